@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build needs, when missing. Idempotent and
+# quiet when everything is already there.
+#   scripts/deps.sh            build and run-time packages
+#   scripts/deps.sh --checkers also the outside tools the export tests call
+set -euo pipefail
+
+build=(cmake ninja-build ccache g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+  libcairo2-dev libfreetype-dev libfontconfig-dev libsdl2-dev libjpeg-dev libpng-dev zlib1g-dev
+  libgif-dev libexpat1-dev libsqlite3-dev libcurl4-openssl-dev
+  fonts-liberation2 fonts-dejavu-core fonts-crosextra-carlito
+  ghostscript webp xvfb xauth x11-apps imagemagick)
+checkers=(librsvg2-bin libxml2-utils poppler-utils qpdf python3-ezdxf hp2xx povray povray-includes
+  ffmpeg libimage-exiftool-perl pngcheck jpeginfo libtiff-tools giflib-tools)
+
+want=("${build[@]}")
+if [[ "${1:-}" == "--checkers" ]]; then want+=("${checkers[@]}"); fi
+
+missing=()
+for p in "${want[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=""
+[[ $(id -u) -ne 0 ]] && sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+if ! $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" >/tmp/zizire-apt.log 2>&1; then
+  $sudo apt-get update -q >/dev/null 2>&1 || true
+  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" >/tmp/zizire-apt.log 2>&1 ||
+    { echo "apt-get failed, see /tmp/zizire-apt.log" >&2; exit 1; }
+fi

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the test tree (AddressSanitizer + UBSan,
+# -O1 -g) and runs every test. Extra arguments go to ctest (-L platform/gdi...).
+set -euo pipefail
+source "$(dirname "$0")/env.sh"
+"$top/scripts/deps.sh" --checkers
+cmake -S "$top" -B "$top/build-test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZIZIRE_SANITIZE=ON \
+  -DZIZIRE_TESTS=ON -DZIZIRE_BENCH=OFF >/dev/null
+cmake --build "$top/build-test" -j "$jobs"
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+cd "$top/build-test"
+ctest --output-on-failure -j "$jobs" --timeout 300 "$@"
