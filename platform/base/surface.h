@@ -1,12 +1,17 @@
 #pragma once
-// A 32-bit pixel surface: what every window's content and every GDI bitmap
-// is made of. Pixels are 0x00RRGGBB, rows top-down, stride in pixels.
-// Windows keep their surface between paints, so pixels drawn outside a paint
-// (rubber bands, reticles) stay, and GetPixel on a window DC reads them back.
+// A pixel surface: what every window's content and every GDI bitmap is made
+// of. Windows keep their surface between paints, so pixels drawn outside a
+// paint (rubber bands, reticles) stay, and GetPixel on a window DC reads them.
+//
+// Formats: 32 bpp (0x00RRGGBB words; window surfaces and most bitmaps),
+// 24 bpp (blue, green, red bytes, rows padded to 4 bytes) and 8 bpp (palette
+// indices), so that DIB sections and TBitmap scan lines are the very memory
+// GDI draws into. Rows are addressed top-down through row(y) whatever the
+// memory order; `stride` is the signed byte step from row y to row y + 1.
 
-#include <cstdint>  // uint32_t
+#include <cstdint>  // uint8_t, uint32_t
 #include <mutex>    // per-surface lock: workers draw on their own DCs
-#include <vector>   // pixel storage
+#include <vector>   // pixel storage, palette
 
 #include "platform/base/types.h"
 
@@ -15,23 +20,72 @@ namespace platform {
 struct Surface {
   int width = 0;
   int height = 0;
-  std::vector<std::uint32_t> pixels;  // width * height, 0x00RRGGBB
-  std::recursive_mutex lock;           // held while drawing into the pixels
-  RECT dirty{0, 0, 0, 0};              // union of changed pixels since the last present
+  int bpp = 32;                         // 32, 24 or 8
+  bool bottom_up = false;               // memory order of DIBs with positive height
+  std::vector<std::uint8_t> storage;    // the pixel memory
+  std::vector<std::uint32_t> palette;   // 8 bpp: 0x00RRGGBB entries
+  std::recursive_mutex lock;            // held while drawing into the pixels
+  RECT dirty{0, 0, 0, 0};               // union of changed pixels since the last present
 
   Surface() = default;
-  Surface(int w, int h, std::uint32_t fill = 0x00FFFFFF) { resize(w, h, fill); }
+  Surface(int w, int h, int bits_per_pixel = 32, std::uint32_t fill = 0x00FFFFFF, bool bottom_up_rows = false) {
+    reset(w, h, bits_per_pixel, fill, bottom_up_rows);
+  }
   Surface(const Surface&) = delete;
   Surface& operator=(const Surface&) = delete;
 
-  // Keeps the overlapping pixels, fills the rest.
+  // Bytes of one row in memory (4-byte aligned for 24 and 8 bpp).
+  static int row_bytes(int w, int bits_per_pixel) { return ((w * bits_per_pixel + 31) / 32) * 4; }
+  int row_bytes() const { return row_bytes(width, bpp); }
+
+  // New size and format; every pixel becomes `fill` (0x00RRGGBB).
+  void reset(int w, int h, int bits_per_pixel, std::uint32_t fill = 0x00FFFFFF, bool bottom_up_rows = false);
+  // Same format, new size: keeps the overlapping pixels, fills the rest.
   void resize(int w, int h, std::uint32_t fill = 0x00FFFFFF);
-  std::uint32_t* row(int y) { return pixels.data() + std::size_t(y) * std::size_t(width); }
-  const std::uint32_t* row(int y) const { return pixels.data() + std::size_t(y) * std::size_t(width); }
+
+  // Start of the top-down row y.
+  std::uint8_t* row(int y) {
+    const int r = bottom_up ? height - 1 - y : y;
+    return storage.data() + std::size_t(r) * std::size_t(row_bytes());
+  }
+  const std::uint8_t* row(int y) const { return const_cast<Surface*>(this)->row(y); }
+  std::uint32_t* row32(int y) { return reinterpret_cast<std::uint32_t*>(row(y)); }
+  const std::uint32_t* row32(int y) const { return reinterpret_cast<const std::uint32_t*>(row(y)); }
+  // Signed byte step between successive top-down rows.
+  long stride() const { return bottom_up ? -long(row_bytes()) : long(row_bytes()); }
+
   bool contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+
+  // Pixel access in 0x00RRGGBB whatever the format; no bounds check.
+  std::uint32_t get(int x, int y) const;
+  void set(int x, int y, std::uint32_t rgb);
+  // Palette index nearest to rgb (8 bpp).
+  std::uint8_t nearest_index(std::uint32_t rgb) const;
+
   // Grows `dirty` to cover r (clipped to the surface).
   void mark_dirty(const RECT& r);
 };
+
+inline std::uint32_t Surface::get(int x, int y) const {
+  const std::uint8_t* p = row(y);
+  switch (bpp) {
+    case 32: return reinterpret_cast<const std::uint32_t*>(p)[x] & 0x00FFFFFF;
+    case 24: p += 3 * x; return (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | p[0];
+    default: {
+      const std::uint8_t i = p[x];
+      return i < palette.size() ? palette[i] & 0x00FFFFFF : 0;
+    }
+  }
+}
+
+inline void Surface::set(int x, int y, std::uint32_t rgb) {
+  std::uint8_t* p = row(y);
+  switch (bpp) {
+    case 32: reinterpret_cast<std::uint32_t*>(p)[x] = rgb & 0x00FFFFFF; break;
+    case 24: p += 3 * x; p[0] = std::uint8_t(rgb); p[1] = std::uint8_t(rgb >> 8); p[2] = std::uint8_t(rgb >> 16); break;
+    default: p[x] = nearest_index(rgb); break;
+  }
+}
 
 // COLORREF (0x00BBGGRR) <-> surface pixel (0x00RRGGBB).
 constexpr std::uint32_t pixel_from_colorref(COLORREF c) {

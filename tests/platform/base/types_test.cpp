@@ -16,12 +16,22 @@ TEST(BaseTypes, PackedHalvesAreSigned16Bit) {
   EXPECT_EQ(WM_USER, 0x400u);
 }
 
-TEST(Surface, ResizeKeepsOverlapAndDirtyIsClipped) {
-  platform::Surface s(4, 3, 0x111111);
-  s.row(1)[2] = 0xABCDEF;
-  s.resize(6, 2, 0x222222);
-  EXPECT_EQ(s.row(1)[2], 0xABCDEFu);
-  EXPECT_EQ(s.row(0)[5], 0x222222u);
+TEST(Surface, FormatsResizeAndDirty) {
+  for (int bpp : {32, 24, 8}) {
+    platform::Surface s(5, 3, bpp, 0x111111, bpp != 32);
+    s.set(2, 1, 0x808080);
+    s.resize(6, 2, 0x222222);
+    EXPECT_EQ(s.get(2, 1), 0x808080u) << bpp;
+    EXPECT_EQ(s.get(5, 0), 0x222222u) << bpp;
+    EXPECT_EQ(s.get(0, 0), 0x111111u) << bpp;
+    EXPECT_EQ(s.row_bytes() % 4, 0);
+  }
+  // Bottom-up 24-bit rows: row(0) is the last row of memory, stride negative.
+  platform::Surface d(3, 2, 24, 0, true);
+  d.set(0, 0, 0x0000FF);
+  EXPECT_EQ(d.storage[std::size_t(d.row_bytes())], 0xFF);
+  EXPECT_EQ(d.stride(), -12);
+  platform::Surface s(6, 2);
   s.dirty = RECT{};
   s.mark_dirty(RECT{-5, -5, 2, 1});
   s.mark_dirty(RECT{4, 1, 100, 100});
