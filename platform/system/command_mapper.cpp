@@ -1,0 +1,419 @@
+#include "platform/system/command_mapper.h"
+
+#include <sys/stat.h>  // stat
+#include <unistd.h>    // access
+
+#include <atomic>  // recording mode
+#include <cctype>  // tolower, isalpha
+
+#include "platform/system/errors.h"
+#include "platform/system/names_p.h"
+#include "platform/system/paths.h"
+
+namespace platform {
+namespace {
+
+std::atomic<int> g_record_mode{-1};
+
+// ---- small helpers ---------------------------------------------------------------
+
+std::string lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+std::string trim(std::string_view s) {
+  size_t a = 0, b = s.size();
+  while (a < b && (s[a] == ' ' || s[a] == '\t')) ++a;
+  while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t')) --b;
+  return std::string(s.substr(a, b - a));
+}
+
+std::string strip_quotes(std::string s) {
+  std::string out;
+  for (char c : s) {
+    if (c != '"') out += c;
+  }
+  return out;
+}
+
+bool has_dir(std::string_view program) { return program.find_first_of("\\/") != std::string_view::npos; }
+
+// "C:\Program Files\gs\bin\gswin64c.exe" -> "gswin64c"
+std::string base_name(std::string_view program) {
+  size_t sep = program.find_last_of("\\/");
+  std::string b = lower(sep == std::string_view::npos ? program : program.substr(sep + 1));
+  for (const char* ext : {".exe", ".com"}) {
+    const size_t n = std::char_traits<char>::length(ext);
+    if (b.size() > n && b.compare(b.size() - n, n, ext) == 0) b.resize(b.size() - n);
+  }
+  return b;
+}
+
+bool exists(const std::string& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0;
+}
+
+bool is_dir(const std::string& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool is_executable_file(const std::string& p) {
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::access(p.c_str(), X_OK) == 0;
+}
+
+bool same_file(const std::string& a, const std::string& b) {
+  struct stat sa {}, sb {};
+  return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+std::string parent_of(const std::string& p) {
+  std::string s = p;
+  while (s.size() > 1 && s.back() == '/') s.pop_back();
+  size_t slash = s.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return slash == 0 ? "/" : s.substr(0, slash);
+}
+
+std::string find_in_path(const std::string& name) {
+  std::string path = sys::env("PATH");
+  if (path.empty()) path = "/usr/local/bin:/usr/bin:/bin";
+  size_t i = 0;
+  while (i <= path.size()) {
+    size_t j = path.find(':', i);
+    if (j == std::string::npos) j = path.size();
+    std::string dir = path.substr(i, j - i);
+    if (dir.empty()) dir = ".";
+    std::string candidate = dir + "/" + name;
+    if (is_executable_file(candidate)) return candidate;
+    i = j + 1;
+  }
+  return {};
+}
+
+// The tool from the program's bin folder first, then from the PATH.
+std::string resolve_tool(const std::string& name) {
+  const std::string bin = program_bin_dir();
+  for (const std::string& c : {bin + "/" + name, bin + "/" + name + ".exe"}) {
+    if (is_executable_file(c)) return c;
+  }
+  return find_in_path(name);
+}
+
+bool is_windows_drive_path(std::string_view s) {
+  return s.size() >= 3 && s[1] == ':' && std::isalpha(static_cast<unsigned char>(s[0])) &&
+         (s[2] == '\\' || s[2] == '/');
+}
+
+// Windows paths in an argument become Linux paths: the whole argument, or
+// what follows "=", "#" (Ghostscript's Windows spelling of "=") or "@".
+std::string translate_argument(const std::string& a) {
+  if (is_windows_drive_path(a)) return to_linux_path(a);
+  for (size_t i = 0; i + 1 < a.size(); ++i) {
+    if ((a[i] == '=' || a[i] == '#' || a[i] == '@') && is_windows_drive_path(std::string_view(a).substr(i + 1)))
+      return a.substr(0, i + 1) + to_linux_path(a.substr(i + 1));
+  }
+  return a;
+}
+
+bool is_url(std::string_view s) {
+  size_t colon = s.find(':');
+  if (colon != std::string_view::npos && colon >= 2) {
+    bool scheme = std::isalpha(static_cast<unsigned char>(s[0]));
+    for (size_t i = 1; i < colon && scheme; ++i) {
+      const char c = s[i];
+      scheme = std::isalnum(static_cast<unsigned char>(c)) || c == '+' || c == '-' || c == '.';
+    }
+    if (scheme && (s.substr(colon, 3) == "://" || lower(s.substr(0, colon)) == "mailto")) return true;
+  }
+  return lower(s.substr(0, 4)) == "www.";
+}
+
+MappedCommand refuse(DWORD error, std::string reason) {
+  MappedCommand m;
+  m.kind = LaunchKind::Refused;
+  m.error = error;
+  m.reason = std::move(reason);
+  return m;
+}
+
+MappedCommand desktop(std::vector<std::string> argv) {
+  MappedCommand m;
+  m.kind = LaunchKind::Desktop;
+  m.argv = std::move(argv);
+  return m;
+}
+
+// ---- the programs the design starts ------------------------------------------------
+
+// explorer [/n] [/e,] [/root,<folder>] [/select,<path>] [<path>]
+MappedCommand map_explorer(const std::string& raw) {
+  std::string text = trim(raw);
+  bool select = false;
+  for (;;) {
+    const std::string l = lower(text);
+    auto take = [&](const char* opt) {
+      const size_t n = std::char_traits<char>::length(opt);
+      if (l.compare(0, n, opt) != 0) return false;
+      text = trim(std::string_view(text).substr(n));
+      if (!text.empty() && text[0] == ',') text = trim(std::string_view(text).substr(1));
+      return true;
+    };
+    if (take("/select")) {
+      select = true;
+    } else if (!(take("/root") || take("/e") || take("/n"))) {
+      break;
+    }
+  }
+  std::string target = strip_quotes(text);
+  std::string folder = target.empty() ? home_dir() : to_linux_path(target);
+  if (select) folder = parent_of(folder);
+  if (!exists(folder)) return refuse(ERROR_FILE_NOT_FOUND, "explorer: no such folder: " + folder);
+  return desktop({"xdg-open", folder});
+}
+
+// hh.exe "<x.chm>::page.htm": the pages of a help file are read from the
+// folder beside it named like it without ".chm".
+MappedCommand map_help(const std::string& raw) {
+  std::string arg = strip_quotes(trim(raw));
+  for (const char* prefix : {"mk:@MSITStore:", "ms-its:", "its:"}) {
+    const size_t n = std::char_traits<char>::length(prefix);
+    if (lower(arg.substr(0, n)) == lower(prefix)) arg = arg.substr(n);
+  }
+  if (arg.empty()) return refuse(ERROR_FILE_NOT_FOUND, "hh: no help file named");
+  std::string chm = arg, page;
+  size_t sep = arg.find("::");
+  if (sep != std::string::npos) {
+    chm = arg.substr(0, sep);
+    page = arg.substr(sep + 2);
+  }
+  while (!page.empty() && (page[0] == '/' || page[0] == '\\')) page.erase(0, 1);
+  page = page.substr(0, page.find('#'));
+  std::string chm_linux = to_linux_path(chm);
+  if (lower(chm_linux).size() > 4 && lower(chm_linux).compare(chm_linux.size() - 4, 4, ".chm") == 0)
+    chm_linux.resize(chm_linux.size() - 4);
+  const std::string pages = to_linux_path(chm_linux);  // case-insensitive look-up of the folder
+  if (!is_dir(pages)) return refuse(ERROR_FILE_NOT_FOUND, "hh: no folder of help pages at " + pages);
+  std::vector<std::string> candidates;
+  if (page.empty())
+    candidates = {"index.htm", "index.html", "default.htm", "default.html"};
+  else
+    candidates = {page};
+  for (const std::string& c : candidates) {
+    const std::string p = to_linux_path(pages + "/" + c);
+    if (exists(p) && !is_dir(p)) return desktop({"xdg-open", p});
+  }
+  return refuse(ERROR_FILE_NOT_FOUND, "hh: help page not found: " + pages + "/" + (page.empty() ? "index.htm" : page));
+}
+
+bool is_own_executable(const std::string& program) {
+  if (!has_dir(program)) return false;
+  return same_file(to_linux_path(program), executable_path());
+}
+
+bool in_program_bin(const std::string& program) {
+  if (!has_dir(program)) return true;  // a bare name
+  // The folder need not exist: the tools then come from the PATH.
+  const std::string parent = parent_of(to_linux_path(program));
+  return same_file(parent, program_bin_dir()) || sys::fold(parent) == sys::fold(program_bin_dir());
+}
+
+MappedCommand map_program(const std::string& verb, const std::string& program, const std::string& raw_args,
+                          const std::vector<std::string>& args, bool from_shell) {
+  const std::string base = base_name(program);
+  if (program.empty()) return refuse(ERROR_FILE_NOT_FOUND, "no program named");
+  if (base == "explorer") return map_explorer(raw_args);
+  if (base == "hh") return map_help(raw_args);
+  if (base == "notepad" || base == "mspaint" || base == "pbrush" || base == "wordpad" || base == "write") {
+    if (args.empty()) return refuse(ERROR_FILE_NOT_FOUND, base + ": no file to open");
+    const std::string file = to_linux_path(args[0]);
+    if (!exists(file)) return refuse(ERROR_FILE_NOT_FOUND, base + ": no such file: " + file);
+    return desktop({"xdg-open", file});
+  }
+  const bool webp = base == "cwebp" || base == "dwebp";
+  const bool ghostscript = base == "gswin32c" || base == "gswin64c" || base == "gswin32" || base == "gswin64" || base == "gs";
+  if (webp || ghostscript) {
+    if (webp && !in_program_bin(program))
+      return refuse(ERROR_FILE_NOT_FOUND, base + " is only taken from the program's bin folder: " + program);
+    const std::string tool = resolve_tool(webp ? base : "gs");
+    if (tool.empty()) return refuse(ERROR_FILE_NOT_FOUND, base + ": not installed");
+    MappedCommand m;
+    m.kind = LaunchKind::Tool;
+    m.argv.push_back(tool);
+    for (const auto& a : args) m.argv.push_back(translate_argument(a));
+    return m;
+  }
+  if (is_own_executable(program)) {
+    MappedCommand m = desktop({executable_path()});
+    for (const auto& a : args) m.argv.push_back(translate_argument(a));
+    return m;
+  }
+  if (from_shell) {
+    // A document or a URL handed to the shell with a verb.
+    const std::string v = lower(verb);
+    if (v != "" && v != "open" && v != "edit" && v != "explore" && v != "print")
+      return refuse(ERROR_NO_ASSOCIATION, "verb not supported: " + verb);
+    if (is_url(program)) {
+      if (v == "print") return refuse(ERROR_NO_ASSOCIATION, "cannot print a URL");
+      return desktop({"xdg-open", lower(program.substr(0, 4)) == "www." ? "http://" + program : program});
+    }
+    const std::string path = to_linux_path(program);
+    if (!exists(path)) return refuse(ERROR_FILE_NOT_FOUND, "no such file: " + path);
+    static const char* const windows_programs[] = {".exe", ".com", ".bat", ".cmd", ".msi", ".lnk", ".pif", ".scr"};
+    const std::string l = lower(path);
+    for (const char* ext : windows_programs) {
+      const size_t n = std::char_traits<char>::length(ext);
+      if (l.size() > n && l.compare(l.size() - n, n, ext) == 0)
+        return refuse(ERROR_FILE_NOT_FOUND, "Windows program not available: " + program);
+    }
+    if (v == "print") return desktop({"lp", path});
+    return desktop({"xdg-open", path});
+  }
+  return refuse(ERROR_FILE_NOT_FOUND, "unknown program: " + program);
+}
+
+std::string working_dir(const char* directory) {
+  if (!directory || !*directory) return {};
+  std::string d = trim(directory);
+  if (lower(d.substr(0, 3)) == "/d ") d = trim(std::string_view(d).substr(3));
+  d = to_linux_path(strip_quotes(d));
+  return is_dir(d) ? d : std::string();
+}
+
+// Splits off the first word of a command line by the program-name rule;
+// quoted tells whether it was in quotes.
+std::string first_word(std::string_view line, size_t& rest, bool& quoted) {
+  size_t i = 0;
+  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  std::string word;
+  quoted = i < line.size() && line[i] == '"';
+  if (quoted) {
+    size_t close = line.find('"', i + 1);
+    if (close == std::string_view::npos) close = line.size();
+    word = std::string(line.substr(i + 1, close - i - 1));
+    rest = close < line.size() ? close + 1 : close;
+  } else {
+    size_t end = i;
+    while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
+    word = std::string(line.substr(i, end - i));
+    rest = end;
+  }
+  return word;
+}
+
+}  // namespace
+
+std::vector<std::string> split_arguments(std::string_view s) {
+  std::vector<std::string> out;
+  size_t i = 0;
+  const size_t n = s.size();
+  for (;;) {
+    while (i < n && (s[i] == ' ' || s[i] == '\t')) ++i;
+    if (i >= n) break;
+    std::string cur;
+    bool quoted = false;
+    while (i < n) {
+      const char c = s[i];
+      if (c == '\\') {
+        size_t k = 0;
+        while (i < n && s[i] == '\\') {
+          ++k;
+          ++i;
+        }
+        if (i < n && s[i] == '"') {
+          cur.append(k / 2, '\\');
+          if (k % 2) {
+            cur += '"';
+            ++i;
+          }
+        } else {
+          cur.append(k, '\\');
+        }
+      } else if (c == '"') {
+        if (quoted && i + 1 < n && s[i + 1] == '"') {
+          cur += '"';
+          i += 2;
+        } else {
+          quoted = !quoted;
+          ++i;
+        }
+      } else if ((c == ' ' || c == '\t') && !quoted) {
+        break;
+      } else {
+        cur += c;
+        ++i;
+      }
+    }
+    out.push_back(std::move(cur));
+  }
+  return out;
+}
+
+std::vector<std::string> split_command_line(std::string_view line) {
+  size_t rest = 0;
+  bool quoted = false;
+  std::vector<std::string> out;
+  std::string program = first_word(line, rest, quoted);
+  if (program.empty() && !quoted) return out;
+  out.push_back(std::move(program));
+  for (auto& a : split_arguments(line.substr(rest))) out.push_back(std::move(a));
+  return out;
+}
+
+MappedCommand map_shell_execute(const char* verb, const char* file, const char* parameters, const char* directory) {
+  const std::string params = parameters ? parameters : "";
+  MappedCommand m = map_program(verb ? verb : "", file ? strip_quotes(trim(file)) : std::string(), params,
+                                split_arguments(params), true);
+  if (m.kind != LaunchKind::Refused) m.working_dir = working_dir(directory);
+  return m;
+}
+
+MappedCommand map_command_line(const char* command_line, const char* directory) {
+  const std::string line = command_line ? command_line : "";
+  size_t rest = 0;
+  bool quoted = false;
+  const std::string program = first_word(line, rest, quoted);
+  MappedCommand m = map_program("", program, line.substr(rest), split_arguments(std::string_view(line).substr(rest)), false);
+  if (m.kind == LaunchKind::Refused && !quoted) {
+    // An unquoted program path with blanks ("C:\Program Files\x\y.exe a"):
+    // try the longer prefixes, as Windows does.
+    for (size_t pos = rest; pos < line.size(); ++pos) {
+      if (line[pos] != ' ') continue;
+      size_t end = pos + 1;
+      while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
+      const std::string longer = trim(std::string_view(line).substr(0, end));
+      MappedCommand t = map_program("", longer, line.substr(end), split_arguments(std::string_view(line).substr(end)), false);
+      if (t.kind != LaunchKind::Refused) {
+        m = std::move(t);
+        break;
+      }
+      pos = end - 1;
+    }
+  }
+  if (m.kind != LaunchKind::Refused) m.working_dir = working_dir(directory);
+  return m;
+}
+
+bool outside_tool_available(const char* program) {
+  if (!program || !*program) return false;
+  const MappedCommand m = map_program("", strip_quotes(trim(program)), "", {}, false);
+  return m.kind == LaunchKind::Tool;
+}
+
+void set_desktop_launches_recorded(int mode) { g_record_mode.store(mode < 0 ? -1 : mode ? 1 : 0); }
+
+bool desktop_launches_recorded() {
+  const int mode = g_record_mode.load();
+  if (mode >= 0) return mode == 1;
+  const std::string backend = lower(sys::env("ZIZIRE_BACKEND"));
+  if (backend == "headless") return true;
+  if (backend == "sdl") return false;
+  return sys::env("DISPLAY").empty() && sys::env("WAYLAND_DISPLAY").empty();
+}
+
+}  // namespace platform

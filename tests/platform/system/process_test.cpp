@@ -1,0 +1,309 @@
+#include <sched.h>   // sched_getaffinity
+#include <stdlib.h>  // setenv
+
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/system/clock.h"
+#include "platform/system/sysinfo.h"
+#include "sys_test_env.h"
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+TEST(CommandLine, WindowsQuotingRules) {
+  struct Case {
+    const char* line;
+    Strings args;
+  } cases[] = {
+      {R"("a b c" d e)", {"a b c", "d", "e"}},
+      {R"("ab\"c" "\\" d)", {"ab\"c", "\\", "d"}},
+      {R"(a\\\b d"e f"g h)", {"a\\\\\\b", "de fg", "h"}},
+      {R"(a\\\"b c d)", {"a\\\"b", "c", "d"}},
+      {R"(a\\\\"b c" d e)", {"a\\\\b c", "d", "e"}},
+      {R"("a""b" "")", {"a\"b", ""}},
+      {R"(-q 100 "c:\Program Files\x.bmp" -o "c:\y.webp")", {"-q", "100", "c:\\Program Files\\x.bmp", "-o", "c:\\y.webp"}},
+      {"  \t ", {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::split_arguments(c.line), c.args) << c.line;
+  // The program name reads to the closing quote, backslashes as they are.
+  EXPECT_EQ(platform::split_command_line(R"("C:\Program Files\gs\" -dSAFER x)"),
+            (Strings{"C:\\Program Files\\gs\\", "-dSAFER", "x"}));
+  EXPECT_EQ(platform::split_command_line(R"(C:\Windows\hh.exe Z:\opt\orveldraw.chm::page.htm)"),
+            (Strings{"C:\\Windows\\hh.exe", "Z:\\opt\\orveldraw.chm::page.htm"}));
+}
+
+class Launch : public SystemTest {
+ protected:
+  // The outside programs the mapper runs, replaced by scripts that write
+  // their arguments one per line into a file.
+  void SetUp() override {
+    SystemTest::SetUp();
+    saved_path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    bin = root + "/fakebin";
+    std::filesystem::create_directories(bin);
+    ::setenv("PATH", (bin + ":" + saved_path).c_str(), 1);
+  }
+  void TearDown() override {
+    ::setenv("PATH", saved_path.c_str(), 1);
+    SystemTest::TearDown();
+  }
+  void fake_tool(const std::string& name, const std::string& tail = "exit 0") {
+    const std::string p = bin + "/" + name;
+    write_file(p, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" + root + "/" + name +
+                      ".args\"\n" + tail + "\n");
+    std::filesystem::permissions(p, std::filesystem::perms::owner_all);
+  }
+  Strings args_of(const std::string& name) {
+    Strings out;
+    std::stringstream ss(read_file(root + "/" + name + ".args"));
+    for (std::string line; std::getline(ss, line);) out.push_back(line);
+    return out;
+  }
+  platform::LaunchRecord last() {
+    auto log = platform::launch_log();
+    return log.empty() ? platform::LaunchRecord{} : log.back();
+  }
+  std::string exe_folder() {  // Windows spelling with its trailing backslash, as the program builds it
+    return platform::to_windows_path(platform::executable_dir()) + "\\";
+  }
+
+  std::string saved_path, bin;
+};
+
+TEST_F(Launch, DesktopProgramsAreMappedAndRecordedWhenHeadless) {
+  write_file(data + "/temporaire/plan.png", "x");
+  write_file(data + "/aide/Outils.htm", "<html/>");
+  const std::string help = "C:\\Windows\\hh.exe c:\\ProgramData\\ZoridRozo\\Aide.chm::outils.htm";
+  struct Case {
+    const char* what;
+    const char* verb;
+    std::string file, params;
+    Strings argv;
+  } cases[] = {
+      {"explorer /select", nullptr, "explorer", "/select,c:\\ProgramData\\ZoridRozo\\temporaire\\plan.png",
+       {"xdg-open", data + "/temporaire"}},
+      {"explorer folder", "open", "C:\\Windows\\explorer.exe", "\"c:\\ProgramData\\ZoridRozo\\Temporaire\"",
+       {"xdg-open", data + "/temporaire"}},
+      {"open document", "open", "c:\\ProgramData\\ZoridRozo\\temporaire\\plan.png", "",
+       {"xdg-open", data + "/temporaire/plan.png"}},
+      {"default verb, URL", nullptr, "https://example.org/a?b=c", "", {"xdg-open", "https://example.org/a?b=c"}},
+      {"print", "print", "c:\\ProgramData\\ZoridRozo\\temporaire\\plan.png", "",
+       {"lp", data + "/temporaire/plan.png"}},
+      {"mspaint", nullptr, "mspaint.exe", "\"c:\\ProgramData\\ZoridRozo\\temporaire\\plan.png\"",
+       {"xdg-open", data + "/temporaire/plan.png"}},
+  };
+  for (const auto& c : cases) {
+    HINSTANCE r = ShellExecuteA(nullptr, c.verb, c.file.c_str(), c.params.c_str(), nullptr, 1);
+    EXPECT_GT(reinterpret_cast<std::uintptr_t>(r), 32u) << c.what;
+    EXPECT_EQ(last().outcome, platform::LaunchRecord::Outcome::Recorded) << c.what;
+    EXPECT_EQ(last().argv, c.argv) << c.what;
+  }
+  EXPECT_GT(WinExec(help.c_str(), 5), 31u);
+  EXPECT_EQ(last().argv, (Strings{"xdg-open", data + "/aide/Outils.htm"}));
+  EXPECT_GT(WinExec(("explorer.exe /select," + platform::to_windows_path(data + "/temporaire/plan.png")).c_str(), 5),
+            31u);
+  EXPECT_EQ(last().argv, (Strings{"xdg-open", data + "/temporaire"}));
+  // A second instance of the program itself.
+  EXPECT_GT(WinExec((platform::to_windows_path(platform::executable_path()) + " \"c:\\plan.ato\"").c_str(), 5), 31u);
+  EXPECT_EQ(last().argv, (Strings{platform::executable_path(), config + "/drives/c/plan.ato"}));
+
+  // A recorded program has ended at once, successfully.
+  SHELLEXECUTEINFOA info;
+  info.fMask = SEE_MASK_NOCLOSEPROCESS;
+  info.lpFile = "explorer";
+  info.lpParameters = "/select,c:\\ProgramData\\ZoridRozo\\temporaire\\plan.png";
+  ASSERT_TRUE(ShellExecuteExA(&info));
+  ASSERT_NE(info.hProcess, nullptr);
+  EXPECT_EQ(WaitForSingleObject(info.hProcess, INFINITE), WAIT_OBJECT_0);
+  DWORD code = 1;
+  EXPECT_TRUE(GetExitCodeProcess(info.hProcess, &code));
+  EXPECT_EQ(code, 0u);
+  EXPECT_TRUE(CloseHandle(info.hProcess));
+}
+
+TEST_F(Launch, UnknownProgramsAndMissingTargetsAreRefused) {
+  struct Case {
+    const char* what;
+    const char* verb;
+    const char* file;
+    const char* params;
+    std::uintptr_t expected;
+  } cases[] = {
+      {"windows program", nullptr, "C:\\Program Files\\GIMP 2\\bin\\gimp-2.10.exe", "\"c:\\a.png\"", SE_ERR_FNF},
+      {"missing document", "open", "c:\\ProgramData\\ZoridRozo\\absent.png", nullptr, SE_ERR_FNF},
+      {"executable document", "open", "c:\\ProgramData\\ZoridRozo\\setup.exe", nullptr, SE_ERR_FNF},
+      {"unknown verb", "properties", "c:\\ProgramData\\ZoridRozo", nullptr, SE_ERR_NOASSOC},
+      {"webp tool elsewhere", nullptr, "C:\\outils\\cwebp.exe", "-q 100", SE_ERR_FNF},
+      {"explorer, no folder", nullptr, "explorer", "/select,c:\\absent\\x.png", SE_ERR_FNF},
+  };
+  write_file(data + "/setup.exe", "MZ");
+  for (const auto& c : cases) {
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(ShellExecuteA(nullptr, c.verb, c.file, c.params, nullptr, 1)),
+              c.expected)
+        << c.what;
+    EXPECT_EQ(last().outcome, platform::LaunchRecord::Outcome::Refused) << c.what;
+    EXPECT_FALSE(last().reason.empty()) << c.what;
+  }
+  EXPECT_EQ(WinExec("CONTROL.EXE", 1), 2u);
+  EXPECT_EQ(WinExec("cmd /c del *.*", 1), 2u);
+  // Help without its folder of pages, or without the page asked for.
+  EXPECT_EQ(WinExec("C:\\Windows\\hh.exe c:\\ProgramData\\ZoridRozo\\aide.chm::x.htm", 5), 2u);
+  write_file(data + "/aide/index.htm", "");
+  EXPECT_EQ(WinExec("C:\\Windows\\hh.exe c:\\ProgramData\\ZoridRozo\\aide.chm::x.htm", 5), 2u);
+  EXPECT_GT(WinExec("C:\\Windows\\hh.exe c:\\ProgramData\\ZoridRozo\\aide.chm", 5), 31u);
+}
+
+TEST_F(Launch, ToolsRunFromArgumentVectorsAndAreWaitedFor) {
+  fake_tool("gs", "exit 3");
+  // Quotes, blanks and shell syntax reach the program as they are.
+  SHELLEXECUTEINFOA info;
+  info.fMask = SEE_MASK_NOCLOSEPROCESS;
+  info.lpVerb = "open";
+  info.lpFile = "C:\\Program Files\\gs\\gs9.50\\bin\\gswin64c.exe";
+  info.lpParameters = "-dSAFER -sDEVICE#pdfwrite -sOutputFile#c:\\_\\sortie.pdf \"c:\\_\\a b.ps\" \"$(touch x); `id`\"";
+  ASSERT_TRUE(ShellExecuteExA(&info));
+  ASSERT_NE(info.hProcess, nullptr);
+  EXPECT_EQ(WaitForSingleObject(info.hProcess, 20000), WAIT_OBJECT_0);
+  DWORD code = 0;
+  ASSERT_TRUE(GetExitCodeProcess(info.hProcess, &code));
+  EXPECT_EQ(code, 3u);
+  CloseHandle(info.hProcess);
+  const std::string c = config + "/drives/c/_";
+  EXPECT_EQ(args_of("gs"), (Strings{"-dSAFER", "-sDEVICE#pdfwrite", "-sOutputFile#" + c + "/sortie.pdf", c + "/a b.ps",
+                                    "$(touch x); `id`"}));
+  EXPECT_EQ(last().outcome, platform::LaunchRecord::Outcome::Started);
+
+  // The program's "bin\dwebp.exe" and the bare name both reach dwebp.
+  fake_tool("dwebp");
+  const std::string dwebp = exe_folder() + "bin\\dwebp.exe";
+  EXPECT_TRUE(platform::outside_tool_available(dwebp.c_str()));
+  EXPECT_TRUE(platform::outside_tool_available("gswin32c.exe"));
+  EXPECT_FALSE(platform::outside_tool_available("C:\\ailleurs\\dwebp.exe"));
+  EXPECT_FALSE(platform::outside_tool_available("explorer"));
+  info = SHELLEXECUTEINFOA{};
+  info.fMask = SEE_MASK_NOCLOSEPROCESS;
+  info.lpFile = dwebp.c_str();
+  info.lpParameters = "\"c:\\ProgramData\\ZoridRozo\\in.webp\" -o \"c:\\ProgramData\\ZoridRozo\\out.png\"";
+  ASSERT_TRUE(ShellExecuteExA(&info));
+  EXPECT_EQ(WaitForSingleObject(info.hProcess, INFINITE), WAIT_OBJECT_0);
+  CloseHandle(info.hProcess);
+  EXPECT_EQ(args_of("dwebp"), (Strings{data + "/in.webp", "-o", data + "/out.png"}));
+
+  // Without a display, tools still run; when the tool is missing, nothing does.
+  std::filesystem::remove(bin + "/dwebp");
+  ::setenv("PATH", bin.c_str(), 1);
+  EXPECT_EQ(reinterpret_cast<std::uintptr_t>(ShellExecuteA(nullptr, nullptr, "dwebp.exe", "x", nullptr, 0)),
+            std::uintptr_t(SE_ERR_FNF));
+}
+
+TEST_F(Launch, WaitTimeoutAndTermination) {
+  fake_tool("gs", "exec sleep 30");
+  SHELLEXECUTEINFOA info;
+  info.fMask = SEE_MASK_NOCLOSEPROCESS;
+  info.lpFile = "gswin32c.exe";
+  ASSERT_TRUE(ShellExecuteExA(&info));
+  EXPECT_EQ(WaitForSingleObject(info.hProcess, 100), WAIT_TIMEOUT);
+  DWORD code = 0;
+  ASSERT_TRUE(GetExitCodeProcess(info.hProcess, &code));
+  EXPECT_EQ(code, STILL_ACTIVE);
+  EXPECT_TRUE(TerminateProcess(info.hProcess, 7));
+  EXPECT_EQ(WaitForSingleObject(info.hProcess, 0), WAIT_OBJECT_0);
+  ASSERT_TRUE(GetExitCodeProcess(info.hProcess, &code));
+  EXPECT_EQ(code, 7u);
+  EXPECT_FALSE(TerminateProcess(info.hProcess, 8));  // already ended
+  EXPECT_TRUE(CloseHandle(info.hProcess));
+  EXPECT_FALSE(CloseHandle(info.hProcess));
+  EXPECT_EQ(WaitForSingleObject(info.hProcess, 0), WAIT_FAILED);
+
+  // CreateProcessA gives two handles to the same process.
+  fake_tool("gs", "exit 0");
+  char line[] = "gswin64c.exe -v";
+  STARTUPINFOA si;
+  PROCESS_INFORMATION pi;
+  ASSERT_TRUE(CreateProcessA(nullptr, line, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+  EXPECT_EQ(WaitForSingleObject(pi.hProcess, INFINITE), WAIT_OBJECT_0);
+  EXPECT_EQ(GetProcessId(pi.hProcess), pi.dwProcessId);
+  EXPECT_TRUE(CloseHandle(pi.hThread));
+  EXPECT_TRUE(CloseHandle(pi.hProcess));
+  EXPECT_EQ(args_of("gs"), (Strings{"-v"}));
+}
+
+TEST_F(Launch, DesktopProgramsStartWhenADisplayExists) {
+  fake_tool("xdg-open");
+  platform::set_desktop_launches_recorded(0);
+  write_file(data + "/a.png", "x");
+  SHELLEXECUTEINFOA info;
+  info.fMask = SEE_MASK_NOCLOSEPROCESS;
+  info.lpFile = "c:\\ProgramData\\ZoridRozo\\a.png";
+  ASSERT_TRUE(ShellExecuteExA(&info));
+  EXPECT_EQ(WaitForSingleObject(info.hProcess, 20000), WAIT_OBJECT_0);
+  CloseHandle(info.hProcess);
+  EXPECT_EQ(args_of("xdg-open"), (Strings{data + "/a.png"}));
+  EXPECT_EQ(last().outcome, platform::LaunchRecord::Outcome::Started);
+
+  platform::set_desktop_launches_recorded(-1);
+  ::setenv("ZIZIRE_BACKEND", "headless", 1);
+  EXPECT_TRUE(platform::desktop_launches_recorded());
+  ::setenv("ZIZIRE_BACKEND", "sdl", 1);
+  EXPECT_FALSE(platform::desktop_launches_recorded());
+  ::unsetenv("ZIZIRE_BACKEND");
+}
+
+TEST(Clock, TickSourceAndCounters) {
+  const DWORD a = GetTickCount();
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  const DWORD b = GetTickCount();
+  EXPECT_GE(b - a, 25u);
+  platform::set_tick_source([]() -> DWORD { return 123456; });
+  EXPECT_EQ(GetTickCount(), 123456u);
+  EXPECT_EQ(GetTickCount64(), 123456u);
+  platform::set_tick_source(nullptr);
+  EXPECT_GE(GetTickCount(), b);
+  LARGE_INTEGER f, c1, c2;
+  ASSERT_TRUE(QueryPerformanceFrequency(&f));
+  ASSERT_TRUE(QueryPerformanceCounter(&c1));
+  ASSERT_TRUE(QueryPerformanceCounter(&c2));
+  EXPECT_GT(f.QuadPart, 0);
+  EXPECT_GE(c2.QuadPart, c1.QuadPart);
+}
+
+TEST(Machine, ProcessorsAndMemory) {
+  DWORD_PTR process = 0, system = 0;
+  ASSERT_TRUE(GetProcessAffinityMask(GetCurrentProcess(), &process, &system));
+  cpu_set_t set;
+  ASSERT_EQ(::sched_getaffinity(0, sizeof set, &set), 0);
+  EXPECT_EQ(__builtin_popcountll(process), std::min(CPU_COUNT(&set), 64));
+  EXPECT_EQ(process & ~system, 0u);
+  EXPECT_FALSE(GetProcessAffinityMask(reinterpret_cast<HANDLE>(0x12344), &process, &system));
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_INVALID_HANDLE));
+
+  // On a thread of its own, so the test's other threads keep their processors.
+  std::thread([process] {
+    const DWORD_PTR low = process & (~process + 1);  // the lowest allowed processor
+    const DWORD_PTR before = SetThreadAffinityMask(GetCurrentThread(), low);
+    EXPECT_EQ(before, process);
+    DWORD_PTR now = 0, sys = 0;
+    cpu_set_t s;
+    ASSERT_EQ(::sched_getaffinity(0, sizeof s, &s), 0);
+    EXPECT_EQ(CPU_COUNT(&s), 1);
+    EXPECT_EQ(SetThreadAffinityMask(GetCurrentThread(), 0), 0u);
+    (void)now;
+    (void)sys;
+  }).join();
+
+  SYSTEM_INFO si;
+  GetSystemInfo(&si);
+  EXPECT_GE(si.dwNumberOfProcessors, 1u);
+  EXPECT_GT(si.dwPageSize, 0u);
+  MEMORYSTATUS ms;
+  GlobalMemoryStatus(&ms);
+  EXPECT_GT(ms.dwTotalPhys, 0u);
+  EXPECT_LE(ms.dwAvailPhys, ms.dwTotalPhys);
+  EXPECT_LE(ms.dwMemoryLoad, 100u);
+  EXPECT_GE(ms.dwTotalPageFile, ms.dwTotalPhys);
+}
+
+}  // namespace
