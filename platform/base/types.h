@@ -115,4 +115,7 @@ struct MSG {
   POINT pt;
 };
 
+// Wait without limit (timeouts of waits and message waits).
+constexpr DWORD INFINITE = 0xFFFFFFFF;
+
 using WNDPROC = LRESULT (*)(HWND, UINT, WPARAM, LPARAM);

@@ -1,0 +1,449 @@
+// The SDL2 back end: one real window per visible top-level window, showing
+// the window manager's composed pixels; SDL events become back-end events.
+//
+// Index
+//   1. key mapping (SDL key codes and scan codes to virtual keys)
+//   2. the back end: windows, presenting, events, pointer, clipboard
+
+#include <SDL.h>
+
+#include <algorithm>  // min, max
+#include <atomic>    // wake flag
+#include <cstdio>    // fprintf
+#include <cstring>   // memcpy
+#include <map>       // native windows by id
+
+#include "platform/base/messages.h"
+#include "platform/base/surface.h"
+#include "platform/display/display_p.h"
+
+namespace platform::display {
+namespace {
+
+// ---- 1. key mapping -----------------------------------------------------------
+
+// Virtual key of an SDL key. Letters follow the layout (the key that types
+// "a" is VK 'A', as the desktop's layout says); the digit row follows the
+// physical key, so that an AZERTY keyboard still gives VK '1'..'9'.
+int vk_from_sdl(const SDL_Keysym& ks, bool& extended) {
+  extended = false;
+  const SDL_Keycode k = ks.sym;
+  const SDL_Scancode sc = ks.scancode;
+  if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return '1' + (sc - SDL_SCANCODE_1);
+  if (sc == SDL_SCANCODE_0) return '0';
+  if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
+  if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z && (k < 32 || k > 126)) return 'A' + (sc - SDL_SCANCODE_A);
+  if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return VK_F1 + (sc - SDL_SCANCODE_F1);
+  if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9) return VK_NUMPAD0 + 1 + (sc - SDL_SCANCODE_KP_1);
+  switch (sc) {
+    case SDL_SCANCODE_KP_0: return VK_NUMPAD0;
+    case SDL_SCANCODE_KP_PERIOD: return VK_DECIMAL;
+    case SDL_SCANCODE_KP_PLUS: return VK_ADD;
+    case SDL_SCANCODE_KP_MINUS: return VK_SUBTRACT;
+    case SDL_SCANCODE_KP_MULTIPLY: return VK_MULTIPLY;
+    case SDL_SCANCODE_KP_DIVIDE: extended = true; return VK_DIVIDE;
+    case SDL_SCANCODE_KP_ENTER: extended = true; return VK_RETURN;
+    case SDL_SCANCODE_RETURN: return VK_RETURN;
+    case SDL_SCANCODE_ESCAPE: return VK_ESCAPE;
+    case SDL_SCANCODE_BACKSPACE: return VK_BACK;
+    case SDL_SCANCODE_TAB: return VK_TAB;
+    case SDL_SCANCODE_SPACE: return VK_SPACE;
+    case SDL_SCANCODE_CAPSLOCK: return VK_CAPITAL;
+    case SDL_SCANCODE_PAUSE: return VK_PAUSE;
+    case SDL_SCANCODE_INSERT: extended = true; return VK_INSERT;
+    case SDL_SCANCODE_DELETE: extended = true; return VK_DELETE;
+    case SDL_SCANCODE_HOME: extended = true; return VK_HOME;
+    case SDL_SCANCODE_END: extended = true; return VK_END;
+    case SDL_SCANCODE_PAGEUP: extended = true; return VK_PRIOR;
+    case SDL_SCANCODE_PAGEDOWN: extended = true; return VK_NEXT;
+    case SDL_SCANCODE_LEFT: extended = true; return VK_LEFT;
+    case SDL_SCANCODE_RIGHT: extended = true; return VK_RIGHT;
+    case SDL_SCANCODE_UP: extended = true; return VK_UP;
+    case SDL_SCANCODE_DOWN: extended = true; return VK_DOWN;
+    case SDL_SCANCODE_LSHIFT: return VK_LSHIFT;
+    case SDL_SCANCODE_RSHIFT: return VK_RSHIFT;
+    case SDL_SCANCODE_LCTRL: return VK_LCONTROL;
+    case SDL_SCANCODE_RCTRL: extended = true; return VK_RCONTROL;
+    case SDL_SCANCODE_LALT: return VK_LMENU;
+    case SDL_SCANCODE_RALT: extended = true; return VK_RMENU;
+    case SDL_SCANCODE_MINUS: return 0xBD;         // VK_OEM_MINUS
+    case SDL_SCANCODE_EQUALS: return 0xBB;        // VK_OEM_PLUS
+    case SDL_SCANCODE_COMMA: return 0xBC;         // VK_OEM_COMMA
+    case SDL_SCANCODE_PERIOD: return 0xBE;        // VK_OEM_PERIOD
+    case SDL_SCANCODE_SEMICOLON: return 0xBA;     // VK_OEM_1
+    case SDL_SCANCODE_SLASH: return 0xBF;         // VK_OEM_2
+    case SDL_SCANCODE_GRAVE: return 0xC0;         // VK_OEM_3
+    case SDL_SCANCODE_LEFTBRACKET: return 0xDB;   // VK_OEM_4
+    case SDL_SCANCODE_BACKSLASH: return 0xDC;     // VK_OEM_5
+    case SDL_SCANCODE_RIGHTBRACKET: return 0xDD;  // VK_OEM_6
+    case SDL_SCANCODE_APOSTROPHE: return 0xDE;    // VK_OEM_7
+    case SDL_SCANCODE_NONUSBACKSLASH: return 0xE2;  // VK_OEM_102
+    default: return 0;
+  }
+}
+
+// Whether the key also produces an SDL text event (then the character comes
+// from that event, in the desktop's layout, rather than from our translation).
+bool key_types_text(const SDL_Keysym& ks) {
+  if (ks.mod & (KMOD_CTRL | KMOD_LALT)) return false;
+  const SDL_Keycode k = ks.sym;
+  if (k >= 32 && k < 127) return true;
+  if (k >= 0xA0 && k < 0x40000000) return true;  // Latin-1 and other characters of the layout
+  switch (ks.scancode) {
+    case SDL_SCANCODE_KP_0: case SDL_SCANCODE_KP_1: case SDL_SCANCODE_KP_2: case SDL_SCANCODE_KP_3:
+    case SDL_SCANCODE_KP_4: case SDL_SCANCODE_KP_5: case SDL_SCANCODE_KP_6: case SDL_SCANCODE_KP_7:
+    case SDL_SCANCODE_KP_8: case SDL_SCANCODE_KP_9: case SDL_SCANCODE_KP_PERIOD: case SDL_SCANCODE_KP_PLUS:
+    case SDL_SCANCODE_KP_MINUS: case SDL_SCANCODE_KP_MULTIPLY: case SDL_SCANCODE_KP_DIVIDE:
+      return (ks.mod & KMOD_NUM) != 0 || ks.scancode >= SDL_SCANCODE_KP_DIVIDE;
+    default: return false;
+  }
+}
+
+SDL_SystemCursor sdl_cursor(SystemCursor c) {
+  switch (c) {
+    case SystemCursor::arrow: return SDL_SYSTEM_CURSOR_ARROW;
+    case SystemCursor::ibeam: return SDL_SYSTEM_CURSOR_IBEAM;
+    case SystemCursor::wait: return SDL_SYSTEM_CURSOR_WAIT;
+    case SystemCursor::cross: return SDL_SYSTEM_CURSOR_CROSSHAIR;
+    case SystemCursor::up_arrow: return SDL_SYSTEM_CURSOR_ARROW;
+    case SystemCursor::size_nwse: return SDL_SYSTEM_CURSOR_SIZENWSE;
+    case SystemCursor::size_nesw: return SDL_SYSTEM_CURSOR_SIZENESW;
+    case SystemCursor::size_we: return SDL_SYSTEM_CURSOR_SIZEWE;
+    case SystemCursor::size_ns: return SDL_SYSTEM_CURSOR_SIZENS;
+    case SystemCursor::size_all: return SDL_SYSTEM_CURSOR_SIZEALL;
+    case SystemCursor::no: return SDL_SYSTEM_CURSOR_NO;
+    case SystemCursor::hand: return SDL_SYSTEM_CURSOR_HAND;
+    case SystemCursor::app_starting: return SDL_SYSTEM_CURSOR_WAITARROW;
+    case SystemCursor::help: return SDL_SYSTEM_CURSOR_ARROW;
+  }
+  return SDL_SYSTEM_CURSOR_ARROW;
+}
+
+// ---- 2. the back end --------------------------------------------------------------
+
+class SdlBackend final : public Backend {
+ public:
+  bool start() {
+    // Ctrl+C must end the program as usual; each window's close button is
+    // handled on its own, so SDL must not turn the last close into a quit.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      std::fprintf(stderr, "zizire: SDL2 could not start: %s\n", SDL_GetError());
+      return false;
+    }
+    wake_type_ = SDL_RegisterEvents(1);
+    SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
+    SDL_StartTextInput();
+    return true;
+  }
+
+  const char* name() const override { return "sdl"; }
+  bool headless() const override { return false; }
+
+  std::vector<MonitorDesc> monitors() override {
+    std::vector<MonitorDesc> over = monitor_override();
+    if (!over.empty()) return over;
+    std::vector<MonitorDesc> out;
+    const int n = SDL_GetNumVideoDisplays();
+    for (int i = 0; i < n; ++i) {
+      SDL_Rect b, u;
+      if (SDL_GetDisplayBounds(i, &b) != 0) continue;
+      if (SDL_GetDisplayUsableBounds(i, &u) != 0) u = b;
+      MonitorDesc m;
+      m.bounds = RECT{b.x, b.y, b.x + b.w, b.y + b.h};
+      m.work = RECT{u.x, u.y, u.x + u.w, u.y + u.h};
+      m.primary = (b.x == 0 && b.y == 0);
+      out.push_back(m);
+    }
+    if (out.empty()) return default_headless_monitors();
+    bool any_primary = false;
+    for (const MonitorDesc& m : out) any_primary = any_primary || m.primary;
+    if (!any_primary) out.front().primary = true;
+    return out;
+  }
+
+  std::uint32_t create_window(const NativeWindowSpec& spec) override {
+    Uint32 flags = SDL_WINDOW_HIDDEN;
+    if (!spec.decorated || spec.popup_menu) flags |= SDL_WINDOW_BORDERLESS;
+    if (spec.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (spec.topmost) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    if (spec.tool) flags |= SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_UTILITY;
+    if (spec.popup_menu) flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
+    SDL_Window* w = SDL_CreateWindow(spec.title.c_str(), spec.x, spec.y, spec.width > 0 ? spec.width : 1,
+                                     spec.height > 0 ? spec.height : 1, flags);
+    if (!w) {
+      std::fprintf(stderr, "zizire: SDL window refused: %s\n", SDL_GetError());
+      return 0;
+    }
+    const std::uint32_t id = SDL_GetWindowID(w);
+    windows_[id] = w;
+    return id;
+  }
+
+  void destroy_window(std::uint32_t id) override {
+    auto it = windows_.find(id);
+    if (it == windows_.end()) return;
+    SDL_DestroyWindow(it->second);
+    windows_.erase(it);
+  }
+
+  void show_window(std::uint32_t id, bool show, bool activate) override {
+    if (SDL_Window* w = find(id)) {
+      if (show) {
+        SDL_ShowWindow(w);
+        if (activate) SDL_RaiseWindow(w);
+      } else {
+        SDL_HideWindow(w);
+      }
+    }
+  }
+  void set_title(std::uint32_t id, const std::string& title) override {
+    if (SDL_Window* w = find(id)) SDL_SetWindowTitle(w, title.c_str());
+  }
+  void set_geometry(std::uint32_t id, int x, int y, int w, int h) override {
+    if (SDL_Window* win = find(id)) {
+      SDL_SetWindowPosition(win, x, y);
+      SDL_SetWindowSize(win, w > 0 ? w : 1, h > 0 ? h : 1);
+    }
+  }
+  void set_topmost(std::uint32_t id, bool topmost) override {
+    if (SDL_Window* w = find(id)) SDL_SetWindowAlwaysOnTop(w, topmost ? SDL_TRUE : SDL_FALSE);
+  }
+  void raise_window(std::uint32_t id) override {
+    if (SDL_Window* w = find(id)) SDL_RaiseWindow(w);
+  }
+  void minimize_window(std::uint32_t id) override {
+    if (SDL_Window* w = find(id)) SDL_MinimizeWindow(w);
+  }
+
+  void present(std::uint32_t id, const Surface& pixels, const RECT& dirty) override {
+    SDL_Window* w = find(id);
+    if (!w || pixels.bpp != 32) return;
+    SDL_Surface* s = SDL_GetWindowSurface(w);
+    if (!s) return;
+    SDL_Rect r;
+    r.x = std::max<int>(dirty.left, 0);
+    r.y = std::max<int>(dirty.top, 0);
+    const int right = std::min({int(dirty.right), pixels.width, s->w});
+    const int bottom = std::min({int(dirty.bottom), pixels.height, s->h});
+    r.w = right - r.x;
+    r.h = bottom - r.y;
+    if (r.w <= 0 || r.h <= 0) return;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    // Our pixels are 0x00RRGGBB words: SDL's RGB888 format.
+    auto* dst = static_cast<std::uint8_t*>(s->pixels) + std::size_t(r.y) * s->pitch +
+                std::size_t(r.x) * s->format->BytesPerPixel;
+    const std::uint8_t* src = pixels.row(r.y) + std::size_t(r.x) * 4;
+    SDL_ConvertPixels(r.w, r.h, SDL_PIXELFORMAT_RGB888, src, int(pixels.stride()), s->format->format, dst,
+                      s->pitch);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    SDL_UpdateWindowSurfaceRects(w, &r, 1);
+  }
+
+  bool poll_event(Event& out) override {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      if (translate(e, out)) return true;
+    }
+    return false;
+  }
+
+  void wait(int timeout_ms) override {
+    // The event stays queued for poll_event.
+    if (timeout_ms < 0) {
+      SDL_WaitEvent(nullptr);
+    } else {
+      SDL_WaitEventTimeout(nullptr, timeout_ms);
+    }
+  }
+
+  void wake() override {
+    bool expected = false;
+    if (!wake_pending_.compare_exchange_strong(expected, true)) return;
+    SDL_Event e;
+    SDL_zero(e);
+    e.type = wake_type_;
+    SDL_PushEvent(&e);
+  }
+
+  void set_cursor(SystemCursor shape) override {
+    note_cursor_shape(shape);
+    const int i = int(sdl_cursor(shape));
+    if (!cursors_[i]) cursors_[i] = SDL_CreateSystemCursor(SDL_SystemCursor(i));
+    if (cursors_[i]) SDL_SetCursor(cursors_[i]);
+  }
+  void show_cursor(bool show) override { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
+  void warp_pointer(int x, int y) override { SDL_WarpMouseGlobal(x, y); }
+  void capture_pointer(bool on) override { SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE); }
+
+  bool get_clipboard_text(std::string& out) override {
+    if (!SDL_HasClipboardText()) return false;
+    char* t = SDL_GetClipboardText();
+    if (!t) return false;
+    out = t;
+    SDL_free(t);
+    return true;
+  }
+  bool set_clipboard_text(const std::string& text) override { return SDL_SetClipboardText(text.c_str()) == 0; }
+
+  std::uint32_t ticks() override { return SDL_GetTicks(); }
+
+  bool push_click(std::uint32_t id, int x, int y, MouseButton button) override {
+    if (!find(id)) return false;
+    Uint8 b = SDL_BUTTON_LEFT;
+    switch (button) {
+      case MouseButton::left: b = SDL_BUTTON_LEFT; break;
+      case MouseButton::right: b = SDL_BUTTON_RIGHT; break;
+      case MouseButton::middle: b = SDL_BUTTON_MIDDLE; break;
+      case MouseButton::x1: b = SDL_BUTTON_X1; break;
+      case MouseButton::x2: b = SDL_BUTTON_X2; break;
+    }
+    SDL_Event e;
+    SDL_zero(e);
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = id;
+    e.motion.x = x;
+    e.motion.y = y;
+    if (SDL_PushEvent(&e) < 0) return false;
+    for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
+      SDL_zero(e);
+      e.type = type;
+      e.button.windowID = id;
+      e.button.button = b;
+      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.button.clicks = 1;
+      e.button.x = x;
+      e.button.y = y;
+      if (SDL_PushEvent(&e) < 0) return false;
+    }
+    return true;
+  }
+
+ private:
+  SDL_Window* find(std::uint32_t id) {
+    auto it = windows_.find(id);
+    return it == windows_.end() ? nullptr : it->second;
+  }
+
+  bool translate(const SDL_Event& e, Event& out) {
+    out = Event();
+    switch (e.type) {
+      case SDL_MOUSEMOTION:
+        out.kind = Event::Kind::mouse_move;
+        out.window = e.motion.windowID;
+        out.x = e.motion.x;
+        out.y = e.motion.y;
+        return true;
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP:
+        out.kind = Event::Kind::mouse_button;
+        out.window = e.button.windowID;
+        out.x = e.button.x;
+        out.y = e.button.y;
+        out.down = e.type == SDL_MOUSEBUTTONDOWN;
+        switch (e.button.button) {
+          case SDL_BUTTON_LEFT: out.button = MouseButton::left; break;
+          case SDL_BUTTON_RIGHT: out.button = MouseButton::right; break;
+          case SDL_BUTTON_MIDDLE: out.button = MouseButton::middle; break;
+          case SDL_BUTTON_X1: out.button = MouseButton::x1; break;
+          case SDL_BUTTON_X2: out.button = MouseButton::x2; break;
+          default: return false;
+        }
+        return true;
+      case SDL_MOUSEWHEEL: {
+        out.kind = Event::Kind::wheel;
+        out.window = e.wheel.windowID;
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        out.x = mx;
+        out.y = my;
+        int dy = e.wheel.y, dx = e.wheel.x;
+        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) {
+          dy = -dy;
+          dx = -dx;
+        }
+        if (dy != 0) {
+          out.delta = dy * WHEEL_DELTA;
+        } else {
+          out.horizontal = true;
+          out.delta = dx * WHEEL_DELTA;
+        }
+        return out.delta != 0;
+      }
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        out.kind = Event::Kind::key;
+        out.window = e.key.windowID;
+        out.down = e.type == SDL_KEYDOWN;
+        out.repeat = e.key.repeat != 0;
+        bool ext = false;
+        out.vk = vk_from_sdl(e.key.keysym, ext);
+        out.extended = ext;
+        out.scancode = int(e.key.keysym.scancode);
+        out.text_follows = out.down && SDL_IsTextInputActive() && key_types_text(e.key.keysym);
+        return out.vk != 0;
+      }
+      case SDL_TEXTINPUT:
+        out.kind = Event::Kind::text;
+        out.window = e.text.windowID;
+        out.text = e.text.text;
+        return true;
+      case SDL_DROPFILE:
+        if (e.drop.file) {
+          out.kind = Event::Kind::drop_file;
+          out.window = e.drop.windowID;
+          out.text = e.drop.file;
+          SDL_free(e.drop.file);
+          SDL_GetMouseState(&out.x, &out.y);
+          return true;
+        }
+        return false;
+      case SDL_WINDOWEVENT:
+        out.window = e.window.windowID;
+        switch (e.window.event) {
+          case SDL_WINDOWEVENT_CLOSE: out.kind = Event::Kind::close; return true;
+          case SDL_WINDOWEVENT_MOVED:
+            out.kind = Event::Kind::moved;
+            out.x = e.window.data1;
+            out.y = e.window.data2;
+            return true;
+          case SDL_WINDOWEVENT_SIZE_CHANGED:
+            out.kind = Event::Kind::resized;
+            out.w = e.window.data1;
+            out.h = e.window.data2;
+            return true;
+          case SDL_WINDOWEVENT_FOCUS_GAINED: out.kind = Event::Kind::focus_gained; return true;
+          case SDL_WINDOWEVENT_FOCUS_LOST: out.kind = Event::Kind::focus_lost; return true;
+          case SDL_WINDOWEVENT_EXPOSED: out.kind = Event::Kind::exposed; return true;
+          case SDL_WINDOWEVENT_MINIMIZED: out.kind = Event::Kind::minimized; return true;
+          case SDL_WINDOWEVENT_MAXIMIZED: out.kind = Event::Kind::maximized; return true;
+          case SDL_WINDOWEVENT_RESTORED: out.kind = Event::Kind::restored; return true;
+          default: return false;
+        }
+      default:
+        if (e.type == wake_type_) wake_pending_.store(false);
+        return false;
+    }
+  }
+
+  std::map<std::uint32_t, SDL_Window*> windows_;
+  Uint32 wake_type_ = 0;
+  std::atomic<bool> wake_pending_{false};
+  SDL_Cursor* cursors_[SDL_NUM_SYSTEM_CURSORS] = {};
+};
+
+}  // namespace
+
+Backend* create_sdl_backend() {
+  auto* b = new SdlBackend();
+  if (!b->start()) {
+    delete b;
+    return nullptr;
+  }
+  return b;
+}
+
+}  // namespace platform::display

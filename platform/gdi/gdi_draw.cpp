@@ -1,0 +1,666 @@
+// Drawing with pens and brushes: lines, polylines, polygons, rectangles,
+// ellipses, rounded rectangles, rectangle fills and inversions, pixels,
+// flood fills.
+//
+// Every figure is turned into device pixels first (outline and fill kept
+// apart, the fill never under the outline), then written once each through
+// the DC's clip and ROP2, so a figure drawn twice in R2_XORPEN or R2_NOT
+// leaves the surface as it was.
+//
+// Index
+//   1. pens: what the selected pen draws on this DC
+//   2. outlines: cosmetic segments, styled outlines, wide strokes
+//   3. lines and polylines
+//   4. closed figures
+//   5. rectangles of the brush, focus rectangles, pixels, flood fill
+
+#include <algorithm>  // std::sort, std::min, std::max
+#include <array>      // flood-fill spans
+#include <cmath>      // std::atan2
+#include <climits>    // INT_MIN, INT_MAX
+
+#include "platform/gdi/gdi_p.h"
+#include "platform/gdi/gdi_raster_p.h"
+
+namespace platform {
+
+namespace {
+
+using raster::Coverage;
+using raster::Figure;
+using raster::PointD;
+using raster::Rows;
+
+// ---- 1. pens ------------------------------------------------------------------------
+
+struct PenDraw {
+  bool null = true;
+  bool wide = false;          // device width above one pixel: stroked with cairo
+  COLORREF color = 0;
+  std::vector<int> pattern;   // cosmetic on/off run lengths in pixels; empty = solid
+  raster::StrokeStyle stroke; // wide pens
+  bool inside_frame = false;
+  bool extended = false;
+};
+
+std::vector<int> cosmetic_pattern(int line_style) {
+  switch (line_style) {
+    case PS_DASH: return {18, 6};
+    case PS_DOT: return {3, 3};
+    case PS_DASHDOT: return {9, 6, 3, 6};
+    case PS_DASHDOTDOT: return {9, 3, 3, 3, 3, 3};
+    case PS_ALTERNATE: return {1, 1};
+    default: return {};
+  }
+}
+
+PenDraw resolve_pen(const DcState& dc) {
+  PenDraw p;
+  const GdiPen* pen = dc.pen.get();
+  if (!pen || pen->line_style() == PS_NULL) return p;
+  p.null = false;
+  p.color = pen->color;
+  p.extended = pen->extended;
+  const int line = pen->line_style();
+  const bool styled = line != PS_SOLID && line != PS_INSIDEFRAME;
+  // A CreatePen width of 1 or more is in logical units like any other;
+  // only 0 means "one pixel whatever the mapping".
+  const bool geometric = pen->extended ? pen->geometric() : (!styled && pen->width > 0);
+  if (!geometric) {
+    // Cosmetic: one pixel whatever the mapping. Patterned lines of
+    // CreatePen are drawn one pixel wide whatever width was asked.
+    if (line == PS_USERSTYLE)
+      for (DWORD v : pen->user_style) p.pattern.push_back(int(std::max<DWORD>(v, 1)));
+    else
+      p.pattern = cosmetic_pattern(line);
+    return p;
+  }
+  // Wider than any surface is as good as 2^18 pixels, and keeps cairo's
+  // fixed-point coordinates in range.
+  const int w = std::clamp(length_to_device_x(dc, pen->width), 1, 1 << 18);
+  if (w <= 1) {
+    if (line == PS_USERSTYLE)
+      for (DWORD v : pen->user_style) p.pattern.push_back(std::max(1, length_to_device_x(dc, int(v))));
+    else
+      p.pattern = cosmetic_pattern(line);
+    return p;
+  }
+  p.wide = true;
+  p.inside_frame = line == PS_INSIDEFRAME;
+  p.stroke.width = w;
+  p.stroke.cap = int(pen->style & PS_ENDCAP_MASK);
+  p.stroke.join = int(pen->style & PS_JOIN_MASK);
+  const double dw = w;
+  switch (line) {
+    case PS_DASH: p.stroke.dashes = {3 * dw, dw}; break;
+    case PS_DOT: p.stroke.dashes = {dw, dw}; break;
+    case PS_DASHDOT: p.stroke.dashes = {3 * dw, dw, dw, dw}; break;
+    case PS_DASHDOTDOT: p.stroke.dashes = {3 * dw, dw, dw, dw, dw, dw}; break;
+    case PS_USERSTYLE:
+      for (DWORD v : pen->user_style) p.stroke.dashes.push_back(std::max(1, length_to_device_x(dc, int(v))));
+      break;
+    default: break;
+  }
+  return p;
+}
+
+// Position in a cosmetic pattern: pen colour, gap colour, or nothing.
+enum class Ink { None, Pen, Gap };
+
+Ink pattern_ink(const std::vector<int>& pattern, std::int64_t pos, bool opaque_gaps) {
+  if (pattern.empty()) return Ink::Pen;
+  std::int64_t period = 0;
+  for (int v : pattern) period += v;
+  std::int64_t r = pos % period;
+  if (r < 0) r += period;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (r < pattern[i]) return i % 2 == 0 ? Ink::Pen : (opaque_gaps ? Ink::Gap : Ink::None);
+    r -= pattern[i];
+  }
+  return Ink::Pen;
+}
+
+// ---- 2. outlines ------------------------------------------------------------------------
+
+// Per-pixel outline of a figure: 0 none, 1 pen colour, 2 background colour
+// (gaps of patterned pens in OPAQUE mode). Bounded by the DC's visible box.
+struct Outline {
+  Coverage cov;
+  explicit Outline(const RECT& box) : cov(box) {}
+  void put(int x, int y, Ink ink) {
+    if (ink == Ink::None) return;
+    if (x < cov.box.left || x >= cov.box.right || y < cov.box.top || y >= cov.box.bottom) return;
+    auto& v = cov.bits[std::size_t(y - cov.box.top) * std::size_t(cov.box.right - cov.box.left) +
+                       std::size_t(x - cov.box.left)];
+    if (v == 0) v = ink == Ink::Pen ? 1 : 2;
+  }
+  bool has(int x, int y) const { return cov.test(x, y); }
+  // Writes the outline through the clip and ROP2, one run per colour.
+  void draw(DrawScope& s, const DcState& dc, COLORREF pen_color) const {
+    const int w = cov.box.right - cov.box.left;
+    for (int y = cov.box.top; y < cov.box.bottom; ++y) {
+      const std::uint8_t* row = cov.bits.data() + std::size_t(y - cov.box.top) * std::size_t(w);
+      int x = 0;
+      while (x < w) {
+        const std::uint8_t v = row[x];
+        const int start = x;
+        while (x < w && row[x] == v) ++x;
+        if (v) s.span(y, cov.box.left + start, cov.box.left + x, v == 1 ? pen_color : dc.bk_color, dc.rop2);
+      }
+    }
+  }
+};
+
+RECT bounds_of(const std::vector<POINT>& pts, int margin) {
+  RECT r{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  for (const POINT& p : pts) {
+    r.left = std::min<LONG>(r.left, p.x);
+    r.top = std::min<LONG>(r.top, p.y);
+    r.right = std::max<LONG>(r.right, p.x);
+    r.bottom = std::max<LONG>(r.bottom, p.y);
+  }
+  const std::int64_t l = std::int64_t(r.left) - margin, t = std::int64_t(r.top) - margin;
+  const std::int64_t rr = std::int64_t(r.right) + margin + 1, b = std::int64_t(r.bottom) + margin + 1;
+  auto c = [](std::int64_t v) { return LONG(std::clamp<std::int64_t>(v, INT_MIN / 2, INT_MAX / 2)); };
+  return RECT{c(l), c(t), c(rr), c(b)};
+}
+
+RECT intersect(const RECT& a, const RECT& b) {
+  RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+  if (r.left >= r.right || r.top >= r.bottom) return RECT{0, 0, 0, 0};
+  return r;
+}
+
+// A cosmetic segment a -> b (b excluded) written straight to the surface.
+void cosmetic_segment(DrawScope& s, const DcState& dc, const PenDraw& pen, POINT a, POINT b, std::int64_t& style_pos) {
+  const bool opaque = dc.bk_mode == OPAQUE;
+  const std::int64_t start = style_pos;
+  raster::line_pixels(a, b, s.box(), [&](int x, int y, std::int64_t i) {
+    const Ink ink = pattern_ink(pen.pattern, start + i, opaque);
+    if (ink == Ink::Pen)
+      s.pixel(x, y, pen.color, dc.rop2);
+    else if (ink == Ink::Gap)
+      s.pixel(x, y, dc.bk_color, dc.rop2);
+  });
+  style_pos += raster::line_length(a, b);
+}
+
+// A closed cosmetic polyline into an outline mask (each pixel once).
+void cosmetic_closed(Outline& out, const DcState& dc, const PenDraw& pen, const std::vector<POINT>& pts) {
+  const bool opaque = dc.bk_mode == OPAQUE;
+  std::int64_t pos = 0;
+  for (std::size_t i = 0; i < pts.size(); ++i) {
+    const POINT a = pts[i], b = pts[(i + 1) % pts.size()];
+    const std::int64_t start = pos;
+    raster::line_pixels(a, b, out.cov.box,
+                        [&](int x, int y, std::int64_t k) { out.put(x, y, pattern_ink(pen.pattern, start + k, opaque)); });
+    pos += raster::line_length(a, b);
+  }
+  // A figure of one point still shows that point.
+  if (pts.size() == 1 || (pts.size() > 1 && pos == 0)) out.put(pts[0].x, pts[0].y, Ink::Pen);
+}
+
+// Outline pixels of convex rows into an outline mask; patterned pens follow
+// the figure around its centre so that dots and dashes run along it.
+void rows_outline(Outline& out, const DcState& dc, const PenDraw& pen, const Rows& rows, double cx, double cy) {
+  std::vector<POINT> px;
+  const RECT& box = out.cov.box;
+  raster::split_outline(
+      rows,
+      [&](int y, int x0, int x1) {
+        if (y < box.top || y >= box.bottom) return;
+        for (int x = std::max<int>(x0, box.left); x < std::min<int>(x1, box.right); ++x) px.push_back(POINT{x, y});
+      },
+      nullptr);
+  if (pen.pattern.empty()) {
+    for (const POINT& p : px) out.put(p.x, p.y, Ink::Pen);
+    return;
+  }
+  std::vector<std::pair<double, POINT>> order;
+  order.reserve(px.size());
+  for (const POINT& p : px) order.emplace_back(std::atan2(cy - (p.y + 0.5), (p.x + 0.5) - cx), p);
+  std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+  const bool opaque = dc.bk_mode == OPAQUE;
+  for (std::size_t i = 0; i < order.size(); ++i)
+    out.put(order[i].second.x, order[i].second.y, pattern_ink(pen.pattern, std::int64_t(i), opaque));
+}
+
+// Wide strokes of figures into an outline mask.
+void wide_outline(Outline& out, const PenDraw& pen, const std::vector<Figure>& figures) {
+  Coverage cov(out.cov.box);
+  raster::stroke_figures(figures, pen.stroke, cov);
+  for (std::size_t i = 0; i < cov.bits.size(); ++i)
+    if (cov.bits[i] && !out.cov.bits[i]) out.cov.bits[i] = 1;
+}
+
+Figure figure_of(const std::vector<POINT>& pts, bool closed) {
+  Figure f;
+  f.closed = closed;
+  for (const POINT& p : pts) f.pts.push_back(PointD{p.x + 0.5, p.y + 0.5});
+  return f;
+}
+
+// ---- 3. lines and polylines ----------------------------------------------------------------
+
+// Draws the device polyline pts with the DC's pen (no fill).
+void draw_polyline(DcState& dc, const std::vector<POINT>& pts) {
+  const PenDraw pen = resolve_pen(dc);
+  if (pen.null || pts.size() < 2) return;
+  DrawScope s(dc);
+  if (!s) return;
+  if (!pen.wide) {
+    std::int64_t pos = 0;
+    for (std::size_t i = 0; i + 1 < pts.size(); ++i) cosmetic_segment(s, dc, pen, pts[i], pts[i + 1], pos);
+    return;
+  }
+  Outline out(intersect(s.box(), bounds_of(pts, int(pen.stroke.width) * 10 + 2)));
+  wide_outline(out, pen, {figure_of(pts, false)});
+  out.draw(s, dc, pen.color);
+}
+
+std::vector<POINT> to_device(const DcState& dc, const POINT* pts, std::size_t n) {
+  std::vector<POINT> d(n);
+  for (std::size_t i = 0; i < n; ++i) d[i] = lp_to_dp(dc, pts[i]);
+  return d;
+}
+
+// ---- 4. closed figures -------------------------------------------------------------------------
+
+// Paints fill rows (minus the outline) with the brush, then the outline.
+void paint_figure(DrawScope& s, DcState& dc, const std::function<void(const std::function<void(int, int, int)>&)>& fill,
+                  const Outline* outline, COLORREF pen_color) {
+  const GdiBrush* brush = dc.brush.get();
+  if (brush && brush->style != BS_NULL) {
+    fill([&](int y, int x0, int x1) {
+      // Spans may reach far beyond the surface: keep to what can be seen.
+      x0 = std::max<int>(x0, s.box().left);
+      x1 = std::min<int>(x1, s.box().right);
+      if (x0 >= x1 || y < s.box().top || y >= s.box().bottom) return;
+      if (!outline) {
+        s.brush_span(y, x0, x1, brush, dc.rop2);
+        return;
+      }
+      int x = x0;
+      while (x < x1) {
+        while (x < x1 && outline->has(x, y)) ++x;
+        const int start = x;
+        while (x < x1 && !outline->has(x, y)) ++x;
+        if (start < x) s.brush_span(y, start, x, brush, dc.rop2);
+      }
+    });
+  }
+  if (outline) outline->draw(s, dc, pen_color);
+}
+
+void rows_emit(const Rows& rows, const std::function<void(int, int, int)>& emit) {
+  for (std::size_t i = 0; i < rows.spans.size(); ++i)
+    if (rows.spans[i].first <= rows.spans[i].second)
+      emit(rows.top + int(i), rows.spans[i].first, rows.spans[i].second + 1);
+}
+
+enum class Shape { Rect, Ellipse, RoundRect };
+
+Rows shape_rows(Shape shape, const RECT& box, int ew, int eh, const RECT& clip) {
+  switch (shape) {
+    case Shape::Rect: return raster::rect_rows(box, clip.top, clip.bottom);
+    case Shape::Ellipse: return raster::ellipse_rows(box, clip.top, clip.bottom);
+    case Shape::RoundRect: return raster::roundrect_rows(box, ew, eh, clip.top, clip.bottom);
+  }
+  return Rows{};
+}
+
+// The path of a wide pen around a box: through the centres of the outermost
+// pixels, or inside the box edges for PS_INSIDEFRAME.
+Figure shape_path(Shape shape, const RECT& box, int ew, int eh, const PenDraw& pen) {
+  const double inset = pen.inside_frame ? pen.stroke.width / 2 : 0.5;
+  const double l = box.left + inset, t = box.top + inset, r = box.right - inset, b = box.bottom - inset;
+  Figure f;
+  f.closed = true;
+  if (shape == Shape::Ellipse) {
+    f.pts = raster::ellipse_points((l + r) / 2, (t + b) / 2, std::max(0.0, (r - l) / 2), std::max(0.0, (b - t) / 2));
+    return f;
+  }
+  const double rx = shape == Shape::RoundRect ? std::min(std::abs(ew) / 2.0, (r - l) / 2) : 0;
+  const double ry = shape == Shape::RoundRect ? std::min(std::abs(eh) / 2.0, (b - t) / 2) : 0;
+  if (rx <= 0.5 || ry <= 0.5) {
+    f.pts = {{l, t}, {r, t}, {r, b}, {l, b}};
+    return f;
+  }
+  // Quarter arcs, counter-clockwise from the top right corner.
+  const auto arc = raster::ellipse_points(0, 0, rx, ry);
+  const std::size_t q = arc.size() / 4;
+  const PointD centres[4] = {{r - rx, t + ry}, {l + rx, t + ry}, {l + rx, b - ry}, {r - rx, b - ry}};
+  for (int c = 0; c < 4; ++c)
+    for (std::size_t i = 0; i <= q; ++i) {
+      const PointD& a = arc[(std::size_t(c) * q + i) % arc.size()];
+      f.pts.push_back(PointD{centres[c].x + a.x, centres[c].y + a.y});
+    }
+  return f;
+}
+
+BOOL draw_shape(HDC h, Shape shape, int left, int top, int right, int bottom, int ew, int eh) {
+  auto dc = lookup_dc(h);
+  if (!dc) return FALSE;
+  DrawScope s(*dc);
+  if (!s) return TRUE;
+  RECT box = lrect_to_drect(*dc, RECT{left, top, right, bottom});
+  if (shape == Shape::RoundRect) {
+    ew = length_to_device_x(*dc, ew);
+    eh = length_to_device_y(*dc, eh);
+  }
+  const PenDraw pen = resolve_pen(*dc);
+  const RECT& clip = s.box();
+  if (pen.null) {
+    // Without a pen the fill stops one pixel short of the right and bottom.
+    box.right -= 1;
+    box.bottom -= 1;
+    const Rows rows = shape_rows(shape, box, ew, eh, clip);
+    paint_figure(s, *dc, [&](const auto& emit) { rows_emit(rows, emit); }, nullptr, 0);
+    return TRUE;
+  }
+  if (box.left >= box.right || box.top >= box.bottom) return TRUE;
+  const double cx = (double(box.left) + box.right) / 2, cy = (double(box.top) + box.bottom) / 2;
+  if (!pen.wide) {
+    const Rows rows = shape_rows(shape, box, ew, eh, clip);
+    Outline out(intersect(clip, box));
+    if (shape == Shape::Rect && !pen.pattern.empty()) {
+      const std::vector<POINT> corners = {
+          {box.left, box.top}, {box.right - 1, box.top}, {box.right - 1, box.bottom - 1}, {box.left, box.bottom - 1}};
+      cosmetic_closed(out, *dc, pen, corners);
+    } else {
+      rows_outline(out, *dc, pen, rows, cx, cy);
+    }
+    paint_figure(
+        s, *dc, [&](const auto& emit) { raster::split_outline(rows, nullptr, emit); }, &out, pen.color);
+    return TRUE;
+  }
+  const int margin = int(pen.stroke.width) * 10 + 2;
+  Outline out(intersect(clip, RECT{box.left - margin, box.top - margin, box.right + margin, box.bottom + margin}));
+  PenDraw shape_pen = pen;
+  // Rectangles of CreatePen pens keep square corners.
+  if (shape == Shape::Rect && !pen.extended) shape_pen.stroke.join = PS_JOIN_MITER;
+  wide_outline(out, shape_pen, {shape_path(shape, box, ew, eh, shape_pen)});
+  const Rows rows = shape_rows(shape, box, ew, eh, clip);
+  paint_figure(s, *dc, [&](const auto& emit) { rows_emit(rows, emit); }, &out, pen.color);
+  return TRUE;
+}
+
+BOOL draw_polygons(HDC h, const std::vector<std::vector<POINT>>& logical) {
+  auto dc = lookup_dc(h);
+  if (!dc) return FALSE;
+  DrawScope s(*dc);
+  if (!s) return TRUE;
+  std::vector<std::vector<POINT>> polys;
+  std::vector<POINT> all;
+  for (const auto& p : logical) {
+    polys.push_back(to_device(*dc, p.data(), p.size()));
+    all.insert(all.end(), polys.back().begin(), polys.back().end());
+  }
+  if (all.empty()) return TRUE;
+  const PenDraw pen = resolve_pen(*dc);
+  const int mode = dc->poly_fill_mode;
+  auto fill = [&](const std::function<void(int, int, int)>& emit) { raster::polygon_spans(polys, mode, s.box(), emit); };
+  if (pen.null) {
+    paint_figure(s, *dc, fill, nullptr, 0);
+    return TRUE;
+  }
+  const int margin = pen.wide ? int(pen.stroke.width) * 10 + 2 : 1;
+  Outline out(intersect(s.box(), bounds_of(all, margin)));
+  if (pen.wide) {
+    std::vector<Figure> figs;
+    for (const auto& p : polys) figs.push_back(figure_of(p, true));
+    wide_outline(out, pen, figs);
+  } else {
+    for (const auto& p : polys) cosmetic_closed(out, *dc, pen, p);
+  }
+  paint_figure(s, *dc, fill, &out, pen.color);
+  return TRUE;
+}
+
+}  // namespace
+
+}  // namespace platform
+
+using namespace platform;
+
+// ---- 3. lines and polylines (API) ---------------------------------------------------------
+
+BOOL MoveToEx(HDC h, int x, int y, POINT* old) {
+  auto dc = lookup_dc(h);
+  if (!dc) return FALSE;
+  std::lock_guard<std::recursive_mutex> lk(dc->lock);
+  if (old) *old = dc->cur_pos;
+  dc->cur_pos = POINT{x, y};
+  return TRUE;
+}
+
+BOOL GetCurrentPositionEx(HDC h, POINT* out) {
+  auto dc = lookup_dc(h);
+  if (!dc || !out) return FALSE;
+  std::lock_guard<std::recursive_mutex> lk(dc->lock);
+  *out = dc->cur_pos;
+  return TRUE;
+}
+
+BOOL LineTo(HDC h, int x, int y) {
+  auto dc = lookup_dc(h);
+  if (!dc) return FALSE;
+  std::lock_guard<std::recursive_mutex> lk(dc->lock);
+  draw_polyline(*dc, {lp_to_dp(*dc, dc->cur_pos), lp_to_dp(*dc, POINT{x, y})});
+  dc->cur_pos = POINT{x, y};
+  return TRUE;
+}
+
+BOOL Polyline(HDC h, const POINT* pts, int count) {
+  if (!pts || count < 2) return FALSE;
+  auto dc = lookup_dc(h);
+  if (!dc) return FALSE;
+  std::lock_guard<std::recursive_mutex> lk(dc->lock);
+  draw_polyline(*dc, to_device(*dc, pts, std::size_t(count)));
+  return TRUE;
+}
+
+BOOL PolylineTo(HDC h, const POINT* pts, DWORD count) {
+  if (!pts || count == 0) return FALSE;
+  auto dc = lookup_dc(h);
+  if (!dc) return FALSE;
+  std::lock_guard<std::recursive_mutex> lk(dc->lock);
+  std::vector<POINT> d{lp_to_dp(*dc, dc->cur_pos)};
+  for (DWORD i = 0; i < count; ++i) d.push_back(lp_to_dp(*dc, pts[i]));
+  draw_polyline(*dc, d);
+  dc->cur_pos = pts[count - 1];
+  return TRUE;
+}
+
+// ---- 4. closed figures (API) ----------------------------------------------------------------
+
+BOOL Rectangle(HDC h, int left, int top, int right, int bottom) {
+  return draw_shape(h, Shape::Rect, left, top, right, bottom, 0, 0);
+}
+
+BOOL Ellipse(HDC h, int left, int top, int right, int bottom) {
+  return draw_shape(h, Shape::Ellipse, left, top, right, bottom, 0, 0);
+}
+
+BOOL RoundRect(HDC h, int left, int top, int right, int bottom, int ew, int eh) {
+  return draw_shape(h, Shape::RoundRect, left, top, right, bottom, ew, eh);
+}
+
+BOOL Polygon(HDC h, const POINT* pts, int count) {
+  if (!pts || count < 2) return FALSE;
+  return draw_polygons(h, {std::vector<POINT>(pts, pts + count)});
+}
+
+BOOL PolyPolygon(HDC h, const POINT* pts, const INT* counts, int polygons) {
+  if (!pts || !counts || polygons <= 0) return FALSE;
+  std::vector<std::vector<POINT>> polys;
+  const POINT* p = pts;
+  for (int i = 0; i < polygons; ++i) {
+    if (counts[i] < 2) return FALSE;
+    polys.emplace_back(p, p + counts[i]);
+    p += counts[i];
+  }
+  return draw_polygons(h, polys);
+}
+
+// ---- 5. brush rectangles, focus rectangles, pixels, flood fill --------------------------------
+
+namespace {
+
+template <class F>
+BOOL device_rect_op(HDC h, const RECT* r, F op) {
+  if (!r) return FALSE;
+  auto dc = lookup_dc(h);
+  if (!dc) return FALSE;
+  DrawScope s(*dc);
+  if (!s) return TRUE;
+  const RECT d = lrect_to_drect(*dc, *r);
+  op(s, *dc, d);
+  return TRUE;
+}
+
+}  // namespace
+
+int FillRect(HDC h, const RECT* r, HBRUSH brush) {
+  auto b = brush_or_sys_color(brush);
+  if (!b) return 0;
+  return device_rect_op(h, r, [&](DrawScope& s, DcState&, const RECT& d) {
+    for (int y = std::max<int>(d.top, s.box().top); y < std::min<int>(d.bottom, s.box().bottom); ++y)
+      s.brush_span(y, d.left, d.right, b.get(), R2_COPYPEN);
+  });
+}
+
+int FrameRect(HDC h, const RECT* r, HBRUSH brush) {
+  auto b = brush_or_sys_color(brush);
+  if (!b) return 0;
+  return device_rect_op(h, r, [&](DrawScope& s, DcState&, const RECT& d) {
+    if (d.left >= d.right || d.top >= d.bottom) return;
+    s.brush_span(d.top, d.left, d.right, b.get(), R2_COPYPEN);
+    if (d.bottom - 1 > d.top) s.brush_span(d.bottom - 1, d.left, d.right, b.get(), R2_COPYPEN);
+    for (int y = d.top + 1; y < d.bottom - 1; ++y) {
+      s.brush_span(y, d.left, d.left + 1, b.get(), R2_COPYPEN);
+      if (d.right - 1 > d.left) s.brush_span(y, d.right - 1, d.right, b.get(), R2_COPYPEN);
+    }
+  });
+}
+
+BOOL InvertRect(HDC h, const RECT* r) {
+  return device_rect_op(h, r, [](DrawScope& s, DcState&, const RECT& d) {
+    for (int y = std::max<int>(d.top, s.box().top); y < std::min<int>(d.bottom, s.box().bottom); ++y)
+      s.span(y, d.left, d.right, 0, R2_NOT);
+  });
+}
+
+// A one-pixel frame of every other pixel (checkered on the device grid),
+// inverted: drawing it again restores the pixels.
+BOOL DrawFocusRect(HDC h, const RECT* r) {
+  return device_rect_op(h, r, [](DrawScope& s, DcState&, const RECT& d) {
+    if (d.left >= d.right || d.top >= d.bottom) return;
+    auto dot = [&](int x, int y) {
+      if (((x + y) & 1) == 0) s.pixel(x, y, 0, R2_NOT);
+    };
+    for (int x = d.left; x < d.right; ++x) {
+      dot(x, d.top);
+      if (d.bottom - 1 > d.top) dot(x, d.bottom - 1);
+    }
+    for (int y = d.top + 1; y < d.bottom - 1; ++y) {
+      dot(d.left, y);
+      if (d.right - 1 > d.left) dot(d.right - 1, y);
+    }
+  });
+}
+
+BOOL RozoFocusRect(HDC h, const RECT* r) { return DrawFocusRect(h, r); }
+
+COLORREF SetPixel(HDC h, int x, int y, COLORREF c) {
+  auto dc = lookup_dc(h);
+  if (!dc) return CLR_INVALID;
+  DrawScope s(*dc);
+  if (!s) return CLR_INVALID;
+  const POINT p = lp_to_dp(*dc, POINT{x, y});
+  if (!s.visible(p.x, p.y)) return CLR_INVALID;
+  // SetPixel writes the colour as it is: the DC's ROP2 does not apply.
+  s.pixel(p.x, p.y, c, R2_COPYPEN);
+  return colorref_from_pixel(s.surface()->get(p.x, p.y));
+}
+
+BOOL SetPixelV(HDC h, int x, int y, COLORREF c) {
+  auto dc = lookup_dc(h);
+  if (!dc) return FALSE;
+  DrawScope s(*dc);
+  if (!s) return FALSE;
+  const POINT p = lp_to_dp(*dc, POINT{x, y});
+  if (!s.visible(p.x, p.y)) return FALSE;
+  s.pixel(p.x, p.y, c, R2_COPYPEN);
+  return TRUE;
+}
+
+COLORREF GetPixel(HDC h, int x, int y) {
+  auto dc = lookup_dc(h);
+  if (!dc) return CLR_INVALID;
+  DrawScope s(*dc);
+  if (!s) return CLR_INVALID;
+  const POINT p = lp_to_dp(*dc, POINT{x, y});
+  if (!s.visible(p.x, p.y)) return CLR_INVALID;
+  return colorref_from_pixel(s.surface()->get(p.x, p.y));
+}
+
+BOOL FloodFill(HDC h, int x, int y, COLORREF border) { return ExtFloodFill(h, x, y, border, FLOODFILLBORDER); }
+
+BOOL ExtFloodFill(HDC h, int x, int y, COLORREF color, UINT type) {
+  if (type != FLOODFILLBORDER && type != FLOODFILLSURFACE) return FALSE;
+  auto dc = lookup_dc(h);
+  if (!dc) return FALSE;
+  DrawScope s(*dc);
+  if (!s) return FALSE;
+  const POINT start = lp_to_dp(*dc, POINT{x, y});
+  if (!s.visible(start.x, start.y)) return FALSE;
+  const Surface& surf = *s.surface();
+  // Pixels compare as stored: palette surfaces by index.
+  const std::uint32_t target = surf.bpp == 8 ? surf.nearest_index(pixel_from_colorref(color)) : pixel_from_colorref(color);
+  auto raw = [&](int px, int py) -> std::uint32_t { return surf.bpp == 8 ? surf.row(py)[px] : surf.get(px, py); };
+  auto fillable = [&](int px, int py) {
+    if (!s.visible(px, py)) return false;
+    const bool same = raw(px, py) == target;
+    return type == FLOODFILLSURFACE ? same : !same;
+  };
+  if (!fillable(start.x, start.y)) return FALSE;
+  // Scanline fill over the visible box; the area is found first and
+  // painted afterwards, so patterned brushes cannot confuse the search.
+  const RECT box = s.box();
+  const int bw = box.right - box.left;
+  std::vector<std::uint8_t> seen(std::size_t(bw) * std::size_t(box.bottom - box.top), 0);
+  auto mark = [&](int px, int py) -> std::uint8_t& {
+    return seen[std::size_t(py - box.top) * std::size_t(bw) + std::size_t(px - box.left)];
+  };
+  std::vector<std::pair<int, int>> stack{{start.x, start.y}};
+  std::vector<std::array<int, 3>> spans;
+  while (!stack.empty()) {
+    auto [sx, sy] = stack.back();
+    stack.pop_back();
+    if (mark(sx, sy) || !fillable(sx, sy)) continue;
+    int l = sx, r = sx;
+    while (l - 1 >= box.left && !mark(l - 1, sy) && fillable(l - 1, sy)) --l;
+    while (r + 1 < box.right && !mark(r + 1, sy) && fillable(r + 1, sy)) ++r;
+    for (int i = l; i <= r; ++i) mark(i, sy) = 1;
+    spans.push_back({sy, l, r + 1});
+    for (int ny : {sy - 1, sy + 1}) {
+      if (ny < box.top || ny >= box.bottom) continue;
+      bool in_run = false;
+      for (int i = l; i <= r; ++i) {
+        const bool ok = !mark(i, ny) && fillable(i, ny);
+        if (ok && !in_run) stack.emplace_back(i, ny);
+        in_run = ok;
+      }
+    }
+  }
+  for (const auto& sp : spans) s.brush_span(sp[0], sp[1], sp[2], dc->brush.get(), R2_COPYPEN);
+  return TRUE;
+}
+
+BOOL LineDDA(int x1, int y1, int x2, int y2, LINEDDAPROC proc, LPARAM data) {
+  if (!proc) return FALSE;
+  const RECT all{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+  raster::line_pixels(POINT{x1, y1}, POINT{x2, y2}, all, [&](int x, int y, std::int64_t) { proc(x, y, data); });
+  return TRUE;
+}

@@ -1,0 +1,342 @@
+// Rasterisers of plain GDI: rows of rectangles, ellipses and rounded
+// rectangles, polygons at pixel centres, coverage masks, and wide strokes
+// through cairo with antialiasing off (cairo then samples pixel centres,
+// which is the rule of the other primitives too).
+
+#include "platform/gdi/gdi_raster_p.h"
+
+#include <cairo.h>
+
+#include <algorithm>  // std::sort, std::min, std::max
+#include <cmath>      // std::ceil, std::floor, std::sqrt
+
+#include "platform/gdi/gdi.h"
+
+namespace platform::raster {
+
+namespace {
+
+// Tolerance for pixel centres lying exactly on a curved boundary: those
+// count as inside, so that symmetric figures stay symmetric.
+constexpr double kEps = 1e-9;
+
+Rows empty_rows(int top) {
+  Rows r;
+  r.top = top;
+  return r;
+}
+
+// The rows a figure of [t, b) needs computed: the clip rows plus one on
+// each side (the outline test looks at the neighbouring rows).
+void row_range(int t, int b, int clip_top, int clip_bottom, int& y0, int& y1) {
+  y0 = std::max(t, clip_top - 1);
+  y1 = std::min(b, clip_bottom + 1);
+}
+
+}  // namespace
+
+Rows rect_rows(const RECT& box, int clip_top, int clip_bottom) {
+  int y0, y1;
+  row_range(box.top, box.bottom, clip_top, clip_bottom, y0, y1);
+  if (box.left >= box.right || y0 >= y1) return empty_rows(box.top);
+  Rows r;
+  r.top = y0;
+  r.spans.assign(std::size_t(y1 - y0), {box.left, box.right - 1});
+  return r;
+}
+
+Rows ellipse_rows(const RECT& box, int clip_top, int clip_bottom) {
+  int y0, y1;
+  row_range(box.top, box.bottom, clip_top, clip_bottom, y0, y1);
+  if (box.left >= box.right || y0 >= y1) return empty_rows(box.top);
+  const double cx = (double(box.left) + box.right) / 2, cy = (double(box.top) + box.bottom) / 2;
+  const double a = (double(box.right) - box.left) / 2, b = (double(box.bottom) - box.top) / 2;
+  Rows r;
+  r.top = y0;
+  r.spans.resize(std::size_t(y1 - y0));
+  for (int y = y0; y < y1; ++y) {
+    const double dy = (y + 0.5 - cy) / b;
+    const double q = 1 - dy * dy;
+    auto& s = r.spans[std::size_t(y - y0)];
+    if (q < -kEps) {
+      s = {1, 0};
+      continue;
+    }
+    const double h = a * std::sqrt(std::max(q, 0.0));
+    int x0 = int(std::ceil(cx - h - 0.5 - kEps));
+    int x1 = int(std::floor(cx + h - 0.5 + kEps));
+    x0 = std::max<int>(x0, box.left);
+    x1 = std::min<int>(x1, box.right - 1);
+    s = {x0, x1};
+  }
+  return r;
+}
+
+Rows roundrect_rows(const RECT& box, int ew, int eh, int clip_top, int clip_bottom) {
+  const int w = box.right - box.left, h = box.bottom - box.top;
+  ew = std::min(ew < 0 ? -ew : ew, w);
+  eh = std::min(eh < 0 ? -eh : eh, h);
+  if (ew < 2 || eh < 2) return rect_rows(box, clip_top, clip_bottom);
+  Rows r = rect_rows(box, clip_top, clip_bottom);
+  // Inset of row er of the corner ellipse inscribed in (0, 0, ew, eh),
+  // by the same pixel-centre rule as ellipse_rows.
+  const double a = ew / 2.0, b = eh / 2.0;
+  auto inset = [&](int er) {
+    const double dy = (er + 0.5 - b) / b;
+    const double q = 1 - dy * dy;
+    if (q < -kEps) return ew / 2;
+    const double half = a * std::sqrt(std::max(q, 0.0));
+    return std::max(0, int(std::ceil(a - half - 0.5 - kEps)));
+  };
+  for (std::size_t i = 0; i < r.spans.size(); ++i) {
+    const int row = r.top + int(i) - box.top;  // 0-based row of the figure
+    int er = -1;                              // row of the corner ellipse
+    if (row < eh / 2)
+      er = row;
+    else if (h - 1 - row < eh / 2)
+      er = eh - 1 - (h - 1 - row);
+    if (er < 0) continue;
+    const int in = inset(er);
+    r.spans[i] = {box.left + in, box.right - 1 - in};
+  }
+  return r;
+}
+
+void split_outline(const Rows& rows, const std::function<void(int, int, int)>& outline,
+                   const std::function<void(int, int, int)>& interior) {
+  const int n = int(rows.spans.size());
+  auto span = [&](int i) -> std::pair<int, int> {
+    if (i < 0 || i >= n) return {1, 0};
+    return rows.spans[std::size_t(i)];
+  };
+  for (int i = 0; i < n; ++i) {
+    const auto s = span(i);
+    if (s.first > s.second) continue;
+    const auto p = span(i - 1), q = span(i + 1);
+    int a = s.first + 1, b = s.second - 1;
+    if (p.first > p.second || q.first > q.second) {
+      a = 1, b = 0;
+    } else {
+      a = std::max({a, p.first, q.first});
+      b = std::min({b, p.second, q.second});
+    }
+    const int y = rows.top + i;
+    if (a > b) {
+      if (outline) outline(y, s.first, s.second + 1);
+      continue;
+    }
+    if (outline) {
+      if (s.first < a) outline(y, s.first, a);
+      if (b < s.second) outline(y, b + 1, s.second + 1);
+    }
+    if (interior) interior(y, a, b + 1);
+  }
+}
+
+// ---- polygons ---------------------------------------------------------------------
+
+void polygon_spans(const std::vector<std::vector<POINT>>& polys, int fill_mode, const RECT& clip,
+                   const std::function<void(int, int, int)>& emit) {
+  struct Edge {
+    double ytop, ybot;  // ytop < ybot
+    double xtop, slope; // x at ytop, dx/dy
+    int dir;
+  };
+  std::vector<Edge> edges;
+  double miny = 1e300, maxy = -1e300;
+  for (const auto& poly : polys) {
+    const std::size_t n = poly.size();
+    if (n < 2) continue;
+    for (std::size_t i = 0; i < n; ++i) {
+      const POINT p = poly[i], q = poly[(i + 1) % n];
+      if (p.y == q.y) continue;
+      Edge e;
+      const bool down = q.y > p.y;
+      const POINT t = down ? p : q, b = down ? q : p;
+      e.ytop = t.y;
+      e.ybot = b.y;
+      e.xtop = t.x;
+      e.slope = (double(b.x) - t.x) / (double(b.y) - t.y);
+      e.dir = down ? 1 : -1;
+      edges.push_back(e);
+      miny = std::min(miny, e.ytop);
+      maxy = std::max(maxy, e.ybot);
+    }
+  }
+  if (edges.empty()) return;
+  std::sort(edges.begin(), edges.end(), [](const Edge& a, const Edge& b) { return a.ytop < b.ytop; });
+  const int y0 = std::max<int>(clip.top, int(std::floor(miny)));
+  const int y1 = std::min<int>(clip.bottom, int(std::ceil(maxy)));
+  std::vector<const Edge*> active;
+  std::vector<std::pair<double, int>> xs;
+  std::size_t next = 0;
+  for (int y = y0; y < y1; ++y) {
+    const double yc = y + 0.5;
+    while (next < edges.size() && edges[next].ytop <= yc) active.push_back(&edges[next++]);
+    active.erase(std::remove_if(active.begin(), active.end(), [yc](const Edge* e) { return e->ybot <= yc; }),
+                 active.end());
+    xs.clear();
+    for (const Edge* e : active)
+      if (e->ytop <= yc) xs.emplace_back(e->xtop + (yc - e->ytop) * e->slope, e->dir);
+    if (xs.size() < 2) continue;
+    std::sort(xs.begin(), xs.end());
+    auto run = [&](double xa, double xb) {
+      // Pixel x is inside when its centre x + 0.5 lies in [xa, xb).
+      int a = int(std::ceil(xa - 0.5));
+      int b = int(std::ceil(xb - 0.5));
+      a = std::max<int>(a, clip.left);
+      b = std::min<int>(b, clip.right);
+      if (a < b) emit(y, a, b);
+    };
+    if (fill_mode == WINDING) {
+      int wind = 0;
+      double start = 0;
+      for (const auto& [x, d] : xs) {
+        const int before = wind;
+        wind += d;
+        if (before == 0 && wind != 0) start = x;
+        if (before != 0 && wind == 0) run(start, x);
+      }
+    } else {
+      for (std::size_t i = 0; i + 1 < xs.size(); i += 2) run(xs[i].first, xs[i + 1].first);
+    }
+  }
+}
+
+// ---- coverage -----------------------------------------------------------------------
+
+Coverage::Coverage(const RECT& b) : box(b) {
+  if (empty_box()) {
+    box = RECT{0, 0, 0, 0};
+    return;
+  }
+  bits.assign(std::size_t(box.right - box.left) * std::size_t(box.bottom - box.top), 0);
+}
+
+void Coverage::for_each_span(const std::function<void(int, int, int)>& emit) const {
+  const int w = box.right - box.left;
+  for (int y = box.top; y < box.bottom; ++y) {
+    const std::uint8_t* row = bits.data() + std::size_t(y - box.top) * std::size_t(w);
+    int x = 0;
+    while (x < w) {
+      while (x < w && !row[x]) ++x;
+      const int start = x;
+      while (x < w && row[x]) ++x;
+      if (start < x) emit(y, box.left + start, box.left + x);
+    }
+  }
+}
+
+namespace {
+
+// Liang-Barsky: the part of p-q inside e; false when none.
+bool clip_segment(PointD& p, PointD& q, double x0, double y0, double x1, double y1) {
+  double t0 = 0, t1 = 1;
+  const double dx = q.x - p.x, dy = q.y - p.y;
+  const double pv[4] = {-dx, dx, -dy, dy};
+  const double qv[4] = {p.x - x0, x1 - p.x, p.y - y0, y1 - p.y};
+  for (int i = 0; i < 4; ++i) {
+    if (pv[i] == 0) {
+      if (qv[i] < 0) return false;
+      continue;
+    }
+    const double t = qv[i] / pv[i];
+    if (pv[i] < 0) {
+      if (t > t1) return false;
+      t0 = std::max(t0, t);
+    } else {
+      if (t < t0) return false;
+      t1 = std::min(t1, t);
+    }
+  }
+  const PointD a{p.x + t0 * dx, p.y + t0 * dy}, b{p.x + t1 * dx, p.y + t1 * dy};
+  p = a;
+  q = b;
+  return true;
+}
+
+}  // namespace
+
+void stroke_figures(const std::vector<Figure>& figures, const StrokeStyle& style, Coverage& cov) {
+  if (cov.empty_box() || figures.empty() || style.width <= 0) return;
+  const int w = cov.box.right - cov.box.left, h = cov.box.bottom - cov.box.top;
+  cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+  if (cairo_surface_status(surf) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surf);
+    return;
+  }
+  cairo_t* cr = cairo_create(surf);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+  cairo_translate(cr, -cov.box.left, -cov.box.top);
+  cairo_set_line_width(cr, style.width);
+  cairo_set_line_cap(cr, style.cap == PS_ENDCAP_SQUARE ? CAIRO_LINE_CAP_SQUARE
+                         : style.cap == PS_ENDCAP_FLAT ? CAIRO_LINE_CAP_BUTT
+                                                       : CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr, style.join == PS_JOIN_BEVEL ? CAIRO_LINE_JOIN_BEVEL
+                          : style.join == PS_JOIN_MITER ? CAIRO_LINE_JOIN_MITER
+                                                        : CAIRO_LINE_JOIN_ROUND);
+  cairo_set_miter_limit(cr, 10.0);
+  if (!style.dashes.empty()) cairo_set_dash(cr, style.dashes.data(), int(style.dashes.size()), 0);
+
+  // cairo's fixed-point coordinates overflow far away: geometry is cut to
+  // the mask's box enlarged by the widest a miter can reach, so that no
+  // visible cap or join changes.
+  const double margin = style.width * (style.join == PS_JOIN_MITER ? 10.0 : 1.0) + 4;
+  const double ex0 = cov.box.left - margin, ey0 = cov.box.top - margin;
+  const double ex1 = cov.box.right + margin, ey1 = cov.box.bottom + margin;
+  for (const Figure& f : figures) {
+    const std::size_t n = f.pts.size();
+    if (n == 0) continue;
+    bool all_inside = true;
+    for (const PointD& p : f.pts)
+      if (p.x < ex0 || p.x > ex1 || p.y < ey0 || p.y > ey1) all_inside = false;
+    if (all_inside) {
+      cairo_move_to(cr, f.pts[0].x, f.pts[0].y);
+      if (n == 1) cairo_line_to(cr, f.pts[0].x, f.pts[0].y);
+      for (std::size_t i = 1; i < n; ++i) cairo_line_to(cr, f.pts[i].x, f.pts[i].y);
+      if (f.closed) cairo_close_path(cr);
+      continue;
+    }
+    const std::size_t segs = f.closed ? n : n - 1;
+    bool open = false;
+    PointD last{};
+    for (std::size_t i = 0; i < segs; ++i) {
+      PointD p = f.pts[i], q = f.pts[(i + 1) % n];
+      const PointD orig_p = p;
+      if (!clip_segment(p, q, ex0, ey0, ex1, ey1)) {
+        open = false;
+        continue;
+      }
+      const bool continues = open && p.x == orig_p.x && p.y == orig_p.y && last.x == p.x && last.y == p.y;
+      if (!continues) cairo_move_to(cr, p.x, p.y);
+      cairo_line_to(cr, q.x, q.y);
+      last = q;
+      open = q.x == f.pts[(i + 1) % n].x && q.y == f.pts[(i + 1) % n].y;
+    }
+  }
+  cairo_stroke(cr);
+  cairo_surface_flush(surf);
+  const unsigned char* data = cairo_image_surface_get_data(surf);
+  const int stride = cairo_image_surface_get_stride(surf);
+  for (int y = 0; y < h; ++y) {
+    const unsigned char* row = data + std::size_t(y) * std::size_t(stride);
+    std::uint8_t* out = cov.bits.data() + std::size_t(y) * std::size_t(w);
+    for (int x = 0; x < w; ++x)
+      if (row[x]) out[x] = 1;
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surf);
+}
+
+std::vector<PointD> ellipse_points(double cx, double cy, double rx, double ry) {
+  const double perimeter = 2 * 3.14159265358979323846 * std::sqrt((rx * rx + ry * ry) / 2);
+  const int n = std::clamp(int(std::ceil(perimeter / 2)), 16, 4096);
+  std::vector<PointD> pts(static_cast<std::size_t>(n));
+  for (int i = 0; i < n; ++i) {
+    const double t = 2 * 3.14159265358979323846 * i / n;
+    pts[std::size_t(i)] = PointD{cx + rx * std::cos(t), cy - ry * std::sin(t)};
+  }
+  return pts;
+}
+
+}  // namespace platform::raster

@@ -1,0 +1,126 @@
+#pragma once
+// The rasterisers of plain GDI, all in device pixels and without
+// antialiasing: cosmetic lines (end point excluded), the rows of rectangles,
+// ellipses and rounded rectangles on the inclusive box, polygons sampled at
+// pixel centres, and wide strokes (cairo with antialiasing off) into a
+// coverage mask. Private to platform/gdi.
+
+#include <cstdint>     // int64_t
+#include <functional>  // span callbacks
+#include <vector>      // rows, masks
+
+#include "platform/base/types.h"
+
+namespace platform::raster {
+
+// ---- cosmetic lines ------------------------------------------------------------
+// Calls plot(x, y, i) for the pixels of the line from a towards b, b itself
+// excluded, i being the pixel's index from a (0, 1, ...). Only pixels inside
+// `clip` are reported, and only the part of the line crossing it is walked.
+template <class F>
+void line_pixels(POINT a, POINT b, const RECT& clip, F plot) {
+  const std::int64_t dx = std::int64_t(b.x) - a.x, dy = std::int64_t(b.y) - a.y;
+  const std::int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+  if (adx == 0 && ady == 0) return;
+  // The minor coordinate of step i is a + round(i * d / n), halves up,
+  // computed directly so that a clipped walk visits the same pixels.
+  auto floor_div = [](std::int64_t n, std::int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); };
+  if (adx >= ady) {
+    const int sx = dx > 0 ? 1 : -1;
+    std::int64_t i0 = sx > 0 ? std::int64_t(clip.left) - a.x : std::int64_t(a.x) - (std::int64_t(clip.right) - 1);
+    std::int64_t i1 = sx > 0 ? std::int64_t(clip.right) - a.x : std::int64_t(a.x) - clip.left + 1;
+    if (i0 < 0) i0 = 0;
+    if (i1 > adx) i1 = adx;
+    for (std::int64_t i = i0; i < i1; ++i) {
+      const std::int64_t y = a.y + floor_div(2 * i * dy + adx, 2 * adx);
+      if (y >= clip.top && y < clip.bottom) plot(int(a.x + sx * i), int(y), i);
+    }
+  } else {
+    const int sy = dy > 0 ? 1 : -1;
+    std::int64_t i0 = sy > 0 ? std::int64_t(clip.top) - a.y : std::int64_t(a.y) - (std::int64_t(clip.bottom) - 1);
+    std::int64_t i1 = sy > 0 ? std::int64_t(clip.bottom) - a.y : std::int64_t(a.y) - clip.top + 1;
+    if (i0 < 0) i0 = 0;
+    if (i1 > ady) i1 = ady;
+    for (std::int64_t i = i0; i < i1; ++i) {
+      const std::int64_t x = a.x + floor_div(2 * i * dx + ady, 2 * ady);
+      if (x >= clip.left && x < clip.right) plot(int(x), int(a.y + sy * i), i);
+    }
+  }
+}
+
+// Number of pixels a line from a to b paints (its major extent).
+inline std::int64_t line_length(POINT a, POINT b) {
+  const std::int64_t dx = std::int64_t(b.x) - a.x, dy = std::int64_t(b.y) - a.y;
+  const std::int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
+  return adx > ady ? adx : ady;
+}
+
+// ---- rows of closed figures -----------------------------------------------------
+// For each row top + i, the inclusive pixel interval [first, last] of the
+// figure (first > last when the row is empty). Rows outside `rows_clip`
+// (a [top, bottom) row range) are left empty to bound the work.
+struct Rows {
+  int top = 0;
+  std::vector<std::pair<int, int>> spans;
+  int bottom() const { return top + int(spans.size()); }
+};
+// All pixels of [l, r) x [t, b).
+Rows rect_rows(const RECT& box, int clip_top, int clip_bottom);
+// Pixels whose centre lies in the ellipse inscribed in [l, r) x [t, b).
+Rows ellipse_rows(const RECT& box, int clip_top, int clip_bottom);
+// The box with corners rounded by an ellipse of ew x eh pixels.
+Rows roundrect_rows(const RECT& box, int ew, int eh, int clip_top, int clip_bottom);
+// Splits convex rows into the one-pixel outline (pixels with a 4-neighbour
+// outside the figure) and the interior; emit(y, x0, x1) with x1 exclusive.
+void split_outline(const Rows& rows, const std::function<void(int, int, int)>& outline,
+                   const std::function<void(int, int, int)>& interior);
+
+// ---- polygons ---------------------------------------------------------------------
+// Interior of one or more polygons sampled at pixel centres (x + 0.5,
+// y + 0.5) with ALTERNATE or WINDING; emit(y, x0, x1), x1 exclusive, runs
+// limited to `clip`.
+void polygon_spans(const std::vector<std::vector<POINT>>& polys, int fill_mode, const RECT& clip,
+                   const std::function<void(int, int, int)>& emit);
+
+// ---- coverage masks and wide strokes ----------------------------------------------
+struct Coverage {
+  RECT box{0, 0, 0, 0};
+  std::vector<std::uint8_t> bits;  // one byte per pixel of box, row-major
+
+  explicit Coverage(const RECT& b);
+  bool empty_box() const { return box.left >= box.right || box.top >= box.bottom; }
+  bool test(int x, int y) const {
+    if (x < box.left || x >= box.right || y < box.top || y >= box.bottom) return false;
+    return bits[std::size_t(y - box.top) * std::size_t(box.right - box.left) + std::size_t(x - box.left)] != 0;
+  }
+  void set(int x, int y) {
+    if (x < box.left || x >= box.right || y < box.top || y >= box.bottom) return;
+    bits[std::size_t(y - box.top) * std::size_t(box.right - box.left) + std::size_t(x - box.left)] = 1;
+  }
+  // Runs of set pixels: emit(y, x0, x1), x1 exclusive.
+  void for_each_span(const std::function<void(int, int, int)>& emit) const;
+};
+
+struct PointD {
+  double x = 0;
+  double y = 0;
+};
+// A polyline in device coordinates (pixel centres at .5).
+struct Figure {
+  std::vector<PointD> pts;
+  bool closed = false;
+};
+struct StrokeStyle {
+  double width = 1;
+  int cap = 0;   // PS_ENDCAP_ROUND, PS_ENDCAP_SQUARE, PS_ENDCAP_FLAT
+  int join = 0;  // PS_JOIN_ROUND, PS_JOIN_BEVEL, PS_JOIN_MITER
+  std::vector<double> dashes;  // on/off lengths in pixels; empty = solid
+};
+// Marks in `cov` every pixel whose centre the stroke covers.
+void stroke_figures(const std::vector<Figure>& figures, const StrokeStyle& style, Coverage& cov);
+
+// Points of an ellipse with centre (cx, cy) and radii rx, ry, counter-
+// clockwise from angle 0, enough of them for a smooth pixel outline.
+std::vector<PointD> ellipse_points(double cx, double cy, double rx, double ry);
+
+}  // namespace platform::raster

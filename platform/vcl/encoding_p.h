@@ -1,0 +1,23 @@
+#pragma once
+// Text encodings at the class library's file boundary: texts are UTF-8 in
+// memory; the program's own files are Windows-1252 bytes on disk.
+
+#include <cstddef>  // size_t
+#include <string>   // byte strings
+
+namespace platform::vcl {
+
+// Windows-1252 bytes -> UTF-8. The five unassigned bytes (81, 8D, 8F, 90,
+// 9D) map to the C1 controls of the same number, as the system does.
+std::string cp1252_to_utf8(const std::string& bytes);
+// UTF-8 -> Windows-1252. A character without a byte becomes '?'; a byte
+// that is not valid UTF-8 is taken as already being Windows-1252.
+std::string utf8_to_cp1252(const std::string& text);
+
+// Decodes the UTF-8 character at s[i], advancing i. A malformed sequence
+// gives its first byte as the code point (Latin-1 reading) and advances 1.
+char32_t next_code_point(const std::string& s, std::size_t& i);
+// Appends code point c as UTF-8.
+void append_utf8(std::string& out, char32_t c);
+
+}  // namespace platform::vcl

@@ -1,0 +1,114 @@
+// The choice of back end and the headless back end itself.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/base/surface.h"
+#include "platform/display/display.h"
+
+using namespace platform::display;
+
+namespace {
+
+// Sets or clears environment variables for one scope.
+class Env {
+ public:
+  void set(const char* name, const char* value) {
+    saved_.push_back({name, std::getenv(name) ? std::string(std::getenv(name)) : std::string("\x01")});
+    if (value) setenv(name, value, 1);
+    else unsetenv(name);
+  }
+  ~Env() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+      if (it->second == "\x01") unsetenv(it->first.c_str());
+      else setenv(it->first.c_str(), it->second.c_str(), 1);
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> saved_;
+};
+
+}  // namespace
+
+TEST(Display, TheBackEndFollowsTheEnvironment) {
+  struct Case {
+    const char* forced;
+    const char* display;
+    const char* wayland;
+    const char* expected;
+  } cases[] = {
+      {nullptr, nullptr, nullptr, "headless"}, {nullptr, ":0", nullptr, "sdl"},
+      {nullptr, nullptr, "wayland-0", "sdl"},  {nullptr, "", nullptr, "headless"},
+      {"headless", ":0", nullptr, "headless"}, {"sdl", nullptr, nullptr, "sdl"},
+      {"bogus", nullptr, nullptr, "headless"},
+  };
+  for (const Case& c : cases) {
+    Env env;
+    env.set("ZIZIRE_BACKEND", c.forced);
+    env.set("DISPLAY", c.display);
+    env.set("WAYLAND_DISPLAY", c.wayland);
+    EXPECT_EQ(chosen_backend_name(), c.expected) << (c.forced ? c.forced : "-") << " " << (c.display ? c.display : "-");
+  }
+}
+
+TEST(Display, HeadlessBackEnd) {
+  setenv("ZIZIRE_BACKEND", "headless", 1);
+  Backend& b = backend();
+  ASSERT_TRUE(b.headless());
+  ASSERT_TRUE(is_headless());
+
+  // One 1920 x 1080 monitor with a task bar.
+  std::vector<MonitorDesc> mons = b.monitors();
+  ASSERT_EQ(mons.size(), 1u);
+  EXPECT_TRUE(mons[0].primary);
+  EXPECT_EQ(mons[0].bounds.right, 1920);
+  EXPECT_EQ(mons[0].work.bottom, 1040);
+  MonitorDesc extra;
+  extra.bounds = RECT{-1280, 0, 0, 1024};
+  extra.work = extra.bounds;
+  set_monitor_override({mons[0], extra});
+  EXPECT_EQ(b.monitors().size(), 2u);
+  set_monitor_override({});
+  EXPECT_EQ(b.monitors().size(), 1u);
+
+  std::string text;
+  EXPECT_TRUE(b.set_clipboard_text("Zizire é"));
+  ASSERT_TRUE(b.get_clipboard_text(text));
+  EXPECT_EQ(text, "Zizire é");
+
+  const std::uint32_t t0 = b.ticks();
+  advance_virtual_ticks(40);
+  EXPECT_EQ(b.ticks(), t0 + 40);
+
+  // Nothing to show, nothing to report.
+  NativeWindowSpec spec;
+  const std::uint32_t id = b.create_window(spec);
+  EXPECT_NE(id, 0u);
+  platform::Surface s(4, 4);
+  b.present(id, s, RECT{0, 0, 4, 4});
+  Event e;
+  EXPECT_FALSE(b.poll_event(e));
+  b.destroy_window(id);
+  b.set_cursor(SystemCursor::wait);
+  EXPECT_EQ(current_cursor_shape(), SystemCursor::wait);
+}
+
+TEST(Display, HeadlessWaitEndsOnWakeOrTimeout) {
+  setenv("ZIZIRE_BACKEND", "headless", 1);
+  Backend& b = backend();
+  b.wake();
+  b.wait(-1);  // a wake given before the wait is not lost
+  const auto start = std::chrono::steady_clock::now();
+  std::thread waker([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    b.wake();
+  });
+  b.wait(10000);
+  waker.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+  b.wait(1);  // a plain timeout returns
+}

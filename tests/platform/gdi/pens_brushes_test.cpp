@@ -1,0 +1,243 @@
+// Pens (cosmetic styles, geometric caps and joins), brushes (solid, hollow,
+// hatched), descriptions read back with GetObject, stock objects, system
+// colours, and the lifetime of selected objects.
+
+#include <string>  // run patterns
+
+#include "gdi_fixture.h"
+
+using gdi_test::Canvas;
+using gdi_test::str;
+using gdi_test::Tools;
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+
+// Row y from x0 to x1 as 'P' (pen), 'B' (background colour) or '.'.
+std::string row_pattern(const Canvas& c, int y, int x0, int x1) {
+  std::string s;
+  for (int x = x0; x < x1; ++x) s += c.at(x, y) == kBlack ? 'P' : c.at(x, y) == kBlue ? 'B' : '.';
+  return s;
+}
+
+}  // namespace
+
+TEST(Pens, CosmeticStylesRepeatTheirDashes) {
+  struct Case {
+    int style;
+    const char* first24;
+  };
+  const Case cases[] = {
+      {PS_SOLID, "PPPPPPPPPPPPPPPPPPPPPPPP"},
+      {PS_DOT, "PPP...PPP...PPP...PPP..."},
+      {PS_DASH, "PPPPPPPPPPPPPPPPPP......"},
+      {PS_DASHDOT, "PPPPPPPPP......PPP......"},
+      {PS_DASHDOTDOT, "PPPPPPPPP...PPP...PPP..."},
+      {PS_ALTERNATE, "P.P.P.P.P.P.P.P.P.P.P.P."},
+      {PS_NULL, "........................"},
+  };
+  for (const Case& k : cases) {
+    Canvas c(40, 3);
+    Tools t(c.dc, CreatePen(k.style, 1, kBlack), nullptr);
+    SetBkMode(c.dc, TRANSPARENT);
+    MoveToEx(c.dc, 0, 1, nullptr);
+    LineTo(c.dc, 30, 1);
+    EXPECT_EQ(row_pattern(c, 1, 0, 24), k.first24) << "style " << k.style;
+  }
+  // Gaps take the background colour in OPAQUE mode.
+  Canvas c(20, 3);
+  Tools t(c.dc, CreatePen(PS_DOT, 1, kBlack), nullptr);
+  SetBkColor(c.dc, kBlue);
+  MoveToEx(c.dc, 0, 1, nullptr);
+  LineTo(c.dc, 12, 1);
+  EXPECT_EQ(row_pattern(c, 1, 0, 14), "PPPBBBPPPBBB..");
+}
+
+TEST(Pens, PatternedCreatePenLinesAreOnePixelWide) {
+  Canvas c(40, 40);
+  Tools t(c.dc, CreatePen(PS_DASH, 40, kBlack), nullptr);
+  MoveToEx(c.dc, 2, 20, nullptr);
+  LineTo(c.dc, 38, 20);
+  EXPECT_EQ(c.ink_box(kWhite).bottom - c.ink_box(kWhite).top, 1);
+  // The same width solid is a geometric pen.
+  Canvas d(60, 60);
+  Tools u(d.dc, CreatePen(PS_SOLID, 10, kBlack), nullptr);
+  MoveToEx(d.dc, 20, 30, nullptr);
+  LineTo(d.dc, 40, 30);
+  EXPECT_EQ(d.ink_box(kWhite).bottom - d.ink_box(kWhite).top, 10);
+}
+
+TEST(Pens, GeometricCapsAndJoins) {
+  LOGBRUSH lb{BS_SOLID, kBlack, 0};
+  struct Case {
+    DWORD cap;
+    const char* box;
+  };
+  for (const Case& k : {Case{PS_ENDCAP_FLAT, "(10, 17, 30, 23)"}, Case{PS_ENDCAP_SQUARE, "(7, 17, 33, 23)"},
+                        Case{PS_ENDCAP_ROUND, "(7, 17, 33, 23)"}}) {
+    Canvas c(40, 40);
+    Tools t(c.dc, ExtCreatePen(PS_GEOMETRIC | k.cap, 6, &lb, 0, nullptr), nullptr);
+    MoveToEx(c.dc, 10, 20, nullptr);
+    LineTo(c.dc, 30, 20);
+    EXPECT_EQ(str(c.ink_box(kWhite)), k.box) << "cap " << k.cap;
+    // Square caps fill the corners that round caps leave out.
+    if (k.cap == DWORD(PS_ENDCAP_SQUARE)) {
+      EXPECT_EQ(c.at(7, 17), kBlack);
+    }
+    if (k.cap == DWORD(PS_ENDCAP_ROUND)) {
+      EXPECT_EQ(c.at(7, 17), kWhite);
+    }
+  }
+  const POINT corner[] = {{10, 30}, {30, 30}, {30, 10}};
+  Canvas miter(40, 40), bevel(40, 40);
+  {
+    Tools t(miter.dc, ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_JOIN_MITER, 8, &lb, 0, nullptr), nullptr);
+    Polyline(miter.dc, corner, 3);
+  }
+  {
+    Tools t(bevel.dc, ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_JOIN_BEVEL, 8, &lb, 0, nullptr), nullptr);
+    Polyline(bevel.dc, corner, 3);
+  }
+  EXPECT_EQ(miter.at(33, 33), kBlack);  // the outer corner of the miter
+  EXPECT_EQ(bevel.at(33, 33), kWhite);
+  EXPECT_GT(miter.count(kBlack), bevel.count(kBlack));
+}
+
+TEST(Pens, ExtCreatePenRejectsWhatGdiRejects) {
+  LOGBRUSH lb{BS_SOLID, kBlack, 0};
+  EXPECT_EQ(ExtCreatePen(PS_COSMETIC | PS_SOLID, 3, &lb, 0, nullptr), nullptr);  // cosmetic pens are 1 wide
+  EXPECT_EQ(ExtCreatePen(PS_GEOMETRIC | PS_ALTERNATE, 3, &lb, 0, nullptr), nullptr);
+  EXPECT_EQ(ExtCreatePen(PS_GEOMETRIC, 3, nullptr, 0, nullptr), nullptr);
+  EXPECT_EQ(ExtCreatePen(PS_GEOMETRIC | PS_USERSTYLE, 3, &lb, 0, nullptr), nullptr);
+  const DWORD dashes[] = {4, 2};
+  HPEN p = ExtCreatePen(PS_COSMETIC | PS_USERSTYLE, 1, &lb, 2, dashes);
+  ASSERT_NE(p, nullptr);
+  Canvas c(20, 3);
+  Tools t(c.dc, p, nullptr);
+  SetBkMode(c.dc, TRANSPARENT);
+  MoveToEx(c.dc, 0, 1, nullptr);
+  LineTo(c.dc, 14, 1);
+  EXPECT_EQ(row_pattern(c, 1, 0, 14), "PPPP..PPPP..PP");
+}
+
+TEST(Brushes, HatchedBrushesRepeatEveryEightPixels) {
+  Canvas c(24, 24);
+  Tools t(c.dc, nullptr, CreateHatchBrush(HS_CROSS, kBlack));
+  SetBkMode(c.dc, TRANSPARENT);
+  const RECT r{0, 0, 24, 24};
+  FillRect(c.dc, &r, static_cast<HBRUSH>(GetCurrentObject(c.dc, OBJ_BRUSH)));
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) EXPECT_EQ(c.at(x, y), c.at(x + 8, y + 8));
+  EXPECT_EQ(c.count(kBlack), 9 * (8 + 8 - 1));
+  // Shape fills leave the background of a hatch alone in TRANSPARENT mode
+  // and paint it in OPAQUE mode.
+  Canvas d(24, 24);
+  Tools u(d.dc, nullptr, CreateHatchBrush(HS_HORIZONTAL, kBlack));
+  SelectObject(d.dc, GetStockObject(NULL_PEN));
+  SetBkMode(d.dc, TRANSPARENT);
+  Rectangle(d.dc, 0, 0, 25, 25);
+  EXPECT_EQ(d.count(kWhite), 24 * 24 - 3 * 24);
+  SetBkMode(d.dc, OPAQUE);
+  SetBkColor(d.dc, kBlue);
+  Rectangle(d.dc, 0, 0, 25, 25);
+  EXPECT_EQ(d.count(kBlue), 24 * 24 - 3 * 24);
+  SelectObject(d.dc, GetStockObject(BLACK_PEN));
+}
+
+TEST(Objects, GetObjectReadsBackPensAndBrushes) {
+  LOGBRUSH lb{};
+  HBRUSH solid = CreateSolidBrush(RGB(100, 100, 100));
+  EXPECT_EQ(GetObject(solid, sizeof(lb), &lb), int(sizeof(LOGBRUSH)));
+  EXPECT_EQ(lb.lbStyle, BS_SOLID);
+  EXPECT_EQ(lb.lbColor, RGB(100, 100, 100));
+  EXPECT_EQ(lb.lbHatch, 0u);
+  HBRUSH hatched = CreateHatchBrush(HS_BDIAGONAL, RGB(1, 2, 3));
+  GetObject(hatched, sizeof(lb), &lb);
+  EXPECT_EQ(lb.lbStyle, BS_HATCHED);
+  EXPECT_EQ(lb.lbHatch, std::uintptr_t(HS_BDIAGONAL));
+  const LOGBRUSH hollow_in{BS_HOLLOW, 0, 0};
+  HBRUSH hollow = CreateBrushIndirect(&hollow_in);
+  GetObject(hollow, sizeof(lb), &lb);
+  EXPECT_EQ(lb.lbStyle, BS_NULL);
+  EXPECT_EQ(GetObject(solid, 0, nullptr), int(sizeof(LOGBRUSH)));
+
+  LOGPEN lp{};
+  const LOGPEN in{PS_DASH, POINT{0, 0}, RGB(9, 8, 7)};
+  HPEN pen = CreatePenIndirect(&in);
+  EXPECT_EQ(GetObject(pen, sizeof(lp), &lp), int(sizeof(LOGPEN)));
+  EXPECT_EQ(lp.lopnStyle, UINT(PS_DASH));
+  EXPECT_EQ(lp.lopnColor, RGB(9, 8, 7));
+  EXPECT_EQ(GetObjectType(pen), OBJ_PEN);
+
+  LOGBRUSH plb{BS_SOLID, RGB(5, 5, 5), 0};
+  HPEN ext = ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_SQUARE | PS_JOIN_MITER, 25, &plb, 0, nullptr);
+  EXTLOGPEN elp{};
+  GetObject(ext, sizeof(elp), &elp);
+  EXPECT_EQ(elp.elpPenStyle, DWORD(PS_GEOMETRIC | PS_ENDCAP_SQUARE | PS_JOIN_MITER));
+  EXPECT_EQ(elp.elpWidth, 25u);
+  EXPECT_EQ(GetObjectType(ext), OBJ_EXTPEN);
+
+  for (HGDIOBJ o : {HGDIOBJ(solid), HGDIOBJ(hatched), HGDIOBJ(hollow), HGDIOBJ(pen), HGDIOBJ(ext)})
+    EXPECT_TRUE(DeleteObject(o));
+  EXPECT_EQ(GetObject(solid, sizeof(lb), &lb), 0);  // deleted handles answer nothing
+  EXPECT_FALSE(DeleteObject(solid));
+}
+
+TEST(Objects, StockObjectsAndSystemColours) {
+  LOGBRUSH lb{};
+  GetObject(GetStockObject(WHITE_BRUSH), sizeof(lb), &lb);
+  EXPECT_EQ(lb.lbColor, kWhite);
+  GetObject(GetStockObject(HOLLOW_BRUSH), sizeof(lb), &lb);
+  EXPECT_EQ(lb.lbStyle, BS_NULL);
+  LOGPEN lp{};
+  GetObject(GetStockObject(NULL_PEN), sizeof(lp), &lp);
+  EXPECT_EQ(lp.lopnStyle, UINT(PS_NULL));
+  for (int f : {ANSI_VAR_FONT, SYSTEM_FONT, DEFAULT_GUI_FONT}) {
+    LOGFONTA lf{};
+    EXPECT_EQ(GetObject(GetStockObject(f), sizeof(lf), &lf), int(sizeof(LOGFONTA))) << f;
+    EXPECT_NE(lf.lfFaceName[0], 0) << f;
+  }
+  // Stock objects survive DeleteObject.
+  EXPECT_TRUE(DeleteObject(GetStockObject(BLACK_PEN)));
+  EXPECT_EQ(GetObjectType(GetStockObject(BLACK_PEN)), OBJ_PEN);
+
+  EXPECT_EQ(GetSysColor(COLOR_BTNFACE), RGB(212, 208, 200));
+  EXPECT_EQ(GetSysColor(COLOR_WINDOW), kWhite);
+  EXPECT_EQ(GetSysColor(COLOR_HIGHLIGHTTEXT), kWhite);
+  GetObject(GetSysColorBrush(COLOR_BTNSHADOW), sizeof(lb), &lb);
+  EXPECT_EQ(lb.lbColor, GetSysColor(COLOR_BTNSHADOW));
+  Canvas c(4, 4, kBlack);
+  const RECT r{0, 0, 2, 2};
+  FillRect(c.dc, &r, reinterpret_cast<HBRUSH>(std::uintptr_t(COLOR_BTNFACE + 1)));
+  EXPECT_EQ(c.at(1, 1), RGB(212, 208, 200));
+  EXPECT_EQ(c.at(2, 2), kBlack);
+}
+
+TEST(Objects, SelectedObjectsStayAliveUntilDeselected) {
+  Canvas c(10, 10);
+  HPEN pen = CreatePen(PS_SOLID, 1, kBlue);
+  HGDIOBJ old = SelectObject(c.dc, pen);
+  EXPECT_EQ(old, GetStockObject(BLACK_PEN));
+  EXPECT_FALSE(DeleteObject(pen));  // still selected: refused
+  MoveToEx(c.dc, 0, 0, nullptr);
+  LineTo(c.dc, 5, 0);
+  EXPECT_EQ(c.at(2, 0), kBlue);
+  SaveDC(c.dc);
+  SelectObject(c.dc, old);
+  EXPECT_FALSE(DeleteObject(pen));  // held by the saved state
+  RestoreDC(c.dc, -1);
+  EXPECT_EQ(GetCurrentObject(c.dc, OBJ_PEN), pen);
+  SelectObject(c.dc, old);
+  EXPECT_TRUE(DeleteObject(pen));
+  EXPECT_EQ(SelectObject(c.dc, pen), nullptr);  // stale handle: refused, no crash
+  EXPECT_EQ(SelectObject(nullptr, GetStockObject(BLACK_PEN)), nullptr);
+  // A bitmap cannot go into a window DC.
+  HDC screen = GetDC(nullptr);
+  HBITMAP b = CreateCompatibleBitmap(screen, 2, 2);
+  EXPECT_EQ(SelectObject(screen, b), nullptr);
+  ReleaseDC(nullptr, screen);
+  EXPECT_TRUE(DeleteObject(b));
+}

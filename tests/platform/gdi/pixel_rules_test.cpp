@@ -1,0 +1,325 @@
+// The pixel-exact rules the program's pictures and layouts depend on.
+
+#include <utility>  // pair
+#include <vector>   // collected points
+
+#include "gdi_fixture.h"
+
+using gdi_test::Canvas;
+using gdi_test::str;
+using gdi_test::Tools;
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+
+}  // namespace
+
+TEST(PixelRules, SetPixelVDropsPixelsOutsideSurfaceAndClip) {
+  Canvas c(8, 8);
+  EXPECT_TRUE(SetPixelV(c.dc, 0, 0, kRed));
+  EXPECT_TRUE(SetPixelV(c.dc, 7, 7, kRed));
+  for (auto [x, y] : std::vector<std::pair<int, int>>{{-1, 0}, {8, 0}, {0, -1}, {0, 8}, {100000, -100000}})
+    EXPECT_FALSE(SetPixelV(c.dc, x, y, kRed)) << x << "," << y;
+  EXPECT_EQ(c.count(kRed), 2);
+
+  IntersectClipRect(c.dc, 2, 2, 5, 5);
+  EXPECT_FALSE(SetPixelV(c.dc, 1, 1, kBlack));
+  EXPECT_FALSE(SetPixelV(c.dc, 5, 4, kBlack));  // right edge of the clip is outside
+  EXPECT_TRUE(SetPixelV(c.dc, 4, 4, kBlack));
+  EXPECT_EQ(c.count(kBlack), 1);
+  EXPECT_EQ(GetPixel(c.dc, 4, 4), kBlack);
+  EXPECT_EQ(GetPixel(c.dc, 1, 1), CLR_INVALID);  // outside the clip
+  SelectClipRgn(c.dc, nullptr);
+  EXPECT_EQ(GetPixel(c.dc, 1, 1), kWhite);
+  EXPECT_EQ(GetPixel(c.dc, 8, 0), CLR_INVALID);
+}
+
+TEST(PixelRules, SetPixelWritesTheColourWhateverTheRop2) {
+  Canvas c(4, 4, RGB(10, 20, 30));
+  SetROP2(c.dc, R2_XORPEN);
+  EXPECT_EQ(SetPixel(c.dc, 1, 1, RGB(1, 2, 3)), RGB(1, 2, 3));
+  EXPECT_EQ(c.at(1, 1), RGB(1, 2, 3));
+  EXPECT_EQ(SetPixel(c.dc, 9, 9, RGB(1, 2, 3)), CLR_INVALID);
+}
+
+TEST(PixelRules, LineToStopsBeforeItsEndPoint) {
+  struct Case {
+    POINT a, b;
+    int pixels;
+  };
+  const Case cases[] = {
+      {{1, 1}, {5, 1}, 4},   {{5, 1}, {1, 1}, 4}, {{2, 0}, {2, 7}, 7}, {{0, 0}, {4, 4}, 4},
+      {{0, 7}, {7, 0}, 7},   {{1, 2}, {8, 5}, 7}, {{3, 3}, {3, 3}, 0}, {{0, 0}, {1, 0}, 1},
+  };
+  for (const Case& k : cases) {
+    Canvas c(10, 10);
+    MoveToEx(c.dc, k.a.x, k.a.y, nullptr);
+    LineTo(c.dc, k.b.x, k.b.y);
+    EXPECT_EQ(c.count(kBlack), k.pixels) << str(RECT{k.a.x, k.a.y, k.b.x, k.b.y});
+    if (k.b.x < 10 && k.b.y < 10) {
+      EXPECT_EQ(c.at(k.b.x, k.b.y), kWhite);
+    }
+    if (k.pixels) {
+      EXPECT_EQ(c.at(k.a.x, k.a.y), kBlack);
+    }
+    POINT cp;
+    GetCurrentPositionEx(c.dc, &cp);
+    EXPECT_EQ(cp.x, k.b.x);
+    EXPECT_EQ(cp.y, k.b.y);
+  }
+}
+
+TEST(PixelRules, LineDdaVisitsTheLineToPixelsWithoutTheEndPoint) {
+  std::vector<POINT> got;
+  auto collect = [](int x, int y, LPARAM data) { reinterpret_cast<std::vector<POINT>*>(data)->push_back(POINT{x, y}); };
+  LineDDA(0, 0, 3, 0, collect, reinterpret_cast<LPARAM>(&got));
+  ASSERT_EQ(got.size(), 3u);
+  EXPECT_EQ(got[2].x, 2);
+  got.clear();
+  LineDDA(5, 5, 5, 5, collect, reinterpret_cast<LPARAM>(&got));
+  EXPECT_TRUE(got.empty());
+
+  // Same pixels as LineTo for a slanted line.
+  got.clear();
+  LineDDA(1, 2, 8, 6, collect, reinterpret_cast<LPARAM>(&got));
+  Canvas c(10, 10);
+  MoveToEx(c.dc, 1, 2, nullptr);
+  LineTo(c.dc, 8, 6);
+  ASSERT_EQ(int(got.size()), c.count(kBlack));
+  for (const POINT& p : got) EXPECT_EQ(c.at(p.x, p.y), kBlack) << p.x << "," << p.y;
+}
+
+TEST(PixelRules, RectangleOutlinesInsideTheBoxAndFillsTheRest) {
+  Canvas c(8, 7);
+  Tools t(c.dc, nullptr, CreateSolidBrush(kRed));
+  Rectangle(c.dc, 1, 1, 6, 5);
+  EXPECT_EQ(c.picture(kWhite),
+            "........\n"
+            ".#####..\n"
+            ".#####..\n"
+            ".#####..\n"
+            ".#####..\n"
+            "........\n"
+            "........\n");
+  EXPECT_EQ(c.at(1, 1), kBlack);
+  EXPECT_EQ(c.at(5, 4), kBlack);
+  EXPECT_EQ(c.count(kRed), 3 * 2);
+  EXPECT_EQ(c.at(2, 2), kRed);
+}
+
+TEST(PixelRules, RectangleWithoutPenStopsShortOfRightAndBottom) {
+  Canvas c(8, 8);
+  Tools t(c.dc, static_cast<HPEN>(nullptr), CreateSolidBrush(kRed));
+  SelectObject(c.dc, GetStockObject(NULL_PEN));
+  Rectangle(c.dc, 1, 1, 5, 4);
+  EXPECT_EQ(str(c.ink_box(kWhite)), "(1, 1, 4, 3)");
+  EXPECT_EQ(c.count(kRed), 3 * 2);
+  SelectObject(c.dc, GetStockObject(BLACK_PEN));
+}
+
+TEST(PixelRules, RectangleOneBeyondTheBitmapClearsItWithTheOutlineOutside) {
+  const int W = 9, H = 6;
+  Canvas c(W, H, RGB(1, 2, 3));
+  Tools t(c.dc, nullptr, CreateSolidBrush(kRed));
+  Rectangle(c.dc, -1, -1, W + 1, H + 1);
+  EXPECT_EQ(c.count(kRed), W * H);
+}
+
+TEST(PixelRules, EllipseInTenByTenBoxIsADiscTenPixelsAcross) {
+  const int y = 5;
+  Canvas c(16, 20);
+  Tools t(c.dc, CreatePen(PS_SOLID, 1, kRed), CreateSolidBrush(kRed));
+  Ellipse(c.dc, 2, y, 12, y + 10);
+  EXPECT_EQ(str(c.ink_box(kWhite)), "(2, 5, 12, 15)");
+  int widest = 0;
+  for (int r = y; r < y + 10; ++r) widest = std::max(widest, c.row_ink(r, kWhite));
+  EXPECT_EQ(widest, 10);
+  // Symmetric about both axes of the box.
+  for (int r = 0; r < 10; ++r)
+    for (int x = 0; x < 10; ++x) {
+      EXPECT_EQ(c.at(2 + x, y + r), c.at(11 - x, y + r));
+      EXPECT_EQ(c.at(2 + x, y + r), c.at(2 + x, y + 9 - r));
+    }
+  EXPECT_EQ(c.at(2, y), kWhite);  // the corner stays out
+}
+
+TEST(PixelRules, EllipseOutlineSurroundsItsFillAndNoPenShrinksIt) {
+  Canvas c(14, 14);
+  {
+    Tools t(c.dc, nullptr, CreateSolidBrush(kRed));
+    Ellipse(c.dc, 0, 0, 12, 12);
+  }
+  EXPECT_EQ(str(c.ink_box(kWhite)), "(0, 0, 12, 12)");
+  EXPECT_EQ(c.at(6, 6), kRed);
+  EXPECT_EQ(c.at(0, 6), kBlack);
+  EXPECT_EQ(c.at(11, 6), kBlack);
+  EXPECT_EQ(c.at(6, 0), kBlack);
+  // No red pixel touches the outside: the outline closes the figure.
+  for (int y = 0; y < 14; ++y)
+    for (int x = 0; x < 14; ++x)
+      if (c.at(x, y) == kRed) {
+        for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) EXPECT_NE(c.at(x + dx, y + dy), kWhite);
+      }
+
+  Canvas d(14, 14);
+  Tools t(d.dc, nullptr, CreateSolidBrush(kRed));
+  SelectObject(d.dc, GetStockObject(NULL_PEN));
+  Ellipse(d.dc, 0, 0, 12, 12);
+  EXPECT_EQ(str(d.ink_box(kWhite)), "(0, 0, 11, 11)");
+  SelectObject(d.dc, GetStockObject(BLACK_PEN));
+}
+
+TEST(PixelRules, RoundRectKeepsToItsBoxAndRoundsItsCorners) {
+  const int R = 40;
+  Canvas c(60, 30);
+  Tools t(c.dc, CreatePen(PS_SOLID, 1, kBlack), CreateSolidBrush(kRed));
+  RoundRect(c.dc, R + 2, 10, R + 18, 26, 4, 4);
+  EXPECT_EQ(str(c.ink_box(kWhite)), "(42, 10, 58, 26)");
+  EXPECT_EQ(c.at(R + 2, 10), kWhite);   // corners cut
+  EXPECT_EQ(c.at(R + 17, 25), kWhite);
+  EXPECT_EQ(c.at(R + 10, 10), kBlack);  // straight sides on the box edge
+  EXPECT_EQ(c.at(R + 2, 18), kBlack);
+  EXPECT_EQ(c.at(R + 10, 18), kRed);
+}
+
+TEST(PixelRules, PolygonFillsPixelsWhoseCentresAreInside) {
+  Canvas c(8, 8);
+  Tools t(c.dc, nullptr, CreateSolidBrush(kRed));
+  SelectObject(c.dc, GetStockObject(NULL_PEN));
+  const POINT square[] = {{1, 1}, {5, 1}, {5, 4}, {1, 4}};
+  Polygon(c.dc, square, 4);
+  EXPECT_EQ(str(c.ink_box(kWhite)), "(1, 1, 5, 4)");
+  EXPECT_EQ(c.count(kRed), 12);
+
+  // A pentagram: its centre is inside under WINDING only.
+  Canvas s(41, 41);
+  Tools u(s.dc, nullptr, CreateSolidBrush(kRed));
+  SelectObject(s.dc, GetStockObject(NULL_PEN));
+  const POINT star[] = {{20, 0}, {32, 38}, {1, 14}, {39, 14}, {8, 38}};
+  SetPolyFillMode(s.dc, ALTERNATE);
+  Polygon(s.dc, star, 5);
+  EXPECT_EQ(s.at(20, 22), kWhite);
+  EXPECT_EQ(s.at(20, 5), kRed);
+  SetPolyFillMode(s.dc, WINDING);
+  Polygon(s.dc, star, 5);
+  EXPECT_EQ(s.at(20, 22), kRed);
+  SelectObject(c.dc, GetStockObject(BLACK_PEN));
+  SelectObject(s.dc, GetStockObject(BLACK_PEN));
+}
+
+TEST(PixelRules, PolygonOutlineFramesTheFill) {
+  Canvas c(10, 10);
+  Tools t(c.dc, nullptr, CreateSolidBrush(kRed));
+  const POINT tri[] = {{1, 1}, {8, 1}, {1, 8}};
+  Polygon(c.dc, tri, 3);
+  EXPECT_EQ(c.at(1, 1), kBlack);
+  EXPECT_EQ(c.at(8, 1), kBlack);  // every vertex is on the closed outline
+  EXPECT_EQ(c.at(1, 8), kBlack);
+  EXPECT_EQ(c.at(2, 2), kRed);
+  EXPECT_GT(c.count(kRed), 0);
+}
+
+TEST(PixelRules, RectangleHelpersFollowTheHalfOpenRule) {
+  const RECT r{2, 3, 6, 8};
+  struct P {
+    int x, y;
+    BOOL in;
+  };
+  for (const P& p : {P{2, 3, TRUE}, P{5, 7, TRUE}, P{6, 3, FALSE}, P{2, 8, FALSE}, P{1, 5, FALSE}})
+    EXPECT_EQ(PtInRect(&r, POINT{p.x, p.y}), p.in) << p.x << "," << p.y;
+
+  RECT out;
+  const RECT a{0, 0, 4, 4}, b{4, 0, 8, 4}, e{5, 5, 5, 9};
+  EXPECT_FALSE(IntersectRect(&out, &a, &b));  // touching is not meeting
+  EXPECT_EQ(str(out), "(0, 0, 0, 0)");
+  const RECT d{2, 1, 9, 3};
+  EXPECT_TRUE(IntersectRect(&out, &a, &d));
+  EXPECT_EQ(str(out), "(2, 1, 4, 3)");
+  EXPECT_TRUE(UnionRect(&out, &a, &e));  // the empty one is ignored
+  EXPECT_EQ(str(out), "(0, 0, 4, 4)");
+  EXPECT_TRUE(UnionRect(&out, &a, &b));
+  EXPECT_EQ(str(out), "(0, 0, 8, 4)");
+  EXPECT_FALSE(UnionRect(&out, &e, &e));
+
+  RECT g;
+  SetRect(&g, 10, 10, 20, 30);
+  InflateRect(&g, 2, -3);
+  EXPECT_EQ(str(g), "(8, 13, 22, 27)");
+  OffsetRect(&g, -8, 1);
+  EXPECT_EQ(str(g), "(0, 14, 14, 28)");
+  EXPECT_TRUE(IsRectEmpty(&e));
+  const RECT top{0, 0, 4, 2};
+  EXPECT_TRUE(SubtractRect(&out, &a, &top));
+  EXPECT_EQ(str(out), "(0, 2, 4, 4)");
+  EXPECT_FALSE(PtInRect(nullptr, POINT{0, 0}));
+}
+
+TEST(PixelRules, DstInvertSquaresMakeAThreePixelFrameThatASecondPassErases) {
+  Canvas c(30, 30, RGB(200, 100, 50));
+  const auto before = c.snapshot();
+  const int x = 15, y = 15;
+  auto mark = [&] {
+    PatBlt(c.dc, x - 8, y - 8, 16, 16, DSTINVERT);
+    PatBlt(c.dc, x - 5, y - 5, 10, 10, DSTINVERT);
+  };
+  mark();
+  const COLORREF inverted = RGB(55, 155, 205);
+  EXPECT_EQ(c.count(inverted), 16 * 16 - 10 * 10);
+  EXPECT_EQ(c.at(x - 8, y - 8), inverted);
+  EXPECT_EQ(c.at(x - 6, y), inverted);       // third pixel of the frame
+  EXPECT_EQ(c.at(x - 5, y), RGB(200, 100, 50));
+  EXPECT_EQ(c.at(x + 8, y), RGB(200, 100, 50));
+  mark();
+  EXPECT_EQ(c.snapshot(), before);
+}
+
+TEST(PixelRules, FloodFillStopsAtTheBorderOrKeepsToTheSurfaceColour) {
+  Canvas c(12, 12);
+  {
+    Tools t(c.dc, nullptr, static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
+    Rectangle(c.dc, 2, 2, 10, 10);
+  }
+  Tools t(c.dc, nullptr, CreateSolidBrush(kRed));
+  EXPECT_TRUE(FloodFill(c.dc, 5, 5, kBlack));
+  EXPECT_EQ(c.count(kRed), 6 * 6);
+  EXPECT_FALSE(FloodFill(c.dc, 2, 2, kBlack));  // starting on the border
+  EXPECT_FALSE(ExtFloodFill(c.dc, 0, 0, kRed, FLOODFILLSURFACE));  // not that colour there
+  EXPECT_TRUE(ExtFloodFill(c.dc, 0, 0, kWhite, FLOODFILLSURFACE));
+  EXPECT_EQ(c.count(kWhite), 0);
+  EXPECT_EQ(c.count(kBlack), 8 * 4 - 4);
+  EXPECT_FALSE(FloodFill(c.dc, 50, 50, kBlack));
+}
+
+TEST(PixelRules, FarAwayGeometryIsClippedNotWalked) {
+  Canvas c(20, 20);
+  Tools t(c.dc, nullptr, CreateSolidBrush(kRed));
+  const int big = 2000000000;
+  MoveToEx(c.dc, -big, 10, nullptr);
+  LineTo(c.dc, big, 10);
+  EXPECT_EQ(c.row_ink(10, kWhite), 20);
+  Rectangle(c.dc, -big, -big, big, big);
+  EXPECT_EQ(c.count(kRed), 20 * 20);
+  Ellipse(c.dc, -big, -big, big, big);
+  const POINT tri[] = {{-big, -big}, {big, 0}, {0, big}};
+  Polygon(c.dc, tri, 3);
+  RoundRect(c.dc, -big, -big, big, big, big, big);
+  // Wide pens and a strong zoom go through the same clipping.
+  LOGBRUSH lb{BS_SOLID, kBlack, 0};
+  HPEN wide = ExtCreatePen(PS_GEOMETRIC | PS_JOIN_MITER, 9, &lb, 0, nullptr);
+  HGDIOBJ old = SelectObject(c.dc, wide);
+  SetMapMode(c.dc, MM_ANISOTROPIC);
+  SetWindowExtEx(c.dc, 1, 1, nullptr);
+  SetViewportExtEx(c.dc, 1000, 1000, nullptr);
+  const POINT zig[] = {{-big, 0}, {0, 0}, {big, big}, {3, -big}};
+  Polyline(c.dc, zig, 4);
+  EXPECT_EQ(c.count(kBlack), 20 * 20);  // 9000 pixels wide at this zoom
+  Ellipse(c.dc, -big, -big, big, big);
+  EXPECT_EQ(c.count(kRed), 20 * 20);  // deep inside the ellipse
+  SelectObject(c.dc, old);
+  DeleteObject(wide);
+  SetMapMode(c.dc, MM_TEXT);
+  EXPECT_EQ(GetPixel(c.dc, big, big), CLR_INVALID);
+}

@@ -1,0 +1,154 @@
+// Regions and clipping.
+
+#include "gdi_fixture.h"
+
+using gdi_test::Canvas;
+using gdi_test::str;
+using gdi_test::Tools;
+
+namespace {
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+}  // namespace
+
+TEST(Regions, CombineRgnEveryMode) {
+  // a = [0,10) x [0,10), b = [5,15) x [5,15); probes in a only, both, b only, neither.
+  HRGN a = CreateRectRgn(0, 0, 10, 10);
+  RECT rb{5, 5, 15, 15};
+  HRGN b = CreateRectRgnIndirect(&rb);
+  HRGN d = CreateRectRgn(0, 0, 0, 0);
+  struct Case {
+    int mode, result;
+    bool a_only, both, b_only;
+  };
+  const Case cases[] = {
+      {RGN_AND, SIMPLEREGION, false, true, false},  {RGN_OR, COMPLEXREGION, true, true, true},
+      {RGN_XOR, COMPLEXREGION, true, false, true},  {RGN_DIFF, COMPLEXREGION, true, false, false},
+      {RGN_COPY, SIMPLEREGION, true, true, false},
+  };
+  for (const Case& k : cases) {
+    EXPECT_EQ(CombineRgn(d, a, b, k.mode), k.result) << k.mode;
+    EXPECT_EQ(bool(PtInRegion(d, 2, 2)), k.a_only) << k.mode;
+    EXPECT_EQ(bool(PtInRegion(d, 7, 7)), k.both) << k.mode;
+    EXPECT_EQ(bool(PtInRegion(d, 12, 12)), k.b_only) << k.mode;
+    EXPECT_FALSE(PtInRegion(d, 12, 2)) << k.mode;
+    EXPECT_FALSE(PtInRegion(d, 15, 15)) << k.mode;  // right and bottom excluded
+  }
+  RECT box;
+  CombineRgn(d, a, b, RGN_OR);
+  EXPECT_EQ(GetRgnBox(d, &box), COMPLEXREGION);
+  EXPECT_EQ(str(box), "(0, 0, 15, 15)");
+  HRGN e = CreateRectRgn(10, 10, 20, 20);
+  EXPECT_EQ(CombineRgn(d, a, e, RGN_AND), NULLREGION);
+  EXPECT_EQ(CombineRgn(d, a, nullptr, RGN_OR), ERROR);
+  // Combining back gives an equal region whatever the order of operations.
+  HRGN x = CreateRectRgn(0, 0, 0, 0), y = CreateRectRgn(0, 0, 0, 0);
+  CombineRgn(x, a, b, RGN_OR);
+  CombineRgn(x, x, b, RGN_DIFF);
+  CombineRgn(y, a, b, RGN_DIFF);
+  EXPECT_TRUE(EqualRgn(x, y));
+  OffsetRgn(y, 1, 0);
+  EXPECT_FALSE(EqualRgn(x, y));
+  for (HRGN r : {a, b, d, e, x, y}) DeleteObject(r);
+}
+
+TEST(Regions, PolygonRegionHoldsThePixelsPolygonFills) {
+  const POINT tri[] = {{2, 1}, {17, 6}, {4, 14}};
+  HRGN r = CreatePolygonRgn(tri, 3, ALTERNATE);
+  ASSERT_NE(r, nullptr);
+  Canvas c(20, 16);
+  Tools t(c.dc, nullptr, CreateSolidBrush(kRed));
+  SelectObject(c.dc, GetStockObject(NULL_PEN));
+  Polygon(c.dc, tri, 3);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 20; ++x) EXPECT_EQ(bool(PtInRegion(r, x, y)), c.at(x, y) == kRed) << x << "," << y;
+  SelectObject(c.dc, GetStockObject(BLACK_PEN));
+  DeleteObject(r);
+  EXPECT_EQ(CreatePolygonRgn(tri, 1, ALTERNATE), nullptr);
+  EXPECT_EQ(CreatePolygonRgn(tri, 3, 7), nullptr);
+
+  HRGN el = CreateEllipticRgn(0, 0, 10, 10);
+  EXPECT_TRUE(PtInRegion(el, 5, 5));
+  EXPECT_FALSE(PtInRegion(el, 0, 0));
+  const RECT corner{0, 0, 1, 1}, middle{4, 4, 6, 6};
+  EXPECT_FALSE(RectInRegion(el, &corner));
+  EXPECT_TRUE(RectInRegion(el, &middle));
+  DeleteObject(el);
+}
+
+TEST(Clipping, DrawingStaysInsideTheSelectedClip) {
+  Canvas c(20, 20);
+  Tools t(c.dc, nullptr, CreateSolidBrush(kRed));
+  SelectObject(c.dc, GetStockObject(NULL_PEN));
+  HRGN r = CreateRectRgn(2, 3, 12, 9);
+  EXPECT_EQ(SelectClipRgn(c.dc, r), SIMPLEREGION);
+  DeleteObject(r);  // the DC keeps its own copy
+  Rectangle(c.dc, 0, 0, 30, 30);
+  EXPECT_EQ(str(c.ink_box(kWhite)), "(2, 3, 12, 9)");
+  RECT box;
+  EXPECT_EQ(GetClipBox(c.dc, &box), SIMPLEREGION);
+  EXPECT_EQ(str(box), "(2, 3, 12, 9)");
+
+  // A hole, then a further intersection.
+  c.fill_all(kWhite);
+  EXPECT_EQ(ExcludeClipRect(c.dc, 4, 4, 6, 6), COMPLEXREGION);
+  EXPECT_EQ(IntersectClipRect(c.dc, 0, 0, 8, 20), COMPLEXREGION);
+  Rectangle(c.dc, 0, 0, 30, 30);
+  EXPECT_EQ(c.count(kRed), 6 * 6 - 4);
+  EXPECT_EQ(c.at(5, 5), kWhite);
+  HRGN got = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(GetClipRgn(c.dc, got), 1);
+  EXPECT_FALSE(PtInRegion(got, 5, 5));
+  EXPECT_TRUE(PtInRegion(got, 3, 3));
+  EXPECT_FALSE(RectVisible(c.dc, &(const RECT&)RECT{4, 4, 6, 6}));
+  EXPECT_TRUE(PtVisible(c.dc, 7, 8));
+
+  // SaveDC keeps the clip; SelectClipRgn(0) lifts it.
+  SaveDC(c.dc);
+  SelectClipRgn(c.dc, nullptr);
+  EXPECT_EQ(GetClipRgn(c.dc, got), 0);
+  GetClipBox(c.dc, &box);
+  EXPECT_EQ(str(box), "(0, 0, 20, 20)");
+  RestoreDC(c.dc, -1);
+  EXPECT_EQ(GetClipRgn(c.dc, got), 1);
+  DeleteObject(got);
+  SelectObject(c.dc, GetStockObject(BLACK_PEN));
+}
+
+TEST(Clipping, ClipRegionsAreDeviceUnitsAndClipRectanglesLogical) {
+  Canvas c(40, 40);
+  SetMapMode(c.dc, MM_ANISOTROPIC);
+  SetWindowExtEx(c.dc, 10, 10, nullptr);
+  SetViewportExtEx(c.dc, 1, 1, nullptr);
+  IntersectClipRect(c.dc, 0, 0, 100, 100);  // 10 x 10 pixels
+  RECT box;
+  GetClipBox(c.dc, &box);
+  EXPECT_EQ(str(box), "(0, 0, 100, 100)");
+  HRGN r = CreateRectRgn(0, 0, 20, 20);
+  ExtSelectClipRgn(c.dc, r, RGN_AND);  // device pixels: no effect beyond 10 x 10
+  GetClipBox(c.dc, &box);
+  EXPECT_EQ(str(box), "(0, 0, 100, 100)");
+  DeleteObject(r);
+  Tools t(c.dc, nullptr, CreateSolidBrush(kRed));
+  SelectObject(c.dc, GetStockObject(NULL_PEN));
+  Rectangle(c.dc, 0, 0, 400, 400);
+  EXPECT_EQ(str(c.ink_box(kWhite)), "(0, 0, 10, 10)");
+  SelectObject(c.dc, GetStockObject(BLACK_PEN));
+}
+
+TEST(Clipping, RegionPaintingFunctions) {
+  Canvas c(20, 20);
+  HRGN r = CreateRectRgn(2, 2, 8, 8);
+  HBRUSH red = CreateSolidBrush(kRed);
+  FillRgn(c.dc, r, red);
+  EXPECT_EQ(c.count(kRed), 36);
+  c.fill_all(kWhite);
+  FrameRgn(c.dc, r, red, 1, 1);
+  EXPECT_EQ(c.count(kRed), 36 - 16);
+  const auto before = c.snapshot();
+  InvertRgn(c.dc, r);
+  InvertRgn(c.dc, r);
+  EXPECT_EQ(c.snapshot(), before);
+  DeleteObject(red);
+  DeleteObject(r);
+}
