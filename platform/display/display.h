@@ -102,7 +102,7 @@ class Backend {
 
   // Native windows of top-level windows. create_window returns an id (never 0)
   // or 0 when the desktop refused.
-  virtual std::uint32_t create_window(const NativeWindowSpec& spec) = 0;
+  virtual std::uint32_t create_window(const NativeWindowSpec& desc) = 0;
   virtual void destroy_window(std::uint32_t id) = 0;
   virtual void show_window(std::uint32_t id, bool show, bool activate) = 0;
   virtual void set_title(std::uint32_t id, const std::string& title) = 0;

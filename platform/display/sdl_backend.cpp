@@ -165,15 +165,15 @@ class SdlBackend final : public Backend {
     return out;
   }
 
-  std::uint32_t create_window(const NativeWindowSpec& spec) override {
+  std::uint32_t create_window(const NativeWindowSpec& desc) override {
     Uint32 flags = SDL_WINDOW_HIDDEN;
-    if (!spec.decorated || spec.popup_menu) flags |= SDL_WINDOW_BORDERLESS;
-    if (spec.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    if (spec.topmost) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
-    if (spec.tool) flags |= SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_UTILITY;
-    if (spec.popup_menu) flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
-    SDL_Window* w = SDL_CreateWindow(spec.title.c_str(), spec.x, spec.y, spec.width > 0 ? spec.width : 1,
-                                     spec.height > 0 ? spec.height : 1, flags);
+    if (!desc.decorated || desc.popup_menu) flags |= SDL_WINDOW_BORDERLESS;
+    if (desc.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (desc.topmost) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    if (desc.tool) flags |= SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_UTILITY;
+    if (desc.popup_menu) flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
+    SDL_Window* w = SDL_CreateWindow(desc.title.c_str(), desc.x, desc.y, desc.width > 0 ? desc.width : 1,
+                                     desc.height > 0 ? desc.height : 1, flags);
     if (!w) {
       std::fprintf(stderr, "zizire: SDL window refused: %s\n", SDL_GetError());
       return 0;

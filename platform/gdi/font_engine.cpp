@@ -438,7 +438,7 @@ bool resolve_face(const std::string& face, int weight, bool italic, int charset,
 
 class Font {
  public:
-  FontSpec spec;
+  FontSpec desc;
   ResolvedFace rf;
   Metrics m;
   FaceEntry* entry = nullptr;
@@ -462,7 +462,7 @@ class Font {
 };
 
 const Metrics& metrics(const Font& font) { return font.m; }
-const FontSpec& spec(const Font& font) { return font.spec; }
+const FontSpec& desc(const Font& font) { return font.desc; }
 const ResolvedFace& resolved(const Font& font) { return font.rf; }
 
 namespace {
@@ -516,7 +516,7 @@ std::vector<char32_t> decode_locked(const Font& f, std::string_view utf8) {
 
 std::shared_ptr<Font> build_font(const FontSpec& in) {
   auto f = std::make_shared<Font>();
-  f->spec = in;
+  f->desc = in;
   if (!resolve_locked(in.face, in.weight, in.italic, in.charset, f->rf)) return nullptr;
   f->entry = open_face(f->rf.file, f->rf.index);
   if (!f->entry) {
@@ -902,8 +902,8 @@ int render_text(const Font& font, std::string_view utf8, double x, double y, con
     }
     fill_polygon_locked(xy, clip, out);
   };
-  if (pen != 0 && font.spec.underline) stroke(font.ul_top, font.ul_thick);
-  if (pen != 0 && font.spec.strike_out) stroke(font.so_top, font.so_thick);
+  if (pen != 0 && font.desc.underline) stroke(font.ul_top, font.ul_thick);
+  if (pen != 0 && font.desc.strike_out) stroke(font.so_top, font.so_thick);
   return int(std::clamp<long long>(pen, -2147483647, 2147483647));
 }
 

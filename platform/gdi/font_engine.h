@@ -89,10 +89,10 @@ class Font;  // a realised font: a face at a size, with its simulations
 using FontPtr = std::shared_ptr<const Font>;
 
 // Realises a request (cached by request). Null only when resolve_face fails.
-[[nodiscard]] FontPtr realize(const FontSpec& spec);
+[[nodiscard]] FontPtr realize(const FontSpec& desc);
 
 const Metrics& metrics(const Font& font);
-const FontSpec& spec(const Font& font);
+const FontSpec& desc(const Font& font);
 const ResolvedFace& resolved(const Font& font);
 
 // Character codes of UTF-8 text as the font maps them: invalid UTF-8 bytes

@@ -27,7 +27,7 @@ namespace platform {
 // What a font object caches of the engine: the font realised for the last
 // device scale it was used at.
 struct FontEngineData {
-  fonts::FontSpec spec;
+  fonts::FontSpec desc;
   fonts::FontPtr font;
 };
 
@@ -91,11 +91,11 @@ fonts::FontSpec spec_for(const DcState& dc, const LOGFONTA& lf) {
 fonts::FontPtr realize_for(const DcState& dc, GdiFont& f) {
   const fonts::FontSpec s = spec_for(dc, f.lf);
   std::lock_guard<std::mutex> g(f.engine_lock);
-  if (f.engine && f.engine->font && f.engine->spec == s) return f.engine->font;
+  if (f.engine && f.engine->font && f.engine->desc == s) return f.engine->font;
   fonts::FontPtr font = fonts::realize(s);
   if (!font) return nullptr;
   if (!f.engine) f.engine = std::make_shared<FontEngineData>();
-  f.engine->spec = s;
+  f.engine->desc = s;
   f.engine->font = font;
   return font;
 }

@@ -762,17 +762,17 @@ void sync_native(Window& w) {
   const bool want = w.visible();
   const RECT r = native_rect(w);
   if (want && !w.native) {
-    display::NativeWindowSpec spec;
-    spec.x = r.left;
-    spec.y = r.top;
-    spec.width = std::max<int>(r.right - r.left, 1);
-    spec.height = std::max<int>(r.bottom - r.top, 1);
-    spec.title = w.text;
-    spec.decorated = desktop_decorated(w);
-    spec.resizable = (w.style & WS_THICKFRAME) != 0;
-    spec.topmost = (w.ex_style & WS_EX_TOPMOST) != 0;
-    spec.tool = (w.ex_style & WS_EX_TOOLWINDOW) != 0;
-    w.native = b.create_window(spec);
+    display::NativeWindowSpec desc;
+    desc.x = r.left;
+    desc.y = r.top;
+    desc.width = std::max<int>(r.right - r.left, 1);
+    desc.height = std::max<int>(r.bottom - r.top, 1);
+    desc.title = w.text;
+    desc.decorated = desktop_decorated(w);
+    desc.resizable = (w.style & WS_THICKFRAME) != 0;
+    desc.topmost = (w.ex_style & WS_EX_TOPMOST) != 0;
+    desc.tool = (w.ex_style & WS_EX_TOOLWINDOW) != 0;
+    w.native = b.create_window(desc);
     w.present_all = true;
   }
   if (!w.native) return;

@@ -467,10 +467,12 @@ void wait_for_arrival(ThreadQueue& q, std::uint64_t seen) {
   if (q.display_thread) {
     lk.unlock();
     present_dirty();
-    display::backend().wait(timeout);
+    // Bounded even when no timer is due: a wake-up lost between the check
+    // above and this wait then costs a fraction of a second, never a hang.
+    display::backend().wait(timeout < 0 || timeout > 100 ? 100 : timeout);
     lk.lock();
   } else if (timeout < 0) {
-    q.cv.wait(lk);
+    q.cv.wait_for(lk, std::chrono::milliseconds(100));
   } else {
     q.cv.wait_for(lk, std::chrono::milliseconds(timeout));
   }

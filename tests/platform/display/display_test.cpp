@@ -85,8 +85,8 @@ TEST(Display, HeadlessBackEnd) {
   EXPECT_EQ(b.ticks(), t0 + 40);
 
   // Nothing to show, nothing to report.
-  NativeWindowSpec spec;
-  const std::uint32_t id = b.create_window(spec);
+  NativeWindowSpec desc;
+  const std::uint32_t id = b.create_window(desc);
   EXPECT_NE(id, 0u);
   platform::Surface s(4, 4);
   b.present(id, s, RECT{0, 0, 4, 4});

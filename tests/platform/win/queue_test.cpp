@@ -243,9 +243,10 @@ TEST_F(WinTest, CrossThreadWorkRunsSendsAndCallsButNotPostedInput) {
 }
 
 TEST_F(WinTest, WaitMessageReturnsWhenSomethingArrives) {
-  top(0, 0, 10, 10, WS_POPUP);
+  HWND h = top(0, 0, 10, 10, WS_POPUP);
+  PostMessageA(h, WM_USER, 0, 0);
+  EXPECT_TRUE(WaitMessage());  // something new is there: at once
   run_until_idle();
-  WaitMessage();  // what arrived so far
   std::atomic<bool> queued{false};
   std::thread worker([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(20));

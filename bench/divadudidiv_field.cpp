@@ -1,0 +1,74 @@
+// One full render of the colour picker's field for a 1920 x 1080 client
+// area (a 1900 x 1044 field), on one processor and on every processor the
+// process may use. Runs on the headless back end.
+
+#include <benchmark/benchmark.h>
+
+#include "divadudidiv/colour_field.h"
+#include "divadudidiv/picker_window.h"
+#include "divadudidiv/program.h"
+#include "divadudidiv/window_layer.h"
+#include "platform/gdi/gdi.h"
+#include "platform/system/process.h"
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+
+namespace {
+
+constexpr int kW = 1920;
+constexpr int kH = 1080;
+
+// The picker whose client size the band workers read, brought to 1920 x 1080.
+TRectangleColorPicker* picker() {
+  static TRectangleColorPicker* p = [] {
+    platform::use_headless_backend();
+    if (!window_list) window_list = new TObjectList(true);
+    Create_picker_window();
+    TRectangleColorPicker* made = window_picker;
+    ShowWindow(made->hwindow, SW_RESTORE);
+    RECT wr{}, cr{};
+    GetWindowRect(made->hwindow, &wr);
+    GetClientRect(made->hwindow, &cr);
+    MoveWindow(made->hwindow, 0, 0, kW + (wr.right - wr.left) - cr.right, kH + (wr.bottom - wr.top) - cr.bottom,
+               FALSE);
+    ValidateRect(made->hwindow, nullptr);
+    return made;
+  }();
+  return p;
+}
+
+void render_field(benchmark::State& state) {
+  TRectangleColorPicker* p = picker();
+  RECT c{};
+  GetClientRect(p->hwindow, &c);
+  if (c.right != kW || c.bottom != kH) {
+    state.SkipWithError("the picker's client area is not 1920 x 1080");
+    return;
+  }
+  DWORD_PTR all = 0, system = 0;
+  GetProcessAffinityMask(GetCurrentProcess(), &all, &system);
+  const bool one = state.range(0) == 1;
+  const DWORD_PTR old = one ? SetThreadAffinityMask(GetCurrentThread(), all & (~all + 1)) : 0;
+
+  HDC screen = GetDC(p->hwindow);
+  HDC canvas = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, kW, kH);
+  ReleaseDC(p->hwindow, screen);
+  HGDIOBJ old_bitmap = SelectObject(canvas, bitmap);
+  for (auto _ : state) {
+    Rectangle(canvas, -2, -2, kW + 2, kH + 2);
+    Dessiner_le_champ(canvas, bitmap, kW, kH);
+  }
+  state.counters["threads"] = cpu_count;
+  state.counters["pixels/s"] =
+      benchmark::Counter(double(kW - 20) * double(kH - 36), benchmark::Counter::kIsIterationInvariantRate);
+  SelectObject(canvas, old_bitmap);
+  DeleteObject(bitmap);
+  DeleteDC(canvas);
+  if (old) SetThreadAffinityMask(GetCurrentThread(), old);
+}
+
+// Argument 1: one processor; 0: every processor.
+BENCHMARK(render_field)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

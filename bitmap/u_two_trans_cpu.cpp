@@ -1,0 +1,37 @@
+// U_two_trans: the processor count, kept apart from the window-drawing part
+// of the unit.
+#include "bitmap/u_two_trans.h"
+
+#include "platform/system/process.h"  // GetProcessAffinityMask
+#include "platform/vcl/exceptions.h"  // RaiseLastOSError
+
+// ---- 1. processor count ------------------------------------------------------
+
+TCPU::TCPU() { GetCPUCount(); }
+
+std::uint32_t TCPU::count_mask(std::uint64_t process_mask) {
+  for (int bit = 0; bit <= 30; ++bit) {
+    FCPUMask[bit] = (process_mask >> bit) & 1u;
+    if (FCPUMask[bit]) {
+      FCPUMap[FCPUCount] = std::uint32_t(1) << bit;
+      ++FCPUCount;
+    }
+  }
+  return FCPUCount;
+}
+
+std::uint32_t TCPU::GetCPUCount() {
+  if (FCPUCount == 0) {
+    DWORD_PTR process_mask = 0;
+    DWORD_PTR system_mask = 0;
+    if (!GetProcessAffinityMask(GetCurrentProcess(), &process_mask, &system_mask)) RaiseLastOSError();
+    count_mask(process_mask);
+  }
+  return FCPUCount;
+}
+
+std::int32_t Get_Cpu_Count() {
+  TCPU cpu;
+  return std::int32_t(cpu.GetCPUCount());
+}
+

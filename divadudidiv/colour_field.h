@@ -1,0 +1,57 @@
+#pragma once
+// The colour field of the picker: column x is hue x × 360 / w, row y is
+// lightness y / h, all at full saturation, for a field of w = W - 20 by
+// h = H - 36 pixels of a W x H client area. It is rendered anew at every
+// paint straight into the memory of a 24-bit bitmap, on one worker per band
+// of columns when the process may use several processors. In threshold mode
+// the pixels near the threshold colour are written inverted.
+
+#include <cstdint>  // int32_t
+
+#include "bitmap/u_two_trans.h"        // TThread_appliquer_a_une_image
+#include "foundation/u_fast_bitmap.h"  // TFastBitmap2
+#include "platform/base/types.h"       // HDC, HBITMAP
+
+// The field bitmap every pixel is written through; attached by each render.
+extern TFastBitmap2 bitmap_du_champ;
+
+// The band-worker framework's running count and lock, under the names the
+// picker gives them: the same storage as thread_en_cours and section_critique.
+extern std::int32_t& nombre_de_threads_en_cours;
+extern TCriticalSection*& section_critique_des_threads;
+
+// Renders the field of a W x H client area into canvas, whose compatible
+// bitmap canvas_bitmap (W x H, cleared to white) is selected in it: counts the
+// processors into cpu_count, computes the field inline or in bands, then
+// copies the top-left (W - 1) x (H - 1) pixels onto the canvas. The threshold
+// settings come from window_picker (none without a picker). UI thread only.
+void Dessiner_le_champ(HDC canvas, HBITMAP canvas_bitmap, std::int32_t W, std::int32_t H);
+
+// Colour of field pixel (x, y) of a w x h field, inverted when the threshold
+// marks it, written through bitmap_du_champ. No state; workers call it
+// concurrently for different pixels.
+void Calculer_le_pixel_du_champ(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
+
+// The colour of field pixel (x, y) before any threshold marking.
+COLORREF field_colour(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
+
+// Whether the threshold rule marks colour c, for the given settings
+// (measure 1 and 2 as named, any other value counts as 0).
+bool threshold_marks(COLORREF c, bool active, COLORREF seuil, std::int32_t position, std::uint8_t mesure);
+
+// Band i (1..n) of a field w columns wide shared over n workers: columns
+// (i - 1) × band to i × band - 1 with band = (w - 1) div n, the last band
+// running to w - 1. With fewer columns than workers only the last band has
+// any.
+void field_band(std::int32_t w, std::int32_t n, std::int32_t i, std::int32_t& commencement,
+                    std::int32_t& finissement);
+
+// Worker of one band; frees itself when done, counted down by ThreadDone.
+class Thread_Divadudidiv : public TThread_appliquer_a_une_image {
+ public:
+  Thread_Divadudidiv(std::int32_t a_commencement, std::int32_t a_finissement, std::int32_t an_index = 0);
+
+ protected:
+  // Reads the picker's client size, then computes the band's columns.
+  void Execute() override;
+};

@@ -1,0 +1,26 @@
+#include "divadudidiv/program.h"
+
+#include "divadudidiv/picker_window.h"
+#include "divadudidiv/window_layer.h"
+#include "platform/win/win.h"
+
+void Create_picker_window() {
+  auto* picker = new TRectangleColorPicker();
+  window_picker = picker;
+}
+
+int run_message_loop() {
+  MSG message;
+  while (GetMessageA(&message, nullptr, 0, 0)) {
+    TranslateMessage(&message);
+    DispatchMessageA(&message);
+  }
+  // The quit message carries -1; the program still ends normally.
+  return 0;
+}
+
+int divadudidiv_main() {
+  if (!window_list) window_list = new TObjectList(true);
+  Create_picker_window();
+  return run_message_loop();
+}

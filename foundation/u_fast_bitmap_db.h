@@ -1,0 +1,216 @@
+#pragma once
+// `Tdbbitmap`, the canvas of the program's own renderer (unit
+// `U_fast_bitmap`): the pixels of a platform bitmap copied into a 32-bit
+// buffer, painted with pixels, blends, fills, discs, runs and lines, then
+// written back and shown as they are, smoothed, or reduced to half size
+// (the renderer draws at twice the size and reduces).
+//
+// Index
+//   1. the smoothing switches
+//   2. PTStyle and the style a thick line may take its ring colours from
+//   3. Tdbbitmap: life cycle and output, pixels, fills and runs, lines
+//
+// Colours passed and returned are Windows RGB values (0x00BBGGRR); the
+// buffer holds 0x00RRGGBB words, bottom-up rows without padding: pixel
+// (x, y) is word x + (H - 1 - y) * W. Coordinates are bitmap pixels from the
+// top-left corner, y downward. Rectangles named `clip` are the band being
+// painted, with inclusive bounds.
+//
+// Band workers paint one Tdbbitmap together, each with its band as clip;
+// nothing here takes a lock. The output operations run afterwards on the
+// user-interface thread.
+
+#include <concepts>  // std::convertible_to
+#include <cstdint>   // int32_t, uint8_t, uint16_t, uint32_t
+#include <memory>    // owned buffer
+
+#include "platform/base/types.h"   // COLORREF, HDC, TRect, LongBool
+#include "platform/gdi/gdi.h"      // BITMAPINFO
+#include "platform/vcl/forward.h"  // TBitmap
+
+// ---- 1. the smoothing switches -----------------------------------------------------------
+// Off at start; the drawing window's commands toggle them and the native
+// reader restores them from a drawing.
+extern LongBool Anti_alisasing_flou_soften;     // smoothing pass before the output
+extern LongBool Anti_alisasing_flou_Blur_more;  // the smoothing uses eight neighbours
+extern LongBool Anti_alisasing_double;          // every Setpixel also writes the pixel below right
+
+// ---- 2. pens of the thick lines -------------------------------------------------------------
+enum PTStyle : std::int32_t { PTS_Square = 0, PTS_round = 1, PTS_Triangle = 2 };
+
+// What a thick integer line reads of a shape's style record: its laser
+// border stops (`cocarde_liste`, null when it has none) and the stroke
+// gradient's blend switches. The style record belongs to the object model,
+// above this layer, so the line takes any record of that shape.
+template <class Style>
+concept Tstyle_cocarde = requires(const Style& s, double position, std::int32_t& transparency) {
+  { s.cocarde_liste == nullptr } -> std::convertible_to<bool>;
+  {
+    s.cocarde_liste->in_between_color(position, s.rec_gradian.gradian_tls != 0, s.rec_gradian.gradian_exp != 0,
+                                      transparency)
+  } -> std::convertible_to<COLORREF>;
+};
+
+// ---- 3. Tdbbitmap -------------------------------------------------------------------------
+
+class Tdbbitmap {
+ public:
+  // -- life cycle and output --
+  // `Create`: keeps the bitmap (borrowed: its owner must not resize it
+  // while this canvas exists) and reads its pixels with Initialise.
+  explicit Tdbbitmap(TBitmap* bitmap);
+  ~Tdbbitmap();
+  Tdbbitmap(const Tdbbitmap&) = delete;
+  Tdbbitmap& operator=(const Tdbbitmap&) = delete;
+
+  // Sizes and allocates the buffer and reads the bitmap's pixels into it.
+  void Initialise();
+  // Writes the buffer back into the bitmap; with a device context, copies
+  // the bitmap to it at (0, 0), r.right wide and r.bottom high.
+  void Map_bitmap(HDC dc, const TRect& r);
+  // The smoothing pass over 0..r.right-1 x 0..r.bottom-1 when
+  // Anti_alisasing_flou_soften is on, then Map_bitmap.
+  void Applique_bitmap(HDC dc, const TRect& r);
+  // Writes the buffer back and copies a half-size reduction (2 x 2 means)
+  // to the device context, r.right div 2 wide, r.bottom div 2 high.
+  // Nothing at all without a device context.
+  void Quadruple(HDC dc, const TRect& r);
+
+  // -- pixels --
+  // 0xFFFFFFFF outside the bitmap.
+  COLORREF Getpixel(std::int32_t x, std::int32_t y) const {
+    if (!contains(x, y)) return 0xFFFFFFFF;
+    return swap(pointer_bitmap[index(x, y)]);
+  }
+  // For callers that clipped already; 0xFFFFFFFF outside all the same.
+  COLORREF Getpixel_in_limite(std::int32_t x, std::int32_t y) const { return Getpixel(x, y); }
+  // Nothing outside; with Anti_alisasing_double, also (x + 1, y + 1) when inside.
+  void Setpixel(std::int32_t x, std::int32_t y, COLORREF colour) {
+    if (!contains(x, y)) return;
+    const std::uint32_t v = swap(colour);
+    pointer_bitmap[index(x, y)] = v;
+    if (Anti_alisasing_double && x + 1 < W && y + 1 < H) pointer_bitmap[index(x + 1, y + 1)] = v;
+  }
+  // No doubling; a pixel outside is dropped.
+  void Setpixel_in_limite(std::int32_t x, std::int32_t y, COLORREF colour) {
+    if (contains(x, y)) pointer_bitmap[index(x, y)] = swap(colour);
+  }
+  // alpha is the weight of the pixel already there: 0 paints the colour, 1
+  // keeps the old pixel. Each channel rounded and kept in 0..255.
+  void Setpixel_transparent(std::int32_t x, std::int32_t y, COLORREF colour, double alpha);
+  // (x, y) and its four diagonal neighbours.
+  void Cross_pixel(std::int32_t x, std::int32_t y, COLORREF colour);
+  // The 3 x 3 block centred on (x, y).
+  void SetPixel_Cinq(std::int32_t x, std::int32_t y, COLORREF colour);
+  // Paints the white region around (x, y) with flood_color, depth first
+  // (left, right, up, down). Nothing on a pixel that is not white, or when
+  // flood_color itself is white.
+  void Flood_Fill(std::int32_t x, std::int32_t y);
+
+  // -- fills, outlines and runs --
+  // The top-left w x h block, straight into the buffer.
+  void FillRectangle_Initial(std::uint16_t w, std::uint16_t h, COLORREF colour);
+  // x1..x2 x y1..y2 through Setpixel.
+  void FillRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, COLORREF colour);
+  // Rows max(clip.top, 0, y1)..min(clip.bottom, y2, H - 1), columns
+  // max(0, x1)..min(clip.right, x2, W - 1).
+  void FillRect_limite(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, COLORREF colour,
+                       const TRect& clip);
+  void Fillrect_real(double x1, double y1, double x2, double y2, COLORREF colour, const TRect& clip);
+  // The rows and columns of FillRect_limite (clip.right not applied), each
+  // corner square of side r kept within r of its arc centre.
+  void RoundRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t r, COLORREF colour,
+                 const TRect& clip);
+  void RoundRect_single(float x1, float y1, float x2, float y2, float r, COLORREF colour, const TRect& clip);
+  void Drawrect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, COLORREF colour);
+  void Drawrect_transparent(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, COLORREF colour,
+                            double alpha);
+  void Drawrect_round(double x1, double y1, double x2, double y2, COLORREF colour);
+  // Filled disc; shaded: the colour's hue at full saturation, mid lightness
+  // at the centre to white at the rim. Rows outside clip.top..clip.bottom
+  // are left to the band that owns them.
+  void FillCircle(std::int32_t x, std::int32_t y, std::int32_t r, COLORREF colour, bool shaded, const TRect& clip);
+  // Nothing when r is 0; else FillCircle on the rounded values.
+  void FillCircle_single(float x, float y, float r, COLORREF colour, bool shaded, const TRect& clip);
+  // The colour's pure hue at the centre fading to white toward the corners.
+  void FillRectSoft(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, COLORREF colour,
+                    const TRect& clip);
+  void Zorid_line_hori(std::int32_t x1, std::int32_t y, std::int32_t x2, COLORREF colour);
+  void Zorid_line_verti(std::int32_t x, std::int32_t y1, std::int32_t y2, COLORREF colour);
+  // alpha is the weight of the new colour, 255 opaque.
+  void Zorid_line_hori_transparente(std::int32_t x1, std::int32_t y, std::int32_t x2, COLORREF colour,
+                                    std::uint8_t alpha);
+  // A cross of half-length 4 s with a four-pointed star over it.
+  void Zorid_tracer_origine(float x, float y, float s, COLORREF colour, bool unused = false);
+
+  // -- lines (u_fast_bitmap_db_lines.cpp) --
+  // Integer end points, fixed-point slope (factor 1000), start clipped.
+  void Zorid_line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, COLORREF colour);
+  // Real end points; the walk puts its first pixel one step along.
+  void Zorid_line_single(double x1, double y1, double x2, double y2, COLORREF colour);
+  // The same pixels, the walked range clipped to the bitmap first.
+  void Zorid_line(double x1, double y1, double x2, double y2, COLORREF colour);
+  // Each pixel the mean of the colour and the old pixel.
+  void Zorid_line_double(double x1, double y1, double x2, double y2, COLORREF colour);
+  // Three pixels wide: both neighbours across the walk at half strength.
+  void Zorid_line_alias(double x1, double y1, double x2, double y2, COLORREF colour);
+  // c1 at the end with the smaller coordinate along the walk, c2 at the
+  // other. dashed: six pixels drawn, four left out; thick: the side
+  // neighbours and the block of half-side w div 2 too.
+  void Zorid_line_in_between(double x1, double y1, double x2, double y2, COLORREF c1, COLORREF c2, bool dashed,
+                             bool thick, std::int32_t w);
+  // Runs blend c1 to c2 (or the rainbow when c1 = c2), widened by e;
+  // oblique lines are always the rainbow, one pixel wide.
+  void Zorid_line_progressive(double x1, double y1, double x2, double y2, COLORREF c1, COLORREF c2,
+                              std::int32_t e);
+  // Grid lines: axis-parallel only, with hue cycling, cosine wave and halo.
+  void Zorid_line_limite(double x1, double y1, double x2, double y2, COLORREF colour, double period_x,
+                         double period_y, bool wave, bool rainbow, bool halo, double frequency, double amplitude,
+                         double lightness, double saturation);
+  // Thick integer line: each pixel stamped with the pen. A round pen takes
+  // its rings from the style's laser stops when it has them.
+  template <Tstyle_cocarde Style>
+  void Zorid_line_epaisseur_int(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, COLORREF colour,
+                                std::int32_t e, PTStyle pen, const Style& style, const TRect& clip) {
+    if (style.cocarde_liste == nullptr) {
+      thick_int_line(x1, y1, x2, y2, colour, e, pen, nullptr, nullptr, clip);
+      return;
+    }
+    thick_int_line(
+        x1, y1, x2, y2, colour, e, pen,
+        [](const void* context, double position) -> COLORREF {
+          const Style& s = *static_cast<const Style*>(context);
+          std::int32_t transparency = 0;  // the stamp is opaque: the stops' transparency is not used
+          return s.cocarde_liste->in_between_color(position, s.rec_gradian.gradian_tls != 0,
+                                                   s.rec_gradian.gradian_exp != 0, transparency);
+        },
+        &style, clip);
+  }
+  // Thick real line, stamped with a round or square pen of half-side e.
+  void Zorid_line_epaisseur(double x1, double y1, double x2, double y2, COLORREF colour, std::int32_t e,
+                            std::int32_t unused, PTStyle pen, const TRect& clip);
+
+  // -- fields --
+  std::int32_t W = 0;              // width, fixed at creation
+  std::int32_t H = 0;              // height, fixed at creation
+  TBitmap* abitmap = nullptr;      // borrowed
+  BITMAPINFO bitmap_struct{};      // 32 bits per pixel, bottom-up, BI_RGB
+  std::int32_t taille_bitmap = 0;  // buffer bytes, W * H * 4
+  std::unique_ptr<std::uint32_t[]> pointer_bitmap;  // the pixels, 0x00RRGGBB
+  COLORREF flood_color = 0;        // colour of Flood_Fill, never white
+
+ private:
+  // The colour of a round stamp's ring at a position 0..1000 (centre to
+  // corner), or null for the line's own colour.
+  using Ring_colour = COLORREF (*)(const void* context, double position);
+  void smoothing_pass(const TRect& r);
+  void thick_int_line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, COLORREF colour,
+                      std::int32_t e, PTStyle pen, Ring_colour ring, const void* context, const TRect& clip);
+
+  bool contains(std::int64_t x, std::int64_t y) const { return x >= 0 && y >= 0 && x < W && y < H; }
+  std::size_t index(std::int32_t x, std::int32_t y) const {
+    return std::size_t(x) + std::size_t(H - 1 - y) * std::size_t(W);
+  }
+  // 0x00BBGGRR <-> 0x00RRGGBB; the high byte is dropped.
+  static std::uint32_t swap(std::uint32_t c) { return ((c & 0xFFu) << 16) | (c & 0xFF00u) | ((c >> 16) & 0xFFu); }
+};

@@ -1,0 +1,476 @@
+// TJPEGImage over libjpeg. libjpeg reports fatal errors by calling
+// error_exit, which must not return: ours jumps back (longjmp) to the
+// function that started the work, which destroys the codec object and turns
+// the message into EInvalidGraphic. Everything that must survive the jump
+// lives in a job structure owned by the caller, never in locals of the
+// function that calls setjmp.
+//
+// Sections: 1. error and progress managers  2. decoding  3. encoding
+// 4. TJPEGImage.
+
+#include <algorithm>  // clamp
+#include <csetjmp>    // setjmp, longjmp
+#include <cstdio>     // jpeglib.h needs FILE
+#include <cstdlib>    // free
+#include <cstring>    // strcpy
+#include <exception>  // exception_ptr
+#include <new>        // bad_alloc
+
+#include <jpeglib.h>
+
+#include "platform/codecs/jpeg.h"
+#include "platform/codecs/quantize_p.h"
+#include "platform/codecs/raster_p.h"
+#include "platform/vcl/streams.h"
+
+using platform::codecs::Raster;
+
+namespace {
+
+// ---- 1. error and progress managers ------------------------------------------------
+struct ErrorMgr {
+  jpeg_error_mgr pub;
+  std::jmp_buf jump;
+  char message[JMSG_LENGTH_MAX];
+  int code;
+};
+
+void on_error_exit(j_common_ptr c) {
+  auto* e = reinterpret_cast<ErrorMgr*>(c->err);
+  (*c->err->format_message)(c, e->message);
+  e->code = c->err->msg_code;
+  std::longjmp(e->jump, 1);
+}
+
+// Warnings (corrupt data, premature end) are not shown: libjpeg goes on.
+void on_output_message(j_common_ptr) {}
+
+void install_errors(ErrorMgr& e, jpeg_error_mgr** slot) {
+  *slot = jpeg_std_error(&e.pub);
+  e.pub.error_exit = on_error_exit;
+  e.pub.output_message = on_output_message;
+  e.message[0] = 0;
+  e.code = 0;
+}
+
+struct ProgressMgr {
+  jpeg_progress_mgr pub{};
+  std::function<void(int)> report;  // percent 0..100
+  int last = -1;
+  std::exception_ptr failure;       // thrown by the handler: cancels the work
+  ErrorMgr* err = nullptr;
+};
+
+void on_progress(j_common_ptr c) {
+  auto* p = reinterpret_cast<ProgressMgr*>(c->progress);
+  const double passes = p->pub.total_passes > 0 ? p->pub.total_passes : 1;
+  const double done =
+      p->pub.completed_passes + (p->pub.pass_limit > 0 ? double(p->pub.pass_counter) / double(p->pub.pass_limit) : 0.0);
+  const int percent = std::clamp(int(done * 100.0 / passes), 0, 100);
+  if (percent == p->last) return;
+  p->last = percent;
+  bool cancelled = false;
+  try {
+    p->report(percent);
+  } catch (...) {
+    p->failure = std::current_exception();
+    cancelled = true;
+  }
+  if (cancelled) {
+    std::strcpy(p->err->message, "cancelled");
+    std::longjmp(p->err->jump, 1);
+  }
+}
+
+[[noreturn]] void raise_jpeg(const ErrorMgr& e, const std::exception_ptr& failure) {
+  if (failure) std::rethrow_exception(failure);
+  if (e.code == 0 && e.message[0]) throw EInvalidGraphic(std::string("JPEG error: ") + e.message);
+  throw EInvalidGraphic("JPEG error #" + std::to_string(e.code) + ": " + e.message);
+}
+
+// ---- 2. decoding ----------------------------------------------------------------------
+struct DecodeJob {
+  const std::uint8_t* data = nullptr;
+  std::size_t size = 0;
+  bool header_only = false;
+  bool grey = false;     // decode in grey
+  int scale_denom = 1;   // 1, 2, 4, 8
+  bool fast = false;
+  ProgressMgr* progress = nullptr;
+
+  jpeg_decompress_struct cinfo;
+  ErrorMgr err;
+  Raster raster;
+  std::vector<JSAMPLE> row;
+  int image_width = 0, image_height = 0, components = 0;
+};
+
+void store_row(DecodeJob& job, int y) {
+  const jpeg_decompress_struct& ci = job.cinfo;
+  const int w = int(ci.output_width);
+  std::uint8_t* dst = job.raster.pixels.data() + std::size_t(y) * job.raster.row_bytes();
+  const JSAMPLE* src = job.row.data();
+  if (ci.out_color_space == JCS_GRAYSCALE || ci.out_color_space == JCS_RGB) {
+    std::memcpy(dst, src, job.raster.row_bytes());
+    return;
+  }
+  // CMYK: Adobe writes the values inverted (255 = no ink).
+  const bool inverted = ci.saw_Adobe_marker;
+  for (int x = 0; x < w; ++x, src += 4, dst += 3) {
+    int c = src[0], m = src[1], yy = src[2], k = src[3];
+    if (!inverted) {
+      c = 255 - c;
+      m = 255 - m;
+      yy = 255 - yy;
+      k = 255 - k;
+    }
+    dst[0] = JSAMPLE((c * k + 127) / 255);
+    dst[1] = JSAMPLE((m * k + 127) / 255);
+    dst[2] = JSAMPLE((yy * k + 127) / 255);
+  }
+}
+
+// False with job.err filled on failure.
+bool run_decode(DecodeJob& job) {
+  jpeg_decompress_struct* ci = &job.cinfo;
+  install_errors(job.err, &ci->err);
+  if (setjmp(job.err.jump)) {
+    jpeg_destroy_decompress(ci);
+    return false;
+  }
+  jpeg_create_decompress(ci);
+  jpeg_mem_src(ci, job.data, static_cast<unsigned long>(job.size));
+  jpeg_read_header(ci, TRUE);
+  job.image_width = int(ci->image_width);
+  job.image_height = int(ci->image_height);
+  job.components = ci->num_components;
+  if (job.header_only) {
+    jpeg_destroy_decompress(ci);
+    return true;
+  }
+  if (ci->jpeg_color_space == JCS_CMYK || ci->jpeg_color_space == JCS_YCCK)
+    ci->out_color_space = JCS_CMYK;
+  else if (ci->num_components == 1)
+    ci->out_color_space = JCS_GRAYSCALE;
+  else
+    ci->out_color_space = job.grey ? JCS_GRAYSCALE : JCS_RGB;
+  ci->scale_num = 1;
+  ci->scale_denom = unsigned(job.scale_denom);
+  ci->dct_method = job.fast ? JDCT_IFAST : JDCT_ISLOW;
+  ci->do_fancy_upsampling = job.fast ? FALSE : TRUE;
+  if (job.progress) {
+    job.progress->pub.progress_monitor = on_progress;
+    job.progress->err = &job.err;
+    ci->progress = &job.progress->pub;
+  }
+  jpeg_calc_output_dimensions(ci);
+  if (!platform::codecs::acceptable_size(ci->output_width, ci->output_height)) {
+    std::strcpy(job.err.message, "the picture is too large");
+    jpeg_destroy_decompress(ci);
+    return false;
+  }
+  const bool grey_out = ci->out_color_space == JCS_GRAYSCALE;
+  try {
+    job.raster.allocate(int(ci->output_width), int(ci->output_height), grey_out);
+    if (grey_out)
+      for (int i = 0; i < 256; ++i) job.raster.palette.push_back(RGB(i, i, i));
+    job.row.assign(std::size_t(ci->output_width) * std::size_t(ci->out_color_components), 0);
+  } catch (const std::bad_alloc&) {
+    std::strcpy(job.err.message, "not enough memory");
+    jpeg_destroy_decompress(ci);
+    return false;
+  }
+  jpeg_start_decompress(ci);
+  while (ci->output_scanline < ci->output_height) {
+    JSAMPROW rows[1] = {job.row.data()};
+    const int y = int(ci->output_scanline);
+    if (jpeg_read_scanlines(ci, rows, 1) != 1) break;
+    store_row(job, y);
+  }
+  jpeg_finish_decompress(ci);
+  jpeg_destroy_decompress(ci);
+  return true;
+}
+
+// ---- 3. encoding ------------------------------------------------------------------------
+struct EncodeJob {
+  const Raster* raster = nullptr;  // RGB
+  int quality = 90;
+  bool grey = false;
+  bool progressive = false;
+  ProgressMgr* progress = nullptr;
+
+  jpeg_compress_struct cinfo;
+  ErrorMgr err;
+  unsigned char* buffer = nullptr;  // malloc'ed by libjpeg's memory destination
+  unsigned long buffer_size = 0;
+  std::vector<std::uint8_t> out;
+};
+
+bool run_encode(EncodeJob& job) {
+  jpeg_compress_struct* ci = &job.cinfo;
+  install_errors(job.err, &ci->err);
+  if (setjmp(job.err.jump)) {
+    jpeg_destroy_compress(ci);
+    return false;
+  }
+  jpeg_create_compress(ci);
+  jpeg_mem_dest(ci, &job.buffer, &job.buffer_size);
+  ci->image_width = JDIMENSION(job.raster->width);
+  ci->image_height = JDIMENSION(job.raster->height);
+  ci->input_components = 3;
+  ci->in_color_space = JCS_RGB;
+  jpeg_set_defaults(ci);
+  jpeg_set_quality(ci, job.quality, TRUE);
+  if (job.grey) jpeg_set_colorspace(ci, JCS_GRAYSCALE);
+  if (job.progressive) jpeg_simple_progression(ci);
+  ci->dct_method = JDCT_ISLOW;
+  if (job.progress) {
+    job.progress->pub.progress_monitor = on_progress;
+    job.progress->err = &job.err;
+    ci->progress = &job.progress->pub;
+  }
+  jpeg_start_compress(ci, TRUE);
+  const std::size_t row_bytes = job.raster->row_bytes();
+  while (ci->next_scanline < ci->image_height) {
+    JSAMPROW rows[1] = {const_cast<JSAMPLE*>(job.raster->pixels.data() + std::size_t(ci->next_scanline) * row_bytes)};
+    jpeg_write_scanlines(ci, rows, 1);
+  }
+  jpeg_finish_compress(ci);
+  jpeg_destroy_compress(ci);
+  return true;
+}
+
+}  // namespace
+
+// ---- 4. TJPEGImage ------------------------------------------------------------------------
+TJPEGImage::TJPEGImage() = default;
+TJPEGImage::~TJPEGImage() = default;
+
+namespace {
+int denominator(TJPEGScale s) {
+  switch (s) {
+    case jsHalf: return 2;
+    case jsQuarter: return 4;
+    case jsEighth: return 8;
+    default: return 1;
+  }
+}
+}  // namespace
+
+int TJPEGImage::Width() const {
+  if (bitmap_) return bitmap_->Width();
+  const int d = denominator(scale_);
+  return (image_width_ + d - 1) / d;
+}
+
+int TJPEGImage::Height() const {
+  if (bitmap_) return bitmap_->Height();
+  const int d = denominator(scale_);
+  return (image_height_ + d - 1) / d;
+}
+
+void TJPEGImage::SetWidth(int) { throw EInvalidGraphicOperation("Cannot change the size of a JPEG image"); }
+void TJPEGImage::SetHeight(int) { throw EInvalidGraphicOperation("Cannot change the size of a JPEG image"); }
+
+void TJPEGImage::SetCompressionQuality(int q) { quality_ = std::clamp(q, 1, 100); }
+
+// A decoding setting changed: the bitmap is decoded again when next needed,
+// as long as the compressed bytes are there to decode.
+void TJPEGImage::drop_bitmap() {
+  if (!data_.empty()) bitmap_.reset();
+}
+
+void TJPEGImage::SetGrayscale(bool on) {
+  if (on == grayscale_) return;
+  grayscale_ = on;
+  drop_bitmap();
+  Changed();
+}
+
+void TJPEGImage::SetPerformance(TJPEGPerformance p) {
+  if (p == performance_) return;
+  performance_ = p;
+  drop_bitmap();
+}
+
+void TJPEGImage::SetScale(TJPEGScale s) {
+  if (s == scale_) return;
+  scale_ = s;
+  drop_bitmap();
+  Changed();
+}
+
+void TJPEGImage::SetPixelFormat(TJPEGPixelFormat f) {
+  if (f == pixel_format_) return;
+  pixel_format_ = f;
+  drop_bitmap();
+  Changed();
+}
+
+void TJPEGImage::progress(TProgressStage stage, int percent) {
+  if (on_progress_) on_progress_(this, stage, BYTE(percent), false, TRect{0, 0, 0, 0}, "");
+}
+
+void TJPEGImage::DIBNeeded() {
+  if (bitmap_ || data_.empty()) return;
+  DecodeJob job;
+  ProgressMgr pm;
+  job.data = data_.data();
+  job.size = data_.size();
+  job.grey = grayscale_;
+  job.scale_denom = denominator(scale_);
+  job.fast = performance_ == jpBestSpeed;
+  if (on_progress_) {
+    pm.report = [this](int p) { progress(psRunning, p); };
+    job.progress = &pm;
+    progress(psStarting, 0);
+  }
+  if (!run_decode(job)) raise_jpeg(job.err, pm.failure);
+  Raster pixels = std::move(job.raster);
+  if (grayscale_ && !pixels.indexed)
+    pixels = platform::codecs::reduce_colors(pixels, platform::codecs::Reduction::grey, false);
+  else if (pixel_format_ == jf8Bit && !pixels.indexed)
+    pixels = platform::codecs::reduce_colors(pixels, platform::codecs::Reduction::median_cut, false);
+  auto b = std::make_unique<TBitmap>();
+  platform::codecs::raster_to_bitmap(pixels, b.get());
+  bitmap_ = std::move(b);
+  if (on_progress_) progress(psEnding, 100);
+}
+
+void TJPEGImage::Compress() {
+  if (!bitmap_ || bitmap_->Empty()) return;
+  const Raster rgb = platform::codecs::raster_from_bitmap(bitmap_.get(), false);
+  EncodeJob job;
+  ProgressMgr pm;
+  job.raster = &rgb;
+  job.quality = quality_;
+  job.grey = grayscale_;
+  job.progressive = progressive_;
+  if (on_progress_) {
+    pm.report = [this](int p) { progress(psRunning, p); };
+    job.progress = &pm;
+    progress(psStarting, 0);
+  }
+  const bool ok = run_encode(job);
+  if (ok) {
+    try {
+      job.out.assign(job.buffer, job.buffer + job.buffer_size);
+    } catch (...) {
+      std::free(job.buffer);
+      throw;
+    }
+  }
+  std::free(job.buffer);
+  if (!ok) raise_jpeg(job.err, pm.failure);
+  data_ = std::move(job.out);
+  image_width_ = rgb.width;
+  image_height_ = rgb.height;
+  components_ = grayscale_ ? 1 : 3;
+  if (on_progress_) progress(psEnding, 100);
+}
+
+void TJPEGImage::JPEGNeeded() {
+  if (data_.empty()) Compress();
+}
+
+TBitmap* TJPEGImage::Bitmap() {
+  DIBNeeded();
+  if (!bitmap_) bitmap_ = std::make_unique<TBitmap>();
+  return bitmap_.get();
+}
+
+const std::vector<std::uint8_t>& TJPEGImage::Data() {
+  JPEGNeeded();
+  return data_;
+}
+
+void TJPEGImage::Assign(TPersistent* source) {
+  if (source == this) return;
+  if (!source) {
+    data_.clear();
+    bitmap_.reset();
+    image_width_ = image_height_ = components_ = 0;
+    Changed();
+    return;
+  }
+  if (auto* j = dynamic_cast<TJPEGImage*>(source)) {
+    data_ = j->data_;
+    image_width_ = j->image_width_;
+    image_height_ = j->image_height_;
+    components_ = j->components_;
+    quality_ = j->quality_;
+    grayscale_ = j->grayscale_;
+    progressive_ = j->progressive_;
+    progressive_display_ = j->progressive_display_;
+    performance_ = j->performance_;
+    scale_ = j->scale_;
+    pixel_format_ = j->pixel_format_;
+    bitmap_.reset();
+    if (j->bitmap_) {
+      bitmap_ = std::make_unique<TBitmap>();
+      bitmap_->Assign(j->bitmap_.get());
+    }
+    Changed();
+    return;
+  }
+  if (dynamic_cast<TGraphic*>(source)) {
+    auto b = std::make_unique<TBitmap>();
+    b->Assign(source);
+    bitmap_ = std::move(b);
+    data_.clear();
+    image_width_ = bitmap_->Width();
+    image_height_ = bitmap_->Height();
+    components_ = 0;
+    Changed();
+    return;
+  }
+  TGraphic::Assign(source);
+}
+
+void TJPEGImage::AssignTo(TPersistent* dest) {
+  if (auto* b = dynamic_cast<TBitmap*>(dest)) {
+    DIBNeeded();
+    b->Assign(bitmap_.get());
+    return;
+  }
+  TGraphic::AssignTo(dest);
+}
+
+void TJPEGImage::LoadFromStream(TStream* stream) {
+  const std::int64_t size = stream->Size() - stream->Position();
+  if (size <= 0) throw EInvalidGraphic("JPEG error: the file is empty");
+  if (size > (std::int64_t(1) << 30)) throw EInvalidGraphic("JPEG error: the file is too large");
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  stream->ReadBuffer(bytes.data(), size);
+  DecodeJob job;
+  job.data = bytes.data();
+  job.size = bytes.size();
+  job.header_only = true;
+  if (!run_decode(job)) raise_jpeg(job.err, nullptr);
+  if (!platform::codecs::acceptable_size(job.image_width, job.image_height))
+    throw EInvalidGraphic("JPEG error: the picture is too large");
+  data_ = std::move(bytes);
+  bitmap_.reset();
+  image_width_ = job.image_width;
+  image_height_ = job.image_height;
+  components_ = job.components;
+  grayscale_ = components_ == 1;
+  Changed();
+}
+
+void TJPEGImage::SaveToStream(TStream* stream) {
+  JPEGNeeded();
+  if (!data_.empty()) stream->WriteBuffer(data_.data(), std::int64_t(data_.size()));
+}
+
+void TJPEGImage::SaveToFile(const std::string& file_name) {
+  JPEGNeeded();
+  TFileStream f(file_name, fmCreate);
+  SaveToStream(&f);
+}
+
+void TJPEGImage::Draw(TCanvas* canvas, const TRect& r) {
+  DIBNeeded();
+  if (bitmap_) bitmap_->Draw(canvas, r);
+}

@@ -1,0 +1,489 @@
+// TXmlParser over expat, and the Windows-1252 conversions.
+//
+// The whole document is parsed when it is loaded: the expat handlers (the
+// Builder) record every part in order, and Scan walks the record. expat
+// splits texts at entity references and line ends; the Builder joins the
+// pieces back into one part.
+//
+// Sections: 1. Windows-1252  2. the Builder (expat handlers)  3. loading
+// 4. scanning.
+
+// Debian's expat is built with DTD support; its header shows the DTD-only
+// calls (the entity amplification guard) only when asked.
+#ifndef XML_DTD
+#define XML_DTD
+#endif
+#include <expat.h>
+
+#include <algorithm>  // min
+#include <cctype>     // tolower
+#include <cstring>    // strlen
+
+#include "platform/codecs/libxmlparser.h"
+#include "platform/vcl/streams.h"
+
+namespace {
+
+// ---- 1. Windows-1252 -----------------------------------------------------------------
+// Code points of bytes 0x80..0x9F; the five bytes the code page leaves
+// unassigned stand for the C1 controls of the same number, as the system does.
+constexpr char32_t kHigh[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+char32_t cp1252_code_point(unsigned char b) { return b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char32_t(b); }
+
+// The byte of a code point, or -1 when Windows-1252 has none.
+int cp1252_byte(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return int(c);
+  for (int i = 0; i < 32; ++i)
+    if (kHigh[i] == c) return 0x80 + i;
+  return -1;
+}
+
+void append_utf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += char(c);
+  } else if (c < 0x800) {
+    out += char(0xC0 | (c >> 6));
+    out += char(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += char(0xE0 | (c >> 12));
+    out += char(0x80 | ((c >> 6) & 0x3F));
+    out += char(0x80 | (c & 0x3F));
+  } else {
+    out += char(0xF0 | (c >> 18));
+    out += char(0x80 | ((c >> 12) & 0x3F));
+    out += char(0x80 | ((c >> 6) & 0x3F));
+    out += char(0x80 | (c & 0x3F));
+  }
+}
+
+// The code point at s[i], advancing i; -1 (advancing one byte) for a
+// malformed sequence.
+long next_code_point(const std::string& s, std::size_t& i) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  int extra = 0;
+  char32_t c = 0;
+  if (b < 0x80) {
+    ++i;
+    return b;
+  } else if ((b & 0xE0) == 0xC0) {
+    extra = 1;
+    c = b & 0x1F;
+  } else if ((b & 0xF0) == 0xE0) {
+    extra = 2;
+    c = b & 0x0F;
+  } else if ((b & 0xF8) == 0xF0) {
+    extra = 3;
+    c = b & 0x07;
+  } else {
+    ++i;
+    return -1;
+  }
+  if (i + std::size_t(extra) >= s.size()) {  // cut short by the end of the text
+    std::size_t k = 1;
+    while (i + k < s.size() && (static_cast<unsigned char>(s[i + k]) & 0xC0) == 0x80) ++k;
+    i += k;
+    return -1;
+  }
+  for (int k = 1; k <= extra; ++k) {
+    const auto n = static_cast<unsigned char>(s[i + std::size_t(k)]);
+    if ((n & 0xC0) != 0x80) {
+      i += std::size_t(k);  // the broken sequence counts once
+      return -1;
+    }
+    c = (c << 6) | (n & 0x3F);
+  }
+  static const char32_t kMin[4] = {0, 0x80, 0x800, 0x10000};
+  if (c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    ++i;
+    return -1;
+  }
+  i += std::size_t(extra) + 1;
+  return long(c);
+}
+
+}  // namespace
+
+std::string Utf8ToAnsi(const std::string& utf8, char unknown) {
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    const long c = next_code_point(utf8, i);
+    const int b = c < 0 ? -1 : cp1252_byte(char32_t(c));
+    out += b < 0 ? unknown : char(b);
+  }
+  return out;
+}
+
+std::string AnsiToUtf8(const std::string& ansi) {
+  std::string out;
+  out.reserve(ansi.size());
+  for (char ch : ansi) append_utf8(out, cp1252_code_point(static_cast<unsigned char>(ch)));
+  return out;
+}
+
+std::string Utf8LimitToAnsi(const std::string& utf8) { return AnsiToUtf8(Utf8ToAnsi(utf8)); }
+
+// ---- 2. the Builder ----------------------------------------------------------------------
+struct TXmlParser::Builder {
+  XML_Parser xp = nullptr;
+  const std::string* doc = nullptr;
+  std::vector<Part>* parts = nullptr;
+  std::string text;           // pending character data
+  bool text_open = false;
+  std::size_t text_start = 0, text_end = 0;
+  bool in_cdata = false;
+  std::size_t cdata_start = 0;
+  bool in_doctype = false;
+  std::size_t doctype_start = 0;
+  std::string doctype_name;
+  std::string last_tag;       // the name a content part keeps
+  int depth = 0;
+  std::string failure;        // our own reason to stop
+
+  std::size_t index() const { return std::size_t(std::max<XML_Index>(XML_GetCurrentByteIndex(xp), 0)); }
+  std::size_t count() const { return std::size_t(std::max(XML_GetCurrentByteCount(xp), 0)); }
+
+  Part& push(TPartType type, std::size_t start, std::size_t final) {
+    parts->emplace_back();
+    Part& p = parts->back();
+    p.type = type;
+    p.start = start;
+    p.final = final;
+    return p;
+  }
+  Part& push_here(TPartType type) {
+    const std::size_t i = index(), n = count();
+    return push(type, i, n ? i + n - 1 : i);
+  }
+
+  void flush_text() {
+    if (!text_open) return;
+    Part& p = push(ptContent, text_start, text_end > text_start ? text_end - 1 : text_start);
+    p.name = last_tag;
+    p.content = std::move(text);
+    text.clear();
+    text_open = false;
+  }
+
+  void stop(const std::string& why) {
+    if (failure.empty()) failure = why;
+    XML_StopParser(xp, XML_FALSE);
+  }
+
+  static Builder* of(void* data) { return static_cast<Builder*>(data); }
+
+  static void on_start(void* data, const XML_Char* name, const XML_Char** atts) {
+    Builder* b = of(data);
+    b->flush_text();
+    if (++b->depth > kMaxDepth) {
+      b->stop("elements nested deeper than " + std::to_string(kMaxDepth));
+      return;
+    }
+    Part& p = b->push_here(ptStartTag);
+    p.name = name;
+    const int specified = XML_GetSpecifiedAttributeCount(b->xp);
+    for (int i = 0; atts[i] && i < specified; i += 2) p.attrs.emplace_back(atts[i], atts[i + 1]);
+    b->last_tag = name;
+  }
+
+  static void on_end(void* data, const XML_Char* name) {
+    Builder* b = of(data);
+    b->flush_text();
+    --b->depth;
+    // "<a/>": expat reports a start and an end, the end without bytes of its own.
+    if (b->count() == 0 && !b->parts->empty()) {
+      Part& last = b->parts->back();
+      if (last.type == ptStartTag && last.name == name) {
+        last.type = ptEmptyTag;
+        b->last_tag = name;
+        return;
+      }
+    }
+    b->push_here(ptEndTag).name = name;
+    b->last_tag = name;
+  }
+
+  static void on_text(void* data, const XML_Char* s, int len) {
+    Builder* b = of(data);
+    if (b->in_doctype) return;
+    if (!b->in_cdata && !b->text_open) {
+      b->text_open = true;
+      b->text_start = b->index();
+      b->text_end = b->text_start;
+    }
+    b->text.append(s, std::size_t(len));
+    if (!b->in_cdata && b->count()) b->text_end = b->index() + b->count();
+  }
+
+  static void on_cdata_start(void* data) {
+    Builder* b = of(data);
+    b->flush_text();
+    b->in_cdata = true;
+    b->cdata_start = b->index();
+  }
+
+  static void on_cdata_end(void* data) {
+    Builder* b = of(data);
+    const std::size_t i = b->index(), n = b->count();
+    Part& p = b->push(ptCData, b->cdata_start, n ? i + n - 1 : i);
+    p.name = b->last_tag;
+    p.content = std::move(b->text);
+    b->text.clear();
+    b->in_cdata = false;
+  }
+
+  static void on_comment(void* data, const XML_Char* s) {
+    Builder* b = of(data);
+    if (b->in_doctype) return;
+    b->flush_text();
+    b->push_here(ptComment).content = s;
+  }
+
+  static void on_pi(void* data, const XML_Char* target, const XML_Char* s) {
+    Builder* b = of(data);
+    if (b->in_doctype) return;
+    b->flush_text();
+    Part& p = b->push_here(ptPI);
+    p.name = target;
+    p.content = s;
+  }
+
+  static void on_xml_decl(void* data, const XML_Char* version, const XML_Char* encoding, int standalone) {
+    Builder* b = of(data);
+    Part& p = b->push_here(ptXmlProlog);
+    p.name = "xml";
+    if (version) p.attrs.emplace_back("version", version);
+    if (encoding) p.attrs.emplace_back("encoding", encoding);
+    if (standalone >= 0) p.attrs.emplace_back("standalone", standalone ? "yes" : "no");
+    p.content = b->doc->substr(p.start, p.final + 1 - p.start);
+  }
+
+  static void on_doctype_start(void* data, const XML_Char* name, const XML_Char*, const XML_Char*, int) {
+    Builder* b = of(data);
+    b->flush_text();
+    b->in_doctype = true;
+    // expat reports the declaration once its name is read.
+    const std::size_t at = b->index();
+    const std::size_t open = b->doc->rfind("<!DOCTYPE", at);
+    b->doctype_start = open == std::string::npos ? at : open;
+    b->doctype_name = name ? name : "";
+  }
+
+  static void on_doctype_end(void* data) {
+    Builder* b = of(data);
+    b->in_doctype = false;
+    const std::size_t i = b->index(), n = b->count();
+    Part& p = b->push(ptDtdc, b->doctype_start, n ? i + n - 1 : i);
+    p.name = b->doctype_name;
+    p.content = b->doc->substr(p.start, p.final + 1 - p.start);
+  }
+
+  // An entity the document declares only in an external DTD (which is
+  // never read) stays in the text as written.
+  static void on_skipped_entity(void* data, const XML_Char* name, int is_parameter_entity) {
+    if (is_parameter_entity) return;
+    Builder* b = of(data);
+    if (b->in_doctype) return;
+    on_text(data, "&", 1);
+    on_text(data, name, int(std::strlen(name)));
+    on_text(data, ";", 1);
+  }
+
+  // Documents never pull in other files.
+  static int on_external_entity(XML_Parser xp, const XML_Char*, const XML_Char*, const XML_Char* system_id,
+                                const XML_Char*) {
+    Builder* b = of(XML_GetUserData(xp));
+    if (b->failure.empty())
+      b->failure = std::string("external entity \"") + (system_id ? system_id : "") + "\" is not read";
+    return XML_STATUS_ERROR;
+  }
+
+  // Windows-1252, which expat does not know by itself.
+  static int on_unknown_encoding(void*, const XML_Char* name, XML_Encoding* info) {
+    std::string n = name ? name : "";
+    for (char& c : n) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (n != "windows-1252" && n != "cp1252" && n != "x-cp1252") return XML_STATUS_ERROR;
+    for (int i = 0; i < 256; ++i) info->map[i] = int(cp1252_code_point(static_cast<unsigned char>(i)));
+    info->data = nullptr;
+    info->convert = nullptr;
+    info->release = nullptr;
+    return XML_STATUS_OK;
+  }
+};
+
+// ---- 3. loading --------------------------------------------------------------------------
+const std::string& TAttrList::Name(int index) const {
+  static const std::string empty;
+  return index >= 0 && index < Count() ? items_[std::size_t(index)].first : empty;
+}
+
+const std::string& TAttrList::Value(int index) const {
+  static const std::string empty;
+  return index >= 0 && index < Count() ? items_[std::size_t(index)].second : empty;
+}
+
+int TAttrList::IndexOf(const std::string& name) const {
+  for (std::size_t i = 0; i < items_.size(); ++i)
+    if (items_[i].first == name) return int(i);
+  return -1;
+}
+
+const std::string& TAttrList::Value(const std::string& name) const { return Value(IndexOf(name)); }
+
+TXmlParser::TXmlParser() = default;
+TXmlParser::~TXmlParser() = default;
+
+void TXmlParser::Clear() {
+  document_.clear();
+  source_.clear();
+  parts_.clear();
+  error_.clear();
+  error_line_ = error_column_ = 0;
+  StartScan();
+}
+
+bool TXmlParser::LoadFromFile(const std::string& file_name, WORD file_mode) {
+  Clear();
+  source_ = file_name;
+  try {
+    TFileStream f(file_name, WORD(file_mode & 0xFFF0) | fmOpenRead);
+    const std::int64_t size = f.Size();
+    if (size > kMaxDocumentSize) {
+      error_ = file_name + ": the file is larger than " + std::to_string(kMaxDocumentSize >> 20) + " MiB";
+      return false;
+    }
+    document_.resize(std::size_t(size));
+    if (size > 0) f.ReadBuffer(document_.data(), size);
+  } catch (const std::exception& e) {
+    document_.clear();
+    error_ = e.what();
+    return false;
+  }
+  return parse();
+}
+
+bool TXmlParser::LoadFromBuffer(const char* buffer) {
+  return LoadFromBuffer(buffer ? std::string(buffer) : std::string());
+}
+
+bool TXmlParser::LoadFromBuffer(const std::string& document) {
+  Clear();
+  source_ = "<MEM>";
+  if (std::int64_t(document.size()) > kMaxDocumentSize) {
+    error_ = "<MEM>: the document is larger than " + std::to_string(kMaxDocumentSize >> 20) + " MiB";
+    return false;
+  }
+  document_ = document;
+  return parse();
+}
+
+bool TXmlParser::parse() {
+  XML_Parser xp = XML_ParserCreate(nullptr);
+  if (!xp) {
+    error_ = source_ + ": not enough memory";
+    return false;
+  }
+  Builder b;
+  b.xp = xp;
+  b.doc = &document_;
+  b.parts = &parts_;
+  XML_SetUserData(xp, &b);
+  XML_SetParamEntityParsing(xp, XML_PARAM_ENTITY_PARSING_NEVER);
+#if XML_MAJOR_VERSION > 2 || (XML_MAJOR_VERSION == 2 && XML_MINOR_VERSION >= 4)
+  // Entity expansion may make at most 100 times the document's bytes once
+  // it passes 8 MiB ("billion laughs").
+  XML_SetBillionLaughsAttackProtectionMaximumAmplification(xp, 100.0f);
+  XML_SetBillionLaughsAttackProtectionActivationThreshold(xp, 8ull << 20);
+#endif
+  XML_SetElementHandler(xp, Builder::on_start, Builder::on_end);
+  XML_SetCharacterDataHandler(xp, Builder::on_text);
+  XML_SetCdataSectionHandler(xp, Builder::on_cdata_start, Builder::on_cdata_end);
+  XML_SetCommentHandler(xp, Builder::on_comment);
+  XML_SetProcessingInstructionHandler(xp, Builder::on_pi);
+  XML_SetXmlDeclHandler(xp, Builder::on_xml_decl);
+  XML_SetDoctypeDeclHandler(xp, Builder::on_doctype_start, Builder::on_doctype_end);
+  XML_SetExternalEntityRefHandler(xp, Builder::on_external_entity);
+  XML_SetSkippedEntityHandler(xp, Builder::on_skipped_entity);
+  XML_SetUnknownEncodingHandler(xp, Builder::on_unknown_encoding, nullptr);
+
+  bool ok = false;
+  try {
+    ok = XML_Parse(xp, document_.data(), int(document_.size()), XML_TRUE) == XML_STATUS_OK;
+    if (ok) b.flush_text();
+  } catch (const std::bad_alloc&) {
+    b.failure = "not enough memory";
+  }
+  if (!ok) {
+    const XML_Error code = XML_GetErrorCode(xp);
+    std::string reason = b.failure;
+    if (reason.empty()) reason = XML_ErrorString(code) ? XML_ErrorString(code) : "not well-formed";
+    error_line_ = int(XML_GetCurrentLineNumber(xp));
+    error_column_ = int(XML_GetCurrentColumnNumber(xp)) + 1;
+    error_ = source_ + ": line " + std::to_string(error_line_) + ", column " + std::to_string(error_column_) + ": " +
+             reason;
+    parts_.clear();
+  }
+  XML_ParserFree(xp);
+  StartScan();
+  return ok;
+}
+
+// ---- 4. scanning ---------------------------------------------------------------------------
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::string trimmed(const std::string& s) {
+  std::size_t a = 0, b = s.size();
+  while (a < b && is_blank(s[a])) ++a;
+  while (b > a && is_blank(s[b - 1])) --b;
+  return s.substr(a, b - a);
+}
+
+}  // namespace
+
+void TXmlParser::StartScan() {
+  next_ = 0;
+  cur_type_ = ptNone;
+  cur_name_.clear();
+  cur_content_.clear();
+  cur_attr_.items_.clear();
+  cur_start_ = cur_final_ = 0;
+}
+
+bool TXmlParser::Scan() {
+  while (next_ < parts_.size()) {
+    const Part& p = parts_[next_++];
+    if (p.type == ptContent) {
+      std::string text = normalize_ ? trimmed(p.content) : p.content;
+      if (normalize_ && text.empty()) continue;
+      cur_content_ = std::move(text);
+      cur_name_ = p.name;
+    } else if (p.type == ptCData) {
+      cur_content_ = p.content;
+      cur_name_ = p.name;
+    } else {
+      cur_name_ = p.name;
+      cur_attr_.items_ = p.attrs;
+      if (p.type != ptStartTag && p.type != ptEmptyTag && p.type != ptEndTag) cur_content_ = p.content;
+    }
+    cur_type_ = p.type;
+    cur_start_ = p.start;
+    cur_final_ = p.final;
+    return true;
+  }
+  cur_type_ = ptNone;
+  return false;
+}
+
+const char* TXmlParser::CurStart() const {
+  return cur_type_ == ptNone ? nullptr : document_.c_str() + std::min(cur_start_, document_.size());
+}
+
+const char* TXmlParser::CurFinal() const {
+  return cur_type_ == ptNone ? nullptr : document_.c_str() + std::min(cur_final_, document_.size());
+}

@@ -1,0 +1,384 @@
+#pragma once
+// GDI+ internals shared by the sources of platform/gdiplus: the data behind
+// the public classes, geometry in doubles (affine maps, flattened figures),
+// the stroker, pixel-set scan conversion, text layout, and the drawing
+// entry points of the cairo renderer (render.cpp, the only file that
+// includes cairo). Not for use outside platform/gdiplus.
+//
+// Spaces: "world" is what the program passes; "device" is the pixel space of
+// the target surface in which pixel (i, j) covers [i, i + 1) x [j, j + 1)
+// (the half-pixel shift of PixelOffsetModeNone is part of the world ->
+// device map).
+
+#include <cstdint>  // uint32_t
+#include <memory>   // shared_ptr
+#include <string>   // family names
+#include <string_view>  // text
+#include <vector>   // points
+
+#include "platform/gdi/font_engine.h"  // ResolvedFace
+#include "platform/gdi/gdi_p.h"        // RegionData, DcState
+#include "platform/gdiplus/gdiplus.h"
+
+namespace Gdiplus::detail {
+
+// ---- geometry ---------------------------------------------------------------
+struct Pt {
+  double x = 0;
+  double y = 0;
+};
+
+// x' = a x + c y + e,  y' = b x + d y + f (the element order of Matrix).
+struct Affine {
+  double a = 1, b = 0, c = 0, d = 1, e = 0, f = 0;
+
+  Pt apply(Pt p) const { return Pt{a * p.x + c * p.y + e, b * p.x + d * p.y + f}; }
+  Pt apply_vector(Pt p) const { return Pt{a * p.x + c * p.y, b * p.x + d * p.y}; }
+  // This map first, then `o`.
+  Affine then(const Affine& o) const;
+  bool invert(Affine& out) const;  // false when singular
+  double det() const { return a * d - b * c; }
+  double max_scale() const;  // largest stretch of a unit vector
+  Affine linear() const { return Affine{a, b, c, d, 0, 0}; }
+  static Affine translate(double x, double y) { return Affine{1, 0, 0, 1, x, y}; }
+  static Affine scale(double sx, double sy) { return Affine{sx, 0, 0, sy, 0, 0}; }
+  static Affine from(const Matrix& m);
+  Matrix to_matrix() const;
+};
+
+// A flattened figure: a polyline, closed or open.
+struct Figure {
+  std::vector<Pt> pts;
+  bool closed = false;
+};
+using Figures = std::vector<Figure>;
+
+struct Box {
+  double x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // empty when x1 < x0
+  bool empty() const { return x1 < x0 || y1 < y0; }
+  void add(Pt p);
+  void add(const Box& b);
+};
+Box bounds_of(const Figures& figs);
+
+// Point-in-polygon with the even-odd (alternate) or non-zero (winding) rule.
+bool figures_contain(const Figures& figs, Pt p, bool winding);
+
+// ---- paths ----------------------------------------------------------------------
+struct PathData {
+  std::vector<PointF> pts;
+  std::vector<BYTE> types;
+  FillMode fill = FillModeAlternate;
+  bool new_figure = true;  // the next point opens a figure
+
+  // Appends a point to the current figure (opening one when needed).
+  void line_to(PointF p);
+  void bezier_to(PointF c1, PointF c2, PointF p);
+  void start_at(PointF p);  // a new figure starting at p
+  void close();             // closes the current figure (if it has points)
+  bool figure_open() const { return !new_figure && !pts.empty(); }
+};
+
+// Whether a type list forms valid figures.
+bool valid_types(const BYTE* types, INT count);
+// Figures of the path, curves flattened to within `tolerance` after `m`.
+void flatten(const PathData& path, const Affine& m, double tolerance, Figures& out);
+// Bézier points of an elliptic arc (ray angles in degrees, clockwise),
+// starting with the arc's first point.
+std::vector<PointF> arc_points(double x, double y, double w, double h, double start, double sweep);
+// Bézier points (3n + 1) of a cardinal spline; closed splines return to the start.
+std::vector<PointF> curve_points(const PointF* pts, INT count, double tension, bool closed);
+
+// ---- pens and strokes ------------------------------------------------------------
+struct PenData {
+  REAL width = 1;
+  std::shared_ptr<Brush> brush;  // the colour of a solid pen is a SolidBrush
+  LineCap start_cap = LineCapFlat;
+  LineCap end_cap = LineCapFlat;
+  DashCap dash_cap = DashCapFlat;
+  LineJoin join = LineJoinMiter;
+  REAL miter_limit = 10;
+  PenAlignment alignment = PenAlignmentCenter;
+  Matrix transform;
+  DashStyle dash_style = DashStyleSolid;
+  REAL dash_offset = 0;
+  std::vector<REAL> dash_pattern;  // custom pattern (multiples of the width)
+};
+
+// The dash lengths of a pen in multiples of its width (empty: solid).
+std::vector<double> dash_lengths(const PenData& pen);
+
+struct StrokeOptions {
+  double width_scale = 1;       // 2 for inset strokes (clipped to the figure afterwards)
+  double min_device_width = 1;  // thinnest stroke in device units (0 for geometry queries)
+  double tolerance = 0.2;       // flattening tolerance in device units
+};
+// The outline of what `pen` paints along the figures (world coordinates), as
+// positively oriented polygons in device space, to be filled with the
+// winding rule.
+void stroke_figures(const Figures& world_figs, const PenData& pen, const Affine& to_device,
+                    const StrokeOptions& opt, Figures& out);
+// Same for a path (curves flattened on the way).
+void stroke_path(const PathData& path, const PenData& pen, const Affine& to_device, const StrokeOptions& opt,
+                 Figures& out);
+
+// ---- pixel sets -------------------------------------------------------------------
+// The pixels of `limit` whose centres lie inside the device figures
+// (top-left rule: centres on a left or top edge are inside).
+platform::RegionData scan_figures(const Figures& device, bool winding, const RECT& limit);
+
+// ---- regions ----------------------------------------------------------------------
+struct RegionNode {
+  enum Kind { Empty, Infinite, Path, Combine } kind = Infinite;
+  CombineMode op = CombineModeReplace;  // Combine: a op b
+  std::shared_ptr<const RegionNode> a, b;
+  PathData path;  // Path, in world coordinates
+};
+using RegionPtr = std::shared_ptr<const RegionNode>;
+RegionPtr region_path(const PathData& path);
+RegionPtr region_rect(const RectF& r);
+RegionPtr region_empty();
+RegionPtr region_infinite();
+RegionPtr region_transformed(const RegionPtr& r, const Affine& m);
+bool region_contains(const RegionNode& r, Pt p);
+// The region's pixels after `to_device`, within `limit`.
+platform::RegionData region_pixels(const RegionNode& r, const Affine& to_device, const RECT& limit);
+// Limits used for infinite regions (device pixels).
+inline constexpr int kHuge = 1 << 22;
+
+// ---- brushes ----------------------------------------------------------------------
+// Premultiplied 0xAARRGGBB pixels, rows top-down, no padding.
+struct Pixels {
+  int w = 0;
+  int h = 0;
+  std::vector<std::uint32_t> px;
+};
+
+struct Stop {
+  double pos = 0;
+  ARGB color = 0;
+};
+
+struct BrushData {
+  BrushType type = BrushTypeSolidColor;
+  ARGB color = 0xFF000000;  // solid
+  HatchStyle hatch = HatchStyleHorizontal;
+  ARGB fore = 0xFF000000;
+  ARGB back = 0xFF000000;
+  std::shared_ptr<const Pixels> texture;
+  WrapMode wrap = WrapModeTile;
+  Matrix transform;  // brush space -> world
+  // Linear gradient: `base` maps the unit gradient (colour 1 at x = 0,
+  // colour 2 at x = 1, constant along y) to brush space.
+  ARGB c1 = 0xFF000000, c2 = 0xFFFFFFFF;
+  Affine base;
+  RectF rect;
+  std::vector<REAL> blend_factors, blend_positions;
+  std::vector<ARGB> preset_colors;
+  std::vector<REAL> preset_positions;
+  bool gamma = false;
+  // Path gradient (brush space).
+  PathData boundary;
+  ARGB centre_color = 0xFF000000;
+  std::vector<ARGB> surround{0xFFFFFFFF};
+  PointF centre;
+  REAL focus_x = 0, focus_y = 0;
+
+  // Gradient colour along 0..1 (linear: colour 1 -> colour 2; path:
+  // boundary -> centre, with the boundary colour `edge`).
+  std::vector<Stop> stops(ARGB from, ARGB to) const;
+};
+
+// The 8 x 8 pattern of a hatch style: bit 7 of row byte r is pixel (0, r).
+const BYTE* hatch_pattern(HatchStyle style);
+ARGB lerp_argb(ARGB a, ARGB b, double t);
+std::uint32_t premultiply(ARGB c);
+ARGB unpremultiply(std::uint32_t p);
+
+// ---- images ------------------------------------------------------------------------
+struct AttributesData {
+  bool has_matrix = false;
+  ColorMatrix matrix;
+  ColorMatrixFlags matrix_flags = ColorMatrixFlagsDefault;
+  bool has_key = false;
+  ARGB key_low = 0, key_high = 0;
+  std::vector<ColorMap> remap;
+  bool has_gamma = false;
+  REAL gamma = 1;
+  bool has_wrap = false;
+  WrapMode wrap = WrapModeClamp;
+  ARGB wrap_color = 0;
+
+  ARGB apply(ARGB straight) const;
+  bool identity() const { return !has_matrix && !has_key && remap.empty() && !has_gamma; }
+};
+
+struct ImageData {
+  int w = 0;
+  int h = 0;
+  PixelFormat format = PixelFormat32bppARGB;
+  long stride = 0;                 // bytes from row y to row y + 1
+  std::vector<std::uint8_t> own;   // owned pixels
+  std::uint8_t* ext = nullptr;     // caller's pixels (Bitmap with scan0)
+  REAL dpi_x = 96, dpi_y = 96;
+  bool locked = false;
+  std::vector<std::uint8_t> lock_buffer;
+  Rect lock_rect;
+  UINT lock_flags = 0;
+  PixelFormat lock_format = 0;
+
+  bool alloc(int width, int height, PixelFormat fmt);  // false for unsupported formats or sizes
+  std::uint8_t* row(int y) { return (ext ? ext : own.data()) + long(y) * stride; }
+  const std::uint8_t* row(int y) const { return const_cast<ImageData*>(this)->row(y); }
+  bool has_alpha() const { return format == PixelFormat32bppARGB || format == PixelFormat32bppPARGB; }
+  ARGB get(int x, int y) const;            // straight ARGB
+  void set(int x, int y, ARGB straight);
+  std::uint32_t get_premul(int x, int y) const;
+  void set_premul(int x, int y, std::uint32_t p);
+  // Premultiplied copy of the source rectangle, attributes applied, with a
+  // `border` of `border_color` around it (0 or 1 pixel).
+  std::shared_ptr<Pixels> premultiplied(int x, int y, int w, int h, const AttributesData* attrs, int border = 0,
+                                        ARGB border_color = 0) const;
+};
+
+// Loads PNG or BMP, or what the registered reader knows.
+Status load_image_file(const std::string& path, ImageData& out);
+Status save_image_file(const std::string& path, const ImageData& img);
+
+// ---- text ---------------------------------------------------------------------------
+struct FaceMetrics {
+  double units_per_em = 2048;
+  double cell_ascent = 0;   // design units
+  double cell_descent = 0;
+  double line_spacing = 0;
+  double underline_position = 0;  // y up from the baseline, design units
+  double underline_thickness = 0;
+  double strikeout_position = 0;
+  double strikeout_thickness = 0;
+};
+
+struct FamilyData {
+  std::string name;       // as the program gave it
+  std::string installed;  // family of the face used
+  bool available = false;
+  // Faces for Regular, Bold, Italic, BoldItalic.
+  platform::fonts::ResolvedFace faces[4];
+  bool face_ok[4] = {false, false, false, false};
+};
+std::shared_ptr<const FamilyData> resolve_family(const std::string& name);
+bool face_metrics(const FamilyData& fam, int style, FaceMetrics& out);
+
+// One text layout (DrawString, MeasureString, AddString).
+struct TextRequest {
+  std::string_view text;
+  const FamilyData* family = nullptr;
+  int style = FontStyleRegular;
+  double em = 0;              // world units
+  RectF layout;               // width/height 0: unlimited
+  bool point_layout = false;  // layout.X/Y is an origin, not a box
+  const StringFormat* format = nullptr;
+  double grid = 0;            // world units per device pixel for grid-fitted advances (0: exact)
+};
+struct TextResult {
+  RectF bounds;       // MeasureString's box
+  int codepoints = 0;
+  int lines = 0;
+};
+// Lays the text out; appends glyph outlines (and underline/strike-out
+// bars) to `glyphs` when given. False when the family has no usable face.
+bool layout_text(const TextRequest& req, TextResult& result, PathData* glyphs);
+// The em size of a font in world units of a graphics with `dpi` whose page
+// unit is `page_pixels` device pixels.
+double font_em_world(const Font& font, double dpi, double page_pixels);
+
+// ---- graphics -----------------------------------------------------------------------
+struct GfxState {
+  Matrix world;
+  Unit page_unit = UnitDisplay;
+  REAL page_scale = 1;
+  std::shared_ptr<const platform::RegionData> clip;  // device pixels; null: none
+  SmoothingMode smoothing = SmoothingModeNone;
+  TextRenderingHint text_hint = TextRenderingHintSystemDefault;
+  UINT text_contrast = 4;
+  PixelOffsetMode pixel_offset = PixelOffsetModeNone;
+  CompositingMode compositing = CompositingModeSourceOver;
+  CompositingQuality compositing_quality = CompositingQualityDefault;
+  InterpolationMode interpolation = InterpolationModeBilinear;
+  POINT rendering_origin;
+};
+
+struct GraphicsData {
+  HDC dc = nullptr;
+  HWND hwnd = nullptr;     // DC obtained with GetDC, released at the end
+  Image* image = nullptr;  // Bitmap target
+  bool printer = false;
+  double dpi_x = 96, dpi_y = 96;
+  GfxState st;
+  std::vector<std::pair<UINT, GfxState>> saved;
+  UINT next_state = 1;
+
+  bool antialias() const {
+    return st.smoothing == SmoothingModeAntiAlias || st.smoothing == SmoothingModeAntiAlias8x8 ||
+           st.smoothing == SmoothingModeHighQuality;
+  }
+  // Device pixels per page unit.
+  double page_pixels_x() const;
+  double page_pixels_y() const;
+  // World -> device without the DC origin (added by the renderer).
+  Affine world_to_page_device(bool pixel_offset) const;
+};
+
+// ---- renderer (render.cpp) ------------------------------------------------------------
+// A device path: ops 'M', 'L', 'C' (three points), 'Z'.
+struct DevPath {
+  std::vector<Pt> pts;
+  std::vector<char> ops;
+  void add(const Figures& figs);
+  void add(const PathData& path, const Affine& m);
+  void add_rect(double x0, double y0, double x1, double y1);
+  Box box() const;
+};
+
+// The target's geometry at the time of a call.
+struct TargetInfo {
+  bool ok = false;
+  int width = 0, height = 0;
+  POINT origin;  // DC logical origin in device pixels
+  RECT box{0, 0, 0, 0};  // where drawing may happen (surface, paint rectangle, clip)
+};
+TargetInfo target_info(const GraphicsData& g);
+// World -> device for shapes (with the pixel offset) and for images.
+Affine shape_transform(const GraphicsData& g, const TargetInfo& t);
+Affine image_transform(const GraphicsData& g, const TargetInfo& t);
+
+struct FillOptions {
+  bool antialias = true;
+  bool winding = false;
+  const DevPath* clip_path = nullptr;  // an extra clip (antialiased), filled non-zero
+  bool clip_winding = true;
+};
+// Fills a device path with a brush whose world placement is `brush_to_device`.
+Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush, const FillOptions& opt);
+Status render_clear(GraphicsData& g, ARGB color);
+// Draws src pixels mapped by `src_to_device` (pixel space of src -> device)
+// into the device parallelogram `dst`.
+Status render_image(GraphicsData& g, const Pixels& src, const Affine& src_to_device, const DevPath& dst,
+                    bool tile, bool flip_x, bool flip_y);
+// The current clip, DC clip and target limits combined (device pixels).
+platform::RegionData visible_pixels(const GraphicsData& g, const TargetInfo& t);
+
+// ---- access to the public classes' data ------------------------------------------------
+struct Access {
+  static PathData& path(const GraphicsPath& p) { return *p.d_; }
+  static const RegionPtr& region(const Region& r) { return r.root_; }
+  static void set_region(Region& r, RegionPtr p) { r.root_ = std::move(p); }
+  static BrushData& brush(const Brush& b) { return *b.d_; }
+  static PenData& pen(const Pen& p) { return *p.d_; }
+  static ImageData& image(const Image& i) { return *i.d_; }
+  static AttributesData& attributes(const ImageAttributes& a) { return *a.d_; }
+  static const std::shared_ptr<const FamilyData>& family(const FontFamily& f) { return f.d_; }
+  static const FontFamily& font_family(const Font& f) { return f.family_; }
+  static GraphicsData& graphics(const Graphics& g) { return *g.d_; }
+};
+
+}  // namespace Gdiplus::detail

@@ -1,0 +1,684 @@
+// The renderer: the only GDI+ source that speaks cairo. A call locks the
+// target (a DC's surface under DrawScope, or a Bitmap's pixels), wraps the
+// changed area in a cairo image surface — the surface memory itself for
+// top-down 32-bit surfaces, a 32-bit copy otherwise — clips it to the
+// visible pixels, fills one device path with a brush pattern, then writes
+// the copy back and marks the area dirty.
+//
+// Index
+//   1. device paths
+//   2. the target: info, visible pixels, Canvas
+//   3. brush patterns (solid, hatch, texture, linear gradient, path gradient)
+//   4. fills, clear, images
+
+#include <cairo.h>
+
+#include <algorithm>  // clamp, sort
+#include <cmath>      // floor, ceil
+#include <cstring>    // memcpy
+
+#include "platform/gdiplus/gdiplus_p.h"
+
+namespace Gdiplus::detail {
+
+// ---- 1. device paths -------------------------------------------------------------------
+
+void DevPath::add(const Figures& figs) {
+  for (const Figure& f : figs) {
+    if (f.pts.empty()) continue;
+    pts.push_back(f.pts[0]);
+    ops.push_back('M');
+    for (std::size_t i = 1; i < f.pts.size(); ++i) {
+      pts.push_back(f.pts[i]);
+      ops.push_back('L');
+    }
+    ops.push_back('Z');
+  }
+}
+
+void DevPath::add(const PathData& path, const Affine& m) {
+  const std::size_t n = path.pts.size();
+  bool open = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    const int t = path.types[i] & PathPointTypePathTypeMask;
+    const Pt p = m.apply(Pt{path.pts[i].X, path.pts[i].Y});
+    if (t == PathPointTypeStart || !open) {
+      pts.push_back(p);
+      ops.push_back('M');
+      open = true;
+    } else if (t == PathPointTypeBezier && i + 2 < n) {
+      pts.push_back(p);
+      pts.push_back(m.apply(Pt{path.pts[i + 1].X, path.pts[i + 1].Y}));
+      pts.push_back(m.apply(Pt{path.pts[i + 2].X, path.pts[i + 2].Y}));
+      ops.push_back('C');
+      i += 2;
+    } else {
+      pts.push_back(p);
+      ops.push_back('L');
+    }
+    if (path.types[i] & PathPointTypeCloseSubpath) {
+      ops.push_back('Z');
+      open = false;
+    }
+  }
+}
+
+void DevPath::add_rect(double x0, double y0, double x1, double y1) {
+  for (Pt p : {Pt{x0, y0}, Pt{x1, y0}, Pt{x1, y1}, Pt{x0, y1}}) pts.push_back(p);
+  ops.insert(ops.end(), {'M', 'L', 'L', 'L', 'Z'});
+}
+
+Box DevPath::box() const {
+  Box b;
+  for (Pt p : pts)
+    if (std::isfinite(p.x) && std::isfinite(p.y)) b.add(p);
+  return b;
+}
+
+namespace {
+
+void emit_path(cairo_t* cr, const DevPath& path) {
+  std::size_t k = 0;
+  for (char op : path.ops) {
+    switch (op) {
+      case 'M': cairo_move_to(cr, path.pts[k].x, path.pts[k].y); ++k; break;
+      case 'L': cairo_line_to(cr, path.pts[k].x, path.pts[k].y); ++k; break;
+      case 'C':
+        cairo_curve_to(cr, path.pts[k].x, path.pts[k].y, path.pts[k + 1].x, path.pts[k + 1].y, path.pts[k + 2].x,
+                       path.pts[k + 2].y);
+        k += 3;
+        break;
+      default: cairo_close_path(cr); break;
+    }
+  }
+}
+
+bool path_finite(const DevPath& path) {
+  for (Pt p : path.pts)
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > 1e7 || std::fabs(p.y) > 1e7) return false;
+  return true;
+}
+
+RECT intersect(const RECT& a, const RECT& b) {
+  RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+  if (r.left >= r.right || r.top >= r.bottom) r = RECT{0, 0, 0, 0};
+  return r;
+}
+
+bool empty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
+
+}  // namespace
+
+// ---- 2. the target -------------------------------------------------------------------------
+
+TargetInfo target_info(const GraphicsData& g) {
+  TargetInfo t;
+  if (g.image) {
+    const ImageData& img = Access::image(*g.image);
+    t.ok = img.w > 0 && img.h > 0;
+    t.width = img.w;
+    t.height = img.h;
+    t.box = RECT{0, 0, img.w, img.h};
+    return t;
+  }
+  auto dc = platform::lookup_dc(g.dc);
+  if (!dc) return t;
+  platform::DrawScope scope(*dc);
+  if (!scope) return t;
+  t.ok = true;
+  t.width = scope.surface()->width;
+  t.height = scope.surface()->height;
+  t.origin = platform::lp_to_dp(*dc, POINT{0, 0});
+  t.box = scope.box();
+  return t;
+}
+
+namespace {
+
+class Canvas {
+ public:
+  explicit Canvas(GraphicsData& g) : g_(g) {
+    if (g.image) {
+      img_ = &Access::image(*g.image);
+      if (img_->w <= 0 || img_->h <= 0) return;
+      info_.ok = true;
+      info_.width = img_->w;
+      info_.height = img_->h;
+      info_.box = RECT{0, 0, img_->w, img_->h};
+      visible_ = platform::RegionData::from_rect(info_.box);
+    } else {
+      dc_ = platform::lookup_dc(g.dc);
+      if (!dc_) return;
+      scope_ = std::make_unique<platform::DrawScope>(*dc_);
+      if (!*scope_) return;
+      surface_ = scope_->surface();
+      info_.ok = true;
+      info_.width = surface_->width;
+      info_.height = surface_->height;
+      info_.origin = platform::lp_to_dp(*dc_, POINT{0, 0});
+      info_.box = scope_->box();
+      visible_ = scope_->region() ? *scope_->region() : platform::RegionData::from_rect(info_.box);
+    }
+    if (g.st.clip) visible_ = platform::RegionData::combine(visible_, *g.st.clip, RGN_AND);
+  }
+  ~Canvas() { end(); }
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  bool ok() const { return info_.ok; }
+  const TargetInfo& info() const { return info_; }
+  const platform::RegionData& visible() const { return visible_; }
+  cairo_t* cr() const { return cr_; }
+
+  // Opens cairo on the pixels under a device box (grown by a pixel for
+  // antialiasing) that are visible; false when none are.
+  bool begin(const Box& bb) {
+    if (!info_.ok || bb.empty() || visible_.empty()) return false;
+    auto lim = [](double v) { return long(std::clamp(v, -1e8, 1e8)); };
+    RECT area{LONG(lim(std::floor(bb.x0)) - 1), LONG(lim(std::floor(bb.y0)) - 1), LONG(lim(std::ceil(bb.x1)) + 1),
+              LONG(lim(std::ceil(bb.y1)) + 1)};
+    area = intersect(area, visible_.box());
+    if (empty(area)) return false;
+    area_ = area;
+    const int w = area.right - area.left, h = area.bottom - area.top;
+    if (surface_ && surface_->bpp == 32 && !surface_->bottom_up &&
+        surface_->row_bytes() == cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, surface_->width)) {
+      direct_ = true;
+      cs_ = cairo_image_surface_create_for_data(surface_->storage.data(), CAIRO_FORMAT_RGB24, surface_->width,
+                                                surface_->height, surface_->row_bytes());
+      ox_ = oy_ = 0;
+    } else {
+      direct_ = false;
+      cs_ = cairo_image_surface_create(img_ ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, w, h);
+      if (cairo_surface_status(cs_) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(cs_);
+        cs_ = nullptr;
+        return false;
+      }
+      ox_ = area.left;
+      oy_ = area.top;
+      cairo_surface_flush(cs_);
+      unsigned char* data = cairo_image_surface_get_data(cs_);
+      const int stride = cairo_image_surface_get_stride(cs_);
+      original_.resize(std::size_t(w) * std::size_t(h));
+      for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * std::size_t(stride));
+        for (int x = 0; x < w; ++x) {
+          const std::uint32_t v = img_ ? img_->get_premul(area.left + x, area.top + y)
+                                       : surface_->get(area.left + x, area.top + y);
+          row[x] = v;
+          original_[std::size_t(y) * std::size_t(w) + std::size_t(x)] = v;
+        }
+      }
+      cairo_surface_mark_dirty(cs_);
+    }
+    if (cairo_surface_status(cs_) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(cs_);
+      cs_ = nullptr;
+      return false;
+    }
+    cr_ = cairo_create(cs_);
+    cairo_translate(cr_, -ox_, -oy_);
+    // Visible pixels of the area.
+    for (const auto& band : visible_.bands) {
+      const int top = std::max<int>(band.top, area.top), bottom = std::min<int>(band.bottom, area.bottom);
+      if (top >= bottom) continue;
+      for (std::size_t i = 0; i + 1 < band.xs.size(); i += 2) {
+        const int x0 = std::max<int>(band.xs[i], area.left), x1 = std::min<int>(band.xs[i + 1], area.right);
+        if (x0 < x1) cairo_rectangle(cr_, x0, top, x1 - x0, bottom - top);
+      }
+    }
+    cairo_clip(cr_);
+    cairo_set_operator(cr_, g_.st.compositing == CompositingModeSourceCopy ? CAIRO_OPERATOR_SOURCE
+                                                                            : CAIRO_OPERATOR_OVER);
+    return true;
+  }
+
+  void end() {
+    if (!cr_) return;
+    cairo_destroy(cr_);
+    cr_ = nullptr;
+    cairo_surface_flush(cs_);
+    const int w = area_.right - area_.left, h = area_.bottom - area_.top;
+    if (direct_) {
+      // The padding byte of RGB24 pixels is left as cairo wrote it; surfaces keep it 0.
+      for (int y = area_.top; y < area_.bottom; ++y) {
+        std::uint32_t* row = surface_->row32(y);
+        for (int x = area_.left; x < area_.right; ++x) row[x] &= 0x00FFFFFF;
+      }
+    } else {
+      const unsigned char* data = cairo_image_surface_get_data(cs_);
+      const int stride = cairo_image_surface_get_stride(cs_);
+      for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * std::size_t(stride));
+        for (int x = 0; x < w; ++x) {
+          std::uint32_t v = row[x];
+          if (!img_) v &= 0x00FFFFFF;
+          // Only changed pixels are written: 8-bit targets keep their indices.
+          if (v == original_[std::size_t(y) * std::size_t(w) + std::size_t(x)]) continue;
+          if (img_)
+            img_->set_premul(area_.left + x, area_.top + y, v);
+          else
+            surface_->set(area_.left + x, area_.top + y, v);
+        }
+      }
+    }
+    cairo_surface_destroy(cs_);
+    cs_ = nullptr;
+    if (scope_) {
+      scope_->touched(area_.top, area_.left, area_.right);
+      scope_->touched(area_.bottom - 1, area_.left, area_.right);
+    }
+  }
+
+ private:
+  GraphicsData& g_;
+  ImageData* img_ = nullptr;
+  std::shared_ptr<platform::DcState> dc_;
+  std::unique_ptr<platform::DrawScope> scope_;
+  platform::Surface* surface_ = nullptr;
+  TargetInfo info_;
+  platform::RegionData visible_;
+  RECT area_{0, 0, 0, 0};
+  bool direct_ = false;
+  cairo_surface_t* cs_ = nullptr;
+  cairo_t* cr_ = nullptr;
+  int ox_ = 0, oy_ = 0;
+  std::vector<std::uint32_t> original_;
+};
+
+}  // namespace
+
+platform::RegionData visible_pixels(const GraphicsData& g, const TargetInfo&) {
+  Canvas c(const_cast<GraphicsData&>(g));
+  return c.ok() ? c.visible() : platform::RegionData{};
+}
+
+// ---- 3. brush patterns ----------------------------------------------------------------------
+
+namespace {
+
+void set_matrix(cairo_pattern_t* p, const Affine& device_to_pattern) {
+  cairo_matrix_t m;
+  cairo_matrix_init(&m, device_to_pattern.a, device_to_pattern.b, device_to_pattern.c, device_to_pattern.d,
+                    device_to_pattern.e, device_to_pattern.f);
+  cairo_pattern_set_matrix(p, &m);
+}
+
+void rgba(ARGB c, double& r, double& g, double& b, double& a) {
+  a = (c >> 24) / 255.0;
+  r = ((c >> 16) & 0xFF) / 255.0;
+  g = ((c >> 8) & 0xFF) / 255.0;
+  b = (c & 0xFF) / 255.0;
+}
+
+cairo_pattern_t* solid(ARGB c) {
+  double r, g, b, a;
+  rgba(c, r, g, b, a);
+  return cairo_pattern_create_rgba(r, g, b, a);
+}
+
+cairo_surface_t* surface_of(const Pixels& px) {
+  cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(px.w, 1), std::max(px.h, 1));
+  if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) return s;
+  cairo_surface_flush(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  for (int y = 0; y < px.h; ++y)
+    std::memcpy(data + std::size_t(y) * std::size_t(stride), px.px.data() + std::size_t(y) * std::size_t(px.w),
+                std::size_t(px.w) * 4);
+  cairo_surface_mark_dirty(s);
+  return s;
+}
+
+// A tile twice as wide and/or high, mirrored, so that plain repetition gives
+// the TileFlip modes.
+Pixels flipped(const Pixels& src, bool fx, bool fy) {
+  Pixels out;
+  out.w = src.w * (fx ? 2 : 1);
+  out.h = src.h * (fy ? 2 : 1);
+  out.px.resize(std::size_t(out.w) * std::size_t(out.h));
+  for (int y = 0; y < out.h; ++y)
+    for (int x = 0; x < out.w; ++x) {
+      const int sx = x < src.w ? x : 2 * src.w - 1 - x;
+      const int sy = y < src.h ? y : 2 * src.h - 1 - y;
+      out.px[std::size_t(y) * std::size_t(out.w) + std::size_t(x)] =
+          src.px[std::size_t(sy) * std::size_t(src.w) + std::size_t(sx)];
+    }
+  return out;
+}
+
+cairo_filter_t filter_of(InterpolationMode m) {
+  switch (m) {
+    case InterpolationModeNearestNeighbor: return CAIRO_FILTER_NEAREST;
+    case InterpolationModeLowQuality: return CAIRO_FILTER_FAST;
+    case InterpolationModeHighQuality:
+    case InterpolationModeBicubic:
+    case InterpolationModeHighQualityBilinear: return CAIRO_FILTER_GOOD;
+    case InterpolationModeHighQualityBicubic: return CAIRO_FILTER_BEST;
+    default: return CAIRO_FILTER_BILINEAR;
+  }
+}
+
+// A repeating pattern of pixels placed by `pixels_to_device`.
+cairo_pattern_t* pixel_pattern(const Pixels& px, const Affine& pixels_to_device, WrapMode wrap, cairo_filter_t filter) {
+  const bool fx = wrap == WrapModeTileFlipX || wrap == WrapModeTileFlipXY;
+  const bool fy = wrap == WrapModeTileFlipY || wrap == WrapModeTileFlipXY;
+  cairo_surface_t* s = (fx || fy) ? surface_of(flipped(px, fx, fy)) : surface_of(px);
+  cairo_pattern_t* p = cairo_pattern_create_for_surface(s);
+  cairo_surface_destroy(s);
+  cairo_pattern_set_extend(p, wrap == WrapModeClamp ? CAIRO_EXTEND_NONE : CAIRO_EXTEND_REPEAT);
+  cairo_pattern_set_filter(p, filter);
+  Affine inv;
+  if (pixels_to_device.invert(inv)) set_matrix(p, inv);
+  return p;
+}
+
+std::vector<Stop> sorted(std::vector<Stop> s) {
+  std::stable_sort(s.begin(), s.end(), [](const Stop& a, const Stop& b) { return a.pos < b.pos; });
+  for (Stop& x : s) x.pos = std::clamp(x.pos, 0.0, 1.0);
+  return s;
+}
+
+// Boundary points of a path gradient with their surround colours, in the
+// space `m` maps to, Béziers flattened within `tol`.
+struct ColouredPoint {
+  Pt p;
+  ARGB c;
+};
+
+std::vector<std::vector<ColouredPoint>> coloured_boundary(const BrushData& b, const Affine& m, double tol) {
+  std::vector<std::vector<ColouredPoint>> figs;
+  const auto& path = b.boundary;
+  auto colour = [&](std::size_t i) { return b.surround[std::min(i, b.surround.size() - 1)]; };
+  for (std::size_t i = 0; i < path.pts.size(); ++i) {
+    const int t = path.types[i] & PathPointTypePathTypeMask;
+    const Pt p = m.apply(Pt{path.pts[i].X, path.pts[i].Y});
+    if (t == PathPointTypeStart || figs.empty()) {
+      figs.emplace_back();
+      figs.back().push_back({p, colour(i)});
+    } else if (t == PathPointTypeBezier && i + 2 < path.pts.size()) {
+      const ColouredPoint start = figs.back().back();
+      const Pt p1 = p, p2 = m.apply(Pt{path.pts[i + 1].X, path.pts[i + 1].Y});
+      const Pt p3 = m.apply(Pt{path.pts[i + 2].X, path.pts[i + 2].Y});
+      const ARGB c3 = colour(i + 2);
+      PathData seg;
+      seg.start_at(PointF(REAL(start.p.x), REAL(start.p.y)));
+      seg.bezier_to(PointF(REAL(p1.x), REAL(p1.y)), PointF(REAL(p2.x), REAL(p2.y)), PointF(REAL(p3.x), REAL(p3.y)));
+      Figures f;
+      flatten(seg, Affine{}, tol, f);
+      const std::size_t n = f.empty() ? 0 : f[0].pts.size();
+      for (std::size_t k = 1; k < n; ++k)
+        figs.back().push_back({f[0].pts[k], lerp_argb(start.c, c3, double(k) / double(n - 1))});
+      i += 2;
+    } else {
+      figs.back().push_back({p, colour(i)});
+    }
+  }
+  return figs;
+}
+
+void corner(cairo_pattern_t* mesh, int k, ARGB c) {
+  double r, g, b, a;
+  rgba(c, r, g, b, a);
+  cairo_mesh_pattern_set_corner_color_rgba(mesh, unsigned(k), r, g, b, a);
+}
+
+// The mesh of a path gradient in the space `m` maps brush space to: rings
+// between the boundary and the focus copy at every blend position, each
+// ring a quad per boundary edge whose corner colours cairo blends.
+cairo_pattern_t* path_gradient_mesh(const BrushData& b, const Affine& m, double tol, double outset) {
+  cairo_pattern_t* mesh = cairo_pattern_create_mesh();
+  const Pt c = m.apply(Pt{b.centre.X, b.centre.Y});
+  const auto figs = coloured_boundary(b, m, tol);
+  const std::vector<Stop> probe = sorted(b.stops(0, 0));
+  for (const auto& fig : figs) {
+    const std::size_t n = fig.size();
+    if (n < 2) continue;
+    std::vector<std::vector<Stop>> stops(n);
+    std::vector<Pt> focus(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      stops[i] = sorted(b.stops(fig[i].c, b.centre_color));
+      // The focus copy: the boundary scaled about the centre (in brush space
+      // the scale is per axis; here it is applied along the centre rays).
+      focus[i] = Pt{c.x + (fig[i].p.x - c.x) * b.focus_x, c.y + (fig[i].p.y - c.y) * b.focus_y};
+    }
+    auto ring = [&](std::size_t i, double t) {
+      return Pt{fig[i].p.x + (focus[i].x - fig[i].p.x) * t, fig[i].p.y + (focus[i].y - fig[i].p.y) * t};
+    };
+    // A band just outside the boundary in the boundary colours: edge pixels
+    // partly covered by the fill then take the boundary colour, not nothing
+    // (the fill itself is clipped to the boundary by the caller).
+    auto out = [&](std::size_t i) {
+      const double dx = fig[i].p.x - c.x, dy = fig[i].p.y - c.y, l = std::hypot(dx, dy);
+      return l > 1e-9 ? Pt{fig[i].p.x + dx / l * outset, fig[i].p.y + dy / l * outset} : fig[i].p;
+    };
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::size_t j = (i + 1) % n;
+      if (outset > 0) {
+        const Pt a = out(i), bb = out(j);
+        cairo_mesh_pattern_begin_patch(mesh);
+        cairo_mesh_pattern_move_to(mesh, a.x, a.y);
+        cairo_mesh_pattern_line_to(mesh, bb.x, bb.y);
+        cairo_mesh_pattern_line_to(mesh, fig[j].p.x, fig[j].p.y);
+        cairo_mesh_pattern_line_to(mesh, fig[i].p.x, fig[i].p.y);
+        corner(mesh, 0, stops[i].front().color);
+        corner(mesh, 1, stops[j].front().color);
+        corner(mesh, 2, stops[j].front().color);
+        corner(mesh, 3, stops[i].front().color);
+        cairo_mesh_pattern_end_patch(mesh);
+      }
+      for (std::size_t s = 0; s + 1 < probe.size(); ++s) {
+        const double t0 = probe[s].pos, t1 = probe[s + 1].pos;
+        if (t1 <= t0) continue;
+        const Pt a = ring(i, t0), bb = ring(j, t0), cc = ring(j, t1), d = ring(i, t1);
+        cairo_mesh_pattern_begin_patch(mesh);
+        cairo_mesh_pattern_move_to(mesh, a.x, a.y);
+        cairo_mesh_pattern_line_to(mesh, bb.x, bb.y);
+        cairo_mesh_pattern_line_to(mesh, cc.x, cc.y);
+        cairo_mesh_pattern_line_to(mesh, d.x, d.y);
+        corner(mesh, 0, stops[i][s].color);
+        corner(mesh, 1, stops[j][s].color);
+        corner(mesh, 2, stops[j][s + 1].color);
+        corner(mesh, 3, stops[i][s + 1].color);
+        cairo_mesh_pattern_end_patch(mesh);
+      }
+      if (b.focus_x > 0 || b.focus_y > 0) {  // the inner copy in the final colour
+        const ARGB fin = stops[i].back().color, fin_j = stops[j].back().color;
+        cairo_mesh_pattern_begin_patch(mesh);
+        cairo_mesh_pattern_move_to(mesh, c.x, c.y);
+        cairo_mesh_pattern_line_to(mesh, focus[i].x, focus[i].y);
+        cairo_mesh_pattern_line_to(mesh, focus[j].x, focus[j].y);
+        cairo_mesh_pattern_line_to(mesh, c.x, c.y);
+        corner(mesh, 0, fin);
+        corner(mesh, 1, fin);
+        corner(mesh, 2, fin_j);
+        corner(mesh, 3, fin);
+        cairo_mesh_pattern_end_patch(mesh);
+      }
+    }
+  }
+  return mesh;
+}
+
+cairo_pattern_t* make_pattern(const GraphicsData& g, const TargetInfo& t, const BrushData& b) {
+  switch (b.type) {
+    case BrushTypeSolidColor: return solid(b.color);
+    case BrushTypeHatchFill: {
+      Pixels px;
+      px.w = px.h = 8;
+      const BYTE* bits = hatch_pattern(b.hatch);
+      const std::uint32_t fore = premultiply(b.fore), back = premultiply(b.back);
+      for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x) px.px.push_back((bits[y] >> (7 - x)) & 1 ? fore : back);
+      // Anchored to device pixels at the rendering origin.
+      return pixel_pattern(px, Affine::translate(g.st.rendering_origin.x, g.st.rendering_origin.y), WrapModeTile,
+                           CAIRO_FILTER_NEAREST);
+    }
+    case BrushTypeTextureFill: {
+      if (!b.texture || b.texture->w <= 0) return solid(0);
+      const Affine to_device = Affine::from(b.transform).then(image_transform(g, t));
+      return pixel_pattern(*b.texture, to_device, b.wrap, filter_of(g.st.interpolation));
+    }
+    case BrushTypeLinearGradient: {
+      const Affine to_device = b.base.then(Affine::from(b.transform)).then(shape_transform(g, t));
+      Affine inv;
+      if (!to_device.invert(inv)) return solid(b.c1);
+      cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 1, 0);
+      for (const Stop& s : sorted(b.stops(b.c1, b.c2))) {
+        double r, gg, bb, a;
+        rgba(s.color, r, gg, bb, a);
+        cairo_pattern_add_color_stop_rgba(p, s.pos, r, gg, bb, a);
+      }
+      cairo_pattern_set_extend(p, b.wrap == WrapModeTile ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_REFLECT);
+      set_matrix(p, inv);
+      return p;
+    }
+    case BrushTypePathGradient: {
+      const Affine to_device = Affine::from(b.transform).then(shape_transform(g, t));
+      const double tol = 0.3;
+      if (b.wrap == WrapModeClamp) return path_gradient_mesh(b, to_device, tol, 0);
+      // Tiling: the gradient is drawn once into a tile over the boundary's
+      // bounding box at device resolution, then repeated.
+      Figures figs;
+      flatten(b.boundary, Affine{}, 0.05, figs);
+      const Box bb = bounds_of(figs);
+      if (bb.empty() || bb.x1 - bb.x0 <= 0 || bb.y1 - bb.y0 <= 0) return solid(0);
+      const double k = std::clamp(to_device.max_scale(), 0.01, 4.0);
+      const int tw = std::clamp(int(std::ceil((bb.x1 - bb.x0) * k)), 1, 2048);
+      const int th = std::clamp(int(std::ceil((bb.y1 - bb.y0) * k)), 1, 2048);
+      const Affine brush_to_tile =
+          Affine::translate(-bb.x0, -bb.y0).then(Affine::scale(tw / (bb.x1 - bb.x0), th / (bb.y1 - bb.y0)));
+      cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, tw, th);
+      cairo_t* cr = cairo_create(tile);
+      cairo_pattern_t* mesh = path_gradient_mesh(b, brush_to_tile, tol, 0);
+      cairo_set_source(cr, mesh);
+      cairo_paint(cr);
+      cairo_pattern_destroy(mesh);
+      cairo_destroy(cr);
+      cairo_surface_flush(tile);
+      Pixels px;
+      px.w = tw;
+      px.h = th;
+      px.px.resize(std::size_t(tw) * std::size_t(th));
+      const unsigned char* data = cairo_image_surface_get_data(tile);
+      const int stride = cairo_image_surface_get_stride(tile);
+      for (int y = 0; y < th; ++y)
+        std::memcpy(px.px.data() + std::size_t(y) * std::size_t(tw), data + std::size_t(y) * std::size_t(stride),
+                    std::size_t(tw) * 4);
+      cairo_surface_destroy(tile);
+      Affine tile_to_brush;
+      brush_to_tile.invert(tile_to_brush);
+      return pixel_pattern(px, tile_to_brush.then(to_device), b.wrap, CAIRO_FILTER_BILINEAR);
+    }
+  }
+  return solid(0);
+}
+
+// A path gradient limited to its boundary with antialiased edges: the mesh
+// (with its outer band) painted through the boundary's coverage into a group.
+cairo_pattern_t* clamped_path_gradient(cairo_t* cr, const GraphicsData& g, const TargetInfo& t, const BrushData& b) {
+  const Affine to_device = Affine::from(b.transform).then(shape_transform(g, t));
+  cairo_pattern_t* mesh = path_gradient_mesh(b, to_device, 0.3, 1.5);
+  DevPath boundary;
+  boundary.add(b.boundary, to_device);
+  cairo_push_group(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+  cairo_new_path(cr);
+  emit_path(cr, boundary);
+  cairo_set_fill_rule(cr, b.boundary.fill == FillModeWinding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
+  cairo_set_source(cr, mesh);
+  cairo_fill(cr);
+  cairo_pattern_destroy(mesh);
+  return cairo_pop_group(cr);
+}
+
+}  // namespace
+
+// ---- 4. fills, clear, images -------------------------------------------------------------------
+
+Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush, const FillOptions& opt) {
+  if (path.ops.empty()) return Ok;
+  if (!path_finite(path) || (opt.clip_path && !path_finite(*opt.clip_path))) return InvalidParameter;
+  Canvas cv(g);
+  if (!cv.ok()) return WrongState;
+  Box bb = path.box();
+  if (opt.clip_path) {
+    const Box cb = opt.clip_path->box();
+    bb = Box{std::max(bb.x0, cb.x0), std::max(bb.y0, cb.y0), std::min(bb.x1, cb.x1), std::min(bb.y1, cb.y1)};
+  }
+  if (!cv.begin(bb)) return Ok;
+  cairo_t* cr = cv.cr();
+  const cairo_antialias_t aa = opt.antialias ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE;
+  if (opt.clip_path) {
+    emit_path(cr, *opt.clip_path);
+    cairo_set_fill_rule(cr, opt.clip_winding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_set_antialias(cr, aa);
+    cairo_clip(cr);
+  }
+  cairo_pattern_t* pattern = brush.type == BrushTypePathGradient && brush.wrap == WrapModeClamp
+                                  ? clamped_path_gradient(cr, g, cv.info(), brush)
+                                  : make_pattern(g, cv.info(), brush);
+  cairo_set_source(cr, pattern);
+  cairo_pattern_destroy(pattern);
+  cairo_new_path(cr);
+  emit_path(cr, path);
+  cairo_set_fill_rule(cr, opt.winding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
+  cairo_set_antialias(cr, aa);
+  cairo_fill(cr);
+  cv.end();
+  return Ok;
+}
+
+Status render_clear(GraphicsData& g, ARGB color) {
+  Canvas cv(g);
+  if (!cv.ok()) return WrongState;
+  const RECT v = cv.visible().box();
+  if (!cv.begin(Box{double(v.left), double(v.top), double(v.right), double(v.bottom)})) return Ok;
+  cairo_t* cr = cv.cr();
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_pattern_t* p = solid(color);
+  cairo_set_source(cr, p);
+  cairo_pattern_destroy(p);
+  cairo_paint(cr);
+  cv.end();
+  return Ok;
+}
+
+Status render_image(GraphicsData& g, const Pixels& src, const Affine& src_to_device, const DevPath& dst, bool tile,
+                    bool flip_x, bool flip_y) {
+  if (src.w <= 0 || src.h <= 0) return Ok;
+  if (!path_finite(dst)) return InvalidParameter;
+  Canvas cv(g);
+  if (!cv.ok()) return WrongState;
+  if (!cv.begin(dst.box())) return Ok;
+  cairo_t* cr = cv.cr();
+  Affine inv;
+  if (!src_to_device.invert(inv)) return Ok;
+  cairo_pattern_t* p;
+  if (tile) {
+    const WrapMode w = flip_x && flip_y ? WrapModeTileFlipXY
+                       : flip_x         ? WrapModeTileFlipX
+                       : flip_y         ? WrapModeTileFlipY
+                                        : WrapModeTile;
+    p = pixel_pattern(src, src_to_device, w, filter_of(g.st.interpolation));
+  } else {
+    cairo_surface_t* s = surface_of(src);
+    p = cairo_pattern_create_for_surface(s);
+    cairo_surface_destroy(s);
+    // Edges extend the border pixels: scaled images keep crisp sides.
+    cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(p, filter_of(g.st.interpolation));
+    set_matrix(p, inv);
+  }
+  cairo_set_source(cr, p);
+  cairo_pattern_destroy(p);
+  emit_path(cr, dst);
+  cairo_set_antialias(cr, g.antialias() ? CAIRO_ANTIALIAS_GRAY : CAIRO_ANTIALIAS_NONE);
+  cairo_fill(cr);
+  cv.end();
+  return Ok;
+}
+
+}  // namespace Gdiplus::detail

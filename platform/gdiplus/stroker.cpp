@@ -1,0 +1,416 @@
+// The stroker: turns figures into the polygons a pen paints — one quad per
+// segment, a piece per join and per cap, every piece oriented the same way
+// so that filling them together with the winding rule paints their union
+// (coverage is then computed once for the whole outline: no seams, no
+// double blending where pieces overlap).
+//
+// The pen's transform shapes its nib: stroking with nib T·disc equals
+// T · stroke(T⁻¹ · path, disc), so figures are taken into "pen space" with
+// the inverse of the pen's linear part, stroked with a round nib, and the
+// pieces mapped back with the pen's linear part and the world -> device map.
+
+#include <algorithm>  // reverse, clamp
+#include <cmath>      // hypot, acos, ceil, fmod
+
+#include "platform/gdiplus/gdiplus_p.h"
+
+namespace Gdiplus::detail {
+
+namespace {
+
+Pt add(Pt a, Pt b) { return Pt{a.x + b.x, a.y + b.y}; }
+Pt sub(Pt a, Pt b) { return Pt{a.x - b.x, a.y - b.y}; }
+Pt mul(Pt a, double k) { return Pt{a.x * k, a.y * k}; }
+double dot(Pt a, Pt b) { return a.x * b.x + a.y * b.y; }
+double cross(Pt a, Pt b) { return a.x * b.y - a.y * b.x; }
+double length(Pt a) { return std::hypot(a.x, a.y); }
+Pt unit(Pt a) {
+  const double l = length(a);
+  return l > 0 ? Pt{a.x / l, a.y / l} : Pt{1, 0};
+}
+Pt left(Pt d) { return Pt{-d.y, d.x}; }  // d turned a quarter towards positive orientation
+
+double signed_area(const std::vector<Pt>& p) {
+  double s = 0;
+  for (std::size_t i = 0, n = p.size(); i < n; ++i) s += cross(p[i], p[(i + 1) % n]);
+  return s / 2;
+}
+
+LineCap cap_of(DashCap c) {
+  switch (c) {
+    case DashCapRound: return LineCapRound;
+    case DashCapTriangle: return LineCapTriangle;
+    default: return LineCapFlat;
+  }
+}
+
+class Stroker {
+ public:
+  Stroker(const PenData& pen, const Affine& to_device, double half_width, double tolerance_device, Figures& out)
+      : pen_(pen), to_device_(to_device), h_(half_width), out_(out) {
+    const double scale = std::max(to_device.max_scale(), 1e-12);
+    const double r_dev = h_ * scale;
+    // Segments of a full circle keeping the chord within the tolerance.
+    if (r_dev <= tolerance_device) {
+      circle_steps_ = 8;
+    } else {
+      const double a = std::acos(std::clamp(1 - tolerance_device / r_dev, -1.0, 1.0));
+      circle_steps_ = std::clamp(int(std::ceil(M_PI / std::max(a, 1e-6))), 8, 1024);
+    }
+  }
+
+  // One figure in pen space.
+  void figure(std::vector<Pt> pts, bool closed) {
+    // Consecutive duplicates make no segment and no direction.
+    std::vector<Pt> p;
+    for (Pt q : pts)
+      if (p.empty() || length(sub(q, p.back())) > 1e-9) p.push_back(q);
+    if (closed && p.size() > 1 && length(sub(p.front(), p.back())) <= 1e-9) p.pop_back();
+    if (p.empty()) return;
+    if (p.size() == 1) {
+      if (!closed) dot_figure(p[0]);
+      return;
+    }
+    const std::vector<double> dashes = dash_lengths(pen_);
+    if (dashes.empty()) {
+      if (closed)
+        closed_polyline(p);
+      else
+        open_polyline(p, pen_.start_cap, pen_.end_cap);
+      return;
+    }
+    dashed(p, closed, dashes);
+  }
+
+ private:
+  void emit(std::vector<Pt> poly) {
+    if (poly.size() < 3) return;
+    for (Pt& q : poly) q = to_device_.apply(q);
+    if (signed_area(poly) < 0) std::reverse(poly.begin(), poly.end());
+    out_.push_back(Figure{std::move(poly), true});
+  }
+
+  void disc(Pt c, double r) {
+    std::vector<Pt> poly;
+    poly.reserve(std::size_t(circle_steps_));
+    for (int i = 0; i < circle_steps_; ++i) {
+      const double a = 2 * M_PI * i / circle_steps_;
+      poly.push_back(Pt{c.x + r * std::cos(a), c.y + r * std::sin(a)});
+    }
+    emit(std::move(poly));
+  }
+
+  // A zero-length open figure: only caps that need no direction show.
+  void dot_figure(Pt p) {
+    if (pen_.start_cap == LineCapRound || pen_.end_cap == LineCapRound) {
+      disc(p, h_);
+    } else if (pen_.start_cap == LineCapSquare || pen_.end_cap == LineCapSquare) {
+      emit({Pt{p.x - h_, p.y - h_}, Pt{p.x + h_, p.y - h_}, Pt{p.x + h_, p.y + h_}, Pt{p.x - h_, p.y + h_}});
+    }
+  }
+
+  void segment(Pt a, Pt b) {
+    const Pt n = mul(left(unit(sub(b, a))), h_);
+    emit({add(a, n), add(b, n), sub(b, n), sub(a, n)});
+  }
+
+  // Join at v between directions d0 (arriving) and d1 (leaving), unit vectors.
+  void join(Pt v, Pt d0, Pt d1) {
+    const double cr = cross(d0, d1), dt = dot(d0, d1);
+    if (std::fabs(cr) < 1e-12 && dt > 0) return;  // straight on
+    if (pen_.join == LineJoinRound) {
+      disc(v, h_);
+      return;
+    }
+    const double s = cr > 0 ? -1.0 : 1.0;  // the outer side, against the turn
+    const Pt n0 = left(d0), n1 = left(d1);
+    const Pt a = add(v, mul(n0, s * h_));
+    const Pt b = add(v, mul(n1, s * h_));
+    if (pen_.join == LineJoinBevel) {
+      emit({v, a, b});
+      return;
+    }
+    const double limit = std::max<double>(pen_.miter_limit, 1.0);
+    const double cos_half = std::sqrt(std::max(0.0, (1 + dot(n0, n1)) / 2));
+    if (cos_half > 1e-9 && 1 / cos_half <= limit) {
+      const Pt u = unit(mul(add(n0, n1), s));
+      emit({v, a, add(v, mul(u, h_ / cos_half)), b});
+      return;
+    }
+    if (pen_.join == LineJoinMiterClipped) {
+      emit({v, a, b});
+      return;
+    }
+    // LineJoinMiter beyond the limit: the miter cut square at limit x h from v.
+    const double cut = limit * h_;
+    if (cos_half <= 1e-9) {  // a U-turn: the cut lies straight ahead
+      const Pt ext = mul(d0, cut);
+      emit({a, add(a, ext), add(b, ext), b});
+      return;
+    }
+    const Pt u = unit(mul(add(n0, n1), s));
+    const Pt m = add(v, mul(u, h_ / cos_half));
+    const double da = h_ * cos_half, dm = h_ / cos_half;
+    const double t = (cut - da) / (dm - da);
+    emit({v, a, add(a, mul(sub(m, a), t)), add(b, mul(sub(m, b), t)), b});
+  }
+
+  // Cap at p; `out` is the unit direction pointing away from the line.
+  void cap(Pt p, Pt out, LineCap kind) {
+    const Pt n = left(out);
+    const double w = 2 * h_;
+    switch (kind) {
+      case LineCapSquare:
+        emit({add(p, mul(n, h_)), add(add(p, mul(n, h_)), mul(out, h_)), add(sub(p, mul(n, h_)), mul(out, h_)),
+              sub(p, mul(n, h_))});
+        break;
+      case LineCapRound: disc(p, h_); break;
+      case LineCapTriangle: emit({add(p, mul(n, h_)), add(p, mul(out, h_)), sub(p, mul(n, h_))}); break;
+      case LineCapSquareAnchor: {
+        const Pt dx = mul(out, w), dy = mul(n, w);
+        emit({add(add(p, dx), dy), add(sub(p, dx), dy), sub(sub(p, dx), dy), sub(add(p, dx), dy)});
+        break;
+      }
+      case LineCapRoundAnchor: disc(p, w); break;
+      case LineCapDiamondAnchor:
+        emit({add(p, mul(out, w)), add(p, mul(n, w)), sub(p, mul(out, w)), sub(p, mul(n, w))});
+        break;
+      case LineCapArrowAnchor: {
+        const Pt base = sub(p, mul(out, 2 * w));
+        emit({p, add(base, mul(n, w)), sub(base, mul(n, w))});
+        break;
+      }
+      default: break;  // Flat, NoAnchor, Custom
+    }
+  }
+
+  void open_polyline(const std::vector<Pt>& p, LineCap start, LineCap end) {
+    const std::size_t n = p.size();
+    if (n < 2) {
+      if (n == 1 && (start == LineCapRound || end == LineCapRound)) disc(p[0], h_);
+      return;
+    }
+    for (std::size_t i = 0; i + 1 < n; ++i) segment(p[i], p[i + 1]);
+    for (std::size_t i = 1; i + 1 < n; ++i) join(p[i], unit(sub(p[i], p[i - 1])), unit(sub(p[i + 1], p[i])));
+    cap(p[0], unit(sub(p[0], p[1])), start);
+    cap(p[n - 1], unit(sub(p[n - 1], p[n - 2])), end);
+  }
+
+  void closed_polyline(const std::vector<Pt>& p) {
+    const std::size_t n = p.size();
+    for (std::size_t i = 0; i < n; ++i) segment(p[i], p[(i + 1) % n]);
+    if (n == 2) {
+      // A closed figure of two points goes there and back: U-turns at both ends.
+      join(p[1], unit(sub(p[1], p[0])), unit(sub(p[0], p[1])));
+      join(p[0], unit(sub(p[0], p[1])), unit(sub(p[1], p[0])));
+      return;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+      const Pt prev = p[(i + n - 1) % n], cur = p[i], next = p[(i + 1) % n];
+      join(cur, unit(sub(cur, prev)), unit(sub(next, cur)));
+    }
+  }
+
+  struct Dash {
+    std::vector<Pt> pts;
+    bool at_start = false;  // begins where the figure begins
+    bool at_end = false;    // ends where the figure ends
+  };
+
+  void dashed(std::vector<Pt> p, bool closed, const std::vector<double>& pattern_units) {
+    if (closed) p.push_back(p.front());
+    std::vector<double> pat;
+    double total = 0;
+    for (double u : pattern_units) {
+      pat.push_back(u * 2 * h_);
+      total += pat.back();
+    }
+    if (!(total > 0)) return;
+    double figure_length = 0;
+    for (std::size_t i = 0; i + 1 < p.size(); ++i) figure_length += length(sub(p[i + 1], p[i]));
+    if (figure_length / total > 1e6) {  // dashes finer than anything drawable: a plain line
+      if (closed) {
+        p.pop_back();
+        closed_polyline(p);
+      } else {
+        open_polyline(p, pen_.start_cap, pen_.end_cap);
+      }
+      return;
+    }
+    double phase = std::fmod(double(pen_.dash_offset) * 2 * h_, total);
+    if (phase < 0) phase += total;
+    std::size_t idx = 0;
+    while (phase >= pat[idx]) {
+      phase -= pat[idx];
+      idx = (idx + 1) % pat.size();
+    }
+    double remain = pat[idx] - phase;
+    bool on = idx % 2 == 0;
+
+    std::vector<Dash> dashes;
+    Dash cur;
+    if (on) {
+      cur.pts.push_back(p[0]);
+      cur.at_start = true;
+    }
+    for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+      const Pt a = p[i], b = p[i + 1];
+      const double len = length(sub(b, a));
+      double pos = 0;
+      while (len - pos > remain) {
+        pos += remain;
+        const Pt q = add(a, mul(sub(b, a), pos / len));
+        if (on) {
+          cur.pts.push_back(q);
+          dashes.push_back(std::move(cur));
+          cur = Dash{};
+        } else {
+          cur.pts.assign(1, q);
+        }
+        on = !on;
+        idx = (idx + 1) % pat.size();
+        remain = pat[idx];
+      }
+      remain -= len - pos;
+      if (on) cur.pts.push_back(b);
+    }
+    if (on && !cur.pts.empty()) {
+      cur.at_end = true;
+      dashes.push_back(std::move(cur));
+    }
+    // Around a closed figure the dash through the starting point is one dash.
+    if (closed && dashes.size() > 1 && dashes.front().at_start && dashes.back().at_end) {
+      Dash merged = std::move(dashes.back());
+      dashes.pop_back();
+      merged.pts.insert(merged.pts.end(), dashes.front().pts.begin() + 1, dashes.front().pts.end());
+      merged.at_end = false;
+      merged.at_start = false;
+      dashes.front() = std::move(merged);
+    }
+    const LineCap dash_cap = cap_of(pen_.dash_cap);
+    for (Dash& d : dashes) {
+      std::vector<Pt> q;
+      for (Pt x : d.pts)
+        if (q.empty() || length(sub(x, q.back())) > 1e-9) q.push_back(x);
+      const bool start_is_dash = !(d.at_start && !closed), end_is_dash = !(d.at_end && !closed);
+      const LineCap start = start_is_dash ? dash_cap : pen_.start_cap;
+      const LineCap end = end_is_dash ? dash_cap : pen_.end_cap;
+      // Round and triangular dash caps lie within the dash: its ends move
+      // in by half the width, so dots stay dots and gaps stay gaps.
+      const double cut_start = (start_is_dash && dash_cap != LineCapFlat) ? h_ : 0;
+      const double cut_end = (end_is_dash && dash_cap != LineCapFlat) ? h_ : 0;
+      double len = 0;
+      for (std::size_t k = 0; k + 1 < q.size(); ++k) len += length(sub(q[k + 1], q[k]));
+      if (q.size() < 2 || len <= cut_start + cut_end) {
+        // Too short for its caps: both caps meet at the dash's middle.
+        Pt mid = q.front(), dir{1, 0};
+        double at = std::max(0.0, (len - cut_start - cut_end) / 2 + cut_start);
+        for (std::size_t k = 0; k + 1 < q.size(); ++k) {
+          const double l = length(sub(q[k + 1], q[k]));
+          dir = unit(sub(q[k + 1], q[k]));
+          if (at <= l || k + 2 == q.size()) {
+            mid = add(q[k], mul(dir, std::min(at, l)));
+            break;
+          }
+          at -= l;
+        }
+        cap(mid, mul(dir, -1), start);
+        cap(mid, dir, end);
+        continue;
+      }
+      trim(q, cut_start, cut_end);
+      open_polyline(q, start, end);
+    }
+  }
+
+  // Shortens a polyline by `a` at its start and `b` at its end (a + b < length).
+  static void trim(std::vector<Pt>& q, double a, double b) {
+    while (a > 0 && q.size() >= 2) {
+      const double l = length(sub(q[1], q[0]));
+      if (l > a) {
+        q[0] = add(q[0], mul(unit(sub(q[1], q[0])), a));
+        break;
+      }
+      a -= l;
+      q.erase(q.begin());
+    }
+    while (b > 0 && q.size() >= 2) {
+      const std::size_t n = q.size();
+      const double l = length(sub(q[n - 1], q[n - 2]));
+      if (l > b) {
+        q[n - 1] = add(q[n - 1], mul(unit(sub(q[n - 2], q[n - 1])), b));
+        break;
+      }
+      b -= l;
+      q.pop_back();
+    }
+  }
+
+  const PenData& pen_;
+  const Affine& to_device_;
+  double h_;
+  Figures& out_;
+  int circle_steps_ = 16;
+};
+
+// The pen's linear part, its inverse, the effective half width and the
+// tolerance in pen space. False when nothing can be drawn.
+bool prepare(const PenData& pen, const Affine& to_device, const StrokeOptions& opt, Affine& pen_inv,
+             Affine& to_dev_total, double& half) {
+  const Affine pen_lin = Affine::from(pen.transform).linear();
+  if (!pen_lin.invert(pen_inv)) return false;
+  to_dev_total = pen_lin.then(to_device);
+  const double s = std::sqrt(std::fabs(to_dev_total.det()));
+  if (!(s > 0) || !std::isfinite(s)) return false;
+  double w = std::fabs(double(pen.width)) * opt.width_scale;
+  if (!std::isfinite(w)) return false;
+  // Thin pens still paint a device pixel.
+  if (w * s < opt.min_device_width * opt.width_scale) w = opt.min_device_width * opt.width_scale / s;
+  if (!(w > 0)) return false;
+  half = w / 2;
+  return true;
+}
+
+}  // namespace
+
+std::vector<double> dash_lengths(const PenData& pen) {
+  switch (pen.dash_style) {
+    case DashStyleDash: return {3, 1};
+    case DashStyleDot: return {1, 1};
+    case DashStyleDashDot: return {3, 1, 1, 1};
+    case DashStyleDashDotDot: return {3, 1, 1, 1, 1, 1};
+    case DashStyleCustom: {
+      std::vector<double> v(pen.dash_pattern.begin(), pen.dash_pattern.end());
+      if (v.size() % 2) v.push_back(v.back());  // an odd pattern: the last gap repeats its dash
+      return v;
+    }
+    default: return {};
+  }
+}
+
+void stroke_figures(const Figures& world_figs, const PenData& pen, const Affine& to_device, const StrokeOptions& opt,
+                    Figures& out) {
+  Affine pen_inv, total;
+  double half = 0;
+  if (!prepare(pen, to_device, opt, pen_inv, total, half)) return;
+  Stroker s(pen, total, half, opt.tolerance, out);
+  for (const Figure& f : world_figs) {
+    std::vector<Pt> pts;
+    pts.reserve(f.pts.size());
+    for (Pt p : f.pts) pts.push_back(pen_inv.apply(p));
+    s.figure(std::move(pts), f.closed);
+  }
+}
+
+void stroke_path(const PathData& path, const PenData& pen, const Affine& to_device, const StrokeOptions& opt,
+                 Figures& out) {
+  Affine pen_inv, total;
+  double half = 0;
+  if (!prepare(pen, to_device, opt, pen_inv, total, half)) return;
+  Figures figs;
+  flatten(path, pen_inv, opt.tolerance / std::max(total.max_scale(), 1e-12), figs);
+  Stroker s(pen, total, half, opt.tolerance, out);
+  for (Figure& f : figs) s.figure(std::move(f.pts), f.closed);
+}
+
+}  // namespace Gdiplus::detail

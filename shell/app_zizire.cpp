@@ -1,0 +1,37 @@
+#include "shell/app_zizire.h"
+
+#include "foundation/kv_ini.h"     // kv_ini_initialization, kv_ini_finalization
+#include "foundation/relation.h"   // relation_initialization
+#include "foundation/wutil.h"      // init_internationnale
+#include "framework/lec_color.h"   // Initialisation_lec_color
+#include "platform/vcl/contnrs.h"  // TObjectList
+#include "shell/trec_pref.h"
+#include "shell/wmain.h"
+
+TObjectList* Window_list = nullptr;
+
+TApp_zizire::TApp_zizire() {
+  Window_list = new TObjectList(true);
+  Window_list->SetOwnsObjects(false);
+}
+
+TApp_zizire::~TApp_zizire() {
+  delete Window_list;
+  Window_list = nullptr;
+}
+
+void shell_startup() {
+  init_internationnale();
+  relation_initialization();
+  kv_ini_initialization();
+  // The undo-count slider of the preferences starts at the stored number of
+  // undo steps: undo steps are recorded only while its position is not 0.
+  trec_pref.scroll_nb_annuler.Position = trec_pref.int_nombre_d_annuler;
+  wmain_initialization();
+  Initialisation_lec_color();
+}
+
+void shell_shutdown() {
+  wmain_finalization();
+  kv_ini_finalization();
+}

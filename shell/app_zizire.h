@@ -1,0 +1,32 @@
+#pragma once
+// The application object and the program's start-up and shut-down sequence.
+//
+// `TApp_zizire` owns the framework's list of live window objects,
+// `Window_list`: an object list that never owns its objects (removing a
+// window object from it never frees the object). The list exists from the
+// creation of the application object to its destruction.
+
+class TObjectList;
+
+// Every live window object, dialog object and control created by
+// coordinates; nil outside the application object's life.
+extern TObjectList* Window_list;
+
+class TApp_zizire {
+ public:
+  // Creates Window_list, with its ownership switched off at once.
+  TApp_zizire();
+  // Frees Window_list (not the objects it lists) and sets it nil.
+  ~TApp_zizire();
+  TApp_zizire(const TApp_zizire&) = delete;
+  TApp_zizire& operator=(const TApp_zizire&) = delete;
+};
+
+// The start-up of the units, in this order: the number separators
+// (init_internationnale), lengths and screen calibration
+// (relation_initialization), the preferences (kv_ini_initialization), the
+// shell's own globals (wmain_initialization), then the colour names.
+void shell_startup();
+// The shut-down: the shell's globals, then the page options written back
+// (kv_ini_finalization).
+void shell_shutdown();

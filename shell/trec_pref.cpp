@@ -1,0 +1,3 @@
+#include "shell/trec_pref.h"
+
+PreferenceRecord trec_pref;

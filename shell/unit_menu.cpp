@@ -1,0 +1,200 @@
+#include "shell/unit_menu.h"
+
+#include <filesystem>  // file sizes
+#include <vector>
+
+#include "foundation/uregedit.h"     // the "xfile" section
+#include "platform/system/paths.h"   // to_linux_path
+#include "platform/vcl/sysutils.h"   // FloatToStrF, AnsiSameText
+#include "platform/win/win.h"        // SetTimer, cursors
+#include "shell/unit_status.h"       // grouping, the status line
+#include "shell/wmain.h"             // wmain_services.ajouter_le_menu
+#include "view/disque_window.h"      // timer 7
+
+std::string texte_de_la_taille_du_fichier;
+std::function<std::int64_t(TyPeVoir_ce_fichier)> mesurer_le_bitmap_selectionne;
+std::function<void()> redessiner_la_taille_du_fichier;
+
+namespace {
+
+constexpr std::int32_t kDureeDeLaNotice = 3800;  // ms, timer 7 of the drawing window
+
+bool est_une_image(TyPeVoir_ce_fichier kind) {
+  switch (kind) {
+    case TPEV_PNG:
+    case TPEV_Webp:
+    case TPEV_Other:
+    case TPEV_Ouvrir:
+    case TPEV_Paste:
+    case TPEV_Number:
+    case TPEV_Store:
+      return false;
+    default:
+      return true;
+  }
+}
+
+std::string entre_guillemets(const std::string& s) { return "\"" + s + "\""; }
+
+std::int64_t taille_du_fichier(const std::string& chemin) {
+  if (chemin.empty()) return 0;
+  const std::string local = platform::is_windows_path(chemin) ? platform::to_linux_path(chemin) : chemin;
+  std::error_code ec;
+  const auto n = std::filesystem::file_size(local, ec);
+  return ec ? 0 : static_cast<std::int64_t>(n);
+}
+
+void montrer(const std::string& texte) {
+  texte_de_la_taille_du_fichier = texte;
+  if (redessiner_la_taille_du_fichier) {
+    redessiner_la_taille_du_fichier();
+  } else if (window_Status != nullptr) {
+    window_Status->Show_a_message(texte.c_str(), kDureeDeLaNotice, kStatusNoir, -1);
+  }
+  if (Disque_window != nullptr && Disque_window->has_window()) {
+    SetTimer(Disque_window->hwindow, kTimerDisque7, kDureeDeLaNotice, nullptr);
+  }
+}
+
+// The wait cursor for the time of one notice (measuring an image writes a file).
+class CurseurDAttente {
+ public:
+  CurseurDAttente() : precedent_(SetCursor(LoadCursorA(nullptr, IDC_WAIT))) {}
+  ~CurseurDAttente() { SetCursor(precedent_); }
+  CurseurDAttente(const CurseurDAttente&) = delete;
+  CurseurDAttente& operator=(const CurseurDAttente&) = delete;
+
+ private:
+  HCURSOR precedent_;
+};
+
+}  // namespace
+
+std::string Texte_kio_mio(std::int64_t taille) {
+  if (taille < 1048577) return std::to_string(taille / 1024) + " Kio";
+  return FloatToStrF(static_cast<long double>(taille) / 1048576.0L, ffFixed, 15, 2) + " Mio";
+}
+
+std::string Texte_taille_de_l_image(const std::string& extension, std::int64_t taille) {
+  const std::string mesure =
+      taille > 4096 ? std::to_string(taille / 1024) + " Kio" : std::to_string(taille) + " Octets";
+  return "Taille du fichier " + extension + " = " + mesure;
+}
+
+std::string Extension_du_type(TyPeVoir_ce_fichier kind) {
+  switch (kind) {
+    case TPEV_JPEG: return ".jpg";
+    case TPEV_BMP: return ".bmp";
+    case TPEV_GIF: return ".gif";
+    case TPEV_PNG: return ".png";
+    case TPEV_Webp: return ".webp";
+    case TPEV_Tga: return ".tga";
+    case TPEV_Tiff: return ".tif";
+    case TPEV_Pdf: return ".pdf";
+    case TPEV_PostScript: return ".ps";
+    case TPEV_DxF: return ".dxf";
+    case TPEV_Svg: return ".svg";
+    default: return std::string();
+  }
+}
+
+std::string Texte_prevoir_la_taille(TyPeVoir_ce_fichier kind, std::int64_t taille, const std::string& libelle) {
+  switch (kind) {
+    case TPEV_Store:
+      return "Enregistrer le fichier = " + libelle + " " + Texte_kio_mio(taille);
+    case TPEV_PNG:
+      return "Taille du fichier Png = " + Unit_status::textes::grouper_par_points(taille) + " Octets";
+    case TPEV_Webp:
+      return "Taille du fichier Webp = " + std::to_string(taille) + " Octets";
+    case TPEV_Other:
+      return "Taille du fichier en sortie = " + entre_guillemets(libelle) + " " + Texte_kio_mio(taille);
+    case TPEV_Ouvrir:
+      return "Ouvrir un fichier... = " + libelle + " " + Texte_kio_mio(taille);
+    case TPEV_Paste:
+      return "Taille du fichier = " + entre_guillemets(libelle) + " " + std::to_string(taille / 1024) + " Kio";
+    case TPEV_Number:
+      return "Nombre de fichiers " + libelle + " soit " + Texte_kio_mio(taille);
+    default:
+      return std::string();
+  }
+}
+
+void Prevoir_la_taille_du_fichier(TyPeVoir_ce_fichier kind, std::int64_t taille, const std::string& libelle) {
+  if (kind > TPEV_Svg) return;
+  CurseurDAttente attente;
+  if (!est_une_image(kind)) {
+    montrer(Texte_prevoir_la_taille(kind, taille, libelle));
+    return;
+  }
+  if (!mesurer_le_bitmap_selectionne) return;
+  const std::int64_t mesure = mesurer_le_bitmap_selectionne(kind);
+  if (mesure >= 0) montrer(Texte_taille_de_l_image(Extension_du_type(kind), mesure));
+}
+
+void Prevoir_la_taille_du_fichier(TyPeVoir_ce_fichier kind, const std::string& chemin) {
+  Prevoir_la_taille_du_fichier(kind, taille_du_fichier(chemin), chemin);
+}
+
+void Prevoir_la_taille_du_fichier(TyPeVoir_ce_fichier kind, const char* chemin) {
+  Prevoir_la_taille_du_fichier(kind, std::string(chemin != nullptr ? chemin : ""));
+}
+
+void Effacer_la_taille_du_fichier() {
+  texte_de_la_taille_du_fichier.clear();
+  if (redessiner_la_taille_du_fichier) redessiner_la_taille_du_fichier();
+  if (Disque_window != nullptr && Disque_window->has_window()) KillTimer(Disque_window->hwindow, kTimerDisque7);
+}
+
+// ---- recent files -----------------------------------------------------------------
+
+namespace {
+
+constexpr const char* kSectionXfile = "xfile";
+
+std::string lire(const char* cle) {
+  char tampon[1025] = {};
+  try {
+    RegGetPrivateProfileString(kSectionXfile, cle, "", tampon, 1024);
+  } catch (const ERegistryException&) {
+    return std::string();
+  }
+  return tampon;
+}
+
+}  // namespace
+
+bool Ajouter_ce_fichier_aux_xfiles(const std::string& chemin) {
+  if (chemin.empty() || chemin[0] == '-' || chemin.find('#') != std::string::npos ||
+      chemin.find('~') != std::string::npos) {
+    return false;
+  }
+  std::int32_t nombre = RegGetPrivateProfileInt(kSectionXfile, "count", 0);
+  std::int32_t maximum = RegGetPrivateProfileInt(kSectionXfile, "max", 10);
+  if (nombre < 0) nombre = 0;
+  if (maximum < 1) maximum = 1;  // a list that keeps nothing would lose the file just opened
+
+  std::vector<std::string> liste;
+  for (std::int32_t i = 1; i <= nombre; ++i) {
+    std::string e = lire(std::to_string(i).c_str());
+    if (e.empty()) continue;
+    if (AnsiSameText(e, chemin)) return false;
+    liste.push_back(std::move(e));
+  }
+  liste.push_back(chemin);
+  const std::size_t garder = static_cast<std::size_t>(maximum);
+  const std::size_t debut = liste.size() > garder ? liste.size() - garder : 0;
+
+  try {
+    std::int32_t n = 0;
+    for (std::size_t i = debut; i < liste.size(); ++i) {
+      RegWritePrivateProfileString(kSectionXfile, std::to_string(++n).c_str(), liste[i].c_str());
+    }
+    // Entries beyond the new count are left as they are: only "count" says
+    // how many are read, and nothing is ever deleted from the store.
+    RegWritePrivateProfileInt(kSectionXfile, "count", n);
+  } catch (const ERegistryException&) {
+    return false;
+  }
+  if (wmain_services.ajouter_le_menu) wmain_services.ajouter_le_menu();
+  return true;
+}

@@ -1,0 +1,266 @@
+// TJPEGImage: pixels survive compression within a tolerance, settings,
+// progress events, untouched bytes, CMYK, scaling and bad files.
+
+#include <cstdio>  // jpeglib.h needs FILE
+#include <jpeglib.h>
+
+#include "codecs_test_env.h"
+#include "platform/codecs/jpeg.h"
+
+namespace {
+
+COLORREF smooth(int x, int y) { return RGB(x * 4, y * 4, 128 + (x + y) % 64); }
+
+class JpegTest : public CodecsTest {};
+
+TEST_F(JpegTest, RoundTripKeepsPixelsWithinToleranceAtDefaultQuality) {
+  TBitmap src;
+  paint(src, 64, 48, smooth);
+  TJPEGImage jpeg;
+  EXPECT_EQ(jpeg.CompressionQuality(), 90);
+  jpeg.Assign(&src);
+  jpeg.SaveToFile(path("a.jpg"));
+
+  TJPEGImage back;
+  back.LoadFromFile(path("a.jpg"));
+  EXPECT_EQ(back.Width(), 64);
+  EXPECT_EQ(back.Height(), 48);
+  EXPECT_FALSE(back.Grayscale());
+  TBitmap out;
+  out.Assign(&back);
+  ASSERT_EQ(out.Width(), 64);
+  EXPECT_EQ(out.PixelFormat(), pf24bit);
+  int largest = 0;
+  double mean = 0;
+  difference(src, out, largest, mean);
+  EXPECT_LT(mean, 2.5);
+  EXPECT_LE(largest, 48);  // ringing at the pattern's steps
+
+  // A lower quality gives a smaller file and a larger error.
+  TJPEGImage poor;
+  poor.SetCompressionQuality(10);
+  poor.Assign(&src);
+  TMemoryStream m;
+  poor.SaveToStream(&m);
+  EXPECT_LT(m.Size(), std::int64_t(read_file(path("a.jpg")).size()));
+  m.SetPosition(0);
+  TJPEGImage poor_back;
+  poor_back.LoadFromStream(&m);
+  out.Assign(&poor_back);
+  double poor_mean = 0;
+  difference(src, out, largest, poor_mean);
+  EXPECT_GT(poor_mean, mean);
+}
+
+TEST_F(JpegTest, GrayscaleCompressesAndDecodesAsGreyPalette) {
+  TBitmap src;
+  paint(src, 32, 32, [](int x, int y) { return RGB(200, 40 + x, 10 + y); });
+  TJPEGImage jpeg;
+  jpeg.SetGrayscale(true);
+  jpeg.Assign(&src);
+  jpeg.SaveToFile(path("g.jpg"));
+  TJPEGImage back;
+  back.LoadFromFile(path("g.jpg"));
+  EXPECT_TRUE(back.Grayscale());
+  TBitmap* b = back.Bitmap();
+  EXPECT_EQ(b->PixelFormat(), pf8bit);
+  const COLORREF c = pixel(*b, 5, 5);
+  EXPECT_EQ(GetRValue(c), GetGValue(c));
+  EXPECT_EQ(GetGValue(c), GetBValue(c));
+  // Luminance of (200, 45, 15): 0.299 * 200 + 0.587 * 45 + 0.114 * 15 = 88.
+  EXPECT_NEAR(GetRValue(c), 88, 4);
+
+  // A colour file asked in grey decodes to grey too.
+  TJPEGImage colour;
+  colour.LoadFromFile(corpus("jpeg/Canon_40D.jpg"));
+  colour.SetGrayscale(true);
+  EXPECT_EQ(colour.Bitmap()->PixelFormat(), pf8bit);
+}
+
+TEST_F(JpegTest, ProgressRunsFromStartingToEndingAndAHandlerExceptionCancels) {
+  TBitmap src;
+  paint(src, 200, 150, smooth);
+  TJPEGImage jpeg;
+  std::vector<std::pair<TProgressStage, int>> seen;
+  jpeg.SetOnProgress([&](TObject* sender, TProgressStage stage, BYTE percent, bool, const TRect&, const std::string&) {
+    EXPECT_EQ(sender, &jpeg);
+    seen.emplace_back(stage, percent);
+  });
+  jpeg.SetProgressiveEncoding(true);  // several passes: several running events
+  jpeg.Assign(&src);
+  TMemoryStream m;
+  jpeg.SaveToStream(&m);
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_EQ(seen.front(), std::make_pair(psStarting, 0));
+  EXPECT_EQ(seen.back(), std::make_pair(psEnding, 100));
+  for (std::size_t i = 1; i + 1 < seen.size(); ++i) {
+    EXPECT_EQ(seen[i].first, psRunning);
+    EXPECT_GE(seen[i].second, seen[i - 1].second);
+  }
+
+  // Decoding reports too; an exception of the handler stops it and passes on.
+  m.SetPosition(0);
+  TJPEGImage back;
+  back.LoadFromStream(&m);
+  int calls = 0;
+  back.SetOnProgress([&](TObject*, TProgressStage stage, BYTE, bool, const TRect&, const std::string&) {
+    if (stage == psRunning && ++calls == 2) throw EAbort("stop");
+  });
+  EXPECT_THROW(back.DIBNeeded(), EAbort);
+  back.SetOnProgress(nullptr);
+  EXPECT_EQ(back.Bitmap()->Width(), 200);  // the image is still whole
+}
+
+TEST_F(JpegTest, SavingALoadedFileWritesTheSameBytesExifIncluded) {
+  const std::string original = read_file(corpus("jpeg/gps_DSCN0010.jpg"));
+  TJPEGImage jpeg;
+  jpeg.LoadFromFile(corpus("jpeg/gps_DSCN0010.jpg"));
+  jpeg.SaveToFile(path("copy.jpg"));
+  EXPECT_EQ(read_file(path("copy.jpg")), original);
+  // Even after decoding: nothing asked for a new compression.
+  jpeg.DIBNeeded();
+  jpeg.SaveToFile(path("copy2.jpg"));
+  EXPECT_EQ(read_file(path("copy2.jpg")), original);
+}
+
+// A CMYK file written the Adobe way (inverted values, APP14 marker), made
+// here with libjpeg so the expected colours are known.
+TEST_F(JpegTest, AdobeCmykDecodesToRgb) {
+  const int w = 16, h = 8;
+  std::vector<JSAMPLE> cmyk;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      // Stored (inverted) C, M, Y = wanted R, G, B; K = 255 (no black).
+      const bool left = x < w / 2;
+      cmyk.insert(cmyk.end(), {JSAMPLE(left ? 220 : 30), JSAMPLE(left ? 40 : 200), JSAMPLE(left ? 40 : 90), 255});
+    }
+  jpeg_compress_struct ci;
+  jpeg_error_mgr err;
+  ci.err = jpeg_std_error(&err);
+  jpeg_create_compress(&ci);
+  unsigned char* buf = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&ci, &buf, &size);
+  ci.image_width = w;
+  ci.image_height = h;
+  ci.input_components = 4;
+  ci.in_color_space = JCS_CMYK;
+  jpeg_set_defaults(&ci);
+  jpeg_set_quality(&ci, 100, TRUE);
+  jpeg_start_compress(&ci, TRUE);
+  while (ci.next_scanline < ci.image_height) {
+    JSAMPROW row = &cmyk[std::size_t(ci.next_scanline) * w * 4];
+    jpeg_write_scanlines(&ci, &row, 1);
+  }
+  jpeg_finish_compress(&ci);
+  jpeg_destroy_compress(&ci);
+  write_file(path("cmyk.jpg"), std::string(reinterpret_cast<char*>(buf), size));
+  free(buf);
+
+  TJPEGImage jpeg;
+  jpeg.LoadFromFile(path("cmyk.jpg"));
+  TBitmap* b = jpeg.Bitmap();
+  ASSERT_EQ(b->Width(), w);
+  const COLORREF l = pixel(*b, 2, 4), r = pixel(*b, 13, 4);
+  EXPECT_NEAR(GetRValue(l), 220, 6);
+  EXPECT_NEAR(GetGValue(l), 40, 6);
+  EXPECT_NEAR(GetBValue(l), 40, 6);
+  EXPECT_NEAR(GetRValue(r), 30, 6);
+  EXPECT_NEAR(GetGValue(r), 200, 6);
+  EXPECT_NEAR(GetBValue(r), 90, 6);
+
+  // The corpus CMYK file is red lettering on black: red pixels exist and
+  // most are dark (an inverted decoding would turn it light and cyan).
+  TJPEGImage photo;
+  photo.LoadFromFile(corpus("jpeg/pil_sample_cmyk.jpg"));
+  TBitmap* p = photo.Bitmap();
+  ASSERT_EQ(p->Width(), 100);
+  int red = 0, dark = 0;
+  for (int y = 0; y < 100; y += 2)
+    for (int x = 0; x < 100; x += 2) {
+      const COLORREF c = pixel(*p, x, y);
+      if (GetRValue(c) > 180 && GetGValue(c) < 80 && GetBValue(c) < 80) ++red;
+      if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 90) ++dark;
+    }
+  EXPECT_GT(red, 50);
+  EXPECT_GT(dark, 1500);
+}
+
+TEST_F(JpegTest, ScaleAndPixelFormatChangeTheDecodedPicture) {
+  TJPEGImage jpeg;
+  jpeg.LoadFromFile(corpus("jpeg/Canon_40D.jpg"));  // 100 x 68
+  jpeg.SetScale(jsHalf);
+  EXPECT_EQ(jpeg.Width(), 50);
+  EXPECT_EQ(jpeg.Height(), 34);
+  EXPECT_EQ(jpeg.Bitmap()->Width(), 50);
+  jpeg.SetScale(jsEighth);
+  EXPECT_EQ(jpeg.Width(), 13);  // rounded up
+  EXPECT_EQ(jpeg.Bitmap()->Height(), 9);
+  jpeg.SetScale(jsFullSize);
+  jpeg.SetPixelFormat(jf8Bit);
+  jpeg.SetPerformance(jpBestSpeed);
+  EXPECT_EQ(jpeg.Bitmap()->PixelFormat(), pf8bit);
+  EXPECT_EQ(jpeg.Bitmap()->Width(), 100);
+  EXPECT_THROW(jpeg.SetWidth(10), EInvalidGraphicOperation);
+}
+
+TEST_F(JpegTest, EveryCorpusFileDecodes) {
+  struct Expect {
+    const char* name;
+    int w, h;
+  };
+  const Expect known[] = {{"Canon_40D.jpg", 100, 68},          {"exif-org_canon-ixus.jpg", 640, 480},
+                          {"nikon_progressive.jpeg", 200, 133}, {"pil_sample_cmyk.jpg", 100, 100},
+                          {"et_Writer_bare.jpg", 8, 8},         {"orientation_landscape_6.jpg", 450, 600}};
+  for (const std::string& f : corpus_files("jpeg")) {
+    SCOPED_TRACE(f);
+    TJPEGImage jpeg;
+    // The truncated file decodes too: its missing rows come out grey.
+    ASSERT_NO_THROW(jpeg.LoadFromFile(f));
+    TBitmap b;
+    ASSERT_NO_THROW(b.Assign(&jpeg));
+    EXPECT_EQ(b.Width(), jpeg.Width());
+    EXPECT_GT(b.Width(), 0);
+    for (const Expect& e : known)
+      if (ends_with(f, e.name)) {
+        EXPECT_EQ(b.Width(), e.w);
+        EXPECT_EQ(b.Height(), e.h);
+      }
+  }
+}
+
+TEST_F(JpegTest, BadFilesRaiseInvalidGraphic) {
+  const std::string good = read_file(corpus("jpeg/et_Writer_bare.jpg"));  // no thumbnail to hit first
+  std::string bad_tables = good;
+  // Destroy the first Huffman table definition's counts.
+  const std::size_t dht = bad_tables.find("\xFF\xC4");
+  ASSERT_NE(dht, std::string::npos);
+  for (std::size_t i = dht + 5; i < dht + 21; ++i) bad_tables[i] = '\xFF';
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool fails_on_load;
+  } cases[] = {
+      {"empty", "", true},
+      {"text", "this is not a picture", true},
+      {"header only", good.substr(0, 2), true},
+      {"bad tables", bad_tables, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    write_file(path("bad.jpg"), c.bytes);
+    TJPEGImage jpeg;
+    try {
+      jpeg.LoadFromFile(path("bad.jpg"));
+      EXPECT_FALSE(c.fails_on_load);
+      jpeg.DIBNeeded();
+      ADD_FAILURE() << "no error";
+    } catch (const EInvalidGraphic& e) {
+      EXPECT_NE(std::string(e.what()).find("JPEG error"), std::string::npos) << e.what();
+    }
+  }
+  TJPEGImage jpeg;
+  EXPECT_THROW(jpeg.LoadFromFile(path("missing.jpg")), EFOpenError);
+}
+
+}  // namespace

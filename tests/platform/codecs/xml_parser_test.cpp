@@ -1,0 +1,270 @@
+// TXmlParser: the parts of a document in order with their names,
+// attributes and contents; encodings; malformed and hostile documents;
+// the corpus of SVG, GPX, OSM, GML and XML files.
+
+#include "codecs_test_env.h"
+#include "platform/codecs/libxmlparser.h"
+
+namespace {
+
+class XmlParserTest : public CodecsTest {};
+
+struct Seen {
+  TPartType type;
+  std::string name, content;
+  bool operator==(const Seen& o) const { return type == o.type && name == o.name && content == o.content; }
+};
+
+std::ostream& operator<<(std::ostream& os, const Seen& s) {
+  return os << "{" << int(s.type) << ", \"" << s.name << "\", \"" << s.content << "\"}";
+}
+
+std::vector<Seen> scan_all(TXmlParser& x) {
+  std::vector<Seen> out;
+  x.StartScan();
+  while (x.Scan()) out.push_back({x.CurPartType(), x.CurName(), x.CurContent()});
+  return out;
+}
+
+TEST_F(XmlParserTest, PartsComeInOrderWithNamesAndContents) {
+  const std::string doc =
+      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<!DOCTYPE svg [ <!ENTITY ns \"http://x\"> ]>\n"
+      "<!-- made by hand -->\n"
+      "<?render fast?>\n"
+      "<svg width=\"10\" xmlns=\"&ns;\">\n"
+      "  <title> A &amp; B </title>\n"
+      "  <g id='g1'><path d=\"M 0 0\"/></g>\n"
+      "  <desc><![CDATA[ <raw> ]]></desc>\n"
+      "</svg>\n";
+  TXmlParser x;
+  ASSERT_TRUE(x.LoadFromBuffer(doc)) << x.ErrorMessage();
+  EXPECT_EQ(x.Source(), "<MEM>");
+  const std::vector<Seen> expected = {
+      {ptXmlProlog, "xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"},
+      {ptDtdc, "svg", "<!DOCTYPE svg [ <!ENTITY ns \"http://x\"> ]>"},
+      {ptComment, "", " made by hand "},
+      {ptPI, "render", "fast"},
+      {ptStartTag, "svg", "fast"},  // a tag leaves CurContent as it was
+      {ptStartTag, "title", "fast"},
+      {ptContent, "title", "A & B"},  // trimmed; the name of the tag before
+      {ptEndTag, "title", "A & B"},   // the element's text still at hand
+      {ptStartTag, "g", "A & B"},
+      {ptEmptyTag, "path", "A & B"},
+      {ptEndTag, "g", "A & B"},
+      {ptStartTag, "desc", "A & B"},
+      {ptCData, "desc", " <raw> "},
+      {ptEndTag, "desc", " <raw> "},
+      {ptEndTag, "svg", " <raw> "},
+  };
+  EXPECT_EQ(scan_all(x), expected);
+
+  // Attributes, by index and by name; CurStart and CurFinal frame the tag.
+  x.StartScan();
+  while (x.Scan() && x.CurPartType() != ptStartTag) {
+  }
+  ASSERT_EQ(x.CurAttr()->Count(), 2);
+  EXPECT_EQ(x.CurAttr()->Name(0), "width");
+  EXPECT_EQ(x.CurAttr()->Value(0), "10");
+  EXPECT_EQ(x.CurAttr()->Value("xmlns"), "http://x");  // entity replaced
+  EXPECT_EQ(x.CurAttr()->Value("height"), "");
+  EXPECT_EQ(x.CurAttr()->Name(7), "");
+  EXPECT_EQ(std::string(x.CurStart(), x.CurFinal() + 1), "<svg width=\"10\" xmlns=\"&ns;\">");
+  while (x.Scan() && x.CurPartType() != ptEmptyTag) {
+  }
+  EXPECT_EQ(std::string(x.CurStart(), x.CurFinal() + 1), "<path d=\"M 0 0\"/>");
+  EXPECT_EQ(x.CurAttr()->Value("d"), "M 0 0");
+  // The prolog's pseudo-attributes.
+  x.StartScan();
+  ASSERT_TRUE(x.Scan());
+  EXPECT_EQ(x.CurAttr()->Value("encoding"), "UTF-8");
+}
+
+TEST_F(XmlParserTest, NormalizeDecidesAboutBlanks) {
+  const std::string doc = "<a>\n  <b> x  y </b>\n</a>";
+  TXmlParser x;
+  ASSERT_TRUE(x.LoadFromBuffer(doc));
+  EXPECT_EQ(scan_all(x).size(), 5u);  // a, b, "x  y", /b, /a
+  x.SetNormalize(false);
+  const std::vector<Seen> raw = scan_all(x);
+  ASSERT_EQ(raw.size(), 7u);
+  EXPECT_EQ(raw[1], (Seen{ptContent, "a", "\n  "}));
+  EXPECT_EQ(raw[3], (Seen{ptContent, "b", " x  y "}));
+}
+
+TEST_F(XmlParserTest, EncodingsBecomeUtf8) {
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"UTF-8 with a byte-order mark", "\xEF\xBB\xBF<a>\xC3\xA9\xE2\x82\xAC</a>"},
+      {"ISO-8859-1", "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a>\xE9\xA4</a>"},
+      {"Windows-1252", "<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>\xE9\x80</a>"},
+      {"UTF-16LE", std::string("\xFF\xFE<\0a\0>\0\xE9\0\xAC\x20<\0/\0a\0>\0", 20)},
+  };
+  const std::string expected[] = {"\xC3\xA9\xE2\x82\xAC", "\xC3\xA9\xC2\xA4", "\xC3\xA9\xE2\x82\xAC",
+                                  "\xC3\xA9\xE2\x82\xAC"};
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(cases[i].name);
+    TXmlParser x;
+    ASSERT_TRUE(x.LoadFromBuffer(cases[i].bytes)) << x.ErrorMessage();
+    const auto parts = scan_all(x);
+    bool found = false;
+    for (const Seen& s : parts)
+      if (s.type == ptContent) {
+        EXPECT_EQ(s.content, expected[i]);
+        found = true;
+      }
+    EXPECT_TRUE(found);
+  }
+}
+
+TEST_F(XmlParserTest, MalformedDocumentsAreRejectedWithPlace) {
+  const struct {
+    const char* doc;
+    int line, column;
+    const char* reason;
+  } cases[] = {
+      {"<a>\n<b>\n</a>", 3, 3, "mismatched tag"},
+      {"<a>\n  <b>", 2, 6, "no element found"},
+      {"<a x='1' x='2'/>", 1, 10, "duplicate attribute"},
+      {"<a>&unknown;</a>", 1, 4, "undefined entity"},
+      {"", 1, 1, "no element found"},
+      {"<a/><b/>", 1, 5, "junk after document element"},
+      {"<?xml version=\"1.0\" encoding=\"KOI8-R\"?><a/>", 1, 31, "encoding"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.doc);
+    TXmlParser x;
+    EXPECT_FALSE(x.LoadFromBuffer(c.doc));
+    EXPECT_EQ(x.ErrorLine(), c.line);
+    EXPECT_EQ(x.ErrorColumn(), c.column);
+    EXPECT_NE(x.ErrorMessage().find(c.reason), std::string::npos) << x.ErrorMessage();
+    EXPECT_EQ(x.ErrorMessage().rfind("<MEM>: line " + std::to_string(c.line) + ", column ", 0), 0u) << x.ErrorMessage();
+    x.StartScan();
+    EXPECT_FALSE(x.Scan());  // nothing half-read is handed on
+  }
+  // A good load clears the error.
+  TXmlParser x;
+  EXPECT_FALSE(x.LoadFromBuffer("<a>"));
+  EXPECT_TRUE(x.LoadFromBuffer("<a/>"));
+  EXPECT_EQ(x.ErrorMessage(), "");
+}
+
+TEST_F(XmlParserTest, HostileDocumentsAreRefused) {
+  write_file(path("secret.txt"), "top secret");
+  const std::string external = "<!DOCTYPE a [ <!ENTITY e SYSTEM \"file://" + path("secret.txt") + "\"> ]><a>&e;</a>";
+  TXmlParser x;
+  EXPECT_FALSE(x.LoadFromBuffer(external));
+  EXPECT_NE(x.ErrorMessage().find("is not read"), std::string::npos) << x.ErrorMessage();
+
+  // An external DTD is simply not fetched.
+  EXPECT_TRUE(x.LoadFromBuffer("<!DOCTYPE a SYSTEM \"http://192.0.2.1/a.dtd\"><a>t</a>")) << x.ErrorMessage();
+
+  std::string deep;
+  for (int i = 0; i < TXmlParser::kMaxDepth + 1; ++i) deep += "<d>";
+  for (int i = 0; i < TXmlParser::kMaxDepth + 1; ++i) deep += "</d>";
+  EXPECT_FALSE(x.LoadFromBuffer(deep));
+  EXPECT_NE(x.ErrorMessage().find("nested deeper than 256"), std::string::npos) << x.ErrorMessage();
+  deep = deep.substr(3, deep.size() - 7);  // one level less is fine
+  EXPECT_TRUE(x.LoadFromBuffer(deep)) << x.ErrorMessage();
+
+  std::string laughs = "<!DOCTYPE l [ <!ENTITY l0 \"ha\">";
+  for (int i = 1; i < 12; ++i) {
+    laughs += "<!ENTITY l" + std::to_string(i) + " \"";
+    for (int k = 0; k < 10; ++k) laughs += "&l" + std::to_string(i - 1) + ";";
+    laughs += "\">";
+  }
+  laughs += "]><l>&l11;</l>";
+  EXPECT_FALSE(x.LoadFromBuffer(laughs));
+  EXPECT_NE(x.ErrorMessage().find("amplification"), std::string::npos) << x.ErrorMessage();
+}
+
+TEST_F(XmlParserTest, CorpusFilesReadOrAreRejected) {
+  for (const char* folder : {"svg", "gpx", "osm", "gml", "xml"})
+    for (const std::string& f : corpus_files(folder)) {
+      SCOPED_TRACE(f);
+      TXmlParser x;
+      const bool bad = ends_with(f, "osmtestdata_incomplete.osm");
+      const bool ok = x.LoadFromFile(f);
+      EXPECT_EQ(ok, !bad) << x.ErrorMessage();
+      if (!ok) {
+        EXPECT_EQ(x.ErrorMessage().rfind(f + ": line ", 0), 0u) << x.ErrorMessage();
+        continue;
+      }
+      x.StartScan();
+      int tags = 0;
+      while (x.Scan())
+        if (x.CurPartType() == ptStartTag || x.CurPartType() == ptEmptyTag) ++tags;
+      EXPECT_GT(tags, 0);
+    }
+  TXmlParser x;
+  EXPECT_FALSE(x.LoadFromFile(corpus("osm/osmtestdata_incomplete.osm")));
+  EXPECT_EQ(x.ErrorLine(), 3);
+  EXPECT_NE(x.ErrorMessage().find("no element found"), std::string::npos);
+  // Entities declared only in an external DTD (XHTML's &alpha;): the
+  // reference stays in the text as written.
+  ASSERT_TRUE(x.LoadFromBuffer("<!DOCTYPE a SYSTEM \"x.dtd\"><a t='x &alpha; y'>&beta; z</a>")) << x.ErrorMessage();
+  ASSERT_TRUE(x.Scan() && x.Scan());
+  EXPECT_EQ(x.CurAttr()->Value("t"), "x  y");  // in an attribute expat drops it
+  ASSERT_TRUE(x.Scan());
+  EXPECT_EQ(x.CurContent(), "&beta; z");
+  EXPECT_FALSE(x.LoadFromFile(path("missing.svg")));
+  EXPECT_FALSE(x.ErrorMessage().empty());
+}
+
+TEST_F(XmlParserTest, CorpusCountsMatchTheOutsideTools) {
+  auto count = [](const std::string& file, const std::string& name) {
+    TXmlParser x;
+    EXPECT_TRUE(x.LoadFromFile(file)) << x.ErrorMessage();
+    int n = 0;
+    while (x.Scan())
+      if ((x.CurPartType() == ptStartTag || x.CurPartType() == ptEmptyTag) && x.CurName() == name) ++n;
+    return n;
+  };
+  EXPECT_EQ(count(corpus("gpx/cerknicko-jezero.gpx"), "trkpt"), 296);
+  EXPECT_EQ(count(corpus("gpx/cerknicko-jezero.gpx"), "wpt"), 7);
+  EXPECT_EQ(count(corpus("gpx/around-visnjan-one-line.gpx"), "trkpt"), 104);
+  EXPECT_EQ(count(corpus("osm/osmtestdata_grid_all.osm"), "node"), 960);
+  EXPECT_EQ(count(corpus("osm/josm_boundaries.osm"), "node"), 17942);
+  EXPECT_EQ(count(corpus("svg/inkscape_tiger.svg"), "path"), 304);
+
+  // Text and CDATA of the GPX files, UTF-8 kept.
+  TXmlParser x;
+  ASSERT_TRUE(x.LoadFromFile(corpus("gpx/unicode_waypoints.gpx")));
+  std::string names;
+  while (x.Scan())
+    if (x.CurPartType() == ptContent && x.CurName() == "name") names += x.CurContent() + "|";
+  EXPECT_NE(names.find("\xC5\xA1"), std::string::npos) << names;  // š
+  ASSERT_TRUE(x.LoadFromFile(corpus("gpx/cdata_and_xml_comments.gpx")));
+  int cdata = 0, comments = 0;
+  while (x.Scan()) {
+    cdata += x.CurPartType() == ptCData;
+    comments += x.CurPartType() == ptComment;
+  }
+  EXPECT_GT(cdata, 0);
+  EXPECT_GT(comments, 0);
+}
+
+TEST(AnsiConversion, Windows1252BothWays) {
+  const struct {
+    const char* utf8;
+    const char* ansi;
+  } cases[] = {
+      {"abc", "abc"},
+      {"\xC3\xA9t\xC3\xA9", "\xE9t\xE9"},        // été
+      {"\xE2\x82\xAC \xC5\x93", "\x80 \x9C"},    // € œ
+      {"\xC2\xBF", "\xBF"},                      // ¿ itself
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Utf8ToAnsi(c.utf8), c.ansi);
+    EXPECT_EQ(AnsiToUtf8(c.ansi), c.utf8);
+  }
+  // Characters the code page lacks, and broken bytes, become the unknown character.
+  EXPECT_EQ(Utf8ToAnsi("a\xE6\xBC\xA2z"), "a\xBFz");  // 漢
+  EXPECT_EQ(Utf8ToAnsi("a\xC3", '?'), "a?");
+  EXPECT_EQ(Utf8ToAnsi("\xE2\x82"), "\xBF");
+  EXPECT_EQ(Utf8LimitToAnsi("\xC5\xA1\xC4\x8D"), "\xC5\xA1\xC2\xBF");  // š kept, č not in the code page
+}
+
+}  // namespace

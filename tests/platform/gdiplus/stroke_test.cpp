@@ -1,0 +1,227 @@
+// Stroke geometry, measured on whole pixels (no antialiasing, pixel centres
+// on whole coordinates): cap extents, joins and the miter limit, dash
+// patterns scaled by the width, thin pens, pen and world transforms, inset
+// alignment, degenerate lines.
+
+#include "gdiplus_fixture.h"
+
+#include <limits>   // NaN
+#include <utility>  // pair
+#include <vector>   // runs
+
+using namespace gp_test;
+
+namespace {
+
+// Ink runs (start, length) along row y.
+std::vector<std::pair<int, int>> runs(Bitmap& b, int y) {
+  std::vector<std::pair<int, int>> out;
+  for (int x = 0; x < int(b.GetWidth()); ++x) {
+    if (at(b, x, y) == kWhite) continue;
+    if (!out.empty() && out.back().first + out.back().second == x)
+      ++out.back().second;
+    else
+      out.emplace_back(x, 1);
+  }
+  return out;
+}
+
+std::unique_ptr<Bitmap> line(const Pen& pen, PointF a, PointF b, int w = 64, int h = 24) {
+  auto bmp = canvas(w, h);
+  Graphics g(bmp.get());
+  g.DrawLine(&pen, a, b);
+  return bmp;
+}
+
+}  // namespace
+
+TEST(Stroke, CapsExtendAsDocumented) {
+  struct Case {
+    LineCap cap;
+    int x0, x1;           // ink columns [x0, x1)
+    bool corner_painted;  // the outer corner of the end, (x1 - 1, top row)
+  };
+  // Width 6 from x = 20 to 40 on y = 10.25 (off the pixel centres, so no
+  // edge runs through one): rows 8..13.
+  const Case cases[] = {
+      {LineCapFlat, 20, 40, true},        {LineCapSquare, 17, 43, true},       {LineCapRound, 18, 43, false},
+      {LineCapTriangle, 18, 43, false},   {LineCapNoAnchor, 20, 40, true},     {LineCapSquareAnchor, 14, 46, true},
+      {LineCapRoundAnchor, 15, 46, false}, {LineCapDiamondAnchor, 15, 46, false},
+  };
+  for (const Case& c : cases) {
+    Pen p(Color(kBlack), 6);
+    p.SetStartCap(c.cap);
+    p.SetEndCap(c.cap);
+    auto b = line(p, PointF(20, 10.25f), PointF(40, 10.25f), 64, 24);
+    const Rect box = ink_box(*b, kWhite);
+    EXPECT_EQ(box.X, c.x0) << c.cap;
+    EXPECT_EQ(box.GetRight(), c.x1) << c.cap;
+    if (c.cap < LineCapNoAnchor) {
+      EXPECT_EQ(box.Y, 8) << c.cap;
+      EXPECT_EQ(box.GetBottom(), 14) << c.cap;
+      EXPECT_EQ(at(*b, c.x1 - 1, 8) != kWhite, c.corner_painted) << c.cap;
+    }
+  }
+  // The triangle's point is on the line's axis.
+  Pen tri(Color(kBlack), 6);
+  tri.SetEndCap(LineCapTriangle);
+  auto b = line(tri, PointF(20, 10.25f), PointF(40, 10.25f));
+  EXPECT_NE(at(*b, 42, 10), kWhite);
+  EXPECT_EQ(at(*b, 42, 8), kWhite);
+  // The arrow anchor points away from the line, its tip on the end point;
+  // its head is wider than the line (rows 9 and 12 hold only the head).
+  Pen arrow(Color(kBlack), 2);
+  arrow.SetEndCap(LineCapArrowAnchor);
+  b = line(arrow, PointF(10, 10.25f), PointF(40, 10.25f));
+  EXPECT_EQ(ink_box(*b, kWhite).GetRight(), 40);
+  EXPECT_EQ(runs(*b, 9), (std::vector<std::pair<int, int>>{{36, 2}}));
+}
+
+TEST(Stroke, JoinsAndTheMiterLimit) {
+  // A turn at (30, 12) with half-angle ~33.7 degrees: miter length ratio 1.8.
+  auto draw = [](LineJoin join, REAL limit) {
+    auto b = canvas(60, 50);
+    Graphics g(b.get());
+    Pen p(Color(kBlack), 8);
+    p.SetLineJoin(join);
+    p.SetMiterLimit(limit);
+    const PointF pts[] = {{10, 42}, {30, 12}, {50, 42}};
+    g.DrawLines(&p, pts, 3);
+    return b;
+  };
+  const int miter_top = ink_box(*draw(LineJoinMiter, 10), kWhite).Y;
+  const int bevel_top = ink_box(*draw(LineJoinBevel, 10), kWhite).Y;
+  const int round_top = ink_box(*draw(LineJoinRound, 10), kWhite).Y;
+  EXPECT_EQ(miter_top, 5);  // tip at 12 - 4 x 1.8 = 4.8
+  EXPECT_LT(miter_top, round_top);
+  EXPECT_LT(round_top, bevel_top);
+  EXPECT_EQ(ink_box(*draw(LineJoinMiterClipped, 10), kWhite).Y, miter_top);
+
+  // Limit 1.5 < 1.8: MiterClipped bevels, Miter cuts the point at 1.5 x 4 = 6 above the joint.
+  EXPECT_EQ(picture(*draw(LineJoinMiterClipped, 1.5f), kWhite), picture(*draw(LineJoinBevel, 10), kWhite));
+  auto cut = draw(LineJoinMiter, 1.5f);
+  EXPECT_EQ(ink_box(*cut, kWhite).Y, 6);
+  EXPECT_EQ(bevel_top, 10);
+}
+
+TEST(Stroke, DashPatternsScaleWithTheWidth) {
+  struct Case {
+    DashStyle style;
+    REAL width;
+    std::vector<std::pair<int, int>> expected;
+  };
+  const Case cases[] = {
+      {DashStyleDash, 2, {{0, 6}, {8, 6}, {16, 6}, {24, 6}, {32, 6}, {40, 6}, {48, 6}, {56, 6}}},
+      {DashStyleDash, 4, {{0, 12}, {16, 12}, {32, 12}, {48, 12}}},
+      {DashStyleDot, 4, {{0, 4}, {8, 4}, {16, 4}, {24, 4}, {32, 4}, {40, 4}, {48, 4}, {56, 4}}},
+      {DashStyleDashDot, 2, {{0, 6}, {8, 2}, {12, 6}, {20, 2}, {24, 6}, {32, 2}, {36, 6}, {44, 2}, {48, 6}, {56, 2}, {60, 4}}},
+      {DashStyleDashDotDot, 2, {{0, 6}, {8, 2}, {12, 2}, {16, 6}, {24, 2}, {28, 2}, {32, 6}, {40, 2}, {44, 2}, {48, 6}, {56, 2}, {60, 2}}},
+  };
+  for (const Case& c : cases) {
+    Pen p(Color(kBlack), c.width);
+    p.SetDashStyle(c.style);
+    auto b = line(p, PointF(0, 10), PointF(64, 10));
+    EXPECT_EQ(runs(*b, 10), c.expected) << c.style << " width " << c.width;
+  }
+  // Custom pattern and offset, in multiples of the width.
+  Pen custom(Color(kBlack), 2);
+  const REAL pattern[] = {2, 1};
+  custom.SetDashPattern(pattern, 2);
+  custom.SetDashOffset(1);
+  EXPECT_EQ(custom.GetDashStyle(), DashStyleCustom);
+  auto b = line(custom, PointF(0, 10), PointF(20, 10), 20);
+  const std::vector<std::pair<int, int>> expected = {{0, 2}, {4, 4}, {10, 4}, {16, 4}};
+  EXPECT_EQ(runs(*b, 10), expected);
+  const REAL bad[] = {1, 0};
+  EXPECT_EQ(custom.SetDashPattern(bad, 2), InvalidParameter);
+}
+
+TEST(Stroke, RoundDashCapsStayWithinTheirDashes) {
+  Pen p(Color(kBlack), 4);
+  p.SetDashStyle(DashStyleDot);
+  p.SetDashCap(DashCapRound);
+  auto b = line(p, PointF(0, 10), PointF(64, 10));
+  const auto r = runs(*b, 10);
+  ASSERT_GE(r.size(), 7u);
+  for (std::size_t i = 1; i + 1 < r.size(); ++i) {
+    EXPECT_EQ(r[i].first, 8 * int(i)) << i;  // round dots where the dots were
+    EXPECT_EQ(r[i].second, 4) << i;
+  }
+  EXPECT_EQ(runs(*b, 8).size(), r.size());  // and round: narrower off the axis
+  EXPECT_LT(runs(*b, 8)[1].second, 4);
+}
+
+TEST(Stroke, ThinPensPaintOnePixelAndTransformsShapeTheNib) {
+  for (REAL w : {0.0f, 0.2f, 1.0f}) {
+    Pen p(Color(kBlack), w);
+    auto b = line(p, PointF(2, 10), PointF(60, 10));
+    EXPECT_EQ(ink_box(*b, kWhite).Height, 1) << w;
+  }
+  // World transform: the width scales with it.
+  {
+    auto b = canvas(64, 40);
+    Graphics g(b.get());
+    g.ScaleTransform(3, 1);
+    Pen p(Color(kBlack), 2);
+    g.DrawLine(&p, 10.0f, 2.0f, 10.0f, 30.0f);  // vertical: 2 x 3 wide
+    g.DrawLine(&p, 2.0f, 35.0f, 12.0f, 35.0f);  // horizontal: 2 high
+    EXPECT_EQ(runs(*b, 15), (std::vector<std::pair<int, int>>{{27, 6}}));
+    EXPECT_EQ(ink_box(*b, kWhite).GetBottom(), 36);
+  }
+  // A tiny world scale still leaves one device pixel.
+  {
+    auto b = canvas(64, 24);
+    Graphics g(b.get());
+    g.ScaleTransform(0.1f, 0.1f);
+    Pen p(Color(kBlack), 1);
+    g.DrawLine(&p, 20.0f, 100.0f, 600.0f, 100.0f);
+    EXPECT_EQ(ink_box(*b, kWhite).Height, 1);
+  }
+  // The pen's own transform stretches the nib, not the line.
+  {
+    Pen p(Color(kBlack), 2);
+    p.ScaleTransform(1, 4);
+    auto b = line(p, PointF(4, 12), PointF(60, 12));
+    EXPECT_EQ(ink_box(*b, kWhite).Height, 8);
+    auto v = line(p, PointF(20, 2), PointF(20, 22));
+    EXPECT_EQ(ink_box(*v, kWhite).Width, 2);
+  }
+}
+
+TEST(Stroke, InsetAlignmentKeepsClosedFiguresInside) {
+  auto draw = [](PenAlignment a) {
+    auto b = canvas(40, 40);
+    Graphics g(b.get());
+    Pen p(Color(kBlack), 6);
+    p.SetAlignment(a);
+    g.DrawRectangle(&p, 10.0f, 10.0f, 20.0f, 20.0f);
+    return b;
+  };
+  auto centred = draw(PenAlignmentCenter);
+  auto inset = draw(PenAlignmentInset);
+  const Rect c = ink_box(*centred, kWhite), i = ink_box(*inset, kWhite);
+  EXPECT_EQ(c.X, 7);
+  EXPECT_EQ(c.Width, 26);
+  EXPECT_EQ(i.X, 10);
+  EXPECT_EQ(i.Width, 20);
+  EXPECT_EQ(runs(*inset, 20), (std::vector<std::pair<int, int>>{{10, 6}, {24, 6}}));
+}
+
+TEST(Stroke, DegenerateAndBadLines) {
+  Pen flat(Color(kBlack), 6);
+  auto b = line(flat, PointF(20, 10), PointF(20, 10));
+  EXPECT_EQ(count(*b, kBlack), 0);
+  Pen round(Color(kBlack), 6);
+  round.SetLineCap(LineCapRound, LineCapRound, DashCapFlat);
+  b = line(round, PointF(20.25f, 10.25f), PointF(20.25f, 10.25f));
+  EXPECT_EQ(ink_box(*b, kWhite).Width, 6);  // a dot
+
+  auto c = canvas(8, 8);
+  Graphics g(c.get());
+  const REAL nan = std::numeric_limits<REAL>::quiet_NaN();
+  EXPECT_EQ(g.DrawLine(&flat, 0.0f, 0.0f, nan, 1.0f), InvalidParameter);
+  EXPECT_EQ(g.DrawLine(nullptr, 0.0f, 0.0f, 1.0f, 1.0f), InvalidParameter);
+  EXPECT_EQ(g.DrawLine(&flat, 0.0f, 0.0f, 1e30f, 1e30f), InvalidParameter);
+  EXPECT_EQ(g.DrawLines(&flat, static_cast<const PointF*>(nullptr), 3), InvalidParameter);
+  EXPECT_EQ(count(*c, kWhite), 64);
+}

@@ -1,0 +1,227 @@
+// Targets and clipping: the same drawing on memory DCs of 32, 24 and 8 bits
+// and on a Bitmap; the DC's clip region and logical origin; dirty marking;
+// printer page units; the graphics' own clip, its state stack and queries.
+
+#include "gdiplus_fixture.h"
+
+#include <vector>  // DIB headers
+
+#include "platform/base/surface.h"
+#include "platform/gdi/gdi_p.h"  // create_surface_dc: a printer-like DC
+
+using namespace gp_test;
+
+namespace {
+
+// A memory DC over a bitmap: 32 bpp compatible, 24 bpp bottom-up DIB, or
+// 8 bpp top-down DIB with a grey palette; white.
+struct DcCanvas {
+  HDC dc = nullptr;
+  HBITMAP bmp = nullptr;
+  HGDIOBJ old = nullptr;
+  platform::Surface* s = nullptr;
+  DcCanvas(int w, int h, int bpp = 32) {
+    dc = CreateCompatibleDC(nullptr);
+    if (bpp == 32) {
+      bmp = CreateCompatibleBitmap(dc, w, h);
+    } else {
+      std::vector<std::uint8_t> mem(sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
+      auto* bi = reinterpret_cast<BITMAPINFO*>(mem.data());
+      bi->bmiHeader = BITMAPINFOHEADER{};
+      bi->bmiHeader.biWidth = w;
+      bi->bmiHeader.biHeight = bpp == 24 ? h : -h;
+      bi->bmiHeader.biBitCount = WORD(bpp);
+      for (int i = 0; i < 256; ++i) bi->bmiColors[i] = RGBQUAD{BYTE(i), BYTE(i), BYTE(i), 0};
+      void* bits = nullptr;
+      bmp = CreateDIBSection(dc, bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    }
+    old = SelectObject(dc, bmp);
+    s = platform::bitmap_surface(bmp);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) s->set(x, y, 0xFFFFFF);
+  }
+  ~DcCanvas() {
+    SelectObject(dc, old);
+    DeleteObject(bmp);
+    DeleteDC(dc);
+  }
+  std::uint32_t px(int x, int y) const { return s->get(x, y); }  // 0x00RRGGBB
+};
+
+// A grey scene with antialiased edges, text and a dashed stroke.
+void scene(Graphics& g) {
+  g.SetSmoothingMode(SmoothingModeAntiAlias);
+  SolidBrush dark{Color(0xFF202020)};
+  g.FillEllipse(&dark, 4.0f, 3.0f, 30.0f, 20.0f);
+  Pen p(Color(0xFF808080), 3);
+  p.SetDashStyle(DashStyleDash);
+  g.DrawLine(&p, 2.0f, 28.0f, 46.0f, 24.0f);
+  FontFamily arial("Arial");
+  Font f(&arial, 12, FontStyleRegular, UnitPixel);
+  SolidBrush black{Color(kBlack)};
+  g.DrawString("Ab", -1, &f, PointF(26, 2), &black);
+}
+
+}  // namespace
+
+TEST(Targets, SameDrawingOnEveryKindOfTarget) {
+  constexpr int W = 48, H = 32;
+  DcCanvas c32(W, H, 32), c24(W, H, 24), c8(W, H, 8);
+  for (DcCanvas* c : {&c32, &c24, &c8}) {
+    Graphics g(c->dc);
+    scene(g);
+  }
+  auto bmp = canvas(W, H);
+  {
+    Graphics g(bmp.get());
+    scene(g);
+  }
+  int inked = 0;
+  for (int y = 0; y < H; ++y)
+    for (int x = 0; x < W; ++x) {
+      const std::uint32_t ref = c32.px(x, y);
+      inked += ref != 0xFFFFFF;
+      ASSERT_EQ(c24.px(x, y), ref) << x << "," << y;
+      ASSERT_EQ(c8.px(x, y), ref) << x << "," << y;  // greys are all in the palette
+      ASSERT_EQ(at(*bmp, x, y), 0xFF000000 | ref) << x << "," << y;
+      ASSERT_EQ(c32.s->row32(y)[x] >> 24, 0u);  // surface padding bytes stay 0
+    }
+  EXPECT_GT(inked, 100);
+}
+
+TEST(Targets, DcClipOriginAndDirtyArea) {
+  DcCanvas c(40, 30);
+  c.s->dirty = RECT{0, 0, 0, 0};
+  IntersectClipRect(c.dc, 5, 5, 15, 12);
+  SetViewportOrgEx(c.dc, 3, 2, nullptr);  // logical (0, 0) at device (3, 2)
+  {
+    Graphics g(c.dc);
+    SolidBrush red{Color(kRed)};
+    g.FillRectangle(&red, 0.0f, 0.0f, 100.0f, 100.0f);
+    g.FillRectangle(&red, -3.0f, -2.0f, 1.0f, 1.0f);  // device (0, 0): outside the clip
+  }
+  int painted = 0;
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const bool inside = x >= 5 && x < 15 && y >= 5 && y < 12;
+      painted += c.px(x, y) == 0xFF0000;
+      EXPECT_EQ(c.px(x, y) == 0xFF0000, inside) << x << "," << y;
+    }
+  EXPECT_EQ(painted, 70);
+  EXPECT_LE(c.s->dirty.left, 5);
+  EXPECT_GE(c.s->dirty.right, 15);
+  EXPECT_LT(c.s->dirty.left, c.s->dirty.right);
+
+  SelectClipRgn(c.dc, nullptr);
+  Graphics g(c.dc);
+  SolidBrush blue{Color(kBlue)};
+  g.FillRectangle(&blue, 0.0f, 0.0f, 2.0f, 2.0f);
+  EXPECT_EQ(c.px(3, 2), 0x0000FFu);
+  EXPECT_EQ(c.px(4, 3), 0x0000FFu);
+  EXPECT_EQ(c.px(2, 2), 0xFFFFFFu);
+}
+
+TEST(Targets, PrinterPageUnitIsAHundredthOfAnInch) {
+  platform::Surface page(700, 40);
+  platform::DeviceMetrics m;
+  m.technology = DT_RASPRINTER;
+  m.logpixels_x = m.logpixels_y = 600;
+  m.width = 700;
+  m.height = 40;
+  HDC dc = platform::create_surface_dc(&page, m);
+  {
+    Graphics g(dc);
+    EXPECT_EQ(g.GetDpiX(), 600);
+    EXPECT_EQ(g.GetPageUnit(), UnitDisplay);
+    Pen p(Color(kBlack), 0.5f);  // half a hundredth: 3 printer pixels
+    g.DrawLine(&p, 0.0f, 3.0f, 100.0f, 3.0f);  // one inch
+  }
+  int x1 = 0, rows = 0;
+  for (int x = 0; x < 700; ++x)
+    if (page.get(x, 18) != 0xFFFFFF) x1 = x + 1;
+  for (int y = 0; y < 40; ++y) rows += page.get(300, y) != 0xFFFFFF;
+  EXPECT_EQ(x1, 600);
+  EXPECT_EQ(rows, 3);
+  DeleteDC(dc);
+}
+
+TEST(Targets, GraphicsClipIsDevicePixelsAndSavedWithTheState) {
+  auto b = canvas(40, 40);
+  Graphics g(b.get());
+  SolidBrush red{Color(kRed)};
+  g.TranslateTransform(10, 10);
+  g.SetClip(RectF(0, 0, 10, 10));  // device (10, 10)-(20, 20)
+  g.ExcludeClip(RectF(0, 0, 5, 5));
+  const GraphicsState saved = g.Save();
+  g.ResetTransform();  // the clip stays where it was set
+  g.IntersectClip(RectF(0, 0, 18, 40));
+  EXPECT_TRUE(g.IsVisible(17, 17));
+  EXPECT_FALSE(g.IsVisible(19, 17));
+  EXPECT_FALSE(g.IsVisible(12, 12));
+  g.Restore(saved);
+  Matrix m;
+  g.GetTransform(&m);
+  EXPECT_EQ(m.OffsetX(), 10);
+  RectF bounds;
+  g.GetClipBounds(&bounds);
+  EXPECT_EQ(bounds.X, 0);  // world coordinates again
+  EXPECT_EQ(bounds.Width, 10);
+  g.ResetTransform();
+  g.FillRectangle(&red, 0.0f, 0.0f, 40.0f, 40.0f);
+  EXPECT_EQ(count(*b, kRed), 100 - 25);
+  EXPECT_EQ(at(*b, 19, 19), kRed);
+  EXPECT_EQ(at(*b, 12, 12), kWhite);
+
+  // A path clip takes whole pixels whose centres are inside; Clear keeps to it.
+  auto c = canvas(20, 20);
+  Graphics h(c.get());
+  GraphicsPath tri;
+  const PointF pts[] = {{0, 0}, {20, 0}, {0, 20}};
+  tri.AddPolygon(pts, 3);
+  h.SetClip(&tri);
+  h.Clear(Color(kBlue));
+  EXPECT_EQ(at(*c, 0, 0), kBlue);
+  EXPECT_EQ(at(*c, 19, 19), kWhite);
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) {
+      const ARGB v = at(*c, x, y);
+      EXPECT_TRUE(v == kBlue || v == kWhite) << x << "," << y;  // no antialiased clip edge
+    }
+  h.ResetClip();
+  EXPECT_FALSE(h.IsClipEmpty());
+  h.SetClip(RectF(50, 50, 5, 5));
+  EXPECT_TRUE(h.IsVisibleClipEmpty());
+}
+
+TEST(Targets, CompositingModesAndAlphaOnBitmaps) {
+  auto b = canvas(4, 1);
+  Graphics g(b.get());
+  SolidBrush half{Color(128, 0, 0, 255)};
+  g.FillRectangle(&half, 0.0f, 0.0f, 2.0f, 1.0f);  // blended over white
+  g.SetCompositingMode(CompositingModeSourceCopy);
+  g.FillRectangle(&half, 2.0f, 0.0f, 2.0f, 1.0f);  // replaces the pixel, alpha included
+  EXPECT_LE(channel_diff(at(*b, 0, 0), 0xFF7F7FFF), 1);
+  EXPECT_LE(channel_diff(at(*b, 2, 0), 0x800000FF), 1);
+}
+
+TEST(Targets, UnusableTargetsFailCleanly) {
+  Graphics bad(static_cast<HDC>(nullptr));
+  EXPECT_EQ(bad.GetLastStatus(), InvalidParameter);
+  SolidBrush red{Color(kRed)};
+  EXPECT_NE(bad.FillRectangle(&red, 0.0f, 0.0f, 5.0f, 5.0f), Ok);
+  Bitmap empty(0, 0);
+  Graphics none(&empty);
+  EXPECT_NE(none.GetLastStatus(), Ok);
+  EXPECT_NE(none.Clear(Color(kRed)), Ok);
+
+  // A DC whose bitmap is swapped between calls: each call uses the current one.
+  DcCanvas c(10, 10);
+  Graphics g(c.dc);
+  HBITMAP other = CreateCompatibleBitmap(c.dc, 5, 5);
+  HGDIOBJ prev = SelectObject(c.dc, other);
+  g.FillRectangle(&red, 0.0f, 0.0f, 10.0f, 10.0f);
+  EXPECT_EQ(platform::bitmap_surface(other)->get(4, 4), 0xFF0000u);
+  SelectObject(c.dc, prev);
+  EXPECT_EQ(c.px(4, 4), 0xFFFFFFu);
+  DeleteObject(other);
+}

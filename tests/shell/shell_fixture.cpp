@@ -1,0 +1,85 @@
+#include "shell_fixture.h"
+
+#include "foundation/k_derodez.h"
+#include "platform/gdi/gdi.h"
+#include "platform/system/clock.h"
+#include "shell/app_zizire.h"
+#include "shell/cadre_window.h"
+#include "shell/toolbar.h"
+#include "shell/unit_menu.h"
+#include "shell/unit_status.h"
+#include "shell/wmain.h"
+#include "shell/wregles.h"
+#include "view/disque_window.h"
+
+namespace shelltest {
+
+Handler g_handler;
+
+namespace {
+
+LRESULT procedure(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+  LRESULT result = 0;
+  if (g_handler && g_handler(hwnd, msg, wparam, lparam, result)) return result;
+  return DefWindowProcA(hwnd, msg, wparam, lparam);
+}
+
+}  // namespace
+
+void remettre_les_globales() {
+  window_Status = nullptr;
+  cadre_Window = nullptr;
+  Disque_window = nullptr;
+  hreglewindow = nullptr;
+  vreglewindow = nullptr;
+  oreglewindow = nullptr;
+  Time_line_instance = nullptr;
+  wmain_services = WmainServices{};
+  fenetres_enfants_creees = false;
+  couleur_survolee = 0;
+  unite_affichage = TCorrd_Centimetre;
+  nom_unite_pouce = "Pouce";
+  Etat_du_mapping = 2;
+  zoom_courant = 1.0;
+  toolbar::couleur_de_l_interface = 0;
+  texte_de_la_taille_du_fichier.clear();
+  mesurer_le_bitmap_selectionne = nullptr;
+  redessiner_la_taille_du_fichier = nullptr;
+}
+
+void ShellTest::SetUpTestSuite() {
+  SettingsSandbox::SetUpTestSuite();
+  ASSERT_TRUE(platform::use_headless_backend());
+  static bool registered = false;
+  if (!registered) {
+    WNDCLASSA wc;
+    wc.lpfnWndProc = procedure;
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    wc.lpszClassName = kClasse;
+    ASSERT_NE(RegisterClassA(&wc), 0);
+    registered = true;
+  }
+}
+
+void ShellTest::SetUp() {
+  platform::reset_window_manager();
+  g_handler = nullptr;
+  remettre_les_globales();
+}
+
+void ShellTest::TearDown() {
+  g_handler = nullptr;
+  platform::reset_window_manager();
+  remettre_les_globales();
+}
+
+HWND ShellTest::fenetre(int x, int y, int w, int h) {
+  return CreateWindowExA(0, kClasse, "test", WS_POPUP | WS_VISIBLE, x, y, w, h, nullptr, nullptr, nullptr, nullptr);
+}
+
+HWND ShellTest::enfant(HWND parent, int x, int y, int w, int h) {
+  return CreateWindowExA(0, kClasse, "enfant", WS_CHILD | WS_VISIBLE, x, y, w, h, parent, nullptr, nullptr,
+                         nullptr);
+}
+
+}  // namespace shelltest

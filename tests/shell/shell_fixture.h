@@ -1,0 +1,39 @@
+#pragma once
+// Shared set-up of the shell tests: the headless window manager, a settings
+// store and WIN.INI of the suite's own (SettingsSandbox), a window class
+// whose messages a test may answer, and the shell's globals put back to
+// their start values after each test.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "foundation/settings_sandbox.h"
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+
+namespace shelltest {
+
+// Answers a message (returns true and sets result) or leaves it to DefWindowProcA.
+using Handler = std::function<bool(HWND, UINT, WPARAM, LPARAM, LRESULT&)>;
+extern Handler g_handler;
+
+constexpr const char* kClasse = "ShellTestWindow";
+
+class ShellTest : public SettingsSandbox {
+ protected:
+  static void SetUpTestSuite();
+  static void TearDownTestSuite() { SettingsSandbox::TearDownTestSuite(); }
+  void SetUp() override;
+  void TearDown() override;
+
+  // A visible top-level window of the test class at screen coordinates.
+  static HWND fenetre(int x, int y, int w, int h);
+  // A visible child window of the test class.
+  static HWND enfant(HWND parent, int x, int y, int w, int h);
+};
+
+// Puts the shell's globals back to their start values.
+void remettre_les_globales();
+
+}  // namespace shelltest

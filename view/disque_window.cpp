@@ -1,0 +1,3 @@
+#include "view/disque_window.h"
+
+TDisque_window* Disque_window = nullptr;

@@ -1,0 +1,6 @@
+#include "view/disque_window_commandes.h"
+
+std::int32_t taille_texte_courante = 120;
+bool croix_diagonales = false;
+bool demarrage_en_cours = true;
+COLORREF couleur_deposee = 0;
