@@ -1,9 +1,83 @@
-// Entry of the drawing program.
-#include <cstdio>
+// Entry of the drawing program: the units' start-up, the main window and
+// the one message loop, then the units' shut-down.
+//
+// The batch switches (-svg, -jpg, -p) and the windows of the frame are added
+// here as the shell grows; until the drawing window exists the frame shows
+// an empty page.
+
+#include <cstdio>   // messages on stderr
+#include <cstring>  // strcmp
+#include <string>   // window title
+
+#include "platform/codecs/gdiplus_files.h"
+#include "platform/gdi/gdi.h"
+#include "platform/win/win.h"
+#include "shell/app_zizire.h"
+
+namespace {
+
+constexpr const char* kFrameClass = "Zizire_cadre";
+
+LRESULT frame_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+  switch (msg) {
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd, &ps);
+      RECT client;
+      GetClientRect(hwnd, &client);
+      FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+      EndPaint(hwnd, &ps);
+      return 0;
+    }
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      return DefWindowProcA(hwnd, msg, wparam, lparam);
+  }
+}
+
+bool is_batch_switch(const char* arg) {
+  return std::strcmp(arg, "-svg") == 0 || std::strcmp(arg, "-jpg") == 0 || std::strcmp(arg, "-p") == 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  (void)argc;
-  (void)argv;
-  std::fprintf(stderr, "zizire: la fenêtre principale n'est pas encore disponible dans cette version.\n");
-  return 1;
+  for (int i = 1; i < argc; ++i) {
+    if (is_batch_switch(argv[i])) {
+      std::fprintf(stderr, "zizire: le mode sans fenêtre %s n'est pas encore disponible.\n", argv[i]);
+      return 2;
+    }
+  }
+
+  shell_startup();
+  platform::register_codecs_with_gdiplus();
+  int exit_code = 0;
+  {
+    TApp_zizire app;
+    WNDCLASSA wc;
+    wc.style = CS_DBLCLKS;
+    wc.lpfnWndProc = &frame_proc;
+    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    wc.lpszClassName = kFrameClass;
+    RegisterClassA(&wc);
+    HWND frame = CreateWindowExA(0, kFrameClass, "Zizire", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT,
+                                 CW_USEDEFAULT, 1024, 720, nullptr, nullptr, nullptr, nullptr);
+    if (!frame) {
+      std::fprintf(stderr, "zizire: impossible de créer la fenêtre principale.\n");
+      exit_code = 1;
+    } else {
+      UpdateWindow(frame);
+      MSG msg;
+      while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
+      }
+      exit_code = 0;
+    }
+  }
+  shell_shutdown();
+  return exit_code;
 }
