@@ -3,9 +3,9 @@
 // the shell's services read of the program's singleton windows (main frame,
 // drawing window, status line, rulers): the window handle and the
 // visibility switch. Those windows are created by the windowed shell; until
-// then their objects, when they exist at all (the drawing window of the batch
-// modes, an object a test builds), have no window and every service that
-// reaches them only updates their state.
+// then their objects, when they exist at all (an object a test builds, one
+// made before its window), have no window and every service that reaches
+// them only updates their state.
 //
 // When the framework's window class is there, these classes take it as
 // their base instead; `hwindow`, `visible` and `Is_Visible` are its own.

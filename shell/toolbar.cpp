@@ -22,8 +22,7 @@ COLORREF Get_color_de_l_interface() {
   }
 }
 
-std::int32_t Get_color_degrader_barre(std::int32_t position, std::int32_t longueur, const TRect* rect,
-                                      std::uint8_t direction) {
+std::int32_t Get_color_degrader_barre(std::int32_t a, std::int32_t /*b*/, const TRect* rect, std::uint8_t direction) {
   constexpr COLORREF blanc = RGB(255, 255, 255);
   if (rect == nullptr || rect->right <= rect->left || rect->bottom <= rect->top) return blanc;
   const COLORREF fond = Get_color_de_l_interface();
@@ -31,9 +30,9 @@ std::int32_t Get_color_degrader_barre(std::int32_t position, std::int32_t longue
     return static_cast<std::int32_t>(fond);
   }
   const bool vertical = direction == 1;
-  if (longueur <= 0) longueur = vertical ? rect->bottom - rect->top : rect->right - rect->left;
   const std::int32_t depart = vertical ? rect->top : rect->left;
-  double t = static_cast<double>(position - depart) / static_cast<double>(longueur);
+  const std::int32_t longueur = vertical ? rect->bottom - rect->top : rect->right - rect->left;
+  double t = (static_cast<double>(a) - depart) / static_cast<double>(longueur);
   if (t < 0.0) t = 0.0;
   if (t > 1.0) t = 1.0;
   auto canal = [t](int de, int vers) { return static_cast<int>(pas_round(de + (vers - de) * t)); };

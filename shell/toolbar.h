@@ -18,14 +18,15 @@ extern std::uint8_t couleur_de_l_interface;
 // 9 RGB(247,220,6), 10 RGB(207,230,253), any other white.
 COLORREF Get_color_de_l_interface();
 
-// The colour at `position` along a bar of `longueur` pixels (direction 1: a
-// vertical bar, measured down from the rectangle's top; otherwise
-// horizontal, from its left; a length of 0 or less takes the rectangle's
-// height or width). The button-face schemes give the button face all
-// along; the others go from white at the start to the scheme's colour at
-// the end. White when the rectangle is absent or empty.
-std::int32_t Get_color_degrader_barre(std::int32_t position, std::int32_t longueur, const TRect* rect,
-                                      std::uint8_t direction);
+// The scheme's colour at coordinate `a` of a bar: with direction 1 (a
+// vertical bar) `a` is a pixel row interpolated between the rectangle's top
+// (white) and bottom (the scheme's colour); with any other direction `a` is
+// a pixel column interpolated between its left and right. `b` is taken for
+// the callers that pass their other coordinate or their client height, and
+// does not change the colour: a constant height passed there must never be
+// read as the position. The button-face schemes give the button face all
+// along. White when the rectangle is absent or empty.
+std::int32_t Get_color_degrader_barre(std::int32_t a, std::int32_t b, const TRect* rect, std::uint8_t direction);
 
 }  // namespace toolbar
 

@@ -25,7 +25,7 @@ struct PreferenceRecord {
   std::int32_t edit_pas_de_tesselisation = 2;       // "Pas de tessellisation"
   LongBool deplacer_en_contour = 0;                 // the opposite of "Déplacer forme pleine"
   LongBool palette_fixe = -1;                       // "Palette fixe"
-  LongBool bord_bleu = -1;                          // "Bord bleu"
+  LongBool bord_bleu = -1;                          // "Bord bleu" (string 2086): the blue page border
   LongBool petit_point_ctrl = -1;                   // "Petit point Ctrl"
   LongBool With_rectangle = 0;                      // "Avec rectangle": shapes move as their outline
   LongBool afficher_index = 0;                      // "Afficher index"
@@ -107,7 +107,10 @@ struct PreferenceRecord {
   LongBool Point_Control_Magnetique = 0;                           // "Point de contrôle magnétique"
   LongBool bool_afficher_les_bitmaps_dans_les_menus = -1;          // "Afficher les bitmaps dans les menus"
   LongBool bool_afficher_des_pictogrammes_dans_les_menus = -1;     // "Afficher des pictogrammes dans les menus"
-  std::int32_t Int_Check_palette_flottante = 2;                    // "Afficher la palette des outils flottants"
+  // The palette type, "Afficher la palette des outils flottants": 0 the
+  // floating large palette, 1 the docked large palette with the iconic
+  // command window, 2 the compact palette.
+  std::int32_t Int_Check_palette_flottante = 2;
   LongBool bool_afficher_le_site_de_l_auteur = 0;                  // "Afficher le site de l'auteur"
   LongBool bool_enregistrer_les_images_en_jpeg = -1;               // "Enregistrer les images en Jpeg"
   LongBool bool_conserver_les_images_sur_le_disque = -1;           // "Conserver les images sur le disque"

@@ -215,6 +215,8 @@ void Redraw(std::int32_t code);
 
 // The name of the nearest named colour; empty when no names are loaded.
 std::string Chercher_le_nom_de_la_couleur(COLORREF couleur);
+// The same into `nom`, for the callers that pass the text to fill.
+void Chercher_le_nom_de_la_couleur(COLORREF couleur, std::string& nom);
 
 // ---- 4. texts -----------------------------------------------------------------------
 namespace textes {

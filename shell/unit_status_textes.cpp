@@ -11,6 +11,7 @@
 namespace Unit_status {
 
 std::string Chercher_le_nom_de_la_couleur(COLORREF couleur) { return Recherche_couleur_plus_proche(couleur); }
+void Chercher_le_nom_de_la_couleur(COLORREF couleur, std::string& nom) { nom = Chercher_le_nom_de_la_couleur(couleur); }
 
 namespace textes {
 

@@ -22,6 +22,12 @@ TWindow_aide* Window_aide = nullptr;
 HWND Splash_window_handle = nullptr;
 HWND barre_d_outils_principale = nullptr;
 
+void Masquer_le_bouton_de_la_barre(int bouton, bool masquer) {
+  if (barre_d_outils_principale == nullptr || !IsWindow(barre_d_outils_principale)) return;
+  SendMessageA(barre_d_outils_principale, WM_BARRE_MASQUER_BOUTON, static_cast<WPARAM>(bouton),
+               masquer ? 0xFFFF : 0);
+}
+
 bool interface_sombre = false;
 bool duree_des_operations = false;
 COLORREF couleur_survolee = 0;
@@ -29,6 +35,7 @@ bool libelles_en_majuscules = false;
 bool video_inverse = false;
 std::int32_t largeur_page_partagee = 0;
 std::int32_t hauteur_page_partagee = 0;
+bool actualiser_les_dialogues = false;
 bool fenetres_enfants_creees = false;
 bool page_d_accueil_affichee = false;
 bool interface_prete = false;
@@ -82,7 +89,7 @@ HWND hwindow_de(TObject* objet) {
 }  // namespace
 
 TCalque* MainWindow_calque_actif() {
-  if (Disque_window == nullptr || !wmain_services.calque_actif) return nullptr;
+  if (!wmain_services.calque_actif) return nullptr;
   return wmain_services.calque_actif();
 }
 
@@ -91,6 +98,9 @@ void MainWindow_selection_changer() {
   Disque_window->invalidate();
   if (wmain_services.selection_changer) wmain_services.selection_changer();
   if (wmain_services.redessiner_les_barres) wmain_services.redessiner_les_barres();
+  if (actualiser_les_dialogues && wmain_services.actualiser_les_dialogues_d_attributs) {
+    wmain_services.actualiser_les_dialogues_d_attributs();
+  }
 }
 
 void wmain_MainWindow_invalidate() {
@@ -164,6 +174,7 @@ void wmain_initialization() {
     texte[0] = '\0';  // a value of another type is not "Oui"
   }
   interface_sombre = std::string(texte) == "Oui";
+  actualiser_les_dialogues = RegGetPrivateProfileInt("Zizire N°15", "Actualiser les dialogues", 0) == 1;
 
   generateur_aleatoire.Randomize();
 

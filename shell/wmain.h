@@ -53,9 +53,13 @@ extern HWND Splash_window_handle;
 // creates it. Its button 121 is Save.
 extern HWND barre_d_outils_principale;
 inline constexpr int kBoutonEnregistrer = 121;
-// Sent to the tool bar with a button id in wParam and, in lParam, 0xFFFF to
-// disable it while a file is read or 0 to enable it again.
-inline constexpr UINT WM_BARRE_ACTIVER_BOUTON = 0x0400 + 4;
+// The common tool bar's hide-button message: wParam a button id, lParam
+// non-zero (the readers pass 0xFFFF) hides the button while a file is read,
+// 0 shows it again.
+inline constexpr UINT WM_BARRE_MASQUER_BOUTON = 0x0400 + 4;
+// Hides (true) or shows the button of the main tool bar; nothing while the
+// bar does not exist.
+void Masquer_le_bouton_de_la_barre(int bouton, bool masquer);
 // Posted to the main frame or the object window: refresh after a selection change.
 inline constexpr UINT WM_SELECTION_CHANGER = 0x0400 + 58;
 
@@ -76,6 +80,11 @@ extern bool video_inverse;
 // The page size shared by the views, twips, set from the page settings.
 extern std::int32_t largeur_page_partagee;
 extern std::int32_t hauteur_page_partagee;
+// The attribute dialogs follow every selection change only while this is
+// on: int "Actualiser les dialogues" = 1 of section "Zizire N°15", read at
+// start; the drawing window's command inverts and writes it, and a caller
+// that must refresh every open dialog turns it on around its announcement.
+extern bool actualiser_les_dialogues;
 // The main frame's states: its child windows are created and the main
 // window is opened (false while the welcome page shows); the welcome page
 // is shown; the interface is ready (set when the frame opens its windows,
@@ -111,14 +120,19 @@ extern TGenerateur_aleatoire generateur_aleatoire;
 // (assigns an empty function) when it goes. An empty service is a window
 // that is absent: the call does nothing.
 struct WmainServices {
-  // The drawing window (installed with its object, batch modes included).
-  std::function<TCalque*()> calque_actif;              // its drawing's active layer, nil when none
+  // The drawing's active layer, nil when none: installed by the drawing
+  // window with its object, and in the batch modes (which make no drawing
+  // window) by the form that reads the drawing, so the writers find it.
+  std::function<TCalque*()> calque_actif;
+  // The drawing window.
   std::function<void(std::int32_t)> redraw;           // its Redraw(code); -1 repaints only
   std::function<void()> selection_changer;            // its selection-change refresh
   // The main frame.
   std::function<void(LongBool)> resize;               // Resize(remesure)
-  std::function<void()> redessiner_les_barres;        // redraws the first two pop-up bars
+  std::function<void()> redessiner_les_barres;        // redraws the pop-up bars
   std::function<void()> ajouter_le_menu;              // Ajouter_le_menu: rebuilds the recent-files menu
+  // The open attribute dialogs: refresh them from the selection.
+  std::function<void()> actualiser_les_dialogues_d_attributs;
   // The window framework: the window handle of an object of Window_list.
   std::function<HWND(TObject*)> hwindow_de;
   // The full-screen clip-art window, while it is open.
@@ -133,12 +147,14 @@ extern WmainServices wmain_services;
 
 // ---- 5. refresh services ---------------------------------------------------------------
 
-// The active layer of the drawing window's drawing; nil when there is no
-// drawing window or no active layer. Creates nothing.
+// The active layer of the drawing being worked on (the drawing window's, or
+// the batch form's); nil when no drawing is there or it has no active layer.
+// Creates nothing.
 TCalque* MainWindow_calque_actif();
 // Announces a selection or document change. Once the main window is open:
-// invalidates the drawing window, runs its selection-change refresh and
-// redraws the first two pop-up bars.
+// invalidates the drawing window, runs its selection-change refresh,
+// redraws the pop-up bars and, while actualiser_les_dialogues is on,
+// refreshes the open attribute dialogs.
 void MainWindow_selection_changer();
 // Repaints the drawing window (Redraw(-1): no undo step).
 void wmain_MainWindow_invalidate();
@@ -174,8 +190,9 @@ void Time_line_fixer_la_duree(std::int32_t duree);
 
 // ---- 7. start-up and shut-down ------------------------------------------------------
 
-// Creates Time_line_stops, reads the dark-interface switch, seeds the
-// random generator and takes the shared page size from the page settings.
+// Creates Time_line_stops, reads the dark-interface switch and the
+// dialog-refresh switch, seeds the random generator and takes the shared
+// page size from the page settings.
 // Runs after the preferences are loaded.
 void wmain_initialization();
 // Frees Time_line_stops.

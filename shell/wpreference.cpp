@@ -1,13 +1,15 @@
 #include "shell/wpreference.h"
 
-#include "foundation/kv_ini.h"      // Global_ini_write_boolean
+#include "foundation/kv_ini.h"      // Global_ini_Write_boolean_preference
 #include "foundation/uregedit.h"    // RegGetPrivateProfile*
 #include "platform/system/files.h"  // GetDriveTypeA
 #include "platform/system/paths.h"  // DRIVE_REMOVABLE
 #include "platform/vcl/sysutils.h"  // FileExists
 
+// The preferences have one writer: the shell's callers and the foundation's
+// go through the same key lookup.
 void my_Writeprivateprofilestring_index(std::int32_t id, LongBool value) {
-  Global_ini_write_boolean("Préférence", id, value != 0);
+  Global_ini_Write_boolean_preference(id, value != 0);
 }
 
 namespace {

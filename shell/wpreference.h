@@ -9,8 +9,9 @@
 #include "platform/vcl/classes.h"  // TStringList
 
 // Writes "Oui" (true) or "Non" in section "Préférence" under the key that is
-// the text of string id (at most 100 characters). Nothing is written for an
-// id without text.
+// the text of string id. Nothing is written for an id without text. The
+// same writer as Global_ini_Write_boolean_preference (foundation/kv_ini.h),
+// so the key is the string's text up to 1024 characters.
 void my_Writeprivateprofilestring_index(std::int32_t id, LongBool value);
 
 // The remembered saved files: entries "1" to "Compteur d'enregistrement"

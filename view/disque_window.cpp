@@ -1,3 +1,29 @@
 #include "view/disque_window.h"
 
+#include "platform/vcl/graphics.h"  // TBitmap
+#include "shell/unit_status.h"      // window_Status
+
 TDisque_window* Disque_window = nullptr;
+
+TDisque_window::~TDisque_window() { Liberer_la_memorisation_d_une_image(); }
+
+void TDisque_window::Liberer_la_memorisation_d_une_image() {
+  delete Memorisation_d_une_image_avant_traitement;
+  Memorisation_d_une_image_avant_traitement = nullptr;
+}
+
+bool TDisque_window::Menu_select_libere_la_memorisation(unsigned drapeaux) {
+  if (Memorisation_d_une_image_avant_traitement == nullptr) return false;
+  // The closing notice is 0xFFFF, which carries the pop-up bit as well.
+  if ((drapeaux & kMenuSelectPopup) == 0 && drapeaux != kMenuSelectFermeture) return false;
+  Liberer_la_memorisation_d_une_image();
+  return true;
+}
+
+void TDisque_window::wmStatus_zoom(TMessage& msg) {
+  if (window_Status != nullptr) window_Status->wmStatus_zoom(msg);
+}
+
+void TDisque_window::wmStatus_rotation(TMessage& msg) {
+  if (window_Status != nullptr) window_Status->wmStatus_rotation(msg);
+}

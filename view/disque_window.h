@@ -2,19 +2,56 @@
 // The drawing window object as the lower layers reach it: its handle and its
 // visibility (the framework's handle search reads `hwindow`, the status
 // line tests whether the cursor is over it, the file-size notice runs its
-// timer 7). Its base, the drawing window of the view, and its commands take
-// their place here when they are built; what the shell's services ask of
-// it beyond that goes through the services the drawing window installs
-// (shell/wmain.h, `wmain_services`).
+// timer 7), and the fields the panels, the readers and the menu handler
+// read before its commands exist. Its base, the drawing window of the view,
+// and its commands take their place here when they are built; what the
+// shell's services ask of it beyond that goes through the services the
+// drawing window installs (shell/wmain.h, `wmain_services`).
 
+#include "platform/base/types.h"  // LongBool, TMessage
 #include "shell/singleton_window.h"
 #include "view/disque_window_fwd.h"
+
+class TBitmap;        // platform/vcl/graphics.h
+class TObjectWindow;  // the element list window (command 514)
 
 // Timer 7 of the drawing window: clears the file-size notice, ends the
 // arrow tool's pause and the control centre's show-controls delay.
 inline constexpr unsigned kTimerDisque7 = 7;
 
+// WM_MENUSELECT flags (HIWORD of wParam) that end the picture kept before
+// an image operation: a pop-up opens (MF_POPUP), or the menu closes (0xFFFF).
+inline constexpr unsigned kMenuSelectPopup = 0x0010;
+inline constexpr unsigned kMenuSelectFermeture = 0xFFFF;
+
 class TDisque_window : public SingletonWindowBase {
  public:
   TDisque_window() = default;
+  ~TDisque_window() override;
+  TDisque_window(const TDisque_window&) = delete;
+  TDisque_window& operator=(const TDisque_window&) = delete;
+
+  // The element list window while it is open (command 514); not owned: the
+  // window frees itself and clears this reference when it closes.
+  TObjectWindow* ObjectWindow = nullptr;
+  // Mouse events go to the bitmap painting tool window; a cleared layer
+  // then posts command 797.
+  bool Button_bitmap_function = false;
+  // The picture kept before an image operation, owned here; freed when a
+  // menu pop-up opens or the menu closes.
+  TBitmap* Memorisation_d_une_image_avant_traitement = nullptr;
+  // The cupboard is to be shown (command 872, "Armoire à plan").
+  LongBool bascule_visibility_armoire = 0;
+
+  // Frees the kept picture and forgets it.
+  void Liberer_la_memorisation_d_une_image();
+  // The part of WM_MENUSELECT that ends the kept picture: `drapeaux` is
+  // HIWORD of wParam. True when the picture was freed.
+  bool Menu_select_libere_la_memorisation(unsigned drapeaux);
+
+  // WM_USER+30: wParam, the zoom to show, goes to the status line's zoom display.
+  void wmStatus_zoom(TMessage& msg);
+  // WM_USER+32: the drawing window accepts the status line's rotation
+  // message too and passes it on unchanged.
+  void wmStatus_rotation(TMessage& msg);
 };

@@ -5,6 +5,7 @@
 
 class TDisque_window;
 
-// The single drawing window; nil before it is created and during start-up.
-// In the print and SVG batch modes the object exists without a window.
+// The single drawing window; nil before it is created, during start-up and
+// for good in every batch mode ("-p", "/p", "-svg", "-jpg"), where the form
+// that reads the drawing answers MainWindow_calque_actif instead.
 extern TDisque_window* Disque_window;

@@ -20,7 +20,8 @@ enum TMontrer : std::uint8_t {
 // "." after it when both are there, else the whole key.
 std::string Nom_court_a_trier(const std::string& cle);
 
-// Order of two version entries by their keys (`pc_name_to_sort`): the
+// Order of two version entries (`T_String_Sorted_path`, or any entry with
+// a zero-terminated `pc_name_to_sort`) by their keys: the
 // shorter short name first, equal lengths compared byte by byte; a missing
 // entry (nil) comes first. Negative, 0 or positive.
 int Compare_proc_who_need_to_be_sorted(const char* cle1, const char* cle2);
@@ -30,7 +31,8 @@ int Compare_proc_who_need_to_be_sorted(const Entree* e1, const Entree* e2) {
                                             e2 != nullptr ? static_cast<const char*>(&e2->pc_name_to_sort[0]) : nullptr);
 }
 
-// Order of two selection entries by their index (`pos`): smaller first,
+// Order of two selection entries (`TIndex_point`, or any index record with
+// the index field `pos` of `tindex`) by their index: smaller first,
 // equal indices equal; a missing entry (nil) comes first.
 int sort_plot_selon_horizon(std::int32_t index1, std::int32_t index2);
 template <class Entree>

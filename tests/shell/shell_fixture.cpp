@@ -9,6 +9,7 @@
 #include "shell/unit_menu.h"
 #include "shell/unit_status.h"
 #include "shell/wmain.h"
+#include "shell/win_shortcut.h"
 #include "shell/wregles.h"
 #include "view/disque_window.h"
 
@@ -34,8 +35,11 @@ void remettre_les_globales() {
   vreglewindow = nullptr;
   oreglewindow = nullptr;
   Time_line_instance = nullptr;
+  Win_shortcut = nullptr;
+  barre_d_outils_principale = nullptr;
   wmain_services = WmainServices{};
   fenetres_enfants_creees = false;
+  actualiser_les_dialogues = false;
   couleur_survolee = 0;
   unite_affichage = TCorrd_Centimetre;
   nom_unite_pouce = "Pouce";

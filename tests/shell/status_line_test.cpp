@@ -256,6 +256,9 @@ TEST_F(StatusLine, NearestColourName) {
   Initialisation_lec_color();
   EXPECT_EQ(Unit_status::Chercher_le_nom_de_la_couleur(RGB(250, 10, 0)), "Rouge");
   EXPECT_EQ(Unit_status::Chercher_le_nom_de_la_couleur(RGB(0, 200, 30)), "Vert pomme");
+  std::string nom = "ancien";
+  Unit_status::Chercher_le_nom_de_la_couleur(RGB(240, 0, 20), nom);
+  EXPECT_EQ(nom, "Rouge");
   set_colour_names_folder(sandbox_dir() + "/nulle-part");
   Initialisation_lec_color();  // no file: no list
   EXPECT_EQ(Unit_status::Chercher_le_nom_de_la_couleur(RGB(250, 10, 0)), "");

@@ -46,19 +46,23 @@ TEST_F(Wmain, ServicesDoNothingWithoutWindows) {
 
   // Installed services of an absent window are not called.
   int appels = 0;
-  wmain_services.calque_actif = [&appels]() -> TCalque* { ++appels; return nullptr; };
   wmain_services.resize = [&appels](LongBool) { ++appels; };
   wmain_services.time_line_duree = [&appels](std::int32_t) { ++appels; };
-  EXPECT_EQ(MainWindow_calque_actif(), nullptr);
   wmain_resize();
   Time_line_fixer_la_duree(10);
   EXPECT_EQ(appels, 0);
+
+  // A batch mode makes no drawing window: its form answers the active layer.
+  int couche = 0;
+  TCalque* calque = reinterpret_cast<TCalque*>(&couche);
+  wmain_services.calque_actif = [calque]() { return calque; };
+  EXPECT_EQ(MainWindow_calque_actif(), calque);
 }
 
 TEST_F(Wmain, ServicesReachTheWindowsThatExist) {
   int couche = 0;  // any address stands for the layer the services pass on
   TCalque* calque = reinterpret_cast<TCalque*>(&couche);
-  TDisque_window dessin;  // the drawing window of the batch modes: no window
+  TDisque_window dessin;  // a drawing window object whose window is not created
   Disque_window = &dessin;
   std::vector<std::string> appels;
   wmain_services.calque_actif = [calque]() { return calque; };
@@ -69,14 +73,18 @@ TEST_F(Wmain, ServicesReachTheWindowsThatExist) {
 
   EXPECT_EQ(MainWindow_calque_actif(), calque);
   wmain_MainWindow_invalidate();
+  wmain_services.actualiser_les_dialogues_d_attributs = [&appels] { appels.push_back("dialogues"); };
   MainWindow_selection_changer();  // the main window is not open yet: nothing
   fenetres_enfants_creees = true;
+  MainWindow_selection_changer();  // the dialogs only while their switch is on
+  actualiser_les_dialogues = true;
   MainWindow_selection_changer();
   wmain_resize();  // no main frame: nothing
   Tcadre_Window cadre;
   cadre_Window = &cadre;
   wmain_resize();
-  EXPECT_EQ(appels, (std::vector<std::string>{"redraw -1", "selection", "barres", "resize -1"}));
+  EXPECT_EQ(appels, (std::vector<std::string>{"redraw -1", "selection", "barres", "selection", "barres", "dialogues",
+                                              "resize -1"}));
 }
 
 TEST_F(Wmain, PanelsAndWindowListAreInvalidated) {
@@ -167,8 +175,11 @@ TEST_F(Wmain, StartUpReadsTheDarkSwitchAndTheUndoSlider) {
   wmain_initialization();
   EXPECT_TRUE(interface_sombre);
   RegWritePrivateProfileString("Config Tool", "iv", "oui");  // exactly "Oui" only
+  EXPECT_FALSE(actualiser_les_dialogues);
+  RegWritePrivateProfileInt("Zizire N°15", "Actualiser les dialogues", 1);
   wmain_initialization();
   EXPECT_FALSE(interface_sombre);
+  EXPECT_TRUE(actualiser_les_dialogues);
   wmain_finalization();
 }
 
@@ -205,12 +216,27 @@ TEST(Toolbar, InterfaceColours) {
     toolbar::couleur_de_l_interface = static_cast<std::uint8_t>(c.schema);
     EXPECT_EQ(toolbar::Get_color_de_l_interface(), c.couleur) << c.schema;
   }
-  const TRect r{0, 0, 100, 200};
+  // A panel at y 100..300 of its parent, 100 wide from x 50.
+  const TRect r{50, 100, 150, 300};
   toolbar::couleur_de_l_interface = 9;
-  EXPECT_EQ(toolbar::Get_color_degrader_barre(0, 200, &r, 1), RGB(255, 255, 255));
-  EXPECT_EQ(toolbar::Get_color_degrader_barre(200, 200, &r, 1), RGB(247, 220, 6));
-  EXPECT_EQ(toolbar::Get_color_degrader_barre(100, 0, &r, 1), RGB(251, 238, 130));  // length from the height; halves to even
-  EXPECT_EQ(toolbar::Get_color_degrader_barre(100, 0, &r, 0), RGB(247, 220, 6));    // width 100: at the end
+  struct Barre {
+    std::int32_t a, b;
+    std::uint8_t direction;
+    COLORREF attendue;
+  } barres[] = {
+      {100, 200, 1, RGB(255, 255, 255)},  // vertical: the top row is white
+      {300, 200, 1, RGB(247, 220, 6)},    // the bottom row the scheme's colour
+      {200, 200, 1, RGB(251, 238, 130)},  // halfway; halves to even
+      {200, 999, 1, RGB(251, 238, 130)},  // b, a client height, changes nothing
+      {20, 200, 1, RGB(255, 255, 255)},   // above the rectangle: clamped
+      {400, 200, 1, RGB(247, 220, 6)},    // below it
+      {100, 0, 0, RGB(251, 238, 130)},    // horizontal: a within left..right
+      {150, 0, 0, RGB(247, 220, 6)},
+  };
+  for (const Barre& c : barres) {
+    EXPECT_EQ(toolbar::Get_color_degrader_barre(c.a, c.b, &r, c.direction), static_cast<std::int32_t>(c.attendue))
+        << c.a << " " << c.b << " " << int(c.direction);
+  }
   EXPECT_EQ(toolbar::Get_color_degrader_barre(0, 10, nullptr, 1), RGB(255, 255, 255));
   const TRect vide{5, 5, 5, 50};
   EXPECT_EQ(toolbar::Get_color_degrader_barre(0, 10, &vide, 1), RGB(255, 255, 255));

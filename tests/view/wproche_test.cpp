@@ -11,6 +11,8 @@
 #include "view/disque_window.h"
 #include "view/disque_window_commandes.h"
 #include "view/wproche.h"
+#include "platform/vcl/graphics.h"
+#include "shell/unit_status.h"
 
 namespace {
 
@@ -70,6 +72,60 @@ TEST(DisqueWindowCommandes, StartValues) {
   EXPECT_EQ(int(TM_Rapee), 2);
   EXPECT_EQ(int(TM_Gimp), 3);
   EXPECT_EQ(int(TM_GIMP_exe_2_10), 5);
+  // The page frames of a first start: off, 8 by 12, gutter 256 twips,
+  // no margins, cyan, under the elements, not magnetic, sensitivity 2.
+  EXPECT_FALSE(cadres_autorises);
+  const Trec_cadres_de_la_page& c = cadres_de_la_page;
+  EXPECT_EQ(c.nombre_horizontal, 8);
+  EXPECT_EQ(c.nombre_vertical, 12);
+  EXPECT_EQ(c.goulotte, 256);
+  EXPECT_TRUE(c.sous_les_elements);
+  EXPECT_EQ(c.couleur_des_cadres, RGB(0, 255, 255));
+  EXPECT_EQ(c.couleur_des_goulottes, RGB(0, 255, 255));
+  EXPECT_EQ(c.marge_gauche + c.marge_haute + c.marge_droite + c.marge_basse, 0);
+  EXPECT_FALSE(c.magnetique);
+  EXPECT_EQ(c.sensibilite, 2);
+}
+
+TEST(DisqueWindowCommandes, DeleteAndGradientIds) {
+  EXPECT_EQ(kCmdSupprimer, 229);
+  EXPECT_TRUE(Est_la_commande_des_degrades(504));
+  EXPECT_TRUE(Est_la_commande_des_degrades(510));
+  EXPECT_FALSE(Est_la_commande_des_degrades(505));
+}
+
+TEST(DisqueWindow, KeptPictureEndsWhenAPopupOpensOrTheMenuCloses) {
+  struct Cas {
+    unsigned drapeaux;
+    bool liberee;
+  } cas[] = {{0x0000, false}, {0x0080, false}, {0x0010, true}, {0x0090, true}, {0xFFFF, true}};
+  for (const Cas& k : cas) {
+    TDisque_window w;
+    w.Memorisation_d_une_image_avant_traitement = new TBitmap;
+    EXPECT_EQ(w.Menu_select_libere_la_memorisation(k.drapeaux), k.liberee) << k.drapeaux;
+    EXPECT_EQ(w.Memorisation_d_une_image_avant_traitement == nullptr, k.liberee) << k.drapeaux;
+  }  // the window frees a picture still kept
+  TDisque_window vide;
+  EXPECT_FALSE(vide.Menu_select_libere_la_memorisation(0xFFFF));
+}
+
+TEST(DisqueWindow, PassesZoomAndRotationToTheStatusLine) {
+  TDisque_window w;
+  TMessage rotation;
+  rotation.Msg = WM_ROZO_STATUS_ROTATION;
+  rotation.WParam = 450;
+  rotation.LParam = 1440;
+  w.wmStatus_rotation(rotation);  // no status line: nothing
+  Twindow_Status status;
+  window_Status = &status;
+  w.wmStatus_rotation(rotation);
+  EXPECT_EQ(status.angle_rotation, 450);
+  EXPECT_EQ(status.longueur_rotation, 1440);
+  TMessage zoom;
+  zoom.WParam = static_cast<WPARAM>(-150);
+  w.wmStatus_zoom(zoom);
+  EXPECT_EQ(status.libeler_du_zoom, "-150%");
+  window_Status = nullptr;
 }
 
 }  // namespace
