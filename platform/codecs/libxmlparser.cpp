@@ -20,45 +20,17 @@
 #include <cstring>    // strlen
 
 #include "platform/codecs/libxmlparser.h"
+#include "platform/vcl/encoding_p.h"
 #include "platform/vcl/streams.h"
 
 namespace {
 
 // ---- 1. Windows-1252 -----------------------------------------------------------------
-// Code points of bytes 0x80..0x9F; the five bytes the code page leaves
-// unassigned stand for the C1 controls of the same number, as the system does.
-constexpr char32_t kHigh[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char32_t cp1252_code_point(unsigned char b) { return b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char32_t(b); }
-
-// The byte of a code point, or -1 when Windows-1252 has none.
-int cp1252_byte(char32_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return int(c);
-  for (int i = 0; i < 32; ++i)
-    if (kHigh[i] == c) return 0x80 + i;
-  return -1;
-}
-
-void append_utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  } else {
-    out += char(0xF0 | (c >> 18));
-    out += char(0x80 | ((c >> 12) & 0x3F));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  }
-}
+// The code page itself is the class library's; only the strict UTF-8
+// reading (a malformed sequence is one unknown character) is the parser's.
+using platform::vcl::append_utf8;
+using platform::vcl::cp1252_byte;
+using platform::vcl::cp1252_code_point;
 
 // The code point at s[i], advancing i; -1 (advancing one byte) for a
 // malformed sequence.

@@ -10,14 +10,16 @@ constexpr char32_t kHigh[32] = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-int byte_of(char32_t c) {
+}  // namespace
+
+char32_t cp1252_code_point(unsigned char b) { return b >= 0x80 && b < 0xA0 ? kHigh[b - 0x80] : char32_t(b); }
+
+int cp1252_byte(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return int(c);
   for (int i = 0; i < 32; ++i)
     if (kHigh[i] == c) return 0x80 + i;
   return -1;
 }
-
-}  // namespace
 
 char32_t next_code_point(const std::string& s, std::size_t& i) {
   const auto b0 = static_cast<unsigned char>(s[i]);
@@ -104,7 +106,7 @@ std::string utf8_to_cp1252(const std::string& text) {
       out += text[start];  // not UTF-8: keep the byte as it is
       continue;
     }
-    const int b = byte_of(c);
+    const int b = cp1252_byte(c);
     out += (b < 0) ? '?' : char(b);
   }
   return out;

@@ -14,6 +14,11 @@ std::string cp1252_to_utf8(const std::string& bytes);
 // that is not valid UTF-8 is taken as already being Windows-1252.
 std::string utf8_to_cp1252(const std::string& text);
 
+// The code point of a Windows-1252 byte, and the byte of a code point
+// (-1 when the code page has none).
+char32_t cp1252_code_point(unsigned char b);
+int cp1252_byte(char32_t c);
+
 // Decodes the UTF-8 character at s[i], advancing i. A malformed sequence
 // gives its first byte as the code point (Latin-1 reading) and advances 1.
 char32_t next_code_point(const std::string& s, std::size_t& i);
