@@ -2,6 +2,8 @@
 
 #include "foundation/kv_ini.h"     // kv_ini_initialization, kv_ini_finalization
 #include "foundation/relation.h"   // relation_initialization
+#include "foundation/unit_initialisation.h"  // start-up records
+#include "foundation/wutil_fonts.h"  // shared fonts
 #include "foundation/wutil.h"      // init_internationnale
 #include "framework/lec_color.h"   // Initialisation_lec_color
 #include "platform/vcl/contnrs.h"  // TObjectList
@@ -24,6 +26,8 @@ void shell_startup() {
   init_internationnale();
   relation_initialization();
   kv_ini_initialization();
+  wutil_fonts_initialization();
+  unit_initialisation_initialization();
   // The undo-count slider of the preferences starts at the stored number of
   // undo steps: undo steps are recorded only while its position is not 0.
   trec_pref.scroll_nb_annuler.Position = trec_pref.int_nombre_d_annuler;
@@ -33,5 +37,7 @@ void shell_startup() {
 
 void shell_shutdown() {
   wmain_finalization();
+  unit_initialisation_finalization();
+  wutil_fonts_finalization();
   kv_ini_finalization();
 }

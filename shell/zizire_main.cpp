@@ -11,6 +11,8 @@
 
 #include "platform/codecs/gdiplus_files.h"
 #include "platform/gdi/gdi.h"
+#include "platform/win/controls.h"
+#include "platform/win/cursors.h"
 #include "platform/win/win.h"
 #include "shell/app_zizire.h"
 
@@ -53,6 +55,8 @@ int main(int argc, char** argv) {
 
   shell_startup();
   platform::register_codecs_with_gdiplus();
+  platform::register_standard_control_classes();
+  platform::install_cursor_loader();
   int exit_code = 0;
   {
     TApp_zizire app;

@@ -302,7 +302,7 @@ TEST_F(WinTest, SetCursorMessageUsesTheClassCursorReplacedAtRunTime) {
   ASSERT_NE(cross, nullptr);
   EXPECT_NE(arrow, cross);
   EXPECT_EQ(LoadCursorA(nullptr, IDC_ARROW), arrow);
-  EXPECT_EQ(LoadCursorA(nullptr, "CURSOR_MOVEFINE"), nullptr);  // resources come later
+  EXPECT_EQ(LoadCursorA(nullptr, "PAS_DE_TEL_CURSEUR"), nullptr);  // a missing name gives a null handle
   platform::mouse_move(10, 10);
   run_until_idle();
   EXPECT_EQ(GetCursor(), arrow);

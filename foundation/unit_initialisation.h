@@ -1,0 +1,222 @@
+#pragma once
+// Unit_initialisation: the first values of the records that a dozen dialogs
+// keep between openings (the values the user sees the first time a dialog
+// opens in a run; confirming a dialog overwrites its record; nothing is
+// saved between runs), and the pictures that the drawing window's context
+// menus, magic box, undo menu and selection menus put beside their items.
+//
+// Booleans of these transfer records are 32-bit, true = -1. Fields keep the
+// dialogs' control order.
+
+#include <cstdint>  // int32_t, uint32_t
+
+#include "platform/base/types.h"   // HBITMAP, LongBool
+#include "platform/vcl/forward.h"  // TStringList
+
+// New bitmap of a given size (TDialogue_create_sized_image).
+struct TRecord_Tranfert_taille_de_l_image {
+  LongBool bool_pixel = -1;
+  LongBool bool_millimetre = 0;
+  std::int32_t nombre_de_point_par_pouce = 300;
+  std::int32_t rec_Longeur = 200;
+  std::int32_t rec_Largeur = 200;
+  LongBool bool_afficher_la_bordure = 0;
+  LongBool bool_en_forme_d_alveole = 0;
+  std::int32_t edit_taille_de_la_bordure = 5;
+  LongBool check_qui_sestompe = 0;
+  LongBool check_qui_sinverse = 0;
+  std::uint32_t color_fond_bitmap = 0xFFFFFF;
+  std::uint32_t color_bordure_bitmap = 0;
+};
+
+// Soften edges (T_Dial_Adoucir_Les_Bords): search distances, two radio
+// buttons, two check boxes.
+struct TRec_adoucir_les_bords {
+  std::int32_t distance_horizontale = 10;
+  std::int32_t distance_verticale = 10;
+  LongBool radio_proportion_de_la_distance = -1;
+  LongBool radio_moduler_par_la_lumiere = 0;
+  LongBool check_adoucir_aussi_les_bords = 0;
+  LongBool check_effet_inverse = 0;
+};
+
+// Cut into slices (Tnumber_of_decoupation).
+struct TRec_DECOUPER_EN_TRANCHE {
+  std::int32_t number_of_tranche = 3;
+  LongBool bool_vertical = -1;
+  LongBool options[4] = {0, 0, 0, 0};  // the dialog's other four switches
+};
+
+// Chequerboard (TDamierDialog).
+struct Trec_damier {
+  std::int32_t hori = 5;
+  std::int32_t verti = 4;
+  LongBool gradian_gray = 0;
+  LongBool sprectrometrique = 0;
+  LongBool Afficher_la_bordure = -1;
+  LongBool Bordure_en_XOR = 0;
+  LongBool Orientation_vers_l_eclair = -1;
+  std::uint32_t couleur_une = 0x000000;
+  std::uint32_t couleur_deux = 0xFFFFFF;
+};
+
+// Cards on a page (T_dial_record_taille_predefinies); lengths in tenths of
+// a millimetre.
+struct TRecord_des_format_de_type_de_carte {
+  LongBool Carte_bancaire_85_6_mm_x_55_mm = -1;
+  LongBool Format_CD_Rom_125_mm = 0;
+  LongBool Livre_de_CD_120_mm = 0;
+  LongBool Boitier_DVD_125_x_175_mm = 0;
+  LongBool Enveloppe_Format_DL_210_x_99_mm = 0;
+  LongBool Petite_enveloppe_Format_A6_148_x_105_mm = 0;
+  LongBool Carte_de_visite_USA_89_x_51_mm = 0;
+  LongBool Carte_de_visite_Format_Yong_91_x_55_mm = 0;
+  LongBool Carte_a_jouer_Format_56_x_87_mm = 0;
+  LongBool Demander_un_format_libre = 0;
+  std::int32_t int_nombre_horizontal = 2;
+  std::int32_t int_nombre_vertical = 5;
+  std::int32_t int_espace_horizontal = 0;
+  std::int32_t int_espace_vertical = 0;
+  std::int32_t int_epaisseur_de_filet = 1;
+  LongBool check_colorier_les_carte = 0;
+  LongBool check_arrondis = 0;
+  LongBool check_afficher_les_etoiles = 0;
+  LongBool check_ajouter_un_interstice = 0;
+  LongBool check_determiner_un_nombre_de_carte = 0;
+  std::int32_t int_nombre_de_carte = 1;
+  std::int32_t int_libre_en_x = 0;
+  std::int32_t int_libre_en_y = 0;
+  std::int32_t espace_interstice = 20;
+  std::int32_t int_rayon = 50;
+  std::uint32_t couleur_du_filet = 0;
+  std::uint32_t couleur_du_fond = 0xC0C0C0;
+};
+
+// Adjust to a resolution (Tajustement).
+struct TRecord_ajustement_resolution {
+  std::int32_t int_resolution_ppp = 72;
+};
+
+// Open several JPEG files (Tdial_ouvrir_des_jpeg).
+struct Trecord_ouvrir_des_jpeg {
+  LongBool radio_sur_la_planche = 0;
+  LongBool radio_sur_a_la_queue_le_le = 0;
+  LongBool radio_comme_des_miniatures = -1;
+  LongBool radio_comme_une_mosaique = 0;
+  std::int32_t en_centimetre = 12;
+  std::int32_t en_millimetre = 0;
+  std::int32_t largeur_des_goulottes_horizontales = 5;
+  std::int32_t hauteur_des_goulottes_verticales = 5;
+};
+
+// Extend by a right angle (TDial_prolonger_par_un_angle_droit).
+struct TRec_prolonger_par_un_angle_droit {
+  std::int32_t longueur = 0;                             // tenths of a millimetre
+  LongBool radio_sens_horaire = -1;
+  LongBool radio_sens_anti_horaire = 0;
+  LongBool radio_repeter_un_certain_nombre_de_fois = 0;
+  std::int32_t nombre_de_fois = 10;
+  std::int32_t facteur = 10;                             // percent
+  char angulary[12] = {};                                // the angle shown, 11 characters
+};
+
+// Mosaic of images (TDialog_Mosaique).
+struct TRecord_Mosaique {
+  std::int32_t numeric_nombre_d_image = 5;
+  std::int32_t numeric_largeur_horizontale = 320;
+  std::int32_t numeric_hauteur_verticale = 200;
+  LongBool check_Proportionnelle = 0;
+  LongBool check_Avec_un_seul_coeur = 0;
+};
+
+// Precise rotation (Tdial_Effectuer_une_rotation_precisement).
+struct TRec_rotation_precise {
+  LongBool check_degre = -1;
+  std::int32_t degres = 0;
+  std::int32_t minutes = 0;
+  std::int32_t secondes = 0;
+  LongBool check_grade = 0;
+  std::int32_t grades = 0;
+  std::int32_t centiemes = 0;
+};
+
+// Move a point (TDialog_deplacer_un_point), tenths of a millimetre.
+struct TRec_deplacer_un_point {
+  LongBool check_decalage = -1;
+  std::int32_t decalage_x = 0;
+  std::int32_t decalage_y = 0;
+  LongBool check_positionner = 0;
+  std::int32_t position_x = 0;
+  std::int32_t position_y = 0;
+};
+
+// HTML canvas export (TDial_Parametre_du_Canvas). list_fichier is created
+// at start-up and owned by this unit.
+struct TRec_transfert_Parametre_du_Canvas {
+  std::int32_t x = 320;
+  std::int32_t y = 200;
+  std::int32_t b = 2;
+  TStringList* list_fichier = nullptr;
+  std::int32_t index_fichier_selectionner = 0;
+  std::uint32_t color_border = 0xFF0000;
+  std::uint32_t color_background = 0xFFFFFF;
+};
+
+// Screen capture of the drawing window: six integers and a file name.
+struct TRec_capture_ecran {
+  std::int32_t largeur = 320;
+  std::int32_t hauteur = 200;
+  LongBool options[4] = {-1, 0, 0, 0};
+  char nom_de_fichier[1025] = {};
+};
+
+// Two integers (1, 1): the magic box's image division, Modifier_Repartir and
+// the squared-image effect of the bitmap tool window.
+struct TRec_deux_entiers {
+  std::int32_t un = 1;
+  std::int32_t deux = 1;
+};
+
+extern TRecord_Tranfert_taille_de_l_image rec_taille_de_l_image;
+extern std::int32_t rec_nombre_d_interpolations;  // T_Inter_Count_Dialog, 10
+extern TRec_adoucir_les_bords rec_adoucir_les_bords;
+extern TRec_DECOUPER_EN_TRANCHE rec_decouper_en_tranche;
+extern Trec_damier rec_damier;
+extern TRecord_des_format_de_type_de_carte rec_format_de_carte;
+extern TRecord_ajustement_resolution rec_ajustement_resolution;
+extern Trecord_ouvrir_des_jpeg rec_ouvrir_des_jpeg;
+extern TRec_prolonger_par_un_angle_droit rec_prolonger_par_un_angle_droit;
+extern TRecord_Mosaique rec_mosaique;
+extern TRec_rotation_precise rec_rotation_precise;
+extern TRec_deplacer_un_point rec_deplacer_un_point;
+extern TRec_transfert_Parametre_du_Canvas rec_parametre_du_canvas;
+extern TRec_capture_ecran rec_capture_ecran;
+extern TRec_deux_entiers rec_diviser_une_image;
+extern TRec_deux_entiers rec_modifier_repartir;
+extern TRec_deux_entiers rec_image_au_carre;
+extern LongBool Revenir_sur_la_commande_nouveau;
+
+// The shared menu pictures, loaded at start-up; a picture that cannot be
+// loaded stays null. Each handle is the program's own copy: users sharing a
+// resource hold separate handles.
+inline constexpr int kNbBitmapsMenuContextuel = 20;
+inline constexpr int kNbBitmapsBoiteMagique = 11;
+inline constexpr int kNbBitmapsAnnuler = 2;
+inline constexpr int kNbBitmapsSelection = 4;
+// Right-button menu of the drawing window: 6000, 6010, 6002, 6012, 6001,
+// 6011, 6003, 6013, 6005, 6015, 6004, 6014, 10018, 9761, 9758, 9332, 9333,
+// 9760, 10995, 9805.
+extern HBITMAP bitmaps_menu_contextuel[kNbBitmapsMenuContextuel];
+// Magic box: 7998, 7999, 9512, "ROTATED" (three handles), 9486,
+// "ROTATED_LEFT", "ROTATED_RIGHT", 10022, 10037.
+extern HBITMAP bitmaps_boite_magique[kNbBitmapsBoiteMagique];
+// Undo menu: 9340, 9339.
+extern HBITMAP bitmaps_menu_annuler[kNbBitmapsAnnuler];
+// Menus refreshed when the selection changes: 9724, 9725, 9723, 9380.
+extern HBITMAP bitmaps_menu_selection[kNbBitmapsSelection];
+
+// Start-up: gives every record its first value, creates the canvas
+// record's file list and loads the menu pictures.
+void unit_initialisation_initialization();
+// Shut-down: deletes every loaded picture and the file list.
+void unit_initialisation_finalization();

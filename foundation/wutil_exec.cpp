@@ -1,0 +1,181 @@
+#include "foundation/wutil_exec.h"
+
+#include <exception>
+
+#include "foundation/wutil_files.h"  // file_existe, Generer_un_nom_de_fichier_temporaire
+#include "platform/codecs/pngimage.h"  // TNGBitmap
+#include "platform/system/command_mapper.h"  // outside_tool_available
+#include "platform/system/files.h"           // MoveFileExA
+#include "platform/system/handles.h"
+#include "platform/system/process.h"
+#include "platform/system/registry.h"
+#include "platform/vcl/graphics.h"
+#include "platform/win/win.h"  // cursors, SetClassLongPtrA
+#include "shell/trec_pref.h"    // trec_pref
+#include "view/disque_window.h"  // Disque_window
+
+namespace {
+
+std::string dernier_message_webp;
+
+constexpr DWORD kStillRunning = 259;  // STILL_ACTIVE
+
+// The shared cursor shown on the drawing window while an outside program
+// runs; the system's wait cursor when the program's own is not available.
+HCURSOR no_move_cursor() {
+  static HCURSOR cursor = nullptr;
+  if (cursor == nullptr) cursor = LoadCursorA(nullptr, "NO_MOVE_CURSOR");
+  if (cursor == nullptr) cursor = LoadCursorA(nullptr, IDC_WAIT);
+  return cursor;
+}
+
+HWND drawing_window() { return Disque_window != nullptr ? Disque_window->hwindow : nullptr; }
+
+// Starts the program and waits; the exit code, or -1 when it did not start.
+long long run_and_wait(const char* program, const char* parameters, std::uint16_t show, bool swap_cursor) {
+  HWND window = swap_cursor ? drawing_window() : nullptr;
+  ULONG_PTR previous = 0;
+  if (window != nullptr) {
+    previous = SetClassLongPtrA(window, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(no_move_cursor()));
+  }
+  SHELLEXECUTEINFOA info;
+  info.fMask = SEE_MASK_NOCLOSEPROCESS;
+  info.lpVerb = "open";
+  info.lpFile = program;
+  info.lpParameters = parameters;
+  info.nShow = show;
+  long long result = -1;
+  if (program != nullptr && ShellExecuteExA(&info) && info.hProcess != nullptr) {
+    WaitForSingleObject(info.hProcess, INFINITE);
+    DWORD code = kStillRunning;
+    if (GetExitCodeProcess(info.hProcess, &code)) result = code;
+    CloseHandle(info.hProcess);
+  }
+  if (window != nullptr) SetClassLongPtrA(window, GCLP_HCURSOR, static_cast<LONG_PTR>(previous));
+  return result;
+}
+
+std::string quoted(const std::string& path) { return "\"" + path + "\""; }
+
+bool open_command_key(const char* key) {
+  HKEY handle = nullptr;
+  if (RegOpenKeyExA(HKEY_CLASSES_ROOT, key, 0, KEY_READ, &handle) != ERROR_SUCCESS) return false;
+  char value[1024] = {};
+  DWORD size = sizeof(value);
+  DWORD type = 0;
+  const LSTATUS status = RegQueryValueExA(handle, nullptr, nullptr, &type, reinterpret_cast<LPBYTE>(value), &size);
+  RegCloseKey(handle);
+  return status == ERROR_SUCCESS;
+}
+
+}  // namespace
+
+void ExecuteWait(const std::string& program, const std::string& parameters, std::uint16_t show) {
+  run_and_wait(program.c_str(), parameters.c_str(), show, trec_pref.bool_check_afficher_le_curseur_d_attente != 0);
+}
+
+void ExecuteWait_pchar(const char* program, const char* parameters, std::uint16_t show) {
+  run_and_wait(program, parameters, show, true);
+}
+
+std::string Dernier_message_webp() { return dernier_message_webp; }
+
+bool Importer_une_bitmap_au_formay_webP(const std::string& path, TBitmap*& bitmap, bool& error) {
+  dernier_message_webp.clear();
+  if (!file_existe(path)) {
+    dernier_message_webp = "Le fichier " + path + " n'existe pas.";
+    return false;
+  }
+  const std::string png = Generer_un_nom_de_fichier_temporaire(".png");
+  const std::string tool = get_start_repertoire() + "bin\\dwebp.exe";
+  if (!platform::outside_tool_available(tool.c_str())) {
+    dernier_message_webp = "Le décodeur WebP dwebp est introuvable : installez le paquet webp.";
+    error = true;
+    return false;
+  }
+  const std::string parameters = quoted(path) + " -o " + quoted(png);
+  run_and_wait(tool.c_str(), parameters.c_str(), 0 /* hidden */, true);
+  if (!file_existe(png)) {
+    dernier_message_webp = "Le décodeur WebP n'a pas pu lire " + path + ".";
+    error = true;
+    return false;
+  }
+  TNGBitmap picture;
+  picture.LoadFromFile(png);
+  file_erase(png);
+  if (picture.une_erreur_est_soulever) {
+    dernier_message_webp = "L'image décodée de " + path + " est illisible.";
+    error = true;
+    return false;
+  }
+  try {
+    auto* copy = new TBitmap();
+    copy->Assign(&picture);
+    bitmap = copy;
+  } catch (const std::exception&) {
+    dernier_message_webp = "Mémoire insuffisante pour l'image " + path + ".";
+    error = true;
+    return false;
+  }
+  error = false;
+  return true;
+}
+
+bool Exporter_une_bitmap_au_formay_webP(const std::string& destination, TBitmap* bitmap, bool& error) {
+  error = false;
+  dernier_message_webp.clear();
+  HCURSOR previous = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+  const std::string tool = get_start_repertoire() + "bin\\cwebp.exe";
+  std::string png;
+  try {
+    if (bitmap == nullptr || bitmap->Empty()) {
+      dernier_message_webp = "Il n'y a pas d'image à enregistrer.";
+      error = true;
+    } else if (!platform::outside_tool_available(tool.c_str())) {
+      dernier_message_webp = "L'encodeur WebP cwebp est introuvable : installez le paquet webp.";
+      error = true;
+    } else {
+      png = Generer_un_nom_de_fichier_temporaire(".png");
+      TNGBitmap picture;
+      picture.Assign(bitmap);
+      picture.SaveToFile(png);
+      // The encoder writes a temporary file that then replaces the
+      // destination: a failed encoding leaves the user's old file whole, and
+      // a file left from before is never taken for the encoder's output.
+      const std::string webp = Generer_un_nom_de_fichier_temporaire(".webp");
+      const std::string parameters = "-q 100 " + quoted(png) + " -o " + quoted(webp);
+      const long long code = run_and_wait(tool.c_str(), parameters.c_str(), 0 /* hidden */,
+                                          trec_pref.bool_check_afficher_le_curseur_d_attente != 0);
+      if (code != 0 || !file_existe(webp) ||
+          !MoveFileExA(webp.c_str(), destination.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED)) {
+        file_erase(webp);
+        dernier_message_webp = "L'encodeur WebP n'a pas pu écrire " + destination + ".";
+        error = true;
+      }
+    }
+  } catch (const std::exception&) {
+    dernier_message_webp = "L'image n'a pas pu être préparée pour " + destination + ".";
+    error = true;
+  }
+  if (!png.empty()) file_erase(png);
+  SetCursor(previous);
+  return !error;
+}
+
+bool Krita_is_available() {
+  return open_command_key("krita.document\\shell\\open\\command") ||
+         open_command_key("Applications\\krita.exe\\shell\\open\\command");
+}
+
+bool Gimp_is_available() {
+  return open_command_key("GIMP-2.8-xcf\\shell\\open\\command") ||
+         open_command_key("GIMP2.alpha\\shell\\open\\command");
+}
+
+bool Gimp_exe_is_available() { return file_existe("C:\\Program Files (x86)\\GIMP 2\\bin\\gimp-2.10.exe"); }
+
+bool RawTherapee_is_available() { return open_command_key("Directory\\shell\\Browse with RawTherapee\\command"); }
+
+bool Paint_shop_pro_5_is_available() { return open_command_key("PSP5.Image\\shell\\Open\\command"); }
+
+bool Paint_shop_Xe4_is_available() { return open_command_key("PaintShopProX4.Psp\\shell\\Open\\command"); }

@@ -1,0 +1,44 @@
+#pragma once
+// wutil: outside programs and WebP files. Outside programs are started
+// through the shell's "open" verb and waited for; WebP pictures are decoded
+// and encoded by the outside tools dwebp and cwebp (the program's "bin"
+// folder first, then the PATH), exchanging PNG files through the temporary
+// folder. Arguments reach the tools as an argument vector, never a shell.
+//
+// The waits block the calling (user-interface) thread until the program ends.
+
+#include <cstdint>  // uint16_t
+#include <string>
+
+#include "platform/vcl/forward.h"  // TBitmap
+
+// Starts the program with the parameters and waits for it without a time
+// limit. While it runs, the drawing window's class cursor is the shared
+// "no move" cursor: for ExecuteWait only when the preference "Afficher le
+// curseur d'attente" is on, for ExecuteWait_pchar always. A program that
+// cannot be started is not reported.
+void ExecuteWait(const std::string& program, const std::string& parameters, std::uint16_t show);
+void ExecuteWait_pchar(const char* program, const char* parameters, std::uint16_t show);
+
+// Decodes the WebP file into a new bitmap handed to the caller (who frees
+// it). False with error untouched when the file does not exist; false with
+// error set when dwebp is missing, produced nothing, or its PNG cannot be
+// read; true with error cleared on success.
+bool Importer_une_bitmap_au_formay_webP(const std::string& path, TBitmap*& bitmap, bool& error);
+// Encodes the bitmap at quality 100 into the destination. The bitmap goes to
+// cwebp as a temporary PNG (Debian's cwebp reads no BMP). The result is true
+// and error clear only when cwebp exists, ends successfully and wrote the
+// destination; otherwise false with error set.
+bool Exporter_une_bitmap_au_formay_webP(const std::string& destination, TBitmap* bitmap, bool& error);
+// Why the last WebP import or export failed, in words for the user ("" after
+// a success); the callers show it with their own failure report.
+std::string Dernier_message_webp();
+
+// Outside image editors registered under HKEY_CLASSES_ROOT (their "open"
+// command key has a default value).
+bool Krita_is_available();
+bool Gimp_is_available();
+bool Gimp_exe_is_available();  // "C:\Program Files (x86)\GIMP 2\bin\gimp-2.10.exe" exists
+bool RawTherapee_is_available();
+bool Paint_shop_pro_5_is_available();
+bool Paint_shop_Xe4_is_available();

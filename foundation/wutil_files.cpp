@@ -1,0 +1,279 @@
+#include "foundation/wutil_files.h"
+
+#include <cstring>  // strlen, strstr, strchr, strrchr
+#include <vector>
+
+#include "foundation/wutil.h"  // Alea
+#include "platform/system/files.h"
+#include "platform/system/handles.h"  // CloseHandle
+#include "platform/system/paths.h"    // GetModuleFileNameA, SHGetSpecialFolderPathA
+
+namespace {
+
+constexpr std::size_t kPathBuffer = 1025;
+constexpr DWORD kCopyBlock = 100000;
+
+std::string upper_ascii(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+std::string exe_folder() {
+  char path[kPathBuffer] = {};
+  const DWORD n = GetModuleFileNameA(nullptr, path, static_cast<DWORD>(sizeof(path)));
+  if (n == 0) return {};
+  const std::string full(path);
+  const std::size_t slash = full.rfind('\\');
+  return slash == std::string::npos ? std::string() : full.substr(0, slash + 1);
+}
+
+void copy_out(char* buffer, const std::string& text) {
+  if (buffer == nullptr) return;
+  const std::size_t n = text.size() < kPathBuffer - 1 ? text.size() : kPathBuffer - 1;
+  std::memcpy(buffer, text.data(), n);
+  buffer[n] = '\0';
+}
+
+HANDLE open_existing(const char* name, DWORD access, DWORD share) {
+  if (name == nullptr || *name == '\0') return INVALID_HANDLE_VALUE;
+  return CreateFileA(name, access, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+bool is_folder(const std::string& path) {
+  const DWORD attributes = GetFileAttributesA(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+}  // namespace
+
+// ---- program folder and special folders ---------------------------------------------
+
+void get_exe_path(char* buffer) { copy_out(buffer, exe_folder()); }
+std::string get_exe_path() { return exe_folder(); }
+void get_start_directory(char* buffer) { copy_out(buffer, exe_folder()); }
+std::string get_start_repertoire() { return exe_folder(); }
+
+bool Get_dir_appli(char* buffer) {
+  const std::string folder = exe_folder();
+  if (folder.empty()) return false;
+  copy_out(buffer, folder);
+  return true;
+}
+
+std::string SpecialFolder(int csidl) {
+  char path[MAX_PATH] = {};
+  if (!SHGetSpecialFolderPathA(nullptr, path, csidl, FALSE)) return {};
+  return path;
+}
+
+std::string Get_Application_data_path() { return SpecialFolder(CSIDL_APPDATA); }
+
+std::string Generer_un_nom_de_fichier_temporaire(const std::string& extension) {
+  const std::string folder = std::string(kDossierDeDonnees) + "\\temporaire";
+  Verif_et_creer_repertoire(folder.c_str());
+  std::string name = folder + "\\Image_";
+  for (int i = 0; i < 8; ++i) name += Alea();
+  return name + extension;
+}
+
+// ---- extensions -------------------------------------------------------------------------
+
+bool comparer_ext(const std::string& path, const std::string& extension) {
+  const std::size_t slash = path.rfind('\\');
+  const std::size_t name_start = slash == std::string::npos ? 0 : slash + 1;
+  const std::size_t point = path.rfind('.');
+  if (point == std::string::npos || point < name_start) return false;
+  return path.compare(point, std::string::npos, extension) == 0;
+}
+
+void verifier_ext(std::string& path, const std::string& extension) {
+  if (path.find(extension) != std::string::npos) return;
+  if (path.find(upper_ascii(extension)) != std::string::npos) return;
+  const std::size_t point = path.find('.');
+  if (point != std::string::npos) path.resize(point);
+  path += extension;
+}
+
+void verifier_ext(char* path, const char* extension) {
+  if (path == nullptr || extension == nullptr) return;
+  std::string text(path);
+  verifier_ext(text, std::string(extension));
+  copy_out(path, text);
+}
+
+void plaquer_extention(std::string& path, const std::string& extension) {
+  const std::size_t point = path.find('.');
+  if (point == std::string::npos) return;
+  path.resize(point);
+  path += extension;
+}
+
+void plaquer_extention(char* path, const char* extension) {
+  if (path == nullptr || extension == nullptr) return;
+  std::string text(path);
+  plaquer_extention(text, std::string(extension));
+  copy_out(path, text);
+}
+
+void verifier_prelude(char* path, const char* suffix, const char* extension) {
+  if (path == nullptr) return;
+  const std::string text(path);
+  const std::size_t slash = text.rfind('\\');
+  const std::string folder = slash == std::string::npos ? std::string() : text.substr(0, slash);
+  const std::string name = slash == std::string::npos ? text : text.substr(slash + 1);
+  const std::size_t point = name.find('.');
+  if (point == std::string::npos) return;
+  // A bare file name stays bare: no backslash is put in front of it.
+  std::string result = slash == std::string::npos ? std::string() : folder + "\\";
+  result += name.substr(0, point) + "_" + (suffix != nullptr ? suffix : "");
+  verifier_ext(result, std::string(extension != nullptr ? extension : ""));
+  copy_out(path, result);
+}
+
+// ---- files and folders --------------------------------------------------------------------
+
+bool file_existe(const char* name) {
+  if (name == nullptr || *name == '\0') return false;
+  const DWORD attributes = GetFileAttributesA(name);
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+bool file_existe(const std::string& name) { return file_existe(name.c_str()); }
+
+std::int64_t file_size(const char* name) {
+  HANDLE file = open_existing(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
+  if (file == INVALID_HANDLE_VALUE) return -1;
+  LARGE_INTEGER size{};
+  const BOOL ok = GetFileSizeEx(file, &size);
+  CloseHandle(file);
+  return ok ? static_cast<std::int64_t>(size.QuadPart) : -1;
+}
+std::int64_t file_size(const std::string& name) { return file_size(name.c_str()); }
+std::int64_t get_file_size(const char* name) { return file_size(name); }
+std::int64_t get_file_size(const std::string& name) { return file_size(name.c_str()); }
+
+void file_erase(const char* name) {
+  if (name != nullptr && *name != '\0') DeleteFileA(name);
+}
+void file_erase(const std::string& name) { file_erase(name.c_str()); }
+
+void file_rename(const char* old_name, const char* new_name) {
+  if (old_name == nullptr || new_name == nullptr) return;
+  MoveFileA(old_name, new_name);
+}
+
+bool File_Copy(const char* source, const char* destination) {
+  HANDLE in = open_existing(source, GENERIC_READ, FILE_SHARE_READ);
+  if (in == INVALID_HANDLE_VALUE) return false;
+  if (destination == nullptr || *destination == '\0') {
+    CloseHandle(in);
+    return false;
+  }
+  HANDLE out = CreateFileA(destination, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (out == INVALID_HANDLE_VALUE) {
+    CloseHandle(in);
+    return false;
+  }
+  std::vector<unsigned char> block(kCopyBlock);
+  bool ok = false;
+  for (;;) {
+    DWORD read = 0;
+    if (!ReadFile(in, block.data(), kCopyBlock, &read, nullptr)) break;
+    if (read == 0) {
+      ok = true;
+      break;
+    }
+    DWORD written = 0;
+    if (!WriteFile(out, block.data(), read, &written, nullptr) || written < read) break;
+  }
+  CloseHandle(in);
+  CloseHandle(out);
+  return ok;
+}
+
+std::int32_t Compter_le_nb_anti_slash(const char* text) {
+  std::int32_t n = 0;
+  if (text == nullptr) return 0;
+  for (; *text != '\0'; ++text) {
+    if (*text == '\\') ++n;
+  }
+  return n;
+}
+
+void Verif_et_creer_repertoire(const char* folder) {
+  if (folder == nullptr || *folder == '\0') return;
+  std::string path(folder);
+  if (path.size() > 299) path.resize(299);
+  while (path.size() > 1 && path.back() == '\\') path.pop_back();
+  if (Compter_le_nb_anti_slash(path.c_str()) > 1) {
+    const std::size_t slash = path.rfind('\\');
+    Verif_et_creer_repertoire(path.substr(0, slash).c_str());
+  }
+  // "c:" alone is a drive, not a folder to make.
+  if (path.size() == 2 && path[1] == ':') return;
+  if (!is_folder(path)) CreateDirectoryA(path.c_str(), nullptr);
+}
+
+bool VerifierSiFichierEstOuvert(const char* name) {
+  if (!file_existe(name)) return false;
+  HANDLE file = open_existing(name, GENERIC_READ | GENERIC_WRITE, 0);
+  if (file == INVALID_HANDLE_VALUE) return true;
+  CloseHandle(file);
+  return false;
+}
+
+std::string Lecture_de_ce_fichier_txt(const char* name) {
+  HANDLE file = open_existing(name, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
+  if (file == INVALID_HANDLE_VALUE) return {};
+  std::string text;
+  std::vector<char> block(65536);
+  for (;;) {
+    DWORD read = 0;
+    if (!ReadFile(file, block.data(), static_cast<DWORD>(block.size()), &read, nullptr) || read == 0) break;
+    text.append(block.data(), read);
+  }
+  CloseHandle(file);
+  return text;
+}
+
+bool Is_drive_removable(char letter) {
+  const std::string root = std::string(1, letter) + ":\\";
+  return is_folder(root) && GetDriveTypeA(root.c_str()) == DRIVE_REMOVABLE;
+}
+
+bool Is_drive_fixed(char letter) {
+  const std::string root = std::string(1, letter) + ":\\";
+  return GetDriveTypeA(root.c_str()) == DRIVE_FIXED;
+}
+
+// ---- audio files -----------------------------------------------------------------------------
+
+bool is_un_fichier_audio(const char* name) {
+  if (name == nullptr) return false;
+  for (const char* extension : {".mp3", ".wma", ".wav"}) {
+    if (std::strstr(name, extension) != nullptr) return true;
+    if (std::strstr(name, upper_ascii(extension).c_str()) != nullptr) return true;
+  }
+  return false;
+}
+
+void Obtenir_la_duree(std::int32_t milliseconds, std::int32_t& hours, std::int32_t& minutes,
+                      std::int32_t& seconds) {
+  hours = milliseconds / 3600000;
+  const std::int32_t rest = milliseconds / 1000 - hours * 3600;
+  minutes = rest / 60;
+  seconds = rest % 60;
+}
+
+void get_duration(std::int32_t milliseconds, std::string& out, const std::string& separator) {
+  std::int32_t hours = 0;
+  std::int32_t minutes = 0;
+  std::int32_t seconds = 0;
+  Obtenir_la_duree(milliseconds, hours, minutes, seconds);
+  out.clear();
+  if (hours > 0) out = std::to_string(hours) + " heure ";
+  out += std::to_string(minutes) + separator;
+  if (seconds < 10 && seconds >= 0) out += '0';
+  out += std::to_string(seconds);
+}

@@ -1,0 +1,90 @@
+#pragma once
+// wutil: files, folders and paths. The program's folder, extension checks
+// and replacements, existence, size, erase, rename, copy, folder creation,
+// temporary names in the data folder, special folders, drive kinds, locked
+// files, whole text files and audio durations.
+//
+// Paths are in the program's Windows spelling ("c:\ProgramData\ZoridRozo\...",
+// backslashes); the platform translates them. Failures are silent: an
+// operation that fails answers its failure value and raises nothing.
+// Buffers are the caller's, 1025 characters for full paths.
+
+#include <cstdint>  // int32_t, int64_t
+#include <string>
+
+// ---- program folder and special folders ---------------------------------------------
+
+// The executable's path cut after its last backslash (trailing backslash kept).
+void get_exe_path(char* buffer);
+std::string get_exe_path();
+void get_start_directory(char* buffer);
+std::string get_start_repertoire();
+// The same; false, buffer untouched, when the path has no backslash.
+bool Get_dir_appli(char* buffer);
+// The folder of a shell special folder (CSIDL number); "" when unknown.
+std::string SpecialFolder(int csidl);
+// SpecialFolder(CSIDL_APPDATA).
+std::string Get_Application_data_path();
+// The data folder of the program and its temporary subfolder.
+inline constexpr const char* kDossierDeDonnees = "c:\\ProgramData\\ZoridRozo";
+// Creates the temporary folder when missing and returns
+// "c:\ProgramData\ZoridRozo\temporaire\Image_" + eight random capitals +
+// extension (given with its point). The file itself is not created.
+std::string Generer_un_nom_de_fichier_temporaire(const std::string& extension);
+
+// ---- extensions -------------------------------------------------------------------------
+
+// Whether the extension of the path's file name (from its last point,
+// point included) equals extension exactly, case included.
+bool comparer_ext(const std::string& path, const std::string& extension);
+// When the path contains the extension, or the extension in upper case,
+// anywhere, nothing changes; otherwise it is cut at its first point (even
+// one in a folder name) and the extension appended.
+void verifier_ext(char* path, const char* extension);
+void verifier_ext(std::string& path, const std::string& extension);
+// When the path holds a point: cut at its first point, extension appended.
+void plaquer_extention(char* path, const char* extension);
+void plaquer_extention(std::string& path, const std::string& extension);
+// When the file name holds a point: folder + "\" + the name up to its first
+// point + "_" + suffix, then verifier_ext with the extension.
+void verifier_prelude(char* path, const char* suffix, const char* extension);
+
+// ---- files and folders --------------------------------------------------------------------
+
+bool file_existe(const char* name);
+bool file_existe(const std::string& name);
+// The size in bytes (opened for reading, then the end sought); -1 when the
+// file cannot be opened.
+std::int64_t file_size(const char* name);
+std::int64_t file_size(const std::string& name);
+std::int64_t get_file_size(const char* name);
+std::int64_t get_file_size(const std::string& name);
+void file_erase(const char* name);
+void file_erase(const std::string& name);
+void file_rename(const char* old_name, const char* new_name);
+// Copies in blocks of 100000 bytes until a read returns nothing (true) or
+// a write falls short (false). False also when the source cannot be opened
+// (checked before the destination is created) or the destination cannot be
+// created.
+bool File_Copy(const char* source, const char* destination);
+// Makes the folder, its parents first (paths of more than one backslash);
+// at most 299 characters of the path are used.
+void Verif_et_creer_repertoire(const char* folder);
+std::int32_t Compter_le_nb_anti_slash(const char* text);
+// False when the file does not exist; otherwise true when it cannot be
+// opened for reading and writing (another program holds it, or it is
+// read-only).
+bool VerifierSiFichierEstOuvert(const char* name);
+// The whole file, byte for byte; "" when empty or missing.
+std::string Lecture_de_ce_fichier_txt(const char* name);
+bool Is_drive_removable(char letter);
+bool Is_drive_fixed(char letter);
+
+// ---- audio files -----------------------------------------------------------------------------
+
+// Whether the name holds ".mp3", ".wma" or ".wav", in lower or upper case.
+bool is_un_fichier_audio(const char* name);
+void Obtenir_la_duree(std::int32_t milliseconds, std::int32_t& hours, std::int32_t& minutes,
+                      std::int32_t& seconds);
+// "1 heure 2:03" for 3723000 ms with ":"; "2:05" for 125000 ms.
+void get_duration(std::int32_t milliseconds, std::string& out, const std::string& separator);

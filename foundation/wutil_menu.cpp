@@ -1,0 +1,170 @@
+#include "foundation/wutil_menu.h"
+
+#include <cstring>  // std::strchr, std::strlen
+
+#include "foundation/wutil_fonts.h"     // menu_text_font, menu_shortcut_font
+#include "foundation/wutil_gradient.h"  // dessin_bleu, Rozo_rectangle_soft
+#include "platform/gdi/gdi.h"
+#include "platform/win/menus.h"         // AppendMenuA, InsertMenuA, SetMenuItemBitmaps
+#include "shell/trec_pref.h"            // trec_pref
+
+namespace {
+
+bool pictogrammes_4k_actifs() { return trec_pref.bool_check_afficher_les_pictogrammes_pour_la_4k != 0; }
+
+bool en_image(UINT flags, const char* text) {
+  return (flags & (MF_SEPARATOR | MF_BITMAP)) == 0 && text != nullptr && pictogrammes_4k_actifs();
+}
+
+SIZE mesure(HDC dc, HFONT font, const std::string& text) {
+  HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+  SIZE size{};
+  GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  if (old) SelectObject(dc, old);
+  return size;
+}
+
+BITMAP infos(HBITMAP bitmap) {
+  BITMAP b{};
+  if (bitmap == nullptr || GetObject(bitmap, sizeof b, &b) == 0) b = BITMAP{};
+  return b;
+}
+
+}  // namespace
+
+namespace wutil {
+
+BOOL Appendmenu(HMENU menu, UINT flags, UINT_PTR id, const char* text) {
+  if (!en_image(flags, text)) return AppendMenuA(menu, flags, id, text);
+  HBITMAP picture = Get_a_menu_bitmap(text);
+  return AppendMenuA(menu, flags | MF_BITMAP, id, reinterpret_cast<LPCSTR>(picture));
+}
+
+BOOL InsertMenu(HMENU menu, UINT position, UINT flags, UINT_PTR id, const char* text) {
+  if (!en_image(flags, text)) return InsertMenuA(menu, position, flags, id, text);
+  HBITMAP picture = Get_a_menu_bitmap(text);
+  return InsertMenuA(menu, position, flags | MF_BITMAP, id, reinterpret_cast<LPCSTR>(picture));
+}
+
+BOOL SetMenuItemBitmaps(HMENU menu, UINT position, UINT flags, HBITMAP unchecked, HBITMAP checked) {
+  if (trec_pref.bool_afficher_les_bitmaps_dans_les_menus == 0) return FALSE;
+  return ::SetMenuItemBitmaps(menu, position, flags, Get_a_bitmap_resize_for_4nk(3, unchecked),
+                              Get_a_bitmap_resize_for_4nk(3, checked));
+}
+
+}  // namespace wutil
+
+namespace {
+std::string avec_raccourci(const char* text, const char* shortcut) {
+  std::string s = text ? text : "";
+  s += '\t';
+  if (shortcut) s += shortcut;
+  return s;
+}
+}  // namespace
+
+BOOL Appendmenu_ctrl(HMENU menu, UINT_PTR id, const char* text, const char* shortcut) {
+  const std::string s = avec_raccourci(text, shortcut);
+  return wutil::Appendmenu(menu, 0, id, s.c_str());
+}
+
+BOOL Insertmenu_ctrl(HMENU menu, UINT position, UINT flags, UINT_PTR id, const char* text, const char* shortcut) {
+  const std::string s = avec_raccourci(text, shortcut);
+  return wutil::InsertMenu(menu, position, flags, id, s.c_str());
+}
+
+void Supprimer_les_esperluettes(const char* text, std::string& nettoye, bool& tabulation) {
+  nettoye.clear();
+  tabulation = false;
+  if (text == nullptr) return;
+  for (const char* p = text; *p; ++p) {
+    if (*p == '\t') {
+      tabulation = true;
+      break;
+    }
+    if (*p == '&') {
+      // "&&" shows one "&"; a single "&" only marks the mnemonic.
+      if (p[1] == '&') {
+        nettoye += '&';
+        ++p;
+      }
+      continue;
+    }
+    nettoye += *p;
+  }
+}
+
+HBITMAP Get_a_menu_bitmap(const char* text) {
+  if (text == nullptr) return nullptr;
+  std::string nettoye;
+  bool tabulation = false;
+  Supprimer_les_esperluettes(text, nettoye, tabulation);
+  std::string raccourci;
+  if (tabulation) raccourci = std::strchr(text, '\t') + 1;
+
+  HDC ecran = GetDC(nullptr);
+  const SIZE texte = mesure(ecran, menu_text_font, nettoye);
+  const int w = texte.cx, h = texte.cy;
+  const int s = tabulation ? mesure(ecran, menu_shortcut_font, raccourci).cx : 0;
+  HBITMAP bitmap = CreateCompatibleBitmap(ecran, w + s + 8, h > 0 ? h : 1);
+  HDC dc = CreateCompatibleDC(ecran);
+  ReleaseDC(nullptr, ecran);
+  if (bitmap == nullptr || dc == nullptr) {
+    if (dc) DeleteDC(dc);
+    return bitmap;
+  }
+  HGDIOBJ old_bitmap = SelectObject(dc, bitmap);
+
+  const bool zorid = trec_pref.bool_Options_a_zorid_cochers_par_default != 0;
+  const bool varlen = trec_pref.bool_Options_a_varlen_cochers_par_default != 0;
+  const RECT fond{-1, -1, w + s + 8, h};
+  if (zorid) {
+    dessin_bleu(dc, fond, 1.0, 0xFDE6CF);
+  } else if (varlen) {
+    // The memory context's own white brush and black pen.
+    Rectangle(dc, -1, -1, w + s + 9, h + 1);
+  } else {
+    Rozo_rectangle_soft(dc, fond, 0x00FFFF, 0xFFFFFF);
+  }
+
+  SetBkMode(dc, TRANSPARENT);
+  HGDIOBJ old_font = menu_text_font ? SelectObject(dc, menu_text_font) : nullptr;
+  SetTextColor(dc, 0xFF0000);
+  TextOutA(dc, 0, 0, nettoye.c_str(), static_cast<int>(nettoye.size()));
+  if (tabulation) {
+    if (menu_shortcut_font) SelectObject(dc, menu_shortcut_font);
+    const SIZE r = mesure(dc, menu_shortcut_font, raccourci);
+    SetTextColor(dc, zorid ? 0x00FF00 : 0x0000FF);
+    TextOutA(dc, w + s + 8 - r.cx, 0, raccourci.c_str(), static_cast<int>(raccourci.size()));
+  }
+  if (old_font) SelectObject(dc, old_font);
+  SelectObject(dc, old_bitmap);
+  DeleteDC(dc);
+  return bitmap;
+}
+
+HBITMAP double_number_bitmap(std::int32_t facteur, HBITMAP bitmap) {
+  const BITMAP b = infos(bitmap);
+  if (facteur < 1 || b.bmWidth <= 0 || b.bmHeight <= 0) return nullptr;
+  HDC ecran = GetDC(nullptr);
+  HBITMAP grand = CreateCompatibleBitmap(ecran, b.bmWidth * facteur, b.bmHeight * facteur);
+  HDC src = CreateCompatibleDC(ecran);
+  HDC dst = CreateCompatibleDC(ecran);
+  ReleaseDC(nullptr, ecran);
+  if (grand && src && dst) {
+    HGDIOBJ old_src = SelectObject(src, bitmap);
+    HGDIOBJ old_dst = SelectObject(dst, grand);
+    SetStretchBltMode(dst, COLORONCOLOR);
+    StretchBlt(dst, 0, 0, b.bmWidth * facteur, b.bmHeight * facteur, src, 0, 0, b.bmWidth, b.bmHeight, SRCCOPY);
+    SelectObject(dst, old_dst);
+    SelectObject(src, old_src);
+  }
+  if (src) DeleteDC(src);
+  if (dst) DeleteDC(dst);
+  return grand;
+}
+
+HBITMAP Get_a_bitmap_resize_for_4nk(std::int32_t facteur, HBITMAP bitmap) {
+  if (!pictogrammes_4k_actifs() || bitmap == nullptr) return bitmap;
+  return double_number_bitmap(facteur, bitmap);
+}

@@ -1,0 +1,3 @@
+#include "model/origine_pixel.h"
+
+TPoint origine_pixel_de_la_vue{0, 0};

@@ -1,0 +1,34 @@
+#pragma once
+// Uncompressed AVI films from a list of bitmaps: one 24-bit 'DIB ' video
+// stream, every frame a key frame, with the idx1 index players need to seek.
+
+#include <string>  // file name
+
+#include "platform/base/types.h"
+#include "platform/vcl/classes.h"  // TList
+
+class TBitmap;
+
+// Posted to the window given to Write once per frame written: wParam is the
+// frame's index, lParam the last index (count - 1).
+constexpr UINT WM_AVI_PROGRESS = 0x0400 + 1002;
+
+class TAviWriter {
+ public:
+  TAviWriter() = default;
+  TAviWriter(const TAviWriter&) = delete;
+  TAviWriter& operator=(const TAviWriter&) = delete;
+
+  std::string FileName;
+  int Width = 0;        // frame size, pixels
+  int Height = 0;
+  int FrameTime = 40;   // milliseconds per image
+  bool Stretch = true;  // stretch each bitmap to the frame; false: centred on black
+  TList Bitmaps;        // TBitmap*, not owned, in film order
+
+  // Writes the film. failed becomes true (and the file is removed) when
+  // there is nothing to write, a size is not positive, a bitmap is missing
+  // or the file cannot be written.
+  void Write(HWND window, bool& failed);
+};
+using AviWriter = TAviWriter;

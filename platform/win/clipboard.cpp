@@ -1,0 +1,714 @@
+// Clipboard, global memory and dropped files.
+//
+// Index
+//   1. global memory
+//   2. text conversion for the desktop
+//   3. clipboard state, ownership and freeing
+//   4. CF_BITMAP <-> CF_DIB
+//   5. clipboard calls
+//   6. registered formats, viewer chain
+//   7. dropped files
+
+#include "platform/win/clipboard.h"
+
+#include <algorithm>  // find_if
+#include <cstring>    // memcpy
+#include <map>        // handle tables
+#include <mutex>      // one lock per table
+#include <strings.h>  // strcasecmp
+
+#include "platform/display/display.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/metafile.h"
+#include "platform/win/hooks.h"
+#include "platform/win/win.h"
+
+// ---- 1. global memory ---------------------------------------------------------------
+
+namespace {
+
+struct GlobalBlock {
+  std::vector<std::uint8_t> bytes;
+  int locks = 0;
+};
+
+std::mutex& global_mutex() {
+  static std::mutex m;
+  return m;
+}
+std::map<std::uintptr_t, GlobalBlock>& global_table() {
+  static std::map<std::uintptr_t, GlobalBlock> t;
+  return t;
+}
+// Handles carry a tag in their high bits so that a window or GDI handle
+// passed by mistake finds nothing.
+std::uintptr_t g_next_global = 0x47000000u;
+
+GlobalBlock* find_block(HGLOBAL mem) {
+  auto& t = global_table();
+  auto it = t.find(reinterpret_cast<std::uintptr_t>(mem));
+  return it == t.end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+HGLOBAL GlobalAlloc(UINT /*flags*/, std::size_t bytes) {
+  // Refuse absurd sizes instead of throwing from deep inside the caller.
+  if (bytes > (std::size_t(1) << 31)) return nullptr;
+  std::lock_guard<std::mutex> lock(global_mutex());
+  g_next_global += 8;
+  GlobalBlock b;
+  b.bytes.assign(bytes == 0 ? 1 : bytes, 0);
+  if (bytes == 0) b.bytes.clear();
+  global_table().emplace(g_next_global, std::move(b));
+  return reinterpret_cast<HGLOBAL>(g_next_global);
+}
+
+void* GlobalLock(HGLOBAL mem) {
+  std::lock_guard<std::mutex> lock(global_mutex());
+  GlobalBlock* b = find_block(mem);
+  if (!b) return nullptr;
+  ++b->locks;
+  // An empty block still answers a usable (non-null) address.
+  static std::uint8_t empty_block[1];
+  return b->bytes.empty() ? empty_block : b->bytes.data();
+}
+
+BOOL GlobalUnlock(HGLOBAL mem) {
+  std::lock_guard<std::mutex> lock(global_mutex());
+  GlobalBlock* b = find_block(mem);
+  if (!b || b->locks == 0) return FALSE;
+  --b->locks;
+  return b->locks > 0 ? TRUE : FALSE;
+}
+
+std::size_t GlobalSize(HGLOBAL mem) {
+  std::lock_guard<std::mutex> lock(global_mutex());
+  GlobalBlock* b = find_block(mem);
+  return b ? b->bytes.size() : 0;
+}
+
+HGLOBAL GlobalFree(HGLOBAL mem) {
+  std::lock_guard<std::mutex> lock(global_mutex());
+  if (global_table().erase(reinterpret_cast<std::uintptr_t>(mem)) == 0) return mem;
+  return nullptr;
+}
+
+namespace {
+
+// A copy of a block's bytes (empty for an unknown handle).
+std::vector<std::uint8_t> global_bytes(HGLOBAL mem) {
+  std::lock_guard<std::mutex> lock(global_mutex());
+  GlobalBlock* b = find_block(mem);
+  return b ? b->bytes : std::vector<std::uint8_t>{};
+}
+bool global_exists(HGLOBAL mem) {
+  std::lock_guard<std::mutex> lock(global_mutex());
+  return find_block(mem) != nullptr;
+}
+HGLOBAL global_from(const void* data, std::size_t n) {
+  HGLOBAL h = GlobalAlloc(GMEM_MOVEABLE, n);
+  if (!h) return nullptr;
+  if (n) {
+    std::memcpy(GlobalLock(h), data, n);
+    GlobalUnlock(h);
+  }
+  return h;
+}
+
+// ---- 2. text conversion for the desktop -----------------------------------------------
+
+// Windows-1252 0x80..0x9F; the holes map to themselves as C1 controls.
+const char32_t kCp1252High[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
+                                  0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+
+bool valid_utf8(const std::string& s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const int n = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
+    if (n < 0 || i + std::size_t(n) >= s.size()) return false;
+    for (int k = 1; k <= n; ++k)
+      if ((static_cast<unsigned char>(s[i + std::size_t(k)]) & 0xC0) != 0x80) return false;
+    i += std::size_t(n) + 1;
+  }
+  return true;
+}
+
+void put_utf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += char(c);
+  } else if (c < 0x800) {
+    out += char(0xC0 | (c >> 6));
+    out += char(0x80 | (c & 0x3F));
+  } else {
+    out += char(0xE0 | (c >> 12));
+    out += char(0x80 | ((c >> 6) & 0x3F));
+    out += char(0x80 | (c & 0x3F));
+  }
+}
+
+// The program keeps UTF-8 in its strings and so in CF_TEXT; text that is not
+// valid UTF-8 came from an old ANSI source and is read as Windows-1252.
+std::string text_for_desktop(const std::string& bytes) {
+  if (valid_utf8(bytes)) return bytes;
+  std::string out;
+  for (unsigned char c : bytes) {
+    if (c < 0x80) out += char(c);
+    else if (c < 0xA0) put_utf8(out, kCp1252High[c - 0x80]);
+    else put_utf8(out, c);
+  }
+  return out;
+}
+
+// ---- 3. clipboard state -----------------------------------------------------------------
+
+enum class EntryKind { Memory, Gdi, MetafilePict, Opaque };
+
+struct Entry {
+  UINT format = 0;
+  HANDLE data = nullptr;
+  bool synthesized = false;  // made on request from another format
+};
+
+struct ClipState {
+  std::recursive_mutex mx;
+  bool open = false;
+  HWND opener = nullptr;
+  HWND owner = nullptr;
+  bool changed = false;  // content changed while open
+  std::vector<Entry> entries;
+  std::vector<std::string> names;  // registered formats, 0xC000 + index
+  HWND viewer = nullptr;
+  std::string published;  // last text given to the desktop
+  bool has_published = false;
+};
+
+ClipState& cs() {
+  static ClipState s;
+  return s;
+}
+
+EntryKind kind_of(UINT format) {
+  switch (format) {
+    case CF_BITMAP:
+    case CF_PALETTE: return EntryKind::Gdi;
+    case CF_METAFILEPICT: return EntryKind::MetafilePict;
+    default: return EntryKind::Memory;
+  }
+}
+
+void free_entry(const Entry& e) {
+  if (!e.data) return;
+  switch (kind_of(e.format)) {
+    case EntryKind::Gdi: DeleteObject(e.data); break;
+    case EntryKind::MetafilePict: {
+      HGLOBAL h = static_cast<HGLOBAL>(e.data);
+      std::vector<std::uint8_t> b = global_bytes(h);
+      if (b.size() >= sizeof(METAFILEPICT)) {
+        METAFILEPICT mp;
+        std::memcpy(&mp, b.data(), sizeof mp);
+        if (mp.hMF) DeleteMetaFile(mp.hMF);
+      }
+      GlobalFree(h);
+      break;
+    }
+    default:
+      if (global_exists(static_cast<HGLOBAL>(e.data))) GlobalFree(static_cast<HGLOBAL>(e.data));
+      break;
+  }
+}
+
+void free_all(ClipState& s) {
+  for (const Entry& e : s.entries) free_entry(e);
+  s.entries.clear();
+}
+
+Entry* find_entry(ClipState& s, UINT format) {
+  auto it = std::find_if(s.entries.begin(), s.entries.end(), [&](const Entry& e) { return e.format == format; });
+  return it == s.entries.end() ? nullptr : &*it;
+}
+
+void notify_viewer(HWND viewer) {
+  if (viewer && IsWindow(viewer)) SendMessageA(viewer, WM_DRAWCLIPBOARD, 0, 0);
+}
+
+// Text copied on the desktop since our last publication replaces the whole
+// clipboard, as another program's copy would.
+void sync_from_desktop() {
+  ClipState& s = cs();
+  std::string text;
+  if (!platform::display::backend().get_clipboard_text(text)) return;
+  HWND viewer = nullptr;
+  {
+    std::lock_guard<std::recursive_mutex> lock(s.mx);
+    if (s.open) return;
+    if (s.has_published && text == s.published) return;
+    free_all(s);
+    s.owner = nullptr;
+    s.entries.push_back(Entry{CF_TEXT, global_from(text.c_str(), text.size() + 1), false});
+    s.published = text;
+    s.has_published = true;
+    viewer = s.viewer;
+  }
+  notify_viewer(viewer);
+}
+
+// ---- 4. CF_BITMAP <-> CF_DIB ------------------------------------------------------------
+
+HGLOBAL dib_from_bitmap(HBITMAP bmp) {
+  BITMAP bm;
+  if (!GetObjectA(bmp, sizeof bm, &bm) || bm.bmWidth <= 0 || bm.bmHeight <= 0) return nullptr;
+  const int w = bm.bmWidth;
+  const int h = bm.bmHeight;
+  const std::size_t stride = (std::size_t(w) * 3 + 3) & ~std::size_t(3);
+  std::vector<std::uint8_t> block(sizeof(BITMAPINFOHEADER) + stride * std::size_t(h));
+  BITMAPINFO info{};
+  info.bmiHeader.biWidth = w;
+  info.bmiHeader.biHeight = h;
+  info.bmiHeader.biBitCount = 24;
+  info.bmiHeader.biSizeImage = DWORD(stride * std::size_t(h));
+  HDC dc = CreateCompatibleDC(nullptr);
+  const int lines = GetDIBits(dc, bmp, 0, UINT(h), block.data() + sizeof(BITMAPINFOHEADER), &info, DIB_RGB_COLORS);
+  DeleteDC(dc);
+  if (lines != h) return nullptr;
+  std::memcpy(block.data(), &info.bmiHeader, sizeof(BITMAPINFOHEADER));
+  return global_from(block.data(), block.size());
+}
+
+HBITMAP bitmap_from_dib(HGLOBAL dib) {
+  std::vector<std::uint8_t> b = global_bytes(dib);
+  if (b.size() < sizeof(BITMAPINFOHEADER)) return nullptr;
+  BITMAPINFOHEADER hd;
+  std::memcpy(&hd, b.data(), sizeof hd);
+  if (hd.biSize < sizeof(BITMAPINFOHEADER) || hd.biSize > b.size() || hd.biWidth <= 0 || hd.biHeight == 0 ||
+      hd.biWidth > 65536 || hd.biHeight > 65536 || hd.biHeight < -65536)
+    return nullptr;
+  if (hd.biBitCount != 1 && hd.biBitCount != 4 && hd.biBitCount != 8 && hd.biBitCount != 16 && hd.biBitCount != 24 &&
+      hd.biBitCount != 32)
+    return nullptr;
+  std::size_t colours = hd.biClrUsed ? hd.biClrUsed : hd.biBitCount <= 8 ? (std::size_t(1) << hd.biBitCount) : 0;
+  if (colours > 256) return nullptr;
+  std::size_t extra = hd.biCompression == BI_BITFIELDS ? 12 : 0;
+  const std::size_t h = std::size_t(hd.biHeight < 0 ? -hd.biHeight : hd.biHeight);
+  const std::size_t stride = (std::size_t(hd.biWidth) * hd.biBitCount + 31) / 32 * 4;
+  const std::size_t bits_at = hd.biSize + extra + colours * 4;
+  if (hd.biCompression != BI_RGB && hd.biCompression != BI_BITFIELDS) return nullptr;
+  if (bits_at > b.size() || (b.size() - bits_at) / stride < h) return nullptr;
+  // A header plus a full colour table for SetDIBits, whatever biSize was.
+  std::vector<std::uint8_t> info(sizeof(BITMAPINFOHEADER) + 12 + 256 * 4, 0);
+  BITMAPINFOHEADER h40 = hd;
+  h40.biSize = sizeof(BITMAPINFOHEADER);
+  std::memcpy(info.data(), &h40, sizeof h40);
+  std::memcpy(info.data() + sizeof h40, b.data() + hd.biSize, extra + colours * 4);
+  HDC screen = GetDC(nullptr);
+  HBITMAP bmp = CreateCompatibleBitmap(screen, hd.biWidth, int(h));
+  const int lines = bmp ? SetDIBits(screen, bmp, 0, UINT(h), b.data() + bits_at,
+                                    reinterpret_cast<const BITMAPINFO*>(info.data()), DIB_RGB_COLORS)
+                        : 0;
+  ReleaseDC(nullptr, screen);
+  if (lines <= 0 && bmp) {
+    DeleteObject(bmp);
+    return nullptr;
+  }
+  return bmp;
+}
+
+// The format a missing one can be made from.
+UINT synthesis_source(UINT format) {
+  if (format == CF_DIB) return CF_BITMAP;
+  if (format == CF_BITMAP) return CF_DIB;
+  return 0;
+}
+
+}  // namespace
+
+// ---- 5. clipboard calls ---------------------------------------------------------------
+
+BOOL OpenClipboard(HWND owner) {
+  sync_from_desktop();
+  ClipState& s = cs();
+  std::lock_guard<std::recursive_mutex> lock(s.mx);
+  if (s.open) return s.opener == owner ? TRUE : FALSE;
+  s.open = true;
+  s.opener = owner;
+  s.changed = false;
+  return TRUE;
+}
+
+BOOL EmptyClipboard() {
+  ClipState& s = cs();
+  std::lock_guard<std::recursive_mutex> lock(s.mx);
+  if (!s.open) return FALSE;
+  free_all(s);
+  s.owner = s.opener;
+  s.changed = true;
+  return TRUE;
+}
+
+HANDLE SetClipboardData(UINT format, HANDLE data) {
+  ClipState& s = cs();
+  std::lock_guard<std::recursive_mutex> lock(s.mx);
+  if (!s.open || format == 0) return nullptr;
+  if (Entry* e = find_entry(s, format)) {
+    if (e->data != data) free_entry(*e);
+    e->data = data;
+    e->synthesized = false;
+  } else {
+    s.entries.push_back(Entry{format, data, false});
+  }
+  // A format put by hand replaces one made from the other bitmap format.
+  if (UINT other = synthesis_source(format)) {
+    auto it = std::find_if(s.entries.begin(), s.entries.end(),
+                           [&](const Entry& e) { return e.format == other && e.synthesized; });
+    if (it != s.entries.end()) {
+      free_entry(*it);
+      s.entries.erase(it);
+    }
+  }
+  s.changed = true;
+  return data;
+}
+
+BOOL CloseClipboard() {
+  ClipState& s = cs();
+  HWND viewer = nullptr;
+  std::string text;
+  bool publish = false;
+  {
+    std::lock_guard<std::recursive_mutex> lock(s.mx);
+    if (!s.open) return FALSE;
+    s.open = false;
+    s.opener = nullptr;
+    if (!s.changed) return TRUE;
+    s.changed = false;
+    viewer = s.viewer;
+    if (Entry* e = find_entry(s, CF_TEXT)) {
+      std::vector<std::uint8_t> b = global_bytes(static_cast<HGLOBAL>(e->data));
+      std::string raw(b.begin(), b.end());
+      raw = raw.substr(0, raw.find('\0'));
+      text = text_for_desktop(raw);
+      publish = true;
+      s.published = text;
+      s.has_published = true;
+    }
+  }
+  if (publish) platform::display::backend().set_clipboard_text(text);
+  notify_viewer(viewer);
+  return TRUE;
+}
+
+HANDLE GetClipboardData(UINT format) {
+  ClipState& s = cs();
+  std::lock_guard<std::recursive_mutex> lock(s.mx);
+  if (!s.open) return nullptr;
+  if (Entry* e = find_entry(s, format)) return e->data;
+  const UINT src = synthesis_source(format);
+  Entry* from = src ? find_entry(s, src) : nullptr;
+  if (!from) return nullptr;
+  HANDLE made = format == CF_DIB ? static_cast<HANDLE>(dib_from_bitmap(static_cast<HBITMAP>(from->data)))
+                                 : static_cast<HANDLE>(bitmap_from_dib(static_cast<HGLOBAL>(from->data)));
+  if (!made) return nullptr;
+  s.entries.push_back(Entry{format, made, true});
+  return made;
+}
+
+BOOL IsClipboardFormatAvailable(UINT format) {
+  sync_from_desktop();
+  ClipState& s = cs();
+  std::lock_guard<std::recursive_mutex> lock(s.mx);
+  if (find_entry(s, format)) return TRUE;
+  const UINT src = synthesis_source(format);
+  return src && find_entry(s, src) ? TRUE : FALSE;
+}
+
+namespace {
+// The formats in order of setting, with the synthesizable ones after them.
+std::vector<UINT> available_formats() {
+  ClipState& s = cs();
+  std::lock_guard<std::recursive_mutex> lock(s.mx);
+  std::vector<UINT> out;
+  for (const Entry& e : s.entries) out.push_back(e.format);
+  for (const Entry& e : s.entries) {
+    const UINT other = synthesis_source(e.format);
+    if (other && std::find(out.begin(), out.end(), other) == out.end()) out.push_back(other);
+  }
+  return out;
+}
+}  // namespace
+
+UINT EnumClipboardFormats(UINT format) {
+  std::vector<UINT> all = available_formats();
+  if (format == 0) return all.empty() ? 0 : all.front();
+  auto it = std::find(all.begin(), all.end(), format);
+  if (it == all.end() || ++it == all.end()) return 0;
+  return *it;
+}
+
+int CountClipboardFormats() {
+  sync_from_desktop();
+  return int(available_formats().size());
+}
+
+HWND GetClipboardOwner() {
+  ClipState& s = cs();
+  std::lock_guard<std::recursive_mutex> lock(s.mx);
+  return s.owner && IsWindow(s.owner) ? s.owner : nullptr;
+}
+
+HWND GetOpenClipboardWindow() {
+  ClipState& s = cs();
+  std::lock_guard<std::recursive_mutex> lock(s.mx);
+  return s.open ? s.opener : nullptr;
+}
+
+// ---- 6. registered formats, viewer chain -------------------------------------------------
+
+UINT RegisterClipboardFormatA(LPCSTR name) {
+  if (!name || !*name) return 0;
+  ClipState& s = cs();
+  std::lock_guard<std::recursive_mutex> lock(s.mx);
+  for (std::size_t i = 0; i < s.names.size(); ++i)
+    if (strcasecmp(s.names[i].c_str(), name) == 0) return UINT(0xC000 + i);
+  if (s.names.size() >= 0x3FFF) return 0;
+  s.names.emplace_back(name);
+  return UINT(0xC000 + s.names.size() - 1);
+}
+
+int GetClipboardFormatNameA(UINT format, LPSTR buffer, int size) {
+  if (!buffer || size <= 0) return 0;
+  ClipState& s = cs();
+  std::lock_guard<std::recursive_mutex> lock(s.mx);
+  if (format < 0xC000 || format - 0xC000 >= s.names.size()) return 0;
+  const std::string& n = s.names[format - 0xC000];
+  const int len = std::min<int>(int(n.size()), size - 1);
+  std::memcpy(buffer, n.data(), std::size_t(len));
+  buffer[len] = '\0';
+  return len;
+}
+
+HWND SetClipboardViewer(HWND viewer) {
+  ClipState& s = cs();
+  HWND next;
+  {
+    std::lock_guard<std::recursive_mutex> lock(s.mx);
+    next = s.viewer;
+    s.viewer = viewer;
+  }
+  notify_viewer(viewer);
+  return next;
+}
+
+BOOL ChangeClipboardChain(HWND remove, HWND next) {
+  ClipState& s = cs();
+  HWND head;
+  {
+    std::lock_guard<std::recursive_mutex> lock(s.mx);
+    if (s.viewer == remove) {
+      s.viewer = next;
+      return TRUE;
+    }
+    head = s.viewer;
+  }
+  if (head && IsWindow(head))
+    SendMessageA(head, WM_CHANGECBCHAIN, reinterpret_cast<WPARAM>(remove), reinterpret_cast<LPARAM>(next));
+  return TRUE;
+}
+
+HWND GetClipboardViewer() {
+  ClipState& s = cs();
+  std::lock_guard<std::recursive_mutex> lock(s.mx);
+  return s.viewer;
+}
+
+// ---- 7. dropped files ----------------------------------------------------------------------
+
+namespace {
+
+// The DROPFILES header of a CF_HDROP block: offset of the names, drop point,
+// non-client flag, wide-names flag. Names follow, NUL-separated, with a
+// final NUL.
+struct DropFilesHeader {
+  DWORD pFiles = 20;
+  POINT pt;
+  BOOL fNC = FALSE;
+  BOOL fWide = FALSE;
+};
+static_assert(sizeof(DropFilesHeader) == 20, "the shell's 20-byte DROPFILES header");
+
+struct DropState {
+  std::mutex mx;
+  std::vector<HWND> accepting;
+  // Drops posted but not yet looked at: later files of the same gesture are
+  // added to them (the desktop reports one file at a time).
+  struct Pending {
+    HWND target;
+    POINT pt;
+    HGLOBAL block;
+    std::vector<std::string> files;
+  };
+  std::vector<Pending> pending;
+  bool hooked = false;
+};
+DropState& ds() {
+  static DropState s;
+  return s;
+}
+
+std::vector<std::uint8_t> hdrop_bytes(const std::vector<std::string>& files, POINT pt, bool in_client) {
+  DropFilesHeader h;
+  h.pt = pt;
+  h.fNC = in_client ? FALSE : TRUE;
+  std::vector<std::uint8_t> b(sizeof h);
+  std::memcpy(b.data(), &h, sizeof h);
+  for (const std::string& f : files) {
+    b.insert(b.end(), f.begin(), f.end());
+    b.push_back(0);
+  }
+  b.push_back(0);
+  return b;
+}
+
+void rewrite_block(HGLOBAL h, const std::vector<std::uint8_t>& bytes) {
+  std::lock_guard<std::mutex> lock(global_mutex());
+  if (GlobalBlock* b = find_block(h)) b->bytes = bytes;
+}
+
+void seal(HDROP drop) {
+  DropState& d = ds();
+  std::lock_guard<std::mutex> lock(d.mx);
+  d.pending.erase(std::remove_if(d.pending.begin(), d.pending.end(),
+                                 [&](const DropState::Pending& p) { return p.block == reinterpret_cast<HGLOBAL>(drop); }),
+                  d.pending.end());
+}
+
+void on_drop(const platform::DroppedFiles& drop) {
+  DropState& d = ds();
+  HWND target = nullptr;
+  {
+    std::lock_guard<std::mutex> lock(d.mx);
+    for (HWND w = drop.target; w; w = GetParent(w))
+      if (std::find(d.accepting.begin(), d.accepting.end(), w) != d.accepting.end()) {
+        target = w;
+        break;
+      }
+  }
+  if (!target) return;
+  POINT pt = drop.client_pt;
+  if (target != drop.target) {
+    ClientToScreen(drop.target, &pt);
+    ScreenToClient(target, &pt);
+  }
+  std::lock_guard<std::mutex> lock(d.mx);
+  for (DropState::Pending& p : d.pending)
+    if (p.target == target && p.pt.x == pt.x && p.pt.y == pt.y) {
+      p.files.insert(p.files.end(), drop.files.begin(), drop.files.end());
+      rewrite_block(p.block, hdrop_bytes(p.files, pt, true));
+      return;
+    }
+  HGLOBAL block = platform::make_hdrop(drop.files, pt, true);
+  if (!block) return;
+  d.pending.push_back(DropState::Pending{target, pt, block, drop.files});
+  PostMessageA(target, WM_DROPFILES, reinterpret_cast<WPARAM>(block), 0);
+}
+
+void forget_accepting(HWND hwnd) {
+  DropState& d = ds();
+  std::lock_guard<std::mutex> lock(d.mx);
+  d.accepting.erase(std::remove(d.accepting.begin(), d.accepting.end(), hwnd), d.accepting.end());
+}
+
+}  // namespace
+
+namespace platform {
+
+HGLOBAL make_hdrop(const std::vector<std::string>& files, POINT pt, bool in_client) {
+  std::vector<std::uint8_t> b = hdrop_bytes(files, pt, in_client);
+  return global_from(b.data(), b.size());
+}
+
+void deliver_drop_for_tests(const DroppedFiles& drop) { on_drop(drop); }
+
+void reset_clipboard() {
+  {
+    ClipState& s = cs();
+    std::lock_guard<std::recursive_mutex> lock(s.mx);
+    free_all(s);
+    s.open = false;
+    s.opener = s.owner = s.viewer = nullptr;
+    s.changed = false;
+    s.names.clear();
+    // What the desktop holds now is old news for the next user.
+    std::string text;
+    s.has_published = platform::display::backend().get_clipboard_text(text);
+    s.published = text;
+  }
+  DropState& d = ds();
+  std::lock_guard<std::mutex> lock(d.mx);
+  d.accepting.clear();
+  d.pending.clear();
+}
+
+}  // namespace platform
+
+void DragAcceptFiles(HWND hwnd, BOOL accept) {
+  if (!IsWindow(hwnd)) return;
+  DropState& d = ds();
+  bool install = false;
+  {
+    std::lock_guard<std::mutex> lock(d.mx);
+    auto it = std::find(d.accepting.begin(), d.accepting.end(), hwnd);
+    if (accept && it == d.accepting.end()) d.accepting.push_back(hwnd);
+    if (!accept && it != d.accepting.end()) d.accepting.erase(it);
+    install = !d.hooked;
+    d.hooked = true;
+  }
+  if (install) {
+    platform::add_destroy_listener(forget_accepting);
+    platform::set_drop_handler(on_drop);
+    // Drops that arrived before anyone accepted files are delivered now.
+    for (const platform::DroppedFiles& kept : platform::take_dropped_files()) on_drop(kept);
+  }
+}
+
+UINT DragQueryFileA(HDROP drop, UINT index, LPSTR buffer, UINT size) {
+  seal(drop);
+  std::vector<std::uint8_t> b = global_bytes(reinterpret_cast<HGLOBAL>(drop));
+  if (b.size() < sizeof(DropFilesHeader)) return 0;
+  DropFilesHeader h;
+  std::memcpy(&h, b.data(), sizeof h);
+  if (h.fWide || h.pFiles > b.size()) return 0;
+  std::vector<std::string> names;
+  std::size_t i = h.pFiles;
+  while (i < b.size() && b[i] != 0) {
+    std::size_t j = i;
+    while (j < b.size() && b[j] != 0) ++j;
+    names.emplace_back(reinterpret_cast<const char*>(b.data() + i), j - i);
+    i = j + 1;
+  }
+  if (index == 0xFFFFFFFFu) return UINT(names.size());
+  if (index >= names.size()) return 0;
+  const std::string& n = names[index];
+  if (!buffer) return UINT(n.size());
+  if (size == 0) return 0;
+  const UINT len = std::min<UINT>(UINT(n.size()), size - 1);
+  std::memcpy(buffer, n.data(), len);
+  buffer[len] = '\0';
+  return len;
+}
+
+BOOL DragQueryPoint(HDROP drop, POINT* pt) {
+  seal(drop);
+  std::vector<std::uint8_t> b = global_bytes(reinterpret_cast<HGLOBAL>(drop));
+  if (b.size() < sizeof(DropFilesHeader) || !pt) return FALSE;
+  DropFilesHeader h;
+  std::memcpy(&h, b.data(), sizeof h);
+  *pt = h.pt;
+  return h.fNC ? FALSE : TRUE;
+}
+
+void DragFinish(HDROP drop) {
+  seal(drop);
+  GlobalFree(reinterpret_cast<HGLOBAL>(drop));
+}

@@ -1,0 +1,406 @@
+// Menus: the item model, the pop-up menu loop driven by keys, the mouse and
+// scripted answers, the menu bar, and the look of an open menu.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>  // getenv
+#include <string>
+
+#include "platform/base/surface.h"
+#include "platform/gdi/gdi.h"
+#include "platform/win/menus.h"
+#include "platform/win/modal_loop.h"
+#include "platform/win/resources.h"
+#include "win_fixture.h"
+
+using namespace wintest;
+using platform::ScriptedAnswer;
+
+namespace {
+
+class Menus : public WinTest {
+ protected:
+  void SetUp() override {
+    WinTest::SetUp();
+    platform::clear_scripted_answers();
+    platform::clear_modal_failures();
+  }
+  void TearDown() override {
+    for (HMENU m : made_)
+      if (IsMenu(m)) DestroyMenu(m);
+    platform::clear_scripted_answers();
+    platform::clear_modal_failures();
+    WinTest::TearDown();
+  }
+  HMENU popup() {
+    HMENU m = CreatePopupMenu();
+    made_.push_back(m);
+    return m;
+  }
+  // "&Ouvrir\tCtrl+O" 101, separator, "&Fermer" 102 (greyed), "Sous-menu" -> {"&Alpha" 201, "&Bêta" 202}, "&Quitter" 103
+  HMENU sample() {
+    HMENU sub = CreatePopupMenu();
+    AppendMenuA(sub, MF_STRING, 201, "&Alpha");
+    AppendMenuA(sub, MF_STRING, 202, "&Bêta");
+    HMENU m = popup();
+    AppendMenuA(m, MF_STRING, 101, "&Ouvrir\tCtrl+O");
+    AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(m, MF_STRING | MF_GRAYED, 102, "&Fermer");
+    AppendMenuA(m, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), "&Sous-menu");
+    AppendMenuA(m, MF_STRING, 103, "&Quitter");
+    return m;
+  }
+  static std::vector<Logged> commands(HWND hwnd) { return entries(hwnd, WM_COMMAND); }
+  std::vector<HMENU> made_;
+};
+
+// ---- the model --------------------------------------------------------------------------
+
+TEST_F(Menus, ItemsAreAddressedByCommandOrPosition) {
+  HMENU m = sample();
+  EXPECT_EQ(GetMenuItemCount(m), 5);
+  EXPECT_EQ(GetMenuItemID(m, 0), 101u);
+  EXPECT_EQ(GetMenuItemID(m, 3), UINT(-1));  // a submenu has no id
+  ASSERT_NE(GetSubMenu(m, 3), nullptr);
+  EXPECT_EQ(GetMenuItemCount(GetSubMenu(m, 3)), 2);
+
+  // By command searches submenus too.
+  EXPECT_EQ(CheckMenuItem(m, 202, MF_BYCOMMAND | MF_CHECKED), DWORD(MF_UNCHECKED));
+  EXPECT_EQ(GetMenuState(GetSubMenu(m, 3), 1, MF_BYPOSITION) & MF_CHECKED, MF_CHECKED);
+  EXPECT_EQ(CheckMenuItem(m, 999, MF_BYCOMMAND | MF_CHECKED), DWORD(-1));
+
+  InsertMenuA(m, 103, MF_BYCOMMAND | MF_STRING, 104, "Avant quitter");
+  EXPECT_EQ(GetMenuItemID(m, 4), 104u);
+  InsertMenuA(m, 0, MF_BYPOSITION | MF_STRING, 100, "Premier");
+  EXPECT_EQ(GetMenuItemID(m, 0), 100u);
+  InsertMenuA(m, UINT(-1), MF_BYPOSITION | MF_STRING, 105, "Dernier");
+  EXPECT_EQ(GetMenuItemID(m, GetMenuItemCount(m) - 1), 105u);
+
+  EXPECT_TRUE(ModifyMenuA(m, 101, MF_BYCOMMAND | MF_STRING, 106, "Changé"));
+  char buf[32];
+  EXPECT_EQ(GetMenuStringA(m, 106, buf, sizeof buf, MF_BYCOMMAND), 7);
+  EXPECT_STREQ(buf, "Changé");
+
+  EXPECT_TRUE(RemoveMenu(m, 100, MF_BYCOMMAND));
+  EXPECT_FALSE(RemoveMenu(m, 100, MF_BYCOMMAND));
+  EXPECT_EQ(GetMenuItemID(m, 0), 106u);
+}
+
+TEST_F(Menus, StatesChecksAndRadioGroups) {
+  HMENU m = popup();
+  for (UINT id = 10; id < 14; ++id) AppendMenuA(m, MF_STRING, id, "x");
+  EXPECT_TRUE(CheckMenuRadioItem(m, 10, 13, 12, MF_BYCOMMAND));
+  EXPECT_EQ(GetMenuState(m, 12, MF_BYCOMMAND) & (MF_CHECKED | MFT_RADIOCHECK), MF_CHECKED | MFT_RADIOCHECK);
+  EXPECT_TRUE(CheckMenuRadioItem(m, 0, 3, 1, MF_BYPOSITION));
+  EXPECT_EQ(GetMenuState(m, 12, MF_BYCOMMAND) & MF_CHECKED, 0u);
+  EXPECT_EQ(GetMenuState(m, 11, MF_BYCOMMAND) & MF_CHECKED, MF_CHECKED);
+  EXPECT_FALSE(CheckMenuRadioItem(m, 0, 9, 1, MF_BYPOSITION));  // past the end
+
+  EXPECT_EQ(EnableMenuItem(m, 10, MF_BYCOMMAND | MF_GRAYED), MF_ENABLED);
+  EXPECT_EQ(EnableMenuItem(m, 10, MF_BYCOMMAND | MF_ENABLED), MF_GRAYED);
+  EXPECT_EQ(EnableMenuItem(m, 77, MF_BYCOMMAND), -1);
+
+  HMENU sub = CreatePopupMenu();
+  AppendMenuA(sub, MF_STRING, 1, "a");
+  AppendMenuA(sub, MF_STRING, 2, "b");
+  AppendMenuA(m, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), "sub");
+  const UINT state = GetMenuState(m, 4, MF_BYPOSITION);
+  EXPECT_EQ(state & MF_POPUP, MF_POPUP);
+  EXPECT_EQ((state >> 8) & 0xFF, 2u);  // item count of the submenu
+}
+
+TEST_F(Menus, BadArgumentsFailCleanly) {
+  HMENU bogus = reinterpret_cast<HMENU>(std::uintptr_t(0x1234));
+  EXPECT_FALSE(AppendMenuA(bogus, MF_STRING, 1, "x"));
+  EXPECT_EQ(GetMenuItemCount(bogus), -1);
+  EXPECT_FALSE(DestroyMenu(bogus));
+  HMENU m = popup();
+  EXPECT_FALSE(AppendMenuA(m, MF_POPUP, reinterpret_cast<UINT_PTR>(bogus), "sub"));
+  EXPECT_EQ(GetSubMenu(m, 0), nullptr);
+  EXPECT_EQ(GetMenuState(m, 5, MF_BYPOSITION), UINT(-1));
+  HWND w = top(0, 0, 100, 100);
+  EXPECT_FALSE(TrackPopupMenu(bogus, 0, 0, 0, 0, w, nullptr));
+}
+
+TEST_F(Menus, MenuStringIsCutOnACharacterBoundary) {
+  HMENU m = popup();
+  AppendMenuA(m, MF_STRING, 1, "Télé");
+  char buf[8];
+  EXPECT_EQ(GetMenuStringA(m, 1, nullptr, 0, MF_BYCOMMAND), 6);
+  EXPECT_EQ(GetMenuStringA(m, 1, buf, 3, MF_BYCOMMAND), 1);  // "T" then a two-byte é does not fit
+  EXPECT_STREQ(buf, "T");
+}
+
+TEST_F(Menus, DestroyMenuDestroysSubmenusAndDetachesTheBar) {
+  HMENU bar = CreateMenu();
+  HMENU sub = CreatePopupMenu();
+  AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(sub), "&Fichier");
+  HWND w = top(10, 10, 300, 200, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  ASSERT_TRUE(SetMenu(w, bar));
+  EXPECT_EQ(GetMenu(w), bar);
+  EXPECT_TRUE(DestroyMenu(bar));
+  EXPECT_FALSE(IsMenu(sub));
+  EXPECT_EQ(GetMenu(w), nullptr);
+}
+
+// ---- the pop-up loop ------------------------------------------------------------------------
+
+struct SelectLog {
+  std::vector<std::pair<WORD, WORD>> selects;  // (id, flags)
+  std::vector<LPARAM> menus;
+  int init_popups = 0, enter = 0, exit = 0;
+};
+SelectLog* g_sel = nullptr;
+
+void watch(SelectLog& log) {
+  g_sel = &log;
+  g_handler = [](HWND, UINT msg, WPARAM w, LPARAM l, LRESULT&) {
+    if (!g_sel) return false;
+    if (msg == WM_MENUSELECT) {
+      g_sel->selects.emplace_back(LOWORD(w), HIWORD(w));
+      g_sel->menus.push_back(l);
+    }
+    if (msg == WM_INITMENUPOPUP) ++g_sel->init_popups;
+    if (msg == WM_ENTERMENULOOP) ++g_sel->enter;
+    if (msg == WM_EXITMENULOOP) ++g_sel->exit;
+    return false;
+  };
+}
+
+TEST_F(Menus, KeyboardChoosesAndTheCommandArrivesAfterTheLoop) {
+  HWND w = top(0, 0, 400, 300);
+  SelectLog log;
+  watch(log);
+  HMENU m = sample();
+  // Down twice: "Ouvrir", then the separator is skipped and the greyed
+  // "Fermer" is highlighted; once more: the submenu; right opens it on
+  // "Alpha"; down, Enter: "Bêta".
+  for (int vk : {VK_DOWN, VK_DOWN, VK_DOWN, VK_RIGHT, VK_DOWN, VK_RETURN}) platform::key_press(vk);
+  EXPECT_TRUE(TrackPopupMenu(m, TPM_LEFTBUTTON, 100, 100, 0, w, nullptr));
+  EXPECT_TRUE(commands(w).empty());  // posted, not yet delivered
+  run_until_idle();
+  ASSERT_EQ(commands(w).size(), 1u);
+  EXPECT_EQ(commands(w)[0].wparam, MAKEWPARAM(202, 0));
+  EXPECT_EQ(log.enter, 1);
+  EXPECT_EQ(log.exit, 1);
+  EXPECT_EQ(log.init_popups, 2);
+  ASSERT_GE(log.selects.size(), 5u);
+  EXPECT_EQ(log.selects[0].first, 101);
+  EXPECT_EQ(log.selects[1].first, 102);
+  EXPECT_TRUE(log.selects[1].second & MF_GRAYED);
+  EXPECT_EQ(log.selects[2].first, 3);  // a submenu: its position, with MF_POPUP
+  EXPECT_TRUE(log.selects[2].second & MF_POPUP);
+  EXPECT_EQ(log.selects.back().second, 0xFFFF);  // the menu closed
+  EXPECT_EQ(log.menus.back(), 0);
+  EXPECT_EQ(platform::menu_popup_window(0), nullptr);
+  g_sel = nullptr;
+}
+
+TEST_F(Menus, MnemonicsEscapeAndReturnCmd) {
+  HWND w = top(0, 0, 400, 300);
+  HMENU m = sample();
+  struct Case {
+    std::vector<int> keys;
+    UINT flags;
+    BOOL result;
+    int posted;  // WM_COMMAND id posted, 0: none
+  } cases[] = {
+      {{'Q'}, 0, TRUE, 103},                       // mnemonic of "&Quitter"
+      {{'S', 'B'}, 0, TRUE, 202},                  // opens "&Sous-menu", then "&Bêta"
+      {{'F'}, 0, TRUE, 0},                         // "&Fermer" is greyed: nothing; Esc below closes
+      {{VK_DOWN, VK_RETURN}, TPM_RETURNCMD, 101, 0},
+      {{VK_ESCAPE}, TPM_RETURNCMD, 0, 0},
+      {{'S', VK_ESCAPE, VK_ESCAPE}, 0, TRUE, 0},   // Esc closes one level at a time
+  };
+  for (const Case& c : cases) {
+    g_log.clear();
+    for (int vk : c.keys) platform::key_press(vk);
+    if (c.keys == std::vector<int>{'F'}) platform::key_press(VK_ESCAPE);
+    EXPECT_EQ(TrackPopupMenu(m, c.flags, 50, 50, 0, w, nullptr), c.result) << c.keys.front();
+    run_until_idle();
+    const auto cmds = commands(w);
+    if (c.posted) {
+      ASSERT_EQ(cmds.size(), 1u) << c.keys.front();
+      EXPECT_EQ(LOWORD(cmds[0].wparam), c.posted);
+    } else {
+      EXPECT_TRUE(cmds.empty()) << c.keys.front();
+    }
+  }
+}
+
+TEST_F(Menus, MouseReleaseOnAnItemChoosesAClickOutsideCloses) {
+  HWND w = top(0, 0, 600, 500);
+  HMENU m = sample();
+  // The action runs once the menu is up and idle: it points at "Quitter" and clicks.
+  platform::script_answer(ScriptedAnswer::run([](HWND) {
+    RECT r;
+    ASSERT_TRUE(platform::menu_popup_item_rect(0, 4, &r));
+    platform::mouse_click((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  }));
+  EXPECT_TRUE(TrackPopupMenu(m, 0, 200, 200, 0, w, nullptr));
+  run_until_idle();
+  ASSERT_EQ(commands(w).size(), 1u);
+  EXPECT_EQ(LOWORD(commands(w)[0].wparam), 103);
+
+  g_log.clear();
+  platform::script_answer(ScriptedAnswer::run([](HWND) { platform::mouse_click(5, 5); }));
+  EXPECT_TRUE(TrackPopupMenu(m, 0, 200, 200, 0, w, nullptr));
+  run_until_idle();
+  EXPECT_TRUE(commands(w).empty());
+
+  // Hovering the submenu opens it; a click on its first item chooses it.
+  g_log.clear();
+  platform::script_answer(ScriptedAnswer::run([](HWND) {
+    RECT r;
+    ASSERT_TRUE(platform::menu_popup_item_rect(0, 3, &r));
+    platform::mouse_move((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  }));
+  platform::script_answer(ScriptedAnswer::run([](HWND) {
+    RECT r;
+    ASSERT_TRUE(platform::menu_popup_item_rect(1, 0, &r));
+    platform::mouse_click(r.left + 5, (r.top + r.bottom) / 2);
+  }));
+  EXPECT_TRUE(TrackPopupMenu(m, 0, 200, 200, 0, w, nullptr));
+  run_until_idle();
+  ASSERT_EQ(commands(w).size(), 1u);
+  EXPECT_EQ(LOWORD(commands(w)[0].wparam), 201);
+}
+
+TEST_F(Menus, ScriptedAnswersAndMissingAnswers) {
+  HWND w = top(0, 0, 400, 300);
+  HMENU m = sample();
+  platform::script_answer(ScriptedAnswer::menu(101));
+  EXPECT_EQ(TrackPopupMenu(m, TPM_RETURNCMD, 10, 10, 0, w, nullptr), 101);
+  platform::script_answer(ScriptedAnswer::menu(0));
+  EXPECT_EQ(TrackPopupMenu(m, TPM_RETURNCMD, 10, 10, 0, w, nullptr), 0);
+  EXPECT_TRUE(platform::modal_failures().empty());
+  // Nothing queued on the headless back end: the loop fails loudly, no hang.
+  EXPECT_EQ(TrackPopupMenu(m, TPM_RETURNCMD, 10, 10, 0, w, nullptr), 0);
+  EXPECT_FALSE(platform::modal_failures().empty());
+  EXPECT_EQ(platform::menu_popup_window(0), nullptr);
+}
+
+TEST_F(Menus, OwnerEmptyingTheMenuWhileItIsOpenIsSafe) {
+  HWND w = top(0, 0, 400, 300);
+  static HMENU s_menu;
+  s_menu = sample();
+  g_handler = [](HWND, UINT msg, WPARAM, LPARAM, LRESULT&) {
+    if (msg == WM_MENUSELECT)
+      while (GetMenuItemCount(s_menu) > 0) DeleteMenu(s_menu, 0, MF_BYPOSITION);
+    return false;
+  };
+  for (int vk : {VK_DOWN, VK_DOWN, VK_RIGHT, VK_RETURN, int('Q'), VK_ESCAPE}) platform::key_press(vk);
+  EXPECT_EQ(TrackPopupMenu(s_menu, TPM_RETURNCMD, 10, 10, 0, w, nullptr), 0);
+  g_handler = nullptr;
+  EXPECT_EQ(GetMenuItemCount(s_menu), 0);
+}
+
+TEST_F(Menus, ColumnBreaksPlaceItemsSideBySide) {
+  HWND w = top(0, 0, 800, 600);
+  HMENU m = popup();
+  for (int i = 0; i < 30; ++i)
+    AppendMenuA(m, MF_STRING | (i > 0 && i % 10 == 0 ? MF_MENUBARBREAK : 0), 1000 + i, "Élément");
+  platform::script_answer(ScriptedAnswer::run([](HWND) {
+    RECT a, b, c;
+    ASSERT_TRUE(platform::menu_popup_item_rect(0, 0, &a));
+    ASSERT_TRUE(platform::menu_popup_item_rect(0, 10, &b));
+    ASSERT_TRUE(platform::menu_popup_item_rect(0, 9, &c));
+    EXPECT_EQ(a.top, b.top);       // a new column starts at the top
+    EXPECT_GE(b.left, a.right);    // to the right of the first
+    EXPECT_GT(c.top, a.top);
+    platform::key_press(VK_ESCAPE);
+  }));
+  TrackPopupMenu(m, 0, 10, 10, 0, w, nullptr);
+}
+
+// ---- the menu bar ------------------------------------------------------------------------------
+
+TEST_F(Menus, MenuBarTakesAStripAndOpensItsMenus) {
+  HWND w = top(100, 100, 400, 300, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  RECT before, after;
+  GetClientRect(w, &before);
+  HMENU bar = CreateMenu();
+  HMENU file = CreatePopupMenu();
+  AppendMenuA(file, MF_STRING, 301, "&Nouveau");
+  AppendMenuA(file, MF_STRING, 302, "&Enregistrer");
+  AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(file), "&Fichier");
+  AppendMenuA(bar, MF_STRING, 303, "&Aide");
+  made_.push_back(bar);
+  ASSERT_TRUE(SetMenu(w, bar));
+  GetClientRect(w, &after);
+  EXPECT_EQ(before.bottom - after.bottom, GetSystemMetrics(SM_CYMENU));
+
+  RECT item;
+  ASSERT_TRUE(platform::menu_bar_item_rect(w, 0, &item));
+  POINT client{0, 0};
+  ClientToScreen(w, &client);
+  EXPECT_EQ(item.bottom, client.y);  // the strip lies right above the client area
+
+  // A click on "Fichier" drops its menu; a click on "Enregistrer" chooses.
+  platform::script_answer(ScriptedAnswer::run([](HWND) {
+    RECT r;
+    ASSERT_TRUE(platform::menu_popup_item_rect(0, 1, &r));
+    platform::mouse_click(r.left + 10, (r.top + r.bottom) / 2);
+  }));
+  platform::mouse_click(item.left + 5, (item.top + item.bottom) / 2);
+  run_until_idle();
+  ASSERT_EQ(commands(w).size(), 1u);
+  EXPECT_EQ(LOWORD(commands(w)[0].wparam), 302);
+
+  // F10 then Right, Enter: the plain item "Aide".
+  g_log.clear();
+  SetFocus(w);
+  for (int vk : {VK_F10, VK_RIGHT, VK_RETURN}) platform::key_press(vk);
+  run_until_idle();
+  ASSERT_EQ(commands(w).size(), 1u);
+  EXPECT_EQ(LOWORD(commands(w)[0].wparam), 303);
+
+  // Alt+F (the desktop's SC_KEYMENU with the letter) drops "Fichier" down;
+  // "e" chooses "Enregistrer".
+  g_log.clear();
+  platform::key_press('E');
+  SendMessageA(w, WM_SYSCOMMAND, SC_KEYMENU, 'f');
+  run_until_idle();
+  ASSERT_EQ(commands(w).size(), 1u);
+  EXPECT_EQ(LOWORD(commands(w)[0].wparam), 302);
+
+  ASSERT_TRUE(SetMenu(w, nullptr));
+  RECT restored;
+  GetClientRect(w, &restored);
+  EXPECT_EQ(restored.bottom, before.bottom);
+}
+
+// ---- the look ------------------------------------------------------------------------------------
+
+TEST_F(Menus, OpenMenuMatchesItsGoldenPicture) {
+  HWND w = top(0, 0, 600, 500);
+  HMENU m = sample();
+  CheckMenuItem(m, 103, MF_BYCOMMAND | MF_CHECKED);
+  const std::string golden = std::string(ZIZIRE_TEST_DATA) + "/platform/menu_popup.png";
+  static std::string s_golden;
+  s_golden = golden;
+  platform::script_answer(ScriptedAnswer::run([](HWND) {
+    platform::key_press(VK_DOWN);
+  }));
+  platform::script_answer(ScriptedAnswer::run([](HWND) {
+    HWND pw = platform::menu_popup_window(0);
+    ASSERT_NE(pw, nullptr);
+    platform::Surface actual;
+    ASSERT_TRUE(platform::read_window_pixels(pw, actual));
+    if (std::getenv("ZIZIRE_UPDATE_GOLDEN")) platform::save_window_png(pw, s_golden);
+    HBITMAP g = platform::load_png_bitmap(s_golden);
+    ASSERT_NE(g, nullptr) << "missing golden image " << s_golden;
+    platform::Surface* gs = platform::bitmap_surface(g);
+    ASSERT_EQ(gs->width, actual.width);
+    ASSERT_EQ(gs->height, actual.height);
+    int differ = 0;
+    for (int y = 0; y < actual.height; ++y)
+      for (int x = 0; x < actual.width; ++x) differ += gs->get(x, y) != actual.get(x, y);
+    EXPECT_EQ(differ, 0);
+    DeleteObject(g);
+    platform::key_press(VK_ESCAPE);
+  }));
+  TrackPopupMenu(m, 0, 20, 20, 0, w, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,6 @@
+#include "view/disque_window_base_globals.h"
+
+std::int32_t extension_des_poignees = 0;
+bool console_neutre = false;
+TPoint origine_zorid{0, 0};
+std::int32_t peinture_progressive = 0;

@@ -1,0 +1,18 @@
+#pragma once
+// Process-wide values of the drawing window base that the object model and
+// the framework read before the drawing window exists.
+
+#include <cstdint>  // int32_t
+
+#include "platform/base/types.h"  // TPoint
+
+// Set by the painters to the control-point size in effect; a bounded
+// element's selection test sets it to twice that size.
+extern std::int32_t extension_des_poignees;
+// "Console"/"Neutre" = 1: the sober selection frame and dialog background.
+extern bool console_neutre;
+// Position in pixels of the document's origin relative to the own
+// renderer's bitmap: a coordinate c paints at round(c / scale - origin).
+extern TPoint origine_zorid;
+// Non-zero while a progressive paint is shown.
+extern std::int32_t peinture_progressive;
