@@ -4,7 +4,6 @@
 #include <cstring>  // strcpy
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <string>
 
 #include <unistd.h>  // geteuid
@@ -144,7 +143,9 @@ TEST_F(Files, LockedFileDetection) {
   EXPECT_FALSE(VerifierSiFichierEstOuvert(path.c_str()));
   std::filesystem::permissions(path, std::filesystem::perms::owner_read);
   // The super-user opens a read-only file for writing all the same.
-  if (::geteuid() != 0) EXPECT_TRUE(VerifierSiFichierEstOuvert(path.c_str()));
+  if (::geteuid() != 0) {
+    EXPECT_TRUE(VerifierSiFichierEstOuvert(path.c_str()));
+  }
 }
 
 TEST_F(Files, FoldersAreMadeParentFirst) {
@@ -160,8 +161,12 @@ TEST_F(Files, FoldersAreMadeParentFirst) {
 TEST_F(Files, TemporaryNamesLiveInTheDataFolder) {
   const std::string a = Generer_un_nom_de_fichier_temporaire(".png");
   const std::string b = Generer_un_nom_de_fichier_temporaire(".png");
-  const std::regex shape(R"(c:\\ProgramData\\ZoridRozo\\temporaire\\Image_[A-Z]{8}\.png)");
-  EXPECT_TRUE(std::regex_match(a, shape)) << a;
+  // c:\ProgramData\ZoridRozo\temporaire\Image_ + eight capitals + .png
+  const std::string prefix = "c:\\ProgramData\\ZoridRozo\\temporaire\\Image_";
+  const bool shaped = a.size() == prefix.size() + 12 && a.compare(0, prefix.size(), prefix) == 0 &&
+                      a.compare(a.size() - 4, 4, ".png") == 0 &&
+                      std::all_of(a.begin() + long(prefix.size()), a.end() - 4, [](char c) { return c >= 'A' && c <= 'Z'; });
+  EXPECT_TRUE(shaped) << a;
   EXPECT_NE(a, b);
   EXPECT_FALSE(file_existe(a));
   const std::string folder = platform::to_linux_path("c:\\ProgramData\\ZoridRozo\\temporaire");
