@@ -62,6 +62,8 @@ struct Event {
     restored,
     drop_file,      // text: one dropped file's path; x, y: where (client)
     quit,           // the desktop session asks the program to end
+    gesture,        // two fingers: down: moving (x, y their centre, distance between them in
+                    // pixels); !down: the fingers left (the gesture ended)
   };
   Kind kind = Kind::mouse_move;
   std::uint32_t window = 0;  // native window id, 0 when none
@@ -74,6 +76,7 @@ struct Event {
   bool text_follows = false;
   bool horizontal = false;
   int delta = 0;
+  double distance = 0;  // gesture: between the two fingers, pixels
   int vk = 0;        // virtual-key code (VK_ values; letters and digits as their ASCII capitals)
   int scancode = 0;  // set-1 scan code where known
   std::string text;
@@ -139,6 +142,27 @@ class Backend {
   // stream, as if the user made it (the smoke test's synthetic click). The
   // headless back end has no such stream and answers false.
   virtual bool push_click(std::uint32_t id, int x, int y, MouseButton button) = 0;
+};
+
+// Two-finger movements of a desktop back end made into gesture events.
+// Touch devices give positions and distance changes as fractions of an area
+// (a window's client area, or a monitor), `w` x `h` pixels here.
+class TwoFingerTracker {
+ public:
+  static constexpr double kDefaultSpread = 100.0;  // pixels, when the start is unknown
+  // A motion of the two fingers: their centre (cx, cy), the change of their
+  // distance, and at a gesture's start their distance in pixels (<= 0:
+  // unknown). Fills a gesture event (x, y: the centre in pixels of the
+  // area; distance: the sum so far, at least 1 pixel); false when w or h
+  // is not positive.
+  bool motion(double cx, double cy, double d_dist, int w, int h, double start_spread, Event& out);
+  // A finger left: a gesture end event when a gesture was going on.
+  bool finger_up(Event& out);
+  bool active() const { return active_; }
+
+ private:
+  bool active_ = false;
+  double distance_ = 0;
 };
 
 // The back end of the process (chosen at the first call, see above).

@@ -1,10 +1,13 @@
 // The headless back end: windows exist only as surfaces of the window
 // manager, nothing is shown, input comes from the test API, and time is a
 // virtual clock that moves only when the program sleeps, when a test advances
-// it, or when the message loop waits for a timer.
+// it, or when the message loop waits for a timer. Also the choice of back
+// end and the two-finger tracking the desktop back ends share.
 
+#include <algorithm>           // std::max
 #include <atomic>              // virtual clock
 #include <chrono>              // wait timeouts
+#include <cmath>               // std::lround
 #include <condition_variable>  // wait / wake
 #include <cstdio>              // fprintf
 #include <cstdlib>             // getenv
@@ -142,6 +145,37 @@ std::vector<MonitorDesc> monitor_override() {
 std::uint32_t virtual_ticks() { return g_virtual_ms.load(); }
 void set_virtual_ticks(std::uint32_t ms) { g_virtual_ms.store(ms); }
 void advance_virtual_ticks(std::uint32_t ms) { g_virtual_ms.fetch_add(ms); }
+
+bool TwoFingerTracker::motion(double cx, double cy, double d_dist, int w, int h, double start_spread, Event& out) {
+  if (w <= 0 || h <= 0) return false;
+  if (!active_) {
+    active_ = true;
+    distance_ = start_spread > 0 ? start_spread : kDefaultSpread;
+  }
+  // A fraction of the area's mean side: distances run along any direction.
+  distance_ = std::max(1.0, distance_ + d_dist * (w + h) / 2.0);
+  const int x = out.x, y = out.y;  // the area's origin, when the caller gave one
+  const std::uint32_t window = out.window;
+  out = Event();
+  out.kind = Event::Kind::gesture;
+  out.window = window;
+  out.down = true;
+  out.x = x + int(std::lround(cx * w));
+  out.y = y + int(std::lround(cy * h));
+  out.distance = distance_;
+  return true;
+}
+
+bool TwoFingerTracker::finger_up(Event& out) {
+  if (!active_) return false;
+  active_ = false;
+  const std::uint32_t window = out.window;
+  out = Event();
+  out.kind = Event::Kind::gesture;
+  out.window = window;
+  out.down = false;
+  return true;
+}
 
 SystemCursor current_cursor_shape() { return SystemCursor(g_cursor_shape.load()); }
 void note_cursor_shape(SystemCursor shape) { g_cursor_shape.store(int(shape)); }

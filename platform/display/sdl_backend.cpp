@@ -9,6 +9,7 @@
 
 #include <algorithm>  // min, max
 #include <atomic>    // wake flag
+#include <cmath>     // gesture distances
 #include <cstdio>    // fprintf
 #include <cstring>   // memcpy
 #include <map>       // native windows by id
@@ -386,7 +387,37 @@ class SdlBackend final : public Backend {
         out.text_follows = out.down && SDL_IsTextInputActive() && key_types_text(e.key.keysym);
         return out.vk != 0;
       }
+      case SDL_MULTIGESTURE: {
+        if (e.mgesture.numFingers != 2) return false;
+        // Touch positions are fractions of the device: take them over the
+        // window under the pointer (or the first display), in pixels.
+        int w = 0, h = 0;
+        SDL_Window* win = SDL_GetMouseFocus();
+        if (!win) win = SDL_GetKeyboardFocus();
+        if (win) {
+          out.window = SDL_GetWindowID(win);
+          SDL_GetWindowSize(win, &w, &h);
+        } else {
+          SDL_Rect r{};
+          if (SDL_GetDisplayBounds(0, &r) != 0) return false;
+          out.x = r.x;
+          out.y = r.y;
+          w = r.w;
+          h = r.h;
+        }
+        double spread = 0;  // the fingers' distance at the start, when SDL knows them
+        if (!gestures_.active() && SDL_GetNumTouchFingers(e.mgesture.touchId) >= 2) {
+          const SDL_Finger* a = SDL_GetTouchFinger(e.mgesture.touchId, 0);
+          const SDL_Finger* b = SDL_GetTouchFinger(e.mgesture.touchId, 1);
+          if (a && b) spread = std::hypot(double(a->x - b->x) * w, double(a->y - b->y) * h);
+        }
+        return gestures_.motion(e.mgesture.x, e.mgesture.y, e.mgesture.dDist, w, h, spread, out);
+      }
+      case SDL_FINGERUP: return gestures_.finger_up(out);
       case SDL_TEXTINPUT:
+        // With Ctrl or the left Alt held the character comes from the key
+        // itself (key_types_text): Alt+letter is a menu key, not typing.
+        if (SDL_GetModState() & (KMOD_CTRL | KMOD_LALT)) return false;
         out.kind = Event::Kind::text;
         out.window = e.text.windowID;
         out.text = e.text.text;
@@ -430,6 +461,7 @@ class SdlBackend final : public Backend {
   }
 
   std::map<std::uint32_t, SDL_Window*> windows_;
+  TwoFingerTracker gestures_;
   Uint32 wake_type_ = 0;
   std::atomic<bool> wake_pending_{false};
   SDL_Cursor* cursors_[SDL_NUM_SYSTEM_CURSORS] = {};

@@ -12,6 +12,7 @@
 #include <mutex>      // surface locks
 
 #include "platform/gdi/gdi_p.h"
+#include "platform/gdi/metafile.h"
 
 namespace platform {
 
@@ -374,6 +375,8 @@ int SetDIBits(HDC hdc, HBITMAP hbmp, UINT start, UINT lines, const void* bits, c
 
 int StretchDIBits(HDC hdc, int xd, int yd, int wd, int hd, int xs, int ys, int ws, int hs, const void* bits,
                   const BITMAPINFO* info, UINT usage, DWORD rop) {
+  if (auto* mf = platform::metafile_of(hdc))
+    mf->StretchDIBits(xd, yd, wd, hd, xs, ys, ws, hs, bits, info, usage, rop);
   auto dc = lookup_dc(hdc);
   if (!dc) return 0;
   std::lock_guard<std::recursive_mutex> lk(dc->lock);

@@ -19,6 +19,7 @@
 #include <utility>    // std::exchange
 
 #include "platform/gdi/gdi_p.h"
+#include "platform/gdi/metafile.h"
 #include "platform/gdi/window_target.h"
 
 namespace platform {
@@ -195,6 +196,7 @@ BOOL DeleteDC(HDC h) {
 }
 
 HGDIOBJ SelectObject(HDC h, HGDIOBJ obj) {
+  if (auto* mf = platform::metafile_of(h)) mf->SelectObject(obj);
   auto dc = lookup_dc(h);
   auto o = lookup_object(obj);
   if (!dc || !o) return nullptr;
@@ -259,6 +261,7 @@ HPALETTE SelectPalette(HDC h, HPALETTE pal, BOOL) {
 UINT RealizePalette(HDC h) { return lookup_dc(h) ? 0 : GDI_ERROR; }
 
 int SaveDC(HDC h) {
+  if (auto* mf = platform::metafile_of(h)) mf->SaveDC();
   return with_dc(h, 0, [](DcState& dc) {
     dc.saved.push_back(static_cast<const DcAttrs&>(dc));
     return int(dc.saved.size());
@@ -266,6 +269,13 @@ int SaveDC(HDC h) {
 }
 
 BOOL RestoreDC(HDC h, int level) {
+  if (auto* mf = platform::metafile_of(h)) {
+    // Playback honours relative levels only (the player's own saved states
+    // lie below the metafile's): an absolute level is written as the
+    // relative one it means on this DC.
+    const int depth = with_dc(h, 0, [](DcState& dc) { return int(dc.saved.size()); });
+    mf->RestoreDC(level > 0 && level <= depth ? level - depth - 1 : level);
+  }
   return with_dc(h, BOOL(FALSE), [level](DcState& dc) -> BOOL {
     const int n = int(dc.saved.size());
     const int index = level < 0 ? n + level : level - 1;
@@ -279,18 +289,21 @@ BOOL RestoreDC(HDC h, int level) {
 // ---- 3. attributes -----------------------------------------------------------------------
 
 COLORREF SetTextColor(HDC h, COLORREF c) {
+  if (auto* mf = platform::metafile_of(h)) mf->SetTextColor(c);
   return with_dc(h, CLR_INVALID, [c](DcState& dc) { return std::exchange(dc.text_color, c & 0x00FFFFFF); });
 }
 COLORREF GetTextColor(HDC h) {
   return with_dc(h, CLR_INVALID, [](DcState& dc) { return dc.text_color; });
 }
 COLORREF SetBkColor(HDC h, COLORREF c) {
+  if (auto* mf = platform::metafile_of(h)) mf->SetBkColor(c);
   return with_dc(h, CLR_INVALID, [c](DcState& dc) { return std::exchange(dc.bk_color, c & 0x00FFFFFF); });
 }
 COLORREF GetBkColor(HDC h) {
   return with_dc(h, CLR_INVALID, [](DcState& dc) { return dc.bk_color; });
 }
 int SetBkMode(HDC h, int mode) {
+  if (auto* mf = platform::metafile_of(h)) mf->SetBkMode(mode);
   if (mode != TRANSPARENT && mode != OPAQUE) return 0;
   return with_dc(h, 0, [mode](DcState& dc) { return std::exchange(dc.bk_mode, mode); });
 }
@@ -298,12 +311,14 @@ int GetBkMode(HDC h) {
   return with_dc(h, 0, [](DcState& dc) { return dc.bk_mode; });
 }
 UINT SetTextAlign(HDC h, UINT align) {
+  if (auto* mf = platform::metafile_of(h)) mf->SetTextAlign(align);
   return with_dc(h, GDI_ERROR, [align](DcState& dc) { return std::exchange(dc.text_align, align); });
 }
 UINT GetTextAlign(HDC h) {
   return with_dc(h, GDI_ERROR, [](DcState& dc) { return dc.text_align; });
 }
 int SetROP2(HDC h, int rop2) {
+  if (auto* mf = platform::metafile_of(h)) mf->SetROP2(rop2);
   if (rop2 < R2_BLACK || rop2 > R2_WHITE) return 0;
   return with_dc(h, 0, [rop2](DcState& dc) { return std::exchange(dc.rop2, rop2); });
 }
@@ -311,6 +326,7 @@ int GetROP2(HDC h) {
   return with_dc(h, 0, [](DcState& dc) { return dc.rop2; });
 }
 int SetPolyFillMode(HDC h, int mode) {
+  if (auto* mf = platform::metafile_of(h)) mf->SetPolyFillMode(mode);
   if (mode != ALTERNATE && mode != WINDING) return 0;
   return with_dc(h, 0, [mode](DcState& dc) { return std::exchange(dc.poly_fill_mode, mode); });
 }
@@ -431,6 +447,7 @@ RECT lrect_to_drect(const DcState& dc, const RECT& r) {
 }  // namespace platform
 
 int SetMapMode(HDC h, int mode) {
+  if (auto* mf = platform::metafile_of(h)) mf->SetMapMode(mode);
   if (mode < MM_TEXT || mode > MM_ANISOTROPIC) return 0;
   return with_dc(h, 0, [mode](DcState& dc) {
     const int old = dc.map_mode;
@@ -452,6 +469,7 @@ int GetMapMode(HDC h) {
 }
 
 BOOL SetWindowExtEx(HDC h, int x, int y, SIZE* old) {
+  if (auto* mf = platform::metafile_of(h)) mf->SetWindowExtEx(x, y);
   return with_dc(h, BOOL(FALSE), [&](DcState& dc) -> BOOL {
     if (old) *old = dc.window_ext;
     if (!scalable(dc)) return TRUE;  // ignored by the fixed modes
@@ -463,6 +481,7 @@ BOOL SetWindowExtEx(HDC h, int x, int y, SIZE* old) {
 }
 
 BOOL SetViewportExtEx(HDC h, int x, int y, SIZE* old) {
+  if (auto* mf = platform::metafile_of(h)) mf->SetViewportExtEx(x, y);
   return with_dc(h, BOOL(FALSE), [&](DcState& dc) -> BOOL {
     if (old) *old = dc.viewport_ext;
     if (!scalable(dc)) return TRUE;
@@ -474,6 +493,7 @@ BOOL SetViewportExtEx(HDC h, int x, int y, SIZE* old) {
 }
 
 BOOL SetWindowOrgEx(HDC h, int x, int y, POINT* old) {
+  if (auto* mf = platform::metafile_of(h)) mf->SetWindowOrgEx(x, y);
   return with_dc(h, BOOL(FALSE), [&](DcState& dc) {
     if (old) *old = dc.window_org;
     dc.window_org = POINT{x, y};
@@ -482,6 +502,7 @@ BOOL SetWindowOrgEx(HDC h, int x, int y, POINT* old) {
 }
 
 BOOL SetViewportOrgEx(HDC h, int x, int y, POINT* old) {
+  if (auto* mf = platform::metafile_of(h)) mf->SetViewportOrgEx(x, y);
   return with_dc(h, BOOL(FALSE), [&](DcState& dc) {
     if (old) *old = dc.viewport_org;
     dc.viewport_org = POINT{x, y};

@@ -20,6 +20,7 @@
 #include <climits>    // INT_MIN, INT_MAX
 
 #include "platform/gdi/gdi_p.h"
+#include "platform/gdi/metafile.h"
 #include "platform/gdi/gdi_raster_p.h"
 
 namespace platform {
@@ -426,6 +427,7 @@ using namespace platform;
 // ---- 3. lines and polylines (API) ---------------------------------------------------------
 
 BOOL MoveToEx(HDC h, int x, int y, POINT* old) {
+  if (auto* mf = platform::metafile_of(h)) mf->MoveToEx(x, y);
   auto dc = lookup_dc(h);
   if (!dc) return FALSE;
   std::lock_guard<std::recursive_mutex> lk(dc->lock);
@@ -443,6 +445,7 @@ BOOL GetCurrentPositionEx(HDC h, POINT* out) {
 }
 
 BOOL LineTo(HDC h, int x, int y) {
+  if (auto* mf = platform::metafile_of(h)) mf->LineTo(x, y);
   auto dc = lookup_dc(h);
   if (!dc) return FALSE;
   std::lock_guard<std::recursive_mutex> lk(dc->lock);
@@ -452,6 +455,7 @@ BOOL LineTo(HDC h, int x, int y) {
 }
 
 BOOL Polyline(HDC h, const POINT* pts, int count) {
+  if (auto* mf = platform::metafile_of(h)) mf->Polyline(pts, count);
   if (!pts || count < 2) return FALSE;
   auto dc = lookup_dc(h);
   if (!dc) return FALSE;
@@ -475,23 +479,28 @@ BOOL PolylineTo(HDC h, const POINT* pts, DWORD count) {
 // ---- 4. closed figures (API) ----------------------------------------------------------------
 
 BOOL Rectangle(HDC h, int left, int top, int right, int bottom) {
+  if (auto* mf = platform::metafile_of(h)) mf->Rectangle(left, top, right, bottom);
   return draw_shape(h, Shape::Rect, left, top, right, bottom, 0, 0);
 }
 
 BOOL Ellipse(HDC h, int left, int top, int right, int bottom) {
+  if (auto* mf = platform::metafile_of(h)) mf->Ellipse(left, top, right, bottom);
   return draw_shape(h, Shape::Ellipse, left, top, right, bottom, 0, 0);
 }
 
 BOOL RoundRect(HDC h, int left, int top, int right, int bottom, int ew, int eh) {
+  if (auto* mf = platform::metafile_of(h)) mf->RoundRect(left, top, right, bottom, ew, eh);
   return draw_shape(h, Shape::RoundRect, left, top, right, bottom, ew, eh);
 }
 
 BOOL Polygon(HDC h, const POINT* pts, int count) {
+  if (auto* mf = platform::metafile_of(h)) mf->Polygon(pts, count);
   if (!pts || count < 2) return FALSE;
   return draw_polygons(h, {std::vector<POINT>(pts, pts + count)});
 }
 
 BOOL PolyPolygon(HDC h, const POINT* pts, const INT* counts, int polygons) {
+  if (auto* mf = platform::metafile_of(h)) mf->PolyPolygon(pts, counts, polygons);
   if (!pts || !counts || polygons <= 0) return FALSE;
   std::vector<std::vector<POINT>> polys;
   const POINT* p = pts;
@@ -573,6 +582,7 @@ BOOL DrawFocusRect(HDC h, const RECT* r) {
 BOOL RozoFocusRect(HDC h, const RECT* r) { return DrawFocusRect(h, r); }
 
 COLORREF SetPixel(HDC h, int x, int y, COLORREF c) {
+  if (auto* mf = platform::metafile_of(h)) mf->SetPixel(x, y, c);
   auto dc = lookup_dc(h);
   if (!dc) return CLR_INVALID;
   DrawScope s(*dc);
@@ -585,6 +595,7 @@ COLORREF SetPixel(HDC h, int x, int y, COLORREF c) {
 }
 
 BOOL SetPixelV(HDC h, int x, int y, COLORREF c) {
+  if (auto* mf = platform::metafile_of(h)) mf->SetPixel(x, y, c);
   auto dc = lookup_dc(h);
   if (!dc) return FALSE;
   DrawScope s(*dc);

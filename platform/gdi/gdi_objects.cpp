@@ -13,6 +13,7 @@
 #include <unordered_map>  // handle -> object
 
 #include "platform/gdi/gdi_p.h"
+#include "platform/gdi/metafile.h"
 
 namespace platform {
 
@@ -277,6 +278,7 @@ BOOL DeleteObject(HGDIOBJ obj) {
   // a DC's saved state) still holds it. GDI refuses to delete a selected
   // object; it stays valid and can be deleted once deselected.
   if (o.use_count() > 2) return FALSE;
+  platform::metafile_object_deleted(obj);
   unregister_object(obj);
   return TRUE;
 }

@@ -21,6 +21,7 @@
 
 #include "platform/gdi/font_engine.h"
 #include "platform/gdi/gdi_p.h"
+#include "platform/gdi/metafile.h"
 
 namespace platform {
 
@@ -388,6 +389,7 @@ HFONT CreateFontA(int height, int width, int escapement, int orientation, int we
 // ---- 3. text output -------------------------------------------------------
 
 BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int count) {
+  if (auto* mf = platform::metafile_of(dc)) mf->TextOutA(x, y, text, count);
   if (count < 0 || (count > 0 && !text)) return FALSE;
   return text_out(dc, x, y, 0, nullptr, text_of(text, count), nullptr);
 }
@@ -395,6 +397,7 @@ BOOL TextOutA(HDC dc, int x, int y, LPCSTR text, int count) {
 BOOL ExtTextOutA(HDC dc, int x, int y, UINT options, const RECT* r, LPCSTR text, UINT count, const INT* dx) {
   if (count > 0 && !text) return FALSE;
   if (count > 0x7FFFFFFF) return FALSE;
+  if (auto* mf = platform::metafile_of(dc)) mf->ExtTextOutA(x, y, options, r, text, count, dx);
   std::string_view t = text_of(text, long(count));
   if (options & ETO_GLYPH_INDEX) return FALSE;  // the program never draws glyph indices
   return text_out(dc, x, y, options, r, t, dx);

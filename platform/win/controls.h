@@ -457,9 +457,8 @@ struct Surface;
 void register_standard_control_classes();
 
 // Paints the scroll bars of hwnd into a window's non-client picture; `inner`
-// is the window rectangle without border and caption in target coordinates
-// (the menu hooks' paint_nonclient contract). A menu module that installs
-// its own paint_nonclient calls this from it.
+// is the window rectangle without border and caption in target coordinates.
+// The controls register it with add_nonclient_painter themselves.
 void paint_window_scroll_bars(HWND hwnd, Surface& target, const RECT& inner);
 
 // The in-process text clipboard the edits use for cut, copy and paste.

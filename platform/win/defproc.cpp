@@ -124,6 +124,17 @@ LRESULT ctl_color(UINT msg, WPARAM wparam) {
   return reinterpret_cast<LRESULT>(GetSysColorBrush(back));
 }
 
+// A press on the window's own scroll bar goes to the scroll-bar code.
+bool press_scroll_bar(HWND hwnd, UINT msg, LRESULT hit, POINT screen_pt) {
+  if (hit != HTVSCROLL && hit != HTHSCROLL) return false;
+  platform::ScrollBarPress handler = nullptr;
+  {
+    Lock lk(mutex());
+    handler = st().scroll_bar_press;
+  }
+  return handler && handler(hwnd, msg, hit, screen_pt);
+}
+
 }  // namespace
 
 LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
@@ -232,6 +243,12 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
         if (HWND t = top_of(hwnd)) PostMessageA(t, WM_SYSCOMMAND, SC_CLOSE, 0);
       return 0;
     case WM_SYSKEYUP:
+      if (wparam == WPARAM(VK_MENU)) {
+        // Only a lone Alt opens the menu bar: after Alt+letter or Alt+F4 (even
+        // eaten by an accelerator) it was a modifier.
+        Lock lk(mutex());
+        if (!st().keys.lone_alt) return 0;
+      }
       if (wparam == WPARAM(VK_MENU) || wparam == WPARAM(VK_F10)) {
         bool hook = false;
         {
@@ -274,17 +291,20 @@ LRESULT DefWindowProcA(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
     case WM_NCRBUTTONDOWN:
     case WM_NCLBUTTONUP:
     case WM_NCRBUTTONUP: {
+      const LRESULT hit = LRESULT(wparam);
+      const POINT pt{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)};
+      if (msg == WM_NCLBUTTONDOWN && press_scroll_bar(hwnd, msg, hit, pt)) return 0;
       bool (*hook)(HWND, UINT, LRESULT, POINT) = nullptr;
       {
         Lock lk(mutex());
         hook = st().menu_hooks.on_nc_mouse;
       }
-      const LRESULT hit = LRESULT(wparam);
-      if (hook && (hit == HTMENU || hit == HTSYSMENU))
-        hook(hwnd, msg, hit, POINT{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)});
+      if (hook && (hit == HTMENU || hit == HTSYSMENU)) hook(hwnd, msg, hit, pt);
       return 0;
     }
     case WM_NCLBUTTONDBLCLK:
+      if (press_scroll_bar(hwnd, msg, LRESULT(wparam), POINT{GET_X_LPARAM(lparam), GET_Y_LPARAM(lparam)}))
+        return 0;
       if (LRESULT(wparam) == HTCAPTION && (GetWindowLongA(hwnd, GWL_STYLE) & WS_MAXIMIZEBOX))
         send(hwnd, WM_SYSCOMMAND, IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE, lparam);
       return 0;

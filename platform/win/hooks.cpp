@@ -2,6 +2,8 @@
 
 #include "platform/win/hooks.h"
 
+#include <algorithm>  // std::find
+
 #include "platform/win/win_p.h"
 
 using namespace platform::wm;
@@ -18,9 +20,41 @@ void add_destroy_listener(WindowListener listener) {
   if (listener) st().destroy_listeners.push_back(listener);
 }
 
+namespace {
+
+// The one paint_nonclient the frame painter calls: every registered painter.
+void paint_all_nonclient(HWND hwnd, Surface& target, const RECT& inner) {
+  std::vector<NonClientPainter> painters;
+  {
+    Lock lk(mutex());
+    painters = st().nonclient_painters;
+  }
+  for (NonClientPainter p : painters) p(hwnd, target, inner);
+}
+
+void add_painter_locked(NonClientPainter painter) {
+  auto& list = st().nonclient_painters;
+  if (painter && painter != paint_all_nonclient && std::find(list.begin(), list.end(), painter) == list.end())
+    list.push_back(painter);
+  st().menu_hooks.paint_nonclient = list.empty() ? nullptr : paint_all_nonclient;
+}
+
+}  // namespace
+
 void set_menu_hooks(const MenuHooks& hooks) {
   Lock lk(mutex());
   st().menu_hooks = hooks;
+  add_painter_locked(hooks.paint_nonclient);
+}
+
+void add_nonclient_painter(NonClientPainter painter) {
+  Lock lk(mutex());
+  add_painter_locked(painter);
+}
+
+void set_scroll_bar_press_handler(ScrollBarPress handler) {
+  Lock lk(mutex());
+  st().scroll_bar_press = handler;
 }
 
 void update_frame(HWND hwnd) {

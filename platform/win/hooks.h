@@ -30,10 +30,9 @@ void add_destroy_listener(WindowListener listener);
 // none); it is asked again by update_frame. on_nc_mouse: a non-client mouse
 // message on HTMENU or HTSYSMENU (WM_NCLBUTTONDOWN...), answers true when
 // handled. on_key_menu: WM_SYSCOMMAND SC_KEYMENU (lParam: the key, 0 for a
-// lone Alt or F10). paint_nonclient: paints the window's own non-client parts
-// (menu bar, scroll bars) into `target`, where `inner` is the window rectangle
-// without its border and caption, in target coordinates; the default look is
-// painted before the hook runs.
+// lone Alt or F10). paint_nonclient is kept by the window manager: it runs
+// every painter of add_nonclient_painter (a painter given here is added to
+// them).
 struct MenuHooks {
   int (*bar_height)(HWND hwnd) = nullptr;
   bool (*on_nc_mouse)(HWND hwnd, UINT msg, LRESULT hit, POINT screen_pt) = nullptr;
@@ -41,6 +40,20 @@ struct MenuHooks {
   void (*paint_nonclient)(HWND hwnd, Surface& target, const RECT& inner) = nullptr;
 };
 void set_menu_hooks(const MenuHooks& hooks);
+
+// Painters of a window's own non-client parts (menu bar, scroll bars): each
+// paints into `target`, where `inner` is the window rectangle without its
+// border and caption, in target coordinates, after the default look. They
+// run in the order added, for windows with a menu bar or scroll bars; adding
+// a painter twice keeps one.
+using NonClientPainter = void (*)(HWND hwnd, Surface& target, const RECT& inner);
+void add_nonclient_painter(NonClientPainter painter);
+
+// A press on a window's own scroll bar (WM_NCLBUTTONDOWN or
+// WM_NCLBUTTONDBLCLK with HTVSCROLL or HTHSCROLL, screen point) reaching
+// DefWindowProcA; answers true when handled. Setting one replaces the last.
+using ScrollBarPress = bool (*)(HWND hwnd, UINT msg, LRESULT hit, POINT screen_pt);
+void set_scroll_bar_press_handler(ScrollBarPress handler);
 // Recomputes a window's frame (after its menu bar or scroll bars changed) and
 // sends WM_SIZE when the client area changed.
 void update_frame(HWND hwnd);

@@ -15,6 +15,7 @@
 #include <cstdlib>    // abs
 
 #include "platform/system/errors.h"
+#include "platform/win/gestures.h"
 #include "platform/win/win_p.h"
 
 namespace platform::wm {
@@ -165,6 +166,9 @@ RawInput stamped(RawInput::Kind kind) {
   r.time = tick_now();
   Lock lk(mutex());
   r.pt = st().cursor_pos;
+  // Cooking comes later, when the keys may have changed: keep the modifiers as they are now.
+  r.alt = (st().keys.async[VK_LMENU] & 0x80) != 0;
+  r.ctrl = (st().keys.async[VK_CONTROL] & 0x80) != 0;
   return r;
 }
 
@@ -269,6 +273,7 @@ bool cook_mouse(QueuedInput& e) {
   {
     Lock lk(mutex());
     State& s = st();
+    if (raw.kind == RawInput::Kind::mouse_button && raw.down) s.keys.lone_alt = false;  // Alt+click
     if (raw.kind == RawInput::Kind::wheel) {
       // The wheel goes to the focus window, as the keyboard does.
       target = s.focus ? s.focus : s.active;
@@ -386,18 +391,22 @@ bool cook_key(QueuedInput& e) {
     sys = true;
   }
   if (!target) return false;
-  const bool alt = (s.keys.async[VK_MENU] & 0x80) != 0 || (raw.kind == RawInput::Kind::key && generic_vk(raw.vk) == VK_MENU);
-  const bool ctrl = (s.keys.async[VK_CONTROL] & 0x80) != 0;
+  // The left Alt makes system keys (menu mnemonics, F4); the right one is
+  // AltGr on the program's keyboards and types characters, as Ctrl+Alt does.
+  const bool alt = raw.alt || (raw.kind == RawInput::Kind::key && (raw.vk == VK_LMENU || raw.vk == VK_MENU));
+  const bool ctrl = raw.ctrl;
   e.msg = MSG();
   e.msg.hwnd = target;
   e.msg.time = raw.time;
   e.msg.pt = raw.pt;
   if (raw.kind == RawInput::Kind::character) {
-    e.msg.message = sys ? WM_SYSCHAR : WM_CHAR;
+    s.keys.lone_alt = false;
+    e.msg.message = sys || (alt && !ctrl) ? WM_SYSCHAR : WM_CHAR;
     e.msg.wParam = raw.ch;
     e.msg.lParam = 1;
     return true;
   }
+  if (raw.down && !raw.repeat) s.keys.lone_alt = raw.vk == VK_LMENU || raw.vk == VK_MENU;
   if ((alt && !ctrl) || raw.vk == VK_F10) sys = true;
   e.msg.message = raw.down ? (sys ? WM_SYSKEYDOWN : WM_KEYDOWN) : (sys ? WM_SYSKEYUP : WM_KEYUP);
   e.msg.wParam = WPARAM(generic_vk(raw.vk));
@@ -459,6 +468,10 @@ void pump_backend(ThreadQueue& q) {
       case display::Event::Kind::wheel: inject_wheel(e.delta, e.horizontal); break;
       case display::Event::Kind::key: inject_key(e.vk, e.down, e.repeat, e.extended, 0, !e.text_follows); break;
       case display::Event::Kind::text: inject_text(e.text); break;
+      case display::Event::Kind::gesture:
+        if (e.down) feed_two_finger_motion(native_to_screen(e.window, e.x, e.y), e.distance);
+        else gesture_ended();
+        break;
       default: {
         Lock lk(mutex());
         q.backend_events.push_back(e);

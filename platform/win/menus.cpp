@@ -1123,9 +1123,6 @@ namespace {
 
 void bar_repaint(HWND hwnd) { platform::invalidate_nonclient(hwnd); }
 
-// The non-client painter that was installed before ours (scroll bars).
-void (*g_previous_paint)(HWND, platform::Surface&, const RECT&) = nullptr;
-
 int bar_height(HWND hwnd) {
   const Menu* m = find_menu(GetMenu(hwnd));
   return m ? GetSystemMetrics(SM_CYMENU) : 0;
@@ -1231,13 +1228,6 @@ bool on_key_menu(HWND hwnd, LPARAM key) {
 }
 
 void paint_nonclient(HWND hwnd, platform::Surface& target, const RECT& inner) {
-  // Another painter of non-client parts (scroll bars) may have chained us
-  // in while we chain it: the guard keeps such a ring from turning forever.
-  static thread_local bool inside = false;
-  if (inside) return;
-  inside = true;
-  if (g_previous_paint) g_previous_paint(hwnd, target, inner);
-  inside = false;
   const Menu* m = find_menu(GetMenu(hwnd));
   if (!m) return;
   const Layout lay = layout_bar(*m);
@@ -1341,19 +1331,16 @@ bool menu_popup_item_rect(int level, int pos, RECT* out) {
 }
 
 void install_menu_hooks() {
-  // Checked at every SetMenu: the hooks are one set per manager, and others
-  // (window scroll bars, tests) replace or chain into them.
+  // Checked at every SetMenu: the hooks are one set per manager, and tests
+  // replace them.
   {
     wm::Lock lk(wm::mutex());
     MenuHooks& h = wm::st().menu_hooks;
     h.bar_height = bar_height;
     h.on_nc_mouse = on_nc_mouse;
     h.on_key_menu = on_key_menu;
-    if (h.paint_nonclient != paint_nonclient) {
-      g_previous_paint = h.paint_nonclient;
-      h.paint_nonclient = paint_nonclient;
-    }
   }
+  add_nonclient_painter(paint_nonclient);
   static bool listening = false;
   if (!listening) add_destroy_listener(forget_window_bar);
   listening = true;

@@ -1,6 +1,6 @@
 // Scroll bars: the model and look shared by every bar, the bars of windows
-// (WS_HSCROLL / WS_VSCROLL, drawn in the strip the frame keeps for them and
-// tracked through a message filter), and the SetScrollInfo family, which
+// (WS_HSCROLL / WS_VSCROLL, drawn in the strip the frame keeps for them,
+// pressed through DefWindowProcA and tracked through a message filter), and the SetScrollInfo family, which
 // forwards SB_CTL to the "scrollbar" control.
 
 #include <algorithm>  // min, max, clamp
@@ -235,7 +235,6 @@ struct WindowBars {
 
 std::mutex g_bars_mutex;
 std::map<HWND, WindowBars> g_bars;
-MenuHooks g_previous_hooks;
 
 WindowBars& bars_of(HWND hwnd) { return g_bars[hwnd]; }  // under g_bars_mutex
 
@@ -261,20 +260,6 @@ void fill_surface(void* ctx, const RECT& r, COLORREF c) {
   }
 }
 
-void paint_hook(HWND hwnd, Surface& target, const RECT& inner) {
-  if (g_previous_hooks.paint_nonclient) g_previous_hooks.paint_nonclient(hwnd, target, inner);
-  platform::paint_window_scroll_bars(hwnd, target, inner);
-}
-
-// The menu module may install its hooks after us: keep ours chained in.
-void ensure_chained() {
-  wm::Lock lk(wm::mutex());
-  MenuHooks& h = wm::st().menu_hooks;
-  if (h.paint_nonclient == paint_hook) return;
-  g_previous_hooks = h;
-  h.paint_nonclient = paint_hook;
-}
-
 // The screen rectangle of a window's bar and its client rectangle.
 bool bar_area(HWND hwnd, int bar, RECT* out) {
   RECT cr;
@@ -293,43 +278,45 @@ bool bar_area(HWND hwnd, int bar, RECT* out) {
   return true;
 }
 
-bool filter(MSG& msg) {
-  ensure_chained();
-  if (!msg.hwnd) return false;
-  const bool down = msg.message == WM_NCLBUTTONDOWN || msg.message == WM_NCLBUTTONDBLCLK;
-  if (down && (LRESULT(msg.wParam) == HTVSCROLL || LRESULT(msg.wParam) == HTHSCROLL)) {
-    if (!IsWindowEnabled(msg.hwnd)) return true;
-    const int bar = LRESULT(msg.wParam) == HTVSCROLL ? SB_VERT : SB_HORZ;
-    RECT area;
-    if (!bar_area(msg.hwnd, bar, &area)) return false;
-    const POINT p{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)};
-    const int along = bar == SB_VERT ? p.y - area.top : p.x - area.left;
-    const int length = bar == SB_VERT ? area.bottom - area.top : area.right - area.left;
-    const int thickness = bar == SB_VERT ? area.right - area.left : area.bottom - area.top;
-    ScrollModel model;
-    ScrollTrack track;
-    {
-      std::lock_guard<std::mutex> g(g_bars_mutex);
-      WindowBars& b = bars_of(msg.hwnd);
-      model = b.bar[bar];
-      track = b.track;
-    }
-    const ScrollGeometry geo = scroll_geometry(model, length, thickness);
-    SetCapture(msg.hwnd);
-    scroll_press(model, track, geo, along, msg.hwnd, bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, 0);
-    {
-      std::lock_guard<std::mutex> g(g_bars_mutex);
-      WindowBars& b = bars_of(msg.hwnd);
-      b.bar[bar].tracking = model.tracking;
-      b.bar[bar].track = model.track;
-      b.track = track;
-      b.tracking_bar = track.active ? bar : -1;
-    }
-    if (!track.active) ReleaseCapture();
-    else if (track.part != ScrollPart::thumb) SetTimer(msg.hwnd, kScrollRepeatTimer, kScrollRepeatDelay, nullptr);
-    invalidate_nonclient(msg.hwnd);
-    return true;
+// DefWindowProcA hands over a press on a window's bar (screen point): the
+// press acts at once; the drag, the release and the repeats follow through
+// the filter below while the window holds the capture.
+bool press(HWND hwnd, UINT, LRESULT hit, POINT p) {
+  if (!hwnd || (hit != HTVSCROLL && hit != HTHSCROLL)) return false;
+  if (!IsWindowEnabled(hwnd)) return true;
+  const int bar = hit == HTVSCROLL ? SB_VERT : SB_HORZ;
+  RECT area;
+  if (!bar_area(hwnd, bar, &area)) return false;
+  const int along = bar == SB_VERT ? p.y - area.top : p.x - area.left;
+  const int length = bar == SB_VERT ? area.bottom - area.top : area.right - area.left;
+  const int thickness = bar == SB_VERT ? area.right - area.left : area.bottom - area.top;
+  ScrollModel model;
+  ScrollTrack track;
+  {
+    std::lock_guard<std::mutex> g(g_bars_mutex);
+    WindowBars& b = bars_of(hwnd);
+    model = b.bar[bar];
+    track = b.track;
   }
+  const ScrollGeometry geo = scroll_geometry(model, length, thickness);
+  SetCapture(hwnd);
+  scroll_press(model, track, geo, along, hwnd, bar == SB_VERT ? WM_VSCROLL : WM_HSCROLL, 0);
+  {
+    std::lock_guard<std::mutex> g(g_bars_mutex);
+    WindowBars& b = bars_of(hwnd);
+    b.bar[bar].tracking = model.tracking;
+    b.bar[bar].track = model.track;
+    b.track = track;
+    b.tracking_bar = track.active ? bar : -1;
+  }
+  if (!track.active) ReleaseCapture();
+  else if (track.part != ScrollPart::thumb) SetTimer(hwnd, kScrollRepeatTimer, kScrollRepeatDelay, nullptr);
+  invalidate_nonclient(hwnd);
+  return true;
+}
+
+bool filter(MSG& msg) {
+  if (!msg.hwnd) return false;
   const bool tick = msg.message == WM_TIMER && msg.wParam == kScrollRepeatTimer;
   if (msg.message != WM_MOUSEMOVE && msg.message != WM_LBUTTONUP && !tick) return false;
   int bar = -1;
@@ -402,7 +389,8 @@ bool set_bar_shown(HWND hwnd, int bar, bool show) {
 void install_window_scroll_bars() {
   add_destroy_listener(forget);
   add_message_filter(filter);
-  ensure_chained();
+  add_nonclient_painter(platform::paint_window_scroll_bars);
+  set_scroll_bar_press_handler(press);
 }
 
 }  // namespace platform::ctl

@@ -139,6 +139,8 @@ struct RawInput {
   UINT ch = 0;            // character: Windows-1252 code
   DWORD time = 0;
   WPARAM mk = 0;          // MK_ flags at the time of the event
+  bool alt = false;       // the left Alt held at the time of the event
+  bool ctrl = false;      // a Ctrl held at the time of the event
 };
 
 struct QueuedInput {
@@ -186,6 +188,7 @@ struct KeyState {
   BYTE sync[256] = {};   // as of the last retrieved message
   BYTE async[256] = {};  // now
   BYTE pressed_since[256] = {};
+  bool lone_alt = false;  // the left Alt went down and no other key or button since
 };
 
 struct Metrics {
@@ -235,6 +238,8 @@ struct State {
   std::vector<ClassProvider> class_providers;
   std::vector<WindowListener> destroy_listeners;
   MenuHooks menu_hooks;
+  std::vector<NonClientPainter> nonclient_painters;
+  ScrollBarPress scroll_bar_press = nullptr;
   std::vector<std::pair<int, MessageFilter>> filters;
   int next_filter_id = 1;
   DropHandler drop_handler = nullptr;

@@ -124,4 +124,4 @@ TEST(Smoke, ProgramRunsInARealWindowUnderXvfb) {
 
 // SDL2 leaves a buffer of the desktop's message bus (D-Bus) allocated at
 // exit; that is the library's, not ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libfontconfig.so\n"; }

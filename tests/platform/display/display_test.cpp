@@ -112,3 +112,36 @@ TEST(Display, HeadlessWaitEndsOnWakeOrTimeout) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
   b.wait(1);  // a plain timeout returns
 }
+
+TEST(Display, TwoFingerMotionsBecomeGestureEvents) {
+  TwoFingerTracker t;
+  Event e;
+  EXPECT_FALSE(t.finger_up(e));  // a lone finger lifted: no gesture
+  EXPECT_FALSE(t.motion(0.5, 0.5, 0.0, 0, 100, 50, e));
+  // Over a 400 x 200 area: the centre in pixels; the distance starts from the
+  // fingers' spread and adds each change in pixels of the mean side (300).
+  e = Event();
+  e.window = 7;
+  ASSERT_TRUE(t.motion(0.25, 0.5, 0.1, 400, 200, 50, e));
+  EXPECT_EQ(e.kind, Event::Kind::gesture);
+  EXPECT_TRUE(e.down);
+  EXPECT_EQ(e.window, 7u);
+  EXPECT_EQ(e.x, 100);
+  EXPECT_EQ(e.y, 100);
+  EXPECT_DOUBLE_EQ(e.distance, 80.0);
+  e = Event();
+  ASSERT_TRUE(t.motion(0.5, 0.5, -0.05, 400, 200, 999, e));  // the start spread counts once
+  EXPECT_DOUBLE_EQ(e.distance, 65.0);
+  e = Event();
+  e.x = 1920;  // an area's origin on the screen (a second monitor)
+  ASSERT_TRUE(t.motion(0.5, 0.5, -1.0, 400, 200, 0, e));
+  EXPECT_EQ(e.x, 1920 + 200);
+  EXPECT_DOUBLE_EQ(e.distance, 1.0);  // pinched shut: never zero or negative
+  ASSERT_TRUE(t.finger_up(e));
+  EXPECT_EQ(e.kind, Event::Kind::gesture);
+  EXPECT_FALSE(e.down);
+  EXPECT_FALSE(t.finger_up(e));
+  // Unknown start spread: the default.
+  ASSERT_TRUE(t.motion(0.5, 0.5, 0.0, 400, 200, 0, e));
+  EXPECT_DOUBLE_EQ(e.distance, TwoFingerTracker::kDefaultSpread);
+}

@@ -11,76 +11,47 @@ using gdi_test::Canvas;
 
 namespace {
 
-// Until every GDI function hands its arguments to the recorder itself, the
-// scene calls the recorder next to the GDI function; once they do, the
-// recorder sees each call through the DC alone.
-struct Painter {
-  HDC dc;
-  platform::MetafileRecorder* rec = nullptr;  // set when GDI does not record by itself
-
-  explicit Painter(HDC d) : dc(d) {
-    platform::MetafileRecorder* mf = platform::metafile_of(d);
-    if (!mf) return;
-    const std::size_t before = mf->recorded_bytes();
-    SetBkMode(dc, OPAQUE);
-    if (mf->recorded_bytes() == before) rec = mf;
-  }
-  template <class F, class G>
-  void both(F gdi, G record) {
-    if (rec) record(*rec);
-    gdi();
-  }
-};
-
 // One scene touching every record the program writes.
 void paint_scene(HDC dc) {
-  Painter p(dc);
   HPEN pen = CreatePen(PS_SOLID, 3, RGB(200, 0, 0));
   HBRUSH brush = CreateSolidBrush(RGB(0, 120, 255));
   HBRUSH hatch = CreateHatchBrush(HS_DIAGCROSS, RGB(0, 128, 0));
-  p.both([&] { SetWindowOrgEx(dc, -5, -3, nullptr); }, [](auto& r) { r.SetWindowOrgEx(-5, -3); });
-  p.both([&] { SelectObject(dc, pen); }, [&](auto& r) { r.SelectObject(pen); });
-  p.both([&] { SelectObject(dc, brush); }, [&](auto& r) { r.SelectObject(brush); });
-  p.both([&] { Rectangle(dc, 10, 10, 60, 40); }, [](auto& r) { r.Rectangle(10, 10, 60, 40); });
-  p.both([&] { SetPolyFillMode(dc, WINDING); }, [](auto& r) { r.SetPolyFillMode(WINDING); });
+  SetWindowOrgEx(dc, -5, -3, nullptr);
+  SelectObject(dc, pen);
+  SelectObject(dc, brush);
+  Rectangle(dc, 10, 10, 60, 40);
+  SetPolyFillMode(dc, WINDING);
   const POINT star[] = {{80, 10}, {95, 55}, {60, 25}, {100, 25}, {65, 55}};
-  p.both([&] { Polygon(dc, star, 5); }, [&](auto& r) { r.Polygon(star, 5); });
-  p.both([&] { SelectObject(dc, hatch); }, [&](auto& r) { r.SelectObject(hatch); });
-  p.both([&] { Ellipse(dc, 10, 50, 50, 90); }, [](auto& r) { r.Ellipse(10, 50, 50, 90); });
-  p.both([&] { RoundRect(dc, 60, 60, 110, 95, 12, 12); }, [](auto& r) { r.RoundRect(60, 60, 110, 95, 12, 12); });
+  Polygon(dc, star, 5);
+  SelectObject(dc, hatch);
+  Ellipse(dc, 10, 50, 50, 90);
+  RoundRect(dc, 60, 60, 110, 95, 12, 12);
   const POINT rings[] = {{120, 10}, {170, 10}, {170, 60}, {120, 60}, {130, 20}, {160, 20}, {160, 50}, {130, 50}};
   const INT counts[] = {4, 4};
-  p.both([&] { SetPolyFillMode(dc, ALTERNATE); }, [](auto& r) { r.SetPolyFillMode(ALTERNATE); });
-  p.both([&] { PolyPolygon(dc, rings, counts, 2); }, [&](auto& r) { r.PolyPolygon(rings, counts, 2); });
-  p.both([&] { SetROP2(dc, R2_XORPEN); }, [](auto& r) { r.SetROP2(R2_XORPEN); });
-  p.both([&] { MoveToEx(dc, 0, 100, nullptr); }, [](auto& r) { r.MoveToEx(0, 100); });
-  p.both([&] { LineTo(dc, 180, 110); }, [](auto& r) { r.LineTo(180, 110); });
+  SetPolyFillMode(dc, ALTERNATE);
+  PolyPolygon(dc, rings, counts, 2);
+  SetROP2(dc, R2_XORPEN);
+  MoveToEx(dc, 0, 100, nullptr);
+  LineTo(dc, 180, 110);
   const POINT zig[] = {{5, 115}, {30, 105}, {55, 118}, {80, 104}};
-  p.both([&] { Polyline(dc, zig, 4); }, [&](auto& r) { r.Polyline(zig, 4); });
-  p.both([&] { SetROP2(dc, R2_COPYPEN); }, [](auto& r) { r.SetROP2(R2_COPYPEN); });
-  p.both([&] { SetPixel(dc, 3, 3, RGB(1, 2, 3)); }, [](auto& r) { r.SetPixel(3, 3, RGB(1, 2, 3)); });
+  Polyline(dc, zig, 4);
+  SetROP2(dc, R2_COPYPEN);
+  SetPixel(dc, 3, 3, RGB(1, 2, 3));
   LOGFONTA lf;
   lf.lfHeight = -14;
   std::strcpy(lf.lfFaceName, "Arial");
   HFONT font = CreateFontIndirectA(&lf);
-  p.both([&] { SelectObject(dc, font); }, [&](auto& r) { r.SelectObject(font); });
-  p.both([&] { SetTextColor(dc, RGB(90, 0, 90)); }, [](auto& r) { r.SetTextColor(RGB(90, 0, 90)); });
-  p.both([&] { SetBkMode(dc, TRANSPARENT); }, [](auto& r) { r.SetBkMode(TRANSPARENT); });
-  p.both([&] { SetTextAlign(dc, TA_LEFT | TA_TOP); }, [](auto& r) { r.SetTextAlign(TA_LEFT | TA_TOP); });
-  p.both([&] { TextOutA(dc, 120, 70, "Été", 5); }, [](auto& r) { r.TextOutA(120, 70, "Été", 5); });
+  SelectObject(dc, font);
+  SetTextColor(dc, RGB(90, 0, 90));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextAlign(dc, TA_LEFT | TA_TOP);
+  TextOutA(dc, 120, 70, "Été", 5);
   RECT box{115, 88, 175, 104};
-  p.both([&] { SetBkColor(dc, RGB(255, 255, 0)); }, [](auto& r) { r.SetBkColor(RGB(255, 255, 0)); });
-  p.both([&] { ExtTextOutA(dc, 118, 88, ETO_OPAQUE, &box, "Ok", 2, nullptr); },
-         [&](auto& r) { r.ExtTextOutA(118, 88, ETO_OPAQUE, &box, "Ok", 2, nullptr); });
+  SetBkColor(dc, RGB(255, 255, 0));
+  ExtTextOutA(dc, 118, 88, ETO_OPAQUE, &box, "Ok", 2, nullptr);
   SelectObject(dc, GetStockObject(BLACK_PEN));
   SelectObject(dc, GetStockObject(WHITE_BRUSH));
   SelectObject(dc, GetStockObject(SYSTEM_FONT));
-  if (p.rec) {
-    p.rec->SelectObject(GetStockObject(BLACK_PEN));
-    p.rec->SelectObject(GetStockObject(WHITE_BRUSH));
-    p.rec->SelectObject(GetStockObject(SYSTEM_FONT));
-    for (HGDIOBJ o : {HGDIOBJ(pen), HGDIOBJ(brush), HGDIOBJ(hatch), HGDIOBJ(font)}) p.rec->object_deleted(o);
-  }
   for (HGDIOBJ o : {HGDIOBJ(pen), HGDIOBJ(brush), HGDIOBJ(hatch), HGDIOBJ(font)}) DeleteObject(o);
 }
 
@@ -95,6 +66,48 @@ std::vector<std::uint8_t> bits_of(HMETAFILE mf) {
   std::vector<std::uint8_t> b(GetMetaFileBitsEx(mf, 0, nullptr));
   EXPECT_EQ(GetMetaFileBitsEx(mf, UINT(b.size()), b.data()), b.size());
   return b;
+}
+
+// Record numbers of a metafile's records, in order (end record included).
+std::vector<WORD> record_numbers(const std::vector<std::uint8_t>& b) {
+  std::vector<WORD> fns;
+  auto word = [&](std::size_t at) { return WORD(b[at] | (b[at + 1] << 8)); };
+  for (std::size_t at = 18; at + 6 <= b.size();) {
+    const DWORD size = DWORD(word(at) | (DWORD(word(at + 2)) << 16));
+    if (size < 3) break;
+    fns.push_back(word(at + 4));
+    at += size * 2;
+  }
+  return fns;
+}
+
+// Calls outside the scene above, made the ordinary way: saved states,
+// viewport mapping, SetPixelV, a DIB stretched in, and a refused deletion.
+void paint_second_scene(HDC dc) {
+  HBRUSH green = CreateSolidBrush(RGB(0, 160, 0));
+  const int saved = SaveDC(dc);
+  SetMapMode(dc, MM_ANISOTROPIC);
+  SetWindowExtEx(dc, 100, 100, nullptr);
+  SetViewportExtEx(dc, 200, 200, nullptr);
+  SetViewportOrgEx(dc, 4, 6, nullptr);
+  SelectObject(dc, green);
+  SelectObject(dc, GetStockObject(NULL_PEN));
+  Rectangle(dc, 0, 0, 20, 10);
+  EXPECT_FALSE(DeleteObject(green));  // still selected: neither deleted nor recorded as deleted
+  RestoreDC(dc, saved);
+  SetPixelV(dc, 70, 5, RGB(10, 20, 30));
+  // A 2 x 2 top-down DIB stretched to 20 x 20.
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bi.bmiHeader.biWidth = 2;
+  bi.bmiHeader.biHeight = -2;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  const DWORD px[] = {0x00FF0000, 0x0000FF00, 0x000000FF, 0x00FFFF00};
+  StretchDIBits(dc, 50, 40, 20, 20, 0, 0, 2, 2, px, &bi, DIB_RGB_COLORS, SRCCOPY);
+  SelectObject(dc, GetStockObject(WHITE_BRUSH));
+  SelectObject(dc, GetStockObject(BLACK_PEN));
+  DeleteObject(green);
 }
 
 }  // namespace
@@ -116,6 +129,38 @@ TEST(Metafile, PlaybackPaintsTheSamePixelsAsDirectDrawing) {
   EXPECT_EQ(GetPolyFillMode(played.dc), ALTERNATE);
   EXPECT_TRUE(DeleteMetaFile(mf));
   EXPECT_FALSE(DeleteMetaFile(mf));
+}
+
+TEST(Metafile, OrdinaryGdiCallsRecordThemselves) {
+  Canvas direct(90, 70);
+  paint_second_scene(direct.dc);
+  HDC mdc = CreateMetaFileA(nullptr);
+  ASSERT_NE(mdc, nullptr);
+  paint_second_scene(mdc);
+  HMETAFILE mf = CloseMetaFile(mdc);
+  ASSERT_NE(mf, nullptr);
+  Canvas played(90, 70);
+  ASSERT_TRUE(PlayMetaFile(played.dc, mf));
+  int differ = 0;
+  for (int y = 0; y < 70; ++y)
+    for (int x = 0; x < 90; ++x) differ += direct.at(x, y) != played.at(x, y);
+  EXPECT_EQ(differ, 0);
+  EXPECT_EQ(played.at(10, 10), RGB(0, 160, 0));     // the scaled rectangle
+  EXPECT_EQ(played.at(70, 5), RGB(10, 20, 30));      // SetPixelV
+  EXPECT_EQ(played.at(52, 42), RGB(255, 0, 0));      // the DIB's first pixel
+  EXPECT_EQ(played.at(68, 58), RGB(255, 255, 0));    // and its last
+
+  const std::vector<WORD> fns = record_numbers(bits_of(mf));
+  const std::vector<WORD> want = {
+      platform::META_SAVEDC,          platform::META_SETMAPMODE,        platform::META_SETWINDOWEXT,
+      platform::META_SETVIEWPORTEXT,  platform::META_SETVIEWPORTORG,    platform::META_CREATEBRUSHINDIRECT,
+      platform::META_SELECTOBJECT,    platform::META_CREATEPENINDIRECT, platform::META_SELECTOBJECT,
+      platform::META_RECTANGLE,       platform::META_RESTOREDC,         platform::META_SETPIXEL,
+      platform::META_STRETCHDIB,      platform::META_CREATEBRUSHINDIRECT, platform::META_SELECTOBJECT,
+      platform::META_CREATEPENINDIRECT, platform::META_SELECTOBJECT,    platform::META_DELETEOBJECT,
+      platform::META_EOF};
+  EXPECT_EQ(fns, want);
+  DeleteMetaFile(mf);
 }
 
 TEST(Metafile, BytesFollowTheFileFormat) {
@@ -161,14 +206,13 @@ TEST(Metafile, BytesFollowTheFileFormat) {
 
 TEST(Metafile, AnisotropicPlaybackScalesToTheTarget) {
   HDC mdc = CreateMetaFileA(nullptr);
-  Painter p(mdc);
   HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
-  p.both([&] { SetMapMode(mdc, MM_ANISOTROPIC); }, [](auto& r) { r.SetMapMode(MM_ANISOTROPIC); });
-  p.both([&] { SetWindowOrgEx(mdc, 0, 0, nullptr); }, [](auto& r) { r.SetWindowOrgEx(0, 0); });
-  p.both([&] { SetWindowExtEx(mdc, 1000, 1000, nullptr); }, [](auto& r) { r.SetWindowExtEx(1000, 1000); });
-  p.both([&] { SelectObject(mdc, red); }, [&](auto& r) { r.SelectObject(red); });
-  p.both([&] { SelectObject(mdc, GetStockObject(NULL_PEN)); }, [&](auto& r) { r.SelectObject(GetStockObject(NULL_PEN)); });
-  p.both([&] { Rectangle(mdc, 0, 0, 501, 501); }, [](auto& r) { r.Rectangle(0, 0, 501, 501); });
+  SetMapMode(mdc, MM_ANISOTROPIC);
+  SetWindowOrgEx(mdc, 0, 0, nullptr);
+  SetWindowExtEx(mdc, 1000, 1000, nullptr);
+  SelectObject(mdc, red);
+  SelectObject(mdc, GetStockObject(NULL_PEN));
+  Rectangle(mdc, 0, 0, 501, 501);
   HMETAFILE mf = CloseMetaFile(mdc);
   DeleteObject(red);
   Canvas c(100, 100);

@@ -1,10 +1,13 @@
 // The extension points later modules plug into: classes registered on
-// demand, destroy listeners, the menu bar's room in the frame, message
-// filters and the modal loop.
+// demand, destroy listeners, the menu bar's room in the frame, non-client
+// painters, scroll-bar presses, message filters and the modal loop.
 
 #include <cstring>
 
+#include "platform/base/surface.h"
+#include "platform/win/controls.h"
 #include "platform/win/hooks.h"
+#include "platform/win/win_p.h"
 #include "win_fixture.h"
 
 using namespace wintest;
@@ -14,10 +17,10 @@ namespace {
 int g_provider_calls = 0;
 bool provide_button(const char* name) {
   ++g_provider_calls;
-  if (strcasecmp(name, "BUTTON") != 0) return false;
+  if (strcasecmp(name, "ZZBUTTON") != 0) return false;  // a name no built-in module registers
   WNDCLASSA wc;
   wc.lpfnWndProc = logging_proc;
-  wc.lpszClassName = "Button";
+  wc.lpszClassName = "ZzButton";
   return RegisterClassA(&wc) != 0;
 }
 
@@ -29,6 +32,16 @@ void on_destroy(HWND h) {
 
 int bar_height(HWND) { return 20; }
 
+// Painters that note their turn for one window only (they stay registered).
+HWND g_paint_target = nullptr;
+std::vector<int> g_painted;
+void painter_a(HWND h, platform::Surface&, const RECT&) {
+  if (h == g_paint_target) g_painted.push_back(1);
+}
+void painter_b(HWND h, platform::Surface&, const RECT&) {
+  if (h == g_paint_target) g_painted.push_back(2);
+}
+
 }  // namespace
 
 TEST_F(WinTest, BuiltInClassesAreRegisteredOnFirstUse) {
@@ -37,12 +50,12 @@ TEST_F(WinTest, BuiltInClassesAreRegisteredOnFirstUse) {
   installed = true;
   g_provider_calls = 0;
   HWND parent = top(0, 0, 100, 100);
-  HWND b = CreateWindowA("button", "OK", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, parent, nullptr, nullptr, nullptr);
+  HWND b = CreateWindowA("zzbutton", "OK", WS_CHILD | WS_VISIBLE, 0, 0, 50, 20, parent, nullptr, nullptr, nullptr);
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(g_provider_calls, 1);
-  CreateWindowA("BUTTON", "", WS_CHILD, 0, 0, 5, 5, parent, nullptr, nullptr, nullptr);
+  CreateWindowA("ZZBUTTON", "", WS_CHILD, 0, 0, 5, 5, parent, nullptr, nullptr, nullptr);
   EXPECT_EQ(g_provider_calls, 1);  // registered once
-  EXPECT_EQ(CreateWindowA("EDIT", "", WS_CHILD, 0, 0, 5, 5, parent, nullptr, nullptr, nullptr), nullptr);
+  EXPECT_EQ(CreateWindowA("NoSuchClass", "", WS_CHILD, 0, 0, 5, 5, parent, nullptr, nullptr, nullptr), nullptr);
 }
 
 TEST_F(WinTest, DestroyListenersHearEveryWindow) {
@@ -99,4 +112,60 @@ TEST_F(WinTest, FiltersConsumeMessagesAndTheModalLoopEnds) {
   MSG m;
   EXPECT_EQ(GetMessageA(&m, nullptr, 0, 0), FALSE);
   EXPECT_EQ(m.wParam, 3u);
+}
+
+TEST_F(WinTest, EveryNonClientPainterRunsOnceInOrder) {
+  platform::add_nonclient_painter(painter_a);
+  platform::add_nonclient_painter(painter_b);
+  platform::add_nonclient_painter(painter_a);       // already there
+  platform::set_menu_hooks(platform::MenuHooks());  // new menu hooks keep the painters
+  HWND h = top(0, 0, 50, 50, WS_OVERLAPPEDWINDOW | WS_VISIBLE | WS_VSCROLL);
+  g_paint_target = h;
+  g_painted.clear();
+  // What the frame painter calls for a window with scroll bars or a menu bar.
+  void (*paint)(HWND, platform::Surface&, const RECT&) = nullptr;
+  {
+    platform::wm::Lock lk(platform::wm::mutex());
+    paint = platform::wm::st().menu_hooks.paint_nonclient;
+  }
+  ASSERT_NE(paint, nullptr);
+  platform::Surface scratch(50, 50, 32, 0);
+  paint(h, scratch, RECT{0, 0, 50, 50});
+  EXPECT_EQ(g_painted, (std::vector<int>{1, 2}));
+  g_paint_target = nullptr;
+}
+
+TEST_F(WinTest, AScrollBarPressReachingDefWindowProcScrolls) {
+  platform::register_standard_control_classes();
+  HWND w = top(500, 100, 300, 200, WS_POPUP | WS_VISIBLE | WS_VSCROLL);
+  SCROLLINFO si;
+  si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  si.nMin = 0;
+  si.nMax = 100;
+  si.nPage = 20;
+  si.nPos = 30;
+  SetScrollInfo(w, SB_VERT, &si, TRUE);
+  run_until_idle();
+  g_log.clear();
+  // Sent straight to the window: no loop and no filter sees it.
+  const int bx = 500 + 300 - 17 + 8;
+  EXPECT_EQ(SendMessageA(w, WM_NCHITTEST, 0, MAKELPARAM(bx, 100 + 195)), HTVSCROLL);
+  SendMessageA(w, WM_NCLBUTTONDOWN, HTVSCROLL, MAKELPARAM(bx, 100 + 195));
+  auto downs = entries(w, WM_VSCROLL);
+  ASSERT_EQ(downs.size(), 1u);
+  EXPECT_EQ(LOWORD(downs[0].wparam), SB_LINEDOWN);
+  EXPECT_EQ(GetCapture(), w);
+  platform::mouse_release(platform::MouseButton::left);
+  run_until_idle();
+  downs = entries(w, WM_VSCROLL);
+  ASSERT_EQ(downs.size(), 2u);
+  EXPECT_EQ(LOWORD(downs[1].wparam), SB_ENDSCROLL);
+  EXPECT_EQ(GetCapture(), nullptr);
+  // A disabled window's bar takes the press and does nothing; other hits are not bars.
+  g_log.clear();
+  EnableWindow(w, FALSE);
+  SendMessageA(w, WM_NCLBUTTONDOWN, HTVSCROLL, MAKELPARAM(bx, 100 + 195));
+  EnableWindow(w, TRUE);
+  SendMessageA(w, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(bx, 100 + 195));
+  EXPECT_EQ(count(w, WM_VSCROLL), 0);
 }

@@ -1,6 +1,7 @@
 // Input: mouse messages and their coordinates, capture, double clicks, the
 // wheel, keys and key state, focus and activation, cursors.
 
+#include "platform/win/hooks.h"
 #include "win_fixture.h"
 
 using namespace wintest;
@@ -313,4 +314,66 @@ TEST_F(WinTest, SetCursorMessageUsesTheClassCursorReplacedAtRunTime) {
   EXPECT_EQ(platform::display::current_cursor_shape(), platform::display::SystemCursor::cross);
   EXPECT_EQ(SetCursor(nullptr), cross);
   SetClassLongA(h, GCL_HCURSOR, reinterpret_cast<LONG_PTR>(arrow));
+}
+
+namespace {
+std::vector<std::pair<HWND, LPARAM>> g_key_menus;
+bool note_key_menu(HWND hwnd, LPARAM key) {
+  g_key_menus.emplace_back(hwnd, key);
+  return true;
+}
+}  // namespace
+
+TEST_F(WinTest, AltKeysAreSystemKeysThatOpenTheMenuBar) {
+  platform::MenuHooks hooks;
+  hooks.on_key_menu = note_key_menu;
+  platform::set_menu_hooks(hooks);
+  HWND t = top(0, 0, 100, 100, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  HWND c = child(t, 0, 0, 50, 50);
+  SetFocus(c);
+  using Menus = std::vector<std::pair<HWND, LPARAM>>;
+  auto keys = [&] { return messages(c, {WM_KEYDOWN, WM_KEYUP, WM_CHAR, WM_SYSKEYDOWN, WM_SYSKEYUP, WM_SYSCHAR}); };
+  // Alt+F: system key messages, the mnemonic handed to the top-level window,
+  // and releasing Alt afterwards opens nothing more.
+  g_log.clear();
+  g_key_menus.clear();
+  platform::key_down(VK_MENU);
+  platform::key_press('F');
+  platform::key_up(VK_MENU);
+  run_until_idle();
+  EXPECT_EQ(keys(),
+            (std::vector<UINT>{WM_SYSKEYDOWN, WM_SYSKEYDOWN, WM_SYSCHAR, WM_SYSKEYUP, WM_SYSKEYUP}));
+  ASSERT_EQ(entries(c, WM_SYSCHAR).size(), 1u);
+  EXPECT_EQ(entries(c, WM_SYSCHAR)[0].wparam, WPARAM('f'));
+  EXPECT_TRUE(entries(c, WM_SYSKEYDOWN)[1].lparam & (1 << 29));  // Alt held
+  EXPECT_EQ(g_key_menus, (Menus{{t, 'f'}}));
+  // Alt alone and F10 open the bar with no key.
+  for (int vk : {VK_MENU, VK_F10}) {
+    g_log.clear();
+    g_key_menus.clear();
+    platform::key_press(vk);
+    run_until_idle();
+    EXPECT_EQ(keys(), (std::vector<UINT>{WM_SYSKEYDOWN, WM_SYSKEYUP})) << vk;
+    EXPECT_EQ(g_key_menus, (Menus{{t, 0}})) << vk;
+  }
+  // Characters typed while Alt is held are system characters too.
+  g_log.clear();
+  g_key_menus.clear();
+  platform::key_down(VK_MENU);
+  platform::type_text("x");
+  platform::key_up(VK_MENU);
+  run_until_idle();
+  EXPECT_EQ(count(c, WM_CHAR), 0);
+  EXPECT_EQ(count(c, WM_SYSCHAR), 1);
+  EXPECT_EQ(g_key_menus, (Menus{{t, 'x'}}));
+  // AltGr (the right Alt) types: no system keys, no menu.
+  g_log.clear();
+  g_key_menus.clear();
+  platform::key_down(VK_RMENU);
+  platform::key_press('E');
+  platform::key_up(VK_RMENU);
+  run_until_idle();
+  EXPECT_EQ(count(c, WM_SYSKEYDOWN) + count(c, WM_SYSKEYUP) + count(c, WM_SYSCHAR), 0);
+  EXPECT_TRUE(g_key_menus.empty());
+  platform::set_menu_hooks(platform::MenuHooks());
 }

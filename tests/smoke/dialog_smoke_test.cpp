@@ -1,0 +1,287 @@
+// A modal dialog in a real window: this test program runs itself again as a
+// child inside `xvfb-run` on the SDL2 back end; the child opens the test
+// dialog with DialogBoxParamA, looks at a screenshot of the X display while
+// the dialog's loop runs, then clicks "OK" through the back end's own event
+// stream and checks that the call answered IDOK and the dialog left the
+// screen.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/base/surface.h"
+#include "platform/codecs/png_file.h"
+#include "platform/gdi/gdi.h"
+#include "platform/win/controls.h"
+#include "platform/win/dialog_templates.h"
+#include "platform/win/dialogs.h"
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+
+extern char** environ;
+
+namespace {
+
+// ---- the parent side: spawning the child --------------------------------
+
+std::string self_path() {
+  char buf[4096];
+  const ssize_t n = readlink("/proc/self/exe", buf, sizeof(buf) - 1);
+  return n > 0 ? std::string(buf, std::size_t(n)) : std::string();
+}
+
+bool on_path(const char* program) {
+  const char* path = std::getenv("PATH");
+  const std::string p = path ? path : "/usr/bin:/bin";
+  std::size_t start = 0;
+  while (start <= p.size()) {
+    const std::size_t end = p.find(':', start);
+    const std::string dir = p.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return false;
+}
+
+std::string fresh_folder() {
+  char dir[] = "/tmp/zizire-dialog-smoke-XXXXXX";
+  return mkdtemp(dir) ? std::string(dir) : std::string();
+}
+
+// Runs the child test of this program inside xvfb-run on the SDL2 back end;
+// answers its exit status (-1: it did not end in time, -2: no start).
+int run_child_under_xvfb(const std::string& folder) {
+  std::vector<std::string> args = {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", self_path(),
+                                   "--gtest_filter=DialogSmoke.DISABLED_ChildDialog",
+                                   "--gtest_also_run_disabled_tests"};
+  std::vector<std::string> env;
+  const char* replaced[] = {"ZIZIRE_BACKEND=", "ZIZIRE_DIALOG_SMOKE_DIR=", "ZIZIRE_CONFIG_DIR=",
+                            "ZIZIRE_DATA_DIR="};
+  for (char** e = environ; *e; ++e) {
+    bool keep = true;
+    for (const char* r : replaced) keep = keep && std::strncmp(*e, r, std::strlen(r)) != 0;
+    if (keep) env.push_back(*e);
+  }
+  env.push_back("ZIZIRE_BACKEND=sdl");
+  env.push_back("ZIZIRE_DIALOG_SMOKE_DIR=" + folder);
+  env.push_back("ZIZIRE_CONFIG_DIR=" + folder + "/config");
+  env.push_back("ZIZIRE_DATA_DIR=" + folder + "/data");
+  std::vector<char*> argv, envp;
+  for (std::string& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attr, 0);  // its own group: a hung dialog is ended with its X server
+  pid_t pid = 0;
+  const int rc = posix_spawnp(&pid, argv[0], nullptr, &attr, argv.data(), envp.data());
+  posix_spawnattr_destroy(&attr);
+  if (rc != 0) return -2;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+  int status = 0;
+  for (;;) {
+    if (waitpid(pid, &status, WNOHANG) == pid) break;
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(-pid, SIGKILL);
+      waitpid(pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
+}
+
+// ---- the child side: the dialog and its screenshots ----------------------
+
+bool run(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
+  int status = 0;
+  if (waitpid(pid, &status, 0) != pid) return false;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A screenshot of the whole X display, read back as pixels.
+bool screenshot(const std::string& folder, const std::string& name, platform::Surface& out) {
+  const std::string png = folder + "/" + name + ".png";
+  bool taken = on_path("import") && run({"import", "-window", "root", png});
+  if (!taken) {
+    const std::string xwd = folder + "/" + name + ".xwd";
+    taken = run({"xwd", "-root", "-silent", "-out", xwd}) && run({"convert", xwd, png});
+  }
+  return taken && platform::read_png(png, out);
+}
+
+// What a screen rectangle of a screenshot holds.
+struct Census {
+  int pixels = 0;   // inside the screenshot
+  int face = 0;     // of the button face colour
+  int dark = 0;     // near black: text and the default button's frame
+};
+
+Census census(const platform::Surface& shot, const RECT& r) {
+  Census c;
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  for (int y = r.top; y < r.bottom; ++y) {
+    for (int x = r.left; x < r.right; ++x) {
+      if (!shot.contains(x, y)) continue;
+      ++c.pixels;
+      const COLORREF p = platform::colorref_from_pixel(shot.get(x, y));
+      if (p == face) ++c.face;
+      if (GetRValue(p) < 64 && GetGValue(p) < 64 && GetBValue(p) < 64) ++c.dark;
+    }
+  }
+  return c;
+}
+
+RECT client_on_screen(HWND hwnd) {
+  RECT r{0, 0, 0, 0};
+  GetClientRect(hwnd, &r);
+  POINT o{0, 0};
+  ClientToScreen(hwnd, &o);
+  OffsetRect(&r, o.x, o.y);
+  return r;
+}
+
+// The child's state: the dialog procedure runs inside DialogBoxParamA's loop.
+struct Child {
+  std::string folder;
+  HWND dlg = nullptr;
+  RECT client{0, 0, 0, 0};  // the dialog's client area on screen, as seen while it ran
+  int ticks = 0;
+  int click_tick = 0;        // the tick of the look and the click (0: not yet)
+  bool clicked = false;      // the synthetic click was pushed
+  bool ok_command = false;   // WM_COMMAND IDOK BN_CLICKED reached the procedure
+};
+Child g_child;
+
+constexpr UINT_PTR kTimer = 1;
+constexpr int kLastLook = 6;   // looks at the screen every 500 ms until the dialog shows
+constexpr int kGiveUp = 8;     // ticks after the click without an answer
+
+// Looks at the screen; answers false when the dialog is not painted yet and
+// another look is allowed (a loaded machine may show it late), true once the
+// checks ran and the click went out.
+bool look_and_click(HWND dlg, bool last_chance) {
+  g_child.client = client_on_screen(dlg);
+  RECT frame{0, 0, 0, 0};
+  GetWindowRect(dlg, &frame);
+  platform::Surface shot;
+  const std::string name = "dialog-" + std::to_string(g_child.ticks);
+  EXPECT_TRUE(screenshot(g_child.folder, name, shot)) << "no screenshot of the X display";
+  EXPECT_TRUE(shot.contains(frame.left, frame.top) && shot.contains(frame.right - 1, frame.bottom - 1))
+      << "the dialog lies outside the screen";
+  if (shot.width == 0) return true;
+
+  // The client area is mostly button face where no control covers it.
+  const Census all = census(shot, g_child.client);
+  const bool shown = all.face * 2 > all.pixels;
+  if (!shown && !last_chance) return false;
+  EXPECT_TRUE(shown) << "the dialog's face is not on the screen (" << all.face << " of " << all.pixels << ")";
+  // Text and frames show dark pixels where the controls are.
+  const HWND ok = GetDlgItem(dlg, IDOK);
+  const HWND label = GetDlgItem(dlg, 109);  // "Valeur"
+  EXPECT_NE(ok, nullptr);
+  EXPECT_NE(label, nullptr);
+  if (!ok || !label) return true;
+  const Census ok_area = census(shot, client_on_screen(ok));
+  const Census label_area = census(shot, client_on_screen(label));
+  EXPECT_GE(ok_area.dark, 10) << "the \"OK\" button shows no dark frame or text";
+  EXPECT_GE(label_area.dark, 5) << "the \"Valeur\" label shows no text";
+  EXPECT_GT(label_area.face, 0) << "the label's background is not the button face";
+
+  RECT button{0, 0, 0, 0};
+  GetClientRect(ok, &button);
+  g_child.clicked = platform::desktop_click(ok, button.right / 2, button.bottom / 2);
+  EXPECT_TRUE(g_child.clicked) << "the desktop did not take the synthetic click";
+  return true;
+}
+
+INT_PTR child_proc(HWND dlg, UINT msg, WPARAM wparam, LPARAM) {
+  switch (msg) {
+    case WM_INITDIALOG:
+      g_child.dlg = dlg;
+      // Time for the desktop to map and paint the dialog before the look.
+      SetTimer(dlg, kTimer, 500, nullptr);
+      return TRUE;
+    case WM_TIMER:
+      if (wparam != kTimer) return FALSE;
+      ++g_child.ticks;
+      if (g_child.click_tick == 0) {
+        if (!look_and_click(dlg, g_child.ticks >= kLastLook)) return TRUE;
+        g_child.click_tick = g_child.ticks;
+        if (!g_child.clicked) EndDialog(dlg, IDABORT);
+      } else if (g_child.ticks - g_child.click_tick >= kGiveUp) {
+        ADD_FAILURE() << "the click on \"OK\" did not end the dialog";
+        EndDialog(dlg, IDABORT);
+      }
+      return TRUE;
+    case WM_COMMAND:
+      if (LOWORD(wparam) == IDOK && HIWORD(wparam) == BN_CLICKED) {
+        g_child.ok_command = true;
+        KillTimer(dlg, kTimer);
+        EndDialog(dlg, IDOK);
+        return TRUE;
+      }
+      if (LOWORD(wparam) == IDCANCEL) {
+        KillTimer(dlg, kTimer);
+        EndDialog(dlg, IDCANCEL);
+        return TRUE;
+      }
+      return FALSE;
+    default: return FALSE;
+  }
+}
+
+}  // namespace
+
+// The child side: run only when the parent asks for it.
+TEST(DialogSmoke, DISABLED_ChildDialog) {
+  const char* folder = std::getenv("ZIZIRE_DIALOG_SMOKE_DIR");
+  ASSERT_NE(folder, nullptr);
+  g_child = Child();
+  g_child.folder = folder;
+  platform::set_dialog_template_dir(std::string(ZIZIRE_SOURCE_DIR) + "/resources/dialogs");
+
+  const INT_PTR result = DialogBoxParamA(nullptr, "D_TEST_CONTROLES", nullptr, child_proc, 0);
+  EXPECT_EQ(result, IDOK);
+  EXPECT_TRUE(g_child.ok_command) << "the click did not reach the dialog as a press of \"OK\"";
+  EXPECT_FALSE(IsWindow(g_child.dlg)) << "the dialog outlived its loop";
+
+  // Once the call answered, the desktop no longer shows the dialog.
+  if (result == IDOK) {
+    Sleep(300);
+    platform::Surface after;
+    ASSERT_TRUE(screenshot(g_child.folder, "after", after));
+    const Census gone = census(after, g_child.client);
+    EXPECT_LT(gone.face * 2, gone.pixels) << "the dialog's face stayed on the screen";
+  }
+}
+
+TEST(DialogSmoke, ModalDialogInARealWindowUnderXvfb) {
+  if (!on_path("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+  const std::string folder = fresh_folder();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_EQ(run_child_under_xvfb(folder), 0);
+  // The screenshots stay when the test fails, for a look at what the screen showed.
+  if (!HasFailure()) std::filesystem::remove_all(folder);
+}
