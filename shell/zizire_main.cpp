@@ -11,6 +11,7 @@
 
 #include "platform/codecs/gdiplus_files.h"
 #include "platform/gdi/gdi.h"
+#include "platform/vcl/printers.h"
 #include "platform/win/controls.h"
 #include "platform/win/cursors.h"
 #include "platform/win/win.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
   platform::register_codecs_with_gdiplus();
   platform::register_standard_control_classes();
   platform::install_cursor_loader();
+  platform::read_printers();  // the print set-up dialog lists them
   int exit_code = 0;
   {
     TApp_zizire app;

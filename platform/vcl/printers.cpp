@@ -20,6 +20,7 @@
 
 #include "platform/base/surface.h"
 #include "platform/gdi/gdi.h"
+#include "platform/win/common_dialogs.h"  // set_printer_names
 #include "platform/gdi/gdi_p.h"
 #include "platform/system/paths.h"
 #include "platform/system/registry.h"
@@ -67,6 +68,15 @@ void broadcast_devmode(const std::string& name) {
 }  // namespace
 
 std::vector<PrinterDesc> read_printers() {
+  std::vector<PrinterDesc> out = read_printer_settings();
+  // The print set-up dialog offers the same list.
+  std::vector<std::string> names;
+  for (const PrinterDesc& p : out) names.push_back(p.name);
+  set_printer_names(std::move(names));
+  return out;
+}
+
+std::vector<PrinterDesc> read_printer_settings() {
   std::vector<PrinterDesc> out;
   HKEY root = nullptr;
   if (RegOpenKeyExA(HKEY_CURRENT_USER, kPrintersKey, 0, KEY_READ, &root) != ERROR_SUCCESS) return out;

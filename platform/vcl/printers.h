@@ -48,8 +48,11 @@ struct PrinterDesc {
   std::string queue;    // CUPS queue, empty: keep the PDF
   bool landscape = false;
 };
-// The printers of the settings, in order.
+// The printers of the settings, in order; the print set-up dialog is given
+// the same names.
 std::vector<PrinterDesc> read_printers();
+// The printers of the settings, without telling the dialog.
+std::vector<PrinterDesc> read_printer_settings();
 // Adds or replaces a printer in the settings and tells every top-level
 // window with WM_DEVMODECHANGE (lParam: the printer's name, UTF-8).
 bool save_printer(const PrinterDesc& printer);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>  // find
 #include <cstdio>    // popen
 #include <cstdlib>   // setenv
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/system/registry.h"
 #include "platform/vcl/printers.h"
+#include "platform/win/common_dialogs.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 
@@ -168,4 +170,14 @@ TEST_F(Printing, PagesBecomeAPdfBesideTheDocument) {
   p.BeginDoc();
   p.EndDoc();
   EXPECT_EQ(p.OutputPath(), (dir_ / "data" / "Impressions" / "carte.pdf").string());
+}
+
+TEST_F(Printing, PrintSetUpOffersThePrintersOfTheSettings) {
+  platform::PrinterDesc p;
+  p.name = "Bureau";
+  ASSERT_TRUE(platform::save_printer(p));
+  platform::read_printers();
+  const std::vector<std::string> names = platform::printer_names();
+  EXPECT_NE(std::find(names.begin(), names.end(), "Bureau"), names.end());
+  platform::remove_printer("Bureau");
 }
