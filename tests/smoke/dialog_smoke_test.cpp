@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "child_runner.h"
 #include "platform/base/surface.h"
 #include "platform/codecs/png_file.h"
 #include "platform/gdi/gdi.h"
@@ -30,81 +31,20 @@
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 
-extern char** environ;
 
 namespace {
 
 // ---- the parent side: spawning the child --------------------------------
 
-std::string self_path() {
-  char buf[4096];
-  const ssize_t n = readlink("/proc/self/exe", buf, sizeof(buf) - 1);
-  return n > 0 ? std::string(buf, std::size_t(n)) : std::string();
-}
+using smoke_child::on_path;
 
-bool on_path(const char* program) {
-  const char* path = std::getenv("PATH");
-  const std::string p = path ? path : "/usr/bin:/bin";
-  std::size_t start = 0;
-  while (start <= p.size()) {
-    const std::size_t end = p.find(':', start);
-    const std::string dir = p.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    if (!dir.empty() && access((dir + "/" + program).c_str(), X_OK) == 0) return true;
-    if (end == std::string::npos) break;
-    start = end + 1;
-  }
-  return false;
-}
-
-std::string fresh_folder() {
-  char dir[] = "/tmp/zizire-dialog-smoke-XXXXXX";
-  return mkdtemp(dir) ? std::string(dir) : std::string();
-}
+std::string fresh_folder() { return smoke_child::fresh_folder("zizire-dialog-smoke"); }
 
 // Runs the child test of this program inside xvfb-run on the SDL2 back end;
 // answers its exit status (-1: it did not end in time, -2: no start).
 int run_child_under_xvfb(const std::string& folder) {
-  std::vector<std::string> args = {"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24", self_path(),
-                                   "--gtest_filter=DialogSmoke.DISABLED_ChildDialog",
-                                   "--gtest_also_run_disabled_tests"};
-  std::vector<std::string> env;
-  const char* replaced[] = {"ZIZIRE_BACKEND=", "ZIZIRE_DIALOG_SMOKE_DIR=", "ZIZIRE_CONFIG_DIR=",
-                            "ZIZIRE_DATA_DIR="};
-  for (char** e = environ; *e; ++e) {
-    bool keep = true;
-    for (const char* r : replaced) keep = keep && std::strncmp(*e, r, std::strlen(r)) != 0;
-    if (keep) env.push_back(*e);
-  }
-  env.push_back("ZIZIRE_BACKEND=sdl");
-  env.push_back("ZIZIRE_DIALOG_SMOKE_DIR=" + folder);
-  env.push_back("ZIZIRE_CONFIG_DIR=" + folder + "/config");
-  env.push_back("ZIZIRE_DATA_DIR=" + folder + "/data");
-  std::vector<char*> argv, envp;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  for (std::string& e : env) envp.push_back(e.data());
-  envp.push_back(nullptr);
-
-  posix_spawnattr_t attr;
-  posix_spawnattr_init(&attr);
-  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
-  posix_spawnattr_setpgroup(&attr, 0);  // its own group: a hung dialog is ended with its X server
-  pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, argv[0], nullptr, &attr, argv.data(), envp.data());
-  posix_spawnattr_destroy(&attr);
-  if (rc != 0) return -2;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
-  int status = 0;
-  for (;;) {
-    if (waitpid(pid, &status, WNOHANG) == pid) break;
-    if (std::chrono::steady_clock::now() > deadline) {
-      kill(-pid, SIGKILL);
-      waitpid(pid, &status, 0);
-      return -1;
-    }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
+  return smoke_child::run({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"}, "DialogSmoke.DISABLED_ChildDialog",
+                          {{"ZIZIRE_BACKEND", "sdl"}, {"ZIZIRE_DIALOG_SMOKE_DIR", folder}}, folder);
 }
 
 // ---- the child side: the dialog and its screenshots ----------------------
