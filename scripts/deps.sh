@@ -9,7 +9,7 @@ build=(cmake ninja-build ccache g++ pkg-config libgtest-dev libgmock-dev libbenc
   libcairo2-dev libfreetype-dev libfontconfig-dev libsdl2-dev libjpeg-dev libpng-dev zlib1g-dev
   libgif-dev libexpat1-dev libsqlite3-dev libcurl4-openssl-dev
   fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-crosextra-carlito
-  ghostscript webp xdg-utils xvfb xauth x11-apps imagemagick)
+  ghostscript webp xdg-utils xvfb xauth x11-apps imagemagick xclip)
 checkers=(librsvg2-bin libxml2-utils poppler-utils qpdf python3-ezdxf hp2xx povray povray-includes
   ffmpeg libimage-exiftool-perl pngcheck jpeginfo libtiff-tools giflib-tools)
 

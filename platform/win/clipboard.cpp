@@ -17,7 +17,10 @@
 #include <mutex>      // one lock per table
 #include <strings.h>  // strcasecmp
 
+#include <cairo.h>  // PNG for the desktop
+
 #include "platform/display/display.h"
+#include "platform/display/x_clipboard.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/metafile.h"
 #include "platform/win/hooks.h"
@@ -170,6 +173,7 @@ struct Entry {
   UINT format = 0;
   HANDLE data = nullptr;
   bool synthesized = false;  // made on request from another format
+  bool from_desktop = false;  // read from the desktop for one opening of the clipboard
 };
 
 struct ClipState {
@@ -183,6 +187,7 @@ struct ClipState {
   HWND viewer = nullptr;
   std::string published;  // last text given to the desktop
   bool has_published = false;
+  bool x_published = false;  // a bitmap or file list given to the desktop through xclip
 };
 
 ClipState& cs() {
@@ -236,8 +241,30 @@ void notify_viewer(HWND viewer) {
 
 // Text copied on the desktop since our last publication replaces the whole
 // clipboard, as another program's copy would.
+void drop_desktop_entries(ClipState& s) {
+  for (auto it = s.entries.begin(); it != s.entries.end();) {
+    if (it->from_desktop) {
+      free_entry(*it);
+      it = s.entries.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 void sync_from_desktop() {
   ClipState& s = cs();
+  {
+    // Our bitmap or file list stopped being served: another program copied
+    // something, which replaces the whole clipboard.
+    std::lock_guard<std::recursive_mutex> lock(s.mx);
+    if (!s.open) drop_desktop_entries(s);
+    if (!s.open && s.x_published && !platform::display::x_clipboard_serving()) {
+      s.x_published = false;
+      free_all(s);
+      s.owner = nullptr;
+    }
+  }
   std::string text;
   if (!platform::display::backend().get_clipboard_text(text)) return;
   HWND viewer = nullptr;
@@ -322,7 +349,239 @@ UINT synthesis_source(UINT format) {
   return 0;
 }
 
+// ---- 4b. bitmaps and file lists on the desktop (xclip) -----------------------------------
+
+enum class DesktopKind { None, Image, Files };
+
+const char* mime_of(DesktopKind k) { return k == DesktopKind::Image ? "image/png" : "text/uri-list"; }
+
+// The registered number of `name`, 0 when nobody registered it.
+UINT registered_format(ClipState& s, const char* name) {
+  for (std::size_t i = 0; i < s.names.size(); ++i)
+    if (strcasecmp(s.names[i].c_str(), name) == 0) return UINT(0xC000 + i);
+  return 0;
+}
+
+DesktopKind desktop_kind(ClipState& s, UINT format) {
+  if (format == CF_DIB || format == CF_BITMAP) return DesktopKind::Image;
+  if (format == CF_HDROP) return DesktopKind::Files;
+  if (format >= 0xC000 && format - 0xC000 < s.names.size()) {
+    const char* n = s.names[format - 0xC000].c_str();
+    if (strcasecmp(n, "FileName") == 0 || strcasecmp(n, "DataObject") == 0) return DesktopKind::Files;
+  }
+  return DesktopKind::None;
+}
+
+// The desktop holds the clipboard: xclip can read it and no xclip of ours serves it.
+bool desktop_owns() {
+  return platform::display::x_clipboard_available() && !platform::display::x_clipboard_serving();
+}
+
+bool desktop_offers(DesktopKind k) {
+  if (k == DesktopKind::None || !desktop_owns()) return false;
+  const std::vector<std::string> t = platform::display::x_clipboard_targets();
+  return std::find(t.begin(), t.end(), mime_of(k)) != t.end();
+}
+
+// The names of a CF_HDROP block (ANSI lists only).
+std::vector<std::string> hdrop_names(HGLOBAL block) {
+  std::vector<std::uint8_t> b = global_bytes(block);
+  std::vector<std::string> names;
+  if (b.size() < 20) return names;
+  DWORD at = 0;
+  BOOL wide = FALSE;
+  std::memcpy(&at, b.data(), sizeof at);
+  std::memcpy(&wide, b.data() + 16, sizeof wide);
+  if (wide || at > b.size()) return names;
+  std::size_t i = at;
+  while (i < b.size() && b[i] != 0) {
+    std::size_t j = i;
+    while (j < b.size() && b[j] != 0) ++j;
+    names.emplace_back(reinterpret_cast<const char*>(b.data() + i), j - i);
+    i = j + 1;
+  }
+  return names;
+}
+
+// What the desktop holds as `format`, made into this program's form; nullptr
+// when it holds nothing of the kind.
+HANDLE desktop_data(ClipState& s, UINT format) {
+  const DesktopKind k = desktop_kind(s, format);
+  if (k == DesktopKind::None || !desktop_owns()) return nullptr;
+  std::string bytes;
+  if (!platform::display::x_clipboard_get(mime_of(k), bytes)) return nullptr;
+  if (k == DesktopKind::Image) {
+    std::vector<std::uint8_t> dib;
+    if (!platform::dib_from_png(bytes, dib)) return nullptr;
+    HGLOBAL h = global_from(dib.data(), dib.size());
+    if (!h || format == CF_DIB) return h;
+    HBITMAP bmp = bitmap_from_dib(h);
+    GlobalFree(h);
+    return bmp;
+  }
+  const std::vector<std::string> files = platform::display::files_from_uri_list(bytes);
+  if (files.empty()) return nullptr;
+  if (format == registered_format(s, "FileName")) return global_from(files[0].c_str(), files[0].size() + 1);
+  return platform::make_hdrop(files, POINT{0, 0}, true);
+}
+
+// The desktop formats of what the desktop holds, to enumerate after ours.
+std::vector<UINT> desktop_formats(ClipState& s) {
+  std::vector<UINT> out;
+  if (!desktop_owns()) return out;
+  const std::vector<std::string> t = platform::display::x_clipboard_targets();
+  if (std::find(t.begin(), t.end(), "image/png") != t.end()) out.insert(out.end(), {CF_DIB, CF_BITMAP});
+  if (std::find(t.begin(), t.end(), "text/uri-list") != t.end()) {
+    out.push_back(CF_HDROP);
+    if (UINT f = registered_format(s, "FileName")) out.push_back(f);
+  }
+  return out;
+}
+
+// What CloseClipboard offers the desktop besides text: a bitmap as PNG, else
+// a file list. False when there is neither.
+bool desktop_offer(ClipState& s, std::string& mime, std::string& bytes) {
+  const Entry* pick = nullptr;
+  for (const Entry& e : s.entries)
+    if (!e.from_desktop && (e.format == CF_BITMAP || e.format == CF_DIB) && (!pick || pick->synthesized)) pick = &e;
+  if (pick) {
+    // A 24-bit copy whatever the depth the program put.
+    HGLOBAL h = pick->format == CF_BITMAP ? dib_from_bitmap(static_cast<HBITMAP>(pick->data)) : nullptr;
+    if (pick->format == CF_DIB) {
+      HBITMAP bmp = bitmap_from_dib(static_cast<HGLOBAL>(pick->data));
+      if (bmp) {
+        h = dib_from_bitmap(bmp);
+        DeleteObject(bmp);
+      }
+    }
+    const std::vector<std::uint8_t> dib = global_bytes(h);
+    if (h) GlobalFree(h);
+    if (platform::png_from_dib(dib, bytes)) {
+      mime = "image/png";
+      return true;
+    }
+  }
+  for (const Entry& e : s.entries)
+    if (!e.from_desktop && e.format == CF_HDROP) {
+      const std::vector<std::string> files = hdrop_names(static_cast<HGLOBAL>(e.data));
+      if (files.empty()) return false;
+      bytes = platform::display::uri_list_from_files(files);
+      mime = "text/uri-list";
+      return true;
+    }
+  return false;
+}
+
+cairo_status_t png_append(void* closure, const unsigned char* data, unsigned int length) {
+  static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+  return CAIRO_STATUS_SUCCESS;
+}
+
+struct PngReader {
+  const std::string* bytes;
+  std::size_t at;
+};
+
+cairo_status_t png_read(void* closure, unsigned char* data, unsigned int length) {
+  PngReader* r = static_cast<PngReader*>(closure);
+  if (r->bytes->size() - r->at < length) return CAIRO_STATUS_READ_ERROR;
+  std::memcpy(data, r->bytes->data() + r->at, length);
+  r->at += length;
+  return CAIRO_STATUS_SUCCESS;
+}
+
 }  // namespace
+
+namespace platform {
+
+bool png_from_dib(const std::vector<std::uint8_t>& dib, std::string& png) {
+  if (dib.size() < sizeof(BITMAPINFOHEADER)) return false;
+  BITMAPINFOHEADER hd;
+  std::memcpy(&hd, dib.data(), sizeof hd);
+  if (hd.biSize < sizeof(BITMAPINFOHEADER) || hd.biSize > dib.size() || hd.biCompression != BI_RGB ||
+      (hd.biBitCount != 24 && hd.biBitCount != 32) || hd.biWidth <= 0 || hd.biWidth > 32767 || hd.biHeight == 0 ||
+      hd.biHeight > 32767 || hd.biHeight < -32767)
+    return false;
+  const int w = hd.biWidth;
+  const int h = hd.biHeight < 0 ? -hd.biHeight : hd.biHeight;
+  const std::size_t bpp = hd.biBitCount / 8;
+  const std::size_t stride = (std::size_t(w) * bpp + 3) & ~std::size_t(3);
+  const std::size_t bits_at = hd.biSize + hd.biClrUsed * 4;
+  if (bits_at > dib.size() || (dib.size() - bits_at) / stride < std::size_t(h)) return false;
+  cairo_surface_t* surf = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+  if (cairo_surface_status(surf) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surf);
+    return false;
+  }
+  cairo_surface_flush(surf);
+  unsigned char* out = cairo_image_surface_get_data(surf);
+  const int out_stride = cairo_image_surface_get_stride(surf);
+  for (int y = 0; y < h; ++y) {
+    // Positive heights are stored bottom line first.
+    const std::size_t src_row = hd.biHeight > 0 ? std::size_t(h - 1 - y) : std::size_t(y);
+    const std::uint8_t* src = dib.data() + bits_at + src_row * stride;
+    std::uint32_t* dst = reinterpret_cast<std::uint32_t*>(out + std::ptrdiff_t(y) * out_stride);
+    for (int x = 0; x < w; ++x, src += bpp)
+      dst[x] = 0xFF000000u | (std::uint32_t(src[2]) << 16) | (std::uint32_t(src[1]) << 8) | src[0];
+  }
+  cairo_surface_mark_dirty(surf);
+  png.clear();
+  const cairo_status_t st = cairo_surface_write_to_png_stream(surf, png_append, &png);
+  cairo_surface_destroy(surf);
+  return st == CAIRO_STATUS_SUCCESS;
+}
+
+bool dib_from_png(const std::string& png, std::vector<std::uint8_t>& dib) {
+  PngReader r{&png, 0};
+  cairo_surface_t* surf = cairo_image_surface_create_from_png_stream(png_read, &r);
+  if (cairo_surface_status(surf) != CAIRO_STATUS_SUCCESS) {
+    cairo_surface_destroy(surf);
+    return false;
+  }
+  // Whatever format cairo chose, read it as ARGB32.
+  const int w = cairo_image_surface_get_width(surf);
+  const int h = cairo_image_surface_get_height(surf);
+  cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+  cairo_t* cr = cairo_create(argb);
+  // Transparent parts show the white a pasted picture usually sits on.
+  cairo_set_source_rgb(cr, 1, 1, 1);
+  cairo_paint(cr);
+  cairo_set_source_surface(cr, surf, 0, 0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_destroy(surf);
+  cairo_surface_flush(argb);
+  if (cairo_surface_status(argb) != CAIRO_STATUS_SUCCESS || w <= 0 || h <= 0 || w > 32767 || h > 32767) {
+    cairo_surface_destroy(argb);
+    return false;
+  }
+  const unsigned char* in = cairo_image_surface_get_data(argb);
+  const int in_stride = cairo_image_surface_get_stride(argb);
+  const std::size_t stride = (std::size_t(w) * 3 + 3) & ~std::size_t(3);
+  BITMAPINFOHEADER hd{};
+  hd.biSize = sizeof hd;
+  hd.biWidth = w;
+  hd.biHeight = h;
+  hd.biPlanes = 1;
+  hd.biBitCount = 24;
+  hd.biCompression = BI_RGB;
+  hd.biSizeImage = DWORD(stride * std::size_t(h));
+  dib.assign(sizeof hd + stride * std::size_t(h), 0);
+  std::memcpy(dib.data(), &hd, sizeof hd);
+  for (int y = 0; y < h; ++y) {
+    const std::uint32_t* src = reinterpret_cast<const std::uint32_t*>(in + std::ptrdiff_t(y) * in_stride);
+    std::uint8_t* dst = dib.data() + sizeof hd + std::size_t(h - 1 - y) * stride;
+    for (int x = 0; x < w; ++x) {
+      dst[3 * x] = std::uint8_t(src[x]);
+      dst[3 * x + 1] = std::uint8_t(src[x] >> 8);
+      dst[3 * x + 2] = std::uint8_t(src[x] >> 16);
+    }
+  }
+  cairo_surface_destroy(argb);
+  return true;
+}
+
+}  // namespace platform
 
 // ---- 5. clipboard calls ---------------------------------------------------------------
 
@@ -375,6 +634,7 @@ BOOL CloseClipboard() {
   ClipState& s = cs();
   HWND viewer = nullptr;
   std::string text;
+  std::string x_mime, x_bytes;
   bool publish = false;
   {
     std::lock_guard<std::recursive_mutex> lock(s.mx);
@@ -390,11 +650,21 @@ BOOL CloseClipboard() {
       raw = raw.substr(0, raw.find('\0'));
       text = text_for_desktop(raw);
       publish = true;
+    }
+    // The desktop clipboard has one owner: a bitmap or file list goes
+    // through xclip and wins over the text.
+    if (platform::display::x_clipboard_available() && desktop_offer(s, x_mime, x_bytes)) publish = false;
+    if (publish) {
       s.published = text;
       s.has_published = true;
     }
   }
   if (publish) platform::display::backend().set_clipboard_text(text);
+  if (!x_mime.empty()) {
+    const bool ok = platform::display::x_clipboard_put(x_mime, x_bytes);
+    std::lock_guard<std::recursive_mutex> lock(s.mx);
+    s.x_published = ok;
+  }
   notify_viewer(viewer);
   return TRUE;
 }
@@ -406,11 +676,15 @@ HANDLE GetClipboardData(UINT format) {
   if (Entry* e = find_entry(s, format)) return e->data;
   const UINT src = synthesis_source(format);
   Entry* from = src ? find_entry(s, src) : nullptr;
-  if (!from) return nullptr;
+  if (!from) {
+    HANDLE got = desktop_data(s, format);
+    if (got) s.entries.push_back(Entry{format, got, false, true});
+    return got;
+  }
   HANDLE made = format == CF_DIB ? static_cast<HANDLE>(dib_from_bitmap(static_cast<HBITMAP>(from->data)))
                                  : static_cast<HANDLE>(bitmap_from_dib(static_cast<HGLOBAL>(from->data)));
   if (!made) return nullptr;
-  s.entries.push_back(Entry{format, made, true});
+  s.entries.push_back(Entry{format, made, true, from->from_desktop});
   return made;
 }
 
@@ -420,7 +694,8 @@ BOOL IsClipboardFormatAvailable(UINT format) {
   std::lock_guard<std::recursive_mutex> lock(s.mx);
   if (find_entry(s, format)) return TRUE;
   const UINT src = synthesis_source(format);
-  return src && find_entry(s, src) ? TRUE : FALSE;
+  if (src && find_entry(s, src)) return TRUE;
+  return desktop_offers(desktop_kind(s, format)) ? TRUE : FALSE;
 }
 
 namespace {
@@ -434,6 +709,8 @@ std::vector<UINT> available_formats() {
     const UINT other = synthesis_source(e.format);
     if (other && std::find(out.begin(), out.end(), other) == out.end()) out.push_back(other);
   }
+  for (UINT f : desktop_formats(s))
+    if (std::find(out.begin(), out.end(), f) == out.end()) out.push_back(f);
   return out;
 }
 }  // namespace
@@ -638,6 +915,7 @@ void reset_clipboard() {
     s.open = false;
     s.opener = s.owner = s.viewer = nullptr;
     s.changed = false;
+    s.x_published = false;
     s.names.clear();
     // What the desktop holds now is old news for the next user.
     std::string text;

@@ -11,7 +11,8 @@
 // Text is shared with the desktop through the display back end: CloseClipboard
 // after setting CF_TEXT publishes it (Windows-1252 bytes converted to UTF-8),
 // and CF_TEXT reads the desktop's text when the program did not put any
-// since the desktop changed. Bitmaps and file lists stay in the program.
+// since the desktop changed. On X11 with xclip installed, bitmaps (as PNG)
+// and file lists (as file:// URIs) go to and come from the desktop too.
 //
 // Global memory (GlobalAlloc...) lives in this module too: the clipboard is
 // what it is used for.
@@ -92,4 +93,8 @@ void deliver_drop_for_tests(const DroppedFiles& drop);
 // Empties the clipboard, forgets registered formats above the predefined
 // names, the viewer chain and accepting windows (tests).
 void reset_clipboard();
+// A 24- or 32-bit uncompressed DIB as PNG bytes, and PNG bytes as a 24-bit
+// bottom-up DIB (transparency laid over white). False on bad input.
+bool png_from_dib(const std::vector<std::uint8_t>& dib, std::string& png);
+bool dib_from_png(const std::string& png, std::vector<std::uint8_t>& dib);
 }  // namespace platform
