@@ -7,6 +7,8 @@
 #include "foundation/interpolation.h"  // IN_Between_longint_RGB
 #include "foundation/pascal_math.h"    // pas_round, pas_div
 #include "foundation/wutil.h"          // wutil::GetTickCount
+#include "foundation/wutil_fonts.h"    // Get_MakeDefaultTimes
+#include "foundation/wutil_gradient.h" // RozoRectColor
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "shell/trec_pref.h"  // "Afficher la progression"
@@ -31,21 +33,6 @@ std::int32_t read_running_count() {
   const std::int32_t n = thread_en_cours;
   lock->Leave();
   return n;
-}
-
-// One vertical 1-pixel line per column from left to right inclusive, in the
-// per-channel blend of c1 (left edge) and c2 (right edge).
-void column_gradient(HDC dc, const RECT& r, COLORREF c1, COLORREF c2) {
-  const int length = r.right - r.left;
-  for (int x = r.left; x <= r.right; ++x) {
-    const COLORREF c = IN_Between_longint_RGB(c1, c2, double(x - r.left), double(length));
-    HPEN pen = CreatePen(PS_SOLID, 1, c);
-    HGDIOBJ old = SelectObject(dc, pen);
-    MoveToEx(dc, x, r.top, nullptr);
-    LineTo(dc, x, r.bottom);
-    SelectObject(dc, old);
-    DeleteObject(pen);
-  }
 }
 
 // " Temps estimé = E/T secondes": E the seconds since start_tick, T the whole
@@ -192,7 +179,7 @@ void Affiche_une_ligne_de_progression(std::int32_t value, bool with_status, std:
 
   if (value == 0) {
     if (with_status && console_bar_visible()) set_console_bar(0, 100, 0);
-    column_gradient(mem, client, RGB(255, 255, 125), RGB(255, 198, 255));
+    RozoRectColor(mem, client, RGB(255, 255, 125), RGB(255, 198, 255));
   } else {
     Rectangle(mem, -1, -1, w - 60, h + 1);
   }
@@ -200,7 +187,7 @@ void Affiche_une_ligne_de_progression(std::int32_t value, bool with_status, std:
 
   const int length = pas_div((w - 60) * value, 100);
   if (length != 0) {
-    column_gradient(mem, client, RGB(255, 255, 125), RGB(128, 198, 255));
+    RozoRectColor(mem, client, RGB(255, 255, 125), RGB(128, 198, 255));
     HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 0, 255));
     HBRUSH brush = CreateSolidBrush(RGB(207, 230, 253));
     HGDIOBJ old_pen = SelectObject(mem, pen);
@@ -224,7 +211,7 @@ void Affiche_une_ligne_de_progression(std::int32_t value, bool with_status, std:
   }
 
   const std::string text = std::to_string(value) + "%";
-  HFONT font = CreateFontA(22, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Times New Roman");
+  HFONT font = Get_MakeDefaultTimes(22);
   HGDIOBJ old_font = SelectObject(mem, font);
   SetBkMode(mem, TRANSPARENT);
   SetTextColor(mem, value == 100 ? RGB(255, 0, 0) : RGB(0, 0, 255));

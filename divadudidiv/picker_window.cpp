@@ -6,6 +6,7 @@
 #include "foundation/hls_rvb.h"        // tcolorref_to_hls, hls_to_tcolorref
 #include "foundation/my_math.h"        // REAL_min, REAL_max
 #include "foundation/pascal_math.h"    // pas_div
+#include "foundation/wutil_gradient.h"  // Soft_rectangle
 #include "framework/lec_color.h"       // T_Col_Named
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
@@ -15,32 +16,6 @@ namespace {
 bool inside(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 
 HFONT arial(int height) { return CreateFontA(height, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "arial"); }
-
-// A horizontal 1-pixel line from (x1, y) to (x2, y), end excluded, with a
-// pen of its own.
-void line_in(HDC dc, int x1, int x2, int y, COLORREF colour) {
-  HPEN pen = CreatePen(PS_SOLID, 1, colour);
-  HGDIOBJ old = SelectObject(dc, pen);
-  MoveToEx(dc, x1, y, nullptr);
-  LineTo(dc, x2, y);
-  SelectObject(dc, old);
-  DeleteObject(pen);
-}
-
-// The glossy bar of the threshold controls: from y1 to the middle row the
-// colour's hue and saturation rise from white (y1) to about lightness 0.5,
-// from the middle row to y2 (both included) the colour itself.
-void soft_rectangle(HDC dc, int x1, int y1, int x2, int y2, COLORREF colour) {
-  double h, l, s;
-  tcolorref_to_hls(colour, h, l, s);
-  const int middle = pas_div(y1 + y2, 2);
-  for (int y = y1; y <= middle; ++y) {
-    COLORREF c = 0;
-    hls_to_tcolorref(h, 1 - REAL_max(double(y - y1) / double(y2 - y1), 0), s, c);
-    line_in(dc, x1, x2, y, c);
-  }
-  for (int y = middle; y <= y2; ++y) line_in(dc, x1, x2, y, colour);
-}
 
 // One rounded swatch in a black outline; the rectangle is stored as drawn.
 void swatch(HDC dc, RECT& stored, const RECT& r, COLORREF colour) {
@@ -110,7 +85,7 @@ void TRectangleColorPicker::WMpaint(TMessage& msg) {
 
   rect_selectionner_le_seuil = RECT{6, H - 18, 18, H - 6};
   if (bool_selectionner_le_seuil)
-    soft_rectangle(canvas, 6, H - 18, 18, H - 6,
+    Soft_rectangle(canvas, 6, H - 18, 18, H - 6,
                    color_du_seuil == kNoThresholdColour ? RGB(0, 0, 255) : color_du_seuil);
   else
     Rectangle(canvas, 6, H - 18, 18, H - 6);
@@ -133,13 +108,13 @@ void TRectangleColorPicker::WMpaint(TMessage& msg) {
   if (bool_selectionner_le_seuil) {
     const int p = position_du_seuil;
     rect_reglage_du_seuil = RECT{100, H - 18, W - 38, H - 6};
-    soft_rectangle(canvas, 100, H - 16, W - 38, H - 8, RGB(0, 0, 255));
-    soft_rectangle(canvas, 100 + p - 5, H - 18, 100 + p + 5, H - 6, RGB(255, 0, 0));
+    Soft_rectangle(canvas, 100, H - 16, W - 38, H - 8, RGB(0, 0, 255));
+    Soft_rectangle(canvas, 100 + p - 5, H - 18, 100 + p + 5, H - 6, RGB(255, 0, 0));
     rect_seuil_a_zorid = RECT{W - 34, H - 18, W - 22, H - 6};
     if (byte_effet_seuil_zorid == 1)
-      soft_rectangle(canvas, W - 34, H - 18, W - 22, H - 6, RGB(0, 255, 0));
+      Soft_rectangle(canvas, W - 34, H - 18, W - 22, H - 6, RGB(0, 255, 0));
     else if (byte_effet_seuil_zorid == 2)
-      soft_rectangle(canvas, W - 34, H - 18, W - 22, H - 6, RGB(0, 255, 255));
+      Soft_rectangle(canvas, W - 34, H - 18, W - 22, H - 6, RGB(0, 255, 255));
     else
       Rectangle(canvas, W - 34, H - 18, W - 22, H - 6);
     char value[16];
