@@ -11,6 +11,8 @@
 #include "platform/vcl/graphics.h"    // TBitmap
 #include "platform/win/win.h"         // GetClientRect
 
+namespace divadudidiv {
+
 TFastBitmap2 bitmap_du_champ;
 std::int32_t& nombre_de_threads_en_cours = thread_en_cours;
 TCriticalSection*& section_critique_des_threads = section_critique;
@@ -160,3 +162,5 @@ void Dessiner_le_champ(HDC canvas, HBITMAP canvas_bitmap, std::int32_t W, std::i
   bitmap_du_champ.Scan0 = nullptr;
   delete bitmap;
 }
+
+}  // namespace divadudidiv

@@ -12,6 +12,8 @@
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "platform/base/types.h"       // HDC, HBITMAP
 
+namespace divadudidiv {
+
 // The field bitmap every pixel is written through; attached by each render.
 extern TFastBitmap2 bitmap_du_champ;
 
@@ -55,3 +57,5 @@ class Thread_Divadudidiv : public TThread_appliquer_a_une_image {
   // Reads the picker's client size, then computes the band's columns.
   void Execute() override;
 };
+
+}  // namespace divadudidiv

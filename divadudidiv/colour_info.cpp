@@ -6,6 +6,8 @@
 #include "framework/lec_color.h"       // T_Col_Named
 #include "platform/gdi/gdi.h"
 
+namespace divadudidiv {
+
 std::string colour_hex_text(COLORREF colour) {
   // Hexlongint gives the top byte, blue, green, red: the text takes the red,
   // green and blue pairs in the order of an HTML colour.
@@ -58,3 +60,5 @@ void Afficher_les_infos_couleur(HDC dc, std::int32_t W, std::int32_t H, const T_
   DeleteObject(pen);
   DeleteObject(brush);
 }
+
+}  // namespace divadudidiv

@@ -11,6 +11,8 @@
 
 class T_Col_Named;
 
+namespace divadudidiv {
+
 // Draws the line of colour into dc, a device context of a client area W x H:
 // the strip (0, H - 38, W - 19, H - 24) cleared with dc's current pen and
 // brush, the name at (14, H - 36), the luminance at (124, H - 36), the
@@ -26,3 +28,5 @@ std::string colour_hex_text(COLORREF colour);
 // Luminance Y × 100 rounded (halves to even), Y = (R × 299 + G × 587 + B × 114)
 // / 255 / 1000 with the channels 0..255.
 std::int32_t luminance_percent(COLORREF colour);
+
+}  // namespace divadudidiv

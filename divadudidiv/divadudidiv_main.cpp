@@ -1,4 +1,4 @@
 // divadudidiv: the stand-alone colour picker.
 #include "divadudidiv/program.h"
 
-int main() { return divadudidiv_main(); }
+int main() { return divadudidiv::divadudidiv_main(); }

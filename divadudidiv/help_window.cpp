@@ -9,6 +9,8 @@
 #include "platform/vcl/exceptions.h"
 #include "platform/win/win.h"
 
+namespace divadudidiv {
+
 const char* const kHelpCreditLine = "Divadudidiv, le compagnon de Zizire, par ZoridRozo";
 
 namespace {
@@ -76,3 +78,5 @@ void TWindow_Help_ColorPicker::Paint(HDC dc, PAINTSTRUCT& ps) {
   SelectObject(dc, old_font);
   DeleteObject(font);
 }
+
+}  // namespace divadudidiv

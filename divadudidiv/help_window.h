@@ -5,6 +5,8 @@
 
 #include "divadudidiv/window_layer.h"
 
+namespace divadudidiv {
+
 class TRectangleColorPicker;
 
 class TWindow_Help_ColorPicker final : public Twindow {
@@ -21,3 +23,5 @@ class TWindow_Help_ColorPicker final : public Twindow {
 
 // The credit line of the help window (blue, right-aligned at y = 196).
 extern const char* const kHelpCreditLine;
+
+}  // namespace divadudidiv

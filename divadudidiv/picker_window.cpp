@@ -11,6 +11,8 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 
+namespace divadudidiv {
+
 namespace {
 
 bool inside(const RECT& r, int x, int y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
@@ -232,3 +234,5 @@ void TRectangleColorPicker::WMMousemove(TMessage& msg) {
   }
   ReleaseDC(hwindow, dc);
 }
+
+}  // namespace divadudidiv

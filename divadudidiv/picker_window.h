@@ -17,6 +17,8 @@
 
 class T_Col_Named;
 
+namespace divadudidiv {
+
 // "No threshold colour chosen yet".
 constexpr COLORREF kNoThresholdColour = 0x7FFFFFFF;
 
@@ -69,3 +71,5 @@ class TRectangleColorPicker final : public Twindow {
  private:
   void client_size(int& w, int& h) const;
 };
+
+}  // namespace divadudidiv

@@ -4,6 +4,8 @@
 #include "divadudidiv/window_layer.h"
 #include "platform/win/win.h"
 
+namespace divadudidiv {
+
 void Create_picker_window() {
   auto* picker = new TRectangleColorPicker();
   window_picker = picker;
@@ -24,3 +26,5 @@ int divadudidiv_main() {
   Create_picker_window();
   return run_message_loop();
 }
+
+}  // namespace divadudidiv

@@ -2,6 +2,8 @@
 // The entry of divadudidiv: the window list, the picker, and the program's
 // only message loop, on its one user-interface thread.
 
+namespace divadudidiv {
+
 // Creates the picker (no owner) and stores it in window_picker once its
 // constructor has returned.
 void Create_picker_window();
@@ -15,3 +17,5 @@ int divadudidiv_main();
 
 // The message loop alone (step 4 of the entry); returns 0 at the quit message.
 int run_message_loop();
+
+}  // namespace divadudidiv

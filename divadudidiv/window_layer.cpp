@@ -6,6 +6,8 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 
+namespace divadudidiv {
+
 TObjectList* window_list = nullptr;
 TWinbase* last_found_window = nullptr;
 TRectangleColorPicker* window_picker = nullptr;
@@ -171,3 +173,5 @@ void Int_to_pchar(std::int32_t value, char* buffer) {
   if (!buffer) return;
   std::snprintf(buffer, 12, "%d", int(value));
 }
+
+}  // namespace divadudidiv

@@ -3,7 +3,8 @@
 // the registered top-level window, the lookup from a handle to its object,
 // and the window procedure that turns each message into one virtual call.
 // It shares its class names with the drawing program's window framework but
-// is a separate, much smaller set; the two never meet in one program.
+// is a separate, much smaller set, kept in its own namespace because both
+// are linked into the same libraries and test programs.
 
 #include <cstdint>  // int32_t
 
@@ -13,6 +14,8 @@
 #include "platform/vcl/contnrs.h"  // TObjectList
 
 struct PAINTSTRUCT;
+
+namespace divadudidiv {
 class TRectangleColorPicker;
 
 // Messages of the layer.
@@ -97,3 +100,5 @@ void Int_to_pchar(std::int32_t value, char* buffer);
 // (a captured mouse outside the window gives negative values).
 inline int mouse_x_of(LPARAM lparam) { return static_cast<std::int16_t>(LOWORD(lparam)); }
 inline int mouse_y_of(LPARAM lparam) { return static_cast<std::int16_t>(HIWORD(lparam)); }
+
+}  // namespace divadudidiv

@@ -22,6 +22,7 @@
 #include "platform/win/win.h"
 
 namespace divatest {
+using namespace divadudidiv;
 
 // The client size the tests give the picker: a 400 x 300 field.
 constexpr int kClientW = 420;

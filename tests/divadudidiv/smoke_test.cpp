@@ -28,6 +28,8 @@
 
 extern char** environ;
 
+using namespace divadudidiv;
+
 namespace {
 
 bool on_path(const char* program) {
