@@ -13,6 +13,8 @@
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 
+using namespace divadudidiv;
+
 namespace {
 
 constexpr int kW = 1920;
