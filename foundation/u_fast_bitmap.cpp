@@ -19,9 +19,11 @@
 #include "foundation/interpolation.h"  // IN_Between_longint_RGB
 #include "foundation/u_fast_bitmap_p.h"
 #include "foundation/utile.h"  // distance
+#include "framework/message_box.h"  // MessageBox
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/graphics.h"
+#include "platform/win/dialogs.h"  // MB_ICONSTOP, MB_OKCANCEL
 
 using fast_bitmap_p::clamp_byte;
 using fast_bitmap_p::round_px;
@@ -29,14 +31,10 @@ using fast_bitmap_p::round_px;
 // ---- 1. the "too large" report ------------------------------------------------------------
 namespace {
 
-// The report of a picture too large to convert for pixel access (string
-// 8204 of the program's table, in a stop box with OK and Cancel, owned by
-// `owner`). This layer has no message box of its own, so the text goes to
-// the error output under the program's title.
-void report_too_large(HWND owner) {
-  (void)owner;
-  std::fputs("Zorid-Rozo: Fichier trop volumineux.\n", stderr);
-}
+// The report of a picture too large to convert for pixel access: string
+// 8204 of the program's table ("Fichier trop volumineux."), in a stop box
+// with OK and Cancel, owned by `owner`.
+void report_too_large(HWND owner) { MessageBox(owner, 8204, MB_ICONSTOP | MB_OKCANCEL); }
 
 COLORREF read_bgr(const std::uint8_t* p) { return RGB(p[2], p[1], p[0]); }
 

@@ -34,6 +34,8 @@ WITH_TEXT = [
     re.compile(QUOTE + r' \(' + LEAD + r' ' + ID + r'[),;]'),
     # "Taille" (2068)
     re.compile(QUOTE + r' \(' + ID + r'\)'),
+    # "start=" (text 664)
+    re.compile(QUOTE + r' \(text ' + ID + r'\)'),
     # ... the text 1482 ("Guide vertical")
     re.compile(r'\b(?:the )?(?:text|entry) ' + ID + r',? \(?' + QUOTE),
 ]
@@ -44,9 +46,24 @@ RANGE_WORDS = re.compile(r'[Ss]tring-table (?:texts|entries) ' + ID + r' (?:to|Ã
 BARE = re.compile(r'(?<![\w.])' + LEAD + r's? ' + ID + r'(?![\d.]| \+)')
 LIST_AFTER = re.compile(r'[Ss]tring-table (?:texts|entries|ids) ' + ID + r'((?:(?:, | and | or )' + ID + r')+)')
 HELP = re.compile(r'id ' + ID + r' gives ' + QUOTE)
+# | `rotation` | 642 | "rotation" |: a table of numbered texts
+ROW = re.compile(r'^\|[^\n]*\| ' + ID + r' \| ' + QUOTE, re.M)
 
 
 STRING_CONTEXT = re.compile(r'[Ss]tring|LoadString|Texte_de_la_chaine')
+PART_CONTEXT = re.compile(r'[Ss]tring[- ]table')
+# A section that says its string-table numbers stand in parentheses.
+PART_PARENTHESES = re.compile(r'[Ss]tring[- ]table[^.]*identifiers? in parentheses')
+
+
+def speaks_of_strings(body, start, end):
+    """The text near a match, or the section (Part) holding it, speaks of the
+    string table."""
+    if STRING_CONTEXT.search(body, max(0, start - 3000), end + 200):
+        return True
+    head = body.rfind('\n# ', 0, start)
+    tail = body.find('\n# ', end)
+    return bool(PART_PARENTHESES.search(body, max(0, head), tail if tail >= 0 else len(body)))
 
 
 def escape(text):
@@ -63,12 +80,17 @@ def collect(folder):
             for m in pattern.finditer(body):
                 a, b = m.group(1), m.group(2)
                 ident, text = (int(a), b) if a.isdigit() else (int(b), a)
-                if n >= 3 and (not STRING_CONTEXT.search(body, max(0, m.start() - 3000), m.start() + 200)
+                if n >= 3 and (not speaks_of_strings(body, m.start(), m.start())
                                or not re.search(r'[^\W\d_]', text)):
                     continue  # "x" (N) is a string id only where the text around speaks of strings
                 (explicit if n < 3 else texts)[ident][text] += 1
+        for m in ROW.finditer(body):
+            table_start = body.rfind('\n\n', 0, m.start())
+            if PART_CONTEXT.search(body, max(0, table_start - 300), m.start()):
+                texts[int(m.group(1))][m.group(2)] += 1
         for m in RANGE_WORDS.finditer(body):
-            first, last, rest = int(m.group(1)), int(m.group(2)), m.group(3)
+            first, last = int(m.group(1)), int(m.group(2))
+            rest = m.group(3).rstrip(' |')  # a list that ends a table cell
             quoted = re.findall(QUOTE, rest)
             words = quoted if quoted else [w.strip() for w in re.split(r',| and ', rest) if w.strip()]
             if last >= first and len(words) == last - first + 1:

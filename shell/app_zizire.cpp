@@ -5,7 +5,12 @@
 #include "foundation/unit_initialisation.h"  // start-up records
 #include "foundation/wutil_fonts.h"  // shared fonts
 #include "foundation/wutil.h"      // init_internationnale
+#include "framework/color_chooser.h"    // color_chooser_initialization
+#include "framework/gradient_editor.h"  // Initialisation_c_linear
+#include "framework/help_pages.h"       // cursors, sample pictures, stored gradients
 #include "framework/lec_color.h"   // Initialisation_lec_color
+#include "framework/wdialog.h"          // Dialog_control_font
+#include "model/tool_defaults.h"        // ppr, current drawing attributes
 #include "platform/vcl/contnrs.h"  // TObjectList
 #include "shell/trec_pref.h"
 #include "shell/wmain.h"
@@ -33,9 +38,17 @@ void shell_startup() {
   trec_pref.scroll_nb_annuler.Position = trec_pref.int_nombre_d_annuler;
   wmain_initialization();
   Initialisation_lec_color();
+  haide_initialization();
+  Initialisation_c_linear();
+  tool_defaults_initialization();
+  wdialog_initialization();
+  color_chooser_initialization();
 }
 
 void shell_shutdown() {
+  wdialog_finalization();
+  tool_defaults_finalization();
+  haide_finalization();
   wmain_finalization();
   unit_initialisation_finalization();
   wutil_fonts_finalization();

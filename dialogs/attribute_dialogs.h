@@ -1,0 +1,46 @@
+#pragma once
+// The attribute, palette, pen-to-pen and shape-edit dialogs as the window
+// framework knows them: by class (the colour wheel lays itself out for the
+// palette dialog, the stop editor notifies the drawing-attributes dialog,
+// the pop-up colour chooser names the hovered colour in the shape-edit
+// dialog) and by the global references that are nil while they are closed.
+// Their controls, transfer records and behaviour belong to the dialogs'
+// own units.
+
+#include "framework/help_dialogs.h"  // ThelpDialog, Taidedlgwindow_mini
+
+class Tstatic;
+
+// The palette dialog ("DIALOG_PALETTE"): the colour wheel uses its
+// non-compact layout inside it.
+class TPalDialog : public ThelpDialog {
+ public:
+  using ThelpDialog::ThelpDialog;
+};
+
+// The drawing-attributes dialog ("DIALOG_DESSIN"): the gradient stop editor
+// sends it WM_USER+1009 and WM_USER+1002 when a stop is hovered.
+class TDessDialog : public Taidedlgwindow_mini {
+ public:
+  using Taidedlgwindow_mini::Taidedlgwindow_mini;
+};
+
+// The pen-to-pen dialog ("D_PLUME_DE_LUN_A_LAUTRE"): the animated
+// variable-width strokes pause only while it is open.
+class TPlume_de_lune_a_l_autre_Dialog : public Taidedlgwindow_mini {
+ public:
+  using Taidedlgwindow_mini::Taidedlgwindow_mini;
+};
+// The open pen-to-pen dialog; nil while it is closed.
+extern TPlume_de_lune_a_l_autre_Dialog* Plume_de_lune_a_l_autre_Dialog;
+
+// The shape-edit (information) dialog: a pop-up colour chooser opened from
+// it writes the nearest colour name, a blank and the HTML code of the
+// hovered colour into its colour-name static (SetText).
+class Tdial_edit_forme : public Taidedlgwindow_mini {
+ public:
+  using Taidedlgwindow_mini::Taidedlgwindow_mini;
+  Tstatic* nom_de_la_couleur = nullptr;  // the colour-name static; a child, not owned here
+};
+// The open shape-edit dialog; nil while it is closed.
+extern Tdial_edit_forme* dial_edit_forme;

@@ -1,0 +1,3 @@
+#include "dialogs/juste_window.h"
+
+TOptions_d_interface Options_d_interface;

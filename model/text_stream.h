@@ -1,0 +1,40 @@
+#pragma once
+// The text output stream of the export writers (the base of the POV-Ray
+// scene stream): a file that receives ANSI text. Texts are UTF-8 in memory
+// and Windows-1252 in the file; a character the code page lacks is written
+// as '?'. Numbers are written with a point whatever the user's locale.
+
+#include <cstdint>  // int32_t, uint8_t, uint32_t
+#include <string>
+
+#include "platform/vcl/streams.h"  // TFileStream
+
+class tforme_color;
+
+// The passes of the POV-Ray writer over a shape.
+enum t_passage_pov : std::int32_t { TPasPOV_encadrement = 0, TPasPOV_couleur = 1, TPasPOV_graphic = 2 };
+
+class TStream_ancestor : public TFileStream {
+ public:
+  // Opens or creates the file as TFileStream does (EFOpenError,
+  // EFCreateError on failure).
+  TStream_ancestor(const std::string& file_name, WORD mode) : TFileStream(file_name, mode) {}
+
+  // Writes a shape's relief in one pass; nothing here, the POV-Ray stream
+  // overrides it.
+  virtual void Do_relief(tforme_color* style, t_passage_pov pass) {}
+
+  // The text as it is, without terminator or line end.
+  void Ecrire(const std::string& text);
+  void Ecrire(const char* text);  // nil writes nothing
+  void Ecrire_crlf(const std::string& text);  // the text, then CR LF
+  // The red, green and blue channels of a Windows RGB colour as POV-Ray
+  // components, one blank between them.
+  void Ecrire_rgb(std::uint32_t colour);
+  // The channel divided by 255: "0", "1", or a point and three digits of
+  // v * 1000 div 255 (128 -> ".501", 10 -> ".039").
+  void Ecrire_alpha(std::uint8_t channel);
+};
+
+// The text Ecrire_alpha writes for a channel.
+std::string pov_composante(std::uint8_t channel);

@@ -1,0 +1,3 @@
+#include "panels/divadudidiv_panel.h"
+
+TWinbase* window_divadudidiv = nullptr;

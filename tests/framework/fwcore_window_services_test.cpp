@@ -1,0 +1,199 @@
+// Painting services of the window base (dialog background, owner-painted
+// controls, hover texts) and the saved window position.
+
+#include <vector>
+
+#include "dialogs/juste_window.h"
+#include "foundation/uregedit.h"
+#include "foundation/wutil_gradient.h"
+#include "framework/wbase.h"
+#include "fwcore_fixture.h"
+#include "shell/wmain.h"
+#include "view/disque_window_base_globals.h"
+
+namespace fwcore_test {
+namespace {
+
+// A 32-bit memory device context whose pixels read back.
+struct Toile {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bmp;
+  HGDIOBJ ancien;
+  Toile(int w, int h) : bmp(CreateCompatibleBitmap(dc, w, h)), ancien(SelectObject(dc, bmp)) {}
+  ~Toile() {
+    SelectObject(dc, ancien);
+    DeleteObject(bmp);
+    DeleteDC(dc);
+  }
+  std::vector<std::uint32_t> pixels() const {
+    platform::Surface* s = platform::bitmap_surface(bmp);
+    std::vector<std::uint32_t> out;
+    for (int y = 0; y < s->height; ++y)
+      for (int x = 0; x < s->width; ++x) out.push_back(s->get(x, y) & 0xFFFFFF);
+    return out;
+  }
+};
+
+class WindowServices : public FwCoreTest {
+ protected:
+  void TearDown() override {
+    interface_sombre = false;
+    console_neutre = false;
+    Options_d_interface = TOptions_d_interface{};
+    FwCoreTest::TearDown();
+  }
+};
+
+TEST_F(WindowServices, DialogBackgroundFollowsTheFirstSwitchThatIsOn) {
+  const struct {
+    bool sombre, neutre;
+    LongBool varlen, zorid;
+    COLORREF de, a;
+    COLORREF texte;  // CLR_INVALID: left as it was
+  } cas[] = {
+      {true, true, -1, -1, 0x000000, 0x800000, 0xFFFF00},
+      {false, true, -1, -1, 0xFDE6CF, 0xFFFFFF, CLR_INVALID},
+      {false, false, -1, -1, 0x99FF99, 0xFFFFFF, 0xFF0000},
+      {false, false, 0, -1, 0xFDE6CF, 0xFFFFFF, 0xFF0000},
+      {false, false, 0, 0, 0xC0A0C0, 0xBBBBBB, 0xFF0000},
+  };
+  TWinbase objet(nullptr);
+  objet.xy_rect = TRect{0, 0, 24, 16};
+  for (const auto& c : cas) {
+    interface_sombre = c.sombre;
+    console_neutre = c.neutre;
+    Options_d_interface.Option_a_Varlen = c.varlen;
+    Options_d_interface.Option_a_Zorid = c.zorid;
+    Toile obtenue(24, 16), attendue(24, 16);
+    SetTextColor(obtenue.dc, 0x123456);
+    objet.Dessine_le_font_dark_or_white(obtenue.dc);
+    Rozo_diagonale_rect(attendue.dc, objet.xy_rect, c.de, c.a);
+    EXPECT_EQ(obtenue.pixels(), attendue.pixels()) << std::hex << c.de;
+    EXPECT_EQ(GetTextColor(obtenue.dc), c.texte == CLR_INVALID ? 0x123456 : c.texte);
+    EXPECT_EQ(GetBkMode(obtenue.dc), TRANSPARENT);
+  }
+}
+
+// An owner-painted control's paint: the height it answers, the colours and
+// font prepared before its own drawing.
+class Controle : public Twindow {
+ public:
+  Controle() : Twindow(nullptr) { create("c", 0, 0, 50, 30, false, false, nullptr, -1); }
+  DWORD Getstyle() override { return WS_POPUP; }
+  std::int32_t Get_Hauteur() override { return 12; }
+  void Sous_Paint(HDC dc) override {
+    rect_vu = xy_rect;
+    texte = GetTextColor(dc);
+    fond = GetBkMode(dc);
+    fonte = GetCurrentObject(dc, OBJ_FONT);
+  }
+  TRect rect_vu;
+  COLORREF texte = 0;
+  int fond = 0;
+  HGDIOBJ fonte = nullptr;
+};
+
+TEST_F(WindowServices, SpecialPaintPreparesTheContextForSousPaint) {
+  auto* c = new Controle;
+  Toile toile(50, 30);
+  const HGDIOBJ avant = GetCurrentObject(toile.dc, OBJ_FONT);
+  for (bool sombre : {false, true}) {
+    interface_sombre = sombre;
+    c->Special_paint(toile.dc);
+    EXPECT_EQ(c->rect_vu.right, 50);
+    EXPECT_EQ(c->rect_vu.bottom, 12);
+    EXPECT_EQ(c->texte, sombre ? 0xFFFF00u : 0xFF0000u);
+    EXPECT_EQ(c->fond, TRANSPARENT);
+    EXPECT_EQ(c->fonte, GetStockObject(ANSI_VAR_FONT));
+    EXPECT_EQ(GetCurrentObject(toile.dc, OBJ_FONT), avant);
+  }
+}
+
+class Survol : public TRect_Window {
+ public:
+  Survol() : TRect_Window(nullptr) { create("survol", 100, 100, 80, 40, false, false, nullptr, -1); }
+  DWORD Getstyle() override { return WS_POPUP; }
+};
+
+TEST_F(WindowServices, HoverTextsDependOnTheMouse) {
+  auto* w = new Survol;
+  Toile dedans(80, 40), dehors(80, 40);
+  const TRect bouton{10, 10, 70, 30};
+
+  SetCursorPos(120, 115);
+  EXPECT_EQ(w->is_the_mouse_is_situated_on_this_window(), -1);
+  EXPECT_EQ(w->aplot.x, 20);
+  EXPECT_EQ(w->aplot.y, 15);
+  EXPECT_EQ(w->is_the_mouse_is_situated_on_this_rectangle(bouton), -1);
+  w->memory_display_contact = dedans.dc;
+  SetTextColor(dedans.dc, 0x010203);
+  EXPECT_EQ(w->rozo_text_rect(bouton, "OK"), -1);
+  EXPECT_EQ(GetTextColor(dedans.dc), 0x010203u);  // restored after the yellow text
+
+  SetCursorPos(300, 300);
+  EXPECT_EQ(w->is_the_mouse_is_situated_on_this_window(), 0);
+  EXPECT_EQ(w->is_the_mouse_is_situated_on_this_rectangle(bouton), 0);
+  w->memory_display_contact = dehors.dc;
+  EXPECT_EQ(w->rozo_text_rect(bouton, "OK"), 0);
+  EXPECT_NE(dedans.pixels(), dehors.pixels());  // two different looks
+  w->memory_display_contact = nullptr;
+}
+
+// Each test names its own class: the keys it stores are its own.
+class Placee : public Twindow {
+ public:
+  explicit Placee(const char* classe) : Twindow(nullptr), classe_(classe) {
+    create("placee", 50, 60, 200, 100, false, false, nullptr, -1);
+  }
+  std::string GetClassName() override { return classe_; }
+
+ private:
+  std::string classe_;
+};
+
+TEST_F(WindowServices, SavedPositionComesBackKeptOnTheScreen) {
+  auto* w = new Placee("EssaiPlace");
+  EXPECT_EQ(w->Get_position_x(), "EssaiPlace_x");
+  EXPECT_EQ(w->Get_position_y(), "EssaiPlace_y");
+
+  w->Deplacer_Positionner();  // nothing stored: it stays
+  EXPECT_EQ(w->Get_gauche_absolu(), 50);
+  EXPECT_EQ(w->Get_sommet_absolu(), 60);
+
+  RegWritePrivateProfileInt("Position", "EssaiPlace_x", 300);
+  RegWritePrivateProfileInt("Position", "EssaiPlace_y", -20);
+  w->Deplacer_Positionner();
+  EXPECT_EQ(w->Get_gauche_absolu(), 300);
+  EXPECT_EQ(w->Get_sommet_absolu(), -20);  // no lower bound
+
+  RegWritePrivateProfileInt("Position", "EssaiPlace_x", 5000);
+  RegWritePrivateProfileInt("Position", "EssaiPlace_y", 5000);
+  w->Deplacer_Positionner();
+  EXPECT_EQ(w->Get_gauche_absolu(), GetSystemMetrics(SM_CXSCREEN) - 200);
+  EXPECT_EQ(w->Get_sommet_absolu(), GetSystemMetrics(SM_CYSCREEN) - 100);
+}
+
+TEST_F(WindowServices, APlaceOffEveryMonitorIsCentredOnTheOneInUse) {
+  platform::TestMetrics m;
+  m.monitors = {{TRect{0, 0, 1000, 800}, TRect{0, 0, 1000, 760}, true},
+                {TRect{1000, 0, 2000, 800}, TRect{1000, 0, 2000, 760}, false}};
+  platform::set_test_metrics(m);
+  auto* w = new Placee("EssaiCentre");
+  RECT client;
+  GetClientRect(w->hwindow, &client);
+  RegWritePrivateProfileInt("Position", "EssaiCentre_x", 5000);
+  RegWritePrivateProfileInt("Position", "EssaiCentre_y", 100);
+  SetCursorPos(1500, 400);
+  w->Deplacer_Positionner();
+  EXPECT_EQ(w->Get_gauche_absolu(), 500 + 1000 - client.right / 2);
+  EXPECT_EQ(w->Get_sommet_absolu(), 400 - client.bottom / 2);
+  EXPECT_EQ(w->Get_Largeur_absolu(), client.right);  // the client size becomes the window size
+
+  RegWritePrivateProfileInt("Position", "EssaiCentre_x", 1200);  // on a monitor: taken as it is
+  w->Deplacer_Positionner();
+  EXPECT_EQ(w->Get_gauche_absolu(), 1200);
+  EXPECT_EQ(w->Get_sommet_absolu(), 100);
+}
+
+}  // namespace
+}  // namespace fwcore_test

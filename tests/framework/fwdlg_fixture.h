@@ -1,0 +1,122 @@
+#pragma once
+// Shared set-up of the dialog and control tests: the headless back end, a
+// settings store and data folder of the suite's own, the framework's list of
+// live windows, and the test dialog templates of
+// tests/data/framework/fwdlg_dialogs.dlg registered by name.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>  // mkdtemp, setenv
+
+#include <cstdlib>     // getenv
+#include <filesystem>  // temporary folders
+#include <fstream>     // the template file
+#include <memory>      // the application object
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/wdialog.h"  // Current_dialog
+#include "platform/base/surface.h"
+#include "platform/gdi/gdi.h"
+#include "platform/win/resources.h"  // load_png_bitmap
+#include "platform/system/registry.h"  // registry_reset
+#include "platform/win/dialog_templates.h"
+#include "platform/win/modal_loop.h"
+#include "platform/win/test_api.h"
+#include "shell/app_zizire.h"  // Window_list
+
+namespace fwdlg_test {
+
+class FwDlgTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    char dir[] = "/tmp/zizire-fwdlg-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    root_ = dir;
+    setenv("ZIZIRE_CONFIG_DIR", (root_ + "/config").c_str(), 1);
+    setenv("ZIZIRE_DATA_DIR", (root_ + "/data").c_str(), 1);
+    platform::registry_reset();
+    platform::use_headless_backend();
+    register_templates();
+  }
+  static void TearDownTestSuite() {
+    platform::registry_reset();
+    std::error_code ec;
+    std::filesystem::remove_all(root_, ec);
+  }
+
+  void SetUp() override {
+    platform::reset_window_manager();
+    platform::clear_scripted_answers();
+    platform::clear_modal_failures();
+    if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
+  }
+  void TearDown() override {
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "an answer was left unused";
+    EXPECT_TRUE(platform::modal_failures().empty());
+    platform::clear_scripted_answers();
+    platform::reset_window_manager();
+    app_.reset();
+  }
+
+  static void register_templates() {
+    const std::string path = std::string(ZIZIRE_TEST_DATA) + "/framework/fwdlg_dialogs.dlg";
+    std::ifstream in(path);
+    ASSERT_TRUE(in) << path;
+    std::stringstream text;
+    text << in.rdbuf();
+    std::vector<platform::DialogTemplate> templates;
+    std::string error;
+    ASSERT_TRUE(platform::parse_dialog_templates(text.str(), path, templates, error)) << error;
+    for (auto& t : templates) platform::register_dialog_template(t);
+  }
+
+  // Pixels of hwnd's client area (its children composed) that differ from
+  // tests/data/framework/<name> by more than `tolerance` in a channel; -2
+  // for a size mismatch, -1 without the file. ZIZIRE_UPDATE_GOLDEN=1
+  // rewrites the file.
+  static int compare_with_golden(HWND hwnd, const std::string& name, int tolerance) {
+    const std::string path = std::string(ZIZIRE_TEST_DATA) + "/framework/" + name;
+    platform::Surface actual;
+    EXPECT_TRUE(platform::read_window_pixels(hwnd, actual));
+    if (std::getenv("ZIZIRE_UPDATE_GOLDEN")) platform::save_window_png(hwnd, path);
+    HBITMAP g = platform::load_png_bitmap(path);
+    if (!g) return -1;
+    platform::Surface* gs = platform::bitmap_surface(g);
+    int differ = 0;
+    if (gs->width != actual.width || gs->height != actual.height) {
+      differ = -2;
+    } else {
+      for (int y = 0; y < actual.height; ++y)
+        for (int x = 0; x < actual.width; ++x) {
+          const auto a = gs->get(x, y), b = actual.get(x, y);
+          for (int s = 0; s < 24; s += 8) {
+            const int d = int((a >> s) & 0xFF) - int((b >> s) & 0xFF);
+            if (d > tolerance || -d > tolerance) {
+              ++differ;
+              break;
+            }
+          }
+        }
+    }
+    DeleteObject(g);
+    return differ;
+  }
+
+  // Client pixels of hwnd (children composed) equal to `colour`.
+  static int count_colour(HWND hwnd, COLORREF colour) {
+    platform::Surface s;
+    if (!platform::read_window_pixels(hwnd, s)) return -1;
+    int n = 0;
+    for (int y = 0; y < s.height; ++y)
+      for (int x = 0; x < s.width; ++x) n += platform::colorref_from_pixel(s.get(x, y)) == colour;
+    return n;
+  }
+
+  static inline std::string root_;
+
+ private:
+  std::unique_ptr<TApp_zizire> app_;
+};
+
+}  // namespace fwdlg_test

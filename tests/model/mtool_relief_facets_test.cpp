@@ -1,0 +1,134 @@
+// Relief facets: subdivision, corners, centres, order, painters and the SVG writer.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialogs/u_relief.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdiplus/gdiplus.h"
+#include "platform/vcl/streams.h"
+
+namespace {
+
+std::string bytes_of(TMemoryStream& m) {
+  return std::string(static_cast<const char*>(m.Memory()), std::size_t(m.Size()));
+}
+
+TEST(ReliefFacets, SegmentsAreCutEvery25StepsAndEndAtTheirEnd) {
+  t_col_4coins shortc({0, 0}, {0, -1000}, 90, 100);
+  shortc.ajoute_deux_point(nullptr, TPoint{10, 10}, TPoint{13, 10});  // length 3
+  ASSERT_EQ(shortc.Count(), 1);
+  EXPECT_EQ(shortc.facette(0)->a.x, 10);
+  EXPECT_EQ(shortc.facette(0)->d.x, 13);
+
+  t_col_4coins longc({0, 0}, {0, -1000}, 90, 100);
+  longc.ajoute_deux_point(nullptr, T2DPOINT{0, 0}, T2DPOINT{60, 0});
+  ASSERT_EQ(longc.Count(), 3);  // 0-25, 25-50, 50-60
+  EXPECT_EQ(longc.facette(0)->a.x, 0);
+  EXPECT_EQ(longc.facette(0)->d.x, 25);
+  EXPECT_EQ(longc.facette(1)->d.x, 50);
+  EXPECT_EQ(longc.facette(2)->a.x, 50);
+  EXPECT_EQ(longc.facette(2)->d.x, 60);
+  EXPECT_EQ(longc.facette(2)->d.y, 0);
+}
+
+TEST(ReliefFacets, OffsetFollowsTheAngleWithYUp) {
+  struct Case { double angle; TPoint c; } cases[] = {{0, {110, 50}}, {90, {10, -50}}, {180, {-90, 50}}};
+  for (const Case& k : cases) {
+    t_4coins f;
+    f.init_2point({10, 50}, {20, 50}, k.angle, 100);
+    EXPECT_EQ(f.c.x, k.c.x) << k.angle;
+    EXPECT_EQ(f.c.y, k.c.y) << k.angle;
+    EXPECT_EQ(f.b.x, k.c.x + 10) << k.angle;
+    EXPECT_EQ(f.d.x, 20);
+  }
+}
+
+TEST(ReliefFacets, CentreOfDiagonalsIncludingDegenerateCases) {
+  // An ordinary parallelogram: the diagonals cross in its middle.
+  t_4coins f({0, 0}, {20, 20}, {0, 20}, {20, 0});
+  EXPECT_EQ(f.centre.x, 10);
+  EXPECT_EQ(f.centre.y, 10);
+  // A vertical diagonal counts as slope 0; both slopes 0 use 0.0001.
+  t_4coins g({0, 0}, {0, 10}, {-5, 5}, {5, 5});
+  EXPECT_EQ(g.centre.x, 50000);
+  EXPECT_EQ(g.centre.y, 0);
+  const TRect r = f.get_rect();
+  EXPECT_EQ(r.left, 0);
+  EXPECT_EQ(r.bottom, 20);
+}
+
+TEST(ReliefFacets, SortedFarthestFromTheVanishingPointFirst) {
+  t_col_4coins c({0, 0}, {1000, 0}, 90, 10);
+  c.ajoute_facette({100, 0}, {102, 0});
+  c.ajoute_facette({-500, 0}, {-498, 0});
+  c.ajoute_facette({600, 0}, {602, 0});
+  c.Resort();
+  EXPECT_EQ(c.facette(0)->a.x, -500);
+  EXPECT_EQ(c.facette(1)->a.x, 100);
+  EXPECT_EQ(c.facette(2)->a.x, 600);
+}
+
+TEST(ReliefFacets, SvgWriterWritesMillimetresAndTheShade) {
+  t_col_4coins c({0, 0}, {0, -2000}, 90, 1440);
+  c.ajoute_facette({0, 0}, {1440, 0});
+  TMemoryStream full, dark;
+  c.Save_SVG_Relief(&full, RGB(0, 0, 255), 100, 100);  // lightness raised to 1: white
+  c.Save_SVG_Relief(&dark, RGB(0, 0, 255), 0, 0);      // no light: black
+  EXPECT_EQ(bytes_of(full),
+            "<path\r\n\tstyle=\"fill:#FFFFFF;stroke:#FFFFFF;stroke-width:1px;\"\r\n"
+            "\td=\"M 0,0 0,-254 254,-254 254,0 z\" />\r\n");
+  EXPECT_NE(bytes_of(dark).find("fill:#000000;stroke:#000000"), std::string::npos);
+}
+
+class ReliefPaint : public ::testing::Test {
+ protected:
+  ReliefPaint() : bitmap(200, 100), g(&bitmap) { g.Clear(Gdiplus::Color(255, 255, 255, 255)); }
+  bool painted(int x, int y) {
+    Gdiplus::Color c;
+    bitmap.GetPixel(x, y, &c);
+    return c.GetValue() != 0xFFFFFFFF;
+  }
+  Gdiplus::Bitmap bitmap;
+  Gdiplus::Graphics g;
+};
+
+TEST_F(ReliefPaint, GdiPlusNeedsTwoFacetsAndTheRampHidesTheFirst) {
+  t_col_4coins one({0, 0}, {0, -1000}, 90, 40);
+  one.ajoute_facette({20, 80}, {60, 80});
+  one.rozo_gdi_plus(&g, RGB(255, 0, 0), 255, 1.0, 0.2, 0, nullptr, 1.0, false, false, false, false);
+  EXPECT_FALSE(painted(40, 60));
+
+  // Two facets: the one farther from the vanishing point (left) comes
+  // first and the ramp gives it alpha 0.
+  t_col_4coins two({100, 80}, {1000, 80}, 90, 40);
+  two.ajoute_facette({20, 80}, {60, 80});
+  two.ajoute_facette({120, 80}, {160, 80});
+  two.rozo_gdi_plus(&g, RGB(255, 0, 0), 255, 1.0, 0.2, 0, nullptr, 1.0, false, false, false, true);
+  EXPECT_FALSE(painted(40, 60));
+  EXPECT_TRUE(painted(140, 60));
+}
+
+TEST(ReliefPaintGdi, OneFacetIsPaintedWithGdi) {
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bmp = CreateCompatibleBitmap(screen, 100, 100);
+  HGDIOBJ old = SelectObject(dc, bmp);
+  RECT all{0, 0, 100, 100};
+  HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+  FillRect(dc, &all, white);
+  DeleteObject(white);
+
+  t_col_4coins one({0, 0}, {0, -1000}, 90, 40);
+  one.ajoute_facette({20, 80}, {60, 80});
+  one.paint(dc, RGB(0, 0, 255), 100, 20, 0, nullptr, false, false, false);
+  EXPECT_NE(GetPixel(dc, 40, 60), RGB(255, 255, 255));
+  EXPECT_EQ(GetPixel(dc, 80, 60), RGB(255, 255, 255));
+
+  SelectObject(dc, old);
+  DeleteObject(bmp);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+}
+
+}  // namespace

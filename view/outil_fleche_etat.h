@@ -1,0 +1,11 @@
+#pragma once
+// What the selection tool (the arrow tool `Toutil_fleche`) is doing, as the
+// painters of the object model read it. The tool sets and clears these.
+
+// On while the user drags a shape's texture (from movedown to the end of
+// the drag); the texture painters then scale the texture the quick way.
+extern bool outil_fleche_glisse_une_texture;
+
+// On from the tool's button press to its release (down, moveup, up): the
+// animated strokes skip their pauses while it is on.
+extern bool outil_fleche_en_deplacement;
