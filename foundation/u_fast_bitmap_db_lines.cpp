@@ -377,6 +377,29 @@ using Ring_fn = COLORREF (*)(const void* context, double position);
 // of the walk, with their colours. A pen of ordinary size is listed once per
 // line; a very wide one is worked out over the offsets that can reach the
 // bitmap, so that its cost follows what it paints.
+// Writes a stamp's pixels within the rows row_lo..row_hi only, so that band
+// workers sharing one bitmap never write outside their own band. With
+// Anti_alisasing_double each pixel also goes to (x + 1, y + 1): that pixel
+// is written by the band holding its row, and the stamp's dots one row above
+// the band are visited for it (first_row), so every band together gives the
+// pixels of one band, written in the same order.
+class Band_put {
+ public:
+  Band_put(Tdbbitmap& target, std::int64_t row_lo, std::int64_t row_hi)
+      : target_(target), row_lo_(row_lo), row_hi_(row_hi), doubled_(Anti_alisasing_double != 0) {}
+  std::int64_t first_row() const { return doubled_ ? row_lo_ - 1 : row_lo_; }
+  void operator()(std::int64_t x, std::int64_t y, COLORREF c) const {
+    if (y >= row_lo_ && y <= row_hi_) target_.Setpixel_in_limite(std::int32_t(x), std::int32_t(y), c);
+    if (doubled_ && y + 1 >= row_lo_ && y + 1 <= row_hi_)
+      target_.Setpixel_in_limite(std::int32_t(x + 1), std::int32_t(y + 1), c);
+  }
+
+ private:
+  Tdbbitmap& target_;
+  std::int64_t row_lo_, row_hi_;
+  bool doubled_;
+};
+
 class Pen_stamp {
  public:
   // even_grid: the integer line's round pen, which paints the even offsets
@@ -452,10 +475,10 @@ void Tdbbitmap::Zorid_line_epaisseur(double x1, double y1, double x2, double y2,
   Pen_stamp stamp(e, pen, false, colour, nullptr, nullptr);
   if (stamp.empty()) return;
   const std::int64_t row_lo = std::max<std::int64_t>(clip.top, 0), row_hi = std::min<std::int64_t>(clip.bottom, H - 1);
-  auto put = [this](std::int64_t x, std::int64_t y, COLORREF c) { Setpixel(std::int32_t(x), std::int32_t(y), c); };
+  const Band_put put(*this, row_lo, row_hi);
   const Real_walk w = plan_real(x1, y1, x2, y2);
   walk(w, 0, w.axis == Axis::rows ? H : W, [&](std::int64_t, std::int64_t px, std::int64_t py) {
-    stamp.at(px, py, row_lo, row_hi, W - 1, put);
+    stamp.at(px, py, put.first_row(), row_hi, W - 1, put);
   });
 }
 
@@ -465,8 +488,8 @@ void Tdbbitmap::thick_int_line(std::int32_t x1, std::int32_t y1, std::int32_t x2
   Pen_stamp stamp(e, pen, true, colour, ring, context);
   if (stamp.empty()) return;
   const std::int64_t row_lo = std::max<std::int64_t>(clip.top, 0), row_hi = std::min<std::int64_t>(clip.bottom, H - 1);
-  auto put = [this](std::int64_t x, std::int64_t y, COLORREF c) { Setpixel(std::int32_t(x), std::int32_t(y), c); };
-  auto stamp_at = [&](std::int64_t px, std::int64_t py) { stamp.at(px, py, row_lo, row_hi, W - 1, put); };
+  const Band_put put(*this, row_lo, row_hi);
+  auto stamp_at = [&](std::int64_t px, std::int64_t py) { stamp.at(px, py, put.first_row(), row_hi, W - 1, put); };
   // Runs on the bitmap's first row or column are drawn like any other.
   if (x1 == x2) {
     if (x1 < 0 || x1 >= W) return;

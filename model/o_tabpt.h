@@ -242,18 +242,254 @@ class o_tabpt : public o_tab_generique {
   void deforme(Tdeform* d, std::int32_t& a, std::int32_t& b) override;
 
   // ---- GDI renderer, stroke effects, border outline, relief (o_tabpt_gdi*.cpp)
+  // GDI in document twips through the DC's mapping; the shape has selected
+  // its pen, brush, raster operation and fill mode (o_tabpt_gdi.cpp). The
+  // style may be null for affiche_poly (an open array is then a polyline).
+  void affiche_poly(HDC dc, tforme_color* style) override;
+  // The outline alone, without the last segment (or each ring's first).
+  void dessine_le_contour(HDC dc, tforme_color* style) override;
+  // A stroke whose width goes from epaisseur to epaisseur_went.
+  void affiche_paint_when(HDC dc, tforme_color* style) override;
+
+  // Stroke effects, light and decorative border (o_tabpt_gdi_effets.cpp).
+  // Size R of the decorative strokes: round(mean segment length / 1.5),
+  // 0 below two points.
+  std::int32_t local_get_rayon() const;
+  // GDI decorative strokes of an open array, R from local_get_rayon.
+  void dessin_colier_sur_spline(HDC dc, tforme_color* style, std::int32_t r);
+  void dessin_rubalise_sur_spline(HDC dc, tforme_color* style, std::int32_t r);
+  void dessin_maillon_sur_spline(HDC dc, tforme_color* style, std::int32_t r);
+  void dessin_spline_avec_Empennage(HDC dc, tforme_color* style);
+  void dessin_Epaissir(HDC dc, tforme_color* style);
+  // The light effect of rec_lumiere (when on): GDI in twips, GDI+ with
+  // every length divided by scale (twips per device unit).
+  void dessin_lumiere(HDC dc, tforme_color* style);
+  void rozo_lumiere(Gdiplus::Graphics* g, tforme_color* style, float scale);
+  // The decorative (laser) border: etape strokes narrowing from bordure to
+  // epaisseur. The callers test rendu_complet and avec_bordure.
+  void dessin_bordure(HDC dc, tforme_color* style);
+  void dessin_bordure_avec_rozo(Gdiplus::Graphics* g, tforme_color* style, float scale);
+
+  // Border outline: a band of n twips along one side of every segment
+  // (o_tabpt_gdi_outline.cpp).
+  void affiche_paint_border_outline(HDC dc, tforme_color* style, std::int32_t n) override;
+  void affiche_rozo_border_outline(Gdiplus::Graphics* g, tforme_color* style, float scale,
+                                   std::int32_t n) override;
+
+  // Relief, vanishing-point projection and rays (o_tabpt_gdi_relief.cpp).
+  // `colours` are the relief's stops, read only with
+  // check_multiple_color_relief (null otherwise is fine). With GDI+, `w`
+  // is the alpha (0..255) the relief is painted with.
+  void affiche_poly_relief(HDC dc, const Trec_Relief& relief, T_Col_point_couleur* colours) override;
+  void affi_gdi_plus_poly_relief(HDC dc, Gdiplus::Graphics* g, std::uint16_t w, const Trec_Relief& relief,
+                                 T_Col_point_couleur* colours, double scale) override;
+  // The ordinary relief into a metafile being recorded; `reference` is the
+  // screen DC the recording measures against.
+  void affiche_poly_meta_relief(HDC dc, HDC reference, const Trec_Relief& relief);
+  // With a graphics object the triangles are painted; with none and a list,
+  // each becomes a new path shape appended to the list.
+  void affi_gdi_plus_poly_projection_vers_un_point_de_fuite(Gdiplus::Graphics* g, tforme_color* style, float scale,
+                                                            metalist* list) override;
+  void affi_gdi_plus_poly_rayon(HDC dc, Gdiplus::Graphics* g, std::uint16_t w, tforme_color* style,
+                                const TRec_Rayon& rays, T_Col_point_couleur* colours, double scale) override;
+  void affi_gdi_plus_poly_rayon_by_dot(HDC dc, Gdiplus::Graphics* g, std::uint16_t w, tforme_color* style,
+                                       const TRec_Rayon& rays, T_Col_point_couleur* colours, double scale) override;
+
+  // Gradient stroke and multi-colour variable width (o_tabpt_gdi_degrade.cpp).
+  // Each segment but the last (of each ring) a band of half-width
+  // `epaisseur`, filled and outlined in the colour of the stops at its
+  // place; a random colour per segment without stops.
+  void affiche_poly_gradian(HDC dc, tforme_color* style) override;
+  // The stroke whose hue follows the shape's colour curve; the style must
+  // be a `tforme_tab` with a colour curve, else nothing is drawn. Widths in
+  // twips from `epaisseur` to `epaisseur_went`; GDI has no alpha, so the
+  // line transparency is not shown.
+  void affiche_paint_when_multi_color(HDC dc, tforme_color* style);
   // ---- end GDI
 
   // ---- GDI+ renderer, gradients, variable widths (o_tabpt_gdiplus*.cpp)
+  // Fill (plain, texture or gradient), second pass, main stroke, stroke
+  // effects, dash patterns, light, decorative border, regular circles.
+  void affiche_rozo(Gdiplus::Graphics* g, tforme_color* style, float scale, bool use_colour,
+                    std::uint32_t colour) override;
+  // The wireframe view: every ring as an open polyline, one unit wide.
+  void affiche_rozo_in_outline(Gdiplus::Graphics* g, tforme_color* style, float scale, bool use_colour,
+                               std::uint32_t colour) override;
+  // Variable width from `epaisseur` to `epaisseur_went`, or the multi-colour
+  // stroke when the shape has a colour list.
+  void affiche_rozo_when(Gdiplus::Graphics* g, tforme_color* style, float scale) override;
+  // Each segment a band in the colour of the stops at its place.
+  void affiche_rozo_gradian(Gdiplus::Graphics* g, tforme_color* style, float scale) override;
+  // The part of affiche_rozo for arrays of two rings or more.
+  void Rozo_multi_poly(Gdiplus::Graphics* g, tforme_color* style, float scale, bool use_colour,
+                       std::uint32_t colour);
+  // The points drawn by the path's pencil-sketch painter (extra line styles).
+  void Tracer_le_style_de_ligne_extra(Gdiplus::Graphics* g, tforme_color* style, float scale);
+  // The direction marks along an array of at most one ring; called by the
+  // list after its arrays are drawn.
+  void rozo_une_marque_de_directionnelle(Gdiplus::Graphics* g, tforme_color* style, float scale);
+  // The multi-colour variable-width stroke (hues from the shape's colour list).
+  void affiche_rozo_when_multi_color(Gdiplus::Graphics* g, tforme_color* style, float scale);
   // ---- end GDI+
 
   // ---- own renderer (o_tabpt_zorid*.cpp)
+  // Device pixels: a point (x, y) in twips paints at (x / scale - X0,
+  // y / scale - Y0), (X0, Y0) the own renderer's origin (origine_zorid).
+  // `area` is the band being painted (inclusive bounds): every pixel these
+  // operations write lies in it, so band workers sharing one bitmap never
+  // write the same pixel and the bands together give the pixels of one
+  // band. With flag (skip) set nothing is drawn.
+  // Fill (rendu_complet on), second pass, outline; one-pixel outline of the
+  // rings into `second` when given.
+  void Methode_Zorid(Tdbbitmap* target, Tdbbitmap* second, double scale, const TRect* clip, tforme_color* style,
+                     bool flag, const TRect& area) override;
+  // The closed rings filled with the style's plain colour, texture picture
+  // or gradient, pixel by pixel; boundary pixels are left to the outline.
+  // `area` null: the whole bitmap. clip is not used.
+  void Zorid_Fill_polygone(Tdbbitmap* target, tforme_color* style, const TRect* clip, double scale,
+                           const TRect* area = nullptr);
+  // Every segment extruded towards the relief's angle over its depth.
+  void Methode_Zorid_Relief(Tdbbitmap* target, Tdbbitmap* second, double scale, const TRect* clip,
+                            tforme_color* style, const TRect& area) override;
+  // Stamps (square, disc, frame) whose size goes from epaisseur to
+  // epaisseur_went along the array; `clip` is the band (null: the bitmap).
+  void Methode_Zorid_Went(Tdbbitmap* target, Tdbbitmap* second, double scale, const TRect* clip,
+                          tforme_color* style, bool flag) override;
+  // The laser and neon border: each segment as a thick integer line of
+  // half-width (bordure div s) div 2, s = round(scale).
+  void Methode_Zorid_bordure_laser_neon_quest(Tdbbitmap* target, double scale, const TRect* clip,
+                                              tforme_color* style, const TRect& area) override;
+  // Edge growth: parallel lines or bands along each segment, built with
+  // the layer's drawing interface from the settings `rec_croissance`.
+  void Croissance_des_bords(class TCalque* layer);
   // ---- end own renderer
 
   // ---- geometry, hit tests, distances, generated figures (o_tabpt_geometrie*.cpp)
+  // Hit tests (o_tabpt_geometrie.cpp). Points in twips.
+  // Open polyline: within Max_epaisseur div 2 of a segment (220 when no
+  // style); rings: inside an odd number of them (a ring in a ring is a hole).
+  bool sur(const TPoint& p, tforme_color* style) override;
+  // Inside any ring, holes ignored; false for an open polyline.
+  bool sur_evider(const TPoint& p) override;
+  // True when some segment spans p on x or on y; d := rounded distance from
+  // p to the line of the LAST such segment (not the nearest).
+  bool Is_selection_concentrique(const TPoint& p, std::int32_t& d) override;
+  // The nearest projection of p on a segment within `tolerance` into d.
+  LongBool Ray_trace(const TPoint& p, double& d, std::int32_t tolerance) override;
+  // A new region of the rings with the style's fill rule; the caller owns it.
+  void Get_region(HRGN& region, tforme_color* style) override;
+  LongBool is_it_a_convexe_polygone(LongBool& several_rings, LongBool& closed) override;
+
+  // Extents, centres, counts and measures (o_tabpt_geometrie_mesures.cpp).
+  void deplace(std::int32_t dx, std::int32_t dy) override;
+  std::int32_t max_x();  // -2147483647 without points
+  std::int32_t min_x();  // 2147483647 without points
+  // The plain bounding rectangle into `rect` (no flat-box rule).
+  void cherche_le_cadre();
+  using Trectangle::get_centre;
+  // Centre of get_dimension_exterieur, div 2 truncating.
+  void get_centre(TPoint& p);
+  // cherche_le_cadre, then the centre of `rect`.
+  void Get_millieu_de_ces_points(TPoint& p);
+  // Mean of the points (p untouched with several rings or no point).
+  void Determiner_le_millieu_de_l_ensemble(TPoint& p) override;
+  std::int32_t Compte_nb_point() override;
+  // Square twips for rings (holes subtracted for two nested rings), the
+  // length for an open polyline; an integer value.
+  double calcul_surface() override;
+  // Sum of the rounded segment lengths, twips.
+  std::int32_t calcul_perimetre() override;
+  // Mirror about axis / 2 (the caller passes twice the line's coordinate):
+  // x for gp_symetrie_horizontal, y otherwise; then rect.
+  void symetrie(std::int32_t axis, type_paver_grouper kind) override;
+  void inverse_symetrie(std::int32_t axis) override;  // y := axis - y
+  void Intervertir_x(std::int32_t x0) override;       // x := 2 x0 - x
+  void Invert_xy() override;                          // swaps x and y
+  void Cherche_l_axe_central(std::int32_t& lo, std::int32_t& hi) override;
+  // Height at x of an open polyline whose x grows, in tenths of a twip.
+  double Cherche_hauteur_correspondante(std::int32_t x) override;
+  // The abscissa where the polyline reaches y; 0 when none.
+  std::int32_t Chercher_la_position_correspondante(std::int32_t y) override;
+  // "tableau de N points" and one node per point (property tree).
+  void Tree_enum(node_tree_objet* tree, node_tree::entry parent) override;
+  using o_tab_generique::Tree_enum;
+
+  // Minimal approach distance to another shape (o_tabpt_geometrie_distance.cpp).
+  // Answers the new d (twips), 1e36 when nothing was measured.
+  double indiquer_la_distance_mini_d_approche(metalist* markers, tforme_color* other, tforme_color* own,
+                                              double& d, T2DPOINT& bubble) override;
+
+  // Generated figures (o_tabpt_geometrie_figures*.cpp): path shapes added to
+  // `list` (or to the layer given as `list`/`layer`, a TCalque).
+  void Genere_vecteur_pour_relier_au_centre(metalist* list, std::uint32_t colour, bool rainbow) override;
+  void Positionnement_de_la_moyenne_des_points(metalist* list, std::uint32_t colour, bool rainbow) override;
+  LongBool Genere_vecteur_pour_relier_au_centre_de_graviter(metalist* list, std::uint32_t colour,
+                                                            bool rainbow) override;
+  // One wedge per segment to `centre`; always false.
+  LongBool Relier_ce_tableau_a_ce_point(const TPoint& centre, metalist* list, std::uint32_t colour, bool rainbow);
+  // The wedge (a, b, centre) named "Quartier N° index".
+  void Deux_points_relier_au_centre(std::int32_t index, metalist* list, const T2DPOINT& a, const T2DPOINT& b,
+                                    const TPoint& centre, std::uint32_t colour, bool rainbow);
+  void Dessiner_une_ligne_progressive(metalist* list, std::int32_t w1, std::int32_t w2, bool reverse,
+                                      bool symmetric, std::uint32_t colour) override;
+  // a: angle in degrees, b: length in twips, c: rays per segment; f1: use the
+  // relief stops, f2: HLS blend, f3: squared blend.
+  void Genere_des_rayons(metalist* list, std::int32_t a, std::int32_t b, std::int32_t c, tforme_color* style,
+                         std::uint32_t colour, bool f1, bool f2, bool f3) override;
+  // `list` is the path's node list: emptied and rebuilt from the points.
+  void Dessiner_des_crochets(metalist* list, TD_Transform t) override;
+  void Afficher_chaque_segment(HWND window, metalist* list, std::uint32_t colour) override;
+  void Ajouter_des_droites_a_la_base(metalist* layer) override;
+  void Les_encadrer(metalist* layer) override;
+  void Decomposer_ce_cercle_en_segment(void* layer) override;
+  void Cercle_colorimetrique(void* layer, std::int32_t cx, std::int32_t cy) override;
+  // Outline of the stroke going from epaisseur to epaisseur_went, in the
+  // active layer.
+  void Delimiter_le_tracer(tforme_color* style) override;
+  // Replaces the members of `list` (not freed: the list stops owning them)
+  // by the closed outline of half width a around the dimension line.
+  void Cotation_tracer_special_is_avec_des_splines(metalist* list, std::int32_t a, double b, bool f1,
+                                                   bool f2) override;
   // ---- end geometry
 
   // ---- export writers (o_tabpt_export*.cpp)
+  // PostScript, Xara and Illustrator (o_tabpt_export_ps.cpp).
+  void Postscript_out(TPostScript* ps, tforme_color* style) override;
+  void Postscript_Relief(TPostScript* ps, const Trec_Relief& relief, T_Col_point_couleur* colours) override;
+  void Postscript_out_au_format_xara(TPostScript* ps, tforme_color* style) override;
+  void Save_epsai(TAI_Stream* s, tforme_color* style) override;
+  void Save_epsai_relief(TAI_Stream* s, const Trec_Relief& relief, T_Col_point_couleur* colours) override;
+  // DXF and HPGL (o_tabpt_export_cad.cpp). HPGL y is r->bottom - y.
+  void hpgl_out(TStream* text_file, const TRect* r) override;
+  // "x,y" in decimal, no blanks.
+  static void file_xy_out(TStream* f, std::int32_t x, std::int32_t y);
+  void DXF_out(TDXF_File* dxf, std::uint32_t colour, std::uint32_t second_colour, std::uint16_t w,
+               std::int32_t n, const Trec_hachure* hatching) override;
+  void DXF_out_relief(TDXF_File* dxf, const Trec_Relief& relief, T_Col_point_couleur* colours) override;
+  // SVG, VML, XAML, canvas, InkML, GML (o_tabpt_export_web.cpp).
+  // a: width (twips), b: opacity 0..255, c: line style, text: the id.
+  void save_inkscape(TInkscapeStream* s, std::uint32_t colour, std::uint32_t second_colour, std::int32_t a,
+                     std::int32_t b, std::int32_t c, const char* text, std::int32_t cap) override;
+  void Save_inkscape_Relief(TInkscapeStream* s, const Trec_Relief& relief) override;
+  void Save_VML(TStream* stream) override;
+  void Save_VML_Relief(TStream* stream, const Trec_Relief& relief) override;
+  void Save_VML_bordure(TStream* stream, tforme_color* style) override;
+  void Out_xaml(TStream* f, std::int32_t* p, tforme_color* style) override;
+  void Tab_Out_canvas(TStream* f, const TPoint& p, const Point2D& q, tforme_color* style) override;
+  void Out_inkml(TStream* stream) override;
+  void Out_graphity_aime_elle(TStream* f, std::uint32_t colour, const TRect& r) override;
+  // POV-Ray, Processing, Scribus, VRML (o_tabpt_export_scene.cpp).
+  void Export_POV(TpovStream* pov, tforme_color* style) override;
+  void Export_POV_relief(TpovStream* pov, tforme_color* style) override;
+  void Save_Processing_File(TProcessing_Stream* s, tforme_color* style) override;
+  // a: width (twips), b: line style, c: transparency (255 opaque); r unused.
+  void Scribus_out(TStream_scribus* s, const TRect& r, std::uint32_t colour, std::uint32_t second_colour,
+                   std::int32_t a, std::int32_t b, std::int32_t c) override;
+  // The whole array as one page object: c1 line colour (c2 when width is
+  // 0), c2 fill colour.
+  void Scribus_out_monopoly(TStream_scribus* s, std::uint32_t c1, std::uint32_t c2, std::int32_t width,
+                            std::int32_t line_style, std::int32_t transparency);
+  void Reality_virtuel(TStream* f, std::int32_t thickness, std::uint32_t colour) override;
   // ---- end export writers
 
  protected:
@@ -281,4 +517,10 @@ class o_tabpt_coter : public o_tabpt {
   void affiche_rozo(Gdiplus::Graphics* g, tforme_color* style, float scale, bool use_colour,
                     std::uint32_t colour) override;
   double calcul_surface() override { return 0; }
+  // The whole array as one page object in `une_couleur` (line and fill);
+  // r and the two colours are not used.
+  void Scribus_out(TStream_scribus* s, const TRect& r, std::uint32_t colour, std::uint32_t second_colour,
+                   std::int32_t a, std::int32_t b, std::int32_t c) override {
+    Scribus_out_monopoly(s, une_couleur, une_couleur, a, b, c);
+  }
 };

@@ -320,7 +320,7 @@ void Twindow_Status::wmRozoStatusLine_tools(TMessage& msg) {
   Redraw(-1);
 }
 
-void Twindow_Status::wmStatus_point(TMessage& msg) {
+void Twindow_Status::WMStatus_point(TMessage& msg) {
   coordonne.x = GET_X_LPARAM(msg.LParam);
   coordonne.y = GET_Y_LPARAM(msg.LParam);
   Redraw(-1);
@@ -332,7 +332,7 @@ void Twindow_Status::wmStatus_rotation(TMessage& msg) {
   Redraw(-1);
 }
 
-void Twindow_Status::wmStatus_largeur_hauteur(TMessage& msg) {
+void Twindow_Status::wmStatus_dimension(TMessage& msg) {
   rectangle_largeur_hauteur.x = static_cast<std::int32_t>(msg.WParam);
   rectangle_largeur_hauteur.y = static_cast<std::int32_t>(msg.LParam);
   Redraw(-1);

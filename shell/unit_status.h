@@ -168,9 +168,9 @@ class Twindow_Status : public SingletonWindowBase {
   // ---- private messages (routed by the window procedure) ----
   void wmStatus_zoom(TMessage& msg);             // WM_USER+30: wParam the zoom to show
   void wmRozoStatusLine_tools(TMessage& msg);    // WM_USER+29
-  void wmStatus_point(TMessage& msg);            // WM_USER+31: x low word, y high word, twips
+  void WMStatus_point(TMessage& msg) override;   // WM_USER+31: x low word, y high word, twips
   void wmStatus_rotation(TMessage& msg);         // WM_USER+32: angle, length; (8000, 8000) clears
-  void wmStatus_largeur_hauteur(TMessage& msg);  // WM_USER+33: width, height, twips
+  void wmStatus_dimension(TMessage& msg) override;  // WM_USER+33: width, height, twips
   // What timer `id` ends; KillTimer for it.
   void WMTimer(UINT id);
 

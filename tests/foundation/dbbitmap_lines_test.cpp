@@ -291,6 +291,37 @@ struct Style {
   } rec_gradian;
 };
 
+// With doubled pixels a band never writes outside its rows, and the bands
+// together give what one band gives: band workers share the bitmap.
+TEST_F(DbbitmapLines, DoubledThickLinesKeepToTheirBand) {
+  Anti_alisasing_double = -1;
+  Style plain;
+  auto paint = [&](Tdbbitmap& db, const TRect& band) {
+    db.Zorid_line_epaisseur(1.5, 2.2, 17.4, 13.9, kInk, 2, 0, PTS_round, band);
+    db.Zorid_line_epaisseur_int(2, 15, 16, 3, kBlack, 2, PTS_Square, plain, band);
+  };
+  auto whole_bmp = make_bitmap(20, 20);
+  Tdbbitmap one(whole_bmp.get());
+  paint(one, whole(one));
+  auto banded_bmp = make_bitmap(20, 20);
+  Tdbbitmap banded(banded_bmp.get());
+  for (int top = 0; top < 20; top += 3) {
+    const TRect band{0, top, 19, std::min(top + 2, 19)};
+    auto alone_bmp = make_bitmap(20, 20);
+    Tdbbitmap alone(alone_bmp.get());
+    paint(alone, band);
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 20; ++x)
+        if (y < band.top || y > band.bottom) {
+          ASSERT_EQ(alone.Getpixel(x, y), kWhite) << x << "," << y;
+        }
+    paint(banded, band);
+  }
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 20; ++x) ASSERT_EQ(banded.Getpixel(x, y), one.Getpixel(x, y)) << x << "," << y;
+  Anti_alisasing_double = 0;
+}
+
 TEST_F(DbbitmapLines, ThickIntegerLineStamps) {
   Style plain;
   {

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/golden.h"
 #include "platform/base/surface.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/dialog_templates.h"
@@ -109,34 +110,7 @@ class FwChooserTest : public ::testing::Test {
   // Number of pixels of hwnd's client area that differ from the golden file
   // by more than `tolerance` in any channel; -2 for a size mismatch.
   static int compare_with_golden(HWND hwnd, const std::string& name, int tolerance = 0) {
-    const std::string path = std::string(ZIZIRE_TEST_DATA) + "/framework/" + name;
-    platform::Surface actual;
-    EXPECT_TRUE(platform::read_window_pixels(hwnd, actual));
-    if (std::getenv("ZIZIRE_UPDATE_GOLDEN")) platform::save_window_png(hwnd, path);
-    HBITMAP g = platform::load_png_bitmap(path);
-    if (!g) {
-      ADD_FAILURE() << "missing golden image " << path;
-      return -1;
-    }
-    platform::Surface* gs = platform::bitmap_surface(g);
-    int differ = 0;
-    if (gs->width != actual.width || gs->height != actual.height) {
-      differ = -2;
-    } else {
-      for (int y = 0; y < actual.height; ++y)
-        for (int x = 0; x < actual.width; ++x) {
-          const COLORREF a = gs->get(x, y), b = actual.get(x, y);
-          for (int s = 0; s < 24; s += 8) {
-            const int d = int((a >> s) & 0xFF) - int((b >> s) & 0xFF);
-            if (d > tolerance || -d > tolerance) {
-              ++differ;
-              break;
-            }
-          }
-        }
-    }
-    DeleteObject(g);
-    return differ;
+    return test_support::window_golden_differences(hwnd, "framework/" + name, tolerance);
   }
 
  private:

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "support/golden.h"
 #include "framework/color_button.h"  // creer_selecteur_couleur
 #include "framework/wbase.h"
 #include "framework/wcontrol.h"
@@ -76,18 +77,13 @@ inline TWinbase* faux_selecteur(TWinbase* owner, bool extended, bool inbetween) 
 class FwColourTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    char dir[] = "/tmp/zizire-fwcolour-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    root_ = dir;
-    setenv("ZIZIRE_CONFIG_DIR", (root_ + "/config").c_str(), 1);
-    setenv("ZIZIRE_DATA_DIR", (root_ + "/data").c_str(), 1);
+    dirs_ = std::make_unique<test_support::ScopedSettingsDirs>("fwcolour");
     platform::registry_reset();
     platform::use_headless_backend();
   }
   static void TearDownTestSuite() {
     platform::registry_reset();
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
+    dirs_.reset();
   }
   void SetUp() override {
     platform::reset_window_manager();
@@ -151,7 +147,7 @@ class FwColourTest : public ::testing::Test {
     return differ;
   }
 
-  static inline std::string root_;
+  static inline std::unique_ptr<test_support::ScopedSettingsDirs> dirs_;
 
  private:
   std::unique_ptr<TApp_zizire> app_;

@@ -14,6 +14,7 @@
 #include <memory>      // the application object
 #include <string>
 
+#include "support/golden.h"
 #include "platform/base/surface.h"
 #include "platform/gdi/gdi.h"
 #include "platform/system/registry.h"  // registry_reset
@@ -28,19 +29,14 @@ namespace fwcore_test {
 class FwCoreTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    char dir[] = "/tmp/zizire-fwcore-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    root_ = dir;
-    setenv("ZIZIRE_CONFIG_DIR", (root_ + "/config").c_str(), 1);
-    setenv("ZIZIRE_DATA_DIR", (root_ + "/data").c_str(), 1);
+    dirs_ = std::make_unique<test_support::ScopedSettingsDirs>("fwcore");
     platform::registry_reset();
     platform::use_headless_backend();
   }
   static void TearDownTestSuite() {
     platform::set_resource_dir("");
     platform::registry_reset();
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
+    dirs_.reset();
   }
 
   void SetUp() override {
@@ -60,7 +56,7 @@ class FwCoreTest : public ::testing::Test {
   // ("<id>\t<text>\n"...); the cursors and bitmaps of the real one stay
   // out of reach while it is in use.
   static void use_string_table(const std::string& lines) {
-    const std::string dir = root_ + "/resources";
+    const std::string dir = dirs_->root() + "/resources";
     std::filesystem::create_directories(dir);
     std::ofstream(dir + "/strings.txt") << lines;
     platform::set_resource_dir("");
@@ -70,37 +66,10 @@ class FwCoreTest : public ::testing::Test {
   // Pixels of hwnd's client area that differ from the golden file by more
   // than `tolerance` in a channel; -2 for a size mismatch, -1 without file.
   static int compare_with_golden(HWND hwnd, const std::string& name, int tolerance = 0) {
-    const std::string path = std::string(ZIZIRE_TEST_DATA) + "/framework/" + name;
-    platform::Surface actual;
-    EXPECT_TRUE(platform::read_window_pixels(hwnd, actual));
-    if (std::getenv("ZIZIRE_UPDATE_GOLDEN")) platform::save_window_png(hwnd, path);
-    HBITMAP g = platform::load_png_bitmap(path);
-    if (!g) {
-      ADD_FAILURE() << "missing golden image " << path;
-      return -1;
-    }
-    platform::Surface* gs = platform::bitmap_surface(g);
-    int differ = 0;
-    if (gs->width != actual.width || gs->height != actual.height) {
-      differ = -2;
-    } else {
-      for (int y = 0; y < actual.height; ++y)
-        for (int x = 0; x < actual.width; ++x) {
-          const auto a = gs->get(x, y), b = actual.get(x, y);
-          for (int s = 0; s < 24; s += 8) {
-            const int d = int((a >> s) & 0xFF) - int((b >> s) & 0xFF);
-            if (d > tolerance || -d > tolerance) {
-              ++differ;
-              break;
-            }
-          }
-        }
-    }
-    DeleteObject(g);
-    return differ;
+    return test_support::window_golden_differences(hwnd, "framework/" + name, tolerance);
   }
 
-  static inline std::string root_;
+  static inline std::unique_ptr<test_support::ScopedSettingsDirs> dirs_;
 
  private:
   std::unique_ptr<TApp_zizire> app_;

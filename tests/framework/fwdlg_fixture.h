@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/golden.h"
 #include "framework/wdialog.h"  // Current_dialog
 #include "platform/base/surface.h"
 #include "platform/gdi/gdi.h"
@@ -30,19 +31,14 @@ namespace fwdlg_test {
 class FwDlgTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    char dir[] = "/tmp/zizire-fwdlg-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    root_ = dir;
-    setenv("ZIZIRE_CONFIG_DIR", (root_ + "/config").c_str(), 1);
-    setenv("ZIZIRE_DATA_DIR", (root_ + "/data").c_str(), 1);
+    dirs_ = std::make_unique<test_support::ScopedSettingsDirs>("fwdlg");
     platform::registry_reset();
     platform::use_headless_backend();
     register_templates();
   }
   static void TearDownTestSuite() {
     platform::registry_reset();
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
+    dirs_.reset();
   }
 
   void SetUp() override {
@@ -76,31 +72,7 @@ class FwDlgTest : public ::testing::Test {
   // for a size mismatch, -1 without the file. ZIZIRE_UPDATE_GOLDEN=1
   // rewrites the file.
   static int compare_with_golden(HWND hwnd, const std::string& name, int tolerance) {
-    const std::string path = std::string(ZIZIRE_TEST_DATA) + "/framework/" + name;
-    platform::Surface actual;
-    EXPECT_TRUE(platform::read_window_pixels(hwnd, actual));
-    if (std::getenv("ZIZIRE_UPDATE_GOLDEN")) platform::save_window_png(hwnd, path);
-    HBITMAP g = platform::load_png_bitmap(path);
-    if (!g) return -1;
-    platform::Surface* gs = platform::bitmap_surface(g);
-    int differ = 0;
-    if (gs->width != actual.width || gs->height != actual.height) {
-      differ = -2;
-    } else {
-      for (int y = 0; y < actual.height; ++y)
-        for (int x = 0; x < actual.width; ++x) {
-          const auto a = gs->get(x, y), b = actual.get(x, y);
-          for (int s = 0; s < 24; s += 8) {
-            const int d = int((a >> s) & 0xFF) - int((b >> s) & 0xFF);
-            if (d > tolerance || -d > tolerance) {
-              ++differ;
-              break;
-            }
-          }
-        }
-    }
-    DeleteObject(g);
-    return differ;
+    return test_support::window_golden_differences(hwnd, "framework/" + name, tolerance);
   }
 
   // Client pixels of hwnd (children composed) equal to `colour`.
@@ -113,7 +85,7 @@ class FwDlgTest : public ::testing::Test {
     return n;
   }
 
-  static inline std::string root_;
+  static inline std::unique_ptr<test_support::ScopedSettingsDirs> dirs_;
 
  private:
   std::unique_ptr<TApp_zizire> app_;

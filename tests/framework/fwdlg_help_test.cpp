@@ -22,7 +22,7 @@ class FwDlgHelpTest : public FwDlgTest {
  protected:
   void SetUp() override {
     FwDlgTest::SetUp();
-    const std::string dir = root_ + "/resources";
+    const std::string dir = dirs_->root() + "/resources";
     std::filesystem::create_directories(dir);
     std::ofstream(dir + "/strings.txt") << kNomFlottant << "\tFWDLG_FLOTTANT\n";
     platform::set_resource_dir(dir);

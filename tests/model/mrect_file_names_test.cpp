@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "support/golden.h"
 #include "foundation/u_fast_bitmap.h"
 #include "model/file_names.h"
 #include "model/tool_defaults.h"
@@ -20,10 +21,8 @@ namespace {
 class MrectFileNames : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/zizire-mrect-files-XXXXXX";
-    root_ = ::mkdtemp(tmpl);
-    ::setenv("ZIZIRE_CONFIG_DIR", (root_ + "/config").c_str(), 1);
-    ::setenv("ZIZIRE_DATA_DIR", (root_ + "/data").c_str(), 1);
+    dirs_ = std::make_unique<test_support::ScopedSettingsDirs>("mrect-files");
+    root_ = dirs_->root();
     platform::use_headless_backend();
     platform::reset_window_manager();
     if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
@@ -31,8 +30,7 @@ class MrectFileNames : public ::testing::Test {
   void TearDown() override {
     platform::reset_window_manager();  // destroys the windows: the framework frees their objects
     app_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
+    dirs_.reset();
   }
   std::string file(const std::string& name, std::size_t bytes) {
     const std::string path = root_ + "/" + name;
@@ -51,7 +49,8 @@ class MrectFileNames : public ::testing::Test {
     return b;
   }
 
-  std::string root_;
+  std::unique_ptr<test_support::ScopedSettingsDirs> dirs_;
+  std::string root_;  // the temporary folder of the test
   std::unique_ptr<TApp_zizire> app_;
 };
 

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "support/golden.h"
 #include "foundation/relation.h"
 #include "framework/wbase.h"
 #include "foundation/u_fast_bitmap_db.h"
@@ -104,15 +105,11 @@ class Toile {
 class MrectPaint : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    char tmpl[] = "/tmp/zizire-mrect-paint-XXXXXX";
-    root_ = ::mkdtemp(tmpl);
-    ::setenv("ZIZIRE_CONFIG_DIR", (root_ + "/config").c_str(), 1);
-    ::setenv("ZIZIRE_DATA_DIR", (root_ + "/data").c_str(), 1);
+    dirs_ = std::make_unique<test_support::ScopedSettingsDirs>("mrect-paint");
     platform::use_headless_backend();
   }
   static void TearDownTestSuite() {
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
+    dirs_.reset();
   }
   void SetUp() override {
     platform::reset_window_manager();
@@ -151,39 +148,13 @@ class MrectPaint : public ::testing::Test {
     ASSERT_TRUE(Fenetre_bitmap_visible());
   }
 
-  static std::string chemin(const std::string& name) {
-    return std::string(ZIZIRE_TEST_DATA) + "/model/" + name + ".png";
-  }
-  static bool mise_a_jour() {
-    const char* u = std::getenv("ZIZIRE_UPDATE_GOLDENS");
-    return u && std::string(u) == "1";
-  }
   // Compares with the golden within `tolerance` levels per channel.
   static void expect_golden(const platform::Surface& actual, const std::string& name, int tolerance) {
-    const std::string path = chemin(name);
-    if (mise_a_jour()) {
-      std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-      ASSERT_TRUE(platform::write_png(actual, path)) << path;
-      return;
-    }
-    platform::Surface golden;
-    ASSERT_TRUE(platform::read_png(path, golden)) << "missing golden " << path;
-    ASSERT_EQ(golden.width, actual.width);
-    ASSERT_EQ(golden.height, actual.height);
-    int wrong = 0;
-    for (int y = 0; y < golden.height; ++y)
-      for (int x = 0; x < golden.width; ++x) {
-        const std::uint32_t a = golden.get(x, y), b = actual.get(x, y);
-        int d = 0;
-        for (int shift : {0, 8, 16}) d = std::max(d, std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)));
-        if (d > tolerance && ++wrong <= 5)
-          ADD_FAILURE() << name << ": pixel (" << x << ", " << y << ") differs by " << d;
-      }
-    EXPECT_EQ(wrong, 0) << name;
+    test_support::expect_golden(actual, "model/" + name, tolerance);
   }
 
  private:
-  static inline std::string root_;
+  static inline std::unique_ptr<test_support::ScopedSettingsDirs> dirs_;
   PreferenceRecord pref_;
   bool cadre_ = false, suivent_ = true;
   std::unique_ptr<TApp_zizire> app_;

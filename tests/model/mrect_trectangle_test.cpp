@@ -2,6 +2,8 @@
 // guides (insertion, search, native text lines).
 
 #include <gtest/gtest.h>
+
+#include <memory>
 #include <stdlib.h>  // mkdtemp, setenv
 
 #include <cmath>
@@ -9,6 +11,7 @@
 #include <numbers>
 #include <string>
 
+#include "support/golden.h"
 #include "dialogs/dialogue_guides.h"
 #include "foundation/u_fast_bitmap_db.h"
 #include "model/origine_pixel.h"
@@ -47,14 +50,10 @@ std::string bytes_of(TMemoryStream& m) {
 class MrectTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    char tmpl[] = "/tmp/zizire-mrect-XXXXXX";
-    root_ = ::mkdtemp(tmpl);
-    ::setenv("ZIZIRE_CONFIG_DIR", (root_ + "/config").c_str(), 1);
-    ::setenv("ZIZIRE_DATA_DIR", (root_ + "/data").c_str(), 1);
+    dirs_ = std::make_unique<test_support::ScopedSettingsDirs>("mrect");
   }
   static void TearDownTestSuite() {
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
+    dirs_.reset();
   }
   void SetUp() override {
     trec_pref.edit_taille_point_controle = 16;
@@ -62,7 +61,7 @@ class MrectTest : public ::testing::Test {
   }
 
  private:
-  static inline std::string root_;
+  static inline std::unique_ptr<test_support::ScopedSettingsDirs> dirs_;
 };
 
 // ---- Trectangle ----------------------------------------------------------------------------
@@ -227,7 +226,9 @@ TEST_F(MrectTest, HandleHitTests) {
     double d = -1;
     EXPECT_EQ(c.r->Sur_selection(c.p, outil_fleche, d), c.want) << c.what;
     // Past the inside test, the extent becomes twice the control-point size.
-    if (c.want != TSur_total) EXPECT_EQ(extension_des_poignees, 32) << c.what;
+    if (c.want != TSur_total) {
+      EXPECT_EQ(extension_des_poignees, 32) << c.what;
+    }
   }
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "support/golden.h"
 #include "model/deformations.h"
 #include "model/wformes.h"
 
@@ -15,18 +16,14 @@ namespace {
 class MrectForme : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    char tmpl[] = "/tmp/zizire-mrect-forme-XXXXXX";
-    root_ = ::mkdtemp(tmpl);
-    ::setenv("ZIZIRE_CONFIG_DIR", (root_ + "/config").c_str(), 1);
-    ::setenv("ZIZIRE_DATA_DIR", (root_ + "/data").c_str(), 1);
+    dirs_ = std::make_unique<test_support::ScopedSettingsDirs>("mrect-forme");
   }
   static void TearDownTestSuite() {
-    std::error_code ec;
-    std::filesystem::remove_all(root_, ec);
+    dirs_.reset();
   }
 
  private:
-  static inline std::string root_;
+  static inline std::unique_ptr<test_support::ScopedSettingsDirs> dirs_;
 };
 
 TEST_F(MrectForme, DeformationsAreCopiedMovedAndCloned) {

@@ -136,12 +136,12 @@ TEST_F(StatusLine, PrivateMessagesUpdateTheFields) {
   EXPECT_EQ(s.longueur_rotation, 1200);
   m.WParam = 2000;
   m.LParam = 3000;
-  s.wmStatus_largeur_hauteur(m);
+  s.wmStatus_dimension(m);
   EXPECT_EQ(s.rectangle_largeur_hauteur.x, 2000);
   EXPECT_EQ(s.rectangle_largeur_hauteur.y, 3000);
   m.WParam = 0;
   m.LParam = MAKELPARAM(-100, 250);
-  s.wmStatus_point(m);
+  s.WMStatus_point(m);
   EXPECT_EQ(s.coordonne.x, -100);
   EXPECT_EQ(s.coordonne.y, 250);
   m.WParam = static_cast<WPARAM>(-150);

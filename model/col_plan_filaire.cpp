@@ -1,0 +1,3 @@
+#include "model/col_plan_filaire.h"
+
+bool vue_filaire = false;

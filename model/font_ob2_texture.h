@@ -1,0 +1,13 @@
+#pragma once
+// Texture file names of the path unit: a drawing made on another machine
+// names its textures under that machine's program folder; they are looked
+// for in this program's own "texture" folder instead.
+
+#include <string>
+
+// When no file exists at `path` and it contains the folder name "texture"
+// followed by a backslash (or a slash), `path` becomes this program's
+// folder, "texture", a separator, then what followed the first such folder
+// name in the old path (its backslashes turned into slashes). Otherwise it
+// stays as it is.
+void Correction_chemin_texture(std::string& path);

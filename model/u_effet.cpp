@@ -1,0 +1,231 @@
+// GDI decorative strokes: spring and caterpillar, thorns and lozenges, cat
+// hair; and the cubic B-spline run the spring is flattened with.
+
+#include "model/u_effet.h"
+
+#include <algorithm>  // min, max
+#include <cmath>      // cos, sin, fabs
+
+#include "foundation/pascal_math.h"  // pas_round
+#include "foundation/utile.h"        // angle_radian_2pt, distance_2pt, millieu_2pt
+#include "model/tforme_color.h"       // the attributes a new shape takes
+#include "platform/gdi/gdi.h"
+#include "platform/vcl/sysutils.h"  // Random
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
+
+// The uniform cubic B-spline basis B(i / 8), i = 0 .. 32.
+struct TableSpline {
+  double v[33];
+  TableSpline() {
+    for (int i = 0; i <= 15; ++i) {
+      const double t = i / 8.0;
+      const double b = i <= 8 ? t * t * t / 6 : (t * (t * (4 - t) - 4) + 4.0 / 3) / 2;
+      v[i] = b;
+      v[32 - i] = b;
+    }
+    v[16] = 2.0 / 3;
+  }
+};
+const TableSpline& table_spline() {
+  static const TableSpline t;
+  return t;
+}
+
+// A pending cubic run: four control points, nine points per traced segment.
+struct RunSpline {
+  T2DPOINT ts1, ts2, ts3, ts4, pen;
+  bool pending = false;
+  std::vector<T2DPOINT>* out;
+
+  void debut(T2DPOINT p) {
+    if (!pending) {
+      ts1 = ts2 = ts3 = pen;
+      pending = true;
+    }
+    ts4 = p;
+  }
+  void trace() {
+    const double* t = table_spline().v;
+    for (int k = 0; k <= 8; ++k) {
+      const double x = ts1.x * t[24 + k] + ts2.x * t[16 + k] + ts3.x * t[8 + k] + ts4.x * t[k];
+      const double y = ts1.y * t[24 + k] + ts2.y * t[16 + k] + ts3.y * t[8 + k] + ts4.y * t[k];
+      out->push_back(T2DPOINT{rnd(x), rnd(y)});
+    }
+    ts1 = ts2;
+    ts2 = ts3;
+    ts3 = ts4;
+    pen = ts4;
+  }
+  void termine() {
+    if (!pending) return;
+    ts4 = pen;
+    trace();
+    trace();
+    pending = false;
+  }
+};
+
+struct Vec {
+  double x, y;
+};
+Vec e_of(double phi) { return Vec{std::cos(phi), -std::sin(phi)}; }
+
+T2DPOINT decale(T2DPOINT m, Vec a, double ka, Vec b, double kb) {
+  return T2DPOINT{rnd(m.x + ka * a.x + kb * b.x), rnd(m.y + ka * a.y + kb * b.y)};
+}
+
+}  // namespace
+
+void aplatir_bspline(const T2DPOINT* points, std::int32_t count, std::vector<T2DPOINT>& out) {
+  out.clear();
+  if (!points || count < 1) return;
+  RunSpline run;
+  run.out = &out;
+  run.pen = points[0];
+  out.push_back(points[0]);
+  for (std::int32_t j = 1; j < count; ++j) {
+    run.debut(points[j]);
+    run.trace();
+  }
+  run.termine();
+}
+
+void dessin_ressort_sur_spline(HDC dc, std::int32_t a, std::int32_t count, const T2DPOINT* points, bool caterpillar) {
+  if (!dc || !points || count < 2) return;
+  const double h = a / 2.0;
+  std::vector<T2DPOINT> controle;
+  // The bumps of one segment walked from p to q.
+  auto bosses = [&](T2DPOINT p, T2DPOINT q) {
+    if (!(distance_2pt(p, q) > a)) return;
+    const double theta = angle_radian_2pt(p, q);
+    const Vec d = e_of(theta), nl = e_of(theta + kPi / 2), nr = e_of(theta - kPi / 2);
+    T2DPOINT m;
+    millieu_2pt(p, q, &m);
+    controle.push_back(decale(m, nl, a, d, -h));
+    controle.push_back(decale(m, nl, a, d, h));
+    if (caterpillar) {
+      controle.push_back(decale(m, d, h, d, 0));
+    } else {
+      controle.push_back(decale(m, nr, a, d, -h));
+      controle.push_back(decale(m, nr, a, d, h));
+    }
+  };
+  for (std::int32_t k = 0; k + 1 < count; ++k) bosses(points[k], points[k + 1]);
+  if (caterpillar)
+    for (std::int32_t k = count - 2; k >= 0; --k) bosses(points[k + 1], points[k]);
+  if (controle.empty()) return;
+  std::vector<T2DPOINT> trace;
+  aplatir_bspline(controle.data(), std::int32_t(controle.size()), trace);
+  if (caterpillar) trace.push_back(controle.front());  // the closing straight node
+  std::vector<POINT> p(trace.size());
+  for (std::size_t i = 0; i < trace.size(); ++i) p[i] = POINT{trace[i].x, trace[i].y};
+  // The spring is a shape of its own made for the stroke: it paints with the
+  // attributes a new shape takes (the current ones), not with the style's.
+  const tforme_color defaut(0, 0, 0, 0);
+  HPEN pen = CreatePen(PS_SOLID, defaut.epaisseur, defaut.couleur_pinceau);
+  HBRUSH brush = defaut.avec_remplissage ? CreateSolidBrush(defaut.brush1.lbColor) : nullptr;
+  HGDIOBJ old_pen = SelectObject(dc, pen);
+  HGDIOBJ old_brush = SelectObject(dc, brush ? static_cast<HGDIOBJ>(brush) : GetStockObject(HOLLOW_BRUSH));
+  if (caterpillar) {
+    Polygon(dc, p.data(), int(p.size()));
+  } else {
+    Polyline(dc, p.data(), int(p.size()));
+  }
+  SelectObject(dc, old_pen);
+  SelectObject(dc, old_brush);
+  DeleteObject(pen);
+  if (brush) DeleteObject(brush);
+}
+
+void dessin_en_epine(HDC dc, std::int32_t a, std::int32_t count, const T2DPOINT* points, tforme_color*,
+                     bool thorns) {
+  if (!dc || !points || count < 3) return;
+  const double h = 2.0 * a;
+  for (std::int32_t i = 0; i + 2 < count; i += 2) {
+    const T2DPOINT A = points[i], B = points[i + 2];
+    if (A.x == B.x && A.y == B.y) continue;
+    const double theta = angle_radian_2pt(A, B);
+    T2DPOINT m;
+    millieu_2pt(A, B, &m);
+    const T2DPOINT l = decale(m, e_of(theta + kPi / 2), h, Vec{0, 0}, 0);
+    if (thorns) {
+      const POINT tri[3] = {{A.x, A.y}, {B.x, B.y}, {l.x, l.y}};
+      Polygon(dc, tri, 3);
+    } else {
+      const T2DPOINT r = decale(m, e_of(theta - kPi / 2), h, Vec{0, 0}, 0);
+      const POINT los[4] = {{A.x, A.y}, {l.x, l.y}, {B.x, B.y}, {r.x, r.y}};
+      Polygon(dc, los, 4);
+    }
+  }
+}
+
+namespace {
+
+// Visits every device pixel of the segment once, from the end with the
+// smaller coordinate along the major axis (the hair walker).
+template <class F>
+void zorid_line_angle(double x1, double y1, double x2, double y2, F&& step) {
+  // A device segment longer than this is off any real surface; walking
+  // it would only burn time.
+  constexpr double kMax = 1 << 16;
+  if (std::fabs(x2 - x1) > kMax || std::fabs(y2 - y1) > kMax) return;
+  if (x1 == x2) {
+    for (std::int64_t y = pas_round(std::min(y1, y2)); y <= pas_round(std::max(y1, y2)); ++y)
+      step(double(pas_round(x1)), double(y));
+  } else if (y1 == y2) {
+    for (std::int64_t x = pas_round(std::min(x1, x2)); x <= pas_round(std::max(x1, x2)); ++x)
+      step(double(x), double(pas_round(y1)));
+  } else {
+    const double m = (y1 - y2) / (x1 - x2);
+    if (std::fabs(m) >= std::fabs(1 / m)) {
+      double xs = x1, ys = y1, ye = y2;
+      if (y2 < y1) {
+        xs = x2;
+        ys = y2;
+        ye = y1;
+      }
+      double x = xs;
+      for (std::int64_t y = pas_round(ys); y <= pas_round(ye); ++y) {
+        x += 1 / m;
+        step(x, double(y));
+      }
+    } else {
+      double xs = x1, ys = y1, xe = x2;
+      if (x2 < x1) {
+        xs = x2;
+        ys = y2;
+        xe = x1;
+      }
+      double y = ys;
+      for (std::int64_t x = pas_round(xs); x <= pas_round(xe); ++x) {
+        y += m;
+        step(double(x), y);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void dessin_de_poil_de_chat(HDC dc, std::int32_t, std::int32_t count, const T2DPOINT* points, tforme_color*) {
+  if (!dc || !points || count < 4) return;
+  for (std::int32_t j = 2; j <= count - 2; ++j) {
+    POINT ends[2] = {{points[j - 1].x, points[j - 1].y}, {points[j].x, points[j].y}};
+    LPtoDP(dc, ends, 2);
+    const double theta = angle_radian(ends[0].x, ends[0].y, ends[1].x, ends[1].y);
+    const double cg = std::cos(theta + kPi / 2), sg = std::sin(theta + kPi / 2);
+    const double cd = std::cos(theta - kPi / 2), sd = std::sin(theta - kPi / 2);
+    zorid_line_angle(ends[0].x, ends[0].y, ends[1].x, ends[1].y, [&](double x, double y) {
+      POINT p{rnd(x), rnd(y)};
+      DPtoLP(dc, &p, 1);
+      const double l = Random(200);
+      MoveToEx(dc, p.x + rnd(l * cg), p.y - rnd(l * sg), nullptr);
+      LineTo(dc, p.x + rnd(l * cd), p.y - rnd(l * sd));
+    });
+  }
+}
