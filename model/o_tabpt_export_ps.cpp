@@ -19,7 +19,9 @@
 #include "model/index_color.h"
 #include "model/o_tabpt_export_p.h"
 #include "model/tforme_color.h"
+#include "model/u_cherie.h"  // the special reliefs
 #include "platform/vcl/streams.h"
+#include "platform/win/win.h"  // GetDC
 
 namespace o_tabpt_export {
 
@@ -319,11 +321,27 @@ void o_tabpt::Postscript_out(TPostScript* ps, tforme_color* style) {
 
 void o_tabpt::Postscript_Relief(TPostScript* ps, const Trec_Relief& relief, T_Col_point_couleur* colours) {
   if (!ps || Npt < 2 || !tab) return;
-  // The simple-depth, peacock-wheel, ray and fading variants are traced by
-  // the path unit's relief painters, which do not write PostScript here;
-  // every variant is written as the relief facets, the same relief seen
-  // from the same vanishing point.
-  (void)colours;
+  const T_Col_point_couleur* stops = relief.check_multiple_color_relief ? colours : nullptr;
+  const bool hls = relief.Check_relief_HLS != 0;
+  const bool special = relief.relief_simple_profondeur || relief.relief_Roue_de_paon ||
+                       relief.Check_transition_du_chemin;
+  if (special) {
+    // The relief painters measure their steps on the screen.
+    HDC screen = GetDC(nullptr);
+    if (relief.relief_simple_profondeur)
+      Pour_toi_ligne_relief(screen, ps, tab, Npt, stops, hls, relief);
+    else if (relief.relief_Roue_de_paon)
+      call_relief_special_flower(screen, ps, tab, Npt, stops, hls, relief, relief.relief_Roue_de_paon_bordure != 0,
+                                 relief.relief_Roue_de_paon_relier != 0, relief.relief_ondulatoire != 0,
+                                 relief.edit_nombre_boucle);
+    else if (relief.relief_ondulatoire)
+      call_relief_special_ray_gdi(screen, ps, tab, Npt, relief, stops, hls, relief.relief_symetrique != 0,
+                                  relief.relief_Ray_sinusoidal != 0, relief.edit_nombre_boucle, false);
+    else
+      call_relief_special_fondu(screen, ps, tab, Npt, stops, hls, relief, relief.relief_symetrique != 0, false);
+    ReleaseDC(nullptr, screen);
+    return;
+  }
   auto facets = facettes_du_relief(*this, relief, false);
   ::Postscript_Relief(*facets, ps, relief.color, relief.lumiere, relief.minimum);
 }

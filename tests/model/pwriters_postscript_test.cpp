@@ -229,6 +229,20 @@ TEST_F(PostscriptWriter, EveryKindRunsInGhostscript) {
       {"relief", [](tforme_color& s) {
          s.rec_relief.activer = -1; s.rec_relief.angle = 45; s.rec_relief.longeur = 400;
          s.rec_relief.lumiere = 100; s.rec_relief.minimum = 20; s.rec_relief.color = 0x00A0FF; }, 1},
+      {"relief simple depth", [](tforme_color& s) {
+         s.rec_relief.activer = -1; s.rec_relief.longeur = 400; s.rec_relief.lumiere = 100;
+         s.rec_relief.color = 0x00A0FF; s.rec_relief.relief_simple_profondeur = -1; }, 1},
+      {"relief peacock wheel", [](tforme_color& s) {
+         s.rec_relief.activer = -1; s.rec_relief.longeur = 400; s.rec_relief.lumiere = 100;
+         s.rec_relief.color = 0x00A0FF; s.rec_relief.relief_Roue_de_paon = -1;
+         s.rec_relief.edit_nombre_boucle = 3; }, 1},
+      {"relief rays", [](tforme_color& s) {
+         s.rec_relief.activer = -1; s.rec_relief.longeur = 400; s.rec_relief.lumiere = 100;
+         s.rec_relief.color = 0x00A0FF; s.rec_relief.Check_transition_du_chemin = -1;
+         s.rec_relief.relief_ondulatoire = -1; s.rec_relief.edit_nombre_boucle = 2; }, 1},
+      {"relief fading", [](tforme_color& s) {
+         s.rec_relief.activer = -1; s.rec_relief.longeur = 400; s.rec_relief.lumiere = 100;
+         s.rec_relief.color = 0x00A0FF; s.rec_relief.Check_transition_du_chemin = -1; }, 1},
       {"parallel 0", [](tforme_color& s) { s.degrader.degrader = degra_parallele; }, 1},
       {"parallel 90", [](tforme_color& s) { s.degrader.degrader = degra_parallele; s.degrader.angle = 90; }, 1},
       {"parallel 30", [](tforme_color& s) { s.degrader.degrader = degra_parallele; s.degrader.angle = 30; }, 1},
