@@ -59,6 +59,14 @@ std::shared_ptr<ThreadQueue> queue_for_current_thread() {
   ensure_ui_known();
   Lock lk(mutex());
   State& s = st();
+  // Another thread may have made the interface thread's queue for it
+  // (ui_queue) and already left work there: take that queue, never a second
+  // one, or the work would wait in a queue nobody reads.
+  if (auto it = s.queues.find(current_thread_id());
+      it != s.queues.end() && it->second->tid == std::this_thread::get_id()) {
+    t_queue.q = it->second;
+    return it->second;
+  }
   auto q = std::make_shared<ThreadQueue>();
   q->thread_id = current_thread_id();
   q->tid = std::this_thread::get_id();
