@@ -12,6 +12,7 @@
 #include "model/u_object.h"  // metalist
 #include "platform/win/controls.h"
 #include "platform/win/dialogs.h"
+#include "support/canvas.h"
 
 using namespace fwchooser_test;
 using platform::ScriptedAnswer;
@@ -178,13 +179,8 @@ TEST_F(InputDialogTest, FontItemsAreMeasuredAndDrawnInTheirFace) {
 
   // An entry drawn into a bitmap: the text is there, clipped to the item.
   dlg.ajouter_fonte("DejaVu Sans");
-  HDC screen = GetDC(nullptr);
-  HDC mem = CreateCompatibleDC(screen);
-  HBITMAP bmp = CreateCompatibleBitmap(screen, 120, 40);
-  ReleaseDC(nullptr, screen);
-  HGDIOBJ old = SelectObject(mem, bmp);
-  RECT tout{0, 0, 120, 40};
-  FillRect(mem, &tout, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  test_support::Toile toile(120, 40);
+  HDC mem = toile.dc();
   DRAWITEMSTRUCT d{};
   d.itemID = 0;
   d.itemAction = ODA_DRAWENTIRE;
@@ -193,17 +189,8 @@ TEST_F(InputDialogTest, FontItemsAreMeasuredAndDrawnInTheirFace) {
   TMessage dm{WM_DRAWITEM, 301, reinterpret_cast<LPARAM>(&d), 0};
   dlg.WMDRAWITEM(dm);
   EXPECT_EQ(dm.Result, 1);
-  int encre = 0, dehors = 0;
-  for (int y = 0; y < 40; ++y)
-    for (int x = 0; x < 120; ++x) {
-      const COLORREF c = GetPixel(mem, x, y);
-      if (c != 0xFFFFFF) (y < 20 ? encre : dehors) += 1;
-    }
-  EXPECT_GT(encre, 20);
-  EXPECT_EQ(dehors, 0);
-  SelectObject(mem, old);
-  DeleteObject(bmp);
-  DeleteDC(mem);
+  EXPECT_GT(toile.encres(0, 0, 120, 20), 20);
+  EXPECT_EQ(toile.encres(0, 20, 120, 40), 0);
 }
 
 }  // namespace

@@ -6,10 +6,8 @@
 // golden pictures (ZIZIRE_UPDATE_GOLDEN=1 rewrites them).
 
 #include <gtest/gtest.h>
-#include <stdlib.h>  // mkdtemp, setenv
 
-#include <cstdlib>     // getenv
-#include <filesystem>  // temporary folders
+#include <cstdlib>
 #include <memory>      // the application object
 #include <string>
 #include <vector>
@@ -117,34 +115,7 @@ class FwColourTest : public ::testing::Test {
   // Pixels of hwnd's client area that differ from the golden file by more
   // than `tolerance` in a channel; -2 for a size mismatch, -1 without file.
   static int ecarts_avec_reference(HWND hwnd, const std::string& name, int tolerance) {
-    const std::string path = std::string(ZIZIRE_TEST_DATA) + "/framework/" + name;
-    platform::Surface actual;
-    EXPECT_TRUE(platform::read_window_pixels(hwnd, actual));
-    if (std::getenv("ZIZIRE_UPDATE_GOLDEN")) platform::save_window_png(hwnd, path);
-    HBITMAP g = platform::load_png_bitmap(path);
-    if (!g) {
-      ADD_FAILURE() << "missing golden image " << path;
-      return -1;
-    }
-    platform::Surface* gs = platform::bitmap_surface(g);
-    int differ = 0;
-    if (gs->width != actual.width || gs->height != actual.height) {
-      differ = -2;
-    } else {
-      for (int y = 0; y < actual.height; ++y)
-        for (int x = 0; x < actual.width; ++x) {
-          const auto a = gs->get(x, y), b = actual.get(x, y);
-          for (int s = 0; s < 24; s += 8) {
-            const int d = int((a >> s) & 0xFF) - int((b >> s) & 0xFF);
-            if (d > tolerance || -d > tolerance) {
-              ++differ;
-              break;
-            }
-          }
-        }
-    }
-    DeleteObject(g);
-    return differ;
+    return test_support::window_golden_differences(hwnd, "framework/" + name, tolerance);
   }
 
   static inline std::unique_ptr<test_support::ScopedSettingsDirs> dirs_;

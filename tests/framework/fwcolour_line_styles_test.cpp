@@ -2,10 +2,9 @@
 // pictures, stored gradients from the settings and from "gradian.grd".
 
 #include <gtest/gtest.h>
-#include <stdlib.h>  // mkdtemp, setenv
+#include <stdlib.h>
 
 #include <cstdlib>  // abs
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -15,6 +14,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/system/registry.h"
 #include "platform/win/test_api.h"
+#include "support/golden.h"  // ScopedSettingsDirs
 
 namespace {
 
@@ -22,10 +22,6 @@ class LineStyles : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::use_headless_backend();
-    char tmpl[] = "/tmp/fwcolour-haide-XXXXXX";
-    dir_ = mkdtemp(tmpl);
-    setenv("ZIZIRE_CONFIG_DIR", (dir_ + "/config").c_str(), 1);
-    setenv("ZIZIRE_DATA_DIR", (dir_ + "/data").c_str(), 1);
     platform::registry_reset();
     set_gradian_grd_folder(dir_);
     clear_gradian_grd_diagnostics();
@@ -35,12 +31,11 @@ class LineStyles : public ::testing::Test {
     set_gradian_grd_folder("");
     clear_gradian_grd_diagnostics();
     platform::registry_reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
   }
   void write_grd(const std::string& text) { std::ofstream(dir_ + "/gradian.grd", std::ios::binary) << text; }
   static std::int32_t count() { return liste_images_gradians ? liste_images_gradians->count() : -1; }
-  std::string dir_;
+  test_support::ScopedSettingsDirs dirs_{"fwcolour-haide"};
+  std::string dir_ = dirs_.root();  // the gradient file's folder
 };
 
 // The colour of a pixel of a picture.

@@ -10,28 +10,15 @@
 #include "fwcore_fixture.h"
 #include "shell/wmain.h"
 #include "view/disque_window_base_globals.h"
+#include "support/canvas.h"
 
 namespace fwcore_test {
 namespace {
 
-// A 32-bit memory device context whose pixels read back.
-struct Toile {
-  HDC dc = CreateCompatibleDC(nullptr);
-  HBITMAP bmp;
-  HGDIOBJ ancien;
-  Toile(int w, int h) : bmp(CreateCompatibleBitmap(dc, w, h)), ancien(SelectObject(dc, bmp)) {}
-  ~Toile() {
-    SelectObject(dc, ancien);
-    DeleteObject(bmp);
-    DeleteDC(dc);
-  }
-  std::vector<std::uint32_t> pixels() const {
-    platform::Surface* s = platform::bitmap_surface(bmp);
-    std::vector<std::uint32_t> out;
-    for (int y = 0; y < s->height; ++y)
-      for (int x = 0; x < s->width; ++x) out.push_back(s->get(x, y) & 0xFFFFFF);
-    return out;
-  }
+// A 32-bit memory device context whose pixels read back, left black as it
+// is created: what is compared is only what the painters put there.
+struct Toile : test_support::Toile {
+  Toile(int w, int h) : test_support::Toile(w, h, {.fond = CLR_INVALID}) {}
 };
 
 class WindowServices : public FwCoreTest {
@@ -65,12 +52,12 @@ TEST_F(WindowServices, DialogBackgroundFollowsTheFirstSwitchThatIsOn) {
     Options_d_interface.Option_a_Varlen = c.varlen;
     Options_d_interface.Option_a_Zorid = c.zorid;
     Toile obtenue(24, 16), attendue(24, 16);
-    SetTextColor(obtenue.dc, 0x123456);
-    objet.Dessine_le_font_dark_or_white(obtenue.dc);
-    Rozo_diagonale_rect(attendue.dc, objet.xy_rect, c.de, c.a);
+    SetTextColor(obtenue.dc(), 0x123456);
+    objet.Dessine_le_font_dark_or_white(obtenue.dc());
+    Rozo_diagonale_rect(attendue.dc(), objet.xy_rect, c.de, c.a);
     EXPECT_EQ(obtenue.pixels(), attendue.pixels()) << std::hex << c.de;
-    EXPECT_EQ(GetTextColor(obtenue.dc), c.texte == CLR_INVALID ? 0x123456 : c.texte);
-    EXPECT_EQ(GetBkMode(obtenue.dc), TRANSPARENT);
+    EXPECT_EQ(GetTextColor(obtenue.dc()), c.texte == CLR_INVALID ? 0x123456 : c.texte);
+    EXPECT_EQ(GetBkMode(obtenue.dc()), TRANSPARENT);
   }
 }
 
@@ -96,16 +83,16 @@ class Controle : public Twindow {
 TEST_F(WindowServices, SpecialPaintPreparesTheContextForSousPaint) {
   auto* c = new Controle;
   Toile toile(50, 30);
-  const HGDIOBJ avant = GetCurrentObject(toile.dc, OBJ_FONT);
+  const HGDIOBJ avant = GetCurrentObject(toile.dc(), OBJ_FONT);
   for (bool sombre : {false, true}) {
     interface_sombre = sombre;
-    c->Special_paint(toile.dc);
+    c->Special_paint(toile.dc());
     EXPECT_EQ(c->rect_vu.right, 50);
     EXPECT_EQ(c->rect_vu.bottom, 12);
     EXPECT_EQ(c->texte, sombre ? 0xFFFF00u : 0xFF0000u);
     EXPECT_EQ(c->fond, TRANSPARENT);
     EXPECT_EQ(c->fonte, GetStockObject(ANSI_VAR_FONT));
-    EXPECT_EQ(GetCurrentObject(toile.dc, OBJ_FONT), avant);
+    EXPECT_EQ(GetCurrentObject(toile.dc(), OBJ_FONT), avant);
   }
 }
 
@@ -125,15 +112,15 @@ TEST_F(WindowServices, HoverTextsDependOnTheMouse) {
   EXPECT_EQ(w->aplot.x, 20);
   EXPECT_EQ(w->aplot.y, 15);
   EXPECT_EQ(w->is_the_mouse_is_situated_on_this_rectangle(bouton), -1);
-  w->memory_display_contact = dedans.dc;
-  SetTextColor(dedans.dc, 0x010203);
+  w->memory_display_contact = dedans.dc();
+  SetTextColor(dedans.dc(), 0x010203);
   EXPECT_EQ(w->rozo_text_rect(bouton, "OK"), -1);
-  EXPECT_EQ(GetTextColor(dedans.dc), 0x010203u);  // restored after the yellow text
+  EXPECT_EQ(GetTextColor(dedans.dc()), 0x010203u);  // restored after the yellow text
 
   SetCursorPos(300, 300);
   EXPECT_EQ(w->is_the_mouse_is_situated_on_this_window(), 0);
   EXPECT_EQ(w->is_the_mouse_is_situated_on_this_rectangle(bouton), 0);
-  w->memory_display_contact = dehors.dc;
+  w->memory_display_contact = dehors.dc();
   EXPECT_EQ(w->rozo_text_rect(bouton, "OK"), 0);
   EXPECT_NE(dedans.pixels(), dehors.pixels());  // two different looks
   w->memory_display_contact = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/controls.h"
 #include "platform/win/resources.h"  // set_resource_dir
+#include "support/canvas.h"
 #include "tests/framework/fwdlg_fixture.h"
 
 namespace fwdlg_test {
@@ -133,26 +134,7 @@ class TListe_flottante : public Tancestor_of_owner_liste_dialog {
   void Drawitem(DRAWITEMSTRUCT&) override { throw std::runtime_error("élément illisible"); }
 };
 
-struct Toile {
-  HDC dc = CreateCompatibleDC(nullptr);
-  HBITMAP bmp = CreateCompatibleBitmap(dc, 40, 20);
-  HGDIOBJ ancienne = SelectObject(dc, bmp);
-  Toile() {
-    RECT r{0, 0, 40, 20};
-    FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  }
-  ~Toile() {
-    SelectObject(dc, ancienne);
-    DeleteObject(bmp);
-    DeleteDC(dc);
-  }
-  int non_blancs() const {
-    int n = 0;
-    for (int y = 0; y < 20; ++y)
-      for (int x = 0; x < 40; ++x) n += GetPixel(dc, x, y) != RGB(255, 255, 255);
-    return n;
-  }
-};
+using test_support::Toile;
 
 void dessiner(TWinbase& d, HDC dc, UINT action, UINT etat) {
   DRAWITEMSTRUCT item;
@@ -175,37 +157,37 @@ TEST_F(FwDlgHelpTest, OwnerDrawnItemsUseTheSystemSelectionColours) {
     int texte, fond;
   } cas[] = {{ODS_SELECTED, COLOR_HIGHLIGHTTEXT, COLOR_HIGHLIGHT}, {0, COLOR_WINDOWTEXT, COLOR_WINDOW}};
   for (const auto& c : cas) {
-    Toile t;
-    const HGDIOBJ police_avant = GetCurrentObject(t.dc, OBJ_FONT);
-    dessiner(d, t.dc, ODA_DRAWENTIRE, c.etat);
+    Toile t(40, 20);
+    const HGDIOBJ police_avant = GetCurrentObject(t.dc(), OBJ_FONT);
+    dessiner(d, t.dc(), ODA_DRAWENTIRE, c.etat);
     EXPECT_EQ(d.trace.texte, GetSysColor(c.texte));
     EXPECT_EQ(d.trace.fond, GetSysColor(c.fond));
     EXPECT_NE(d.trace.police, police_avant);  // its own font while drawing...
-    EXPECT_EQ(GetCurrentObject(t.dc, OBJ_FONT), police_avant);  // ...and the old one after
-    EXPECT_EQ(GetPixel(t.dc, 20, 10), GetSysColor(c.fond));
+    EXPECT_EQ(GetCurrentObject(t.dc(), OBJ_FONT), police_avant);  // ...and the old one after
+    EXPECT_EQ(GetPixel(t.dc(), 20, 10), GetSysColor(c.fond));
   }
 }
 
 TEST_F(FwDlgHelpTest, AFocusOnlyActionDrawsOnlyTheFocusRectangle) {
   TListe_modale d;
-  Toile t;
-  dessiner(d, t.dc, ODA_FOCUS, ODS_FOCUS);
+  Toile t(40, 20);
+  dessiner(d, t.dc(), ODA_FOCUS, ODS_FOCUS);
   EXPECT_EQ(d.trace.dessins, 0);
-  EXPECT_GT(t.non_blancs(), 0);
-  EXPECT_EQ(GetPixel(t.dc, 0, 0), RGB(255, 255, 255));  // inside the item, one pixel in
-  EXPECT_EQ(GetPixel(t.dc, 20, 10), RGB(255, 255, 255));
+  EXPECT_GT(t.encres(), 0);
+  EXPECT_EQ(GetPixel(t.dc(), 0, 0), RGB(255, 255, 255));  // inside the item, one pixel in
+  EXPECT_EQ(GetPixel(t.dc(), 20, 10), RGB(255, 255, 255));
 
-  Toile u;
-  dessiner(d, u.dc, ODA_SELECT, 0);
+  Toile u(40, 20);
+  dessiner(d, u.dc(), ODA_SELECT, 0);
   EXPECT_EQ(d.trace.dessins, 1);
 }
 
 TEST_F(FwDlgHelpTest, AFailingItemOfAFloatingListLeavesTheListDrawable) {
   TListe_flottante d;
-  Toile t;
-  SetTextColor(t.dc, RGB(1, 2, 3));
-  dessiner(d, t.dc, ODA_DRAWENTIRE, ODS_SELECTED);
-  EXPECT_EQ(GetTextColor(t.dc), RGB(1, 2, 3));
+  Toile t(40, 20);
+  SetTextColor(t.dc(), RGB(1, 2, 3));
+  dessiner(d, t.dc(), ODA_DRAWENTIRE, ODS_SELECTED);
+  EXPECT_EQ(GetTextColor(t.dc()), RGB(1, 2, 3));
 }
 
 }  // namespace

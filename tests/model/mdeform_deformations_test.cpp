@@ -13,6 +13,7 @@
 
 #include "model/deformations.h"
 #include "platform/vcl/streams.h"
+#include "support/golden.h"  // ScopedSettingsDirs
 
 namespace {
 
@@ -20,13 +21,7 @@ constexpr double pi = std::numbers::pi;
 
 class DeformTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/zizire_mdeform_XXXXXX";
-    dir_ = mkdtemp(tmpl);
-    setenv("ZIZIRE_CONFIG_DIR", dir_.c_str(), 1);
-    setenv("ZIZIRE_DATA_DIR", dir_.c_str(), 1);
-  }
-  std::string dir_;
+  test_support::ScopedSettingsDirs dirs_{"mdeform"};
 };
 
 std::string written(Tdeform& d) {

@@ -15,6 +15,8 @@
 #include "model/o_tabpt.h"
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/streams.h"
+#include "support/golden.h"  // ScopedSettingsDirs
+#include "support/canvas.h"
 
 namespace {
 
@@ -22,13 +24,7 @@ constexpr double pi = std::numbers::pi;
 
 class FittingTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/zizire_mdeform_fit_XXXXXX";
-    dir_ = mkdtemp(tmpl);
-    setenv("ZIZIRE_CONFIG_DIR", dir_.c_str(), 1);
-    setenv("ZIZIRE_DATA_DIR", dir_.c_str(), 1);
-  }
-  std::string dir_;
+  test_support::ScopedSettingsDirs dirs_{"mdeform-fit"};
 };
 
 const TRect kCarre{0, 0, 100, 100};
@@ -325,12 +321,8 @@ TEST_F(FittingTest, ResizeAndReferenceRectangleReachEveryMember) {
 }
 
 TEST_F(FittingTest, PaintsHandlesWithBlackPenAndPutsThePenBack) {
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bmp = CreateCompatibleBitmap(screen, 100, 100);
-  ReleaseDC(nullptr, screen);
-  HGDIOBJ old_bmp = SelectObject(dc, bmp);
-  PatBlt(dc, 0, 0, 100, 100, WHITENESS);
+  test_support::Toile toile(100, 100);
+  HDC dc = toile.dc();
   HPEN red = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
   HGDIOBJ old_pen = SelectObject(dc, red);
   metadeform l;
@@ -344,10 +336,7 @@ TEST_F(FittingTest, PaintsHandlesWithBlackPenAndPutsThePenBack) {
   EXPECT_EQ(GetPixel(dc, 20, 20), RGB(0, 0, 0));  // the sphere's cross
   EXPECT_EQ(GetPixel(dc, 10, 20), RGB(0, 0, 0));  // and its circle (left edge)
   SelectObject(dc, old_pen);
-  SelectObject(dc, old_bmp);
   DeleteObject(red);
-  DeleteObject(bmp);
-  DeleteDC(dc);
 }
 
 TEST_F(FittingTest, TreeListsDeformationsUnderOneNode) {

@@ -17,18 +17,13 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "view/outil_dessin_rendu.h"
+#include "support/golden.h"  // ScopedSettingsDirs
 
 namespace {
 
 class TabptTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/zizire_mdeform_tab_XXXXXX";
-    dir_ = mkdtemp(tmpl);
-    setenv("ZIZIRE_CONFIG_DIR", dir_.c_str(), 1);
-    setenv("ZIZIRE_DATA_DIR", dir_.c_str(), 1);
-  }
-  std::string dir_;
+  test_support::ScopedSettingsDirs dirs_{"mdeform-tab"};
 };
 
 void expect_rect(const TRect& r, std::int32_t l, std::int32_t t, std::int32_t ri, std::int32_t b, const char* what) {

@@ -12,16 +12,13 @@
 #include "model/vrml_solids.h"
 #include "platform/vcl/streams.h"
 #include "platform/win/modal_loop.h"
+#include "support/golden.h"  // ScopedSettingsDirs
 
 namespace {
 
 class VrmlTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/zizire_mdeform_vrml_XXXXXX";
-    dir_ = mkdtemp(tmpl);
-    setenv("ZIZIRE_CONFIG_DIR", dir_.c_str(), 1);
-    setenv("ZIZIRE_DATA_DIR", dir_.c_str(), 1);
     saved_ = rec_vrml;
     std::strcpy(saved_decimal_, sDecimal);
   }
@@ -31,7 +28,8 @@ class VrmlTest : public ::testing::Test {
     platform::clear_scripted_answers();
     platform::clear_modal_failures();
   }
-  std::string dir_;
+  test_support::ScopedSettingsDirs dirs_{"mdeform-vrml"};
+  std::string dir_ = dirs_.root();  // scratch files, removed with it
   Trec_vrml saved_;
   char saved_decimal_[101];
 };

@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "support/canvas.h"
 #include "support/golden.h"
 #include "foundation/relation.h"
 #include "framework/wbase.h"
@@ -58,49 +59,7 @@ class Forme_stylee : public tforme_color {
 
 constexpr COLORREF kBlanc = RGB(255, 255, 255);
 
-// A memory DC on a white 32-bit surface; document units are pixels.
-class Toile {
- public:
-  Toile(int w, int h) : w_(w), h_(h) {
-    dc_ = CreateCompatibleDC(nullptr);
-    bmp_ = platform::create_bitmap_surface(w, h, 32, false);
-    old_ = SelectObject(dc_, bmp_);
-    RECT r{0, 0, w, h};
-    FillRect(dc_, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  }
-  ~Toile() {
-    SelectObject(dc_, old_);
-    DeleteObject(bmp_);
-    DeleteDC(dc_);
-  }
-  Toile(const Toile&) = delete;
-  Toile& operator=(const Toile&) = delete;
-  HDC dc() const { return dc_; }
-  COLORREF at(int x, int y) const { return GetPixel(dc_, x, y); }
-  const platform::Surface& surface() const { return *platform::bitmap_surface(bmp_); }
-  int width() const { return w_; }
-  int height() const { return h_; }
-  int encres() const {  // pixels that are not white
-    int n = 0;
-    for (int y = 0; y < h_; ++y)
-      for (int x = 0; x < w_; ++x) n += at(x, y) != kBlanc;
-    return n;
-  }
-  RECT boite() const {  // bounding box of the ink, right and bottom inclusive
-    RECT b{w_, h_, -1, -1};
-    for (int y = 0; y < h_; ++y)
-      for (int x = 0; x < w_; ++x)
-        if (at(x, y) != kBlanc) b = RECT{std::min<LONG>(b.left, x), std::min<LONG>(b.top, y),
-                                         std::max<LONG>(b.right, x), std::max<LONG>(b.bottom, y)};
-    return b;
-  }
-
- private:
-  int w_, h_;
-  HDC dc_;
-  HBITMAP bmp_;
-  HGDIOBJ old_;
-};
+using test_support::Toile;  // document units are pixels
 
 class MrectPaint : public ::testing::Test {
  protected:

@@ -7,6 +7,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/vcl/streams.h"
+#include "support/canvas.h"
 
 namespace {
 
@@ -110,25 +111,14 @@ TEST_F(ReliefPaint, GdiPlusNeedsTwoFacetsAndTheRampHidesTheFirst) {
 }
 
 TEST(ReliefPaintGdi, OneFacetIsPaintedWithGdi) {
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bmp = CreateCompatibleBitmap(screen, 100, 100);
-  HGDIOBJ old = SelectObject(dc, bmp);
-  RECT all{0, 0, 100, 100};
-  HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
-  FillRect(dc, &all, white);
-  DeleteObject(white);
+  test_support::Toile toile(100, 100);
+  HDC dc = toile.dc();
 
   t_col_4coins one({0, 0}, {0, -1000}, 90, 40);
   one.ajoute_facette({20, 80}, {60, 80});
   one.paint(dc, RGB(0, 0, 255), 100, 20, 0, nullptr, false, false, false);
   EXPECT_NE(GetPixel(dc, 40, 60), RGB(255, 255, 255));
   EXPECT_EQ(GetPixel(dc, 80, 60), RGB(255, 255, 255));
-
-  SelectObject(dc, old);
-  DeleteObject(bmp);
-  DeleteDC(dc);
-  ReleaseDC(nullptr, screen);
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "shell/wmain.h"
 #include "platform/vcl/graphics.h"
+#include "support/canvas.h"
+#include "support/golden.h"  // ScopedSettingsDirs
 
 namespace {
 
@@ -44,25 +46,14 @@ TEST(MeasurePainting, LinkAndDiscsLandAtScaledPixelsMinusOrigin) {
 
 class MeasureText : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/zizire_model_XXXXXX";
-    dir_ = mkdtemp(tmpl);
-    setenv("ZIZIRE_CONFIG_DIR", dir_.c_str(), 1);
-    setenv("ZIZIRE_DATA_DIR", dir_.c_str(), 1);
-  }
-  std::string dir_;
+  test_support::ScopedSettingsDirs dirs_{"model-measure"};
 };
 
 // The measure text is blue (0xFF0000) on the light interface, and lands
 // right of and below the scaled point.
 TEST_F(MeasureText, DrawnInBlueAtTheScaledPoint) {
-  HDC dc = CreateCompatibleDC(nullptr);
-  HBITMAP bm = CreateCompatibleBitmap(dc, 300, 80);
-  HGDIOBJ old = SelectObject(dc, bm);
-  RECT all{0, 0, 300, 80};
-  HBRUSH white = CreateSolidBrush(0xFFFFFF);
-  FillRect(dc, &all, white);
-  DeleteObject(white);
+  test_support::Toile toile(300, 80);
+  HDC dc = toile.dc();
   interface_sombre = false;
   TD3Point m(200, 200, 0, 0, 5670, 0);  // 5670 twips: 10 cm
   m.Texte_distance(dc, 2.0, 20, 0, 0, 50, 90);  // -> (50, 10)
@@ -77,9 +68,6 @@ TEST_F(MeasureText, DrawnInBlueAtTheScaledPoint) {
   EXPECT_GT(blue, 10);
   EXPECT_GE(min_x, 50);
   EXPECT_GE(min_y, 10);
-  SelectObject(dc, old);
-  DeleteObject(bm);
-  DeleteDC(dc);
 }
 
 int painted_count(Gdiplus::Bitmap& b) {

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/canvas.h"
 #include "support/golden.h"
 #include "model/font_ob2.h"  // elementlist
 #include "model/index_color.h"
@@ -31,45 +32,7 @@ constexpr COLORREF kRouge = RGB(255, 0, 0);
 constexpr COLORREF kVert = RGB(0, 255, 0);
 constexpr COLORREF kBleu = RGB(0, 0, 255);
 
-// A white 32-bit memory DC in MM_TEXT: one twip is one pixel.
-class Toile {
- public:
-  Toile(int w, int h) : w_(w), h_(h) {
-    dc_ = CreateCompatibleDC(nullptr);
-    bmp_ = platform::create_bitmap_surface(w, h, 32, false);
-    old_ = SelectObject(dc_, bmp_);
-    RECT r{0, 0, w, h};
-    FillRect(dc_, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  }
-  ~Toile() {
-    SelectObject(dc_, old_);
-    DeleteObject(bmp_);
-    DeleteDC(dc_);
-  }
-  Toile(const Toile&) = delete;
-  Toile& operator=(const Toile&) = delete;
-  HDC dc() const { return dc_; }
-  COLORREF at(int x, int y) const { return GetPixel(dc_, x, y); }
-  const platform::Surface& surface() const { return *platform::bitmap_surface(bmp_); }
-  int compte(COLORREF c) const {
-    int n = 0;
-    for (int y = 0; y < h_; ++y)
-      for (int x = 0; x < w_; ++x) n += at(x, y) == c;
-    return n;
-  }
-  int encres() const { return w_ * h_ - compte(kBlanc); }
-  int colonne(int x) const {
-    int n = 0;
-    for (int y = 0; y < h_; ++y) n += at(x, y) != kBlanc;
-    return n;
-  }
-
- private:
-  int w_, h_;
-  HDC dc_;
-  HBITMAP bmp_;
-  HGDIOBJ old_;
-};
+using test_support::Toile;
 
 std::unique_ptr<o_tabpt> tableau(std::vector<T2DPOINT> pts, std::int32_t nw, std::vector<std::int32_t> comptes = {}) {
   if (nw == 1 && comptes.empty()) comptes = {std::int32_t(pts.size())};

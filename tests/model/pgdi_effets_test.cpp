@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "support/canvas.h"
 #include "support/golden.h"
 #include "io/postscript.h"
 #include "model/de_doted.h"
@@ -38,67 +39,14 @@ constexpr COLORREF kNoir = RGB(0, 0, 0);
 constexpr COLORREF kRouge = RGB(255, 0, 0);
 constexpr COLORREF kBleu = RGB(0, 0, 255);
 
-// A white 32-bit memory DC (one twip a pixel) with a black pen and a blue
-// brush selected, and a GDI+ graphics on it without antialiasing unless
-// asked.
-class Toile {
+// A black pen and a blue brush selected, and a GDI+ graphics on the DC
+// without antialiasing unless asked.
+class Toile : public test_support::Toile {
  public:
-  Toile(int w, int h, bool lisse = false) : w_(w), h_(h) {
-    dc_ = CreateCompatibleDC(nullptr);
-    bmp_ = platform::create_bitmap_surface(w, h, 32, false);
-    old_ = SelectObject(dc_, bmp_);
-    RECT r{0, 0, w, h};
-    FillRect(dc_, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    pen_ = CreatePen(PS_SOLID, 1, kNoir);
-    brush_ = CreateSolidBrush(kBleu);
-    old_pen_ = SelectObject(dc_, pen_);
-    old_brush_ = SelectObject(dc_, brush_);
-    g_ = std::make_unique<Gdiplus::Graphics>(dc_);
-    g_->SetSmoothingMode(lisse ? Gdiplus::SmoothingModeAntiAlias : Gdiplus::SmoothingModeNone);
-  }
-  ~Toile() {
-    g_.reset();
-    SelectObject(dc_, old_pen_);
-    SelectObject(dc_, old_brush_);
-    DeleteObject(pen_);
-    DeleteObject(brush_);
-    SelectObject(dc_, old_);
-    DeleteObject(bmp_);
-    DeleteDC(dc_);
-  }
-  Toile(const Toile&) = delete;
-  Toile& operator=(const Toile&) = delete;
-  HDC dc() const { return dc_; }
-  Gdiplus::Graphics* g() const { return g_.get(); }
-  COLORREF at(int x, int y) const {
-    g_->Flush();
-    return GetPixel(dc_, x, y);
-  }
-  int encres(int x0 = 0, int y0 = 0, int x1 = -1, int y1 = -1) const {
-    if (x1 < 0) x1 = w_;
-    if (y1 < 0) y1 = h_;
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-      for (int x = x0; x < x1; ++x) n += at(x, y) != kBlanc;
-    return n;
-  }
-  const platform::Surface& surface() const {
-    g_->Flush();
-    return *platform::bitmap_surface(bmp_);
-  }
-  bool selection_d_origine() const {
-    return GetCurrentObject(dc_, OBJ_PEN) == pen_ && GetCurrentObject(dc_, OBJ_BRUSH) == brush_;
-  }
-
- private:
-  int w_, h_;
-  HDC dc_;
-  HBITMAP bmp_;
-  HGDIOBJ old_;
-  HPEN pen_;
-  HBRUSH brush_;
-  HGDIOBJ old_pen_, old_brush_;
-  std::unique_ptr<Gdiplus::Graphics> g_;
+  Toile(int w, int h, bool lisse = false)
+      : test_support::Toile(w, h, {.stylo_et_brosse = true,
+                                   .gdiplus = lisse ? test_support::ToileOptions::GdiPlus::lisse
+                                                    : test_support::ToileOptions::GdiPlus::net}) {}
 };
 
 // Channels of two colours within `tol`.

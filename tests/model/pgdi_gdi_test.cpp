@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "support/canvas.h"
 #include "support/golden.h"
 #include "model/index_color.h"
 #include "model/o_tabpt.h"
@@ -28,71 +29,11 @@ constexpr COLORREF kNoir = RGB(0, 0, 0);
 constexpr COLORREF kRouge = RGB(255, 0, 0);
 constexpr COLORREF kBleu = RGB(0, 0, 255);
 
-// A white 32-bit memory DC in MM_TEXT: one twip is one pixel. The shape's
-// own pen (black, 1) and brush (blue) are selected, as a shape does before
-// it hands the DC to its arrays.
-class Toile {
+// The shape's own pen (black, 1) and brush (blue) are selected, as a shape
+// does before it hands the DC to its arrays.
+class Toile : public test_support::Toile {
  public:
-  Toile(int w, int h) : w_(w), h_(h) {
-    dc_ = CreateCompatibleDC(nullptr);
-    bmp_ = platform::create_bitmap_surface(w, h, 32, false);
-    old_ = SelectObject(dc_, bmp_);
-    RECT r{0, 0, w, h};
-    FillRect(dc_, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    pen_ = CreatePen(PS_SOLID, 1, kNoir);
-    brush_ = CreateSolidBrush(kBleu);
-    old_pen_ = SelectObject(dc_, pen_);
-    old_brush_ = SelectObject(dc_, brush_);
-  }
-  ~Toile() {
-    SelectObject(dc_, old_pen_);
-    SelectObject(dc_, old_brush_);
-    DeleteObject(pen_);
-    DeleteObject(brush_);
-    SelectObject(dc_, old_);
-    DeleteObject(bmp_);
-    DeleteDC(dc_);
-  }
-  Toile(const Toile&) = delete;
-  Toile& operator=(const Toile&) = delete;
-  HDC dc() const { return dc_; }
-  void remplir(COLORREF c) {
-    RECT r{0, 0, w_, h_};
-    HBRUSH b = CreateSolidBrush(c);
-    FillRect(dc_, &r, b);
-    DeleteObject(b);
-  }
-  COLORREF at(int x, int y) const { return GetPixel(dc_, x, y); }
-  const platform::Surface& surface() const { return *platform::bitmap_surface(bmp_); }
-  int encres() const {
-    int n = 0;
-    for (int y = 0; y < h_; ++y)
-      for (int x = 0; x < w_; ++x) n += at(x, y) != kBlanc;
-    return n;
-  }
-  int compte(COLORREF c) const {
-    int n = 0;
-    for (int y = 0; y < h_; ++y)
-      for (int x = 0; x < w_; ++x) n += at(x, y) == c;
-    return n;
-  }
-  // Inked pixels of column x.
-  int colonne(int x) const {
-    int n = 0;
-    for (int y = 0; y < h_; ++y) n += at(x, y) != kBlanc;
-    return n;
-  }
-  bool pen_d_origine() const { return GetCurrentObject(dc_, OBJ_PEN) == pen_; }
-  bool brush_d_origine() const { return GetCurrentObject(dc_, OBJ_BRUSH) == brush_; }
-
- private:
-  int w_, h_;
-  HDC dc_;
-  HBITMAP bmp_;
-  HGDIOBJ old_;
-  HPEN pen_;
-  HBRUSH brush_;
-  HGDIOBJ old_pen_, old_brush_;
+  Toile(int w, int h) : test_support::Toile(w, h, {.stylo_et_brosse = true}) {}
 };
 
 std::unique_ptr<o_tabpt> tableau(std::vector<T2DPOINT> pts, std::int32_t nw, std::vector<std::int32_t> comptes = {}) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "support/canvas.h"
 #include "support/golden.h"
 #include "io/imporato_services.h"  // lecture_d_un_dessin
 #include "model/font_ob2.h"        // elementlist
@@ -43,51 +44,12 @@ constexpr COLORREF kNoir = RGB(0, 0, 0);
 constexpr COLORREF kRouge = RGB(255, 0, 0);
 constexpr COLORREF kBleu = RGB(0, 0, 255);
 
-// A white 32-bit memory DC with a GDI+ graphics on it; one device unit is
-// one pixel, and the arrays are drawn at a scale of 15 twips a pixel.
-class Toile {
+// A GDI+ graphics with antialiasing on the canvas; one device unit is one
+// pixel, and the arrays are drawn at a scale of 15 twips a pixel.
+class Toile : public test_support::Toile {
  public:
-  Toile(int w, int h, COLORREF fond = kBlanc) : w_(w), h_(h) {
-    dc_ = CreateCompatibleDC(nullptr);
-    bmp_ = platform::create_bitmap_surface(w, h, 32, false);
-    old_ = SelectObject(dc_, bmp_);
-    RECT r{0, 0, w, h};
-    HBRUSH b = CreateSolidBrush(fond);
-    FillRect(dc_, &r, b);
-    DeleteObject(b);
-    g_ = std::make_unique<Gdiplus::Graphics>(dc_);
-    g_->SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-  }
-  ~Toile() {
-    g_.reset();
-    SelectObject(dc_, old_);
-    DeleteObject(bmp_);
-    DeleteDC(dc_);
-  }
-  Toile(const Toile&) = delete;
-  Toile& operator=(const Toile&) = delete;
-  Gdiplus::Graphics* g() { return g_.get(); }
-  COLORREF at(int x, int y) {
-    g_->Flush();
-    return GetPixel(dc_, x, y);
-  }
-  int encres(COLORREF fond = kBlanc) {
-    int n = 0;
-    for (int y = 0; y < h_; ++y)
-      for (int x = 0; x < w_; ++x) n += at(x, y) != fond;
-    return n;
-  }
-  const platform::Surface& surface() {
-    g_->Flush();
-    return *platform::bitmap_surface(bmp_);
-  }
-
- private:
-  int w_, h_;
-  HDC dc_;
-  HBITMAP bmp_;
-  HGDIOBJ old_;
-  std::unique_ptr<Gdiplus::Graphics> g_;
+  Toile(int w, int h, COLORREF fond = kBlanc)
+      : test_support::Toile(w, h, {.fond = fond, .gdiplus = test_support::ToileOptions::GdiPlus::lisse}) {}
 };
 
 constexpr float kEchelle = 15.0f;  // twips per pixel

@@ -3,7 +3,7 @@
 // degenerate inputs.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>  // mkdtemp, setenv
+#include <stdlib.h>
 
 #include <memory>
 #include <vector>
@@ -16,6 +16,7 @@
 #include "model/points.h"  // TD3Point
 #include "model/tforme_dessin.h"
 #include "model/wformes.h"
+#include "support/golden.h"  // ScopedSettingsDirs
 
 namespace {
 
@@ -47,13 +48,9 @@ class Forme : public TForme {
 
 class PgeomDistance : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    char tmpl[] = "/tmp/zizire_pgeom_XXXXXX";
-    const char* dir = ::mkdtemp(tmpl);
-    ASSERT_NE(dir, nullptr);
-    setenv("ZIZIRE_CONFIG_DIR", dir, 1);
-    setenv("ZIZIRE_DATA_DIR", dir, 1);
-  }
+  static void SetUpTestSuite() { dirs_ = std::make_unique<test_support::ScopedSettingsDirs>("pgeom"); }
+  static void TearDownTestSuite() { dirs_.reset(); }
+  static inline std::unique_ptr<test_support::ScopedSettingsDirs> dirs_;
   void SetUp() override {
     bulle_barycentre_selon_l_aire = false;
     bulle_jonctions_par_segment = false;

@@ -3,7 +3,7 @@
 // outline of a dimension line.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>  // mkdtemp, setenv
+#include <stdlib.h>
 
 #include <memory>
 #include <string>
@@ -17,6 +17,7 @@
 #include "model/tforme_dessin.h"
 #include "platform/vcl/contnrs.h"
 #include "shell/wmain.h"  // wmain_services.calque_actif
+#include "support/golden.h"  // ScopedSettingsDirs
 
 namespace {
 
@@ -24,13 +25,9 @@ using Pts = std::vector<T2DPOINT>;
 
 class PgeomFigures : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    char tmpl[] = "/tmp/zizire_pgeom_XXXXXX";
-    const char* dir = ::mkdtemp(tmpl);
-    ASSERT_NE(dir, nullptr);
-    setenv("ZIZIRE_CONFIG_DIR", dir, 1);
-    setenv("ZIZIRE_DATA_DIR", dir, 1);
-  }
+  static void SetUpTestSuite() { dirs_ = std::make_unique<test_support::ScopedSettingsDirs>("pgeom"); }
+  static void TearDownTestSuite() { dirs_.reset(); }
+  static inline std::unique_ptr<test_support::ScopedSettingsDirs> dirs_;
 };
 
 std::unique_ptr<o_tabpt> tableau(const Pts& p, std::int32_t nw, std::vector<std::int32_t> counts = {}) {

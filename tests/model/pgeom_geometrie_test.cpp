@@ -3,7 +3,7 @@
 // squares, concave polygons, nested rings, polylines and degenerate arrays.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>  // mkdtemp, setenv
+#include <stdlib.h>
 
 #include <memory>
 #include <string>
@@ -13,6 +13,7 @@
 #include "model/o_tabpt.h"
 #include "model/tforme_color.h"
 #include "platform/gdi/gdi.h"
+#include "support/golden.h"  // ScopedSettingsDirs
 
 namespace {
 
@@ -20,13 +21,9 @@ using Pts = std::vector<T2DPOINT>;
 
 class PgeomGeometrie : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() {
-    char tmpl[] = "/tmp/zizire_pgeom_XXXXXX";
-    const char* dir = ::mkdtemp(tmpl);
-    ASSERT_NE(dir, nullptr);
-    setenv("ZIZIRE_CONFIG_DIR", dir, 1);
-    setenv("ZIZIRE_DATA_DIR", dir, 1);
-  }
+  static void SetUpTestSuite() { dirs_ = std::make_unique<test_support::ScopedSettingsDirs>("pgeom"); }
+  static void TearDownTestSuite() { dirs_.reset(); }
+  static inline std::unique_ptr<test_support::ScopedSettingsDirs> dirs_;
 };
 
 // nw = 0: an open polyline; nw = 1: one ring; counts: several rings.

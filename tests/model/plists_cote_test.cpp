@@ -22,7 +22,9 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "plists_membre.h"
+#include "support/canvas.h"
 #include "shell/trec_pref.h"
+#include "support/golden.h"  // ScopedSettingsDirs
 
 namespace {
 
@@ -47,14 +49,11 @@ bool outil_present(const char* nom) {
 class CoteTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/zizire_plists_cote_XXXXXX";
-    dir_ = mkdtemp(tmpl);
-    setenv("ZIZIRE_CONFIG_DIR", dir_.c_str(), 1);
-    setenv("ZIZIRE_DATA_DIR", dir_.c_str(), 1);
     Afficher_les_textes_de_cotation = 1;
   }
   void TearDown() override { Afficher_les_textes_de_cotation = 1; }
-  std::string dir_;
+  test_support::ScopedSettingsDirs dirs_{"plists-cote"};
+  std::string dir_ = dirs_.root();  // scratch files, removed with it
 };
 
 TEST_F(CoteTest, AngleInTenthsAndGdiFontNeverUpsideDown) {
@@ -110,45 +109,22 @@ TEST_F(CoteTest, EmptyStickTextHasAnEmptyGroupAndSettersReachNothing) {
   EXPECT_EQ(u.col_cotation, nullptr);
 }
 
-// Counts the pixels of a 200 x 100 memory DC that are not white.
-struct Toile {
-  HDC dc = CreateCompatibleDC(nullptr);
-  HBITMAP bmp = CreateCompatibleBitmap(dc, 200, 100);
-  HGDIOBJ avant = SelectObject(dc, bmp);
-  Toile() {
-    RECT r{0, 0, 200, 100};
-    FillRect(dc, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  }
-  ~Toile() {
-    SelectObject(dc, avant);
-    DeleteObject(bmp);
-    DeleteDC(dc);
-  }
-  int encre(COLORREF c = CLR_INVALID) const {
-    int n = 0;
-    for (int y = 0; y < 100; ++y)
-      for (int x = 0; x < 200; ++x) {
-        const COLORREF p = GetPixel(dc, x, y);
-        if (c == CLR_INVALID ? p != 0xFFFFFF : p == c) ++n;
-      }
-    return n;
-  }
-};
+using test_support::Toile;
 
 TEST_F(CoteTest, GdiPaintsInItsColourOnlyWhileTextsAreShown) {
   const LOGFONTA lf = police(1);  // 20 twips: 20 pixels in MM_TEXT
   o_cote_pt t("88", {100, 60}, 0, &lf, false);
   t.colored = 0x0000FF;
-  Toile off;
+  Toile off(200, 100);
   Afficher_les_textes_de_cotation = 0;
-  t.affiche_poly(off.dc, nullptr);
-  EXPECT_EQ(off.encre(), 0);
-  Toile on;
+  t.affiche_poly(off.dc(), nullptr);
+  EXPECT_EQ(off.encres(), 0);
+  Toile on(200, 100);
   Afficher_les_textes_de_cotation = 1;
-  const UINT align = SetTextAlign(on.dc, TA_LEFT);
-  t.affiche_poly(on.dc, nullptr);
-  EXPECT_GT(on.encre(0x0000FF), 10);
-  EXPECT_EQ(GetTextAlign(on.dc), align) << "alignment restored";
+  const UINT align = SetTextAlign(on.dc(), TA_LEFT);
+  t.affiche_poly(on.dc(), nullptr);
+  EXPECT_GT(on.compte(0x0000FF), 10);
+  EXPECT_EQ(GetTextAlign(on.dc()), align) << "alignment restored";
 }
 
 TEST_F(CoteTest, GdiPlusPaintsOnlyWhileTextsAreShown) {

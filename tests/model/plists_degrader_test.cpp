@@ -4,19 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-
-#include <stdlib.h>
-
 #include <string>
 #include <vector>
 
+#include "support/canvas.h"
 #include "support/golden.h"
 #include "model/index_color.h"
 #include "model/o_listtabpt.h"
 #include "model/o_tabpt.h"
 #include "model/tforme_color.h"
 #include "platform/base/surface.h"
-#include "platform/codecs/png_file.h"
 #include "platform/gdi/gdi.h"
 #include "plists_membre.h"
 #include "shell/wregles.h"
@@ -30,16 +27,7 @@ constexpr COLORREF kRouge = 0x0000FF, kBleu = 0xFF0000, kBlanc = 0xFFFFFF;
 class DegraderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/zizire_plists_degra_XXXXXX";
-    dir_ = mkdtemp(tmpl);
-    setenv("ZIZIRE_CONFIG_DIR", dir_.c_str(), 1);
-    setenv("ZIZIRE_DATA_DIR", dir_.c_str(), 1);
     Etat_du_mapping = 0;
-    dc_ = CreateCompatibleDC(nullptr);  // MM_TEXT: one twip is one pixel
-    bmp_ = CreateCompatibleBitmap(dc_, 200, 200);
-    avant_ = SelectObject(dc_, bmp_);
-    RECT r{0, 0, 200, 200};
-    FillRect(dc_, &r, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     style_.rect = TRect{20, 20, 120, 120};
     style_.epaisseur = 0;
     style_.rop2 = R2_COPYPEN;
@@ -53,11 +41,6 @@ class DegraderTest : public ::testing::Test {
     style_.col_degra->insert(new T_index_color(0, kRouge, 255, true));
     style_.col_degra->insert(new T_index_color(1000, kBleu, 255, true));
   }
-  void TearDown() override {
-    SelectObject(dc_, avant_);
-    DeleteObject(bmp_);
-    DeleteDC(dc_);
-  }
   COLORREF px(int x, int y) const { return GetPixel(dc_, x, y); }
   COLORREF couleur(double pos) const {
     std::int32_t t = 255;
@@ -65,10 +48,9 @@ class DegraderTest : public ::testing::Test {
   }
   void peindre(const TRect* clip = nullptr) { liste_.affiche_poly_degrader(dc_, dc_, clip, &style_); }
 
-  std::string dir_;
-  HDC dc_;
-  HBITMAP bmp_;
-  HGDIOBJ avant_;
+  test_support::ScopedSettingsDirs dirs_{"plists-degrader"};
+  test_support::Toile toile_{200, 200};  // MM_TEXT: one twip is one pixel
+  HDC dc_ = toile_.dc();
   o_listtabpt liste_;
   tforme_color style_{0, 0, 10, 10};
 };
@@ -215,24 +197,7 @@ TEST_F(DegraderTest, GoldenScene) {
     style_.remplissage = 1;
     liste.affiche_poly_degrader(dc_, dc_, nullptr, &style_);
   }
-  const platform::Surface* actual = platform::bitmap_surface(bmp_);
-  ASSERT_NE(actual, nullptr);
-  const std::string path = std::string(ZIZIRE_TEST_DATA) + "/model/plists_degrader.png";
-  const char* u = std::getenv("ZIZIRE_UPDATE_GOLDENS");
-  if (u && std::string(u) == "1") {
-    ASSERT_TRUE(platform::write_png(*actual, path)) << path;
-    return;
-  }
-  platform::Surface golden;
-  ASSERT_TRUE(platform::read_png(path, golden)) << "missing golden " << path;
-  ASSERT_EQ(golden.width, actual->width);
-  ASSERT_EQ(golden.height, actual->height);
-  int wrong = 0;
-  for (int y = 0; y < golden.height; ++y)
-    for (int x = 0; x < golden.width; ++x)
-      if ((golden.get(x, y) & 0xFFFFFF) != (actual->get(x, y) & 0xFFFFFF) && ++wrong <= 5)
-        ADD_FAILURE() << "pixel (" << x << ", " << y << ")";
-  EXPECT_EQ(wrong, 0);
+  test_support::expect_golden(toile_.surface(), "model/plists_degrader");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "model/o_tabpt.h"
 #include "model/tforme_color.h"
 #include "plists_membre.h"
+#include "support/golden.h"  // ScopedSettingsDirs
 
 using plists::Membre;
 
@@ -36,10 +37,6 @@ bool outil_present(const char* nom) {
 class ExportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/zizire_plists_export_XXXXXX";
-    dir_ = mkdtemp(tmpl);
-    setenv("ZIZIRE_CONFIG_DIR", dir_.c_str(), 1);
-    setenv("ZIZIRE_DATA_DIR", dir_.c_str(), 1);
     style_.rect = TRect{0, 0, 2000, 1000};
     style_.epaisseur = 66;
     style_.couleur_pinceau = 0x0000FF;  // red
@@ -60,7 +57,8 @@ class ExportTest : public ::testing::Test {
     liste_.Save_VML(&m, "Vector Table", &style_, filled);
     return plists::contenu(m);
   }
-  std::string dir_;
+  test_support::ScopedSettingsDirs dirs_{"plists-export"};
+  std::string dir_ = dirs_.root();  // scratch files, removed with it
   std::vector<std::string> journal_;
   o_listtabpt liste_;
   tforme_color style_{0, 0, 10, 10};

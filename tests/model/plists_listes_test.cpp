@@ -16,6 +16,7 @@
 #include "model/tforme_color.h"
 #include "model/tforme_dessin.h"
 #include "plists_membre.h"
+#include "support/golden.h"  // ScopedSettingsDirs
 
 using plists::Membre;
 
@@ -23,18 +24,13 @@ namespace {
 
 class ListesTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/zizire_plists_XXXXXX";
-    dir_ = mkdtemp(tmpl);
-    setenv("ZIZIRE_CONFIG_DIR", dir_.c_str(), 1);
-    setenv("ZIZIRE_DATA_DIR", dir_.c_str(), 1);
-  }
   Membre* ajouter(const TRect& r, const std::string& nom) {
     auto* m = new Membre(r, &journal_, nom);
     liste_.insert(m);
     return m;
   }
-  std::string dir_;
+  test_support::ScopedSettingsDirs dirs_{"plists"};
+  std::string dir_ = dirs_.root();  // scratch files, removed with it
   std::vector<std::string> journal_;
   o_listtabpt liste_;
 };

@@ -5,9 +5,9 @@
 // that check what the writers produced.
 
 #include <gtest/gtest.h>
-#include <unistd.h>  // mkdtemp
+#include <unistd.h>
 
-#include <cstdlib>  // system, setenv
+#include <cstdlib>  // system
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -24,16 +24,13 @@
 #include "model/tforme_color.h"
 #include "platform/vcl/streams.h"
 #include "platform/vcl/sysutils.h"
+#include "support/golden.h"  // ScopedSettingsDirs
 
 namespace pwriters {
 
 class WriterTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char tmpl[] = "/tmp/zizire_pwriters_XXXXXX";
-    dir_ = ::mkdtemp(tmpl);
-    setenv("ZIZIRE_CONFIG_DIR", dir_.c_str(), 1);
-    setenv("ZIZIRE_DATA_DIR", dir_.c_str(), 1);
     set_colour_names_folder(dir_);  // no colour-name file unless a test writes one
     saved_separator_ = DecimalSeparator;
     saved_hpgl_ = rec_hpgl;
@@ -54,12 +51,12 @@ class WriterTest : public ::testing::Test {
     Pov_compteur_profondeur = saved_depth_;
     coefficient_epaisseur_svg = saved_svg_;
     set_colour_names_folder("");
-    std::system(("rm -rf '" + dir_ + "'").c_str());
   }
 
   std::string path(const std::string& name) const { return dir_ + "/" + name; }
 
-  std::string dir_;
+  test_support::ScopedSettingsDirs dirs_{"pwriters"};
+  std::string dir_ = dirs_.root();  // scratch files, removed with it
   char saved_separator_ = '.';
   Trec_hpgl saved_hpgl_;
   Trec_PostScript saved_ps_;

@@ -11,6 +11,7 @@
 #include "model/u_object.h"
 #include "platform/vcl/streams.h"
 #include "shell/table_des_chaines.h"
+#include "support/golden.h"  // ScopedSettingsDirs
 
 #include <fstream>
 
@@ -35,13 +36,8 @@ std::string bytes_of(TMemoryStream& m) {
 
 class ModelTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char tmpl[] = "/tmp/zizire_model_XXXXXX";
-    dir_ = mkdtemp(tmpl);
-    setenv("ZIZIRE_CONFIG_DIR", dir_.c_str(), 1);
-    setenv("ZIZIRE_DATA_DIR", dir_.c_str(), 1);
-  }
-  std::string dir_;
+  test_support::ScopedSettingsDirs dirs_{"model"};
+  std::string dir_ = dirs_.root();  // scratch files, removed with it
 };
 
 TEST_F(ModelTest, IndexOutsideRangeIsNilAndEmptyLoopsRunZeroTimes) {
