@@ -311,17 +311,12 @@ void inverted_line(HDC dc, double x1, double y1, double x2, double y2) {
   for (int i = 0; i <= n; ++i) invert_pixel(dc, rnd(x1 + (x2 - x1) * i / n), rnd(y1 + (y2 - y1) * i / n));
 }
 
-}  // namespace
-
-void Dessin_palette_circulaire(HDC dc, HWND window, const TRect& area, Tchamps_palettes& champs) {
-  const Keys keys = read_keys();
-  const POINT mouse = mouse_in(window);
-  const std::int32_t cx = (area.left + area.right) / 2, cy = (area.top + area.bottom) / 2;
-  const std::int32_t radius = cx - 6;
-  const std::int32_t w = area.right - area.left, h = area.bottom - area.top;
-  if (w <= 0 || h <= 0) return;
-
-  // The disc, pixel by pixel into a 32-bit picture, copied once.
+// Paints a w x h block at (left, top) of dc, pixel by pixel from
+// colour_at(x, y) (block coordinates), through one 32-bit picture copied
+// once.
+template <class ColourAt>
+void peindre_pixels(HDC dc, std::int32_t left, std::int32_t top, std::int32_t w, std::int32_t h,
+                    ColourAt&& colour_at) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
   info.bmiHeader.biWidth = w;
@@ -334,16 +329,32 @@ void Dessin_palette_circulaire(HDC dc, HWND window, const TRect& area, Tchamps_p
     auto* pixels = static_cast<std::uint32_t*>(bits);
     for (std::int32_t y = 0; y < h; ++y)
       for (std::int32_t x = 0; x < w; ++x) {
-        const COLORREF c = couleur_palette_circulaire(area, champs.increment, x + area.left, y + area.top);
+        const COLORREF c = colour_at(x, y);
         pixels[y * w + x] = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
       }
     HDC memory = CreateCompatibleDC(dc);
     HGDIOBJ old = SelectObject(memory, picture);
-    BitBlt(dc, area.left, area.top, w, h, memory, 0, 0, SRCCOPY);
+    BitBlt(dc, left, top, w, h, memory, 0, 0, SRCCOPY);
     SelectObject(memory, old);
     DeleteDC(memory);
   }
   if (picture != nullptr) DeleteObject(picture);
+}
+
+}  // namespace
+
+void Dessin_palette_circulaire(HDC dc, HWND window, const TRect& area, Tchamps_palettes& champs) {
+  const Keys keys = read_keys();
+  const POINT mouse = mouse_in(window);
+  const std::int32_t cx = (area.left + area.right) / 2, cy = (area.top + area.bottom) / 2;
+  const std::int32_t radius = cx - 6;
+  const std::int32_t w = area.right - area.left, h = area.bottom - area.top;
+  if (w <= 0 || h <= 0) return;
+
+  // The disc, pixel by pixel into a 32-bit picture, copied once.
+  peindre_pixels(dc, area.left, area.top, w, h, [&](std::int32_t x, std::int32_t y) {
+    return couleur_palette_circulaire(area, champs.increment, x + area.left, y + area.top);
+  });
 
   const COLORREF under = GetPixel(dc, mouse.x, mouse.y);
   champs.couleur_sous_la_souris = under == CLR_INVALID ? 0xFFFFFFFF : under;
@@ -495,30 +506,12 @@ void Dessin_palette_fine(HDC dc, HWND window, const TRect& area, Tchamps_palette
   const std::int32_t last = area.bottom - 20 - (champs.enlarged ? 48 : 0);
   const std::int32_t rows = last - first;
   if (rows > 1) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -rows;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HBITMAP picture = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (picture != nullptr && bits != nullptr) {
-      auto* pixels = static_cast<std::uint32_t*>(bits);
-      for (std::int32_t y = 0; y < rows; ++y)
-        for (std::int32_t x = 0; x < width; ++x) {
-          COLORREF c = 0;
-          hls_to_tcolorref(champs.teinte_de_reference, static_cast<double>(x) / (width - 1),
-                           static_cast<double>(y) / (rows - 1), c);
-          pixels[y * width + x] = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
-        }
-      HDC memory = CreateCompatibleDC(dc);
-      HGDIOBJ old = SelectObject(memory, picture);
-      BitBlt(dc, area.left, first, width, rows, memory, 0, 0, SRCCOPY);
-      SelectObject(memory, old);
-      DeleteDC(memory);
-    }
-    if (picture != nullptr) DeleteObject(picture);
+    peindre_pixels(dc, area.left, first, width, rows, [&](std::int32_t x, std::int32_t y) {
+      COLORREF c = 0;
+      hls_to_tcolorref(champs.teinte_de_reference, static_cast<double>(x) / (width - 1),
+                       static_cast<double>(y) / (rows - 1), c);
+      return c;
+    });
     HGDIOBJ ob = SelectObject(dc, GetStockObject(NULL_BRUSH));
     HGDIOBJ op2 = SelectObject(dc, GetStockObject(BLACK_PEN));
     Rectangle(dc, area.left, first, area.right, last);

@@ -150,21 +150,10 @@ void coller_les_attributs_de_texte(const trec_style& c, tforme_color& e) {
   af.raf.int_value_de_transparence = c.int_value_de_transparence;
 }
 
-void copier_passage_et_rayons(const tforme_color& from, trec_style& to) {
-  to.avec_deuxieme_passage = from.avec_deuxieme_passage;
-  to.extremiter_circulaire = from.extremiter_circulaire;
-  to.valeur_numerique_du_dessin_du_rayon = from.valeur_numerique_du_dessin_du_rayon;
-  to.couleur_numerique_du_dessin_des_cercles = from.couleur_numerique_du_dessin_des_cercles;
-  to.check_avec_des_extremiter_de_la_couleur_de_l_arc_en_ciel =
-      from.check_avec_des_extremiter_de_la_couleur_de_l_arc_en_ciel;
-  to.with_regular_circle_on_the_rozo = from.with_regular_circle_on_the_rozo;
-  to.with_circle_who_as_diameter_of = from.with_circle_who_as_diameter_of;
-  to.Dans_ce_cas_afficher_une_division_concentrique = from.Dans_ce_cas_afficher_une_division_concentrique;
-  to.Number_of_division_concentrique = from.Number_of_division_concentrique;
-  to.scannage_de_la_ligne = from.scannage_de_la_ligne;
-}
-
-void coller_passage_et_rayons(const trec_style& from, tforme_color& to) {
+// The second pass and the ray and circle settings, which the element and
+// the clipboard record name alike: copied either way.
+template <class From, class To>
+void passage_et_rayons(const From& from, To& to) {
   to.avec_deuxieme_passage = from.avec_deuxieme_passage;
   to.extremiter_circulaire = from.extremiter_circulaire;
   to.valeur_numerique_du_dessin_du_rayon = from.valeur_numerique_du_dessin_du_rayon;
@@ -205,7 +194,7 @@ void copier_le_style(tforme_color* element) {
   c.avec_bordure = e.avec_bordure;
   c.bordure = e.bordure;
   c.etape = e.etape;
-  copier_passage_et_rayons(e, c);
+  passage_et_rayons(e, c);
   c.avec_remplissage = e.avec_remplissage;
   c.transparent = e.transparent;
   c.texture = premiers_caracteres(e.texture, kTailleNomTexture);
@@ -266,7 +255,7 @@ void coller_le_style(tforme_color* element) {
 
   e.texture = c.texture;
   e.pen_terminated_style = c.pen_terminated_style;
-  coller_passage_et_rayons(c, e);
+  passage_et_rayons(c, e);
   e.mode_tracer = c.mode_tracer;
 
   if (c.cocarde_liste) {
