@@ -69,21 +69,22 @@ void read_table(Resources& r) {
 
 }  // namespace
 
+namespace platform {
+
+std::string string_table_text(UINT id) {
+  Resources& r = res();
+  std::lock_guard<std::mutex> guard(r.lock);
+  if (!r.table_read) read_table(r);
+  auto it = r.strings.find(long(id));
+  return it == r.strings.end() ? std::string() : it->second;
+}
+
+}  // namespace platform
+
 int LoadStringA(HINSTANCE, UINT id, LPSTR buffer, int size) {
   platform::install_cursor_loader();  // resources of every kind answer once any is used
   if (!buffer || size <= 0) return 0;
-  std::string text;
-  {
-    Resources& r = res();
-    std::lock_guard<std::mutex> guard(r.lock);
-    if (!r.table_read) read_table(r);
-    auto it = r.strings.find(long(id));
-    if (it == r.strings.end()) {
-      buffer[0] = 0;
-      return 0;
-    }
-    text = it->second;
-  }
+  const std::string text = platform::string_table_text(id);
   std::size_t n = std::min(text.size(), std::size_t(size - 1));
   while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
   std::memcpy(buffer, text.data(), n);

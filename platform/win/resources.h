@@ -3,10 +3,9 @@
 // folder they are read from.
 //
 // Files live beside the executable (the build copies resources/ there):
-//   strings.txt               the string table, one entry a line:
-//                             <id><TAB><text>; in the text \n, \t and \\ stand
-//                             for a line break, a tab and a backslash; lines
-//                             that do not start with a number are comments
+//   strings.txt               the program's only string table (its format is
+//                             written at the head of resources/strings.txt),
+//                             read once, at the first lookup
 //   bitmaps/<name>.png        LoadBitmapA by name
 //   bitmaps/<number>.png      LoadBitmapA(MAKEINTRESOURCE(number))
 // Program code may register a painter for a bitmap name instead of a file.
@@ -18,6 +17,8 @@
 #include "platform/win/win.h"
 
 // ---- string table ---------------------------------------------------------------
+// LoadStringA and platform::string_table_text (below) are the one reader of
+// strings.txt: every part of the program loads its texts through them.
 // Copies the text of entry `id` (UTF-8) into buffer, at most size - 1 bytes
 // cut on a character boundary, and terminates it. Answers the number of
 // characters copied; 0 for an unknown id, a null buffer or size 0.
@@ -68,6 +69,9 @@ BOOL DrawIcon(HDC dc, int x, int y, HICON icon);
 BOOL DrawIconEx(HDC dc, int x, int y, HICON icon, int cx, int cy, UINT step, HBRUSH background, UINT flags);
 
 namespace platform {
+
+// The whole text of string-table entry `id` (UTF-8); empty for an unknown id.
+std::string string_table_text(UINT id);
 
 // The folder resources are read from: the executable's folder unless set
 // (tests); empty restores it. The string table is read again after a change.

@@ -10,7 +10,7 @@
 #include "model/metalist_vide.h"
 #include "model/u_object.h"
 #include "platform/vcl/streams.h"
-#include "shell/table_des_chaines.h"
+#include "platform/win/resources.h"  // platform::set_resource_dir
 #include "support/golden.h"  // ScopedSettingsDirs
 
 #include <fstream>
@@ -150,12 +150,12 @@ TEST_F(ModelTest, ToColIndexRulesAndFreeall) {
 TEST_F(ModelTest, GuideLinesAreAnsiTextFromTheStringTable) {
   const std::string table = dir_ + "/strings.txt";
   std::ofstream(table) << "1481\tGuide horizontal\n1482\tGuide vértical\n";
-  set_string_table_file(table);
+  platform::set_resource_dir(dir_);
   TMemoryStream m;
   tindex(120).Export_ato(&m, TDGuide_horizontal);
   tindex(-5).Export_ato(&m, TDGuide_vertical);
   tindex(1).Export_ato(&m, static_cast<type_du_guide>(2));
-  set_string_table_file("");
+  platform::set_resource_dir("");
   EXPECT_EQ(bytes_of(m), "Guide horizontal=120\r\nGuide v\xE9rtical=-5\r\n");
 }
 

@@ -10,6 +10,7 @@
 
 #include "framework/lec_color.h"
 #include "platform/system/clock.h"
+#include "platform/win/resources.h"  // platform::set_resource_dir
 #include "platform/win/test_api.h"
 #include "shell/table_des_chaines.h"
 #include "shell/unit_status.h"
@@ -111,7 +112,7 @@ TEST_F(StatusLine, LoadStringShowsEachIdOnceInRed) {
   ASSERT_NE(f, nullptr);
   std::fputs("8228\tAucun objet s\xc3\xa9lectionn\xc3\xa9.\n# comment\n8338\tUne ligne\\nDeux\n", f);
   std::fclose(f);
-  set_string_table_file(fichier);
+  platform::set_resource_dir(sandbox_dir());
   EXPECT_EQ(Texte_de_la_chaine(8338), "Une ligne\nDeux");
   EXPECT_EQ(Texte_de_la_chaine(1), "");
 
@@ -123,7 +124,7 @@ TEST_F(StatusLine, LoadStringShowsEachIdOnceInRed) {
   s.message = "autre";
   s.Show_a_message_loadstring(8228);  // the same id again: nothing
   EXPECT_EQ(s.message, "autre");
-  set_string_table_file("");
+  platform::set_resource_dir("");
 }
 
 TEST_F(StatusLine, PrivateMessagesUpdateTheFields) {

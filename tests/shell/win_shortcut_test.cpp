@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/table_des_chaines.h"
+#include "platform/win/resources.h"  // platform::set_resource_dir
 #include "shell/win_shortcut.h"
 #include "shell/wmain.h"
 #include "shell_fixture.h"
@@ -19,9 +19,9 @@ using shelltest::ShellTest;
 class Raccourcis : public ShellTest {};
 
 TEST_F(Raccourcis, RecordsOnlyListedCommandsAndTitlesTheWindow) {
-  const std::string table = sandbox_dir() + "/chaines.txt";
+  const std::string table = sandbox_dir() + "/strings.txt";
   std::ofstream(table) << "4100\tCopier\n4101\tColler\n";
-  set_string_table_file(table);
+  platform::set_resource_dir(sandbox_dir());
 
   Ajouter_un_raccourcis(230, 4100);  // no window: nothing, no crash
 
@@ -46,7 +46,7 @@ TEST_F(Raccourcis, RecordsOnlyListedCommandsAndTitlesTheWindow) {
   GetWindowTextA(w.hwindow, titre, sizeof titre);
   EXPECT_STREQ(titre, "Raccourcis #3");
 
-  set_string_table_file("");
+  platform::set_resource_dir("");
 }
 
 TEST_F(Raccourcis, ToolBarButtonHiddenWhileAFileIsRead) {

@@ -65,13 +65,76 @@ TEST_F(Resources, AccentsAreCountedAsOneCharacter) {
   EXPECT_STREQ(cut, "R");
 }
 
-TEST_F(Resources, TheShippedTableHoldsTheProgramsTexts) {
-  platform::set_resource_dir(std::string(ZIZIRE_SOURCE_DIR) + "/resources");
+TEST_F(Resources, StringTableTextIsWholeWhereLoadStringCuts) {
+  EXPECT_EQ(platform::string_table_text(77), "Deux\nlignes\tet \\ fin");
+  EXPECT_EQ(platform::string_table_text(4), "");
+  std::ofstream(dir_ / "strings.txt", std::ios::binary) << "5\t" << std::string(3000, 'x') << "\n";
+  platform::set_resource_dir(dir_.string());
+  EXPECT_EQ(platform::string_table_text(5).size(), 3000u);
+  char buf[16];
+  EXPECT_EQ(LoadStringA(nullptr, 5, buf, sizeof buf), 15);
+}
+
+// The table the program ships: its own format and texts quoted by the program
+// word for word.
+class ShippedStrings : public Resources {
+ protected:
+  void SetUp() override {
+    Resources::SetUp();
+    platform::set_resource_dir(std::string(ZIZIRE_SOURCE_DIR) + "/resources");
+  }
+};
+
+TEST_F(ShippedStrings, OneLinePerNumberInIncreasingOrder) {
+  std::ifstream in(std::string(ZIZIRE_SOURCE_DIR) + "/resources/strings.txt", std::ios::binary);
+  ASSERT_TRUE(in);
+  std::string line;
+  long previous = -1;
+  int entries = 0, line_number = 0;
+  while (std::getline(in, line)) {
+    ++line_number;
+    if (line.empty() || line[0] == '#') continue;
+    const std::size_t tab = line.find('\t');
+    ASSERT_NE(tab, std::string::npos) << "line " << line_number;
+    ASSERT_GT(tab, 0u) << "line " << line_number;
+    ASSERT_EQ(line.find_first_not_of("0123456789"), tab) << "line " << line_number;
+    ASSERT_EQ(line.back() == '\r', false) << "line " << line_number;
+    const long id = std::stol(line.substr(0, tab));
+    EXPECT_GT(id, previous) << "line " << line_number << ": numbers must be unique and sorted";
+    previous = id;
+    ++entries;
+  }
+  EXPECT_GT(entries, 1000);
+}
+
+TEST_F(ShippedStrings, QuotedTextsWordForWord) {
+  struct Cas {
+    UINT id;
+    const char* texte;
+  };
+  const Cas cas[] = {
+      {8204, "Fichier trop volumineux."},
+      {8211, "Je n'ai rien trouvé dans le fichier %s "},
+      {8216, "Impossible d'imprimer."},
+      {8330, "L'écriture du fichier a échoué."},
+      {8332, "L'ouverture du fichier \"%s\" a échoué."},
+      {8895, "Aucun élément de dessin à enregistrer!"},
+      {940, "*Page size"},
+      {2105, "Répertoire"},
+      {2197, "Couleur du cadre de la page  "},  // the trailing blanks belong to the key
+      {2329, "Afficher les points de contrôles quelque soit le nombre de sommet dans ce polygone"},
+      {554, " - Commande inactive un seul calque de créer."},
+      {710, "Régler la transparence."},
+      {1951, "LIST_DISK"},
+      {6036,
+       "[703]Couleur|Cliquer avec le bouton gauche de la souris pour ouvrir la palette générale.|"
+       "Cliquer avec le bouton droit de la souris pour ouvrir une roue chromatique.|"},
+      {12000 + 4009, "operation_picker_color"},  // a help page
+  };
+  for (const Cas& c : cas) EXPECT_EQ(platform::string_table_text(c.id), c.texte) << c.id;
   char buf[128];
-  ASSERT_GT(LoadStringA(nullptr, 8204, buf, sizeof buf), 0);
-  EXPECT_STREQ(buf, "Fichier trop volumineux.");
-  ASSERT_GT(LoadStringA(nullptr, 12000 + 4009, buf, sizeof buf), 0);  // a help page
-  EXPECT_STREQ(buf, "operation_picker_color");
+  EXPECT_EQ(LoadStringA(nullptr, 2105, buf, sizeof buf), 10);
+  EXPECT_STREQ(buf, "Répertoire");
 }
 
 TEST_F(Resources, BitmapsByNameNumberAndPainter) {
