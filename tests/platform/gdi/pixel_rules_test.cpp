@@ -292,7 +292,7 @@ TEST(PixelRules, PolygonFillsSampleWholeCoordinates) {
   SelectObject(c.dc, GetStockObject(BLACK_PEN));
 }
 
-TEST(PixelRules, PolygonFillsTheSquareOfItsCorners) {
+TEST(PixelRules, PolygonFillsSquaresExactlyAndFollowsTheFillMode) {
   Canvas c(8, 8);
   Tools t(c.dc, nullptr, CreateSolidBrush(kRed));
   SelectObject(c.dc, GetStockObject(NULL_PEN));
