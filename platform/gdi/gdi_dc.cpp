@@ -747,13 +747,17 @@ void DrawScope::pixel(int x, int y, COLORREF color, int rop2) {
 
 namespace {
 
+// The 8 x 8 hatch cells, (px, py) counted from the brush origin (the
+// device origin unless SetBrushOrgEx moved it): the horizontal line is on
+// row 3, the vertical one on column 4, and the diagonals run through the
+// cell's corners.
 bool hatch_bit(int hatch, int px, int py) {
   switch (hatch) {
-    case HS_HORIZONTAL: return py == 0;
-    case HS_VERTICAL: return px == 0;
+    case HS_HORIZONTAL: return py == 3;
+    case HS_VERTICAL: return px == 4;
     case HS_FDIAGONAL: return px == py;
     case HS_BDIAGONAL: return px + py == 7;
-    case HS_CROSS: return px == 0 || py == 0;
+    case HS_CROSS: return px == 4 || py == 3;
     case HS_DIAGCROSS: return px == py || px + py == 7;
     default: return false;
   }

@@ -201,18 +201,19 @@ void cosmetic_closed(Outline& out, const DcState& dc, const PenDraw& pen, const 
   if (pts.size() == 1 || (pts.size() > 1 && pos == 0)) out.put(pts[0].x, pts[0].y, Ink::Pen);
 }
 
-// Outline pixels of convex rows into an outline mask; patterned pens follow
-// the figure around its centre so that dots and dashes run along it.
-void rows_outline(Outline& out, const DcState& dc, const PenDraw& pen, const Rows& rows, double cx, double cy) {
+using SpanSink = std::function<void(int, int, int)>;
+
+// Outline pixels of a closed curve (spans given by `spans`) into an outline
+// mask; patterned pens follow the figure around its centre so that dots and
+// dashes run along it.
+void curve_outline(Outline& out, const DcState& dc, const PenDraw& pen,
+                   const std::function<void(const SpanSink&)>& spans, double cx, double cy) {
   std::vector<POINT> px;
   const RECT& box = out.cov.box;
-  raster::split_outline(
-      rows,
-      [&](int y, int x0, int x1) {
-        if (y < box.top || y >= box.bottom) return;
-        for (int x = std::max<int>(x0, box.left); x < std::min<int>(x1, box.right); ++x) px.push_back(POINT{x, y});
-      },
-      nullptr);
+  spans([&](int y, int x0, int x1) {
+    if (y < box.top || y >= box.bottom) return;
+    for (int x = std::max<int>(x0, box.left); x < std::min<int>(x1, box.right); ++x) px.push_back(POINT{x, y});
+  });
   if (pen.pattern.empty()) {
     for (const POINT& p : px) out.put(p.x, p.y, Ink::Pen);
     return;
@@ -324,7 +325,8 @@ Figure shape_path(Shape shape, const RECT& box, int ew, int eh, const PenDraw& p
   const double rx = shape == Shape::RoundRect ? std::min(std::abs(ew) / 2.0, (r - l) / 2) : 0;
   const double ry = shape == Shape::RoundRect ? std::min(std::abs(eh) / 2.0, (b - t) / 2) : 0;
   if (rx <= 0.5 || ry <= 0.5) {
-    f.pts = {{l, t}, {r, t}, {r, b}, {l, b}};
+    // From the top right corner anticlockwise, where dashes start.
+    f.pts = {{r, t}, {l, t}, {l, b}, {r, b}};
     return f;
   }
   // Quarter arcs, counter-clockwise from the top right corner.
@@ -362,14 +364,35 @@ BOOL draw_shape(HDC h, Shape shape, int left, int top, int right, int bottom, in
   if (box.left >= box.right || box.top >= box.bottom) return TRUE;
   const double cx = (double(box.left) + box.right) / 2, cy = (double(box.top) + box.bottom) / 2;
   if (!pen.wide) {
-    const Rows rows = shape_rows(shape, box, ew, eh, clip);
     Outline out(intersect(clip, box));
+    if (shape == Shape::Ellipse) {
+      // A thin curve, and the brush inside it.
+      Rows outer, inner;
+      raster::ellipse_curve_rows(box, clip.top, clip.bottom, outer, inner);
+      curve_outline(out, *dc, pen, [&](const SpanSink& emit) {
+        for (std::size_t i = 0; i < outer.spans.size(); ++i) {
+          const auto [o0, o1] = outer.spans[i];
+          const auto [i0, i1] = inner.spans[i];
+          const int y = outer.top + int(i);
+          if (i0 > i1) {
+            emit(y, o0, o1 + 1);
+          } else {
+            emit(y, o0, i0);
+            emit(y, i1 + 1, o1 + 1);
+          }
+        }
+      }, cx, cy);
+      paint_figure(s, *dc, [&](const auto& emit) { rows_emit(inner, emit); }, &out, pen.color);
+      return TRUE;
+    }
+    const Rows rows = shape_rows(shape, box, ew, eh, clip);
     if (shape == Shape::Rect && !pen.pattern.empty()) {
+      // Dots and dashes start at the top right corner and run anticlockwise.
       const std::vector<POINT> corners = {
-          {box.left, box.top}, {box.right - 1, box.top}, {box.right - 1, box.bottom - 1}, {box.left, box.bottom - 1}};
+          {box.right - 1, box.top}, {box.left, box.top}, {box.left, box.bottom - 1}, {box.right - 1, box.bottom - 1}};
       cosmetic_closed(out, *dc, pen, corners);
     } else {
-      rows_outline(out, *dc, pen, rows, cx, cy);
+      curve_outline(out, *dc, pen, [&](const SpanSink& emit) { raster::split_outline(rows, emit, nullptr); }, cx, cy);
     }
     paint_figure(
         s, *dc, [&](const auto& emit) { raster::split_outline(rows, nullptr, emit); }, &out, pen.color);
@@ -542,6 +565,9 @@ int FillRect(HDC h, const RECT* r, HBRUSH brush) {
 int FrameRect(HDC h, const RECT* r, HBRUSH brush) {
   auto b = brush_or_sys_color(brush);
   if (!b) return 0;
+  // A rectangle given right to left or bottom to top frames nothing (it is
+  // not turned round as the figures are).
+  if (r && (r->right < r->left || r->bottom < r->top)) return TRUE;
   return device_rect_op(h, r, [&](DrawScope& s, DcState&, const RECT& d) {
     if (d.left >= d.right || d.top >= d.bottom) return;
     s.brush_span(d.top, d.left, d.right, b.get(), R2_COPYPEN);

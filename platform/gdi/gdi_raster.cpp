@@ -1,7 +1,7 @@
 // Rasterisers of plain GDI: rows of rectangles, ellipses and rounded
-// rectangles, polygons at pixel centres, coverage masks, and wide strokes
-// through cairo with antialiasing off (cairo then samples pixel centres,
-// which is the rule of the other primitives too).
+// rectangles, the thin curve of one-pixel ellipse outlines, polygons sampled
+// at whole coordinates, coverage masks, and wide strokes through cairo with
+// antialiasing off (cairo samples pixel centres).
 
 #include "platform/gdi/gdi_raster_p.h"
 
@@ -70,6 +70,51 @@ Rows ellipse_rows(const RECT& box, int clip_top, int clip_bottom) {
     s = {x0, x1};
   }
   return r;
+}
+
+void ellipse_curve_rows(const RECT& box, int clip_top, int clip_bottom, Rows& outer, Rows& inner) {
+  const int y0 = std::max<int>(box.top, clip_top), y1 = std::min<int>(box.bottom, clip_bottom);
+  outer = empty_rows(y0);
+  inner = empty_rows(y0);
+  if (box.left >= box.right || y0 >= y1) return;
+  const std::int64_t w = std::int64_t(box.right) - box.left, h = std::int64_t(box.bottom) - box.top;
+  // Offsets from the centre: columns u = u0 + k (k = 0..kmax) and rows v are
+  // whole or half numbers, exact in doubles.
+  const double a = double(w - 1) / 2, b = double(h - 1) / 2;
+  const double u0 = (w - 1) % 2 ? 0.5 : 0.0;
+  const std::int64_t kmax = (w - 1) / 2;
+  // Horizontal offset of the curve at height v above the centre; heights
+  // below the centre lie beyond every column of this quadrant.
+  const double beyond = a + 1;
+  auto curve_u = [&](double v) {
+    if (v < 0) return beyond;
+    if (v >= b) return 0.0;
+    const double q = v / b;
+    return a * std::sqrt(std::max(0.0, 1 - q * q));
+  };
+  auto clamp_k = [&](double k) { return std::int64_t(std::clamp(k, -1.0, double(kmax))); };
+  // Column k sits in row v when the curve crosses its centre line at a
+  // height in (v - 1/2, v + 1/2]: u >= curve_u(v + 1/2) and u < curve_u(v - 1/2).
+  auto first_column = [&](double u) { return clamp_k(std::ceil(u - u0)); };
+  auto last_column = [&](double u) { return u > a ? kmax : clamp_k(std::ceil(u - u0) - 1); };
+  // The row's own pixel: the column nearest the curve, halves outwards.
+  auto nearest_column = [&](double u) { return std::max<std::int64_t>(0, clamp_k(std::floor(u - u0 + 0.5))); };
+  // Right-half pixel k of a row is x = left + w / 2 + k, its mirror
+  // right - 1 - w / 2 - k.
+  const std::int64_t right0 = box.left + w / 2, left0 = std::int64_t(box.right) - 1 - w / 2;
+  const double cy2 = double(box.top) * 2 + double(h - 1);  // twice the centre's y
+  outer.spans.resize(std::size_t(y1 - y0));
+  inner.spans.resize(std::size_t(y1 - y0));
+  for (int y = y0; y < y1; ++y) {
+    const double v = std::abs(cy2 - 2.0 * y) / 2;
+    const std::int64_t lo = first_column(curve_u(v + 0.5)), hi = last_column(curve_u(v - 0.5));
+    const std::int64_t own = nearest_column(curve_u(v));
+    std::int64_t kl = own, kr = own;
+    if (lo <= hi) kl = std::min(lo, own), kr = std::max(hi, own);
+    const std::size_t i = std::size_t(y - y0);
+    outer.spans[i] = {int(left0 - kr), int(right0 + kr)};
+    inner.spans[i] = {int(left0 - kl + 1), int(right0 + kl - 1)};
+  }
 }
 
 Rows roundrect_rows(const RECT& box, int ew, int eh, int clip_top, int clip_bottom) {
@@ -171,7 +216,7 @@ void polygon_spans(const std::vector<std::vector<POINT>>& polys, int fill_mode, 
   std::vector<std::pair<double, int>> xs;
   std::size_t next = 0;
   for (int y = y0; y < y1; ++y) {
-    const double yc = y + 0.5;
+    const double yc = y;
     while (next < edges.size() && edges[next].ytop <= yc) active.push_back(&edges[next++]);
     active.erase(std::remove_if(active.begin(), active.end(), [yc](const Edge* e) { return e->ybot <= yc; }),
                  active.end());
@@ -181,9 +226,9 @@ void polygon_spans(const std::vector<std::vector<POINT>>& polys, int fill_mode, 
     if (xs.size() < 2) continue;
     std::sort(xs.begin(), xs.end());
     auto run = [&](double xa, double xb) {
-      // Pixel x is inside when its centre x + 0.5 lies in [xa, xb).
-      int a = int(std::ceil(xa - 0.5));
-      int b = int(std::ceil(xb - 0.5));
+      // Pixel x is inside when x itself lies in [xa, xb).
+      int a = int(std::ceil(xa));
+      int b = int(std::ceil(xb));
       a = std::max<int>(a, clip.left);
       b = std::min<int>(b, clip.right);
       if (a < b) emit(y, a, b);

@@ -1,9 +1,10 @@
 #pragma once
 // The rasterisers of plain GDI, all in device pixels and without
 // antialiasing: cosmetic lines (end point excluded), the rows of rectangles,
-// ellipses and rounded rectangles on the inclusive box, polygons sampled at
-// pixel centres, and wide strokes (cairo with antialiasing off) into a
-// coverage mask. Private to platform/gdi.
+// ellipses and rounded rectangles on the inclusive box, the thin curve of
+// one-pixel ellipse outlines, polygons sampled at whole coordinates, and wide
+// strokes (cairo with antialiasing off) into a coverage mask. Private to
+// platform/gdi.
 
 #include <cstdint>     // int64_t
 #include <functional>  // span callbacks
@@ -22,9 +23,16 @@ void line_pixels(POINT a, POINT b, const RECT& clip, F plot) {
   const std::int64_t dx = std::int64_t(b.x) - a.x, dy = std::int64_t(b.y) - a.y;
   const std::int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
   if (adx == 0 && ady == 0) return;
-  // The minor coordinate of step i is a + round(i * d / n), halves up,
-  // computed directly so that a clipped walk visits the same pixels.
-  auto floor_div = [](std::int64_t n, std::int64_t d) { return n >= 0 ? n / d : -((-n + d - 1) / d); };
+  // The minor coordinate of step i is a + round(i * d / n), computed
+  // directly so that a clipped walk visits the same pixels. A line passing
+  // exactly between two pixels lights the top or the left one whatever its
+  // direction: halves round down, ceil((2 i d - n) / 2n). The product needs
+  // 128 bits: far-away end points give steps and extents near 2^32.
+  auto minor = [](std::int64_t i, std::int64_t d, std::int64_t n) {
+    const __int128 num = __int128(2) * i * d - n, den = __int128(2) * n;
+    const __int128 q = num / den;  // truncates toward zero
+    return std::int64_t(q * den < num ? q + 1 : q);
+  };
   if (adx >= ady) {
     const int sx = dx > 0 ? 1 : -1;
     std::int64_t i0 = sx > 0 ? std::int64_t(clip.left) - a.x : std::int64_t(a.x) - (std::int64_t(clip.right) - 1);
@@ -32,7 +40,7 @@ void line_pixels(POINT a, POINT b, const RECT& clip, F plot) {
     if (i0 < 0) i0 = 0;
     if (i1 > adx) i1 = adx;
     for (std::int64_t i = i0; i < i1; ++i) {
-      const std::int64_t y = a.y + floor_div(2 * i * dy + adx, 2 * adx);
+      const std::int64_t y = a.y + minor(i, dy, adx);
       if (y >= clip.top && y < clip.bottom) plot(int(a.x + sx * i), int(y), i);
     }
   } else {
@@ -42,7 +50,7 @@ void line_pixels(POINT a, POINT b, const RECT& clip, F plot) {
     if (i0 < 0) i0 = 0;
     if (i1 > ady) i1 = ady;
     for (std::int64_t i = i0; i < i1; ++i) {
-      const std::int64_t x = a.x + floor_div(2 * i * dx + ady, 2 * ady);
+      const std::int64_t x = a.x + minor(i, dx, ady);
       if (x >= clip.left && x < clip.right) plot(int(x), int(a.y + sy * i), i);
     }
   }
@@ -70,15 +78,25 @@ Rows rect_rows(const RECT& box, int clip_top, int clip_bottom);
 Rows ellipse_rows(const RECT& box, int clip_top, int clip_bottom);
 // The box with corners rounded by an ellipse of ew x eh pixels.
 Rows roundrect_rows(const RECT& box, int ew, int eh, int clip_top, int clip_bottom);
+// The one-pixel outline of an ellipse drawn by a cosmetic pen: a thin,
+// 8-connected curve through the centres of the outermost pixels of
+// [l, r) x [t, b). In each quadrant a column takes the pixel its centre line
+// meets the curve in, and so does a row; the outline is the union, so flat
+// parts are walked by column and steep parts by row. `outer` holds each
+// row's whole extent, `inner` the pixels strictly inside the curve (what a
+// brush fills under the pen; empty rows have first > last).
+void ellipse_curve_rows(const RECT& box, int clip_top, int clip_bottom, Rows& outer, Rows& inner);
 // Splits convex rows into the one-pixel outline (pixels with a 4-neighbour
 // outside the figure) and the interior; emit(y, x0, x1) with x1 exclusive.
 void split_outline(const Rows& rows, const std::function<void(int, int, int)>& outline,
                    const std::function<void(int, int, int)>& interior);
 
 // ---- polygons ---------------------------------------------------------------------
-// Interior of one or more polygons sampled at pixel centres (x + 0.5,
-// y + 0.5) with ALTERNATE or WINDING; emit(y, x0, x1), x1 exclusive, runs
-// limited to `clip`.
+// Interior of one or more polygons with ALTERNATE or WINDING, sampled at
+// whole coordinates: pixel (x, y) is inside when the point (x, y) is, left
+// and top edges included, right and bottom edges excluded. A pen's outline
+// on the vertices then meets the fill with no gap on any side.
+// emit(y, x0, x1), x1 exclusive, runs limited to `clip`.
 void polygon_spans(const std::vector<std::vector<POINT>>& polys, int fill_mode, const RECT& clip,
                    const std::function<void(int, int, int)>& emit);
 

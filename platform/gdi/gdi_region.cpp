@@ -169,7 +169,7 @@ bool RegionData::operator==(const RegionData& o) const {
 // far beyond any surface, and a bound on the work for absurd coordinates.
 constexpr int kFigureLimit = 1 << 20;
 
-// Region of a polygon as Polygon fills it (pixel centres).
+// Region of a polygon as Polygon fills it (sampled at whole coordinates).
 RegionData polygon_region(const std::vector<std::vector<POINT>>& polys, int mode) {
   int top = INT_MAX, bottom = INT_MIN;
   for (const auto& p : polys)
@@ -246,7 +246,11 @@ HRGN CreateRectRgnIndirect(const RECT* r) {
 }
 
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom) {
-  const RECT box = normalised(left, top, right, bottom);
+  // Like the fill of Ellipse without a pen, the region stops one pixel short
+  // of the right and bottom edges.
+  RECT box = normalised(left, top, right, bottom);
+  box.right -= 1;
+  box.bottom -= 1;
   const raster::Rows rows =
       raster::ellipse_rows(box, std::max<int>(box.top, -kFigureLimit), std::min<int>(box.bottom, kFigureLimit));
   std::vector<std::vector<int>> xs(rows.spans.size());

@@ -56,6 +56,26 @@ TEST(Pens, CosmeticStylesRepeatTheirDashes) {
   EXPECT_EQ(row_pattern(c, 1, 0, 14), "PPPBBBPPPBBB..");
 }
 
+TEST(Pens, DottedRectanglesStartAtTheTopRightAndRunAnticlockwise) {
+  Canvas c(10, 6);
+  Tools t(c.dc, CreatePen(PS_DOT, 1, kBlack), static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
+  SetBkMode(c.dc, TRANSPARENT);
+  Rectangle(c.dc, 0, 0, 10, 6);
+  EXPECT_EQ(c.picture(kWhite),
+            ".###...###\n"
+            "..........\n"
+            ".........#\n"
+            "#........#\n"
+            "#........#\n"
+            "#...###...\n");
+  // Dashes follow the same path.
+  Canvas d(30, 4);
+  Tools u(d.dc, CreatePen(PS_DASH, 1, kBlack), static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
+  SetBkMode(d.dc, TRANSPARENT);
+  Rectangle(d.dc, 0, 0, 30, 4);
+  EXPECT_EQ(row_pattern(d, 0, 0, 30), "PPPPPP......PPPPPPPPPPPPPPPPPP");
+}
+
 TEST(Pens, PatternedCreatePenLinesAreOnePixelWide) {
   Canvas c(40, 40);
   Tools t(c.dc, CreatePen(PS_DASH, 40, kBlack), nullptr);
@@ -145,6 +165,32 @@ TEST(Brushes, HatchedBrushesRepeatEveryEightPixels) {
   Rectangle(d.dc, 0, 0, 25, 25);
   EXPECT_EQ(d.count(kBlue), 24 * 24 - 3 * 24);
   SelectObject(d.dc, GetStockObject(BLACK_PEN));
+}
+
+TEST(Brushes, HatchesAreInPhaseWithTheDeviceOrigin) {
+  struct Case {
+    int hatch;
+    bool (*on)(int x, int y);
+  };
+  const Case cases[] = {
+      {HS_HORIZONTAL, [](int, int y) { return y % 8 == 3; }},
+      {HS_VERTICAL, [](int x, int) { return x % 8 == 4; }},
+      {HS_CROSS, [](int x, int y) { return y % 8 == 3 || x % 8 == 4; }},
+      {HS_FDIAGONAL, [](int x, int y) { return (x - y) % 8 == 0; }},
+      {HS_BDIAGONAL, [](int x, int y) { return (x + y) % 8 == 7; }},
+      {HS_DIAGCROSS, [](int x, int y) { return (x - y) % 8 == 0 || (x + y) % 8 == 7; }},
+  };
+  for (const Case& k : cases) {
+    Canvas c(20, 20);
+    HBRUSH b = CreateHatchBrush(k.hatch, kBlack);
+    // Where a rectangle starts does not move the hatch.
+    const RECT r{3, 5, 20, 20};
+    FillRect(c.dc, &r, b);
+    DeleteObject(b);
+    for (int y = 5; y < 20; ++y)
+      for (int x = 3; x < 20; ++x)
+        EXPECT_EQ(c.at(x, y), k.on(x, y) ? kBlack : kWhite) << "hatch " << k.hatch << " at " << x << "," << y;
+  }
 }
 
 TEST(Objects, GetObjectReadsBackPensAndBrushes) {

@@ -1,5 +1,6 @@
 // The pixel-exact rules the program's pictures and layouts depend on.
 
+#include <string>   // pixel lists
 #include <utility>  // pair
 #include <vector>   // collected points
 
@@ -69,6 +70,37 @@ TEST(PixelRules, LineToStopsBeforeItsEndPoint) {
     GetCurrentPositionEx(c.dc, &cp);
     EXPECT_EQ(cp.x, k.b.x);
     EXPECT_EQ(cp.y, k.b.y);
+  }
+}
+
+TEST(PixelRules, LineBetweenTwoPixelsLightsTheTopOrTheLeftOne) {
+  struct Case {
+    POINT a, b;
+    const char* pixels;
+  };
+  // Every direction: the half-way steps go up or left, never down or right.
+  const Case cases[] = {
+      {{1, 1}, {5, 3}, "(1,1) (2,1) (3,2) (4,2)"},
+      {{5, 3}, {1, 1}, "(5,3) (4,2) (3,2) (2,1)"},
+      {{1, 3}, {5, 1}, "(1,3) (2,2) (3,2) (4,1)"},
+      {{1, 1}, {3, 5}, "(1,1) (1,2) (2,3) (2,4)"},
+      {{3, 5}, {1, 1}, "(3,5) (2,4) (2,3) (1,2)"},
+  };
+  for (const Case& k : cases) {
+    Canvas c(8, 8);
+    MoveToEx(c.dc, k.a.x, k.a.y, nullptr);
+    LineTo(c.dc, k.b.x, k.b.y);
+    std::vector<POINT> walked;
+    LineDDA(k.a.x, k.a.y, k.b.x, k.b.y,
+            [](int x, int y, LPARAM data) { reinterpret_cast<std::vector<POINT>*>(data)->push_back(POINT{x, y}); },
+            reinterpret_cast<LPARAM>(&walked));
+    std::string got;
+    for (const POINT& p : walked) {
+      got += (got.empty() ? "(" : " (") + std::to_string(p.x) + "," + std::to_string(p.y) + ")";
+      EXPECT_EQ(c.at(p.x, p.y), kBlack) << p.x << "," << p.y;
+    }
+    EXPECT_EQ(got, k.pixels);
+    EXPECT_EQ(c.count(kBlack), int(walked.size()));
   }
 }
 
@@ -146,6 +178,65 @@ TEST(PixelRules, EllipseInTenByTenBoxIsADiscTenPixelsAcross) {
   EXPECT_EQ(c.at(2, y), kWhite);  // the corner stays out
 }
 
+TEST(PixelRules, OnePixelEllipseOutlineIsAThinCurve) {
+  Canvas c(10, 10);
+  Tools t(c.dc, nullptr, static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
+  Ellipse(c.dc, 0, 0, 10, 10);
+  EXPECT_EQ(c.picture(kWhite),
+            "...####...\n"
+            "..#....#..\n"
+            ".#......#.\n"
+            "#........#\n"
+            "#........#\n"
+            "#........#\n"
+            "#........#\n"
+            ".#......#.\n"
+            "..#....#..\n"
+            "...####...\n");
+
+  // The brush fills what the curve encloses: a 3 x 3 ellipse is a plus sign.
+  Canvas p(5, 5);
+  Tools u(p.dc, nullptr, CreateSolidBrush(kRed));
+  Ellipse(p.dc, 1, 1, 4, 4);
+  EXPECT_EQ(p.picture(kWhite),
+            ".....\n"
+            "..#..\n"
+            ".###.\n"
+            "..#..\n"
+            ".....\n");
+  EXPECT_EQ(p.at(2, 2), kRed);
+  EXPECT_EQ(p.count(kBlack), 4);
+
+  // Flat, tall and tiny ellipses stay one pixel thin and closed: every
+  // outline pixel has two outline neighbours, no 2 x 2 square is all outline
+  // but where an even size puts two pixels on the axis, and the fill touches
+  // only the outline.
+  for (const RECT& box : {RECT{0, 0, 31, 7}, RECT{0, 0, 6, 29}, RECT{0, 0, 17, 12}, RECT{0, 0, 40, 33},
+                          RECT{0, 0, 2, 2}, RECT{0, 0, 1, 9}, RECT{0, 0, 12, 1}}) {
+    const int w = box.right, h = box.bottom;
+    Canvas e(w + 2, h + 2);
+    Tools v(e.dc, nullptr, CreateSolidBrush(kRed));
+    Ellipse(e.dc, 1, 1, w + 1, h + 1);
+    EXPECT_EQ(str(e.ink_box(kWhite)), str(RECT{1, 1, w + 1, h + 1})) << str(box);
+    auto pen = [&](int x, int y) { return e.at(x, y) == kBlack; };
+    for (int y = 0; y < e.s->height; ++y)
+      for (int x = 0; x < e.s->width; ++x) {
+        if (e.at(x, y) == kRed) {
+          for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+            EXPECT_NE(e.at(x + dx, y + dy), kWhite) << str(box) << " fill at " << x << "," << y;
+        }
+        if (!pen(x, y) || w < 4 || h < 4) continue;
+        int neighbours = 0;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx) neighbours += (dx || dy) && pen(x + dx, y + dy);
+        EXPECT_GE(neighbours, 2) << str(box) << " outline at " << x << "," << y;
+        const bool on_axis = (w % 2 == 0 && x == w / 2) || (h % 2 == 0 && y == h / 2);
+        if (!on_axis && pen(x + 1, y) && pen(x, y + 1) && pen(x + 1, y + 1))
+          ADD_FAILURE() << str(box) << " thick outline at " << x << "," << y;
+      }
+  }
+}
+
 TEST(PixelRules, EllipseOutlineSurroundsItsFillAndNoPenShrinksIt) {
   Canvas c(14, 14);
   {
@@ -185,7 +276,23 @@ TEST(PixelRules, RoundRectKeepsToItsBoxAndRoundsItsCorners) {
   EXPECT_EQ(c.at(R + 10, 18), kRed);
 }
 
-TEST(PixelRules, PolygonFillsPixelsWhoseCentresAreInside) {
+TEST(PixelRules, PolygonFillsSampleWholeCoordinates) {
+  Canvas c(32, 18);
+  Tools t(c.dc, nullptr, CreateSolidBrush(kRed));
+  SelectObject(c.dc, GetStockObject(NULL_PEN));
+  const POINT tri[] = {{16, 2}, {30, 2}, {16, 16}};
+  Polygon(c.dc, tri, 3);
+  EXPECT_EQ(str(c.ink_box(kWhite)), "(16, 2, 30, 16)");
+  for (int x = 16; x < 30; ++x) EXPECT_EQ(c.at(x, 2), kRed) << x;
+  EXPECT_EQ(c.row_ink(2, kWhite), 14);
+  EXPECT_EQ(c.row_ink(15, kWhite), 1);
+  EXPECT_EQ(c.at(16, 15), kRed);
+  // Row y holds x = 16 .. 29 - (y - 2): the pixels whose corner is inside.
+  EXPECT_EQ(c.count(kRed), 14 * 15 / 2);
+  SelectObject(c.dc, GetStockObject(BLACK_PEN));
+}
+
+TEST(PixelRules, PolygonFillsSquaresExactlyAndFollowsTheFillMode) {
   Canvas c(8, 8);
   Tools t(c.dc, nullptr, CreateSolidBrush(kRed));
   SelectObject(c.dc, GetStockObject(NULL_PEN));
@@ -219,7 +326,40 @@ TEST(PixelRules, PolygonOutlineFramesTheFill) {
   EXPECT_EQ(c.at(8, 1), kBlack);  // every vertex is on the closed outline
   EXPECT_EQ(c.at(1, 8), kBlack);
   EXPECT_EQ(c.at(2, 2), kRed);
-  EXPECT_GT(c.count(kRed), 0);
+  // The fill reaches the slanted side: no gap between it and the outline.
+  EXPECT_EQ(c.picture(kWhite),
+            "..........\n"
+            ".########.\n"
+            ".#######..\n"
+            ".######...\n"
+            ".#####....\n"
+            ".####.....\n"
+            ".###......\n"
+            ".##.......\n"
+            ".#........\n"
+            "..........\n");
+  EXPECT_EQ(c.count(kRed), 5 * 6 / 2);
+}
+
+TEST(PixelRules, FrameRectFramesOnlyRectanglesGivenLeftToRightAndTopToBottom) {
+  Canvas c(8, 7);
+  HBRUSH b = CreateSolidBrush(kRed);
+  const RECT r{1, 1, 6, 5};
+  EXPECT_TRUE(FrameRect(c.dc, &r, b));
+  EXPECT_EQ(c.picture(kWhite),
+            "........\n"
+            ".#####..\n"
+            ".#...#..\n"
+            ".#...#..\n"
+            ".#####..\n"
+            "........\n"
+            "........\n");
+  Canvas d(8, 7);
+  for (const RECT& turned : {RECT{6, 1, 1, 5}, RECT{1, 5, 6, 1}, RECT{6, 5, 1, 1}}) {
+    FrameRect(d.dc, &turned, b);
+    EXPECT_EQ(d.count(kWhite), 8 * 7) << str(turned);
+  }
+  DeleteObject(b);
 }
 
 TEST(PixelRules, RectangleHelpersFollowTheHalfOpenRule) {

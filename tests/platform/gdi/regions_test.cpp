@@ -67,12 +67,36 @@ TEST(Regions, PolygonRegionHoldsThePixelsPolygonFills) {
   EXPECT_EQ(CreatePolygonRgn(tri, 1, ALTERNATE), nullptr);
   EXPECT_EQ(CreatePolygonRgn(tri, 3, 7), nullptr);
 
+  // Sampled at whole coordinates, as the fill is.
+  const POINT right_angle[] = {{16, 2}, {30, 2}, {16, 16}};
+  HRGN ra = CreatePolygonRgn(right_angle, 3, WINDING);
+  RECT box;
+  EXPECT_EQ(GetRgnBox(ra, &box), COMPLEXREGION);
+  EXPECT_EQ(str(box), "(16, 2, 30, 16)");
+  EXPECT_TRUE(PtInRegion(ra, 16, 15));
+  EXPECT_TRUE(PtInRegion(ra, 29, 2));
+  EXPECT_FALSE(PtInRegion(ra, 30, 2));
+  DeleteObject(ra);
+}
+
+TEST(Regions, EllipticRegionExcludesTheRightAndBottomEdge) {
   HRGN el = CreateEllipticRgn(0, 0, 10, 10);
+  RECT box;
+  EXPECT_EQ(GetRgnBox(el, &box), COMPLEXREGION);
+  EXPECT_EQ(str(box), "(0, 0, 9, 9)");
   EXPECT_TRUE(PtInRegion(el, 5, 5));
   EXPECT_FALSE(PtInRegion(el, 0, 0));
   const RECT corner{0, 0, 1, 1}, middle{4, 4, 6, 6};
   EXPECT_FALSE(RectInRegion(el, &corner));
   EXPECT_TRUE(RectInRegion(el, &middle));
+  // The pixels of Ellipse without a pen on the same box.
+  Canvas c(12, 12);
+  Tools t(c.dc, nullptr, CreateSolidBrush(kRed));
+  SelectObject(c.dc, GetStockObject(NULL_PEN));
+  Ellipse(c.dc, 0, 0, 10, 10);
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 12; ++x) EXPECT_EQ(bool(PtInRegion(el, x, y)), c.at(x, y) == kRed) << x << "," << y;
+  SelectObject(c.dc, GetStockObject(BLACK_PEN));
   DeleteObject(el);
 }
 
