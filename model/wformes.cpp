@@ -8,6 +8,7 @@
 
 #include "foundation/pascal_math.h"  // pas_round
 #include "model/deformations.h"      // Tdeform, rotation
+#include "platform/vcl/contnrs.h"      // TObjectList::Extract
 #include "shell/trec_pref.h"         // trec_pref.edit_taille_point_controle
 
 namespace {
@@ -109,8 +110,8 @@ void TForme::set_deformation(Tdeform* deformation) {
 }
 
 void TForme::reset_deformation(Tdeform* deformation) {
-  const std::int32_t i = deforme->IndexOf(deformation);
-  if (i >= 0) deforme->atdelete(i);
+  // Taken out of the list without being freed: the caller owns it again.
+  if (deformation && deforme->IndexOf(deformation) >= 0) deforme->list->Extract(deformation);
 }
 
 bool TForme::is_deformation(TIs_deformation reason) {
