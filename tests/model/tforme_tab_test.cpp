@@ -15,6 +15,7 @@
 #include "foundation/u_fast_bitmap_db.h"
 #include "io/hpgl_plumes.h"
 #include "io/imporato_services.h"
+#include "io/inkscape_stream.h"
 #include "io/scribus_stream.h"
 #include "model/deformations.h"
 #include "model/font_ob2.h"
@@ -416,6 +417,44 @@ TEST_F(FormeTab, ScribusTextFramesAndHatchingReadAsXml) {
   if (!pwriters::outil_present("xmllint")) GTEST_SKIP() << "xmllint not installed";
   std::string log;
   EXPECT_EQ(pwriters::lancer("xmllint --noout '" + file + "'", &log), 0) << log;
+}
+
+TEST_F(FormeTab, HatchingSetsInPostScriptXaraSvgAndVml) {
+  // Two segments, one per set; a plain element has no body of its own.
+  TForme f(0, 0, 1000, 1000);
+  f.Desactiver_tous_les_effets(0);
+  f.nombre_d_arrete = 3;
+  f.array_hachure = std::make_unique<tbipoint[]>(3);
+  f.array_hachure[0] = tbipoint{{100, 100}, {900, 100}};
+  f.array_hachure[1] = tbipoint{{0, 0}, {0, 0}};
+  f.array_hachure[2] = tbipoint{{100, 500}, {900, 500}};
+  f.rec_hachure.color_hach_uno = 0x0000FF;
+  f.rec_hachure.num_width_une = 32;
+  f.rec_hachure.color_hach_dos = 0x00FF00;
+  f.rec_hachure.num_width_dos = 64;
+  {
+    TPostScript ps(path("x.eps"));  // page height 0: y turns over about 0
+    f.Postscript_out_xara(&ps);
+  }
+  EXPECT_EQ(pwriters::lire(path("x.eps")),
+            "1.000 0.000 0.000 XX\r\n1.0000 w\r\n2.000 -2.000 m\r\n18.000 -2.000 l\r\ns\r\n"
+            "0.000 1.000 0.000 XX\r\n2.0000 w\r\n2.000 -10.000 m\r\n18.000 -10.000 l\r\ns\r\n");
+  {
+    TPostScript ps(path("h.ps"));
+    f.Postscript_out(&ps, 0);
+  }
+  EXPECT_EQ(pwriters::occurrences(pwriters::lire(path("h.ps")), " M "), 2);
+  {
+    TInkscapeStream svg(path("h.svg"));
+    f.save_inkscape_svg(&svg);
+  }
+  const std::string svg = pwriters::lire(path("h.svg"));
+  EXPECT_EQ(pwriters::occurrences(svg, "<path"), 2);
+  EXPECT_NE(svg.find("stroke:#FF0000"), std::string::npos) << svg;
+  EXPECT_NE(svg.find("stroke:#00FF00"), std::string::npos) << svg;
+  TMemoryStream vml;
+  f.Save_VML(&vml, 0, 0, 0, nullptr);
+  EXPECT_EQ(pwriters::texte(vml), "<null=\"tforme dans wformes code_line=690\">");
 }
 
 TEST_F(FormeTab, ExportAtoOfTheColourCurve) {
