@@ -11,7 +11,9 @@
 
 #include "dialogs/transferts_effets.h"
 #include "framework/gradient_editor.h"
+#include "dialogs/var_nom_qualite.h"
 #include "model/arbre_memoire.h"
+#include "model/font_ob2.h"
 #include "model/index_color.h"
 #include "model/wformes.h"
 #include "mstyle_fixture.h"
@@ -465,6 +467,57 @@ TEST_F(StyleForme, PropertyTreeLabelsAreExact) {
     EXPECT_EQ(groupe->enfants.size(), n == 20 ? 21u : 1u);
     if (n == 20) EXPECT_EQ(groupe->enfants[2]->texte, "Couleur dégradé Transparence=100% Positions=10");
   }
+}
+
+TEST_F(StyleForme, TableOfVariablesGivesOneCellPerMatchingVariable) {
+  TForme f(0, 0, 10, 10);
+  f.set_name("pompe");
+  f.ses_variables->insert(new Tvar_nom_qualite("débit", "12 l", 0, ""));
+  f.ses_variables->insert(new Tvar_nom_qualite("marque", "Acme", 0, ""));
+  f.ses_variables->insert(new Tvar_nom_qualite("débit", "14 l", 0, ""));
+  metalist noms, lignes;
+  Tvar_nom_qualite debit("débit", "", 0, ""), couleur("couleur", "", 0, "");
+  std::int32_t n = 0;
+  f.Explore_for_table(0, 0, 0, n, &noms, &debit, "Arial", 12, &lignes);
+  f.Explore_for_table(1, 0, 0, n, &noms, &couleur, "Arial", 12, &lignes);  // the same row
+  ASSERT_EQ(lignes.count(), 1);
+  ASSERT_EQ(noms.count(), 1);
+  auto* ligne = dynamic_cast<metalist*>(lignes.at(0));
+  ASSERT_EQ(ligne->count(), 3);
+  EXPECT_EQ(std::string(dynamic_cast<tforme_color*>(ligne->at(0))->name), "12 l");
+  EXPECT_EQ(std::string(dynamic_cast<tforme_color*>(ligne->at(1))->name), "14 l");
+  EXPECT_EQ(std::string(dynamic_cast<tforme_color*>(ligne->at(2))->name), "-");  // no such variable
+}
+
+TEST_F(StyleForme, OriginOfATwoNodePath) {
+  struct Chemin : TForme {
+    Chemin() : TForme(0, 0, 10, 10) {}
+    elementlist noeuds;
+    std::int32_t ox = 100, oy = 200;
+    int calculs = 0;
+    elementlist* get_elements() override { return &noeuds; }
+    std::int32_t Get_x() override { return ox; }
+    std::int32_t Get_y() override { return oy; }
+    void Set_x(std::int32_t x) override { ox = x; }
+    void Set_y(std::int32_t y) override { oy = y; }
+    void calcul() override { ++calculs; }
+  };
+  Chemin c;
+  c.noeuds.insert(new ligneNode(10, 20));
+  c.noeuds.insert(new ligneNode(50, 70));
+  ligneNode ici(10, 20);
+  EXPECT_TRUE(c.Adapter_le_point_d_origine_pour_le_remetre_en_zero(&ici));
+  EXPECT_EQ(c.ox, 110);
+  EXPECT_EQ(c.oy, 220);
+  auto* second = dynamic_cast<TDPoint*>(c.noeuds.at(1));
+  EXPECT_EQ(second->x, 40);
+  EXPECT_EQ(second->y, 50);
+  EXPECT_EQ(dynamic_cast<TDPoint*>(c.noeuds.at(0))->x, 0);
+  c.noeuds.insert(new ligneNode(1, 1));
+  ligneNode zero(0, 0);
+  EXPECT_FALSE(c.Adapter_le_point_d_origine_pour_le_remetre_en_zero(&zero));  // three nodes
+  EXPECT_EQ(c.calculs, 2);  // recomputed all the same
+  EXPECT_FALSE(c.Adapter_le_point_d_origine_pour_le_remetre_en_zero(nullptr));
 }
 
 TEST_F(StyleForme, MemoryTreeInsertsSiblingsAndExpands) {
