@@ -30,6 +30,18 @@ class node_tree_objet : public node_tree {
  public:
   // Adds `text` as the last child of `parent`, with `data` attached.
   virtual entry AddChildObject(entry parent, const std::string& text, void* data) = 0;
+  // Adds `text` as the last child of `parent`, without data.
+  virtual entry AddChild(entry parent, const std::string& text) { return AddChildObject(parent, text, nullptr); }
+  // Adds `text` as the first child of `parent`, with `data` attached; a
+  // tree that keeps no data on first children drops it.
+  virtual entry AddChildObjectFirst(entry parent, const std::string& text, void* data) {
+    return AddChildFirst(parent, text);
+  }
+  // Adds `text` right after `sibling`, under the same parent, with `data`
+  // attached; nil from a tree that cannot insert between children.
+  virtual entry AddObject(entry sibling, const std::string& text, void* data) { return nullptr; }
+  // Shows the children of `item`.
+  virtual void Expand(entry item) {}
 };
 
 // String-table numbers of the kind names (Get_Deform_index).

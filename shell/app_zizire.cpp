@@ -11,9 +11,11 @@
 #include "framework/lec_color.h"   // Initialisation_lec_color
 #include "framework/wdialog.h"          // Dialog_control_font
 #include "model/tool_defaults.h"        // ppr, current drawing attributes
+#include "model/wformes.h"              // lire_choix_epaisseur_de_trait
 #include "platform/vcl/contnrs.h"  // TObjectList
 #include "shell/trec_pref.h"
 #include "shell/wmain.h"
+#include "view/outil_fleche_filet.h"     // lire_filet_autour_de_la_selection
 
 TObjectList* Window_list = nullptr;
 
@@ -41,12 +43,15 @@ void shell_startup() {
   haide_initialization();
   Initialisation_c_linear();
   tool_defaults_initialization();
+  lire_choix_epaisseur_de_trait();
+  lire_filet_autour_de_la_selection();
   wdialog_initialization();
   color_chooser_initialization();
 }
 
 void shell_shutdown() {
   wdialog_finalization();
+  vider_les_caches_de_handles();
   tool_defaults_finalization();
   haide_finalization();
   wmain_finalization();

@@ -1,0 +1,3 @@
+#include "io/hpgl_plumes.h"
+
+TRec_plumes_hpgl rec_plumes_hpgl;

@@ -1,0 +1,45 @@
+#include "model/arbre_memoire.h"
+
+Tarbre_memoire::Entree* Tarbre_memoire::inserer(Entree* parent, std::size_t index, const std::string& text,
+                                                 void* data) {
+  auto e = std::make_unique<Entree>();
+  e->texte = text;
+  e->objet = data;
+  e->parent = parent;
+  Entree* brut = e.get();
+  parent->enfants.insert(parent->enfants.begin() + std::ptrdiff_t(index), std::move(e));
+  return brut;
+}
+
+node_tree::entry Tarbre_memoire::AddChildFirst(entry parent, const std::string& text) {
+  return inserer(ou(parent), 0, text, nullptr);
+}
+
+node_tree::entry Tarbre_memoire::AddChildObject(entry parent, const std::string& text, void* data) {
+  Entree* p = ou(parent);
+  return inserer(p, p->enfants.size(), text, data);
+}
+
+node_tree::entry Tarbre_memoire::AddChildObjectFirst(entry parent, const std::string& text, void* data) {
+  return inserer(ou(parent), 0, text, data);
+}
+
+node_tree::entry Tarbre_memoire::AddObject(entry sibling, const std::string& text, void* data) {
+  Entree* s = de(sibling);
+  if (!s || !s->parent) return AddChildObject(nullptr, text, data);
+  Entree* p = s->parent;
+  for (std::size_t i = 0; i < p->enfants.size(); ++i)
+    if (p->enfants[i].get() == s) return inserer(p, i + 1, text, data);
+  return AddChildObject(p, text, data);
+}
+
+void Tarbre_memoire::Expand(entry item) {
+  if (item) de(item)->deplie = true;
+}
+
+std::vector<std::string> Tarbre_memoire::textes(entry parent) const {
+  const Entree* p = parent ? de(parent) : &racine;
+  std::vector<std::string> t;
+  for (const auto& e : p->enfants) t.push_back(e->texte);
+  return t;
+}

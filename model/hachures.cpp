@@ -1,0 +1,3 @@
+#include "model/hachures.h"
+
+Tmoteur_de_hachures moteur_de_hachures = nullptr;

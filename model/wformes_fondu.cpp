@@ -1,0 +1,68 @@
+// The cross-fade animation of an element: the element is shown again in
+// (steps + 1) frames, its fill colour fading in from the pen colour or its
+// opacity rising, while every other element's cross-fade is switched off.
+
+#include <algorithm>  // min, max
+
+#include "foundation/interpolation.h"  // IN_Between_longint_RGB, IN_Between_longint_HLS
+#include "foundation/pascal_math.h"    // pas_round
+#include "io/imporato_services.h"      // lecture_d_un_dessin
+#include "model/dessin_courant.h"      // dessin_Pour_aucun_des_autres
+#include "model/wformes.h"
+#include "shell/trec_pref.h"           // bool_radio_Affichage_progressif
+#include "shell/unit_status.h"         // window_Status
+#include "shell/wregles.h"             // my_lptodp
+#include "view/disque_window_hwnd.h"   // hwnd_du_disque_window
+
+namespace {
+
+void status_occupe(bool occupe) {
+  if (!window_Status || !window_Status->hwindow) return;
+  window_Status->triangle_occupe = occupe;
+  InvalidateRect(window_Status->hwindow, nullptr, TRUE);
+  if (!occupe) UpdateWindow(window_Status->hwindow);
+}
+
+// Repaints the element's rectangle of the drawing window at once.
+void montrer(const TRect& rect) {
+  const HWND w = hwnd_du_disque_window();
+  if (!w) return;
+  TPoint coins[2] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
+  my_lptodp(w, coins, 2);
+  const TRect r{std::min(coins[0].x, coins[1].x), std::min(coins[0].y, coins[1].y),
+                std::max(coins[0].x, coins[1].x), std::max(coins[0].y, coins[1].y)};
+  InvalidateRect(w, &r, FALSE);
+  UpdateWindow(w);
+}
+
+}  // namespace
+
+void TForme::Appliquer_le_fondu_enchainer() {
+  if (!fondu_enchainer || lecture_d_un_dessin || trec_pref.bool_radio_Affichage_progressif) return;
+  try {
+    status_occupe(true);
+    dessin_Pour_aucun_des_autres(this);
+    if (!fondu_suivre_une_courbe) {
+      fondu_enchainer = false;
+      const std::uint32_t cible = brush1.lbColor;
+      const std::int32_t n = fondu_nombre_d_etape;
+      for (std::int32_t etape = 0; etape <= n; ++etape) {
+        if (fondu_au_clair) {
+          brush1.lbColor = fondu_hls ? IN_Between_longint_HLS(couleur_pinceau, cible, etape, n)
+                                     : IN_Between_longint_RGB(couleur_pinceau, cible, etape, n);
+        } else {
+          std::int32_t t = n == 0 ? 0 : std::int32_t(pas_round(254.0L * etape / n));
+          if (fondu_inverser) t = 255 - t;
+          transparent = std::uint8_t(t);
+        }
+        montrer(rect);
+        Sleep(DWORD(std::max(0, fondu_intervalle_de_temps)));
+      }
+    }
+    fondu_enchainer = true;
+    dessin_Pour_tous_les_autres(this);
+    status_occupe(false);
+  } catch (...) {
+    // The animation ends quietly; the switches stay as they are.
+  }
+}
