@@ -266,17 +266,7 @@ std::int32_t o_centre::idistance(std::int32_t x, std::int32_t y) const {
 
 void o_centre::echelle_Ellipse(std::int32_t debut, std::int32_t fin, std::int32_t rx, std::int32_t ry, bool inverse,
                                double rotation) const {
-  std::int32_t pas;
-  if (trec_pref.bool_check_Determiner_le_pas_de_dessin_des_arc_de_cercle) {
-    pas = trec_pref.int_edit_Determiner_le_pas_de_dessin_des_arc_de_cercle;
-  } else {
-    const double R = rnd(std::sqrt(double(rx) * rx + double(ry) * ry));
-    pas = R < 5 ? 45 : R < 20 ? 24 : R < 60 ? 16 : R < 100 ? 20 : 6;
-    aspect_courant->pas_du_cercle(pas);
-  }
-  // A step of 0 or less would never reach the end angle; beyond a turn
-  // every step lands on the same point.
-  pas = std::clamp(pas, 1, 360);
+  std::int32_t pas = pas_de_l_arc(rx, ry);
   // Angles are taken into 0 .. 359 (an arc ending one degree before 0 asks
   // for -1), so that the end test is always met.
   debut = ((debut % 360) + 360) % 360;
@@ -308,6 +298,18 @@ void o_centre::echelle_Ellipse(std::int32_t debut, std::int32_t fin, std::int32_
     e = pas_mod(e + pas + 360, 360);
   } while (std::abs(e - fin) > std::abs(pas) && ++n < kTours);
   poly_courant->add_simple(gx + cos_r(e, rx), gy - sin_r(e, ry));
+}
+
+std::int32_t pas_de_l_arc(std::int32_t rx, std::int32_t ry) {
+  std::int32_t pas;
+  if (trec_pref.bool_check_Determiner_le_pas_de_dessin_des_arc_de_cercle) {
+    pas = trec_pref.int_edit_Determiner_le_pas_de_dessin_des_arc_de_cercle;
+  } else {
+    const double R = rnd(std::sqrt(double(rx) * rx + double(ry) * ry));
+    pas = R < 5 ? 45 : R < 20 ? 24 : R < 60 ? 16 : R < 100 ? 20 : 6;
+    aspect_courant->pas_du_cercle(pas);
+  }
+  return std::clamp(pas, 1, 360);
 }
 
 void o_aspect::pas_du_cercle(std::int32_t& pas) const {

@@ -226,6 +226,13 @@ std::int32_t cos_t(std::int64_t a);  // sin_t(a + 90)
 std::int32_t sin_r(std::int64_t a, std::int64_t r);
 std::int32_t cos_r(std::int64_t a, std::int64_t r);
 
+// The step of echelle_Ellipse in degrees for half-axes rx, ry (output
+// units): the configured step ("Déterminer le pas de dessin des arcs de
+// cercle") when it is on, else 45, 24, 16, 20 or 6 as round(sqrt(rx² +
+// ry²)) is below 5, 20, 60, 100 or not, halved for the fine quality.
+// Always 1 .. 360: a step of 0 or less would never reach the end angle.
+std::int32_t pas_de_l_arc(std::int32_t rx, std::int32_t ry);
+
 // The angle in whole degrees (0 .. 360) of an unscaled point around the
 // current centre's unscaled point: 90 on its vertical.
 std::int32_t wangle(const TLongPoint& p);
