@@ -47,8 +47,10 @@ std::vector<std::pair<int, int>> enregistrements(metalist& cible) {
 // One node of every kind, in the order of the kind table.
 std::vector<std::unique_ptr<TestNode>> tous_les_genres() {
   std::vector<std::unique_ptr<TestNode>> v;
-  for (int code = 1; code <= 25; ++code)
-    if (TestNode* n = Creer_noeud_du_code(code, 0, 0); n && n->kind().code == code) v.emplace_back(n);
+  for (int code = 1; code <= 25; ++code) {
+    std::unique_ptr<TestNode> n(Creer_noeud_du_code(code, 0, 0));
+    if (n && n->kind().code == code) v.push_back(std::move(n));
+  }
   return v;
 }
 
