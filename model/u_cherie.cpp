@@ -84,15 +84,6 @@ void figure_ps(TPostScript* ps, const T2DPOINT* p, int n, COLORREF fill, std::in
   ps->grestore();
 }
 
-void trace_this_line(TPostScript* ps, T2DPOINT a, T2DPOINT b, std::int32_t width, COLORREF colour) {
-  ps->gsave();
-  ps->newpath();
-  ps->moveto(a);
-  ps->lineto(b);
-  ps->Stroke(width, colour);
-  ps->grestore();
-}
-
 // The shift of k device pixels toward `angle`, in twips: both the device
 // vector and the device origin go through the DC's mapping.
 POINT decalage_device(HDC dc, std::int32_t k, double angle, POINT origine_lp) {
@@ -106,7 +97,7 @@ void segments_gdi(HDC dc, TPostScript* ps, const T2DPOINT* pts, std::int32_t cou
   for (std::int32_t i = 1; i < count; ++i) {
     const T2DPOINT a{pts[i - 1].x + d.x, pts[i - 1].y + d.y}, b{pts[i].x + d.x, pts[i].y + d.y};
     if (ps) {
-      trace_this_line(ps, a, b, 100, c);
+      ps->trace_this_line(a, b, 100, c);
     } else {
       MoveToEx(dc, a.x, a.y, nullptr);
       LineTo(dc, b.x, b.y);
