@@ -150,6 +150,16 @@ TEST_F(Aplatissement, SlantMovesPointsAboveTheBaselineRight) {
   base_italique = 0;
 }
 
+TEST_F(Aplatissement, GlyphProfiles) {
+  const t_profil g{1, -2, 3, 4, 5, 6, 7, 80};
+  const t_profil d{0, 0, 9, 0, 0, 0, 0, 0};
+  const o_profil p(g);
+  EXPECT_EQ(p.min(), -2);
+  EXPECT_EQ(p.max(), 80);
+  EXPECT_EQ(p.Ecart_maxi(d), 6);  // 9 - 3
+  EXPECT_EQ(o_contour(g, d).listage(), "   1  -2   3   4   5   6   7  80   0   0   9   0   0   0   0   0");
+}
+
 // ---- arcs ------------------------------------------------------------------------------------------
 
 TEST_F(Aplatissement, ArcStepBySizeAndQuality) {
