@@ -62,21 +62,19 @@ void cercle_de_table(std::int32_t cx, std::int32_t cy, std::int32_t rx, std::int
 // A quarter of an ellipse from A to B around one of the other corners of
 // their rectangle; `horaire` turns clockwise on screen (QuarteNode).
 void quart(std::int32_t ax, std::int32_t ay, std::int32_t bx, std::int32_t by, bool horaire) {
-  const bool droite = bx >= ax, bas = by >= ay;
-  // Centre at (Ax, By) or (Bx, Ay), and the angle range [lo, hi] traced.
-  bool centre_a;
-  std::int32_t lo, hi;
-  if (horaire) {
-    if (droite && bas) centre_a = true, lo = 0, hi = 90;
-    else if (!droite && bas) centre_a = false, lo = 270, hi = 360;
-    else if (droite) centre_a = false, lo = 90, hi = 180;
-    else centre_a = true, lo = 180, hi = 270;
-  } else {
-    if (droite && bas) centre_a = false, lo = 180, hi = 270;
-    else if (!droite && bas) centre_a = true, lo = 90, hi = 180;
-    else if (droite) centre_a = true, lo = 270, hi = 360;
-    else centre_a = false, lo = 0, hi = 90;
-  }
+  // By where B lies from A (right of or level with it, below or level):
+  // whether the centre is (Ax, By) rather than (Bx, Ay), and the angles.
+  struct Quart {
+    bool centre_a;
+    std::int32_t lo, hi;
+  };
+  static constexpr Quart kHoraire[2][2] = {{{true, 180, 270}, {false, 270, 360}},   // left: above, below
+                                           {{false, 90, 180}, {true, 0, 90}}};     // right: above, below
+  static constexpr Quart kAntiHoraire[2][2] = {{{false, 0, 90}, {true, 90, 180}},
+                                               {{true, 270, 360}, {false, 180, 270}}};
+  const Quart& q = (horaire ? kHoraire : kAntiHoraire)[bx >= ax][by >= ay];
+  const bool centre_a = q.centre_a;
+  const std::int32_t lo = q.lo, hi = q.hi;
   const o_centre centre(0, 0, centre_a ? ax : bx, centre_a ? by : ay);
   const std::int32_t rx = std::int32_t(std::llabs(std::int64_t(bx) - ax));
   const std::int32_t ry = std::int32_t(std::llabs(std::int64_t(by) - ay));

@@ -271,11 +271,23 @@ TEST_F(Aplatissement, QuartersTurnAboutTheOtherCorner) {
     EXPECT_NEAR(u * u + v * v, 1, 0.05) << i;
     EXPECT_GE(p[i].x, p[i - 1].x) << "clockwise: right and down";
   }
-  // The inverse quarter bulges the other way: centre (100, 0).
-  path = chemin(new pointNode(0, 0), new QuartiNode(100, 50));
-  p = aplatir(*path);
-  EXPECT_EQ(p.back(), (T2DPOINT{100, 50}));
-  EXPECT_LT(p[p.size() / 2].x, 100 - 60);
+  // Every quadrant: a quarter from A to B is fixed by its centre, (Ax, By)
+  // or (Bx, Ay); QuarteNode and QuartiNode take opposite corners.
+  for (int sx : {-1, 1})
+    for (int sy : {-1, 1})
+      for (bool inverse : {false, true}) {
+        const T2DPOINT b{100 * sx, 50 * sy};
+        const bool centre_a = (sx * sy > 0) != inverse;
+        const T2DPOINT c = centre_a ? T2DPOINT{0, b.y} : T2DPOINT{b.x, 0};
+        path = inverse ? chemin(new pointNode(0, 0), new QuartiNode(b.x, b.y))
+                       : chemin(new pointNode(0, 0), new QuarteNode(b.x, b.y));
+        p = aplatir(*path);
+        EXPECT_EQ(p.back(), b);
+        for (std::size_t i = 1; i + 1 < p.size(); ++i) {
+          const double u = (p[i].x - c.x) / 100.0, v = (p[i].y - c.y) / 50.0;
+          EXPECT_NEAR(u * u + v * v, 1, 0.05) << sx << sy << inverse << " " << i;
+        }
+      }
 }
 
 TEST_F(Aplatissement, HalfCircles) {
