@@ -46,6 +46,16 @@ void TPostScript::fill_color(std::uint32_t colour) {
   grestore();
 }
 
+void TPostScript::trace_this_line(const T2DPOINT& a, const T2DPOINT& b, std::int32_t width, std::uint32_t colour) {
+  gsave();
+  newpath();
+  moveto(a);
+  lineto(b);
+  Stroke(width, colour);
+  closepath();
+  grestore();
+}
+
 void TPostScript::Stroke(std::int32_t width, std::uint32_t colour) {
   if (calque_visible == 1) {
     Ecrire(std::to_string(width) + " SLW ");

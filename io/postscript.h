@@ -70,6 +70,9 @@ class TPostScript : public Tluxart {
   void fill_color(std::uint32_t colour);
   // Width " SLW " and the colour while colours are written; then "S ".
   void Stroke(std::int32_t width, std::uint32_t colour);
+  // One stroked line: gsave, newpath, moveto a, lineto b, Stroke, closepath
+  // (after the stroke, as the design wrote it), grestore.
+  void trace_this_line(const T2DPOINT& a, const T2DPOINT& b, std::int32_t width, std::uint32_t colour);
   // X = x * factor_xara, Y = (page height - y) * factor_xara, each with 3
   // decimals; " m" / " l" and CR LF.
   std::string Xara_point_to_string(const T2DPOINT& p) const;

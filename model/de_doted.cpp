@@ -12,6 +12,7 @@
 
 #include "foundation/pascal_math.h"  // pas_round, pas_div
 #include "foundation/utile.h"        // angle_radian_2pt, distance
+#include "model/gdi_cache.h"         // TStylo_brosse_gdi
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 
@@ -43,32 +44,6 @@ Gdiplus::Color couleur_gp(std::int32_t alpha, std::uint32_t c) {
 }
 
 std::uint32_t noir_en_blanc(std::uint32_t c) { return (black_as_white && c == 0) ? 0xFFFFFFu : c; }
-
-// A GDI pen of width 1 and a solid brush of one colour, selected for the
-// life of the object; the previous ones come back at the end.
-class PinceauBrosse {
- public:
-  PinceauBrosse(HDC dc, std::uint32_t colour) : dc_(dc) {
-    pen_ = CreatePen(PS_SOLID, 1, colour);
-    brush_ = CreateSolidBrush(colour);
-    old_pen_ = SelectObject(dc_, pen_);
-    old_brush_ = SelectObject(dc_, brush_);
-  }
-  ~PinceauBrosse() {
-    SelectObject(dc_, old_pen_);
-    SelectObject(dc_, old_brush_);
-    DeleteObject(pen_);
-    DeleteObject(brush_);
-  }
-  PinceauBrosse(const PinceauBrosse&) = delete;
-  PinceauBrosse& operator=(const PinceauBrosse&) = delete;
-
- private:
-  HDC dc_;
-  HPEN pen_;
-  HBRUSH brush_;
-  HGDIOBJ old_pen_, old_brush_;
-};
 
 // The band [a, b] of half width h from q along r: four corners.
 void coins_bande(T2DPOINT q, const Repere& r, double a, double b, double h, double out[8]) {
@@ -221,10 +196,11 @@ void rozo_dashdot_line(HDC dc, Gdiplus::Graphics* g, const T2DPOINT* points, std
   const double w = wi;
   const std::vector<T2DPOINT> q = reechantillonner(points, count, 10 * w);
   if (q.size() < 2) return;
-  std::unique_ptr<PinceauBrosse> gdi;
+  std::unique_ptr<TStylo_brosse_gdi> gdi;
   std::unique_ptr<Gdiplus::SolidBrush> brush;
   if (dc) {
-    gdi = std::make_unique<PinceauBrosse>(dc, noir_en_blanc(colour));
+    const std::uint32_t c = noir_en_blanc(colour);
+    gdi = std::make_unique<TStylo_brosse_gdi>(dc, c, 1, &c);
   } else {
     brush = std::make_unique<Gdiplus::SolidBrush>(couleur_gp(alpha, colour));
   }
@@ -252,10 +228,12 @@ void rozo_dashdash_line(HDC dc, Gdiplus::Graphics* g, const T2DPOINT* points, st
   const std::vector<T2DPOINT> q = reechantillonner(points, count, 20 * w);
   if (q.size() < 2) return;
   const double e = pas_div(std::int64_t(20) * width, std::int64_t(8));
-  std::unique_ptr<PinceauBrosse> gdi;
+  std::unique_ptr<TStylo_brosse_gdi> gdi;
   std::unique_ptr<Gdiplus::SolidBrush> brush;
   if (dc) {
-    gdi = std::make_unique<PinceauBrosse>(dc, colour);
+    // Style 104 makes its own pen and brush even while the drawing is
+    // recorded for the clipboard.
+    gdi = std::make_unique<TStylo_brosse_gdi>(dc, colour, 1, &colour, true);
   } else {
     brush = std::make_unique<Gdiplus::SolidBrush>(couleur_gp(alpha, colour));
   }
@@ -281,8 +259,7 @@ void rozo_dashdash_line(HDC dc, Gdiplus::Graphics* g, const T2DPOINT* points, st
 void paint_square(HDC dc, const T2DPOINT* points, std::int32_t count, std::uint32_t colour, std::int32_t width,
                   std::int32_t) {
   if (!dc || !points || count < 3) return;
-  HPEN pen = CreatePen(PS_SOLID, 1, colour);
-  HGDIOBJ old = SelectObject(dc, pen);
+  TStylo_brosse_gdi pen(dc, colour, 1, nullptr);
   for (std::int32_t i = 1; i <= count - 2; ++i) {
     const T2DPOINT p = points[i - 1], q = points[i];
     const Repere r = repere(angle_radian_2pt(p, q));
@@ -292,8 +269,6 @@ void paint_square(HDC dc, const T2DPOINT* points, std::int32_t count, std::uint3
     LineTo(dc, rnd(q.x + width * u.x), rnd(q.y + width * u.y));
     LineTo(dc, q.x, q.y);
   }
-  SelectObject(dc, old);
-  DeleteObject(pen);
 }
 
 void rozo_dash_square(Gdiplus::Graphics* g, const T2DPOINT* points, std::int32_t count, std::uint32_t colour,
@@ -455,7 +430,7 @@ bool paint_ligne_with_dash_style(HDC dc, double x1, double y1, double x2, double
                               x1 + end * r.d.x + half * r.nl.x, y1 + end * r.d.y + half * r.nl.y,
                               x1 + end * r.d.x + half * r.nr.x, y1 + end * r.d.y + half * r.nr.y,
                               x1 + pos * r.d.x + half * r.nr.x, y1 + pos * r.d.y + half * r.nr.y};
-      PinceauBrosse pb(dc, el.colour);
+      TStylo_brosse_gdi pb(dc, el.colour, 1, &el.colour, true);
       polygone_gdi(dc, band, 4);
     }
     pos = end;

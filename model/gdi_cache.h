@@ -95,3 +95,34 @@ tmeta_object* meta_object_courant();
 // Installs `cache` (may be null: a fresh one is made) and frees the one it
 // replaces, with its GDI objects.
 void installer_meta_object(std::unique_ptr<tmeta_object> cache);
+
+// ---- pens and brushes while the drawing is recorded for the clipboard --------------
+
+// True except while the drawing window records the drawing into a clipboard
+// metafile; the recorder turns it off and installs the two caches below.
+extern bool create_gdi_handles;
+// The pen and brush caches (metalist::get_pinceau, get_brosse) that the
+// painters draw from while create_gdi_handles is off; nil otherwise. The
+// recorder owns them.
+extern metalist* cache_des_pinceaux;
+extern metalist* cache_des_brosses;
+
+// A solid pen, and a solid brush when `brush` is given, selected into the
+// device context for the object's life. While create_gdi_handles is on (or
+// a cache is missing) they are made here, and the previous objects are put
+// back and the new ones deleted at the end; while it is off they come from
+// the caches and stay selected, the caches owning them. `toujours_creer`
+// makes them here whatever the switch says.
+class TStylo_brosse_gdi {
+ public:
+  TStylo_brosse_gdi(HDC dc, std::uint32_t pen, std::int32_t width, const std::uint32_t* brush,
+                    bool toujours_creer = false);
+  ~TStylo_brosse_gdi();
+  TStylo_brosse_gdi(const TStylo_brosse_gdi&) = delete;
+  TStylo_brosse_gdi& operator=(const TStylo_brosse_gdi&) = delete;
+
+ private:
+  HDC dc_;
+  bool cree_ = true;
+  HGDIOBJ pen_ = nullptr, brush_ = nullptr, old_pen_ = nullptr, old_brush_ = nullptr;
+};

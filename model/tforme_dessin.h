@@ -20,7 +20,7 @@ class Tforme_dessin : public TForme {
 
   std::int32_t x = 0;  // origin; node coordinates are relative to it
   std::int32_t y = 0;
-  std::unique_ptr<metalist> elements;  // the path's nodes, in order
+  std::unique_ptr<metalist> elements;  // the path's nodes, in order: an elementlist
   // Dimension settings; debut and fin are both 0 when the path is not a
   // dimension line.
   T_forme_cotation cotation;

@@ -14,10 +14,11 @@
 #include "foundation/pascal_math.h"    // pas_round, pas_div
 #include "foundation/utile.h"          // angle_radian_2pt, distance_2pt
 #include "io/postscript.h"             // TPostScript
+#include "model/gdi_cache.h"           // TStylo_brosse_gdi
 #include "model/index_color.h"         // T_Col_point_couleur
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
-#include "platform/vcl/sysutils.h"  // Random
+#include "shell/wmain.h"             // generateur_aleatoire
 
 namespace {
 
@@ -71,33 +72,6 @@ Gdiplus::Color gp(std::int32_t alpha, COLORREF c) {
   return Gdiplus::Color(BYTE(alpha), GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
-// A pen (and a brush) of one step, selected while the step draws.
-class PasGdi {
- public:
-  PasGdi(HDC dc, COLORREF pen_colour, std::int32_t width, const COLORREF* brush_colour) : dc_(dc) {
-    pen_ = CreatePen(PS_SOLID, width, pen_colour);
-    old_pen_ = SelectObject(dc_, pen_);
-    if (brush_colour) {
-      brush_ = CreateSolidBrush(*brush_colour);
-      old_brush_ = SelectObject(dc_, brush_);
-    }
-  }
-  ~PasGdi() {
-    SelectObject(dc_, old_pen_);
-    if (brush_) SelectObject(dc_, old_brush_);
-    DeleteObject(pen_);
-    if (brush_) DeleteObject(brush_);
-  }
-  PasGdi(const PasGdi&) = delete;
-  PasGdi& operator=(const PasGdi&) = delete;
-
- private:
-  HDC dc_;
-  HPEN pen_;
-  HBRUSH brush_ = nullptr;
-  HGDIOBJ old_pen_, old_brush_ = nullptr;
-};
-
 // One closed figure into the PostScript stream, filled and stroked.
 void figure_ps(TPostScript* ps, const T2DPOINT* p, int n, COLORREF fill, std::int32_t width, COLORREF stroke) {
   ps->gsave();
@@ -107,15 +81,6 @@ void figure_ps(TPostScript* ps, const T2DPOINT* p, int n, COLORREF fill, std::in
   ps->closepath();
   ps->fill_color(fill);
   ps->Stroke(width, stroke);
-  ps->grestore();
-}
-
-void trace_this_line(TPostScript* ps, T2DPOINT a, T2DPOINT b, std::int32_t width, COLORREF colour) {
-  ps->gsave();
-  ps->newpath();
-  ps->moveto(a);
-  ps->lineto(b);
-  ps->Stroke(width, colour);
   ps->grestore();
 }
 
@@ -132,7 +97,7 @@ void segments_gdi(HDC dc, TPostScript* ps, const T2DPOINT* pts, std::int32_t cou
   for (std::int32_t i = 1; i < count; ++i) {
     const T2DPOINT a{pts[i - 1].x + d.x, pts[i - 1].y + d.y}, b{pts[i].x + d.x, pts[i].y + d.y};
     if (ps) {
-      trace_this_line(ps, a, b, 100, c);
+      ps->trace_this_line(a, b, 100, c);
     } else {
       MoveToEx(dc, a.x, a.y, nullptr);
       LineTo(dc, b.x, b.y);
@@ -187,7 +152,7 @@ void Pour_toi_ligne_relief(HDC dc, TPostScript* ps, const T2DPOINT* points, std:
       figure_ps(ps, face, 5, c, 100, c);
       continue;
     }
-    PasGdi pas(dc, c, 1, &c);
+    TStylo_brosse_gdi pas(dc, c, 1, &c);
     const POINT f[5] = {{face[0].x, face[0].y}, {face[1].x, face[1].y}, {face[2].x, face[2].y},
                         {face[3].x, face[3].y}, {face[4].x, face[4].y}};
     Polygon(dc, f, 5);
@@ -231,7 +196,7 @@ void call_relief_special_fondu(HDC dc, TPostScript* ps, const T2DPOINT* points, 
   for (std::int32_t j = 1; j <= N; ++j) {
     const std::int32_t k = backward ? N + 1 - j : j;
     const COLORREF c = rampe.gdi(k, N);
-    PasGdi pas(dc, c, 100, nullptr);
+    TStylo_brosse_gdi pas(dc, c, 100, nullptr);
     segments_gdi(dc, ps, points, count, decalage_device(dc, k, a, origine), c);
     if (symmetric) segments_gdi(dc, ps, points, count, decalage_device(dc, k, a + kPi, origine), c);
   }
@@ -247,7 +212,7 @@ std::int32_t longueur_du_rayon(std::int32_t j, std::int32_t count, std::int32_t 
                                std::int32_t loops) {
   if (sinusoidal) return rnd(e * std::cos(double(j) / count * 2 * kPi * loops) + e);
   const std::int32_t reste = e - h;
-  return h + (reste > 0 ? Random(reste) : 0);
+  return h + (reste > 0 ? generateur_aleatoire.Random(reste) : 0);
 }
 
 }  // namespace
@@ -293,7 +258,7 @@ void call_relief_special_ray_gdi(HDC dc, TPostScript* ps, const T2DPOINT* points
     for (std::int32_t m = 1; m <= L; ++m) {
       const std::int32_t k = backward ? L + 1 - m : m;
       const COLORREF c = rampe.gdi(k, L);
-      PasGdi pas(dc, c, 100, nullptr);
+      TStylo_brosse_gdi pas(dc, c, 100, nullptr);
       segments_gdi(dc, ps, points + j - 1, 2, decalage_device(dc, k, a, origine), c);
       if (symmetric) segments_gdi(dc, ps, points + j - 1, 2, decalage_device(dc, k, a + kPi, origine), c);
     }
@@ -399,7 +364,7 @@ void call_relief_special_flower(HDC dc, TPostScript* ps, const T2DPOINT* points,
       figure_ps(ps, piece, 5, col, 50, trait);
       return;
     }
-    PasGdi pas(dc, trait, border ? 1 : 50, &col);
+    TStylo_brosse_gdi pas(dc, trait, border ? 1 : 50, &col);
     const POINT p[5] = {{piece[0].x, piece[0].y}, {piece[1].x, piece[1].y}, {piece[2].x, piece[2].y},
                         {piece[3].x, piece[3].y}, {piece[4].x, piece[4].y}};
     Polygon(dc, p, 5);

@@ -17,6 +17,10 @@ void write_crlf_line(TStream* stream, const std::string& text) {
   stream->WriteBuffer(line.data(), std::int64_t(line.size()));
 }
 
+void write_crlf_line_ansi(TStream* stream, const std::string& text) {
+  write_crlf_line(stream, platform::vcl::utf8_to_cp1252(text));
+}
+
 void node::Compte_tout(std::int32_t& counter) { counter += 1; }
 
 void node::Add(node* item) {}

@@ -4,3 +4,4 @@ std::int32_t extension_des_poignees = 0;
 bool console_neutre = false;
 TPoint origine_zorid{0, 0};
 std::int32_t peinture_progressive = 0;
+HWND fenetre_dessin_courante = nullptr;

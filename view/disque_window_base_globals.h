@@ -4,7 +4,7 @@
 
 #include <cstdint>  // int32_t
 
-#include "platform/base/types.h"  // TPoint
+#include "platform/base/types.h"  // TPoint, HWND
 
 // Set by the painters to the control-point size in effect; a bounded
 // element's selection test sets it to twice that size.
@@ -16,3 +16,7 @@ extern bool console_neutre;
 extern TPoint origine_zorid;
 // Non-zero while a progressive paint is shown.
 extern std::int32_t peinture_progressive;
+// The current drawing window's handle, 0 while none: markers convert the
+// mouse position into its client coordinates to tell whether the mouse is
+// over them.
+extern HWND fenetre_dessin_courante;

@@ -1,0 +1,19 @@
+#pragma once
+// The sizes and the shape of the control-point markers that paths, shapes
+// and the selection draw, shared by every painter. The drawing window sets
+// the two half-sizes for its zoom before it paints markers; the sizes are
+// in the units of the device context being drawn on.
+
+#include <cstdint>  // int32_t, uint8_t
+
+// Half-side of the control-point hit squares and of the selection handles;
+// 5 at start.
+extern std::int32_t demi_taille_point_controle;
+// Half-size of the drawn GDI control-point markers and of the GDI selection
+// marks of groups, blends and bicubic patches; 8 at start.
+extern std::int32_t demi_taille_marqueur;
+// Side of the inverted squares that mark an element's corners; 4 at start.
+extern std::int32_t taille_coin_selection;
+// Round instead of square markers (non-zero); 0 at start, set by the
+// preference loader and the preferences dialog.
+extern std::uint8_t marqueurs_ronds;
