@@ -122,19 +122,33 @@ void installer_meta_object(std::unique_ptr<tmeta_object> cache) {
 // ---- pens and brushes while the drawing is recorded ------------------------------------
 
 bool create_gdi_handles = true;
-metalist* cache_des_pinceaux = nullptr;
-metalist* cache_des_brosses = nullptr;
+
+metalist* cache_des_pinceaux() {
+  static metalist l;
+  return &l;
+}
+metalist* cache_des_brosses() {
+  static metalist l;
+  return &l;
+}
+
+void vider_les_caches_de_handles() {
+  cache_des_brosses()->liberer_les_handles_index_color();
+  cache_des_brosses()->DeleteAll();
+  cache_des_pinceaux()->liberer_les_handles_index_color();
+  cache_des_pinceaux()->DeleteAll();
+}
 
 TStylo_brosse_gdi::TStylo_brosse_gdi(HDC dc, std::uint32_t pen, std::int32_t width, const std::uint32_t* brush,
                                      bool toujours_creer)
     : dc_(dc) {
-  cree_ = toujours_creer || create_gdi_handles || !cache_des_pinceaux || (brush && !cache_des_brosses);
+  cree_ = toujours_creer || create_gdi_handles;
   if (cree_) {
     pen_ = CreatePen(PS_SOLID, width, pen);
     if (brush) brush_ = CreateSolidBrush(*brush);
   } else {
-    pen_ = cache_des_pinceaux->get_pinceau(pen, width, PS_SOLID);
-    if (brush) brush_ = cache_des_brosses->get_brosse(*brush);
+    pen_ = cache_des_pinceaux()->get_pinceau(pen, width, PS_SOLID);
+    if (brush) brush_ = cache_des_brosses()->get_brosse(*brush);
   }
   old_pen_ = SelectObject(dc_, pen_);
   if (brush_) old_brush_ = SelectObject(dc_, brush_);

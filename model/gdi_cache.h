@@ -99,13 +99,17 @@ void installer_meta_object(std::unique_ptr<tmeta_object> cache);
 // ---- pens and brushes while the drawing is recorded for the clipboard --------------
 
 // True except while the drawing window records the drawing into a clipboard
-// metafile; the recorder turns it off and installs the two caches below.
+// metafile (or a cached paint runs): while it is off, pens and brushes come
+// from the two caches below and no pass deletes them.
 extern bool create_gdi_handles;
-// The pen and brush caches (metalist::get_pinceau, get_brosse) that the
-// painters draw from while create_gdi_handles is off; nil otherwise. The
-// recorder owns them.
-extern metalist* cache_des_pinceaux;
-extern metalist* cache_des_brosses;
+// The shared pen and brush caches (metalist::get_pinceau, get_brosse): lists
+// of T_index_color entries owning their GDI objects. They always exist;
+// TForme::Chercher_les_handles fills them before a cached paint.
+metalist* cache_des_pinceaux();
+metalist* cache_des_brosses();
+// Deletes every cached GDI object and empties both caches (the recorder
+// when it is done, and the program at exit).
+void vider_les_caches_de_handles();
 
 // A solid pen, and a solid brush when `brush` is given, selected into the
 // device context for the object's life. While create_gdi_handles is on (or

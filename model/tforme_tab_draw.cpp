@@ -5,6 +5,7 @@
 #include "foundation/interpolation.h"     // IN_Between, IN_Between_longint_RGB
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
 #include "model/col_plan_filaire.h"       // vue_filaire
+#include "model/gdi_cache.h"              // create_gdi_handles
 #include "model/index_color.h"            // T_Col_point_couleur
 #include "model/tforme_tab.h"
 #include "shell/trec_pref.h"              // With_rectangle
@@ -28,7 +29,7 @@ void tforme_tab::_paint(HDC dc, TRect* clip) {
 
 void tforme_tab::_paint_degrader(HDC dc, HDC reference, TRect* clip) {
   if (!listtabpt) return;
-  if (mode_handle_par_passe)
+  if (create_gdi_handles)
     listtabpt->affiche_poly_degrader(dc, reference, clip, this);
   else
     listtabpt->affiche_poly(dc, clip, this);

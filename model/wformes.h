@@ -361,13 +361,3 @@ std::string mm_data(std::int32_t length);          // millimetres, 2 decimals, t
 std::string cm_data(std::int32_t length);          // whole centimetres, rounded
 std::string mm_data_integer(std::int32_t length);  // the twips themselves
 
-// The handle mode of the GDI passes: true (the default), each pass creates
-// and deletes its pens and brushes; false, they come from the two caches
-// below and are never deleted by a pass (the metafile copy of the drawing).
-extern bool mode_handle_par_passe;
-// The caches of Chercher_les_handles: T_index_color entries holding the
-// handles, owned (with their GDI objects) by the lists.
-metalist* cache_des_brosses();
-metalist* cache_des_pinceaux();
-// Deletes every cached GDI object and empties both caches.
-void vider_les_caches_de_handles();

@@ -19,20 +19,12 @@
 #include "shell/wmain.h"               // video_inverse
 #include "view/outil_fleche_filet.h"   // filet_autour_de_la_selection
 
-bool mode_handle_par_passe = true;
-
 // ---- caches
 
 namespace {
 
-metalist& brosses() {
-  static metalist l;
-  return l;
-}
-metalist& pinceaux() {
-  static metalist l;
-  return l;
-}
+metalist& brosses() { return *cache_des_brosses(); }
+metalist& pinceaux() { return *cache_des_pinceaux(); }
 
 // End and join flags of `pen_terminated_style`.
 std::int32_t drapeaux_de_fin(std::uint8_t terminaison, bool& geometrique) {
@@ -53,15 +45,6 @@ Gdiplus::Color couleur_gdiplus(std::uint32_t c, std::uint8_t alpha) {
 
 }  // namespace
 
-metalist* cache_des_brosses() { return &brosses(); }
-metalist* cache_des_pinceaux() { return &pinceaux(); }
-
-void vider_les_caches_de_handles() {
-  brosses().liberer_les_handles_index_color();
-  brosses().DeleteAll();
-  pinceaux().liberer_les_handles_index_color();
-  pinceaux().DeleteAll();
-}
 
 void TForme::Chercher_les_handles() {
   brosses().get_brosse(brush1.lbColor);
@@ -77,12 +60,12 @@ void TForme::Chercher_les_handles() {
 void TForme::paint(HDC dc, TRect* clip) {
   if (!visible) return;
   if (show_rect_cadre && filet_autour_de_la_selection) {
-    HPEN pen = mode_handle_par_passe ? CreatePen(PS_SOLID, 1, show_rect_cadre_avec_cette_couleur)
+    HPEN pen = create_gdi_handles ? CreatePen(PS_SOLID, 1, show_rect_cadre_avec_cette_couleur)
                                      : pinceaux().get_pinceau(show_rect_cadre_avec_cette_couleur, 0, PS_DASH);
     HGDIOBJ old = SelectObject(dc, pen);
     trace_son_Rectangle(dc);
     SelectObject(dc, old);
-    if (mode_handle_par_passe) DeleteObject(pen);
+    if (create_gdi_handles) DeleteObject(pen);
   }
   if (rec_ombre.activer) paint_ombre(dc, clip);
   if (rec_relief.activer) paint_relief(dc, clip);
@@ -93,7 +76,7 @@ void TForme::paint(HDC dc, TRect* clip) {
   const std::uint32_t couleur = sous_video_inverse(couleur_pinceau);
   HBRUSH brush = nullptr;
   HPEN pen = nullptr;
-  if (mode_handle_par_passe) {
+  if (create_gdi_handles) {
     brush = CreateSolidBrush(brush1.lbColor);
     if (epaisseur == 0) {
       pen = CreatePen(PS_NULL, 0, 0);
@@ -122,7 +105,7 @@ void TForme::paint(HDC dc, TRect* clip) {
   }
   SelectObject(dc, old_brush);
   SelectObject(dc, old_pen);
-  if (mode_handle_par_passe) {
+  if (create_gdi_handles) {
     DeleteObject(brush);
     DeleteObject(pen);
   }
@@ -191,7 +174,7 @@ void TForme::paint_meta(HDC dc, HDC reference, TRect* clip) {
 
 void TForme::paint_hachure(HDC dc) {
   if (!array_hachure) return;
-  HPEN premier = mode_handle_par_passe
+  HPEN premier = create_gdi_handles
                      ? CreatePen(PS_SOLID, rec_hachure.num_width_une, rec_hachure.color_hach_uno)
                      : pinceaux().get_pinceau(rec_hachure.color_hach_uno, rec_hachure.num_width_une, PS_SOLID);
   HGDIOBJ old = SelectObject(dc, premier);
@@ -200,7 +183,7 @@ void TForme::paint_hachure(HDC dc) {
     const tbipoint& s = array_hachure[i];
     if (s.a.x == 0 && s.a.y == 0 && s.b.x == 0 && s.b.y == 0) {
       SelectObject(dc, old);
-      if (mode_handle_par_passe && premier) DeleteObject(premier);
+      if (create_gdi_handles && premier) DeleteObject(premier);
       premier = nullptr;
       if (second) DeleteObject(second);
       second = CreatePen(PS_SOLID, rec_hachure.num_width_dos, rec_hachure.color_hach_dos);
@@ -211,7 +194,7 @@ void TForme::paint_hachure(HDC dc) {
     LineTo(dc, s.b.x, s.b.y);
   }
   SelectObject(dc, old);
-  if (mode_handle_par_passe && premier) DeleteObject(premier);
+  if (create_gdi_handles && premier) DeleteObject(premier);
   if (second) DeleteObject(second);
 }
 
@@ -271,15 +254,15 @@ void TForme::paint_ombre(HDC dc, TRect* clip) {
       const std::int32_t dx = IN_Between(pres.x, loin.x, i, n), dy = IN_Between(pres.y, loin.y, i, n);
       SetWindowOrgEx(dc, origine.x - dx, origine.y + dy, nullptr);
       couleur = couleur_ombre_etape(i, n);
-      HPEN pen = mode_handle_par_passe ? CreatePen(PS_SOLID, rec_ombre.epaisseur_ombre, couleur)
+      HPEN pen = create_gdi_handles ? CreatePen(PS_SOLID, rec_ombre.epaisseur_ombre, couleur)
                                        : pinceaux().get_pinceau(couleur, rec_ombre.epaisseur_ombre, PS_SOLID);
-      HBRUSH brush = mode_handle_par_passe ? CreateSolidBrush(couleur) : brosses().get_brosse(couleur);
+      HBRUSH brush = create_gdi_handles ? CreateSolidBrush(couleur) : brosses().get_brosse(couleur);
       HGDIOBJ op = SelectObject(dc, pen);
       HGDIOBJ ob = SelectObject(dc, brush);
       _paint(dc, clip);
       SelectObject(dc, op);
       SelectObject(dc, ob);
-      if (mode_handle_par_passe) {
+      if (create_gdi_handles) {
         DeleteObject(pen);
         DeleteObject(brush);
       }

@@ -11,6 +11,7 @@
 #include "framework/lec_color.h"   // Initialisation_lec_color
 #include "framework/wdialog.h"          // Dialog_control_font
 #include "model/tool_defaults.h"        // ppr, current drawing attributes
+#include "model/gdi_cache.h"            // vider_les_caches_de_handles
 #include "model/wformes.h"              // lire_choix_epaisseur_de_trait
 #include "platform/vcl/contnrs.h"  // TObjectList
 #include "shell/trec_pref.h"

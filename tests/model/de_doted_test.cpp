@@ -16,18 +16,15 @@ namespace {
 class EnregistrementPressePapiers : public ::testing::Test {
  protected:
   void SetUp() override {
+    vider_les_caches_de_handles();
     create_gdi_handles = false;
-    cache_des_pinceaux = &pinceaux;
-    cache_des_brosses = &brosses;
   }
   void TearDown() override {
     create_gdi_handles = true;
-    cache_des_pinceaux = nullptr;
-    cache_des_brosses = nullptr;
-    pinceaux.liberer_les_handles_index_color();
-    brosses.liberer_les_handles_index_color();
+    vider_les_caches_de_handles();
   }
-  metalist pinceaux, brosses;
+  metalist& pinceaux = *cache_des_pinceaux();
+  metalist& brosses = *cache_des_brosses();
 };
 
 TEST_F(EnregistrementPressePapiers, CachedStylesTakeTheirHandlesFromTheCaches) {

@@ -12,6 +12,7 @@
 
 #include "model/deformations.h"
 #include "model/dessin_courant.h"
+#include "model/gdi_cache.h"
 #include "model/wformes.h"
 #include "mstyle_fixture.h"
 #include "platform/gdiplus/gdiplus.h"
@@ -541,9 +542,9 @@ TEST_F(FormeTest, CachedPaintCreatesEachPenAndBrushOnce) {
   EXPECT_EQ(cache_des_brosses()->count(), 1);
   EXPECT_EQ(cache_des_pinceaux()->count(), 1);
   test_support::Toile toile(100, 100, test_support::ToileOptions{});
-  mode_handle_par_passe = false;
+  create_gdi_handles = false;
   a.paint(toile.dc(), nullptr);
-  mode_handle_par_passe = true;
+  create_gdi_handles = true;
   EXPECT_EQ(cache_des_brosses()->count(), 1);
   vider_les_caches_de_handles();
   EXPECT_EQ(cache_des_pinceaux()->count(), 0);
