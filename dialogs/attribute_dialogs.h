@@ -7,7 +7,8 @@
 // Their controls, transfer records and behaviour belong to the dialogs'
 // own units.
 
-#include "framework/help_dialogs.h"  // ThelpDialog, Taidedlgwindow_mini
+#include "dialogs/attribute_dialogs_fwd.h"  // the global references
+#include "framework/help_dialogs.h"         // ThelpDialog, Taidedlgwindow_mini
 
 class Tstatic;
 
@@ -31,8 +32,7 @@ class TPlume_de_lune_a_l_autre_Dialog : public Taidedlgwindow_mini {
  public:
   using Taidedlgwindow_mini::Taidedlgwindow_mini;
 };
-// The open pen-to-pen dialog; nil while it is closed.
-extern TPlume_de_lune_a_l_autre_Dialog* Plume_de_lune_a_l_autre_Dialog;
+// Plume_de_lune_a_l_autre_Dialog: dialogs/attribute_dialogs_fwd.h.
 
 // The shape-edit (information) dialog: a pop-up colour chooser opened from
 // it writes the nearest colour name, a blank and the HTML code of the
@@ -42,5 +42,4 @@ class Tdial_edit_forme : public Taidedlgwindow_mini {
   using Taidedlgwindow_mini::Taidedlgwindow_mini;
   Tstatic* nom_de_la_couleur = nullptr;  // the colour-name static; a child, not owned here
 };
-// The open shape-edit dialog; nil while it is closed.
-extern Tdial_edit_forme* dial_edit_forme;
+// dial_edit_forme: dialogs/attribute_dialogs_fwd.h.

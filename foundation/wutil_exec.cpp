@@ -12,7 +12,7 @@
 #include "platform/vcl/graphics.h"
 #include "platform/win/win.h"  // cursors, SetClassLongPtrA
 #include "shell/trec_pref.h"    // trec_pref
-#include "view/disque_window.h"  // Disque_window
+#include "view/disque_window_fwd.h"  // Disque_window_handle
 
 namespace {
 
@@ -29,7 +29,7 @@ HCURSOR no_move_cursor() {
   return cursor;
 }
 
-HWND drawing_window() { return Disque_window != nullptr ? Disque_window->hwindow : nullptr; }
+HWND drawing_window() { return Disque_window_handle(); }
 
 // Starts the program and waits; the exit code, or -1 when it did not start.
 long long run_and_wait(const char* program, const char* parameters, std::uint16_t show, bool swap_cursor) {

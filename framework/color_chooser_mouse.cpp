@@ -24,7 +24,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
-#include "shell/unit_status.h"
+#include "shell/unit_status_fwd.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/win/resources.h"  // LoadStringA
 #include "platform/win/win.h"
 #include "shell/cadre_window.h"  // cadre_Window
-#include "shell/wmain.h"         // Splash_window_handle
+#include "shell/wmain_state.h"   // Splash_window_handle
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/resources.h"  // LoadStringA
 #include "platform/win/win.h"
-#include "shell/unit_status.h"  // window_Status
+#include "shell/unit_status_fwd.h"  // Unit_status
 
 namespace {
 
@@ -106,17 +106,15 @@ void Barre_Tempo::demarrer(std::int32_t steps, std::int32_t identifier, const ch
 
 Barre_Tempo::~Barre_Tempo() {
   release_dc();
-  if (window_Status != nullptr) window_Status->Redraw(-1);
+  Unit_status::Redraw(-1);
   if (oldcursor != nullptr) SetCursor(oldcursor);
 }
 
 // ---- the status line's device context ------------------------------------------
 
 HWND Barre_Tempo::fenetre_status() const {
-  if (window_Status == nullptr || window_Status->hwindow == nullptr || !IsWindow(window_Status->hwindow)) {
-    return nullptr;
-  }
-  return window_Status->hwindow;
+  HWND fenetre = Unit_status::Fenetre();
+  return fenetre != nullptr && IsWindow(fenetre) ? fenetre : nullptr;
 }
 
 void Barre_Tempo::Get_dc() {

@@ -22,10 +22,11 @@
 #include "framework/help_pages.h"              // setcursor_wait
 #include "platform/gdi/gdi.h"
 #include "platform/win/resources.h"            // LoadIconA
-#include "shell/app_zizire.h"                  // Window_list
+#include "shell/app_zizire_state.h"            // Window_list
 #include "shell/cadre_window.h"                // cadre_Window
 #include "shell/unit_status.h"                 // window_Status
-#include "shell/wmain.h"                       // interface_sombre, wmain_services
+#include "shell/wmain_fwd.h"                   // wmain_services
+#include "shell/wmain_state.h"                 // interface_sombre
 #include "view/disque_window.h"                // Disque_window
 #include "view/disque_window_base_globals.h"   // console_neutre
 

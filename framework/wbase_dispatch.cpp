@@ -10,7 +10,7 @@
 
 #include "framework/wbase.h"
 #include "panels/divadudidiv_panel.h"  // window_divadudidiv
-#include "shell/app_zizire.h"          // Window_list
+#include "shell/app_zizire_state.h"    // Window_list
 #include "shell/cadre_window.h"        // cadre_Window
 #include "shell/unit_status.h"         // window_Status
 #include "shell/wregles.h"             // hreglewindow, vreglewindow

@@ -24,8 +24,8 @@
 #include "platform/vcl/contnrs.h"
 #include "platform/win/controls.h"   // HELPINFO users, scroll bars
 #include "platform/win/resources.h"  // LoadIconA
-#include "shell/app_zizire.h"        // Window_list
-#include "shell/unit_status.h"       // window_Status
+#include "shell/app_zizire_state.h"  // Window_list
+#include "shell/unit_status_fwd.h"   // window_Status
 
 // ---- 1. globals ----------------------------------------------------------------------
 
@@ -213,7 +213,7 @@ void TAnc_Dialog::Afficher_le_nom_des_libeler_dans_les_status(std::int32_t ident
   for (const char* p = texte; *p; ++p)
     if (*p != '&' && *p != ':') propre += *p;
   if (propre.empty()) return;
-  window_Status->Show_a_message_court("Sélection de  \"" + propre + "\"", 0, -1);
+  Unit_status::Show_a_message_court("Sélection de  \"" + propre + "\"", 0, -1);
 }
 
 void TAnc_Dialog::Deplacement_de_la_methode_paint() {

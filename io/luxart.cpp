@@ -4,7 +4,7 @@
 
 #include "platform/vcl/exceptions.h"  // EFCreateError
 #include "platform/vcl/sysutils.h"    // DecimalSeparator
-#include "shell/unit_status.h"      // window_Status
+#include "shell/unit_status_fwd.h"  // Unit_status
 
 Tluxart::Tluxart(const std::string& file_name) : nom_file(file_name) {
   ok = true;

@@ -1,7 +1,7 @@
 #include "io/processing_stream.h"
 
 #include "foundation/pascal_math.h"   // pas_round
-#include "platform/vcl/encoding_p.h"  // utf8_to_cp1252
+#include "platform/vcl/encoding.h"    // utf8_to_cp1252
 
 bool Processing_sous_forme_d_instructions = true;
 bool Processing_tableau_de_vecteurs = false;

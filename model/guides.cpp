@@ -15,9 +15,9 @@
 #include "foundation/u_fast_bitmap_db.h" // Tdbbitmap
 #include "model/origine_pixel.h"         // origine_pixel_de_la_vue
 #include "model/tool_defaults.h"         // couleur_des_guides
-#include "platform/vcl/encoding_p.h"     // utf8_to_cp1252
+#include "platform/vcl/encoding.h"       // utf8_to_cp1252
 #include "shell/table_des_chaines.h"     // Texte_de_la_chaine
-#include "shell/wregles.h"               // my_dptolp, my_lptodp
+#include "shell/wregles_fwd.h"           // my_dptolp, my_lptodp
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "model/tforme_dessin.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "shell/trec_pref.h"  // trec_pref
-#include "shell/wmain.h"      // interface_sombre
+#include "shell/wmain_state.h"  // interface_sombre
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "model/u_effet_sin_ray.h"  // effet_sin_ray
 #include "platform/gdi/gdi.h"
 #include "shell/trec_pref.h"  // trec_pref.Degrader_rapide
-#include "shell/wregles.h"    // Etat_du_mapping
+#include "shell/wregles_fwd.h"  // Etat_du_mapping
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "dialogs/attribute_dialogs.h"      // Plume_de_lune_a_l_autre_Dialog
+#include "dialogs/attribute_dialogs_fwd.h"  // Plume_de_lune_a_l_autre_Dialog
 #include "foundation/pascal_math.h"         // pas_round, pas_div
 #include "io/imporato_services.h"           // lecture_d_un_dessin
 #include "model/font_ob2_texture.h"       // Correction_chemin_texture
@@ -17,7 +17,7 @@
 #include "model/wformes.h"                  // TForme
 #include "platform/base/messages.h"         // VK_CONTROL
 #include "platform/win/win.h"               // GetKeyState, Sleep
-#include "shell/wmain.h"                    // video_inverse
+#include "shell/wmain_state.h"              // video_inverse
 #include "view/disque_window_base_globals.h"  // peinture_progressive
 #include "view/outil_fleche_etat.h"         // outil_fleche_glisse_une_texture, outil_fleche_en_deplacement
 

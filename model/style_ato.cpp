@@ -12,7 +12,7 @@
 #include "model/index_color.h"        // T_Col_point_couleur
 #include "model/style_marqueur.h"     // TStyle_marqueur
 #include "model/tforme_color.h"
-#include "platform/vcl/encoding_p.h"  // utf8_to_cp1252
+#include "platform/vcl/encoding.h"    // utf8_to_cp1252
 #include "shell/table_des_chaines.h"  // Texte_de_la_chaine
 
 namespace {

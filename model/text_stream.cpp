@@ -1,6 +1,6 @@
 #include "model/text_stream.h"
 
-#include "platform/vcl/encoding_p.h"  // utf8_to_cp1252
+#include "platform/vcl/encoding.h"    // utf8_to_cp1252
 
 std::string pov_composante(std::uint8_t channel) {
   if (channel == 0) return "0";

@@ -16,7 +16,7 @@
 #include "platform/vcl/classes.h"      // TStringList
 #include "platform/win/win.h"          // GetSystemMetrics, GetClientRect
 #include "shell/table_des_chaines.h"   // Texte_de_la_chaine
-#include "shell/wregles.h"             // my_dptolp
+#include "shell/wregles_fwd.h"         // my_dptolp
 
 Rec_Record ppr;
 

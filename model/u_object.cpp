@@ -4,7 +4,7 @@
 #include <memory>   // unique_ptr
 
 #include "io/t_type_xy.h"              // t_type_xy
-#include "platform/vcl/encoding_p.h"   // utf8_to_cp1252
+#include "platform/vcl/encoding.h"     // utf8_to_cp1252
 #include "platform/vcl/streams.h"      // TStream
 #include "platform/vcl/sysutils.h"     // FloatToStrF
 #include "shell/table_des_chaines.h"   // Texte_de_la_chaine

@@ -2,7 +2,7 @@
 
 #include "platform/gdi/gdi.h"  // GetDC, GetPixel
 #include "platform/win/win.h"  // IsWindow
-#include "shell/unit_status.h"  // window_Status
+#include "shell/unit_status_fwd.h"  // Unit_status
 
 void Survole_de_la_souris(HWND window, const TMessage& msg) {
   if (window_Status == nullptr || window == nullptr || !IsWindow(window)) return;
@@ -13,5 +13,5 @@ void Survole_de_la_souris(HWND window, const TMessage& msg) {
   const COLORREF colour = GetPixel(dc, x, y);
   ReleaseDC(window, dc);
   if (colour == CLR_INVALID) return;  // outside the client area
-  window_Status->Show_une_couleur(colour, kStatusBleu, 3200, "");
+  Unit_status::Show_une_couleur(colour, kStatusBleu, 3200, "");
 }

@@ -5,7 +5,7 @@
 #   scripts/deps.sh --checkers also the outside tools the export tests call
 set -euo pipefail
 
-build=(cmake ninja-build ccache g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+build=(cmake ninja-build ccache g++ pkg-config python3 libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libfreetype-dev libfontconfig-dev libsdl2-dev libjpeg-dev libpng-dev zlib1g-dev
   libgif-dev libexpat1-dev libsqlite3-dev libcurl4-openssl-dev
   fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-crosextra-carlito

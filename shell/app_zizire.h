@@ -6,11 +6,7 @@
 // window object from it never frees the object). The list exists from the
 // creation of the application object to its destruction.
 
-class TObjectList;
-
-// Every live window object, dialog object and control created by
-// coordinates; nil outside the application object's life.
-extern TObjectList* Window_list;
+#include "shell/app_zizire_state.h"  // Window_list
 
 class TApp_zizire {
  public:

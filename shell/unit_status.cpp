@@ -385,5 +385,6 @@ void Show_temps_d_evolution(const std::string& text, std::int64_t debut, std::in
 void Redraw(std::int32_t code) {
   if (window_Status != nullptr) window_Status->Redraw(code);
 }
+HWND Fenetre() { return window_Status != nullptr ? window_Status->hwindow : nullptr; }
 
 }  // namespace Unit_status

@@ -5,6 +5,8 @@
 
 TDisque_window* Disque_window = nullptr;
 
+HWND Disque_window_handle() { return Disque_window != nullptr ? Disque_window->hwindow : nullptr; }
+
 TDisque_window::~TDisque_window() { Liberer_la_memorisation_d_une_image(); }
 
 void TDisque_window::Liberer_la_memorisation_d_une_image() {

@@ -1,7 +1,7 @@
 #include "view/woutil.h"
 
 #include "platform/win/win.h"  // EnumWindows, RedrawWindow
-#include "shell/wmain.h"       // interface_sombre, video_inverse
+#include "shell/wmain_state.h"  // interface_sombre, video_inverse
 
 bool mode_fond_noir = false;
 bool cadre_fin_ecran_principal = false;

@@ -20,7 +20,7 @@
 #include <cstring>    // strlen
 
 #include "platform/codecs/libxmlparser.h"
-#include "platform/vcl/encoding_p.h"
+#include "platform/vcl/encoding.h"
 #include "platform/vcl/streams.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <cstring>    // memcpy, memset
 #include <mutex>      // surface locks
 
-#include "platform/gdi/gdi_p.h"
+#include "platform/gdi/gdi_internal.h"
 #include "platform/gdi/metafile.h"
 
 namespace platform {

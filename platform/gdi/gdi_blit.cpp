@@ -10,7 +10,7 @@
 #include <mutex>          // std::scoped_lock over two DCs
 #include <unordered_map>  // palette index cache
 
-#include "platform/gdi/gdi_p.h"
+#include "platform/gdi/gdi_internal.h"
 
 namespace platform {
 

@@ -18,7 +18,7 @@
 #include <limits>     // clamping
 #include <utility>    // std::exchange
 
-#include "platform/gdi/gdi_p.h"
+#include "platform/gdi/gdi_internal.h"
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/window_target.h"
 

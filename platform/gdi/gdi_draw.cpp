@@ -19,7 +19,7 @@
 #include <cmath>      // std::atan2
 #include <climits>    // INT_MIN, INT_MAX
 
-#include "platform/gdi/gdi_p.h"
+#include "platform/gdi/gdi_internal.h"
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/gdi_raster_p.h"
 

@@ -12,7 +12,7 @@
 #include <shared_mutex>   // read-mostly table
 #include <unordered_map>  // handle -> object
 
-#include "platform/gdi/gdi_p.h"
+#include "platform/gdi/gdi_internal.h"
 #include "platform/gdi/metafile.h"
 
 namespace platform {

@@ -8,7 +8,7 @@
 #include <algorithm>  // std::sort, std::lower_bound
 #include <climits>    // the "everything" region
 
-#include "platform/gdi/gdi_p.h"
+#include "platform/gdi/gdi_internal.h"
 #include "platform/gdi/gdi_raster_p.h"
 
 namespace platform {

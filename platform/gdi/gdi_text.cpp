@@ -20,7 +20,7 @@
 #include <vector>     // spans, advances
 
 #include "platform/gdi/font_engine.h"
-#include "platform/gdi/gdi_p.h"
+#include "platform/gdi/gdi_internal.h"
 #include "platform/gdi/metafile.h"
 
 namespace platform {

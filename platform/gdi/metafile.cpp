@@ -16,7 +16,7 @@
 #include <string>     // text records
 
 #include "platform/base/surface.h"
-#include "platform/gdi/gdi_p.h"
+#include "platform/gdi/gdi_internal.h"
 
 namespace platform {
 namespace {

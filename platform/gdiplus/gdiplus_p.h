@@ -17,7 +17,7 @@
 #include <vector>   // points
 
 #include "platform/gdi/font_engine.h"  // ResolvedFace
-#include "platform/gdi/gdi_p.h"        // RegionData, DcState
+#include "platform/gdi/gdi_internal.h"  // RegionData, DcState
 #include "platform/gdiplus/gdiplus.h"
 
 namespace Gdiplus::detail {

@@ -1,4 +1,4 @@
-#include "platform/vcl/encoding_p.h"
+#include "platform/vcl/encoding.h"
 
 namespace platform::vcl {
 namespace {

@@ -21,7 +21,7 @@
 #include "platform/base/surface.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/common_dialogs.h"  // set_printer_names
-#include "platform/gdi/gdi_p.h"
+#include "platform/gdi/gdi_internal.h"
 #include "platform/system/paths.h"
 #include "platform/system/registry.h"
 #include "platform/win/win.h"

@@ -3,7 +3,7 @@
 #include <utility>  // swap
 
 #include "platform/vcl/classes.h"
-#include "platform/vcl/encoding_p.h"
+#include "platform/vcl/encoding.h"
 #include "platform/vcl/streams.h"
 #include "platform/vcl/sysutils.h"
 

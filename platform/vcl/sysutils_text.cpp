@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/vcl/encoding_p.h"
+#include "platform/vcl/encoding.h"
 #include "platform/vcl/sysutils.h"
 
 using platform::vcl::append_utf8;

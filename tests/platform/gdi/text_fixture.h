@@ -17,7 +17,7 @@
 #include "platform/base/surface.h"
 #include "platform/gdi/font_engine.h"
 #include "platform/gdi/gdi.h"
-#include "platform/gdi/gdi_p.h"
+#include "platform/gdi/gdi_internal.h"
 
 namespace text_test {
 

@@ -7,7 +7,7 @@
 #include <vector>  // DIB headers
 
 #include "platform/base/surface.h"
-#include "platform/gdi/gdi_p.h"  // create_surface_dc: a printer-like DC
+#include "platform/gdi/gdi_internal.h"  // create_surface_dc: a printer-like DC
 
 using namespace gp_test;
 

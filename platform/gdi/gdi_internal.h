@@ -1,8 +1,11 @@
 #pragma once
 // GDI internals shared by the sources of platform/gdi (the text code
-// included): the object kinds behind the handles, the device-context state,
-// regions, the logical-to-device transform and the span writer that applies
-// clipping and the raster operation. Not for use outside platform/.
+// included) and by the platform modules that draw through GDI's device
+// contexts (GDI+, printing): the object kinds behind the handles, the
+// device-context state, regions, the logical-to-device transform and the
+// span writer that applies clipping and the raster operation. Not for use
+// outside platform/ (scripts/check_layering.py holds the program folders to
+// that).
 //
 // Locking: every call that draws holds DcState::lock, then the target
 // Surface::lock (DrawScope takes both). Handles are looked up in one table;

@@ -1,6 +1,7 @@
 #pragma once
 // Text encodings at the class library's file boundary: texts are UTF-8 in
-// memory; the program's own files are Windows-1252 bytes on disk.
+// memory; the program's own files are Windows-1252 bytes on disk. Public:
+// the program's writers of ANSI formats convert their texts through these.
 
 #include <cstddef>  // size_t
 #include <string>   // byte strings

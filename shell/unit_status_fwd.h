@@ -1,0 +1,96 @@
+#pragma once
+// The status line as every layer reaches it: its global `window_Status`, the
+// operations that do nothing while it is nil, the colours and messages the
+// callers pass, and the texts it shows. The window class itself,
+// `Twindow_Status`, is in shell/unit_status.h.
+
+#include <cstdint>  // int32_t, int64_t
+#include <string>
+
+#include "platform/base/types.h"  // COLORREF, LongBool, HWND, UINT
+
+// Colours the callers pass (Windows RGB, 0x00BBGGRR).
+inline constexpr COLORREF kStatusNoir = 0x000000;
+inline constexpr COLORREF kStatusBleu = 0xFF0000;   // RGB(0, 0, 255)
+inline constexpr COLORREF kStatusRouge = 0x0000FF;  // RGB(255, 0, 0)
+
+// Private messages of the status line.
+inline constexpr UINT WM_ROZO_STATUS_TOOLS = 0x0400 + 29;      // wmRozoStatusLine_tools
+inline constexpr UINT WM_ROZO_STATUS_ZOOM = 0x0400 + 30;       // via TDisque_window.wmStatus_zoom
+inline constexpr UINT WM_ROZO_STATUS_POINT = 0x0400 + 31;
+inline constexpr UINT WM_ROZO_STATUS_ROTATION = 0x0400 + 32;   // wmStatus_rotation
+inline constexpr UINT WM_ROZO_STATUS_DIMENSION = 0x0400 + 33;
+
+// ---- 2. the global and its nil-safe calls -------------------------------------------
+
+// The status line of the main frame; nil before the frame creates it and in
+// the batch modes. Its class is in shell/unit_status.h.
+class Twindow_Status;
+extern Twindow_Status* window_Status;
+
+// The same operations on window_Status; each does nothing while it is nil.
+namespace Unit_status {
+void Show_string(const std::string& text);
+void Show_a_message(const char* text, std::int32_t delai_ms, COLORREF couleur, LongBool minute);
+void Show_a_message_court(const std::string& text, COLORREF couleur, LongBool minute);
+void Show_a_message_loadstring(std::int32_t id);
+void Show_a_message_and_a_time(const char* text, std::int32_t ms, std::int32_t duree_affichage, bool drapeau);
+void Show_une_couleur(COLORREF couleur, COLORREF couleur_texte, std::int32_t duree_ms, const std::string& text);
+void Show_this_color_instead(COLORREF couleur);
+void Show_a_message_cours_and_a_color(const std::string& text, COLORREF couleur, std::int32_t periode,
+                                      std::int32_t inutilise = 0);
+void Show_time_during_of_operation(std::int32_t debut, std::int32_t coeurs);
+void Afficher_le_temps_d_execution(std::int32_t ms);
+void Set_temp_de_lecture(std::int32_t ms, std::int32_t duree_affichage);
+void Show_the_File_size(std::int32_t taille, bool plusieurs, std::int32_t duree_affichage);
+void Show_temps_d_evolution(const std::string& text, std::int64_t debut, std::int64_t total, std::int64_t fait);
+void Redraw(std::int32_t code);
+// The status line's window; 0 while there is no status line or it has no
+// window yet.
+HWND Fenetre();
+
+// ---- 3. colour names ------------------------------------------------------------
+
+// The name of the nearest named colour; empty when no names are loaded.
+std::string Chercher_le_nom_de_la_couleur(COLORREF couleur);
+// The same into `nom`, for the callers that pass the text to fill.
+void Chercher_le_nom_de_la_couleur(COLORREF couleur, std::string& nom);
+
+// ---- 4. texts -----------------------------------------------------------------------
+namespace textes {
+// Digits grouped by three from the right with " " or "."; a leading minus
+// sign is never followed by a separator.
+std::string grouper_par_blancs(std::int64_t valeur);
+std::string grouper_par_points(std::int64_t valeur);
+// The whole seconds, " Seconde" then " " for 1 or "s " above (left out
+// for 0 s), then the remaining ms, " millisecond", "e", "s" above 1:
+// 2500 -> "2 Secondes 500 millisecondes", 1000 -> "1 Seconde 0 milliseconde".
+std::string duree(std::int32_t ms);
+std::string message_et_temps(const std::string& text, std::int32_t ms);
+// text + " " + cores + " " + "Cœur"("s" from 2) + " " + " " + duree(ms).
+std::string message_et_temps_coeurs(const std::string& text, std::int32_t ms, std::int32_t coeurs);
+// "Temps de lecture", " " + s + " Seconde"("s" from 2) when s > 0, then
+// " " + ms + " millisecond" + "e" ("s" when ms is not 0).
+std::string temps_de_lecture(std::int32_t ms);
+// "Temps d'écriture" or "Temps de lecture", the seconds when any, the ms,
+// then " - Fichier '" + name + "' Taille du fichier = " + size (dots) + " Octets".
+std::string temps_de_lecture_et_fichier(std::int32_t ms, const std::string& nom, std::int32_t taille,
+                                        bool ecriture);
+std::string taille_du_fichier(std::int64_t taille, bool plusieurs);
+std::string taille_et_resolution(std::int64_t taille, std::int32_t largeur, std::int32_t hauteur);
+std::string resolution(std::int32_t largeur, std::int32_t hauteur);
+std::string facteur_de_zoom(double taux, std::int32_t largeur, std::int32_t hauteur);
+std::string nombre_de_fichiers_et_taille(std::int32_t nombre, std::int64_t total);
+std::string taille_des_donnees(std::int64_t valeur);
+// Empty when ecoule is 0. coeurs 0: " Nb Core = " + (1 when monocoeur, else processeurs).
+std::string duree_de_l_operation(std::int64_t ecoule, std::int32_t coeurs, bool monocoeur,
+                                 std::int32_t processeurs);
+// Empty for 0.
+std::string temps_d_execution(std::int32_t ms);
+// text + " " + the estimate (" Temps estimé = e/t secondes", from the tick
+// count now); text + " " alone while fait is 0.
+std::string evolution(const std::string& text, std::int64_t debut, std::int64_t total, std::int64_t fait);
+// Name (when known), "#RRGGBB", then the text when not empty, blank-separated.
+std::string couleur(COLORREF couleur, const std::string& nom, const std::string& text);
+}  // namespace textes
+}  // namespace Unit_status

@@ -1,0 +1,75 @@
+#pragma once
+// The shell's services as every layer reaches them: the services that the
+// windows which exist install (an empty one is a window that is absent),
+// and the refresh services every subsystem calls after it changes the
+// drawing or the selection (they create nothing and skip absent windows).
+// The rest of wmain is in shell/wmain.h.
+
+#include <cstdint>     // int32_t
+#include <functional>  // installed services
+
+#include "platform/base/types.h"  // HWND, LongBool
+
+class TObject;
+class TCalque;  // a layer of the drawing
+
+// ---- 4. services installed by the windows that exist ---------------------------------
+
+// What the refresh services ask of windows whose classes the shell does not
+// hold: each window installs its part when it is created and removes it
+// (assigns an empty function) when it goes. An empty service is a window
+// that is absent: the call does nothing.
+struct WmainServices {
+  // The drawing's active layer, nil when none: installed by the drawing
+  // window with its object, and in the batch modes (which make no drawing
+  // window) by the form that reads the drawing, so the writers find it.
+  std::function<TCalque*()> calque_actif;
+  // The drawing window.
+  std::function<void(std::int32_t)> redraw;           // its Redraw(code); -1 repaints only
+  std::function<void()> selection_changer;            // its selection-change refresh
+  // The main frame.
+  std::function<void(LongBool)> resize;               // Resize(remesure)
+  std::function<void()> redessiner_les_barres;        // redraws the pop-up bars
+  std::function<void()> ajouter_le_menu;              // Ajouter_le_menu: rebuilds the recent-files menu
+  // The open attribute dialogs: refresh them from the selection.
+  std::function<void()> actualiser_les_dialogues_d_attributs;
+  // The window framework: the window handle of an object of Window_list.
+  std::function<HWND(TObject*)> hwindow_de;
+  // The full-screen clip-art window, while it is open.
+  std::function<void()> redessiner_le_plein_ecran;
+  // The time line.
+  std::function<void()> time_line_redessiner;
+  std::function<void(std::int32_t)> time_line_duree;  // sets during_of_line_time, ms
+  // The colour-adjustment dialog, while it is open: its maj_parametre.
+  std::function<void()> reglage_couleur_maj_parametre;
+};
+extern WmainServices wmain_services;
+
+// ---- 5. refresh services ---------------------------------------------------------------
+
+// The active layer of the drawing being worked on (the drawing window's, or
+// the batch form's); nil when no drawing is there or it has no active layer.
+// Creates nothing.
+TCalque* MainWindow_calque_actif();
+// Announces a selection or document change. Once the main window is open:
+// invalidates the drawing window, runs its selection-change refresh,
+// redraws the pop-up bars and, while actualiser_les_dialogues is on,
+// refreshes the open attribute dialogs.
+void MainWindow_selection_changer();
+// Repaints the drawing window (Redraw(-1): no undo step).
+void wmain_MainWindow_invalidate();
+// Repaints everything that exists: the drawing window and every child window
+// of the main frame (panels, title bars, pop-up bars, rulers, status line,
+// colour window, time line, control centre, ribbon).
+void Invalidate_les_panneaux();
+// Invalidates every window of Window_list from the last to the first, then
+// repaints the full-screen clip-art window when it is open.
+void invalidate_toutes_les_fenetres_de_main();
+// Lays the main frame out again: Tcadre_Window.Resize(true).
+void wmain_resize();
+
+namespace Unit_preparer {
+// The selection-change service of the colour adjustment: refreshes that
+// dialog's parameters while it is open.
+void Execute_Selection_changer();
+}  // namespace Unit_preparer

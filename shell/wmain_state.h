@@ -1,0 +1,42 @@
+#pragma once
+// The shell's process-wide switches and values that every layer reads (the
+// dark interface, the inverse video, the shared page size...), apart from
+// the rest of wmain (shell/wmain.h) so that the lower folders can read them
+// without the shell's services. Only the user-interface thread changes them.
+
+#include <cstdint>  // int32_t
+
+#include "platform/base/types.h"  // HWND, COLORREF
+
+// The splash window shown while the program starts; 0 when there is none.
+// Message boxes hide it while they are shown and show it again afterwards.
+extern HWND Splash_window_handle;
+
+// Dark interface: "Config Tool"/"iv" is exactly "Oui". Windows paint on
+// black instead of white; pure green highlighted text keeps its colour
+// (it is drawn darker when the switch is off).
+extern bool interface_sombre;
+// Long operations report their duration in the status line.
+extern bool duree_des_operations;
+// The last colour a colour window reported under the mouse.
+extern COLORREF couleur_survolee;
+// Labels are written in capitals.
+extern bool libelles_en_majuscules;
+// The drawing is shown in inverse video.
+extern bool video_inverse;
+// The page size shared by the views, twips, set from the page settings.
+extern std::int32_t largeur_page_partagee;
+extern std::int32_t hauteur_page_partagee;
+// The attribute dialogs follow every selection change only while this is
+// on: int "Actualiser les dialogues" = 1 of section "Zizire N°15", read at
+// start; the drawing window's command inverts and writes it, and a caller
+// that must refresh every open dialog turns it on around its announcement.
+extern bool actualiser_les_dialogues;
+// The main frame's states: its child windows are created and the main
+// window is opened (false while the welcome page shows); the welcome page
+// is shown; the interface is ready (set when the frame opens its windows,
+// cleared by the drawing window's selection processing, set again before
+// the control centre is rebuilt).
+extern bool fenetres_enfants_creees;
+extern bool page_d_accueil_affichee;
+extern bool interface_prete;
