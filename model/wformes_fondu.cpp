@@ -9,23 +9,19 @@
 #include "io/imporato_services.h"      // lecture_d_un_dessin
 #include "model/dessin_courant.h"      // dessin_Pour_aucun_des_autres
 #include "model/wformes.h"
+#include "platform/win/win.h"            // InvalidateRect, UpdateWindow, Sleep
 #include "shell/trec_pref.h"           // bool_radio_Affichage_progressif
-#include "shell/unit_status.h"         // window_Status
-#include "shell/wregles.h"             // my_lptodp
-#include "view/disque_window_hwnd.h"   // hwnd_du_disque_window
+#include "shell/unit_status_fwd.h"     // Unit_status::Set_triangle_occupe
+#include "shell/wregles_fwd.h"         // my_lptodp
+#include "view/disque_window_fwd.h"    // Disque_window_handle
 
 namespace {
 
-void status_occupe(bool occupe) {
-  if (!window_Status || !window_Status->hwindow) return;
-  window_Status->triangle_occupe = occupe;
-  InvalidateRect(window_Status->hwindow, nullptr, TRUE);
-  if (!occupe) UpdateWindow(window_Status->hwindow);
-}
+void status_occupe(bool occupe) { Unit_status::Set_triangle_occupe(occupe); }
 
 // Repaints the element's rectangle of the drawing window at once.
 void montrer(const TRect& rect) {
-  const HWND w = hwnd_du_disque_window();
+  const HWND w = Disque_window_handle();
   if (!w) return;
   TPoint coins[2] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
   my_lptodp(w, coins, 2);

@@ -387,4 +387,11 @@ void Redraw(std::int32_t code) {
 }
 HWND Fenetre() { return window_Status != nullptr ? window_Status->hwindow : nullptr; }
 
+void Set_triangle_occupe(bool occupe) {
+  if (!window_Status || !window_Status->hwindow) return;
+  window_Status->triangle_occupe = occupe;
+  InvalidateRect(window_Status->hwindow, nullptr, TRUE);
+  if (!occupe) UpdateWindow(window_Status->hwindow);
+}
+
 }  // namespace Unit_status

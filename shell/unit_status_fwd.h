@@ -48,6 +48,9 @@ void Redraw(std::int32_t code);
 // The status line's window; 0 while there is no status line or it has no
 // window yet.
 HWND Fenetre();
+// Shows or hides the busy triangle (an element's cross-fade runs) and
+// repaints the status line; painted at once when the triangle goes.
+void Set_triangle_occupe(bool occupe);
 
 // ---- 3. colour names ------------------------------------------------------------
 

@@ -20,7 +20,6 @@
 // Only the user-interface thread reads and changes these globals; no lock
 // exists (the random generator excepted).
 
-#include <atomic>      // the generator's state, shared by band workers
 #include <cstdint>     // int32_t
 
 #include "platform/base/types.h"  // HWND, COLORREF, LongBool
@@ -64,24 +63,7 @@ inline constexpr UINT WM_SELECTION_CHANGER = 0x0400 + 58;
 
 // ---- 2. process-wide values: shell/wmain_state.h ---------------------------------------
 
-// ---- 3. the random generator -------------------------------------------------------
-
-// Every random draw of the shapes, strokes and fills goes through this one
-// generator, seeded once at start, so that a drawing painted twice in one
-// run varies only as the sequence goes on. Workers may draw at the same
-// time: the state advances atomically.
-class TGenerateur_aleatoire {
- public:
-  void Randomize();                    // seeds from the clock
-  void Randomize(std::uint32_t graine);
-  std::int32_t Random(std::int32_t etendue);  // 0 <= r < etendue; 0 when etendue <= 0
-  double Random();                            // 0 <= r < 1
-
- private:
-  std::uint32_t suivant();
-  std::atomic<std::uint32_t> etat_{0};
-};
-extern TGenerateur_aleatoire generateur_aleatoire;
+// ---- 3. the random generator: shell/wmain_state.h ----------------------------------
 
 // ---- 4. and 5. the installed services and the refresh services: shell/wmain_fwd.h ----------
 

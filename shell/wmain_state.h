@@ -4,6 +4,7 @@
 // the rest of wmain (shell/wmain.h) so that the lower folders can read them
 // without the shell's services. Only the user-interface thread changes them.
 
+#include <atomic>   // the generator's state, shared by band workers
 #include <cstdint>  // int32_t
 
 #include "platform/base/types.h"  // HWND, COLORREF
@@ -40,3 +41,22 @@ extern bool actualiser_les_dialogues;
 extern bool fenetres_enfants_creees;
 extern bool page_d_accueil_affichee;
 extern bool interface_prete;
+
+// ---- 3. the random generator -------------------------------------------------------
+
+// Every random draw of the shapes, strokes and fills goes through this one
+// generator, seeded once at start, so that a drawing painted twice in one
+// run varies only as the sequence goes on. Workers may draw at the same
+// time: the state advances atomically.
+class TGenerateur_aleatoire {
+ public:
+  void Randomize();                    // seeds from the clock
+  void Randomize(std::uint32_t graine);
+  std::int32_t Random(std::int32_t etendue);  // 0 <= r < etendue; 0 when etendue <= 0
+  double Random();                            // 0 <= r < 1
+
+ private:
+  std::uint32_t suivant();
+  std::atomic<std::uint32_t> etat_{0};
+};
+extern TGenerateur_aleatoire generateur_aleatoire;
