@@ -57,84 +57,238 @@ std::int64_t div_arrondi(__int128 a, __int128 b) {
   return static_cast<std::int64_t>(q);
 }
 
+// Points within 2^24 pixels of the origin: there the crossings are stepped
+// in exact integers (products below 2^51) and their ceilings are those of
+// the double computation the wider shapes keep, since that computation's
+// error (below 2^-27) is smaller than the distance (at least 1 / dy >=
+// 2^-25) from any non-integer crossing to an integer.
+constexpr std::int64_t kExact = std::int64_t(1) << 24;
+
+std::int64_t floor_div(std::int64_t a, std::int64_t b, std::int64_t& rest) {  // b > 0
+  std::int64_t q = a / b, r = a % b;
+  if (r < 0) r += b, q -= 1;
+  rest = r;
+  return q;
+}
+
+// Runs of the one-pixel pen's pixels: columns xa..xb of row y.
+struct Bord {
+  std::int64_t y, xa, xb;
+};
+
+// The working lists of a mask, kept per thread from one shape to the next
+// so that a shape allocates nothing once the lists have grown.
+struct Listes {
+  std::vector<Arete> aretes;
+  std::vector<std::int64_t> plafonds;        // the crossings' ceilings, row by row
+  std::vector<std::uint32_t> par_rangee_c;   // where each row's ceilings start
+  std::vector<Bord> bord, tri;
+  std::vector<std::uint32_t> par_rangee, suivant;
+};
+
+// Insertion sort: the lists sorted per row hold a handful of items.
+template <class T, class Less>
+void trier_peu(T* v, std::size_t n, Less less) {
+  for (std::size_t i = 1; i < n; ++i) {
+    const T x = v[i];
+    std::size_t j = i;
+    for (; j > 0 && less(x, v[j - 1]); --j) v[j] = v[j - 1];
+    v[j] = x;
+  }
+}
+
 class Masque {
  public:
   // rings: the rounded device points of each ring; only rows row_lo..row_hi
   // and columns col_lo..col_hi are ever asked for.
-  Masque(const std::vector<std::vector<Point64>>& rings, std::int64_t row_lo, std::int64_t row_hi,
+  // The first `count` rings of the list are the shape's.
+  Masque(const std::vector<std::vector<Point64>>& rings, std::size_t count, std::int64_t row_lo, std::int64_t row_hi,
          std::int64_t col_lo, std::int64_t col_hi)
-      : row_lo_(row_lo), row_hi_(row_hi), col_lo_(col_lo), col_hi_(col_hi) {
-    for (const auto& ring : rings) {
+      : row_lo_(row_lo), row_hi_(row_hi), col_lo_(col_lo), col_hi_(col_hi), l_(listes()) {
+    l_.aretes.clear(), l_.bord.clear();
+    for (std::size_t k = 0; k < count; ++k)
+      for (const Point64& p : rings[k])
+        if (p.x < -kExact || p.x > kExact || p.y < -kExact || p.y > kExact) exact_ = false;
+    for (std::size_t k = 0; k < count; ++k) {
+      const std::vector<Point64>& ring = rings[k];
       const std::size_t n = ring.size();
       for (std::size_t i = 0; i < n; ++i) {
         const Point64 p = ring[i], q = ring[(i + 1) % n];
-        if (p.y != q.y) aretes_.push_back(p.y < q.y ? Arete{p.x, p.y, q.x, q.y} : Arete{q.x, q.y, p.x, p.y});
+        if (p.y != q.y) l_.aretes.push_back(p.y < q.y ? Arete{p.x, p.y, q.x, q.y} : Arete{q.x, q.y, p.x, p.y});
         bord(p, q);
       }
     }
-    std::sort(aretes_.begin(), aretes_.end(), [](const Arete& a, const Arete& b) { return a.y0 < b.y0; });
-    std::sort(bord_.begin(), bord_.end(),
-              [](const Point64& a, const Point64& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    ranger_les_plafonds();
+    ranger_le_bord();
   }
 
-  // Calls f(x) for each inside pixel of row y, left to right; rows must be
-  // asked in increasing order.
+  // Calls f(from, to) for each run of inside pixels of row y (inclusive,
+  // left to right, within the rows and columns asked for). A pixel is inside when the point (x, y) is, by
+  // the alternate rule, crossings half-open: run [ceil(c_k), ceil(c_k+1) - 1]
+  // for each pair of sorted crossings, less the pen's pixels.
+  template <class F>
+  void runs(std::int64_t y, F&& f) {
+    if (y < row_lo_ || y > row_hi_) return;
+    const std::size_t r = std::size_t(y - row_lo_);
+    const std::int64_t* c = l_.plafonds.data() + l_.par_rangee_c[r];
+    const std::size_t n = l_.par_rangee_c[r + 1] - l_.par_rangee_c[r];
+    // The pen's runs of this row, sorted by their first column.
+    const Bord* b = l_.tri.data() + l_.par_rangee[r];
+    const Bord* b_end = l_.tri.data() + l_.par_rangee[r + 1];
+    for (std::size_t k = 0; k + 1 < n; k += 2) {
+      std::int64_t from = std::max(col_lo_, c[k]);
+      const std::int64_t to = std::min(col_hi_, c[k + 1] - 1);
+      if (from > to) continue;
+      // The pen's pixels cut the run; its runs may overlap one another.
+      for (const Bord* i = b; i != b_end && i->xa <= to; ++i) {
+        if (i->xb < from) continue;
+        if (i->xa > from) f(from, i->xa - 1);
+        from = std::max(from, i->xb + 1);
+        if (from > to) break;
+      }
+      if (from <= to) f(from, to);
+    }
+  }
+
+  // Calls f(x) for each inside pixel of row y, left to right.
   template <class F>
   void rangee(std::int64_t y, F&& f) {
-    while (suivante_ < aretes_.size() && aretes_[suivante_].y0 <= y) actives_.push_back(aretes_[suivante_++]);
-    std::erase_if(actives_, [y](const Arete& a) { return a.y1 <= y; });
-    croisements_.clear();
-    for (const Arete& a : actives_) {
-      if (a.y0 > y) continue;
-      croisements_.push_back(double(a.x0) + double(y - a.y0) * double(a.x1 - a.x0) / double(a.y1 - a.y0));
+    runs(y, [&](std::int64_t from, std::int64_t to) {
+      for (std::int64_t x = from; x <= to; ++x) f(x);
+    });
+  }
+
+ private:
+  static Listes& listes() {
+    thread_local Listes l;
+    return l;
+  }
+
+  // The ceilings of every edge's crossings, gathered by row (a counting
+  // sort on the rows), each row's sorted: sorting the ceilings pairs them as
+  // sorting the crossings would. An edge crosses rows y0 .. y1 - 1.
+  void ranger_les_plafonds() {
+    const std::size_t rows = std::size_t(row_hi_ - row_lo_ + 1);
+    std::vector<std::uint32_t>& start = l_.par_rangee_c;
+    start.assign(rows + 1, 0);
+    auto rangees = [&](const Arete& a, std::int64_t& ya, std::int64_t& yb) {
+      ya = std::max(a.y0, row_lo_), yb = std::min(a.y1 - 1, row_hi_);
+      return ya <= yb;
+    };
+    std::int64_t ya, yb;
+    for (const Arete& a : l_.aretes)
+      if (rangees(a, ya, yb))
+        for (std::int64_t y = ya; y <= yb; ++y) ++start[std::size_t(y - row_lo_) + 1];
+    for (std::size_t i = 0; i < rows; ++i) start[i + 1] += start[i];
+    l_.plafonds.resize(start[rows]);
+    std::vector<std::uint32_t>& next = l_.suivant;
+    next.assign(start.begin(), start.end() - 1);
+    std::int64_t* out = l_.plafonds.data();
+    for (const Arete& a : l_.aretes) {
+      if (!rangees(a, ya, yb)) continue;
+      const std::int64_t dx = a.x1 - a.x0, dy = a.y1 - a.y0;
+      std::uint32_t* slot = next.data() + (ya - row_lo_);
+      if (exact_) {
+        // x0 + (y - y0) dx / dy as q + r / dy, 0 <= r < dy, stepped by dx / dy.
+        std::int64_t r, rs;
+        std::int64_t q = a.x0 + floor_div((ya - a.y0) * dx, dy, r);
+        const std::int64_t qs = floor_div(dx, dy, rs);
+        for (std::int64_t y = ya; y <= yb; ++y, ++slot) {
+          out[(*slot)++] = q + (r > 0 ? 1 : 0);
+          q += qs, r += rs;
+          if (r >= dy) r -= dy, q += 1;
+        }
+      } else {
+        for (std::int64_t y = ya; y <= yb; ++y, ++slot) {
+          const double x = double(a.x0) + double(y - a.y0) * double(dx) / double(dy);
+          out[(*slot)++] = std::int64_t(std::clamp(std::ceil(x), -9.0e18, 9.0e18));
+        }
+      }
     }
-    std::sort(croisements_.begin(), croisements_.end());
-    while (bord_i_ < bord_.size() && bord_[bord_i_].y < y) ++bord_i_;
-    std::size_t b = bord_i_;
-    for (std::size_t k = 0; k + 1 < croisements_.size(); k += 2) {
-      const std::int64_t from = std::max<std::int64_t>(col_lo_, std::int64_t(std::ceil(croisements_[k])));
-      const std::int64_t to = std::min<std::int64_t>(col_hi_, std::int64_t(std::ceil(croisements_[k + 1])) - 1);
-      for (std::int64_t x = from; x <= to; ++x) {
-        while (b < bord_.size() && bord_[b].y == y && bord_[b].x < x) ++b;
-        if (b < bord_.size() && bord_[b].y == y && bord_[b].x == x) continue;
-        f(x);
+    for (std::size_t i = 0; i < rows; ++i)
+      trier_peu(out + start[i], start[i + 1] - start[i], [](std::int64_t a, std::int64_t b) { return a < b; });
+  }
+
+  // The one-pixel pen's pixels from p to q, walked along the longer axis
+  // (the other coordinate rounded, halves to even), kept as runs of a row
+  // when they fall in the rows and columns asked for.
+  void bord(Point64 p, Point64 q) {
+    const std::int64_t dx = q.x - p.x, dy = q.y - p.y;
+    auto garder = [&](std::int64_t y, std::int64_t xa, std::int64_t xb) {
+      xa = std::max(xa, col_lo_), xb = std::min(xb, col_hi_);
+      if (xa <= xb && y >= row_lo_ && y <= row_hi_) l_.bord.push_back({y, xa, xb});
+    };
+    if (dx == 0 && dy == 0) {
+      garder(p.y, p.x, p.x);
+      return;
+    }
+    const bool along_x = std::abs(dx) >= std::abs(dy);
+    // Walked coordinate t from a to e; the other is p + round(k (t - t0) / m)
+    // with m > 0.
+    const std::int64_t s = along_x ? (dx > 0 ? 1 : -1) : (dy > 0 ? 1 : -1);
+    const std::int64_t t0 = along_x ? p.x : p.y, o0 = along_x ? p.y : p.x;
+    const std::int64_t k = (along_x ? dy : dx) * s, m = (along_x ? dx : dy) * s;
+    const std::int64_t lo = along_x ? col_lo_ : row_lo_, hi = along_x ? col_hi_ : row_hi_;
+    const std::int64_t a = std::max(std::min(along_x ? p.x : p.y, along_x ? q.x : q.y), lo);
+    const std::int64_t e = std::min(std::max(along_x ? p.x : p.y, along_x ? q.x : q.y), hi);
+    if (a > e) return;
+    auto autre = [&](std::int64_t t) {  // exactly, for the wide shapes
+      return o0 + div_arrondi(__int128(k) * (t - t0), __int128(m));
+    };
+    if (!exact_) {
+      for (std::int64_t t = a; t <= e; ++t) {
+        if (along_x) garder(autre(t), t, t);
+        else garder(t, autre(t), autre(t));
+      }
+      return;
+    }
+    // Exact shapes: k (t - t0) / m as q + r / m, 0 <= r < m, stepped by k / m.
+    std::int64_t r, rs;
+    std::int64_t qq = floor_div(k * (a - t0), m, r);
+    const std::int64_t qs = floor_div(k, m, rs);
+    auto arrondi_pas = [&] { return o0 + qq + ((2 * r > m || (2 * r == m && (qq & 1))) ? 1 : 0); };
+    if (!along_x) {
+      for (std::int64_t t = a; t <= e; ++t) {
+        const std::int64_t x = arrondi_pas();
+        garder(t, x, x);
+        qq += qs, r += rs;
+        if (r >= m) r -= m, qq += 1;
+      }
+      return;
+    }
+    // Along x: consecutive columns of one row make one run.
+    std::int64_t run_y = arrondi_pas(), run_a = a;
+    for (std::int64_t t = a + 1; t <= e + 1; ++t) {
+      qq += qs, r += rs;
+      if (r >= m) r -= m, qq += 1;
+      const std::int64_t y = t <= e ? arrondi_pas() : run_y + 1;  // past the end: close the last run
+      if (t > e || y != run_y) {
+        garder(run_y, run_a, t - 1);
+        run_y = y, run_a = t;
       }
     }
   }
 
- private:
-  // The one-pixel pen's pixels from p to q, walked along the longer axis,
-  // kept when they fall in the rows and columns asked for.
-  void bord(Point64 p, Point64 q) {
-    const std::int64_t dx = q.x - p.x, dy = q.y - p.y;
-    auto garder = [&](std::int64_t x, std::int64_t y) {
-      if (x >= col_lo_ && x <= col_hi_ && y >= row_lo_ && y <= row_hi_) bord_.push_back({x, y});
-    };
-    if (dx == 0 && dy == 0) {
-      garder(p.x, p.y);
-      return;
-    }
-    if (std::abs(dx) >= std::abs(dy)) {
-      const std::int64_t s = dx > 0 ? 1 : -1;
-      // Only the columns asked for can matter.
-      const std::int64_t a = std::max(std::min(p.x, q.x), col_lo_), e = std::min(std::max(p.x, q.x), col_hi_);
-      for (std::int64_t x = a; x <= e; ++x)
-        garder(x, p.y + div_arrondi(__int128(dy) * (x - p.x) * s, __int128(dx) * s));
-    } else {
-      const std::int64_t s = dy > 0 ? 1 : -1;
-      const std::int64_t a = std::max(std::min(p.y, q.y), row_lo_), e = std::min(std::max(p.y, q.y), row_hi_);
-      for (std::int64_t y = a; y <= e; ++y)
-        garder(p.x + div_arrondi(__int128(dx) * (y - p.y) * s, __int128(dy) * s), y);
-    }
+  // The pen's runs by row (a counting sort on the rows), each row's sorted
+  // by first column.
+  void ranger_le_bord() {
+    const std::size_t rows = row_hi_ >= row_lo_ ? std::size_t(row_hi_ - row_lo_ + 1) : 0;
+    std::vector<std::uint32_t>& start = l_.par_rangee;
+    start.assign(rows + 1, 0);
+    for (const Bord& b : l_.bord) ++start[std::size_t(b.y - row_lo_) + 1];
+    for (std::size_t i = 0; i < rows; ++i) start[i + 1] += start[i];
+    l_.tri.resize(l_.bord.size());
+    std::vector<std::uint32_t>& next = l_.suivant;
+    next.assign(start.begin(), start.end() - (rows ? 1 : 0));
+    for (const Bord& b : l_.bord) l_.tri[next[std::size_t(b.y - row_lo_)]++] = b;
+    for (std::size_t i = 0; i < rows; ++i)
+      trier_peu(l_.tri.data() + start[i], start[i + 1] - start[i],
+                [](const Bord& a, const Bord& b) { return a.xa < b.xa; });
   }
 
   std::int64_t row_lo_, row_hi_, col_lo_, col_hi_;
-  std::vector<Arete> aretes_;
-  std::vector<Arete> actives_;
-  std::size_t suivante_ = 0;
-  std::vector<double> croisements_;
-  std::vector<Point64> bord_;
-  std::size_t bord_i_ = 0;
+  Listes& l_;
+  bool exact_ = true;
 };
 
 // ---- 2. the texture picture ---------------------------------------------------------------------
@@ -203,17 +357,22 @@ void o_tabpt::Zorid_Fill_polygone(Tdbbitmap* target, tforme_color* style, const 
   const Trec_degra& g = style->degrader;
   const type_degrader kind = g.degrader;
 
-  // Gradient geometry in device pixels.
+  const bool par_arrets =
+      kind == degra_parallele || kind == degra_deux_point || kind == degra_circulaire;
+
+  // Gradient geometry in device pixels (only the stops' positions use it).
   const TRect& r = style->rect;
   const double left = r.left, top = r.top, right = r.right, bottom = r.bottom;
   const double width = right - left, height = bottom - top;
-  const double cx = double(pas_round((left + width * g.centrex / 100) / scale - d.x0));
-  const double cy = double(pas_round((top + height * g.centrey / 100) / scale - d.y0));
-  double L = 0;
-  for (double px : {left, right})
-    for (double py : {top, bottom}) L = std::max(L, distance(cx, cy, d.x(px), d.y(py)));
+  double cx = 0, cy = 0, L = 0;
   double nx = 0, ny = 0, mx = 0, my = 0;
   const double dleft = d.x(left), dtop = d.y(top), dwidth = width / scale, dheight = height / scale;
+  if (par_arrets) {
+    cx = double(pas_round((left + width * g.centrex / 100) / scale - d.x0));
+    cy = double(pas_round((top + height * g.centrey / 100) / scale - d.y0));
+    for (double px : {left, right})
+      for (double py : {top, bottom}) L = std::max(L, distance(cx, cy, d.x(px), d.y(py)));
+  }
   if (kind == degra_parallele) {
     const double a = g.angle * std::numbers::pi / 180;
     nx = double(pas_round(cx + std::cos(a) * L / 2)), ny = double(pas_round(cy - std::sin(a) * L / 2));
@@ -226,12 +385,16 @@ void o_tabpt::Zorid_Fill_polygone(Tdbbitmap* target, tforme_color* style, const 
   }
 
   // The rings in rounded device pixels and their bounding box.
-  std::vector<std::vector<Point64>> rings;
+  // Kept per thread: the rings' storage is reused from one shape to the next.
+  thread_local std::vector<std::vector<Point64>> rings;
+  for (auto& ring : rings) ring.clear();
+  std::size_t used = 0;
   std::int64_t min_x = INT64_MAX, min_y = INT64_MAX, max_x = INT64_MIN, max_y = INT64_MIN;
   bool hors_limites = false;
   pour_chaque_anneau(*this, [&](const Anneau& a) {
-    std::vector<Point64> ring;
-    ring.reserve(std::size_t(a.count));
+    if (hors_limites) return;
+    if (used == rings.size()) rings.emplace_back();
+    std::vector<Point64>& ring = rings[used++];
     for (std::int32_t i = a.debut; i < a.debut + a.count; ++i) {
       const std::int64_t x = arrondi(d.x(tab[i].x)), y = arrondi(d.y(tab[i].y));
       // Past 2^40 pixels a shape is nothing a bitmap can show; refusing it
@@ -245,9 +408,8 @@ void o_tabpt::Zorid_Fill_polygone(Tdbbitmap* target, tforme_color* style, const 
       min_y = std::min(min_y, y), max_y = std::max(max_y, y);
       ring.push_back({x, y});
     }
-    rings.push_back(std::move(ring));
   });
-  if (hors_limites || rings.empty()) return;
+  if (hors_limites || used == 0) return;
 
   // The rows and columns to work out: the mask's within the band, with the
   // row above and the column left of it when pixels are doubled into it.
@@ -258,14 +420,18 @@ void o_tabpt::Zorid_Fill_polygone(Tdbbitmap* target, tforme_color* style, const 
   const std::int64_t col_hi = std::min<std::int64_t>(max_x - 1, bande.right);
   if (row_lo > row_hi || col_lo > col_hi) return;
 
-  const bool par_arrets =
-      kind == degra_parallele || kind == degra_deux_point || kind == degra_circulaire;
   Texture texture;
   if (!par_arrets && kind != degra_carre) texture = charger_texture(style->texture);
   const T_Col_point_couleur* stops = style->col_degra.get();
   const COLORREF plein = style->brush1.lbColor;
 
-  Masque masque(rings, row_lo, row_hi, col_lo, col_hi);
+  Masque masque(rings, used, row_lo, row_hi, col_lo, col_hi);
+  if (!par_arrets && (kind == degra_carre || !texture.chargee())) {
+    // One colour: whole runs, clipped once each.
+    for (std::int64_t y = row_lo; y <= row_hi; ++y)
+      masque.runs(y, [&](std::int64_t from, std::int64_t to) { poser_ligne(*target, bande, y, from, to, plein); });
+    return;
+  }
   for (std::int64_t y = row_lo; y <= row_hi; ++y) {
     masque.rangee(y, [&](std::int64_t x) {
       // Each pixel starts opaque: a transparency carried over from the
