@@ -14,15 +14,16 @@
 //                 fill, no outline), in 1..N bands
 //   BM_CairoFillNoAA  cairo's fill alone, antialiasing off: what the own
 //                 renderer's fill is measured against
-//   BM_Ratios     in one run, the median of 5 alternated timings of each
-//                 pair: gdiplus_over_cairo (BM_GdiPlus / BM_Cairo) and
-//                 zorid_fill_over_cairo_noaa (one band / BM_CairoFillNoAA)
+//   BM_Ratios     in one run, the median of 5 alternated timings (thread
+//                 processor time) of each pair: gdiplus_over_cairo
+//                 (BM_GdiPlus / BM_Cairo) and zorid_fill_over_cairo_noaa
+//                 (one band / BM_CairoFillNoAA)
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>  // clock_gettime: thread processor time
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -256,12 +257,16 @@ void BM_CairoFillNoAA(benchmark::State& state) {
 }
 BENCHMARK(BM_CairoFillNoAA)->Unit(benchmark::kMillisecond);
 
-// Seconds one call of f takes.
+// Processor seconds the calling thread spends in one call of f: every pass
+// compared runs on this thread alone, and on a machine shared with other
+// work the thread's own time varies far less than the wall clock.
 template <class F>
 double seconds(F&& f) {
-  const auto t0 = std::chrono::steady_clock::now();
+  timespec a{}, b{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
   f();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+  return double(b.tv_sec - a.tv_sec) + double(b.tv_nsec - a.tv_nsec) * 1e-9;
 }
 
 double median(std::vector<double> v) {

@@ -12,6 +12,7 @@
 #include <cmath>       // cos, sin, hypot, ceil
 #include <cstdint>
 #include <filesystem>  // the texture file exists
+#include <limits>      // the lowest integer
 #include <numbers>     // pi
 #include <system_error>
 #include <vector>
@@ -65,6 +66,10 @@ std::int64_t div_arrondi(__int128 a, __int128 b) {
 constexpr std::int64_t kExact = std::int64_t(1) << 24;
 
 std::int64_t floor_div(std::int64_t a, std::int64_t b, std::int64_t& rest) {  // b > 0
+  if (a == 0) {  // an edge starting on the first row asked for: no division
+    rest = 0;
+    return 0;
+  }
   std::int64_t q = a / b, r = a % b;
   if (r < 0) r += b, q -= 1;
   rest = r;
@@ -170,19 +175,22 @@ class Masque {
   void ranger_les_plafonds() {
     const std::size_t rows = std::size_t(row_hi_ - row_lo_ + 1);
     std::vector<std::uint32_t>& start = l_.par_rangee_c;
-    start.assign(rows + 1, 0);
+    start.assign(rows + 2, 0);
     auto rangees = [&](const Arete& a, std::int64_t& ya, std::int64_t& yb) {
       ya = std::max(a.y0, row_lo_), yb = std::min(a.y1 - 1, row_hi_);
       return ya <= yb;
     };
     std::int64_t ya, yb;
+    // Each edge counts once on each of its rows: +1 on its first, -1 past
+    // its last; summed once that gives the count of each row (at r + 1),
+    // summed again where each row's ceilings start (at r).
     for (const Arete& a : l_.aretes)
-      if (rangees(a, ya, yb))
-        for (std::int64_t y = ya; y <= yb; ++y) ++start[std::size_t(y - row_lo_) + 1];
+      if (rangees(a, ya, yb)) ++start[std::size_t(ya - row_lo_) + 1], --start[std::size_t(yb - row_lo_) + 2];
+    for (std::size_t i = 0; i <= rows; ++i) start[i + 1] += start[i];
     for (std::size_t i = 0; i < rows; ++i) start[i + 1] += start[i];
     l_.plafonds.resize(start[rows]);
     std::vector<std::uint32_t>& next = l_.suivant;
-    next.assign(start.begin(), start.end() - 1);
+    next.assign(start.begin(), start.begin() + std::ptrdiff_t(rows));
     std::int64_t* out = l_.plafonds.data();
     for (const Arete& a : l_.aretes) {
       if (!rangees(a, ya, yb)) continue;
@@ -354,6 +362,17 @@ void o_tabpt::Zorid_Fill_polygone(Tdbbitmap* target, tforme_color* style, const 
   const Bande bande = bande_de(*target, area);
   if (bande.vide()) return;
   const Vers_pixel d(scale);
+  // Each band worker sees every shape: one whose rows all miss the band is
+  // left before any other work. The rounded device rows are monotonic in
+  // the point's y, so the extreme points give the extreme rows.
+  {
+    std::int32_t lo = tab[0].y, hi = tab[0].y;
+    for (std::int32_t i = 1; i < n; ++i) lo = std::min(lo, tab[i].y), hi = std::max(hi, tab[i].y);
+    const std::int64_t top = arrondi(d.y(lo)), bottom = arrondi(d.y(hi));
+    const std::int64_t indefini = std::numeric_limits<std::int64_t>::min();
+    const std::int64_t marge = Anti_alisasing_double ? 1 : 0;
+    if (top != indefini && bottom != indefini && (bottom - 1 < bande.top - marge || top > bande.bottom)) return;
+  }
   const Trec_degra& g = style->degrader;
   const type_degrader kind = g.degrader;
 

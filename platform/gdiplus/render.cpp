@@ -274,6 +274,7 @@ class Canvas {
     auto lim = [](double v) { return long(std::clamp(v, -1e8, 1e8)); };
     RECT area{LONG(lim(std::floor(bb.x0)) - 1), LONG(lim(std::floor(bb.y0)) - 1), LONG(lim(std::ceil(bb.x1)) + 1),
               LONG(lim(std::ceil(bb.y1)) + 1)};
+    const RECT grown = area;
     area = intersect(area, visible_.box());
     if (empty(area)) return false;
     area_ = area;
@@ -282,18 +283,28 @@ class Canvas {
     if (mode_ == Mode::none) return false;
     cairo_save(cr_);
     cairo_translate(cr_, -ox_, -oy_);
-    // Visible pixels of the area.
+    // Visible pixels of the area. Nothing drawn reaches past the grown box,
+    // so a visible rectangle holding it (or holding the whole surface that
+    // cairo draws on) needs no clip: cairo's unclipped path is the quicker.
+    const bool one_rect = visible_.bands.size() == 1 && visible_.bands[0].xs.size() == 2;
+    const RECT vb = visible_.box();
+    const bool inside = grown.left >= vb.left && grown.top >= vb.top && grown.right <= vb.right &&
+                        grown.bottom <= vb.bottom;
+    const bool whole_surface = mode_ != Mode::copy && vb.left <= 0 && vb.top <= 0 && vb.right >= info_.width &&
+                               vb.bottom >= info_.height;
     cairo_new_path(cr_);
-    for (const auto& band : visible_.bands) {
-      const int top = std::max<int>(band.top, area.top), bottom = std::min<int>(band.bottom, area.bottom);
-      if (top >= bottom) continue;
-      for (std::size_t i = 0; i + 1 < band.xs.size(); i += 2) {
-        const int x0 = std::max<int>(band.xs[i], area.left), x1 = std::min<int>(band.xs[i + 1], area.right);
-        if (x0 < x1) cairo_rectangle(cr_, x0, top, x1 - x0, bottom - top);
+    if (!(one_rect && (inside || whole_surface))) {
+      for (const auto& band : visible_.bands) {
+        const int top = std::max<int>(band.top, area.top), bottom = std::min<int>(band.bottom, area.bottom);
+        if (top >= bottom) continue;
+        for (std::size_t i = 0; i + 1 < band.xs.size(); i += 2) {
+          const int x0 = std::max<int>(band.xs[i], area.left), x1 = std::min<int>(band.xs[i + 1], area.right);
+          if (x0 < x1) cairo_rectangle(cr_, x0, top, x1 - x0, bottom - top);
+        }
       }
+      cairo_clip(cr_);
+      cairo_new_path(cr_);
     }
-    cairo_clip(cr_);
-    cairo_new_path(cr_);
     cairo_set_operator(cr_, g_.st.compositing == CompositingModeSourceCopy ? CAIRO_OPERATOR_SOURCE
                                                                             : CAIRO_OPERATOR_OVER);
     return true;
