@@ -1,6 +1,6 @@
 // Own renderer of point arrays: the fill of the closed rings
-// (Zorid_Fill_polygone), pixel by pixel, with the style's plain colour,
-// texture picture or gradient.
+// (Zorid_Fill_polygone) with the style's plain colour (whole runs of a row
+// at a time), texture picture or gradient (pixel by pixel).
 //
 // Index
 //   1. the mask: an even-odd scan conversion without the boundary pixels
@@ -40,6 +40,11 @@ namespace {
 // edge is in, on a right or bottom edge out), and the pen's pixels of every
 // edge (each ring closed) are taken out. The mask covers min x .. max x - 1
 // and min y .. max y - 1 of the rounded points.
+//
+// Speed: the crossings of each edge are stepped row to row in integers
+// (quotient and remainder, no division after the first row), gathered by
+// row with a counting sort, and each row comes out as runs between pairs of
+// crossings less the pen's runs, so a plain fill writes whole runs.
 
 struct Point64 {
   std::int64_t x, y;
