@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>  // clock_gettime: processor time of all threads
+
 #include "divadudidiv/colour_field.h"
 #include "divadudidiv/picker_window.h"
 #include "divadudidiv/program.h"
@@ -68,10 +70,18 @@ void render_field(benchmark::State& state) {
   HBITMAP bitmap = CreateCompatibleBitmap(screen, kW, kH);
   ReleaseDC(p->hwindow, screen);
   HGDIOBJ old_bitmap = SelectObject(canvas, bitmap);
+  timespec t0{}, t1{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t0);
   for (auto _ : state) {
     Rectangle(canvas, -2, -2, kW + 2, kH + 2);
     Dessiner_le_champ(canvas, bitmap, kW, kH);
   }
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t1);
+  // Processor time of every thread per render: against the one-worker row
+  // it shows the work the split adds, which the wall time on a shared
+  // machine cannot.
+  state.counters["all_threads_ms"] =
+      (double(t1.tv_sec - t0.tv_sec) * 1e3 + double(t1.tv_nsec - t0.tv_nsec) * 1e-6) / double(state.iterations());
   state.counters["threads"] = cpu_count;
   state.counters["pixels/s"] =
       benchmark::Counter(double(kW - 20) * double(kH - 36), benchmark::Counter::kIsIterationInvariantRate);

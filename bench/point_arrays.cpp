@@ -218,20 +218,31 @@ void BM_GdiPlus(benchmark::State& state) {
 }
 BENCHMARK(BM_GdiPlus)->Unit(benchmark::kMillisecond);
 
-void BM_Zorid(benchmark::State& state) {
+// Processor seconds of the whole process so far (every thread).
+double process_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The banded passes also report the processor time of all their threads
+// per pass ("all_threads_ms"): on a machine shared with other work the wall
+// time of N workers says little, while all_threads_ms against the one-band
+// row shows how much work the split adds (N workers can gain at most
+// N x one band / all_threads_ms).
+void banded(benchmark::State& state, bool fill_only) {
   ZoridPass pass;
   polygones();
-  for (auto _ : state) pass.run(int(state.range(0)), false);
+  const double t0 = process_seconds();
+  for (auto _ : state) pass.run(int(state.range(0)), fill_only);
+  state.counters["all_threads_ms"] = (process_seconds() - t0) * 1e3 / double(state.iterations());
   per_polygon(state);
 }
+
+void BM_Zorid(benchmark::State& state) { banded(state, false); }
 BENCHMARK(BM_Zorid)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->ArgName("bands")->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_ZoridFill(benchmark::State& state) {
-  ZoridPass pass;
-  polygones();
-  for (auto _ : state) pass.run(int(state.range(0)), true);
-  per_polygon(state);
-}
+void BM_ZoridFill(benchmark::State& state) { banded(state, true); }
 BENCHMARK(BM_ZoridFill)
     ->Arg(1)
     ->Arg(2)
