@@ -8,11 +8,9 @@
 #include "divadudidiv/window_layer.h"   // window_picker, cpu_count
 #include "foundation/hls_rvb.h"         // hls_to_tcolorref, tcolorref_to_hls
 #include "foundation/pascal_math.h"     // pas_div
-#include "platform/base/surface.h"  // the shown bitmap's pixels
-#include "platform/gdi/gdi.h"      // bitmap_surface
+#include "platform/base/surface.h"    // the shown bitmap's pixels
+#include "platform/gdi/gdi.h"          // bitmap_surface
 #include "platform/vcl/exceptions.h"  // EOSError
-#include "platform/vcl/graphics.h"    // TBitmap
-#include "platform/win/win.h"         // GetClientRect
 
 namespace divadudidiv {
 
