@@ -11,6 +11,7 @@
 #include <algorithm>   // sort, min, max
 #include <cmath>       // cos, sin, hypot, ceil
 #include <cstdint>
+#include <cstring>     // memchr, memset: the byte map
 #include <filesystem>  // the texture file exists
 #include <limits>      // the lowest integer
 #include <numbers>     // pi
@@ -42,9 +43,11 @@ namespace {
 // and min y .. max y - 1 of the rounded points.
 //
 // Speed: the crossings of each edge are stepped row to row in integers
-// (quotient and remainder, no division after the first row), gathered by
-// row with a counting sort, and each row comes out as runs between pairs of
-// crossings less the pen's runs, so a plain fill writes whole runs.
+// (quotient and remainder, no division after the first row) and gathered
+// by row with a counting sort; the runs between pairs of crossings are
+// marked on a byte map of the rows and columns asked for, the pen's pixels
+// (stepped the same way) cleared on it, and each row read back as runs, so
+// a plain fill writes whole runs.
 
 struct Point64 {
   std::int64_t x, y;
@@ -81,19 +84,14 @@ std::int64_t floor_div(std::int64_t a, std::int64_t b, std::int64_t& rest) {  //
   return q;
 }
 
-// Runs of the one-pixel pen's pixels: columns xa..xb of row y.
-struct Bord {
-  std::int64_t y, xa, xb;
-};
-
 // The working lists of a mask, kept per thread from one shape to the next
-// so that a shape allocates nothing once the lists have grown.
+// so that a shape allocates nothing once they have grown.
 struct Listes {
   std::vector<Arete> aretes;
-  std::vector<std::int64_t> plafonds;        // the crossings' ceilings, row by row
-  std::vector<std::uint32_t> par_rangee_c;   // where each row's ceilings start
-  std::vector<Bord> bord, tri;
-  std::vector<std::uint32_t> par_rangee, suivant;
+  std::vector<std::int64_t> plafonds;       // the crossings' ceilings, row by row
+  std::vector<std::uint32_t> par_rangee;    // where each row's ceilings start
+  std::vector<std::uint32_t> suivant;       // where the next ceiling of each row goes
+  std::vector<std::uint8_t> carte;          // one byte a pixel of the rows and columns asked for
 };
 
 // Insertion sort: the lists sorted per row hold a handful of items.
@@ -107,15 +105,20 @@ void trier_peu(T* v, std::size_t n, Less less) {
   }
 }
 
+// The mask of rows row_lo..row_hi and columns col_lo..col_hi on a byte map:
+// 1 on the runs between pairs of crossings, then 0 on the pen's pixels.
+// The caller keeps row_hi - row_lo + 1 times the columns within kCarte.
+constexpr std::int64_t kCarte = std::int64_t(1) << 22;  // bytes
+
 class Masque {
  public:
-  // rings: the rounded device points of each ring; only rows row_lo..row_hi
-  // and columns col_lo..col_hi are ever asked for.
-  // The first `count` rings of the list are the shape's.
+  // rings: the rounded device points of each ring; the first `count` of the
+  // list are the shape's.
   Masque(const std::vector<std::vector<Point64>>& rings, std::size_t count, std::int64_t row_lo, std::int64_t row_hi,
          std::int64_t col_lo, std::int64_t col_hi)
-      : row_lo_(row_lo), row_hi_(row_hi), col_lo_(col_lo), col_hi_(col_hi), l_(listes()) {
-    l_.aretes.clear(), l_.bord.clear();
+      : row_lo_(row_lo), row_hi_(row_hi), col_lo_(col_lo), col_hi_(col_hi),
+        width_(std::size_t(col_hi - col_lo + 1)), l_(listes()) {
+    l_.aretes.clear();
     for (std::size_t k = 0; k < count; ++k)
       for (const Point64& p : rings[k])
         if (p.x < -kExact || p.x > kExact || p.y < -kExact || p.y > kExact) exact_ = false;
@@ -125,38 +128,34 @@ class Masque {
       for (std::size_t i = 0; i < n; ++i) {
         const Point64 p = ring[i], q = ring[(i + 1) % n];
         if (p.y != q.y) l_.aretes.push_back(p.y < q.y ? Arete{p.x, p.y, q.x, q.y} : Arete{q.x, q.y, p.x, p.y});
-        bord(p, q);
       }
     }
     ranger_les_plafonds();
-    ranger_le_bord();
+    marquer_l_interieur();
+    for (std::size_t k = 0; k < count; ++k) {
+      const std::vector<Point64>& ring = rings[k];
+      const std::size_t n = ring.size();
+      for (std::size_t i = 0; i < n; ++i) bord(ring[i], ring[(i + 1) % n]);
+    }
   }
 
   // Calls f(from, to) for each run of inside pixels of row y (inclusive,
-  // left to right, within the rows and columns asked for). A pixel is inside when the point (x, y) is, by
-  // the alternate rule, crossings half-open: run [ceil(c_k), ceil(c_k+1) - 1]
+  // left to right). A pixel is inside when the point (x, y) is, by the
+  // alternate rule, crossings half-open: run [ceil(c_k), ceil(c_k+1) - 1]
   // for each pair of sorted crossings, less the pen's pixels.
   template <class F>
   void runs(std::int64_t y, F&& f) {
     if (y < row_lo_ || y > row_hi_) return;
-    const std::size_t r = std::size_t(y - row_lo_);
-    const std::int64_t* c = l_.plafonds.data() + l_.par_rangee_c[r];
-    const std::size_t n = l_.par_rangee_c[r + 1] - l_.par_rangee_c[r];
-    // The pen's runs of this row, sorted by their first column.
-    const Bord* b = l_.tri.data() + l_.par_rangee[r];
-    const Bord* b_end = l_.tri.data() + l_.par_rangee[r + 1];
-    for (std::size_t k = 0; k + 1 < n; k += 2) {
-      std::int64_t from = std::max(col_lo_, c[k]);
-      const std::int64_t to = std::min(col_hi_, c[k + 1] - 1);
-      if (from > to) continue;
-      // The pen's pixels cut the run; its runs may overlap one another.
-      for (const Bord* i = b; i != b_end && i->xa <= to; ++i) {
-        if (i->xb < from) continue;
-        if (i->xa > from) f(from, i->xa - 1);
-        from = std::max(from, i->xb + 1);
-        if (from > to) break;
-      }
-      if (from <= to) f(from, to);
+    const std::uint8_t* row = l_.carte.data() + std::size_t(y - row_lo_) * width_;
+    std::size_t x = 0;
+    while (x < width_) {
+      const void* on = std::memchr(row + x, 1, width_ - x);
+      if (!on) break;
+      const std::size_t a = std::size_t(static_cast<const std::uint8_t*>(on) - row);
+      const void* off = std::memchr(row + a, 0, width_ - a);
+      const std::size_t e = off ? std::size_t(static_cast<const std::uint8_t*>(off) - row) : width_;
+      f(col_lo_ + std::int64_t(a), col_lo_ + std::int64_t(e) - 1);
+      x = e;
     }
   }
 
@@ -179,7 +178,7 @@ class Masque {
   // sorting the crossings would. An edge crosses rows y0 .. y1 - 1.
   void ranger_les_plafonds() {
     const std::size_t rows = std::size_t(row_hi_ - row_lo_ + 1);
-    std::vector<std::uint32_t>& start = l_.par_rangee_c;
+    std::vector<std::uint32_t>& start = l_.par_rangee;
     start.assign(rows + 2, 0);
     auto rangees = [&](const Arete& a, std::int64_t& ya, std::int64_t& yb) {
       ya = std::max(a.y0, row_lo_), yb = std::min(a.y1 - 1, row_hi_);
@@ -205,7 +204,10 @@ class Masque {
         // x0 + (y - y0) dx / dy as q + r / dy, 0 <= r < dy, stepped by dx / dy.
         std::int64_t r, rs;
         std::int64_t q = a.x0 + floor_div((ya - a.y0) * dx, dy, r);
-        const std::int64_t qs = floor_div(dx, dy, rs);
+        // Steep edges (|dx| < dy) step without a division.
+        const bool steep = dx > -dy && dx < dy;
+        const std::int64_t qs = steep ? (dx >= 0 ? 0 : -1) : floor_div(dx, dy, rs);
+        if (steep) rs = dx >= 0 ? dx : dx + dy;
         for (std::int64_t y = ya; y <= yb; ++y, ++slot) {
           out[(*slot)++] = q + (r > 0 ? 1 : 0);
           q += qs, r += rs;
@@ -222,22 +224,38 @@ class Masque {
       trier_peu(out + start[i], start[i + 1] - start[i], [](std::int64_t a, std::int64_t b) { return a < b; });
   }
 
+  // The byte map, 1 on the runs between pairs of crossings.
+  void marquer_l_interieur() {
+    const std::size_t rows = std::size_t(row_hi_ - row_lo_ + 1);
+    l_.carte.assign(width_ * rows, 0);
+    for (std::size_t r = 0; r < rows; ++r) {
+      const std::int64_t* c = l_.plafonds.data() + l_.par_rangee[r];
+      const std::size_t n = l_.par_rangee[r + 1] - l_.par_rangee[r];
+      std::uint8_t* row = l_.carte.data() + r * width_;
+      for (std::size_t k = 0; k + 1 < n; k += 2) {
+        const std::int64_t from = std::max(col_lo_, c[k]), to = std::min(col_hi_, c[k + 1] - 1);
+        if (from <= to) std::memset(row + (from - col_lo_), 1, std::size_t(to - from + 1));
+      }
+    }
+  }
+
+  // Clears the pen's pixel (x, y) on the map when it is on it.
+  void effacer(std::int64_t x, std::int64_t y) {
+    if (x >= col_lo_ && x <= col_hi_ && y >= row_lo_ && y <= row_hi_)
+      l_.carte[std::size_t(y - row_lo_) * width_ + std::size_t(x - col_lo_)] = 0;
+  }
+
   // The one-pixel pen's pixels from p to q, walked along the longer axis
-  // (the other coordinate rounded, halves to even), kept as runs of a row
-  // when they fall in the rows and columns asked for.
+  // (the other coordinate rounded, halves to even), cleared on the map.
   void bord(Point64 p, Point64 q) {
     const std::int64_t dx = q.x - p.x, dy = q.y - p.y;
-    auto garder = [&](std::int64_t y, std::int64_t xa, std::int64_t xb) {
-      xa = std::max(xa, col_lo_), xb = std::min(xb, col_hi_);
-      if (xa <= xb && y >= row_lo_ && y <= row_hi_) l_.bord.push_back({y, xa, xb});
-    };
     if (dx == 0 && dy == 0) {
-      garder(p.y, p.x, p.x);
+      effacer(p.x, p.y);
       return;
     }
     const bool along_x = std::abs(dx) >= std::abs(dy);
-    // Walked coordinate t from a to e; the other is p + round(k (t - t0) / m)
-    // with m > 0.
+    // Walked coordinate t from a to e; the other is o0 + round(k (t - t0) / m)
+    // with m > 0 and |k| <= m. Only the columns (rows) asked for are walked.
     const std::int64_t s = along_x ? (dx > 0 ? 1 : -1) : (dy > 0 ? 1 : -1);
     const std::int64_t t0 = along_x ? p.x : p.y, o0 = along_x ? p.y : p.x;
     const std::int64_t k = (along_x ? dy : dx) * s, m = (along_x ? dx : dy) * s;
@@ -245,61 +263,48 @@ class Masque {
     const std::int64_t a = std::max(std::min(along_x ? p.x : p.y, along_x ? q.x : q.y), lo);
     const std::int64_t e = std::min(std::max(along_x ? p.x : p.y, along_x ? q.x : q.y), hi);
     if (a > e) return;
-    auto autre = [&](std::int64_t t) {  // exactly, for the wide shapes
-      return o0 + div_arrondi(__int128(k) * (t - t0), __int128(m));
-    };
-    if (!exact_) {
+    if (!exact_) {  // wide shapes: each position worked out exactly in 128 bits
       for (std::int64_t t = a; t <= e; ++t) {
-        if (along_x) garder(autre(t), t, t);
-        else garder(t, autre(t), autre(t));
+        const std::int64_t o = o0 + div_arrondi(__int128(k) * (t - t0), __int128(m));
+        if (along_x) effacer(t, o);
+        else effacer(o, t);
       }
       return;
     }
     // Exact shapes: k (t - t0) / m as q + r / m, 0 <= r < m, stepped by k / m.
-    std::int64_t r, rs;
-    std::int64_t qq = floor_div(k * (a - t0), m, r);
-    const std::int64_t qs = floor_div(k, m, rs);
-    auto arrondi_pas = [&] { return o0 + qq + ((2 * r > m || (2 * r == m && (qq & 1))) ? 1 : 0); };
-    if (!along_x) {
+    // |k| <= m, so the step needs no division, nor does the start at either
+    // end of the edge (t - t0 is 0 or -m there).
+    std::int64_t r;
+    const std::int64_t rs = k == m || k == -m ? 0 : k >= 0 ? k : k + m;
+    const std::int64_t qs = k == m ? 1 : k >= 0 ? 0 : -1;
+    std::int64_t qq;
+    if (a - t0 == -m)
+      qq = -k, r = 0;
+    else
+      qq = floor_div(k * (a - t0), m, r);
+    auto arrondi_pas = [&] {
+      return o0 + qq + std::int64_t((2 * r > m) | ((2 * r == m) & ((qq & 1) != 0)));
+    };
+    std::uint8_t* const carte = l_.carte.data();
+    if (along_x) {  // t is a column asked for
       for (std::int64_t t = a; t <= e; ++t) {
-        const std::int64_t x = arrondi_pas();
-        garder(t, x, x);
+        const std::int64_t y = arrondi_pas();
+        if (y >= row_lo_ && y <= row_hi_) carte[std::size_t(y - row_lo_) * width_ + std::size_t(t - col_lo_)] = 0;
         qq += qs, r += rs;
         if (r >= m) r -= m, qq += 1;
       }
-      return;
-    }
-    // Along x: consecutive columns of one row make one run.
-    std::int64_t run_y = arrondi_pas(), run_a = a;
-    for (std::int64_t t = a + 1; t <= e + 1; ++t) {
-      qq += qs, r += rs;
-      if (r >= m) r -= m, qq += 1;
-      const std::int64_t y = t <= e ? arrondi_pas() : run_y + 1;  // past the end: close the last run
-      if (t > e || y != run_y) {
-        garder(run_y, run_a, t - 1);
-        run_y = y, run_a = t;
+    } else {  // t is a row asked for
+      for (std::int64_t t = a; t <= e; ++t) {
+        const std::int64_t x = arrondi_pas();
+        if (x >= col_lo_ && x <= col_hi_) carte[std::size_t(t - row_lo_) * width_ + std::size_t(x - col_lo_)] = 0;
+        qq += qs, r += rs;
+        if (r >= m) r -= m, qq += 1;
       }
     }
   }
 
-  // The pen's runs by row (a counting sort on the rows), each row's sorted
-  // by first column.
-  void ranger_le_bord() {
-    const std::size_t rows = row_hi_ >= row_lo_ ? std::size_t(row_hi_ - row_lo_ + 1) : 0;
-    std::vector<std::uint32_t>& start = l_.par_rangee;
-    start.assign(rows + 1, 0);
-    for (const Bord& b : l_.bord) ++start[std::size_t(b.y - row_lo_) + 1];
-    for (std::size_t i = 0; i < rows; ++i) start[i + 1] += start[i];
-    l_.tri.resize(l_.bord.size());
-    std::vector<std::uint32_t>& next = l_.suivant;
-    next.assign(start.begin(), start.end() - (rows ? 1 : 0));
-    for (const Bord& b : l_.bord) l_.tri[next[std::size_t(b.y - row_lo_)]++] = b;
-    for (std::size_t i = 0; i < rows; ++i)
-      trier_peu(l_.tri.data() + start[i], start[i + 1] - start[i],
-                [](const Bord& a, const Bord& b) { return a.xa < b.xa; });
-  }
-
   std::int64_t row_lo_, row_hi_, col_lo_, col_hi_;
+  std::size_t width_;
   Listes& l_;
   bool exact_ = true;
 };
@@ -385,7 +390,7 @@ void o_tabpt::Zorid_Fill_polygone(Tdbbitmap* target, tforme_color* style, const 
       kind == degra_parallele || kind == degra_deux_point || kind == degra_circulaire;
 
   // Gradient geometry in device pixels (only the stops' positions use it).
-  const TRect& r = style->rect;
+  const TRect r = par_arrets ? style->rect : TRect{};  // a plain fill need not read it
   const double left = r.left, top = r.top, right = r.right, bottom = r.bottom;
   const double width = right - left, height = bottom - top;
   double cx = 0, cy = 0, L = 0;
@@ -446,42 +451,53 @@ void o_tabpt::Zorid_Fill_polygone(Tdbbitmap* target, tforme_color* style, const 
 
   Texture texture;
   if (!par_arrets && kind != degra_carre) texture = charger_texture(style->texture);
-  const T_Col_point_couleur* stops = style->col_degra.get();
+  const T_Col_point_couleur* stops = par_arrets ? style->col_degra.get() : nullptr;
   const COLORREF plein = style->brush1.lbColor;
 
-  Masque masque(rings, used, row_lo, row_hi, col_lo, col_hi);
-  if (!par_arrets && (kind == degra_carre || !texture.chargee())) {
-    // One colour: whole runs, clipped once each.
-    for (std::int64_t y = row_lo; y <= row_hi; ++y)
-      masque.runs(y, [&](std::int64_t from, std::int64_t to) { poser_ligne(*target, bande, y, from, to, plein); });
-    return;
-  }
-  for (std::int64_t y = row_lo; y <= row_hi; ++y) {
-    masque.rangee(y, [&](std::int64_t x) {
-      // Each pixel starts opaque: a transparency carried over from the
-      // previous pixel would depend on where the band starts.
-      std::int32_t t = 255;
-      COLORREF c = plein;
-      if (par_arrets) {
-        double position;
-        if (kind == degra_parallele && g.angle == 0)
-          position = (double(x) - dleft) * 1000 / dwidth;
-        else if (kind == degra_parallele && g.angle == 90)
-          position = (double(y) - dtop) * 1000 / dheight;
-        else if (kind == degra_circulaire)
-          position = distance(double(x), double(y), cx, cy) * 1000 / L;
-        else
-          position = distance_a_la_droite(double(x), double(y), nx, ny, mx, my) * 1000 / L;
-        c = couleur_des_arrets(stops, position, g.check_hls, g.check_exp, t);
-      } else if (kind != degra_carre && texture.chargee()) {
-        const std::int64_t i = (x - min_x) % texture.w, j = (y - min_y) % texture.h;
-        c = texture.pixels[std::size_t(j) * std::size_t(texture.w) + std::size_t(i)];
-      }
-      if (t == 255) {
-        poser(*target, bande, x, y, c);
-      } else if (bande.contient(x, y)) {
-        target->Setpixel_transparent(std::int32_t(x), std::int32_t(y), c, 1 - double(t) / 255);
-      }
-    });
+  // Gradients and textures: pixel by pixel.
+  auto peindre_les_pixels = [&](Masque& masque, std::int64_t lo, std::int64_t hi) {
+    for (std::int64_t y = lo; y <= hi; ++y) {
+      masque.rangee(y, [&](std::int64_t x) {
+        // Each pixel starts opaque: a transparency carried over from the
+        // previous pixel would depend on where the band starts.
+        std::int32_t t = 255;
+        COLORREF c = plein;
+        if (par_arrets) {
+          double position;
+          if (kind == degra_parallele && g.angle == 0)
+            position = (double(x) - dleft) * 1000 / dwidth;
+          else if (kind == degra_parallele && g.angle == 90)
+            position = (double(y) - dtop) * 1000 / dheight;
+          else if (kind == degra_circulaire)
+            position = distance(double(x), double(y), cx, cy) * 1000 / L;
+          else
+            position = distance_a_la_droite(double(x), double(y), nx, ny, mx, my) * 1000 / L;
+          c = couleur_des_arrets(stops, position, g.check_hls, g.check_exp, t);
+        } else if (kind != degra_carre && texture.chargee()) {
+          const std::int64_t i = (x - min_x) % texture.w, j = (y - min_y) % texture.h;
+          c = texture.pixels[std::size_t(j) * std::size_t(texture.w) + std::size_t(i)];
+        }
+        if (t == 255) {
+          poser(*target, bande, x, y, c);
+        } else if (bande.contient(x, y)) {
+          target->Setpixel_transparent(std::int32_t(x), std::int32_t(y), c, 1 - double(t) / 255);
+        }
+      });
+    }
+  };
+  // The mask is worked out in strips of rows whose byte map stays within
+  // kCarte; one strip for any shape a drawing window shows.
+  const bool plein_seul = !par_arrets && (kind == degra_carre || !texture.chargee());
+  const std::int64_t strip = std::max<std::int64_t>(1, kCarte / (col_hi - col_lo + 1));
+  for (std::int64_t strip_lo = row_lo; strip_lo <= row_hi; strip_lo += strip) {
+    const std::int64_t strip_hi = std::min(row_hi, strip_lo + strip - 1);
+    Masque masque(rings, used, strip_lo, strip_hi, col_lo, col_hi);
+    if (plein_seul) {
+      // One colour: whole runs, clipped once each.
+      for (std::int64_t y = strip_lo; y <= strip_hi; ++y)
+        masque.runs(y, [&](std::int64_t from, std::int64_t to) { poser_ligne(*target, bande, y, from, to, plein); });
+      continue;
+    }
+    peindre_les_pixels(masque, strip_lo, strip_hi);
   }
 }
