@@ -1,8 +1,13 @@
 // One full render of the colour picker's field for a 1920 x 1080 client
-// area (a 1900 x 1044 field), on one processor and on every processor the
-// process may use. Runs on the headless back end.
+// area (a 1900 x 1044 field) on 1, 2, 4 and 8 workers: the rendering thread
+// is held to that many processors, which the picker counts and splits the
+// field over. "ns_per_pixel" is the wall time of a render per field pixel
+// (on one worker: the cost of a pixel on one core). Runs on the headless
+// back end.
 
 #include <benchmark/benchmark.h>
+
+#include <ctime>  // clock_gettime: processor time of all threads
 
 #include "divadudidiv/colour_field.h"
 #include "divadudidiv/picker_window.h"
@@ -49,28 +54,46 @@ void render_field(benchmark::State& state) {
   }
   DWORD_PTR all = 0, system = 0;
   GetProcessAffinityMask(GetCurrentProcess(), &all, &system);
-  const bool one = state.range(0) == 1;
-  const DWORD_PTR old = one ? SetThreadAffinityMask(GetCurrentThread(), all & (~all + 1)) : 0;
+  // The lowest `workers` processors the process may use.
+  DWORD_PTR mask = 0;
+  int kept = 0;
+  for (int bit = 0; bit < 31 && kept < state.range(0); ++bit)
+    if (all & (DWORD_PTR(1) << bit)) mask |= DWORD_PTR(1) << bit, ++kept;
+  if (kept < state.range(0)) {
+    state.SkipWithError("fewer processors than workers");
+    return;
+  }
+  const DWORD_PTR old = SetThreadAffinityMask(GetCurrentThread(), mask);
 
   HDC screen = GetDC(p->hwindow);
   HDC canvas = CreateCompatibleDC(screen);
   HBITMAP bitmap = CreateCompatibleBitmap(screen, kW, kH);
   ReleaseDC(p->hwindow, screen);
   HGDIOBJ old_bitmap = SelectObject(canvas, bitmap);
+  timespec t0{}, t1{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t0);
   for (auto _ : state) {
     Rectangle(canvas, -2, -2, kW + 2, kH + 2);
     Dessiner_le_champ(canvas, bitmap, kW, kH);
   }
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t1);
+  // Processor time of every thread per render: against the one-worker row
+  // it shows the work the split adds, which the wall time on a shared
+  // machine cannot.
+  state.counters["all_threads_ms"] =
+      (double(t1.tv_sec - t0.tv_sec) * 1e3 + double(t1.tv_nsec - t0.tv_nsec) * 1e-6) / double(state.iterations());
   state.counters["threads"] = cpu_count;
   state.counters["pixels/s"] =
       benchmark::Counter(double(kW - 20) * double(kH - 36), benchmark::Counter::kIsIterationInvariantRate);
+  state.counters["ns_per_pixel"] =
+      benchmark::Counter(double(kW - 20) * double(kH - 36) * 1e-9,
+                         benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   SelectObject(canvas, old_bitmap);
   DeleteObject(bitmap);
   DeleteDC(canvas);
   if (old) SetThreadAffinityMask(GetCurrentThread(), old);
 }
 
-// Argument 1: one processor; 0: every processor.
-BENCHMARK(render_field)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(render_field)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->ArgName("workers")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

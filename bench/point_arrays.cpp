@@ -10,11 +10,20 @@
 //                 band workers)
 //   BM_Cairo      the same polygons drawn with cairo alone, for comparison
 //                 (antialiased fill and stroke, as GDI+ draws them)
+//   BM_ZoridFill  o_tabpt::Zorid_Fill_polygone alone (the own renderer's
+//                 fill, no outline), in 1..N bands
+//   BM_CairoFillNoAA  cairo's fill alone, antialiasing off: what the own
+//                 renderer's fill is measured against
+//   BM_Ratios     in one run, the median of 5 alternated timings (thread
+//                 processor time) of each pair: gdiplus_over_cairo
+//                 (BM_GdiPlus / BM_Cairo) and zorid_fill_over_cairo_noaa
+//                 (one band / BM_CairoFillNoAA)
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
 
 #include <algorithm>
+#include <ctime>  // clock_gettime: thread processor time
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -101,6 +110,86 @@ void per_polygon(benchmark::State& state) {
       double(kPolygons), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// Each renderer's pass over all the polygons, on targets made once.
+struct GdiPlusPass {
+  Gdiplus::Bitmap bitmap{kSize, kSize, Gdiplus::PixelFormat32bppARGB};
+  std::unique_ptr<Gdiplus::Graphics> g;
+  GdiPlusPass() {
+    platform::use_headless_backend();
+    rendu_complet = true;
+    g.reset(Gdiplus::Graphics::FromImage(&bitmap));
+    g->SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+  }
+  void run() {
+    for (const Polygone& p : polygones()) p.t->affiche_rozo(g.get(), p.style.get(), float(kScale), false, 0);
+  }
+};
+
+struct ZoridPass {
+  std::unique_ptr<TBitmap> bitmap = std::make_unique<TBitmap>();
+  std::unique_ptr<Tdbbitmap> db;
+  ZoridPass() {
+    platform::use_headless_backend();
+    rendu_complet = true;
+    origine_zorid = TPoint{0, 0};
+    bitmap->SetPixelFormat(pf32bit);
+    bitmap->SetSize(kSize, kSize);
+    db = std::make_unique<Tdbbitmap>(bitmap.get());
+  }
+  // The whole shape (outline included) or the fill alone, over `area`.
+  void paint(const TRect& area, bool fill_only) {
+    for (const Polygone& p : polygones()) {
+      if (fill_only)
+        p.t->Zorid_Fill_polygone(db.get(), p.style.get(), &area, kScale, &area);
+      else
+        p.t->Methode_Zorid(db.get(), nullptr, kScale, &area, p.style.get(), false, area);
+    }
+  }
+  void run(int bands, bool fill_only) {
+    if (bands == 1) {
+      paint(TRect{0, 0, kSize - 1, kSize - 1}, fill_only);
+      return;
+    }
+    std::vector<std::thread> workers;
+    const int h = kSize / bands;
+    for (int i = 0; i < bands; ++i)
+      workers.emplace_back([this, i, h, bands, fill_only] {
+        paint(TRect{0, i * h, kSize - 1, i == bands - 1 ? kSize - 1 : (i + 1) * h - 1}, fill_only);
+      });
+    for (auto& w : workers) w.join();
+  }
+};
+
+struct CairoPass {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
+  cairo_t* cr = cairo_create(surface);
+  explicit CairoPass(bool antialias) {
+    cairo_set_line_width(cr, 2);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_antialias(cr, antialias ? CAIRO_ANTIALIAS_DEFAULT : CAIRO_ANTIALIAS_NONE);
+  }
+  ~CairoPass() {
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+  }
+  void run(bool fill_only) {
+    for (const Polygone& p : polygones()) {
+      cairo_move_to(cr, p.x[0], p.y[0]);
+      for (std::size_t k = 1; k < p.x.size(); ++k) cairo_line_to(cr, p.x[k], p.y[k]);
+      cairo_close_path(cr);
+      cairo_set_source_rgb(cr, GetRValue(p.fill) / 255.0, GetGValue(p.fill) / 255.0, GetBValue(p.fill) / 255.0);
+      if (fill_only) {
+        cairo_fill(cr);
+        continue;
+      }
+      cairo_fill_preserve(cr);
+      cairo_set_source_rgb(cr, GetRValue(p.pen) / 255.0, GetGValue(p.pen) / 255.0, GetBValue(p.pen) / 255.0);
+      cairo_stroke(cr);
+    }
+  }
+};
+
 void BM_Gdi(benchmark::State& state) {
   platform::use_headless_backend();
   rendu_complet = true;
@@ -122,74 +211,105 @@ void BM_Gdi(benchmark::State& state) {
 BENCHMARK(BM_Gdi)->Unit(benchmark::kMillisecond);
 
 void BM_GdiPlus(benchmark::State& state) {
-  platform::use_headless_backend();
-  rendu_complet = true;
-  const auto& all = polygones();
-  Gdiplus::Bitmap bitmap(kSize, kSize, Gdiplus::PixelFormat32bppARGB);
-  std::unique_ptr<Gdiplus::Graphics> g(Gdiplus::Graphics::FromImage(&bitmap));
-  g->SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-  for (auto _ : state)
-    for (const Polygone& p : all) p.t->affiche_rozo(g.get(), p.style.get(), float(kScale), false, 0);
+  GdiPlusPass pass;
+  polygones();
+  for (auto _ : state) pass.run();
   per_polygon(state);
 }
 BENCHMARK(BM_GdiPlus)->Unit(benchmark::kMillisecond);
 
-void BM_Zorid(benchmark::State& state) {
-  platform::use_headless_backend();
-  rendu_complet = true;
-  origine_zorid = TPoint{0, 0};
-  const auto& all = polygones();
-  auto bitmap = std::make_unique<TBitmap>();
-  bitmap->SetPixelFormat(pf32bit);
-  bitmap->SetSize(kSize, kSize);
-  Tdbbitmap db(bitmap.get());
-  const int bands = int(state.range(0));
-  auto paint = [&](const TRect& area) {
-    for (const Polygone& p : all) p.t->Methode_Zorid(&db, nullptr, kScale, &area, p.style.get(), false, area);
-  };
-  for (auto _ : state) {
-    if (bands == 1) {
-      paint(TRect{0, 0, kSize - 1, kSize - 1});
-      continue;
-    }
-    std::vector<std::thread> workers;
-    const int h = kSize / bands;
-    for (int i = 0; i < bands; ++i)
-      workers.emplace_back(paint, TRect{0, i * h, kSize - 1, i == bands - 1 ? kSize - 1 : (i + 1) * h - 1});
-    for (auto& w : workers) w.join();
-  }
+// Processor seconds of the whole process so far (every thread).
+double process_seconds() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The banded passes also report the processor time of all their threads
+// per pass ("all_threads_ms"): on a machine shared with other work the wall
+// time of N workers says little, while all_threads_ms against the one-band
+// row shows how much work the split adds (N workers can gain at most
+// N x one band / all_threads_ms).
+void banded(benchmark::State& state, bool fill_only) {
+  ZoridPass pass;
+  polygones();
+  const double t0 = process_seconds();
+  for (auto _ : state) pass.run(int(state.range(0)), fill_only);
+  state.counters["all_threads_ms"] = (process_seconds() - t0) * 1e3 / double(state.iterations());
   per_polygon(state);
 }
-BENCHMARK(BM_Zorid)
+
+void BM_Zorid(benchmark::State& state) { banded(state, false); }
+BENCHMARK(BM_Zorid)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->ArgName("bands")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ZoridFill(benchmark::State& state) { banded(state, true); }
+BENCHMARK(BM_ZoridFill)
     ->Arg(1)
     ->Arg(2)
     ->Arg(4)
-    ->Arg(int(std::max(1u, std::thread::hardware_concurrency())))
+    ->Arg(8)
     ->ArgName("bands")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
 void BM_Cairo(benchmark::State& state) {
-  const auto& all = polygones();
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
-  cairo_t* cr = cairo_create(surface);
-  cairo_set_line_width(cr, 2);
-  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-  for (auto _ : state)
-    for (const Polygone& p : all) {
-      cairo_move_to(cr, p.x[0], p.y[0]);
-      for (std::size_t k = 1; k < p.x.size(); ++k) cairo_line_to(cr, p.x[k], p.y[k]);
-      cairo_close_path(cr);
-      cairo_set_source_rgb(cr, GetRValue(p.fill) / 255.0, GetGValue(p.fill) / 255.0, GetBValue(p.fill) / 255.0);
-      cairo_fill_preserve(cr);
-      cairo_set_source_rgb(cr, GetRValue(p.pen) / 255.0, GetGValue(p.pen) / 255.0, GetBValue(p.pen) / 255.0);
-      cairo_stroke(cr);
-    }
+  CairoPass pass(true);
+  polygones();
+  for (auto _ : state) pass.run(false);
   per_polygon(state);
-  cairo_destroy(cr);
-  cairo_surface_destroy(surface);
 }
 BENCHMARK(BM_Cairo)->Unit(benchmark::kMillisecond);
+
+void BM_CairoFillNoAA(benchmark::State& state) {
+  CairoPass pass(false);
+  polygones();
+  for (auto _ : state) pass.run(true);
+  per_polygon(state);
+}
+BENCHMARK(BM_CairoFillNoAA)->Unit(benchmark::kMillisecond);
+
+// Processor seconds the calling thread spends in one call of f: every pass
+// compared runs on this thread alone, and on a machine shared with other
+// work the thread's own time varies far less than the wall clock.
+template <class F>
+double seconds(F&& f) {
+  timespec a{}, b{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &a);
+  f();
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &b);
+  return double(b.tv_sec - a.tv_sec) + double(b.tv_nsec - a.tv_nsec) * 1e-9;
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v[v.size() / 2];
+}
+
+// The two ratios the speed goals are stated in, each pair timed turn about
+// five times (so a burst of load on the machine hits both sides) and the
+// medians compared.
+void BM_Ratios(benchmark::State& state) {
+  polygones();
+  GdiPlusPass gdiplus;
+  ZoridPass zorid;
+  CairoPass cairo_aa(true), cairo_noaa(false);
+  for (auto _ : state) {
+    std::vector<double> g, c, z, n;
+    gdiplus.run(), cairo_aa.run(false), zorid.run(1, true), cairo_noaa.run(true);  // warm-up
+    for (int i = 0; i < 5; ++i) {
+      g.push_back(seconds([&] { gdiplus.run(); }));
+      c.push_back(seconds([&] { cairo_aa.run(false); }));
+      z.push_back(seconds([&] { zorid.run(1, true); }));
+      n.push_back(seconds([&] { cairo_noaa.run(true); }));
+    }
+    state.counters["gdiplus_over_cairo"] = median(g) / median(c);
+    state.counters["zorid_fill_over_cairo_noaa"] = median(z) / median(n);
+    state.counters["gdiplus_ms"] = median(g) * 1e3;
+    state.counters["cairo_ms"] = median(c) * 1e3;
+    state.counters["zorid_fill_ms"] = median(z) * 1e3;
+    state.counters["cairo_fill_noaa_ms"] = median(n) * 1e3;
+  }
+}
+BENCHMARK(BM_Ratios)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <cstdio>   // snprintf
 #include <cstring>  // memcpy
-#include <thread>   // yield, sleep_for
+#include <chrono>              // waiter periods
+#include <condition_variable>  // the waiters sleep until the count changes
+#include <mutex>
 
 #include "foundation/interpolation.h"  // IN_Between_longint_RGB
 #include "foundation/pascal_math.h"    // pas_round, pas_div
@@ -33,6 +35,24 @@ std::int32_t read_running_count() {
   const std::int32_t n = thread_en_cours;
   lock->Leave();
   return n;
+}
+
+// The waiters sleep on this until a worker's completion handler has
+// counted down (or their display period has passed); the handler changes
+// the count first, then notifies under the mutex, so no wake-up is lost.
+std::mutex count_mutex;
+std::condition_variable count_changed;
+
+void notify_count_changed() {
+  { std::lock_guard<std::mutex> g(count_mutex); }
+  count_changed.notify_all();
+}
+
+// Sleeps until the running count reads 0 or `period` has passed; true when
+// it reads 0.
+bool sleep_until_done(std::chrono::milliseconds period) {
+  std::unique_lock<std::mutex> l(count_mutex);
+  return count_changed.wait_for(l, period, [] { return read_running_count() == 0; });
 }
 
 // " Temps estimé = E/T secondes": E the seconds since start_tick, T the whole
@@ -76,6 +96,7 @@ void TThread_appliquer_a_une_image::ThreadDone(TThread* sender) {
   if (lock) lock->Enter();
   thread_en_cours -= 1;
   if (lock) lock->Leave();
+  notify_count_changed();
 }
 
 // ---- 4. waiters ------------------------------------------------------------------
@@ -93,8 +114,10 @@ double progress_sum() {
 TSeulement_Wait::TSeulement_Wait() : TThread(false) { SetPriority(tpLowest); }
 
 void TSeulement_Wait::Execute() {
-  // No pause between reads; yielding only lets the workers have the core.
-  while (read_running_count() != 0) std::this_thread::yield();
+  // The period only bounds the sleep should a count change come without a
+  // notification; each completion handler wakes the waiter at once.
+  while (!sleep_until_done(std::chrono::milliseconds(100))) {
+  }
 }
 
 TDup_of_earth::TDup_of_earth() : TThread(false) { SetPriority(tpLowest); }
@@ -107,15 +130,18 @@ void TDup_of_earth::show_number_of_earth() {
   show_short_message(text, RGB(0, 0, 0), true);
 }
 
+// The displays below draw on windows, which only the interface thread
+// touches: each cycle hands its drawing to that thread (blocked in the
+// dispatcher's WaitFor, which runs it) and waits for it to be done.
 void TWaitThread::Execute() {
   while (true) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const std::int32_t count = read_running_count();
-    const std::int32_t percent =
-        nombre_de_coeur > 0 ? pas_div(std::int32_t(pas_round(100.0L * progress_sum())), nombre_de_coeur)
-                            : 0;
-    Affiche_une_ligne_de_progression(percent, true, 0, 0, 0);
-    if (count == 0) break;
+    const bool done = sleep_until_done(std::chrono::milliseconds(1));
+    Synchronize([] {
+      const std::int32_t percent =
+          nombre_de_coeur > 0 ? pas_div(std::int32_t(pas_round(100.0L * progress_sum())), nombre_de_coeur) : 0;
+      Affiche_une_ligne_de_progression(percent, true, 0, 0, 0);
+    });
+    if (done) break;
   }
 }
 
@@ -131,20 +157,24 @@ bool TShowWaitThread::status_text(std::int32_t percent, std::string& text) const
 
 void TShowWaitThread::Execute() {
   while (true) {
-    const std::int32_t count = read_running_count();
-    const std::int32_t percent =
-        nombre_de_coeur > 0 ? std::int32_t(pas_round(100.0L * progress_sum() / nombre_de_coeur)) : 0;
-    Affiche_une_ligne_de_progression(percent, false, 0, 0, 0);
-    if (awindow) {
-      InvalidateRect(awindow, nullptr, FALSE);
-      UpdateWindow(awindow);
-    }
-    std::string text;
-    if (status_text(percent, text) && progress_services.show_temps_d_evolution)
-      progress_services.show_temps_d_evolution(text, percent, 100, begining_counter_thread);
-    if (count == 0) break;
+    const bool done = read_running_count() == 0;
+    Synchronize([this] {
+      const std::int32_t percent =
+          nombre_de_coeur > 0 ? std::int32_t(pas_round(100.0L * progress_sum() / nombre_de_coeur)) : 0;
+      Affiche_une_ligne_de_progression(percent, false, 0, 0, 0);
+      if (awindow) {
+        InvalidateRect(awindow, nullptr, FALSE);
+        UpdateWindow(awindow);
+      }
+      std::string text;
+      if (status_text(percent, text) && progress_services.show_temps_d_evolution)
+        progress_services.show_temps_d_evolution(text, percent, 100, begining_counter_thread);
+    });
+    if (done) break;
+    // A repaint of the window at most every 10 ms: the cycle after the
+    // count reaches 0 comes at once.
+    sleep_until_done(std::chrono::milliseconds(10));
   }
-  std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 TShowWaitThread_pixel::TShowWaitThread_pixel(HWND a_window, std::int32_t a_largeur, std::int32_t a_hauteur)

@@ -112,8 +112,11 @@ class TThread_appliquer_a_une_image : public TThread_avec_un_indice {
 };
 
 // ---- 4. waiters (lowest priority, not freed on termination) ----------------------------
+// A waiter sleeps between its cycles, woken by each completion handler;
+// what it shows it hands to the interface thread, blocked in WaitFor.
 
-// Polls the running count until it reads 0; shows nothing.
+// Sleeps until the running count reads 0 (each completion handler wakes
+// it); shows nothing.
 class TSeulement_Wait : public TThread {
  public:
   TSeulement_Wait();
@@ -134,8 +137,9 @@ class TDup_of_earth : public TThread {
   void Execute() override {}
 };
 
-// Every millisecond: the mean progress on the progress line with the status
-// estimate; the cycle that reads 0 still draws.
+// Every millisecond (sooner when the count reaches 0): the mean progress on
+// the progress line with the status estimate, drawn by the interface
+// thread; the cycle that reads 0 still draws.
 class TWaitThread : public TDup_of_earth {
  public:
   TWaitThread() = default;
@@ -144,8 +148,9 @@ class TWaitThread : public TDup_of_earth {
   void Execute() override;
 };
 
-// Continuously: the mean progress, a repaint of awindow (0: none) and
-// "Progression " with elapsed and estimated time on the status line.
+// Every 10 ms (at once when the count reaches 0): the mean progress, a
+// repaint of awindow (0: none) and "Progression " with elapsed and
+// estimated time on the status line, all done by the interface thread.
 class TShowWaitThread : public TDup_of_earth {
  public:
   explicit TShowWaitThread(HWND a_window);

@@ -1,15 +1,16 @@
 #include "divadudidiv/colour_field.h"
 
-#include <cmath>  // fabs
+#include <algorithm>  // min, max
+#include <cmath>      // fabs
+#include <vector>     // the band's hue terms
 
 #include "divadudidiv/picker_window.h"  // the threshold settings
 #include "divadudidiv/window_layer.h"   // window_picker, cpu_count
 #include "foundation/hls_rvb.h"         // hls_to_tcolorref, tcolorref_to_hls
 #include "foundation/pascal_math.h"     // pas_div
-#include "platform/gdi/gdi.h"
+#include "platform/base/surface.h"    // the shown bitmap's pixels
+#include "platform/gdi/gdi.h"          // bitmap_surface
 #include "platform/vcl/exceptions.h"  // EOSError
-#include "platform/vcl/graphics.h"    // TBitmap
-#include "platform/win/win.h"         // GetClientRect
 
 namespace divadudidiv {
 
@@ -39,15 +40,69 @@ Threshold current_threshold() {
   return t;
 }
 
-int channel_distance(BYTE a, BYTE b) { return a > b ? a - b : b - a; }
+// ---- the field's conversion, split by what it depends on ----------------------
+//
+// Pixel (x, y) is hls_to_tcolorref(x × 360 / w, y / h, 1). At full
+// saturation that conversion's extended-precision terms depend on the
+// lightness alone (m1, m2 and m2 × s) or on the hue alone (sextant n and
+// fraction f); per pixel only v = (m2 × s) × f and one of m1 + v, m2 - v
+// remain. Each term is computed once per row or per column with the very
+// operations, order and types of HLS_to_RGB, so every pixel keeps the
+// extended result exactly (the test pins the two forms against each other).
 
-// Field size of the picker's client area as the workers see it.
-void field_size(std::int32_t& w, std::int32_t& h) {
-  RECT r{};
-  if (window_picker) GetClientRect(window_picker->hwindow, &r);
-  w = (r.right - r.left) - 20;
-  h = (r.bottom - r.top) - 36;
+std::uint8_t channel_byte(long double value) {
+  // The channel as hls_to_tcolorref keeps it: the double, times 255 in
+  // extended precision, rounded, low byte.
+  return std::uint8_t(pas_round(static_cast<double>(value) * 255.0L) & 0xFF);
 }
+
+}  // namespace
+
+FieldRow field_row(std::int32_t y, std::int32_t h) {
+  FieldRow r;
+  const double L = double(y) / double(h), S = 1.0;
+  const long double m2 = (L <= 0.5) ? L * (1.0L + S) : static_cast<long double>(L) + S - static_cast<long double>(L) * S;
+  if (m2 <= 0) return r;  // black
+  r.lit = true;
+  r.m2 = m2;
+  r.m1 = 2.0L * L - m2;
+  const long double s = (m2 - r.m1) / m2;
+  r.ms = m2 * s;
+  r.c1 = channel_byte(r.m1);
+  r.c2 = channel_byte(m2);
+  return r;
+}
+
+FieldColumn field_column(std::int32_t x, std::int32_t w) {
+  FieldColumn c;
+  // x × 360 is an integer product; the division is real.
+  const std::int32_t degrees = x * 360;
+  double H = double(degrees) / double(w);
+  if (H >= 360.0) H = static_cast<double>(pas_mod(pas_round(H), std::int64_t(360)));
+  const long double hue = (H == 360.0) ? 0.0L : H / 360.0L;
+  const long double h6 = hue * 6.0L;
+  if (!(h6 >= 0.0L && h6 < 6.0L)) return c;  // no sextant: the conversion writes nothing (black)
+  c.n = static_cast<int>(h6);
+  c.f = h6 - c.n;
+  return c;
+}
+
+COLORREF field_pixel(const FieldColumn& c, const FieldRow& r) {
+  if (!r.lit || c.n < 0) return 0;
+  const long double v = r.ms * c.f;
+  switch (c.n) {
+    case 0: return RGB(r.c2, channel_byte(r.m1 + v), r.c1);
+    case 1: return RGB(channel_byte(r.m2 - v), r.c2, r.c1);
+    case 2: return RGB(r.c1, r.c2, channel_byte(r.m1 + v));
+    case 3: return RGB(r.c1, channel_byte(r.m2 - v), r.c2);
+    case 4: return RGB(channel_byte(r.m1 + v), r.c1, r.c2);
+    default: return RGB(r.c2, r.c1, channel_byte(r.m2 - v));
+  }
+}
+
+namespace {
+
+int channel_distance(BYTE a, BYTE b) { return a > b ? a - b : b - a; }
 
 // Processors the process may use; an unreadable affinity mask (or none of
 // its first 31 bits set) still draws the field, on the calling thread.
@@ -63,14 +118,46 @@ std::int32_t usable_processors() {
   return n < 1 ? 1 : n;
 }
 
+// What a render paints into: the shown bitmap's pixels, the field's size,
+// and the threshold settings read once for the whole render.
+struct FieldTarget {
+  platform::Surface* surface = nullptr;
+  std::int32_t w = 0, h = 0;
+  Threshold threshold;
+};
+FieldTarget field_target;
+
+// Columns first..last of the field into the target, row by row (the
+// bitmap's memory order), the hue terms of the band worked out once.
+void paint_field_columns(std::int32_t first, std::int32_t last) {
+  const FieldTarget& t = field_target;
+  if (!t.surface) return;
+  platform::Surface& s = *t.surface;
+  first = std::max(first, 0);
+  last = std::min({last, t.w - 1, s.width - 1});
+  const std::int32_t rows = std::min(t.h, s.height);
+  if (first > last || rows <= 0) return;
+  std::vector<FieldColumn> columns(std::size_t(last - first + 1));
+  for (std::int32_t x = first; x <= last; ++x) columns[std::size_t(x - first)] = field_column(x, t.w);
+  const Threshold& th = t.threshold;
+  for (std::int32_t y = 0; y < rows; ++y) {
+    const FieldRow r = field_row(y, t.h);
+    for (std::int32_t x = first; x <= last; ++x) {
+      COLORREF c = field_pixel(columns[std::size_t(x - first)], r);
+      if (threshold_marks(c, th.active, th.seuil, th.position, th.mesure)) c ^= 0x00FFFFFF;
+      const std::uint32_t px = platform::pixel_from_colorref(c);
+      if (s.bpp == 32)
+        s.row32(y)[x] = px;
+      else
+        s.set(x, y, px);
+    }
+  }
+}
+
 }  // namespace
 
 COLORREF field_colour(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
-  // x × 360 is an integer product; the division is real.
-  const std::int32_t degrees = x * 360;
-  COLORREF c = 0;
-  hls_to_tcolorref(double(degrees) / double(w), double(y) / double(h), 1.0, c);
-  return c;
+  return field_pixel(field_column(x, w), field_row(y, h));
 }
 
 bool threshold_marks(COLORREF c, bool active, COLORREF seuil, std::int32_t position, std::uint8_t mesure) {
@@ -105,62 +192,38 @@ Thread_Divadudidiv::Thread_Divadudidiv(std::int32_t a_commencement, std::int32_t
                                        std::int32_t an_index)
     : TThread_appliquer_a_une_image(an_index, a_commencement, a_finissement) {}
 
-void Thread_Divadudidiv::Execute() {
-  std::int32_t w = 0, h = 0;
-  field_size(w, h);
-  for (std::int32_t x = commencement; x <= finissement; ++x)
-    for (std::int32_t y = 0; y < h; ++y) Calculer_le_pixel_du_champ(x, y, w, h);
-}
+void Thread_Divadudidiv::Execute() { paint_field_columns(commencement, finissement); }
 
 void Dessiner_le_champ(HDC canvas, HBITMAP canvas_bitmap, std::int32_t W, std::int32_t H) {
+  (void)canvas;  // the field is painted into the canvas's bitmap itself
   const std::int32_t n = usable_processors();
-
-  // The bitmap takes the canvas bitmap's picture and, switched to 24 bits,
-  // holds a copy of its own; the canvas keeps its bitmap (a selected bitmap
-  // is not deleted).
-  auto* bitmap = new TBitmap;
-  try {
-    bitmap->SetHandle(canvas_bitmap);
-  } catch (const Exception&) {
-    delete bitmap;
-    return;
-  }
-  bitmap_du_champ.Copy(bitmap);
-
+  platform::Surface* surface = platform::bitmap_surface(canvas_bitmap);
   const std::int32_t w = W - 20;
   const std::int32_t h = H - 36;
-  if (w > 0 && h > 0) {
-    if (n == 1) {
-      for (std::int32_t x = 0; x < w; ++x)
-        for (std::int32_t y = 0; y < h; ++y) Calculer_le_pixel_du_champ(x, y, w, h);
-    } else {
-      section_critique_des_threads = new TCriticalSection;
-      nombre_de_threads_en_cours = n;
-      auto* waiter = new TSeulement_Wait;
-      for (std::int32_t i = 1; i <= n; ++i) {
-        std::int32_t first = 0, last = 0;
-        field_band(w, n, i, first, last);
-        new Thread_Divadudidiv(first, last, i - 1);
-      }
-      // The workers' completion handlers run here, on this thread, as each
-      // worker ends; the waiter ends once it has read 0.
-      waiter->WaitFor();
-      delete waiter;
-      delete section_critique_des_threads;
-      section_critique_des_threads = nullptr;
+  if (!surface || w <= 0 || h <= 0) return;
+  // The canvas's bitmap is neither read nor drawn by anyone else until this
+  // returns: the interface thread only waits, so the workers write its
+  // pixels without its lock, each its own columns.
+  field_target = FieldTarget{surface, w, h, current_threshold()};
+  if (n == 1) {
+    paint_field_columns(0, w - 1);
+  } else {
+    section_critique_des_threads = new TCriticalSection;
+    nombre_de_threads_en_cours = n;
+    auto* waiter = new TSeulement_Wait;
+    for (std::int32_t i = 1; i <= n; ++i) {
+      std::int32_t first = 0, last = 0;
+      field_band(w, n, i, first, last);
+      new Thread_Divadudidiv(first, last, i - 1);
     }
+    // The workers' completion handlers run here, on this thread, as each
+    // worker ends; the waiter ends once it has read 0.
+    waiter->WaitFor();
+    delete waiter;
+    delete section_critique_des_threads;
+    section_critique_des_threads = nullptr;
   }
-
-  if (!bitmap->Empty()) {
-    HDC source = CreateCompatibleDC(canvas);
-    HGDIOBJ old = SelectObject(source, bitmap->Handle());
-    BitBlt(canvas, 0, 0, W - 1, H - 1, source, 0, 0, SRCCOPY);
-    SelectObject(source, old);
-    DeleteDC(source);
-  }
-  bitmap_du_champ.Bmp = nullptr;
-  bitmap_du_champ.Scan0 = nullptr;
-  delete bitmap;
+  field_target = FieldTarget{};
 }
 
 }  // namespace divadudidiv

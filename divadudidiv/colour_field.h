@@ -2,9 +2,10 @@
 // The colour field of the picker: column x is hue x × 360 / w, row y is
 // lightness y / h, all at full saturation, for a field of w = W - 20 by
 // h = H - 36 pixels of a W x H client area. It is rendered anew at every
-// paint straight into the memory of a 24-bit bitmap, on one worker per band
-// of columns when the process may use several processors. In threshold mode
-// the pixels near the threshold colour are written inverted.
+// paint straight into the memory of the bitmap the paint shows, on one
+// worker per band of columns when the process may use several processors.
+// In threshold mode the pixels near the threshold colour are written
+// inverted.
 
 #include <cstdint>  // int32_t
 
@@ -14,7 +15,8 @@
 
 namespace divadudidiv {
 
-// The field bitmap every pixel is written through; attached by each render.
+// The bitmap Calculer_le_pixel_du_champ writes through, bound by its caller.
+// A render does not use it: it paints the shown bitmap's memory itself.
 extern TFastBitmap2 bitmap_du_champ;
 
 // The band-worker framework's running count and lock, under the names the
@@ -24,9 +26,10 @@ extern TCriticalSection*& section_critique_des_threads;
 
 // Renders the field of a W x H client area into canvas, whose compatible
 // bitmap canvas_bitmap (W x H, cleared to white) is selected in it: counts the
-// processors into cpu_count, computes the field inline or in bands, then
-// copies the top-left (W - 1) x (H - 1) pixels onto the canvas. The threshold
-// settings come from window_picker (none without a picker). UI thread only.
+// processors into cpu_count and writes the field's w x h pixels straight
+// into canvas_bitmap's memory, inline or in bands; the other pixels stay as
+// they are. The threshold settings come from window_picker (none without a
+// picker). UI thread only.
 void Dessiner_le_champ(HDC canvas, HBITMAP canvas_bitmap, std::int32_t W, std::int32_t H);
 
 // Colour of field pixel (x, y) of a w x h field, inverted when the threshold
@@ -34,8 +37,27 @@ void Dessiner_le_champ(HDC canvas, HBITMAP canvas_bitmap, std::int32_t W, std::i
 // concurrently for different pixels.
 void Calculer_le_pixel_du_champ(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
 
-// The colour of field pixel (x, y) before any threshold marking.
+// The colour of field pixel (x, y) before any threshold marking: exactly
+// hls_to_tcolorref(x × 360 / w, y / h, 1), worked out from the terms below.
 COLORREF field_colour(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
+
+// The extended-precision terms of that conversion that depend on the row
+// (lightness) alone and on the column (hue) alone, so that a render works
+// them out once per row and per column and a pixel costs one extended
+// product and sum.
+struct FieldRow {
+  bool lit = false;           // false: the row is black
+  long double m1 = 0, m2 = 0;  // the lowest and highest channel
+  long double ms = 0;         // m2 × s, the slope of the varying channel
+  std::uint8_t c1 = 0, c2 = 0;  // the channel bytes of m1 and m2
+};
+struct FieldColumn {
+  int n = -1;          // sextant 0..5; -1: no sextant (black)
+  long double f = 0;   // fraction of the hue within the sextant
+};
+FieldRow field_row(std::int32_t y, std::int32_t h);
+FieldColumn field_column(std::int32_t x, std::int32_t w);
+COLORREF field_pixel(const FieldColumn& column, const FieldRow& row);
 
 // Whether the threshold rule marks colour c, for the given settings
 // (measure 1 and 2 as named, any other value counts as 0).
@@ -54,7 +76,7 @@ class Thread_Divadudidiv : public TThread_appliquer_a_une_image {
   Thread_Divadudidiv(std::int32_t a_commencement, std::int32_t a_finissement, std::int32_t an_index = 0);
 
  protected:
-  // Reads the picker's client size, then computes the band's columns.
+  // Paints the band's columns into the bitmap of the render under way.
   void Execute() override;
 };
 

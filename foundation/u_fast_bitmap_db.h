@@ -20,6 +20,7 @@
 // nothing here takes a lock. The output operations run afterwards on the
 // user-interface thread.
 
+#include <algorithm>  // fill_n: whole runs
 #include <concepts>  // std::convertible_to
 #include <cstdint>   // int32_t, uint8_t, uint16_t, uint32_t
 #include <memory>    // owned buffer
@@ -108,6 +109,15 @@ class Tdbbitmap {
   void Flood_Fill(std::int32_t x, std::int32_t y);
 
   // -- fills, outlines and runs --
+  // Columns x1..x2 of row y in one write, clipped to the bitmap once; no
+  // doubling. The renderers' span fills end here.
+  void Fill_run(std::int64_t x1, std::int64_t x2, std::int64_t y, COLORREF colour) {
+    if (y < 0 || y >= H) return;
+    const std::int64_t a = x1 < 0 ? 0 : x1, e = x2 >= W ? W - 1 : x2;
+    if (a > e) return;
+    const std::uint32_t v = swap(colour);
+    std::fill_n(&pointer_bitmap[index(std::int32_t(a), std::int32_t(y))], std::size_t(e - a + 1), v);
+  }
   // The top-left w x h block, straight into the buffer.
   void FillRectangle_Initial(std::uint16_t w, std::uint16_t h, COLORREF colour);
   // x1..x2 x y1..y2 through Setpixel.

@@ -343,8 +343,9 @@ class o_tabpt : public o_tab_generique {
   // rings into `second` when given.
   void Methode_Zorid(Tdbbitmap* target, Tdbbitmap* second, double scale, const TRect* clip, tforme_color* style,
                      bool flag, const TRect& area) override;
-  // The closed rings filled with the style's plain colour, texture picture
-  // or gradient, pixel by pixel; boundary pixels are left to the outline.
+  // The closed rings filled with the style's plain colour (whole runs per
+  // row), texture picture or gradient (pixel by pixel); boundary pixels are
+  // left to the outline.
   // `area` null: the whole bitmap. clip is not used.
   void Zorid_Fill_polygone(Tdbbitmap* target, tforme_color* style, const TRect* clip, double scale,
                            const TRect* area = nullptr);

@@ -36,6 +36,13 @@ struct Bande {
 // 64-bit range give the lowest integer, as pas_round does.
 inline std::int64_t arrondi(double v) {
   if (!(v >= -9.2e18 && v <= 9.2e18)) return std::numeric_limits<std::int64_t>::min();
+  // Below 2^51, adding and taking away 1.5 x 2^52 leaves v rounded in the
+  // current mode, as nearbyint does, without a library call per point.
+  constexpr double kMagic = 6755399441055744.0;  // 1.5 x 2^52
+  if (v > -2251799813685248.0 && v < 2251799813685248.0) {
+    // (Strict IEEE arithmetic: the compiler may not fold the two away.)
+    return static_cast<std::int64_t>((v + kMagic) - kMagic);
+  }
   return static_cast<std::int64_t>(std::nearbyint(v));
 }
 
@@ -52,6 +59,21 @@ inline void poser(Tdbbitmap& b, const Bande& bande, std::int64_t x, std::int64_t
   if (bande.contient(x, y)) b.Setpixel_in_limite(std::int32_t(x), std::int32_t(y), c);
   if (Anti_alisasing_double && x + 1 < b.W && y + 1 < b.H && bande.contient(x + 1, y + 1))
     b.Setpixel_in_limite(std::int32_t(x + 1), std::int32_t(y + 1), c);
+}
+
+// poser for x from..to of row y, in one colour: the same pixels, each row
+// written as one run clipped once (the order of the writes does not matter
+// when they are all one colour).
+inline void poser_ligne(Tdbbitmap& b, const Bande& bande, std::int64_t y, std::int64_t from, std::int64_t to,
+                        COLORREF c) {
+  if (y < 0 || y >= b.H || from > to) return;
+  if (y >= bande.top && y <= bande.bottom)
+    b.Fill_run(std::max<std::int64_t>(from, bande.left), std::min<std::int64_t>(to, bande.right), y, c);
+  if (Anti_alisasing_double && y + 1 < b.H && y + 1 >= bande.top && y + 1 <= bande.bottom) {
+    // (x + 1, y + 1) for the x of the run inside the bitmap, x + 1 < W.
+    const std::int64_t a = std::max<std::int64_t>(from, 0) + 1, e = std::min<std::int64_t>(to, b.W - 2) + 1;
+    b.Fill_run(std::max<std::int64_t>(a, bande.left), std::min<std::int64_t>(e, bande.right), y + 1, c);
+  }
 }
 
 // The one-pixel line between real points, with the pixels of

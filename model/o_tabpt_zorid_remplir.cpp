@@ -1,6 +1,6 @@
 // Own renderer of point arrays: the fill of the closed rings
-// (Zorid_Fill_polygone), pixel by pixel, with the style's plain colour,
-// texture picture or gradient.
+// (Zorid_Fill_polygone) with the style's plain colour (whole runs of a row
+// at a time), texture picture or gradient (pixel by pixel).
 //
 // Index
 //   1. the mask: an even-odd scan conversion without the boundary pixels
@@ -11,7 +11,9 @@
 #include <algorithm>   // sort, min, max
 #include <cmath>       // cos, sin, hypot, ceil
 #include <cstdint>
+#include <cstring>     // memchr, memset: the byte map
 #include <filesystem>  // the texture file exists
+#include <limits>      // the lowest integer
 #include <numbers>     // pi
 #include <system_error>
 #include <vector>
@@ -39,6 +41,13 @@ namespace {
 // edge is in, on a right or bottom edge out), and the pen's pixels of every
 // edge (each ring closed) are taken out. The mask covers min x .. max x - 1
 // and min y .. max y - 1 of the rounded points.
+//
+// Speed: the crossings of each edge are stepped row to row in integers
+// (quotient and remainder, no division after the first row) and gathered
+// by row with a counting sort; the runs between pairs of crossings are
+// marked on a byte map of the rows and columns asked for, the pen's pixels
+// (stepped the same way) cleared on it, and each row read back as runs, so
+// a plain fill writes whole runs.
 
 struct Point64 {
   std::int64_t x, y;
@@ -57,84 +66,247 @@ std::int64_t div_arrondi(__int128 a, __int128 b) {
   return static_cast<std::int64_t>(q);
 }
 
+// Points within 2^24 pixels of the origin: there the crossings are stepped
+// in exact integers (products below 2^51) and their ceilings are those of
+// the double computation the wider shapes keep, since that computation's
+// error (below 2^-27) is smaller than the distance (at least 1 / dy >=
+// 2^-25) from any non-integer crossing to an integer.
+constexpr std::int64_t kExact = std::int64_t(1) << 24;
+
+std::int64_t floor_div(std::int64_t a, std::int64_t b, std::int64_t& rest) {  // b > 0
+  if (a == 0) {  // an edge starting on the first row asked for: no division
+    rest = 0;
+    return 0;
+  }
+  std::int64_t q = a / b, r = a % b;
+  if (r < 0) r += b, q -= 1;
+  rest = r;
+  return q;
+}
+
+// The working lists of a mask, kept per thread from one shape to the next
+// so that a shape allocates nothing once they have grown.
+struct Listes {
+  std::vector<Arete> aretes;
+  std::vector<std::int64_t> plafonds;       // the crossings' ceilings, row by row
+  std::vector<std::uint32_t> par_rangee;    // where each row's ceilings start
+  std::vector<std::uint32_t> suivant;       // where the next ceiling of each row goes
+  std::vector<std::uint8_t> carte;          // one byte a pixel of the rows and columns asked for
+};
+
+// Insertion sort: the lists sorted per row hold a handful of items.
+template <class T, class Less>
+void trier_peu(T* v, std::size_t n, Less less) {
+  for (std::size_t i = 1; i < n; ++i) {
+    const T x = v[i];
+    std::size_t j = i;
+    for (; j > 0 && less(x, v[j - 1]); --j) v[j] = v[j - 1];
+    v[j] = x;
+  }
+}
+
+// The mask of rows row_lo..row_hi and columns col_lo..col_hi on a byte map:
+// 1 on the runs between pairs of crossings, then 0 on the pen's pixels.
+// The caller keeps row_hi - row_lo + 1 times the columns within kCarte.
+constexpr std::int64_t kCarte = std::int64_t(1) << 22;  // bytes
+
 class Masque {
  public:
-  // rings: the rounded device points of each ring; only rows row_lo..row_hi
-  // and columns col_lo..col_hi are ever asked for.
-  Masque(const std::vector<std::vector<Point64>>& rings, std::int64_t row_lo, std::int64_t row_hi,
+  // rings: the rounded device points of each ring; the first `count` of the
+  // list are the shape's.
+  Masque(const std::vector<std::vector<Point64>>& rings, std::size_t count, std::int64_t row_lo, std::int64_t row_hi,
          std::int64_t col_lo, std::int64_t col_hi)
-      : row_lo_(row_lo), row_hi_(row_hi), col_lo_(col_lo), col_hi_(col_hi) {
-    for (const auto& ring : rings) {
+      : row_lo_(row_lo), row_hi_(row_hi), col_lo_(col_lo), col_hi_(col_hi),
+        width_(std::size_t(col_hi - col_lo + 1)), l_(listes()) {
+    l_.aretes.clear();
+    for (std::size_t k = 0; k < count; ++k)
+      for (const Point64& p : rings[k])
+        if (p.x < -kExact || p.x > kExact || p.y < -kExact || p.y > kExact) exact_ = false;
+    for (std::size_t k = 0; k < count; ++k) {
+      const std::vector<Point64>& ring = rings[k];
       const std::size_t n = ring.size();
       for (std::size_t i = 0; i < n; ++i) {
         const Point64 p = ring[i], q = ring[(i + 1) % n];
-        if (p.y != q.y) aretes_.push_back(p.y < q.y ? Arete{p.x, p.y, q.x, q.y} : Arete{q.x, q.y, p.x, p.y});
-        bord(p, q);
+        if (p.y != q.y) l_.aretes.push_back(p.y < q.y ? Arete{p.x, p.y, q.x, q.y} : Arete{q.x, q.y, p.x, p.y});
       }
     }
-    std::sort(aretes_.begin(), aretes_.end(), [](const Arete& a, const Arete& b) { return a.y0 < b.y0; });
-    std::sort(bord_.begin(), bord_.end(),
-              [](const Point64& a, const Point64& b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+    ranger_les_plafonds();
+    marquer_l_interieur();
+    for (std::size_t k = 0; k < count; ++k) {
+      const std::vector<Point64>& ring = rings[k];
+      const std::size_t n = ring.size();
+      for (std::size_t i = 0; i < n; ++i) bord(ring[i], ring[(i + 1) % n]);
+    }
   }
 
-  // Calls f(x) for each inside pixel of row y, left to right; rows must be
-  // asked in increasing order.
+  // Calls f(from, to) for each run of inside pixels of row y (inclusive,
+  // left to right). A pixel is inside when the point (x, y) is, by the
+  // alternate rule, crossings half-open: run [ceil(c_k), ceil(c_k+1) - 1]
+  // for each pair of sorted crossings, less the pen's pixels.
+  template <class F>
+  void runs(std::int64_t y, F&& f) {
+    if (y < row_lo_ || y > row_hi_) return;
+    const std::uint8_t* row = l_.carte.data() + std::size_t(y - row_lo_) * width_;
+    std::size_t x = 0;
+    while (x < width_) {
+      const void* on = std::memchr(row + x, 1, width_ - x);
+      if (!on) break;
+      const std::size_t a = std::size_t(static_cast<const std::uint8_t*>(on) - row);
+      const void* off = std::memchr(row + a, 0, width_ - a);
+      const std::size_t e = off ? std::size_t(static_cast<const std::uint8_t*>(off) - row) : width_;
+      f(col_lo_ + std::int64_t(a), col_lo_ + std::int64_t(e) - 1);
+      x = e;
+    }
+  }
+
+  // Calls f(x) for each inside pixel of row y, left to right.
   template <class F>
   void rangee(std::int64_t y, F&& f) {
-    while (suivante_ < aretes_.size() && aretes_[suivante_].y0 <= y) actives_.push_back(aretes_[suivante_++]);
-    std::erase_if(actives_, [y](const Arete& a) { return a.y1 <= y; });
-    croisements_.clear();
-    for (const Arete& a : actives_) {
-      if (a.y0 > y) continue;
-      croisements_.push_back(double(a.x0) + double(y - a.y0) * double(a.x1 - a.x0) / double(a.y1 - a.y0));
-    }
-    std::sort(croisements_.begin(), croisements_.end());
-    while (bord_i_ < bord_.size() && bord_[bord_i_].y < y) ++bord_i_;
-    std::size_t b = bord_i_;
-    for (std::size_t k = 0; k + 1 < croisements_.size(); k += 2) {
-      const std::int64_t from = std::max<std::int64_t>(col_lo_, std::int64_t(std::ceil(croisements_[k])));
-      const std::int64_t to = std::min<std::int64_t>(col_hi_, std::int64_t(std::ceil(croisements_[k + 1])) - 1);
-      for (std::int64_t x = from; x <= to; ++x) {
-        while (b < bord_.size() && bord_[b].y == y && bord_[b].x < x) ++b;
-        if (b < bord_.size() && bord_[b].y == y && bord_[b].x == x) continue;
-        f(x);
-      }
-    }
+    runs(y, [&](std::int64_t from, std::int64_t to) {
+      for (std::int64_t x = from; x <= to; ++x) f(x);
+    });
   }
 
  private:
-  // The one-pixel pen's pixels from p to q, walked along the longer axis,
-  // kept when they fall in the rows and columns asked for.
+  static Listes& listes() {
+    thread_local Listes l;
+    return l;
+  }
+
+  // The ceilings of every edge's crossings, gathered by row (a counting
+  // sort on the rows), each row's sorted: sorting the ceilings pairs them as
+  // sorting the crossings would. An edge crosses rows y0 .. y1 - 1.
+  void ranger_les_plafonds() {
+    const std::size_t rows = std::size_t(row_hi_ - row_lo_ + 1);
+    std::vector<std::uint32_t>& start = l_.par_rangee;
+    start.assign(rows + 2, 0);
+    auto rangees = [&](const Arete& a, std::int64_t& ya, std::int64_t& yb) {
+      ya = std::max(a.y0, row_lo_), yb = std::min(a.y1 - 1, row_hi_);
+      return ya <= yb;
+    };
+    std::int64_t ya, yb;
+    // Each edge counts once on each of its rows: +1 on its first, -1 past
+    // its last; summed once that gives the count of each row (at r + 1),
+    // summed again where each row's ceilings start (at r).
+    for (const Arete& a : l_.aretes)
+      if (rangees(a, ya, yb)) ++start[std::size_t(ya - row_lo_) + 1], --start[std::size_t(yb - row_lo_) + 2];
+    for (std::size_t i = 0; i <= rows; ++i) start[i + 1] += start[i];
+    for (std::size_t i = 0; i < rows; ++i) start[i + 1] += start[i];
+    l_.plafonds.resize(start[rows]);
+    std::vector<std::uint32_t>& next = l_.suivant;
+    next.assign(start.begin(), start.begin() + std::ptrdiff_t(rows));
+    std::int64_t* out = l_.plafonds.data();
+    for (const Arete& a : l_.aretes) {
+      if (!rangees(a, ya, yb)) continue;
+      const std::int64_t dx = a.x1 - a.x0, dy = a.y1 - a.y0;
+      std::uint32_t* slot = next.data() + (ya - row_lo_);
+      if (exact_) {
+        // x0 + (y - y0) dx / dy as q + r / dy, 0 <= r < dy, stepped by dx / dy.
+        std::int64_t r, rs;
+        std::int64_t q = a.x0 + floor_div((ya - a.y0) * dx, dy, r);
+        // Steep edges (|dx| < dy) step without a division.
+        const bool steep = dx > -dy && dx < dy;
+        const std::int64_t qs = steep ? (dx >= 0 ? 0 : -1) : floor_div(dx, dy, rs);
+        if (steep) rs = dx >= 0 ? dx : dx + dy;
+        for (std::int64_t y = ya; y <= yb; ++y, ++slot) {
+          out[(*slot)++] = q + (r > 0 ? 1 : 0);
+          q += qs, r += rs;
+          if (r >= dy) r -= dy, q += 1;
+        }
+      } else {
+        for (std::int64_t y = ya; y <= yb; ++y, ++slot) {
+          const double x = double(a.x0) + double(y - a.y0) * double(dx) / double(dy);
+          out[(*slot)++] = std::int64_t(std::clamp(std::ceil(x), -9.0e18, 9.0e18));
+        }
+      }
+    }
+    for (std::size_t i = 0; i < rows; ++i)
+      trier_peu(out + start[i], start[i + 1] - start[i], [](std::int64_t a, std::int64_t b) { return a < b; });
+  }
+
+  // The byte map, 1 on the runs between pairs of crossings.
+  void marquer_l_interieur() {
+    const std::size_t rows = std::size_t(row_hi_ - row_lo_ + 1);
+    l_.carte.assign(width_ * rows, 0);
+    for (std::size_t r = 0; r < rows; ++r) {
+      const std::int64_t* c = l_.plafonds.data() + l_.par_rangee[r];
+      const std::size_t n = l_.par_rangee[r + 1] - l_.par_rangee[r];
+      std::uint8_t* row = l_.carte.data() + r * width_;
+      for (std::size_t k = 0; k + 1 < n; k += 2) {
+        const std::int64_t from = std::max(col_lo_, c[k]), to = std::min(col_hi_, c[k + 1] - 1);
+        if (from <= to) std::memset(row + (from - col_lo_), 1, std::size_t(to - from + 1));
+      }
+    }
+  }
+
+  // Clears the pen's pixel (x, y) on the map when it is on it.
+  void effacer(std::int64_t x, std::int64_t y) {
+    if (x >= col_lo_ && x <= col_hi_ && y >= row_lo_ && y <= row_hi_)
+      l_.carte[std::size_t(y - row_lo_) * width_ + std::size_t(x - col_lo_)] = 0;
+  }
+
+  // The one-pixel pen's pixels from p to q, walked along the longer axis
+  // (the other coordinate rounded, halves to even), cleared on the map.
   void bord(Point64 p, Point64 q) {
     const std::int64_t dx = q.x - p.x, dy = q.y - p.y;
-    auto garder = [&](std::int64_t x, std::int64_t y) {
-      if (x >= col_lo_ && x <= col_hi_ && y >= row_lo_ && y <= row_hi_) bord_.push_back({x, y});
-    };
     if (dx == 0 && dy == 0) {
-      garder(p.x, p.y);
+      effacer(p.x, p.y);
       return;
     }
-    if (std::abs(dx) >= std::abs(dy)) {
-      const std::int64_t s = dx > 0 ? 1 : -1;
-      // Only the columns asked for can matter.
-      const std::int64_t a = std::max(std::min(p.x, q.x), col_lo_), e = std::min(std::max(p.x, q.x), col_hi_);
-      for (std::int64_t x = a; x <= e; ++x)
-        garder(x, p.y + div_arrondi(__int128(dy) * (x - p.x) * s, __int128(dx) * s));
-    } else {
-      const std::int64_t s = dy > 0 ? 1 : -1;
-      const std::int64_t a = std::max(std::min(p.y, q.y), row_lo_), e = std::min(std::max(p.y, q.y), row_hi_);
-      for (std::int64_t y = a; y <= e; ++y)
-        garder(p.x + div_arrondi(__int128(dx) * (y - p.y) * s, __int128(dy) * s), y);
+    const bool along_x = std::abs(dx) >= std::abs(dy);
+    // Walked coordinate t from a to e; the other is o0 + round(k (t - t0) / m)
+    // with m > 0 and |k| <= m. Only the columns (rows) asked for are walked.
+    const std::int64_t s = along_x ? (dx > 0 ? 1 : -1) : (dy > 0 ? 1 : -1);
+    const std::int64_t t0 = along_x ? p.x : p.y, o0 = along_x ? p.y : p.x;
+    const std::int64_t k = (along_x ? dy : dx) * s, m = (along_x ? dx : dy) * s;
+    const std::int64_t lo = along_x ? col_lo_ : row_lo_, hi = along_x ? col_hi_ : row_hi_;
+    const std::int64_t a = std::max(std::min(along_x ? p.x : p.y, along_x ? q.x : q.y), lo);
+    const std::int64_t e = std::min(std::max(along_x ? p.x : p.y, along_x ? q.x : q.y), hi);
+    if (a > e) return;
+    if (!exact_) {  // wide shapes: each position worked out exactly in 128 bits
+      for (std::int64_t t = a; t <= e; ++t) {
+        const std::int64_t o = o0 + div_arrondi(__int128(k) * (t - t0), __int128(m));
+        if (along_x) effacer(t, o);
+        else effacer(o, t);
+      }
+      return;
+    }
+    // Exact shapes: k (t - t0) / m as q + r / m, 0 <= r < m, stepped by k / m.
+    // |k| <= m, so the step needs no division, nor does the start at either
+    // end of the edge (t - t0 is 0 or -m there).
+    std::int64_t r;
+    const std::int64_t rs = k == m || k == -m ? 0 : k >= 0 ? k : k + m;
+    const std::int64_t qs = k == m ? 1 : k >= 0 ? 0 : -1;
+    std::int64_t qq;
+    if (a - t0 == -m)
+      qq = -k, r = 0;
+    else
+      qq = floor_div(k * (a - t0), m, r);
+    auto arrondi_pas = [&] {
+      return o0 + qq + std::int64_t((2 * r > m) | ((2 * r == m) & ((qq & 1) != 0)));
+    };
+    std::uint8_t* const carte = l_.carte.data();
+    if (along_x) {  // t is a column asked for
+      for (std::int64_t t = a; t <= e; ++t) {
+        const std::int64_t y = arrondi_pas();
+        if (y >= row_lo_ && y <= row_hi_) carte[std::size_t(y - row_lo_) * width_ + std::size_t(t - col_lo_)] = 0;
+        qq += qs, r += rs;
+        if (r >= m) r -= m, qq += 1;
+      }
+    } else {  // t is a row asked for
+      for (std::int64_t t = a; t <= e; ++t) {
+        const std::int64_t x = arrondi_pas();
+        if (x >= col_lo_ && x <= col_hi_) carte[std::size_t(t - row_lo_) * width_ + std::size_t(x - col_lo_)] = 0;
+        qq += qs, r += rs;
+        if (r >= m) r -= m, qq += 1;
+      }
     }
   }
 
   std::int64_t row_lo_, row_hi_, col_lo_, col_hi_;
-  std::vector<Arete> aretes_;
-  std::vector<Arete> actives_;
-  std::size_t suivante_ = 0;
-  std::vector<double> croisements_;
-  std::vector<Point64> bord_;
-  std::size_t bord_i_ = 0;
+  std::size_t width_;
+  Listes& l_;
+  bool exact_ = true;
 };
 
 // ---- 2. the texture picture ---------------------------------------------------------------------
@@ -200,20 +372,36 @@ void o_tabpt::Zorid_Fill_polygone(Tdbbitmap* target, tforme_color* style, const 
   const Bande bande = bande_de(*target, area);
   if (bande.vide()) return;
   const Vers_pixel d(scale);
+  // Each band worker sees every shape: one whose rows all miss the band is
+  // left before any other work. The rounded device rows are monotonic in
+  // the point's y, so the extreme points give the extreme rows.
+  {
+    std::int32_t lo = tab[0].y, hi = tab[0].y;
+    for (std::int32_t i = 1; i < n; ++i) lo = std::min(lo, tab[i].y), hi = std::max(hi, tab[i].y);
+    const std::int64_t top = arrondi(d.y(lo)), bottom = arrondi(d.y(hi));
+    const std::int64_t indefini = std::numeric_limits<std::int64_t>::min();
+    const std::int64_t marge = Anti_alisasing_double ? 1 : 0;
+    if (top != indefini && bottom != indefini && (bottom - 1 < bande.top - marge || top > bande.bottom)) return;
+  }
   const Trec_degra& g = style->degrader;
   const type_degrader kind = g.degrader;
 
-  // Gradient geometry in device pixels.
-  const TRect& r = style->rect;
+  const bool par_arrets =
+      kind == degra_parallele || kind == degra_deux_point || kind == degra_circulaire;
+
+  // Gradient geometry in device pixels (only the stops' positions use it).
+  const TRect r = par_arrets ? style->rect : TRect{};  // a plain fill need not read it
   const double left = r.left, top = r.top, right = r.right, bottom = r.bottom;
   const double width = right - left, height = bottom - top;
-  const double cx = double(pas_round((left + width * g.centrex / 100) / scale - d.x0));
-  const double cy = double(pas_round((top + height * g.centrey / 100) / scale - d.y0));
-  double L = 0;
-  for (double px : {left, right})
-    for (double py : {top, bottom}) L = std::max(L, distance(cx, cy, d.x(px), d.y(py)));
+  double cx = 0, cy = 0, L = 0;
   double nx = 0, ny = 0, mx = 0, my = 0;
   const double dleft = d.x(left), dtop = d.y(top), dwidth = width / scale, dheight = height / scale;
+  if (par_arrets) {
+    cx = double(pas_round((left + width * g.centrex / 100) / scale - d.x0));
+    cy = double(pas_round((top + height * g.centrey / 100) / scale - d.y0));
+    for (double px : {left, right})
+      for (double py : {top, bottom}) L = std::max(L, distance(cx, cy, d.x(px), d.y(py)));
+  }
   if (kind == degra_parallele) {
     const double a = g.angle * std::numbers::pi / 180;
     nx = double(pas_round(cx + std::cos(a) * L / 2)), ny = double(pas_round(cy - std::sin(a) * L / 2));
@@ -226,12 +414,16 @@ void o_tabpt::Zorid_Fill_polygone(Tdbbitmap* target, tforme_color* style, const 
   }
 
   // The rings in rounded device pixels and their bounding box.
-  std::vector<std::vector<Point64>> rings;
+  // Kept per thread: the rings' storage is reused from one shape to the next.
+  thread_local std::vector<std::vector<Point64>> rings;
+  for (auto& ring : rings) ring.clear();
+  std::size_t used = 0;
   std::int64_t min_x = INT64_MAX, min_y = INT64_MAX, max_x = INT64_MIN, max_y = INT64_MIN;
   bool hors_limites = false;
   pour_chaque_anneau(*this, [&](const Anneau& a) {
-    std::vector<Point64> ring;
-    ring.reserve(std::size_t(a.count));
+    if (hors_limites) return;
+    if (used == rings.size()) rings.emplace_back();
+    std::vector<Point64>& ring = rings[used++];
     for (std::int32_t i = a.debut; i < a.debut + a.count; ++i) {
       const std::int64_t x = arrondi(d.x(tab[i].x)), y = arrondi(d.y(tab[i].y));
       // Past 2^40 pixels a shape is nothing a bitmap can show; refusing it
@@ -245,9 +437,8 @@ void o_tabpt::Zorid_Fill_polygone(Tdbbitmap* target, tforme_color* style, const 
       min_y = std::min(min_y, y), max_y = std::max(max_y, y);
       ring.push_back({x, y});
     }
-    rings.push_back(std::move(ring));
   });
-  if (hors_limites || rings.empty()) return;
+  if (hors_limites || used == 0) return;
 
   // The rows and columns to work out: the mask's within the band, with the
   // row above and the column left of it when pixels are doubled into it.
@@ -258,40 +449,55 @@ void o_tabpt::Zorid_Fill_polygone(Tdbbitmap* target, tforme_color* style, const 
   const std::int64_t col_hi = std::min<std::int64_t>(max_x - 1, bande.right);
   if (row_lo > row_hi || col_lo > col_hi) return;
 
-  const bool par_arrets =
-      kind == degra_parallele || kind == degra_deux_point || kind == degra_circulaire;
   Texture texture;
   if (!par_arrets && kind != degra_carre) texture = charger_texture(style->texture);
-  const T_Col_point_couleur* stops = style->col_degra.get();
+  const T_Col_point_couleur* stops = par_arrets ? style->col_degra.get() : nullptr;
   const COLORREF plein = style->brush1.lbColor;
 
-  Masque masque(rings, row_lo, row_hi, col_lo, col_hi);
-  for (std::int64_t y = row_lo; y <= row_hi; ++y) {
-    masque.rangee(y, [&](std::int64_t x) {
-      // Each pixel starts opaque: a transparency carried over from the
-      // previous pixel would depend on where the band starts.
-      std::int32_t t = 255;
-      COLORREF c = plein;
-      if (par_arrets) {
-        double position;
-        if (kind == degra_parallele && g.angle == 0)
-          position = (double(x) - dleft) * 1000 / dwidth;
-        else if (kind == degra_parallele && g.angle == 90)
-          position = (double(y) - dtop) * 1000 / dheight;
-        else if (kind == degra_circulaire)
-          position = distance(double(x), double(y), cx, cy) * 1000 / L;
-        else
-          position = distance_a_la_droite(double(x), double(y), nx, ny, mx, my) * 1000 / L;
-        c = couleur_des_arrets(stops, position, g.check_hls, g.check_exp, t);
-      } else if (kind != degra_carre && texture.chargee()) {
-        const std::int64_t i = (x - min_x) % texture.w, j = (y - min_y) % texture.h;
-        c = texture.pixels[std::size_t(j) * std::size_t(texture.w) + std::size_t(i)];
-      }
-      if (t == 255) {
-        poser(*target, bande, x, y, c);
-      } else if (bande.contient(x, y)) {
-        target->Setpixel_transparent(std::int32_t(x), std::int32_t(y), c, 1 - double(t) / 255);
-      }
-    });
+  // Gradients and textures: pixel by pixel.
+  auto peindre_les_pixels = [&](Masque& masque, std::int64_t lo, std::int64_t hi) {
+    for (std::int64_t y = lo; y <= hi; ++y) {
+      masque.rangee(y, [&](std::int64_t x) {
+        // Each pixel starts opaque: a transparency carried over from the
+        // previous pixel would depend on where the band starts.
+        std::int32_t t = 255;
+        COLORREF c = plein;
+        if (par_arrets) {
+          double position;
+          if (kind == degra_parallele && g.angle == 0)
+            position = (double(x) - dleft) * 1000 / dwidth;
+          else if (kind == degra_parallele && g.angle == 90)
+            position = (double(y) - dtop) * 1000 / dheight;
+          else if (kind == degra_circulaire)
+            position = distance(double(x), double(y), cx, cy) * 1000 / L;
+          else
+            position = distance_a_la_droite(double(x), double(y), nx, ny, mx, my) * 1000 / L;
+          c = couleur_des_arrets(stops, position, g.check_hls, g.check_exp, t);
+        } else if (kind != degra_carre && texture.chargee()) {
+          const std::int64_t i = (x - min_x) % texture.w, j = (y - min_y) % texture.h;
+          c = texture.pixels[std::size_t(j) * std::size_t(texture.w) + std::size_t(i)];
+        }
+        if (t == 255) {
+          poser(*target, bande, x, y, c);
+        } else if (bande.contient(x, y)) {
+          target->Setpixel_transparent(std::int32_t(x), std::int32_t(y), c, 1 - double(t) / 255);
+        }
+      });
+    }
+  };
+  // The mask is worked out in strips of rows whose byte map stays within
+  // kCarte; one strip for any shape a drawing window shows.
+  const bool plein_seul = !par_arrets && (kind == degra_carre || !texture.chargee());
+  const std::int64_t strip = std::max<std::int64_t>(1, kCarte / (col_hi - col_lo + 1));
+  for (std::int64_t strip_lo = row_lo; strip_lo <= row_hi; strip_lo += strip) {
+    const std::int64_t strip_hi = std::min(row_hi, strip_lo + strip - 1);
+    Masque masque(rings, used, strip_lo, strip_hi, col_lo, col_hi);
+    if (plein_seul) {
+      // One colour: whole runs, clipped once each.
+      for (std::int64_t y = strip_lo; y <= strip_hi; ++y)
+        masque.runs(y, [&](std::int64_t from, std::int64_t to) { poser_ligne(*target, bande, y, from, to, plein); });
+      continue;
+    }
+    peindre_les_pixels(masque, strip_lo, strip_hi);
   }
 }

@@ -213,6 +213,25 @@ struct AttributesData {
   bool identity() const { return !has_matrix && !has_key && remap.empty() && !has_gamma; }
 };
 
+// The cairo surface a Graphics keeps over its target for its whole life
+// (render.cpp). An image whose format cairo cannot draw in place is drawn
+// through a premultiplied copy made once; the image holds a link to it so
+// that any other access to its pixels first writes the copy back.
+struct Backing;
+struct BackingDeleter {
+  void operator()(Backing* b) const;
+};
+// Writes the copy back into its image and detaches it (the next drawing
+// makes a new copy).
+void release_backing(Backing* b);
+// Not copied with the image: a copy of an image has no Graphics drawing on it.
+struct BackingLink {
+  Backing* b = nullptr;
+  BackingLink() = default;
+  BackingLink(const BackingLink&) {}
+  BackingLink& operator=(const BackingLink&) { return *this; }
+};
+
 struct ImageData {
   int w = 0;
   int h = 0;
@@ -228,13 +247,30 @@ struct ImageData {
   PixelFormat lock_format = 0;
 
   bool alloc(int width, int height, PixelFormat fmt);  // false for unsupported formats or sizes
-  std::uint8_t* row(int y) { return (ext ? ext : own.data()) + long(y) * stride; }
+  BackingLink drawing;             // a Graphics drawing through a premultiplied copy
+
+  ImageData() = default;
+  ImageData(const ImageData&) = default;
+  ImageData& operator=(const ImageData&) = default;
+  ~ImageData() {
+    if (drawing.b) release_backing(drawing.b);
+  }
+  // Row y, the drawing copy written back first.
+  std::uint8_t* row(int y) {
+    if (drawing.b) release_backing(drawing.b);
+    return raw_row(y);
+  }
   const std::uint8_t* row(int y) const { return const_cast<ImageData*>(this)->row(y); }
+  // Row y as stored, for the renderer that keeps the copy.
+  std::uint8_t* raw_row(int y) { return (ext ? ext : own.data()) + long(y) * stride; }
   bool has_alpha() const { return format == PixelFormat32bppARGB || format == PixelFormat32bppPARGB; }
   ARGB get(int x, int y) const;            // straight ARGB
   void set(int x, int y, ARGB straight);
   std::uint32_t get_premul(int x, int y) const;
   void set_premul(int x, int y, std::uint32_t p);
+  // The same on the stored pixels, leaving a drawing copy alone.
+  std::uint32_t get_premul_raw(int x, int y);
+  void set_premul_raw(int x, int y, std::uint32_t p);
   // Premultiplied copy of the source rectangle, attributes applied, with a
   // `border` of `border_color` around it (0 or 1 pixel).
   std::shared_ptr<Pixels> premultiplied(int x, int y, int w, int h, const AttributesData* attrs, int border = 0,
@@ -308,6 +344,7 @@ struct GfxState {
 };
 
 struct GraphicsData {
+  std::unique_ptr<Backing, BackingDeleter> backing;  // made at the first drawing
   HDC dc = nullptr;
   HWND hwnd = nullptr;     // DC obtained with GetDC, released at the end
   Image* image = nullptr;  // Bitmap target

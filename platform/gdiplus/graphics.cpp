@@ -117,7 +117,11 @@ Graphics::~Graphics() {
   if (d_ && d_->hwnd && d_->dc) ReleaseDC(d_->hwnd, d_->dc);
 }
 
-Status Graphics::Flush(FlushIntention) { return Ok; }
+Status Graphics::Flush(FlushIntention) {
+  // An image drawn through a premultiplied copy gets its pixels now.
+  if (d_->backing) detail::release_backing(d_->backing.get());
+  return Ok;
+}
 HDC Graphics::GetHDC() { return d_->dc; }
 void Graphics::ReleaseHDC(HDC) {}
 

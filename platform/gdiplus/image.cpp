@@ -124,6 +124,12 @@ std::uint32_t ImageData::get_premul(int x, int y) const {
 void ImageData::set_premul(int x, int y, std::uint32_t p) {
   write_px(format, row(y) + x * bytes_per_pixel(format), p, true);
 }
+std::uint32_t ImageData::get_premul_raw(int x, int y) {
+  return read_px(format, raw_row(y) + x * bytes_per_pixel(format), true);
+}
+void ImageData::set_premul_raw(int x, int y, std::uint32_t p) {
+  write_px(format, raw_row(y) + x * bytes_per_pixel(format), p, true);
+}
 
 std::shared_ptr<Pixels> ImageData::premultiplied(int x, int y, int rw, int rh, const AttributesData* attrs,
                                                  int border, ARGB border_color) const {

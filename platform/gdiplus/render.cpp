@@ -1,9 +1,14 @@
-// The renderer: the only GDI+ source that speaks cairo. A call locks the
-// target (a DC's surface under DrawScope, or a Bitmap's pixels), wraps the
-// changed area in a cairo image surface — the surface memory itself for
-// top-down 32-bit surfaces, a 32-bit copy otherwise — clips it to the
-// visible pixels, fills one device path with a brush pattern, then writes
-// the copy back and marks the area dirty.
+// The renderer: the only GDI+ source that speaks cairo. Each Graphics keeps
+// one cairo surface and context over its target for its whole life: the
+// memory of a top-down 32-bit DC surface or of a premultiplied image
+// itself, or for the other images of our own memory a premultiplied copy
+// converted once and written back (changed pixels only) when the Graphics
+// ends or anything else touches the image's pixels. A call locks the
+// target, saves the context, clips it to the visible pixels of the shape's
+// area, fills one device path with a brush pattern and restores it; no
+// pixel is copied per shape. Targets cairo cannot draw in place (bottom-up,
+// 24- and 8-bit DC surfaces, images over the caller's memory) still get a
+// copy of the shape's area, written back at the end of the call.
 //
 // Index
 //   1. device paths
@@ -133,8 +138,100 @@ TargetInfo target_info(const GraphicsData& g) {
   return t;
 }
 
+// ---- the backing: one cairo surface per Graphics ------------------------------------------
+
+struct Backing {
+  // What the surface wraps; another memory, size or format makes a new one
+  // (a window resized, another bitmap selected into the DC).
+  const unsigned char* data = nullptr;
+  int w = 0, h = 0, stride = 0;
+  cairo_format_t format = CAIRO_FORMAT_RGB24;
+  cairo_surface_t* cs = nullptr;
+  cairo_t* cr = nullptr;
+  // An image drawn through a premultiplied copy: the copy, the pixels as
+  // they were converted (only changed ones are written back, so palette-
+  // like exact values of untouched pixels stay), and the changed area.
+  ImageData* img = nullptr;
+  std::vector<std::uint32_t> copy, original;
+  RECT dirty{0, 0, 0, 0};
+
+  ~Backing() { drop(); }
+
+  void drop() {
+    if (cr) cairo_destroy(cr);
+    if (cs) cairo_surface_destroy(cs);
+    cr = nullptr, cs = nullptr, data = nullptr;
+  }
+
+  // The context drawing on that memory, made once and kept.
+  cairo_t* wrap(unsigned char* mem, cairo_format_t f, int width, int height, int row_bytes) {
+    if (cr && mem == data && width == w && height == h && row_bytes == stride && f == format) return cr;
+    drop();
+    cs = cairo_image_surface_create_for_data(mem, f, width, height, row_bytes);
+    if (cairo_surface_status(cs) != CAIRO_STATUS_SUCCESS) {
+      drop();
+      return nullptr;
+    }
+    cr = cairo_create(cs);
+    data = mem, w = width, h = height, stride = row_bytes, format = f;
+    return cr;
+  }
+
+  // The premultiplied copy of `image`, converted when it is not there yet.
+  cairo_t* wrap_copy(ImageData& image) {
+    if (img != &image) {
+      if (img) release_backing(this);
+      if (image.drawing.b) release_backing(image.drawing.b);  // another Graphics's copy
+      const std::size_t n = std::size_t(image.w) * std::size_t(image.h);
+      copy.resize(n);
+      for (int y = 0; y < image.h; ++y) {
+        std::uint32_t* out = copy.data() + std::size_t(y) * std::size_t(image.w);
+        for (int x = 0; x < image.w; ++x) out[x] = image.get_premul_raw(x, y);
+      }
+      original = copy;
+      img = &image;
+      image.drawing.b = this;
+      dirty = RECT{0, 0, 0, 0};
+    }
+    return wrap(reinterpret_cast<unsigned char*>(copy.data()), CAIRO_FORMAT_ARGB32, image.w, image.h, image.w * 4);
+  }
+
+  void write_back() {
+    if (!img) return;
+    ImageData& image = *img;
+    for (int y = dirty.top; y < dirty.bottom; ++y) {
+      const std::size_t base = std::size_t(y) * std::size_t(image.w);
+      for (int x = dirty.left; x < dirty.right; ++x) {
+        const std::uint32_t v = copy[base + std::size_t(x)];
+        if (v != original[base + std::size_t(x)]) image.set_premul_raw(x, y, v);
+      }
+    }
+    image.drawing.b = nullptr;
+    img = nullptr;
+    drop();
+    std::vector<std::uint32_t>().swap(copy);
+    std::vector<std::uint32_t>().swap(original);
+    dirty = RECT{0, 0, 0, 0};
+  }
+};
+
+void release_backing(Backing* b) {
+  if (b) b->write_back();
+}
+
+void BackingDeleter::operator()(Backing* b) const {
+  if (!b) return;
+  b->write_back();
+  delete b;
+}
+
 namespace {
 
+// One drawing call: locks the target, finds what is visible, and opens the
+// Graphics's kept cairo context on it (state saved, clipped to the call's
+// area), or for targets cairo cannot draw in place (bottom-up, 24- or 8-bit
+// DC surfaces, images over the caller's memory) a copy of the area that is
+// written back at the end.
 class Canvas {
  public:
   explicit Canvas(GraphicsData& g) : g_(g) {
@@ -177,58 +274,37 @@ class Canvas {
     auto lim = [](double v) { return long(std::clamp(v, -1e8, 1e8)); };
     RECT area{LONG(lim(std::floor(bb.x0)) - 1), LONG(lim(std::floor(bb.y0)) - 1), LONG(lim(std::ceil(bb.x1)) + 1),
               LONG(lim(std::ceil(bb.y1)) + 1)};
+    const RECT grown = area;
     area = intersect(area, visible_.box());
     if (empty(area)) return false;
     area_ = area;
-    const int w = area.right - area.left, h = area.bottom - area.top;
-    if (surface_ && surface_->bpp == 32 && !surface_->bottom_up &&
-        surface_->row_bytes() == cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, surface_->width)) {
-      direct_ = true;
-      cs_ = cairo_image_surface_create_for_data(surface_->storage.data(), CAIRO_FORMAT_RGB24, surface_->width,
-                                                surface_->height, surface_->row_bytes());
-      ox_ = oy_ = 0;
-    } else {
-      direct_ = false;
-      cs_ = cairo_image_surface_create(img_ ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, w, h);
-      if (cairo_surface_status(cs_) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(cs_);
-        cs_ = nullptr;
-        return false;
-      }
-      ox_ = area.left;
-      oy_ = area.top;
-      cairo_surface_flush(cs_);
-      unsigned char* data = cairo_image_surface_get_data(cs_);
-      const int stride = cairo_image_surface_get_stride(cs_);
-      original_.resize(std::size_t(w) * std::size_t(h));
-      for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * std::size_t(stride));
-        for (int x = 0; x < w; ++x) {
-          const std::uint32_t v = img_ ? img_->get_premul(area.left + x, area.top + y)
-                                       : surface_->get(area.left + x, area.top + y);
-          row[x] = v;
-          original_[std::size_t(y) * std::size_t(w) + std::size_t(x)] = v;
+    mode_ = open_kept();
+    if (mode_ == Mode::none) mode_ = open_copy();
+    if (mode_ == Mode::none) return false;
+    cairo_save(cr_);
+    cairo_translate(cr_, -ox_, -oy_);
+    // Visible pixels of the area. Nothing drawn reaches past the grown box,
+    // so a visible rectangle holding it (or holding the whole surface that
+    // cairo draws on) needs no clip: cairo's unclipped path is the quicker.
+    const bool one_rect = visible_.bands.size() == 1 && visible_.bands[0].xs.size() == 2;
+    const RECT vb = visible_.box();
+    const bool inside = grown.left >= vb.left && grown.top >= vb.top && grown.right <= vb.right &&
+                        grown.bottom <= vb.bottom;
+    const bool whole_surface = mode_ != Mode::copy && vb.left <= 0 && vb.top <= 0 && vb.right >= info_.width &&
+                               vb.bottom >= info_.height;
+    cairo_new_path(cr_);
+    if (!(one_rect && (inside || whole_surface))) {
+      for (const auto& band : visible_.bands) {
+        const int top = std::max<int>(band.top, area.top), bottom = std::min<int>(band.bottom, area.bottom);
+        if (top >= bottom) continue;
+        for (std::size_t i = 0; i + 1 < band.xs.size(); i += 2) {
+          const int x0 = std::max<int>(band.xs[i], area.left), x1 = std::min<int>(band.xs[i + 1], area.right);
+          if (x0 < x1) cairo_rectangle(cr_, x0, top, x1 - x0, bottom - top);
         }
       }
-      cairo_surface_mark_dirty(cs_);
+      cairo_clip(cr_);
+      cairo_new_path(cr_);
     }
-    if (cairo_surface_status(cs_) != CAIRO_STATUS_SUCCESS) {
-      cairo_surface_destroy(cs_);
-      cs_ = nullptr;
-      return false;
-    }
-    cr_ = cairo_create(cs_);
-    cairo_translate(cr_, -ox_, -oy_);
-    // Visible pixels of the area.
-    for (const auto& band : visible_.bands) {
-      const int top = std::max<int>(band.top, area.top), bottom = std::min<int>(band.bottom, area.bottom);
-      if (top >= bottom) continue;
-      for (std::size_t i = 0; i + 1 < band.xs.size(); i += 2) {
-        const int x0 = std::max<int>(band.xs[i], area.left), x1 = std::min<int>(band.xs[i + 1], area.right);
-        if (x0 < x1) cairo_rectangle(cr_, x0, top, x1 - x0, bottom - top);
-      }
-    }
-    cairo_clip(cr_);
     cairo_set_operator(cr_, g_.st.compositing == CompositingModeSourceCopy ? CAIRO_OPERATOR_SOURCE
                                                                             : CAIRO_OPERATOR_OVER);
     return true;
@@ -236,35 +312,49 @@ class Canvas {
 
   void end() {
     if (!cr_) return;
-    cairo_destroy(cr_);
-    cr_ = nullptr;
-    cairo_surface_flush(cs_);
+    cairo_restore(cr_);
+    cairo_surface_t* cs = cairo_get_target(cr_);
+    cairo_surface_flush(cs);
     const int w = area_.right - area_.left, h = area_.bottom - area_.top;
-    if (direct_) {
-      // The padding byte of RGB24 pixels is left as cairo wrote it; surfaces keep it 0.
-      for (int y = area_.top; y < area_.bottom; ++y) {
-        std::uint32_t* row = surface_->row32(y);
-        for (int x = area_.left; x < area_.right; ++x) row[x] &= 0x00FFFFFF;
-      }
-    } else {
-      const unsigned char* data = cairo_image_surface_get_data(cs_);
-      const int stride = cairo_image_surface_get_stride(cs_);
-      for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * std::size_t(stride));
-        for (int x = 0; x < w; ++x) {
-          std::uint32_t v = row[x];
-          if (!img_) v &= 0x00FFFFFF;
-          // Only changed pixels are written: 8-bit targets keep their indices.
-          if (v == original_[std::size_t(y) * std::size_t(w) + std::size_t(x)]) continue;
-          if (img_)
-            img_->set_premul(area_.left + x, area_.top + y, v);
-          else
-            surface_->set(area_.left + x, area_.top + y, v);
+    switch (mode_) {
+      case Mode::kept_surface:
+        // The padding byte of RGB24 pixels is left as cairo wrote it; surfaces keep it 0.
+        for (int y = area_.top; y < area_.bottom; ++y) {
+          std::uint32_t* row = surface_->row32(y);
+          for (int x = area_.left; x < area_.right; ++x) row[x] &= 0x00FFFFFF;
         }
+        break;
+      case Mode::kept_copy: {
+        RECT& d = g_.backing->dirty;
+        d = empty(d) ? area_
+                     : RECT{std::min(d.left, area_.left), std::min(d.top, area_.top), std::max(d.right, area_.right),
+                            std::max(d.bottom, area_.bottom)};
+        break;
       }
+      case Mode::kept_direct: break;
+      case Mode::copy: {
+        const unsigned char* data = cairo_image_surface_get_data(cs);
+        const int stride = cairo_image_surface_get_stride(cs);
+        for (int y = 0; y < h; ++y) {
+          const auto* row = reinterpret_cast<const std::uint32_t*>(data + std::size_t(y) * std::size_t(stride));
+          for (int x = 0; x < w; ++x) {
+            std::uint32_t v = row[x];
+            if (!img_) v &= 0x00FFFFFF;
+            // Only changed pixels are written: 8-bit targets keep their indices.
+            if (v == original_[std::size_t(y) * std::size_t(w) + std::size_t(x)]) continue;
+            if (img_)
+              img_->set_premul(area_.left + x, area_.top + y, v);
+            else
+              surface_->set(area_.left + x, area_.top + y, v);
+          }
+        }
+        cairo_destroy(cr_);
+        cairo_surface_destroy(cs);
+        break;
+      }
+      case Mode::none: break;
     }
-    cairo_surface_destroy(cs_);
-    cs_ = nullptr;
+    cr_ = nullptr;
     if (scope_) {
       scope_->touched(area_.top, area_.left, area_.right);
       scope_->touched(area_.bottom - 1, area_.left, area_.right);
@@ -272,6 +362,70 @@ class Canvas {
   }
 
  private:
+  enum class Mode { none, kept_surface, kept_direct, kept_copy, copy };
+
+  Backing& backing() {
+    if (!g_.backing) g_.backing.reset(new Backing);
+    return *g_.backing;
+  }
+
+  // The Graphics's kept context: top-down 32-bit DC surfaces and
+  // premultiplied images in place, the other images of our own memory
+  // through their premultiplied copy.
+  Mode open_kept() {
+    ox_ = oy_ = 0;
+    if (surface_) {
+      if (surface_->bpp != 32 || surface_->bottom_up ||
+          surface_->row_bytes() != cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, surface_->width))
+        return Mode::none;
+      cr_ = backing().wrap(surface_->storage.data(), CAIRO_FORMAT_RGB24, surface_->width, surface_->height,
+                           surface_->row_bytes());
+      if (!cr_) return Mode::none;
+      // GDI may have drawn on these pixels since the last call.
+      cairo_surface_mark_dirty(cairo_get_target(cr_));
+      return Mode::kept_surface;
+    }
+    if (img_->format == PixelFormat32bppPARGB && img_->stride == long(img_->w) * 4) {
+      cr_ = backing().wrap(img_->raw_row(0), CAIRO_FORMAT_ARGB32, img_->w, img_->h, int(img_->stride));
+      if (!cr_) return Mode::none;
+      cairo_surface_mark_dirty(cairo_get_target(cr_));
+      return Mode::kept_direct;
+    }
+    // The caller may read or write its own memory between calls, so no
+    // copy outlives a call there.
+    if (img_->ext) return Mode::none;
+    cr_ = backing().wrap_copy(*img_);
+    return cr_ ? Mode::kept_copy : Mode::none;
+  }
+
+  // A copy of the area, for the targets above that cannot be kept.
+  Mode open_copy() {
+    const int w = area_.right - area_.left, h = area_.bottom - area_.top;
+    cairo_surface_t* cs = cairo_image_surface_create(img_ ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, w, h);
+    if (cairo_surface_status(cs) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(cs);
+      return Mode::none;
+    }
+    ox_ = area_.left;
+    oy_ = area_.top;
+    cairo_surface_flush(cs);
+    unsigned char* data = cairo_image_surface_get_data(cs);
+    const int stride = cairo_image_surface_get_stride(cs);
+    original_.resize(std::size_t(w) * std::size_t(h));
+    for (int y = 0; y < h; ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(data + std::size_t(y) * std::size_t(stride));
+      for (int x = 0; x < w; ++x) {
+        const std::uint32_t v = img_ ? img_->get_premul(area_.left + x, area_.top + y)
+                                     : surface_->get(area_.left + x, area_.top + y);
+        row[x] = v;
+        original_[std::size_t(y) * std::size_t(w) + std::size_t(x)] = v;
+      }
+    }
+    cairo_surface_mark_dirty(cs);
+    cr_ = cairo_create(cs);
+    return Mode::copy;
+  }
+
   GraphicsData& g_;
   ImageData* img_ = nullptr;
   std::shared_ptr<platform::DcState> dc_;
@@ -280,8 +434,7 @@ class Canvas {
   TargetInfo info_;
   platform::RegionData visible_;
   RECT area_{0, 0, 0, 0};
-  bool direct_ = false;
-  cairo_surface_t* cs_ = nullptr;
+  Mode mode_ = Mode::none;
   cairo_t* cr_ = nullptr;
   int ox_ = 0, oy_ = 0;
   std::vector<std::uint32_t> original_;

@@ -59,6 +59,19 @@ class Stroker {
     }
   }
 
+  // The unit circle's points for this stroke, worked out at the first disc
+  // (every disc of a stroke has the same steps).
+  const std::vector<Pt>& unit_circle() {
+    if (unit_circle_.empty()) {
+      unit_circle_.reserve(std::size_t(circle_steps_));
+      for (int i = 0; i < circle_steps_; ++i) {
+        const double a = 2 * M_PI * i / circle_steps_;
+        unit_circle_.push_back(Pt{std::cos(a), std::sin(a)});
+      }
+    }
+    return unit_circle_;
+  }
+
   // One figure in pen space.
   void figure(std::vector<Pt> pts, bool closed) {
     // Consecutive duplicates make no segment and no direction.
@@ -93,10 +106,7 @@ class Stroker {
   void disc(Pt c, double r) {
     std::vector<Pt> poly;
     poly.reserve(std::size_t(circle_steps_));
-    for (int i = 0; i < circle_steps_; ++i) {
-      const double a = 2 * M_PI * i / circle_steps_;
-      poly.push_back(Pt{c.x + r * std::cos(a), c.y + r * std::sin(a)});
-    }
+    for (const Pt& u : unit_circle()) poly.push_back(Pt{c.x + r * u.x, c.y + r * u.y});
     emit(std::move(poly));
   }
 
@@ -351,6 +361,7 @@ class Stroker {
   double h_;
   Figures& out_;
   int circle_steps_ = 16;
+  std::vector<Pt> unit_circle_;  // cos, sin of each step, made at the first disc
 };
 
 // The pen's linear part, its inverse, the effective half width and the

@@ -5,6 +5,7 @@
 
 #include "diva_fixture.h"
 #include "divadudidiv/colour_field.h"
+#include "foundation/hls_rvb.h"  // hls_to_tcolorref, the form the field must equal
 #include "platform/system/process.h"  // affinity of the rendering thread
 
 namespace divatest {
@@ -39,6 +40,34 @@ TEST(ColourField, HueAcrossLightnessDown) {
   const COLORREF last = field_colour(0, 299, 400, 300);
   EXPECT_NE(last, RGB(255, 255, 255));
   EXPECT_GE(GetGValue(last), 250);
+}
+
+// The render splits the conversion into row and column terms; every pixel
+// must stay what hls_to_tcolorref gives in extended precision (where the
+// same conversion in double is one level off for some hues). Sizes that
+// put hues and lightnesses on sextant edges, on a half and near both ends.
+TEST(ColourField, SplitTermsGiveTheConversionsExactColours) {
+  const int sizes[] = {1, 2, 3, 6, 7, 12, 255, 360, 400, 720, 1023, 1900, 4096};
+  int checked = 0;
+  for (int w : sizes)
+    for (int h : sizes) {
+      std::vector<int> rows;
+      if (h <= 400) {
+        for (int y = 0; y < h; ++y) rows.push_back(y);
+      } else {
+        for (int y : {0, 1, 2, h / 4, h / 2 - 1, h / 2, h / 2 + 1, h - 2, h - 1}) rows.push_back(y);
+      }
+      for (int y : rows) {
+        const FieldRow r = field_row(y, h);
+        for (int x = 0; x < w; ++x) {
+          COLORREF old = 0;
+          hls_to_tcolorref(double(x * 360) / double(w), double(y) / double(h), 1.0, old);
+          ASSERT_EQ(field_pixel(field_column(x, w), r), old) << x << "," << y << " of " << w << " x " << h;
+          ++checked;
+        }
+      }
+    }
+  EXPECT_GT(checked, 100000);
 }
 
 TEST(ColourField, ThresholdMeasures) {

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -19,6 +21,49 @@ TEST(PascalMath, RoundHalvesGoToTheEvenNeighbour) {
       {-9223372036854775808.0L, INT64_MIN},     // -2^63 itself is representable
   };
   for (const Case& c : cases) EXPECT_EQ(pas_round(c.x), c.expected) << static_cast<double>(c.x);
+}
+
+// The rounding as first written, with extended floor and fmod: the fast
+// form must answer the same for every value.
+std::int64_t round_by_floor(long double x) {
+  if (std::isnan(x) || std::isinf(x)) return INT64_MIN;
+  const long double lo = std::floor(x), diff = x - lo;
+  long double r = lo;
+  if (diff > 0.5L || (diff == 0.5L && std::fmod(lo, 2.0L) != 0.0L)) r = lo + 1.0L;
+  if (!(r >= -9223372036854775808.0L && r < 9223372036854775808.0L)) return INT64_MIN;
+  return static_cast<std::int64_t>(r);
+}
+
+TEST(PascalMath, FastRoundingAgreesWithTheFloorForm) {
+  // Edges: halves of every size, neighbours of halves, the ends of the
+  // 64-bit range, values exact in double and values that are not.
+  std::vector<long double> xs = {0.0L, -0.0L, 0.25L, 0.5L, -0.5L, 0.75L, 1.0L, 2.5L, -2.5L, -3.5L,
+                                 std::nextafter(0.5L, 0.0L), std::nextafter(0.5L, 1.0L),
+                                 std::nextafter(-0.5L, 0.0L), std::nextafter(-0.5L, -1.0L),
+                                 4503599627370495.5L, 9007199254740993.0L, 4611686018427387903.5L,
+                                 9223372036854775807.0L, 9223372036854775806.5L, -9223372036854775808.0L,
+                                 -9223372036854775807.5L, -9223372036854775808.5L, 9223372036854775808.0L,
+                                 std::numeric_limits<long double>::denorm_min(),
+                                 std::numeric_limits<long double>::min(), 1e-300L, -1e-4000L, 1e300L};
+  for (int k = 0; k <= 64; ++k) {
+    const long double p = std::ldexp(1.0L, k);
+    for (long double v : {p, p + 0.5L, p - 0.5L, p * 0.5L + 0.5L, std::nextafter(p + 0.5L, 0.0L),
+                          std::nextafter(p + 0.5L, 2 * p + 2)}) {
+      xs.push_back(v);
+      xs.push_back(-v);
+    }
+  }
+  // Channel values as the colour conversions round them: a double times 255
+  // in extended precision.
+  for (int i = 0; i <= 1000; ++i) xs.push_back(static_cast<long double>(i / 1000.0) * 255.0L);
+  std::mt19937_64 rng(15);
+  std::uniform_real_distribution<double> mag(-70, 70);
+  for (int i = 0; i < 200000; ++i) {
+    const long double v = std::ldexp(static_cast<long double>(rng()) / 18446744073709551616.0L, int(mag(rng)));
+    xs.push_back(i % 2 ? v : -v);
+    xs.push_back(std::nearbyint(v * 2) / 2);  // a half or a whole number
+  }
+  for (long double x : xs) ASSERT_EQ(pas_round(x), round_by_floor(x)) << static_cast<double>(x);
 }
 
 TEST(PascalMath, NanInfinitiesAndOverflowGiveTheLowestInteger) {

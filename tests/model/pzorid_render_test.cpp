@@ -10,12 +10,14 @@
 #include <stdlib.h>  // mkdtemp, setenv
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "support/golden.h"
@@ -348,6 +350,102 @@ TEST_F(PzoridRender, GoldenPlainFillTextureAndOutlines) {
 }
 
 // ---- the rules of the outline and the fill ----------------------------------------------------------
+
+// The fill's pixels worked out one by one with exact rationals: inside by
+// the alternate rule with crossings half-open, less the one-pixel pen's
+// pixels of every edge (walked along the longer axis, the other coordinate
+// rounded halves to even from the edge's first point).
+std::vector<bool> masque_de_reference(const std::vector<T2DPOINT>& twips, int w, int h) {
+  std::vector<std::pair<std::int64_t, std::int64_t>> p;  // device pixels, origin 0, 10 twips a pixel
+  for (T2DPOINT q : twips) p.push_back({std::int64_t(std::nearbyint(q.x / 10.0)), std::int64_t(std::nearbyint(q.y / 10.0))});
+  std::vector<bool> in(std::size_t(w) * std::size_t(h), false);
+  const std::size_t n = p.size();
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      int crossings = 0;
+      for (std::size_t i = 0; i < n; ++i) {
+        auto [ax, ay] = p[i];
+        auto [bx, by] = p[(i + 1) % n];
+        if (ay == by) continue;
+        if (ay > by) std::swap(ax, bx), std::swap(ay, by);
+        // Crossing at or left of x: ax + (y - ay)(bx - ax) / (by - ay) <= x.
+        if (ay <= y && y < by && __int128(ax) * (by - ay) + __int128(y - ay) * (bx - ax) <= __int128(x) * (by - ay))
+          ++crossings;
+      }
+      in[std::size_t(y) * std::size_t(w) + std::size_t(x)] = crossings % 2 == 1;
+    }
+  auto rond = [](__int128 a, __int128 b) {  // b > 0
+    __int128 q = a / b, r = a % b;
+    if (r < 0) r += b, q -= 1;
+    if (2 * r > b || (2 * r == b && (q & 1))) q += 1;
+    return std::int64_t(q);
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto [ax, ay] = p[i];
+    const auto [bx, by] = p[(i + 1) % n];
+    const std::int64_t dx = bx - ax, dy = by - ay;
+    auto effacer = [&](std::int64_t x, std::int64_t y) {
+      if (x >= 0 && y >= 0 && x < w && y < h) in[std::size_t(y) * std::size_t(w) + std::size_t(x)] = false;
+    };
+    if (std::abs(dx) >= std::abs(dy)) {
+      const std::int64_t s = dx > 0 ? 1 : -1;
+      for (std::int64_t x = std::max<std::int64_t>(std::min(ax, bx), -1); x <= std::min<std::int64_t>(std::max(ax, bx), w); ++x)
+        effacer(x, ay + (dx == 0 ? 0 : rond(__int128(dy) * s * (x - ax), __int128(dx) * s)));
+    } else {
+      const std::int64_t s = dy > 0 ? 1 : -1;
+      for (std::int64_t y = std::max<std::int64_t>(std::min(ay, by), -1); y <= std::min<std::int64_t>(std::max(ay, by), h); ++y)
+        effacer(ax + rond(__int128(dx) * s * (y - ay), __int128(dy) * s), y);
+    }
+  }
+  return in;
+}
+
+// Shapes near the origin (crossings stepped in integers), one with a point
+// 2^25 pixels away (crossings in doubles) and one larger than a single byte
+// map of the mask (worked out in strips): the same pixels as the reference,
+// and the large one the same in one band as in four.
+TEST_F(PzoridRender, FillMatchesTheExactReferenceNearAndFar) {
+  const struct {
+    std::vector<T2DPOINT> pts;
+    const char* why;
+  } table[] = {
+      {{{25, 35}, {610, 95}, {300, 455}, {455, 180}, {25, 35}}, "self-crossing near the origin"},
+      {{{15, 15}, {625, 15}, {625, 475}, {15, 475}, {15, 15}}, "axis-parallel edges"},
+      {{{55, 25}, {335544320, 5}, {45, 465}, {55, 25}}, "a point 2^25 pixels away"},
+      {{{35, 445}, {12, 12}, {-335544320, 240}, {35, 445}}, "far to the left"},
+  };
+  for (const auto& row : table) {
+    Toile t(64, 48);
+    auto a = tableau(row.pts, {std::int32_t(row.pts.size())});
+    auto s = style_simple({0, 0, 640, 480});
+    a->Zorid_Fill_polygone(t.get(), s.get(), nullptr, 10);
+    const std::vector<bool> ref = masque_de_reference(row.pts, 64, 48);
+    int differ = 0, inside = 0;
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 64; ++x) {
+        const bool filled = t->Getpixel(x, y) == kBleu;
+        inside += filled;
+        differ += filled != ref[std::size_t(y) * 64 + std::size_t(x)];
+      }
+    EXPECT_EQ(differ, 0) << row.why;
+    EXPECT_GT(inside, 100) << row.why;
+  }
+
+  // 2100 x 2100 pixels is more than one map: strips in one band, one map
+  // per band in four.
+  const std::vector<T2DPOINT> grand = {{30, 20}, {20990, 410}, {10400, 20990}, {7000, 9000}, {30, 20}};
+  auto a = tableau(grand, {5});
+  auto s = style_simple({0, 0, 21000, 21000});
+  Toile un(2100, 2100), quatre(2100, 2100);
+  a->Zorid_Fill_polygone(un.get(), s.get(), nullptr, 10);
+  for (int i = 0; i < 4; ++i) {
+    const TRect bande{0, i * 525, 2099, i * 525 + 524};
+    a->Zorid_Fill_polygone(quatre.get(), s.get(), nullptr, 10, &bande);
+  }
+  EXPECT_EQ(differences(quatre, un), "");
+  EXPECT_GT(un.compte(kBleu), 1000000);
+}
+
 
 TEST_F(PzoridRender, TheMaskIsTheInsideWithoutItsBoundary) {
   // A 10 x 10 pixel square: the pen's ring is columns and rows 0 and 10,

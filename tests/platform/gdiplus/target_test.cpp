@@ -4,6 +4,7 @@
 
 #include "gdiplus_fixture.h"
 
+#include <tuple>   // table rows
 #include <vector>  // DIB headers
 
 #include "platform/base/surface.h"
@@ -224,4 +225,37 @@ TEST(Targets, UnusableTargetsFailCleanly) {
   SelectObject(c.dc, prev);
   EXPECT_EQ(c.px(4, 4), 0xFFFFFFu);
   DeleteObject(other);
+}
+
+// A straight-alpha bitmap is drawn through one premultiplied copy kept for
+// the graphics' life: every other use of the bitmap sees the drawing at
+// once, what it writes is seen by the next drawing, pixels no drawing
+// touched keep their exact straight values, and a second graphics on the
+// same bitmap takes over from the first.
+TEST(Targets, BitmapsDrawnThroughTheKeptCopyStayCoherent) {
+  Bitmap b(8, 4, PixelFormat32bppARGB);
+  Color faint(10, 200, 100, 50);  // premultiplying would round its channels
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 8; ++x) b.SetPixel(x, y, faint);
+  auto g = std::make_unique<Graphics>(&b);
+  SolidBrush red{Color(kRed)}, blue{Color(0xFF0000FF)};
+  g->FillRectangle(&red, 0.0f, 0.0f, 2.0f, 2.0f);
+  Color c;
+  b.GetPixel(0, 0, &c);
+  EXPECT_EQ(c.GetValue(), kRed) << "read while the graphics lives";
+  b.SetPixel(1, 1, Color(0xFF00FF00));
+  g->FillRectangle(&blue, 4.0f, 0.0f, 2.0f, 2.0f);
+  b.GetPixel(1, 1, &c);
+  EXPECT_EQ(c.GetValue(), 0xFF00FF00u) << "a write between drawings is kept";
+  b.GetPixel(7, 3, &c);
+  EXPECT_EQ(c.GetValue(), faint.GetValue()) << "untouched pixels keep their straight value";
+
+  Graphics second(&b);
+  second.FillRectangle(&red, 6.0f, 2.0f, 2.0f, 2.0f);
+  g->FillRectangle(&blue, 0.0f, 2.0f, 2.0f, 2.0f);  // the first one again, after the second
+  g.reset();
+  for (auto [x, y, want] : {std::tuple{4, 0, 0xFF0000FFu}, {6, 2, kRed}, {0, 2, 0xFF0000FFu}, {2, 0, faint.GetValue()}}) {
+    b.GetPixel(x, y, &c);
+    EXPECT_EQ(c.GetValue(), want) << x << "," << y;
+  }
 }
