@@ -2,9 +2,10 @@
 // workers' agreement with one band, the rules the design states, and a
 // few golden scenes (tests/data/model/pzorid_*.png).
 //
-// Goldens are compared within 2 levels per channel (the renderer is
-// integer arithmetic over real coordinates; the margin only absorbs a
-// different floating-point library). ZIZIRE_UPDATE_GOLDENS=1 rewrites them.
+// Goldens allow 2 levels per channel on at most 1 % of the pixels: the
+// renderer is integer arithmetic over real coordinates, and the margin only
+// absorbs another floating-point library rounding a few edge pixels the
+// other way.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>  // mkdtemp, setenv
@@ -130,10 +131,6 @@ class PzoridRender : public ::testing::Test {
     Anti_alisasing_double = 0;
     origine_zorid = TPoint{0, 0};
     platform::reset_window_manager();
-  }
-
-  static void expect_golden(const platform::Surface& actual, const std::string& name, int tolerance) {
-    test_support::expect_golden(actual, "model/" + name, tolerance);
   }
 
   static inline std::unique_ptr<test_support::ScopedSettingsDirs> dirs_;
@@ -317,7 +314,7 @@ TEST_F(PzoridRender, GoldenScene) {
   auto scene = scene_complete(true);
   Toile t(400, 270);
   peindre(scene, t.get(), nullptr, t.tout());
-  expect_golden(*t.surface(), "pzorid_scene", 2);
+  test_support::expect_golden(*t.surface(), "model/pzorid_scene", test_support::antialiased(2, 1, 400, 270));
 }
 
 TEST_F(PzoridRender, GoldenPlainFillTextureAndOutlines) {
@@ -344,7 +341,7 @@ TEST_F(PzoridRender, GoldenPlainFillTextureAndOutlines) {
   sc->brush1.lbColor = kVert;
   sc->epaisseur = 3;
   c->Methode_Zorid(t.get(), nullptr, 10, nullptr, sc.get(), false, t.tout());
-  expect_golden(*t.surface(), "pzorid_plain", 2);
+  test_support::expect_golden(*t.surface(), "model/pzorid_plain", test_support::antialiased(2, 1, 160, 100));
 }
 
 // ---- the rules of the outline and the fill ----------------------------------------------------------
