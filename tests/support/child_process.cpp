@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>    // kill
 #include <spawn.h>     // posix_spawnp
-#include <stdlib.h>    // mkdtemp
+#include <stdlib.h>    // mkdtemp, mkstemp
 #include <sys/wait.h>  // waitpid
-#include <unistd.h>    // readlink
+#include <unistd.h>    // readlink, read, lseek, unlink
 
 #include <chrono>   // deadlines
+#include <cstdio>   // fprintf
 #include <cstdlib>  // getenv
 #include <cstring>  // strncmp
 #include <thread>   // sleep_for
@@ -42,8 +43,18 @@ class ChildBody : public ::testing::Test {
 
 }  // namespace
 
-int run_program(const std::vector<std::string>& args, const std::vector<EnvVar>& vars, int seconds) {
+int run_program(const std::vector<std::string>& args, const std::vector<EnvVar>& vars, int seconds,
+                std::string* output) {
   if (args.empty()) return -2;
+  // The output goes through an unlinked temporary file: no pipe to drain
+  // while waiting.
+  int out_fd = -1;
+  if (output != nullptr) {
+    char name[] = "/tmp/zizire-child-output-XXXXXX";
+    out_fd = ::mkstemp(name);
+    if (out_fd < 0) return -2;
+    ::unlink(name);
+  }
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
     bool keep = true;
@@ -63,10 +74,20 @@ int run_program(const std::vector<std::string>& args, const std::vector<EnvVar>&
   posix_spawnattr_init(&attr);
   posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
   posix_spawnattr_setpgroup(&attr, 0);  // its own group, so that a hung run can be ended whole
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  if (out_fd >= 0) {
+    posix_spawn_file_actions_adddup2(&files, out_fd, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&files, out_fd, STDERR_FILENO);
+  }
   pid_t pid = 0;
-  const int rc = posix_spawnp(&pid, argv[0], nullptr, &attr, argv.data(), envp.data());
+  const int rc = posix_spawnp(&pid, argv[0], &files, &attr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&files);
   posix_spawnattr_destroy(&attr);
-  if (rc != 0) return -2;
+  if (rc != 0) {
+    if (out_fd >= 0) ::close(out_fd);
+    return -2;
+  }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   int status = 0;
   for (;;) {
@@ -77,6 +98,13 @@ int run_program(const std::vector<std::string>& args, const std::vector<EnvVar>&
       return -1;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (out_fd >= 0) {
+    output->clear();
+    char buf[4096];
+    ::lseek(out_fd, 0, SEEK_SET);
+    for (ssize_t n; (n = ::read(out_fd, buf, sizeof buf)) > 0;) output->append(buf, std::size_t(n));
+    ::close(out_fd);
   }
   return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
 }
@@ -92,7 +120,14 @@ int run_child(const std::vector<std::string>& prefix, const std::string& test, c
     all.emplace_back("ZIZIRE_CONFIG_DIR", folder + "/config");
     all.emplace_back("ZIZIRE_DATA_DIR", folder + "/data");
   }
-  return run_program(args, all, seconds);
+  std::string output;
+  const int status = run_program(args, all, seconds, &output);
+  const std::string skipped = "[  SKIPPED ]", renamed = "[ child SKIPPED ]";
+  for (std::size_t at = 0; (at = output.find(skipped, at)) != std::string::npos; at += renamed.size())
+    output.replace(at, skipped.size(), renamed);
+  std::fprintf(stderr, "---- child run %s (exit status %d):\n%s---- end of the child run\n", test.c_str(), status,
+               output.c_str());
+  return status;
 }
 
 std::string fresh_folder(const std::string& stem) {

@@ -24,14 +24,18 @@ using EnvVar = std::pair<std::string, std::string>;
 // with `vars` replacing the environment's values of the same names, and waits
 // for it. Its exit status; -1 when it did not end within `seconds` (its whole
 // process group is then killed), -2 when it did not start, -3 when a signal
-// ended it.
-int run_program(const std::vector<std::string>& args, const std::vector<EnvVar>& vars = {}, int seconds = 90);
+// ended it. With `output`, what it writes on its standard output and error
+// is kept there instead of going to this process's.
+int run_program(const std::vector<std::string>& args, const std::vector<EnvVar>& vars = {}, int seconds = 90,
+                std::string* output = nullptr);
 
 // Runs the child test `test` ("Suite.Name", declared with CHILD_TEST) of this
 // program behind `prefix` (e.g. {"xvfb-run", "-a"}, or nothing), with
 // `vars`, and settings and data in `folder`/config and `folder`/data (an
 // empty `folder` leaves the child this process's settings and data folders).
-// Its exit status, as run_program.
+// Its exit status, as run_program. The child's output is passed on with
+// its skipped tests marked "[ child SKIPPED ]", so that the test runner
+// does not take a child's skip for the parent's.
 int run_child(const std::vector<std::string>& prefix, const std::string& test, const std::vector<EnvVar>& vars,
               const std::string& folder, int seconds = 90);
 
