@@ -623,7 +623,7 @@ TEST_F(PzoridRender, LaserBorderHalfWidth) {
   EXPECT_EQ(t->Getpixel(30, 15 + 6), kBlanc);
 }
 
-TEST_F(PzoridRender, DegenerateArraysNeverCrash) {
+TEST_F(PzoridRender, DegenerateArraysNeverCrashAndEmptyOnesDrawNothing) {
   Toile t(50, 50), second(50, 50);
   auto s = style_simple({0, 0, 400, 400});
   s->epaisseur = 40;
@@ -655,6 +655,18 @@ TEST_F(PzoridRender, DegenerateArraysNeverCrash) {
       a->Zorid_Fill_polygone(t.get(), s.get(), nullptr, scale);
     }
   }
+  // Arrays without a point draw nothing at all.
+  Toile vide(50, 50), vide2(50, 50);
+  for (int m : {0, 1, 3}) {
+    auto a = std::unique_ptr<o_tabpt>(o_tabpt::Create(0, m));
+    a->Methode_Zorid(vide.get(), vide2.get(), 10, nullptr, s.get(), false, vide.tout());
+    a->Methode_Zorid_Relief(vide.get(), nullptr, 10, nullptr, s.get(), vide.tout());
+    a->Methode_Zorid_Went(vide.get(), nullptr, 10, nullptr, s.get(), false);
+    a->Methode_Zorid_bordure_laser_neon_quest(vide.get(), 10, nullptr, s.get(), vide.tout());
+    a->Zorid_Fill_polygone(vide.get(), s.get(), nullptr, 10);
+  }
+  EXPECT_EQ(vide.compte(kBlanc), 50 * 50);
+  EXPECT_EQ(vide2.compte(kBlanc), 50 * 50);
   // An area outside the bitmap draws nothing.
   Toile u(50, 50);
   const auto avant = u.pixels();
