@@ -8,6 +8,7 @@
 #include <cstdio>      // fprintf
 #include <cstdlib>     // getenv, abs
 #include <filesystem>  // create_directories, remove_all
+#include <iomanip>     // setw, setfill
 #include <vector>      // mkdtemp template
 
 #include "platform/codecs/png_file.h"  // read_png, write_png
@@ -82,8 +83,9 @@ void expect_golden_file(const platform::Surface& actual, const std::string& path
   platform::write_png(actual, copy);
   ADD_FAILURE() << path << ": differing pixels " << d.pixels << " (at most " << tolerance.pixels
                 << "), the worst by " << d.worst << " levels (at most " << tolerance.levels
-                << "), the first at (" << d.x << ", " << d.y << ") golden " << std::hex
-                << golden.get(d.x, d.y) << " picture " << actual.get(d.x, d.y) << std::dec
+                << "), the first at (" << d.x << ", " << d.y << ") golden " << std::hex << std::setfill('0')
+                << std::setw(6) << golden.get(d.x, d.y) << " picture " << std::setw(6) << actual.get(d.x, d.y)
+                << std::dec
                 << "; picture drawn left at " << copy;
 }
 
