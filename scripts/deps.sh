@@ -2,7 +2,8 @@
 # Installs the Debian packages the build needs, when missing. Idempotent and
 # quiet when everything is already there.
 #   scripts/deps.sh            build and run-time packages
-#   scripts/deps.sh --checkers also the outside tools the export tests call
+#   scripts/deps.sh --checkers also the outside tools the tests call and the
+#                              fonts the text tests need
 set -euo pipefail
 
 build=(cmake ninja-build ccache g++ pkg-config python3 libgtest-dev libgmock-dev libbenchmark-dev
@@ -10,8 +11,12 @@ build=(cmake ninja-build ccache g++ pkg-config python3 libgtest-dev libgmock-dev
   libgif-dev libexpat1-dev libsqlite3-dev libcurl4-openssl-dev
   fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-crosextra-carlito
   ghostscript webp xdg-utils xvfb xauth x11-apps imagemagick xclip)
+# The tests' outside checkers, and the fonts the text tests need beside the
+# program's own: a family with one upright face (Noto Mono: bold and italic
+# are simulated) and OpenType faces with PostScript outlines (URW base 35).
 checkers=(librsvg2-bin libxml2-utils poppler-utils qpdf python3-ezdxf hp2xx povray povray-includes
-  ffmpeg libimage-exiftool-perl pngcheck jpeginfo libtiff-tools giflib-tools view3dscene nodejs)
+  ffmpeg libimage-exiftool-perl pngcheck jpeginfo libtiff-tools giflib-tools view3dscene nodejs
+  fonts-noto-mono fonts-urw-base35)
 
 want=("${build[@]}")
 if [[ "${1:-}" == "--checkers" ]]; then want+=("${checkers[@]}"); fi

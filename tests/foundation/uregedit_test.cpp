@@ -1,9 +1,7 @@
 #include "foundation/uregedit.h"
 
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include <unistd.h>  // getpid
 
 #include <cstdlib>
 #include <cstring>
@@ -11,8 +9,7 @@
 
 #include "foundation/settings_sandbox.h"
 #include "platform/system/registry.h"
-
-extern char** environ;
+#include "support/child_process.h"  // CHILD_TEST, run_child
 
 namespace {
 
@@ -181,32 +178,20 @@ TEST_F(SettingsStore, UnwritableStoreGivesDefaultsAndKeepsValues) {
   EXPECT_FALSE(key_exists("orveldraw\\Nouvelle"));
 }
 
-// The writer half of ValuesWrittenByOneProcessAreReadByTheNext: runs only in
-// the child process that test starts.
-TEST(SettingsStoreChild, WriteForParent) {
-  if (!std::getenv("ZIZIRE_FOUND2_CHILD_WRITE")) GTEST_SKIP() << "runs in the child process only";
+// The writer half of ValuesWrittenByOneProcessAreReadByTheNext: exists only
+// in the child process that test starts.
+CHILD_TEST(SettingsStoreChild, WriteForParent) {
   RegWritePrivateProfileString("Aujourd'hui", "écrit par", "l'enfant");
   RegWritePrivateProfileInt("Aujourd'hui", "pid", static_cast<std::int32_t>(getpid()));
 }
 
 TEST_F(SettingsStore, ValuesWrittenByOneProcessAreReadByTheNext) {
-  char exe[4096];
-  ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-  ASSERT_GT(n, 0);
-  exe[n] = '\0';
-  setenv("ZIZIRE_FOUND2_CHILD_WRITE", "1", 1);
-  char filter[] = "--gtest_filter=SettingsStoreChild.WriteForParent";
-  char* argv[] = {exe, filter, nullptr};
-  pid_t pid = 0;
-  int rc = posix_spawn(&pid, exe, nullptr, nullptr, argv, environ);
-  unsetenv("ZIZIRE_FOUND2_CHILD_WRITE");
-  ASSERT_EQ(rc, 0);
-  int status = 0;
-  ASSERT_EQ(waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0);
+  // The child shares this suite's settings folder through the environment.
+  ASSERT_EQ(test_support::run_child({}, "SettingsStoreChild.WriteForParent", {}, ""), 0);
   EXPECT_EQ(read("Aujourd'hui", "écrit par"), "l'enfant");
-  EXPECT_EQ(RegGetPrivateProfileInt("Aujourd'hui", "pid", 0), static_cast<std::int32_t>(pid));
+  const std::int32_t child_pid = RegGetPrivateProfileInt("Aujourd'hui", "pid", 0);
+  EXPECT_NE(child_pid, 0);
+  EXPECT_NE(child_pid, static_cast<std::int32_t>(getpid())) << "written by this process, not by the child";
 }
 
 }  // namespace

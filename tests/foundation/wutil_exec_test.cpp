@@ -18,6 +18,7 @@
 #include "platform/system/registry.h"
 #include "platform/codecs/pngimage.h"
 #include "platform/vcl/graphics.h"
+#include "support/checks.h"  // REQUIRE_TOOL
 
 namespace {
 
@@ -53,9 +54,8 @@ class OutsidePrograms : public DeskTest {
 };
 
 TEST_F(OutsidePrograms, WebPRoundTripKeepsThePicture) {
-  if (!platform::outside_tool_available("cwebp") || !platform::outside_tool_available("dwebp")) {
-    GTEST_SKIP() << "cwebp/dwebp (Debian package webp) not installed";
-  }
+  REQUIRE_TOOL("cwebp");
+  REQUIRE_TOOL("dwebp");
   const auto source = picture();
   const std::string webp = root() + "/image.webp";
   bool error = true;
@@ -115,7 +115,7 @@ TEST_F(OutsidePrograms, MissingToolsAreReported) {
 }
 
 TEST_F(OutsidePrograms, BadWebPIsAnErrorAndKeepsNoFile) {
-  if (!platform::outside_tool_available("dwebp")) GTEST_SKIP() << "dwebp not installed";
+  REQUIRE_TOOL("dwebp");
   const std::string webp = root() + "/bad.webp";
   std::ofstream(webp) << "not a picture";
   TBitmap* read = nullptr;
@@ -135,7 +135,7 @@ TEST_F(OutsidePrograms, FailedExportKeepsTheOldFile) {
 }
 
 TEST_F(OutsidePrograms, ExecuteWaitReturnsWhenTheToolHasEnded) {
-  if (!platform::outside_tool_available("cwebp")) GTEST_SKIP() << "cwebp not installed";
+  REQUIRE_TOOL("cwebp");
   const auto source = picture();
   TNGBitmap png;
   png.Assign(source.get());

@@ -262,7 +262,7 @@ TEST_F(ChooserTest, GoldenGridWithNameStrip) {
   ch->Current_move_color = RGB(250, 10, 10);
   InvalidateRect(ch->hwindow, nullptr, FALSE);
   run_until_idle();
-  EXPECT_EQ(compare_with_golden(ch->hwindow, "fwchooser_grid.png", 24), 0);
+  test_support::expect_window_golden(ch->hwindow, "framework/fwchooser_grid");
   DestroyWindow(ch->hwindow);
   liste_couleurs_nommees = nullptr;
 }
@@ -275,7 +275,7 @@ TEST_F(ChooserTest, GoldenEnlargedRgbForm) {
   SendMessageA(ch->hwindow, WM_COMMAND, kCmdRectHexa, 0);
   run_until_idle();
   EXPECT_EQ(texte(ch->window_hexa), "#12AB3F");
-  EXPECT_EQ(compare_with_golden(ch->hwindow, "fwchooser_enlarged_hexa.png", 24), 0);
+  test_support::expect_window_golden(ch->hwindow, "framework/fwchooser_enlarged_hexa");
   DestroyWindow(ch->hwindow);
 }
 

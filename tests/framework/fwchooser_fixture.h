@@ -2,8 +2,8 @@
 // Shared set-up of the tests of the numeric edits, the colour chooser, the
 // input dialog and the progress bar: the headless back end, fresh settings
 // and data folders, the framework's list of live windows, a window class
-// that logs the private messages it receives, and the comparison of a
-// window's pixels with a golden picture (ZIZIRE_UPDATE_GOLDEN=1 rewrites it).
+// that logs the private messages it receives, and the golden comparison of
+// support/golden.h.
 
 #include <gtest/gtest.h>
 
@@ -105,12 +105,6 @@ class FwChooserTest : public ::testing::Test {
   static HWND owner_window(int x, int y, int w, int h) {
     return CreateWindowExA(0, kOwnerClass, "owner", WS_POPUP | WS_VISIBLE, x, y, w, h, nullptr, nullptr, nullptr,
                            nullptr);
-  }
-
-  // Number of pixels of hwnd's client area that differ from the golden file
-  // by more than `tolerance` in any channel; -2 for a size mismatch.
-  static int compare_with_golden(HWND hwnd, const std::string& name, int tolerance = 0) {
-    return test_support::window_golden_differences(hwnd, "framework/" + name, tolerance);
   }
 
  private:

@@ -94,7 +94,7 @@ TEST_F(ProgressBarTest, GoldenHalfwayWithRemainingTime) {
     bar->augmente();
   }
   // 2 s elapsed for half the steps: 2 s remain, shown as 2'00.
-  EXPECT_EQ(compare_with_golden(status_.hwindow, "fwchooser_progress_halfway.png", 8), 0);
+  test_support::expect_window_golden(status_.hwindow, "framework/fwchooser_progress_halfway");
 }
 
 TEST_F(ProgressBarTest, FreeingRestoresTheCursorAndInvalidatesTheLine) {

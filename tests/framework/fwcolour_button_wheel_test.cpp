@@ -200,7 +200,10 @@ TEST_F(ColourWheel, PaintsTheWheelBarAndNamedColour) {
   wheel->Point_to_color = static_cast<std::int32_t>(RGB(255, 0, 0));
   InvalidateRect(h, nullptr, FALSE);
   platform::run_until_idle();
-  EXPECT_EQ(ecarts_avec_reference(h, "fwcolour_wheel.png", 24), 0);
+  // The wheel's sectors and eyes are GDI+ antialiased: their edges may move
+  // by some levels with another cairo; a wrong sector or colour changes far
+  // more than 2 % of the picture or some pixel by far more than 24 levels.
+  test_support::expect_window_golden(h, "framework/fwcolour_wheel", test_support::antialiased(24, 2, 200, 160));
   // The rim at 0 degrees shows red through the sectors' opaque outline.
   const Troue_geometrie g = geometrie_roue(TRect{0, 0, 200, 160}, true, false);
   const COLORREF rim = platform::window_pixel(h, g.centre.x + g.rayon - 2, g.centre.y - 1);
@@ -237,7 +240,9 @@ TEST_F(PositionPictures, CircularPaletteAndDivadudidivField) {
   w->champs.teinte_de_reference = 120;
   InvalidateRect(w->hwindow, nullptr, FALSE);
   platform::run_until_idle();
-  EXPECT_EQ(ecarts_avec_reference(w->hwindow, "fwcolour_palettes.png", 24), 0);
+  // The circular palette's marks are GDI+ antialiased (see the wheel above).
+  test_support::expect_window_golden(w->hwindow, "framework/fwcolour_palettes",
+                                     test_support::antialiased(24, 2, 400, 200));
   EXPECT_EQ(w->champs.rect_animated.left, 5);
   EXPECT_EQ(w->champs.rect_help.left, 180);
   // Straight above the centre: hue 90 + 90, cyan.

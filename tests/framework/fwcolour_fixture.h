@@ -3,7 +3,7 @@
 // tests: the headless back end, settings and data folders of their own, the
 // framework's list of live windows, an owner window that records the
 // private messages its controls send, controls bound to child windows, and
-// golden pictures (ZIZIRE_UPDATE_GOLDEN=1 rewrites them).
+// the golden comparison of support/golden.h.
 
 #include <gtest/gtest.h>
 
@@ -110,12 +110,6 @@ class FwColourTest : public ::testing::Test {
 
   static LRESULT envoyer(HWND hwnd, UINT message, int x, int y, WPARAM wparam = 0) {
     return SendMessageA(hwnd, message, wparam, MAKELPARAM(x, y));
-  }
-
-  // Pixels of hwnd's client area that differ from the golden file by more
-  // than `tolerance` in a channel; -2 for a size mismatch, -1 without file.
-  static int ecarts_avec_reference(HWND hwnd, const std::string& name, int tolerance) {
-    return test_support::window_golden_differences(hwnd, "framework/" + name, tolerance);
   }
 
   static inline std::unique_ptr<test_support::ScopedSettingsDirs> dirs_;

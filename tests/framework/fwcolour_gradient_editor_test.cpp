@@ -192,7 +192,12 @@ TEST_F(GradientEditor, EditorAndPreviewsPaintTheStops) {
   HWND hr = lier(owner_, round, 10, 80, 96, 96);
   InvalidateRect(owner_->hwindow, nullptr, TRUE);
   platform::run_until_idle();
-  EXPECT_EQ(ecarts_avec_reference(owner_->hwindow, "fwcolour_gradient_editor.png", 24), 0);
+  // The round preview is a stack of GDI+ antialiased circles: their edges
+  // may move by some levels with another cairo; a wrong ramp, stop or
+  // transparency changes more than 2 % of the picture or some pixel by far
+  // more than 24 levels.
+  test_support::expect_window_golden(owner_->hwindow, "framework/fwcolour_gradient_editor",
+                                     test_support::antialiased(24, 2, 320, 240));
   // Column x of the linear preview shows position 5 x: yellow at 100.
   EXPECT_EQ(platform::window_pixel(hl, 100, 15), RGB(255, 255, 0));
   // The centre of the round preview shows position 0.

@@ -2,8 +2,7 @@
 // Shared set-up of the tests of window objects, message boxes, help bubbles,
 // help pages and cached-paint windows: the headless back end, settings and
 // data folders of the suite's own, the framework's list of live windows, and
-// the comparison of a window's pixels with a golden picture
-// (ZIZIRE_UPDATE_GOLDEN=1 rewrites it).
+// the golden comparison of support/golden.h.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>  // mkdtemp, setenv
@@ -61,12 +60,6 @@ class FwCoreTest : public ::testing::Test {
     std::ofstream(dir + "/strings.txt") << lines;
     platform::set_resource_dir("");
     platform::set_resource_dir(dir);
-  }
-
-  // Pixels of hwnd's client area that differ from the golden file by more
-  // than `tolerance` in a channel; -2 for a size mismatch, -1 without file.
-  static int compare_with_golden(HWND hwnd, const std::string& name, int tolerance = 0) {
-    return test_support::window_golden_differences(hwnd, "framework/" + name, tolerance);
   }
 
   static inline std::unique_ptr<test_support::ScopedSettingsDirs> dirs_;

@@ -103,7 +103,7 @@ TEST_F(HelpBubble, PaintsTitleTwiceAndTheLinesOnPaleYellow) {
   auto* bulle = new TW_Help_box(nullptr, 503);
   platform::run_until_idle();
   EXPECT_EQ(platform::window_pixel(bulle->hwindow, 2, bulle->max_taille.y + 5), RGB(0xFF, 0xFF, 0xDF));
-  EXPECT_EQ(compare_with_golden(bulle->hwindow, "fwcore_help_bubble.png", 8), 0);
+  test_support::expect_window_golden(bulle->hwindow, "framework/fwcore_help_bubble");
 }
 
 TEST_F(HelpBubble, ALeftClickElsewhereClosesItAndPressesWhatWasClicked) {

@@ -244,9 +244,11 @@ TEST_F(FwDlgControlTest, OwnerPaintedControlsHaveTheProgramsLook) {
   // A static text wider than its control and without a blank is not drawn.
   EXPECT_EQ(count_colour(GetDlgItem(dlg_, 210), texte), 0);
 
-  const int differ = compare_with_golden(dlg_, "fwdlg_apparence.png", 24);
-  EXPECT_GE(differ, 0) << "golden picture missing or of another size";
-  EXPECT_LE(differ, 40);
+  // The check boxes' squares and the radio buttons' discs are GDI+
+  // antialiased: their edge pixels may move by some levels with another
+  // cairo; everything else (text, frames, faces) is plain GDI, and a wrong
+  // colour or a moved control changes far more than 40 pixels.
+  test_support::expect_window_golden(dlg_, "framework/fwdlg_apparence", {.levels = 24, .pixels = 40});
 }
 
 }  // namespace

@@ -67,14 +67,6 @@ class FwDlgTest : public ::testing::Test {
     for (auto& t : templates) platform::register_dialog_template(t);
   }
 
-  // Pixels of hwnd's client area (its children composed) that differ from
-  // tests/data/framework/<name> by more than `tolerance` in a channel; -2
-  // for a size mismatch, -1 without the file. ZIZIRE_UPDATE_GOLDEN=1
-  // rewrites the file.
-  static int compare_with_golden(HWND hwnd, const std::string& name, int tolerance) {
-    return test_support::window_golden_differences(hwnd, "framework/" + name, tolerance);
-  }
-
   // Client pixels of hwnd (children composed) equal to `colour`.
   static int count_colour(HWND hwnd, COLORREF colour) {
     platform::Surface s;

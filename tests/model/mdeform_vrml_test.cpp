@@ -12,6 +12,7 @@
 #include "model/vrml_solids.h"
 #include "platform/vcl/streams.h"
 #include "platform/win/modal_loop.h"
+#include "support/checks.h"  // REQUIRE_TOOL
 #include "support/golden.h"  // ScopedSettingsDirs
 
 namespace {
@@ -126,7 +127,7 @@ TEST_F(VrmlTest, TextNodeIsShownThenWrittenWithQuotesEscaped) {
 
 // A small world through the outside reader of Debian's view3dscene package.
 TEST_F(VrmlTest, WorldReadsBackInAVrmlReader) {
-  if (std::system("command -v tovrmlx3d >/dev/null 2>&1") != 0) GTEST_SKIP() << "tovrmlx3d (view3dscene) not installed";
+  REQUIRE_TOOL("tovrmlx3d");
   rec_vrml = Trec_vrml{};
   rec_vrml.check_elevation = rec_vrml.check_cercle = -1;
   TMemoryStream m;

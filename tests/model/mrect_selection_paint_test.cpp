@@ -2,9 +2,13 @@
 // elements, in the three renderers: pixel checks of the rules that matter
 // and a few golden scenes (tests/data/model/mrect_*.png).
 //
-// Goldens: GDI is compared exactly; GDI+ (cairo antialiasing) within 24
-// levels per channel; the own renderer within 2 levels per channel.
-// ZIZIRE_UPDATE_GOLDENS=1 rewrites them.
+// GDI+ goldens allow 24 levels per channel on at most 2 % of the pixels:
+// cairo's antialiasing of edges may differ by some levels between versions,
+// while a misplaced shape or a wrong colour changes more pixels or some
+// pixel by far more. Own-renderer goldens allow 2 levels on at most 1 %:
+// the renderer is integer arithmetic over real coordinates, and the margin
+// only absorbs another floating-point library rounding a few edge pixels
+// the other way. GDI goldens are exact: GDI draws whole pixels.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>  // mkdtemp, setenv
@@ -107,11 +111,6 @@ class MrectPaint : public ::testing::Test {
     ASSERT_TRUE(Fenetre_bitmap_visible());
   }
 
-  // Compares with the golden within `tolerance` levels per channel.
-  static void expect_golden(const platform::Surface& actual, const std::string& name, int tolerance) {
-    test_support::expect_golden(actual, "model/" + name, tolerance);
-  }
-
  private:
   static inline std::unique_ptr<test_support::ScopedSettingsDirs> dirs_;
   PreferenceRecord pref_;
@@ -186,7 +185,7 @@ TEST_F(MrectPaint, GoldenGdiSelection) {
   trec_pref.bool_radio_affichage_avec_crenelage = -1;
   outil_actif_du_dessin.est_outil_fleche = true;
   Tforme_TBitMap(180, 100, 280, 150).Paint_selection(t.dc(), outil_fleche, false);
-  expect_golden(t.surface(), "mrect_gdi_selection", 0);
+  test_support::expect_golden(t.surface(), "model/mrect_gdi_selection");
 }
 
 TEST_F(MrectPaint, GoldenRedWhiteChequer) {
@@ -196,7 +195,7 @@ TEST_F(MrectPaint, GoldenRedWhiteChequer) {
   EXPECT_EQ(t.at(5, 4), RGB(255, 0, 0));
   EXPECT_EQ(t.at(7, 4), kBlanc);
   EXPECT_EQ(t.at(7, 6), RGB(255, 0, 0));
-  expect_golden(t.surface(), "mrect_gdi_chequer", 0);
+  test_support::expect_golden(t.surface(), "model/mrect_gdi_chequer");
 }
 
 // ---- GDI+ --------------------------------------------------------------------------------------
@@ -255,7 +254,7 @@ TEST_F(MrectPaint, GoldenGdiplusSelection) {
     trec_pref.bool_check_Afficher_les_fleches_en_couleur = -1;
     Tforme_TBitMap(180, 100, 280, 150).Rozo_selection(t.dc(), &g, 1, false, true, true);
   }
-  expect_golden(t.surface(), "mrect_gdiplus_selection", 24);
+  test_support::expect_golden(t.surface(), "model/mrect_gdiplus_selection", test_support::antialiased(24, 2, 320, 180));
 }
 
 // ---- own renderer ------------------------------------------------------------------------------
@@ -289,7 +288,7 @@ TEST_F(MrectPaint, GoldenOwnRendererHandles) {
       const COLORREF c = db.Getpixel(x, y);
       s.set(x, y, (std::uint32_t(GetRValue(c)) << 16) | (std::uint32_t(GetGValue(c)) << 8) | GetBValue(c));
     }
-  expect_golden(s, "mrect_zorid_handles", 2);
+  test_support::expect_golden(s, "model/mrect_zorid_handles", test_support::antialiased(2, 1, 320, 180));
 }
 
 // ---- styled elements ---------------------------------------------------------------------------
@@ -383,7 +382,7 @@ TEST_F(MrectPaint, GoldenStyledSelection) {
     Rozo_selection_du_style(f, t.dc(), &g, 1, false, true, true);
     rozo_selection_en_rotation(f, t.dc(), &g, 1, false, false, false);
   }
-  expect_golden(t.surface(), "mrect_gdiplus_styled", 24);
+  test_support::expect_golden(t.surface(), "model/mrect_gdiplus_styled", test_support::antialiased(24, 2, 260, 200));
 
   auto bmp = std::make_unique<TBitmap>();
   bmp->SetPixelFormat(pf24bit);
@@ -408,7 +407,7 @@ TEST_F(MrectPaint, GoldenStyledSelection) {
       const COLORREF c = db.Getpixel(x, y);
       s.set(x, y, (std::uint32_t(GetRValue(c)) << 16) | (std::uint32_t(GetGValue(c)) << 8) | GetBValue(c));
     }
-  expect_golden(s, "mrect_zorid_styled", 2);
+  test_support::expect_golden(s, "model/mrect_zorid_styled", test_support::antialiased(2, 1, 260, 200));
 }
 
 }  // namespace

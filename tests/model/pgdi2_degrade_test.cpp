@@ -1,7 +1,6 @@
 // The GDI gradient stroke and multi-colour variable-width stroke of point
 // arrays: pixel checks of the segment, colour and width rules and two
 // golden scenes (tests/data/model/pgdi2_*.png), compared exactly.
-// ZIZIRE_UPDATE_GOLDENS=1 rewrites them.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>  // mkdtemp, setenv
@@ -76,10 +75,6 @@ class Pgdi2Degrade : public ::testing::Test {
   }
   static void TearDownTestSuite() {
     dirs_.reset();
-  }
-
-  static void expect_golden(const platform::Surface& actual, const std::string& name) {
-    test_support::expect_golden(actual, "model/" + name, 0);
   }
 
  private:
@@ -174,7 +169,7 @@ TEST_F(Pgdi2Degrade, GradientStrokeGolden) {
   st->rec_gradian.gradian_tls = -1;
   auto diagonale = tableau({{30, 130}, {60, 110}, {90, 130}, {95, 135}}, 0);
   diagonale->affiche_poly_gradian(toile.dc(), st.get());
-  expect_golden(toile.surface(), "pgdi2_gradian");
+  test_support::expect_golden(toile.surface(), "model/pgdi2_gradian");
 }
 
 // ---- multi-colour stroke ------------------------------------------------------------------------
@@ -276,7 +271,7 @@ TEST_F(Pgdi2Degrade, MultiColourGolden) {
                           {160, 140}, {280, 140}, {280, 220}, {160, 220}, {160, 140}},
                          2, {5, 5});
   anneaux->affiche_paint_when_multi_color(toile.dc(), st.get());
-  expect_golden(toile.surface(), "pgdi2_multi_couleur");
+  test_support::expect_golden(toile.surface(), "model/pgdi2_multi_couleur");
   st->is_a_color_list = nullptr;
 }
 

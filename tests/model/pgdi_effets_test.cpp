@@ -1,8 +1,10 @@
 // Dash styles and pen motifs, the GDI decorative strokes, the border
 // outline, the reliefs, the projection and the rays of point arrays, with a
-// golden scene per renderer (tests/data/model/pgdi_effets_*.png): GDI
-// compared exactly, GDI+ within 24 levels per channel.
-// ZIZIRE_UPDATE_GOLDENS=1 rewrites them.
+// golden scene per renderer (tests/data/model/pgdi_effets_*.png). GDI is
+// compared exactly (GDI draws whole pixels); GDI+ within 24 levels per
+// channel on at most 2 % of the pixels: cairo's antialiasing of edges may
+// differ by some levels between versions, while a misplaced stroke or a
+// wrong colour changes more pixels or some pixel by far more.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>  // mkdtemp, setenv
@@ -84,10 +86,6 @@ class PgdiEffets : public ::testing::Test {
   void SetUp() override { rendu_ = rendu_complet; }
   void TearDown() override { rendu_complet = rendu_; }
   static const std::string& root() { return dirs_->root(); }
-
-  static void expect_golden(const platform::Surface& actual, const std::string& name, int tolerance) {
-    test_support::expect_golden(actual, "model/" + name, tolerance);
-  }
 
  private:
   static inline std::unique_ptr<test_support::ScopedSettingsDirs> dirs_;
@@ -455,7 +453,7 @@ TEST_F(PgdiEffets, GoldenGdi) {
   r.relief_Roue_de_paon_bordure = -1;
   r.longeur = 40;
   tableau({{20, 220}, {60, 200}, {100, 220}, {140, 200}, {180, 220}}, 0)->affiche_poly_relief(toile.dc(), r, nullptr);
-  expect_golden(toile.surface(), "pgdi_effets_gdi", 0);
+  test_support::expect_golden(toile.surface(), "model/pgdi_effets_gdi");
 }
 
 TEST_F(PgdiEffets, GoldenGdiPlus) {
@@ -482,7 +480,7 @@ TEST_F(PgdiEffets, GoldenGdiPlus) {
   st->couleur_pinceau = RGB(0, 160, 80);
   tableau({{600, 3300}, {1500, 2700}, {2400, 3300}, {3300, 2700}, {4200, 3300}}, 0)
       ->affi_gdi_plus_poly_projection_vers_un_point_de_fuite(toile.g(), st.get(), 15, nullptr);
-  expect_golden(toile.surface(), "pgdi_effets_gdiplus", 24);
+  test_support::expect_golden(toile.surface(), "model/pgdi_effets_gdiplus", test_support::antialiased(24, 2, 320, 240));
 }
 
 }  // namespace

@@ -71,10 +71,6 @@ class PgdiGdi : public ::testing::Test {
   void SetUp() override { rendu_ = rendu_complet; }
   void TearDown() override { rendu_complet = rendu_; }
 
-  static void expect_golden(const platform::Surface& actual, const std::string& name) {
-    test_support::expect_golden(actual, "model/" + name, 0);
-  }
-
  private:
   static inline std::unique_ptr<test_support::ScopedSettingsDirs> dirs_;
   bool rendu_ = false;
@@ -386,7 +382,7 @@ TEST_F(PgdiGdi, GoldenStrokesAndBodies) {
   st->etape = 3;
   st->border_color = kBleu;
   tableau({{130, 360}, {220, 360}, {220, 400}, {130, 400}, {130, 360}}, 1)->affiche_poly(toile.dc(), st.get());
-  expect_golden(toile.surface(), "pgdi_gdi_traits");
+  test_support::expect_golden(toile.surface(), "model/pgdi_gdi_traits");
 }
 
 }  // namespace

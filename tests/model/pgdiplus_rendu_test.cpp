@@ -2,8 +2,10 @@
 // widths, decorative strokes, pauses of the progressive drawing, and a few
 // golden scenes (tests/data/model/pgdiplus_*.png).
 //
-// Goldens are compared within 24 levels per channel (cairo antialiasing);
-// ZIZIRE_UPDATE_GOLDENS=1 rewrites them.
+// Goldens allow 24 levels per channel on at most 2 % of the pixels: cairo's
+// antialiasing of edges may differ by some levels between versions, while a
+// misplaced shape or a wrong colour changes more pixels or some pixel by
+// far more.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>  // mkdtemp, setenv
@@ -127,10 +129,6 @@ class PgdiplusRendu : public ::testing::Test {
     rendu_complet = false;
     video_inverse = false;
     peinture_progressive = 0;
-  }
-
-  static void expect_golden(const platform::Surface& actual, const std::string& name, int tolerance = 24) {
-    test_support::expect_golden(actual, "model/" + name, tolerance);
   }
 
  private:
@@ -435,7 +433,7 @@ TEST_F(PgdiplusRendu, CircularGradientTakesTheStopsFromEdgeToCentre) {
   // square's corner the first stop dominates.
   const COLORREF coin = t.at(12, 12);
   EXPECT_GT(GetRValue(coin), GetBValue(coin) + 40);
-  expect_golden(t.surface(), "pgdiplus_circulaire");
+  test_support::expect_golden(t.surface(), "model/pgdiplus_circulaire", test_support::antialiased(24, 2, 60, 60));
 }
 
 TEST_F(PgdiplusRendu, TwoPointGradientAndOpenArrayAlongTheGradient) {
@@ -653,7 +651,7 @@ TEST_F(PgdiplusRendu, GoldenPlainFillDashedStrokeAndRoundEnds) {
   o->couleur_pinceau = RGB(0, 128, 0);
   o->transparence_ligne = 160;
   tableau({{75, 15}, {110, 40}, {75, 70}}, 0)->affiche_rozo(t.g(), o.get(), kEchelle, false, 0);
-  expect_golden(t.surface(), "pgdiplus_plein");
+  test_support::expect_golden(t.surface(), "model/pgdiplus_plein", test_support::antialiased(24, 2, 120, 80));
 }
 
 TEST_F(PgdiplusRendu, GoldenVariableWidthAndGradientStroke) {
@@ -669,7 +667,7 @@ TEST_F(PgdiplusRendu, GoldenVariableWidthAndGradientStroke) {
   ajouter_stop(*d, 0, kRouge);
   ajouter_stop(*d, 1000, RGB(255, 255, 0));
   tableau({{8, 60}, {40, 50}, {80, 65}, {112, 55}}, 0)->affiche_rozo_gradian(t.g(), d.get(), kEchelle);
-  expect_golden(t.surface(), "pgdiplus_largeurs");
+  test_support::expect_golden(t.surface(), "model/pgdiplus_largeurs", test_support::antialiased(24, 2, 120, 80));
 }
 
 TEST_F(PgdiplusRendu, GoldenDecorativeStrokesAndParallelGradient) {
@@ -692,7 +690,7 @@ TEST_F(PgdiplusRendu, GoldenDecorativeStrokesAndParallelGradient) {
   ajouter_stop(*d, 500, RGB(255, 0, 128));
   ajouter_stop(*d, 1000, RGB(0, 64, 255));
   tableau({{105, 10}, {155, 10}, {155, 130}, {105, 130}, {105, 10}}, 1)->affiche_rozo(t.g(), d.get(), kEchelle, false, 0);
-  expect_golden(t.surface(), "pgdiplus_effets");
+  test_support::expect_golden(t.surface(), "model/pgdiplus_effets", test_support::antialiased(24, 2, 160, 140));
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "plists_membre.h"
 #include "support/canvas.h"
 #include "shell/trec_pref.h"
+#include "support/checks.h"  // REQUIRE_TOOL
 #include "support/golden.h"  // ScopedSettingsDirs
 
 namespace {
@@ -40,10 +41,6 @@ std::string lire(const std::string& f) {
   std::stringstream ss;
   ss << in.rdbuf();
   return ss.str();
-}
-
-bool outil_present(const char* nom) {
-  return std::system((std::string("command -v ") + nom + " >/dev/null 2>&1").c_str()) == 0;
 }
 
 class CoteTest : public ::testing::Test {
@@ -203,7 +200,7 @@ TEST_F(CoteTest, VmlTextAndTextPath) {
 }
 
 TEST_F(CoteTest, PostScriptRunsInGhostscript) {
-  if (!outil_present("gs")) GTEST_SKIP() << "Ghostscript (gs) is not installed";
+  REQUIRE_TOOL("gs");
   const LOGFONTA lf = police(10);
   o_cote_pt t("12,5 cm", {1000, 2000}, 0.25, &lf, false);
   const std::string f = dir_ + "/cote.ps";
@@ -261,7 +258,7 @@ TEST_F(CoteTest, SvgTextIsWellFormed) {
   EXPECT_NE(s.find("opacity:1;font-family:Arial\""), std::string::npos);
   EXPECT_NE(s.find("transform=\"matrix(1,-0,0,1,"), std::string::npos) << s;
   EXPECT_NE(s.find(">12 mm</text>"), std::string::npos);
-  if (!outil_present("xmllint")) GTEST_SKIP() << "xmllint is not installed";
+  REQUIRE_TOOL("xmllint");
   EXPECT_EQ(std::system(("xmllint --noout " + f).c_str()), 0);
 }
 

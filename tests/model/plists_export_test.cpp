@@ -18,6 +18,7 @@
 #include "model/o_tabpt.h"
 #include "model/tforme_color.h"
 #include "plists_membre.h"
+#include "support/checks.h"  // REQUIRE_TOOL
 #include "support/golden.h"  // ScopedSettingsDirs
 
 using plists::Membre;
@@ -28,10 +29,6 @@ std::size_t compter(const std::string& s, const std::string& motif) {
   std::size_t n = 0;
   for (std::size_t p = s.find(motif); p != std::string::npos; p = s.find(motif, p + 1)) ++n;
   return n;
-}
-
-bool outil_present(const char* nom) {
-  return std::system((std::string("command -v ") + nom + " >/dev/null 2>&1").c_str()) == 0;
 }
 
 class ExportTest : public ::testing::Test {
@@ -128,7 +125,7 @@ TEST_F(ExportTest, VmlShadowStacksBackToFrontColours) {
   EXPECT_EQ(m->rect.left, 0);
   auto* t = static_cast<o_tabpt*>(liste_.at(0));
   EXPECT_EQ(t->tab[1].x, 100) << "the array is back in place";
-  if (!outil_present("xmllint")) GTEST_SKIP() << "xmllint is not installed";
+  REQUIRE_TOOL("xmllint");
   const std::string f = dir_ + "/ombre.xml";
   std::ofstream(f, std::ios::binary) << "<html xmlns:v=\"urn:schemas-microsoft-com:vml\"><body>" << s
                                      << "</body></html>";

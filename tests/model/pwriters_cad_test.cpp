@@ -35,7 +35,7 @@ TEST_F(CadWriter, HpglCommandsOfOpenAndRingArrays) {
 }
 
 TEST_F(CadWriter, HpglPlotsInHp2xx) {
-  if (!outil_present("hp2xx")) GTEST_SKIP() << "hp2xx not installed";
+  REQUIRE_TOOL("hp2xx");
   rec_hpgl.Pour_InkScape_sans_CRLF = false;
   const TRect r{0, 0, 4000, 4000};
   TMemoryStream m;
@@ -109,8 +109,7 @@ TEST_F(CadWriter, DxfPolylinesOfRingsAndPasses) {
 }
 
 TEST_F(CadWriter, DxfFileReadsBackInEzdxf) {
-  if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "python3-ezdxf not installed";
+  REQUIRE_CHECKER(std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0, "python3-ezdxf");
   auto square = tableau({{0, 0}, {2880, 0}, {2880, 2880}, {0, 2880}, {0, 0}}, 1);
   auto open = tableau({{0, 0}, {1440, 1440}, {2880, 0}}, 0);
   auto rings = tableau({{0, 0}, {1440, 0}, {0, 1440}, {0, 0}, {100, 100}, {200, 100}, {100, 200}, {100, 100}}, 2,

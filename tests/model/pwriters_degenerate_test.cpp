@@ -1,5 +1,6 @@
 // Every writer sent to degenerate arrays (no point, one, two, a ring count
-// larger than the points there are) writes within bounds and never crashes.
+// larger than the points there are) writes within bounds, never crashes, and
+// leaves well-formed SVG.
 #include "io/ai_stream.h"
 #include "io/dxf_file.h"
 #include "io/inkscape_stream.h"
@@ -12,6 +13,7 @@ namespace {
 class DegenerateWriter : public WriterTest {};
 
 TEST_F(DegenerateWriter, EveryWriterSurvivesDegenerateArrays) {
+  REQUIRE_TOOL("xmllint");
   auto st = style_simple();
   st->avec_bordure = true;
   st->etape = 2;
@@ -82,6 +84,10 @@ TEST_F(DegenerateWriter, EveryWriterSurvivesDegenerateArrays) {
       TStream_scribus s(path("d.sla"));
       t.Scribus_out(&s, TRect{}, 0, 0, 0, 0, 0);
     }
+    // What came out stays well-formed: the SVG elements inside a document.
+    ecrire_fichier(path("doc.svg"), "<svg xmlns=\"http://www.w3.org/2000/svg\">\n" + lire(path("d.svg")) + "</svg>\n");
+    std::string log;
+    EXPECT_EQ(lancer("xmllint --noout '" + path("doc.svg") + "'", &log), 0) << lire(path("d.svg")) << log;
   }
 }
 

@@ -24,6 +24,7 @@
 #include "model/tforme_color.h"
 #include "platform/vcl/streams.h"
 #include "platform/vcl/sysutils.h"
+#include "support/checks.h"  // REQUIRE_TOOL
 #include "support/golden.h"  // ScopedSettingsDirs
 
 namespace pwriters {
@@ -79,10 +80,6 @@ inline void ecrire_fichier(const std::string& file, const std::string& text) {
 
 inline std::string texte(TMemoryStream& m) {
   return std::string(static_cast<const char*>(m.Memory()), std::size_t(m.Size()));
-}
-
-inline bool outil_present(const std::string& tool) {
-  return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
 // Runs a command of the test's own fixed paths; its exit status, and its

@@ -203,7 +203,7 @@ TEST_F(PostscriptWriter, MultiColourParallelGradientRunsFromFirstToLastStop) {
 
 // Every fill, stroke, gradient and effect kind is valid PostScript.
 TEST_F(PostscriptWriter, EveryKindRunsInGhostscript) {
-  if (!outil_present("gs")) GTEST_SKIP() << "Ghostscript (gs) not installed";
+  REQUIRE_TOOL("gs");
   struct Cas {
     const char* nom;
     void (*regle)(tforme_color&);
@@ -274,7 +274,7 @@ TEST_F(PostscriptWriter, EveryKindRunsInGhostscript) {
 
 // Ghostscript paints the written square where the array lies, in its fill.
 TEST_F(PostscriptWriter, GhostscriptPaintsTheFillInPlace) {
-  if (!outil_present("gs")) GTEST_SKIP() << "Ghostscript (gs) not installed";
+  REQUIRE_TOOL("gs");
   auto t = tableau(kCarre, 1);
   auto st = style_simple();
   const std::string ppm = path("page.ppm");

@@ -48,7 +48,7 @@ TEST_F(SceneWriter, PovPolygonOutlineAndDepthCounter) {
 }
 
 TEST_F(SceneWriter, PovSceneParsesInPovray) {
-  if (!outil_present("povray")) GTEST_SKIP() << "povray not installed";
+  REQUIRE_TOOL("povray");
   auto st = style_simple();
   st->transparent = 200;
   st->rec_relief.longeur = 5;
@@ -145,7 +145,7 @@ TEST_F(SceneWriter, ScribusPageObjects) {
   EXPECT_NE(out.find("PLINEART=\"4\""), std::string::npos);
   EXPECT_NE(out.find("NUMPO=\"8\" POCOOR=\"0.0000 0.0000 0.0000 0.0000 0.0000 0.0000 0.0000 0.0000 20.0000 20.0000 "),
             std::string::npos);
-  if (!outil_present("xmllint")) GTEST_SKIP() << "xmllint not installed";
+  REQUIRE_TOOL("xmllint");
   auto rings = tableau({{0, 0}, {200, 0}, {0, 200}, {0, 0}, {40, 40}, {60, 40}, {40, 60}, {40, 40}}, 2, {4, 4});
   {
     TStream_scribus s(file);
@@ -182,7 +182,7 @@ TEST_F(SceneWriter, ScribusColourNames) {
 }
 
 TEST_F(SceneWriter, VrmlWorldReadsBackInTovrmlx3d) {
-  if (!outil_present("tovrmlx3d")) GTEST_SKIP() << "tovrmlx3d not installed";
+  REQUIRE_TOOL("tovrmlx3d");
   auto rings = tableau({{0, 0}, {800, 0}, {0, 800}, {0, 0}, {100, 100}, {200, 100}, {100, 200}, {100, 100}}, 2,
                        {4, 4});
   TMemoryStream m;

@@ -40,8 +40,7 @@ TEST_F(WebWriter, SvgPathOfOneRing) {
 }
 
 TEST_F(WebWriter, SvgOfEveryKindRendersInRsvg) {
-  const bool rsvg = outil_present("rsvg-convert");
-  if (!rsvg && !outil_present("xmllint")) GTEST_SKIP() << "neither rsvg-convert nor xmllint installed";
+  REQUIRE_TOOL("rsvg-convert");
   auto open = tableau({{0, 0}, {2000, 500}, {4000, 0}}, 0);
   auto ring = tableau({{0, 0}, {4000, 0}, {4000, 4000}, {0, 0}}, 1);
   auto rings = tableau({{0, 0}, {4000, 0}, {0, 4000}, {0, 0}, {500, 500}, {1000, 500}, {500, 1000}, {500, 500}}, 2,
@@ -66,10 +65,7 @@ TEST_F(WebWriter, SvgOfEveryKindRendersInRsvg) {
   ecrire_fichier(file, "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" "
                        "height=\"800\" viewBox=\"-100 -100 900 900\">\n" + body + "</svg>\n");
   std::string log;
-  if (rsvg)
-    EXPECT_EQ(lancer("rsvg-convert -o '" + path("all.png") + "' '" + file + "'", &log), 0) << log;
-  else
-    EXPECT_EQ(lancer("xmllint --noout '" + file + "'", &log), 0) << log;
+  EXPECT_EQ(lancer("rsvg-convert -o '" + path("all.png") + "' '" + file + "'", &log), 0) << log;
   EXPECT_EQ(log, "");
 }
 
@@ -78,7 +74,7 @@ TEST_F(WebWriter, VmlPathsAndBorderAreWellFormed) {
   TMemoryStream m;
   open->Save_VML(&m);
   EXPECT_EQ(texte(m), "\t<v:path v=\"M 0,0\r\n\t\tL 100,200\r\n\t\tL \" />\r\n");
-  if (!outil_present("xmllint")) GTEST_SKIP() << "xmllint not installed";
+  REQUIRE_TOOL("xmllint");
   auto rings = tableau({{0, 0}, {400, 0}, {0, 400}, {0, 0}, {50, 50}, {90, 50}, {50, 90}, {50, 50}}, 2, {4, 4});
   auto st = style_simple();
   st->rect = {0, 0, 400, 400};
@@ -105,7 +101,7 @@ TEST_F(WebWriter, VmlPathsAndBorderAreWellFormed) {
 }
 
 TEST_F(WebWriter, XamlPathsAreWellFormed) {
-  if (!outil_present("xmllint")) GTEST_SKIP() << "xmllint not installed";
+  REQUIRE_TOOL("xmllint");
   auto st = style_simple();
   auto open = tableau({{0, 0}, {125, 50}}, 0);
   auto rings = tableau({{0, 0}, {100, 0}, {0, 100}, {0, 0}, {10, 10}, {20, 10}, {10, 20}, {10, 10}}, 2, {4, 4});
@@ -144,7 +140,7 @@ TEST_F(WebWriter, CanvasScriptParsesInNode) {
   EXPECT_EQ(DecimalSeparator, ',');
   ring->Tab_Out_canvas(&m, TPoint{0, 0}, Point2D{0.1, 0.1}, st.get());
   EXPECT_NE(texte(m).find("context.fill();\r\n"), std::string::npos);
-  if (!outil_present("node")) GTEST_SKIP() << "node (JavaScript syntax check) not installed";
+  REQUIRE_TOOL("node");
   const std::string file = path("draw.js");
   ecrire_fichier(file, "function draw(context) {\r\n" + texte(m) + "}\r\n");
   std::string log;
@@ -159,7 +155,7 @@ TEST_F(WebWriter, InkmlEightPointsALine) {
   t->Out_inkml(&m);
   EXPECT_EQ(texte(m),
             "\t<trace>\r\n\t\t1 -1, 2 -2, 3 -3, 4 -4, 5 -5, 6 -6, 7 -7, 8 -8,\r\n\t\t9 -9\r\n\t</trace>\r\n");
-  if (!outil_present("xmllint")) GTEST_SKIP() << "xmllint not installed";
+  REQUIRE_TOOL("xmllint");
   auto rings = tableau({{0, 0}, {10, 0}, {0, 0}, {5, 5}, {6, 5}, {5, 5}}, 2, {3, 3});
   rings->Out_inkml(&m);
   const std::string out = texte(m);
@@ -177,7 +173,7 @@ TEST_F(WebWriter, GmlStrokesPerRing) {
   EXPECT_EQ(occurrences(out, "<pt>"), 6);
   EXPECT_NE(out.find("<r>255</r>"), std::string::npos);  // black is written white
   EXPECT_NE(out.find("<x>0.5000</x>"), std::string::npos) << out;
-  if (!outil_present("xmllint")) GTEST_SKIP() << "xmllint not installed";
+  REQUIRE_TOOL("xmllint");
   std::string log;
   EXPECT_EQ(xmllint("<gml><drawing>\r\n" + out + "</drawing></gml>\r\n", log), 0) << log;
 }

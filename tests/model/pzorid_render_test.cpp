@@ -2,9 +2,10 @@
 // workers' agreement with one band, the rules the design states, and a
 // few golden scenes (tests/data/model/pzorid_*.png).
 //
-// Goldens are compared within 2 levels per channel (the renderer is
-// integer arithmetic over real coordinates; the margin only absorbs a
-// different floating-point library). ZIZIRE_UPDATE_GOLDENS=1 rewrites them.
+// Goldens allow 2 levels per channel on at most 1 % of the pixels: the
+// renderer is integer arithmetic over real coordinates, and the margin only
+// absorbs another floating-point library rounding a few edge pixels the
+// other way.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>  // mkdtemp, setenv
@@ -132,10 +133,6 @@ class PzoridRender : public ::testing::Test {
     Anti_alisasing_double = 0;
     origine_zorid = TPoint{0, 0};
     platform::reset_window_manager();
-  }
-
-  static void expect_golden(const platform::Surface& actual, const std::string& name, int tolerance) {
-    test_support::expect_golden(actual, "model/" + name, tolerance);
   }
 
   static inline std::unique_ptr<test_support::ScopedSettingsDirs> dirs_;
@@ -319,7 +316,7 @@ TEST_F(PzoridRender, GoldenScene) {
   auto scene = scene_complete(true);
   Toile t(400, 270);
   peindre(scene, t.get(), nullptr, t.tout());
-  expect_golden(*t.surface(), "pzorid_scene", 2);
+  test_support::expect_golden(*t.surface(), "model/pzorid_scene", test_support::antialiased(2, 1, 400, 270));
 }
 
 TEST_F(PzoridRender, GoldenPlainFillTextureAndOutlines) {
@@ -346,7 +343,7 @@ TEST_F(PzoridRender, GoldenPlainFillTextureAndOutlines) {
   sc->brush1.lbColor = kVert;
   sc->epaisseur = 3;
   c->Methode_Zorid(t.get(), nullptr, 10, nullptr, sc.get(), false, t.tout());
-  expect_golden(*t.surface(), "pzorid_plain", 2);
+  test_support::expect_golden(*t.surface(), "model/pzorid_plain", test_support::antialiased(2, 1, 160, 100));
 }
 
 // ---- the rules of the outline and the fill ----------------------------------------------------------
@@ -724,7 +721,7 @@ TEST_F(PzoridRender, LaserBorderHalfWidth) {
   EXPECT_EQ(t->Getpixel(30, 15 + 6), kBlanc);
 }
 
-TEST_F(PzoridRender, DegenerateArraysNeverCrash) {
+TEST_F(PzoridRender, DegenerateArraysNeverCrashAndEmptyOnesDrawNothing) {
   Toile t(50, 50), second(50, 50);
   auto s = style_simple({0, 0, 400, 400});
   s->epaisseur = 40;
@@ -756,6 +753,18 @@ TEST_F(PzoridRender, DegenerateArraysNeverCrash) {
       a->Zorid_Fill_polygone(t.get(), s.get(), nullptr, scale);
     }
   }
+  // Arrays without a point draw nothing at all.
+  Toile vide(50, 50), vide2(50, 50);
+  for (int m : {0, 1, 3}) {
+    auto a = std::unique_ptr<o_tabpt>(o_tabpt::Create(0, m));
+    a->Methode_Zorid(vide.get(), vide2.get(), 10, nullptr, s.get(), false, vide.tout());
+    a->Methode_Zorid_Relief(vide.get(), nullptr, 10, nullptr, s.get(), vide.tout());
+    a->Methode_Zorid_Went(vide.get(), nullptr, 10, nullptr, s.get(), false);
+    a->Methode_Zorid_bordure_laser_neon_quest(vide.get(), 10, nullptr, s.get(), vide.tout());
+    a->Zorid_Fill_polygone(vide.get(), s.get(), nullptr, 10);
+  }
+  EXPECT_EQ(vide.compte(kBlanc), 50 * 50);
+  EXPECT_EQ(vide2.compte(kBlanc), 50 * 50);
   // An area outside the bitmap draws nothing.
   Toile u(50, 50);
   const auto avant = u.pixels();

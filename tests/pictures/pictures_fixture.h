@@ -24,8 +24,8 @@
 #include "pictures/paint_flood_fill_pictogramme.h"
 #include "pictures/paint_seven.h"
 #include "platform/base/surface.h"
-#include "platform/codecs/png_file.h"
 #include "platform/gdi/gdi.h"
+#include "support/golden.h"
 
 using Painter = std::function<void(HDC, int, int)>;
 using Pos = std::pair<int, int>;                       // (dx, dy)
@@ -116,25 +116,10 @@ class PicturesTest : public ::testing::Test {
     std::filesystem::remove_all(root_, ec);
   }
 
-  // Compares the canvas with tests/data/pictures/<name>.png pixel for pixel;
-  // with ZIZIRE_UPDATE_GOLDENS=1 rewrites the golden instead.
+  // Compares the canvas with tests/data/pictures/<name>.png pixel for pixel:
+  // the pictures are plain GDI, which draws whole pixels.
   static void expect_golden(const Canvas& canvas, const std::string& name) {
-    const std::string path = std::string(ZIZIRE_TEST_DATA) + "/pictures/" + name + ".png";
-    const char* update = std::getenv("ZIZIRE_UPDATE_GOLDENS");
-    if (update && std::string(update) == "1") {
-      ASSERT_TRUE(platform::write_png(canvas.surface(), path)) << path;
-      return;
-    }
-    platform::Surface golden;
-    ASSERT_TRUE(platform::read_png(path, golden)) << "missing golden " << path;
-    ASSERT_EQ(golden.width, canvas.width());
-    ASSERT_EQ(golden.height, canvas.height());
-    int wrong = 0;
-    for (int y = 0; y < golden.height; ++y)
-      for (int x = 0; x < golden.width; ++x)
-        if (golden.get(x, y) != canvas.surface().get(x, y) && ++wrong <= 5)
-          ADD_FAILURE() << name << ": pixel (" << x << ", " << y << ") differs from the golden";
-    EXPECT_EQ(wrong, 0) << name;
+    test_support::expect_golden(canvas.surface(), "pictures/" + name);
   }
 
  private:

@@ -7,69 +7,38 @@
 
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "child_runner.h"
 #include "platform/base/surface.h"
-#include "platform/codecs/png_file.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/controls.h"
 #include "platform/win/dialog_templates.h"
 #include "platform/win/dialogs.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
+#include "support/checks.h"         // REQUIRE_TOOL
+#include "support/child_process.h"  // CHILD_TEST, run_child, screenshot
 
 
 namespace {
 
 // ---- the parent side: spawning the child --------------------------------
 
-using smoke_child::on_path;
-
-std::string fresh_folder() { return smoke_child::fresh_folder("zizire-dialog-smoke"); }
+std::string fresh_folder() { return test_support::fresh_folder("zizire-dialog-smoke"); }
 
 // Runs the child test of this program inside xvfb-run on the SDL2 back end;
 // answers its exit status (-1: it did not end in time, -2: no start).
 int run_child_under_xvfb(const std::string& folder) {
-  return smoke_child::run({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"}, "DialogSmoke.DISABLED_ChildDialog",
+  return test_support::run_child({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"}, "DialogSmoke.ChildDialog",
                           {{"ZIZIRE_BACKEND", "sdl"}, {"ZIZIRE_DIALOG_SMOKE_DIR", folder}}, folder);
 }
 
 // ---- the child side: the dialog and its screenshots ----------------------
-
-bool run(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// A screenshot of the whole X display, read back as pixels.
-bool screenshot(const std::string& folder, const std::string& name, platform::Surface& out) {
-  const std::string png = folder + "/" + name + ".png";
-  bool taken = on_path("import") && run({"import", "-window", "root", png});
-  if (!taken) {
-    const std::string xwd = folder + "/" + name + ".xwd";
-    taken = run({"xwd", "-root", "-silent", "-out", xwd}) && run({"convert", xwd, png});
-  }
-  return taken && platform::read_png(png, out);
-}
 
 // What a screen rectangle of a screenshot holds.
 struct Census {
@@ -127,7 +96,7 @@ bool look_and_click(HWND dlg, bool last_chance) {
   GetWindowRect(dlg, &frame);
   platform::Surface shot;
   const std::string name = "dialog-" + std::to_string(g_child.ticks);
-  EXPECT_TRUE(screenshot(g_child.folder, name, shot)) << "no screenshot of the X display";
+  EXPECT_TRUE(test_support::screenshot(g_child.folder, name, shot)) << "no screenshot of the X display";
   EXPECT_TRUE(shot.contains(frame.left, frame.top) && shot.contains(frame.right - 1, frame.bottom - 1))
       << "the dialog lies outside the screen";
   if (shot.width == 0) return true;
@@ -194,8 +163,8 @@ INT_PTR child_proc(HWND dlg, UINT msg, WPARAM wparam, LPARAM) {
 
 }  // namespace
 
-// The child side: run only when the parent asks for it.
-TEST(DialogSmoke, DISABLED_ChildDialog) {
+// The child side: exists only in the child run the test below starts.
+CHILD_TEST(DialogSmoke, ChildDialog) {
   const char* folder = std::getenv("ZIZIRE_DIALOG_SMOKE_DIR");
   ASSERT_NE(folder, nullptr);
   g_child = Child();
@@ -211,14 +180,14 @@ TEST(DialogSmoke, DISABLED_ChildDialog) {
   if (result == IDOK) {
     Sleep(300);
     platform::Surface after;
-    ASSERT_TRUE(screenshot(g_child.folder, "after", after));
+    ASSERT_TRUE(test_support::screenshot(g_child.folder, "after", after));
     const Census gone = census(after, g_child.client);
     EXPECT_LT(gone.face * 2, gone.pixels) << "the dialog's face stayed on the screen";
   }
 }
 
 TEST(DialogSmoke, ModalDialogInARealWindowUnderXvfb) {
-  if (!on_path("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+  REQUIRE_TOOL("xvfb-run");
   const std::string folder = fresh_folder();
   ASSERT_FALSE(folder.empty());
   EXPECT_EQ(run_child_under_xvfb(folder), 0);

@@ -1,19 +1,12 @@
 #include "smoke_program.h"
 
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
-#include <vector>
 
 #include "platform/base/surface.h"
-#include "platform/codecs/png_file.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
-
-extern char** environ;
+#include "support/child_process.h"  // screenshot
 
 namespace smoke {
 namespace {
@@ -46,33 +39,11 @@ void check(bool ok, const char* what) {
   std::fprintf(stderr, "smoke: failed: %s\n", what);
 }
 
-bool run(const std::vector<std::string>& args) {
-  std::vector<char*> argv;
-  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return false;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
-// A screenshot of the whole X display, read back as pixels.
-bool screenshot(const std::string& name, platform::Surface& out) {
-  const std::string png = g.folder + "/" + name + ".png";
-  bool taken = access("/usr/bin/import", X_OK) == 0 && run({"import", "-window", "root", png});
-  if (!taken) {
-    const std::string xwd = g.folder + "/" + name + ".xwd";
-    taken = run({"xwd", "-root", "-silent", "-out", xwd}) && run({"convert", xwd, png});
-  }
-  return taken && platform::read_png(png, out);
-}
-
 // The colour at client (x, y) of the window as the screen shows it.
 COLORREF shown(int x, int y, const char* shot) {
   if (!g.real) return platform::window_pixel(g.hwnd, x, y);
   platform::Surface s;
-  if (!screenshot(shot, s) || !s.contains(kX + x, kY + y)) return CLR_INVALID;
+  if (!test_support::screenshot(g.folder, shot, s) || !s.contains(kX + x, kY + y)) return CLR_INVALID;
   return platform::colorref_from_pixel(s.get(kX + x, kY + y));
 }
 

@@ -4,35 +4,33 @@
 
 #include <gtest/gtest.h>
 
-
-#include <cstdlib>
-#include <cstring>
-#include <filesystem>
+#include <cstdlib>     // getenv
+#include <cstring>     // strcmp
+#include <filesystem>  // remove_all
 #include <string>
 #include <vector>
 
-#include "child_runner.h"
 #include "smoke_program.h"
+#include "support/checks.h"         // REQUIRE_TOOL
+#include "support/child_process.h"  // CHILD_TEST, run_child
 
 namespace {
 
-using smoke_child::on_path;
-
 int run_child(const std::vector<std::string>& prefix, const char* backend, const std::string& folder) {
-  return smoke_child::run(prefix, "Smoke.DISABLED_ChildProgram",
-                          {{"ZIZIRE_BACKEND", backend}, {"ZIZIRE_SMOKE_MODE", backend}, {"ZIZIRE_SMOKE_DIR", folder}},
-                          folder);
+  return test_support::run_child(prefix, "Smoke.ChildProgram",
+                                 {{"ZIZIRE_BACKEND", backend}, {"ZIZIRE_SMOKE_MODE", backend}, {"ZIZIRE_SMOKE_DIR", folder}},
+                                 folder);
 }
 
 std::string fresh_folder() {
-  const std::string f = smoke_child::fresh_folder("zizire-smoke");
+  const std::string f = test_support::fresh_folder("zizire-smoke");
   return f.empty() ? std::string("/tmp") : f;
 }
 
 }  // namespace
 
-// The child side: run only when the parent asks for it.
-TEST(Smoke, DISABLED_ChildProgram) {
+// The child side: exists only in the child run the tests below start.
+CHILD_TEST(Smoke, ChildProgram) {
   const char* mode = std::getenv("ZIZIRE_SMOKE_MODE");
   const char* folder = std::getenv("ZIZIRE_SMOKE_DIR");
   ASSERT_NE(mode, nullptr);
@@ -47,7 +45,7 @@ TEST(Smoke, ProgramRunsHeadless) {
 }
 
 TEST(Smoke, ProgramRunsInARealWindowUnderXvfb) {
-  if (!on_path("xvfb-run")) GTEST_SKIP() << "xvfb-run is not installed";
+  REQUIRE_TOOL("xvfb-run");
   const std::string folder = fresh_folder();
   EXPECT_EQ(run_child({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"}, "sdl", folder), 0);
   // The screenshots stay when the test fails, for a look at what the screen showed.

@@ -5,65 +5,101 @@
 
 #include <algorithm>   // max
 #include <cstdint>     // uint32_t
+#include <cstdio>      // fprintf
 #include <cstdlib>     // getenv, abs
 #include <filesystem>  // create_directories, remove_all
+#include <iomanip>     // setw, setfill
 #include <vector>      // mkdtemp template
 
 #include "platform/codecs/png_file.h"  // read_png, write_png
 #include "platform/win/test_api.h"     // read_window_pixels
+#include "support/checks.h"             // running_under_ci
 
 namespace test_support {
 
-void expect_golden(const platform::Surface& actual, const std::string& name, int tolerance) {
-  const std::string path = std::string(ZIZIRE_TEST_DATA) + "/" + name + ".png";
+namespace {
+
+bool update_requested() {
   const char* update = std::getenv("ZIZIRE_UPDATE_GOLDENS");
-  if (update != nullptr && std::string(update) == "1") {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    ASSERT_TRUE(platform::write_png(actual, path)) << path;
+  return update != nullptr && std::string(update) == "1";
+}
+
+// Where a failed comparison leaves the picture it drew.
+std::string failure_copy(const std::string& golden_path) {
+  const std::filesystem::path golden(golden_path);
+  const std::filesystem::path data(ZIZIRE_TEST_DATA);
+  std::error_code ec;
+  std::filesystem::path rel = std::filesystem::relative(golden, data, ec);
+  if (ec || rel.empty() || *rel.begin() == "..") rel = golden.filename();
+  const std::filesystem::path out = std::filesystem::path(ZIZIRE_GOLDEN_FAILURES) / rel;
+  std::filesystem::create_directories(out.parent_path(), ec);
+  return out.string();
+}
+
+}  // namespace
+
+GoldenDiff compare_pixels(const platform::Surface& expected, const platform::Surface& actual) {
+  GoldenDiff d;
+  for (int y = 0; y < expected.height; ++y)
+    for (int x = 0; x < expected.width; ++x) {
+      const std::uint32_t a = expected.get(x, y), b = actual.get(x, y);
+      if (a == b) continue;
+      int channel = 0;
+      for (int shift : {0, 8, 16})
+        channel = std::max(channel, std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)));
+      if (d.pixels++ == 0) d.x = x, d.y = y;
+      d.worst = std::max(d.worst, channel);
+    }
+  return d;
+}
+
+void expect_golden_file(const platform::Surface& actual, const std::string& path, Tolerance tolerance) {
+  if (update_requested()) {
+    if (running_under_ci()) {
+      ADD_FAILURE() << "ZIZIRE_UPDATE_GOLDENS=1 under CI: goldens are never rewritten there (" << path << ")";
+      return;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
+    EXPECT_TRUE(platform::write_png(actual, path)) << path;
+    std::fprintf(stderr, "golden rewritten: %s\n", path.c_str());
     return;
   }
   platform::Surface golden;
-  ASSERT_TRUE(platform::read_png(path, golden)) << "missing golden " << path;
-  ASSERT_EQ(golden.width, actual.width) << name;
-  ASSERT_EQ(golden.height, actual.height) << name;
-  int wrong = 0;
-  for (int y = 0; y < golden.height; ++y)
-    for (int x = 0; x < golden.width; ++x) {
-      const std::uint32_t a = golden.get(x, y), b = actual.get(x, y);
-      int d = 0;
-      for (int shift : {0, 8, 16}) d = std::max(d, std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)));
-      if (d > tolerance && ++wrong <= 5)
-        ADD_FAILURE() << name << ": pixel (" << x << ", " << y << ") differs by " << d << " (tolerance "
-                      << tolerance << ")";
-    }
-  EXPECT_EQ(wrong, 0) << name << ": pixels outside the tolerance";
+  if (!platform::read_png(path, golden)) {
+    ADD_FAILURE() << "missing golden " << path << " (ZIZIRE_UPDATE_GOLDENS=1 writes it)";
+    return;
+  }
+  if (golden.width != actual.width || golden.height != actual.height) {
+    const std::string copy = failure_copy(path);
+    platform::write_png(actual, copy);
+    ADD_FAILURE() << path << ": the picture is " << actual.width << " x " << actual.height << ", the golden "
+                  << golden.width << " x " << golden.height << "; picture drawn left at " << copy;
+    return;
+  }
+  const GoldenDiff d = compare_pixels(golden, actual);
+  if (d.pixels <= tolerance.pixels && d.worst <= tolerance.levels) return;
+  const std::string copy = failure_copy(path);
+  platform::write_png(actual, copy);
+  ADD_FAILURE() << path << ": differing pixels " << d.pixels << " (at most " << tolerance.pixels
+                << "), the worst by " << d.worst << " levels (at most " << tolerance.levels
+                << "), the first at (" << d.x << ", " << d.y << ") golden " << std::hex << std::setfill('0')
+                << std::setw(6) << golden.get(d.x, d.y) << " picture " << std::setw(6) << actual.get(d.x, d.y)
+                << std::dec
+                << "; picture drawn left at " << copy;
 }
 
-int window_golden_differences(HWND hwnd, const std::string& file, int tolerance) {
-  const std::string path = std::string(ZIZIRE_TEST_DATA) + "/" + file;
+void expect_golden(const platform::Surface& actual, const std::string& name, Tolerance tolerance) {
+  expect_golden_file(actual, std::string(ZIZIRE_TEST_DATA) + "/" + name + ".png", tolerance);
+}
+
+void expect_window_golden(HWND hwnd, const std::string& name, Tolerance tolerance) {
   platform::Surface actual;
-  EXPECT_TRUE(platform::read_window_pixels(hwnd, actual)) << file;
-  if (std::getenv("ZIZIRE_UPDATE_GOLDEN") != nullptr || std::getenv("ZIZIRE_UPDATE_GOLDENS") != nullptr) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    EXPECT_TRUE(platform::write_png(actual, path)) << path;
+  if (!platform::read_window_pixels(hwnd, actual)) {
+    ADD_FAILURE() << "cannot read the pixels of the window for " << name;
+    return;
   }
-  platform::Surface golden;
-  if (!platform::read_png(path, golden)) {
-    ADD_FAILURE() << "missing golden image " << path;
-    return -1;
-  }
-  if (golden.width != actual.width || golden.height != actual.height) return -2;
-  int differ = 0;
-  for (int y = 0; y < actual.height; ++y)
-    for (int x = 0; x < actual.width; ++x) {
-      const std::uint32_t a = golden.get(x, y), b = actual.get(x, y);
-      for (int shift : {0, 8, 16})
-        if (std::abs(int((a >> shift) & 255) - int((b >> shift) & 255)) > tolerance) {
-          ++differ;
-          break;
-        }
-    }
-  return differ;
+  expect_golden(actual, name, tolerance);
 }
 
 namespace {

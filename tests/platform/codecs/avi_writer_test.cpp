@@ -7,6 +7,7 @@
 #include "codecs_test_env.h"
 #include "platform/codecs/avi_writer.h"
 #include "platform/win/win.h"
+#include "support/checks.h"  // REQUIRE_TOOL
 
 namespace {
 
@@ -20,8 +21,6 @@ std::string run(const std::string& cmd) {
   pclose(f);
   return out;
 }
-
-bool have(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
 
 std::uint32_t le32(const std::string& s, std::size_t at) {
   return std::uint8_t(s[at]) | std::uint32_t(std::uint8_t(s[at + 1])) << 8 | std::uint32_t(std::uint8_t(s[at + 2])) << 16 |
@@ -55,7 +54,7 @@ TEST_F(Avi, FilmIsReadByFfmpegWithTheRightFramesAndSize) {
   const std::size_t idx = file.rfind("idx1");
   ASSERT_NE(idx, std::string::npos);
   EXPECT_EQ(le32(file, idx + 4), 3u * 16);
-  if (!have("ffprobe")) GTEST_SKIP() << "ffprobe (ffmpeg) absent";
+  REQUIRE_TOOL("ffprobe");
   const std::string probe = run("ffprobe -v error -count_frames -select_streams v:0 -show_entries "
                                 "stream=width,height,nb_read_frames,codec_name -of default=nw=1 '" + w.FileName + "'");
   EXPECT_NE(probe.find("width=66"), std::string::npos) << probe;

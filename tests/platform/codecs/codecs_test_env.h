@@ -1,7 +1,7 @@
 #pragma once
 // Picture and XML tests run with fresh settings and data folders (never the
 // user's), on the headless back end, with a scratch folder of their own.
-// Corpus files are read where they are, never changed.
+// Outside files (tests/data/corpus) are read where they are, never changed.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>  // setenv, mkdtemp
@@ -19,6 +19,7 @@
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/streams.h"
 #include "platform/win/test_api.h"
+#include "support/corpus.h"
 
 class CodecsTest : public ::testing::Test {
  protected:
@@ -35,15 +36,12 @@ class CodecsTest : public ::testing::Test {
   }
 
   std::string path(const std::string& name) const { return root + "/" + name; }
-  static std::string corpus(const std::string& rel) { return std::string(ZIZIRE_CORPUS) + "/" + rel; }
+  static std::string corpus(const std::string& rel) { return test_support::corpus_file(rel); }
   static bool ends_with(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
   }
   static std::vector<std::string> corpus_files(const std::string& folder) {
-    std::vector<std::string> out;
-    for (const auto& e : std::filesystem::directory_iterator(corpus(folder))) out.push_back(e.path().string());
-    std::sort(out.begin(), out.end());
-    return out;
+    return test_support::corpus_folder(folder);
   }
   static void write_file(const std::string& p, const std::string& content) {
     std::ofstream(p, std::ios::binary) << content;

@@ -4,9 +4,10 @@
 
 #include "platform/codecs/gdiplus_files.h"
 #include "platform/gdiplus/gdiplus.h"
+#include "support/corpus.h"
 
 TEST(GdiplusFiles, JpegImagesLoadOnceTheCodecsAreRegistered) {
-  const std::string jpeg = std::string(ZIZIRE_CORPUS) + "/jpeg/Canon_40D.jpg";
+  const std::string jpeg = test_support::corpus_file("jpeg/Canon_40D.jpg");
   platform::register_codecs_with_gdiplus();
   Gdiplus::Image image(jpeg.c_str());
   EXPECT_EQ(image.GetLastStatus(), Gdiplus::Ok);

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <set>
 
+#include "support/checks.h"  // REQUIRE_CHECKER
 #include "text_fixture.h"
 
 using namespace text_test;
@@ -134,7 +135,9 @@ TEST_F(TextTest, GlyphOutlineFormatsAndErrors) {
   for (const Contour& c : parse(outline(dc_, 'S', GGO_BEZIER, id)))
     for (const auto& [type, pts] : c.records) {
       EXPECT_TRUE(type == TT_PRIM_LINE || type == TT_PRIM_CSPLINE);
-      if (type == TT_PRIM_CSPLINE) EXPECT_EQ(pts.size() % 3, 0u);
+      if (type == TT_PRIM_CSPLINE) {
+        EXPECT_EQ(pts.size() % 3, 0u);
+      }
     }
 
   // Bitmap form: rows padded to 4 bytes, as many as the black box is high.
@@ -150,9 +153,11 @@ TEST_F(TextTest, GlyphOutlineFormatsAndErrors) {
 }
 
 TEST_F(TextTest, CubicFacesGiveCubicRecords) {
-  // An OpenType face with PostScript outlines, when one is installed.
+  // An OpenType face with PostScript outlines (scripts/deps.sh --checkers
+  // installs it).
   const std::string file = resolved_file("Nimbus Sans");
-  if (file.size() < 4 || file.substr(file.size() - 4) != ".otf") GTEST_SKIP() << "no CFF face installed";
+  REQUIRE_CHECKER(file.size() >= 4 && file.substr(file.size() - 4) == ".otf",
+                  "the OpenType font Nimbus Sans (fonts-urw-base35)");
   use("Nimbus Sans", 12);
   const std::vector<Contour> contours = parse(outline(dc_, 'O', GGO_NATIVE, scale_mat(1)));
   ASSERT_EQ(contours.size(), 2u);
@@ -208,9 +213,15 @@ TEST_F(TextTest, EnumFontsListsEveryFamilyOnce) {
                         "DejaVu Sans", "Carlito"})
     EXPECT_TRUE(names.count(n)) << n;
   for (std::size_t i = 0; i < all.names.size(); ++i) {
-    if (all.names[i] == "Symbol") EXPECT_EQ(all.logfonts[i].lfCharSet, SYMBOL_CHARSET);
-    if (all.names[i] == "MS Sans Serif") EXPECT_EQ(all.types[i], RASTER_FONTTYPE);  // not in TrueType lists
-    if (all.names[i] == "Liberation Sans") EXPECT_EQ(all.types[i], TRUETYPE_FONTTYPE);
+    if (all.names[i] == "Symbol") {
+      EXPECT_EQ(all.logfonts[i].lfCharSet, SYMBOL_CHARSET);
+    }
+    if (all.names[i] == "MS Sans Serif") {
+      EXPECT_EQ(all.types[i], RASTER_FONTTYPE);  // not in TrueType lists
+    }
+    if (all.names[i] == "Liberation Sans") {
+      EXPECT_EQ(all.types[i], TRUETYPE_FONTTYPE);
+    }
   }
 
   Seen two;

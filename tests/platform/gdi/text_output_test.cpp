@@ -4,6 +4,7 @@
 
 #include <thread>
 
+#include "support/checks.h"  // REQUIRE_CHECKER
 #include "text_fixture.h"
 
 using namespace text_test;
@@ -295,11 +296,12 @@ TEST_F(TextTest, DcsDrawTextFromSeveralThreads) {
 namespace {
 
 TEST_F(TextTest, MissingBoldAndItalicAreSimulated) {
-  // Needs an installed family with a single upright regular face.
+  // Needs an installed family with a single upright regular face
+  // (scripts/deps.sh --checkers installs it).
   const char* face = "Noto Mono";
   platform::fonts::ResolvedFace rf;
-  if (!platform::fonts::resolve_face(face, FW_BOLD, true, 0, rf) || rf.family != face)
-    GTEST_SKIP() << "no single-style family installed";
+  REQUIRE_CHECKER(platform::fonts::resolve_face(face, FW_BOLD, true, 0, rf) && rf.family == face,
+                  "the font Noto Mono (fonts-noto-mono)");
   EXPECT_TRUE(rf.synthetic_bold);
   EXPECT_TRUE(rf.synthetic_oblique);
 

@@ -5,8 +5,9 @@
 #include <stdlib.h>  // mkdtemp, setenv
 
 #include <algorithm>  // max
-#include <cstdio>     // snprintf
 #include <filesystem>  // removing the folder
+
+#include "platform/base/surface.h"
 
 namespace gp_test {
 
@@ -79,45 +80,11 @@ int channel_diff(ARGB a, ARGB b) {
   return worst;
 }
 
-Diff compare(Bitmap& a, Bitmap& b, int tolerance) {
-  Diff d;
-  if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight()) {
-    d.pixels_over = -1;
-    d.where = "sizes differ";
-    return d;
-  }
-  for (int y = 0; y < int(a.GetHeight()); ++y)
-    for (int x = 0; x < int(a.GetWidth()); ++x) {
-      const int diff = channel_diff(at(a, x, y), at(b, x, y));
-      d.worst = std::max(d.worst, diff);
-      if (diff > tolerance) {
-        if (!d.pixels_over) {
-          char buf[96];
-          std::snprintf(buf, sizeof buf, "(%d, %d): %08X vs %08X", x, y, at(a, x, y), at(b, x, y));
-          d.where = buf;
-        }
-        ++d.pixels_over;
-      }
-    }
-  return d;
-}
-
-void expect_golden(Bitmap& actual, const std::string& name, int tolerance) {
-  const std::string path = std::string(ZIZIRE_TEST_DATA) + "/platform/gdiplus_" + name + ".png";
-  const char* update = std::getenv("ZIZIRE_UPDATE_GOLDEN");
-  if (update && std::string(update) == "1") {
-    ASSERT_EQ(actual.Save(path.c_str()), Ok) << path;
-    return;
-  }
-  Bitmap golden(path.c_str());
-  ASSERT_EQ(golden.GetLastStatus(), Ok) << "missing golden image " << path;
-  const Diff d = compare(actual, golden, tolerance);
-  if (d.pixels_over != 0) {
-    const std::string out = temp_dir() + "/gdiplus_" + name + ".png";
-    actual.Save(out.c_str());
-    ADD_FAILURE() << name << ": " << d.pixels_over << " pixels beyond " << tolerance << ", first " << d.where
-                  << "; drawn image kept at " << out;
-  }
+void expect_golden(Bitmap& actual, const std::string& name, test_support::Tolerance tolerance) {
+  platform::Surface pixels(int(actual.GetWidth()), int(actual.GetHeight()));
+  for (int y = 0; y < pixels.height; ++y)
+    for (int x = 0; x < pixels.width; ++x) pixels.set(x, y, at(actual, x, y) & 0xFFFFFF);
+  test_support::expect_golden(pixels, "platform/gdiplus_" + name, tolerance);
 }
 
 }  // namespace gp_test

@@ -3,10 +3,8 @@
 // golden-image comparison.
 //
 // Golden images live in tests/data/platform/gdiplus_<name>.png and are
-// compared channel by channel with a stated tolerance (antialiased edges
-// may differ by a few levels between cairo versions; geometry faults change
-// whole pixels by far more). ZIZIRE_UPDATE_GOLDEN=1 rewrites them;
-// a failing comparison leaves the image drawn in the test's temporary folder.
+// compared by the tests' one golden helper (support/golden.h), with the
+// tolerance each scene states.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +13,7 @@
 #include <string>   // names, pictures
 
 #include "platform/gdiplus/gdiplus.h"
+#include "support/golden.h"  // Tolerance
 
 namespace gp_test {
 
@@ -49,14 +48,8 @@ int count(Bitmap& b, ARGB colour);
 // Largest channel difference between two colours.
 int channel_diff(ARGB a, ARGB b);
 
-struct Diff {
-  int pixels_over = 0;  // pixels with some channel beyond the tolerance
-  int worst = 0;        // largest channel difference seen
-  std::string where;    // first offending pixel
-};
-Diff compare(Bitmap& a, Bitmap& b, int tolerance);
-
-// Compares with tests/data/platform/gdiplus_<name>.png.
-void expect_golden(Bitmap& actual, const std::string& name, int tolerance);
+// Compares with tests/data/platform/gdiplus_<name>.png (colour channels;
+// the canvases are opaque).
+void expect_golden(Bitmap& actual, const std::string& name, test_support::Tolerance tolerance);
 
 }  // namespace gp_test

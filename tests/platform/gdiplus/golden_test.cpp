@@ -1,7 +1,9 @@
 // Golden scenes: caps, joins, dash styles, every brush kind and both fill
 // modes, each drawn by one small function and compared with its PNG in
-// tests/data/platform with a per-channel tolerance of 8 levels (antialiased
-// edges; a wrong cap, join, dash or fill rule moves whole pixels by far more).
+// tests/data/platform within 8 levels per channel on at most 2 % of the
+// pixels: cairo's antialiasing of edges may differ by a few levels between
+// versions, while a wrong cap, join, dash or fill rule moves whole pixels by
+// far more, and a wrong brush colours far more than 2 % of a scene.
 
 #include <cmath>  // star points
 
@@ -10,8 +12,6 @@
 using namespace gp_test;
 
 namespace {
-
-constexpr int kTolerance = 8;
 
 std::unique_ptr<Graphics> smooth(Bitmap& b) {
   auto g = std::make_unique<Graphics>(&b);
@@ -259,7 +259,7 @@ TEST_P(Golden, MatchesItsImage) {
   const Scene& s = GetParam();
   auto b = canvas(s.w, s.h);
   s.draw(*b);
-  expect_golden(*b, s.name, kTolerance);
+  expect_golden(*b, s.name, test_support::antialiased(8, 2, s.w, s.h));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, Golden, ::testing::ValuesIn(kScenes),

@@ -5,10 +5,10 @@
 #include "gdiplus_fixture.h"
 
 #include <cstring>     // memcpy
-#include <filesystem>  // corpus listing
 #include <fstream>     // bad files
 
 #include "platform/base/surface.h"
+#include "support/corpus.h"
 
 using namespace gp_test;
 
@@ -101,17 +101,17 @@ TEST(Images, FilesRoundTripAndBadFilesFail) {
 TEST(Images, CorpusFilesLoadOrFailCleanly) {
   int loaded = 0, failed = 0;
   for (const char* dir : {"png", "bmp"}) {
-    for (const auto& e : std::filesystem::directory_iterator(std::string(ZIZIRE_CORPUS) + "/" + dir)) {
-      Bitmap b(e.path().c_str());
+    for (const std::string& f : test_support::corpus_folder(dir)) {
+      Bitmap b(f.c_str());
       const Status s = b.GetLastStatus();
       if (s == Ok) {
         ++loaded;
-        EXPECT_GT(b.GetWidth(), 0u) << e.path();
+        EXPECT_GT(b.GetWidth(), 0u) << f;
         Color c;
         EXPECT_EQ(b.GetPixel(int(b.GetWidth()) - 1, int(b.GetHeight()) - 1, &c), Ok);
       } else {
         ++failed;
-        EXPECT_EQ(s, UnknownImageFormat) << e.path();
+        EXPECT_EQ(s, UnknownImageFormat) << f;
         EXPECT_EQ(b.GetWidth(), 0u);
       }
     }

@@ -16,6 +16,7 @@
 #include "platform/win/common_dialogs.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
+#include "support/checks.h"  // REQUIRE_TOOL
 
 namespace fs = std::filesystem;
 
@@ -151,7 +152,7 @@ TEST_F(Printing, PagesBecomeAPdfBesideTheDocument) {
   EXPECT_FALSE(p.SentToPrinter());
   EXPECT_EQ(p.OutputPath(), (dir_ / "docs" / "plan.pdf").string());
   ASSERT_TRUE(fs::exists(p.OutputPath()));
-  if (system("command -v pdfinfo >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdfinfo (poppler-utils) absent";
+  REQUIRE_TOOL("pdfinfo");
   const std::string info = run("pdfinfo '" + p.OutputPath() + "' 2>&1");
   const auto at = info.find("Pages:");
   ASSERT_NE(at, std::string::npos) << info;

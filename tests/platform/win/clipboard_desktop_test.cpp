@@ -2,6 +2,7 @@
 // and a child run under a virtual X server that goes through xclip itself.
 
 #include <fcntl.h>
+#include <unistd.h>  // usleep
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,10 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "../../smoke/child_runner.h"
 #include "platform/display/x_clipboard.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/clipboard.h"
+#include "support/checks.h"         // REQUIRE_TOOL
+#include "support/child_process.h"  // CHILD_TEST, run_child
 
 namespace {
 
@@ -89,15 +91,7 @@ TEST(ClipboardDesktop, FileListsSurviveUriLists) {
 // Runs xclip on a file so that it serves the clipboard itself (it goes to
 // the background once it has read the file).
 bool xclip_put_file(const std::string& mime, const std::string& path) {
-  std::vector<std::string> args = {"xclip", "-selection", "clipboard", "-t", mime, "-i", path};
-  std::vector<char*> argv;
-  for (std::string& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, "xclip", nullptr, nullptr, argv.data(), environ) != 0) return false;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return test_support::run_program({"xclip", "-selection", "clipboard", "-t", mime, "-i", path}) == 0;
 }
 
 bool write_file(const std::string& path, const std::string& bytes) {
@@ -115,7 +109,7 @@ bool wait_until_not_serving() {
   return false;
 }
 
-TEST(ClipboardDesktop, DISABLED_XChild) {
+CHILD_TEST(ClipboardDesktop, XChild) {
   ASSERT_TRUE(platform::display::x_clipboard_available());
   const std::vector<std::uint8_t> dib = sample_dib(7, 4);
 
@@ -145,7 +139,7 @@ TEST(ClipboardDesktop, DISABLED_XChild) {
   EXPECT_EQ(list, "file:///tmp/un%20deux/%C3%A9.zzr\r\n");
 
   // A PNG another program put, read as CF_DIB and CF_BITMAP.
-  const std::string folder = smoke_child::fresh_folder("zizire-xclip");
+  const std::string folder = test_support::fresh_folder("zizire-xclip");
   ASSERT_FALSE(folder.empty());
   std::string their_png;
   const std::vector<std::uint8_t> their_dib = sample_dib(3, 6);
@@ -197,15 +191,16 @@ TEST(ClipboardDesktop, DISABLED_XChild) {
 }
 
 TEST(ClipboardDesktop, ThroughXclipUnderVirtualX) {
-  if (!smoke_child::on_path("xvfb-run") || !smoke_child::on_path("xclip")) GTEST_SKIP() << "no xvfb-run or xclip";
-  const std::string folder = smoke_child::fresh_folder("zizire-xclip-run");
+  REQUIRE_TOOL("xvfb-run");
+  REQUIRE_TOOL("xclip");
+  const std::string folder = test_support::fresh_folder("zizire-xclip-run");
   ASSERT_FALSE(folder.empty());
   // SDL2 leaves a buffer of the desktop's message bus (D-Bus) allocated at
   // exit; that one is the library's, not ours.
   ASSERT_TRUE(write_file(folder + "/lsan.supp", "leak:libdbus-1.so\nleak:libfontconfig.so\n"));
-  const int rc = smoke_child::run({"xvfb-run", "-a"}, "ClipboardDesktop.DISABLED_XChild",
-                                  {{"ZIZIRE_BACKEND", "sdl"}, {"LSAN_OPTIONS", "suppressions=" + folder + "/lsan.supp"}},
-                                  folder);
+  const int rc = test_support::run_child(
+      {"xvfb-run", "-a"}, "ClipboardDesktop.XChild",
+      {{"ZIZIRE_BACKEND", "sdl"}, {"LSAN_OPTIONS", "suppressions=" + folder + "/lsan.supp"}}, folder);
   std::error_code ec;
   std::filesystem::remove_all(folder, ec);
   EXPECT_EQ(rc, 0);

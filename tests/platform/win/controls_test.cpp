@@ -8,7 +8,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/caret.h"
 #include "platform/win/controls.h"
-#include "platform/win/resources.h"
+#include "support/golden.h"
 #include "win_fixture.h"
 
 using namespace wintest;
@@ -437,20 +437,5 @@ TEST_F(Controls, AFormOfEveryControlMatchesItsGoldenPicture) {
   SetScrollInfo(bar, SB_CTL, &si, TRUE);
   run_until_idle();
 
-  const std::string golden = std::string(ZIZIRE_TEST_DATA) + "/platform/controls_form.png";
-  if (std::getenv("ZIZIRE_UPDATE_GOLDEN")) {
-    ASSERT_TRUE(platform::save_window_png(form, golden));
-  }
-  platform::Surface actual;
-  ASSERT_TRUE(platform::read_window_pixels(form, actual));
-  HBITMAP g = platform::load_png_bitmap(golden);
-  ASSERT_NE(g, nullptr) << "missing golden image " << golden;
-  const platform::Surface& expected = *platform::bitmap_surface(g);
-  ASSERT_EQ(expected.width, actual.width);
-  ASSERT_EQ(expected.height, actual.height);
-  int differ = 0;
-  for (int y = 0; y < actual.height; ++y)
-    for (int x = 0; x < actual.width; ++x) differ += expected.get(x, y) != actual.get(x, y);
-  EXPECT_EQ(differ, 0);
-  DeleteObject(g);
+  test_support::expect_window_golden(form, "platform/controls_form");
 }

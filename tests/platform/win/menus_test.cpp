@@ -3,14 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>  // getenv
 #include <string>
 
 #include "platform/base/surface.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/menus.h"
 #include "platform/win/modal_loop.h"
-#include "platform/win/resources.h"
+#include "support/golden.h"
 #include "win_fixture.h"
 
 using namespace wintest;
@@ -376,28 +375,13 @@ TEST_F(Menus, OpenMenuMatchesItsGoldenPicture) {
   HWND w = top(0, 0, 600, 500);
   HMENU m = sample();
   CheckMenuItem(m, 103, MF_BYCOMMAND | MF_CHECKED);
-  const std::string golden = std::string(ZIZIRE_TEST_DATA) + "/platform/menu_popup.png";
-  static std::string s_golden;
-  s_golden = golden;
   platform::script_answer(ScriptedAnswer::run([](HWND) {
     platform::key_press(VK_DOWN);
   }));
   platform::script_answer(ScriptedAnswer::run([](HWND) {
     HWND pw = platform::menu_popup_window(0);
     ASSERT_NE(pw, nullptr);
-    platform::Surface actual;
-    ASSERT_TRUE(platform::read_window_pixels(pw, actual));
-    if (std::getenv("ZIZIRE_UPDATE_GOLDEN")) platform::save_window_png(pw, s_golden);
-    HBITMAP g = platform::load_png_bitmap(s_golden);
-    ASSERT_NE(g, nullptr) << "missing golden image " << s_golden;
-    platform::Surface* gs = platform::bitmap_surface(g);
-    ASSERT_EQ(gs->width, actual.width);
-    ASSERT_EQ(gs->height, actual.height);
-    int differ = 0;
-    for (int y = 0; y < actual.height; ++y)
-      for (int x = 0; x < actual.width; ++x) differ += gs->get(x, y) != actual.get(x, y);
-    EXPECT_EQ(differ, 0);
-    DeleteObject(g);
+    test_support::expect_window_golden(pw, "platform/menu_popup");
     platform::key_press(VK_ESCAPE);
   }));
   TrackPopupMenu(m, 0, 20, 20, 0, w, nullptr);

@@ -1,0 +1,159 @@
+#include "support/child_process.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>    // kill
+#include <spawn.h>     // posix_spawnp
+#include <stdlib.h>    // mkdtemp, mkstemp
+#include <sys/wait.h>  // waitpid
+#include <unistd.h>    // readlink, read, lseek, unlink
+
+#include <chrono>   // deadlines
+#include <cstdio>   // fprintf
+#include <cstdlib>  // getenv
+#include <cstring>  // strncmp
+#include <thread>   // sleep_for
+
+#include "platform/base/surface.h"     // platform::Surface
+#include "platform/codecs/png_file.h"  // read_png
+#include "support/checks.h"            // tool_installed
+
+extern char** environ;
+
+namespace test_support {
+
+namespace {
+
+// The variable that tells a child which of its CHILD_TESTs to register.
+constexpr const char* kChildVariable = "ZIZIRE_TEST_CHILD";
+
+std::string self_path() {
+  char buf[4096];
+  const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof(buf) - 1);
+  return n > 0 ? std::string(buf, std::size_t(n)) : std::string();
+}
+
+class ChildBody : public ::testing::Test {
+ public:
+  explicit ChildBody(void (*body)()) : body_(body) {}
+  void TestBody() override { body_(); }
+
+ private:
+  void (*body_)();
+};
+
+}  // namespace
+
+int run_program(const std::vector<std::string>& args, const std::vector<EnvVar>& vars, int seconds,
+                std::string* output) {
+  if (args.empty()) return -2;
+  // The output goes through an unlinked temporary file: no pipe to drain
+  // while waiting.
+  int out_fd = -1;
+  if (output != nullptr) {
+    char name[] = "/tmp/zizire-child-output-XXXXXX";
+    out_fd = ::mkstemp(name);
+    if (out_fd < 0) return -2;
+    ::unlink(name);
+  }
+  std::vector<std::string> env;
+  for (char** e = environ; *e != nullptr; ++e) {
+    bool keep = true;
+    for (const EnvVar& v : vars)
+      keep = keep && !(std::strncmp(*e, v.first.c_str(), v.first.size()) == 0 && (*e)[v.first.size()] == '=');
+    if (keep) env.push_back(*e);
+  }
+  for (const EnvVar& v : vars) env.push_back(v.first + "=" + v.second);
+  std::vector<std::string> arguments = args;
+  std::vector<char*> argv, envp;
+  for (std::string& a : arguments) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  for (std::string& e : env) envp.push_back(e.data());
+  envp.push_back(nullptr);
+
+  posix_spawnattr_t attr;
+  posix_spawnattr_init(&attr);
+  posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETPGROUP);
+  posix_spawnattr_setpgroup(&attr, 0);  // its own group, so that a hung run can be ended whole
+  posix_spawn_file_actions_t files;
+  posix_spawn_file_actions_init(&files);
+  if (out_fd >= 0) {
+    posix_spawn_file_actions_adddup2(&files, out_fd, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&files, out_fd, STDERR_FILENO);
+  }
+  pid_t pid = 0;
+  const int rc = posix_spawnp(&pid, argv[0], &files, &attr, argv.data(), envp.data());
+  posix_spawn_file_actions_destroy(&files);
+  posix_spawnattr_destroy(&attr);
+  if (rc != 0) {
+    if (out_fd >= 0) ::close(out_fd);
+    return -2;
+  }
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  int status = 0;
+  for (;;) {
+    if (::waitpid(pid, &status, WNOHANG) == pid) break;
+    if (std::chrono::steady_clock::now() > deadline) {
+      ::kill(-pid, SIGKILL);
+      ::waitpid(pid, &status, 0);
+      return -1;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (out_fd >= 0) {
+    output->clear();
+    char buf[4096];
+    ::lseek(out_fd, 0, SEEK_SET);
+    for (ssize_t n; (n = ::read(out_fd, buf, sizeof buf)) > 0;) output->append(buf, std::size_t(n));
+    ::close(out_fd);
+  }
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
+}
+
+int run_child(const std::vector<std::string>& prefix, const std::string& test, const std::vector<EnvVar>& vars,
+              const std::string& folder, int seconds) {
+  std::vector<std::string> args = prefix;
+  args.push_back(self_path());
+  args.push_back("--gtest_filter=" + test);
+  std::vector<EnvVar> all = vars;
+  all.emplace_back(kChildVariable, test);
+  if (!folder.empty()) {
+    all.emplace_back("ZIZIRE_CONFIG_DIR", folder + "/config");
+    all.emplace_back("ZIZIRE_DATA_DIR", folder + "/data");
+  }
+  std::string output;
+  const int status = run_program(args, all, seconds, &output);
+  const std::string skipped = "[  SKIPPED ]", renamed = "[ child SKIPPED ]";
+  for (std::size_t at = 0; (at = output.find(skipped, at)) != std::string::npos; at += renamed.size())
+    output.replace(at, skipped.size(), renamed);
+  std::fprintf(stderr, "---- child run %s (exit status %d):\n%s---- end of the child run\n", test.c_str(), status,
+               output.c_str());
+  return status;
+}
+
+std::string fresh_folder(const std::string& stem) {
+  std::string pattern = "/tmp/" + stem + "-XXXXXX";
+  return ::mkdtemp(pattern.data()) != nullptr ? pattern : std::string();
+}
+
+bool screenshot(const std::string& folder, const std::string& name, platform::Surface& out) {
+  const std::string png = folder + "/" + name + ".png";
+  bool taken = tool_installed("import") && run_program({"import", "-window", "root", png}, {}, 30) == 0;
+  if (!taken) {
+    const std::string xwd = folder + "/" + name + ".xwd";
+    taken = run_program({"xwd", "-root", "-silent", "-out", xwd}, {}, 30) == 0 &&
+            run_program({"convert", xwd, png}, {}, 30) == 0;
+  }
+  return taken && platform::read_png(png, out);
+}
+
+bool register_child_test(const char* suite, const char* name, const char* file, int line, void (*body)()) {
+  const char* wanted = std::getenv(kChildVariable);
+  if (wanted == nullptr || std::string(wanted) != std::string(suite) + "." + name) return false;
+  // The factory answers a plain ::testing::Test so that the child's suite may
+  // share its name with ordinary TESTs.
+  ::testing::RegisterTest(suite, name, nullptr, nullptr, file, line,
+                          [body]() -> ::testing::Test* { return new ChildBody(body); });
+  return true;
+}
+
+}  // namespace test_support

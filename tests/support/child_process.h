@@ -1,0 +1,61 @@
+#pragma once
+// Running programs from a test, and running this very test program again as
+// a child process (a fresh process for a real back end under xvfb-run, or a
+// second process that writes what the first must read back).
+//
+// The child's half of such a test is written with CHILD_TEST: it exists only
+// in the child run started for it, so an ordinary run neither lists it nor
+// shows it as skipped or disabled.
+
+#include <string>   // arguments, paths
+#include <utility>  // pair
+#include <vector>   // argument and variable lists
+
+namespace platform {
+struct Surface;
+}
+
+namespace test_support {
+
+// A variable of a child's environment: name and value.
+using EnvVar = std::pair<std::string, std::string>;
+
+// Runs `args` (no shell; args[0] looked up on PATH) in its own process group
+// with `vars` replacing the environment's values of the same names, and waits
+// for it. Its exit status; -1 when it did not end within `seconds` (its whole
+// process group is then killed), -2 when it did not start, -3 when a signal
+// ended it. With `output`, what it writes on its standard output and error
+// is kept there instead of going to this process's.
+int run_program(const std::vector<std::string>& args, const std::vector<EnvVar>& vars = {}, int seconds = 90,
+                std::string* output = nullptr);
+
+// Runs the child test `test` ("Suite.Name", declared with CHILD_TEST) of this
+// program behind `prefix` (e.g. {"xvfb-run", "-a"}, or nothing), with
+// `vars`, and settings and data in `folder`/config and `folder`/data (an
+// empty `folder` leaves the child this process's settings and data folders).
+// Its exit status, as run_program. The child's output is passed on with
+// its skipped tests marked "[ child SKIPPED ]", so that the test runner
+// does not take a child's skip for the parent's.
+int run_child(const std::vector<std::string>& prefix, const std::string& test, const std::vector<EnvVar>& vars,
+              const std::string& folder, int seconds = 90);
+
+// A new folder /tmp/<stem>-XXXXXX ("" when none can be made).
+std::string fresh_folder(const std::string& stem);
+
+// A screenshot of the whole X display ($DISPLAY), kept as <folder>/<name>.png
+// and read back into `out` (ImageMagick's import, or xwd then convert).
+bool screenshot(const std::string& folder, const std::string& name, platform::Surface& out);
+
+// Registers `body` as the test suite.name when this process is the child
+// run_child started for it; nothing otherwise. Used by CHILD_TEST.
+bool register_child_test(const char* suite, const char* name, const char* file, int line, void (*body)());
+
+}  // namespace test_support
+
+// The child's half of a test that re-runs its program: a test body that runs
+// only in the process run_child(..., "suite.name", ...) starts.
+#define CHILD_TEST(suite, name)                                                                          \
+  static void suite##_##name##_child_body();                                                             \
+  [[maybe_unused]] static const bool suite##_##name##_child_registered =                                 \
+      ::test_support::register_child_test(#suite, #name, __FILE__, __LINE__, &suite##_##name##_child_body); \
+  static void suite##_##name##_child_body()
