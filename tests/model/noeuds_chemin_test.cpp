@@ -244,7 +244,7 @@ TEST_F(NoeudsChemin, GdiMarkersGolden) {
   ligneNode(60 * k, 85 * k).paint(t.dc(), 0, 0, -1);
   SelectObject(t.dc(), old_font);
   DeleteObject(font);
-  test_support::expect_golden(t.surface(), "model/noeuds_chemin_gdi", 0);
+  test_support::expect_golden(t.surface(), "model/noeuds_chemin_gdi");
 }
 
 TEST_F(NoeudsChemin, GdiPlusMarkersGolden) {
@@ -266,7 +266,8 @@ TEST_F(NoeudsChemin, GdiPlusMarkersGolden) {
   ligneNode(60, 80).croix_orthogonal(nullptr, t.g(), 0, 0, 1);
   // The "no outline" colour fills without an outline whatever filet says.
   ligneNode(100, 80).rozo(t.g(), 0, 0, 1, true, 0x099CFB, 12, TDFilet_avec);
-  test_support::expect_golden(t.surface(), "model/noeuds_chemin_gdiplus", 24);
+  test_support::expect_golden(t.surface(), "model/noeuds_chemin_gdiplus",
+                              test_support::antialiased(24, 2, 360, 100));  // antialiased marker edges
 }
 
 TEST_F(NoeudsChemin, OwnRendererMarkersGolden) {
@@ -294,7 +295,8 @@ TEST_F(NoeudsChemin, OwnRendererMarkersGolden) {
       const COLORREF c = db.Getpixel(x, y);
       s.set(x, y, (std::uint32_t(GetRValue(c)) << 16) | (std::uint32_t(GetGValue(c)) << 8) | GetBValue(c));
     }
-  test_support::expect_golden(s, "model/noeuds_chemin_zorid", 24);
+  test_support::expect_golden(s, "model/noeuds_chemin_zorid",
+                              test_support::antialiased(24, 2, 180, 60));  // blended marker edges
 }
 
 }  // namespace

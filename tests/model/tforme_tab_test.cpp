@@ -28,6 +28,7 @@
 #include "pwriters_fixture.h"
 #include "shell/wmain.h"
 #include "support/canvas.h"
+#include "support/checks.h"  // REQUIRE_TOOL
 #include "view/disque_window_base_globals.h"
 
 namespace {
@@ -243,7 +244,8 @@ TEST_F(FormeTab, ShadowReliefAndHatchingInTheThreeRenderers) {
     test_support::Toile toile(180, 160, o);
     TRect clip{0, 0, 180, 160};
     f->rozo(nullptr, toile.dc(), toile.g(), &clip, 1.0f, false, 0);
-    test_support::expect_golden(toile.surface(), "model/tforme_tab_gdiplus", 24);
+    test_support::expect_golden(toile.surface(), "model/tforme_tab_gdiplus",
+                                test_support::antialiased(24, 2, 180, 160));  // antialiased edges only
   }
   {
     auto f = scene();
@@ -261,7 +263,8 @@ TEST_F(FormeTab, ShadowReliefAndHatchingInTheThreeRenderers) {
         const COLORREF c = db.Getpixel(x, y);
         s.set(x, y, (std::uint32_t(GetRValue(c)) << 16) | (std::uint32_t(GetGValue(c)) << 8) | GetBValue(c));
       }
-    test_support::expect_golden(s, "model/tforme_tab_zorid", 2);
+    test_support::expect_golden(s, "model/tforme_tab_zorid",
+                                test_support::antialiased(2, 1, 180, 160));  // blended shadow steps round apart
   }
 }
 
@@ -334,7 +337,7 @@ TEST_F(FormeTab, HpglLineTypeAndPenPlotInHp2xx) {
   f->hpgl_out_plume(&sans);
   EXPECT_EQ(pwriters::texte(sans), "LP5,4;");
 
-  if (!pwriters::outil_present("hp2xx")) GTEST_SKIP() << "hp2xx not installed";
+  REQUIRE_TOOL("hp2xx");
   const std::string file = path("forme.hpgl"), eps = path("forme.eps");
   m.SaveToFile(file);
   std::string log;
@@ -375,7 +378,7 @@ TEST_F(FormeTab, PovShadowCopiesParseInPovray) {
   const std::string out = pwriters::lire(file);
   EXPECT_EQ(pwriters::occurrences(out, "cylinder{"), 6);  // the element and five copies, not six
   EXPECT_EQ(pwriters::occurrences(out, ",132 "), 10);     // each copy: a cylinder and a sphere of width 132
-  if (!pwriters::outil_present("povray")) GTEST_SKIP() << "povray not installed";
+  REQUIRE_TOOL("povray");
   std::string log;
   const int rc = pwriters::lancer("cd '" + dir_ + "' && povray +I'" + file + "' +O'" + path("o.png") +
                                       "' +W32 +H32 -D -V +FN",
@@ -414,7 +417,7 @@ TEST_F(FormeTab, ScribusTextFramesAndHatchingReadAsXml) {
   EXPECT_NE(doc.find("XPOS=\"109.500\" YPOS=\"39.500\""), std::string::npos);
   EXPECT_EQ(pwriters::occurrences(doc, "<para/>"), 2);
   EXPECT_EQ(pwriters::occurrences(doc, "PTYPE=\"4\""), 2);
-  if (!pwriters::outil_present("xmllint")) GTEST_SKIP() << "xmllint not installed";
+  REQUIRE_TOOL("xmllint");
   std::string log;
   EXPECT_EQ(pwriters::lancer("xmllint --noout '" + file + "'", &log), 0) << log;
 }
