@@ -24,6 +24,7 @@
 #include "model/tforme_color.h"
 #include "platform/vcl/streams.h"
 #include "platform/vcl/sysutils.h"
+#include "support/child_process.h"  // run_child
 #include "support/golden.h"  // ScopedSettingsDirs
 
 namespace pwriters {
@@ -85,14 +86,12 @@ inline bool outil_present(const std::string& tool) {
   return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-// Runs a command of the test's own fixed paths; its exit status, and its
-// output (stdout and stderr together) in `out`.
-inline int lancer(const std::string& cmd, std::string* out = nullptr) {
-  const std::string log = "/tmp/zizire_pwriters_cmd_" + std::to_string(::getpid()) + ".log";
-  const int rc = std::system((cmd + " > '" + log + "' 2>&1").c_str());
-  if (out) *out = lire(log);
-  std::remove(log.c_str());
-  return rc;
+// Runs a checker (an argument vector, in `dossier` when given); its exit
+// status, and its output (stdout and stderr together) in `out`.
+inline int lancer(const std::vector<std::string>& argv, std::string* out = nullptr, const std::string& dossier = {}) {
+  const test_support::ChildResult r = test_support::run_child(argv, {}, dossier);
+  if (out) *out = r.output;
+  return r.status;
 }
 
 inline int occurrences(const std::string& text, const std::string& what) {
