@@ -152,7 +152,7 @@ void Init_cursor() {
   }
   if (!absents.empty()) signaler("curseurs absents des ressources : " + absents);
   for (int i = 0; i <= 12; ++i) {
-    char nom[16];
+    char nom[20];  // room for any int: i stays below 13, but the compiler cannot always see it
     std::snprintf(nom, sizeof nom, "CU_HORL_%02d", i);
     c.horloge[i] = c.par_nom[nom];
   }

@@ -134,7 +134,9 @@ TEST_F(TextTest, GlyphOutlineFormatsAndErrors) {
   for (const Contour& c : parse(outline(dc_, 'S', GGO_BEZIER, id)))
     for (const auto& [type, pts] : c.records) {
       EXPECT_TRUE(type == TT_PRIM_LINE || type == TT_PRIM_CSPLINE);
-      if (type == TT_PRIM_CSPLINE) EXPECT_EQ(pts.size() % 3, 0u);
+      if (type == TT_PRIM_CSPLINE) {
+        EXPECT_EQ(pts.size() % 3, 0u);
+      }
     }
 
   // Bitmap form: rows padded to 4 bytes, as many as the black box is high.
@@ -208,9 +210,15 @@ TEST_F(TextTest, EnumFontsListsEveryFamilyOnce) {
                         "DejaVu Sans", "Carlito"})
     EXPECT_TRUE(names.count(n)) << n;
   for (std::size_t i = 0; i < all.names.size(); ++i) {
-    if (all.names[i] == "Symbol") EXPECT_EQ(all.logfonts[i].lfCharSet, SYMBOL_CHARSET);
-    if (all.names[i] == "MS Sans Serif") EXPECT_EQ(all.types[i], RASTER_FONTTYPE);  // not in TrueType lists
-    if (all.names[i] == "Liberation Sans") EXPECT_EQ(all.types[i], TRUETYPE_FONTTYPE);
+    if (all.names[i] == "Symbol") {
+      EXPECT_EQ(all.logfonts[i].lfCharSet, SYMBOL_CHARSET);
+    }
+    if (all.names[i] == "MS Sans Serif") {
+      EXPECT_EQ(all.types[i], RASTER_FONTTYPE);  // not in TrueType lists
+    }
+    if (all.names[i] == "Liberation Sans") {
+      EXPECT_EQ(all.types[i], TRUETYPE_FONTTYPE);
+    }
   }
 
   Seen two;
