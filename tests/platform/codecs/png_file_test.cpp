@@ -4,10 +4,11 @@
 #include <filesystem>
 
 #include "platform/codecs/png_file.h"
+#include "support/temp_folder.h"  // TempFolder
 
 TEST(PngFile, RoundTripKeepsEveryPixelAndRejectsGarbage) {
-  const auto dir = std::filesystem::temp_directory_path() / "zizire_png_test";
-  std::filesystem::create_directories(dir);
+  const test_support::TempFolder folder("zizire-png");
+  const std::filesystem::path dir = folder.path();
   platform::Surface s(7, 5, 24, 0x102030, true);
   s.set(6, 4, 0xFF00FF);
   s.set(0, 0, 0x00FF00);
@@ -26,5 +27,4 @@ TEST(PngFile, RoundTripKeepsEveryPixelAndRejectsGarbage) {
   std::fclose(f);
   EXPECT_FALSE(platform::read_png(bad, r));
   EXPECT_FALSE(platform::read_png((dir / "missing.png").string(), r));
-  std::filesystem::remove_all(dir);
 }
