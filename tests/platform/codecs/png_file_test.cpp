@@ -15,7 +15,9 @@ TEST(PngFile, RoundTripKeepsEveryPixelAndRejectsGarbage) {
   const std::string path = (dir / "a.png").string();
   ASSERT_TRUE(platform::write_png(s, path));
   platform::Surface r;
-  ASSERT_TRUE(platform::read_png(path, r));
+  std::string windows = "Z:" + path;  // the same file through the drive of the root folder
+  for (char& c : windows) c = c == '/' ? '\\' : c;
+  ASSERT_TRUE(platform::read_png(windows, r));
   ASSERT_EQ(r.width, 7);
   ASSERT_EQ(r.height, 5);
   for (int y = 0; y < 5; ++y)
