@@ -4,6 +4,7 @@
 
 #include "divadudidiv/picker_window.h"  // window_picker's window
 #include "platform/gdi/gdi.h"
+#include "platform/win/resources.h"  // LoadIconA
 #include "platform/win/win.h"
 
 namespace divadudidiv {
@@ -72,9 +73,7 @@ void Twindow::create_window(const char* title, int x, int y, int width, int heig
   wc.cbClsExtra = 0;
   wc.cbWndExtra = 0;
   wc.hInstance = nullptr;  // the program itself
-  // The "MAINICON" resource has no loader on this platform yet: the windows
-  // go without a class icon.
-  wc.hIcon = nullptr;
+  wc.hIcon = LoadIconA(nullptr, "MAINICON");  // the program's own icon, shared
   wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
   wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
   wc.lpszMenuName = nullptr;

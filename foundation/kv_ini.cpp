@@ -6,7 +6,8 @@
 //   3. recent files, page set-up, line presets, bitmap editors
 //   4. the loader and the unit's start-up and shut-down
 
-#include <cstring>  // std::strcpy, std::strlen, std::strchr
+#include <algorithm>  // min
+#include <cstring>  // std::memcpy, std::strlen, std::strchr
 #include <exception>
 
 #include "dialogs/taille_doc_state.h"   // Rec_Taille_doc_partage, Global_Calculer_taille_ecran
@@ -102,6 +103,14 @@ std::string chemin_de_l_executable() {
   return std::string(buf, n);
 }
 
+// The current section's name, cut to its buffer (a section name from the
+// string table is not bounded by the table).
+void choisir_la_section(const std::string& nom) {
+  const std::size_t n = std::min(nom.size(), sizeof section_ini_courante - 1);
+  std::memcpy(section_ini_courante, nom.data(), n);
+  section_ini_courante[n] = '\0';
+}
+
 }  // namespace
 
 // ---- 2. boolean and number operations -----------------------------------------
@@ -158,11 +167,13 @@ std::uint16_t get_private_taille_doc_int(std::int32_t id, std::int32_t defaut) {
   return static_cast<std::uint16_t>(RegGetPrivateProfileInt(kConfigurerPage, k.c_str(), defaut));
 }
 
-void get_dir_derodez_demmarage(char* buffer) {
-  std::string exe = chemin_de_l_executable();
-  std::size_t slash = exe.find_last_of("\\/");
+void get_dir_derodez_demmarage(char (&buffer)[1025]) {
+  const std::string exe = chemin_de_l_executable();
+  const std::size_t slash = exe.find_last_of("\\/");
   std::string dossier = slash == std::string::npos ? std::string() : exe.substr(0, slash + 1);
-  std::strcpy(buffer, dossier.c_str());
+  // A folder that does not fit is no folder: a cut path would name another.
+  if (dossier.size() >= sizeof buffer) dossier.clear();
+  std::memcpy(buffer, dossier.c_str(), dossier.size() + 1);
 }
 
 void sauver_l_ini_couleur_de_la_page(COLORREF page, COLORREF exterieur, COLORREF cadre, bool cadre_cache,
@@ -392,7 +403,7 @@ void lecture_de_la_minuterie() {
 // Table of the preferences, in the loader's order.
 void lecture_des_preferences() {
   PreferenceRecord& p = trec_pref;
-  std::strcpy(section_ini_courante, kPreference);
+  choisir_la_section(kPreference);
   p.Pt_Ctrl_couleur = booleen(2060, "Oui");
   point_controle_couleur = p.Pt_Ctrl_couleur != 0;
   p.Degrader_rapide = booleen(2061, "Non");
@@ -448,7 +459,7 @@ void lecture_des_preferences() {
 
 void lecture_de_la_grille() {
   GridPreferences& g = grille_ini;
-  std::strcpy(section_ini_courante, cle(2106).c_str());
+  choisir_la_section(cle(2106));
   g.grille_visible = booleen(2065, "Non");
   g.actif = booleen(2066, "Non");
   g.isometric = booleen(2142, "Non");

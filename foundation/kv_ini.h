@@ -46,8 +46,8 @@ std::int32_t ini_read_longint_index(std::int32_t id, std::int32_t defaut);
 std::uint16_t get_private_taille_doc_int(std::int32_t id, std::int32_t defaut);
 
 // The folder of the program's executable, Windows spelling, with its
-// trailing backslash. The buffer takes 1025 characters.
-void get_dir_derodez_demmarage(char* buffer);
+// trailing backslash; empty when it does not fit the 1025 bytes.
+void get_dir_derodez_demmarage(char (&buffer)[1025]);
 
 // Writes in "Configurer Page" the page colour, the colour outside the page
 // and the frame colour (decimal), "1" or "0" for the hidden frame, and the

@@ -32,30 +32,25 @@ HCURSOR no_move_cursor() {
 HWND drawing_window() { return Disque_window_handle(); }
 
 // Starts the program and waits; the exit code, or -1 when it did not start.
-long long run_and_wait(const char* program, const char* parameters, std::uint16_t show, bool swap_cursor) {
+// The show state has no meaning for the programs started here (tools that
+// open no window, or desktop programs that choose their own).
+long long run_and_wait(const char* program, const std::vector<std::string>& arguments, bool swap_cursor) {
   HWND window = swap_cursor ? drawing_window() : nullptr;
   ULONG_PTR previous = 0;
   if (window != nullptr) {
     previous = SetClassLongPtrA(window, GCLP_HCURSOR, reinterpret_cast<LONG_PTR>(no_move_cursor()));
   }
-  SHELLEXECUTEINFOA info;
-  info.fMask = SEE_MASK_NOCLOSEPROCESS;
-  info.lpVerb = "open";
-  info.lpFile = program;
-  info.lpParameters = parameters;
-  info.nShow = show;
   long long result = -1;
-  if (program != nullptr && ShellExecuteExA(&info) && info.hProcess != nullptr) {
-    WaitForSingleObject(info.hProcess, INFINITE);
+  HANDLE process = program != nullptr ? platform::start_program("open", program, arguments) : nullptr;
+  if (process != nullptr) {
+    WaitForSingleObject(process, INFINITE);
     DWORD code = kStillRunning;
-    if (GetExitCodeProcess(info.hProcess, &code)) result = code;
-    CloseHandle(info.hProcess);
+    if (GetExitCodeProcess(process, &code)) result = code;
+    CloseHandle(process);
   }
   if (window != nullptr) SetClassLongPtrA(window, GCLP_HCURSOR, static_cast<LONG_PTR>(previous));
   return result;
 }
-
-std::string quoted(const std::string& path) { return "\"" + path + "\""; }
 
 bool open_command_key(const char* key) {
   HKEY handle = nullptr;
@@ -70,12 +65,12 @@ bool open_command_key(const char* key) {
 
 }  // namespace
 
-void ExecuteWait(const std::string& program, const std::string& parameters, std::uint16_t show) {
-  run_and_wait(program.c_str(), parameters.c_str(), show, trec_pref.bool_check_afficher_le_curseur_d_attente != 0);
+void ExecuteWait(const std::string& program, const std::vector<std::string>& arguments, std::uint16_t) {
+  run_and_wait(program.c_str(), arguments, trec_pref.bool_check_afficher_le_curseur_d_attente != 0);
 }
 
-void ExecuteWait_pchar(const char* program, const char* parameters, std::uint16_t show) {
-  run_and_wait(program, parameters, show, true);
+void ExecuteWait_pchar(const char* program, const std::vector<std::string>& arguments, std::uint16_t) {
+  run_and_wait(program, arguments, true);
 }
 
 std::string Dernier_message_webp() { return dernier_message_webp; }
@@ -93,8 +88,7 @@ bool Importer_une_bitmap_au_formay_webP(const std::string& path, TBitmap*& bitma
     error = true;
     return false;
   }
-  const std::string parameters = quoted(path) + " -o " + quoted(png);
-  run_and_wait(tool.c_str(), parameters.c_str(), 0 /* hidden */, true);
+  run_and_wait(tool.c_str(), {path, "-o", png}, true);
   if (!file_existe(png)) {
     dernier_message_webp = "Le décodeur WebP n'a pas pu lire " + path + ".";
     error = true;
@@ -143,8 +137,7 @@ bool Exporter_une_bitmap_au_formay_webP(const std::string& destination, TBitmap*
       // destination: a failed encoding leaves the user's old file whole, and
       // a file left from before is never taken for the encoder's output.
       const std::string webp = Generer_un_nom_de_fichier_temporaire(".webp");
-      const std::string parameters = "-q 100 " + quoted(png) + " -o " + quoted(webp);
-      const long long code = run_and_wait(tool.c_str(), parameters.c_str(), 0 /* hidden */,
+      const long long code = run_and_wait(tool.c_str(), {"-q", "100", png, "-o", webp},
                                           trec_pref.bool_check_afficher_le_curseur_d_attente != 0);
       if (code != 0 || !file_existe(webp) ||
           !MoveFileExA(webp.c_str(), destination.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED)) {

@@ -9,16 +9,19 @@
 
 #include <cstdint>  // uint16_t
 #include <string>
+#include <vector>   // arguments
 
 #include "platform/vcl/forward.h"  // TBitmap
 
-// Starts the program with the parameters and waits for it without a time
-// limit. While it runs, the drawing window's class cursor is the shared
-// "no move" cursor: for ExecuteWait only when the preference "Afficher le
-// curseur d'attente" is on, for ExecuteWait_pchar always. A program that
-// cannot be started is not reported.
-void ExecuteWait(const std::string& program, const std::string& parameters, std::uint16_t show);
-void ExecuteWait_pchar(const char* program, const char* parameters, std::uint16_t show);
+// Starts the program with its arguments, each one handed over as it is (a
+// file name between quotes in a parameter text would break at a quote of
+// its own), and waits for it without a time limit. While it runs, the
+// drawing window's class cursor is the shared "no move" cursor: for
+// ExecuteWait only when the preference "Afficher le curseur d'attente" is
+// on, for ExecuteWait_pchar always. A program that cannot be started is not
+// reported. The show state is accepted for the callers' sake and unused.
+void ExecuteWait(const std::string& program, const std::vector<std::string>& arguments, std::uint16_t show);
+void ExecuteWait_pchar(const char* program, const std::vector<std::string>& arguments, std::uint16_t show);
 
 // Decodes the WebP file into a new bitmap handed to the caller (who frees
 // it). False with error untouched when the file does not exist; false with

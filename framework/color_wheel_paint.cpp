@@ -277,6 +277,28 @@ COLORREF De_ce_point_obtenir_une_couleur_du_spectre(std::int32_t x, std::int32_t
   return colour;
 }
 
+namespace {
+
+// Every angle text reads as a fraction of "Pi" (docs/mends.md): 90, 120
+// and 270 degrees are "Pi/2", "2*Pi/3" and "3*Pi/2" in the wheel's own "*"
+// spelling, not the names of the constants they were computed from.
+const struct {
+  int angle;
+  const char* text;
+} kAngleNames[] = {{0, "2*Pi"},    {2, "Pi/90"},    {4, "Pi/45"},    {5, "Pi/36"},  {10, "Pi/18"},
+                   {15, "Pi/12"},  {18, "Pi/10"},   {20, "Pi/9"},    {30, "Pi/6"},  {45, "Pi/4"},
+                   {60, "Pi/3"},   {90, "Pi/2"},    {120, "2*Pi/3"}, {135, "3*Pi/4"},
+                   {150, "5*Pi/6"}, {180, "Pi"},    {225, "5*Pi/4"}, {270, "3*Pi/2"},
+                   {315, "7*Pi/4"}};
+
+}  // namespace
+
+const char* nom_de_l_angle_de_la_roue(std::int32_t degrees) {
+  for (const auto& named : kAngleNames)
+    if (named.angle == degrees) return named.text;
+  return nullptr;
+}
+
 COLORREF couleur_palette_circulaire(const TRect& area, std::int32_t increment, std::int32_t x, std::int32_t y) {
   const std::int32_t cx = (area.left + area.right) / 2, cy = (area.top + area.bottom) / 2;
   const std::int32_t radius = cx - 6;
@@ -289,15 +311,6 @@ COLORREF couleur_palette_circulaire(const TRect& area, std::int32_t increment, s
 }
 
 namespace {
-
-const struct {
-  int angle;
-  const char* text;
-} kAngleNames[] = {{0, "2*Pi"},           {2, "Pi/90"},      {4, "Pi/45"},   {5, "Pi/36"},    {10, "Pi/18"},
-                   {15, "Pi/12"},         {18, "Pi/10"},     {20, "Pi/9"},   {30, "Pi/6"},    {45, "Pi/4"},
-                   {60, "Pi/3"},          {90, "utile.pisur2"}, {120, "_2foispisur3"}, {135, "3*Pi/4"},
-                   {150, "5*pi/6"},       {180, "Pi"},       {225, "5*Pi/4"}, {270, "3*utile.pisur2"},
-                   {315, "7*Pi/4"}};
 
 // A text that is red while the mouse is over it and blue otherwise.
 void hover_text(HDC dc, std::int32_t x, std::int32_t y, const std::string& text, POINT mouse) {
@@ -364,10 +377,9 @@ void Dessin_palette_circulaire(HDC dc, HWND window, const TRect& area, Tchamps_p
 
   // Texts.
   hover_text(dc, 5, 5, std::to_string(whole) + "°", mouse);
-  for (const auto& named : kAngleNames) {
-    if (named.angle != whole) continue;
-    const SIZE size = text_size(dc, named.text, calibri(18));
-    text_at(dc, cx - size.cx / 2, area.top + 5, named.text, calibri(18), RGB(255, 0, 0));
+  if (const char* name = nom_de_l_angle_de_la_roue(whole)) {
+    const SIZE size = text_size(dc, name, calibri(18));
+    text_at(dc, cx - size.cx / 2, area.top + 5, name, calibri(18), RGB(255, 0, 0));
   }
   if (d <= radius && cx - 7 > 0) {
     const std::string percent = std::to_string(rnd(d / (cx - 7) * 100)) + "%";

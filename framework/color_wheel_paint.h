@@ -63,6 +63,10 @@ COLORREF De_ce_point_obtenir_une_couleur_du_spectre(std::int32_t x, std::int32_t
 // the disc and its margins.
 COLORREF couleur_palette_circulaire(const TRect& area, std::int32_t increment, std::int32_t x, std::int32_t y);
 
+// The text the circular palette shows for a mouse direction of that many
+// whole degrees ("Pi/2" for 90), nullptr for a direction without one.
+const char* nom_de_l_angle_de_la_roue(std::int32_t degrees);
+
 // The direction of (x, y) seen from (cx, cy), degrees 0 (inclusive) to 360.
 double direction_en_degres(double cx, double cy, double x, double y);
 

@@ -19,7 +19,8 @@
 #include "framework/line_styles.h"    // the sample pictures built and freed here
 #include "framework/message_box.h"    // LoadString
 #include "platform/system/paths.h"    // GetWindowsDirectoryA
-#include "platform/system/process.h"  // WinExec
+#include "platform/system/handles.h"  // CloseHandle
+#include "platform/system/process.h"  // start_program
 #include "platform/win/cursors.h"     // install_cursor_loader
 #include "platform/win/win.h"
 #include "shell/trec_pref.h"  // the wait-cursor switch
@@ -43,18 +44,35 @@ void signaler(const std::string& ligne) {
   diagnostics().lignes.push_back(ligne);
 }
 
-// "<Windows folder>\hh.exe <executable folder>orveldraw.chm". The path is
-// not quoted, as the viewer's command always was; the platform splits it
-// by its own rules.
-std::string commande_du_visualiseur() {
+// "<Windows folder>\hh.exe".
+std::string visualiseur() {
   char windows[1025] = {};
   GetWindowsDirectoryA(windows, sizeof windows);
-  return std::string(windows) + "\\hh.exe " + get_exe_path() + "orveldraw.chm";
+  return std::string(windows) + "\\hh.exe";
 }
 
-void lancer(const std::string& commande) {
-  // WinExec answers 32 or more when the viewer was started.
-  if (WinExec(commande.c_str(), SW_SHOW) >= 32) return;
+// The viewer's one argument: "<executable folder>orveldraw.chm", with
+// "::<page>" when a page is named.
+std::string fichier_et_page(const std::string& page) {
+  return get_exe_path() + "orveldraw.chm" + (page.empty() ? std::string() : "::" + page);
+}
+
+std::string page_of(std::uint16_t id) {
+  if (id == 0) return {};
+  char page[1025] = {};
+  LoadString(std::uint16_t(12000 + id), page, sizeof page);
+  std::string nom = page;
+  if (nom.find(".htm") == std::string::npos) nom += ".htm";
+  return nom;
+}
+
+// The help file and its page go to the viewer as one argument, whatever
+// blanks or quotes the program's folder holds.
+void lancer(const std::string& argument) {
+  if (HANDLE viewer = platform::start_program("open", visualiseur().c_str(), {argument})) {
+    CloseHandle(viewer);  // nothing waits for the viewer
+    return;
+  }
   Diagnostics& d = diagnostics();
   if (d.aide_signalee) return;
   d.aide_signalee = true;
@@ -64,23 +82,16 @@ void lancer(const std::string& commande) {
 }  // namespace
 
 std::string Aide_command_line_by_string(const char* page) {
-  return commande_du_visualiseur() + "::" + (page != nullptr ? page : "") + ".htm";
+  return visualiseur() + " " + fichier_et_page(std::string(page != nullptr ? page : "") + ".htm");
 }
 
-std::string Aide_command_line(std::uint16_t id) {
-  std::string commande = commande_du_visualiseur();
-  if (id == 0) return commande;
-  char page[1025] = {};
-  LoadString(std::uint16_t(12000 + id), page, sizeof page);
-  const std::string nom = page;
-  commande += "::" + nom;
-  if (nom.find(".htm") == std::string::npos) commande += ".htm";
-  return commande;
+std::string Aide_command_line(std::uint16_t id) { return visualiseur() + " " + fichier_et_page(page_of(id)); }
+
+void Aide_context_by_string(const char* page) {
+  lancer(fichier_et_page(std::string(page != nullptr ? page : "") + ".htm"));
 }
 
-void Aide_context_by_string(const char* page) { lancer(Aide_command_line_by_string(page)); }
-
-void Aide_context(std::uint16_t id) { lancer(Aide_command_line(id)); }
+void Aide_context(std::uint16_t id) { lancer(fichier_et_page(page_of(id))); }
 
 // ---- 2. cursors --------------------------------------------------------------------------------
 
@@ -141,7 +152,7 @@ void Init_cursor() {
   }
   if (!absents.empty()) signaler("curseurs absents des ressources : " + absents);
   for (int i = 0; i <= 12; ++i) {
-    char nom[16];
+    char nom[20];  // room for any int: i stays below 13, but the compiler cannot always see it
     std::snprintf(nom, sizeof nom, "CU_HORL_%02d", i);
     c.horloge[i] = c.par_nom[nom];
   }

@@ -27,8 +27,8 @@ void Aide_context_by_string(const char* page);
 // (".htm" appended unless the text holds it); id 0 opens the help file at
 // its start.
 void Aide_context(std::uint16_t id);
-// The command lines the two calls above run (WinExec, SW_SHOW):
-// <Windows folder>\hh.exe <executable folder>orveldraw.chm[::page]
+// The viewer and its one argument the two calls above start, as a command
+// line to read: <Windows folder>\hh.exe <executable folder>orveldraw.chm[::page]
 std::string Aide_command_line(std::uint16_t id);
 std::string Aide_command_line_by_string(const char* page);
 

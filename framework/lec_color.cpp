@@ -2,10 +2,10 @@
 
 #include <algorithm>   // clamp
 #include <cstdlib>     // abs
-#include <filesystem>  // exists
 #include <vector>      // copy of a number run
 
 #include "foundation/pascal_math.h"  // pas_round
+#include "foundation/wutil_files.h"  // file_existe
 #include "foundation/wutil.h"        // Hexvalue, Pchar_to_real
 #include "platform/system/paths.h"   // executable_dir
 #include "platform/vcl/exceptions.h"
@@ -103,8 +103,7 @@ bool read_colour_line(const std::string& line, std::string& name, COLORREF& colo
 bool T_Col_Named::Lecture_fichier_couleur() { return Lecture_fichier_couleur(colour_names_path()); }
 
 bool T_Col_Named::Lecture_fichier_couleur(const std::string& path) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return false;
+  if (!file_existe(path)) return false;
   TStringList lines;
   try {
     lines.LoadFromFile(path, teAnsi);

@@ -16,6 +16,7 @@
 #include "io/imporato_services.h"      // ligne_courante, line_contain, extract_integer
 #include "model/font_ob2.h"            // ligneNode, polyNode, elementlist
 #include "platform/gdi/gdi.h"
+#include "platform/system/paths.h"   // to_linux_path: the file's path is in Windows spelling
 #include "platform/win/resources.h"    // LoadBitmapA, register_bitmap_painter
 
 // ---- 1. the sample shape ------------------------------------------------------------
@@ -377,7 +378,7 @@ bool read_lines(std::vector<std::string>& lines) {
     report("\"gradian.grd\" introuvable (" + path + ") : pas de dégradés prédéfinis du fichier.");
     return false;
   }
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(platform::to_linux_path(path), std::ios::binary);
   if (!in) {
     report("\"gradian.grd\" illisible (" + path + ").");
     return false;
@@ -476,7 +477,7 @@ void set_gradian_grd_folder(const std::string& folder) { g_grd_folder = folder; 
 
 std::string gradian_grd_path() {
   std::string folder = g_grd_folder.empty() ? get_exe_path() : g_grd_folder;
-  if (!folder.empty() && folder.back() != '/') folder += '/';
+  if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
   return folder + "gradian.grd";
 }
 

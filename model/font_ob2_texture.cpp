@@ -3,15 +3,13 @@
 #include "model/font_ob2_texture.h"
 
 #include <algorithm>  // replace, min
-#include <filesystem>
-#include <system_error>
 
+#include "foundation/wutil_files.h"  // file_existe
 #include "platform/system/paths.h"  // executable_dir
 
 void Correction_chemin_texture(std::string& path) {
   if (path.empty()) return;
-  std::error_code ec;
-  if (std::filesystem::exists(path, ec)) return;
+  if (file_existe(path)) return;
   const std::size_t a = path.find("texture\\");
   const std::size_t b = path.find("texture/");
   const std::size_t at = std::min(a, b);

@@ -4,11 +4,10 @@
 
 #include <algorithm>  // clamp, max
 #include <cmath>      // abs
-#include <filesystem>
-#include <system_error>
 
 #include "dialogs/attribute_dialogs_fwd.h"  // Plume_de_lune_a_l_autre_Dialog
 #include "foundation/pascal_math.h"         // pas_round, pas_div
+#include "foundation/wutil_files.h"         // file_existe
 #include "io/imporato_services.h"           // lecture_d_un_dessin
 #include "model/font_ob2_texture.h"       // Correction_chemin_texture
 #include "model/o_tabpt_gdiplus_p.h"
@@ -147,8 +146,7 @@ std::unique_ptr<Gdiplus::TextureBrush> brosse_texture(tforme_color* style, doubl
                                                       std::unique_ptr<Gdiplus::Image>& image) {
   if (style->texture.empty() || scale == 0) return nullptr;
   Correction_chemin_texture(style->texture);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(style->texture, ec)) return nullptr;
+  if (!file_existe(style->texture)) return nullptr;
   image.reset(Gdiplus::Image::FromFile(style->texture.c_str()));
   if (!image || image->GetLastStatus() != Gdiplus::Ok || image->GetWidth() == 0) return nullptr;
   auto brush = std::make_unique<Gdiplus::TextureBrush>(image.get());
@@ -171,8 +169,7 @@ std::unique_ptr<Gdiplus::Pen> plume_texture(tforme_color* style, double scale, s
                                             std::unique_ptr<Gdiplus::TextureBrush>& brush) {
   if (style->texture.empty() || scale == 0) return nullptr;
   Correction_chemin_texture(style->texture);
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(style->texture, ec)) return nullptr;
+  if (!file_existe(style->texture)) return nullptr;
   image.reset(Gdiplus::Image::FromFile(style->texture.c_str()));
   if (!image || image->GetLastStatus() != Gdiplus::Ok || image->GetWidth() == 0) return nullptr;
   brush = std::make_unique<Gdiplus::TextureBrush>(image.get());

@@ -12,13 +12,12 @@
 #include <cmath>       // cos, sin, hypot, ceil
 #include <cstdint>
 #include <cstring>     // memchr, memset: the byte map
-#include <filesystem>  // the texture file exists
 #include <limits>      // the lowest integer
 #include <numbers>     // pi
-#include <system_error>
 #include <vector>
 
 #include "foundation/pascal_math.h"  // pas_round
+#include "foundation/wutil_files.h"   // file_existe
 #include "model/col_plan_filaire.h"  // vue_filaire
 #include "model/index_color.h"       // T_Col_point_couleur
 #include "model/o_tabpt.h"
@@ -321,8 +320,7 @@ struct Texture {
 // a picture the platform reads.
 Texture charger_texture(const std::string& nom) {
   Texture t;
-  std::error_code ec;
-  if (nom.empty() || !std::filesystem::is_regular_file(nom, ec)) return t;
+  if (nom.empty() || !file_existe(nom)) return t;
   Gdiplus::Bitmap image(nom.c_str());
   if (image.GetLastStatus() != Gdiplus::Ok) return t;
   const auto w = std::int32_t(image.GetWidth()), h = std::int32_t(image.GetHeight());

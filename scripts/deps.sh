@@ -31,8 +31,12 @@ echo "Installing: ${missing[*]}"
 sudo=""
 [[ $(id -u) -ne 0 ]] && sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-if ! $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" >/tmp/zizire-apt.log 2>&1; then
+# A log of a name nobody can guess or place beforehand (a fixed name in /tmp
+# could be a link to another file); kept only when apt-get fails.
+log="$(mktemp "${TMPDIR:-/tmp}/zizire-apt.XXXXXX")"
+if ! $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" >"$log" 2>&1; then
   $sudo apt-get update -q >/dev/null 2>&1 || true
-  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" >/tmp/zizire-apt.log 2>&1 ||
-    { echo "apt-get failed, see /tmp/zizire-apt.log" >&2; exit 1; }
+  $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" >"$log" 2>&1 ||
+    { echo "apt-get failed, see $log" >&2; exit 1; }
 fi
+rm -f "$log"

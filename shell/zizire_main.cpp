@@ -6,16 +6,20 @@
 // an empty page.
 
 #include <cstdio>   // messages on stderr
+#include <cstdlib>  // getenv
 #include <cstring>  // strcmp
 #include <string>   // window title
 
 #include "platform/codecs/gdiplus_files.h"
+#include "platform/display/display.h"  // is_headless
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/printers.h"
 #include "platform/win/controls.h"
 #include "platform/win/cursors.h"
+#include "platform/system/paths.h"  // executable_path
 #include "platform/win/win.h"
 #include "shell/app_zizire.h"
+#include "shell/no_display.h"
 
 namespace {
 
@@ -52,6 +56,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "zizire: le mode sans fenêtre %s n'est pas encore disponible.\n", argv[i]);
       return 2;
     }
+  }
+  // Before anything is read or written: a program nobody can see stops here.
+  if (must_stop_without_display(platform::display::is_headless(), std::getenv("ZIZIRE_BACKEND"))) {
+    std::fputs(no_display_message(platform::executable_path()).c_str(), stderr);
+    return 1;
   }
 
   shell_startup();

@@ -8,6 +8,7 @@
 #include <vector>   // frame bytes
 
 #include "platform/gdi/gdi.h"
+#include "platform/system/paths.h"  // to_linux_path: FileName in either spelling
 #include "platform/vcl/graphics.h"
 #include "platform/win/win.h"
 
@@ -71,7 +72,8 @@ void TAviWriter::Write(HWND window, bool& failed) {
   const std::uint32_t frame_bytes = stride * std::uint32_t(Height);
   // RIFF sizes are 32-bit: refuse a film that cannot be described.
   if (std::uint64_t(frame_bytes + 8 + 16) * std::uint64_t(count) + 4096 > 0xFFFFFFF0ull) return;
-  FILE* f = std::fopen(FileName.c_str(), "wb");
+  const std::string path = platform::to_linux_path(FileName);
+  FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return;
 
   std::vector<std::uint8_t> h;
@@ -168,7 +170,7 @@ void TAviWriter::Write(HWND window, bool& failed) {
   }
   ok = (std::fclose(f) == 0) && ok;
   if (!ok) {
-    std::remove(FileName.c_str());
+    std::remove(path.c_str());
     return;
   }
   failed = false;

@@ -6,6 +6,8 @@
 #include <memory>  // unique_ptr for the FILE
 #include <vector>  // row buffer
 
+#include "platform/system/paths.h"  // to_linux_path
+
 namespace platform {
 namespace {
 
@@ -19,7 +21,7 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 }  // namespace
 
 bool write_png(const Surface& surface, const std::string& path) {
-  File f(std::fopen(path.c_str(), "wb"));
+  File f(std::fopen(to_linux_path(path).c_str(), "wb"));
   if (!f) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   if (!png) return false;
@@ -52,7 +54,7 @@ bool write_png(const Surface& surface, const std::string& path) {
 }
 
 bool read_png(const std::string& path, Surface& surface) {
-  File f(std::fopen(path.c_str(), "rb"));
+  File f(std::fopen(to_linux_path(path).c_str(), "rb"));
   if (!f) return false;
   png_byte sig[8];
   if (std::fread(sig, 1, 8, f.get()) != 8 || png_sig_cmp(sig, 0, 8) != 0) return false;

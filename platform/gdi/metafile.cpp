@@ -325,7 +325,9 @@ std::size_t MetafileRecorder::recorded_bytes() const { return s_->bytes.size(); 
 
 std::vector<std::uint8_t> MetafileRecorder::finish() {
   s_->record(META_EOF, {});
-  std::vector<std::uint8_t> out(18);
+  // Header and records in one allocation (growing an 18-byte vector by
+  // insert also made GCC 12 see a copy past its end).
+  std::vector<std::uint8_t> out(18 + s_->bytes.size());
   const WORD type = 1, header_words = 9, version = 0x0300, params = 0;
   const DWORD size_words = DWORD((18 + s_->bytes.size()) / 2);
   const WORD objects = WORD(std::min<std::size_t>(s_->max_objects, 0xFFFF));
@@ -336,7 +338,7 @@ std::vector<std::uint8_t> MetafileRecorder::finish() {
   std::memcpy(out.data() + 10, &objects, 2);
   std::memcpy(out.data() + 12, &s_->max_record, 4);
   std::memcpy(out.data() + 16, &params, 2);
-  out.insert(out.end(), s_->bytes.begin(), s_->bytes.end());
+  std::copy(s_->bytes.begin(), s_->bytes.end(), out.begin() + 18);
   return out;
 }
 

@@ -19,6 +19,7 @@
 #include <string>     // paths
 
 #include "platform/gdiplus/gdiplus_p.h"
+#include "platform/system/paths.h"  // to_linux_path: names in either spelling
 
 namespace platform {
 
@@ -357,7 +358,8 @@ std::string lower_extension(const std::string& path) {
 
 namespace detail {
 
-Status load_image_file(const std::string& path, ImageData& out) {
+Status load_image_file(const std::string& name, ImageData& out) {
+  const std::string path = platform::to_linux_path(name);
   std::ifstream f(path, std::ios::binary);
   if (!f) return FileNotFound;
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
@@ -385,8 +387,9 @@ Status load_image_file(const std::string& path, ImageData& out) {
   return UnknownImageFormat;
 }
 
-Status save_image_file(const std::string& path, const ImageData& img) {
+Status save_image_file(const std::string& name, const ImageData& img) {
   if (img.w <= 0 || img.h <= 0) return InvalidParameter;
+  const std::string path = platform::to_linux_path(name);
   const std::string ext = lower_extension(path);
   if (ext == ".png") {
     cairo_surface_t* s = cairo_image_surface_create(img.has_alpha() ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24,

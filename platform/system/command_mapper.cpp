@@ -151,6 +151,39 @@ MappedCommand desktop(std::vector<std::string> argv) {
 
 // ---- the programs the design starts ------------------------------------------------
 
+// The folder explorer opens: the target's own, or with /select the one
+// holding it.
+MappedCommand explore(const std::string& target, bool select) {
+  std::string folder = target.empty() ? home_dir() : to_linux_path(target);
+  if (select) folder = parent_of(folder);
+  if (!exists(folder)) return refuse(ERROR_FILE_NOT_FOUND, "explorer: no such folder: " + folder);
+  return desktop({"xdg-open", folder});
+}
+
+// The same options as separate arguments ("/select," then the path, or
+// "/select,<path>" as one); the target is taken as it is, quotes and all.
+MappedCommand map_explorer_arguments(const std::vector<std::string>& args) {
+  bool select = false;
+  std::string target;
+  for (const std::string& a : args) {
+    const std::string l = lower(a);
+    std::string rest;
+    bool option = false;
+    for (const char* opt : {"/select", "/root", "/e", "/n"}) {
+      const size_t n = std::char_traits<char>::length(opt);
+      if (l.compare(0, n, opt) == 0 && (l.size() == n || l[n] == ',')) {
+        option = true;
+        select = select || opt[1] == 's';
+        rest = a.size() > n + 1 ? a.substr(n + 1) : std::string();
+        break;
+      }
+    }
+    if (!option) rest = a;
+    if (!rest.empty()) target = rest;
+  }
+  return explore(target, select);
+}
+
 // explorer [/n] [/e,] [/root,<folder>] [/select,<path>] [<path>]
 MappedCommand map_explorer(const std::string& raw) {
   std::string text = trim(raw);
@@ -170,17 +203,13 @@ MappedCommand map_explorer(const std::string& raw) {
       break;
     }
   }
-  std::string target = strip_quotes(text);
-  std::string folder = target.empty() ? home_dir() : to_linux_path(target);
-  if (select) folder = parent_of(folder);
-  if (!exists(folder)) return refuse(ERROR_FILE_NOT_FOUND, "explorer: no such folder: " + folder);
-  return desktop({"xdg-open", folder});
+  return explore(strip_quotes(text), select);
 }
 
 // hh.exe "<x.chm>::page.htm": the pages of a help file are read from the
-// folder beside it named like it without ".chm".
-MappedCommand map_help(const std::string& raw) {
-  std::string arg = strip_quotes(trim(raw));
+// folder beside it named like it without ".chm". `arg` is the one argument,
+// without quotes.
+MappedCommand map_help(std::string arg) {
   for (const char* prefix : {"mk:@MSITStore:", "ms-its:", "its:"}) {
     const size_t n = std::char_traits<char>::length(prefix);
     if (lower(arg.substr(0, n)) == lower(prefix)) arg = arg.substr(n);
@@ -223,12 +252,17 @@ bool in_program_bin(const std::string& program) {
   return same_file(parent, program_bin_dir()) || sys::fold(parent) == sys::fold(program_bin_dir());
 }
 
-MappedCommand map_program(const std::string& verb, const std::string& program, const std::string& raw_args,
+// raw_args: the parameters as one text, or nullptr when the arguments come
+// as a vector and each one is taken as it is.
+MappedCommand map_program(const std::string& verb, const std::string& program, const std::string* raw_args,
                           const std::vector<std::string>& args, bool from_shell) {
   const std::string base = base_name(program);
   if (program.empty()) return refuse(ERROR_FILE_NOT_FOUND, "no program named");
-  if (base == "explorer") return map_explorer(raw_args);
-  if (base == "hh") return map_help(raw_args);
+  if (base == "explorer") return raw_args ? map_explorer(*raw_args) : map_explorer_arguments(args);
+  if (base == "hh") {
+    if (raw_args) return map_help(strip_quotes(trim(*raw_args)));
+    return map_help(args.empty() ? std::string() : args.front());
+  }
   if (base == "notepad" || base == "mspaint" || base == "pbrush" || base == "wordpad" || base == "write") {
     if (args.empty()) return refuse(ERROR_FILE_NOT_FOUND, base + ": no file to open");
     const std::string file = to_linux_path(args[0]);
@@ -367,7 +401,7 @@ std::vector<std::string> split_command_line(std::string_view line) {
 
 MappedCommand map_shell_execute(const char* verb, const char* file, const char* parameters, const char* directory) {
   const std::string params = parameters ? parameters : "";
-  MappedCommand m = map_program(verb ? verb : "", file ? strip_quotes(trim(file)) : std::string(), params,
+  MappedCommand m = map_program(verb ? verb : "", file ? strip_quotes(trim(file)) : std::string(), &params,
                                 split_arguments(params), true);
   if (m.kind != LaunchKind::Refused) m.working_dir = working_dir(directory);
   return m;
@@ -378,7 +412,8 @@ MappedCommand map_command_line(const char* command_line, const char* directory) 
   size_t rest = 0;
   bool quoted = false;
   const std::string program = first_word(line, rest, quoted);
-  MappedCommand m = map_program("", program, line.substr(rest), split_arguments(std::string_view(line).substr(rest)), false);
+  const std::string raw = line.substr(rest);
+  MappedCommand m = map_program("", program, &raw, split_arguments(raw), false);
   if (m.kind == LaunchKind::Refused && !quoted) {
     // An unquoted program path with blanks ("C:\Program Files\x\y.exe a"):
     // try the longer prefixes, as Windows does.
@@ -387,7 +422,8 @@ MappedCommand map_command_line(const char* command_line, const char* directory) 
       size_t end = pos + 1;
       while (end < line.size() && line[end] != ' ' && line[end] != '\t') ++end;
       const std::string longer = trim(std::string_view(line).substr(0, end));
-      MappedCommand t = map_program("", longer, line.substr(end), split_arguments(std::string_view(line).substr(end)), false);
+      const std::string longer_raw = line.substr(end);
+      MappedCommand t = map_program("", longer, &longer_raw, split_arguments(longer_raw), false);
       if (t.kind != LaunchKind::Refused) {
         m = std::move(t);
         break;
@@ -399,9 +435,18 @@ MappedCommand map_command_line(const char* command_line, const char* directory) 
   return m;
 }
 
+MappedCommand map_program_arguments(const char* verb, const char* program, const std::vector<std::string>& arguments,
+                                    const char* directory) {
+  MappedCommand m =
+      map_program(verb ? verb : "", program ? strip_quotes(trim(program)) : std::string(), nullptr, arguments, true);
+  if (m.kind != LaunchKind::Refused) m.working_dir = working_dir(directory);
+  return m;
+}
+
 bool outside_tool_available(const char* program) {
   if (!program || !*program) return false;
-  const MappedCommand m = map_program("", strip_quotes(trim(program)), "", {}, false);
+  const std::string none;
+  const MappedCommand m = map_program("", strip_quotes(trim(program)), &none, {}, false);
   return m.kind == LaunchKind::Tool;
 }
 

@@ -50,6 +50,12 @@ std::vector<std::string> split_arguments(std::string_view parameters);
 MappedCommand map_shell_execute(const char* verb, const char* file, const char* parameters,
                                 const char* directory);
 MappedCommand map_command_line(const char* command_line, const char* directory);
+// The same mapping as map_shell_execute for arguments given one by one: each
+// stays one argument whatever it holds (blanks, quotes, backslashes);
+// nothing is joined into a command line or split again. explorer takes
+// "/select,", "/root,"... as arguments of their own or joined to the path.
+MappedCommand map_program_arguments(const char* verb, const char* program, const std::vector<std::string>& arguments,
+                                    const char* directory);
 
 // True when the mapper would start this program as a tool that exists
 // ("bin\dwebp.exe", "cwebp", "gswin32c.exe"...): the check to use instead

@@ -322,6 +322,23 @@ BOOL CreateProcessA(LPCSTR application, LPSTR command_line, LPSECURITY_ATTRIBUTE
   return TRUE;
 }
 
+namespace platform {
+
+HANDLE start_program(const char* verb, const char* program, const std::vector<std::string>& arguments,
+                     const char* directory) {
+  std::string shown;  // the arguments as the log shows them
+  for (const std::string& a : arguments) shown += (shown.empty() ? "" : " ") + a;
+  const Started s = launch(map_program_arguments(verb, program, arguments, directory),
+                           make_record("start_program", verb, program, shown.c_str()));
+  if (s.error != ERROR_SUCCESS) {
+    SetLastError(s.error);
+    return nullptr;
+  }
+  return register_handle(s.process);
+}
+
+}  // namespace platform
+
 BOOL GetExitCodeProcess(HANDLE process, LPDWORD code) {
   if (!code) {
     SetLastError(ERROR_INVALID_PARAMETER);

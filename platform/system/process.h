@@ -103,15 +103,25 @@ namespace platform {
 // Every request made of the functions above, in order (the last 1000).
 struct LaunchRecord {
   enum class Outcome { Started, Recorded, Refused, Failed };
-  std::string api;                 // "ShellExecuteA", "ShellExecuteExA", "WinExec", "CreateProcessA"
+  std::string api;                 // "ShellExecuteA", "ShellExecuteExA", "WinExec", "CreateProcessA", "start_program"
   std::string verb;
   std::string file;                // the program or document, or the whole command line
-  std::string parameters;
+  std::string parameters;          // start_program: its arguments joined by blanks, for reading only
   std::vector<std::string> argv;   // what was (or would have been) started
   Outcome outcome = Outcome::Refused;
   std::string reason;              // refusals and failures
 };
 std::vector<LaunchRecord> launch_log();
 void clear_launch_log();
+
+// Starts `program` as ShellExecuteExA would with the verb and
+// SEE_MASK_NOCLOSEPROCESS, its arguments handed over one by one: a file name
+// holding blanks, quotes or backslashes stays one argument, since no command
+// line is built and split again. The process handle (close it with
+// CloseHandle), or nullptr with the last error set when nothing was started.
+// A desktop program that is only recorded gives a process already ended
+// with 0. The program's own outside programs start this way.
+HANDLE start_program(const char* verb, const char* program, const std::vector<std::string>& arguments,
+                     const char* directory = nullptr);
 
 }  // namespace platform

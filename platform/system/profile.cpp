@@ -6,6 +6,7 @@
 #include <unistd.h>    // write, close, fdatasync, getpid
 
 #include <cstdio>   // rename, remove
+#include <cstdlib>  // strtoul, mkostemp
 #include <cstring>  // memcpy, strlen
 #include <fstream>  // reading the file
 #include <mutex>    // writers in this process
@@ -155,18 +156,35 @@ Profile load(const std::string& path) {
   return p;
 }
 
+// The process's file-creation mask, read without changing it (umask() would
+// change it for every thread meanwhile).
+mode_t process_umask() {
+  std::ifstream in("/proc/self/status");
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("Umask:", 0) == 0) return mode_t(std::strtoul(line.c_str() + 6, nullptr, 8));
+  }
+  return 022;
+}
+
 bool save(const std::string& path, const Profile& p) {
   std::string out;
   const char* eol = p.crlf ? "\r\n" : "\n";
   for (const Line& l : p.lines) out += l.text + eol;
-  const std::string tmp = path + ".tmp" + std::to_string(::getpid());
-  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A new file of a name nobody could have guessed or placed beforehand
+  // (mkstemp opens with O_EXCL), in the same folder so that the rename
+  // below replaces the file in one step.
+  std::string tmp = path + ".XXXXXX";
+  int fd = ::mkostemp(tmp.data(), O_CLOEXEC);
   if (fd < 0) {
     SetLastError(platform::win_error_from_errno(errno));
     return false;
   }
   struct stat st {};
-  if (::stat(path.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+  if (::stat(path.c_str(), &st) == 0) {
+    ::fchmod(fd, st.st_mode & 07777);
+  } else {
+    ::fchmod(fd, 0644 & ~process_umask());  // mkstemp's 0600, widened as a plain new file would be
+  }
   size_t done = 0;
   while (done < out.size()) {
     ssize_t n = ::write(fd, out.data() + done, out.size() - done);

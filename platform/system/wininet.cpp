@@ -20,6 +20,7 @@
 #include <sstream>    // listing lines
 
 #include "platform/system/errors.h"
+#include "platform/system/paths.h"  // to_linux_path: local names in either spelling
 
 // ---- 1. URLs, paths, listings, patterns ---------------------------------------------------
 
@@ -513,13 +514,14 @@ BOOL FtpGetFileA(HINTERNET connection, LPCSTR remote, LPCSTR local, BOOL fail_if
     SetLastError(DWORD(ERROR_INVALID_PARAMETER));
     return FALSE;
   }
-  if (fail_if_exists && std::ifstream(local).good()) {
+  const std::string local_path = platform::to_linux_path(local);
+  if (fail_if_exists && std::ifstream(local_path).good()) {
     SetLastError(DWORD(ERROR_FILE_EXISTS));
     return FALSE;
   }
   std::string data;
   if (!transfer(*c, platform::ftp_join(c->cwd, remote), {}, &data, nullptr, false)) return FALSE;
-  std::ofstream out(local, std::ios::binary | std::ios::trunc);
+  std::ofstream out(local_path, std::ios::binary | std::ios::trunc);
   out.write(data.data(), std::streamsize(data.size()));
   if (!out) {
     SetLastError(DWORD(ERROR_ACCESS_DENIED));
@@ -535,7 +537,7 @@ BOOL FtpPutFileA(HINTERNET connection, LPCSTR local, LPCSTR remote, DWORD, DWORD
     SetLastError(DWORD(ERROR_INVALID_PARAMETER));
     return FALSE;
   }
-  std::ifstream in(local, std::ios::binary);
+  std::ifstream in(platform::to_linux_path(local), std::ios::binary);
   if (!in) {
     SetLastError(DWORD(ERROR_FILE_NOT_FOUND));
     return FALSE;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "diva_fixture.h"
+#include "platform/win/resources.h"  // LoadIconA
 
 namespace divatest {
 namespace {
@@ -67,6 +68,9 @@ TEST_F(WindowLayerTest, CreationListsSetsUpAndPaintsBeforeTheConstructorReturns)
   GetClassNameA(w->hwindow, cls, sizeof cls);
   EXPECT_STREQ(cls, "Premier_Paint");
   EXPECT_EQ(GetClassLongA(w->hwindow, GCL_STYLE), ULONG_PTR(CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS));
+  // The program's icon is the class icon.
+  EXPECT_NE(GetClassLongPtrA(w->hwindow, GCL_HICON), 0u);
+  EXPECT_EQ(reinterpret_cast<HICON>(GetClassLongPtrA(w->hwindow, GCL_HICON)), LoadIconA(nullptr, "MAINICON"));
 }
 
 TEST_F(WindowLayerTest, ASecondWindowKeepsTheFirstRegistrationAndIsOwnedByItsParent) {

@@ -57,7 +57,8 @@ TEST_F(OutsidePrograms, WebPRoundTripKeepsThePicture) {
   REQUIRE_TOOL("cwebp");
   REQUIRE_TOOL("dwebp");
   const auto source = picture();
-  const std::string webp = root() + "/image.webp";
+  // Quotes and blanks in the name reach the tools whole.
+  const std::string webp = root() + "/image \" -o x\".webp";
   bool error = true;
   ASSERT_TRUE(Exporter_une_bitmap_au_formay_webP(webp, source.get(), error)) << Dernier_message_webp();
   EXPECT_FALSE(error);
@@ -141,11 +142,12 @@ TEST_F(OutsidePrograms, ExecuteWaitReturnsWhenTheToolHasEnded) {
   png.Assign(source.get());
   const std::string in = root() + "/in.png";
   png.SaveToFile(in);
-  const std::string out = root() + "/o.webp";
-  ExecuteWait("cwebp", "-q 100 \"" + in + "\" -o \"" + out + "\"", 0);
+  // A name with a quote and blanks stays one argument.
+  const std::string out = root() + "/o \" -q 1.webp";
+  ExecuteWait("cwebp", {"-q", "100", in, "-o", out}, 0);
   EXPECT_GT(file_size(out), 0);  // written before the call returned
-  ExecuteWait_pchar("no-such-program-anywhere", "", 0);  // not started, not reported
-  ExecuteWait_pchar(nullptr, nullptr, 0);
+  ExecuteWait_pchar("no-such-program-anywhere", {}, 0);  // not started, not reported
+  ExecuteWait_pchar(nullptr, {}, 0);
 }
 
 TEST_F(OutsidePrograms, EditorsAreFoundByTheirKeys) {

@@ -163,6 +163,20 @@ TEST(CircularPalette, DirectionGivesTheHuePlusTheIncrement) {
   EXPECT_EQ(De_ce_point_obtenir_une_couleur_du_spectre(0, 200), RGB(255, 0, 0));
 }
 
+TEST(CircularPalette, AngleTextsAreFractionsOfPi) {
+  // Not the names of the constants the angles were computed from
+  // ("utile.pisur2", "_2foispisur3").
+  const struct {
+    int degrees;
+    const char* text;
+  } cases[] = {{90, "Pi/2"}, {120, "2*Pi/3"}, {270, "3*Pi/2"}, {150, "5*Pi/6"}, {0, "2*Pi"}};
+  for (const auto& c : cases) {
+    ASSERT_NE(nom_de_l_angle_de_la_roue(c.degrees), nullptr) << c.degrees;
+    EXPECT_STREQ(nom_de_l_angle_de_la_roue(c.degrees), c.text) << c.degrees;
+  }
+  EXPECT_EQ(nom_de_l_angle_de_la_roue(91), nullptr);
+}
+
 class ColourWheel : public FwColourTest {};
 
 TEST_F(ColourWheel, ClicksInsideSendTheColourOutsideNothingTheBarSetsTheLightness) {

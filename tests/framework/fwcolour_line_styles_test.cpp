@@ -12,6 +12,7 @@
 #include "framework/line_styles.h"
 #include "model/font_ob2.h"
 #include "platform/gdi/gdi.h"
+#include "platform/system/paths.h"  // to_windows_path, is_windows_path
 #include "platform/system/registry.h"
 #include "platform/win/test_api.h"
 #include "support/golden.h"  // ScopedSettingsDirs
@@ -185,6 +186,24 @@ TEST_F(LineStyles, FileGradientsThenStoredOnesMakeThePictureList) {
   EXPECT_EQ(s->col_degra->stop(1)->transparent, 10);
   EXPECT_EQ(s->col_degra->stop(2)->color, 65280u);
   delete s;
+}
+
+TEST_F(LineStyles, TheFileIsReadThroughItsWindowsSpelling) {
+  // The program names the file from its folder in Windows spelling
+  // ("Z:\...\gradian.grd"), which no Linux file function opens as it is.
+  write_grd(kTwoGradients);
+  set_gradian_grd_folder(platform::to_windows_path(dir_));
+  Lecture_section_ini_gradian();
+  EXPECT_EQ(count(), 2);
+  EXPECT_TRUE(gradian_grd_diagnostics().empty()) << gradian_grd_diagnostics().front();
+
+  // The file shipped beside the executable, as the program reads it at start.
+  set_gradian_grd_folder("");
+  clear_gradian_grd_diagnostics();
+  ASSERT_TRUE(platform::is_windows_path(gradian_grd_path())) << gradian_grd_path();
+  Lecture_section_ini_gradian();
+  EXPECT_EQ(count(), 3);
+  EXPECT_TRUE(gradian_grd_diagnostics().empty()) << gradian_grd_diagnostics().front();
 }
 
 TEST_F(LineStyles, MissingFileIsReportedOnceAndStoredGradientsStay) {

@@ -136,9 +136,9 @@ TEST_F(HelpBubble, LosingTheFocusClosesIt) {
 
 using HelpPages = FwCoreTest;
 
-std::string derniere_commande() {
+platform::LaunchRecord dernier_lancement() {
   const auto log = platform::launch_log();
-  return log.empty() ? std::string() : log.back().file;
+  return log.empty() ? platform::LaunchRecord{} : log.back();
 }
 
 bool finit_par(const std::string& s, const std::string& fin) {
@@ -148,8 +148,10 @@ bool finit_par(const std::string& s, const std::string& fin) {
 TEST_F(HelpPages, PagesOfTheHelpFileAreNamedByTheStringTable) {
   platform::clear_launch_log();
   Aide_context(4009);
-  EXPECT_TRUE(finit_par(derniere_commande(), "orveldraw.chm::operation_picker_color.htm")) << derniere_commande();
-  EXPECT_NE(derniere_commande().find("\\hh.exe "), std::string::npos);
+  // The viewer gets the help file and its page as one argument.
+  const platform::LaunchRecord r = dernier_lancement();
+  EXPECT_TRUE(finit_par(r.file, "\\hh.exe")) << r.file;
+  EXPECT_TRUE(finit_par(r.parameters, "orveldraw.chm::operation_picker_color.htm")) << r.parameters;
   EXPECT_TRUE(finit_par(Aide_command_line(0), "orveldraw.chm"));
   EXPECT_TRUE(finit_par(Aide_command_line_by_string("page.htm"), "orveldraw.chm::page.htm.htm"));
 }

@@ -53,7 +53,7 @@ TEST_F(CadWriter, HpglPlotsInHp2xx) {
   const std::string file = path("plot.hpgl"), eps = path("plot.eps");
   m.SaveToFile(file);
   std::string log;
-  ASSERT_EQ(lancer("hp2xx -q -m eps -f '" + eps + "' '" + file + "'", &log), 0) << log;
+  ASSERT_EQ(lancer({"hp2xx", "-q", "-m", "eps", "-f", eps, file}, &log), 0) << log;
   EXPECT_EQ(log.find("rror"), std::string::npos) << log;
   EXPECT_NE(lire(eps).find("%!PS"), std::string::npos);
 }
@@ -132,7 +132,7 @@ TEST_F(CadWriter, DxfFileReadsBackInEzdxf) {
                  "p = polys[0]\n"
                  "print('first', [tuple(round(c, 3) for c in v.dxf.location)[:2] for v in p.vertices][:2])\n");
   std::string log;
-  ASSERT_EQ(lancer("/usr/bin/python3 '" + script + "' '" + file + "'", &log), 0) << log;
+  ASSERT_EQ(lancer({"/usr/bin/python3", script, file}, &log), 0) << log;
   EXPECT_NE(log.find("errors 0\n"), std::string::npos) << log;
   EXPECT_NE(log.find("polylines 4\n"), std::string::npos) << log;
   EXPECT_NE(log.find("vertices 14\n"), std::string::npos) << log;

@@ -87,7 +87,7 @@ TEST_F(DegenerateWriter, EveryWriterSurvivesDegenerateArrays) {
     // What came out stays well-formed: the SVG elements inside a document.
     ecrire_fichier(path("doc.svg"), "<svg xmlns=\"http://www.w3.org/2000/svg\">\n" + lire(path("d.svg")) + "</svg>\n");
     std::string log;
-    EXPECT_EQ(lancer("xmllint --noout '" + path("doc.svg") + "'", &log), 0) << lire(path("d.svg")) << log;
+    EXPECT_EQ(lancer({"xmllint", "--noout", path("doc.svg")}, &log), 0) << lire(path("d.svg")) << log;
   }
 }
 

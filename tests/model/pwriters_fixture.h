@@ -24,7 +24,8 @@
 #include "model/tforme_color.h"
 #include "platform/vcl/streams.h"
 #include "platform/vcl/sysutils.h"
-#include "support/checks.h"  // REQUIRE_TOOL
+#include "support/checks.h"         // REQUIRE_TOOL
+#include "support/child_process.h"  // run_program
 #include "support/golden.h"  // ScopedSettingsDirs
 
 namespace pwriters {
@@ -82,14 +83,13 @@ inline std::string texte(TMemoryStream& m) {
   return std::string(static_cast<const char*>(m.Memory()), std::size_t(m.Size()));
 }
 
-// Runs a command of the test's own fixed paths; its exit status, and its
-// output (stdout and stderr together) in `out`.
-inline int lancer(const std::string& cmd, std::string* out = nullptr) {
-  const std::string log = "/tmp/zizire_pwriters_cmd_" + std::to_string(::getpid()) + ".log";
-  const int rc = std::system((cmd + " > '" + log + "' 2>&1").c_str());
-  if (out) *out = lire(log);
-  std::remove(log.c_str());
-  return rc;
+// Runs a checker (an argument vector, in `dossier` when given); its exit
+// status, and its output (stdout and stderr together) in `out`.
+inline int lancer(const std::vector<std::string>& argv, std::string* out = nullptr, const std::string& dossier = {}) {
+  std::string output;
+  const int status = test_support::run_program(argv, {}, 120, &output, dossier);
+  if (out) *out = output;
+  return status;
 }
 
 inline int occurrences(const std::string& text, const std::string& what) {

@@ -91,9 +91,10 @@ class PostscriptWriter : public WriterTest {
                    const std::string& output = "") {
     const std::string file = path("page.ps");
     ecrire_fichier(file, std::string(kProlog) + body + "\ngrestore end showpage\n");
-    std::string cmd = "gs -q -dNOPAUSE -dBATCH -sDEVICE=" + device;
-    if (!output.empty()) cmd += " -r18 -sOutputFile='" + output + "'";
-    return lancer(cmd + " '" + file + "'", &log) == 0 && log.find("Error") == std::string::npos;
+    std::vector<std::string> argv = {"gs", "-q", "-dNOPAUSE", "-dBATCH", "-sDEVICE=" + device};
+    if (!output.empty()) argv.insert(argv.end(), {"-r18", "-sOutputFile=" + output});
+    argv.push_back(file);
+    return lancer(argv, &log) == 0 && log.find("Error") == std::string::npos;
   }
 };
 

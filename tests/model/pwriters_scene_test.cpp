@@ -84,9 +84,7 @@ TEST_F(SceneWriter, PovSceneParsesInPovray) {
     EXPECT_GE(pov.collection_index_couleur.size(), 2u);
   }
   std::string log;
-  const int rc = lancer("cd '" + dir_ + "' && povray +I'" + file + "' +O'" + path("scene.png") +
-                            "' +W32 +H32 -D -V +FN",
-                        &log);
+  const int rc = lancer({"povray", "+I" + file, "+O" + path("scene.png"), "+W32", "+H32", "-D", "-V", "+FN"}, &log, dir_);
   EXPECT_EQ(rc, 0) << log;
   EXPECT_EQ(log.find("Parse Error"), std::string::npos) << log;
 }
@@ -157,7 +155,7 @@ TEST_F(SceneWriter, ScribusPageObjects) {
   const std::string doc = lire(file);
   EXPECT_EQ(occurrences(doc, "PTYPE=\"6\""), 2);
   std::string log;
-  EXPECT_EQ(lancer("xmllint --noout '" + file + "'", &log), 0) << log;
+  EXPECT_EQ(lancer({"xmllint", "--noout", file}, &log), 0) << log;
 }
 
 TEST_F(SceneWriter, ScribusColourNames) {
@@ -191,7 +189,7 @@ TEST_F(SceneWriter, VrmlWorldReadsBackInTovrmlx3d) {
   const std::string file = path("w.wrl");
   m.SaveToFile(file);
   std::string log;
-  ASSERT_EQ(lancer("tovrmlx3d '" + file + "'", &log), 0) << log;
+  ASSERT_EQ(lancer({"tovrmlx3d", file}, &log), 0) << log;
   // Three segments a ring, none from one ring to the next; no complaint.
   EXPECT_EQ(occurrences(log, "Transform {"), 6) << log;
   EXPECT_EQ(log.find("Warning"), std::string::npos) << log;

@@ -22,7 +22,7 @@ class WebWriter : public WriterTest {
   int xmllint(const std::string& doc, std::string& log) {
     const std::string file = path("doc.xml");
     ecrire_fichier(file, doc);
-    return lancer("xmllint --noout '" + file + "'", &log);
+    return lancer({"xmllint", "--noout", file}, &log);
   }
 };
 
@@ -65,7 +65,7 @@ TEST_F(WebWriter, SvgOfEveryKindRendersInRsvg) {
   ecrire_fichier(file, "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" "
                        "height=\"800\" viewBox=\"-100 -100 900 900\">\n" + body + "</svg>\n");
   std::string log;
-  EXPECT_EQ(lancer("rsvg-convert -o '" + path("all.png") + "' '" + file + "'", &log), 0) << log;
+  EXPECT_EQ(lancer({"rsvg-convert", "-o", path("all.png"), file}, &log), 0) << log;
   EXPECT_EQ(log, "");
 }
 
@@ -144,7 +144,7 @@ TEST_F(WebWriter, CanvasScriptParsesInNode) {
   const std::string file = path("draw.js");
   ecrire_fichier(file, "function draw(context) {\r\n" + texte(m) + "}\r\n");
   std::string log;
-  EXPECT_EQ(lancer("node --check '" + file + "'", &log), 0) << log;
+  EXPECT_EQ(lancer({"node", "--check", file}, &log), 0) << log;
 }
 
 TEST_F(WebWriter, InkmlEightPointsALine) {

@@ -341,7 +341,7 @@ TEST_F(FormeTab, HpglLineTypeAndPenPlotInHp2xx) {
   const std::string file = path("forme.hpgl"), eps = path("forme.eps");
   m.SaveToFile(file);
   std::string log;
-  ASSERT_EQ(pwriters::lancer("hp2xx -q -m eps -f '" + eps + "' '" + file + "'", &log), 0) << log;
+  ASSERT_EQ(pwriters::lancer({"hp2xx", "-q", "-m", "eps", "-f", eps, file}, &log), 0) << log;
   EXPECT_EQ(log.find("rror"), std::string::npos) << log;
 }
 
@@ -380,9 +380,8 @@ TEST_F(FormeTab, PovShadowCopiesParseInPovray) {
   EXPECT_EQ(pwriters::occurrences(out, ",132 "), 10);     // each copy: a cylinder and a sphere of width 132
   REQUIRE_TOOL("povray");
   std::string log;
-  const int rc = pwriters::lancer("cd '" + dir_ + "' && povray +I'" + file + "' +O'" + path("o.png") +
-                                      "' +W32 +H32 -D -V +FN",
-                                  &log);
+  const int rc =
+      pwriters::lancer({"povray", "+I" + file, "+O" + path("o.png"), "+W32", "+H32", "-D", "-V", "+FN"}, &log, dir_);
   EXPECT_EQ(rc, 0) << log;
   EXPECT_EQ(log.find("Parse Error"), std::string::npos) << log;
 }
@@ -419,7 +418,7 @@ TEST_F(FormeTab, ScribusTextFramesAndHatchingReadAsXml) {
   EXPECT_EQ(pwriters::occurrences(doc, "PTYPE=\"4\""), 2);
   REQUIRE_TOOL("xmllint");
   std::string log;
-  EXPECT_EQ(pwriters::lancer("xmllint --noout '" + file + "'", &log), 0) << log;
+  EXPECT_EQ(pwriters::lancer({"xmllint", "--noout", file}, &log), 0) << log;
 }
 
 TEST_F(FormeTab, HatchingSetsInPostScriptXaraSvgAndVml) {

@@ -44,7 +44,7 @@ class ChildBody : public ::testing::Test {
 }  // namespace
 
 int run_program(const std::vector<std::string>& args, const std::vector<EnvVar>& vars, int seconds,
-                std::string* output) {
+                std::string* output, const std::string& folder) {
   if (args.empty()) return -2;
   // The output goes through an unlinked temporary file: no pipe to drain
   // while waiting.
@@ -62,7 +62,8 @@ int run_program(const std::vector<std::string>& args, const std::vector<EnvVar>&
       keep = keep && !(std::strncmp(*e, v.first.c_str(), v.first.size()) == 0 && (*e)[v.first.size()] == '=');
     if (keep) env.push_back(*e);
   }
-  for (const EnvVar& v : vars) env.push_back(v.first + "=" + v.second);
+  for (const EnvVar& v : vars)
+    if (v.second) env.push_back(v.first + "=" + *v.second);
   std::vector<std::string> arguments = args;
   std::vector<char*> argv, envp;
   for (std::string& a : arguments) argv.push_back(a.data());
@@ -80,6 +81,7 @@ int run_program(const std::vector<std::string>& args, const std::vector<EnvVar>&
     posix_spawn_file_actions_adddup2(&files, out_fd, STDOUT_FILENO);
     posix_spawn_file_actions_adddup2(&files, out_fd, STDERR_FILENO);
   }
+  if (!folder.empty()) posix_spawn_file_actions_addchdir_np(&files, folder.c_str());
   pid_t pid = 0;
   const int rc = posix_spawnp(&pid, argv[0], &files, &attr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&files);

@@ -7,6 +7,7 @@
 // in the child run started for it, so an ordinary run neither lists it nor
 // shows it as skipped or disabled.
 
+#include <optional>  // a variable to remove
 #include <string>   // arguments, paths
 #include <utility>  // pair
 #include <vector>   // argument and variable lists
@@ -17,17 +18,18 @@ struct Surface;
 
 namespace test_support {
 
-// A variable of a child's environment: name and value.
-using EnvVar = std::pair<std::string, std::string>;
+// A variable of a child's environment: name and value; no value removes it.
+using EnvVar = std::pair<std::string, std::optional<std::string>>;
 
 // Runs `args` (no shell; args[0] looked up on PATH) in its own process group
 // with `vars` replacing the environment's values of the same names, and waits
 // for it. Its exit status; -1 when it did not end within `seconds` (its whole
 // process group is then killed), -2 when it did not start, -3 when a signal
 // ended it. With `output`, what it writes on its standard output and error
-// is kept there instead of going to this process's.
+// is kept there instead of going to this process's. A non-empty `folder`
+// is the child's working folder.
 int run_program(const std::vector<std::string>& args, const std::vector<EnvVar>& vars = {}, int seconds = 90,
-                std::string* output = nullptr);
+                std::string* output = nullptr, const std::string& folder = {});
 
 // Runs the child test `test` ("Suite.Name", declared with CHILD_TEST) of this
 // program behind `prefix` (e.g. {"xvfb-run", "-a"}, or nothing), with

@@ -6,6 +6,7 @@
 
 #include "codecs_test_env.h"
 #include "platform/codecs/avi_writer.h"
+#include "platform/system/paths.h"  // to_windows_path
 #include "platform/win/win.h"
 #include "support/checks.h"  // REQUIRE_TOOL
 
@@ -78,7 +79,7 @@ TEST_F(Avi, CentredFramesKeepTheirSizeOnBlack) {
   TBitmap a;
   paint(a, 10, 6, [](int, int) { return RGB(255, 255, 255); });
   TAviWriter w;
-  w.FileName = path("centre.avi");
+  w.FileName = platform::to_windows_path(path("centre.avi"));  // the program's spelling
   w.Width = 30;
   w.Height = 20;
   w.Stretch = false;
@@ -86,7 +87,7 @@ TEST_F(Avi, CentredFramesKeepTheirSizeOnBlack) {
   bool failed = true;
   w.Write(nullptr, failed);
   ASSERT_FALSE(failed);
-  const std::string file = read_file(w.FileName);
+  const std::string file = read_file(path("centre.avi"));
   const std::size_t movi = file.find("movi");
   ASSERT_NE(movi, std::string::npos);
   const std::size_t bits = movi + 4 + 8;

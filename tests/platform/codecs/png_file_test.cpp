@@ -4,17 +4,20 @@
 #include <filesystem>
 
 #include "platform/codecs/png_file.h"
+#include "support/temp_folder.h"  // TempFolder
 
 TEST(PngFile, RoundTripKeepsEveryPixelAndRejectsGarbage) {
-  const auto dir = std::filesystem::temp_directory_path() / "zizire_png_test";
-  std::filesystem::create_directories(dir);
+  const test_support::TempFolder folder("zizire-png");
+  const std::filesystem::path dir = folder.path();
   platform::Surface s(7, 5, 24, 0x102030, true);
   s.set(6, 4, 0xFF00FF);
   s.set(0, 0, 0x00FF00);
   const std::string path = (dir / "a.png").string();
   ASSERT_TRUE(platform::write_png(s, path));
   platform::Surface r;
-  ASSERT_TRUE(platform::read_png(path, r));
+  std::string windows = "Z:" + path;  // the same file through the drive of the root folder
+  for (char& c : windows) c = c == '/' ? '\\' : c;
+  ASSERT_TRUE(platform::read_png(windows, r));
   ASSERT_EQ(r.width, 7);
   ASSERT_EQ(r.height, 5);
   for (int y = 0; y < 5; ++y)
@@ -26,5 +29,4 @@ TEST(PngFile, RoundTripKeepsEveryPixelAndRejectsGarbage) {
   std::fclose(f);
   EXPECT_FALSE(platform::read_png(bad, r));
   EXPECT_FALSE(platform::read_png((dir / "missing.png").string(), r));
-  std::filesystem::remove_all(dir);
 }

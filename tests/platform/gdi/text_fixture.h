@@ -18,6 +18,7 @@
 #include "platform/gdi/font_engine.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdi/gdi_internal.h"
+#include "support/temp_folder.h"  // process_temp_folder
 
 namespace text_test {
 
@@ -97,8 +98,7 @@ class TextTest : public ::testing::Test {
     // Text never touches settings, but no test may reach the user's.
     static std::string dir;
     if (dir.empty()) {
-      char tmpl[] = "/tmp/zizire-text-XXXXXX";
-      if (char* d = mkdtemp(tmpl)) dir = d;
+      dir = test_support::process_temp_folder("zizire-text");
       setenv("ZIZIRE_CONFIG_DIR", dir.c_str(), 1);
       setenv("ZIZIRE_DATA_DIR", dir.c_str(), 1);
     }

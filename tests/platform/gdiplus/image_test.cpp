@@ -8,6 +8,9 @@
 #include <fstream>     // bad files
 
 #include "platform/base/surface.h"
+#include <filesystem>  // exists
+
+#include "platform/system/paths.h"  // to_windows_path
 #include "support/corpus.h"
 
 using namespace gp_test;
@@ -76,8 +79,10 @@ TEST(Images, FilesRoundTripAndBadFilesFail) {
   for (int y = 0; y < 3; ++y)
     for (int x = 0; x < 5; ++x) b.SetPixel(x, y, Color(ARGB(0xFF - 40 * x) << 24 | ARGB(x * 50) << 16 | ARGB(y * 80)));
   for (const char* ext : {".png", ".BMP"}) {
-    const std::string path = temp_dir() + "/round" + ext;
+    // The program names its files in Windows spelling as often as not.
+    const std::string path = platform::to_windows_path(temp_dir()) + "\\round" + ext;
     ASSERT_EQ(b.Save(path.c_str()), Ok) << ext;
+    EXPECT_TRUE(std::filesystem::exists(temp_dir() + "/round" + ext)) << ext;
     Bitmap back(path.c_str());
     ASSERT_EQ(back.GetLastStatus(), Ok) << ext;
     ASSERT_EQ(back.GetWidth(), 5u);

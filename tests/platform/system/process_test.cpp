@@ -199,6 +199,44 @@ TEST_F(Launch, ToolsRunFromArgumentVectorsAndAreWaitedFor) {
             std::uintptr_t(SE_ERR_FNF));
 }
 
+TEST_F(Launch, ArgumentVectorsKeepQuotesInFileNames) {
+  // A name holding a quote, quoted into a parameter text, splits into more
+  // arguments; handed over as a vector it stays whole.
+  fake_tool("dwebp");
+  const std::string odd = data + "/a \" -o \"b.webp";
+  const Strings args = {odd, "-o", data + "/out.png"};
+  HANDLE p = platform::start_program("open", (exe_folder() + "bin\\dwebp.exe").c_str(), args);
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(WaitForSingleObject(p, INFINITE), WAIT_OBJECT_0);
+  CloseHandle(p);
+  EXPECT_EQ(args_of("dwebp"), args);
+  EXPECT_EQ(last().api, "start_program");
+  EXPECT_EQ(last().outcome, platform::LaunchRecord::Outcome::Started);
+
+  // Desktop programs and the help viewer take their argument as it is too.
+  write_file(data + "/a \"b\"/plan.png", "x");
+  write_file(data + "/aide/Outils.htm", "<html/>");
+  const struct {
+    const char* program;
+    Strings args;
+    Strings argv;
+  } cases[] = {
+      {"explorer", {"/select," + platform::to_windows_path(data + "/a \"b\"/plan.png")}, {"xdg-open", data + "/a \"b\""}},
+      {"explorer", {"/select,", data + "/a \"b\"/plan.png"}, {"xdg-open", data + "/a \"b\""}},
+      {"C:\\Windows\\hh.exe", {"c:\\ProgramData\\ZoridRozo\\Aide.chm::outils.htm"}, {"xdg-open", data + "/aide/Outils.htm"}},
+      {"mspaint.exe", {data + "/a \"b\"/plan.png"}, {"xdg-open", data + "/a \"b\"/plan.png"}},
+  };
+  for (const auto& c : cases) {
+    HANDLE h = platform::start_program(nullptr, c.program, c.args);
+    EXPECT_NE(h, nullptr) << c.program << " " << last().reason;
+    if (h) CloseHandle(h);
+    EXPECT_EQ(last().outcome, platform::LaunchRecord::Outcome::Recorded) << c.program;
+    EXPECT_EQ(last().argv, c.argv) << c.program;
+  }
+  EXPECT_EQ(platform::start_program(nullptr, "cmd", {"/c", "del"}), nullptr);
+  EXPECT_EQ(last().outcome, platform::LaunchRecord::Outcome::Refused);
+}
+
 TEST_F(Launch, WaitTimeoutAndTermination) {
   fake_tool("gs", "exec sleep 30");
   SHELLEXECUTEINFOA info;

@@ -1,3 +1,7 @@
+#include <sys/stat.h>  // umask
+#include <unistd.h>    // getpid
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -81,6 +85,31 @@ TEST_F(Profile, WritesKeepTheRestOfTheFile) {
   GetPrivateProfileStringA("Scene", "Frames", "", buf, sizeof buf, "Q:\\ANIM\\Animation.ini");
   EXPECT_STREQ(buf, "a=b");
   EXPECT_FALSE(WritePrivateProfileStringA("a", "b", "c", "Q:\\nowhere\\x.ini"));
+}
+
+TEST_F(Profile, AWriteFollowsNoLinkPlacedAtATemporaryName) {
+  // The rewritten file used to go through "<file>.tmp<pid>", opened without
+  // O_EXCL: a link placed there beforehand sent the settings elsewhere.
+  const std::string ini = root + "/x.ini";
+  const std::string victim = root + "/victim";
+  write_file(ini, "[A]\nb=1\n");
+  write_file(victim, "keep");
+  for (const std::string& name : {ini + ".tmp" + std::to_string(::getpid()), ini + ".tmp"})
+    std::filesystem::create_symlink(victim, name);
+  ASSERT_TRUE(WritePrivateProfileStringA("A", "b", "2", ini.c_str()));
+  EXPECT_EQ(read_file(ini), "[A]\nb=2\n");
+  EXPECT_EQ(read_file(victim), "keep");
+  EXPECT_FALSE(std::filesystem::is_symlink(ini));
+  // Only the file and what the test placed are in the folder.
+  int entries = 0;
+  for (const auto& e : std::filesystem::directory_iterator(root)) entries += e.path().filename().string().rfind("x.ini", 0) == 0;
+  EXPECT_EQ(entries, 3);
+  // A new file gets the ordinary permissions of a new file.
+  const std::string fresh = root + "/fresh.ini";
+  ASSERT_TRUE(WritePrivateProfileStringA("A", "b", "1", fresh.c_str()));
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  EXPECT_EQ(unsigned(std::filesystem::status(fresh).permissions()) & 0777u, 0644u & ~unsigned(mask));
 }
 
 TEST_F(Profile, IntegerReading) {

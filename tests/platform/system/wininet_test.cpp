@@ -6,8 +6,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <fstream>   // the downloaded copy
+#include <iterator>  // istreambuf_iterator
+
 #include "platform/system/errors.h"
 #include "platform/system/wininet.h"
+#include "support/temp_folder.h"  // TempFolder
 
 TEST(FtpUrl, SegmentsAreEscapedAndCredentialsNeverAppear) {
   struct Case {
@@ -343,6 +347,19 @@ TEST(FtpCalls, UploadListDownloadAgainstALocalServer) {
   InternetCloseHandle(f);
   EXPECT_EQ(FtpOpenFileA(conn, "absent.ato", GENERIC_READ, FTP_TRANSFER_TYPE_BINARY, 0), nullptr);
   EXPECT_EQ(GetLastError(), ERROR_INTERNET_EXTENDED_ERROR);
+
+  // Whole files to and from local names in the program's Windows spelling
+  // (here through the drive of the root folder).
+  const test_support::TempFolder local("zizire-ftp");
+  std::string copie = "Z:" + (local / "copie.ato");
+  for (char& c : copie) c = c == '/' ? '\\' : c;
+  ASSERT_TRUE(FtpGetFileA(conn, "plan.ato", copie.c_str(), TRUE, 0, FTP_TRANSFER_TYPE_BINARY, 0));
+  std::ifstream in(local / "copie.ato", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "contenu du plan");
+  EXPECT_FALSE(FtpGetFileA(conn, "plan.ato", copie.c_str(), TRUE, 0, FTP_TRANSFER_TYPE_BINARY, 0));
+  EXPECT_EQ(GetLastError(), DWORD(ERROR_FILE_EXISTS));
+  ASSERT_TRUE(FtpPutFileA(conn, copie.c_str(), "retour.ato", FTP_TRANSFER_TYPE_BINARY, 0));
+  EXPECT_EQ(server.files["/dessins/retour.ato"], "contenu du plan");
   InternetCloseHandle(conn);
   InternetCloseHandle(session);
 }

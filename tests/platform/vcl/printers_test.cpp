@@ -16,7 +16,8 @@
 #include "platform/win/common_dialogs.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
-#include "support/checks.h"  // REQUIRE_TOOL
+#include "support/checks.h"       // REQUIRE_TOOL
+#include "support/temp_folder.h"  // make_temp_folder
 
 namespace fs = std::filesystem;
 
@@ -26,8 +27,7 @@ class Printing : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::use_headless_backend();
-    dir_ = fs::temp_directory_path() / ("zz_print_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
+    dir_ = test_support::make_temp_folder("zz_print");
     fs::create_directories(dir_ / "config");
     fs::create_directories(dir_ / "data");
     fs::create_directories(dir_ / "docs");

@@ -8,6 +8,7 @@
 #include "platform/win/accelerators.h"
 #include "platform/win/hooks.h"
 #include "platform/win/resources.h"
+#include "support/temp_folder.h"  // make_temp_folder
 #include "win_fixture.h"
 
 using namespace wintest;
@@ -102,7 +103,7 @@ TEST_F(Accelerators, KeysBecomeCommandsWithTheRightModifiers) {
 
 TEST_F(Accelerators, TablesLoadByNameFromTheResourceFolder) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("zz_acc_" + std::to_string(::getpid()));
+  const fs::path dir = test_support::make_temp_folder("zz_acc");
   fs::create_directories(dir / "accelerators");
   std::ofstream(dir / "accelerators" / "ACCELERATOR.txt") << "F2 700\nN 701 CONTROL\n";
   std::ofstream(dir / "accelerators" / "BROKEN.txt") << "F2\n";

@@ -9,6 +9,7 @@
 #include "platform/display/display.h"
 #include "platform/win/cursors.h"
 #include "platform/win/resources.h"
+#include "support/temp_folder.h"  // make_temp_folder
 #include "win_fixture.h"
 
 using namespace wintest;
@@ -69,7 +70,7 @@ TEST_F(Cursors, HourglassFramesFillFromTopToBottom) {
 
 TEST_F(Cursors, IndexLinesPicturesAndBadInput) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / ("zz_cur_" + std::to_string(::getpid()));
+  const fs::path dir = test_support::make_temp_folder("zz_cur");
   fs::create_directories(dir / "cursors");
   std::ofstream(dir / "cursors" / "cursors.txt") << "# comment\nGOOD 3 4 hand\nBADSHAPE 0 0 spiral\nSHORT 1\n";
   platform::set_resource_dir(dir.string());

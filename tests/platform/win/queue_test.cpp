@@ -262,18 +262,28 @@ TEST_F(WinTest, WaitMessageReturnsWhenSomethingArrives) {
 TEST_F(WinTest, WorkersDrawOnAWindowDcWhileTheLoopResizesIt) {
   HWND h = top(0, 0, 200, 20);
   run_until_idle();
+  // Nothing orders the worker's lines and the loop's repaints: a worker
+  // that starts late (a loaded machine) or ends early gave the check below
+  // a line that was never drawn, or drawn before the last repaint. So the
+  // loop starts once a line is there, and the worker draws one more line
+  // after it has seen `stop`, which comes after the last repaint.
   std::atomic<bool> stop{false};
+  std::atomic<int> lines{0};
   std::thread worker([&] {
     // A progress line, as the band workers' waiter draws it.
-    for (int i = 0; !stop && i < 2000; ++i) {
+    for (int i = 0;; ++i) {
+      const bool last = stop;
       HDC dc = GetDC(h);
       HBRUSH b = CreateSolidBrush(RGB(0, 128, 0));
-      RECT r{0, 0, i % 200, 5};
+      RECT r{0, 0, 1 + i % 199, 5};
       FillRect(dc, &r, b);
       DeleteObject(b);
       ReleaseDC(h, dc);
+      ++lines;
+      if (last) break;
     }
   });
+  while (lines.load() == 0) std::this_thread::yield();
   for (int i = 0; i < 200; ++i) {
     MoveWindow(h, 0, 0, 100 + (i % 150), 20, TRUE);
     run_until_idle();
@@ -281,5 +291,7 @@ TEST_F(WinTest, WorkersDrawOnAWindowDcWhileTheLoopResizesIt) {
   }
   stop = true;
   worker.join();
+  EXPECT_GE(lines.load(), 2);
   EXPECT_EQ(platform::window_pixel(h, 0, 0), RGB(0, 128, 0));
+  EXPECT_EQ(platform::window_pixel(h, 0, 5), RGB(255, 255, 255));
 }

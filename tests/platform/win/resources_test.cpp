@@ -9,6 +9,7 @@
 #include "platform/base/surface.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/resources.h"
+#include "support/temp_folder.h"  // make_temp_folder
 #include "win_fixture.h"
 
 using namespace wintest;
@@ -20,7 +21,7 @@ class Resources : public WinTest {
  protected:
   void SetUp() override {
     WinTest::SetUp();
-    dir_ = fs::temp_directory_path() / ("zz_res_" + std::to_string(::getpid()));
+    dir_ = test_support::make_temp_folder("zz_res");
     fs::create_directories(dir_ / "bitmaps");
     std::ofstream(dir_ / "strings.txt", std::ios::binary)
         << "# a comment line\n"
