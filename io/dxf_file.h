@@ -45,6 +45,10 @@ class TDXF_File : public Tluxart {
   // Finds or creates the layer of (colour, line type); in the entity pass
   // writes its groups 8, 6, 62 (known colours) and 420 (option).
   void write_color_and_layer_name(std::uint32_t colour, std::uint16_t line_type);
+  // A LINE entity: the layer groups in both passes, the two ends (10/20,
+  // 11/21; also 30/31 "0" for T2DPOINT) in the entity pass.
+  void write_ligne_dxf(const TPoint& a, const TPoint& b, std::uint32_t colour, std::uint16_t line_type);
+  void write_ligne_dxf(const T2DPOINT& a, const T2DPOINT& b, std::uint32_t colour, std::uint16_t line_type);
   void Start_Polyline(std::uint32_t colour, std::uint16_t line_type);
   void Vertex(const T2DPOINT& p);
   void End_Polyline();
@@ -54,10 +58,16 @@ class TDXF_File : public Tluxart {
   void moveto(const TPoint& p, std::int32_t n);
   // Groups 10+n / 20+n / 30+n ("0").
   void moveto(const T2DPOINT& p, std::int32_t n);
-  // The LAYER table, then opens the ENTITIES section.
+  // An MTEXT entity at the point with the angle (tenths of a degree,
+  // written in radians); no layer nor colour group. Written in whichever
+  // pass it is called.
+  void Text_cotation(const std::string& text, const TPoint& p, std::int32_t angle);
+  // The tables (line types, then the collected layers), then opens the
+  // ENTITIES section.
   void Export_layer();
-  // Closes ENTITIES and the file ("EOF"); `elapsed_ms` goes in a comment.
-  void write_end_of_file(std::uint32_t elapsed_ms);
+  // Closes ENTITIES and the file ("EOF"), with a comment holding the
+  // milliseconds since `depart` (a wutil::GetTickCount value).
+  void write_end_of_file(std::uint32_t depart);
 
  private:
   void paire(const char* code, const std::string& value);

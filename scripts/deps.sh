@@ -10,7 +10,7 @@ build=(cmake ninja-build ccache g++ pkg-config libgtest-dev libgmock-dev libbenc
   libgif-dev libexpat1-dev libsqlite3-dev libcurl4-openssl-dev
   fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-crosextra-carlito
   ghostscript webp xdg-utils xvfb xauth x11-apps imagemagick xclip)
-checkers=(librsvg2-bin libxml2-utils poppler-utils qpdf python3-ezdxf hp2xx povray povray-includes
+checkers=(librsvg2-bin libxml2-utils poppler-utils qpdf python3-ezdxf gdal-bin hp2xx povray povray-includes
   ffmpeg libimage-exiftool-perl pngcheck jpeginfo libtiff-tools giflib-tools view3dscene nodejs)
 
 want=("${build[@]}")

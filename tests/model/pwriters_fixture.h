@@ -24,7 +24,8 @@
 #include "model/tforme_color.h"
 #include "platform/vcl/streams.h"
 #include "platform/vcl/sysutils.h"
-#include "support/golden.h"  // ScopedSettingsDirs
+#include "support/checkers.h"  // lire, lancer, outil_present
+#include "support/golden.h"    // ScopedSettingsDirs
 
 namespace pwriters {
 
@@ -65,12 +66,9 @@ class WriterTest : public ::testing::Test {
   std::int32_t saved_depth_ = 0, saved_svg_ = 1;
 };
 
-inline std::string lire(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test_support::lire;
+using test_support::lancer;
+using test_support::outil_present;
 
 inline void ecrire_fichier(const std::string& file, const std::string& text) {
   std::ofstream out(file, std::ios::binary);
@@ -79,20 +77,6 @@ inline void ecrire_fichier(const std::string& file, const std::string& text) {
 
 inline std::string texte(TMemoryStream& m) {
   return std::string(static_cast<const char*>(m.Memory()), std::size_t(m.Size()));
-}
-
-inline bool outil_present(const std::string& tool) {
-  return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-// Runs a command of the test's own fixed paths; its exit status, and its
-// output (stdout and stderr together) in `out`.
-inline int lancer(const std::string& cmd, std::string* out = nullptr) {
-  const std::string log = "/tmp/zizire_pwriters_cmd_" + std::to_string(::getpid()) + ".log";
-  const int rc = std::system((cmd + " > '" + log + "' 2>&1").c_str());
-  if (out) *out = lire(log);
-  std::remove(log.c_str());
-  return rc;
 }
 
 inline int occurrences(const std::string& text, const std::string& what) {

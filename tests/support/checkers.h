@@ -1,0 +1,21 @@
+#pragma once
+// What the export tests share: reading back a written file, and running the
+// outside programs that check it (the list and their exact calls are in the
+// corpus's CHECKERS.md; the helper scripts are in tests/data/checkers/).
+
+#include <string>
+
+namespace test_support {
+
+// The whole file as bytes ("" when it cannot be read).
+std::string lire(const std::string& file);
+// Whether a program is on the PATH.
+bool outil_present(const std::string& tool);
+// Runs a command line made of the test's own fixed paths; its exit status,
+// and its output (stdout and stderr together) in `out`.
+int lancer(const std::string& cmd, std::string* out = nullptr);
+// The strict DXF reader (ezdxf readfile and audit): 0 when the file reads
+// with no audit error, -1 when python3-ezdxf is not installed.
+int verifier_dxf(const std::string& file, std::string* out = nullptr);
+
+}  // namespace test_support
