@@ -32,7 +32,8 @@ extern T_record_dxf rec_dxf;
 
 class TDXF_File : public Tluxart {
  public:
-  explicit TDXF_File(const std::string& file_name) : Tluxart(file_name) {}
+  // Texts are written as UTF-8, as readers of an AC1032 file expect them.
+  explicit TDXF_File(const std::string& file_name) : Tluxart(file_name) { texte_utf8 = true; }
 
   Type_de_passage passage = tdp_layer;
   std::int32_t hauteur_page = 0;  // twips

@@ -2,7 +2,8 @@
 // The output file object of the PostScript, Illustrator and DXF writers:
 // one file opened for writing, and the handful of text operations every
 // shape's export method uses. Nothing is buffered here: each write goes
-// straight to the file stream (UTF-8 texts become Windows-1252 bytes).
+// straight to the file stream (UTF-8 texts become Windows-1252 bytes,
+// unless the stream keeps UTF-8).
 
 #include <cstdint>  // int32_t, uint16_t, uint32_t
 #include <memory>
@@ -29,6 +30,9 @@ class Tluxart {
   bool arrete_cote = false;
   // The message built when the creation failed (empty otherwise).
   std::string message_erreur;
+  // Texts go to the file as UTF-8 instead of Windows-1252: the encoding of
+  // DXF files from version 2007 on.
+  bool texte_utf8 = false;
 
   void inc_objet() { ++nb_objet; }
   // The colour's three components as POV-style fractions, blank-separated.

@@ -69,6 +69,7 @@ class WriterTest : public ::testing::Test {
 using test_support::lire;
 using test_support::lancer;
 using test_support::outil_present;
+using test_support::verifier_dxf;
 
 inline void ecrire_fichier(const std::string& file, const std::string& text) {
   std::ofstream out(file, std::ios::binary);
