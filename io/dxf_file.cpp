@@ -2,10 +2,26 @@
 
 #include <numbers>  // pi
 
-#include "foundation/unity.h"  // Convertir_ce_numerique_en_string_separer_par_des_points
+#include "foundation/unity.h"     // Convertir_ce_numerique_en_string_separer_par_des_points
+#include "foundation/uregedit.h"  // RegGetPrivateProfileInt
 #include "foundation/wutil.h"  // wutil::GetTickCount
 
 T_record_dxf rec_dxf;
+
+namespace {
+const char* const kSectionDxf = "Attributs";
+const char* const kCleEntiers = "Conserver_les_uniter_des_vecteurs_exporter_en_nombre_entier_en_dxf";
+}  // namespace
+
+void Lire_les_options_dxf() {
+  rec_dxf.Conserver_les_uniter_des_vecteurs_exporter_en_nombre_entier =
+      RegGetPrivateProfileInt(kSectionDxf, kCleEntiers, 0) == 1 ? -1 : 0;
+}
+
+void Ecrire_les_options_dxf() {
+  RegWritePrivateProfileInt(kSectionDxf, kCleEntiers,
+                            rec_dxf.Conserver_les_uniter_des_vecteurs_exporter_en_nombre_entier ? 1 : 0);
+}
 
 namespace {
 const char* nom_type_ligne(std::uint16_t t) {

@@ -21,14 +21,19 @@ struct T_DXF_COLOR_CALQUE {
   std::uint16_t line_type = 0;         // 0..4
 };
 
-// The DXF export options.
+// The DXF export options: the transfer record of the DXF dialog.
 struct T_record_dxf {
-  LongBool bool_exporter_autocad = 0;
+  LongBool bool_exporter_autocad = -1;      // no effect on the writer
   LongBool bool_exporter_code_couleur = 0;  // also the true colour, group 420
   // T2DPOINT coordinates as integer twips, y flipped about the page only.
   LongBool Conserver_les_uniter_des_vecteurs_exporter_en_nombre_entier = 0;
 };
 extern T_record_dxf rec_dxf;
+// The integer-units switch is kept in the settings ("Attributs",
+// "Conserver_les_uniter_des_vecteurs_exporter_en_nombre_entier_en_dxf", 1
+// for on): read at start-up, stored back when the program ends.
+void Lire_les_options_dxf();
+void Ecrire_les_options_dxf();
 
 class TDXF_File : public Tluxart {
  public:

@@ -1,6 +1,7 @@
 // The DXF stream: header, tables, entities and end byte for byte; layers
 // collected per (colour, line type); whole files read by the strict ezdxf
 // reader and by GDAL's ogrinfo.
+#include "foundation/uregedit.h"   // RegWritePrivateProfileInt
 #include "io/cotation_export.h"  // Text_cotation
 #include "io_fixture.h"
 
@@ -117,6 +118,18 @@ TEST_F(DxfStream, ColourNumbersTrueColoursAndIntegerUnits) {
       << out;
   // The layer pass wrote no entity: one of each.
   EXPECT_EQ(occurrences(out, "VERTEX"), 1);
+}
+
+TEST_F(DxfStream, IntegerUnitsSwitchKeptInTheSettings) {
+  RegWritePrivateProfileInt("Attributs", "Conserver_les_uniter_des_vecteurs_exporter_en_nombre_entier_en_dxf", 1);
+  Lire_les_options_dxf();
+  EXPECT_EQ(rec_dxf.Conserver_les_uniter_des_vecteurs_exporter_en_nombre_entier, -1);
+  rec_dxf.Conserver_les_uniter_des_vecteurs_exporter_en_nombre_entier = 0;
+  Ecrire_les_options_dxf();
+  EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Conserver_les_uniter_des_vecteurs_exporter_en_nombre_entier_en_dxf", 5),
+            0);
+  Lire_les_options_dxf();
+  EXPECT_EQ(rec_dxf.Conserver_les_uniter_des_vecteurs_exporter_en_nombre_entier, 0);
 }
 
 TEST_F(DxfStream, AFileThatCannotBeCreatedIsReported) {
