@@ -39,8 +39,9 @@ class Tluxart {
   void Ecrire_rgb(std::uint32_t colour);
   void Ecrire(const std::string& text);       // as it is
   void Ecrire_crlf(const std::string& text);  // then CR LF
-  // w / 32 in fixed notation with 4 decimals, " w", CR LF: the
-  // Illustrator line width (100 gives "3.1250 w").
+  // w / 32 with four significant digits and four decimals, the process's
+  // decimal separator, " w", CR LF: the Illustrator line width (100 gives
+  // "3.1250 w", 33 "1.0310 w").
   void Write_epaisseur_filet(std::int32_t w);
   // The text, CR LF when asked; every comma that follows a digit becomes a
   // point, so numbers formatted with a French comma stay valid numbers.
