@@ -7,7 +7,8 @@
 #include "foundation/u_date.h"  // T_DATE, Get_Date_actuel_for_trace_logique
 #include "io/postscript.h"
 #include "io_fixture.h"
-#include "platform/gdi/gdi.h"  // LOGFONTA
+#include "platform/gdi/gdi.h"          // LOGFONTA
+#include "platform/system/profile.h"  // WriteProfileString
 
 namespace io_test {
 namespace {
@@ -260,6 +261,28 @@ TEST_F(PostscriptStream, TailListsEachRecodedFontOnceWithTheTime) {
   // Without fonts: no resource lines.
   const std::string seule = fichier("t2.eps", [](TPostScript& ps) { ps.write_fin_postcript(); });
   EXPECT_EQ(seule, texte_de({"end %Derodez_Init ", "%% Time ellapse = 0 Milli-Secondes", "%%EOF"}));
+}
+
+TEST_F(PostscriptStream, FontNamesFromThePscriptSectionOfTheProfile) {
+  WriteProfileString("PSCRIPT", "Arial", "Helvetica-Narrow");
+  WriteProfileString("PSCRIPT", "Wingdings", "x");  // one character: not a name
+  LOGFONTA arial{};
+  arial.lfHeight = 40;
+  std::strcpy(arial.lfFaceName, "Arial");
+  LOGFONTA wing = arial;
+  std::strcpy(wing.lfFaceName, "Wingdings");
+  std::vector<std::string> windows;
+  const std::string out = fichier("f.eps", [&](TPostScript& ps) {
+    ps.write_entete_postcript(TRect{}, kA4, 0xFFFFFF, false);
+    windows = ps.col_string_font_window;
+    ps.Write_Font_Postscript(arial);
+    ps.Write_Font_Postscript(wing);
+  });
+  EXPECT_EQ(windows, std::vector<std::string>{"Arial"});
+  const std::string fin = out.substr(out.find("%%EndSetup\r\n") + 12);
+  EXPECT_EQ(fin, texte_de({"/Helvetica-Narrow /Helvetica-Narrow-recodingPC Recoding",
+                           "/Helvetica-Narrow-recodingPC findfont 20 scalefont setfont",
+                           "/Wingdings /Wingdings-recodingPC Recoding", "/Wingdings-recodingPC findfont 20 scalefont setfont"}));
 }
 
 TEST_F(PostscriptStream, PathColourAndMarkOperators) {
