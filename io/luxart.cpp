@@ -20,7 +20,8 @@ Tluxart::Tluxart(const std::string& file_name) : nom_file(file_name) {
   }
   if (!ok) {
     afile.reset();
-    Unit_status::Show_a_message(message_erreur.c_str(), 4800, 255, 0);
+    // Shown for 4.8 seconds, in red.
+    Unit_status::Show_a_message(message_erreur.c_str(), 4800, 255, -1);
   }
 }
 

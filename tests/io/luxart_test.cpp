@@ -2,6 +2,7 @@
 // commas turned into points, line widths, encodings and creation failures.
 #include "io/luxart.h"
 #include "io_fixture.h"
+#include "shell/unit_status.h"  // window_Status
 
 namespace io_test {
 namespace {
@@ -51,7 +52,15 @@ TEST_F(Luxart, LineWidthsAndColours) {
 
 TEST_F(Luxart, AFileThatCannotBeCreatedLeavesNoStream) {
   const std::string name = path("no/such/folder/x.ps");
+  Twindow_Status status;  // the status line, without its window
+  window_Status = &status;
   Tluxart l(name);
+  window_Status = nullptr;
+  // In red for 4.8 seconds.
+  EXPECT_EQ(status.message, l.message_erreur);
+  EXPECT_EQ(status.couleur_message, COLORREF(255));
+  EXPECT_TRUE(status.message_minute);
+  EXPECT_EQ(status.delai_message, 4800);
   EXPECT_FALSE(l.ok);
   EXPECT_EQ(l.afile, nullptr);
   EXPECT_EQ(l.message_erreur,
