@@ -113,6 +113,41 @@ TEST_F(PovStream, PassesBoundDeclareThenWrite) {
   EXPECT_EQ(out, "sphere{<100,200>,50 texture{__0__} no_shadow }\r\nbox{<-10,-20,0>,<30,40,5> texture{__1__}}");
 }
 
+// A style whose relief is one sphere, recording the passes it is asked for
+// and its line width at each.
+class ReliefSphere : public tforme_color {
+ public:
+  ReliefSphere() : tforme_color(0, 0, 0, 0) {}
+  void Export_POV_Do_relief(TpovStream* s, t_passage_pov pass) override {
+    appels.push_back({pass, epaisseur});
+    s->Out_sphere(5000, 5000, 0, 100, 0x00FF00, 255, "");
+  }
+  std::vector<std::pair<t_passage_pov, std::int32_t>> appels;
+};
+
+TEST_F(PovStream, ReliefOfTheGraphicPassIsBoundedAlone) {
+  ReliefSphere st;
+  st.epaisseur = 20;
+  st.epaisseur_went = 30;
+  const std::string out = fichier("r.pov", [&](TpovStream& pov) {
+    pov.passage = TPasPOV_couleur;
+    pov.Do_relief(&st, TPasPOV_couleur);
+    EXPECT_EQ(pov.collection_index_couleur.size(), 1u);
+    pov.passage = TPasPOV_graphic;
+    pov.limit_rect = TRect{0, 0, 10, 10};
+    pov.Do_relief(&st, TPasPOV_graphic);
+    // The bounds start again from the relief alone.
+    EXPECT_EQ(pov.limit_rect.left, 4900);
+    EXPECT_EQ(pov.limit_rect.bottom, 5100);
+    EXPECT_EQ(pov.passage, TPasPOV_graphic);
+  });
+  using A = std::pair<t_passage_pov, std::int32_t>;
+  EXPECT_EQ(st.appels, (std::vector<A>{{TPasPOV_couleur, 20}, {TPasPOV_encadrement, 0}, {TPasPOV_graphic, 0}}));
+  EXPECT_EQ(st.epaisseur, 20);
+  EXPECT_EQ(st.epaisseur_went, 30);
+  EXPECT_EQ(out, "sphere{<5000,5000>,100 texture{__0__} no_shadow }\r\n");
+}
+
 TEST_F(PovStream, TextureLibraryAndRotation) {
   set_dossier_des_textures_pov(dir_ + "/");
   ecrire_fichier(path("texture.txt"), "bois=T_Wood1\r\nmarbre1=T_Stone1\r\nsans signe\r\n*EOF\r\n");
