@@ -312,7 +312,11 @@ void TPostScript::debut_de_page(const char* plaque) {
 
 void TPostScript::rectangle_de_page() {
   Write_setrgbcolor(couleur_page);
-  Ecrire_crlf("0 0 " + entier(page_point.x) + " " + entier(page_point.y) + " BOX fill");
+  // BOX draws from its corner towards smaller y for a positive height (the
+  // shapes pass top - bottom); the page runs from 0 down to its height, so
+  // its height goes in negated, or the paper colour would land above the
+  // page, outside the file's own box.
+  Ecrire_crlf("0 0 " + entier(page_point.x) + " " + entier(-std::int64_t(page_point.y)) + " BOX fill");
 }
 
 bool TPostScript::Encore() {

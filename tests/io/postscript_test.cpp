@@ -205,7 +205,7 @@ TEST_F(PostscriptStream, ColourPageThenNoMore) {
     EXPECT_FALSE(ps.Encore());
   });
   const std::string page = out.substr(out.find("%%EndSetup\r\n") + 12);
-  EXPECT_EQ(page, "%%ColorUsage: COLOR\r\n/Aff_Com {}BD\r\n \r\nDerodez_Init\r\n1 0 0 RGB \r\n0 0 11906 16838 BOX fill\r\n");
+  EXPECT_EQ(page, "%%ColorUsage: COLOR\r\n/Aff_Com {}BD\r\n \r\nDerodez_Init\r\n1 0 0 RGB \r\n0 0 11906 -16838 BOX fill\r\n");
 }
 
 TEST_F(PostscriptStream, MagentaAndBlackPlatesOnly) {
@@ -228,10 +228,10 @@ TEST_F(PostscriptStream, MagentaAndBlackPlatesOnly) {
                       "/SG{0 eq {0 setgray} {1 setgray} ifelse}BD", " ", "%%EndSetup",
                       "%%ColorUsage: Magenta", "/Aff_Com {}BD", " ", "Derodez_Init", "60 75 {DOT} setscreen",
                       "/RGB {pop setgray pop}BD /CMYB{pop pop UM setgray pop}BD",
-                      " 1 SG 0 0 11906 16838 BOX fill", " ", "END_PAGE",
+                      " 1 SG 0 0 11906 -16838 BOX fill", " ", "END_PAGE",
                       "%%ColorUsage: Black", "/Aff_Com {}BD", " ", "Derodez_Init", "60 45 {DOT} setscreen",
                       "/RGB {add add 0 eq {0 setgray} {1 setgray} ifelse}BD /SG{setgray}BD",
-                      "/CMYB {UM setgray pop pop pop}BD", " 1 SG 0 0 11906 16838 BOX fill", " ", "END_PAGE"}));
+                      "/CMYB {UM setgray pop pop pop}BD", " 1 SG 0 0 11906 -16838 BOX fill", " ", "END_PAGE"}));
 }
 
 TEST_F(PostscriptStream, TailListsEachRecodedFontOnceWithTheTime) {
@@ -382,8 +382,8 @@ TEST_F(PostscriptStream, AFileThatCannotBeCreatedWritesNothing) {
 
 // One EPS file as the document writes it: head, each page with its layer,
 // shapes, marks and end, tail.
-void ecrire_eps(TPostScript& ps, bool marques) {
-  ps.write_entete_postcript(TRect{2000, 2000, 9000, 9000}, kA4, 0xFFFFFF, false);
+void ecrire_eps(TPostScript& ps, bool marques, std::uint32_t papier) {
+  ps.write_entete_postcript(TRect{2000, 2000, 9000, 9000}, kA4, papier, false);
   auto carre = tableau({{2000, 2000}, {9000, 2000}, {9000, 9000}, {2000, 9000}, {2000, 2000}}, 1);
   auto ligne = tableau({{3000, 8000}, {5000, 3000}, {8000, 8000}}, 0);
   auto st = style_simple();
@@ -416,23 +416,27 @@ TEST_F(PostscriptStream, EpsFilesRunInGhostscriptInsideTheirBox) {
     const std::string file = path(plaques ? "plaques.eps" : "couleur.eps");
     {
       TPostScript ps(file);
-      ecrire_eps(ps, plaques);
+      // A paper colour other than white: the page is painted, and only the page.
+      ecrire_eps(ps, plaques, 0xE0FFFF);
     }
     std::string log;
     EXPECT_EQ(lancer("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage '" + file + "'", &log), 0) << log;
     EXPECT_EQ(log, "") << file;
     ASSERT_EQ(lancer("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox '" + file + "'", &log), 0) << log;
-    // One box per page, each inside the file's own 0 0 595 842.
+    // One box per page, each inside the file's own 0 0 595 842: the page
+    // is 595.3 x 841.9 points and the file's box rounds that to whole
+    // points, so the exact box may pass it by less than a point.
     std::smatch m;
     int pages = 0;
-    for (auto it = log.cbegin(); std::regex_search(it, log.cend(), m, std::regex("%%BoundingBox: (-?\\d+) (-?\\d+) (-?\\d+) (-?\\d+)"));
-         it = m.suffix().first) {
+    const std::regex boite("%%HiResBoundingBox: (\\S+) (\\S+) (\\S+) (\\S+)");
+    for (auto it = log.cbegin(); std::regex_search(it, log.cend(), m, boite); it = m.suffix().first) {
       ++pages;
-      EXPECT_GE(std::stoi(m[1]), 0) << log;
-      EXPECT_GE(std::stoi(m[2]), 0) << log;
-      EXPECT_LE(std::stoi(m[3]), 595) << log;
-      EXPECT_LE(std::stoi(m[4]), 842) << log;
-      EXPECT_GT(std::stoi(m[3]), std::stoi(m[1])) << "something was drawn: " << log;
+      EXPECT_GT(std::stod(m[1]), -1.0) << log;
+      EXPECT_GT(std::stod(m[2]), -1.0) << log;
+      EXPECT_LT(std::stod(m[3]), 596.0) << log;
+      EXPECT_LT(std::stod(m[4]), 843.0) << log;
+      // On the colour page the paper is painted; a plate keeps some ink.
+      EXPECT_GT(std::stod(m[3]) - std::stod(m[1]), plaques ? 0.0 : 590.0) << log;
     }
     EXPECT_EQ(pages, plaques ? 4 : 1) << log;
   }
