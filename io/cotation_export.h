@@ -14,21 +14,10 @@ class TPostScript;
 class TStream;
 struct LOGFONTA;
 
-// `TDXF_File.Text_cotation`: an MTEXT entity at the point (millimetres, y
-// upward, as the writer's vertices): groups 0 "MTEXT", 100 "AcDbText",
-// 10/20/30, 1 the text, 50 the angle (tenths of a degree) in radians, then
-// 72 and 73. Nothing outside the entity pass.
+// The writers' own operations for callers that hold a possibly null
+// stream: `TDXF_File.Text_cotation` in the entity pass only, and
+// `TPostScript.Write_Font_Postscript`.
 void Text_cotation(TDXF_File* dxf, const std::string& text, const TPoint& p, std::int32_t angle);
-
-// The PostScript name of a Windows face name with the style suffix of its
-// weight and slant ("Times" gets -Roman/-Italic/-Bold/-BoldItalic, "Symbol"
-// none, others -Bold/-Oblique/-BoldOblique). The usual TrueType faces map
-// to their PostScript equivalents; blanks are dropped from other names so
-// the result stays one PostScript name.
-std::string nom_de_police_postscript(const LOGFONTA& lf);
-// `TPostScript.Write_Font_Postscript`: defines the re-encoded font (once per
-// file, guarded in PostScript) and selects it at size |lfHeight - 20|:
-// "/N-recodingPC findfont S scalefont setfont".
 void Write_Font_Postscript(TPostScript* ps, const LOGFONTA& lf);
 
 // "focusposition=\"x,y\"" with x and y fractions of one; 100 and above are

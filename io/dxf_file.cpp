@@ -1,6 +1,27 @@
 #include "io/dxf_file.h"
 
+#include <numbers>  // pi
+
+#include "foundation/unity.h"     // Convertir_ce_numerique_en_string_separer_par_des_points
+#include "foundation/uregedit.h"  // RegGetPrivateProfileInt
+#include "foundation/wutil.h"  // wutil::GetTickCount
+
 T_record_dxf rec_dxf;
+
+namespace {
+const char* const kSectionDxf = "Attributs";
+const char* const kCleEntiers = "Conserver_les_uniter_des_vecteurs_exporter_en_nombre_entier_en_dxf";
+}  // namespace
+
+void Lire_les_options_dxf() {
+  rec_dxf.Conserver_les_uniter_des_vecteurs_exporter_en_nombre_entier =
+      RegGetPrivateProfileInt(kSectionDxf, kCleEntiers, 0) == 1 ? -1 : 0;
+}
+
+void Ecrire_les_options_dxf() {
+  RegWritePrivateProfileInt(kSectionDxf, kCleEntiers,
+                            rec_dxf.Conserver_les_uniter_des_vecteurs_exporter_en_nombre_entier ? 1 : 0);
+}
 
 namespace {
 const char* nom_type_ligne(std::uint16_t t) {
@@ -13,6 +34,23 @@ const char* nom_type_ligne(std::uint16_t t) {
     default: return nullptr;
   }
 }
+
+// The patterns of the line types a layer may name, in millimetres (dash
+// lengths positive, gaps negative, 0 a dot): readers need the LTYPE entry
+// of every line type a layer refers to.
+struct Motif {
+  const char* nom;
+  const char* description;
+  std::size_t n;
+  double elements[6];
+};
+const Motif kMotifs[] = {
+    {"CONTINUOUS", "Solid line", 0, {}},
+    {"DASHED", "Dashed __ __ __ __", 2, {12.7, -6.35}},
+    {"DOT", "Dot . . . . . . .", 2, {0, -6.35}},
+    {"DASHDOT", "Dash dot __ . __ . __", 4, {12.7, -6.35, 0, -6.35}},
+    {"DIVIDEX2", "Divide (2x) ____..____..____", 6, {25.4, -12.7, 0, -12.7, 0, -12.7}},
+};
 
 std::uint32_t en_rrggbb(std::uint32_t c) { return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF); }
 }  // namespace
@@ -67,6 +105,36 @@ void TDXF_File::write_color_and_layer_name(std::uint32_t colour, std::uint16_t l
   const std::int32_t n = dxf_numero_couleur(colour);
   if (n >= 0) paire(" 62", std::to_string(n));
   if (rec_dxf.bool_exporter_code_couleur) paire("420", std::to_string(key));
+}
+
+void TDXF_File::write_ligne_dxf(const TPoint& a, const TPoint& b, std::uint32_t colour, std::uint16_t line_type) {
+  if (passage == tdp_entitie) paire("  0", "LINE");
+  write_color_and_layer_name(colour, line_type);
+  if (passage != tdp_entitie) return;
+  moveto(a, 0);
+  moveto(b, 1);
+}
+
+void TDXF_File::write_ligne_dxf(const T2DPOINT& a, const T2DPOINT& b, std::uint32_t colour,
+                                std::uint16_t line_type) {
+  if (passage == tdp_entitie) paire("  0", "LINE");
+  write_color_and_layer_name(colour, line_type);
+  if (passage != tdp_entitie) return;
+  moveto(a, 0);
+  moveto(b, 1);
+}
+
+void TDXF_File::Text_cotation(const std::string& text, const TPoint& p, std::int32_t angle) {
+  paire("  0", "MTEXT");
+  // The subclass markers of an MTEXT: readers take the groups that follow
+  // "AcDbMText" as the text's own (under any other marker they are lost).
+  paire("100", "AcDbEntity");
+  paire("100", "AcDbMText");
+  moveto(p, 0);
+  paire("1", text);
+  paire("50", texte_reel(angle * std::numbers::pi / 1800.0));
+  paire("72", "4");
+  paire("73", "0");
 }
 
 void TDXF_File::Start_Polyline(std::uint32_t colour, std::uint16_t line_type) {
@@ -142,6 +210,25 @@ void TDXF_File::Export_layer() {
   paire("  0", "SECTION");
   paire("  2", "TABLES");
   paire("  0", "TABLE");
+  paire("  2", "LTYPE");
+  paire(" 70", std::to_string(std::size(kMotifs)));
+  for (const Motif& m : kMotifs) {
+    double total = 0;
+    for (std::size_t i = 0; i < m.n; ++i) total += m.elements[i] < 0 ? -m.elements[i] : m.elements[i];
+    paire("  0", "LTYPE");
+    paire("  2", m.nom);
+    paire(" 70", "0");
+    paire("  3", m.description);
+    paire(" 72", "65");
+    paire(" 73", std::to_string(m.n));
+    paire(" 40", texte_reel(total));
+    for (std::size_t i = 0; i < m.n; ++i) {
+      paire(" 49", texte_reel(m.elements[i]));
+      paire(" 74", "0");
+    }
+  }
+  paire("  0", "ENDTAB");
+  paire("  0", "TABLE");
   paire("  2", "LAYER");
   for (const auto& c : col_calque_color) {
     paire("  0", "LAYER");
@@ -157,14 +244,10 @@ void TDXF_File::Export_layer() {
   paire("  2", "ENTITIES");
 }
 
-void TDXF_File::write_end_of_file(std::uint32_t elapsed_ms) {
-  // Digits grouped by three with blanks, as the design's comment shows them.
-  std::string digits = std::to_string(elapsed_ms), grouped;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) grouped += ' ';
-    grouped += digits[i];
-  }
-  paire("999", grouped + " Millisecondes");
+void TDXF_File::write_end_of_file(std::uint32_t depart) {
+  std::int64_t ms = std::int64_t(wutil::GetTickCount()) - std::int64_t(depart);
+  if (ms < 0) ms = 0;  // a start read after the end, or a clock that wrapped
+  paire("999", Convertir_ce_numerique_en_string_separer_par_des_points(std::int32_t(ms), true) + " Millisecondes");
   paire("  0", "ENDSEC");
   paire("  0", "EOF");
 }

@@ -21,18 +21,24 @@ struct T_DXF_COLOR_CALQUE {
   std::uint16_t line_type = 0;         // 0..4
 };
 
-// The DXF export options.
+// The DXF export options: the transfer record of the DXF dialog.
 struct T_record_dxf {
-  LongBool bool_exporter_autocad = 0;
+  LongBool bool_exporter_autocad = -1;      // no effect on the writer
   LongBool bool_exporter_code_couleur = 0;  // also the true colour, group 420
   // T2DPOINT coordinates as integer twips, y flipped about the page only.
   LongBool Conserver_les_uniter_des_vecteurs_exporter_en_nombre_entier = 0;
 };
 extern T_record_dxf rec_dxf;
+// The integer-units switch is kept in the settings ("Attributs",
+// "Conserver_les_uniter_des_vecteurs_exporter_en_nombre_entier_en_dxf", 1
+// for on): read at start-up, stored back when the program ends.
+void Lire_les_options_dxf();
+void Ecrire_les_options_dxf();
 
 class TDXF_File : public Tluxart {
  public:
-  explicit TDXF_File(const std::string& file_name) : Tluxart(file_name) {}
+  // Texts are written as UTF-8, as readers of an AC1032 file expect them.
+  explicit TDXF_File(const std::string& file_name) : Tluxart(file_name) { texte_utf8 = true; }
 
   Type_de_passage passage = tdp_layer;
   std::int32_t hauteur_page = 0;  // twips
@@ -45,6 +51,10 @@ class TDXF_File : public Tluxart {
   // Finds or creates the layer of (colour, line type); in the entity pass
   // writes its groups 8, 6, 62 (known colours) and 420 (option).
   void write_color_and_layer_name(std::uint32_t colour, std::uint16_t line_type);
+  // A LINE entity: the layer groups in both passes, the two ends (10/20,
+  // 11/21; also 30/31 "0" for T2DPOINT) in the entity pass.
+  void write_ligne_dxf(const TPoint& a, const TPoint& b, std::uint32_t colour, std::uint16_t line_type);
+  void write_ligne_dxf(const T2DPOINT& a, const T2DPOINT& b, std::uint32_t colour, std::uint16_t line_type);
   void Start_Polyline(std::uint32_t colour, std::uint16_t line_type);
   void Vertex(const T2DPOINT& p);
   void End_Polyline();
@@ -57,10 +67,16 @@ class TDXF_File : public Tluxart {
   void moveto(const TPoint& p, std::int32_t n);
   // Groups 10+n / 20+n / 30+n ("0").
   void moveto(const T2DPOINT& p, std::int32_t n);
-  // The LAYER table, then opens the ENTITIES section.
+  // An MTEXT entity at the point with the angle (tenths of a degree,
+  // written in radians); no layer nor colour group. Written in whichever
+  // pass it is called.
+  void Text_cotation(const std::string& text, const TPoint& p, std::int32_t angle);
+  // The tables (line types, then the collected layers), then opens the
+  // ENTITIES section.
   void Export_layer();
-  // Closes ENTITIES and the file ("EOF"); `elapsed_ms` goes in a comment.
-  void write_end_of_file(std::uint32_t elapsed_ms);
+  // Closes ENTITIES and the file ("EOF"), with a comment holding the
+  // milliseconds since `depart` (a wutil::GetTickCount value).
+  void write_end_of_file(std::uint32_t depart);
 
  private:
   void paire(const char* code, const std::string& value);

@@ -1,7 +1,5 @@
 #include "io/luxart.h"
 
-#include <cstdio>  // snprintf
-
 #include "platform/vcl/exceptions.h"  // EFCreateError
 #include "platform/vcl/sysutils.h"    // DecimalSeparator
 #include "shell/unit_status_fwd.h"  // Unit_status
@@ -13,13 +11,17 @@ Tluxart::Tluxart(const std::string& file_name) : nom_file(file_name) {
   } catch (const EFCreateError&) {
     ok = false;
     message_erreur = "Erreur d'écriture du fichier : " + file_name + " - Disk Error Création du fichier invalide";
+  } catch (const EOSError&) {
+    ok = false;
+    message_erreur = "Erreur d'écriture du fichier : " + file_name + " - Disk Error InOutError";
   } catch (...) {
     ok = false;
     message_erreur = "Erreur d'écriture du fichier : " + file_name + " - Disk Write invalide";
   }
   if (!ok) {
     afile.reset();
-    Unit_status::Show_a_message(message_erreur.c_str(), 4800, 255, 0);
+    // Shown for 4.8 seconds, in red.
+    Unit_status::Show_a_message(message_erreur.c_str(), 4800, 255, -1);
   }
 }
 
@@ -37,21 +39,19 @@ void Tluxart::Ecrire_rgb(std::uint32_t colour) {
 }
 
 void Tluxart::Ecrire(const std::string& text) {
-  if (afile) afile->Ecrire(text);
+  if (!afile) return;
+  if (texte_utf8)
+    afile->WriteBuffer(text.data(), std::int64_t(text.size()));
+  else
+    afile->Ecrire(text);
 }
 
-void Tluxart::Ecrire_crlf(const std::string& text) {
-  if (afile) afile->Ecrire_crlf(text);
-}
+void Tluxart::Ecrire_crlf(const std::string& text) { Ecrire(text + "\r\n"); }
 
 void Tluxart::Write_epaisseur_filet(std::int32_t w) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.4f", double(w) / 32.0);
-  std::string text(buffer);
-  // The process's separator, as the design wrote it.
-  for (char& c : text)
-    if (c == '.') c = DecimalSeparator;
-  Ecrire_crlf(text + " w");
+  // Four significant digits, then four decimals (33 gives 1.0310), with
+  // the process's separator: the Illustrator writer sets it to a point.
+  Ecrire_crlf(FloatToStrF(double(w) / 32.0, ffFixed, 4, 4, CurrentFormatSettings()) + " w");
 }
 
 std::string luxart_virgules_en_points(const std::string& text) {
@@ -62,8 +62,7 @@ std::string luxart_virgules_en_points(const std::string& text) {
 }
 
 void Tluxart::Write_line_car(const std::string& text, bool line_break) {
-  std::string line = luxart_virgules_en_points(line_break ? text + "\r\n" : text);
-  if (afile) afile->Ecrire(line);
+  Ecrire(luxart_virgules_en_points(line_break ? text + "\r\n" : text));
 }
 
 namespace {

@@ -2,7 +2,8 @@
 // The output file object of the PostScript, Illustrator and DXF writers:
 // one file opened for writing, and the handful of text operations every
 // shape's export method uses. Nothing is buffered here: each write goes
-// straight to the file stream (UTF-8 texts become Windows-1252 bytes).
+// straight to the file stream (UTF-8 texts become Windows-1252 bytes,
+// unless the stream keeps UTF-8).
 
 #include <cstdint>  // int32_t, uint16_t, uint32_t
 #include <memory>
@@ -29,14 +30,18 @@ class Tluxart {
   bool arrete_cote = false;
   // The message built when the creation failed (empty otherwise).
   std::string message_erreur;
+  // Texts go to the file as UTF-8 instead of Windows-1252: the encoding of
+  // DXF files from version 2007 on.
+  bool texte_utf8 = false;
 
   void inc_objet() { ++nb_objet; }
   // The colour's three components as POV-style fractions, blank-separated.
   void Ecrire_rgb(std::uint32_t colour);
   void Ecrire(const std::string& text);       // as it is
   void Ecrire_crlf(const std::string& text);  // then CR LF
-  // w / 32 in fixed notation with 4 decimals, " w", CR LF: the
-  // Illustrator line width (100 gives "3.1250 w").
+  // w / 32 with four significant digits and four decimals, the process's
+  // decimal separator, " w", CR LF: the Illustrator line width (100 gives
+  // "3.1250 w", 33 "1.0310 w").
   void Write_epaisseur_filet(std::int32_t w);
   // The text, CR LF when asked; every comma that follows a digit becomes a
   // point, so numbers formatted with a French comma stay valid numbers.

@@ -97,7 +97,7 @@ void segments_gdi(HDC dc, TPostScript* ps, const T2DPOINT* pts, std::int32_t cou
   for (std::int32_t i = 1; i < count; ++i) {
     const T2DPOINT a{pts[i - 1].x + d.x, pts[i - 1].y + d.y}, b{pts[i].x + d.x, pts[i].y + d.y};
     if (ps) {
-      ps->trace_this_line(a, b, 100, c);
+      ps->trace_this_line(a.x, a.y, b.x, b.y, c, 100);
     } else {
       MoveToEx(dc, a.x, a.y, nullptr);
       LineTo(dc, b.x, b.y);

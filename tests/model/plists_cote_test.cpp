@@ -238,8 +238,11 @@ TEST_F(CoteTest, DxfTextOnlyInTheEntityPass) {
     t.DXF_out(&dxf, 0, 0, 0, 0, nullptr);
   }
   const std::string s = lire(f);
-  EXPECT_EQ(s.rfind("  0\r\nMTEXT\r\n100\r\nAcDbText\r\n 10\r\n25.4\r\n 20\r\n25.4\r\n", 0), 0u) << s;
-  EXPECT_NE(s.find("  1\r\n45\xB0\r\n 50\r\n1.5707963267949"), std::string::npos) << s;
+  EXPECT_EQ(s.rfind("  0\r\nMTEXT\r\n100\r\nAcDbEntity\r\n100\r\nAcDbMText\r\n 10\r\n25.4\r\n 20\r\n25.4\r\n", 0),
+            0u)
+      << s;
+  // UTF-8, the encoding of DXF files from version 2007 on.
+  EXPECT_NE(s.find("1\r\n45\xC2\xB0\r\n50\r\n1.5707963267949"), std::string::npos) << s;
 }
 
 TEST_F(CoteTest, SvgTextIsWellFormed) {

@@ -1,5 +1,6 @@
 // HPGL and DXF writers of point arrays: the commands they write, and whole
-// files read back by hp2xx and ezdxf.
+// HPGL files read back by hp2xx (whole DXF files are read back by the
+// stream's own tests, tests/io/dxf_file_test.cpp).
 #include "io/dxf_file.h"
 #include "pwriters_fixture.h"
 
@@ -106,39 +107,6 @@ TEST_F(CadWriter, DxfPolylinesOfRingsAndPasses) {
   open->DXF_out(&dxf, 0, 0, 0, 0, nullptr);
   dxf.afile.reset();
   EXPECT_EQ(lire(path("open.dxf")), "");
-}
-
-TEST_F(CadWriter, DxfFileReadsBackInEzdxf) {
-  REQUIRE_CHECKER(std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") == 0, "python3-ezdxf");
-  auto square = tableau({{0, 0}, {2880, 0}, {2880, 2880}, {0, 2880}, {0, 0}}, 1);
-  auto open = tableau({{0, 0}, {1440, 1440}, {2880, 0}}, 0);
-  auto rings = tableau({{0, 0}, {1440, 0}, {0, 1440}, {0, 0}, {100, 100}, {200, 100}, {100, 200}, {100, 100}}, 2,
-                       {4, 4});
-  const std::string file = path("all.dxf");
-  fichier_dxf(file, {square.get(), open.get(), rings.get()}, true);
-  const std::string script = path("check.py");
-  ecrire_fichier(script,
-                 "import sys, ezdxf\n"
-                 "from ezdxf import recover\n"
-                 "doc, auditor = recover.readfile(sys.argv[1])\n"
-                 "print('errors', len(auditor.errors))\n"
-                 "for e in auditor.errors[:5]: print(e)\n"
-                 "msp = doc.modelspace()\n"
-                 "polys = msp.query('POLYLINE')\n"
-                 "print('polylines', len(polys))\n"
-                 "print('vertices', sum(len(list(p.vertices)) for p in polys))\n"
-                 "print('hatches', len(msp.query('HATCH')) > 0)\n"
-                 "print('layers', sorted(l.dxf.name for l in doc.layers if l.dxf.name.startswith('Fond')))\n"
-                 "p = polys[0]\n"
-                 "print('first', [tuple(round(c, 3) for c in v.dxf.location)[:2] for v in p.vertices][:2])\n");
-  std::string log;
-  ASSERT_EQ(lancer({"/usr/bin/python3", script, file}, &log), 0) << log;
-  EXPECT_NE(log.find("errors 0\n"), std::string::npos) << log;
-  EXPECT_NE(log.find("polylines 4\n"), std::string::npos) << log;
-  EXPECT_NE(log.find("vertices 14\n"), std::string::npos) << log;
-  EXPECT_NE(log.find("hatches True\n"), std::string::npos) << log;
-  EXPECT_NE(log.find("'Fond-1'"), std::string::npos) << log;
-  EXPECT_NE(log.find("first [(0.0, 297.004), (50.8, 297.004)]"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -24,9 +24,9 @@
 #include "model/tforme_color.h"
 #include "platform/vcl/streams.h"
 #include "platform/vcl/sysutils.h"
-#include "support/checks.h"         // REQUIRE_TOOL
-#include "support/child_process.h"  // run_program
-#include "support/golden.h"  // ScopedSettingsDirs
+#include "support/checkers.h"  // lire, lancer, verifier_dxf
+#include "support/checks.h"    // REQUIRE_TOOL
+#include "support/golden.h"    // ScopedSettingsDirs
 
 namespace pwriters {
 
@@ -67,12 +67,9 @@ class WriterTest : public ::testing::Test {
   std::int32_t saved_depth_ = 0, saved_svg_ = 1;
 };
 
-inline std::string lire(const std::string& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using test_support::lire;
+using test_support::lancer;
+using test_support::verifier_dxf;
 
 inline void ecrire_fichier(const std::string& file, const std::string& text) {
   std::ofstream out(file, std::ios::binary);
@@ -81,15 +78,6 @@ inline void ecrire_fichier(const std::string& file, const std::string& text) {
 
 inline std::string texte(TMemoryStream& m) {
   return std::string(static_cast<const char*>(m.Memory()), std::size_t(m.Size()));
-}
-
-// Runs a checker (an argument vector, in `dossier` when given); its exit
-// status, and its output (stdout and stderr together) in `out`.
-inline int lancer(const std::vector<std::string>& argv, std::string* out = nullptr, const std::string& dossier = {}) {
-  std::string output;
-  const int status = test_support::run_program(argv, {}, 120, &output, dossier);
-  if (out) *out = output;
-  return status;
 }
 
 inline int occurrences(const std::string& text, const std::string& what) {

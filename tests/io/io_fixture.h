@@ -1,0 +1,63 @@
+#pragma once
+// Shared pieces of the export-stream tests: the point-array writers'
+// fixture (scratch folder, settings folders, the writers' options put back)
+// with the DXF and POV-Ray options and a fixed tick count added, and the
+// splitting of a written file into its CR LF lines.
+
+#include <string>
+#include <vector>
+
+#include "io/dxf_file.h"
+#include "io/pov_stream.h"
+#include "model/pwriters_fixture.h"
+#include "platform/system/clock.h"  // platform::set_tick_source
+
+namespace io_test {
+
+using namespace pwriters;
+
+// The tick count every stream reads while a test runs (milliseconds).
+inline DWORD g_ticks = 1000;
+inline DWORD ticks() { return g_ticks; }
+
+class StreamTest : public WriterTest {
+ protected:
+  void SetUp() override {
+    WriterTest::SetUp();
+    saved_dxf_ = rec_dxf;
+    saved_persistance_ = rec_persistance;
+    g_ticks = 1000;
+    platform::set_tick_source(&ticks);
+  }
+  void TearDown() override {
+    platform::set_tick_source(nullptr);
+    rec_dxf = saved_dxf_;
+    rec_persistance = saved_persistance_;
+    WriterTest::TearDown();
+  }
+
+  T_record_dxf saved_dxf_;
+  TRec_persistance saved_persistance_;
+};
+
+// The text cut after every CR LF; a last piece without one is kept as it is
+// (so a missing line break shows).
+inline std::vector<std::string> lignes(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  for (std::size_t p = text.find("\r\n"); p != std::string::npos; p = text.find("\r\n", start)) {
+    out.push_back(text.substr(start, p - start));
+    start = p + 2;
+  }
+  if (start < text.size()) out.push_back(text.substr(start));
+  return out;
+}
+
+// The lines joined with CR LF after each.
+inline std::string texte_de(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += l + "\r\n";
+  return out;
+}
+
+}  // namespace io_test
