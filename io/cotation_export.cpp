@@ -8,7 +8,6 @@
 #include "io/dxf_file.h"
 #include "io/luxart.h"  // texte_reel
 #include "io/postscript.h"
-#include "io/vml_writers.h"     // vml_ecrire
 #include "platform/gdi/gdi.h"  // LOGFONTA
 
 void Text_cotation(TDXF_File* dxf, const std::string& text, const TPoint& p, std::int32_t angle) {
@@ -55,9 +54,4 @@ void Write_Font_Postscript(TPostScript* ps, const LOGFONTA& lf) {
   ps->Ecrire_crlf("/" + recode + " where {pop} {/" + nom + " /" + recode + " Recoding} ifelse");
   const long long taille = std::llabs(static_cast<long long>(lf.lfHeight) - 20);
   ps->Ecrire_crlf("/" + recode + " findfont " + std::to_string(taille) + " scalefont setfont");
-}
-
-void vml_put_focus_position(TStream* s, std::int32_t x, std::int32_t y) {
-  auto fraction = [](std::int32_t v) { return v >= 100 ? std::string("0.999") : texte_reel(v / 100.0); };
-  vml_ecrire(s, "focusposition=\"" + fraction(x) + "," + fraction(y) + "\"");
 }
