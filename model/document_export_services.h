@@ -4,6 +4,7 @@
 // document answers once it exists. A query left unset means "unknown": the
 // dialog then leaves the fields it would fill as they are.
 
+#include <cstdint>  // int32_t
 #include <string>
 
 #include "platform/base/types.h"  // HWND, TPoint, TRect
@@ -18,3 +19,8 @@ extern bool (*obtenir_la_taille_du_bitmap)(HWND window, TPoint& taille, double z
 // The frame (twips) of the selected shapes of the active layer; false
 // without an active layer or a selection.
 extern bool (*cadre_de_la_selection_active)(TRect& cadre);
+
+class TCalque;
+// The number of selected elements of a layer; unset while the document has
+// no selection (the dialogs then count none).
+extern std::int32_t (*nombre_d_elements_selectionnes)(TCalque* calque);

@@ -17,6 +17,7 @@
 #include "io/postscript.h"
 #include "io/processing_stream.h"
 #include "model/document_export_services.h"
+#include "framework/wcontrol.h"  // Chercher_parmi
 #include "platform/win/controls.h"
 #include "platform/win/dialogs.h"
 
@@ -51,10 +52,11 @@ class ExportDialogs : public FwChooserTest {
     FwChooserTest::TearDown();
   }
   static void clic(HWND d, int id) { SendMessageA(d, WM_COMMAND, WPARAM(id), 0); }
+  // The state the dialog's check box object holds (the boxes are painted
+  // by the program, not by the system's button).
   static bool coche(HWND d, int id) {
-    char b[8] = {};
-    (void)b;
-    return SendDlgItemMessageA(d, id, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    auto* c = dynamic_cast<Tcheckbox*>(Chercher_parmi(GetDlgItem(d, id)));
+    return c && c->GetCheck();
   }
   static std::string texte(HWND d, int id) {
     char b[1100] = {};
@@ -271,7 +273,7 @@ TEST_F(ExportDialogs, NebulaBoxesExcludeEachOther) {
   rec_transparency.check_transparent = 0;
   rec_transparency.translator.Position = 30;
   std::string pourcent;
-  bool apres_sablier[3] = {true, true, true}, fond_cache = false, feuille_603 = false, barre_cachee = false;
+  bool feuille_seule = false, apres_sablier[3] = {true, true, true}, fond_cache = false, feuille_603 = false, barre_cachee = false;
   {
     TD_Dial_Transparency dlg(nullptr, 0);
     platform::script_answer(ScriptedAnswer::run([&](HWND d) {
@@ -280,6 +282,7 @@ TEST_F(ExportDialogs, NebulaBoxesExcludeEachOther) {
       barre_cachee = !IsWindowVisible(GetDlgItem(d, 200));
       clic(d, 607);
       clic(d, 602);  // the leaf clears the triangle
+      feuille_seule = coche(d, 602) && !coche(d, 607);
       feuille_603 = IsWindowVisible(GetDlgItem(d, 603)) && !IsWindowEnabled(GetDlgItem(d, 603));
       clic(d, 606);
       clic(d, 605);  // the hourglass clears triangle, leaf and square
@@ -293,6 +296,7 @@ TEST_F(ExportDialogs, NebulaBoxesExcludeEachOther) {
   EXPECT_EQ(pourcent, "30%");
   EXPECT_TRUE(fond_cache);
   EXPECT_TRUE(barre_cachee);
+  EXPECT_TRUE(feuille_seule);
   EXPECT_TRUE(feuille_603);
   EXPECT_FALSE(apres_sablier[0]);
   EXPECT_FALSE(apres_sablier[1]);
