@@ -1,7 +1,9 @@
 #include "io/unit_coller_special.h"
 
+#include <cstdlib>  // rand
 #include <cstring>  // memcpy
 
+#include "dialogs/juste_window.h"      // Options_d_interface
 #include "foundation/uregedit.h"
 #include "foundation/utilisation_icons.h"  // get_icon
 #include "foundation/wutil_files.h"        // is_un_fichier_audio, get_duration
@@ -9,6 +11,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/system/media_length.h"  // the media player's length
 #include "platform/system/paths.h"         // GetWindowsDirectoryA
+#include "platform/system/registry.h"      // the file classes' open commands
 #include "platform/vcl/sysutils.h"         // FileExists, ExtractFileName
 #include "platform/win/clipboard.h"
 #include "platform/win/controls.h"
@@ -24,6 +27,28 @@ constexpr const char* kConsole = "Console";
 constexpr const char* kFormatZorid = "Format Zorid-Rozo";
 const char* const kCles[] = {"Copy to Clipboard Without directory name", "Copy to Clipboard Without indexation numeric",
                              "Copy to Clipboard Without time indication"};
+
+// The program registered to open files of `classe`: the "shell\open\command"
+// value of the class, cut where `coupure` starts, without its quotes; empty
+// when the class has none.
+std::string programme_de_la_classe(const char* classe, const char* coupure, bool avant_le_premier_blanc = false) {
+  char b[1100] = {};
+  LONG taille = sizeof b;
+  if (RegQueryValueA(HKEY_CLASSES_ROOT, (std::string(classe) + "\\shell\\open\\command").c_str(), b, &taille) !=
+      ERROR_SUCCESS)
+    return {};
+  std::string commande = b;
+  if (avant_le_premier_blanc) {
+    const std::size_t p = commande.find(" \"%");
+    if (p != std::string::npos) commande.erase(p);
+  } else if (const std::size_t p = commande.find(coupure); p != std::string::npos) {
+    commande.erase(p);
+  }
+  std::string sans;
+  for (char c : commande)
+    if (c != '"') sans += c;
+  return sans;
+}
 
 std::string dossier_windows() {
   char b[260] = {};
@@ -228,7 +253,28 @@ void T_dialogue_coller_special::Drawitem(DRAWITEMSTRUCT& item) {
     icone = LoadIconA(nullptr, "ZORID_ROZO");
     partage = true;
   } else if (texte.rfind("Format Image Bitmap Dib", 0) == 0) {
-    icone = get_icon(dossier_windows() + "\\System32\\mspaint.exe");
+    if (Options_d_interface.Option_a_Varlen) {
+      // One time in two the other painting program wins when it is there.
+      std::string krita = programme_de_la_classe("krita.document", " %1");
+      if (krita.empty() && FileExists("C:\\Program Files\\Krita (x64)\\bin\\krita.exe"))
+        krita = "C:\\Program Files\\Krita (x64)\\bin\\krita.exe";
+      icone = get_icon(krita);
+      if (std::rand() % 2 == 0)
+        if (HICON psp = get_icon(programme_de_la_classe("PSP5.Image", " /dde"))) {
+          if (icone) DestroyIcon(icone);
+          icone = psp;
+        }
+    }
+    if (!icone) icone = get_icon(dossier_windows() + "\\System32\\mspaint.exe");
+  } else if (texte == "Format Texte") {
+    if (Options_d_interface.Option_a_Varlen) {
+      std::string editeur = programme_de_la_classe("textfile", nullptr, true);
+      if (editeur.empty())
+        editeur = FileExists("C:\\Program Files (x86)\\Notepad++\\notepad++.exe")
+                      ? "C:\\Program Files (x86)\\Notepad++\\notepad++.exe"
+                      : dossier_windows() + "\\System32\\notepad.exe";
+      icone = get_icon(editeur);
+    }
   } else if (texte.rfind("Un nom de fichier", 0) == 0 || texte.rfind("Liste de plusieurs fichiers", 0) == 0) {
     icone = get_icon(dossier_windows() + "\\explorer.exe");
   }

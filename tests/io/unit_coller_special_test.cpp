@@ -13,10 +13,14 @@
 #include "foundation/uregedit.h"
 #include "framework/fwchooser_fixture.h"
 #include "io/io_fixture.h"
+#include "dialogs/juste_window.h"  // Options_d_interface
+#include "platform/base/surface.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/controls.h"
+#include "platform/system/registry.h"
 #include "platform/win/dialogs.h"
+#include "platform/win/test_api.h"  // read_window_pixels
 
 using namespace fwchooser_test;
 using platform::ScriptedAnswer;
@@ -230,6 +234,41 @@ TEST_F(CollerSpecial, ClipboardChangeWhileOpenRebuildsTheLists) {
   EXPECT_EQ(avant, std::vector<std::string>{"Format Texte"});
   EXPECT_EQ(apres, std::vector<std::string>{"Un nom de fichier"});
   EXPECT_EQ(GetClipboardViewer(), nullptr);  // the dialog left the chain
+}
+
+}  // namespace
+
+namespace {
+
+// With the Varlen option the text item shows the icon of the program
+// registered for text files (here a file of the test); without a
+// registered program nor a text editor on the disk it has none.
+TEST_F(CollerSpecial, TextIconOfTheRegisteredEditor) {
+  mettre_du_texte("du texte");
+  auto pixels_de_l_icone = [&]() {
+    Options_d_interface.Option_a_Varlen = -1;
+    std::vector<std::uint32_t> px;
+    ouvrir([&](HWND d) {
+      platform::run_until_idle();
+      platform::Surface s;
+      ASSERT_TRUE(platform::read_window_pixels(GetDlgItem(d, 101), s));
+      for (int y = 4; y < 34; ++y)
+        for (int x = 4; x < 34; ++x) px.push_back(s.get(x, y));
+    });
+    Options_d_interface.Option_a_Varlen = 0;
+    return px;
+  };
+  const auto sans = pixels_de_l_icone();
+  const std::string editeur = dir_ + "/editeur.exe";
+  io_test::ecrire_fichier(editeur, "x");
+  const std::string commande = "\"" + editeur + "\" \"%1\"";
+  ASSERT_EQ(RegSetValueA(HKEY_CLASSES_ROOT, "textfile\\shell\\open\\command", REG_SZ, commande.c_str(),
+                         DWORD(commande.size())),
+            ERROR_SUCCESS);
+  const auto avec = pixels_de_l_icone();
+  RegDeleteKeyA(HKEY_CLASSES_ROOT, "textfile\\shell\\open\\command");
+  ASSERT_EQ(sans.size(), avec.size());
+  EXPECT_NE(sans, avec);
 }
 
 }  // namespace
