@@ -236,6 +236,14 @@ void T_dialogue_coller_special::wmdrawclipboard(TMessage& msg) {
   if (suivant_ && IsWindow(suivant_)) SendMessageA(suivant_, WM_DRAWCLIPBOARD, msg.WParam, msg.LParam);
 }
 
+void T_dialogue_coller_special::wmchangecbchain(TMessage& msg) {
+  const HWND retire = reinterpret_cast<HWND>(msg.WParam);
+  if (retire == suivant_)
+    suivant_ = reinterpret_cast<HWND>(msg.LParam);
+  else if (suivant_ && IsWindow(suivant_))
+    SendMessageA(suivant_, WM_CHANGECBCHAIN, msg.WParam, msg.LParam);
+}
+
 void T_dialogue_coller_special::wmdestroy(TMessage& msg) {
   if (dans_la_chaine_) {
     ChangeClipboardChain(hwindow, suivant_);

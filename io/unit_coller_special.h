@@ -40,6 +40,9 @@ class T_dialogue_coller_special : public Tdialog_with_owner_liste_dialog {
   void WMCOMMAND(TMessage& msg) override;
   void WMMEASUREITEM(TMessage& msg) override;  // items 36 pixels high
   void wmdrawclipboard(TMessage& msg) override;  // rebuilds, then passes it on
+  // A viewer leaving the chain: the next one is taken over when it is the
+  // one leaving, otherwise the message goes on down the chain.
+  void wmchangecbchain(TMessage& msg) override;
   void wmdestroy(TMessage& msg) override;      // leaves the viewer chain
   void Drawitem(DRAWITEMSTRUCT& item) override;
 

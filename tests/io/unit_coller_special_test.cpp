@@ -220,10 +220,34 @@ TEST_F(CollerSpecial, AudioLengthsFromTheMediaPlayer) {
   EXPECT_EQ(sans_duree, std::vector<std::string>{"1 " + son + " "});
 }
 
+// A viewer before the dialog in the chain, and one that joins and leaves
+// while the dialog is open: each keeps receiving the changes.
+HWND observe = nullptr;
+int changements_vus = 0;  // by the window `observe`
+LRESULT observateur(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+  if (msg == WM_DRAWCLIPBOARD && hwnd == observe) ++changements_vus;
+  return DefWindowProcA(hwnd, msg, wparam, lparam);
+}
+
 TEST_F(CollerSpecial, ClipboardChangeWhileOpenRebuildsTheLists) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = observateur;
+  wc.lpszClassName = "ObservateurPressePapier";
+  RegisterClassA(&wc);
+  const HWND premier = CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  const HWND avant_dernier =
+      CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  SetClipboardViewer(premier);                                // the first viewer ever: no next one
+  const HWND suivant_du_second = SetClipboardViewer(avant_dernier);
+  EXPECT_EQ(suivant_du_second, premier);
   mettre_du_texte("un texte");
+  observe = premier;
+  changements_vus = 0;
   std::vector<std::string> avant, apres;
   ouvrir([&](HWND d) {
+    // The viewer just after the dialog leaves the chain: the dialog takes
+    // over its successor.
+    ChangeClipboardChain(avant_dernier, premier);
     avant = items(d, 101);
     const std::string f = dir_ + "/f.txt";
     io_test::ecrire_fichier(f, "f");
@@ -233,7 +257,8 @@ TEST_F(CollerSpecial, ClipboardChangeWhileOpenRebuildsTheLists) {
   });
   EXPECT_EQ(avant, std::vector<std::string>{"Format Texte"});
   EXPECT_EQ(apres, std::vector<std::string>{"Un nom de fichier"});
-  EXPECT_EQ(GetClipboardViewer(), nullptr);  // the dialog left the chain
+  EXPECT_EQ(changements_vus, 1);               // the first viewer heard of the change through the dialog
+  EXPECT_EQ(GetClipboardViewer(), premier);    // the dialog left the chain as it found it
 }
 
 }  // namespace
