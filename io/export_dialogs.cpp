@@ -12,7 +12,6 @@
 #include "io/export_dialogs.h"
 
 #include <algorithm>  // find
-#include <cmath>    // the PNG ratios
 #include <cstdio>   // snprintf
 #include <cstring>  // strncpy
 #include <vector>

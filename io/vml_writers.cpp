@@ -1,7 +1,6 @@
 #include "io/vml_writers.h"
 
 #include <cmath>   // trunc
-#include <cstdio>  // remove of the empty picture folder
 
 #include "foundation/pascal_math.h"   // pas_round
 #include "foundation/u_date.h"        // get_system_date, date_to_pchar_ddmmyyyy

@@ -19,6 +19,7 @@
 #include "model/document_export_services.h"
 #include "framework/wcontrol.h"  // Chercher_parmi
 #include "platform/win/controls.h"
+#include "platform/vcl/streams.h"
 #include "platform/win/dialogs.h"
 
 using namespace fwchooser_test;
@@ -148,6 +149,35 @@ TEST_F(ExportDialogs, PostScriptRemembersEachNameOnceAndStoresPs) {
     EXPECT_FALSE(ok_actif);  // no name, no OK
   }
   EXPECT_EQ(std::memcmp(&avant, &rec_postscript, sizeof avant), 0);
+}
+
+TEST_F(ExportDialogs, PostScriptFileOpenElsewhereIsRefused) {
+  const std::string occupe = fichier("occupe.ps"), libre = dir_ + "/libre.eps";
+  TFileStream verrou(occupe, fmOpenRead | fmShareExclusive);  // another program holds it
+  std::string apres_occupe, apres_libre, message;
+  TNew_Dialog_postscript dlg(nullptr);
+  // The answers in the order the nested modal calls take them: the user's
+  // clicks, the save dialog, the error box and its OK, the save dialog again.
+  platform::script_answer(ScriptedAnswer::run([&](HWND d) {
+    clic(d, 1009);
+    apres_occupe = texte(d, 1010);
+    clic(d, 1009);
+    apres_libre = texte(d, 1010);
+  }));
+  platform::script_answer(ScriptedAnswer::file(occupe));
+  platform::script_answer(ScriptedAnswer::run([&](HWND boite) {
+    char b[512] = {};
+    GetWindowTextA(boite, b, sizeof b);
+    message = b;
+  }));
+  platform::script_answer(ScriptedAnswer::button(IDOK));
+  platform::script_answer(ScriptedAnswer::file(libre));
+  platform::script_answer(ScriptedAnswer::button(IDCANCEL));
+  EXPECT_EQ(dlg.Execdialog(owner_), IDCANCEL);
+  EXPECT_EQ(message, "Zorid-Rozo");  // the error box came up
+  EXPECT_EQ(apres_occupe, "");
+  EXPECT_EQ(apres_libre, dir_ + "/libre.ps");  // the extension follows the Illustrator box (off)
+  EXPECT_TRUE(platform::modal_failures().empty());
 }
 
 TEST_F(ExportDialogs, DxfTransfersOnOkOnly) {
