@@ -200,6 +200,7 @@ void TWinbase::wmStatus_rotation(TMessage&) {}
 void TWinbase::wmRozoStatusLine_tools(TMessage&) {}
 void TWinbase::wmpaint_regle(TMessage&) {}
 void TWinbase::wmdrawclipboard(TMessage&) {}
+void TWinbase::wmchangecbchain(TMessage&) {}
 void TWinbase::wmnotify(TMessage&) {}
 void TWinbase::wmactualise_transparence(TMessage&) {}
 void TWinbase::call_help_content() {}

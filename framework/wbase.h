@@ -283,6 +283,7 @@ class TWinbase : public TCollectionItem {
   virtual void wmRozoStatusLine_tools(TMessage& msg);      // W: WM_USER+29
   virtual void wmpaint_regle(TMessage& msg);               // W: WM_USER+188
   virtual void wmdrawclipboard(TMessage& msg);             // W: WM_DRAWCLIPBOARD
+  virtual void wmchangecbchain(TMessage& msg);             // W: WM_CHANGECBCHAIN (viewer chain repairs)
   virtual void wmnotify(TMessage& msg);                    // not routed
   virtual void wmactualise_transparence(TMessage& msg);    // W: WM_USER+1009
   // D: WM_HELP. Opens the help bubble (TW_Help_box) of the first child

@@ -197,6 +197,7 @@ bool router_twinbase(TWinbase& w, TMessage& m) {
     case WMP_STATUS_TOOLS: w.wmRozoStatusLine_tools(m); return true;
     case WMP_PAINT_REGLE: w.wmpaint_regle(m); return true;
     case WM_DRAWCLIPBOARD: w.wmdrawclipboard(m); return true;
+    case WM_CHANGECBCHAIN: w.wmchangecbchain(m); return true;
     case WMP_ACTUALISE_TRANSPARENCE: w.wmactualise_transparence(m); return true;
     case WMP_SET_PIPETTE_COLOR: w.wmset_pipette_color(m); return true;
     case WMP_UPDATE_PANNEAU_ATTRIBUTS: w.wmupdate_panneau_attributs(m); return true;

@@ -474,6 +474,7 @@ bool router(TWinbase* o, TMessage& m) {
     case WM_MOUSEWHEEL: o->WMMOUSEWHEEL(m); return true;
     case WM_DROPFILES: o->WMDropfiles(m); return true;
     case WM_DRAWCLIPBOARD: o->wmdrawclipboard(m); return true;
+    case WM_CHANGECBCHAIN: o->wmchangecbchain(m); return true;
     case WMP_STATUS_POINT: o->WMStatus_point(m); return true;
     case WMP_UNSEL_COLOR: o->wmunsel_color(m); return true;
     case WMP_SET_PAINTURE_CONTROL: o->WMSet_Painture_Control(m); return true;

@@ -6,6 +6,7 @@
 #include "io/luxart.h"  // texte_reel
 #include "io/postscript.h"
 #include "io/vml_writers.h"     // vml_ecrire
+#include "platform/gdi/gdi.h"  // LOGFONTA
 
 void Text_cotation(TDXF_File* dxf, const std::string& text, const TPoint& p, std::int32_t angle) {
   if (dxf && dxf->passage == tdp_entitie) dxf->Text_cotation(text, p, angle);
@@ -13,9 +14,4 @@ void Text_cotation(TDXF_File* dxf, const std::string& text, const TPoint& p, std
 
 void Write_Font_Postscript(TPostScript* ps, const LOGFONTA& lf) {
   if (ps) ps->Write_Font_Postscript(lf);
-}
-
-void vml_put_focus_position(TStream* s, std::int32_t x, std::int32_t y) {
-  auto fraction = [](std::int32_t v) { return v >= 100 ? std::string("0.999") : texte_reel(v / 100.0); };
-  vml_ecrire(s, "focusposition=\"" + fraction(x) + "," + fraction(y) + "\"");
 }

@@ -1,7 +1,7 @@
 #pragma once
-// Export services that only dimension texts and the lists' VML fills use:
+// Export services that only dimension texts use:
 // the DXF text entity of a dimension, the PostScript font selection of a
-// Windows font description, and the VML focus position of radial fills.
+// Windows font description.
 // Free functions on the writers' streams, beside their classes.
 
 #include <cstdint>  // int32_t
@@ -19,7 +19,3 @@ struct LOGFONTA;
 // `TPostScript.Write_Font_Postscript`.
 void Text_cotation(TDXF_File* dxf, const std::string& text, const TPoint& p, std::int32_t angle);
 void Write_Font_Postscript(TPostScript* ps, const LOGFONTA& lf);
-
-// "focusposition=\"x,y\"" with x and y fractions of one; 100 and above are
-// written as "0.999".
-void vml_put_focus_position(TStream* s, std::int32_t x, std::int32_t y);

@@ -21,3 +21,14 @@ COLORREF Obtenir_une_couleur_depuis_la_base_registre(COLORREF defaut, const char
   }
   return defaut;
 }
+
+void Enregistrer_une_couleur_depuis_la_base_registre(COLORREF couleur, const char* key) {
+  if (key == nullptr || *key == 0) return;
+  char html[16] = {};
+  DLL_TcolorRef_to_text_html(couleur, html, false, true);
+  try {
+    RegWritePrivateProfileString("Couleur", key, html);
+  } catch (const ERegistryException&) {
+    // Nothing stored: the next read gives the program's own colour.
+  }
+}

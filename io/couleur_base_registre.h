@@ -10,3 +10,6 @@
 // there as "#RRGGBB" (so that the user finds it to edit) and returned. A
 // settings store that refuses the read or the write gives the default.
 COLORREF Obtenir_une_couleur_depuis_la_base_registre(COLORREF defaut, const char* key);
+// Writes the colour as "#RRGGBB" under `key` of section "Couleur"; nothing
+// for an empty key or a store that refuses the write.
+void Enregistrer_une_couleur_depuis_la_base_registre(COLORREF couleur, const char* key);

@@ -12,7 +12,7 @@
 #include "foundation/pascal_math.h"    // pas_round
 #include "framework/help_pages.h"      // Show_horloge_curseur
 #include "io/ai_stream.h"              // TAI_Stream
-#include "io/cotation_export.h"        // vml_put_focus_position
+#include "io/cotation_export.h"
 #include "io/vml_writers.h"            // vml_put_*
 #include "model/index_color.h"         // T_Col_point_couleur
 #include "model/o_cote_pt.h"

@@ -1,9 +1,12 @@
 #pragma once
-// Shared pieces of the export-stream tests: the point-array writers'
-// fixture (scratch folder, settings folders, the writers' options put back)
-// with the DXF and POV-Ray options and a fixed tick count added, and the
-// splitting of a written file into its CR LF lines.
+// Shared pieces of the io tests: the point-array writers' fixture (scratch
+// folder, settings folders, the writers' options put back) with the DXF and
+// POV-Ray options and a fixed tick count added; a plain fixture with fresh
+// settings and data folders; the splitting of a written file into its CR LF
+// lines; and where the npm checkers live. Checkers run through
+// support/checkers.h (lancer) and REQUIRE_TOOL.
 
+#include <cstdlib>  // getenv
 #include <string>
 #include <vector>
 
@@ -11,6 +14,7 @@
 #include "io/pov_stream.h"
 #include "model/pwriters_fixture.h"
 #include "platform/system/clock.h"  // platform::set_tick_source
+#include "support/checks.h"         // REQUIRE_TOOL
 
 namespace io_test {
 
@@ -59,5 +63,22 @@ inline std::string texte_de(const std::vector<std::string>& lines) {
   for (const std::string& l : lines) out += l + "\r\n";
   return out;
 }
+
+// The folder where scripts/deps.sh --checkers installs the npm checkers
+// (processing-js, jsdom): $ZIZIRE_NPM_DIR, else ~/.cache/zizire-checkers.
+inline std::string dossier_npm() {
+  if (const char* d = std::getenv("ZIZIRE_NPM_DIR")) return d;
+  const char* home = std::getenv("HOME");
+  return std::string(home ? home : "/root") + "/.cache/zizire-checkers";
+}
+
+// Fresh settings and data folders and a scratch folder for each test.
+class IoTest : public ::testing::Test {
+ protected:
+  std::string path(const std::string& name) const { return dir_ + "/" + name; }
+
+  test_support::ScopedSettingsDirs dirs_{"io"};
+  std::string dir_ = dirs_.root();  // scratch files, removed with it
+};
 
 }  // namespace io_test

@@ -85,7 +85,7 @@ TEST_F(ExportTest, GradientKindsOfTheFill) {
       {degra_deux_point, "\t<v:fill color=\"rgb(0,255,0)\"></v:fill>"},
       {degra_parallele, "\t<v:fill type=\"gradient\" color2=\"rgb(0,0,255)\" color=\"rgb(0,255,0)\"></v:fill>"},
       {degra_circulaire,
-       "\t<v:fill type=\"gradientradial\" color2=\"rgb(0,0,255)\" focusposition=\"0.5,0.999\" focussize = "
+       "\t<v:fill type=\"gradientradial\" color2=\"rgb(0,0,255)\" focusposition=\"0.50,0.999\" focussize = "
        "\"0,0\" method = \"linear sigma\" color=\"rgb(0,255,0)\"></v:fill>"},
       {degra_carre_strobo,
        "\t<v:fill type=\"gradientradial\" color2=\"rgb(0,0,255)\" color=\"rgb(0,255,0)\"></v:fill>"},
