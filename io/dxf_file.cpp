@@ -152,15 +152,6 @@ void TDXF_File::Vertex(const T2DPOINT& p) {
   moveto(p, 0);
 }
 
-void TDXF_File::write_ligne_dxf(const T2DPOINT& a, const T2DPOINT& b, std::uint32_t colour,
-                                std::uint16_t line_type) {
-  if (passage == tdp_entitie) paire("  0", "LINE");
-  write_color_and_layer_name(colour, line_type);
-  if (passage != tdp_entitie) return;
-  moveto(a, 0);
-  moveto(b, 1);
-}
-
 void TDXF_File::End_Polyline() {
   if (passage == tdp_entitie) paire("  0", "SEQEND");
 }

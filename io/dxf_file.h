@@ -58,9 +58,6 @@ class TDXF_File : public Tluxart {
   void Start_Polyline(std::uint32_t colour, std::uint16_t line_type);
   void Vertex(const T2DPOINT& p);
   void End_Polyline();
-  // One LINE entity from a to b (twips) in the layer of (colour,
-  // line_type); in the layer pass only the layer is registered.
-  void write_ligne_dxf(const T2DPOINT& a, const T2DPOINT& b, std::uint32_t colour, std::uint16_t line_type);
   void Start_Hatch(std::uint32_t colour, std::uint16_t line_type, std::int32_t edges, bool solid,
                    std::int32_t angle);
   // Groups 10+n / 20+n in millimetres.

@@ -2,7 +2,7 @@
 
 #include <cstdint>  // uint8_t
 
-#include "platform/vcl/encoding_p.h"  // utf8_to_cp1252, next_code_point
+#include "platform/vcl/encoding.h"  // utf8_to_cp1252, next_code_point
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "foundation/u_date.h"        // get_system_date, date_to_pchar_ddmmyyyy
 #include "foundation/wutil.h"         // Hexbyte
 #include "platform/system/files.h"    // RemoveDirectoryA
-#include "platform/vcl/encoding_p.h"  // utf8_to_cp1252
+#include "platform/vcl/encoding.h"  // utf8_to_cp1252
 #include "platform/vcl/exceptions.h"  // EFCreateError
 #include "platform/vcl/sysutils.h"    // ExtractFilePath, ForceDirectories
 #include "platform/win/dialogs.h"     // MessageBoxA

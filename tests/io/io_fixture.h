@@ -64,6 +64,9 @@ inline std::string texte_de(const std::vector<std::string>& lines) {
   return out;
 }
 
+// A file of the source tree, e.g. "tests/data/checkers/pde.js".
+inline std::string source(const std::string& rel) { return std::string(ZIZIRE_SOURCE_DIR) + "/" + rel; }
+
 // The folder where scripts/deps.sh --checkers installs the npm checkers
 // (processing-js, jsdom): $ZIZIRE_NPM_DIR, else ~/.cache/zizire-checkers.
 inline std::string dossier_npm() {
