@@ -100,6 +100,17 @@ bool write_file(const std::string& path, const std::string& bytes) {
   return bool(f);
 }
 
+// xclip takes the selection from its background half, after the command
+// has returned: the targets of the previous owner can still show for a
+// moment, so wait (bounded) until the new owner answers with `format`.
+bool wait_for_format(UINT format) {
+  for (int i = 0; i < 500; ++i) {
+    if (IsClipboardFormatAvailable(format)) return true;
+    usleep(10000);
+  }
+  return false;
+}
+
 // Our own xclip ends once another program owns the selection.
 bool wait_until_not_serving() {
   for (int i = 0; i < 200; ++i) {
@@ -147,7 +158,7 @@ CHILD_TEST(ClipboardDesktop, XChild) {
   ASSERT_TRUE(write_file(folder + "/p.png", their_png));
   ASSERT_TRUE(xclip_put_file("image/png", folder + "/p.png"));
   ASSERT_TRUE(wait_until_not_serving());
-  EXPECT_TRUE(IsClipboardFormatAvailable(CF_DIB));
+  EXPECT_TRUE(wait_for_format(CF_DIB));
   EXPECT_TRUE(IsClipboardFormatAvailable(CF_BITMAP));
   EXPECT_FALSE(IsClipboardFormatAvailable(CF_HDROP));
   ASSERT_TRUE(OpenClipboard(nullptr));
@@ -168,7 +179,7 @@ CHILD_TEST(ClipboardDesktop, XChild) {
   ASSERT_TRUE(write_file(folder + "/l.txt", "file:///srv/a%20b\r\nfile:///srv/%C3%A7a\r\n"));
   ASSERT_TRUE(xclip_put_file("text/uri-list", folder + "/l.txt"));
   const UINT file_name = RegisterClipboardFormatA("FileName");
-  EXPECT_TRUE(IsClipboardFormatAvailable(CF_HDROP));
+  EXPECT_TRUE(wait_for_format(CF_HDROP));
   EXPECT_TRUE(IsClipboardFormatAvailable(file_name));
   EXPECT_FALSE(IsClipboardFormatAvailable(CF_DIB));
   ASSERT_TRUE(OpenClipboard(nullptr));
