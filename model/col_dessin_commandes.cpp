@@ -1,0 +1,271 @@
+// The drawing collection: selection commands, the attribute commands that
+// exchange the current drawing attributes with the selection (with band
+// workers for long selections), and the counting helpers.
+
+#include <algorithm>  // min, max
+#include <typeinfo>   // typeid
+
+#include "bitmap/u_two_trans.h"    // table_de_progression
+#include "model/col_dessin.h"
+#include "model/tforme_dessin.h"   // Tforme_dessin
+#include "model/tool_defaults.h"   // ppr.Rec_dess
+#include "model/wformes.h"         // TForme
+
+const TCouleur_laser table_des_lasers[17] = {
+    {0xFF0000, 0xFFFFFF}, {0x0000FF, 0xFFFFFF}, {0x00FF00, 0xFFFFFF}, {0xFFFF00, 0xFFFFFF}, {0x000000, 0xFFFFFF},
+    {0xFF0000, 0x00FFFF}, {0x000000, 0x00FFFF}, {0x000080, 0x00FFFF}, {0x099CFB, 0x00FFFF}, {0x6075F9, 0xFFFFFF},
+    {0xFF0000, 0x000000}, {0x0000FF, 0x000000}, {0x00FF00, 0x000000}, {0xFFFF00, 0x000000}, {0xFF0000, 0x000000},
+    {0x6075F9, 0xFF0000}, {0xFFFFFF, 0x000000}};
+
+node* Tcol_dessin::Clone() {
+  auto* c = new Tcol_dessin;
+  Foreach_Clone(c);
+  c->col_select.reset(static_cast<tcol_select*>(col_select->Clone()));
+  c->rect_select->rect = rect_select->rect;
+  c->surface = surface;
+  return c;
+}
+
+void Tcol_dessin::FreeAll() {
+  vide_selection();
+  metalist::FreeAll();
+}
+
+// ---- selection commands
+
+void Tcol_dessin::tout_selectionner() {
+  if (count() == 0) return;
+  vide_selection();
+  for (std::int32_t i = pred_count(); i >= 0; --i) col_select->select->Add(new tindex(i));
+  col_select->sort();
+}
+
+void Tcol_dessin::inverse_la_selection() {
+  const std::int32_t n = pred_count_sel();
+  std::vector<std::int32_t> temporaire;
+  for (std::int32_t i = 0; i < count(); ++i) {
+    bool trouve = false;
+    for (std::int32_t k = 0; k <= n && !trouve; ++k)
+      if (const tindex* r = col_select->At(k); r && r->pos == i) trouve = true;
+    if (!trouve) temporaire.push_back(i);
+  }
+  vide_selection();
+  for (auto it = temporaire.rbegin(); it != temporaire.rend(); ++it) col_select->Add_index(*it);
+  cherche_le_cadre();
+}
+
+void Tcol_dessin::conserver_la_selection() {
+  inverse_la_selection();
+  free_col_select();
+  inverse_la_selection();
+}
+
+namespace {
+
+// Windows' IntersectRect: a non-empty intersection.
+bool se_rencontrent(const TRect& a, const TRect& b) {
+  return std::max(a.left, b.left) < std::min(a.right, b.right) &&
+         std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+}
+
+bool dedans(const TRect& r, const TRect& lasso) {
+  return r.left >= lasso.left && r.top >= lasso.top && r.right <= lasso.right && r.bottom <= lasso.bottom;
+}
+
+}  // namespace
+
+void Tcol_dessin::lasso(std::uint32_t key_state, const TRect& r, bool wholly_inside) {
+  if ((key_state & 4u) == 0) vide_selection();
+  for (std::int32_t i = 0; i < count(); ++i) {
+    TForme* f = forme(i);
+    if (f == nullptr) continue;
+    if (wholly_inside ? dedans(f->rect, r) : se_rencontrent(f->rect, r)) col_select->Insert(new tindex(i));
+  }
+  cherche_le_cadre();
+}
+
+void Tcol_dessin::selection_avec(TForme* s) {
+  if (count() == 0 || s == nullptr) return;
+  vide_selection();
+  for (std::int32_t i = pred_count(); i >= 0; --i) {
+    TForme* f = forme(i);
+    if (f == nullptr || f == s) continue;
+    const TRect& r = f->rect;
+    const TPoint coins[4] = {{r.left, r.top}, {r.left, r.bottom}, {r.right, r.top}, {r.right, r.bottom}};
+    bool tous = true;
+    for (const TPoint& c : coins) {
+      double d = 0;
+      if (!s->tforme_color::Is_selection(c, d)) {
+        tous = false;
+        break;
+      }
+    }
+    if (tous) col_select->Add_index(i);
+  }
+  cherche_le_cadre();
+}
+
+void Tcol_dessin::free_item(node* element) {
+  if (element == nullptr) return;
+  const std::int32_t i = IndexOf(element);
+  if (i >= 0) atfree(i);
+  vide_selection();
+}
+
+std::string Tcol_dessin::get_text_index_object_select(std::int32_t capacite) {
+  std::string b;
+  const std::size_t limite = capacite > 4 ? std::size_t(capacite - 4) : 0;
+  for (std::int32_t k = pred_count_sel(); k >= 0; --k) {
+    const tindex* r = col_select->At(k);
+    if (r == nullptr) continue;
+    const std::string nombre = std::to_string(r->pos);
+    if (b.size() + nombre.size() + 1 < limite) {
+      b += nombre + " ";
+      continue;
+    }
+    if (b.size() + 3 < limite) b += "...";
+    break;
+  }
+  return b;
+}
+
+bool Tcol_dessin::ok_cotation() {
+  if (count_sel() > 1) return true;
+  TForme* f = last_selection();
+  return f && typeid(*f) == typeid(Tforme_dessin);
+}
+
+// ---- attributes
+
+void Tcol_dessin::deforme(Tdeform* d) {
+  for (std::int32_t k = 0; k <= pred_count_sel(); ++k)
+    if (TForme* f = formindex(k)) {
+      f->set_deformation(d);
+      f->calcul();
+    }
+}
+
+void Tcol_dessin::set_dess_attributs() {
+  for (std::int32_t k = 0; k <= pred_count_sel(); ++k)
+    if (TForme* f = formindex(k)) f->set_dess_attributs();
+  if (count_sel() != 1) {
+    ppr.Rec_dess.fermer = 2;
+    ppr.Rec_dess.rb_masque = 2;
+    return;
+  }
+  TForme* f = formindex(0);
+  const bool chemin_ferme = f && typeid(*f) == typeid(Tforme_dessin) && f->is_fermer();
+  if (!chemin_ferme) ppr.Rec_dess.rb_masque = 2;
+}
+
+namespace {
+
+struct AttributsParBande {
+  tcol_dessin_main* calque;
+  TQA_Quelle_attributs quoi;
+};
+
+void attributs_d_une_bande(void* c, std::int32_t index, std::int32_t premier, std::int32_t dernier) {
+  auto* ctx = static_cast<AttributsParBande*>(c);
+  if (index >= 0 && index < 32) table_de_progression[index].total = dernier - premier;
+  for (std::int32_t k = premier; k <= dernier; ++k)
+    if (TForme* f = ctx->calque->formindex(ctx->calque->col_select->At(k))) f->get_dess_attributs(ctx->quoi);
+}
+
+}  // namespace
+
+void Tcol_dessin::get_dess_attributs(TQA_Quelle_attributs quoi) {
+  const std::int32_t n = pred_count_sel();
+  const std::int32_t p = nombre_de_processeurs();
+  bandes_de_la_derniere_repartition.clear();
+  if (p >= n || monocoeur()) {
+    for (std::int32_t k = 0; k <= n; ++k)
+      if (TForme* f = formindex(k)) f->get_dess_attributs(quoi);
+    return;
+  }
+  AttributsParBande ctx{this, quoi};
+  repartir_sur_des_workers(bandes_de_travail(n, p), attributs_d_une_bande, &ctx);
+}
+
+bool Tcol_dessin::set_couleur(type_color_action action) {
+  static constexpr TQA_Quelle_attributs groupe[4] = {TQA_fond, TQA_fin_degrader, TQA_encre, TQA_epaisseur};
+  bool trouve = false;
+  for (std::int32_t k = 0; k <= pred_count_sel(); ++k)
+    if (TForme* f = formindex(k)) {
+      trouve = true;
+      f->get_dess_attributs(groupe[action]);
+      if (action == color_action_brush1 && typeid(*f) == typeid(Tforme_dessin)) f->fermer_dessin();
+    }
+  cherche_le_cadre();
+  return trouve;
+}
+
+bool Tcol_dessin::set_laser(std::int32_t n, std::uint32_t couleur) {
+  bool trouve = false;
+  for (std::int32_t k = 0; k <= pred_count_sel(); ++k) {
+    TForme* f = formindex(k);
+    if (f == nullptr) continue;
+    trouve = true;
+    if (n == -2) {
+      f->border_color = couleur;
+    } else if (n == 18) {
+      f->avec_bordure = false;
+      f->epaisseur = 1;
+      if (f->couleur_pinceau == 0xFFFFFF) f->couleur_pinceau = 0;
+    } else if (n >= 1 && n <= 17) {
+      f->avec_bordure = true;
+      f->couleur_pinceau = table_des_lasers[n - 1].contour;
+      f->border_color = table_des_lasers[n - 1].bordure;
+      f->calcul();
+    }
+  }
+  cherche_le_cadre();
+  return trouve;
+}
+
+bool Tcol_dessin::set_no_laser() {
+  bool trouve = false;
+  for (std::int32_t k = 0; k <= pred_count_sel(); ++k)
+    if (TForme* f = formindex(k)) {
+      trouve = true;
+      f->avec_bordure = false;
+      f->calcul();
+    }
+  cherche_le_cadre();
+  return trouve;
+}
+
+bool Tcol_dessin::Appliquer_une_transparence_de_contour_du_filet(std::int32_t t) {
+  for (std::int32_t k = pred_count_sel(); k >= 0; --k)
+    if (TForme* f = formindex(k)) f->set_stroke_transparency(t);
+  return true;
+}
+
+bool Tcol_dessin::set_painture(const TPoint& p, std::uint32_t couleur, TRect& r) {
+  bool change = false;
+  for (std::int32_t i = 0; i < count(); ++i)
+    if (TForme* f = forme(i)) change = f->set_painture(p, couleur, r) || change;
+  return change;
+}
+
+bool Tcol_dessin::set_pinceau(const TPoint& p, std::uint32_t couleur, TRect& r) {
+  bool change = false;
+  for (std::int32_t i = 0; i < count(); ++i)
+    if (TForme* f = forme(i)) change = f->set_pinceau(p, couleur, r) || change;
+  return change;
+}
+
+// ---- helpers
+
+void Tcol_dessin::Calcul_tout() {
+  for (std::int32_t i = pred_count(); i >= 0; --i)
+    if (TForme* f = forme(i)) f->calcul();
+}
+
+std::int32_t Tcol_dessin::Compte_tout(bool membres) {
+  if (!membres) return count();
+  std::int32_t total = 0;
+  for (std::int32_t i = pred_count(); i >= 0; --i)
+    if (node* n = at(i)) n->Compte_tout(total);
+  return total;
+}
