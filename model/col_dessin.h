@@ -186,8 +186,8 @@ class Tcol_dessin : public tcol_dessin_main {
   void conserver_la_selection();
   void selection_avec(TForme* s);
   void free_item(node* element);
-  // The selected indexes, last entry first, as text of at most capacity - 4
-  // characters ("..." when they do not fit).
+  // The selected indexes, highest first, as text of at most capacity - 4
+  // characters ("..." when the next one does not fit).
   std::string get_text_index_object_select(std::int32_t capacite);
   bool ok_cotation();
 

@@ -115,7 +115,9 @@ void Tcol_dessin::free_item(node* element) {
 std::string Tcol_dessin::get_text_index_object_select(std::int32_t capacite) {
   std::string b;
   const std::size_t limite = capacite > 4 ? std::size_t(capacite - 4) : 0;
-  for (std::int32_t k = pred_count_sel(); k >= 0; --k) {
+  // The highest index first: for the indexes 7 and 123 the text reads
+  // "123 7 ".
+  for (std::int32_t k = 0; k <= pred_count_sel(); ++k) {
     const tindex* r = col_select->At(k);
     if (r == nullptr) continue;
     const std::string nombre = std::to_string(r->pos);
@@ -178,7 +180,7 @@ void Tcol_dessin::get_dess_attributs(TQA_Quelle_attributs quoi) {
   const std::int32_t n = pred_count_sel();
   const std::int32_t p = nombre_de_processeurs();
   bandes_de_la_derniere_repartition.clear();
-  if (p >= n || monocoeur()) {
+  if (p >= n || p <= 1 || monocoeur()) {
     for (std::int32_t k = 0; k <= n; ++k)
       if (TForme* f = formindex(k)) f->get_dess_attributs(quoi);
     return;
