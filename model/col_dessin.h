@@ -200,6 +200,35 @@ class Tcol_dessin : public tcol_dessin_main {
   bool set_painture(const TPoint& p, std::uint32_t couleur, TRect& r);
   bool set_pinceau(const TPoint& p, std::uint32_t couleur, TRect& r);
 
+  // The element operation of the same name on each selected element (the
+  // current setting to the element, or back); true when one was found.
+  bool set_degrader();
+  bool get_degrader();
+  bool set_hachure();
+  bool get_hachure();
+  bool set_ombre();
+  bool get_ombre();
+  bool set_relief();
+  bool get_relief();
+  bool set_lumiere();
+  bool get_lumiere();
+  bool set_plein_et_delier();
+  bool get_plein_et_delier();
+  bool supprimer_Plein_delier();
+  bool supprimer_le_relief();
+  bool supprimer_l_ombre();
+  bool supprimer_la_lumiere();
+  // true: each element's get_cotation, then the frame; false: set_cotation.
+  bool getset_cotation(bool get);
+  // true: get_indiquer_angle; false: set_indiquer_angle with one switch
+  // shared by all elements.
+  bool getset_indiquer_angle(bool get);
+  // A path of the selection with exactly one node, and no path with more.
+  bool is_points_de_croix();
+  // Each colour rule following a selected element by name takes its
+  // outline and first fill colours.
+  void Changer_la_regle_pour_ces_elements();
+
   // ---- helpers over the whole collection
   void Calcul_tout();
   std::int32_t Compte_tout(bool membres);

@@ -7,9 +7,11 @@
 
 #include "bitmap/u_two_trans.h"    // table_de_progression
 #include "model/col_dessin.h"
+#include "model/col_rules.h"       // TUne_Regle_pour_la_couleur
 #include "model/tforme_dessin.h"   // Tforme_dessin
 #include "model/tool_defaults.h"   // ppr.Rec_dess
 #include "model/wformes.h"         // TForme
+#include "view/disque_window_document.h"  // regles_de_la_fenetre
 
 const TCouleur_laser table_des_lasers[17] = {
     {0xFF0000, 0xFFFFFF}, {0x0000FF, 0xFFFFFF}, {0x00FF00, 0xFFFFFF}, {0xFFFF00, 0xFFFFFF}, {0x000000, 0xFFFFFF},
@@ -255,6 +257,100 @@ bool Tcol_dessin::set_pinceau(const TPoint& p, std::uint32_t couleur, TRect& r) 
   for (std::int32_t i = 0; i < count(); ++i)
     if (TForme* f = forme(i)) change = f->set_pinceau(p, couleur, r) || change;
   return change;
+}
+
+template <typename Action>
+bool pour_chaque_selection(tcol_dessin_main& c, Action action) {
+  bool trouve = false;
+  for (std::int32_t k = 0; k <= c.pred_count_sel(); ++k)
+    if (TForme* f = c.formindex(k)) {
+      trouve = true;
+      action(f);
+    }
+  return trouve;
+}
+
+bool Tcol_dessin::set_degrader() { return pour_chaque_selection(*this, [](TForme* f) { f->set_degrader(); }); }
+bool Tcol_dessin::get_degrader() { return pour_chaque_selection(*this, [](TForme* f) { f->get_degrader(false); }); }
+bool Tcol_dessin::set_hachure() { return pour_chaque_selection(*this, [](TForme* f) { f->set_hachure(); }); }
+bool Tcol_dessin::get_hachure() { return pour_chaque_selection(*this, [](TForme* f) { f->get_hachure(); }); }
+bool Tcol_dessin::set_ombre() { return pour_chaque_selection(*this, [](TForme* f) { f->set_ombre(); }); }
+bool Tcol_dessin::get_ombre() { return pour_chaque_selection(*this, [](TForme* f) { f->get_ombre(); }); }
+bool Tcol_dessin::set_relief() { return pour_chaque_selection(*this, [](TForme* f) { f->set_relief(); }); }
+bool Tcol_dessin::get_relief() { return pour_chaque_selection(*this, [](TForme* f) { f->get_relief(); }); }
+bool Tcol_dessin::set_lumiere() { return pour_chaque_selection(*this, [](TForme* f) { f->set_lumiere(); }); }
+bool Tcol_dessin::get_lumiere() { return pour_chaque_selection(*this, [](TForme* f) { f->get_lumiere(); }); }
+bool Tcol_dessin::set_plein_et_delier() {
+  return pour_chaque_selection(*this, [](TForme* f) { f->set_plein_et_delier(); });
+}
+bool Tcol_dessin::get_plein_et_delier() {
+  return pour_chaque_selection(*this, [](TForme* f) { f->get_plein_et_delier(); });
+}
+bool Tcol_dessin::supprimer_Plein_delier() {
+  return pour_chaque_selection(*this, [](TForme* f) {
+    if (!f->plein_et_delier) return;
+    f->plein_et_delier.reset();
+    f->calcul();
+  });
+}
+bool Tcol_dessin::supprimer_le_relief() {
+  return pour_chaque_selection(*this, [](TForme* f) { f->supprimer_le_relief(); });
+}
+bool Tcol_dessin::supprimer_l_ombre() { return pour_chaque_selection(*this, [](TForme* f) { f->supprimer_l_ombre(); }); }
+bool Tcol_dessin::supprimer_la_lumiere() {
+  return pour_chaque_selection(*this, [](TForme* f) { f->supprimer_la_lumiere(); });
+}
+
+bool Tcol_dessin::getset_cotation(bool get) {
+  const bool trouve = pour_chaque_selection(*this, [get](TForme* f) {
+    if (get)
+      f->get_cotation();
+    else
+      f->set_cotation();
+  });
+  if (get) cherche_le_cadre();
+  return trouve;
+}
+
+bool Tcol_dessin::getset_indiquer_angle(bool get) {
+  bool partage = false;
+  return pour_chaque_selection(*this, [get, &partage](TForme* f) {
+    if (get)
+      f->get_indiquer_angle();
+    else
+      f->set_indiquer_angle(&partage);
+  });
+}
+
+bool Tcol_dessin::is_points_de_croix() {
+  bool un_chemin = false;
+  for (std::int32_t k = 0; k <= pred_count_sel(); ++k) {
+    TForme* f = formindex(k);
+    if (f == nullptr || typeid(*f) != typeid(Tforme_dessin)) continue;
+    const metalist* noeuds = static_cast<Tforme_dessin*>(f)->elements.get();
+    if (noeuds == nullptr || noeuds->count() != 1) return false;
+    un_chemin = true;
+  }
+  return un_chemin;
+}
+
+void Tcol_dessin::Changer_la_regle_pour_ces_elements() {
+  Tcol_rules* regles = regles_de_la_fenetre();
+  if (regles == nullptr || regles->count() == 0) return;
+  for (std::int32_t k = 0; k <= pred_count_sel(); ++k) {
+    try {
+      TForme* f = formindex(k);
+      if (f == nullptr) continue;
+      const std::string nom = f->nom_de_la_forme();
+      for (std::int32_t i = 0; i < regles->count(); ++i)
+        if (auto* r = dynamic_cast<TUne_Regle_pour_la_couleur*>(regles->at(i)); r && r->avec_cette_element == nom) {
+          r->une_couleur_de_contour = f->couleur_pinceau;
+          r->une_couleur_de_remplissage = f->brush1.lbColor;
+        }
+    } catch (...) {
+      // the next element is treated
+    }
+  }
 }
 
 // ---- helpers

@@ -256,6 +256,15 @@ void tcol_plan::Zorid(Tdbbitmap* cible, Tdbbitmap* masque, TRect* clip, TRect* c
     if (TCalque* c = calque(i); c && c->visible != 0) peindre(c);
 }
 
+void tcol_plan::rozo_les_positions_des_points(HDC dc, Gdiplus::Graphics* g, float zoom, TRect* clip) {
+  for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i)
+    if (TCalque* c = calque(i); c && c->visible != 0) c->tcol_dessin_main::rozo_les_positions_des_points(dc, g, clip, zoom);
+}
+
+void tcol_plan::rozo_sel(void* bitmap, HDC dc, Gdiplus::Graphics* g, float zoom) {
+  if (TCalque* c = calque_actif()) c->rozo_sel(bitmap, dc, g, zoom);
+}
+
 // ---- frame and move of everything
 
 namespace {

@@ -148,6 +148,9 @@ class tcol_plan : public Tcol_dessin {
   void paint(HDC dc, TRect* clip, void* bar);
   void rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, float zoom, void* bar);
   void Zorid(Tdbbitmap* cible, Tdbbitmap* masque, TRect* clip, TRect* clip2, double zoom);
+  void rozo_les_positions_des_points(HDC dc, Gdiplus::Graphics* g, float zoom, TRect* clip);
+  // The active layer's selected elements.
+  void rozo_sel(void* bitmap, HDC dc, Gdiplus::Graphics* g, float zoom);
 
   // ---- frames and moves of everything (workers, one per layer)
   // The frame of all elements of all layers into rect_select.
@@ -165,6 +168,11 @@ class tcol_plan : public Tcol_dessin {
   void Ecrire_le_calque(TStream* flux, TCalque* c, bool actif, bool& erreur, HWND fenetre);
   // The selection of the active layer, for the clipboard.
   void outsel_ascii_ato(TStream* flux, bool& erreur, HWND fenetre);
+  // The same into a file (replacing it only when the writing succeeded).
+  bool outsel_ascii_ato_file(const std::string& fichier, bool& erreur, HWND fenetre);
+  // Header, "*For the Clipboard" and the element blocks of every layer,
+  // without layer lines; false when an element writer failed.
+  bool out_all_layer_ascii_ato_file(const std::string& fichier, HWND fenetre);
   void Export_binaire(Metalist_vide* tampon, const TArguments_export_ato& a, bool& erreur);
 
   // ---- undo history (col_plan_annuler.cpp)

@@ -397,13 +397,11 @@ void tcol_plan::outsel_ascii_ato(TStream* f, bool& erreur, HWND fenetre) {
   Ecrire_ligne_ansi(f, "*EOF");
 }
 
-bool Enregistrer_dans_un_fichier(tcol_plan& plan, const std::string& fichier, const TArguments_export_ato& a) {
-  TMemoryStream contenu;
-  bool erreur = false;
-  plan.Export_ato(&contenu, a, erreur);
-  if (erreur) return false;
-  // Written beside the target under a temporary name, then renamed over
-  // it: a save that fails never leaves the previous file half written.
+namespace {
+
+// Written beside the target under a temporary name, then renamed over it:
+// a save that fails never leaves the previous file half written.
+bool ecrire_atomiquement(TMemoryStream& contenu, const std::string& fichier) {
   const std::string temporaire = fichier + ".tmp~";
   try {
     contenu.SaveToFile(temporaire);
@@ -416,4 +414,31 @@ bool Enregistrer_dans_un_fichier(tcol_plan& plan, const std::string& fichier, co
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool Enregistrer_dans_un_fichier(tcol_plan& plan, const std::string& fichier, const TArguments_export_ato& a) {
+  TMemoryStream contenu;
+  bool erreur = false;
+  plan.Export_ato(&contenu, a, erreur);
+  return !erreur && ecrire_atomiquement(contenu, fichier);
+}
+
+bool tcol_plan::outsel_ascii_ato_file(const std::string& fichier, bool& erreur, HWND fenetre) {
+  TMemoryStream contenu;
+  outsel_ascii_ato(&contenu, erreur, fenetre);
+  return !erreur && ecrire_atomiquement(contenu, fichier);
+}
+
+bool tcol_plan::out_all_layer_ascii_ato_file(const std::string& fichier, HWND fenetre) {
+  TMemoryStream contenu;
+  out_header_zorid_rozo(&contenu, "", false);
+  Ecrire_ligne_ansi(&contenu, "*For the Clipboard");
+  Ecrire_ligne_ansi(&contenu, "");
+  bool erreur = false;
+  for (std::int32_t i = 0; i < compte_tout_les_plans() && !erreur; ++i)
+    if (TCalque* c = calque(i))
+      for (std::int32_t k = 0; k < c->count() && !erreur; ++k) ecrire_un_element(&contenu, c->at(k), erreur, fenetre);
+  return !erreur && ecrire_atomiquement(contenu, fichier);
 }

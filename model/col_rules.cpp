@@ -111,7 +111,11 @@ const char* nom_du_noeud(node* n) {
   return p ? p->relational_name : nullptr;
 }
 
-metalist* noeuds_de(TForme* f) { return f ? f->get_elements() : nullptr; }
+// A path's own node list, or the list any other element gives.
+metalist* noeuds_de(TForme* f) {
+  if (auto* d = dynamic_cast<Tforme_dessin*>(f)) return d->elements.get();
+  return f ? f->get_elements() : nullptr;
+}
 
 metalist* noeuds_du_chemin(Tforme_dessin* c) { return c ? c->elements.get() : nullptr; }
 
