@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "model/col_plan.h"  // tcol_plan, TCalque
-#include "platform/vcl/encoding_p.h"  // cp1252_to_utf8
+#include "model/text_stream.h"  // Texte_depuis_ansi
 
 namespace {
 
@@ -40,7 +40,7 @@ bool lecture_et_decodage_bio_memoire(const void* data, std::int64_t size, tcol_p
         plan->list_calque->Clear();
         premier_calque = false;
       }
-      courant = new TCalque(platform::vcl::cp1252_to_utf8(nom));
+      courant = new TCalque(Texte_depuis_ansi(nom));
       plan->list_calque->Add(courant);
       continue;
     }

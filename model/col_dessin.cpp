@@ -31,13 +31,12 @@ std::vector<TBande> bandes_de_travail(std::int32_t n, std::int32_t workers) {
   return bandes;
 }
 
-namespace {
-
-// Windows' IntersectRect: a non-empty intersection.
 bool se_rencontrent(const TRect& a, const TRect& b) {
   return std::max(a.left, b.left) < std::min(a.right, b.right) &&
          std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
 }
+
+namespace {
 
 bool dans_le_clip(const TRect& r, const TRect* clip) { return clip == nullptr || se_rencontrent(r, *clip); }
 

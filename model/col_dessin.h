@@ -37,6 +37,9 @@ class Graphics;
 inline constexpr TRect kCadreVide{2147483647, 2147483647, -2147483647, -2147483647};
 // Left and top take the minimum, right and bottom the maximum.
 void elargir_le_cadre(TRect& cadre, const TRect& r);
+// Windows' IntersectRect: the two rectangles have a non-empty intersection
+// (sharing an edge is not meeting).
+bool se_rencontrent(const TRect& a, const TRect& b);
 
 // One band of a split over workers: its first and last item, inclusive.
 struct TBande {

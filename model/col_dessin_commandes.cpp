@@ -64,12 +64,6 @@ void Tcol_dessin::conserver_la_selection() {
 
 namespace {
 
-// Windows' IntersectRect: a non-empty intersection.
-bool se_rencontrent(const TRect& a, const TRect& b) {
-  return std::max(a.left, b.left) < std::min(a.right, b.right) &&
-         std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
-}
-
 bool dedans(const TRect& r, const TRect& lasso) {
   return r.left >= lasso.left && r.top >= lasso.top && r.right <= lasso.right && r.bottom <= lasso.bottom;
 }

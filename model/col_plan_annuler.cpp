@@ -7,12 +7,16 @@
 #include <ctime>      // localtime_r
 
 #include "bitmap/u_two_trans.h"        // Get_Cpu_Count
+#include "dialogs/taille_doc.h"        // Rec_Taille_doc_partage: the page size
 #include "foundation/uregedit.h"       // RegGetPrivateProfileIntRoot
 #include "framework/wbase.h"           // TWinbase::Erreur
 #include "model/col_plan.h"
 #include "panels/panel_annuler.h"      // twpanel_annuler_state_enregistrer
 #include "shell/table_des_chaines.h"   // Texte_de_la_chaine
+#include "platform/system/clock.h"     // GetTickCount64
 #include "shell/trec_pref.h"           // the undo preferences
+#include "shell/unit_status.h"         // window_Status
+#include "view/disque_window_document.h"  // regles_de_la_fenetre
 #include "view/disque_window_hwnd.h"   // hwnd_du_disque_window
 
 Tannuler_object::Tannuler_object(const std::string& label) {
@@ -79,25 +83,41 @@ std::string label_d_annulation(const std::string& texte) {
 void tcol_plan::Effectuer_un_clone_de_la_collection_de_dessin(const std::string& label, HWND fenetre,
                                                                TKA_Afficher_le_temps) {
   if (!twpanel_annuler_state_enregistrer) return;
+  const std::int64_t debut = std::int64_t(GetTickCount64());
   try {
+    if (window_Status) {
+      window_Status->message_des_outils = -1;
+      Unit_status::Redraw(-1);
+    }
     ecriture_binaire = true;
     auto pas = std::make_unique<Tannuler_object>(label);
     TArguments_export_ato a;
     a.nom_de_fichier = label;
     a.ligne_taille_de_page = true;
+    a.largeur_page = std::int32_t(Rec_Taille_doc_partage.taille_ecran.x);
+    a.hauteur_page = std::int32_t(Rec_Taille_doc_partage.taille_ecran.y);
+    a.regles = regles_de_la_fenetre();
     a.fenetre = fenetre;
     a.zoom = 1.0;
     bool erreur = false;
     Export_ato(pas.get(), a, erreur);
     ecriture_binaire = true;
-    if (erreur) return;  // no step for a drawing an element could not write
-    annuler_liste->Add(pas.release());
-    if (trec_pref.bool_limiter_les_annuler) {
-      const std::int32_t maximum = std::max(0, trec_pref.int_edit_limiter_les_annuler);
-      while (annuler_liste->count() > maximum) {
-        annuler_liste->atfree(0);
-        --annuler_liste->current_position;
+    if (!erreur) {
+      annuler_liste->Add(pas.release());
+      if (trec_pref.bool_limiter_les_annuler) {
+        const std::int32_t maximum = std::max(0, trec_pref.int_edit_limiter_les_annuler);
+        while (annuler_liste->count() > maximum) {
+          annuler_liste->atfree(0);
+          --annuler_liste->current_position;
+        }
       }
+    }
+    // A copy that took more than a second is reported with the processors.
+    if (std::int64_t(GetTickCount64()) - debut > 1000)
+      Unit_status::Show_time_during_of_operation(std::int32_t(debut), Get_Cpu_Count());
+    if (window_Status) {
+      window_Status->message_des_outils = 0;
+      Unit_status::Redraw(-1);
     }
   } catch (...) {
     TWinbase::Erreur("Col_plan : Effectuer_un_clone_de_la_collection_de_dessin");

@@ -31,6 +31,7 @@
 #include "platform/system/files.h"        // MoveFileExA, DeleteFileA
 #include "shell/table_des_chaines.h"      // Texte_de_la_chaine
 #include "shell/trec_pref.h"              // afficher_index, monocoeur, progress
+#include "shell/unit_status.h"            // window_Status
 #include "shell/wmain.h"                  // video_inverse, Time_line_stops
 
 bool ecriture_binaire = true;
@@ -336,8 +337,29 @@ void section_des_annuler(tcol_plan& plan, TStream* f, bool& erreur, HWND fenetre
 
 }  // namespace
 
+namespace {
+
+// The status line's mark while the drawing is written, repainted at the end
+// whatever happens.
+class MarqueDuStatus {
+ public:
+  explicit MarqueDuStatus(bool marque) {
+    if (window_Status == nullptr) return;
+    window_Status->message_des_outils = marque ? -1 : -2;
+    Unit_status::Redraw(-1);
+  }
+  ~MarqueDuStatus() {
+    if (window_Status != nullptr) window_Status->Invalidate();
+  }
+  MarqueDuStatus(const MarqueDuStatus&) = delete;
+  MarqueDuStatus& operator=(const MarqueDuStatus&) = delete;
+};
+
+}  // namespace
+
 void tcol_plan::Export_ato(TStream* f, const TArguments_export_ato& a, bool& erreur) {
   const std::int64_t debut = ticks();
+  MarqueDuStatus marque(a.marque_status);
   if (ecriture_binaire) {
     auto tampon = std::make_unique<Metalist_vide>();
     Export_binaire(tampon.get(), a, erreur);

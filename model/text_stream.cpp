@@ -47,3 +47,5 @@ void Ecrire_ligne_ansi(TStream* stream, const std::string& text) {
   const std::string ansi = platform::vcl::utf8_to_cp1252(text) + "\r\n";
   stream->WriteBuffer(ansi.data(), std::int64_t(ansi.size()));
 }
+
+std::string Texte_depuis_ansi(const std::string& bytes) { return platform::vcl::cp1252_to_utf8(bytes); }

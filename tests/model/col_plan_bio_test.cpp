@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "col_plan_fixture.h"
+#include "dialogs/taille_doc.h"
 #include "foundation/uregedit.h"
 #include "model/col_plan.h"
 #include "model/col_rules.h"
@@ -163,6 +164,8 @@ TEST_F(Annuler, LabelsOfDurationsAndCores) {
   bool erreur = false;
   TArguments_export_ato a;
   a.ligne_taille_de_page = true;
+  a.largeur_page = std::int32_t(Rec_Taille_doc_partage.taille_ecran.x);
+  a.hauteur_page = std::int32_t(Rec_Taille_doc_partage.taille_ecran.y);
   d.Export_ato(&attendu, a, erreur);
   EXPECT_EQ(contenu(*d.annuler_liste->at(0)), contenu(attendu));
 }
