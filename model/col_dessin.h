@@ -152,6 +152,13 @@ class tcol_dessin_main : public metalist {
   // Lowest index hit, without changing the selection.
   bool is_selection_calque(const TPoint& p, std::int32_t& index);
 
+  // With exactly one element selected, its deformation under the point.
+  Tdeform* sur_quel_def(const TPoint& p, enum_outils tool);
+  // Selects the indexes a..b (a <= b); with more indexes than processors,
+  // one worker per processor appends its band under the framework lock,
+  // and the list is sorted afterwards.
+  void Selectionner_les_indices(std::int32_t a, std::int32_t b);
+
   // ---- frames
   void cherche_le_cadre_de_wforme(TForme* f);
   // Widens `cadre` by every element's reach; found when there is one.

@@ -7,7 +7,9 @@
 //   3. frames
 //   4. moving and resizing
 
-#include <cmath>  // fabs
+#include <chrono>  // milliseconds
+#include <cmath>   // fabs
+#include <thread>  // sleep_for
 #include <typeinfo>
 
 #include "bitmap/u_two_trans.h"    // TThread_appliquer_a_une_image, TSeulement_Wait
@@ -152,6 +154,48 @@ tsur tcol_dessin_main::sur_selection(const TPoint& p, enum_outils tool) {
   if (count_sel() >= 2) return rect_select->Sur_selection(p, tool, d);
   TForme* f = last_selection();
   return f ? f->Sur_selection(p, tool, d) : TSur_rien;
+}
+
+Tdeform* tcol_dessin_main::sur_quel_def(const TPoint& p, enum_outils tool) {
+  if (count_sel() != 1) return nullptr;
+  TForme* f = last_selection();
+  return f ? f->sur_quel_def(p, tool) : nullptr;
+}
+
+namespace {
+
+struct IndicesParBande {
+  tcol_dessin_main* une;
+  std::int32_t un_offset;
+};
+
+// TThread_Selectionner_les_indices: its offsets from the last down, a
+// pause of 1 ms before every hundredth so that the interface stays alive.
+void indices_d_une_bande(void* c, std::int32_t, std::int32_t premier, std::int32_t dernier) {
+  auto* ctx = static_cast<IndicesParBande*>(c);
+  for (std::int32_t o = dernier; o >= premier; --o) {
+    if (o % 100 == 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    auto* r = new tindex(ctx->un_offset + o);
+    section_critique->Enter();
+    ctx->une->col_select->select->Add(r);
+    section_critique->Leave();
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+}  // namespace
+
+void tcol_dessin_main::Selectionner_les_indices(std::int32_t a, std::int32_t b) {
+  vide_selection();
+  const std::int32_t p = nombre_de_processeurs();
+  bandes_de_la_derniere_repartition.clear();
+  if (b - a + 1 <= p || p <= 1) {
+    col_select->Select_n_a_nn(a, b);
+    return;
+  }
+  IndicesParBande ctx{this, a};
+  repartir_sur_des_workers(bandes_de_travail(b - a, p), indices_d_une_bande, &ctx);
+  col_select->sort();
 }
 
 // ---- 3. frames ---------------------------------------------------------------------

@@ -255,6 +255,22 @@ TEST_F(Collection, AttributesOverWorkersEqualTheSequentialCopy) {
   EXPECT_TRUE(bandes_de_la_derniere_repartition.empty());
 }
 
+TEST_F(Collection, IndexRangeOverWorkersEqualsTheRangeSelection) {
+  processeurs(4);
+  TCalque c("c");
+  rangee(c, 3);
+  c.col_select->Add_index(0);
+  c.Selectionner_les_indices(5, 1234);
+  EXPECT_EQ(bandes_de_la_derniere_repartition.size(), 4u);
+  tcol_select attendu;
+  attendu.Select_n_a_nn(5, 1234);
+  ASSERT_EQ(c.col_select->Count(), attendu.Count());
+  for (int k = 0; k < attendu.Count(); ++k) ASSERT_EQ(c.col_select->At(k)->pos, attendu.At(k)->pos) << k;
+  c.Selectionner_les_indices(2, 4);  // fewer indexes than processors
+  EXPECT_TRUE(bandes_de_la_derniere_repartition.empty());
+  EXPECT_EQ(entrees(c), (std::vector<int>{4, 3, 2}));
+}
+
 TEST_F(Collection, LaserNumbers) {
   TCalque c("c");
   rangee(c, 1);

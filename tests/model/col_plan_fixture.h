@@ -16,6 +16,7 @@
 #include "model/col_plan.h"
 #include "model/o_tabpt.h"
 #include "model/tforme_tab.h"
+#include "platform/system/registry.h"  // registry_reset
 #include "platform/vcl/streams.h"
 #include "shell/trec_pref.h"
 #include "support/golden.h"  // ScopedSettingsDirs
@@ -91,6 +92,7 @@ class DocumentTest : public ::testing::Test {
  protected:
   void SetUp() override {
     pref_ = trec_pref;
+    platform::registry_reset();  // the settings store of this test's folder
     horloge_du_document = horloge_fixe;
     ticks_du_document = ticks_fixes;
     ecriture_binaire = true;
@@ -101,6 +103,7 @@ class DocumentTest : public ::testing::Test {
     ticks_du_document = nullptr;
     nombre_de_coeur_impose = 0;
     ecriture_binaire = true;
+    platform::registry_reset();
   }
   // n processors and the single-core preference off.
   void processeurs(std::int32_t n) {
