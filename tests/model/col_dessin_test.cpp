@@ -15,6 +15,8 @@
 #include "model/points.h"
 #include "model/tforme_dessin.h"
 #include "model/tool_defaults.h"
+#include "platform/win/test_api.h"
+#include "support/canvas.h"
 #include "view/disque_window.h"
 
 namespace {
@@ -269,6 +271,23 @@ TEST_F(Collection, IndexRangeOverWorkersEqualsTheRangeSelection) {
   c.Selectionner_les_indices(2, 4);  // fewer indexes than processors
   EXPECT_TRUE(bandes_de_la_derniere_repartition.empty());
   EXPECT_EQ(entrees(c), (std::vector<int>{4, 3, 2}));
+}
+
+TEST_F(Collection, MovingPreviewLeavesEveryElementInPlace) {
+  platform::use_headless_backend();
+  for (int n : {99, 100}) {
+    SCOPED_TRACE(n);
+    TCalque c("c");
+    for (int i = 0; i < n; ++i) c.metalist::insert(carre(2 * i, 10, 8));
+    c.tout_selectionner();
+    std::vector<TRect> avant;
+    for (int i = 0; i < n; ++i) avant.push_back(c.forme(i)->rect);
+    test_support::Toile toile(260, 60, RGB(255, 255, 255));
+    c.paint_deplacement(toile.dc(), 20, 30);
+    for (int i = 0; i < n; ++i) ASSERT_EQ(r4(c.forme(i)->rect), r4(avant[std::size_t(i)])) << i;
+    // From 100 elements on, one frame around the moved selection instead.
+    if (n == 100) EXPECT_NE(toile.at(20, 40), RGB(255, 255, 255));
+  }
 }
 
 TEST_F(Collection, LaserNumbers) {

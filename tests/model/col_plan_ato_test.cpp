@@ -16,6 +16,7 @@
 #include "model/col_plan.h"
 #include "model/col_rules.h"
 #include "model/guides.h"
+#include "model/index_color.h"
 #include "shell/wmain.h"
 #include "view/disque_window.h"
 
@@ -311,6 +312,19 @@ TEST_F(EcritureTexte, UndoSectionHoldsEachStepsLayers) {
                                        "colorlayer=0", "*Selection", "%", "*", "*", "*Allow_frame=0", "*",
                                        "Layer name=\"Calque\" "});
   EXPECT_NE(texte.find(attendu), std::string::npos) << texte;
+}
+
+TEST_F(EcritureTexte, TimeLineSection) {
+  TObjectList* avant = Time_line_stops;
+  TObjectList arrets(true);
+  arrets.Add(new tindex_waste(3, 40, 1500));
+  Time_line_stops = &arrets;
+  tcol_plan d;
+  const std::string texte = ecrire(d);
+  Time_line_stops = avant;
+  EXPECT_NE(texte.find(fichier({"*filiairebylayer=0", "*Time line", "Time_line_element=3", "Time_line_position=40",
+                                "Time_line_time=1500", "*", "*", "*", "*Allow_frame=0"})),
+            std::string::npos);
 }
 
 TEST_F(EcritureTexte, SelectionWriterTakesTheSelectionInReverseOrder) {
