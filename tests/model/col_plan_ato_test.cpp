@@ -13,6 +13,8 @@
 
 #include "col_plan_fixture.h"
 #include "dialogs/taille_doc.h"
+#include "foundation/uregedit.h"
+#include "shell/table_des_chaines.h"
 #include "model/col_plan.h"
 #include "model/col_rules.h"
 #include "model/guides.h"
@@ -120,6 +122,17 @@ TEST_F(EcritureTexte, DrawingWithoutElementsHasNoLayerLines) {
 
   d.list_calque->Add(new TCalque("Vide"));
   EXPECT_EQ(ecrire(d), fichier(plus(plus(plus(kEntete, milieu), {kFin[0]}), {"*Nombre de calque = 2", "*EOF"})));
+}
+
+TEST_F(EcritureTexte, HeaderReadsTheCompatibilityAndRendererSettings) {
+  RegWritePrivateProfileString("Configurer Page", Texte_de_la_chaine(2336).c_str(), "Oui");
+  RegWritePrivateProfileString("Zizire N°15", "Anti-Crenelage", "Plus");
+  tcol_plan d;
+  const std::string texte = ecrire(d);
+  EXPECT_NE(texte.find(fichier({"*Version=15.4", "*Compatitibilité des fichiers avec la version 10 Rezuzari expensé ON",
+                                "*Unit is twips, 1440 unités par pouce de 25,4 mm."})),
+            std::string::npos);
+  EXPECT_NE(texte.find(fichier({"*Mode video=Plus"})), std::string::npos);
 }
 
 TEST_F(EcritureTexte, FileNameRule) {
