@@ -315,15 +315,19 @@ TEST_F(EcritureTexte, UndoSectionHoldsEachStepsLayers) {
   d.index_actif = 1;
   d.Effectuer_un_clone_de_la_collection_de_dessin("09:05:07 Premier", nullptr, TK_Pas_d_indication_du_temps);
   d.calque(0)->metalist::insert(carre(0, 0, 10));
+  // A step whose layers hold elements is not decoded until the element
+  // readers exist: its group holds no layers rather than layers without
+  // their elements.
+  d.Effectuer_un_clone_de_la_collection_de_dessin("09:05:07 Second", nullptr, TK_Pas_d_indication_du_temps);
   ecriture_binaire = false;
   a_.liste_annuler = TWRite_liste_des_annuler;
   const std::string texte = ecrire(d);
+  EXPECT_NE(texte.find(fichier({"%", "%09:05:07 Second", "%", "*"})), std::string::npos);
   const std::string attendu = fichier({"*filiairebylayer=0", "*Undo", "%09:05:07 Premier",
                                        "*", "Layer name=\"Calque\" ", "visible=true", "zmini=0", "zmaxi=0",
                                        "colorlayer=0", "*Selection",
                                        "*", "Layer name=\"Deux\" ", "visible=true", "actif", "zmini=0", "zmaxi=0",
-                                       "colorlayer=0", "*Selection", "%", "*", "*", "*Allow_frame=0", "*",
-                                       "Layer name=\"Calque\" "});
+                                       "colorlayer=0", "*Selection", "%"});
   EXPECT_NE(texte.find(attendu), std::string::npos) << texte;
 }
 
