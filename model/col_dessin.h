@@ -195,6 +195,8 @@ class Tcol_dessin : public tcol_dessin_main {
   void inverse_la_selection();
   void conserver_la_selection();
   void selection_avec(TForme* s);
+  // Selects by the criteria of the select-on-criteria dialog's record.
+  void selection_sur();
   void free_item(node* element);
   // The selected indexes, highest first, as text of at most capacity - 4
   // characters ("..." when the next one does not fit).

@@ -6,6 +6,7 @@
 #include <typeinfo>   // typeid
 
 #include "bitmap/u_two_trans.h"    // table_de_progression
+#include "foundation/relation.h"   // log_pouce_to_10mm
 #include "model/col_dessin.h"
 #include "model/col_rules.h"       // TUne_Regle_pour_la_couleur
 #include "model/tforme_dessin.h"   // Tforme_dessin
@@ -98,6 +99,34 @@ void Tcol_dessin::selection_avec(TForme* s) {
     }
     if (tous) col_select->Add_index(i);
   }
+  cherche_le_cadre();
+}
+
+void Tcol_dessin::selection_sur() {
+  if (count() == 0) return;
+  const Trec_Select_sur& r = ppr.Rec_Select_sur;
+  if (!r.bool_check_ajouter) vide_selection();
+  for (std::int32_t i = pred_count(); i >= 0; --i) {
+    TForme* f = forme(i);
+    if (f == nullptr) continue;
+    const bool chemin = typeid(*f) == typeid(Tforme_dessin);
+    // The first kind switch that is on decides. The text, group, symmetry
+    // and bitmap shapes are other classes than the path and the point
+    // array; no element here is of them.
+    bool passe = false;
+    if (r.bool_radio_tts_objet)
+      passe = true;
+    else if (r.bool_radio_dessin)
+      passe = chemin;
+    if (!passe) continue;
+    if (r.bool_check_epaisseur && log_pouce_to_10mm(f->epaisseur) != r.epaisseur) continue;
+    if (r.bool_check_encre && f->couleur_pinceau != r.couleur_encre) continue;
+    if (r.bool_check_fond && f->brush1.lbColor != r.couleur_Fond) continue;
+    if (r.bool_check_dessin_fermer && !(chemin && f->is_fermer())) continue;
+    if (r.bool_check_dessin_ouvert && !(chemin && !f->is_fermer())) continue;
+    if (!col_select->Is_found_this_index(i)) col_select->select->Add(new tindex(i));
+  }
+  col_select->sort();
   cherche_le_cadre();
 }
 

@@ -290,6 +290,33 @@ TEST_F(Collection, MovingPreviewLeavesEveryElementInPlace) {
   }
 }
 
+TEST_F(Collection, SelectionOnCriteria) {
+  TCalque c("c");
+  rangee(c, 4);
+  c.forme(1)->couleur_pinceau = 0xFF;
+  c.forme(3)->couleur_pinceau = 0xFF;
+  c.forme(3)->epaisseur = 1440;  // 25.4 mm
+  const Trec_Select_sur avant = ppr.Rec_Select_sur;
+  ppr.Rec_Select_sur = Trec_Select_sur{};
+  ppr.Rec_Select_sur.bool_radio_tts_objet = -1;
+  ppr.Rec_Select_sur.bool_check_encre = -1;
+  ppr.Rec_Select_sur.couleur_encre = 0xFF;
+  c.selection_sur();
+  EXPECT_EQ(entrees(c), (std::vector<int>{3, 1}));
+  ppr.Rec_Select_sur.bool_check_epaisseur = -1;
+  ppr.Rec_Select_sur.epaisseur = 254;
+  c.selection_sur();
+  EXPECT_EQ(entrees(c), (std::vector<int>{3}));
+  // Interpolations alone selects nothing new; with "add" the old selection stays.
+  ppr.Rec_Select_sur = Trec_Select_sur{};
+  ppr.Rec_Select_sur.bool_radio_tts_objet = 0;
+  ppr.Rec_Select_sur.bool_radio_Interpolations = -1;
+  ppr.Rec_Select_sur.bool_check_ajouter = -1;
+  c.selection_sur();
+  EXPECT_EQ(entrees(c), (std::vector<int>{3}));
+  ppr.Rec_Select_sur = avant;
+}
+
 TEST_F(Collection, LaserNumbers) {
   TCalque c("c");
   rangee(c, 1);
