@@ -55,8 +55,12 @@ class TCPU : public TObject {
   std::uint32_t FCPUCount = 0;
 };
 
-// A fresh TCPU's count; every dispatch asks anew.
+// A fresh TCPU's count; every dispatch asks anew. While
+// nombre_de_coeur_impose is above 0 it answers that instead, so that the
+// splits over workers can be checked for a given processor count on any
+// machine.
 std::int32_t Get_Cpu_Count();
+extern std::int32_t nombre_de_coeur_impose;
 
 // ---- 2. shared state -------------------------------------------------------------
 

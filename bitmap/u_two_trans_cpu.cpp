@@ -30,7 +30,10 @@ std::uint32_t TCPU::GetCPUCount() {
   return FCPUCount;
 }
 
+std::int32_t nombre_de_coeur_impose = 0;
+
 std::int32_t Get_Cpu_Count() {
+  if (nombre_de_coeur_impose > 0) return nombre_de_coeur_impose;
   TCPU cpu;
   return std::int32_t(cpu.GetCPUCount());
 }

@@ -1,27 +1,49 @@
 #pragma once
-// A layer of the drawing (`TCalque`), as far as the point arrays need it
-// before the document is built: an owning list of shapes with a name, and
-// its drawing interface, which builds one path shape at a time (the path
-// under construction) and commits it to the layer. The generated figures
-// and the edge growth build their shapes through it; a layer created with
-// the name "?" serves as a scratch builder. The document completes it.
+// A layer of the drawing (`TCalque`): a drawing collection (its shapes and
+// their selection) with a name, a visibility state, a z range and a layer
+// colour, and its drawing interface, which builds one path shape at a time
+// (the path under construction) and commits it to the layer. The generated
+// figures and the edge growth build their shapes through it; a layer
+// created with the name "?" serves as a scratch builder.
 
 #include <cstdint>  // int32_t, uint32_t, uint8_t
 #include <memory>   // unique_ptr
 #include <string>
 
-#include "model/u_object.h"  // metalist
+#include "model/col_dessin.h"  // Tcol_dessin
 
 class Tforme_dessin;
+class tforme_ligne;
 
-class TCalque : public metalist {
+class TCalque : public Tcol_dessin {
  public:
   explicit TCalque(const std::string& nom);
   ~TCalque() override;
   TCalque(const TCalque&) = delete;
   TCalque& operator=(const TCalque&) = delete;
 
-  std::string nom;
+  // ---- fields, in order
+  std::string nom;                  // UTF-8; Windows-1252 in the files
+  std::uint8_t visible = 1;         // 0 hidden, 1 shown, 2 shown as outlines only
+  std::int32_t minz = 0;            // z range ("zmini", "zmaxi")
+  std::int32_t maxz = 0;
+  std::int32_t zoption = 0;         // option word of the z range (binary form only)
+  std::uint32_t color_by_layer = 0; // the colour of every element when painting by layer colour
+  tforme_ligne* ds_forme_ligne = nullptr;  // text line under construction; not owned here
+
+  // ---- element commands over the selection; true when one was found
+  bool Set_brush(std::uint32_t couleur);
+  bool Set_brush_seconde(std::uint32_t couleur);
+  bool Set_couleur_pinceau(std::uint32_t couleur);
+  void Deplace_selection(std::int32_t dx, std::int32_t dy) { deplace(dx, dy); }
+  // Every element, selected or not.
+  void Deplace_tout(std::int32_t dx, std::int32_t dy);
+  void addindex(std::int32_t n) { col_select->Add_index(n); }
+  bool Cet_element_est_selected(std::int32_t n) const { return col_select->Is_found_this_index(n); }
+  // The frame of the selection grown by half of each element's largest width.
+  void Get_the_min_max_extend_plane_of_the_selection(TRect& r);
+  // GDI+: the selected elements, last entry first.
+  void rozo_sel(void* bitmap, HDC dc, Gdiplus::Graphics* g, float zoom);
 
   // The path under construction; nil when none. Owned by the layer until
   // Ds_Add_ce_chemin adds it.
@@ -50,6 +72,8 @@ class TCalque : public metalist {
   // construction.
   void Ds_Add_ce_chemin();
 
+  // Same name and visibility (not the z range, option word or colour);
+  // every element cloned and recomputed.
   node* Clone() override;
 
  private:

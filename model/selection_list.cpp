@@ -10,12 +10,12 @@ tcol_select::tcol_select() : select(std::make_unique<TObjectList>(true)) {}
 tcol_select::~tcol_select() = default;
 
 void tcol_select::sort() {
-  // A nil entry compares equal to anything, as the design's comparison does.
+  // Compare_Index: a nil entry compares equal to anything; a larger pos first.
   select->Sort([](void* a, void* b) {
     auto* ia = static_cast<tindex*>(static_cast<TObject*>(a));
     auto* ib = static_cast<tindex*>(static_cast<TObject*>(b));
     if (!ia || !ib || ia->pos == ib->pos) return 0;
-    return ia->pos < ib->pos ? -1 : 1;
+    return ia->pos > ib->pos ? -1 : 1;
   });
 }
 

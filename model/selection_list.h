@@ -1,7 +1,10 @@
 #pragma once
 // The selection of a shape collection: the indexes of its selected elements,
-// kept sorted in increasing order after every addition. The same index may
-// be present more than once (selecting a range over an existing selection).
+// kept sorted by decreasing index after every addition (`Compare_Index`:
+// entry 0 is the top-most selected element, so deleting entries in entry
+// order never shifts an element a later entry designates). The same index
+// may be present more than once (selecting a range over an existing
+// selection).
 
 #include <cstdint>  // int32_t
 #include <memory>   // unique_ptr
@@ -20,7 +23,7 @@ class tcol_select : public node {
   std::unique_ptr<TObjectList> select;
 
   // Appends the record (it becomes the list's; nil is kept as a nil entry),
-  // then sorts the whole list by pos. A node that is not a tindex is not a
+  // then sorts the whole list by decreasing pos. A node that is not a tindex is not a
   // record of this list: it is left to the caller, nothing is added.
   void Add(node* record) override;
   void Insert(node* record) { Add(record); }
@@ -43,6 +46,6 @@ class tcol_select : public node {
   // "Select=", one "i=<pos>" per record, "End of <count> index".
   void Show_memo(TStrings* memo) const;
 
- private:
+  // Sorts by decreasing pos; for callers that append to `select` directly.
   void sort();
 };

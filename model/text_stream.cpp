@@ -41,3 +41,11 @@ void TStream_ancestor::Ecrire_rgb(std::uint32_t colour) {
 }
 
 void TStream_ancestor::Ecrire_alpha(std::uint8_t channel) { Ecrire(pov_composante(channel)); }
+
+void Ecrire_ligne_ansi(TStream* stream, const std::string& text) {
+  if (stream == nullptr) return;
+  const std::string ansi = platform::vcl::utf8_to_cp1252(text) + "\r\n";
+  stream->WriteBuffer(ansi.data(), std::int64_t(ansi.size()));
+}
+
+std::string Texte_depuis_ansi(const std::string& bytes) { return platform::vcl::cp1252_to_utf8(bytes); }

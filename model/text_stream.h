@@ -38,3 +38,10 @@ class TStream_ancestor : public TFileStream {
 
 // The text Ecrire_alpha writes for a channel.
 std::string pov_composante(std::uint8_t channel);
+
+class TStream;
+// One line of an ANSI file on any stream: the UTF-8 text as Windows-1252,
+// then CR LF. The native text writer and its document lines use it.
+void Ecrire_ligne_ansi(TStream* stream, const std::string& text);
+// The UTF-8 text of Windows-1252 bytes read from a native file.
+std::string Texte_depuis_ansi(const std::string& bytes);

@@ -387,6 +387,16 @@ void Redraw(std::int32_t code) {
 }
 HWND Fenetre() { return window_Status != nullptr ? window_Status->hwindow : nullptr; }
 
+void Set_message_des_outils(std::int32_t code) {
+  if (window_Status == nullptr) return;
+  window_Status->message_des_outils = code;
+  Redraw(-1);
+}
+
+void Invalidate() {
+  if (window_Status != nullptr) window_Status->Invalidate();
+}
+
 void Set_triangle_occupe(bool occupe) {
   if (!window_Status || !window_Status->hwindow) return;
   window_Status->triangle_occupe = occupe;

@@ -51,6 +51,12 @@ HWND Fenetre();
 // Shows or hides the busy triangle (an element's cross-fade runs) and
 // repaints the status line; painted at once when the triangle goes.
 void Set_triangle_occupe(bool occupe);
+// Sets the tool-message code of the status line (-1: the drawing is being
+// written or recorded, -2: the writing is marked, 0: done) and repaints it
+// at once.
+void Set_message_des_outils(std::int32_t code);
+// Invalidates the whole status line.
+void Invalidate();
 
 // ---- 3. colour names ------------------------------------------------------------
 

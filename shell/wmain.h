@@ -42,7 +42,7 @@ extern Twindow_Color* window_Color_instance;
 extern TUS_Popup* US_Popup_menu;     // the first pop-up bar
 extern TUS_Popup* US_Popup_ligne;    // the second (line) bar
 extern TUS_Popup* US_Popup_texture;  // the third (texture) bar
-extern TTime_line* Time_line_instance;
+// Time_line_instance: shell/wmain_state.h.
 extern TWindow_aide* Window_aide;
 
 // The splash window: shell/wmain_state.h.
@@ -69,10 +69,7 @@ inline constexpr UINT WM_SELECTION_CHANGER = 0x0400 + 58;
 
 // ---- 6. the time line's stops -------------------------------------------------------
 
-// The stops of the time line (`tindex_waste` records), in time order as read
-// or set. Created by wmain_initialization, owned by this unit: the list
-// frees its stops. Nil before the start-up and after the shut-down.
-extern TObjectList* Time_line_stops;
+// Time_line_stops: shell/wmain_state.h.
 // Before a drawing is read: frees every stop and redraws the time line.
 void Time_line_liberer_et_redessiner();
 // Appends a stop read from a file ("Time_line_time"); the list owns it from

@@ -39,7 +39,8 @@ struct WmainServices {
   std::function<void()> redessiner_le_plein_ecran;
   // The time line.
   std::function<void()> time_line_redessiner;
-  std::function<void(std::int32_t)> time_line_duree;  // sets during_of_line_time, ms
+  std::function<void(std::int32_t)> time_line_duree;      // sets during_of_line_time, ms
+  std::function<std::int32_t()> time_line_duree_lue;  // reads during_of_line_time, ms
   // The colour-adjustment dialog, while it is open: its maj_parametre.
   std::function<void()> reglage_couleur_maj_parametre;
 };

@@ -60,3 +60,14 @@ class TGenerateur_aleatoire {
   std::atomic<std::uint32_t> etat_{0};
 };
 extern TGenerateur_aleatoire generateur_aleatoire;
+
+// ---- the time line -------------------------------------------------------------
+
+class TTime_line;
+class TObjectList;
+// The time line window; nil while it is not open.
+extern TTime_line* Time_line_instance;
+// The stops of the time line (`tindex_waste` records), in time order as read
+// or set. Created by wmain_initialization, owned by this unit: the list
+// frees its stops. Nil before the start-up and after the shut-down.
+extern TObjectList* Time_line_stops;

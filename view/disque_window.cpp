@@ -1,5 +1,6 @@
 #include "view/disque_window.h"
 
+#include "model/col_rules.h"          // Tcol_rules
 #include "platform/vcl/graphics.h"  // TBitmap
 #include "shell/unit_status.h"      // window_Status
 
@@ -7,7 +8,17 @@ TDisque_window* Disque_window = nullptr;
 
 HWND Disque_window_handle() { return Disque_window != nullptr ? Disque_window->hwindow : nullptr; }
 
-TDisque_window::~TDisque_window() { Liberer_la_memorisation_d_une_image(); }
+TDisque_window::~TDisque_window() {
+  Liberer_la_memorisation_d_une_image();
+  delete ma_collection_regle;
+}
+
+const Tdocument_de_la_fenetre& document_de_la_fenetre() {
+  static const Tdocument_de_la_fenetre defauts;
+  return Disque_window ? Disque_window->document : defauts;
+}
+
+Tcol_rules* regles_de_la_fenetre() { return Disque_window ? Disque_window->ma_collection_regle : nullptr; }
 
 void TDisque_window::Liberer_la_memorisation_d_une_image() {
   delete Memorisation_d_une_image_avant_traitement;

@@ -10,6 +10,7 @@
 
 #include "platform/base/types.h"  // LongBool, TMessage
 #include "shell/singleton_window.h"
+#include "view/disque_window_document.h"  // Tdocument_de_la_fenetre
 #include "view/disque_window_fwd.h"
 
 class TBitmap;        // platform/vcl/graphics.h
@@ -42,6 +43,11 @@ class TDisque_window : public SingletonWindowBase {
   TBitmap* Memorisation_d_une_image_avant_traitement = nullptr;
   // The cupboard is to be shown (command 872, "Armoire à plan").
   LongBool bascule_visibility_armoire = 0;
+  // Grid, page, page frames, guide modes, smoothing and stored views.
+  Tdocument_de_la_fenetre document;
+  // The rules of points and colours (`ma_collection_regle`), owned; nil
+  // until the rules dialog or a reader creates them.
+  Tcol_rules* ma_collection_regle = nullptr;
 
   // Frees the kept picture and forgets it.
   void Liberer_la_memorisation_d_une_image();

@@ -53,9 +53,11 @@ TEST_F(Companion, PathShapeWithEveryEffectAndNodeKind) {
   f->border_color = 0x00FFFF;
   f->couleur_pinceau = 0x010203;
   f->brush1.lbColor = 0xFFFFFF;
-  calque.insert(f);
+  // A layer drops its empty elements whenever one is inserted: the shape
+  // without nodes goes in first, the path after it.
   auto* vide = new Tforme_dessin(0, 0);  // no nodes: nothing sent
   calque.insert(vide);
+  calque.insert(f);
   TCalque* calques[] = {&calque};
   file_derodez(calques, 1);
   platform::companion_record_flush();

@@ -31,20 +31,20 @@ std::vector<int> positions(const tcol_select& s) {
 TEST(SelectionList, RangesInEitherOrderStaySortedWithDuplicates) {
   tcol_select s;
   s.Select_n_a_nn(5, 2);
-  EXPECT_EQ(positions(s), (std::vector<int>{2, 3, 4, 5}));
+  EXPECT_EQ(positions(s), (std::vector<int>{5, 4, 3, 2}));
 
   tcol_select t;
   t.Add_index(2);
   t.Select_n_a_nn(1, 3);
-  EXPECT_EQ(positions(t), (std::vector<int>{1, 2, 2, 3}));
+  EXPECT_EQ(positions(t), (std::vector<int>{3, 2, 2, 1}));
   EXPECT_TRUE(t.Is_found_this_index(2));
   EXPECT_FALSE(t.When_found_this_index(2));  // always false, but removes every 2
-  EXPECT_EQ(positions(t), (std::vector<int>{1, 3}));
+  EXPECT_EQ(positions(t), (std::vector<int>{3, 1}));
   EXPECT_FALSE(t.Is_found_this_index(2));
 
   t.Ajoute_un_index(-4);
   t.Add(new tindex(10));
-  EXPECT_EQ(positions(t), (std::vector<int>{-4, 1, 3, 10}));
+  EXPECT_EQ(positions(t), (std::vector<int>{10, 3, 1, -4}));
 }
 
 TEST(SelectionList, OutOfRangeIsNilAndCountsOfEmptyList) {
@@ -66,13 +66,13 @@ TEST(SelectionList, CloneIsDeepAndMemoListsTheIndexes) {
   std::unique_ptr<node> copy(s.Clone());
   auto* c = dynamic_cast<tcol_select*>(copy.get());
   ASSERT_NE(c, nullptr);
-  EXPECT_EQ(positions(*c), (std::vector<int>{4, 9}));
+  EXPECT_EQ(positions(*c), (std::vector<int>{9, 4}));
   EXPECT_NE(c->At(0), s.At(0));
 
   TStringList memo;
   memo.Add("old line");
   s.Show_memo(&memo);
-  EXPECT_EQ(memo.Text(), "Select=\r\ni=4\r\ni=9\r\nEnd of 2 index\r\n");
+  EXPECT_EQ(memo.Text(), "Select=\r\ni=9\r\ni=4\r\nEnd of 2 index\r\n");
 }
 
 TEST(SelectionList, RangeEndingAtLargestIndexEnds) {

@@ -1,0 +1,284 @@
+// The shape collection: creation, the selection model and the painting
+// loops of the three renderers.
+
+#include "model/col_dessin.h"
+
+#include <algorithm>  // min, max
+#include <cmath>      // cos, sin
+#include <typeinfo>   // typeid
+
+#include "foundation/pascal_math.h"  // pas_round
+#include "model/tforme_dessin.h"     // Tforme_dessin
+#include "model/wformes.h"           // TForme
+#include "platform/gdi/gdi.h"         // Rectangle
+
+std::vector<TBande> bandes_de_la_derniere_repartition;
+std::int32_t tcol_dessin_main::nombre_d_elements_peints = 0;
+
+void elargir_le_cadre(TRect& cadre, const TRect& r) {
+  cadre.left = std::min(cadre.left, r.left);
+  cadre.top = std::min(cadre.top, r.top);
+  cadre.right = std::max(cadre.right, r.right);
+  cadre.bottom = std::max(cadre.bottom, r.bottom);
+}
+
+std::vector<TBande> bandes_de_travail(std::int32_t n, std::int32_t workers) {
+  std::vector<TBande> bandes;
+  if (workers <= 0 || n < 0) return bandes;
+  const std::int32_t b = n / workers;
+  for (std::int32_t i = 0; i < workers; ++i)
+    bandes.push_back({b * i, i == workers - 1 ? n : b * (i + 1) - 1});
+  return bandes;
+}
+
+bool se_rencontrent(const TRect& a, const TRect& b) {
+  return std::max(a.left, b.left) < std::min(a.right, b.right) &&
+         std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
+}
+
+namespace {
+
+bool dans_le_clip(const TRect& r, const TRect* clip) { return clip == nullptr || se_rencontrent(r, *clip); }
+
+// The rectangle `paint` tests against the clip: `rect`, widened by the
+// relief's offset when the relief is on.
+TRect portee(TForme* f) {
+  TRect r = f->rect;
+  if (!f->rec_relief.activer) return r;
+  const double a = f->rec_relief.angle * M_PI / 180.0;
+  const std::int32_t dx = std::int32_t(pas_round(std::cos(a) * f->rec_relief.longeur));
+  const std::int32_t dy = std::int32_t(pas_round(std::sin(a) * f->rec_relief.longeur));
+  r.left = std::min(r.left, r.left + dx);
+  r.top = std::min(r.top, r.top - dy);
+  r.right = std::max(r.right, r.right + dx);
+  r.bottom = std::max(r.bottom, r.bottom - dy);
+  return r;
+}
+
+}  // namespace
+
+tcol_dessin_main::tcol_dessin_main()
+    : col_select(std::make_unique<tcol_select>()), rect_select(std::make_unique<Trectangle>(TRect{0, 0, 0, 0})) {}
+
+tcol_dessin_main::~tcol_dessin_main() {
+  col_select.reset();
+  rect_select.reset();
+}
+
+TForme* tcol_dessin_main::forme(std::int32_t i) const { return dynamic_cast<TForme*>(at(i)); }
+
+// ---- selection queries
+
+std::int32_t tcol_dessin_main::count_sel() const { return col_select ? col_select->Count() : 0; }
+
+TForme* tcol_dessin_main::formindex(std::int32_t k) {
+  if (k < 0 || k >= count_sel()) return nullptr;
+  const tindex* r = col_select->At(k);
+  if (r == nullptr) return nullptr;
+  if (r->pos < 0 || r->pos >= count()) {
+    vide_selection();
+    return nullptr;
+  }
+  return forme(r->pos);
+}
+
+TForme* tcol_dessin_main::formindex(const tindex* r) const {
+  if (r == nullptr || r->pos < 0 || r->pos >= count()) return nullptr;
+  return forme(r->pos);
+}
+
+TForme* tcol_dessin_main::first_selection() { return count_sel() == 0 ? nullptr : formindex(0); }
+
+TForme* tcol_dessin_main::last_selection() { return count_sel() == 0 ? nullptr : formindex(pred_count_sel()); }
+
+// ---- selection changes
+
+void tcol_dessin_main::vide_selection() {
+  if (col_select) col_select->freeall();
+}
+
+void tcol_dessin_main::free_col_select() {
+  // Entries run from the highest index down, so no deletion shifts an
+  // element a later entry designates.
+  for (std::int32_t k = 0; k < count_sel(); ++k)
+    if (const tindex* r = col_select->At(k)) atfree(r->pos);
+  vide_selection();
+}
+
+void tcol_dessin_main::sup_vide() {
+  for (std::int32_t i = pred_count(); i >= 0; --i) {
+    try {
+      node* n = at(i);
+      auto* r = dynamic_cast<Trectangle*>(n);
+      if (n == nullptr || (r && r->vide())) atfree(i);
+    } catch (...) {
+      // a failing element stays in the list
+    }
+  }
+}
+
+void tcol_dessin_main::insert(node* item) {
+  sup_vide();
+  metalist::insert(item);
+}
+
+void tcol_dessin_main::select_premier() {
+  vide_selection();
+  sup_vide();
+  if (count() > 0) col_select->Add_index(0);
+}
+
+void tcol_dessin_main::select_dernier() {
+  vide_selection();
+  sup_vide();
+  if (count() > 0) col_select->Add_index(pred_count());
+}
+
+void tcol_dessin_main::sel_ins_ab(std::int32_t a, std::int32_t b) {
+  vide_selection();
+  col_select->Select_n_a_nn(a, b);
+}
+
+void tcol_dessin_main::ajoute_l_index_i_ssi_il_ny_est_pas(std::int32_t i) {
+  if (!col_select->Is_found_this_index(i)) col_select->Ajoute_un_index(i);
+}
+
+void tcol_dessin_main::sel_calcul() {
+  for (std::int32_t k = pred_count_sel(); k >= 0; --k)
+    if (TForme* f = formindex(k)) f->calcul();
+}
+
+void tcol_dessin_main::Set_deformation(Tdeform* d) {
+  for (std::int32_t k = 0; k <= pred_count_sel(); ++k)
+    if (TForme* f = formindex(k)) f->set_deformation(d);
+}
+
+// ---- selection by exact class
+
+namespace {
+
+template <typename Test>
+void selection_par_classe(tcol_dessin_main& c, bool keep, Test test) {
+  if (!keep) c.vide_selection();
+  c.sup_vide();
+  for (std::int32_t i = c.pred_count(); i >= 0; --i)
+    if (node* n = c.at(i); n && test(n)) c.ajoute_l_index_i_ssi_il_ny_est_pas(i);
+}
+
+bool exactement_un_chemin(node* n) { return n && typeid(*n) == typeid(Tforme_dessin); }
+
+}  // namespace
+
+void tcol_dessin_main::Selection_element_of_Drawing(bool keep) { selection_par_classe(*this, keep, exactement_un_chemin); }
+
+void tcol_dessin_main::selection_element_Cotations(bool keep) {
+  selection_par_classe(*this, keep, [](node* n) {
+    if (!exactement_un_chemin(n)) return false;
+    const auto* d = static_cast<Tforme_dessin*>(n);
+    return d->cotation.debut != 0 || d->cotation.fin != 0;
+  });
+}
+
+// ---- painting loops
+
+void tcol_dessin_main::paint(HDC dc, TRect* clip) {
+  for (std::int32_t i = 0; i < count(); ++i) {
+    TForme* f = forme(i);
+    if (f == nullptr || !f->visible || !dans_le_clip(portee(f), clip)) continue;
+    ++nombre_d_elements_peints;
+    f->paint(dc, clip);
+  }
+}
+
+void tcol_dessin_main::_paint(HDC dc, TRect* clip) {
+  for (std::int32_t i = 0; i < count(); ++i)
+    if (TForme* f = forme(i); f && dans_le_clip(f->rect, clip)) f->_paint(dc, clip);
+}
+
+void tcol_dessin_main::rozo(void* bitmap, HDC dc, HDC /*dc2*/, Gdiplus::Graphics* g, TRect* clip, float zoom,
+                            void* /*bar*/, bool couleur_par_calque, bool /*filaire_par_calque*/,
+                            std::uint32_t couleur_du_calque) {
+  try {
+    for (std::int32_t i = 0; i < count(); ++i) {
+      TForme* f = forme(i);
+      if (f == nullptr || !f->visible || !dans_le_clip(f->rect, clip)) continue;
+      ++nombre_d_elements_peints;
+      f->rozo(bitmap, dc, g, clip, zoom, couleur_par_calque, couleur_du_calque);
+    }
+  } catch (...) {
+    // an element that fails ends the painting of this collection
+  }
+}
+
+void tcol_dessin_main::Zorid(Tdbbitmap* cible, Tdbbitmap* masque, TRect* clip, TRect* clip2, double echelle) {
+  try {
+    for (std::int32_t i = 0; i < count(); ++i) {
+      TForme* f = forme(i);
+      if (f == nullptr || !f->visible) continue;
+      TRect r = f->rect;
+      const std::int32_t m = f->Max_epaisseur();
+      r.left -= m;
+      r.top -= m;
+      r.right += m;
+      r.bottom += m;
+      if (!dans_le_clip(r, clip)) continue;
+      ++nombre_d_elements_peints;
+      f->Zorid(cible, masque, echelle, clip, clip2);
+    }
+  } catch (...) {
+  }
+}
+
+void tcol_dessin_main::rozo_les_positions_des_points(HDC dc, Gdiplus::Graphics* g, TRect* clip, float zoom) {
+  try {
+    for (std::int32_t i = 0; i < count(); ++i) {
+      TForme* f = forme(i);
+      if (f == nullptr || !f->visible || !dans_le_clip(f->rect, clip)) continue;
+      ++nombre_d_elements_peints;
+      f->rozo_les_positions_des_points(dc, g, zoom);
+    }
+  } catch (...) {
+  }
+}
+
+void tcol_dessin_main::Plot_Sel(HDC dc) {
+  for (std::int32_t k = 0; k <= pred_count_sel(); ++k)
+    if (TForme* f = formindex(k)) plot_forme(dc, f);
+}
+
+void tcol_dessin_main::paint_sel(HDC dc, enum_outils tool) {
+  if (count_sel() == 0) return;
+  if (count_sel() == 1) {
+    if (TForme* f = last_selection()) f->Paint_selection(dc, tool, true);
+    return;
+  }
+  try {
+    rect_select->Paint_selection(dc, tool, true);
+  } catch (...) {
+  }
+}
+
+void tcol_dessin_main::paint_deplacement(HDC dc, std::int32_t dx, std::int32_t dy) {
+  const std::int32_t n = count_sel();
+  if (n < 100) {
+    deplace(dx, dy);
+    for (std::int32_t k = 0; k < count_sel(); ++k) {
+      TForme* f = formindex(k);
+      if (f == nullptr || Une_rules_do_it_after_to_avoid_Miscellaneous(f)) continue;
+      f->paint_deplacement(dc);
+    }
+    deplace(-dx, -dy);
+    return;
+  }
+  TRect u = kCadreVide;
+  for (std::int32_t k = 0; k < n; ++k)
+    if (TForme* f = formindex(k)) elargir_le_cadre(u, f->rect);
+  Rectangle(dc, u.left + dx, u.top + dy, u.right + dx, u.bottom + dy);
+  if (n > 1001)
+    for (std::int32_t k = 0; k < n; k += 100)
+      if (TForme* f = formindex(k)) {
+        f->deplace(dx, dy);
+        f->paint_deplacement(dc);
+        f->deplace(-dx, -dy);
+      }
+}

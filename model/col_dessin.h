@@ -1,0 +1,254 @@
+#pragma once
+// The shape collection of the document (`tcol_dessin_main`) and the drawing
+// collection (`Tcol_dessin`): an owning, ordered list of shapes (index 0
+// painted first, the last index on top), its selection, the frame of the
+// selection and the loops that hand every shape to the renderer in use.
+// Layers (`TCalque`) and the drawing (`tcol_plan`) are Tcol_dessin.
+//
+// The selection holds element indexes, never references: `tindex` records
+// kept sorted by decreasing `pos`, so entry 0 is the top-most selected
+// element and deleting entries in entry order never shifts a later one. An
+// entry designating no element is stale; `formindex` (k) then empties the
+// whole selection. Inserting, deleting or reordering elements does not touch
+// the selection: the caller empties or rebuilds it.
+//
+// Sources: col_dessin.cpp (selection, painting), col_dessin_cadre.cpp (hit
+// tests, frames, moving and their band workers), col_dessin_commandes.cpp
+// (selection commands, attribute commands and the attribute workers).
+
+#include <cstdint>  // int32_t, uint32_t
+#include <memory>   // unique_ptr
+#include <string>
+#include <vector>
+
+#include "model/selection_list.h"        // tcol_select
+#include "model/tforme_color_records.h"  // TQA_Quelle_attributs
+#include "model/trectangle.h"            // Trectangle, tsur, enum_outils
+#include "model/u_object.h"              // metalist
+
+class TForme;
+class Tdeform;
+class Tdbbitmap;
+namespace Gdiplus {
+class Graphics;
+}
+
+// The empty frame that every frame search widens.
+inline constexpr TRect kCadreVide{2147483647, 2147483647, -2147483647, -2147483647};
+// Left and top take the minimum, right and bottom the maximum.
+void elargir_le_cadre(TRect& cadre, const TRect& r);
+// Windows' IntersectRect: the two rectangles have a non-empty intersection
+// (sharing an edge is not meeting).
+bool se_rencontrent(const TRect& a, const TRect& b);
+
+// One band of a split over workers: its first and last item, inclusive.
+struct TBande {
+  std::int32_t commencement;
+  std::int32_t finissement;
+  bool operator==(const TBande&) const = default;
+};
+// The bands `workers` workers take over the items 0..n (n the last item):
+// band size n div workers, the last band up to n.
+std::vector<TBande> bandes_de_travail(std::int32_t n, std::int32_t workers);
+// The bands of the last split over workers of this unit and of the
+// drawing's (frame search, moves, attributes, text writing); empty when the
+// last operation ran on the calling thread. Written on the user-interface
+// thread only, for the status display and the tests.
+extern std::vector<TBande> bandes_de_la_derniere_repartition;
+
+// The band-worker dispatch of this unit and of the drawing: one worker per
+// band runs travail(index of the band, first, last) while the calling
+// (user-interface) thread waits for the waiter; records the bands. An
+// exception inside travail ends that band's work and goes no further.
+using TTravail_de_bande = void (*)(void* contexte, std::int32_t index, std::int32_t premier, std::int32_t dernier);
+void repartir_sur_des_workers(const std::vector<TBande>& bandes, TTravail_de_bande travail, void* contexte);
+// The processor count the dispatches use (Get_Cpu_Count), stored in the
+// framework's shared count.
+std::int32_t nombre_de_processeurs();
+// The single-core preference "Utilisation monocoeur".
+bool monocoeur();
+
+// Which attribute group the copy commands exchange.
+enum type_color_action : std::int32_t {
+  color_action_brush1 = 0,
+  color_action_brush2 = 1,
+  color_action_contour = 2,
+  color_action_epaisseur = 3
+};
+
+class tcol_dessin_main : public metalist {
+ public:
+  tcol_dessin_main();
+  ~tcol_dessin_main() override;
+  tcol_dessin_main(const tcol_dessin_main&) = delete;
+  tcol_dessin_main& operator=(const tcol_dessin_main&) = delete;
+
+  // ---- fields, in order
+  std::unique_ptr<tcol_select> col_select;  // the selection
+  std::unique_ptr<Trectangle> rect_select;  // frame of the selection; (0, 0, 0, 0) at creation
+  double surface = -1.0;                    // area of the selection, -1 until computed
+  void* editer_bitmap_handle = nullptr;
+  std::int32_t long_deja = 0;
+
+  // The element at index i as a shape; nil outside the range or for a node
+  // that is not a shape.
+  TForme* forme(std::int32_t i) const;
+
+  // ---- virtual operations, in slot order
+  // Moves the selection by (dx, dy) twips; workers from 18 entries.
+  void deplace(std::int32_t dx, std::int32_t dy) override;
+  // sup_vide, then appends the shape on top; the collection owns it.
+  void insert(node* item) override;
+  // Paints the selection as if moved by (dx, dy) and leaves it in place.
+  virtual void paint_deplacement(HDC dc, std::int32_t dx, std::int32_t dy);
+  virtual tsur sur_selection(const TPoint& p, enum_outils tool);
+  virtual void resize(tresize& r);
+  // Recomputes rect_select from the selection; the result carries nothing.
+  virtual bool cherche_le_cadre();
+  virtual std::int32_t count_sel() const;
+  virtual std::int32_t pred_count_sel() const { return count_sel() - 1; }
+  virtual TForme* last_selection();
+  virtual TForme* first_selection();
+  virtual void select_premier();
+  virtual void select_dernier();
+  virtual void Set_deformation(Tdeform* d);
+
+  // ---- selection queries
+  bool selection_pleine() const { return count_sel() > 0; }
+  bool nombre_de_la_selection_est_different_du_nombre_d_element() const { return count() != count_sel(); }
+  // The element entry k designates; a stale entry empties the selection.
+  TForme* formindex(std::int32_t k);
+  // The element the record designates, without side effect.
+  TForme* formindex(const tindex* record) const;
+
+  // ---- selection changes
+  void vide_selection();
+  // Deletes every selected element (entries in order), then empties the selection.
+  void free_col_select();
+  // Removes nil entries and empty elements, last index first.
+  void sup_vide();
+  void sel_ins_ab(std::int32_t a, std::int32_t b);
+  void ajoute_l_index_i_ssi_il_ny_est_pas(std::int32_t i);
+  void sel_calcul();
+
+  // ---- selection by exact class; keep adds to the selection
+  void Selection_element_of_Drawing(bool keep);
+  void selection_element_Cotations(bool keep);
+
+  // ---- painting loops
+  void paint(HDC dc, TRect* clip);
+  void _paint(HDC dc, TRect* clip);
+  void rozo(void* bitmap, HDC dc, HDC dc2, Gdiplus::Graphics* g, TRect* clip, float zoom, void* bar,
+            bool couleur_par_calque, bool filaire_par_calque, std::uint32_t couleur_du_calque);
+  void Zorid(Tdbbitmap* cible, Tdbbitmap* masque, TRect* clip, TRect* clip2, double echelle);
+  void rozo_les_positions_des_points(HDC dc, Gdiplus::Graphics* g, TRect* clip, float zoom);
+  void Plot_Sel(HDC dc);
+  void paint_sel(HDC dc, enum_outils tool);
+
+  // ---- hit tests (col_dessin_cadre.cpp)
+  // Pick (add false) or toggle (add true, Shift held) by a click.
+  bool is_selection(const TPoint& p, bool add);
+  void is_selection_boucle(const TPoint& p, bool shift);
+  // Lowest index hit, without changing the selection.
+  bool is_selection_calque(const TPoint& p, std::int32_t& index);
+
+  // With exactly one element selected, its deformation under the point.
+  Tdeform* sur_quel_def(const TPoint& p, enum_outils tool);
+  // Selects the indexes a..b (a <= b); with more indexes than processors,
+  // one worker per processor appends its band under the framework lock,
+  // and the list is sorted afterwards.
+  void Selectionner_les_indices(std::int32_t a, std::int32_t b);
+
+  // ---- frames
+  void cherche_le_cadre_de_wforme(TForme* f);
+  // Widens `cadre` by every element's reach; found when there is one.
+  void Cherche_le_cadre_de_tout_les_cadres(TRect& cadre, bool& found);
+  // The rule test: a path one of whose nodes a point rule names is moved
+  // by its rule, after the others.
+  bool Une_rules_do_it_after_to_avoid_Miscellaneous(TForme* f) const;
+
+  // The element counter of the painting loops (the drawing window's count
+  // of painted elements).
+  static std::int32_t nombre_d_elements_peints;
+};
+
+class Tcol_dessin : public tcol_dessin_main {
+ public:
+  Tcol_dessin() = default;
+
+  node* Clone() override;
+  void FreeAll() override;  // freeall: empties the selection, then frees the elements
+  void freeall() { FreeAll(); }
+
+  // ---- virtual operations it adds
+  // Rectangle selection: Shift (bit 4) in key_state adds; wholly_inside
+  // takes the elements inside r (edges included), otherwise those that meet it.
+  virtual void lasso(std::uint32_t key_state, const TRect& r, bool wholly_inside);
+  virtual void deforme(Tdeform* d);
+  virtual void set_dess_attributs();
+  // Copies the current drawing attributes of group `quoi` into the
+  // selection; workers for long selections.
+  virtual void get_dess_attributs(TQA_Quelle_attributs quoi);
+
+  // ---- selection commands
+  void tout_selectionner();
+  void inverse_la_selection();
+  void conserver_la_selection();
+  void selection_avec(TForme* s);
+  // Selects by the criteria of the select-on-criteria dialog's record.
+  void selection_sur();
+  void free_item(node* element);
+  // The selected indexes, highest first, as text of at most capacity - 4
+  // characters ("..." when the next one does not fit).
+  std::string get_text_index_object_select(std::int32_t capacite);
+  bool ok_cotation();
+
+  // ---- attribute commands (each reports whether a selected element was found)
+  bool set_couleur(type_color_action action);
+  bool set_laser(std::int32_t n, std::uint32_t couleur);
+  bool set_no_laser();
+  bool Appliquer_une_transparence_de_contour_du_filet(std::int32_t t);
+  // Every element, selected or not; true when one of them changed.
+  bool set_painture(const TPoint& p, std::uint32_t couleur, TRect& r);
+  bool set_pinceau(const TPoint& p, std::uint32_t couleur, TRect& r);
+
+  // The element operation of the same name on each selected element (the
+  // current setting to the element, or back); true when one was found.
+  bool set_degrader();
+  bool get_degrader();
+  bool set_hachure();
+  bool get_hachure();
+  bool set_ombre();
+  bool get_ombre();
+  bool set_relief();
+  bool get_relief();
+  bool set_lumiere();
+  bool get_lumiere();
+  bool set_plein_et_delier();
+  bool get_plein_et_delier();
+  bool supprimer_Plein_delier();
+  bool supprimer_le_relief();
+  bool supprimer_l_ombre();
+  bool supprimer_la_lumiere();
+  // true: each element's get_cotation, then the frame; false: set_cotation.
+  bool getset_cotation(bool get);
+  // true: get_indiquer_angle; false: set_indiquer_angle with one switch
+  // shared by all elements.
+  bool getset_indiquer_angle(bool get);
+  // A path of the selection with exactly one node, and no path with more.
+  bool is_points_de_croix();
+  // Each colour rule following a selected element by name takes its
+  // outline and first fill colours.
+  void Changer_la_regle_pour_ces_elements();
+
+  // ---- helpers over the whole collection
+  void Calcul_tout();
+  std::int32_t Compte_tout(bool membres);
+};
+
+// Outline and border colours of the laser numbers 1 to 17.
+struct TCouleur_laser {
+  std::uint32_t contour;
+  std::uint32_t bordure;
+};
+extern const TCouleur_laser table_des_lasers[17];

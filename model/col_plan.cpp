@@ -1,0 +1,338 @@
+// The drawing: its layers and active layer, the selection over layers,
+// the painting of every visible layer in the three renderers, and the frame
+// search and move of everything with one worker per layer.
+
+#include "model/col_plan.h"
+
+#include <cstring>  // memcpy
+
+#include "model/col_plan_filaire.h"  // vue_filaire
+#include "model/col_plan_rendu.h"    // PeintureDesCalques
+#include "model/o_tabpt.h"           // rendu_complet
+#include "model/wformes.h"           // TForme
+#include "platform/gdi/gdi.h"        // pens and brushes
+#include "platform/vcl/classes.h"    // TStringList
+#include "shell/trec_pref.h"         // bool_check_inverser_le_sens_d_affichage_des_calques
+
+bool contour_seulement = false;
+
+const std::uint32_t table_couleur_par_defaut[8][16] = {
+    {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0x808080, 0xc0c0c0, 0xff0000, 0x00ff00,
+     0xffff00, 0x0000ff, 0xff00ff, 0x00ffff, 0xffffff},
+    {0x202020, 0x404040, 0x606060, 0x808080, 0xa0a0a0, 0xc0c0c0, 0xe0e0e0, 0xf0f0f0, 0x4150be, 0xa04eb1, 0xaf505c,
+     0xa2965d, 0x84a35c, 0x69968b, 0x5178ae, 0x5b63a4},
+    {0x05ddfa, 0x0675f9, 0x8d08f7, 0xf40bc1, 0xf5580a, 0xfbc104, 0xcff906, 0x72fb04, 0x07f896, 0x24b5db, 0x1e71e1,
+     0x7c25da, 0xc13e9e, 0xbb6d44, 0xafaf50, 0x39b3c6},
+    {0x909cfb, 0xd391fb, 0xf992e1, 0xfc90bf, 0xfb9e91, 0xfdcd8f, 0xfdf68e, 0xd3fd8e, 0x91fc8f, 0x8ffcb8, 0x8efdf2,
+     0x8ee9fe, 0x8fc6fd, 0x92b1fa, 0xc1cac7, 0xb5d8b3},
+    {0x031089, 0x5d0488, 0x89036f, 0x86062d, 0x881a05, 0x884e04, 0x768b01, 0x268705, 0x058715, 0x04886a, 0x057087,
+     0x045588, 0x044888, 0x550488, 0x261d6f, 0x60552c},
+    {0xc4c7fe, 0xddc6fc, 0xf4c6fc, 0xfdc5e5, 0xfdc5cb, 0xfcdcc7, 0xfeefc5, 0xeffec5, 0xdffcc6, 0xc5fdcb, 0xc5fde0,
+     0xc5fdfc, 0xd8ebd7, 0xd7e0eb, 0xe6dde4, 0xe0e9da},
+    {0x003aff, 0x106dff, 0x00d5ff, 0x98ffff, 0xffb1ff, 0x30679f, 0x00cfff, 0x6400ff, 0xd2d2ff, 0x00ffae, 0xcaa0de,
+     0x22d892, 0xc0eec0, 0x3effd0, 0xe0d37b, 0xa865f0},
+    {0xff222a, 0xff0000, 0xff9f38, 0xffc500, 0x00ff00, 0x4cff4c, 0x94ff8d, 0xcdffc9, 0x2521ff, 0x5a5dff, 0xa0a2ff,
+     0xdad5ff, 0x44ffff, 0x92ffff, 0xcdffff, 0xe9ffff}};
+
+tcol_plan::tcol_plan()
+    : list_calque(std::make_unique<TObjectList>(true)), annuler_liste(std::make_unique<Tannuler_list>()) {
+  list_calque->Add(new TCalque("Calque"));
+  std::memcpy(table_couleur, table_couleur_par_defaut, sizeof table_couleur);
+}
+
+tcol_plan::~tcol_plan() {
+  for (std::int32_t i = compte_tout_les_plans() - 1; i >= 0; --i) {
+    try {
+      if (TCalque* c = calque(i)) c->FreeAll();
+    } catch (...) {
+    }
+  }
+}
+
+// ---- layers
+
+TCalque* tcol_plan::calque(std::int32_t i) const {
+  if (!list_calque || i < 0 || i >= list_calque->Count()) return nullptr;
+  return dynamic_cast<TCalque*>(static_cast<TObject*>(list_calque->Items(i)));
+}
+
+std::int32_t tcol_plan::compte_tout_les_plans() const { return list_calque ? list_calque->Count() : 0; }
+
+TCalque* tcol_plan::Get_calque_actif() {
+  try {
+    if (TCalque* c = calque_actif()) return c;
+    const std::int32_t n = compte_tout_les_plans();
+    index_actif = n;
+    auto* c = new TCalque("Calque " + std::to_string(n + 1));
+    list_calque->Add(c);
+    return c;
+  } catch (...) {
+    return nullptr;
+  }
+}
+
+void tcol_plan::Supprimer_les_calques_vides() {
+  for (std::int32_t i = compte_tout_les_plans() - 1; i >= 0; --i)
+    if (TCalque* c = calque(i); c && c->count() == 0) list_calque->Delete(i);
+}
+
+void tcol_plan::Add(node* shape) {
+  TCalque* c = Get_calque_actif();
+  if (c == nullptr) {
+    index_actif = 0;
+    c = new TCalque("Nouveau calque");
+    list_calque->Add(c);
+  }
+  c->metalist::insert(shape);
+}
+
+std::int32_t tcol_plan::count_tout() {
+  std::int32_t n = 0;
+  for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i)
+    if (TCalque* c = calque(i)) n += c->count();
+  return n;
+}
+
+std::int32_t tcol_plan::Compte_tout(bool membres) {
+  std::int32_t n = 0;
+  for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i)
+    if (TCalque* c = calque(i)) n += c->Compte_tout(membres);
+  return n;
+}
+
+// ---- selection of the active layer
+
+std::int32_t tcol_plan::count_sel() const {
+  TCalque* c = calque_actif();
+  return c ? c->count_sel() : 0;
+}
+
+TForme* tcol_plan::last_selection() {
+  TCalque* c = calque_actif();
+  return c ? c->last_selection() : nullptr;
+}
+
+TForme* tcol_plan::first_selection() {
+  TCalque* c = calque_actif();
+  return c ? c->first_selection() : nullptr;
+}
+
+void tcol_plan::select_premier() {
+  if (TCalque* c = calque_actif()) c->select_premier();
+}
+
+void tcol_plan::select_dernier() {
+  if (TCalque* c = calque_actif()) c->select_dernier();
+}
+
+void tcol_plan::deplace(std::int32_t dx, std::int32_t dy) {
+  if (TCalque* c = calque_actif()) c->deplace(dx, dy);
+}
+
+bool tcol_plan::cherche_le_cadre() {
+  TCalque* c = calque_actif();
+  if (c == nullptr) return false;
+  c->cherche_le_cadre();
+  rect_select->rect = c->rect_select->rect;
+  return true;
+}
+
+void tcol_plan::lasso(std::uint32_t key_state, const TRect& r, bool wholly_inside) {
+  if (TCalque* c = calque_actif()) c->lasso(key_state, r, wholly_inside);
+}
+
+void tcol_plan::deforme(Tdeform* d) {
+  if (TCalque* c = calque_actif()) c->deforme(d);
+}
+
+void tcol_plan::get_dess_attributs(TQA_Quelle_attributs quoi) {
+  if (TCalque* c = calque_actif()) c->get_dess_attributs(quoi);
+}
+
+void tcol_plan::vide_toutes_les_selections() {
+  for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i)
+    if (TCalque* c = calque(i)) c->vide_selection();
+}
+
+bool tcol_plan::is_selection(const TPoint& p, bool add) {
+  try {
+    // From the top layer down: the first visible layer with a hit keeps
+    // its selection and becomes active, as the arrow tool expects.
+    for (std::int32_t i = compte_tout_les_plans() - 1; i >= 0; --i) {
+      TCalque* c = calque(i);
+      if (c == nullptr || c->visible == 0) continue;
+      std::int32_t touche = -1;
+      if (!c->is_selection_calque(p, touche)) continue;
+      if (!add) vide_toutes_les_selections();
+      c->tcol_dessin_main::is_selection(p, add);
+      index_actif = i;
+      return true;
+    }
+  } catch (...) {
+  }
+  return false;
+}
+
+// ---- painting
+
+namespace {
+
+bool calque_en_contour(const TCalque* c) { return c->visible == 2 || contour_seulement; }
+
+// The layers in painting order: from the last when the preference asks it.
+std::vector<std::int32_t> ordre_de_peinture(std::int32_t n) {
+  std::vector<std::int32_t> ordre;
+  const bool inverse = trec_pref.bool_check_inverser_le_sens_d_affichage_des_calques != 0;
+  for (std::int32_t k = 0; k < n; ++k) ordre.push_back(inverse ? n - 1 - k : k);
+  return ordre;
+}
+
+}  // namespace
+
+void tcol_plan::paint(HDC dc, TRect* clip, void* /*bar*/) {
+  PeintureDesCalques peinture;
+  auto peindre = [&](TCalque* c) {
+    peinture.calque(c->visible, contour_seulement);
+    if (!calque_en_contour(c)) {
+      if (bool_color_by_layer) {
+        HPEN pen = CreatePen(PS_SOLID, 1, c->color_by_layer);
+        HBRUSH brush = CreateSolidBrush(c->color_by_layer);
+        HGDIOBJ old_pen = SelectObject(dc, pen);
+        HGDIOBJ old_brush = SelectObject(dc, brush);
+        c->_paint(dc, clip);
+        SelectObject(dc, old_pen);
+        SelectObject(dc, old_brush);
+        DeleteObject(pen);
+        DeleteObject(brush);
+      } else {
+        c->paint(dc, clip);
+      }
+      return;
+    }
+    HGDIOBJ old_pen = SelectObject(dc, GetStockObject(BLACK_PEN));
+    HGDIOBJ old_brush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+    c->_paint(dc, clip);
+    SelectObject(dc, old_pen);
+    SelectObject(dc, old_brush);
+  };
+  if (visible_actif) {
+    if (TCalque* c = calque_actif()) peindre(c);
+    return;
+  }
+  for (std::int32_t i : ordre_de_peinture(compte_tout_les_plans()))
+    if (TCalque* c = calque(i); c && c->visible != 0) peindre(c);
+}
+
+void tcol_plan::rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, float zoom, void* bar) {
+  PeintureDesCalques peinture;
+  vue_filaire = bool_color_by_filier;
+  try {
+    auto peindre = [&](TCalque* c) {
+      peinture.calque(c->visible, contour_seulement);
+      c->rozo(bitmap, dc, nullptr, g, clip, zoom, bar, bool_color_by_layer, bool_color_by_filier, c->color_by_layer);
+    };
+    if (visible_actif) {
+      if (TCalque* c = calque_actif()) peindre(c);
+      return;
+    }
+    for (std::int32_t i : ordre_de_peinture(compte_tout_les_plans()))
+      if (TCalque* c = calque(i); c && c->visible != 0) peindre(c);
+  } catch (...) {
+  }
+}
+
+void tcol_plan::Zorid(Tdbbitmap* cible, Tdbbitmap* masque, TRect* clip, TRect* clip2, double zoom) {
+  PeintureDesCalques peinture;
+  vue_filaire = bool_color_by_filier;
+  auto peindre = [&](TCalque* c) {
+    peinture.calque(c->visible, contour_seulement);
+    c->tcol_dessin_main::Zorid(cible, masque, clip, clip2, zoom);
+  };
+  if (visible_actif) {
+    if (TCalque* c = calque_actif()) peindre(c);
+    return;
+  }
+  for (std::int32_t i : ordre_de_peinture(compte_tout_les_plans()))
+    if (TCalque* c = calque(i); c && c->visible != 0) peindre(c);
+}
+
+void tcol_plan::rozo_les_positions_des_points(HDC dc, Gdiplus::Graphics* g, float zoom, TRect* clip) {
+  for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i)
+    if (TCalque* c = calque(i); c && c->visible != 0) c->tcol_dessin_main::rozo_les_positions_des_points(dc, g, clip, zoom);
+}
+
+void tcol_plan::rozo_sel(void* bitmap, HDC dc, Gdiplus::Graphics* g, float zoom) {
+  if (TCalque* c = calque_actif()) c->rozo_sel(bitmap, dc, g, zoom);
+}
+
+// ---- frame and move of everything
+
+namespace {
+
+struct ToutParCalque {
+  tcol_plan* plan;
+  std::vector<TRect>* rectangles;
+  std::int32_t deltax, deltay;
+};
+
+void TThread_cherche_le_cadre_de_tout(void* c, std::int32_t index, std::int32_t premier, std::int32_t dernier) {
+  auto* ctx = static_cast<ToutParCalque*>(c);
+  bool trouve = false;
+  for (std::int32_t i = premier; i <= dernier; ++i)
+    if (TCalque* calque = ctx->plan->calque(i))
+      calque->Cherche_le_cadre_de_tout_les_cadres((*ctx->rectangles)[std::size_t(index)], trouve);
+}
+
+void TThread_deplacement_tout(void* c, std::int32_t, std::int32_t premier, std::int32_t dernier) {
+  auto* ctx = static_cast<ToutParCalque*>(c);
+  for (std::int32_t i = premier; i <= dernier; ++i)
+    if (TCalque* calque = ctx->plan->calque(i)) calque->Deplace_tout(ctx->deltax, ctx->deltay);
+}
+
+}  // namespace
+
+void tcol_plan::cherche_le_cadre_de_tout_les_cadres(bool& found) {
+  found = false;
+  const std::int32_t l = compte_tout_les_plans() - 1;
+  bandes_de_la_derniere_repartition.clear();
+  if (monocoeur() || l < 1) {
+    rect_select->rect = kCadreVide;
+    try {
+      for (std::int32_t i = 0; i <= l; ++i)
+        if (TCalque* c = calque(i)) c->Cherche_le_cadre_de_tout_les_cadres(rect_select->rect, found);
+    } catch (...) {
+    }
+    return;
+  }
+  try {
+    std::vector<TRect> rectangles(std::size_t(l + 1), kCadreVide);
+    ToutParCalque ctx{this, &rectangles, 0, 0};
+    repartir_sur_des_workers(bandes_de_travail(l, l + 1), TThread_cherche_le_cadre_de_tout, &ctx);
+    rect_select->rect = kCadreVide;
+    for (const TRect& r : rectangles) elargir_le_cadre(rect_select->rect, r);
+    found = count_tout() != 0;
+  } catch (...) {
+  }
+}
+
+void tcol_plan::Cherche_le_cadre_de_tout_les_plans(TRect& r) {
+  r = kCadreVide;
+  bool trouve = false;
+  for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i)
+    if (TCalque* c = calque(i)) c->Cherche_le_cadre_de_tout_les_cadres(r, trouve);
+}
+
+void tcol_plan::Deplace_tout(std::int32_t dx, std::int32_t dy) {
+  const std::int32_t n = compte_tout_les_plans();
+  bandes_de_la_derniere_repartition.clear();
+  try {
+    if (monocoeur() || n <= 1) {
+      for (std::int32_t i = 0; i < n; ++i)
+        if (TCalque* c = calque(i)) c->Deplace_tout(dx, dy);
+      return;
+    }
+    ToutParCalque ctx{this, nullptr, dx, dy};
+    repartir_sur_des_workers(bandes_de_travail(n - 1, n), TThread_deplacement_tout, &ctx);
+  } catch (...) {
+  }
+}

@@ -1,0 +1,213 @@
+#pragma once
+// The drawing (`tcol_plan`): its layers (`TCalque`, bottom first), the active
+// layer, the switch that shows the active layer alone, the colour table, the
+// undo history, and the two colour-by-layer switches. Most operations go to
+// the active layer; painting and the searches over everything go to every
+// layer. The drawing writes itself in the native text form (".ato") and the
+// native binary form (".bio"); the undo history holds binary snapshots.
+//
+// Sources: col_plan.cpp (layers, painting, frame and move of everything),
+// col_plan_ato.cpp (text writer), col_plan_bio.cpp (binary writer),
+// col_plan_annuler.cpp (undo history).
+
+#include <cstdint>  // int32_t, uint32_t, int64_t
+#include <ctime>    // time_t
+#include <memory>   // unique_ptr
+#include <string>
+#include <vector>
+
+#include "model/calque.h"      // TCalque
+#include "model/col_dessin.h"  // Tcol_dessin
+#include "platform/vcl/streams.h"  // TMemoryStream
+#include "view/disque_window_document.h"  // Tascenseur
+
+class Tcollec_guide;
+class Tcol_rules;
+class TStringList;
+class Metalist_vide;
+
+// Set while the painting code must show outlines only (selection bitmaps,
+// interpolation previews); every layer is then painted as an outline layer.
+extern bool contour_seulement;
+
+// The writer's form: binary at start. A caller that wants the text form
+// clears it and sets it back afterwards; the undo history forces it.
+extern bool ecriture_binaire;
+
+// The clock of the writers' "*Date=" and "*Time=" lines and of the undo
+// labels; nil: the system clock. Tests pin it.
+extern std::time_t (*horloge_du_document)();
+// The tick count of the writers' elapsed time; nil: GetTickCount64.
+extern std::int64_t (*ticks_du_document)();
+// The product's web address, written after "*Schéma:" in both forms.
+inline constexpr const char* kAdresse_du_produit = "https://zizire.org";
+
+enum TWrite_liste_annuler : std::int32_t { TWRite_liste_des_annuler = 0, TDOnotWrite_liste_des_annuler = 1 };
+enum TKA_Afficher_le_temps : std::int32_t { TK_Afficher_le_temps = 0, TK_Pas_d_indication_du_temps = 1 };
+
+// One undo step: the drawing in binary form, with its label (at most 100
+// characters: the time of recording, a blank, the action).
+class Tannuler_object : public TMemoryStream {
+ public:
+  explicit Tannuler_object(const std::string& label);
+  std::string ce_nom_de_l_element_annuler;
+};
+
+// The undo history, oldest step first; owns its steps.
+class Tannuler_list {
+ public:
+  std::int32_t current_position = -1;  // last index after each append
+
+  void Add(Tannuler_object* step);  // appends; current_position := last index
+  std::int32_t count() const { return std::int32_t(steps_.size()); }
+  Tannuler_object* at(std::int32_t i) const;
+  void atfree(std::int32_t i);
+
+ private:
+  std::vector<std::unique_ptr<Tannuler_object>> steps_;
+};
+
+// What the writer needs beside the drawing: the arguments of the design's
+// `Export_ato`, in their order (1, the stream, and 13, the error flag, are
+// passed apart).
+struct TArguments_export_ato {
+  std::string nom_de_fichier;                                   // 2: header and end lines; an undo step's label
+  bool ligne_taille_de_page = false;                            // 3: "*Page size"
+  std::int32_t largeur_page = 0;                                // 4: twips
+  std::int32_t hauteur_page = 0;                                // 5
+  TWrite_liste_annuler liste_annuler = TDOnotWrite_liste_des_annuler;  // 6
+  metalist* variables = nullptr;                                // 7: the typed variables; writes its own lines
+  Tcollec_guide* guides_verticaux = nullptr;                    // 8
+  Tcollec_guide* guides_horizontaux = nullptr;                  // 9
+  Tcollec_guide* guides_angulaires = nullptr;                   // 10
+  bool quatre_ecrans = false;                                   // 11
+  TPoint dec_origine{0, 0};                                     // 12: origin offset of the view
+  HWND fenetre = nullptr;                                       // 14
+  bool etat_de_la_vue = false;                                  // 15: record the view state
+  Tascenseur ascenseurs[8]{};                                   // 16-23: views 0-3, horizontal then vertical
+  double zoom = 1.0;                                            // 24
+  double zooms[3] = {0, 0, 0};                                  // 25-27: stored views 1-3
+  bool vues_definies[3] = {false, false, false};                // 28-30
+  Tcol_rules* regles = nullptr;                                 // 31
+  bool marque_status = false;                                   // 33: status-line mark -1 (set) or -2
+};
+
+class tcol_plan : public Tcol_dessin {
+ public:
+  tcol_plan();
+  ~tcol_plan() override;
+
+  // ---- fields, in order
+  std::unique_ptr<TObjectList> list_calque;  // the layers, bottom first, owned
+  std::int32_t index_actif = 0;
+  bool visible_actif = false;                // paint the active layer alone
+  std::uint32_t table_couleur[8][16];        // from table_couleur_par_defaut
+  std::unique_ptr<TStringList> Col_mot_cle;  // keywords; may be absent
+  std::string pc_commentaire;                // comment; empty when absent
+  std::unique_ptr<Tannuler_list> annuler_liste;
+  bool bool_color_by_layer = false;          // "*colorbylayer"
+  bool bool_color_by_filier = false;         // "*filiairebylayer"
+
+  // ---- layers
+  TCalque* calque(std::int32_t i) const;
+  TCalque* calque_actif() const { return calque(index_actif); }
+  // The active layer; when the index is outside the list, appends
+  // "Calque " + (count + 1) and makes it active. Nil on an exception.
+  TCalque* Get_calque_actif();
+  std::int32_t compte_tout_les_plans() const;
+  std::int32_t pred_count() const override { return compte_tout_les_plans() - 1; }
+  // Deletes the layers that hold no element; may leave none.
+  void Supprimer_les_calques_vides();
+
+  // ---- shapes go to the active layer
+  void Add(node* shape) override;
+  void insert(node* shape) override { Add(shape); }
+  void Insert(node* shape) { Add(shape); }
+  // Elements in all layers (members of groups counted with membres).
+  std::int32_t count_tout() override;
+  std::int32_t Compte_tout(bool membres);
+
+  // ---- the selection lives in the layers: the active layer's
+  std::int32_t count_sel() const override;
+  std::int32_t pred_count_sel() const override { return count_sel() - 1; }
+  TForme* last_selection() override;
+  TForme* first_selection() override;
+  void select_premier() override;
+  void select_dernier() override;
+  void deplace(std::int32_t dx, std::int32_t dy) override;
+  bool cherche_le_cadre() override;
+  void lasso(std::uint32_t key_state, const TRect& r, bool wholly_inside) override;
+  void deforme(Tdeform* d) override;
+  void get_dess_attributs(TQA_Quelle_attributs quoi) override;
+  // A click over all layers (add: Shift held): the topmost visible layer
+  // with a hit keeps its selection and becomes active.
+  bool is_selection(const TPoint& p, bool add);
+  void vide_toutes_les_selections();
+
+  // ---- painting
+  void paint(HDC dc, TRect* clip, void* bar);
+  void rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, float zoom, void* bar);
+  void Zorid(Tdbbitmap* cible, Tdbbitmap* masque, TRect* clip, TRect* clip2, double zoom);
+  void rozo_les_positions_des_points(HDC dc, Gdiplus::Graphics* g, float zoom, TRect* clip);
+  // The active layer's selected elements.
+  void rozo_sel(void* bitmap, HDC dc, Gdiplus::Graphics* g, float zoom);
+
+  // ---- frames and moves of everything (workers, one per layer)
+  // The frame of all elements of all layers into rect_select.
+  void cherche_le_cadre_de_tout_les_cadres(bool& found);
+  void Cherche_le_cadre_de_tout_les_plans(TRect& r);
+  void Deplace_tout(std::int32_t dx, std::int32_t dy);
+
+  // ---- native writers (col_plan_ato.cpp, col_plan_bio.cpp)
+  // Writes the drawing in the form ecriture_binaire says. `erreur` is set
+  // when an element writer failed: its layer and the following ones are
+  // then skipped, the end lines still written.
+  void Export_ato(TStream* flux, const TArguments_export_ato& a, bool& erreur);
+  void out_header_zorid_rozo(TStream* flux, const std::string& nom_de_fichier, bool quatre_ecrans);
+  // One layer's lines and element blocks (with workers from 34 elements).
+  void Ecrire_le_calque(TStream* flux, TCalque* c, bool actif, bool& erreur, HWND fenetre);
+  // The selection of the active layer, for the clipboard.
+  void outsel_ascii_ato(TStream* flux, bool& erreur, HWND fenetre);
+  // The same into a file (replacing it only when the writing succeeded).
+  bool outsel_ascii_ato_file(const std::string& fichier, bool& erreur, HWND fenetre);
+  // Header, "*For the Clipboard" and the element blocks of every layer,
+  // without layer lines; false when an element writer failed.
+  bool out_all_layer_ascii_ato_file(const std::string& fichier, HWND fenetre);
+  void Export_binaire(Metalist_vide* tampon, const TArguments_export_ato& a, bool& erreur);
+
+  // ---- undo history (col_plan_annuler.cpp)
+  void Effectuer_un_clone_de_la_collection_de_dessin(const std::string& label, HWND fenetre,
+                                                     TKA_Afficher_le_temps temps);
+  void Annul_Action(std::int32_t id, TKA_Afficher_le_temps temps);
+  void Annul_Action_avec_une_chaine(const std::string& texte, TKA_Afficher_le_temps temps);
+  void Annul_String(const std::string& texte) { Annul_Action_avec_une_chaine(texte, TK_Afficher_le_temps); }
+  void Annul_Action_plus_string(std::int32_t id, const std::string& texte);
+  void Annul_Action_avec_une_chaine_et_a_time(const std::string& texte, std::int64_t ms, TKA_Afficher_le_temps temps);
+  void Annul_Action_avec_une_chaine_et_un_temps(std::int32_t id, std::int64_t ms, TKA_Afficher_le_temps temps);
+  void Annul_Action_avec_une_chaine_et_un_temps_et_un_nombre_de_coeur(std::int32_t id, std::int64_t ms,
+                                                                     std::int32_t coeurs,
+                                                                     TKA_Afficher_le_temps temps);
+  // Counts the action under "Count\" + texte in the settings store.
+  static void Except_cette_chaine_action(const std::string& texte);
+};
+
+extern const std::uint32_t table_couleur_par_defaut[8][16];
+
+// ---- texts the writers and the undo history build
+
+// "*Filename=" and "*Path=" lines of a file name (header line 2).
+std::vector<std::string> lignes_du_nom_de_fichier(const std::string& nom);
+// "Temps d'écriture ..." for an elapsed time in seconds and a file name.
+std::string Convertir_un_get_tick_count_temps(double secondes, const std::string& nom);
+// A number grouped by three digits with a blank: 1234567 -> "1 234 567".
+std::string grouper_par_trois(std::int64_t n);
+// The duration text of the undo labels with cores.
+std::string texte_de_la_duree(std::int64_t ms);
+// "hh:mm:ss " + texte, cut at 100 characters.
+std::string label_d_annulation(const std::string& texte);
+
+// Saves the drawing to `fichier` in the form ecriture_binaire says, through
+// a temporary file beside it renamed over it at the end. False, and the
+// previous file untouched, when an element writer failed or the file could
+// not be written.
+bool Enregistrer_dans_un_fichier(tcol_plan& plan, const std::string& fichier, const TArguments_export_ato& a);

@@ -1,0 +1,173 @@
+// The undo history: labelled binary snapshots of the drawing, their labels,
+// the limit on their number and the counting of each action in the
+// settings store.
+
+#include <algorithm>  // min, max
+#include <cstdio>     // snprintf
+#include <ctime>      // localtime_r
+
+#include "bitmap/u_two_trans.h"        // Get_Cpu_Count
+#include "dialogs/taille_doc_state.h"        // Rec_Taille_doc_partage: the page size
+#include "foundation/uregedit.h"       // RegGetPrivateProfileIntRoot
+#include "framework/wbase.h"           // TWinbase::Erreur
+#include "model/col_plan.h"
+#include "panels/panel_annuler.h"      // twpanel_annuler_state_enregistrer
+#include "shell/table_des_chaines.h"   // Texte_de_la_chaine
+#include "platform/system/clock.h"     // GetTickCount64
+#include "shell/trec_pref.h"           // the undo preferences
+#include "shell/unit_status_fwd.h"     // Unit_status::Set_message_des_outils
+#include "view/disque_window_document.h"  // regles_de_la_fenetre
+#include "view/disque_window_fwd.h"    // Disque_window_handle
+
+Tannuler_object::Tannuler_object(const std::string& label) {
+  // At most 100 characters; a UTF-8 character is never cut in two.
+  std::size_t caracteres = 0, i = 0;
+  while (i < label.size() && caracteres < 100) {
+    const unsigned char c = static_cast<unsigned char>(label[i]);
+    i += c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    ++caracteres;
+  }
+  ce_nom_de_l_element_annuler = label.substr(0, std::min(i, label.size()));
+}
+
+void Tannuler_list::Add(Tannuler_object* step) {
+  steps_.emplace_back(step);
+  current_position = count() - 1;
+}
+
+Tannuler_object* Tannuler_list::at(std::int32_t i) const {
+  return i >= 0 && i < count() ? steps_[std::size_t(i)].get() : nullptr;
+}
+
+void Tannuler_list::atfree(std::int32_t i) {
+  if (i >= 0 && i < count()) steps_.erase(steps_.begin() + i);
+}
+
+// ---- label texts
+
+std::string grouper_par_trois(std::int64_t n) {
+  std::string chiffres = std::to_string(n < 0 ? -n : n);
+  std::string t;
+  for (std::size_t i = 0; i < chiffres.size(); ++i) {
+    if (i > 0 && (chiffres.size() - i) % 3 == 0) t += ' ';
+    t += chiffres[i];
+  }
+  return (n < 0 ? "-" : "") + t;
+}
+
+std::string texte_de_la_duree(std::int64_t ms) {
+  if (ms >= 60001) {
+    const std::int64_t minutes = ms / 60000;
+    const std::int64_t secondes = ms % 60000 / 1000;
+    std::string t;
+    if (minutes > 0) t += std::to_string(minutes) + (minutes < 2 ? " Minute " : " Minutes ");
+    t += std::to_string(secondes) + (secondes < 2 ? " Seconde " : " Secondes ");
+    return t + std::to_string(ms % 1000) + " ms";
+  }
+  if (ms <= 1000) return grouper_par_trois(ms) + " ms";
+  const std::int64_t s = ms / 1000;
+  return std::to_string(s) + (s < 2 ? " seconde " : " secondes ") + std::to_string(ms % 1000) + " ms";
+}
+
+std::string label_d_annulation(const std::string& texte) {
+  const std::time_t maintenant = horloge_du_document ? horloge_du_document() : std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&maintenant, &tm);
+  char heure[16];
+  std::snprintf(heure, sizeof heure, "%02d:%02d:%02d ", tm.tm_hour, tm.tm_min, tm.tm_sec);
+  return Tannuler_object(heure + texte).ce_nom_de_l_element_annuler;
+}
+
+// ---- recording
+
+void tcol_plan::Effectuer_un_clone_de_la_collection_de_dessin(const std::string& label, HWND fenetre,
+                                                               TKA_Afficher_le_temps) {
+  if (!twpanel_annuler_state_enregistrer) return;
+  const std::int64_t debut = std::int64_t(GetTickCount64());
+  try {
+    Unit_status::Set_message_des_outils(-1);
+    ecriture_binaire = true;
+    auto pas = std::make_unique<Tannuler_object>(label);
+    TArguments_export_ato a;
+    a.nom_de_fichier = label;
+    a.ligne_taille_de_page = true;
+    a.largeur_page = std::int32_t(Rec_Taille_doc_partage.taille_ecran.x);
+    a.hauteur_page = std::int32_t(Rec_Taille_doc_partage.taille_ecran.y);
+    a.regles = regles_de_la_fenetre();
+    a.fenetre = fenetre;
+    a.zoom = 1.0;
+    bool erreur = false;
+    Export_ato(pas.get(), a, erreur);
+    ecriture_binaire = true;
+    if (!erreur) {
+      annuler_liste->Add(pas.release());
+      if (trec_pref.bool_limiter_les_annuler) {
+        const std::int32_t maximum = std::max(0, trec_pref.int_edit_limiter_les_annuler);
+        while (annuler_liste->count() > maximum) {
+          annuler_liste->atfree(0);
+          --annuler_liste->current_position;
+        }
+      }
+    }
+    // A copy that took more than a second is reported with the processors.
+    if (std::int64_t(GetTickCount64()) - debut > 1000)
+      Unit_status::Show_time_during_of_operation(std::int32_t(debut), Get_Cpu_Count());
+    Unit_status::Set_message_des_outils(0);
+  } catch (...) {
+    TWinbase::Erreur("Col_plan : Effectuer_un_clone_de_la_collection_de_dessin");
+  }
+}
+
+namespace {
+
+bool annuler_permis() {
+  return trec_pref.int_edit_limiter_les_annuler != 0 && trec_pref.scroll_nb_annuler.Position != 0;
+}
+
+}  // namespace
+
+void tcol_plan::Except_cette_chaine_action(const std::string& texte) {
+  try {
+    const std::string cle = "Count\\" + texte;
+    const std::int32_t n = RegGetPrivateProfileIntRoot(cle.c_str(), "value", 0);
+    RegWritePrivateProfileIntRoot(cle.c_str(), "value", n + 1);
+  } catch (...) {
+  }
+}
+
+void tcol_plan::Annul_Action(std::int32_t id, TKA_Afficher_le_temps temps) {
+  if (!trec_pref.bool_check_boolean_cloner_les_elements_afin_de_refaire_ou_annuler_la_collection || !annuler_permis())
+    return;
+  const std::string texte = Texte_de_la_chaine(id);
+  Effectuer_un_clone_de_la_collection_de_dessin(label_d_annulation(texte), Disque_window_handle(), temps);
+  Except_cette_chaine_action(texte);
+}
+
+void tcol_plan::Annul_Action_avec_une_chaine(const std::string& texte, TKA_Afficher_le_temps temps) {
+  if (!annuler_permis()) return;
+  Effectuer_un_clone_de_la_collection_de_dessin(label_d_annulation(texte), Disque_window_handle(), temps);
+}
+
+void tcol_plan::Annul_Action_plus_string(std::int32_t id, const std::string& texte) {
+  Annul_Action_avec_une_chaine(Texte_de_la_chaine(id) + texte, TK_Afficher_le_temps);
+}
+
+void tcol_plan::Annul_Action_avec_une_chaine_et_a_time(const std::string& texte, std::int64_t ms,
+                                                        TKA_Afficher_le_temps temps) {
+  Annul_Action_avec_une_chaine(texte + ", " + grouper_par_trois(ms) + " ms", temps);
+}
+
+void tcol_plan::Annul_Action_avec_une_chaine_et_un_temps(std::int32_t id, std::int64_t ms,
+                                                          TKA_Afficher_le_temps temps) {
+  const std::string texte = Texte_de_la_chaine(id);
+  Except_cette_chaine_action(texte);
+  Annul_Action_avec_une_chaine(texte + ", " + grouper_par_trois(ms) + " ms", temps);
+}
+
+void tcol_plan::Annul_Action_avec_une_chaine_et_un_temps_et_un_nombre_de_coeur(std::int32_t id, std::int64_t ms,
+                                                                              std::int32_t coeurs,
+                                                                              TKA_Afficher_le_temps temps) {
+  Annul_Action_avec_une_chaine(Texte_de_la_chaine(id) + ", " + texte_de_la_duree(ms) + " " + std::to_string(coeurs) +
+                                   " Cœur" + (coeurs > 1 ? "s" : ""),
+                               temps);
+}

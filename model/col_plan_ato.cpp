@@ -1,0 +1,463 @@
+// The native writer's entry and its text form (".ato"): the document lines
+// around the element blocks, the layer writer with its band workers, the
+// undo section, the selection writer, and the atomic save to a file.
+//
+// Index
+//   1. texts (file-name rule, elapsed time)
+//   2. header, page and view
+//   3. layers and their workers
+//   4. Export_ato
+//   5. short writers and saving to a file
+
+#include <cmath>    // modf
+#include <ctime>    // localtime_r
+#include <typeinfo>
+
+#include "bitmap/u_two_trans.h"           // Tmemorystream_with_memory, Affiche_une_ligne_de_progression
+#include "foundation/pascal_math.h"       // pas_round
+#include "foundation/u_date.h"            // table_des_mois
+#include "foundation/uregedit.h"          // RegGetPrivateProfileString
+#include "framework/wbase.h"              // TWinbase::Erreur
+#include "io/import_bio.h"                // lecture_et_decodage_bio_memoire
+#include "dialogs/taille_doc_state.h"             // Rec_Taille_doc_partage: paper and frame colours
+#include "model/col_plan.h"
+#include "model/col_rules.h"              // Tcol_rules
+#include "model/guides.h"                 // Tcollec_guide and its guides
+#include "model/index_color.h"            // tindex_waste
+#include "model/metalist_vide.h"          // Metalist_vide
+#include "model/text_stream.h"            // Ecrire_ligne_ansi
+#include "model/wformes.h"                // TForme
+#include "platform/system/clock.h"        // GetTickCount64
+#include "platform/system/files.h"        // MoveFileExA, DeleteFileA
+#include "shell/table_des_chaines.h"      // Texte_de_la_chaine
+#include "shell/trec_pref.h"              // afficher_index, monocoeur, progress
+#include "shell/unit_status_fwd.h"        // Unit_status::Set_message_des_outils
+#include "shell/wmain_fwd.h"              // wmain_services
+#include "shell/wmain_state.h"            // video_inverse, Time_line_stops
+
+bool ecriture_binaire = true;
+std::time_t (*horloge_du_document)() = nullptr;
+std::int64_t (*ticks_du_document)() = nullptr;
+
+namespace {
+
+std::int64_t ticks() { return ticks_du_document ? ticks_du_document() : std::int64_t(GetTickCount64()); }
+
+std::string b(bool v) { return v ? "1" : "0"; }
+std::string n(std::int64_t v) { return std::to_string(v); }
+std::string rvb(COLORREF c) {
+  return n(c & 0xFF) + "," + n((c >> 8) & 0xFF) + "," + n((c >> 16) & 0xFF);
+}
+std::string zoom_1000(double z) { return n(std::int64_t(pas_round(z * 1000.0))); }
+std::string deux(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+
+}  // namespace
+
+// ---- 1. texts ----------------------------------------------------------------------
+
+std::vector<std::string> lignes_du_nom_de_fichier(const std::string& nom) {
+  std::vector<std::string> lignes;
+  if (nom.size() + 1 < 28) {
+    lignes.push_back("*Filename=" + nom);
+    return lignes;
+  }
+  // The first backslash stays inside the first piece, so that a drive
+  // prefix such as c:\ is never cut.
+  std::size_t debut = 0;
+  bool premiere = true;
+  for (std::size_t p = 0; p < nom.size(); ++p) {
+    if (nom[p] != '\\') continue;
+    if (premiere) {
+      premiere = false;
+      continue;
+    }
+    lignes.push_back("*Path=" + nom.substr(debut, p - debut) + "\\");
+    debut = p + 1;
+  }
+  lignes.push_back("*Filename=" + nom.substr(debut));
+  return lignes;
+}
+
+std::string Convertir_un_get_tick_count_temps(double e, const std::string& nom) {
+  const std::int64_t s = std::int64_t(pas_round(e));
+  double entier = 0;
+  const std::int64_t m = std::int64_t(pas_round(std::modf(e, &entier) * 1000.0));
+  std::string t = "Temps d'écriture";
+  if (s != 0) t += " " + n(s) + " Seconde" + (s > 1 ? "s" : "");
+  t += " " + n(m) + " millisecond" + "e" + (m != 0 ? "s" : "");
+  return t + " - Fichier '" + nom + "' ";
+}
+
+// ---- 2. header, page and view -------------------------------------------------------
+
+void tcol_plan::out_header_zorid_rozo(TStream* f, const std::string& nom, bool quatre_ecrans) {
+  auto l = [f](const std::string& t) { Ecrire_ligne_ansi(f, t); };
+  const Tdocument_de_la_fenetre& d = document_de_la_fenetre();
+  l("*Created by Zorid Rozo");
+  if (!nom.empty())
+    for (const std::string& ligne : lignes_du_nom_de_fichier(nom)) l(ligne);
+  l("*Version=15.4");
+  char compatible[64] = {};
+  RegGetPrivateProfileString("Configurer Page", Texte_de_la_chaine(2336).c_str(), "Non", compatible,
+                             sizeof compatible);
+  if (std::string(compatible) == "Oui") l("*Compatitibilité des fichiers avec la version 10 Rezuzari expensé ON");
+  l("*Unit is twips, 1440 unités par pouce de 25,4 mm.");
+  l(std::string("*Schéma:") + kAdresse_du_produit);
+  const std::time_t maintenant = horloge_du_document ? horloge_du_document() : std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&maintenant, &tm);
+  l("*Date=" + n(tm.tm_mday) + " " + table_des_mois[tm.tm_mon].Nom + " " + n(tm.tm_year + 1900));
+  l("*Time=" + deux(tm.tm_hour) + ":" + deux(tm.tm_min) + ":" + deux(tm.tm_sec));
+  l("*Video inverse=" + b(video_inverse));
+  l("*Indicateur Numéro index=" + b(trec_pref.afficher_index != 0));
+  char mode[64] = {};
+  RegGetPrivateProfileString("Zizire N°15", "Anti-Crenelage", "Non", mode, sizeof mode);
+  l(std::string("*Mode video=") + mode);
+  l("*Four screen=" + b(quatre_ecrans));
+  l("*Guide xor=" + b(d.guide_xor));
+  l("*Guide not=" + b(d.guide_not));
+  l("*Paper color=" + rvb(Rec_Taille_doc_partage.couleur));
+  l("*Border-color=" + rvb(Rec_Taille_doc_partage.couleur_cadre_externe));
+  l("");
+  const Tgrille_du_document& g = d.grille;
+  l("*Grid enable=" + b(g.enable));
+  l("*Grid upper=" + b(g.upper));
+  l("*Grid active=" + b(g.active));
+  l("*Grid plus=" + b(g.plus));
+  l("*Grid isometric=" + b(g.isometric));
+  l("*Grid square=" + b(g.square));
+  l("*Grid sinus=" + b(g.sinus));
+  l("*Grid smooth=" + b(g.smooth));
+  l("*Grid index=" + n(g.index));
+  l("*Grid color=" + n(g.color));
+  l("*Grid secondary color=" + n(g.secondary_color));
+  l("*Grid repetition=" + n(g.repetition));
+  l("*Grid amplitude=" + n(g.amplitude));
+  l("*Grid lumiere=" + n(g.lumiere));
+  l("*Grid saturation=" + n(g.saturation));
+  l("");
+  l("*Grid pas x=" + n(g.pas_x));
+  l("*Grid pas y=" + n(g.pas_y));
+  l("*Grid pas z=" + n(g.pas_z));
+  l("*Grid mag x=" + n(g.mag_x));
+  l("*Grid mag y=" + n(g.mag_y));
+  l("*Grid mag z=" + n(g.mag_z));
+  l("");
+}
+
+namespace {
+
+void lignes_d_ascenseur(TStream* f, int vue, const Tascenseur& h, const Tascenseur& v) {
+  const std::string c = std::to_string(vue);
+  for (const auto& [lettre, a] : {std::pair<const char*, const Tascenseur*>{"H", &h}, {"V", &v}}) {
+    Ecrire_ligne_ansi(f, "*Min" + c + lettre + "=" + n(a->nMin));
+    Ecrire_ligne_ansi(f, "*Max" + c + lettre + "=" + n(a->nMax));
+    Ecrire_ligne_ansi(f, "*Page" + c + lettre + "=" + n(a->nPage));
+    Ecrire_ligne_ansi(f, "*Pos" + c + lettre + "=" + n(a->nPos));
+  }
+}
+
+void page_et_vue(TStream* f, const TArguments_export_ato& a) {
+  auto l = [f](const std::string& t) { Ecrire_ligne_ansi(f, t); };
+  if (a.ligne_taille_de_page)
+    l(Texte_de_la_chaine(940) + ":" + n(a.largeur_page) + "," + n(a.hauteur_page));
+  l("*X_origine=" + n(a.dec_origine.x));
+  l("*Y_origine=" + n(a.dec_origine.y));
+  if (!a.etat_de_la_vue) return;
+  l("*");
+  l("*zoom_coef=" + zoom_1000(a.zoom));
+  lignes_d_ascenseur(f, 0, a.ascenseurs[0], a.ascenseurs[1]);
+  if (a.vues_definies[0]) l("*");
+  static const char* const noms[3] = {"*zoom_one=", "*zoom_two=", "*zoom_tree="};
+  for (int v = 0; v < 3; ++v)
+    if (a.vues_definies[v]) l(noms[v] + zoom_1000(a.zooms[v]));
+  for (int v = 0; v < 3; ++v)
+    if (a.vues_definies[v]) lignes_d_ascenseur(f, v + 1, a.ascenseurs[2 * (v + 1)], a.ascenseurs[2 * (v + 1) + 1]);
+  l("*zoom_one_define=" + b(a.vues_definies[0]));
+  l("*zoom_two_define=" + b(a.vues_definies[1]));
+  l("*zoom_tree_define=" + b(a.vues_definies[2]));
+}
+
+void ligne_du_temps(TStream* f, const std::string& nom) {
+  if (Time_line_stops == nullptr || Time_line_stops->Count() == 0) return;
+  try {
+    Ecrire_ligne_ansi(f, "*Time line");
+    for (std::int32_t i = 0; i < Time_line_stops->Count(); ++i)
+      if (auto* e = dynamic_cast<tindex_waste*>(static_cast<TObject*>(Time_line_stops->Items(i)))) {
+        Ecrire_ligne_ansi(f, "Time_line_element=" + n(e->element));
+        Ecrire_ligne_ansi(f, "Time_line_position=" + n(e->pos));
+        Ecrire_ligne_ansi(f, "Time_line_time=" + n(e->time));
+      }
+    if (Time_line_instance != nullptr && wmain_services.time_line_duree_lue)
+      Ecrire_ligne_ansi(f, "Time_line_during=" + n(wmain_services.time_line_duree_lue()));
+    Ecrire_ligne_ansi(f, "*");
+  } catch (...) {
+    TWinbase::Erreur("Clonage de la collection du fichier N+5 \"" + nom + "\"");
+  }
+}
+
+void guides(TStream* f, Tcollec_guide* liste, int sens) {
+  if (liste == nullptr) return;
+  for (std::int32_t i = 0; i < liste->count(); ++i) {
+    node* g = liste->at(i);
+    if (auto* m = dynamic_cast<T_Mini_Guide*>(g))
+      m->export_ato_mini(f, sens == 0 ? TVh_Verti : TVh_hori, false);
+    else if (auto* c = dynamic_cast<T_Guide_couleur*>(g))
+      c->Export_ato_guide(f, sens == 0 ? TDGuide_vertical : TDGuide_horizontal, false);
+    else if (auto* a = dynamic_cast<T_Angle_Guide*>(g))
+      a->export_ato_angulaire(f, false);
+  }
+}
+
+void cadres_de_page(TStream* f) {
+  auto l = [f](const std::string& t) { Ecrire_ligne_ansi(f, t); };
+  const Tcadres_de_page& c = document_de_la_fenetre().cadres;
+  l("*");
+  l("*Allow_frame=" + b(c.allow));
+  if (!c.allow) return;
+  l("*Frame_number_x=" + n(c.number_x));
+  l("*Frame_number_y=" + n(c.number_y));
+  l("*Frame_gutter=" + n(c.gutter));
+  l("*Frame_below=" + b(c.below));
+  l("*Frame_color_frame=" + n(c.color_frame));
+  l("*Frame_color_gutter=" + n(c.color_gutter));
+  l("*Frame_border_left=" + n(c.border_left));
+  l("*Frame_border_top=" + n(c.border_top));
+  l("*Frame_border_right=" + n(c.border_right));
+  l("*Frame_border_bottom=" + n(c.border_bottom));
+  l("*Frame_magnetic=" + b(c.magnetic));
+  l("*Frame_sensibility=" + n(c.sensibility));
+  l("*Frame_end");
+}
+
+}  // namespace
+
+// ---- 3. layers and their workers ------------------------------------------------------
+
+namespace {
+
+// One element block; an exception is a failure of the element.
+void ecrire_un_element(TStream* f, node* e, bool& erreur, HWND fenetre) {
+  if (erreur || e == nullptr) return;
+  try {
+    e->Export_ato(f, erreur, fenetre);
+  } catch (...) {
+    erreur = true;
+  }
+}
+
+struct FluxParBande {
+  TCalque* calque;
+  std::vector<std::unique_ptr<Tmemorystream_with_memory>>* flux;
+  std::vector<char>* erreurs;
+};
+
+// TThread_export_des_flux: its band into its own memory stream, no window.
+void TThread_export_des_flux(void* c, std::int32_t index, std::int32_t premier, std::int32_t dernier) {
+  auto* ctx = static_cast<FluxParBande*>(c);
+  if (index < 32) table_de_progression[index].total = dernier - premier;
+  Tmemorystream_with_memory* flux = (*ctx->flux)[std::size_t(index)].get();
+  bool erreur = false;
+  for (std::int32_t k = premier; k <= dernier; ++k) ecrire_un_element(flux, ctx->calque->at(k), erreur, nullptr);
+  (*ctx->erreurs)[std::size_t(index)] = erreur;
+  flux->Copier_dans_la_memoire();
+}
+
+}  // namespace
+
+void tcol_plan::Ecrire_le_calque(TStream* f, TCalque* c, bool actif, bool& erreur, HWND fenetre) {
+  if (c == nullptr || erreur) return;
+  for (std::int32_t i = c->pred_count(); i >= 0; --i)
+    if (c->at(i) == nullptr) c->atfree(i);
+  auto l = [f](const std::string& t) { Ecrire_ligne_ansi(f, t); };
+  l("*");
+  l("Layer name=\"" + c->nom + "\" ");
+  l(c->visible == 0 ? "visible=false" : "visible=true");
+  if (actif) l("actif");
+  l("zmini=" + n(c->minz));
+  l("zmaxi=" + n(c->maxz));
+  l("colorlayer=" + n(c->color_by_layer));
+  l("*Selection");
+  for (std::int32_t k = 0; k < c->count_sel(); ++k)
+    if (const tindex* r = c->col_select->At(k)) l("&" + n(r->pos));
+  const std::int32_t dernier = c->pred_count();
+  if (dernier < 0) return;
+  const std::int32_t processeurs = nombre_de_processeurs();
+  bandes_de_la_derniere_repartition.clear();
+  if (dernier < 33 || monocoeur() || processeurs <= 1) {
+    const std::int64_t debut = ticks();
+    for (std::int32_t k = 0; k <= dernier && !erreur; ++k) {
+      if (dernier > 10000 && trec_pref.bool_check_afficher_la_progression && k % 1333 == 0)
+        Affiche_une_ligne_de_progression(k * 100 / dernier, true, debut, k, dernier);
+      ecrire_un_element(f, c->at(k), erreur, fenetre);
+    }
+  } else {
+    std::vector<TBande> bandes;
+    if (dernier > processeurs) {
+      bandes = bandes_de_travail(dernier, processeurs);
+    } else {
+      for (std::int32_t i = 0; i <= dernier; ++i) bandes.push_back({i, i});
+    }
+    std::vector<std::unique_ptr<Tmemorystream_with_memory>> flux;
+    for (std::size_t i = 0; i < bandes.size(); ++i) flux.push_back(std::make_unique<Tmemorystream_with_memory>());
+    std::vector<char> erreurs(bandes.size(), 0);
+    FluxParBande ctx{c, &flux, &erreurs};
+    repartir_sur_des_workers(bandes, TThread_export_des_flux, &ctx);
+    // In band order; a band that failed ends the layer there, as the
+    // sequential writing would.
+    for (std::size_t i = 0; i < flux.size(); ++i) {
+      if (flux[i]->memoire && flux[i]->une_taille > 0) f->WriteBuffer(flux[i]->memoire, flux[i]->une_taille);
+      if (erreurs[i]) {
+        erreur = true;
+        break;
+      }
+    }
+  }
+  l("* Fin des éléments du calque \"" + c->nom + "\" #" + n(c->count()));
+}
+
+// ---- 4. Export_ato ----------------------------------------------------------------------
+
+namespace {
+
+void section_des_annuler(tcol_plan& plan, TStream* f, bool& erreur, HWND fenetre) {
+  Ecrire_ligne_ansi(f, "*Undo");
+  for (std::int32_t i = 0; i < plan.annuler_liste->count(); ++i) {
+    Tannuler_object* pas = plan.annuler_liste->at(i);
+    if (pas == nullptr) continue;
+    Ecrire_ligne_ansi(f, "%" + pas->ce_nom_de_l_element_annuler);
+    // Decoded from memory: no file beside the program, nothing shared
+    // between two writers.
+    tcol_plan brouillon;
+    if (lecture_et_decodage_bio_memoire(pas->Memory(), pas->Size(), &brouillon))
+      for (std::int32_t k = 0; k < brouillon.compte_tout_les_plans(); ++k)
+        plan.Ecrire_le_calque(f, brouillon.calque(k), k == brouillon.index_actif, erreur, fenetre);
+    Ecrire_ligne_ansi(f, "%");
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The status line's mark while the drawing is written, repainted at the end
+// whatever happens.
+class MarqueDuStatus {
+ public:
+  explicit MarqueDuStatus(bool marque) {
+    Unit_status::Set_message_des_outils(marque ? -1 : -2);
+  }
+  ~MarqueDuStatus() { Unit_status::Invalidate(); }
+  MarqueDuStatus(const MarqueDuStatus&) = delete;
+  MarqueDuStatus& operator=(const MarqueDuStatus&) = delete;
+};
+
+}  // namespace
+
+void tcol_plan::Export_ato(TStream* f, const TArguments_export_ato& a, bool& erreur) {
+  const std::int64_t debut = ticks();
+  MarqueDuStatus marque(a.marque_status);
+  if (ecriture_binaire) {
+    auto tampon = std::make_unique<Metalist_vide>();
+    Export_binaire(tampon.get(), a, erreur);
+    tampon->Mode_ajouter();
+    Export_binaire(tampon.get(), a, erreur);
+    tampon->Export_bin_xy(f);
+    return;
+  }
+  auto l = [f](const std::string& t) { Ecrire_ligne_ansi(f, t); };
+  out_header_zorid_rozo(f, a.nom_de_fichier, a.quatre_ecrans);
+  page_et_vue(f, a);
+  l("*colorbylayer=" + b(bool_color_by_layer));
+  l("*filiairebylayer=" + b(bool_color_by_filier));
+  if (a.variables && a.variables->count() > 0) {
+    l("*Variables");
+    a.variables->Export_ato(f, erreur, a.fenetre);
+  }
+  ligne_du_temps(f, a.nom_de_fichier);
+  if (a.regles && a.regles->count() > 0) {
+    l("*Rules");
+    for (std::int32_t i = 0; i < a.regles->count(); ++i)
+      if (node* r = a.regles->at(i)) {
+        r->Export_ato(f, erreur, a.fenetre);
+        l("*Rules");
+      }
+    l("*EndRules");
+  }
+  if (a.liste_annuler == TWRite_liste_des_annuler) section_des_annuler(*this, f, erreur, a.fenetre);
+  l("*");
+  guides(f, a.guides_verticaux, 0);
+  guides(f, a.guides_horizontaux, 1);
+  guides(f, a.guides_angulaires, 2);
+  cadres_de_page(f);
+  if (count_tout() > 0)
+    for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i)
+      Ecrire_le_calque(f, calque(i), i == index_actif, erreur, a.fenetre);
+  l("*" + Convertir_un_get_tick_count_temps(double(ticks() - debut) / 1000.0, a.nom_de_fichier));
+  if (compte_tout_les_plans() >= 2) l("*Nombre de calque = " + n(compte_tout_les_plans()));
+  l("*EOF");
+}
+
+// ---- 5. short writers and saving to a file -----------------------------------------------
+
+void tcol_plan::outsel_ascii_ato(TStream* f, bool& erreur, HWND fenetre) {
+  out_header_zorid_rozo(f, "", false);
+  Ecrire_ligne_ansi(f, "*For the Clipboard");
+  Ecrire_ligne_ansi(f, "");
+  TCalque* c = calque_actif();
+  if (c == nullptr) return;
+  Ecrire_ligne_ansi(f, "Layer name=\"" + c->nom + "\"");
+  if (c->count_sel() == 0) {
+    for (std::int32_t i = 0; i < c->count(); ++i) ecrire_un_element(f, c->at(i), erreur, fenetre);
+  } else {
+    for (std::int32_t k = c->pred_count_sel(); k >= 0; --k)
+      if (TForme* e = c->formindex(k)) ecrire_un_element(f, e, erreur, fenetre);
+  }
+  Ecrire_ligne_ansi(f, "*EOF");
+}
+
+namespace {
+
+// Written beside the target under a temporary name, then renamed over it:
+// a save that fails never leaves the previous file half written.
+bool ecrire_atomiquement(TMemoryStream& contenu, const std::string& fichier) {
+  const std::string temporaire = fichier + ".tmp~";
+  try {
+    contenu.SaveToFile(temporaire);
+  } catch (...) {
+    DeleteFileA(temporaire.c_str());
+    return false;
+  }
+  if (!MoveFileExA(temporaire.c_str(), fichier.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    DeleteFileA(temporaire.c_str());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Enregistrer_dans_un_fichier(tcol_plan& plan, const std::string& fichier, const TArguments_export_ato& a) {
+  TMemoryStream contenu;
+  bool erreur = false;
+  plan.Export_ato(&contenu, a, erreur);
+  return !erreur && ecrire_atomiquement(contenu, fichier);
+}
+
+bool tcol_plan::outsel_ascii_ato_file(const std::string& fichier, bool& erreur, HWND fenetre) {
+  TMemoryStream contenu;
+  outsel_ascii_ato(&contenu, erreur, fenetre);
+  return !erreur && ecrire_atomiquement(contenu, fichier);
+}
+
+bool tcol_plan::out_all_layer_ascii_ato_file(const std::string& fichier, HWND fenetre) {
+  TMemoryStream contenu;
+  out_header_zorid_rozo(&contenu, "", false);
+  Ecrire_ligne_ansi(&contenu, "*For the Clipboard");
+  Ecrire_ligne_ansi(&contenu, "");
+  bool erreur = false;
+  for (std::int32_t i = 0; i < compte_tout_les_plans() && !erreur; ++i)
+    if (TCalque* c = calque(i))
+      for (std::int32_t k = 0; k < c->count() && !erreur; ++k) ecrire_un_element(&contenu, c->at(k), erreur, fenetre);
+  return !erreur && ecrire_atomiquement(contenu, fichier);
+}

@@ -1,0 +1,207 @@
+// The drawing and its layers: the first layer, layers made when the active
+// one cannot be found, empty layers removed, clones; the selection over
+// layers; several layers painted in GDI, GDI+ and the own renderer
+// (tests/data/model/col_plan_*.png: GDI exact, the others within a stated
+// tolerance), the active layer alone and outline layers included; the frame
+// search and move of everything with one worker per layer.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "col_plan_fixture.h"
+#include "foundation/u_fast_bitmap_db.h"
+#include "model/col_plan.h"
+#include "model/o_tabpt.h"
+#include "platform/vcl/graphics.h"
+#include "platform/win/test_api.h"
+#include "support/canvas.h"
+#include "shell/wmain.h"
+#include "view/disque_window_base_globals.h"
+
+namespace {
+
+std::string r4(const TRect& r) {
+  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," + std::to_string(r.bottom);
+}
+
+using document::carre;
+using document::DocumentTest;
+
+class Dessin : public DocumentTest {};
+
+TEST_F(Dessin, NewDrawingHasOneVisibleActiveLayerCalque) {
+  tcol_plan d;
+  ASSERT_EQ(d.compte_tout_les_plans(), 1);
+  EXPECT_EQ(d.calque(0)->nom, "Calque");
+  EXPECT_EQ(d.calque(0)->visible, 1);
+  EXPECT_EQ(d.calque_actif(), d.calque(0));
+  EXPECT_EQ(d.table_couleur[2][1], 0x0675f9u);
+  EXPECT_EQ(d.annuler_liste->count(), 0);
+  EXPECT_EQ(d.annuler_liste->current_position, -1);
+}
+
+TEST_F(Dessin, AddingPastTheLastLayerMakesCalqueThree) {
+  tcol_plan d;
+  d.list_calque->Add(new TCalque("Deux"));
+  d.index_actif = 5;
+  d.Add(carre(0, 0, 10));
+  ASSERT_EQ(d.compte_tout_les_plans(), 3);
+  EXPECT_EQ(d.calque(2)->nom, "Calque 3");
+  EXPECT_EQ(d.index_actif, 2);
+  EXPECT_EQ(d.calque(2)->count(), 1);
+}
+
+TEST_F(Dessin, RemovingEmptyLayersMayLeaveNone) {
+  tcol_plan d;
+  d.list_calque->Add(new TCalque("Deux"));
+  d.Supprimer_les_calques_vides();
+  EXPECT_EQ(d.compte_tout_les_plans(), 0);
+  EXPECT_EQ(d.calque_actif(), nullptr);
+  d.Add(carre(0, 0, 10));
+  ASSERT_EQ(d.compte_tout_les_plans(), 1);
+  EXPECT_EQ(d.calque(0)->nom, "Calque 1");
+}
+
+TEST_F(Dessin, LayerCloneKeepsNameAndVisibilityOnly) {
+  TCalque c("Plan é");
+  c.visible = 2;
+  c.minz = 5;
+  c.maxz = 50;
+  c.color_by_layer = 0xFF;
+  c.metalist::insert(carre(0, 0, 10));
+  std::unique_ptr<node> copie(c.Clone());
+  auto* k = dynamic_cast<TCalque*>(copie.get());
+  ASSERT_NE(k, nullptr);
+  EXPECT_EQ(k->nom, "Plan é");
+  EXPECT_EQ(k->visible, 2);
+  EXPECT_EQ(k->minz, 0);
+  EXPECT_EQ(k->maxz, 0);
+  EXPECT_EQ(k->color_by_layer, 0u);
+  EXPECT_EQ(k->count(), 1);
+  EXPECT_NE(k->at(0), c.at(0));
+}
+
+TEST_F(Dessin, ClickOverLayersLeavesTheTopmostHitSelectedAndActive) {
+  tcol_plan d;
+  d.calque(0)->metalist::insert(carre(0, 0, 100));
+  auto* haut = new TCalque("Haut");
+  haut->metalist::insert(carre(50, 50, 100));
+  d.list_calque->Add(haut);
+  auto* cache = new TCalque("Caché");
+  cache->visible = 0;
+  cache->metalist::insert(carre(0, 0, 200));
+  d.list_calque->Add(cache);
+  EXPECT_TRUE(d.is_selection(TPoint{75, 75}, false));
+  EXPECT_EQ(d.index_actif, 1);
+  EXPECT_EQ(haut->count_sel(), 1);
+  EXPECT_EQ(d.calque(0)->count_sel(), 0);
+  EXPECT_TRUE(d.is_selection(TPoint{10, 10}, false));
+  EXPECT_EQ(d.index_actif, 0);
+  EXPECT_EQ(haut->count_sel(), 0);
+  EXPECT_FALSE(d.is_selection(TPoint{190, 190}, false));  // only the hidden layer is there
+}
+
+TEST_F(Dessin, FrameAndMoveOfEverythingOverWorkers) {
+  for (bool mono : {true, false}) {
+    SCOPED_TRACE(mono ? "single core" : "one worker per layer");
+    processeurs(3);
+    if (mono) trec_pref.bool_check_utilisation_monocoeur = -1;
+    tcol_plan d;
+    d.calque(0)->metalist::insert(carre(0, 0, 10));
+    d.list_calque->Add(new TCalque("b"));
+    d.calque(1)->metalist::insert(carre(100, 50, 10));
+    d.list_calque->Add(new TCalque("c"));
+    d.calque(2)->metalist::insert(carre(-40, 300, 10));
+    d.rect_select->rect = TRect{-5000, -5000, 5000, 5000};  // an earlier, larger frame
+    bool trouve = false;
+    d.cherche_le_cadre_de_tout_les_cadres(trouve);
+    EXPECT_TRUE(trouve);
+    EXPECT_EQ(r4(d.rect_select->rect), "-40,0,110,310");
+    EXPECT_EQ(bandes_de_la_derniere_repartition.size(), mono ? 0u : 3u);
+    d.Deplace_tout(10, 20);
+    EXPECT_EQ(bandes_de_la_derniere_repartition.size(), mono ? 0u : 3u);
+    TRect r;
+    d.Cherche_le_cadre_de_tout_les_plans(r);
+    EXPECT_EQ(r4(r), "-30,20,120,330");
+  }
+}
+
+// ---- painting
+
+// Three layers: a blue square, an orange square over it (visibility 2, an
+// outline layer) and a hidden green one; the middle one is active.
+std::unique_ptr<tcol_plan> scene() {
+  auto d = std::make_unique<tcol_plan>();
+  d->calque(0)->metalist::insert(carre(10, 10, 60, RGB(60, 90, 220)));
+  auto* contour = new TCalque("Contour");
+  contour->visible = 2;
+  contour->metalist::insert(carre(40, 30, 60, RGB(250, 150, 30)));
+  d->list_calque->Add(contour);
+  auto* cache = new TCalque("Caché");
+  cache->visible = 0;
+  cache->metalist::insert(carre(20, 60, 30, RGB(0, 200, 0)));
+  d->list_calque->Add(cache);
+  d->index_actif = 1;
+  return d;
+}
+
+class DessinPeint : public DocumentTest {
+ protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    platform::use_headless_backend();
+    video_inverse = false;
+    peinture_progressive = 0;
+  }
+};
+
+TEST_F(DessinPeint, GdiPaintsEveryVisibleLayerAndTheActiveLayerAlone) {
+  auto d = scene();
+  test_support::Toile toile(120, 110);
+  d->paint(toile.dc(), nullptr, nullptr);
+  EXPECT_EQ(toile.at(20, 20), RGB(60, 90, 220));    // filled layer
+  EXPECT_EQ(toile.at(80, 80), RGB(255, 255, 255));  // the outline layer is not filled
+  EXPECT_EQ(toile.at(30, 80), RGB(255, 255, 255));  // the hidden layer is not painted
+  test_support::expect_golden(toile.surface(), "model/col_plan_gdi");
+
+  d->visible_actif = true;
+  test_support::Toile seul(120, 110);
+  d->paint(seul.dc(), nullptr, nullptr);
+  EXPECT_EQ(seul.at(20, 20), RGB(255, 255, 255));
+  EXPECT_EQ(seul.at(40, 60), RGB(0, 0, 0));  // the active layer's outline
+  EXPECT_FALSE(rendu_complet);               // put back after painting
+}
+
+TEST_F(DessinPeint, GdiPlusAndOwnRendererPaintTheSameLayers) {
+  auto d = scene();
+  {
+    test_support::ToileOptions o;
+    o.gdiplus = test_support::ToileOptions::GdiPlus::lisse;
+    test_support::Toile toile(120, 110, o);
+    TRect clip{0, 0, 120, 110};
+    d->rozo(nullptr, toile.dc(), toile.g(), &clip, 1.0f, nullptr);
+    test_support::expect_golden(toile.surface(), "model/col_plan_gdiplus",
+                                test_support::antialiased(24, 2, 120, 110));  // antialiased edges only
+  }
+  {
+    auto bmp = std::make_unique<TBitmap>();
+    bmp->SetPixelFormat(pf32bit);
+    bmp->SetSize(120, 110);
+    Tdbbitmap db(bmp.get());
+    db.FillRectangle(0, 0, 119, 109, RGB(255, 255, 255));
+    TRect zone{0, 0, 119, 109};
+    d->Zorid(&db, nullptr, &zone, &zone, 1.0);
+    platform::Surface s(120, 110);
+    for (int y = 0; y < 110; ++y)
+      for (int x = 0; x < 120; ++x) {
+        const COLORREF c = db.Getpixel(x, y);
+        s.set(x, y, (std::uint32_t(GetRValue(c)) << 16) | (std::uint32_t(GetGValue(c)) << 8) | GetBValue(c));
+      }
+    test_support::expect_golden(s, "model/col_plan_zorid",
+                                test_support::antialiased(2, 1, 120, 110));  // blended edges round apart
+  }
+}
+
+}  // namespace
