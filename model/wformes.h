@@ -367,7 +367,7 @@ std::string mm_data_integer(std::int32_t length);  // the twips themselves
 extern bool mode_handle_par_passe;
 // The caches of Chercher_les_handles: T_index_color entries holding the
 // handles, owned (with their GDI objects) by the lists.
-metalist* cache_des_brosses();
-metalist* cache_des_pinceaux();
+metalist* cache_des_brosses_des_formes();
+metalist* cache_des_pinceaux_des_formes();
 // Deletes every cached GDI object and empties both caches.
 void vider_les_caches_de_handles();

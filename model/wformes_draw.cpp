@@ -53,8 +53,8 @@ Gdiplus::Color couleur_gdiplus(std::uint32_t c, std::uint8_t alpha) {
 
 }  // namespace
 
-metalist* cache_des_brosses() { return &brosses(); }
-metalist* cache_des_pinceaux() { return &pinceaux(); }
+metalist* cache_des_brosses_des_formes() { return &brosses(); }
+metalist* cache_des_pinceaux_des_formes() { return &pinceaux(); }
 
 void vider_les_caches_de_handles() {
   brosses().liberer_les_handles_index_color();

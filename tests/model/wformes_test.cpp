@@ -538,15 +538,15 @@ TEST_F(FormeTest, CachedPaintCreatesEachPenAndBrushOnce) {
   a.epaisseur = b.epaisseur = 20;
   a.Chercher_les_handles();
   b.Chercher_les_handles();
-  EXPECT_EQ(cache_des_brosses()->count(), 1);
-  EXPECT_EQ(cache_des_pinceaux()->count(), 1);
+  EXPECT_EQ(cache_des_brosses_des_formes()->count(), 1);
+  EXPECT_EQ(cache_des_pinceaux_des_formes()->count(), 1);
   test_support::Toile toile(100, 100, test_support::ToileOptions{});
   mode_handle_par_passe = false;
   a.paint(toile.dc(), nullptr);
   mode_handle_par_passe = true;
-  EXPECT_EQ(cache_des_brosses()->count(), 1);
+  EXPECT_EQ(cache_des_brosses_des_formes()->count(), 1);
   vider_les_caches_de_handles();
-  EXPECT_EQ(cache_des_pinceaux()->count(), 0);
+  EXPECT_EQ(cache_des_pinceaux_des_formes()->count(), 0);
 }
 
 }  // namespace
