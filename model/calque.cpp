@@ -20,7 +20,6 @@ node* TCalque::Clone() {
 void TCalque::Ds_Start_path(std::int32_t x, std::int32_t y) {
   chemin_ = std::make_unique<Tforme_dessin>(x, y);
   chemin_->Desactiver_tous_les_effets(0);
-  add_point_zero(chemin_->elements.get());
 }
 
 void TCalque::Ds_Start_path(double x, double y) {
@@ -61,6 +60,11 @@ void TCalque::Ds_Set_Fill_color(std::uint32_t colour) {
 
 void TCalque::Ds_Set_stroke_color(std::uint32_t colour) {
   if (chemin_) chemin_->couleur_pinceau = colour;
+}
+
+void TCalque::Ds_de_cette_couleur(std::uint32_t colour) {
+  Ds_Set_stroke_color(colour);
+  Ds_Set_Fill_color(colour);
 }
 
 void TCalque::Ds_Set_transparence(std::int32_t t) {

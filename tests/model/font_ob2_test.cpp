@@ -45,8 +45,7 @@ TEST(Elementlist, AppendsTheKindEachOperationNames) {
 }
 
 TEST(Elementlist, ClosingNodeOfAShapeLiesAtTheOrigin) {
-  Tforme_dessin f(500, 500);
-  add_point_zero(f.elements.get());
+  Tforme_dessin f(500, 500);  // made with its start node
   f.elements->insert(new ligneNode(100, 0));
   add_point(f.elements.get(), 30, 40);  // a second contour starts elsewhere
   f.elements->insert(new ligneNode(60, 40));
