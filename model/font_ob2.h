@@ -18,6 +18,7 @@
 
 class TForme;
 class tforme_color;
+class node_tree_objet;
 enum type_paver_grouper : std::int32_t;      // model/trectangle.h
 enum TR_Transparent_Methode : std::int32_t;  // model/o_tabpt_figures.h
 
@@ -182,6 +183,14 @@ class elementlist : public metalist {
   void Genere_des_rayons(std::int32_t x, std::int32_t y, metalist* target, std::int32_t angle, std::int32_t length,
                          std::int32_t count, tforme_color* style, std::uint32_t colour, bool use_stops, bool blend1,
                          bool blend2) const;
+  // The path's entries under `parent`: its figure when it has one or two
+  // nodes (`recognised` set for a point or a segment), the group
+  // "éléments" with every node's kind, name and document position in the
+  // display unit, and with `with_angles` the group of angles between
+  // consecutive nodes; `expand` opens the last group made.
+  void Tree_enum(node_tree_objet* tree, node_tree::entry parent, std::int32_t x, std::int32_t y, std::int32_t number,
+                 bool& recognised, const std::string& name, bool expand, bool with_angles) const;
+  using metalist::Tree_enum;
   bool Genere_vecteur_pour_relier_au_centre_de_graviter(std::int32_t x, std::int32_t y, metalist* target,
                                                         std::uint32_t colour, bool flag) const;
 };

@@ -13,11 +13,14 @@
 #include <vector>
 
 #include "dialogs/bulles_approximation.h"  // bulle_barycentre_selon_l_aire
+#include "foundation/k_derodez.h"          // unite_affichage
+#include "foundation/wutil.h"              // Real_to_pchar_format
 #include "foundation/interpolation.h"      // IN_Between
 #include "foundation/my_math.h"            // projette_droite, REAL_min
 #include "foundation/pascal_math.h"        // pas_round
 #include "foundation/utile.h"              // angle_radian, idistance, distance
 #include "model/calque.h"                  // TCalque
+#include "model/deformations.h"            // node_tree_objet
 #include "model/font_ob2.h"
 #include "model/index_color.h"             // T_Col_point_couleur
 #include "model/o_listtabpt.h"             // o_listtabpt
@@ -27,6 +30,7 @@
 #include "model/tforme_dessin.h"           // Tforme_dessin
 #include "platform/gdi/gdi.h"              // CreatePolygonRgn
 #include "platform/win/win.h"              // InvalidateRect
+#include "shell/wregles.h"                 // Quel_est_cette_distance, nom_unite_pouce
 #include "view/disque_window_hwnd.h"       // hwnd_du_disque_window
 #include "view/outil_accroche.h"           // pas_d_accroche, bouton_gauche_enfonce
 
@@ -228,6 +232,72 @@ bool elementlist::Node_name_egal_false(TestNode*& n) const {
     if (n && n->relational_name[0] != 0) return true;
   }
   return false;
+}
+
+// ---- property tree ----------------------------------------------------------------------------------
+
+namespace {
+
+std::string fixe(double v) {
+  char tampon[128];
+  return Real_to_pchar_format(v, tampon, 4, 2);
+}
+
+// One coordinate of a node in the display unit; `relatif` the node's own
+// offset, used by the units without a fixed form.
+std::string coordonnee(std::int64_t absolu, std::int32_t relatif, bool axe_y) {
+  switch (unite_affichage) {
+    case 0: return fixe(double(absolu) / 1440 * 25.4) + " mm";
+    case 1: return fixe(double(absolu) / 1440 * 2.54) + " Mètre";
+    case 2: return fixe(double(absolu) / 1440) + " " + nom_unite_pouce;
+    case 4: return std::to_string(absolu) + " Twips";
+    default: return Quel_est_cette_distance(double(relatif), axe_y, 2);
+  }
+}
+
+}  // namespace
+
+void elementlist::Tree_enum(node_tree_objet* tree, node_tree::entry parent, std::int32_t x, std::int32_t y,
+                            std::int32_t number, bool& recognised, const std::string& name, bool expand,
+                            bool with_angles) const {
+  const std::int32_t n = count();
+  if (!tree || n == 0) return;
+  const std::string nom = "\"" + name + "\"";
+  if (n == 1) {
+    recognised = true;
+    tree->AddChild(parent, std::to_string(number) + " Un point " + nom);
+  } else if (n == 2) {
+    const node* second = at(1);
+    if (est<ligneNode>(second)) {
+      recognised = true;
+      tree->AddChild(parent, "Segment de droite " + nom);
+    } else if (est<cercleNode>(second)) {
+      tree->AddChild(parent, "Dessin d'un cercle " + nom);
+    } else if (est<diametrenode>(second)) {
+      tree->AddChild(parent, "Dessin d'un diamètre " + nom);
+    } else {
+      recognised = false;
+    }
+  }
+  node_tree::entry groupe = tree->AddChildFirst(parent, "éléments");
+  for (std::int32_t i = 0; i < n; ++i) {
+    TestNode* e = noeud(i);
+    if (!e) continue;
+    std::string texte = std::to_string(i + 1) + " " + e->Get_name();
+    if (e->relational_name[0]) texte += std::string(" \"") + e->relational_name + "\"";
+    texte += " " + coordonnee(std::int64_t(x) + e->x, e->x, false) + " ; " +
+             coordonnee(std::int64_t(y) + e->y, e->y, true);
+    tree->AddChild(groupe, texte);
+  }
+  if (with_angles) {
+    groupe = tree->AddChildFirst(parent, "Une succession de " + std::to_string(n - 1) + " d'angle");
+    for (std::int32_t k = 1; k < n; ++k) {
+      const TestNode* a = noeud(k - 1);
+      const TestNode* b = noeud(k);
+      if (a && b) tree->AddChild(groupe, std::to_string(k) + " " + fixe(a->Angle(b)) + "°");
+    }
+  }
+  if (expand) tree->Expand(groupe);
 }
 
 // ---- generators -------------------------------------------------------------------------------------------

@@ -6,7 +6,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "foundation/k_derodez.h"  // unite_affichage
+#include "model/arbre_memoire.h"
 #include "model/calque.h"
 #include "model/font_ob2.h"
 #include "model/o_tabpt_figures.h"  // TTM_xdeux
@@ -135,4 +138,25 @@ TEST(Font_ob2Analyse, GlowingCopiesAndRaysFade) {
     EXPECT_EQ(f->transparent, transparences[j]);
     EXPECT_EQ(f->y, -100 * (j + 1));  // shifted upward by length / count each
   }
+}
+
+TEST(Font_ob2Analyse, PropertyTreeEntries) {
+  elementlist e;
+  e.add_point_zero();
+  e.add_ligne(1440, 0);
+  const t_coordonne unite = unite_affichage;
+  unite_affichage = t_coordonne(4);
+  Tarbre_memoire arbre;
+  bool reconnu = false;
+  e.Tree_enum(&arbre, nullptr, 1440, 0, 3, reconnu, "trait", true, true);
+  unite_affichage = unite;
+  EXPECT_TRUE(reconnu);
+  ASSERT_EQ(arbre.textes(nullptr),
+            (std::vector<std::string>{"Une succession de 1 d'angle", "éléments", "Segment de droite \"trait\""}));
+  auto* angles = arbre.racine.enfants[0].get();
+  auto* elements = arbre.racine.enfants[1].get();
+  EXPECT_EQ(arbre.textes(elements), (std::vector<std::string>{"1 point 1440 Twips ; 0 Twips", "2 line 2880 Twips ; 0 Twips"}));
+  EXPECT_EQ(arbre.textes(angles), (std::vector<std::string>{"1 0.00°"}));
+  EXPECT_TRUE(angles->deplie);
+  EXPECT_FALSE(elements->deplie);
 }
