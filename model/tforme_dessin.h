@@ -138,7 +138,8 @@ class Tforme_dessin : public Tforme_dessin_base {
   // ---- recompute (tforme_dessin.cpp)
   void calcul() override;
   // Builds the point arrays from the path (flattened, with the automatic
-  // mirror image) and the dimension arrays.
+  // mirror image), then, with a start or end code, the dimension arrays
+  // (Calcul_cotation, the dimensioning sources).
   void Calcul_fermer();
   // The first node at (0, 0), the origin moved by its old offset; then
   // calcul. Circles read their node as a radius vector from the origin.
