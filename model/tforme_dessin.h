@@ -210,7 +210,11 @@ class Tforme_dessin : public Tforme_dessin_base {
   void resize(const tresize& r) override;
   void Resize3d(double sx, double sy, double sz) override;
   void Deplace_pour_zero();  // no recompute
+  // About the centre, angle in degrees: a rotation deformation with point
+  // arrays, else the nodes themselves turn.
   void do_rotation(HWND window, double angle, bool flag) override;
+  // About (cx, cy), angle in radians, by the rotation tool's mode (in the
+  // plane, pitch or roll); b1 skips the recompute of a plane rotation.
   bool do_rotation(std::int32_t cx, std::int32_t cy, double angle, bool b1, bool b2) override;
   void symetrie(type_paver_grouper kind, std::int32_t axis) override;  // the point arrays only
   void symetrie_ligne(type_paver_grouper kind, std::int32_t axis);     // the nodes

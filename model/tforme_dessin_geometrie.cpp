@@ -135,8 +135,9 @@ void Tforme_dessin::do_rotation(HWND window, double angle, bool flag) {
   }
   deforme->DeleteAll();
   calcul();
-  do_rotation(rect.left + (rect.right - rect.left) / 2, rect.top + (rect.bottom - rect.top) / 2, angle, false,
-              false);
+  // This form takes degrees (as the base's), the geometric one radians.
+  do_rotation(rect.left + (rect.right - rect.left) / 2, rect.top + (rect.bottom - rect.top) / 2,
+              angle * kPi / 180, false, false);
 }
 
 bool Tforme_dessin::do_rotation(std::int32_t cx, std::int32_t cy, double angle, bool b1, bool) {

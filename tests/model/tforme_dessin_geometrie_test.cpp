@@ -142,6 +142,12 @@ TEST(TformeDessinGeometrie, ScalingRotatingAndMirroring) {
   auto r = chemin(0, 0, {new ligneNode(1000, 0)});
   EXPECT_TRUE(r->do_rotation(0, 0, M_PI / 2, false, false));
   EXPECT_EQ(noeuds(*r), "0,0 | point:0,0 line:0,-1000");
+  // Degrees about the centre of the box: without point arrays the nodes turn.
+  auto c = chemin(0, 0, {new ligneNode(1000, 0)});
+  c->epaisseur = c->epaisseur_went = 0;
+  c->calcul();
+  c->do_rotation(nullptr, 90.0, false);
+  EXPECT_EQ(noeuds(*c), "500,500 | point:0,0 line:0,-1000");
   // Roll of a path holding a quarter node fails and keeps the origin.
   ppr.Rec_rotation = Trec_rotation{};
   ppr.Rec_rotation.sur_y = -1;
