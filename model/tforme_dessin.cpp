@@ -253,8 +253,10 @@ void Tforme_dessin::calcul() {
     if (attrib_murette != 0) calcul_murette();
   } else {
     listtabpt.reset();
-    TRect r;
-    elements->get_dimension_exterieur(r);
+    // An emptied path has no box: it is taken at the origin rather than
+    // offsetting the empty box's int32 limits.
+    TRect r{0, 0, 0, 0};
+    if (elements->count() > 0) elements->get_dimension_exterieur(r);
     const std::int32_t marge = std::max(epaisseur, epaisseur_went);
     rect = TRect{r.left + x - marge, r.top + y - marge, r.right + x + marge, r.bottom + y + marge};
     if (rect.right == rect.left) ++rect.right;

@@ -217,3 +217,23 @@ TEST(TformeDessin, CloneCopiesNodesAndDimensionButNotSymmetries) {
   EXPECT_FALSE(c->symetrie_vertical_auto);
   EXPECT_EQ(c->angle_cotation.distance, 0);
 }
+
+TEST(TformeDessin, BuildingAndEmptyingThePath) {
+  auto f = chemin(1000, 2000);
+  f->Add_segment(TPoint{1500, 2100});  // absolute: a spline node relative to the origin
+  f->Add_spline(TPoint{10, 20});       // already relative
+  f->Add_point(TPoint{7, 8});
+  ASSERT_EQ(f->elements->count(), 4);
+  EXPECT_TRUE(dynamic_cast<splineNode*>(f->elements->at(1)));
+  EXPECT_EQ(f->elements->noeud(1)->x, 500);
+  EXPECT_EQ(f->elements->noeud(2)->y, 20);
+  EXPECT_EQ(f->elements->noeud(3)->x, 7);
+  f->Flush();
+  EXPECT_EQ(f->elements->count(), 1);
+  // A path without any node still gets a box at its origin.
+  f->elements->FreeAll();
+  f->calcul();
+  EXPECT_EQ(f->rect.left, 1000);
+  EXPECT_EQ(f->rect.right, 1001);
+  EXPECT_TRUE(f->vide());
+}
