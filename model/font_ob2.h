@@ -21,6 +21,11 @@ class tforme_color;
 class node_tree_objet;
 enum type_paver_grouper : std::int32_t;      // model/trectangle.h
 enum TR_Transparent_Methode : std::int32_t;  // model/o_tabpt_figures.h
+enum type_mode_guide : std::int32_t;         // model/font_ob2_cotation.h
+class o_listtabpt;
+class TCalque;
+struct T_forme_cotation;
+struct LOGFONTA;
 
 // A straight segment from the current point to the node.
 class ligneNode : public TestNode {
@@ -193,6 +198,29 @@ class elementlist : public metalist {
   using metalist::Tree_enum;
   bool Genere_vecteur_pour_relier_au_centre_de_graviter(std::int32_t x, std::int32_t y, metalist* target,
                                                         std::uint32_t colour, bool flag) const;
+
+  // ---- annotations (font_ob2_cotation.cpp), at document positions
+  // The dimension outline of the path with origin (x, y) into `list`: the
+  // end pictures of `cotation`, ticks, length texts, frames and
+  // tolerances. Nothing without the flattening buffer.
+  void Cotation(std::int32_t x, std::int32_t y, o_listtabpt* list, const T_forme_cotation& cotation,
+                std::uint32_t couleur_ligne, std::uint32_t couleur_texte, bool symbole_dessous) const;
+  // An arc, two small arrow heads and the angle's text (degrees, grades or
+  // fractions of Pi) at every vertex, `distance` twips from it.
+  void Indiquer_les_angles(std::int32_t x, std::int32_t y, o_listtabpt* list, double distance,
+                           double angle_des_fleches, const LOGFONTA& logfont, bool degre, bool grade,
+                           std::uint32_t couleur_cotation, std::uint32_t couleur_des_textes) const;
+  // Two guides of the drawing window across the first segment at its ends.
+  void Creer_Guide_orthogonaux(std::int32_t x, std::int32_t y) const;
+  // Guides of `window` through the nodes, by mode; the status line tells
+  // how many.
+  void Creer_Guide_sur_object(HWND window, std::int32_t x, std::int32_t y, type_mode_guide mode) const;
+  // n ticks of half-length h1 along every segment, and m ticks of
+  // half-length h2 between two of them, as new path shapes of the layer.
+  void Ajouter_des_graduations(std::int32_t x, std::int32_t y, TCalque* layer, std::int32_t n, double h1,
+                               std::int32_t m, double h2) const;
+  // The node points in a new table (the caller delete[]s it); size in bytes.
+  void Fait_un_tableau_avec_ligne(std::int32_t& size, T2DPOINT*& table) const;
 };
 
 // Applies the current matrix to one document point.
