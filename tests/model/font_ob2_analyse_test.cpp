@@ -15,17 +15,9 @@
 #include "model/o_tabpt_figures.h"  // TTM_xdeux
 #include "model/points.h"           // TD3Point, Tdeux_point
 #include "model/tforme_dessin.h"
+#include "chemin_fixture.h"
 
 namespace {
-
-std::string noeuds(const elementlist& e) {
-  std::string s;
-  for (std::int32_t i = 0; i < e.count(); ++i) {
-    TestNode* n = e.noeud(i);
-    s += n->Get_name() + ":" + std::to_string(n->x) + "," + std::to_string(n->y) + " ";
-  }
-  return s;
-}
 
 std::unique_ptr<elementlist> carre(std::int32_t c) {
   auto e = std::make_unique<elementlist>();

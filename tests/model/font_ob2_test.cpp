@@ -10,18 +10,9 @@
 #include "model/font_ob2.h"
 #include "model/noeuds_chemin.h"
 #include "model/tforme_dessin.h"
+#include "chemin_fixture.h"
 
 namespace {
-
-// "kind:x,y " for every node, the kind by its keyword.
-std::string noeuds(const elementlist& l) {
-  std::string s;
-  for (std::int32_t i = 0; i < l.count(); ++i) {
-    TestNode* n = l.noeud(i);
-    s += n ? n->Get_name() + ":" + std::to_string(n->x) + "," + std::to_string(n->y) + " " : "? ";
-  }
-  return s;
-}
 
 TEST(Elementlist, AppendsTheKindEachOperationNames) {
   elementlist l;

@@ -10,20 +10,7 @@
 #include "dialogs/matriciel.h"
 #include "model/font_ob2.h"
 #include "model/trectangle.h"  // gp_symetrie_horizontal
-
-namespace {
-
-// "kind:x,y " for every node.
-std::string noeuds(const elementlist& e) {
-  std::string s;
-  for (std::int32_t i = 0; i < e.count(); ++i) {
-    TestNode* n = e.noeud(i);
-    s += n->Get_name() + ":" + std::to_string(n->x) + "," + std::to_string(n->y) + " ";
-  }
-  return s;
-}
-
-}  // namespace
+#include "chemin_fixture.h"
 
 TEST(Font_ob2Transformations, RotationByAQuarterTurn) {
   elementlist e;

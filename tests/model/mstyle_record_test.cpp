@@ -292,10 +292,12 @@ TEST_F(StyleRecord, FillAttributeColoursADimensionLine) {
   EXPECT_EQ(d.brush1.lbColor, RGB(9, 9, 9));
   EXPECT_EQ(d.cotation.une_couleur_bien_choisie, RGB(9, 9, 9));
 
-  Tforme_dessin plain(0, 0);  // no dimension ends
+  Tforme_dessin plain(0, 0);  // no dimension ends: its colour stays
   plain.elements->add_ligne(1000, 0);
+  plain.cotation.debut = plain.cotation.fin = 0;
+  plain.cotation.une_couleur_bien_choisie = RGB(1, 2, 3);
   plain.get_dess_attributs(TQA_fond);
-  EXPECT_EQ(plain.cotation.une_couleur_bien_choisie, 0u);
+  EXPECT_EQ(plain.cotation.une_couleur_bien_choisie, RGB(1, 2, 3));
 }
 
 TEST_F(StyleRecord, ElementAttributesBecomeCurrentAndComeBack) {
