@@ -267,6 +267,12 @@ void Tforme_dessin::calcul() {
   if (mode_tracer == TDM_Flecher) Calcul_Flecher();
   if (mode_tracer == TDM_Flecher_rigide) Calcul_Flecher_Rigide();
   tforme_tab::calcul();
+  if (bool_indiquer_les_angles && listtabpt) {
+    const T_forme_angle_cotation& a = angle_cotation;
+    elements->Indiquer_les_angles(x, y, listtabpt.get(), a.distance, a.angle_des_fleches, a.logfont, a.degre, a.grade,
+                                  a.couleur_cotation, a.couleur_des_textes_de_cotation);
+    listtabpt->get_dimension_exterieur(rect);
+  }
 }
 
 void Tforme_dessin::detecter_et_modifier_le_centre_du_cercle_exorbiter() {
@@ -337,4 +343,5 @@ void Tforme_dessin::Calcul_fermer() {
       if (ferme) elements->add_poly();
     }
   }
+  if (cotation.debut != 0 || cotation.fin != 0) Calcul_cotation();
 }

@@ -145,6 +145,22 @@ class Tforme_dessin : public Tforme_dessin_base {
   // calcul. Circles read their node as a radius vector from the origin.
   void detecter_et_modifier_le_centre_du_cercle_exorbiter();
 
+  // ---- dimensioning (tforme_dessin_cotation.cpp): the exchange of the
+  // dimension and angle settings with the current drawing attributes
+  // (lengths in twips here, tenths of a millimetre there) and the
+  // dimension outline built at recompute.
+  void get_cotation() override;  // then calcul
+  void set_cotation() override;
+  void get_indiquer_angle() override;  // then calcul
+  // *changed: true when the shape shows angles or stores its units.
+  void set_indiquer_angle(bool* changed) override;
+  // The dimension outline into the point arrays (created when missing):
+  // along the flattened curve for the special marks on a curved path,
+  // else elementlist::Cotation.
+  void Calcul_cotation();
+  // The text of the dimension, empty without point arrays.
+  std::string Get_cotation_value() override;
+
   // ---- arrow strokes (tforme_dessin_fleches.cpp): the first point array
   // becomes a widening band ending in a head / a rigid arrow outline.
   void Calcul_Flecher();
