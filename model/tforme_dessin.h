@@ -212,6 +212,8 @@ class Tforme_dessin : public Tforme_dessin_base {
   LongBool is_it_a_convexe_polygone(bool& non_convexe);
   // "Rectangle", "Carré", "Losange", "Parallélogramme" or "quadrilatère".
   std::string Nom_du_quadrilatere() const;
+  // The property-tree line "Cette sélection représente un " and that name.
+  void Reconnaissance_abolue_des_figures_suivantes(node_tree_objet* tree, node_tree::entry parent) const;
 
   // ---- measures (tforme_dessin_geometrie.cpp)
   double calcul_rayon();

@@ -11,7 +11,8 @@
 #include <cstdlib>   // abs
 #include <typeinfo>  // typeid
 
-#include "foundation/utile.h"  // idistance, int_angle_degree, angle_degree, point_egal
+#include "foundation/utile.h"    // idistance, int_angle_degree, angle_degree, point_egal
+#include "model/deformations.h"  // node_tree_objet
 #include "model/tforme_dessin.h"
 
 namespace {
@@ -334,6 +335,11 @@ std::string Tforme_dessin::Nom_du_quadrilatere() const {
   if (losange) return "Losange";
   if (parallelogramme) return "Parallélogramme";
   return "quadrilatère";
+}
+
+void Tforme_dessin::Reconnaissance_abolue_des_figures_suivantes(node_tree_objet* tree,
+                                                                node_tree::entry parent) const {
+  if (tree) tree->AddChild(parent, "Cette sélection représente un " + Nom_du_quadrilatere());
 }
 
 // ---- triangles ---------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/arbre_memoire.h"
 #include "model/tforme_dessin.h"
 
 namespace {
@@ -60,7 +61,10 @@ TEST(TformeDessinReconnaissance, Quadrilaterals) {
     bool losange = false, carre = false, parallelogramme = false;
     EXPECT_EQ(f->is_rectangle(losange, carre, parallelogramme), t.is_rect);
     EXPECT_EQ(f->is_rectangle_orthogonale(), t.ortho);
-    EXPECT_EQ(f->Nom_du_quadrilatere(), t.quadrilatere);
+    Tarbre_memoire arbre;
+    f->Reconnaissance_abolue_des_figures_suivantes(&arbre, nullptr);
+    EXPECT_EQ(arbre.textes(nullptr), std::vector<std::string>{std::string("Cette sélection représente un ") +
+                                                               t.quadrilatere});
   }
   // A rhombus with equal sides passes the side-length square test.
   EXPECT_TRUE(polygone({{100, 0}, {150, 87}, {50, 87}, {0, 0}}, false)->is_un_carre());
