@@ -4,7 +4,7 @@
 
 #include "foundation/pascal_math.h"  // pas_round
 #include "model/font_ob2.h"          // ligneNode
-#include "model/noeuds_chemin.h"     // add_point_zero, Add_poly
+#include "model/noeuds_chemin.h"     // Add_poly
 #include "model/tforme_dessin.h"
 
 TCalque::TCalque(const std::string& nom_) : nom(nom_) {}
