@@ -7,6 +7,7 @@
 #include <random>    // mt19937
 #include <strings.h> // strcasecmp
 
+#include "dialogs/dial_text_state.h"     // init_dial_text
 #include "foundation/pascal_math.h"     // pas_round
 #include "framework/help_pages.h"       // setcursor_wait
 #include "io/lecture_font_fwd.h"        // lire_font_dans_une_collection, reader_progress_display
@@ -17,6 +18,7 @@
 #include "platform/vcl/sysutils.h"      // FindFirst, FileExists
 #include "platform/vcl/streams.h"       // TStream
 #include "platform/win/win.h"           // SetCursor
+#include "view/noms_des_points_state.h"  // the point-name font
 
 o_font_afficher* font_catalogue = nullptr;
 
@@ -331,5 +333,9 @@ node* o_font_afficher::Clone() {
 void initialiser_les_polices() {
   if (font_catalogue) return;
   font_catalogue = new o_font_afficher();
+  init_dial_text(font_catalogue);
   coefficient_epaisseur_svg = 1;
+  police_nom_des_points = "arial";
+  taille_nom_des_points = 24;
+  gras_nom_des_points = italique_nom_des_points = souligne_nom_des_points = false;
 }

@@ -163,6 +163,6 @@ extern o_font_afficher* font_catalogue;
 // text computation.
 std::mutex& verrou_des_polices();
 
-// The start-up of the unit: the catalogue (the folder scan) and the SVG
-// width factor. Runs once; later calls do nothing.
+// The start-up of the unit: the catalogue (the folder scan) handed to the
+// text dialog, the SVG width factor and the point-name font. Runs once; later calls do nothing.
 void initialiser_les_polices();

@@ -19,6 +19,10 @@
 #include "model/o_tabpt.h"
 #include "model/tforme_dessin.h"
 #include "model/tool_defaults.h"
+#include "framework/wbase.h"
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+#include "view/disque_window_base_globals.h"
 
 namespace {
 
@@ -213,6 +217,61 @@ TEST(AnglesDuChemin, ReflexArcFromTenToThreeHundredFiftyDegrees) {
   auto t = textes(l);
   ASSERT_EQ(t.size(), 1u);
   EXPECT_EQ(t[0]->texte, "340.0\u00b0");
+}
+
+// ---- guides --------------------------------------------------------------------------------
+
+struct GuideRecu {
+  UINT msg;
+  WPARAM wp;
+  TPoint p;
+};
+std::vector<GuideRecu> guides_recus;
+
+LRESULT recevoir_les_guides(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WMP_CREATE_ANGLE_GUIDE) {
+    guides_recus.push_back({msg, wp, TPoint{std::int16_t(lp & 0xFFFF), std::int16_t((lp >> 16) & 0xFFFF)}});
+    return 0;
+  }
+  if (msg == WMP_CREATE_GUIDE) {
+    guides_recus.push_back({msg, wp, *reinterpret_cast<const TPoint*>(lp)});
+    return 0;
+  }
+  return DefWindowProcA(w, msg, wp, lp);
+}
+
+TEST(Guides, BisectorModeAddsOneGuideAtTheMiddleNodeAndOrthogonalGuidesCrossTheFirstSegment) {
+  platform::use_headless_backend();
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = recevoir_les_guides;
+  wc.lpszClassName = "Guides_test";
+  RegisterClassA(&wc);
+  HWND w = CreateWindowExA(0, "Guides_test", "", WS_OVERLAPPEDWINDOW, 0, 0, 200, 200, nullptr, nullptr, nullptr,
+                           nullptr);
+  ASSERT_NE(w, nullptr);
+  auto e = chemin({{0, 0}, {1000, 0}, {1000, 1000}});
+  guides_recus.clear();
+  e->Creer_Guide_sur_object(w, 100, 200, tdm_guide_point_ctrl_non_ortho_bissectrice);
+  ASSERT_EQ(guides_recus.size(), 1u);
+  EXPECT_EQ(guides_recus[0].p.x, 1100);
+  EXPECT_EQ(guides_recus[0].p.y, 200);
+  // Half-way between the directions 270 (down) and 180 (back): 225 degrees.
+  EXPECT_EQ(guides_recus[0].wp, WPARAM(2250));
+
+  guides_recus.clear();
+  e->Creer_Guide_sur_object(w, 0, 0, tdm_guide_point_ctrl);
+  ASSERT_EQ(guides_recus.size(), 3u);
+  EXPECT_EQ(guides_recus[2].wp, WPARAM(2));
+  EXPECT_EQ(guides_recus[2].p.y, 1000);
+
+  guides_recus.clear();
+  fenetre_dessin_courante = w;
+  e->Creer_Guide_orthogonaux(0, 0);
+  fenetre_dessin_courante = nullptr;
+  ASSERT_EQ(guides_recus.size(), 2u);
+  EXPECT_EQ(guides_recus[0].wp, WPARAM(900));
+  EXPECT_EQ(guides_recus[1].p.x, 1000);
+  DestroyWindow(w);
 }
 
 // ---- graduations and the node table ------------------------------------------------------------

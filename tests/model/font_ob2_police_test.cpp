@@ -16,6 +16,8 @@
 #include "model/font_police.h"
 #include "model/o_listtabpt.h"
 #include "model/o_tabpt.h"
+#include "model/tool_defaults.h"
+#include "model/file_names.h"
 #include "platform/gdi/gdi.h"
 #include "support/canvas.h"
 #include "support/golden.h"
@@ -220,6 +222,18 @@ TEST(Font2List, UnsortedListIsScannedAndMissingCodesFallBack) {
   l.insert(new carlist('A', p, p));
   EXPECT_EQ(l.adr_car('x')->car, 'A');
   EXPECT_EQ(font2List().adr_car('A'), nullptr);
+}
+
+TEST(PolicesAuDemarrage, TheCatalogueOfTheProgramFolderGoesToTheTextDialog) {
+  initialiser_les_polices();
+  ASSERT_NE(font_catalogue, nullptr);
+  o_font_afficher* premier = font_catalogue;
+  initialiser_les_polices();
+  EXPECT_EQ(font_catalogue, premier);  // once
+  ASSERT_NE(font_catalogue->quel_nom_dos("Simplex"), nullptr);
+  ASSERT_NE(ppr.Rec_text.list_fonte, nullptr);
+  EXPECT_EQ(ppr.Rec_text.list_fonte->Count(), font_catalogue->count());
+  EXPECT_EQ(ppr.Rec_text.selection_fonte, 0);
 }
 
 // ---- the font shipped with the program --------------------------------------------------------
