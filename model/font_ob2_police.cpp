@@ -246,9 +246,15 @@ void o_police::Rozo(Gdiplus::Graphics* g, std::uint8_t code, double scale, std::
   list.get_dimension_exterieur(b);
   list.deplace((r.left + r.right) / 2 - (b.left + b.right) / 2, (r.top + r.bottom) / 2 - (b.top + b.bottom) / 2);
   tforme_color style(0, 0, 0, 0);
-  style.epaisseur = 0;
+  // Single-stroke glyphs enclose no area: filled alone they would not
+  // show, so the outline is drawn one unit wide in the inverse colour.
+  style.epaisseur = 1;
+  style.epaisseur_went = 1;
   style.couleur_pinceau = colour ^ 0xFFFFFF;
   style.brush1.lbColor = colour;
+  style.avec_remplissage = true;
+  style.transparent = 255;
+  style.transparence_ligne = 255;
   auto* first = dynamic_cast<o_tabpt*>(list.at(0));
   if (first && first->Npt == 10 && code != 'Y') return;
   const TRect tout{-2147483647, -2147483647, 2147483647, 2147483647};

@@ -209,6 +209,26 @@ TEST_F(PoliceTest, FrameAndDownwardLayout) {
   EXPECT_EQ(tableau(col, 1)->tab[0].y - tableau(col, 0)->tab[0].y, 204);  // round(800 x 0.255)
 }
 
+TEST_F(PoliceTest, SingleGlyphIsDrawnCentredOnlyWhenTheFontHasIt) {
+  o_font_afficher cat(dir_.string());
+  Tnom_dos* e = cat.quel_nom_dos("essai");
+  cat.lecture_police(*e);
+  o_police& p = *e->police;
+  test_support::ToileOptions o;
+  o.gdiplus = test_support::ToileOptions::GdiPlus::net;
+  test_support::Toile toile(100, 100, o);
+  p.Rozo(toile.g(), 'Q', 0.04, RGB(255, 0, 0), TRect{0, 0, 100, 100});
+  EXPECT_EQ(toile.encres(), 0);  // no fallback to "A"
+  p.Rozo(toile.g(), 'A', 0.04, RGB(255, 0, 0), TRect{0, 0, 100, 100});
+  const RECT b = toile.boite();
+  EXPECT_GT(toile.compte(RGB(255, 0, 0)), 0);
+  EXPECT_NEAR((b.left + b.right) / 2.0, 50, 1);
+  EXPECT_NEAR((b.top + b.bottom) / 2.0, 50, 1);
+  EXPECT_TRUE(p.Is_valid_caractere('A'));
+  EXPECT_FALSE(p.Is_valid_caractere('Z'));  // empty
+  EXPECT_FALSE(p.Is_valid_caractere('Q'));  // absent
+}
+
 TEST(Font2List, UnsortedListIsScannedAndMissingCodesFallBack) {
   font2List l;
   t_profil p;
