@@ -5,7 +5,7 @@
 
 #include "foundation/pascal_math.h"  // pas_round
 #include "model/font_ob2.h"          // ligneNode
-#include "model/noeuds_chemin.h"     // add_point_zero, Add_poly
+#include "model/noeuds_chemin.h"     // Add_poly
 #include "model/tforme_dessin.h"
 #include "model/wformes.h"  // TForme
 
@@ -79,7 +79,6 @@ void TCalque::rozo_sel(void* bitmap, HDC dc, Gdiplus::Graphics* g, float zoom) {
 void TCalque::Ds_Start_path(std::int32_t x, std::int32_t y) {
   chemin_ = std::make_unique<Tforme_dessin>(x, y);
   chemin_->Desactiver_tous_les_effets(0);
-  add_point_zero(chemin_->elements.get());
 }
 
 void TCalque::Ds_Start_path(double x, double y) {
@@ -120,6 +119,11 @@ void TCalque::Ds_Set_Fill_color(std::uint32_t colour) {
 
 void TCalque::Ds_Set_stroke_color(std::uint32_t colour) {
   if (chemin_) chemin_->couleur_pinceau = colour;
+}
+
+void TCalque::Ds_de_cette_couleur(std::uint32_t colour) {
+  Ds_Set_stroke_color(colour);
+  Ds_Set_Fill_color(colour);
 }
 
 void TCalque::Ds_Set_transparence(std::int32_t t) {

@@ -65,6 +65,7 @@ class TCalque : public Tcol_dessin {
   void Ds_Add_rectangle(std::int32_t w, std::int32_t h, bool close);
   void Ds_Set_Fill_color(std::uint32_t colour);    // brush1.lbColor
   void Ds_Set_stroke_color(std::uint32_t colour);  // couleur_pinceau
+  void Ds_de_cette_couleur(std::uint32_t colour);  // couleur_pinceau and brush1.lbColor
   void Ds_Set_transparence(std::int32_t t);        // 0..255
   void Ds_Close_path();                            // Add_poly
   void Ds_Calcul();                                // computes the path

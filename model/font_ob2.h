@@ -16,6 +16,17 @@
 #include "model/noeuds_chemin.h"  // TestNode
 #include "model/u_object.h"       // metalist
 
+class TForme;
+class tforme_color;
+class node_tree_objet;
+enum type_paver_grouper : std::int32_t;      // model/trectangle.h
+enum TR_Transparent_Methode : std::int32_t;  // model/o_tabpt_figures.h
+enum type_mode_guide : std::int32_t;         // model/font_ob2_cotation.h
+class o_listtabpt;
+class TCalque;
+struct T_forme_cotation;
+struct LOGFONTA;
+
 // A straight segment from the current point to the node.
 class ligneNode : public TestNode {
  public:
@@ -114,4 +125,103 @@ class elementlist : public metalist {
   // Within `tolerance` of a straight segment between consecutive nodes
   // taken at (ox + x, oy + y); p is a document point.
   bool Ray_trace(const TPoint& p, std::int32_t ox, std::int32_t oy, double& distance, double tolerance) const;
+
+  // ---- transformations in place (font_ob2_transformations.cpp). The
+  // operations at document positions take the origin; the caller
+  // recomputes its shape afterwards.
+  // Every node turned about (cx, cy) by angle (radians, counter-clockwise
+  // on screen); (x0, y0) the old origin, (x1, y1) the new one.
+  bool rotation(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1, std::int32_t cx, std::int32_t cy,
+                double angle);
+  // Roll (about the vertical axis through the middle) and pitch (about the
+  // horizontal one) with a perspective term; the origin is updated. False,
+  // nothing changed, when the path holds a quarter node or is flat within
+  // one twip across the axis (the perspective term would be 0 / 0).
+  bool roulis(std::int32_t& x, std::int32_t& y, double angle, double tilt);
+  bool tangage(std::int32_t& x, std::int32_t& y, double angle, double tilt);
+  // Every node but the first mirrored through the origin's axes (x negated
+  // for gp_symetrie_horizontal, y otherwise); quarter nodes change turning
+  // direction. The three integers are not used.
+  void symetrie(type_paver_grouper kind, std::int32_t axis, std::int32_t x, std::int32_t y);
+  void Inverse();  // every y negated
+  // The current matrix (dialogs/matriciel.h) applied to every node but
+  // move and closing nodes, at document positions.
+  void Appliquer_ce_calcul_matriciel(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
+  // target[i] := this[i] blended with other[i] at step / total; nothing
+  // unless the three counts are equal.
+  void Degrader_forme(const elementlist& other, elementlist& target, std::int32_t step, std::int32_t total) const;
+  // A two-node path becomes a closed triangle pointed at the origin, 36
+  // degrees wide, its base at the former line's length.
+  void Replace_ligne_pointe();
+  bool is_ellipse_or_quartier() const;
+  // Bending octant 0..7 of a curve node between two curve nodes; -1 otherwise.
+  std::int32_t sur_spline(const node* n) const;
+  bool Check_Pt_control_egal(const elementlist& other) const;
+
+  // ---- measures and derived outlines (font_ob2_analyse.cpp)
+  // A band one twip wide along the polyline through the nodes; the caller
+  // deletes it.
+  HRGN Get_region(std::int32_t x, std::int32_t y) const;
+  std::int32_t cherche_longeur() const;  // first node to last node, rounded
+  // Area of the straight polygon through the nodes (64-bit products).
+  double calcul_surface(std::int32_t x, std::int32_t y) const;
+  double Calcul_perimetre() const;  // sum of the straight node distances
+  void Determiner_le_millieu_de_l_ensemble(std::int32_t x, std::int32_t y, TPoint& centre) const;
+  // Marks (TD3Point) of the smallest approach of each point array of
+  // `other` to this path; returns the smallest distance found, which the
+  // distance argument also takes when smaller.
+  double Indiquer_la_distance_mini_d_approche(std::int32_t x, std::int32_t y, metalist* marks, TForme* other,
+                                              double& distance, T2DPOINT& point) const;
+  // Alignment marks (Tdeux_point) between the nodes and the probe (px, py).
+  void Cherche_correspondance(std::int32_t x, std::int32_t y, std::int32_t px, std::int32_t py, metalist* marks) const;
+  // The first named node, in `n`; false when none is named.
+  bool Node_name_egal_false(TestNode*& n) const;
+  // `steps` glowing copies of the outline, offset by up to `width`, added
+  // to the layer (a TCalque) with growing transparency.
+  void Ajouter_chemin_lumineux(std::int32_t x, std::int32_t y, std::int32_t steps, std::int32_t width, bool& done,
+                               metalist* layer, TR_Transparent_Methode method, std::uint32_t colour,
+                               bool perpendicular_ends) const;
+  // Every inner corner cut at distance `size` on both sides.
+  void Ajouter_bizeau(std::int32_t size, bool curved);
+  // `count` copies of each segment shifted along `angle` (degrees) up to
+  // `length`, fading out, added to target.
+  void Genere_des_rayons(std::int32_t x, std::int32_t y, metalist* target, std::int32_t angle, std::int32_t length,
+                         std::int32_t count, tforme_color* style, std::uint32_t colour, bool use_stops, bool blend1,
+                         bool blend2) const;
+  // The path's entries under `parent`: its figure when it has one or two
+  // nodes (`recognised` set for a point or a segment), the group
+  // "éléments" with every node's kind, name and document position in the
+  // display unit, and with `with_angles` the group of angles between
+  // consecutive nodes; `expand` opens the last group made.
+  void Tree_enum(node_tree_objet* tree, node_tree::entry parent, std::int32_t x, std::int32_t y, std::int32_t number,
+                 bool& recognised, const std::string& name, bool expand, bool with_angles) const;
+  using metalist::Tree_enum;
+  bool Genere_vecteur_pour_relier_au_centre_de_graviter(std::int32_t x, std::int32_t y, metalist* target,
+                                                        std::uint32_t colour, bool flag) const;
+
+  // ---- annotations (font_ob2_cotation.cpp), at document positions
+  // The dimension outline of the path with origin (x, y) into `list`: the
+  // end pictures of `cotation`, ticks, length texts, frames and
+  // tolerances. Nothing without the flattening buffer.
+  void Cotation(std::int32_t x, std::int32_t y, o_listtabpt* list, const T_forme_cotation& cotation,
+                std::uint32_t couleur_ligne, std::uint32_t couleur_texte, bool symbole_dessous) const;
+  // An arc, two small arrow heads and the angle's text (degrees, grades or
+  // fractions of Pi) at every vertex, `distance` twips from it.
+  void Indiquer_les_angles(std::int32_t x, std::int32_t y, o_listtabpt* list, double distance,
+                           double angle_des_fleches, const LOGFONTA& logfont, bool degre, bool grade,
+                           std::uint32_t couleur_cotation, std::uint32_t couleur_des_textes) const;
+  // Two guides of the drawing window across the first segment at its ends.
+  void Creer_Guide_orthogonaux(std::int32_t x, std::int32_t y) const;
+  // Guides of `window` through the nodes, by mode; the status line tells
+  // how many.
+  void Creer_Guide_sur_object(HWND window, std::int32_t x, std::int32_t y, type_mode_guide mode) const;
+  // n ticks of half-length h1 along every segment, and m ticks of
+  // half-length h2 between two of them, as new path shapes of the layer.
+  void Ajouter_des_graduations(std::int32_t x, std::int32_t y, TCalque* layer, std::int32_t n, double h1,
+                               std::int32_t m, double h2) const;
+  // The node points in a new table (the caller delete[]s it); size in bytes.
+  void Fait_un_tableau_avec_ligne(std::int32_t& size, T2DPOINT*& table) const;
 };
+
+// Applies the current matrix to one document point.
+void Applique_le_calcul_matriciel_pour_ce_point(std::int32_t& x, std::int32_t& y);

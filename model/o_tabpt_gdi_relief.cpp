@@ -176,8 +176,7 @@ void o_tabpt::affi_gdi_plus_poly_projection_vers_un_point_de_fuite(Gdiplus::Grap
     // its first point and the other points as line nodes relative to it.
     std::vector<TPoint> q;
     for (const Point2D& v : poly) q.push_back(TPoint{rnd(v.x), rnd(v.y)});
-    auto* forme = new Tforme_dessin(q[0].x, q[0].y);
-    forme->elements->Add(new TDPoint(0, 0));
+    auto* forme = new Tforme_dessin(q[0].x, q[0].y);  // its start node at (0, 0)
     for (std::size_t k = 1; k < q.size(); ++k) forme->elements->Add(new ligneNode(q[k].x - q[0].x, q[k].y - q[0].y));
     if (pf.bool_close_fermeture_polygone) forme->elements->Add(new polyNode(0, 0));
     forme->couleur_pinceau = trait;

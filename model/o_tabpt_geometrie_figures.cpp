@@ -32,12 +32,8 @@ constexpr double kPi = std::numbers::pi;
 std::int32_t rond(double v) { return std::int32_t(pas_round(v)); }
 std::int32_t ecart(std::int32_t a, std::int32_t o) { return std::int32_t(std::int64_t(a) - o); }
 
-// A new path at p with its start node.
-Tforme_dessin* nouveau_chemin(const T2DPOINT& p) {
-  auto* f = new Tforme_dessin(p.x, p.y);
-  add_point_zero(f->elements.get());
-  return f;
-}
+// A new path at p (with its start node).
+Tforme_dessin* nouveau_chemin(const T2DPOINT& p) { return new Tforme_dessin(p.x, p.y); }
 
 void ligne_vers(Tforme_dessin* f, std::int32_t x, std::int32_t y) {
   f->elements->insert(new ligneNode(ecart(x, f->x), ecart(y, f->y)));

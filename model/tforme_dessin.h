@@ -1,29 +1,271 @@
 #pragma once
-// The path shape `Tforme_dessin`, as far as the object model needs it
-// before the path and text shapes are built: its class (the style record
-// and the selection code test an element for exactly this class), its node
-// list and its dimension settings. The path shapes complete it (and put
-// the path base and point-array layers between it and TForme).
+// The general path shape `Tforme_dessin`: an absolute origin (x, y) and a
+// path (`elementlist`) whose nodes are offsets from that origin. The
+// drawing tools, importers, generators and constructions all build one,
+// append nodes and call `calcul`, which rebuilds the frame and decides
+// whether the shape keeps flattened point arrays (`listtabpt`): an open
+// polyline of move and line nodes without effects keeps none and is
+// painted, hit and written from its nodes.
+//
+// Conventions: the first node is a move node at (0, 0) (the constructor
+// makes it); a closed contour ends with a closing node at (0, 0); several
+// closing nodes mean an assembled path of several contours.
+//
+// Sources, by concern:
+//   tforme_dessin.cpp                 creation, path building, close state,
+//                                     listing, clone, calcul, flattening and
+//                                     the automatic mirror image
+//   tforme_dessin_fleches.cpp         the two arrow strokes
+//   tforme_dessin_reconnaissance.cpp  which figure the path is
+//   tforme_dessin_geometrie.cpp       measures, moves, resizes, rotations,
+//                                     mirrors, node deletion, joining and
+//                                     splitting, style setters, attributes
+// Lengths are twips.
 
 #include <cstdint>  // int32_t
 #include <memory>   // unique_ptr
+#include <string>
 
-#include "model/wformes.h"        // TForme
+#include "model/font_ob2.h"       // elementlist
+#include "model/tforme_tab.h"     // tforme_tab
 #include "model/tool_defaults.h"  // T_forme_cotation
 
-class Tforme_dessin : public TForme {
+// The angle display at the vertices of a path.
+struct T_forme_angle_cotation {
+  bool degre = false;  // units shown
+  bool grade = false;
+  bool radian = false;
+  std::int32_t distance = 0;           // of the mark from the vertex, twips
+  std::int32_t angle_des_fleches = 0;  // arrow angle, degrees
+  LOGFONTA logfont = {};               // font of the angle texts
+  std::uint32_t couleur_cotation = 0;  // colour of the marks
+  std::uint32_t couleur_des_textes_de_cotation = 0;
+};
+
+// The data of the path shape. Nothing creates one alone: every instance is
+// a Tforme_dessin.
+class Tforme_dessin_base : public tforme_tab {
  public:
-  // Tforme_dessin_base.Create(x, y): a new, empty path with its origin at
-  // (x, y) and the current drawing attributes.
-  Tforme_dessin(std::int32_t x_, std::int32_t y_);
-  Tforme_dessin(const Tforme_dessin& other);
+  // Create(x, y): a path holding one move node at (0, 0), origin (x, y),
+  // no dimension ends, angle texts in "Arial" without units.
+  Tforme_dessin_base(std::int32_t x_, std::int32_t y_);
+  ~Tforme_dessin_base() override;
+  Tforme_dessin_base(const Tforme_dessin_base&) = delete;
+  Tforme_dessin_base& operator=(const Tforme_dessin_base&) = delete;
 
-  std::int32_t x = 0;  // origin; node coordinates are relative to it
+  std::int32_t x = 0;  // origin, absolute twips
   std::int32_t y = 0;
-  std::unique_ptr<metalist> elements;  // the path's nodes, in order: an elementlist
-  // Dimension settings; debut and fin are both 0 when the path is not a
-  // dimension line.
-  T_forme_cotation cotation;
+  std::unique_ptr<elementlist> elements;        // the path; never nil after construction
+  std::unique_ptr<elementlist> elements_clone;  // the path before an interactive resize
+  T_forme_cotation cotation;                    // dimension state; debut = fin = 0: none
+  T_forme_angle_cotation angle_cotation;
+  // The outline is completed by its mirror image about the horizontal
+  // line (vertical_auto) or the vertical line (horizontal_auto) through
+  // the last drawn node; the mirrored nodes exist only while flattening.
+  bool symetrie_vertical_auto = false;
+  bool symetrie_horizontal_auto = false;
+  bool bool_indiquer_les_angles = false;  // the angle of every vertex is shown
+};
 
-  node* Clone() override { return new Tforme_dessin(*this); }
+class Tforme_dessin : public Tforme_dessin_base {
+ public:
+  // Create(x, y): then the current dimension choice (get_cotation) and the
+  // default tangent marks. The creator appends nodes and calls calcul.
+  Tforme_dessin(std::int32_t x_, std::int32_t y_);
+  // Create_color: the same with couleur_pinceau := colour.
+  static Tforme_dessin* Create_color(std::int32_t x, std::int32_t y, std::uint32_t colour);
+  // A closed circle of radius r centred on (x, y).
+  static Tforme_dessin* create_ellipse(std::int32_t x, std::int32_t y, std::int32_t r);
+  // The rectangle (x, y)-(x + w, y + h), drawn right, down, left, up; closed.
+  static Tforme_dessin* create_rectangle(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h);
+  // A rounded rectangle from x to x + w + 2r and y to y + h + r: origin
+  // (x + r, y), straight sides joined by four quarter nodes; closed.
+  static Tforme_dessin* create_rectarond(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
+                                         std::int32_t r);
+
+  std::int32_t x_clone = 0;  // origin before an interactive resize
+  std::int32_t y_clone = 0;
+  std::int32_t clone_cotation_taille = 0;  // cotation.cota_taille before it
+
+  // ---- accessors
+  std::int32_t Get_x() override { return x; }
+  std::int32_t Get_y() override { return y; }
+  void Set_x(std::int32_t v) override { x = v; }
+  void Set_y(std::int32_t v) override { y = v; }
+  void Recherche_espace() override {}
+  // Absolute position of the first node.
+  std::int32_t Getx() const;
+  std::int32_t Gety() const;
+  elementlist* Get_elements() { return elements.get(); }
+  elementlist* get_elements() override { return elements.get(); }
+
+  // ---- path building (no recompute)
+  void Add_poly();                    // a closing node
+  void Add_spline(const TPoint& p);   // a spline node at p, already relative
+  void Add_segment(const TPoint& p);  // a spline node at p - origin (p absolute)
+  void Add_point(const TPoint& p);    // elementlist.Add_un_point(p), unchanged
+  void Flush();                       // every node but the first removed
+  // When fermable: a closing node, then calcul.
+  void fermer_dessin() override;
+  void close_this_path_if_open() override { fermer_dessin(); }
+  void Close_this_path_if_open() { fermer_dessin(); }
+  // A closed path of more than one node loses its final closing node and
+  // its gradient (unless the gradient follows the path); keep_visible gives
+  // a stroke of 1 to an outline without one; then calcul.
+  void ouvrir_dessin(LongBool keep_visible) override;
+
+  // ---- close state and simple forms
+  bool is_fermer() override;     // a closing node anywhere
+  bool is_assembler() const;     // several contours
+  bool ouvrable();               // closed, one contour
+  bool fermable() override;
+  bool deux_point_de_controle() const;
+  bool une_ligne() const;        // two nodes, the second a line or curve node
+  bool un_cercle() const;
+  bool une_ellipse() const;
+  bool un_cercle_remplit() const;
+  bool une_ellipse_remplit() const;
+  bool vide() override;
+
+  // ---- listing and copy
+  // "Dessin:" x ":" y " >" count " éléments " Fermer|Ouvert " " box "; ".
+  std::string Listage() override;
+  void Listage_Memo(std::uint16_t level, TStrings* memo) override;
+  // A new shape at the origin with the pen, fills, gradient, effect records,
+  // colour stops, a copy of the nodes and of `cotation`; then calcul.
+  node* Clone() override;
+
+  // ---- recompute (tforme_dessin.cpp)
+  void calcul() override;
+  // Builds the point arrays from the path (flattened, with the automatic
+  // mirror image), then, with a start or end code, the dimension arrays
+  // (Calcul_cotation, the dimensioning sources).
+  void Calcul_fermer();
+  // The first node at (0, 0), the origin moved by its old offset; then
+  // calcul. Circles read their node as a radius vector from the origin.
+  void detecter_et_modifier_le_centre_du_cercle_exorbiter();
+
+  // ---- dimensioning (tforme_dessin_cotation.cpp): the exchange of the
+  // dimension and angle settings with the current drawing attributes
+  // (lengths in twips here, tenths of a millimetre there) and the
+  // dimension outline built at recompute.
+  void get_cotation() override;  // then calcul
+  void set_cotation() override;
+  void get_indiquer_angle() override;  // then calcul
+  // *changed: true when the shape shows angles or stores its units.
+  void set_indiquer_angle(bool* changed) override;
+  // The dimension outline into the point arrays (created when missing):
+  // along the flattened curve for the special marks on a curved path,
+  // else elementlist::Cotation.
+  void Calcul_cotation();
+  // The text of the dimension, empty without point arrays.
+  std::string Get_cotation_value() override;
+
+  // ---- arrow strokes (tforme_dessin_fleches.cpp): the first point array
+  // becomes a widening band ending in a head / a rigid arrow outline.
+  void Calcul_Flecher();
+  void Calcul_Flecher_Rigide();
+
+  // ---- recognition (tforme_dessin_reconnaissance.cpp). False for an
+  // absent path; the "test_si" family and is_it_a_convexe_polygone answer
+  // -1 for true.
+  bool is_avec_des_lignes() const;
+  bool is_avec_des_splines() const;
+  bool is_some_splines() const;
+  bool is_some_quadra() const;
+  bool is_avec_des_arc() const;
+  bool is_avec_des_cercle_ou_des_arc() const;
+  bool is_avec_des_ovales() const;
+  LongBool test_si_contient_des_cercles() const;
+  LongBool test_si_Quart_de_cercle() const;
+  bool is_que_des_lignes() const;
+  bool is_que_des_beziers_ou_des_lignes() const;
+  bool is_avec_des_lignes_ou_des_splines() const;
+  bool is_que_des_beziers() const;
+  bool is_polygone() const;
+  bool is_un_point() const;
+  bool is_une_ligne() override;
+  bool is_un_cercle() override;
+  bool is_un_disque() override;
+  LongBool test_si_cercle_ou_disque() const;
+  bool is_un_diametre() override;
+  bool is_cercle_concentrique() const;
+  bool is_une_ellipse() const;
+  LongBool test_si_ellipse() const;
+  LongBool test_si_ellipse_pur() const;
+  double get_rayon() override;
+  LongBool test_si_rectangle() const;
+  LongBool test_si_rectangle_meme_incliner() const;
+  LongBool test_si_paralelogramme() const;
+  // Moves the first node to (0, 0) first (Deplace_pour_zero), a change that stays.
+  LongBool test_si_losange();
+  LongBool test_si_carre();
+  bool is_un_carre() override;
+  bool is_rectangle(bool& losange, bool& carre, bool& parallelogramme) const;
+  bool is_rectangle_orthogonale() const;
+  // On success out_x, out_y receive the origin x and the origin y plus the radius.
+  LongBool test_si_reactarond(std::int32_t& out_x, std::int32_t& out_y) const;
+  bool is_triangle_isocele() const;
+  bool is_triangle_equilateral() const;
+  bool is_triangle_rectangle(double& hypotenuse) const;
+  bool is_avec_un_angle_droit() const;
+  LongBool is_it_a_convexe_polygone(bool& non_convexe);
+  // "Rectangle", "Carré", "Losange", "Parallélogramme" or "quadrilatère".
+  std::string Nom_du_quadrilatere() const;
+  // The property-tree line "Cette sélection représente un " and that name.
+  void Reconnaissance_abolue_des_figures_suivantes(node_tree_objet* tree, node_tree::entry parent) const;
+
+  // ---- measures (tforme_dessin_geometrie.cpp)
+  double calcul_rayon();
+  double calcul_diametre();
+  double calcul_surface() override;
+  double calcul_perimetre();
+  double Calcul_perimetre() override { return calcul_perimetre(); }
+  double Obtenir_la_longeur_de_cette_ligne() const;
+
+  // ---- geometry (recompute unless stated)
+  void deplace(std::int32_t dx, std::int32_t dy) override;  // no recompute
+  void resize(const tresize& r) override;
+  void Resize3d(double sx, double sy, double sz) override;
+  void Deplace_pour_zero();  // no recompute
+  // About the centre, angle in degrees: a rotation deformation with point
+  // arrays, else the nodes themselves turn.
+  void do_rotation(HWND window, double angle, bool flag) override;
+  // About (cx, cy), angle in radians, by the rotation tool's mode (in the
+  // plane, pitch or roll); b1 skips the recompute of a plane rotation.
+  bool do_rotation(std::int32_t cx, std::int32_t cy, double angle, bool b1, bool b2) override;
+  void symetrie(type_paver_grouper kind, std::int32_t axis) override;  // the point arrays only
+  void symetrie_ligne(type_paver_grouper kind, std::int32_t axis);     // the nodes
+  void Symetrie_ligne(type_paver_grouper kind, std::int32_t axis) override { symetrie_ligne(kind, axis); }
+  void inverse() override;  // no recompute
+  void Appliquer_ce_calcul_matriciel() override;
+  void Deformation_elements(Tdeform* d);
+  void Supprimer_les_deformations() override;
+
+  // ---- nodes: joining, splitting, deleting
+  bool assemble(Tforme_dessin* other);
+  // `part` receives a new shape (owned by the caller).
+  void desassemble(Tforme_dessin*& part);
+  void CMDelete(const TPoint& p) override;
+  TDPoint* sur_lequel(const TPoint& p) override;
+
+  // ---- style and attributes
+  void set_stroke_width(std::int32_t w) override;
+  void Set_couleur_pinceau(std::uint32_t c) override;
+  void set_epaisseur_seconde(std::int32_t w) override;
+  void set_epaisseur_went(std::int32_t w) override;
+  void Set_brush(std::uint32_t c) override;
+  void Set_brush_seconde(std::uint32_t c) override;
+  void Set_Avec_deuxieme_passage(LongBool on) override;
+  void Set_transparent(std::uint8_t t) override;
+  void Desactiver_tous_les_effets(LongBool recompute) override;
+  void get_dess_attributs(TQA_Quelle_attributs which) override;
+  void set_dess_attributs() override;
+  void get_degrader(bool flag) override;
+  void Appliquer_cette_texture(const std::string& name) override;
+  void Afficher_chaque_segment(HWND window, metalist* list) override;
+
+  // ---- interactive resize
+  void Preparer_un_redimmensionnement() override;
+  void Finalisation_du_redimmensionnement() override;
 };

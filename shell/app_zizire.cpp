@@ -10,6 +10,8 @@
 #include "framework/help_pages.h"       // cursors, sample pictures, stored gradients
 #include "framework/lec_color.h"   // Initialisation_lec_color
 #include "framework/wdialog.h"          // Dialog_control_font
+#include "io/dxf_options.h"             // dxf_options_initialization
+#include "model/font_police.h"          // initialiser_les_polices
 #include "model/tool_defaults.h"        // ppr, current drawing attributes
 #include "model/gdi_cache.h"            // vider_les_caches_de_handles
 #include "model/wformes.h"              // lire_choix_epaisseur_de_trait
@@ -44,6 +46,8 @@ void shell_startup() {
   haide_initialization();
   Initialisation_c_linear();
   tool_defaults_initialization();
+  initialiser_les_polices();
+  dxf_options_initialization();
   lire_choix_epaisseur_de_trait();
   lire_filet_autour_de_la_selection();
   wdialog_initialization();
@@ -51,6 +55,7 @@ void shell_startup() {
 }
 
 void shell_shutdown() {
+  dxf_options_finalization();
   wdialog_finalization();
   vider_les_caches_de_handles();
   tool_defaults_finalization();

@@ -27,8 +27,7 @@ class Companion : public IoTest {
 
 TEST_F(Companion, PathShapeWithEveryEffectAndNodeKind) {
   TCalque calque("Calque 1");
-  auto* f = new Tforme_dessin(1440, -720);
-  f->elements->insert(new pointNode(0, 0));
+  auto* f = new Tforme_dessin(1440, -720);  // made with its start node
   f->elements->insert(new ligneNode(100, 0));
   f->elements->insert(new splineNode(150, 50));
   f->elements->insert(new ligneNode(100, 100));
@@ -56,6 +55,7 @@ TEST_F(Companion, PathShapeWithEveryEffectAndNodeKind) {
   // A layer drops its empty elements whenever one is inserted: the shape
   // without nodes goes in first, the path after it.
   auto* vide = new Tforme_dessin(0, 0);  // no nodes: nothing sent
+  vide->elements->DeleteAll();
   calque.insert(vide);
   calque.insert(f);
   TCalque* calques[] = {&calque};

@@ -10,18 +10,9 @@
 #include "model/font_ob2.h"
 #include "model/noeuds_chemin.h"
 #include "model/tforme_dessin.h"
+#include "chemin_fixture.h"
 
 namespace {
-
-// "kind:x,y " for every node, the kind by its keyword.
-std::string noeuds(const elementlist& l) {
-  std::string s;
-  for (std::int32_t i = 0; i < l.count(); ++i) {
-    TestNode* n = l.noeud(i);
-    s += n ? n->Get_name() + ":" + std::to_string(n->x) + "," + std::to_string(n->y) + " " : "? ";
-  }
-  return s;
-}
 
 TEST(Elementlist, AppendsTheKindEachOperationNames) {
   elementlist l;
@@ -45,8 +36,7 @@ TEST(Elementlist, AppendsTheKindEachOperationNames) {
 }
 
 TEST(Elementlist, ClosingNodeOfAShapeLiesAtTheOrigin) {
-  Tforme_dessin f(500, 500);
-  add_point_zero(f.elements.get());
+  Tforme_dessin f(500, 500);  // made with its start node
   f.elements->insert(new ligneNode(100, 0));
   add_point(f.elements.get(), 30, 40);  // a second contour starts elsewhere
   f.elements->insert(new ligneNode(60, 40));

@@ -283,9 +283,8 @@ TEST_F(StyleRecord, AttributeGroupsCopyTheirOwnFields) {
 }
 
 TEST_F(StyleRecord, FillAttributeColoursADimensionLine) {
-  Tforme_dessin d(0, 0);
-  d.elements->insert(new tindex(1));
-  d.elements->insert(new tindex(2));
+  Tforme_dessin d(0, 0);  // its start node, then one line: a dimension line
+  d.elements->add_ligne(1000, 0);
   d.cotation.debut = 1;
   d.cotation.fin = 3;
   brosse_courante.lbColor = RGB(9, 9, 9);
@@ -293,11 +292,12 @@ TEST_F(StyleRecord, FillAttributeColoursADimensionLine) {
   EXPECT_EQ(d.brush1.lbColor, RGB(9, 9, 9));
   EXPECT_EQ(d.cotation.une_couleur_bien_choisie, RGB(9, 9, 9));
 
-  Tforme_dessin plain(0, 0);  // no dimension ends
-  plain.elements->insert(new tindex(1));
-  plain.elements->insert(new tindex(2));
+  Tforme_dessin plain(0, 0);  // no dimension ends: its colour stays
+  plain.elements->add_ligne(1000, 0);
+  plain.cotation.debut = plain.cotation.fin = 0;
+  plain.cotation.une_couleur_bien_choisie = RGB(1, 2, 3);
   plain.get_dess_attributs(TQA_fond);
-  EXPECT_EQ(plain.cotation.une_couleur_bien_choisie, 0u);
+  EXPECT_EQ(plain.cotation.une_couleur_bien_choisie, RGB(1, 2, 3));
 }
 
 TEST_F(StyleRecord, ElementAttributesBecomeCurrentAndComeBack) {

@@ -177,9 +177,9 @@ TEST_F(PgeomDistance, SeveralOwnRingsGetOneMarkerPerImprovingRing) {
 }
 
 TEST_F(PgeomDistance, PathCaseProjectsOnTheOtherPathsLines) {
-  Tforme_dessin chemin(0, 100);
-  chemin.elements->insert(new pointNode(0, 0));
+  Tforme_dessin chemin(0, 100);  // its start node at (0, 0)
   chemin.elements->insert(new ligneNode(1000, 0));
+  chemin.calcul();  // an open polyline: no point arrays, the nodes count
   Forme propre;
   metalist m;
   double d = 1e30;

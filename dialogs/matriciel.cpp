@@ -1,0 +1,5 @@
+#include "dialogs/matriciel.h"
+
+Tmatrice_courante matrice_courante;
+
+void initialise_la_matrice() { matrice_courante = Tmatrice_courante{}; }
