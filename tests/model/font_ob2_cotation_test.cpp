@@ -129,6 +129,40 @@ TEST(Cotation, SpecialStartDrawsNothingAtTheStartAndFilledSymbolsCloseAndGoUnder
   EXPECT_EQ(s[0]->tabw[0], 5);
 }
 
+TEST(Cotation, FramedTextWithTolerances) {
+  auto e = chemin({{0, 0}, {2000, 0}});
+  T_forme_cotation c = reglages(1, 1);
+  c.bool_check_cote = true;
+  std::strcpy(c.rec_echelle.logfont.lfFaceName, "Arial");
+  c.rec_echelle.logfont.lfHeight = 12;
+  c.rec_tolerance.check_encadrer = -1;
+  c.rec_tolerance.check_colorier_le_cadre = -1;
+  c.rec_tolerance.check_plus = -1;
+  c.rec_tolerance.check_moins = -1;
+  std::strcpy(c.rec_tolerance.plus, "+0.1");
+  std::strcpy(c.rec_tolerance.moins, "-0.2");
+  o_listtabpt l;
+  e->Cotation(0, 0, &l, c, 0, 0, false);
+  auto t = textes(l);
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_EQ(t[1]->texte, "+0.1");
+  EXPECT_EQ(t[2]->texte, "-0.2");
+  // The frame: five points, one filled contour, centred on the text's point.
+  o_tabpt* cadre = nullptr;
+  for (std::int32_t i = 0; i < l.count(); ++i)
+    if (auto* a = dynamic_cast<o_tabpt*>(l.at(i)); a && !dynamic_cast<o_tabpt_coter*>(a) && a->Npt == 5) cadre = a;
+  ASSERT_NE(cadre, nullptr);
+  EXPECT_EQ(cadre->nw, 1);
+  const T2DPOINT* f = cadre->tab;
+  EXPECT_EQ(f[4].x, f[0].x);
+  EXPECT_LT(f[0].x, t[0]->pt.x);
+  EXPECT_GT(f[1].x, t[0]->pt.x);
+  EXPECT_NEAR((f[0].x + f[1].x) / 2.0, t[0]->pt.x, 1);
+  // The tolerances stand right of the value, the upper one higher.
+  EXPECT_GT(t[1]->pt.x, t[0]->pt.x);
+  EXPECT_LT(t[1]->pt.y, t[2]->pt.y);
+}
+
 TEST(Cotation, TicksAtBothEnds) {
   auto e = chemin({{0, 0}, {2000, 0}});
   T_forme_cotation c = reglages(1, 1);

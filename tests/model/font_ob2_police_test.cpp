@@ -256,6 +256,18 @@ TEST(PolicesAuDemarrage, TheCatalogueOfTheProgramFolderGoesToTheTextDialog) {
   EXPECT_EQ(ppr.Rec_text.selection_fonte, 0);
 }
 
+TEST(Font2List, ListingTexts) {
+  t_profil g, d;
+  g.a = 7;
+  d.dd = -12;
+  carlist c('A', g, d);
+  std::string zeros;
+  for (int i = 0; i < 14; ++i) zeros += "   0";
+  EXPECT_EQ(c.Listage(), "Car A>   7" + zeros + " -12");
+  o_police p(800, 0, 400, 1000);
+  EXPECT_EQ(p.Listage(), "Police:  800   0 4001000");
+}
+
 // ---- the font shipped with the program --------------------------------------------------------
 
 const std::string& jeu_francais() {
