@@ -40,6 +40,16 @@ struct Trec_PostScript {
 };
 extern Trec_PostScript rec_postscript;
 
+// Where the plate sequence stands; it never goes backwards.
+enum TEtape_postscript : std::uint8_t {
+  Etape_entete = 0,   // head written
+  Etape_couleur = 1,  // the colour page started
+  Etape_cyan = 2,
+  Etape_magenta = 3,
+  Etape_jaune = 4,
+  Etape_noir = 5,
+};
+
 class TPostScript : public Tluxart {
  public:
   // Creates the file; `factor_xara` := 1 / (pourcent div 2), a percentage
@@ -49,6 +59,10 @@ class TPostScript : public Tluxart {
   std::uint8_t calque_visible = 1;  // 0 hidden, 1 visible (colours written), 2 outline
   LongBool Masque = 0;              // the path is a clipping mask: no NP, CP nor fill
   LongBool erreur_soulever = 0;
+  TEtape_postscript Etape = Etape_entete;
+  LongBool is_dpf = 0;                                // an intermediate file of the PDF export
+  std::int64_t item = 0, maximum = 0;                 // bitmap rows written, total
+  std::int64_t elements_count = 0;                    // elements written by the threaded export
   double factor_xara = 0.02;        // Illustrator flavour scale
   TPoint current_point{0, 0};       // twips
   T2DPOINT page_point{0, 0};        // page width and height, twips

@@ -114,4 +114,9 @@ struct LaunchRecord {
 std::vector<LaunchRecord> launch_log();
 void clear_launch_log();
 
+// Tests only: the current process's affinity mask reads as processors 0 to
+// n - 1 (n from 1 to 31), so that a band dispatch can be cut into a chosen
+// number of bands on any machine; 0 gives the real mask back.
+void set_processor_count_for_tests(int n);
+
 }  // namespace platform
