@@ -107,6 +107,8 @@ struct Echantillonneur {
 };
 
 Echantillonneur echantillonneur_courant;
+// The edge points each edge-shading band met: top, bottom, left, right.
+std::vector<TPoint> bords_des_bandes[32][4];
 
 }  // namespace
 
@@ -353,12 +355,10 @@ void ombrer_la_suite(const std::vector<TPoint>& suite, bool controle, bool majus
 }  // namespace
 
 void TRotation_interpolation_Thread::Execute() {
-  const bool majuscule = (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
-  const bool controle = (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0;
   const Echantillonneur& e = echantillonneur_courant;
   table_de_progression[index].total = finissement - commencement;
-  // One list per edge of the source: top, bottom, left, right.
-  std::vector<TPoint> bords[4];
+  auto& bords = bords_des_bandes[std::size_t(index)];
+  for (auto& bord : bords) bord.clear();
   for (std::int32_t x = commencement; x <= finissement; ++x) {
     if (x % 100 == 0) {
       table_de_progression[index].fait = x - commencement;
@@ -374,19 +374,31 @@ void TRotation_interpolation_Thread::Execute() {
       if (p.x == e.W - 1) bords[3].push_back({x, y});
     }
   }
-  // A run is a chain of points each touching the previous one.
-  for (auto& bord : bords) {
+}
+
+namespace {
+
+// The edge points of every band, joined in band order (the order one band
+// would have met them), cut into runs of points each touching the previous
+// one, each run shaded.
+void ombrer_les_bords(std::int32_t bandes) {
+  const bool majuscule = (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
+  const bool controle = (GetAsyncKeyState(VK_CONTROL) & 0x8000) != 0;
+  for (std::size_t bord = 0; bord < 4; ++bord) {
     std::vector<TPoint> suite;
-    for (const TPoint& p : bord) {
-      if (!suite.empty() && (std::abs(p.x - suite.back().x) > 1 || std::abs(p.y - suite.back().y) > 1)) {
-        ombrer_la_suite(suite, controle, majuscule);
-        suite.clear();
+    for (std::int32_t i = 0; i < bandes; ++i)
+      for (const TPoint& p : bords_des_bandes[std::size_t(i)][bord]) {
+        if (!suite.empty() && (std::abs(p.x - suite.back().x) > 1 || std::abs(p.y - suite.back().y) > 1)) {
+          ombrer_la_suite(suite, controle, majuscule);
+          suite.clear();
+        }
+        suite.push_back(p);
       }
-      suite.push_back(p);
-    }
     if (!suite.empty()) ombrer_la_suite(suite, controle, majuscule);
   }
 }
+
+}  // namespace
 
 void Tforme_TBitMap::do_rotation(HWND window, double angle, std::uint32_t couleur_fond, bool une_nouvelle_taille,
                                  bool recalculer, bool arc_en_ciel, bool gris, bool lumiere, std::int32_t periode,
@@ -466,6 +478,7 @@ void Tforme_TBitMap::do_rotation(HWND window, double angle, std::uint32_t couleu
         delete attente;
         delete section_critique;
         section_critique = nullptr;
+        if (ombrer) ombrer_les_bords(nombre_de_coeur);
       }
       image_travail_1 = image_travail_2 = TFastBitmap2{};
       BitMap = std::move(destination);
