@@ -142,6 +142,11 @@ class Tforme_TBitMap : public TForme {
   void post_out_color_data(TPostScript* ps, const std::uint8_t* pixels, std::int32_t stride);
 };
 
+// The ".ato" form of embedded BMP bytes: "data=" lines of 32 bytes, each
+// byte two uppercase hexadecimal digits and a blank, but for the 32nd of a
+// line; the last line holds what remains.
+void Ecrire_en_lignes_hexadecimales(TStream* stream, const std::uint8_t* octets, std::int64_t n);
+
 // ---- the blend of a see-through image -------------------------------------------------
 
 // Blends image_travail_2 (the image, W x H) into image_travail_3 (w x h):

@@ -54,6 +54,13 @@ std::string sans_extension(const std::string& nom) {
   return i == std::string::npos ? nom : nom.substr(0, i);
 }
 
+// folder + separator + name, with the separator the reference path uses.
+std::string joindre(const std::string& dossier, const std::string& nom, const std::string& reference) {
+  if (dossier.empty()) return nom;
+  const bool windows = reference.find('\\') != std::string::npos || reference.find('/') == std::string::npos;
+  return dossier + (windows ? "\\" : "/") + nom;
+}
+
 std::string en_minuscules(std::string t) {
   for (char& c : t)
     if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
@@ -76,6 +83,19 @@ void en_24_ou_32_bits(TBitmap* b) {
 }
 
 }  // namespace
+
+void Ecrire_en_lignes_hexadecimales(TStream* stream, const std::uint8_t* octets, std::int64_t n) {
+  static const char kHex[] = "0123456789ABCDEF";
+  std::string t;
+  for (std::int64_t i = 0; i < n; ++i) {
+    if (i % 32 == 0) t = "data=";
+    t += kHex[octets[i] >> 4];
+    t += kHex[octets[i] & 15];
+    if (i % 32 != 31) t += ' ';
+    if (i % 32 == 31 || i == n - 1) ligne(stream, t);
+    if (i % 100 == 50) Show_horloge_curseur(std::int32_t(i * 100 / n));
+  }
+}
 
 // ---- native text block -----------------------------------------------------------------------
 
@@ -126,16 +146,7 @@ void Tforme_TBitMap::Export_ato(TStream* stream, bool& erreur, HWND window) {
         if (n > 0) stream->WriteBuffer(octets, n);
         stream->WriteBuffer("\r\n", 2);
       } else {
-        static const char kHex[] = "0123456789ABCDEF";
-        std::string t;
-        for (std::int64_t i = 0; i < n; ++i) {
-          if (i % 32 == 0) t = "data=";
-          t += kHex[octets[i] >> 4];
-          t += kHex[octets[i] & 15];
-          if (i % 32 != 31) t += ' ';
-          if (i % 32 == 31 || i == n - 1) ligne(stream, t);
-          if (i % 100 == 50) Show_horloge_curseur(std::int32_t(i * 100 / n));
-        }
+        Ecrire_en_lignes_hexadecimales(stream, octets, n);
       }
     }
     if (!text_du_bouton.empty()) {
@@ -205,9 +216,10 @@ void Tforme_TBitMap::save_inkscape_svg(TInkscapeStream* svg) {
     }
     const std::string base = sans_extension(nom_de(svg->nom_du_fichier));
     const std::string dossier = dossier_de(svg->nom_du_fichier);
-    const std::string sous_dossier = (dossier.empty() ? std::string() : dossier + "\\") + base;
+    const std::string sous_dossier = joindre(dossier, base, svg->nom_du_fichier);
     Verif_et_creer_repertoire(sous_dossier.c_str());
-    const std::string fichier = sous_dossier + "\\" + base + "_" + std::to_string(compteur_d_images_svg) + ".jpeg";
+    const std::string fichier =
+        joindre(sous_dossier, base + "_" + std::to_string(compteur_d_images_svg) + ".jpeg", svg->nom_du_fichier);
     TJPEGImage image;
     image.Assign(BitMap.get());
     image.SaveToFile(fichier);
@@ -222,7 +234,7 @@ void Tforme_TBitMap::Out_cette_image_pour_inkscape_svg(TInkscapeStream* svg, con
   // alone: the pair can move together.
   const std::string dossier = dossier_de(svg->nom_du_fichier);
   const std::string nom_bmp = sans_extension(nom_de(fichier)) + ".bmp";
-  const std::string chemin = (dossier.empty() ? std::string() : dossier + "\\") + nom_bmp;
+  const std::string chemin = joindre(dossier, nom_bmp, svg->nom_du_fichier);
   BitMap->SaveToFile(chemin);
   auto l = [svg](const std::string& t) { svg->Ecrire(t + "\r\n"); };
   l("<image");
