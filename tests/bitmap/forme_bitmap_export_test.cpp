@@ -84,27 +84,26 @@ TEST_F(FormeBitmapEcriture, AtoReferenceToAnExistingFile) {
   bool erreur = false;
   f->Export_ato(&m, erreur, nullptr);
   EXPECT_FALSE(erreur);
-  const auto l = lignes(texte(m));
-  const std::vector<std::string> attendu = {
-      "image{",
-      "foldexif=1",
-      "name=\"Photo\"",
-      "filename=\"" + f->nom_de_l_image + "\"",
-      "oldfilename=\"\"",
-      "Reference on disk=1",
-      "rect=1440,720,1600,840",
-      "ombre=13",
-      "raster=7",
-      "masque=4",
-      "transparence=200",
-      "RGB=1,2,3",
-  };
-  ASSERT_GE(l.size(), attendu.size() + 1);
-  EXPECT_EQ(std::vector<std::string>(l.begin(), l.begin() + std::ptrdiff_t(attendu.size())), attendu);
-  EXPECT_EQ(l.back(), "}image");
-  for (const auto& x : l) EXPECT_NE(x.substr(0, 5), "data=") << x;
-  EXPECT_EQ(texte(m).find("filedata"), std::string::npos);
-  EXPECT_EQ(texte(m).find("Jpeg_size"), std::string::npos);
+  // Referenced: no "filedata" line, no pixels.
+  const std::string attendu = "image{\r\n"
+                              "foldexif=1\r\n"
+                              "name=\"Photo\"\r\n"
+                              "filename=\"" + f->nom_de_l_image + "\"\r\n"
+                              "oldfilename=\"\"\r\n"
+                              "Reference on disk=1\r\n"
+                              "rect=1440,720,1600,840\r\n"
+                              "ombre=13\r\n"
+                              "raster=7\r\n"
+                              "masque=4\r\n"
+                              "transparence=200\r\n"
+                              "RGB=1,2,3\r\n"
+                              "texture=\r\n"
+                              "xoffset_texture=0\r\n"
+                              "yoffset_texture=0\r\n"
+                              "xscale_texture=0\r\n"
+                              "yscale_texture=0\r\n"
+                              "}image\r\n";
+  EXPECT_EQ(texte(m), attendu);
 }
 
 TEST_F(FormeBitmapEcriture, AtoEmbedsAJpegBlockAsItIs) {
