@@ -159,10 +159,12 @@ struct TMelange {
   double a = 1;
   HDC dc = nullptr;                       // read when no background bitmap is bound
   bool avec_image_de_fond = false;        // the background comes from image_travail_1
+  TPoint origine_du_fond{0, 0};           // the device pixel of image_travail_1's (0, 0)
   void colonnes(std::int32_t first, std::int32_t last, std::int32_t h, bool sous_verrou, std::int32_t slot) const;
 };
 
-// Band worker reading the background from image_travail_1.
+// Band worker reading the background from image_travail_1 (a copy of the
+// device pixels under the frame).
 class Thread_BitMap_Rozo_Rapide : public TThread_appliquer_a_une_image {
  public:
   Thread_BitMap_Rozo_Rapide(std::int32_t i, std::int32_t first, std::int32_t last, const TMelange& m, std::int32_t h);

@@ -34,7 +34,7 @@ void TMelange::colonnes(std::int32_t first, std::int32_t last, std::int32_t h, b
         if (sous_verrou && section_critique) section_critique->Enter();
         LPtoDP(dc, &p, 1);
         if (sous_verrou && section_critique) section_critique->Leave();
-        fond = image_travail_1.GetPixel(p.x, p.y);
+        fond = image_travail_1.GetPixel(p.x - origine_du_fond.x, p.y - origine_du_fond.y);
       } else {
         if (sous_verrou && section_critique) section_critique->Enter();
         fond = GetPixel(dc, p.x, p.y);

@@ -251,20 +251,27 @@ void Tforme_TBitMap::rozo(void* fond_bitmap, HDC dc, Gdiplus::Graphics* g, TRect
     m.top = rect.top;
     m.a = transparent / 255.0;
     m.dc = dc;
+    // With the surface the context draws on given, the part under the frame
+    // is copied once and the workers read that copy freely; the caller's
+    // bitmap itself is never wrapped nor converted.
     std::unique_ptr<TBitmap> fond;
     if (fond_bitmap) {
-      // The background is the surface the context draws on, in device
-      // pixels: the samples are taken where the context would read them.
-      fond = std::make_unique<TBitmap>();
-      fond->SetHandle(static_cast<HBITMAP>(fond_bitmap));
+      fond = std::make_unique<TBitmap>(w + 1, h + 1);
+      fond->SetPixelFormat(pf24bit);
+      tmapmode_object mapping;
+      mapping.sauve_map_mode(dc);
+      tmapmode_object::setmapmode_mmtext_00(dc);
+      {
+        ContexteMemoire memoire(dc, fond->Handle());
+        BitBlt(memoire.dc, 0, 0, w + 1, h + 1, dc, d.left, d.top, SRCCOPY);
+      }
+      mapping.rappel_map_mode(dc);
       image_travail_1.Copy(fond.get());
       m.avec_image_de_fond = true;
+      m.origine_du_fond = TPoint{d.left, d.top};
     }
     Melanger_en_bandes(m, w, h);
-    if (fond) {
-      image_travail_1 = TFastBitmap2{};
-      fond->ReleaseHandle();  // the handle stays the caller's
-    }
+    if (fond) image_travail_1 = TFastBitmap2{};
     {
       ContexteMemoire memoire(dc, resultat.Handle());
       SetStretchBltMode(dc, COLORONCOLOR);
