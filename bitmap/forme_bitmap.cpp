@@ -104,6 +104,14 @@ void Tforme_TBitMap::Enregister_un_fichier_temporaire() {
   if (attente) Screen->SetCursor(avant);
 }
 
+TBitmap* Tforme_TBitMap::image_24_bits(std::unique_ptr<TBitmap>& copie) const {
+  if (BitMap->PixelFormat() == pf24bit) return BitMap.get();
+  copie = std::make_unique<TBitmap>();
+  copie->Assign(BitMap.get());
+  copie->SetPixelFormat(pf24bit);
+  return copie.get();
+}
+
 void Tforme_TBitMap::prendre_l_image(std::unique_ptr<TBitmap> image) {
   BitMap = std::move(image);
   nom_de_l_image.clear();

@@ -126,6 +126,11 @@ class Tforme_TBitMap : public TForme {
   SIZE get_dimension_de_l_image(std::int32_t cx, std::int32_t cy, double angle) const;
   void Recalculer_les_coordonner_du_cadre(double angle);
 
+  // The image as a 24-bit picture to read from: the image itself when it
+  // is one, else a converted copy kept in `copie`. Painters and writers
+  // read through it so that they never change the image's format.
+  TBitmap* image_24_bits(std::unique_ptr<TBitmap>& copie) const;
+
   // ---- writers and queries
   void Out_cette_image_pour_inkscape_svg(TInkscapeStream* svg, const std::string& fichier);
   void Postscript_original(TPostScript* ps);

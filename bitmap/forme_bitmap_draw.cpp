@@ -128,7 +128,8 @@ void Tforme_TBitMap::paint_transparent(HDC dc) {
   }
   TFastBitmap2 fond, image;
   fond.Copy(&resultat);
-  image.Copy(BitMap.get());
+  std::unique_ptr<TBitmap> copie;
+  image.Copy(image_24_bits(copie));
   const double a = transparent / 255.0;
   const std::int32_t kx = rnd(double(W) * 1440 / w), ky = rnd(double(H) * 1440 / h);
   for (std::int32_t y = 0; y < h; ++y)
@@ -238,7 +239,8 @@ void Tforme_TBitMap::rozo(void* fond_bitmap, HDC dc, Gdiplus::Graphics* g, TRect
   const RECT d = cadre_en_pixels(dc, rect);
   const std::int32_t w = d.right - d.left, h = d.bottom - d.top;
   if (w > 0 && h > 0 && !BitMap->Empty()) {
-    image_travail_2.Copy(BitMap.get());
+    std::unique_ptr<TBitmap> copie;
+    image_travail_2.Copy(image_24_bits(copie));
     TBitmap resultat(w, h);
     resultat.SetPixelFormat(pf24bit);
     image_travail_3.Copy(&resultat);
@@ -300,7 +302,8 @@ void Tforme_TBitMap::Zorid(Tdbbitmap* cible, Tdbbitmap* mask, double scale, TRec
     }
     if (R <= L || B <= T) return;
     TFastBitmap2 image;
-    image.Copy(BitMap.get());
+    std::unique_ptr<TBitmap> copie;
+  image.Copy(image_24_bits(copie));
     const std::int32_t W = image.W, H = image.H;
     const double rx = double(W) / (R - L), ry = double(H) / (B - T);
     const TRect c = clip ? *clip : TRect{0, 0, cible->W, cible->H};

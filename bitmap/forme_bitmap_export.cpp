@@ -190,7 +190,8 @@ void Tforme_TBitMap::Export_ato_binaire(node* cible) {
   cible->Export_ato_binaire_bool(1016, replier_les_exif);
   if (!BitMap->Empty()) {
     TFastBitmap2 image;
-    image.Copy(BitMap.get());
+    std::unique_ptr<TBitmap> copie;
+  image.Copy(image_24_bits(copie));
     cible->Export_ato_binaire_integer(1021, image.W);
     cible->Export_ato_binaire_integer(1022, image.H);
     for (std::int32_t y = 0; y < image.H; ++y)
@@ -265,7 +266,8 @@ void Tforme_TBitMap::Postscript_original(TPostScript* ps) {
     return;
   }
   TFastBitmap2 image;
-  image.Copy(BitMap.get());
+  std::unique_ptr<TBitmap> copie;
+  image.Copy(image_24_bits(copie));
   if (!image.Scan0 || image.H < BitMap->Height()) {
     ps->erreur_soulever = -1;
     return;
@@ -435,7 +437,8 @@ std::int32_t Tforme_TBitMap::Find_by_cross_array() {
   if (BitMap->Empty()) return 0;
   if (BitMap->PixelFormat() != pf24bit) BitMap->SetPixelFormat(pf24bit);
   TFastBitmap2 image;
-  image.Copy(BitMap.get());
+  std::unique_ptr<TBitmap> copie;
+  image.Copy(image_24_bits(copie));
   const std::int32_t W = image.W, H = image.H;
   for (std::int32_t i = 0; i < 8; ++i)
     for (std::int32_t j = 0; j < 16; ++j) {

@@ -354,6 +354,17 @@ TEST_F(FormeBitmap, OwnRendererSamplesTheWholeImage) {
   f->Zorid(u.db.get(), nullptr, 15.0, &clip, nullptr);
   const COLORREF c = couleur(0, 0);
   EXPECT_EQ(GetRValue(u.db->Getpixel(20, 20)), 128 * GetRValue(c) / 255 + 127 * 255 / 255);
+  // The renderers read a 32-bit image without converting it.
+  auto b32 = image(16, 12);
+  b32->SetPixelFormat(pf32bit);
+  auto g = forme(kCadre, std::move(b32));
+  ToileDb w;
+  g->Zorid(w.db.get(), nullptr, 15.0, &clip, nullptr);
+  test_support::Toile gdi(kW, kH);
+  g->transparent = 128;
+  g->rozo(nullptr, gdi.dc(), nullptr, &clip, 15.0f, false, 0);
+  EXPECT_EQ(g->BitMap->PixelFormat(), pf32bit);
+  EXPECT_EQ(w.db->Getpixel(100, 80), couleur(15, 11));
   // The salmon cross of an empty image runs corner to corner.
   ToileDb v;
   auto vide = forme(kCadre, std::make_unique<TBitmap>());
