@@ -63,6 +63,7 @@ TEST_F(FormeBitmap, EmptyShapeAndConstructionDefaults) {
   EXPECT_TRUE(vide.replier_les_exif);
   EXPECT_FALSE(vide.Exif_detected());
   EXPECT_TRUE(vide.Au_moins_une_bitmap());
+  EXPECT_TRUE(vide.Est_de_la_classe("Tforme_TBitMap"));  // what the model's hit tests and handles look for
   Tforme_TBitMap f(900, 800, 100, 200, image(4, 3).release(), 13, "légende", 20, "Serif", RGB(1, 2, 3), "x.bmp");
   EXPECT_EQ(f.rect.left, 100);  // the corners are normalised
   EXPECT_EQ(f.rect.bottom, 800);
@@ -372,6 +373,30 @@ TEST_F(FormeBitmap, OwnRendererSamplesTheWholeImage) {
   EXPECT_EQ(v.db->Getpixel(20, 20), RGB(249, 117, 96));
   EXPECT_EQ(v.db->Getpixel(100, 80), RGB(249, 117, 96));
   EXPECT_EQ(v.db->Getpixel(20, 80), RGB(249, 117, 96));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FormeBitmap, CropFrameWithItsFourSideHandles) {
+  test_support::ToileOptions o;
+  o.gdiplus = test_support::ToileOptions::GdiPlus::net;
+  test_support::Toile t(kW, kH, o);
+  auto f = forme(kCadre, image(16, 12));
+  cadre_de_recadrage = TRect{300, 150, 1800, 1500};  // (20, 10)-(120, 100) at 15 twips a pixel
+  const std::int32_t taille = trec_pref.edit_taille_point_controle;
+  trec_pref.edit_taille_point_controle = 4;
+  f->Rozo_selection(t.dc(), t.g(), 15.0f, false, true, false);
+  trec_pref.edit_taille_point_controle = taille;
+  EXPECT_EQ(px(t, 40, 10), RGB(255, 0, 0));   // top side
+  EXPECT_EQ(px(t, 20, 30), RGB(255, 0, 0));   // left side
+  EXPECT_EQ(px(t, 70, 10), RGB(255, 255, 0));  // the handle in the middle of the top side
+  EXPECT_EQ(px(t, 120, 55), RGB(255, 255, 0));
+  int bleus = 0;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) bleus += GetBValue(px(t, x, y)) > 200 && GetRValue(px(t, x, y)) < 200;
+  EXPECT_GT(bleus, 8);  // the shaded rings around the handles
 }
 
 }  // namespace
