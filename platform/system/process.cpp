@@ -10,6 +10,7 @@
 #include <unistd.h>       // sysconf, gettid
 
 #include <algorithm>  // min
+#include <atomic>     // the processor count of the tests
 #include <chrono>   // waiting with a limit
 #include <cstring>  // strerror
 #include <cstdio>   // the refusal log
@@ -395,6 +396,12 @@ DWORD_PTR system_mask() {
 
 }  // namespace
 
+namespace {
+std::atomic<int> processeurs_de_test{0};
+}  // namespace
+
+void platform::set_processor_count_for_tests(int n) { processeurs_de_test = (n >= 1 && n <= 31) ? n : 0; }
+
 BOOL GetProcessAffinityMask(HANDLE process, PDWORD_PTR process_mask, PDWORD_PTR sys_mask) {
   if (!process_mask || !sys_mask) {
     SetLastError(ERROR_INVALID_PARAMETER);
@@ -408,6 +415,11 @@ BOOL GetProcessAffinityMask(HANDLE process, PDWORD_PTR process_mask, PDWORD_PTR 
       return FALSE;
     }
     pid = p->pid();
+  }
+  if (pid == 0 && processeurs_de_test > 0) {
+    *process_mask = (DWORD_PTR(1) << processeurs_de_test) - 1;
+    *sys_mask = system_mask() | *process_mask;
+    return TRUE;
   }
   cpu_set_t set;
   CPU_ZERO(&set);

@@ -124,4 +124,9 @@ void clear_launch_log();
 HANDLE start_program(const char* verb, const char* program, const std::vector<std::string>& arguments,
                      const char* directory = nullptr);
 
+// Tests only: the current process's affinity mask reads as processors 0 to
+// n - 1 (n from 1 to 31), so that a band dispatch can be cut into a chosen
+// number of bands on any machine; 0 gives the real mask back.
+void set_processor_count_for_tests(int n);
+
 }  // namespace platform
