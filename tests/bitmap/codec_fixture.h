@@ -47,10 +47,10 @@ inline void write_bytes(const std::string& path, const std::vector<std::uint8_t>
 // The file's first image as 8-bit RGB by /usr/bin/convert (opacity dropped;
 // turned upright, since ImageMagick keeps a TGA's row order as a tag);
 // empty when convert fails. `folder` receives the raw output.
-inline std::vector<std::uint8_t> convert_rgb(const std::string& file, const std::string& folder) {
+inline std::vector<std::uint8_t> convert_rgb(const std::string& file, const std::string& folder, int frame = 0) {
   const std::string out = folder + "/reference.rgb";
   std::string log;
-  if (test_support::run_program({"/usr/bin/convert", file + "[0]", "-auto-orient", "-depth", "8", "rgb:" + out}, {}, 60, &log) != 0)
+  if (test_support::run_program({"/usr/bin/convert", file + "[" + std::to_string(frame) + "]", "-auto-orient", "-depth", "8", "rgb:" + out}, {}, 60, &log) != 0)
     return {};
   return read_bytes(out);
 }
