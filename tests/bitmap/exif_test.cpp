@@ -20,6 +20,7 @@
 #include "bitmap/panasonic_makernote.h"
 #include "bitmap/utm_wgs84.h"
 #include "codec_fixture.h"
+#include "exif_builder.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/sysutils.h"
 #include "support/checks.h"
@@ -371,6 +372,94 @@ TEST_F(Exif, HostileBytesNeverCrash) {
       exif.ListeToString(lines);
     }
   }
+}
+
+// ---- built photographs: the cases the corpus lacks, in both byte orders -----------
+
+std::vector<std::string> built_lines(const std::vector<std::uint8_t>& jpeg, const std::string& folder,
+                                     bool* valid = nullptr) {
+  write_bytes(folder + "/built.jpg", jpeg);
+  return lines_of(folder + "/built.jpg", valid);
+}
+
+TEST_F(Exif, BuiltValuesInBothByteOrders) {
+  std::vector<std::string> first;
+  for (const bool be : {false, true}) {
+    SCOPED_TRACE(be ? "MM" : "II");
+    exif_builder::Block b;
+    b.big_endian = be;
+    const auto jpeg = exif_builder::photo(
+        b, {b.ascii(0x010F, "Maker "), b.shrt(0x0112, 9), b.rational(0x011A, 72, 1), b.shrt(0x0128, 2),
+            b.ascii(0x0132, "2004:08:28 15:55:46")},
+        {b.rational(0x829A, 10, 2500), b.rational(0x829D, 28, 10), b.shrt(0x9209, 3), b.shrt(0x8822, 3),
+         b.shrt(0x9207, 255),
+         exif_builder::Block::bytes_of(0x9286, 7, {'A', 'S', 'C', 'I', 'I', 0, 0, 0, ' ', 'b', 'o', 'n', 'j', 'o', 'u', 'r'})});
+    bool valid = false;
+    const std::vector<std::string> l = built_lines(jpeg, dir_, &valid);
+    ASSERT_TRUE(valid);
+    EXPECT_EQ(value_of(l, "[010F.H] Make"), "Maker");
+    EXPECT_EQ(value_of(l, "[0112.H] Orientation"), "Inconnu");
+    EXPECT_EQ(value_of(l, "[011A.H] XResolution"), "1/72 inch");
+    EXPECT_EQ(value_of(l, "[0132.H] Date Time"), "2004/08/28 15:55:46");
+    EXPECT_EQ(value_of(l, "[829A.H] Exposure Time"), "1/250");
+    EXPECT_EQ(value_of(l, "[829D.H] diaphragme"), "2.80");
+    EXPECT_FALSE(value_of(l, "[9209.H] Flash").has_value());  // 3 is no flash value
+    EXPECT_EQ(value_of(l, "[8822.H] Exposure Program"), "Priorité ouverture");
+    EXPECT_EQ(value_of(l, "[9207.H] Metering Mode"), "Inconnu");
+    EXPECT_NE(std::find(l.begin(), l.end(), "[9286.H] Comment" + kNbsp + "bonjour"), l.end());
+    TExif exif;
+    ASSERT_TRUE(exif.ReadJPEGFromFile(dir_ + "/built.jpg"));
+    EXPECT_EQ(exif.UserCommentCarCode(), std::string("ASCII\0\0\0", 8));
+    EXPECT_EQ(DateToStr(exif.DateTime()), "28/08/2004");
+    if (first.empty())
+      first = l;
+    else
+      EXPECT_EQ(l, first);
+  }
+}
+
+TEST_F(Exif, AnEmptyDirectoryGivesItsHeadingOnly) {
+  exif_builder::Block b;
+  const auto jpeg = exif_builder::photo(b, {b.ascii(0x010F, "X")}, {});
+  const std::vector<std::string> l = built_lines(jpeg, dir_);
+  const auto at = std::find(l.begin(), l.end(), "Informations sub-directory tags");
+  ASSERT_NE(at, l.end());
+  EXPECT_EQ(*(at + 1), "");
+}
+
+// Offsets that point outside the block, directories that count more
+// entries than the block holds, and pointers back to the first directory.
+TEST_F(Exif, BrokenOffsetsEndTheReadingWithFalse) {
+  exif_builder::Block b;
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> jpeg;
+    bool valid;
+  };
+  auto block_of = [&](const std::vector<exif_builder::Entry>& ifd0, std::uint32_t count, std::uint32_t next) {
+    std::vector<std::uint8_t> block = exif_builder::header(b);
+    const auto d = b.lay(ifd0, 8, next, count);
+    block.insert(block.end(), d.begin(), d.end());
+    return exif_builder::jpeg_with(block);
+  };
+  const Case cases[] = {
+      {"a huge entry count", block_of({b.ascii(0x010F, "X")}, 0xFFFF, 0), false},
+      {"the Exif pointer outside", block_of({b.lng(0x8769, 0x7FFFFFF0)}, 0xFFFFFFFF, 0), false},
+      {"the next directory outside", block_of({b.ascii(0x010F, "X")}, 0xFFFFFFFF, 0xFFFFFFF0), false},
+      {"a value outside", block_of({b.pointing(0x010F, 2, 40, 0xFFFFFF00)}, 0xFFFFFFFF, 0), true},
+      {"the Exif pointer on the first directory", block_of({b.lng(0x8769, 8)}, 0xFFFFFFFF, 8), true},
+      {"the GPS directory outside", block_of({b.lng(0x8825, 0xFFFF0000)}, 0xFFFFFFFF, 0), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bool valid = !c.valid;
+    const std::vector<std::string> l = built_lines(c.jpeg, dir_, &valid);
+    EXPECT_EQ(valid, c.valid);
+    EXPECT_EQ(l.empty(), !c.valid);
+  }
+  bool valid = false;
+  const std::vector<std::string> l = built_lines(cases[3].jpeg, dir_, &valid);
+  EXPECT_EQ(value_of(l, "[010F.H] Make"), "ErrIDFValue");
 }
 
 }  // namespace
