@@ -13,6 +13,10 @@
 
 #include "bitmap/readtifftags.h"
 #include "codec_fixture.h"
+#include "platform/win/dialogs.h"
+#include "platform/win/modal_loop.h"
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
 #include "support/checks.h"
 #include "support/corpus.h"
 
@@ -185,6 +189,38 @@ TEST_F(ReadTiff, HostileBytesNeverCrash) {
       if (o.failed) EXPECT_FALSE(o.messages.empty());
     }
   }
+}
+
+BOOL collect_static_texts(HWND child, LPARAM data) {
+  char cls[32] = {}, text[2048] = {};
+  GetClassNameA(child, cls, sizeof cls);
+  if (std::string(cls) == "static" || std::string(cls) == "Static") {
+    GetWindowTextA(child, text, sizeof text);
+    reinterpret_cast<std::string*>(data)->append(text);
+  }
+  return TRUE;
+}
+
+// The message reaches the user in a box of the product.
+TEST_F(ReadTiff, LoadTiffFromFileShowsItsMessage) {
+  platform::use_headless_backend();
+  std::string title, text;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND box) {
+    char t[256] = {};
+    GetWindowTextA(box, t, sizeof t);
+    title = t;
+    EnumChildWindows(box, collect_static_texts, reinterpret_cast<LPARAM>(&text));
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  TBitmap b;
+  bool failed = false;
+  LoadTiffFromFile(nullptr, test_support::corpus_file("tiff/hopper_lzw.tif"), &b, failed);
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(title, "Zorid-Rozo");
+  EXPECT_EQ(text.rfind("Cant read compressed RGB Full Color Image", 0), 0u) << text;
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_TRUE(platform::modal_failures().empty());
+  platform::reset_window_manager();
 }
 
 }  // namespace
