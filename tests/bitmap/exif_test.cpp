@@ -149,6 +149,32 @@ TEST_F(Exif, CorpusValuesAgreeWithExiftool) {
   EXPECT_GT(checked, 120);
 }
 
+// libexif's orientation names and exiv2's GPS rationals agree with the
+// lines too.
+TEST_F(Exif, OtherReadersAgree) {
+  REQUIRE_TOOL("exif");
+  REQUIRE_TOOL("exiv2");
+  const std::map<std::string, std::string> names = {{"Top-left", "Normal"}, {"Right-top", "Rotated 90 right"},
+                                                    {"Left-bottom", "Rotated 90 left"}};
+  for (const char* name : {"et_MWG_orientation6.jpg", "et_Pentax.jpg", "orientation_landscape_6.jpg", "Canon_40D.jpg"}) {
+    SCOPED_TRACE(name);
+    const std::string file = test_support::corpus_file(std::string("jpeg/") + name);
+    std::string out;
+    ASSERT_EQ(test_support::run_program({"exif", "-m", "-t", "0x0112", file}, {}, 60, &out), 0) << out;
+    out = out.substr(0, out.find('\n'));
+    ASSERT_TRUE(names.count(out)) << out;
+    EXPECT_EQ(value_of(lines_of(file), "[0112.H] Orientation"), names.at(out));
+  }
+  std::string out;
+  const std::string gps = test_support::corpus_file("jpeg/et_GPS.jpg");
+  ASSERT_EQ(test_support::run_program({"exiv2", "-K", "Exif.GPSInfo.GPSLongitude", "-Pv", gps}, {}, 60, &out), 0);
+  unsigned d1 = 0, d2 = 1, m1 = 0, m2 = 1, s1 = 0, s2 = 1;
+  ASSERT_EQ(std::sscanf(out.c_str(), "%u/%u %u/%u %u/%u", &d1, &d2, &m1, &m2, &s1, &s2), 6) << out;
+  TExif exif;
+  ASSERT_TRUE(exif.ReadJPEGFromFile(gps));
+  EXPECT_NEAR(exif.Longitude(), -(double(d1) / d2 + double(m1) / m2 / 60 + double(s1) / s2 / 3600), 1e-9);
+}
+
 TEST_F(Exif, GpsPositionsAgreeWithExiftool) {
   REQUIRE_TOOL("exiftool");
   for (const char* name : {"gps_DSCN0010.jpg", "et_GPS.jpg"}) {

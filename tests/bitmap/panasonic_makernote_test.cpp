@@ -14,7 +14,9 @@
 #include "bitmap/exif.h"
 #include "codec_fixture.h"
 #include "exif_builder.h"
+#include "support/checks.h"
 #include "support/child_process.h"
+#include "support/corpus.h"
 
 namespace {
 
@@ -50,6 +52,41 @@ class PanasonicNote : public ::testing::Test {
   exif_builder::Block b;
   std::string dir_;
 };
+
+// The corpus notes: where exiftool names a value as the program does, the
+// two agree.
+TEST_F(PanasonicNote, CorpusNotesAgreeWithExiftool) {
+  REQUIRE_TOOL("exiftool");
+  const std::pair<const char*, const char*> tags[] = {
+      {"ImageQuality", "[0001.H] Qualité Image"}, {"WhiteBalance", "[0003.H] Balance des blancs"},
+      {"FocusMode", "[0007.H] Mode Focus"},       {"MacroMode", "[001C.H] Mode Macro"},
+      {"ShootingMode", "[001F.H] Shooting Mode"}, {"Audio", "[0020.H] Audio"},
+      {"NoiseReduction", "[002D.H] Noise Reduction"}, {"SelfTimer", "[002E.H] Self Timer"},
+      {"ColorEffect", "[0028.H] Color Effect"},   {"OpticalZoomMode", "[0034.H] Optical Zoom Mode"},
+      {"ConversionLens", "[0035.H] Conversion Lens"}, {"Rotation", "[0030.H] Rotation"}};
+  int compared = 0;
+  for (const char* name : {"et_Panasonic.jpg", "Panasonic_DMC-FZ30.jpg"}) {
+    SCOPED_TRACE(name);
+    const std::string file = test_support::corpus_file(std::string("jpeg/") + name);
+    TExif exif;
+    ASSERT_TRUE(exif.ReadJPEGFromFile(file));
+    EXPECT_TRUE(exif.PanasonicMakerNoteValid());
+    std::vector<std::string> l;
+    exif.ListeToString(l);
+    for (const auto& [tag, head] : tags) {
+      std::string out;
+      ASSERT_EQ(test_support::run_program({"exiftool", "-s3", std::string("-Panasonic:") + tag, file}, {}, 60, &out), 0);
+      while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+      if (out.empty()) {
+        EXPECT_FALSE(value(l, head).has_value()) << head;
+        continue;
+      }
+      EXPECT_EQ(value(l, head), out) << head;
+      ++compared;
+    }
+  }
+  EXPECT_GE(compared, 20);
+}
 
 TEST_F(PanasonicNote, BabyAges) {
   auto age = [&](const std::string& text) {
