@@ -24,13 +24,19 @@ constexpr int kW = 4000, kH = 3000;
 // as in a photograph.
 std::uint8_t sample(int x, int y, int c) { return std::uint8_t((x * (c + 1) + y * (3 - c) + ((x * 7919 + y * 104729) % 5)) / 16); }
 
+// The benchmark's files, removed when the program ends.
+struct Folder {
+  Folder() : path("/tmp/zizire-bench-codecs-" + std::to_string(getpid())) { std::filesystem::create_directories(path); }
+  ~Folder() {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+  }
+  std::string path;
+};
+
 std::string folder() {
-  static const std::string dir = [] {
-    const std::string d = "/tmp/zizire-bench-codecs-" + std::to_string(getpid());
-    std::filesystem::create_directories(d);
-    return d;
-  }();
-  return dir;
+  static const Folder dir;
+  return dir.path;
 }
 
 std::string tga_file(bool rle) {

@@ -8,6 +8,7 @@
 
 #include "bitmap/exif.h"
 
+#include <cstdio>   // sscanf
 #include <cstring>  // memcmp
 
 #include "bitmap/canon_makernote.h"
