@@ -159,10 +159,11 @@ void LoadFromFileX(const std::string& file_name, TBitmap* bitmap) {
 
   const int w = h.width, hgt = h.height;
   const int pixel_bytes = depth == 1 ? 1 : depth / 8;
-  // Even the most compressed data (a run packet of 128 pixels) cannot hold
-  // more pixels than this: a header asking for more is refused instead of
-  // making a huge black bitmap.
-  const std::uint64_t room = std::uint64_t(src.remaining() + 2) * 128 * 8;
+  // Even the most compressed data cannot hold more pixels than this (a run
+  // packet of two bytes or more gives 128 pixels; 1-bit rows pack 8 pixels
+  // in each of those): a header asking for more is refused instead of
+  // making a huge black bitmap out of a few bytes.
+  const std::uint64_t room = std::uint64_t(src.remaining() + 2) * (depth == 1 ? 512 : 64);
   if (std::uint64_t(w) * std::uint64_t(hgt) > room) {
     make_one_by_one(bitmap);
     return;
