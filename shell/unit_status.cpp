@@ -385,6 +385,9 @@ void Show_temps_d_evolution(const std::string& text, std::int64_t debut, std::in
 void Redraw(std::int32_t code) {
   if (window_Status != nullptr) window_Status->Redraw(code);
 }
+void Vider_temp_de_lecture() {
+  if (window_Status != nullptr) window_Status->pc_temp_de_lecture.clear();
+}
 HWND Fenetre() { return window_Status != nullptr ? window_Status->hwindow : nullptr; }
 
 void Set_message_des_outils(std::int32_t code) {

@@ -42,6 +42,8 @@ void Show_a_message_cours_and_a_color(const std::string& text, COLORREF couleur,
 void Show_time_during_of_operation(std::int32_t debut, std::int32_t coeurs);
 void Afficher_le_temps_d_execution(std::int32_t ms);
 void Set_temp_de_lecture(std::int32_t ms, std::int32_t duree_affichage);
+// Empties the reading-time text (pc_temp_de_lecture); the caller redraws.
+void Vider_temp_de_lecture();
 void Show_the_File_size(std::int32_t taille, bool plusieurs, std::int32_t duree_affichage);
 void Show_temps_d_evolution(const std::string& text, std::int64_t debut, std::int64_t total, std::int64_t fait);
 void Redraw(std::int32_t code);

@@ -1,0 +1,210 @@
+// TIFF directories made into bitmaps. The strips of a directory are joined
+// into one buffer, checked to hold the whole image, and copied row by row
+// into a top-down bitmap of 1, 4, 8 or 24 bits with its colour table.
+
+#include "bitmap/readtiff.h"
+
+#include <cstring>  // memcpy
+
+#include "bitmap/image_bytes.h"
+#include "bitmap/readtifftags.h"
+#include "framework/message_box.h"
+#include "platform/vcl/graphics.h"
+#include "platform/win/win.h"  // MB_OK, MB_ICONERROR
+
+namespace {
+
+enum class Kind { bilevel, grey, palette, rgb };
+
+const char* compressed_message(Kind k) {
+  switch (k) {
+    case Kind::bilevel: return "Cant read compressed bilevel image";
+    case Kind::grey: return "Cant read compressed Gray Scale Image";
+    case Kind::palette: return "Cant read compressed ColorPaletImage";
+    default: return "Cant read compressed RGB Full Color Image";
+  }
+}
+
+class DirectoryReader {
+ public:
+  DirectoryReader(const TFileTiff& file, const TGraphicTiff& g, TBitmap* bitmap, std::vector<TiffMessage>& messages)
+      : file_(file), g_(g), bitmap_(bitmap), messages_(messages),
+        view_{file.Bytes().data(), file.Bytes().size(), !file.LittleEndian()} {}
+
+  // False after a message.
+  bool read(Kind kind, int photometric) {
+    const TTagTiff* w = g_.QueryGraphicByTag(tiff_tag::ImageWidth);
+    if (w == nullptr) return fail("Error reading tag Image Width");
+    const TTagTiff* h = g_.QueryGraphicByTag(tiff_tag::ImageLength);
+    if (h == nullptr) return fail("Error reading tag Image Height");
+    const TTagTiff* c = g_.QueryGraphicByTag(tiff_tag::Compression);
+    if (c == nullptr) return fail("Error reading tag Compression");
+    if (c->Value != 1)
+      return fail(std::string(compressed_message(kind)) +
+                  "\r\n\r\nCe type d'image n'est pas lu par le programme : il reste à programmer.");
+    width_ = w->Value;
+    height_ = h->Value;
+    if (width_ <= 0 || height_ <= 0 || width_ > 1 << 20 || height_ > 1 << 20) return fail("Error reading image data");
+    const TTagTiff* planar = g_.QueryGraphicByTag(tiff_tag::PlanarConfiguration);
+    if (planar != nullptr && planar->Value == 2) return fail("Error reading image data");
+
+    const TTagTiff* bits_tag = g_.QueryGraphicByTag(tiff_tag::BitsPerSample);
+    int bits = 1, samples = 1;
+    std::vector<COLORREF> table;
+    switch (kind) {
+      case Kind::bilevel:
+        table = photometric == 0 ? std::vector<COLORREF>{RGB(255, 255, 255), RGB(0, 0, 0)}
+                                 : std::vector<COLORREF>{RGB(0, 0, 0), RGB(255, 255, 255)};
+        break;
+      case Kind::grey: {
+        if (bits_tag == nullptr) return fail("Error reading tag Bits Per Sample");
+        bits = bits_tag->Value;
+        if (bits != 4 && bits != 8) return fail("Error: Bits Per Sample not 4 or 8");
+        const int levels = 1 << bits;
+        for (int i = 0; i < levels; ++i) {
+          // White is zero in photometric 0, for grey as for bilevel images.
+          const int l = i * 255 / (levels - 1);
+          const auto v = BYTE(photometric == 0 ? 255 - l : l);
+          table.push_back(RGB(v, v, v));
+        }
+        break;
+      }
+      case Kind::palette: {
+        if (bits_tag == nullptr) return fail("Error reading tag Bits Per Sample");
+        bits = bits_tag->Value;
+        if (bits != 1 && bits != 4 && bits != 8) return fail("Error reading image data");
+        const TTagTiff* map = g_.QueryGraphicByTag(tiff_tag::ColorMap);
+        if (map == nullptr) return fail("Error reading tag Color Table Offset");
+        table.resize(std::size_t(1) << bits);
+        for (std::size_t i = 0; i < table.size(); ++i) table[i] = RGB(i, i, i);
+        const std::int64_t n = map->Count / 3;
+        if (n >= 1 && n <= 256) {
+          const std::uint64_t at = std::uint32_t(map->Value);
+          for (std::int64_t i = 0; i < n && i < std::int64_t(table.size()); ++i) {
+            std::uint16_t r = 0, gg = 0, b = 0;
+            if (!view_.u16(at + 2 * i, r) || !view_.u16(at + 2 * (n + i), gg) || !view_.u16(at + 2 * (2 * n + i), b))
+              return fail("Error reading tag Color Table Offset");
+            table[std::size_t(i)] = RGB(r >> 8, gg >> 8, b >> 8);
+          }
+        }
+        break;
+      }
+      case Kind::rgb: {
+        if (bits_tag == nullptr) return fail("Error reading tag Bits Per Sample");
+        int b[3] = {bits_tag->Value, bits_tag->Value, bits_tag->Value};
+        if (bits_tag->Count != 1)
+          for (int k = 0; k < 3; ++k) {
+            std::uint16_t v = 0;
+            if (!view_.u16(std::uint64_t(std::uint32_t(bits_tag->Value)) + 2 * k, v))
+              return fail("Error reading tag Bits Per Sample");
+            b[k] = v;
+          }
+        if (b[0] != 8 && b[1] != 8 && b[2] != 8) return fail("Error: Bits Per Sample (RGB) not 8");
+        const TTagTiff* spp = g_.QueryGraphicByTag(tiff_tag::SamplesPerPixel);
+        samples = spp != nullptr ? spp->Value : 3;
+        if (samples < 3 || samples > 4) return fail("Error reading image data");
+        bits = 8;
+        break;
+      }
+    }
+    return build(kind, bits, samples, table);
+  }
+
+ private:
+  bool fail(const std::string& text) {
+    messages_.push_back({text, false});
+    return false;
+  }
+
+  bool build(Kind kind, int bits, int samples, const std::vector<COLORREF>& table) {
+    const std::int64_t row_bytes = (std::int64_t(width_) * bits * samples + 7) / 8;
+    const std::int64_t needed = row_bytes * height_;
+    // Joined strips; one strip of the whole file when the directory lists none.
+    std::vector<std::uint8_t> data;
+    const std::int32_t strips = g_.GetNoOfOffsets();
+    if (strips == 0 || needed > std::int64_t(file_.Bytes().size())) return fail("Error reading image data");
+    data.reserve(std::size_t(needed));
+    for (std::int32_t s = 0; s < strips && std::int64_t(data.size()) < needed; ++s) {
+      const TStripInfo* st = g_.QueryGraphicByOffsets(s);
+      const std::uint64_t off = std::uint32_t(st->StripOffsets), len = std::uint32_t(st->StripByteCounts);
+      if (!view_.has(off, len)) return fail("Error reading image data");
+      data.insert(data.end(), file_.Bytes().begin() + std::ptrdiff_t(off),
+                  file_.Bytes().begin() + std::ptrdiff_t(off + len));
+    }
+    if (std::int64_t(data.size()) < needed) return fail("Error reading image data");
+
+    TBitmap result;
+    try {
+      result.SetPixelFormat(bits == 1 ? pf1bit : bits == 4 ? pf4bit : bits == 8 && kind != Kind::rgb ? pf8bit : pf24bit);
+      result.SetSize(width_, height_);
+      if (kind != Kind::rgb) result.SetColorTable(table);
+      for (int y = 0; y < height_; ++y) {
+        const std::uint8_t* src = data.data() + std::int64_t(y) * row_bytes;
+        auto* dst = static_cast<std::uint8_t*>(result.ScanLine(y));
+        if (kind != Kind::rgb) {
+          std::memcpy(dst, src, std::size_t(row_bytes));
+          continue;
+        }
+        // Red and blue change places; a fourth sample is dropped.
+        for (int x = 0; x < width_; ++x) {
+          const std::uint8_t* p = src + std::int64_t(x) * samples;
+          dst[3 * x] = p[2];
+          dst[3 * x + 1] = p[1];
+          dst[3 * x + 2] = p[0];
+        }
+      }
+      bitmap_->Assign(&result);
+    } catch (const std::exception&) {
+      return fail("Out Of Memory ");
+    }
+    return true;
+  }
+
+  const TFileTiff& file_;
+  const TGraphicTiff& g_;
+  TBitmap* bitmap_;
+  std::vector<TiffMessage>& messages_;
+  image_bytes::View view_;
+  int width_ = 0, height_ = 0;
+};
+
+}  // namespace
+
+void Lire_le_fichier_tiff(const std::string& file_name, TBitmap* bitmap, bool& failed,
+                          std::vector<TiffMessage>& messages) {
+  failed = false;
+  TFileTiff file;
+  file.SetFileName(file_name);
+  if (!file.Valid()) {
+    failed = true;
+    messages.push_back({"<" + file_name + "> is not a valid TIFF file", false});
+    return;
+  }
+  for (std::int32_t i = 0; i < file.GetGraphicCount(); ++i) {
+    const TGraphicTiff* g = file.GetGraphicTiff(i);
+    const TTagTiff* ph = g->QueryGraphicByTag(tiff_tag::Photometric);
+    if (ph == nullptr || ph->Value < 0 || ph->Value > 3) {
+      failed = true;
+      messages.push_back({"Erreur de lecture des marqueurs Photométrique", true});
+      return;
+    }
+    Kind kind = Kind::rgb;
+    if (ph->Value <= 1) {
+      const TTagTiff* bits = g->QueryGraphicByTag(tiff_tag::BitsPerSample);
+      // Grey images of another depth than 4 or 8 reach the grey reader,
+      // which says so, rather than being passed over in silence.
+      kind = bits == nullptr || bits->Value == 1 ? Kind::bilevel : Kind::grey;
+    } else if (ph->Value == 3) {
+      kind = Kind::palette;
+    }
+    DirectoryReader reader(file, *g, bitmap, messages);
+    if (!reader.read(kind, ph->Value)) failed = true;
+  }
+}
+
+void LoadTiffFromFile(HWND owner, const std::string& file_name, TBitmap* bitmap, bool& failed) {
+  std::vector<TiffMessage> messages;
+  Lire_le_fichier_tiff(file_name, bitmap, failed, messages);
+  for (const TiffMessage& m : messages)
+    MessageBox_PC(owner, m.text.c_str(), std::uint16_t(m.error_icon ? MB_OK | MB_ICONERROR : MB_OK));
+}

@@ -1,0 +1,32 @@
+#pragma once
+// Targa: the program's own TGA reader and writer (unit `Targa`).
+//
+// Reading takes colour-mapped, true-colour and grey images, uncompressed or
+// run-length encoded (types 1, 2, 3, 9, 10, 11), of 1, 8, 16, 24 or 32 bits
+// per pixel. Palettes keep 6 bits per channel and reach the bitmap
+// multiplied by 4: full intensity reads as 252. Grey images without a colour
+// map get the grey palette i * 63 / 255 (white 252 too). 16-bit colour
+// pixels are 5-5-5 (each channel * 8); 16-bit grey pixels are a level and an
+// opacity, of which the level is kept. The fourth byte of 32-bit pixels
+// (opacity) is dropped. Run-length packets may run over a row's end into
+// the next row.
+
+#include <cstdint>  // int32_t
+#include <string>   // file names
+
+#include "platform/vcl/forward.h"  // TBitmap
+
+// Replaces the bitmap's size, pixel format, palette and pixels with the
+// file's image: pf1bit (black, white), pf8bit (the palette) or pf24bit. A
+// file that cannot be read or is no valid TGA leaves a 1 x 1 bitmap; nothing
+// is shown or raised. Bytes missing at the end of the file read as zeros.
+void LoadFromFileX(const std::string& file_name, TBitmap* bitmap);
+
+// Writes the bitmap as a TGA file. kind 2: uncompressed 24-bit true colour,
+// rows top to bottom (what every caller writes); kind 1: 8-bit colour-mapped
+// with a 256-entry palette (a true-colour bitmap is reduced to 8 bits on a
+// copy first). Palette colours are written from their 6 high
+// bits (v >> 2) * 255 / 63, so a palette read by LoadFromFileX comes back at
+// full intensity. Bitmaps of other formats than 1, 4, 8 and 24 bits are
+// converted on a copy first. The file cannot be created: EFCreateError.
+void SaveToFileX(const std::string& file_name, TBitmap* bitmap, std::int32_t kind);
