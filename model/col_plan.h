@@ -192,6 +192,9 @@ class tcol_plan : public Tcol_dessin {
   void out_xml(TStream* flux);
   void out_xaml(const std::string& nom_de_fichier, TStream* flux, const T2DPOINT& page);
   void out_graphity_aime_elle(const std::string& client, TStream* flux);
+  void Out_inkml(TStream* flux) override;
+  // The canvas page with the canvas export's size, border and colours.
+  void Out_canvas(TStream* flux, TPoint decalage, Point2D echelle) override;
   // The canvas page's size, border and colours.
   void out_canvas(TStream* flux, TPoint decalage, Point2D echelle, std::int32_t largeur, std::int32_t hauteur,
                   std::int32_t bordure, std::uint32_t couleur_bordure, std::uint32_t couleur_fond);
