@@ -80,6 +80,13 @@ std::string date_heure() {
          " - " + heure;
 }
 
+std::string date_du_jour() {
+  const std::time_t maintenant = horloge_du_document ? horloge_du_document() : std::time(nullptr);
+  std::tm tm{};
+  localtime_r(&maintenant, &tm);
+  return std::to_string(tm.tm_mday) + "-" + std::to_string(tm.tm_mon + 1) + "-" + std::to_string(tm.tm_year + 1900);
+}
+
 T2DPOINT taille_de_la_page() {
   const T2DPOINT& p = Rec_Taille_doc_partage.taille_ecran;
   if (p.x > 0 && p.y > 0) return p;

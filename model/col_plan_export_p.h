@@ -27,6 +27,8 @@ std::string xml_commentaire(const std::string& texte);
 std::string en_utf8(const std::string& texte);
 // "3 Décembre 2021 - 14:05:09" at the document's clock.
 std::string date_heure();
+// "3-12-2021" at the document's clock.
+std::string date_du_jour();
 // The page the frames are sized on: the drawing window's page record when
 // it has been computed, else A4 portrait (11906 x 16838 twips).
 T2DPOINT taille_de_la_page();
