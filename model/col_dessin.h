@@ -261,10 +261,6 @@ class Tcol_dessin : public tcol_dessin_main {
   void Export_image_vml(TStream* html, const std::string& texte, TPoint point, std::uint32_t couleur,
                         std::int32_t mode_affichage, std::int32_t mode_ecriture, std::int32_t mode_balise,
                         Barre_Tempo* progression);
-  // Bitmap analyses of the last selected element when it is exactly an
-  // image shape (col_dessin_bitmap_analyse.cpp).
-  void QR_Code_Detection();
-  bool Effacer_les_point_noir_isoler();
 
   // ---- helpers over the whole collection
   void Calcul_tout();

@@ -72,6 +72,72 @@ TEST_F(ExportDocument, PostScriptMarksEachLayerAndPrefacesTheOutlineLayer) {
   }
 }
 
+std::size_t occurrences(const std::string& texte, const std::string& motif, std::size_t depuis = 0) {
+  std::size_t n = 0;
+  for (auto p = texte.find(motif, depuis); p != std::string::npos; p = texte.find(motif, p + 1)) ++n;
+  return n;
+}
+
+TEST_F(ExportDocument, PrintedSeparationEndsAPlateOnlyWhenAnotherFollows) {
+  auto d = trois_calques();
+  rec_postscript.Chk_Sepa_quadri = -1;
+  // Plates printed -> "showpage" lines between them.
+  const struct {
+    LongBool magenta, jaune, noir;
+    std::size_t pages;
+  } cas[] = {{0, 0, 0, 0}, {-1, -1, -1, 3}, {-1, 0, 0, 1}, {0, 0, -1, 1}};
+  for (const auto& c : cas) {
+    rec_postscript.Chk_Magenta = c.magenta;
+    rec_postscript.Chk_Jaune = c.jaune;
+    rec_postscript.Chk_Noir = c.noir;
+    const std::string f = dossier_ / "plaques.ps";
+    {
+      TPostScript ps(f, {}, true);
+      d->Postscript_out(nullptr, &ps, T2DPOINT{11906, 16838}, 0xFFFFFF, false);
+    }
+    const std::string eps = test_support::lire(f);
+    EXPECT_EQ(occurrences(eps, "showpage\r\n", eps.find("%%Layer")), c.pages) << c.magenta << c.jaune << c.noir;
+  }
+}
+
+TEST_F(ExportDocument, RegistrationMarksSurroundTheDrawingAndGhostscriptDrawsThem) {
+  auto d = trois_calques();
+  rec_postscript.Chk_Nid_hirondelle = -1;
+  const std::string f = dossier_ / "nids.eps";
+  {
+    TPostScript ps(f);
+    d->Postscript_out(nullptr, &ps, T2DPOINT{11906, 16838}, 0xFFFFFF, false);
+  }
+  const std::string eps = test_support::lire(f);
+  // Two circles per mark, after the layers.
+  EXPECT_EQ(occurrences(eps, "CIRCLE", eps.find("%%Layer")), 8u);
+  TRect cadre;
+  d->Cherche_le_cadre_de_tout_les_plans(cadre);
+  EXPECT_NE(eps.find(std::to_string(cadre.left - 500)), std::string::npos);
+  EXPECT_NE(eps.find(std::to_string(cadre.bottom + 500)), std::string::npos);
+  REQUIRE_TOOL("gs");
+  std::string sortie;
+  EXPECT_EQ(test_support::lancer({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=nullpage", f}, &sortie), 0)
+      << sortie;
+  EXPECT_EQ(sortie, "");
+}
+
+TEST_F(ExportDocument, XaraWritesOneLayerBlockPerLayerHiddenOrNot) {
+  auto d = trois_calques();
+  const std::string f = dossier_ / "dessin.ai";
+  {
+    TPostScript ps(f, {}, false, nullptr, -1);
+    d->Postscript_out_Xara(&ps, T2DPOINT{11906, 16838}, 0xFFFFFF);
+  }
+  const std::string ai = test_support::lire(f);
+  EXPECT_NE(ai.find("%AI5_BeginLayer\r\n1 1 1 1 0 0 0 0 0 0 Lb\r\n(Fond) Ln\r\n1 XR\r\n"), std::string::npos);
+  EXPECT_NE(ai.find("(Cach"), std::string::npos);
+  EXPECT_NE(ai.find("(Contour) Ln\r\n"), std::string::npos);
+  EXPECT_EQ(occurrences(ai, "%AI5_BeginLayer"), 3u);
+  EXPECT_EQ(occurrences(ai, "%AI5_EndLayer\r\n"), 3u);
+  EXPECT_LT(ai.rfind("%AI5_EndLayer"), ai.find("%%PageTrailer"));
+}
+
 TEST_F(ExportDocument, PostScriptStopsAfterAnElementFailsAndWritesNoTail) {
   auto d = trois_calques();
   d->calque(0)->metalist::insert(new ElementQuiEchoue(true));
@@ -111,8 +177,9 @@ TEST_F(ExportDocument, HpglFrameKeepsTwipsAndHp2xxReadsIt) {
   if (test_support::tool_installed("hp2xx") || test_support::running_under_ci()) {
     REQUIRE_TOOL("hp2xx");
     std::string sortie;
-    EXPECT_EQ(test_support::lancer({"hp2xx", "-q", "-m", "pbm", "-f", dossier_ / "p.pbm", f}, &sortie), 0) << sortie;
-    EXPECT_EQ(sortie.find("gnored"), std::string::npos) << sortie;
+    EXPECT_EQ(test_support::lancer({"hp2xx", "-m", "pbm", "-f", dossier_ / "p.pbm", f}, &sortie), 0) << sortie;
+    EXPECT_NE(sortie.find("HPGL command(s) ignored: 0"), std::string::npos) << sortie;
+    EXPECT_NE(sortie.find("Unexpected event(s):  0"), std::string::npos) << sortie;
   }
 }
 
@@ -120,13 +187,23 @@ TEST_F(ExportDocument, DxfLeavesTheHiddenLayerOutButKeepsTheThird) {
   auto d = trois_calques();
   const std::string f = dossier_ / "dessin.dxf";
   {
+    // The export command's order: head, the drawing's two passes, end.
     TDXF_File dxf(f);
+    dxf.write_header(16838);
     d->DXF_Out(nullptr, &dxf, nullptr);
+    dxf.write_end_of_file(0);
   }
   const std::string dxf = test_support::lire(f);
   EXPECT_NE(dxf.find("Fond"), std::string::npos);
   EXPECT_NE(dxf.find("Contour"), std::string::npos);
   EXPECT_EQ(dxf.find("Cach"), std::string::npos);
+  std::string sortie;
+  const int audit = test_support::verifier_dxf(f, &sortie);
+  if (audit != -1 || test_support::running_under_ci()) EXPECT_EQ(audit, 0) << sortie;
+  REQUIRE_TOOL("ogrinfo");
+  EXPECT_EQ(test_support::lancer({"ogrinfo", "-ro", "-al", "-so", f}, &sortie), 0) << sortie;
+  EXPECT_NE(sortie.find("Feature Count:"), std::string::npos) << sortie;
+  EXPECT_EQ(sortie.find("ERROR"), std::string::npos) << sortie;
 }
 
 TEST_F(ExportDocument, MergingThreeLayersKeepsEveryElementInLayerOrder) {
