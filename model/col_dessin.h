@@ -262,6 +262,11 @@ class Tcol_dessin : public tcol_dessin_main {
                         std::int32_t mode_affichage, std::int32_t mode_ecriture, std::int32_t mode_balise,
                         Barre_Tempo* progression);
 
+  // Every element handed to the companion program's library, in index
+  // order; the progress grows by one for every index, missing elements
+  // included (the console's progress bar until the console form exists).
+  void file_derodez(Barre_Tempo* progression = nullptr);
+
   // ---- helpers over the whole collection
   void Calcul_tout();
   std::int32_t Compte_tout(bool membres);

@@ -1,6 +1,7 @@
 // Every element of one collection (a layer) written to an export stream,
 // in the order the document's writers need: HPGL, PostScript, DXF (last
-// element first) and VML. The file frames are the drawing's
+// element first) and VML, and every element handed to the companion
+// program. The file frames are the drawing's
 // (col_plan_export_*.cpp); each element writes its own body.
 
 #include "framework/progress_bar.h"  // Barre_Tempo
@@ -56,4 +57,11 @@ void Tcol_dessin::Export_image_vml(TStream* html, const std::string&, TPoint, st
   if (mode_affichage != 0 && mode_affichage != 1) return;
   for (std::int32_t i = 0; i < count(); ++i)
     if (TForme* e = forme(i)) e->Save_VML(html, mode_affichage, mode_ecriture, mode_balise, progression);
+}
+
+void Tcol_dessin::file_derodez(Barre_Tempo* progression) {
+  for (std::int32_t i = 0; i < count(); ++i) {
+    if (TForme* e = forme(i)) e->File_derodez();
+    if (progression) ++progression->pos_item;
+  }
 }

@@ -5,8 +5,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "col_plan_fixture.h"
+#include "framework/progress_bar.h"
 #include "io/dxf_file.h"
 #include "io/postscript.h"
 #include "support/checkers.h"
@@ -204,6 +206,36 @@ TEST_F(ExportDocument, DxfLeavesTheHiddenLayerOutButKeepsTheThird) {
   EXPECT_EQ(test_support::lancer({"ogrinfo", "-ro", "-al", "-so", f}, &sortie), 0) << sortie;
   EXPECT_NE(sortie.find("Feature Count:"), std::string::npos) << sortie;
   EXPECT_EQ(sortie.find("ERROR"), std::string::npos) << sortie;
+}
+
+// An element that notes which of its writers ran, in order.
+class Temoin : public tforme_tab {
+ public:
+  Temoin(int n, std::vector<std::string>* journal) : tforme_tab(0, 0), n_(n), journal_(journal) {}
+  void DXF_out(TDXF_File*) override { journal_->push_back("dxf" + std::to_string(n_)); }
+  void File_derodez() override { journal_->push_back("zez" + std::to_string(n_)); }
+
+ private:
+  int n_;
+  std::vector<std::string>* journal_;
+};
+
+TEST_F(ExportDocument, CollectionWritersWalkTheirOrderAndSkipMissingElements) {
+  std::vector<std::string> journal;
+  TCalque c("c");
+  c.metalist::insert(new Temoin(0, &journal));
+  c.list->Add(nullptr);  // a missing element
+  c.metalist::insert(new Temoin(2, &journal));
+  auto barre = Barre_Tempo::_Init_avec_cursor(0, nullptr, 0, "");
+  {
+    TDXF_File dxf(dossier_ / "c.dxf");
+    c.DXF_out(&dxf, barre.get());
+  }
+  EXPECT_EQ(barre->pos_item, 3);
+  barre->pos_item = 0;
+  c.file_derodez(barre.get());
+  EXPECT_EQ(barre->pos_item, 3);  // every index, the missing one included
+  EXPECT_EQ(journal, (std::vector<std::string>{"dxf2", "dxf0", "zez0", "zez2"}));
 }
 
 TEST_F(ExportDocument, MergingThreeLayersKeepsEveryElementInLayerOrder) {
