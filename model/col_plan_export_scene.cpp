@@ -4,6 +4,7 @@
 
 #include <cstdio>  // snprintf
 
+#include "framework/help_pages.h"    // Show_horloge_curseur
 #include "framework/progress_bar.h"  // Barre_Tempo
 #include "io/k_dll.h"                // DLL_Remplace_accent_par_des_lettre_sauf_espace
 #include "io/pov_stream.h"           // TpovStream, rec_persistance
@@ -48,7 +49,11 @@ void TCalque::Reality_Out(TStream* flux, std::int32_t& index, std::int32_t total
     if (TForme* f = forme(i)) f->Reality_virtuel(flux);
     ++index;
     if (i % 11 == 10) {
-      if (total > 0) Unit_status::Show_string(std::to_string(std::int64_t(index) * 100 / total) + " %");
+      if (total > 0) {
+        const std::int32_t pourcent = std::int32_t(std::int64_t(index) * 100 / total);
+        Show_horloge_curseur(pourcent);
+        Unit_status::Show_string(std::to_string(pourcent) + " %");
+      }
       laisser_peindre();
     }
   }
@@ -75,8 +80,10 @@ void TCalque::Scribus_out(TStream_scribus* s, std::int32_t& compteur, std::int32
   for (std::int32_t i = 0; i < count(); ++i) {
     if (TForme* f = forme(i)) f->Scribus_out(s);
     ++compteur;
-    if (i % 100 == 99)
+    if (i % 100 == 99) {
+      Show_horloge_curseur(std::int32_t(std::int64_t(i) * 100 / pred_count()));
       Unit_status::Show_temps_d_evolution("Scribus " + s->FileName(), debut, count(), i);
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>  // snprintf
 #include <memory>  // unique_ptr
 
+#include "framework/help_pages.h"    // Show_horloge_curseur
 #include "framework/message_box.h"   // MessageBox_PC
 #include "framework/progress_bar.h"  // Barre_Tempo
 #include "io/export_dialogs_state.h"  // rec_svg
@@ -39,8 +40,10 @@ void Exporter_un_calque(TStream* flux, std::int32_t numero, const std::string& n
 }  // namespace
 
 void TCalque::save_inkscape(TInkscapeStream* flux) {
-  for (std::int32_t i = 0; i < count(); ++i)
+  for (std::int32_t i = 0; i < count(); ++i) {
+    if (i % 11 == 10) Show_horloge_curseur(std::int32_t(std::int64_t(i) * 100 / pred_count()));
     if (TForme* f = forme(i)) f->save_inkscape_svg(flux);
+  }
 }
 
 void tcol_plan::save_inkscape(HWND fenetre, const std::string& chemin, Barre_Tempo* progression, bool ouvrir_apres) {

@@ -7,6 +7,7 @@
 #include <memory>  // unique_ptr
 
 #include "foundation/wutil.h"          // Hexlongint_24bits
+#include "framework/help_pages.h"      // Show_horloge_curseur
 #include "framework/progress_bar.h"    // Barre_Tempo
 #include "io/export_dialogs_state.h"   // rec_processing, rec_canvas
 #include "io/k_dll.h"                  // DLL_Remplace_accent_par_des_lettre
@@ -48,8 +49,10 @@ std::string nom_du_calque(const TCalque& c) { return c.nom == "?" ? "first" : c.
 // ---- Processing
 
 void TCalque::Save_Processing_File(TProcessing_Stream* flux, Barre_Tempo* progression) {
-  for (std::int32_t i = 0; i < count(); ++i)
+  for (std::int32_t i = 0; i < count(); ++i) {
+    if (i % 51 == 50) Show_horloge_curseur(double(i) / (count() - 1) * 100);
     if (TForme* f = forme(i)) f->Save_Processing_File(flux, progression);
+  }
 }
 
 void tcol_plan::save_processing_file(HWND, const std::string& chemin, std::uint32_t fond, Barre_Tempo* progression) {
@@ -271,8 +274,10 @@ void tcol_plan::out_graphity_aime_elle(const std::string& client, TStream* flux)
 // ---- InkML
 
 void TCalque::out_inkml(TStream* flux) {
-  for (std::int32_t i = 0; i < count(); ++i)
+  for (std::int32_t i = 0; i < count(); ++i) {
     if (node* e = at(i)) e->Out_inkml(flux);
+    if (i % 11 == 10) Show_horloge_curseur(std::int32_t(std::int64_t(i) * 100 / pred_count()));
+  }
 }
 
 void tcol_plan::Out_inkml(TStream* flux) {
