@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -20,6 +22,7 @@
 #include "support/canvas.h"
 #include "support/checkers.h"
 #include "support/checks.h"
+#include "support/child_process.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -58,6 +61,12 @@ CarreSvg* carre_svg(std::int32_t x, std::int32_t y, std::int32_t c, std::uint32_
   f->listtabpt->insert(o_tabpt::Create_tab(n, 1, pts, &n));
   f->calcul();
   return f;
+}
+
+std::string npm() {
+  if (const char* d = std::getenv("ZIZIRE_NPM_DIR")) return std::string(d) + "/node_modules";
+  const char* home = std::getenv("HOME");
+  return std::string(home ? home : "/root") + "/.cache/zizire-checkers/node_modules";
 }
 
 class SvgExport : public DocumentTest {
@@ -196,6 +205,14 @@ TEST_F(SvgExport, OutsideReadersAcceptItAndRsvgDrawsWhatTheProgramPaints) {
     // 2 % of the pixels differ, by any amount.
     const test_support::GoldenDiff diff = test_support::compare_pixels(toile.surface(), lu);
     EXPECT_LE(diff.pixels, 1440 * 720 * 2 / 100) << "max " << diff.worst;
+    // resvg, the strict renderer, reads it too.
+    REQUIRE_TOOL("node");
+    REQUIRE_CHECKER(std::filesystem::exists(npm() + "/@resvg/resvg-js"), "@resvg/resvg-js (scripts/deps.sh --checkers)");
+    EXPECT_EQ(test_support::run_program({"node", std::string(ZIZIRE_SOURCE_DIR) + "/tests/data/checkers/resvg.js", f,
+                                         dossier_ / "resvg.png"},
+                                        {{"NODE_PATH", npm()}}, 120, &sortie),
+              0)
+        << sortie;
     // Inside each square and outside everything the colours are exact.
     auto at = [&](int x, int y) { return lu.get(x, y); };
     EXPECT_EQ(at(300, 200), 0x3C5ADCu);   // blue, RGB(60, 90, 220)

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -67,7 +68,7 @@ class ExportWeb : public DocumentTest {
 };
 
 std::string npm() {
-  if (const char* d = std::getenv("ZIZIRE_NPM_DIR")) return d;
+  if (const char* d = std::getenv("ZIZIRE_NPM_DIR")) return std::string(d) + "/node_modules";
   const char* home = std::getenv("HOME");
   return std::string(home ? home : "/root") + "/.cache/zizire-checkers/node_modules";
 }
@@ -174,6 +175,17 @@ TEST_F(ExportWeb, GmlInkmlAndCanvasWriteEveryLayerHiddenOrNot) {
                     0),
             0u);
   EXPECT_TRUE(h.ends_with("\r\n</script>\r\n</canvas>\r\n</body>\r\n</html>\r\n"));
+  // Chromium runs the script: no "Uncaught" error in its console log.
+  REQUIRE_TOOL("chromium");
+  const std::string png = dossier_ / "canvas.png", journal = dossier_ / "chromium.log";
+  std::string sortie;
+  test_support::lancer({"sh", "-c",
+                        "chromium --headless=new --no-sandbox --disable-gpu --hide-scrollbars --window-size=800,600 "
+                        "--screenshot=\"$0\" --enable-logging=stderr --v=0 \"file://$1\" 2> \"$2\"",
+                        png, html, journal},
+                       &sortie);
+  EXPECT_TRUE(std::filesystem::exists(png)) << sortie << test_support::lire(journal);
+  EXPECT_EQ(test_support::lire(journal).find("Uncaught"), std::string::npos) << test_support::lire(journal);
 }
 
 }  // namespace
