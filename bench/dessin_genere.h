@@ -16,11 +16,12 @@
 
 namespace bench_document {
 
-inline tforme_tab* forme_generee(std::mt19937& alea) {
+template <class Forme = tforme_tab>
+inline Forme* forme_generee(std::mt19937& alea) {
   std::uniform_int_distribution<std::int32_t> position(0, 200000), taille(50, 3000), couleur(0, 0xFFFFFF),
       largeur(1, 40), sommets(3, 4);
   const std::int32_t x = position(alea), y = position(alea), c = taille(alea);
-  auto* f = new tforme_tab(x, y);
+  auto* f = new Forme(x, y);
   f->Desactiver_tous_les_effets(0);
   f->couleur_pinceau = std::uint32_t(couleur(alea));
   f->brush1.lbColor = std::uint32_t(couleur(alea));
@@ -36,6 +37,7 @@ inline tforme_tab* forme_generee(std::mt19937& alea) {
   return f;
 }
 
+template <class Forme = tforme_tab>
 inline std::unique_ptr<tcol_plan> dessin_genere(std::int32_t formes, std::int32_t calques, std::uint32_t graine = 20) {
   std::mt19937 alea(graine);
   auto d = std::make_unique<tcol_plan>();
@@ -44,7 +46,7 @@ inline std::unique_ptr<tcol_plan> dessin_genere(std::int32_t formes, std::int32_
   for (std::int32_t k = 0; k < calques; ++k) {
     TCalque* c = d->calque(k);
     const std::int32_t n = k == calques - 1 ? formes - par_calque * (calques - 1) : par_calque;
-    for (std::int32_t i = 0; i < n; ++i) c->metalist::insert(forme_generee(alea));
+    for (std::int32_t i = 0; i < n; ++i) c->metalist::insert(forme_generee<Forme>(alea));
     for (std::int32_t i = 0; i < n; i += 10) c->col_select->select->Add(new tindex(i));
     c->col_select->sort();
   }

@@ -39,6 +39,7 @@
 T_record_svg rec_svg;
 TRec_png rec_png;
 Trec_transfert_Processing_data rec_processing;
+TRec_transfert_Parametre_du_Canvas rec_canvas;
 TIf_who_choose_Transparency rec_transparency;
 Trecord_export_gml rec_gml;
 LongBool Application_sans_fond = 0;

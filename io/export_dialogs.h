@@ -15,21 +15,12 @@
 #include "framework/color_button.h"  // Tcolor_degra_button
 #include "framework/wcontrol.h"      // TListBoxTransfer, TScrollBarTransfer
 #include "framework/wdialog.h"       // TDialog
+#include "io/export_dialogs_state.h"  // T_record_svg, Trec_transfert_Processing_data
 
 class TNumEdit;
 class TStringList;
 
 #pragma pack(push, 1)
-struct T_record_svg {
-  std::int32_t k_coefficient_epaisseur_svg = 1;         // 100: 1..100
-  LongBool exporter_aussi_les_groupes = -1;             // 200
-  LongBool exporter_tous_les_calques = -1;              // 201
-  LongBool check_avec_les_images_bitmap_avec_les_images_bitmap = -1;  // 203
-  LongBool phong_multiple = -1;                         // 202
-  TStringList* combo_svg_name = nullptr;                // 1010: the remembered names (filled on opening)
-  std::int32_t combo_svg_index = 0;
-};
-
 struct TRec_png {
   std::int32_t num_edit_appliquer_un_facteur_de_zoom = 100;  // 1000: percent, 1..2000
   std::int32_t num_edit_resolution_obtain_x = -1;            // 1001: pixels obtained (filled by the dialog)
@@ -48,12 +39,6 @@ struct TRec_png {
   LongBool bool_300 = -1;
   LongBool bool_600 = 0;
   LongBool bool_1200 = 0;
-};
-
-struct Trec_transfert_Processing_data {
-  LongBool Un_traitement_sous_forme_d_instructions = -1;  // radio 1001
-  LongBool Un_tableau_de_vecteurs = 0;                    // radio 1002
-  char pc_filename[101] = {};                             // 1003
 };
 
 struct TIf_who_choose_Transparency {
@@ -89,9 +74,7 @@ struct Trecord_export_gml {
 };
 #pragma pack(pop)
 
-extern T_record_svg rec_svg;
 extern TRec_png rec_png;
-extern Trec_transfert_Processing_data rec_processing;
 extern TIf_who_choose_Transparency rec_transparency;
 extern Trecord_export_gml rec_gml;
 // The nebula generator's "with background" switch, as the dialog got it.

@@ -14,6 +14,12 @@
 
 class Tforme_dessin;
 class tforme_ligne;
+class TInkscapeStream;
+class TProcessing_Stream;
+class TPostScript;
+class TStream_scribus;
+class TpovStream;
+class Barre_Tempo;
 
 class TCalque : public Tcol_dessin {
  public:
@@ -72,6 +78,28 @@ class TCalque : public Tcol_dessin {
   // Computes the path and adds it to the layer; no path is then under
   // construction.
   void Ds_Add_ce_chemin();
+
+  // ---- export writers of one layer (col_plan_export_*.cpp): every
+  // element of the layer through its own writer, in index order unless
+  // stated.
+  void save_inkscape(TInkscapeStream* flux);
+  void Save_Processing_File(TProcessing_Stream* flux, Barre_Tempo* progression);
+  // "<layer>", the name, the visibility, the visible elements, "</layer>".
+  void out_xml(TStream* flux);
+  // One Canvas named after the layer; `compteur` numbers the elements.
+  void out_xaml(TStream* flux, std::int32_t& compteur);
+  void out_graphity_aime_elle(TStream* flux, const TRect& cadre);
+  void out_inkml(TStream* flux);
+  void out_canvas(TStream* flux, TPoint decalage, Point2D echelle);
+  // The Illustrator layer block, hidden or not.
+  void Postscript_out_Xara(TPostScript* ps);
+  // `compteur` grows by one per element; `inutilise` is not read.
+  void Scribus_out(TStream_scribus* s, std::int32_t& compteur, std::int32_t inutilise);
+  // `index` runs over the whole drawing; `total` is its element count.
+  void Reality_Out(TStream* flux, std::int32_t& index, std::int32_t total);
+  // Last element first; the selected ones only with the POV-Ray option
+  // "Sélection".
+  void Export_image_POV_pour_un_calque(TpovStream* pov, std::int32_t index);
 
   // Same name and visibility (not the z range, option word or colour);
   // every element cloned and recomputed.

@@ -28,6 +28,10 @@
 
 class TForme;
 class Tdeform;
+class TPostScript;
+class TDXF_File;
+class THtmStream;
+class Barre_Tempo;
 class Tdbbitmap;
 namespace Gdiplus {
 class Graphics;
@@ -240,6 +244,28 @@ class Tcol_dessin : public tcol_dessin_main {
   // Each colour rule following a selected element by name takes its
   // outline and first fill colours.
   void Changer_la_regle_pour_ces_elements();
+
+  // ---- per-format output of every element (col_dessin_export.cpp)
+  // HPGL: `compteur` (the running index of the drawing) grows by the
+  // element count; the status line shows the progress of `total` every 500
+  // elements.
+  void hpgl_out(TStream* f, std::int32_t& compteur, const std::string& nom, std::int32_t total,
+                std::int64_t depart, const TRect& page);
+  // PostScript: nothing once the writer's erreur_soulever is set; an
+  // element that throws sets it.
+  void Postscript_out(TPostScript* ps);
+  // DXF: last element first.
+  void DXF_out(TDXF_File* dxf, Barre_Tempo* progression);
+  // VML / HTML elements for the display modes html (0) and vml (1); nothing
+  // for svg (2). The text, point and colour are not read.
+  void Export_image_vml(TStream* html, const std::string& texte, TPoint point, std::uint32_t couleur,
+                        std::int32_t mode_affichage, std::int32_t mode_ecriture, std::int32_t mode_balise,
+                        Barre_Tempo* progression);
+
+  // Every element handed to the companion program's library, in index
+  // order; the progress grows by one for every index, missing elements
+  // included (the console's progress bar until the console form exists).
+  void file_derodez(Barre_Tempo* progression = nullptr);
 
   // ---- helpers over the whole collection
   void Calcul_tout();

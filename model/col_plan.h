@@ -22,6 +22,12 @@
 #include "view/disque_window_document.h"  // Tascenseur
 
 class Tcollec_guide;
+class TPostScript;
+class TDXF_File;
+class THtmStream;
+class TpovStream;
+class TStream_scribus;
+class Barre_Tempo;
 class Tcol_rules;
 class TStringList;
 class Metalist_vide;
@@ -174,6 +180,41 @@ class tcol_plan : public Tcol_dessin {
   // without layer lines; false when an element writer failed.
   bool out_all_layer_ascii_ato_file(const std::string& fichier, HWND fenetre);
   void Export_binaire(Metalist_vide* tampon, const TArguments_export_ato& a, bool& erreur);
+
+  // ---- document exports (col_plan_export*.cpp). The page the frames are
+  // sized on is the drawing window's page record (the file's page without
+  // a window).
+  // SVG; a file that cannot be created is reported in a box owned by the
+  // window. With `ouvrir_apres` the file is handed to the programs
+  // registered for ".svg".
+  void save_inkscape(HWND fenetre, const std::string& chemin, Barre_Tempo* progression, bool ouvrir_apres);
+  void save_processing_file(HWND fenetre, const std::string& chemin, std::uint32_t fond, Barre_Tempo* progression);
+  void out_xml(TStream* flux);
+  void out_xaml(const std::string& nom_de_fichier, TStream* flux, const T2DPOINT& page);
+  void out_graphity_aime_elle(const std::string& client, TStream* flux);
+  void Out_inkml(TStream* flux) override;
+  // The canvas page with the canvas export's size, border and colours.
+  void Out_canvas(TStream* flux, TPoint decalage, Point2D echelle) override;
+  // The canvas page's size, border and colours.
+  void out_canvas(TStream* flux, TPoint decalage, Point2D echelle, std::int32_t largeur, std::int32_t hauteur,
+                  std::int32_t bordure, std::uint32_t couleur_bordure, std::uint32_t couleur_fond);
+  void Postscript_out(HWND fenetre, TPostScript* ps, const T2DPOINT& page, std::uint32_t couleur, bool drapeau);
+  void Postscript_out_Xara(TPostScript* ps, const T2DPOINT& page, std::uint32_t couleur);
+  // True when the written file is not empty.
+  bool hpgl_out(const std::string& chemin);
+  void DXF_Out(HWND fenetre, TDXF_File* dxf, Barre_Tempo* progression);
+  void Reality_Out(TStream* flux);
+  void Scribus_out(TStream_scribus* s, const std::string& chemin, const T2DPOINT& page);
+  // The duration text, also shown on the status line.
+  std::string Export_Image_POV(HWND fenetre, TpovStream* pov);
+  void Export_image_vml(THtmStream* html, const std::string& chemin, const T2DPOINT& page,
+                        std::int32_t mode_affichage, std::int32_t mode_ecriture, std::int32_t mode_balise,
+                        std::uint32_t couleur, bool drapeau, Barre_Tempo* progression);
+  // Every element into the first layer, the others removed; the selection
+  // emptied and the first layer active.
+  void combine_en_un_seul_plan();
+  // The box of every element of every layer; kCadreVide when there is none.
+  void cherche_surface_tous_les_objets(TRect& r);
 
   // ---- undo history (col_plan_annuler.cpp)
   void Effectuer_un_clone_de_la_collection_de_dessin(const std::string& label, HWND fenetre,

@@ -16,19 +16,19 @@ build=(cmake ninja-build ccache g++ pkg-config python3 libgtest-dev libgmock-dev
 # are simulated) and OpenType faces with PostScript outlines (URW base 35).
 checkers=(librsvg2-bin libxml2-utils poppler-utils qpdf python3-ezdxf gdal-bin hp2xx povray povray-includes
   ffmpeg libimage-exiftool-perl exiv2 exif python3-gpxpy gpsbabel pngcheck jpeginfo libtiff-tools giflib-tools
-  view3dscene nodejs tidy scribus
+  view3dscene nodejs tidy scribus chromium
   fonts-noto-mono fonts-urw-base35)
 
 # npm checkers of the Processing sketches, in a folder of their own (the
 # tests find it through ZIZIRE_NPM_DIR, default ~/.cache/zizire-checkers).
 npm_dir="${ZIZIRE_NPM_DIR:-$HOME/.cache/zizire-checkers}"
 npm_checkers() {
-  [[ -d "$npm_dir/node_modules/processing-js" && -d "$npm_dir/node_modules/jsdom" ]] && return 0
+  [[ -d "$npm_dir/node_modules/processing-js" && -d "$npm_dir/node_modules/jsdom" && -d "$npm_dir/node_modules/@resvg/resvg-js" ]] && return 0
   command -v npm >/dev/null 2>&1 || { echo "npm missing: the Processing checkers are not installed" >&2; return 0; }
   mkdir -p "$npm_dir"
   local npm_log
   npm_log="$(mktemp "${TMPDIR:-/tmp}/zizire-npm.XXXXXX")"
-  if (cd "$npm_dir" && npm install --no-audit --no-fund -q processing-js jsdom >"$npm_log" 2>&1); then
+  if (cd "$npm_dir" && npm install --no-audit --no-fund -q processing-js jsdom @resvg/resvg-js >"$npm_log" 2>&1); then
     rm -f "$npm_log"
   else
     echo "npm install of the Processing checkers failed, see $npm_log" >&2

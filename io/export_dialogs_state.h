@@ -1,0 +1,43 @@
+#pragma once
+// The option records of the SVG and Processing export dialogs that the
+// document's writers read (the dialogs are in io/export_dialogs.h). Packed
+// transfer records: 32-bit booleans (true = -1), texts with their zero.
+
+#include <cstdint>  // int32_t
+
+#include "platform/base/types.h"  // LongBool
+
+class TStringList;
+
+#pragma pack(push, 1)
+struct T_record_svg {
+  std::int32_t k_coefficient_epaisseur_svg = 1;         // 100: 1..100
+  LongBool exporter_aussi_les_groupes = -1;             // 200
+  LongBool exporter_tous_les_calques = -1;              // 201
+  LongBool check_avec_les_images_bitmap_avec_les_images_bitmap = -1;  // 203
+  LongBool phong_multiple = -1;                         // 202
+  TStringList* combo_svg_name = nullptr;                // 1010: the remembered names (filled on opening)
+  std::int32_t combo_svg_index = 0;
+};
+
+struct Trec_transfert_Processing_data {
+  LongBool Un_traitement_sous_forme_d_instructions = -1;  // radio 1001
+  LongBool Un_tableau_de_vecteurs = 0;                    // radio 1002
+  char pc_filename[101] = {};                             // 1003
+};
+
+// The canvas export's page: canvas size, border width and colours.
+struct TRec_transfert_Parametre_du_Canvas {
+  std::int32_t x = 800;  // canvas width, pixels
+  std::int32_t y = 600;  // canvas height
+  std::int32_t b = 1;    // border width
+  TStringList* list_fichier = nullptr;
+  std::int32_t index_fichier_selectionner = 0;
+  std::uint32_t color_border = 0x000000;
+  std::uint32_t color_background = 0xFFFFFF;
+};
+#pragma pack(pop)
+
+extern T_record_svg rec_svg;
+extern Trec_transfert_Processing_data rec_processing;
+extern TRec_transfert_Parametre_du_Canvas rec_canvas;

@@ -1,0 +1,67 @@
+// Every element of one collection (a layer) written to an export stream,
+// in the order the document's writers need: HPGL, PostScript, DXF (last
+// element first) and VML, and every element handed to the companion
+// program. The file frames are the drawing's
+// (col_plan_export_*.cpp); each element writes its own body.
+
+#include "framework/progress_bar.h"  // Barre_Tempo
+#include "io/dxf_file.h"             // TDXF_File
+#include "io/postscript.h"           // TPostScript
+#include "model/col_dessin.h"
+#include "model/wformes.h"           // TForme
+#include "shell/unit_status_fwd.h"   // Show_temps_d_evolution
+
+void Tcol_dessin::hpgl_out(TStream* f, std::int32_t& compteur, const std::string& nom, std::int32_t total,
+                           std::int64_t depart, const TRect& page) {
+  std::int32_t reference = compteur;
+  for (std::int32_t i = 0; i < count(); ++i) {
+    if (TForme* e = forme(i)) e->hpgl_out(f, reference, page);
+    if (i % 500 == 50) Unit_status::Show_temps_d_evolution(nom, depart, total, compteur + i);
+  }
+  compteur += count();
+}
+
+void Tcol_dessin::Postscript_out(TPostScript* ps) {
+  if (!ps) return;
+  ps->element_maximum += count();
+  for (std::int32_t i = 0; i < count(); ++i) {
+    if (ps->erreur_soulever) continue;
+    ++ps->elements_count;
+    if (TForme* e = forme(i)) {
+      try {
+        e->Postscript_out(ps, 0);
+      } catch (...) {
+        ps->erreur_soulever = -1;
+      }
+    }
+    ps->inc_objet();
+    if (i % 100 == 0)
+      Unit_status::Show_temps_d_evolution(ps->is_dpf ? "L'export de la fée Pdf" : "L'export de la fée ",
+                                          ps->temps_de_depart_en_milisecondes, ps->element_maximum,
+                                          ps->elements_count);
+  }
+}
+
+void Tcol_dessin::DXF_out(TDXF_File* dxf, Barre_Tempo* progression) {
+  for (std::int32_t i = count() - 1; i >= 0; --i) {
+    if (TForme* e = forme(i)) e->DXF_out(dxf);
+    if (dxf) dxf->inc_objet();
+    if (progression) ++progression->pos_item;
+  }
+}
+
+void Tcol_dessin::Export_image_vml(TStream* html, const std::string&, TPoint, std::uint32_t,
+                                   std::int32_t mode_affichage, std::int32_t mode_ecriture, std::int32_t mode_balise,
+                                   Barre_Tempo* progression) {
+  // 0: HTML, 1: VML; the SVG mode (2) has no VML elements.
+  if (mode_affichage != 0 && mode_affichage != 1) return;
+  for (std::int32_t i = 0; i < count(); ++i)
+    if (TForme* e = forme(i)) e->Save_VML(html, mode_affichage, mode_ecriture, mode_balise, progression);
+}
+
+void Tcol_dessin::file_derodez(Barre_Tempo* progression) {
+  for (std::int32_t i = 0; i < count(); ++i) {
+    if (TForme* e = forme(i)) e->File_derodez();
+    if (progression) ++progression->pos_item;
+  }
+}

@@ -1,0 +1,100 @@
+// The drawing as an SVG document: the prologue, the root element sized on
+// the page (tenths of a millimetre, the unit the elements write in), one
+// layer group for the whole drawing or one per layer, and every element's
+// own SVG writer.
+
+#include <cstdio>  // snprintf
+#include <memory>  // unique_ptr
+
+#include "framework/help_pages.h"    // Show_horloge_curseur
+#include "framework/message_box.h"   // MessageBox_PC
+#include "framework/progress_bar.h"  // Barre_Tempo
+#include "io/export_dialogs_state.h"  // rec_svg
+#include "io/inkscape_stream.h"      // TInkscapeStream
+#include "io/k_dll.h"                // DLL_Remplace_accent_par_des_lettre
+#include "model/col_plan.h"
+#include "model/col_plan_export_p.h"
+#include "model/wformes.h"               // TForme
+#include "platform/vcl/exceptions.h"     // EFCreateError
+#include "platform/system/process.h"    // ShellExecuteA
+#include "platform/win/win.h"            // MB_ICONERROR
+#include "shell/unit_status_fwd.h"       // the duration on the status line
+
+using col_plan_export::ligne;
+
+namespace {
+
+std::string format_g(double v) {
+  char b[64];
+  std::snprintf(b, sizeof b, "%g", v);
+  return b;
+}
+
+// Three lines: the group of one layer, numbered and labelled.
+void Exporter_un_calque(TStream* flux, std::int32_t numero, const std::string& nom) {
+  ligne(flux, "<g inkscape:groupmode=\"layer\"");
+  ligne(flux, "\tid=\"layer" + std::to_string(numero) + "\"");
+  ligne(flux, "\tinkscape:label=\"" + col_plan_export::xml_texte(DLL_Remplace_accent_par_des_lettre(nom)) + "\">");
+}
+
+}  // namespace
+
+void TCalque::save_inkscape(TInkscapeStream* flux) {
+  for (std::int32_t i = 0; i < count(); ++i) {
+    if (i % 11 == 10) Show_horloge_curseur(std::int32_t(std::int64_t(i) * 100 / pred_count()));
+    if (TForme* f = forme(i)) f->save_inkscape_svg(flux);
+  }
+}
+
+void tcol_plan::save_inkscape(HWND fenetre, const std::string& chemin, Barre_Tempo* progression, bool ouvrir_apres) {
+  const std::int64_t debut = col_plan_export::ticks();
+  if (progression) {
+    progression->max_item = Compte_tout(true);
+    progression->pos_item = 0;
+  }
+  try {
+    auto flux = std::make_unique<TInkscapeStream>(chemin);
+    TStream* f = flux.get();
+    const T2DPOINT page = col_plan_export::taille_de_la_page();
+    ligne(f, "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>");
+    ligne(f, std::string("<!-- Created with Zorid Rozo (") + kAdresse_du_produit + ") -->");
+    ligne(f, "<!-- file is " + col_plan_export::xml_commentaire(chemin) + ", date is " +
+                 col_plan_export::xml_commentaire(DLL_Remplace_accent_par_des_lettre(col_plan_export::date_heure())) +
+                 " -->");
+    ligne(f, "<svg");
+    ligne(f, "\txmlns:dc=\"http://purl.org/dc/elements/1.1/\"");
+    ligne(f, "\txmlns:cc=\"http://creativecommons.org/ns#\"");
+    ligne(f, "\txmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"");
+    ligne(f, "\txmlns:svg=\"http://www.w3.org/2000/svg\"");
+    ligne(f, "\txmlns=\"http://www.w3.org/2000/svg\"");
+    ligne(f, "\txmlns:xlink=\"http://www.w3.org/1999/xlink\"");
+    ligne(f, "\txmlns:sodipodi=\"http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd\"");
+    ligne(f, "\txmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\"");
+    ligne(f, std::string("\txmlns:orveldraw=\"") + kAdresse_du_produit + "/namespace\"");
+    ligne(f, "\twidth=\"" + format_g(page.x * 254.0 / 1440.0) + "px\"");
+    ligne(f, "\theight=\"" + format_g(page.y * 254.0 / 1440.0) + "px\"");
+    ligne(f, "\tid=\"svg2\"");
+    ligne(f, "\tversion=\"1.1\"");
+    ligne(f, "\tinkscape:version=\"0.46\"");
+    ligne(f, "\torveldraw:version=\"13.00\"");
+    ligne(f, "\tinkscape:output_extension=\"org.inkscape.output.svg.inkscape\">");
+    const bool par_calque = rec_svg.exporter_tous_les_calques != 0;
+    if (!par_calque) Exporter_un_calque(f, 1, "Unique");
+    for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i) {
+      TCalque* c = calque(i);
+      if (!c) continue;
+      if (par_calque) Exporter_un_calque(f, i, c->nom);
+      c->save_inkscape(flux.get());
+      if (par_calque) ligne(f, "</g>");
+    }
+    if (!par_calque) ligne(f, "</g>");
+    ligne(f, "</svg>");
+    flux.reset();
+    Unit_status::Afficher_le_temps_d_execution(std::int32_t(col_plan_export::ticks() - debut));
+    // The programs registered for ".svg" are offered the file.
+    if (ouvrir_apres) ShellExecuteA(fenetre, "open", chemin.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+  } catch (const EFCreateError& e) {
+    MessageBox_PC(fenetre, e.what(), MB_ICONERROR);
+  }
+  if (progression) progression->pos_item = 0;
+}

@@ -1,0 +1,224 @@
+// The drawing as SVG: the frame byte for byte (prologue, root, one group
+// or one per layer, names escaped), the file accepted by xmllint and
+// rsvg-convert, and rsvg's picture of it matching the program's own
+// render of the drawing.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "col_plan_fixture.h"
+#include "dialogs/taille_doc_state.h"  // Rec_Taille_doc_partage
+#include "io/export_dialogs_state.h"   // rec_svg
+#include "io/inkscape_stream.h"
+#include "platform/base/surface.h"
+#include "platform/codecs/png_file.h"
+#include "platform/win/modal_loop.h"
+#include "platform/win/test_api.h"
+#include "support/canvas.h"
+#include "support/checkers.h"
+#include "support/checks.h"
+#include "support/child_process.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+using namespace document;
+
+// A point-array element that writes its arrays in SVG, as the path and text
+// shapes do (the plain point-array shape writes only its hatching).
+class CarreSvg : public tforme_tab {
+ public:
+  using tforme_tab::tforme_tab;
+  void save_inkscape_svg(TInkscapeStream* s) override {
+    TForme::save_inkscape_svg(s);
+    listtabpt->save_inkscape(s, brush1.lbColor, couleur_pinceau, epaisseur, transparent, style_line, name,
+                             pen_terminated_style);
+  }
+};
+
+CarreSvg* carre_svg(std::int32_t x, std::int32_t y, std::int32_t c, std::uint32_t fond) {
+  auto* f = new CarreSvg(x, y);
+  f->Desactiver_tous_les_effets(0);
+  f->degrader.degrader = degra_nul;
+  f->col_degra.reset();
+  f->cocarde_liste.reset();
+  f->avec_bordure = false;
+  f->avec_deuxieme_passage = false;
+  f->couleur_pinceau = 0;
+  f->brush1.lbColor = fond;
+  f->epaisseur = f->epaisseur_went = 1;
+  f->style_line = 0;
+  f->transparent = 255;
+  f->remplissage = 1;
+  f->avec_remplissage = true;
+  const T2DPOINT pts[5] = {{x, y}, {x + c, y}, {x + c, y + c}, {x, y + c}, {x, y}};
+  const std::int32_t n = 5;
+  f->listtabpt->insert(o_tabpt::Create_tab(n, 1, pts, &n));
+  f->calcul();
+  return f;
+}
+
+std::string npm() {
+  if (const char* d = std::getenv("ZIZIRE_NPM_DIR")) return std::string(d) + "/node_modules";
+  const char* home = std::getenv("HOME");
+  return std::string(home ? home : "/root") + "/.cache/zizire-checkers/node_modules";
+}
+
+class SvgExport : public DocumentTest {
+ protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    platform::use_headless_backend();
+    svg_ = rec_svg;
+    page_ = Rec_Taille_doc_partage.taille_ecran;
+    Rec_Taille_doc_partage.taille_ecran = T2DPOINT{1440, 720};
+  }
+  void TearDown() override {
+    rec_svg = svg_;
+    Rec_Taille_doc_partage.taille_ecran = page_;
+    DocumentTest::TearDown();
+  }
+  std::string exporter(tcol_plan& d, bool par_calque) {
+    rec_svg.exporter_tous_les_calques = par_calque ? -1 : 0;
+    const std::string f = dossier_ / "dessin.svg";
+    d.save_inkscape(nullptr, f, nullptr, false);
+    return test_support::lire(f);
+  }
+  test_support::TempFolder dossier_{"svg-export"};
+  T_record_svg svg_;
+  T2DPOINT page_;
+};
+
+std::string tete(const std::string& fichier) {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\r\n"
+         "<!-- Created with Zorid Rozo (https://zizire.org) -->\r\n"
+         "<!-- file is " + fichier + ", date is 14_Mars_2026_-_09:05:07 -->\r\n"
+         "<svg\r\n"
+         "\txmlns:dc=\"http://purl.org/dc/elements/1.1/\"\r\n"
+         "\txmlns:cc=\"http://creativecommons.org/ns#\"\r\n"
+         "\txmlns:rdf=\"http://www.w3.org/1999/02/22-rdf-syntax-ns#\"\r\n"
+         "\txmlns:svg=\"http://www.w3.org/2000/svg\"\r\n"
+         "\txmlns=\"http://www.w3.org/2000/svg\"\r\n"
+         "\txmlns:xlink=\"http://www.w3.org/1999/xlink\"\r\n"
+         "\txmlns:sodipodi=\"http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd\"\r\n"
+         "\txmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\"\r\n"
+         "\txmlns:orveldraw=\"https://zizire.org/namespace\"\r\n"
+         "\twidth=\"254px\"\r\n"
+         "\theight=\"127px\"\r\n"
+         "\tid=\"svg2\"\r\n"
+         "\tversion=\"1.1\"\r\n"
+         "\tinkscape:version=\"0.46\"\r\n"
+         "\torveldraw:version=\"13.00\"\r\n"
+         "\tinkscape:output_extension=\"org.inkscape.output.svg.inkscape\">\r\n";
+}
+
+std::string groupe(int n, const std::string& nom) {
+  return "<g inkscape:groupmode=\"layer\"\r\n\tid=\"layer" + std::to_string(n) + "\"\r\n\tinkscape:label=\"" + nom +
+         "\">\r\n";
+}
+
+// Layer labels take plain letters for accented ones and "_" for blanks, as
+// the program has always written them.
+// Three layers without elements: the frame alone.
+std::unique_ptr<tcol_plan> trois_calques_vides() {
+  auto d = std::make_unique<tcol_plan>();
+  d->calque(0)->nom = "Fond";
+  d->list_calque->Add(new TCalque("Dé & <b>"));
+  auto* cache = new TCalque("Caché");
+  cache->visible = 0;
+  d->list_calque->Add(cache);
+  return d;
+}
+
+TEST_F(SvgExport, FrameHasOneUniqueGroupOrOneGroupPerLayerWithEscapedNames) {
+  auto d = trois_calques_vides();
+  const std::string f = dossier_ / "dessin.svg";
+  EXPECT_EQ(exporter(*d, false), tete(f) + groupe(1, "Unique") + "</g>\r\n</svg>\r\n");
+  EXPECT_EQ(exporter(*d, true), tete(f) + groupe(0, "Fond") + "</g>\r\n" + groupe(1, "De_&amp;_&lt;b&gt;") +
+                                    "</g>\r\n" + groupe(2, "Cache") + "</g>\r\n</svg>\r\n");
+}
+
+TEST_F(SvgExport, APathWithTwoDashesStaysAWellFormedComment) {
+  REQUIRE_TOOL("xmllint");
+  test_support::TempFolder tirets{"svg--export"};
+  auto d = trois_calques_vides();
+  const std::string f = tirets / "a--b-.svg";
+  d->save_inkscape(nullptr, f, nullptr, false);
+  EXPECT_NE(test_support::lire(f).find("/a- -b-.svg, date"), std::string::npos);
+  std::string sortie;
+  EXPECT_EQ(test_support::lancer({"xmllint", "--noout", "--nonet", f}, &sortie), 0) << sortie;
+}
+
+TEST_F(SvgExport, AFileThatCannotBeCreatedIsReportedInABoxAndWritesNothing) {
+  auto d = trois_calques_vides();
+  platform::clear_modal_failures();
+  platform::script_answer(platform::ScriptedAnswer::button(1));
+  EXPECT_NO_THROW(d->save_inkscape(nullptr, dossier_ / "absent/dessin.svg", nullptr, false));
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);  // the box was shown and closed
+  EXPECT_TRUE(platform::modal_failures().empty());
+  EXPECT_TRUE(test_support::lire(dossier_ / "absent/dessin.svg").empty());
+}
+
+// Blue, then an orange outline layer and a hidden green one: rsvg draws
+// every layer's elements (the SVG has no hidden layers), so the scene here
+// keeps its hidden layer empty of overlap and compares the visible part.
+std::unique_ptr<tcol_plan> scene_svg() {
+  auto d = std::make_unique<tcol_plan>();
+  d->calque(0)->nom = "Fond & <bleu>";
+  d->calque(0)->metalist::insert(carre_svg(100, 100, 600, RGB(60, 90, 220)));
+  auto* second = new TCalque("Orangé");
+  second->metalist::insert(carre_svg(400, 300, 600, RGB(250, 150, 30)));
+  d->list_calque->Add(second);
+  return d;
+}
+
+TEST_F(SvgExport, OutsideReadersAcceptItAndRsvgDrawsWhatTheProgramPaints) {
+  REQUIRE_TOOL("xmllint");
+  REQUIRE_TOOL("rsvg-convert");
+  auto d = scene_svg();
+  for (bool par_calque : {false, true}) {
+    exporter(*d, par_calque);
+    const std::string f = dossier_ / "dessin.svg";
+    std::string sortie;
+    EXPECT_EQ(test_support::lancer({"xmllint", "--noout", "--nonet", f}, &sortie), 0) << sortie;
+    // One pixel per twip: the page of 1440 x 720 twips is 254 x 127 units.
+    const std::string png = dossier_ / "rsvg.png";
+    ASSERT_EQ(test_support::lancer({"rsvg-convert", "-b", "white", "-w", "1440", "-h", "720", "-o", png, f}, &sortie), 0)
+        << sortie;
+    platform::Surface lu;
+    ASSERT_TRUE(platform::read_png(png, lu));
+    ASSERT_EQ(lu.width, 1440);
+    ASSERT_EQ(lu.height, 720);
+
+    test_support::ToileOptions o;
+    o.gdiplus = test_support::ToileOptions::GdiPlus::lisse;
+    test_support::Toile toile(1440, 720, o);
+    TRect clip{0, 0, 1440, 720};
+    d->rozo(nullptr, toile.dc(), toile.g(), &clip, 1.0f, nullptr);
+    // The fills agree; the one-twip outlines are antialiased differently
+    // (rsvg strokes 0.18 units, about a pixel, on the exact edge): at most
+    // 2 % of the pixels differ, by any amount.
+    const test_support::GoldenDiff diff = test_support::compare_pixels(toile.surface(), lu);
+    EXPECT_LE(diff.pixels, 1440 * 720 * 2 / 100) << "max " << diff.worst;
+    // resvg, the strict renderer, reads it too.
+    REQUIRE_TOOL("node");
+    REQUIRE_CHECKER(std::filesystem::exists(npm() + "/@resvg/resvg-js"), "@resvg/resvg-js (scripts/deps.sh --checkers)");
+    EXPECT_EQ(test_support::run_program({"node", std::string(ZIZIRE_SOURCE_DIR) + "/tests/data/checkers/resvg.js", f,
+                                         dossier_ / "resvg.png"},
+                                        {{"NODE_PATH", npm()}}, 120, &sortie),
+              0)
+        << sortie;
+    // Inside each square and outside everything the colours are exact.
+    auto at = [&](int x, int y) { return lu.get(x, y); };
+    EXPECT_EQ(at(300, 200), 0x3C5ADCu);   // blue, RGB(60, 90, 220)
+    EXPECT_EQ(at(800, 700 - 100), 0xFA961Eu);  // orange on top
+    EXPECT_EQ(at(1300, 50), 0xFFFFFFu);
+  }
+}
+
+}  // namespace
