@@ -20,6 +20,9 @@
 //   tforme_dessin_geometrie.cpp       measures, moves, resizes, rotations,
 //                                     mirrors, node deletion, joining and
 //                                     splitting, style setters, attributes
+//   tforme_dessin_conversions.cpp     Bezier, quarter and stop-sign forms,
+//                                     Koch and bird steps, quick arrow,
+//                                     forwarded effect commands
 //   tforme_dessin_hit.cpp             hit tests, region, ray, approach,
 //                                     fill by a click, generated fillings
 // Lengths are twips.
@@ -326,7 +329,44 @@ class Tforme_dessin : public Tforme_dessin_base {
   void Fill_when_meet_it(std::int32_t n, bool& changed, std::int32_t kind, metalist* target, bool teinte,
                          bool luminosite);
 
+  // ---- conversions (tforme_dessin_conversions.cpp); each recomputes.
+  // The recognised form (oval, circle, disc, rounded rectangle, quarter
+  // arcs, four-quarter ellipse, circles) into quarter or Bezier nodes; an
+  // oval takes two calls to reach the Bezier form.
+  void Convertir_en_bezier();
+  void Convertir_cette_ellipse_en_quartier();
+  // Origin moved to the circle's rightmost point; twelve Bezier nodes with
+  // control points at half the radius.
+  void Convertir_ce_cercle_en_bezier();
+  void Convertir_des_cercles_en_bezier();
+  void Convertir_en_bezier_rectarond();
+  void Convertir_en_bezier_ellipse();
+  void Convertir_en_bezier_generique();
+  // One node of the generic conversion: a quarter arc after `precedent`
+  // becomes one Bezier segment, any other node is copied with its name.
+  void for_parcourt_node(TestNode* n, const TestNode*& precedent);
+  // A rounded rectangle's corners cut straight: an octagon.
+  void Convertir_en_panneau_stop();
+  void Convertir_les_courbes_de_bezier_en_segment() override;
+  // One Koch step (a bump of a third on every line; inverse flips it);
+  // refused from 16000 nodes with "Trop de points à calculer.".
+  void Flocon_van_kock(HWND owner, bool inverse);
+  // The same with spline nodes; refused from 4000 nodes.
+  void Flocon_vao_bird(HWND owner, bool inverse);
+  // A single line becomes an arrow as long as itself.
+  void S_Affecter_une_fleche(bool& changed);
+  void Ajouter_bizeau(std::int32_t largeur, bool courbe);
+  void Ajouter_chemin_lumineux(std::int32_t a, std::int32_t b, bool& done, metalist* layers,
+                               TR_Transparent_Methode method, bool flag) override;
+  void Genere_des_rayons(metalist* list, std::int32_t a, std::int32_t b, std::int32_t c, bool f1, bool f2,
+                         bool f3) override;
+  void Appliquer_un_gradian(bool& done, std::uint32_t colour) override;
+  void Afficher_l_angle_de_chaque_segment() override;
+  void Ne_plus_afficher_l_angle_de_chaque_segment() override;
+  bool Supprimer_cotation() override;
+
  private:
+  bool pas_fractal(HWND owner, bool inverse, std::int32_t limite, bool en_splines);
   bool test_du_cercle(const TPoint& p, std::int32_t tolerance, double& e) const;
   double avec_cette_forme(metalist* list, TForme* e, double& d, T2DPOINT& p);
   double for_groupe(metalist* list, TForme* e, double& d, T2DPOINT& p);
