@@ -63,6 +63,9 @@ class Tforme_comete : public tforme_tab {
   void calcul() override;
   // Points scaled, radii and sizes by the mean factor; a new spray.
   void resize(const tresize& r) override;
+  // Closed pictures paint filled: the point-array painters fill the arrays
+  // of closed elements only.
+  bool is_fermer() override { return bool_close_the_dot; }
   // The arrays in the VML display mode only.
   void Save_VML(TStream* html, std::int32_t display_mode, std::int32_t writing_mode, std::int32_t tag_mode,
                 Barre_Tempo* progress) override;

@@ -12,6 +12,9 @@
 #include "model/points.h"
 #include "model/tool_defaults.h"
 #include "platform/vcl/streams.h"
+#include "platform/vcl/sysutils.h"  // RandSeed
+#include "support/canvas.h"
+#include "support/golden.h"
 
 namespace {
 
@@ -150,4 +153,50 @@ TEST(Comete, NativeBlock) {
   TMemoryStream m2;
   deux->Export_ato(&m2, flag, nullptr);
   EXPECT_EQ(texte(m2).rfind("comete{\r\npoint_x=10\r\npoint_y=20\r\npoint_x=-30\r\npoint_y=40\r\nclose=0\r\n", 0), 0u);
+}
+
+TEST(Comete, GoldenSprayInBothRenderers) {
+  const bool rendu = rendu_complet;
+  rendu_complet = true;  // fills are drawn as the document paints them
+  auto peinte = [] {
+    RandSeed = 20261213;  // the same spray every run
+    Trec_forme_comete r;
+    r.forme_point = TDFCom_multi;
+    r.progress_angle_libre = true;
+    r.progress_valide = true;
+    r.rayon_debut = 10;
+    r.rayon_fin = 40;
+    r.nb_debut = 1;
+    r.nb_fin = 6;
+    r.rayon_element_debut = 4;
+    r.rayon_element_fin = 12;
+    auto c = std::make_unique<Tforme_comete>();
+    c->Desactiver_tous_les_effets(0);
+    c->rec_forme_comete = r;
+    c->bool_close_the_dot = true;
+    c->avec_remplissage = true;
+    c->remplissage = 1;
+    c->couleur_pinceau = RGB(20, 20, 120);
+    c->brush1.lbColor = RGB(250, 180, 40);
+    c->epaisseur = c->epaisseur_went = 1;
+    for (int i = 0; i < 6; ++i) c->col_point->insert(new TDPoint(30 + 50 * i, 90 - 10 * i));
+    c->calcul();
+    return c;
+  };
+  {
+    auto c = peinte();
+    test_support::Toile toile(340, 160);
+    c->paint(toile.dc(), nullptr);
+    test_support::expect_golden(toile.surface(), "model/comete_gdi");
+  }
+  {
+    auto c = peinte();
+    test_support::ToileOptions o;
+    o.gdiplus = test_support::ToileOptions::GdiPlus::lisse;
+    test_support::Toile toile(340, 160, o);
+    TRect clip{0, 0, 340, 160};
+    c->rozo(nullptr, toile.dc(), toile.g(), &clip, 1.0f, false, 0);
+    test_support::expect_golden(toile.surface(), "model/comete_gdiplus", test_support::antialiased(24, 2, 340, 160));
+  }
+  rendu_complet = rendu;
 }
