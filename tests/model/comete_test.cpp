@@ -179,6 +179,7 @@ TEST(Comete, GoldenSprayInBothRenderers) {
     c->couleur_pinceau = RGB(20, 20, 120);
     c->brush1.lbColor = RGB(250, 180, 40);
     c->epaisseur = c->epaisseur_went = 1;
+    c->transparent = c->transparence_ligne = 255;
     for (int i = 0; i < 6; ++i) c->col_point->insert(new TDPoint(30 + 50 * i, 90 - 10 * i));
     c->calcul();
     return c;
