@@ -113,6 +113,11 @@ void TCalque::Ds_Add_rectangle(std::int32_t w, std::int32_t h, bool close) {
   if (close) Ds_Close_path();
 }
 
+void TCalque::Ds_Add_ellipse_elem(std::int32_t w, std::int32_t h) {
+  if (!chemin_) return;
+  chemin_->elements->insert(new ovalenode(w, h));
+}
+
 void TCalque::Ds_Set_Fill_color(std::uint32_t colour) {
   if (chemin_) chemin_->brush1.lbColor = colour;
 }

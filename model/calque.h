@@ -69,6 +69,8 @@ class TCalque : public Tcol_dessin {
   // Line nodes to (w, 0), (w, h), (0, h), (0, 0) from the origin, then
   // closes the path when `close`.
   void Ds_Add_rectangle(std::int32_t w, std::int32_t h, bool close);
+  // An oval node of that size about the current point.
+  void Ds_Add_ellipse_elem(std::int32_t w, std::int32_t h);
   void Ds_Set_Fill_color(std::uint32_t colour);    // brush1.lbColor
   void Ds_Set_stroke_color(std::uint32_t colour);  // couleur_pinceau
   void Ds_de_cette_couleur(std::uint32_t colour);  // couleur_pinceau and brush1.lbColor

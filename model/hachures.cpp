@@ -1,3 +1,5 @@
 #include "model/hachures.h"
 
-Tmoteur_de_hachures moteur_de_hachures = nullptr;
+#include "model/u_hachure.h"  // Appliquer_les_hachures
+
+Tmoteur_de_hachures moteur_de_hachures = Appliquer_les_hachures;

@@ -17,8 +17,6 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-// Largest device coordinate the hair walk accepts.
-constexpr double kMarche_max = 1 << 20;
 
 std::int32_t rond(double v) {
   const std::int64_t r = pas_round(static_cast<long double>(v));
@@ -213,68 +211,55 @@ void gdi_plus_dessin_en_epine(Gdiplus::Graphics* g, std::int32_t a, std::uint16_
   }
 }
 
+// The state of the hair strokes between the walk and the end marks: the
+// first and the last hair drawn (position and half length).
+struct Tpoils_extremes {
+  bool premier_poil = true;
+  double x0 = 0, y0 = 0, l0 = 0, xn = 0, yn = 0, ln = 0;
+};
+
+// One segment of hair: the walk from (x1, y1) to (x2, y2), a hair across
+// the direction theta at every step, of half length `plume` for the plume
+// (k set) or random below 200 twips otherwise; m is the view scale.
+void gdi_plus_zorid_line_angle(Gdiplus::Graphics* g, double x1, double y1, double x2, double y2, double theta,
+                               std::uint32_t, double scale, Gdiplus::Pen* pen, bool k, double plume,
+                               Tpoils_extremes& bouts) {
+  std::uniform_int_distribution<int> longueur(0, 199);
+  auto setpixel_angle = [&](double x, double y) {
+    const double l = k ? plume : longueur(hasard()) / scale;
+    g->DrawLine(pen, float(x + rond(l * std::cos(theta + kPi / 2))), float(y - rond(l * std::sin(theta + kPi / 2))),
+                float(x + rond(l * std::cos(theta - kPi / 2))), float(y - rond(l * std::sin(theta - kPi / 2))));
+    if (bouts.premier_poil) {
+      bouts.x0 = x, bouts.y0 = y, bouts.l0 = l;
+      bouts.premier_poil = false;
+    }
+    bouts.xn = x, bouts.yn = y, bouts.ln = l;
+  };
+  marche_line_angle(x1, y1, x2, y2, setpixel_angle);
+}
+
 void gdi_plus_dessin_de_poil_de_chat(Gdiplus::Graphics* g, std::int32_t, std::uint16_t count,
                                      const Gdiplus::Point* p, tforme_color* style, double scale, bool feather) {
   if (!g || !style || !p || count < 4 || scale == 0) return;
   const std::uint32_t c = rozo::video(style->couleur_pinceau) & 0xFFFFFF;
   Gdiplus::Pen pen(argb(c, 255), feather ? 6.0f : 1.0f);
-  bool premier_poil = true;
-  double x0 = 0, y0 = 0, l0 = 0, xn = 0, yn = 0, ln = 0;
-  std::uniform_int_distribution<int> longueur(0, 199);
+  Tpoils_extremes bouts;
   for (std::int32_t j = 3; j <= count - 1; ++j) {  // 1-based: segment j - 1 -> j
     const Gdiplus::Point& a = p[j - 2];
     const Gdiplus::Point& b = p[j - 1];
-    const double t = direction(a, b);
     double plume = 0;
     if (feather) {
       plume = std::sin(4 * kPi * (j - 1) / (10.0 * count - 20)) * 200 / scale;
       if (std::abs(plume) <= 0.11) plume = 2;
     }
-    auto poil = [&](double x, double y) {
-      const double l = feather ? plume : longueur(hasard()) / scale;
-      g->DrawLine(&pen, float(x + rond(l * std::cos(t + kPi / 2))), float(y - rond(l * std::sin(t + kPi / 2))),
-                  float(x + rond(l * std::cos(t - kPi / 2))), float(y - rond(l * std::sin(t - kPi / 2))));
-      if (premier_poil) {
-        x0 = x, y0 = y, l0 = l;
-        premier_poil = false;
-      }
-      xn = x, yn = y, ln = l;
-    };
-    // The walk: one step per device unit along the longer axis; ends far
-    // outside any device (a tiny scale) would make it endless.
-    const double x1 = a.X, y1 = a.Y, x2 = b.X, y2 = b.Y;
-    if (std::abs(x1) > kMarche_max || std::abs(y1) > kMarche_max || std::abs(x2) > kMarche_max ||
-        std::abs(y2) > kMarche_max)
-      continue;
-    if (x1 == x2) {
-      for (std::int32_t y = rond(std::min(y1, y2)); y <= rond(std::max(y1, y2)); ++y) poil(rond(x1), y);
-    } else if (y1 == y2) {
-      for (std::int32_t x = rond(std::min(x1, x2)); x <= rond(std::max(x1, x2)); ++x) poil(x, rond(y1));
-    } else {
-      const double m = (y1 - y2) / (x1 - x2);
-      if (std::abs(m) >= std::abs(1 / m)) {
-        const bool de_a = y1 <= y2;
-        double x = de_a ? x1 : x2;
-        const std::int32_t ya = rond(de_a ? y1 : y2), yb = rond(de_a ? y2 : y1);
-        for (std::int32_t y = ya; y <= yb; ++y) {
-          x += 1 / m;
-          poil(x, y);
-        }
-      } else {
-        const bool de_a = x1 <= x2;
-        double y = de_a ? y1 : y2;
-        const std::int32_t xa = rond(de_a ? x1 : x2), xb = rond(de_a ? x2 : x1);
-        for (std::int32_t x = xa; x <= xb; ++x) {
-          y += m;
-          poil(x, y);
-        }
-      }
-    }
+    gdi_plus_zorid_line_angle(g, a.X, a.Y, b.X, b.Y, direction(a, b), c, scale, &pen, feather, plume, bouts);
   }
-  if (premier_poil) return;
-  g->DrawEllipse(&pen, float(x0 - l0), float(y0 - l0), float(2 * l0), float(2 * l0));
+  if (bouts.premier_poil) return;
+  g->DrawEllipse(&pen, float(bouts.x0 - bouts.l0), float(bouts.y0 - bouts.l0), float(2 * bouts.l0),
+                 float(2 * bouts.l0));
   Gdiplus::SolidBrush fin(Gdiplus::Color(255, 255, GetGValue(c), GetBValue(c)));
-  g->FillEllipse(&fin, float(xn - ln), float(yn - ln), float(2 * ln), float(2 * ln));
+  g->FillEllipse(&fin, float(bouts.xn - bouts.ln), float(bouts.yn - bouts.ln), float(2 * bouts.ln),
+                 float(2 * bouts.ln));
 }
 
 namespace rozo {

@@ -20,6 +20,11 @@
 //   tforme_dessin_geometrie.cpp       measures, moves, resizes, rotations,
 //                                     mirrors, node deletion, joining and
 //                                     splitting, style setters, attributes
+//   tforme_dessin_conversions.cpp     Bezier, quarter and stop-sign forms,
+//                                     Koch and bird steps, quick arrow,
+//                                     forwarded effect commands
+//   tforme_dessin_hit.cpp             hit tests, region, ray, approach,
+//                                     fill by a click, generated fillings
 // Lengths are twips.
 
 #include <cstdint>  // int32_t
@@ -29,6 +34,9 @@
 #include "model/font_ob2.h"       // elementlist
 #include "model/tforme_tab.h"     // tforme_tab
 #include "model/tool_defaults.h"  // T_forme_cotation
+
+class TCalque;
+std::int32_t idistance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);  // foundation/utile.h
 
 // The angle display at the vertices of a path.
 struct T_forme_angle_cotation {
@@ -268,4 +276,100 @@ class Tforme_dessin : public Tforme_dessin_base {
   // ---- interactive resize
   void Preparer_un_redimmensionnement() override;
   void Finalisation_du_redimmensionnement() override;
+
+  // ---- hit tests (tforme_dessin_hit.cpp). T is the shape's tolerance
+  // (Max_epaisseur, 220 at least); H the control-point half-side
+  // demi_taille_point_controle.
+  std::int32_t tolerance_de_selection() const;
+  // The segment between nodes a and b (taken at the origin): an upright or
+  // level one is hit within its box grown by 60 twips; a slanted one inside
+  // the frame, within 2T of its line and on it at the 60-twip resolution.
+  // d receives the distance from p to the line.
+  bool sur_ligne_deux_node(const TestNode* a, const TestNode* b, const TPoint& p, double& d) const;
+  // The first segment, confirmed by the box of all absolute nodes grown
+  // by the 60-twip band.
+  bool sur_ligne(const TPoint& p, double& d) const;
+  bool sur_rectangle_point_of_bezier_spline(const TPoint& p) const;
+  // A lone point within H of the origin; a line by sur_ligne; a circle
+  // within max(2H, T) of its outline (a disc also inside); point arrays by
+  // their own test; a polyline by its segments from the first node.
+  bool Is_selection(const TPoint& p, double& distance) override;
+  // The handles first, then TSur_total for a lone point, a segment or a
+  // circle outline, TSur_point_ligne for a node (highlighted), TSur_courbe
+  // for the point arrays; distance is the nearest node's for n > 2.
+  tsur Sur_selection(const TPoint& p, enum_outils tool, double& distance) override;
+  virtual bool sur_evider(const TPoint& p);  // in the hollowed part
+  bool sur_evider_vtype(const TPoint& p);
+  bool Is_selection_concentrique(const TPoint& p, std::int32_t& distance) override;
+  std::int32_t Get_index_element(TDPoint* n) override;  // -1 for nil
+  std::int32_t Sur_spline(TDPoint* n) override;         // bending octant, -1 for nil
+  // The covered area (the caller deletes it); nil for a lone point.
+  HRGN get_region() override;
+  bool ray_trace(const TPoint& p, double& distance, metalist* hits) override;
+  std::int32_t idistance(std::int32_t px, std::int32_t py) const;  // from the origin, rounded
+  // The plane distance of foundation/utile.h, which the member would hide.
+  static std::int32_t idistance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+    return ::idistance(x1, y1, x2, y2);
+  }
+  bool identique(node* other) const;  // same origin and node points
+  std::int32_t cherche_longeur() const;
+  double cherche_angle() const;  // degrees, for a single segment; else 0
+  // Only a closed path takes a fill colour by a click.
+  bool set_painture(const TPoint& p, std::uint32_t colour, TRect& r) override;
+  // The minimal approach to another shape; circles and discs to circles,
+  // discs and lines get a mark (TD3Point) in list.
+  double indiquer_la_distance_mini_d_approche(metalist* list, TForme* other, double& d, T2DPOINT& p) override;
+  // forme is the box element, list the layer (a TCalque), command the count.
+  void ORTF_menu(TForme* forme, metalist* list, std::int32_t command) override;
+  // Ellipses c = 1..n of widths c*W/n and heights H*(n-c)/n around the
+  // box's centre, added to the layer in rainbow colours; the count added.
+  std::int32_t Inserer_des_ellipses(TForme* rc, TCalque* layer, std::int32_t n);
+  // The box cut into n columns; every cell inside the shape gets a small
+  // circle (kind 0) or square (kind 1) appended to target.
+  void Fill_when_meet_it(std::int32_t n, bool& changed, std::int32_t kind, metalist* target, bool teinte,
+                         bool luminosite);
+
+  // ---- conversions (tforme_dessin_conversions.cpp); each recomputes.
+  // The recognised form (oval, circle, disc, rounded rectangle, quarter
+  // arcs, four-quarter ellipse, circles) into quarter or Bezier nodes; an
+  // oval takes two calls to reach the Bezier form.
+  void Convertir_en_bezier();
+  void Convertir_cette_ellipse_en_quartier();
+  // Origin moved to the circle's rightmost point; twelve Bezier nodes with
+  // control points at half the radius.
+  void Convertir_ce_cercle_en_bezier();
+  void Convertir_des_cercles_en_bezier();
+  void Convertir_en_bezier_rectarond();
+  void Convertir_en_bezier_ellipse();
+  void Convertir_en_bezier_generique();
+  // One node of the generic conversion: a quarter arc after `precedent`
+  // becomes one Bezier segment, any other node is copied with its name.
+  void for_parcourt_node(TestNode* n, const TestNode*& precedent);
+  // A rounded rectangle's corners cut straight: an octagon.
+  void Convertir_en_panneau_stop();
+  void Convertir_les_courbes_de_bezier_en_segment() override;
+  // One Koch step (a bump of a third on every line; inverse flips it);
+  // refused from 16000 nodes with "Trop de points à calculer.".
+  void Flocon_van_kock(HWND owner, bool inverse);
+  // The same with spline nodes; refused from 4000 nodes.
+  void Flocon_vao_bird(HWND owner, bool inverse);
+  // A single line becomes an arrow as long as itself.
+  void S_Affecter_une_fleche(bool& changed);
+  void Ajouter_bizeau(std::int32_t largeur, bool courbe);
+  void Ajouter_chemin_lumineux(std::int32_t a, std::int32_t b, bool& done, metalist* layers,
+                               TR_Transparent_Methode method, bool flag) override;
+  void Genere_des_rayons(metalist* list, std::int32_t a, std::int32_t b, std::int32_t c, bool f1, bool f2,
+                         bool f3) override;
+  void Appliquer_un_gradian(bool& done, std::uint32_t colour) override;
+  void Afficher_l_angle_de_chaque_segment() override;
+  void Ne_plus_afficher_l_angle_de_chaque_segment() override;
+  bool Supprimer_cotation() override;
+
+ private:
+  bool pas_fractal(HWND owner, bool inverse, std::int32_t limite, bool en_splines);
+  bool test_du_cercle(const TPoint& p, std::int32_t tolerance, double& e) const;
+  double avec_cette_forme(metalist* list, TForme* e, double& d, T2DPOINT& p);
+  double for_groupe(metalist* list, TForme* e, double& d, T2DPOINT& p);
+  void Set_this_color(Tforme_dessin* petit, std::int32_t i, std::int32_t j, std::int32_t w, std::int32_t h,
+                      bool teinte, bool luminosite) const;
 };

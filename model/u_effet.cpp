@@ -164,68 +164,25 @@ void dessin_en_epine(HDC dc, std::int32_t a, std::int32_t count, const T2DPOINT*
   }
 }
 
-namespace {
-
-// Visits every device pixel of the segment once, from the end with the
-// smaller coordinate along the major axis (the hair walker).
-template <class F>
-void zorid_line_angle(double x1, double y1, double x2, double y2, F&& step) {
-  // A device segment longer than this is off any real surface; walking
-  // it would only burn time.
-  constexpr double kMax = 1 << 16;
-  if (std::fabs(x2 - x1) > kMax || std::fabs(y2 - y1) > kMax) return;
-  if (x1 == x2) {
-    for (std::int64_t y = pas_round(std::min(y1, y2)); y <= pas_round(std::max(y1, y2)); ++y)
-      step(double(pas_round(x1)), double(y));
-  } else if (y1 == y2) {
-    for (std::int64_t x = pas_round(std::min(x1, x2)); x <= pas_round(std::max(x1, x2)); ++x)
-      step(double(x), double(pas_round(y1)));
-  } else {
-    const double m = (y1 - y2) / (x1 - x2);
-    if (std::fabs(m) >= std::fabs(1 / m)) {
-      double xs = x1, ys = y1, ye = y2;
-      if (y2 < y1) {
-        xs = x2;
-        ys = y2;
-        ye = y1;
-      }
-      double x = xs;
-      for (std::int64_t y = pas_round(ys); y <= pas_round(ye); ++y) {
-        x += 1 / m;
-        step(x, double(y));
-      }
-    } else {
-      double xs = x1, ys = y1, xe = x2;
-      if (x2 < x1) {
-        xs = x2;
-        ys = y2;
-        xe = x1;
-      }
-      double y = ys;
-      for (std::int64_t x = pas_round(xs); x <= pas_round(xe); ++x) {
-        y += m;
-        step(double(x), y);
-      }
-    }
-  }
+void zorid_line_angle(HDC dc, double x1, double y1, double x2, double y2, double theta) {
+  const double cg = std::cos(theta + kPi / 2), sg = std::sin(theta + kPi / 2);
+  const double cd = std::cos(theta - kPi / 2), sd = std::sin(theta - kPi / 2);
+  auto setpixel_angle = [&](double x, double y) {
+    POINT p{rnd(x), rnd(y)};
+    DPtoLP(dc, &p, 1);
+    const double l = Random(200);
+    MoveToEx(dc, p.x + rnd(l * cg), p.y - rnd(l * sg), nullptr);
+    LineTo(dc, p.x + rnd(l * cd), p.y - rnd(l * sd));
+  };
+  marche_line_angle(x1, y1, x2, y2, setpixel_angle);
 }
-
-}  // namespace
 
 void dessin_de_poil_de_chat(HDC dc, std::int32_t, std::int32_t count, const T2DPOINT* points, tforme_color*) {
   if (!dc || !points || count < 4) return;
   for (std::int32_t j = 2; j <= count - 2; ++j) {
     POINT ends[2] = {{points[j - 1].x, points[j - 1].y}, {points[j].x, points[j].y}};
     LPtoDP(dc, ends, 2);
-    const double theta = angle_radian(ends[0].x, ends[0].y, ends[1].x, ends[1].y);
-    const double cg = std::cos(theta + kPi / 2), sg = std::sin(theta + kPi / 2);
-    const double cd = std::cos(theta - kPi / 2), sd = std::sin(theta - kPi / 2);
-    zorid_line_angle(ends[0].x, ends[0].y, ends[1].x, ends[1].y, [&](double x, double y) {
-      POINT p{rnd(x), rnd(y)};
-      DPtoLP(dc, &p, 1);
-      const double l = Random(200);
-      MoveToEx(dc, p.x + rnd(l * cg), p.y - rnd(l * sg), nullptr);
-      LineTo(dc, p.x + rnd(l * cd), p.y - rnd(l * sd));
-    });
+    zorid_line_angle(dc, ends[0].x, ends[0].y, ends[1].x, ends[1].y,
+                     angle_radian(ends[0].x, ends[0].y, ends[1].x, ends[1].y));
   }
 }

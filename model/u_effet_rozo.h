@@ -23,8 +23,8 @@ void gdi_plus_dessin_colier_sur_spline(Gdiplus::Graphics* g, std::int32_t r, std
 // inverse (pure red alternates with white).
 void gdi_plus_dessin_rubalise_sur_spline(Gdiplus::Graphics* g, std::int32_t r, std::uint16_t count,
                                          const Gdiplus::Point* points, tforme_color* style);
-// Chain links: the same chain on every segment, offsets taken on the other
-// side.
+// Chain links: a band of half width r along the curve, one link per
+// segment, alternately in the pen colour and its inverse.
 void gdi_plus_dessin_maillon_sur_spline(Gdiplus::Graphics* g, std::int32_t r, std::uint16_t count,
                                         const Gdiplus::Point* points, tforme_color* style);
 // Fletching: on every segment after the first, a vane from the segment back
@@ -44,8 +44,9 @@ void gdi_plus_dessin_ressort_sur_spline(Gdiplus::Graphics* g, std::int32_t r, st
 // 3 to 5..., filled in the fill colour, outlined in the pen colour.
 void gdi_plus_dessin_en_epine(Gdiplus::Graphics* g, std::int32_t r, std::uint16_t count, const Gdiplus::Point* points,
                               tforme_color* style, bool thorns);
-// Cat hair or feathers: a hair across the stroke at every device unit of
-// the segments from point 2 to the last-but-one, of random half length
-// below 200 twips; feathers lean back along the stroke.
+// Cat hair or plume: a hair across the stroke at every device unit of the
+// segments from point 2 to the last-but-one, of random half length below
+// 200 twips; the plume's hairs (pen 6 wide) take one length per segment
+// along a sine. A circle marks the first hair, a disc the last.
 void gdi_plus_dessin_de_poil_de_chat(Gdiplus::Graphics* g, std::int32_t r, std::uint16_t count,
                                      const Gdiplus::Point* points, tforme_color* style, double scale, bool feather);

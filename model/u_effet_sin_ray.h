@@ -13,3 +13,10 @@ class tforme_color;
 // 90 vertical, any other diagonal. Nothing without gradient stops. dc2 is
 // not used.
 void effet_sin_ray(HDC dc, HDC dc2, tforme_color* style);
+
+// The three layouts, for a style that has gradient stops: bands moving
+// down (horizontal waves), moving right (vertical waves, counted by the
+// box's height) and moving right across the gradient's angle (diagonal).
+void effet_sin_ray_horizontal(HDC dc, tforme_color* style);
+void effet_sin_ray_vertical(HDC dc, tforme_color* style);
+void effet_sin_ray_diagonale(HDC dc, tforme_color* style);
