@@ -239,6 +239,14 @@ bool cle_de_calque(Tlecture_ato& l) {
     l.collection = nouveau;
     return true;
   }
+  if (ligne_courante == "actif") {
+    // The writer marks the active layer so; the drawing takes it back.
+    if (l.plan != nullptr && calque != nullptr) {
+      const std::int32_t i = l.plan->list_calque->IndexOf(calque);
+      if (i >= 0) l.plan->index_actif = i;
+    }
+    return true;
+  }
   if (line_contain("colorlayer")) {
     if (calque) calque->color_by_layer = std::uint32_t(extract_integer());
     return true;
@@ -335,6 +343,7 @@ void ligne_d_annulation(Tlecture_ato& l) {
     ecriture_binaire = forme;
   }
   l.plan->list_calque->Clear();
+  l.plan->index_actif = 0;
   l.collection = nullptr;
 }
 
@@ -405,6 +414,8 @@ void preparer(Tcollec_guide* v, Tcollec_guide* h, Tcollec_guide* a) {
     *g = nullptr;
   }
   etat_de_vue_lu = Tetat_de_vue_lu{};
+  // Keys a file does not give keep the window's settings.
+  etat_de_vue_lu.document = document_de_la_fenetre();
   Rec_Taille_doc_partage.couleur = 0xFFFFFF;
   Rec_Taille_doc_partage.couleur_cadre_externe = 0xFFFFFF;
 }
@@ -443,6 +454,12 @@ IMPATO Lire_ato_depuis_la_memoire(const char* octets, std::size_t taille, tcol_d
   if (taille >= 2 && octets[0] == '*' && octets[1] == 'C') r = main_lecture(l);
   lecture_ato_en_cours = avant;
   origine = l.origine;
+  if (Tdocument_de_la_fenetre* d = document_de_la_fenetre_modifiable()) {
+    d->grille = etat_de_vue_lu.document.grille;
+    d->cadres = etat_de_vue_lu.document.cadres;
+    d->guide_xor = etat_de_vue_lu.document.guide_xor;
+    d->guide_not = etat_de_vue_lu.document.guide_not;
+  }
   return r;
 }
 
