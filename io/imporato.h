@@ -22,6 +22,7 @@ class Tannuler_list;
 class Tannuler_object;
 class Tcollec_guide;
 class Tcol_rules;
+class tforme_color;
 
 enum IMPATO : std::uint8_t {
   IMPATO_Ok = 0,
@@ -138,3 +139,9 @@ IMPATO Lire_ato_depuis_la_memoire(const char* octets, std::size_t taille, tcol_d
                                   Tcollec_guide* angulaires, bool ajouter, TPoint& origine, Tcol_rules* regles);
 // The program's clipboard text (size bytes) into target; no "*C" check.
 IMPATO main_lecture_clipboard(const char* texte, std::int32_t taille, tcol_dessin_main* cible);
+
+// Style blocks of an element (imporato_styles.cpp): each reads its lines up
+// to its end line and sets the record of `style`. True when the current line
+// opened one of them (it was then read); `resultat` receives the block's
+// code (IMPATO_end_of_file_premature at "*EOF").
+bool lecture_d_un_bloc_de_style(Tlecture_ato& l, tforme_color& style, bool gradient_exact, IMPATO& resultat);

@@ -15,3 +15,4 @@ IMPATO lecture_dictionnaire(Tlecture_ato& l);
 // that none of them is taken for a document line. IMPATO_Ok at the closer,
 // IMPATO_end_of_file_premature at "*EOF".
 IMPATO sauter_un_bloc_d_element(Tlecture_ato& l, const std::string& ouverture);
+
