@@ -312,7 +312,10 @@ const Tcle_d_element cles_d_element[] = {
 bool cle_d_element(Tlecture_ato& l, bool& erreur) {
   for (const Tcle_d_element& c : cles_d_element) {
     if (c.exacte ? ligne_courante != c.cle : !line_contain(c.cle)) continue;
-    if (c.une_ligne) return true;
+    if (c.une_ligne) {
+      if (std::string(c.cle) != "Mix{") lecture_d_une_forme_en_une_ligne(l);
+      return true;
+    }
     const std::string ouverture = ligne_courante;
     if (sauter_un_bloc_d_element(l, ouverture) != IMPATO_Ok) erreur = true;
     return true;

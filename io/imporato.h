@@ -145,3 +145,14 @@ IMPATO main_lecture_clipboard(const char* texte, std::int32_t taille, tcol_dessi
 // opened one of them (it was then read); `resultat` receives the block's
 // code (IMPATO_end_of_file_premature at "*EOF").
 bool lecture_d_un_bloc_de_style(Tlecture_ato& l, tforme_color& style, bool gradient_exact, IMPATO& resultat);
+
+// Path blocks (imporato_chemins.cpp).
+class elementlist;
+// The node list after an "Elements:" line, up to ":end" (IMPATO_Ok) or
+// "*EOF" (IMPATO_end_of_file_premature). The first "point" line moves the
+// path's start node (or makes it when the path is empty) unless it is
+// (0, 0); "NamePlot" names the node made or moved last (32 characters).
+IMPATO Lecture_des_elements(Tlecture_ato& l, elementlist& chemin);
+// The one-line forms "Mov{", "Seg{", "Cir{", "Disk{", "Poly{" of the
+// current line into the current collection; false when nothing was made.
+bool lecture_d_une_forme_en_une_ligne(Tlecture_ato& l);

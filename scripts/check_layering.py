@@ -139,7 +139,7 @@ def main():
     for f in program:
         if os.path.isdir(os.path.join(top, f)) and f not in cmake:
             errors.append(f"CMakeLists.txt: folder {f} exists but is not in CORE_FOLDERS")
-    skip = {"tests", "bench", "tools", "cmake", "scripts", "docs", "resources", "build"}
+    skip = {"tests", "bench", "fuzz", "tools", "cmake", "scripts", "docs", "resources", "build"}
     for name in sorted(os.listdir(top)):
         if (os.path.isdir(os.path.join(top, name)) and not name.startswith((".", "build")) and name not in skip
                 and name not in level and any(True for _ in source_files(top, name))):
@@ -147,7 +147,7 @@ def main():
 
     includes = Includes(top)
     checked = [p for f in level for p in source_files(top, f)]
-    checked += [p for f in ("tests", "bench") for p in source_files(top, f)]
+    checked += [p for f in ("tests", "bench", "fuzz") for p in source_files(top, f)]
 
     for path in checked:
         own_module = module_of(path)
