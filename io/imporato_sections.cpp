@@ -254,7 +254,8 @@ bool ferme_un_groupe(const std::string& t) {
 // Style blocks inside an element: their own end line, which the element's
 // "}" test must never see.
 const char* fin_d_un_bloc_de_style() {
-  static const char* const cles[] = {"gradiant type=", "Line Gradian on", "Style ligne on", "Shadow on", "Mirror on",
+  static const char* const cles[] = {"gradiant type=circle", "gradiant type=parallele", "gradiant type=square",
+                                     "gradiant type=two_plot", "Line Gradian on", "Style ligne on", "Shadow on", "Mirror on",
                                      "Relief on",      "Ray on",          "Projection on",  "Light on",  "Hatching on",
                                      "Border on",      "Variables"};
   if (line_contain("deform")) return "}deform";

@@ -21,6 +21,7 @@
 #include "platform/win/clipboard.h"    // RegisterClipboardFormatA
 #include "shell/table_des_chaines.h"   // Texte_de_la_chaine
 #include "shell/unit_status_fwd.h"     // Unit_status::Show_a_message
+#include "shell/wmain_state.h"         // video_inverse
 #include "view/disque_window.h"
 
 std::string chemin_du_dessin_courant;
@@ -113,6 +114,10 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
   plan->list_calque->Add(calque);
   Tvue_du_dessin lu;
   lu.col_dessin = std::move(plan);
+  // The settings a reading changes as it goes, put back when it fails.
+  const Trec_Taille_doc page_avant = Rec_Taille_doc_partage;
+  const Tdocument_de_la_fenetre document_avant = w.document;
+  const bool video_avant = video_inverse;
   bool reussi = false;
   bool binaire = false;
   if (chemin.size() >= 4 && chemin.compare(chemin.size() - 4, 4, ".bio") == 0) {
@@ -134,6 +139,9 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
     }
   }
   if (!reussi) {
+    Rec_Taille_doc_partage = page_avant;
+    w.document = document_avant;
+    video_inverse = video_avant;
     message("Le fichier \"" + chemin + "\" est en erreur de lecture !", 5600);
     return false;
   }

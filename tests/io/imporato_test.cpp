@@ -209,7 +209,8 @@ TEST_F(LectureTexte, UndoSectionWithoutAListLeavesTheDrawingProper) {
 
 TEST_F(LectureTexte, ElementBlocksWithoutTheirReaderAreConsumedWhole) {
   tcol_plan d;
-  const IMPATO r = lire(texte({"*C", "Layer name=\"a\"", "group{", "rozo{", "visible=0", "Shadow on", "}", "}",
+  const IMPATO r = lire(texte({"*C", "Layer name=\"a\"", "group{", "rozo{", "visible=0", "gradiant type=none",
+                               "Shadow on", "}", "}",
                                "}group", "Mov{0;0;10;10;}0=1@x", "visible=true", "*EOF"}),
                         d);
   EXPECT_EQ(r, IMPATO_Ok);

@@ -23,8 +23,13 @@ class Ouverture : public document::DocumentTest {
  protected:
   void SetUp() override {
     document::DocumentTest::SetUp();
+    Disque_window = &fenetre_;
     fenetre_.wmsg.col_dessin->calque(0)->nom = "ouvert";
     fenetre_.wmsg.col_dessin->calque(0)->metalist::insert(document::carre(0, 0, 10));
+  }
+  void TearDown() override {
+    Disque_window = nullptr;
+    document::DocumentTest::TearDown();
   }
   std::string fichier(const std::string& nom, const std::string& contenu) {
     const std::string chemin = dossier_.path() + "/" + nom;
@@ -41,7 +46,8 @@ class Ouverture : public document::DocumentTest {
 };
 
 TEST_F(Ouverture, AFailedReadKeepsTheOpenDrawingAndTheRecentList) {
-  for (const std::string& chemin : {fichier("coupe.ato", ato({"Layer name=\"lu\"", "rozo{", "xpos=1"})),
+  fenetre_.document.grille.pas_x = 123;
+  for (const std::string& chemin : {fichier("coupe.ato", ato({"*Grid pas x=9", "Layer name=\"lu\"", "rozo{", "xpos=1"})),
                                     fichier("sans_fin.ato", ato({"Layer name=\"lu\""})),
                                     dossier_.path() + "/absent.ato"}) {
     EXPECT_FALSE(Lecture_du_fichier(fenetre_, chemin, TAjouter_ce_fichier_aux_xfiles, false)) << chemin;
@@ -50,6 +56,7 @@ TEST_F(Ouverture, AFailedReadKeepsTheOpenDrawingAndTheRecentList) {
     EXPECT_EQ(fenetre_.wmsg.col_dessin->calque(0)->count(), 1);
   }
   EXPECT_EQ(RegGetPrivateProfileInt("Explorer_zizire", "count", -1), -1);
+  EXPECT_EQ(fenetre_.document.grille.pas_x, 123);  // the settings read are put back
   EXPECT_FALSE(Lecture_du_fichier(fenetre_, "a-b.ato", TAjouter_ce_fichier_aux_xfiles, false));
 }
 
