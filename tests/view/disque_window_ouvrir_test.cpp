@@ -14,6 +14,7 @@
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"
 #include "platform/win/clipboard.h"
+#include "platform/win/modal_loop.h"
 #include "support/temp_folder.h"
 #include "view/disque_window.h"
 
@@ -129,6 +130,21 @@ TEST_F(Ouverture, InsertingAppendsTheLayersRead) {
   EXPECT_EQ(d.calque(1)->nom, "ajout.ato");  // "calque" in its name: it takes the file's
   EXPECT_FALSE(Ajouter_ce_fichier(fenetre_, fichier("coupe.ato", ato({"Layer name=\"x\""}))));
   EXPECT_EQ(d.compte_tout_les_plans(), 2);
+}
+
+TEST_F(Ouverture, OpenCommandThroughTheDialogCountsAndReads) {
+  const std::string chemin = fichier("dialogue.ato", ato({"Layer name=\"choisi\"", "*EOF"}));
+  platform::script_answer(platform::ScriptedAnswer::file(chemin));
+  Ouvrir_loadfile(fenetre_);
+  EXPECT_EQ(fenetre_.wmsg.col_dessin->calque(0)->nom, "choisi");
+  EXPECT_EQ(RegGetPrivateProfileInt("Count", "Open usage", 0), 1);
+  char lu[1024] = {};
+  RegGetPrivateProfileString("xfile", "Dernier fichier ouvert", "", lu, sizeof lu);
+  EXPECT_EQ(std::string(lu), chemin);
+  platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::file));
+  Ouvrir_loadfile(fenetre_);
+  EXPECT_EQ(fenetre_.wmsg.col_dessin->calque(0)->nom, "choisi");
+  EXPECT_EQ(RegGetPrivateProfileInt("Count", "Open usage", 0), 2);
 }
 
 TEST_F(Ouverture, ClipboardFormatIsRegistered) {
