@@ -1,19 +1,54 @@
 #pragma once
-// The native binary reader as the document needs it before the readers are
-// built: the records of a drawing held in memory read back into a scratch
-// drawing (the undo section of the text writer decodes its steps with it).
-// It knows the document and layer records of the form; the element blocks
-// belong to the element readers, which are not part of it yet: a layer that
-// holds element records is reported as not read rather than read without
-// its elements.
+// The native binary reader (".bio" files and the undo, redo, revert and keep
+// copies in the same form): the mark "BB", then 8-byte records (a signed
+// 32-bit tag and a signed 32-bit value, little-endian) walked by one loop.
+// It restores layers (their headers and selections), the active layer, the
+// guides, the three stored views, the page frames, the outer-frame colour
+// and the own renderer's switches. Element blocks belong to the element
+// readers, which are not part of it yet: their records are skipped one by
+// one and the reading is reported as incomplete (false), so that no caller
+// takes a drawing without its elements for the drawing.
+//
+// Never reads beyond its data: a record cut at the end, a string running
+// past the end or a missing end record ends the reading as failed, keeping
+// what was built. A negative string length reads as 0.
 
 #include <cstdint>  // int64_t
+#include <string>
+
+#include "view/disque_window_document.h"  // Tvue_memorisee, Tcadres_de_page
 
 class tcol_plan;
+class Tcollec_guide;
 
-// Reads the records at `data` (size bytes, "BB" first) into `plan`: its
-// layers replace the plan's on the first layer record; names, visibility, z
-// range, option word, layer colour, active index and selection are set.
-// False when the mark is missing, the data is cut short, or a layer holds
-// element records.
+// Where a reading goes: the drawing (its layers replaced on the first layer
+// record) and the view's three guide lists (appended to; each may be nil).
+struct Tcible_bio {
+  tcol_plan* plan = nullptr;
+  Tcollec_guide* verticaux = nullptr;
+  Tcollec_guide* horizontaux = nullptr;
+  Tcollec_guide* angulaires = nullptr;
+};
+
+// What the last reading found beside the drawing, for the window to apply.
+struct Tetat_bio_lu {
+  Tvue_memorisee vues[3];
+  bool cadres_lus = false;
+  Tcadres_de_page cadres;
+  bool couleur_cadre_externe_lue = false;
+  COLORREF couleur_cadre_externe = 0;
+  bool adoucir = false, double_taille = false, quadruple_taille = false, flou_plus = false;
+  bool elements_sautes = false;  // element blocks met and skipped
+};
+extern Tetat_bio_lu etat_bio_lu;
+
+// lecture_et_decodage_bio on bytes in memory. True when the mark was there,
+// the records were read to the end record and no element was skipped.
+bool lecture_bio_memoire(const void* data, std::int64_t size, const Tcible_bio& cible);
+// lecture_zizoraru: the whole file read, then decoded. False for a missing
+// or empty file and for everything lecture_bio_memoire refuses.
+bool lecture_zizoraru(const std::string& fichier, const Tcible_bio& cible);
+
+// The undo history's form: the records of a step into a scratch drawing,
+// without guides.
 bool lecture_et_decodage_bio_memoire(const void* data, std::int64_t size, tcol_plan* plan);

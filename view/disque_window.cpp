@@ -18,6 +18,8 @@ const Tdocument_de_la_fenetre& document_de_la_fenetre() {
   return Disque_window ? Disque_window->document : defauts;
 }
 
+Tdocument_de_la_fenetre* document_de_la_fenetre_modifiable() { return Disque_window ? &Disque_window->document : nullptr; }
+
 Tcol_rules* regles_de_la_fenetre() { return Disque_window ? Disque_window->ma_collection_regle : nullptr; }
 
 void TDisque_window::Liberer_la_memorisation_d_une_image() {

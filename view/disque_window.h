@@ -12,6 +12,7 @@
 #include "shell/singleton_window.h"
 #include "view/disque_window_document.h"  // Tdocument_de_la_fenetre
 #include "view/disque_window_fwd.h"
+#include "view/disque_window_ouvrir.h"  // Tvue_du_dessin
 
 class TBitmap;        // platform/vcl/graphics.h
 class TObjectWindow;  // the element list window (command 514)
@@ -48,6 +49,10 @@ class TDisque_window : public SingletonWindowBase {
   // The rules of points and colours (`ma_collection_regle`), owned; nil
   // until the rules dialog or a reader creates them.
   Tcol_rules* ma_collection_regle = nullptr;
+  // The drawing shown, its guides and its view; opening files replaces it.
+  Tvue_du_dessin wmsg;
+  // The clipboard format "Zorid-Rozo" (Register_clipbord_format).
+  UINT ato_clipbord_format = 0;
 
   // Frees the kept picture and forgets it.
   void Liberer_la_memorisation_d_une_image();

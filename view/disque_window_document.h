@@ -72,6 +72,8 @@ struct Tdocument_de_la_fenetre {
 
 // The drawing window's settings, or the defaults without a drawing window.
 const Tdocument_de_la_fenetre& document_de_la_fenetre();
+// The same to change (the readers restore it); nil without a drawing window.
+Tdocument_de_la_fenetre* document_de_la_fenetre_modifiable();
 
 // The rules of the drawing window (`ma_collection_regle`); nil without a
 // drawing window or before the rules are created.

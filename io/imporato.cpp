@@ -1,0 +1,500 @@
+// The native text reader: splitting into lines, the main loop with its
+// settings, layer, selection, time-line and undo lines, and the entries for
+// files, memory and the clipboard.
+
+#include "io/imporato.h"
+
+#include <algorithm>  // min
+#include <chrono>
+#include <cstring>    // memcmp
+
+#include "dialogs/taille_doc_state.h"  // Rec_Taille_doc_partage
+#include "io/imporato_p.h"
+#include "io/imporato_services.h"
+#include "model/col_plan.h"    // tcol_plan, TCalque, Tannuler_list
+#include "model/guides.h"      // Tcollec_guide
+#include "model/index_color.h" // tindex_waste
+#include "model/metalist_vide.h"
+#include "model/text_stream.h"  // Texte_depuis_ansi
+#include "platform/system/files.h"  // GetFileAttributesA
+#include "platform/vcl/streams.h"   // TMemoryStream
+#include "shell/trec_pref.h"        // trec_pref.afficher_index
+#include "shell/wmain_state.h"      // video_inverse, Time_line_stops
+#include "view/disque_window_document.h"
+
+Tetat_de_vue_lu etat_de_vue_lu;
+bool derniere_lecture_reussie = false;
+std::string fichier_courant_lu;
+Tcollec_guide* guides_memoire_verticaux = nullptr;
+Tcollec_guide* guides_memoire_horizontaux = nullptr;
+Tcollec_guide* guides_memoire_angulaires = nullptr;
+
+namespace {
+
+std::int64_t maintenant_ms() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+bool contient(const std::string& t, const char* m) { return t.find(m) != std::string::npos; }
+
+// A line as the reader's keys see it: the file's Windows-1252 bytes as UTF-8.
+std::string en_texte(std::string&& octets) {
+  for (unsigned char c : octets)
+    if (c >= 0x80) return Texte_depuis_ansi(octets);
+  return std::move(octets);
+}
+
+}  // namespace
+
+// ---- lines --------------------------------------------------------------------------------
+
+std::string read_in_ligne(Tlecture_ato& l) {
+  if (l.index >= l.lignes.size()) return "*EOF";
+  return l.lignes[l.index++];
+}
+
+void decouper_en_lignes(const char* octets, std::size_t taille, std::size_t ligne_max, bool cle_bmp_presse_papier,
+                        Tlecture_ato& l) {
+  std::string ligne;
+  auto terminer = [&]() {
+    if (!ligne.empty()) l.lignes.push_back(en_texte(std::move(ligne)));
+    ligne.clear();
+  };
+  std::size_t i = 0;
+  while (i < taille) {
+    const char c = octets[i];
+    if (c == '\t') {
+      ++i;
+      continue;
+    }
+    if (c != '\r' && c != '\n') {
+      if (ligne.size() < ligne_max) ligne += c;  // an overlong line is cut
+      ++i;
+      continue;
+    }
+    const bool bloc = (contient(ligne, cle_bmp_presse_papier ? "Bmp_size=" : "Bmp_size") ||
+                       contient(ligne, "Jpeg_size") || contient(ligne, "Blob_size")) &&
+                      contient(ligne, "=");
+    if (bloc) {
+      ligne_courante = ligne;
+      const std::int32_t n = extract_integer();
+      terminer();
+      const std::size_t debut = i + 2;
+      if (n <= 0 || n == kPas_de_valeur || debut > taille) {
+        ++i;
+        continue;
+      }
+      // A run that says it goes past the input stops at its end.
+      const std::size_t disponible = taille - debut;
+      const std::size_t longueur = std::min<std::size_t>(std::size_t(n), disponible);
+      l.images_en_ligne.push_back({octets + debut, std::int32_t(longueur)});
+      i = debut + longueur + 1;  // past the carriage return closing the run
+      continue;
+    }
+    terminer();
+    ++i;
+  }
+  terminer();
+}
+
+// ---- settings lines ---------------------------------------------------------------------------
+
+namespace {
+
+Tdocument_de_la_fenetre& doc() { return etat_de_vue_lu.document; }
+
+bool est_1() { return extract_integer() == 1; }
+
+// The "*" lines of the settings table, in its order; false when none matched.
+bool cle_de_reglage(Tlecture_ato& l) {
+  Tetat_de_vue_lu& e = etat_de_vue_lu;
+  if (line_contain("*Created")) return true;
+  if (line_contain("*Version")) {
+    e.version = extract_integer();
+    return true;
+  }
+  if (line_contain("*Paper color")) {
+    e.papier = extract_RGB();
+    Rec_Taille_doc_partage.couleur = e.papier;
+    return true;
+  }
+  if (line_contain("*Border-color")) {
+    e.bordure = extract_RGB();
+    couleur_de_bordure_lue = e.bordure;
+    Rec_Taille_doc_partage.couleur_cadre_externe = e.bordure;
+    return true;
+  }
+  if (line_contain("*Page size")) {
+    const T2DPOINT_lu p = decode_point();
+    e.page = {p.x < 0 ? -p.x : p.x, p.y < 0 ? -p.y : p.y};
+    if (e.page.x < 0) e.page.x = INT32_MAX;  // -INT32_MIN
+    if (e.page.y < 0) e.page.y = INT32_MAX;
+    e.page_lue = true;
+    return true;
+  }
+  if (line_contain("*Black-White")) {
+    noir_et_blanc = extract_integer() == 0;
+    return true;
+  }
+  if (line_contain("*Mode video")) {
+    e.mode_video = decode_string();
+    return true;
+  }
+  if (line_contain("*Guide xor")) return e.guide_xor = doc().guide_xor = est_1(), true;
+  if (line_contain("*Guide not")) return e.guide_not = doc().guide_not = est_1(), true;
+  if (line_contain("*Video inverse")) {
+    e.video_inverse = est_1();
+    video_inverse = e.video_inverse;
+    return true;
+  }
+  if (line_contain("*X_origine")) return l.origine.x = extract_integer(), true;
+  if (line_contain("*Y_origine")) return l.origine.y = extract_integer(), true;
+  if (line_contain("*Four screen")) return e.quatre_ecrans = est_1(), true;
+  if (line_contain("*colorbylayer")) return e.color_by_layer = est_1(), true;
+  if (line_contain("*filiairebylayer")) return e.filiaire_by_layer = est_1(), true;
+  // Scroll records: "*Min0H" ... "*Pos3V".
+  static const char* const champs[4] = {"*Min", "*Max", "*Page", "*Pos"};
+  for (int c = 0; c < 4; ++c) {
+    if (!line_contain(champs[c])) continue;
+    const std::size_t n = std::strlen(champs[c]);
+    if (ligne_courante.size() < n + 2) break;
+    const char vue = ligne_courante[n], sens = ligne_courante[n + 1];
+    if (vue < '0' || vue > '3' || (sens != 'H' && sens != 'V' && sens != 'h' && sens != 'v')) break;
+    Tascenseur& a = e.ascenseurs[2 * (vue - '0') + ((sens == 'V' || sens == 'v') ? 1 : 0)];
+    std::int32_t* champ[4] = {&a.nMin, &a.nMax, &a.nPage, &a.nPos};
+    *champ[c] = extract_integer();
+    return true;
+  }
+  static const char* const definis[3] = {"*zoom_one_define", "*zoom_two_define", "*zoom_tree_define"};
+  for (int v = 0; v < 3; ++v)
+    if (line_contain(definis[v])) return e.zooms_definis[v] = est_1(), true;
+  if (line_contain("*zoom_coef")) return e.zoom_coef = extract_integer(), true;
+  static const char* const zooms[3] = {"*zoom_one", "*zoom_two", "*zoom_tree"};
+  for (int v = 0; v < 3; ++v)
+    if (line_contain(zooms[v])) return e.zooms[v] = extract_integer(), true;
+  Tgrille_du_document& g = doc().grille;
+  const std::pair<const char*, bool*> interrupteurs[] = {
+      {"*Grid enable", &g.enable},   {"*Grid upper", &g.upper},         {"*Grid active", &g.active},
+      {"*Grid plus", &g.plus},       {"*Grid isometric", &g.isometric}, {"*Grid square", &g.square},
+      {"*Grid sinus", &g.sinus},     {"*Grid smooth", &g.smooth}};
+  for (const auto& [cle, champ] : interrupteurs)
+    if (line_contain(cle)) return *champ = est_1(), true;
+  const std::pair<const char*, std::int32_t*> valeurs[] = {
+      {"*Grid index", &g.index},
+      {"*Grid color", reinterpret_cast<std::int32_t*>(&g.color)},
+      {"*Grid secondary color", reinterpret_cast<std::int32_t*>(&g.secondary_color)},
+      {"*Grid repetition", &g.repetition},
+      {"*Grid amplitude", &g.amplitude},
+      {"*Grid lumiere", &g.lumiere},
+      {"*Grid saturation", &g.saturation},
+      {"*Grid pas x", &g.pas_x},
+      {"*Grid pas y", &g.pas_y},
+      {"*Grid pas z", &g.pas_z},
+      {"*Grid mag x", &g.mag_x},
+      {"*Grid mag y", &g.mag_y},
+      {"*Grid mag z", &g.mag_z}};
+  for (const auto& [cle, champ] : valeurs)
+    if (line_contain(cle)) return *champ = extract_integer(), true;
+  if (line_contain("*Indicateur Numéro index")) {
+    e.afficher_index = est_1();
+    trec_pref.afficher_index = e.afficher_index;
+    return true;
+  }
+  if (line_contain("*Rules")) {
+    try {
+      Lecture_des_regles(l);
+    } catch (...) {
+    }
+    return true;
+  }
+  if (line_contain("*Allow_frame=")) {
+    doc().cadres.allow = false;
+    if (est_1()) {
+      if (Lecture_des_cadres(l) != IMPATO_frame_correct) throw IMPATO_error_in_file;
+      doc().cadres.allow = true;
+    }
+    return true;
+  }
+  if (line_contain("*Email")) return true;  // no e-mail list in this program
+  return false;
+}
+
+// The layer and time-line lines; false when none matched.
+bool cle_de_calque(Tlecture_ato& l) {
+  TCalque* calque = dynamic_cast<TCalque*>(l.collection);
+  if (line_contain("Layer name")) {
+    if (l.plan == nullptr) return true;
+    if (!l.ajouter && !l.premier_calque) {
+      l.premier_calque = true;
+      // The empty layer made before reading goes; one that already
+      // received elements stays.
+      if (l.plan->compte_tout_les_plans() > 0 && l.plan->calque(0) != nullptr && l.plan->calque(0)->count() == 0) {
+        if (l.collection == l.plan->calque(0)) l.collection = nullptr;
+        l.plan->list_calque->Delete(0);
+      }
+    }
+    auto* nouveau = new TCalque(decode_name(ligne_courante));
+    l.plan->list_calque->Add(nouveau);
+    l.collection = nouveau;
+    return true;
+  }
+  if (ligne_courante == "actif") {
+    // The writer marks the active layer so; the drawing takes it back.
+    if (l.plan != nullptr && calque != nullptr) {
+      const std::int32_t i = l.plan->list_calque->IndexOf(calque);
+      if (i >= 0) l.plan->index_actif = i;
+    }
+    return true;
+  }
+  if (line_contain("colorlayer")) {
+    if (calque) calque->color_by_layer = std::uint32_t(extract_integer());
+    return true;
+  }
+  if (line_contain("zmini")) {
+    if (calque) calque->minz = extract_integer();
+    return true;
+  }
+  if (line_contain("zmaxi")) {
+    if (calque) calque->maxz = extract_integer();
+    return true;
+  }
+  if (line_contain("zoptions")) {
+    if (calque) calque->zoption = extract_integer();
+    return true;
+  }
+  if (line_contain("visible")) {
+    const std::string v = decode_string();
+    if (calque) calque->visible = (v == "true" || v == "true " || v == "true  ") ? 1 : 0;
+    return true;
+  }
+  if (ligne_courante == "Variables{") {
+    if (lecture_dictionnaire(l) != IMPATO_Dico) throw IMPATO_error_in_file;
+    return true;
+  }
+  if (line_contain("Time_line_element")) return l.time_line_element = extract_integer(), true;
+  if (line_contain("Time_line_position")) return l.time_line_position = extract_integer(), true;
+  if (line_contain("Time_line_time")) {
+    if (Time_line_stops != nullptr)
+      Time_line_stops->Add(new tindex_waste(l.time_line_element, l.time_line_position, extract_integer()));
+    return true;
+  }
+  if (line_contain("Time_line_during")) return true;
+  return false;
+}
+
+// The element keywords of the loop, in their order: exact or prefix, and the
+// code their reader answers.
+struct Tcle_d_element {
+  const char* cle;
+  bool exacte;
+  IMPATO attendu;
+  bool une_ligne;  // the one-line forms: nothing follows
+};
+const Tcle_d_element cles_d_element[] = {
+    {"line{", true, IMPATO_Line_Ok, false},       {"Mov{", false, IMPATO_Ok, true},
+    {"block{", true, IMPATO_Block, false},        {"comete{", true, IMPATO_Line_Ok, false},
+    {"Mix{", false, IMPATO_Ok, true},             {"Seg{", false, IMPATO_Ok, true},
+    {"Poly{", false, IMPATO_Ok, true},            {"Cir{", false, IMPATO_Ok, true},
+    {"Disk{", false, IMPATO_Ok, true},            {"rozo{", true, IMPATO_Rozo_Ok, false},
+    {"text{", true, IMPATO_Text, false},          {"axe", false, IMPATO_Axe, false},
+    {"bloc{", true, IMPATO_Bloc, false},          {"image{", true, IMPATO_Image, false},
+    {"group{", true, IMPATO_Group, false},        {"index{", true, IMPATO_Index, false},
+    {"symhorizontal{", true, IMPATO_Group, false}, {"symvertical{", true, IMPATO_Group, false},
+    {"inter{", true, IMPATO_Inter, false},        {"buffer{", true, IMPATO_buffer, false},
+    {"grid{", true, IMPATO_Grid, false},          {"form", false, IMPATO_Digit_kind, false},
+    {"Nucléaire", false, IMPATO_Digit_kind, false}, {"Arbre", false, IMPATO_Digit_kind, false},
+    {"Little_text{", false, IMPATO_Little_text, false}, {"string{", false, IMPATO_string_text, false},
+    {"bicubic", false, IMPATO_BiCuBic, false},
+};
+
+// The element line: false when the line opens no element.
+bool cle_d_element(Tlecture_ato& l, bool& erreur) {
+  for (const Tcle_d_element& c : cles_d_element) {
+    if (c.exacte ? ligne_courante != c.cle : !line_contain(c.cle)) continue;
+    if (c.une_ligne) {
+      if (std::string(c.cle) != "Mix{") lecture_d_une_forme_en_une_ligne(l);
+      return true;
+    }
+    const std::string ouverture = ligne_courante;
+    if (sauter_un_bloc_d_element(l, ouverture) != IMPATO_Ok) erreur = true;
+    return true;
+  }
+  return false;
+}
+
+// "%" lines: an undo step's label, or the end of its drawing.
+void ligne_d_annulation(Tlecture_ato& l) {
+  if (ligne_courante.size() > 1) {
+    if (l.annuler == nullptr) return;
+    auto* pas = new Tannuler_object(ligne_courante.substr(1));
+    l.annuler->Add(pas);
+    l.annuler_courant = pas;
+    return;
+  }
+  if (l.plan == nullptr) return;
+  if (l.annuler != nullptr && l.annuler_courant != nullptr) {
+    TArguments_export_ato a;
+    a.nom_de_fichier = l.annuler_courant->ce_nom_de_l_element_annuler;
+    const bool forme = ecriture_binaire;
+    ecriture_binaire = true;  // undo steps are binary
+    bool erreur = false;
+    try {
+      l.plan->Export_ato(l.annuler_courant, a, erreur);
+    } catch (...) {
+    }
+    ecriture_binaire = forme;
+  }
+  l.plan->list_calque->Clear();
+  l.plan->index_actif = 0;
+  l.collection = nullptr;
+}
+
+}  // namespace
+
+IMPATO main_lecture(Tlecture_ato& l) {
+  IMPATO resultat = IMPATO_end_of_file_premature;
+  ligne_courante.clear();
+  while (ligne_courante != "*EOF" && l.index < l.lignes.size()) {
+    ligne_courante = read_in_ligne(l);
+    try {
+      if (ligne_courante.empty()) continue;
+      const char premier = ligne_courante[0];
+      if (premier == '&') {
+        // "&" and a decimal index: a selected element of the current layer.
+        std::int64_t v = 0;
+        const std::string t = ligne_courante.substr(1);
+        bool ok = !t.empty() && t.size() <= 10;
+        for (char c : t) ok = ok && c >= '0' && c <= '9';
+        if (ok) v = std::stoll(t);
+        if (ok && v <= INT32_MAX && l.collection != nullptr) l.collection->col_select->Add(new tindex(std::int32_t(v)));
+        continue;
+      }
+      if (premier == '%') {
+        ligne_d_annulation(l);
+        continue;
+      }
+      if (premier == '*') {
+        if (cle_de_reglage(l)) continue;
+        if (ligne_courante == "*EOF") {
+          if (l.collection != nullptr) l.collection->col_select->sort();
+          resultat = IMPATO_Ok;
+          break;
+        }
+        continue;
+      }
+      if (premier == '}') {
+        static const char* const fins[] = {"}grid", "}group", "}index", "}symvertical", "}symhorizontal", "}inter"};
+        for (const char* f : fins)
+          if (ligne_courante == f) return resultat;
+        continue;
+      }
+      if (cle_de_calque(l)) continue;
+      bool erreur = false;
+      if (cle_d_element(l, erreur)) {
+        if (erreur) return IMPATO_error_in_file;
+        continue;
+      }
+      lecture_d_une_ligne_de_guide(l);
+    } catch (IMPATO code) {
+      if (code == IMPATO_error_in_file) return IMPATO_error_in_file;
+    } catch (...) {
+      // A line that fails is skipped.
+    }
+  }
+  return resultat;
+}
+
+// ---- entries ----------------------------------------------------------------------------------
+
+namespace {
+
+void preparer(Tcollec_guide* v, Tcollec_guide* h, Tcollec_guide* a) {
+  for (Tcollec_guide* g : {v, h, a})
+    if (g) g->DeleteAll();
+  for (Tcollec_guide** g : {&guides_memoire_verticaux, &guides_memoire_horizontaux, &guides_memoire_angulaires}) {
+    delete *g;
+    *g = nullptr;
+  }
+  etat_de_vue_lu = Tetat_de_vue_lu{};
+  // Keys a file does not give keep the window's settings.
+  etat_de_vue_lu.document = document_de_la_fenetre();
+  Rec_Taille_doc_partage.couleur = 0xFFFFFF;
+  Rec_Taille_doc_partage.couleur_cadre_externe = 0xFFFFFF;
+}
+
+// The names of scratch files that never become the current drawing.
+bool fichier_de_travail(const std::string& f) {
+  for (const char* n : {"tempundo.ato", "clip.ato", "bin\\boutonato.ato", "\\dico\\", "\\bin\\", "directionelle",
+                        "\\_distribution_autour_d_un_cercle_.ato"})
+    if (contient(f, n)) return true;
+  return false;
+}
+
+}  // namespace
+
+IMPATO Lire_ato_depuis_la_memoire(const char* octets, std::size_t taille, tcol_dessin_main* calque, tcol_plan* plan,
+                                  Tannuler_list* annuler, Tcollec_guide* verticaux, Tcollec_guide* horizontaux,
+                                  Tcollec_guide* angulaires, bool ajouter, TPoint& origine, Tcol_rules* regles) {
+  preparer(verticaux, horizontaux, angulaires);
+  Tlecture_ato l;
+  l.collection = calque;
+  l.plan = plan;
+  l.annuler = annuler;
+  l.guides_verticaux = verticaux;
+  l.guides_horizontaux = horizontaux;
+  l.guides_angulaires = angulaires;
+  l.regles = regles;
+  l.ajouter = ajouter;
+  IMPATO r = IMPATO_Ok;
+  const bool avant = lecture_ato_en_cours;
+  lecture_ato_en_cours = true;
+  try {
+    decouper_en_lignes(octets, taille, kLigne_max_fichier, false, l);
+  } catch (...) {
+    // The lines made so far are read.
+  }
+  if (taille >= 2 && octets[0] == '*' && octets[1] == 'C') r = main_lecture(l);
+  lecture_ato_en_cours = avant;
+  origine = l.origine;
+  if (Tdocument_de_la_fenetre* d = document_de_la_fenetre_modifiable()) {
+    d->grille = etat_de_vue_lu.document.grille;
+    d->cadres = etat_de_vue_lu.document.cadres;
+    d->guide_xor = etat_de_vue_lu.document.guide_xor;
+    d->guide_not = etat_de_vue_lu.document.guide_not;
+  }
+  return r;
+}
+
+IMPATO Lire_ato_dans_une_collection(const std::string& fichier, tcol_dessin_main* calque, tcol_plan* plan,
+                                    Tannuler_list* annuler, Tcollec_guide* verticaux, Tcollec_guide* horizontaux,
+                                    Tcollec_guide* angulaires, bool ajouter, TPoint& origine, std::int32_t& ecoule,
+                                    Tcol_rules* regles) {
+  const std::int64_t debut = maintenant_ms();
+  TMemoryStream contenu;
+  try {
+    const DWORD attributs = GetFileAttributesA(fichier.c_str());
+    if (attributs == INVALID_FILE_ATTRIBUTES || (attributs & FILE_ATTRIBUTE_DIRECTORY)) {
+      derniere_lecture_reussie = false;
+      return IMPATO_file_not_found;
+    }
+    contenu.LoadFromFile(fichier);
+  } catch (...) {
+    derniere_lecture_reussie = false;
+    return IMPATO_file_not_found;
+  }
+  if (!fichier_de_travail(fichier)) fichier_courant_lu = fichier;
+  const IMPATO r = Lire_ato_depuis_la_memoire(static_cast<const char*>(contenu.Memory()), std::size_t(contenu.Size()),
+                                              calque, plan, annuler, verticaux, horizontaux, angulaires, ajouter,
+                                              origine, regles);
+  derniere_lecture_reussie = r == IMPATO_Ok;
+  ecoule = std::int32_t(maintenant_ms() - debut);
+  return r;
+}
+
+IMPATO main_lecture_clipboard(const char* texte, std::int32_t taille, tcol_dessin_main* cible) {
+  Tlecture_ato l;
+  l.collection = cible;
+  if (texte != nullptr && taille > 0) decouper_en_lignes(texte, std::size_t(taille), kLigne_max_presse_papier, true, l);
+  return main_lecture(l);
+}

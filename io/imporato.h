@@ -1,0 +1,158 @@
+#pragma once
+// The native text reader (".ato"): files, memory texts and the program's
+// clipboard text back into a drawing. The whole input is split into lines
+// once; one loop then takes line after line, sets document and view
+// settings, makes layers, records selections and undo steps, and hands the
+// lines of a block to its reader (imporato_sections.cpp for the document
+// sections). Hostile input is bounded: lines are cut at the line buffer's
+// size, inline data never runs past the input, a line whose handling fails
+// is skipped, and nothing is read beyond the lines.
+
+#include <cstdint>  // int32_t, uint8_t
+#include <string>
+#include <vector>
+
+#include "platform/base/types.h"          // TPoint, COLORREF
+#include "view/disque_window_document.h"  // Tascenseur, Tdocument_de_la_fenetre
+
+class metalist;
+class tcol_dessin_main;
+class tcol_plan;
+class Tannuler_list;
+class Tannuler_object;
+class Tcollec_guide;
+class Tcol_rules;
+class tforme_color;
+
+enum IMPATO : std::uint8_t {
+  IMPATO_Ok = 0,
+  IMPATO_file_not_found = 1,
+  IMPATO_error_in_file = 2,
+  IMPATO_unknow_data = 3,
+  IMPATO_not_Digit_kind = 4,
+  IMPATO_end_of_file_premature = 5,
+  IMPATO_Rozo_Ok = 6,
+  IMPATO_Line_Ok = 7,
+  IMPATO_Block = 8,
+  IMPATO_Text = 9,
+  IMPATO_unknow_deform = 10,
+  IMPATO_Group = 11,
+  IMPATO_Index = 12,
+  IMPATO_Inter = 13,
+  IMPATO_Grid = 14,
+  IMPATO_Axe = 15,
+  IMPATO_Digit_kind = 16,
+  IMPATO_Bloc = 17,
+  IMPATO_Image = 18,
+  IMPATO_buffer = 19,
+  IMPATO_frame_correct = 20,
+  IMPATO_BiCuBic = 21,
+  IMPATO_Little_text = 22,
+  IMPATO_string_text = 23,
+  IMPATO_no_yet_reading = 24,
+  IMPATO_Dico = 25,
+};
+
+// The line buffers: files, and the clipboard's text.
+inline constexpr std::size_t kLigne_max_fichier = 800000;
+inline constexpr std::size_t kLigne_max_presse_papier = 4096;
+
+// The view state of the last reading, applied by the opening command after
+// a successful read.
+struct Tetat_de_vue_lu {
+  std::string mode_video;          // "*Mode video": "Plus", "Gdi" or "Alias"
+  std::int32_t zoom_coef = 0;      // zoom × 1000 of the main view; 0 when absent
+  Tascenseur ascenseurs[8]{};      // views 0-3, horizontal then vertical
+  std::int32_t zooms[3] = {0, 0, 0};
+  bool zooms_definis[3] = {false, false, false};
+  bool quatre_ecrans = false;
+  bool color_by_layer = false;
+  bool filiaire_by_layer = false;
+  std::int32_t version = 0;        // "*Version"
+  COLORREF papier = 0xFFFFFF;      // "*Paper color"
+  COLORREF bordure = 0xFFFFFF;     // "*Border-color"
+  bool page_lue = false;
+  TPoint page{0, 0};               // "*Page size", twips, positive
+  bool guide_xor = false, guide_not = false, video_inverse = false;
+  bool afficher_index = false;
+  Tdocument_de_la_fenetre document;  // grid and page frames as read
+};
+extern Tetat_de_vue_lu etat_de_vue_lu;
+// Whether the last file read gave IMPATO_Ok.
+extern bool derniere_lecture_reussie;
+// The current drawing path (set by a file read, not for scratch files).
+extern std::string fichier_courant_lu;
+
+// The remembered ("Memory ...") guides, created on demand, emptied before a
+// file is read.
+extern Tcollec_guide* guides_memoire_verticaux;
+extern Tcollec_guide* guides_memoire_horizontaux;
+extern Tcollec_guide* guides_memoire_angulaires;
+
+// One reading: the lines, the shared index and what the blocks fill.
+struct Tlecture_ato {
+  std::vector<std::string> lignes;
+  std::size_t index = 0;
+  tcol_dessin_main* collection = nullptr;  // receives elements and "&" lines
+  tcol_plan* plan = nullptr;
+  Tannuler_list* annuler = nullptr;
+  Tcollec_guide* guides_verticaux = nullptr;
+  Tcollec_guide* guides_horizontaux = nullptr;
+  Tcollec_guide* guides_angulaires = nullptr;
+  Tcol_rules* regles = nullptr;
+  bool ajouter = false;
+  bool premier_calque = false;
+  TPoint origine{0, 0};
+  Tannuler_object* annuler_courant = nullptr;
+  std::int32_t time_line_element = 0, time_line_position = 0;
+  // Inline data runs ("Bmp_size", "Jpeg_size", "Blob_size"), in order:
+  // offsets into the raw input, which lives as long as the reading.
+  struct Tbloc_en_ligne {
+    const char* debut;
+    std::int32_t taille;
+  };
+  std::vector<Tbloc_en_ligne> images_en_ligne;
+};
+
+// The next line (the index then moves on); "*EOF" past the last line.
+std::string read_in_ligne(Tlecture_ato& l);
+// The bytes split into lines: tabs dropped, CR or LF end a line, empty lines
+// dropped, lines cut at `ligne_max`, inline runs taken out of the text.
+void decouper_en_lignes(const char* octets, std::size_t taille, std::size_t ligne_max, bool cle_bmp_presse_papier,
+                        Tlecture_ato& l);
+
+// The main loop over l's lines from l.index; `deforme` unused until the
+// element readers exist.
+IMPATO main_lecture(Tlecture_ato& l);
+
+// Reads a file. `calque` receives the elements before the first "Layer
+// name" line; `plan` receives the layers. origine gets "*X_origine" and
+// "*Y_origine", ecoule the reading time in milliseconds.
+IMPATO Lire_ato_dans_une_collection(const std::string& fichier, tcol_dessin_main* calque, tcol_plan* plan,
+                                    Tannuler_list* annuler, Tcollec_guide* verticaux, Tcollec_guide* horizontaux,
+                                    Tcollec_guide* angulaires, bool ajouter, TPoint& origine, std::int32_t& ecoule,
+                                    Tcol_rules* regles);
+// The same from bytes in memory (a file already read); nothing is checked
+// of a file name.
+IMPATO Lire_ato_depuis_la_memoire(const char* octets, std::size_t taille, tcol_dessin_main* calque, tcol_plan* plan,
+                                  Tannuler_list* annuler, Tcollec_guide* verticaux, Tcollec_guide* horizontaux,
+                                  Tcollec_guide* angulaires, bool ajouter, TPoint& origine, Tcol_rules* regles);
+// The program's clipboard text (size bytes) into target; no "*C" check.
+IMPATO main_lecture_clipboard(const char* texte, std::int32_t taille, tcol_dessin_main* cible);
+
+// Style blocks of an element (imporato_styles.cpp): each reads its lines up
+// to its end line and sets the record of `style`. True when the current line
+// opened one of them (it was then read); `resultat` receives the block's
+// code (IMPATO_end_of_file_premature at "*EOF").
+bool lecture_d_un_bloc_de_style(Tlecture_ato& l, tforme_color& style, bool gradient_exact, IMPATO& resultat);
+
+// Path blocks (imporato_chemins.cpp).
+class elementlist;
+// The node list after an "Elements:" line, up to ":end" (IMPATO_Ok) or
+// "*EOF" (IMPATO_end_of_file_premature). The first "point" line moves the
+// path's start node (or makes it when the path is empty) unless it is
+// (0, 0); "NamePlot" names the node made or moved last (32 characters).
+IMPATO Lecture_des_elements(Tlecture_ato& l, elementlist& chemin);
+// The one-line forms "Mov{", "Seg{", "Cir{", "Disk{", "Poly{" of the
+// current line into the current collection; false when nothing was made.
+bool lecture_d_une_forme_en_une_ligne(Tlecture_ato& l);

@@ -1,0 +1,146 @@
+// The path blocks of the native text form that need nothing of the path
+// shape beyond its declaration: the node list ("Elements:" ... ":end"),
+// shared with the stroke fonts, and the one-line forms that hold a whole
+// path with its colours on one line.
+
+#include <cstring>  // strncpy
+
+#include "io/imporato.h"
+#include "io/imporato_services.h"
+#include "model/col_dessin.h"     // tcol_dessin_main
+#include "model/font_ob2.h"       // elementlist
+#include "model/noeuds_chemin.h"  // Creer_noeud_du_mot, TestNode
+#include "model/tforme_dessin.h"  // Tforme_dessin
+
+namespace {
+
+void nommer(TestNode* n, const std::string& nom) {
+  if (n == nullptr) return;
+  const std::string t = couper_a(nom, 32);
+  std::memset(n->relational_name, 0, sizeof n->relational_name);
+  std::memcpy(n->relational_name, t.data(), t.size());
+}
+
+}  // namespace
+
+IMPATO Lecture_des_elements(Tlecture_ato& l, elementlist& chemin) {
+  bool premier_point = true;
+  TestNode* dernier = nullptr;
+  while (true) {
+    ligne_courante = read_in_ligne(l);
+    if (ligne_courante == ":end") return IMPATO_Ok;
+    if (ligne_courante == "*EOF") return IMPATO_end_of_file_premature;
+    if (line_contain("NamePlot")) {
+      nommer(dernier ? dernier : chemin.noeud(0), decode_name(ligne_courante));
+      continue;
+    }
+    const std::size_t deux_points = ligne_courante.find(':');
+    if (deux_points == std::string::npos) continue;
+    std::string mot = ligne_courante.substr(0, deux_points);
+    for (char& c : mot)
+      if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+    const T2DPOINT_lu p = decode_point();
+    if (mot == "point" && premier_point) {
+      premier_point = false;
+      if (p.x == 0 && p.y == 0 && chemin.noeud(0) != nullptr) {
+        dernier = chemin.noeud(0);
+        continue;
+      }
+      if (TestNode* debut = chemin.noeud(0)) {
+        debut->x = p.x;
+        debut->y = p.y;
+        dernier = debut;
+        continue;
+      }
+    }
+    if (TestNode* n = Creer_noeud_du_mot(mot, p.x, p.y)) {
+      chemin.insert(n);
+      dernier = n;
+    }
+  }
+}
+
+namespace {
+
+// The numbers of "{x;y;x;y;...}", each ended by ";" (the last may end at
+// "}"). False when a number does not convert.
+bool paires(const std::string& t, std::size_t& i, std::vector<std::pair<std::int32_t, std::int32_t>>& p) {
+  std::string nombre;
+  std::vector<std::int32_t> n;
+  for (; i < t.size(); ++i) {
+    const char c = t[i];
+    if (c == ';' || c == '}') {
+      if (!nombre.empty() || c == ';') {
+        ligne_courante = "=" + nombre;
+        const std::int32_t v = extract_integer();
+        if (v == kPas_de_valeur || nombre.find_first_not_of("-0123456789 ") != std::string::npos) return false;
+        n.push_back(v);
+      }
+      nombre.clear();
+      if (c == '}') {
+        ++i;
+        break;
+      }
+    } else if (nombre.size() < 16) {
+      nombre += c;
+    } else {
+      return false;
+    }
+  }
+  for (std::size_t k = 0; k + 1 < n.size(); k += 2) p.push_back({n[k], n[k + 1]});
+  return !p.empty();
+}
+
+std::uint32_t entier_ou_zero(const std::string& t) {
+  ligne_courante = "=" + t;
+  const std::int32_t v = extract_integer();
+  return v == kPas_de_valeur ? 0 : std::uint32_t(v);
+}
+
+}  // namespace
+
+bool lecture_d_une_forme_en_une_ligne(Tlecture_ato& l) {
+  const std::string ligne = ligne_courante;
+  enum { Mov, Seg, Cir, Disk, Poly } forme;
+  if (line_contain("Mov{")) forme = Mov;
+  else if (line_contain("Seg{")) forme = Seg;
+  else if (line_contain("Cir{")) forme = Cir;
+  else if (line_contain("Disk{")) forme = Disk;
+  else if (line_contain("Poly{")) forme = Poly;
+  else return false;
+  std::size_t i = ligne.find('{') + 1;
+  std::vector<std::pair<std::int32_t, std::int32_t>> p;
+  const bool lu = paires(ligne, i, p);
+  ligne_courante = ligne;
+  if (!lu || l.collection == nullptr) return false;
+  auto f = std::make_unique<Tforme_dessin>(p[0].first, p[0].second);
+  auto* chemin = static_cast<elementlist*>(f->elements.get());
+  chemin->add_point_zero();
+  for (std::size_t k = 1; k < p.size(); ++k) {
+    const auto [x, y] = p[k];
+    if (forme == Seg) chemin->add_ligne(x - p[0].first, y - p[0].second);
+    else if (forme == Cir || forme == Disk) chemin->add_circum(x, y);
+    else chemin->add_ligne(x, y);
+  }
+  // After the "}": line colour, "=" width, "$" fill colour, "@" name.
+  std::string couleur, largeur, fond, nom;
+  std::string* champ = &couleur;
+  for (; i < ligne.size(); ++i) {
+    const char c = ligne[i];
+    if (c == '=') champ = &largeur;
+    else if (c == '$') champ = &fond;
+    else if (c == '@') champ = &nom;
+    else if (champ->size() < 64) *champ += c;
+  }
+  f->couleur_pinceau = entier_ou_zero(couleur);
+  if (!largeur.empty()) f->epaisseur = f->epaisseur_went = std::int32_t(entier_ou_zero(largeur));
+  if (forme == Disk || forme == Poly) {
+    f->brush1.lbColor = entier_ou_zero(fond);
+    chemin->add_poly();
+  }
+  if (!nom.empty() && nom.size() <= 31) f->set_name(nom);
+  ligne_courante = ligne;
+  f->calcul();
+  l.collection->insert(f.release());
+  return true;
+}

@@ -1,0 +1,155 @@
+// Opening files in the drawing window: a failed read keeps the drawing open,
+// a version file names its drawing, the recent list stops at 61, a zoom on
+// the bound is refused, the extension chooses the reader, inserting appends
+// the layers read, the clipboard format is registered.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "foundation/uregedit.h"
+#include "io/import_bio.h"
+#include "model/col_plan.h"
+#include "model/col_plan_fixture.h"
+#include "platform/win/clipboard.h"
+#include "platform/win/modal_loop.h"
+#include "support/temp_folder.h"
+#include "view/disque_window.h"
+
+namespace {
+
+class Ouverture : public document::DocumentTest {
+ protected:
+  void SetUp() override {
+    document::DocumentTest::SetUp();
+    Disque_window = &fenetre_;
+    fenetre_.wmsg.col_dessin->calque(0)->nom = "ouvert";
+    fenetre_.wmsg.col_dessin->calque(0)->metalist::insert(document::carre(0, 0, 10));
+  }
+  void TearDown() override {
+    Disque_window = nullptr;
+    document::DocumentTest::TearDown();
+  }
+  std::string fichier(const std::string& nom, const std::string& contenu) {
+    const std::string chemin = dossier_.path() + "/" + nom;
+    std::ofstream(chemin, std::ios::binary) << contenu;
+    return chemin;
+  }
+  static std::string ato(const std::vector<std::string>& lignes) {
+    std::string t = "*Created by Zorid Rozo\r\n";
+    for (const std::string& l : lignes) t += l + "\r\n";
+    return t;
+  }
+  TDisque_window fenetre_;
+  test_support::TempFolder dossier_{"ouvrir"};
+};
+
+TEST_F(Ouverture, AFailedReadKeepsTheOpenDrawingAndTheRecentList) {
+  fenetre_.document.grille.pas_x = 123;
+  for (const std::string& chemin : {fichier("coupe.ato", ato({"*Grid pas x=9", "Layer name=\"lu\"", "rozo{", "xpos=1"})),
+                                    fichier("sans_fin.ato", ato({"Layer name=\"lu\""})),
+                                    dossier_.path() + "/absent.ato"}) {
+    EXPECT_FALSE(Lecture_du_fichier(fenetre_, chemin, TAjouter_ce_fichier_aux_xfiles, false)) << chemin;
+    ASSERT_EQ(fenetre_.wmsg.col_dessin->compte_tout_les_plans(), 1);
+    EXPECT_EQ(fenetre_.wmsg.col_dessin->calque(0)->nom, "ouvert");
+    EXPECT_EQ(fenetre_.wmsg.col_dessin->calque(0)->count(), 1);
+  }
+  EXPECT_EQ(RegGetPrivateProfileInt("Explorer_zizire", "count", -1), -1);
+  EXPECT_EQ(fenetre_.document.grille.pas_x, 123);  // the settings read are put back
+  EXPECT_FALSE(Lecture_du_fichier(fenetre_, "a-b.ato", TAjouter_ce_fichier_aux_xfiles, false));
+}
+
+TEST_F(Ouverture, AReadReplacesTheDrawingAndNamesItsVersionFile) {
+  const std::string chemin = fichier("plan#3.ato", ato({"*zoom_coef=12000", "*X_origine=5", "Layer name=\"A\"",
+                                                         "Layer name=\"B\"", "actif", "&2", "*EOF"}));
+  fenetre_.wmsg.zoom_coef = 2.0;
+  ASSERT_TRUE(Lecture_du_fichier(fenetre_, chemin, TAjouter_ce_fichier_aux_xfiles, false));
+  tcol_plan& d = *fenetre_.wmsg.col_dessin;
+  ASSERT_EQ(d.compte_tout_les_plans(), 2);  // the layer made for the read went, not listed twice
+  EXPECT_EQ(d.calque(1)->nom, "B");
+  EXPECT_EQ(d.index_actif, 1);
+  EXPECT_EQ(d.calque(1)->count_sel(), 1);
+  EXPECT_DOUBLE_EQ(fenetre_.wmsg.zoom_coef, 2.0);  // 12000 is on the bound: refused
+  EXPECT_EQ(chemin_du_dessin_courant, dossier_.path() + "/plan.ato");
+  EXPECT_EQ(d.annuler_liste->count(), 1);  // "Lecture courante"
+  char lu[1024] = {};
+  RegGetPrivateProfileString("Explorer_zizire", "0", "", lu, sizeof lu);
+  EXPECT_EQ(std::string(lu), chemin);
+
+  const std::string zoome = fichier("z.ato", ato({"*zoom_coef=2500", "*X_origine=5", "*EOF"}));
+  ASSERT_TRUE(Lecture_du_fichier(fenetre_, zoome, Tsans_ajouter_aux_xfile, false));
+  EXPECT_DOUBLE_EQ(fenetre_.wmsg.zoom_coef, 2.5);
+  EXPECT_EQ(fenetre_.wmsg.origine.x, 5);
+  EXPECT_EQ(fenetre_.wmsg.col_dessin->compte_tout_les_plans(), 1);  // an empty drawing keeps one layer
+}
+
+TEST_F(Ouverture, RecentListStopsGrowingAtSixtyOne) {
+  for (int i = 0; i < 70; ++i) Ajouter_aux_dessins_recents("d" + std::to_string(i) + ".ato");
+  EXPECT_EQ(RegGetPrivateProfileInt("Explorer_zizire", "count", -1), 61);
+  char lu[64] = {};
+  RegGetPrivateProfileString("Explorer_zizire", "61", "", lu, sizeof lu);
+  EXPECT_EQ(std::string(lu), "d69.ato");
+  RegGetPrivateProfileString("Explorer_zizire", "60", "", lu, sizeof lu);
+  EXPECT_EQ(std::string(lu), "d60.ato");
+  // A path already listed adds no entry but still raises the count.
+  RegWritePrivateProfileInt("Explorer_zizire", "count", 3);
+  Ajouter_aux_dessins_recents("d1.ato");
+  EXPECT_EQ(RegGetPrivateProfileInt("Explorer_zizire", "count", -1), 4);
+  RegGetPrivateProfileString("Explorer_zizire", "4", "", lu, sizeof lu);
+  EXPECT_EQ(std::string(lu), "d4.ato");  // untouched
+}
+
+TEST_F(Ouverture, TheExtensionChoosesTheReader) {
+  Ouvrir_ce_fichier(fenetre_, fichier("rien.ztz", ato({"Layer name=\"non\"", "*EOF"})));
+  EXPECT_EQ(fenetre_.wmsg.col_dessin->calque(0)->nom, "ouvert");
+  Ouvrir_ce_fichier(fenetre_, fichier("x.ATO", ato({"Layer name=\"texte\"", "*EOF"})));
+  EXPECT_EQ(fenetre_.wmsg.col_dessin->calque(0)->nom, "texte");
+  EXPECT_DOUBLE_EQ(fenetre_.wmsg.zoom_coef, 0.4);
+  // A binary file of another extension than .bio/.bic goes to the text
+  // reader, which finds no "*C" and reads nothing.
+  tcol_plan b;
+  b.calque(0)->nom = "binaire";
+  TMemoryStream s;
+  bool erreur = false;
+  ecriture_binaire = true;
+  b.Export_ato(&s, TArguments_export_ato{}, erreur);
+  const std::string octets = document::contenu(s);
+  Ouvrir_ce_fichier(fenetre_, fichier("b.BIC", octets));
+  EXPECT_EQ(fenetre_.wmsg.col_dessin->calque(0)->nom, "binaire");
+  // Lecture_du_fichier's own test of ".bio" is exact: x.BIO goes to the text reader.
+  EXPECT_TRUE(Lecture_du_fichier(fenetre_, fichier("y.BIO", octets), Tsans_ajouter_aux_xfile, false));
+}
+
+TEST_F(Ouverture, InsertingAppendsTheLayersRead) {
+  ASSERT_TRUE(Ajouter_ce_fichier(fenetre_, fichier("ajout.ato", ato({"Layer name=\"calque 2\"", "*EOF"}))));
+  tcol_plan& d = *fenetre_.wmsg.col_dessin;
+  ASSERT_EQ(d.compte_tout_les_plans(), 2);
+  EXPECT_EQ(d.calque(0)->count(), 1);
+  EXPECT_EQ(d.calque(1)->nom, "ajout.ato");  // "calque" in its name: it takes the file's
+  EXPECT_FALSE(Ajouter_ce_fichier(fenetre_, fichier("coupe.ato", ato({"Layer name=\"x\""}))));
+  EXPECT_EQ(d.compte_tout_les_plans(), 2);
+}
+
+TEST_F(Ouverture, OpenCommandThroughTheDialogCountsAndReads) {
+  const std::string chemin = fichier("dialogue.ato", ato({"Layer name=\"choisi\"", "*EOF"}));
+  platform::script_answer(platform::ScriptedAnswer::file(chemin));
+  Ouvrir_loadfile(fenetre_);
+  EXPECT_EQ(fenetre_.wmsg.col_dessin->calque(0)->nom, "choisi");
+  EXPECT_EQ(RegGetPrivateProfileInt("Count", "Open usage", 0), 1);
+  char lu[1024] = {};
+  RegGetPrivateProfileString("xfile", "Dernier fichier ouvert", "", lu, sizeof lu);
+  EXPECT_EQ(std::string(lu), chemin);
+  platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::file));
+  Ouvrir_loadfile(fenetre_);
+  EXPECT_EQ(fenetre_.wmsg.col_dessin->calque(0)->nom, "choisi");
+  EXPECT_EQ(RegGetPrivateProfileInt("Count", "Open usage", 0), 2);
+}
+
+TEST_F(Ouverture, ClipboardFormatIsRegistered) {
+  EXPECT_NE(Register_clipbord_format(fenetre_), 0u);
+  EXPECT_EQ(fenetre_.ato_clipbord_format, RegisterClipboardFormatA("zorid-rozo"));
+}
+
+}  // namespace

@@ -1,0 +1,302 @@
+// Opening files in the drawing window: the Open command, the native read
+// into a scratch drawing swapped in on success, the refresh after a read,
+// the recent-drawings list, inserting a drawing, the clipboard format.
+
+#include "view/disque_window_ouvrir.h"
+
+#include <algorithm>  // min
+#include <cctype>     // tolower
+#include <chrono>
+#include <cstring>
+
+#include "dialogs/taille_doc_state.h"  // Rec_Taille_doc_partage
+#include "foundation/u_file_select.h"  // Affiche_le_dialogue_de_lecture
+#include "foundation/uregedit.h"       // RegGetPrivateProfileInt and kin
+#include "io/imporato.h"               // Lire_ato_dans_une_collection
+#include "io/import_bio.h"             // lecture_zizoraru
+#include "model/col_plan.h"
+#include "model/col_rules.h"
+#include "model/guides.h"
+#include "platform/system/files.h"     // GetFileAttributesExA
+#include "platform/win/clipboard.h"    // RegisterClipboardFormatA
+#include "shell/table_des_chaines.h"   // Texte_de_la_chaine
+#include "shell/unit_status_fwd.h"     // Unit_status::Show_a_message
+#include "shell/wmain_state.h"         // video_inverse
+#include "view/disque_window.h"
+
+std::string chemin_du_dessin_courant;
+
+Tvue_du_dessin::Tvue_du_dessin()
+    : col_dessin(std::make_unique<tcol_plan>()),
+      colec_guide_verticale(std::make_unique<Tcollec_guide>()),
+      colec_guide_horizontale(std::make_unique<Tcollec_guide>()),
+      colec_guide_anglulaire(std::make_unique<Tcollec_guide>()) {}
+Tvue_du_dessin::~Tvue_du_dessin() = default;
+Tvue_du_dessin::Tvue_du_dessin(Tvue_du_dessin&&) noexcept = default;
+Tvue_du_dessin& Tvue_du_dessin::operator=(Tvue_du_dessin&&) noexcept = default;
+
+namespace {
+
+std::int64_t maintenant_ms() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+std::string extension_minuscule(const std::string& chemin) {
+  const std::size_t point = chemin.find_last_of('.');
+  const std::size_t separateur = chemin.find_last_of("\\/");
+  if (point == std::string::npos || (separateur != std::string::npos && point < separateur)) return "";
+  std::string e = chemin.substr(point);
+  for (char& c : e) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return e;
+}
+
+std::int64_t taille_du_fichier(const std::string& chemin) {
+  WIN32_FILE_ATTRIBUTE_DATA d{};
+  if (!GetFileAttributesExA(chemin.c_str(), GetFileExInfoStandard, &d)) return 0;
+  return (std::int64_t(d.nFileSizeHigh) << 32) | d.nFileSizeLow;
+}
+
+std::string avec_des_points(std::int64_t n) {
+  std::string t = std::to_string(n);
+  for (int i = int(t.size()) - 3; i > 0; i -= 3) t.insert(std::size_t(i), ".");
+  return t;
+}
+
+void message(const std::string& t, std::int32_t ms) { Unit_status::Show_a_message(t.c_str(), ms, 0, 0); }
+
+}  // namespace
+
+UINT Register_clipbord_format(TDisque_window& w) {
+  w.ato_clipbord_format = RegisterClipboardFormatA("Zorid-Rozo");
+  return w.ato_clipbord_format;
+}
+
+void Ajouter_aux_dessins_recents(const std::string& chemin) {
+  const std::int32_t n = std::min(60, RegGetPrivateProfileInt("Explorer_zizire", "count", -1));
+  bool present = false;
+  for (std::int32_t i = 0; i <= n && !present; ++i) {
+    char lu[1024] = {};
+    RegGetPrivateProfileString("Explorer_zizire", std::to_string(i).c_str(), "", lu, sizeof lu);
+    present = chemin == lu;
+  }
+  if (!present) RegWritePrivateProfileString("Explorer_zizire", std::to_string(n + 1).c_str(), chemin.c_str());
+  RegWritePrivateProfileInt("Explorer_zizire", "count", n + 1);
+}
+
+void Fin_de_lecture(TDisque_window& w, const std::string& chemin, std::int64_t debut, bool lecture_courante) {
+  std::string label;
+  if (lecture_courante) {
+    label = Texte_de_la_chaine(1578);
+  } else {
+    std::string nom = chemin.substr(chemin.find_last_of("\\/") == std::string::npos ? 0 : chemin.find_last_of("\\/") + 1);
+    nom = nom.substr(0, nom.find('.')).substr(0, 12);
+    label = Texte_de_la_chaine(2306) + " " + nom;
+  }
+  label += " " + avec_des_points(taille_du_fichier(chemin) / 1024) + " Kio";
+  try {
+    w.wmsg.col_dessin->Annul_Action_avec_une_chaine_et_a_time(label, maintenant_ms() - debut, TK_Afficher_le_temps);
+  } catch (...) {
+  }
+  RegWritePrivateProfileString("Project", "Ouverture de ce fichier enregistré", chemin.c_str());
+}
+
+bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_ce_fichier_aux_xfiles ajouter,
+                        bool progression) {
+  const std::int64_t debut = maintenant_ms();
+  RegWritePrivateProfileString("Project", "Save as", chemin.c_str());
+  if (chemin.size() >= 2 && chemin[1] == '-') return false;
+  // Read into a scratch drawing with scratch guides: the open drawing stays
+  // untouched until the read has succeeded.
+  auto plan = std::make_unique<tcol_plan>();
+  plan->list_calque->Clear();
+  auto* calque = new TCalque(chemin);
+  plan->list_calque->Add(calque);
+  Tvue_du_dessin lu;
+  lu.col_dessin = std::move(plan);
+  // The settings a reading changes as it goes, put back when it fails.
+  const Trec_Taille_doc page_avant = Rec_Taille_doc_partage;
+  const Tdocument_de_la_fenetre document_avant = w.document;
+  const bool video_avant = video_inverse;
+  bool reussi = false;
+  bool binaire = false;
+  if (chemin.size() >= 4 && chemin.compare(chemin.size() - 4, 4, ".bio") == 0) {
+    binaire = true;
+    Tcible_bio cible{lu.col_dessin.get(), lu.colec_guide_verticale.get(), lu.colec_guide_horizontale.get(),
+                     lu.colec_guide_anglulaire.get()};
+    reussi = lecture_zizoraru(chemin, cible);
+  } else {
+    std::int32_t ecoule = 0;
+    auto regles = std::make_unique<Tcol_rules>();
+    const IMPATO r = Lire_ato_dans_une_collection(chemin, calque, lu.col_dessin.get(), lu.col_dessin->annuler_liste.get(),
+                                                  lu.colec_guide_verticale.get(), lu.colec_guide_horizontale.get(),
+                                                  lu.colec_guide_anglulaire.get(), false, lu.dec_origine, ecoule,
+                                                  regles.get());
+    reussi = r == IMPATO_Ok;
+    if (reussi) {
+      delete w.ma_collection_regle;
+      w.ma_collection_regle = regles.release();
+    }
+  }
+  if (!reussi) {
+    Rec_Taille_doc_partage = page_avant;
+    w.document = document_avant;
+    video_inverse = video_avant;
+    message("Le fichier \"" + chemin + "\" est en erreur de lecture !", 5600);
+    return false;
+  }
+  tcol_plan& d = *lu.col_dessin;
+  // The layer made for the read stays only when it received elements or is
+  // the drawing's only layer.
+  const std::int32_t i = d.list_calque->IndexOf(calque);
+  if (i >= 0 && calque->count() == 0 && d.compte_tout_les_plans() > 1) d.list_calque->Delete(i);
+  if (d.compte_tout_les_plans() == 0) d.list_calque->Add(new TCalque(chemin));
+  if (d.index_actif < 0 || d.index_actif >= d.compte_tout_les_plans()) d.index_actif = 0;
+  lu.zoom_coef = w.wmsg.zoom_coef;
+  lu.origine = w.wmsg.origine;
+  if (!binaire) {
+    const double zoom = etat_de_vue_lu.zoom_coef / 1000.0;
+    if (zoom < kZoom_maximum && zoom > kZoom_minimum) {
+      lu.zoom_coef = zoom;
+      lu.origine = lu.dec_origine;
+    }
+    d.bool_color_by_layer = etat_de_vue_lu.color_by_layer;
+    d.bool_color_by_filier = etat_de_vue_lu.filiaire_by_layer;
+    for (int v = 0; v < 3; ++v) {
+      w.document.vues[v].defini = etat_de_vue_lu.zooms_definis[v];
+      w.document.vues[v].zoom = etat_de_vue_lu.zooms[v] / 1000.0;
+      w.document.vues[v].horizontal = etat_de_vue_lu.ascenseurs[2 * (v + 1)];
+      w.document.vues[v].vertical = etat_de_vue_lu.ascenseurs[2 * (v + 1) + 1];
+    }
+  } else {
+    for (int v = 0; v < 3; ++v) w.document.vues[v] = etat_bio_lu.vues[v];
+    if (etat_bio_lu.cadres_lus) w.document.cadres = etat_bio_lu.cadres;
+    if (etat_bio_lu.couleur_cadre_externe_lue) Rec_Taille_doc_partage.couleur_cadre_externe = etat_bio_lu.couleur_cadre_externe;
+    w.document.adoucir = etat_bio_lu.adoucir;
+    w.document.double_taille = etat_bio_lu.double_taille;
+    w.document.quadruple_taille = etat_bio_lu.quadruple_taille;
+    w.document.flou_plus = etat_bio_lu.flou_plus;
+  }
+  // The undo history of the open drawing goes with it.
+  std::swap(w.wmsg, lu);
+  if (ajouter == TAjouter_ce_fichier_aux_xfiles) Ajouter_aux_dessins_recents(chemin);
+  const std::size_t diese = chemin.find('#');
+  chemin_du_dessin_courant = diese == std::string::npos ? chemin : chemin.substr(0, diese) + ".ato";
+  (void)progression;
+  Fin_de_lecture(w, chemin, debut, true);
+  return true;
+}
+
+bool Ajouter_ce_fichier(TDisque_window& w, const std::string& chemin) {
+  const std::int64_t debut = maintenant_ms();
+  // The insertion reads into a copy of nothing: layers read are appended to
+  // the open drawing only when the whole file was read.
+  tcol_plan lu;
+  lu.list_calque->Clear();
+  std::string nom = chemin.substr(chemin.find_last_of("\\/") == std::string::npos ? 0 : chemin.find_last_of("\\/") + 1);
+  auto* calque = new TCalque(nom);
+  lu.list_calque->Add(calque);
+  Tcollec_guide v, h, a;
+  TPoint origine{};
+  std::int32_t ecoule = 0;
+  if (Lire_ato_dans_une_collection(chemin, calque, &lu, nullptr, &v, &h, &a, true, origine, ecoule, nullptr) !=
+      IMPATO_Ok)
+    return false;
+  w.wmsg.colec_guide_verticale->DeleteAll();
+  w.wmsg.colec_guide_horizontale->DeleteAll();
+  w.wmsg.colec_guide_anglulaire->DeleteAll();
+  tcol_plan& d = *w.wmsg.col_dessin;
+  while (lu.compte_tout_les_plans() > 0) {
+    TCalque* c = lu.calque(0);
+    lu.list_calque->Extract(c);
+    if (c->count() == 0 && c == calque && lu.compte_tout_les_plans() > 0) {
+      delete c;  // the layer made for the read, left empty
+      continue;
+    }
+    d.list_calque->Add(c);
+  }
+  if (TCalque* dernier = d.calque(d.compte_tout_les_plans() - 1))
+    if (dernier->nom.find('?') != std::string::npos || dernier->nom.find("calque") != std::string::npos)
+      dernier->nom = nom;
+  Fin_de_lecture(w, chemin, debut, false);
+  return true;
+}
+
+void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin) {
+  const std::int64_t debut = maintenant_ms();
+  RegWritePrivateProfileString("xfile", "Dernier fichier ouvert", chemin.c_str());
+  const std::string e = extension_minuscule(chemin);
+  if (e == ".ztz") return;
+  if (e == ".bio" || e == ".bic") {
+    Tvue_du_dessin lu;
+    Tcible_bio cible{lu.col_dessin.get(), lu.colec_guide_verticale.get(), lu.colec_guide_horizontale.get(),
+                     lu.colec_guide_anglulaire.get()};
+    if (!lecture_zizoraru(chemin, cible)) {
+      message("Le fichier \"" + chemin + "\" est en erreur de lecture !", 5600);
+      return;
+    }
+    lu.zoom_coef = w.wmsg.zoom_coef;
+    lu.origine = w.wmsg.origine;
+    for (int v = 0; v < 3; ++v) w.document.vues[v] = etat_bio_lu.vues[v];
+    if (etat_bio_lu.cadres_lus) w.document.cadres = etat_bio_lu.cadres;
+    if (etat_bio_lu.couleur_cadre_externe_lue) Rec_Taille_doc_partage.couleur_cadre_externe = etat_bio_lu.couleur_cadre_externe;
+    std::swap(w.wmsg, lu);
+    Ajouter_aux_dessins_recents(chemin);
+    (void)debut;
+    return;
+  }
+  static const char* const autres[] = {".webp", ".ps", ".eps", ".ai", ".dxf", ".xml", ".htm", ".jpg", ".jpeg",
+                                       ".bmp",  ".tga", ".gif", ".png", ".txt", ".bat", ".hgl", ".plt", ".hpgl",
+                                       ".osm",  ".svg", ".gml"};
+  for (const char* a : autres)
+    if (e == a) {
+      // The importers of these formats are not part of the program yet.
+      message("Cette opération ne s'est pas faite.", 5600);
+      return;
+    }
+  if (Lecture_du_fichier(w, chemin, TAjouter_ce_fichier_aux_xfiles, true)) {
+    chemin_du_dessin_courant = chemin;
+    w.wmsg.zoom_coef = 0.4;
+  }
+}
+
+void Ouvrir_loadfile(TDisque_window& w) {
+  const std::int32_t usage = RegGetPrivateProfileInt("Count", "Open usage", 0) + 1;
+  RegWritePrivateProfileInt("Count", "Open usage", usage);
+  message("Vous avez utilisé ce module " + std::to_string(usage) + " fois", 9000);
+  static const char* const filtres[][2] = {
+      {"Zizoraru *.bio", "*.bio"},
+      {"Zizoraru Back *.bic", "*.bic"},
+      {"Rezuzari *.ato", "*.ato"},
+      {"Les fichiers de type Ai de Xara", "*.ai"},
+      {"Les fichiers de type BAT", "*.bat"},
+      {"Les fichiers de type BMP", "*.bmp"},
+      {"Les fichiers antécédants de type BTO (*.bto)", "*.bto"},
+      {"Les fichiers InkScape Cairo PS", "*.ps"},
+      {"Les fichiers DXF", "*.dxf"},
+      {"Les fichiers GIF", "*.gif"},
+      {"Les fichiers HTM", "*.htm"},
+      {"Les fichiers HGL", "*.hgl"},
+      {"Les fichiers HPGL", "*.hpgl"},
+      {"Les fichiers JPG", "*.jpg"},
+      {"Les fichiers OSM", "*.osm"},
+      {"Les fichiers PLT", "*.plt"},
+      {"Les fichiers PNG", "*.png"},
+      {"Les fichiers SVG", "*.svg"},
+      {"Les fichiers TGA", "*.tga"},
+      {"Les fichiers PS Cairo d'inkscape", "*.ps"},
+      {"Les fichiers TXT", "*.txt"},
+      {"Les fichiers WEBP", "*.webp"},
+      {"Les fichiers XML", "*.xml"},
+      {"Tous les fichiers *.*", "*.*"}};
+  std::string filtre;
+  for (const auto& f : filtres) filtre += std::string(f[0]) + '\0' + f[1] + '\0';
+  filtre += '\0';
+  char dossier[1024] = {};
+  RegGetPrivateProfileString("Chemin", "ato", "", dossier, sizeof dossier);
+  char nom[1024] = "*.bio";
+  std::int32_t index = 1;
+  if (!Affiche_le_dialogue_de_lecture(w.hwindow, nom, dossier, filtre.c_str(), "bio", false, 1024, "Ouvrir", index))
+    return;
+  Ouvrir_ce_fichier(w, nom);
+}

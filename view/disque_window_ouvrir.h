@@ -1,0 +1,58 @@
+#pragma once
+// The drawing window's side of opening files: the drawing it shows with its
+// guides and view (`wmsg`), the Open command (101) and its dispatch on the
+// extension, the native read with its refresh, the recent-drawings list,
+// the insertion of a native drawing, and the program's clipboard format.
+//
+// A native read goes into a scratch drawing and replaces the window's only
+// when it succeeded: a file that cannot be read never costs the drawing
+// already open.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/base/types.h"  // TPoint, UINT, HWND
+
+class tcol_plan;
+class Tcollec_guide;
+class TDisque_window;
+
+enum T_ajouter_ce_fichier_aux_xfiles : std::int32_t { TAjouter_ce_fichier_aux_xfiles = 0, Tsans_ajouter_aux_xfile = 1 };
+
+// What the drawing window shows: the drawing, its guides and its view.
+struct Tvue_du_dessin {
+  Tvue_du_dessin();
+  ~Tvue_du_dessin();
+  Tvue_du_dessin(Tvue_du_dessin&&) noexcept;
+  Tvue_du_dessin& operator=(Tvue_du_dessin&&) noexcept;
+  std::unique_ptr<tcol_plan> col_dessin;
+  std::unique_ptr<Tcollec_guide> colec_guide_verticale, colec_guide_horizontale, colec_guide_anglulaire;
+  double zoom_coef = 1.0;
+  TPoint origine{0, 0};
+  TPoint dec_origine{0, 0};
+};
+
+// The zoom bounds of the view (strict).
+inline constexpr double kZoom_minimum = 0.1;
+inline constexpr double kZoom_maximum = 12.0;
+
+// The path of the drawing open (a version file "plan#3.ato" gives "plan.ato").
+extern std::string chemin_du_dessin_courant;
+
+// The identifier of the clipboard format "Zorid-Rozo" once registered.
+UINT Register_clipbord_format(TDisque_window& w);
+// Reads a native drawing into the window; true when it was read.
+bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_ce_fichier_aux_xfiles ajouter,
+                        bool progression);
+// The refresh after a read: the undo step "Lecture courante" (or "Insérer"
+// and the name), the drawing clean, the opened path recorded.
+void Fin_de_lecture(TDisque_window& w, const std::string& chemin, std::int64_t debut, bool lecture_courante);
+// Command 101: the open dialog, then the reader of the extension.
+void Ouvrir_loadfile(TDisque_window& w);
+// Opens `chemin` as the Open command does once the dialog is confirmed.
+void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin);
+// Inserts a native drawing into the open one; true when it was read.
+bool Ajouter_ce_fichier(TDisque_window& w, const std::string& chemin);
+// The recent-drawings list ("Explorer_zizire") after a successful read.
+void Ajouter_aux_dessins_recents(const std::string& chemin);
