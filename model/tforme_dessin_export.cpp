@@ -369,6 +369,8 @@ void Tforme_dessin::save_epsai(TAI_Stream* ai) {
 }
 
 void Tforme_dessin::Export_POV(TpovStream* pov) {
+  // The shadow passes of the inherited writer move and recolour the shape.
+  EtatSauve etat(*this);
   tforme_tab::Export_POV(pov);
   if (!listtabpt && pov && pov->passage == TPasPOV_graphic && elements)
     elements->Export_POV(pov, this, epaisseur, couleur_pinceau, texture);
