@@ -11,7 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "col_plan_fixture.h"
 #include "foundation/kv_ini.h"  // compatibilite_des_fichiers
+#include "model/calque.h"
+#include "model/col_plan.h"
 #include "io/ai_stream.h"
 #include "io/dxf_file.h"
 #include "io/inkscape_stream.h"
@@ -272,6 +275,37 @@ TEST_F(NativeWriterTest, EveryWriterLeavesTheShapeAsItWas) {
     c.ecrire();
     EXPECT_TRUE(etat(*f) == avant) << c.nom;
   }
+}
+
+// ---- a document of path shapes through the document's writer
+
+class DocumentDeChemins : public document::DocumentTest {};
+
+TEST_F(DocumentDeChemins, LayerHoldsTheShapesCompactLines) {
+  const bool saved = compatibilite_des_fichiers;
+  compatibilite_des_fichiers = false;
+  ecriture_binaire = false;  // the text form
+  tcol_plan d;
+  d.calque(0)->metalist::insert(polyligne().release());
+  auto t = forme(100, 200);
+  t->elements->add_ligne(600, 0);
+  t->elements->add_ligne(0, 400);
+  t->elements->add_poly();
+  t->calcul();
+  d.calque(0)->metalist::insert(t.release());
+  TMemoryStream s;
+  bool erreur = false;
+  TArguments_export_ato a;
+  d.Export_ato(&s, a, erreur);
+  compatibilite_des_fichiers = saved;
+  EXPECT_FALSE(erreur);
+  const std::string out = texte(s);
+  EXPECT_NE(out.find("colorlayer=0\r\n*Selection\r\n"
+                     "Mov{1000;2000;500;0;500;300}255=15\r\n"
+                     "Poly{100;200;600;0;0;400}255=15$65280\r\n"
+                     "* Fin des \xE9l\xE9ments du calque \"Calque\" #2\r\n"),
+            std::string::npos)
+      << out;
 }
 
 }  // namespace
