@@ -7,6 +7,7 @@
 #include "io/dxf_file.h"
 #include "io/inkscape_stream.h"
 #include "io/scribus_stream.h"
+#include "foundation/kv_ini.h"  // distance_point_de_controle
 #include "model/tforme_dessin.h"
 #include "platform/system/companion_recorder.h"
 #include "platform/win/resources.h"  // string_table_text
@@ -352,6 +353,48 @@ TEST_F(PathShapeExport, PovSceneParsesInPovray) {
             0)
       << log;
   EXPECT_EQ(log.find("Parse Error"), std::string::npos) << log;
+}
+
+TEST_F(PathShapeExport, PostscriptCrossAndEpsInGhostscript) {
+  // A one-node path is a cross of arms of five control-point sizes.
+  elementlist l;
+  l.add_point_zero();
+  {
+    TPostScript ps(path("x.eps"));
+    l.Postscript_out(&ps, 100, 200);
+  }
+  const std::int32_t d = std::int32_t(distance_point_de_controle);
+  EXPECT_NE(lire(path("x.eps")).find("100 200 M "), std::string::npos);
+  EXPECT_NE(lire(path("x.eps")).find(std::to_string(-2 * d)), std::string::npos);
+  const std::string file = path("p.eps");
+  {
+    TPostScript ps(file);
+    ps.write_entete_postcript(TRect{0, 0, 6000, 6000}, T2DPOINT{11906, 16838}, 0xFFFFFF, false);
+    while (ps.Encore()) {
+      ps.calque_visible = 1;
+      ouverte()->Postscript_out(&ps, 0);
+      rectangle()->Postscript_out(&ps, 0);
+      courbe()->Postscript_out(&ps, 0);
+      ps.Ecrire_crlf("END_PAGE");
+    }
+    ps.write_fin_postcript();
+  }
+  // The Illustrator flavour: Xara lines and curves, closed by "s" and "LB".
+  const std::string ai = path("p.ai");
+  {
+    TPostScript ps(ai, {}, false, nullptr, 1);
+    ps.write_entete_postcript_xara(T2DPOINT{11906, 16838}, TRect{0, 0, 6000, 6000});
+    ouverte()->Postscript_out_xara(&ps);
+    courbe()->Postscript_out_xara(&ps);
+    ps.write_fermeture_postcript_xara();
+  }
+  const std::string x = lire(ai);
+  EXPECT_NE(x.find(" l\r\ns\r\nLB\r\n"), std::string::npos) << x;
+  EXPECT_NE(x.find(" c\r\n"), std::string::npos) << x;
+  REQUIRE_TOOL("gs");
+  std::string log;
+  EXPECT_EQ(lancer({"gs", "-q", "-dNOPAUSE", "-dBATCH", "-sDEVICE=nullpage", file}, &log), 0) << log;
+  EXPECT_EQ(log.find("Error"), std::string::npos) << log;
 }
 
 }  // namespace
