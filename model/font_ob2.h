@@ -12,6 +12,7 @@
 // are further operations of the same class, given by the path painters.
 
 #include <cstdint>  // int32_t, uint16_t
+#include <string>
 
 #include "model/noeuds_chemin.h"  // TestNode
 #include "model/u_object.h"       // metalist
@@ -24,6 +25,17 @@ enum TR_Transparent_Methode : std::int32_t;  // model/o_tabpt_figures.h
 enum type_mode_guide : std::int32_t;         // model/font_ob2_cotation.h
 class o_listtabpt;
 class TCalque;
+class TStream;
+class TPostScript;
+class TAI_Stream;
+class TDXF_File;
+class TpovStream;
+class THtmStream;
+class TStream_scribus;
+class TInkscapeStream;
+class TProcessing_Stream;
+struct Trec_Relief;
+enum PTStyle : std::int32_t;  // foundation/u_fast_bitmap_db.h
 struct T_forme_cotation;
 struct LOGFONTA;
 
@@ -221,7 +233,90 @@ class elementlist : public metalist {
                                std::int32_t m, double h2) const;
   // The node points in a new table (the caller delete[]s it); size in bytes.
   void Fait_un_tableau_avec_ligne(std::int32_t& size, T2DPOINT*& table) const;
+
+  // ---- native text forms (font_ob2_ecriture.cpp)
+  // "Elements:", every node's line, ":end".
+  void export_ato(TStream* stream);
+  // One compact line: prefix, the origin, then nodes 1 .. count ("x;y",
+  // ";" between them; a closing node writes the trailer only). The trailer
+  // is "}" + colour "=" width + *fill_text ["@" name] with a fill text,
+  // "}" without one (fill_text nullptr). Nothing for a negative count.
+  void exporter_les_segments(TStream* stream, const std::string& prefixe, std::int32_t count,
+                             const std::string* fill_text, const std::string& name, std::uint32_t couleur,
+                             std::int32_t largeur, std::int32_t ox, std::int32_t oy) const;
+  // The same with the first pair the origin plus node 0.
+  void exporter_les_segments_relatif(TStream* stream, const std::string& prefixe, std::int32_t count,
+                                     const std::string* fill_text, const std::string& name,
+                                     std::uint32_t couleur, std::int32_t largeur, std::int32_t ox,
+                                     std::int32_t oy) const;
+  // Every node has a letter of the mixed line (true for an empty path).
+  bool is_contenir_ces_elements_seulement_point_move_ligne_spline_quadra_bezier_arc_quart_cercle_diametre_poly() const;
+  // "Mix{" letter + point per node, "}" colour ":" fill "/" width.
+  void exporter_les_mixtes(TStream* stream, std::int32_t ox, std::int32_t oy, std::uint32_t couleur,
+                           std::uint32_t couleur_fond, std::int32_t largeur) const;
+  // "<elements>", every node's XML element, "</elements>".
+  void Out_xml(TStream* stream);
+
+  // ---- print and CAD writers (font_ob2_export_cad.cpp); (dx, dy) is the
+  // shape's origin.
+  // Pen-down list after the caller's "PU" and origin; y turned upward
+  // from the page's bottom edge; relative by rec_hpgl.
+  void hpgl_out(TStream* f, std::int32_t dx, std::int32_t dy, const TRect& page) const;
+  // Polyline, or the cross of a one-node path.
+  void Postscript_out(TPostScript* ps, std::int32_t dx, std::int32_t dy) const;
+  // Bezier curves; true when the last node closes the path.
+  bool Postscript_out_bezier(TPostScript* ps, std::int32_t dx, std::int32_t dy) const;
+  void Postscript_out_xara_ligne(TPostScript* ps, std::int32_t dx, std::int32_t dy) const;
+  void Postscript_out_xara(TPostScript* ps, std::int32_t dx, std::int32_t dy) const;
+  void save_epsai(TAI_Stream* ai, std::int32_t dx, std::int32_t dy, std::uint32_t couleur) const;
+  void DXF_out(TDXF_File* dxf, std::int32_t dx, std::int32_t dy, std::uint32_t couleur, std::uint16_t style) const;
+  void Dxf_point_de_croix(TDXF_File* dxf, std::int32_t dx, std::int32_t dy, std::uint32_t couleur,
+                          std::uint16_t style) const;
+  // Cylinders (and walls between the stream's two heights) at the shape's
+  // origin; nothing for line styles 3 and 4.
+  void Export_POV(TpovStream* pov, TForme* forme, std::int32_t largeur, std::uint32_t couleur,
+                  const std::string& texture) const;
+  void Export_POV_relief(TpovStream* pov, TForme* forme) const;
+  // One VML shape per segment.
+  void Save_VML(TStream* stream, std::int32_t dx, std::int32_t dy, std::int32_t largeur_page,
+                std::int32_t hauteur_page, std::uint8_t rouge, std::uint8_t vert, std::uint8_t bleu,
+                std::int32_t epaisseur) const;
+  // One Scribus page object (PTYPE 7) over `cadre`.
+  void Scribus_out(TStream_scribus* s, std::int32_t dx, std::int32_t dy, const TRect& cadre, std::uint32_t couleur,
+                   std::uint32_t couleur_fond, std::int32_t epaisseur, PTStyle caps, std::int32_t style_line,
+                   std::int32_t alpha) const;
+  void Reality_virtuel(TStream* f, std::int32_t epaisseur, std::uint32_t couleur, std::int32_t dx,
+                       std::int32_t dy) const;
+  // GL lines through the three entry points below; nothing while unbound.
+  void Show_OpenGL(std::int32_t dx, std::int32_t dy, std::int32_t unused, std::int32_t z) const;
+
+  // ---- vector and web writers (font_ob2_export_web.cpp)
+  void save_inkscape(TInkscapeStream* s, std::int32_t dx, std::int32_t dy, double largeur, std::uint32_t couleur,
+                     std::int32_t alpha, const std::string& name, std::int32_t style_line, PTStyle caps) const;
+  void Save_inkscape_que_des_beziers(TInkscapeStream* s, std::int32_t dx, std::int32_t dy, std::int32_t largeur,
+                                     std::uint32_t couleur, std::uint32_t couleur_fond, std::int32_t alpha,
+                                     const std::string& name, std::int32_t style_line, bool rempli,
+                                     PTStyle caps) const;
+  void Save_inkscape_un_cercle(TInkscapeStream* s, std::int32_t dx, std::int32_t dy, double largeur,
+                               std::uint32_t couleur, std::uint32_t couleur_fond, std::int32_t alpha,
+                               const std::string& name, std::int32_t style_line, bool rempli) const;
+  void Out_xaml(std::int32_t dx, std::int32_t dy, tforme_color* forme, TStream* f, std::int32_t& counter) const;
+  void Save_Processing_File(TProcessing_Stream* s, std::int32_t dx, std::int32_t dy, std::uint32_t couleur) const;
+  void Out_graphity_aime_elle(TStream* f, std::int32_t dx, std::int32_t dy, std::int32_t unused,
+                              std::uint32_t couleur, const TRect& cadre) const;
+  void Out_inkml(TStream* f, std::int32_t dx, std::int32_t dy) const;
+  void Out_canvas(TStream* f, const TPoint& page_origin, const Point2D& scale, std::int32_t dx, std::int32_t dy,
+                  std::uint32_t couleur, std::int32_t alpha, std::int32_t largeur) const;
+  // The nodes through the companion library's path entry points.
+  void File_derodez() const;
 };
 
 // Applies the current matrix to one document point.
 void Applique_le_calcul_matriciel_pour_ce_point(std::int32_t& x, std::int32_t& y);
+
+// The OpenGL entry points Show_OpenGL draws through (begin a GL_LINES
+// primitive, one vertex, end it). Nothing binds them: null, and the
+// operation does nothing while any is null.
+extern void (*zizire_gl_begin_lines)();
+extern void (*zizire_gl_vertex3f)(float x, float y, float z);
+extern void (*zizire_gl_end)();

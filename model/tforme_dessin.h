@@ -365,6 +365,46 @@ class Tforme_dessin : public Tforme_dessin_base {
   void Ne_plus_afficher_l_angle_de_chaque_segment() override;
   bool Supprimer_cotation() override;
 
+
+  // ---- native writers (tforme_dessin_io.cpp)
+  // The element: the full "rozo{" block when an effect is set, else one
+  // compact line ("Mov{", "Poly{", "Disk{", "Cir{", "Mix{"), the "line{"
+  // block or the plain "rozo{" block (the file-compatibility preference
+  // forces the plain block). A failure sets `flag` and ends the block where
+  // it happened.
+  void Export_ato(TStream* stream, bool& flag, HWND window) override;
+  // The compact line record (2800 .. 2800) for a two-node straight line
+  // without effects, else the element (98, 1) .. (99, 0).
+  void Export_ato_binaire(node* target) override;
+  bool Export_ato_binaire_ligne(node* target);
+  // The dimension keys, when a dimension end is set.
+  void Export_ato_cotation(TStream* stream);
+  // Some node has a relational name.
+  bool un_nom_aux_points_de_controles() const;
+  // Some effect asks for the full element block.
+  bool avec_des_effets_a_ecrire() const;
+
+  // ---- export writers (tforme_dessin_export.cpp): each leaves the shape
+  // as it found it.
+  void save_inkscape_svg(TInkscapeStream* svg) override;
+  void file_derodez();
+  void Save_Processing_File(TProcessing_Stream* stream, Barre_Tempo* progress) override;
+  void Out_xaml(TStream* f, std::int32_t& reference) override;
+  void Out_xml(TStream* stream) override;
+  void Out_graphity_aime_elle(TStream* stream, const TRect& frame) override;
+  void Out_inkml(TStream* stream) override;
+  void Out_canvas(TStream* stream, TPoint origin, Point2D scale) override;
+  void save_epsai(TAI_Stream* ai) override;
+  void Export_POV(TpovStream* pov) override;
+  void hpgl_out(TStream* output, std::int32_t& reference, const TRect& r) override;
+  void Postscript_out(TPostScript* ps, std::int32_t mode) override;
+  void Postscript_out_xara(TPostScript* ps) override;
+  void DXF_out(TDXF_File* dxf) override;
+  void DXF_out_relief(TDXF_File* dxf);
+  void Save_VML(TStream* html, std::int32_t display_mode, std::int32_t writing_mode, std::int32_t tag_mode,
+                Barre_Tempo* progress) override;
+  void Scribus_out(TStream_scribus* s) override;
+  void Reality_virtuel(TStream* f) override;
  private:
   bool pas_fractal(HWND owner, bool inverse, std::int32_t limite, bool en_splines);
   bool test_du_cercle(const TPoint& p, std::int32_t tolerance, double& e) const;
