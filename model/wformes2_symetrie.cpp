@@ -23,7 +23,8 @@ void Tforme_indice::get_dess_attributs(TQA_Quelle_attributs which) {
   if (which != TQA_encre && which != TQA_fond) return;
   tforme_color::get_dess_attributs(which);
   for (std::int32_t i = 0; i < groupe->count(); ++i) {
-    TForme* m = membre(i);
+    // Texts are styled elements but not all are shapes yet: take any.
+    auto* m = dynamic_cast<tforme_color*>(groupe->at(i));
     if (!m) continue;
     if (m->Est_de_la_classe("tformedk_demisphere")) {
       m->get_dess_attributs(which);
