@@ -252,3 +252,101 @@ class tforme_symetrie_verticale : public tforme_symetrie_horizontale {
 // selection only while this is set (the vertical class clears it around
 // its call of the horizontal drawing); true at start.
 extern bool symetrie_axe_vertical_visible;
+
+class Tforme_dessin;
+
+// The blend: two path shapes, the first and the second end (members 0 and
+// 1, same node count and kinds), drawn as N shapes going step by step from
+// the first to the second (wformes2_interpolation*.cpp).
+class tforme_Interpolation : public tforme_symetrie {
+ public:
+  // An empty blend, for the readers and Clone.
+  tforme_Interpolation();
+  // A blend of the two ends (owned afterwards), named "Interpolation #N".
+  tforme_Interpolation(Tforme_dessin* premiere, Tforme_dessin* seconde, std::int32_t n, bool hls, bool exp,
+                       bool sinus, bool coquillage);
+
+  std::int32_t nb_forme_intermediaire = 0;  // N, both ends included
+  bool hls_Interpolation = false;
+  bool exp_Interpolation = false;
+  bool check_sinusoidale = false;  // cosine law
+  bool check_coquillage = false;   // shell shaping of the middle nodes
+  std::int32_t transy_une = 100;   // opacity of the first step, percent
+  std::int32_t transy_deux = 100;  // of the last step
+  bool bool_lumiere = false, bool_relief = false, bool_ombre = false, bool_gradian = false;
+
+  Tforme_dessin* premiere() const;  // nullptr when missing
+  Tforme_dessin* seconde() const;
+
+  // The frame of both ends grown by their larger width.
+  void calcul() override;
+  node* Clone() override;
+  void Compte_tout(std::int32_t& counter) override { counter += 2; }
+  void Set_transparence(std::int32_t t) override;
+  void Set_transparent(std::uint8_t t) override { Set_transparence(t); }
+  bool Contient_des_indices() override { return true; }
+  std::string Get_name_sa_specialisation() override { return "Interpoler"; }
+  std::int32_t Get_Bin_Index() override { return 1400; }
+  void Under_Export_ato_binaire_integer(node* out) override;
+  void Export_ato(TStream* stream, bool& flag, HWND window) override;
+  tsur Sur_selection(const TPoint& p, enum_outils tool, double& distance) override;
+  void Zorid_dessine_point_controle(Tdbbitmap* bitmap, const TRect& clip, float scale) override;
+  void Paint_selection(HDC dc, enum_outils tool, bool frame) override;
+  void Rozo_selection(HDC dc, Gdiplus::Graphics* g, float scale, bool unused, bool pastille, bool frame) override;
+  void Tree_enum(HDC dc, node_tree* tree, node_tree::entry parent, bool detail, std::int32_t count, bool flag,
+                 std::int32_t number) override;
+
+  void paint(HDC dc, TRect* clip) override;
+  using tforme_groupe::paint;
+  void rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, float zoom, bool force,
+            std::uint32_t colour) override;
+  void Zorid(Tdbbitmap* bitmap, Tdbbitmap* mask, double scale, TRect* clip, TRect* view) override;
+  void hpgl_out(TStream* output, std::int32_t& reference, const TRect& r) override;
+  void Postscript_out(TPostScript* ps, std::int32_t number) override;
+  void Postscript_out_xara(TPostScript* ps) override;
+  void save_inkscape_svg(TInkscapeStream* svg) override;
+  void Save_Processing_File(TProcessing_Stream* stream, Barre_Tempo* progress) override;
+  void Save_VML(TStream* html, std::int32_t display_mode, std::int32_t writing_mode, std::int32_t tag_mode,
+                Barre_Tempo* progress) override;
+  void DXF_out(TDXF_File* dxf) override;
+  void Export_POV(TpovStream* pov) override;
+  void Scribus_out(TStream_scribus* s) override;
+
+  // The mirror command: the path ends mirror their nodes, then calcul.
+  void Symetrie_interpolation(type_paver_grouper kind, std::int32_t axis);
+  // Step k alone as a new path shape "Différencier k" (nullptr without ends).
+  Tforme_dessin* Animer(std::int32_t k);
+  // Appends the N steps as new path shapes "Origine interpolée k".
+  void Popup_differencier_interpolation(metalist* list);
+  // The rings of the rosette (GDI+), R x N shapes.
+  void Rozo_cocarde(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, float zoom, bool force,
+                    std::uint32_t colour);
+  // Whether the rosette replaces the normal GDI+ drawing.
+  bool en_cocarde() const;
+
+  // How a rendering or conversion builds its steps.
+  enum class Rendu { gdi, gdiplus, zorid, ecrivain, animer, differencier };
+  // Builds step k of o (N - 1) into `s` (geometry, widths, colours,
+  // transparency and effects of the variant); `cosinus` chooses the law.
+  void construire_etape(Tforme_dessin& s, std::int32_t k, std::int32_t o, Rendu rendu, bool cosinus) const;
+  // The step's effects from the two ends, for the flags that are set.
+  void Interpolation_des_effets(const Tforme_dessin& a, const Tforme_dessin& b, Tforme_dessin& s, std::int32_t k,
+                                std::int32_t o) const;
+  // The four effect flags from the ends.
+  void calcul_des_effets();
+
+ private:
+  // Every step k = 0 .. N - 1 built in one reused path shape, then `f`.
+  template <typename F>
+  void pour_chaque_etape(Rendu rendu, bool cosinus, F f);
+  void style_initial(Tforme_dessin& s, Rendu rendu) const;
+};
+
+// The single step the circle-to-square dialog shows (-1: the blends draw
+// normally).
+extern std::int32_t interpolation_etape_seule;
+// What the selection tool drags after a blend answered
+// Tsur_une_interpolation: the end, its node and the node's index.
+extern Tforme_dessin* interpolation_glissee;
+extern TDPoint* interpolation_noeud_glisse;
+extern std::int32_t interpolation_index_glisse;
