@@ -24,7 +24,7 @@
 #include "support/golden.h"
 #include "view/disque_window_base_globals.h"
 
-bool operator==(const RECT& a, const RECT& b) {
+static bool operator==(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;
 }
 
