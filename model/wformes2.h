@@ -350,3 +350,104 @@ extern std::int32_t interpolation_etape_seule;
 extern Tforme_dessin* interpolation_glissee;
 extern TDPoint* interpolation_noeud_glisse;
 extern std::int32_t interpolation_index_glisse;
+
+// The tiling: the members form a motif repeated on a grid over the frame,
+// from the cell `rect_initial`, at steps of the cell size plus the offsets
+// (wformes2_pavage*.cpp). Only the motif is stored: each pass walks the grid
+// and moves the members from cell to cell, then back.
+class tforme_pavage : public tforme_groupe {
+ public:
+  // The group on the frame, the dialog record's settings, the cell = frame.
+  tforme_pavage(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+
+  bool is_inverse = false;
+  // The copies are shown on screen. (The shape's own visibility is the
+  // bounded element's `visible`, which this hides within the class.)
+  bool visible = true;
+  std::int32_t decx = 0;  // twips, added to the cell width
+  std::int32_t decy = 0;
+  TRect rect_initial{0, 0, 0, 0};
+  bool masked = false;
+
+  // The dialog record's settings (tenths of a mm) into the tiling.
+  void get_pava_param();
+  void paint_pavage(HDC dc, HDC second, TRect* clip, bool meta);
+  // The crossed placeholder of a hidden cell, with the dc's pen and brush.
+  void rect_croix(HDC dc, TRect r) const;
+  // The cells of the walk: `action` for each (returns nothing); `copies`
+  // moves the members along. A step of 0 or less is taken as 1 twip when
+  // `pas_minimal` (else the walk would not end). Returns the cell count.
+  template <typename F>
+  std::int32_t parcourir(bool copies, F action);
+
+  void Export_ato(TStream* stream, bool& flag, HWND window) override;
+  node* Clone() override;
+  void deplace(std::int32_t dx, std::int32_t dy) override;
+  void Tree_enum(HDC dc, node_tree* tree, node_tree::entry parent, bool detail, std::int32_t count, bool flag,
+                 std::int32_t number) override;
+  void Rozo_selection(HDC dc, Gdiplus::Graphics* g, float scale, bool unused, bool pastille, bool frame) override;
+  tsur Sur_selection(const TPoint& p, enum_outils tool, double& distance) override;
+  bool Is_selection(const TPoint& p, double& distance) override;
+  void inverse() override { is_inverse = !is_inverse; }
+  void Zorid(Tdbbitmap* bitmap, Tdbbitmap* mask, double scale, TRect* clip, TRect* view) override;
+  void paint(HDC dc, TRect* clip) override;
+  using tforme_groupe::paint;
+  void File_derodez() override;
+  void Save_Processing_File(TProcessing_Stream* stream, Barre_Tempo* progress) override;
+  void calcul() override;
+  void Postscript_out_xara(TPostScript* ps) override;
+  void rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, float zoom, bool force,
+            std::uint32_t colour) override;
+  void paint_meta(HDC dc, HDC reference, TRect* clip) override;
+  void resize(const tresize& r) override;
+  // The tiling dialog on the record; on OK the tiling takes it.
+  void editer(twmsg* msg) override;
+  void hpgl_out(TStream* output, std::int32_t& reference, const TRect& r) override;
+  void DXF_out(TDXF_File* dxf) override;
+  bool set_painture(const TPoint& p, std::uint32_t colour, TRect& r) override;
+  bool set_pinceau(const TPoint& p, std::uint32_t colour, TRect& r) override;
+  void paint_deplacement(HDC dc) override;
+  void Save_VML(TStream* html, std::int32_t display_mode, std::int32_t writing_mode, std::int32_t tag_mode,
+                Barre_Tempo* progress) override;
+  void Export_POV(TpovStream* pov) override;
+  void save_inkscape_svg(TInkscapeStream* svg) override;
+  void save_epsai(TAI_Stream* ai) override;
+  void Scribus_out(TStream_scribus* s) override;
+  // Computes nothing: "no approach" (1e35).
+  double indiquer_la_distance_mini_d_approche(metalist* list, TForme* other, double& d, T2DPOINT& p) override {
+    return 1e35;
+  }
+  void Out_xaml(TStream* f, std::int32_t& reference) override;
+  // The frame does not follow the members.
+  void cherche_le_cadre_du_groupe() override {}
+  std::int32_t Get_Bin_Index() override { return 2900; }
+  void Under_Export_ato_binaire_integer(node* out) override;
+
+ private:
+  // The walk with every member operation bracketed by `inverse` when the
+  // drawing is inverted.
+  template <typename F>
+  void copies_visibles(F f);
+};
+
+// The tiling dialog's record, kept between openings: visible (1 checked),
+// the offsets in tenths of a millimetre.
+struct Trec_pava {
+  std::uint16_t visible = 1;
+  std::uint16_t remplissage = 0;  // the check box transfers four bytes
+  std::int32_t decx = 0;
+  std::int32_t decy = 0;
+};
+extern Trec_pava trec_pava;
+
+// The distribution dialog's record: columns and rows.
+struct TRec_disribuer_la_selection_dans_un_pavage {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+};
+extern TRec_disribuer_la_selection_dans_un_pavage rec_disribuer_la_selection;
+
+// The tiling dialog run modally by `editer` (installed by the dialog's unit;
+// answers the dialog's result, 1 for OK). Without it the tiling is not
+// edited.
+extern std::int32_t (*executer_dialogue_pavage)(HWND owner);
