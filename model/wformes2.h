@@ -379,6 +379,8 @@ class tforme_pavage : public tforme_groupe {
   // `pas_minimal` (else the walk would not end). Returns the cell count.
   template <typename F>
   std::int32_t parcourir(bool copies, F action);
+  // The number of cells the walk visits.
+  std::int32_t nombre_de_cellules();
 
   void Export_ato(TStream* stream, bool& flag, HWND window) override;
   node* Clone() override;

@@ -81,6 +81,10 @@ std::int32_t tforme_pavage::parcourir(bool copies, F action) {
   return cellules;
 }
 
+std::int32_t tforme_pavage::nombre_de_cellules() {
+  return parcourir(false, [](const TRect&) {});
+}
+
 template <typename F>
 void tforme_pavage::copies_visibles(F f) {
   parcourir(true, [&](const TRect& cellule) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "col_plan_fixture.h"
+#include "model/calque.h"
 #include "model/wformes2.h"
 #include "mstyle_fixture.h"
 #include "platform/vcl/streams.h"
@@ -200,4 +202,29 @@ TEST_F(Pavage, NativeBlocksAndCopy) {
   EXPECT_EQ(p->indiquer_la_distance_mini_d_approche(nullptr, nullptr, *std::make_unique<double>(5),
                                                     *std::make_unique<T2DPOINT>()),
             1e35);
+}
+
+TEST_F(Pavage, SelectionDistributedInRowsAndColumns) {
+  TCalque c("c");
+  for (int i = 0; i < 3; ++i) c.metalist::insert(document::carre(20 * i, 0, 10));
+  node* premier = c.at(0);
+  node* troisieme = c.at(2);
+  EXPECT_EQ(c.distribuer_la_selection_dans_un_pavage(3, 2), nullptr);  // nothing selected
+  c.ajoute_l_index_i_ssi_il_ny_est_pas(0);
+  c.ajoute_l_index_i_ssi_il_ny_est_pas(2);
+  c.cherche_le_cadre();
+  const TRect f = c.rect_select->rect;
+  tforme_pavage* p = c.distribuer_la_selection_dans_un_pavage(3, 2);
+  ASSERT_NE(p, nullptr);
+  ASSERT_EQ(c.count(), 2);
+  EXPECT_EQ(c.at(1), p);
+  EXPECT_EQ(c.count_sel(), 1);
+  EXPECT_EQ(c.first_selection(), p);
+  ASSERT_EQ(p->nombre_de_membres(), 2);
+  EXPECT_EQ(p->groupe->at(0), premier);  // the stacking order is kept
+  EXPECT_EQ(p->groupe->at(1), troisieme);
+  EXPECT_EQ(p->rect_initial, f);
+  const std::int32_t w = f.right - f.left, h = f.bottom - f.top;
+  EXPECT_EQ(p->rect, (TRect{f.left, f.top, f.right + 2 * w, f.bottom + h}));
+  EXPECT_EQ(p->nombre_de_cellules(), 6);
 }
