@@ -374,9 +374,10 @@ class tforme_pavage : public tforme_groupe {
   void paint_pavage(HDC dc, HDC second, TRect* clip, bool meta);
   // The crossed placeholder of a hidden cell, with the dc's pen and brush.
   void rect_croix(HDC dc, TRect r) const;
-  // The cells of the walk: `action` for each (returns nothing); `copies`
-  // moves the members along. A step of 0 or less is taken as 1 twip when
-  // `pas_minimal` (else the walk would not end). Returns the cell count.
+  // The cells of the walk, row by row: `action` (cell) for each; with
+  // `copies` the members travel from cell to cell and come back. A step of
+  // 0 or less is taken as 1 twip (else the walk would not end). Returns
+  // the cell count.
   template <typename F>
   std::int32_t parcourir(bool copies, F action);
   // The number of cells the walk visits.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "col_plan_fixture.h"
 #include "foundation/u_fast_bitmap_db.h"
 #include "model/font_ob2.h"
 #include "model/o_tabpt.h"
@@ -356,4 +357,71 @@ TEST_F(Groupe, MarkerGivesItsTextLineTheInvertedFill) {
   EXPECT_EQ(i.brush1.lbColor, fond_courant);
   EXPECT_EQ(symbole->brush1.lbColor, fond_courant);
   EXPECT_EQ(texte->brush1.lbColor, fond_courant ^ 0xFFFFFFu);
+}
+
+namespace {
+// A closed, filled square of point arrays (the fixture's square, closed).
+struct Ferme : tforme_tab {
+  using tforme_tab::tforme_tab;
+  bool is_fermer() override { return true; }
+};
+tforme_tab* carre_ferme(std::int32_t x, std::int32_t y, std::int32_t c, std::uint32_t fond) {
+  std::unique_ptr<tforme_tab> modele(document::carre(x, y, c, fond));
+  auto* f = new Ferme(x, y);
+  f->Desactiver_tous_les_effets(0);
+  f->degrader.degrader = degra_nul;
+  f->col_degra.reset();
+  f->cocarde_liste.reset();
+  f->avec_bordure = false;
+  f->avec_deuxieme_passage = false;
+  f->couleur_pinceau = 0;
+  f->brush1 = modele->brush1;
+  f->epaisseur = f->epaisseur_went = 1;
+  f->style_line = 0;
+  f->transparent = 255;
+  f->remplissage = 1;
+  f->avec_remplissage = true;
+  f->listtabpt = std::move(modele->listtabpt);
+  f->calcul();
+  return f;
+}
+}  // namespace
+
+// Pictures of real members: the border pass of two squares in GDI and
+// GDI+.
+TEST_F(Groupe, BorderPassPictures) {
+  auto groupe_borde = [] {
+    auto g = std::make_unique<tforme_groupe>(0, 0, 0, 0);
+    for (int i = 0; i < 2; ++i) {
+      tforme_tab* c = carre_ferme(30 + 70 * i, 30, 40, RGB(255, 230, 120));
+      c->avec_bordure = true;
+      c->bordure = 16;
+      c->etape = 3;
+      c->epaisseur = c->epaisseur_went = 2;
+      c->border_color = RGB(0, 0, 160);
+      c->couleur_pinceau = RGB(200, 0, 0);
+      c->calcul();
+      g->groupe->insert(c);
+    }
+    g->calcul();
+    return g;
+  };
+  {
+    auto g = groupe_borde();
+    test_support::Toile toile(180, 100);
+    g->paint(toile.dc(), nullptr);
+    EXPECT_EQ(g->membre(0)->epaisseur, 2);
+    EXPECT_TRUE(g->membre(0)->avec_bordure);
+    test_support::expect_golden(toile.surface(), "model/wformes2_bordure_gdi");
+  }
+  {
+    auto g = groupe_borde();
+    test_support::ToileOptions o;
+    o.gdiplus = test_support::ToileOptions::GdiPlus::lisse;
+    test_support::Toile toile(180, 100, o);
+    TRect clip{0, 0, 180, 100};
+    g->rozo(nullptr, toile.dc(), toile.g(), &clip, 1.0f, false, 0);
+    test_support::expect_golden(toile.surface(), "model/wformes2_bordure_gdiplus",
+                                test_support::antialiased(40, 3, 180, 100));  // antialiased strokes
+  }
 }
