@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "col_plan_fixture.h"
 #include "foundation/u_fast_bitmap_db.h"
+#include "io/inkscape_stream.h"
+#include "io/record_svg.h"
 #include "model/font_ob2.h"
 #include "model/o_tabpt.h"
 #include "model/tforme_dessin.h"
@@ -424,4 +428,28 @@ TEST_F(Groupe, BorderPassPictures) {
     test_support::expect_golden(toile.surface(), "model/wformes2_bordure_gdiplus",
                                 test_support::antialiased(40, 3, 180, 100));  // antialiased strokes
   }
+}
+
+TEST_F(Groupe, SvgGroupKeepsItsNameAsATitleWhenGroupsAreKept) {
+  test_support::ScopedSettingsDirs dirs("wformes2svg");
+  const std::string fichier = dirs.root() + "/g.svg";
+  auto lire = [&] {
+    std::ifstream in(fichier, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  };
+  tforme_groupe g(0, 0, 0, 0);
+  g.set_name("Fenêtre");
+  ajoute(g, "a");
+  {
+    TInkscapeStream svg(fichier);
+    g.save_inkscape_svg(&svg);
+  }
+  EXPECT_EQ(lire(), "<g>\r\n\t<title>Fenetre</title>\r\n</g>\r\n");
+  rec_svg.check_garder_les_groupes = 0;
+  {
+    TInkscapeStream svg(fichier);
+    g.save_inkscape_svg(&svg);
+  }
+  rec_svg.check_garder_les_groupes = -1;
+  EXPECT_EQ(lire(), "");
 }
