@@ -27,6 +27,7 @@
 #include "model/u_object.h"              // metalist
 
 class TForme;
+class tforme_pavage;
 class Tdeform;
 class TPostScript;
 class TDXF_File;
@@ -124,6 +125,12 @@ class tcol_dessin_main : public metalist {
   TForme* formindex(std::int32_t k);
   // The element the record designates, without side effect.
   TForme* formindex(const tindex* record) const;
+
+  // ---- distribution (col_dessin_pavage.cpp)
+  // Groups the selection into a tiling over its frame (the members keep
+  // their stacking order), widened to `colonnes` x `lignes` cells; the
+  // tiling is appended and selected. nil without a selection.
+  tforme_pavage* distribuer_la_selection_dans_un_pavage(std::int32_t colonnes, std::int32_t lignes);
 
   // ---- selection changes
   void vide_selection();

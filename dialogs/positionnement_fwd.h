@@ -1,0 +1,16 @@
+#pragma once
+// The positioning window (`TPositionnement`) as the shapes see it: the line
+// where a long transformation shows its elapsed time. The window installs
+// its display here when it opens and removes it when it closes; while no
+// window is open nothing is shown.
+
+#include <cstdint>  // uint32_t
+#include <functional>
+#include <string>
+
+// Shows `label`, the milliseconds elapsed since `debut` (a GetTickCount
+// value) and " ms" in the positioning window, when one is open.
+void positionnement_afficher_le_temps(std::uint32_t debut, const std::string& label);
+
+// Installed by the positioning window: (label, elapsed milliseconds).
+extern std::function<void(const std::string&, std::uint32_t)> positionnement_affichage;

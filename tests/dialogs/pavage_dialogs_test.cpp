@@ -1,0 +1,131 @@
+// The tiling dialogs driven headlessly: the tiling dialog fills from the
+// tiling and gives it back only on OK; the distribution dialog's record,
+// its division form and the columns and rows that fit the page.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "dialogs/pavage_dialogs.h"
+#include "framework/num_edit.h"
+#include "model/wformes2.h"
+#include "platform/system/registry.h"  // registry_reset
+#include "platform/win/controls.h"
+#include "platform/win/modal_loop.h"
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+#include "shell/app_zizire.h"  // Window_list
+#include "support/golden.h"    // ScopedSettingsDirs
+
+namespace {
+
+class PavageDialogs : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::registry_reset();
+    platform::use_headless_backend();
+    platform::reset_window_manager();
+    platform::clear_scripted_answers();
+    if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
+    trec_pava = Trec_pava{};
+    rec_disribuer_la_selection = {};
+    installer_le_dialogue_pavage();
+  }
+  void TearDown() override {
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    platform::clear_scripted_answers();
+    platform::reset_window_manager();
+    app_.reset();
+    executer_dialogue_pavage = nullptr;
+    platform::registry_reset();
+  }
+  static std::string texte(HWND dlg, int id) {
+    char buffer[32] = {};
+    GetWindowTextA(GetDlgItem(dlg, id), buffer, sizeof buffer);
+    return buffer;
+  }
+  test_support::ScopedSettingsDirs dirs_{"pavdlg"};
+  std::unique_ptr<TApp_zizire> app_;
+};
+
+}  // namespace
+
+TEST_F(PavageDialogs, TilingTakesTheDialogOnOkOnly) {
+  tforme_pavage p(0, 0, 1000, 500);
+  p.visible = false;
+  p.decx = 1440;  // 254 tenths of a millimetre
+  p.decy = -144;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    char titre[32] = {};
+    GetWindowTextA(dlg, titre, sizeof titre);
+    EXPECT_STREQ(titre, "Pavage");
+    EXPECT_EQ(texte(dlg, TpavaDialog::kIdDecx), "254");
+    EXPECT_EQ(texte(dlg, TpavaDialog::kIdDecy), "-25");
+    EXPECT_NE(SendMessageA(GetDlgItem(dlg, TpavaDialog::kIdVisible), BM_GETCHECK, 0, 0), BST_CHECKED);
+    SetWindowTextA(GetDlgItem(dlg, TpavaDialog::kIdDecx), "100");
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  p.editer(nullptr);
+  EXPECT_EQ(p.decx, 1440);
+  EXPECT_FALSE(p.visible);
+
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    SetWindowTextA(GetDlgItem(dlg, TpavaDialog::kIdDecx), "100");
+    SetWindowTextA(GetDlgItem(dlg, TpavaDialog::kIdDecy), "9999");  // beyond the bounds
+    SendMessageA(GetDlgItem(dlg, TpavaDialog::kIdVisible), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+    SendMessageA(GetDlgItem(dlg, TpavaDialog::kIdVisible), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  p.editer(nullptr);
+  EXPECT_EQ(p.decx, 567);  // 100 tenths of a millimetre
+  EXPECT_TRUE(p.visible);
+  EXPECT_EQ(trec_pava.visible, 1);
+  EXPECT_LE(trec_pava.decy, 5000);
+}
+
+TEST_F(PavageDialogs, DistributionRecordAndDivisionForm) {
+  rec_disribuer_la_selection = {3, 2};
+  {
+    TDistribuer_Dialog d(nullptr, nullptr, false);
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+      char titre[64] = {};
+      GetWindowTextA(dlg, titre, sizeof titre);
+      EXPECT_STREQ(titre, "R\u00e9partir la s\u00e9lection");
+      EXPECT_EQ(texte(dlg, TDistribuer_Dialog::kIdColonnes), "3");
+      EXPECT_TRUE(IsWindowVisible(GetDlgItem(dlg, TDistribuer_Dialog::kIdAjuster)));
+      SetWindowTextA(GetDlgItem(dlg, TDistribuer_Dialog::kIdLignes), "7");
+    }));
+    platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+    EXPECT_EQ(d.Execdialog(nullptr), IDOK);
+    EXPECT_EQ(rec_disribuer_la_selection.x, 3);
+    EXPECT_EQ(rec_disribuer_la_selection.y, 7);
+  }
+  {
+    TDistribuer_Dialog d(nullptr, nullptr, true);
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+      char titre[64] = {};
+      GetWindowTextA(dlg, titre, sizeof titre);
+      EXPECT_STREQ(titre, "Diviser une image");
+      EXPECT_FALSE(IsWindowVisible(GetDlgItem(dlg, TDistribuer_Dialog::kIdAjuster)));
+      SetWindowTextA(GetDlgItem(dlg, TDistribuer_Dialog::kIdColonnes), "9");
+    }));
+    platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+    EXPECT_EQ(d.Execdialog(nullptr), IDCANCEL);
+    EXPECT_EQ(rec_disribuer_la_selection.x, 3);
+  }
+}
+
+TEST_F(PavageDialogs, ColumnsAndRowsThatFitThePage) {
+  struct Cas {
+    TRect cadre;
+    std::int32_t colonnes, lignes;
+  };
+  const TPoint page{11906, 16838};
+  for (const Cas& c : {Cas{{0, 0, 3968, 8419}, 3, 2}, Cas{{0, 0, 20000, 20000}, 1, 1}, Cas{{5, 5, 5, 10}, 1, 999}}) {
+    std::int32_t x = 0, y = 0;
+    colonnes_et_lignes_pour_la_page(c.cadre, page, x, y);
+    EXPECT_EQ(x, c.colonnes);
+    EXPECT_EQ(y, c.lignes);
+  }
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The drawing window's guides as the shapes reach them: a shape that puts
+// guides through its points adds them here. The drawing window installs its
+// guide adder and its repaint when it opens; without a window nothing is
+// added or repainted.
+
+#include <cstdint>  // int32_t
+#include <functional>
+
+// Adds a guide at `position` (x of a vertical guide, y of a horizontal one).
+void ajouter_un_guide(bool vertical, std::int32_t position);
+// Invalidates and updates the main window.
+void rafraichir_la_fenetre_principale();
+
+extern std::function<void(bool vertical, std::int32_t position)> ajouteur_de_guide;
+extern std::function<void()> rafraichisseur_principal;
