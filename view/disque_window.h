@@ -9,7 +9,7 @@
 // drawing window installs (shell/wmain.h, `wmain_services`).
 
 #include "platform/base/types.h"  // LongBool, TMessage
-#include "shell/singleton_window.h"
+#include "view/disque_window_base.h"  // TDisque_window_base
 #include "view/disque_window_document.h"  // Tdocument_de_la_fenetre
 #include "view/disque_window_fwd.h"
 
@@ -25,7 +25,7 @@ inline constexpr unsigned kTimerDisque7 = 7;
 inline constexpr unsigned kMenuSelectPopup = 0x0010;
 inline constexpr unsigned kMenuSelectFermeture = 0xFFFF;
 
-class TDisque_window : public SingletonWindowBase {
+class TDisque_window : public TDisque_window_base {
  public:
   TDisque_window() = default;
   ~TDisque_window() override;

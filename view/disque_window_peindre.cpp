@@ -1,0 +1,128 @@
+// The paint dispatcher and the plain GDI renderer: the work space, the page
+// sheet with its shadow, the grid, the guides, and the drawing's layers,
+// painted into a memory bitmap and copied to the window in one go.
+#include <cmath>  // lround, cos, sin
+
+#include "model/col_plan.h"      // tcol_plan
+#include "model/guides.h"        // Tcollec_guide, T_Guide_couleur, T_Angle_Guide
+#include "model/origine_pixel.h" // origine_pixel_de_la_vue
+#include "platform/gdi/gdi.h"    // device contexts, pens, brushes
+#include "platform/win/win.h"    // GetClientRect
+#include "shell/trec_pref.h"     // trec_pref
+#include "shell/wregles_fwd.h"   // map_mode
+#include "view/disque_window_base.h"
+
+namespace {
+constexpr COLORREF kEspaceDeTravail = 0xA0A0A0;  // around the page
+constexpr COLORREF kOmbreDeLaPage = 0x606060;
+constexpr std::int32_t kOmbre = 120;             // twips
+
+void ligne(HDC dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  MoveToEx(dc, x1, y1, nullptr);
+  LineTo(dc, x2, y2);
+}
+
+void rectangle_plein(HDC dc, const TRect& r, COLORREF c) {
+  HBRUSH b = CreateSolidBrush(c);
+  HGDIOBJ ob = SelectObject(dc, b);
+  HGDIOBJ op = SelectObject(dc, GetStockObject(NULL_PEN));
+  Rectangle(dc, r.left, r.top, r.right + 1, r.bottom + 1);
+  SelectObject(dc, op);
+  SelectObject(dc, ob);
+  DeleteObject(b);
+}
+
+// The guides of one collection: vertical or horizontal across `e`.
+void peindre_guides(HDC dc, Tcollec_guide* guides, bool vertical, const TRect& e) {
+  if (guides == nullptr) return;
+  for (std::int32_t i = 0; i < guides->count(); ++i) {
+    auto* g = dynamic_cast<T_Guide_couleur*>(guides->at(i));
+    if (g == nullptr) continue;
+    HPEN p = CreatePen(PS_SOLID, 0, g->color);
+    HGDIOBJ op = SelectObject(dc, p);
+    if (vertical)
+      ligne(dc, g->pos, e.top, g->pos, e.bottom);
+    else
+      ligne(dc, e.left, g->pos, e.right, g->pos);
+    SelectObject(dc, op);
+    DeleteObject(p);
+  }
+}
+
+// Angular guides: a line through the point at its angle, clipped to `e`'s
+// diagonal length on each side (counter-clockwise on screen: y goes up).
+void peindre_guides_angulaires(HDC dc, Tcollec_guide* guides, const TRect& e) {
+  if (guides == nullptr) return;
+  const double l = std::hypot(double(e.right - e.left), double(e.bottom - e.top));
+  for (std::int32_t i = 0; i < guides->count(); ++i) {
+    auto* g = dynamic_cast<T_Angle_Guide*>(guides->at(i));
+    if (g == nullptr) continue;
+    const double dx = std::cos(g->angle) * l, dy = -std::sin(g->angle) * l;
+    HPEN p = CreatePen(PS_SOLID, 0, g->color);
+    HGDIOBJ op = SelectObject(dc, p);
+    ligne(dc, std::int32_t(std::lround(g->x - dx)), std::int32_t(std::lround(g->y - dy)),
+          std::int32_t(std::lround(g->x + dx)), std::int32_t(std::lround(g->y + dy)));
+    SelectObject(dc, op);
+    DeleteObject(p);
+  }
+}
+}  // namespace
+
+TRendu TDisque_window_base::rendu_choisi() {
+  if (trec_pref.bool_radio_affichage_avec_crenelage) return TRendu::gdi;
+  if (trec_pref.bool_radio_affichage_en_memoire) return TRendu::propre;
+  return TRendu::gdiplus;
+}
+
+void TDisque_window_base::Paint(HDC dc, PAINTSTRUCT&) {
+  if (visualisation_Window_3D) return;
+  TRect client{0, 0, 0, 0};
+  if (hwindow != nullptr) GetClientRect(hwindow, &client);
+  if (client.right <= 0 || client.bottom <= 0) return;
+  if (calque_actif() == nullptr) Erreur("N°19 Erreur de la Création à la volé du calque dans wproche méthode .Paint()");
+  Peindre_la_vue(dc, client, rendu_choisi());
+}
+
+void TDisque_window_base::Peindre_la_vue(HDC cible, const TRect& client, TRendu rendu) {
+  const std::int32_t w = client.right - client.left, h = client.bottom - client.top;
+  HDC dc = CreateCompatibleDC(cible);
+  HBITMAP bm = CreateCompatibleBitmap(cible, w, h);
+  HGDIOBJ ancien = SelectObject(dc, bm);
+  // The work space in device pixels, then everything else in twips.
+  rectangle_plein(dc, TRect{0, 0, w, h}, kEspaceDeTravail);
+  origine_pixel_de_la_vue = wmsg.origine;
+  map_mode(dc, type_mode::client, wmsg.origine, wmsg.zoom_coef);
+  const TRect page{0, 0, largeur_page, hauteur_page};
+  rectangle_plein(dc, TRect{kOmbre, kOmbre, page.right + kOmbre, page.bottom + kOmbre}, kOmbreDeLaPage);
+  rectangle_plein(dc, page, couleur_page);
+  const auto& grille = document_de_la_fenetre().grille;
+  if (grille.enable && grille.pas_x > 0 && grille.pas_y > 0) {
+    HPEN p = CreatePen(PS_SOLID, 0, grille.color);
+    HGDIOBJ op = SelectObject(dc, p);
+    for (std::int32_t x = grille.pas_x; x < page.right; x += grille.pas_x) ligne(dc, x, 0, x, page.bottom);
+    for (std::int32_t y = grille.pas_y; y < page.bottom; y += grille.pas_y) ligne(dc, 0, y, page.right, y);
+    SelectObject(dc, op);
+    DeleteObject(p);
+  }
+  const TRect etendue{-2500, -2500, page.right + 2500, page.bottom + 2500};
+  auto guides = [&] {
+    if (!wmsg.Guide_visible) return;
+    peindre_guides(dc, wmsg.colec_guide_verticale, true, etendue);
+    peindre_guides(dc, wmsg.colec_guide_horizontale, false, etendue);
+    peindre_guides_angulaires(dc, wmsg.colec_guide_anglulaire, page);
+  };
+  if (wmsg.Guide_dessous) guides();
+  if (wmsg.col_dessin != nullptr) {
+    TRect clip = etendue;
+    (void)rendu;
+    wmsg.col_dessin->paint(dc, &clip, nullptr);
+  }
+  if (!wmsg.Guide_dessous) guides();
+  SetMapMode(dc, MM_TEXT);
+  SetViewportOrgEx(dc, 0, 0, nullptr);
+  SetWindowOrgEx(dc, 0, 0, nullptr);
+  BitBlt(cible, client.left, client.top, w, h, dc, 0, 0, SRCCOPY);
+  SelectObject(dc, ancien);
+  DeleteObject(bm);
+  DeleteDC(dc);
+}
