@@ -49,6 +49,9 @@ class TDisque_window : public TDisque_window_base {
   // until the rules dialog or a reader creates them.
   Tcol_rules* ma_collection_regle = nullptr;
 
+  // The second command stage: the base stage first, then the window's own ids.
+  void WMCOMMAND(TMessage& msg) override;
+
   // Frees the kept picture and forgets it.
   void Liberer_la_memorisation_d_une_image();
   // The part of WM_MENUSELECT that ends the kept picture: `drapeaux` is

@@ -32,6 +32,10 @@ TDisque_window_base::TDisque_window_base() {
   RegWritePrivateProfileString("xfile", "Number",
                                std::to_string(RegGetPrivateProfileInt("xfile", "Number", 0) + 1).c_str());
   RegWritePrivateProfileString("xfile", "Work", "-");
+  rect_recadre_ces_elements = TRect{-1, -1, -1, -1};
+  // The page-size dialog's persistent record gives the window its format
+  // and colours.
+  rec_Taille_doc = Rec_Taille_doc_partage;
   wmsg.colec_guide_verticale = new Tcollec_guide();
   wmsg.colec_guide_horizontale = new Tcollec_guide();
   wmsg.colec_guide_anglulaire = new Tcollec_guide();
@@ -60,6 +64,9 @@ TDisque_window_base::~TDisque_window_base() {
   delete wmsg.colec_guide_horizontale;
   delete wmsg.colec_guide_anglulaire;
 }
+
+std::int32_t TDisque_window_base::largeur_page() { return Rec_Taille_doc_partage.taille_ecran.x; }
+std::int32_t TDisque_window_base::hauteur_page() { return Rec_Taille_doc_partage.taille_ecran.y; }
 
 std::string TDisque_window_base::GetClassName() { return "Tramak_Window"; }
 

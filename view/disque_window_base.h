@@ -17,7 +17,8 @@
 
 #include "platform/base/types.h"  // TMessage, TRect, TPoint, HDC, LongBool
 #include "shell/singleton_window.h"
-#include "view/disque_window_document.h"  // Tascenseur
+#include "dialogs/taille_doc_state.h"     // Trec_Taille_doc
+#include "view/disque_window_document.h"  // Tascenseur, Tvue_memorisee
 #include "view/twmsg.h"                  // twmsg
 
 class Ttool_drawing;
@@ -75,9 +76,13 @@ class TDisque_window_base : public SingletonWindowBase {
   bool show_la_selection = true;
   TRect arect_dessin{0, 0, 0, 0};        // the drawing's extent, twips
   TRect rect_recadre_ces_elements{-1, -1, -1, -1};
-  // Page width and height, twips (A4 portrait at start).
-  std::int32_t largeur_page = 11906, hauteur_page = 16838;
-  COLORREF couleur_page = 0xFFFFFF;
+  // The window's page-format record (format switches, orientation,
+  // colours); the document's page size is the shared record's taille_ecran.
+  Trec_Taille_doc rec_Taille_doc;
+  static std::int32_t largeur_page();
+  static std::int32_t hauteur_page();
+  // The three view memories (zoom and both scroll bars).
+  Tvue_memorisee vues_memorisees[3];
 
   // What the click modes and the bitmap tool window do with a press, for
   // the handlers built elsewhere; the mode that receives it is recorded.
@@ -121,6 +126,22 @@ class TDisque_window_base : public SingletonWindowBase {
   // The horizontal and vertical extents the scroll bars were last given.
   Tascenseur ascenseur_horizontal() const { return ascenseurs_[0]; }
   Tascenseur ascenseur_vertical() const { return ascenseurs_[1]; }
+
+  // ---- commands of the base stage (disque_window_nouveau.cpp)
+  void WMCOMMAND(TMessage& msg) override;
+  // A new, empty drawing at zoom 0.4 with the one undo step "État initial".
+  void Menu_nouveau();
+  // Page format command: `index` of the format, its portrait size in twips.
+  void Choisir_le_format(TIndex_Taille_doc index, std::int32_t largeur, std::int32_t hauteur, bool paysage);
+  void Zoom_sur_la_page();
+  void Menu_zoom_multi(bool redraw);
+  void Adaptation_du_zoom_selection_centrer_la_page();
+  void Gestion_des_zoomogrammme(std::int32_t id);
+  // The control-point size of ids 10278..10294 (pixels), checked in un_menu.
+  void Taille_des_points_de_controle(std::int32_t id);
+  HMENU un_menu = nullptr;
+  // The Shift and Control state the view memories read (GetKeyState by default).
+  bool (*touche_maj_ou_ctrl)() = nullptr;
 
   // ---- painting
   void Paint(HDC dc, PAINTSTRUCT& ps) override;

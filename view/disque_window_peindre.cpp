@@ -1,9 +1,11 @@
 // The paint dispatcher and the plain GDI renderer: the work space, the page
 // sheet with its shadow, the grid, the guides, and the drawing's layers,
 // painted into a memory bitmap and copied to the window in one go.
-#include <cmath>  // lround, cos, sin
+#include <algorithm>  // clamp, min
+#include <cmath>      // lround, cos, sin
 
 #include "model/col_plan.h"      // tcol_plan
+#include "model/tool_defaults.h" // ppr.Rec_grid
 #include "model/guides.h"        // Tcollec_guide, T_Guide_couleur, T_Angle_Guide
 #include "model/origine_pixel.h" // origine_pixel_de_la_vue
 #include "platform/gdi/gdi.h"    // device contexts, pens, brushes
@@ -13,7 +15,6 @@
 #include "view/disque_window_base.h"
 
 namespace {
-constexpr COLORREF kEspaceDeTravail = 0xA0A0A0;  // around the page
 constexpr COLORREF kOmbreDeLaPage = 0x606060;
 constexpr std::int32_t kOmbre = 120;             // twips
 
@@ -66,6 +67,39 @@ void peindre_guides_angulaires(HDC dc, Tcollec_guide* guides, const TRect& e) {
     DeleteObject(p);
   }
 }
+// Twips per grid unit: mm, 1/10 mm, 1/4, 1/8, 1/16 and 1/32 inch.
+constexpr double kTwipsParUnite[6] = {1440 / 25.4, 144 / 25.4, 360, 180, 90, 45};
+
+// The grid over the page: lines, or plus signs at the crossings.
+void peindre_la_grille(HDC dc, const TRect& page) {
+  const Trec_grid& g = ppr.Rec_grid;
+  if (!g.grille_visible) return;
+  const double u = kTwipsParUnite[std::clamp(g.index_unite_active, 0, 5)];
+  const double px = g.af_pasx * u, py = g.af_pasy * u;
+  if (px < 1 || py < 1) return;
+  HPEN p = CreatePen(PS_SOLID, 0, COLORREF(g.Couleur_de_la_grille));
+  HGDIOBJ op = SelectObject(dc, p);
+  if (g.grille_en_plus) {
+    const std::int32_t b = std::int32_t(std::min(px, py) / 6);
+    for (double x = px; x < page.right; x += px)
+      for (double y = py; y < page.bottom; y += py) {
+        const std::int32_t ix = std::int32_t(std::lround(x)), iy = std::int32_t(std::lround(y));
+        ligne(dc, ix - b, iy, ix + b + 1, iy);
+        ligne(dc, ix, iy - b, ix, iy + b + 1);
+      }
+  } else {
+    for (double x = px; x < page.right; x += px) {
+      const std::int32_t ix = std::int32_t(std::lround(x));
+      ligne(dc, ix, page.top, ix, page.bottom);
+    }
+    for (double y = py; y < page.bottom; y += py) {
+      const std::int32_t iy = std::int32_t(std::lround(y));
+      ligne(dc, page.left, iy, page.right, iy);
+    }
+  }
+  SelectObject(dc, op);
+  DeleteObject(p);
+}
 }  // namespace
 
 TRendu TDisque_window_base::rendu_choisi() {
@@ -89,21 +123,14 @@ void TDisque_window_base::Peindre_la_vue(HDC cible, const TRect& client, TRendu 
   HBITMAP bm = CreateCompatibleBitmap(cible, w, h);
   HGDIOBJ ancien = SelectObject(dc, bm);
   // The work space in device pixels, then everything else in twips.
-  rectangle_plein(dc, TRect{0, 0, w, h}, kEspaceDeTravail);
+  rectangle_plein(dc, TRect{-1, -1, w + 1, h + 1}, rec_Taille_doc.couleur_cadre_externe);
   origine_pixel_de_la_vue = wmsg.origine;
   map_mode(dc, type_mode::client, wmsg.origine, wmsg.zoom_coef);
-  const TRect page{0, 0, largeur_page, hauteur_page};
+  const TRect page{0, 0, largeur_page(), hauteur_page()};
   rectangle_plein(dc, TRect{kOmbre, kOmbre, page.right + kOmbre, page.bottom + kOmbre}, kOmbreDeLaPage);
-  rectangle_plein(dc, page, couleur_page);
-  const auto& grille = document_de_la_fenetre().grille;
-  if (grille.enable && grille.pas_x > 0 && grille.pas_y > 0) {
-    HPEN p = CreatePen(PS_SOLID, 0, grille.color);
-    HGDIOBJ op = SelectObject(dc, p);
-    for (std::int32_t x = grille.pas_x; x < page.right; x += grille.pas_x) ligne(dc, x, 0, x, page.bottom);
-    for (std::int32_t y = grille.pas_y; y < page.bottom; y += grille.pas_y) ligne(dc, 0, y, page.right, y);
-    SelectObject(dc, op);
-    DeleteObject(p);
-  }
+  rectangle_plein(dc, page, rec_Taille_doc.couleur);
+  auto grille = [&] { peindre_la_grille(dc, page); };
+  if (!ppr.Rec_grid.grille_dessus) grille();
   const TRect etendue{-2500, -2500, page.right + 2500, page.bottom + 2500};
   auto guides = [&] {
     if (!wmsg.Guide_visible) return;
@@ -117,6 +144,7 @@ void TDisque_window_base::Peindre_la_vue(HDC cible, const TRect& client, TRendu 
     (void)rendu;
     wmsg.col_dessin->paint(dc, &clip, nullptr);
   }
+  if (ppr.Rec_grid.grille_dessus) grille();
   if (!wmsg.Guide_dessous) guides();
   SetMapMode(dc, MM_TEXT);
   SetViewportOrgEx(dc, 0, 0, nullptr);

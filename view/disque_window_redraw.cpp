@@ -75,13 +75,13 @@ std::int32_t dpi_de(HWND fenetre) {
 
 void TDisque_window_base::Determiner_les_ascenseurs(bool reset) {
   // The drawing's extent: at least from -2500 to the page's far edges.
-  TRect e{-2500, -2500, largeur_page, hauteur_page};
+  TRect e{-2500, -2500, largeur_page(), hauteur_page()};
   if (wmsg.col_dessin != nullptr && wmsg.col_dessin->count_tout() > 0) {
     bool trouve = false;
     wmsg.col_dessin->cherche_le_cadre_de_tout_les_cadres(trouve);
     const TRect& f = wmsg.col_dessin->rect_select->rect;
-    if (trouve) e = TRect{std::min(f.left, -2500), std::min(f.top, -2500), std::max(f.right, largeur_page),
-                          std::max(f.bottom, hauteur_page)};
+    if (trouve) e = TRect{std::min(f.left, -2500), std::min(f.top, -2500), std::max(f.right, largeur_page()),
+                          std::max(f.bottom, hauteur_page())};
   }
   arect_dessin = e;
   TRect client{0, 0, 0, 0};
