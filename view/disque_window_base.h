@@ -152,6 +152,8 @@ class TDisque_window_base : public SingletonWindowBase {
   // Paints the view of `client` (pixels) into dc with the given renderer.
   void Peindre_la_vue(HDC dc, const TRect& client, TRendu rendu);
   TCalque* calque_actif() const;
+  // The selection marks of the active layer under the GDI mapping.
+  void Peindre_la_selection_gdi(HDC dc);
 
  protected:
   // The click modes whose handlers are built with their own features: they

@@ -5,6 +5,8 @@
 #include <cmath>      // lround, cos, sin
 
 #include "model/col_plan.h"      // tcol_plan
+#include "model/wformes.h"       // TForme
+#include "view/outils.h"         // Ttool_drawing
 #include "model/tool_defaults.h" // ppr.Rec_grid
 #include "model/guides.h"        // Tcollec_guide, T_Guide_couleur, T_Angle_Guide
 #include "model/origine_pixel.h" // origine_pixel_de_la_vue
@@ -102,6 +104,29 @@ void peindre_la_grille(HDC dc, const TRect& page) {
 }
 }  // namespace
 
+void TDisque_window_base::Peindre_la_selection_gdi(HDC dc) {
+  TCalque* calque = calque_actif();
+  if (calque == nullptr) return;
+  try {
+    const std::int32_t n = calque->count_sel();
+    if (n == 1) {
+      if (TForme* t = calque->last_selection(); t != nullptr) {
+        rect_recadre_ces_elements = t->rect;
+        t->Paint_selection(dc, outil_fleche, true);
+      }
+    } else if (n >= 2) {
+      calque->cherche_le_cadre();
+      rect_recadre_ces_elements = calque->rect_select->rect;
+      calque->rect_select->Paint_selection(dc, outil_fleche, true);
+    }
+    const enum_outils outil =
+        window_outils != nullptr && window_outils->actif != nullptr ? window_outils->actif->Enum() : outil_rien;
+    calque->paint_sel(dc, outil);
+  } catch (...) {
+    // A failing selection mark leaves the picture as painted so far.
+  }
+}
+
 TRendu TDisque_window_base::rendu_choisi() {
   if (trec_pref.bool_radio_affichage_avec_crenelage) return TRendu::gdi;
   if (trec_pref.bool_radio_affichage_en_memoire) return TRendu::propre;
@@ -144,8 +169,9 @@ void TDisque_window_base::Peindre_la_vue(HDC cible, const TRect& client, TRendu 
     (void)rendu;
     wmsg.col_dessin->paint(dc, &clip, nullptr);
   }
-  if (ppr.Rec_grid.grille_dessus) grille();
   if (!wmsg.Guide_dessous) guides();
+  if (ppr.Rec_grid.grille_dessus) grille();
+  if (show_la_selection) Peindre_la_selection_gdi(dc);
   SetMapMode(dc, MM_TEXT);
   SetViewportOrgEx(dc, 0, 0, nullptr);
   SetWindowOrgEx(dc, 0, 0, nullptr);

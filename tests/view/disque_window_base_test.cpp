@@ -16,46 +16,12 @@
 #include "view/disque_window.h"
 #include "view/disque_window_aide.h"
 #include "view/disque_window_base_services.h"
+#include "view/disque_window_fixture.h"
 #include "view/outils.h"
 
 namespace {
 
-// Records every operation the tool owner calls, with the point it got.
-class Outil_enregistreur : public TOutils {
- public:
-  explicit Outil_enregistreur(std::vector<std::string>* journal)
-      : TOutils(nullptr, 0, 0, 20, 20, 77, 0), journal_(journal) {}
-  void down(twmsg& ev) override { TOutils::down(ev); journal_->push_back("down"); }
-  void up(twmsg& ev) override { TOutils::up(ev); journal_->push_back("up"); }
-  void move(twmsg&) override { journal_->push_back("move"); }
-  void moveup(twmsg& ev) override { TOutils::moveup(ev); journal_->push_back("moveup"); }
-  void movedown(twmsg& ev) override { journal_->push_back("movedown:" + std::to_string(ev.status)); }
-  void dblclic(twmsg&) override { journal_->push_back("dblclic"); }
-
- private:
-  std::vector<std::string>* journal_;
-};
-
-class DisqueWindowBase : public ::testing::Test {
- protected:
-  void SetUp() override {
-    fenetre = std::make_unique<TDisque_window>();
-    fenetre->wmsg.col_dessin = new tcol_plan();
-    outil = fenetre->window_outils->Ajouter(std::make_unique<Outil_enregistreur>(&journal));
-    Disque_window_Aide = false;
-  }
-  void TearDown() override { Disque_window_Aide = false; }
-
-  void envoyer(void (TDisque_window_base::*h)(TMessage&), std::int32_t x = 10, std::int32_t y = 20) {
-    TMessage m;
-    m.LParam = LPARAM((y << 16) | (x & 0xFFFF));
-    (fenetre.get()->*h)(m);
-  }
-
-  std::unique_ptr<TDisque_window> fenetre;
-  std::vector<std::string> journal;
-  TOutils* outil = nullptr;
-};
+using DisqueWindowBase = vue::FenetreTest;
 
 TEST_F(DisqueWindowBase, PressMovesReleaseReachTheToolInOrder) {
   struct Cas {
@@ -130,7 +96,7 @@ TEST_F(DisqueWindowBase, DoubleClickGoesToTheToolOutsideCropMode) {
 
 TEST_F(DisqueWindowBase, PaletteClickMakesTheHitToolCurrent) {
   std::vector<std::string> autre;
-  TOutils* second = fenetre->window_outils->Ajouter(std::make_unique<Outil_enregistreur>(&autre));
+  TOutils* second = fenetre->window_outils->Ajouter(std::make_unique<vue::Outil_enregistreur>(&autre));
   second->rect = TRect{20, 0, 40, 20};
   envoyer(&TDisque_window_base::wmoutil_clic, 25, 10);
   EXPECT_EQ(fenetre->window_outils->actif, second);
@@ -183,7 +149,6 @@ TEST_F(DisqueWindowBase, ScaleIsTwipsPerPixel) {
 }
 
 TEST_F(DisqueWindowBase, EmptyDrawingScrollsFromMinus2500ToThePageEdge) {
-  fenetre->largeur_page = 11906;
   fenetre->Determiner_les_ascenseurs(true);
   EXPECT_EQ(fenetre->arect_dessin.left, -2500);
   EXPECT_EQ(fenetre->arect_dessin.right, 11906);
