@@ -23,6 +23,12 @@
 
 class Ttool_drawing;
 class TCalque;
+class Tdbbitmap;
+
+// Supersampling of the own renderer (twice the size, averaged down).
+extern bool anti_aliasing_quadruple;
+// How many bands the own renderer's last paint used (1: one piece).
+extern std::int32_t bandes_de_la_derniere_peinture;
 
 // Which renderer paints the window (the three renderer preferences).
 enum class TRendu : std::int32_t { gdi = 0, gdiplus = 1, propre = 2 };
@@ -152,6 +158,15 @@ class TDisque_window_base : public SingletonWindowBase {
   // Paints the view of `client` (pixels) into dc with the given renderer.
   void Peindre_la_vue(HDC dc, const TRect& client, TRendu rendu);
   TCalque* calque_actif() const;
+  // The renderers (disque_window_peindre.cpp, disque_window_rendus.cpp).
+  void Paint_gdi_dc(HDC dc, const TRect& client);
+  void Paint_gdi_plus(HDC dc, const TRect& client);
+  void Rozo_Zorid_methode(HDC dc, const TRect& client);
+  // The own renderer's picture: page, grid, guides, layers (in bands),
+  // selection, into a at scale s; c the bitmap, logique the view in twips.
+  void Zorid_methode(Tdbbitmap& a, Tdbbitmap& b, double s, const TRect& c, const TRect& logique);
+  // The grid under the GDI mapping.
+  void Peindre_la_grille_gdi(HDC dc);
   // The selection marks of the active layer under the GDI mapping.
   void Peindre_la_selection_gdi(HDC dc);
 

@@ -143,6 +143,28 @@ void TDisque_window_base::Paint(HDC dc, PAINTSTRUCT&) {
 }
 
 void TDisque_window_base::Peindre_la_vue(HDC cible, const TRect& client, TRendu rendu) {
+  try {
+    switch (rendu) {
+      case TRendu::propre:
+        Rozo_Zorid_methode(cible, client);
+        break;
+      case TRendu::gdi:
+        Paint_gdi_dc(cible, client);
+        break;
+      default:
+        Paint_gdi_plus(cible, client);
+        break;
+    }
+  } catch (...) {
+    // A failing renderer leaves the window as it was.
+  }
+}
+
+void TDisque_window_base::Peindre_la_grille_gdi(HDC dc) {
+  peindre_la_grille(dc, TRect{0, 0, largeur_page(), hauteur_page()});
+}
+
+void TDisque_window_base::Paint_gdi_dc(HDC cible, const TRect& client) {
   const std::int32_t w = client.right - client.left, h = client.bottom - client.top;
   HDC dc = CreateCompatibleDC(cible);
   HBITMAP bm = CreateCompatibleBitmap(cible, w, h);
@@ -166,7 +188,6 @@ void TDisque_window_base::Peindre_la_vue(HDC cible, const TRect& client, TRendu 
   if (wmsg.Guide_dessous) guides();
   if (wmsg.col_dessin != nullptr) {
     TRect clip = etendue;
-    (void)rendu;
     wmsg.col_dessin->paint(dc, &clip, nullptr);
   }
   if (!wmsg.Guide_dessous) guides();
