@@ -51,6 +51,9 @@ class TDisque_window : public TDisque_window_base {
 
   // The second command stage: the base stage first, then the window's own ids.
   void WMCOMMAND(TMessage& msg) override;
+  // Scroll bars (disque_window_ascenseurs.cpp).
+  void WMHSCROLL(TMessage& msg) override;
+  void WMVSCROLL(TMessage& msg) override;
 
   // Frees the kept picture and forgets it.
   void Liberer_la_memorisation_d_une_image();
@@ -63,4 +66,7 @@ class TDisque_window : public TDisque_window_base {
   // WM_USER+32: the drawing window accepts the status line's rotation
   // message too and passes it on unchanged.
   void wmStatus_rotation(TMessage& msg);
+
+ private:
+  void Defiler(int barre, TMessage& msg);
 };

@@ -133,6 +133,12 @@ class TDisque_window_base : public SingletonWindowBase {
   Tascenseur ascenseur_horizontal() const { return ascenseurs_[0]; }
   Tascenseur ascenseur_vertical() const { return ascenseurs_[1]; }
 
+ protected:
+  Tascenseur& ascenseur_h() { return ascenseurs_[0]; }
+  Tascenseur& ascenseur_v() { return ascenseurs_[1]; }
+
+ public:
+
   // ---- commands of the base stage (disque_window_nouveau.cpp)
   void WMCOMMAND(TMessage& msg) override;
   // A new, empty drawing at zoom 0.4 with the one undo step "État initial".

@@ -74,40 +74,60 @@ std::int32_t dpi_de(HWND fenetre) {
 }  // namespace
 
 void TDisque_window_base::Determiner_les_ascenseurs(bool reset) {
-  // The drawing's extent: at least from -2500 to the page's far edges.
-  TRect e{-2500, -2500, largeur_page(), hauteur_page()};
-  if (wmsg.col_dessin != nullptr && wmsg.col_dessin->count_tout() > 0) {
-    bool trouve = false;
-    wmsg.col_dessin->cherche_le_cadre_de_tout_les_cadres(trouve);
-    const TRect& f = wmsg.col_dessin->rect_select->rect;
-    if (trouve) e = TRect{std::min(f.left, -2500), std::min(f.top, -2500), std::max(f.right, largeur_page()),
-                          std::max(f.bottom, hauteur_page())};
-  }
-  arect_dessin = e;
   TRect client{0, 0, 0, 0};
   if (hwindow != nullptr) GetClientRect(hwindow, &client);
   const double s = echelle(dpi_de(hwindow));
+  const bool centrer = trec_pref.bool_check_centrer_la_page_sur_l_espace_de_travail != 0;
+  // The drawing's extent in twips.
+  TRect e{-2500, -2500, largeur_page(), hauteur_page()};
+  bool eleve[2] = {false, false};
+  bool trouve = false;
+  if (wmsg.col_dessin != nullptr && wmsg.col_dessin->count_tout() > 0)
+    wmsg.col_dessin->cherche_le_cadre_de_tout_les_cadres(trouve);
+  if (centrer) {
+    // The client area in twips, raised to the drawing's frame where it lies further.
+    e = TRect{std::int32_t(std::lround(client.left * s)), std::int32_t(std::lround(client.top * s)),
+              std::int32_t(std::lround(client.right * s)), std::int32_t(std::lround(client.bottom * s))};
+    if (trouve) {
+      const TRect& f = wmsg.col_dessin->rect_select->rect;
+      if (f.right > e.right) e.right = f.right, eleve[0] = true;
+      if (f.bottom > e.bottom) e.bottom = f.bottom, eleve[1] = true;
+    }
+  } else if (trouve) {
+    const TRect& f = wmsg.col_dessin->rect_select->rect;
+    e = TRect{std::min(f.left, -2500), std::min(f.top, -2500), std::max(f.right, largeur_page()),
+              std::max(f.bottom, hauteur_page())};
+  }
+  arect_dessin = e;
   const TRect px{std::int32_t(std::lround(e.left / s)), std::int32_t(std::lround(e.top / s)),
                  std::int32_t(std::lround(e.right / s)), std::int32_t(std::lround(e.bottom / s))};
-  const bool h_utile = px.left < client.left || px.right > client.right;
-  const bool v_utile = px.top < client.top || px.bottom > client.bottom;
-  auto regler = [&](int barre, bool utile, std::int32_t fin, std::int32_t taille_client, Tascenseur& a) {
+  const TPoint page_px{std::int32_t(std::lround(largeur_page() / s)), std::int32_t(std::lround(hauteur_page() / s))};
+  auto regler = [&](int barre, bool utile, bool leve, std::int32_t fin, std::int32_t taille_client,
+                    std::int32_t page, Tascenseur& a) {
     SCROLLINFO si;
     si.cbSize = 28;
     si.fMask = 7;
     if (utile) {
       si.nMin = int(std::lround(-fin * 1.6));
       si.nMax = int(std::lround(fin * 1.6));
-      si.nPage = UINT(std::lround(taille_client * 1.6 / 5));
       si.nPos = a.nPos;
+      if (!centrer || leve) {
+        si.nPage = UINT(std::lround(taille_client * 1.6 / 5));
+        if (leve) si.nPos = -2500;
+      } else {
+        si.nPage = UINT((si.nMax - si.nMin) / 5);
+        si.nPos = -((taille_client - page) / 2);
+      }
     } else if (barre == SB_VERT) {
       si.fMask = 23;
     }
     a = Tascenseur{si.nMin, si.nMax, std::int32_t(si.nPage), si.nPos};
     if (hwindow != nullptr) SetScrollInfo(hwindow, barre, &si, !utile && barre == SB_HORZ);
   };
-  regler(SB_HORZ, h_utile, px.right, client.right - client.left, ascenseurs_[0]);
-  regler(SB_VERT, v_utile, px.bottom, client.bottom - client.top, ascenseurs_[1]);
+  regler(SB_HORZ, centrer || px.left < client.left || px.right > client.right, eleve[0], px.right,
+         client.right - client.left, page_px.x, ascenseurs_[0]);
+  regler(SB_VERT, centrer || px.top < client.top || px.bottom > client.bottom, eleve[1], px.bottom,
+         client.bottom - client.top, page_px.y, ascenseurs_[1]);
   if (reset) wmsg.origine = TPoint{0, 0};
 }
 

@@ -17,6 +17,7 @@
 #include "view/disque_window_aide.h"
 #include "view/disque_window_base_services.h"
 #include "view/disque_window_fixture.h"
+#include "platform/win/controls.h"
 #include "view/outils.h"
 
 namespace {
@@ -149,10 +150,32 @@ TEST_F(DisqueWindowBase, ScaleIsTwipsPerPixel) {
 }
 
 TEST_F(DisqueWindowBase, EmptyDrawingScrollsFromMinus2500ToThePageEdge) {
+  trec_pref.bool_check_centrer_la_page_sur_l_espace_de_travail = 0;
   fenetre->Determiner_les_ascenseurs(true);
   EXPECT_EQ(fenetre->arect_dessin.left, -2500);
   EXPECT_EQ(fenetre->arect_dessin.right, 11906);
   EXPECT_EQ(fenetre->wmsg.origine.x, 0);
+}
+
+TEST_F(DisqueWindowBase, AdjustingTheScrollLandsOnTheOriginAndMarkerStopsMoves) {
+  const double sauve = coefficient_calibrer;
+  coefficient_calibrer = 1.0;
+  fenetre->wmsg.zoom_coef = 1.0;
+  fenetre->wmsg.origine = TPoint{1500, 3000};  // twips after a zoom command
+  TMessage m;
+  fenetre->wmajuste_scroll(m);
+  EXPECT_EQ(fenetre->wmsg.origine.x, 100);  // 15 twips a pixel at 96 dpi
+  EXPECT_EQ(fenetre->wmsg.origine.y, 200);
+  EXPECT_EQ(marqueur_ascenseur, 0);
+  // The scroll handlers take the thumb position.
+  m.WParam = MAKEWPARAM(SB_THUMBPOSITION, WORD(-40));
+  marqueur_ascenseur = kMarqueurAscenseur;
+  fenetre->WMHSCROLL(m);
+  envoyer(&TDisque_window_base::WMMousemove);  // ignored while the marker holds
+  marqueur_ascenseur = 0;
+  EXPECT_EQ(fenetre->wmsg.origine.x, -40);
+  EXPECT_TRUE(journal.empty());
+  coefficient_calibrer = sauve;
 }
 
 }  // namespace
