@@ -50,8 +50,7 @@ TDisque_window_base::TDisque_window_base() {
   window_outils->Set_etat_noir_blanc();
   Disque_window_Aide = false;
   position_du_clic_existe = 0;
-  wmain_services.calque_actif = [this] { return calque_actif(); };
-  wmain_services.redraw = [this](std::int32_t code) { Redraw(code); };
+  Installer_les_services();
 }
 
 TDisque_window_base::~TDisque_window_base() {

@@ -52,6 +52,11 @@ extern LongBool position_du_clic_existe;
 // False while the tool owner handles a hover move.
 extern bool survol_libre;
 
+// What a selection-change refresh does with the modified mark, and how much
+// it refreshes.
+enum T_Set_Reset_Dirty : std::uint8_t { T_Set_dirty = 0, T_Reset_dirty = 1 };
+enum Tafficher_seulement_les_pictogrammes : std::uint8_t { T_afficher = 0, T_seulement = 1 };
+
 class TDisque_window_base : public SingletonWindowBase {
  public:
   TDisque_window_base();
@@ -107,6 +112,11 @@ class TDisque_window_base : public SingletonWindowBase {
   bool is_aide_context(std::uint16_t id);
   bool Aide() const;
   void Set_aide(bool on);
+
+  // ---- selection-change refresh (disque_window_selection.cpp)
+  void Selection_changer(bool redessiner, Tafficher_seulement_les_pictogrammes quoi, T_Set_Reset_Dirty sale);
+  // Installs wmain_services' calque_actif, redraw and selection_changer.
+  void Installer_les_services();
 
   // ---- mouse routing
   void WMLBUTTONDOWN(TMessage& msg) override;

@@ -133,7 +133,7 @@ void TDisque_window_base::Menu_nouveau() {
   Determiner_les_ascenseurs(true);
   Zoom_sur_la_page();
   Redraw(-1);
-  MainWindow_selection_changer();
+  Selection_changer(true, T_afficher, T_Set_dirty);
 }
 
 void TDisque_window_base::Zoom_sur_la_page() {
@@ -244,5 +244,5 @@ void TDisque_window_base::Gestion_des_zoomogrammme(std::int32_t id) {
       Invalidate();
     wmsg.origine = TPoint{v.horizontal.nPos, v.vertical.nPos};
   }
-  MainWindow_selection_changer();
+  Selection_changer(true, T_afficher, T_Set_dirty);
 }

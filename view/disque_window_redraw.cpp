@@ -22,8 +22,7 @@ void TDisque_window_base::Redraw(std::int32_t code) {
   wmsg.col_dessin->cherche_le_cadre();
   if (code == -1) return;
   if (calque_actif() == nullptr) return;
-  Set_dirty();
-  MainWindow_selection_changer();
+  Selection_changer(true, T_afficher, T_Set_dirty);
   wmsg.col_dessin->Annul_Action(code, TK_Afficher_le_temps);
 }
 

@@ -119,8 +119,7 @@ void TDisque_window_base::WMLBUTTONUP(TMessage& msg) {
     // The release always finishes with the refresh below.
   }
   Redraw(-1);
-  Set_dirty();
-  MainWindow_selection_changer();
+  Selection_changer(true, T_afficher, T_Set_dirty);
 }
 
 void TDisque_window_base::WMLBUTTONDBLCLK(TMessage&) {
