@@ -93,6 +93,10 @@ TCalque* TDisque_window_base::calque_actif() const {
 }
 
 bool TDisque_window_base::Canclose() {
+  if (trec_pref.bool_check_Maintenir_les_donner_dessiner) {
+    Maintenir_les_donner_dessiner();
+    return true;
+  }
   if (!Is_Dirty) return true;
   const std::string texte = Texte_de_la_chaine(kChaineNonEnregistre);
   switch (MessageBox_PC(hwindow, texte.c_str(), 0x3023)) {

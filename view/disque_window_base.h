@@ -22,6 +22,7 @@
 #include "view/twmsg.h"                  // twmsg
 
 class Ttool_drawing;
+struct TArguments_export_ato;
 class TCalque;
 class Tdbbitmap;
 
@@ -112,6 +113,16 @@ class TDisque_window_base : public SingletonWindowBase {
   bool is_aide_context(std::uint16_t id);
   bool Aide() const;
   void Set_aide(bool on);
+
+  // ---- copies kept aside (disque_window_revenir.cpp)
+  static std::string Fichier_revenir();    // data folder \ "Revenir.bio"
+  static std::string Fichier_maintenir();  // data folder \ "Maintenir.bio"
+  // Before New replaces the drawing: writes it to the revert file (when the
+  // preference asks), then refreshes.
+  void Revenir_sur_la_commande_nouveau();
+  // At closing: the kept copy, unless another program holds the file.
+  void Maintenir_les_donner_dessiner();
+  TArguments_export_ato Arguments_d_ecriture(const std::string& fichier) const;
 
   // ---- selection-change refresh (disque_window_selection.cpp)
   void Selection_changer(bool redessiner, Tafficher_seulement_les_pictogrammes quoi, T_Set_Reset_Dirty sale);

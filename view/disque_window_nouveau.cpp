@@ -101,6 +101,8 @@ void TDisque_window_base::Menu_nouveau() {
   RegWritePrivateProfileString("Project", "Ouverture de ce fichier enregistré", "");
   const auto t0 = GetTickCount();
   incrementer("Count", "New usage");
+  // Ctrl held: no copy to return to.
+  if (GetKeyState(VK_CONTROL) >= 0) Revenir_sur_la_commande_nouveau();
   const std::int32_t compte = RegGetPrivateProfileInt("Count", "New usage", 0);
   Unit_status::Show_a_message(("Vous avez utilisé ce module " + std::to_string(compte) + " fois").c_str(), 9000, 0,
                               -1);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "model/tool_defaults.h"
+#include "platform/vcl/sysutils.h"
 #include "platform/win/menus.h"
 #include "shell/trec_pref.h"
 #include "view/disque_window_fixture.h"
@@ -35,6 +36,15 @@ TEST_F(Commandes, NewGivesZoomPointFourAndTheInitialUndoStep) {
   ASSERT_EQ(d->annuler_liste->count(), 1);
   EXPECT_NE(d->annuler_liste->at(0)->ce_nom_de_l_element_annuler.find("État initial"), std::string::npos);
   EXPECT_EQ(d->annuler_liste->current_position, 0);
+  // The drawing before it was replaced, kept to return to.
+  EXPECT_TRUE(FileExists(TDisque_window_base::Fichier_revenir()));
+}
+
+TEST_F(Commandes, ClosingKeepsACopyWithoutAsking) {
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = -1;
+  fenetre->Set_dirty();
+  EXPECT_TRUE(fenetre->Canclose());  // no box: none is scripted
+  EXPECT_TRUE(FileExists(TDisque_window_base::Fichier_maintenir()));
 }
 
 TEST_F(Commandes, PageFormatsByIdTable) {
