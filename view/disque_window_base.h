@@ -58,6 +58,11 @@ extern bool survol_libre;
 enum T_Set_Reset_Dirty : std::uint8_t { T_Set_dirty = 0, T_Reset_dirty = 1 };
 enum Tafficher_seulement_les_pictogrammes : std::uint8_t { T_afficher = 0, T_seulement = 1 };
 
+// WParam values of the explorer's image and file lists (4000000.., 6000000..,
+// 400000.., 600000.., 800000.., 1000000..): decoded whole by the explorer,
+// never by their low word.
+bool Est_une_commande_d_explorateur(WPARAM w);
+
 class TDisque_window_base : public SingletonWindowBase {
  public:
   TDisque_window_base();

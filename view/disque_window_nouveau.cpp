@@ -57,7 +57,16 @@ bool maj_ou_ctrl_appuyee() {
 }
 }  // namespace
 
+bool Est_une_commande_d_explorateur(WPARAM w) {
+  const auto v = std::uint64_t(w);
+  return (v >= 4000000 && v < 4999999) || (v >= 6000000 && v < 6999999) || (v >= 400000 && v < 499999) ||
+         (v >= 600000 && v < 699999) || (v >= 800000 && v < 899999) || (v >= 1000000 && v < 1099999);
+}
+
 void TDisque_window_base::WMCOMMAND(TMessage& msg) {
+  // An explorer list entry carries its folder and file in the whole WParam:
+  // its low word is no command of this window (600000 would read as 10176).
+  if (Est_une_commande_d_explorateur(msg.WParam)) return;
   const std::int32_t id = LOWORD(msg.WParam);
   if (id == kCmdNouveau) {
     Menu_nouveau();

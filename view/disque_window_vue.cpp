@@ -102,6 +102,7 @@ constexpr std::int32_t kCmdDialogueDeLaGrille = 208;
 
 void TDisque_window::WMCOMMAND(TMessage& msg) {
   TDisque_window_base::WMCOMMAND(msg);
+  if (Est_une_commande_d_explorateur(msg.WParam)) return;
   const std::int32_t id = LOWORD(msg.WParam);
   switch (id) {
     case 303:

@@ -125,6 +125,20 @@ TEST_F(Commandes, GridCommandsByIdTable) {
   }
 }
 
+TEST_F(Commandes, ExplorerRangesAreNotReadByTheirLowWord) {
+  // Both values have the low word of the grid's "Visible" command (9319).
+  ppr.Rec_grid.grille_visible = 0;
+  TMessage m;
+  m.Msg = WM_COMMAND;
+  m.WParam = WPARAM(0x90000 + 9319);  // 599463: not an explorer entry
+  fenetre->WMCOMMAND(m);
+  EXPECT_TRUE(ppr.Rec_grid.grille_visible);
+  ppr.Rec_grid.grille_visible = 0;
+  m.WParam = WPARAM(0xA0000 + 9319);  // 664679: an explorer entry of the 600000 range
+  fenetre->WMCOMMAND(m);
+  EXPECT_FALSE(ppr.Rec_grid.grille_visible);
+}
+
 TEST_F(Commandes, FitAllElementsStaysWithinItsBounds) {
   TCalque* c = fenetre->wmsg.col_dessin->calque(0);
   c->metalist::insert(document::carre(0, 0, 40000000));
