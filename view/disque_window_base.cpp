@@ -70,7 +70,10 @@ std::int32_t TDisque_window_base::hauteur_page() { return Rec_Taille_doc_partage
 std::string TDisque_window_base::GetClassName() { return "Tramak_Window"; }
 
 DWORD TDisque_window_base::Getstyle() {
-  return (WS_CHILD | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL) & ~DWORD(WS_VISIBLE);
+  // A child of the main frame; an object created without owner (a test's
+  // window) cannot be a child and stays a plain window.
+  const DWORD enfant = parent != nullptr ? WS_CHILD : 0;
+  return (enfant | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL) & ~DWORD(WS_VISIBLE);
 }
 
 void TDisque_window_base::Creer_la_fenetre(TWinbase* owner) {
