@@ -164,6 +164,21 @@ class tcol_plan : public Tcol_dessin {
   void Cherche_le_cadre_de_tout_les_plans(TRect& r);
   void Deplace_tout(std::int32_t dx, std::int32_t dy);
 
+  // ---- renders of the whole drawing into a bitmap (col_plan_bitmap.cpp)
+  // The frame to render (the selection, else every element of every
+  // layer; `tous_les_calques` forces the latter), twips per pixel f =
+  // 1440 / screen dpi / zoom, the twips size and the pixel size (one pixel
+  // more each way). rect_select becomes the frame; `sauve` is the old one.
+  void obtenir_la_taille_du_bitmap(HWND fenetre, TPoint& pixels, double zoom, double& f, TPoint& twips,
+                                   TRect& cadre, TRect& sauve, bool tous_les_calques);
+  // A new bitmap of the drawing (the caller deletes it) with the shapes'
+  // GDI+ painting on `fond`; nil when none could be made. A bitmap too
+  // large lowers `zoom` by 0.25 until one is made (or 0.1 is reached) and
+  // tells it once (message 8377) unless `deja_averti`. The drawing and
+  // rect_select are as before afterwards.
+  HBITMAP get_bitmap_image(HWND fenetre, double& zoom, COLORREF fond, bool sablier, TPoint& pixels,
+                           bool& deja_averti, bool tous_les_calques);
+
   // ---- native writers (col_plan_ato.cpp, col_plan_bio.cpp)
   // Writes the drawing in the form ecriture_binaire says. `erreur` is set
   // when an element writer failed: its layer and the following ones are

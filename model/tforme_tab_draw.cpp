@@ -115,7 +115,9 @@ void tforme_tab::Zorid(Tdbbitmap* bitmap, Tdbbitmap* mask, double scale, TRect* 
   if (!bitmap) return;
   zorid_ombre(bitmap, mask, scale, clip, view);
   if (!listtabpt) return;
-  const TRect zone = clip ? *clip : TRect{0, 0, bitmap->W - 1, bitmap->H - 1};
+  // The rows to paint are the second clip, in bitmap pixels (a band of the
+  // own renderer); the first one is the view in twips.
+  const TRect zone = view ? *view : clip ? *clip : TRect{0, 0, bitmap->W - 1, bitmap->H - 1};
   listtabpt->Methode_Zorid(bitmap, mask, scale, clip, this, for_ombre_during, zone);
   if (rec_relief.activer) listtabpt->Methode_Zorid_Relief(bitmap, mask, scale, clip, this, zone);
 }

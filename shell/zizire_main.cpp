@@ -2,8 +2,8 @@
 // the one message loop, then the units' shut-down.
 //
 // The batch switches (-svg, -jpg, -p) and the windows of the frame are added
-// here as the shell grows; until the drawing window exists the frame shows
-// an empty page.
+// here as the shell grows; for now the frame holds the drawing window alone,
+// over its whole client area.
 
 #include <cstdio>   // messages on stderr
 #include <cstdlib>  // getenv
@@ -19,7 +19,9 @@
 #include "platform/system/paths.h"  // executable_path
 #include "platform/win/win.h"
 #include "shell/app_zizire.h"
+#include "shell/cadre_window.h"
 #include "shell/no_display.h"
+#include "view/disque_window.h"
 
 namespace {
 
@@ -36,6 +38,10 @@ LRESULT frame_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
       EndPaint(hwnd, &ps);
       return 0;
     }
+    case WM_SIZE:
+      if (Disque_window != nullptr && Disque_window->hwindow != nullptr)
+        MoveWindow(Disque_window->hwindow, 0, 0, LOWORD(lparam), HIWORD(lparam), TRUE);
+      return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
@@ -84,6 +90,15 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "zizire: impossible de créer la fenêtre principale.\n");
       exit_code = 1;
     } else {
+      Tcadre_Window cadre;
+      cadre.hwindow = frame;
+      cadre_Window = &cadre;
+      // The window framework frees the drawing window's object with its window.
+      auto* disque = new TDisque_window();
+      Disque_window = disque;
+      disque->Creer_la_fenetre(&cadre);
+      disque->Menu_nouveau();
+      ShowWindow(disque->hwindow, SW_SHOW);
       UpdateWindow(frame);
       MSG msg;
       while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
@@ -91,6 +106,7 @@ int main(int argc, char** argv) {
         DispatchMessageA(&msg);
       }
       exit_code = 0;
+      cadre.hwindow = nullptr;
     }
   }
   shell_shutdown();

@@ -9,7 +9,7 @@
 // drawing window installs (shell/wmain.h, `wmain_services`).
 
 #include "platform/base/types.h"  // LongBool, TMessage
-#include "shell/singleton_window.h"
+#include "view/disque_window_base.h"  // TDisque_window_base
 #include "view/disque_window_document.h"  // Tdocument_de_la_fenetre
 #include "view/disque_window_fwd.h"
 #include "view/disque_window_ouvrir.h"  // Tvue_du_dessin
@@ -26,7 +26,7 @@ inline constexpr unsigned kTimerDisque7 = 7;
 inline constexpr unsigned kMenuSelectPopup = 0x0010;
 inline constexpr unsigned kMenuSelectFermeture = 0xFFFF;
 
-class TDisque_window : public SingletonWindowBase {
+class TDisque_window : public TDisque_window_base {
  public:
   TDisque_window() = default;
   ~TDisque_window() override;
@@ -54,6 +54,12 @@ class TDisque_window : public SingletonWindowBase {
   // The clipboard format "Zorid-Rozo" (Register_clipbord_format).
   UINT ato_clipbord_format = 0;
 
+  // The second command stage: the base stage first, then the window's own ids.
+  void WMCOMMAND(TMessage& msg) override;
+  // Scroll bars (disque_window_ascenseurs.cpp).
+  void WMHSCROLL(TMessage& msg) override;
+  void WMVSCROLL(TMessage& msg) override;
+
   // Frees the kept picture and forgets it.
   void Liberer_la_memorisation_d_une_image();
   // The part of WM_MENUSELECT that ends the kept picture: `drapeaux` is
@@ -65,4 +71,7 @@ class TDisque_window : public SingletonWindowBase {
   // WM_USER+32: the drawing window accepts the status line's rotation
   // message too and passes it on unchanged.
   void wmStatus_rotation(TMessage& msg);
+
+ private:
+  void Defiler(int barre, TMessage& msg);
 };

@@ -5,3 +5,5 @@ bool console_neutre = false;
 TPoint origine_zorid{0, 0};
 std::int32_t peinture_progressive = 0;
 HWND fenetre_dessin_courante = nullptr;
+double zoom_du_rendu = 1.0;
+TPoint origine_du_rendu{0, 0};

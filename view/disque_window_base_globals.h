@@ -20,3 +20,8 @@ extern std::int32_t peinture_progressive;
 // mouse position into its client coordinates to tell whether the mouse is
 // over them.
 extern HWND fenetre_dessin_courante;
+// The zoom and origin the shapes read while a whole drawing is rendered
+// outside the window (bitmap exports): the drawing window's zoom and (0, 0)
+// during the render, 1 and (0, 0) otherwise.
+extern double zoom_du_rendu;
+extern TPoint origine_du_rendu;

@@ -1,0 +1,157 @@
+// The drawing rendered whole into a bitmap for the bitmap exports, the
+// batch "-jpg" switch and the clipboard: the frame of what is drawn, the
+// pixel size at a zoom, and the shapes' GDI+ painting shifted so that the
+// frame's corner falls at the bitmap's origin.
+#include <algorithm>  // max, min
+#include <climits>    // INT32_MAX
+#include <cmath>      // lround
+#include <string>
+
+#include "framework/message_box.h"             // MessageBox_printf
+#include "model/col_plan.h"
+#include "model/wformes.h"                     // TForme
+#include "platform/gdi/gdi.h"                  // device contexts, bitmaps
+#include "platform/gdiplus/gdiplus.h"          // Graphics
+#include "platform/win/win.h"                  // GetDC, MB_ICONINFORMATION
+#include "shell/trec_pref.h"                   // trec_pref
+#include "shell/unit_status_fwd.h"             // Unit_status
+#include "view/disque_window_base_globals.h"   // zoom_du_rendu, origine_du_rendu
+
+namespace {
+constexpr std::int32_t kZoomReduit = 8377;  // "Le coefficient du zoom a été reduit à %s%%!"
+
+TRect cadre_vide() { return TRect{INT32_MAX, INT32_MAX, -INT32_MAX, -INT32_MAX}; }
+bool est_vide(const TRect& r) { return r.left > r.right || r.top > r.bottom; }
+
+void elargir(TRect& cadre, const TRect& r) {
+  cadre.left = std::min(cadre.left, r.left);
+  cadre.top = std::min(cadre.top, r.top);
+  cadre.right = std::max(cadre.right, r.right);
+  cadre.bottom = std::max(cadre.bottom, r.bottom);
+}
+
+// Half the largest of the element's widths, halved toward zero.
+std::int32_t demi_trait(const TForme* f) {
+  return std::max({f->epaisseur, f->epaisseur_seconde, f->epaisseur_went, f->bordure}) / 2;
+}
+
+TRect grandi(const TRect& r, std::int32_t w) { return TRect{r.left - w, r.top - w, r.right + w, r.bottom + w}; }
+
+int dpi_de(HWND fenetre) {
+  HDC dc = GetDC(fenetre);
+  const int dpi = dc != nullptr ? GetDeviceCaps(dc, LOGPIXELSX) : 96;
+  if (dc != nullptr) ReleaseDC(fenetre, dc);
+  return dpi > 0 ? dpi : 96;
+}
+}  // namespace
+
+void tcol_plan::obtenir_la_taille_du_bitmap(HWND fenetre, TPoint& pixels, double zoom, double& f, TPoint& twips,
+                                            TRect& cadre, TRect& sauve, bool tous_les_calques) {
+  TCalque* calque = Get_calque_actif();
+  if (calque != nullptr && calque->count_sel() == 0) {
+    bool trouve = false;
+    cherche_le_cadre_de_tout_les_cadres(trouve);
+  }
+  auto tous = [&] {
+    TRect r = cadre_vide();
+    for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i)
+      if (TCalque* c = this->calque(i))
+        for (std::int32_t k = 0; k < c->count(); ++k)
+          if (TForme* e = c->forme(k)) elargir(r, grandi(e->rect, demi_trait(e)));
+    return r;
+  };
+  auto selection = [&] {
+    TRect r = cadre_vide();
+    for (std::int32_t k = 0; k < calque->count_sel(); ++k)
+      if (TForme* e = calque->formindex(k)) elargir(r, grandi(e->rect, demi_trait(e)));
+    return r;
+  };
+  cadre = cadre_vide();
+  if (calque != nullptr) {
+    cadre = !tous_les_calques && calque->count_sel() > 0 ? selection() : tous();
+    if (est_vide(cadre)) {
+      calque->vide_selection();
+      cadre = tous();
+    }
+  }
+  sauve = rect_select->rect;
+  rect_select->rect = cadre;
+  twips = TPoint{cadre.right - cadre.left, cadre.bottom - cadre.top};
+  f = 1440.0 / dpi_de(fenetre) / zoom;
+  pixels = TPoint{std::int32_t(std::lround(twips.x / f)) + 1, std::int32_t(std::lround(twips.y / f)) + 1};
+}
+
+HBITMAP tcol_plan::get_bitmap_image(HWND fenetre, double& zoom, COLORREF fond, bool sablier, TPoint& pixels,
+                                    bool& deja_averti, bool tous_les_calques) {
+  HCURSOR curseur = sablier ? SetCursor(LoadCursorA(nullptr, IDC_WAIT)) : nullptr;
+  const LongBool timers = trec_pref.bool_check_activer_les_timers;
+  trec_pref.bool_check_activer_les_timers = 0;
+  double f = 0;
+  TPoint twips{0, 0};
+  TRect cadre{}, sauve{};
+  obtenir_la_taille_du_bitmap(fenetre, pixels, zoom, f, twips, cadre, sauve, tous_les_calques);
+  HDC ecran = GetDC(fenetre);
+  HDC dc = CreateCompatibleDC(ecran);
+  HBITMAP bm = CreateCompatibleBitmap(ecran, pixels.x, pixels.y);
+  if (bm == nullptr) {
+    // Too large: lower the zoom until a bitmap can be made.
+    const int dpi = dpi_de(fenetre);
+    while (bm == nullptr && zoom > 0.1) {
+      zoom -= 0.25;
+      if (zoom <= 0) break;
+      f = 1440.0 / dpi / zoom;
+      pixels = TPoint{std::int32_t(std::lround(twips.x / f)), std::int32_t(std::lround(twips.y / f))};
+      bm = CreateCompatibleBitmap(ecran, pixels.x + 1, pixels.y + 1);
+    }
+    if (!deja_averti) {
+      MessageBox_printf(fenetre, kZoomReduit, MB_ICONINFORMATION, std::to_string(std::lround(zoom * 100)).c_str());
+      deja_averti = true;
+    }
+  }
+  if (bm != nullptr && zoom > 0) {
+    Unit_status::Show_a_message(("Exporter une image " + std::to_string(pixels.x) + " * " + std::to_string(pixels.y) +
+                                 " Pixels").c_str(),
+                                8000, 0xFF0000, -1);
+    HGDIOBJ ancien = SelectObject(dc, bm);
+    {
+      Gdiplus::Graphics g(dc);
+      g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+      Gdiplus::SolidBrush brosse(Gdiplus::Color(255, GetRValue(fond), GetGValue(fond), GetBValue(fond)));
+      g.FillRectangle(&brosse, -1, -1, pixels.x + 101, pixels.y + 101);
+      Deplace_tout(-cadre.left, -cadre.top);
+      const double zoom_avant = zoom_du_rendu;
+      const TPoint origine_avant = origine_du_rendu;
+      const LongBool monocoeur = trec_pref.bool_check_utilisation_monocoeur;
+      zoom_du_rendu = f;
+      origine_du_rendu = TPoint{0, 0};
+      trec_pref.bool_check_utilisation_monocoeur = -1;
+      TRect clip{0, 0, twips.x, twips.y};
+      try {
+        TCalque* calque = calque_actif();
+        if (tous_les_calques) {
+          for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i)
+            if (TCalque* c = this->calque(i))
+              for (std::int32_t k = 0; k < c->count(); ++k)
+                if (TForme* e = c->forme(k)) e->rozo(nullptr, dc, &g, &clip, float(f), false, 0);
+        } else if (calque == nullptr || calque->count_sel() > 0) {
+          rozo_sel(nullptr, dc, &g, float(f));
+        } else {
+          rozo(nullptr, dc, &g, &clip, float(f), nullptr);
+        }
+      } catch (...) {
+        // A failing shape leaves the picture as drawn so far.
+      }
+      trec_pref.bool_check_utilisation_monocoeur = monocoeur;
+      zoom_du_rendu = zoom_avant;
+      origine_du_rendu = origine_avant;
+      Deplace_tout(cadre.left, cadre.top);
+    }
+    SelectObject(dc, ancien);
+  }
+  DeleteDC(dc);
+  ReleaseDC(fenetre, ecran);
+  rect_select->rect = sauve;
+  trec_pref.bool_check_activer_les_timers = timers;
+  if (sablier) SetCursor(curseur);
+  return bm;
+}

@@ -1,0 +1,93 @@
+// The drawing rendered whole into a bitmap: its pixel size at a zoom, the
+// drawing and its selection frame left as they were, and the zoom lowered
+// when the bitmap would be too large.
+
+#include <gtest/gtest.h>
+
+#include "col_plan_fixture.h"
+#include "platform/gdi/gdi.h"
+#include "platform/win/dialogs.h"
+#include "platform/win/modal_loop.h"
+#include "platform/win/test_api.h"
+
+namespace {
+
+class BitmapDuDessin : public document::DocumentTest {
+ protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    platform::use_headless_backend();
+  }
+};
+
+TEST_F(BitmapDuDessin, SizeAtZoomFourAndDrawingUnchanged) {
+  tcol_plan d;
+  d.calque(0)->metalist::insert(document::carre(1000, 2000, 720, RGB(60, 90, 220)));
+  d.calque(0)->metalist::insert(document::carre(1720, 2000, 720, RGB(250, 150, 30)));
+  double zoom = 4;
+  TPoint pixels{};
+  bool averti = false;
+  HBITMAP bm = d.get_bitmap_image(nullptr, zoom, 0xFFFFFF, false, pixels, averti, false);
+  ASSERT_NE(bm, nullptr);
+  EXPECT_EQ(pixels.x, 385);  // 1440 twips at 3.75 a pixel, and one more
+  EXPECT_EQ(pixels.y, 193);
+  EXPECT_FALSE(averti);
+  // The drawing where it was.
+  EXPECT_EQ(d.calque(0)->forme(0)->rect.left, 1000);
+  EXPECT_EQ(d.calque(0)->forme(1)->rect.top, 2000);
+  // The two squares side by side from the bitmap's corner.
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ ancien = SelectObject(dc, bm);
+  EXPECT_EQ(GetPixel(dc, 96, 96), RGB(60, 90, 220));
+  EXPECT_EQ(GetPixel(dc, 288, 96), RGB(250, 150, 30));
+  SelectObject(dc, ancien);
+  DeleteDC(dc);
+  DeleteObject(bm);
+}
+
+TEST_F(BitmapDuDessin, SelectionAloneAndItsFrameKept) {
+  tcol_plan d;
+  d.calque(0)->metalist::insert(document::carre(1000, 2000, 720, RGB(60, 90, 220)));
+  d.calque(0)->metalist::insert(document::carre(1720, 2000, 720, RGB(250, 150, 30)));
+  d.calque(0)->select_dernier();
+  d.rect_select->rect = TRect{1, 2, 3, 4};
+  double zoom = 4;
+  TPoint pixels{};
+  bool averti = false;
+  HBITMAP bm = d.get_bitmap_image(nullptr, zoom, 0xFFFFFF, false, pixels, averti, false);
+  ASSERT_NE(bm, nullptr);
+  EXPECT_EQ(pixels.x, 193);
+  EXPECT_EQ(pixels.y, 193);
+  EXPECT_EQ(d.rect_select->rect.left, 1);
+  EXPECT_EQ(d.rect_select->rect.bottom, 4);
+  EXPECT_EQ(d.calque(0)->forme(1)->rect.left, 1720);
+  DeleteObject(bm);
+}
+
+TEST_F(BitmapDuDessin, TooLargeLowersTheZoomAndTellsOnce) {
+  tcol_plan d;
+  // 144 000 twips wide: 76 801 pixels at zoom 8, too many for one bitmap.
+  auto* long_ = document::carre(0, 0, 10);
+  long_->rect = TRect{0, 0, 144000, 15};
+  d.calque(0)->metalist::insert(long_);
+  double zoom = 8;
+  TPoint pixels{};
+  bool averti = false;
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));  // the box of message 8377
+  HBITMAP bm = d.get_bitmap_image(nullptr, zoom, 0xFFFFFF, false, pixels, averti, false);
+  ASSERT_NE(bm, nullptr);
+  EXPECT_DOUBLE_EQ(zoom, 6.75);  // 64 800 pixels
+  EXPECT_EQ(pixels.x, 64800);
+  EXPECT_TRUE(averti);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  DeleteObject(bm);
+
+  // Already told: no second box.
+  zoom = 8;
+  bm = d.get_bitmap_image(nullptr, zoom, 0xFFFFFF, false, pixels, averti, false);
+  EXPECT_DOUBLE_EQ(zoom, 6.75);
+  EXPECT_TRUE(platform::modal_failures().empty());
+  DeleteObject(bm);
+}
+
+}  // namespace

@@ -1,0 +1,181 @@
+// The drawing window base without a window: mouse routing to the current
+// tool, help mode and click modes, Redraw's undo steps, the private
+// messages and the view scale.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/relation.h"  // coefficient_calibrer
+#include "model/col_plan.h"
+#include "platform/win/win.h"
+#include "shell/trec_pref.h"
+#include "view/disque_window.h"
+#include "view/disque_window_aide.h"
+#include "view/disque_window_base_services.h"
+#include "view/disque_window_fixture.h"
+#include "platform/win/controls.h"
+#include "view/outils.h"
+
+namespace {
+
+using DisqueWindowBase = vue::FenetreTest;
+
+TEST_F(DisqueWindowBase, PressMovesReleaseReachTheToolInOrder) {
+  struct Cas {
+    int moves;
+    std::vector<std::string> attendu;
+  };
+  const Cas cas[] = {
+      {0, {"down", "up"}},
+      {1, {"down", "movedown:77", "moveup"}},
+      {3, {"down", "movedown:77", "movedown:77", "movedown:77", "moveup"}},
+  };
+  for (const auto& c : cas) {
+    journal.clear();
+    envoyer(&TDisque_window_base::WMLBUTTONDOWN);
+    EXPECT_TRUE(fenetre->ButtonDown);
+    EXPECT_TRUE(outil_actif_du_dessin.souris_appuyer);
+    for (int i = 0; i < c.moves; ++i) envoyer(&TDisque_window_base::WMMousemove, 11 + i, 21);
+    envoyer(&TDisque_window_base::WMLBUTTONUP);
+    EXPECT_EQ(journal, c.attendu) << c.moves << " moves";
+    EXPECT_FALSE(fenetre->ButtonDown);
+    EXPECT_FALSE(outil_actif_du_dessin.souris_appuyer);
+    EXPECT_TRUE(fenetre->Is_Dirty);  // every left release marks the drawing modified
+  }
+  // Without a window the point is the client position, signed.
+  envoyer(&TDisque_window_base::WMLBUTTONDOWN, -5, 7);
+  EXPECT_EQ(outil->point_depart.x, -5);
+  EXPECT_EQ(outil->point_depart.y, 7);
+}
+
+TEST_F(DisqueWindowBase, HoverMoveAndSecondPressAreIgnoredOrHovered) {
+  envoyer(&TDisque_window_base::WMMousemove);
+  EXPECT_EQ(journal, std::vector<std::string>{"move"});
+  EXPECT_TRUE(survol_libre);
+  envoyer(&TDisque_window_base::WMLBUTTONDOWN);
+  envoyer(&TDisque_window_base::WMLBUTTONDOWN);  // still down: ignored
+  EXPECT_EQ(journal, (std::vector<std::string>{"move", "down"}));
+}
+
+TEST_F(DisqueWindowBase, HelpModeShowsHelpAndCapturesNothing) {
+  Disque_window_Aide = true;
+  envoyer(&TDisque_window_base::WMLBUTTONDOWN);
+  EXPECT_TRUE(journal.empty());
+  EXPECT_FALSE(fenetre->ButtonDown);
+  EXPECT_FALSE(Disque_window_Aide);  // the help page was shown: help mode is over
+  EXPECT_EQ(fenetre->nombre_de_clic_de_la_souris, 1);
+}
+
+TEST_F(DisqueWindowBase, ModesTakeThePressAndTheMoveInTheirOrder) {
+  // Press table: the guide mode precedes the parallel mode; move table: the
+  // quadrilateral precedes the parallel, and the guide mode is not in it.
+  fenetre->bool_pushed_dessiner_une_parallele = -1;
+  fenetre->bool_placer_des_guides_a_la_position_de_la_souris = -1;
+  envoyer(&TDisque_window_base::WMLBUTTONDOWN);
+  EXPECT_EQ(fenetre->dernier_mode_du_clic, 1);
+  fenetre->bool_pushed_dessiner_un_quadrilatere = -1;
+  envoyer(&TDisque_window_base::WMMousemove);
+  EXPECT_EQ(fenetre->dernier_mode_du_clic, 100);
+  fenetre->bool_pushed_dessiner_un_quadrilatere = 0;
+  envoyer(&TDisque_window_base::WMMousemove);
+  EXPECT_EQ(fenetre->dernier_mode_du_clic, 101);
+  EXPECT_TRUE(journal.empty());
+  EXPECT_FALSE(fenetre->ButtonDown);
+}
+
+TEST_F(DisqueWindowBase, DoubleClickGoesToTheToolOutsideCropMode) {
+  envoyer(&TDisque_window_base::WMLBUTTONDBLCLK);
+  EXPECT_EQ(journal, std::vector<std::string>{"dblclic"});
+  fenetre->Button_recadrage_is_selected = -1;
+  envoyer(&TDisque_window_base::WMLBUTTONDBLCLK);
+  EXPECT_EQ(journal.size(), 1u);  // posts 776 instead
+}
+
+TEST_F(DisqueWindowBase, PaletteClickMakesTheHitToolCurrent) {
+  std::vector<std::string> autre;
+  TOutils* second = fenetre->window_outils->Ajouter(std::make_unique<vue::Outil_enregistreur>(&autre));
+  second->rect = TRect{20, 0, 40, 20};
+  envoyer(&TDisque_window_base::wmoutil_clic, 25, 10);
+  EXPECT_EQ(fenetre->window_outils->actif, second);
+  EXPECT_FALSE(outil->actif);
+  EXPECT_EQ(fenetre->wmsg.point.x, 25);
+  envoyer(&TDisque_window_base::wmoutil_clic, 200, 10);  // beside every cell
+  EXPECT_EQ(fenetre->window_outils->actif, second);
+}
+
+TEST_F(DisqueWindowBase, RedrawRecordsOneUndoStepOnlyWithALabel) {
+  auto sauve = trec_pref;
+  trec_pref.bool_check_boolean_cloner_les_elements_afin_de_refaire_ou_annuler_la_collection = -1;
+  trec_pref.int_edit_limiter_les_annuler = 1;
+  trec_pref.scroll_nb_annuler.Position = 50;
+  auto& annuler = *fenetre->wmsg.col_dessin->annuler_liste;
+  fenetre->Redraw(-1);
+  EXPECT_EQ(annuler.count(), 0);
+  EXPECT_FALSE(fenetre->Is_Dirty);
+  fenetre->Redraw(1594);
+  EXPECT_EQ(annuler.count(), 1);
+  EXPECT_TRUE(fenetre->Is_Dirty);
+  trec_pref = sauve;
+}
+
+TEST_F(DisqueWindowBase, PrivateMessagesAnswerZoomOriginAndRenderer) {
+  fenetre->wmsg.zoom_coef = 2.2;
+  TMessage m;
+  fenetre->wmget_zoom(m);
+  EXPECT_EQ(m.Result, 2200);
+  fenetre->wmget_origine(m);
+  EXPECT_EQ(reinterpret_cast<TPoint*>(m.Result), &fenetre->wmsg.origine);
+  auto sauve = trec_pref;
+  for (WPARAM w : {WPARAM(0), WPARAM(1), WPARAM(2), WPARAM(3)}) {
+    m.WParam = w;
+    fenetre->wmset_aliasing(m);
+    const TRendu attendu = w == 0 ? TRendu::gdi : w == 1 ? TRendu::gdiplus : TRendu::propre;
+    EXPECT_EQ(TDisque_window_base::rendu_choisi(), attendu) << w;  // 3 leaves the choice of 2
+  }
+  trec_pref = sauve;
+}
+
+TEST_F(DisqueWindowBase, ScaleIsTwipsPerPixel) {
+  const double sauve = coefficient_calibrer;
+  fenetre->wmsg.zoom_coef = 1.0;
+  coefficient_calibrer = 1.0;
+  EXPECT_DOUBLE_EQ(fenetre->echelle(96), 15.0);
+  coefficient_calibrer = 1.1;
+  EXPECT_EQ(std::lround(1440 / fenetre->wmsg.zoom_coef * coefficient_calibrer), 1584);
+  coefficient_calibrer = sauve;
+}
+
+TEST_F(DisqueWindowBase, EmptyDrawingScrollsFromMinus2500ToThePageEdge) {
+  trec_pref.bool_check_centrer_la_page_sur_l_espace_de_travail = 0;
+  fenetre->Determiner_les_ascenseurs(true);
+  EXPECT_EQ(fenetre->arect_dessin.left, -2500);
+  EXPECT_EQ(fenetre->arect_dessin.right, 11906);
+  EXPECT_EQ(fenetre->wmsg.origine.x, 0);
+}
+
+TEST_F(DisqueWindowBase, AdjustingTheScrollLandsOnTheOriginAndMarkerStopsMoves) {
+  const double sauve = coefficient_calibrer;
+  coefficient_calibrer = 1.0;
+  fenetre->wmsg.zoom_coef = 1.0;
+  fenetre->wmsg.origine = TPoint{1500, 3000};  // twips after a zoom command
+  TMessage m;
+  fenetre->wmajuste_scroll(m);
+  EXPECT_EQ(fenetre->wmsg.origine.x, 100);  // 15 twips a pixel at 96 dpi
+  EXPECT_EQ(fenetre->wmsg.origine.y, 200);
+  EXPECT_EQ(marqueur_ascenseur, 0);
+  // The scroll handlers take the thumb position.
+  m.WParam = MAKEWPARAM(SB_THUMBPOSITION, WORD(-40));
+  marqueur_ascenseur = kMarqueurAscenseur;
+  fenetre->WMHSCROLL(m);
+  envoyer(&TDisque_window_base::WMMousemove);  // ignored while the marker holds
+  marqueur_ascenseur = 0;
+  EXPECT_EQ(fenetre->wmsg.origine.x, -40);
+  EXPECT_TRUE(journal.empty());
+  coefficient_calibrer = sauve;
+}
+
+}  // namespace

@@ -1,0 +1,149 @@
+// Commands of the drawing window sent as WM_COMMAND: a new document, the
+// page formats, the control-point sizes, the view memories and the grid.
+
+#include <gtest/gtest.h>
+
+#include "model/tool_defaults.h"
+#include "platform/vcl/sysutils.h"
+#include "platform/win/menus.h"
+#include "shell/trec_pref.h"
+#include "view/disque_window_fixture.h"
+
+namespace {
+
+class Commandes : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    trec_pref.bool_check_boolean_cloner_les_elements_afin_de_refaire_ou_annuler_la_collection = -1;
+    trec_pref.int_edit_limiter_les_annuler = 24;
+    trec_pref.scroll_nb_annuler.Position = 50;
+  }
+};
+
+TEST_F(Commandes, NewGivesZoomPointFourAndTheInitialUndoStep) {
+  fenetre->wmsg.col_dessin->Annul_String("avant");
+  fenetre->wmsg.zoom_coef = 3;
+  fenetre->wmsg.dec_origine = TPoint{5, 5};
+  fenetre->wmsg.colec_guide_verticale->Insert_guide(new T_Guide_couleur(3000), true);
+  fenetre->Set_dirty();
+  commande(100);
+  const tcol_plan* d = fenetre->wmsg.col_dessin;
+  EXPECT_DOUBLE_EQ(fenetre->wmsg.zoom_coef, 0.4);
+  EXPECT_EQ(fenetre->wmsg.origine.x, 0);
+  EXPECT_EQ(fenetre->wmsg.dec_origine.x, 0);
+  EXPECT_EQ(fenetre->wmsg.colec_guide_verticale->count(), 0);
+  ASSERT_EQ(d->annuler_liste->count(), 1);
+  EXPECT_NE(d->annuler_liste->at(0)->ce_nom_de_l_element_annuler.find("État initial"), std::string::npos);
+  EXPECT_EQ(d->annuler_liste->current_position, 0);
+  // The drawing before it was replaced, kept to return to.
+  EXPECT_TRUE(FileExists(TDisque_window_base::Fichier_revenir()));
+}
+
+TEST_F(Commandes, ClosingKeepsACopyWithoutAsking) {
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = -1;
+  fenetre->Set_dirty();
+  EXPECT_TRUE(fenetre->Canclose());  // no box: none is scripted
+  EXPECT_TRUE(FileExists(TDisque_window_base::Fichier_maintenir()));
+}
+
+TEST_F(Commandes, PageFormatsByIdTable) {
+  struct Cas {
+    std::int32_t id;
+    std::int32_t largeur, hauteur;
+    TIndex_Taille_doc index;
+    bool paysage;
+  };
+  const Cas cas[] = {
+      {9350, 16837, 11905, TITD_A4, true},   {9334, 11905, 16837, TITD_A4, false},
+      {9332, 8390, 11905, TITD_A5, false},   {9358, 67351, 47622, TITD_A0, true},
+      {9346, 12240, 15840, TITD_Lettre_US, false},
+  };
+  for (const auto& c : cas) {
+    commande(c.id);
+    EXPECT_EQ(Rec_Taille_doc_partage.taille_ecran.x, c.largeur) << c.id;
+    EXPECT_EQ(Rec_Taille_doc_partage.taille_ecran.y, c.hauteur) << c.id;
+    EXPECT_EQ(Rec_Taille_doc_partage.index_radio_taille_page, c.index) << c.id;
+    EXPECT_EQ(fenetre->rec_Taille_doc.orientation_paysage != 0, c.paysage) << c.id;
+    const LongBool* f = &fenetre->rec_Taille_doc.bool_radio_TITD_imprimante;
+    for (int i = 0; i < 17; ++i) EXPECT_EQ(f[i] != 0, i == c.index) << c.id << " switch " << i;
+    EXPECT_DOUBLE_EQ(fenetre->wmsg.zoom_coef, 0.4);  // a new document first
+  }
+}
+
+TEST_F(Commandes, ControlPointSizeIsOneOfSeventeenChecked) {
+  HMENU menu = CreatePopupMenu();
+  for (UINT id = 10278; id <= 10294; ++id) AppendMenuA(menu, MF_STRING, id, "Pixels");
+  fenetre->un_menu = menu;
+  commande(10287);  // the tenth: 32 pixels
+  EXPECT_EQ(trec_pref.edit_taille_point_controle, 32);
+  int cochees = 0;
+  for (UINT id = 10278; id <= 10294; ++id)
+    if (GetMenuState(menu, id, MF_BYCOMMAND) & MF_CHECKED) ++cochees;
+  EXPECT_EQ(cochees, 1);
+  EXPECT_TRUE(GetMenuState(menu, 10287, MF_BYCOMMAND) & MF_CHECKED);
+  DestroyMenu(menu);
+}
+
+bool shift_appuye() { return true; }
+bool rien_d_appuye() { return false; }
+
+TEST_F(Commandes, ViewMemoriesStoreRecallAndShiftForgets) {
+  fenetre->touche_maj_ou_ctrl = rien_d_appuye;
+  fenetre->wmsg.zoom_coef = 1.7;
+  commande(789);  // store view 1
+  EXPECT_TRUE(fenetre->vues_memorisees[0].defini);
+  EXPECT_TRUE(fenetre->Is_Dirty);
+  commande(793);  // store view 3
+  EXPECT_TRUE(fenetre->vues_memorisees[2].defini);
+  fenetre->wmsg.zoom_coef = 0.5;
+  commande(788);  // recall view 1
+  EXPECT_DOUBLE_EQ(fenetre->wmsg.zoom_coef, 1.7);
+  fenetre->touche_maj_ou_ctrl = shift_appuye;
+  commande(788);  // Shift+recall forgets it
+  EXPECT_FALSE(fenetre->vues_memorisees[0].defini);
+  EXPECT_TRUE(fenetre->Is_Dirty);
+}
+
+TEST_F(Commandes, GridCommandsByIdTable) {
+  struct Cas {
+    std::int32_t id;
+    LongBool visible, actif, dessus;
+    std::int32_t pas;
+  };
+  ppr.Rec_grid.af_pasx = 7;
+  const Cas cas[] = {
+      {9308, -1, 0, 0, 5},  {9313, -1, -1, 0, 20}, {9316, -1, 0, 0, 20},
+      {9321, -1, 0, -1, 20}, {9317, 0, 0, -1, 20},  {9319, -1, 0, -1, 20},
+  };
+  for (const auto& c : cas) {
+    commande(c.id);
+    EXPECT_EQ(ppr.Rec_grid.grille_visible, c.visible) << c.id;
+    EXPECT_EQ(ppr.Rec_grid.actif, c.actif) << c.id;
+    EXPECT_EQ(ppr.Rec_grid.grille_dessus, c.dessus) << c.id;
+    EXPECT_EQ(ppr.Rec_grid.af_pasx, c.pas) << c.id;
+  }
+}
+
+TEST_F(Commandes, ExplorerRangesAreNotReadByTheirLowWord) {
+  // Both values have the low word of the grid's "Visible" command (9319).
+  ppr.Rec_grid.grille_visible = 0;
+  TMessage m;
+  m.Msg = WM_COMMAND;
+  m.WParam = WPARAM(0x90000 + 9319);  // 599463: not an explorer entry
+  fenetre->WMCOMMAND(m);
+  EXPECT_TRUE(ppr.Rec_grid.grille_visible);
+  ppr.Rec_grid.grille_visible = 0;
+  m.WParam = WPARAM(0xA0000 + 9319);  // 664679: an explorer entry of the 600000 range
+  fenetre->WMCOMMAND(m);
+  EXPECT_FALSE(ppr.Rec_grid.grille_visible);
+}
+
+TEST_F(Commandes, FitAllElementsStaysWithinItsBounds) {
+  TCalque* c = fenetre->wmsg.col_dessin->calque(0);
+  c->metalist::insert(document::carre(0, 0, 40000000));
+  commande(303);
+  EXPECT_DOUBLE_EQ(fenetre->wmsg.zoom_coef, 0.1);  // a huge drawing: the smallest zoom
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// The drawing window on a real screen: this test program runs itself again
+// as a child inside xvfb-run on the SDL2 back end; the child puts the
+// drawing window with the A4 scene in a frame, paints it with each of the
+// three renderers and looks at a screenshot of the X display each time
+// (kept as ecran-gdi.png, ecran-gdiplus.png, ecran-propre.png in the
+// child's folder).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/base/surface.h"
+#include "platform/win/win.h"
+#include "shell/app_zizire.h"
+#include "shell/cadre_window.h"
+#include "support/checks.h"         // REQUIRE_TOOL
+#include "support/child_process.h"  // CHILD_TEST, run_child, screenshot
+#include "view/disque_window_fixture.h"
+
+namespace {
+
+constexpr const char* kCadre = "Zizire_cadre_essai";
+
+LRESULT cadre_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+  return DefWindowProcA(hwnd, msg, wparam, lparam);
+}
+
+// Lets the back end show what was painted.
+void pomper(int fois) {
+  for (int i = 0; i < fois; ++i) {
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&m);
+      DispatchMessageA(&m);
+    }
+    Sleep(50);
+  }
+}
+
+class EcranDuDessin : public vue::FenetreTest {};
+
+CHILD_TEST(EcranDuDessin, Enfant) {
+  struct Local : vue::FenetreTest {
+    void TestBody() override {}
+    void lancer() {
+      SetUp();
+      TApp_zizire app;  // the list of live windows the framework routes messages by
+      WNDCLASSA wc;
+      wc.lpfnWndProc = &cadre_proc;
+      wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+      wc.lpszClassName = kCadre;
+      RegisterClassA(&wc);
+      HWND frame = CreateWindowExA(0, kCadre, "Zizire", WS_POPUP | WS_VISIBLE, 50, 50, 400, 500, nullptr, nullptr,
+                                   nullptr, nullptr);
+      ASSERT_NE(frame, nullptr);
+      Tcadre_Window cadre;
+      cadre.hwindow = frame;
+      // The framework frees the window object with its window.
+      auto* disque = fenetre.release();
+      disque->Creer_la_fenetre(&cadre);
+      ShowWindow(disque->hwindow, SW_SHOW);
+      fenetre.reset(disque);
+      scene();
+      fenetre->wmsg.origine = TPoint{-20, -20};
+      trec_pref.bool_check_ne_pas_changer = -1;
+      const char* folder = std::getenv("ZIZIRE_ECRAN_DIR");
+      const struct {
+        WPARAM rendu;
+        const char* nom;
+      } rendus[] = {{0, "ecran-gdi"}, {1, "ecran-gdiplus"}, {2, "ecran-propre"}};
+      for (const auto& r : rendus) {
+        SendMessageA(fenetre->hwindow, WM_USER + 151, r.rendu, 0);
+        UpdateWindow(fenetre->hwindow);
+        pomper(40);
+        platform::Surface shot;
+        ASSERT_TRUE(test_support::screenshot(folder ? folder : "/tmp", r.nom, shot));
+        POINT o{0, 0};
+        ClientToScreen(fenetre->hwindow, &o);
+        // Inside the blue square (page at 20 pixels in, 75 twips a pixel).
+        const COLORREF c = platform::colorref_from_pixel(shot.get(o.x + 45, o.y + 60));
+        EXPECT_EQ(c, RGB(60, 90, 220)) << r.nom;
+      }
+      DestroyWindow(frame);  // frees the drawing window's object with it
+      fenetre.release();
+      cadre.hwindow = nullptr;
+      TearDown();
+    }
+  } local;
+  local.lancer();
+}
+
+TEST_F(EcranDuDessin, ThreeRenderersOnAnXDisplay) {
+  REQUIRE_TOOL("xvfb-run");
+  const std::string folder = test_support::fresh_folder("zizire-ecran");
+  ASSERT_FALSE(folder.empty());
+  const int status = test_support::run_child({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"},
+                                             "EcranDuDessin.Enfant",
+                                             {{"ZIZIRE_BACKEND", "sdl"}, {"ZIZIRE_ECRAN_DIR", folder}}, folder, 120);
+  EXPECT_EQ(status, 0) << "screenshots in " << folder;
+  // The screenshots stay when the test fails, for a look at what the screen showed.
+  if (!HasFailure()) std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+
+// SDL2 leaves a buffer of the desktop's message bus (D-Bus) allocated at
+// exit; that is the library's, not ours.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libfontconfig.so\n"; }

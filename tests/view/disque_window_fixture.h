@@ -1,0 +1,118 @@
+#pragma once
+// The drawing window object of the view tests, without a window: a
+// throw-away settings folder, the preferences put back, a drawing, a
+// recording tool, and the A4 scene the renderers paint (page, grid, three
+// kinds of guides, a square and a selected polygon ellipse standing in for
+// the path shapes).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dialogs/taille_doc_state.h"
+#include "model/col_plan.h"
+#include "model/col_plan_fixture.h"  // tests/model: DocumentTest, carre
+#include "model/guides.h"
+#include "model/tool_defaults.h"
+#include "view/disque_window.h"
+#include "view/disque_window_aide.h"
+#include "view/outils.h"
+
+namespace vue {
+
+// Records every operation the tool owner calls.
+class Outil_enregistreur : public TOutils {
+ public:
+  explicit Outil_enregistreur(std::vector<std::string>* journal)
+      : TOutils(nullptr, 0, 0, 20, 20, 77, 0), journal_(journal) {}
+  void down(twmsg& ev) override { TOutils::down(ev); journal_->push_back("down"); }
+  void up(twmsg& ev) override { TOutils::up(ev); journal_->push_back("up"); }
+  void move(twmsg&) override { journal_->push_back("move"); }
+  void moveup(twmsg& ev) override { TOutils::moveup(ev); journal_->push_back("moveup"); }
+  void movedown(twmsg& ev) override { journal_->push_back("movedown:" + std::to_string(ev.status)); }
+  void dblclic(twmsg&) override { journal_->push_back("dblclic"); }
+
+ private:
+  std::vector<std::string>* journal_;
+};
+
+// A polygon ellipse inscribed in (x, y, x + w, y + h), 32 sides.
+inline tforme_tab* ellipse(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, std::uint32_t fond) {
+  tforme_tab* f = document::carre(x, y, 1, fond);
+  f->listtabpt->FreeAll();
+  constexpr std::int32_t n = 33;
+  T2DPOINT pts[n];
+  for (std::int32_t i = 0; i < n; ++i) {
+    const double a = 2 * M_PI * (i % 32) / 32;
+    pts[i] = {x + std::int32_t(std::lround(w / 2.0 * (1 + std::cos(a)))),
+              y + std::int32_t(std::lround(h / 2.0 * (1 + std::sin(a))))};
+  }
+  f->listtabpt->insert(o_tabpt::Create_tab(n, 1, pts, &n));
+  f->calcul();
+  return f;
+}
+
+class FenetreTest : public document::DocumentTest {
+ protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    page_ = Rec_Taille_doc_partage;
+    grille_ = ppr.Rec_grid;
+    Rec_Taille_doc_partage.taille_ecran = {11906, 16838};
+    Rec_Taille_doc_partage.couleur = 0xFFFFFF;
+    Rec_Taille_doc_partage.couleur_cadre_externe = 0x808080;
+    Disque_window_Aide = false;
+    fenetre = std::make_unique<TDisque_window>();
+    fenetre->wmsg.col_dessin = new tcol_plan();
+    outil = fenetre->window_outils->Ajouter(std::make_unique<Outil_enregistreur>(&journal));
+  }
+  void TearDown() override {
+    fenetre.reset();
+    Rec_Taille_doc_partage = page_;
+    ppr.Rec_grid = grille_;
+    Disque_window_Aide = false;
+    DocumentTest::TearDown();
+  }
+
+  void envoyer(void (TDisque_window_base::*h)(TMessage&), std::int32_t x = 10, std::int32_t y = 20) {
+    TMessage m;
+    m.LParam = LPARAM((y << 16) | (x & 0xFFFF));
+    (fenetre.get()->*h)(m);
+  }
+  void commande(std::int32_t id) {
+    TMessage m;
+    m.Msg = WM_COMMAND;
+    m.WParam = WPARAM(id);
+    fenetre->WMCOMMAND(m);
+  }
+  // The scene: grid every 20 mm, guides, a square and a selected ellipse.
+  void scene() {
+    ppr.Rec_grid.grille_visible = -1;
+    ppr.Rec_grid.grille_dessus = 0;
+    ppr.Rec_grid.grille_en_plus = 0;
+    ppr.Rec_grid.index_unite_active = 0;
+    ppr.Rec_grid.af_pasx = ppr.Rec_grid.af_pasy = 20;
+    ppr.Rec_grid.Couleur_de_la_grille = 0xC6CFFC;
+    fenetre->wmsg.colec_guide_verticale->Insert_guide(new T_Guide_couleur(3000, 0xFF0000, true), true);
+    fenetre->wmsg.colec_guide_horizontale->Insert_guide(new T_Guide_couleur(5000, 0x00A000, true), true);
+    fenetre->wmsg.colec_guide_anglulaire->Insert_guide(new T_Angle_Guide(6000, 8000, M_PI / 4, 0xFF00FF), true);
+    TCalque* c = fenetre->wmsg.col_dessin->calque(0);
+    c->metalist::insert(document::carre(1500, 1500, 4000, RGB(60, 90, 220)));
+    c->metalist::insert(ellipse(5000, 9000, 5000, 3500, RGB(250, 150, 30)));
+    c->select_dernier();
+    afficher_cadre_selection = true;
+    fenetre->wmsg.zoom_coef = 0.2;            // 75 twips a pixel at 96 dpi
+    fenetre->wmsg.origine = TPoint{-10, -10};  // the page 10 pixels in
+  }
+
+  std::unique_ptr<TDisque_window> fenetre;
+  std::vector<std::string> journal;
+  TOutils* outil = nullptr;
+  Trec_Taille_doc page_;
+  Trec_grid grille_;
+};
+
+}  // namespace vue

@@ -1,0 +1,136 @@
+#include "view/disque_window_base.h"
+
+#include "foundation/uregedit.h"     // the settings store
+#include "framework/help_pages.h"    // Aide_context
+#include "framework/message_box.h"   // MessageBox_PC
+#include "model/col_plan.h"          // tcol_plan
+#include "model/guides.h"            // Tcollec_guide
+#include "platform/win/dialogs.h"    // IDYES, IDCANCEL
+#include "platform/win/win.h"        // GetSystemMetrics, window styles
+#include "shell/table_des_chaines.h" // Texte_de_la_chaine
+#include "shell/trec_pref.h"         // trec_pref
+#include "shell/unit_status_fwd.h"   // window_Status
+#include "shell/wmain_fwd.h"         // wmain_services
+#include "view/disque_window_aide.h" // Disque_window_Aide
+#include "view/disque_window_base_globals.h"  // fenetre_dessin_courante
+#include "view/disque_window_set_dirty.h"     // dessin_principal_modifie
+#include "view/outils.h"             // Ttool_drawing
+
+std::int32_t marqueur_ascenseur = 0;
+bool bouton_gauche_appuye = false;
+TPoint position_du_clic{0, 0};
+LongBool position_du_clic_existe = 0;
+bool survol_libre = true;
+
+namespace {
+constexpr std::int32_t kCmdEnregistrerSous = 122;
+constexpr std::int32_t kChaineFichierModifie = 8215;  // "Le fichier '%s' a été modifié..."
+constexpr std::int32_t kChaineNonEnregistre = 8350;   // "Ce document n'a pas été enregistré..."
+}  // namespace
+
+TDisque_window_base::TDisque_window_base() {
+  RegWritePrivateProfileString("xfile", "Number",
+                               std::to_string(RegGetPrivateProfileInt("xfile", "Number", 0) + 1).c_str());
+  RegWritePrivateProfileString("xfile", "Work", "-");
+  rect_recadre_ces_elements = TRect{-1, -1, -1, -1};
+  // The page-size dialog's persistent record gives the window its format
+  // and colours.
+  rec_Taille_doc = Rec_Taille_doc_partage;
+  wmsg.colec_guide_verticale = new Tcollec_guide();
+  wmsg.colec_guide_horizontale = new Tcollec_guide();
+  wmsg.colec_guide_anglulaire = new Tcollec_guide();
+  // A wide screen starts at 2.2, then the zoom preferences bound it.
+  wmsg.zoom_coef = GetSystemMetrics(SM_CXFULLSCREEN) >= 1600 ? 2.2 : 1.0;
+  const double mini = trec_pref.edit_coefficient_minimum_du_zoom / 100.0;
+  const double maxi = trec_pref.edit_coefficient_maximum_du_zoom / 100.0;
+  if (mini > wmsg.zoom_coef) wmsg.zoom_coef = mini;
+  if (!(maxi >= wmsg.zoom_coef)) wmsg.zoom_coef = maxi;
+  wmsg.origine = TPoint{0, 0};
+  window_outils = std::make_unique<Ttool_drawing>();
+  window_outils->Set_etat_noir_blanc();
+  Disque_window_Aide = false;
+  position_du_clic_existe = 0;
+  Installer_les_services();
+}
+
+TDisque_window_base::~TDisque_window_base() {
+  wmain_services.calque_actif = nullptr;
+  wmain_services.redraw = nullptr;
+  wmain_services.selection_changer = nullptr;
+  if (fenetre_dessin_courante == hwindow) fenetre_dessin_courante = nullptr;
+  delete wmsg.col_dessin;
+  delete wmsg.colec_guide_verticale;
+  delete wmsg.colec_guide_horizontale;
+  delete wmsg.colec_guide_anglulaire;
+}
+
+std::int32_t TDisque_window_base::largeur_page() { return Rec_Taille_doc_partage.taille_ecran.x; }
+std::int32_t TDisque_window_base::hauteur_page() { return Rec_Taille_doc_partage.taille_ecran.y; }
+
+std::string TDisque_window_base::GetClassName() { return "Tramak_Window"; }
+
+DWORD TDisque_window_base::Getstyle() {
+  // A child of the main frame; an object created without owner (a test's
+  // window) cannot be a child and stays a plain window.
+  const DWORD enfant = parent != nullptr ? WS_CHILD : 0;
+  return (enfant | WS_CLIPCHILDREN | WS_HSCROLL | WS_VSCROLL) & ~DWORD(WS_VISIBLE);
+}
+
+void TDisque_window_base::Creer_la_fenetre(TWinbase* owner) {
+  TRect r{0, 0, 0, 0};
+  if (owner != nullptr && owner->hwindow != nullptr) GetClientRect(owner->hwindow, &r);
+  parent = owner;
+  create("Zorid-Rozo", 0, 0, r.right, r.bottom, false, false, nullptr, 0);
+}
+
+void TDisque_window_base::Setupwindow() {
+  console_neutre = RegGetPrivateProfileInt("Console", "Neutre", 0) == 1;
+  SingletonWindowBase::Setupwindow();
+  fenetre_dessin_courante = hwindow;
+  if (wmsg.col_dessin == nullptr) wmsg.col_dessin = new tcol_plan();
+  wmsg.receiver = hwindow;
+}
+
+TCalque* TDisque_window_base::calque_actif() const {
+  return wmsg.col_dessin != nullptr ? wmsg.col_dessin->Get_calque_actif() : nullptr;
+}
+
+bool TDisque_window_base::Canclose() {
+  if (trec_pref.bool_check_Maintenir_les_donner_dessiner) {
+    Maintenir_les_donner_dessiner();
+    return true;
+  }
+  if (!Is_Dirty) return true;
+  const std::string texte = Texte_de_la_chaine(kChaineNonEnregistre);
+  switch (MessageBox_PC(hwindow, texte.c_str(), 0x3023)) {
+    case IDCANCEL:
+      return false;
+    case IDYES:
+      Send_Commande(kCmdEnregistrerSous, 0);
+      return !Is_Dirty;
+    default:
+      Is_Dirty = false;
+      return true;
+  }
+}
+
+void TDisque_window_base::Set_dirty() {
+  if (!Is_Dirty) Is_Dirty = true;
+  dessin_principal_modifie = true;
+}
+
+void TDisque_window_base::ReSet_dirty() {
+  if (Is_Dirty) Is_Dirty = false;
+  dessin_principal_modifie = false;
+}
+
+bool TDisque_window_base::Aide() const { return Disque_window_Aide; }
+void TDisque_window_base::Set_aide(bool on) { Disque_window_Aide = on; }
+
+bool TDisque_window_base::is_aide_context(std::uint16_t id) {
+  if (!Disque_window_Aide) return false;
+  Aide_context(id);
+  Disque_window_Aide = false;
+  if (HWND status = Unit_status::Fenetre(); status != nullptr) InvalidateRect(status, nullptr, TRUE);
+  return true;
+}

@@ -1,0 +1,213 @@
+#pragma once
+// The drawing window base `TDisque_window_base`: the one child window of the
+// main frame that shows and edits the drawing. It holds the drawing and the
+// view state in its event record `wmsg`, owns the tool owner, routes the
+// mouse to the current tool after its own click modes, repaints with one of
+// three renderers and answers the private messages other windows query it
+// with. `TDisque_window` (view/disque_window.h) adds the commands.
+//
+// Sources, by concern: disque_window_base.cpp (life cycle, modified flag,
+// help mode), disque_window_souris.cpp (mouse routing),
+// disque_window_redraw.cpp (Redraw, private messages, scroll bars),
+// disque_window_peindre.cpp (paint dispatcher and renderers).
+
+#include <cstdint>  // int32_t
+#include <memory>   // unique_ptr
+#include <string>
+
+#include "platform/base/types.h"  // TMessage, TRect, TPoint, HDC, LongBool
+#include "shell/singleton_window.h"
+#include "dialogs/taille_doc_state.h"     // Trec_Taille_doc
+#include "view/disque_window_document.h"  // Tascenseur, Tvue_memorisee
+#include "view/twmsg.h"                  // twmsg
+
+class Ttool_drawing;
+struct TArguments_export_ato;
+class TCalque;
+class Tdbbitmap;
+
+// Supersampling of the own renderer (twice the size, averaged down).
+extern bool anti_aliasing_quadruple;
+// How many bands the own renderer's last paint used (1: one piece).
+extern std::int32_t bandes_de_la_derniere_peinture;
+
+// Which renderer paints the window (the three renderer preferences).
+enum class TRendu : std::int32_t { gdi = 0, gdiplus = 1, propre = 2 };
+
+// The help id of the left press in help mode: "Utiliser l'outil main ...".
+inline constexpr std::int32_t kAideClic = 1135;
+// Posted by a double click in crop mode: "Recadrer une image".
+inline constexpr int kCmdRecadrerUneImage = 776;
+// Posted at a release in colour-pick mode unless Ctrl is held.
+inline constexpr int kCmdAspirerUneCouleur = 995;
+// Posted by a middle press with Ctrl: "Un aperçu...".
+inline constexpr int kCmdUnApercu = 9176;
+// The value of the scroll marker while wmajuste_scroll scrolls the window itself.
+inline constexpr std::int32_t kMarqueurAscenseur = -12345;
+extern std::int32_t marqueur_ascenseur;
+// Set by every left press in the window, cleared by every left release.
+extern bool bouton_gauche_appuye;
+// The last left press in client pixels, and whether one happened.
+extern TPoint position_du_clic;
+extern LongBool position_du_clic_existe;
+// False while the tool owner handles a hover move.
+extern bool survol_libre;
+
+// What a selection-change refresh does with the modified mark, and how much
+// it refreshes.
+enum T_Set_Reset_Dirty : std::uint8_t { T_Set_dirty = 0, T_Reset_dirty = 1 };
+enum Tafficher_seulement_les_pictogrammes : std::uint8_t { T_afficher = 0, T_seulement = 1 };
+
+// WParam values of the explorer's image and file lists (4000000.., 6000000..,
+// 400000.., 600000.., 800000.., 1000000..): decoded whole by the explorer,
+// never by their low word.
+bool Est_une_commande_d_explorateur(WPARAM w);
+
+class TDisque_window_base : public SingletonWindowBase {
+ public:
+  TDisque_window_base();
+  ~TDisque_window_base() override;
+
+  // ---- fields (the ones the window's operations read and write)
+  twmsg wmsg;                            // the event record and view state
+  std::unique_ptr<Ttool_drawing> window_outils;  // the tool owner
+  LongBool ButtonDown = 0;               // left press on the tool path, mouse captured
+  LongBool mousemove = 0;                // moved since that press
+  LongBool bool_selection_or_modification_change = 0;
+  std::int32_t nombre_de_clic_de_la_souris = 0;
+  // Click modes: the first set one takes the press (see disque_window_souris.cpp).
+  LongBool bool_placer_des_MINI_guides_a_la_position_de_la_souris = 0;
+  LongBool bool_placer_des_guides_a_la_position_de_la_souris = 0;
+  LongBool bool_pushed_place_some_square = 0;
+  LongBool bool_pushed_dessiner_un_quadrilatere = 0;
+  LongBool bool_pushed_dessiner_une_parallele = 0;
+  LongBool bool_pushed_dessiner_une_perpendiculaire = 0;
+  LongBool Button_Ajouter_some_number = 0;
+  LongBool Button_apply_une_capture_d_ecran = 0;
+  LongBool Button_recadrage_is_selected = 0;
+  LongBool bool_is_Capture_une_couleur_survoller = 0;
+  LongBool alow_obtenir_scroll_info = -1;
+  bool Is_Dirty = false;
+  bool Bool_show_cursor_when_redraw = true;
+  bool visualisation_Window_3D = false;
+  bool show_la_selection = true;
+  TRect arect_dessin{0, 0, 0, 0};        // the drawing's extent, twips
+  TRect rect_recadre_ces_elements{-1, -1, -1, -1};
+  // The window's page-format record (format switches, orientation,
+  // colours); the document's page size is the shared record's taille_ecran.
+  Trec_Taille_doc rec_Taille_doc;
+  static std::int32_t largeur_page();
+  static std::int32_t hauteur_page();
+  // The three view memories (zoom and both scroll bars).
+  Tvue_memorisee vues_memorisees[3];
+
+  // What the click modes and the bitmap tool window do with a press, for
+  // the handlers built elsewhere; the mode that receives it is recorded.
+  std::int32_t dernier_mode_du_clic = -1;
+
+  // ---- life cycle
+  std::string GetClassName() override;  // "Tramak_Window"
+  DWORD Getstyle() override;            // child, clip children, both scroll bars
+  // Creates the window as the owner's child over its whole client area.
+  void Creer_la_fenetre(TWinbase* owner);
+  void Setupwindow() override;          // creates the drawing
+  bool Canclose() override;
+  void Set_dirty();
+  void ReSet_dirty();
+  // In help mode: shows the help page of `id`, leaves help mode, true.
+  bool is_aide_context(std::uint16_t id);
+  bool Aide() const;
+  void Set_aide(bool on);
+
+  // ---- copies kept aside (disque_window_revenir.cpp)
+  static std::string Fichier_revenir();    // data folder \ "Revenir.bio"
+  static std::string Fichier_maintenir();  // data folder \ "Maintenir.bio"
+  // Before New replaces the drawing: writes it to the revert file (when the
+  // preference asks), then refreshes.
+  void Revenir_sur_la_commande_nouveau();
+  // At closing: the kept copy, unless another program holds the file.
+  void Maintenir_les_donner_dessiner();
+  TArguments_export_ato Arguments_d_ecriture(const std::string& fichier) const;
+
+  // ---- selection-change refresh (disque_window_selection.cpp)
+  void Selection_changer(bool redessiner, Tafficher_seulement_les_pictogrammes quoi, T_Set_Reset_Dirty sale);
+  // Installs wmain_services' calque_actif, redraw and selection_changer.
+  void Installer_les_services();
+
+  // ---- mouse routing
+  void WMLBUTTONDOWN(TMessage& msg) override;
+  void WMMousemove(TMessage& msg) override;
+  void WMLBUTTONUP(TMessage& msg) override;
+  void WMLBUTTONDBLCLK(TMessage& msg) override;
+  void WMRButtonDown(TMessage& msg) override;
+  void WMMBUTTONDOWN(TMessage& msg) override;
+  void wmoutil_clic(TMessage& msg) override;
+
+  // ---- redraw and private messages
+  void Redraw(std::int32_t code) override;
+  void Invalidate() override;
+  void wminvalidate_rect(TMessage& msg) override;
+  void wmget_origine(TMessage& msg) override;
+  void wmget_adr_dec_origine(TMessage& msg) override;
+  void wmget_zoom(TMessage& msg) override;
+  void wmset_aliasing(TMessage& msg) override;
+  void wmajuste_scroll(TMessage& msg) override;
+  void wmeffacer_clip_art(TMessage& msg) override;
+  // Sets both scroll bars from the drawing's extent; reset: origine := (0, 0).
+  void Determiner_les_ascenseurs(bool reset);
+  // The horizontal and vertical extents the scroll bars were last given.
+  Tascenseur ascenseur_horizontal() const { return ascenseurs_[0]; }
+  Tascenseur ascenseur_vertical() const { return ascenseurs_[1]; }
+
+ protected:
+  Tascenseur& ascenseur_h() { return ascenseurs_[0]; }
+  Tascenseur& ascenseur_v() { return ascenseurs_[1]; }
+
+ public:
+
+  // ---- commands of the base stage (disque_window_nouveau.cpp)
+  void WMCOMMAND(TMessage& msg) override;
+  // A new, empty drawing at zoom 0.4 with the one undo step "État initial".
+  void Menu_nouveau();
+  // Page format command: `index` of the format, its portrait size in twips.
+  void Choisir_le_format(TIndex_Taille_doc index, std::int32_t largeur, std::int32_t hauteur, bool paysage);
+  void Zoom_sur_la_page();
+  void Menu_zoom_multi(bool redraw);
+  void Adaptation_du_zoom_selection_centrer_la_page();
+  void Gestion_des_zoomogrammme(std::int32_t id);
+  // The control-point size of ids 10278..10294 (pixels), checked in un_menu.
+  void Taille_des_points_de_controle(std::int32_t id);
+  HMENU un_menu = nullptr;
+  // The Shift and Control state the view memories read (GetKeyState by default).
+  bool (*touche_maj_ou_ctrl)() = nullptr;
+
+  // ---- painting
+  void Paint(HDC dc, PAINTSTRUCT& ps) override;
+  // Twips per device pixel at this zoom and calibration for a device of dpi.
+  double echelle(std::int32_t dpi) const;
+  // The renderer the preferences choose.
+  static TRendu rendu_choisi();
+  // Paints the view of `client` (pixels) into dc with the given renderer.
+  void Peindre_la_vue(HDC dc, const TRect& client, TRendu rendu);
+  TCalque* calque_actif() const;
+  // The renderers (disque_window_peindre.cpp, disque_window_rendus.cpp).
+  void Paint_gdi_dc(HDC dc, const TRect& client);
+  void Paint_gdi_plus(HDC dc, const TRect& client);
+  void Rozo_Zorid_methode(HDC dc, const TRect& client);
+  // The own renderer's picture: page, grid, guides, layers (in bands),
+  // selection, into a at scale s; c the bitmap, logique the view in twips.
+  void Zorid_methode(Tdbbitmap& a, Tdbbitmap& b, double s, const TRect& c, const TRect& logique);
+  // The grid under the GDI mapping.
+  void Peindre_la_grille_gdi(HDC dc);
+  // The selection marks of the active layer under the GDI mapping.
+  void Peindre_la_selection_gdi(HDC dc);
+
+ protected:
+  // The click modes whose handlers are built with their own features: they
+  // receive the press here; `mode` is the row of the press table.
+  virtual void Clic_de_mode(std::int32_t mode, TMessage& msg);
+  virtual void Deplace_de_mode(std::int32_t mode, TMessage& msg);
+
+ private:
+  Tascenseur ascenseurs_[2]{};
+};

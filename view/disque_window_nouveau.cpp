@@ -1,0 +1,259 @@
+// The base stage of the drawing window's commands: a new document, the page
+// formats, the control-point sizes; and the zoom operations the second
+// stage runs (fit the page, every element, the selection, view memories).
+#include <algorithm>  // max, min
+#include <cmath>      // lround
+
+#include "foundation/uregedit.h"       // the settings store
+#include "model/col_plan.h"            // tcol_plan
+#include "model/guides.h"              // Tcollec_guide
+#include "platform/gdi/gdi.h"          // GetDeviceCaps
+#include "platform/system/clock.h"     // GetTickCount
+#include "platform/win/controls.h"     // SCROLLINFO, SetScrollInfo
+#include "platform/win/menus.h"        // CheckMenuItem
+#include "platform/win/win.h"          // GetKeyState, GetClientRect
+#include "shell/trec_pref.h"           // trec_pref
+#include "shell/unit_status_fwd.h"     // Unit_status
+#include "shell/wmain_fwd.h"           // MainWindow_selection_changer
+#include "view/disque_window_base.h"
+
+namespace {
+constexpr std::int32_t kCmdNouveau = 100;
+constexpr std::int32_t kEtatInitial = 1501;  // "État initial"
+
+// The page-format commands: portrait id, landscape id, format, portrait
+// size in twips (the dialog's table x 1440 / 254, truncated).
+struct Tformat_de_page {
+  std::int32_t portrait, paysage;
+  TIndex_Taille_doc index;
+  std::int32_t largeur, hauteur;
+};
+constexpr Tformat_de_page kFormats[] = {
+    {9332, 9348, TITD_A5, 8390, 11905},        {9333, 9349, TITD_B5, 9977, 14173},
+    {9334, 9350, TITD_A4, 11905, 16837},       {9335, 9351, TITD_B4, 14173, 20012},
+    {9336, 9352, TITD_A3, 16837, 23811},       {9337, 9353, TITD_B3, 20012, 28346},
+    {9338, 9354, TITD_A2, 23811, 33675},       {9339, 9355, TITD_B2, 28346, 40081},
+    {9340, 9356, TITD_A1, 33675, 47622},       {9341, 9357, TITD_B1, 40081, 56692},
+    {9342, 9358, TITD_A0, 47622, 67351},       {9343, 9359, TITD_B0, 56692, 80163},
+    {9344, 9360, TITD_Tabloid, 15840, 24480},  {9345, 9361, TITD_Legal_US, 12240, 20160},
+    {9346, 9362, TITD_Lettre_US, 12240, 15840},
+};
+
+// Control-point sizes of ids 10278..10294, pixels.
+constexpr std::int32_t kPremiereTaillePoint = 10278;
+constexpr std::int32_t kTaillesDesPoints[17] = {6, 8, 10, 12, 14, 16, 18, 20, 24, 32, 40, 60, 80, 100, 120, 140, 160};
+
+// The 17 format switches of a record, in their order.
+LongBool* interrupteurs(Trec_Taille_doc& r) { return &r.bool_radio_TITD_imprimante; }
+
+void incrementer(const char* section, const char* cle) {
+  RegWritePrivateProfileString(section, cle, std::to_string(RegGetPrivateProfileInt(section, cle, 0) + 1).c_str());
+}
+
+bool maj_ou_ctrl_appuyee() {
+  for (int vk : {VK_LSHIFT, VK_RSHIFT, VK_LCONTROL, VK_RCONTROL})
+    if (GetKeyState(vk) < 0) return true;
+  return false;
+}
+}  // namespace
+
+bool Est_une_commande_d_explorateur(WPARAM w) {
+  const auto v = std::uint64_t(w);
+  return (v >= 4000000 && v < 4999999) || (v >= 6000000 && v < 6999999) || (v >= 400000 && v < 499999) ||
+         (v >= 600000 && v < 699999) || (v >= 800000 && v < 899999) || (v >= 1000000 && v < 1099999);
+}
+
+void TDisque_window_base::WMCOMMAND(TMessage& msg) {
+  // An explorer list entry carries its folder and file in the whole WParam:
+  // its low word is no command of this window (600000 would read as 10176).
+  if (Est_une_commande_d_explorateur(msg.WParam)) return;
+  const std::int32_t id = LOWORD(msg.WParam);
+  if (id == kCmdNouveau) {
+    Menu_nouveau();
+    return;
+  }
+  for (const auto& f : kFormats) {
+    if (id == f.portrait || id == f.paysage) {
+      Menu_nouveau();
+      Choisir_le_format(f.index, f.largeur, f.hauteur, id == f.paysage);
+      return;
+    }
+  }
+  if (id >= kPremiereTaillePoint && id < kPremiereTaillePoint + 17) Taille_des_points_de_controle(id);
+}
+
+void TDisque_window_base::Choisir_le_format(TIndex_Taille_doc index, std::int32_t largeur, std::int32_t hauteur,
+                                            bool paysage) {
+  LongBool* partage = interrupteurs(Rec_Taille_doc_partage);
+  LongBool* fenetre = interrupteurs(rec_Taille_doc);
+  for (int i = 0; i < 17; ++i) partage[i] = fenetre[i] = 0;
+  partage[index] = -1;
+  fenetre[index] = -1;
+  Rec_Taille_doc_partage.index_radio_taille_page = index;
+  rec_Taille_doc.orientation_portrait = paysage ? 0 : -1;
+  rec_Taille_doc.orientation_paysage = paysage ? -1 : 0;
+  Rec_Taille_doc_partage.taille_ecran = paysage ? T2DPOINT{hauteur, largeur} : T2DPOINT{largeur, hauteur};
+}
+
+void TDisque_window_base::Taille_des_points_de_controle(std::int32_t id) {
+  trec_pref.edit_taille_point_controle = kTaillesDesPoints[id - kPremiereTaillePoint];
+  if (un_menu != nullptr)
+    for (std::int32_t i = 0; i < 17; ++i)
+      CheckMenuItem(un_menu, UINT(kPremiereTaillePoint + i),
+                    kPremiereTaillePoint + i == id ? MF_CHECKED : MF_UNCHECKED);
+  Invalidate();
+}
+
+void TDisque_window_base::Menu_nouveau() {
+  if (is_aide_context(kCmdNouveau)) return;
+  RegWritePrivateProfileString("Project", "Save as", "?");
+  RegWritePrivateProfileString("Project", "Ouverture de ce fichier enregistré", "");
+  const auto t0 = GetTickCount();
+  incrementer("Count", "New usage");
+  // Ctrl held: no copy to return to.
+  if (GetKeyState(VK_CONTROL) >= 0) Revenir_sur_la_commande_nouveau();
+  const std::int32_t compte = RegGetPrivateProfileInt("Count", "New usage", 0);
+  Unit_status::Show_a_message(("Vous avez utilisé ce module " + std::to_string(compte) + " fois").c_str(), 9000, 0,
+                              -1);
+  if (parent != nullptr && parent->hwindow != nullptr) SetWindowTextA(parent->hwindow, "Zorid-Rozo");
+  // The undo history goes over to the new drawing, emptied.
+  std::unique_ptr<Tannuler_list> annuler;
+  try {
+    if (wmsg.col_dessin != nullptr) annuler = std::move(wmsg.col_dessin->annuler_liste);
+    delete wmsg.col_dessin;
+    wmsg.col_dessin = nullptr;
+    wmsg.col_dessin = new tcol_plan();
+  } catch (...) {
+    // The window keeps whatever drawing was set.
+  }
+  wmsg.zoom_coef = 0.4;
+  wmsg.origine = TPoint{0, 0};
+  wmsg.dec_origine = TPoint{0, 0};
+  for (Tcollec_guide* g : {wmsg.colec_guide_verticale, wmsg.colec_guide_horizontale, wmsg.colec_guide_anglulaire})
+    if (g != nullptr) g->FreeAll();
+  if (wmsg.col_dessin == nullptr) return;
+  if (annuler != nullptr) {
+    while (annuler->count() > 0) annuler->atfree(0);
+    wmsg.col_dessin->annuler_liste = std::move(annuler);
+  }
+  wmsg.col_dessin->Annul_Action_avec_une_chaine_et_un_temps(kEtatInitial, std::int64_t(GetTickCount() - t0),
+                                                            TK_Afficher_le_temps);
+  wmsg.col_dessin->annuler_liste->current_position = 0;
+  ReSet_dirty();
+  wmsg.zoom_coef = 0.4;
+  Determiner_les_ascenseurs(true);
+  Zoom_sur_la_page();
+  Redraw(-1);
+  Selection_changer(true, T_afficher, T_Set_dirty);
+}
+
+void TDisque_window_base::Zoom_sur_la_page() {
+  if (is_aide_context(520)) return;
+  incrementer("Zoom Enable", "zoom number");
+  wmsg.zoom_coef = 0.4;
+  wmsg.origine = TPoint{0, 0};
+  // The scroll bars of the page alone, centred in the work space.
+  tcol_plan* reel = wmsg.col_dessin;
+  tcol_plan vide;
+  wmsg.col_dessin = &vide;
+  const LongBool centrer = trec_pref.bool_check_centrer_la_page_sur_l_espace_de_travail;
+  trec_pref.bool_check_centrer_la_page_sur_l_espace_de_travail = -1;
+  Determiner_les_ascenseurs(true);
+  trec_pref.bool_check_centrer_la_page_sur_l_espace_de_travail = centrer;
+  if (hwindow != nullptr) {
+    SendMessageA(hwindow, WM_VSCROLL, 0, 0);
+    SendMessageA(hwindow, WM_HSCROLL, 0, 0);
+  }
+  wmsg.col_dessin = reel;
+}
+
+void TDisque_window_base::Menu_zoom_multi(bool redraw) {
+  if (is_aide_context(520)) return;
+  incrementer("Zoom Enable", "zoom number");
+  if (wmsg.col_dessin == nullptr || wmsg.col_dessin->count_tout() == 0) return;
+  bool trouve = false;
+  wmsg.col_dessin->cherche_le_cadre_de_tout_les_cadres(trouve);
+  if (!trouve) return;
+  arect_dessin = wmsg.col_dessin->rect_select->rect;
+  TRect client{0, 0, 0, 0};
+  if (hwindow != nullptr) GetClientRect(hwindow, &client);
+  // The frame in device pixels at zoom 1.
+  const double zoom = wmsg.zoom_coef;
+  wmsg.zoom_coef = 1.0;
+  const double s = echelle(96);
+  wmsg.zoom_coef = zoom;
+  const double droite = arect_dessin.right / s, bas = arect_dessin.bottom / s;
+  double z = std::max(client.right, client.bottom) / std::max(1.0, std::max(droite, bas)) - 0.1;
+  if (z < 0.1) z = 0.1;
+  wmsg.zoom_coef = z;
+  const LongBool centrer = trec_pref.bool_check_centrer_la_page_sur_l_espace_de_travail;
+  trec_pref.bool_check_centrer_la_page_sur_l_espace_de_travail = -1;
+  Determiner_les_ascenseurs(true);
+  trec_pref.bool_check_centrer_la_page_sur_l_espace_de_travail = centrer;
+  if (redraw) Invalidate();
+}
+
+void TDisque_window_base::Adaptation_du_zoom_selection_centrer_la_page() {
+  marqueur_ascenseur = kMarqueurAscenseur;
+  TCalque* calque = calque_actif();
+  if (calque == nullptr || wmsg.col_dessin->count_sel() == 0) {
+    marqueur_ascenseur = 0;
+    return;
+  }
+  wmsg.col_dessin->cherche_le_cadre();
+  const TRect sel = wmsg.col_dessin->rect_select->rect;
+  TRect client{0, 0, 0, 0};
+  if (hwindow != nullptr) GetClientRect(hwindow, &client);
+  const double zoom = wmsg.zoom_coef;
+  wmsg.zoom_coef = 1.0;
+  const double s = echelle(96);
+  wmsg.zoom_coef = zoom;
+  const double lw = std::max(1, sel.right - sel.left), lh = std::max(1, sel.bottom - sel.top);
+  double z = 0.8 * std::min(client.right * s / lw, client.bottom * s / lh);
+  z = std::clamp(z, trec_pref.edit_coefficient_minimum_du_zoom / 100.0,
+                 trec_pref.edit_coefficient_maximum_du_zoom / 100.0);
+  wmsg.zoom_coef = z;
+  // A document position: WM_USER+21 turns it into pixels and scrolls there.
+  wmsg.origine = TPoint{sel.left - 100, sel.top - 100};
+  marqueur_ascenseur = 0;
+  if (hwindow != nullptr) {
+    SendMessageA(hwindow, WM_USER + 188, 0, 0);
+    SendMessageA(hwindow, WM_USER + 21, 0, 0);
+  }
+}
+
+void TDisque_window_base::Gestion_des_zoomogrammme(std::int32_t id) {
+  if (is_aide_context(802)) return;
+  const std::int32_t slot = (id - 788) / 2;
+  if (slot < 0 || slot > 2) return;
+  Tvue_memorisee& v = vues_memorisees[slot];
+  const bool memoriser = (id - 788) % 2 == 1;
+  if (memoriser) {
+    v.defini = true;
+    v.zoom = wmsg.zoom_coef;
+    v.horizontal = ascenseur_horizontal();
+    v.vertical = ascenseur_vertical();
+    if (slot < 2) Set_dirty();
+  } else if ((touche_maj_ou_ctrl != nullptr ? touche_maj_ou_ctrl : maj_ou_ctrl_appuyee)()) {
+    Set_dirty();
+    v.defini = false;
+  } else if (v.defini) {
+    wmsg.zoom_coef = v.zoom;
+    for (auto [barre, a] : {std::pair{SB_HORZ, v.horizontal}, std::pair{SB_VERT, v.vertical}}) {
+      SCROLLINFO si;
+      si.cbSize = 28;
+      si.fMask = 23;
+      si.nMin = a.nMin;
+      si.nMax = a.nMax;
+      si.nPage = UINT(a.nPage);
+      si.nPos = a.nPos;
+      if (hwindow != nullptr) SetScrollInfo(hwindow, barre, &si, TRUE);
+    }
+    if (slot == 0)
+      Redraw(-1);
+    else
+      Invalidate();
+    wmsg.origine = TPoint{v.horizontal.nPos, v.vertical.nPos};
+  }
+  Selection_changer(true, T_afficher, T_Set_dirty);
+}

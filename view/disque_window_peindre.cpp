@@ -1,0 +1,203 @@
+// The paint dispatcher and the plain GDI renderer: the work space, the page
+// sheet with its shadow, the grid, the guides, and the drawing's layers,
+// painted into a memory bitmap and copied to the window in one go.
+#include <algorithm>  // clamp, min
+#include <cmath>      // lround, cos, sin
+
+#include "model/col_plan.h"      // tcol_plan
+#include "model/wformes.h"       // TForme
+#include "view/outils.h"         // Ttool_drawing
+#include "model/tool_defaults.h" // ppr.Rec_grid
+#include "model/guides.h"        // Tcollec_guide, T_Guide_couleur, T_Angle_Guide
+#include "model/origine_pixel.h" // origine_pixel_de_la_vue
+#include "platform/gdi/gdi.h"    // device contexts, pens, brushes
+#include "platform/win/win.h"    // GetClientRect
+#include "shell/trec_pref.h"     // trec_pref
+#include "shell/wregles_fwd.h"   // map_mode
+#include "view/disque_window_base.h"
+
+namespace {
+constexpr COLORREF kOmbreDeLaPage = 0x606060;
+constexpr std::int32_t kOmbre = 120;             // twips
+
+void ligne(HDC dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  MoveToEx(dc, x1, y1, nullptr);
+  LineTo(dc, x2, y2);
+}
+
+void rectangle_plein(HDC dc, const TRect& r, COLORREF c) {
+  HBRUSH b = CreateSolidBrush(c);
+  HGDIOBJ ob = SelectObject(dc, b);
+  HGDIOBJ op = SelectObject(dc, GetStockObject(NULL_PEN));
+  Rectangle(dc, r.left, r.top, r.right + 1, r.bottom + 1);
+  SelectObject(dc, op);
+  SelectObject(dc, ob);
+  DeleteObject(b);
+}
+
+// The guides of one collection: vertical or horizontal across `e`.
+void peindre_guides(HDC dc, Tcollec_guide* guides, bool vertical, const TRect& e) {
+  if (guides == nullptr) return;
+  for (std::int32_t i = 0; i < guides->count(); ++i) {
+    auto* g = dynamic_cast<T_Guide_couleur*>(guides->at(i));
+    if (g == nullptr) continue;
+    HPEN p = CreatePen(PS_SOLID, 0, g->color);
+    HGDIOBJ op = SelectObject(dc, p);
+    if (vertical)
+      ligne(dc, g->pos, e.top, g->pos, e.bottom);
+    else
+      ligne(dc, e.left, g->pos, e.right, g->pos);
+    SelectObject(dc, op);
+    DeleteObject(p);
+  }
+}
+
+// Angular guides: a line through the point at its angle, clipped to `e`'s
+// diagonal length on each side (counter-clockwise on screen: y goes up).
+void peindre_guides_angulaires(HDC dc, Tcollec_guide* guides, const TRect& e) {
+  if (guides == nullptr) return;
+  const double l = std::hypot(double(e.right - e.left), double(e.bottom - e.top));
+  for (std::int32_t i = 0; i < guides->count(); ++i) {
+    auto* g = dynamic_cast<T_Angle_Guide*>(guides->at(i));
+    if (g == nullptr) continue;
+    const double dx = std::cos(g->angle) * l, dy = -std::sin(g->angle) * l;
+    HPEN p = CreatePen(PS_SOLID, 0, g->color);
+    HGDIOBJ op = SelectObject(dc, p);
+    ligne(dc, std::int32_t(std::lround(g->x - dx)), std::int32_t(std::lround(g->y - dy)),
+          std::int32_t(std::lround(g->x + dx)), std::int32_t(std::lround(g->y + dy)));
+    SelectObject(dc, op);
+    DeleteObject(p);
+  }
+}
+// Twips per grid unit: mm, 1/10 mm, 1/4, 1/8, 1/16 and 1/32 inch.
+constexpr double kTwipsParUnite[6] = {1440 / 25.4, 144 / 25.4, 360, 180, 90, 45};
+
+// The grid over the page: lines, or plus signs at the crossings.
+void peindre_la_grille(HDC dc, const TRect& page) {
+  const Trec_grid& g = ppr.Rec_grid;
+  if (!g.grille_visible) return;
+  const double u = kTwipsParUnite[std::clamp(g.index_unite_active, 0, 5)];
+  const double px = g.af_pasx * u, py = g.af_pasy * u;
+  if (px < 1 || py < 1) return;
+  HPEN p = CreatePen(PS_SOLID, 0, COLORREF(g.Couleur_de_la_grille));
+  HGDIOBJ op = SelectObject(dc, p);
+  if (g.grille_en_plus) {
+    const std::int32_t b = std::int32_t(std::min(px, py) / 6);
+    for (double x = px; x < page.right; x += px)
+      for (double y = py; y < page.bottom; y += py) {
+        const std::int32_t ix = std::int32_t(std::lround(x)), iy = std::int32_t(std::lround(y));
+        ligne(dc, ix - b, iy, ix + b + 1, iy);
+        ligne(dc, ix, iy - b, ix, iy + b + 1);
+      }
+  } else {
+    for (double x = px; x < page.right; x += px) {
+      const std::int32_t ix = std::int32_t(std::lround(x));
+      ligne(dc, ix, page.top, ix, page.bottom);
+    }
+    for (double y = py; y < page.bottom; y += py) {
+      const std::int32_t iy = std::int32_t(std::lround(y));
+      ligne(dc, page.left, iy, page.right, iy);
+    }
+  }
+  SelectObject(dc, op);
+  DeleteObject(p);
+}
+}  // namespace
+
+void TDisque_window_base::Peindre_la_selection_gdi(HDC dc) {
+  TCalque* calque = calque_actif();
+  if (calque == nullptr) return;
+  try {
+    const std::int32_t n = calque->count_sel();
+    if (n == 1) {
+      if (TForme* t = calque->last_selection(); t != nullptr) {
+        rect_recadre_ces_elements = t->rect;
+        t->Paint_selection(dc, outil_fleche, true);
+      }
+    } else if (n >= 2) {
+      calque->cherche_le_cadre();
+      rect_recadre_ces_elements = calque->rect_select->rect;
+      calque->rect_select->Paint_selection(dc, outil_fleche, true);
+    }
+    const enum_outils outil =
+        window_outils != nullptr && window_outils->actif != nullptr ? window_outils->actif->Enum() : outil_rien;
+    calque->paint_sel(dc, outil);
+  } catch (...) {
+    // A failing selection mark leaves the picture as painted so far.
+  }
+}
+
+TRendu TDisque_window_base::rendu_choisi() {
+  if (trec_pref.bool_radio_affichage_avec_crenelage) return TRendu::gdi;
+  if (trec_pref.bool_radio_affichage_en_memoire) return TRendu::propre;
+  return TRendu::gdiplus;
+}
+
+void TDisque_window_base::Paint(HDC dc, PAINTSTRUCT&) {
+  if (visualisation_Window_3D) return;
+  TRect client{0, 0, 0, 0};
+  if (hwindow != nullptr) GetClientRect(hwindow, &client);
+  if (client.right <= 0 || client.bottom <= 0) return;
+  if (calque_actif() == nullptr) Erreur("N°19 Erreur de la Création à la volé du calque dans wproche méthode .Paint()");
+  Peindre_la_vue(dc, client, rendu_choisi());
+}
+
+void TDisque_window_base::Peindre_la_vue(HDC cible, const TRect& client, TRendu rendu) {
+  try {
+    switch (rendu) {
+      case TRendu::propre:
+        Rozo_Zorid_methode(cible, client);
+        break;
+      case TRendu::gdi:
+        Paint_gdi_dc(cible, client);
+        break;
+      default:
+        Paint_gdi_plus(cible, client);
+        break;
+    }
+  } catch (...) {
+    // A failing renderer leaves the window as it was.
+  }
+}
+
+void TDisque_window_base::Peindre_la_grille_gdi(HDC dc) {
+  peindre_la_grille(dc, TRect{0, 0, largeur_page(), hauteur_page()});
+}
+
+void TDisque_window_base::Paint_gdi_dc(HDC cible, const TRect& client) {
+  const std::int32_t w = client.right - client.left, h = client.bottom - client.top;
+  HDC dc = CreateCompatibleDC(cible);
+  HBITMAP bm = CreateCompatibleBitmap(cible, w, h);
+  HGDIOBJ ancien = SelectObject(dc, bm);
+  // The work space in device pixels, then everything else in twips.
+  rectangle_plein(dc, TRect{-1, -1, w + 1, h + 1}, rec_Taille_doc.couleur_cadre_externe);
+  origine_pixel_de_la_vue = wmsg.origine;
+  map_mode(dc, type_mode::client, wmsg.origine, wmsg.zoom_coef);
+  const TRect page{0, 0, largeur_page(), hauteur_page()};
+  rectangle_plein(dc, TRect{kOmbre, kOmbre, page.right + kOmbre, page.bottom + kOmbre}, kOmbreDeLaPage);
+  rectangle_plein(dc, page, rec_Taille_doc.couleur);
+  auto grille = [&] { peindre_la_grille(dc, page); };
+  if (!ppr.Rec_grid.grille_dessus) grille();
+  const TRect etendue{-2500, -2500, page.right + 2500, page.bottom + 2500};
+  auto guides = [&] {
+    if (!wmsg.Guide_visible) return;
+    peindre_guides(dc, wmsg.colec_guide_verticale, true, etendue);
+    peindre_guides(dc, wmsg.colec_guide_horizontale, false, etendue);
+    peindre_guides_angulaires(dc, wmsg.colec_guide_anglulaire, page);
+  };
+  if (wmsg.Guide_dessous) guides();
+  if (wmsg.col_dessin != nullptr) {
+    TRect clip = etendue;
+    wmsg.col_dessin->paint(dc, &clip, nullptr);
+  }
+  if (!wmsg.Guide_dessous) guides();
+  if (ppr.Rec_grid.grille_dessus) grille();
+  if (show_la_selection) Peindre_la_selection_gdi(dc);
+  SetMapMode(dc, MM_TEXT);
+  SetViewportOrgEx(dc, 0, 0, nullptr);
+  SetWindowOrgEx(dc, 0, 0, nullptr);
+  BitBlt(cible, client.left, client.top, w, h, dc, 0, 0, SRCCOPY);
+  SelectObject(dc, ancien);
+  DeleteObject(bm);
+  DeleteDC(dc);
+}

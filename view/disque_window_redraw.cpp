@@ -1,0 +1,146 @@
+// Redraw with its undo step, invalidation, the private messages other
+// windows query the drawing window with, and the scroll bars.
+#include <cmath>  // lround
+
+#include "model/col_plan.h"          // tcol_plan
+#include "platform/gdi/gdi.h"        // GetDeviceCaps
+#include "platform/win/controls.h"   // SCROLLINFO, SetScrollInfo
+#include "platform/win/win.h"        // InvalidateRect, UpdateWindow
+#include "shell/trec_pref.h"         // trec_pref
+#include "shell/wmain_fwd.h"         // MainWindow_selection_changer
+#include "view/disque_window_base.h"
+#include "view/outils.h"             // Ttool_drawing
+
+void TDisque_window_base::Invalidate() {
+  if (hwindow != nullptr) InvalidateRect(hwindow, nullptr, FALSE);
+}
+
+void TDisque_window_base::Redraw(std::int32_t code) {
+  Invalidate();
+  if (hwindow != nullptr) UpdateWindow(hwindow);
+  if (wmsg.col_dessin == nullptr) return;
+  wmsg.col_dessin->cherche_le_cadre();
+  if (code == -1) return;
+  if (calque_actif() == nullptr) return;
+  Selection_changer(true, T_afficher, T_Set_dirty);
+  wmsg.col_dessin->Annul_Action(code, TK_Afficher_le_temps);
+}
+
+void TDisque_window_base::wminvalidate_rect(TMessage&) { Invalidate(); }
+
+void TDisque_window_base::wmget_origine(TMessage& msg) { msg.Result = LRESULT(&wmsg.origine); }
+void TDisque_window_base::wmget_adr_dec_origine(TMessage& msg) { msg.Result = LRESULT(&wmsg.dec_origine); }
+void TDisque_window_base::wmget_zoom(TMessage& msg) { msg.Result = LRESULT(std::lround(wmsg.zoom_coef * 1000)); }
+
+void TDisque_window_base::wmset_aliasing(TMessage& msg) {
+  auto& p = trec_pref;
+  switch (msg.WParam) {
+    case 0:
+      p.bool_radio_affichage_avec_crenelage = -1;
+      p.bool_radio_affichage_anti_crenelage = 0;
+      p.bool_radio_affichage_en_memoire = 0;
+      break;
+    case 1:
+      p.bool_radio_affichage_avec_crenelage = 0;
+      p.bool_radio_affichage_anti_crenelage = -1;
+      p.bool_radio_affichage_en_memoire = 0;
+      break;
+    case 2:
+      p.bool_radio_affichage_avec_crenelage = 0;
+      p.bool_radio_affichage_anti_crenelage = 0;
+      p.bool_radio_affichage_en_memoire = -1;
+      break;
+    default:
+      break;
+  }
+  Invalidate();
+}
+
+void TDisque_window_base::wmeffacer_clip_art(TMessage&) { window_outils->Effacer_clip_art(wmsg); }
+
+double TDisque_window_base::echelle(std::int32_t dpi) const {
+  extern double coefficient_calibrer;
+  return 1440.0 / dpi / wmsg.zoom_coef * coefficient_calibrer;
+}
+
+namespace {
+std::int32_t dpi_de(HWND fenetre) {
+  HDC dc = GetDC(fenetre);
+  const std::int32_t dpi = dc != nullptr ? GetDeviceCaps(dc, LOGPIXELSX) : 96;
+  if (dc != nullptr) ReleaseDC(fenetre, dc);
+  return dpi > 0 ? dpi : 96;
+}
+}  // namespace
+
+void TDisque_window_base::Determiner_les_ascenseurs(bool reset) {
+  TRect client{0, 0, 0, 0};
+  if (hwindow != nullptr) GetClientRect(hwindow, &client);
+  const double s = echelle(dpi_de(hwindow));
+  const bool centrer = trec_pref.bool_check_centrer_la_page_sur_l_espace_de_travail != 0;
+  // The drawing's extent in twips.
+  TRect e{-2500, -2500, largeur_page(), hauteur_page()};
+  bool eleve[2] = {false, false};
+  bool trouve = false;
+  if (wmsg.col_dessin != nullptr && wmsg.col_dessin->count_tout() > 0)
+    wmsg.col_dessin->cherche_le_cadre_de_tout_les_cadres(trouve);
+  if (centrer) {
+    // The client area in twips, raised to the drawing's frame where it lies further.
+    e = TRect{std::int32_t(std::lround(client.left * s)), std::int32_t(std::lround(client.top * s)),
+              std::int32_t(std::lround(client.right * s)), std::int32_t(std::lround(client.bottom * s))};
+    if (trouve) {
+      const TRect& f = wmsg.col_dessin->rect_select->rect;
+      if (f.right > e.right) e.right = f.right, eleve[0] = true;
+      if (f.bottom > e.bottom) e.bottom = f.bottom, eleve[1] = true;
+    }
+  } else if (trouve) {
+    const TRect& f = wmsg.col_dessin->rect_select->rect;
+    e = TRect{std::min(f.left, -2500), std::min(f.top, -2500), std::max(f.right, largeur_page()),
+              std::max(f.bottom, hauteur_page())};
+  }
+  arect_dessin = e;
+  const TRect px{std::int32_t(std::lround(e.left / s)), std::int32_t(std::lround(e.top / s)),
+                 std::int32_t(std::lround(e.right / s)), std::int32_t(std::lround(e.bottom / s))};
+  const TPoint page_px{std::int32_t(std::lround(largeur_page() / s)), std::int32_t(std::lround(hauteur_page() / s))};
+  auto regler = [&](int barre, bool utile, bool leve, std::int32_t fin, std::int32_t taille_client,
+                    std::int32_t page, Tascenseur& a) {
+    SCROLLINFO si;
+    si.cbSize = 28;
+    si.fMask = 7;
+    if (utile) {
+      si.nMin = int(std::lround(-fin * 1.6));
+      si.nMax = int(std::lround(fin * 1.6));
+      si.nPos = a.nPos;
+      if (!centrer || leve) {
+        si.nPage = UINT(std::lround(taille_client * 1.6 / 5));
+        if (leve) si.nPos = -2500;
+      } else {
+        si.nPage = UINT((si.nMax - si.nMin) / 5);
+        si.nPos = -((taille_client - page) / 2);
+      }
+    } else if (barre == SB_VERT) {
+      si.fMask = 23;
+    }
+    a = Tascenseur{si.nMin, si.nMax, std::int32_t(si.nPage), si.nPos};
+    if (hwindow != nullptr) SetScrollInfo(hwindow, barre, &si, !utile && barre == SB_HORZ);
+  };
+  regler(SB_HORZ, centrer || px.left < client.left || px.right > client.right, eleve[0], px.right,
+         client.right - client.left, page_px.x, ascenseurs_[0]);
+  regler(SB_VERT, centrer || px.top < client.top || px.bottom > client.bottom, eleve[1], px.bottom,
+         client.bottom - client.top, page_px.y, ascenseurs_[1]);
+  if (reset) wmsg.origine = TPoint{0, 0};
+}
+
+void TDisque_window_base::wmajuste_scroll(TMessage&) {
+  TPoint p = wmsg.origine;
+  Determiner_les_ascenseurs(true);
+  // The scroll position is pixels; the origin kept through a zoom is twips.
+  const double s = echelle(dpi_de(hwindow));
+  p = TPoint{std::int32_t(std::lround(p.x / s)), std::int32_t(std::lround(p.y / s))};
+  marqueur_ascenseur = kMarqueurAscenseur;
+  if (hwindow != nullptr) {
+    SendMessageA(hwindow, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, WORD(p.x)), 0);
+    SendMessageA(hwindow, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, WORD(p.y)), 0);
+  }
+  wmsg.origine = p;
+  marqueur_ascenseur = 0;
+}

@@ -1,0 +1,304 @@
+// The anti-aliased renderers of the drawing window: GDI+ (the default) and
+// the program's own rasteriser, which draws at twice the size and averages
+// down, its layers in horizontal bands, one worker per processor.
+#include <algorithm>  // max, min
+#include <chrono>     // paint time
+#include <cmath>      // lround, cos, sin, hypot
+#include <memory>     // unique_ptr
+#include <thread>     // band workers
+#include <vector>
+
+#include "bitmap/u_two_trans.h"           // Get_Cpu_Count
+#include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
+#include "model/col_plan.h"               // tcol_plan
+#include "model/guides.h"                 // Tcollec_guide and its guides
+#include "model/origine_pixel.h"          // origine_pixel_de_la_vue
+#include "model/tool_defaults.h"          // ppr.Rec_grid
+#include "model/wformes.h"                // TForme
+#include "platform/gdi/gdi.h"             // device contexts
+#include "platform/gdiplus/gdiplus.h"     // Graphics, Pen, SolidBrush
+#include "platform/vcl/graphics.h"        // TBitmap
+#include "shell/trec_pref.h"              // trec_pref
+#include "shell/unit_status_fwd.h"        // Unit_status
+#include "shell/wregles_fwd.h"            // map_mode
+#include "view/disque_window_base.h"
+#include "view/disque_window_base_globals.h"  // origine_zorid
+#include "view/outils.h"                  // Ttool_drawing
+
+bool anti_aliasing_quadruple = true;
+std::int32_t bandes_de_la_derniere_peinture = 0;
+
+namespace {
+Gdiplus::Color couleur(COLORREF c, BYTE alpha = 255) {
+  return Gdiplus::Color(alpha, GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+// The guides with GDI+ in pixels: twips / s, the transform adds the scroll.
+void rozo_guide(Gdiplus::Graphics& g, const twmsg& w, double s, const TRect& page) {
+  if (!w.Guide_visible) return;
+  const float haut = float(-2500 / s), bas = float((page.bottom + 2500) / s);
+  const float gauche = float(-2500 / s), droite = float((page.right + 2500) / s);
+  auto droites = [&](Tcollec_guide* guides, bool vertical) {
+    if (guides == nullptr) return;
+    for (std::int32_t i = 0; i < guides->count(); ++i) {
+      auto* gd = dynamic_cast<T_Guide_couleur*>(guides->at(i));
+      if (gd == nullptr) continue;
+      Gdiplus::Pen p(couleur(gd->color), 1.0f);
+      const float v = float(gd->pos / s);
+      if (vertical)
+        g.DrawLine(&p, v, haut, v, bas);
+      else
+        g.DrawLine(&p, gauche, v, droite, v);
+    }
+  };
+  droites(w.colec_guide_verticale, true);
+  droites(w.colec_guide_horizontale, false);
+  if (Tcollec_guide* a = w.colec_guide_anglulaire) {
+    const double l = std::hypot(double(page.right), double(page.bottom));
+    for (std::int32_t i = 0; i < a->count(); ++i) {
+      auto* gd = dynamic_cast<T_Angle_Guide*>(a->at(i));
+      if (gd == nullptr) continue;
+      const double dx = std::cos(gd->angle) * l, dy = -std::sin(gd->angle) * l;
+      Gdiplus::Pen p(couleur(gd->color), 1.0f);
+      g.DrawLine(&p, float((gd->x - dx) / s), float((gd->y - dy) / s), float((gd->x + dx) / s),
+                 float((gd->y + dy) / s));
+    }
+  }
+}
+
+// The same guides in the own renderer, in bitmap pixels (origin subtracted).
+void local_zorid_guide(Tdbbitmap& a, const twmsg& w, double s, const TRect& k, const TRect& page) {
+  if (!w.Guide_visible) return;
+  if (Tcollec_guide* v = w.colec_guide_verticale)
+    for (std::int32_t i = 0; i < v->count(); ++i)
+      if (auto* gd = dynamic_cast<T_Guide_couleur*>(v->at(i))) gd->Zorid_vertical(&a, s, k);
+  if (Tcollec_guide* h = w.colec_guide_horizontale)
+    for (std::int32_t i = 0; i < h->count(); ++i)
+      if (auto* gd = dynamic_cast<T_Guide_couleur*>(h->at(i))) gd->Zorid_horizontal(&a, s, k);
+  if (Tcollec_guide* an = w.colec_guide_anglulaire) {
+    const double l = std::hypot(double(page.right), double(page.bottom));
+    for (std::int32_t i = 0; i < an->count(); ++i) {
+      auto* gd = dynamic_cast<T_Angle_Guide*>(an->at(i));
+      if (gd == nullptr) continue;
+      const double dx = std::cos(gd->angle) * l, dy = -std::sin(gd->angle) * l;
+      a.Zorid_line((gd->x - dx) / s - origine_pixel_de_la_vue.x, (gd->y - dy) / s - origine_pixel_de_la_vue.y,
+                   (gd->x + dx) / s - origine_pixel_de_la_vue.x, (gd->y + dy) / s - origine_pixel_de_la_vue.y,
+                   gd->color);
+    }
+  }
+}
+
+// Twips per grid unit: mm, 1/10 mm, 1/4, 1/8, 1/16 and 1/32 inch.
+constexpr double kTwipsParUnite[6] = {1440 / 25.4, 144 / 25.4, 360, 180, 90, 45};
+
+// The grid lines in the own renderer.
+void grille_en_mode_alias(Tdbbitmap& a, double s, const TRect& k, const TRect& page) {
+  const Trec_grid& g = ppr.Rec_grid;
+  if (!g.grille_visible) return;
+  const double u = kTwipsParUnite[std::clamp(g.index_unite_active, 0, 5)];
+  const double px = g.af_pasx * u, py = g.af_pasy * u;
+  if (px < 1 || py < 1) return;
+  const TPoint o = origine_pixel_de_la_vue;
+  const COLORREF c = COLORREF(g.Couleur_de_la_grille);
+  for (double x = px; x < page.right; x += px)
+    a.Zorid_line(std::int32_t(std::lround(x / s)) - o.x, std::max(k.top, std::int32_t(-o.y)),
+                 std::int32_t(std::lround(x / s)) - o.x, std::min(k.bottom, std::int32_t(std::lround(page.bottom / s)) - o.y), c);
+  for (double y = py; y < page.bottom; y += py)
+    a.Zorid_line(std::max(k.left, std::int32_t(-o.x)), std::int32_t(std::lround(y / s)) - o.y,
+                 std::min(k.right, std::int32_t(std::lround(page.right / s)) - o.x), std::int32_t(std::lround(y / s)) - o.y, c);
+}
+
+constexpr std::int32_t kOmbre = 120;  // the page's shadow, twips
+constexpr COLORREF kOmbreDeLaPage = 0x606060;
+}  // namespace
+
+// ---- GDI+ ----------------------------------------------------------------------------
+
+void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
+  const auto t0 = std::chrono::steady_clock::now();
+  const bool progressif = trec_pref.bool_radio_Affichage_progressif != 0;
+  const std::int32_t w = client.right, h = client.bottom;
+  HDC dc = cible;
+  HBITMAP bm = nullptr;
+  HGDIOBJ ancien = nullptr;
+  if (!progressif) {
+    dc = CreateCompatibleDC(cible);
+    bm = CreateCompatibleBitmap(cible, w, h);
+    ancien = SelectObject(dc, bm);
+  }
+  const TRect page{0, 0, largeur_page(), hauteur_page()};
+  {
+    Gdiplus::Graphics g(dc);
+    g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+    {
+      Gdiplus::SolidBrush fond(couleur(rec_Taille_doc.couleur_cadre_externe));
+      g.FillRectangle(&fond, -1, -1, w + 1, h + 1);
+    }
+    const double s = echelle(GetDeviceCaps(cible, LOGPIXELSX));
+    // The scroll position as a translation in pixels.
+    g.TranslateTransform(Gdiplus::REAL(-wmsg.origine.x), Gdiplus::REAL(-wmsg.origine.y));
+    origine_pixel_de_la_vue = wmsg.origine;
+    if (!rec_Taille_doc.check_ne_pas_afficher_le_cadre) {
+      Gdiplus::SolidBrush ombre(couleur(kOmbreDeLaPage));
+      g.FillRectangle(&ombre, Gdiplus::REAL(kOmbre / s), Gdiplus::REAL(kOmbre / s), Gdiplus::REAL(page.right / s),
+                      Gdiplus::REAL(page.bottom / s));
+      Gdiplus::SolidBrush feuille(couleur(rec_Taille_doc.couleur));
+      g.FillRectangle(&feuille, 0.0f, 0.0f, Gdiplus::REAL(page.right / s), Gdiplus::REAL(page.bottom / s));
+    }
+    TRect clip{-2500, -2500, page.right + 2500, page.bottom + 2500};
+    auto grille = [&] {
+      g.Flush();
+      map_mode(dc, type_mode::client, wmsg.origine, wmsg.zoom_coef);
+      Peindre_la_grille_gdi(dc);
+      SetMapMode(dc, MM_TEXT);
+      SetViewportOrgEx(dc, 0, 0, nullptr);
+      SetWindowOrgEx(dc, 0, 0, nullptr);
+    };
+    if (!ppr.Rec_grid.grille_dessus) grille();
+    if (wmsg.Guide_dessous) rozo_guide(g, wmsg, s, page);
+    if (wmsg.col_dessin != nullptr) wmsg.col_dessin->rozo(nullptr, dc, &g, &clip, float(s), nullptr);
+    if (!wmsg.Guide_dessous) rozo_guide(g, wmsg, s, page);
+    if (show_la_selection) {
+      if (TCalque* calque = calque_actif(); calque != nullptr) {
+        const bool fleche = window_outils != nullptr && window_outils->actif != nullptr &&
+                            window_outils->actif->Is_the_arrow();
+        const std::int32_t n = calque->count_sel();
+        if (n > 1) {
+          calque->cherche_le_cadre();
+          rect_recadre_ces_elements = calque->rect_select->rect;
+          calque->rect_select->Rozo_selection(dc, &g, float(s), Button_recadrage_is_selected != 0, fleche, true);
+        } else if (n == 1) {
+          if (TForme* t = calque->last_selection(); t != nullptr) {
+            rect_recadre_ces_elements = t->rect;
+            t->Rozo_selection(dc, &g, float(s), Button_recadrage_is_selected != 0, fleche, true);
+          }
+        }
+      }
+    }
+    g.Flush();
+    if (ppr.Rec_grid.grille_dessus) grille();
+  }
+  if (!progressif) {
+    BitBlt(cible, 0, 0, w, h, dc, 0, 0, SRCCOPY);
+    SelectObject(dc, ancien);
+    DeleteObject(bm);
+    DeleteDC(dc);
+  }
+  if (!trec_pref.bool_check_ne_pas_changer) {
+    const auto ms =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - t0).count();
+    if (ms < 1000) {
+      trec_pref.bool_radio_Affichage_progressif = 0;
+      trec_pref.bool_radio_Affichage_dans_un_cache = -1;
+    } else {
+      Unit_status::Show_a_message("Votre dessin est représenté avec un temps de latence supérieur à une seconde",
+                                  5000, 255, -1);
+      trec_pref.bool_radio_Affichage_progressif = -1;
+      trec_pref.bool_radio_Affichage_dans_un_cache = 0;
+    }
+  }
+}
+
+// ---- own renderer -------------------------------------------------------------------
+
+void TDisque_window_base::Rozo_Zorid_methode(HDC cible, const TRect& client) {
+  const TPoint origine = wmsg.origine;
+  double s = echelle(GetDeviceCaps(cible, LOGPIXELSX));
+  const bool quadruple = anti_aliasing_quadruple;
+  const std::int32_t f = quadruple ? 2 : 1;
+  TRect c{0, 0, client.right * f, client.bottom * f};
+  TPoint o{origine.x * f, origine.y * f};
+  s /= f;
+  // The view in twips.
+  TRect logique{std::int32_t(std::lround((o.x) * s)), std::int32_t(std::lround((o.y) * s)),
+                std::int32_t(std::lround((o.x + c.right) * s)), std::int32_t(std::lround((o.y + c.bottom) * s))};
+  TBitmap ba(c.right, c.bottom), bb(c.right, c.bottom);
+  ba.SetPixelFormat(pf24bit);
+  bb.SetPixelFormat(pf24bit);
+  ba.SetSize(c.right, c.bottom);
+  bb.SetSize(c.right, c.bottom);
+  Tdbbitmap a(&ba), b(&bb);
+  origine_pixel_de_la_vue = o;
+  origine_zorid = o;
+  try {
+    Zorid_methode(a, b, s, c, logique);
+    if (quadruple)
+      a.Quadruple(cible, c);
+    else
+      a.Applique_bitmap(cible, c);
+  } catch (...) {
+    if (!quadruple) throw;
+    // The supersampled paint failed: GDI+ paints until the program ends.
+    trec_pref.bool_radio_affichage_en_memoire = 0;
+    trec_pref.bool_radio_affichage_avec_crenelage = 0;
+    trec_pref.bool_radio_affichage_anti_crenelage = -1;
+  }
+  origine_pixel_de_la_vue = origine;
+  origine_zorid = origine;
+  wmsg.origine = origine;
+}
+
+void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& b, double s, const TRect& c, const TRect& logique) {
+  if (c.bottom > 0) a.FillRectangle_Initial(std::uint16_t(c.right), std::uint16_t(c.bottom), rec_Taille_doc.couleur_cadre_externe);
+  const TPoint o = origine_pixel_de_la_vue;
+  const TRect k{std::int32_t(std::lround(logique.left / s)) - o.x, std::int32_t(std::lround(logique.top / s)) - o.y,
+                std::int32_t(std::lround(logique.right / s)) - o.x, std::int32_t(std::lround(logique.bottom / s)) - o.y};
+  const TRect page{0, 0, largeur_page(), hauteur_page()};
+  try {
+    if (!rec_Taille_doc.check_ne_pas_afficher_le_cadre) {
+      a.Fillrect_real(kOmbre / s - o.x, kOmbre / s - o.y, (page.right + kOmbre) / s - o.x, (page.bottom + kOmbre) / s - o.y,
+                      kOmbreDeLaPage, k);
+      a.Fillrect_real(-o.x, -o.y, page.right / s - o.x, page.bottom / s - o.y, rec_Taille_doc.couleur, k);
+    }
+    if (!ppr.Rec_grid.grille_dessus) grille_en_mode_alias(a, s, k, page);
+    if (wmsg.Guide_dessous) local_zorid_guide(a, wmsg, s, k, page);
+  } catch (...) {
+    // A failing page decoration leaves the layers to paint.
+  }
+  const std::int32_t n = std::max<std::int32_t>(1, Get_Cpu_Count());
+  const std::int32_t hauteur = k.bottom - k.top;
+  if (hauteur >= 1 && wmsg.col_dessin != nullptr) {
+    if (trec_pref.bool_check_utilisation_monocoeur || hauteur < n) {
+      TRect l = logique, kk = k;
+      wmsg.col_dessin->Zorid(&a, &b, &l, &kk, s);
+      bandes_de_la_derniere_peinture = 1;
+    } else {
+      // Horizontal bands of the same bitmaps: each worker clips to its rows.
+      std::vector<std::thread> ouvriers;
+      const std::int32_t pb = std::max(1, hauteur / n);
+      for (std::int32_t i = 0; i < n; ++i) {
+        TRect kk = k;
+        kk.top = k.top + i * pb;
+        kk.bottom = i == n - 1 ? k.bottom : kk.top + pb;
+        TRect l = logique;
+        l.top = std::int32_t(std::floor((kk.top + o.y) * s)) - 1;
+        l.bottom = std::int32_t(std::ceil((kk.bottom + o.y) * s)) + 1;
+        ouvriers.emplace_back([this, &a, &b, l, kk, s]() mutable { wmsg.col_dessin->Zorid(&a, &b, &l, &kk, s); });
+      }
+      for (auto& t : ouvriers) t.join();
+      bandes_de_la_derniere_peinture = n;
+    }
+  }
+  if (ppr.Rec_grid.grille_dessus) grille_en_mode_alias(a, s, k, page);
+  if (!wmsg.Guide_dessous) local_zorid_guide(a, wmsg, s, k, page);
+  if (show_la_selection) {
+    if (TCalque* calque = calque_actif(); calque != nullptr) {
+      const std::int32_t n_sel = calque->count_sel();
+      if (n_sel == 1) {
+        if (TForme* t = calque->last_selection(); t != nullptr) {
+          rect_recadre_ces_elements = t->rect;
+          t->Zorid_Quatre_poignet(&a, float(s));
+          t->Zorid_Quatre_coin(&a, float(s), k);
+          const bool fleche = window_outils != nullptr && window_outils->actif != nullptr &&
+                              window_outils->actif->Is_the_arrow();
+          t->Zorid_selection(&a, k, float(s), fleche);
+          t->Zorid_dessine_point_controle(&a, k, float(s));
+        }
+      } else if (n_sel > 1) {
+        calque->cherche_le_cadre();
+        rect_recadre_ces_elements = calque->rect_select->rect;
+        calque->rect_select->Zorid_Pastille_rotation(&a, float(s), k);
+      }
+    }
+  }
+}

@@ -1,0 +1,143 @@
+// Mouse input of the drawing window: help mode first, then the window's
+// click modes in their order, then the tool owner with the event record.
+#include "model/col_plan.h"             // tcol_plan
+#include "platform/win/win.h"           // SetCapture, ReleaseCapture, PostMessageA
+#include "shell/wmain_fwd.h"            // MainWindow_selection_changer
+#include "view/disque_window_base.h"
+#include "view/outils.h"                // Ttool_drawing
+
+namespace {
+// The press table, in its order of precedence; the row is the mode's number.
+LongBool TDisque_window_base::*const kModesDuClic[] = {
+    &TDisque_window_base::bool_placer_des_MINI_guides_a_la_position_de_la_souris,
+    &TDisque_window_base::bool_placer_des_guides_a_la_position_de_la_souris,
+    &TDisque_window_base::bool_pushed_place_some_square,
+    &TDisque_window_base::bool_pushed_dessiner_un_quadrilatere,
+    &TDisque_window_base::bool_pushed_dessiner_une_parallele,
+    &TDisque_window_base::bool_pushed_dessiner_une_perpendiculaire,
+    &TDisque_window_base::Button_Ajouter_some_number,
+    &TDisque_window_base::Button_apply_une_capture_d_ecran,
+    &TDisque_window_base::Button_recadrage_is_selected,
+    &TDisque_window_base::bool_is_Capture_une_couleur_survoller,
+};
+// The move table: its own order, without the guide, square and number modes.
+LongBool TDisque_window_base::*const kModesDuDeplacement[] = {
+    &TDisque_window_base::bool_pushed_dessiner_un_quadrilatere,
+    &TDisque_window_base::bool_pushed_dessiner_une_parallele,
+    &TDisque_window_base::bool_pushed_dessiner_une_perpendiculaire,
+    &TDisque_window_base::Button_apply_une_capture_d_ecran,
+    &TDisque_window_base::Button_recadrage_is_selected,
+    &TDisque_window_base::bool_is_Capture_une_couleur_survoller,
+};
+constexpr WPARAM kMK_CONTROL = 0x0008;
+}  // namespace
+
+void TDisque_window_base::Clic_de_mode(std::int32_t mode, TMessage&) { dernier_mode_du_clic = mode; }
+void TDisque_window_base::Deplace_de_mode(std::int32_t mode, TMessage&) { dernier_mode_du_clic = 100 + mode; }
+
+void TDisque_window_base::WMLBUTTONDOWN(TMessage& msg) {
+  try {
+    ++nombre_de_clic_de_la_souris;
+    position_du_clic_existe = -1;
+    position_du_clic = TPoint{std::int16_t(LOWORD(msg.LParam)), std::int16_t(HIWORD(msg.LParam))};
+    bouton_gauche_appuye = true;
+    if (is_aide_context(kAideClic)) return;
+    std::int32_t row = 0;
+    for (auto mode : kModesDuClic) {
+      if (this->*mode) {
+        Clic_de_mode(row, msg);
+        return;
+      }
+      ++row;
+    }
+    if (ButtonDown) return;
+    wmsg.msg = msg;
+    ButtonDown = -1;
+    if (hwindow != nullptr) SetCapture(hwindow);
+    window_outils->down(wmsg);
+    mousemove = 0;
+  } catch (...) {
+    // A failing press leaves the window as it was.
+  }
+}
+
+void TDisque_window_base::WMMousemove(TMessage& msg) {
+  if (Aide()) {
+    SetCursor(LoadCursorA(nullptr, IDC_HELP));
+    return;
+  }
+  if (marqueur_ascenseur == kMarqueurAscenseur) return;
+  try {
+    std::int32_t row = 0;
+    for (auto mode : kModesDuDeplacement) {
+      if (this->*mode) {
+        Deplace_de_mode(row, msg);
+        return;
+      }
+      ++row;
+    }
+    wmsg.receiver = hwindow;
+    wmsg.msg = msg;
+    if (ButtonDown) {
+      window_outils->movedown(wmsg);
+    } else {
+      survol_libre = false;
+      window_outils->move(wmsg, false);
+      survol_libre = true;
+    }
+    mousemove = -1;
+  } catch (const std::exception&) {
+    survol_libre = true;
+    Erreur("N°36 Erreur dans wproche TDisque_window_base.WMMouseMove");
+  }
+}
+
+void TDisque_window_base::WMLBUTTONUP(TMessage& msg) {
+  bool_selection_or_modification_change = -1;
+  bouton_gauche_appuye = false;
+  wmsg.msg = msg;
+  try {
+    if (bool_is_Capture_une_couleur_survoller) {
+      if ((msg.WParam & kMK_CONTROL) == 0) Post_Commande(kCmdAspirerUneCouleur, 0);
+    } else if (Button_recadrage_is_selected) {
+      Clic_de_mode(8, msg);
+    } else {
+      if (ButtonDown) {
+        ButtonDown = 0;
+        ReleaseCapture();
+        if (Aide())
+          Set_aide(false);
+        else if (mousemove)
+          window_outils->moveup(wmsg);
+        else
+          window_outils->up(wmsg);
+        mousemove = 0;
+      }
+      if (wmsg.col_dessin != nullptr) wmsg.col_dessin->cherche_le_cadre();
+    }
+  } catch (...) {
+    // The release always finishes with the refresh below.
+  }
+  Redraw(-1);
+  Selection_changer(true, T_afficher, T_Set_dirty);
+}
+
+void TDisque_window_base::WMLBUTTONDBLCLK(TMessage&) {
+  if (Button_recadrage_is_selected) {
+    Post_Commande(kCmdRecadrerUneImage, 0);
+    return;
+  }
+  window_outils->dblclic(wmsg);
+}
+
+void TDisque_window_base::WMRButtonDown(TMessage&) { ++nombre_de_clic_de_la_souris; }
+
+void TDisque_window_base::WMMBUTTONDOWN(TMessage& msg) {
+  if (msg.WParam & kMK_CONTROL) Post_Commande(kCmdUnApercu, 1);
+}
+
+void TDisque_window_base::wmoutil_clic(TMessage& msg) {
+  wmsg.point = TPoint{LOWORD(msg.LParam), HIWORD(msg.LParam)};
+  wmsg.msg = msg;
+  window_outils->Outil_Down(wmsg);
+}

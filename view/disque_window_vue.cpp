@@ -1,0 +1,140 @@
+// The drawing window's own command stage: after the base stage, the ids of
+// the view (zoom fits and view memories) and of the grid pop-up menu, by
+// table. Further command ids join kCommandesDeLaVue with their features.
+#include "foundation/uregedit.h"      // the settings store
+#include "model/tool_defaults.h"      // ppr.Rec_grid
+#include "shell/table_des_chaines.h"  // Texte_de_la_chaine
+#include "platform/win/win.h"           // UpdateWindow
+#include "view/disque_window.h"
+
+namespace {
+constexpr std::int32_t kAideGrille = 401;
+constexpr std::int32_t kSectionGrille = 2106;  // "Grille"
+
+// Saves every grid setting under its key in section "Grille"; the unit
+// goes back to its first entry.
+void Enregistrer_les_options_de_la_grille() {
+  Trec_grid& g = ppr.Rec_grid;
+  g.index_unite_active = 0;
+  const std::string section = Texte_de_la_chaine(kSectionGrille);
+  auto oui = [&](std::int32_t cle, LongBool v) {
+    RegWritePrivateProfileString(section.c_str(), Texte_de_la_chaine(cle).c_str(), v ? "Oui" : "Non");
+  };
+  auto entier = [&](std::int32_t cle, std::int32_t v) {
+    RegWritePrivateProfileString(section.c_str(), Texte_de_la_chaine(cle).c_str(), std::to_string(v).c_str());
+  };
+  oui(2065, g.grille_visible);
+  oui(2066, g.actif);
+  oui(2142, g.isometric);
+  oui(2143, g.grille_dessus);
+  oui(2200, g.grille_en_plus);
+  oui(2172, g.grille_en_carreaux);
+  entier(2091, g.af_pasx);
+  entier(2092, g.af_pasy);
+  entier(2128, g.af_pasz);
+  entier(2093, g.mg_pasx);
+  entier(2094, g.mg_pasy);
+  entier(2129, g.mg_pasz);
+  entier(2117, g.index_unite_active);
+  oui(2314, g.check_un_sur_deux);
+  oui(2313, g.check_sinusoide);
+  oui(2315, g.check_Couleur_HLS);
+  entier(1031, g.Couleur_de_la_grille);
+  entier(1102, g.Couleur_de_la_grille_seconde);
+  entier(1103, g.Couleur_plus);
+  oui(2343, g.quadrillage_fin);
+}
+
+// The grid with equal visible and magnetic steps.
+void grille_pas(std::int32_t pas, bool magnetique) {
+  Trec_grid& g = ppr.Rec_grid;
+  g.grille_visible = -1;
+  g.actif = magnetique ? -1 : 0;
+  g.isometric = 0;
+  g.af_pasx = g.af_pasy = g.mg_pasx = g.mg_pasy = pas;
+}
+
+enum class Apres { rien, invalider, redessiner };
+
+struct Tcommande_de_grille {
+  std::int32_t id;
+  void (*changer)();
+  Apres apres;
+};
+
+const Tcommande_de_grille kCommandesDeGrille[] = {
+    {9319, [] { ppr.Rec_grid.grille_visible = ppr.Rec_grid.grille_visible ? 0 : -1; }, Apres::invalider},
+    {9308, [] { grille_pas(5, false); }, Apres::invalider},
+    {9309, [] { grille_pas(10, false); }, Apres::invalider},
+    {9310, [] { grille_pas(20, false); }, Apres::invalider},
+    {9311, [] { grille_pas(5, true); }, Apres::invalider},
+    {9312, [] { grille_pas(10, true); }, Apres::invalider},
+    {9313, [] { grille_pas(20, true); }, Apres::invalider},
+    {9315, [] { ppr.Rec_grid.actif = -1; }, Apres::rien},
+    {9316, [] { ppr.Rec_grid.actif = 0; }, Apres::rien},
+    {9317, [] { ppr.Rec_grid.grille_visible = 0; }, Apres::redessiner},
+    {9321, [] { ppr.Rec_grid.grille_visible = -1; ppr.Rec_grid.grille_dessus = -1; }, Apres::redessiner},
+    {9322, [] { ppr.Rec_grid.grille_visible = -1; ppr.Rec_grid.grille_dessus = 0; }, Apres::redessiner},
+    {9323,
+     [] {
+       auto& g = ppr.Rec_grid;
+       g.grille_en_plus = -1, g.grille_en_carreaux = 0, g.grille_visible = -1, g.quadrillage_fin = 0;
+     },
+     Apres::redessiner},
+    {9324,
+     [] {
+       auto& g = ppr.Rec_grid;
+       g.grille_en_plus = 0, g.grille_en_carreaux = -1, g.grille_visible = -1, g.quadrillage_fin = 0;
+     },
+     Apres::redessiner},
+    {10699,
+     [] {
+       auto& g = ppr.Rec_grid;
+       g.grille_en_plus = 0, g.grille_en_carreaux = -1, g.grille_visible = -1;
+       g.quadrillage_fin = g.quadrillage_fin ? 0 : -1;
+     },
+     Apres::redessiner},
+};
+
+constexpr std::int32_t kCmdParametresDeLaGrille = 9318;
+constexpr std::int32_t kCmdDialogueDeLaGrille = 208;
+}  // namespace
+
+void TDisque_window::WMCOMMAND(TMessage& msg) {
+  TDisque_window_base::WMCOMMAND(msg);
+  if (Est_une_commande_d_explorateur(msg.WParam)) return;
+  const std::int32_t id = LOWORD(msg.WParam);
+  switch (id) {
+    case 303:
+      Menu_zoom_multi(true);
+      return;
+    case 304:
+      Adaptation_du_zoom_selection_centrer_la_page();
+      return;
+    case 9478:
+      Zoom_sur_la_page();
+      Invalidate();
+      return;
+    case 788: case 789: case 790: case 791: case 792: case 793:
+      Gestion_des_zoomogrammme(id);
+      return;
+    case kCmdParametresDeLaGrille:
+      if (!is_aide_context(kAideGrille)) Post_Commande(kCmdDialogueDeLaGrille, 0);
+      return;
+    default:
+      break;
+  }
+  for (const auto& c : kCommandesDeGrille) {
+    if (c.id != id) continue;
+    if (is_aide_context(kAideGrille)) return;
+    c.changer();
+    Enregistrer_les_options_de_la_grille();
+    if (c.apres == Apres::invalider) {
+      Invalidate();
+      if (id == 9319 && hwindow != nullptr) UpdateWindow(hwindow);
+    } else if (c.apres == Apres::redessiner) {
+      Redraw(-1);
+    }
+    return;
+  }
+}
