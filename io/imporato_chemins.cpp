@@ -115,7 +115,7 @@ bool lecture_d_une_forme_en_une_ligne(Tlecture_ato& l) {
   if (!lu || l.collection == nullptr) return false;
   auto f = std::make_unique<Tforme_dessin>(p[0].first, p[0].second);
   auto* chemin = static_cast<elementlist*>(f->elements.get());
-  chemin->add_point_zero();
+  if (chemin->count() == 0) chemin->add_point_zero();  // the shape is made with its start node
   for (std::size_t k = 1; k < p.size(); ++k) {
     const auto [x, y] = p[k];
     if (forme == Seg) chemin->add_ligne(x - p[0].first, y - p[0].second);

@@ -49,8 +49,6 @@ class TDisque_window : public TDisque_window_base {
   // The rules of points and colours (`ma_collection_regle`), owned; nil
   // until the rules dialog or a reader creates them.
   Tcol_rules* ma_collection_regle = nullptr;
-  // The drawing shown, its guides and its view; opening files replaces it.
-  Tvue_du_dessin wmsg;
   // The clipboard format "Zorid-Rozo" (Register_clipbord_format).
   UINT ato_clipbord_format = 0;
 

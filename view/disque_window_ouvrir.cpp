@@ -178,13 +178,30 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
     w.document.flou_plus = etat_bio_lu.flou_plus;
   }
   // The undo history of the open drawing goes with it.
-  std::swap(w.wmsg, lu);
+  Installer_la_vue(w, lu);
   if (ajouter == TAjouter_ce_fichier_aux_xfiles) Ajouter_aux_dessins_recents(chemin);
   const std::size_t diese = chemin.find('#');
   chemin_du_dessin_courant = diese == std::string::npos ? chemin : chemin.substr(0, diese) + ".ato";
   (void)progression;
   Fin_de_lecture(w, chemin, debut, true);
   return true;
+}
+
+void Installer_la_vue(TDisque_window& w, Tvue_du_dessin& lu) {
+  // The event record holds plain pointers it owns; the scratch view holds
+  // them in unique_ptr, so exchanging both frees whatever the read replaced.
+  auto echanger = [](auto*& dans_la_fenetre, auto& tenu) {
+    auto* ancien = dans_la_fenetre;
+    dans_la_fenetre = tenu.release();
+    tenu.reset(ancien);
+  };
+  echanger(w.wmsg.col_dessin, lu.col_dessin);
+  echanger(w.wmsg.colec_guide_verticale, lu.colec_guide_verticale);
+  echanger(w.wmsg.colec_guide_horizontale, lu.colec_guide_horizontale);
+  echanger(w.wmsg.colec_guide_anglulaire, lu.colec_guide_anglulaire);
+  std::swap(w.wmsg.zoom_coef, lu.zoom_coef);
+  std::swap(w.wmsg.origine, lu.origine);
+  std::swap(w.wmsg.dec_origine, lu.dec_origine);
 }
 
 bool Ajouter_ce_fichier(TDisque_window& w, const std::string& chemin) {
@@ -240,7 +257,7 @@ void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin) {
     for (int v = 0; v < 3; ++v) w.document.vues[v] = etat_bio_lu.vues[v];
     if (etat_bio_lu.cadres_lus) w.document.cadres = etat_bio_lu.cadres;
     if (etat_bio_lu.couleur_cadre_externe_lue) Rec_Taille_doc_partage.couleur_cadre_externe = etat_bio_lu.couleur_cadre_externe;
-    std::swap(w.wmsg, lu);
+    Installer_la_vue(w, lu);
     Ajouter_aux_dessins_recents(chemin);
     (void)debut;
     return;

@@ -33,6 +33,10 @@ struct Tvue_du_dessin {
   TPoint dec_origine{0, 0};
 };
 
+// Puts `lu` into the window's event record (the drawing, its guides, zoom and
+// origins) and takes the window's previous ones into `lu`, which frees them.
+void Installer_la_vue(TDisque_window& w, Tvue_du_dessin& lu);
+
 // The zoom bounds of the view (strict).
 inline constexpr double kZoom_minimum = 0.1;
 inline constexpr double kZoom_maximum = 12.0;

@@ -25,6 +25,9 @@ class Ouverture : public document::DocumentTest {
   void SetUp() override {
     document::DocumentTest::SetUp();
     Disque_window = &fenetre_;
+    // A window made without its system window gets its drawing here, as
+    // its set-up would give it.
+    if (fenetre_.wmsg.col_dessin == nullptr) fenetre_.wmsg.col_dessin = new tcol_plan();
     fenetre_.wmsg.col_dessin->calque(0)->nom = "ouvert";
     fenetre_.wmsg.col_dessin->calque(0)->metalist::insert(document::carre(0, 0, 10));
   }
