@@ -216,7 +216,7 @@ void tforme_Interpolation::style_initial(Tforme_dessin& s, Rendu rendu) const {
   s.mode_tracer = a.mode_tracer;
   s.bool_indiquer_les_angles = false;
   if (rendu != Rendu::gdiplus) return;
-  s.rec_motif_plume.activer = (a.rec_motif_plume.activer || b.rec_motif_plume.activer) ? -1 : 0;
+  s.rec_motif_plume.activer = a.rec_motif_plume.activer || b.rec_motif_plume.activer;
   s.avec_deuxieme_passage = a.avec_deuxieme_passage;
   s.extremiter_circulaire = a.extremiter_circulaire;
   s.degrader = a.degrader;
