@@ -5,3 +5,6 @@ bool console_neutre = false;
 TPoint origine_zorid{0, 0};
 std::int32_t peinture_progressive = 0;
 HWND fenetre_dessin_courante = nullptr;
+
+bool afficher_points_en_diagonales = false;
+bool afficher_points_de_controle = true;

@@ -20,3 +20,8 @@ extern std::int32_t peinture_progressive;
 // mouse position into its client coordinates to tell whether the mouse is
 // over them.
 extern HWND fenetre_dessin_courante;
+
+// Node positions of every path shown as diagonal crosses / as upright
+// crosses ("Afficher les points de contrôles", default "Oui").
+extern bool afficher_points_en_diagonales;
+extern bool afficher_points_de_controle;
