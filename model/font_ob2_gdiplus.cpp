@@ -14,6 +14,7 @@
 
 #include "foundation/hls_rvb.h"      // hls_to_tcolorref
 #include "foundation/interpolation.h"  // IN_Between
+#include "foundation/kv_ini.h"         // afficher_les_points_de_controles
 #include "foundation/marqueurs.h"    // demi_taille_point_controle
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/relation.h"     // _10mm_to_log_pouce
@@ -478,22 +479,22 @@ bool elementlist::Rozo_motif_de_la_plume(Gdiplus::Graphics* g, std::int32_t dx, 
 }
 
 void elementlist::Afficher_les_points_de_tous(HDC dc, std::int32_t dx, std::int32_t dy) {
-  if (!afficher_points_en_diagonales && !afficher_points_de_controle) return;
+  if (!afficher_points_en_diagonales && !afficher_les_points_de_controles) return;
   for (std::int32_t i = 0; i < count(); ++i) {
     TestNode* n = noeud(i);
     if (!n || est_poly(n)) continue;
     if (afficher_points_en_diagonales) n->croix_diagonales(dc, nullptr, dx, dy, 0);
-    if (afficher_points_de_controle) n->croix_orthogonal(dc, nullptr, dx, dy, 0);
+    if (afficher_les_points_de_controles) n->croix_orthogonal(dc, nullptr, dx, dy, 0);
   }
 }
 
 void elementlist::Afficher_les_points_de_tous_gr_zoom(Gdiplus::Graphics* g, std::int32_t dx, std::int32_t dy,
                                                        float zoom) {
-  if (!afficher_points_en_diagonales && !afficher_points_de_controle) return;
+  if (!afficher_points_en_diagonales && !afficher_les_points_de_controles) return;
   for (std::int32_t i = 0; i < count(); ++i) {
     TestNode* n = noeud(i);
     if (!n || est_poly(n)) continue;
     if (afficher_points_en_diagonales) n->croix_diagonales(nullptr, g, dx, dy, zoom);
-    if (afficher_points_de_controle) n->croix_orthogonal(nullptr, g, dx, dy, zoom);
+    if (afficher_les_points_de_controles) n->croix_orthogonal(nullptr, g, dx, dy, zoom);
   }
 }

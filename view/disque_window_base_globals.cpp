@@ -7,4 +7,5 @@ std::int32_t peinture_progressive = 0;
 HWND fenetre_dessin_courante = nullptr;
 
 bool afficher_points_en_diagonales = false;
-bool afficher_points_de_controle = true;
+bool interrupteurs_d_affichage[4] = {false, false, false, false};
+double zoom_fenetre = 1.0;

@@ -21,7 +21,14 @@ extern std::int32_t peinture_progressive;
 // over them.
 extern HWND fenetre_dessin_courante;
 
-// Node positions of every path shown as diagonal crosses / as upright
-// crosses ("Afficher les points de contrôles", default "Oui").
+// Node positions of every path shown as diagonal crosses (the upright
+// crosses follow afficher_les_points_de_controles, foundation/kv_ini.h).
 extern bool afficher_points_en_diagonales;
-extern bool afficher_points_de_controle;
+
+// The four display switches (A to D) that gate the selection marks of path
+// shapes: A the spline sample points and the circle centre, B the circle's
+// degree marks, C a round equation mark (square otherwise), D the segment
+// middles.
+extern bool interrupteurs_d_affichage[4];
+// The drawing window's zoom factor, read by the corner marks.
+extern double zoom_fenetre;
