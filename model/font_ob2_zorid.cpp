@@ -41,10 +41,12 @@ void elementlist::Orvele(const Tforme_dessin& forme, Tdbbitmap* bitmap, double z
       if (!a || !b) continue;
       const double x1 = (forme.x + a->x) / z - origine_zorid.x, y1 = (forme.y + a->y) / z - origine_zorid.y;
       const double x2 = (forme.x + b->x) / z - origine_zorid.x, y2 = (forme.y + b->y) / z - origine_zorid.y;
-      if (w == 1 || vue_filaire)
-        bitmap->Zorid_line(x1, y1, x2, y2, colour);
-      else
+      if (w == 1 || vue_filaire) {
+        // A band worker writes its own rows only.
+        bitmap->Zorid_line(x1, y1, x2, y2, colour, clip);
+      } else {
         bitmap->Zorid_line_epaisseur(x1, y1, x2, y2, colour, w, forme.transparent, pen, clip);
+      }
     }
   };
   const COLORREF c2 = forme.brush2.lbColor;

@@ -297,9 +297,9 @@ class Tforme_dessin : public Tforme_dessin_base {
   void Paint_tangente(HDC dc) override;
   void paint_coin(HDC dc) override;
   void plot(HDC dc) override;
-  // Own renderer: the hatching strokes, one pixel wide / the tangent marks
-  // drawn with the shape.
-  void Zorid_hachure(Tdbbitmap* bitmap, double scale);
+  // Own renderer: the hatching strokes, one pixel wide, in the rows of
+  // clip / the tangent marks drawn with the shape.
+  void Zorid_hachure(Tdbbitmap* bitmap, double scale, const TRect& clip);
   void Zorid_tangente(Tdbbitmap* bitmap, const TRect& clip, double scale);
   // The diagonals of a quadrilateral and a mark where they cross.
   void Paint_secante(HDC dc);

@@ -150,11 +150,11 @@ void Tforme_dessin::Zorid(Tdbbitmap* bitmap, Tdbbitmap* mask, double z, TRect* c
   } else if (elements) {
     elements->Orvele(*this, bitmap, z, zone);
   }
-  if (array_hachure) Zorid_hachure(bitmap, z);
+  if (array_hachure) Zorid_hachure(bitmap, z, zone);
   Zorid_tangente(bitmap, zone, z);
 }
 
-void Tforme_dessin::Zorid_hachure(Tdbbitmap* bitmap, double z) {
+void Tforme_dessin::Zorid_hachure(Tdbbitmap* bitmap, double z, const TRect& clip) {
   if (!array_hachure || z == 0) return;
   COLORREF c = rec_hachure.color_hach_uno;
   for (std::int32_t i = 0; i < nombre_d_arrete; ++i) {
@@ -164,7 +164,7 @@ void Tforme_dessin::Zorid_hachure(Tdbbitmap* bitmap, double z) {
       continue;
     }
     bitmap->Zorid_line(e.a.x / z - origine_zorid.x, e.a.y / z - origine_zorid.y, e.b.x / z - origine_zorid.x,
-                       e.b.y / z - origine_zorid.y, c);
+                       e.b.y / z - origine_zorid.y, c, clip);
   }
 }
 
@@ -178,7 +178,7 @@ void Tforme_dessin::Zorid_tangente(Tdbbitmap* bitmap, const TRect& clip, double 
   const double demi_cote = _10mm_to_log_pouce(cotation.integer_tangente_diametre) / z;
   for (const Tangente& t : tangentes(*elements, x, y)) {
     const Point2D a = px(t.ancre), b = px(t.controle);
-    bitmap->Zorid_line_epaisseur(a.x, a.y, b.x, b.y, c, 6, 255, PTS_round, clip);
+    bitmap->Zorid_line_epaisseur(a.x, a.y, b.x, b.y, c, 3, 255, PTS_round, clip);  // 6 wide
     if (cotation.boolean_tangente_rondes)
       bitmap->FillCircle_single(float(b.x), float(b.y), float(rayon), c, false, clip);
     else
