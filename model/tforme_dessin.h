@@ -310,4 +310,13 @@ class Tforme_dessin : public Tforme_dessin_base {
   bool Obtenir_le_centre_hypothetique(TPoint& centre) const;
   // The path is made of Bézier groups whose tangent marks are shown.
   bool avec_des_tangentes() const;
+
+  // ---- property tree (tforme_dessin_tree.cpp): the header "Dessin", the
+  // coordinates, size, dimension settings, colour name, area or perimeter
+  // and the figure the path draws. The tree must be a node_tree_objet.
+  void Tree_enum(HDC dc, node_tree* tree, node_tree::entry parent, bool detail, std::int32_t count, bool flag,
+                 std::int32_t number) override;
+  // label " : 1" or " : 0" under the "Cotation" entry, the shape attached.
+  void ajouter_cette_propriete(node_tree_objet* tree, node_tree::entry cotation_node, const std::string& label,
+                               bool value);
 };
