@@ -28,6 +28,7 @@ class TCalque;
 struct T_forme_cotation;
 struct LOGFONTA;
 struct TRec_tansfert_Motif_plume;
+struct Trec_Relief;
 class Tforme_dessin;
 
 // A straight segment from the current point to the node.
@@ -260,6 +261,16 @@ class elementlist : public metalist {
                       float scale) const;
   void Rozo_une_marque_de_directionnelle(Gdiplus::Graphics* g, std::int32_t dx, std::int32_t dy,
                                          const tforme_color& forme, float scale) const;
+  // The relief of the segments toward the vanishing point of `cadre`
+  // (GDI, and into a metafile being recorded).
+  void trace_relief(HDC dc, std::int32_t dx, std::int32_t dy, const Trec_Relief& relief, const TRect& cadre) const;
+  void trace_meta_relief(HDC dc, HDC reference, std::int32_t dx, std::int32_t dy, const Trec_Relief& relief,
+                         const TRect& cadre) const;
+  // The names of named nodes, each position once per paint of the drawing
+  // (nothing outside a paint): GDI in twips (scale unused) / GDI+, the
+  // font height divided by scale.
+  void Print_le_nom_des_points(HDC dc, std::int32_t dx, std::int32_t dy, double scale);
+  void Afficher_le_nom_des_points(HDC dc, Gdiplus::Graphics* g, std::int32_t dx, std::int32_t dy, double scale);
   // Node-position crosses by the drawing window's switches.
   void Afficher_les_points_de_tous(HDC dc, std::int32_t dx, std::int32_t dy);
   void Afficher_les_points_de_tous_gr_zoom(Gdiplus::Graphics* g, std::int32_t dx, std::int32_t dy, float zoom);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bitmap/courbe_de_tons_state.h"  // peinture_courbe_de_tons
+#include "dialogs/u_relief.h"               // t_col_4coins
 #include "foundation/hls_rvb.h"           // hls_to_tcolorref
 #include "foundation/marqueurs.h"         // demi_taille_marqueur
 #include "foundation/pascal_math.h"       // pas_round
@@ -21,8 +22,11 @@
 #include "model/font_ob2.h"
 #include "model/tforme_color.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdiplus/gdiplus.h"
 #include "platform/win/win.h"  // InvalidateRect
 #include "shell/trec_pref.h"  // trec_pref
+#include "view/disque_window_base_globals.h"  // positions_des_noms_ecrits
+#include "view/noms_des_points_state.h"       // the point-name font
 
 namespace {
 
@@ -268,4 +272,100 @@ bool elementlist::Paint_motif_de_la_plume(HDC dc, std::int32_t dx, std::int32_t 
 void elementlist::Diagonales_des_points(HDC dc, std::int32_t dx, std::int32_t dy) {
   for (std::int32_t i = 0; i < count(); ++i)
     if (TestNode* n = noeud(i); n && !est_poly(n)) n->diagonale(dc, dx, dy);
+}
+
+namespace {
+
+// The relief facets of the segments: C the frame's centre, V the vanishing
+// point beyond its top-left corner toward the relief angle.
+std::unique_ptr<t_col_4coins> facettes_du_chemin(const elementlist& e, HDC dc, std::int32_t dx, std::int32_t dy,
+                                                 const Trec_Relief& relief, const TRect& cadre) {
+  const TPoint c{(cadre.left + cadre.right) / 2, (cadre.top + cadre.bottom) / 2};
+  const double a = relief.angle * M_PI / 180;
+  const double L = std::hypot(double(c.x - cadre.left), double(c.y - cadre.top)) + relief.longeur;
+  const TPoint v{rnd(c.x + std::cos(a) * L), rnd(c.y - std::sin(a) * L)};
+  auto col = std::make_unique<t_col_4coins>(c, v, double(relief.angle), double(relief.longeur));
+  bool precedent = false;
+  TPoint p{};
+  for (std::int32_t i = 0; i < e.count(); ++i) {
+    const TestNode* n = e.noeud(i);
+    if (!n) continue;
+    const TPoint q{dx + n->x, dy + n->y};
+    if (precedent) col->ajoute_deux_point(dc, p, q);
+    p = q;
+    precedent = true;
+  }
+  return col;
+}
+
+}  // namespace
+
+void elementlist::trace_relief(HDC dc, std::int32_t dx, std::int32_t dy, const Trec_Relief& relief,
+                               const TRect& cadre) const {
+  facettes_du_chemin(*this, dc, dx, dy, relief, cadre)
+      ->paint(dc, relief.color, relief.lumiere, relief.minimum, relief.decalage_lumiere, nullptr,
+              relief.Check_relief_HLS != 0, relief.Check_relief_Exp != 0, relief.check_qui_sestompe != 0);
+}
+
+void elementlist::trace_meta_relief(HDC dc, HDC reference, std::int32_t dx, std::int32_t dy,
+                                    const Trec_Relief& relief, const TRect& cadre) const {
+  facettes_du_chemin(*this, dc, dx, dy, relief, cadre)
+      ->paint_meta(dc, reference, relief.color, relief.lumiere, relief.minimum);
+}
+
+namespace {
+
+// The point-name font at `height`, from the drawing window's settings.
+HFONT police_des_noms(std::int32_t height) {
+  return CreateFontA(height, 0, 0, 0, gras_nom_des_points ? 800 : 400, italique_nom_des_points,
+                     souligne_nom_des_points, barre_nom_des_points, 0, 0, 0, 0, 0, police_nom_des_points.c_str());
+}
+
+// Whether the name of the node at p is to be written: nobody wrote one
+// there during this paint. The position is then recorded.
+bool premier_nom_ici(TPoint p) {
+  if (!positions_des_noms_ecrits) return false;
+  for (const TPoint& q : *positions_des_noms_ecrits)
+    if (q.x == p.x && q.y == p.y) return false;
+  positions_des_noms_ecrits->push_back(p);
+  return true;
+}
+
+}  // namespace
+
+void elementlist::Print_le_nom_des_points(HDC dc, std::int32_t dx, std::int32_t dy, double /*scale*/) {
+  if (!positions_des_noms_ecrits || !dc) return;
+  HFONT font = police_des_noms(10 * taille_nom_des_points);
+  HGDIOBJ old = SelectObject(dc, font);
+  SetBkMode(dc, TRANSPARENT);
+  for (std::int32_t i = 0; i < count(); ++i) {
+    TestNode* n = noeud(i);
+    if (!n || est_poly(n) || n->relational_name[0] == 0) continue;
+    const TPoint p{dx + n->x, dy + n->y};
+    if (!premier_nom_ici(p)) continue;
+    SetTextColor(dc, n->get_color());
+    TextOutA(dc, p.x, p.y, n->relational_name, std::int32_t(std::string(n->relational_name).size()));
+  }
+  SelectObject(dc, old);
+  DeleteObject(font);
+}
+
+void elementlist::Afficher_le_nom_des_points(HDC dc, Gdiplus::Graphics* g, std::int32_t dx, std::int32_t dy,
+                                             double scale) {
+  if (!positions_des_noms_ecrits || !g || !dc || scale == 0) return;
+  HFONT hfont = police_des_noms(std::max<std::int32_t>(1, rnd(10 * taille_nom_des_points / scale)));
+  {
+    Gdiplus::Font font(dc, hfont);
+    for (std::int32_t i = 0; i < count(); ++i) {
+      TestNode* n = noeud(i);
+      if (!n || est_poly(n) || n->relational_name[0] == 0) continue;
+      const TPoint p{dx + n->x, dy + n->y};
+      if (!premier_nom_ici(p)) continue;
+      const COLORREF c = n->get_color();
+      Gdiplus::SolidBrush brosse(Gdiplus::Color(255, GetRValue(c), GetGValue(c), GetBValue(c)));
+      g->DrawString(n->relational_name, std::int32_t(std::string(n->relational_name).size()), &font,
+                    Gdiplus::PointF(Gdiplus::REAL(p.x / scale), Gdiplus::REAL(p.y / scale)), &brosse);
+    }
+  }
+  DeleteObject(hfont);
 }

@@ -297,6 +297,8 @@ class Tforme_dessin : public Tforme_dessin_base {
   void Paint_tangente(HDC dc) override;
   void paint_coin(HDC dc) override;
   void plot(HDC dc) override;
+  void paint_relief(HDC dc, TRect* r) override;
+  void paint_meta_relief(HDC dc, HDC reference, TRect* r) override;
   // Own renderer: the hatching strokes, one pixel wide, in the rows of
   // clip / the tangent marks drawn with the shape.
   void Zorid_hachure(Tdbbitmap* bitmap, double scale, const TRect& clip);

@@ -14,6 +14,7 @@
 
 #include "dialogs/tangentes_state.h"      // tangentes_avec_les_points_de_controle
 #include "foundation/k_derodez.h"         // unite_affichage
+#include "foundation/kv_ini.h"            // afficher_le_nom_des_points, afficher_les_points_de_controles
 #include "foundation/marqueurs.h"         // demi_taille_point_controle, demi_taille_marqueur, style_point_seul
 #include "foundation/my_math.h"           // Single_Chercher_equation_coef_axplusb
 #include "foundation/pascal_math.h"       // pas_round
@@ -275,6 +276,7 @@ void Tforme_dessin::rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip
       if (!motif) elements->rozo_les_lignes(g, x, y, *this, zoom, force, colour, vue_filaire);
     }
   }
+  if (elements && afficher_le_nom_des_points) elements->Afficher_le_nom_des_points(dc, g, x, y, zoom);
 }
 
 void Tforme_dessin::_rozo(HDC dc, Gdiplus::Graphics* g, TRect* clip, float zoom, bool force, std::uint32_t colour) {
@@ -468,6 +470,7 @@ void Tforme_dessin::_paint(HDC dc, TRect* clip) {
       MoveToEx(dc, px, py - a, nullptr);
       LineTo(dc, px, py + a + 1);
     }
+    if (afficher_les_points_de_controles) elements->Print_le_nom_des_points(dc, x, y, zoom_fenetre);
     return;
   }
   if (cotation.debut == 14 && n == 2) {
@@ -629,4 +632,18 @@ void Tforme_dessin::paint_coin(HDC dc) {
 void Tforme_dessin::plot(HDC dc) {
   Trectangle::plot(dc);
   if (elements) elements->Afficher_les_points_de_tous(dc, x, y);
+}
+
+void Tforme_dessin::paint_relief(HDC dc, TRect* r) {
+  if (listtabpt)
+    tforme_tab::paint_relief(dc, r);
+  else if (elements)
+    elements->trace_relief(dc, x, y, rec_relief, rect_relief);
+}
+
+void Tforme_dessin::paint_meta_relief(HDC dc, HDC reference, TRect* r) {
+  if (listtabpt)
+    tforme_tab::paint_meta_relief(dc, reference, r);
+  else if (elements)
+    elements->trace_meta_relief(dc, reference, x, y, rec_relief, rect_relief);
 }

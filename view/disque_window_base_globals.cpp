@@ -9,3 +9,4 @@ HWND fenetre_dessin_courante = nullptr;
 bool afficher_points_en_diagonales = false;
 bool interrupteurs_d_affichage[4] = {false, false, false, false};
 double zoom_fenetre = 1.0;
+std::vector<TPoint>* positions_des_noms_ecrits = nullptr;

@@ -6,6 +6,8 @@
 
 #include "platform/base/types.h"  // TPoint, HWND
 
+#include <vector>
+
 // Set by the painters to the control-point size in effect; a bounded
 // element's selection test sets it to twice that size.
 extern std::int32_t extension_des_poignees;
@@ -32,3 +34,9 @@ extern bool afficher_points_en_diagonales;
 extern bool interrupteurs_d_affichage[4];
 // The drawing window's zoom factor, read by the corner marks.
 extern double zoom_fenetre;
+
+// The positions where a point name was written during the current paint of
+// the drawing (twips): the window's paint creates the list before painting
+// the layers and frees it after; nil outside a paint, when the point-name
+// painters write nothing.
+extern std::vector<TPoint>* positions_des_noms_ecrits;

@@ -287,3 +287,33 @@ TEST_F(DessinRendu, CentreCountsTheCloseNode) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DessinRendu, PointNamesAreWrittenOncePerPaintAndNeverOutsideOne) {
+  auto a = chemin(40, 40, 1);
+  a->elements->add_ligne(100, 0);
+  a->elements->noeud(1)->Set_name("A");
+  a->calcul();
+  auto b = chemin(140, 40, 1);  // its first node lies on a's named node
+  b->elements->noeud(0)->Set_name("B");
+  b->elements->add_ligne(0, 60);
+  b->calcul();
+  test_support::Toile hors(200, 120);
+  a->elements->Print_le_nom_des_points(hors.dc(), a->x, a->y, 1);
+  EXPECT_EQ(hors.encres(), 0);  // outside a paint
+
+  std::vector<TPoint> ecrits;
+  positions_des_noms_ecrits = &ecrits;
+  test_support::Toile toile(200, 120);
+  a->elements->Print_le_nom_des_points(toile.dc(), a->x, a->y, 1);
+  const int apres_a = toile.encres();
+  b->elements->Print_le_nom_des_points(toile.dc(), b->x, b->y, 1);
+  positions_des_noms_ecrits = nullptr;
+  EXPECT_GT(apres_a, 0);
+  EXPECT_EQ(toile.encres(), apres_a);  // B's name falls where A's was written
+  ASSERT_EQ(ecrits.size(), 1u);
+  EXPECT_EQ(ecrits[0].x, 140);
+}
+
+}  // namespace
