@@ -17,3 +17,7 @@ extern std::int32_t taille_coin_selection;
 // Round instead of square markers (non-zero); 0 at start, set by the
 // preference loader and the preferences dialog.
 extern std::uint8_t marqueurs_ronds;
+
+// How a path of one node shows: 0 a cross (or a picture chosen by the
+// pen width), 1 a square, 2 a circle. Loaded with the preferences.
+extern std::int32_t style_point_seul;

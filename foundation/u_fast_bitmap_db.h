@@ -160,6 +160,9 @@ class Tdbbitmap {
   void Zorid_line_single(double x1, double y1, double x2, double y2, COLORREF colour);
   // The same pixels, the walked range clipped to the bitmap first.
   void Zorid_line(double x1, double y1, double x2, double y2, COLORREF colour);
+  // The same pixels, only those in the rows clip.top..clip.bottom: what one
+  // band worker of a banded paint owns.
+  void Zorid_line(double x1, double y1, double x2, double y2, COLORREF colour, const TRect& clip);
   // Each pixel the mean of the colour and the old pixel.
   void Zorid_line_double(double x1, double y1, double x2, double y2, COLORREF colour);
   // Three pixels wide: both neighbours across the walk at half strength.

@@ -217,6 +217,14 @@ void Tdbbitmap::Zorid_line(double x1, double y1, double x2, double y2, COLORREF 
   });
 }
 
+void Tdbbitmap::Zorid_line(double x1, double y1, double x2, double y2, COLORREF colour, const TRect& clip) {
+  const Real_walk w = plan_real(x1, y1, x2, y2);
+  if (w.run && (w.fixed < 0 || w.fixed >= (w.axis == Axis::rows ? W : H))) return;
+  walk(w, 0, w.axis == Axis::rows ? H : W, [&](std::int64_t, std::int64_t x, std::int64_t y) {
+    if (contains(x, y) && y >= clip.top && y <= clip.bottom) Setpixel(std::int32_t(x), std::int32_t(y), colour);
+  });
+}
+
 void Tdbbitmap::Zorid_line_double(double x1, double y1, double x2, double y2, COLORREF colour) {
   const Real_walk w = plan_real(x1, y1, x2, y2);
   walk(w, visible_lo(0), visible_hi(w, W, H, 0), [&](std::int64_t, std::int64_t x, std::int64_t y) {

@@ -13,6 +13,7 @@
 
 #include <cstdint>  // int32_t, uint16_t
 #include <string>
+#include <vector>
 
 #include "model/noeuds_chemin.h"  // TestNode
 #include "model/u_object.h"       // metalist
@@ -38,6 +39,9 @@ struct Trec_Relief;
 enum PTStyle : std::int32_t;  // foundation/u_fast_bitmap_db.h
 struct T_forme_cotation;
 struct LOGFONTA;
+struct TRec_tansfert_Motif_plume;
+struct Trec_Relief;
+class Tforme_dessin;
 
 // A straight segment from the current point to the node.
 class ligneNode : public TestNode {
@@ -309,7 +313,78 @@ class elementlist : public metalist {
                   std::uint32_t couleur, std::int32_t alpha, std::int32_t largeur) const;
   // The nodes through the companion library's path entry points.
   void File_derodez() const;
+  // ---- painting from the nodes (font_ob2_gdi.cpp, font_ob2_gdiplus.cpp,
+  // font_ob2_zorid.cpp). (ox, oy) is the shape's origin; GDI draws in the
+  // dc's twips, GDI+ divides by z, the own renderer divides by z and
+  // subtracts its view origin. The selection overlays draw nothing while
+  // the control points are hidden.
+  // GDI markers (mode: -1 or -2 kind colours, else that colour), numbers
+  // and chevrons; size (twips) scales the chevrons.
+  void Paint(HDC dc, std::int32_t ox, std::int32_t oy, std::int32_t mode, std::int32_t size);
+  // Invalidates what Paint drew.
+  void Unpaint(HWND window, HDC dc, std::int32_t ox, std::int32_t oy);
+  // GDI stroke of the straight segments with the dc's current pen, the
+  // dash styles 101..104, the hollow style 6 and the ring ends.
+  void trace_les_lignes(HDC dc, std::int32_t ox, std::int32_t oy, const tforme_color& forme);
+  // The pen motif along the segments; true when it drew.
+  bool Paint_motif_de_la_plume(HDC dc, std::int32_t dx, std::int32_t dy, std::int32_t largeur,
+                               const TRec_tansfert_Motif_plume& motif) const;
+  bool Rozo_motif_de_la_plume(Gdiplus::Graphics* g, std::int32_t dx, std::int32_t dy, std::int32_t largeur,
+                              float scale, const TRec_tansfert_Motif_plume& motif) const;
+  // GDI+ markers (thinned on long paths), numbers and chevrons; the marker
+  // under the mouse is filled orange.
+  void rozo_selection(HDC dc, Gdiplus::Graphics* g, std::int32_t ox, std::int32_t oy, std::int32_t size, float z,
+                      bool use_colour);
+  // GDI+ middle tick of a one-segment path / middle marks of every segment.
+  void Rozo_center_ligne(std::int32_t ox, std::int32_t oy, Gdiplus::Graphics* g, float z) const;
+  void Rozo_center_position(std::int32_t ox, std::int32_t oy, Gdiplus::Graphics* g, float z) const;
+  // GDI+ stroke of the straight segments: pencil styles, second pass,
+  // caps and joins, dash and variable width, styles 6 and 101..104, node
+  // and segment circles, direction markers. fil: one device unit in
+  // `couleur`; par_couleur: `couleur` at the shape's width.
+  void rozo_les_lignes(Gdiplus::Graphics* g, std::int32_t dx, std::int32_t dy, const tforme_color& forme,
+                       float scale, bool par_couleur, std::uint32_t couleur, bool fil) const;
+  void rozo_crayonner(Gdiplus::Graphics* g, std::int32_t dx, std::int32_t dy, const tforme_color& forme,
+                      float scale) const;
+  void Rozo_une_marque_de_directionnelle(Gdiplus::Graphics* g, std::int32_t dx, std::int32_t dy,
+                                         const tforme_color& forme, float scale) const;
+  // The relief of the segments toward the vanishing point of `cadre`
+  // (GDI, and into a metafile being recorded).
+  void trace_relief(HDC dc, std::int32_t dx, std::int32_t dy, const Trec_Relief& relief, const TRect& cadre) const;
+  void trace_meta_relief(HDC dc, HDC reference, std::int32_t dx, std::int32_t dy, const Trec_Relief& relief,
+                         const TRect& cadre) const;
+  // The names of named nodes, each position once per paint of the drawing
+  // (nothing outside a paint): GDI in twips (scale unused) / GDI+, the
+  // font height divided by scale.
+  void Print_le_nom_des_points(HDC dc, std::int32_t dx, std::int32_t dy, double scale);
+  void Afficher_le_nom_des_points(HDC dc, Gdiplus::Graphics* g, std::int32_t dx, std::int32_t dy, double scale);
+  // Node-position crosses by the drawing window's switches.
+  void Afficher_les_points_de_tous(HDC dc, std::int32_t dx, std::int32_t dy);
+  void Afficher_les_points_de_tous_gr_zoom(Gdiplus::Graphics* g, std::int32_t dx, std::int32_t dy, float zoom);
+  void Diagonales_des_points(HDC dc, std::int32_t dx, std::int32_t dy);
+  // Own-renderer markers (coincident ones once).
+  void Zorid_dessine_point_controle(Tdbbitmap* bitmap, std::int32_t ox, std::int32_t oy, float z, const TRect& clip,
+                                    bool disc);
+  // Own-renderer stroke of the straight segments of `forme`, at its origin.
+  void Orvele(const Tforme_dessin& forme, Tdbbitmap* bitmap, double z, const TRect& clip) const;
 };
+
+// Which entries of a list whose last index is b the GDI+ overlays show:
+// all up to 67 entries, then fewer and fewer (markers and numbers /
+// chevrons).
+bool entree_montree(std::int32_t i, std::int32_t b);
+bool chevron_montre(std::int32_t i, std::int32_t b);
+
+// A node number as the selection overlays write it: the number and the
+// node's document position.
+struct Numero_de_noeud {
+  std::int32_t numero;
+  TPoint position;
+};
+// The numbers GDI (first met, highest index, kept of coincident nodes) and
+// GDI+ (the lowest index kept) write on a path at origin (ox, oy).
+std::vector<Numero_de_noeud> numeros_gdi(const elementlist& path, std::int32_t ox, std::int32_t oy);
+std::vector<Numero_de_noeud> numeros_gdiplus(const elementlist& path, std::int32_t ox, std::int32_t oy);
 
 // Applies the current matrix to one document point.
 void Applique_le_calcul_matriciel_pour_ce_point(std::int32_t& x, std::int32_t& y);

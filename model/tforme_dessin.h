@@ -30,6 +30,7 @@
 #include <cstdint>  // int32_t
 #include <memory>   // unique_ptr
 #include <string>
+#include <vector>
 
 #include "model/font_ob2.h"       // elementlist
 #include "model/tforme_tab.h"     // tforme_tab
@@ -37,6 +38,15 @@
 
 class TCalque;
 std::int32_t idistance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);  // foundation/utile.h
+// One tick of the ruler dimension: its distance from the start (twips)
+// and its length value: 10 long (crosses the ruler), 3 middle, 2 short.
+struct Graduation_de_reglette {
+  double distance;
+  std::int32_t valeur;
+};
+// The ticks of a ruler of `longueur` twips: every 1270/72 twips in the
+// metric units, every 180 twips (1/8 inch) in inches.
+std::vector<Graduation_de_reglette> graduations_de_reglette(std::int32_t longueur, bool pouces);
 
 // The angle display at the vertices of a path.
 struct T_forme_angle_cotation {
@@ -405,6 +415,47 @@ class Tforme_dessin : public Tforme_dessin_base {
                 Barre_Tempo* progress) override;
   void Scribus_out(TStream_scribus* s) override;
   void Reality_virtuel(TStream* f) override;
+  // ---- rendering (tforme_dessin_draw.cpp). A shape with point arrays
+  // paints through tforme_tab; a plain polyline from its nodes.
+  void Zorid(Tdbbitmap* bitmap, Tdbbitmap* mask, double scale, TRect* clip, TRect* view) override;
+  void Zorid_selection(Tdbbitmap* bitmap, const TRect& clip, float scale, bool flag) override;
+  void Zorid_dessine_point_controle(Tdbbitmap* bitmap, const TRect& clip, float scale) override;
+  void rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, float zoom, bool force,
+            std::uint32_t colour) override;
+  void _rozo(HDC dc, Gdiplus::Graphics* g, TRect* clip, float zoom, bool force, std::uint32_t colour) override;
+  void rozo_les_positions_des_points(HDC dc, Gdiplus::Graphics* g, float zoom) override;
+  void Rozo_selection(HDC dc, Gdiplus::Graphics* g, float scale, bool unused, bool pastille, bool frame) override;
+  void Rozo_Tangent_de_bezier(Gdiplus::Graphics* g, float scale, LongBool flag) override;
+  void Rozo_center_position(Gdiplus::Graphics* g, float scale) override;
+  void _paint(HDC dc, TRect* clip) override;
+  void Paint_selection(HDC dc, enum_outils tool, bool frame) override;
+  void Paint_tangente(HDC dc) override;
+  void paint_coin(HDC dc) override;
+  void plot(HDC dc) override;
+  void paint_relief(HDC dc, TRect* r) override;
+  void paint_meta_relief(HDC dc, HDC reference, TRect* r) override;
+  // Own renderer: the hatching strokes, one pixel wide, in the rows of
+  // clip / the tangent marks drawn with the shape.
+  void Zorid_hachure(Tdbbitmap* bitmap, double scale, const TRect& clip);
+  void Zorid_tangente(Tdbbitmap* bitmap, const TRect& clip, double scale);
+  // The diagonals of a quadrilateral and a mark where they cross.
+  void Paint_secante(HDC dc);
+  // The ruler of the ruler dimension on a two-node path.
+  void paint_reglette(HDC dc);
+  // The mean of the node positions (close nodes included); the origin for
+  // one node; false without a path.
+  bool Obtenir_le_centre_hypothetique(TPoint& centre) const;
+  // The path is made of Bézier groups whose tangent marks are shown.
+  bool avec_des_tangentes() const;
+
+  // ---- property tree (tforme_dessin_tree.cpp): the header "Dessin", the
+  // coordinates, size, dimension settings, colour name, area or perimeter
+  // and the figure the path draws. The tree must be a node_tree_objet.
+  void Tree_enum(HDC dc, node_tree* tree, node_tree::entry parent, bool detail, std::int32_t count, bool flag,
+                 std::int32_t number) override;
+  // label " : 1" or " : 0" under the "Cotation" entry, the shape attached.
+  void ajouter_cette_propriete(node_tree_objet* tree, node_tree::entry cotation_node, const std::string& label,
+                               bool value);
  private:
   bool pas_fractal(HWND owner, bool inverse, std::int32_t limite, bool en_splines);
   bool test_du_cercle(const TPoint& p, std::int32_t tolerance, double& e) const;

@@ -6,6 +6,8 @@
 
 #include "platform/base/types.h"  // TPoint, HWND
 
+#include <vector>
+
 // Set by the painters to the control-point size in effect; a bounded
 // element's selection test sets it to twice that size.
 extern std::int32_t extension_des_poignees;
@@ -25,3 +27,21 @@ extern HWND fenetre_dessin_courante;
 // during the render, 1 and (0, 0) otherwise.
 extern double zoom_du_rendu;
 extern TPoint origine_du_rendu;
+
+// Node positions of every path shown as diagonal crosses (the upright
+// crosses follow afficher_les_points_de_controles, foundation/kv_ini.h).
+extern bool afficher_points_en_diagonales;
+
+// The four display switches (A to D) that gate the selection marks of path
+// shapes: A the spline sample points and the circle centre, B the circle's
+// degree marks, C a round equation mark (square otherwise), D the segment
+// middles.
+extern bool interrupteurs_d_affichage[4];
+// The drawing window's zoom factor, read by the corner marks.
+extern double zoom_fenetre;
+
+// The positions where a point name was written during the current paint of
+// the drawing (twips): the window's paint creates the list before painting
+// the layers and frees it after; nil outside a paint, when the point-name
+// painters write nothing.
+extern std::vector<TPoint>* positions_des_noms_ecrits;

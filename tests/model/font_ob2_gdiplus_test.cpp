@@ -1,0 +1,110 @@
+// The selection overlays of a path: which nodes the GDI+ markers show on
+// long paths, how GDI and GDI+ number a closed contour, and the hover
+// colour of the marker under the mouse.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "model/font_ob2.h"
+#include "platform/base/surface.h"
+#include "shell/trec_pref.h"
+#include "support/canvas.h"
+
+namespace {
+
+// A line node that records the markers asked of it.
+struct Noeud_temoin : ligneNode {
+  Noeud_temoin(std::int32_t x_, std::int32_t y_, std::vector<std::int32_t>* journal_, std::int32_t index_)
+      : ligneNode(x_, y_), journal(journal_), index(index_) {}
+  std::vector<std::int32_t>* journal;
+  std::int32_t index;
+  void rozo(Gdiplus::Graphics*, std::int32_t, std::int32_t, double, bool, COLORREF, std::int32_t, TDFilet) override {
+    journal->push_back(index);
+  }
+  node* Clone() override { return new Noeud_temoin(x, y, journal, index); }
+};
+
+class Marqueurs : public ::testing::Test {
+ protected:
+  void SetUp() override { sauve_ = trec_pref; }
+  void TearDown() override { trec_pref = sauve_; }
+  decltype(trec_pref) sauve_;
+};
+
+// The nodes of a path of `n` nodes at distinct positions that get a marker.
+std::vector<std::int32_t> marques(std::int32_t n) {
+  std::vector<std::int32_t> journal;
+  elementlist path;
+  for (std::int32_t i = 0; i < n; ++i) path.insert(new Noeud_temoin(10 * i, i % 7, &journal, i));
+  test_support::ToileOptions o;
+  o.gdiplus = test_support::ToileOptions::GdiPlus::lisse;
+  test_support::Toile toile(20, 20, o);
+  path.rozo_selection(nullptr, toile.g(), 0, 0, 100, 1.0f, false);
+  return journal;
+}
+
+std::vector<std::int32_t> multiples(std::int32_t n, std::initializer_list<std::int32_t> pas) {
+  std::vector<std::int32_t> out;
+  for (std::int32_t i = n - 1; i >= 0; --i)
+    for (std::int32_t p : pas)
+      if (i % p == 0) {
+        out.push_back(i);
+        break;
+      }
+  return out;
+}
+
+TEST_F(Marqueurs, LongPathsShowFewerGdiPlusMarkers) {
+  trec_pref.Afficher_les_point_de_controle = -1;
+  trec_pref.Quelque_soit_le_nombre_d_elements_in_this_suite = 0;
+  struct Cas {
+    std::int32_t noeuds;
+    std::vector<std::int32_t> attendus;
+  };
+  const Cas cas[] = {
+      {67, multiples(67, {1})},
+      {68, multiples(68, {4, 10})},
+      {121, multiples(121, {10})},
+      {281, multiples(281, {20})},
+  };
+  for (const Cas& c : cas) EXPECT_EQ(marques(c.noeuds), c.attendus) << c.noeuds << " nodes";
+  trec_pref.Quelque_soit_le_nombre_d_elements_in_this_suite = -1;
+  EXPECT_EQ(marques(281), multiples(281, {1}));
+  trec_pref.Afficher_les_point_de_controle = 0;
+  EXPECT_TRUE(marques(10).empty());
+}
+
+TEST(Chevrons, ThinnedEverySixteenthBeyond120) {
+  EXPECT_TRUE(chevron_montre(5, 66));
+  EXPECT_TRUE(chevron_montre(8, 119) && !chevron_montre(6, 119));
+  EXPECT_TRUE(chevron_montre(32, 120) && !chevron_montre(8, 120));
+}
+
+// A closed contour whose last node repeats its start: P0 P1 P2 P3 P0.
+TEST(Numeros, ClosedContourIsNumberedDifferentlyByGdiAndGdiPlus) {
+  elementlist path;
+  path.add_point_zero();
+  path.add_ligne(100, 0);
+  path.add_ligne(100, 100);
+  path.add_ligne(0, 100);
+  path.add_ligne(0, 0);
+  auto texte = [](const std::vector<Numero_de_noeud>& v) {
+    std::string s;
+    for (const auto& e : v)
+      s += std::to_string(e.numero) + "@" + std::to_string(e.position.x) + "," + std::to_string(e.position.y) + " ";
+    return s;
+  };
+  EXPECT_EQ(texte(numeros_gdiplus(path, 10, 20)), "1@10,20 2@110,20 3@110,120 4@10,120 ");
+  EXPECT_EQ(texte(numeros_gdi(path, 10, 20)), "1@110,20 2@110,120 3@10,120 4@10,20 ");
+  // An open path without coincident nodes: 1 to n from the first node in both.
+  elementlist ouvert;
+  ouvert.add_point_zero();
+  ouvert.add_ligne(50, 0);
+  ouvert.add_ligne(50, 50);
+  EXPECT_EQ(texte(numeros_gdi(ouvert, 0, 0)), "1@0,0 2@50,0 3@50,50 ");
+  EXPECT_EQ(texte(numeros_gdiplus(ouvert, 0, 0)), texte(numeros_gdi(ouvert, 0, 0)));
+}
+
+}  // namespace
