@@ -45,7 +45,6 @@ std::uint32_t couleur_inverse(std::uint32_t c) { return (~c) & 0xFFFFFF; }
 
 bool A() { return interrupteurs_d_affichage[0]; }
 bool B() { return interrupteurs_d_affichage[1]; }
-bool C() { return interrupteurs_d_affichage[2]; }
 bool D() { return interrupteurs_d_affichage[3]; }
 
 // A solid GDI pen selected for one step.

@@ -3,10 +3,9 @@
 // the framework read before the drawing window exists.
 
 #include <cstdint>  // int32_t
+#include <vector>   // the positions of the names written
 
 #include "platform/base/types.h"  // TPoint, HWND
-
-#include <vector>
 
 // Set by the painters to the control-point size in effect; a bounded
 // element's selection test sets it to twice that size.
