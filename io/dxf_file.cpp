@@ -15,7 +15,7 @@ const char* const kCleEntiers = "Conserver_les_uniter_des_vecteurs_exporter_en_n
 
 void Lire_les_options_dxf() {
   rec_dxf.Conserver_les_uniter_des_vecteurs_exporter_en_nombre_entier =
-      RegGetPrivateProfileInt(kSectionDxf, kCleEntiers, 0) == 1 ? -1 : 0;
+      RegGetPrivateProfileInt(kSectionDxf, kCleEntiers, 1) == 1 ? -1 : 0;  // on unless stored off
 }
 
 void Ecrire_les_options_dxf() {

@@ -39,7 +39,6 @@
 T_record_svg rec_svg;
 TRec_png rec_png;
 Trec_transfert_Processing_data rec_processing;
-TRec_transfert_Parametre_du_Canvas rec_canvas;
 TIf_who_choose_Transparency rec_transparency;
 Trecord_export_gml rec_gml;
 LongBool Application_sans_fond = 0;
@@ -141,15 +140,11 @@ void copier(char* dest, std::size_t taille, const std::string& s) {
 
 }  // namespace
 
-void export_dialogs_initialization() {
-  rec_dxf.Conserver_les_uniter_des_vecteurs_exporter_en_nombre_entier =
-      booleen(RegGetPrivateProfileInt("Attributs", kCleEntier, 0) == 1);
-}
+// The DXF dialog's third box is the stream's switch, read and stored by
+// its own settings functions.
+void export_dialogs_initialization() { Lire_les_options_dxf(); }
 
-void export_dialogs_finalization() {
-  RegWritePrivateProfileInt("Attributs", kCleEntier,
-                            rec_dxf.Conserver_les_uniter_des_vecteurs_exporter_en_nombre_entier ? 1 : 0);
-}
+void export_dialogs_finalization() { Ecrire_les_options_dxf(); }
 
 // ---- 3. PostScript -----------------------------------------------------------------------
 

@@ -5,6 +5,8 @@
 
 #include <cstdint>  // int32_t
 
+#include "foundation/unit_initialisation.h"  // TRec_transfert_Parametre_du_Canvas, rec_parametre_du_canvas
+
 #include "platform/base/types.h"  // LongBool
 
 class TStringList;
@@ -26,18 +28,10 @@ struct Trec_transfert_Processing_data {
   char pc_filename[101] = {};                             // 1003
 };
 
-// The canvas export's page: canvas size, border width and colours.
-struct TRec_transfert_Parametre_du_Canvas {
-  std::int32_t x = 800;  // canvas width, pixels
-  std::int32_t y = 600;  // canvas height
-  std::int32_t b = 1;    // border width
-  TStringList* list_fichier = nullptr;
-  std::int32_t index_fichier_selectionner = 0;
-  std::uint32_t color_border = 0x000000;
-  std::uint32_t color_background = 0xFFFFFF;
-};
 #pragma pack(pop)
 
 extern T_record_svg rec_svg;
 extern Trec_transfert_Processing_data rec_processing;
-extern TRec_transfert_Parametre_du_Canvas rec_canvas;
+// The canvas export's page is the record the start-up loads
+// (foundation/unit_initialisation.h).
+inline TRec_transfert_Parametre_du_Canvas& rec_canvas = rec_parametre_du_canvas;

@@ -11,6 +11,8 @@
 #include "framework/lec_color.h"   // Initialisation_lec_color
 #include "framework/wdialog.h"          // Dialog_control_font
 #include "io/dxf_options.h"             // dxf_options_initialization
+#include "io/pov_stream.h"              // Lire_les_parametres_de_persistance
+#include "dialogs/pavage_dialogs.h"     // installer_le_dialogue_pavage
 #include "model/font_police.h"          // initialiser_les_polices
 #include "model/tool_defaults.h"        // ppr, current drawing attributes
 #include "model/gdi_cache.h"            // vider_les_caches_de_handles
@@ -48,6 +50,8 @@ void shell_startup() {
   tool_defaults_initialization();
   initialiser_les_polices();
   dxf_options_initialization();
+  Lire_les_parametres_de_persistance();
+  installer_le_dialogue_pavage();
   lire_choix_epaisseur_de_trait();
   lire_filet_autour_de_la_selection();
   wdialog_initialization();

@@ -165,7 +165,11 @@ TEST_F(ExportWeb, GmlInkmlAndCanvasWriteEveryLayerHiddenOrNot) {
   EXPECT_TRUE(k.ends_with("</ink>\r\n"));
   xml_bien_forme(ink);
 
+  const TRec_transfert_Parametre_du_Canvas canvas_avant = rec_canvas;
   rec_canvas = TRec_transfert_Parametre_du_Canvas{};
+  rec_canvas.x = 800;
+  rec_canvas.y = 600;
+  rec_canvas.b = 1;
   rec_canvas.color_border = RGB(255, 0, 16);
   const std::string html = ecrire("dessin.htm", [&](TStream* s) { d->Out_canvas(s, TPoint{0, 0}, Point2D{0.05, 0.05}); });
   const std::string h = test_support::lire(html);
@@ -186,6 +190,7 @@ TEST_F(ExportWeb, GmlInkmlAndCanvasWriteEveryLayerHiddenOrNot) {
                        &sortie);
   EXPECT_TRUE(std::filesystem::exists(png)) << sortie << test_support::lire(journal);
   EXPECT_EQ(test_support::lire(journal).find("Uncaught"), std::string::npos) << test_support::lire(journal);
+  rec_canvas = canvas_avant;
 }
 
 }  // namespace
