@@ -58,3 +58,21 @@ void TStream_scribus::Exporter_la_liste_des_couleurs() {
     Ecrire("<COLOR NAME=\"" + c.nom + "\" CMYK=\"#" + cmyk + "\" Spot=\"0\" Register=\"0\"/>\r\n");
   }
 }
+
+std::string Scribus_nombre(double valeur) {
+  char buffer[160];
+  std::string t = Real_to_pchar_format(valeur, buffer, 2, 4);
+  for (char& ch : t)
+    if (ch == ',') ch = '.';
+  return t;
+}
+
+std::int32_t Scribus_style_de_trait(std::int32_t style_line) {
+  switch (style_line) {
+    case 1: case 102: return 2;
+    case 2: case 101: return 3;
+    case 3: case 103: return 4;
+    case 4: case 104: return 5;
+    default: return 1;
+  }
+}

@@ -43,3 +43,11 @@ class TStream_scribus : public TFileStream {
   void Exporter_le_nom_de_cette_couleur(std::uint32_t colour);
   void Obtenir_le_nom_de_cette_couleur(std::uint32_t colour, std::string& text) const;
 };
+
+// A page object's number: four decimals with a point, whatever the
+// separator in use ("200.0000").
+std::string Scribus_nombre(double valeur);
+// The Scribus dash kind (PLINEART) of a line style: 1 solid, 2 dashed,
+// 3 dotted, 4 dash-dot, 5 dash-dot-dot; the program's styles 1-4 and their
+// dash styles 101-104 map onto 2-5.
+std::int32_t Scribus_style_de_trait(std::int32_t style_line);

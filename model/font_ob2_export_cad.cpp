@@ -8,7 +8,6 @@
 
 #include "foundation/kv_ini.h"  // distance_point_de_controle
 #include "foundation/u_fast_bitmap_db.h"  // PTStyle
-#include "foundation/wutil.h"   // Real_to_pchar_format
 #include "io/ai_stream.h"
 #include "io/dxf_file.h"
 #include "io/hpgl_options.h"  // rec_hpgl
@@ -247,21 +246,8 @@ void elementlist::Scribus_out(TStream_scribus* s, std::int32_t dx, std::int32_t 
   if (!s) return;
   const char saved = DecimalSeparator;
   DecimalSeparator = '.';
-  auto f = [](double v) {
-    char buffer[160];
-    std::string t = Real_to_pchar_format(v, buffer, 2, 4);
-    for (char& ch : t)
-      if (ch == ',') ch = '.';
-    return t;
-  };
-  std::int32_t art = 1;
-  switch (style_line) {
-    case 1: case 102: art = 2; break;
-    case 2: case 101: art = 3; break;
-    case 3: case 103: art = 4; break;
-    case 4: case 104: art = 5; break;
-    default: art = 1;
-  }
+  const auto f = Scribus_nombre;
+  const std::int32_t art = Scribus_style_de_trait(style_line);
   const std::int32_t fin = caps == PTS_Square ? 16 : caps == PTS_round ? 32 : 0;
   try {
     s->Ecrire("\t<PAGEOBJECT OwnPage=\"0\" PTYPE=\"7\" XPOS=\"" + f(cadre.left / 20.0 + 100) + "\" YPOS=\"" +

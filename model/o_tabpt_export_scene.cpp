@@ -157,21 +157,8 @@ void o_tabpt::Scribus_out_monopoly(TStream_scribus* s, std::uint32_t c1, std::ui
   }
   const char saved = DecimalSeparator;
   DecimalSeparator = '.';
-  auto f = [](double v) {
-    char buffer[160];
-    std::string t = Real_to_pchar_format(v, buffer, 2, 4);
-    for (char& ch : t)
-      if (ch == ',') ch = '.';
-    return t;
-  };
-  std::int32_t art = 1;
-  switch (line_style) {
-    case 1: case 102: art = 2; break;
-    case 2: case 101: art = 3; break;
-    case 3: case 103: art = 4; break;
-    case 4: case 104: art = 5; break;
-    default: art = 1;
-  }
+  const auto f = Scribus_nombre;
+  const std::int32_t art = Scribus_style_de_trait(line_style);
   s->Ecrire(std::string("\t<PAGEOBJECT OwnPage=\"0\" PTYPE=\"") + (nw == 0 ? "7" : "6"));
   s->Ecrire("\" XPOS=\"" + f(left / 20.0 + 100) + "\" YPOS=\"" + f(top / 20.0) + "\" WIDTH=\"" +
             f((right - left) / 20.0) + "\" HEIGHT=\"" + f((bottom - top) / 20.0));

@@ -42,25 +42,7 @@ class CarreSvg : public tforme_tab {
 };
 
 CarreSvg* carre_svg(std::int32_t x, std::int32_t y, std::int32_t c, std::uint32_t fond) {
-  auto* f = new CarreSvg(x, y);
-  f->Desactiver_tous_les_effets(0);
-  f->degrader.degrader = degra_nul;
-  f->col_degra.reset();
-  f->cocarde_liste.reset();
-  f->avec_bordure = false;
-  f->avec_deuxieme_passage = false;
-  f->couleur_pinceau = 0;
-  f->brush1.lbColor = fond;
-  f->epaisseur = f->epaisseur_went = 1;
-  f->style_line = 0;
-  f->transparent = 255;
-  f->remplissage = 1;
-  f->avec_remplissage = true;
-  const T2DPOINT pts[5] = {{x, y}, {x + c, y}, {x + c, y + c}, {x, y + c}, {x, y}};
-  const std::int32_t n = 5;
-  f->listtabpt->insert(o_tabpt::Create_tab(n, 1, pts, &n));
-  f->calcul();
-  return f;
+  return document::carre<CarreSvg>(x, y, c, fond);
 }
 
 std::string npm() {

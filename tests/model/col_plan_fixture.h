@@ -38,9 +38,11 @@ inline std::time_t horloge_fixe() {
 inline std::int64_t ticks_fixes() { return 1000; }
 
 // A filled square of side c at (x, y): a one-ring point array, black pen of
-// width 1 and the given fill, no effect.
-inline tforme_tab* carre(std::int32_t x, std::int32_t y, std::int32_t c, std::uint32_t fond = 0xFFA060) {
-  auto* f = new tforme_tab(x, y);
+// width 1 and the given fill, no effect. `Forme` is tforme_tab or a test
+// element built on it.
+template <class Forme = tforme_tab>
+Forme* carre(std::int32_t x, std::int32_t y, std::int32_t c, std::uint32_t fond = 0xFFA060) {
+  auto* f = new Forme(x, y);
   f->Desactiver_tous_les_effets(0);
   f->degrader.degrader = degra_nul;
   f->col_degra.reset();
