@@ -7,6 +7,8 @@
 #include <functional>  // the selected bitmap's measure
 #include <string>
 
+#include "shell/unit_menu_fwd.h"  // the drawing window's part
+
 // The kind of file whose size a notice gives, numbered from 0.
 enum TyPeVoir_ce_fichier : std::uint8_t {
   TPEV_JPEG,

@@ -70,6 +70,42 @@ class TDisque_window : public TDisque_window_base {
   // message too and passes it on unchanged.
   void wmStatus_rotation(TMessage& msg);
 
+ public:
+  // ---- Second command stage, keys, timers and menu hover (disque_window_etage.cpp,
+  // disque_window_clavier.cpp, disque_window_sauvegarder.cpp)
+  // A dispatch stage of the drawing window acts on the id.
+  static bool Est_une_commande_geree(std::int32_t id);
+  // Runs the second stage's table for the id; false when it has none.
+  bool Executer_le_second_etage(std::int32_t id);
+  void Menu_file_save_as_ato() override;
+  void Menu_file_save_asit_ato() override;
+  // The save dialog; the chosen path with a native extension, "" when cancelled.
+  std::string Demander_un_nom_d_enregistrement(const char* titre);
+  // WM_USER+1010: the drawing goes back to undo step wParam (0..count-1).
+  void wmactualise_annuler(TMessage& msg) override;
+  // Zoom in (1) or out (-1) by the 50-pixel band, or real size (0).
+  void Zoom_par_pas(std::int32_t sens);
+  // After a zoom change: the same relative view on both scroll bars.
+  void Deplace_les_ascenseurs_pour_retrouver_la_meme_position();
+  // An angular guide through (x, y) twips at `angle` radians.
+  void Create_angle_guide(std::int32_t x, std::int32_t y, bool rafraichir, double angle);
+  void wmcreate_guide(TMessage& msg) override;        // WM_USER+36
+  void wmcreate_angle_guide(TMessage& msg) override;  // WM_USER+179
+  void wmpaint_regle(TMessage& msg) override;         // WM_USER+188
+  void wmselection_changer(TMessage& msg) override;   // WM_USER+58
+  void WMMENUSELECT(TMessage& msg) override;
+  void WMtimer(TMessage& msg) override;
+  void WMKeyDown(TMessage& msg) override;
+  void WMCHAR(TMessage& msg) override;
+  // Timer 3: the named drawing's ".atp" copy; the file written, "" when none.
+  std::string Sauvegarde_periodique();
+  // The device's pixels per inch of the window (96 without one).
+  std::int32_t dpi_de_la_fenetre() const;
+  // The zoom shown by the status line (round(zoom x 100)).
+  void Afficher_le_zoom();
+  // Repaints the three rulers.
+  static void Invalidate_les_regles();
+
  private:
   void Defiler(int barre, TMessage& msg);
 };
