@@ -1,9 +1,7 @@
 // Entry of the drawing program: the units' start-up, the main window and
 // the one message loop, then the units' shut-down.
 //
-// The batch switches (-svg, -jpg, -p) and the windows of the frame are added
-// here as the shell grows; for now the frame holds the drawing window alone,
-// over its whole client area.
+// The batch switches (-svg, -jpg, -p) are added here as the shell grows.
 
 #include <cstdio>   // messages on stderr
 #include <cstdlib>  // getenv
@@ -21,37 +19,49 @@
 #include "shell/app_zizire.h"
 #include "shell/cadre_window.h"
 #include "shell/no_display.h"
+#include "platform/win/menus.h"  // GetMenu
+#include "shell/unit_splash.h"
 #include "view/disque_window.h"
+#include "view/disque_window_commandes.h"  // demarrage_en_cours
+#include "view/disque_window_ouvrir.h"     // Ouvrir_ce_fichier
 
 namespace {
 
-constexpr const char* kFrameClass = "Zizire_cadre";
-
-LRESULT frame_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
-  switch (msg) {
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
-      RECT client;
-      GetClientRect(hwnd, &client);
-      FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
-    case WM_SIZE:
-      if (Disque_window != nullptr && Disque_window->hwindow != nullptr)
-        MoveWindow(Disque_window->hwindow, 0, 0, LOWORD(lparam), HIWORD(lparam), TRUE);
-      return 0;
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
-    default:
-      return DefWindowProcA(hwnd, msg, wparam, lparam);
-  }
-}
+constexpr UINT kPeriodeDeLaSauvegarde = 5 * 60 * 1000;  // ms
 
 bool is_batch_switch(const char* arg) {
   return std::strcmp(arg, "-svg") == 0 || std::strcmp(arg, "-jpg") == 0 || std::strcmp(arg, "-p") == 0;
+}
+
+// The windowed start: the start screen when asked, the frame and its
+// drawing window, the status line and the rulers, the files named on the
+// command line, then the message loop.
+int ouvrir_en_fenetre(TApp_zizire& app, int argc, char** argv) {
+  if (Unit_splash::Splash_demande()) Unit_splash::Create_splah_screen_with_my_photo(nullptr);
+  auto* cadre = new Tcadre_Window();  // freed by the framework with its window
+  cadre_Window = cadre;
+  cadre->Creer_la_fenetre(1024, 720);
+  if (cadre->hwindow == nullptr) {
+    std::fprintf(stderr, "zizire: impossible de créer la fenêtre principale.\n");
+    return 1;
+  }
+  auto* disque = new TDisque_window();  // freed by the framework with its window
+  Disque_window = disque;
+  disque->Creer_la_fenetre(cadre);
+  disque->un_menu = GetMenu(cadre->hwindow);
+  disque->Menu_nouveau();
+  cadre->Create_ces_sous_fenetres();
+  disque->Afficher_le_zoom();
+  ShowWindow(disque->hwindow, SW_SHOW);
+  ShowWindow(cadre->hwindow, SW_SHOW);
+  UpdateWindow(cadre->hwindow);
+  Unit_splash::Fermer_le_splash();
+  for (int i = 1; i < argc; ++i)
+    if (argv[i][0] != '-' && argv[i][0] != '/') Ouvrir_ce_fichier(*disque, argv[i]);
+  // Timer 2 ends the start-up switch; timer 3 writes the periodic copy.
+  disque->Set_Timer(2, 555);
+  disque->Set_Timer(3, kPeriodeDeLaSauvegarde);
+  return app.Run();
 }
 
 }  // namespace
@@ -77,37 +87,7 @@ int main(int argc, char** argv) {
   int exit_code = 0;
   {
     TApp_zizire app;
-    WNDCLASSA wc;
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = &frame_proc;
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    wc.lpszClassName = kFrameClass;
-    RegisterClassA(&wc);
-    HWND frame = CreateWindowExA(0, kFrameClass, "Zizire", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT,
-                                 CW_USEDEFAULT, 1024, 720, nullptr, nullptr, nullptr, nullptr);
-    if (!frame) {
-      std::fprintf(stderr, "zizire: impossible de créer la fenêtre principale.\n");
-      exit_code = 1;
-    } else {
-      Tcadre_Window cadre;
-      cadre.hwindow = frame;
-      cadre_Window = &cadre;
-      // The window framework frees the drawing window's object with its window.
-      auto* disque = new TDisque_window();
-      Disque_window = disque;
-      disque->Creer_la_fenetre(&cadre);
-      disque->Menu_nouveau();
-      ShowWindow(disque->hwindow, SW_SHOW);
-      UpdateWindow(frame);
-      MSG msg;
-      while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-      }
-      exit_code = 0;
-      cadre.hwindow = nullptr;
-    }
+    exit_code = ouvrir_en_fenetre(app, argc, argv);
   }
   shell_shutdown();
   return exit_code;
