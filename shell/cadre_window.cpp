@@ -115,3 +115,24 @@ void Tcadre_Window::Paint(HDC dc, PAINTSTRUCT&) {
   FillRect(dc, &xy_rect, b);
   DeleteObject(b);
 }
+
+bool Ouvrir_la_fenetre_principale(std::int32_t largeur, std::int32_t hauteur) {
+  auto* cadre = new Tcadre_Window();  // freed by the framework with its window
+  cadre_Window = cadre;
+  cadre->Creer_la_fenetre(largeur, hauteur);
+  if (cadre->hwindow == nullptr) {
+    delete cadre;
+    return false;
+  }
+  auto* disque = new TDisque_window();  // freed by the framework with its window
+  Disque_window = disque;
+  disque->Creer_la_fenetre(cadre);
+  disque->un_menu = GetMenu(cadre->hwindow);
+  disque->Menu_nouveau();
+  cadre->Create_ces_sous_fenetres();
+  disque->Afficher_le_zoom();
+  ShowWindow(disque->hwindow, SW_SHOW);
+  ShowWindow(cadre->hwindow, SW_SHOW);
+  UpdateWindow(cadre->hwindow);
+  return true;
+}

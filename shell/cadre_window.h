@@ -48,6 +48,11 @@ class Tcadre_Window : public SingletonWindowBase {
 // The main frame; nil before it is created and for good in the batch modes.
 extern Tcadre_Window* cadre_Window;
 
+// The windowed start: the frame, its drawing window with a new drawing, the
+// status line and the rulers, laid out and shown. False when the frame's
+// window could not be made.
+bool Ouvrir_la_fenetre_principale(std::int32_t largeur, std::int32_t hauteur);
+
 // Sizes of the frame's children, pixels.
 inline constexpr std::int32_t kHauteurStatus = 24;
 inline constexpr std::int32_t kEpaisseurRegle = 22;

@@ -19,7 +19,6 @@
 #include "shell/app_zizire.h"
 #include "shell/cadre_window.h"
 #include "shell/no_display.h"
-#include "platform/win/menus.h"  // GetMenu
 #include "shell/unit_splash.h"
 #include "view/disque_window.h"
 #include "view/disque_window_commandes.h"  // demarrage_en_cours
@@ -38,23 +37,11 @@ bool is_batch_switch(const char* arg) {
 // command line, then the message loop.
 int ouvrir_en_fenetre(TApp_zizire& app, int argc, char** argv) {
   if (Unit_splash::Splash_demande()) Unit_splash::Create_splah_screen_with_my_photo(nullptr);
-  auto* cadre = new Tcadre_Window();  // freed by the framework with its window
-  cadre_Window = cadre;
-  cadre->Creer_la_fenetre(1024, 720);
-  if (cadre->hwindow == nullptr) {
+  if (!Ouvrir_la_fenetre_principale(1024, 720)) {
     std::fprintf(stderr, "zizire: impossible de créer la fenêtre principale.\n");
     return 1;
   }
-  auto* disque = new TDisque_window();  // freed by the framework with its window
-  Disque_window = disque;
-  disque->Creer_la_fenetre(cadre);
-  disque->un_menu = GetMenu(cadre->hwindow);
-  disque->Menu_nouveau();
-  cadre->Create_ces_sous_fenetres();
-  disque->Afficher_le_zoom();
-  ShowWindow(disque->hwindow, SW_SHOW);
-  ShowWindow(cadre->hwindow, SW_SHOW);
-  UpdateWindow(cadre->hwindow);
+  TDisque_window* disque = Disque_window;
   Unit_splash::Fermer_le_splash();
   for (int i = 1; i < argc; ++i)
     if (argv[i][0] != '-' && argv[i][0] != '/') Ouvrir_ce_fichier(*disque, argv[i]);

@@ -5,6 +5,8 @@
 
 #include <cstdint>  // int32_t
 
+#include "view/disque_window_document.h"  // Tascenseur
+
 // ---- the base stage (view/disque_window_nouveau.cpp) ------------------------------
 inline constexpr std::int32_t kCmdNouveau = 100;
 inline constexpr std::int32_t kCmdOuvrir = 101;
@@ -41,3 +43,8 @@ bool Est_une_commande_de_la_base(std::int32_t id);
 bool Est_une_commande_de_la_vue(std::int32_t id);
 // The table of the second stage acts on the id.
 bool Est_une_commande_du_second_etage(std::int32_t id);
+
+// The scroll keeper's position of a bar after a zoom change:
+// round(new max x old position / old max), 0 when the old position or the
+// old max was 0.
+std::int32_t Position_gardee(const Tascenseur& avant, const Tascenseur& apres);
