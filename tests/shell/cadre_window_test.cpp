@@ -1,0 +1,232 @@
+// The main frame on the headless back end: its layout, the status line's
+// painted fields and timers, the rulers following the view, the closing
+// question, and the message loop turning keys into commands.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "model/col_plan_fixture.h"  // tests/model: carre
+#include "platform/base/surface.h"
+#include "platform/system/clock.h"
+#include "platform/win/controls.h"  // SB_PAGEDOWN
+#include "platform/win/dialogs.h"   // IDCANCEL, IDNO
+#include "platform/win/modal_loop.h"
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+#include "shell/app_zizire.h"
+#include "shell/cadre_window.h"
+#include "shell/trec_pref.h"
+#include "shell/unit_status.h"
+#include "shell/wregles.h"
+#include "shell_fixture.h"
+#include "view/disque_window.h"
+#include "view/disque_window_ouvrir.h"  // chemin_du_dessin_courant
+
+namespace {
+
+using platform::ScriptedAnswer;
+using shelltest::ShellTest;
+
+class Cadre : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    pref_ = trec_pref;
+    app_ = std::make_unique<TApp_zizire>();
+    chemin_du_dessin_courant.clear();
+    ASSERT_TRUE(Ouvrir_la_fenetre_principale(1024, 720));
+    platform::run_until_idle();
+  }
+  void TearDown() override {
+    platform::reset_window_manager();  // frees the window objects with their windows
+    app_.reset();
+    trec_pref = pref_;
+    ShellTest::TearDown();
+  }
+  // The client pixels of a window as the screen shows them.
+  static std::vector<COLORREF> pixels(HWND h) {
+    platform::run_until_idle();
+    platform::Surface s;
+    EXPECT_TRUE(platform::read_window_pixels(h, s));
+    std::vector<COLORREF> v;
+    for (int y = 0; y < s.height; ++y)
+      for (int x = 0; x < s.width; ++x) v.push_back(platform::colorref_from_pixel(s.get(x, y)));
+    return v;
+  }
+  // Dark pixels (text, marks) of a window's client rectangle [x0, x1).
+  static int sombres(HWND h, int x0, int x1) {
+    platform::run_until_idle();
+    platform::Surface s;
+    EXPECT_TRUE(platform::read_window_pixels(h, s));
+    int n = 0;
+    for (int y = 0; y < s.height; ++y)
+      for (int x = x0; x < std::min(x1, s.width); ++x) {
+        const COLORREF c = platform::colorref_from_pixel(s.get(x, y));
+        if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) ++n;
+      }
+    return n;
+  }
+  std::unique_ptr<TApp_zizire> app_;
+  PreferenceRecord pref_;
+};
+
+TEST_F(Cadre, LaysOutRulersStatusLineAndDrawingWindow) {
+  ASSERT_NE(cadre_Window, nullptr);
+  ASSERT_NE(window_Status, nullptr);
+  ASSERT_NE(hreglewindow, nullptr);
+  ASSERT_NE(vreglewindow, nullptr);
+  ASSERT_NE(oreglewindow, nullptr);
+  ASSERT_NE(Disque_window, nullptr);
+  RECT c;
+  GetClientRect(cadre_Window->hwindow, &c);
+  auto dans_le_cadre = [](HWND h) {
+    RECT r;
+    GetWindowRect(h, &r);
+    POINT a{r.left, r.top}, b{r.right, r.bottom};
+    ScreenToClient(cadre_Window->hwindow, &a);
+    ScreenToClient(cadre_Window->hwindow, &b);
+    return RECT{a.x, a.y, b.x, b.y};
+  };
+  const RECT s = dans_le_cadre(window_Status->hwindow);
+  EXPECT_EQ(s.top, c.bottom - kHauteurStatus);
+  EXPECT_EQ(s.right - s.left, c.right);
+  const RECT h = dans_le_cadre(hreglewindow->hwindow);
+  const RECT v = dans_le_cadre(vreglewindow->hwindow);
+  const RECT d = dans_le_cadre(Disque_window->hwindow);
+  EXPECT_EQ(h.bottom - h.top, kEpaisseurRegle);
+  EXPECT_EQ(v.right - v.left, kEpaisseurRegle);
+  EXPECT_EQ(d.left, h.left);
+  EXPECT_EQ(d.top, v.top);
+  EXPECT_EQ(d.bottom, s.top);
+  // A new size lays everything out again.
+  MoveWindow(cadre_Window->hwindow, 0, 0, 800, 600, TRUE);
+  platform::run_until_idle();
+  GetClientRect(cadre_Window->hwindow, &c);
+  EXPECT_EQ(dans_le_cadre(window_Status->hwindow).top, c.bottom - kHauteurStatus);
+  EXPECT_EQ(dans_le_cadre(Disque_window->hwindow).right, c.right);
+}
+
+TEST_F(Cadre, StatusLinePaintsItsPrivateMessages) {
+  HWND s = window_Status->hwindow;
+  const int zoom0 = sombres(s, 375, 445), point0 = sombres(s, 450, 645), dim0 = sombres(s, 650, 845),
+            angle0 = sombres(s, 850, 1000), message0 = sombres(s, 0, 370);
+  const char outil[] = "Outil rectangle";
+  SendMessageA(s, WM_USER + 29, WPARAM(-1), LPARAM(outil));
+  SendMessageA(s, WM_USER + 30, 250, 0);
+  SendMessageA(s, WM_USER + 31, 0, MAKELONG(2880, 1440));
+  SendMessageA(s, WM_USER + 32, 450, 8000);
+  SendMessageA(s, WM_USER + 33, 1440, 720);
+  EXPECT_EQ(window_Status->texte_outil, outil);
+  EXPECT_EQ(window_Status->libeler_du_zoom, "250%");
+  EXPECT_EQ(window_Status->angle_rotation, 450);
+  EXPECT_GT(sombres(s, 0, 370), message0);
+  EXPECT_NE(sombres(s, 375, 445), zoom0);
+  EXPECT_NE(sombres(s, 450, 645), point0);
+  EXPECT_GT(sombres(s, 650, 845), dim0);
+  EXPECT_GT(sombres(s, 850, 1000), angle0);
+  // (8000, 8000) clears the angle; the tool text leaves after 5 s.
+  SendMessageA(s, WM_USER + 32, 8000, 8000);
+  EXPECT_EQ(sombres(s, 850, 1000), angle0);
+  platform::advance_clock(5001);
+  EXPECT_EQ(sombres(s, 0, 370), message0);
+}
+
+TEST_F(Cadre, TimedMessageLeavesAfterItsDelay) {
+  HWND s = window_Status->hwindow;
+  Unit_status::Show_a_message("Bonjour", 1000, 0, -1);
+  const int avec = sombres(s, 0, 370);
+  platform::advance_clock(990);
+  platform::run_until_idle();
+  EXPECT_EQ(window_Status->message, "Bonjour");
+  platform::advance_clock(20);
+  platform::run_until_idle();
+  EXPECT_EQ(window_Status->message, "");
+  EXPECT_LT(sombres(s, 0, 370), avec);
+}
+
+TEST_F(Cadre, RulersFollowZoomAndScroll) {
+  HWND h = hreglewindow->hwindow, v = vreglewindow->hwindow;
+  const auto h0 = pixels(h), v0 = pixels(v);
+  SendMessageA(cadre_Window->hwindow, WM_COMMAND, 9600, 0);  // 100 %
+  const auto h1 = pixels(h), v1 = pixels(v);
+  EXPECT_NE(h0, h1);
+  EXPECT_NE(v0, v1);
+  SendMessageA(Disque_window->hwindow, WM_HSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
+  Disque_window->Invalidate_les_regles();
+  const auto h2 = pixels(h);
+  EXPECT_NE(h1, h2);
+  EXPECT_EQ(pixels(v), v1);  // a horizontal scroll leaves the vertical ruler
+}
+
+TEST_F(Cadre, GraduationStepsInTheDisplayUnit) {
+  struct Cas {
+    t_coordonne unite;
+    double twips_par_pixel;
+    double pas;
+  };
+  const Cas cas[] = {
+      {TCorrd_Centimetre, 15.0, 2.0},     // 60 px = 900 twips = 1.59 cm -> 2 cm
+      {TCorrd_Centimetre, 3.0, 0.5},      // 180 twips = 0.32 cm -> 0.5 cm
+      {TCorrd_Pouce, 15.0, 1.0},          // 900 twips = 0.625 inch -> 1 inch
+      {TCorrd_Twips, 0.5, 50.0},          // 30 twips -> 50
+      {TCorrd_pixel, 15.0, 100.0},        // 60 pixels -> 100
+  };
+  for (const Cas& c : cas) {
+    unite_affichage = c.unite;
+    const Tgraduation g = Graduation_de_la_regle(c.twips_par_pixel, 60);
+    EXPECT_DOUBLE_EQ(g.pas_unite, c.pas) << int(c.unite) << " " << c.twips_par_pixel;
+    EXPECT_GE(g.pas_twips / c.twips_par_pixel, 60.0);
+  }
+}
+
+TEST_F(Cadre, ClosingAModifiedNeverSavedDrawingAsks) {
+  // Without the kept copy of the preferences, which closes without asking.
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = 0;
+  Disque_window->Set_dirty();
+  std::string texte;
+  auto lire_et_repondre = [&texte](int bouton) {
+    return ScriptedAnswer::run([&texte, bouton](HWND box) {
+      EnumChildWindows(
+          box,
+          [](HWND w, LPARAM p) -> BOOL {
+            char t[256] = {0};
+            GetWindowTextA(w, t, sizeof t);
+            *reinterpret_cast<std::string*>(p) += t;
+            return TRUE;
+          },
+          LPARAM(&texte));
+      PostMessageA(box, WM_COMMAND, WPARAM(bouton), 0);
+    });
+  };
+  platform::script_answer(lire_et_repondre(IDCANCEL));
+  PostMessageA(cadre_Window->hwindow, WM_CLOSE, 0, 0);
+  EXPECT_FALSE(platform::run_until_idle().quit);
+  EXPECT_NE(texte.find("Ce document n'a pas été enregistré - Voulez-vous le faire ?"), std::string::npos) << texte;
+  ASSERT_NE(cadre_Window, nullptr);
+  EXPECT_TRUE(IsWindow(cadre_Window->hwindow));
+  // No: the drawing is dropped and the program ends.
+  platform::script_answer(lire_et_repondre(IDNO));
+  PostMessageA(cadre_Window->hwindow, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(platform::run_until_idle().quit);
+  EXPECT_EQ(cadre_Window, nullptr);
+  EXPECT_EQ(Disque_window, nullptr);
+}
+
+TEST_F(Cadre, TheLoopTurnsAcceleratorKeysIntoCommands) {
+  TCalque* c = Disque_window->wmsg.col_dessin->calque_actif();
+  c->metalist::insert(document::carre(0, 0, 500));
+  c->metalist::insert(document::carre(1000, 0, 500));
+  SetFocus(Disque_window->hwindow);
+  platform::key_down(VK_CONTROL);
+  platform::key_press('T');  // Ctrl+T: select all
+  platform::key_up(VK_CONTROL);
+  PostQuitMessage(7);
+  EXPECT_EQ(app_->Run(), 7);
+  EXPECT_EQ(c->count_sel(), 2);
+}
+
+}  // namespace
