@@ -136,7 +136,9 @@ void graduer(HDC dc, const TRect& r, bool horizontal) {
       LineTo(dc, r.right - 1 - l, p);
     }
   }
-  HFONT police = CreateFontA(-10, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Liberation Sans");
+  // The vertical ruler's numbers read upwards, turned a quarter.
+  HFONT police = CreateFontA(-10, 0, horizontal ? 0 : 900, horizontal ? 0 : 900, 400, 0, 0, 0, 0, 0, 0, 0, 0,
+                             "Liberation Sans");
   HGDIOBJ ancienne = SelectObject(dc, police);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));
@@ -144,8 +146,7 @@ void graduer(HDC dc, const TRect& r, bool horizontal) {
     if (horizontal) {
       TextOutA(dc, p + 2, 0, t.c_str(), int(t.size()));
     } else {
-      // Numbers stand one character a line beside the vertical ruler.
-      for (std::size_t i = 0; i < t.size(); ++i) TextOutA(dc, 2, p + 1 + std::int32_t(i) * 9, &t[i], 1);
+      TextOutA(dc, 0, p - 2, t.c_str(), int(t.size()));
     }
   }
   SelectObject(dc, ancienne);
