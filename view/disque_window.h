@@ -105,6 +105,18 @@ class TDisque_window : public TDisque_window_base {
   void Afficher_le_zoom();
   // Repaints the three rulers.
   static void Invalidate_les_regles();
+  // Line styles 570..574 and 754..758 on the selection (disque_window_styles.cpp).
+  void Change_style_ligne(std::int32_t id, bool enregistrer);
+  // The width (twips) on every selected element and group member.
+  void Set_ligne_epaisseur_precisement(std::int32_t largeur, bool enregistrer);
+  // The outline colour of the selection, with an undo step.
+  void Apposer_un_contour(COLORREF couleur);
+  // Selects the active layer's elements of that fill (or pen) colour.
+  void Selection_couleur(COLORREF couleur, bool par_le_pinceau, bool ajouter);
+  // WM_USER+40 / +41: the element under the point takes couleur_deposee.
+  void wmset_painture(TMessage& msg) override;
+  void wmset_pinceau(TMessage& msg) override;
+  void Deposer_la_couleur(TMessage& msg, bool remplissage);
 
  private:
   void Defiler(int barre, TMessage& msg);

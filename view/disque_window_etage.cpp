@@ -155,6 +155,8 @@ void element_suivant_et_zoom(TDisque_window& w, std::int32_t) {
   w.Send_Commande(kCmdZoomerSurLaSelection, 0);
 }
 
+void style_de_ligne(TDisque_window& w, std::int32_t id) { w.Change_style_ligne(id, true); }
+
 struct Tcommande {
   std::int32_t premier, dernier;
   void (*faire)(TDisque_window&, std::int32_t id);
@@ -180,6 +182,8 @@ const Tcommande kCommandes[] = {
     {kCmdFichierRecent, kCmdFichierRecent + kNombreDeFichiersRecents - 1, fichier_recent},
     {kCmdVersLeCalque, kCmdVersLeCalque + 99, vers_le_calque},
     {kCmdCalqueActif, kCmdCalqueActif + 99, calque_actif},
+    {570, 574, style_de_ligne},
+    {754, 758, style_de_ligne},
 };
 
 const Tcommande* commande_de(std::int32_t id) {

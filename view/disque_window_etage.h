@@ -37,6 +37,9 @@ inline constexpr std::int32_t kCmdZoomAvant = 9601;
 inline constexpr std::int32_t kCmdZoomArriere = 9602;
 inline constexpr std::int32_t kCmdZoomSurLaSelection = 9603;
 
+// The line styles 570..574 and 754..758.
+bool Est_un_style_de_ligne(std::int32_t id);
+
 // The base stage acts on the id.
 bool Est_une_commande_de_la_base(std::int32_t id);
 // The view's own commands (zoom fits, view memories, grid) act on the id.

@@ -11,6 +11,7 @@
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/guides.h"
+#include "model/wformes2.h"
 #include "panels/panel_annuler.h"
 #include "shell/trec_pref.h"
 #include "view/disque_window_etage.h"
@@ -179,6 +180,43 @@ TEST_F(SecondEtage, GuideMessages) {
   EXPECT_EQ(a->x, 100);
   EXPECT_EQ(a->y, 200);
   EXPECT_NEAR(a->angle, M_PI / 4, 1e-12);
+}
+
+TEST_F(SecondEtage, StyleHandlers) {
+  trois_carres();
+  auto forme = [&](std::int32_t i) { return static_cast<TForme*>(calque()->at(i)); };
+  calque()->sel_ins_ab(0, 1);
+  const struct {
+    std::int32_t id, style, second;
+  } styles[] = {{570, 0, 0}, {571, 1, 0}, {572, 3, 0}, {573, 4, 0}, {574, 2, 0}, {755, 2, 2}, {756, 2, 1}};
+  for (const auto& st : styles) {
+    commande(st.id);
+    EXPECT_EQ(forme(0)->style_line, st.style) << st.id;
+    EXPECT_EQ(forme(1)->style_line, st.style) << st.id;
+    EXPECT_EQ(forme(0)->second_Style_line, st.second) << st.id;
+    EXPECT_EQ(forme(2)->style_line, 0) << "not selected";
+  }
+  // The width reaches the members of a group.
+  auto* groupe = new tforme_groupe(0, 0, 3000, 3000);
+  groupe->groupe->insert(document::carre(0, 0, 100));
+  groupe->groupe->insert(document::carre(200, 0, 100));
+  calque()->metalist::insert(groupe);
+  calque()->vide_selection();
+  calque()->sel_ins_ab(3, 3);
+  fenetre->Set_ligne_epaisseur_precisement(60, false);
+  EXPECT_EQ(groupe->membre(0)->epaisseur, 60);
+  EXPECT_EQ(groupe->membre(1)->epaisseur, 60);
+  EXPECT_EQ(forme(0)->epaisseur, 1);
+  // Selection by fill colour, then by pen colour added.
+  forme(1)->brush1.lbColor = RGB(1, 2, 3);
+  forme(2)->couleur_pinceau = RGB(9, 9, 9);
+  fenetre->Selection_couleur(RGB(1, 2, 3), false, false);
+  EXPECT_EQ(selection(), (std::vector<std::int32_t>{1}));
+  fenetre->Selection_couleur(RGB(9, 9, 9), true, true);
+  EXPECT_EQ(selection(), (std::vector<std::int32_t>{2, 1}));
+  fenetre->Apposer_un_contour(RGB(200, 0, 0));
+  EXPECT_EQ(forme(1)->couleur_pinceau, RGB(200, 0, 0));
+  EXPECT_EQ(forme(0)->couleur_pinceau, 0u);
 }
 
 }  // namespace
