@@ -31,7 +31,7 @@
 namespace {
 
 constexpr std::int32_t kAideSupprimer = 207;
-constexpr std::int32_t kUndoSupprimer = 229;       // string "Supprimer"
+constexpr std::int32_t kUndoSupprimer = 8255;      // "Supprimer la sélection"
 constexpr std::int32_t kChaineAucunObjet = 8228;   // "Aucun objet sélectionné."
 
 // Undo and redo step through the history by one.
