@@ -114,11 +114,13 @@ TEST_F(Fichier, PeriodicCopyOfANamedDrawing) {
   EXPECT_NE(lire(dossier_ + "/plan.atp").find("*EOF"), std::string::npos);  // text form
   EXPECT_TRUE(fenetre->Is_Dirty);  // the copy is no save
   // Timer 2 ends the start-up switch.
+  const bool avant = demarrage_en_cours;
   demarrage_en_cours = true;
   TMessage m;
   m.WParam = 2;
   fenetre->WMtimer(m);
   EXPECT_FALSE(demarrage_en_cours);
+  demarrage_en_cours = avant;
 }
 
 TEST_F(Fichier, KeysGoToTheCurrentToolFirst) {
