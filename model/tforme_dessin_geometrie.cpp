@@ -146,6 +146,21 @@ bool Tforme_dessin::do_rotation(std::int32_t cx, std::int32_t cy, double angle, 
   if (R.sur_z) {
     const std::int32_t x0 = x, y0 = y;
     fait_rotation(x, y, cx, cy, angle);
+    // Ellipse and quarter nodes keep their axes on screen: turned, they
+    // become Bézier runs first (a pure ellipse through its quarters).
+    if (listtabpt && elements->is_ellipse_or_quartier()) {
+      const std::int32_t nx = x, ny = y;
+      x = x0;
+      y = y0;
+      if (test_si_ellipse_pur()) Convertir_cette_ellipse_en_quartier();
+      Convertir_en_bezier();
+      const std::int32_t dx = x - x0, dy = y - y0;  // the conversion may move the origin
+      x = nx + dx;
+      y = ny + dy;
+      elements->rotation(x0 + dx, y0 + dy, x, y, cx, cy, angle);
+      if (!b1) calcul();
+      return true;
+    }
     elements->rotation(x0, y0, x, y, cx, cy, angle);
     if (!b1) calcul();
     return true;

@@ -160,6 +160,25 @@ TEST(TformeDessinGeometrie, ScalingRotatingAndMirroring) {
   EXPECT_EQ(noeuds(*m), "900,0 | point:0,0 line:-50,10 invquart:-80,0");
 }
 
+TEST(TformeDessinGeometrie, TurnedOvalKeepsItsShapeWithSwappedExtent) {
+  AttributsGardes garde;
+  ppr.Rec_rotation = Trec_rotation{};
+  ppr.Rec_rotation.sur_z = -1;
+  for (bool quarts : {false, true}) {
+    auto f = chemin(1000, 1000, {new ovalenode(400, 300)});
+    if (quarts) f->Convertir_en_bezier();  // the four quarter nodes first
+    const TRect avant = f->rect;
+    EXPECT_TRUE(f->do_rotation(f->get_millieu_x(), f->get_millieu_y(), M_PI / 2, false, false));
+    // Quarter nodes keep their axes on screen: turned, they become Bézier
+    // runs; an oval node is its box and turns as one.
+    EXPECT_EQ(f->is_que_des_beziers(), quarts) << noeuds(*f);
+    // Turned by a quarter: the width and the height change places.
+    EXPECT_NEAR(f->rect.right - f->rect.left, avant.bottom - avant.top, 4) << quarts;
+    EXPECT_NEAR(f->rect.bottom - f->rect.top, avant.right - avant.left, 4) << quarts;
+    EXPECT_NEAR(f->get_millieu_x(), (avant.left + avant.right) / 2, 2) << quarts;
+  }
+}
+
 TEST(TformeDessinGeometrie, Measures) {
   auto d = chemin(0, 0, {new diametrenode(300, 400)});
   EXPECT_DOUBLE_EQ(d->calcul_rayon(), 250);
