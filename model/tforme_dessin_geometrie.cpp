@@ -11,10 +11,12 @@
 
 #include "foundation/pascal_math.h"   // pas_round
 #include "foundation/utile.h"         // fait_rotation
+#include "foundation/wutil_system.h"  // bip
 #include "model/deformations.h"       // italique
 #include "model/tforme_dessin.h"
 #include "model/tforme_color.h"       // brosse_courante
 #include "model/tool_defaults.h"      // ppr
+#include "view/twmsg.h"                // twmsg
 
 namespace {
 
@@ -436,4 +438,9 @@ void Tforme_dessin::Finalisation_du_redimmensionnement() {
   y = y_clone;
   elements_clone.reset();
   cotation.cota_taille = clone_cotation_taille;
+}
+
+bool Tforme_dessin::tape_syschar(twmsg* msg, bool, std::int32_t&, double) {
+  if (msg && msg->msg.WParam == 0x2E) bip();
+  return false;
 }

@@ -11,6 +11,8 @@
 
 #include "model/tforme_dessin.h"
 #include "model/tool_defaults.h"  // ppr
+#include "platform/win/test_api.h"  // recorded_beeps
+#include "view/twmsg.h"
 
 namespace {
 
@@ -177,6 +179,19 @@ TEST(TformeDessinGeometrie, TurnedOvalKeepsItsShapeWithSwappedExtent) {
     EXPECT_NEAR(f->rect.bottom - f->rect.top, avant.right - avant.left, 4) << quarts;
     EXPECT_NEAR(f->get_millieu_x(), (avant.left + avant.right) / 2, 2) << quarts;
   }
+}
+
+TEST(TformeDessinGeometrie, TypedKeysAreRefusedAndAFullStopBeeps) {
+  auto f = chemin(0, 0, {new ligneNode(100, 0)});
+  twmsg m;
+  std::int32_t reference = 0;
+  platform::clear_recorded_beeps();
+  m.msg.WParam = 'A';
+  EXPECT_FALSE(f->tape_syschar(&m, false, reference, 1.0));
+  EXPECT_TRUE(platform::recorded_beeps().empty());
+  m.msg.WParam = '.';
+  EXPECT_FALSE(f->tape_syschar(&m, false, reference, 1.0));
+  EXPECT_EQ(platform::recorded_beeps().size(), 1u);
 }
 
 TEST(TformeDessinGeometrie, Measures) {
