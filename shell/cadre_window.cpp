@@ -1,5 +1,6 @@
 #include "shell/cadre_window.h"
 
+#include "model/tforme_color.h"    // the current pen and fill colours
 #include "platform/gdi/gdi.h"        // the frame's grey
 #include "platform/win/menus.h"      // SetMenu
 #include "platform/win/win.h"        // MoveWindow, PostQuitMessage
@@ -31,6 +32,9 @@ void Tcadre_Window::Creer_la_fenetre(std::int32_t largeur, std::int32_t hauteur)
   wmain_services.ajouter_le_menu = [] {
     if (cadre_Window != nullptr) cadre_Window->Ajouter_le_menu();
   };
+  wmain_services.resize = [](LongBool remesure) {
+    if (cadre_Window != nullptr) cadre_Window->Resize(remesure);
+  };
 }
 
 HMENU Tcadre_Window::Create_un_menu() { return Construire_le_menu_principal(); }
@@ -50,6 +54,8 @@ void Tcadre_Window::Create_ces_sous_fenetres() {
   if (hreglewindow == nullptr) (hreglewindow = new threglewindow(this))->Creer_la_fenetre();
   if (vreglewindow == nullptr) (vreglewindow = new tvreglewindow(this))->Creer_la_fenetre();
   enfants_caches = false;
+  fenetres_enfants_creees = true;
+  interface_prete = true;
   Resize(false);
 }
 
@@ -82,6 +88,8 @@ void Tcadre_Window::wmclose(TMessage&) {
 void Tcadre_Window::wmdestroy(TMessage& msg) {
   SingletonWindowBase::wmdestroy(msg);
   wmain_services.ajouter_le_menu = nullptr;
+  wmain_services.resize = nullptr;
+  fenetres_enfants_creees = false;
   PostQuitMessage(0);
 }
 
@@ -107,6 +115,23 @@ void Tcadre_Window::wmRozoStatusLine_tools(TMessage& msg) {
 
 void Tcadre_Window::wmselection_changer(TMessage& msg) {
   if (HWND d = fenetre_du_dessin()) SendMessageA(d, msg.Msg, msg.WParam, msg.LParam);
+}
+
+namespace {
+void couleurs_courantes(COLORREF c) {
+  couleur_pinceau_courante = c;
+  brosse_courante.lbColor = c;
+}
+}  // namespace
+
+void Tcadre_Window::WMAttribuer_une_couleur(TMessage& msg) {
+  couleurs_courantes(COLORREF(msg.WParam));
+  if (Disque_window != nullptr) Disque_window->Apposer_un_contour(COLORREF(msg.WParam));
+}
+
+void Tcadre_Window::WMAttribuer_un_remplissage(TMessage& msg) {
+  couleurs_courantes(COLORREF(msg.WParam));
+  if (Disque_window != nullptr) Disque_window->Apposer_un_remplissage(COLORREF(msg.WParam));
 }
 
 void Tcadre_Window::Paint(HDC dc, PAINTSTRUCT&) {

@@ -42,6 +42,10 @@ class Tcadre_Window : public SingletonWindowBase {
   void wmset_pinceau(TMessage& msg) override;
   void wmRozoStatusLine_tools(TMessage& msg) override;
   void wmselection_changer(TMessage& msg) override;
+  // WM_USER+1029 / +1030: wParam becomes both current colours and the
+  // selection's pen (or fill) colour.
+  void WMAttribuer_une_couleur(TMessage& msg) override;
+  void WMAttribuer_un_remplissage(TMessage& msg) override;
   void Paint(HDC dc, PAINTSTRUCT& ps) override;
 };
 

@@ -8,6 +8,7 @@
 #include <cstring>  // strcmp
 #include <string>   // window title
 
+#include "foundation/uregedit.h"  // "Number of usage"
 #include "platform/codecs/gdiplus_files.h"
 #include "platform/display/display.h"  // is_headless
 #include "platform/gdi/gdi.h"
@@ -21,8 +22,7 @@
 #include "shell/no_display.h"
 #include "shell/unit_splash.h"
 #include "view/disque_window.h"
-#include "view/disque_window_commandes.h"  // demarrage_en_cours
-#include "view/disque_window_ouvrir.h"     // Ouvrir_ce_fichier
+#include "view/disque_window_ouvrir.h"  // Ouvrir_ce_fichier
 
 namespace {
 
@@ -37,6 +37,7 @@ bool is_batch_switch(const char* arg) {
 // command line, then the message loop.
 int ouvrir_en_fenetre(TApp_zizire& app, int argc, char** argv) {
   if (Unit_splash::Splash_demande()) Unit_splash::Create_splah_screen_with_my_photo(nullptr);
+  RegWritePrivateProfileInt("Count", "Number of usage", RegGetPrivateProfileInt("Count", "Number of usage", 0) + 1);
   if (!Ouvrir_la_fenetre_principale(1024, 720)) {
     std::fprintf(stderr, "zizire: impossible de créer la fenêtre principale.\n");
     return 1;

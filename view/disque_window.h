@@ -111,12 +111,23 @@ class TDisque_window : public TDisque_window_base {
   void Set_ligne_epaisseur_precisement(std::int32_t largeur, bool enregistrer);
   // The outline colour of the selection, with an undo step.
   void Apposer_un_contour(COLORREF couleur);
+  // The fill colour of the selection, with an undo step.
+  void Apposer_un_remplissage(COLORREF couleur);
   // Selects the active layer's elements of that fill (or pen) colour.
   void Selection_couleur(COLORREF couleur, bool par_le_pinceau, bool ajouter);
   // WM_USER+40 / +41: the element under the point takes couleur_deposee.
   void wmset_painture(TMessage& msg) override;
   void wmset_pinceau(TMessage& msg) override;
   void Deposer_la_couleur(TMessage& msg, bool remplissage);
+  void Appliquer_a_la_selection(COLORREF couleur, bool remplissage);
+  // Paints, then repaints the rulers and the zoom display when the view
+  // (scroll origin, zoom, zero point) moved since the last paint.
+  void Paint(HDC dc, PAINTSTRUCT& ps) override;
+  struct Tvue_peinte {
+    TPoint origine{0, 0};
+    double zoom = 0;
+    TPoint zero{0, 0};
+  } vue_peinte;
 
  private:
   void Defiler(int barre, TMessage& msg);

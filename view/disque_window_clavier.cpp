@@ -54,6 +54,18 @@ void TDisque_window::Afficher_le_zoom() {
 
 void TDisque_window::Invalidate_les_regles() { Redessiner_les_regles(); }
 
+void TDisque_window::Paint(HDC dc, PAINTSTRUCT& ps) {
+  TDisque_window_base::Paint(dc, ps);
+  const Tvue_peinte v{wmsg.origine, wmsg.zoom_coef, wmsg.dec_origine};
+  const bool zoom = v.zoom != vue_peinte.zoom;
+  if (!zoom && v.origine.x == vue_peinte.origine.x && v.origine.y == vue_peinte.origine.y &&
+      v.zero.x == vue_peinte.zero.x && v.zero.y == vue_peinte.zero.y)
+    return;
+  vue_peinte = v;
+  Invalidate_les_regles();
+  if (zoom) Afficher_le_zoom();
+}
+
 // ---- keys -----------------------------------------------------------------------------
 
 void TDisque_window::WMCHAR(TMessage& msg) {

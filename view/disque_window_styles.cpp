@@ -12,6 +12,7 @@ namespace {
 constexpr std::int32_t kUndoStyleDeLigne = 1499;
 constexpr std::int32_t kUndoEpaisseur = 1500;  // "Épaisseur de ligne"
 constexpr const char* kUndoContour = "Couleur du contour";
+constexpr const char* kUndoRemplissage = "Couleur de remplissage";
 
 // The width on an element, and on every member of a group (interpolations
 // and symmetries are groups), the group's own width following its widest member.
@@ -60,15 +61,24 @@ void TDisque_window::Set_ligne_epaisseur_precisement(std::int32_t largeur, bool 
     Invalidate();
 }
 
-void TDisque_window::Apposer_un_contour(COLORREF couleur) {
+void TDisque_window::Appliquer_a_la_selection(COLORREF couleur, bool remplissage) {
   TCalque* c = calque_actif();
   if (c == nullptr || c->count_sel() == 0) return;
-  for (std::int32_t k = 0; k < c->count_sel(); ++k)
-    if (TForme* f = c->formindex(k)) f->Set_couleur_pinceau(couleur);
+  for (std::int32_t k = 0; k < c->count_sel(); ++k) {
+    TForme* f = c->formindex(k);
+    if (f == nullptr) continue;
+    if (remplissage)
+      f->Set_brush(couleur);
+    else
+      f->Set_couleur_pinceau(couleur);
+  }
   Redraw(-1);
-  wmsg.col_dessin->Annul_Action_avec_une_chaine(kUndoContour, TK_Afficher_le_temps);
+  wmsg.col_dessin->Annul_Action_avec_une_chaine(remplissage ? kUndoRemplissage : kUndoContour, TK_Afficher_le_temps);
   Selection_changer(true, T_afficher, T_Set_dirty);
 }
+
+void TDisque_window::Apposer_un_contour(COLORREF couleur) { Appliquer_a_la_selection(couleur, false); }
+void TDisque_window::Apposer_un_remplissage(COLORREF couleur) { Appliquer_a_la_selection(couleur, true); }
 
 void TDisque_window::Selection_couleur(COLORREF couleur, bool par_le_pinceau, bool ajouter) {
   TCalque* c = calque_actif();

@@ -10,6 +10,7 @@
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"  // tests/model: carre
+#include "model/tforme_color.h"       // the current colours
 #include "platform/base/surface.h"
 #include "platform/system/clock.h"
 #include "platform/win/controls.h"  // SB_PAGEDOWN
@@ -17,6 +18,7 @@
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
+#include "dialogs/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "shell/app_zizire.h"
 #include "shell/cadre_window.h"
 #include "shell/trec_pref.h"
@@ -156,10 +158,37 @@ TEST_F(Cadre, RulersFollowZoomAndScroll) {
   EXPECT_NE(h0, h1);
   EXPECT_NE(v0, v1);
   SendMessageA(Disque_window->hwindow, WM_HSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
-  Disque_window->Invalidate_les_regles();
   const auto h2 = pixels(h);
   EXPECT_NE(h1, h2);
   EXPECT_EQ(pixels(v), v1);  // a horizontal scroll leaves the vertical ruler
+  // The zero point moved by the corner's drag shows on both rulers.
+  Disque_window->wmsg.dec_origine = TPoint{1440, 1440};
+  Disque_window->Invalidate();
+  EXPECT_NE(pixels(h), h2);
+  EXPECT_NE(pixels(v), v1);
+  EXPECT_EQ(window_Status->libeler_du_zoom, "100%");
+}
+
+TEST_F(Cadre, ThumbPositionsBeyondSixteenBits) {
+  // An A0 page at the highest zoom: the bars run past 32767 pixels.
+  const T2DPOINT page = Rec_Taille_doc_partage.taille_ecran;
+  Rec_Taille_doc_partage.taille_ecran = T2DPOINT{47622, 67351};
+  trec_pref.bool_check_centrer_la_page_sur_l_espace_de_travail = 0;
+  Disque_window->wmsg.zoom_coef = 12;
+  Disque_window->Determiner_les_ascenseurs(true);
+  ASSERT_GT(Disque_window->ascenseur_horizontal().nMax, 45000);
+  HWND d = Disque_window->hwindow;
+  SCROLLINFO si;
+  si.cbSize = 28;
+  si.fMask = SIF_POS;
+  si.nPos = 40000;
+  SetScrollInfo(d, SB_HORZ, &si, FALSE);
+  SendMessageA(d, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, WORD(40000)), 0);
+  EXPECT_EQ(Disque_window->wmsg.origine.x, 40000);
+  // A position the program sends keeps its value.
+  SendMessageA(d, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 1234), 0);
+  EXPECT_EQ(Disque_window->wmsg.origine.x, 1234);
+  Rec_Taille_doc_partage.taille_ecran = page;
 }
 
 TEST_F(Cadre, GraduationStepsInTheDisplayUnit) {
@@ -214,6 +243,32 @@ TEST_F(Cadre, ClosingAModifiedNeverSavedDrawingAsks) {
   EXPECT_TRUE(platform::run_until_idle().quit);
   EXPECT_EQ(cadre_Window, nullptr);
   EXPECT_EQ(Disque_window, nullptr);
+}
+
+TEST_F(Cadre, QuitClosesTheFrameAndEndsTheLoop) {
+  Disque_window->ReSet_dirty();
+  SendMessageA(cadre_Window->hwindow, WM_COMMAND, 131, 0);  // "Quitter"
+  EXPECT_TRUE(platform::run_until_idle().quit);
+  EXPECT_EQ(cadre_Window, nullptr);
+}
+
+TEST_F(Cadre, ColourMessagesOfTheFrameReachTheSelection) {
+  const std::uint32_t pinceau = couleur_pinceau_courante;
+  const tagLOGBRUSH brosse = brosse_courante;
+  TCalque* c = Disque_window->wmsg.col_dessin->calque_actif();
+  c->metalist::insert(document::carre(0, 0, 500));
+  c->metalist::insert(document::carre(1000, 0, 500));
+  c->sel_ins_ab(1, 1);
+  SendMessageA(cadre_Window->hwindow, WM_USER + 1029, RGB(10, 20, 30), 0);
+  SendMessageA(cadre_Window->hwindow, WM_USER + 1030, RGB(40, 50, 60), 0);
+  auto* f = static_cast<TForme*>(c->at(1));
+  EXPECT_EQ(f->couleur_pinceau, RGB(10, 20, 30));
+  EXPECT_EQ(f->brush1.lbColor, RGB(40, 50, 60));
+  EXPECT_EQ(static_cast<TForme*>(c->at(0))->couleur_pinceau, 0u);
+  EXPECT_EQ(couleur_pinceau_courante, RGB(40, 50, 60));  // both current colours follow the last one
+  EXPECT_EQ(brosse_courante.lbColor, RGB(40, 50, 60));
+  couleur_pinceau_courante = pinceau;
+  brosse_courante = brosse;
 }
 
 TEST_F(Cadre, TheLoopTurnsAcceleratorKeysIntoCommands) {
