@@ -14,6 +14,7 @@
 #include "platform/base/surface.h"
 #include "platform/system/clock.h"
 #include "platform/win/controls.h"  // SB_PAGEDOWN
+#include "platform/win/menus.h"     // GetMenu
 #include "platform/win/dialogs.h"   // IDCANCEL, IDNO
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
@@ -22,6 +23,8 @@
 #include "shell/app_zizire.h"
 #include "shell/cadre_window.h"
 #include "shell/trec_pref.h"
+#include "shell/unit_splash.h"
+#include "shell/wmain_state.h"  // Splash_window_handle
 #include "shell/unit_status.h"
 #include "shell/wregles.h"
 #include "shell_fixture.h"
@@ -269,6 +272,35 @@ TEST_F(Cadre, ColourMessagesOfTheFrameReachTheSelection) {
   EXPECT_EQ(brosse_courante.lbColor, RGB(40, 50, 60));
   couleur_pinceau_courante = pinceau;
   brosse_courante = brosse;
+}
+
+TEST_F(Cadre, MenuHoverShowsTheItemOnTheStatusLine) {
+  HMENU barre = GetMenu(cadre_Window->hwindow);
+  SendMessageA(cadre_Window->hwindow, WM_MENUSELECT, MAKEWPARAM(122, 0), LPARAM(barre));
+  EXPECT_EQ(window_Status->texte_d_aide, "Enregistrer sous...");
+  SendMessageA(cadre_Window->hwindow, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+  EXPECT_EQ(window_Status->texte_d_aide, "");
+}
+
+TEST_F(Cadre, StartScreenAndItsCloseBubble) {
+  HWND s = Unit_splash::Create_splah_screen_with_my_photo(nullptr);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(Splash_window_handle, s);
+  char titre[64] = {0};
+  GetWindowTextA(s, titre, sizeof titre);
+  EXPECT_STREQ(titre, "Ouverture de Zorid-Rozo");
+  RECT r;
+  GetClientRect(s, &r);
+  POINT hors{r.right / 2, r.bottom / 2}, bulle{r.right - 13, 12};
+  ClientToScreen(s, &hors);
+  ClientToScreen(s, &bulle);
+  platform::mouse_click(hors.x, hors.y);
+  platform::run_until_idle();
+  EXPECT_TRUE(IsWindow(s));  // a click elsewhere leaves it
+  platform::mouse_click(bulle.x, bulle.y);
+  platform::run_until_idle();
+  EXPECT_FALSE(IsWindow(s));
+  EXPECT_EQ(Splash_window_handle, nullptr);
 }
 
 TEST_F(Cadre, TheLoopTurnsAcceleratorKeysIntoCommands) {
