@@ -36,6 +36,10 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Selection, 0, "", ""},
       {TMP_Selection, 9189, "< Pred", ""},
       {TMP_Selection, 9066, "Next >", ""},
+      {TMP_Selection, 0, "", ""},
+      {TMP_Selection, 1221, "&Visible", ""},
+      {TMP_Selection, 1222, "Tous invisibles sauf la sélection", ""},
+      {TMP_Selection, 1223, "Tous Visible", ""},
 
       {TMP_Affichage, 9478, "Zoom sur la &page", ""},
       {TMP_Affichage, 9600, "Affichage &100%", ""},

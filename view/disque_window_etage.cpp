@@ -16,6 +16,7 @@
 #include "model/calque.h"              // TCalque
 #include "model/col_plan.h"            // tcol_plan, Tannuler_list
 #include "model/guides.h"              // Tcollec_guide, T_Guide_couleur, T_Angle_Guide
+#include "model/wformes.h"             // TForme
 #include "platform/gdi/gdi.h"          // GetDeviceCaps
 #include "model/selection_list.h"      // tcol_select, tindex
 #include "platform/win/controls.h"     // SCROLLINFO
@@ -157,6 +158,22 @@ void element_suivant_et_zoom(TDisque_window& w, std::int32_t) {
 
 void style_de_ligne(TDisque_window& w, std::int32_t id) { w.Change_style_ligne(id, true); }
 
+// 1221 shows the selected elements, 1222 hides every element of the active
+// layer but the selected ones, 1223 shows them all.
+void visibilite(TDisque_window& w, std::int32_t id) {
+  TCalque* c = calque(w);
+  if (c == nullptr) return;
+  for (std::int32_t i = 0; i < c->count(); ++i) {
+    auto* f = dynamic_cast<TForme*>(c->at(i));
+    if (f == nullptr) continue;
+    const bool choisi = c->col_select->Is_found_this_index(i);
+    if (id == kCmdVisible && choisi) f->visible = true;
+    if (id == kCmdInvisiblesSaufLaSelection) f->visible = choisi;
+    if (id == kCmdToutVisible) f->visible = true;
+  }
+  apres_selection(w);
+}
+
 struct Tcommande {
   std::int32_t premier, dernier;
   void (*faire)(TDisque_window&, std::int32_t id);
@@ -182,6 +199,7 @@ const Tcommande kCommandes[] = {
     {kCmdFichierRecent, kCmdFichierRecent + kNombreDeFichiersRecents - 1, fichier_recent},
     {kCmdVersLeCalque, kCmdVersLeCalque + 99, vers_le_calque},
     {kCmdCalqueActif, kCmdCalqueActif + 99, calque_actif},
+    {kCmdVisible, kCmdToutVisible, visibilite},
     {570, 574, style_de_ligne},
     {754, 758, style_de_ligne},
 };

@@ -107,6 +107,24 @@ TEST_F(SecondEtage, SelectionCommands) {
   EXPECT_EQ(calque()->count(), 2);
 }
 
+TEST_F(SecondEtage, VisibilityCommands) {
+  trois_carres();
+  auto visibles = [&] {
+    std::vector<bool> v;
+    for (std::int32_t i = 0; i < 3; ++i) v.push_back(static_cast<TForme*>(calque()->at(i))->visible);
+    return v;
+  };
+  calque()->sel_ins_ab(1, 1);
+  commande(kCmdInvisiblesSaufLaSelection);
+  EXPECT_EQ(visibles(), (std::vector<bool>{false, true, false}));
+  calque()->vide_selection();
+  calque()->sel_ins_ab(2, 2);
+  commande(kCmdVisible);
+  EXPECT_EQ(visibles(), (std::vector<bool>{false, true, true}));
+  commande(kCmdToutVisible);
+  EXPECT_EQ(visibles(), (std::vector<bool>{true, true, true}));
+}
+
 TEST_F(SecondEtage, SendToLayerAndMakeLayerActive) {
   trois_carres();
   tcol_plan* plan = fenetre->wmsg.col_dessin;
