@@ -81,6 +81,9 @@ class TDisque_window : public TDisque_window_base {
   void Menu_file_save_asit_ato() override;
   // The save dialog; the chosen path with a native extension, "" when cancelled.
   std::string Demander_un_nom_d_enregistrement(const char* titre);
+  // The Undo and Redo items of the menu name the steps they would undo and
+  // redo ("&Annuler : Grouper"), greyed when there is none.
+  void Adapte_le_menu_annuler();
   // WM_USER+1010: the drawing goes back to undo step wParam (0..count-1).
   void wmactualise_annuler(TMessage& msg) override;
   // Zoom in (1) or out (-1) by the 50-pixel band, or real size (0).

@@ -140,6 +140,8 @@ void TDisque_window::WMtimer(TMessage& msg) {
 void TDisque_window::WMMENUSELECT(TMessage& msg) {
   const unsigned drapeaux = HIWORD(msg.WParam);
   Menu_select_libere_la_memorisation(drapeaux);
+  // A menu of the bar about to open: its Undo and Redo items name their steps.
+  if ((drapeaux & kMenuSelectPopup) != 0 && drapeaux != kMenuSelectFermeture) Adapte_le_menu_annuler();
   if (drapeaux == kMenuSelectFermeture) {
     Unit_status::Show_aide_du_menu("");
   } else if ((drapeaux & kMenuSelectPopup) == 0 && msg.LParam != 0) {

@@ -20,6 +20,7 @@
 #include "platform/gdi/gdi.h"          // GetDeviceCaps
 #include "model/selection_list.h"      // tcol_select, tindex
 #include "platform/win/controls.h"     // SCROLLINFO
+#include "platform/win/menus.h"        // ModifyMenuA
 #include "platform/win/win.h"          // GetClientRect, SendMessageA
 #include "shell/unit_status_fwd.h"     // Unit_status
 #include "shell/wmain_fwd.h"           // MainWindow_selection_changer
@@ -251,7 +252,31 @@ void TDisque_window::wmactualise_annuler(TMessage& msg) {
   Set_dirty();
   Redraw(-1);
   Selection_changer(true, T_afficher, T_Set_dirty);
+  Adapte_le_menu_annuler();
   Invalidate_les_regles();
+}
+
+namespace {
+// The action of a step's label, without the time of recording.
+std::string action_du_pas(const Tannuler_object* pas) {
+  const std::string& l = pas->ce_nom_de_l_element_annuler;
+  const auto blanc = l.find(' ');
+  return blanc == std::string::npos ? l : l.substr(blanc + 1);
+}
+}  // namespace
+
+void TDisque_window::Adapte_le_menu_annuler() {
+  if (un_menu == nullptr) return;
+  const Tannuler_list* liste = wmsg.col_dessin ? wmsg.col_dessin->annuler_liste.get() : nullptr;
+  const std::int32_t p = liste ? liste->current_position : -1;
+  const bool annuler = liste != nullptr && p > 0 && p < liste->count();
+  const bool refaire = liste != nullptr && p + 1 < liste->count() && p + 1 >= 0;
+  const std::string a = annuler ? "&Annuler : " + action_du_pas(liste->at(p)) : "&Annuler";
+  const std::string r = refaire ? "&Refaire : " + action_du_pas(liste->at(p + 1)) : "&Refaire";
+  ModifyMenuA(un_menu, kCmdAnnuler, MF_BYCOMMAND | MF_STRING | (annuler ? MF_ENABLED : MF_GRAYED), kCmdAnnuler,
+              a.c_str());
+  ModifyMenuA(un_menu, kCmdRefaire, MF_BYCOMMAND | MF_STRING | (refaire ? MF_ENABLED : MF_GRAYED), kCmdRefaire,
+              r.c_str());
 }
 
 // ---- zoom -----------------------------------------------------------------------------

@@ -282,6 +282,27 @@ TEST_F(Cadre, MenuHoverShowsTheItemOnTheStatusLine) {
   EXPECT_EQ(window_Status->texte_d_aide, "");
 }
 
+TEST_F(Cadre, UndoAndRedoItemsNameTheirSteps) {
+  trec_pref.int_edit_limiter_les_annuler = 100;
+  trec_pref.scroll_nb_annuler.Position = 100;
+  tcol_plan* plan = Disque_window->wmsg.col_dessin;
+  plan->Annul_Action_avec_une_chaine("Grouper", TK_Pas_d_indication_du_temps);
+  HMENU barre = GetMenu(cadre_Window->hwindow);
+  auto texte = [&](UINT id) {
+    char t[128] = {0};
+    GetMenuStringA(barre, id, t, sizeof t, MF_BYCOMMAND);
+    return std::string(t);
+  };
+  // The Édition menu is about to open.
+  SendMessageA(cadre_Window->hwindow, WM_MENUSELECT, MAKEWPARAM(1, MF_POPUP), LPARAM(barre));
+  EXPECT_EQ(texte(133), "&Annuler : Grouper");
+  EXPECT_EQ(texte(134), "&Refaire");
+  EXPECT_EQ(GetMenuState(barre, 134, MF_BYCOMMAND) & MF_GRAYED, MF_GRAYED);
+  SendMessageA(cadre_Window->hwindow, WM_COMMAND, 133, 0);
+  EXPECT_EQ(texte(134), "&Refaire : Grouper");
+  EXPECT_EQ(GetMenuState(barre, 134, MF_BYCOMMAND) & MF_GRAYED, 0u);
+}
+
 TEST_F(Cadre, StartScreenAndItsCloseBubble) {
   HWND s = Unit_splash::Create_splah_screen_with_my_photo(nullptr);
   ASSERT_NE(s, nullptr);
