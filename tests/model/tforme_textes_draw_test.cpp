@@ -22,6 +22,7 @@
 #include "shell/wmain_state.h"
 #include "support/canvas.h"
 #include "support/golden.h"
+#include "tforme_textes_fixture.h"
 #include "view/disque_window_base_globals.h"
 
 namespace {
@@ -108,17 +109,18 @@ Scene axes() {
   return s;
 }
 
-class TextesRendu : public ::testing::Test {
+class TextesRendu : public textes_test::Fixture {
  protected:
   void SetUp() override {
-    platform::use_headless_backend();
+    textes_test::Fixture::SetUp();
     video_inverse = false;
     origine_zorid = {0, 0};
     rendu_complet = true;
-    if (!font_catalogue) font_catalogue = new o_font_afficher(platform::executable_dir() + "/font32");
   }
-  void TearDown() override { rendu_complet = false; }
-  test_support::ScopedSettingsDirs dirs_{"textes_rendu"};
+  void TearDown() override {
+    rendu_complet = false;
+    textes_test::Fixture::TearDown();
+  }
 };
 
 // GDI under a mapping of 30 twips a pixel.

@@ -21,7 +21,7 @@
 #include "platform/vcl/streams.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
-#include "support/golden.h"  // ScopedSettingsDirs
+#include "tforme_textes_fixture.h"
 #include "view/twmsg.h"
 
 namespace {
@@ -65,14 +65,7 @@ std::vector<std::int32_t> chaine(const std::string& ansi) {
   return v;
 }
 
-class TextesTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    platform::use_headless_backend();
-    if (!font_catalogue) font_catalogue = new o_font_afficher(platform::executable_dir() + "/font32");
-  }
-  test_support::ScopedSettingsDirs dirs_{"textes"};
-};
+using TextesTest = textes_test::Fixture;
 
 // ---- stroke-font text
 
