@@ -31,6 +31,7 @@ tforme_ligne::tforme_ligne(std::int32_t x, std::int32_t y, std::int32_t /*n*/, c
       italic(italic_),
       souslaligne(underline),
       stylebarrer(strike) {
+  ligne = textes::stockable(ligne);
   rotation = 0;
   brush1.lbColor = colour;
   une_couleur_par_lettre = false;

@@ -44,6 +44,8 @@ void inserer(std::string& s, std::int32_t k, std::uint8_t code) {
 
 std::string en_ansi(const std::string& s) { return platform::vcl::utf8_to_cp1252(s); }
 
+std::string stockable(const std::string& s) { return platform::vcl::cp1252_to_utf8(platform::vcl::utf8_to_cp1252(s)); }
+
 void ligne(TStream* stream, const std::string& text) { write_crlf_line_ansi(stream, text); }
 
 void ligne_octets(TStream* stream, const std::string& bytes) { write_crlf_line(stream, bytes); }

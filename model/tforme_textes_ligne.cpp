@@ -85,6 +85,7 @@ T2DPOINT tforme_ligne::Pour_ce_point(std::int32_t x, std::int32_t y) const {
 }
 
 void tforme_ligne::calcul() {
+  ligne = textes::stockable(ligne);
   rect.left = position.x;
   rect.top = position.y;
   if (!une_couleur_par_lettre) {

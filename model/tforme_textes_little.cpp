@@ -26,6 +26,7 @@ void tforme_little_texte::pour_chaque_baton(F f) {
 // ---- layout
 
 void tforme_little_texte::calcul() {
+  ligne = textes::stockable(ligne);
   une_collection_des_batons_little_texte = std::make_unique<metalist>();
   TPoint pen{position.x, position.y};
   Ajoute_ces_caracteres_style_dxf(&pen, ligne, une_collection_des_batons_little_texte.get(), 10.0 * size, false,

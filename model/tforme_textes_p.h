@@ -25,6 +25,9 @@ void inserer(std::string& s, std::int32_t k, std::uint8_t code);
 std::string caractere(std::uint8_t code);
 // The text as Windows-1252 bytes ('?' for a character the code page lacks).
 std::string en_ansi(const std::string& s);
+// The text as the files will hold it: every character the code page lacks
+// (and every malformed byte sequence) already replaced, still UTF-8.
+std::string stockable(const std::string& s);
 
 // One line of the native text format: text then CR LF, UTF-8 converted to
 // Windows-1252.

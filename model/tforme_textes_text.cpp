@@ -145,6 +145,7 @@ std::int32_t tforme_text::debordement_du_cadre() const {
 
 void tforme_text::calcul() {
   r_af& a = af.raf;
+  a.texte = textes::stockable(a.texte);
   // Leading blanks vanish; every character after them moves, so the
   // layout starts again from the first.
   const std::size_t premier = a.texte.find_first_not_of(' ');

@@ -122,6 +122,18 @@ TEST_F(TextesTest, StrokeFontTextRecordsEndWithTag128AndCarryTheTextInWindows125
   EXPECT_EQ(valeurs(r, 99).size(), 1u);  // no closing record
 }
 
+TEST_F(TextesTest, CharactersTheFilesCannotHoldBecomeQuestionMarksWhenTheShapeTakesThem) {
+  const std::string fleche = "a\xE2\x86\x92" "b";  // "a→b"
+  auto t = texte_baton(fleche);
+  EXPECT_EQ(t->af.raf.texte, "a?b");
+  tforme_ligne l(0, 0, 0, fleche, "Arial", 12, false, false, false, false, 0);
+  EXPECT_EQ(l.ligne, "a?b");
+  tforme_little_texte p(0, 0, 0, 10, fleche);
+  EXPECT_EQ(p.ligne, "a?b");
+  // What the shapes hold is what the files hold: nothing changes on saving.
+  EXPECT_EQ(valeurs(bio(l), 203), chaine("a?b"));
+}
+
 TEST_F(TextesTest, StrokeFontTextEditingKeys) {
   twmsg m;
   std::int32_t x = 0;
