@@ -44,24 +44,24 @@ struct Mesure {
 };
 
 // The GDI+ width in twips of the text's first k characters, stretched:
-// the caret and the mouse are compared in document units.
+// the caret and the mouse are compared in document units. The GDI+ font is
+// the line's GDI font taken at one pixel a twip, as the renderer wraps it.
 double largeur_gdiplus(const tforme_ligne& l, std::int32_t k) {
   if (k <= 0) return 0;
   HDC dc = CreateCompatibleDC(nullptr);
+  HFONT hf = CreateFontA(std::max(1, rnd(l.Convertion_point_didot())), 0, 0, 0, l.bold ? 700 : 400, l.italic,
+                         l.souslaligne, l.stylebarrer, 0, 0, 0, 0, 0, l.fonte.c_str());
   double w = 0;
   {
     Gdiplus::Graphics g(dc);
     g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
-    INT style = Gdiplus::FontStyleRegular;
-    if (l.bold) style |= Gdiplus::FontStyleBold;
-    if (l.italic) style |= Gdiplus::FontStyleItalic;
-    Gdiplus::Font f(l.fonte.c_str(), Gdiplus::REAL(std::max(1.0, l.Convertion_point_didot())), style,
-                    Gdiplus::UnitPixel);
+    Gdiplus::Font f(dc, hf);
     const std::string d = textes::debut(l.ligne, k);
     Gdiplus::RectF box;
     g.MeasureString(d.c_str(), -1, &f, Gdiplus::PointF(0, 0), Gdiplus::StringFormat::GenericTypographic(), &box);
     w = box.Width * l.coef_horizontal / 1000.0;
   }
+  DeleteObject(hf);
   DeleteDC(dc);
   return w;
 }

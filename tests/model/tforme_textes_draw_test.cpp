@@ -280,6 +280,19 @@ TEST_F(TextesRendu, BlockLayoutAlignsAndJustifies) {
   EXPECT_GT(retour.boite(3).top, retour.boite(0).top);
 }
 
+TEST_F(TextesRendu, BlockMouseAndCaretUseTheGdiPlusBoxes) {
+  Mise_en_page m(9000, 0, "abc");
+  const TRect& b = m.boite(1);
+  m.b->Deplacer_caret(nullptr, TPoint{(b.left + b.right) / 2, (b.top + b.bottom) / 2});
+  EXPECT_EQ(m.b->posit_cursor, 2);
+  std::int32_t x = 0, haut = 0, bas = 0;
+  m.b->position_du_caret(x, haut, bas);
+  EXPECT_EQ(x, b.right);
+  m.b->posit_cursor = 0;
+  m.b->position_du_caret(x, haut, bas);
+  EXPECT_EQ(x, m.boite(0).left);
+}
+
 TEST_F(TextesRendu, BlockWithOnlyAttributesDrawsItsBackgroundAndStaysAtTheTop) {
   auto toile = toile_gdiplus();
   TForme_bloc_de_true_type b(300, 300, 6000, 6000);

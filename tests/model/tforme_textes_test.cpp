@@ -4,11 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <unistd.h>  // getpid
+
+#include "io/inkscape_stream.h"
+#include "io/processing_stream.h"
 #include "io/t_type_xy.h"
 #include "model/font_police.h"
 #include "model/o_listtabpt.h"
@@ -290,6 +297,59 @@ TEST_F(TextesTest, TextLineEditingKeys) {
   for (int i = 0; i < 1001; ++i) mille += "\xC3\xA9";
   tforme_ligne longue(0, 0, 0, mille, "Arial", 12, false, false, false, false, 0);
   EXPECT_EQ(longue.ligne.size(), 512u);
+}
+
+TEST_F(TextesTest, TextLineCaretFollowsTheMouseInDocumentUnits) {
+  auto l = ligne("abcdef");
+  // The caret after the whole text stands near the box's right edge: the
+  // GDI+ measurement is taken in twips like the box.
+  l->cursor_posit = 6;
+  EXPECT_NEAR(l->x_du_caret(), l->rect.right, (l->rect.right - l->rect.left) / 10);
+  // A click inside the third character puts the caret after it.
+  twmsg m;
+  l->cursor_posit = 2;
+  const std::int32_t deux = l->x_du_caret();
+  l->cursor_posit = 3;
+  const std::int32_t trois = l->x_du_caret();
+  m.point = TPoint{(deux + trois) / 2, (l->rect.top + l->rect.bottom) / 2};
+  std::int32_t x = 0;
+  l->cursor_posit = 0;
+  l->set_caret(&m, true, x, 1.0);
+  EXPECT_EQ(l->cursor_posit, 3);
+  EXPECT_EQ(x, trois);
+  // Outside the box nothing changes.
+  m.point = TPoint{l->rect.right + 100, l->rect.top};
+  l->set_caret(&m, true, x, 1.0);
+  EXPECT_EQ(l->cursor_posit, 3);
+}
+
+std::string lire(const std::string& chemin) {
+  std::ifstream f(chemin, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+TEST_F(TextesTest, TextLineSvgAndProcessingText) {
+  auto l = ligne("L'art & co");
+  l->brush1.lbColor = 0x3366FF;
+  const std::string dossier = std::filesystem::temp_directory_path() / ("zizire_textes_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dossier);
+  {
+    TInkscapeStream svg(dossier + "/l.svg");
+    l->save_inkscape_svg(&svg);
+  }
+  const std::string s = lire(dossier + "/l.svg");
+  EXPECT_NE(s.find("<text style=\"font-size:48px;font-style:normal;font-weight:normal;fill:#ff6633;"), std::string::npos);
+  EXPECT_NE(s.find("font-family:Arial\"\r\n\tx=\"17.6389\" y=\"69.2935\">L\xC2\xB4" "art &amp; co</text>\r\n"),
+            std::string::npos)
+      << s;
+  {
+    TProcessing_Stream p(dossier + "/l.pde", fmCreate, false, false);
+    l->Save_Processing_File(&p, nullptr);
+  }
+  EXPECT_EQ(lire(dossier + "/l.pde"),
+            "myFont = createFont(\"Arial\", 12);\r\ntextFont(myFont);\r\nfill(255, 102, 51);"
+            "text(\"L'art & co\", 5, 20);\r\n");
+  std::filesystem::remove_all(dossier);
 }
 
 // ---- axes and small label
