@@ -125,6 +125,13 @@ class tcol_plan : public Tcol_dessin {
   // Deletes the layers that hold no element; may leave none.
   void Supprimer_les_calques_vides();
 
+  // ---- path commands (col_plan_filature.cpp)
+  // Replaces the selected path shape by a blend of 36 steps from it to its
+  // copy scaled about its centre by the factor the value dialog asks
+  // (over `fenetre`, "1.2" to start); the blend is selected. False, and
+  // nothing changed, without a selected path, on Cancel or for a factor 0.
+  bool Create_filature(HWND fenetre);
+
   // ---- shapes go to the active layer
   void Add(node* shape) override;
   void insert(node* shape) override { Add(shape); }
