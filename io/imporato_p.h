@@ -1,7 +1,11 @@
 #pragma once
 // Between the native text reader's loop and its block readers.
 
+#include <cstring>  // memcpy, memset
+#include <string>
+
 #include "io/imporato.h"
+#include "io/imporato_services.h"  // couper_a
 
 // Document sections (imporato_sections.cpp).
 // A guide line of the main loop; false when the line is none.
@@ -16,3 +20,49 @@ IMPATO lecture_dictionnaire(Tlecture_ato& l);
 // IMPATO_end_of_file_premature at "*EOF".
 IMPATO sauter_un_bloc_d_element(Tlecture_ato& l, const std::string& ouverture);
 
+
+// ---- element blocks -----------------------------------------------------------------------
+
+class metalist;
+class node;
+class TForme;
+class tforme_color;
+
+// An element read goes into the container being read, else the current
+// collection; with neither it is released.
+void ajouter_element(Tlecture_ato& l, node* forme);
+
+// A text into a fixed character field, cut (never inside a character) to
+// leave room for the terminating zero.
+template <std::size_t N>
+void copier_dans(char (&champ)[N], const std::string& texte) {
+  const std::string t = couper_a(texte, N - 1);
+  std::memset(champ, 0, N);
+  std::memcpy(champ, t.data(), t.size());
+}
+
+// Path blocks (imporato_rozo.cpp).
+IMPATO lecture_rozo(Tlecture_ato& l);
+IMPATO lecture_line(Tlecture_ato& l);
+// The one-line forms hold only plain, opaque paths with round ends: what
+// they do not say takes these values.
+class Tforme_dessin;
+void sans_style_de_ligne(Tforme_dessin& f);
+// "Mix{" on the current line; false when nothing was made.
+bool lecture_multiples(Tlecture_ato& l);
+
+// Style blocks read by the element readers (imporato_styles.cpp): the
+// element's variables ("Variables" ... "}") and one deformation block
+// ("deform <kind>" ... "}deform").
+IMPATO lecture_des_Variables(Tlecture_ato& l, tforme_color& style);
+IMPATO lecture_des_deformations(Tlecture_ato& l, TForme& forme);
+
+// Composite blocks (imporato_composites.cpp).
+IMPATO lecture_groupe(Tlecture_ato& l);
+IMPATO lecture_indice(Tlecture_ato& l);
+IMPATO lecture_sym_hori(Tlecture_ato& l);
+IMPATO lecture_sym_verti(Tlecture_ato& l);
+IMPATO lecture_interpolation(Tlecture_ato& l);
+IMPATO lecture_grid(Tlecture_ato& l);
+IMPATO lecture_comete(Tlecture_ato& l);
+IMPATO lecture_bicubic(Tlecture_ato& l);
