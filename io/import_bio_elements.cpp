@@ -1,0 +1,320 @@
+// The element blocks of the native binary form: the path shape, the
+// compact line, the groups (plain, mirror, numbered, tiling), the blend
+// and the bicubic patch. Each reader makes its element, appends it to the
+// current container, reads its records and leaves the position on the
+// block's last record; groups and blends read their members with a nested
+// run of the record loop.
+
+#include <memory>
+
+#include "io/import_bio_p.h"
+#include "model/col_plan.h"          // TCalque, tcol_plan
+#include "model/font_ob2.h"          // elementlist
+#include "model/index_color.h"       // T_Col_point_couleur, T_index_color
+#include "model/noeuds_chemin.h"     // Creer_noeud_du_code
+#include "model/tforme_dessin.h"
+#include "model/wformes2.h"          // the groups, blend and tiling
+#include "model/wformes2_bicubic.h"  // tforme_bicubic
+
+namespace {
+
+LongBool drapeau(std::int32_t v) { return v != 0 ? -1 : 0; }
+
+}  // namespace
+
+void Lecteur_bio::ajouter(node* forme) {
+  if (conteneur_ == nullptr) {
+    // Elements before the first layer record get a layer of their own.
+    if (premier_calque_) {
+      cible_.plan->list_calque->Clear();
+      premier_calque_ = false;
+    }
+    calque_courant_ = new TCalque("");
+    cible_.plan->list_calque->Add(calque_courant_);
+    conteneur_ = calque_courant_;
+  }
+  conteneur_->insert(forme);
+}
+
+bool Lecteur_bio::lecture_d_un_element(const Enregistrement& e) {
+  switch (e.tag) {
+    case 98: lecture_d_une_forme_de_dessin(); return true;
+    case 2800: lecture_d_une_ligne_seule(); return true;
+    case 1100: case 1200: case 1300: case 1500: case 2900: return lecture_d_un_groupe(e.tag);
+    case 1400: return lecture_d_une_interpolation();
+    case 1600:
+      lecture_d_un_patch_bicubic();
+      return true;
+    default:
+      // A kind without its reader in this program: its records are skipped
+      // one at a time and the reading is reported incomplete.
+      etat_bio_lu.elements_sautes = true;
+      return true;
+  }
+}
+
+void Lecteur_bio::lecture_d_une_forme_de_dessin() {
+  ++position_;
+  auto* f = new Tforme_dessin(0, 0);
+  f->elements->DeleteAll();
+  ajouter(f);
+  TestNode* noeud = nullptr;
+  bool noeud_valide = false;
+  try {
+    lecture_d_une_forme(*f);
+    T_forme_cotation& c = f->cotation;
+    for (; dans_les_donnees(); ++position_) {
+      const Enregistrement r = courant();
+      const std::int32_t v = r.valeur;
+      switch (r.tag) {
+        case 0: f->x = v; break;
+        case 1: f->y = v; break;
+        case 500:
+          noeud = Creer_noeud_du_code(v, 0, 0);
+          noeud_valide = noeud != nullptr;
+          if (noeud) f->elements->insert(noeud);
+          break;
+        case 501: if (noeud_valide) noeud->x = v; break;
+        case 502: if (noeud_valide) noeud->y = v; break;
+        case 504:
+          if (noeud_valide) chaine_dans(v, noeud->relational_name);
+          else sauter_une_chaine(v);
+          break;
+        case 4: c.debut = v; break;
+        case 5: c.cota_taille = v; break;
+        case 6: case 7: c.cota_angle = v; break;
+        case 8: c.cota_taquet_superieur = v; break;
+        case 9: c.cota_taquet_inferieur = v; break;
+        case 10: c.cota_taquet_sup_double = v; break;
+        case 11: c.cota_taquet_inf_double = v; break;
+        case 12: c.cota_cote_position = v; break;
+        case 14: c.cota_numeric_reference = v; break;
+        case 15: case 16: case 49: c.integer_tangente_diametre = v; break;
+        case 17: case 94: c.couleur_de_la_tangente = std::uint32_t(v); break;
+        case 18: c.fin = v; break;
+        case 19: c.bool_check_inverse = v != 0; break;
+        case 20: c.bool_check_ferme = v != 0; break;
+        case 21: c.bool_check_colore = v != 0; break;
+        case 22: c.bool_check_multiligne = v != 0; break;
+        case 23: c.bool_check_incurver = v != 0; break;
+        case 24: c.bool_check_Taquet = v != 0; break;
+        case 25: c.bool_check_cote = v != 0; break;
+        case 26: c.bool_check_opaque = v != 0; break;
+        case 27: c.bool_check_avec_des_coins = v != 0; break;
+        case 28: c.bool_check_afficher_la_position = v != 0; break;
+        case 29: c.bool_utiliser_les_caractere_baton = v != 0; break;
+        case 30: c.bool_selon_lecran = v != 0; break;
+        case 31: c.check_symbole_dessous = v != 0; break;
+        case 32: c.check_cet_element_de_reference = v != 0; break;
+        case 33: c.une_couleur_bien_choisie = std::uint32_t(v); break;
+        case 34: c.rec_echelle.numerateur = v; break;
+        case 35: c.rec_echelle.denominateur = v; break;
+        case 36: c.rec_echelle.nb_entier = v; break;
+        case 37: c.rec_echelle.nb_decimal_tronquer = v; break;
+        case 38: c.rec_echelle.nb_decimal_visible = v; break;
+        case 39: c.rec_echelle.logfont.lfHeight = v; break;
+        case 40: chaine_dans(v, c.rec_echelle.logfont.lfFaceName); break;
+        case 41: c.rec_tolerance.check_plus = drapeau(v); break;
+        case 42: c.rec_tolerance.check_moins = drapeau(v); break;
+        case 43: c.rec_tolerance.check_colorier_le_cadre = drapeau(v); break;
+        case 50: c.rec_tolerance.check_encadrer = drapeau(v); break;
+        case 44: chaine_dans(v, c.rec_tolerance.plus); break;
+        case 45: chaine_dans(v, c.rec_tolerance.moins); break;
+        case 46: c.la_couleur_texte_cotation = std::uint32_t(v); break;
+        case 47: c.la_couleur_de_fond = std::uint32_t(v); break;
+        case 48: c.boolean_tangente_activer = v != 0; break;
+        case 90: c.boolean_tangente_tiretet = drapeau(v); break;
+        case 91: c.boolean_tangente_rondes = drapeau(v); break;
+        case 92: c.boolean_tangente_demi_distance = drapeau(v); break;
+        case 93: c.tangente_aleatoire = drapeau(v); break;
+        case 95: c.angle_un_des_taquets = v; break;
+        case 96: c.angle_dos_des_taquets = v; break;
+        case 97: f->show_rect_cadre = v != 0; break;
+        case 98: f->show_rect_cadre_avec_cette_couleur = std::uint32_t(v); break;
+        default: break;
+      }
+      if (r.tag == 99) break;
+    }
+  } catch (...) {
+    // The path stays as far as it was read; the loop goes on from here.
+  }
+  if (f->elements->count() == 0) f->elements->add_point_zero();
+  f->calcul();
+}
+
+void Lecteur_bio::lecture_d_une_ligne_seule() {
+  ++position_;
+  auto* f = new Tforme_dessin(0, 0);
+  if (f->elements->count() == 0) f->elements->add_point_zero();
+  f->elements->add_ligne(0, 0);
+  ajouter(f);
+  try {
+    for (; dans_les_donnees(); ++position_) {
+      const Enregistrement r = courant();
+      const std::int32_t v = r.valeur;
+      if ((r.tag == 2800 && v == 0) || r.tag == 2814) break;
+      switch (r.tag) {
+        case 2801: {
+          std::string nom;
+          if (!decodage_d_une_string(v, nom)) throw std::out_of_range("name");
+          f->set_name(texte_du_fichier(nom));
+          break;
+        }
+        case 2802: f->x = v; break;
+        case 2803: f->y = v; break;
+        case 2844: chaine_dans(v, f->elements->noeud(0)->relational_name); break;
+        case 2805: f->elements->noeud(1)->x = v; break;
+        case 2806: f->elements->noeud(1)->y = v; break;
+        case 2855: chaine_dans(v, f->elements->noeud(1)->relational_name); break;
+        case 2808: f->epaisseur = f->epaisseur_went = v; break;
+        case 2809: f->couleur_pinceau = std::uint32_t(v); break;
+        case 2810: f->style_line = v; break;
+        case 2811: f->pen_terminated_style = std::uint8_t(v); break;
+        case 2812: f->transparent = std::uint8_t(v); break;
+        case 2813: f->epaisseur_seconde = v; break;
+        default: break;
+      }
+    }
+  } catch (...) {
+  }
+  f->calcul();
+}
+
+bool Lecteur_bio::lecture_d_un_groupe(std::int32_t ouverture) {
+  tforme_groupe* g = nullptr;
+  switch (ouverture) {
+    case 1200: g = new tforme_symetrie_horizontale(0, 0, 0, 0); break;
+    case 1300: g = new tforme_symetrie_verticale(0, 0, 0, 0); break;
+    case 1500: g = new Tforme_indice(0, 0, 0, 0, 0, -1); break;
+    case 2900: g = new tforme_pavage(0, 0, 0, 0); break;
+    default: g = new tforme_groupe(0, 0, 0, 0); break;
+  }
+  ajouter(g);
+  metalist* conteneur = conteneur_;
+  Fin fin = Fin::coupe;
+  try {
+    if (ouverture == 1500 && position_ + 1 < nombre_ && lire(position_ + 1).tag == 1501) {
+      ++position_;
+      static_cast<Tforme_indice*>(g)->indice = courant().valeur;
+    }
+    // The four frame records, by position.
+    if (position_ + 4 < nombre_) {
+      g->rect = {lire(position_ + 1).valeur, lire(position_ + 2).valeur, lire(position_ + 3).valeur,
+                 lire(position_ + 4).valeur};
+      position_ += 4;
+    }
+    ++position_;
+    conteneur_ = g->groupe.get();
+    fin = boucle(g, ouverture);
+  } catch (...) {
+    // The group stays with the members read so far.
+  }
+  // Put back in every case: after a failure inside the group the elements
+  // that follow belong to the outer container, not to this group.
+  conteneur_ = conteneur;
+  if (g->groupe->count() > 0) g->calcul();
+  return fin == Fin::fermeture;
+}
+
+bool Lecteur_bio::lecture_d_une_interpolation() {
+  auto* b = new tforme_Interpolation();
+  ajouter(b);
+  tforme_Interpolation* precedente = interpolation_courante_;
+  metalist* conteneur = conteneur_;
+  interpolation_courante_ = b;
+  Fin fin = Fin::coupe;
+  try {
+    position_ += 5;  // past the opening and the four frame records
+    conteneur_ = b->groupe.get();
+    fin = boucle(b, 1400);
+  } catch (...) {
+  }
+  conteneur_ = conteneur;
+  interpolation_courante_ = precedente;
+  index_couleur_courant_ = nullptr;
+  b->calcul();
+  return fin == Fin::fermeture;
+}
+
+bool Lecteur_bio::champ_d_interpolation(const Enregistrement& e) {
+  if (e.tag < 1401 || e.tag > 1432) return false;
+  tforme_Interpolation* b = interpolation_courante_;
+  if (b == nullptr) return true;  // no blend being read: ignored
+  const std::int32_t v = e.valeur;
+  auto arret = [&](std::unique_ptr<T_Col_point_couleur>& liste) {
+    if (!liste) liste = std::make_unique<T_Col_point_couleur>();
+    index_couleur_courant_ = new T_index_color(v, 0, 0, false);
+    liste->insert(index_couleur_courant_);
+  };
+  switch (e.tag) {
+    case 1401: b->transy_une = v; break;
+    case 1402: b->transy_deux = v; break;
+    case 1403: b->hls_Interpolation = v != 0; break;
+    case 1404: b->exp_Interpolation = v != 0; break;
+    case 1405: b->check_sinusoidale = v != 0; break;
+    case 1406: b->check_coquillage = v != 0; break;
+    case 1407: b->style_line = v; break;
+    case 1408: b->second_Style_line = v; break;
+    case 1409: b->nb_forme_intermediaire = v; break;
+    case 1420: arret(b->cocarde_liste); break;
+    case 1430: arret(b->cocarde_remplissage); break;
+    case 1421: case 1431: if (index_couleur_courant_) index_couleur_courant_->color = std::uint32_t(v); break;
+    case 1422: case 1432: if (index_couleur_courant_) index_couleur_courant_->transparent = v; break;
+    default: return false;
+  }
+  return true;
+}
+
+bool Lecteur_bio::champ_de_pavage(tforme_pavage& p, const Enregistrement& e) {
+  const std::int32_t v = e.valeur;
+  switch (e.tag) {
+    case 2905: p.is_inverse = v != 0; return true;
+    case 2906: p.visible = v != 0; return true;
+    case 2907: p.decx = v; return true;
+    case 2908: p.decy = v; return true;
+    case 2909: p.masked = v != 0; return true;
+    case 2910: p.rect_initial.left = v; return true;
+    case 2911: p.rect_initial.top = v; return true;
+    case 2912: p.rect_initial.right = v; return true;
+    case 2913: p.rect_initial.bottom = v; return true;
+    case 2914: p.rect.left = v; return true;
+    case 2915: p.rect.top = v; return true;
+    case 2916: p.rect.right = v; return true;
+    case 2917: p.rect.bottom = v; return true;
+    default: return false;
+  }
+}
+
+void Lecteur_bio::lecture_d_un_patch_bicubic() {
+  ++position_;
+  auto* b = new tforme_bicubic();
+  ajouter(b);
+  int i = 1, j = 1;
+  for (; dans_les_donnees(); ++position_) {
+    const Enregistrement r = courant();
+    const std::int32_t v = r.valeur;
+    if (r.tag == 1600) break;
+    switch (r.tag) {
+      case 1602: if (i <= 4) b->tableau[i][j].x = v; break;
+      case 1603:
+        if (i <= 4) b->tableau[i][j].y = v;
+        if (++j == 5) {
+          j = 1;
+          ++i;
+        }
+        break;
+      case 1605: b->remplir = v != 0; break;
+      case 1606: b->bool_quatre_couleur = v != 0; break;
+      case 1607: b->check_HLS = v != 0; break;
+      case 1608: case 1609: case 1610: case 1611: b->les_quatre_couleur[r.tag - 1607] = std::uint32_t(v); break;
+      case 1620: b->rect.left = v; break;
+      case 1621: b->rect.top = v; break;
+      case 1622: b->rect.right = v; break;
+      case 1623: b->rect.bottom = v; break;
+      default: break;
+    }
+  }
+  const TRect cadre = b->rect;
+  b->calcul();
+  if (b->vide()) b->rect = cadre;
+}
