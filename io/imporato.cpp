@@ -293,18 +293,18 @@ struct Tcle_d_element {
 };
 const Tcle_d_element cles_d_element[] = {
     {"line{", true, lecture_line, false},           {"Mov{", false, nullptr, true},
-    {"block{", true, nullptr, false},               {"comete{", true, lecture_comete, false},
+    {"block{", true, lecture_block, false},               {"comete{", true, lecture_comete, false},
     {"Mix{", false, nullptr, true},                 {"Seg{", false, nullptr, true},
     {"Poly{", false, nullptr, true},                {"Cir{", false, nullptr, true},
     {"Disk{", false, nullptr, true},                {"rozo{", true, lecture_rozo, false},
-    {"text{", true, nullptr, false},                {"axe", false, nullptr, false},
-    {"bloc{", true, nullptr, false},                {"image{", true, nullptr, false},
+    {"text{", true, lecture_texte, false},                {"axe", false, lecture_axe, false},
+    {"bloc{", true, lecture_bloc, false},                {"image{", true, nullptr, false},
     {"group{", true, lecture_groupe, false},        {"index{", true, lecture_indice, false},
     {"symhorizontal{", true, lecture_sym_hori, false}, {"symvertical{", true, lecture_sym_verti, false},
     {"inter{", true, lecture_interpolation, false}, {"buffer{", true, nullptr, false},
     {"grid{", true, lecture_grid, false},           {"form", false, nullptr, false},
     {"Nucléaire", false, nullptr, false},           {"Arbre", false, nullptr, false},
-    {"Little_text{", false, nullptr, false},        {"string{", false, nullptr, false},
+    {"Little_text{", false, lecture_Little_text, false},        {"string{", false, lecture_String_text, false},
     {"bicubic", false, lecture_bicubic, false},
 };
 

@@ -41,6 +41,15 @@ void copier_dans(char (&champ)[N], const std::string& texte) {
   std::memcpy(champ, t.data(), t.size());
 }
 
+// The fade keys of the element blocks, kept until the block's end.
+struct Tfondu_lu {
+  bool enchainer = false, au_clair = false, hls = false, inverser = false, courbe = false;
+  std::int32_t etapes = 12, intervalle = 72;
+  // False when the current line is no fade key.
+  bool cle();
+  void appliquer(TForme& forme) const;
+};
+
 // Path blocks (imporato_rozo.cpp).
 IMPATO lecture_rozo(Tlecture_ato& l);
 IMPATO lecture_line(Tlecture_ato& l);
@@ -56,6 +65,14 @@ bool lecture_multiples(Tlecture_ato& l);
 // ("deform <kind>" ... "}deform").
 IMPATO lecture_des_Variables(Tlecture_ato& l, tforme_color& style);
 IMPATO lecture_des_deformations(Tlecture_ato& l, TForme& forme);
+
+// Text blocks (imporato_textes.cpp).
+IMPATO lecture_texte(Tlecture_ato& l);
+IMPATO lecture_Little_text(Tlecture_ato& l);
+IMPATO lecture_String_text(Tlecture_ato& l);
+IMPATO lecture_block(Tlecture_ato& l);
+IMPATO lecture_bloc(Tlecture_ato& l);
+IMPATO lecture_axe(Tlecture_ato& l);
 
 // Composite blocks (imporato_composites.cpp).
 IMPATO lecture_groupe(Tlecture_ato& l);

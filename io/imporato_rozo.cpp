@@ -21,11 +21,9 @@ bool non_0() { return extract_integer() != 0; }
 LongBool drapeau(bool v) { return v ? -1 : 0; }
 
 // The values a rozo block keeps until its end.
-struct Tattente {
+struct Tattente : Tfondu_lu {
   std::int32_t went = 6;
   bool progressive = false;
-  bool enchainer = false, au_clair = false, hls = false, inverser = false, courbe = false;
-  std::int32_t etapes = 12, intervalle = 72;
   std::int32_t pas_laser = 0, transparence_laser = 0;
   std::int32_t compteur = 0;
   std::int32_t triangle = 0, longueur = 0;
@@ -33,19 +31,6 @@ struct Tattente {
   bool x_lu = false;
   std::int32_t x_couleur = 0;
 };
-
-// The fade keys of the rozo and line blocks; false when the line is none.
-bool cle_de_fondu(Tattente& a) {
-  if (line_contain("fondu_enchainer")) a.enchainer = est_1();
-  else if (line_contain("fondu_au_clair")) a.au_clair = est_1();
-  else if (line_contain("fondu_hls")) a.hls = est_1();
-  else if (line_contain("fondu_inverser") || line_contain("Send_Message(")) a.inverser = est_1();
-  else if (line_contain("fondu_courbe")) a.courbe = est_1();
-  else if (line_contain("fondu_etape")) a.etapes = extract_integer();
-  else if (line_contain("fondu_intervalle")) a.intervalle = extract_integer();
-  else return false;
-  return true;
-}
 
 using Teffet = void (*)(Tforme_dessin&, Tattente&);
 struct Tcle_rozo {
@@ -247,13 +232,7 @@ void etat_initial(Tforme_dessin& f) {
 
 // The end of a rozo or line block: fade, style operations, name, geometry.
 void finir(Tforme_dessin& f, const Tattente& a) {
-  f.fondu_enchainer = a.enchainer;
-  f.fondu_au_clair = a.au_clair;
-  f.fondu_hls = a.hls;
-  f.fondu_inverser = a.inverser;
-  f.fondu_suivre_une_courbe = a.courbe;
-  f.fondu_nombre_d_etape = a.etapes;
-  f.fondu_intervalle_de_temps = a.intervalle;
+  a.appliquer(f);
   f.set_stroke_width(f.epaisseur);
   f.set_epaisseur_seconde(f.epaisseur_seconde);
   f.set_epaisseur_went(a.went);
@@ -280,6 +259,28 @@ std::string nom_de_tete(std::string nom) {
 
 }  // namespace
 
+bool Tfondu_lu::cle() {
+  if (line_contain("fondu_enchainer")) enchainer = est_1();
+  else if (line_contain("fondu_au_clair")) au_clair = est_1();
+  else if (line_contain("fondu_hls")) hls = est_1();
+  else if (line_contain("fondu_inverser") || line_contain("Send_Message(")) inverser = est_1();
+  else if (line_contain("fondu_courbe")) courbe = est_1();
+  else if (line_contain("fondu_etape")) etapes = extract_integer();
+  else if (line_contain("fondu_intervalle")) intervalle = extract_integer();
+  else return false;
+  return true;
+}
+
+void Tfondu_lu::appliquer(TForme& f) const {
+  f.fondu_enchainer = enchainer;
+  f.fondu_au_clair = au_clair;
+  f.fondu_hls = hls;
+  f.fondu_inverser = inverser;
+  f.fondu_suivre_une_courbe = courbe;
+  f.fondu_nombre_d_etape = etapes;
+  f.fondu_intervalle_de_temps = intervalle;
+}
+
 IMPATO lecture_rozo(Tlecture_ato& l) {
   std::string nom = "?";
   bool x_lu = false, y_lu = false;
@@ -300,7 +301,7 @@ IMPATO lecture_rozo(Tlecture_ato& l) {
     ligne_courante = read_in_ligne(l);
     if (ligne_courante == "*EOF") return IMPATO_end_of_file_premature;
     if (ligne_courante == "}") break;
-    bool lu = cle_de_fondu(a);
+    bool lu = a.cle();
     for (std::size_t k = 0; !lu && k < std::size(cles_rozo); ++k)
       if (line_contain(cles_rozo[k].cle)) {
         cles_rozo[k].effet(*f, a);
@@ -420,7 +421,7 @@ IMPATO lecture_line(Tlecture_ato& l) {
     else if (line_contain("line cap")) bout = extract_integer();
     else if (line_contain("name")) nom = couper_a(decode_name(ligne_courante), 32);
     else if (line_contain("transparency")) transparence = extract_integer();  // a translucent line's
-    else cle_de_fondu(a);
+    else a.cle();
   }
   if (!f) {
     if (!x_lu || !y_lu) return IMPATO_Line_Ok;

@@ -45,6 +45,11 @@ bool Lecteur_bio::lecture_d_un_element(const Enregistrement& e) {
     case 1600:
       lecture_d_un_patch_bicubic();
       return true;
+    case 99: lecture_d_une_ligne_de_texte_derodez(); return true;
+    case 199: lecture_d_une_ligne_de_texte(); return true;
+    case 399: lecture_des_littles_textes(); return true;
+    case 700: lecture_d_un_repere(); return true;
+    case 710: lecture_d_un_block_de_texte(); return true;
     default:
       // A kind without its reader in this program: its records are skipped
       // one at a time and the reading is reported incomplete.

@@ -76,6 +76,12 @@ class Lecteur_bio {
   bool lecture_d_un_groupe(std::int32_t ouverture);
   bool lecture_d_une_interpolation();
   void lecture_d_un_patch_bicubic();
+  // Text blocks (import_bio_textes.cpp).
+  void lecture_d_une_ligne_de_texte_derodez();
+  void lecture_d_une_ligne_de_texte();
+  void lecture_des_littles_textes();
+  void lecture_d_un_repere();
+  void lecture_d_un_block_de_texte();
   // The records of the blend being read (1401-1432) and of a tiling
   // (2905-2917); false when e is none of them.
   bool champ_d_interpolation(const Enregistrement& e);

@@ -22,6 +22,10 @@
 #include "model/tforme_dessin.h"
 #include "model/wformes2.h"
 #include "model/wformes2_bicubic.h"
+#include "model/font_police.h"
+#include "model/tforme_textes.h"
+#include "platform/system/paths.h"
+#include "platform/win/test_api.h"
 
 namespace elements {
 
@@ -204,6 +208,58 @@ inline tforme_bicubic* patch() {
   return b;
 }
 
+// The text kinds, French text included (œ is the byte 0x9C in the files).
+inline const char* kFrancais = "\xC3\x89l\xC3\xA8ve \xC3\xA0 l'\xC5\x93uvre";
+
+// The stroke fonts the texts are laid out with, once.
+inline void polices() {
+  platform::use_headless_backend();
+  if (!font_catalogue) font_catalogue = new o_font_afficher(platform::executable_dir() + "/font32");
+}
+
+inline tforme_text* texte_baton() {
+  polices();
+  auto* t = new tforme_text(1000, 2000);
+  t->af.raf.taille = 24;
+  t->af.raf.texte = kFrancais;
+  t->af.raf.italique = 12;
+  t->af.raf.encadrer = true;
+  t->invert_xy = true;
+  t->set_name("Baton");
+  t->calcul();
+  return t;
+}
+
+inline tforme_ligne* ligne_de_texte() {
+  auto* t = new tforme_ligne(300, 400, 0, kFrancais, "Arial", 18, true, false, true, false, 0x0000FF);
+  t->rotation = 450;
+  t->coef_horizontal = 1500;
+  t->couleur_pinceau = 0x00FF00;
+  t->calcul();
+  return t;
+}
+
+inline tforme_little_texte* petit_texte() {
+  polices();
+  auto* t = new tforme_little_texte(100, 200, 0, 3, kFrancais);
+  t->calcul();
+  return t;
+}
+
+inline TForme_bloc_de_true_type* bloc_true_type() {
+  auto* b = new TForme_bloc_de_true_type(0, 0, 3000, 2000);
+  auto* a = new TUn_attrib(14, "Arial");
+  a->typographie_italic = true;
+  a->de_cette_couleur = 0x112233;
+  b->une_collection->insert(a);
+  for (std::uint8_t c : {std::uint8_t(0xC9), std::uint8_t('l'), std::uint8_t(13), std::uint8_t('#'), std::uint8_t(0x9C)})
+    b->une_collection->insert(new Tun_carac(c));
+  b->alignement = 3;
+  b->justification = 20;
+  b->fond_transparent = true;
+  return b;
+}
+
 // Every element kind of the round trips, by name.
 struct Tcas {
   const char* nom;
@@ -244,6 +300,11 @@ inline std::vector<Tcas> tous_les_cas() {
       // The comet has no records of its own in the binary form.
       {"comete", comete, false},
       {"patch", patch},
+      {"texte en police baton", texte_baton},
+      {"ligne de texte", ligne_de_texte},
+      {"petit texte", petit_texte},
+      {"bloc true type", bloc_true_type},
+      {"axes", [] { return new tforme_axe_repere(1440, 2880); }},
   };
 }
 
