@@ -298,7 +298,7 @@ const Tcle_d_element cles_d_element[] = {
     {"Poly{", false, nullptr, true},                {"Cir{", false, nullptr, true},
     {"Disk{", false, nullptr, true},                {"rozo{", true, lecture_rozo, false},
     {"text{", true, lecture_texte, false},                {"axe", false, lecture_axe, false},
-    {"bloc{", true, lecture_bloc, false},                {"image{", true, nullptr, false},
+    {"bloc{", true, lecture_bloc, false},                {"image{", true, lecture_Image, false},
     {"group{", true, lecture_groupe, false},        {"index{", true, lecture_indice, false},
     {"symhorizontal{", true, lecture_sym_hori, false}, {"symvertical{", true, lecture_sym_verti, false},
     {"inter{", true, lecture_interpolation, false}, {"buffer{", true, nullptr, false},

@@ -74,6 +74,9 @@ IMPATO lecture_block(Tlecture_ato& l);
 IMPATO lecture_bloc(Tlecture_ato& l);
 IMPATO lecture_axe(Tlecture_ato& l);
 
+// The image block (imporato_images.cpp).
+IMPATO lecture_Image(Tlecture_ato& l);
+
 // Composite blocks (imporato_composites.cpp).
 IMPATO lecture_groupe(Tlecture_ato& l);
 IMPATO lecture_indice(Tlecture_ato& l);

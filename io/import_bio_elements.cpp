@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "bitmap/forme_bitmap_lue.h"  // Timage_lue, Creer_une_image_lue
 #include "io/import_bio_p.h"
 #include "model/col_plan.h"          // TCalque, tcol_plan
 #include "model/font_ob2.h"          // elementlist
@@ -45,6 +46,7 @@ bool Lecteur_bio::lecture_d_un_element(const Enregistrement& e) {
     case 1600:
       lecture_d_un_patch_bicubic();
       return true;
+    case 1000: lecture_d_une_image(); return true;
     case 99: lecture_d_une_ligne_de_texte_derodez(); return true;
     case 199: lecture_d_une_ligne_de_texte(); return true;
     case 399: lecture_des_littles_textes(); return true;
@@ -322,4 +324,54 @@ void Lecteur_bio::lecture_d_un_patch_bicubic() {
   const TRect cadre = b->rect;
   b->calcul();
   if (b->vide()) b->rect = cadre;
+}
+
+void Lecteur_bio::lecture_d_une_image() {
+  ++position_;
+  Timage_lue lu;
+  auto chaine = [&](std::int32_t n) {
+    std::string s;
+    if (!decodage_d_une_string(n, s)) throw std::out_of_range("image");
+    return texte_du_fichier(s);
+  };
+  for (; dans_les_donnees(); ++position_) {
+    const Enregistrement r = courant();
+    const std::int32_t v = r.valeur;
+    if (r.tag == 1000) break;
+    switch (r.tag) {
+      case 1001: lu.ombre = std::uint8_t(v); break;
+      case 1002: lu.transparent = std::uint8_t(v); break;
+      case 1003: lu.rect.left = v; break;
+      case 1004: lu.rect.top = v; break;
+      case 1005: lu.rect.right = v; break;
+      case 1006: lu.rect.bottom = v; break;
+      case 1007: lu.taille_texte = v; break;
+      case 1009: lu.exif.push_back(chaine(v)); break;
+      case 1010: lu.fond = v; break;
+      case 1011: lu.rop2 = v; break;
+      case 1012: lu.fichier = chaine(v); break;
+      case 1013: lu.texte = chaine(v); break;
+      case 1014: lu.fonte = chaine(v); break;
+      case 1015: lu.ancien_fichier = chaine(v); break;
+      case 1016: lu.replier_exif = v != 0; break;
+      case 1018: lu.couleur = COLORREF(v); break;
+      case 1021: lu.largeur = v; break;
+      case 1022:
+        lu.hauteur = v;
+        lu.taille_lue = true;
+        lu.pixels.clear();
+        break;
+      case 1008: if (lu.taille_lue) lu.pixels.push_back(std::uint32_t(v)); break;
+      case 8218:
+        lu.texture = chaine(v);
+        lu.texture_lue = true;
+        break;
+      case 8219: lu.texture_offset.x = v; break;
+      case 8220: lu.texture_offset.y = v; break;
+      case 8221: lu.texture_scale.x = v; break;
+      case 8222: lu.texture_scale.y = v; break;
+      default: break;
+    }
+  }
+  if (TForme* image = Creer_une_image_lue(lu)) ajouter(image);
 }

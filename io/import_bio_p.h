@@ -76,6 +76,7 @@ class Lecteur_bio {
   bool lecture_d_un_groupe(std::int32_t ouverture);
   bool lecture_d_une_interpolation();
   void lecture_d_un_patch_bicubic();
+  void lecture_d_une_image();
   // Text blocks (import_bio_textes.cpp).
   void lecture_d_une_ligne_de_texte_derodez();
   void lecture_d_une_ligne_de_texte();

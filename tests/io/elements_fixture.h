@@ -22,6 +22,9 @@
 #include "model/tforme_dessin.h"
 #include "model/wformes2.h"
 #include "model/wformes2_bicubic.h"
+#include "bitmap/forme_bitmap.h"
+#include "platform/vcl/graphics.h"
+#include "foundation/u_fast_bitmap.h"
 #include "model/font_police.h"
 #include "model/tforme_textes.h"
 #include "platform/system/paths.h"
@@ -260,6 +263,22 @@ inline TForme_bloc_de_true_type* bloc_true_type() {
   return b;
 }
 
+// An image of 3 x 2 pixels, each its own colour, with a caption.
+inline Tforme_TBitMap* image() {
+  auto* b = new TBitmap();
+  b->SetPixelFormat(pf24bit);
+  b->SetSize(3, 2);
+  TFastBitmap2 f;
+  f.Copy(b);
+  for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 3; ++x) f.SetPixel(x, y, RGB(10 * x, 100 + y, 7));
+  auto* i = new Tforme_TBitMap(100, 200, 400, 500, b, 3, "L\xC3\xA9gende", 14, "Arial", 0x00FF00, "");
+  i->set_name("Photo");
+  i->propriete_exif->Add("Orientation: normale");
+  i->transparent = 200;
+  return i;
+}
+
 // Every element kind of the round trips, by name.
 struct Tcas {
   const char* nom;
@@ -305,6 +324,7 @@ inline std::vector<Tcas> tous_les_cas() {
       {"petit texte", petit_texte},
       {"bloc true type", bloc_true_type},
       {"axes", [] { return new tforme_axe_repere(1440, 2880); }},
+      {"image", image},
   };
 }
 

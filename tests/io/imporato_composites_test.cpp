@@ -11,6 +11,7 @@
 #include "io/imporato_services.h"
 #include "model/col_plan.h"
 #include "io/elements_fixture.h"
+#include "shell/trec_pref.h"
 
 namespace {
 
@@ -37,6 +38,9 @@ class BlocsTexte : public document::DocumentTest {
 };
 
 TEST_F(BlocsTexte, EveryElementKindReadsBackAndWritesTheSameBytes) {
+  // Images go in their lossless form: JPEG data decoded and encoded again
+  // is other bytes.
+  trec_pref.bool_enregistrer_les_images_en_jpeg = 0;
   for (const elements::Tcas& cas : elements::tous_les_cas()) {
     SCOPED_TRACE(cas.nom);
     std::unique_ptr<TForme> original(cas.faire());
@@ -104,6 +108,23 @@ TEST_F(BlocsTexte, ReadingRulesOfTheCompositeBlocks) {
   // (The comet computes no frame of its own here: the layer drops it as
   // empty when the next element comes.)
   EXPECT_NE(element<Tforme_dessin>(2), nullptr);
+}
+
+TEST_F(BlocsTexte, ImagesTakeTheInlineRunsInOrderAndNeedARectangleAndAPicture) {
+  std::unique_ptr<Tforme_TBitMap> a(elements::image()), b(elements::image());
+  b->BitMap->SetSize(5, 4);
+  ASSERT_EQ(lire("*C\r\n" + document::bloc(a.get()) + document::bloc(b.get()) + "*EOF\r\n"), IMPATO_Ok);
+  ASSERT_EQ(calque().count(), 2);
+  EXPECT_EQ(element<Tforme_TBitMap>(0)->BitMap->Width(), 3);
+  EXPECT_EQ(element<Tforme_TBitMap>(1)->BitMap->Width(), 5);
+  EXPECT_EQ(std::string(element<Tforme_TBitMap>(0)->name), "Photo");
+  // No rectangle, or no picture: the reading fails; a file of an unknown
+  // kind on disk is left out and the reading goes on.
+  EXPECT_EQ(lire({"image{", "data=00 01", "}image"}), IMPATO_error_in_file);
+  EXPECT_EQ(lire({"image{", "rect=0,0,9,9", "}image"}), IMPATO_error_in_file);
+  calque().DeleteAll();
+  EXPECT_EQ(lire({"image{", "rect=0,0,9,9", "filename=\"x.PNG\"", "Reference on disk=1", "}image"}), IMPATO_Ok);
+  EXPECT_EQ(calque().count(), 0);
 }
 
 TEST_F(BlocsTexte, DamagedBlocksEndTheReadingWithoutTheirShape) {

@@ -102,6 +102,24 @@ TEST_F(BlocsBinaires, TilingKeepsItsSwitchesAndPatchItsControlPoints) {
     }
 }
 
+TEST_F(BlocsBinaires, ImageFromSixPixelRecords) {
+  // 3 x 2 from six pixel records, rows from the top.
+  std::vector<R> r = {{1000, 1}, {1003, 0}, {1004, 0}, {1005, 30}, {1006, 20}, {1021, 3}, {1022, 2}};
+  for (std::int32_t k = 0; k < 6; ++k) r.push_back({1008, 0x010101 * (k + 1)});
+  r.push_back({1000, 0});
+  ASSERT_TRUE(lire(r));
+  auto* i = element<Tforme_TBitMap>();
+  ASSERT_NE(i, nullptr);
+  ASSERT_EQ(i->BitMap->Width(), 3);
+  ASSERT_EQ(i->BitMap->Height(), 2);
+  TFastBitmap2 f;
+  f.Copy(i->BitMap.get());
+  EXPECT_EQ(f.GetPixel(0, 0), 0x010101u);
+  EXPECT_EQ(f.GetPixel(2, 0), 0x030303u);
+  EXPECT_EQ(f.GetPixel(0, 1), 0x040404u);
+  EXPECT_EQ(f.GetPixel(2, 1), 0x060606u);
+}
+
 TEST_F(BlocsBinaires, StyleBlockRules) {
   // Only 126: rop2 and nothing else. Relief 2, light 3, hatching 4 switch
   // their effects on; other values leave them off.
