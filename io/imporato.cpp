@@ -302,8 +302,8 @@ const Tcle_d_element cles_d_element[] = {
     {"group{", true, lecture_groupe, false},        {"index{", true, lecture_indice, false},
     {"symhorizontal{", true, lecture_sym_hori, false}, {"symvertical{", true, lecture_sym_verti, false},
     {"inter{", true, lecture_interpolation, false}, {"buffer{", true, nullptr, false},
-    {"grid{", true, lecture_grid, false},           {"form", false, nullptr, false},
-    {"Nucléaire", false, nullptr, false},           {"Arbre", false, nullptr, false},
+    {"grid{", true, lecture_grid, false},           {"form", false, lecture_forme_dk, false},
+    {"Nucléaire", false, lecture_forme_dk, false},           {"Arbre", false, lecture_forme_dk, false},
     {"Little_text{", false, lecture_Little_text, false},        {"string{", false, lecture_String_text, false},
     {"bicubic", false, lecture_bicubic, false},
 };

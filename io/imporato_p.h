@@ -74,6 +74,10 @@ IMPATO lecture_block(Tlecture_ato& l);
 IMPATO lecture_bloc(Tlecture_ato& l);
 IMPATO lecture_axe(Tlecture_ato& l);
 
+// Parametric figures (imporato_parametriques.cpp): the block whose
+// opening line is the current line.
+IMPATO lecture_forme_dk(Tlecture_ato& l);
+
 // The image block (imporato_images.cpp).
 IMPATO lecture_Image(Tlecture_ato& l);
 

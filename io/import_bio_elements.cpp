@@ -14,6 +14,7 @@
 #include "model/index_color.h"       // T_Col_point_couleur, T_index_color
 #include "model/noeuds_chemin.h"     // Creer_noeud_du_code
 #include "model/tforme_dessin.h"
+#include "model/tformedk.h"           // the parametric figures
 #include "model/wformes2.h"          // the groups, blend and tiling
 #include "model/wformes2_bicubic.h"  // tforme_bicubic
 
@@ -47,6 +48,7 @@ bool Lecteur_bio::lecture_d_un_element(const Enregistrement& e) {
       lecture_d_un_patch_bicubic();
       return true;
     case 1000: lecture_d_une_image(); return true;
+    case 2000: lecture_digital_kind(); return true;
     case 99: lecture_d_une_ligne_de_texte_derodez(); return true;
     case 199: lecture_d_une_ligne_de_texte(); return true;
     case 399: lecture_des_littles_textes(); return true;
@@ -374,4 +376,156 @@ void Lecteur_bio::lecture_d_une_image() {
     }
   }
   if (TForme* image = Creer_une_image_lue(lu)) ajouter(image);
+}
+
+namespace {
+
+// The figure of a parametric kind code; nullptr for a kind this program
+// makes no figure of (728, the flood fill's, among them).
+std::unique_ptr<tformedk> figure_du_genre(std::int32_t genre) {
+  switch (genre) {
+    case 336: case 337: return std::make_unique<tformedk>(0, 0, 0, 0, false);
+    case 338: return std::make_unique<tformedk_spirale>(0, 0, 0, 0, false);
+    case 339: return std::make_unique<tformedk_etoile>(0, 0, 0, 0, false);
+    case 341: return std::make_unique<tformedk_bomber_vertical>(0, 0, 0, 0);
+    case 342: return std::make_unique<tformedk_bomber_horizontal>(0, 0, 0, 0);
+    case 343: return std::make_unique<tformedk_evolution_lune>(0, 0, 0, 0, 0, 0);
+    case 345:
+      return std::make_unique<tformedk_demisphere>(0, 0, 0, 0, 0, 0, false, false, false, false, false, false, 0);
+    case 359: return std::make_unique<tformedk_rect_inimitable>(0, 0, 0, 0);
+    case 360: return std::make_unique<tformedk_goute_deau_inscrit>(0, 0, 0, 0, false, false);
+    case 365: return std::make_unique<tformedk_bras_vertical>(0, 0, 0, 0);
+    case 366: return std::make_unique<tformedk_bras_horizontal>(0, 0, 0, 0);
+    case 367: return std::make_unique<tformedk_piston_vertical>(0, 0, 0, 0);
+    case 368: return std::make_unique<tformedk_piston_horizontal>(0, 0, 0, 0);
+    case 369: return std::make_unique<tformedk_palier_vertical>(0, 0, 0, 0);
+    case 370: return std::make_unique<tformedk_palier_horizontal>(0, 0, 0, 0);
+    case 506: return std::make_unique<tformedk_nucleaire>(0, 0, 0, 0, false);
+    case 578: return std::make_unique<tformedb_arbo>(0, 0, 0);
+    case 586: return std::make_unique<tformedk_blackholl>(0, 0, 0);
+    case 588: return std::make_unique<Tformedk_cadre_marin>(0, 0, 0, 0);
+    case 613: return std::make_unique<tformedk_raycircle>(0, 0, 0);
+    case 864: return std::make_unique<Tformedkanneau>(0, 0, 0, 0);
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+void Lecteur_bio::lecture_digital_kind() {
+  ++position_;
+  tformedk* f = nullptr;
+  T_index_color* arret = nullptr;
+  for (; dans_les_donnees(); ++position_) {
+    const Enregistrement r = courant();
+    const std::int32_t v = r.valeur;
+    if (r.tag == 2000) break;
+    if (r.tag == 2001) {
+      if (f != nullptr) continue;
+      std::unique_ptr<tformedk> nouvelle = figure_du_genre(v);
+      if (!nouvelle) {
+        // No figure of this kind: its records go up to the block's end.
+        while (dans_les_donnees() && courant().tag != 2000) ++position_;
+        return;
+      }
+      f = nouvelle.get();
+      ajouter(nouvelle.release());
+      continue;
+    }
+    if (f == nullptr) continue;  // before the kind: ignored
+    const bool b = v != 0;
+    auto* etoile = dynamic_cast<tformedk_etoile*>(f);
+    auto* spirale = dynamic_cast<tformedk_spirale*>(f);
+    auto* nucleaire = dynamic_cast<tformedk_nucleaire*>(f);
+    auto* sphere = dynamic_cast<tformedk_demisphere*>(f);
+    auto* lune = dynamic_cast<tformedk_evolution_lune*>(f);
+    auto* piece = dynamic_cast<tformedk_rect_inimitable*>(f);
+    auto* arbre = dynamic_cast<tformedb_arbo*>(f);
+    auto* trou = dynamic_cast<tformedk_blackholl*>(f);
+    auto* cadre = dynamic_cast<Tformedk_cadre_marin*>(f);
+    auto* goutte = dynamic_cast<tformedk_goute_deau_inscrit*>(f);
+    auto* rayons = dynamic_cast<tformedk_raycircle*>(f);
+    switch (r.tag) {
+      case 2002: f->x = v; break;
+      case 2003: f->y = v; break;
+      case 2005: f->r = v; break;
+      case 2006: f->r2 = v; break;
+      case 2007: f->bool_disque = b; break;
+      case 2008: f->transparent = std::uint8_t(v); break;
+      case 2009: f->brush1.lbColor = std::uint32_t(v); break;
+      case 2100: if (etoile) etoile->nb_branche = v; break;
+      case 2101: if (etoile) etoile->afficher_les_segments = b ? -1 : 0; break;
+      case 2200: if (spirale) spirale->nb_circonvolution = v; break;
+      case 2201: if (spirale) spirale->monochrome = b; break;
+      case 2202: if (nucleaire) nucleaire->nb_division = v; break;
+      case 2203: if (nucleaire) nucleaire->infinite = b; break;
+      case 2204: if (nucleaire) nucleaire->helice = b; break;
+      // The writer stores the turns times 360, rounded.
+      case 2305: if (nucleaire) nucleaire->angle_rotation = v / 360.0; break;
+      case 2401: if (sphere) sphere->angle_lumiere_horizontal = v; break;
+      case 2402: if (sphere) sphere->angle_lumiere_vertical = v; break;
+      case 2403: if (sphere) sphere->pourcent_phong = v; break;
+      case 2404: if (sphere) sphere->avec_perturbation = b; break;
+      case 2405: if (sphere) sphere->avec_concentrique = b; break;
+      case 2406: if (sphere) sphere->avec_paralelle = b; break;
+      case 2407: if (sphere) sphere->avec_des_lignes_rouges = b; break;
+      case 2408: if (sphere) sphere->avec_des_axes = b; break;
+      case 2409: if (sphere) sphere->avec_effet_fondu = b; break;
+      case 2410: if (sphere) sphere->number_of_ramdom_pixel = v; break;
+      case 2501: if (lune) lune->phase = v; break;
+      case 2502: if (lune) lune->vertical = v; break;
+      case 2503: if (lune) lune->fondu = v; break;
+      case 2510: if (lune) lune->rotation = v; break;
+      case 2504: if (lune) lune->option_byzance = b; break;
+      case 2505: if (lune) lune->option_lune_scanner = b; break;
+      case 2511: if (lune) lune->option_terre_scanner = b; break;
+      case 2506: if (lune) lune->option_lune_colorer = b; break;
+      case 2507: if (lune) lune->option_lune_total_obscure = b; break;
+      case 2508: if (lune) lune->option_simuler_sa_position = b; break;
+      case 2509: if (lune) lune->option_abstrait = b; break;
+      case 2603: if (piece) piece->l = v; break;
+      case 2604: if (piece) piece->h = v; break;
+      case 2701: if (arbre) arbre->Nb_branche = v; break;
+      case 2702: if (arbre) arbre->Nb_profondeur = v; break;
+      case 2703: if (arbre) arbre->Angle_defaut_possible = v; break;
+      case 2704: if (arbre) arbre->Should_be_offseted_by_this_angle = v; break;
+      case 2705: if (arbre) arbre->En_couleur = b; break;
+      case 2706: if (arbre) arbre->Arc_en_ciel = b; break;
+      case 2707: if (arbre) arbre->Afficher_les_feuilles = b; break;
+      case 2800: if (trou) trou->bool_d_une_couleur_particuliere = b; break;
+      case 2801: if (cadre) cadre->division_hori = v; break;
+      case 2802: if (cadre) cadre->division_verti = v; break;
+      case 2803: if (cadre) cadre->bordure = v; break;
+      case 2804: if (cadre) cadre->Couleur_des_coins = std::uint32_t(v); break;
+      case 2805: if (cadre) cadre->Couleur_des_marques = std::uint32_t(v); break;
+      case 2806: if (cadre) cadre->Couleur_des_separation = std::uint32_t(v); break;
+      case 2901: if (goutte) goutte->sens_inverse = b; break;
+      case 2902: if (goutte) goutte->multicolor = b; break;
+      case 2910: if (rayons) rayons->val_nb_branche = v; break;
+      case 2911: if (rayons) rayons->val_space_for_ray = v; break;
+      case 2912: if (rayons) rayons->choix_du_dessin = std::uint8_t(v); break;
+      case 2913: if (rayons) rayons->bool_multicolor = b; break;
+      case 2914: if (rayons) rayons->barioler = v; break;
+      case 2926:
+        if (!rayons) break;
+        if (!rayons->col_degra) rayons->col_degra = std::make_unique<T_Col_point_couleur>();
+        arret = new T_index_color(v, 0, 0, false);
+        rayons->col_degra->insert(arret);
+        break;
+      case 2927: if (rayons && arret) arret->color = std::uint32_t(v); break;
+      case 2928: if (rayons && arret) arret->transparent = v; break;
+      default:
+        if (rayons && r.tag >= 2915 && r.tag <= 2925) {
+          bool* champs[11] = {&rayons->bool_effet_escompter,     &rayons->bool_dessin_etoile_de_carte,
+                              &rayons->bool_dessin_multiple_coins, &rayons->bool_condition_carre,
+                              &rayons->bool_apparence_du_soleil, &rayons->bool_rayon,
+                              &rayons->bool_sirius,              &rayons->bool_with_hls,
+                              &rayons->bool_with_exp,            &rayons->bool_transparence_de_surface,
+                              &rayons->bool_couleurs_passageres};
+          *champs[r.tag - 2915] = b;
+        }
+        break;
+    }
+  }
+  if (f) f->calcul();
 }

@@ -77,6 +77,7 @@ class Lecteur_bio {
   bool lecture_d_une_interpolation();
   void lecture_d_un_patch_bicubic();
   void lecture_d_une_image();
+  void lecture_digital_kind();
   // Text blocks (import_bio_textes.cpp).
   void lecture_d_une_ligne_de_texte_derodez();
   void lecture_d_une_ligne_de_texte();

@@ -11,6 +11,7 @@
 #include "io/imporato_services.h"
 #include "model/col_plan.h"
 #include "io/elements_fixture.h"
+#include "model/tformedk.h"
 #include "shell/trec_pref.h"
 
 namespace {
@@ -125,6 +126,32 @@ TEST_F(BlocsTexte, ImagesTakeTheInlineRunsInOrderAndNeedARectangleAndAPicture) {
   calque().DeleteAll();
   EXPECT_EQ(lire({"image{", "rect=0,0,9,9", "filename=\"x.PNG\"", "Reference on disk=1", "}image"}), IMPATO_Ok);
   EXPECT_EQ(calque().count(), 0);
+}
+
+TEST_F(BlocsTexte, ParametricFiguresTakeTheirKindFromTheOpeningLine) {
+  ASSERT_EQ(lire({"formmoon{", "posx=100", "posy=200", "rayon=50", "rect=50,150,150,250", "color corner=9", "}",
+                  "formtore{", "rayon=40", "posx=500", "}", "formwhatever{", "rayon=40", "posx=900", "}",
+                  "formraycircle{", "rayon=40", "indice_pos=0", "indice_RGB=255,0,0", "indice_pos=1000",
+                  "indice_RGB=0,0,255", "}"}),
+            IMPATO_Ok);
+  ASSERT_EQ(calque().count(), 4);
+  auto* lune = element<tformedk_evolution_lune>(0);
+  ASSERT_NE(lune, nullptr);
+  EXPECT_EQ(lune->phase, 90);
+  EXPECT_EQ(lune->fondu, 10);
+  EXPECT_EQ(lune->rotation, 90);
+  EXPECT_TRUE(lune->option_lune_scanner);
+  EXPECT_TRUE(lune->option_lune_total_obscure);
+  EXPECT_FALSE(lune->option_lune_colorer);  // "color corner" is not "color"
+  EXPECT_EQ(std::string(lune->name), "Moon");
+  EXPECT_EQ(lune->rect.left, 50);
+  EXPECT_FALSE(element<tformedk>(1)->bool_disque);
+  EXPECT_TRUE(element<tformedk>(2)->bool_disque);
+  auto* rayons = element<tformedk_raycircle>(3);
+  ASSERT_NE(rayons, nullptr);
+  ASSERT_NE(rayons->col_degra, nullptr);
+  EXPECT_EQ(rayons->col_degra->Count(), 2);
+  EXPECT_EQ(lire(texte({"formdisk{", "rayon=5"})), IMPATO_error_in_file);  // cut by the end
 }
 
 TEST_F(BlocsTexte, DamagedBlocksEndTheReadingWithoutTheirShape) {
