@@ -211,10 +211,13 @@ IMPATO lecture_grid(Tlecture_ato& l) {
     else if (k == 5 && line_contain("inv")) p->is_inverse = est_1();
     else if (k == 6 && line_contain("visible")) p->visible = est_1();
   }
-  // The tiling goes in before its members.
-  ajouter_element(l, p);
+  // The tiling goes in once its members are read: a collection drops the
+  // empty elements it holds at every insertion, and a tiling still without
+  // members would be one of them.
+  std::unique_ptr<tforme_pavage> garde(p);
   const IMPATO r = membres(l, *p);
   nommer_par_defaut(*p, "Pavage", p->groupe->count());
+  ajouter_element(l, garde.release());
   return fin_de_membres(r, IMPATO_Grid);
 }
 
