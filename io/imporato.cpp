@@ -301,7 +301,7 @@ const Tcle_d_element cles_d_element[] = {
     {"bloc{", true, lecture_bloc, false},                {"image{", true, lecture_Image, false},
     {"group{", true, lecture_groupe, false},        {"index{", true, lecture_indice, false},
     {"symhorizontal{", true, lecture_sym_hori, false}, {"symvertical{", true, lecture_sym_verti, false},
-    {"inter{", true, lecture_interpolation, false}, {"buffer{", true, nullptr, false},
+    {"inter{", true, lecture_interpolation, false}, {"buffer{", true, lecture_buffer, false},
     {"grid{", true, lecture_grid, false},           {"form", false, lecture_forme_dk, false},
     {"Nucléaire", false, lecture_forme_dk, false},           {"Arbre", false, lecture_forme_dk, false},
     {"Little_text{", false, lecture_Little_text, false},        {"string{", false, lecture_String_text, false},

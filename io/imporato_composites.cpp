@@ -12,6 +12,7 @@
 #include "model/comete.h"            // Tforme_comete
 #include "model/index_color.h"       // T_Col_point_couleur, T_index_color
 #include "model/points.h"            // TDPoint
+#include "model/tforme_buffer.h"     // tforme_buffer, tarray_trame
 #include "model/wformes2.h"          // the groups, blend and tiling
 #include "model/wformes2_bicubic.h"  // tforme_bicubic
 
@@ -306,4 +307,64 @@ IMPATO lecture_bicubic(Tlecture_ato& l) {
   }
   ajouter_element(l, b.release());
   return IMPATO_BiCuBic;
+}
+
+IMPATO lecture_buffer(Tlecture_ato& l) {
+  std::int32_t colonnes = -1, lignes = -1, epaisseur = 6, bout = 0;
+  T_Kind_Of_Trame genre = KOT_carre;
+  bool filiaire = false;
+  COLORREF pinceau = 0xC0C0C0, couleur = 0;
+  TRect cadre{0, 0, 0, 0};
+  T2DPOINT_lu point;
+  std::unique_ptr<tforme_buffer> b;
+  std::unique_ptr<tarray_trame> rangee;
+  bool refuse = false;
+  while (true) {
+    ligne_courante = read_in_ligne(l);
+    if (ligne_courante == "*EOF") return IMPATO_end_of_file_premature;
+    if (ligne_courante == "}") break;
+    if (line_contain("filiaire")) filiaire = est_1();
+    else if (line_contain("pinceau")) pinceau = COLORREF(extract_integer());
+    else if (line_contain("epaisseur")) epaisseur = extract_integer();
+    else if (line_contain("kind")) {
+      static const char* const noms[] = {"square", "circle", "lozenge", "etoile", "variant",
+                                         "fondus", "hori",   "fill",    "line"};
+      const std::string n = decode_name(ligne_courante);
+      for (int k = 0; k < 9; ++k)
+        if (n == noms[k]) genre = T_Kind_Of_Trame(k);
+    } else if (line_contain("rect")) cadre = decode_rect();
+    else if (line_contain("maxy")) lignes = extract_integer();
+    else if (line_contain("terminal")) bout = extract_integer();
+    else if (line_contain("maxx")) colonnes = extract_integer();
+    else if (line_contain("plot")) {
+      point = decode_point();
+      if (!b && !refuse) {
+        // A row longer than a row can hold is refused: no screen is made.
+        if (colonnes < 1 || colonnes > tarray_trame::kPoints_max) {
+          refuse = true;
+          continue;
+        }
+        b = std::make_unique<tforme_buffer>(colonnes, lignes, cadre.left, cadre.top, cadre.right, cadre.bottom, genre);
+        rangee = std::make_unique<tarray_trame>(colonnes);
+      }
+    } else if (line_contain("RGB")) couleur = extract_RGB();
+    else if (line_contain("ray")) {
+      if (!b) continue;
+      rangee->add_a_dot(point.x, point.y, couleur, extract_integer());
+      if (rangee->current == rangee->nombre) {
+        b->groupe->insert(rangee.release());
+        rangee = std::make_unique<tarray_trame>(colonnes);
+      }
+    }
+  }
+  // A row left incomplete is not kept.
+  if (b) {
+    b->filiaire = filiaire;
+    b->couleur_pinceau = pinceau;
+    b->epaisseur = epaisseur;
+    b->pen_terminated_style = std::uint8_t(bout);
+    b->calcul();
+    ajouter_element(l, b.release());
+  }
+  return IMPATO_buffer;
 }

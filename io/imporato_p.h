@@ -90,3 +90,4 @@ IMPATO lecture_interpolation(Tlecture_ato& l);
 IMPATO lecture_grid(Tlecture_ato& l);
 IMPATO lecture_comete(Tlecture_ato& l);
 IMPATO lecture_bicubic(Tlecture_ato& l);
+IMPATO lecture_buffer(Tlecture_ato& l);

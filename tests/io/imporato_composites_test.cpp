@@ -12,6 +12,7 @@
 #include "model/col_plan.h"
 #include "io/elements_fixture.h"
 #include "model/tformedk.h"
+#include "model/tforme_buffer.h"
 #include "shell/trec_pref.h"
 
 namespace {
@@ -152,6 +153,33 @@ TEST_F(BlocsTexte, ParametricFiguresTakeTheirKindFromTheOpeningLine) {
   ASSERT_NE(rayons->col_degra, nullptr);
   EXPECT_EQ(rayons->col_degra->Count(), 2);
   EXPECT_EQ(lire(texte({"formdisk{", "rayon=5"})), IMPATO_error_in_file);  // cut by the end
+}
+
+TEST_F(BlocsTexte, DotScreenRowsAreFullRowsOfTheColumnCount) {
+  // 3 columns and 7 dots: two rows of three, the seventh dot dropped.
+  std::vector<std::string> b = {"buffer{", "kind=\"circle\"", "rect=0,0,900,900", "maxx=3", "maxy=3",
+                                "pinceau=255", "filiaire=1"};
+  for (int k = 0; k < 7; ++k) {
+    b.push_back("plot:" + std::to_string(100 * k) + "," + std::to_string(10 * k));
+    b.push_back("RGB=1,2,3");
+    b.push_back("ray=" + std::to_string(k + 1));
+  }
+  b.push_back("}");
+  ASSERT_EQ(lire(b), IMPATO_Ok);
+  auto* t = element<tforme_buffer>();
+  ASSERT_NE(t, nullptr);
+  ASSERT_EQ(t->groupe->count(), 2);
+  EXPECT_EQ(t->Kind_of_trame, KOT_cercle);
+  EXPECT_TRUE(t->filiaire);
+  EXPECT_EQ(t->couleur_pinceau, 255u);
+  auto* deuxieme = dynamic_cast<tarray_trame*>(t->groupe->at(1));
+  EXPECT_EQ(deuxieme->dot_array[2].rayon, 6);
+  EXPECT_EQ(deuxieme->dot_array[2].pos.x, 500);
+  EXPECT_EQ(t->rect.right, 500);
+  // Rows over 4095 dots are refused: no screen, the reading goes on.
+  calque().DeleteAll();
+  ASSERT_EQ(lire({"buffer{", "maxx=4096", "plot:1,1", "ray=1", "}"}), IMPATO_Ok);
+  EXPECT_EQ(calque().count(), 0);
 }
 
 TEST_F(BlocsTexte, DamagedBlocksEndTheReadingWithoutTheirShape) {
