@@ -84,14 +84,11 @@ std::string extension_minuscule(const std::string& chemin) {
   return e;
 }
 
+}  // namespace
+
 // ---- 3. reading a drawing -------------------------------------------------------------
 
-enum class Tdessin_lu { lu, absent, refuse, illisible };
-
-// Reads `chemin` into `plan` (emptied first) as the opening command does,
-// without a drawing window: the reader's own layer stays only when it got
-// elements or is the only one, and the active layer is a layer.
-Tdessin_lu Lire_le_dessin(const std::string& chemin, tcol_plan& plan) {
+Tdessin_lu Lire_le_dessin_du_batch(const std::string& chemin, tcol_plan& plan) {
   const std::string e = extension_minuscule(chemin);
   const bool texte = e == ".ato" || e == ".bto";
   const bool binaire = e == ".bio" || e == ".bic";
@@ -126,6 +123,8 @@ Tdessin_lu Lire_le_dessin(const std::string& chemin, tcol_plan& plan) {
   if (plan.index_actif < 0 || plan.index_actif >= plan.compte_tout_les_plans()) plan.index_actif = 0;
   return Tdessin_lu::lu;
 }
+
+namespace {
 
 // ---- 4. the outputs of one drawing ----------------------------------------------------
 
@@ -293,11 +292,15 @@ int Executer_le_mode_batch(const Tcommande_batch& commande) {
     const Trec_Taille_doc page_des_reglages = Rec_Taille_doc_partage;
     const bool video_des_reglages = video_inverse;
     for (const std::string& chemin : commande.fichiers) {
+      // A drawing starts on white paper, as the text reader starts it; its
+      // file may say otherwise.
       Rec_Taille_doc_partage = page_des_reglages;
+      Rec_Taille_doc_partage.couleur = 0xFFFFFF;
+      Rec_Taille_doc_partage.couleur_cadre_externe = 0xFFFFFF;
       video_inverse = video_des_reglages;
       fichier_en_cours = chemin;
       auto plan = std::make_unique<tcol_plan>();
-      switch (Lire_le_dessin(chemin, *plan)) {
+      switch (Lire_le_dessin_du_batch(chemin, *plan)) {
         case Tdessin_lu::lu:
           statut = std::max(statut, Convertir_le_dessin(*plan, chemin, commande));
           continue;
