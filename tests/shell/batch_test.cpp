@@ -36,7 +36,9 @@
 #include "support/checks.h"               // REQUIRE_TOOL
 #include "support/child_process.h"        // run_program
 #include "support/temp_folder.h"          // TempFolder
+#include "platform/win/hooks.h"          // add_destroy_listener
 #include "platform/win/test_api.h"       // use_headless_backend
+#include "platform/win/win.h"            // EnumWindows
 
 namespace fs = std::filesystem;
 
@@ -426,6 +428,35 @@ TEST_F(Batch, ADrawingWithAGroupAndABitmapGoesToEveryOutput) {
   EXPECT_TRUE(proche(page.get(en_points(2160), en_points(3960)), kVert, 2));
   // Plain GDI prints a bitmap at 1.25 times its place and size.
   EXPECT_TRUE(proche(page.get(en_points(5400 * 5 / 4), en_points(3960 * 5 / 4)), kRouge, 2)) << "the bitmap";
+}
+
+// The batch run of the program's entry, in a child started under a
+// display: no window is ever created, on screen or off it.
+CHILD_TEST(BatchSansFenetre, Enfant) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr);
+  static int fenetres_detruites = 0;
+  platform::add_destroy_listener([](HWND) { ++fenetres_detruites; });
+  Tcommande_batch c;
+  c.svg = c.jpg = true;
+  c.fichiers = {std::getenv("ZIZIRE_BATCH_DESSIN")};
+  EXPECT_EQ(Executer_le_mode_batch(c), 0);
+  EXPECT_TRUE(platform::display::is_headless()) << "the display's back end was started";
+  int fenetres = 0;
+  EnumWindows([](HWND, LPARAM n) -> BOOL { return ++*reinterpret_cast<int*>(n), TRUE; },
+              reinterpret_cast<LPARAM>(&fenetres));
+  EXPECT_EQ(fenetres, 0);
+  EXPECT_EQ(fenetres_detruites, 0);
+}
+
+TEST_F(Batch, NoWindowEvenWithADisplay) {
+  REQUIRE_TOOL("xvfb-run");
+  ecrire(*dessin_de_test(false), chemin("dessin.ato"));
+  // A run that waited for input would be stopped by the time limit (-1).
+  EXPECT_EQ(test_support::run_child({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"}, "BatchSansFenetre.Enfant",
+                                    {{"ZIZIRE_BATCH_DESSIN", chemin("dessin.ato")}, {"ZIZIRE_BACKEND", std::nullopt}},
+                                    dossier_.path(), 120),
+            0);
+  EXPECT_EQ(fichiers(), (std::vector<std::string>{"dessin.ato", "dessin.jpg", "dessin.svg"}));
 }
 
 TEST_F(Batch, SeveralFilesAndSwitchesInOrderAndTheHighestStatus) {
