@@ -17,6 +17,7 @@
 #include <cstdlib>    // setenv
 #include <exception>
 #include <memory>     // unique_ptr
+#include <utility>    // move
 
 #include "dialogs/taille_doc_state.h"       // Rec_Taille_doc_partage: the page and its colour
 #include "foundation/fichier_temporaire.h"  // Tfichier_temporaire
@@ -65,7 +66,16 @@ void signaler(const std::string& fichier, std::string texte) {
 
 void boite_vers_stderr(const char* texte, UINT) {
   ++boites_montrees;
-  signaler(fichier_en_cours.empty() ? std::string("zizire") : fichier_en_cours, texte);
+  if (!fichier_en_cours.empty()) {
+    signaler(fichier_en_cours, texte);
+    return;
+  }
+  // A box of the start-up or the shut-down: no file to name.
+  std::string ligne = texte;
+  for (char& c : ligne)
+    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+  std::fprintf(stderr, "zizire: %s\n", ligne.c_str());
+  std::fflush(stderr);
 }
 
 // The format's "%s" replaced by `texte`.
@@ -263,12 +273,13 @@ bool Lire_la_ligne_de_commande(const std::vector<std::string>& arguments, Tcomma
 int Convertir_le_dessin(tcol_plan& plan, const std::string& chemin, const Tcommande_batch& commande) {
   // The writers reach the drawing's active layer through the shell's
   // service, which the drawing window would otherwise answer.
+  auto service_precedent = std::move(wmain_services.calque_actif);
   wmain_services.calque_actif = [&plan] { return plan.calque_actif(); };
   int statut = kBatch_tout_est_fait;
   if (commande.svg) statut = std::max(statut, Ecrire_le_svg(plan, Chemin_de_sortie(chemin, ".svg")));
   if (commande.jpg) statut = std::max(statut, Ecrire_le_jpeg(plan, Chemin_de_sortie(chemin, ".jpg"), commande));
   if (commande.imprimer) statut = std::max(statut, Imprimer(plan, chemin));
-  wmain_services.calque_actif = nullptr;
+  wmain_services.calque_actif = std::move(service_precedent);
   fichier_en_cours.clear();
   return statut;
 }

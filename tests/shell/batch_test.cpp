@@ -485,6 +485,9 @@ TEST_F(Batch, FailuresGiveTheirStatusAndOneLineAndLeaveNothing) {
     std::ofstream(chemin("texte.txt")) << "pas un dessin\n";
     fs::create_directory(chemin("dossier.svg"));  // an output that cannot be replaced
     std::ofstream(chemin("dossier.ato"), std::ios::binary) << ato;
+    // Earlier outputs of the drawings that fail.
+    std::ofstream(chemin("coupe.svg"), std::ios::binary) << "ancien svg";
+    std::ofstream(chemin("hasard.jpg"), std::ios::binary) << "ancien jpeg";
   }
   const struct {
     std::vector<std::string> args;
@@ -510,6 +513,8 @@ TEST_F(Batch, FailuresGiveTheirStatusAndOneLineAndLeaveNothing) {
     EXPECT_EQ(s.texte.rfind(c.debut, 0), 0u) << s.texte;
     EXPECT_EQ(fichiers(), avant) << "an output or a temporary file was left";
   }
+  EXPECT_EQ(test_support::lire(chemin("coupe.svg")), "ancien svg");
+  EXPECT_EQ(test_support::lire(chemin("hasard.jpg")), "ancien jpeg");
 }
 
 TEST_F(Batch, AWriteCutShortByAFileSizeLimitKeepsTheEarlierOutput) {
