@@ -81,6 +81,42 @@ enum type_color_action : std::int32_t {
   color_action_epaisseur = 3
 };
 
+// ---- Kinds of the grouping, clipboard and arrangement commands
+// Which path shapes que_des_bloc_dessin accepts.
+enum type_que_des_dessins : std::int32_t { tqd_quelconque = 0, tqd_fermer = 1 };
+// The paste asked.
+enum type_de_coller : std::int32_t {
+  TdColler_indeterminer = 0,
+  TdColler_derodez = 1,
+  TdColler_metafile = 2,
+  TdColler_bitmap = 3,
+  TdColler_bitmap_dib = 4,
+  TdColler_drive_surface = 5,
+  TdColler_derodez_superposer = 6,
+  TdColler_ole_simple = 7,
+  TdColler_ole_liaison = 8
+};
+// The alignments; the four add_ values serve the component drawing and
+// move nothing here.
+enum type_alignement : std::int32_t {
+  alignement_haut = 0,
+  alignement_bas,
+  alignement_droite,
+  alignement_gauche,
+  alignement_sommet,
+  alignement_profondeur,
+  alignement_centrer_vert,
+  alignement_centrer_hori,
+  add_haut,
+  add_bas,
+  add_droite,
+  add_gauche
+};
+// The program's internal copy of the last copied elements: clones in the
+// order copier stored them, the lowest selected element first.
+metalist& presse_papier_interne();
+class tcol_plan;
+
 class tcol_dessin_main : public metalist {
  public:
   tcol_dessin_main();
@@ -277,6 +313,57 @@ class Tcol_dessin : public tcol_dessin_main {
   // ---- helpers over the whole collection
   void Calcul_tout();
   std::int32_t Compte_tout(bool membres);
+
+  // ---- Grouping, clipboard and arrangement commands
+  // (col_dessin_grouper.cpp, col_dessin_presse_papier.cpp,
+  // col_dessin_arranger.cpp). `fenetre` is the drawing window (0: none, then
+  // nothing is invalidated); `historique` the drawing whose undo history
+  // receives the steps (nil: no step is recorded).
+  //
+  // Every selected element is a path shape (tqd_quelconque) or a closed one
+  // (tqd_fermer); false without a selection.
+  bool que_des_bloc_dessin(type_que_des_dessins quoi);
+  // WM_USER+11 to the drawing window: it invalidates the selection frame.
+  static void send_wm_invalidate_rect(HWND fenetre);
+  // Groups the selection into a new group-like element of that kind, which
+  // ends selected; a single group, bitmap, blend or an all-path selection
+  // is mirrored instead by the two symmetry kinds.
+  void grouper_paver(HWND fenetre, type_paver_grouper genre, const char* nom, std::int32_t indice);
+  // Every selected group-like element gives back its members, selected.
+  void separer();
+  void separer_symetrie();
+  // The selected closed path shapes become the contours of the first
+  // (message 8240 and no change beyond 10,000 points or on a wrong
+  // selection).
+  void assembler(HWND fenetre, tcol_plan* historique);
+  // The single selected assembled path shape is split into its contours.
+  void desassembler(HWND fenetre, tcol_plan* historique);
+  // The selection painted on white at the window's scale and zoom (the
+  // caller deletes it); 0 when no bitmap could be made.
+  HBITMAP Creer_selection_bitmap(HWND fenetre, double zoom);
+  // Plays the selected elements into a metafile context, moved by
+  // (-gauche, -haut).
+  void Create_metafile(HWND fenetre, TPoint origine, double zoom, HDC meta, tcol_select* selection,
+                       std::int32_t gauche, std::int32_t haut);
+  // The selection to the clipboard (bitmap, palette, metafile picture) and
+  // to the program's internal copy.
+  void copier(HWND proprietaire, HWND fenetre, TPoint origine, double zoom, HPALETTE palette);
+  // Pastes the internal copy while the program owns the clipboard; true
+  // when something was pasted.
+  bool coller(type_de_coller genre, HWND fenetre, HWND proprietaire, double zoom, TPoint origine, bool decaler,
+              std::int32_t inutilise);
+  // Aligns on the selection frame, or centres a single element on the page
+  // (page frame shown) or on the visible area.
+  void alignement(HWND fenetre, type_alignement genre, std::int32_t largeur_page, std::int32_t hauteur_page);
+  void dessous();
+  void dessus();
+  void premier_plan();
+  void arriere_plan();
+  // Equal gaps between at least three selected elements (else the warning
+  // sound).
+  void reparti_hori(HWND fenetre, tcol_plan* historique);
+  void reparti_vert(HWND fenetre, tcol_plan* historique);
+  void calcule_la_surface();
 };
 
 // Outline and border colours of the laser numbers 1 to 17.
