@@ -83,7 +83,7 @@ enum type_color_action : std::int32_t {
 
 // ---- Kinds of the grouping, clipboard and arrangement commands
 // Which path shapes que_des_bloc_dessin accepts.
-enum type_que_des_dessins : std::int32_t { tqd_quelconque = 0, tqd_fermer = 1 };
+enum T_que_des_dessins : std::int32_t { tqd_fermer = 0, tqd_ouvert = 1, tqd_quelconque = 2 };
 // The paste asked.
 enum type_de_coller : std::int32_t {
   TdColler_indeterminer = 0,
@@ -116,6 +116,8 @@ enum type_alignement : std::int32_t {
 // order copier stored them, the lowest selected element first.
 metalist& presse_papier_interne();
 class tcol_plan;
+class Tforme_dessin;
+enum TD_Transform : std::int32_t;  // model/o_tabpt_figures.h
 
 class tcol_dessin_main : public metalist {
  public:
@@ -213,6 +215,41 @@ class tcol_dessin_main : public metalist {
   // The rule test: a path one of whose nodes a point rule names is moved
   // by its rule, after the others.
   bool Une_rules_do_it_after_to_avoid_Miscellaneous(TForme* f) const;
+
+  // ---- Shape operations of the collection (col_dessin_operations.cpp)
+  // Every selected element is a path shape, closed (tqd_fermer) or open
+  // (tqd_ouvert) when asked; false without a selection or on a stale entry.
+  bool que_des_bloc_dessin(T_que_des_dessins quoi);
+  // WM_USER+11 to the drawing window: it invalidates the selection frame.
+  static void send_wm_invalidate_rect(HWND fenetre);
+  // Exactly two selected: a the upper (entry 0), b the other.
+  bool Get_deux_forme_selectionner(TForme*& a, TForme*& b);
+  bool is_deux_cercle(Tforme_dessin*& a, Tforme_dessin*& b);
+  bool is_intersection_polygon(Tforme_dessin*& a, Tforme_dessin*& b);
+  std::int32_t compte_si_des_segments_ou_des_couples_de_points_sont_separer(LongBool& que_des_chemins);
+  std::int32_t Count_nombre_point_func_assembler();
+  void Relier_ces_segments_en_un_polygones();
+  LongBool assembler_formes(HWND fenetre);
+  // Edge to edge from the leftmost (topmost); an undo step on `historique`.
+  void accoler_horizontal(tcol_plan* historique);
+  void accoler_vertical(tcol_plan* historique);
+  // A deformation by its menu code (645 ... 869) on each selected element.
+  void Set_deformation(std::int32_t code);
+  bool set_Transparency(std::int32_t pourcent);
+  LongBool Set_effet_spline(TDM_Tracer mode);
+  void Dessiner_des_crochets(bool& fait, TD_Transform genre);
+  LongBool Dessiner_une_fleche_rigide(bool& fait, std::int32_t largeur, std::int32_t fut, std::int32_t barbe);
+  void Halogiser();
+  // One path shape given by the caller.
+  void Effet_ligne_orthogonal(Tforme_dessin* p);
+  void Effet_ligne_vertical(Tforme_dessin* p);
+  void Effet_ligne_horizontal(Tforme_dessin* p);
+  void Effet_ligne_Remplacer_ces_points_par_des_courbes(Tforme_dessin* p);
+  void Effet_ligne_Remplacer_ces_points_par_des_des_arcs(Tforme_dessin* p);
+  void Effet_ligne_Remplacer_ces_arcs_par_des_lignes(Tforme_dessin* p);
+  void Ajouter_un_cercle(Tforme_dessin* p, bool& fait);
+  void Ajouter_un_carre_parfait(Tforme_dessin* p, bool& fait);
+  void Do_carre_diagonal(Tforme_dessin* p, bool& fait);
 
   // The element counter of the painting loops (the drawing window's count
   // of painted elements).
@@ -319,12 +356,7 @@ class Tcol_dessin : public tcol_dessin_main {
   // col_dessin_arranger.cpp). `fenetre` is the drawing window (0: none, then
   // nothing is invalidated); `historique` the drawing whose undo history
   // receives the steps (nil: no step is recorded).
-  //
-  // Every selected element is a path shape (tqd_quelconque) or a closed one
-  // (tqd_fermer); false without a selection.
-  bool que_des_bloc_dessin(type_que_des_dessins quoi);
-  // WM_USER+11 to the drawing window: it invalidates the selection frame.
-  static void send_wm_invalidate_rect(HWND fenetre);
+
   // Groups the selection into a new group-like element of that kind, which
   // ends selected; a single group, bitmap, blend or an all-path selection
   // is mirrored instead by the two symmetry kinds.

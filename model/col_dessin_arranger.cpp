@@ -50,10 +50,10 @@ void reordonner(metalist& c, const std::vector<void*>& ordre) {
 
 void deplacer_en_montrant(Tcol_dessin& c, HWND fenetre, TForme* e, std::int32_t dx, std::int32_t dy) {
   c.cherche_le_cadre_de_wforme(e);
-  Tcol_dessin::send_wm_invalidate_rect(fenetre);
+  tcol_dessin_main::send_wm_invalidate_rect(fenetre);
   e->deplace(dx, dy);
   c.cherche_le_cadre_de_wforme(e);
-  Tcol_dessin::send_wm_invalidate_rect(fenetre);
+  tcol_dessin_main::send_wm_invalidate_rect(fenetre);
 }
 
 }  // namespace
@@ -208,7 +208,7 @@ void repartir(Tcol_dessin& c, HWND fenetre, tcol_plan* historique, Debut debut, 
     return;
   }
   if (historique != nullptr) historique->Annul_Action(kLaRepartition, TK_Afficher_le_temps);
-  Tcol_dessin::send_wm_invalidate_rect(fenetre);
+  tcol_dessin_main::send_wm_invalidate_rect(fenetre);
   std::vector<TForme*> elements;
   for (std::int32_t k = 0; k < c.count_sel(); ++k)
     if (TForme* e = c.formindex(k)) elements.push_back(e);
@@ -221,7 +221,7 @@ void repartir(Tcol_dessin& c, HWND fenetre, tcol_plan* historique, Debut debut, 
   const std::int32_t g = std::int32_t(std::nearbyint(double(somme) / double(n - 1)));
   for (std::size_t i = 1; i < n; ++i) deplacer(elements[i], fin(elements[i - 1]) + g - debut(elements[i]));
   c.cherche_le_cadre();
-  Tcol_dessin::send_wm_invalidate_rect(fenetre);
+  tcol_dessin_main::send_wm_invalidate_rect(fenetre);
 }
 
 }  // namespace

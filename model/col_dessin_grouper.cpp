@@ -18,6 +18,7 @@
 #include "framework/help_pages.h"    // Show_horloge_curseur
 #include "framework/message_box.h"    // MessageBox
 #include "model/col_dessin.h"
+#include "model/col_dessin_commandes_p.h"
 #include "model/col_plan.h"           // Annul_Action
 #include "model/deformations.h"       // rotation
 #include "model/o_listtabpt.h"        // compte_nb_point
@@ -28,30 +29,13 @@
 
 namespace {
 
+using commandes::nommer;
+using commandes::Sablier;
+
 constexpr std::int32_t kTropDePoints = 8240;  // "Trop de points pour éxecuter la commande Assembler."
 constexpr std::int32_t kAssembler = 1316;
 constexpr std::int32_t kDesassembler = 1317;
 constexpr std::int32_t kPointsAssemblables = 10000;
-
-// The wait cursor for the life of the object.
-class Sablier {
- public:
-  Sablier() : ancien_(SetCursor(LoadCursorA(nullptr, IDC_WAIT))) {}
-  ~Sablier() { SetCursor(ancien_); }
-  Sablier(const Sablier&) = delete;
-  Sablier& operator=(const Sablier&) = delete;
-
- private:
-  HCURSOR ancien_;
-};
-
-// A name of at most 32 bytes, never cut inside a UTF-8 character.
-void nommer(TForme* f, const std::string& nom) {
-  std::size_t n = std::min<std::size_t>(nom.size(), TAILLE_NOM_FORME - 1);
-  while (n > 0 && n < nom.size() && (static_cast<unsigned char>(nom[n]) & 0xC0) == 0x80) --n;
-  std::memcpy(f->name, nom.data(), n);
-  f->name[n] = 0;
-}
 
 bool masque_possible(node* e) {
   if (auto* d = dynamic_cast<Tforme_dessin*>(e)) return d->is_fermer() && d->remplissage == 4;
@@ -70,20 +54,6 @@ void progression(std::int32_t n, std::int32_t pourcent, std::int32_t k) {
 }
 
 }  // namespace
-
-void Tcol_dessin::send_wm_invalidate_rect(HWND fenetre) {
-  if (fenetre != nullptr) SendMessageA(fenetre, WM_USER + 11, 0, 0);
-}
-
-bool Tcol_dessin::que_des_bloc_dessin(type_que_des_dessins quoi) {
-  if (count_sel() == 0) return false;
-  for (std::int32_t k = 0; k < count_sel(); ++k) {
-    auto* d = dynamic_cast<Tforme_dessin*>(formindex(k));
-    if (d == nullptr) return false;
-    if (quoi == tqd_fermer && !d->is_fermer()) return false;
-  }
-  return true;
-}
 
 // The selected elements, lowest first, each once; entries designating
 // nothing are left out.
