@@ -396,6 +396,29 @@ class Tcol_dessin : public tcol_dessin_main {
   void reparti_hori(HWND fenetre, tcol_plan* historique);
   void reparti_vert(HWND fenetre, tcol_plan* historique);
   void calcule_la_surface();
+  // Path operations (col_dessin_chemins.cpp); "last selected" is the
+  // lowest selected element.
+  // The first selected path appended to the last one (a question chooses
+  // its direction); the warning sound without two paths.
+  void Joindre_deux_chemin(HWND fenetre);
+  // The two outer lines between two selected circles (tangent ones when
+  // `tangentes`) and the line of centres.
+  void Joindre_deux_cercles(HWND fenetre, bool tangentes);
+  void Convertir_en_bezier();
+  void Convertir_en_panneau_de_stop();
+  void Flocon_van_koch(HWND fenetre, bool inverse);
+  void Flocon_vao_bird(HWND fenetre, bool inverse);
+  void Separer_les_splines();
+  void difference_des_splines();
+  void Inverser_ligne(HWND fenetre, TForme* forme);
+  void Inverser_sens(HWND fenetre, TForme* forme);
+  void Ajouter_perpendiculaire(HWND fenetre, TForme* forme);
+  bool Afficher_millieu(HWND fenetre, TForme* forme, TPoint& millieu);
+  void Ajouter_les_angles_droits();
+  void ajouter_les_trait_de_coupe_a_la_selection(HWND fenetre);
+  void dessiner_les_tangentes();
+  void Remplacer_les_points_lignes_par_des_point_cercle_3pt();
+  void Get_last_point(TPoint& p, std::int32_t x, std::int32_t y);
 };
 
 // Outline and border colours of the laser numbers 1 to 17.

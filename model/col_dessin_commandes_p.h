@@ -5,14 +5,17 @@
 
 #include <cmath>    // cos, sin
 #include <cstdint>  // int32_t
+#include <memory>   // make_unique
 #include <string>
 
 #include "foundation/pascal_math.h"  // pas_round
+#include "model/tforme_dessin.h"
 #include "platform/base/types.h"     // HCURSOR, TPoint
+
+#include <typeinfo>
 
 class TForme;
 class tforme_color;
-class Tforme_dessin;
 
 namespace commandes {
 
@@ -42,4 +45,39 @@ inline TPoint direction(double r, double a) { return TPoint{arrondi(std::cos(a) 
 // node at (dx, dy), recalculated.
 Tforme_dessin* segment(std::int32_t x, std::int32_t y, std::int32_t dx, std::int32_t dy);
 
+// Exactly of class T (not derived).
+template <class T>
+bool est(const node* n) {
+  return n != nullptr && typeid(*n) == typeid(T);
+}
+inline bool exactement_un_chemin(const node* n) { return est<Tforme_dessin>(n); }
+
+// The node i of a path (relative to its origin); (0, 0) when missing.
+inline TPoint point_du_noeud(const Tforme_dessin* p, std::int32_t i) {
+  const TestNode* n = p->elements->noeud(i);
+  return n != nullptr ? TPoint{n->x, n->y} : TPoint{0, 0};
+}
+
+// The node list rewritten by `remplacer` (nil: the node is cloned); the new
+// list replaces the old one when a node was replaced (or `toujours`).
+template <class Remplacer>
+void reecrire_les_noeuds(Tforme_dessin* p, Remplacer remplacer, bool toujours = false) {
+  if (p == nullptr || p->elements->count() == 0) return;
+  auto nouvelle = std::make_unique<elementlist>();
+  bool change = false;
+  for (std::int32_t i = 0; i < p->elements->count(); ++i) {
+    node* n = p->elements->at(i);
+    if (n == nullptr) continue;
+    node* r = remplacer(n);
+    if (r != nullptr) {
+      change = true;
+      nouvelle->insert(r);
+    } else {
+      nouvelle->insert(n->Clone());
+    }
+  }
+  if (!change && !toujours) return;
+  p->elements = std::move(nouvelle);
+  p->calcul();
+}
 }  // namespace commandes

@@ -54,47 +54,16 @@ namespace {
 
 using commandes::arrondi;
 using commandes::direction;
+using commandes::reecrire_les_noeuds;
+using commandes::est;
+using commandes::exactement_un_chemin;
+using commandes::point_du_noeud;
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr std::int32_t kPasFaite = 8363;      // "Cette opération ne s'est pas faite."
 constexpr std::int32_t kTropDePoints = 8240;  // "Trop de points pour éxecuter la commande Assembler."
 constexpr std::int32_t kAccoler = 1350;
 constexpr std::int32_t kPointsAssemblables = 20000;
-
-bool exactement_un_chemin(const node* n) { return n != nullptr && typeid(*n) == typeid(Tforme_dessin); }
-
-template <class T>
-bool est(const node* n) {
-  return n != nullptr && typeid(*n) == typeid(T);
-}
-
-TPoint point_du_noeud(const Tforme_dessin* p, std::int32_t i) {
-  const TestNode* n = p->elements->noeud(i);
-  return n != nullptr ? TPoint{n->x, n->y} : TPoint{0, 0};
-}
-
-// The node list rewritten by `remplacer` (nil: the node is cloned); the new
-// list replaces the old one only when a node was replaced.
-template <class Remplacer>
-void reecrire_les_noeuds(Tforme_dessin* p, Remplacer remplacer) {
-  if (p == nullptr || p->elements->count() == 0) return;
-  auto nouvelle = std::make_unique<elementlist>();
-  bool change = false;
-  for (std::int32_t i = 0; i < p->elements->count(); ++i) {
-    node* n = p->elements->at(i);
-    if (n == nullptr) continue;
-    node* r = remplacer(n);
-    if (r != nullptr) {
-      change = true;
-      nouvelle->insert(r);
-    } else {
-      nouvelle->insert(n->Clone());
-    }
-  }
-  if (!change) return;
-  p->elements = std::move(nouvelle);
-  p->calcul();
-}
 
 }  // namespace
 
