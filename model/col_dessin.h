@@ -419,6 +419,22 @@ class Tcol_dessin : public tcol_dessin_main {
   void dessiner_les_tangentes();
   void Remplacer_les_points_lignes_par_des_point_cercle_3pt();
   void Get_last_point(TPoint& p, std::int32_t x, std::int32_t y);
+  // Figures on a construction segment, the last selected path of two
+  // nodes (col_dessin_generateurs.cpp).
+  // Halves the shape until it fits 6000 x 6000 twips, its corner kept.
+  static void Ajuste_dimention_pour_effet_arc(TForme* forme);
+  void Ajouter_un_nuage();
+  void Ajouter_une_fleur();
+  void Ajouter_une_corde();
+  void Ajouter_un_atome();
+  void Ajouter_un_parachute();
+  void Ajouter_un_Soleil();
+  void ajouter_le_dessin_d_une_feuille();
+  void Dessin_dun_Oblong();
+  // The axes of the shape's circles and quarter arcs (within 9 twips, one
+  // of each); the answer Yes groups them with the selection after an undo
+  // step on `historique`. The number of axes drawn.
+  std::int32_t Ajouter_axes_au_cercle(HWND fenetre, TForme* forme, tcol_plan* historique);
 };
 
 // Outline and border colours of the laser numbers 1 to 17.
