@@ -419,6 +419,10 @@ class Tcol_dessin : public tcol_dessin_main {
   void dessiner_les_tangentes();
   void Remplacer_les_points_lignes_par_des_point_cercle_3pt();
   void Get_last_point(TPoint& p, std::int32_t x, std::int32_t y);
+  // The last selected stroke-font text becomes one path shape per
+  // character, selected (col_dessin_eclater.cpp); the number made, 0 with
+  // the warning sound when its font or first glyph is missing.
+  std::int32_t eclater_texte(HWND fenetre);
   // Figures on a construction segment, the last selected path of two
   // nodes (col_dessin_generateurs.cpp).
   // Halves the shape until it fits 6000 x 6000 twips, its corner kept.
