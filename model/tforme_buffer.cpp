@@ -3,14 +3,12 @@
 #include "model/tforme_buffer.h"
 
 #include <algorithm>  // min, max
-#include <cmath>      // cos, sin, lround
+#include <cmath>      // lround
 
-#include "dialogs/matriciel.h"  // matrice_courante
 #include "model/points.h"       // tresize
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr TRect kCadre_vide{2147483647, 2147483647, -2147483647, -2147483647};
 
 }  // namespace
@@ -124,19 +122,7 @@ void tforme_buffer::Appliquer_ce_calcul_matriciel() {
 }
 
 void tforme_buffer::rotate_90_degre(bool left, bool right) {
-  double a = 0;
-  if (left) a = kPi / 2;
-  if (right) a = 3 * kPi / 2;
-  const double cx = (double(rect.left) + rect.right) / 2, cy = (double(rect.top) + rect.bottom) / 2;
-  const double c = std::cos(a), s = std::sin(a);
-  matrice_courante = Tmatrice_courante{};
-  matrice_courante.dimension = 3;
-  matrice_courante.m[0][0] = c;
-  matrice_courante.m[0][1] = s;
-  matrice_courante.m[0][2] = (1 - c) * cx - s * cy;
-  matrice_courante.m[1][0] = -s;
-  matrice_courante.m[1][1] = c;
-  matrice_courante.m[1][2] = (1 - c) * cy + s * cx;
+  matrice_du_quart_de_tour(left, right);
   Appliquer_ce_calcul_matriciel();
 }
 

@@ -1,12 +1,15 @@
-// Entry of the drawing program: the units' start-up, the main window and
-// the one message loop, then the units' shut-down.
+// Entry of the drawing program. With a batch switch (-svg, -jpg, -p, /p)
+// the drawings named are converted without any window (shell/batch.h) and
+// the program ends; otherwise the units' start-up, the main window and the
+// one message loop, then the units' shut-down.
 //
-// The batch switches (-svg, -jpg, -p) are added here as the shell grows.
+// The windowed start opens the main frame with its menus, status line,
+// rulers and drawing window (shell/cadre_window.h).
 
 #include <cstdio>   // messages on stderr
 #include <cstdlib>  // getenv
-#include <cstring>  // strcmp
 #include <string>   // window title
+#include <vector>   // arguments
 
 #include "foundation/uregedit.h"  // "Number of usage"
 #include "platform/codecs/gdiplus_files.h"
@@ -18,6 +21,7 @@
 #include "platform/system/paths.h"  // executable_path
 #include "platform/win/win.h"
 #include "shell/app_zizire.h"
+#include "shell/batch.h"
 #include "shell/cadre_window.h"
 #include "shell/no_display.h"
 #include "shell/unit_splash.h"
@@ -28,14 +32,10 @@ namespace {
 
 constexpr UINT kPeriodeDeLaSauvegarde = 5 * 60 * 1000;  // ms
 
-bool is_batch_switch(const char* arg) {
-  return std::strcmp(arg, "-svg") == 0 || std::strcmp(arg, "-jpg") == 0 || std::strcmp(arg, "-p") == 0;
-}
-
 // The windowed start: the start screen when asked, the frame and its
 // drawing window, the status line and the rulers, the files named on the
 // command line, then the message loop.
-int ouvrir_en_fenetre(TApp_zizire& app, int argc, char** argv) {
+int ouvrir_en_fenetre(TApp_zizire& app, const std::vector<std::string>& fichiers) {
   if (Unit_splash::Splash_demande()) Unit_splash::Create_splah_screen_with_my_photo(nullptr);
   RegWritePrivateProfileInt("Count", "Number of usage", RegGetPrivateProfileInt("Count", "Number of usage", 0) + 1);
   if (!Ouvrir_la_fenetre_principale(1024, 720)) {
@@ -44,8 +44,7 @@ int ouvrir_en_fenetre(TApp_zizire& app, int argc, char** argv) {
   }
   TDisque_window* disque = Disque_window;
   Unit_splash::Fermer_le_splash();
-  for (int i = 1; i < argc; ++i)
-    if (argv[i][0] != '-' && argv[i][0] != '/') Ouvrir_ce_fichier(*disque, argv[i]);
+  for (const std::string& f : fichiers) Ouvrir_ce_fichier(*disque, f);
   // Timer 2 ends the start-up switch; timer 3 writes the periodic copy.
   disque->Set_Timer(2, 555);
   disque->Set_Timer(3, kPeriodeDeLaSauvegarde);
@@ -55,12 +54,15 @@ int ouvrir_en_fenetre(TApp_zizire& app, int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (is_batch_switch(argv[i])) {
-      std::fprintf(stderr, "zizire: le mode sans fenêtre %s n'est pas encore disponible.\n", argv[i]);
-      return 2;
-    }
+  // The switches are read before anything else: a batch run shows nothing.
+  Tcommande_batch commande;
+  std::string erreur;
+  const bool commande_lue = Lire_la_ligne_de_commande(std::vector<std::string>(argv + 1, argv + argc), commande, erreur);
+  if (!commande_lue) {
+    std::fprintf(stderr, "%s\n", erreur.c_str());
+    return kBatch_commande_invalide;
   }
+  if (commande.est_un_batch()) return Executer_le_mode_batch(commande);
   // Before anything is read or written: a program nobody can see stops here.
   if (must_stop_without_display(platform::display::is_headless(), std::getenv("ZIZIRE_BACKEND"))) {
     std::fputs(no_display_message(platform::executable_path()).c_str(), stderr);
@@ -75,7 +77,7 @@ int main(int argc, char** argv) {
   int exit_code = 0;
   {
     TApp_zizire app;
-    exit_code = ouvrir_en_fenetre(app, argc, argv);
+    exit_code = ouvrir_en_fenetre(app, commande.fichiers);
   }
   shell_shutdown();
   return exit_code;
