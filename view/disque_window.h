@@ -113,6 +113,14 @@ class TDisque_window : public TDisque_window_base {
   void Afficher_le_zoom();
   // Repaints the three rulers.
   static void Invalidate_les_regles();
+  // The collection commands (disque_window_collection.cpp): group, separate,
+  // copy, cut, paste, stacking order, alignments, symmetries.
+  void Commande_de_collection(std::int32_t id);
+  // 1200: the selection becomes one group ("Grouper n éléments"; 8228 when
+  // nothing is selected), undo 1304 with the time it took.
+  void Modifier_Grouper();
+  // 1202: every selected group gives back its members, undo 1320.
+  void Modifier_Separer();
   // Line styles 570..574 and 754..758 on the selection (disque_window_styles.cpp).
   void Change_style_ligne(std::int32_t id, bool enregistrer);
   // The width (twips) on every selected element and group member.

@@ -175,6 +175,8 @@ void visibilite(TDisque_window& w, std::int32_t id) {
   apres_selection(w);
 }
 
+void collection(TDisque_window& w, std::int32_t id) { w.Commande_de_collection(id); }
+
 struct Tcommande {
   std::int32_t premier, dernier;
   void (*faire)(TDisque_window&, std::int32_t id);
@@ -201,6 +203,13 @@ const Tcommande kCommandes[] = {
     {kCmdVersLeCalque, kCmdVersLeCalque + 99, vers_le_calque},
     {kCmdCalqueActif, kCmdCalqueActif + 99, calque_actif},
     {kCmdVisible, kCmdToutVisible, visibilite},
+    {kCmdCopier, kCmdCopier, collection},
+    {kCmdColler, kCmdColler, collection},
+    {kCmdCouper, kCmdCouper, collection},
+    {kCmdGrouper, kCmdGrouper, collection},
+    {kCmdSeparer, kCmdSeparer, collection},
+    {1205, 1214, collection},
+    {kCmdSymetrieHorizontale, kCmdSymetrieVerticaleMenu, collection},
     {570, 574, style_de_ligne},
     {754, 758, style_de_ligne},
 };

@@ -4,6 +4,7 @@
 // "which stage acts on this id" the menu builder and its tests ask.
 
 #include <cstdint>  // int32_t
+#include <string>
 
 #include "view/disque_window_document.h"  // Tascenseur
 
@@ -27,6 +28,13 @@ inline constexpr std::int32_t kCmdZoomAvantOutil = 301;
 inline constexpr std::int32_t kCmdZoomArriereOutil = 302;
 inline constexpr std::int32_t kCmdFichierRecent = 601;  // 601..610: the "xfile" entries 1..10
 inline constexpr std::int32_t kNombreDeFichiersRecents = 10;
+inline constexpr std::int32_t kCmdCopier = 230;
+inline constexpr std::int32_t kCmdColler = 232;
+inline constexpr std::int32_t kCmdCouper = 236;
+inline constexpr std::int32_t kCmdGrouper = 1200;
+inline constexpr std::int32_t kCmdSeparer = 1202;
+inline constexpr std::int32_t kCmdSymetrieHorizontale = 1217;
+inline constexpr std::int32_t kCmdSymetrieVerticaleMenu = 1218;  // Ctrl+Maj+V
 inline constexpr std::int32_t kCmdVisible = 1221;
 inline constexpr std::int32_t kCmdInvisiblesSaufLaSelection = 1222;
 inline constexpr std::int32_t kCmdToutVisible = 1223;
@@ -39,6 +47,9 @@ inline constexpr std::int32_t kCmdAffichage100 = 9600;
 inline constexpr std::int32_t kCmdZoomAvant = 9601;
 inline constexpr std::int32_t kCmdZoomArriere = 9602;
 inline constexpr std::int32_t kCmdZoomSurLaSelection = 9603;
+
+// "Grouper 3 éléments": the status text of a grouping of that many elements.
+std::string Texte_du_groupement(std::int32_t nombre);
 
 // The line styles 570..574 and 754..758.
 bool Est_un_style_de_ligne(std::int32_t id);

@@ -303,6 +303,46 @@ TEST_F(Cadre, UndoAndRedoItemsNameTheirSteps) {
   EXPECT_EQ(GetMenuState(barre, 134, MF_BYCOMMAND) & MF_GRAYED, 0u);
 }
 
+TEST_F(Cadre, GroupSeparateCopyAndPaste) {
+  trec_pref.int_edit_limiter_les_annuler = 100;
+  trec_pref.scroll_nb_annuler.Position = 100;
+  TCalque* c = Disque_window->wmsg.col_dessin->calque_actif();
+  for (int i = 0; i < 3; ++i) c->metalist::insert(document::carre(1000 * i, 0, 500));
+  auto dernier_pas = [] {
+    const auto& l = *Disque_window->wmsg.col_dessin->annuler_liste;
+    return l.at(l.count() - 1)->ce_nom_de_l_element_annuler;
+  };
+  HWND cadre = cadre_Window->hwindow;
+  // Nothing selected: 8228.
+  SendMessageA(cadre, WM_COMMAND, 1200, 0);
+  EXPECT_EQ(window_Status->message, "Aucun objet sélectionné.");
+  EXPECT_EQ(c->count(), 3);
+  c->sel_ins_ab(0, 1);
+  SendMessageA(cadre, WM_COMMAND, 1200, 0);
+  EXPECT_EQ(c->count(), 2);
+  EXPECT_EQ(window_Status->message, "Grouper 2 éléments");
+  EXPECT_NE(dernier_pas().find("Grouper"), std::string::npos);
+  SendMessageA(cadre, WM_COMMAND, 1202, 0);
+  EXPECT_EQ(c->count(), 3);
+  EXPECT_EQ(c->count_sel(), 2);
+  EXPECT_NE(dernier_pas().find("La séparation"), std::string::npos);
+  // Copy and paste through the clipboard double the selection.
+  SendMessageA(cadre, WM_COMMAND, 230, 0);
+  SendMessageA(cadre, WM_COMMAND, 232, 0);
+  EXPECT_EQ(c->count(), 5);
+  EXPECT_EQ(c->count_sel(), 2);
+  // Ctrl+G through the loop's accelerators.
+  c->vide_selection();
+  c->sel_ins_ab(3, 4);
+  SetFocus(Disque_window->hwindow);
+  platform::key_down(VK_CONTROL);
+  platform::key_press('G');
+  platform::key_up(VK_CONTROL);
+  PostQuitMessage(0);
+  app_->Run();
+  EXPECT_EQ(c->count(), 4);
+}
+
 TEST_F(Cadre, StartScreenAndItsCloseBubble) {
   HWND s = Unit_splash::Create_splah_screen_with_my_photo(nullptr);
   ASSERT_NE(s, nullptr);
