@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,6 +30,7 @@
 #include "shell/unit_status.h"
 #include "shell/wregles.h"
 #include "shell_fixture.h"
+#include "support/child_process.h"  // fresh_folder
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"  // chemin_du_dessin_courant
 
@@ -341,6 +344,43 @@ TEST_F(Cadre, GroupSeparateCopyAndPaste) {
   PostQuitMessage(0);
   app_->Run();
   EXPECT_EQ(c->count(), 4);
+}
+
+TEST_F(Cadre, SavedDrawingReopensToTheSamePicture) {
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = 0;  // a question would show if the save were lost
+  TCalque* c = Disque_window->wmsg.col_dessin->calque_actif();
+  c->metalist::insert(shelltest::rectangle_plein(1500, 1500, 4000, 3000, RGB(60, 90, 220)));
+  c->metalist::insert(shelltest::rectangle_plein(7000, 9000, 2500, 4000, RGB(250, 150, 30)));
+  Disque_window->Set_dirty();
+  auto vue = [] {
+    SendMessageA(cadre_Window->hwindow, WM_COMMAND, 220, 0);   // select all
+    SendMessageA(cadre_Window->hwindow, WM_COMMAND, 9478, 0);  // the page
+    return pixels(Disque_window->hwindow);
+  };
+  const auto a = vue();
+  // The picture shows both rectangles.
+  EXPECT_GT(std::count(a.begin(), a.end(), RGB(60, 90, 220)), 100);
+  EXPECT_GT(std::count(a.begin(), a.end(), RGB(250, 150, 30)), 100);
+  const std::string dossier = test_support::fresh_folder("zizire-rouvrir");
+  ASSERT_FALSE(dossier.empty());
+  const std::string fichier = dossier + "/dessin.ato";
+  platform::script_answer(ScriptedAnswer::file(fichier));
+  SendMessageA(cadre_Window->hwindow, WM_COMMAND, 122, 0);
+  ASSERT_TRUE(std::filesystem::exists(fichier));
+  PostMessageA(cadre_Window->hwindow, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(platform::run_until_idle().quit);  // saved: nothing asked
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  ASSERT_EQ(cadre_Window, nullptr);
+
+  ASSERT_TRUE(Ouvrir_la_fenetre_principale(1024, 720));
+  Ouvrir_ce_fichier(*Disque_window, fichier);
+  ASSERT_EQ(Disque_window->wmsg.col_dessin->calque_actif()->count(), 2);
+  const auto b = vue();
+  ASSERT_EQ(a.size(), b.size());
+  std::size_t differents = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) differents += a[i] != b[i];
+  EXPECT_EQ(differents, 0u);
+  std::filesystem::remove_all(dossier);
 }
 
 TEST_F(Cadre, StartScreenAndItsCloseBubble) {
