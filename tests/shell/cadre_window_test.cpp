@@ -348,6 +348,11 @@ TEST_F(Cadre, GroupSeparateCopyAndPaste) {
 
 TEST_F(Cadre, SavedDrawingReopensToTheSamePicture) {
   trec_pref.bool_check_Maintenir_les_donner_dessiner = 0;  // a question would show if the save were lost
+  // The units' start-up, as the program runs it (page, paper, renderers),
+  // then the frame it opens.
+  shell_startup();
+  platform::reset_window_manager();
+  ASSERT_TRUE(Ouvrir_la_fenetre_principale(1024, 720));
   TCalque* c = Disque_window->wmsg.col_dessin->calque_actif();
   c->metalist::insert(shelltest::rectangle_plein(1500, 1500, 4000, 3000, RGB(60, 90, 220)));
   c->metalist::insert(shelltest::rectangle_plein(7000, 9000, 2500, 4000, RGB(250, 150, 30)));
@@ -381,6 +386,8 @@ TEST_F(Cadre, SavedDrawingReopensToTheSamePicture) {
   for (std::size_t i = 0; i < a.size(); ++i) differents += a[i] != b[i];
   EXPECT_EQ(differents, 0u);
   std::filesystem::remove_all(dossier);
+  platform::reset_window_manager();
+  shell_shutdown();
 }
 
 TEST_F(Cadre, StartScreenAndItsCloseBubble) {
