@@ -1,0 +1,150 @@
+// The layer's drawing interface: the path under construction, its nodes,
+// names and arrows, and the figures.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/calque.h"
+#include "model/chemin_fixture.h"  // noeuds
+#include "model/col_plan_fixture.h"
+#include "model/tforme_dessin.h"
+
+namespace {
+
+using CalqueDs = document::DocumentTest;
+
+Tforme_dessin* element(TCalque& c, std::int32_t i) { return dynamic_cast<Tforme_dessin*>(c.at(i)); }
+
+TEST_F(CalqueDs, RelativeNodesTakeAbsolutePointsAndSkipTheOrigin) {
+  struct Cas {
+    const char* quoi;
+    void (*construire)(TCalque&);
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {"skip at the origin", [](TCalque& c) { c.Ds_Add_relative_ligne(100, 200, true); }, "point:0,0 "},
+      {"no skip", [](TCalque& c) { c.Ds_Add_relative_ligne(100, 200, false); }, "point:0,0 line:0,0 "},
+      {"double rounds", [](TCalque& c) { c.Ds_Add_relative_ligne(300.4, 200.6); }, "point:0,0 line:200,1 "},
+      {"double skips", [](TCalque& c) { c.Ds_Add_relative_ligne(100.2, 199.8); }, "point:0,0 "},
+      {"ray after (10, 20)",
+       [](TCalque& c) {
+         c.Ds_Add_ligne(10, 20);
+         c.Ds_Follow_ray(90, 1000);
+       },
+       "point:0,0 line:10,20 line:10,-980 "},
+      {"back to the start", [](TCalque& c) { c.Ds_zero_path(); }, "point:0,0 line:0,0 "},
+      {"closing nodes removed",
+       [](TCalque& c) {
+         c.Ds_Add_ligne(5, 5);
+         c.Ds_Close_path();
+         c.Ds_Add_ligne(7, 7);
+         c.Ds_Close_path();
+         c.Ds_Remove_Close_path();
+       },
+       "point:0,0 line:5,5 line:7,7 "},
+      {"last node removed",
+       [](TCalque& c) {
+         c.Ds_Add_Bezier(1, 2);
+         c.Ds_Add_Spline(3, 4);
+         c.Ds_Remove_last_plot();
+       },
+       "point:0,0 bézier:1,2 "},
+  };
+  for (const Cas& k : cas) {
+    TCalque c("a");
+    c.Ds_Start_path(100, 200);
+    k.construire(c);
+    ASSERT_NE(c.Ds_chemin(), nullptr);
+    EXPECT_EQ(noeuds(*c.Ds_chemin()->elements), k.attendu) << k.quoi;
+  }
+}
+
+TEST_F(CalqueDs, AddKeepsThePathDesignatedAndASecondAddDoesNothing) {
+  TCalque c("a");
+  c.Ds_Add_ligne(1, 1);  // no path: nothing
+  c.Ds_Add_ce_chemin();
+  EXPECT_EQ(c.count(), 0);
+  c.Ds_Start_path(0, 0);
+  c.Ds_Start_path(5, 6);  // the first one is abandoned, never added
+  c.Ds_Add_ligne(1, 1);
+  c.Ds_Add_ce_chemin();
+  c.Ds_Add_ce_chemin();
+  ASSERT_EQ(c.count(), 1);
+  EXPECT_EQ(c.Ds_chemin(), c.at(0));
+  c.Ds_Set_stroke_color(0x123456);  // still the added path
+  EXPECT_EQ(element(c, 0)->couleur_pinceau, 0x123456u);
+  c.atfree(0);  // the element leaves the layer: no path any more
+  EXPECT_EQ(c.Ds_chemin(), nullptr);
+  c.Ds_Set_stroke_color(1);
+}
+
+TEST_F(CalqueDs, NamesAreCutOrRefused) {
+  const std::string quarante(40, 'n');
+  TCalque c("a");
+  c.Ds_Start_path(0, 0);
+  c.Ds_add_un_nom("court");
+  c.Ds_add_un_nom(quarante);
+  EXPECT_STREQ(c.Ds_chemin()->name, "court");
+  c.Ds_Add_name_l_element(quarante);
+  EXPECT_EQ(std::string(c.Ds_chemin()->name), std::string(31, 'n'));
+}
+
+TEST_F(CalqueDs, ArrowToFinishSetsTheDimensionRecord) {
+  TCalque c("a");
+  c.Ds_Start_path(0, 0);
+  c.Ds_Add_ligne(1000, 0);
+  c.Ds_Add_arrow_to_finish(0x00FF00);
+  const T_forme_cotation& k = c.Ds_chemin()->cotation;
+  EXPECT_EQ(k.cota_taille, 360);
+  EXPECT_EQ(k.cota_angle, 16);
+  EXPECT_EQ(k.fin, 1);
+  EXPECT_EQ(k.une_couleur_bien_choisie, 0x00FF00u);
+  EXPECT_EQ(c.Ds_chemin()->brush1.lbColor, 255u);
+  EXPECT_STREQ(c.Ds_chemin()->name, "Arrow");
+  c.Ds_Add_set_small_arrow();
+  EXPECT_EQ(k.cota_taille, 567);
+  c.Ds_Add_arrow_to_begin();
+  c.Ds_Add_arrow_to_Each();
+  c.Ds_Clean_tag_cotation();
+  EXPECT_EQ(k.debut + k.fin, 0);
+  EXPECT_FALSE(k.bool_check_multiligne);
+}
+
+TEST_F(CalqueDs, FiguresBuildTheirNodes) {
+  TCalque c("a");
+  c.Ds_add_cercle(0, 0, 101, false, 0x0000FF);
+  c.Ds_add_rectangle(10, 20, 30, 40, true);
+  c.Ds_Add_ce_chemin();
+  c.Ds_Ajouter_un_hexagone(0, 0, 100);
+  c.Ds_Start_path(0, 0);
+  c.Ds_add_rectangle_arrondis(100, 50, 10, false);
+  c.Ds_Add_ce_chemin();
+  ASSERT_EQ(c.count(), 4);
+  EXPECT_EQ(noeuds(*element(c, 0)->elements), "point:0,0 circle:50,0 ");
+  EXPECT_EQ(element(c, 0)->brush1.lbColor, 0x0000FFu);
+  EXPECT_EQ(noeuds(*element(c, 1)->elements), "point:0,0 line:30,0 line:30,40 line:0,40 line:0,0 poly:0,0 ");
+  EXPECT_EQ(noeuds(*element(c, 2)->elements),
+            "point:-100,0 line:-50,87 line:50,87 line:100,0 line:50,-87 line:-50,-87 line:-100,0 ");
+  EXPECT_STREQ(element(c, 2)->name, "Hexagone");
+  EXPECT_EQ(noeuds(*element(c, 3)->elements),
+            "point:0,0 line:90,0 quart:100,10 line:100,40 quart:90,50 line:0,50 quart:-10,40 line:-10,10 "
+            "quart:0,0 ");
+}
+
+TEST_F(CalqueDs, GradientAcrossThePathHasTwoStops) {
+  TCalque c("a");
+  c.Ds_add_rectangle(0, 0, 200, 100, false);
+  c.Ds_Ajouter_un_gradian(0, 0x0000FF, 0xFF0000);
+  Tforme_dessin* f = c.Ds_chemin();
+  EXPECT_TRUE(f->is_fermer());
+  EXPECT_EQ(f->degrader.degrader, degra_deux_point);
+  ASSERT_TRUE(f->col_degra);
+  ASSERT_EQ(f->col_degra->Count(), 2);
+  EXPECT_EQ(f->col_degra->stop(1)->pos, 1000);
+  EXPECT_EQ(f->degrader.y1, f->degrader.y2);
+  EXPECT_GT(f->degrader.x1, f->degrader.x2);
+}
+
+}  // namespace
