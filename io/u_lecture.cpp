@@ -1,5 +1,8 @@
 #include "io/u_lecture.h"
 
+#include <charconv>  // from_chars
+#include <cmath>     // isfinite
+
 #include "platform/system/files.h"   // GetFileAttributesA
 #include "platform/vcl/streams.h"    // TMemoryStream
 #include "platform/win/resources.h"  // string_table_text
@@ -22,4 +25,20 @@ std::string Message_rien_trouve(const std::string& fichier) {
   std::string modele = platform::string_table_text(8211);
   if (const auto p = modele.find("%s"); p != std::string::npos) modele.replace(p, 2, fichier);
   return modele;
+}
+
+bool Texte_en_reel(std::string_view t, double& valeur, bool virgule) {
+  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+  if (t.empty() || t.size() > 400) return false;
+  std::string s(t);
+  if (virgule)
+    for (char& c : s)
+      if (c == ',') c = '.';
+  const char* debut = s.data() + (s.size() > 1 && s[0] == '+' ? 1 : 0);
+  double d = 0;
+  const auto [fin, erreur] = std::from_chars(debut, s.data() + s.size(), d);
+  if (erreur != std::errc() || fin != s.data() + s.size() || !std::isfinite(d)) return false;
+  valeur = d;
+  return true;
 }

@@ -39,3 +39,15 @@ void Pour_chaque_ligne(const std::string& texte, Action action, std::size_t limi
     debut = fin + 1;
   }
 }
+
+// What an import of an outside file gave its opener.
+struct TResultat_import {
+  bool lu = false;            // false: nothing could be read (message says why)
+  std::string message;        // French; empty when all went well
+  std::int32_t elements = 0;  // shapes added
+};
+
+// A real number of an outside file: "." as the decimal point (a "," too
+// where `virgule`), blanks around allowed. False for anything else, and
+// for an infinite or undefined value.
+bool Texte_en_reel(std::string_view texte, double& valeur, bool virgule = false);
