@@ -21,10 +21,10 @@ bool Lire_le_fichier_entier(const std::string& fichier, std::string& contenu) {
   }
 }
 
-std::string Message_rien_trouve(const std::string& fichier) {
+std::string Message_rien_trouve(const std::string& fichier, const std::string& raison) {
   std::string modele = platform::string_table_text(8211);
   if (const auto p = modele.find("%s"); p != std::string::npos) modele.replace(p, 2, fichier);
-  return modele;
+  return raison.empty() ? modele : modele + "(" + raison + ")";
 }
 
 bool Texte_en_reel(std::string_view t, double& valeur, bool virgule) {

@@ -21,8 +21,9 @@ class ELecture_import : public Exception {
 // folder or cannot be read.
 bool Lire_le_fichier_entier(const std::string& fichier, std::string& contenu);
 
-// Message 8211: "Je n'ai rien trouvé dans le fichier %s " with the name.
-std::string Message_rien_trouve(const std::string& fichier);
+// Message 8211: "Je n'ai rien trouvé dans le fichier %s " with the name,
+// followed by the reason when one is given.
+std::string Message_rien_trouve(const std::string& fichier, const std::string& raison = {});
 
 // Lines of a text, cut at LF, CR LF or a lone CR, the ends left out.
 // `limite` (0: none) caps the number of lines taken.

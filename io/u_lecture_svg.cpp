@@ -670,12 +670,14 @@ void LecteurSvg::finir() {
 
 }  // namespace
 
-TResultat_import Lire_un_svg(const std::string& document, TCalque& calque, Tcollec_guide* verticaux,
-                             Tcollec_guide* horizontaux) {
+namespace {
+
+TResultat_import lire_svg(const std::string& document, const std::string& fichier, TCalque& calque,
+                          Tcollec_guide* verticaux, Tcollec_guide* horizontaux) {
   TResultat_import r;
   TXmlParser x;
   if (!x.LoadFromBuffer(document)) {
-    r.message = "Fichier SVG illisible : " + x.ErrorMessage();
+    r.message = Message_rien_trouve(fichier, "SVG illisible : " + x.ErrorMessage());
     return r;
   }
   LecteurSvg l(calque, verticaux, horizontaux);
@@ -687,6 +689,13 @@ TResultat_import Lire_un_svg(const std::string& document, TCalque& calque, Tcoll
   return r;
 }
 
+}  // namespace
+
+TResultat_import Lire_un_svg(const std::string& document, TCalque& calque, Tcollec_guide* verticaux,
+                             Tcollec_guide* horizontaux) {
+  return lire_svg(document, "<mémoire>", calque, verticaux, horizontaux);
+}
+
 TResultat_import lecture_inkscape_format_of_svg_with_an_xml_parseur(const std::string& fichier, TCalque& calque,
                                                                      Tcollec_guide* verticaux,
                                                                      Tcollec_guide* horizontaux) {
@@ -696,5 +705,5 @@ TResultat_import lecture_inkscape_format_of_svg_with_an_xml_parseur(const std::s
     r.message = Message_rien_trouve(fichier);
     return r;
   }
-  return Lire_un_svg(contenu, calque, verticaux, horizontaux);
+  return lire_svg(contenu, fichier, calque, verticaux, horizontaux);
 }

@@ -174,7 +174,7 @@ TEST_F(SvgLecture, ADocumentThatIsNoXmlIsReported) {
   TCalque c("a");
   const TResultat_import r = Lire_un_svg("<svg><path d=\"M 0,0\">", c, nullptr, nullptr);
   EXPECT_FALSE(r.lu);
-  EXPECT_NE(r.message.find("Fichier SVG illisible"), std::string::npos);
+  EXPECT_NE(r.message.find("Je n'ai rien trouvé dans le fichier <mémoire> (SVG illisible : "), std::string::npos) << r.message;
   EXPECT_EQ(c.count(), 0);
   const TResultat_import absent = lecture_inkscape_format_of_svg_with_an_xml_parseur("/nonexistent.svg", c, nullptr, nullptr);
   EXPECT_EQ(absent.message, "Je n'ai rien trouvé dans le fichier /nonexistent.svg ");
