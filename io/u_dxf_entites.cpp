@@ -2,10 +2,12 @@
 
 #include <algorithm>  // min, max
 #include <cmath>
+#include <cstring>  // strncpy
 
 #include "foundation/pascal_math.h"  // pas_round
 #include "model/calque.h"
 #include "model/tforme_dessin.h"
+#include "platform/gdi/gdi.h"
 
 namespace {
 
@@ -88,6 +90,39 @@ void TString_coordonner::do_rotation(double cx, double cy, double angle) {
 void TString_coordonner::Double_Echelle(double fx, double fy) {
   Tdeux_coordonner::Double_Echelle(fx, fy);
   taille *= fx;
+}
+
+bool ne_pas_inserer_les_chaines_dxf = false;
+
+void TString_coordonner::Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF*, const std::string& nom) {
+  if (ne_pas_inserer_les_chaines_dxf) return;
+  // The height of the text in an "arial" of its size, in twips.
+  SIZE s{0, 0};
+  if (HDC dc = CreateCompatibleDC(nullptr)) {
+    SetMapMode(dc, MM_TWIPS);
+    LOGFONTA lf{};
+    lf.lfHeight = std::int32_t(pas_round(std::clamp(taille, -1e6, 1e6)));
+    std::strncpy(lf.lfFaceName, "arial", sizeof lf.lfFaceName - 1);
+    if (HFONT f = CreateFontIndirectA(&lf)) {
+      HGDIOBJ avant = SelectObject(dc, f);
+      GetTextExtentPoint32A(dc, mon_texte.c_str(), int(mon_texte.size()), &s);
+      SelectObject(dc, avant);
+      DeleteObject(f);
+    }
+    DeleteDC(dc);
+  }
+  auto entier = [](double v) { return std::int32_t(pas_round(std::clamp(v, -2e9, 2e9))); };
+  if (alpha != 0 || beta != 0) {
+    const double c = std::atan2(double(beta), double(alpha));
+    calque.Ds_add_True_Type_Texte_at_this_point_and_rotation(entier(x), entier(Y - y), 0,
+                                                             360 - entier(c * 180 / kPi), 0, mon_texte, "arial",
+                                                             entier(taille / 8), couleur, nom);
+    return;
+  }
+  double px = x;
+  if (position == 2 || position == 5) px -= longeur_horizontale / 2.0;
+  calque.Ds_add_True_Type_Texte_at_this_point(entier(px), entier(Y - y) - entier(0.666 * s.cy), 0, mon_texte, "arial",
+                                              entier(taille) / 26, couleur, nom);
 }
 
 void TCircle::Echelle(double f) {

@@ -72,7 +72,12 @@ class TString_coordonner : public Tdeux_coordonner {
   void Echelle(double facteur) override;
   void do_rotation(double cx, double cy, double angle) override;
   void Double_Echelle(double fx, double fy) override;
+  void Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF* groupes, const std::string& nom) override;
 };
+
+// While on, the DXF texts are not inserted (the layer chooser's switch
+// "Ne pas insérer les chaines de caractères").
+extern bool ne_pas_inserer_les_chaines_dxf;
 
 // A polyline vertex. `curve_found` is the bulge of the segment that starts
 // at this vertex (0: straight).

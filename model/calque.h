@@ -156,6 +156,32 @@ class TCalque : public Tcol_dessin {
   // A two-point gradient across the path at `angle` from c1 to c2.
   void Ds_Ajouter_un_gradian(double angle, std::uint32_t c1, std::uint32_t c2);
 
+  // Labels and text lines (calque_ds_textes.cpp), appended to the layer.
+  // Named `name` when it is shorter than 32 characters.
+  void Ds_add_little_texte(std::int32_t x, std::int32_t y, std::int32_t n, std::int32_t size, const std::string& text,
+                           std::uint32_t colour);
+  void Ds_add_little_texte_center_on_this_point(std::int32_t x, std::int32_t y, std::int32_t n, std::int32_t size,
+                                                const std::string& text, std::uint32_t colour,
+                                                const std::string& name);
+  void Ds_add_little_texte_center_on_this_point(double x, double y, double n, std::int32_t size,
+                                                const std::string& text, std::uint32_t colour,
+                                                const std::string& name);
+  void Ds_add_True_Type_Texte_at_this_point(std::int32_t x, std::int32_t y, std::int32_t n, const std::string& text,
+                                            const std::string& face, std::int32_t size, std::uint32_t colour,
+                                            const std::string& name);
+  // Placed so that the text's extent is centred on (x, y).
+  void Ds_add_True_Type_Texte_center_on_this_point(std::int32_t x, std::int32_t y, std::int32_t n,
+                                                   const std::string& text, const std::string& face,
+                                                   std::int32_t size, bool, bool, std::uint32_t colour,
+                                                   const std::string& name);
+  // Half the size; turned by `angle` degrees; anchor 5 moves the line by
+  // the centre of its frame.
+  void Ds_add_True_Type_Texte_at_this_point_and_rotation(std::int32_t x, std::int32_t y, std::int32_t n,
+                                                         std::int32_t angle, std::int32_t anchor,
+                                                         const std::string& text, const std::string& face,
+                                                         std::int32_t size, std::uint32_t colour,
+                                                         const std::string& name);
+
   // The layer's elements and selection.
   void Ajoute_un_index(std::int32_t i) override;
   void Ajoute_index_dernier() override;

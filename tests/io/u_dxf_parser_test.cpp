@@ -15,6 +15,7 @@
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"
 #include "model/tforme_dessin.h"
+#include "model/tforme_textes.h"
 #include "support/corpus.h"
 
 namespace {
@@ -64,9 +65,10 @@ std::string decrire(Tforme_dessin* f) {
   return f ? std::to_string(f->x) + "," + std::to_string(f->y) + "|" + noeuds(*f->elements) : "none";
 }
 
-// Shapes built per file (texts wait for the text shapes), and the layers.
-// Entities read agree with the outside reader's counts where both read the
-// same kinds; the binary file is refused by its sentinel.
+// Shapes built per file, and the layers. The counts agree with the outside
+// reader's entities where both read the same kinds (texts 58 of 58, the
+// relay's 35 of 35; POINT entities and block references build nothing);
+// the binary file is refused by its sentinel.
 TEST_F(DxfLecture, CorpusFilesGiveTheirShapesAndLayers) {
   const std::pair<const char*, const char*> attendus[] = {
       {"ezdxf_AC1003_lines_arcs.dxf", "22 | 1:22 "},
@@ -74,11 +76,11 @@ TEST_F(DxfLecture, CorpusFilesGiveTheirShapesAndLayers) {
       {"ezdxf_POLI-ALL210_12.DXF", "30 | T-2DPLINE-ALL:30 "},
       {"ezdxf_binary_r12.dxf", "! Fichier DXF binaire : seuls les fichiers DXF en texte sont lus"},
       {"ezdxf_spline_r2007.dxf", "2 | Layer 1:2 "},
-      {"ezdxf_text_alignments_r2004.dxf", "42 | 0:10 INSERT_POINTS:32 "},
-      {"ezdxf_true_colors_r2018.dxf", "10 | BLUE:5 RED:5 "},
+      {"ezdxf_text_alignments_r2004.dxf", "58 | 0:26 INSERT_POINTS:32 "},
+      {"ezdxf_true_colors_r2018.dxf", "24 | BLUE:12 RED:12 "},
       {"ezdxf_unicode_r2013.dxf", "0 | "},
-      {"leica_disto_s910_r12.dxf", "10 | LEICA_DISTO_3D:10 LEICA_DISTO_ID:0 "},
-      {"librecad_relay_2p2w_r2007.dxf", "29 | Contour:29 Relay-Conn:0 "},
+      {"leica_disto_s910_r12.dxf", "21 | LEICA_DISTO_3D:10 LEICA_DISTO_ID:11 "},
+      {"librecad_relay_2p2w_r2007.dxf", "35 | Contour:29 Relay-Conn:6 "},
       {"minimal_entities_only.dxf", "0 | "},
       {"openscad_decimal_comma.dxf", "4 | 0:4 "},
       {"openscad_ellipse_arc_rotated.dxf", "8 | 0:8 "},
@@ -211,6 +213,29 @@ TEST_F(DxfLecture, MtextHeightMarkersAndHeaderComment) {
   auto* autre = dynamic_cast<TString_coordonner*>(l.entites[2].get());
   EXPECT_EQ(autre->taille, 2);
   EXPECT_EQ(autre->mon_texte, "\\H9;x");
+}
+
+TEST_F(DxfLecture, TextsBecomeTextLines) {
+  tcol_plan plan;
+  const std::string t = entites({{"0", "TEXT"}, {"8", "T"}, {"10", "100"}, {"20", "50"}, {"40", "260"}, {"1", "Bonjour"},
+                                 {"0", "MTEXT"}, {"8", "T"}, {"10", "0"}, {"20", "0"}, {"11", "0"}, {"21", "1"},
+                                 {"40", "80"}, {"1", "Haut"}});
+  ASSERT_EQ(lire(t, plan, true), "2 | T:2 ");
+  auto* a = dynamic_cast<tforme_ligne*>(plan.calque(1)->at(0));
+  auto* b = dynamic_cast<tforme_ligne*>(plan.calque(1)->at(1));
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->ligne, "Bonjour");
+  EXPECT_EQ(a->fonte, "arial");
+  EXPECT_EQ(a->size, 10);  // round(260) div 26
+  EXPECT_EQ(a->position.x, 100);
+  EXPECT_LT(a->position.y, 0);  // raised by two thirds of its height from Y - y = 0
+  EXPECT_EQ(b->ligne, "Haut");
+  EXPECT_EQ(b->size, 10);        // round(160 / 8) halved
+  EXPECT_EQ(b->rotation, 2700);  // direction (0, 1): 360 - 90 degrees
+  ne_pas_inserer_les_chaines_dxf = true;
+  tcol_plan sans;
+  EXPECT_EQ(lire(t, sans, true), "0 | T:0 ");
+  ne_pas_inserer_les_chaines_dxf = false;
 }
 
 TEST_F(DxfLecture, LayerNamesInWindows1252AreConverted) {

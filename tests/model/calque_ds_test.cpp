@@ -10,6 +10,7 @@
 #include "model/chemin_fixture.h"  // noeuds
 #include "model/col_plan_fixture.h"
 #include "model/tforme_dessin.h"
+#include "model/tforme_textes.h"
 
 namespace {
 
@@ -145,6 +146,32 @@ TEST_F(CalqueDs, GradientAcrossThePathHasTwoStops) {
   EXPECT_EQ(f->col_degra->stop(1)->pos, 1000);
   EXPECT_EQ(f->degrader.y1, f->degrader.y2);
   EXPECT_GT(f->degrader.x1, f->degrader.x2);
+}
+
+TEST_F(CalqueDs, TextLinesAndLabels) {
+  TCalque c("a");
+  c.Ds_add_True_Type_Texte_at_this_point(10, 20, 0, "Texte", "Arial", 12, 0x0000FF, "nom");
+  c.Ds_add_True_Type_Texte_at_this_point(10, 20, 0, "Texte", "Arial", 12, 0, std::string(40, 'n'));
+  c.Ds_add_True_Type_Texte_at_this_point_and_rotation(0, 0, 0, 90, 0, "T", "Arial", 24, 0, "");
+  c.Ds_add_True_Type_Texte_center_on_this_point(1000, 1000, 0, "Centre", "Arial", 12, false, false, 0, "");
+  c.Ds_add_little_texte(5, 6, 0, 3, "petit", 0xFF0000);
+  ASSERT_EQ(c.count(), 5);
+  auto* a = dynamic_cast<tforme_ligne*>(c.at(0));
+  ASSERT_NE(a, nullptr);
+  EXPECT_STREQ(a->name, "nom");
+  EXPECT_EQ(a->brush1.lbColor, 0x0000FFu);
+  EXPECT_STREQ(dynamic_cast<tforme_ligne*>(c.at(1))->name, "Texte");  // a long name is refused
+  auto* r = dynamic_cast<tforme_ligne*>(c.at(2));
+  EXPECT_EQ(r->size, 12);
+  EXPECT_EQ(r->rotation, 900);
+  EXPECT_EQ(c.ds_forme_ligne, c.at(3));
+  auto* centre = dynamic_cast<tforme_ligne*>(c.at(3));
+  EXPECT_LT(centre->position.x, 1000);
+  EXPECT_LT(centre->position.y, 1000);
+  auto* l = dynamic_cast<tforme_little_texte*>(c.at(4));
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->couleur_pinceau, 0xFF0000u);
+  EXPECT_STREQ(l->name, "petit");
 }
 
 }  // namespace
