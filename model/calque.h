@@ -193,6 +193,50 @@ class TCalque : public Tcol_dessin {
   void Ds_Continuer_symetrie_horizontale(bool& changed);
   void Ds_Continuer_symetrie_verticale(bool& changed);
 
+  // ---- construction commands (calque_ds_constructions.cpp): mechanical
+  // figures drawn along an axis from (x1, y1) to (x2, y2), circles spread
+  // round a circle, gradients and per-selection operations. Values in
+  // twips; the callers record the undo steps and repaint.
+  void Ds_add_vis(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t length,
+                  std::int32_t diameter, bool axis, bool filled, bool threads, std::uint32_t fill_colour,
+                  std::uint32_t outline_colour, std::uint32_t thread_colour, std::uint32_t axis_colour,
+                  const std::string& name);
+  void Ds_add_vis_options(std::int32_t x, std::int32_t y, std::int32_t diameter, bool close, std::uint32_t colour,
+                          LongBool axes, LongBool slot, LongBool cross);
+  void Ds_add_cercle_options(std::int32_t x, std::int32_t y, std::int32_t diameter, bool close, std::uint32_t colour,
+                             LongBool axes, LongBool slot, LongBool cross);
+  void Ds_add_cercle_bezier_options(std::int32_t x, std::int32_t y, std::int32_t diameter, bool close,
+                                    std::uint32_t colour, LongBool axes, LongBool slot, LongBool cross);
+  void Ds_add_curciforme(std::int32_t x, std::int32_t y, std::int32_t diameter, std::int32_t n, std::uint32_t colour);
+  void Ds_add_boulon(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t ignored,
+                     std::int32_t diameter);
+  void Ds_add_tube_aux_boulons(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                               std::int32_t diameter, std::uint32_t colour);
+  void Ds_add_un_axe(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::uint32_t colour);
+  void Ds_vis_a_six_pan_creux(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t s);
+  void Ds_add_position_cle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t s,
+                           bool four, std::uint32_t ignored, std::uint32_t colour);
+  void Ds_add_un_trait_perpendiculaire_a_l_axe_a_cette_distance(std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                                                               std::int32_t y2, std::int32_t distance,
+                                                               std::int32_t length, bool doubled,
+                                                               std::uint32_t colour);
+  // n circles round the lowest selected element (n asked by the caller);
+  // false when n < 2 or nothing is selected.
+  bool Repartir_des_cercles_autour_de_ce_cercle(std::int32_t n);
+  // The lowest selected element's point arrays cut its circle into segments.
+  void Decomposer_ce_cercle_en_segment();
+  void Supprimer_les_deformations();
+  void Chercher_les_handles();
+  void select_to_metafile(HDC dc);
+  std::int32_t Cherche_le_nombre_de_elements_identiques();
+  // The node of the one selected path nearest to `point` (document
+  // coordinates) moves onto the nearest node of another path; true when
+  // it moved.
+  bool Coller_au_point_le_plus_proche(TPoint point);
+  // Two stops (position 0 and 1000) on every selected element.
+  void Selectionner_Parametre_des_Degraders_couleur(std::uint32_t premiere, std::uint32_t seconde);
+  void Selectionner_Parametre_des_Degraders_radial(std::uint8_t kind);
+
   // ---- HPGL reading (calque_hpgl.cpp): every pen-down run of the text
   // becomes an open path; `count` the number of paths added. Throws
   // EConvertError (paths added so far stay) on a coordinate that is not a
@@ -230,3 +274,7 @@ class TCalque : public Tcol_dessin {
   mutable Tforme_dessin* ds_rozo_path_ = nullptr;
   bool ds_possede_ = false;
 };
+
+// The radius of n circles spread round a circle of radius R, each touching
+// its neighbours within 4 twips (R + 50000 when none does, as for n = 2).
+std::int32_t Rayon_des_cercles_autour(double R, std::int32_t n);

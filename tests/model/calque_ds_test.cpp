@@ -175,3 +175,92 @@ TEST_F(CalqueDs, TextLinesAndLabels) {
 }
 
 }  // namespace
+
+namespace {
+
+using CalqueConstructions = document::DocumentTest;
+
+std::string decrire(node* n) {
+  auto* f = dynamic_cast<Tforme_dessin*>(n);
+  return f ? std::to_string(f->x) + "," + std::to_string(f->y) + "|" + noeuds(*f->elements) : "none";
+}
+
+TEST_F(CalqueConstructions, TubeAxisAndPolygon) {
+  TCalque c("a");
+  c.Ds_add_tube_aux_boulons(0, 0, 1000, 0, 200, 0x00FF00);
+  c.Ds_add_un_axe(0, 0, 100, 100, 0xFF);
+  c.Ds_add_curciforme(0, 0, 400, 4, 0x123456);
+  ASSERT_EQ(c.count(), 4);
+  EXPECT_EQ(decrire(c.at(0)), "0,-100|point:0,0 line:1000,0 ");
+  EXPECT_EQ(decrire(c.at(1)), "0,100|point:0,0 line:1000,0 ");
+  EXPECT_EQ(element(c, 0)->couleur_pinceau, 0x00FF00u);
+  EXPECT_STREQ(element(c, 2)->name, "Axe");
+  EXPECT_EQ(element(c, 2)->style_line, 103);
+  EXPECT_EQ(decrire(c.at(3)), "100,0|point:0,0 line:-100,-100 line:-200,0 line:-100,100 poly:0,0 ");
+  EXPECT_EQ(element(c, 3)->brush1.lbColor, 0x123456u);
+}
+
+TEST_F(CalqueConstructions, CirclesRoundACircle) {
+  EXPECT_EQ(Rayon_des_cercles_autour(1000, 4), 2408);
+  EXPECT_EQ(Rayon_des_cercles_autour(1000, 8), 617);
+  EXPECT_EQ(Rayon_des_cercles_autour(1000, 2), 51000);
+  TCalque c("a");
+  c.Ds_add_cercle(0, 0, 2000, true, 0);
+  EXPECT_FALSE(c.Repartir_des_cercles_autour_de_ce_cercle(4));  // nothing selected
+  c.addindex(0);
+  EXPECT_FALSE(c.Repartir_des_cercles_autour_de_ce_cercle(1));
+  ASSERT_TRUE(c.Repartir_des_cercles_autour_de_ce_cercle(4));
+  ASSERT_EQ(c.count(), 5);
+  EXPECT_EQ(decrire(c.at(1)), "3408,0|point:0,0 circle:2408,0 ");
+  EXPECT_EQ(decrire(c.at(2)), "0,-3408|point:0,0 circle:0,-2408 ");
+}
+
+TEST_F(CalqueConstructions, ScrewNutAndStrokes) {
+  TCalque c("a");
+  c.Ds_add_vis(0, 0, 1000, 0, 1000, 200, true, true, true, 0xFF, 0xFF00, 0xFF0000, 0, "Vis");
+  // Outline, two threads and the axis.
+  ASSERT_EQ(c.count(), 4);
+  EXPECT_STREQ(element(c, 0)->name, "Vis");
+  EXPECT_TRUE(element(c, 0)->is_fermer());
+  EXPECT_EQ(element(c, 0)->couleur_pinceau, 0xFF00u);
+  EXPECT_EQ(element(c, 0)->brush1.lbColor, 0xFFu);
+  EXPECT_STREQ(element(c, 1)->name, "Filet");
+  EXPECT_STREQ(element(c, 3)->name, "Axe");
+  EXPECT_EQ(decrire(c.at(3)), "-100,0|point:0,0 line:1200,0 ");
+  TCalque b("b");
+  b.Ds_add_boulon(0, 0, 1000, 0, 0, 100);
+  EXPECT_EQ(b.count(), 6);
+  TCalque t("t");
+  t.Ds_add_un_trait_perpendiculaire_a_l_axe_a_cette_distance(0, 0, 1000, 0, 500, 200, true, 0xFF);
+  ASSERT_EQ(t.count(), 4);
+  EXPECT_EQ(decrire(t.at(0)), "500,100|point:0,0 line:0,-200 ");
+  TCalque k("k");
+  k.Ds_add_position_cle(0, 0, 1000, 0, 100, true, 0, 0xFF);
+  EXPECT_EQ(k.count(), 4);
+  EXPECT_EQ(decrire(k.at(0)), "-100,-50|point:0,0 line:50,0 line:85,35 ");
+}
+
+TEST_F(CalqueConstructions, SnappingGradientsAndCounts) {
+  TCalque c("a");
+  c.Ds_Start_path(0, 0);
+  c.Ds_Add_ligne(100, 0);
+  c.Ds_Add_ce_chemin();
+  c.Ds_Start_path(110, 5);
+  c.Ds_Add_ligne(500, 0);
+  c.Ds_Add_ce_chemin();
+  c.addindex(0);
+  EXPECT_TRUE(c.Coller_au_point_le_plus_proche({90, 0}));
+  EXPECT_EQ(decrire(c.at(0)), "0,0|point:0,0 line:110,5 ");
+  c.Selectionner_Parametre_des_Degraders_couleur(1, 2);
+  ASSERT_TRUE(element(c, 0)->col_degra);
+  EXPECT_EQ(element(c, 0)->col_degra->Count(), 2);
+  c.Selectionner_Parametre_des_Degraders_radial(degra_circulaire);
+  EXPECT_EQ(element(c, 0)->degrader.degrader, degra_circulaire);
+  EXPECT_EQ(c.Cherche_le_nombre_de_elements_identiques(), 0);
+  c.Ds_Start_path(110, 5);
+  c.Ds_Add_ligne(500, 0);
+  c.Ds_Add_ce_chemin();
+  EXPECT_EQ(c.Cherche_le_nombre_de_elements_identiques(), 1);
+}
+
+}  // namespace
