@@ -5,6 +5,7 @@
 #include <cstring>  // strncpy
 
 #include "foundation/pascal_math.h"  // pas_round
+#include "io/u_lecture.h"  // Twips_bornes
 #include "model/calque.h"
 #include "model/tforme_dessin.h"
 #include "platform/gdi/gdi.h"
@@ -13,7 +14,7 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-double rnd(double v) { return double(pas_round(v)); }
+double rnd(double v) { return double(Twips_bornes(v)); }
 
 void elargir(double x, double y, double& max_x, double& max_y, double& min_y, double& min_x) {
   max_x = std::max(max_x, x);
@@ -111,7 +112,7 @@ void TString_coordonner::Insert_on_the_right_layer(TCalque& calque, double Y, TG
     }
     DeleteDC(dc);
   }
-  auto entier = [](double v) { return std::int32_t(pas_round(std::clamp(v, -2e9, 2e9))); };
+  auto entier = [](double v) { return Twips_bornes(v); };
   if (alpha != 0 || beta != 0) {
     const double c = std::atan2(double(beta), double(alpha));
     calque.Ds_add_True_Type_Texte_at_this_point_and_rotation(entier(x), entier(Y - y), 0,
@@ -166,7 +167,7 @@ void TArc::Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF*, co
   calque.Ds_Start_path(rnd(x), rnd(Y - y));
   for (const double degres : {angle_debut, angle_fin}) {
     const double a = degres * kPi / 180;
-    calque.Ds_Add_arc(std::int32_t(pas_round(rayon * std::cos(a))), std::int32_t(pas_round(-rayon * std::sin(a))));
+    calque.Ds_Add_arc(Twips_bornes(rayon * std::cos(a)), Twips_bornes(-rayon * std::sin(a)));
   }
   Terminer_le_chemin(calque, nom);
 }

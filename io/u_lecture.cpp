@@ -27,6 +27,12 @@ std::string Message_rien_trouve(const std::string& fichier, const std::string& r
   return raison.empty() ? modele : modele + "(" + raison + ")";
 }
 
+std::int32_t Twips_bornes(double v) {
+  if (!(v == v)) return 0;
+  const double b = v < -5e8 ? -5e8 : v > 5e8 ? 5e8 : v;
+  return std::int32_t(std::llround(b));
+}
+
 bool Texte_en_reel(std::string_view t, double& valeur, bool virgule) {
   while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
   while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);

@@ -48,6 +48,12 @@ struct TResultat_import {
   std::int32_t elements = 0;  // shapes added
 };
 
+// A position read from an outside file, in twips, rounded and bounded to
+// +-5e8 (8.8 km): far beyond any drawing, and small enough that shapes
+// can add offsets, translations and margins without overflowing. NaN
+// gives 0.
+std::int32_t Twips_bornes(double v);
+
 // A real number of an outside file: "." as the decimal point (a "," too
 // where `virgule`), blanks around allowed. False for anything else, and
 // for an infinite or undefined value.

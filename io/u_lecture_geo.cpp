@@ -21,10 +21,7 @@ namespace {
 using Ligne = std::string_view;
 constexpr auto npos = Ligne::npos;
 
-std::int32_t rnd(double v) {
-  if (!(std::fabs(v) < 2e9)) return v < 0 ? -2000000000 : 2000000000;
-  return std::int32_t(pas_round(v));
-}
+std::int32_t rnd(double v) { return Twips_bornes(v); }
 
 // The text between `avant` and the next `apres` after it, from `depuis`.
 bool entre(Ligne l, Ligne avant, Ligne apres, std::string& texte, std::size_t depuis = 0, std::size_t* fin = nullptr) {

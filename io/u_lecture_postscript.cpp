@@ -22,10 +22,7 @@ namespace {
 
 using Ligne = std::string_view;
 
-std::int32_t rnd(double v) {
-  if (!(std::fabs(v) < 2e9)) return v < 0 ? -2000000000 : 2000000000;
-  return std::int32_t(pas_round(v));
-}
+std::int32_t rnd(double v) { return Twips_bornes(v); }
 
 bool numerique(char c) { return c == '-' || c == '.' || (c >= '0' && c <= '9'); }
 bool contient(Ligne l, std::string_view m) { return l.find(m) != Ligne::npos; }

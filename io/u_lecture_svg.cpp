@@ -22,7 +22,7 @@ namespace {
 
 constexpr double kTwips = 1440.0 / 254.0;  // a tenth of a millimetre
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
+std::int32_t rnd(double v) { return Twips_bornes(v); }
 
 bool chiffre(char c) { return c >= '0' && c <= '9'; }
 

@@ -16,7 +16,12 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
+// Doubles come from generators and readers: rounded and kept within
+// +-5e8 twips, so that origins plus offsets never overflow.
+std::int32_t rnd(double v) {
+  if (!(v == v)) return 0;
+  return std::int32_t(pas_round(v < -5e8 ? -5e8 : v > 5e8 ? 5e8 : v));
+}
 
 void nommer(Tforme_dessin* f, const std::string& nom) {
   std::strncpy(f->name, nom.c_str(), 31);

@@ -6,6 +6,8 @@
 // The program's own HPGL export writes each run as "PU" x,y ";PD" x,y ...,
 // which this reads back point for point.
 
+#include <algorithm>  // clamp
+
 #include "foundation/wutil.h"  // Is_Car_numerique
 #include "model/calque.h"
 #include "model/tforme_dessin.h"
@@ -35,8 +37,9 @@ void TCalque::Lecture_d_un_fichier_hpgl(const std::string& text, std::int32_t& c
     const std::string fautif = bon_x ? ty : tx;
     vider();
     if (!bon_x || !bon_y) throw EConvertError("Coordonnée HPGL illisible : \"" + fautif + "\"");
-    X = a;
-    Y = b;
+    // Kept within +-5e8 twips, as every imported position.
+    X = std::clamp(a, -500000000, 500000000);
+    Y = std::clamp(b, -500000000, 500000000);
     return true;
   };
   auto placer = [&] {
