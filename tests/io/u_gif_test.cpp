@@ -33,12 +33,20 @@ std::string lire(const std::vector<std::uint8_t>& d, TGif& gif) {
 // A GIF of four colours (red, green, blue, white) whose LZW stream holds
 // two pixels per clear code, so every code stays three bits long.
 std::vector<std::uint8_t> petit_gif(int w, int h, const std::vector<std::uint8_t>& pixels, bool entrelace) {
-  std::vector<std::uint8_t> g = {'G', 'I', 'F', '8', '7', 'a', std::uint8_t(w), 0, std::uint8_t(h), 0, 0x81, 0, 0};
-  const std::uint8_t table[12] = {255, 0, 0, 0, 255, 0, 0, 0, 255, 255, 255, 255};
-  g.insert(g.end(), table, table + 12);
-  const std::uint8_t image[10] = {0x2C, 0, 0, 0, 0, std::uint8_t(w), 0, std::uint8_t(h), 0, std::uint8_t(entrelace ? 0x40 : 0)};
-  g.insert(g.end(), image, image + 10);
-  g.push_back(2);
+  std::vector<std::uint8_t> g;
+  g.reserve(4096);
+  for (const std::uint8_t o : {std::uint8_t('G'), std::uint8_t('I'), std::uint8_t('F'), std::uint8_t('8'),
+                               std::uint8_t('7'), std::uint8_t('a'), std::uint8_t(w), std::uint8_t(0),
+                               std::uint8_t(h), std::uint8_t(0), std::uint8_t(0x81), std::uint8_t(0), std::uint8_t(0),
+                               // red, green, blue, white
+                               std::uint8_t(255), std::uint8_t(0), std::uint8_t(0), std::uint8_t(0), std::uint8_t(255),
+                               std::uint8_t(0), std::uint8_t(0), std::uint8_t(0), std::uint8_t(255), std::uint8_t(255),
+                               std::uint8_t(255), std::uint8_t(255),
+                               // the image descriptor and the LZW minimum code size
+                               std::uint8_t(0x2C), std::uint8_t(0), std::uint8_t(0), std::uint8_t(0), std::uint8_t(0),
+                               std::uint8_t(w), std::uint8_t(0), std::uint8_t(h), std::uint8_t(0),
+                               std::uint8_t(entrelace ? 0x40 : 0), std::uint8_t(2)})
+    g.push_back(o);
   std::vector<int> codes;
   for (std::size_t i = 0; i < pixels.size(); ++i) {
     if (i % 2 == 0) codes.push_back(4);

@@ -19,11 +19,6 @@ namespace {
 
 using HpglLecture = document::DocumentTest;
 
-std::string decrire(node* n) {
-  auto* f = dynamic_cast<Tforme_dessin*>(n);
-  return f ? std::to_string(f->x) + "," + std::to_string(f->y) + "|" + noeuds(*f->elements) : "none";
-}
-
 // Paths per file; a coordinate with a decimal point ends the reading with
 // message 8211 and the paths read so far stay. Pen-up coordinates are
 // never read, and "PA" counts as pen down.
@@ -52,9 +47,10 @@ TEST_F(HpglLecture, CorpusFilesGiveTheirPathsOrTheConversionFailure) {
     EXPECT_EQ(r.lu, k.lu) << k.fichier;
     EXPECT_EQ(r.elements, k.chemins) << k.fichier;
     EXPECT_EQ(c.count(), k.chemins) << k.fichier;
-    if (!k.lu)
+    if (!k.lu) {
       EXPECT_EQ(r.message, "Je n'ai rien trouvé dans le fichier " + fichier + " (Coordonnée HPGL illisible : \"" +
                                k.nombre_fautif + "\")");
+    }
   }
 }
 
