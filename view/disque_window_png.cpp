@@ -117,11 +117,12 @@ bool Ecrire_un_png_transparent(TDisque_window_base& w, const std::string& nom, d
                                       kStatusNoir, 0);
     std::unique_ptr<TBitmap> i2 = reechantillonne(a.get(), *taille_finale);
     std::unique_ptr<TBitmap> m2 = reechantillonne(masque.get(), *taille_finale);
-    png.SetTransImage(m2.get());
+    // Filling the picture drops its opacity: the mask goes on after.
     png.Assign(i2.get());
+    png.SetTransImage(m2.get());
   } else {
-    png.SetTransImage(masque.get());
     png.Assign(a.get());
+    png.SetTransImage(masque.get());
   }
   try {
     png.SaveToFile(nom);
