@@ -2,6 +2,9 @@
 // file with one of them, and the recent image exports of section "xfile".
 // The classes are read from the settings store's HKEY_CLASSES_ROOT; without
 // any, the desktop's own opener stands for the registered program.
+#include <unistd.h>  // access
+
+#include <cstdlib>  // getenv
 #include <string>
 #include <vector>
 
@@ -92,6 +95,34 @@ std::string dossier_du_programme(const std::string& commande) {
   return dernier == std::string::npos ? std::string() : c.substr(0, dernier + 1);
 }
 }  // namespace
+
+std::string Commande_de_la_classe(const std::string& classe) {
+  return valeur_classe(classe + "\\shell\\open\\command");
+}
+
+bool Classe_enregistree(const std::string& classe) {
+  HKEY h = nullptr;
+  if (RegOpenKeyExA(HKEY_CLASSES_ROOT, classe.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return false;
+  RegCloseKey(h);
+  return true;
+}
+
+bool Programme_installe(const std::string& nom) {
+  if (nom.empty() || nom.find('/') != std::string::npos) return false;
+  const char* chemin = std::getenv("PATH");
+  std::string reste = chemin != nullptr ? chemin : "";
+  while (!reste.empty()) {
+    const std::string::size_type p = reste.find(':');
+    const std::string dossier = reste.substr(0, p);
+    reste = p == std::string::npos ? std::string() : reste.substr(p + 1);
+    if (!dossier.empty() && ::access((dossier + "/" + nom).c_str(), X_OK) == 0) return true;
+  }
+  return false;
+}
+
+bool Lancer_la_commande(const std::string& commande, const std::string& fichier) {
+  return lancer(TProgramme_associe{"", commande}, fichier);
+}
 
 std::vector<TProgramme_associe> Programmes_pour_l_extension(const std::string& extension) {
   std::vector<TProgramme_associe> liste;

@@ -56,6 +56,16 @@ std::string get_directory_avec_extension(const std::string& extension);
 // The folder of the program of the class "pde_auto_file", without quotes;
 // empty when none.
 void open_processing_auto_cle(std::string& dossier);
+// The command of "<classe>\shell\open\command" of HKEY_CLASSES_ROOT; empty
+// when the class or its command is not registered.
+std::string Commande_de_la_classe(const std::string& classe);
+// Whether the class (".sla", "psfile"...) is registered under HKEY_CLASSES_ROOT.
+bool Classe_enregistree(const std::string& classe);
+// Whether an outside program of that name is installed (found on the PATH):
+// the desktop's own registration of a program the registry does not name.
+bool Programme_installe(const std::string& nom);
+// Runs a registered command line with the file in place of "%1".
+bool Lancer_la_commande(const std::string& commande, const std::string& fichier);
 // Asks 8364 and on Yes runs the command of "pde_auto_file\shell\open\command"
 // (cut before its argument marker) with the file.
 void lunch_processing_auto_cle(HWND owner, const std::string& fichier);

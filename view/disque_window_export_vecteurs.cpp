@@ -47,6 +47,10 @@ constexpr std::uint16_t kChercherInterpreteur = 8329;  // "Voulez-vous chercher 
 constexpr std::uint16_t kAucunObjet = 8228;            // "Aucun objet sélectionné."
 constexpr std::uint16_t kProcessingAbsent = 8328;
 constexpr std::uint16_t kNomTropCourt = 8365;
+constexpr std::uint16_t kScribusAbsent = 8354;          // "Scribus n'est pas installé sur votre ordinateur. ..."
+constexpr std::uint16_t kNavigateurVrml = 8368;         // "Voulez-vous utliser un navigateur VRML ?"
+constexpr std::uint16_t kVisualisateurInstalle = 8369;  // "Avez-vous installé votre visualisateur vrml ?"
+constexpr std::uint16_t kOuvrirAvecLeLogiciel = 8326;
 // The VML page's display mode (the page head of the HTML stream) and tag mode
 // (each element as an image block).
 constexpr std::int32_t kAffichageVml = 0;
@@ -224,6 +228,11 @@ bool TDisque_window_base::Exporter_pov(const std::string& nom) {
 
 void TDisque_window_base::Export_scribus() {
   if (is_aide_context(120)) return;
+  if (!Classe_enregistree(".sla") && !Programme_installe("scribus")) {
+    if (MessageBox(hwindow, kScribusAbsent, MB_YESNO | MB_ICONQUESTION) == IDYES)
+      ShellExecuteA(hwindow, "open", "https://www.scribus.net/downloads/", nullptr, nullptr, 1);
+    return;
+  }
   std::string nom;
   if (!Demande_de_nom_d_export(*this, kFormatSla, nom)) return;
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
@@ -250,6 +259,13 @@ bool TDisque_window_base::Exporter_scribus(const std::string& nom_demande) {
 
 void TDisque_window_base::Export_virtual_reality() {
   if (is_aide_context(120)) return;
+  if (!Classe_enregistree(".wrl") && !Programme_installe("view3dscene")) {
+    if (MessageBox(hwindow, kNavigateurVrml, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+      if (Offrir_l_ouverture())
+        ShellExecuteA(hwindow, "open", "https://castle-engine.io/view3dscene.php", nullptr, nullptr, 1);
+      if (MessageBox(hwindow, kVisualisateurInstalle, MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return;
+    }
+  }
   std::string nom;
   if (!Demande_de_nom_d_export(*this, kFormatWrl, nom)) return;
   Exporter_vrml(nom);
@@ -281,9 +297,21 @@ void TDisque_window_base::Export_postscript() {
     MessageBox_printf(hwindow, kFichierOuvert, MB_OK | MB_ICONERROR, nom.c_str());
     return;
   }
-  if (!Exporter_postscript(nom, rec_postscript.Bool_illustrator != 0)) return;
-  Prevoir_la_taille_du_fichier(TPEV_PostScript, file_size(nom), "PostScript");
-  Offre_d_ouverture(*this, rec_postscript.Bool_illustrator != 0 ? ".ai" : ".ps", nom, 0, 0, false);
+  const bool illustrator = rec_postscript.Bool_illustrator != 0;
+  if (!Exporter_postscript(nom, illustrator)) return;
+  verifier_ext(nom, illustrator ? ".ai" : ".ps");
+  // The PostScript viewer: the registered class, else the interpreter on
+  // the PATH reached through the desktop.
+  const std::string commande = Commande_de_la_classe("psfile");
+  if (!commande.empty()) {
+    if (MessageBox_printf(hwindow, kOuvrirAvecLeLogiciel, MB_YESNO | MB_ICONQUESTION, nom.c_str()) == IDYES)
+      Lancer_la_commande(commande, nom);
+  } else if (Classe_enregistree("psfile") || Programme_installe("gs")) {
+    Prevoir_la_taille_du_fichier(TPEV_PostScript, file_size(nom), "PostScript");
+    Offre_d_ouverture(*this, ".ps", nom, 0, 0, false);
+  } else {
+    Show_message_chercher_interpreteur_ps();
+  }
 }
 
 bool TDisque_window_base::Exporter_postscript(const std::string& nom_demande, bool illustrator) {
