@@ -1,5 +1,5 @@
-// The PNG with a transparent page of an 8-megapixel render (3464 x 2310
-// pixels of 2,000 generated shapes): the three renders, the mask on one band
+// The PNG with a transparent page of an 8-megapixel render (2,000
+// generated shapes): the three renders, the mask on one band
 // and on one band per processor, and the PNG written with its opacity. Each
 // run reports the peak resident memory of the process (kilobytes).
 
@@ -32,11 +32,10 @@ struct Rendus {
     Rec_Taille_doc_partage.couleur = 0xFFFFFF;
     fenetre = std::make_unique<TDisque_window>();
     fenetre->wmsg.col_dessin = bench_document::dessin_genere(2000, 2).release();
-    // The drawing spans about 203,000 twips: the zoom that gives 3464
-    // pixels across at 96 dpi.
+    // The zoom that gives 8 million pixels.
     TPoint pixels{0, 0};
     std::unique_ptr<TBitmap> essai{fenetre->Rendre_le_dessin(0.1, 0xFFFFFF, pixels)};
-    zoom = 0.1 * 3464.0 / essai->Width();
+    zoom = 0.1 * std::sqrt(8e6 / (double(essai->Width()) * essai->Height()));
     page.reset(fenetre->Rendre_le_dessin(zoom, 0xFFFFFF, pixels));
     bleue.reset(fenetre->Rendre_le_dessin(zoom, 0xFF0000, pixels));
     verte.reset(fenetre->Rendre_le_dessin(zoom, 0x00FF00, pixels));
