@@ -15,6 +15,7 @@
 #include "foundation/wutil_exec.h"           // ExecuteWait
 #include "foundation/wutil_files.h"          // verifier_ext, File_Copy, temporary names
 #include "framework/message_box.h"           // MessageBox_printf
+#include "io/dialogue_hpgl.h"                // Tdialogue_hpgl
 #include "io/dxf_file.h"                     // TDXF_File
 #include "io/export_dialogs.h"               // the option dialogs
 #include "io/hpgl_options.h"                 // rec_hpgl
@@ -446,6 +447,8 @@ bool TDisque_window_base::Export_plotter_hpgl_file(const std::string& nom_demand
   Trace_log("Exporter", nom);
   Enregistrer_ce_chemin(kFormatPlt.cle, nom);
   if (nom_seul(nom).find('.') == std::string::npos) nom += ".hpgl";
+  Tdialogue_hpgl dialogue(this);
+  if (dialogue.Execdialog(hwindow) != 1) return false;
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   const bool ok = wmsg.col_dessin != nullptr && wmsg.col_dessin->hpgl_out(nom);
   SetCursor(avant);

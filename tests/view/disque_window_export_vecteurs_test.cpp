@@ -69,8 +69,13 @@ TEST_F(ExportVecteurs, DxfHpglAndPovray) {
   // DXF and POV-Ray files are always offered to their programs.
   platform::script_answer(platform::ScriptedAnswer::button(IDNO));
   EXPECT_TRUE(fenetre->Exporter_en_dxf(w("d.dxf")));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));  // the HPGL dialog cancelled: nothing
+  EXPECT_FALSE(fenetre->Export_plotter_hpgl_file(w("annule.plt")));
+  EXPECT_FALSE(std::filesystem::exists(l("annule.plt")));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
   EXPECT_TRUE(fenetre->Export_plotter_hpgl_file(w("traceur")));  // no extension: ".hpgl"
   EXPECT_TRUE(std::filesystem::exists(l("traceur.hpgl")));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
   EXPECT_TRUE(fenetre->Export_plotter_hpgl_file(w("t.plt")));
   platform::script_answer(platform::ScriptedAnswer::button(IDNO));
   EXPECT_TRUE(fenetre->Exporter_pov(w("d.pov")));
