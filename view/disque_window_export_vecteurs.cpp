@@ -15,6 +15,7 @@
 #include "foundation/wutil_exec.h"           // ExecuteWait
 #include "foundation/wutil_files.h"          // verifier_ext, File_Copy, temporary names
 #include "framework/message_box.h"           // MessageBox_printf
+#include "io/dialogue_canvas.h"              // TDial_Parametre_du_Canvas
 #include "io/dialogue_hpgl.h"                // Tdialogue_hpgl
 #include "io/dxf_file.h"                     // TDXF_File
 #include "io/export_dialogs.h"               // the option dialogs
@@ -602,6 +603,12 @@ void TDisque_window_base::Out_canvas() {
   if (!Demande_de_nom_d_export(*this, kFormatCanvas, nom)) return;
   Enregistrer_ce_chemin(kFormatCanvas.cle, nom);
   verifier_ext(nom, ".htm");
+  Invalidate_les_panneaux();
+  TDial_Parametre_du_Canvas dialogue(this, cadre, nom);
+  const INT_PTR reponse = dialogue.Execdialog(hwindow);
+  Invalidate_les_panneaux();
+  if (reponse != 1) return;
+  nom = dialogue.nom_de_fichier;
   if (!Remplacement_accepte(hwindow, nom, true, MB_ICONERROR)) return;
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   const TRec_transfert_Parametre_du_Canvas& r = rec_parametre_du_canvas;
