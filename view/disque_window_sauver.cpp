@@ -307,16 +307,21 @@ void TDisque_window_base::Menu_file_save() {
   ecrire("Count", "Save usage", std::to_string(usage));
   Unit_status::Show_a_message(("Vous avez utilisé ce module " + std::to_string(usage) + " fois").c_str(), 1800,
                               kStatusNoir, 0);
+  // A save that failed keeps the drawing marked modified: its changes are
+  // in no file yet.
+  bool reussie = true;
   if (!Nom_du_document.empty()) {
     HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
     const std::string nom = Nom_du_document;
     try {
       Menu_file_recopier(nom);
       Sauvegarder_en_ATO(nom, false, true, false, true);
-      if (resultat_de_la_sauvegarde == TResultat_sauvegarde::reussie) ReSet_dirty();
+      reussie = resultat_de_la_sauvegarde == TResultat_sauvegarde::reussie;
+      if (reussie) ReSet_dirty();
       if (!Annoncer_un_fichier_Nul(nom) && file_existe(nom))
         Prevoir_la_taille_du_fichier(TPEV_Store, file_size(nom), "Rezuzari");
     } catch (...) {
+      reussie = false;
     }
     if (trec_pref.bool_utiliser_le_nom_du_fichier_enregistre_a_l_ouverture != 0)
       ecrire("Project", "Ouverture de ce fichier enregistré", Nom_du_document);
@@ -326,9 +331,9 @@ void TDisque_window_base::Menu_file_save() {
   } else {
     Nom_du_document = Fichier_maintenir();
     Sauvegarder_en_ATO(Nom_du_document, false, true, false, true);
-    Is_Dirty = false;
+    reussie = resultat_de_la_sauvegarde == TResultat_sauvegarde::reussie;
   }
-  Selection_changer(true, T_seulement, T_Reset_dirty);
+  Selection_changer(true, T_seulement, reussie ? T_Reset_dirty : T_Set_dirty);
   Proc_Sauver_en_bitmap_a_l_enregistrement();
   positionnement_afficher_le_temps(std::uint32_t(debut), "Save=");
 }

@@ -197,6 +197,14 @@ TEST_F(Sauvegarde, FailuresLeaveTheDrawingModifiedAndThePreviousFile) {
   EXPECT_EQ(test_support::lire(l("plan.ato")), "avant");
   EXPECT_EQ(lire_cle("xfile", "Work"), "-");
 
+  // The Save command after such a failure leaves the drawing modified too.
+  Nom_du_document = w("plan.ato");
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  fenetre->Is_Dirty = true;
+  fenetre->Menu_file_save();
+  EXPECT_TRUE(fenetre->Is_Dirty);
+  EXPECT_EQ(test_support::lire(l("plan.ato")), "avant");
+
   // A target that cannot be created (its folder is a file): "N¨41".
   TCalque* c = fenetre->wmsg.col_dessin->calque(0);
   c->atfree(c->count() - 1);
@@ -212,6 +220,15 @@ TEST_F(Sauvegarde, FailuresLeaveTheDrawingModifiedAndThePreviousFile) {
   EXPECT_EQ(platform::scripted_answers_pending(), 0u);
   EXPECT_FALSE(fenetre->Annoncer_un_fichier_Nul(w("plan.ato")));
   EXPECT_FALSE(fenetre->Annoncer_un_fichier_Nul(w("absent.ato")));
+}
+
+TEST_F(Sauvegarde, ADroppedDrawingIsWrittenAgainInBinaryForm) {
+  sauver(w("plan.ato"));
+  std::string nom = w("plan.ato");
+  fenetre->Sauvegarder_en_Bionic(nom);
+  EXPECT_EQ(nom, w("plan.bio"));
+  ASSERT_TRUE(existe(l("plan.bio")));
+  EXPECT_NE(test_support::lire(l("plan.bio")).rfind("*Created by Zorid Rozo", 0), 0u);
 }
 
 // An element whose text writer ends the process: the save dies half-way.
