@@ -27,6 +27,7 @@ struct TArguments_export_ato;
 class TCalque;
 class Tdbbitmap;
 class TBitmap;
+class TObject;
 
 // Supersampling of the own renderer (twice the size, averaged down).
 extern bool anti_aliasing_quadruple;
@@ -244,6 +245,9 @@ class TDisque_window_base : public SingletonWindowBase {
   void Export_Image_BMP_filename(const std::string& nom);
   void Export_JPEG();
   void Export_JPEG_with_file(const std::string& nom);
+  // The JPEG writer's progress: the progress line at the percentage done.
+  void TProgressEvent_JPEG(TObject* sender, std::uint8_t etape, std::uint8_t pourcentage, bool redessiner,
+                           const TRect& r, const std::string& message);
   void Export_gif();
   bool Export_gif_with_file(const std::string& nom);
   void Export_tga();

@@ -11,6 +11,7 @@
 #include "bitmap/export_images.h"            // JPEG writer, transparency mask
 #include "bitmap/forme_bitmap.h"             // Tforme_TBitMap
 #include "bitmap/png_dot_by_dot.h"           // Assign_Dot_by_dot
+#include "bitmap/progress_line_fwd.h"        // Affiche_une_ligne_de_progression
 #include "bitmap/targa.h"                    // SaveToFileX
 #include "files/fichiers_fwd.h"              // Ouvrir_avec_de_multiple_programme, Memoriser_dans_Regedit
 #include "foundation/u_file_select.h"        // Affiche_le_dialogue_d_enregistrement
@@ -248,7 +249,10 @@ void TDisque_window_base::Export_JPEG_with_file(const std::string& nom_demande) 
   }
   bool cree = false;
   try {
-    Ecrire_le_jpeg_d_une_image(image.get(), nom, {});
+    Ecrire_le_jpeg_d_une_image(image.get(), nom,
+                               [this](TObject* o, TProgressStage e, BYTE p, bool r, const TRect& c, const std::string& m) {
+                                 TProgressEvent_JPEG(o, std::uint8_t(e), p, r, c, m);
+                               });
     cree = true;
     positionnement_du_temps(debut, "Jpeg");
     taille_et_resolution(nom, image->Width(), image->Height(), 4800);
@@ -258,6 +262,11 @@ void TDisque_window_base::Export_JPEG_with_file(const std::string& nom_demande) 
   if (cree && !Annoncer_un_fichier_Nul(nom)) Offre_d_ouverture(*this, ".jpg", nom, image->Width(), image->Height(), true);
   Invalidate_les_panneaux();
   Afficher_le_temps(maintenant() - debut, "Jpeg");
+}
+
+void TDisque_window_base::TProgressEvent_JPEG(TObject*, std::uint8_t, std::uint8_t pourcentage, bool, const TRect&,
+                                              const std::string&) {
+  Affiche_une_ligne_de_progression(pourcentage, false, 0, pourcentage, 100);
 }
 
 // ---- GIF and TGA -----------------------------------------------------------------------
