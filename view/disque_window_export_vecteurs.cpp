@@ -15,6 +15,7 @@
 #include "foundation/wutil_exec.h"           // ExecuteWait
 #include "foundation/wutil_files.h"          // verifier_ext, File_Copy, temporary names
 #include "framework/message_box.h"           // MessageBox_printf
+#include "framework/input_dialog.h"           // the Processing name form
 #include "io/dialogue_canvas.h"              // TDial_Parametre_du_Canvas
 #include "io/dialogue_hpgl.h"                // Tdialogue_hpgl
 #include "io/dxf_file.h"                     // TDXF_File
@@ -49,6 +50,7 @@ constexpr std::uint16_t kChercherInterpreteur = 8329;  // "Voulez-vous chercher 
 constexpr std::uint16_t kAucunObjet = 8228;            // "Aucun objet sélectionné."
 constexpr std::uint16_t kProcessingAbsent = 8328;
 constexpr std::uint16_t kNomTropCourt = 8365;
+constexpr std::uint16_t kNomTemporaire = 8327;  // "Le nom du fichier temporaire comporte un carcatère '~', ..."
 constexpr std::uint16_t kScribusAbsent = 8354;          // "Scribus n'est pas installé sur votre ordinateur. ..."
 constexpr std::uint16_t kNavigateurVrml = 8368;         // "Voulez-vous utliser un navigateur VRML ?"
 constexpr std::uint16_t kVisualisateurInstalle = 8369;  // "Avez-vous installé votre visualisateur vrml ?"
@@ -478,12 +480,24 @@ void TDisque_window_base::Export_processing_file() {
     return;
   }
   if (nom.find('~') != std::string::npos) {
-    // The naming form of the design is not part of this program: a name
-    // with "~" is refused rather than written under a temporary name.
+    if (MessageBox(hwindow, kNomTemporaire, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+    char saisie[256] = {};
+    TInputDialog formulaire(this, "Nom du fichier processing", "Nom du fichier processing :", nullptr, saisie,
+                            sizeof saisie, nullptr, 0, false, false, false);
+    if (formulaire.Execdialog(hwindow) != 1 || saisie[0] == 0) {
+      MessageBox_PC(hwindow, "Opération stoppée !", MB_OK | MB_ICONERROR);
+      return;
+    }
+    nom = saisie;
+  }
+  nom = nom.substr(0, nom.find('.'));
+  // The sketch's name becomes a folder and a file name: no path of its own.
+  for (char& c : nom)
+    if (c == '\\' || c == '/' || c == ':') c = '_';
+  if (nom.empty()) {
     MessageBox_PC(hwindow, "Opération stoppée !", MB_OK | MB_ICONERROR);
     return;
   }
-  nom = nom.substr(0, point);
   const std::string esquisse_dossier = dossier + "examples\\ZoridRozo\\" + nom;
   Verif_et_creer_repertoire(esquisse_dossier.c_str());
   const std::string esquisse = esquisse_dossier + "\\" + nom + ".pde";

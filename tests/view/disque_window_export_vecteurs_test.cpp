@@ -8,6 +8,8 @@
 #include <string>
 
 #include "foundation/uregedit.h"
+#include "model/document_export_services.h"  // Nom_du_document
+#include "platform/system/registry.h"        // HKEY_CLASSES_ROOT
 #include "platform/system/paths.h"
 #include "platform/win/dialogs.h"  // IDNO
 #include "platform/win/modal_loop.h"
@@ -107,6 +109,25 @@ TEST_F(ExportVecteurs, PostScriptAndPdfThroughGhostscript) {
   REQUIRE_TOOL("pdftoppm");
   accepte({"pdftoppm", "-png", "-r", "36", l("sortie/d.pdf"), l("page")});
   EXPECT_TRUE(std::filesystem::exists(l("page-1.png")));
+}
+
+TEST_F(ExportVecteurs, ProcessingNeedsItsProgramAndAThreeLetterName) {
+  const std::string avant = Nom_du_document;
+  Nom_du_document = "C:\\ab.ato";
+  platform::script_answer(platform::ScriptedAnswer::button(IDNO));  // 8328: not installed, no download
+  fenetre->Export_processing_file();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  HKEY h = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, "pde_auto_file\\shell\\open\\command", 0, nullptr, 0,
+                            KEY_ALL_ACCESS, nullptr, &h, nullptr),
+            ERROR_SUCCESS);
+  const std::string commande = "\"C:\\Processing\\processing.exe\" \"%1\"";
+  RegSetValueExA(h, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(commande.c_str()), DWORD(commande.size() + 1));
+  RegCloseKey(h);
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));  // 8365: at least three characters
+  fenetre->Export_processing_file();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  Nom_du_document = avant;
 }
 
 }  // namespace
