@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,27 @@ TEST_F(ScenesPov, TheFilmTakesTheFirst139Frames) {
                                  &sortie),
             0);
   EXPECT_EQ(sortie.substr(0, sortie.find_first_of("\r\n")), "139");
+}
+
+TEST_F(ScenesPov, TheBatchConversionWritesAnSvgForEachDrawingReadAndListsThemAll) {
+  const std::string conversion = Dossier_de_developpement() + "\\conversion_svg";
+  std::filesystem::create_directories(platform::to_linux_path(conversion));
+  fenetre->wmsg.col_dessin->calque(0)->metalist::insert(document::carre(100, 100, 800));
+  fenetre->Sauvegarder_en_ATO(conversion + "\\bon.ato", false, false, false, false);
+  std::ofstream(platform::to_linux_path(conversion + "\\casse.ato"), std::ios::binary) << "*Created by Zorid Rozo\r\nLayer name=\"lu\"\r\nrozo{\r\nxpos=1\r\n";  // cut in an element
+  fenetre->Convertir_les_rezuzaris_vers_svg();
+  const std::string d = platform::to_linux_path(conversion);
+  EXPECT_TRUE(std::filesystem::exists(d + "/bon.svg"));
+  EXPECT_FALSE(std::filesystem::exists(d + "/casse.svg"));
+  const std::string liste = test_support::lire(d + "/_i_.txt");
+  EXPECT_NE(liste.find("Source: \"from_inkscape\\bon.svg\";  DestDir: \"{app}\\Svg document\";\r\n"),
+            std::string::npos)
+      << liste;
+  EXPECT_NE(liste.find("from_inkscape\\casse.svg"), std::string::npos);
+  if (test_support::tool_installed("rsvg-convert") || test_support::running_under_ci()) {
+    REQUIRE_TOOL("rsvg-convert");
+    EXPECT_EQ(test_support::lancer({"rsvg-convert", "-o", d + "/bon.png", d + "/bon.svg"}), 0);
+  }
 }
 
 TEST(TempsDEcriture, WholeSecondsAreCut) {
