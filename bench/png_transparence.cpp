@@ -19,7 +19,7 @@
 #include "platform/win/test_api.h"
 #include "shell/trec_pref.h"
 #include "view/disque_window.h"
-#include "view/disque_window_export_p.h"
+#include "view/disque_window_export.h"
 
 namespace {
 

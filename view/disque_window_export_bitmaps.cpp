@@ -20,6 +20,7 @@
 #include "foundation/wutil_files.h"          // verifier_ext, verifier_prelude
 #include "framework/message_box.h"           // MessageBox_printf
 #include "model/col_plan.h"                  // get_bitmap_image
+#include "model/col_plan_jpeg.h"             // Ecrire_le_dessin_en_jpeg
 #include "model/document_export_services.h"  // Nom_du_document
 #include "platform/codecs/gifimage.h"        // TGIFImage
 #include "platform/codecs/pngimage.h"        // TNGBitmap
@@ -36,7 +37,7 @@
 #include "shell/wmain_fwd.h"                 // Invalidate_les_panneaux
 #include "view/disque_window_base.h"
 #include "view/disque_window_base_globals.h"  // zoom_du_rendu, origine_du_rendu
-#include "view/disque_window_export_p.h"
+#include "view/disque_window_export.h"
 
 namespace {
 constexpr std::uint16_t kRemplacer = 8199;         // "Le fichier "%s" existe déjà!\nVoulez-vous le remplacer ?"
@@ -238,28 +239,33 @@ void TDisque_window_base::Export_JPEG_with_file(const std::string& nom_demande) 
     return;
   }
   std::string nom = nom_demande;
+  verifier_ext(nom, ".jpg");
   Trace_log("Exporter", nom);
   Enregistrer_ce_chemin(kFormatJpeg.cle, nom);
-  TPoint pixels{0, 0};
-  std::unique_ptr<TBitmap> image{Rendre_le_dessin(wmsg.zoom_coef, Rec_Taille_doc_partage.couleur, pixels)};
-  if (image == nullptr) {
-    MessageBox(hwindow, kEcritureEchoueeSimple, MB_OK | MB_ICONERROR);
-    sauvegarde_invalide();
-    return;
+  // The one writing of a drawing as JPEG, shared with the batch "-jpg" mode.
+  bool deja_averti = false;
+  const Tjpeg_ecrit ecrit = Ecrire_le_dessin_en_jpeg(
+      *wmsg.col_dessin, hwindow, nom, wmsg.zoom_coef, Rec_Taille_doc_partage.couleur, deja_averti,
+      [this](TObject* o, TProgressStage e, BYTE p, bool r, const TRect& c, const std::string& m) {
+        TProgressEvent_JPEG(o, std::uint8_t(e), p, r, c, m);
+      });
+  switch (ecrit.resultat) {
+    case Tjpeg_resultat::dessin_vide:
+      MessageBox(hwindow, kAucunElement, MB_OK | MB_ICONERROR);
+      return;
+    case Tjpeg_resultat::rendu_impossible:
+      MessageBox(hwindow, kEcritureEchoueeSimple, MB_OK | MB_ICONERROR);
+      sauvegarde_invalide();
+      return;
+    case Tjpeg_resultat::ecriture_impossible:
+      break;  // silent, and no open-with offer
+    case Tjpeg_resultat::ecrit:
+      positionnement_du_temps(debut, "Jpeg");
+      taille_et_resolution(nom, ecrit.pixels.x, ecrit.pixels.y, 4800);
+      Prevoir_la_taille_du_fichier(TPEV_Other, file_size(nom), "Jpg");
+      if (!Annoncer_un_fichier_Nul(nom)) Offre_d_ouverture(*this, ".jpg", nom, ecrit.pixels.x, ecrit.pixels.y, true);
+      break;
   }
-  bool cree = false;
-  try {
-    Ecrire_le_jpeg_d_une_image(image.get(), nom,
-                               [this](TObject* o, TProgressStage e, BYTE p, bool r, const TRect& c, const std::string& m) {
-                                 TProgressEvent_JPEG(o, std::uint8_t(e), p, r, c, m);
-                               });
-    cree = true;
-    positionnement_du_temps(debut, "Jpeg");
-    taille_et_resolution(nom, image->Width(), image->Height(), 4800);
-    Prevoir_la_taille_du_fichier(TPEV_Other, file_size(nom), "Jpg");
-  } catch (...) {
-  }
-  if (cree && !Annoncer_un_fichier_Nul(nom)) Offre_d_ouverture(*this, ".jpg", nom, image->Width(), image->Height(), true);
   Invalidate_les_panneaux();
   Afficher_le_temps(maintenant() - debut, "Jpeg");
 }

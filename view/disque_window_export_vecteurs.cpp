@@ -38,7 +38,7 @@
 #include "shell/unit_status_fwd.h"           // Unit_status
 #include "shell/wmain_fwd.h"                 // Invalidate_les_panneaux
 #include "view/disque_window_base.h"
-#include "view/disque_window_export_p.h"
+#include "view/disque_window_export.h"
 
 namespace {
 constexpr std::uint16_t kEcritureEchoueeSimple = 8330;  // "L'écriture du fichier a échoué."

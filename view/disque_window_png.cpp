@@ -31,7 +31,7 @@
 #include "shell/unit_status_fwd.h"           // Unit_status
 #include "view/disque_window_base.h"
 #include "view/disque_window_base_globals.h"  // zoom_du_rendu, origine_du_rendu
-#include "view/disque_window_export_p.h"
+#include "view/disque_window_export.h"
 
 namespace {
 constexpr std::uint16_t kPasFaite = 8363;     // "Cette opération ne s'est pas faite."

@@ -18,7 +18,7 @@
 #include "support/checkers.h"  // lire, lancer
 #include "support/checks.h"
 #include "support/temp_folder.h"
-#include "view/disque_window_export_p.h"
+#include "view/disque_window_export.h"
 #include "view/disque_window_fixture.h"
 
 namespace {
