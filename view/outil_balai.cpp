@@ -104,7 +104,10 @@ void Toutil_balais::up(twmsg& ev) {
   TCalque* c = ev.col_dessin != nullptr ? ev.col_dessin->calque_actif() : nullptr;
   if (c == nullptr) return;
   if (touche(VK_CONTROL) && touche(VK_SHIFT)) {
-    if (ev.receiver != nullptr) SendMessageA(ev.receiver, WM_COMMAND, 221, 0);
+    // "Inverser la sélection" of the active layer.
+    c->inverse_la_selection();
+    redessiner(ev);
+    MainWindow_selection_changer();
     return;
   }
   c->col_select->freeall();

@@ -3,7 +3,7 @@
 // the zoom tool (click, band, keys, palette menu), the hand tool (panning)
 // and the broom (sweeping elements into or out of the selection).
 //
-// Sources: outil_zoom.cpp, outil_main.cpp, outil_balai.cpp.
+// Sources: outil_zoom.cpp, outil_hand.cpp, outil_balai.cpp.
 
 #include "view/outils.h"
 
