@@ -101,7 +101,7 @@ HDC TOutils::getdc(twmsg& ev) {
   a_pencil_grid = nullptr;
   if (Enum() != outil_lasso) {  // the zoom tool draws with the context's own pen
     const COLORREF c = interface_sombre ? (couleur_pinceau_courante ^ 0xFFFFFF) : couleur_pinceau_courante;
-    a_pencil_grid = static_cast<HPEN>(SelectObject(dc, CreatePen(PS_SOLID, ppr.Rec_dess.epaisseur, c)));
+    a_pencil_grid = static_cast<HPEN>(SelectObject(dc, CreatePen(PS_SOLID, _10mm_to_log_pouce(ppr.Rec_dess.epaisseur), c)));
   }
   return dc;
 }

@@ -11,6 +11,7 @@
 #include "foundation/utile.h"         // angle_radian, angle_degree_2pt
 #include "foundation/wutil_system.h"  // bip
 #include "framework/wbase.h"          // TWinbase
+#include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "model/col_plan.h"
 #include "model/font_ob2.h"
 #include "model/noeuds_chemin.h"
@@ -110,8 +111,8 @@ void Toutil_dessin::debut_du_glisser(twmsg& ev, HDC dc) {
     grid(ev, point_depart);
     aforme = new Tforme_dessin(point_depart.x, point_depart.y);
     aforme->degrader.degrader = degra_nul;
-    aforme->epaisseur = ppr.Rec_dess.epaisseur;
-    aforme->epaisseur_went = ppr.Rec_dess.epaisseur_went;
+    aforme->epaisseur = _10mm_to_log_pouce(ppr.Rec_dess.epaisseur);
+    aforme->epaisseur_went = _10mm_to_log_pouce(ppr.Rec_dess.epaisseur_went);
     aforme->couleur_pinceau = couleur_pinceau_courante;
     if (ev.col_dessin != nullptr) {
       Inserer_dans_le_dessin(ev.col_dessin, aforme);

@@ -10,6 +10,7 @@
 #include "foundation/utile.h"     // angle_radian_single
 #include "framework/lec_color.h"  // liste_couleurs_nommees
 #include "framework/wbase.h"      // TWinbase
+#include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "model/col_plan.h"
 #include "model/font_ob2.h"
 #include "model/noeuds_chemin.h"
@@ -238,8 +239,8 @@ void toutil_etoile::Insere_dessin(twmsg& ev) {
     cherche_le_cadre_surface(ev);
   } else if (!o.etoile_de_david) {
     auto* f = new Tforme_dessin(t[0].x, t[0].y);
-    f->epaisseur = ppr.Rec_dess.epaisseur;
-    f->epaisseur_went = ppr.Rec_dess.epaisseur_went;
+    f->epaisseur = _10mm_to_log_pouce(ppr.Rec_dess.epaisseur);
+    f->epaisseur_went = _10mm_to_log_pouce(ppr.Rec_dess.epaisseur_went);
     f->couleur_pinceau = couleur_pinceau_courante;
     elementlist* e = f->Get_elements();
     for (std::int32_t i = 1; i <= n; ++i) {
