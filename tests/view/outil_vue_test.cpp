@@ -8,6 +8,7 @@
 #include "model/col_plan_fixture.h"  // carre
 #include "platform/win/controls.h"
 #include "platform/win/test_api.h"
+#include "view/outil_rotation.h"
 #include "view/outil_vue.h"
 #include "view/outils_fixture.h"
 
@@ -138,6 +139,48 @@ TEST_F(OutilVue, BroomSweepsEmptiesAndInverts) {
   geste({200, 200}, {});
   EXPECT_EQ(c->count_sel(), 2);
   EXPECT_FALSE(c->Cet_element_est_selected(0));
+}
+
+}  // namespace
+
+namespace {
+
+class OutilRotation : public vue::OutilsTest {
+ protected:
+  void SetUp() override {
+    OutilsTest::SetUp();
+    rotation_ = ppr.Rec_rotation;
+    ppr.Rec_rotation = Trec_rotation{};
+    ppr.Rec_rotation.sur_z = -1;
+    ppr.Rec_rotation.pas_15 = -1;
+    calque()->FreeAll();
+  }
+  void TearDown() override {
+    ppr.Rec_rotation = rotation_;
+    OutilsTest::TearDown();
+  }
+  Trec_rotation rotation_;
+};
+
+TEST_F(OutilRotation, ADragTurnsTheElementAboutItsCentreWithShiftSteps) {
+  choisir<Toutil_rotation>();
+  calque()->metalist::insert(Tforme_dessin::create_rectangle(1500, 1500, 600, 300));
+  calque()->addindex(0);
+  // Centre (1800, 1650) twips = (120, 110) pixels; from the right of it to above it, Shift held.
+  const std::int32_t pas = pas_d_annulation();
+  geste({160, 110}, {{150, 90}, {121, 70}}, vue::kMaj);
+  TForme* f = calque()->forme(0);
+  EXPECT_NEAR(f->rect.right - f->rect.left, 300, 40);
+  EXPECT_NEAR(f->rect.bottom - f->rect.top, 600, 40);
+  EXPECT_NEAR((f->rect.left + f->rect.right) / 2, 1800, 20);
+  EXPECT_EQ(pas_d_annulation(), pas + 2);  // the rotation, then the redraw's "La Rotation"
+  const std::string l = Libelle_de_la_rotation(M_PI / 2);
+  EXPECT_EQ(l.substr(0, 11), "La rotation");
+  EXPECT_NE(l.find("90"), std::string::npos);
+  // With Ctrl a turned copy is added and the element stays.
+  const std::int32_t n = calque()->count();
+  geste({160, 110}, {{150, 90}, {121, 70}}, vue::kCtrl);
+  EXPECT_EQ(calque()->count(), n + 1);
 }
 
 }  // namespace
