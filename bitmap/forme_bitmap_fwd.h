@@ -6,3 +6,15 @@
 // nothing of it is needed below.
 
 class Tforme_TBitMap;
+
+#include <cstdint>  // int32_t
+
+#include "platform/base/types.h"  // HWND
+
+class TForme;
+
+// Mirror of a bitmap shape in its pixels (the grouping command's symmetry
+// of a single image): `genre` 2 top-bottom, 3 left-right (the grouping
+// kinds); `axe` the sum of the two edges the frame is mirrored about. The
+// image is then written to a new temporary file. Nothing for another shape.
+void symetrie_d_une_forme_bitmap(TForme* forme, HWND fenetre, std::int32_t genre, std::int32_t axe);

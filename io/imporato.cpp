@@ -283,29 +283,29 @@ bool cle_de_calque(Tlecture_ato& l) {
   return false;
 }
 
-// The element keywords of the loop, in their order: exact or prefix, and the
-// code their reader answers.
+// The element keywords of the loop, in their order: exact or prefix, and
+// the block's reader (none: the block is consumed whole).
 struct Tcle_d_element {
   const char* cle;
   bool exacte;
-  IMPATO attendu;
+  IMPATO (*lecteur)(Tlecture_ato&);
   bool une_ligne;  // the one-line forms: nothing follows
 };
 const Tcle_d_element cles_d_element[] = {
-    {"line{", true, IMPATO_Line_Ok, false},       {"Mov{", false, IMPATO_Ok, true},
-    {"block{", true, IMPATO_Block, false},        {"comete{", true, IMPATO_Line_Ok, false},
-    {"Mix{", false, IMPATO_Ok, true},             {"Seg{", false, IMPATO_Ok, true},
-    {"Poly{", false, IMPATO_Ok, true},            {"Cir{", false, IMPATO_Ok, true},
-    {"Disk{", false, IMPATO_Ok, true},            {"rozo{", true, IMPATO_Rozo_Ok, false},
-    {"text{", true, IMPATO_Text, false},          {"axe", false, IMPATO_Axe, false},
-    {"bloc{", true, IMPATO_Bloc, false},          {"image{", true, IMPATO_Image, false},
-    {"group{", true, IMPATO_Group, false},        {"index{", true, IMPATO_Index, false},
-    {"symhorizontal{", true, IMPATO_Group, false}, {"symvertical{", true, IMPATO_Group, false},
-    {"inter{", true, IMPATO_Inter, false},        {"buffer{", true, IMPATO_buffer, false},
-    {"grid{", true, IMPATO_Grid, false},          {"form", false, IMPATO_Digit_kind, false},
-    {"Nucléaire", false, IMPATO_Digit_kind, false}, {"Arbre", false, IMPATO_Digit_kind, false},
-    {"Little_text{", false, IMPATO_Little_text, false}, {"string{", false, IMPATO_string_text, false},
-    {"bicubic", false, IMPATO_BiCuBic, false},
+    {"line{", true, lecture_line, false},           {"Mov{", false, nullptr, true},
+    {"block{", true, lecture_block, false},               {"comete{", true, lecture_comete, false},
+    {"Mix{", false, nullptr, true},                 {"Seg{", false, nullptr, true},
+    {"Poly{", false, nullptr, true},                {"Cir{", false, nullptr, true},
+    {"Disk{", false, nullptr, true},                {"rozo{", true, lecture_rozo, false},
+    {"text{", true, lecture_texte, false},                {"axe", false, lecture_axe, false},
+    {"bloc{", true, lecture_bloc, false},                {"image{", true, lecture_Image, false},
+    {"group{", true, lecture_groupe, false},        {"index{", true, lecture_indice, false},
+    {"symhorizontal{", true, lecture_sym_hori, false}, {"symvertical{", true, lecture_sym_verti, false},
+    {"inter{", true, lecture_interpolation, false}, {"buffer{", true, lecture_buffer, false},
+    {"grid{", true, lecture_grid, false},           {"form", false, lecture_forme_dk, false},
+    {"Nucléaire", false, lecture_forme_dk, false},           {"Arbre", false, lecture_forme_dk, false},
+    {"Little_text{", false, lecture_Little_text, false},        {"string{", false, lecture_String_text, false},
+    {"bicubic", false, lecture_bicubic, false},
 };
 
 // The element line: false when the line opens no element.
@@ -313,7 +313,13 @@ bool cle_d_element(Tlecture_ato& l, bool& erreur) {
   for (const Tcle_d_element& c : cles_d_element) {
     if (c.exacte ? ligne_courante != c.cle : !line_contain(c.cle)) continue;
     if (c.une_ligne) {
-      if (std::string(c.cle) != "Mix{") lecture_d_une_forme_en_une_ligne(l);
+      if (std::string(c.cle) == "Mix{") lecture_multiples(l);
+      else lecture_d_une_forme_en_une_ligne(l);
+      return true;
+    }
+    if (c.lecteur != nullptr) {
+      const IMPATO r = c.lecteur(l);
+      if (r == IMPATO_end_of_file_premature || r == IMPATO_error_in_file) erreur = true;
       return true;
     }
     const std::string ouverture = ligne_courante;
@@ -377,6 +383,7 @@ IMPATO main_lecture(Tlecture_ato& l) {
       if (premier == '*') {
         if (cle_de_reglage(l)) continue;
         if (ligne_courante == "*EOF") {
+          if (l.profondeur > 0) return IMPATO_end_of_file_premature;  // a container cut short
           if (l.collection != nullptr) l.collection->col_select->sort();
           resultat = IMPATO_Ok;
           break;
@@ -384,12 +391,26 @@ IMPATO main_lecture(Tlecture_ato& l) {
         continue;
       }
       if (premier == '}') {
+        // A container's closer ends the run of its members; outside any
+        // container it is a stray line.
         static const char* const fins[] = {"}grid", "}group", "}index", "}symvertical", "}symhorizontal", "}inter"};
-        for (const char* f : fins)
-          if (ligne_courante == f) return resultat;
+        if (l.profondeur > 0)
+          for (const char* f : fins)
+            if (ligne_courante == f) return IMPATO_Ok;
         continue;
       }
       if (cle_de_calque(l)) continue;
+      if (line_contain("deform")) {
+        // A container's deformations follow its members.
+        IMPATO r = IMPATO_Ok;
+        if (l.proprietaire != nullptr) r = lecture_des_deformations(l, *l.proprietaire);
+        else
+          while ((ligne_courante = read_in_ligne(l)) != "*EOF" && !line_contain("}deform")) {
+          }
+        if (ligne_courante == "*EOF") r = IMPATO_end_of_file_premature;
+        if (r == IMPATO_end_of_file_premature) return IMPATO_error_in_file;
+        continue;
+      }
       bool erreur = false;
       if (cle_d_element(l, erreur)) {
         if (erreur) return IMPATO_error_in_file;
@@ -403,6 +424,12 @@ IMPATO main_lecture(Tlecture_ato& l) {
     }
   }
   return resultat;
+}
+
+void ajouter_element(Tlecture_ato& l, node* forme) {
+  if (l.conteneur != nullptr) l.conteneur->insert(forme);
+  else if (l.collection != nullptr) l.collection->insert(forme);
+  else delete forme;
 }
 
 // ---- entries ----------------------------------------------------------------------------------

@@ -112,6 +112,12 @@ struct Tlecture_ato {
     std::int32_t taille;
   };
   std::vector<Tbloc_en_ligne> images_en_ligne;
+  std::size_t images_prises = 0;  // the runs already taken by image blocks
+  // The member list of the container block being read (a group's, a
+  // tiling's...); elements go there instead of `collection` while set.
+  metalist* conteneur = nullptr;
+  class TForme* proprietaire = nullptr;  // the container itself (its deformations)
+  std::int32_t profondeur = 0;  // nested runs of the main loop
 };
 
 // The next line (the index then moves on); "*EOF" past the last line.

@@ -6,6 +6,7 @@
 #include <cstring>  // strncpy
 
 #include "io/imporato.h"
+#include "io/imporato_p.h"
 #include "io/imporato_services.h"
 #include "model/col_dessin.h"     // tcol_dessin_main
 #include "model/font_ob2.h"       // elementlist
@@ -112,7 +113,7 @@ bool lecture_d_une_forme_en_une_ligne(Tlecture_ato& l) {
   std::vector<std::pair<std::int32_t, std::int32_t>> p;
   const bool lu = paires(ligne, i, p);
   ligne_courante = ligne;
-  if (!lu || l.collection == nullptr) return false;
+  if (!lu || (l.collection == nullptr && l.conteneur == nullptr)) return false;
   auto f = std::make_unique<Tforme_dessin>(p[0].first, p[0].second);
   auto* chemin = static_cast<elementlist*>(f->elements.get());
   if (chemin->count() == 0) chemin->add_point_zero();  // the shape is made with its start node
@@ -132,6 +133,7 @@ bool lecture_d_une_forme_en_une_ligne(Tlecture_ato& l) {
     else if (c == '@') champ = &nom;
     else if (champ->size() < 64) *champ += c;
   }
+  sans_style_de_ligne(*f);
   f->couleur_pinceau = entier_ou_zero(couleur);
   if (!largeur.empty()) f->epaisseur = f->epaisseur_went = std::int32_t(entier_ou_zero(largeur));
   if (forme == Disk || forme == Poly) {
@@ -141,6 +143,6 @@ bool lecture_d_une_forme_en_une_ligne(Tlecture_ato& l) {
   if (!nom.empty() && nom.size() <= 31) f->set_name(nom);
   ligne_courante = ligne;
   f->calcul();
-  l.collection->insert(f.release());
+  ajouter_element(l, f.release());
   return true;
 }

@@ -1,7 +1,11 @@
 #pragma once
 // Between the native text reader's loop and its block readers.
 
+#include <cstring>  // memcpy, memset
+#include <string>
+
 #include "io/imporato.h"
+#include "io/imporato_services.h"  // couper_a
 
 // Document sections (imporato_sections.cpp).
 // A guide line of the main loop; false when the line is none.
@@ -16,3 +20,74 @@ IMPATO lecture_dictionnaire(Tlecture_ato& l);
 // IMPATO_end_of_file_premature at "*EOF".
 IMPATO sauter_un_bloc_d_element(Tlecture_ato& l, const std::string& ouverture);
 
+
+// ---- element blocks -----------------------------------------------------------------------
+
+class metalist;
+class node;
+class TForme;
+class tforme_color;
+
+// An element read goes into the container being read, else the current
+// collection; with neither it is released.
+void ajouter_element(Tlecture_ato& l, node* forme);
+
+// A text into a fixed character field, cut (never inside a character) to
+// leave room for the terminating zero.
+template <std::size_t N>
+void copier_dans(char (&champ)[N], const std::string& texte) {
+  const std::string t = couper_a(texte, N - 1);
+  std::memset(champ, 0, N);
+  std::memcpy(champ, t.data(), t.size());
+}
+
+// The fade keys of the element blocks, kept until the block's end.
+struct Tfondu_lu {
+  bool enchainer = false, au_clair = false, hls = false, inverser = false, courbe = false;
+  std::int32_t etapes = 12, intervalle = 72;
+  // False when the current line is no fade key.
+  bool cle();
+  void appliquer(TForme& forme) const;
+};
+
+// Path blocks (imporato_rozo.cpp).
+IMPATO lecture_rozo(Tlecture_ato& l);
+IMPATO lecture_line(Tlecture_ato& l);
+// The one-line forms hold only plain, opaque paths with round ends: what
+// they do not say takes these values.
+class Tforme_dessin;
+void sans_style_de_ligne(Tforme_dessin& f);
+// "Mix{" on the current line; false when nothing was made.
+bool lecture_multiples(Tlecture_ato& l);
+
+// Style blocks read by the element readers (imporato_styles.cpp): the
+// element's variables ("Variables" ... "}") and one deformation block
+// ("deform <kind>" ... "}deform").
+IMPATO lecture_des_Variables(Tlecture_ato& l, tforme_color& style);
+IMPATO lecture_des_deformations(Tlecture_ato& l, TForme& forme);
+
+// Text blocks (imporato_textes.cpp).
+IMPATO lecture_texte(Tlecture_ato& l);
+IMPATO lecture_Little_text(Tlecture_ato& l);
+IMPATO lecture_String_text(Tlecture_ato& l);
+IMPATO lecture_block(Tlecture_ato& l);
+IMPATO lecture_bloc(Tlecture_ato& l);
+IMPATO lecture_axe(Tlecture_ato& l);
+
+// Parametric figures (imporato_parametriques.cpp): the block whose
+// opening line is the current line.
+IMPATO lecture_forme_dk(Tlecture_ato& l);
+
+// The image block (imporato_images.cpp).
+IMPATO lecture_Image(Tlecture_ato& l);
+
+// Composite blocks (imporato_composites.cpp).
+IMPATO lecture_groupe(Tlecture_ato& l);
+IMPATO lecture_indice(Tlecture_ato& l);
+IMPATO lecture_sym_hori(Tlecture_ato& l);
+IMPATO lecture_sym_verti(Tlecture_ato& l);
+IMPATO lecture_interpolation(Tlecture_ato& l);
+IMPATO lecture_grid(Tlecture_ato& l);
+IMPATO lecture_comete(Tlecture_ato& l);
+IMPATO lecture_bicubic(Tlecture_ato& l);
+IMPATO lecture_buffer(Tlecture_ato& l);

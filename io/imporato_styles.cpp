@@ -7,6 +7,7 @@
 #include "io/imporato_p.h"
 #include "io/imporato_services.h"
 #include "model/index_color.h"   // T_Col_point_couleur, T_index_color
+#include "dialogs/var_nom_qualite.h"  // Tvar_nom_qualite and its kinds
 #include "model/tforme_color.h"  // tforme_color and its records
 #include "foundation/relation.h"  // _10mm_to_log_pouce
 
@@ -367,4 +368,30 @@ bool lecture_d_un_bloc_de_style(Tlecture_ato& l, tforme_color& s, bool gradient_
                o.activer);
   }
   return false;
+}
+
+IMPATO lecture_des_Variables(Tlecture_ato& l, tforme_color& s) {
+  std::string type, nom, donnee;
+  Tvar_nom_qualite* derniere = nullptr;
+  while (true) {
+    ligne_courante = read_in_ligne(l);
+    if (ligne_courante == "*EOF") return IMPATO_end_of_file_premature;
+    if (ligne_courante == "}") return IMPATO_Ok;
+    if (line_contain("Type")) type = decode_string();
+    else if (line_contain("Name")) nom = decode_string();
+    else if (line_contain("Data")) donnee = decode_string();
+    else if (line_contain("Color")) {
+      const auto couleur = std::uint32_t(extract_integer());
+      Tvar_nom_qualite* v = nullptr;
+      if (type == "libeler") v = new Tvar_nom_qualite_libeler(nom, donnee, couleur, "");
+      else if (type == "numeric") v = new Tvar_nom_qualite_numeric(nom, donnee, couleur, "");
+      else if (type == "date") v = new Tvar_nom_qualite_unedate(nom, donnee, couleur, "");
+      if (v == nullptr) continue;
+      if (!s.ses_variables) s.ses_variables = std::make_unique<metalist>();
+      s.ses_variables->insert(v);
+      derniere = v;
+    } else if (line_contain("Texture") && derniere != nullptr) {
+      copier_dans(derniere->nom_de_la_texture, decode_string());
+    }
+  }
 }

@@ -1,5 +1,7 @@
 #include "io/import_bio.h"
 
+#include "io/import_bio_p.h"
+
 #include <cstring>  // memcpy
 #include <memory>
 #include <numbers>
@@ -8,214 +10,196 @@
 
 #include "model/col_plan.h"         // tcol_plan, TCalque
 #include "model/guides.h"           // Tcollec_guide and its guides
+#include "model/wformes2.h"          // tforme_pavage
 #include "model/text_stream.h"      // Texte_depuis_ansi
 #include "platform/system/files.h"  // GetFileAttributesA
 #include "platform/vcl/streams.h"   // TMemoryStream
 
 Tetat_bio_lu etat_bio_lu;
 
-namespace {
+std::string texte_du_fichier(const std::string& ansi) { return Texte_depuis_ansi(ansi); }
 
-struct Enregistrement {
-  std::int32_t tag = 0;
-  std::int32_t valeur = 0;
-};
+bool Lecteur_bio::lecture() {
+  position_ = 0;
+  return boucle(nullptr, 0) == Fin::fin_du_fichier;
+}
 
-// The reading state of one reading: nothing of it survives the reading
-// (`calque_courant` never comes from an earlier one).
-class Lecteur {
- public:
-  Lecteur(const unsigned char* octets, std::int64_t taille, const Tcible_bio& cible)
-      : octets_(octets), nombre_((taille - 2) / 8), cible_(cible) {}
-
-  // The record loop on the top level; true at the end record.
-  bool boucle_de_lecture() {
-    bool premier_calque = true;
-    for (position_ = 0; position_ < nombre_; ++position_) {
-      const Enregistrement e = lire(position_);
-      switch (e.tag) {
-        case 999: return true;
-        case 595:
-          if (!sauter_une_chaine(e.valeur)) return false;
-          break;
-        case 596: case 597: case 598: case 600: break;
-        case 599: {
-          std::string nom;
-          if (!decodage_d_une_string(e.valeur, nom)) return false;
-          if (premier_calque) {
-            cible_.plan->list_calque->Clear();
-            premier_calque = false;
-          }
-          calque_courant_ = new TCalque(Texte_depuis_ansi(nom));
-          cible_.plan->list_calque->Add(calque_courant_);
-          compte_de_607_ = 0;
-          dans_un_calque_ = true;
+Lecteur_bio::Fin Lecteur_bio::boucle(TForme* groupe, std::int32_t fermeture) {
+  auto* pavage = dynamic_cast<tforme_pavage*>(groupe);
+  for (; position_ < nombre_; ++position_) {
+    const Enregistrement e = lire(position_);
+    if (fermeture != 0 && e.tag == fermeture && e.valeur == 0) return Fin::fermeture;
+    if (pavage != nullptr && champ_de_pavage(*pavage, e)) continue;
+    if (champ_d_interpolation(e)) continue;
+    switch (e.tag) {
+      case 999: return Fin::fin_du_fichier;
+      case 595:
+        if (!sauter_une_chaine(e.valeur)) return Fin::coupe;
+        break;
+      case 596: case 597: case 598: case 600: break;
+      case 599: {
+        std::string nom;
+        if (!decodage_d_une_string(e.valeur, nom)) return Fin::coupe;
+        if (premier_calque_) {
+          cible_.plan->list_calque->Clear();
+          premier_calque_ = false;
+        }
+        calque_courant_ = new TCalque(Texte_depuis_ansi(nom));
+        cible_.plan->list_calque->Add(calque_courant_);
+        conteneur_ = calque_courant_;
+        compte_de_607_ = 0;
+        dans_un_calque_ = true;
+        break;
+      }
+      case 601: if (calque_courant_) calque_courant_->visible = std::uint8_t(e.valeur & 0xFF); break;
+      case 602: if (calque_courant_) calque_courant_->minz = e.valeur; break;
+      case 603: if (calque_courant_) calque_courant_->maxz = e.valeur; break;
+      case 604: if (calque_courant_) calque_courant_->color_by_layer = std::uint32_t(e.valeur); break;
+      case 605: if (calque_courant_) calque_courant_->zoption = e.valeur; break;
+      case 606: cible_.plan->index_actif = e.valeur; break;
+      case 607:
+        // The header's first 607 is the soften switch; the second, after
+        // 610, the number of selection entries.
+        if (compte_de_607_++ == 0) etat_bio_lu.adoucir = e.valeur != 0;
+        break;
+      case 608:
+        if (calque_courant_) calque_courant_->col_select->select->Add(new tindex(e.valeur));
+        break;
+      case 609: etat_bio_lu.double_taille = e.valeur != 0; break;
+      case 610: etat_bio_lu.quadruple_taille = e.valeur != 0; break;
+      case 611: etat_bio_lu.flou_plus = e.valeur != 0; break;
+      case 888:
+        if (calque_courant_) calque_courant_->col_select->sort();
+        dans_un_calque_ = false;
+        break;
+      case 950:
+        if (!lecture_des_Goulotes()) return Fin::coupe;
+        break;
+      case 10003:
+        etat_bio_lu.couleur_cadre_externe_lue = true;
+        etat_bio_lu.couleur_cadre_externe = COLORREF(e.valeur);
+        break;
+      default:
+        if (guide(e) || zoom(e)) break;
+        if (est_un_element(e.tag) && e.valeur != 0) {
+          if (!lecture_d_un_element(e)) return Fin::coupe;
           break;
         }
-        case 601: if (calque_courant_) calque_courant_->visible = std::uint8_t(e.valeur & 0xFF); break;
-        case 602: if (calque_courant_) calque_courant_->minz = e.valeur; break;
-        case 603: if (calque_courant_) calque_courant_->maxz = e.valeur; break;
-        case 604: if (calque_courant_) calque_courant_->color_by_layer = std::uint32_t(e.valeur); break;
-        case 605: if (calque_courant_) calque_courant_->zoption = e.valeur; break;
-        case 606: cible_.plan->index_actif = e.valeur; break;
-        case 607:
-          // The header's first 607 is the soften switch; the second, after
-          // 610, the number of selection entries.
-          if (compte_de_607_++ == 0) etat_bio_lu.adoucir = e.valeur != 0;
-          break;
-        case 608:
-          if (calque_courant_) calque_courant_->col_select->select->Add(new tindex(e.valeur));
-          break;
-        case 609: etat_bio_lu.double_taille = e.valeur != 0; break;
-        case 610: etat_bio_lu.quadruple_taille = e.valeur != 0; break;
-        case 611: etat_bio_lu.flou_plus = e.valeur != 0; break;
-        case 888:
-          if (calque_courant_) calque_courant_->col_select->sort();
-          dans_un_calque_ = false;
-          break;
-        case 950:
-          if (!lecture_des_Goulotes()) return false;
-          break;
-        case 10003:
-          etat_bio_lu.couleur_cadre_externe_lue = true;
-          etat_bio_lu.couleur_cadre_externe = COLORREF(e.valeur);
-          break;
-        default:
-          if (guide(e) || zoom(e)) break;
-          // Between a layer's header and its end every other record
-          // belongs to an element block.
-          if (dans_un_calque_ || est_un_element(e.tag)) etat_bio_lu.elements_sautes = true;
-          break;  // anything else: one record skipped
-      }
-    }
-    return false;  // no end record: the data was cut short
-  }
-
- private:
-  Enregistrement lire(std::int64_t i) const {
-    Enregistrement e;
-    std::memcpy(&e.tag, octets_ + 2 + 8 * i, 4);
-    std::memcpy(&e.valeur, octets_ + 2 + 8 * i + 4, 4);
-    return e;
-  }
-
-  // A string whose header is at position_, of length n: position_ ends on
-  // its last character record. False when it runs past the data.
-  bool decodage_d_une_string(std::int32_t n, std::string& texte) {
-    if (n < 0) n = 0;
-    if (position_ + n >= nombre_) return false;
-    texte.reserve(std::size_t(n));
-    for (std::int32_t k = 1; k <= n; ++k) texte += char(lire(position_ + k).valeur & 0xFF);
-    position_ += n;
-    return true;
-  }
-  bool sauter_une_chaine(std::int32_t n) {
-    if (n < 0) n = 0;
-    if (position_ + n >= nombre_) return false;
-    position_ += n;
-    return true;
-  }
-
-  // The twelve records after 950, taken by position whatever their tags.
-  bool lecture_des_Goulotes() {
-    if (position_ + 12 >= nombre_) return false;
-    std::int32_t v[12];
-    for (int k = 0; k < 12; ++k) v[k] = lire(position_ + 1 + k).valeur;
-    position_ += 12;
-    Tcadres_de_page& c = etat_bio_lu.cadres;
-    c.number_x = v[0];
-    c.number_y = v[1];
-    c.gutter = v[2];
-    c.below = v[3] != 0;
-    c.color_frame = COLORREF(v[4]);
-    c.color_gutter = COLORREF(v[5]);
-    c.border_left = v[6];
-    c.border_top = v[7];
-    c.border_right = v[8];
-    c.border_bottom = v[9];
-    c.magnetic = v[10] != 0;
-    c.sensibility = v[11];
-    c.allow = true;
-    etat_bio_lu.cadres_lus = true;
-    return true;
-  }
-
-  bool guide(const Enregistrement& e) {
-    auto ajouter = [&](Tcollec_guide* liste, node* g) {
-      courant_ = g;
-      if (liste)
-        liste->insert(g);
-      else
-        sans_liste_.emplace_back(g);  // read, and dropped with the reading
-    };
-    switch (e.tag) {
-      case 616: ajouter(cible_.horizontaux, new T_Guide_couleur(e.valeur, 0, true)); return true;
-      case 636: ajouter(cible_.verticaux, new T_Guide_couleur(e.valeur, 0, true)); return true;
-      case 623: ajouter(cible_.horizontaux, new T_Mini_Guide(e.valeur, 0, 0u)); return true;
-      case 643: ajouter(cible_.verticaux, new T_Mini_Guide(e.valeur, 0, 0u)); return true;
-      case 629: ajouter(cible_.angulaires, new T_Angle_Guide(e.valeur, 0, 0.0)); return true;
-      case 617: case 637:
-        if (auto* c = dynamic_cast<T_Guide_couleur*>(courant_)) c->transparent = e.valeur;
-        return true;
-      case 618: case 638:
-        if (auto* m = dynamic_cast<T_Mini_Guide*>(courant_))
-          m->color = std::uint32_t(e.valeur);
-        else if (auto* c = dynamic_cast<T_Guide_couleur*>(courant_))
-          c->color = std::uint32_t(e.valeur);
-        return true;
-      case 628:
-        if (auto* a = dynamic_cast<T_Angle_Guide*>(courant_)) a->color = std::uint32_t(e.valeur);
-        return true;
-      case 624: case 644: case 630:
-        if (auto* p = dynamic_cast<TDPoint*>(courant_)) p->y = e.valeur;
-        return true;
-      case 632:
-        if (auto* a = dynamic_cast<T_Angle_Guide*>(courant_)) a->angle = double(e.valeur) * std::numbers::pi / 1800.0;
-        return true;
-      default: return false;
+        // Inside a layer or a container any other record belongs to an
+        // element written without an opening record of its own (a point
+        // array): it is skipped, and the reading reported incomplete so
+        // that no caller takes the drawing without it for the drawing.
+        if (dans_un_calque_ || groupe != nullptr) etat_bio_lu.elements_sautes = true;
+        break;
     }
   }
+  return Fin::coupe;  // no end record: the data was cut short
+}
 
-  // The stored views: base 10030, 10050, 10070; horizontal b..b+5, vertical
-  // b+10..b+13 (b+14, b+15 are written and not read).
-  bool zoom(const Enregistrement& e) {
-    if (e.tag < 10030 || e.tag > 10085) return false;
-    const int k = (e.tag - 10030) / 20;
-    const int d = (e.tag - 10030) % 20;
-    if (k > 2) return false;
-    Tvue_memorisee& v = etat_bio_lu.vues[k];
-    Tascenseur* a = d < 10 ? &v.horizontal : &v.vertical;
-    switch (d % 10) {
-      case 0: a->nMin = e.valeur; return true;
-      case 1: a->nMax = e.valeur; return true;
-      case 2: a->nPage = e.valeur; return true;
-      case 3: a->nPos = e.valeur; return true;
-      case 4: if (d < 10) v.zoom = e.valeur / 1000.0; return true;
-      case 5: if (d < 10) v.defini = e.valeur != 0; return true;
-      default: return true;
-    }
+bool Lecteur_bio::decodage_d_une_string(std::int32_t n, std::string& texte) {
+  if (n < 0) n = 0;
+  if (position_ + n >= nombre_) return false;
+  texte.reserve(std::size_t(n));
+  for (std::int32_t k = 1; k <= n; ++k) texte += char(lire(position_ + k).valeur & 0xFF);
+  position_ += n;
+  return true;
+}
+
+bool Lecteur_bio::sauter_une_chaine(std::int32_t n) {
+  if (n < 0) n = 0;
+  if (position_ + n >= nombre_) return false;
+  position_ += n;
+  return true;
+}
+
+// The twelve records after 950, taken by position whatever their tags.
+bool Lecteur_bio::lecture_des_Goulotes() {
+  if (position_ + 12 >= nombre_) return false;
+  std::int32_t v[12];
+  for (int k = 0; k < 12; ++k) v[k] = lire(position_ + 1 + k).valeur;
+  position_ += 12;
+  Tcadres_de_page& c = etat_bio_lu.cadres;
+  c.number_x = v[0];
+  c.number_y = v[1];
+  c.gutter = v[2];
+  c.below = v[3] != 0;
+  c.color_frame = COLORREF(v[4]);
+  c.color_gutter = COLORREF(v[5]);
+  c.border_left = v[6];
+  c.border_top = v[7];
+  c.border_right = v[8];
+  c.border_bottom = v[9];
+  c.magnetic = v[10] != 0;
+  c.sensibility = v[11];
+  c.allow = true;
+  etat_bio_lu.cadres_lus = true;
+  return true;
+}
+
+bool Lecteur_bio::guide(const Enregistrement& e) {
+  auto ajouter = [&](Tcollec_guide* liste, node* g) {
+    courant_ = g;
+    if (liste)
+      liste->insert(g);
+    else
+      sans_liste_.emplace_back(g);  // read, and dropped with the reading
+  };
+  switch (e.tag) {
+    case 616: ajouter(cible_.horizontaux, new T_Guide_couleur(e.valeur, 0, true)); return true;
+    case 636: ajouter(cible_.verticaux, new T_Guide_couleur(e.valeur, 0, true)); return true;
+    case 623: ajouter(cible_.horizontaux, new T_Mini_Guide(e.valeur, 0, 0u)); return true;
+    case 643: ajouter(cible_.verticaux, new T_Mini_Guide(e.valeur, 0, 0u)); return true;
+    case 629: ajouter(cible_.angulaires, new T_Angle_Guide(e.valeur, 0, 0.0)); return true;
+    case 617: case 637:
+      if (auto* c = dynamic_cast<T_Guide_couleur*>(courant_)) c->transparent = e.valeur;
+      return true;
+    case 618: case 638:
+      if (auto* m = dynamic_cast<T_Mini_Guide*>(courant_))
+        m->color = std::uint32_t(e.valeur);
+      else if (auto* c = dynamic_cast<T_Guide_couleur*>(courant_))
+        c->color = std::uint32_t(e.valeur);
+      return true;
+    case 628:
+      if (auto* a = dynamic_cast<T_Angle_Guide*>(courant_)) a->color = std::uint32_t(e.valeur);
+      return true;
+    case 624: case 644: case 630:
+      if (auto* p = dynamic_cast<TDPoint*>(courant_)) p->y = e.valeur;
+      return true;
+    case 632:
+      if (auto* a = dynamic_cast<T_Angle_Guide*>(courant_)) a->angle = double(e.valeur) * std::numbers::pi / 1800.0;
+      return true;
+    default: return false;
   }
+}
 
-  static bool est_un_element(std::int32_t tag) {
-    switch (tag) {
-      case 98: case 99: case 199: case 399: case 700: case 710: case 1000: case 1100: case 1200: case 1300:
-      case 1400: case 1500: case 1600: case 2000: case 2800: case 2900: return true;
-      default: return false;
-    }
+// The stored views: base 10030, 10050, 10070; horizontal b..b+5, vertical
+// b+10..b+13 (b+14, b+15 are written and not read).
+bool Lecteur_bio::zoom(const Enregistrement& e) {
+  if (e.tag < 10030 || e.tag > 10085) return false;
+  const int k = (e.tag - 10030) / 20;
+  const int d = (e.tag - 10030) % 20;
+  if (k > 2) return false;
+  Tvue_memorisee& v = etat_bio_lu.vues[k];
+  Tascenseur* a = d < 10 ? &v.horizontal : &v.vertical;
+  switch (d % 10) {
+    case 0: a->nMin = e.valeur; return true;
+    case 1: a->nMax = e.valeur; return true;
+    case 2: a->nPage = e.valeur; return true;
+    case 3: a->nPos = e.valeur; return true;
+    case 4: if (d < 10) v.zoom = e.valeur / 1000.0; return true;
+    case 5: if (d < 10) v.defini = e.valeur != 0; return true;
+    default: return true;
   }
+}
 
-  const unsigned char* octets_;
-  std::int64_t nombre_;
-  std::int64_t position_ = 0;
-  Tcible_bio cible_;
-  TCalque* calque_courant_ = nullptr;
-  int compte_de_607_ = 0;
-  bool dans_un_calque_ = false;
-  node* courant_ = nullptr;
-  std::vector<std::unique_ptr<node>> sans_liste_;
-};
+bool Lecteur_bio::est_un_element(std::int32_t tag) {
+  switch (tag) {
+    case 98: case 99: case 199: case 399: case 700: case 710: case 1000: case 1100: case 1200: case 1300:
+    case 1400: case 1500: case 1600: case 2000: case 2800: case 2900: return true;
+    default: return false;
+  }
+}
 
-}  // namespace
 
 bool lecture_bio_memoire(const void* data, std::int64_t size, const Tcible_bio& cible) {
   etat_bio_lu = Tetat_bio_lu{};
@@ -223,8 +207,8 @@ bool lecture_bio_memoire(const void* data, std::int64_t size, const Tcible_bio& 
   const auto* octets = static_cast<const unsigned char*>(data);
   if (octets[0] != 'B' || octets[1] != 'B') return false;
   try {
-    Lecteur l(octets, size, cible);
-    const bool fin = l.boucle_de_lecture();
+    Lecteur_bio l(octets, size, cible);
+    const bool fin = l.lecture();
     return fin && !etat_bio_lu.elements_sautes;
   } catch (...) {
     return false;

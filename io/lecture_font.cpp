@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "io/imporato_services.h"   // ligne_courante, line_contain, extract_integer
+#include "io/lecture_font_p.h"      // the binary twin
 #include "model/font_police.h"      // Tnom_dos, o_police, carlist
 #include "model/noeuds_chemin.h"    // Creer_noeud_du_mot
 #include "platform/system/paths.h"  // to_linux_path
@@ -112,8 +113,18 @@ std::int32_t main_lecture_font(const std::vector<std::string>& lines, Tnom_dos& 
 }  // namespace
 
 std::int32_t lire_font_dans_une_collection(const std::string& path, Tnom_dos& entry) {
+  // The binary twin when there is a valid one.
+  std::string jumeau = path;
+  const std::size_t point = jumeau.find_last_of('.');
+  const std::size_t separateur = jumeau.find_last_of("/\\");
+  if (point != std::string::npos && (separateur == std::string::npos || point > separateur)) jumeau.resize(point);
+  jumeau += ".fbv";
+  if (Lecture_du_fichier_caligraphique(jumeau, entry))
+    return entry.police ? entry.police->fontlist->count() : 0;
   std::ifstream in(platform::to_linux_path(path), std::ios::binary);
   if (!in) return 0;
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return main_lecture_font(decode_ligne_a_ligne(bytes), entry);
+  const std::int32_t n = main_lecture_font(decode_ligne_a_ligne(bytes), entry);
+  if (entry.police) Sortir_le_binaire_de_fav(jumeau, entry);
+  return n;
 }

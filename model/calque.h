@@ -103,6 +103,13 @@ class TCalque : public Tcol_dessin {
   // "Sélection".
   void Export_image_POV_pour_un_calque(TpovStream* pov, std::int32_t index);
 
+  // ---- Segments drawn through the drawing interface (col_dessin_chemins.cpp)
+  // One straight segment in that outline colour.
+  void Ajouter_ce_segment_de_droite(double x1, double y1, double x2, double y2, std::uint32_t couleur);
+  // The three medians of the triangle of the last selected path's nodes 0
+  // to 2, each drawn three times, then an undo step on `historique`.
+  void Afficher_la_bisectrice(std::uint32_t couleur, tcol_plan* historique);
+
   // Same name and visibility (not the z range, option word or colour);
   // every element cloned and recomputed.
   node* Clone() override;

@@ -81,6 +81,44 @@ enum type_color_action : std::int32_t {
   color_action_epaisseur = 3
 };
 
+// ---- Kinds of the grouping, clipboard and arrangement commands
+// Which path shapes que_des_bloc_dessin accepts.
+enum T_que_des_dessins : std::int32_t { tqd_fermer = 0, tqd_ouvert = 1, tqd_quelconque = 2 };
+// The paste asked.
+enum type_de_coller : std::int32_t {
+  TdColler_indeterminer = 0,
+  TdColler_derodez = 1,
+  TdColler_metafile = 2,
+  TdColler_bitmap = 3,
+  TdColler_bitmap_dib = 4,
+  TdColler_drive_surface = 5,
+  TdColler_derodez_superposer = 6,
+  TdColler_ole_simple = 7,
+  TdColler_ole_liaison = 8
+};
+// The alignments; the four add_ values serve the component drawing and
+// move nothing here.
+enum type_alignement : std::int32_t {
+  alignement_haut = 0,
+  alignement_bas,
+  alignement_droite,
+  alignement_gauche,
+  alignement_sommet,
+  alignement_profondeur,
+  alignement_centrer_vert,
+  alignement_centrer_hori,
+  add_haut,
+  add_bas,
+  add_droite,
+  add_gauche
+};
+// The program's internal copy of the last copied elements: clones in the
+// order copier stored them, the lowest selected element first.
+metalist& presse_papier_interne();
+class tcol_plan;
+class Tforme_dessin;
+enum TD_Transform : std::int32_t;  // model/o_tabpt_figures.h
+
 class tcol_dessin_main : public metalist {
  public:
   tcol_dessin_main();
@@ -177,6 +215,41 @@ class tcol_dessin_main : public metalist {
   // The rule test: a path one of whose nodes a point rule names is moved
   // by its rule, after the others.
   bool Une_rules_do_it_after_to_avoid_Miscellaneous(TForme* f) const;
+
+  // ---- Shape operations of the collection (col_dessin_operations.cpp)
+  // Every selected element is a path shape, closed (tqd_fermer) or open
+  // (tqd_ouvert) when asked; false without a selection or on a stale entry.
+  bool que_des_bloc_dessin(T_que_des_dessins quoi);
+  // WM_USER+11 to the drawing window: it invalidates the selection frame.
+  static void send_wm_invalidate_rect(HWND fenetre);
+  // Exactly two selected: a the upper (entry 0), b the other.
+  bool Get_deux_forme_selectionner(TForme*& a, TForme*& b);
+  bool is_deux_cercle(Tforme_dessin*& a, Tforme_dessin*& b);
+  bool is_intersection_polygon(Tforme_dessin*& a, Tforme_dessin*& b);
+  std::int32_t compte_si_des_segments_ou_des_couples_de_points_sont_separer(LongBool& que_des_chemins);
+  std::int32_t Count_nombre_point_func_assembler();
+  void Relier_ces_segments_en_un_polygones();
+  LongBool assembler_formes(HWND fenetre);
+  // Edge to edge from the leftmost (topmost); an undo step on `historique`.
+  void accoler_horizontal(tcol_plan* historique);
+  void accoler_vertical(tcol_plan* historique);
+  // A deformation by its menu code (645 ... 869) on each selected element.
+  void Set_deformation(std::int32_t code);
+  bool set_Transparency(std::int32_t pourcent);
+  LongBool Set_effet_spline(TDM_Tracer mode);
+  void Dessiner_des_crochets(bool& fait, TD_Transform genre);
+  LongBool Dessiner_une_fleche_rigide(bool& fait, std::int32_t largeur, std::int32_t fut, std::int32_t barbe);
+  void Halogiser();
+  // One path shape given by the caller.
+  void Effet_ligne_orthogonal(Tforme_dessin* p);
+  void Effet_ligne_vertical(Tforme_dessin* p);
+  void Effet_ligne_horizontal(Tforme_dessin* p);
+  void Effet_ligne_Remplacer_ces_points_par_des_courbes(Tforme_dessin* p);
+  void Effet_ligne_Remplacer_ces_points_par_des_des_arcs(Tforme_dessin* p);
+  void Effet_ligne_Remplacer_ces_arcs_par_des_lignes(Tforme_dessin* p);
+  void Ajouter_un_cercle(Tforme_dessin* p, bool& fait);
+  void Ajouter_un_carre_parfait(Tforme_dessin* p, bool& fait);
+  void Do_carre_diagonal(Tforme_dessin* p, bool& fait);
 
   // The element counter of the painting loops (the drawing window's count
   // of painted elements).
@@ -277,6 +350,95 @@ class Tcol_dessin : public tcol_dessin_main {
   // ---- helpers over the whole collection
   void Calcul_tout();
   std::int32_t Compte_tout(bool membres);
+
+  // ---- Grouping, clipboard and arrangement commands
+  // (col_dessin_grouper.cpp, col_dessin_presse_papier.cpp,
+  // col_dessin_arranger.cpp). `fenetre` is the drawing window (0: none, then
+  // nothing is invalidated); `historique` the drawing whose undo history
+  // receives the steps (nil: no step is recorded).
+
+  // Groups the selection into a new group-like element of that kind, which
+  // ends selected; a single group, bitmap, blend or an all-path selection
+  // is mirrored instead by the two symmetry kinds.
+  void grouper_paver(HWND fenetre, type_paver_grouper genre, const char* nom, std::int32_t indice);
+  // Every selected group-like element gives back its members, selected.
+  void separer();
+  void separer_symetrie();
+  // The selected closed path shapes become the contours of the first
+  // (message 8240 and no change beyond 10,000 points or on a wrong
+  // selection).
+  void assembler(HWND fenetre, tcol_plan* historique);
+  // The single selected assembled path shape is split into its contours.
+  void desassembler(HWND fenetre, tcol_plan* historique);
+  // The selection painted on white at the window's scale and zoom (the
+  // caller deletes it); 0 when no bitmap could be made.
+  HBITMAP Creer_selection_bitmap(HWND fenetre, double zoom);
+  // Plays the selected elements into a metafile context, moved by
+  // (-gauche, -haut).
+  void Create_metafile(HWND fenetre, TPoint origine, double zoom, HDC meta, tcol_select* selection,
+                       std::int32_t gauche, std::int32_t haut);
+  // The selection to the clipboard (bitmap, palette, metafile picture) and
+  // to the program's internal copy.
+  void copier(HWND proprietaire, HWND fenetre, TPoint origine, double zoom, HPALETTE palette);
+  // Pastes the internal copy while the program owns the clipboard; true
+  // when something was pasted.
+  bool coller(type_de_coller genre, HWND fenetre, HWND proprietaire, double zoom, TPoint origine, bool decaler,
+              std::int32_t inutilise);
+  // Aligns on the selection frame, or centres a single element on the page
+  // (page frame shown) or on the visible area.
+  void alignement(HWND fenetre, type_alignement genre, std::int32_t largeur_page, std::int32_t hauteur_page);
+  void dessous();
+  void dessus();
+  void premier_plan();
+  void arriere_plan();
+  // Equal gaps between at least three selected elements (else the warning
+  // sound).
+  void reparti_hori(HWND fenetre, tcol_plan* historique);
+  void reparti_vert(HWND fenetre, tcol_plan* historique);
+  void calcule_la_surface();
+  // Path operations (col_dessin_chemins.cpp); "last selected" is the
+  // lowest selected element.
+  // The first selected path appended to the last one (a question chooses
+  // its direction); the warning sound without two paths.
+  void Joindre_deux_chemin(HWND fenetre);
+  // The two outer lines between two selected circles (tangent ones when
+  // `tangentes`) and the line of centres.
+  void Joindre_deux_cercles(HWND fenetre, bool tangentes);
+  void Convertir_en_bezier();
+  void Convertir_en_panneau_de_stop();
+  void Flocon_van_koch(HWND fenetre, bool inverse);
+  void Flocon_vao_bird(HWND fenetre, bool inverse);
+  void Separer_les_splines();
+  void difference_des_splines();
+  void Inverser_ligne(HWND fenetre, TForme* forme);
+  void Inverser_sens(HWND fenetre, TForme* forme);
+  void Ajouter_perpendiculaire(HWND fenetre, TForme* forme);
+  bool Afficher_millieu(HWND fenetre, TForme* forme, TPoint& millieu);
+  void Ajouter_les_angles_droits();
+  void ajouter_les_trait_de_coupe_a_la_selection(HWND fenetre);
+  void dessiner_les_tangentes();
+  void Remplacer_les_points_lignes_par_des_point_cercle_3pt();
+  void Get_last_point(TPoint& p, std::int32_t x, std::int32_t y);
+  // The last selected stroke-font text becomes one path shape per
+  // character, selected (col_dessin_eclater.cpp); the number made, 0 with
+  // the warning sound when its font or first glyph is missing.
+  std::int32_t eclater_texte(HWND fenetre);
+  // Figures on a construction segment, the last selected path of two
+  // nodes (col_dessin_generateurs.cpp).
+  // Halves the shape until it fits 6000 x 6000 twips, its corner kept.
+  static void Ajuste_dimention_pour_effet_arc(TForme* forme);
+  void Ajouter_un_nuage();
+  void Ajouter_une_fleur();
+  void Ajouter_une_corde();
+  void Ajouter_un_atome();
+  void Ajouter_un_parachute();
+  void Ajouter_un_Soleil();
+  void ajouter_le_dessin_d_une_feuille();
+  void Dessin_dun_Oblong();
+  // The axes of the shape's circles and quarter arcs (within 9 twips, one
+  // of each); the answer Yes groups them with the selection after an undo
+  // step on `historique`. The number of axes drawn.
+  std::int32_t Ajouter_axes_au_cercle(HWND fenetre, TForme* forme, tcol_plan* historique);
 };
 
 // Outline and border colours of the laser numbers 1 to 17.

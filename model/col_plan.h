@@ -125,6 +125,13 @@ class tcol_plan : public Tcol_dessin {
   // Deletes the layers that hold no element; may leave none.
   void Supprimer_les_calques_vides();
 
+  // ---- path commands (col_plan_filature.cpp)
+  // Replaces the selected path shape by a blend of 36 steps from it to its
+  // copy scaled about its centre by the factor the value dialog asks
+  // (over `fenetre`, "1.2" to start); the blend is selected. False, and
+  // nothing changed, without a selected path, on Cancel or for a factor 0.
+  bool Create_filature(HWND fenetre);
+
   // ---- shapes go to the active layer
   void Add(node* shape) override;
   void insert(node* shape) override { Add(shape); }
@@ -201,8 +208,11 @@ class tcol_plan : public Tcol_dessin {
   // a window).
   // SVG; a file that cannot be created is reported in a box owned by the
   // window. With `ouvrir_apres` the file is handed to the programs
-  // registered for ".svg".
-  void save_inkscape(HWND fenetre, const std::string& chemin, Barre_Tempo* progression, bool ouvrir_apres);
+  // registered for ".svg". `nom_annonce`, when given, is the file name the
+  // document's comment names instead of `chemin` (a file written under a
+  // temporary name and renamed afterwards).
+  void save_inkscape(HWND fenetre, const std::string& chemin, Barre_Tempo* progression, bool ouvrir_apres,
+                     const std::string& nom_annonce = {});
   void save_processing_file(HWND fenetre, const std::string& chemin, std::uint32_t fond, Barre_Tempo* progression);
   void out_xml(TStream* flux);
   void out_xaml(const std::string& nom_de_fichier, TStream* flux, const T2DPOINT& page);

@@ -14,6 +14,7 @@
 #include <typeinfo>
 
 #include "bitmap/u_two_trans.h"           // Tmemorystream_with_memory, Affiche_une_ligne_de_progression
+#include "foundation/fichier_temporaire.h"  // Tfichier_temporaire
 #include "foundation/pascal_math.h"       // pas_round
 #include "foundation/u_date.h"            // table_des_mois
 #include "foundation/uregedit.h"          // RegGetPrivateProfileString
@@ -28,7 +29,6 @@
 #include "model/text_stream.h"            // Ecrire_ligne_ansi
 #include "model/wformes.h"                // TForme
 #include "platform/system/clock.h"        // GetTickCount64
-#include "platform/system/files.h"        // MoveFileExA, DeleteFileA
 #include "shell/table_des_chaines.h"      // Texte_de_la_chaine
 #include "shell/trec_pref.h"              // afficher_index, monocoeur, progress
 #include "shell/unit_status_fwd.h"        // Unit_status::Set_message_des_outils
@@ -421,18 +421,14 @@ namespace {
 // Written beside the target under a temporary name, then renamed over it:
 // a save that fails never leaves the previous file half written.
 bool ecrire_atomiquement(TMemoryStream& contenu, const std::string& fichier) {
-  const std::string temporaire = fichier + ".tmp~";
+  Tfichier_temporaire temporaire(fichier);
+  if (!temporaire.cree()) return false;
   try {
-    contenu.SaveToFile(temporaire);
+    contenu.SaveToFile(temporaire.chemin());
   } catch (...) {
-    DeleteFileA(temporaire.c_str());
     return false;
   }
-  if (!MoveFileExA(temporaire.c_str(), fichier.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-    DeleteFileA(temporaire.c_str());
-    return false;
-  }
-  return true;
+  return temporaire.remplacer_la_cible();
 }
 
 }  // namespace

@@ -46,7 +46,8 @@ void TCalque::save_inkscape(TInkscapeStream* flux) {
   }
 }
 
-void tcol_plan::save_inkscape(HWND fenetre, const std::string& chemin, Barre_Tempo* progression, bool ouvrir_apres) {
+void tcol_plan::save_inkscape(HWND fenetre, const std::string& chemin, Barre_Tempo* progression, bool ouvrir_apres,
+                              const std::string& nom_annonce) {
   const std::int64_t debut = col_plan_export::ticks();
   if (progression) {
     progression->max_item = Compte_tout(true);
@@ -58,7 +59,7 @@ void tcol_plan::save_inkscape(HWND fenetre, const std::string& chemin, Barre_Tem
     const T2DPOINT page = col_plan_export::taille_de_la_page();
     ligne(f, "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>");
     ligne(f, std::string("<!-- Created with Zorid Rozo (") + kAdresse_du_produit + ") -->");
-    ligne(f, "<!-- file is " + col_plan_export::xml_commentaire(chemin) + ", date is " +
+    ligne(f, "<!-- file is " + col_plan_export::xml_commentaire(nom_annonce.empty() ? chemin : nom_annonce) + ", date is " +
                  col_plan_export::xml_commentaire(DLL_Remplace_accent_par_des_lettre(col_plan_export::date_heure())) +
                  " -->");
     ligne(f, "<svg");

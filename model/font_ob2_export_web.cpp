@@ -48,11 +48,6 @@ std::string fixe(double v, std::int32_t w, std::int32_t d) {
   return t;
 }
 
-std::string hexa(std::uint32_t c) {
-  return Hexbyte(std::uint8_t(c & 0xFF)) + Hexbyte(std::uint8_t((c >> 8) & 0xFF)) +
-         Hexbyte(std::uint8_t((c >> 16) & 0xFF));
-}
-
 double svg(double twips) { return twips * 254.0 / 1440.0; }
 
 const char* mot_de_cap(PTStyle caps) {
@@ -80,7 +75,7 @@ void elementlist::save_inkscape(TInkscapeStream* s, std::int32_t dx, std::int32_
   const double a = alpha / 255.0;
   std::string D;
   Determination_style_ligne(style_line, std::int32_t(std::lrint(largeur)), D);
-  std::string t = "<path style=\"fill:none;fill-rule:evenodd;stroke:#" + hexa(couleur) + ";stroke-width:" + g(w) +
+  std::string t = "<path style=\"fill:none;fill-rule:evenodd;stroke:#" + texte_hexa_rgb(couleur) + ";stroke-width:" + g(w) +
                   "px;stroke-linecap:" + cap + ";stroke-linejoin:" + cap + ";stroke-opacity:" + g(a) +
                   ";opacity:" + g(a) + D + "\"\r\n\td=\"M ";
   s->Ecrire(t);
@@ -108,11 +103,11 @@ void elementlist::Save_inkscape_que_des_beziers(TInkscapeStream* s, std::int32_t
   std::string D;
   Determination_style_ligne(style_line, largeur, D);
   if (rempli)
-    s->Ecrire("<path style=\"fill:#" + hexa(couleur_fond) + ";fill-rule:evenodd;stroke:#" + hexa(couleur) +
+    s->Ecrire("<path style=\"fill:#" + texte_hexa_rgb(couleur_fond) + ";fill-rule:evenodd;stroke:#" + texte_hexa_rgb(couleur) +
               ";stroke-width:" + g(w) + "px;stroke-linecap:" + cap + ";stroke-linejoin:miter;stroke-opacity:" +
               g(a) + ";opacity:" + g(a) + D + "\"\r\n\td=\"M ");
   else
-    s->Ecrire("<path style=\"fill-rule:evenodd;stroke:#" + hexa(couleur) + ";stroke-width:" + g(w) +
+    s->Ecrire("<path style=\"fill-rule:evenodd;stroke:#" + texte_hexa_rgb(couleur) + ";stroke-width:" + g(w) +
               "px;stroke-linecap:" + cap + ";stroke-linejoin:miter;stroke-opacity:" + g(a) + ";opacity:" + g(a) +
               ";fill:none" + D + "\"\r\n\td=\"M ");
   for (std::int32_t i = 0; i < count(); ++i) {
@@ -138,11 +133,11 @@ void elementlist::Save_inkscape_un_cercle(TInkscapeStream* s, std::int32_t dx, s
   std::string D;
   Determination_style_ligne(style_line, std::int32_t(std::lrint(largeur)), D);
   if (rempli)
-    s->Ecrire("<ellipse\r\n style=\"fill:#" + hexa(couleur_fond) + ";fill-rule:evenodd;stroke:#" + hexa(couleur) +
+    s->Ecrire("<ellipse\r\n style=\"fill:#" + texte_hexa_rgb(couleur_fond) + ";fill-rule:evenodd;stroke:#" + texte_hexa_rgb(couleur) +
               ";stroke-width:" + g(w) + "px;stroke-linecap:butt;stroke-linejoin:miter;stroke-opacity:" + g(a) +
               ";opacity:" + g(a) + D + "\"\r\n");
   else
-    s->Ecrire("<ellipse\r\n style=\"fill-rule:evenodd;stroke:#" + hexa(couleur) + ";stroke-width:" + g(w) +
+    s->Ecrire("<ellipse\r\n style=\"fill-rule:evenodd;stroke:#" + texte_hexa_rgb(couleur) + ";stroke-width:" + g(w) +
               "px;stroke-linecap:butt;stroke-linejoin:miter;stroke-opacity:" + g(a) + ";opacity:" + g(a) +
               ";fill:none" + D + "\"\r\n");
   s->Ecrire("\t\tid=\"cercle" + n(++compteur_de_cercles) + "\"\r\n");
@@ -159,7 +154,7 @@ void elementlist::Out_xaml(std::int32_t dx, std::int32_t dy, tforme_color* forme
   if (!forme) return;
   const std::string k = n(counter++);
   std::string t = "<Path Name=\"Path_" + k + "\" StrokeThickness=\"" + g(forme->epaisseur / 50.0) + "\" Stroke=\"#" +
-                  hexa(forme->couleur_pinceau) + "\" StrokeStartLineCap=\"Square\" StrokeEndLineCap=\"Round\" Data=\"M";
+                  texte_hexa_rgb(forme->couleur_pinceau) + "\" StrokeStartLineCap=\"Square\" StrokeEndLineCap=\"Round\" Data=\"M";
   for (std::int32_t i = 0; i < count(); ++i)
     if (const TestNode* p = noeud(i)) t += " " + g((dx + p->x) / 50.0) + " " + g((dy + p->y) / 50.0);
   t += "\"></Path>\r\n";

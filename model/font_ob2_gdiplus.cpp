@@ -19,12 +19,16 @@
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/relation.h"     // _10mm_to_log_pouce
 #include "foundation/utile.h"        // angle_radian
+#include "foundation/wutil_files.h"  // file_existe, file_size, verifier_ext
 #include "model/de_doted.h"
 #include "model/font_ob2.h"
+#include "model/font_ob2_texture.h"  // Correction_chemin_texture
 #include "model/style_marqueur.h"  // TStyle_marqueur
 #include "model/tforme_color.h"
 #include "platform/gdi/gdi.h"
+#include "platform/codecs/jpeg.h"      // TJPEGImage
 #include "platform/gdiplus/gdiplus.h"
+#include "platform/vcl/graphics.h"    // TBitmap
 #include "platform/win/win.h"                 // GetCursorPos, ScreenToClient
 #include "shell/trec_pref.h"                  // trec_pref
 #include "shell/wmain_state.h"                // video_inverse
@@ -223,6 +227,52 @@ void elementlist::Rozo_center_position(std::int32_t ox, std::int32_t oy, Gdiplus
   }
 }
 
+namespace {
+
+enum class Texture { aucune, dessinee, absente };
+
+bool fichier_non_vide(const std::string& nom) { return file_existe(nom) && file_size(nom) > 0; }
+
+// The stroke drawn with the shape's texture picture: `absente` when the
+// texture names a file that exists neither as named nor as a JPEG (then
+// nothing is stroked), `aucune` when there is no texture or its picture
+// cannot be used (the plain stroke follows).
+Texture trait_de_texture(Gdiplus::Graphics* g, const std::vector<Gdiplus::Point>& pts, const tforme_color& forme,
+                         float scale) {
+  std::string chemin = forme.texture;
+  if (chemin.empty()) return Texture::aucune;
+  Correction_chemin_texture(chemin);
+  if (!fichier_non_vide(chemin)) {
+    // A picture kept as a JPEG beside the name is turned into the file named.
+    std::string jpeg = chemin;
+    verifier_ext(jpeg, ".jpg");
+    if (!file_existe(jpeg)) return Texture::absente;
+    try {
+      TJPEGImage image;
+      image.LoadFromFile(jpeg);
+      TBitmap bitmap;
+      bitmap.Assign(&image);
+      bitmap.SaveToFile(chemin);
+    } catch (...) {
+      return Texture::aucune;
+    }
+  }
+  try {
+    std::unique_ptr<Gdiplus::Image> image(Gdiplus::Image::FromFile(chemin.c_str()));
+    if (!image || image->GetLastStatus() != Gdiplus::Ok || image->GetWidth() == 0) return Texture::aucune;
+    Gdiplus::TextureBrush brosse(image.get());
+    Gdiplus::Pen pen(&brosse, Gdiplus::REAL(forme.epaisseur / scale));
+    bouts(pen, forme.pen_terminated_style, true);
+    pen.SetDashStyle(Gdiplus::DashStyle(std::clamp(forme.style_line, 0, 4)));
+    if (forme.epaisseur != 0) g->DrawLines(&pen, pts.data(), std::int32_t(pts.size()));
+    return Texture::dessinee;
+  } catch (...) {
+    return Texture::aucune;
+  }
+}
+
+}  // namespace
+
 void elementlist::rozo_les_lignes(Gdiplus::Graphics* g, std::int32_t dx, std::int32_t dy, const tforme_color& forme,
                                   float scale, bool par_couleur, std::uint32_t couleur_donnee, bool fil) const {
   if (!g || scale == 0) return;
@@ -246,6 +296,18 @@ void elementlist::rozo_les_lignes(Gdiplus::Graphics* g, std::int32_t dx, std::in
         g->DrawLine(&pen, (dx + a->x) / scale, (dy + a->y) / scale, (dx + b->x) / scale, (dy + b->y) / scale);
     }
   }
+  // The integer node list ((dx + x) div s, (dy + y) div s) of the strokes.
+  std::vector<Gdiplus::Point> pts;
+  for (std::int32_t i = 0; i < count(); ++i)
+    if (const TestNode* n = noeud(i)) pts.emplace_back((dx + n->x) / s, (dy + n->y) / s);
+  // 4. a texture file draws the stroke with its picture
+  switch (trait_de_texture(g, pts, forme, scale)) {
+    case Texture::dessinee:
+    case Texture::absente:
+      return;
+    case Texture::aucune:
+      break;
+  }
   // 5. main pen
   std::uint32_t c = forme.couleur_pinceau;
   Gdiplus::REAL largeur = Gdiplus::REAL(forme.epaisseur / scale);
@@ -261,9 +323,6 @@ void elementlist::rozo_les_lignes(Gdiplus::Graphics* g, std::int32_t dx, std::in
   bouts(pen, forme.pen_terminated_style, true);
   // 6. stroke by style
   const std::int32_t style = forme.style_line;
-  std::vector<Gdiplus::Point> pts;
-  for (std::int32_t i = 0; i < count(); ++i)
-    if (const TestNode* n = noeud(i)) pts.emplace_back((dx + n->x) / s, (dy + n->y) / s);
   if (style == 6) {
     pen.SetDashStyle(Gdiplus::DashStyleSolid);
     g->DrawLines(&pen, pts.data(), std::int32_t(pts.size()));

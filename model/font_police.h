@@ -22,6 +22,7 @@
 
 #include "model/aplatissement.h"  // t_profil, o_contour
 #include "model/font_ob2.h"       // elementlist
+#include "model/r_af.h"          // r_af, r_paf
 #include "model/u_object.h"       // node, metalist
 
 class o_listtabpt;
@@ -68,32 +69,6 @@ class font2List : public metalist {
   void affiche(carlist* glyph, std::int32_t x, std::int32_t y, std::uint16_t, std::uint16_t, std::uint16_t,
                std::int32_t fill) const;
   node* Clone() override;
-};
-
-// Text attributes of a layout.
-struct r_af {
-  std::int32_t x = 0;            // left edge, document units
-  std::int32_t y = 0;            // base line, document units
-  std::int32_t taille = 0;       // size, Didot points
-  std::int32_t pourcent = 100;   // horizontal stretch, percent
-  std::int32_t italique = 0;     // slant, degrees
-  std::int32_t interlettre = 0;  // letter spacing, percent of the text height
-  std::int32_t index = 1;        // first character (1-based) laid out anew
-  std::int32_t filet = 0;        // margin of the per-character frame
-  bool sousligner = false, barrer = false;  // the text shape's own
-  bool encadrer = false;                    // frame every character
-  bool descendant = false;                  // downward instead of rightward
-  bool fond_du_cadre = false, Check_10eme_de_millimetre = false, Check_arrondi_des_rectarond = false,
-       Check_ellipse = false, le_bizeau_des_textes = false;  // the text shape's own
-  bool Transition_vertical_aleatoire = false;  // random vertical jitter
-  std::int32_t Couleur_du_cadre = 0, int_value_de_debordement = 0, int_value_de_transparence = 0;
-  std::string texte;  // Windows-1252
-};
-
-// A text request: the attributes and the font's display name.
-struct r_paf {
-  r_af raf;
-  std::string nom;
 };
 
 // One loaded font.

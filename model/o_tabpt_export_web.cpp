@@ -34,11 +34,6 @@ class SeparateurPoint {
   char saved_;
 };
 
-std::string hexa(std::uint32_t c) {
-  return Hexbyte(std::uint8_t(c & 0xFF)) + Hexbyte(std::uint8_t((c >> 8) & 0xFF)) +
-         Hexbyte(std::uint8_t((c >> 16) & 0xFF));
-}
-
 // Twips to SVG user units, tenths of a millimetre.
 double svg(std::int32_t v) { return v * 254.0 / 1440.0; }
 
@@ -50,14 +45,6 @@ std::string svg_single(std::int32_t v) {
 std::string svg_premier(std::int32_t v) {
   char buffer[160];
   return Real_to_pchar_format(svg(v), buffer, 6, 4);
-}
-
-// FloatToStr with every comma a point.
-std::string reel_point(double v) {
-  std::string t = FloatToStr(v);
-  for (char& c : t)
-    if (c == ',') c = '.';
-  return t;
 }
 
 }  // namespace
@@ -81,9 +68,9 @@ void o_tabpt::save_inkscape(TInkscapeStream* s, std::uint32_t colour, std::uint3
                                  ";opacity:" + opacity + dash + "\"\r\n\td=\"M ";
   std::string out;
   if (nw == 0)
-    out = "<path style=\"fill:none;fill-rule:evenodd;stroke:#" + hexa(second_colour) + tail_style;
+    out = "<path style=\"fill:none;fill-rule:evenodd;stroke:#" + texte_hexa_rgb(second_colour) + tail_style;
   else
-    out = "<path style=\"fill:#" + hexa(colour) + ";fill-rule:evenodd;stroke:#" + hexa(second_colour) + tail_style;
+    out = "<path style=\"fill:#" + texte_hexa_rgb(colour) + ";fill-rule:evenodd;stroke:#" + texte_hexa_rgb(second_colour) + tail_style;
   if (nw <= 1) {
     out += svg_premier(tab[0].x) + "," + svg_premier(tab[0].y);
     for (std::int32_t i = 1; i < Npt; ++i) out += "L" + svg_single(tab[i].x) + "," + svg_single(tab[i].y);
@@ -157,16 +144,16 @@ void o_tabpt::Save_VML_bordure(TStream* stream, tforme_color* style) {
 void o_tabpt::Out_xaml(TStream* f, std::int32_t* p, tforme_color* style) {
   if (!f || !style) return;
   const std::string name = std::to_string(p ? *p : 0);
-  const std::string thickness = reel_point(style->epaisseur / 50.0);
-  const std::string stroke = hexa(style->couleur_pinceau);
+  const std::string thickness = texte_reel_point(style->epaisseur / 50.0);
+  const std::string stroke = texte_hexa_rgb(style->couleur_pinceau);
   std::string out;
   if (nw != 0)
-    out = "<Path Name=\"Path_" + name + "\" Fill=\"#" + hexa(style->brush1.lbColor) + "\" StrokeThickness=\"" +
+    out = "<Path Name=\"Path_" + name + "\" Fill=\"#" + texte_hexa_rgb(style->brush1.lbColor) + "\" StrokeThickness=\"" +
           thickness + "\" Stroke=\"#" + stroke + "\" StrokeStartLineCap=\"Square\" StrokeEndLineCap=\"Round\" Data=\"M";
   else
     out = "<Path Name=\"Path_" + name + "\" StrokeThickness=\"" + thickness + "\" Stroke=\"#" + stroke +
           "\" StrokeStartLineCap=\"Square\" StrokeEndLineCap=\"Round\" Data=\"M";
-  auto point = [&](const T2DPOINT& q) { out += " " + reel_point(q.x / 50.0) + " " + reel_point(q.y / 50.0); };
+  auto point = [&](const T2DPOINT& q) { out += " " + texte_reel_point(q.x / 50.0) + " " + texte_reel_point(q.y / 50.0); };
   if (tab) {
     if (nw >= 2) {
       std::int32_t rings = 0;

@@ -3,6 +3,8 @@
 #include <cstdio>  // snprintf
 
 #include "foundation/pascal_math.h"  // pas_round
+#include "foundation/wutil.h"         // Hexbyte
+#include "platform/vcl/sysutils.h"   // FloatToStr
 #include "platform/vcl/streams.h"
 
 std::int32_t coefficient_epaisseur_svg = 1;
@@ -69,4 +71,16 @@ void exporter_ce_point_graphity_aime_elle(TStream* f, TPoint p, double scale) {
   ecrire(f, pad + "<pt>\r\n" + pad + "   <x>" + coord(p.x) + "</x>\r\n" + pad + "   <y>" + coord(p.y) +
                 "</y>\r\n                       <z>0</z>\r\n                       <time>0.000000</time>\r\n"
                 "                    </pt>\r\n");
+}
+
+std::string texte_hexa_rgb(std::uint32_t c) {
+  return Hexbyte(std::uint8_t(c & 0xFF)) + Hexbyte(std::uint8_t((c >> 8) & 0xFF)) +
+         Hexbyte(std::uint8_t((c >> 16) & 0xFF));
+}
+
+std::string texte_reel_point(double v) {
+  std::string t = FloatToStr(v);
+  for (char& c : t)
+    if (c == ',') c = '.';
+  return t;
 }

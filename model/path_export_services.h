@@ -10,6 +10,12 @@
 
 class TStream;
 
+// A colour as six upper-case hexadecimal digits, red, green, blue
+// ("FF8000"), as the web formats write it after "#".
+std::string texte_hexa_rgb(std::uint32_t colour);
+// FloatToStr of the value with a point as decimal separator.
+std::string texte_reel_point(double v);
+
 // Multiplier of every SVG stroke width (1 at start; the SVG export dialog
 // changes it).
 extern std::int32_t coefficient_epaisseur_svg;

@@ -34,7 +34,8 @@ void tcol_select::Select_n_a_nn(std::int32_t a, std::int32_t b) {
   const std::int32_t from = std::min(a, b);
   const std::int32_t to = std::max(a, b);
   // A 64-bit counter so that a range ending at the largest integer ends.
-  for (std::int64_t i = from; i <= to; ++i) Add_index(std::int32_t(i));
+  // Appended, then sorted once: a range of thousands costs one sort.
+  for (std::int64_t i = from; i <= to; ++i) select->Add(new tindex(std::int32_t(i)));
   sort();
 }
 

@@ -257,8 +257,14 @@ void Tforme_dessin::calcul() {
     // offsetting the empty box's int32 limits.
     TRect r{0, 0, 0, 0};
     if (elements->count() > 0) elements->get_dimension_exterieur(r);
-    const std::int32_t marge = std::max(epaisseur, epaisseur_went);
-    rect = TRect{r.left + x - marge, r.top + y - marge, r.right + x + marge, r.bottom + y + marge};
+    const std::int64_t marge = std::max(epaisseur, epaisseur_went);
+    // A path read from a damaged file can sit at the ends of the int32
+    // range: the frame saturates there instead of overflowing.
+    auto borne = [](std::int64_t v) {
+      return std::int32_t(std::clamp<std::int64_t>(v, INT32_MIN + 1, INT32_MAX - 1));
+    };
+    rect = TRect{borne(std::int64_t(r.left) + x - marge), borne(std::int64_t(r.top) + y - marge),
+                 borne(std::int64_t(r.right) + x + marge), borne(std::int64_t(r.bottom) + y + marge)};
     if (rect.right == rect.left) ++rect.right;
     if (rect.bottom == rect.top) ++rect.bottom;
     calcul_ombre();

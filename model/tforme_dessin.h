@@ -132,6 +132,9 @@ class Tforme_dessin : public Tforme_dessin_base {
   // a stroke of 1 to an outline without one; then calcul.
   void ouvrir_dessin(LongBool keep_visible) override;
 
+  // A path takes no typed characters: a full stop beeps; always false.
+  bool tape_syschar(twmsg* msg, bool flag, std::int32_t& reference, double zoom) override;
+
   // ---- close state and simple forms
   bool is_fermer() override;     // a closing node anywhere
   bool is_assembler() const;     // several contours

@@ -19,6 +19,7 @@
 #include "io/pov_stream.h"
 #include "io/processing_stream.h"
 #include "io/scribus_stream.h"
+#include "model/path_export_services.h"  // texte_hexa_rgb
 #include "model/index_color.h"  // T_Col_point_couleur
 #include "model/o_tabpt.h"      // o_tabpt::file_xy_out
 #include "model/tforme_dessin.h"
@@ -33,11 +34,6 @@ void ecrire(TStream* f, const std::string& t) {
 }
 
 std::string n(std::int64_t v) { return std::to_string(v); }
-
-std::string hexa(std::uint32_t c) {
-  return Hexbyte(std::uint8_t(c & 0xFF)) + Hexbyte(std::uint8_t((c >> 8) & 0xFF)) +
-         Hexbyte(std::uint8_t((c >> 16) & 0xFF));
-}
 
 std::string g(double v) {
   char b[64];
@@ -304,8 +300,8 @@ void Tforme_dessin::Out_xaml(TStream* f, std::int32_t& reference) {
       std::string t = "<Ellipse Canvas.Left=\"" + g(rect.left / 50.0) + "\" Width=\"" +
                       g((rect.right - rect.left) / 50.0) + "\" Canvas.Top=\"" + g(rect.top / 50.0) +
                       "\" Height=\"" + g((rect.bottom - rect.top) / 50.0) + "\" Name=\"Path_" + n(k) + "\"";
-      if (disque) t += " Fill=\"#" + hexa(brush1.lbColor) + "\"";
-      t += " Stroke=\"#" + hexa(couleur_pinceau) + "\" StrokeThickness=\"" + g(epaisseur / 50.0) + "\"/>\r\n";
+      if (disque) t += " Fill=\"#" + texte_hexa_rgb(brush1.lbColor) + "\"";
+      t += " Stroke=\"#" + texte_hexa_rgb(couleur_pinceau) + "\" StrokeThickness=\"" + g(epaisseur / 50.0) + "\"/>\r\n";
       ecrire(f, t);
     } else if (elements) {
       elements->Out_xaml(x, y, this, f, reference);

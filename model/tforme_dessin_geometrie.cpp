@@ -11,10 +11,12 @@
 
 #include "foundation/pascal_math.h"   // pas_round
 #include "foundation/utile.h"         // fait_rotation
+#include "foundation/wutil_system.h"  // bip
 #include "model/deformations.h"       // italique
 #include "model/tforme_dessin.h"
 #include "model/tforme_color.h"       // brosse_courante
 #include "model/tool_defaults.h"      // ppr
+#include "view/twmsg.h"                // twmsg
 
 namespace {
 
@@ -146,6 +148,21 @@ bool Tforme_dessin::do_rotation(std::int32_t cx, std::int32_t cy, double angle, 
   if (R.sur_z) {
     const std::int32_t x0 = x, y0 = y;
     fait_rotation(x, y, cx, cy, angle);
+    // Ellipse and quarter nodes keep their axes on screen: turned, they
+    // become Bézier runs first (a pure ellipse through its quarters).
+    if (listtabpt && elements->is_ellipse_or_quartier()) {
+      const std::int32_t nx = x, ny = y;
+      x = x0;
+      y = y0;
+      if (test_si_ellipse_pur()) Convertir_cette_ellipse_en_quartier();
+      Convertir_en_bezier();
+      const std::int32_t dx = x - x0, dy = y - y0;  // the conversion may move the origin
+      x = nx + dx;
+      y = ny + dy;
+      elements->rotation(x0 + dx, y0 + dy, x, y, cx, cy, angle);
+      if (!b1) calcul();
+      return true;
+    }
     elements->rotation(x0, y0, x, y, cx, cy, angle);
     if (!b1) calcul();
     return true;
@@ -421,4 +438,9 @@ void Tforme_dessin::Finalisation_du_redimmensionnement() {
   y = y_clone;
   elements_clone.reset();
   cotation.cota_taille = clone_cotation_taille;
+}
+
+bool Tforme_dessin::tape_syschar(twmsg* msg, bool, std::int32_t&, double) {
+  if (msg && msg->msg.WParam == 0x2E) bip();
+  return false;
 }

@@ -239,13 +239,14 @@ bool Tforme_dessin::Export_ato_binaire_ligne(node* t) {
   t->Export_ato_binaire_pchar(2801, name);
   t->Export_ato_binaire_integer(2802, x + premier->x);
   t->Export_ato_binaire_integer(2803, y + premier->y);
-  t->Export_ato_binaire_string(2844, const_cast<TestNode*>(premier)->Get_name());
+  // The nodes' own names (a node's Get_name is its kind's keyword).
+  t->Export_ato_binaire_pchar(2844, premier->relational_name);
   // The reader puts the first node at the start point: the end goes
   // relative to it, so that a line whose first node is off the origin
   // reads back where it was.
   t->Export_ato_binaire_integer(2805, second->x - premier->x);
   t->Export_ato_binaire_integer(2806, second->y - premier->y);
-  t->Export_ato_binaire_string(2855, const_cast<TestNode*>(second)->Get_name());
+  t->Export_ato_binaire_pchar(2855, second->relational_name);
   t->Export_ato_binaire_integer(2808, epaisseur);
   t->Export_ato_binaire_couleur(2809, std::int32_t(couleur_pinceau));
   if (style_line != 0) t->Export_ato_binaire_integer(2810, style_line);

@@ -94,7 +94,7 @@ bool tforme_groupe::do_rotation(std::int32_t cx, std::int32_t cy, double angle, 
   return false;
 }
 
-void tforme_groupe::rotate_90_degre(bool left, bool right) {
+void tforme_groupe::matrice_du_quart_de_tour(bool left, bool right) const {
   double a = 0;
   if (left) a = M_PI / 2;
   if (right) a = 3 * M_PI / 2;
@@ -108,6 +108,10 @@ void tforme_groupe::rotate_90_degre(bool left, bool right) {
   matrice_courante.m[1][0] = -s;
   matrice_courante.m[1][1] = c;
   matrice_courante.m[1][2] = (1 - c) * cy + s * cx;
+}
+
+void tforme_groupe::rotate_90_degre(bool left, bool right) {
+  matrice_du_quart_de_tour(left, right);
   pour_chaque(*this, [](TForme& m) { m.Appliquer_ce_calcul_matriciel(); });
   calcul();
 }

@@ -169,6 +169,9 @@ class tforme_groupe : public TForme {
   virtual std::string Get_name_sa_specialisation() { return "Groupe"; }
 
  protected:
+  // The current matrix becomes the quarter turn of rotate_90_degre about
+  // the centre of rect.
+  void matrice_du_quart_de_tour(bool left, bool right) const;
   // The native text block with the given keyword ("group", "index"...);
   // `entete` writes the lines between the opening and the variables.
   template <typename Entete>

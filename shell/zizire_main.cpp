@@ -1,14 +1,15 @@
-// Entry of the drawing program: the units' start-up, the main window and
-// the one message loop, then the units' shut-down.
+// Entry of the drawing program. With a batch switch (-svg, -jpg, -p, /p)
+// the drawings named are converted without any window (shell/batch.h) and
+// the program ends; otherwise the units' start-up, the main window and the
+// one message loop, then the units' shut-down.
 //
-// The batch switches (-svg, -jpg, -p) and the windows of the frame are added
-// here as the shell grows; for now the frame holds the drawing window alone,
-// over its whole client area.
+// The windows of the frame are added here as the shell grows; for now the
+// frame holds the drawing window alone, over its whole client area.
 
 #include <cstdio>   // messages on stderr
 #include <cstdlib>  // getenv
-#include <cstring>  // strcmp
 #include <string>   // window title
+#include <vector>   // arguments
 
 #include "platform/codecs/gdiplus_files.h"
 #include "platform/display/display.h"  // is_headless
@@ -19,6 +20,7 @@
 #include "platform/system/paths.h"  // executable_path
 #include "platform/win/win.h"
 #include "shell/app_zizire.h"
+#include "shell/batch.h"
 #include "shell/cadre_window.h"
 #include "shell/no_display.h"
 #include "view/disque_window.h"
@@ -50,19 +52,18 @@ LRESULT frame_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
   }
 }
 
-bool is_batch_switch(const char* arg) {
-  return std::strcmp(arg, "-svg") == 0 || std::strcmp(arg, "-jpg") == 0 || std::strcmp(arg, "-p") == 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (is_batch_switch(argv[i])) {
-      std::fprintf(stderr, "zizire: le mode sans fenêtre %s n'est pas encore disponible.\n", argv[i]);
-      return 2;
-    }
+  // The switches are read before anything else: a batch run shows nothing.
+  Tcommande_batch commande;
+  std::string erreur;
+  const bool commande_lue = Lire_la_ligne_de_commande(std::vector<std::string>(argv + 1, argv + argc), commande, erreur);
+  if (!commande_lue) {
+    std::fprintf(stderr, "%s\n", erreur.c_str());
+    return kBatch_commande_invalide;
   }
+  if (commande.est_un_batch()) return Executer_le_mode_batch(commande);
   // Before anything is read or written: a program nobody can see stops here.
   if (must_stop_without_display(platform::display::is_headless(), std::getenv("ZIZIRE_BACKEND"))) {
     std::fputs(no_display_message(platform::executable_path()).c_str(), stderr);

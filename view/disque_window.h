@@ -64,6 +64,11 @@ class TDisque_window : public TDisque_window_base {
   // HIWORD of wParam. True when the picture was freed.
   bool Menu_select_libere_la_memorisation(unsigned drapeaux);
 
+  // Construction commands (disque_window_constructions.cpp)
+  // Coordinate axes with their origin at the clicked point p (twips),
+  // added to the active layer; the drawing is marked modified and shown.
+  void Placer_un_repere(const TPoint& p);
+
   // WM_USER+30: wParam, the zoom to show, goes to the status line's zoom display.
   void wmStatus_zoom(TMessage& msg);
   // WM_USER+32: the drawing window accepts the status line's rotation

@@ -16,7 +16,11 @@
 #include <sys/wait.h>  // waitpid
 #include <unistd.h>    // access
 
+#include <cerrno>      // errno
+#include <cstdio>      // renameat2, RENAME_NOREPLACE
 #include <cstring>     // strlen
+#include <fcntl.h>     // AT_FDCWD
+#include <stdlib.h>    // mkstemp
 
 #include "platform/base/surface.h"
 #include "platform/gdi/gdi.h"
@@ -170,6 +174,35 @@ std::string pdf_path_for(const std::string& title) {
   return path;
 }
 
+// A new empty file beside `final_path` under a name nobody can place
+// beforehand (".<name>.~XXXXXX"): the PDF is written there and takes its
+// name only once complete. "" when the folder cannot hold it.
+std::string pdf_temporary_for(const std::string& final_path) {
+  const auto slash = final_path.rfind('/');
+  std::string t = final_path.substr(0, slash + 1) + "." + final_path.substr(slash + 1) + ".~XXXXXX";
+  const int fd = ::mkstemp(t.data());
+  if (fd < 0) return {};
+  ::close(fd);
+  return t;
+}
+
+// Gives the complete PDF its name, never over an existing file (another
+// name is chosen as pdf_path_for does when one appeared meanwhile).
+bool publish_pdf(const std::string& temporary, const std::string& title, std::string& final_path) {
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, final_path.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno == EINVAL || errno == ENOSYS) {
+      // A file system without the no-replace rename.
+      if (!exists(final_path) && ::rename(temporary.c_str(), final_path.c_str()) == 0) return true;
+    } else if (errno != EEXIST) {
+      break;
+    }
+    final_path = pdf_path_for(title);
+  }
+  ::unlink(temporary.c_str());
+  return false;
+}
+
 bool lp_available() {
   const char* path = std::getenv("PATH");
   std::string p = path ? path : "/usr/bin:/bin";
@@ -215,7 +248,8 @@ struct TPrinter::Doc {
   platform::Surface page;
   HDC dc = nullptr;
   cairo_surface_t* pdf = nullptr;
-  std::string path;
+  std::string path;       // where the PDF goes once complete
+  std::string temporary;  // where it is written until then
   int pages = 0;
 };
 
@@ -330,12 +364,15 @@ void TPrinter::BeginDoc() {
   d->page_h = m.height;
   d->page.reset(m.width, m.height, 32, 0x00FFFFFF);
   d->path = platform::pdf_path_for(Title);
+  d->temporary = platform::pdf_temporary_for(d->path);
+  if (d->temporary.empty()) throw EPrinter("Impossible de créer le fichier d'impression " + d->path);
   int pw = 0, ph = 0;
   paper_dots(d->printer, d->landscape, pw, ph);
   const double pt = 72.0 / d->printer.dpi;
-  d->pdf = cairo_pdf_surface_create(d->path.c_str(), pw * pt, ph * pt);
+  d->pdf = cairo_pdf_surface_create(d->temporary.c_str(), pw * pt, ph * pt);
   if (cairo_surface_status(d->pdf) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(d->pdf);
+    ::unlink(d->temporary.c_str());
     throw EPrinter("Impossible de créer le fichier d'impression " + d->path);
   }
   d->dc = platform::create_surface_dc(&d->page, m);
@@ -380,15 +417,19 @@ void TPrinter::EndDoc() {
   canvas_->SetHandle(nullptr);
   emit_page();
   cairo_surface_finish(doc_->pdf);
-  const bool ok = cairo_surface_status(doc_->pdf) == CAIRO_STATUS_SUCCESS;
+  bool ok = cairo_surface_status(doc_->pdf) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(doc_->pdf);
   DeleteDC(doc_->dc);
-  output_path_ = doc_->path;
   std::unique_ptr<Doc> d = std::move(doc_);
   canvas_.reset();
   printing_ = false;
+  // A PDF cut short (disk full, file-size limit) never takes the name.
+  if (!ok) ::unlink(d->temporary.c_str());
+  else ok = platform::publish_pdf(d->temporary, Title, d->path);
+  output_path_ = d->path;
   if (!ok) {
     last_error_ = "Impossible d'écrire " + output_path_;
+    output_path_.clear();
     throw EPrinter(last_error_);
   }
   if (!d->printer.queue.empty() && platform::lp_available()) {
@@ -405,7 +446,7 @@ void TPrinter::Abort() {
   cairo_surface_finish(doc_->pdf);
   cairo_surface_destroy(doc_->pdf);
   DeleteDC(doc_->dc);
-  ::unlink(doc_->path.c_str());
+  ::unlink(doc_->temporary.c_str());
   doc_.reset();
   printing_ = false;
   aborted_ = true;

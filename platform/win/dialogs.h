@@ -141,6 +141,14 @@ LONG GetDialogBaseUnits();
 // IDYES, IDNO...; 0 on failure (headless without a scripted answer). The
 // text is cut to 255 characters.
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type);
+namespace platform {
+// Where message boxes go in a process that may show no window (the batch
+// modes): with a sink set, MessageBoxA creates no window, hands the box's
+// text and type to the sink and answers the box's default button (the one
+// MB_DEFBUTTONn names, the first by default). Null restores real boxes.
+using MessageBoxSink = void (*)(const char* text, UINT type);
+void set_message_box_sink(MessageBoxSink sink);
+}  // namespace platform
 // Formats into buffer (at most 1024 bytes written, NUL included); "%s",
 // "%d", "%i", "%u", "%x", "%X", "%c", "%%" with flags, width and precision;
 // "%ld"... accept the long prefix. Answers the length written.

@@ -221,7 +221,18 @@ INT_PTR box_proc(HWND dlg, UINT msg, WPARAM wparam, LPARAM lparam) {
 
 }  // namespace
 
+namespace {
+platform::MessageBoxSink g_sink = nullptr;
+}  // namespace
+
+void platform::set_message_box_sink(MessageBoxSink sink) { g_sink = sink; }
+
 int MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
+  if (g_sink != nullptr) {
+    const std::vector<BoxButton> buttons = buttons_for(type);
+    g_sink(text ? text : "", type);
+    return buttons[std::min<std::size_t>((type & MB_DEFMASK) >> 8, buttons.size() - 1)].id;
+  }
   if (owner && !IsWindow(owner)) owner = nullptr;
   if (!owner) {
     // Like the program expects: the box belongs to the window with the focus.

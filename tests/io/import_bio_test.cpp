@@ -155,7 +155,7 @@ TEST_F(LectureBinaire, RefusedDataLeavesTheDrawingOrStopsAtItsEnd) {
       {"no end record", donnees(chaine(599, "a")), false, 1},
       {"cut record", donnees(chaine(599, "a") + std::vector<R>{{999, 999}}).substr(0, 21), false, 1},
       {"frames cut", donnees({{950, 1}, {951, 2}}), false, 1},
-      {"element skipped", donnees(chaine(599, "a") + std::vector<R>{{98, 1}, {3, 2}, {999, 999}}), false, 1},
+      {"path cut before its end", donnees(chaine(599, "a") + std::vector<R>{{98, 1}, {3, 2}, {999, 999}}), false, 1},
   };
   for (const auto& c : cas) {
     tcol_plan d;

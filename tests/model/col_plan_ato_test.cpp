@@ -315,9 +315,10 @@ TEST_F(EcritureTexte, UndoSectionHoldsEachStepsLayers) {
   d.index_actif = 1;
   d.Effectuer_un_clone_de_la_collection_de_dessin("09:05:07 Premier", nullptr, TK_Pas_d_indication_du_temps);
   d.calque(0)->metalist::insert(carre(0, 0, 10));
-  // A step whose layers hold elements is not decoded until the element
-  // readers exist: its group holds no layers rather than layers without
-  // their elements.
+  // A step whose layers hold an element the binary reader cannot rebuild
+  // (a point array, written without an opening record of its own) is not
+  // decoded: its group holds no layers rather than layers without their
+  // elements.
   d.Effectuer_un_clone_de_la_collection_de_dessin("09:05:07 Second", nullptr, TK_Pas_d_indication_du_temps);
   ecriture_binaire = false;
   a_.liste_annuler = TWRite_liste_des_annuler;

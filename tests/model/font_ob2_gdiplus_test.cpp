@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/font_ob2.h"
+#include "model/tforme_dessin.h"
+#include "platform/codecs/jpeg.h"
+#include "platform/vcl/graphics.h"
+#include "support/temp_folder.h"
 #include "platform/base/surface.h"
 #include "shell/trec_pref.h"
 #include "support/canvas.h"
@@ -108,3 +114,51 @@ TEST(Numeros, ClosedContourIsNumberedDifferentlyByGdiAndGdiPlus) {
 }
 
 }  // namespace
+
+// A stroke whose shape names a texture picture is drawn with the picture; a
+// texture missing even as a JPEG draws no stroke; a JPEG beside the name is
+// turned into the file named first.
+TEST(Texture, StrokeDrawnWithThePictureOrNotAtAll) {
+  const std::string dossier = test_support::make_temp_folder("texture-trait");
+  auto image = [&](const std::string& nom, COLORREF c, bool jpeg) {
+    TBitmap b;
+    b.SetPixelFormat(pf24bit);
+    b.SetSize(8, 8);
+    for (int y = 0; y < 8; ++y)
+      for (int x = 0; x < 8; ++x) b.Canvas()->SetPixels(x, y, TColor(c));
+    if (!jpeg) {
+      b.SaveToFile(dossier + "/" + nom);
+      return;
+    }
+    TJPEGImage j;
+    j.Assign(&b);
+    j.SaveToFile(dossier + "/" + nom);
+  };
+  image("vert.bmp", RGB(0, 200, 0), false);
+  image("rouge.jpg", RGB(220, 0, 0), true);
+  elementlist path;
+  path.insert(new pointNode(0, 0));
+  path.insert(new ligneNode(100, 0));
+  Tforme_dessin forme(0, 0);
+  forme.epaisseur = forme.epaisseur_went = 10;
+  forme.style_line = 0;
+  forme.transparence_ligne = 255;
+  forme.Normal_extra_style_ligne = TDLN_Normal;
+  forme.avec_deuxieme_passage = false;
+  forme.couleur_pinceau = RGB(0, 0, 255);
+  auto trace = [&](const std::string& texture) {
+    forme.texture = texture;
+    test_support::ToileOptions o;
+    o.gdiplus = test_support::ToileOptions::GdiPlus::net;
+    test_support::Toile toile(120, 40, o);
+    path.rozo_les_lignes(toile.g(), 10, 20, forme, 1.0f, false, 0, false);
+    return toile.at(50, 20);
+  };
+  EXPECT_EQ(trace(""), RGB(0, 0, 255));
+  EXPECT_EQ(trace(dossier + "/vert.bmp"), RGB(0, 200, 0));
+  EXPECT_EQ(trace(dossier + "/absente.bmp"), RGB(255, 255, 255));
+  const COLORREF rouge = trace(dossier + "/rouge.bmp");
+  EXPECT_GT(GetRValue(rouge), 180);
+  EXPECT_LT(GetGValue(rouge), 40);
+  EXPECT_TRUE(std::filesystem::exists(dossier + "/rouge.bmp"));
+}

@@ -203,7 +203,9 @@ TEST_F(PathShapeExport, DxfCircleRadiusInMillimetresReadsStrictly) {
   EXPECT_NE(out.find(" 40\r\n25.4000\r\n"), std::string::npos) << out;
   std::string log;
   const int rc = verifier_dxf(file, &log);
-  if (rc == -1) REQUIRE_TOOL("python3-ezdxf");
+  if (rc == -1) {
+    REQUIRE_TOOL("python3-ezdxf");
+  }
   EXPECT_EQ(rc, 0) << log;
 }
 

@@ -11,6 +11,8 @@
 
 #include "model/tforme_dessin.h"
 #include "model/tool_defaults.h"  // ppr
+#include "platform/win/test_api.h"  // recorded_beeps
+#include "view/twmsg.h"
 
 namespace {
 
@@ -158,6 +160,38 @@ TEST(TformeDessinGeometrie, ScalingRotatingAndMirroring) {
   auto m = chemin(100, 0, {new ligneNode(50, 10), new QuarteNode(80, 0)});
   m->symetrie_ligne(gp_symetrie_horizontal, 1000);
   EXPECT_EQ(noeuds(*m), "900,0 | point:0,0 line:-50,10 invquart:-80,0");
+}
+
+TEST(TformeDessinGeometrie, TurnedOvalKeepsItsShapeWithSwappedExtent) {
+  AttributsGardes garde;
+  ppr.Rec_rotation = Trec_rotation{};
+  ppr.Rec_rotation.sur_z = -1;
+  for (bool quarts : {false, true}) {
+    auto f = chemin(1000, 1000, {new ovalenode(400, 300)});
+    if (quarts) f->Convertir_en_bezier();  // the four quarter nodes first
+    const TRect avant = f->rect;
+    EXPECT_TRUE(f->do_rotation(f->get_millieu_x(), f->get_millieu_y(), M_PI / 2, false, false));
+    // Quarter nodes keep their axes on screen: turned, they become Bézier
+    // runs; an oval node is its box and turns as one.
+    EXPECT_EQ(f->is_que_des_beziers(), quarts) << noeuds(*f);
+    // Turned by a quarter: the width and the height change places.
+    EXPECT_NEAR(f->rect.right - f->rect.left, avant.bottom - avant.top, 4) << quarts;
+    EXPECT_NEAR(f->rect.bottom - f->rect.top, avant.right - avant.left, 4) << quarts;
+    EXPECT_NEAR(f->get_millieu_x(), (avant.left + avant.right) / 2, 2) << quarts;
+  }
+}
+
+TEST(TformeDessinGeometrie, TypedKeysAreRefusedAndAFullStopBeeps) {
+  auto f = chemin(0, 0, {new ligneNode(100, 0)});
+  twmsg m;
+  std::int32_t reference = 0;
+  platform::clear_recorded_beeps();
+  m.msg.WParam = 'A';
+  EXPECT_FALSE(f->tape_syschar(&m, false, reference, 1.0));
+  EXPECT_TRUE(platform::recorded_beeps().empty());
+  m.msg.WParam = '.';
+  EXPECT_FALSE(f->tape_syschar(&m, false, reference, 1.0));
+  EXPECT_EQ(platform::recorded_beeps().size(), 1u);
 }
 
 TEST(TformeDessinGeometrie, Measures) {

@@ -173,6 +173,31 @@ TEST_F(Printing, PagesBecomeAPdfBesideTheDocument) {
   EXPECT_EQ(p.OutputPath(), (dir_ / "data" / "Impressions" / "carte.pdf").string());
 }
 
+TEST_F(Printing, ThePdfTakesItsNameOnlyWhenComplete) {
+  platform::PrinterDesc d;
+  d.name = "Bureau";
+  ASSERT_TRUE(platform::save_printer(d));
+  TPrinter p;
+  p.Title = (dir_ / "docs" / "plan.ato").string();
+  auto dossier = [&] {
+    std::vector<std::string> noms;
+    for (const auto& e : fs::directory_iterator(dir_ / "docs")) noms.push_back(e.path().filename());
+    std::sort(noms.begin(), noms.end());
+    return noms;
+  };
+  // While printing, only a hidden temporary file is there.
+  p.BeginDoc();
+  Rectangle(p.Handle(), 50, 150, 120, 300);
+  ASSERT_EQ(dossier().size(), 1u);
+  EXPECT_EQ(dossier()[0].rfind(".plan.pdf.~", 0), 0u) << dossier()[0];
+  p.EndDoc();
+  EXPECT_EQ(dossier(), (std::vector<std::string>{"plan.pdf"}));
+  // A dropped job leaves nothing.
+  p.BeginDoc();
+  p.Abort();
+  EXPECT_EQ(dossier(), (std::vector<std::string>{"plan.pdf"}));
+}
+
 TEST_F(Printing, PrintSetUpOffersThePrintersOfTheSettings) {
   platform::PrinterDesc p;
   p.name = "Bureau";

@@ -142,6 +142,30 @@ TEST_F(ModalTest, MessageBoxTypesGiveTheirButtonsAndIcons) {
   EXPECT_TRUE(platform::modal_failures().empty());
 }
 
+TEST_F(ModalTest, ASinkTakesTheBoxesWithoutAWindowAndAnswersTheirDefault) {
+  static std::vector<std::string> recus;
+  recus.clear();
+  platform::set_message_box_sink([](const char* text, UINT) { recus.push_back(text); });
+  struct Retrait {
+    ~Retrait() { platform::set_message_box_sink(nullptr); }
+  } retrait;
+  int fenetres_creees = 0;
+  const struct {
+    UINT type;
+    int answer;
+  } cases[] = {{MB_OK, IDOK},
+               {MB_YESNO | MB_DEFBUTTON2, IDNO},
+               {MB_YESNOCANCEL | MB_DEFBUTTON3, IDCANCEL},
+               {MB_OKCANCEL | MB_ICONERROR, IDOK},
+               {MB_RETRYCANCEL | MB_DEFBUTTON3, IDCANCEL}};  // past the last button: the last
+  for (const auto& c : cases) EXPECT_EQ(MessageBoxA(nullptr, "Texte", "Zorid-Rozo", c.type), c.answer) << c.type;
+  EnumWindows([](HWND, LPARAM n) -> BOOL { return ++*reinterpret_cast<int*>(n), TRUE; },
+              reinterpret_cast<LPARAM>(&fenetres_creees));
+  EXPECT_EQ(fenetres_creees, 0);
+  EXPECT_EQ(recus.size(), 5u);
+  EXPECT_TRUE(platform::modal_failures().empty());
+}
+
 TEST_F(ModalTest, MessageBoxKeysOwnerAndLimits) {
   HWND frame = top(0, 0, 600, 400, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
   HWND inner = child(frame, 10, 10, 100, 100);

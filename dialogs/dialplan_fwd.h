@@ -1,0 +1,13 @@
+#pragma once
+// The small value dialog the drawing's commands ask a number with, as the
+// lower folders reach it.
+
+#include <cstdint>  // int32_t
+
+#include "platform/base/types.h"  // HWND
+
+// An input box titled "Valeur" with the prompt "Valeur", over `owner`,
+// editing `text` (at most `length` characters, the buffer holding one more
+// for its terminating zero). True when confirmed, the buffer then holding
+// the new text; false and the buffer unchanged when cancelled.
+bool Get_une_valeur(HWND owner, char* text, std::int32_t length);

@@ -1,0 +1,39 @@
+#pragma once
+// A file written beside its target under a temporary name and renamed over
+// the target once complete: a writing that fails or is cut short (disk
+// full, file-size limit, a writer that throws) never leaves the target half
+// written, keeps the previous target as it was, and leaves no temporary
+// file behind.
+//
+// The temporary file is made in the target's folder (a rename never crosses
+// file systems) with a name nobody can place beforehand: ".<name>.~XXXXXX",
+// created exclusively. Paths go through the platform's path translation.
+
+#include <string>
+
+class Tfichier_temporaire {
+ public:
+  // Creates the empty temporary file beside `cible`; cree() tells whether it
+  // could be made (a missing or read-only folder cannot hold it).
+  explicit Tfichier_temporaire(const std::string& cible);
+  // Removes the temporary file unless it became the target.
+  ~Tfichier_temporaire();
+  Tfichier_temporaire(const Tfichier_temporaire&) = delete;
+  Tfichier_temporaire& operator=(const Tfichier_temporaire&) = delete;
+
+  bool cree() const { return !temporaire_.empty(); }
+  // The temporary file's path ("" when it could not be made): the writer
+  // writes there (creating or truncating it).
+  const std::string& chemin() const { return temporaire_; }
+  const std::string& cible() const { return cible_; }
+  // Renames the temporary file over the target. False (and the temporary
+  // file removed, the target untouched) when the rename fails or the
+  // temporary file is gone.
+  bool remplacer_la_cible();
+  // Removes the temporary file now (the writing failed).
+  void abandonner();
+
+ private:
+  std::string cible_;
+  std::string temporaire_;
+};

@@ -1,0 +1,141 @@
+// The image block of the native text form ("image{" ... "}image"): its
+// values, and its picture from a file on disk, an inline run cut out of
+// the text, or the hexadecimal "data=" lines the writer puts out.
+
+#include <memory>
+
+#include "bitmap/forme_bitmap_lue.h"  // Timage_lue, Creer_une_image_lue
+#include "io/imporato.h"
+#include "io/imporato_p.h"
+#include "io/imporato_services.h"
+#include "model/wformes.h"  // TForme
+
+namespace {
+
+bool est_1() { return extract_integer() == 1; }
+
+bool contient(std::string t, const char* mot) {
+  for (char& c : t)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return t.find(mot) != std::string::npos;
+}
+
+// The bytes of a "data=" line: pairs of hexadecimal digits, blanks between.
+void octets_hexadecimaux(const std::string& t, std::string& octets) {
+  auto chiffre = [](char c) -> int {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+  };
+  int haut = -1;
+  for (std::size_t i = t.find('=') + 1; i < t.size(); ++i) {
+    const int d = chiffre(t[i]);
+    if (d < 0) {
+      haut = -1;
+      continue;
+    }
+    if (haut < 0) {
+      haut = d;
+    } else {
+      octets += char(haut * 16 + d);
+      haut = -1;
+    }
+  }
+}
+
+}  // namespace
+
+IMPATO lecture_Image(Tlecture_ato& l) {
+  Timage_lue lu;
+  bool rect_lu = false, png = false, jpeg = false, sur_le_disque = false, en_ligne = false;
+  std::string nom, donnees_hex;
+  Tfondu_lu fondu;
+  fondu.intervalle = 72;
+  TForme variables(0, 0, 0, 0);  // receives the block's variables
+  enum class Tourner { non, droite, gauche, demi } tourner = Tourner::non;
+  while (true) {
+    ligne_courante = read_in_ligne(l);
+    if (ligne_courante == "*EOF") return IMPATO_end_of_file_premature;
+    if (ligne_courante.rfind("}image", 0) == 0) break;
+    if (line_contain("image png")) png = est_1();
+    else if (line_contain("name")) nom = decode_name(ligne_courante);
+    else if (line_contain("foldexif")) lu.replier_exif = est_1();
+    else if (line_contain("RGB")) lu.couleur = extract_RGB();
+    else if (line_contain("Variables")) {
+      if (lecture_des_Variables(l, variables) == IMPATO_end_of_file_premature) return IMPATO_end_of_file_premature;
+    } else if (fondu.cle()) {
+    } else if (line_contain("filename")) lu.fichier = decode_name(ligne_courante);
+    else if (line_contain("oldfilename")) lu.ancien_fichier = decode_name(ligne_courante);
+    else if (line_contain("xoffset_texture")) lu.texture_offset.x = extract_integer();
+    else if (line_contain("yoffset_texture")) lu.texture_offset.y = extract_integer();
+    else if (line_contain("xscale_texture")) lu.texture_scale.x = extract_integer();
+    else if (line_contain("yscale_texture")) lu.texture_scale.y = extract_integer();
+    else if (line_contain("Reference on disk")) sur_le_disque = est_1();
+    else if (line_contain("Prop_Exif")) {
+      const std::string e = decode_string();
+      lu.exif.push_back(e);
+      if (contient(e, "orientation")) {
+        if (contient(e, "right")) tourner = Tourner::droite;
+        else if (contient(e, "left")) tourner = Tourner::gauche;
+        else if (contient(e, "180")) tourner = Tourner::demi;
+      }
+    } else if (line_contain("rect")) {
+      lu.rect = decode_rect();
+      rect_lu = true;
+    } else if (line_contain("texture")) {
+      lu.texture = decode_string();
+      lu.texture_lue = true;
+    } else if (line_contain("text")) lu.texte = decode_text();
+    else if (line_contain("size")) lu.taille_texte = extract_integer();
+    else if (line_contain("font")) lu.fonte = decode_text();
+    else if (line_contain("raster")) lu.rop2 = extract_integer();
+    else if (line_contain("masque")) lu.fond = extract_integer();
+    else if (line_contain("transparence")) lu.transparent = std::uint8_t(extract_integer());
+    else if (line_contain("ombre")) lu.ombre = std::uint8_t(extract_integer() & 0xFF);
+    else if (line_contain("data")) octets_hexadecimaux(ligne_courante, donnees_hex);
+    else if (line_contain("Jpeg_size") || line_contain("Blob_size") || line_contain("BMP_size")) {
+      jpeg = jpeg || line_contain("Jpeg_size");
+      // The next run of bytes cut out of the text, each used once, in order.
+      if (!sur_le_disque && l.images_prises < l.images_en_ligne.size()) {
+        const auto& run = l.images_en_ligne[l.images_prises++];
+        lu.octets.assign(run.debut, std::size_t(run.taille));
+        en_ligne = true;
+      }
+    }
+  }
+  if (!en_ligne && !donnees_hex.empty()) {
+    lu.octets = std::move(donnees_hex);
+    en_ligne = true;
+  }
+  if (!rect_lu || (!sur_le_disque && !en_ligne)) return IMPATO_error_in_file;
+  if (!lu.texture_lue) lu.texture_scale = {0, 0};
+  if (sur_le_disque) {
+    // Only the extensions the program writes, in these cases.
+    const std::string& f = lu.fichier;
+    const bool connu = f.find(".jpg") != std::string::npos || f.find(".JPG") != std::string::npos ||
+                       f.find(".jpeg") != std::string::npos || f.find(".JPEG") != std::string::npos ||
+                       f.find(".png") != std::string::npos || f.find(".gif") != std::string::npos ||
+                       f.find(".bmp") != std::string::npos;
+    if (!connu) return IMPATO_Image;  // not loaded: left out, the reading goes on
+    lu.genre = Timage_lue::Genre::fichier;
+    const bool jpeg_sur_disque = f.find(".jpg") != std::string::npos || f.find(".JPG") != std::string::npos ||
+                                 f.find(".jpeg") != std::string::npos || f.find(".JPEG") != std::string::npos;
+    if (jpeg_sur_disque) lu.tourner = int(tourner);
+  } else {
+    lu.genre = png ? Timage_lue::Genre::png : jpeg ? Timage_lue::Genre::jpeg : Timage_lue::Genre::bitmap;
+  }
+  TForme* image = Creer_une_image_lue(lu);
+  if (image == nullptr) {
+    if (sur_le_disque) return IMPATO_Image;  // a missing or unreadable file leaves the image out
+    throw IMPATO_unknow_data;                // undecodable inline data abandons the block
+  }
+  if (nom.size() < 32) image->set_name(nom);
+  fondu.appliquer(*image);
+  if (variables.ses_variables && variables.ses_variables->count() > 0) {
+    image->ses_variables = std::move(variables.ses_variables);
+    variables.ses_variables = std::make_unique<metalist>();
+  }
+  ajouter_element(l, image);
+  return IMPATO_Image;
+}

@@ -1,0 +1,199 @@
+// The selection on the clipboard: the selection bitmap at zoom 1 and 2
+// (exact goldens, display mode put back), the metafile picture that plays
+// back to the pixels of painting the elements directly (one element too),
+// its size record, and pastes of the program's own copy with and without
+// the shift switch.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "col_plan_fixture.h"
+#include "foundation/relation.h"  // pt_log_pouce_to_10mm
+#include "model/calque.h"
+#include "model/col_dessin.h"
+#include "model/o_tabpt.h"  // rendu_complet
+#include "model/tforme_dessin.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdi/metafile.h"
+#include "platform/win/clipboard.h"
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+#include "shell/wregles_fwd.h"  // Etat_du_mapping
+#include "support/canvas.h"
+#include "support/golden.h"
+
+namespace {
+
+constexpr const char* kClasse = "ZizireCollePresse";
+
+LRESULT procedure(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+  return DefWindowProcA(hwnd, msg, wparam, lparam);
+}
+
+// A filled rectangle and a filled circle, 1 to 2 inches across.
+void deux_formes(TCalque& c) {
+  Tforme_dessin* r = Tforme_dessin::create_rectangle(1440, 720, 1440, 720);
+  r->brush1.lbColor = 0x3060E0;
+  r->avec_remplissage = true;
+  r->calcul();
+  Tforme_dessin* o = Tforme_dessin::create_ellipse(2600, 1500, 700);
+  o->brush1.lbColor = 0x40C040;
+  o->avec_remplissage = true;
+  o->calcul();
+  c.metalist::insert(r);
+  c.metalist::insert(o);
+}
+
+class PressePapier : public document::DocumentTest {
+ protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    static bool inscrite = false;
+    if (!inscrite) {
+      WNDCLASSA wc{};
+      wc.lpfnWndProc = procedure;
+      wc.lpszClassName = kClasse;
+      ASSERT_NE(RegisterClassA(&wc), 0);
+      inscrite = true;
+    }
+    platform::reset_clipboard();
+    fenetre_ = CreateWindowExA(0, kClasse, "t", WS_POPUP, 0, 0, 400, 300, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(fenetre_, nullptr);
+  }
+  void TearDown() override {
+    DestroyWindow(fenetre_);
+    platform::reset_clipboard();
+    presse_papier_interne().DeleteAll();
+    DocumentTest::TearDown();
+  }
+  HWND fenetre_ = nullptr;
+};
+
+TEST_F(PressePapier, SelectionBitmapAtZoomOneAndTwo) {
+  TCalque c("c");
+  deux_formes(c);
+  c.tout_selectionner();
+  c.cherche_le_cadre();
+  for (double zoom : {1.0, 2.0}) {
+    SCOPED_TRACE(zoom);
+    Etat_du_mapping = 1;
+    HBITMAP b = c.Creer_selection_bitmap(nullptr, zoom);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(Etat_du_mapping, 1);
+    const platform::Surface* s = platform::bitmap_surface(b);
+    ASSERT_NE(s, nullptr);
+    test_support::expect_golden(*s, zoom == 1.0 ? "model/col_dessin_selection_zoom1" : "model/col_dessin_selection_zoom2");
+    DeleteObject(b);
+  }
+  // The elements are back where they were.
+  EXPECT_EQ(c.forme(0)->rect.left, 1440 - 3);
+}
+
+// The metafile of the clipboard played 1 twip to 1 pixel.
+test_support::Toile* jouer(HMETAFILE mf, int w, int h) {
+  auto* t = new test_support::Toile(w, h);
+  SetMapMode(t->dc(), MM_ANISOTROPIC);
+  SetViewportExtEx(t->dc(), w, h, nullptr);
+  SetWindowExtEx(t->dc(), w, h, nullptr);
+  PlayMetaFile(t->dc(), mf);
+  return t;
+}
+
+TEST_F(PressePapier, MetafilePlaysBackLikeDirectPainting) {
+  for (int n : {1, 2}) {
+    SCOPED_TRACE(n);
+    platform::reset_clipboard();
+    TCalque c("c");
+    deux_formes(c);
+    c.sel_ins_ab(2 - n, 1);
+    c.cherche_le_cadre();
+    const TRect f = c.rect_select->rect;
+    c.copier(fenetre_, nullptr, TPoint{0, 0}, 1.0, nullptr);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EXPECT_TRUE(IsClipboardFormatAvailable(CF_BITMAP));
+    EXPECT_FALSE(IsClipboardFormatAvailable(CF_PALETTE));
+    auto bloc = static_cast<HGLOBAL>(GetClipboardData(CF_METAFILEPICT));
+    ASSERT_NE(bloc, nullptr);
+    EXPECT_EQ(GlobalSize(bloc), sizeof(METAFILEPICT));
+    const METAFILEPICT image = *static_cast<METAFILEPICT*>(GlobalLock(bloc));
+    GlobalUnlock(bloc);
+    CloseClipboard();
+    TPoint etendue{f.right - f.left + 1, f.bottom - f.top + 1};
+    pt_log_pouce_to_10mm(&etendue);
+    EXPECT_EQ(image.mm, MM_ANISOTROPIC);
+    EXPECT_EQ(image.xExt, etendue.x * 10);
+    EXPECT_EQ(image.yExt, etendue.y * 10);
+    const int w = f.right - f.left + 10, h = f.bottom - f.top + 10;
+    std::unique_ptr<test_support::Toile> joue(jouer(image.hMF, w, h));
+    // The same elements painted directly, moved by the frame's corner.
+    test_support::Toile directe(w, h);
+    const bool avant = rendu_complet;
+    rendu_complet = true;
+    for (int i = 2 - n; i < 2; ++i) {
+      c.forme(i)->deplace(-f.left, -f.top);
+      c.forme(i)->paint(directe.dc(), nullptr);
+      c.forme(i)->deplace(f.left, f.top);
+    }
+    rendu_complet = avant;
+    EXPECT_GT(directe.encres(), 1000);
+    const test_support::GoldenDiff d = test_support::compare_pixels(directe.surface(), joue->surface());
+    EXPECT_EQ(d.pixels, 0) << "first at " << d.x << "," << d.y;
+    // The copy kept by the program: the selection from the lowest up.
+    ASSERT_EQ(presse_papier_interne().count(), n);
+  }
+}
+
+TEST_F(PressePapier, PastesOfTheProgramsCopy) {
+  TCalque c("c");
+  deux_formes(c);
+  c.tout_selectionner();
+  c.copier(fenetre_, fenetre_, TPoint{0, 0}, 1.0, nullptr);
+  // 32 device pixels at the screen's resolution and zoom 1.
+  HDC dc = GetDC(fenetre_);
+  map_mode(dc, client, TPoint{0, 0}, 1.0);
+  POINT p[2] = {{32, 32}, {0, 0}};
+  DPtoLP(dc, p, 2);
+  ReleaseDC(fenetre_, dc);
+  const int pas = p[0].x - p[1].x;
+  ASSERT_GT(pas, 0);
+  struct Cas {
+    const char* nom;
+    type_de_coller genre;
+    bool decaler;
+    int dx, dy;  // expected move of the rectangle
+  };
+  const int coin_x = c.forme(0)->rect.left, coin_y = c.forme(0)->rect.top;
+  c.cherche_le_cadre();
+  const TRect f = c.rect_select->rect;
+  const Cas cas[] = {
+      {"shift switch", TdColler_indeterminer, true, pas, pas},
+      {"shift switch again: the same step", TdColler_derodez, true, pas, pas},
+      {"superposed", TdColler_derodez_superposer, false, 0, 0},
+      {"to the window's corner", TdColler_derodez, false, p[0].x - f.left, p[0].y - f.top},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    const int avant = c.count();
+    ASSERT_TRUE(c.coller(k.genre, fenetre_, fenetre_, 1.0, TPoint{0, 0}, k.decaler, 0));
+    ASSERT_EQ(c.count(), avant + 2);
+    EXPECT_EQ(c.count_sel(), 2);
+    EXPECT_EQ(c.forme(avant)->rect.left, coin_x + k.dx);
+    EXPECT_EQ(c.forme(avant)->rect.top, coin_y + k.dy);
+  }
+  // Held Shift: the copies stay in place.
+  platform::key_down(VK_SHIFT);
+  ASSERT_TRUE(c.coller(TdColler_derodez, fenetre_, fenetre_, 1.0, TPoint{0, 0}, true, 0));
+  platform::key_up(VK_SHIFT);
+  EXPECT_EQ(c.forme(c.count() - 2)->rect.left, coin_x);
+  // Kinds the program's copy does not answer, and a clipboard owned by
+  // another program.
+  EXPECT_FALSE(c.coller(TdColler_bitmap, fenetre_, fenetre_, 1.0, TPoint{0, 0}, true, 0));
+  OpenClipboard(nullptr);
+  EmptyClipboard();
+  CloseClipboard();
+  EXPECT_FALSE(c.coller(TdColler_derodez, fenetre_, fenetre_, 1.0, TPoint{0, 0}, true, 0));
+}
+
+}  // namespace

@@ -1,0 +1,572 @@
+// The batch modes: the command line, and the real program converting
+// drawings written by the program's own writers, as child processes with
+// settings of their own, checked by outside tools (xmllint, rsvg-convert,
+// jpeginfo, exiftool, qpdf, pdftoppm); every failure with its status, its
+// one stderr line, no output and no temporary file left.
+
+#include "shell/batch.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>  // geteuid
+
+#include <algorithm>   // count
+#include <cstdlib>     // setenv
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "bitmap/forme_bitmap.h"          // Tforme_TBitMap
+#include "dialogs/taille_doc_state.h"     // Rec_Taille_doc_partage
+#include "model/col_plan.h"
+#include "model/col_plan_jpeg.h"          // Taille_du_bitmap_du_dessin
+#include "model/font_ob2.h"               // elementlist
+#include "model/tforme_dessin.h"          // Tforme_dessin
+#include "model/wformes2.h"               // tforme_groupe
+#include "platform/base/surface.h"
+#include "platform/codecs/jpeg.h"         // TJPEGImage
+#include "platform/codecs/png_file.h"     // read_png
+#include "platform/system/registry.h"     // registry_reset
+#include "platform/vcl/graphics.h"        // TBitmap
+#include "platform/vcl/printers.h"        // save_printer
+#include "shell/app_zizire.h"              // shell_startup
+#include "support/checkers.h"             // lancer, lire
+#include "support/checks.h"               // REQUIRE_TOOL
+#include "support/child_process.h"        // run_program
+#include "support/temp_folder.h"          // TempFolder
+#include "platform/win/hooks.h"          // add_destroy_listener
+#include "platform/win/test_api.h"       // use_headless_backend
+#include "platform/win/win.h"            // EnumWindows
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- the command line ---------------------------------------------------------------------
+
+TEST(LigneDeCommande, SwitchesZoomAndFiles) {
+  const struct {
+    std::vector<std::string> args;
+    bool lu;
+    bool svg, jpg, imprimer, vignette;
+    int zoom;
+    std::vector<std::string> fichiers;
+  } cas[] = {
+      {{"-svg", "a.ato"}, true, true, false, false, false, 100, {"a.ato"}},
+      {{"-jpg", "-svg", "-p", "a.ato", "b.bio"}, true, true, true, true, false, 100, {"a.ato", "b.bio"}},
+      {{"/p", "a.ato"}, true, false, false, true, false, 100, {"a.ato"}},
+      {{"-jpg", "-z150", "a.ato"}, true, false, true, false, false, 150, {"a.ato"}},
+      {{"-jpg", "-z", "50", "a.ato"}, true, false, true, false, false, 50, {"a.ato"}},
+      {{"-small", "-jpg", "-nopreview", "-offsef", "a.ato"}, true, false, true, false, true, 100, {"a.ato"}},
+      {{"-svg", "--", "-nom.ato"}, true, true, false, false, false, 100, {"-nom.ato"}},
+      // No batch switch: the windowed program takes the line as it is.
+      {{"a.ato", "-bizarre"}, true, false, false, false, false, 100, {"a.ato"}},
+      {{"-jpg", "-z0", "a.ato"}, false, false, true, false, false, 100, {"a.ato"}},
+      {{"-jpg", "-z10001", "a.ato"}, false, false, true, false, false, 100, {"a.ato"}},
+      {{"-jpg", "-zdeux", "a.ato"}, false, false, true, false, false, 100, {"a.ato"}},
+      {{"-jpg", "a.ato", "-z"}, false, false, true, false, false, 100, {"a.ato"}},
+      {{"-svg", "-x", "a.ato"}, false, true, false, false, false, 100, {"a.ato"}},
+      {{"-svg"}, false, true, false, false, false, 100, {}},
+  };
+  for (const auto& c : cas) {
+    Tcommande_batch b;
+    std::string erreur;
+    std::string texte;
+    for (const auto& a : c.args) texte += a + " ";
+    EXPECT_EQ(Lire_la_ligne_de_commande(c.args, b, erreur), c.lu) << texte;
+    EXPECT_EQ(b.svg, c.svg) << texte;
+    EXPECT_EQ(b.jpg, c.jpg) << texte;
+    EXPECT_EQ(b.imprimer, c.imprimer) << texte;
+    EXPECT_EQ(b.vignette, c.vignette) << texte;
+    EXPECT_EQ(b.zoom_pourcent, c.zoom) << texte;
+    EXPECT_EQ(b.fichiers, c.fichiers) << texte;
+    // A refused line is one line naming what is wrong.
+    EXPECT_EQ(erreur.empty(), c.lu) << texte << erreur;
+    EXPECT_EQ(erreur.find('\n'), std::string::npos) << erreur;
+    if (!c.lu) EXPECT_EQ(erreur.rfind("zizire: ", 0), 0u) << erreur;
+  }
+}
+
+TEST(LigneDeCommande, OutputsBesideTheDrawing) {
+  EXPECT_EQ(Chemin_de_sortie("plan.ato", ".svg"), "plan.svg");
+  EXPECT_EQ(Chemin_de_sortie("/d/v1.2/plan.BIO", ".jpg"), "/d/v1.2/plan.jpg");
+  EXPECT_EQ(Chemin_de_sortie("/d/v1.2/plan", ".jpg"), "/d/v1.2/plan.jpg");
+  EXPECT_EQ(Chemin_de_sortie("/d/.cache", ".svg"), "/d/.cache.svg");
+}
+
+// ---- the drawings -------------------------------------------------------------------------
+
+// Colours of the test drawing (COLORREF, 0x00BBGGRR).
+constexpr COLORREF kBleu = RGB(20, 40, 200);
+constexpr COLORREF kVert = RGB(30, 180, 60);
+constexpr COLORREF kRouge = RGB(230, 20, 20);
+
+// A filled rectangle path: origin (x, y), nodes relative to it, black pen.
+Tforme_dessin* rectangle_plein(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, COLORREF fond) {
+  auto* f = new Tforme_dessin(x, y);
+  auto* chemin = static_cast<elementlist*>(f->elements.get());
+  if (chemin->count() == 0) chemin->add_point_zero();
+  chemin->add_ligne(0, 0);
+  chemin->add_ligne(w, 0);
+  chemin->add_ligne(w, h);
+  chemin->add_ligne(0, h);
+  chemin->add_poly();
+  f->couleur_pinceau = 0;
+  f->epaisseur = f->epaisseur_went = 1;
+  f->transparent = 255;  // opaque
+  f->brush1.lbColor = fond;
+  f->calcul();
+  return f;
+}
+
+// The drawing of these tests, in twips: a blue rectangle (2880 x 1440 at
+// 1440, 1440) on layer "Fond"; a red one on the hidden layer "Caché" over
+// (5760, 1440); on layer "Élévation" a green rectangle at (1440, 3600), or
+// with `composites` a group of it and a blue one, and a 4 x 4 red bitmap at
+// (5040, 3600), all right of and below the blue rectangle. White paper.
+std::unique_ptr<tcol_plan> dessin_de_test(bool composites) {
+  Rec_Taille_doc_partage.couleur = 0xFFFFFF;
+  auto d = std::make_unique<tcol_plan>();
+  d->calque(0)->nom = "Fond";
+  d->calque(0)->metalist::insert(rectangle_plein(1440, 1440, 2880, 1440, kBleu));
+  auto* cache = new TCalque("Caché");
+  cache->visible = 0;
+  cache->metalist::insert(rectangle_plein(5760, 1440, 1440, 1440, kRouge));
+  d->list_calque->Add(cache);
+  auto* dessus = new TCalque("Élévation");
+  d->list_calque->Add(dessus);
+  if (!composites) {
+    dessus->metalist::insert(rectangle_plein(1440, 3600, 1440, 720, kVert));
+    return d;
+  }
+  auto* groupe = new tforme_groupe(0, 0, 0, 0);
+  groupe->groupe->insert(rectangle_plein(1440, 3600, 1440, 720, kVert));
+  groupe->groupe->insert(rectangle_plein(3240, 3600, 1080, 720, kBleu));
+  groupe->calcul();
+  dessus->metalist::insert(groupe);
+  auto* image = new TBitmap(4, 4);
+  image->SetPixelFormat(pf24bit);
+  for (int y = 0; y < 4; ++y) {
+    auto* ligne = static_cast<std::uint8_t*>(image->ScanLine(y));
+    for (int x = 0; x < 4; ++x) {
+      ligne[3 * x] = GetBValue(kRouge);
+      ligne[3 * x + 1] = GetGValue(kRouge);
+      ligne[3 * x + 2] = GetRValue(kRouge);
+    }
+  }
+  auto* bitmap = new Tforme_TBitMap(5040, 3600, 5760, 4320, image, 0, "", 12, "Arial", 0, "");
+  bitmap->transparent = 255;  // opaque
+  dessus->metalist::insert(bitmap);
+  return d;
+}
+
+// The program's own writer, in the form the extension says.
+void ecrire(tcol_plan& d, const std::string& fichier) {
+  const bool forme = ecriture_binaire;
+  ecriture_binaire = fichier.size() > 4 && fichier.compare(fichier.size() - 4, 4, ".bio") == 0;
+  TArguments_export_ato a;
+  a.nom_de_fichier = fichier;
+  ASSERT_TRUE(Enregistrer_dans_un_fichier(d, fichier, a)) << fichier;
+  ecriture_binaire = forme;
+}
+
+// What one run of the real program gave.
+struct Sortie {
+  int statut = -2;
+  std::string texte;  // stdout and stderr
+  int lignes() const { return int(std::count(texte.begin(), texte.end(), '\n')); }
+};
+
+class Batch : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_FALSE(dossier_.path().empty());
+    fs::create_directories(dossier_ / "config");
+    fs::create_directories(dossier_ / "data");
+    // The settings this process writes (a printer) are the child's.
+    ::setenv("ZIZIRE_CONFIG_DIR", (dossier_ / "config").c_str(), 1);
+    ::setenv("ZIZIRE_DATA_DIR", (dossier_ / "data").c_str(), 1);
+    platform::registry_reset();
+    // The units started as the program starts them, on the same settings:
+    // the shapes the readers make take the same defaults here as there.
+    shell_startup();
+  }
+  void TearDown() override {
+    shell_shutdown();
+    platform::registry_reset();
+  }
+
+  // The real program in the test's folder, with no display and settings of
+  // its own.
+  Sortie zizire(std::vector<std::string> args, std::vector<test_support::EnvVar> env = {}) {
+    args.insert(args.begin(), std::string(ZIZIRE_BIN_DIR) + "/zizire");
+    env.insert(env.begin(), {{"ZIZIRE_CONFIG_DIR", dossier_ / "config"},
+                             {"ZIZIRE_DATA_DIR", dossier_ / "data"},
+                             {"DISPLAY", std::nullopt},
+                             {"WAYLAND_DISPLAY", std::nullopt},
+                             {"ZIZIRE_BACKEND", std::nullopt}});
+    Sortie s;
+    s.statut = test_support::run_program(args, env, 120, &s.texte, dossier_.path());
+    return s;
+  }
+  std::string chemin(const std::string& nom) const { return dossier_ / nom; }
+  // The files of the folder but the settings' (temporary files included).
+  std::vector<std::string> fichiers() const {
+    std::vector<std::string> noms;
+    for (const auto& e : fs::directory_iterator(dossier_.path()))
+      if (e.path().filename() != "config" && e.path().filename() != "data") noms.push_back(e.path().filename());
+    std::sort(noms.begin(), noms.end());
+    return noms;
+  }
+
+  test_support::TempFolder dossier_{"zizire-batch"};
+};
+
+// A JPEG file's pixels (0x00RRGGBB).
+bool lire_le_jpeg(const std::string& fichier, platform::Surface& s) {
+  try {
+    TJPEGImage j;
+    j.LoadFromFile(fichier);
+    TBitmap* b = j.Bitmap();
+    b->SetPixelFormat(pf24bit);
+    s.reset(b->Width(), b->Height(), 32);
+    for (int y = 0; y < b->Height(); ++y) {
+      const auto* l = static_cast<const std::uint8_t*>(b->ScanLine(y));
+      for (int x = 0; x < b->Width(); ++x) s.set(x, y, (l[3 * x + 2] << 16) | (l[3 * x + 1] << 8) | l[3 * x]);
+    }
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+// The pixel is `c` within `marge` on every channel (JPEG and antialiasing).
+::testing::AssertionResult proche(std::uint32_t rgb, COLORREF c, int marge) {
+  const int r = (rgb >> 16) & 255, g = (rgb >> 8) & 255, b = rgb & 255;
+  if (std::abs(r - GetRValue(c)) <= marge && std::abs(g - GetGValue(c)) <= marge && std::abs(b - GetBValue(c)) <= marge)
+    return ::testing::AssertionSuccess();
+  char t[96];
+  std::snprintf(t, sizeof t, "pixel %02X%02X%02X, expected %02X%02X%02X", r, g, b, GetRValue(c), GetGValue(c),
+                GetBValue(c));
+  return ::testing::AssertionFailure() << t;
+}
+
+// A drawing's JPEG at a zoom: its size, and where a point in twips falls.
+struct Mesure {
+  TPoint pixels{0, 0};
+  TRect cadre{0, 0, 0, 0};
+  double f = 0;  // twips per pixel
+  TPoint pixel(std::int32_t x, std::int32_t y) const {
+    return TPoint{std::int32_t((x - cadre.left) / f), std::int32_t((y - cadre.top) / f)};
+  }
+};
+Mesure mesurer(tcol_plan& plan, double zoom) {
+  Mesure m;
+  TPoint twips{};
+  TRect sauve{};
+  plan.vide_toutes_les_selections();
+  plan.obtenir_la_taille_du_bitmap(nullptr, m.pixels, zoom, m.f, twips, m.cadre, sauve, false);
+  plan.rect_select->rect = sauve;
+  return m;
+}
+
+// The drawing as the batch reads it back, measured at `zoom`.
+struct DessinRelu : Mesure {
+  tcol_plan plan;
+};
+bool relire(const std::string& fichier, double zoom, DessinRelu& r) {
+  if (Lire_le_dessin_du_batch(fichier, r.plan) != Tdessin_lu::lu) return false;
+  static_cast<Mesure&>(r) = mesurer(r.plan, zoom);
+  return true;
+}
+
+TEST_F(Batch, SvgOfADrawingOfSeveralLayersMatchesTheProgramsRender) {
+  REQUIRE_TOOL("xmllint");
+  REQUIRE_TOOL("rsvg-convert");
+  ecrire(*dessin_de_test(false), chemin("dessin.ato"));
+  const Sortie s = zizire({"-svg", "dessin.ato"});
+  ASSERT_EQ(s.statut, 0) << s.texte;
+  EXPECT_EQ(s.texte, "");
+  EXPECT_EQ(fichiers(), (std::vector<std::string>{"dessin.ato", "dessin.svg"}));
+  std::string out;
+  EXPECT_EQ(test_support::lancer({"xmllint", "--noout", "--nonet", chemin("dessin.svg")}, &out), 0) << out;
+  // The comment names the file itself, not the temporary name it was written under.
+  EXPECT_NE(test_support::lire(chemin("dessin.svg")).find("<!-- file is dessin.svg, "),
+            std::string::npos);
+  ASSERT_EQ(test_support::lancer({"rsvg-convert", chemin("dessin.svg"), "-o", chemin("rsvg.png")}, &out), 0) << out;
+  platform::Surface rendu;
+  ASSERT_TRUE(platform::read_png(chemin("rsvg.png"), rendu));
+  // SVG user units are tenths of a millimetre: 1440 twips are 254.
+  auto en_svg = [](std::int32_t twips) { return int(twips * 254 / 1440); };
+  EXPECT_TRUE(proche(rendu.get(en_svg(2880), en_svg(2160)), kBleu, 2)) << "the blue rectangle";
+  EXPECT_TRUE(proche(rendu.get(en_svg(2160), en_svg(3960)), kVert, 2)) << "the green rectangle";
+  // What the program paints itself, at the same place: the same colour.
+  DessinRelu relu;
+  ASSERT_TRUE(relire(chemin("dessin.ato"), 1.0, relu));
+  ASSERT_EQ(zizire({"-jpg", "dessin.ato"}).statut, 0);
+  platform::Surface jpeg;
+  ASSERT_TRUE(lire_le_jpeg(chemin("dessin.jpg"), jpeg));
+  const TPoint p = relu.pixel(2880, 2160);
+  EXPECT_TRUE(proche(jpeg.get(p.x, p.y), kBleu, 12)) << "the same rectangle in the program's render";
+}
+
+TEST_F(Batch, JpegSizedAsTheDrawingsBitmapAtEachZoom) {
+  REQUIRE_TOOL("jpeginfo");
+  REQUIRE_TOOL("exiftool");
+  ecrire(*dessin_de_test(false), chemin("dessin.ato"));
+  const struct {
+    std::vector<std::string> args;
+    double zoom;
+  } cas[] = {{{"-jpg", "-z50", "dessin.ato"}, 0.5}, {{"-jpg", "dessin.ato"}, 1.0}, {{"-jpg", "-z", "200", "dessin.ato"}, 2.0}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.zoom);
+    const Sortie s = zizire(c.args);
+    ASSERT_EQ(s.statut, 0) << s.texte;
+    std::string out;
+    EXPECT_EQ(test_support::lancer({"jpeginfo", "-c", chemin("dessin.jpg")}, &out), 0) << out;
+    EXPECT_EQ(test_support::lancer({"exiftool", "-s3", "-FileType", "-ImageWidth", "-ImageHeight", chemin("dessin.jpg")},
+                                   &out),
+              0)
+        << out;
+    DessinRelu relu;
+    ASSERT_TRUE(relire(chemin("dessin.ato"), c.zoom, relu));
+    platform::Surface jpeg;
+    ASSERT_TRUE(lire_le_jpeg(chemin("dessin.jpg"), jpeg));
+    EXPECT_EQ(jpeg.width, relu.pixels.x);
+    EXPECT_EQ(jpeg.height, relu.pixels.y);
+    EXPECT_EQ(out, "JPEG\n" + std::to_string(relu.pixels.x) + "\n" + std::to_string(relu.pixels.y) + "\n");
+    // The blue rectangle where it is; the hidden layer's red one not painted.
+    const TPoint bleu = relu.pixel(2880, 2160);
+    EXPECT_TRUE(proche(jpeg.get(bleu.x, bleu.y), kBleu, 12));
+    const TPoint cache = relu.pixel(6480, 2160);
+    if (cache.x < jpeg.width && cache.y < jpeg.height)
+      EXPECT_TRUE(proche(jpeg.get(cache.x, cache.y), RGB(255, 255, 255), 12)) << "hidden layer painted";
+  }
+  // A thumbnail keeps within 256 pixels.
+  ASSERT_EQ(zizire({"-jpg", "-small", "-z800", "dessin.ato"}).statut, 0);
+  platform::Surface vignette;
+  ASSERT_TRUE(lire_le_jpeg(chemin("dessin.jpg"), vignette));
+  EXPECT_LE(std::max(vignette.width, vignette.height), 256);
+  EXPECT_GE(std::max(vignette.width, vignette.height), 250);
+}
+
+TEST_F(Batch, PrintOnTheFirstPrinterGivesAPdfWithTheShapes) {
+  REQUIRE_TOOL("qpdf");
+  REQUIRE_TOOL("pdftoppm");
+  platform::PrinterDesc imprimante;
+  imprimante.name = "Bureau";
+  ASSERT_TRUE(platform::save_printer(imprimante));
+  ecrire(*dessin_de_test(false), chemin("dessin.ato"));
+  const Sortie s = zizire({"-p", "dessin.ato"});
+  ASSERT_EQ(s.statut, 0) << s.texte;
+  // The printer has no queue: the PDF stays beside the drawing, and says so.
+  EXPECT_EQ(s.texte, "zizire: dessin.ato: " + chemin("dessin.pdf") + "\n");
+  EXPECT_EQ(fichiers(), (std::vector<std::string>{"dessin.ato", "dessin.pdf"}));
+  std::string out;
+  EXPECT_EQ(test_support::lancer({"qpdf", "--check", chemin("dessin.pdf")}, &out), 0) << out;
+  ASSERT_EQ(test_support::lancer({"pdftoppm", "-png", "-r", "300", "-singlefile", chemin("dessin.pdf"),
+                                  chemin("page")},
+                                 &out),
+            0)
+      << out;
+  platform::Surface page;
+  ASSERT_TRUE(platform::read_png(chemin("page.png"), page));
+  // True size on paper: 1440 twips are 300 dots; plain GDI paints exact colours.
+  auto en_points = [](std::int32_t twips) { return int(twips * 300 / 1440); };
+  EXPECT_TRUE(proche(page.get(en_points(2880), en_points(2160)), kBleu, 2));
+  EXPECT_TRUE(proche(page.get(en_points(2000), en_points(3960)), kVert, 2)) << "the group's member";
+  EXPECT_TRUE(proche(page.get(en_points(6480), en_points(2160)), RGB(255, 255, 255), 0)) << "hidden layer printed";
+}
+
+// The conversion of a drawing held in memory, so that every element kind
+// is there whatever the readers get back from a file: a group and a bitmap.
+TEST_F(Batch, ADrawingWithAGroupAndABitmapGoesToEveryOutput) {
+  REQUIRE_TOOL("xmllint");
+  REQUIRE_TOOL("rsvg-convert");
+  REQUIRE_TOOL("qpdf");
+  REQUIRE_TOOL("pdftoppm");
+  platform::use_headless_backend();
+  platform::PrinterDesc imprimante;
+  imprimante.name = "Bureau";
+  ASSERT_TRUE(platform::save_printer(imprimante));
+  auto d = dessin_de_test(true);
+  Tcommande_batch c;
+  c.svg = c.jpg = c.imprimer = true;
+  testing::internal::CaptureStdout();
+  EXPECT_EQ(Convertir_le_dessin(*d, chemin("complet.ato"), c), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStdout(), "zizire: " + chemin("complet.ato") + ": " + chemin("complet.pdf") + "\n");
+  std::string out;
+  EXPECT_EQ(test_support::lancer({"xmllint", "--noout", "--nonet", chemin("complet.svg")}, &out), 0) << out;
+  ASSERT_EQ(test_support::lancer({"rsvg-convert", chemin("complet.svg"), "-o", chemin("rsvg.png")}, &out), 0) << out;
+  platform::Surface svg;
+  ASSERT_TRUE(platform::read_png(chemin("rsvg.png"), svg));
+  auto en_svg = [](std::int32_t twips) { return int(twips * 254 / 1440); };
+  EXPECT_TRUE(proche(svg.get(en_svg(2160), en_svg(3960)), kVert, 2)) << "the group's first member";
+  EXPECT_TRUE(proche(svg.get(en_svg(3780), en_svg(3960)), kBleu, 2)) << "the group's second member";
+
+  const Mesure m = mesurer(*d, 1.0);
+  platform::Surface jpeg;
+  ASSERT_TRUE(lire_le_jpeg(chemin("complet.jpg"), jpeg));
+  EXPECT_EQ(jpeg.width, m.pixels.x);
+  EXPECT_EQ(jpeg.height, m.pixels.y);
+  for (const auto& [x, y, couleur] : {std::tuple{2160, 3960, kVert}, {3780, 3960, kBleu}, {5400, 3960, kRouge}}) {
+    const TPoint p = m.pixel(x, y);
+    EXPECT_TRUE(proche(jpeg.get(p.x, p.y), couleur, 12)) << x << "," << y;
+  }
+
+  EXPECT_EQ(test_support::lancer({"qpdf", "--check", chemin("complet.pdf")}, &out), 0) << out;
+  ASSERT_EQ(test_support::lancer({"pdftoppm", "-png", "-r", "300", "-singlefile", chemin("complet.pdf"),
+                                  chemin("page")},
+                                 &out),
+            0)
+      << out;
+  platform::Surface page;
+  ASSERT_TRUE(platform::read_png(chemin("page.png"), page));
+  auto en_points = [](std::int32_t twips) { return int(twips * 300 / 1440); };
+  EXPECT_TRUE(proche(page.get(en_points(2160), en_points(3960)), kVert, 2));
+  // Plain GDI prints a bitmap at 1.25 times its place and size.
+  EXPECT_TRUE(proche(page.get(en_points(5400 * 5 / 4), en_points(3960 * 5 / 4)), kRouge, 2)) << "the bitmap";
+}
+
+// The batch run of the program's entry, in a child started under a
+// display: no window is ever created, on screen or off it.
+CHILD_TEST(BatchSansFenetre, Enfant) {
+  ASSERT_NE(std::getenv("DISPLAY"), nullptr);
+  static int fenetres_detruites = 0;
+  platform::add_destroy_listener([](HWND) { ++fenetres_detruites; });
+  Tcommande_batch c;
+  c.svg = c.jpg = true;
+  c.fichiers = {std::getenv("ZIZIRE_BATCH_DESSIN")};
+  EXPECT_EQ(Executer_le_mode_batch(c), 0);
+  EXPECT_TRUE(platform::display::is_headless()) << "the display's back end was started";
+  int fenetres = 0;
+  EnumWindows([](HWND, LPARAM n) -> BOOL { return ++*reinterpret_cast<int*>(n), TRUE; },
+              reinterpret_cast<LPARAM>(&fenetres));
+  EXPECT_EQ(fenetres, 0);
+  EXPECT_EQ(fenetres_detruites, 0);
+}
+
+TEST_F(Batch, NoWindowEvenWithADisplay) {
+  REQUIRE_TOOL("xvfb-run");
+  ecrire(*dessin_de_test(false), chemin("dessin.ato"));
+  // A run that waited for input would be stopped by the time limit (-1).
+  EXPECT_EQ(test_support::run_child({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"}, "BatchSansFenetre.Enfant",
+                                    {{"ZIZIRE_BATCH_DESSIN", chemin("dessin.ato")}, {"ZIZIRE_BACKEND", std::nullopt}},
+                                    dossier_.path(), 120),
+            0);
+  EXPECT_EQ(fichiers(), (std::vector<std::string>{"dessin.ato", "dessin.jpg", "dessin.svg"}));
+}
+
+TEST_F(Batch, SeveralFilesAndSwitchesInOrderAndTheHighestStatus) {
+  ecrire(*dessin_de_test(false), chemin("a.ato"));
+  tcol_plan vide;
+  ecrire(vide, chemin("vide.bio"));
+  // The empty drawing has no JPEG (3), the missing one is told (1), the
+  // others are done: status 3, one line per failure, in order.
+  const Sortie s = zizire({"-jpg", "-svg", "vide.bio", "absent.ato", "a.ato"});
+  EXPECT_EQ(s.statut, 3) << s.texte;
+  EXPECT_EQ(s.texte, "zizire: vide.jpg: Aucun élément de dessin à enregistrer!\n"
+                     "zizire: absent.ato: Le fichier absent.ato n'existe pas.\n")
+      << s.texte;
+  EXPECT_EQ(fichiers(), (std::vector<std::string>{"a.ato", "a.jpg", "a.svg", "vide.bio", "vide.svg"}));
+}
+
+TEST_F(Batch, FailuresGiveTheirStatusAndOneLineAndLeaveNothing) {
+  ecrire(*dessin_de_test(false), chemin("dessin.ato"));
+  const std::string ato = test_support::lire(chemin("dessin.ato"));
+  {
+    std::ofstream(chemin("coupe.ato"), std::ios::binary) << ato.substr(0, ato.size() / 2);
+    std::string hasard(3000, '\0');
+    std::uint32_t x = 12345;
+    for (char& c : hasard) c = char((x = x * 1103515245u + 12345u) >> 24);
+    std::ofstream(chemin("hasard.bio"), std::ios::binary) << hasard;
+    std::ofstream(chemin("texte.txt")) << "pas un dessin\n";
+    fs::create_directory(chemin("dossier.svg"));  // an output that cannot be replaced
+    std::ofstream(chemin("dossier.ato"), std::ios::binary) << ato;
+    // Earlier outputs of the drawings that fail.
+    std::ofstream(chemin("coupe.svg"), std::ios::binary) << "ancien svg";
+    std::ofstream(chemin("hasard.jpg"), std::ios::binary) << "ancien jpeg";
+  }
+  const struct {
+    std::vector<std::string> args;
+    int statut;
+    std::string debut;  // the stderr line's start
+  } cas[] = {
+      {{"-svg", "absent.ato"}, 1, "zizire: absent.ato: Le fichier absent.ato n'existe pas."},
+      {{"-svg", "coupe.ato"}, 1, "zizire: coupe.ato: Je n'ai rien trouvé dans le fichier coupe.ato"},
+      {{"-jpg", "hasard.bio"}, 1, "zizire: hasard.bio: Je n'ai rien trouvé dans le fichier hasard.bio"},
+      {{"-svg", "texte.txt"}, 1, "zizire: texte.txt: Impossible d'ouvrir : texte.txt"},
+      {{"-svg", "dossier.ato"}, 3, "zizire: dossier.svg: L'écriture du fichier a échoué."},
+      {{"-p", "dessin.ato"}, 3, "zizire: dessin.ato: Impossible d'imprimer."},
+      {{"-jpg", "-z0", "dessin.ato"}, 2, "zizire: -z0: "},
+      {{"-jpg", "-q", "dessin.ato"}, 2, "zizire: -q: "},
+      {{"-svg"}, 2, "zizire: aucun dessin"},
+  };
+  const std::vector<std::string> avant = fichiers();
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.args.back());
+    const Sortie s = zizire(c.args);
+    EXPECT_EQ(s.statut, c.statut) << s.texte;
+    EXPECT_EQ(s.lignes(), 1) << s.texte;
+    EXPECT_EQ(s.texte.rfind(c.debut, 0), 0u) << s.texte;
+    EXPECT_EQ(fichiers(), avant) << "an output or a temporary file was left";
+  }
+  EXPECT_EQ(test_support::lire(chemin("coupe.svg")), "ancien svg");
+  EXPECT_EQ(test_support::lire(chemin("hasard.jpg")), "ancien jpeg");
+}
+
+TEST_F(Batch, AWriteCutShortByAFileSizeLimitKeepsTheEarlierOutput) {
+  REQUIRE_TOOL("prlimit");
+  // 1,000 combs of 300 nodes: an SVG of several megabytes. The limit leaves
+  // room for the settings store (its journal takes about 2 MB) but not for it.
+  auto d = std::make_unique<tcol_plan>();
+  for (int i = 0; i < 1000; ++i) {
+    auto* f = new Tforme_dessin(20 * (i % 40), 40 * (i / 40));
+    auto* chemin = static_cast<elementlist*>(f->elements.get());
+    if (chemin->count() == 0) chemin->add_point_zero();
+    for (int k = 0; k < 300; ++k) chemin->add_ligne(k * 3, (k % 2) * 25);
+    chemin->add_poly();
+    f->transparent = 255;
+    f->calcul();
+    d->calque(0)->metalist::insert(f);
+  }
+  ecrire(*d, chemin("grand.ato"));
+  std::ofstream(chemin("grand.svg"), std::ios::binary) << "ancien svg";
+  Sortie s;
+  s.statut = test_support::run_program(
+      {"prlimit", "--fsize=3000000", std::string(ZIZIRE_BIN_DIR) + "/zizire", "-svg", "grand.ato"},
+      {{"ZIZIRE_CONFIG_DIR", chemin("config")}, {"ZIZIRE_DATA_DIR", chemin("data")}, {"DISPLAY", std::nullopt}}, 300,
+      &s.texte, dossier_.path());
+  EXPECT_EQ(s.statut, 3) << s.texte;
+  EXPECT_EQ(s.texte, "zizire: grand.svg: L'écriture du fichier a échoué.\n");
+  EXPECT_EQ(test_support::lire(chemin("grand.svg")), "ancien svg");
+  EXPECT_EQ(fichiers(), (std::vector<std::string>{"grand.ato", "grand.svg"}));
+  // Without the limit the same conversion goes through.
+  EXPECT_EQ(zizire({"-svg", "grand.ato"}).statut, 0);
+  EXPECT_GT(fs::file_size(chemin("grand.svg")), 3000000u);
+}
+
+TEST_F(Batch, AReadOnlyFolderKeepsItsFiles) {
+  if (::geteuid() == 0) GTEST_SKIP() << "the super-user writes in read-only folders";
+  ecrire(*dessin_de_test(false), chemin("dessin.ato"));
+  fs::permissions(dossier_.path(), fs::perms::owner_write, fs::perm_options::remove);
+  const Sortie s = zizire({"-svg", "-jpg", "dessin.ato"});
+  fs::permissions(dossier_.path(), fs::perms::owner_write, fs::perm_options::add);
+  EXPECT_EQ(s.statut, 3) << s.texte;
+  EXPECT_EQ(s.lignes(), 2) << s.texte;
+  EXPECT_EQ(fichiers(), (std::vector<std::string>{"dessin.ato"}));
+}
+
+TEST_F(Batch, ANativeDrawingOfTheTestDataConverts) {
+  // The reader's seed drawing: layers, a selection, an element block it
+  // skips and an inline bitmap run, but no element it makes.
+  fs::copy_file(std::string(ZIZIRE_TEST_DATA) + "/fuzz/imporato/seed_document.ato", chemin("seed.ato"));
+  const Sortie s = zizire({"-svg", "-jpg", "seed.ato"});
+  EXPECT_EQ(s.statut, 3) << s.texte;
+  EXPECT_EQ(s.texte, "zizire: seed.jpg: Aucun élément de dessin à enregistrer!\n");
+  EXPECT_EQ(fichiers(), (std::vector<std::string>{"seed.ato", "seed.svg"}));
+}
+
+}  // namespace
