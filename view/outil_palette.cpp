@@ -12,6 +12,7 @@
 #include "view/outil_dessin.h"
 #include "view/outil_rectangle.h"
 #include "view/outil_rotation.h"
+#include "view/outil_texte.h"
 #include "view/outil_vue.h"
 
 // ---- the window ----------------------------------------------------------------------
@@ -66,6 +67,7 @@ TOutilWindow::TOutilWindow(TWinbase* owner, bool compacte) : owner_(owner) {
   // The large palette's table (the arrow, scissors, text, rotation,
   // projection, slant, comet and multi-shape cells are their own tools').
   static const Cellule kGrande[] = {
+      {&outil<Toutil_text>, 0, 0, 480, 801},
       {&outil<Toutil_zoom>, 1, 0, 481, 802},      {&outil<Toutil_ovale>, 0, 1, 483, 804},
       {&outil<Toutil_rectangle>, 1, 1, 484, 805}, {&outil<Toutil_rectarond>, 2, 1, 485, 806},
       {&outil<Toutil_ligne>, 1, 2, 487, 808},     {&outil<Toutil_arc>, 0, 2, 486, 807},
@@ -77,6 +79,7 @@ TOutilWindow::TOutilWindow(TWinbase* owner, bool compacte) : owner_(owner) {
   // small shapes (their status texts are their action texts; their help
   // pages those of the nearest tool: rectangle, rounded rectangle, spline).
   static const Cellule kPetite[] = {
+      {&outil<Toutil_text>, 0, 1, 480, 801},
       {&outil<Toutil_zoom>, 0, 2, 481, 802},         {&outil<Toutil_ovale>, 0, 3, 483, 804},
       {&outil<Toutil_rectangle>, 0, 4, 484, 805},    {&outil<Toutil_rectarond>, 0, 5, 485, 806},
       {&outil<Toutil_arc>, 0, 6, 486, 807},          {&outil<Toutil_ligne>, 0, 7, 487, 808},
@@ -212,6 +215,9 @@ void Dessiner_le_pictogramme(HDC dc, const TOutils& outil) {
   } else if (k == typeid(Toutil_triangle)) {
     const POINT p[4] = {{cx, cy - r}, {cx + r, cy + r}, {cx - r, cy + r}, {cx, cy - r}};
     Polyline(dc, p, 4);
+  } else if (k == typeid(Toutil_text)) {
+    ligne(cx - r, cy - r, cx + r, cy - r);
+    ligne(cx, cy - r, cx, cy + r);
   } else if (k == typeid(Toutil_rotation)) {
     POINT p[16];
     for (int i = 0; i < 16; ++i)
