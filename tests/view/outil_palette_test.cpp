@@ -11,7 +11,9 @@
 #include <filesystem>
 #include <string>
 
+#include "model/font_police.h"  // font_catalogue
 #include "platform/base/surface.h"
+#include "platform/system/paths.h"  // executable_dir
 #include "support/checks.h"         // REQUIRE_TOOL
 #include "support/child_process.h"  // CHILD_TEST, run_child, screenshot
 #include "view/outil_dessin.h"
@@ -135,6 +137,13 @@ CHILD_TEST(EcranDesOutils, Enfant) {
       ppr.Rec_Star.etoile = -1;
       ppr.Rec_dess.epaisseur = 8;
       couleur_pinceau_courante = RGB(0, 0, 160);
+      // The stroke fonts of the text lines, as the program loads them at start.
+      auto catalogue = std::make_unique<o_font_afficher>(platform::executable_dir() + "/font32");
+      o_font_afficher* catalogue_avant = font_catalogue;
+      font_catalogue = catalogue.get();
+      ppr.Rec_text = Trec_text{};
+      ppr.Rec_text.taille = 60;
+      ppr.Rec_text.largeur = 100;
       auto palette = std::make_unique<TOutilWindow>(fenetre.get());
       TOutilWindow* p = palette.get();
       p->Creer_la_fenetre(20, 40);
@@ -147,7 +156,16 @@ CHILD_TEST(EcranDesOutils, Enfant) {
       geste(p, {24 + 5, 58 + 5}, {200, 180}, {{260, 250}, {300, 290}}); // line
       geste(p, {5, 87 + 5}, {340, 180}, {{400, 230}, {450, 280}});       // spline
       geste(p, {5, 58 + 5}, {470, 40}, {{520, 90}, {560, 140}});         // arc
-      ASSERT_EQ(fenetre->wmsg.col_dessin->calque_actif()->count(), 7);
+      // A text line: a click with the text tool, then the keyboard.
+      p->Clic({5, 5}, false);
+      souris(&TDisque_window_base::WMLBUTTONDOWN, 470, 230);
+      souris(&TDisque_window_base::WMLBUTTONUP, 470, 230);
+      for (char c : std::string("Zizire")) {
+        fenetre->wmsg.msg = TMessage{};
+        fenetre->wmsg.msg.WParam = WPARAM(std::uint8_t(c));
+        fenetre->window_outils->tape_char(fenetre->wmsg);
+      }
+      ASSERT_EQ(fenetre->wmsg.col_dessin->calque_actif()->count(), 8);
       InvalidateRect(fenetre->hwindow, nullptr, TRUE);
       InvalidateRect(p->hwindow(), nullptr, TRUE);
       pomper(40);
@@ -159,11 +177,12 @@ CHILD_TEST(EcranDesOutils, Enfant) {
       // The rectangle's outline at its top side, the blank page elsewhere.
       EXPECT_NE(platform::colorref_from_pixel(shot.get(o.x + 100, o.y + 30)), RGB(255, 255, 255));
       EXPECT_EQ(platform::colorref_from_pixel(shot.get(o.x + 600, o.y + 400)), RGB(255, 255, 255));
-      // The current tool's cell (the arc, last chosen) is inverted in the palette.
+      // The current tool's cell (the text tool, last chosen) is inverted in the palette.
       POINT q{0, 0};
       ClientToScreen(p->hwindow(), &q);
-      EXPECT_NE(platform::colorref_from_pixel(shot.get(q.x + 2, q.y + 58 + 2)), RGB(255, 255, 255));
+      EXPECT_NE(platform::colorref_from_pixel(shot.get(q.x + 2, q.y + 2)), RGB(255, 255, 255));
       fenetre->window_outils.reset();
+      font_catalogue = catalogue_avant;
       DestroyWindow(frame);
       fenetre.release();
       cadre.hwindow = nullptr;
