@@ -73,7 +73,8 @@ TOutilWindow::TOutilWindow(TWinbase* owner, bool compacte) : owner_(owner) {
       {&outil<Toutil_ligne>, 1, 2, 487, 808},     {&outil<Toutil_arc>, 0, 2, 486, 807},
       {&outil<toutil_etoile>, 2, 2, 529, 818},    {&outil<Toutil_spline>, 0, 3, 488, 809},
       {&outil<Toutil_spline_quadra>, 1, 3, 527, 819}, {&outil<Toutil_bezier>, 2, 3, 528, 820},
-      {&outil<Toutil_rotation>, 0, 4, 489, 810},
+      {&outil<Toutil_rotation>, 0, 4, 489, 810},  {&outil<Toutil_sphere>, 1, 4, 490, 811},
+      {&outil<Toutil_italique>, 2, 4, 493, 814},
   };
   // The compact column: the same tools, then the hand, the broom and the
   // small shapes (their status texts are their action texts; their help
@@ -85,7 +86,8 @@ TOutilWindow::TOutilWindow(TWinbase* owner, bool compacte) : owner_(owner) {
       {&outil<Toutil_arc>, 0, 6, 486, 807},          {&outil<Toutil_ligne>, 0, 7, 487, 808},
       {&outil<toutil_etoile>, 0, 8, 529, 818},       {&outil<Toutil_spline>, 0, 9, 488, 809},
       {&outil<Toutil_spline_quadra>, 0, 10, 527, 819}, {&outil<Toutil_bezier>, 0, 11, 528, 820},
-      {&outil<Toutil_rotation>, 0, 12, 489, 810},
+      {&outil<Toutil_rotation>, 0, 12, 489, 810},    {&outil<Toutil_sphere>, 0, 13, 490, 811},
+      {&outil<Toutil_italique>, 0, 14, 493, 814},
       {&outil<Toutil_hand>, 0, 18, 1135, 816},       {&outil<Toutil_balais>, 0, 19, 1149, 816},
       {&outil<Toutil_debut_fin>, 0, 20, 2477, 806},  {&outil<Toutil_losange>, 0, 21, 1869, 805},
       {&outil<Toutil_Flecher>, 0, 22, 1556, 809},    {&outil<Toutil_triangle>, 0, 23, 1972, 805},
@@ -224,6 +226,12 @@ void Dessiner_le_pictogramme(HDC dc, const TOutils& outil) {
       p[i] = POINT{cx + std::int32_t(r * std::cos(i * M_PI / 9)), cy - std::int32_t(r * std::sin(i * M_PI / 9))};
     Polyline(dc, p, 16);
     ligne(p[15].x, p[15].y, p[15].x + 4, p[15].y - 2);
+  } else if (k == typeid(Toutil_sphere)) {
+    Ellipse(dc, cx - r, cy - r, cx + r, cy + r);
+    Ellipse(dc, cx - r, cy - r / 3, cx + r, cy + r / 3);
+  } else if (k == typeid(Toutil_italique)) {
+    const POINT p[5] = {{cx - r / 2, cy - r}, {cx + r, cy - r}, {cx + r / 2, cy + r}, {cx - r, cy + r}, {cx - r / 2, cy - r}};
+    Polyline(dc, p, 5);
   } else if (k == typeid(Toutil_Flecher)) {
     ligne(cx - r, cy + r, cx + r, cy - r);
     ligne(cx + r, cy - r, cx + r - 5, cy - r);

@@ -1,5 +1,6 @@
 #pragma once
-// The deformation tools' base and the rotation tool: dragging turns the
+// The deformation tools (sources outil_rotation.cpp and
+// outil_projection.cpp): their base and the rotation tool, dragging turns the
 // selected element about its centre (or the centre of a rotation it
 // carries), in the plane or in perspective about the X or Y axis; Shift
 // turns by steps, Ctrl makes a turned copy; Delete over a deformation's
@@ -59,6 +60,43 @@ class Toutil_rotation : public toutil_deform {
 
  private:
   void liberer_le_clone();
+};
+
+// The projection tool: a dragged circle attaches a sphere (a black hole
+// with a negative radius) or a cylinder to the selection; dragging an
+// existing projection's centre or rim moves or resizes it.
+class Toutil_sphere : public toutil_deform {
+ public:
+  using toutil_deform::toutil_deform;
+  bool ok = false;
+  double distance = 0;
+
+  void movedown(twmsg& ev) override;
+  void moveup(twmsg& ev) override;
+  enum_outils Enum() override { return outil_sphere; }
+  void dessin(HDC dc) override;
+  void right_clic(twmsg& ev) override;
+  void movestatus(twmsg& ev) override { ev.status = 520; }
+  bool deformation_ok(twmsg& ev) override;
+};
+
+// The slant tool: a drag shears the selection horizontally or vertically.
+class Toutil_italique : public toutil_deform {
+ public:
+  using toutil_deform::toutil_deform;
+  bool ok = false;
+  TPoint pt_fin{0, 0};
+  TRect rect_italique{0, 0, 0, 0};
+  TPoint dist{0, 0};
+
+  void movedown(twmsg& ev) override;
+  void moveup(twmsg& ev) override;
+  enum_outils Enum() override { return outil_italique; }
+  void dessin(HDC dc) override;
+  void movestatus(twmsg& ev) override { ev.status = 493; }
+  bool deformation_ok(twmsg& ev) override;
+  // True for a horizontal slant (the drag is wider than tall).
+  bool calculer_distance();
 };
 
 // The text of the rotation's undo step: "La rotation" and the angle in degrees.

@@ -50,7 +50,7 @@ TEST_F(Palette, LargePaletteCellsStatusAndHelpIds) {
   EXPECT_NE(p.Get_outil_zoom(), nullptr);
   TSmallOutilWindow s(fenetre.get());
   EXPECT_TRUE(s.Est_la_petite_palette());
-  EXPECT_EQ(s.col.size(), 18u);
+  EXPECT_EQ(s.col.size(), 20u);
 }
 
 TEST_F(Palette, AClickOnACellMakesItsToolCurrentThroughTheDrawingWindow) {

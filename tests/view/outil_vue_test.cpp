@@ -184,3 +184,50 @@ TEST_F(OutilRotation, ADragTurnsTheElementAboutItsCentreWithShiftSteps) {
 }
 
 }  // namespace
+
+namespace {
+
+class OutilProjection : public vue::OutilsTest {
+ protected:
+  void SetUp() override {
+    OutilsTest::SetUp();
+    sphere_ = ppr.Rec_sphere;
+    ppr.Rec_sphere = Trec_sphere{};
+    calque()->FreeAll();
+    calque()->metalist::insert(Tforme_dessin::create_rectangle(1500, 1500, 1500, 1500));
+    calque()->addindex(0);
+  }
+  void TearDown() override {
+    ppr.Rec_sphere = sphere_;
+    OutilsTest::TearDown();
+  }
+  Trec_sphere sphere_;
+};
+
+TEST_F(OutilProjection, ADraggedCircleAttachesASphereOrABlackHole) {
+  choisir<Toutil_sphere>();
+  TForme* f = calque()->forme(0);
+  // Under 10 twips: nothing.
+  geste({150, 150}, {{150, 150}});
+  EXPECT_EQ(f->deforme->count(), 0);
+  geste({150, 150}, {{150, 150}, {180, 150}});  // radius 450 twips
+  ASSERT_EQ(f->deforme->count(), 1);
+  EXPECT_NEAR(f->deforme->at_deform(0)->valeur, 450, 1);
+  EXPECT_EQ(dernier_libelle().substr(0, 10), "La sphère");
+  ppr.Rec_sphere.Trou_noir = -1;
+  geste({150, 150}, {{150, 150}, {180, 150}});
+  EXPECT_NEAR(f->deforme->at_deform(1)->valeur, -450, 1);
+  EXPECT_EQ(dernier_libelle().substr(0, 12), "Le trou noir");
+}
+
+TEST_F(OutilProjection, ASlantShearsThePathNodes) {
+  choisir<Toutil_italique>();
+  const std::vector<TPoint> avant = noeuds(derniere());
+  geste({150, 150}, {{150, 150}, {190, 155}});  // wider than tall: horizontal
+  const std::vector<TPoint> apres = noeuds(derniere());
+  ASSERT_EQ(avant.size(), apres.size());
+  EXPECT_NE(avant, apres);
+  EXPECT_EQ(dernier_libelle(), "La cisaille");
+}
+
+}  // namespace
