@@ -18,11 +18,15 @@
 #include "model/gdi_cache.h"            // vider_les_caches_de_handles
 #include "model/wformes.h"              // lire_choix_epaisseur_de_trait
 #include "platform/vcl/contnrs.h"  // TObjectList
+#include "platform/win/accelerators.h"  // LoadAcceleratorsA, TranslateAcceleratorA
+#include "platform/win/win.h"           // GetMessageA
+#include "shell/cadre_window.h"          // cadre_Window
 #include "shell/trec_pref.h"
 #include "shell/wmain.h"
 #include "view/outil_fleche_filet.h"     // lire_filet_autour_de_la_selection
 
 TObjectList* Window_list = nullptr;
+bool arret_de_la_boucle = false;
 
 TApp_zizire::TApp_zizire() {
   Window_list = new TObjectList(true);
@@ -32,6 +36,35 @@ TApp_zizire::TApp_zizire() {
 TApp_zizire::~TApp_zizire() {
   delete Window_list;
   Window_list = nullptr;
+}
+
+int TApp_zizire::Run() {
+  HACCEL touches = LoadAcceleratorsA(nullptr, "ACCELERATOR");
+  MSG msg{};
+  int code = 0;
+  try {
+    while (!arret_de_la_boucle) {
+      const BOOL lu = GetMessageA(&msg, nullptr, 0, 0);
+      if (lu <= 0) {
+        if (lu == 0) code = int(msg.wParam);
+        break;
+      }
+      if (touches != nullptr && cadre_Window != nullptr && cadre_Window->hwindow != nullptr &&
+          TranslateAcceleratorA(cadre_Window->hwindow, touches, &msg))
+        continue;
+      try {
+        TranslateMessage(&msg);
+      } catch (...) {
+      }
+      try {
+        DispatchMessageA(&msg);
+      } catch (...) {
+      }
+    }
+  } catch (...) {
+    // An exception outside the guards ends the loop.
+  }
+  return code;
 }
 
 void shell_startup() {

@@ -16,7 +16,17 @@ class TApp_zizire {
   ~TApp_zizire();
   TApp_zizire(const TApp_zizire&) = delete;
   TApp_zizire& operator=(const TApp_zizire&) = delete;
+
+  // The program's one message loop: until WM_QUIT or arret_de_la_boucle.
+  // While the main frame exists, the keys of the accelerator table
+  // "ACCELERATOR" become its commands; every other message is translated
+  // and dispatched, each in a guard that swallows its exception. Answers
+  // the exit code WM_QUIT carried (0 when the flag stopped the loop).
+  int Run();
 };
+
+// Set to end the message loop at its next message.
+extern bool arret_de_la_boucle;
 
 // The start-up of the units, in this order: the number separators
 // (init_internationnale), lengths and screen calibration

@@ -1,9 +1,12 @@
 #pragma once
-// The main frame `Tcadre_Window` as the lower layers reach it before the
-// windowed shell builds it: its handle (the framework's handle search, the
-// message boxes that give it the focus) and its hidden-children switch. Its
-// layout and menus come with the windowed shell; what the shell's services
-// ask of it meanwhile goes through `wmain_services` (shell/wmain.h).
+// The main frame `Tcadre_Window`: the program's top-level window. It holds
+// the menu bar, the status line along its bottom, the three rulers and the
+// drawing window, lays them out (`Resize`), forwards every command to the
+// drawing window and asks the drawing window before it closes. The lower
+// layers reach only its handle (the framework's handle search, the message
+// boxes that give it the focus) and its hidden-children switch.
+
+#include <cstdint>  // int32_t
 
 #include "shell/singleton_window.h"
 
@@ -13,7 +16,47 @@ class Tcadre_Window : public SingletonWindowBase {
 
   // True before the main window is opened and while the welcome page shows.
   bool enfants_caches = true;
+
+  // ---- the window (shell/cadre_window.cpp)
+  std::string GetClassName() override;  // "Zorid_Rozo_Cadre"
+  DWORD Getstyle() override;            // overlapped, clipping its children
+  // Creates the frame window ("Zorid-Rozo") with its menu bar, hidden.
+  void Creer_la_fenetre(std::int32_t largeur, std::int32_t hauteur);
+  // The main menu bar, from the one menu table.
+  HMENU Create_un_menu();
+  // Rebuilds the recent-files submenu from the "xfile" entries.
+  void Ajouter_le_menu();
+  // The status line and the three rulers, once each, kept in their globals;
+  // then the layout.
+  void Create_ces_sous_fenetres();
+  // Lays out the rulers, the status line and the drawing window over the
+  // client area; with remesure the screen is measured again first.
+  void Resize(LongBool remesure);
+
+  void wmsize(TMessage& msg) override;
+  void wmclose(TMessage& msg) override;
+  void wmdestroy(TMessage& msg) override;
+  void WMCOMMAND(TMessage& msg) override;
+  void WMMENUSELECT(TMessage& msg) override;
+  void wmset_painture(TMessage& msg) override;
+  void wmset_pinceau(TMessage& msg) override;
+  void wmRozoStatusLine_tools(TMessage& msg) override;
+  void wmselection_changer(TMessage& msg) override;
+  // WM_USER+1029 / +1030: wParam becomes both current colours and the
+  // selection's pen (or fill) colour.
+  void WMAttribuer_une_couleur(TMessage& msg) override;
+  void WMAttribuer_un_remplissage(TMessage& msg) override;
+  void Paint(HDC dc, PAINTSTRUCT& ps) override;
 };
 
 // The main frame; nil before it is created and for good in the batch modes.
 extern Tcadre_Window* cadre_Window;
+
+// The windowed start: the frame, its drawing window with a new drawing, the
+// status line and the rulers, laid out and shown. False when the frame's
+// window could not be made.
+bool Ouvrir_la_fenetre_principale(std::int32_t largeur, std::int32_t hauteur);
+
+// Sizes of the frame's children, pixels.
+inline constexpr std::int32_t kHauteurStatus = 24;
+inline constexpr std::int32_t kEpaisseurRegle = 22;

@@ -42,3 +42,5 @@ void Prevoir_la_taille_du_fichier(TyPeVoir_ce_fichier kind, const char* chemin);
 // added, and then the recent-files menu is rebuilt.
 bool Ajouter_ce_fichier_aux_xfiles(const std::string& chemin);
 
+// Clears the file-size notice (the drawing window's timer 7).
+void Effacer_la_taille_du_fichier();

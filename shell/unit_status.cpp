@@ -400,6 +400,12 @@ void Invalidate() {
   if (window_Status != nullptr) window_Status->Invalidate();
 }
 
+void Show_aide_du_menu(const std::string& text) {
+  if (window_Status == nullptr || window_Status->texte_d_aide == text) return;
+  window_Status->texte_d_aide = text;
+  window_Status->Redraw(-1);
+}
+
 void Set_triangle_occupe(bool occupe) {
   if (!window_Status || !window_Status->hwindow) return;
   window_Status->triangle_occupe = occupe;

@@ -40,6 +40,15 @@ inline constexpr UINT kTimerStatusOutil = 103;    // ends the tool text (5000 ms
 class Twindow_Status : public SingletonWindowBase {
  public:
   Twindow_Status() = default;
+  explicit Twindow_Status(TWinbase* owner) : SingletonWindowBase(owner) {}
+
+  // ---- the window (shell/unit_status_fenetre.cpp)
+  std::string GetClassName() override;  // "Zorid_Status"
+  DWORD Getstyle() override;            // a visible child of the frame
+  // Creates the line's window along the bottom of its owner's client area.
+  void Creer_la_fenetre();
+  void Paint(HDC dc, PAINTSTRUCT& ps) override;
+  void WMtimer(TMessage& msg) override;  // WMTimer(wParam)
 
   // ---- fields read and written by the rest of the program ----
   // String-table id of the tool message; callers set -1, -2 or 0 around

@@ -212,3 +212,9 @@ std::string Quel_est_ce_volume(double valeur, bool avec_unite, std::int32_t deci
       return avec_nom(fixe(valeur / cm3, decimales), avec_unite, "Cm", "³");
   }
 }
+
+void Redessiner_les_regles() {
+  if (hreglewindow != nullptr) hreglewindow->Redraw(-1);
+  if (vreglewindow != nullptr) vreglewindow->Redraw(-1);
+  if (oreglewindow != nullptr) oreglewindow->Redraw(-1);
+}

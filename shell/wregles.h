@@ -21,20 +21,56 @@
 
 // ---- 4. the rulers ----------------------------------------------------------------------
 
-// The horizontal ruler, the vertical ruler and their corner. Painting them
-// is the windowed shell's; Redraw(-1) repaints one.
-class threglewindow : public SingletonWindowBase {
+// The horizontal ruler, the vertical ruler and their corner, children of
+// the main frame along the drawing window's top and left edges. Each ruler
+// is graduated in the display unit under map_mode (reglex, regley), with the
+// drawing window's zoom, scroll origin and zero point (WM_USER+10, +9, +46),
+// and marks the two marker points. A drag from the corner into the drawing
+// moves the zero point there; a double click in the corner puts it back at
+// the page's corner. Redraw(-1) repaints one. (shell/wregles_fenetres.cpp)
+class TRegle_window : public SingletonWindowBase {
  public:
-  void Redraw(std::int32_t code) { invalidate(); }
+  explicit TRegle_window(TWinbase* owner) : SingletonWindowBase(owner) {}
+  DWORD Getstyle() override;  // a visible child of the frame
+  // Creates the window (placed by the frame's layout).
+  void Creer_la_fenetre();
+  void Redraw(std::int32_t code) override { invalidate(); }
 };
-class tvreglewindow : public SingletonWindowBase {
+class threglewindow : public TRegle_window {
  public:
-  void Redraw(std::int32_t code) { invalidate(); }
+  threglewindow() : TRegle_window(nullptr) {}
+  explicit threglewindow(TWinbase* owner) : TRegle_window(owner) {}
+  std::string GetClassName() override;  // "Zorid_Regle_H"
+  void Paint(HDC dc, PAINTSTRUCT& ps) override;
 };
-class toreglewindow : public SingletonWindowBase {
+class tvreglewindow : public TRegle_window {
  public:
-  void Redraw(std::int32_t code) { invalidate(); }
+  tvreglewindow() : TRegle_window(nullptr) {}
+  explicit tvreglewindow(TWinbase* owner) : TRegle_window(owner) {}
+  std::string GetClassName() override;  // "Zorid_Regle_V"
+  void Paint(HDC dc, PAINTSTRUCT& ps) override;
 };
+class toreglewindow : public TRegle_window {
+ public:
+  toreglewindow() : TRegle_window(nullptr) {}
+  explicit toreglewindow(TWinbase* owner) : TRegle_window(owner) {}
+  std::string GetClassName() override;  // "Zorid_Regle_O"
+  void Paint(HDC dc, PAINTSTRUCT& ps) override;
+  void WMLBUTTONDOWN(TMessage& msg) override;
+  void WMLBUTTONUP(TMessage& msg) override;
+  void WMLBUTTONDBLCLK(TMessage& msg) override;
+};
+
+// The graduation of a ruler: the step between two numbered marks, in the
+// display unit, and in twips; the marks between them.
+struct Tgraduation {
+  double pas_unite = 1;   // e.g. 1 cm, 5 cm, 0.5 inch
+  double pas_twips = 0;   // the same in twips
+  std::int32_t divisions = 10;
+};
+// The smallest 1, 2 or 5 times a power of ten of the display unit whose
+// marks lie at least `ecart_minimum` pixels apart at `twips_par_pixel`.
+Tgraduation Graduation_de_la_regle(double twips_par_pixel, std::int32_t ecart_minimum);
 
 // Nil while the ruler does not exist.
 extern threglewindow* hreglewindow;

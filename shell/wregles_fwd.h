@@ -79,3 +79,6 @@ void Quel_est_cette_surface(bool avec_unite, std::int32_t decimales, std::string
 // A volume in cubic twips, in the cubes of the units above; with the unit:
 // " ", the name and "³".
 std::string Quel_est_ce_volume(double valeur, bool avec_unite, std::int32_t decimales);
+
+// Repaints the three rulers that exist (Redraw(-1) of each).
+void Redessiner_les_regles();

@@ -3,14 +3,15 @@
 // the program ends; otherwise the units' start-up, the main window and the
 // one message loop, then the units' shut-down.
 //
-// The windows of the frame are added here as the shell grows; for now the
-// frame holds the drawing window alone, over its whole client area.
+// The windowed start opens the main frame with its menus, status line,
+// rulers and drawing window (shell/cadre_window.h).
 
 #include <cstdio>   // messages on stderr
 #include <cstdlib>  // getenv
 #include <string>   // window title
 #include <vector>   // arguments
 
+#include "foundation/uregedit.h"  // "Number of usage"
 #include "platform/codecs/gdiplus_files.h"
 #include "platform/display/display.h"  // is_headless
 #include "platform/gdi/gdi.h"
@@ -23,33 +24,31 @@
 #include "shell/batch.h"
 #include "shell/cadre_window.h"
 #include "shell/no_display.h"
+#include "shell/unit_splash.h"
 #include "view/disque_window.h"
+#include "view/disque_window_ouvrir.h"  // Ouvrir_ce_fichier
 
 namespace {
 
-constexpr const char* kFrameClass = "Zizire_cadre";
+constexpr UINT kPeriodeDeLaSauvegarde = 5 * 60 * 1000;  // ms
 
-LRESULT frame_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
-  switch (msg) {
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
-      RECT client;
-      GetClientRect(hwnd, &client);
-      FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
-    case WM_SIZE:
-      if (Disque_window != nullptr && Disque_window->hwindow != nullptr)
-        MoveWindow(Disque_window->hwindow, 0, 0, LOWORD(lparam), HIWORD(lparam), TRUE);
-      return 0;
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
-    default:
-      return DefWindowProcA(hwnd, msg, wparam, lparam);
+// The windowed start: the start screen when asked, the frame and its
+// drawing window, the status line and the rulers, the files named on the
+// command line, then the message loop.
+int ouvrir_en_fenetre(TApp_zizire& app, const std::vector<std::string>& fichiers) {
+  if (Unit_splash::Splash_demande()) Unit_splash::Create_splah_screen_with_my_photo(nullptr);
+  RegWritePrivateProfileInt("Count", "Number of usage", RegGetPrivateProfileInt("Count", "Number of usage", 0) + 1);
+  if (!Ouvrir_la_fenetre_principale(1024, 720)) {
+    std::fprintf(stderr, "zizire: impossible de créer la fenêtre principale.\n");
+    return 1;
   }
+  TDisque_window* disque = Disque_window;
+  Unit_splash::Fermer_le_splash();
+  for (const std::string& f : fichiers) Ouvrir_ce_fichier(*disque, f);
+  // Timer 2 ends the start-up switch; timer 3 writes the periodic copy.
+  disque->Set_Timer(2, 555);
+  disque->Set_Timer(3, kPeriodeDeLaSauvegarde);
+  return app.Run();
 }
 
 }  // namespace
@@ -78,37 +77,7 @@ int main(int argc, char** argv) {
   int exit_code = 0;
   {
     TApp_zizire app;
-    WNDCLASSA wc;
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = &frame_proc;
-    wc.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    wc.lpszClassName = kFrameClass;
-    RegisterClassA(&wc);
-    HWND frame = CreateWindowExA(0, kFrameClass, "Zizire", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CW_USEDEFAULT,
-                                 CW_USEDEFAULT, 1024, 720, nullptr, nullptr, nullptr, nullptr);
-    if (!frame) {
-      std::fprintf(stderr, "zizire: impossible de créer la fenêtre principale.\n");
-      exit_code = 1;
-    } else {
-      Tcadre_Window cadre;
-      cadre.hwindow = frame;
-      cadre_Window = &cadre;
-      // The window framework frees the drawing window's object with its window.
-      auto* disque = new TDisque_window();
-      Disque_window = disque;
-      disque->Creer_la_fenetre(&cadre);
-      disque->Menu_nouveau();
-      ShowWindow(disque->hwindow, SW_SHOW);
-      UpdateWindow(frame);
-      MSG msg;
-      while (GetMessageA(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageA(&msg);
-      }
-      exit_code = 0;
-      cadre.hwindow = nullptr;
-    }
+    exit_code = ouvrir_en_fenetre(app, commande.fichiers);
   }
   shell_shutdown();
   return exit_code;

@@ -75,6 +75,76 @@ class TDisque_window : public TDisque_window_base {
   // message too and passes it on unchanged.
   void wmStatus_rotation(TMessage& msg);
 
+ public:
+  // ---- Second command stage, keys, timers and menu hover (disque_window_etage.cpp,
+  // disque_window_clavier.cpp, disque_window_sauvegarder.cpp)
+  // A dispatch stage of the drawing window acts on the id.
+  static bool Est_une_commande_geree(std::int32_t id);
+  // Runs the second stage's table for the id; false when it has none.
+  bool Executer_le_second_etage(std::int32_t id);
+  void Menu_file_save_as_ato() override;
+  void Menu_file_save_asit_ato() override;
+  // The save dialog; the chosen path with a native extension, "" when cancelled.
+  std::string Demander_un_nom_d_enregistrement(const char* titre);
+  // The Undo and Redo items of the menu name the steps they would undo and
+  // redo ("&Annuler : Grouper"), greyed when there is none.
+  void Adapte_le_menu_annuler();
+  // WM_USER+1010: the drawing goes back to undo step wParam (0..count-1).
+  void wmactualise_annuler(TMessage& msg) override;
+  // Zoom in (1) or out (-1) by the 50-pixel band, or real size (0).
+  void Zoom_par_pas(std::int32_t sens);
+  // After a zoom change: the same relative view on both scroll bars.
+  void Deplace_les_ascenseurs_pour_retrouver_la_meme_position();
+  // An angular guide through (x, y) twips at `angle` radians.
+  void Create_angle_guide(std::int32_t x, std::int32_t y, bool rafraichir, double angle);
+  void wmcreate_guide(TMessage& msg) override;        // WM_USER+36
+  void wmcreate_angle_guide(TMessage& msg) override;  // WM_USER+179
+  void wmpaint_regle(TMessage& msg) override;         // WM_USER+188
+  void wmselection_changer(TMessage& msg) override;   // WM_USER+58
+  void WMMENUSELECT(TMessage& msg) override;
+  void WMtimer(TMessage& msg) override;
+  void WMKeyDown(TMessage& msg) override;
+  void WMCHAR(TMessage& msg) override;
+  // Timer 3: the named drawing's ".atp" copy; the file written, "" when none.
+  std::string Sauvegarde_periodique();
+  // The device's pixels per inch of the window (96 without one).
+  std::int32_t dpi_de_la_fenetre() const;
+  // The zoom shown by the status line (round(zoom x 100)).
+  void Afficher_le_zoom();
+  // Repaints the three rulers.
+  static void Invalidate_les_regles();
+  // The collection commands (disque_window_collection.cpp): group, separate,
+  // copy, cut, paste, stacking order, alignments, symmetries.
+  void Commande_de_collection(std::int32_t id);
+  // 1200: the selection becomes one group ("Grouper n éléments"; 8228 when
+  // nothing is selected), undo 1304 with the time it took.
+  void Modifier_Grouper();
+  // 1202: every selected group gives back its members, undo 1320.
+  void Modifier_Separer();
+  // Line styles 570..574 and 754..758 on the selection (disque_window_styles.cpp).
+  void Change_style_ligne(std::int32_t id, bool enregistrer);
+  // The width (twips) on every selected element and group member.
+  void Set_ligne_epaisseur_precisement(std::int32_t largeur, bool enregistrer);
+  // The outline colour of the selection, with an undo step.
+  void Apposer_un_contour(COLORREF couleur);
+  // The fill colour of the selection, with an undo step.
+  void Apposer_un_remplissage(COLORREF couleur);
+  // Selects the active layer's elements of that fill (or pen) colour.
+  void Selection_couleur(COLORREF couleur, bool par_le_pinceau, bool ajouter);
+  // WM_USER+40 / +41: the element under the point takes couleur_deposee.
+  void wmset_painture(TMessage& msg) override;
+  void wmset_pinceau(TMessage& msg) override;
+  void Deposer_la_couleur(TMessage& msg, bool remplissage);
+  void Appliquer_a_la_selection(COLORREF couleur, bool remplissage);
+  // Paints, then repaints the rulers and the zoom display when the view
+  // (scroll origin, zoom, zero point) moved since the last paint.
+  void Paint(HDC dc, PAINTSTRUCT& ps) override;
+  struct Tvue_peinte {
+    TPoint origine{0, 0};
+    double zoom = 0;
+    TPoint zero{0, 0};
+  } vue_peinte;
+
  private:
   void Defiler(int barre, TMessage& msg);
 };

@@ -30,7 +30,17 @@ void TDisque_window::Defiler(int barre, TMessage& msg) {
   const WORD code = LOWORD(msg.WParam);
   if (code == SB_ENDSCROLL) return;
   Tascenseur& a = barre == SB_HORZ ? ascenseur_h() : ascenseur_v();
-  const std::int32_t pouce = std::int16_t(HIWORD(msg.WParam));
+  std::int32_t pouce = std::int16_t(HIWORD(msg.WParam));
+  // A dragged thumb beyond 32767 pixels: the message carries 16 bits only,
+  // the bar's own track position all 32 (taken when its low 16 bits are the
+  // message's, so that a position sent by the program stays as sent).
+  if ((code == SB_THUMBTRACK || code == SB_THUMBPOSITION) && marqueur_ascenseur != kMarqueurAscenseur &&
+      hwindow != nullptr) {
+    SCROLLINFO si;
+    si.cbSize = 28;
+    si.fMask = SIF_TRACKPOS;
+    if (GetScrollInfo(hwindow, barre, &si) && WORD(si.nTrackPos) == HIWORD(msg.WParam)) pouce = si.nTrackPos;
+  }
   std::int32_t p = nouvelle_position(a, code, pouce);
   // The marker's position is the origin itself; user scrolling stays in range.
   if (marqueur_ascenseur != kMarqueurAscenseur && a.nMax > a.nMin)

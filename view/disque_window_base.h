@@ -205,6 +205,20 @@ class TDisque_window_base : public SingletonWindowBase {
   // The selection marks of the active layer under the GDI mapping.
   void Peindre_la_selection_gdi(HDC dc);
 
+ public:
+  // ---- File commands of the base stage (disque_window_sauvegarder.cpp)
+  // Open, Save, Save As, Save as it, Quit: true when the id was one of them.
+  bool Commande_de_fichier(std::int32_t id);
+  // Save (121): under the drawing's native name, else Save As (122).
+  void Menu_file_save();
+  // Save As (122) and Save as it (123): the drawing window's class asks for the name.
+  virtual void Menu_file_save_as_ato();
+  virtual void Menu_file_save_asit_ato();
+  // Writes the drawing to `fichier`, binary for ".bio", text otherwise;
+  // clears the modified mark on success. The four switches are the
+  // callers' (copy, bitmap, silent, title); the least save ignores them.
+  bool Sauvegarder_en_ATO(const std::string& fichier, bool b1, bool b2, bool b3, bool b4);
+
  protected:
   // The click modes whose handlers are built with their own features: they
   // receive the press here; `mode` is the row of the press table.

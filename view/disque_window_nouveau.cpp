@@ -16,9 +16,10 @@
 #include "shell/unit_status_fwd.h"     // Unit_status
 #include "shell/wmain_fwd.h"           // MainWindow_selection_changer
 #include "view/disque_window_base.h"
+#include "view/disque_window_etage.h"  // kCmdNouveau, the file commands
+#include "view/disque_window_sauvegarder.h"  // Est_une_commande_de_fichier
 
 namespace {
-constexpr std::int32_t kCmdNouveau = 100;
 constexpr std::int32_t kEtatInitial = 1501;  // "État initial"
 
 // The page-format commands: portrait id, landscape id, format, portrait
@@ -73,6 +74,7 @@ void TDisque_window_base::WMCOMMAND(TMessage& msg) {
     Menu_nouveau();
     return;
   }
+  if (Commande_de_fichier(id)) return;
   for (const auto& f : kFormats) {
     if (id == f.portrait || id == f.paysage) {
       Menu_nouveau();
@@ -81,6 +83,13 @@ void TDisque_window_base::WMCOMMAND(TMessage& msg) {
     }
   }
   if (id >= kPremiereTaillePoint && id < kPremiereTaillePoint + 17) Taille_des_points_de_controle(id);
+}
+
+bool Est_une_commande_de_la_base(std::int32_t id) {
+  if (id == kCmdNouveau || Est_une_commande_de_fichier(id)) return true;
+  for (const auto& f : kFormats)
+    if (id == f.portrait || id == f.paysage) return true;
+  return id >= kPremiereTaillePoint && id < kPremiereTaillePoint + 17;
 }
 
 void TDisque_window_base::Choisir_le_format(TIndex_Taille_doc index, std::int32_t largeur, std::int32_t hauteur,

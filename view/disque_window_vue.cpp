@@ -6,6 +6,7 @@
 #include "shell/table_des_chaines.h"  // Texte_de_la_chaine
 #include "platform/win/win.h"           // UpdateWindow
 #include "view/disque_window.h"
+#include "view/disque_window_etage.h"  // the second stage's table
 
 namespace {
 constexpr std::int32_t kAideGrille = 401;
@@ -100,10 +101,24 @@ constexpr std::int32_t kCmdParametresDeLaGrille = 9318;
 constexpr std::int32_t kCmdDialogueDeLaGrille = 208;
 }  // namespace
 
+bool Est_une_commande_de_la_vue(std::int32_t id) {
+  switch (id) {
+    case 303: case 304: case 9478: case kCmdParametresDeLaGrille:
+    case 788: case 789: case 790: case 791: case 792: case 793:
+      return true;
+    default:
+      break;
+  }
+  for (const auto& c : kCommandesDeGrille)
+    if (c.id == id) return true;
+  return false;
+}
+
 void TDisque_window::WMCOMMAND(TMessage& msg) {
   TDisque_window_base::WMCOMMAND(msg);
   if (Est_une_commande_d_explorateur(msg.WParam)) return;
   const std::int32_t id = LOWORD(msg.WParam);
+  if (Executer_le_second_etage(id)) return;
   switch (id) {
     case 303:
       Menu_zoom_multi(true);

@@ -32,6 +32,7 @@
 #include "platform/vcl/graphics.h"        // TBitmap
 #include "platform/vcl/printers.h"        // save_printer
 #include "shell/app_zizire.h"              // shell_startup
+#include "shell_fixture.h"                // rectangle_plein
 #include "support/checkers.h"             // lancer, lire
 #include "support/checks.h"               // REQUIRE_TOOL
 #include "support/child_process.h"        // run_program
@@ -43,6 +44,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+using shelltest::rectangle_plein;
 
 // ---- the command line ---------------------------------------------------------------------
 
@@ -102,24 +105,6 @@ TEST(LigneDeCommande, OutputsBesideTheDrawing) {
 constexpr COLORREF kBleu = RGB(20, 40, 200);
 constexpr COLORREF kVert = RGB(30, 180, 60);
 constexpr COLORREF kRouge = RGB(230, 20, 20);
-
-// A filled rectangle path: origin (x, y), nodes relative to it, black pen.
-Tforme_dessin* rectangle_plein(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, COLORREF fond) {
-  auto* f = new Tforme_dessin(x, y);
-  auto* chemin = static_cast<elementlist*>(f->elements.get());
-  if (chemin->count() == 0) chemin->add_point_zero();
-  chemin->add_ligne(0, 0);
-  chemin->add_ligne(w, 0);
-  chemin->add_ligne(w, h);
-  chemin->add_ligne(0, h);
-  chemin->add_poly();
-  f->couleur_pinceau = 0;
-  f->epaisseur = f->epaisseur_went = 1;
-  f->transparent = 255;  // opaque
-  f->brush1.lbColor = fond;
-  f->calcul();
-  return f;
-}
 
 // The drawing of these tests, in twips: a blue rectangle (2880 x 1440 at
 // 1440, 1440) on layer "Fond"; a red one on the hidden layer "Caché" over

@@ -10,6 +10,8 @@
 
 #include "foundation/settings_sandbox.h"
 #include "platform/win/test_api.h"
+#include "model/font_ob2.h"        // elementlist
+#include "model/tforme_dessin.h"   // Tforme_dessin
 #include "platform/win/win.h"
 
 namespace shelltest {
@@ -35,5 +37,24 @@ class ShellTest : public SettingsSandbox {
 
 // Puts the shell's globals back to their start values.
 void remettre_les_globales();
+
+// A filled rectangle path: origin (x, y), nodes relative to it, black pen;
+// a kind of element both native forms write and read back.
+inline Tforme_dessin* rectangle_plein(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, COLORREF fond) {
+  auto* f = new Tforme_dessin(x, y);
+  auto* chemin = static_cast<elementlist*>(f->elements.get());
+  if (chemin->count() == 0) chemin->add_point_zero();
+  chemin->add_ligne(0, 0);
+  chemin->add_ligne(w, 0);
+  chemin->add_ligne(w, h);
+  chemin->add_ligne(0, h);
+  chemin->add_poly();
+  f->couleur_pinceau = 0;
+  f->epaisseur = f->epaisseur_went = 1;
+  f->transparent = 255;  // opaque
+  f->brush1.lbColor = fond;
+  f->calcul();
+  return f;
+}
 
 }  // namespace shelltest

@@ -1,0 +1,163 @@
+#include "shell/cadre_window.h"
+
+#include "model/tforme_color.h"    // the current pen and fill colours
+#include "platform/gdi/gdi.h"        // the frame's grey
+#include "platform/win/menus.h"      // SetMenu
+#include "platform/win/win.h"        // MoveWindow, PostQuitMessage
+#include "shell/unit_menu_principal.h"
+#include "shell/unit_status.h"       // Twindow_Status, window_Status
+#include "shell/wmain.h"             // wmain_services
+#include "shell/wregles.h"           // the rulers
+#include "view/disque_window.h"      // Disque_window
+
+namespace {
+
+HWND fenetre_du_dessin() { return Disque_window != nullptr ? Disque_window->hwindow : nullptr; }
+
+void placer(TWinbase* w, std::int32_t x, std::int32_t y, std::int32_t largeur, std::int32_t hauteur) {
+  if (w != nullptr && w->hwindow != nullptr)
+    MoveWindow(w->hwindow, x, y, std::max(0, largeur), std::max(0, hauteur), TRUE);
+}
+
+}  // namespace
+
+std::string Tcadre_Window::GetClassName() { return "Zorid_Rozo_Cadre"; }
+
+DWORD Tcadre_Window::Getstyle() { return WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN; }
+
+void Tcadre_Window::Creer_la_fenetre(std::int32_t largeur, std::int32_t hauteur) {
+  create("Zorid-Rozo", CW_USEDEFAULT, CW_USEDEFAULT, largeur, hauteur, false, false, nullptr, 0);
+  if (hwindow == nullptr) return;
+  SetMenu(hwindow, Create_un_menu());
+  wmain_services.ajouter_le_menu = [] {
+    if (cadre_Window != nullptr) cadre_Window->Ajouter_le_menu();
+  };
+  wmain_services.resize = [](LongBool remesure) {
+    if (cadre_Window != nullptr) cadre_Window->Resize(remesure);
+  };
+}
+
+HMENU Tcadre_Window::Create_un_menu() { return Construire_le_menu_principal(); }
+
+void Tcadre_Window::Ajouter_le_menu() {
+  Remplir_les_fichiers_recents(Menu_des_fichiers_recents());
+  if (hwindow != nullptr) DrawMenuBar(hwindow);
+}
+
+void Tcadre_Window::Create_ces_sous_fenetres() {
+  if (window_Status == nullptr) {
+    auto* s = new Twindow_Status(this);
+    window_Status = s;
+    s->Creer_la_fenetre();
+  }
+  if (oreglewindow == nullptr) (oreglewindow = new toreglewindow(this))->Creer_la_fenetre();
+  if (hreglewindow == nullptr) (hreglewindow = new threglewindow(this))->Creer_la_fenetre();
+  if (vreglewindow == nullptr) (vreglewindow = new tvreglewindow(this))->Creer_la_fenetre();
+  enfants_caches = false;
+  fenetres_enfants_creees = true;
+  interface_prete = true;
+  Resize(false);
+}
+
+void Tcadre_Window::Resize(LongBool) {
+  if (hwindow == nullptr) return;
+  TRect c{0, 0, 0, 0};
+  GetClientRect(hwindow, &c);
+  const std::int32_t largeur = c.right - c.left;
+  std::int32_t bas = c.bottom;
+  if (window_Status != nullptr) {
+    bas -= kHauteurStatus;
+    placer(window_Status, 0, bas, largeur, kHauteurStatus);
+  }
+  const bool regles = hreglewindow != nullptr && vreglewindow != nullptr;
+  const std::int32_t e = regles ? kEpaisseurRegle : 0;
+  placer(oreglewindow, 0, 0, e, e);
+  placer(hreglewindow, e, 0, largeur - e, e);
+  placer(vreglewindow, 0, e, e, bas - e);
+  placer(Disque_window, e, e, largeur - e, bas - e);
+}
+
+void Tcadre_Window::wmsize(TMessage&) { Resize(false); }
+
+void Tcadre_Window::wmclose(TMessage&) {
+  // The drawing window offers to save; Cancel keeps the program.
+  if (Disque_window != nullptr && !Disque_window->Canclose()) return;
+  DestroyWindow(hwindow);
+}
+
+void Tcadre_Window::wmdestroy(TMessage& msg) {
+  SingletonWindowBase::wmdestroy(msg);
+  wmain_services.ajouter_le_menu = nullptr;
+  wmain_services.resize = nullptr;
+  fenetres_enfants_creees = false;
+  PostQuitMessage(0);
+}
+
+void Tcadre_Window::WMCOMMAND(TMessage& msg) {
+  if (HWND d = fenetre_du_dessin()) SendMessageA(d, WM_COMMAND, msg.WParam, msg.LParam);
+}
+
+void Tcadre_Window::WMMENUSELECT(TMessage& msg) {
+  if (HWND d = fenetre_du_dessin()) SendMessageA(d, WM_MENUSELECT, msg.WParam, msg.LParam);
+}
+
+void Tcadre_Window::wmset_painture(TMessage& msg) {
+  if (HWND d = fenetre_du_dessin()) msg.Result = SendMessageA(d, msg.Msg, msg.WParam, msg.LParam);
+}
+
+void Tcadre_Window::wmset_pinceau(TMessage& msg) {
+  if (HWND d = fenetre_du_dessin()) msg.Result = SendMessageA(d, msg.Msg, msg.WParam, msg.LParam);
+}
+
+void Tcadre_Window::wmRozoStatusLine_tools(TMessage& msg) {
+  if (window_Status != nullptr) window_Status->wmRozoStatusLine_tools(msg);
+}
+
+void Tcadre_Window::wmselection_changer(TMessage& msg) {
+  if (HWND d = fenetre_du_dessin()) SendMessageA(d, msg.Msg, msg.WParam, msg.LParam);
+}
+
+namespace {
+void couleurs_courantes(COLORREF c) {
+  couleur_pinceau_courante = c;
+  brosse_courante.lbColor = c;
+}
+}  // namespace
+
+void Tcadre_Window::WMAttribuer_une_couleur(TMessage& msg) {
+  couleurs_courantes(COLORREF(msg.WParam));
+  if (Disque_window != nullptr) Disque_window->Apposer_un_contour(COLORREF(msg.WParam));
+}
+
+void Tcadre_Window::WMAttribuer_un_remplissage(TMessage& msg) {
+  couleurs_courantes(COLORREF(msg.WParam));
+  if (Disque_window != nullptr) Disque_window->Apposer_un_remplissage(COLORREF(msg.WParam));
+}
+
+void Tcadre_Window::Paint(HDC dc, PAINTSTRUCT&) {
+  // Only what no child covers shows: the frame's own grey.
+  HBRUSH b = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
+  FillRect(dc, &xy_rect, b);
+  DeleteObject(b);
+}
+
+bool Ouvrir_la_fenetre_principale(std::int32_t largeur, std::int32_t hauteur) {
+  auto* cadre = new Tcadre_Window();  // freed by the framework with its window
+  cadre_Window = cadre;
+  cadre->Creer_la_fenetre(largeur, hauteur);
+  if (cadre->hwindow == nullptr) {
+    delete cadre;
+    return false;
+  }
+  auto* disque = new TDisque_window();  // freed by the framework with its window
+  Disque_window = disque;
+  disque->Creer_la_fenetre(cadre);
+  disque->un_menu = GetMenu(cadre->hwindow);
+  disque->Menu_nouveau();
+  cadre->Create_ces_sous_fenetres();
+  disque->Afficher_le_zoom();
+  ShowWindow(disque->hwindow, SW_SHOW);
+  ShowWindow(cadre->hwindow, SW_SHOW);
+  UpdateWindow(cadre->hwindow);
+  return true;
+}

@@ -1,0 +1,172 @@
+#include "shell/unit_menu_principal.h"
+
+#include <string>
+
+#include "foundation/uregedit.h"   // section "xfile"
+#include "platform/win/menus.h"
+
+namespace {
+
+constexpr const char* kTitres[kNombreDeMenusPrincipaux] = {"&Fichier", "&Édition",  "&Sélection",
+                                                           "&Affichage", "&Page", "&Grille"};
+
+constexpr const char* kPortrait = "Portrait";
+constexpr const char* kPaysage = "Paysage";
+constexpr const char* kPositions = "Positions de la vue";
+
+std::vector<Tentree_du_menu> construire_la_table() {
+  std::vector<Tentree_du_menu> t = {
+      {TMP_Fichier, 100, "&Nouveau", "Ctrl N"},
+      {TMP_Fichier, 101, "&Ouvrir...", "Ctrl O ou F2"},
+      {TMP_Fichier, 121, "&Enregistrer...", "Ctrl S ou F3"},
+      {TMP_Fichier, 122, "Enregistrer &sous...", "Ctrl Maj S ou F4"},
+      {TMP_Fichier, 123, "Enregistrer comme si..", ""},
+      {TMP_Fichier, 0, "", ""},
+      {TMP_Fichier, kSousMenuFichiersRecents, "Fichiers &récents", ""},
+      {TMP_Fichier, 0, "", ""},
+      {TMP_Fichier, 131, "&Quitter", "Ctrl Q"},
+
+      {TMP_Edition, 133, "&Annuler", ""},
+      {TMP_Edition, 134, "&Refaire", ""},
+      {TMP_Edition, 0, "", ""},
+      {TMP_Edition, 236, "Co&uper", ""},
+      {TMP_Edition, 230, "&Copier", "Ctrl C"},
+      {TMP_Edition, 232, "C&oller", "Ctrl V"},
+      {TMP_Edition, 229, "&Supprimer", "Suppr"},
+      {TMP_Edition, 0, "", ""},
+      {TMP_Edition, 1200, "&Grouper ensemble la sélection", "Ctrl G"},
+      {TMP_Edition, 1202, "Sépa&rer un groupe", ""},
+      {TMP_Edition, 0, "", ""},
+      {TMP_Edition, 1205, "Déplacer à l'arrière plan", "", "Ordre"},
+      {TMP_Edition, 1207, "Déplacer en dessous", "", "Ordre"},
+      {TMP_Edition, 1206, "Déplacer au dessus", "", "Ordre"},
+      {TMP_Edition, 1208, "Déplacer au premier plan", "", "Ordre"},
+      {TMP_Edition, 1209, "Aligner sur le sommet", "", "Aligner"},
+      {TMP_Edition, 1210, "Aligner_sur la base", "", "Aligner"},
+      {TMP_Edition, 1211, "Aligner sur la gauche", "", "Aligner"},
+      {TMP_Edition, 1212, "Aligner sur la droite", "", "Aligner"},
+      {TMP_Edition, 1213, "Aligner sur centre horizontal", "", "Aligner"},
+      {TMP_Edition, 1214, "Aligner sur centre vertical", "", "Aligner"},
+      {TMP_Edition, 1217, "Symétrie horizontale", ""},
+      {TMP_Edition, 1218, "Symétrie verticale", "Ctrl Maj V"},
+
+      {TMP_Selection, 220, "Sélectionner &Tout", "Ctrl T"},
+      {TMP_Selection, 221, "&Inverser la sélection", ""},
+      {TMP_Selection, 0, "", ""},
+      {TMP_Selection, 9189, "< Pred", ""},
+      {TMP_Selection, 9066, "Next >", ""},
+      {TMP_Selection, 0, "", ""},
+      {TMP_Selection, 1221, "&Visible", ""},
+      {TMP_Selection, 1222, "Tous invisibles sauf la sélection", ""},
+      {TMP_Selection, 1223, "Tous Visible", ""},
+
+      {TMP_Affichage, 9478, "Zoom sur la &page", ""},
+      {TMP_Affichage, 9600, "Affichage &100%", ""},
+      {TMP_Affichage, 9601, "Zoom &Avant", ""},
+      {TMP_Affichage, 9602, "Zoom A&rrière", ""},
+      {TMP_Affichage, 9603, "Zoom sur la &sélection", ""},
+      {TMP_Affichage, 0, "", ""},
+      {TMP_Affichage, 303, "Zoomer sur le &document", ""},
+      {TMP_Affichage, 305, "Zoomer sur l'élément &suivant", ""},
+      {TMP_Affichage, 788, "Revenir sur la position &Un", "", kPositions},
+      {TMP_Affichage, 790, "Revenir sur la position &Deux", "", kPositions},
+      {TMP_Affichage, 792, "Revenir sur la position &Trois", "", kPositions},
+      {TMP_Affichage, 789, "Mémoriser la position &Un", "", kPositions},
+      {TMP_Affichage, 791, "Mémoriser la position &Deux", "", kPositions},
+      {TMP_Affichage, 793, "Mémoriser la position &Trois", "", kPositions},
+
+      {TMP_Grille, 9319, "Visible", ""},
+      {TMP_Grille, 9317, "Invisible", ""},
+      {TMP_Grille, 0, "", ""},
+      {TMP_Grille, 9308, "5x5 Visible", ""},
+      {TMP_Grille, 9309, "10x10 Visible", ""},
+      {TMP_Grille, 9310, "20 x 20 Visible", ""},
+      {TMP_Grille, 9311, "5 x 5 Actif", ""},
+      {TMP_Grille, 9312, "10x10 Actif", ""},
+      {TMP_Grille, 9313, "20 x 20 Actif", ""},
+      {TMP_Grille, 0, "", ""},
+      {TMP_Grille, 9315, "Magnétique", ""},
+      {TMP_Grille, 9316, "Non Magnétique", ""},
+      {TMP_Grille, 9321, "Par dessus les éléments", ""},
+      {TMP_Grille, 9322, "Par dessous les éléments", ""},
+      {TMP_Grille, 9323, "En forme de plus", ""},
+      {TMP_Grille, 9324, "En forme de carreaux", ""},
+      {TMP_Grille, 10699, "Quadrillage fin", ""},
+  };
+  // The page formats, each in portrait and in landscape: a new drawing.
+  static const char* const formats[] = {"A5", "B5", "A4", "B4", "A3", "B3", "A2", "B2",
+                                        "A1", "B1", "A0", "B0", "Tabloïde", "Legal US", "Lettre US"};
+  static std::string libelles[15];
+  for (int i = 0; i < 15; ++i) libelles[i] = std::string("Le format ") + formats[i];
+  for (int i = 0; i < 15; ++i) t.push_back({TMP_Page, 9332 + i, libelles[i].c_str(), "", kPortrait});
+  for (int i = 0; i < 15; ++i) t.push_back({TMP_Page, 9348 + i, libelles[i].c_str(), "", kPaysage});
+  return t;
+}
+
+HMENU g_fichiers_recents = nullptr;
+
+}  // namespace
+
+const char* Titre_du_menu(Tmenu_principal menu) { return kTitres[menu]; }
+
+const std::vector<Tentree_du_menu>& Table_du_menu_principal() {
+  static const std::vector<Tentree_du_menu> table = construire_la_table();
+  return table;
+}
+
+HMENU Menu_des_fichiers_recents() { return g_fichiers_recents; }
+
+HMENU Construire_le_menu_principal() {
+  HMENU barre = CreateMenu();
+  for (int m = 0; m < kNombreDeMenusPrincipaux; ++m) {
+    HMENU popup = CreatePopupMenu();
+    HMENU sous = nullptr;
+    const char* titre_sous = nullptr;
+    for (const auto& e : Table_du_menu_principal()) {
+      if (e.menu != m) continue;
+      HMENU cible = popup;
+      if (e.sous_menu != nullptr) {
+        // Entries of one submenu follow each other in the table.
+        if (titre_sous == nullptr || std::string(titre_sous) != e.sous_menu) {
+          sous = CreatePopupMenu();
+          titre_sous = e.sous_menu;
+          AppendMenuA(popup, MF_POPUP, UINT_PTR(sous), e.sous_menu);
+        }
+        cible = sous;
+      } else {
+        titre_sous = nullptr;
+      }
+      if (e.id == 0) {
+        AppendMenuA(cible, MF_SEPARATOR, 0, nullptr);
+      } else if (e.id == kSousMenuFichiersRecents) {
+        g_fichiers_recents = CreatePopupMenu();
+        Remplir_les_fichiers_recents(g_fichiers_recents);
+        AppendMenuA(cible, MF_POPUP, UINT_PTR(g_fichiers_recents), e.libelle);
+      } else {
+        std::string texte = e.libelle;
+        if (e.touche[0] != 0) texte += std::string("\t") + e.touche;
+        AppendMenuA(cible, MF_STRING, UINT_PTR(e.id), texte.c_str());
+      }
+    }
+    AppendMenuA(barre, MF_POPUP, UINT_PTR(popup), kTitres[m]);
+  }
+  return barre;
+}
+
+void Remplir_les_fichiers_recents(HMENU sous_menu) {
+  if (sous_menu == nullptr) return;
+  while (GetMenuItemCount(sous_menu) > 0) DeleteMenu(sous_menu, 0, MF_BYPOSITION);
+  const std::int32_t nombre = std::min<std::int32_t>(RegGetPrivateProfileInt("xfile", "count", 0), 10);
+  std::int32_t listes = 0;
+  for (std::int32_t i = 1; i <= nombre; ++i) {
+    char chemin[2048] = {0};
+    RegGetPrivateProfileString("xfile", std::to_string(i).c_str(), "", chemin, sizeof chemin);
+    if (chemin[0] == 0) continue;
+    // "&1 name": the rank is the item's key; "&" in a name is shown as it is.
+    std::string texte = "&" + std::to_string(i % 10) + " ";
+    for (const char* c = chemin; *c != 0; ++c) texte += *c == '&' ? std::string("&&") : std::string(1, *c);
+    AppendMenuA(sous_menu, MF_STRING, UINT_PTR(600 + i), texte.c_str());
+    ++listes;
+  }
+  if (listes == 0) AppendMenuA(sous_menu, MF_STRING | MF_GRAYED, 0, "(vide)");
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The main menu bar, built from one table: each entry names its menu, its
+// command id, its caption and the text of its key. An id is in the table
+// only when a dispatch stage of the drawing window acts on it; the tests
+// walk the table and the accelerator file to hold that.
+
+#include <cstdint>  // int32_t
+#include <vector>
+
+#include "platform/base/types.h"  // HMENU
+
+// The top menus, in bar order.
+enum Tmenu_principal : std::int32_t {
+  TMP_Fichier = 0,
+  TMP_Edition,
+  TMP_Selection,
+  TMP_Affichage,
+  TMP_Page,
+  TMP_Grille,
+  kNombreDeMenusPrincipaux
+};
+
+// A separator has id 0; the recent-files submenu has id kSousMenuFichiersRecents.
+struct Tentree_du_menu {
+  Tmenu_principal menu;
+  std::int32_t id;
+  const char* libelle;  // the caption, "&" before the mnemonic
+  const char* touche;   // the key text shown right of it; "" when none
+  const char* sous_menu = nullptr;  // the caption of the submenu it sits in; nullptr at the top
+};
+
+inline constexpr std::int32_t kSousMenuFichiersRecents = -1;
+
+// The title of a top menu.
+const char* Titre_du_menu(Tmenu_principal menu);
+// Every entry, in the bar's order.
+const std::vector<Tentree_du_menu>& Table_du_menu_principal();
+// Builds the bar: one pop-up per top menu, "libelle\ttouche" items, the
+// submenus in place, the recent-files submenu empty (Remplir_les_fichiers_recents).
+HMENU Construire_le_menu_principal();
+// The recent-files submenu of the last bar built; 0 before.
+HMENU Menu_des_fichiers_recents();
+// Empties the recent-files submenu and lists the "xfile" entries 1..count
+// (at most 10) as ids 601..610; "(vide)" greyed when there is none.
+void Remplir_les_fichiers_recents(HMENU sous_menu);

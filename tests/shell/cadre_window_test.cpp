@@ -1,0 +1,420 @@
+// The main frame on the headless back end: its layout, the status line's
+// painted fields and timers, the rulers following the view, the closing
+// question, and the message loop turning keys into commands.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "model/col_plan_fixture.h"  // tests/model: carre
+#include "model/tforme_color.h"       // the current colours
+#include "platform/base/surface.h"
+#include "platform/system/clock.h"
+#include "platform/win/controls.h"  // SB_PAGEDOWN
+#include "platform/win/menus.h"     // GetMenu
+#include "platform/win/dialogs.h"   // IDCANCEL, IDNO
+#include "platform/win/modal_loop.h"
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+#include "dialogs/taille_doc_state.h"  // Rec_Taille_doc_partage
+#include "shell/app_zizire.h"
+#include "shell/cadre_window.h"
+#include "shell/trec_pref.h"
+#include "shell/unit_splash.h"
+#include "shell/wmain_state.h"  // Splash_window_handle
+#include "shell/unit_status.h"
+#include "shell/wregles.h"
+#include "shell_fixture.h"
+#include "support/child_process.h"  // fresh_folder
+#include "view/disque_window.h"
+#include "view/disque_window_ouvrir.h"  // chemin_du_dessin_courant
+
+namespace {
+
+using platform::ScriptedAnswer;
+using shelltest::ShellTest;
+
+class Cadre : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    pref_ = trec_pref;
+    app_ = std::make_unique<TApp_zizire>();
+    chemin_du_dessin_courant.clear();
+    ASSERT_TRUE(Ouvrir_la_fenetre_principale(1024, 720));
+    platform::run_until_idle();
+  }
+  void TearDown() override {
+    platform::reset_window_manager();  // frees the window objects with their windows
+    app_.reset();
+    trec_pref = pref_;
+    ShellTest::TearDown();
+  }
+  // The client pixels of a window as the screen shows them.
+  static std::vector<COLORREF> pixels(HWND h) {
+    platform::run_until_idle();
+    platform::Surface s;
+    EXPECT_TRUE(platform::read_window_pixels(h, s));
+    std::vector<COLORREF> v;
+    for (int y = 0; y < s.height; ++y)
+      for (int x = 0; x < s.width; ++x) v.push_back(platform::colorref_from_pixel(s.get(x, y)));
+    return v;
+  }
+  // Dark pixels (text, marks) of a window's client rectangle [x0, x1).
+  static int sombres(HWND h, int x0, int x1) {
+    platform::run_until_idle();
+    platform::Surface s;
+    EXPECT_TRUE(platform::read_window_pixels(h, s));
+    int n = 0;
+    for (int y = 0; y < s.height; ++y)
+      for (int x = x0; x < std::min(x1, s.width); ++x) {
+        const COLORREF c = platform::colorref_from_pixel(s.get(x, y));
+        if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 200) ++n;
+      }
+    return n;
+  }
+  std::unique_ptr<TApp_zizire> app_;
+  PreferenceRecord pref_;
+};
+
+TEST_F(Cadre, LaysOutRulersStatusLineAndDrawingWindow) {
+  ASSERT_NE(cadre_Window, nullptr);
+  ASSERT_NE(window_Status, nullptr);
+  ASSERT_NE(hreglewindow, nullptr);
+  ASSERT_NE(vreglewindow, nullptr);
+  ASSERT_NE(oreglewindow, nullptr);
+  ASSERT_NE(Disque_window, nullptr);
+  RECT c;
+  GetClientRect(cadre_Window->hwindow, &c);
+  auto dans_le_cadre = [](HWND h) {
+    RECT r;
+    GetWindowRect(h, &r);
+    POINT a{r.left, r.top}, b{r.right, r.bottom};
+    ScreenToClient(cadre_Window->hwindow, &a);
+    ScreenToClient(cadre_Window->hwindow, &b);
+    return RECT{a.x, a.y, b.x, b.y};
+  };
+  const RECT s = dans_le_cadre(window_Status->hwindow);
+  EXPECT_EQ(s.top, c.bottom - kHauteurStatus);
+  EXPECT_EQ(s.right - s.left, c.right);
+  const RECT h = dans_le_cadre(hreglewindow->hwindow);
+  const RECT v = dans_le_cadre(vreglewindow->hwindow);
+  const RECT d = dans_le_cadre(Disque_window->hwindow);
+  EXPECT_EQ(h.bottom - h.top, kEpaisseurRegle);
+  EXPECT_EQ(v.right - v.left, kEpaisseurRegle);
+  EXPECT_EQ(d.left, h.left);
+  EXPECT_EQ(d.top, v.top);
+  EXPECT_EQ(d.bottom, s.top);
+  // A new size lays everything out again.
+  MoveWindow(cadre_Window->hwindow, 0, 0, 800, 600, TRUE);
+  platform::run_until_idle();
+  GetClientRect(cadre_Window->hwindow, &c);
+  EXPECT_EQ(dans_le_cadre(window_Status->hwindow).top, c.bottom - kHauteurStatus);
+  EXPECT_EQ(dans_le_cadre(Disque_window->hwindow).right, c.right);
+}
+
+TEST_F(Cadre, StatusLinePaintsItsPrivateMessages) {
+  HWND s = window_Status->hwindow;
+  const int zoom0 = sombres(s, 375, 445), point0 = sombres(s, 450, 645), dim0 = sombres(s, 650, 845),
+            angle0 = sombres(s, 850, 1000), message0 = sombres(s, 0, 370);
+  const char outil[] = "Outil rectangle";
+  SendMessageA(s, WM_USER + 29, WPARAM(-1), LPARAM(outil));
+  SendMessageA(s, WM_USER + 30, 250, 0);
+  SendMessageA(s, WM_USER + 31, 0, MAKELONG(2880, 1440));
+  SendMessageA(s, WM_USER + 32, 450, 8000);
+  SendMessageA(s, WM_USER + 33, 1440, 720);
+  EXPECT_EQ(window_Status->texte_outil, outil);
+  EXPECT_EQ(window_Status->libeler_du_zoom, "250%");
+  EXPECT_EQ(window_Status->angle_rotation, 450);
+  EXPECT_GT(sombres(s, 0, 370), message0);
+  EXPECT_NE(sombres(s, 375, 445), zoom0);
+  EXPECT_NE(sombres(s, 450, 645), point0);
+  EXPECT_GT(sombres(s, 650, 845), dim0);
+  EXPECT_GT(sombres(s, 850, 1000), angle0);
+  // (8000, 8000) clears the angle; the tool text leaves after 5 s.
+  SendMessageA(s, WM_USER + 32, 8000, 8000);
+  EXPECT_EQ(sombres(s, 850, 1000), angle0);
+  platform::advance_clock(5001);
+  EXPECT_EQ(sombres(s, 0, 370), message0);
+}
+
+TEST_F(Cadre, TimedMessageLeavesAfterItsDelay) {
+  HWND s = window_Status->hwindow;
+  Unit_status::Show_a_message("Bonjour", 1000, 0, -1);
+  const int avec = sombres(s, 0, 370);
+  platform::advance_clock(990);
+  platform::run_until_idle();
+  EXPECT_EQ(window_Status->message, "Bonjour");
+  platform::advance_clock(20);
+  platform::run_until_idle();
+  EXPECT_EQ(window_Status->message, "");
+  EXPECT_LT(sombres(s, 0, 370), avec);
+}
+
+TEST_F(Cadre, RulersFollowZoomAndScroll) {
+  HWND h = hreglewindow->hwindow, v = vreglewindow->hwindow;
+  const auto h0 = pixels(h), v0 = pixels(v);
+  SendMessageA(cadre_Window->hwindow, WM_COMMAND, 9600, 0);  // 100 %
+  const auto h1 = pixels(h), v1 = pixels(v);
+  EXPECT_NE(h0, h1);
+  EXPECT_NE(v0, v1);
+  SendMessageA(Disque_window->hwindow, WM_HSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
+  const auto h2 = pixels(h);
+  EXPECT_NE(h1, h2);
+  EXPECT_EQ(pixels(v), v1);  // a horizontal scroll leaves the vertical ruler
+  // The zero point moved by the corner's drag shows on both rulers.
+  Disque_window->wmsg.dec_origine = TPoint{1440, 1440};
+  Disque_window->Invalidate();
+  EXPECT_NE(pixels(h), h2);
+  EXPECT_NE(pixels(v), v1);
+  EXPECT_EQ(window_Status->libeler_du_zoom, "100%");
+}
+
+TEST_F(Cadre, ThumbPositionsBeyondSixteenBits) {
+  // An A0 page at the highest zoom: the bars run past 32767 pixels.
+  const T2DPOINT page = Rec_Taille_doc_partage.taille_ecran;
+  Rec_Taille_doc_partage.taille_ecran = T2DPOINT{47622, 67351};
+  trec_pref.bool_check_centrer_la_page_sur_l_espace_de_travail = 0;
+  Disque_window->wmsg.zoom_coef = 12;
+  Disque_window->Determiner_les_ascenseurs(true);
+  ASSERT_GT(Disque_window->ascenseur_horizontal().nMax, 45000);
+  HWND d = Disque_window->hwindow;
+  SCROLLINFO si;
+  si.cbSize = 28;
+  si.fMask = SIF_POS;
+  si.nPos = 40000;
+  SetScrollInfo(d, SB_HORZ, &si, FALSE);
+  SendMessageA(d, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, WORD(40000)), 0);
+  EXPECT_EQ(Disque_window->wmsg.origine.x, 40000);
+  // A position the program sends keeps its value.
+  SendMessageA(d, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 1234), 0);
+  EXPECT_EQ(Disque_window->wmsg.origine.x, 1234);
+  Rec_Taille_doc_partage.taille_ecran = page;
+}
+
+TEST_F(Cadre, GraduationStepsInTheDisplayUnit) {
+  struct Cas {
+    t_coordonne unite;
+    double twips_par_pixel;
+    double pas;
+  };
+  const Cas cas[] = {
+      {TCorrd_Centimetre, 15.0, 2.0},     // 60 px = 900 twips = 1.59 cm -> 2 cm
+      {TCorrd_Centimetre, 3.0, 0.5},      // 180 twips = 0.32 cm -> 0.5 cm
+      {TCorrd_Pouce, 15.0, 1.0},          // 900 twips = 0.625 inch -> 1 inch
+      {TCorrd_Twips, 0.5, 50.0},          // 30 twips -> 50
+      {TCorrd_pixel, 15.0, 100.0},        // 60 pixels -> 100
+  };
+  for (const Cas& c : cas) {
+    unite_affichage = c.unite;
+    const Tgraduation g = Graduation_de_la_regle(c.twips_par_pixel, 60);
+    EXPECT_DOUBLE_EQ(g.pas_unite, c.pas) << int(c.unite) << " " << c.twips_par_pixel;
+    EXPECT_GE(g.pas_twips / c.twips_par_pixel, 60.0);
+  }
+}
+
+TEST_F(Cadre, ClosingAModifiedNeverSavedDrawingAsks) {
+  // Without the kept copy of the preferences, which closes without asking.
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = 0;
+  Disque_window->Set_dirty();
+  std::string texte;
+  auto lire_et_repondre = [&texte](int bouton) {
+    return ScriptedAnswer::run([&texte, bouton](HWND box) {
+      EnumChildWindows(
+          box,
+          [](HWND w, LPARAM p) -> BOOL {
+            char t[256] = {0};
+            GetWindowTextA(w, t, sizeof t);
+            *reinterpret_cast<std::string*>(p) += t;
+            return TRUE;
+          },
+          LPARAM(&texte));
+      PostMessageA(box, WM_COMMAND, WPARAM(bouton), 0);
+    });
+  };
+  platform::script_answer(lire_et_repondre(IDCANCEL));
+  PostMessageA(cadre_Window->hwindow, WM_CLOSE, 0, 0);
+  EXPECT_FALSE(platform::run_until_idle().quit);
+  EXPECT_NE(texte.find("Ce document n'a pas été enregistré - Voulez-vous le faire ?"), std::string::npos) << texte;
+  ASSERT_NE(cadre_Window, nullptr);
+  EXPECT_TRUE(IsWindow(cadre_Window->hwindow));
+  // No: the drawing is dropped and the program ends.
+  platform::script_answer(lire_et_repondre(IDNO));
+  PostMessageA(cadre_Window->hwindow, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(platform::run_until_idle().quit);
+  EXPECT_EQ(cadre_Window, nullptr);
+  EXPECT_EQ(Disque_window, nullptr);
+}
+
+TEST_F(Cadre, QuitClosesTheFrameAndEndsTheLoop) {
+  Disque_window->ReSet_dirty();
+  SendMessageA(cadre_Window->hwindow, WM_COMMAND, 131, 0);  // "Quitter"
+  EXPECT_TRUE(platform::run_until_idle().quit);
+  EXPECT_EQ(cadre_Window, nullptr);
+}
+
+TEST_F(Cadre, ColourMessagesOfTheFrameReachTheSelection) {
+  const std::uint32_t pinceau = couleur_pinceau_courante;
+  const tagLOGBRUSH brosse = brosse_courante;
+  TCalque* c = Disque_window->wmsg.col_dessin->calque_actif();
+  c->metalist::insert(document::carre(0, 0, 500));
+  c->metalist::insert(document::carre(1000, 0, 500));
+  c->sel_ins_ab(1, 1);
+  SendMessageA(cadre_Window->hwindow, WM_USER + 1029, RGB(10, 20, 30), 0);
+  SendMessageA(cadre_Window->hwindow, WM_USER + 1030, RGB(40, 50, 60), 0);
+  auto* f = static_cast<TForme*>(c->at(1));
+  EXPECT_EQ(f->couleur_pinceau, RGB(10, 20, 30));
+  EXPECT_EQ(f->brush1.lbColor, RGB(40, 50, 60));
+  EXPECT_EQ(static_cast<TForme*>(c->at(0))->couleur_pinceau, 0u);
+  EXPECT_EQ(couleur_pinceau_courante, RGB(40, 50, 60));  // both current colours follow the last one
+  EXPECT_EQ(brosse_courante.lbColor, RGB(40, 50, 60));
+  couleur_pinceau_courante = pinceau;
+  brosse_courante = brosse;
+}
+
+TEST_F(Cadre, MenuHoverShowsTheItemOnTheStatusLine) {
+  HMENU barre = GetMenu(cadre_Window->hwindow);
+  SendMessageA(cadre_Window->hwindow, WM_MENUSELECT, MAKEWPARAM(122, 0), LPARAM(barre));
+  EXPECT_EQ(window_Status->texte_d_aide, "Enregistrer sous...");
+  SendMessageA(cadre_Window->hwindow, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
+  EXPECT_EQ(window_Status->texte_d_aide, "");
+}
+
+TEST_F(Cadre, UndoAndRedoItemsNameTheirSteps) {
+  trec_pref.int_edit_limiter_les_annuler = 100;
+  trec_pref.scroll_nb_annuler.Position = 100;
+  tcol_plan* plan = Disque_window->wmsg.col_dessin;
+  plan->Annul_Action_avec_une_chaine("Grouper", TK_Pas_d_indication_du_temps);
+  HMENU barre = GetMenu(cadre_Window->hwindow);
+  auto texte = [&](UINT id) {
+    char t[128] = {0};
+    GetMenuStringA(barre, id, t, sizeof t, MF_BYCOMMAND);
+    return std::string(t);
+  };
+  // The Édition menu is about to open.
+  SendMessageA(cadre_Window->hwindow, WM_MENUSELECT, MAKEWPARAM(1, MF_POPUP), LPARAM(barre));
+  EXPECT_EQ(texte(133), "&Annuler : Grouper");
+  EXPECT_EQ(texte(134), "&Refaire");
+  EXPECT_EQ(GetMenuState(barre, 134, MF_BYCOMMAND) & MF_GRAYED, MF_GRAYED);
+  SendMessageA(cadre_Window->hwindow, WM_COMMAND, 133, 0);
+  EXPECT_EQ(texte(134), "&Refaire : Grouper");
+  EXPECT_EQ(GetMenuState(barre, 134, MF_BYCOMMAND) & MF_GRAYED, 0u);
+}
+
+TEST_F(Cadre, GroupSeparateCopyAndPaste) {
+  trec_pref.int_edit_limiter_les_annuler = 100;
+  trec_pref.scroll_nb_annuler.Position = 100;
+  TCalque* c = Disque_window->wmsg.col_dessin->calque_actif();
+  for (int i = 0; i < 3; ++i) c->metalist::insert(document::carre(1000 * i, 0, 500));
+  auto dernier_pas = [] {
+    const auto& l = *Disque_window->wmsg.col_dessin->annuler_liste;
+    return l.at(l.count() - 1)->ce_nom_de_l_element_annuler;
+  };
+  HWND cadre = cadre_Window->hwindow;
+  // Nothing selected: 8228.
+  SendMessageA(cadre, WM_COMMAND, 1200, 0);
+  EXPECT_EQ(window_Status->message, "Aucun objet sélectionné.");
+  EXPECT_EQ(c->count(), 3);
+  c->sel_ins_ab(0, 1);
+  SendMessageA(cadre, WM_COMMAND, 1200, 0);
+  EXPECT_EQ(c->count(), 2);
+  EXPECT_EQ(window_Status->message, "Grouper 2 éléments");
+  EXPECT_NE(dernier_pas().find("Grouper"), std::string::npos);
+  SendMessageA(cadre, WM_COMMAND, 1202, 0);
+  EXPECT_EQ(c->count(), 3);
+  EXPECT_EQ(c->count_sel(), 2);
+  EXPECT_NE(dernier_pas().find("La séparation"), std::string::npos);
+  // Copy and paste through the clipboard double the selection.
+  SendMessageA(cadre, WM_COMMAND, 230, 0);
+  SendMessageA(cadre, WM_COMMAND, 232, 0);
+  EXPECT_EQ(c->count(), 5);
+  EXPECT_EQ(c->count_sel(), 2);
+  // Ctrl+G through the loop's accelerators.
+  c->vide_selection();
+  c->sel_ins_ab(3, 4);
+  SetFocus(Disque_window->hwindow);
+  platform::key_down(VK_CONTROL);
+  platform::key_press('G');
+  platform::key_up(VK_CONTROL);
+  PostQuitMessage(0);
+  app_->Run();
+  EXPECT_EQ(c->count(), 4);
+}
+
+TEST_F(Cadre, SavedDrawingReopensToTheSamePicture) {
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = 0;  // a question would show if the save were lost
+  TCalque* c = Disque_window->wmsg.col_dessin->calque_actif();
+  c->metalist::insert(shelltest::rectangle_plein(1500, 1500, 4000, 3000, RGB(60, 90, 220)));
+  c->metalist::insert(shelltest::rectangle_plein(7000, 9000, 2500, 4000, RGB(250, 150, 30)));
+  Disque_window->Set_dirty();
+  auto vue = [] {
+    SendMessageA(cadre_Window->hwindow, WM_COMMAND, 220, 0);   // select all
+    SendMessageA(cadre_Window->hwindow, WM_COMMAND, 9478, 0);  // the page
+    return pixels(Disque_window->hwindow);
+  };
+  const auto a = vue();
+  // The picture shows both rectangles.
+  EXPECT_GT(std::count(a.begin(), a.end(), RGB(60, 90, 220)), 100);
+  EXPECT_GT(std::count(a.begin(), a.end(), RGB(250, 150, 30)), 100);
+  const std::string dossier = test_support::fresh_folder("zizire-rouvrir");
+  ASSERT_FALSE(dossier.empty());
+  const std::string fichier = dossier + "/dessin.ato";
+  platform::script_answer(ScriptedAnswer::file(fichier));
+  SendMessageA(cadre_Window->hwindow, WM_COMMAND, 122, 0);
+  ASSERT_TRUE(std::filesystem::exists(fichier));
+  PostMessageA(cadre_Window->hwindow, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(platform::run_until_idle().quit);  // saved: nothing asked
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  ASSERT_EQ(cadre_Window, nullptr);
+
+  ASSERT_TRUE(Ouvrir_la_fenetre_principale(1024, 720));
+  Ouvrir_ce_fichier(*Disque_window, fichier);
+  ASSERT_EQ(Disque_window->wmsg.col_dessin->calque_actif()->count(), 2);
+  const auto b = vue();
+  ASSERT_EQ(a.size(), b.size());
+  std::size_t differents = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) differents += a[i] != b[i];
+  EXPECT_EQ(differents, 0u);
+  std::filesystem::remove_all(dossier);
+}
+
+TEST_F(Cadre, StartScreenAndItsCloseBubble) {
+  HWND s = Unit_splash::Create_splah_screen_with_my_photo(nullptr);
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(Splash_window_handle, s);
+  char titre[64] = {0};
+  GetWindowTextA(s, titre, sizeof titre);
+  EXPECT_STREQ(titre, "Ouverture de Zorid-Rozo");
+  RECT r;
+  GetClientRect(s, &r);
+  POINT hors{r.right / 2, r.bottom / 2}, bulle{r.right - 13, 12};
+  ClientToScreen(s, &hors);
+  ClientToScreen(s, &bulle);
+  platform::mouse_click(hors.x, hors.y);
+  platform::run_until_idle();
+  EXPECT_TRUE(IsWindow(s));  // a click elsewhere leaves it
+  platform::mouse_click(bulle.x, bulle.y);
+  platform::run_until_idle();
+  EXPECT_FALSE(IsWindow(s));
+  EXPECT_EQ(Splash_window_handle, nullptr);
+}
+
+TEST_F(Cadre, TheLoopTurnsAcceleratorKeysIntoCommands) {
+  TCalque* c = Disque_window->wmsg.col_dessin->calque_actif();
+  c->metalist::insert(document::carre(0, 0, 500));
+  c->metalist::insert(document::carre(1000, 0, 500));
+  SetFocus(Disque_window->hwindow);
+  platform::key_down(VK_CONTROL);
+  platform::key_press('T');  // Ctrl+T: select all
+  platform::key_up(VK_CONTROL);
+  PostQuitMessage(7);
+  EXPECT_EQ(app_->Run(), 7);
+  EXPECT_EQ(c->count_sel(), 2);
+}
+
+}  // namespace

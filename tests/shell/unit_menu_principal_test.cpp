@@ -1,0 +1,93 @@
+// The main menu table and the accelerator file: every id reaches a dispatch
+// stage of the drawing window, and the bar shows the French menus.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/win/accelerators.h"
+#include "platform/win/menus.h"
+#include "shell/unit_menu.h"
+#include "shell/unit_menu_principal.h"
+#include "shell_fixture.h"
+#include "view/disque_window.h"
+
+namespace {
+
+using shelltest::ShellTest;
+class MenuPrincipal : public ShellTest {};
+
+TEST_F(MenuPrincipal, EveryIdOfTheTableAndTheRecentFilesIsHandled) {
+  std::int32_t ids = 0;
+  for (const auto& e : Table_du_menu_principal()) {
+    if (e.id == 0 || e.id == kSousMenuFichiersRecents) continue;
+    ++ids;
+    EXPECT_TRUE(TDisque_window::Est_une_commande_geree(e.id)) << e.id << " " << e.libelle;
+  }
+  EXPECT_GT(ids, 40);
+  for (std::int32_t id = 601; id <= 610; ++id) EXPECT_TRUE(TDisque_window::Est_une_commande_geree(id)) << id;
+  // Ids nobody handles stay out: an accepted unknown id would make the walk above meaningless.
+  for (std::int32_t id : {0, 1, 120, 9438, 1215, 65535}) EXPECT_FALSE(TDisque_window::Est_une_commande_geree(id)) << id;
+}
+
+TEST_F(MenuPrincipal, EveryAcceleratorCommandIsHandled) {
+  std::ifstream in(std::string(ZIZIRE_SOURCE_DIR) + "/resources/accelerators/ACCELERATOR.txt");
+  ASSERT_TRUE(in);
+  std::stringstream texte;
+  texte << in.rdbuf();
+  std::vector<ACCEL> table;
+  std::string erreur;
+  ASSERT_TRUE(platform::parse_accelerators(texte.str(), table, &erreur)) << erreur;
+  ASSERT_EQ(table.size(), 13u);
+  for (const ACCEL& a : table) EXPECT_TRUE(TDisque_window::Est_une_commande_geree(a.cmd)) << a.cmd;
+  // Ctrl+Maj+S is Save As, Ctrl+Maj+V the vertical symmetry.
+  bool sous = false, symetrie = false;
+  for (const ACCEL& a : table) {
+    if (a.key == 'S' && (a.fVirt & FSHIFT) && (a.fVirt & FCONTROL)) sous = a.cmd == 122;
+    if (a.key == 'V' && (a.fVirt & FSHIFT) && (a.fVirt & FCONTROL)) symetrie = a.cmd == 1218;
+  }
+  EXPECT_TRUE(sous);
+  EXPECT_TRUE(symetrie);
+}
+
+TEST_F(MenuPrincipal, TheBarShowsTheFrenchMenusWithTheirKeys) {
+  HMENU barre = Construire_le_menu_principal();
+  ASSERT_EQ(GetMenuItemCount(barre), kNombreDeMenusPrincipaux);
+  const char* attendus[] = {"&Fichier", "&Édition", "&Sélection", "&Affichage", "&Page", "&Grille"};
+  for (int i = 0; i < kNombreDeMenusPrincipaux; ++i) {
+    char t[64] = {0};
+    GetMenuStringA(barre, UINT(i), t, sizeof t, MF_BYPOSITION);
+    EXPECT_STREQ(t, attendus[i]);
+  }
+  char t[128] = {0};
+  GetMenuStringA(barre, 122, t, sizeof t, MF_BYCOMMAND);
+  EXPECT_STREQ(t, "Enregistrer &sous...\tCtrl Maj S ou F4");
+  GetMenuStringA(barre, 9478, t, sizeof t, MF_BYCOMMAND);
+  EXPECT_STREQ(t, "Zoom sur la &page");
+  // A landscape format sits in its submenu.
+  GetMenuStringA(barre, 9350, t, sizeof t, MF_BYCOMMAND);
+  EXPECT_STREQ(t, "Le format A4");
+  DestroyMenu(barre);
+}
+
+TEST_F(MenuPrincipal, RecentFilesFollowTheXfileEntries) {
+  HMENU m = CreatePopupMenu();
+  Remplir_les_fichiers_recents(m);
+  ASSERT_EQ(GetMenuItemCount(m), 1);
+  EXPECT_EQ(GetMenuState(m, 0, MF_BYPOSITION) & MF_GRAYED, MF_GRAYED);  // "(vide)"
+  Ajouter_ce_fichier_aux_xfiles("/tmp/a&b.ato");
+  Ajouter_ce_fichier_aux_xfiles("/tmp/deux.ato");
+  Remplir_les_fichiers_recents(m);
+  ASSERT_EQ(GetMenuItemCount(m), 2);
+  char t[128] = {0};
+  GetMenuStringA(m, 601, t, sizeof t, MF_BYCOMMAND);
+  EXPECT_STREQ(t, "&1 /tmp/a&&b.ato");
+  GetMenuStringA(m, 602, t, sizeof t, MF_BYCOMMAND);
+  EXPECT_STREQ(t, "&2 /tmp/deux.ato");
+  DestroyMenu(m);
+}
+
+}  // namespace

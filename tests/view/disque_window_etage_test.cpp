@@ -1,0 +1,240 @@
+// The drawing window's second command stage: undo and redo, the selection
+// commands, the zoom commands with the scroll keeper, the guide messages.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "disque_window_fixture.h"
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "model/guides.h"
+#include "model/wformes2.h"
+#include "panels/panel_annuler.h"
+#include "shell/trec_pref.h"
+#include "view/disque_window_etage.h"
+
+namespace {
+
+class SecondEtage : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    limiter_ = trec_pref.int_edit_limiter_les_annuler;
+    position_ = trec_pref.scroll_nb_annuler.Position;
+    trec_pref.int_edit_limiter_les_annuler = 100;
+    trec_pref.scroll_nb_annuler.Position = 100;
+    twpanel_annuler_state_enregistrer = true;
+  }
+  void TearDown() override {
+    trec_pref.int_edit_limiter_les_annuler = limiter_;
+    trec_pref.scroll_nb_annuler.Position = position_;
+    FenetreTest::TearDown();
+  }
+  TCalque* calque() { return fenetre->wmsg.col_dessin->calque_actif(); }
+  std::vector<std::int32_t> selection() {
+    std::vector<std::int32_t> s;
+    for (std::int32_t k = 0; k < calque()->count_sel(); ++k) s.push_back(calque()->col_select->At(k)->pos);
+    return s;
+  }
+  void trois_carres() {
+    for (int i = 0; i < 3; ++i) calque()->metalist::insert(document::carre(1000 * i, 0, 500));
+  }
+  std::int32_t limiter_ = 0, position_ = 0;
+};
+
+TEST_F(SecondEtage, UndoAndRedoGiveBackEachStepsBytes) {
+  tcol_plan* plan = fenetre->wmsg.col_dessin;
+  plan->Annul_Action_avec_une_chaine("un", TK_Pas_d_indication_du_temps);
+  plan->Get_calque_actif();
+  plan->index_actif = 1;
+  plan->Get_calque_actif();  // a second layer, active
+  plan->Annul_Action_avec_une_chaine("deux", TK_Pas_d_indication_du_temps);
+  ASSERT_EQ(plan->annuler_liste->count(), 2);
+  auto octets = [](Tannuler_object* o) {
+    return std::string(static_cast<const char*>(o->Memory()), std::size_t(o->Size()));
+  };
+  const std::string un = octets(plan->annuler_liste->at(0));
+  const std::string deux = octets(plan->annuler_liste->at(1));
+  // What the drawing on screen writes now as a step of that label (the
+  // clock is pinned), taken back out of the history.
+  auto maintenant = [&](const char* label) {
+    auto& l = *fenetre->wmsg.col_dessin->annuler_liste;
+    const std::int32_t position = l.current_position;
+    fenetre->wmsg.col_dessin->Annul_Action_avec_une_chaine(label, TK_Pas_d_indication_du_temps);
+    const std::string s = octets(l.at(l.count() - 1));
+    l.atfree(l.count() - 1);
+    l.current_position = position;
+    return s;
+  };
+  commande(kCmdAnnuler);
+  EXPECT_EQ(fenetre->wmsg.col_dessin->annuler_liste->current_position, 0);
+  EXPECT_EQ(fenetre->wmsg.col_dessin->compte_tout_les_plans(), 1);
+  EXPECT_EQ(maintenant("un"), un);
+  commande(kCmdRefaire);
+  EXPECT_EQ(fenetre->wmsg.col_dessin->annuler_liste->current_position, 1);
+  EXPECT_EQ(fenetre->wmsg.col_dessin->compte_tout_les_plans(), 2);
+  EXPECT_EQ(fenetre->wmsg.col_dessin->index_actif, 1);
+  EXPECT_EQ(maintenant("deux"), deux);
+  // Past either end nothing moves.
+  commande(kCmdRefaire);
+  EXPECT_EQ(fenetre->wmsg.col_dessin->annuler_liste->current_position, 1);
+}
+
+TEST_F(SecondEtage, SelectionCommands) {
+  trois_carres();
+  commande(kCmdToutSelectionner);
+  EXPECT_EQ(selection(), (std::vector<std::int32_t>{2, 1, 0}));
+  calque()->vide_selection();
+  calque()->sel_ins_ab(1, 1);
+  commande(kCmdInverserLaSelection);
+  EXPECT_EQ(selection(), (std::vector<std::int32_t>{2, 0}));
+  calque()->vide_selection();
+  commande(kCmdElementSuivant);  // nothing selected: the first
+  EXPECT_EQ(selection(), (std::vector<std::int32_t>{0}));
+  commande(kCmdElementSuivant);
+  commande(kCmdElementSuivant);
+  commande(kCmdElementSuivant);  // wraps round
+  EXPECT_EQ(selection(), (std::vector<std::int32_t>{0}));
+  commande(kCmdElementPrecedent);
+  EXPECT_EQ(selection(), (std::vector<std::int32_t>{2}));
+  commande(229);
+  EXPECT_EQ(calque()->count(), 2);
+  EXPECT_EQ(calque()->count_sel(), 0);
+  commande(229);  // nothing selected: nothing deleted
+  EXPECT_EQ(calque()->count(), 2);
+}
+
+TEST_F(SecondEtage, VisibilityCommands) {
+  trois_carres();
+  auto visibles = [&] {
+    std::vector<bool> v;
+    for (std::int32_t i = 0; i < 3; ++i) v.push_back(static_cast<TForme*>(calque()->at(i))->visible);
+    return v;
+  };
+  calque()->sel_ins_ab(1, 1);
+  commande(kCmdInvisiblesSaufLaSelection);
+  EXPECT_EQ(visibles(), (std::vector<bool>{false, true, false}));
+  calque()->vide_selection();
+  calque()->sel_ins_ab(2, 2);
+  commande(kCmdVisible);
+  EXPECT_EQ(visibles(), (std::vector<bool>{false, true, true}));
+  commande(kCmdToutVisible);
+  EXPECT_EQ(visibles(), (std::vector<bool>{true, true, true}));
+}
+
+TEST_F(SecondEtage, SendToLayerAndMakeLayerActive) {
+  trois_carres();
+  tcol_plan* plan = fenetre->wmsg.col_dessin;
+  plan->index_actif = 1;
+  plan->Get_calque_actif();
+  plan->index_actif = 0;
+  calque()->sel_ins_ab(0, 1);
+  commande(kCmdVersLeCalque + 1);
+  EXPECT_EQ(plan->index_actif, 1);
+  EXPECT_EQ(plan->calque(0)->count(), 1);
+  EXPECT_EQ(plan->calque(1)->count(), 2);
+  EXPECT_EQ(plan->calque(1)->count_sel(), 2);
+  commande(kCmdCalqueActif + 0);
+  EXPECT_EQ(plan->index_actif, 0);
+  commande(kCmdCalqueActif + 7);  // no such layer
+  EXPECT_EQ(plan->index_actif, 0);
+}
+
+TEST_F(SecondEtage, ZoomCommands) {
+  fenetre->wmsg.zoom_coef = 0.4;
+  commande(kCmdAffichage100);
+  EXPECT_DOUBLE_EQ(fenetre->wmsg.zoom_coef, 1.0);
+  EXPECT_EQ(fenetre->wmsg.origine.x, 0);
+  commande(kCmdZoomAvant);
+  const double avant = fenetre->wmsg.zoom_coef;
+  EXPECT_GT(avant, 1.0);
+  commande(kCmdZoomArriere);
+  EXPECT_LT(fenetre->wmsg.zoom_coef, avant);
+  commande(kCmdAffichage100);
+  commande(kCmdZoomAvantOutil);
+  EXPECT_DOUBLE_EQ(fenetre->wmsg.zoom_coef, avant);  // 301 is the same step as 9601
+  fenetre->wmsg.zoom_coef = kZoom_maximum;
+  commande(kCmdZoomAvant);  // at the bound nothing changes
+  EXPECT_DOUBLE_EQ(fenetre->wmsg.zoom_coef, kZoom_maximum);
+}
+
+TEST_F(SecondEtage, ScrollKeeperKeepsTheRelativePosition) {
+  struct Cas {
+    std::int32_t pos, max, nouveau_max, attendu;
+  };
+  const Cas cas[] = {{50, 100, 301, 151}, {0, 100, 300, 0}, {10, 0, 300, 0}, {-33, 100, 50, -17}};
+  for (const Cas& c : cas) {
+    Tascenseur avant{0, c.max, 10, c.pos}, apres{0, c.nouveau_max, 10, 0};
+    EXPECT_EQ(Position_gardee(avant, apres), c.attendu) << c.pos << "/" << c.max;
+  }
+}
+
+TEST_F(SecondEtage, GuideMessages) {
+  const std::int32_t v0 = fenetre->wmsg.colec_guide_verticale->count();
+  const std::int32_t h0 = fenetre->wmsg.colec_guide_horizontale->count();
+  TPoint p{1200, 3400};
+  TMessage m;
+  m.WParam = 2;
+  m.LParam = LPARAM(&p);
+  fenetre->wmcreate_guide(m);  // both
+  EXPECT_EQ(fenetre->wmsg.colec_guide_verticale->count(), v0 + 1);
+  EXPECT_EQ(fenetre->wmsg.colec_guide_horizontale->count(), h0 + 1);
+  auto* g = static_cast<T_Guide_couleur*>(fenetre->wmsg.colec_guide_verticale->at(v0));
+  EXPECT_EQ(g->pos, 1200);
+  p = TPoint{5000, 6000};
+  m.WParam = 4;  // horizontal only
+  fenetre->wmcreate_guide(m);
+  EXPECT_EQ(fenetre->wmsg.colec_guide_verticale->count(), v0 + 1);
+  EXPECT_EQ(static_cast<T_Guide_couleur*>(fenetre->wmsg.colec_guide_horizontale->at(h0 + 1))->pos, 6000);
+  m.WParam = 450;
+  m.LParam = LPARAM(MAKELONG(100, 200));
+  const std::int32_t a0 = fenetre->wmsg.colec_guide_anglulaire->count();
+  fenetre->wmcreate_angle_guide(m);
+  ASSERT_EQ(fenetre->wmsg.colec_guide_anglulaire->count(), a0 + 1);
+  auto* a = static_cast<T_Angle_Guide*>(fenetre->wmsg.colec_guide_anglulaire->at(a0));
+  EXPECT_EQ(a->x, 100);
+  EXPECT_EQ(a->y, 200);
+  EXPECT_NEAR(a->angle, M_PI / 4, 1e-12);
+}
+
+TEST_F(SecondEtage, StyleHandlers) {
+  trois_carres();
+  auto forme = [&](std::int32_t i) { return static_cast<TForme*>(calque()->at(i)); };
+  calque()->sel_ins_ab(0, 1);
+  const struct {
+    std::int32_t id, style, second;
+  } styles[] = {{570, 0, 0}, {571, 1, 0}, {572, 3, 0}, {573, 4, 0}, {574, 2, 0}, {755, 2, 2}, {756, 2, 1}};
+  for (const auto& st : styles) {
+    commande(st.id);
+    EXPECT_EQ(forme(0)->style_line, st.style) << st.id;
+    EXPECT_EQ(forme(1)->style_line, st.style) << st.id;
+    EXPECT_EQ(forme(0)->second_Style_line, st.second) << st.id;
+    EXPECT_EQ(forme(2)->style_line, 0) << "not selected";
+  }
+  // The width reaches the members of a group.
+  auto* groupe = new tforme_groupe(0, 0, 3000, 3000);
+  groupe->groupe->insert(document::carre(0, 0, 100));
+  groupe->groupe->insert(document::carre(200, 0, 100));
+  calque()->metalist::insert(groupe);
+  calque()->vide_selection();
+  calque()->sel_ins_ab(3, 3);
+  fenetre->Set_ligne_epaisseur_precisement(60, false);
+  EXPECT_EQ(groupe->membre(0)->epaisseur, 60);
+  EXPECT_EQ(groupe->membre(1)->epaisseur, 60);
+  EXPECT_EQ(forme(0)->epaisseur, 1);
+  // Selection by fill colour, then by pen colour added.
+  forme(1)->brush1.lbColor = RGB(1, 2, 3);
+  forme(2)->couleur_pinceau = RGB(9, 9, 9);
+  fenetre->Selection_couleur(RGB(1, 2, 3), false, false);
+  EXPECT_EQ(selection(), (std::vector<std::int32_t>{1}));
+  fenetre->Selection_couleur(RGB(9, 9, 9), true, true);
+  EXPECT_EQ(selection(), (std::vector<std::int32_t>{2, 1}));
+  fenetre->Apposer_un_contour(RGB(200, 0, 0));
+  EXPECT_EQ(forme(1)->couleur_pinceau, RGB(200, 0, 0));
+  EXPECT_EQ(forme(0)->couleur_pinceau, 0u);
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// The drawing window's keys, timers and menu hover.
+//
+// Keys: a typed character goes to the current tool (`tape_char`); a key
+// press first to the tool (`tape_syschar`), and when the tool leaves it,
+// the arrows, page keys, Home and End scroll the view and Delete deletes
+// the selection.
+// Timers: 2 ends the start-up switch, 3 writes the named drawing's periodic
+// copy, 7 clears the file-size notice.
+// Menu hover: the item's text goes to the status line as its hint, and a
+// pop-up opening or the menu closing frees the picture kept before an image
+// operation.
+#include <cmath>  // lround
+#include <string>
+
+#include "foundation/uregedit.h"          // RegGetPrivateProfileInt
+#include "model/col_plan.h"               // ecriture_binaire
+#include "platform/gdi/gdi.h"             // GetDeviceCaps
+#include "platform/win/controls.h"        // SB_*
+#include "platform/win/menus.h"           // GetMenuStringA
+#include "platform/win/win.h"             // VK_*, SendMessageA
+#include "shell/unit_menu_fwd.h"              // Effacer_la_taille_du_fichier
+#include "shell/unit_status_fwd.h"        // Unit_status
+#include "shell/wregles_fwd.h"            // Redessiner_les_regles
+#include "view/disque_window.h"
+#include "view/disque_window_base_globals.h"
+#include "view/disque_window_commandes.h"  // demarrage_en_cours
+#include "view/disque_window_etage.h"
+#include "view/disque_window_ouvrir.h"    // chemin_du_dessin_courant
+#include "view/disque_window_sauvegarder.h"
+#include "view/outils.h"
+
+namespace {
+constexpr UINT kTimerDemarrage = 2;
+constexpr UINT kTimerSauvegarde = 3;
+
+void defiler(HWND fenetre, UINT message, WORD code) {
+  if (fenetre != nullptr) SendMessageA(fenetre, message, MAKEWPARAM(code, 0), 0);
+}
+}  // namespace
+
+std::int32_t TDisque_window::dpi_de_la_fenetre() const {
+  if (hwindow == nullptr) return 96;
+  HDC dc = GetDC(hwindow);
+  const std::int32_t dpi = dc != nullptr ? GetDeviceCaps(dc, LOGPIXELSX) : 96;
+  if (dc != nullptr) ReleaseDC(hwindow, dc);
+  return dpi > 0 ? dpi : 96;
+}
+
+void TDisque_window::Afficher_le_zoom() {
+  TMessage m;
+  m.WParam = WPARAM(std::int64_t(std::lround(wmsg.zoom_coef * 100)));
+  wmStatus_zoom(m);
+}
+
+void TDisque_window::Invalidate_les_regles() { Redessiner_les_regles(); }
+
+void TDisque_window::Paint(HDC dc, PAINTSTRUCT& ps) {
+  TDisque_window_base::Paint(dc, ps);
+  const Tvue_peinte v{wmsg.origine, wmsg.zoom_coef, wmsg.dec_origine};
+  const bool zoom = v.zoom != vue_peinte.zoom;
+  if (!zoom && v.origine.x == vue_peinte.origine.x && v.origine.y == vue_peinte.origine.y &&
+      v.zero.x == vue_peinte.zero.x && v.zero.y == vue_peinte.zero.y)
+    return;
+  vue_peinte = v;
+  Invalidate_les_regles();
+  if (zoom) Afficher_le_zoom();
+}
+
+// ---- keys -----------------------------------------------------------------------------
+
+void TDisque_window::WMCHAR(TMessage& msg) {
+  TOutils* outil = window_outils ? window_outils->actif : nullptr;
+  if (outil == nullptr) return;
+  wmsg.receiver = hwindow;
+  wmsg.msg = msg;
+  outil->tape_char(wmsg);
+}
+
+void TDisque_window::WMKeyDown(TMessage& msg) {
+  TOutils* outil = window_outils ? window_outils->actif : nullptr;
+  if (outil != nullptr) {
+    wmsg.receiver = hwindow;
+    wmsg.msg = msg;
+    if (outil->tape_syschar(wmsg)) return;
+  }
+  switch (msg.WParam) {
+    case VK_LEFT: defiler(hwindow, WM_HSCROLL, SB_LINEUP); break;
+    case VK_RIGHT: defiler(hwindow, WM_HSCROLL, SB_LINEDOWN); break;
+    case VK_UP: defiler(hwindow, WM_VSCROLL, SB_LINEUP); break;
+    case VK_DOWN: defiler(hwindow, WM_VSCROLL, SB_LINEDOWN); break;
+    case VK_PRIOR: defiler(hwindow, WM_VSCROLL, SB_PAGEUP); break;
+    case VK_NEXT: defiler(hwindow, WM_VSCROLL, SB_PAGEDOWN); break;
+    case VK_HOME: defiler(hwindow, WM_VSCROLL, SB_TOP); break;
+    case VK_END: defiler(hwindow, WM_VSCROLL, SB_BOTTOM); break;
+    case VK_DELETE: Send_Commande(kCmdSupprimer, 0); break;
+    default: break;
+  }
+}
+
+// ---- timers ---------------------------------------------------------------------------
+
+std::string TDisque_window::Sauvegarde_periodique() {
+  if (wmsg.col_dessin == nullptr || chemin_du_dessin_courant.empty() || !Est_une_forme_native(chemin_du_dessin_courant))
+    return "";
+  const auto point = chemin_du_dessin_courant.find_last_of('.');
+  const std::string copie = chemin_du_dessin_courant.substr(0, point) + ".atp";
+  // The copy is a text drawing whatever the drawing's own form, and it
+  // leaves the modified mark alone: it is no save of the drawing.
+  const bool binaire = ecriture_binaire;
+  ecriture_binaire = false;
+  bool ok = false;
+  try {
+    ok = Enregistrer_dans_un_fichier(*wmsg.col_dessin, copie, Arguments_d_ecriture(copie));
+  } catch (...) {
+  }
+  ecriture_binaire = binaire;
+  return ok ? copie : "";
+}
+
+void TDisque_window::WMtimer(TMessage& msg) {
+  switch (UINT(msg.WParam)) {
+    case kTimerDemarrage:
+      Kill_timer(kTimerDemarrage);
+      demarrage_en_cours = false;
+      break;
+    case kTimerSauvegarde:
+      Sauvegarde_periodique();
+      break;
+    case kTimerDisque7:
+      Kill_timer(kTimerDisque7);
+      Effacer_la_taille_du_fichier();
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- menu hover -----------------------------------------------------------------------
+
+void TDisque_window::WMMENUSELECT(TMessage& msg) {
+  const unsigned drapeaux = HIWORD(msg.WParam);
+  Menu_select_libere_la_memorisation(drapeaux);
+  // A menu of the bar about to open: its Undo and Redo items name their steps.
+  if ((drapeaux & kMenuSelectPopup) != 0 && drapeaux != kMenuSelectFermeture) Adapte_le_menu_annuler();
+  if (drapeaux == kMenuSelectFermeture) {
+    Unit_status::Show_aide_du_menu("");
+  } else if ((drapeaux & kMenuSelectPopup) == 0 && msg.LParam != 0) {
+    char texte[256] = {0};
+    GetMenuStringA(HMENU(msg.LParam), LOWORD(msg.WParam), texte, sizeof texte, MF_BYCOMMAND);
+    std::string t = texte;
+    // The key text after the tab is the menu's, not the hint's.
+    if (const auto tab = t.find('\t'); tab != std::string::npos) t.erase(tab);
+    std::string sans;
+    for (char c : t)
+      if (c != '&') sans += c;
+    Unit_status::Show_aide_du_menu(sans);
+  }
+}

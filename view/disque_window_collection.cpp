@@ -1,0 +1,121 @@
+// The drawing window's collection commands: group (1200) and separate
+// (1202), the clipboard (230 copy, 236 cut, 232 paste), the stacking order
+// (1205-1208), the alignments (1209-1214) and the two symmetries (1217,
+// 1218), each on the active layer's selection through the drawing
+// collection's own operation.
+#include <string>
+
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "platform/system/clock.h"   // GetTickCount
+#include "shell/unit_status_fwd.h"   // Unit_status
+#include "view/disque_window.h"
+#include "view/disque_window_etage.h"
+
+namespace {
+constexpr std::int32_t kAideSeparer = 303;
+constexpr std::int32_t kUndoGrouper = 1304;     // "Grouper"
+constexpr std::int32_t kUndoSeparation = 1320;  // "La séparation"
+constexpr std::int32_t kAucunObjet = 8228;      // "Aucun objet sélectionné."
+constexpr std::int32_t kUndoColler = 9011;      // "Coller"
+constexpr std::int32_t kUndoSymetrieHorizontale = 1302;  // "La symétrie horizontale"
+constexpr std::int32_t kUndoSymetrieVerticale = 1303;    // "La symétrie verticale"
+
+// The undo labels of the order and alignment commands: their menu captions.
+const char* libelle_de(std::int32_t id) {
+  switch (id) {
+    case 1205: return "Déplacer à l'arrière plan";
+    case 1206: return "Déplacer au dessus";
+    case 1207: return "Déplacer en dessous";
+    case 1208: return "Déplacer au premier plan";
+    case 1209: return "Aligner sur le sommet";
+    case 1210: return "Aligner sur la base";
+    case 1211: return "Aligner sur la gauche";
+    case 1212: return "Aligner sur la droite";
+    case 1213: return "Aligner sur centre horizontal";
+    case 1214: return "Aligner sur centre vertical";
+    default: return "";
+  }
+}
+}  // namespace
+
+std::string Texte_du_groupement(std::int32_t nombre) {
+  return "Grouper " + std::to_string(nombre) + (nombre > 1 ? " éléments" : " élément");
+}
+
+void TDisque_window::Modifier_Grouper() {
+  TCalque* c = calque_actif();
+  if (c == nullptr || c->count_sel() == 0) {
+    Unit_status::Show_a_message_loadstring(kAucunObjet);
+    return;
+  }
+  const auto debut = GetTickCount();
+  const std::int32_t nombre = c->count_sel();
+  c->grouper_paver(hwindow, gp_grouper, nullptr, 0);
+  Unit_status::Show_a_message_court(Texte_du_groupement(nombre), kStatusNoir, -1);
+  Redraw(-1);
+  wmsg.col_dessin->Annul_Action_avec_une_chaine_et_un_temps(kUndoGrouper, std::int64_t(GetTickCount() - debut),
+                                                             TK_Afficher_le_temps);
+  Selection_changer(true, T_afficher, T_Set_dirty);
+}
+
+void TDisque_window::Modifier_Separer() {
+  if (is_aide_context(kAideSeparer)) return;
+  TCalque* c = calque_actif();
+  if (c == nullptr || c->count_sel() == 0) return;
+  const auto debut = GetTickCount();
+  c->separer();
+  Redraw(-1);
+  Selection_changer(true, T_afficher, T_Set_dirty);
+  wmsg.col_dessin->Annul_Action_avec_une_chaine_et_un_temps(kUndoSeparation, std::int64_t(GetTickCount() - debut),
+                                                             TK_Afficher_le_temps);
+}
+
+void TDisque_window::Commande_de_collection(std::int32_t id) {
+  TCalque* c = calque_actif();
+  if (c == nullptr) return;
+  switch (id) {
+    case kCmdGrouper: Modifier_Grouper(); return;
+    case kCmdSeparer: Modifier_Separer(); return;
+    case kCmdCopier:
+    case kCmdCouper:
+      if (c->count_sel() == 0) return;
+      c->copier(hwindow, hwindow, wmsg.origine, wmsg.zoom_coef, nullptr);
+      if (id == kCmdCouper) {
+        c->free_col_select();
+        Redraw(-1);
+        wmsg.col_dessin->Annul_Action_avec_une_chaine("Couper", TK_Afficher_le_temps);
+        Selection_changer(true, T_afficher, T_Set_dirty);
+      }
+      return;
+    case kCmdColler:
+      if (!c->coller(TdColler_indeterminer, hwindow, hwindow, wmsg.zoom_coef, wmsg.origine, false, 0)) return;
+      Redraw(kUndoColler);
+      Selection_changer(true, T_afficher, T_Set_dirty);
+      return;
+    default: break;
+  }
+  if (c->count_sel() == 0) return;
+  switch (id) {
+    case 1205: c->arriere_plan(); break;
+    case 1206: c->dessus(); break;
+    case 1207: c->dessous(); break;
+    case 1208: c->premier_plan(); break;
+    case 1209: c->alignement(hwindow, alignement_haut, largeur_page(), hauteur_page()); break;
+    case 1210: c->alignement(hwindow, alignement_bas, largeur_page(), hauteur_page()); break;
+    case 1211: c->alignement(hwindow, alignement_gauche, largeur_page(), hauteur_page()); break;
+    case 1212: c->alignement(hwindow, alignement_droite, largeur_page(), hauteur_page()); break;
+    case 1213: c->alignement(hwindow, alignement_centrer_hori, largeur_page(), hauteur_page()); break;
+    case 1214: c->alignement(hwindow, alignement_centrer_vert, largeur_page(), hauteur_page()); break;
+    case kCmdSymetrieHorizontale: c->grouper_paver(hwindow, gp_symetrie_horizontal, nullptr, 0); break;
+    case kCmdSymetrieVerticaleMenu: c->grouper_paver(hwindow, gp_symetrie_vertical, nullptr, 0); break;
+    default: return;
+  }
+  Redraw(-1);
+  if (id == kCmdSymetrieHorizontale || id == kCmdSymetrieVerticaleMenu)
+    wmsg.col_dessin->Annul_Action(id == kCmdSymetrieHorizontale ? kUndoSymetrieHorizontale : kUndoSymetrieVerticale,
+                                  TK_Afficher_le_temps);
+  else
+    wmsg.col_dessin->Annul_Action_avec_une_chaine(libelle_de(id), TK_Afficher_le_temps);
+  Selection_changer(true, T_afficher, T_Set_dirty);
+}

@@ -1,0 +1,384 @@
+// The drawing window's second command stage, after the base stage: undo and
+// redo, the selection commands (all, invert, delete, next and previous
+// element, send to a layer, make a layer active), the recent files, the
+// zoom commands with the scroll keeper, and the private messages of undo,
+// guides, ruler repaint and selection change. The commands live in one
+// table, which the dispatcher and `Est_une_commande_geree` both read.
+#include <algorithm>  // clamp, max, min
+#include <cmath>      // lround, M_PI
+#include <string>
+
+#include <vector>
+
+#include "foundation/relation.h"       // coefficient_calibrer
+#include "foundation/uregedit.h"       // RegGetPrivateProfileString: "xfile"
+#include "io/import_bio.h"             // lecture_et_decodage_bio_memoire
+#include "model/calque.h"              // TCalque
+#include "model/col_plan.h"            // tcol_plan, Tannuler_list
+#include "model/guides.h"              // Tcollec_guide, T_Guide_couleur, T_Angle_Guide
+#include "model/wformes.h"             // TForme
+#include "platform/gdi/gdi.h"          // GetDeviceCaps
+#include "model/selection_list.h"      // tcol_select, tindex
+#include "platform/win/controls.h"     // SCROLLINFO
+#include "platform/win/menus.h"        // ModifyMenuA
+#include "platform/win/win.h"          // GetClientRect, SendMessageA
+#include "shell/unit_status_fwd.h"     // Unit_status
+#include "shell/wmain_fwd.h"           // MainWindow_selection_changer
+#include "shell/wregles_fwd.h"         // redraw of the rulers through wmpaint_regle
+#include "view/disque_window.h"
+#include "view/disque_window_commandes.h"  // kCmdSupprimer
+#include "view/disque_window_etage.h"
+#include "view/disque_window_sauvegarder.h"
+
+namespace {
+
+constexpr std::int32_t kAideSupprimer = 207;
+constexpr std::int32_t kUndoSupprimer = 8255;      // "Supprimer la sélection"
+constexpr std::int32_t kChaineAucunObjet = 8228;   // "Aucun objet sélectionné."
+
+// Undo and redo step through the history by one.
+void pas_d_annulation(TDisque_window& w, std::int32_t sens) {
+  if (w.wmsg.col_dessin == nullptr || !w.wmsg.col_dessin->annuler_liste) return;
+  TMessage m;
+  m.Msg = WMP_ACTUALISE_ANNULER;
+  m.WParam = WPARAM(std::int64_t(w.wmsg.col_dessin->annuler_liste->current_position + sens));
+  w.wmactualise_annuler(m);
+}
+
+TCalque* calque(TDisque_window& w) { return w.wmsg.col_dessin ? w.wmsg.col_dessin->calque_actif() : nullptr; }
+
+void apres_selection(TDisque_window& w) {
+  w.Redraw(-1);
+  w.Selection_changer(true, T_afficher, T_Set_dirty);
+}
+
+void tout_selectionner(TDisque_window& w, std::int32_t) {
+  if (TCalque* c = calque(w)) {
+    c->tout_selectionner();
+    apres_selection(w);
+  }
+}
+
+void inverser(TDisque_window& w, std::int32_t) {
+  if (TCalque* c = calque(w)) {
+    c->inverse_la_selection();
+    apres_selection(w);
+  }
+}
+
+void supprimer(TDisque_window& w, std::int32_t) {
+  if (w.is_aide_context(kAideSupprimer)) return;
+  TCalque* c = calque(w);
+  if (c == nullptr) return;
+  if (c->count_sel() == 0) {
+    Unit_status::Show_a_message_loadstring(kChaineAucunObjet);
+    return;
+  }
+  c->free_col_select();
+  w.Redraw(kUndoSupprimer);
+  w.Selection_changer(true, T_afficher, T_Set_dirty);
+}
+
+// Selects the element after (sens 1) or before (sens -1) the top-most
+// selected one, wrapping round; the first (or last) one with no selection.
+void consecutivement(TDisque_window& w, std::int32_t sens) {
+  TCalque* c = calque(w);
+  if (c == nullptr || c->count() == 0) return;
+  std::int32_t i = sens > 0 ? 0 : c->count() - 1;
+  if (c->count_sel() > 0) {
+    const std::int32_t courant = c->col_select->At(0)->pos;
+    i = (courant + sens + c->count()) % c->count();
+  }
+  c->vide_selection();
+  c->sel_ins_ab(i, i);
+  c->sel_calcul();
+  apres_selection(w);
+}
+
+void suivant(TDisque_window& w, std::int32_t) { consecutivement(w, 1); }
+void precedent(TDisque_window& w, std::int32_t) { consecutivement(w, -1); }
+
+// 8000 + i: the active layer's selection goes over to layer i, selected there.
+void vers_le_calque(TDisque_window& w, std::int32_t id) {
+  tcol_plan* plan = w.wmsg.col_dessin;
+  if (plan == nullptr) return;
+  const std::int32_t i = id - kCmdVersLeCalque;
+  TCalque* source = plan->calque_actif();
+  TCalque* cible = plan->calque(i);
+  if (source == nullptr || cible == nullptr || cible == source || source->count_sel() == 0) return;
+  const std::int32_t avant = cible->count();
+  cible->vide_selection();
+  // Entries run from the top-most element down: taking each one out in that
+  // order never shifts the index of a later entry.
+  std::vector<std::int32_t> indices;
+  for (std::int32_t k = 0; k < source->count_sel(); ++k) indices.push_back(source->col_select->At(k)->pos);
+  source->vide_selection();
+  std::vector<node*> pris;
+  for (std::int32_t i_source : indices) {
+    node* n = source->at(i_source);
+    if (n == nullptr) continue;
+    source->list->Extract(n);
+    pris.push_back(n);
+  }
+  for (auto it = pris.rbegin(); it != pris.rend(); ++it) cible->metalist::insert(*it);
+  if (cible->count() > avant) cible->sel_ins_ab(avant, cible->count() - 1);
+  cible->sel_calcul();
+  plan->index_actif = i;
+  w.Redraw(-1);
+  w.Selection_changer(true, T_afficher, T_Set_dirty);
+}
+
+// 8100 + i: layer i becomes the active one.
+void calque_actif(TDisque_window& w, std::int32_t id) {
+  tcol_plan* plan = w.wmsg.col_dessin;
+  const std::int32_t i = id - kCmdCalqueActif;
+  if (plan == nullptr || plan->calque(i) == nullptr) return;
+  plan->index_actif = i;
+  apres_selection(w);
+}
+
+// 601..610: the recent file of that rank in section "xfile".
+void fichier_recent(TDisque_window& w, std::int32_t id) {
+  const std::string cle = std::to_string(id - kCmdFichierRecent + 1);
+  char chemin[2048] = {0};
+  RegGetPrivateProfileString("xfile", cle.c_str(), "", chemin, sizeof chemin);
+  if (chemin[0] != 0) Ouvrir_ce_fichier(w, chemin);
+}
+
+void annuler(TDisque_window& w, std::int32_t) { pas_d_annulation(w, -1); }
+void refaire(TDisque_window& w, std::int32_t) { pas_d_annulation(w, 1); }
+
+void zoom_avant(TDisque_window& w, std::int32_t) { w.Zoom_par_pas(1); }
+void zoom_arriere(TDisque_window& w, std::int32_t) { w.Zoom_par_pas(-1); }
+void zoom_100(TDisque_window& w, std::int32_t) { w.Zoom_par_pas(0); }
+void zoom_selection(TDisque_window& w, std::int32_t) { w.Send_Commande(kCmdZoomerSurLaSelection, 0); }
+void element_suivant_et_zoom(TDisque_window& w, std::int32_t) {
+  w.Send_Commande(kCmdElementSuivant, 0);
+  w.Send_Commande(kCmdZoomerSurLaSelection, 0);
+}
+
+void style_de_ligne(TDisque_window& w, std::int32_t id) { w.Change_style_ligne(id, true); }
+
+// 1221 shows the selected elements, 1222 hides every element of the active
+// layer but the selected ones, 1223 shows them all.
+void visibilite(TDisque_window& w, std::int32_t id) {
+  TCalque* c = calque(w);
+  if (c == nullptr) return;
+  for (std::int32_t i = 0; i < c->count(); ++i) {
+    auto* f = dynamic_cast<TForme*>(c->at(i));
+    if (f == nullptr) continue;
+    const bool choisi = c->col_select->Is_found_this_index(i);
+    if (id == kCmdVisible && choisi) f->visible = true;
+    if (id == kCmdInvisiblesSaufLaSelection) f->visible = choisi;
+    if (id == kCmdToutVisible) f->visible = true;
+  }
+  apres_selection(w);
+}
+
+void collection(TDisque_window& w, std::int32_t id) { w.Commande_de_collection(id); }
+
+struct Tcommande {
+  std::int32_t premier, dernier;
+  void (*faire)(TDisque_window&, std::int32_t id);
+};
+
+// The second stage's own commands. The base stage's (New, Open, Save As,
+// Quit, page formats...) never appear here: a command acts once.
+const Tcommande kCommandes[] = {
+    {kCmdAnnuler, kCmdAnnuler, annuler},
+    {kCmdRefaire, kCmdRefaire, refaire},
+    {kCmdToutSelectionner, kCmdToutSelectionner, tout_selectionner},
+    {kCmdInverserLaSelection, kCmdInverserLaSelection, inverser},
+    {kCmdSupprimer, kCmdSupprimer, supprimer},
+    {kCmdElementSuivant, kCmdElementSuivant, suivant},
+    {kCmdElementPrecedent, kCmdElementPrecedent, precedent},
+    {kCmdZoomElementSuivant, kCmdZoomElementSuivant, element_suivant_et_zoom},
+    {kCmdAffichage100, kCmdAffichage100, zoom_100},
+    {kCmdZoomAvant, kCmdZoomAvant, zoom_avant},
+    {kCmdZoomArriere, kCmdZoomArriere, zoom_arriere},
+    {kCmdZoomAvantOutil, kCmdZoomAvantOutil, zoom_avant},
+    {kCmdZoomArriereOutil, kCmdZoomArriereOutil, zoom_arriere},
+    {kCmdZoomSurLaSelection, kCmdZoomSurLaSelection, zoom_selection},
+    {kCmdFichierRecent, kCmdFichierRecent + kNombreDeFichiersRecents - 1, fichier_recent},
+    {kCmdVersLeCalque, kCmdVersLeCalque + 99, vers_le_calque},
+    {kCmdCalqueActif, kCmdCalqueActif + 99, calque_actif},
+    {kCmdVisible, kCmdToutVisible, visibilite},
+    {kCmdCopier, kCmdCopier, collection},
+    {kCmdColler, kCmdColler, collection},
+    {kCmdCouper, kCmdCouper, collection},
+    {kCmdGrouper, kCmdGrouper, collection},
+    {kCmdSeparer, kCmdSeparer, collection},
+    {1205, 1214, collection},
+    {kCmdSymetrieHorizontale, kCmdSymetrieVerticaleMenu, collection},
+    {570, 574, style_de_ligne},
+    {754, 758, style_de_ligne},
+};
+
+const Tcommande* commande_de(std::int32_t id) {
+  for (const auto& c : kCommandes)
+    if (id >= c.premier && id <= c.dernier) return &c;
+  return nullptr;
+}
+
+}  // namespace
+
+bool Est_une_commande_du_second_etage(std::int32_t id) { return commande_de(id) != nullptr; }
+
+bool TDisque_window::Est_une_commande_geree(std::int32_t id) {
+  return Est_une_commande_de_la_base(id) || Est_une_commande_de_la_vue(id) || Est_une_commande_du_second_etage(id);
+}
+
+bool TDisque_window::Executer_le_second_etage(std::int32_t id) {
+  const Tcommande* c = commande_de(id);
+  if (c == nullptr) return false;
+  c->faire(*this, id);
+  return true;
+}
+
+// ---- undo -----------------------------------------------------------------------------
+
+void TDisque_window::wmactualise_annuler(TMessage& msg) {
+  msg.Result = 0;
+  tcol_plan* plan = wmsg.col_dessin;
+  if (plan == nullptr || !plan->annuler_liste) return;
+  Tannuler_list& liste = *plan->annuler_liste;
+  const std::int64_t i = std::int64_t(msg.WParam);
+  if (i < 0 || i >= liste.count()) return;
+  Tannuler_object* pas = liste.at(std::int32_t(i));
+  // The step is read into a scratch drawing first: a step the reader cannot
+  // take whole never costs the drawing on screen.
+  auto lu = std::make_unique<tcol_plan>();
+  if (!lecture_et_decodage_bio_memoire(pas->Memory(), pas->Size(), lu.get())) {
+    Unit_status::Show_a_message_court("Impossible de revenir à l'étape « " + pas->ce_nom_de_l_element_annuler + " »",
+                                      kStatusRouge, -1);
+    return;
+  }
+  lu->annuler_liste = std::move(plan->annuler_liste);
+  lu->annuler_liste->current_position = std::int32_t(i);
+  delete wmsg.col_dessin;
+  wmsg.col_dessin = lu.release();
+  msg.Result = 1;
+  Set_dirty();
+  Redraw(-1);
+  Selection_changer(true, T_afficher, T_Set_dirty);
+  Adapte_le_menu_annuler();
+  Invalidate_les_regles();
+}
+
+namespace {
+// The action of a step's label, without the time of recording.
+std::string action_du_pas(const Tannuler_object* pas) {
+  const std::string& l = pas->ce_nom_de_l_element_annuler;
+  const auto blanc = l.find(' ');
+  return blanc == std::string::npos ? l : l.substr(blanc + 1);
+}
+}  // namespace
+
+void TDisque_window::Adapte_le_menu_annuler() {
+  if (un_menu == nullptr) return;
+  const Tannuler_list* liste = wmsg.col_dessin ? wmsg.col_dessin->annuler_liste.get() : nullptr;
+  const std::int32_t p = liste ? liste->current_position : -1;
+  const bool annuler = liste != nullptr && p > 0 && p < liste->count();
+  const bool refaire = liste != nullptr && p + 1 < liste->count() && p + 1 >= 0;
+  const std::string a = annuler ? "&Annuler : " + action_du_pas(liste->at(p)) : "&Annuler";
+  const std::string r = refaire ? "&Refaire : " + action_du_pas(liste->at(p + 1)) : "&Refaire";
+  ModifyMenuA(un_menu, kCmdAnnuler, MF_BYCOMMAND | MF_STRING | (annuler ? MF_ENABLED : MF_GRAYED), kCmdAnnuler,
+              a.c_str());
+  ModifyMenuA(un_menu, kCmdRefaire, MF_BYCOMMAND | MF_STRING | (refaire ? MF_ENABLED : MF_GRAYED), kCmdRefaire,
+              r.c_str());
+}
+
+// ---- zoom -----------------------------------------------------------------------------
+
+void TDisque_window::Zoom_par_pas(std::int32_t sens) {
+  TRect client{0, 0, 0, 0};
+  if (hwindow != nullptr) GetClientRect(hwindow, &client);
+  if (sens == 0) {
+    wmsg.origine = TPoint{0, 0};
+    wmsg.zoom_coef = 1.0;
+  } else {
+    if (client.right <= 0 || client.bottom <= 0) client = TRect{0, 0, 800, 600};
+    if ((sens > 0 && wmsg.zoom_coef >= kZoom_maximum) || (sens < 0 && wmsg.zoom_coef <= kZoom_minimum)) return;
+    const std::int32_t marge = sens > 0 ? 50 : -50;
+    const std::int32_t dpi = dpi_de_la_fenetre();
+    const double s = echelle(dpi);
+    // The band in twips: the client rectangle shrunk (in) or enlarged (out)
+    // by 50 pixels each side, at the current view.
+    const double gauche = (client.left + marge + wmsg.origine.x) * s;
+    const double haut = (client.top + marge + wmsg.origine.y) * s;
+    const double largeur = std::max(1.0, (client.right - client.left - 2.0 * marge) * s);
+    const double hauteur = std::max(1.0, (client.bottom - client.top - 2.0 * marge) * s);
+    // The zoom that fits the band in the client area.
+    const double s1 = 1440.0 / dpi * coefficient_calibrer;
+    const double z = std::min((client.right - client.left) * s1 / largeur, (client.bottom - client.top) * s1 / hauteur);
+    wmsg.zoom_coef = std::clamp(z, kZoom_minimum, kZoom_maximum);
+    // The origin in twips; the scroll adjustment turns it into pixels.
+    wmsg.origine = TPoint{std::int32_t(std::lround(gauche)), std::int32_t(std::lround(haut))};
+  }
+  TMessage m;
+  wmajuste_scroll(m);
+  Afficher_le_zoom();
+  Redraw(-1);
+  Invalidate_les_regles();
+}
+
+std::int32_t Position_gardee(const Tascenseur& avant, const Tascenseur& apres) {
+  if (avant.nPos == 0 || avant.nMax == 0) return 0;
+  return std::int32_t(std::lround(double(apres.nMax) * avant.nPos / avant.nMax));
+}
+
+void TDisque_window::Deplace_les_ascenseurs_pour_retrouver_la_meme_position() {
+  const Tascenseur h = ascenseur_horizontal(), v = ascenseur_vertical();
+  Determiner_les_ascenseurs(true);
+  const std::int32_t x = Position_gardee(h, ascenseur_horizontal());
+  const std::int32_t y = Position_gardee(v, ascenseur_vertical());
+  ascenseur_h().nPos = x;
+  ascenseur_v().nPos = y;
+  wmsg.origine = TPoint{x, y};
+  if (hwindow != nullptr) {
+    SCROLLINFO si;
+    si.cbSize = 28;
+    si.fMask = SIF_POS;
+    si.nPos = x;
+    SetScrollInfo(hwindow, SB_HORZ, &si, TRUE);
+    si.nPos = y;
+    SetScrollInfo(hwindow, SB_VERT, &si, TRUE);
+  }
+  Redraw(-1);
+  Invalidate_les_regles();
+  if (hwindow != nullptr) UpdateWindow(hwindow);
+}
+
+// ---- guides ---------------------------------------------------------------------------
+
+void TDisque_window::Create_angle_guide(std::int32_t x, std::int32_t y, bool rafraichir, double angle) {
+  if (wmsg.colec_guide_anglulaire == nullptr) return;
+  wmsg.colec_guide_anglulaire->Insert_guide(new T_Angle_Guide(x, y, angle), false);
+  if (rafraichir) Redraw(-1);
+}
+
+void TDisque_window::wmcreate_guide(TMessage& msg) {
+  const auto* p = reinterpret_cast<const TPoint*>(msg.LParam);
+  if (p == nullptr) return;
+  const std::int32_t genre = std::int32_t(msg.WParam);
+  const bool verticale = genre == 2 || genre == 3 || genre == 5 || genre == 6;
+  const bool horizontale = genre == 2 || genre == 4 || genre == 5 || genre == 7;
+  if (verticale && wmsg.colec_guide_verticale != nullptr)
+    wmsg.colec_guide_verticale->Insert_guide(new T_Guide_couleur(p->x), false);
+  if (horizontale && wmsg.colec_guide_horizontale != nullptr)
+    wmsg.colec_guide_horizontale->Insert_guide(new T_Guide_couleur(p->y), false);
+  if (!verticale && !horizontale) return;
+  Redraw(-1);
+  Invalidate_les_regles();
+}
+
+void TDisque_window::wmcreate_angle_guide(TMessage& msg) {
+  const std::int32_t x = std::int16_t(LOWORD(msg.LParam));
+  const std::int32_t y = std::int16_t(HIWORD(msg.LParam));
+  const double angle = double(std::int32_t(msg.WParam)) / 10.0 * M_PI / 180.0;
+  Create_angle_guide(x, y, true, angle);
+}
+
+void TDisque_window::wmpaint_regle(TMessage&) { Invalidate_les_regles(); }
+
+void TDisque_window::wmselection_changer(TMessage&) { Selection_changer(true, T_afficher, T_Set_dirty); }

@@ -1,0 +1,67 @@
+#pragma once
+// The command ids of the drawing window's dispatch stages that the main
+// menu, the accelerators and the other windows send, and the questions
+// "which stage acts on this id" the menu builder and its tests ask.
+
+#include <cstdint>  // int32_t
+#include <string>
+
+#include "view/disque_window_document.h"  // Tascenseur
+
+// ---- the base stage (view/disque_window_nouveau.cpp) ------------------------------
+inline constexpr std::int32_t kCmdNouveau = 100;
+inline constexpr std::int32_t kCmdOuvrir = 101;
+inline constexpr std::int32_t kCmdEnregistrer = 121;
+inline constexpr std::int32_t kCmdEnregistrerSous = 122;
+inline constexpr std::int32_t kCmdEnregistrerCommeSi = 123;
+inline constexpr std::int32_t kCmdQuitter = 131;
+
+// ---- the second stage (view/disque_window_etage.cpp, view/disque_window_vue.cpp) --
+inline constexpr std::int32_t kCmdAnnuler = 133;
+inline constexpr std::int32_t kCmdRefaire = 134;
+inline constexpr std::int32_t kCmdToutSelectionner = 220;
+inline constexpr std::int32_t kCmdInverserLaSelection = 221;
+inline constexpr std::int32_t kCmdZoomerSurLeDocument = 303;
+inline constexpr std::int32_t kCmdZoomerSurLaSelection = 304;
+inline constexpr std::int32_t kCmdZoomElementSuivant = 305;
+inline constexpr std::int32_t kCmdZoomAvantOutil = 301;
+inline constexpr std::int32_t kCmdZoomArriereOutil = 302;
+inline constexpr std::int32_t kCmdFichierRecent = 601;  // 601..610: the "xfile" entries 1..10
+inline constexpr std::int32_t kNombreDeFichiersRecents = 10;
+inline constexpr std::int32_t kCmdCopier = 230;
+inline constexpr std::int32_t kCmdColler = 232;
+inline constexpr std::int32_t kCmdCouper = 236;
+inline constexpr std::int32_t kCmdGrouper = 1200;
+inline constexpr std::int32_t kCmdSeparer = 1202;
+inline constexpr std::int32_t kCmdSymetrieHorizontale = 1217;
+inline constexpr std::int32_t kCmdSymetrieVerticaleMenu = 1218;  // Ctrl+Maj+V
+inline constexpr std::int32_t kCmdVisible = 1221;
+inline constexpr std::int32_t kCmdInvisiblesSaufLaSelection = 1222;
+inline constexpr std::int32_t kCmdToutVisible = 1223;
+inline constexpr std::int32_t kCmdVersLeCalque = 8000;  // + i: the selection goes to layer i
+inline constexpr std::int32_t kCmdCalqueActif = 8100;   // + i: layer i becomes active
+inline constexpr std::int32_t kCmdElementSuivant = 9066;
+inline constexpr std::int32_t kCmdElementPrecedent = 9189;
+inline constexpr std::int32_t kCmdZoomSurLaPage = 9478;
+inline constexpr std::int32_t kCmdAffichage100 = 9600;
+inline constexpr std::int32_t kCmdZoomAvant = 9601;
+inline constexpr std::int32_t kCmdZoomArriere = 9602;
+inline constexpr std::int32_t kCmdZoomSurLaSelection = 9603;
+
+// "Grouper 3 éléments": the status text of a grouping of that many elements.
+std::string Texte_du_groupement(std::int32_t nombre);
+
+// The line styles 570..574 and 754..758.
+bool Est_un_style_de_ligne(std::int32_t id);
+
+// The base stage acts on the id.
+bool Est_une_commande_de_la_base(std::int32_t id);
+// The view's own commands (zoom fits, view memories, grid) act on the id.
+bool Est_une_commande_de_la_vue(std::int32_t id);
+// The table of the second stage acts on the id.
+bool Est_une_commande_du_second_etage(std::int32_t id);
+
+// The scroll keeper's position of a bar after a zoom change:
+// round(new max x old position / old max), 0 when the old position or the
+// old max was 0.
+std::int32_t Position_gardee(const Tascenseur& avant, const Tascenseur& apres);

@@ -1,0 +1,136 @@
+// The file commands of the base stage: Open, Save, Save As, Save as it and
+// Quit, with the native save every one of them goes through.
+//
+// Saving writes the whole file through a temporary name renamed over the
+// target (Enregistrer_dans_un_fichier): a failed save leaves the previous
+// file as it was and the drawing marked modified.
+#include <algorithm>  // transform
+#include <cctype>     // tolower
+#include <string>
+
+#include "foundation/u_file_select.h"  // Affiche_le_dialogue_d_enregistrement
+#include "foundation/uregedit.h"       // the settings store
+#include "model/col_plan.h"            // Enregistrer_dans_un_fichier, ecriture_binaire
+#include "platform/win/win.h"          // PostMessageA, SetWindowTextA
+#include "shell/unit_menu_fwd.h"           // Ajouter_ce_fichier_aux_xfiles
+#include "shell/unit_status_fwd.h"     // Unit_status
+#include "view/disque_window.h"
+#include "view/disque_window_etage.h"
+#include "view/disque_window_ouvrir.h"  // chemin_du_dessin_courant, Ouvrir_loadfile
+#include "view/disque_window_sauvegarder.h"
+
+namespace {
+constexpr std::uint16_t kAideQuitter = 108;
+constexpr UINT kSC_CLOSE = 0xF060;
+
+std::string extension_de(const std::string& fichier) {
+  const auto point = fichier.find_last_of('.');
+  const auto barre = fichier.find_last_of("/\\");
+  if (point == std::string::npos || (barre != std::string::npos && point < barre)) return "";
+  std::string e = fichier.substr(point);
+  std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return e;
+}
+}  // namespace
+
+bool Est_une_forme_native(const std::string& fichier) {
+  const std::string e = extension_de(fichier);
+  return e == ".ato" || e == ".bio";
+}
+
+bool Est_une_commande_de_fichier(std::int32_t id) {
+  return id == kCmdOuvrir || id == kCmdEnregistrer || id == kCmdEnregistrerSous || id == kCmdEnregistrerCommeSi || id == kCmdQuitter;
+}
+
+bool TDisque_window_base::Commande_de_fichier(std::int32_t id) {
+  switch (id) {
+    case kCmdOuvrir:
+      if (auto* w = dynamic_cast<TDisque_window*>(this)) Ouvrir_loadfile(*w);
+      return true;
+    case kCmdEnregistrer:
+      Menu_file_save();
+      return true;
+    case kCmdEnregistrerSous:
+      Menu_file_save_as_ato();
+      return true;
+    case kCmdEnregistrerCommeSi:
+      Menu_file_save_asit_ato();
+      return true;
+    case kCmdQuitter:
+      if (!is_aide_context(kAideQuitter) && parent != nullptr && parent->hwindow != nullptr)
+        PostMessageA(parent->hwindow, WM_SYSCOMMAND, kSC_CLOSE, 0);
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TDisque_window_base::Sauvegarder_en_ATO(const std::string& fichier, bool, bool, bool, bool) {
+  if (wmsg.col_dessin == nullptr || fichier.empty()) return false;
+  // The native form follows the name: ".bio" binary, anything else text.
+  const bool binaire = ecriture_binaire;
+  ecriture_binaire = extension_de(fichier) == ".bio";
+  bool ok = false;
+  try {
+    ok = Enregistrer_dans_un_fichier(*wmsg.col_dessin, fichier, Arguments_d_ecriture(fichier));
+  } catch (...) {
+    ok = false;
+  }
+  ecriture_binaire = binaire;
+  if (!ok) {
+    Unit_status::Show_a_message_court("Impossible d'enregistrer \"" + fichier + "\"", kStatusRouge, -1);
+    return false;
+  }
+  ReSet_dirty();
+  Unit_status::Show_a_message_court("Enregistrer \"" + fichier + "\"", 0, -1);
+  return true;
+}
+
+void TDisque_window_base::Menu_file_save() {
+  if (!chemin_du_dessin_courant.empty() && Est_une_forme_native(chemin_du_dessin_courant)) {
+    Sauvegarder_en_ATO(chemin_du_dessin_courant, true, true, false, true);
+    return;
+  }
+  Send_Commande(kCmdEnregistrerSous, 0);
+}
+
+// The base has no dialog of its own: the drawing window's class asks for
+// the name (TDisque_window below).
+void TDisque_window_base::Menu_file_save_as_ato() {}
+void TDisque_window_base::Menu_file_save_asit_ato() {}
+
+std::string TDisque_window::Demander_un_nom_d_enregistrement(const char* titre) {
+  static const char filtre[] = "Zizoraru *.bio\0*.bio\0Rezuzari *.ato\0*.ato\0\0";
+  char dossier[1024] = {};
+  RegGetPrivateProfileString("Chemin", "ato", "", dossier, sizeof dossier);
+  char nom[kTailleNomEnregistrement] = {};
+  const std::string propose = chemin_du_dessin_courant.empty() ? "Sans titre.ato" : chemin_du_dessin_courant;
+  propose.copy(nom, sizeof nom - 1);
+  if (!Affiche_le_dialogue_d_enregistrement(hwindow, nom, dossier, filtre, "ato", titre)) return "";
+  std::string chemin = nom;
+  // A name without a native extension is saved in the text form.
+  if (!Est_une_forme_native(chemin)) chemin += ".ato";
+  return chemin;
+}
+
+void TDisque_window::Menu_file_save_as_ato() {
+  const std::string chemin = Demander_un_nom_d_enregistrement("Enregistrer sous...");
+  if (chemin.empty()) return;
+  if (!Sauvegarder_en_ATO(chemin, true, true, false, true)) return;
+  chemin_du_dessin_courant = chemin;
+  Save_ce_nom_de_fichier_dans_project(chemin);
+  Ajouter_ce_fichier_aux_xfiles(chemin);
+  if (parent != nullptr && parent->hwindow != nullptr)
+    SetWindowTextA(parent->hwindow, ("Zorid-Rozo - " + chemin).c_str());
+}
+
+// "Save as it": a copy under another name; the drawing keeps its own name.
+void TDisque_window::Menu_file_save_asit_ato() {
+  const std::string chemin = Demander_un_nom_d_enregistrement("Enregistrer comme si..");
+  if (chemin.empty()) return;
+  Sauvegarder_en_ATO(chemin, true, true, false, false);
+}
+
+void Save_ce_nom_de_fichier_dans_project(const std::string& nom) {
+  RegWritePrivateProfileString("Project", "Save as", nom.c_str());
+}
