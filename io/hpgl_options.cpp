@@ -1,3 +1,3 @@
 #include "io/hpgl_options.h"
 
-Trec_hpgl rec_hpgl;
+TRec_HPGL rec_hpgl;

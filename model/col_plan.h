@@ -277,3 +277,7 @@ std::string label_d_annulation(const std::string& texte);
 // previous file untouched, when an element writer failed or the file could
 // not be written.
 bool Enregistrer_dans_un_fichier(tcol_plan& plan, const std::string& fichier, const TArguments_export_ato& a);
+// Writes the stream's content beside the file under a temporary name, then
+// renames it over the file: the previous file stays whole until the new one
+// is. False, the file untouched, when either step fails.
+bool Ecrire_atomiquement(TMemoryStream& contenu, const std::string& fichier);

@@ -79,8 +79,10 @@ std::vector<std::string> lignes_du_nom_de_fichier(const std::string& nom) {
 }
 
 std::string Convertir_un_get_tick_count_temps(double e, const std::string& nom) {
-  const std::int64_t s = std::int64_t(pas_round(e));
+  // The whole seconds are cut, not rounded: 1.999 s is 1 second and 999 ms.
   double entier = 0;
+  std::modf(e, &entier);
+  const std::int64_t s = std::int64_t(entier);
   const std::int64_t m = std::int64_t(pas_round(std::modf(e, &entier) * 1000.0));
   std::string t = "Temps d'écriture";
   if (s != 0) t += " " + n(s) + " Seconde" + (s > 1 ? "s" : "");
@@ -416,11 +418,9 @@ void tcol_plan::outsel_ascii_ato(TStream* f, bool& erreur, HWND fenetre) {
   Ecrire_ligne_ansi(f, "*EOF");
 }
 
-namespace {
-
 // Written beside the target under a temporary name, then renamed over it:
 // a save that fails never leaves the previous file half written.
-bool ecrire_atomiquement(TMemoryStream& contenu, const std::string& fichier) {
+bool Ecrire_atomiquement(TMemoryStream& contenu, const std::string& fichier) {
   Tfichier_temporaire temporaire(fichier);
   if (!temporaire.cree()) return false;
   try {
@@ -431,19 +431,17 @@ bool ecrire_atomiquement(TMemoryStream& contenu, const std::string& fichier) {
   return temporaire.remplacer_la_cible();
 }
 
-}  // namespace
-
 bool Enregistrer_dans_un_fichier(tcol_plan& plan, const std::string& fichier, const TArguments_export_ato& a) {
   TMemoryStream contenu;
   bool erreur = false;
   plan.Export_ato(&contenu, a, erreur);
-  return !erreur && ecrire_atomiquement(contenu, fichier);
+  return !erreur && Ecrire_atomiquement(contenu, fichier);
 }
 
 bool tcol_plan::outsel_ascii_ato_file(const std::string& fichier, bool& erreur, HWND fenetre) {
   TMemoryStream contenu;
   outsel_ascii_ato(&contenu, erreur, fenetre);
-  return !erreur && ecrire_atomiquement(contenu, fichier);
+  return !erreur && Ecrire_atomiquement(contenu, fichier);
 }
 
 bool tcol_plan::out_all_layer_ascii_ato_file(const std::string& fichier, HWND fenetre) {
@@ -455,5 +453,5 @@ bool tcol_plan::out_all_layer_ascii_ato_file(const std::string& fichier, HWND fe
   for (std::int32_t i = 0; i < compte_tout_les_plans() && !erreur; ++i)
     if (TCalque* c = calque(i))
       for (std::int32_t k = 0; k < c->count() && !erreur; ++k) ecrire_un_element(&contenu, c->at(k), erreur, fenetre);
-  return !erreur && ecrire_atomiquement(contenu, fichier);
+  return !erreur && Ecrire_atomiquement(contenu, fichier);
 }

@@ -43,7 +43,7 @@ T2DPOINT point(const TestNode& p, std::int32_t dx, std::int32_t dy) { return T2D
 void elementlist::hpgl_out(TStream* f, std::int32_t dx, std::int32_t dy, const TRect& page) const {
   const std::int32_t bas = page.bottom;
   std::string t = "PD";
-  if (!rec_hpgl.Coordonnees_Relatives) {
+  if (!rec_hpgl.check_coordonner_relative) {
     for (std::int32_t i = 1; i < count(); ++i) {
       const TestNode* p = noeud(i);
       if (!p) continue;

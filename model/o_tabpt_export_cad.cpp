@@ -19,7 +19,7 @@ void o_tabpt::hpgl_out(TStream* text_file, const TRect* r) {
   auto point = [&](const T2DPOINT& p) { file_xy_out(text_file, p.x, std::int32_t(bottom - p.y)); };
   auto fin = [&] {
     ecrire(text_file, ";PU;");
-    if (!rec_hpgl.Pour_InkScape_sans_CRLF) ecrire(text_file, "\r\n");
+    if (!rec_hpgl.check_pour_inkscape) ecrire(text_file, "\r\n");
   };
   if (nw >= 2) {
     pour_chaque_anneau(*this, [&](std::int32_t first, std::int32_t count) {
@@ -41,7 +41,7 @@ void o_tabpt::hpgl_out(TStream* text_file, const TRect* r) {
   point(tab[0]);
   ecrire(text_file, ";PD");
   point(tab[0]);
-  if (rec_hpgl.Coordonnees_Relatives) {
+  if (rec_hpgl.check_coordonner_relative) {
     ecrire(text_file, ";PR");
     for (std::int32_t i = 1; i < Npt; ++i) {
       if (i > 1) ecrire(text_file, ",");

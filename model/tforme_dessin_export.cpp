@@ -373,7 +373,7 @@ void Tforme_dessin::Export_POV(TpovStream* pov) {
 }
 
 void Tforme_dessin::hpgl_out(TStream* output, std::int32_t& reference, const TRect& r) {
-  if (rec_hpgl.Commande_Circle && is_un_cercle() && elements && elements->noeud(1)) {
+  if (rec_hpgl.check_commande_circle && is_un_cercle() && elements && elements->noeud(1)) {
     hpgl_out_plume(output);
     ecrire(output, "PA");
     o_tabpt::file_xy_out(output, x, r.bottom - y);

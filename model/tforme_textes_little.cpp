@@ -188,7 +188,7 @@ bool tforme_little_texte::ray_trace(const TPoint& p, double& distance, metalist*
 
 void tforme_little_texte::hpgl_out(TStream* output, std::int32_t& reference, const TRect& r) {
   if (!une_collection_des_batons_little_texte) return;
-  if (!rec_hpgl.Libelles_en_Ascii) {
+  if (!rec_hpgl.check_little_texte_en_ascii) {
     pour_chaque_baton([&](TForme& e) { e.hpgl_out(output, reference, r); });
     return;
   }
@@ -198,7 +198,7 @@ void tforme_little_texte::hpgl_out(TStream* output, std::int32_t& reference, con
   output->WriteBuffer(avant.data(), std::int64_t(avant.size()));
   o_tabpt::file_xy_out(output, position.x, r.bottom - position.y);
   const std::string lb = ";LB" + textes::en_ansi(ligne) + "$";
-  if (rec_hpgl.Pour_InkScape_sans_CRLF)
+  if (rec_hpgl.check_pour_inkscape)
     output->WriteBuffer(lb.data(), std::int64_t(lb.size()));
   else
     textes::ligne_octets(output, lb);

@@ -21,6 +21,7 @@
 Rec_Record ppr;
 
 double taille_mini = 0.1;
+double taille_maxi = 12.0;
 std::int32_t largeur_ecran = 0;
 std::int32_t hauteur_ecran = 0;
 bool afficher_cadre_selection = false;

@@ -728,6 +728,7 @@ extern Rec_Record ppr;
 // ---- 3. other globals of the unit ---------------------------------------------------
 
 extern double taille_mini;              // minimum size factor, 0.1 before the start
+extern double taille_maxi;              // maximum zoom factor, 12.0 (1200 %)
 extern std::int32_t largeur_ecran;      // full-screen client area, pixels
 extern std::int32_t hauteur_ecran;
 extern bool afficher_cadre_selection;   // draw the selection frame

@@ -11,7 +11,7 @@
 #include "framework/progress_bar.h"  // Barre_Tempo
 #include "foundation/interpolation.h"  // IN_Between
 #include "io/hpgl_options.h"         // rec_hpgl
-#include "io/hpgl_plumes.h"          // rec_plumes_hpgl
+#include "io/hpgl_options.h"  // rec_hpgl
 #include "io/inkscape_stream.h"      // TInkscapeStream
 #include "io/postscript.h"           // TPostScript
 #include "io/postscript_xara.h"      // Xara_color_filet
@@ -126,7 +126,7 @@ void TForme::hpgl_out(TStream* output, std::int32_t& reference, const TRect& r) 
 }
 
 void TForme::hpgl_out_plume(TStream* output) {
-  if (!rec_hpgl.Type_de_ligne) return;
+  if (!rec_hpgl.check_type_de_ligne) return;
   switch (style_line) {
     case 0: ecrire(output, "LP0;"); break;
     case 1: case 102: ecrire(output, "LP3,4;"); break;
@@ -135,9 +135,9 @@ void TForme::hpgl_out_plume(TStream* output) {
     case 4: case 104: ecrire(output, "LP1,4;"); break;
     default: break;
   }
-  for (std::size_t i = 0; i < rec_plumes_hpgl.color.size(); ++i)
-    if (rec_plumes_hpgl.color[i] == couleur_pinceau) {
-      ecrire(output, "SP" + std::to_string(rec_plumes_hpgl.num_plume[i] + 1) + ";");
+  for (std::size_t i = 0; i < 8; ++i)
+    if (rec_hpgl.color[i] == couleur_pinceau) {
+      ecrire(output, "SP" + std::to_string(rec_hpgl.num_plume[i] + 1) + ";");
       break;
     }
 }

@@ -8,7 +8,7 @@ set -euo pipefail
 
 build=(cmake ninja-build ccache g++ pkg-config python3 libgtest-dev libgmock-dev libbenchmark-dev
   libcairo2-dev libfreetype-dev libfontconfig-dev libsdl2-dev libjpeg-dev libpng-dev zlib1g-dev
-  libgif-dev libexpat1-dev libsqlite3-dev libcurl4-openssl-dev
+  libgif-dev libtiff-dev libexpat1-dev libsqlite3-dev libcurl4-openssl-dev
   fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-crosextra-carlito
   ghostscript webp xdg-utils xvfb xauth x11-apps imagemagick xclip)
 # The tests' outside checkers, and the fonts the text tests need beside the

@@ -1,4 +1,5 @@
 #include "shell/wpreference.h"
+#include "shell/wpreference_fwd.h"
 
 #include "foundation/kv_ini.h"      // Global_ini_Write_boolean_preference
 #include "foundation/uregedit.h"    // RegGetPrivateProfile*
@@ -45,3 +46,5 @@ bool TRead_last_file::file_deja_memoriser(const std::string& nom) const {
   }
   return false;
 }
+
+bool Fichier_deja_memorise(const std::string& nom) { return TRead_last_file().file_deja_memoriser(nom); }

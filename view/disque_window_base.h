@@ -14,6 +14,7 @@
 #include <cstdint>  // int32_t
 #include <memory>   // unique_ptr
 #include <string>
+#include <vector>
 
 #include "platform/base/types.h"  // TMessage, TRect, TPoint, HDC, LongBool
 #include "shell/singleton_window.h"
@@ -25,6 +26,8 @@ class Ttool_drawing;
 struct TArguments_export_ato;
 class TCalque;
 class Tdbbitmap;
+class TBitmap;
+class TObject;
 
 // Supersampling of the own renderer (twice the size, averaged down).
 extern bool anti_aliasing_quadruple;
@@ -204,23 +207,125 @@ class TDisque_window_base : public SingletonWindowBase {
 
  public:
   // ---- File commands of the base stage (disque_window_sauvegarder.cpp)
-  // Open, Save, Save As, Save as it, Quit: true when the id was one of them.
+  // Open (101) and Quit (131): true when the id was one of them.
   bool Commande_de_fichier(std::int32_t id);
-  // Save (121): under the drawing's native name, else Save As (122).
-  void Menu_file_save();
-  // Save As (122) and Save as it (123): the drawing window's class asks for the name.
-  virtual void Menu_file_save_as_ato();
-  virtual void Menu_file_save_asit_ato();
-  // Writes the drawing to `fichier`, binary for ".bio", text otherwise;
-  // clears the modified mark on success. The four switches are the
-  // callers' (copy, bitmap, silent, title); the least save ignores them.
-  bool Sauvegarder_en_ATO(const std::string& fichier, bool b1, bool b2, bool b3, bool b4);
 
  protected:
   // The click modes whose handlers are built with their own features: they
   // receive the press here; `mode` is the row of the press table.
   virtual void Clic_de_mode(std::int32_t mode, TMessage& msg);
   virtual void Deplace_de_mode(std::int32_t mode, TMessage& msg);
+
+
+  // ---- Save and export commands (disque_window_sauver.cpp,
+  // disque_window_export_bitmaps.cpp, disque_window_png.cpp,
+  // disque_window_export_vecteurs.cpp, disque_window_povray.cpp)
+ public:
+  // Native save (command 121) and the save every other save goes through.
+  void Menu_file_save();
+  // titre: the parent's title gets the name; periodique: the periodic-save
+  // notice; taille: the size notice. `inutilise` is not read.
+  void Sauvegarder_en_ATO(const std::string& nom, bool inutilise, bool titre, bool periodique, bool taille);
+  // Reads the file into the drawing and writes it again with ".bio".
+  void Sauvegarder_en_Bionic(std::string& nom);
+  void Menu_file_recopier(const std::string& nom);
+  bool Annoncer_un_fichier_Nul(const std::string& nom);
+  void Afficher_le_message_enregistrement_periodique();
+  void Proc_Sauver_en_bitmap_a_l_enregistrement();
+  void Localiser_le_fichier();
+  virtual void Menu_file_save_as_ato() {}
+  virtual void Menu_file_save_asit_ato() {}
+  // How the last Sauvegarder_en_ATO ended: written, the file could not be
+  // written ("N¨41"), or an element's writer failed (message 8331). The
+  // document stays modified after either failure.
+  enum class TResultat_sauvegarde : std::int32_t { reussie, flux_en_erreur, ecrivain_en_erreur };
+  TResultat_sauvegarde resultat_de_la_sauvegarde = TResultat_sauvegarde::reussie;
+  // The usage log line (files/).
+  void Trace_log(const std::string& evenement, const std::string& detail);
+  // The Ctrl key as the save commands read it (GetKeyState by default).
+  bool (*touche_ctrl)() = nullptr;
+  bool touche_ctrl_enfoncee() const;
+  // Bitmap exports (116, 105, 140, 9939, 10122, 10123, 10199, 10198, 10197).
+  void Export_Image_BMP();
+  void Export_Image_BMP_filename(const std::string& nom);
+  void Export_JPEG();
+  void Export_JPEG_with_file(const std::string& nom);
+  // The JPEG writer's progress: the progress line at the percentage done.
+  void TProgressEvent_JPEG(TObject* sender, std::uint8_t etape, std::uint8_t pourcentage, bool redessiner,
+                           const TRect& r, const std::string& message);
+  void Export_gif();
+  bool Export_gif_with_file(const std::string& nom);
+  void Export_tga();
+  bool Export_tga_with_file(const std::string& nom);
+  void Export_Png_Immediatement();
+  void Export_Png_transparency();
+  void Export_Image_Tiff();
+  void Ecrire_un_fichier_tiff(const std::string& nom, std::int32_t* largeur, std::int32_t* hauteur);
+  void Export_Image_Webp(bool immediat);
+  bool Ecrire_un_fichier_webp(const std::string& nom, std::int32_t* largeur, std::int32_t* hauteur);
+  void Export_tout_a_la_fois();
+  // The seven files of "all at once" under the base name; the names written.
+  std::vector<std::string> Exporter_tout_a_la_fois(const std::string& nom);
+  void Affiche_menu_popup_export_d_image();
+  // The bitmap of the active layer's only selected element when it is a
+  // bitmap shape (a copy, the caller frees it); nil otherwise.
+  TBitmap* Bitmap_selectionne() const;
+  // The drawing rendered at `zoom` on `fond` (origine_du_rendu := (0, 0),
+  // zoom_du_rendu := zoom, lowered when too large); nil when none could be
+  // made. `pixels` gets the size asked for.
+  TBitmap* Rendre_le_dessin(double zoom, COLORREF fond, TPoint& pixels);
+  // PNG with its parameters and transparency mask (117).
+  void Export_Png();
+  // Vector and document exports.
+  void Export_svg();
+  void Export_vml();
+  void Export_autocad_dxf();
+  bool Exporter_en_dxf(const std::string& nom);
+  void Export_persistence_of_vision();
+  bool Exporter_pov(const std::string& nom);
+  void Export_scribus();
+  bool Exporter_scribus(const std::string& nom);
+  void Export_virtual_reality();
+  bool Exporter_vrml(const std::string& nom);
+  void Export_postscript();
+  bool Exporter_postscript(const std::string& nom, bool illustrator);
+  void Export_Portable_document_files_pdf(bool immediat);
+  bool Exporter_en_pdf(const std::string& nom);
+  bool Export_Wmsg_PDF(const std::string& nom);
+  void Export_plotter_hpgl();
+  bool Export_plotter_hpgl_file(const std::string& nom);
+  void Export_processing_file();
+  void Out_xml();
+  bool Exporter_xml(const std::string& nom);
+  void Out_xaml();
+  bool out_xaml_file(const std::string& nom);
+  void Graphity_Aime_elle();
+  void Out_inkml();
+  bool Exporter_inkml(const std::string& nom);
+  void Out_canvas();
+  void Show_message_chercher_interpreteur_ps();
+  // POV-Ray scene generators and the batch conversion to SVG.
+  void Out_un_resort_pour_pov();
+  void Out_une_horlogue_pour_pov();
+  void Out_une_animation_pour_pov();
+  void Out_Constituer_une_animation();
+  void Convertir_les_rezuzaris_vers_svg();
+  void Out_une_rotation_circulaire_pour_pov();
+  void Out_un_trou_de_vers_pour_pov();
+  void Out_une_fonction_un_sur_x_pour_pov();
+  void Out_une_fonction_exp_fois_x_pour_pov();
+  // The folder last used for a kind of file (section "Zizire N°15"), and
+  // its recording.
+  static std::string Lecture_du_chemin(const std::string& cle);
+  static void Enregistrer_ce_chemin(const std::string& cle, const std::string& fichier);
+  // The elapsed time of a command with its label on the status line.
+  void Afficher_le_temps(std::int64_t ms, const std::string& libelle);
+  // The main frame's title: the document's name, "+*+ " first while modified.
+  void Indiquer_modifier();
+  // Runs the save and export command `id`; false when it is not one.
+  bool Commande_d_enregistrement(std::int32_t id);
+  // Whether the written file is offered to the programs registered for it.
+  static bool Offrir_l_ouverture();
 
  private:
   Tascenseur ascenseurs_[2]{};

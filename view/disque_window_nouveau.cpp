@@ -69,6 +69,7 @@ void TDisque_window_base::WMCOMMAND(TMessage& msg) {
   // its low word is no command of this window (600000 would read as 10176).
   if (Est_une_commande_d_explorateur(msg.WParam)) return;
   const std::int32_t id = LOWORD(msg.WParam);
+  if (Commande_d_enregistrement(id)) return;
   if (id == kCmdNouveau) {
     Menu_nouveau();
     return;

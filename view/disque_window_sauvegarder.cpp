@@ -1,16 +1,13 @@
-// The file commands of the base stage: Open, Save, Save As, Save as it and
-// Quit, with the native save every one of them goes through.
-//
-// Saving writes the whole file through a temporary name renamed over the
-// target (Enregistrer_dans_un_fichier): a failed save leaves the previous
-// file as it was and the drawing marked modified.
+// The file commands of the base stage Open and Quit, and the drawing
+// window's Save As and Save as it: the name asked for, then the native save
+// (Sauvegarder_en_ATO, disque_window_sauver.cpp).
 #include <algorithm>  // transform
 #include <cctype>     // tolower
 #include <string>
 
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_d_enregistrement
 #include "foundation/uregedit.h"       // the settings store
-#include "model/col_plan.h"            // Enregistrer_dans_un_fichier, ecriture_binaire
+#include "model/document_export_services.h"  // Nom_du_document
 #include "platform/win/win.h"          // PostMessageA, SetWindowTextA
 #include "shell/unit_menu_fwd.h"           // Ajouter_ce_fichier_aux_xfiles
 #include "shell/unit_status_fwd.h"     // Unit_status
@@ -39,22 +36,16 @@ bool Est_une_forme_native(const std::string& fichier) {
 }
 
 bool Est_une_commande_de_fichier(std::int32_t id) {
-  return id == kCmdOuvrir || id == kCmdEnregistrer || id == kCmdEnregistrerSous || id == kCmdEnregistrerCommeSi || id == kCmdQuitter;
+  // Save, Save As and Save as it are acted on by the save stage
+  // (Commande_d_enregistrement, disque_window_sauver.cpp).
+  return id == kCmdOuvrir || id == kCmdEnregistrer || id == kCmdEnregistrerSous || id == kCmdEnregistrerCommeSi ||
+         id == kCmdQuitter;
 }
 
 bool TDisque_window_base::Commande_de_fichier(std::int32_t id) {
   switch (id) {
     case kCmdOuvrir:
       if (auto* w = dynamic_cast<TDisque_window*>(this)) Ouvrir_loadfile(*w);
-      return true;
-    case kCmdEnregistrer:
-      Menu_file_save();
-      return true;
-    case kCmdEnregistrerSous:
-      Menu_file_save_as_ato();
-      return true;
-    case kCmdEnregistrerCommeSi:
-      Menu_file_save_asit_ato();
       return true;
     case kCmdQuitter:
       if (!is_aide_context(kAideQuitter) && parent != nullptr && parent->hwindow != nullptr)
@@ -64,40 +55,6 @@ bool TDisque_window_base::Commande_de_fichier(std::int32_t id) {
       return false;
   }
 }
-
-bool TDisque_window_base::Sauvegarder_en_ATO(const std::string& fichier, bool, bool, bool, bool) {
-  if (wmsg.col_dessin == nullptr || fichier.empty()) return false;
-  // The native form follows the name: ".bio" binary, anything else text.
-  const bool binaire = ecriture_binaire;
-  ecriture_binaire = extension_de(fichier) == ".bio";
-  bool ok = false;
-  try {
-    ok = Enregistrer_dans_un_fichier(*wmsg.col_dessin, fichier, Arguments_d_ecriture(fichier));
-  } catch (...) {
-    ok = false;
-  }
-  ecriture_binaire = binaire;
-  if (!ok) {
-    Unit_status::Show_a_message_court("Impossible d'enregistrer \"" + fichier + "\"", kStatusRouge, -1);
-    return false;
-  }
-  ReSet_dirty();
-  Unit_status::Show_a_message_court("Enregistrer \"" + fichier + "\"", 0, -1);
-  return true;
-}
-
-void TDisque_window_base::Menu_file_save() {
-  if (!chemin_du_dessin_courant.empty() && Est_une_forme_native(chemin_du_dessin_courant)) {
-    Sauvegarder_en_ATO(chemin_du_dessin_courant, true, true, false, true);
-    return;
-  }
-  Send_Commande(kCmdEnregistrerSous, 0);
-}
-
-// The base has no dialog of its own: the drawing window's class asks for
-// the name (TDisque_window below).
-void TDisque_window_base::Menu_file_save_as_ato() {}
-void TDisque_window_base::Menu_file_save_asit_ato() {}
 
 std::string TDisque_window::Demander_un_nom_d_enregistrement(const char* titre) {
   static const char filtre[] = "Zizoraru *.bio\0*.bio\0Rezuzari *.ato\0*.ato\0\0";
@@ -116,19 +73,23 @@ std::string TDisque_window::Demander_un_nom_d_enregistrement(const char* titre) 
 void TDisque_window::Menu_file_save_as_ato() {
   const std::string chemin = Demander_un_nom_d_enregistrement("Enregistrer sous...");
   if (chemin.empty()) return;
-  if (!Sauvegarder_en_ATO(chemin, true, true, false, true)) return;
+  Sauvegarder_en_ATO(chemin, false, true, false, true);
+  if (resultat_de_la_sauvegarde != TResultat_sauvegarde::reussie) return;
+  ReSet_dirty();
+  // The drawing's name from now on: Save (121) writes there.
+  Nom_du_document = chemin;
   chemin_du_dessin_courant = chemin;
   Save_ce_nom_de_fichier_dans_project(chemin);
   Ajouter_ce_fichier_aux_xfiles(chemin);
-  if (parent != nullptr && parent->hwindow != nullptr)
-    SetWindowTextA(parent->hwindow, ("Zorid-Rozo - " + chemin).c_str());
 }
 
 // "Save as it": a copy under another name; the drawing keeps its own name.
 void TDisque_window::Menu_file_save_asit_ato() {
   const std::string chemin = Demander_un_nom_d_enregistrement("Enregistrer comme si..");
   if (chemin.empty()) return;
-  Sauvegarder_en_ATO(chemin, true, true, false, false);
+  const std::string nom = Nom_du_document;
+  Sauvegarder_en_ATO(chemin, false, false, false, true);
+  Nom_du_document = nom;
 }
 
 void Save_ce_nom_de_fichier_dans_project(const std::string& nom) {

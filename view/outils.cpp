@@ -1,9 +1,13 @@
 #include "view/outils.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "framework/wbase.h"                    // TWinbase
 #include "model/guides.h"                       // Tcollec_guide, T_Guide_couleur
 #include "platform/win/caret.h"                 // HideCaret
 #include "platform/win/win.h"                   // InvalidateRect, PostMessageA
+#include "shell/trec_pref.h"                     // edit_taille_point_controle
 #include "shell/wregles_fwd.h"                  // my_dptolp
 #include "view/disque_window_aide.h"            // Disque_window_Aide
 #include "view/disque_window_base_services.h"  // outil_actif_du_dessin
@@ -21,7 +25,6 @@ void TOutils::clic(HWND palette, twmsg& ev) {
     actif = true;
     depla = TSur_rien;
     if (palette != nullptr) InvalidateRect(palette, nullptr, FALSE);
-    if (ev.receiver != nullptr) PostMessageA(ev.receiver, WM_OUTIL_CHANGE, WPARAM(Enum() & 0x7F), 0);
     outil_activer(ev);
   } else if (actif) {
     actif = false;
@@ -34,21 +37,24 @@ void TOutils::clic(HWND palette, twmsg& ev) {
 void TOutils::down(twmsg& ev) {
   souris_appuyer = true;
   deja = false;
+  grid(ev, ev.point);
   vrai_point_depart = ev.point;
   point_depart = ev.point;
   point_actuel = TPoint{0x0FFFFFFF, 0x0FFFFFFF};
+  const std::int32_t i = indice_du_compteur();
+  if (i >= 0 && i < 8) ++compteur_des_outils[i];
 }
 void TOutils::up(twmsg&) { souris_appuyer = false; }
-void TOutils::move(twmsg&) {}
+void TOutils::move(twmsg& ev) {
+  curseur_de_la_classe(ev.receiver, Disque_window_Aide ? "HELP2_CURSOR" : nullptr);
+  if (Disque_window_Aide) return;
+  Is_soft_shift_select(ev);
+}
 void TOutils::moveup(twmsg&) { souris_appuyer = false; }
 void TOutils::movedown(twmsg& ev) { move(ev); }
 void TOutils::dblclic(twmsg&) {}
 void TOutils::middle(twmsg&) {}
-void TOutils::tape_char(twmsg&) {}
-bool TOutils::tape_syschar(twmsg&) { return false; }
 enum_outils TOutils::Enum() { return outil_rien; }
-void TOutils::dessin(HDC) {}
-void TOutils::dessin_croix_central(HDC) {}
 void TOutils::right_clic(twmsg&) {}
 void TOutils::set_caret(twmsg& ev) {
   if (!ev.caret) return;
@@ -70,6 +76,7 @@ Ttool_drawing::~Ttool_drawing() {
 
 TOutils* Ttool_drawing::Ajouter(std::unique_ptr<TOutils> outil) {
   TOutils* t = outil.get();
+  t->proprietaire = this;
   col.push_back(std::move(outil));
   if (actif == nullptr) Set_actif(t);
   return t;
@@ -105,6 +112,29 @@ void Ttool_drawing::mydptolp(twmsg& ev) {
     aimanter(ev.colec_guide_horizontale, ev.receiver, p.y);
   }
   ev.point = p;
+  // The handle reach in twips of this view: half the control-point size.
+  TPoint t[2] = {{0, 0}, {std::max<std::int32_t>(2, trec_pref.edit_taille_point_controle), 0}};
+  my_dptolp(ev.receiver, t, 2);
+  const std::int32_t cote = std::abs(t[1].x - t[0].x);
+  if (ev.receiver != nullptr && cote > 0) {
+    taille_poignee_2_vue = std::max<std::int32_t>(1, cote / 2);
+    taille_poignee_vue = std::max<std::int32_t>(1, cote * 5 / 16);
+  }
+}
+
+void Ttool_drawing::tape_char(twmsg& ev) {
+  if (actif != nullptr) actif->tape_char(ev);
+}
+bool Ttool_drawing::tape_syschar(twmsg& ev) { return actif != nullptr && actif->tape_syschar(ev); }
+
+void Ttool_drawing::Outil_right_clic(twmsg& ev) {
+  for (auto& t : col) {
+    const TRect& r = t->rect;
+    if (ev.point.x >= r.left && ev.point.x < r.right && ev.point.y >= r.top && ev.point.y < r.bottom) {
+      t->right_clic(ev);
+      return;
+    }
+  }
 }
 
 void Ttool_drawing::down(twmsg& ev) {

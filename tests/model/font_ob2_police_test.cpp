@@ -52,8 +52,11 @@ class PoliceTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
+  // A new text form of a font; its binary twin from an earlier load goes,
+  // since a valid twin is read in place of the text.
   void ecrire(const std::string& nom, const std::string& texte) {
     std::ofstream(dir_ / nom, std::ios::binary) << texte;
+    fs::remove(dir_ / fs::path(nom).replace_extension(".fbv"));
   }
 
   // The text laid out at (1000, 5000), 12 points, into `out`.

@@ -19,12 +19,12 @@ class CadWriter : public WriterTest {
 TEST_F(CadWriter, HpglCommandsOfOpenAndRingArrays) {
   const TRect r{0, 0, 1000, 1000};
   auto open = tableau({{0, 0}, {100, 0}, {100, 100}}, 0);
-  rec_hpgl.Pour_InkScape_sans_CRLF = true;
-  rec_hpgl.Coordonnees_Relatives = false;
+  rec_hpgl.check_pour_inkscape = true;
+  rec_hpgl.check_coordonner_relative = false;
   EXPECT_EQ(hpgl(*open, &r), "PU0,1000;PD0,1000,100,1000,100,900;PU;");
-  rec_hpgl.Coordonnees_Relatives = true;
+  rec_hpgl.check_coordonner_relative = true;
   EXPECT_EQ(hpgl(*open, &r), "PU0,1000;PD0,1000;PR100,0,0,100;PU;");
-  rec_hpgl.Pour_InkScape_sans_CRLF = false;
+  rec_hpgl.check_pour_inkscape = false;
   auto rings = tableau({{0, 0}, {10, 0}, {0, 0}, {5, 5}, {6, 5}, {5, 5}}, 2, {3, 3});
   EXPECT_EQ(hpgl(*rings, &r), "PU0,1000;PD0,1000,10,1000,0,1000;PU;\r\nPU5,995;PD5,995,6,995,5,995;PU;\r\n");
   // Fewer than two points: nothing.
@@ -37,13 +37,13 @@ TEST_F(CadWriter, HpglCommandsOfOpenAndRingArrays) {
 
 TEST_F(CadWriter, HpglPlotsInHp2xx) {
   REQUIRE_TOOL("hp2xx");
-  rec_hpgl.Pour_InkScape_sans_CRLF = false;
+  rec_hpgl.check_pour_inkscape = false;
   const TRect r{0, 0, 4000, 4000};
   TMemoryStream m;
   const char* head = "IN;SP1;";
   m.WriteBuffer(head, 7);
   for (bool relative : {false, true}) {
-    rec_hpgl.Coordonnees_Relatives = relative;
+    rec_hpgl.check_coordonner_relative = relative;
     auto square = tableau({{100, 100}, {3000, 100}, {3000, 3000}, {100, 3000}, {100, 100}}, 1);
     square->hpgl_out(&m, &r);
   }

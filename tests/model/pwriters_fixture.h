@@ -60,7 +60,7 @@ class WriterTest : public ::testing::Test {
   test_support::ScopedSettingsDirs dirs_{"pwriters"};
   std::string dir_ = dirs_.root();  // scratch files, removed with it
   char saved_separator_ = '.';
-  Trec_hpgl saved_hpgl_;
+  TRec_HPGL saved_hpgl_;
   Trec_PostScript saved_ps_;
   bool saved_instructions_ = true, saved_table_ = false;
   LongBool saved_inc_z_ = -1;

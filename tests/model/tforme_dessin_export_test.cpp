@@ -105,11 +105,11 @@ TEST_F(PathShapeExport, HpglPenDownAbsoluteAndRelative) {
   l.add_ligne(100, 50);
   const TRect page{0, 0, 4000, 4000};
   TMemoryStream a;
-  rec_hpgl.Coordonnees_Relatives = false;
+  rec_hpgl.check_coordonner_relative = false;
   l.hpgl_out(&a, 10, 20, page);
   EXPECT_EQ(texte(a), "PD110,3930");
   TMemoryStream r;
-  rec_hpgl.Coordonnees_Relatives = true;
+  rec_hpgl.check_coordonner_relative = true;
   l.hpgl_out(&r, 10, 20, page);
   EXPECT_EQ(texte(r), "PD10,3980;PR100,50");
 }
@@ -142,7 +142,7 @@ TEST_F(PathShapeExport, CompanionCallsInTheRecorder) {
 // ---- the shape's cases
 
 TEST_F(PathShapeExport, HpglCircleCommandWritesTheDiameter) {
-  rec_hpgl.Commande_Circle = true;
+  rec_hpgl.check_commande_circle = true;
   auto c = cercle(500);
   TMemoryStream m;
   std::int32_t r = 0;
@@ -295,13 +295,13 @@ TEST_F(PathShapeExport, WebFormatsAreWellFormed) {
 }
 
 TEST_F(PathShapeExport, HpglPlotsInHp2xx) {
-  rec_hpgl.Commande_Circle = false;
+  rec_hpgl.check_commande_circle = false;
   TMemoryStream m;
   m.WriteBuffer("IN;SP1;", 7);
   std::int32_t k = 0;
   const TRect page{0, 0, 10000, 10000};
   for (bool relative : {false, true}) {
-    rec_hpgl.Coordonnees_Relatives = relative;
+    rec_hpgl.check_coordonner_relative = relative;
     ouverte()->hpgl_out(&m, k, page);
     rectangle()->hpgl_out(&m, k, page);
   }

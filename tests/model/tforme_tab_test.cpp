@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "foundation/u_fast_bitmap_db.h"
-#include "io/hpgl_plumes.h"
+#include "io/hpgl_options.h"  // rec_hpgl
 #include "io/imporato_services.h"
 #include "io/inkscape_stream.h"
 #include "io/scribus_stream.h"
@@ -316,10 +316,10 @@ TEST_F(FormeTab, HpglLineTypeAndPenPlotInHp2xx) {
   std::vector<std::unique_ptr<o_tabpt>> t;
   t.push_back(anneau(carre(100, 100, 2000)));
   auto f = forme(std::move(t), 20);
-  rec_hpgl.Type_de_ligne = true;
-  rec_hpgl.Pour_InkScape_sans_CRLF = false;
+  rec_hpgl.check_type_de_ligne = true;
+  rec_hpgl.check_pour_inkscape = false;
   f->style_line = 101;
-  f->couleur_pinceau = rec_plumes_hpgl.color[2];
+  f->couleur_pinceau = rec_hpgl.color[2];
   f->nombre_d_arrete = 2;
   f->array_hachure = std::make_unique<tbipoint[]>(2);
   f->array_hachure[0] = tbipoint{{200, 200}, {1800, 1800}};

@@ -1,0 +1,10 @@
+// libFuzzer target: the svg reader on any bytes. Built only by
+// scripts/fuzz_readers.sh.
+
+#include "fuzz/lecteurs_importes.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  tcol_plan plan;
+  lecteurs_importes::lire(lecteurs_importes::Lecteur::svg, data, size, plan);
+  return 0;
+}

@@ -1,0 +1,290 @@
+#include "io/u_dxf_entites.h"
+
+#include <algorithm>  // min, max
+#include <cmath>
+#include <cstring>  // strncpy
+
+#include "foundation/pascal_math.h"  // pas_round
+#include "io/u_lecture.h"  // Twips_bornes
+#include "model/calque.h"
+#include "model/tforme_dessin.h"
+#include "platform/gdi/gdi.h"
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+double rnd(double v) { return double(Twips_bornes(v)); }
+
+void elargir(double x, double y, double& max_x, double& max_y, double& min_y, double& min_x) {
+  max_x = std::max(max_x, x);
+  max_y = std::max(max_y, y);
+  min_x = std::min(min_x, x);
+  min_y = std::min(min_y, y);
+}
+
+void tourner(double& x, double& y, double cx, double cy, double angle) {
+  const double d = std::hypot(x - cx, y - cy), t = std::atan2(y - cy, x - cx);
+  x = cx + d * std::cos(t + angle);
+  y = cy + d * std::sin(t + angle);
+}
+
+}  // namespace
+
+// ---- the base -------------------------------------------------------------------------------
+
+bool TLayer_dxf::difference_acceptable() const {
+  return rectangle.right - rectangle.left > 800 || rectangle.bottom - rectangle.top > 800;
+}
+
+void TLayer_dxf::Distinguer_les_styles_de_ligne(TCalque& calque) const {
+  if (!calque.Ds_chemin()) return;
+  const std::string& t = continuous;
+  if (t == "Continuous" || t == "CONTINUOUS")
+    calque.Ds_Set_stroke_style(0);
+  else if (t == "DASHED")
+    calque.Ds_Set_stroke_style(1);
+  else if (t == "DOT" || t == "DOTX2" || t == "DOT2")
+    calque.Ds_Set_stroke_style(2);
+  else if (t == "DASHDOT" || t == "DASHDOT2" || t == "DASHDOTX2")
+    calque.Ds_Set_stroke_style(3);
+  else if (t == "DASHEDX2" || t == "DASHED2")
+    calque.Ds_Set_stroke_style(4);
+}
+
+void TLayer_dxf::Terminer_le_chemin(TCalque& calque, const std::string& nom) const {
+  calque.Ds_Set_stroke_color(couleur);
+  calque.Ds_Set_Fill_color(couleur);
+  calque.Ds_Set_Stroke(6);
+  Distinguer_les_styles_de_ligne(calque);
+  if (!nom.empty()) calque.Ds_Add_name_l_element(nom);
+  calque.Ds_Add_ce_chemin();
+}
+
+// ---- points ---------------------------------------------------------------------------------
+
+void Tdeux_coordonner::Found_rectangle_encadrement(double& max_x, double& max_y, double& min_y, double& min_x) {
+  elargir(x, y, max_x, max_y, min_y, min_x);
+}
+void Tdeux_coordonner::Deplace(double dx, double dy) {
+  x += dx;
+  y += dy;
+}
+void Tdeux_coordonner::Echelle(double f) {
+  x *= f;
+  y *= f;
+}
+void Tdeux_coordonner::do_rotation(double cx, double cy, double angle) { tourner(x, y, cx, cy, angle); }
+void Tdeux_coordonner::Double_Echelle(double fx, double fy) {
+  x *= fx;
+  y *= fy;
+}
+
+void TString_coordonner::Echelle(double f) {
+  Tdeux_coordonner::Echelle(f);
+  taille *= f;
+}
+void TString_coordonner::do_rotation(double cx, double cy, double angle) {
+  Tdeux_coordonner::do_rotation(cx, cy, angle);
+  angle_rotation += angle * 180 / kPi;
+}
+void TString_coordonner::Double_Echelle(double fx, double fy) {
+  Tdeux_coordonner::Double_Echelle(fx, fy);
+  taille *= fx;
+}
+
+bool ne_pas_inserer_les_chaines_dxf = false;
+
+void TString_coordonner::Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF*, const std::string& nom) {
+  if (ne_pas_inserer_les_chaines_dxf) return;
+  // The height of the text in an "arial" of its size, in twips.
+  SIZE s{0, 0};
+  if (HDC dc = CreateCompatibleDC(nullptr)) {
+    SetMapMode(dc, MM_TWIPS);
+    LOGFONTA lf{};
+    lf.lfHeight = std::int32_t(pas_round(std::clamp(taille, -1e6, 1e6)));
+    std::strncpy(lf.lfFaceName, "arial", sizeof lf.lfFaceName - 1);
+    if (HFONT f = CreateFontIndirectA(&lf)) {
+      HGDIOBJ avant = SelectObject(dc, f);
+      GetTextExtentPoint32A(dc, mon_texte.c_str(), int(mon_texte.size()), &s);
+      SelectObject(dc, avant);
+      DeleteObject(f);
+    }
+    DeleteDC(dc);
+  }
+  auto entier = [](double v) { return Twips_bornes(v); };
+  if (alpha != 0 || beta != 0) {
+    const double c = std::atan2(double(beta), double(alpha));
+    calque.Ds_add_True_Type_Texte_at_this_point_and_rotation(entier(x), entier(Y - y), 0,
+                                                             360 - entier(c * 180 / kPi), 0, mon_texte, "arial",
+                                                             entier(taille / 8), couleur, nom);
+    return;
+  }
+  double px = x;
+  if (position == 2 || position == 5) px -= longeur_horizontale / 2.0;
+  calque.Ds_add_True_Type_Texte_at_this_point(entier(px), entier(Y - y) - entier(0.666 * s.cy), 0, mon_texte, "arial",
+                                              entier(taille) / 26, couleur, nom);
+}
+
+void TCircle::Echelle(double f) {
+  Tdeux_coordonner::Echelle(f);
+  rayon *= f;
+}
+void TCircle::Double_Echelle(double fx, double fy) {
+  Tdeux_coordonner::Double_Echelle(fx, fy);
+  rayon *= fx;
+}
+void TCircle::Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF*, const std::string& nom) {
+  calque.Ds_Start_path(rnd(x), rnd(Y - y));
+  calque.Ds_Add_cercle_elem(rayon);
+  Terminer_le_chemin(calque, nom);
+}
+
+void TEllipse::Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF*, const std::string& nom) {
+  if (Starting == 0 && Endding == 2 * kPi) {
+    const double b = rnd(rayon * ratio), r = rnd(rayon);
+    calque.Ds_Start_path(rnd(x), rnd(Y - y - b));
+    calque.Ds_Add_Quart(r, b);
+    calque.Ds_Add_Quart(std::int32_t(0), std::int32_t(2 * b));
+    calque.Ds_Add_Quart(-r, b);
+    calque.Ds_Add_Quart(std::int32_t(0), std::int32_t(0));
+    Terminer_le_chemin(calque, nom);
+    return;
+  }
+  calque.Ds_Start_path(rnd(x), rnd(Y - y));
+  // The nodes are relative to the path's origin, the centre itself.
+  calque.Ds_Add_Ellipse(0, 0, rayon, Starting, Endding);
+  calque.Ds_Add_name_l_element("Rollipse");
+  Terminer_le_chemin(calque, nom);
+}
+
+void TArc::do_rotation(double cx, double cy, double angle) {
+  TCircle::do_rotation(cx, cy, angle);
+  angle_debut += angle * 180 / kPi;
+  angle_fin += angle * 180 / kPi;
+}
+void TArc::Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF*, const std::string& nom) {
+  calque.Ds_Start_path(rnd(x), rnd(Y - y));
+  for (const double degres : {angle_debut, angle_fin}) {
+    const double a = degres * kPi / 180;
+    calque.Ds_Add_arc(Twips_bornes(rayon * std::cos(a)), Twips_bornes(-rayon * std::sin(a)));
+  }
+  Terminer_le_chemin(calque, nom);
+}
+
+// ---- lines ----------------------------------------------------------------------------------
+
+void TQuatre_coordonner::Found_rectangle_encadrement(double& max_x, double& max_y, double& min_y, double& min_x) {
+  elargir(x, y, max_x, max_y, min_y, min_x);
+  elargir(xx, yy, max_x, max_y, min_y, min_x);
+}
+void TQuatre_coordonner::Deplace(double dx, double dy) {
+  Tdeux_coordonner::Deplace(dx, dy);
+  xx += dx;
+  yy += dy;
+}
+void TQuatre_coordonner::Echelle(double f) {
+  Tdeux_coordonner::Echelle(f);
+  xx *= f;
+  yy *= f;
+}
+void TQuatre_coordonner::do_rotation(double cx, double cy, double angle) {
+  Tdeux_coordonner::do_rotation(cx, cy, angle);
+  tourner(xx, yy, cx, cy, angle);
+}
+void TQuatre_coordonner::Double_Echelle(double fx, double fy) {
+  Tdeux_coordonner::Double_Echelle(fx, fy);
+  xx *= fx;
+  yy *= fy;
+}
+void TQuatre_coordonner::found_son_rect() {
+  rectangle = {std::min(x, xx), std::min(y, yy), std::max(x, xx), std::max(y, yy)};
+}
+void TQuatre_coordonner::Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF*, const std::string& nom) {
+  calque.Ds_Start_path(rnd(x), rnd(Y - y));
+  calque.Ds_Add_relative_ligne(rnd(xx), rnd(Y - yy));
+  Terminer_le_chemin(calque, nom);
+}
+
+void TElement_Insert::Echelle(double f) {
+  Tdeux_coordonner::Echelle(f);
+  facteur_x *= f;
+  facteur_y *= f;
+}
+
+// ---- polylines and splines --------------------------------------------------------------------
+
+void TSuite_de_vecteur::Found_rectangle_encadrement(double& max_x, double& max_y, double& min_y, double& min_x) {
+  for (auto& v : ma_suite) v->Found_rectangle_encadrement(max_x, max_y, min_y, min_x);
+}
+void TSuite_de_vecteur::Deplace(double dx, double dy) {
+  for (auto& v : ma_suite) v->Deplace(dx, dy);
+}
+// The bulge is a ratio (the tangent of a quarter of the arc's angle): it
+// does not scale with the drawing.
+void TSuite_de_vecteur::Echelle(double f) {
+  for (auto& v : ma_suite) v->Echelle(f);
+}
+void TSuite_de_vecteur::do_rotation(double cx, double cy, double angle) {
+  for (auto& v : ma_suite) v->do_rotation(cx, cy, angle);
+}
+void TSuite_de_vecteur::Double_Echelle(double fx, double fy) {
+  for (auto& v : ma_suite) v->Double_Echelle(fx, fy);
+}
+void TSuite_de_vecteur::found_son_rect() {
+  rectangle = {1e38, 1e38, -1e37, -1e37};
+  for (auto& v : ma_suite) {
+    rectangle.left = std::min(rectangle.left, v->x);
+    rectangle.top = std::min(rectangle.top, v->y);
+    rectangle.right = std::max(rectangle.right, v->x);
+    rectangle.bottom = std::max(rectangle.bottom, v->y);
+  }
+}
+
+void TSuite_de_vecteur::Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF*, const std::string& nom) {
+  if (ma_suite.empty()) return;
+  calque.Ds_Start_path(rnd(ma_suite[0]->x), rnd(Y - ma_suite[0]->y));
+  for (std::size_t k = 1; k < ma_suite.size(); ++k) {
+    const TDouble_coordonner& P = *ma_suite[k - 1];
+    const TDouble_coordonner& Q = *ma_suite[k];
+    const double b = P.curve_found;  // the bulge of the segment starting at P
+    if (b == 0) {
+      calque.Ds_Add_relative_ligne(rnd(Q.x), rnd(Y - Q.y));
+      continue;
+    }
+    // A bow through the arc's middle point: at the sagitta |b| x half the
+    // chord from the chord's middle, on the right of P->Q (y up) for a
+    // positive (counter-clockwise) bulge, on the left for a negative one.
+    const double mx = (P.x + Q.x) / 2, my = (P.y + Q.y) / 2;
+    const double h = std::hypot(Q.x - P.x, Q.y - P.y) / 2;
+    const double s = b * h;
+    const double ux = h > 0 ? (Q.x - P.x) / (2 * h) : 0, uy = h > 0 ? (Q.y - P.y) / (2 * h) : 0;
+    const double ax = mx + s * uy, ay = my - s * ux;
+    calque.Ds_Add_relative_spline(rnd(ax), rnd(Y - ay));
+    calque.Ds_Add_relative_spline(rnd(Q.x), rnd(Y - Q.y));
+  }
+  if (bool_fermer_la_polyline) calque.Ds_zero_path();
+  Terminer_le_chemin(calque, nom);
+}
+
+void TSpline::Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF*, const std::string& nom) {
+  if (ma_suite.empty()) return;
+  if (couleur == 0xFFFFFF) couleur = 0;
+  calque.Ds_Start_path(rnd(ma_suite[0]->x), rnd(Y - ma_suite[0]->y));
+  for (std::size_t k = 1; k < ma_suite.size(); ++k)
+    calque.Ds_Add_relative_bezier(rnd(ma_suite[k]->x), rnd(Y - ma_suite[k]->y));
+  if (bool_fermer_la_polyline) calque.Ds_zero_path();
+  Terminer_le_chemin(calque, nom);
+}
+
+void TGroupe_DxF::Add_ds_ce_groupe(const std::string& nom, std::unique_ptr<TLayer_dxf> entite) {
+  if (nom.empty() || !entite) return;
+  for (auto& g : groupes)
+    if (g->nom_du_groupe == nom) {
+      g->une_collection.push_back(std::move(entite));
+      return;
+    }
+  groupes.push_back(std::make_unique<TGroupe_collection>());
+  groupes.back()->nom_du_groupe = nom;
+  groupes.back()->une_collection.push_back(std::move(entite));
+}

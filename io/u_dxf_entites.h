@@ -1,0 +1,162 @@
+#pragma once
+// The DXF entities of one import: kept in DXF units while the file is read,
+// transformed as a set (box, scale, move) and finally built, each into a
+// layer of the drawing, through the layer's drawing interface. They live
+// for one import; a polyline owns its vertices, a block group its entities.
+
+#include <cstdint>  // int32_t, uint32_t
+#include <memory>   // unique_ptr
+#include <string>
+#include <vector>
+
+class TCalque;
+class TGroupe_DxF;
+
+struct RectReal {
+  double left = 0, top = 0, right = 0, bottom = 0;
+};
+
+// The base: a layer name, a colour and a line-type name. Also an entry of
+// the file's layer table.
+class TLayer_dxf {
+ public:
+  virtual ~TLayer_dxf() = default;
+  std::string son_layer;                // UTF-8
+  RectReal rectangle;
+  std::uint32_t couleur = 0;            // 0x00BBGGRR
+  std::string continuous = "Continuous";
+
+  // Widens the box (max x, max y, min y, min x) with the entity's points.
+  virtual void Found_rectangle_encadrement(double& max_x, double& max_y, double& min_y, double& min_x) {}
+  virtual void Deplace(double dx, double dy) {}
+  // Builds the entity into the layer; a point (x, y) goes to (x, Y - y).
+  virtual void Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF* groupes, const std::string& nom) {}
+  virtual void Echelle(double facteur) {}
+  virtual void do_rotation(double cx, double cy, double angle) {}
+  virtual void Double_Echelle(double fx, double fy) {}
+  virtual void found_son_rect() {}
+
+  bool difference_acceptable() const;
+  // The dash style of the line type (only while the layer builds a path).
+  void Distinguer_les_styles_de_ligne(TCalque& calque) const;
+
+ protected:
+  // Colours, width, style and name, then the path is added.
+  void Terminer_le_chemin(TCalque& calque, const std::string& nom) const;
+};
+
+class TLType_dxf : public TLayer_dxf {
+ public:
+  std::string tiretet_style;
+};
+
+class Tdeux_coordonner : public TLayer_dxf {
+ public:
+  double x = 0, y = 0, z = 0;
+  void Found_rectangle_encadrement(double& max_x, double& max_y, double& min_y, double& min_x) override;
+  void Deplace(double dx, double dy) override;
+  void Echelle(double facteur) override;
+  void do_rotation(double cx, double cy, double angle) override;
+  void Double_Echelle(double fx, double fy) override;
+};
+
+// TEXT, MTEXT, ATTDEF, and the comments of the header.
+class TString_coordonner : public Tdeux_coordonner {
+ public:
+  std::string mon_texte = "?";
+  double taille = 10;
+  double angle_rotation = 0;  // degrees
+  std::int32_t position = 1;
+  float alpha = 0, beta = 0;  // MTEXT direction
+  std::int32_t orientation = 0, longeur_horizontale = 0, longeur_vertical = 0;
+  void Echelle(double facteur) override;
+  void do_rotation(double cx, double cy, double angle) override;
+  void Double_Echelle(double fx, double fy) override;
+  void Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF* groupes, const std::string& nom) override;
+};
+
+// While on, the DXF texts are not inserted (the layer chooser's switch
+// "Ne pas insérer les chaines de caractères").
+extern bool ne_pas_inserer_les_chaines_dxf;
+
+// A polyline vertex. `curve_found` is the bulge of the segment that starts
+// at this vertex (0: straight).
+class TDouble_coordonner : public Tdeux_coordonner {
+ public:
+  double curve_found = 0;
+};
+
+class TCircle : public Tdeux_coordonner {
+ public:
+  double rayon = 0;
+  void Echelle(double facteur) override;
+  void Double_Echelle(double fx, double fy) override;
+  void Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF* groupes, const std::string& nom) override;
+};
+
+class TEllipse : public TCircle {
+ public:
+  double ratio = 0, Starting = 0, Endding = 6.283185307179586;
+  void Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF* groupes, const std::string& nom) override;
+};
+
+class TArc : public TCircle {
+ public:
+  double angle_debut = 0, angle_fin = 360;  // degrees
+  void do_rotation(double cx, double cy, double angle) override;
+  void Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF* groupes, const std::string& nom) override;
+};
+
+class TQuatre_coordonner : public Tdeux_coordonner {
+ public:
+  double xx = 0, yy = 0;
+  void Found_rectangle_encadrement(double& max_x, double& max_y, double& min_y, double& min_x) override;
+  void Deplace(double dx, double dy) override;
+  void Echelle(double facteur) override;
+  void do_rotation(double cx, double cy, double angle) override;
+  void Double_Echelle(double fx, double fy) override;
+  void found_son_rect() override;
+  void Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF* groupes, const std::string& nom) override;
+};
+
+// A block reference: kept, never expanded.
+class TElement_Insert : public Tdeux_coordonner {
+ public:
+  double facteur_x = 1, facteur_y = 1, rotation = 0;
+  std::string nom_du_groupe;
+  void Echelle(double facteur) override;
+  void Double_Echelle(double fx, double fy) override {}
+};
+
+class TSuite_de_vecteur : public TLayer_dxf {
+ public:
+  std::vector<std::unique_ptr<TDouble_coordonner>> ma_suite;
+  bool bool_fermer_la_polyline = false, bool_Plinegen = false;
+  void Found_rectangle_encadrement(double& max_x, double& max_y, double& min_y, double& min_x) override;
+  void Deplace(double dx, double dy) override;
+  void Echelle(double facteur) override;
+  void do_rotation(double cx, double cy, double angle) override;
+  void Double_Echelle(double fx, double fy) override;
+  void found_son_rect() override;
+  void Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF* groupes, const std::string& nom) override;
+};
+
+class TSpline : public TSuite_de_vecteur {
+ public:
+  std::int32_t type_de_spline = 0;
+  void Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF* groupes, const std::string& nom) override;
+};
+
+class TGroupe_collection {
+ public:
+  std::string nom_du_groupe;
+  std::vector<std::unique_ptr<TLayer_dxf>> une_collection;
+};
+
+class TGroupe_DxF {
+ public:
+  std::vector<std::unique_ptr<TGroupe_collection>> groupes;
+  // Appends the entity to the block of that name (created at the end when
+  // missing); nothing for an empty name or no entity.
+  void Add_ds_ce_groupe(const std::string& nom, std::unique_ptr<TLayer_dxf> entite);
+};

@@ -1,0 +1,510 @@
+#include "io/u_dxf_parser.h"
+
+#include <algorithm>  // find
+#include <charconv>   // from_chars
+#include <chrono>
+#include <cmath>      // isfinite
+#include <string_view>
+
+#include "io/dxf_couleurs.h"
+#include "io/u_lecture.h"
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "platform/codecs/libxmlparser.h"  // AnsiToUtf8
+#include "platform/vcl/classes.h"           // TObjectList
+
+namespace {
+
+enum class Section { aucune, header, tables, blocks, entities };
+enum class Genre { aucun, line, arc, circle, ellipse, spline, text, mtext, attdef, polyline, lwpolyline, vertex, insert };
+
+Genre genre_de(std::string_view v) {
+  static constexpr std::pair<std::string_view, Genre> kGenres[] = {
+      {"LINE", Genre::line},         {"ARC", Genre::arc},         {"CIRCLE", Genre::circle},
+      {"ELLIPSE", Genre::ellipse},   {"SPLINE", Genre::spline},   {"TEXT", Genre::text},
+      {"MTEXT", Genre::mtext},       {"ATTDEF", Genre::attdef},   {"POLYLINE", Genre::polyline},
+      {"LWPOLYLINE", Genre::lwpolyline}, {"VERTEX", Genre::vertex}, {"INSERT", Genre::insert}};
+  for (const auto& [nom, g] : kGenres)
+    if (v == nom) return g;
+  return Genre::aucun;
+}
+
+// The group code of a code line, -1 when the line is none: the digits
+// alone, or right-aligned with blanks in three characters; " 0", " 6" and
+// "  62" also. Trailing blanks make it unknown.
+int code_de(std::string_view l) {
+  std::size_t k = 0;
+  while (k < l.size() && l[k] == ' ') ++k;
+  const std::string_view chiffres = l.substr(k);
+  if (chiffres.empty() || chiffres.size() > 6) return -1;
+  int n = 0;
+  for (const char c : chiffres) {
+    if (c < '0' || c > '9') return -1;
+    n = n * 10 + (c - '0');
+  }
+  if (k == 0 || l.size() == 3 || l == " 0" || l == " 6" || l == "  62") return n;
+  return -1;
+}
+
+std::string_view sans_blancs(std::string_view v) {
+  while (!v.empty() && (v.front() == ' ' || v.front() == '\t')) v.remove_prefix(1);
+  while (!v.empty() && (v.back() == ' ' || v.back() == '\t')) v.remove_suffix(1);
+  return v;
+}
+
+bool utf8_valide(std::string_view v) {
+  std::size_t i = 0;
+  while (i < v.size()) {
+    const unsigned char c = static_cast<unsigned char>(v[i]);
+    const std::size_t suite = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : 9;
+    if (suite == 9 || (suite > 0 && c < 0xC2) || i + suite >= v.size() + (suite == 0)) return false;
+    for (std::size_t k = 1; k <= suite; ++k)
+      if ((static_cast<unsigned char>(v[i + k]) & 0xC0) != 0x80) return false;
+    i += suite + 1;
+  }
+  return true;
+}
+
+// UTF-8 kept when valid, else the Windows-1252 bytes converted.
+std::string texte_utf8(std::string_view v) {
+  return utf8_valide(v) ? std::string(v) : AnsiToUtf8(std::string(v));
+}
+
+class Lecteur {
+ public:
+  explicit Lecteur(TLecture_dxf& l) : l_(l) {}
+  void lire(const char* donnees, std::size_t taille);
+
+ private:
+  [[noreturn]] void nombre_illisible(std::string_view v) const {
+    throw ELecture_import("Fichier DXF : nombre illisible ligne " + std::to_string(ligne_) + " : \"" +
+                          std::string(v.substr(0, 40)) + "\"");
+  }
+  double reel(std::string_view v) const {
+    std::string t(sans_blancs(v));
+    std::replace(t.begin(), t.end(), ',', '.');  // a decimal comma reads too
+    double d = 0;
+    const char* debut = t.data() + (t.size() > 1 && t[0] == '+' ? 1 : 0);
+    const auto [fin, erreur] = std::from_chars(debut, t.data() + t.size(), d);
+    if (t.empty() || erreur != std::errc() || fin != t.data() + t.size() || !std::isfinite(d)) nombre_illisible(v);
+    return d;
+  }
+  std::int64_t entier(std::string_view v) const {
+    const std::string_view t = sans_blancs(v);
+    std::int64_t n = 0;
+    const char* debut = t.data() + (t.size() > 1 && t[0] == '+' ? 1 : 0);
+    const auto [fin, erreur] = std::from_chars(debut, t.data() + t.size(), n);
+    if (t.empty() || erreur != std::errc() || fin != t.data() + t.size()) nombre_illisible(v);
+    return n;
+  }
+  std::uint32_t couleur_index(std::string_view v) const {
+    const std::int64_t n = entier(v);
+    return n < 0 || n > 255 ? 0 : Chercher_la_couleur_correspondant_au_code_DXF(std::int32_t(n));
+  }
+
+  void paire(int code, std::string_view valeur);
+  void debut_d_entite(std::string_view valeur);
+  void champ(int code, std::string_view valeur);
+  void classer(std::unique_ptr<TLayer_dxf> e);
+
+  TLecture_dxf& l_;
+  std::int32_t ligne_ = 0;
+  Section section_ = Section::aucune;
+  bool attente_du_nom_de_section_ = false;
+  bool mode_ltype_ = false, mode_layer_ = false;
+  Genre genre_ = Genre::aucun;
+  TLayer_dxf* entite_ = nullptr;
+  TSuite_de_vecteur* polyligne_ = nullptr;
+  TDouble_coordonner* sommet_ = nullptr;
+  std::string bloc_;
+  bool entete_de_bloc_ = false;  // between "BLOCK" and the next entity
+};
+
+void Lecteur::lire(const char* donnees, std::size_t taille) {
+  const std::string_view texte(donnees, taille);
+  if (texte.substr(0, 18) == "AutoCAD Binary DXF")
+    throw ELecture_import("Fichier DXF binaire : seuls les fichiers DXF en texte sont lus");
+  std::size_t pos = 0;
+  auto ligne_suivante = [&](std::string_view& l) -> bool {
+    if (pos >= texte.size()) return false;
+    std::size_t fin = texte.find('\n', pos);
+    if (fin == std::string_view::npos) fin = texte.size();
+    l = texte.substr(pos, fin - pos);
+    if (!l.empty() && l.back() == '\r') l.remove_suffix(1);
+    pos = fin + 1;
+    ++ligne_;
+    return true;
+  };
+  std::string_view code, valeur;
+  while (ligne_suivante(code) && ligne_suivante(valeur)) paire(code_de(code), valeur);
+  l_.lignes = ligne_;
+}
+
+void Lecteur::paire(int code, std::string_view valeur) {
+  if (code < 0) return;
+  if (attente_du_nom_de_section_) {
+    attente_du_nom_de_section_ = false;
+    section_ = Section::aucune;
+    if (code == 2) {
+      if (valeur == "HEADER") section_ = Section::header;
+      else if (valeur == "ENTITIES") section_ = Section::entities;
+      else if (valeur == "BLOCKS") section_ = Section::blocks;
+      else if (valeur == "TABLES") section_ = Section::tables;
+      return;
+    }
+  }
+  if (code == 0 && valeur == "SECTION") {
+    attente_du_nom_de_section_ = true;
+    genre_ = Genre::aucun;
+    entite_ = nullptr;
+    mode_ltype_ = mode_layer_ = false;
+    return;
+  }
+  switch (section_) {
+    case Section::header:
+      if (code == 999) {
+        if (valeur == "Zorid-Rozo") l_.genere_par_zorid_rozo = true;
+        auto t = std::make_unique<TString_coordonner>();
+        t->mon_texte = texte_utf8(valeur);
+        t->taille = 0;
+        l_.entites.push_back(std::move(t));
+      }
+      return;
+    case Section::tables:
+      if (code == 0) {
+        // The table modes end with their table.
+        if (valeur == "LTYPE") mode_ltype_ = true;
+        else if (valeur == "LAYER") mode_layer_ = true;
+        else if (valeur == "ENDTAB") mode_ltype_ = mode_layer_ = false;
+        return;
+      }
+      if (mode_ltype_) {
+        if (code == 2) {
+          l_.ltypes.push_back(std::make_unique<TLType_dxf>());
+          l_.ltypes.back()->son_layer = texte_utf8(valeur);
+        } else if (code == 3 && !l_.ltypes.empty()) {
+          l_.ltypes.back()->tiretet_style = texte_utf8(valeur);
+        }
+      }
+      if (mode_layer_) {
+        if (code == 2) {
+          l_.layers.push_back(std::make_unique<TLayer_dxf>());
+          l_.layers.back()->son_layer = texte_utf8(valeur);
+        } else if (code == 6 && !l_.layers.empty()) {
+          l_.layers.back()->continuous = std::string(valeur);
+        } else if (code == 62 && !l_.layers.empty()) {
+          std::int64_t n = 0;
+          const std::string_view t = sans_blancs(valeur);
+          if (std::from_chars(t.data(), t.data() + t.size(), n).ec == std::errc() && !t.empty())
+            l_.layers.back()->couleur = n < 0 || n > 255 ? 0 : Chercher_la_couleur_correspondant_au_code_DXF(std::int32_t(n));
+        }
+      }
+      return;
+    case Section::blocks:
+    case Section::entities:
+      if (code == 0)
+        debut_d_entite(valeur);
+      else
+        champ(code, valeur);
+      return;
+    case Section::aucune:
+      return;
+  }
+}
+
+void Lecteur::classer(std::unique_ptr<TLayer_dxf> e) {
+  entite_ = e.get();
+  if (section_ == Section::blocks)
+    l_.groupes.Add_ds_ce_groupe(bloc_, std::move(e));  // nothing kept without a block name
+  else
+    l_.entites.push_back(std::move(e));
+  // An entity that was not kept is not filled either.
+  if (section_ == Section::blocks && bloc_.empty()) entite_ = nullptr;
+}
+
+void Lecteur::debut_d_entite(std::string_view valeur) {
+  genre_ = Genre::aucun;
+  entite_ = nullptr;
+  entete_de_bloc_ = valeur == "BLOCK";
+  if (entete_de_bloc_) {
+    bloc_.clear();
+    return;
+  }
+  if (valeur == "ENDBLK") {
+    bloc_.clear();
+    return;
+  }
+  genre_ = genre_de(valeur);
+  switch (genre_) {
+    case Genre::line: classer(std::make_unique<TQuatre_coordonner>()); break;
+    case Genre::arc: classer(std::make_unique<TArc>()); break;
+    case Genre::circle: classer(std::make_unique<TCircle>()); break;
+    case Genre::ellipse: classer(std::make_unique<TEllipse>()); break;
+    case Genre::spline: classer(std::make_unique<TSpline>()); break;
+    case Genre::text:
+    case Genre::mtext:
+    case Genre::attdef: classer(std::make_unique<TString_coordonner>()); break;
+    case Genre::polyline:
+    case Genre::lwpolyline: {
+      auto p = std::make_unique<TSuite_de_vecteur>();
+      TSuite_de_vecteur* brut = p.get();
+      classer(std::move(p));
+      polyligne_ = entite_ ? brut : nullptr;
+      sommet_ = nullptr;
+      break;
+    }
+    case Genre::vertex:
+      if (polyligne_) {
+        polyligne_->ma_suite.push_back(std::make_unique<TDouble_coordonner>());
+        sommet_ = polyligne_->ma_suite.back().get();
+      }
+      break;
+    case Genre::insert:
+      if (section_ == Section::entities) classer(std::make_unique<TElement_Insert>());
+      else genre_ = Genre::aucun;
+      break;
+    case Genre::aucun: break;
+  }
+}
+
+void Lecteur::champ(int code, std::string_view v) {
+  if (genre_ == Genre::aucun) {
+    if (entete_de_bloc_ && code == 2) bloc_ = std::string(v);
+    return;
+  }
+  if (genre_ == Genre::vertex) {
+    if (!sommet_) return;
+    if (code == 10) sommet_->x = reel(v);
+    else if (code == 20) sommet_->y = reel(v);
+    return;
+  }
+  if (!entite_) return;
+  TLayer_dxf& e = *entite_;
+  // Common codes (INSERT: its layer name only).
+  if (code == 8) {
+    e.son_layer = texte_utf8(v);
+    if (genre_ != Genre::insert) e.couleur = l_.Found_color_selon_un_layer(e.son_layer);
+    return;
+  }
+  if (genre_ != Genre::insert) {
+    if (code == 62) {
+      e.couleur = couleur_index(v);
+      return;
+    }
+    if (code == 420) {
+      const std::uint32_t c = std::uint32_t(entier(v)) & 0xFFFFFF;
+      e.couleur = ((c >> 16) & 0xFF) | (c & 0xFF00) | ((c & 0xFF) << 16);
+      return;
+    }
+  }
+  switch (genre_) {
+    case Genre::line: {
+      auto& q = static_cast<TQuatre_coordonner&>(e);
+      if (code == 6) q.continuous = std::string(v);
+      else if (code == 10) q.x = reel(v);
+      else if (code == 20) q.y = reel(v);
+      else if (code == 11) q.xx = reel(v);
+      else if (code == 21) q.yy = reel(v);
+      else if (code == 2) bloc_ = std::string(v);
+      break;
+    }
+    case Genre::arc:
+    case Genre::circle:
+    case Genre::ellipse: {
+      auto& c = static_cast<TCircle&>(e);
+      if (code == 10) c.x = reel(v);
+      else if (code == 20) c.y = reel(v);
+      else if (genre_ == Genre::ellipse) {
+        auto& el = static_cast<TEllipse&>(e);
+        if (code == 11) el.rayon = reel(v);
+        else if (code == 40) el.ratio = reel(v);
+        else if (code == 41) el.Starting = reel(v);
+        else if (code == 42) el.Endding = reel(v);
+      } else if (code == 40) {
+        c.rayon = reel(v);
+      } else if (genre_ == Genre::arc) {
+        if (code == 50) static_cast<TArc&>(e).angle_debut = reel(v);
+        else if (code == 51) static_cast<TArc&>(e).angle_fin = reel(v);
+      }
+      break;
+    }
+    case Genre::spline: {
+      auto& s = static_cast<TSpline&>(e);
+      if (code == 5) {
+        // The entity's handle (hexadecimal): kept when it reads as a
+        // number, never a reason to refuse the file.
+        const std::string_view t = sans_blancs(v);
+        std::int32_t n = 0;
+        if (std::from_chars(t.data(), t.data() + t.size(), n).ec == std::errc()) s.type_de_spline = n;
+      } else if (code == 10) {
+        s.ma_suite.push_back(std::make_unique<TDouble_coordonner>());
+        s.ma_suite.back()->x = reel(v);
+      } else if ((code == 20 || code == 30) && !s.ma_suite.empty()) {
+        (code == 20 ? s.ma_suite.back()->y : s.ma_suite.back()->z) = reel(v);
+      }
+      break;
+    }
+    case Genre::text:
+    case Genre::mtext:
+    case Genre::attdef: {
+      auto& t = static_cast<TString_coordonner&>(e);
+      const bool m = genre_ == Genre::mtext;
+      if (code == 10) t.x = reel(v);
+      else if (code == 20) t.y = reel(v);
+      else if (code == 40) t.taille = reel(v) * (m ? 2 : 1);
+      else if (code == 1) {
+        t.mon_texte = texte_utf8(v);
+        if (m && v.size() > 3 && v[0] == '\\' && v[1] == 'H') {
+          const char d = v[2];
+          if (d == '3' || d == '5' || d == '7' || d == '2') {
+            t.taille *= d == '3' ? 2 : d == '5' ? 4 : d == '7' ? 6 : 1;
+            t.mon_texte = texte_utf8(v.substr(4));
+          }
+        }
+      } else if (genre_ != Genre::attdef) {
+        if (code == 50) t.angle_rotation = reel(v);
+        else if (code == 71) t.position = std::int32_t(entier(v));
+        else if (genre_ == Genre::text && code == 2) bloc_ = std::string(v);
+        else if (m && code == 72) t.orientation = std::int32_t(entier(v));
+        else if (m && code == 42) t.longeur_horizontale = std::int32_t(reel(v));
+        else if (m && code == 43) t.longeur_vertical = std::int32_t(reel(v));
+        else if (m && code == 11) t.alpha = float(reel(v));
+        else if (m && code == 21) t.beta = float(reel(v));
+      }
+      break;
+    }
+    case Genre::polyline:
+    case Genre::lwpolyline: {
+      auto& p = static_cast<TSuite_de_vecteur&>(e);
+      const bool lw = genre_ == Genre::lwpolyline;
+      if (code == 6) p.continuous = std::string(v);
+      else if (code == 10 && lw) {
+        p.ma_suite.push_back(std::make_unique<TDouble_coordonner>());
+        p.ma_suite.back()->x = reel(v);
+      } else if (code == 20 && lw && !p.ma_suite.empty()) {
+        p.ma_suite.back()->y = reel(v);
+      } else if (code == 70) {
+        const std::int64_t f = entier(v);
+        p.bool_fermer_la_polyline = f & 1;
+        p.bool_Plinegen = f & 128;
+      } else if (code == 42 && lw && !p.ma_suite.empty()) {
+        // The bulge follows its vertex: it bends the segment from there.
+        p.ma_suite.back()->curve_found = reel(v);
+      }
+      break;
+    }
+    case Genre::insert: {
+      auto& i = static_cast<TElement_Insert&>(e);
+      if (code == 2) i.nom_du_groupe = std::string(v);
+      else if (code == 10) i.x = reel(v);
+      else if (code == 20) i.y = reel(v);
+      else if (code == 41) i.facteur_x = reel(v);
+      else if (code == 42) i.facteur_y = reel(v);
+      else if (code == 50) i.rotation = reel(v);
+      break;
+    }
+    default: break;
+  }
+}
+
+}  // namespace
+
+std::uint32_t TLecture_dxf::Found_color_selon_un_layer(const std::string& nom) const {
+  for (const auto& l : layers)
+    if (l->son_layer == nom) return l->couleur;
+  return 0;
+}
+
+void Analyser_un_dxf(const char* donnees, std::size_t taille, TLecture_dxf& lecture) {
+  Lecteur(lecture).lire(donnees, taille);
+}
+
+namespace {
+
+struct Cadre {
+  double max_x = -1e37, max_y = -1e37, min_y = 1e38, min_x = 1e38;
+};
+
+Cadre cadre_de(TLecture_dxf& l) {
+  Cadre c;
+  for (auto& e : l.entites) e->Found_rectangle_encadrement(c.max_x, c.max_y, c.min_y, c.min_x);
+  return c;
+}
+
+}  // namespace
+
+std::int32_t Inserer_les_entites_dxf(TLecture_dxf& lecture, tcol_plan& plan, bool conserver_les_proportions) {
+  if (lecture.entites.empty()) return 0;
+  Cadre c = cadre_de(lecture);
+  if (!conserver_les_proportions) {
+    // A lone point or circle centre has an empty box: nothing to scale by.
+    const double plus_grand = std::max(c.max_x - c.min_x, c.max_y - c.min_y);
+    const double facteur = plus_grand > 0 ? 20000 / plus_grand : 1;
+    for (auto& e : lecture.entites) e->Echelle(facteur);
+    c = cadre_de(lecture);
+  }
+  for (auto& e : lecture.entites) e->Deplace(-c.min_x, -c.min_y);
+  const double Y = cadre_de(lecture).max_y;
+
+  TCalque* cible = plan.calque_actif();
+  if (!cible) {
+    plan.list_calque->Add(new TCalque("Calque 1"));
+    cible = plan.calque(plan.compte_tout_les_plans() - 1);
+  }
+  std::int32_t n = 0;
+  for (auto& e : lecture.entites) {
+    if (e->son_layer != cible->nom) {
+      TCalque* trouve = nullptr;
+      for (std::int32_t i = 0; i < plan.compte_tout_les_plans() && !trouve; ++i)
+        if (TCalque* k = plan.calque(i); k && k->nom == e->son_layer) trouve = k;
+      if (!trouve) {
+        trouve = new TCalque(e->son_layer);
+        trouve->color_by_layer = lecture.Found_color_selon_un_layer(e->son_layer);
+        plan.list_calque->Add(trouve);
+      }
+      cible = trouve;
+    }
+    const std::int32_t avant = cible->count();
+    e->Insert_on_the_right_layer(*cible, Y, &lecture.groupes, "");
+    n += cible->count() - avant;
+  }
+  return n;
+}
+
+TResultat_dxf ouvrir_un_dxf_seconde_methode(tcol_plan& plan, const std::string& fichier,
+                                            const TChoisir_les_calques_dxf& choisir) {
+  TResultat_dxf r;
+  const auto debut = std::chrono::steady_clock::now();
+  std::string contenu;
+  if (!Lire_le_fichier_entier(fichier, contenu)) return r;
+  TLecture_dxf lecture;
+  try {
+    Analyser_un_dxf(contenu.data(), contenu.size(), lecture);
+  } catch (const ELecture_import& e) {
+    r.message = e.what();
+    return r;
+  }
+  r.temps_de_lecture = std::int32_t(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - debut).count());
+  r.genere_par_zorid_rozo = lecture.genere_par_zorid_rozo;
+  bool proportions = false;
+  if (choisir) {
+    const TChoix_des_calques_dxf choix = choisir(lecture);
+    if (!choix.ok) return r;
+    proportions = choix.conserver_les_proportions;
+    auto& l = lecture.entites;
+    l.erase(std::remove_if(l.begin(), l.end(),
+                           [&](const std::unique_ptr<TLayer_dxf>& e) {
+                             return std::find(choix.calques_exclus.begin(), choix.calques_exclus.end(),
+                                              e->son_layer) != choix.calques_exclus.end();
+                           }),
+            l.end());
+  }
+  r.elements = Inserer_les_entites_dxf(lecture, plan, proportions);
+  r.lu = true;
+  if (lecture.genere_par_zorid_rozo)
+    plan.Annul_Action_avec_une_chaine("Ouvrir un fichier Dxf généré par Zorid-Rozo", TK_Afficher_le_temps);
+  else
+    plan.Annul_Action_avec_une_chaine_et_un_temps(1996, r.temps_de_lecture, TK_Afficher_le_temps);
+  return r;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The DXF reader: a text DXF file's group-code pairs become the entities of
+// io/u_dxf_entites.h with the file's layer and line-type tables; the set is
+// scaled into the page, moved to the origin, turned y-down and built into
+// layers of the drawing named after the DXF layers.
+//
+// A scanner of its own, not a general DXF parser: a code line counts only
+// as the code's digits alone or right-aligned in three characters (" 0",
+// " 6" and "  62" also), trailing blanks make it unknown, sections are met
+// one at a time and only the pairs listed per entity are read. Its core
+// reads a byte buffer.
+
+#include <cstdint>     // int32_t
+#include <functional>  // function
+#include <memory>      // unique_ptr
+#include <string>
+#include <vector>
+
+#include "io/u_dxf_entites.h"
+
+class tcol_plan;
+
+// What one reading of a DXF text gave.
+struct TLecture_dxf {
+  std::vector<std::unique_ptr<TLayer_dxf>> layers;     // the LAYER table
+  std::vector<std::unique_ptr<TLType_dxf>> ltypes;     // the LTYPE table
+  std::vector<std::unique_ptr<TLayer_dxf>> entites;    // ENTITIES, in file order
+  TGroupe_DxF groupes;                                 // the BLOCKS
+  bool genere_par_zorid_rozo = false;                  // comment "Zorid-Rozo" in the header
+  std::int32_t lignes = 0;                             // lines read
+
+  // The colour of the first layer-table entry of that name; 0 when none.
+  std::uint32_t Found_color_selon_un_layer(const std::string& nom) const;
+};
+
+// Reads the pairs of the text. Throws ELecture_import with a French
+// message for a binary DXF or a number that does not convert (nothing of
+// the file is then kept).
+void Analyser_un_dxf(const char* donnees, std::size_t taille, TLecture_dxf& lecture);
+
+// The DXF layer chooser's answer (the chooser is a window of the document's
+// auxiliary windows): Ok, the proportions box, and the layers left out.
+struct TChoix_des_calques_dxf {
+  bool ok = true;
+  bool conserver_les_proportions = false;
+  std::vector<std::string> calques_exclus;
+};
+using TChoisir_les_calques_dxf = std::function<TChoix_des_calques_dxf(const TLecture_dxf&)>;
+
+// Scales (unless the proportions are kept), moves and builds every entity
+// into the drawing: the larger side becomes 20000 twips, the box's corner
+// goes to (0, 0), y is turned over; each entity goes to the drawing layer
+// of its DXF layer's name, created (with the table's colour) when missing,
+// starting from the active layer. Answers the number of entities inserted.
+std::int32_t Inserer_les_entites_dxf(TLecture_dxf& lecture, tcol_plan& plan, bool conserver_les_proportions);
+
+struct TResultat_dxf {
+  bool lu = false;                   // false: missing file (nothing happened) or a failure
+  std::string message;               // the failure, in French
+  std::int32_t elements = 0;         // entities inserted
+  std::int32_t temps_de_lecture = 0; // milliseconds
+  bool genere_par_zorid_rozo = false;
+};
+
+// The import of a DXF file into the drawing: read, let the chooser (when
+// given) keep layers, insert, and record one undo step. A missing file
+// does nothing; a failed reading leaves the drawing as it was.
+TResultat_dxf ouvrir_un_dxf_seconde_methode(tcol_plan& plan, const std::string& fichier,
+                                            const TChoisir_les_calques_dxf& choisir = nullptr);

@@ -1,0 +1,50 @@
+#include "io/u_lecture.h"
+
+#include <charconv>  // from_chars
+#include <cmath>     // isfinite
+
+#include "platform/system/files.h"   // GetFileAttributesA
+#include "platform/vcl/streams.h"    // TMemoryStream
+#include "platform/win/resources.h"  // string_table_text
+
+bool Lire_le_fichier_entier(const std::string& fichier, std::string& contenu) {
+  contenu.clear();
+  const DWORD attributs = GetFileAttributesA(fichier.c_str());
+  if (attributs == INVALID_FILE_ATTRIBUTES || (attributs & FILE_ATTRIBUTE_DIRECTORY)) return false;
+  try {
+    TMemoryStream flux;
+    flux.LoadFromFile(fichier);
+    contenu.assign(static_cast<const char*>(flux.Memory()), std::size_t(flux.Size()));
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+std::string Message_rien_trouve(const std::string& fichier, const std::string& raison) {
+  std::string modele = platform::string_table_text(8211);
+  if (const auto p = modele.find("%s"); p != std::string::npos) modele.replace(p, 2, fichier);
+  return raison.empty() ? modele : modele + "(" + raison + ")";
+}
+
+std::int32_t Twips_bornes(double v) {
+  if (!(v == v)) return 0;
+  const double b = v < -5e8 ? -5e8 : v > 5e8 ? 5e8 : v;
+  return std::int32_t(std::llround(b));
+}
+
+bool Texte_en_reel(std::string_view t, double& valeur, bool virgule) {
+  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+  if (t.empty() || t.size() > 400) return false;
+  std::string s(t);
+  if (virgule)
+    for (char& c : s)
+      if (c == ',') c = '.';
+  const char* debut = s.data() + (s.size() > 1 && s[0] == '+' ? 1 : 0);
+  double d = 0;
+  const auto [fin, erreur] = std::from_chars(debut, s.data() + s.size(), d);
+  if (erreur != std::errc() || fin != s.data() + s.size() || !std::isfinite(d)) return false;
+  valeur = d;
+  return true;
+}

@@ -1,0 +1,60 @@
+#pragma once
+// What the readers of outside files share: the whole file read into memory
+// (through the platform's path translation) and the typed failure that a
+// reader ends with, carrying the French message its opener shows.
+
+#include <cstdint>  // int32_t
+#include <string>
+#include <string_view>
+
+#include "platform/vcl/exceptions.h"  // Exception
+
+// A reader of an outside file gave up: the message says why, in French,
+// ready for the opener's message box or status line. What the reader had
+// added to the drawing before stays.
+class ELecture_import : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+// The file's bytes. False (content empty) when it does not exist, is a
+// folder or cannot be read.
+bool Lire_le_fichier_entier(const std::string& fichier, std::string& contenu);
+
+// Message 8211: "Je n'ai rien trouvé dans le fichier %s " with the name,
+// followed by the reason when one is given.
+std::string Message_rien_trouve(const std::string& fichier, const std::string& raison = {});
+
+// Lines of a text, cut at LF, CR LF or a lone CR, the ends left out.
+// `limite` (0: none) caps the number of lines taken.
+template <typename Action>
+void Pour_chaque_ligne(const std::string& texte, Action action, std::size_t limite = 0) {
+  std::size_t debut = 0, n = 0;
+  const std::size_t taille = texte.size();
+  while (debut < taille && (limite == 0 || n < limite)) {
+    std::size_t fin = debut;
+    while (fin < taille && texte[fin] != '\n' && texte[fin] != '\r') ++fin;
+    action(std::string_view(texte).substr(debut, fin - debut));
+    ++n;
+    if (fin < taille && texte[fin] == '\r' && fin + 1 < taille && texte[fin + 1] == '\n') ++fin;
+    debut = fin + 1;
+  }
+}
+
+// What an import of an outside file gave its opener.
+struct TResultat_import {
+  bool lu = false;            // false: nothing could be read (message says why)
+  std::string message;        // French; empty when all went well
+  std::int32_t elements = 0;  // shapes added
+};
+
+// A position read from an outside file, in twips, rounded and bounded to
+// +-5e8 (8.8 km): far beyond any drawing, and small enough that shapes
+// can add offsets, translations and margins without overflowing. NaN
+// gives 0.
+std::int32_t Twips_bornes(double v);
+
+// A real number of an outside file: "." as the decimal point (a "," too
+// where `virgule`), blanks around allowed. False for anything else, and
+// for an infinite or undefined value.
+bool Texte_en_reel(std::string_view texte, double& valeur, bool virgule = false);

@@ -1,0 +1,279 @@
+#include "io/u_lecture_geo.h"
+
+#include <algorithm>  // min, max
+#include <cmath>      // fabs
+#include <cstring>    // strncpy
+#include <limits>
+#include <string_view>
+#include <vector>
+
+#include "dialogs/liste_variable.h"   // TD_Liste_variable, TD_Var_numerique, TD_Var_libelle
+#include "dialogs/var_nom_qualite.h"  // Tvar_nom_qualite_numeric, Tvar_nom_qualite_libeler
+#include "foundation/pascal_math.h"   // pas_round
+#include "foundation/wutil.h"         // Is_Pchar_numerique
+#include "model/calque.h"
+#include "model/noeuds_chemin.h"
+#include "model/tforme_dessin.h"
+#include "platform/codecs/libxmlparser.h"
+
+namespace {
+
+using Ligne = std::string_view;
+constexpr auto npos = Ligne::npos;
+
+std::int32_t rnd(double v) { return Twips_bornes(v); }
+
+// The text between `avant` and the next `apres` after it, from `depuis`.
+bool entre(Ligne l, Ligne avant, Ligne apres, std::string& texte, std::size_t depuis = 0, std::size_t* fin = nullptr) {
+  const auto a = l.find(avant, depuis);
+  if (a == npos) return false;
+  const auto b = l.find(apres, a + avant.size());
+  if (b == npos) return false;
+  texte = std::string(l.substr(a + avant.size(), b - a - avant.size()));
+  if (fin) *fin = b + apres.size();
+  return true;
+}
+
+// 12345 -> "12,345".
+std::string avec_des_virgules(std::int32_t n) {
+  std::string s = std::to_string(n);
+  for (int i = int(s.size()) - 3; i > 0; i -= 3) s.insert(std::size_t(i), ",");
+  return s;
+}
+
+struct PointGpx {
+  double lat, lon;
+  std::string nom;
+};
+
+}  // namespace
+
+// ---- GPX ----------------------------------------------------------------------------------------
+
+TResultat_gpx Lire_un_gpx(const std::string& texte, const std::string& fichier, TCalque& calque,
+                          const TQuestion_gpx& des_points) {
+  TResultat_gpx r;
+  r.lu = true;
+  std::vector<PointGpx> points;
+  std::string email, auteur;
+  bool erreur = false;
+  auto nombre = [&](const std::string& t) {
+    double v = 0;
+    if (!Texte_en_reel(t, v)) erreur = true;  // any error ends the reading
+    return v;
+  };
+  Pour_chaque_ligne(texte, [&](Ligne l) {
+    if (erreur) return;
+    std::string t;
+    if (entre(l, "<email><![CDATA[", "]]></email>", t)) email = t;
+    if (entre(l, "<author><![CDATA[", "]]></author>", t)) auteur = t;
+    std::size_t fin = 0;
+    std::string lat, lon;
+    if (entre(l, "<wpt lat=\"", "\"", lat, 0, &fin) && entre(l, " lon=\"", "\"", lon, fin)) {
+      const double a = nombre(lat), o = nombre(lon);
+      if (!erreur) points.push_back({a, o, ""});
+    }
+    if (const auto p = l.find("<trkpt"); p != npos)
+      if (entre(l, "lat=\"", "\"", lat, p, &fin) && entre(l, "lon=\"", "\"", lon, fin)) {
+        const double a = nombre(lat), o = nombre(lon);
+        if (!erreur) points.push_back({a, o, ""});
+      }
+    if (entre(l, "<cmt>", "</cmt>", t) && !points.empty()) {
+      std::string c;
+      points.back().nom = entre(t, "![CDATA[", "]]", c) ? c : t;
+    }
+  });
+  r.latitude_min = r.longitude_min = 1e38;
+  r.latitude_max = r.longitude_max = -1e38;
+  for (const PointGpx& p : points) {
+    r.latitude_min = std::min(r.latitude_min, p.lat);
+    r.latitude_max = std::max(r.latitude_max, p.lat);
+    r.longitude_min = std::min(r.longitude_min, p.lon);
+    r.longitude_max = std::max(r.longitude_max, p.lon);
+  }
+  const bool chaque_point = !des_points || des_points();
+  auto X = [&](const PointGpx& p) { return (p.lon - r.longitude_min) * 100000; };
+  auto Y = [&](const PointGpx& p) { return (r.latitude_max - p.lat) * 100000 + (r.latitude_min + r.latitude_max) / 2; };
+  const std::int32_t avant = calque.count();
+  if (chaque_point) {
+    for (const PointGpx& p : points) {
+      calque.Ds_Start_path(X(p), Y(p));
+      if (auto* n = calque.Ds_chemin()->elements->noeud(0)) {
+        std::strncpy(n->relational_name, p.nom.c_str(), 31);
+        n->relational_name[31] = 0;
+      }
+      calque.Ds_Add_ce_chemin();
+    }
+  } else if (!points.empty()) {
+    calque.Ds_Start_path(X(points[0]), Y(points[0]));
+    const std::int32_t x0 = rnd(X(points[0])), y0 = rnd(Y(points[0]));
+    for (std::size_t i = 1; i < points.size(); ++i) calque.Ds_Add_ligne(rnd(X(points[i])) - x0, rnd(Y(points[i])) - y0);
+    calque.Ds_Add_ce_chemin();
+  }
+  calque.Ds_Oublier_le_chemin();
+  r.elements = calque.count() - avant;
+  r.points = std::int32_t(points.size());
+  r.createur = auteur + " - " + email;
+  if (points.empty()) r.message = Message_rien_trouve(fichier);
+  return r;
+}
+
+TResultat_gpx lecture_des_fichier_gpx(const std::string& fichier, TCalque& calque, const TQuestion_gpx& des_points) {
+  std::string texte;
+  if (!Lire_le_fichier_entier(fichier, texte)) {
+    TResultat_gpx r;
+    r.message = Message_rien_trouve(fichier);
+    return r;
+  }
+  return Lire_un_gpx(texte, fichier, calque, des_points);
+}
+
+// ---- GML ----------------------------------------------------------------------------------------
+
+TResultat_import Lire_un_gml(const std::string& document, TCalque& calque) {
+  TResultat_import r;
+  TXmlParser x;
+  if (!x.LoadFromBuffer(document)) {
+    r.message = Message_rien_trouve("GML", x.ErrorMessage());
+    return r;
+  }
+  r.lu = true;
+  bool trait = false, point_lu = false, premier = true;
+  std::int32_t rouge = 0, vert = 0, bleu = 0, px = 0, py = 0;
+  auto valeur = [&](std::int32_t& v) {
+    const std::string& t = x.CurContent();
+    double d = 0;
+    if (t.find('.') != std::string::npos) {
+      if (Texte_en_reel(t, d)) v = rnd(d);
+    } else if (Texte_en_reel(t, d) && d == std::floor(d)) {
+      v = rnd(d);
+    }
+  };
+  x.StartScan();
+  while (x.Scan()) {
+    const std::string& n = x.CurName();
+    if (x.CurPartType() == ptStartTag && n == "stroke") {
+      trait = true;
+      point_lu = false;
+      premier = true;
+      rouge = vert = bleu = 0;
+      calque.Ds_Oublier_le_chemin();
+    } else if (x.CurPartType() == ptEndTag && trait) {
+      if (n == "r") valeur(rouge);
+      else if (n == "g") valeur(vert);
+      else if (n == "b") valeur(bleu);
+      else if (n == "x") valeur(px);
+      else if (n == "y") valeur(py);
+      else if (n == "z") {
+        if (premier) calque.Ds_Start_path(px, py);
+        else calque.Ds_Add_relative_ligne(px, py, true);
+        premier = false;
+        point_lu = true;
+      } else if (n == "stroke") {
+        trait = false;
+        if (point_lu) {
+          const std::uint32_t c = std::uint32_t(rouge & 0xFF) | std::uint32_t(vert & 0xFF) << 8 | std::uint32_t(bleu & 0xFF) << 16;
+          calque.Ds_Set_stroke_color(c == 0xFFFFFF ? 0 : c);
+          if (Tforme_dessin* f = calque.Ds_chemin(); f && f->elements->count() >= 2) {
+            calque.Ds_Add_ce_chemin();
+            ++r.elements;
+          }
+        }
+        calque.Ds_Oublier_le_chemin();
+      }
+    }
+  }
+  calque.Ds_Oublier_le_chemin();
+  return r;
+}
+
+TResultat_import lecture_des_fichier_graffity_aime_elle(const std::string& fichier, TCalque& calque) {
+  std::string document;
+  if (!Lire_le_fichier_entier(fichier, document)) {
+    TResultat_import r;
+    r.message = Message_rien_trouve(fichier);
+    return r;
+  }
+  TResultat_import r = Lire_un_gml(document, calque);
+  if (!r.lu) r.message = Message_rien_trouve(fichier, TXmlParser().LoadFromBuffer(document) ? "" : "GML illisible");
+  return r;
+}
+
+// ---- OpenStreetMap --------------------------------------------------------------------------------
+
+TResultat_import Lire_un_osm(const std::string& texte, TCalque& calque, TD_Liste_variable* bibliotheque) {
+  TResultat_import r;
+  r.lu = true;
+  const std::int32_t avant = calque.count();
+  calque.Ds_Oublier_le_chemin();
+  std::int32_t numero = 0;
+  Pour_chaque_ligne(
+      texte,
+      [&](Ligne l) {
+        const std::int32_t n = numero++;
+        TForme* dernier = calque.count() > 0 ? dynamic_cast<TForme*>(calque.at(calque.count() - 1)) : nullptr;
+        std::string cle, valeur;
+        std::size_t fin = 0;
+        if (entre(l, "<tag k=\"", "\"", cle, 0, &fin) && fin + 4 <= l.size()) {
+          if (const auto q = l.find('"', fin + 4); q != npos) valeur = std::string(l.substr(fin + 4, q - fin - 4));
+          cle = Utf8LimitToAnsi(cle);
+          valeur = Utf8LimitToAnsi(valeur);
+          if (!cle.empty() && !valeur.empty() && dernier) {
+            const bool numerique = Is_Pchar_numerique(valeur.c_str());
+            if (bibliotheque && !bibliotheque->Chercher(cle)) {
+              if (numerique) bibliotheque->insert(new TD_Var_numerique(cle));
+              else bibliotheque->insert(new TD_Var_libelle(cle));
+            }
+            if (numerique) dernier->ses_variables->insert(new Tvar_nom_qualite_numeric(cle, valeur, 0x0000FF, ""));
+            else dernier->ses_variables->insert(new Tvar_nom_qualite_libeler(cle, valeur, 0xFF0000, ""));
+          }
+        }
+        if (l.find("<tag k=\"name\"") != npos && dernier) {
+          const auto p = l.find("name\"");
+          std::string nom;
+          if (p != npos && p + 9 <= l.size())
+            if (const auto q = l.find('"', p + 9); q != npos) nom = Utf8LimitToAnsi(std::string(l.substr(p + 9, q - p - 9)));
+          std::strncpy(dernier->name, nom.c_str(), TAILLE_NOM_FORME - 1);
+          dernier->name[TAILLE_NOM_FORME - 1] = 0;
+        }
+        if (l.find("<node id=") != npos) {
+          const bool ferme = l.find("\"/>") != npos;
+          if (!calque.Ds_chemin()) {
+            std::string lat, lon;
+            double a = 0, o = 0;
+            if (entre(l, "lat=\"", "\"", lat) && entre(l, "lon=\"", "\"", lon) && Texte_en_reel(lat, a) &&
+                Texte_en_reel(lon, o)) {
+              calque.Ds_Start_path(5000 * a, 5000 * o);
+              calque.Ds_add_un_nom("Open street #" + avec_des_virgules(n));
+            }
+          } else if (!ferme) {
+            calque.Ds_Oublier_le_chemin();
+          }
+        } else if (calque.Ds_chemin()) {
+          calque.Ds_Add_ce_chemin();
+          calque.Ds_Oublier_le_chemin();
+        }
+      },
+      50000);
+  calque.Ds_Oublier_le_chemin();
+  std::int32_t mx = std::numeric_limits<std::int32_t>::max(), my = mx;
+  for (std::int32_t i = avant; i < calque.count(); ++i)
+    if (auto* f = dynamic_cast<TForme*>(calque.at(i))) {
+      mx = std::min(mx, f->Get_x());
+      my = std::min(my, f->Get_y());
+    }
+  for (std::int32_t i = avant; i < calque.count(); ++i)
+    if (node* e = calque.at(i)) e->deplace(-mx, -my);
+  r.elements = calque.count() - avant;
+  return r;
+}
+
+TResultat_import lecture_Open_Street_Map(const std::string& fichier, TCalque& calque, TD_Liste_variable* bibliotheque) {
+  std::string texte;
+  if (!Lire_le_fichier_entier(fichier, texte)) {
+    TResultat_import r;
+    r.message = Message_rien_trouve(fichier);
+    return r;
+  }
+  return Lire_un_osm(texte, calque, bibliotheque);
+}

@@ -1,0 +1,35 @@
+#pragma once
+// The three small geographic and gesture importers into a layer: GPX
+// waypoints and track points (as points or as one polyline), GML strokes
+// (polylines) and OpenStreetMap nodes (one-point shapes whose tag lines
+// become typed variables of the layer's last element). GPX and OSM are
+// line scanners (double quotes only, the first match of each form per
+// line); GML walks the platform's XML parser.
+
+#include <functional>  // function
+#include <string>
+
+#include "io/u_lecture.h"  // TResultat_import
+
+class TCalque;
+class TD_Liste_variable;
+
+// ---- GPX
+struct TResultat_gpx : TResultat_import {
+  double latitude_min = 0, longitude_min = 0, latitude_max = 0, longitude_max = 0;
+  std::string createur;     // author " - " email
+  std::int32_t points = 0;
+};
+// The question "points (yes) or segments (no)?", asked once the file is read.
+using TQuestion_gpx = std::function<bool()>;
+TResultat_gpx lecture_des_fichier_gpx(const std::string& fichier, TCalque& calque, const TQuestion_gpx& des_points);
+TResultat_gpx Lire_un_gpx(const std::string& texte, const std::string& fichier, TCalque& calque,
+                          const TQuestion_gpx& des_points);
+
+// ---- GML
+TResultat_import lecture_des_fichier_graffity_aime_elle(const std::string& fichier, TCalque& calque);
+TResultat_import Lire_un_gml(const std::string& document, TCalque& calque);
+
+// ---- OpenStreetMap (at most the first 50,000 lines)
+TResultat_import lecture_Open_Street_Map(const std::string& fichier, TCalque& calque, TD_Liste_variable* bibliotheque);
+TResultat_import Lire_un_osm(const std::string& texte, TCalque& calque, TD_Liste_variable* bibliotheque);

@@ -1,0 +1,201 @@
+#include "io/u_lecture_xml.h"
+
+#include <algorithm>  // max
+#include <cstring>    // strncpy
+
+#include "foundation/pascal_math.h"  // pas_round
+#include "model/col_plan.h"
+#include "model/font_ob2.h"  // ligneNode
+#include "model/index_color.h"
+#include "model/noeuds_chemin.h"
+#include "model/tforme_dessin.h"
+#include "model/tforme_textes.h"
+#include "platform/gdi/gdi.h"
+
+std::int32_t t_data::count_tout() const {
+  std::int32_t n = 1;
+  for (const auto& d : liste_descendante) n += d->count_tout();
+  return n;
+}
+
+namespace {
+
+using Liste = std::vector<std::unique_ptr<t_data>>;
+
+std::unique_ptr<t_data> item(std::string texte) {
+  auto d = std::make_unique<t_data>();
+  d->denomination = std::move(texte);
+  return d;
+}
+
+class Dessin {
+ public:
+  Dessin(tcol_plan& plan, const TOptions_xml& o) : plan_(plan), o_(o) {
+    dc_ = CreateCompatibleDC(nullptr);
+    if (dc_) {
+      SetMapMode(dc_, MM_TWIPS);
+      LOGFONTA lf{};
+      lf.lfHeight = -std::int32_t(pas_round(o.taille * 0.3759 / 25.4 * 1440));
+      std::strncpy(lf.lfFaceName, o.typographie.c_str(), sizeof lf.lfFaceName - 1);
+      police_ = CreateFontIndirectA(&lf);
+      if (police_) avant_ = SelectObject(dc_, police_);
+    }
+    const SIZE s = mesurer("Abcd");
+    W_ = s.cx;
+    H_ = s.cy;
+  }
+  ~Dessin() {
+    if (dc_ && police_) SelectObject(dc_, avant_);
+    if (police_) DeleteObject(police_);
+    if (dc_) DeleteDC(dc_);
+  }
+
+  void dessiner(const t_data& d);
+  std::int32_t formes = 0;
+
+ private:
+  SIZE mesurer(const std::string& t) const {
+    SIZE s{0, 0};
+    if (dc_) GetTextExtentPoint32A(dc_, t.c_str(), int(std::min<std::size_t>(t.size(), 1 << 20)), &s);
+    return s;
+  }
+  void inserer(tforme_color* f) {
+    f->calcul();
+    plan_.Insert(f);
+    ++formes;
+  }
+
+  tcol_plan& plan_;
+  const TOptions_xml& o_;
+  HDC dc_ = nullptr;
+  HFONT police_ = nullptr;
+  HGDIOBJ avant_ = nullptr;
+  std::int32_t W_ = 0, H_ = 0;
+  std::int32_t x_ = 0, y_ = 0, plus_large_ = 0, plus_grand_x_ = 0;
+};
+
+void Dessin::dessiner(const t_data& d) {
+  const std::string& t = d.denomination;
+  const bool balise = !t.empty() && t[0] == '<';
+  const bool commentaire = t.rfind("<!", 0) == 0;
+  const std::uint32_t couleur =
+      commentaire ? o_.couleur_des_commentaires : !balise ? o_.couleur_des_textes : o_.couleur_des_balises;
+  const std::int32_t h2 = H_ / 2, h4 = H_ / 4;
+  if (o_.afficher_les_cases && balise && t.rfind("</", 0) != 0 && !commentaire) {
+    auto* c = new Tforme_dessin(x_ + h4 + 4, y_ + h4 + 16);
+    c->elements->insert(new ligneNode(h2, 0));
+    c->elements->insert(new ligneNode(h2, h2));
+    c->elements->insert(new ligneNode(0, h2));
+    c->elements->insert(new ligneNode(0, 0));
+    Add_poly(c);
+    c->couleur_pinceau = o_.couleur_du_bord_des_cases;
+    c->brush1.lbColor = o_.couleur_des_cases;
+    if (o_.cases_en_degrade) {
+      c->degrader.degrader = degra_circulaire;
+      c->degrader.pas = 1;
+      c->degrader.centrex = c->degrader.centrey = 50;
+      if (!c->col_degra) c->col_degra = std::make_unique<T_Col_point_couleur>();
+      c->col_degra->Freeall();
+      c->col_degra->insert(new T_index_color(0, o_.couleur_des_cases, true));
+      c->col_degra->insert(new T_index_color(1000, 0xFFFFFF, true));
+    }
+    inserer(c);
+    auto* a = new Tforme_dessin(x_ + h4 + 8, y_ + h2 + 16);
+    a->elements->insert(new ligneNode(h2 - 8, 0));
+    a->couleur_pinceau = 0xFFFFFF;
+    inserer(a);
+    auto* b = new Tforme_dessin(x_ + h2 + 4, y_ + h4 + 20);
+    b->elements->insert(new ligneNode(0, h2 - 8));
+    b->couleur_pinceau = 0xFFFFFF;
+    inserer(b);
+  }
+  inserer(new tforme_ligne(x_ + (o_.afficher_les_cases ? H_ + 6 : 0), y_, 0, t, o_.typographie, o_.taille, false,
+                           false, false, false, couleur));
+  x_ += W_;
+  y_ += H_;
+  for (const auto& e : d.liste_descendante) dessiner(*e);
+  x_ -= W_;
+  plus_large_ = std::max(plus_large_, std::int32_t(pas_round(mesurer(t).cx * 1.2)));
+  plus_grand_x_ = std::max(plus_grand_x_, x_);
+  if (y_ > 15840) {
+    x_ = plus_large_ + plus_grand_x_ + 720;
+    y_ = 0;
+    plus_large_ = plus_grand_x_ = 0;
+  }
+}
+
+}  // namespace
+
+Liste Arbre_du_texte(const std::string& texte) {
+  const bool xml = texte.find("xml") != std::string::npos || texte.find("XML") != std::string::npos ||
+                   texte.find("html") != std::string::npos || texte.find("HTML") != std::string::npos;
+  std::vector<std::string> jetons;
+  Pour_chaque_ligne(texte, [&](std::string_view l) {
+    std::string ligne;
+    for (const char c : l)
+      if (c != '\t') ligne += c;
+    if (ligne.empty()) return;
+    std::string j;
+    for (const char c : ligne) {
+      if (c == '<') {
+        if (!j.empty()) jetons.push_back(j);
+        j = "<";
+      } else if (c == '>') {
+        j += c;
+        jetons.push_back(j);
+        j.clear();
+      } else {
+        j += c;
+      }
+    }
+    if (!j.empty()) jetons.push_back(j);
+  });
+  Liste racines;
+  // The open elements: the list each one's children go to.
+  std::vector<Liste*> pile;
+  Liste* courante = &racines;
+  for (std::string& j : jetons) {
+    if (!xml) {
+      racines.push_back(item(std::move(j)));
+    } else if (j.find("</") != std::string::npos) {
+      if (!pile.empty()) {
+        courante = pile.back();
+        pile.pop_back();
+      }
+      courante->push_back(item(std::move(j)));
+    } else if (j.find("<!") != std::string::npos) {
+      courante->push_back(item(std::move(j)));
+    } else if (j.find('<') != std::string::npos) {
+      const bool vide = j.find("/>") != std::string::npos;
+      courante->push_back(item(std::move(j)));
+      if (!vide && pile.size() < 100000) {
+        pile.push_back(courante);
+        courante = &courante->back()->liste_descendante;
+      }
+    } else {
+      courante->push_back(item(std::move(j)));
+    }
+  }
+  return racines;
+}
+
+TResultat_import Dessiner_l_arbre_xml(const std::string& texte, tcol_plan& plan, const TOptions_xml& options,
+                                      Liste* arbre) {
+  TResultat_import r;
+  r.lu = true;
+  Liste racines = Arbre_du_texte(texte);
+  {
+    Dessin d(plan, options);
+    for (const auto& e : racines) d.dessiner(*e);
+    r.elements = d.formes;
+  }
+  if (arbre) *arbre = std::move(racines);
+  return r;
+}
+
+TResultat_import read_an_xml_file(const std::string& fichier, tcol_plan& plan, const TOptions_xml& options,
+                                  Liste* arbre) {
+  std::string texte;
+  if (!Lire_le_fichier_entier(fichier, texte)) return {};
+  return Dessiner_l_arbre_xml(texte, plan, options, arbre);
+}

@@ -1,0 +1,91 @@
+// Every outside file of each importer, whole, cut short and with bytes
+// changed, and every input kept by the importers' fuzzing, read again under
+// the sanitizers: no crash, no hang, a failure ends with its message, and
+// the drawing keeps what it held before.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "fuzz/lecteurs_importes.h"
+#include "model/col_plan_fixture.h"
+#include "model/tforme_dessin.h"
+#include "support/corpus.h"
+
+namespace {
+
+using lecteurs_importes::Lecteur;
+using LecteursImportes = document::DocumentTest;
+
+struct Format {
+  const char* dossier;  // of the corpus
+  const char* cible;    // of the fuzzing
+  Lecteur lecteur;
+};
+constexpr Format kFormats[] = {
+    {"hpgl", "hpgl", Lecteur::hpgl}, {"dxf", "dxf", Lecteur::dxf},  {"ps", "postscript", Lecteur::postscript},
+    {"svg", "svg", Lecteur::svg},    {"gpx", "gpx", Lecteur::gpx},  {"gml", "gml", Lecteur::gml},
+    {"osm", "osm", Lecteur::osm},    {"xml", "xml_tree", Lecteur::xml_tree}, {"gif", "gif", Lecteur::gif},
+};
+
+std::vector<std::uint8_t> octets(const std::string& f) {
+  std::string s;
+  EXPECT_TRUE(Lire_le_fichier_entier(f, s)) << f;
+  return {s.begin(), s.end()};
+}
+
+// Reads into a drawing holding one element beforehand, which must stay.
+void lire_sans_dommage(Lecteur l, const std::vector<std::uint8_t>& d, const std::string& quoi) {
+  tcol_plan plan;
+  auto* avant = new Tforme_dessin(123, 456);
+  plan.calque(0)->metalist::insert(avant);
+  lecteurs_importes::lire(l, d.data(), d.size(), plan);
+  ASSERT_GE(plan.calque(0)->IndexOf(avant), 0) << quoi;
+  EXPECT_EQ(avant->x, 123) << quoi;
+  EXPECT_EQ(avant->y, 456) << quoi;
+}
+
+TEST_F(LecteursImportes, DamagedCopiesOfEveryCorpusFile) {
+  for (const Format& f : kFormats)
+    for (const std::string& fichier : test_support::corpus_folder(f.dossier)) {
+      const std::vector<std::uint8_t> d = octets(fichier);
+      lire_sans_dommage(f.lecteur, d, fichier);
+      // Cut at six places, and six bytes changed, the same on every run.
+      for (int k = 1; k <= 6; ++k) {
+        const std::size_t n = d.size() * std::size_t(k) / 7;
+        lire_sans_dommage(f.lecteur, std::vector<std::uint8_t>(d.begin(), d.begin() + std::ptrdiff_t(n)),
+                          fichier + " cut at " + std::to_string(n));
+        std::vector<std::uint8_t> change = d;
+        if (change.empty()) continue;
+        const std::size_t p = (d.size() * std::size_t(2 * k - 1)) / 13 % change.size();
+        change[p] = std::uint8_t(change[p] ^ (0x5A + k));
+        lire_sans_dommage(f.lecteur, change, fichier + " changed at " + std::to_string(p));
+      }
+    }
+}
+
+TEST_F(LecteursImportes, FailuresCarryTheirMessage) {
+  const std::string binaire = "AutoCAD Binary DXF\r\n\x1a";
+  tcol_plan plan;
+  EXPECT_EQ(lecteurs_importes::lire(Lecteur::dxf, reinterpret_cast<const std::uint8_t*>(binaire.data()), binaire.size(), plan),
+            "Fichier DXF binaire : seuls les fichiers DXF en texte sont lus");
+  const std::string hpgl = "PD1.5,2;";
+  EXPECT_EQ(lecteurs_importes::lire(Lecteur::hpgl, reinterpret_cast<const std::uint8_t*>(hpgl.data()), hpgl.size(), plan),
+            "Coordonnée HPGL illisible : \"1.5\"");
+  const std::string gif = "GIF87a";
+  EXPECT_EQ(lecteurs_importes::lire(Lecteur::gif, reinterpret_cast<const std::uint8_t*>(gif.data()), gif.size(), plan),
+            "Missing color table");
+}
+
+// What the fuzzing kept (tests/data/fuzz/<target>/).
+TEST_F(LecteursImportes, KeptFuzzInputs) {
+  for (const Format& f : kFormats) {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(std::string(ZIZIRE_TEST_DATA) + "/fuzz/" + f.cible, ec))
+      if (e.is_regular_file()) lire_sans_dommage(f.lecteur, octets(e.path().string()), e.path().string());
+  }
+}
+
+}  // namespace

@@ -1,0 +1,291 @@
+// The DXF reader: group-code pairs, tables, entities, scaling into the page,
+// insertion into layers named after the DXF layers, and the outside files.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "io/dxf_couleurs.h"
+#include "io/u_dxf_parser.h"
+#include "io/u_lecture.h"
+#include "model/calque.h"
+#include "model/chemin_fixture.h"  // noeuds
+#include "model/col_plan.h"
+#include "model/col_plan_fixture.h"
+#include "model/tforme_dessin.h"
+#include "model/tforme_textes.h"
+#include "support/corpus.h"
+
+namespace {
+
+using DxfLecture = document::DocumentTest;
+
+// A DXF text of (code, value) lines, LF ended.
+std::string dxf(const std::vector<std::pair<std::string, std::string>>& paires) {
+  std::string s;
+  for (const auto& [c, v] : paires) s += c + "\n" + v + "\n";
+  return s;
+}
+
+std::string entites(const std::vector<std::pair<std::string, std::string>>& paires) {
+  std::vector<std::pair<std::string, std::string>> p = {{"0", "SECTION"}, {"2", "ENTITIES"}};
+  p.insert(p.end(), paires.begin(), paires.end());
+  p.push_back({"0", "ENDSEC"});
+  p.push_back({"0", "EOF"});
+  return dxf(p);
+}
+
+// Layer names with their element counts, the empty first layer left out.
+std::string calques(const tcol_plan& plan) {
+  std::string s;
+  for (std::int32_t i = 0; i < plan.compte_tout_les_plans(); ++i)
+    if (plan.calque(i)->count() > 0 || i > 0) s += plan.calque(i)->nom + ":" + std::to_string(plan.calque(i)->count()) + " ";
+  return s;
+}
+
+// The reading of a text into a new drawing; "!" and the message on failure.
+std::string lire(const std::string& texte, tcol_plan& plan, bool proportions = false) {
+  try {
+    TLecture_dxf l;
+    Analyser_un_dxf(texte.data(), texte.size(), l);
+    const std::int32_t n = Inserer_les_entites_dxf(l, plan, proportions);
+    return std::to_string(n) + " | " + calques(plan);
+  } catch (const ELecture_import& e) {
+    return std::string("! ") + e.what();
+  }
+}
+
+Tforme_dessin* chemin(tcol_plan& plan, std::int32_t calque, std::int32_t i) {
+  return dynamic_cast<Tforme_dessin*>(plan.calque(calque)->at(i));
+}
+
+std::string decrire(Tforme_dessin* f) {
+  return f ? std::to_string(f->x) + "," + std::to_string(f->y) + "|" + noeuds(*f->elements) : "none";
+}
+
+// Shapes built per file, and the layers. The counts agree with the outside
+// reader's entities where both read the same kinds (texts 58 of 58, the
+// relay's 35 of 35; POINT entities and block references build nothing);
+// the binary file is refused by its sentinel.
+TEST_F(DxfLecture, CorpusFilesGiveTheirShapesAndLayers) {
+  const std::pair<const char*, const char*> attendus[] = {
+      {"ezdxf_AC1003_lines_arcs.dxf", "22 | 1:22 "},
+      {"ezdxf_ASCII_R12.dxf", "2 | \\U+039B\\U+0391\\U+0393\\U+0395\\U+03A1ÄÜÖ:2 "},
+      {"ezdxf_POLI-ALL210_12.DXF", "30 | T-2DPLINE-ALL:30 "},
+      {"ezdxf_binary_r12.dxf", "! Fichier DXF binaire : seuls les fichiers DXF en texte sont lus"},
+      {"ezdxf_spline_r2007.dxf", "2 | Layer 1:2 "},
+      {"ezdxf_text_alignments_r2004.dxf", "58 | 0:26 INSERT_POINTS:32 "},
+      {"ezdxf_true_colors_r2018.dxf", "24 | BLUE:12 RED:12 "},
+      {"ezdxf_unicode_r2013.dxf", "0 | "},
+      {"leica_disto_s910_r12.dxf", "21 | LEICA_DISTO_3D:10 LEICA_DISTO_ID:11 "},
+      {"librecad_relay_2p2w_r2007.dxf", "35 | Contour:29 Relay-Conn:6 "},
+      {"minimal_entities_only.dxf", "0 | "},
+      {"openscad_decimal_comma.dxf", "4 | 0:4 "},
+      {"openscad_ellipse_arc_rotated.dxf", "8 | 0:8 "},
+      {"openscad_lwpolyline_closed.dxf", "1 | 0:1 "},
+      {"openscad_transform_insert.dxf", "18 | 0:18 "},
+  };
+  for (const auto& [nom, attendu] : attendus) {
+    std::string texte;
+    ASSERT_TRUE(Lire_le_fichier_entier(test_support::corpus_file(std::string("dxf/") + nom), texte));
+    tcol_plan plan;
+    EXPECT_EQ(lire(texte, plan), attendu) << nom;
+    // The CR LF twin reads alike.
+    std::string twin;
+    for (const char c : texte) twin += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    tcol_plan plan2;
+    EXPECT_EQ(lire(twin, plan2), attendu) << nom << " (CR LF)";
+  }
+}
+
+TEST_F(DxfLecture, LineIsScaledMovedAndFlipped) {
+  // 1000 x 500 units: scaled by 20 to 20000 x 10000 twips, y turned over.
+  const std::string t = entites({{"0", "LINE"}, {"8", "A"}, {"10", "0"}, {"20", "0"}, {"11", "1000"}, {"21", "500"}});
+  tcol_plan plan;
+  EXPECT_EQ(lire(t, plan), "1 | A:1 ");
+  EXPECT_EQ(decrire(chemin(plan, 1, 0)), "0,10000|point:0,0 line:20000,-10000 ");
+  EXPECT_EQ(chemin(plan, 1, 0)->epaisseur, 6);
+  tcol_plan garde;  // proportions kept: units as twips
+  EXPECT_EQ(lire(t, garde, true), "1 | A:1 ");
+  EXPECT_EQ(decrire(chemin(garde, 1, 0)), "0,500|point:0,0 line:1000,-500 ");
+}
+
+TEST_F(DxfLecture, CodesWithOrWithoutBlanksAndLayersByName) {
+  const std::string t =
+      dxf({{"0", "SECTION"}, {"2", "TABLES"}, {"0", "TABLE"}, {"2", "LAYER"}, {"0", "LAYER"}, {"2", "A"},
+           {" 62", "3"}, {"0", "ENDTAB"}, {"0", "TABLE"}, {"2", "STYLE"}, {"0", "STYLE"}, {"2", "Standard"},
+           {"0", "ENDTAB"}, {"0", "ENDSEC"}, {"0", "SECTION"}, {"2", "ENTITIES"},
+           {"  0", "LINE"}, {"  8", "A"}, {" 10", "0"}, {" 20", "0"}, {" 11", "10"}, {" 21", "10"},
+           {"0", "LINE"}, {"8", "A"}, {"10", "0"}, {"20", "0"}, {"11", "20"}, {"21", "0"},
+           {"0", "LINE"}, {"8", "Calque"}, {"10 ", "5"}, {"20", "0"}, {"11", "20"}, {"21", "20"},
+           {"0", "ENDSEC"}});
+  tcol_plan plan;
+  plan.calque(0)->nom = "Calque";
+  const std::string r = lire(t, plan);
+  // The third line's "10 " (a trailing blank) is no code: its x stays 0.
+  EXPECT_EQ(r, "3 | Calque:1 A:2 ");
+  EXPECT_EQ(plan.calque(1)->color_by_layer, 0x00FF00u);
+  EXPECT_EQ(chemin(plan, 1, 0)->couleur_pinceau, 0x00FF00u);  // the layer's colour
+  EXPECT_EQ(chemin(plan, 0, 0)->x, 0);
+}
+
+TEST_F(DxfLecture, EntityKindsBuildTheirPaths) {
+  struct Cas {
+    const char* quoi;
+    std::vector<std::pair<std::string, std::string>> paires;
+    const char* attendu;  // the first shape of layer "0"
+  };
+  const Cas cas[] = {
+      {"arc 0..90",
+       {{"0", "ARC"}, {"8", "0"}, {"10", "50"}, {"20", "50"}, {"40", "10"}, {"50", "0"}, {"51", "90"},
+        {"0", "POINT"}, {"0", "LINE"}, {"8", "x"}, {"10", "0"}, {"20", "0"}, {"11", "100"}, {"21", "100"}},
+       "50,50|point:0,0 arc:10,0 arc:0,-10 "},
+      {"whole ellipse",
+       {{"0", "ELLIPSE"}, {"8", "0"}, {"10", "100"}, {"20", "100"}, {"11", "40"}, {"40", "0.5"}, {"41", "0"},
+        {"42", "6.283185307179586"}, {"0", "LINE"}, {"8", "x"}, {"10", "0"}, {"20", "0"}, {"11", "200"}, {"21", "200"}},
+       "100,80|point:0,0 quart:40,20 quart:0,40 quart:-40,20 quart:0,0 "},
+      {"closed lightweight polyline",
+       {{"0", "LWPOLYLINE"}, {"8", "0"}, {"70", "1"}, {"10", "0"}, {"20", "0"}, {"10", "100"}, {"20", "0"},
+        {"10", "100"}, {"20", "100"}},
+       "0,100|point:0,0 line:100,0 line:100,-100 line:0,0 "},
+      {"old polyline of three vertices",
+       {{"0", "POLYLINE"}, {"8", "0"}, {"10", "0"}, {"20", "0"}, {"70", "0"}, {"0", "VERTEX"}, {"10", "10"},
+        {"20", "10"}, {"0", "VERTEX"}, {"10", "110"}, {"20", "10"}, {"0", "VERTEX"}, {"10", "110"}, {"20", "110"},
+        {"0", "SEQEND"}},
+       "0,100|point:0,0 line:100,0 line:100,-100 "},
+      {"bulge of a half circle",
+       {{"0", "LWPOLYLINE"}, {"8", "0"}, {"10", "0"}, {"20", "0"}, {"42", "1"}, {"10", "100"}, {"20", "0"},
+        {"0", "LINE"}, {"8", "x"}, {"10", "0"}, {"20", "-50"}, {"11", "0"}, {"21", "50"}},
+       // The bow passes 50 below the chord (y up): clockwise on screen.
+       "0,50|point:0,0 spline:50,50 spline:100,0 "},
+  };
+  for (const Cas& k : cas) {
+    tcol_plan plan;
+    lire(entites(k.paires), plan, true);
+    TCalque* zero = nullptr;
+    for (std::int32_t i = 0; i < plan.compte_tout_les_plans(); ++i)
+      if (plan.calque(i)->nom == "0") zero = plan.calque(i);
+    ASSERT_NE(zero, nullptr) << k.quoi;
+    EXPECT_EQ(decrire(dynamic_cast<Tforme_dessin*>(zero->at(0))), k.attendu) << k.quoi;
+  }
+}
+
+TEST_F(DxfLecture, ColoursStylesAndNames) {
+  const std::string t = entites({
+      {"0", "LINE"}, {"8", "0"}, {"6", "DASHDOT"}, {"62", "1"}, {"420", "16711680"}, {"10", "0"}, {"20", "0"},
+      {"11", "10"}, {"21", "0"},                                                                  // red, style 3
+      {"0", "SPLINE"}, {"8", "0"}, {"5", "2F"}, {"62", "255"}, {"10", "0"}, {"20", "0"}, {"10", "5"}, {"20", "5"},
+      {"10", "10"}, {"20", "0"},                                                                  // white: black
+      {"0", "ELLIPSE"}, {"8", "0"}, {"10", "5"}, {"20", "5"}, {"11", "3"}, {"40", "1"}, {"41", "0"}, {"42", "3.14159"},
+      {"0", "LINE"}, {"8", "0"}, {"6", "ByLayer"}, {"10", "0"}, {"20", "0"}, {"11", "1"}, {"21", "1"},
+  });
+  tcol_plan plan;
+  ASSERT_EQ(lire(t, plan, true), "4 | 0:4 ");
+  TCalque* c = plan.calque(1);
+  auto f = [&](int i) { return dynamic_cast<Tforme_dessin*>(c->at(i)); };
+  EXPECT_EQ(f(0)->couleur_pinceau, 0x0000FFu);
+  EXPECT_EQ(f(0)->style_line, 3);
+  EXPECT_EQ(f(1)->couleur_pinceau, 0u);
+  EXPECT_EQ(noeuds(*f(1)->elements), "point:0,0 bézier:5,-5 bézier:10,0 ");
+  EXPECT_STREQ(f(2)->name, "Rollipse");
+  EXPECT_EQ(noeuds(*f(2)->elements), "point:0,0 rollipse:3,0 rollipse:-3,0 ");
+  EXPECT_EQ(f(3)->style_line, 0);  // no style for ByLayer: the path's default
+}
+
+TEST_F(DxfLecture, MtextHeightMarkersAndHeaderComment) {
+  TLecture_dxf l;
+  const std::string t = dxf({{"999", "avant"}, {"0", "SECTION"}, {"2", "HEADER"}, {"999", "Zorid-Rozo"},
+                             {"0", "ENDSEC"}, {"0", "SECTION"}, {"2", "ENTITIES"}, {"0", "MTEXT"}, {"8", "T"},
+                             {"40", "2.5"}, {"1", "\\H3;Titre"}, {"0", "MTEXT"}, {"40", "1"}, {"1", "\\H9;x"},
+                             {"0", "ENDSEC"}});
+  Analyser_un_dxf(t.data(), t.size(), l);
+  EXPECT_TRUE(l.genere_par_zorid_rozo);
+  ASSERT_EQ(l.entites.size(), 3u);
+  auto* commentaire = dynamic_cast<TString_coordonner*>(l.entites[0].get());
+  ASSERT_NE(commentaire, nullptr);
+  EXPECT_EQ(commentaire->mon_texte, "Zorid-Rozo");
+  EXPECT_EQ(commentaire->son_layer, "");
+  auto* titre = dynamic_cast<TString_coordonner*>(l.entites[1].get());
+  EXPECT_EQ(titre->taille, 10);
+  EXPECT_EQ(titre->mon_texte, "Titre");
+  auto* autre = dynamic_cast<TString_coordonner*>(l.entites[2].get());
+  EXPECT_EQ(autre->taille, 2);
+  EXPECT_EQ(autre->mon_texte, "\\H9;x");
+}
+
+TEST_F(DxfLecture, TextsBecomeTextLines) {
+  tcol_plan plan;
+  const std::string t = entites({{"0", "TEXT"}, {"8", "T"}, {"10", "100"}, {"20", "50"}, {"40", "260"}, {"1", "Bonjour"},
+                                 {"0", "MTEXT"}, {"8", "T"}, {"10", "0"}, {"20", "0"}, {"11", "0"}, {"21", "1"},
+                                 {"40", "80"}, {"1", "Haut"}});
+  ASSERT_EQ(lire(t, plan, true), "2 | T:2 ");
+  auto* a = dynamic_cast<tforme_ligne*>(plan.calque(1)->at(0));
+  auto* b = dynamic_cast<tforme_ligne*>(plan.calque(1)->at(1));
+  ASSERT_TRUE(a && b);
+  EXPECT_EQ(a->ligne, "Bonjour");
+  EXPECT_EQ(a->fonte, "arial");
+  EXPECT_EQ(a->size, 10);  // round(260) div 26
+  EXPECT_EQ(a->position.x, 100);
+  EXPECT_LT(a->position.y, 0);  // raised by two thirds of its height from Y - y = 0
+  EXPECT_EQ(b->ligne, "Haut");
+  EXPECT_EQ(b->size, 10);        // round(160 / 8) halved
+  EXPECT_EQ(b->rotation, 2700);  // direction (0, 1): 360 - 90 degrees
+  ne_pas_inserer_les_chaines_dxf = true;
+  tcol_plan sans;
+  EXPECT_EQ(lire(t, sans, true), "0 | T:0 ");
+  ne_pas_inserer_les_chaines_dxf = false;
+}
+
+TEST_F(DxfLecture, LayerNamesInWindows1252AreConverted) {
+  TLecture_dxf l;
+  const std::string t = entites({{"0", "LINE"}, {"8", "Tsch\xFCss"}, {"0", "LINE"}, {"8", "Tsch\xC3\xBCss"}});
+  Analyser_un_dxf(t.data(), t.size(), l);
+  ASSERT_EQ(l.entites.size(), 2u);
+  EXPECT_EQ(l.entites[0]->son_layer, "Tschüss");
+  EXPECT_EQ(l.entites[1]->son_layer, "Tschüss");
+}
+
+TEST_F(DxfLecture, LoneCircleAndEmptyBoxesDoNotDivideByZero) {
+  tcol_plan plan;
+  EXPECT_EQ(lire(entites({{"0", "CIRCLE"}, {"8", "0"}, {"10", "5"}, {"20", "5"}, {"40", "3"}}), plan), "1 | 0:1 ");
+  EXPECT_EQ(decrire(chemin(plan, 1, 0)), "0,0|point:0,0 circle:3,0 ");
+}
+
+TEST_F(DxfLecture, MalformedNumbersFailWithAMessageAndAddNothing) {
+  tcol_plan plan;
+  EXPECT_EQ(lire(entites({{"0", "LINE"}, {"8", "0"}, {"10", "1.2.3"}}), plan),
+            "! Fichier DXF : nombre illisible ligne 10 : \"1.2.3\"");
+  EXPECT_EQ(plan.calque(0)->count(), 0);
+  EXPECT_EQ(lire(entites({{"0", "CIRCLE"}, {"62", "rouge"}}), plan).substr(0, 1), "!");
+}
+
+TEST_F(DxfLecture, OpeningAFileRecordsOneUndoStep) {
+  tcol_plan plan;
+  const TResultat_dxf absent = ouvrir_un_dxf_seconde_methode(plan, "/nonexistent/x.dxf");
+  EXPECT_FALSE(absent.lu);
+  EXPECT_TRUE(absent.message.empty());
+  const std::int32_t avant = plan.annuler_liste->count();
+  const TResultat_dxf r = ouvrir_un_dxf_seconde_methode(plan, test_support::corpus_file("dxf/openscad_lwpolyline_closed.dxf"));
+  EXPECT_TRUE(r.lu);
+  EXPECT_EQ(r.elements, 1);
+  EXPECT_EQ(plan.annuler_liste->count(), avant + 1);
+  TChoix_des_calques_dxf non;
+  non.ok = false;
+  const TResultat_dxf annule = ouvrir_un_dxf_seconde_methode(
+      plan, test_support::corpus_file("dxf/openscad_lwpolyline_closed.dxf"), [&](const TLecture_dxf&) { return non; });
+  EXPECT_EQ(annule.elements, 0);
+  EXPECT_EQ(plan.annuler_liste->count(), avant + 1);
+}
+
+TEST(DxfCouleurs, IndexRows) {
+  const std::pair<int, std::uint32_t> lignes[] = {
+      {1, 0x0000FF},  {6, 0xFF00FF},  {7, 0},         {8, 0x414141},  {11, 0xAAAAFF}, {20, 0x003FFF},
+      {21, 0xAABFFF}, {22, 0x002EBD}, {25, 0x566081}, {29, 0x353B4F}, {250, 0x333333}, {254, 0xBEBEBE},
+      {255, 0xFFFFFF}, {10, 0x0000FF}, {0, 0},         {256, 0},       {-1, 0}};
+  for (const auto& [index, couleur] : lignes)
+    EXPECT_EQ(Chercher_la_couleur_correspondant_au_code_DXF(index), couleur) << index;
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+// GPX, GML and OpenStreetMap into a layer: the outside files, the line
+// scanners' rules and the GML export read back.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialogs/liste_variable.h"
+#include "dialogs/var_nom_qualite.h"
+#include "io/u_lecture_geo.h"
+#include "model/calque.h"
+#include "model/chemin_fixture.h"  // noeuds
+#include "model/col_plan.h"
+#include "model/col_plan_fixture.h"
+#include "model/tforme_dessin.h"
+#include "platform/vcl/streams.h"
+#include "support/corpus.h"
+
+namespace {
+
+using GeoLecture = document::DocumentTest;
+
+std::string decrire(node* n) {
+  auto* f = dynamic_cast<Tforme_dessin*>(n);
+  return f ? std::to_string(f->x) + "," + std::to_string(f->y) + "|" + noeuds(*f->elements) : "none";
+}
+
+// Shapes per file, against the outside readers' counts where the reader
+// reads the same things: GPX waypoints and track points (not route
+// points; a one-line file gives its first track point only); OSM nodes of
+// double-quoted files, one shape per run of closed node lines; GML strokes
+// of two points or more ending with "z" points.
+TEST_F(GeoLecture, CorpusFilesGiveTheirShapes) {
+  struct Cas {
+    const char* fichier;
+    int formes;
+    int entrees;  // OSM: library entries made
+    bool rien;    // GPX: the "nothing found" message
+  };
+  const Cas cas[] = {
+      {"gpx/around-visnjan-one-line.gpx", 1, 0, false},
+      {"gpx/cdata_and_xml_comments.gpx", 1, 0, false},
+      {"gpx/cerknicko-jezero.gpx", 7 + 296, 0, false},
+      {"gpx/gpx1.1_with_all_fields.gpx", 2 + 1, 0, false},
+      {"gpx/route_only.gpx", 0, 0, true},
+      {"gpx/unicode_waypoints.gpx", 6, 0, false},
+      {"gpx/unicode_with_bom.gpx", 1, 0, false},
+      {"gml/gml_minimal_one_point.gml", 0, 0, false},
+      {"gml/gml_reference_example.gml", 1, 0, false},
+      {"gml/tempt_A_to_Z.gml", 0, 0, false},
+      {"gml/tempt_tag_no_z.gml", 0, 0, false},
+      {"osm/gpsbabel_waypoints_singlequote.osm", 0, 0, false},
+      {"osm/josm_boundaries.osm", 0, 0, false},
+      {"osm/osmium_waypoints_doublequote.osm", 267, 4, false},
+      {"osm/osmtestdata_grid_all.osm", 1, 9, false},
+      {"osm/osmtestdata_incomplete.osm", 0, 0, false},
+      {"osm/osmtestdata_node_tags_empty.osm", 3, 1, false},
+  };
+  for (const Cas& k : cas) {
+    TCalque c("a");
+    TD_Liste_variable bibliotheque;
+    const std::string f = test_support::corpus_file(k.fichier), genre = f.substr(f.rfind('.') + 1);
+    TResultat_import r;
+    if (genre == "gpx") r = lecture_des_fichier_gpx(f, c, [] { return true; });
+    else if (genre == "gml") r = lecture_des_fichier_graffity_aime_elle(f, c);
+    else r = lecture_Open_Street_Map(f, c, &bibliotheque);
+    EXPECT_TRUE(r.lu) << k.fichier;
+    EXPECT_EQ(r.elements, k.formes) << k.fichier;
+    EXPECT_EQ(c.count(), k.formes) << k.fichier;
+    EXPECT_EQ(bibliotheque.count(), k.entrees) << k.fichier;
+    EXPECT_EQ(!r.message.empty(), k.rien) << k.fichier;
+  }
+}
+
+TEST_F(GeoLecture, GpxPointsCommentsAndSegments) {
+  const std::string gpx =
+      "<cmt>perdu</cmt>\n"
+      "<wpt lat=\"46.5\" lon=\"14.0\">\n<cmt><![CDATA[Sommet]]></cmt>\n"
+      "<wpt lon=\"15.0\" lat=\"46.0\">\n"
+      "<trkpt lat=\"46.0\" lon=\"14.5\"/>\n"
+      "<author><![CDATA[Moi]]></author>\n<email><![CDATA[a@b]]></email>\n";
+  TCalque points("a");
+  const TResultat_gpx r = Lire_un_gpx(gpx, "f.gpx", points, [] { return true; });
+  ASSERT_EQ(points.count(), 2);  // lon before lat: no waypoint
+  EXPECT_EQ(r.createur, "Moi - a@b");
+  EXPECT_DOUBLE_EQ(r.latitude_max, 46.5);
+  // The largest latitude and smallest longitude: (0, (min + max) / 2).
+  EXPECT_EQ(decrire(points.at(0)), "0,46|point:0,0 ");
+  EXPECT_STREQ(dynamic_cast<Tforme_dessin*>(points.at(0))->elements->noeud(0)->relational_name, "Sommet");
+  EXPECT_EQ(decrire(points.at(1)), "50000,50046|point:0,0 ");
+  TCalque segments("a");
+  Lire_un_gpx(gpx, "f.gpx", segments, [] { return false; });
+  ASSERT_EQ(segments.count(), 1);
+  EXPECT_EQ(decrire(segments.at(0)), "0,46|point:0,0 line:50000,50000 ");
+}
+
+TEST_F(GeoLecture, GmlStrokesColoursAndTheExportReadBack) {
+  TCalque c("a");
+  Lire_un_gml("<gml><stroke><pt><x>5</x><y>5</y><z>0</z></pt></stroke>"
+              "<stroke><r>255</r><g>255</g><b>255</b><pt><x>1.6</x><y>2</y><z>0</z></pt><pt><x>10</x><y>20</y><z>0</z></pt>"
+              "<pt><x>1.6</x><y>2</y><z>0</z></pt></stroke></gml>",
+              c);
+  ASSERT_EQ(c.count(), 1);  // a stroke of one point adds nothing
+  EXPECT_EQ(decrire(c.at(0)), "2,2|point:0,0 line:8,18 ");  // a point on the origin is skipped
+  EXPECT_EQ(dynamic_cast<Tforme_dessin*>(c.at(0))->couleur_pinceau, 0u);  // white drawn black
+
+  tcol_plan source;
+  auto* f = new Tforme_dessin(1000, 2000);
+  f->elements->insert(new ligneNode(500, 0));
+  f->elements->insert(new ligneNode(500, 700));
+  f->couleur_pinceau = 0x123456;
+  f->calcul();
+  source.calque(0)->metalist::insert(f);
+  TMemoryStream flux;
+  source.out_graphity_aime_elle("test", &flux);
+  TCalque relu("a");
+  const TResultat_import r =
+      Lire_un_gml(std::string(static_cast<const char*>(flux.Memory()), std::size_t(flux.Size())), relu);
+  ASSERT_TRUE(r.lu) << r.message;
+  // The export writes the points divided by the larger of the drawing
+  // frame's right and bottom (0 to 1), which the reader takes as twips:
+  // one stroke of the three points, in its colour, comes back at that scale.
+  ASSERT_EQ(relu.count(), 1);
+  EXPECT_EQ(decrire(relu.at(0)), "0,1|point:0,0 line:1,0 line:1,0 ");
+  EXPECT_EQ(dynamic_cast<Tforme_dessin*>(relu.at(0))->couleur_pinceau, 0x123456u);
+}
+
+TEST_F(GeoLecture, OsmNodesTagsAndNames) {
+  const std::string osm =
+      "<osm>\n"
+      "<node id=\"1\" lat=\"1.0\" lon=\"2.0\">\n"                      // line 1: a node
+      "<tag k=\"ele\" v=\"120\"/>\n"                                   // adds it; the tag goes to the element before
+      "<tag k=\"name\" v=\"Un nom bien plus long que trente-deux caracteres\"/>\n"  // the node's shape
+      "<node id=\"2\" lat=\"1.5\" lon=\"2.5\"/>\n"
+      "<node id=\"3\" lat=\"9\" lon=\"9\"/>\n"                           // pending: no second shape
+      "</osm>\n";
+  TCalque c("a");
+  c.Ds_add_rectangle(0, 0, 10, 10, false);
+  c.Ds_Add_ce_chemin();
+  TD_Liste_variable b;
+  const TResultat_import r = Lire_un_osm(osm, c, &b);
+  EXPECT_EQ(r.elements, 2);
+  ASSERT_EQ(c.count(), 3);
+  auto* avant = dynamic_cast<Tforme_dessin*>(c.at(0));
+  ASSERT_EQ(avant->ses_variables->count(), 1);
+  auto* v = dynamic_cast<Tvar_nom_qualite_numeric*>(avant->ses_variables->at(0));
+  ASSERT_NE(v, nullptr);
+  EXPECT_STREQ(v->qualite, "120");
+  EXPECT_EQ(v->couleur, 0x0000FFu);
+  auto* noeud = dynamic_cast<Tforme_dessin*>(c.at(1));
+  EXPECT_EQ(std::string(noeud->name), std::string("Un nom bien plus long que trente").substr(0, 32));
+  ASSERT_EQ(noeud->ses_variables->count(), 1);
+  EXPECT_NE(dynamic_cast<Tvar_nom_qualite_libeler*>(noeud->ses_variables->at(0)), nullptr);
+  EXPECT_NE(dynamic_cast<TD_Var_numerique*>(b.Chercher("ele")), nullptr);
+  EXPECT_NE(dynamic_cast<TD_Var_libelle*>(b.Chercher("name")), nullptr);
+  // Moved so that the imported set starts at the origin.
+  EXPECT_EQ(decrire(c.at(1)), "0,0|point:0,0 ");
+  EXPECT_EQ(decrire(c.at(2)), "2500,2500|point:0,0 ");
+  EXPECT_STREQ(dynamic_cast<Tforme_dessin*>(c.at(2))->name, "Open street #4");
+}
+
+TEST_F(GeoLecture, OsmStopsAt50000Lines) {
+  std::string osm;
+  for (int i = 0; i < 50001; ++i) osm += "<x/>\n";
+  osm += "<node id=\"1\" lat=\"1\" lon=\"2\">\n</node>\n";
+  TCalque c("a");
+  EXPECT_EQ(Lire_un_osm(osm, c, nullptr).elements, 0);
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// The SVG reader: paths, shapes, groups, gradients and guides.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "io/u_lecture_svg.h"
+#include "model/calque.h"
+#include "model/chemin_fixture.h"  // noeuds
+#include "model/col_plan_fixture.h"
+#include "model/guides.h"
+#include "model/index_color.h"
+#include "model/tforme_dessin.h"
+#include "model/wformes2.h"
+#include "support/corpus.h"
+
+namespace {
+
+using SvgLecture = document::DocumentTest;
+
+std::string decrire(node* n) {
+  auto* f = dynamic_cast<Tforme_dessin*>(n);
+  return f ? std::to_string(f->x) + "," + std::to_string(f->y) + "|" + noeuds(*f->elements) : "none";
+}
+
+std::string svg(const std::string& corps, const std::string& racine = "") {
+  return "<svg xmlns=\"http://www.w3.org/2000/svg\"" + racine + ">" + corps + "</svg>";
+}
+
+// Shapes read per file, elements left in the layer (groups that received
+// nothing removed), groups among them, and guides (vertical x 100 +
+// horizontal). The old guide form (orientation "horizontal", a single
+// position) is not a guide of the reader.
+TEST_F(SvgLecture, CorpusFilesGiveTheirShapesGroupsAndGuides) {
+  struct Cas {
+    const char* fichier;
+    int formes, elements, groupes, guides;
+  };
+  const Cas cas[] = {
+      {"inkscape_glass_gradients.svg", 12, 3, 2, 0},
+      {"inkscape_tiger.svg", 304, 12, 12, 0},
+      {"openclipart_arrow_illustrator.svg", 2, 2, 1, 0},
+      {"openclipart_arrow_sodipodi_only.svg", 4, 1, 1, 0},
+      {"openclipart_button_lingrad_text.svg", 2, 2, 0, 0},
+      {"openclipart_laos_flag_guides.svg", 3, 3, 0, 0},
+      {"openclipart_libellule_groups_matrix.svg", 48, 18, 18, 0},
+      {"resvg_lingrad_gradientTransform.svg", 2, 2, 0, 0},
+      {"resvg_path_M-A-trimmed.svg", 3, 2, 1, 0},
+      {"resvg_text_simple.svg", 2, 2, 0, 0},
+      {"resvg_transform_list.svg", 3, 3, 0, 0},
+      {"w3c_paths-arcs01.svg", 3, 3, 0, 0},
+      {"w3c_paths-cubic02.svg", 47, 47, 0, 0},
+      {"w3c_paths-quad01.svg", 7, 7, 0, 0},
+  };
+  for (const Cas& k : cas) {
+    TCalque c("a");
+    Tcollec_guide v, h;
+    const TResultat_import r =
+        lecture_inkscape_format_of_svg_with_an_xml_parseur(test_support::corpus_file(std::string("svg/") + k.fichier), c, &v, &h);
+    int groupes = 0;
+    for (int i = 0; i < c.count(); ++i) groupes += dynamic_cast<tforme_groupe*>(c.at(i)) != nullptr;
+    EXPECT_TRUE(r.lu) << k.fichier;
+    EXPECT_EQ(r.elements, k.formes) << k.fichier;
+    EXPECT_EQ(c.count(), k.elements) << k.fichier;
+    EXPECT_EQ(groupes, k.groupes) << k.fichier;
+    EXPECT_EQ(v.count() * 100 + h.count(), k.guides) << k.fichier;
+  }
+}
+
+TEST_F(SvgLecture, PathDataAbsoluteRelativeAndClosing) {
+  struct Cas {
+    const char* d;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      // 254 tenths of a millimetre are 1440 twips.
+      {"M 254,254 L 508,254 L 508,508", "1440,1440|point:0,0 line:1440,0 line:1440,1440 "},
+      {"m 254,254 l 254,0 l 0,254", "1440,1440|point:0,0 line:1440,0 line:0,1440 "},
+      {"M 0,0 C 254,0 254,254 z", "0,0|point:0,0 bézier:1440,0 bézier:1440,1440 bézier:0,0 poly:0,0 "},
+      {"M 0,0 C 254,0 254,254 0,254 z", "0,0|point:0,0 bézier:1440,0 bézier:1440,1440 bézier:0,1440 poly:0,0 "},
+      {"M 0,0 L 254,0 z M 508,0 L 762,0 z",
+       "0,0|point:0,0 line:1440,0 poly:0,0 point:2880,0 line:4320,0 poly:0,0 "},
+      {"M 0,0 L 254-254", "0,0|point:0,0 line:1440,-1440 "},
+      {"M 0,0 L 1.2.3,5 L 254,0", "0,0|point:0,0 line:1440,0 "},
+      {"M 0,0 H 254 L 254,254", "0,0|point:0,0 line:1440,1440 "},
+  };
+  for (const Cas& k : cas) {
+    TCalque c("a");
+    Lire_un_svg(svg(std::string("<path d=\"") + k.d + "\"/>"), c, nullptr, nullptr);
+    ASSERT_EQ(c.count(), 1) << k.d;
+    EXPECT_EQ(decrire(c.at(0)), k.attendu) << k.d;
+  }
+}
+
+TEST_F(SvgLecture, GroupsTranslateTheirMembersAndEmptyOnesGo) {
+  TCalque c("a");
+  Lire_un_svg(svg("<g transform=\"translate(10,20)\"><path d=\"M 0,0 L 254,0\" transform=\"translate(254,0)\"/></g>"
+                  "<g transform=\"matrix(1,0,0,1,10,20)\"><path d=\"M 0,0 L 254,0\"/></g>"
+                  "<g id=\"vide\"></g>"
+                  "<path d=\"M 0,0 L 1,1\"></path>"),
+              c, nullptr, nullptr);
+  ASSERT_EQ(c.count(), 2);  // the empty group and the path with an end tag are not there
+  auto* g1 = dynamic_cast<tforme_groupe*>(c.at(0));
+  auto* g2 = dynamic_cast<tforme_groupe*>(c.at(1));
+  ASSERT_TRUE(g1 && g2);
+  EXPECT_EQ(decrire(g1->groupe->at(0)), "1497,113|point:0,0 line:1440,0 ");
+  EXPECT_EQ(decrire(g2->groupe->at(0)), "0,0|point:0,0 line:1440,0 ");
+}
+
+TEST_F(SvgLecture, PolygonsRectanglesEllipsesAndCircles) {
+  TCalque c("a");
+  Lire_un_svg(svg("<polygon points=\"0,0 254,0 254,254\"/>"
+                  "<polyline points=\"0 0 254 0\"/>"
+                  "<rect x=\"0\" y=\"0\" width=\"254\" height=\"127\" style=\"fill:#ff0000;stroke:#00ff00;stroke-width:2\"/>"
+                  "<ellipse cx=\"254\" cy=\"254\" rx=\"127\" ry=\"254\"/>"
+                  "<circle cx=\"254\" cy=\"254\" r=\"254\"/><circle r=\"127\"/>"),
+              c, nullptr, nullptr);
+  ASSERT_EQ(c.count(), 6);
+  EXPECT_EQ(decrire(c.at(0)), "0,0|point:0,0 line:1440,0 line:1440,1440 poly:0,0 ");
+  EXPECT_EQ(decrire(c.at(1)), "0,0|point:0,0 line:1440,0 ");
+  auto* rect = dynamic_cast<Tforme_dessin*>(c.at(2));
+  EXPECT_EQ(decrire(rect), "0,0|point:0,0 line:1440,0 line:1440,720 line:0,720 line:0,0 poly:0,0 ");
+  EXPECT_EQ(rect->brush1.lbColor, 0x0000FFu);
+  EXPECT_EQ(rect->couleur_pinceau, 0x00FF00u);
+  EXPECT_EQ(rect->epaisseur, 11);
+  EXPECT_EQ(decrire(c.at(3)), "1440,0|point:0,0 quart:720,1440 quart:0,2880 quart:-720,1440 quart:0,0 ");
+  EXPECT_EQ(decrire(c.at(4)), "1440,1440|point:0,0 circle:1440,0 ");
+  EXPECT_EQ(decrire(c.at(5)), "1440,1440|point:0,0 circle:720,0 ");  // the previous centre
+}
+
+TEST_F(SvgLecture, StylesGradientsAndRootFill) {
+  TCalque c("a");
+  Lire_un_svg(svg("<linearGradient id=\"A\"><stop offset=\"0\" style=\"stop-color:#ff0000;stop-opacity:1\"/>"
+                  "<stop offset=\"0.5\" style=\"stop-color:white;stop-opacity:0.5\"/></linearGradient>"
+                  "<linearGradient id=\"B\" xlink:href=\"#A\" x1=\"0\" y1=\"0\" x2=\"254\" y2=\"0\"/>"
+                  "<path d=\"M 0,0 L 254,0 L 254,254 z\" style=\"fill:url(#B);stroke:#0000ff;opacity:0.5\"/>"
+                  "<path d=\"M 0,0 L 254,0 L 254,254 z\" fill=\"rgb(1,2,3)\"/>",
+                  " xmlns:xlink=\"http://www.w3.org/1999/xlink\""),
+              c, nullptr, nullptr);
+  // Under a root without fill, a path without a fill colour is opened.
+  Lire_un_svg(svg("<path d=\"M 0,0 L 254,0 L 254,254 z\" style=\"fill:none\"/>", " fill=\"none\""), c, nullptr, nullptr);
+  ASSERT_EQ(c.count(), 3);
+  auto* a = dynamic_cast<Tforme_dessin*>(c.at(0));
+  EXPECT_EQ(a->degrader.degrader, degra_deux_point);
+  ASSERT_TRUE(a->col_degra);
+  ASSERT_EQ(a->col_degra->Count(), 2);
+  EXPECT_EQ(a->col_degra->stop(1)->pos, 500);
+  EXPECT_EQ(a->col_degra->stop(1)->color, 0xFFFFFFu);
+  EXPECT_EQ(a->col_degra->stop(1)->transparent, 128);
+  EXPECT_EQ(a->degrader.x2, 1440);
+  EXPECT_EQ(a->couleur_pinceau, 0xFF0000u);
+  auto* b = dynamic_cast<Tforme_dessin*>(c.at(1));
+  EXPECT_TRUE(b->is_fermer());
+  EXPECT_EQ(b->brush1.lbColor, 0x030201u);
+  EXPECT_FALSE(dynamic_cast<Tforme_dessin*>(c.at(2))->is_fermer());
+}
+
+TEST_F(SvgLecture, GuidesNeedAPositionAndAnOrientation) {
+  TCalque c("a");
+  Tcollec_guide v, h;
+  Lire_un_svg(svg("<sodipodi:namedview><sodipodi:guide position=\"254,127\" orientation=\"0,1\" id=\"g1\"/>"
+                  "<sodipodi:guide orientation=\"1,0\" position=\"508,0\"/>"
+                  "<sodipodi:guide orientation=\"horizontal\" position=\"10\"/></sodipodi:namedview>",
+                  " xmlns:sodipodi=\"http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd\" height=\"1016\""),
+              c, &v, &h);
+  ASSERT_EQ(h.count(), 1);
+  ASSERT_EQ(v.count(), 1);
+  EXPECT_EQ(dynamic_cast<T_Guide_couleur*>(h.at(0))->pos, 5760 - 720);
+  EXPECT_EQ(dynamic_cast<T_Guide_couleur*>(v.at(0))->pos, 2880);
+  EXPECT_EQ(dynamic_cast<T_Guide_couleur*>(v.at(0))->color, 0xFF0000u);
+}
+
+TEST_F(SvgLecture, ADocumentThatIsNoXmlIsReported) {
+  TCalque c("a");
+  const TResultat_import r = Lire_un_svg("<svg><path d=\"M 0,0\">", c, nullptr, nullptr);
+  EXPECT_FALSE(r.lu);
+  EXPECT_NE(r.message.find("Je n'ai rien trouvé dans le fichier <mémoire> (SVG illisible : "), std::string::npos) << r.message;
+  EXPECT_EQ(c.count(), 0);
+  const TResultat_import absent = lecture_inkscape_format_of_svg_with_an_xml_parseur("/nonexistent.svg", c, nullptr, nullptr);
+  EXPECT_EQ(absent.message, "Je n'ai rien trouvé dans le fichier /nonexistent.svg ");
+}
+
+}  // namespace

@@ -1,0 +1,99 @@
+// XML, HTML and text files drawn as trees.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "io/u_lecture_xml.h"
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "model/col_plan_fixture.h"
+#include "model/tforme_dessin.h"
+#include "model/tforme_textes.h"
+#include "support/corpus.h"
+
+namespace {
+
+using XmlLecture = document::DocumentTest;
+
+// "text(children) ..." for a tree.
+std::string forme(const std::vector<std::unique_ptr<t_data>>& l) {
+  std::string s;
+  for (const auto& d : l) {
+    s += d->denomination;
+    if (!d->liste_descendante.empty()) s += "(" + forme(d->liste_descendante) + ")";
+    s += " ";
+  }
+  return s;
+}
+
+TEST_F(XmlLecture, TokensAndLevels) {
+  struct Cas {
+    const char* texte;
+    const char* arbre;
+  };
+  const Cas cas[] = {
+      {"<?xml version=\"1.0\"?>\n<a><b/>texte<c>\tx</c></a>", "<?xml version=\"1.0\"?>(<a>(<b/> texte <c>(x ) </c> ) </a> ) "},
+            // A stray end tag closes the open level; one with none open stays where it is.
+      {"<html>\n<!-- note -->\n</p>\n</html>", "<html>(<!-- note --> ) </p> </html> "},
+      {"un <b> deux\n\ntrois>", "un  <b>  deux trois> "},
+  };
+  for (const Cas& k : cas) EXPECT_EQ(forme(Arbre_du_texte(k.texte)), k.arbre) << k.texte;
+}
+
+TEST_F(XmlLecture, ItemsAreIndentedWithOrWithoutBoxes) {
+  tcol_plan avec;
+  TOptions_xml o;
+  const TResultat_import r = Dessiner_l_arbre_xml("<xml>\n<a>b</a>\n</xml>", avec, o);
+  // Two boxed tags (box and two strokes each) and five text lines.
+  EXPECT_EQ(r.elements, 2 * 3 + 5);
+  tcol_plan sans;
+  o.afficher_les_cases = false;
+  EXPECT_EQ(Dessiner_l_arbre_xml("<xml>\n<a>b</a>\n</xml>", sans, o).elements, 5);
+  TCalque* c = sans.calque_actif();
+  auto* racine = dynamic_cast<tforme_ligne*>(c->at(0));
+  auto* enfant = dynamic_cast<tforme_ligne*>(c->at(1));
+  auto* fin = dynamic_cast<tforme_ligne*>(c->at(4));
+  ASSERT_TRUE(racine && enfant && fin);
+  EXPECT_EQ(racine->position.x, 0);
+  EXPECT_GT(enfant->position.x, 0);
+  EXPECT_EQ(fin->position.x, 0);  // the end tag at the start tag's level
+  EXPECT_EQ(fin->ligne, "</xml>");
+  auto* boite = dynamic_cast<Tforme_dessin*>(avec.calque_actif()->at(0));
+  ASSERT_NE(boite, nullptr);
+  EXPECT_TRUE(boite->is_fermer());
+  auto* texte = dynamic_cast<tforme_ligne*>(avec.calque_actif()->at(3));
+  ASSERT_NE(texte, nullptr);
+  EXPECT_GT(texte->position.x, 6);  // 6 twips and a line height to the right
+}
+
+TEST_F(XmlLecture, TallTreesContinueInANewColumn) {
+  std::string texte;
+  for (int i = 0; i < 200; ++i) texte += "ligne " + std::to_string(i) + "\n";
+  tcol_plan plan;
+  TOptions_xml o;
+  o.afficher_les_cases = false;
+  Dessiner_l_arbre_xml(texte, plan, o);
+  TCalque* c = plan.calque_actif();
+  ASSERT_EQ(c->count(), 200);
+  auto* derniere = dynamic_cast<tforme_ligne*>(c->at(199));
+  EXPECT_GT(derniere->position.x, 720);
+  EXPECT_LE(derniere->position.y, 15840);
+}
+
+TEST_F(XmlLecture, CorpusFilesAreDrawn) {
+  for (const std::string& f : test_support::corpus_folder("xml")) {
+    tcol_plan plan;
+    std::vector<std::unique_ptr<t_data>> arbre;
+    const TResultat_import r = read_an_xml_file(f, plan, TOptions_xml{}, &arbre);
+    EXPECT_TRUE(r.lu) << f;
+    std::int32_t items = 0;
+    for (const auto& d : arbre) items += d->count_tout();
+    EXPECT_GT(items, 10) << f;
+    EXPECT_GE(r.elements, items) << f;
+  }
+  tcol_plan plan;
+  EXPECT_FALSE(read_an_xml_file("/nonexistent.xml", plan, TOptions_xml{}).lu);
+}
+
+}  // namespace

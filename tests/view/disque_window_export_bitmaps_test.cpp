@@ -1,0 +1,165 @@
+// The bitmap exports of the drawing window: every file each writer makes is
+// read by its outside checker, one selected bitmap shape is written at its
+// own size whatever the zoom, the TIFF read back equals the render, and
+// "all at once" writes its seven files in order.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bitmap/forme_bitmap.h"
+#include "bitmap/readtiff.h"
+#include "foundation/uregedit.h"
+#include "foundation/wutil_files.h"
+#include "platform/system/paths.h"
+#include "platform/vcl/graphics.h"
+#include "platform/win/modal_loop.h"
+#include "support/checkers.h"  // lire, lancer
+#include "support/checks.h"    // REQUIRE_TOOL
+#include "support/temp_folder.h"
+#include "view/disque_window_fixture.h"
+
+namespace {
+
+class ExportBitmaps : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    scene();
+    fenetre->Is_Dirty = false;
+    // No outside program is offered the files written here.
+    RegWritePrivateProfileString("Configurer Page",
+                                 "Ouvrir les Associations de la base de Registre et ces Programmes", "Non");
+  }
+  std::string w(const std::string& nom) const { return platform::to_windows_path(dossier_ / nom); }
+  std::string l(const std::string& nom) const { return dossier_ / nom; }
+  // A selected bitmap shape of 37 x 23 pixels, drawn much larger.
+  void bitmap_selectionne() {
+    auto* image = new TBitmap(37, 23);
+    image->SetPixelFormat(pf24bit);
+    for (int y = 0; y < 23; ++y) {
+      auto* p = static_cast<std::uint8_t*>(image->ScanLine(y));
+      for (int x = 0; x < 37; ++x) {
+        p[3 * x] = std::uint8_t(x * 6);
+        p[3 * x + 1] = std::uint8_t(y * 10);
+        p[3 * x + 2] = 200;
+      }
+    }
+    TCalque* c = fenetre->wmsg.col_dessin->calque(0);
+    c->vide_selection();
+    c->metalist::insert(new Tforme_TBitMap(0, 0, 9000, 6000, image, 0, "", 12, "Arial", 0, ""));
+    c->select_dernier();
+    ASSERT_EQ(c->count_sel(), 1);
+  }
+  static std::string identifier(const std::string& fichier) {
+    std::string sortie;
+    EXPECT_EQ(test_support::lancer({"identify", "-format", "%m %w %h", fichier}, &sortie), 0) << sortie;
+    return sortie;
+  }
+  test_support::TempFolder dossier_{"export-bitmaps"};
+};
+
+TEST_F(ExportBitmaps, EachWriterMakesAFileItsCheckerAccepts) {
+  REQUIRE_TOOL("identify");
+  fenetre->Export_Image_BMP_filename(w("d.bmp"));
+  fenetre->Export_JPEG_with_file(w("d"));  // the name gets ".jpg"
+  EXPECT_TRUE(fenetre->Export_gif_with_file(w("d.gif")));
+  EXPECT_TRUE(fenetre->Export_tga_with_file(w("d.tga")));
+  std::int32_t largeur = 0, hauteur = 0;
+  fenetre->Ecrire_un_fichier_tiff(w("d.tiff"), &largeur, &hauteur);
+  EXPECT_GT(largeur, 50);
+  for (const char* f : {"d.bmp", "d.jpg", "d.gif", "d.tiff"}) EXPECT_TRUE(std::filesystem::exists(l(f))) << f;
+  EXPECT_EQ(identifier(l("d.bmp")).substr(0, 3), "BMP");
+  const std::string tiff = identifier(l("d.tiff"));
+  EXPECT_EQ(tiff, "TIFF " + std::to_string(largeur) + " " + std::to_string(hauteur));
+  // The TGA header: 46 bytes of identification, uncompressed true colour,
+  // 24 bits, origin top-left.
+  const std::string tga = test_support::lire(l("d.tga"));
+  ASSERT_GT(tga.size(), 18u);
+  EXPECT_EQ(std::uint8_t(tga[0]), 0x2E);
+  EXPECT_EQ(std::uint8_t(tga[1]), 0x00);
+  EXPECT_EQ(std::uint8_t(tga[2]), 0x02);
+  EXPECT_EQ(std::uint8_t(tga[16]), 0x18);
+  EXPECT_EQ(std::uint8_t(tga[17]), 0x20);
+  if (test_support::tool_installed("jpeginfo") || test_support::running_under_ci()) {
+    REQUIRE_TOOL("jpeginfo");
+    EXPECT_EQ(test_support::lancer({"jpeginfo", "-c", l("d.jpg")}), 0);
+  }
+  if (test_support::tool_installed("giftext") || test_support::running_under_ci()) {
+    REQUIRE_TOOL("giftext");
+    EXPECT_EQ(test_support::lancer({"giftext", l("d.gif")}), 0);
+  }
+  if (test_support::tool_installed("tiffinfo") || test_support::running_under_ci()) {
+    REQUIRE_TOOL("tiffinfo");
+    std::string sortie;
+    EXPECT_EQ(test_support::lancer({"tiffinfo", l("d.tiff")}, &sortie), 0);
+    EXPECT_NE(sortie.find("Compression Scheme: None"), std::string::npos) << sortie;
+  }
+}
+
+TEST_F(ExportBitmaps, TheTiffReadBackEqualsTheRender) {
+  std::int32_t largeur = 0, hauteur = 0;
+  fenetre->Ecrire_un_fichier_tiff(w("r.tiff"), &largeur, &hauteur);
+  TPoint pixels{0, 0};
+  std::unique_ptr<TBitmap> rendu{fenetre->Rendre_le_dessin(fenetre->wmsg.zoom_coef, 0xFFFFFF, pixels)};
+  ASSERT_NE(rendu, nullptr);
+  TBitmap lu;
+  bool echec = false;
+  std::vector<TiffMessage> messages;
+  Lire_le_fichier_tiff(w("r.tiff"), &lu, echec, messages);
+  ASSERT_FALSE(echec);
+  ASSERT_EQ(lu.Width(), rendu->Width());
+  ASSERT_EQ(lu.Height(), rendu->Height());
+  rendu->SetPixelFormat(pf24bit);
+  lu.SetPixelFormat(pf24bit);
+  for (int y = 0; y < lu.Height(); ++y)
+    ASSERT_EQ(0, std::memcmp(lu.ScanLine(y), rendu->ScanLine(y), std::size_t(lu.Width()) * 3)) << "row " << y;
+}
+
+TEST_F(ExportBitmaps, OneSelectedBitmapIsWrittenAtItsOwnSize) {
+  REQUIRE_TOOL("identify");
+  bitmap_selectionne();
+  for (double zoom : {0.2, 1.5}) {
+    fenetre->wmsg.zoom_coef = zoom;
+    std::filesystem::remove_all(dossier_.path());
+    std::filesystem::create_directories(dossier_.path());
+    fenetre->Export_Image_BMP_filename(w("s.bmp"));
+    EXPECT_TRUE(fenetre->Export_gif_with_file(w("s.gif")));
+    EXPECT_TRUE(fenetre->Export_tga_with_file(w("s.tga")));
+    std::int32_t lw = 0, lh = 0;
+    EXPECT_TRUE(fenetre->Ecrire_un_fichier_webp(w("s.webp"), &lw, &lh));
+    EXPECT_EQ(lw, 37);
+    EXPECT_EQ(lh, 23);
+    for (const char* f : {"s.bmp", "s.gif", "s.tga", "s.webp"})
+      EXPECT_EQ(identifier(l(f)).substr(identifier(l(f)).find(' ')), " 37 23") << f << " at zoom " << zoom;
+  }
+  // Two selected elements: the drawing is rendered.
+  TCalque* c = fenetre->wmsg.col_dessin->calque(0);
+  c->tout_selectionner();
+  ASSERT_GE(c->count_sel(), 2);
+  fenetre->Export_Image_BMP_filename(w("deux.bmp"));
+  EXPECT_NE(identifier(l("deux.bmp")), "BMP 37 23");
+}
+
+TEST_F(ExportBitmaps, AllAtOnceWritesTheSevenFilesInOrder) {
+  const std::vector<std::string> ecrits = fenetre->Exporter_tout_a_la_fois(w("plan.jpg"));
+  std::vector<std::string> attendus;
+  for (const char* f : {"plan_tiff.tiff", "plan_webp.webp", "plan_bmp.bmp", "plan_jpg.jpg", "plan_gif.gif",
+                        "plan_png.png", "plan_tga.tga"})
+    attendus.push_back(w(f));
+  EXPECT_EQ(ecrits, attendus);
+  if (test_support::tool_installed("pngcheck") || test_support::running_under_ci()) {
+    REQUIRE_TOOL("pngcheck");
+    EXPECT_EQ(test_support::lancer({"pngcheck", l("plan_png.png")}), 0);
+  }
+  if (test_support::tool_installed("dwebp") || test_support::running_under_ci()) {
+    REQUIRE_TOOL("dwebp");
+    EXPECT_EQ(test_support::lancer({"dwebp", l("plan_webp.webp"), "-o", l("lu.png")}), 0);
+  }
+}
+
+}  // namespace

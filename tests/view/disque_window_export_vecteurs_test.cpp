@@ -1,0 +1,133 @@
+// The vector and document exports of the drawing window, through their
+// operations with a given name: each file is read by its outside checker,
+// and the names get the extensions the commands give them.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "foundation/uregedit.h"
+#include "model/document_export_services.h"  // Nom_du_document
+#include "platform/system/registry.h"        // HKEY_CLASSES_ROOT
+#include "platform/system/paths.h"
+#include "platform/win/dialogs.h"  // IDNO
+#include "platform/win/modal_loop.h"
+#include "support/checkers.h"  // lire, lancer, verifier_dxf
+#include "support/checks.h"
+#include "support/temp_folder.h"
+#include "view/disque_window_fixture.h"
+
+namespace {
+
+class ExportVecteurs : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    scene();
+    RegWritePrivateProfileString("Configurer Page",
+                                 "Ouvrir les Associations de la base de Registre et ces Programmes", "Non");
+    platform::clear_scripted_answers();
+    platform::clear_modal_failures();
+  }
+  void TearDown() override {
+    EXPECT_TRUE(platform::modal_failures().empty());
+    platform::clear_scripted_answers();
+    platform::clear_modal_failures();
+    FenetreTest::TearDown();
+  }
+  std::string w(const std::string& nom) const { return platform::to_windows_path(dossier_ / nom); }
+  std::string l(const std::string& nom) const { return dossier_ / nom; }
+  static void accepte(const std::vector<std::string>& argv, const char* attendu = nullptr) {
+    std::string sortie;
+    EXPECT_EQ(test_support::lancer(argv, &sortie), 0) << argv.back() << "\n" << sortie.substr(0, 1500);
+    if (attendu != nullptr) EXPECT_NE(sortie.find(attendu), std::string::npos) << sortie.substr(0, 1500);
+  }
+  test_support::TempFolder dossier_{"export-vecteurs"};
+};
+
+TEST_F(ExportVecteurs, TextFormatsAreWellFormed) {
+  EXPECT_TRUE(fenetre->Exporter_xml(w("d.xml")));
+  EXPECT_TRUE(fenetre->Exporter_xml(w("x.XAML")));  // a XAML name chosen in the XML command
+  EXPECT_TRUE(fenetre->out_xaml_file(w("d")));
+  platform::script_answer(platform::ScriptedAnswer::button(IDNO));  // InkML is always offered to its program
+  EXPECT_TRUE(fenetre->Exporter_inkml(w("d")));
+  EXPECT_TRUE(fenetre->Exporter_vrml(w("d")));
+  EXPECT_TRUE(fenetre->Exporter_scribus(w("d")));
+  for (const char* f : {"d.xml", "x.XAML", "d.xaml", "d.ink", "d.wrl", "d.sla"})
+    EXPECT_TRUE(std::filesystem::exists(l(f))) << f;
+  EXPECT_NE(test_support::lire(l("x.XAML")).find("<Canvas"), std::string::npos);
+  REQUIRE_TOOL("xmllint");
+  for (const char* f : {"d.xml", "x.XAML", "d.xaml", "d.ink", "d.sla"}) accepte({"xmllint", "--noout", l(f)});
+  if (test_support::tool_installed("tovrmlx3d") || test_support::running_under_ci()) {
+    REQUIRE_TOOL("tovrmlx3d");
+    std::string sortie;
+    test_support::lancer({"tovrmlx3d", l("d.wrl")}, &sortie);
+    EXPECT_EQ(sortie.find("Warning: VRML/X3D: Error"), std::string::npos) << sortie.substr(0, 1500);
+  }
+}
+
+TEST_F(ExportVecteurs, DxfHpglAndPovray) {
+  // DXF and POV-Ray files are always offered to their programs.
+  platform::script_answer(platform::ScriptedAnswer::button(IDNO));
+  EXPECT_TRUE(fenetre->Exporter_en_dxf(w("d.dxf")));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));  // the HPGL dialog cancelled: nothing
+  EXPECT_FALSE(fenetre->Export_plotter_hpgl_file(w("annule.plt")));
+  EXPECT_FALSE(std::filesystem::exists(l("annule.plt")));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  EXPECT_TRUE(fenetre->Export_plotter_hpgl_file(w("traceur")));  // no extension: ".hpgl"
+  EXPECT_TRUE(std::filesystem::exists(l("traceur.hpgl")));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  EXPECT_TRUE(fenetre->Export_plotter_hpgl_file(w("t.plt")));
+  platform::script_answer(platform::ScriptedAnswer::button(IDNO));
+  EXPECT_TRUE(fenetre->Exporter_pov(w("d.pov")));
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  std::string sortie;
+  const int dxf = test_support::verifier_dxf(l("d.dxf"), &sortie);
+  if (dxf != -1 || test_support::running_under_ci()) EXPECT_EQ(dxf, 0) << sortie;
+  if (test_support::tool_installed("hp2xx") || test_support::running_under_ci()) {
+    REQUIRE_TOOL("hp2xx");
+    std::string h;
+    test_support::lancer({"hp2xx", "-m", "png", "-f", l("t.png"), l("t.plt")}, &h);
+    EXPECT_NE(h.find("HPGL command(s) ignored: 0"), std::string::npos) << h;
+  }
+  REQUIRE_TOOL("povray");
+  accepte({"povray", "+I" + l("d.pov"), "+W16", "+H16", "-D", "-GA", "+O" + l("d.png")});
+}
+
+TEST_F(ExportVecteurs, PostScriptAndPdfThroughGhostscript) {
+  EXPECT_TRUE(fenetre->Exporter_postscript(w("d"), false));
+  EXPECT_TRUE(std::filesystem::exists(l("d.ps")));
+  REQUIRE_TOOL("gs");
+  accepte({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=nullpage", l("d.ps")});
+  EXPECT_TRUE(fenetre->Exporter_en_pdf(w("sortie/d.pdf")));
+  ASSERT_TRUE(std::filesystem::exists(l("sortie/d.pdf")));
+  EXPECT_EQ(test_support::lire(l("sortie/d.pdf")).rfind("%PDF-", 0), 0u);
+  EXPECT_EQ(TDisque_window_base::Lecture_du_chemin("pdf"), w("sortie"));
+  REQUIRE_TOOL("qpdf");
+  accepte({"qpdf", "--check", l("sortie/d.pdf")});
+  REQUIRE_TOOL("pdftoppm");
+  accepte({"pdftoppm", "-png", "-r", "36", l("sortie/d.pdf"), l("page")});
+  EXPECT_TRUE(std::filesystem::exists(l("page-1.png")));
+}
+
+TEST_F(ExportVecteurs, ProcessingNeedsItsProgramAndAThreeLetterName) {
+  const std::string avant = Nom_du_document;
+  Nom_du_document = "C:\\ab.ato";
+  platform::script_answer(platform::ScriptedAnswer::button(IDNO));  // 8328: not installed, no download
+  fenetre->Export_processing_file();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  HKEY h = nullptr;
+  ASSERT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, "pde_auto_file\\shell\\open\\command", 0, nullptr, 0,
+                            KEY_ALL_ACCESS, nullptr, &h, nullptr),
+            ERROR_SUCCESS);
+  const std::string commande = "\"C:\\Processing\\processing.exe\" \"%1\"";
+  RegSetValueExA(h, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(commande.c_str()), DWORD(commande.size() + 1));
+  RegCloseKey(h);
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));  // 8365: at least three characters
+  fenetre->Export_processing_file();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  Nom_du_document = avant;
+}
+
+}  // namespace

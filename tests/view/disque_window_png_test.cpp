@@ -1,0 +1,166 @@
+// The PNG with a transparent page: pure blue and green shapes and
+// anti-aliased edges stay opaque, the page between them becomes
+// transparent, and the mask and the file are the same whatever the number
+// of bands; the nearest-pixel resampling maps the last target column and
+// row on the last source ones.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bitmap/export_images.h"
+#include "bitmap/u_two_trans.h"  // nombre_de_coeur_impose
+#include "platform/codecs/pngimage.h"
+#include "platform/system/paths.h"
+#include "platform/vcl/graphics.h"
+#include "support/checkers.h"  // lire, lancer
+#include "support/checks.h"
+#include "support/temp_folder.h"
+#include "view/disque_window_export.h"
+#include "view/disque_window_fixture.h"
+
+namespace {
+
+class PngTransparent : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    TCalque* c = fenetre->wmsg.col_dessin->calque(0);
+    // A pure blue and a pure green square apart, and an ellipse whose
+    // edge is anti-aliased, on a white page.
+    c->metalist::insert(document::carre(0, 0, 2000, RGB(0, 0, 255)));
+    c->metalist::insert(document::carre(4000, 0, 2000, RGB(0, 255, 0)));
+    c->metalist::insert(vue::ellipse(0, 3000, 6000, 2500, RGB(250, 150, 30)));
+    c->vide_selection();
+    Rec_Taille_doc_partage.couleur = 0xFFFFFF;
+  }
+  std::string ecrire(const std::string& nom, std::int32_t coeurs, bool monocoeur, const TPoint* taille = nullptr) {
+    processeurs(coeurs);
+    trec_pref.bool_check_utilisation_monocoeur = monocoeur ? -1 : 0;
+    TPoint ecrit{0, 0};
+    EXPECT_TRUE(Ecrire_un_png_transparent(*fenetre, platform::to_windows_path(dossier_ / nom), 0.2, taille, ecrit));
+    return test_support::lire(dossier_ / nom);
+  }
+  test_support::TempFolder dossier_{"png"};
+};
+
+TEST_F(PngTransparent, OnlyThePageBecomesTransparent) {
+  ecrire("t.png", 1, true);
+  TNGBitmap png;
+  png.LoadFromFile(dossier_ / "t.png");
+  ASSERT_FALSE(png.une_erreur_est_soulever);
+  const std::vector<std::uint8_t>& alpha = png.AlphaChannel();
+  ASSERT_EQ(alpha.size(), std::size_t(png.Width()) * std::size_t(png.Height()));
+  const int w = png.Width(), h = png.Height();
+  auto a = [&](int x, int y) { return alpha[std::size_t(y) * std::size_t(w) + std::size_t(x)]; };
+  // 75 twips a pixel: the blue square covers pixels 1..25, the green one
+  // 54..78 across, both 1..25 down; the page shows between them.
+  EXPECT_EQ(a(12, 12), 255);  // pure blue
+  EXPECT_EQ(a(66, 12), 255);  // pure green
+  EXPECT_EQ(a(40, 12), 0);    // page between the squares
+  EXPECT_EQ(a(40, 60), 255);  // inside the ellipse
+  // Every pixel of the ellipse's row that is neither page white nor the
+  // ellipse's colour is an anti-aliased edge, and it stays opaque.
+  png.SetPixelFormat(pf24bit);
+  int bords = 0;
+  for (int y = 40; y < h; ++y) {
+    const auto* p = static_cast<const std::uint8_t*>(png.ScanLine(y));
+    for (int x = 0; x < w; ++x) {
+      const bool blanc = p[3 * x] == 255 && p[3 * x + 1] == 255 && p[3 * x + 2] == 255;
+      if (blanc) continue;
+      EXPECT_EQ(a(x, y), 255) << x << "," << y;
+      ++bords;
+    }
+  }
+  EXPECT_GT(bords, 0);
+  if (test_support::tool_installed("pngcheck") || test_support::running_under_ci()) {
+    REQUIRE_TOOL("pngcheck");
+    EXPECT_EQ(test_support::lancer({"pngcheck", dossier_ / "t.png"}), 0);
+  }
+}
+
+TEST_F(PngTransparent, TheSameFileOnAnyNumberOfBands) {
+  const std::string seul = ecrire("mono.png", 4, true);
+  ASSERT_FALSE(seul.empty());
+  for (std::int32_t n : {1, 2, 3, 7}) {
+    EXPECT_EQ(ecrire("b" + std::to_string(n) + ".png", n, false), seul) << n << " bands";
+  }
+  const TPoint petit{40, 30};
+  const std::string reduit = ecrire("r1.png", 1, true, &petit);
+  EXPECT_EQ(ecrire("r7.png", 7, false, &petit), reduit);
+  TNGBitmap png;
+  png.LoadFromFile(dossier_ / "r7.png");
+  EXPECT_EQ(png.Width(), 40);
+  EXPECT_EQ(png.Height(), 30);
+}
+
+TEST(Reechantillonnage, TheLastTargetColumnAndRowTakeTheLastSourceOnes) {
+  EXPECT_EQ(Indice_source_au_plus_proche(199, 200, 400), 399);
+  EXPECT_EQ(Indice_source_au_plus_proche(99, 100, 300), 299);
+  EXPECT_EQ(Indice_source_au_plus_proche(0, 200, 400), 0);
+  EXPECT_EQ(Indice_source_au_plus_proche(1, 200, 400), 2);  // round(399 / 199)
+  EXPECT_EQ(Indice_source_au_plus_proche(0, 1, 400), 0);
+  TBitmap source(400, 300), cible(200, 100);
+  source.SetPixelFormat(pf24bit);
+  for (int y = 0; y < 300; ++y) {
+    auto* p = static_cast<std::uint8_t*>(source.ScanLine(y));
+    for (int x = 0; x < 400; ++x) {
+      p[3 * x] = std::uint8_t(x & 0xFF);
+      p[3 * x + 1] = std::uint8_t(x >> 8);
+      p[3 * x + 2] = std::uint8_t(y & 0xFF);
+    }
+  }
+  Reechantillonner_au_plus_proche(&source, &cible);
+  const auto* derniere = static_cast<const std::uint8_t*>(cible.ScanLine(99));
+  EXPECT_EQ(derniere[3 * 199] | (derniere[3 * 199 + 1] << 8), 399);
+  EXPECT_EQ(derniere[3 * 199 + 2], 299 & 0xFF);
+}
+
+}  // namespace
+
+namespace {
+
+// The mask itself, from two synthetic renders: the bands really split the
+// rows, and every band count gives the inline walk's mask.
+TEST(MasqueDeTransparence, BandsGiveTheInlineMask) {
+  TBitmap bleue(53, 41), verte(53, 41);
+  bleue.SetPixelFormat(pf24bit);
+  verte.SetPixelFormat(pf24bit);
+  for (int y = 0; y < 41; ++y) {
+    auto* b = static_cast<std::uint8_t*>(bleue.ScanLine(y));
+    auto* v = static_cast<std::uint8_t*>(verte.ScanLine(y));
+    for (int x = 0; x < 53; ++x) {
+      const bool page = (x * 7 + y * 3) % 5 != 0;
+      const bool bord = (x + y) % 11 == 0;  // follows one background only
+      b[3 * x] = page || bord ? 255 : 10;
+      b[3 * x + 1] = 0;
+      b[3 * x + 2] = 0;
+      v[3 * x] = 0;
+      v[3 * x + 1] = page && !bord ? 255 : 10;
+      v[3 * x + 2] = 0;
+    }
+  }
+  auto octets = [](TBitmap* m) {
+    std::string s;
+    for (int y = 0; y < m->Height(); ++y)
+      s.append(static_cast<const char*>(m->ScanLine(y)), std::size_t(m->Width()) * 3);
+    return s;
+  };
+  std::int32_t bandes = 0;
+  std::unique_ptr<TBitmap> seul{Calculer_le_masque_de_transparence(&bleue, &verte, true, {}, &bandes)};
+  EXPECT_EQ(bandes, 1);
+  const std::string attendu = octets(seul.get());
+  EXPECT_NE(attendu.find('\0'), std::string::npos);
+  EXPECT_NE(attendu.find('\xFF'), std::string::npos);
+  for (std::int32_t n : {2, 3, 7}) {
+    nombre_de_coeur_impose = n;
+    std::unique_ptr<TBitmap> m{Calculer_le_masque_de_transparence(&bleue, &verte, false, {}, &bandes)};
+    EXPECT_EQ(bandes, n);
+    EXPECT_EQ(octets(m.get()), attendu) << n << " bands";
+  }
+  nombre_de_coeur_impose = 0;
+}
+
+}  // namespace

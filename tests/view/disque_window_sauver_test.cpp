@@ -1,0 +1,272 @@
+// The native save of the drawing window: which file a name writes and in
+// which form, the copies around it (".bic", ".bto", "Before", versions, the
+// keep file's successive copies), the settings it keeps ("xfile"/"Work" and
+// "Number"), the failures that leave the drawing modified, and a save
+// killed half-way.
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "foundation/uregedit.h"
+#include "foundation/wutil_files.h"
+#include "model/document_export_services.h"  // Nom_du_document
+#include "platform/system/paths.h"
+#include "platform/system/registry.h"
+#include "platform/win/dialogs.h"  // IDOK
+#include "platform/win/modal_loop.h"
+#include "support/checkers.h"  // lire
+#include "support/child_process.h"
+#include "support/temp_folder.h"
+#include "view/disque_window_fixture.h"
+#include "view/disque_window_sauver.h"
+
+namespace {
+
+std::string lire_cle(const char* section, const char* cle) {
+  char v[1025] = {};
+  RegGetPrivateProfileString(section, cle, "", v, sizeof v);
+  return v;
+}
+
+std::string ecrire(const std::string& chemin, const std::string& contenu) {
+  std::filesystem::create_directories(std::filesystem::path(chemin).parent_path());
+  std::ofstream(chemin, std::ios::binary) << contenu;
+  return chemin;
+}
+
+bool existe(const std::string& linux) { return std::filesystem::exists(linux); }
+
+class Sauvegarde : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    fenetre->wmsg.col_dessin->calque(0)->metalist::insert(document::carre(100, 100, 500));
+    fenetre->touche_ctrl = [] { return ctrl_; };
+    ctrl_ = false;
+    nom_avant_ = Nom_du_document;
+    platform::clear_scripted_answers();
+    platform::clear_modal_failures();
+  }
+  void TearDown() override {
+    Nom_du_document = nom_avant_;
+    EXPECT_TRUE(platform::modal_failures().empty());
+    platform::clear_scripted_answers();
+    platform::clear_modal_failures();
+    FenetreTest::TearDown();
+  }
+  // The Windows spelling the program uses for a file of the test folder.
+  std::string w(const std::string& nom) const { return platform::to_windows_path(dossier_ / nom); }
+  std::string l(const std::string& nom) const { return dossier_ / nom; }
+  void sauver(const std::string& nom) {
+    fenetre->Is_Dirty = true;
+    fenetre->Sauvegarder_en_ATO(nom, false, true, false, true);
+  }
+  std::string donnees(const std::string& nom) const { return platform::to_linux_path(std::string(kDossierDeDonnees) + "\\" + nom); }
+
+  static inline bool ctrl_ = false;
+  test_support::TempFolder dossier_{"sauver"};
+  std::string nom_avant_;
+};
+
+TEST_F(Sauvegarde, TheNameChoosesTheFileAndItsForm) {
+  struct Cas {
+    const char* donne;
+    const char* ecrit;
+    bool binaire;
+  };
+  const Cas cas[] = {
+      {"x.bio", "x.bio", true},
+      {"X.BIO", "X.ato", false},
+      {"plan.txt", "plan.ato", false},
+      {"plan", "plan.ato", false},
+      {"plan.ato.old", "plan.ato.old", false},
+      {"doc.atp", "doc.ato", false},
+      {"plan/plan.ato", "plan.ato", false},
+      {"xplan/plan.ato", "xplan/plan.ato", false},
+  };
+  for (const Cas& c : cas) {
+    std::filesystem::remove_all(dossier_.path());
+    std::filesystem::create_directories(dossier_.path());
+    std::string donne = c.donne;
+    const std::string::size_type barre = donne.find('/');
+    if (barre != std::string::npos) std::filesystem::create_directories(l(donne.substr(0, barre)));
+    sauver(w(donne));
+    EXPECT_EQ(fenetre->resultat_de_la_sauvegarde, TDisque_window_base::TResultat_sauvegarde::reussie) << c.donne;
+    EXPECT_FALSE(fenetre->Is_Dirty) << c.donne;
+    ASSERT_TRUE(existe(l(c.ecrit))) << c.donne;
+    const std::string contenu = test_support::lire(l(c.ecrit));
+    EXPECT_EQ(contenu.rfind("*Created by Zorid Rozo", 0) != 0, c.binaire) << c.donne;
+    EXPECT_TRUE(existe(donnees(std::string("Before\\") + std::filesystem::path(c.ecrit).filename().string())))
+        << c.donne;
+    if (std::string(c.donne) == "doc.atp") {
+      EXPECT_FALSE(existe(l("doc.atp")));
+    }
+  }
+  EXPECT_TRUE(ecriture_binaire);  // the writer's switch is back at rest
+}
+
+TEST_F(Sauvegarde, SafetyCopyOfTheTargetOnlyWhenItExisted) {
+  sauver(w("plan.ato"));
+  EXPECT_FALSE(existe(l("plan.bic")));
+  const std::string premier = test_support::lire(l("plan.ato"));
+  fenetre->wmsg.col_dessin->calque(0)->metalist::insert(document::carre(900, 900, 50));
+  sauver(w("plan.ato"));
+  ASSERT_TRUE(existe(l("plan.bic")));
+  EXPECT_EQ(test_support::lire(l("plan.bic")), premier);
+  EXPECT_NE(test_support::lire(l("plan.ato")), premier);
+}
+
+TEST_F(Sauvegarde, PreviousVersionCopyForAnExistingAtoWithoutCtrl) {
+  fenetre->Menu_file_recopier(w("absent.ato"));
+  EXPECT_FALSE(existe(l("absent.bto")));
+  ecrire(l("dessin.bio"), "binaire");
+  fenetre->Menu_file_recopier(w("dessin.bio"));
+  EXPECT_FALSE(existe(l("dessin.bto")));
+  ecrire(l("plan.ato"), "avant");
+  ctrl_ = true;
+  fenetre->Menu_file_recopier(w("plan.ato"));
+  EXPECT_FALSE(existe(l("plan.bto")));
+  ctrl_ = false;
+  fenetre->Menu_file_recopier(w("plan.ato"));
+  EXPECT_EQ(test_support::lire(l("plan.bto")), "avant");
+}
+
+TEST_F(Sauvegarde, VersionCopiesCountPerFullName) {
+  trec_pref.bool_sauvegarde_incrementielle = -1;
+  sauver(w("plan.ato"));
+  sauver(w("plan.ato"));
+  EXPECT_TRUE(existe(l("plan/plan#1.ato")));
+  EXPECT_TRUE(existe(l("plan/plan#2.ato")));
+  EXPECT_EQ(lire_cle("fileindex", w("plan.ato").c_str()), "2");
+  // A version saved itself starts its own count under its own name.
+  std::filesystem::copy_file(l("plan/plan#2.ato"), l("plan#2.ato"));
+  sauver(w("plan#2.ato"));
+  EXPECT_EQ(lire_cle("fileindex", w("plan#2.ato").c_str()), "1");
+  EXPECT_EQ(Nom_de_la_version(w("plan#2.ato"), 3), w("plan/plan#3.ato"));
+}
+
+TEST_F(Sauvegarde, KeepFileCopiesAndTheSaveSettings) {
+  RegWritePrivateProfileString("Zizire N°15", "Enregistrement succésif", "1");
+  RegWritePrivateProfileString("Zizire N°15", "Incrémentiel", "10");  // the painting tools' step
+  RegWritePrivateProfileString("xfile", "Number", "1");
+  const std::string garde = TDisque_window_base::Fichier_maintenir();
+  sauver(garde);  // nothing to copy yet
+  sauver(garde);
+  sauver(garde);
+  EXPECT_TRUE(existe(donnees("Sauvegarde\\1.ato")));
+  EXPECT_TRUE(existe(donnees("Sauvegarde\\2.ato")));
+  EXPECT_FALSE(existe(donnees("Sauvegarde\\3.ato")));
+  EXPECT_EQ(lire_cle("Zizire N°15", "Incrémentiel"), "10");
+  EXPECT_EQ(lire_cle("xfile", "Work"), "-");
+  EXPECT_EQ(lire_cle("xfile", "Number"), "0");  // 1, then never below 0
+  EXPECT_EQ(lire_cle("Zizire N°15", "Compteur d'enregistrement"), "1");
+  EXPECT_EQ(lire_cle("Mémorisation", "1"), garde);
+}
+
+TEST_F(Sauvegarde, SaveCommandWithoutANameWritesTheKeepFile) {
+  Nom_du_document.clear();
+  ctrl_ = true;  // Ctrl: the keep-data command instead, the name stays empty
+  fenetre->Menu_file_save();
+  EXPECT_TRUE(Nom_du_document.empty());
+  ctrl_ = false;
+  fenetre->Is_Dirty = true;
+  fenetre->Menu_file_save();
+  EXPECT_EQ(Nom_du_document, TDisque_window_base::Fichier_maintenir());
+  EXPECT_FALSE(fenetre->Is_Dirty);
+  EXPECT_EQ(test_support::lire(platform::to_linux_path(Nom_du_document)).rfind("*Created", 0), std::string::npos);
+  EXPECT_EQ(lire_cle("Count", "Save usage"), "2");
+}
+
+TEST_F(Sauvegarde, FailuresLeaveTheDrawingModifiedAndThePreviousFile) {
+  ecrire(l("plan.ato"), "avant");
+  // An element whose writer fails: message 8331, the file as it was.
+  fenetre->wmsg.col_dessin->calque(0)->metalist::insert(new document::ElementQuiEchoue(false));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  sauver(w("plan.ato"));
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_EQ(fenetre->resultat_de_la_sauvegarde, TDisque_window_base::TResultat_sauvegarde::ecrivain_en_erreur);
+  EXPECT_TRUE(fenetre->Is_Dirty);
+  EXPECT_EQ(test_support::lire(l("plan.ato")), "avant");
+  EXPECT_EQ(lire_cle("xfile", "Work"), "-");
+
+  // The Save command after such a failure leaves the drawing modified too.
+  Nom_du_document = w("plan.ato");
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  fenetre->Is_Dirty = true;
+  fenetre->Menu_file_save();
+  EXPECT_TRUE(fenetre->Is_Dirty);
+  EXPECT_EQ(test_support::lire(l("plan.ato")), "avant");
+
+  // A target that cannot be created (its folder is a file): "N¨41".
+  TCalque* c = fenetre->wmsg.col_dessin->calque(0);
+  c->atfree(c->count() - 1);
+  ecrire(l("fichier"), "x");
+  sauver(w("fichier/plan.ato"));
+  EXPECT_EQ(fenetre->resultat_de_la_sauvegarde, TDisque_window_base::TResultat_sauvegarde::flux_en_erreur);
+  EXPECT_TRUE(fenetre->Is_Dirty);
+
+  // An empty file after the Save command: message 1126 with the free space.
+  ecrire(l("vide.ato"), "");
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  EXPECT_TRUE(fenetre->Annoncer_un_fichier_Nul(w("vide.ato")));
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_FALSE(fenetre->Annoncer_un_fichier_Nul(w("plan.ato")));
+  EXPECT_FALSE(fenetre->Annoncer_un_fichier_Nul(w("absent.ato")));
+}
+
+TEST_F(Sauvegarde, ADroppedDrawingIsWrittenAgainInBinaryForm) {
+  sauver(w("plan.ato"));
+  std::string nom = w("plan.ato");
+  fenetre->Sauvegarder_en_Bionic(nom);
+  EXPECT_EQ(nom, w("plan.bio"));
+  ASSERT_TRUE(existe(l("plan.bio")));
+  EXPECT_NE(test_support::lire(l("plan.bio")).rfind("*Created by Zorid Rozo", 0), 0u);
+}
+
+// An element whose text writer ends the process: the save dies half-way.
+class ElementQuiTue : public tforme_tab {
+ public:
+  ElementQuiTue() : tforme_tab(0, 0) {}
+  void Export_ato(TStream* f, bool& flag, HWND w) override {
+    tforme_tab::Export_ato(f, flag, w);
+    ::kill(::getpid(), SIGKILL);
+  }
+};
+
+CHILD_TEST(SauvegardeTuee, Enfant) {
+  TDisque_window fenetre;
+  fenetre.wmsg.col_dessin = new tcol_plan();
+  fenetre.wmsg.col_dessin->calque(0)->metalist::insert(document::carre(0, 0, 100));
+  fenetre.wmsg.col_dessin->calque(0)->metalist::insert(new ElementQuiTue);
+  fenetre.Sauvegarder_en_ATO(std::getenv("ZIZIRE_CIBLE"), false, false, false, false);
+}
+
+TEST_F(Sauvegarde, ASaveKilledHalfWayLeavesThePreviousContent) {
+  ecrire(l("plan.ato"), "le contenu d'avant");
+  const int statut = test_support::run_child({}, "SauvegardeTuee.Enfant", {{"ZIZIRE_CIBLE", w("plan.ato")}}, {});
+  EXPECT_EQ(statut, -3);  // ended by the signal
+  platform::registry_reset();
+  EXPECT_EQ(test_support::lire(l("plan.ato")), "le contenu d'avant");
+  EXPECT_EQ(test_support::lire(l("plan.bic")), "le contenu d'avant");
+  EXPECT_EQ(lire_cle("xfile", "Work"), w("plan.ato"));
+}
+
+TEST(ReglesDeSauvegarde, OwnFolderAndForm) {
+  EXPECT_EQ(Cible_dans_son_propre_dossier("C:\\d\\plan\\plan.ato"), "C:\\d\\plan.ato");
+  EXPECT_EQ(Cible_dans_son_propre_dossier("C:\\d\\xplan\\plan.ato"), "C:\\d\\xplan\\plan.ato");
+  EXPECT_EQ(Cible_dans_son_propre_dossier("C:\\d\\Plan\\plan.ato"), "C:\\d\\Plan\\plan.ato");  // case counts
+  EXPECT_EQ(Cible_dans_son_propre_dossier("plan.ato"), "plan.ato");
+  EXPECT_TRUE(Est_un_nom_binaire("C:\\a.b\\x.bio"));
+  EXPECT_FALSE(Est_un_nom_binaire("C:\\x.BIO"));
+  EXPECT_FALSE(Est_un_nom_binaire("C:\\x.bio.ato"));
+}
+
+}  // namespace

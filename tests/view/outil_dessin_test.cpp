@@ -1,0 +1,207 @@
+// The path tools driven through the drawing window at zoom 1 and origin 0
+// (15 twips a pixel): new paths and their names, the line's steps,
+// staircases and connectors, closing near the first point, undo labels.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "foundation/k_derodez.h"
+#include "view/outil_dessin.h"
+#include "view/outil_palette.h"
+#include "view/outils_fixture.h"
+
+namespace {
+
+using vue::kCtrl;
+using vue::kMaj;
+using Noeuds = std::vector<TPoint>;
+
+class OutilDessin : public vue::OutilsTest {
+ protected:
+  void SetUp() override {
+    OutilsTest::SetUp();
+    unite_ = unite_affichage;
+    unite_affichage = t_coordonne(4);  // twips: labels without decimals
+    ppr.Rec_Ligne_Symbole = Trec_Ligne_Symbole{};
+    calque()->FreeAll();
+  }
+  void TearDown() override {
+    unite_affichage = unite_;
+    OutilsTest::TearDown();
+  }
+  t_coordonne unite_{};
+};
+
+TEST_F(OutilDessin, AFirstDragMakesATwoNodePathNamedWithItsCounter) {
+  struct Cas {
+    const char* quoi;
+    TOutils* (*outil)(vue::OutilsTest*);
+    const char* nom;
+    const char* libelle;
+  };
+  const Cas cas[] = {
+      {"line", +[](vue::OutilsTest* t) -> TOutils* { return t->choisir<Toutil_ligne>(); }, "La ligne 1",
+       "La ligne #2 longeur = 600 Twips"},
+      {"spline", +[](vue::OutilsTest* t) -> TOutils* { return t->choisir<Toutil_spline>(); }, "La spline 1",
+       "La spline #2 longeur = 600 Twips"},
+      {"quadratic: counted, not numbered",
+       +[](vue::OutilsTest* t) -> TOutils* { return t->choisir<Toutil_spline_quadra>(); }, "La spline quadratique",
+       "La spline quadratique #2 longeur = 600 Twips"},
+      {"Bézier", +[](vue::OutilsTest* t) -> TOutils* { return t->choisir<Toutil_bezier>(); }, "La courbe de Bézier",
+       "La courbe de Bézier #2 longeur = 600 Twips"},
+      {"arc", +[](vue::OutilsTest* t) -> TOutils* { return t->choisir<Toutil_arc>(); }, "L'arc de cercle 1",
+       "L'arc de cercle #2 longeur = 600 Twips"},
+      {"arrow", +[](vue::OutilsTest* t) -> TOutils* { return t->choisir<Toutil_Flecher>(); }, "Une flèche rigide",
+       "Une flèche rigide de 2 éléments"},
+  };
+  for (const Cas& c : cas) {
+    c.outil(this);
+    const std::int32_t n = calque()->count(), pas = pas_d_annulation();
+    geste({10, 10}, {{30, 10}, {50, 10}});
+    ASSERT_EQ(calque()->count(), n + 1) << c.quoi;
+    EXPECT_EQ(noeuds(derniere()), (Noeuds{{150, 150}, {750, 150}})) << c.quoi;
+    EXPECT_STREQ(derniere()->name, c.nom) << c.quoi;
+    EXPECT_EQ(pas_d_annulation(), pas + 1) << c.quoi;
+    EXPECT_EQ(dernier_libelle(), c.libelle) << c.quoi;
+  }
+  EXPECT_EQ(Compteur_de_l_action(1347), 1);
+  // The third spline since the counters were cleared.
+  for (int i = 0; i < 2; ++i) {
+    choisir<Toutil_spline>();
+    geste({10, 100}, {{30, 120}});
+  }
+  EXPECT_STREQ(derniere()->name, "La spline 3");
+  // A press and release without movement makes nothing.
+  const std::int32_t n = calque()->count(), pas = pas_d_annulation();
+  geste({200, 200}, {});
+  EXPECT_EQ(calque()->count(), n);
+  EXPECT_EQ(pas_d_annulation(), pas);
+}
+
+TEST_F(OutilDessin, PathsGrowFromTheGrabbedPointAndCloseNearTheFirst) {
+  Toutil_ligne* t = choisir<Toutil_ligne>();
+  geste({10, 10}, {{50, 10}});  // (150, 150) -> (750, 150)
+  // Hover over the end point of the selected path, then drag from it.
+  auto prolonger = [&](TPoint de, TPoint a) {
+    souris(&TDisque_window_base::WMMousemove, de.x, de.y);
+    ASSERT_EQ(t->depla, TSur_point_ligne);
+    geste(de, {{a.x - 1, a.y - 1}, a});
+  };
+  prolonger({50, 10}, {50, 40});
+  prolonger({50, 40}, {10, 20});  // (150, 300): farther than taille_poignee from the first point
+  Tforme_dessin* f = derniere();
+  EXPECT_EQ(noeuds(f), (Noeuds{{150, 150}, {750, 150}, {750, 600}, {150, 300}}));
+  EXPECT_FALSE(f->is_fermer());
+  // Within taille_poignee of the origin: the last node snaps onto it and the path closes.
+  souris(&TDisque_window_base::WMMousemove, 10, 20);
+  geste({10, 20}, {{20, 30}, {11, 12}});
+  f = derniere();
+  EXPECT_TRUE(f->is_fermer());
+  EXPECT_EQ(noeuds(f).back(), (TPoint{150, 150}));
+  EXPECT_EQ(calque()->count(), 1);
+}
+
+TEST_F(OutilDessin, LineStepsStaircaseAndConnector) {
+  auto* palette = &*fenetre->window_outils;
+  // The palette's 45-degree step in absolute mode: a drag toward 50 degrees.
+  choisir<Toutil_ligne>();
+  fenetre->window_outils->pas_d_angle_de_ligne = 3;
+  const double d = 1000, a = 50 * M_PI / 180;
+  const TPoint vers{std::int32_t(10 + std::lround(d * std::cos(a) / 15)), std::int32_t(100 - std::lround(d * std::sin(a) / 15))};
+  geste({10, 100}, {vers});
+  const Noeuds p = noeuds(derniere());
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_NEAR(std::atan2(-(p[1].y - p[0].y), p[1].x - p[0].x) * 180 / M_PI, 45, 0.2);
+  fenetre->window_outils->pas_d_angle_de_ligne = 0;
+  (void)palette;
+  // Shift turns the line in 12-degree steps about its start.
+  choisir<Toutil_ligne>();
+  geste({10, 100}, {{40, 80}}, kMaj);
+  const Noeuds q = noeuds(derniere());
+  const double angle = std::atan2(-(q[1].y - q[0].y), q[1].x - q[0].x) * 180 / M_PI;
+  const double reste = std::fmod(std::fabs(angle), 12.0);
+  EXPECT_LT(std::min(reste, 12 - reste), 0.5) << angle;
+  // A staircase of 12 steps over (1200, 600) twips from the first drag point: 24 nodes appended.
+  ppr.Rec_Ligne_Symbole.bool_avec_des_escalier = -1;
+  ppr.Rec_Ligne_Symbole.nb_marche = 12;
+  choisir<Toutil_ligne>();
+  calque()->vide_selection();
+  geste({100, 100}, {{100, 100}, {180, 140}});
+  Tforme_dessin* e = derniere();
+  const Noeuds m = noeuds(e);
+  ASSERT_EQ(m.size(), 25u);
+  EXPECT_EQ(m[1], (TPoint{1500, 1550}));
+  EXPECT_EQ(m[2], (TPoint{1600, 1550}));
+  EXPECT_EQ(m.back(), (TPoint{2700, 2100}));
+  ppr.Rec_Ligne_Symbole.bool_avec_des_escalier = 0;
+  // A horizontal connector with curves from (0, 0) to (1000, 400) twips... in pixels here.
+  ppr.Rec_Ligne_Symbole.bool_connecteur = -1;
+  ppr.Rec_Ligne_Symbole.bool_horizontal = -1;
+  ppr.Rec_Ligne_Symbole.radio_avec_spline = -1;
+  choisir<Toutil_ligne>();
+  calque()->vide_selection();
+  geste({0, 0}, {{1000 / 15, 400 / 15}});
+  const Noeuds c = noeuds(derniere());
+  EXPECT_EQ(c, (Noeuds{{0, 0}, {495, 0}, {495, 390}, {990, 390}}));
+  EXPECT_NE(dynamic_cast<BezierNode*>(derniere()->Get_elements()->at(1)), nullptr);
+}
+
+TEST_F(OutilDessin, ClickByClickPolylineOfTheLargePalette) {
+  auto palette = std::make_unique<TOutilWindow>(fenetre.get());
+  palette->check_clic_by_clic = true;
+  TOutils* ligne = nullptr;
+  for (auto& t : palette->col)
+    if (dynamic_cast<Toutil_ligne*>(t.get()) != nullptr) ligne = t.get();
+  ASSERT_NE(ligne, nullptr);
+  palette->Set_actif(ligne);
+  fenetre->window_outils = std::move(palette);
+  const std::int32_t n = calque()->count();
+  geste({10, 10}, {});  // the first click adds no node
+  geste({50, 10}, {});
+  geste({50, 40}, {});
+  fenetre->wmsg.point = TPoint{0, 0};
+  ligne->right_clic(fenetre->wmsg);
+  ASSERT_EQ(calque()->count(), n + 1);
+  EXPECT_EQ(noeuds(derniere()), (Noeuds{{150, 150}, {750, 150}, {750, 600}}));
+  EXPECT_EQ(dernier_libelle(), "Segment de 3 éléments");
+}
+
+TEST_F(OutilDessin, CtrlTurnsTheNodeInFiveDegreeSteps) {
+  choisir<Toutil_spline>();
+  const double d = 1500, a = 44 * M_PI / 180;
+  geste({10, 150}, {{std::int32_t(10 + std::lround(d * std::cos(a) / 15)), std::int32_t(150 - std::lround(d * std::sin(a) / 15))}},
+        kCtrl);
+  const Noeuds p = noeuds(derniere());
+  EXPECT_NEAR(std::atan2(-(p[1].y - p[0].y), p[1].x - p[0].x) * 180 / M_PI, 45, 0.1);
+}
+
+TEST_F(OutilDessin, LengthLabelsInEveryDisplayUnit) {
+  Toutil_ligne* t = choisir<Toutil_ligne>();
+  geste({0, 0}, {{96, 0}});  // 1440 twips
+  struct Cas {
+    int unite;
+    const char* attendu;
+  };
+  const Cas cas[] = {{1, "La ligne #2 longeur = 0.03 Mètre"}, {2, "La ligne #2 longeur = 1.00 Pouce"},
+                     {4, "La ligne #2 longeur = 1440 Twips"}, {3, "La ligne #2 longeur = 96 Pixel"}};
+  for (const Cas& c : cas) {
+    unite_affichage = t_coordonne(c.unite);
+    HDC dc = t->getdc(fenetre->wmsg);
+    std::string l = t->Libelle_du_chemin(dc);
+    t->releasedc(fenetre->wmsg, dc);
+    for (auto& ch : l)
+      if (ch == ',') ch = '.';
+    EXPECT_EQ(l, c.attendu) << c.unite;
+  }
+  unite_affichage = t_coordonne(0);
+  trec_pref.bool_Options_a_varlen_cochers_par_default = -1;
+  std::string l = t->Libelle_du_chemin(nullptr);
+  for (auto& ch : l)
+    if (ch == ',') ch = '.';
+  EXPECT_EQ(l, "La ligne #2 longeur = 2.54 Cm");
+}
+
+}  // namespace

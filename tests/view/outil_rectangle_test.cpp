@@ -1,0 +1,309 @@
+// The rectangle family driven by mouse messages through the drawing window
+// at zoom 1 and origin 0 (15 twips a pixel): the nodes, names and undo
+// labels of the shapes, the finishing step, and the star tool.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "foundation/k_derodez.h"  // unite_affichage
+#include "platform/win/test_api.h"
+#include "view/outil_rectangle.h"
+#include "view/outils_fixture.h"
+
+namespace {
+
+using vue::kCtrl;
+using vue::kMaj;
+
+class OutilRectangle : public vue::OutilsTest {
+ protected:
+  void SetUp() override {
+    OutilsTest::SetUp();
+    unite_ = unite_affichage;
+    unite_affichage = t_coordonne(0);
+    ppr.Rec_rectangle = Trec_rectangle{};
+    ppr.Rec_rectangle.rect = -1;
+    ppr.Rec_Cercle = Trec_Cercle{};
+    ppr.Rec_Cercle.quart = -1;
+    ppr.Rec_Cercle.origine_nord = -1;
+    ppr.Rec_rectarond = Trec_rectarond{};
+    ppr.Rec_rectarond.pourcent_50 = -1;
+    ppr.Rec_rectarond.quatre_coins_arrondis = -1;
+  }
+  void TearDown() override {
+    unite_affichage = unite_;
+    OutilsTest::TearDown();
+  }
+  t_coordonne unite_{};
+};
+
+using Noeuds = std::vector<TPoint>;
+
+template <class Outil>
+TOutils* un(vue::OutilsTest* t) {
+  return t->template choisir<Outil>();
+}
+
+TEST_F(OutilRectangle, GesturesGiveTheNodesNamesAndLabels) {
+  struct Cas {
+    const char* quoi;
+    TOutils* (*outil)(vue::OutilsTest*);
+    TPoint press;
+    std::vector<TPoint> drag;
+    WPARAM touches;
+    Noeuds attendus;  // absolute, twips
+    const char* nom;
+    const char* libelle;
+  };
+  const Cas cas[] = {
+      {"rectangle", &un<Toutil_rectangle>, {10, 10}, {{20, 15}, {30, 20}}, 0,
+       {{150, 150}, {450, 150}, {450, 300}, {150, 300}, {150, 150}}, "Le rectangle 1",
+       "Le rectangle, Périmètre = 17 mm"},
+      {"square with Ctrl", &un<Toutil_rectangle>, {10, 10}, {{30, 40}}, kCtrl,
+       {{150, 150}, {450, 150}, {450, 450}, {150, 450}, {150, 150}}, "Le carré 2", "Le carré, d'un coté = 6 mm"},
+      {"centred with Shift", &un<Toutil_rectangle>, {20, 20}, {{30, 25}}, kMaj,
+       {{150, 225}, {450, 225}, {450, 375}, {150, 375}, {150, 225}}, "Le rectangle 3",
+       "Le rectangle, Périmètre = 17 mm"},
+      {"lozenge", &un<Toutil_losange>, {0, 0}, {{10, 5}, {40, 20}}, 0,
+       {{0, 0}, {300, 150}, {0, 300}, {-300, 150}, {0, 0}}, "Le Losange 1", "Le Losange 11 x 6 mm"},
+      {"triangle", &un<Toutil_triangle>, {10, 10}, {{30, 30}}, 0,
+       {{150, 150}, {710, 190}, {190, 710}, {150, 150}}, "Le triangle 1", "Le triangle 10 x 10 mm"},
+  };
+  for (const Cas& c : cas) {
+    c.outil(this);
+    const std::int32_t avant = pas_d_annulation();
+    geste(c.press, c.drag, c.touches);
+    Tforme_dessin* f = derniere();
+    ASSERT_NE(f, nullptr) << c.quoi;
+    EXPECT_EQ(noeuds(f), c.attendus) << c.quoi;
+    EXPECT_STREQ(f->name, c.nom) << c.quoi;
+    EXPECT_EQ(pas_d_annulation(), avant + 1) << c.quoi;
+    EXPECT_EQ(dernier_libelle(), c.libelle) << c.quoi;
+    EXPECT_EQ(calque()->count_sel(), 1) << c.quoi;
+    EXPECT_TRUE(calque()->Cet_element_est_selected(calque()->count() - 1)) << c.quoi;
+  }
+}
+
+TEST_F(OutilRectangle, TheLozengeOfADragFromTheOriginTo200By100) {
+  // Twips straight into the tool: no window converts the points.
+  Toutil_losange* t = choisir<Toutil_losange>();
+  twmsg ev;
+  ev.col_dessin = dessin();
+  ev.point = {0, 0};
+  t->down(ev);
+  ev.point = {200, 100};
+  t->movedown(ev);
+  t->moveup(ev);
+  EXPECT_EQ(noeuds(derniere()), (Noeuds{{0, 0}, {100, 50}, {0, 100}, {-100, 50}, {0, 0}}));
+  EXPECT_STREQ(derniere()->name, "Le Losange 1");
+}
+
+TEST_F(OutilRectangle, TheFirstShapeOfAnEmptyDrawingMakesANewLayer) {
+  dessin()->list_calque->Clear();
+  choisir<Toutil_rectangle>();
+  geste({10, 10}, {{30, 20}});
+  ASSERT_EQ(dessin()->compte_tout_les_plans(), 1);
+  EXPECT_EQ(calque()->nom, "Nouveau calque");
+  EXPECT_STREQ(derniere()->name, "Le rectangle 1");
+}
+
+TEST_F(OutilRectangle, AClickWithoutMovementMakesNothing) {
+  choisir<Toutil_rectangle>();
+  const std::int32_t n = calque()->count(), pas = pas_d_annulation();
+  geste({10, 10}, {});
+  geste({10, 10}, {{10, 10}});
+  EXPECT_EQ(calque()->count(), n);
+  EXPECT_EQ(pas_d_annulation(), pas);
+}
+
+TEST_F(OutilRectangle, ReleasingShiftReturnsToCornerMode) {
+  choisir<Toutil_rectangle>();
+  souris(&TDisque_window_base::WMLBUTTONDOWN, 20, 20);
+  souris(&TDisque_window_base::WMMousemove, 30, 25, kMaj);
+  souris(&TDisque_window_base::WMMousemove, 30, 26);
+  souris(&TDisque_window_base::WMLBUTTONUP, 30, 26);
+  EXPECT_EQ(noeuds(derniere()).front(), (TPoint{300, 300}));
+}
+
+TEST_F(OutilRectangle, OptionsOfTheRectangleDialog) {
+  Toutil_rectangle* t = choisir<Toutil_rectangle>();
+  // Three fillets: three shapes, three counts, three undo steps.
+  ppr.Rec_rectangle.bool_avec_trois_filet = -1;
+  const std::int32_t n = calque()->count(), pas = pas_d_annulation();
+  geste({10, 10}, {{50, 30}});
+  EXPECT_EQ(calque()->count(), n + 3);
+  EXPECT_EQ(pas_d_annulation(), pas + 3);
+  EXPECT_EQ(Compteur_de_l_action(1284), 3);
+  ppr.Rec_rectangle.bool_avec_trois_filet = 0;
+  // Golden rectangle: the width follows the height.
+  ppr.Rec_rectangle.bool_rectangle_d_or = -1;
+  geste({0, 0}, {{10, 10}});
+  EXPECT_EQ(t->point_actuel.x, std::lround(150 * (std::sqrt(5.0) + 1) / 2));
+  ppr.Rec_rectangle.bool_rectangle_d_or = 0;
+  // The lozenge option of the rectangle tool keeps the rectangle's name.
+  ppr.Rec_rectangle.rect = 0;
+  ppr.Rec_rectangle.losange = -1;
+  geste({0, 0}, {{20, 10}});
+  EXPECT_EQ(noeuds(derniere()), (Noeuds{{150, 0}, {300, 75}, {150, 150}, {0, 75}, {150, 0}}));
+}
+
+TEST_F(OutilRectangle, CountersPerActionAndPressCounters) {
+  const std::int32_t presses = compteur_des_outils[0];
+  choisir<Toutil_rectangle>();
+  geste({10, 10}, {{30, 20}});
+  choisir<Toutil_losange>();  // a descendant: presses not counted, its own action counted
+  geste({10, 10}, {{30, 20}});
+  EXPECT_EQ(compteur_des_outils[0], presses + 1);
+  EXPECT_EQ(Compteur_de_l_action(1284), 1);
+  EXPECT_EQ(Compteur_de_l_action(1869), 1);  // outside 1281 .. 1406, counted from 1
+  EXPECT_EQ(Compter_l_action(1972), 1);
+  Initialisation_des_actions();
+  EXPECT_EQ(Compteur_de_l_action(1284), 0);
+}
+
+TEST_F(OutilRectangle, NamesAreCutBeforeTheBlankAndTheCounter) {
+  EXPECT_EQ(Nom_de_forme("Le rectangle", 3), "Le rectangle 3");
+  const std::string long_texte(40, 'a');
+  const std::string n = Nom_de_forme(long_texte, 12);
+  EXPECT_EQ(n.size(), 32u);
+  EXPECT_EQ(n.substr(n.size() - 3), " 12");
+  // A two-byte character is never cut in two.
+  const std::string accents = std::string(29, 'a') + "éé";
+  EXPECT_EQ(Nom_de_forme(accents, 7), std::string(29, 'a') + " 7");
+}
+
+TEST_F(OutilRectangle, LabelsFollowTheDisplayUnit) {
+  struct Cas {
+    int unite;
+    std::int32_t action, w, h;
+    const char* attendu;
+  };
+  const Cas cas[] = {
+      {0, 1284, 1440, 720, "Le rectangle, Périmètre = 76 mm"},
+      {1, 1284, 1440, 720, "Le rectangle, Périmètre = 7,62 mètre"},
+      {2, 1284, 1440, 720, "Le rectangle, Périmètre = 3,00 Pouce"},
+      {4, 1284, 1440, 720, "Le rectangle, Périmètre = 4320 Twips"},
+      {0, 1284, 1440, 1440, "Le carré, d'un coté = 25 mm"},
+      {0, 1285, 2880, 1440, "L'ellipse Grand rayon = 25 Petit rayon = 13 mm"},
+      {4, 1285, 2880, 1440, "L'ellipse Grand axe = 2880 Petit axe = 1440 Twips"},
+      {3, 1284, 1440, 720, ""},
+      {5, 1284, 1440, 720, ""},
+  };
+  for (const Cas& c : cas) {
+    unite_affichage = t_coordonne(c.unite);
+    std::string texte = c.action == 1284 ? "Le rectangle" : "L'ellipse";
+    std::string l = Libelle_de_la_forme(c.action, texte, c.w, c.h, 0);
+    for (auto& ch : l)
+      if (ch == '.') ch = ',';  // the system's decimal separator
+    EXPECT_EQ(l, c.attendu) << c.unite << " " << c.action;
+  }
+  unite_affichage = t_coordonne(0);
+  EXPECT_EQ(Libelle_de_la_forme(1406, "Cercle", 0, 0, 1440), "Cercle Rayon = 25 mm");
+}
+
+TEST_F(OutilRectangle, CirclesAndEllipses) {
+  choisir<Toutil_ovale>();
+  geste({20, 20}, {{40, 30}});  // four quarters, from the north
+  EXPECT_EQ(noeuds(derniere()), (Noeuds{{450, 300}, {600, 375}, {450, 450}, {300, 375}, {450, 300}}));
+  EXPECT_STREQ(derniere()->name, "L'ellipse 1");
+  EXPECT_EQ(dernier_libelle(), "L'ellipse Grand rayon = 3 Petit rayon = 1 mm");
+  ppr.Rec_Cercle.quart = 0;
+  ppr.Rec_Cercle.circle = -1;
+  geste({20, 20}, {{30, 24}});  // centred on the press point, round
+  Tforme_dessin* c = derniere();
+  EXPECT_EQ(noeuds(c), (Noeuds{{300, 300}, {300, 450}}));
+  EXPECT_STREQ(c->name, "Cercle 1");
+  EXPECT_EQ(dernier_libelle(), "Cercle Rayon = 3 mm");
+  // With the axes the circle alone is numbered and recorded.
+  ppr.Rec_Cercle.avec_axe = -1;
+  const std::int32_t n = calque()->count(), pas = pas_d_annulation();
+  geste({20, 20}, {{30, 24}});
+  EXPECT_EQ(calque()->count(), n + 3);
+  EXPECT_EQ(pas_d_annulation(), pas + 1);
+  ppr.Rec_Cercle.avec_axe = 0;
+  // "Style ORTF": twelve triangles; with "Spline" thirty-six.
+  ppr.Rec_Cercle.avec_ortf = -1;
+  const std::int32_t m = calque()->count();
+  geste({20, 20}, {{30, 24}});
+  EXPECT_EQ(calque()->count(), m + 1 + 12);
+  ppr.Rec_Cercle.avec_ortf_spline = -1;
+  geste({20, 20}, {{30, 24}});
+  EXPECT_EQ(calque()->count(), m + 2 + 12 + 36);
+}
+
+TEST_F(OutilRectangle, AFlatEllipseBeepsAndMakesNothing) {
+  choisir<Toutil_ovale>();
+  platform::clear_recorded_beeps();
+  const std::int32_t n = calque()->count();
+  geste({20, 20}, {{40, 20}});
+  EXPECT_EQ(calque()->count(), n);
+  EXPECT_EQ(platform::recorded_beeps().size(), 1u);
+}
+
+TEST_F(OutilRectangle, RoundedRectangleAndStartEnd) {
+  choisir<Toutil_rectarond>();
+  geste({0, 0}, {{40, 20}});  // 600 x 300 twips, 50 %: r = round(300 / 4) = 75
+  EXPECT_EQ(noeuds(derniere()), (Noeuds{{75, 0}, {525, 0}, {600, 75}, {600, 225}, {525, 300}, {75, 300}, {0, 225},
+                                        {0, 75}, {75, 0}}));
+  EXPECT_STREQ(derniere()->name, "Le rectangle à coins arrondis 1");
+  choisir<Toutil_debut_fin>();
+  geste({0, 0}, {{40, 20}});
+  EXPECT_EQ(noeuds(derniere()), (Noeuds{{0, 0}, {0, 300}, {600, 300}, {600, 0}, {0, 0}}));
+  EXPECT_STREQ(derniere()->name, "Le début / Fin 1");
+}
+
+TEST_F(OutilRectangle, StarsPolygonsQuartersAndPetals) {
+  choisir<toutil_etoile>();
+  ppr.Rec_Star = TRec_Star{};
+  ppr.Rec_Star.nb_branche = 8;
+  ppr.Rec_Star.cercle_int = 50;
+  ppr.Rec_Star.angle_depart = 90;
+  ppr.Rec_Star.etoile = -1;
+  // The centre is the first drag position; a radius of 1000 twips.
+  souris(&TDisque_window_base::WMLBUTTONDOWN, 100, 100);
+  souris(&TDisque_window_base::WMMousemove, 100, 100);
+  souris(&TDisque_window_base::WMMousemove, 100 + 1000 / 15, 100);
+  souris(&TDisque_window_base::WMLBUTTONUP, 100 + 1000 / 15, 100);
+  Tforme_dessin* f = derniere();
+  ASSERT_NE(f, nullptr);
+  const Noeuds p = noeuds(f);
+  ASSERT_EQ(p.size(), 17u);
+  EXPECT_STREQ(f->name, "Polygone 16 Segments");
+  EXPECT_EQ(dernier_libelle(), "Polygone");
+  const double r1 = std::hypot(p[1].x - 1500.0, p[1].y - 1500.0), r0 = std::hypot(p[0].x - 1500.0, p[0].y - 1500.0);
+  EXPECT_NEAR(r0, 990, 1);  // 66 pixels
+  EXPECT_NEAR(r1, 495, 1);
+  // Polygon of 3 branches from 90 degrees: the first point below the centre.
+  ppr.Rec_Star.etoile = 0;
+  ppr.Rec_Star.polygone = -1;
+  ppr.Rec_Star.nb_branche = 3;
+  geste({100, 100}, {{100, 100}, {110, 100}});
+  EXPECT_EQ(noeuds(derniere()).front(), (TPoint{1500, 1650}));
+  // Quarters: four wedges selected together.
+  ppr.Rec_Star.polygone = 0;
+  ppr.Rec_Star.quartier = -1;
+  ppr.Rec_Star.nb_branche = 4;
+  const std::int32_t n = calque()->count();
+  geste({100, 100}, {{100, 100}, {120, 100}});
+  EXPECT_EQ(calque()->count(), n + 4);
+  EXPECT_EQ(calque()->count_sel(), 4);  // N .. N + (8 - 2) / 2
+  EXPECT_EQ(dernier_libelle(), "Le quartier");
+  // Petals: one path per petal.
+  ppr.Rec_Star.quartier = 0;
+  ppr.Rec_Star.Petale = -1;
+  ppr.Rec_Star.nb_branche = 5;
+  const std::int32_t m = calque()->count();
+  geste({100, 100}, {{100, 100}, {120, 100}});
+  EXPECT_EQ(calque()->count(), m + 5);
+  EXPECT_EQ(derniere()->Get_elements()->count(), 5);
+  // A release at the centre inserts nothing.
+  const std::int32_t k = calque()->count();
+  geste({100, 100}, {{100, 100}});
+  EXPECT_EQ(calque()->count(), k);
+}
+
+}  // namespace

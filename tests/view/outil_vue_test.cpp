@@ -1,0 +1,233 @@
+// The zoom, hand and broom tools through the drawing window.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "foundation/k_derodez.h"
+#include "model/col_plan_fixture.h"  // carre
+#include "platform/win/controls.h"
+#include "platform/win/test_api.h"
+#include "view/outil_rotation.h"
+#include "view/outil_vue.h"
+#include "view/outils_fixture.h"
+
+namespace {
+
+class OutilVue : public vue::OutilsTest {
+ protected:
+  void TearDown() override {
+    for (int vk : {VK_SHIFT, VK_CONTROL}) platform::key_up(vk);
+    platform::run_until_idle();
+    taille_mini = mini_;
+    OutilsTest::TearDown();
+  }
+  void maintenir(int vk) {
+    platform::key_down(vk);
+    platform::run_until_idle();
+  }
+  double mini_ = taille_mini;
+};
+
+TEST_F(OutilVue, ZoomBandKeysAndBounds) {
+  Toutil_zoom* z = choisir<Toutil_zoom>();
+  RECT r;
+  GetClientRect(hwnd(), &r);
+  ASSERT_GT(r.right, 0);
+  // A band from (10, 10) drawn to the window's proportions fits the window.
+  geste({10, 10}, {{30, 30}, {110, 80}});
+  const double w = std::abs(z->point_actuel.x - z->point_depart.x);
+  EXPECT_NEAR(fenetre->wmsg.zoom_coef, double(r.right) * 15 / w, 0.05);
+  // A drag of 22 pixels or less zooms one "+" step instead.
+  fenetre->wmsg.zoom_coef = 1.0;
+  fenetre->wmsg.origine = {0, 0};
+  geste({10, 10}, {{15, 12}, {20, 15}});
+  EXPECT_GT(fenetre->wmsg.zoom_coef, 1.0);
+  EXPECT_LT(fenetre->wmsg.zoom_coef, 2.0);
+  // "+" at the maximum changes nothing.
+  fenetre->wmsg.zoom_coef = taille_maxi;
+  fenetre->wmsg.origine = {7, 9};
+  caractere('+');
+  EXPECT_EQ(fenetre->wmsg.zoom_coef, taille_maxi);
+  EXPECT_EQ(fenetre->wmsg.origine, (TPoint{7, 9}));
+  // "*" goes to the minimum zoom with the view at (-1500, -400) twips.
+  caractere('*');
+  EXPECT_EQ(fenetre->wmsg.zoom_coef, taille_mini);
+  const double s = fenetre->echelle(96);
+  EXPECT_NEAR(fenetre->wmsg.origine.x, -1500 / s, 1);
+  EXPECT_NEAR(fenetre->wmsg.origine.y, -400 / s, 1);
+  // "-" at the minimum changes nothing; "%" returns to real size.
+  caractere('-');
+  EXPECT_EQ(fenetre->wmsg.zoom_coef, taille_mini);
+  caractere('%');
+  EXPECT_EQ(fenetre->wmsg.zoom_coef, 1.0);
+  EXPECT_EQ(fenetre->wmsg.origine, (TPoint{0, 0}));
+}
+
+TEST_F(OutilVue, ZoomOnTheSelectionWithSlash) {
+  choisir<Toutil_zoom>();
+  TCalque* c = calque();
+  c->metalist::insert(document::carre(3000, 3000, 1500, 0xFF));
+  c->addindex(c->count() - 1);
+  dessin()->cherche_le_cadre();
+  caractere('/');
+  EXPECT_GT(fenetre->wmsg.zoom_coef, 1.0);
+}
+
+TEST_F(OutilVue, HandScrollsWithTheMouseAndStopsAtTheMinimum) {
+  choisir<Toutil_hand>();
+  SCROLLINFO si;
+  si.fMask = SIF_ALL;
+  si.nMin = 0;
+  si.nMax = 2000;
+  si.nPage = 100;
+  si.nPos = 50;
+  SetScrollInfo(hwnd(), SB_HORZ, &si, FALSE);
+  SetScrollInfo(hwnd(), SB_VERT, &si, FALSE);
+  fenetre->wmsg.origine = {50, 50};
+  POINT o{0, 0};
+  ClientToScreen(hwnd(), &o);
+  SetCursorPos(o.x + 100, o.y + 100);
+  souris(&TDisque_window_base::WMLBUTTONDOWN, 100, 100);
+  SetCursorPos(o.x + 110, o.y + 100);
+  souris(&TDisque_window_base::WMMousemove, 110, 100);
+  EXPECT_EQ(fenetre->wmsg.origine.x, 40);  // 10 pixels right: 10 pixels left
+  EXPECT_EQ(GetScrollPos(hwnd(), SB_HORZ), 40);
+  SetCursorPos(o.x + 300, o.y + 100);
+  souris(&TDisque_window_base::WMMousemove, 300, 100);
+  EXPECT_EQ(fenetre->wmsg.origine.x, 0);  // the minimum
+  souris(&TDisque_window_base::WMLBUTTONUP, 300, 100);
+  EXPECT_EQ(fenetre->wmsg.origine.y, 50);
+  // The distance text in metres is the centimetre value over 100.
+  const t_coordonne u = unite_affichage;
+  unite_affichage = t_coordonne(1);
+  std::string t = Toutil_hand::Texte_de_la_distance(14400, 0);
+  for (auto& ch : t)
+    if (ch == ',') ch = '.';
+  EXPECT_EQ(t, "La distance parcourue est égal à 0.25 Mètre");
+  unite_affichage = u;
+}
+
+TEST_F(OutilVue, BroomSweepsEmptiesAndInverts) {
+  choisir<Toutil_balais>();
+  TCalque* c = calque();
+  c->FreeAll();
+  c->metalist::insert(document::carre(150, 150, 300, 0xFFFFFF));
+  c->metalist::insert(document::carre(900, 150, 300, 0xFFFFFF));
+  c->metalist::insert(document::carre(1800, 1800, 300, 0xFFFFFF));
+  geste({15, 15}, {{20, 15}, {70, 15}});  // across the first two
+  EXPECT_EQ(c->count_sel(), 2);
+  EXPECT_EQ(c->forme(0)->brush1.lbColor, 0x0000FFu);
+  EXPECT_EQ(c->forme(1)->brush1.lbColor, 0x0000FFu);
+  // Sweeping again over a selected one adds no second entry.
+  geste({15, 15}, {{16, 16}});
+  EXPECT_EQ(c->count_sel(), 2);
+  // Hovering with Shift takes one out and paints it green.
+  maintenir(VK_SHIFT);
+  souris(&TDisque_window_base::WMMousemove, 70, 15);
+  EXPECT_EQ(c->count_sel(), 1);
+  EXPECT_EQ(c->forme(1)->brush1.lbColor, 0x00FF00u);
+  platform::key_up(VK_SHIFT);
+  platform::run_until_idle();
+  // A click empties the selection.
+  geste({200, 200}, {});
+  EXPECT_EQ(c->count_sel(), 0);
+  // Ctrl+Shift+click inverts the selection.
+  c->addindex(0);
+  maintenir(VK_SHIFT);
+  maintenir(VK_CONTROL);
+  geste({200, 200}, {});
+  EXPECT_EQ(c->count_sel(), 2);
+  EXPECT_FALSE(c->Cet_element_est_selected(0));
+}
+
+}  // namespace
+
+namespace {
+
+class OutilRotation : public vue::OutilsTest {
+ protected:
+  void SetUp() override {
+    OutilsTest::SetUp();
+    rotation_ = ppr.Rec_rotation;
+    ppr.Rec_rotation = Trec_rotation{};
+    ppr.Rec_rotation.sur_z = -1;
+    ppr.Rec_rotation.pas_15 = -1;
+    calque()->FreeAll();
+  }
+  void TearDown() override {
+    ppr.Rec_rotation = rotation_;
+    OutilsTest::TearDown();
+  }
+  Trec_rotation rotation_;
+};
+
+TEST_F(OutilRotation, ADragTurnsTheElementAboutItsCentreWithShiftSteps) {
+  choisir<Toutil_rotation>();
+  calque()->metalist::insert(Tforme_dessin::create_rectangle(1500, 1500, 600, 300));
+  calque()->addindex(0);
+  // Centre (1800, 1650) twips = (120, 110) pixels; from the right of it to above it, Shift held.
+  const std::int32_t pas = pas_d_annulation();
+  geste({160, 110}, {{150, 90}, {121, 70}}, vue::kMaj);
+  TForme* f = calque()->forme(0);
+  EXPECT_NEAR(f->rect.right - f->rect.left, 300, 40);
+  EXPECT_NEAR(f->rect.bottom - f->rect.top, 600, 40);
+  EXPECT_NEAR((f->rect.left + f->rect.right) / 2, 1800, 20);
+  EXPECT_EQ(pas_d_annulation(), pas + 2);  // the rotation, then the redraw's "La Rotation"
+  const std::string l = Libelle_de_la_rotation(M_PI / 2);
+  EXPECT_EQ(l.substr(0, 11), "La rotation");
+  EXPECT_NE(l.find("90"), std::string::npos);
+  // With Ctrl a turned copy is added and the element stays.
+  const std::int32_t n = calque()->count();
+  geste({160, 110}, {{150, 90}, {121, 70}}, vue::kCtrl);
+  EXPECT_EQ(calque()->count(), n + 1);
+}
+
+}  // namespace
+
+namespace {
+
+class OutilProjection : public vue::OutilsTest {
+ protected:
+  void SetUp() override {
+    OutilsTest::SetUp();
+    sphere_ = ppr.Rec_sphere;
+    ppr.Rec_sphere = Trec_sphere{};
+    calque()->FreeAll();
+    calque()->metalist::insert(Tforme_dessin::create_rectangle(1500, 1500, 1500, 1500));
+    calque()->addindex(0);
+  }
+  void TearDown() override {
+    ppr.Rec_sphere = sphere_;
+    OutilsTest::TearDown();
+  }
+  Trec_sphere sphere_;
+};
+
+TEST_F(OutilProjection, ADraggedCircleAttachesASphereOrABlackHole) {
+  choisir<Toutil_sphere>();
+  TForme* f = calque()->forme(0);
+  // Under 10 twips: nothing.
+  geste({150, 150}, {{150, 150}});
+  EXPECT_EQ(f->deforme->count(), 0);
+  geste({150, 150}, {{150, 150}, {180, 150}});  // radius 450 twips
+  ASSERT_EQ(f->deforme->count(), 1);
+  EXPECT_NEAR(f->deforme->at_deform(0)->valeur, 450, 1);
+  EXPECT_EQ(dernier_libelle().substr(0, 10), "La sphère");
+  ppr.Rec_sphere.Trou_noir = -1;
+  geste({150, 150}, {{150, 150}, {180, 150}});
+  EXPECT_NEAR(f->deforme->at_deform(1)->valeur, -450, 1);
+  EXPECT_EQ(dernier_libelle().substr(0, 12), "Le trou noir");
+}
+
+TEST_F(OutilProjection, ASlantShearsThePathNodes) {
+  choisir<Toutil_italique>();
+  const std::vector<TPoint> avant = noeuds(derniere());
+  geste({150, 150}, {{150, 150}, {190, 155}});  // wider than tall: horizontal
+  const std::vector<TPoint> apres = noeuds(derniere());
+  ASSERT_EQ(avant.size(), apres.size());
+  EXPECT_NE(avant, apres);
+  EXPECT_EQ(dernier_libelle(), "La cisaille");
+}
+
+}  // namespace

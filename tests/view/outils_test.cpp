@@ -1,0 +1,255 @@
+// The tool base: grid snapping, rubber bands and the proximity marker that
+// leave the window as it was (also in the dark interface), the keys, the
+// hover selection and the selection message.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "foundation/relation.h"      // _10mm_to_log_pouce
+#include "model/col_plan_fixture.h"  // carre
+#include "platform/win/test_api.h"
+#include "shell/wmain_state.h"       // interface_sombre
+#include "view/outil_rectangle.h"
+#include "view/outils_fixture.h"
+
+namespace {
+
+using vue::kMaj;
+
+TEST(GrilleDesOutils, RectangularIsometricAndThroughTheZeroPoint) {
+  struct Cas {
+    const char* quoi;
+    bool iso;
+    std::int32_t index, mag_x, mag_y;
+    TPoint zero, avant, apres;
+  };
+  const Cas cas[] = {
+      {"quarter inches", false, 2, 1, 1, {0, 0}, {179, 541}, {0, 720}},
+      {"half-way goes away from zero", false, 2, 1, 1, {0, 0}, {180, -180}, {360, -360}},
+      {"eighths of an inch", false, 3, 2, 1, {0, 0}, {200, 100}, {360, 180}},
+      {"a step of 0 leaves its axis", false, 4, 0, 1, {0, 0}, {77, 50}, {77, 90}},
+      // 2 mm: 1440 twips are 254 tenths, the nearest multiple of 20 is 260.
+      {"millimetres", false, 0, 2, 2, {0, 0}, {1440, 0}, {1474, 0}},
+      {"tenths of millimetre", false, 1, 5, 5, {0, 0}, {1440, 1440}, {1446, 1446}},
+      {"through the zero point", false, 4, 1, 1, {30, 20}, {100, 74}, {120, 110}},
+      {"zero point, below the half", false, 4, 1, 1, {30, 20}, {74, 64}, {30, 20}},
+  };
+  for (const Cas& c : cas) {
+    TPoint p = c.avant;
+    Caler_sur_la_grille(p, true, c.iso, c.index, c.mag_x, c.mag_y, c.zero);
+    EXPECT_EQ(p, c.apres) << c.quoi;
+  }
+  TPoint p{179, 541};
+  Caler_sur_la_grille(p, false, false, 2, 1, 1, {0, 0});
+  EXPECT_EQ(p, (TPoint{179, 541})) << "snapping off";
+}
+
+TEST(GrilleDesOutils, IsometricLatticeOfTwoMillimetres) {
+  // Columns 10 tenths apart, rows round(sqrt(3) x 10) = 17 apart; lattice
+  // points have a column and a row of the same parity.
+  struct Cas {
+    TPoint avant, apres;
+  };
+  const Cas cas[] = {
+      {{10, 17}, {10, 17}},   // on the lattice
+      {{21, 33}, {20, 34}},   // column 2, row 2
+      {{4, 17}, {10, 17}},    // column 0, row 1: one column toward where it was (right)
+      {{-4, 17}, {-10, 17}},  // and to the left
+      {{0, 0}, {0, 0}},
+  };
+  for (const Cas& c : cas) {
+    TPoint p = c.avant;
+    Calcul_sur_pas_grille(p, 20, 999, true);
+    EXPECT_EQ(p, c.apres) << c.avant.x << "," << c.avant.y;
+  }
+  // Through the grid setting: the point is taken in tenths of millimetre.
+  TPoint q{_10mm_to_log_pouce(21), _10mm_to_log_pouce(33)};
+  Caler_sur_la_grille(q, true, true, 0, 2, 2, {0, 0});
+  EXPECT_EQ(q, (TPoint{_10mm_to_log_pouce(20), _10mm_to_log_pouce(34)}));
+}
+
+class OutilBase : public vue::OutilsTest {
+ protected:
+  void TearDown() override {
+    interface_sombre = false;
+    couleur_pinceau_courante = couleur_;
+    for (int vk : {VK_SHIFT, VK_LSHIFT, VK_RSHIFT, VK_CONTROL}) platform::key_up(vk);
+    platform::run_until_idle();
+    OutilsTest::TearDown();
+  }
+  void maintenir(int vk) {
+    platform::key_down(vk);
+    platform::run_until_idle();
+  }
+  void lacher(int vk) {
+    platform::key_up(vk);
+    platform::run_until_idle();
+  }
+  std::uint32_t couleur_ = couleur_pinceau_courante;
+};
+
+TEST_F(OutilBase, PressSnapsToTheGridAndResetsTheCurrentPoint) {
+  Toutil_rectangle* t = choisir<Toutil_rectangle>();
+  ppr.Rec_grid.actif = -1;
+  ppr.Rec_grid.isometric = 0;
+  ppr.Rec_grid.index_unite_active = 2;
+  ppr.Rec_grid.af_pasx = ppr.Rec_grid.af_pasy = 1;
+  souris(&TDisque_window_base::WMLBUTTONDOWN, 13, 25);  // (195, 375) twips
+  EXPECT_EQ(t->point_depart, (TPoint{360, 360}));
+  EXPECT_EQ(t->point_actuel, (TPoint{268435455, 268435455}));
+  souris(&TDisque_window_base::WMLBUTTONUP, 13, 25);
+}
+
+TEST_F(OutilBase, RubberBandsLeaveTheWindowAsItWas) {
+  dessin()->calque(0)->metalist::insert(document::carre(600, 600, 900, RGB(60, 90, 220)));
+  ppr.Rec_Star.nb_branche = 8;
+  ppr.Rec_Star.cercle_int = 50;
+  ppr.Rec_Star.etoile = -1;
+  for (const bool sombre : {false, true}) {
+    interface_sombre = sombre;
+    couleur_pinceau_courante = 0;  // black pen: R2_NOT in the dark interface
+    for (TOutils* (*outil)(vue::OutilsTest*) :
+         {+[](vue::OutilsTest* t) -> TOutils* { return t->choisir<Toutil_rectangle>(); },
+          +[](vue::OutilsTest* t) -> TOutils* { return t->choisir<Toutil_ovale>(); },
+          +[](vue::OutilsTest* t) -> TOutils* { return t->choisir<toutil_etoile>(); }}) {
+      outil(this);
+      InvalidateRect(hwnd(), nullptr, TRUE);
+      UpdateWindow(hwnd());
+      const std::vector<COLORREF> avant = pixels();
+      souris(&TDisque_window_base::WMLBUTTONDOWN, 20, 20);
+      souris(&TDisque_window_base::WMMousemove, 30, 30);  // the star's centre
+      souris(&TDisque_window_base::WMMousemove, 60, 50);
+      const std::vector<COLORREF> en_a = pixels();
+      EXPECT_NE(en_a, avant) << "a band is drawn";
+      souris(&TDisque_window_base::WMMousemove, 120, 90);
+      souris(&TDisque_window_base::WMMousemove, 60, 50);
+      EXPECT_EQ(pixels(), en_a) << "A -> B -> A, dark " << sombre;
+      // Pixels away from every band never changed.
+      const std::vector<COLORREF> p = pixels();
+      RECT r;
+      GetClientRect(hwnd(), &r);
+      for (int y : {2, 150, r.bottom - 3})
+        for (int x : {2, 200, r.right - 3})
+          EXPECT_EQ(p[std::size_t(y * r.right + x)], avant[std::size_t(y * r.right + x)]) << x << "," << y;
+      // Moving the band back over the press point erases it.
+      souris(&TDisque_window_base::WMMousemove, 20, 20);
+      fenetre->ButtonDown = 0;  // end the gesture without the release's repaint
+      ReleaseCapture();
+    }
+  }
+}
+
+TEST_F(OutilBase, TheProximityMarkerShownAndErasedTwiceLeavesTheWindow) {
+  trec_pref.Point_Control_Magnetique = -1;
+  for (const bool sombre : {false, true}) {
+    interface_sombre = sombre;
+    dessin()->calque(0)->FreeAll();
+    dessin()->calque(0)->metalist::insert(document::carre(600, 600, 900, RGB(60, 90, 220)));
+    Toutil_rectangle* t = choisir<Toutil_rectangle>();
+    InvalidateRect(hwnd(), nullptr, TRUE);
+    UpdateWindow(hwnd());
+    const std::vector<COLORREF> avant = pixels();
+    for (int fois = 0; fois < 2; ++fois) {
+      souris(&TDisque_window_base::WMMousemove, 40, 40);  // (600, 600): the square's corner
+      EXPECT_TRUE(t->bool_a_proximiter);
+      EXPECT_EQ(t->prox_point, (TPoint{600, 600}));
+      EXPECT_NE(pixels(), avant);
+      souris(&TDisque_window_base::WMMousemove, 200, 150);  // far from every point
+      EXPECT_FALSE(t->bool_show_prox);
+      EXPECT_EQ(pixels(), avant) << fois << " dark " << sombre;
+    }
+    // A press next to the marked corner starts on it.
+    souris(&TDisque_window_base::WMMousemove, 41, 40);
+    souris(&TDisque_window_base::WMLBUTTONDOWN, 41, 40);
+    EXPECT_EQ(t->point_depart, (TPoint{600, 600}));
+    souris(&TDisque_window_base::WMLBUTTONUP, 41, 40);
+  }
+  // The preference off: no marker, the mouse position.
+  trec_pref.Point_Control_Magnetique = 0;
+  Toutil_rectangle* t = choisir<Toutil_rectangle>();
+  souris(&TDisque_window_base::WMMousemove, 41, 40);
+  EXPECT_FALSE(t->bool_a_proximiter);
+}
+
+TEST_F(OutilBase, ShiftArrowsMoveTheSelectionByTheGridStepInMillimetres) {
+  choisir<Toutil_rectangle>();
+  ppr.Rec_grid.index_unite_active = 3;  // whatever the unit, "mag" is taken as millimetres
+  ppr.Rec_grid.af_pasx = 2;
+  ppr.Rec_grid.af_pasy = 1;
+  TCalque* c = calque();
+  c->metalist::insert(document::carre(1000, 1000, 500, 0xFF));
+  c->addindex(c->count() - 1);
+  TForme* f = c->forme(c->count() - 1);
+  const TRect depart = f->rect;
+  maintenir(VK_SHIFT);
+  touche(VK_RIGHT);
+  EXPECT_EQ(f->rect.left, depart.left + 113);  // 20 tenths of mm
+  touche(VK_END);
+  EXPECT_EQ(f->rect.left, depart.left + 113 + 1130);
+  touche(VK_DOWN);
+  EXPECT_EQ(f->rect.top, depart.top + 57);
+  lacher(VK_SHIFT);
+  // Without Shift the arrows scroll the window instead.
+  touche(VK_RIGHT);
+  EXPECT_EQ(f->rect.left, depart.left + 113 + 1130);
+}
+
+TEST_F(OutilBase, TabCyclesTheSelectionThroughTheVisibleElements) {
+  choisir<Toutil_rectangle>();
+  TCalque* c = calque();
+  c->FreeAll();
+  c->metalist::insert(document::carre(100, 100, 200, 0xFF));
+  c->metalist::insert(document::carre(200000, 200000, 200, 0xFF));  // out of view
+  c->metalist::insert(document::carre(900, 100, 200, 0xFF));
+  auto selection = [c] { return c->count_sel() == 1 ? c->col_select->At(0)->pos : -1; };
+  caractere('\t');
+  EXPECT_EQ(selection(), 0);
+  caractere('\t');
+  EXPECT_EQ(selection(), 2);
+  caractere('\t');
+  EXPECT_EQ(selection(), 0);  // wraps, skipping the element out of view
+  c->vide_selection();
+  maintenir(VK_SHIFT);
+  caractere('\t');
+  EXPECT_EQ(selection(), 2);  // from the last, backward
+  lacher(VK_SHIFT);
+  // An empty drawing beeps.
+  c->FreeAll();
+  platform::clear_recorded_beeps();
+  caractere('\t');
+  EXPECT_EQ(platform::recorded_beeps().size(), 1u);
+}
+
+TEST_F(OutilBase, DeletePostsTheDeleteCommand) {
+  choisir<Toutil_rectangle>();
+  touche(VK_DELETE);
+  MSG m;
+  bool vu = false;
+  while (PeekMessageA(&m, hwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE))
+    if (m.message == WM_COMMAND && m.wParam == 229) vu = true;
+  EXPECT_TRUE(vu);
+}
+
+TEST_F(OutilBase, RightShiftHoverSelectsTheTopmostElementUnderThePointer) {
+  Toutil_rectangle* t = choisir<Toutil_rectangle>();
+  TCalque* c = calque();
+  c->FreeAll();
+  c->metalist::insert(document::carre(0, 0, 1500, 0xFF));
+  c->metalist::insert(document::carre(600, 600, 1500, 0xFF00));
+  maintenir(VK_RSHIFT);
+  fenetre->wmsg.point = TPoint{900, 900};
+  EXPECT_TRUE(t->Is_soft_shift_select(fenetre->wmsg));
+  lacher(VK_RSHIFT);
+  ASSERT_EQ(c->count_sel(), 1);
+  EXPECT_EQ(c->col_select->At(0)->pos, 1);
+  const std::string m = t->Afficher_le_nombre_d_element_selectionner(fenetre->wmsg, -1);
+  EXPECT_EQ(m.substr(0, m.find(" : ")), "#1/2 élément Sélectionné");
+  for (std::int32_t i = 0; i < 1198; ++i) c->metalist::insert(document::carre(0, 0, 10, 0));
+  c->addindex(0);
+  EXPECT_EQ(t->Afficher_le_nombre_d_element_selectionner(fenetre->wmsg, -1), "#2/1.200 éléments Sélectionnés");
+}
+
+}  // namespace

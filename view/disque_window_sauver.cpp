@@ -1,0 +1,462 @@
+// The native save of the drawing window: the Save command and the save that
+// every save of the program goes through, with its safety copy (".bic"), the
+// copy of the previous version (".bto"), the "Before" and version copies, the
+// settings-store bookkeeping ("xfile"/"Work" names the file while it is
+// being written), and the services around it.
+//
+// The file itself is written beside the target and renamed over it at the
+// end (Ecrire_atomiquement): a save that dies half-way leaves the previous
+// content both in the target and in its ".bic" copy.
+#include <algorithm>  // max
+#include <cstdint>
+#include <string>
+
+#include "files/fichiers_fwd.h"               // Trace_log
+#include "foundation/utile_text.h"            // FileSplit
+#include "foundation/uregedit.h"              // the settings store
+#include "foundation/wutil_files.h"           // verifier_ext, File_Copy, folders
+#include "framework/message_box.h"            // MessageBox_printf
+#include "framework/wbase.h"                  // TWinbase::Erreur
+#include "model/col_plan.h"                   // Export_ato, ecriture_binaire
+#include "model/document_export_services.h"   // Nom_du_document
+#include "platform/gdi/gdi.h"                 // the periodic notice
+#include "platform/system/files.h"            // GetDiskFreeSpaceExA
+#include "platform/system/clock.h"           // GetTickCount
+#include "platform/system/process.h"          // ShellExecuteA, GetTickCount
+#include "platform/vcl/graphics.h"            // TBitmap
+#include "platform/win/dialogs.h"             // MB_
+#include "platform/win/win.h"                 // cursors, timers, titles
+#include "shell/trec_pref.h"                  // trec_pref
+#include "shell/unit_menu_fwd.h"              // Prevoir_la_taille_du_fichier, Ajouter_ce_fichier_aux_xfiles
+#include "shell/unit_status_fwd.h"            // Unit_status
+#include "shell/wpreference_fwd.h"            // Fichier_deja_memorise
+#include "dialogs/positionnement_fwd.h"       // positionnement_afficher_le_temps
+#include "view/disque_window.h"
+#include "view/disque_window_base.h"
+#include "view/disque_window_ouvrir.h"          // Lecture_du_fichier
+#include "view/disque_window_base_globals.h"  // zoom_du_rendu, origine_du_rendu
+#include "view/disque_window_sauver.h"
+
+namespace {
+constexpr std::uint16_t kAideEnregistrer = 102;
+constexpr std::uint16_t kAideLocaliser = 135;
+constexpr std::uint16_t kEcritureEchouee = 8331;   // "L'écriture du fichier %s a échoué."
+constexpr std::uint16_t kFichierVide = 1126;       // "Erreur pendant l'écriture du fichie : %s !"
+constexpr std::uint16_t kFichierIntrouvable = 8272;  // "Impossible de trouver le fichier '%s'!."
+constexpr const char* kSectionProgramme = "Zizire N°15";
+
+std::string lire(const char* section, const char* cle, const char* defaut) {
+  char v[1025] = {};
+  try {
+    RegGetPrivateProfileString(section, cle, defaut, v, sizeof v);
+  } catch (...) {
+    return defaut;
+  }
+  return v;
+}
+
+void ecrire(const char* section, const char* cle, const std::string& valeur) {
+  try {
+    RegWritePrivateProfileString(section, cle, valeur.c_str());
+  } catch (...) {
+    // The bookkeeping of a save never stops the save.
+  }
+}
+
+std::int32_t lire_entier(const char* section, const char* cle, std::int32_t defaut) {
+  try {
+    return RegGetPrivateProfileInt(section, cle, defaut);
+  } catch (...) {
+    return defaut;
+  }
+}
+
+std::string majuscules(std::string s) {
+  for (char& c : s)
+    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
+  return s;
+}
+
+// The file name without its folder.
+std::string nom_seul(const std::string& chemin) {
+  const std::string::size_type p = chemin.find_last_of('\\');
+  return p == std::string::npos ? chemin : chemin.substr(p + 1);
+}
+
+std::string dossier_de(const std::string& chemin) {
+  const std::string::size_type p = chemin.find_last_of('\\');
+  return p == std::string::npos ? std::string() : chemin.substr(0, p);
+}
+
+void creer_le_dossier(const std::string& dossier) {
+  if (!dossier.empty()) Verif_et_creer_repertoire(dossier.c_str());
+}
+
+std::int64_t maintenant() { return std::int64_t(GetTickCount()); }
+}  // namespace
+
+// ---- the parts of a save that the tests check one by one --------------------------------
+
+std::string Cible_dans_son_propre_dossier(const std::string& nom) {
+  char dossier[1025] = {}, base[1025] = {}, ext[1025] = {};
+  FileSplit(nom.c_str(), dossier, base, ext);
+  std::string d = dossier;
+  if (d.empty() || d.back() != '\\') return nom;
+  d.pop_back();
+  const std::string::size_type p = d.find_last_of('\\');
+  const std::string contenant = p == std::string::npos ? d : d.substr(p + 1);
+  if (contenant != base) return nom;
+  return d.substr(0, p == std::string::npos ? 0 : p + 1) + base + ext;
+}
+
+bool Est_un_nom_binaire(const std::string& nom) { return comparer_ext(nom, ".bio"); }
+
+std::string Nom_de_la_version(const std::string& cible, std::int32_t n) {
+  char dossier[1025] = {}, base[1025] = {}, ext[1025] = {};
+  FileSplit(cible.c_str(), dossier, base, ext);
+  std::string b = base;
+  const std::string::size_type diese = b.find('#');
+  if (diese != std::string::npos) b = b.substr(0, diese);
+  return std::string(dossier) + b + "\\" + b + "#" + std::to_string(n) + ext;
+}
+
+// ---- the save -----------------------------------------------------------------------------
+
+bool TDisque_window_base::touche_ctrl_enfoncee() const {
+  if (touche_ctrl != nullptr) return touche_ctrl();
+  return (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+}
+
+void TDisque_window_base::Trace_log(const std::string& evenement, const std::string& detail) {
+  ::Trace_log(evenement, detail);
+}
+
+std::string TDisque_window_base::Lecture_du_chemin(const std::string& cle) {
+  return lire(kSectionProgramme, cle.c_str(), "");
+}
+
+void TDisque_window_base::Enregistrer_ce_chemin(const std::string& cle, const std::string& fichier) {
+  ecrire(kSectionProgramme, cle.c_str(), dossier_de(fichier));
+}
+
+void TDisque_window_base::Afficher_le_temps(std::int64_t ms, const std::string& libelle) {
+  Unit_status::Show_a_message_and_a_time(libelle.c_str(), std::int32_t(ms), 3200, false);
+}
+
+void TDisque_window_base::Indiquer_modifier() {
+  if (hwindow == nullptr) return;
+  HWND parent = GetParent(hwindow);
+  if (parent == nullptr) return;
+  std::string nom = nom_seul(Nom_du_document);
+  if (!nom.empty() && nom[0] >= 'a' && nom[0] <= 'z') nom[0] = char(nom[0] - 'a' + 'A');
+  SetWindowTextA(parent, ((Is_Dirty ? "+*+ " : "") + nom + " - Zorid-Rozo").c_str());
+}
+
+void TDisque_window_base::Sauvegarder_en_ATO(const std::string& nom, bool, bool titre, bool periodique,
+                                             bool taille) {
+  tcol_plan* plan = wmsg.col_dessin;
+  if (plan == nullptr) return;
+  resultat_de_la_sauvegarde = TResultat_sauvegarde::reussie;
+
+  // Remembered saved files.
+  if (!Fichier_deja_memorise(nom)) {
+    const std::int32_t compteur = lire_entier(kSectionProgramme, "Compteur d'enregistrement", 0) + 1;
+    ecrire(kSectionProgramme, "Compteur d'enregistrement", std::to_string(compteur));
+    ecrire("Mémorisation", std::to_string(compteur).c_str(), nom);
+  }
+
+  // Successive copies of the keep file.
+  try {
+    if (lire(kSectionProgramme, "Enregistrement succésif", "").empty())
+      ecrire(kSectionProgramme, "Enregistrement succésif", "0");
+    if (lire_entier(kSectionProgramme, "Enregistrement succésif", 0) == 1 &&
+        majuscules(nom).find("MAINTENIR.BIO") != std::string::npos && file_existe(nom)) {
+      // Its own counter: the painting tools keep their step under
+      // "Incrémentiel" too, and the two must not move each other.
+      const std::int32_t n = lire_entier(kSectionProgramme, kCleCopieSuccessive, 0) + 1;
+      ecrire(kSectionProgramme, kCleCopieSuccessive, std::to_string(n));
+      const std::string dossier = std::string(kDossierDeDonnees) + "\\Sauvegarde";
+      creer_le_dossier(dossier);
+      File_Copy(nom.c_str(), (dossier + "\\" + std::to_string(n) + ".ato").c_str());
+    }
+  } catch (...) {
+  }
+
+  const std::string nom_affiche = Cible_dans_son_propre_dossier(nom);
+  HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+  Trace_log("Ecriture", nom_affiche);
+
+  std::string cible = nom_affiche;
+  const bool binaire = Est_un_nom_binaire(cible);
+  if (!binaire) {
+    ecriture_binaire = false;
+    verifier_ext(cible, ".ato");
+  }
+  const Tascenseur horizontal = ascenseur_horizontal(), vertical = ascenseur_vertical();
+
+  ecrire("xfile", "Work", cible);
+  const std::int64_t debut = maintenant();
+  creer_le_dossier(dossier_de(cible));
+
+  if (file_existe(cible)) {
+    std::string bic = cible;
+    verifier_ext(bic, ".bic");
+    if (!File_Copy(cible.c_str(), bic.c_str())) TWinbase::Erreur("N¨41-2 WProche erreur d'une recopie de Flux");
+  }
+
+  bool erreur = false;
+  bool flux_en_erreur = false;
+  try {
+    TArguments_export_ato a = Arguments_d_ecriture(cible);
+    a.liste_annuler = trec_pref.bool_Enregistrer_la_liste_d_annulation != 0 ? TWRite_liste_des_annuler
+                                                                            : TDOnotWrite_liste_des_annuler;
+    a.regles = regles_de_la_fenetre();
+    a.etat_de_la_vue = true;
+    a.ascenseurs[0] = horizontal;
+    a.ascenseurs[1] = vertical;
+    for (int i = 0; i < 3; ++i) {
+      a.zooms[i] = vues_memorisees[i].zoom;
+      a.vues_definies[i] = vues_memorisees[i].defini;
+      a.ascenseurs[2 + 2 * i] = vues_memorisees[i].horizontal;
+      a.ascenseurs[3 + 2 * i] = vues_memorisees[i].vertical;
+    }
+    a.marque_status = true;
+    TMemoryStream contenu;
+    plan->Export_ato(&contenu, a, erreur);
+    // An element that failed to write leaves the previous file in place:
+    // the drawing stays in memory, marked modified, for another try.
+    if (!erreur && !Ecrire_atomiquement(contenu, cible)) flux_en_erreur = true;
+  } catch (...) {
+    flux_en_erreur = true;
+  }
+  ecriture_binaire = true;
+  if (flux_en_erreur) TWinbase::Erreur("N¨41 WProche erreur de Flux");
+
+  // Profile and "Before" copies.
+  try {
+    const std::string profil = Get_Application_data_path();
+    const std::string::size_type p = profil.find("\\AppData");
+    if (p != std::string::npos) {
+      const std::string dossier = profil.substr(0, p) + "\\Orveldraw";
+      creer_le_dossier(dossier);
+      File_Copy(cible.c_str(), (dossier + "\\" + nom_seul(cible)).c_str());
+    }
+    const std::string avant_dossier = std::string(kDossierDeDonnees) + "\\Before";
+    creer_le_dossier(avant_dossier);
+    File_Copy(cible.c_str(), (avant_dossier + "\\" + nom_seul(cible)).c_str());
+  } catch (...) {
+  }
+
+  ecrire("xfile", "Work", "-");
+  ecrire("xfile", "Number", std::to_string(std::max(0, lire_entier("xfile", "Number", 0) - 1)));
+
+  if (taille) {
+    const std::int64_t t = file_size(cible);
+    if (t > 0) Unit_status::Show_the_File_size(std::int32_t(t), false, 3200);
+    if (periodique) Afficher_le_message_enregistrement_periodique();
+  }
+
+  if (erreur) {
+    resultat_de_la_sauvegarde = TResultat_sauvegarde::ecrivain_en_erreur;
+    MessageBox_printf(hwindow, kEcritureEchouee, MB_OK | MB_ICONERROR, cible.c_str());
+  } else if (flux_en_erreur) {
+    resultat_de_la_sauvegarde = TResultat_sauvegarde::flux_en_erreur;
+  } else {
+    if (trec_pref.bool_sauvegarde_incrementielle != 0) {
+      const std::int32_t n = lire_entier("fileindex", cible.c_str(), 0) + 1;
+      ecrire("fileindex", cible.c_str(), std::to_string(n));
+      const std::string version = Nom_de_la_version(cible, n);
+      creer_le_dossier(dossier_de(version));
+      if (file_existe(cible)) File_Copy(cible.c_str(), version.c_str());
+    }
+    Is_Dirty = false;
+    Ajouter_ce_fichier_aux_xfiles(cible);
+    if (titre && hwindow != nullptr)
+      if (HWND parent = GetParent(hwindow)) SetWindowTextA(parent, ("Zorid-Rozo " + nom_affiche).c_str());
+  }
+
+  if (hwindow != nullptr) SetTimer(hwindow, 7, 2800, nullptr);
+  Afficher_le_temps(maintenant() - debut, "Sauver");
+  Redraw(-1);
+  SetCursor(avant);
+}
+
+void TDisque_window_base::Menu_file_recopier(const std::string& nom) {
+  if (!file_existe(nom) || !comparer_ext(nom, ".ato") || touche_ctrl_enfoncee()) return;
+  std::string bto = nom;
+  verifier_ext(bto, ".bto");
+  File_Copy(nom.c_str(), bto.c_str());
+}
+
+bool TDisque_window_base::Annoncer_un_fichier_Nul(const std::string& nom) {
+  if (!file_existe(nom) || file_size(nom) != 0) return false;
+  ULARGE_INTEGER libre{}, total{}, total_libre{};
+  std::string dossier = dossier_de(nom);
+  if (dossier.empty()) dossier = ".";
+  GetDiskFreeSpaceExA(dossier.c_str(), &libre, &total, &total_libre);
+  const std::string texte =
+      "Espace disque " + nom + ": " + std::to_string(std::uint64_t(libre.QuadPart)) + " " + "Octets";
+  MessageBox_printf(hwindow, kFichierVide, MB_OK | MB_ICONERROR, texte.c_str());
+  return true;
+}
+
+void TDisque_window_base::Menu_file_save() {
+  if (is_aide_context(kAideEnregistrer)) return;
+  const std::int64_t debut = maintenant();
+  const std::int32_t usage = lire_entier("Count", "Save usage", 0) + 1;
+  ecrire("Count", "Save usage", std::to_string(usage));
+  Unit_status::Show_a_message(("Vous avez utilisé ce module " + std::to_string(usage) + " fois").c_str(), 1800,
+                              kStatusNoir, 0);
+  // A save that failed keeps the drawing marked modified: its changes are
+  // in no file yet.
+  bool reussie = true;
+  if (!Nom_du_document.empty()) {
+    HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+    const std::string nom = Nom_du_document;
+    try {
+      Menu_file_recopier(nom);
+      Sauvegarder_en_ATO(nom, false, true, false, true);
+      reussie = resultat_de_la_sauvegarde == TResultat_sauvegarde::reussie;
+      if (reussie) ReSet_dirty();
+      if (!Annoncer_un_fichier_Nul(nom) && file_existe(nom))
+        Prevoir_la_taille_du_fichier(TPEV_Store, file_size(nom), "Rezuzari");
+    } catch (...) {
+      reussie = false;
+    }
+    if (trec_pref.bool_utiliser_le_nom_du_fichier_enregistre_a_l_ouverture != 0)
+      ecrire("Project", "Ouverture de ce fichier enregistré", Nom_du_document);
+    SetCursor(avant);
+  } else if (touche_ctrl_enfoncee()) {
+    Maintenir_les_donner_dessiner();
+  } else {
+    Nom_du_document = Fichier_maintenir();
+    Sauvegarder_en_ATO(Nom_du_document, false, true, false, true);
+    reussie = resultat_de_la_sauvegarde == TResultat_sauvegarde::reussie;
+  }
+  Selection_changer(true, T_seulement, reussie ? T_Reset_dirty : T_Set_dirty);
+  Proc_Sauver_en_bitmap_a_l_enregistrement();
+  positionnement_afficher_le_temps(std::uint32_t(debut), "Save=");
+}
+
+void TDisque_window_base::Afficher_le_message_enregistrement_periodique() {
+  HWND status = Unit_status::Fenetre();
+  if (status == nullptr) return;
+  HDC dc = GetDC(status);
+  if (dc == nullptr) return;
+  RECT r{};
+  GetClientRect(status, &r);
+  HGDIOBJ stylo = SelectObject(dc, GetStockObject(NULL_PEN));
+  Rectangle(dc, 740, -1, r.right + 1, r.bottom + 1);
+  SelectObject(dc, stylo);
+  HFONT police = CreateFontA(18, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "arial");
+  HGDIOBJ ancienne = SelectObject(dc, police);
+  SetBkMode(dc, TRANSPARENT);
+  const std::string texte = "Enregistrement périodique";
+  TextOutA(dc, 750, 2, texte.c_str(), int(texte.size()));
+  SelectObject(dc, ancienne);
+  DeleteObject(police);
+  ReleaseDC(status, dc);
+}
+
+void TDisque_window_base::Proc_Sauver_en_bitmap_a_l_enregistrement() {
+  if (lire("Configurer Page", "Sauver en bitmap à l'enregistrement", "Non") != "Oui") return;
+  if (Nom_du_document.empty() || wmsg.col_dessin == nullptr) return;
+  std::string nom = Nom_du_document;
+  verifier_ext(nom, ".bmp");
+  const double zoom = wmsg.zoom_coef;
+  const TPoint origine = origine_du_rendu;
+  wmsg.zoom_coef = 1.2;
+  TPoint pixels{0, 0};
+  TBitmap* image = Rendre_le_dessin(1.2, Rec_Taille_doc_partage.couleur, pixels);
+  wmsg.zoom_coef = zoom;
+  origine_du_rendu = origine;
+  if (image == nullptr) return;
+  if (!VerifierSiFichierEstOuvert(nom.c_str())) {
+    try {
+      image->SaveToFile(nom);
+      Trace_log("Exporter", nom);
+    } catch (...) {
+    }
+  }
+  delete image;
+}
+
+void TDisque_window_base::Sauvegarder_en_Bionic(std::string& nom) {
+  try {
+    // A read error is reported by the reader; the drawing as it stands is
+    // written all the same.
+    if (auto* fenetre = dynamic_cast<TDisque_window*>(this))
+      Lecture_du_fichier(*fenetre, nom, Tsans_ajouter_aux_xfile, false);
+  } catch (...) {
+    return;
+  }
+  verifier_ext(nom, ".bio");
+  try {
+    Sauvegarder_en_ATO(nom, false, false, false, true);
+  } catch (...) {
+  }
+}
+
+void TDisque_window_base::Localiser_le_fichier() {
+  if (is_aide_context(kAideLocaliser)) return;
+  if (!Nom_du_document.empty() && file_existe(Nom_du_document)) {
+    ShellExecuteA(hwindow, "open", "explorer", ("/select," + Nom_du_document).c_str(), nullptr, 1);
+    Trace_log("Trouver sur le disque", Nom_du_document);
+  } else {
+    MessageBox_printf(hwindow, kFichierIntrouvable, MB_OK | MB_ICONERROR, Nom_du_document.c_str());
+  }
+}
+
+// ---- the command numbers of the save and export commands ------------------------------------
+
+bool TDisque_window_base::Commande_d_enregistrement(std::int32_t id) {
+  const bool touche_webp = lire("Préférence", "Utiliser la touche Webp avec de multiples extentions", "Non") == "Oui";
+  switch (id) {
+    case 121: Menu_file_save(); return true;
+    case 122: Menu_file_save_as_ato(); return true;
+    case 123: Menu_file_save_asit_ato(); return true;
+    case 9202: Localiser_le_fichier(); return true;
+    case 116: Export_Image_BMP(); return true;
+    case 105: Export_JPEG(); return true;
+    case 140: Export_gif(); return true;
+    case 9939: Export_tga(); return true;
+    case 10122: Export_Png_Immediatement(); return true;
+    case 10123: Export_Png_transparency(); return true;
+    case 117: Export_Png(); return true;
+    case 10199: Export_Image_Tiff(); return true;
+    case 10198: Export_Image_Webp(false); return true;
+    case 10257:
+      if (touche_webp) Affiche_menu_popup_export_d_image(); else Export_Image_Webp(true);
+      return true;
+    case 10258:
+      if (touche_webp) Export_Image_Webp(true); else Affiche_menu_popup_export_d_image();
+      return true;
+    case 10197: Export_tout_a_la_fois(); return true;
+    case 107: Export_svg(); return true;
+    case 108: Export_vml(); return true;
+    case 115: Export_autocad_dxf(); return true;
+    case 127: Export_persistence_of_vision(); return true;
+    case 141: Export_scribus(); return true;
+    case 61: Export_virtual_reality(); return true;
+    case 112: Export_postscript(); return true;
+    case 10218: Export_Portable_document_files_pdf(false); return true;
+    case 10256: Export_Portable_document_files_pdf(true); return true;
+    case 10120: Export_plotter_hpgl(); return true;
+    case 111: Export_processing_file(); return true;
+    case 113: Out_xml(); return true;
+    case 10618: Out_xaml(); return true;
+    case 9306: Graphity_Aime_elle(); return true;
+    case 114: Out_inkml(); return true;
+    case 9111: Out_canvas(); return true;
+    case 19: Out_un_resort_pour_pov(); return true;
+    case 20: Out_une_horlogue_pour_pov(); return true;
+    case 9476: Out_une_animation_pour_pov(); return true;
+    case 9480: Out_Constituer_une_animation(); return true;
+    case 9526: Convertir_les_rezuzaris_vers_svg(); return true;
+    case 9692: Out_une_rotation_circulaire_pour_pov(); return true;
+    case 10124: Out_un_trou_de_vers_pour_pov(); return true;
+    case 10125: Out_une_fonction_un_sur_x_pour_pov(); return true;
+    case 10126: Out_une_fonction_exp_fois_x_pour_pov(); return true;
+    default: return false;
+  }
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The rules of the native save that do not need the window: where a name
+// is written, which form, and the version copies' names.
+
+#include <cstdint>  // int32_t
+#include <string>
+
+// The counter of the successive copies of the keep file (section
+// "Zizire N°15"). The painting tools keep a step of their own under
+// "Incrémentiel"; the two values stay apart.
+inline constexpr const char* kCleCopieSuccessive = "Incrémentiel des copies successives";
+
+// A file saved inside a folder named like itself is saved beside that
+// folder: "C:\d\plan\plan.ato" gives "C:\d\plan.ato"; any other name stays.
+std::string Cible_dans_son_propre_dossier(const std::string& nom);
+// The binary form is chosen by the extension ".bio", case counting.
+bool Est_un_nom_binaire(const std::string& nom);
+// The version copy n of a target: <folder><base>\<base>#<n><ext>, the base
+// cut before its first "#".
+std::string Nom_de_la_version(const std::string& cible, std::int32_t n);

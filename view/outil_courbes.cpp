@@ -1,0 +1,70 @@
+// The curve, arc and arrow tools: the path tools' drag with their own node kind.
+
+#include <typeinfo>
+
+#include "foundation/wutil_system.h"  // bip
+#include "model/noeuds_chemin.h"
+#include "model/tforme_dessin.h"
+#include "platform/win/menus.h"
+#include "platform/win/resources.h"
+#include "platform/win/win.h"
+#include "shell/unit_status_fwd.h"  // WM_ROZO_STATUS_ROTATION
+#include "view/outil_dessin.h"
+
+Trec_param_arc rec_param_arc;
+
+namespace {
+constexpr WPARAM kMK_CONTROL = 0x0008;
+}
+
+std::int32_t Toutil_spline::indice_du_compteur() const { return typeid(*this) == typeid(Toutil_spline) ? 2 : -1; }
+std::int32_t Toutil_spline_quadra::indice_du_compteur() const {
+  return typeid(*this) == typeid(Toutil_spline_quadra) ? 3 : -1;
+}
+std::int32_t Toutil_bezier::indice_du_compteur() const { return typeid(*this) == typeid(Toutil_bezier) ? 4 : -1; }
+std::int32_t Toutil_arc::indice_du_compteur() const { return typeid(*this) == typeid(Toutil_arc) ? 5 : -1; }
+
+TestNode* Toutil_spline::fonc_create(twmsg&) { return new splineNode(point_depart.x, point_depart.y); }
+TestNode* Toutil_spline_quadra::fonc_create(twmsg&) { return new QuadrasplineNode(point_depart.x, point_depart.y); }
+TestNode* Toutil_bezier::fonc_create(twmsg&) { return new BezierNode(point_depart.x, point_depart.y); }
+TestNode* Toutil_Flecher::fonc_create(twmsg&) { return new splineNode(point_depart.x, point_depart.y); }
+
+TestNode* Toutil_arc::fonc_create(twmsg& ev) {
+  const bool ctrl = (ev.msg.WParam & kMK_CONTROL) != 0;
+  const std::int32_t x = point_depart.x, y = point_depart.y;
+  if (rec_param_arc.demi) return ctrl ? static_cast<TestNode*>(new bombicerclenode(x, y)) : new demicerclenode(x, y);
+  if (rec_param_arc.demi_inverse) return ctrl ? static_cast<TestNode*>(new demicerclenode(x, y)) : new bombicerclenode(x, y);
+  if (rec_param_arc.quart) return ctrl ? static_cast<TestNode*>(new QuartiNode(x, y)) : new QuarteNode(x, y);
+  return ctrl ? static_cast<TestNode*>(new QuarteNode(x, y)) : new QuartiNode(x, y);
+}
+
+void Toutil_arc::moveup(twmsg& ev) {
+  if (ev.receiver != nullptr) PostMessageA(ev.receiver, WM_ROZO_STATUS_ROTATION, 8000, 8000);
+  Toutil_dessin::moveup(ev);
+}
+
+void Toutil_arc::right_clic(twmsg& ev) {
+  if (bool_dial_open) {
+    bip();
+    return;
+  }
+  // The arc dialog "Quart et demi-cercle" is the drawing window's command 707.
+  bool_dial_open = true;
+  if (ev.receiver != nullptr) SendMessageA(ev.receiver, WM_COMMAND, 707, 0);
+  bool_dial_open = false;
+}
+
+bool Toutil_arc::bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) {
+  TOutils::bool_ajoute_context_menu(ev, menu, forme);
+  if (menu != nullptr) AppendMenuA(menu, MF_STRING, 707, platform::string_table_text(10012).c_str());
+  return true;
+}
+
+void Toutil_Flecher::movedown(twmsg& ev) {
+  Toutil_dessin::movedown(ev);
+  if (aforme == nullptr) return;
+  aforme->cotation.debut = 0;
+  aforme->cotation.fin = 0;
+  aforme->mode_tracer = TDM_Flecher_rigide;
+  aforme->calcul();
+}

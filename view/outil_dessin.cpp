@@ -1,0 +1,374 @@
+// The path-drawing tool base and its measurement aids.
+
+#include "view/outil_dessin.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <typeinfo>
+
+#include "foundation/k_derodez.h"     // unite_affichage
+#include "foundation/utile.h"         // angle_radian, angle_degree_2pt
+#include "foundation/wutil_system.h"  // bip
+#include "framework/wbase.h"          // TWinbase
+#include "foundation/relation.h"  // _10mm_to_log_pouce
+#include "model/col_plan.h"
+#include "model/font_ob2.h"
+#include "model/noeuds_chemin.h"
+#include "model/tforme_color.h"
+#include "model/tforme_dessin.h"
+#include "model/tool_defaults.h"
+#include "platform/gdi/gdi.h"
+#include "platform/vcl/sysutils.h"    // FloatToStrF
+#include "platform/win/resources.h"
+#include "platform/win/win.h"
+#include "shell/trec_pref.h"
+#include "shell/wregles_fwd.h"       // my_invalidaterect
+#include "view/disque_window_base.h"  // largeur_page
+#include "view/outil_dessin_rendu.h"  // RenduElastique
+
+namespace {
+std::int32_t arrondi(double v) { return std::int32_t(std::nearbyint(v)); }
+bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
+
+TPoint absolu(const Tforme_dessin* f, const TestNode* n) { return TPoint{f->x + n->x, f->y + n->y}; }
+
+TestNode* noeud(Tforme_dessin* f, std::int32_t i) {
+  elementlist* e = f->Get_elements();
+  return i >= 0 && i < e->count() ? dynamic_cast<TestNode*>(e->at(i)) : nullptr;
+}
+
+constexpr TRect kSansLimite{-2147483647, -2147483647, 2147483647, 2147483647};
+}  // namespace
+
+Toutil_dessin::Toutil_dessin(TWinbase* owner, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
+                             std::int32_t message, std::uint16_t help)
+    : Toutil_scan(owner, x, y, w, h, message, help) {}
+
+bool Toutil_dessin::is_clic_by_clic() {
+  auto* palette = proprietaire;
+  return palette != nullptr && !palette->Est_la_petite_palette() && palette->check_clic_by_clic;
+}
+
+TestNode* Toutil_dessin::fonc_create(twmsg&) { return nullptr; }
+
+void Toutil_dessin::calcul_deplacement(twmsg&, TPoint point) {
+  if (ptligne == nullptr || aforme == nullptr) return;
+  ptligne->x = point.x - aforme->x;
+  ptligne->y = point.y - aforme->y;
+}
+
+// ---- hover and press --------------------------------------------------------------------
+
+void Toutil_dessin::move(twmsg& ev) {
+  if (Is_soft_shift_select(ev) || touche(VK_SHIFT) || (ev.msg.WParam & 0x0004) != 0) return;
+  depla = sur_select(ev);
+  Toutil_scan::move(ev);
+  if (depla == TSur_point_ligne) {
+    move_status(ev);
+    aforme = ev.col_dessin != nullptr ? dynamic_cast<Tforme_dessin*>(ev.col_dessin->last_selection()) : nullptr;
+    apoint2 = nullptr;
+    if (aforme != nullptr) {
+      apoint2 = dynamic_cast<TestNode*>(aforme->sur_lequel(ev.point));
+    } else {
+      SetCursor(LoadCursorA(nullptr, IDC_CROSS));
+    }
+  } else {
+    aforme = nullptr;
+  }
+}
+
+void Toutil_dessin::down(twmsg& ev) {
+  Toutil_scan::down(ev);
+  deja_afficher_cloturer = false;
+  bool_create_guide_horizontale = false;
+  bool_create_guide_verticale = false;
+  deja_sur_le_premier =
+      aforme != nullptr && std::hypot(double(aforme->x) - ev.point.x, double(aforme->y) - ev.point.y) < taille_poignee_2_vue;
+  ptligne = nullptr;
+}
+
+// ---- drag ------------------------------------------------------------------------------------
+
+void Toutil_dessin::dessiner_la_forme(HDC dc) {
+  if (aforme == nullptr) return;
+  const LongBool cote = aforme->cotation.bool_check_cote;
+  aforme->cotation.bool_check_cote = 0;
+  aforme->calcul();
+  TRect tout = kSansLimite;
+  if (dc != nullptr) aforme->_paint(dc, &tout);
+  if (cote) {
+    aforme->cotation.bool_check_cote = cote;
+    aforme->calcul();
+  }
+}
+
+void Toutil_dessin::debut_du_glisser(twmsg& ev, HDC dc) {
+  if (aforme != nullptr && typeid(*aforme) != typeid(Tforme_dessin)) aforme = nullptr;
+  const bool nouveau = aforme == nullptr || depla != TSur_point_ligne;
+  if (nouveau) {
+    if (ev.receiver != nullptr) UpdateWindow(ev.receiver);
+    grid(ev, point_depart);
+    aforme = new Tforme_dessin(point_depart.x, point_depart.y);
+    aforme->degrader.degrader = degra_nul;
+    aforme->epaisseur = _10mm_to_log_pouce(ppr.Rec_dess.epaisseur);
+    aforme->epaisseur_went = _10mm_to_log_pouce(ppr.Rec_dess.epaisseur_went);
+    aforme->couleur_pinceau = couleur_pinceau_courante;
+    if (ev.col_dessin != nullptr) {
+      Inserer_dans_le_dessin(ev.col_dessin, aforme);
+      ev.col_dessin->select_dernier();
+    }
+  }
+  dessiner_la_forme(dc);
+  ptligne = fonc_create(ev);
+  elementlist* e = aforme->Get_elements();
+  std::int32_t index = e->count();
+  if (!nouveau) {
+    old_rect = aforme->rect;
+    const std::int32_t i = apoint2 != nullptr ? e->IndexOf(apoint2) : -1;
+    if (i < 0) {
+      bip();
+      vrai_point_depart = point_depart;
+    } else {
+      index = i + 1;
+      vrai_point_depart = absolu(aforme, apoint2);
+    }
+  } else {
+    vrai_point_depart = point_depart;
+  }
+  if (ptligne == nullptr) return;
+  e->atinsert(index, ptligne);
+  const std::int32_t action = nom_action();
+  const std::uint16_t compteur = Compter_l_action(action);
+  try {
+    std::string nom = platform::string_table_text(std::uint32_t(action));
+    nom = Nom_de_forme(nom, action >= 1281 && action <= 1295 ? compteur : 0);
+    std::memset(aforme->name, 0, sizeof(aforme->name));
+    std::memcpy(aforme->name, nom.data(), std::min(nom.size(), sizeof(aforme->name) - 1));
+  } catch (...) {
+    // The name stays as it was.
+  }
+}
+
+bool Toutil_dessin::redessiner(twmsg& ev, HDC dc) {
+  if (deja) dessiner_la_forme(dc);
+  elementlist* e = aforme->Get_elements();
+  bool fermee = false;
+  for (std::int32_t i = 0; i < e->count();) {
+    if (dynamic_cast<polyNode*>(e->at(i)) != nullptr) {
+      e->atfree(i);
+      aforme->calcul();
+      fermee = true;
+    } else {
+      ++i;
+    }
+  }
+  const double vers_origine = std::hypot(double(ev.point.x) - aforme->x, double(ev.point.y) - aforme->y);
+  if (!deja_sur_le_premier && e->count() > 2 && vers_origine < taille_poignee_vue && ptligne != nullptr) {
+    ptligne->x = 0;
+    ptligne->y = 0;
+    e->add_poly();
+    aforme->calcul();
+    TRect tout = kSansLimite;
+    if (dc != nullptr) {
+      const int rop = SetROP2(dc, R2_COPYPEN);
+      aforme->paint(dc, &tout);
+      SetROP2(dc, rop);
+    }
+    deja_afficher_cloturer = true;
+    return true;
+  }
+  if (deja_afficher_cloturer) {
+    deja_afficher_cloturer = false;
+    if (ev.receiver != nullptr) {
+      ::my_invalidaterect(ev.receiver, aforme->rect, taille_poignee_2_vue);
+      UpdateWindow(ev.receiver);
+    }
+    deja = false;
+    return false;
+  }
+  calcul_deplacement(ev, ev.point);
+  dessiner_la_forme(dc);
+  if (fermee) {
+    e->add_poly();
+    aforme->calcul();
+  }
+  return true;
+}
+
+void Toutil_dessin::movedown(twmsg& ev) {
+  Toutil_scan::move(ev);
+  RenduElastique elastique;
+  HDC dc = getdc(ev);
+  ev.status = 518;
+  if ((ev.msg.WParam & 0x0008) != 0) {  // Ctrl: 5-degree steps about the press point
+    const double d = std::hypot(double(ev.point.x) - point_depart.x, double(ev.point.y) - point_depart.y);
+    const double a = std::nearbyint(angle_degree_2pt(point_depart, ev.point) / 5) * 5 * M_PI / 180;
+    ev.point = TPoint{point_depart.x + arrondi(std::cos(a) * d), point_depart.y - arrondi(std::sin(a) * d)};
+  }
+  grid(ev, ev.point);
+  effacer_les_aides(dc);
+  aides(dc, ev.point);
+  bool continuer = true;
+  if (!deja) debut_du_glisser(ev, dc);
+  if (ev.point.x != point_actuel.x || ev.point.y != point_actuel.y) continuer = redessiner(ev, dc);
+  if (continuer) deja = true;
+  releasedc(ev, dc);
+}
+
+// ---- measurement aids --------------------------------------------------------------------
+
+void Toutil_dessin::effacer_les_aides(HDC dc) {
+  if (deja_sur_angle_droit || deja_sur_angle_plat || deja_sur_equidistant || deja_sur_angle_soixante) {
+    // Drawn again with the state they were drawn with: exclusive-or erases them.
+    const bool droit = deja_sur_angle_droit, plat = deja_sur_angle_plat, egal = deja_sur_equidistant,
+               soixante = deja_sur_angle_soixante;
+    deja_sur_angle_droit = deja_sur_angle_plat = deja_sur_equidistant = deja_sur_angle_soixante = false;
+    const std::int32_t L = longeur_angle_droit;
+    const TPoint K = angle_droit_plot;
+    auto dir = [](double t, double l) { return TPoint{arrondi(std::cos(t) * l), -arrondi(std::sin(t) * l)}; };
+    if (dc == nullptr) return;
+    if (droit) {
+      const TPoint u = dir(angle_coin_un, L), v = dir(angle_coin_deux, L);
+      const POINT pts[3] = {{K.x + u.x, K.y + u.y}, {K.x + u.x + v.x, K.y + u.y + v.y}, {K.x + v.x, K.y + v.y}};
+      Polyline(dc, pts, 3);
+    }
+    if (plat) {
+      // The half circle of radius L from the opposite direction round to the first.
+      POINT pts[181];
+      for (int i = 0; i <= 180; ++i) {
+        const TPoint a = dir(angle_coin_un + M_PI - i * M_PI / 180, L);
+        pts[i] = POINT{K.x + a.x, K.y + a.y};
+      }
+      Polyline(dc, pts, 181);
+    }
+    if (soixante) {
+      HBRUSH rouge = CreateSolidBrush(RGB(255, 0, 0));
+      HGDIOBJ avant = SelectObject(dc, rouge);
+      const std::int32_t t = taille_poignee_2_vue / 2;
+      Ellipse(dc, K.x - t, K.y - t, K.x + t, K.y + t);
+      SelectObject(dc, avant);
+      DeleteObject(rouge);
+    }
+    if (egal) {
+      const TPoint q = dir(M_PI / 4, L);
+      MoveToEx(dc, K.x, K.y, nullptr);
+      LineTo(dc, K.x + q.x, K.y + q.y);
+      auto ticks = [&](TPoint P, std::int32_t n) {
+        const TPoint M{(P.x + K.x) / 2, (P.y + K.y) / 2};
+        const double e = angle_radian(P.x, P.y, K.x, K.y);
+        for (std::int32_t i = 1; i <= n; ++i) {
+          const TPoint s = dir(e, i * L / 2.0), h = dir(e + M_PI / 2, L), b = dir(e + 3 * M_PI / 2, L);
+          MoveToEx(dc, M.x + h.x + s.x, M.y + h.y + s.y, nullptr);
+          LineTo(dc, M.x + b.x + s.x, M.y + b.y + s.y);
+        }
+      };
+      ticks(depart_equidistant_plot, equidistant_count_un);
+      ticks(arriver_equidistant_plot, equidistant_count_deux);
+    }
+  }
+}
+
+void Toutil_dessin::aides(HDC dc, TPoint c) {
+  if (aforme == nullptr || dc == nullptr) return;
+  const std::int32_t n = aforme->Get_elements()->count();
+  if (n <= 2) return;
+  TestNode* np = noeud(aforme, n - 3);
+  TestNode* nk = noeud(aforme, n - 2);
+  if (np == nullptr || nk == nullptr) return;
+  const TPoint P = absolu(aforme, np), K = absolu(aforme, nk);
+  angle_droit_plot = K;
+  angle_coin_un = angle_radian(K.x, K.y, P.x, P.y);
+  angle_coin_deux = angle_radian(K.x, K.y, c.x, c.y);
+  const double m = std::hypot(double(P.x) - K.x, double(P.y) - K.y), o = std::hypot(double(c.x) - K.x, double(c.y) - K.y);
+  longeur_angle_droit = std::max<std::int32_t>(arrondi(1.2 * taille_poignee_2_vue), std::int32_t(std::min(o, m)) / 10);
+  struct Rapport {
+    double a, b;
+    std::int32_t un, deux;
+  };
+  static const Rapport kRapports[] = {{1, 1, 1, 1}, {2, 1, 1, 2}, {3, 1, 1, 3}, {3, 2, 2, 3}, {2, 3, 3, 2},
+                                      {4, 1, 1, 4}, {1, 2, 2, 1}, {1, 3, 3, 1}, {1, 4, 4, 1}};
+  for (const Rapport& r : kRapports) {
+    if (std::abs(r.a * m - r.b * o) < 2) {
+      depart_equidistant_plot = P;
+      arriver_equidistant_plot = c;
+      equidistant_count_un = r.un;
+      equidistant_count_deux = r.deux;
+      deja_sur_equidistant = true;
+      break;
+    }
+  }
+  const std::int32_t u = arrondi(std::abs(angle_coin_un - angle_coin_deux) * 180 / M_PI);
+  if (u % 180 == 0)
+    deja_sur_angle_plat = true;
+  else if (u % 90 == 0)
+    deja_sur_angle_droit = true;
+  else if (u % 30 == 0)
+    deja_sur_angle_soixante = true;
+  // Drawing is the same exclusive-or pass as erasing: draw by "erasing" a
+  // copy of the flags, then set them again.
+  const bool droit = deja_sur_angle_droit, plat = deja_sur_angle_plat, egal = deja_sur_equidistant,
+             soixante = deja_sur_angle_soixante;
+  effacer_les_aides(dc);
+  deja_sur_angle_droit = droit;
+  deja_sur_angle_plat = plat;
+  deja_sur_equidistant = egal;
+  deja_sur_angle_soixante = soixante;
+}
+
+// ---- release -----------------------------------------------------------------------------------
+
+std::string Toutil_dessin::Libelle_du_chemin(HDC dc) {
+  const std::int32_t action = nom_action();
+  std::string texte = platform::string_table_text(std::uint32_t(action));
+  if (aforme == nullptr) return texte;
+  const std::int32_t n = aforme->Get_elements()->count();
+  const bool longueur = action == 1281 || action == 1282 || action == 1283 || action == 1347 || action == 1348;
+  if (!longueur) return texte + " de " + std::to_string(n) + " élément" + (n > 1 ? "s" : "");
+  const double L = aforme->Get_elements()->Calcul_perimetre();
+  std::string valeur, unite;
+  auto fixe = [](double v) { return FloatToStrF(v, ffFixed, 4, 2); };
+  switch (std::uint8_t(unite_affichage)) {
+    case 0:
+      if (trec_pref.bool_Options_a_varlen_cochers_par_default) {
+        valeur = fixe(L * 0.0017638888888888888);
+        unite = "Cm";
+      } else {
+        valeur = fixe(L * 0.017638888888888888);
+        unite = "mm";
+      }
+      break;
+    case 1: valeur = fixe(L * 0.000017638888888888888); unite = "Mètre"; break;
+    case 2: valeur = fixe(L * 0.0006944444444444445); unite = "Pouce"; break;
+    case 3: {
+      POINT p[2] = {{0, 0}, {arrondi(L), 0}};
+      if (dc != nullptr) LPtoDP(dc, p, 2);
+      valeur = std::to_string(std::abs(p[1].x - p[0].x));
+      unite = "Pixel";
+      break;
+    }
+    case 4: valeur = std::to_string(std::lround(L)); unite = "Twips"; break;
+    case 5: {
+      const double largeur = std::max(1, TDisque_window_base::largeur_page());
+      valeur = fixe(L * 100 / largeur);
+      unite = "%";
+      break;
+    }
+    default: valeur = fixe(L * 0.017638888888888888); unite = "mm"; break;
+  }
+  return texte + " #" + std::to_string(n) + " longeur = " + valeur + " " + unite;
+}
+
+void Toutil_dessin::moveup(twmsg& ev) {
+  Toutil_scan::moveup(ev);
+  if (aforme != nullptr && aforme->Get_elements()->count() > 2) ::my_invalidaterect(ev.receiver, old_rect, taille_poignee_2_vue);
+  cherche_le_cadre_surface(ev);
+  my_invalidaterect(ev);
+  deja_sur_angle_droit = deja_sur_angle_plat = deja_sur_angle_soixante = deja_sur_angle_indiquer = false;
+  deja_sur_equidistant = false;
+  HDC dc = getdc(ev);
+  if (aforme != nullptr && ev.col_dessin != nullptr && deja)
+    ev.col_dessin->Annul_Action_avec_une_chaine(Libelle_du_chemin(dc), TK_Afficher_le_temps);
+  Afficher_le_nombre_d_element_selectionner(ev, -1);
+  releasedc(ev, dc);
+}

@@ -1,0 +1,161 @@
+#pragma once
+// The path tools: every press and drag adds one node of the tool's kind,
+// to a new path (made at the first drag step on empty space, inserted and
+// selected at once) or after the grabbed point of the last selected path.
+// The node follows the pointer in exclusive-or; near the first point the
+// path shows closed; the release records one undo step with the length.
+//
+// Sources: outil_dessin.cpp (the base and the measurement aids),
+// outil_ligne.cpp (the line tool), outil_courbes.cpp (spline, quadratic
+// spline, Bézier, arc and arrow tools).
+
+#include "view/outil_scan.h"
+
+class TestNode;
+
+class Toutil_dessin : public Toutil_scan {
+ public:
+  Toutil_dessin(TWinbase* owner, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
+                std::int32_t message, std::uint16_t help);
+
+  TestNode* ptligne = nullptr;  // the node being dragged (owned by the path)
+  TestNode* apoint2 = nullptr;  // node of the last selected path under the pointer
+  TRect old_rect{0, 0, 0, 0};
+  bool deja_afficher_cloturer = false;
+  bool bool_create_guide_horizontale = false;
+  bool bool_create_guide_verticale = false;
+  bool deja_sur_le_premier = false;
+  bool deja_sur_angle_droit = false;
+  bool deja_sur_angle_plat = false;
+  bool deja_sur_equidistant = false;
+  bool deja_sur_angle_soixante = false;
+  bool deja_sur_angle_indiquer = false;
+  bool deja_sur_mesure = false;
+  double angle_coin_un = 0;
+  double angle_coin_deux = 0;
+  TPoint angle_droit_plot{0, 0};
+  TPoint depart_equidistant_plot{0, 0};
+  TPoint arriver_equidistant_plot{0, 0};
+  std::int32_t longeur_angle_droit = 0;
+  std::int32_t equidistant_count_un = 0;
+  std::int32_t equidistant_count_deux = 0;
+  bool bool_dial_open = false;
+  bool bool_premier = false;
+
+  void down(twmsg& ev) override;
+  void move(twmsg& ev) override;
+  void moveup(twmsg& ev) override;
+  void movedown(twmsg& ev) override;
+
+  virtual TestNode* fonc_create(twmsg& ev);
+  virtual void move_status(twmsg&) {}
+  virtual void calcul_deplacement(twmsg& ev, TPoint point);
+  virtual std::int32_t nom_action() { return 0; }
+
+  // Line click-by-click mode: the large palette's switch.
+  bool is_clic_by_clic();
+  // The undo label of a finished path (action text, length or node count).
+  std::string Libelle_du_chemin(HDC dc);
+
+ protected:
+  // The path drawn once in exclusive-or (dimensions off meanwhile).
+  void dessiner_la_forme(HDC dc);
+  // The corner symbols and equal-length ticks for the pointer c.
+  void aides(HDC dc, TPoint c);
+  void effacer_les_aides(HDC dc);
+
+ private:
+  void debut_du_glisser(twmsg& ev, HDC dc);
+  // False when the step ended early (the closing preview was left).
+  bool redessiner(twmsg& ev, HDC dc);
+};
+
+class Toutil_ligne : public Toutil_dessin {
+ public:
+  using Toutil_dessin::Toutil_dessin;
+  TPoint point_precedant{0, 0};
+
+  void down(twmsg& ev) override;
+  void up(twmsg& ev) override;
+  void move(twmsg& ev) override;
+  void movedown(twmsg& ev) override;
+  void moveup(twmsg& ev) override;
+  void right_clic(twmsg& ev) override;
+  void middle(twmsg&) override {}
+  enum_outils Enum() override { return outil_ligne; }
+  bool bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) override;
+  std::int32_t indice_du_compteur() const override;
+  TestNode* fonc_create(twmsg& ev) override;
+  void move_status(twmsg& ev) override { ev.status = 516; }
+  void calcul_deplacement(twmsg& ev, TPoint point) override;
+  std::int32_t nom_action() override { return 1281; }
+
+ private:
+  void escalier(twmsg& ev);
+  void marches(HDC dc);
+  void fin_du_clic_par_clic(twmsg& ev);
+};
+
+class Toutil_spline : public Toutil_dessin {
+ public:
+  using Toutil_dessin::Toutil_dessin;
+  void middle(twmsg&) override {}
+  enum_outils Enum() override { return outil_spline; }
+  std::int32_t indice_du_compteur() const override;
+  TestNode* fonc_create(twmsg& ev) override;
+  void move_status(twmsg& ev) override { ev.status = 517; }
+  std::int32_t nom_action() override { return 1282; }
+};
+
+class Toutil_spline_quadra : public Toutil_spline {
+ public:
+  using Toutil_spline::Toutil_spline;
+  std::int32_t indice_du_compteur() const override;
+  TestNode* fonc_create(twmsg& ev) override;
+  void move_status(twmsg& ev) override { ev.status = 527; }
+  std::int32_t nom_action() override { return 1347; }
+};
+
+class Toutil_bezier : public Toutil_spline {
+ public:
+  using Toutil_spline::Toutil_spline;
+  std::int32_t indice_du_compteur() const override;
+  TestNode* fonc_create(twmsg& ev) override;
+  void move_status(twmsg& ev) override { ev.status = 528; }
+  std::int32_t nom_action() override { return 1348; }
+};
+
+// The arc dialog's choice ("Quart de cercle", "Quart de cercle inverse",
+// "Demi-cercle", "Demi-cercle inverse"); the first is on at start.
+struct Trec_param_arc {
+  bool quart = true;
+  bool quart_inverse = false;
+  bool demi = false;
+  bool demi_inverse = false;
+};
+extern Trec_param_arc rec_param_arc;
+
+class Toutil_arc : public Toutil_spline {
+ public:
+  using Toutil_spline::Toutil_spline;
+  void moveup(twmsg& ev) override;
+  void right_clic(twmsg& ev) override;
+  enum_outils Enum() override { return outil_arc; }
+  bool bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) override;
+  std::int32_t indice_du_compteur() const override;
+  TestNode* fonc_create(twmsg& ev) override;
+  void move_status(twmsg& ev) override { ev.status = 515; }
+  std::int32_t nom_action() override { return 1283; }
+};
+
+// The rigid arrow: a spline stroked as an arrow. Its shapes are named and
+// labelled "Une flèche rigide" (1556).
+class Toutil_Flecher : public Toutil_dessin {
+ public:
+  using Toutil_dessin::Toutil_dessin;
+  void movedown(twmsg& ev) override;
+  enum_outils Enum() override { return outil_flecher; }
+  TestNode* fonc_create(twmsg& ev) override;
+  std::int32_t nom_action() override { return kActionFleche; }
+  static constexpr std::int32_t kActionFleche = 1556;
+};

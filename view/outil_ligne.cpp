@@ -1,0 +1,361 @@
+// The line tool: lines and polylines with angle steps, alignment with the
+// palette's obligations, construction lines, staircases, connectors,
+// automatic dimensions and the click-by-click polyline.
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+
+#include "foundation/k_derodez.h"     // unite_affichage
+#include "foundation/utile.h"         // angle_degree_2pt
+#include "foundation/wutil_system.h"  // bip
+#include "framework/wbase.h"          // TWinbase
+#include "model/col_plan.h"
+#include "model/font_ob2.h"
+#include "model/noeuds_chemin.h"
+#include "model/tforme_dessin.h"
+#include "model/tool_defaults.h"
+#include "platform/gdi/gdi.h"
+#include "platform/win/menus.h"
+#include "platform/win/resources.h"
+#include "platform/win/win.h"
+#include "shell/unit_status_fwd.h"    // WM_ROZO_STATUS_ROTATION
+#include "view/outil_dessin.h"
+#include "view/outil_dessin_rendu.h"
+
+namespace {
+constexpr WPARAM kMK_SHIFT = 0x0004;
+constexpr WPARAM kMK_CONTROL = 0x0008;
+std::int32_t arrondi(double v) { return std::int32_t(std::nearbyint(v)); }
+bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
+const Trec_Ligne_Symbole& options() { return ppr.Rec_Ligne_Symbole; }
+
+TPoint tourner(TPoint depart, double degres, double d) {
+  const double a = degres * M_PI / 180;
+  return TPoint{depart.x + arrondi(std::cos(a) * d), depart.y - arrondi(std::sin(a) * d)};
+}
+}  // namespace
+
+std::int32_t Toutil_ligne::indice_du_compteur() const { return typeid(*this) == typeid(Toutil_ligne) ? 1 : -1; }
+
+TestNode* Toutil_ligne::fonc_create(twmsg&) {
+  const Trec_Ligne_Symbole& o = options();
+  const std::int32_t x = point_depart.x, y = point_depart.y;
+  if (o.bool_ligne_et_symbole || o.Radio_ligne_rectangle || !o.bool_connecteur) return new ligneNode(x, y);
+  if (o.bool_horizontal) return o.radio_oblique ? static_cast<TestNode*>(new connectHoriObliqueNode(x, y)) : new connectHoriNode(x, y);
+  if (o.bool_vertical) return o.radio_oblique ? static_cast<TestNode*>(new connectVertiObliqueNode(x, y)) : new connectVertiNode(x, y);
+  return nullptr;
+}
+
+void Toutil_ligne::calcul_deplacement(twmsg& ev, TPoint point) {
+  const double d = std::hypot(double(point.x) - vrai_point_depart.x, double(point.y) - vrai_point_depart.y);
+  double a = angle_degree_2pt(vrai_point_depart, point);
+  const bool maj = (ev.msg.WParam & kMK_SHIFT) != 0, ctrl = (ev.msg.WParam & kMK_CONTROL) != 0;
+  const double pas = maj && ctrl ? 1 : maj ? 12 : ctrl ? 15 : 0;
+  if (pas != 0) {
+    a = std::nearbyint(a / pas) * pas;
+    point = tourner(vrai_point_depart, a, d);
+  }
+  Toutil_dessin::calcul_deplacement(ev, point);
+  if (ev.receiver != nullptr)
+    PostMessageA(ev.receiver, WM_ROZO_STATUS_ROTATION, WPARAM(std::abs(arrondi(a * 10)) % 3600), LPARAM(arrondi(d)));
+}
+
+// ---- click by click ----------------------------------------------------------------------
+
+void Toutil_ligne::down(twmsg& ev) {
+  if (is_clic_by_clic()) {
+    TCalque* c = ev.col_dessin != nullptr ? ev.col_dessin->calque_actif() : nullptr;
+    if (c == nullptr || c->Ds_chemin() != nullptr) return;
+    deja = false;
+    bool_premier = false;
+    point_actuel = ev.point;
+    c->Ds_Start_path(ev.point.x, ev.point.y);
+    return;
+  }
+  Toutil_dessin::down(ev);
+}
+
+void Toutil_ligne::up(twmsg& ev) {
+  TOutils::up(ev);
+  if (!is_clic_by_clic()) return;
+  if (bool_premier) {
+    bool_premier = false;
+    return;
+  }
+  TCalque* c = ev.col_dessin != nullptr ? ev.col_dessin->calque_actif() : nullptr;
+  if (c != nullptr && c->Ds_chemin() != nullptr) c->Ds_Add_relative_ligne(ev.point.x, ev.point.y, true);
+}
+
+void Toutil_ligne::fin_du_clic_par_clic(twmsg& ev) {
+  TCalque* c = ev.col_dessin != nullptr ? ev.col_dessin->calque_actif() : nullptr;
+  if (c == nullptr || c->Ds_chemin() == nullptr) return;
+  const std::int32_t n = c->Ds_chemin()->Get_elements()->count();
+  c->Ds_Add_ce_chemin();
+  c->vide_selection();
+  c->select_dernier();
+  ev.col_dessin->Annul_String("Segment de " + std::to_string(n) + " éléments");
+  if (ev.receiver != nullptr) InvalidateRect(ev.receiver, nullptr, TRUE);
+}
+
+void Toutil_ligne::move(twmsg& ev) {
+  if (is_clic_by_clic()) {
+    TCalque* c = ev.col_dessin != nullptr ? ev.col_dessin->calque_actif() : nullptr;
+    Tforme_dessin* f = c != nullptr ? c->Ds_chemin() : nullptr;
+    if (f == nullptr) return;
+    auto* palette = proprietaire;
+    const bool continu = palette != nullptr && palette->bool_clic_by_clic_continue;
+    HDC dc = getdc(ev);
+    elementlist* e = f->Get_elements();
+    auto segment = [&](TPoint fin) {
+      const TestNode* dernier = dynamic_cast<TestNode*>(e->at(e->count() - 1));
+      const TPoint debut = dernier != nullptr ? TPoint{f->x + dernier->x, f->y + dernier->y} : TPoint{f->x, f->y};
+      if (dc == nullptr) return;
+      const int rop = SetROP2(dc, R2_NOT);
+      MoveToEx(dc, debut.x, debut.y, nullptr);
+      LineTo(dc, fin.x, fin.y);
+      SetROP2(dc, rop);
+    };
+    try {
+      if (deja) segment(point_actuel);  // erases the previous band
+    } catch (...) {
+      // The hover goes on.
+    }
+    deja = true;
+    point_actuel = ev.point;
+    segment(point_actuel);
+    if (continu && (point_actuel.x != f->x || point_actuel.y != f->y)) c->Ds_Add_relative_ligne(ev.point.x, ev.point.y, true);
+    releasedc(ev, dc);
+    return;
+  }
+  if (Is_soft_shift_select(ev) || touche(VK_SHIFT)) return;
+  Toutil_dessin::move(ev);
+}
+
+void Toutil_ligne::right_clic(twmsg& ev) {
+  TCalque* c = ev.col_dessin != nullptr ? ev.col_dessin->calque_actif() : nullptr;
+  if (is_clic_by_clic() && c != nullptr && c->Ds_chemin() != nullptr) {
+    fin_du_clic_par_clic(ev);
+    return;
+  }
+  if (bool_dial_open) {
+    bip();
+    return;
+  }
+  // The dialog "Symbole des lignes" is the drawing window's command 702.
+  bool_dial_open = true;
+  if (ev.receiver != nullptr) SendMessageA(ev.receiver, WM_COMMAND, 702, 0);
+  bool_dial_open = false;
+}
+
+bool Toutil_ligne::bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) {
+  TOutils::bool_ajoute_context_menu(ev, menu, forme);
+  if (menu != nullptr) AppendMenuA(menu, MF_STRING, 702, platform::string_table_text(10006).c_str());
+  return true;
+}
+
+// ---- staircase ------------------------------------------------------------------------------
+
+void Toutil_ligne::marches(HDC dc) {
+  if (dc == nullptr || aforme == nullptr) return;
+  const std::int32_t n = std::max<std::int32_t>(1, options().nb_marche);
+  const std::int32_t dx = (point_actuel.x - point_depart.x) / n, dy = (point_actuel.y - point_depart.y) / n;
+  elementlist* e = aforme->Get_elements();
+  const auto* dernier = dynamic_cast<TestNode*>(e->at(e->count() - 1));
+  TPoint p{aforme->x + (dernier != nullptr ? dernier->x : 0), aforme->y + (dernier != nullptr ? dernier->y : 0)};
+  std::vector<POINT> pts{{p.x, p.y}};
+  for (std::int32_t i = 0; i < n; ++i) {
+    p.y += dy;
+    pts.push_back(POINT{p.x, p.y});
+    p.x += dx;
+    pts.push_back(POINT{p.x, p.y});
+  }
+  Polyline(dc, pts.data(), int(pts.size()));
+}
+
+void Toutil_ligne::escalier(twmsg& ev) {
+  ev.status = 518;
+  grid(ev, ev.point);
+  HDC dc = getdc(ev);
+  if (!deja) {
+    if (aforme != nullptr && typeid(*aforme) != typeid(Tforme_dessin)) aforme = nullptr;
+    if (aforme == nullptr) {
+      grid(ev, point_depart);
+      aforme = new Tforme_dessin(point_depart.x, point_depart.y);
+      if (ev.col_dessin != nullptr) {
+        Inserer_dans_le_dessin(ev.col_dessin, aforme);
+        ev.col_dessin->select_dernier();
+      }
+    }
+    point_depart = ev.point;
+  } else {
+    marches(dc);
+  }
+  deja = true;
+  point_actuel = ev.point;
+  marches(dc);
+  releasedc(ev, dc);
+}
+
+// ---- drag and release ---------------------------------------------------------------------
+
+void Toutil_ligne::movedown(twmsg& ev) {
+  if (is_clic_by_clic()) {
+    if (typeid(*this) == typeid(Toutil_ligne)) move(ev);
+    return;
+  }
+  const Trec_Ligne_Symbole& o = options();
+  if (o.bool_placement) return;
+  if (o.bool_avec_des_escalier) {
+    escalier(ev);
+    return;
+  }
+  auto* palette = proprietaire;
+  TPoint& p = ev.point;
+  const std::uint8_t pas_index = palette != nullptr ? palette->pas_d_angle_de_ligne : 0;
+  static const double kPas[6] = {0, 15, 30, 45, 60, 90};
+  const double pas = kPas[std::min<std::uint8_t>(pas_index, 5)];
+  const bool libre = palette == nullptr || palette->bool_ligne_tool_obligation_libre;
+  if (libre) {
+    const double d = std::hypot(double(p.x) - point_depart.x, double(p.y) - point_depart.y);
+    double a = angle_degree_2pt(point_depart, p);
+    if (pas != 0) {
+      auto* dernier = ev.col_dessin != nullptr ? dynamic_cast<Tforme_dessin*>(ev.col_dessin->last_selection()) : nullptr;
+      if (palette != nullptr && palette->angle_de_ligne_relatif) {
+        if (dernier != nullptr && dernier->Get_elements()->count() >= 3) {
+          elementlist* e = dernier->Get_elements();
+          auto* n3 = dynamic_cast<TestNode*>(e->at(e->count() - 3));
+          auto* n2 = dynamic_cast<TestNode*>(e->at(e->count() - 2));
+          if (n3 != nullptr && n2 != nullptr) a = angle_degree_2pt(TPoint{n3->x, n3->y}, TPoint{n2->x, n2->y}) + pas;
+        }
+      } else {
+        a = std::nearbyint(a / pas) * pas;
+      }
+      p = tourner(point_depart, a, d);
+    } else if (o.check_Ligne_de_construction) {
+      HDC dc = getdc(ev);
+      if (dc != nullptr) {
+        HPEN pointille = CreatePen(PS_DOT, 1, 0xFFFF00);
+        HGDIOBJ avant = SelectObject(dc, pointille);
+        const int rop = SetROP2(dc, R2_XORPEN);
+        auto construction = [&](TPoint q) {
+          const POINT cadre[5] = {{point_depart.x, point_depart.y}, {q.x, point_depart.y}, {q.x, q.y},
+                                  {point_depart.x, q.y}, {point_depart.x, point_depart.y}};
+          Polyline(dc, cadre, 5);
+          const double rayon = std::hypot(double(q.x) - point_depart.x, double(q.y) - point_depart.y);
+          const double a0 = angle_degree_2pt(point_depart, q);
+          std::vector<POINT> arc;
+          for (int i = 0; i <= 180; ++i) {
+            const TPoint r = tourner(point_depart, a0 + i, rayon);
+            arc.push_back(POINT{r.x, r.y});
+          }
+          Polyline(dc, arc.data(), int(arc.size()));
+        };
+        if (deja) construction(point_precedant);
+        construction(p);
+        point_precedant = p;
+        SetROP2(dc, rop);
+        SelectObject(dc, avant);
+        DeleteObject(pointille);
+      }
+      releasedc(ev, dc);
+    }
+  } else if (palette != nullptr) {
+    auto* dernier = ev.col_dessin != nullptr ? dynamic_cast<Tforme_dessin*>(ev.col_dessin->last_selection()) : nullptr;
+    if (dernier != nullptr && dernier->Get_elements()->count() >= 2) {
+      elementlist* e = dernier->Get_elements();
+      for (std::int32_t i = 0; i < e->count(); ++i) {
+        auto* n = dynamic_cast<TestNode*>(e->at(i));
+        if (n == nullptr) continue;
+        const TPoint a{dernier->x + n->x, dernier->y + n->y};
+        if (std::hypot(double(a.x) - p.x, double(a.y) - p.y) > 2.0 * taille_poignee_vue) continue;
+        if (palette->bool_ligne_tool_obligation_horizontal) point_depart.y = a.y;
+        if (palette->bool_ligne_tool_obligation_vertical) point_depart.x = a.x;
+      }
+    }
+    if (palette->bool_ligne_tool_obligation_horizontal) p.y = point_depart.y;
+    if (palette->bool_ligne_tool_obligation_vertical) p.x = point_depart.x;
+  }
+  Toutil_dessin::movedown(ev);
+}
+
+void Toutil_ligne::moveup(twmsg& ev) {
+  if (is_clic_by_clic()) {
+    up(ev);
+    auto* palette = proprietaire;
+    if (palette != nullptr && palette->bool_clic_by_clic_continue) fin_du_clic_par_clic(ev);
+    return;
+  }
+  const Trec_Ligne_Symbole& o = options();
+  if (o.bool_placement) return;
+  if (aforme != nullptr && cotation_automatique) {
+    T_forme_cotation& c = aforme->cotation;
+    c.debut = 1;
+    c.fin = 1;
+    c.bool_check_inverse = 0;
+    c.bool_check_ferme = c.bool_check_colore = c.bool_check_multiligne = c.bool_check_incurver = -1;
+    c.bool_check_Taquet = c.bool_check_cote = -1;
+    const std::int32_t longueur = std::int32_t(aforme->Obtenir_la_longeur_de_cette_ligne());
+    c.cota_taille = longueur / 15;
+    c.cota_angle = 15;
+    c.cota_taquet_superieur = c.cota_taquet_inferieur = c.cota_taquet_sup_double = c.cota_taquet_inf_double = 100;
+    c.cota_cote_position = 50;
+    aforme->calcul();
+  }
+  if (o.bool_avec_des_escalier && aforme != nullptr && deja) {
+    const std::int32_t n = std::max<std::int32_t>(1, o.nb_marche);
+    const std::int32_t dx = (point_actuel.x - point_depart.x) / n, dy = (point_actuel.y - point_depart.y) / n;
+    elementlist* e = aforme->Get_elements();
+    const auto* dernier = dynamic_cast<TestNode*>(e->at(e->count() - 1));
+    TPoint p{dernier != nullptr ? dernier->x : 0, dernier != nullptr ? dernier->y : 0};
+    for (std::int32_t i = 0; i < n; ++i) {
+      p.y += dy;
+      e->add_ligne(p.x, p.y);
+      p.x += dx;
+      e->add_ligne(p.x, p.y);
+    }
+    aforme->calcul();
+  }
+  if (ev.receiver != nullptr) PostMessageA(ev.receiver, WM_ROZO_STATUS_ROTATION, 8000, 8000);
+  Toutil_dessin::moveup(ev);
+  auto* dernier = ev.col_dessin != nullptr ? dynamic_cast<Tforme_dessin*>(ev.col_dessin->last_selection()) : nullptr;
+  if (dernier != nullptr && dernier->Get_elements()->count() == 2) {
+    auto* n = dynamic_cast<TestNode*>(dernier->Get_elements()->at(1));
+    if (n != nullptr && n->x == 0 && n->y == 0) {
+      dernier->Get_elements()->atfree(1);
+      dernier->calcul();
+      if (TCalque* c = ev.col_dessin->calque_actif()) c->vide_selection();
+    }
+  }
+  if (o.bool_connecteur && o.radio_avec_spline && aforme != nullptr) {
+    elementlist* e = aforme->Get_elements();
+    for (std::int32_t i = e->count() - 1; i >= 1; --i) {
+      auto* c = dynamic_cast<TestNode*>(e->at(i));
+      const bool hori = dynamic_cast<connectHoriNode*>(c) != nullptr;
+      const bool verti = dynamic_cast<connectVertiNode*>(c) != nullptr;
+      if (!hori && !verti) continue;
+      auto* p = dynamic_cast<TestNode*>(e->at(i - 1));
+      if (p == nullptr) break;
+      const TPoint P{p->x, p->y}, C{c->x, c->y};
+      TPoint q[3];
+      if (hori) {
+        const std::int32_t m = (P.x + C.x) / 2;
+        q[0] = {m, P.y};
+        q[1] = {m, C.y};
+      } else {
+        const std::int32_t m = (P.y + C.y) / 2;
+        q[0] = {P.x, m};
+        q[1] = {C.x, m};
+      }
+      q[2] = C;
+      e->atfree(i);
+      for (int k = 2; k >= 0; --k) e->atinsert(i, new BezierNode(q[k].x, q[k].y));
+      aforme->calcul();
+      break;
+    }
+  }
+  if (o.bool_connecteur && aforme != nullptr) {
+    aforme->cotation.debut = aforme->cotation.fin = 2;
+    aforme->cotation.bool_check_cote = 0;
+  }
+}

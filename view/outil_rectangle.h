@@ -1,0 +1,152 @@
+#pragma once
+// The rectangle family: a press at one corner, a drag and a release at the
+// opposite corner make a rectangle, an oval, a rounded rectangle, a
+// triangle, a lozenge, a start-end terminator or a star. Every new shape is
+// finished in one place, `Toutil_rectangle::finalise`: attributes, insertion
+// into the active layer ("Nouveau calque" when there is none), a numbered
+// name, selection, one undo step labelled with its measurements.
+//
+// Sources: outil_rectangle.cpp (the rectangle and finalise),
+// outil_ovale.cpp, outil_rectarond.cpp (rounded rectangle, triangle,
+// lozenge, start-end), outil_etoile.cpp (star and polygon).
+
+#include <string>
+#include <vector>
+
+#include "view/outil_scan.h"
+
+class TForme;
+class Tforme_dessin;
+
+// The selected texture file of the drawing window; empty: none.
+extern std::string texture_filename_selected;
+
+class Toutil_rectangle : public Toutil_scan {
+ public:
+  Toutil_rectangle(TWinbase* owner, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
+                   std::int32_t message, std::uint16_t help);
+
+  bool bool_centrer = false;
+  bool bool_dial_open = false;
+  TPoint pt_centrer{0, 0};
+
+  void down(twmsg& ev) override;
+  void move(twmsg& ev) override;
+  void movedown(twmsg& ev) override;
+  void moveup(twmsg& ev) override;
+  void middle(twmsg& ev) override;
+  enum_outils Enum() override { return outil_rectangle; }
+  void dessin(HDC dc) override;
+  void right_clic(twmsg& ev) override;
+  bool bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) override;
+  std::int32_t indice_du_compteur() const override;
+
+  // The string-table id of the action text that names the shapes.
+  virtual std::int32_t nom_action() { return 1284; }
+  virtual bool is_key_ctrl(twmsg& ev);
+
+  // Finishes a new shape (owned by the drawing afterwards); answers its undo label.
+  std::string finalise(twmsg& ev, TForme* forme);
+  // Closes a new path when the compact palette asks for it (0 circle, 1 rectangle, 2 rounded).
+  void Fermer_cette_forme(twmsg& ev, TForme* forme, std::int32_t genre);
+
+ protected:
+  // The common drag: constraint, centring, rubber band redrawn.
+  void glisser(twmsg& ev, bool centrer_toujours);
+  // The rubber band of the triangles of the options (Q as moveup builds it).
+  TPoint troisieme_sommet(double decalage, bool miroir) const;
+};
+
+class Toutil_ovale : public Toutil_rectangle {
+ public:
+  using Toutil_rectangle::Toutil_rectangle;
+  TPoint centre_du_cercle{0, 0};
+
+  void movedown(twmsg& ev) override;
+  void moveup(twmsg& ev) override;
+  void middle(twmsg& ev) override;
+  enum_outils Enum() override { return outil_ovale; }
+  void dessin(HDC dc) override;
+  void right_clic(twmsg& ev) override;
+  bool bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) override;
+  std::int32_t indice_du_compteur() const override;
+  std::int32_t nom_action() override;
+  bool is_key_ctrl(twmsg& ev) override;
+  void inserer_triangle(twmsg& ev, std::int32_t cx, std::int32_t cy, std::int32_t r, double theta);
+};
+
+class Toutil_rectarond : public Toutil_rectangle {
+ public:
+  using Toutil_rectangle::Toutil_rectangle;
+  void moveup(twmsg& ev) override;
+  void middle(twmsg& ev) override;
+  enum_outils Enum() override { return outil_rectarond; }
+  void dessin(HDC dc) override;
+  void right_clic(twmsg& ev) override;
+  bool bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) override;
+  std::int32_t indice_du_compteur() const override;
+  std::int32_t nom_action() override { return 1286; }
+  static double Cherche_denominateur();
+};
+
+class Toutil_triangle : public Toutil_rectangle {
+ public:
+  using Toutil_rectangle::Toutil_rectangle;
+  void moveup(twmsg& ev) override;
+  enum_outils Enum() override { return outil_triangle; }
+  void dessin(HDC dc) override;
+  std::int32_t nom_action() override { return 1972; }
+
+ private:
+  // The base points of the triangle with its apex at S; Shift snaps P to 20 degrees.
+  void sommets(bool maj, TPoint& b1, TPoint& b2);
+};
+
+class Toutil_losange : public Toutil_rectangle {
+ public:
+  using Toutil_rectangle::Toutil_rectangle;
+  void moveup(twmsg& ev) override;
+  enum_outils Enum() override { return outil_losange; }
+  void dessin(HDC dc) override;
+  void dessin_croix_central(HDC dc) override;
+  std::int32_t nom_action() override { return 1869; }  // "Le Losange"
+};
+
+class Toutil_debut_fin : public Toutil_rectangle {
+ public:
+  using Toutil_rectangle::Toutil_rectangle;
+  void moveup(twmsg& ev) override;
+  enum_outils Enum() override { return outil_start; }
+  void dessin(HDC dc) override;
+  std::int32_t nom_action() override { return 2477; }
+};
+
+// Stars, polygons, rays, wedges, petals, the plus sign and the Star of
+// David from a centre (the first drag position) and a radius.
+class toutil_etoile : public TOutils {
+ public:
+  using TOutils::TOutils;
+  TPoint pt_fin{0, 0};
+  std::int32_t une_distance = 0;
+
+  void move(twmsg& ev) override;
+  void movedown(twmsg& ev) override;
+  void moveup(twmsg& ev) override;
+  void dessin(HDC dc) override;
+  void right_clic(twmsg& ev) override;
+  bool bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) override;
+  void movestatus(twmsg& ev) { ev.status = 529; }
+  std::uint16_t Nom_action();
+  // The figure's points about point_depart (radius to pt_fin).
+  std::vector<TPoint> Calculer_tableau_point();
+  void Insere_dessin(twmsg& ev);
+
+ private:
+  void insere_un_quartier(twmsg& ev, TPoint a, TPoint b, TPoint c);
+};
+
+// The label of a new shape's undo step: the action text and the shape's
+// measurements in the display unit (empty for Pixel and Pourcent, which
+// record the bare action).
+std::string Libelle_de_la_forme(std::int32_t action, const std::string& texte, std::int32_t largeur,
+                                std::int32_t hauteur, double rayon);

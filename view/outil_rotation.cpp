@@ -1,0 +1,373 @@
+// The deformation tools' base and the rotation tool.
+
+#include "view/outil_rotation.h"
+
+#include <cmath>
+#include <cstdio>
+#include <typeinfo>
+
+#include "foundation/utile.h"         // angle_radian
+#include "foundation/wutil_system.h"  // bip
+#include "framework/wbase.h"          // FindWindow
+#include "model/col_plan.h"
+#include "model/deformation_list.h"
+#include "model/deformations.h"
+#include "model/tforme_dessin.h"
+#include "model/tool_defaults.h"
+#include "model/wformes.h"
+#include "model/wformes2.h"  // tforme_groupe
+#include "platform/gdi/gdi.h"
+#include "platform/system/clock.h"
+#include "platform/win/menus.h"
+#include "platform/win/resources.h"
+#include "platform/win/win.h"
+#include "shell/unit_status_fwd.h"
+#include "view/disque_window_aide.h"
+#include "view/disque_window_base.h"
+
+namespace {
+constexpr WPARAM kMK_SHIFT = 0x0004;
+constexpr WPARAM kMK_CONTROL = 0x0008;
+constexpr TRect kSansLimite{-2147483647, -2147483647, 2147483647, 2147483647};
+
+bool contient(const TRect& r, TPoint p) { return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom; }
+
+TForme* sous_le_point(TCalque* c, TPoint p, std::int32_t* index = nullptr) {
+  if (c == nullptr) return nullptr;
+  for (std::int32_t i = c->count() - 1; i >= 0; --i) {
+    TForme* f = c->forme(i);
+    if (f != nullptr && contient(f->rect, p)) {
+      if (index != nullptr) *index = i;
+      return f;
+    }
+  }
+  return nullptr;
+}
+}  // namespace
+
+std::string Libelle_de_la_rotation(double angle) {
+  char degres[32];
+  std::snprintf(degres, sizeof degres, "%3.1f", angle * 180 / M_PI);
+  return platform::string_table_text(1292) + " " + degres + "°";
+}
+
+// ---- deformation base ---------------------------------------------------------------
+
+void toutil_deform::move(twmsg& ev) {
+  if (Disque_window_Aide) {
+    curseur_de_la_classe(ev.receiver, "HELP2_CURSOR");
+    return;
+  }
+  const bool rotation = typeid(*this) == typeid(Toutil_rotation);
+  if (!deformation_ok(ev)) {
+    TCalque* c = ev.col_dessin != nullptr ? ev.col_dessin->calque_actif() : nullptr;
+    if (rotation && sous_le_point(c, ev.point) != nullptr) {
+      curseur_de_la_classe(ev.receiver, "CURSOR_SELECTION");
+      return;
+    }
+    curseur_de_la_classe(ev.receiver, "NO_MOVE_CURSOR");
+    ev.status = 492;
+    return;
+  }
+  if (rotation) curseur_de_la_classe(ev.receiver, "CURSOR_ROTATION");
+  depla = sur_select(ev);
+  if (depla == TSur_rien) {
+    curseur_de_la_classe(ev.receiver, nullptr);
+    return;
+  }
+  SetCursor(LoadCursorA(nullptr, IDC_SIZEALL));
+  if ((depla == TSur_centre || depla == TSur_sphere) && ev.col_dessin != nullptr) {
+    adeform = ev.col_dessin->sur_quel_def(ev.point, Enum());
+    if (depla == TSur_sphere)
+      ev.status = 521;
+    else
+      movestatus(ev);
+  }
+}
+
+bool toutil_deform::tape_syschar(twmsg& ev) {
+  if (ev.msg.WParam != 46 || (depla != TSur_centre && depla != TSur_sphere)) return false;
+  my_invalidaterect(ev);
+  if (ev.col_dessin != nullptr) {
+    TForme* f = ev.col_dessin->last_selection();
+    if (f != nullptr && adeform != nullptr && f->deforme->IndexOf(adeform) >= 0) {
+      f->reset_deformation(adeform);  // taken out: ours to free
+      delete adeform;
+    }
+    adeform = nullptr;
+    ev.col_dessin->sel_calcul();
+    ev.col_dessin->cherche_le_cadre();
+  }
+  my_invalidaterect(ev);
+  depla = TSur_rien;
+  SetCursor(LoadCursorA(nullptr, IDC_SIZEALL));
+  return false;
+}
+
+// ---- rotation -----------------------------------------------------------------------------
+
+Toutil_rotation::~Toutil_rotation() { liberer_le_clone(); }
+
+void Toutil_rotation::liberer_le_clone() {
+  delete aformeclone;
+  aformeclone = nullptr;
+}
+
+bool Toutil_rotation::deformation_ok(twmsg& ev) {
+  TCalque* c = ev.col_dessin != nullptr ? ev.col_dessin->calque_actif() : nullptr;
+  if (c == nullptr || !c->selection_pleine()) return false;
+  aforme = c->last_selection();
+  liberer_le_clone();
+  return aforme != nullptr && c->count_sel() == 1;
+}
+
+void Toutil_rotation::set_rect_rotation(const TRect& r) {
+  const TPoint p[5] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}, {r.left, r.top}};
+  for (int i = 0; i < 5; ++i) tabpt1[i] = p[i];
+}
+
+void Toutil_rotation::rotation_par_pas(twmsg& ev) {
+  if ((ev.msg.WParam & kMK_SHIFT) == 0) return;
+  const Trec_rotation& o = ppr.Rec_rotation;
+  double pas = 1;
+  if (o.pas_5) pas = 5;
+  if (o.pas_10) pas = 10;
+  if (o.pas_15) pas = 15;
+  angle = pas * std::nearbyint(angle * 180 / M_PI / pas) * M_PI / 180;
+}
+
+std::unique_ptr<Tdeform> Toutil_rotation::deformation_choisie(TForme* parent, const TRect& r) const {
+  const Trec_rotation& o = ppr.Rec_rotation;
+  auto* p = dynamic_cast<tforme_color*>(parent);
+  if (o.sur_x) return std::make_unique<tangage>(p, rx, ry, angle, std::int32_t(ppr.Rec_rotation.perspective));
+  if (o.sur_y) return std::make_unique<roulis>(p, rx, ry, angle, std::int32_t(ppr.Rec_rotation.perspective));
+  return std::make_unique<rotation>(p, rx, ry, angle, r);
+}
+
+void Toutil_rotation::down(twmsg& ev) {
+  TOutils::down(ev);
+  ok = false;
+  bouger = false;
+  if (!deformation_ok(ev)) {
+    TCalque* c = ev.col_dessin != nullptr ? ev.col_dessin->calque_actif() : nullptr;
+    if (c == nullptr) return;
+    count_nb_selected = c->count();
+    std::int32_t i = -1;
+    if (sous_le_point(c, ev.point, &i) == nullptr) return;
+    c->vide_selection();
+    c->addindex(i);
+    if (ev.receiver != nullptr) InvalidateRect(ev.receiver, nullptr, FALSE);
+    curseur_de_la_classe(ev.receiver, "CURSOR_ROTATION");
+    if (!deformation_ok(ev)) return;
+  }
+  // The last deformation of the chosen axis the element carries.
+  const Trec_rotation& o = ppr.Rec_rotation;
+  adeform = nullptr;
+  for (std::int32_t i = 0; aforme->deforme != nullptr && i < aforme->deforme->count(); ++i) {
+    Tdeform* d = aforme->deforme->at_deform(i);
+    if (d == nullptr) continue;
+    const std::type_info& k = typeid(*d);
+    if ((o.sur_x && k == typeid(tangage)) || (o.sur_y && k == typeid(roulis)) ||
+        (!o.sur_x && !o.sur_y && k == typeid(rotation)))
+      adeform = d;
+  }
+  ok = true;
+  ev.col_dessin->cherche_le_cadre();
+  if (adeform != nullptr) {
+    if (auto* r = dynamic_cast<rotation*>(adeform)) set_rect_rotation(r->rect);
+    rx = adeform->x;
+    ry = adeform->y;
+    if (depla == TSur_centre) return;
+    angle_depart = angle_radian(rx, ry, ev.point.x, ev.point.y) - adeform->valeur;
+    const std::type_info& k = typeid(*aforme);
+    if (k == typeid(Tforme_dessin) || k == typeid(tforme_groupe)) {
+      const double avant = adeform->valeur;
+      aforme->reset_deformation(adeform);  // taken out: ours to free
+      delete adeform;
+      adeform = nullptr;
+      depla = TSur_rien;
+      aformeclone = dynamic_cast<TForme*>(aforme->Clone());
+      angle = avant;
+    } else {
+      depla = TSur_sur_rotation;
+      angle = 100000.0;
+      set_rect_rotation(aforme->rect);
+    }
+    return;
+  }
+  const TRect cadre = ev.col_dessin->rect_select->rect;
+  set_rect_rotation(cadre);
+  rx = (cadre.left + cadre.right) / 2;
+  ry = (cadre.top + cadre.bottom) / 2;
+  angle_depart = angle_radian(rx, ry, ev.point.x, ev.point.y);
+  angle = 0;
+  depla = TSur_rien;
+  if (auto* d = dynamic_cast<Tforme_dessin*>(aforme)) {
+    auto* essai = dynamic_cast<Tforme_dessin*>(d->Clone());
+    if (essai != nullptr && essai->do_rotation(rx, ry, 0.0, false, false)) aformeclone = essai;
+    else delete essai;
+  } else if (typeid(*aforme) == typeid(tforme_groupe)) {
+    aformeclone = dynamic_cast<TForme*>(aforme->Clone());
+  }
+}
+
+void Toutil_rotation::movedown(twmsg& ev) {
+  if (!ok) return;
+  bouger = true;
+  double a = angle;
+  if (aformeclone == nullptr && depla == TSur_centre) {
+    rx = ev.point.x;
+    ry = ev.point.y;
+  } else {
+    a = angle_radian(rx, ry, ev.point.x, ev.point.y) - angle_depart;
+    while (a < 0) a += 2 * M_PI;
+  }
+  const double avant = angle;
+  angle = a;
+  rotation_par_pas(ev);
+  a = angle;
+  angle = avant;
+  ev.status = 522;
+  if (a == angle && depla != TSur_centre) return;
+  if (depla != TSur_centre) angle = a;
+  HDC dc = getdc(ev);
+  if (deja)
+    dessin(dc);
+  else
+    deja = true;
+  if (aformeclone != nullptr) {
+    liberer_le_clone();
+    aformeclone = dynamic_cast<TForme*>(aforme->Clone());
+    if (auto* d = dynamic_cast<Tforme_dessin*>(aformeclone)) {
+      if (d->do_rotation(rx, ry, angle, false, false)) {
+        d->calcul();
+      } else {
+        liberer_le_clone();
+      }
+    } else if (aformeclone != nullptr) {
+      aformeclone->deforme->FreeAll();
+      std::unique_ptr<Tdeform> r = std::make_unique<rotation>(dynamic_cast<tforme_color*>(aformeclone), rx, ry, angle,
+                                                             aforme->rect);
+      aformeclone->set_deformation(r.get());
+      aformeclone->do_rotation(rx, ry, angle, false, false);
+    }
+  }
+  if (aformeclone == nullptr) {
+    T2DPOINT p[5];
+    for (int i = 0; i < 5; ++i) p[i] = T2DPOINT{tabpt1[i].x, tabpt1[i].y};
+    std::unique_ptr<Tdeform> d = deformation_choisie(nullptr, kSansLimite);
+    std::int32_t index = 0, total = 5;
+    d->fait(p, 5, &index, &total);
+    for (int i = 0; i < 5; ++i) tabpt2[i] = TPoint{p[i].x, p[i].y};
+  }
+  dessin(dc);
+  releasedc(ev, dc);
+  if (ev.receiver != nullptr)
+    PostMessageA(ev.receiver, WM_ROZO_STATUS_ROTATION, WPARAM(std::lround(angle * 1800 / M_PI) % 3600), 0);
+}
+
+void Toutil_rotation::dessin(HDC dc) {
+  if (dc == nullptr) return;
+  try {
+    if (aformeclone != nullptr) {
+      TRect tout = kSansLimite;
+      aformeclone->_paint(dc, &tout);
+    } else {
+      POINT p[5];
+      for (int i = 0; i < 5; ++i) p[i] = POINT{tabpt2[i].x, tabpt2[i].y};
+      Polyline(dc, p, 5);
+    }
+  } catch (...) {
+    // A preview that cannot paint is skipped.
+  }
+}
+
+void Toutil_rotation::up(twmsg& ev) {
+  TOutils::up(ev);
+  if (bouger) return;
+  TCalque* c = ev.col_dessin != nullptr ? ev.col_dessin->calque_actif() : nullptr;
+  if (c == nullptr || sous_le_point(c, ev.point) != nullptr) return;
+  my_invalidaterect(ev);
+  c->vide_selection();
+  if (ev.receiver != nullptr) InvalidateRect(ev.receiver, nullptr, FALSE);
+}
+
+void Toutil_rotation::moveup(twmsg& ev) {
+  TOutils::moveup(ev);
+  if (!ok || ev.col_dessin == nullptr) return;
+  tcol_plan* d = ev.col_dessin;
+  deja = false;
+  const std::int64_t t0 = std::int64_t(GetTickCount64());
+  HDC dc = getdc(ev);
+  dessin(dc);
+  releasedc(ev, dc);
+  if (ev.receiver != nullptr) PostMessageA(ev.receiver, WM_ROZO_STATUS_ROTATION, 8000, 0);
+  my_invalidaterect(ev);
+  const TRect cadre = d->rect_select->rect;
+  if ((ev.msg.WParam & kMK_CONTROL) != 0) {
+    if (depla == TSur_rien) {
+      auto* copie = dynamic_cast<TForme*>(aforme->Clone());
+      Inserer_dans_le_dessin(d, copie);
+      d->vide_toutes_les_selections();
+      d->select_dernier();
+      auto* chemin = dynamic_cast<Tforme_dessin*>(copie);
+      if (chemin == nullptr || !chemin->do_rotation(rx, ry, angle, false, false)) {
+        std::unique_ptr<Tdeform> r = std::make_unique<rotation>(nullptr, rx, ry, angle, cadre);
+        d->deforme(r.get());
+      } else {
+        chemin->calcul();
+      }
+    } else if (depla == TSur_sur_rotation && adeform != nullptr) {
+      const double avant = adeform->valeur;
+      adeform->valeur = angle;
+      auto* copie = dynamic_cast<TForme*>(aforme->Clone());
+      adeform->valeur = avant;
+      Inserer_dans_le_dessin(d, copie);
+      d->vide_toutes_les_selections();
+      d->select_dernier();
+      copie->calcul();
+    }
+  } else if (depla == TSur_centre && adeform != nullptr) {
+    adeform->x = rx;
+    adeform->y = ry;
+    aforme->calcul();
+  } else if (depla == TSur_sur_rotation && adeform != nullptr) {
+    adeform->valeur = angle;
+    aforme->calcul();
+  } else if (typeid(*aforme) == typeid(tforme_groupe)) {
+    std::unique_ptr<Tdeform> r = std::make_unique<rotation>(dynamic_cast<tforme_color*>(aforme), rx, ry, angle, aforme->rect);
+    aforme->set_deformation(r.get());
+    aforme->calcul();
+  } else if (dynamic_cast<Tforme_dessin*>(aforme) != nullptr && (ppr.Rec_rotation.sur_x || ppr.Rec_rotation.sur_y)) {
+    std::unique_ptr<Tdeform> r = deformation_choisie(nullptr, cadre);
+    aforme->set_deformation(r.get());
+    aforme->calcul();
+  } else {
+    std::unique_ptr<Tdeform> r = deformation_choisie(nullptr, cadre);
+    d->deforme(r.get());
+  }
+  liberer_le_clone();
+  d->cherche_le_cadre();
+  my_invalidaterect(ev);
+  const std::string libelle = Libelle_de_la_rotation(angle);
+  d->Annul_Action_avec_une_chaine_et_a_time(libelle, std::int64_t(GetTickCount64()) - t0, TK_Afficher_le_temps);
+  Unit_status::Show_string(libelle);
+  if (auto* w = dynamic_cast<TDisque_window_base*>(FindWindow(ev.receiver))) w->Redraw(2478);
+}
+
+void Toutil_rotation::right_clic(twmsg& ev) {
+  if (bool_dial_open) {
+    bip();
+    return;
+  }
+  // The rotation dialog is the drawing window's command 708.
+  bool_dial_open = true;
+  if (ev.receiver != nullptr) SendMessageA(ev.receiver, WM_COMMAND, 708, 0);
+  bool_dial_open = false;
+}
+
+bool Toutil_rotation::bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) {
+  TOutils::bool_ajoute_context_menu(ev, menu, forme);
+  if (menu != nullptr) AppendMenuA(menu, MF_STRING, 708, platform::string_table_text(10005).c_str());
+  return true;
+}

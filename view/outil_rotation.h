@@ -1,0 +1,103 @@
+#pragma once
+// The deformation tools (sources outil_rotation.cpp and
+// outil_projection.cpp): their base and the rotation tool, dragging turns the
+// selected element about its centre (or the centre of a rotation it
+// carries), in the plane or in perspective about the X or Y axis; Shift
+// turns by steps, Ctrl makes a turned copy; Delete over a deformation's
+// centre removes the deformation.
+
+#include <memory>
+
+#include "view/outils.h"
+
+class Tdeform;
+class TForme;
+
+class toutil_deform : public TOutils {
+ public:
+  using TOutils::TOutils;
+  Tdeform* adeform = nullptr;
+  bool bool_dial_open = false;
+
+  void move(twmsg& ev) override;
+  bool tape_syschar(twmsg& ev) override;
+  virtual void movestatus(twmsg&) {}
+  virtual bool deformation_ok(twmsg&) { return true; }
+};
+
+class Toutil_rotation : public toutil_deform {
+ public:
+  using toutil_deform::toutil_deform;
+  ~Toutil_rotation() override;
+
+  bool ok = false;
+  std::int32_t rx = 0, ry = 0;
+  double angle = 0;
+  double angle_depart = 0;
+  TPoint tabpt1[5]{};
+  TPoint tabpt2[5]{};
+  TForme* aforme = nullptr;
+  TForme* aformeclone = nullptr;  // owned
+  bool bouger = false;
+  std::int32_t count_nb_selected = 0;
+
+  void down(twmsg& ev) override;
+  void up(twmsg& ev) override;
+  void moveup(twmsg& ev) override;
+  void movedown(twmsg& ev) override;
+  enum_outils Enum() override { return outil_rotation; }
+  void dessin(HDC dc) override;
+  void right_clic(twmsg& ev) override;
+  bool bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) override;
+  void movestatus(twmsg& ev) override { ev.status = 519; }
+  bool deformation_ok(twmsg& ev) override;
+
+  void set_rect_rotation(const TRect& r);
+  // Shift: the angle in steps of the rotation dialog's choice.
+  void rotation_par_pas(twmsg& ev);
+  // The deformation of the chosen axis about (rx, ry) by angle.
+  std::unique_ptr<Tdeform> deformation_choisie(TForme* parent, const TRect& r) const;
+
+ private:
+  void liberer_le_clone();
+};
+
+// The projection tool: a dragged circle attaches a sphere (a black hole
+// with a negative radius) or a cylinder to the selection; dragging an
+// existing projection's centre or rim moves or resizes it.
+class Toutil_sphere : public toutil_deform {
+ public:
+  using toutil_deform::toutil_deform;
+  bool ok = false;
+  double distance = 0;
+
+  void movedown(twmsg& ev) override;
+  void moveup(twmsg& ev) override;
+  enum_outils Enum() override { return outil_sphere; }
+  void dessin(HDC dc) override;
+  void right_clic(twmsg& ev) override;
+  void movestatus(twmsg& ev) override { ev.status = 520; }
+  bool deformation_ok(twmsg& ev) override;
+};
+
+// The slant tool: a drag shears the selection horizontally or vertically.
+class Toutil_italique : public toutil_deform {
+ public:
+  using toutil_deform::toutil_deform;
+  bool ok = false;
+  TPoint pt_fin{0, 0};
+  TRect rect_italique{0, 0, 0, 0};
+  TPoint dist{0, 0};
+
+  void movedown(twmsg& ev) override;
+  void moveup(twmsg& ev) override;
+  enum_outils Enum() override { return outil_italique; }
+  void dessin(HDC dc) override;
+  void movestatus(twmsg& ev) override { ev.status = 493; }
+  bool deformation_ok(twmsg& ev) override;
+  // True for a horizontal slant (the drag is wider than tall).
+  bool calculer_distance();
+};
+
+// The text of the rotation's undo step: "La rotation" and the angle in degrees.
+std::string Libelle_de_la_rotation(double angle);
