@@ -78,6 +78,8 @@ class Lecteur_bio {
   void lecture_d_un_patch_bicubic();
   void lecture_d_une_image();
   void lecture_digital_kind();
+  // The rules block (1900) into the target's rules.
+  void decodage_des_rules();
   // Text blocks (import_bio_textes.cpp).
   void lecture_d_une_ligne_de_texte_derodez();
   void lecture_d_une_ligne_de_texte();
@@ -109,13 +111,13 @@ class Lecteur_bio {
 };
 
 // A string of the file (Windows-1252) as the program's text.
-std::string texte_du_fichier(const std::string& ansi);
+std::string texte_d_une_chaine_bio(const std::string& ansi);
 
 template <std::size_t N>
 void Lecteur_bio::chaine_dans(std::int32_t n, char (&champ)[N]) {
   std::string t;
   if (!decodage_d_une_string(n, t)) throw std::out_of_range("string");
-  t = couper_a(texte_du_fichier(t), N - 1);
+  t = couper_a(texte_d_une_chaine_bio(t), N - 1);
   std::memset(champ, 0, N);
   std::memcpy(champ, t.data(), t.size());
 }
