@@ -194,7 +194,9 @@ TEST_F(BlocsBinaires, StyleBlockRules) {
     EXPECT_EQ(f->rec_relief.activer != 0, c.relief);
     EXPECT_EQ(f->rec_lumiere.activer != 0, c.lumiere);
     EXPECT_EQ(f->rec_hachure.activer_uno != 0, c.hachure);
-    if (c.style.size() == 1) EXPECT_EQ(f->rop2, 9);
+    if (c.style.size() == 1) {
+      EXPECT_EQ(f->rop2, 9);
+    }
   }
   // Two thickness stops come back at their positions; an outline of size 3
   // is on.
