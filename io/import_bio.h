@@ -20,6 +20,7 @@
 
 class tcol_plan;
 class Tcollec_guide;
+class Tcol_rules;
 
 // Where a reading goes: the drawing (its layers replaced on the first layer
 // record) and the view's three guide lists (appended to; each may be nil).
@@ -28,6 +29,9 @@ struct Tcible_bio {
   Tcollec_guide* verticaux = nullptr;
   Tcollec_guide* horizontaux = nullptr;
   Tcollec_guide* angulaires = nullptr;
+  // The rules of points and colours: emptied and filled by a rules block
+  // (nil: a rules block is read and dropped).
+  Tcol_rules* regles = nullptr;
 };
 
 // What the last reading found beside the drawing, for the window to apply.

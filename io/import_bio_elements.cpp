@@ -10,6 +10,7 @@
 #include "bitmap/forme_bitmap_lue.h"  // Timage_lue, Creer_une_image_lue
 #include "io/import_bio_p.h"
 #include "model/col_plan.h"          // TCalque, tcol_plan
+#include "model/col_rules.h"         // Tcol_rules and its rules
 #include "model/font_ob2.h"          // elementlist
 #include "model/index_color.h"       // T_Col_point_couleur, T_index_color
 #include "model/noeuds_chemin.h"     // Creer_noeud_du_code
@@ -49,6 +50,7 @@ bool Lecteur_bio::lecture_d_un_element(const Enregistrement& e) {
       return true;
     case 1000: lecture_d_une_image(); return true;
     case 2000: lecture_digital_kind(); return true;
+    case 1900: decodage_des_rules(); return true;
     case 99: lecture_d_une_ligne_de_texte_derodez(); return true;
     case 199: lecture_d_une_ligne_de_texte(); return true;
     case 399: lecture_des_littles_textes(); return true;
@@ -528,4 +530,56 @@ void Lecteur_bio::lecture_digital_kind() {
     }
   }
   if (f) f->calcul();
+}
+
+void Lecteur_bio::decodage_des_rules() {
+  ++position_;
+  std::unique_ptr<Tcol_rules> jetable;
+  Tcol_rules* regles = cible_.regles;
+  if (regles == nullptr) {
+    jetable = std::make_unique<Tcol_rules>();
+    regles = jetable.get();
+  }
+  regles->DeleteAll();
+  TUne_rules* point = nullptr;
+  TUne_Regle_pour_la_couleur* couleur = nullptr;
+  auto chaine = [&](std::int32_t n) {
+    std::string s;
+    if (!decodage_d_une_string(n, s)) throw std::out_of_range("rule");
+    return couper_a(texte_d_une_chaine_bio(s), 32);
+  };
+  for (; dans_les_donnees(); ++position_) {
+    const Enregistrement r = courant();
+    const std::int32_t v = r.valeur;
+    if (r.tag == 1900) break;
+    switch (r.tag) {
+      case 1901:
+        point = new TUne_rules;
+        regles->insert(point);
+        point->pour_ce_point = chaine(v);
+        break;
+      case 1910:
+        couleur = new TUne_Regle_pour_la_couleur;
+        regles->insert(couleur);
+        couleur->pour_cette_element = chaine(v);
+        break;
+      case 1902: case 1911: {
+        const std::string t = chaine(v);
+        if (r.tag == 1902 && point) point->avec_ce_point = t;
+        if (r.tag == 1911 && couleur) couleur->avec_cette_element = t;
+        break;
+      }
+      case 1903: if (point) point->radio_position_relative = v != 0 ? -1 : 0; break;
+      case 1904: if (point) point->radio_Position_angulary = v != 0 ? -1 : 0; break;
+      case 1905: if (point) point->radio_Position_entre_deux = v != 0 ? -1 : 0; break;
+      case 1906: if (point) point->edit_numeric_x = v; break;
+      case 1907: if (point) point->edit_numeric_y = v; break;
+      case 1930: if (point) point->distance = v; break;
+      case 1931: if (point) point->rotation = v; break;
+      case 1932: if (point) point->inversion_positive = v != 0; break;
+      case 1912: if (couleur) couleur->une_couleur_de_contour = std::uint32_t(v); break;
+      case 1913: if (couleur) couleur->une_couleur_de_remplissage = std::uint32_t(v); break;
+      default: break;
+    }
+  }
 }

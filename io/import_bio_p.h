@@ -78,6 +78,8 @@ class Lecteur_bio {
   void lecture_d_un_patch_bicubic();
   void lecture_d_une_image();
   void lecture_digital_kind();
+  // The rules block (1900) into the target's rules.
+  void decodage_des_rules();
   // Text blocks (import_bio_textes.cpp).
   void lecture_d_une_ligne_de_texte_derodez();
   void lecture_d_une_ligne_de_texte();

@@ -8,6 +8,7 @@
 #include "io/lecture_font_fwd.h"
 
 #include <array>    // array
+#include <filesystem>  // last_write_time
 #include <fstream>  // ifstream
 #include <iterator> // istreambuf_iterator
 #include <vector>
@@ -119,7 +120,14 @@ std::int32_t lire_font_dans_une_collection(const std::string& path, Tnom_dos& en
   const std::size_t separateur = jumeau.find_last_of("/\\");
   if (point != std::string::npos && (separateur == std::string::npos || point > separateur)) jumeau.resize(point);
   jumeau += ".fbv";
-  if (Lecture_du_fichier_caligraphique(jumeau, entry))
+  // A twin older than its text file (the font was edited since) is
+  // written again from the text file.
+  std::error_code e1, e2;
+  const auto date_texte = std::filesystem::last_write_time(platform::to_linux_path(path), e1);
+  const auto date_jumeau = std::filesystem::last_write_time(platform::to_linux_path(jumeau), e2);
+  // (Strictly newer: file times are coarse, and a tie proves nothing.)
+  const bool a_jour = !e2 && (e1 || date_jumeau > date_texte);
+  if (a_jour && Lecture_du_fichier_caligraphique(jumeau, entry))
     return entry.police ? entry.police->fontlist->count() : 0;
   std::ifstream in(platform::to_linux_path(path), std::ios::binary);
   if (!in) return 0;

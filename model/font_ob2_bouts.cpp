@@ -135,7 +135,7 @@ void genere_dessin_fleche(TPoint P, std::int32_t a, double t, double beta, bool 
     p[0] = D(P, a, t + beta);
     p[1] = {P.x, P.y};
     p[2] = D(P, a, t - beta);
-    const std::int32_t mx = (p[0].x + p[2].x) / 2, my = (p[0].y + p[2].y) / 2;
+    const auto mx = std::int32_t((std::int64_t(p[0].x) + p[2].x) / 2), my = std::int32_t((std::int64_t(p[0].y) + p[2].y) / 2);
     p[3] = {mx - rnd(a / 4.0 * std::cos(t)), my + rnd(a / 4.0 * std::sin(t))};
     p[4] = p[0];
     poly_courant->Npt = 5;

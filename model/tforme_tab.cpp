@@ -21,11 +21,14 @@ namespace {
 
 std::int32_t arrondi(long double x) { return std::int32_t(pas_round(x)); }
 
+// Saturated at the ends of the int32 range (a damaged file can put a
+// shape there).
 void gonfler(TRect& r, std::int32_t d) {
-  r.left -= d;
-  r.top -= d;
-  r.right += d;
-  r.bottom += d;
+  auto borne = [](std::int64_t v) { return std::int32_t(std::clamp<std::int64_t>(v, INT32_MIN + 1, INT32_MAX - 1)); };
+  r.left = borne(std::int64_t(r.left) - d);
+  r.top = borne(std::int64_t(r.top) - d);
+  r.right = borne(std::int64_t(r.right) + d);
+  r.bottom = borne(std::int64_t(r.bottom) + d);
 }
 
 }  // namespace

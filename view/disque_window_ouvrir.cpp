@@ -122,9 +122,14 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
   bool binaire = false;
   if (chemin.size() >= 4 && chemin.compare(chemin.size() - 4, 4, ".bio") == 0) {
     binaire = true;
+    auto regles = std::make_unique<Tcol_rules>();
     Tcible_bio cible{lu.col_dessin.get(), lu.colec_guide_verticale.get(), lu.colec_guide_horizontale.get(),
-                     lu.colec_guide_anglulaire.get()};
+                     lu.colec_guide_anglulaire.get(), regles.get()};
     reussi = lecture_zizoraru(chemin, cible);
+    if (reussi) {
+      delete w.ma_collection_regle;
+      w.ma_collection_regle = regles.release();
+    }
   } else {
     std::int32_t ecoule = 0;
     auto regles = std::make_unique<Tcol_rules>();
@@ -246,12 +251,15 @@ void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin) {
   if (e == ".ztz") return;
   if (e == ".bio" || e == ".bic") {
     Tvue_du_dessin lu;
+    auto regles = std::make_unique<Tcol_rules>();
     Tcible_bio cible{lu.col_dessin.get(), lu.colec_guide_verticale.get(), lu.colec_guide_horizontale.get(),
-                     lu.colec_guide_anglulaire.get()};
+                     lu.colec_guide_anglulaire.get(), regles.get()};
     if (!lecture_zizoraru(chemin, cible)) {
       message("Le fichier \"" + chemin + "\" est en erreur de lecture !", 5600);
       return;
     }
+    delete w.ma_collection_regle;
+    w.ma_collection_regle = regles.release();
     lu.zoom_coef = w.wmsg.zoom_coef;
     lu.origine = w.wmsg.origine;
     for (int v = 0; v < 3; ++v) w.document.vues[v] = etat_bio_lu.vues[v];

@@ -11,6 +11,7 @@
 #include "io/elements_fixture.h"
 #include "io/import_bio.h"
 #include "model/tformedk.h"
+#include "model/col_rules.h"
 
 namespace {
 
@@ -138,6 +139,41 @@ TEST_F(BlocsBinaires, ParametricFigures) {
   EXPECT_NE(element<Tforme_dessin>(1), nullptr);
 }
 
+TEST_F(BlocsBinaires, RulesBlockReplacesTheRules) {
+  Tcol_rules ecrites;
+  auto* p = new TUne_rules;
+  p->pour_ce_point = "A";
+  p->avec_ce_point = "B";
+  p->distance = 12;
+  p->radio_Position_angulary = -1;
+  ecrites.insert(p);
+  auto* c = new TUne_Regle_pour_la_couleur;
+  c->pour_cette_element = "C";
+  c->une_couleur_de_remplissage = 0x123456;
+  ecrites.insert(c);
+  Metalist_vide t;
+  ecrites.For_rules_zizoraru(&t);
+  t.Mode_ajouter();
+  ecrites.For_rules_zizoraru(&t);
+  std::vector<R> r;
+  for (const t_adresse_xy& a : t.tableau) r.push_back({a.atype, a.avalue});
+  Tcol_rules lues;
+  lues.insert(new TUne_rules);  // replaced by the block
+  const std::string f = fichier(r);
+  Tcible_bio cible{&plan_, nullptr, nullptr, nullptr, &lues};
+  ASSERT_TRUE(lecture_bio_memoire(f.data(), std::int64_t(f.size()), cible));
+  ASSERT_EQ(lues.count(), 2);
+  auto* q = dynamic_cast<TUne_rules*>(lues.at(0));
+  ASSERT_NE(q, nullptr);
+  EXPECT_EQ(q->pour_ce_point, "A");
+  EXPECT_EQ(q->avec_ce_point, "B");
+  EXPECT_EQ(q->distance, 12);
+  EXPECT_NE(q->radio_Position_angulary, 0);
+  auto* d = dynamic_cast<TUne_Regle_pour_la_couleur*>(lues.at(1));
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(d->une_couleur_de_remplissage, 0x123456u);
+}
+
 TEST_F(BlocsBinaires, StyleBlockRules) {
   // Only 126: rop2 and nothing else. Relief 2, light 3, hatching 4 switch
   // their effects on; other values leave them off.
@@ -158,7 +194,9 @@ TEST_F(BlocsBinaires, StyleBlockRules) {
     EXPECT_EQ(f->rec_relief.activer != 0, c.relief);
     EXPECT_EQ(f->rec_lumiere.activer != 0, c.lumiere);
     EXPECT_EQ(f->rec_hachure.activer_uno != 0, c.hachure);
-    if (c.style.size() == 1) EXPECT_EQ(f->rop2, 9);
+    if (c.style.size() == 1) {
+      EXPECT_EQ(f->rop2, 9);
+    }
   }
   // Two thickness stops come back at their positions; an outline of size 3
   // is on.

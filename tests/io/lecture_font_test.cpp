@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -103,9 +104,11 @@ TEST_F(LectureFont, TheBinaryTwinGivesTheSameFontAndAnInvalidOneIsPassedOver) {
   ASSERT_EQ(lire(fav), 2);
   const std::string du_texte = description(*entree_.police);
   ASSERT_TRUE(fs::exists(jumeau()));
-  // Read again: from the twin (the text file now says something else).
+  // Read again: from the twin (the text file now says something else,
+  // and is older than the twin).
   Tnom_dos relu{"Essai", ""};
   std::ofstream(path_, std::ios::binary) << "Essai\r\ncar=90\r\n";
+  fs::last_write_time(path_, fs::last_write_time(jumeau()) - std::chrono::seconds(10));
   ASSERT_EQ(lire_font_dans_une_collection(path_, relu), 2);
   std::string attendu = du_texte;
   // 40000 does not fit the twin's 16 bits: it comes back as -25536.
@@ -121,6 +124,12 @@ TEST_F(LectureFont, TheBinaryTwinGivesTheSameFontAndAnInvalidOneIsPassedOver) {
   Tnom_dos texte{"Essai", ""};
   EXPECT_EQ(lire_font_dans_une_collection(path_, texte), 1);
   EXPECT_EQ(texte.police->fontlist->glyphe(0)->car, 'Z');
+  // A text file newer than its twin is read again, and the twin written anew.
+  std::ofstream(path_, std::ios::binary | std::ios::trunc) << "Essai\r\ncar=89\r\n";
+  fs::last_write_time(path_, fs::last_write_time(jumeau()) + std::chrono::seconds(10));
+  Tnom_dos modifie{"Essai", ""};
+  EXPECT_EQ(lire_font_dans_une_collection(path_, modifie), 1);
+  EXPECT_EQ(modifie.police->fontlist->glyphe(0)->car, 'Y');
 }
 
 }  // namespace
