@@ -17,6 +17,7 @@
 #include "io/inkscape_stream.h"
 #include "io/processing_stream.h"
 #include "io/t_type_xy.h"
+#include "model/arbre_memoire.h"
 #include "model/font_police.h"
 #include "model/o_listtabpt.h"
 #include "model/tforme_textes.h"
@@ -560,6 +561,32 @@ TEST_F(TextesTest, BlockTypographyCommands) {
   ASSERT_NE(c->attrib(5), nullptr);
   EXPECT_EQ(c->attrib(5)->size_font, 64);
   EXPECT_EQ(c->carac(6)->car, 'd');
+}
+
+TEST_F(TextesTest, PropertyTreesNameTheTextAndItsAttributes) {
+  Tarbre_memoire arbre;
+  auto b = bloc("ab");
+  b->attrib(0)->typography_grasse = true;
+  b->alignement = 1;
+  b->justification = 12;
+  b->Tree_enum(nullptr, &arbre, nullptr, false, 0, false, 3);
+  ASSERT_EQ(arbre.racine.enfants.size(), 1u);
+  Tarbre_memoire::Entree* h = arbre.racine.enfants[0].get();
+  EXPECT_EQ(h->texte, "3 Bloc de texte \"Bloc de texte\"");
+  const std::vector<std::string> t = arbre.textes(h);
+  const std::vector<std::string> fin = {"Typographie : Arial Corps : 64 Gras", "Nombre de caract\u00e8res = 2",
+                                        "Nombre d'attribut = 1", "Interlettrage = 12", "Alignement : Centre"};
+  ASSERT_GE(t.size(), fin.size());
+  EXPECT_EQ(std::vector<std::string>(t.end() - std::ptrdiff_t(fin.size()), t.end()), fin);
+
+  Tarbre_memoire arbre_texte;
+  auto f = texte_baton("abc");
+  f->Tree_enum(nullptr, &arbre_texte, nullptr, false, 0, false, 1);
+  const std::vector<std::string> u = arbre_texte.textes(arbre_texte.racine.enfants[0].get());
+  ASSERT_GE(u.size(), 6u);
+  EXPECT_EQ(u[1], "Texte= \"abc\" ");
+  EXPECT_EQ(u[2], "Fonte=Simplex");
+  EXPECT_EQ(u[4], "Pourcent=100%");
 }
 
 TEST_F(TextesTest, BlockCopiesItsCharacters) {
