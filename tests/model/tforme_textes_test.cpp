@@ -589,6 +589,19 @@ TEST_F(TextesTest, PropertyTreesNameTheTextAndItsAttributes) {
   EXPECT_EQ(u[4], "Pourcent=100%");
 }
 
+TEST_F(TextesTest, BlockReadsATextFileWithItsLineEnds) {
+  const std::string chemin =
+      (std::filesystem::temp_directory_path() / ("zizire_bloc_" + std::to_string(getpid()) + ".txt")).string();
+  std::ofstream(chemin, std::ios::binary) << "un\r\n\x9C";
+  TForme_bloc_de_true_type b(0, 0, 3000, 3000);
+  EXPECT_TRUE(b.Lecture_de_ce_fichier_txt(chemin));
+  EXPECT_EQ(b.attrib(0)->font_name, "arial");
+  EXPECT_EQ(b.get_texte(), "un\r\n\x9C");
+  std::filesystem::remove(chemin);
+  EXPECT_FALSE(b.Lecture_de_ce_fichier_txt(chemin));
+  EXPECT_EQ(b.Compte_tous_les_caracteres(), 5);
+}
+
 TEST_F(TextesTest, BlockCopiesItsCharacters) {
   auto b = bloc("xyz");
   b->Sel_carac_from(1, 1);
