@@ -188,6 +188,27 @@ TEST_F(TextesTest, StrokeFontTextEditingKeys) {
   EXPECT_EQ(long_->af.raf.texte, std::string(79, 'x') + "y");
 }
 
+TEST_F(TextesTest, StrokeFontTextReadWithACaretInsideIsLaidOutWhole) {
+  // What a reader does: the text and the caret set at once, then calcul.
+  auto f = texte_baton("");
+  f->af.raf.texte = "abcd";
+  f->af.raf.index = 3;
+  f->calcul();
+  ASSERT_EQ(f->listtabpt->count(), 4);
+  auto neuf = texte_baton("abcd");
+  const TRect attendu = neuf->rect;
+  EXPECT_EQ(f->rect.left, attendu.left);
+  EXPECT_EQ(f->rect.right, attendu.right);
+  // Another text of the same length with the caret inside: every array
+  // is that of the new text.
+  f->af.raf.texte = "WXYZ";
+  f->af.raf.index = 3;
+  f->calcul();
+  auto autre = texte_baton("WXYZ");
+  EXPECT_EQ(f->rect.right, autre->rect.right);
+  EXPECT_EQ(f->rect.top, autre->rect.top);
+}
+
 TEST_F(TextesTest, StrokeFontTextLayoutDropsLeadingBlanksAndFramesItsOverflow) {
   auto f = texte_baton("  ab ");
   EXPECT_EQ(f->af.raf.texte, "ab ");
