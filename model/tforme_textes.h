@@ -122,6 +122,11 @@ class tforme_text : public tforme_tab {
   // The character typed (a Windows-1252 code) at the caret; false when
   // nothing changed.
   bool inserer(std::uint8_t code);
+  // The request of the last layout: arrays are reused only for the
+  // characters it shares with the next one, laid out the same way (a
+  // reader or a command may change the text and the index at once).
+  r_paf pose_;
+  bool pose_valide_ = false;
 };
 
 // ---------------------------------------------------------------------------

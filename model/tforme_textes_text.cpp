@@ -35,6 +35,22 @@ void ajouter_barre(o_listtabpt& list, std::int32_t l, std::int32_t t, std::int32
 
 LongBool longbool(bool b) { return b ? -1 : 0; }
 
+// Two layout requests give the same outline to the same character.
+bool meme_mise_en_page(const r_paf& a, const r_paf& b) {
+  const r_af &p = a.raf, &q = b.raf;
+  return a.nom == b.nom && p.x == q.x && p.y == q.y && p.taille == q.taille && p.pourcent == q.pourcent &&
+         p.italique == q.italique && p.interlettre == q.interlettre && p.filet == q.filet &&
+         p.encadrer == q.encadrer && p.descendant == q.descendant &&
+         p.Transition_vertical_aleatoire == q.Transition_vertical_aleatoire;
+}
+
+// The number of leading bytes (one per character) two texts share.
+std::int32_t prefixe_commun(const std::string& a, const std::string& b) {
+  std::size_t n = 0;
+  while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
+  return std::int32_t(n);
+}
+
 }  // namespace
 
 // ---- attributes
@@ -128,6 +144,9 @@ void tforme_text::deplace(std::int32_t dx, std::int32_t dy) {
   tforme_tab::deplace(dx, dy);
   af.raf.x += dx;
   af.raf.y += dy;
+  // The arrays moved with the origin: they stay those of the last layout.
+  pose_.raf.x += dx;
+  pose_.raf.y += dy;
 }
 
 bool tforme_text::Is_selection(const TPoint& p, double& distance) {
@@ -160,14 +179,21 @@ void tforme_text::calcul() {
     r_paf demande = af;
     demande.raf.texte = textes::en_ansi(a.texte);
     // The arrays before the index are kept only when nothing transformed
-    // them after their layout (exchanged axes, deformations).
-    if (invert_xy || deforme->count() > 0) demande.raf.index = 0;
+    // them after their layout (exchanged axes, deformations) and they are
+    // those of the same characters laid out the same way.
+    if (invert_xy || deforme->count() > 0 || !pose_valide_ || !meme_mise_en_page(pose_, demande))
+      demande.raf.index = 0;
+    else
+      demande.raf.index = std::min(demande.raf.index, prefixe_commun(pose_.raf.texte, demande.raf.texte) + 1);
     if (font_catalogue)
       font_catalogue->xy(demande, *listtabpt);
     else
       listtabpt->DeleteAll();
+    pose_ = demande;
+    pose_valide_ = font_catalogue != nullptr;
     tforme_tab::calcul();
   } else {
+    pose_valide_ = false;
     rect.left = a.x;
     rect.right = a.x + 1;
     rect.bottom = a.y;

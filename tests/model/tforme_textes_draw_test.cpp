@@ -293,6 +293,19 @@ TEST_F(TextesRendu, BlockMouseAndCaretUseTheGdiPlusBoxes) {
   EXPECT_EQ(x, m.boite(0).left);
 }
 
+TEST_F(TextesRendu, BlockInDebugModeFillsItsTextAreaWithTheInvertedBackground) {
+  auto toile = toile_gdiplus();
+  TForme_bloc_de_true_type b(300, 300, 6000, 6000);
+  b.brush1.lbColor = 0x00FF00;
+  b.debogue = true;
+  b.une_collection->insert(new TUn_attrib(64, "Arial"));
+  b.Lecture_de_ce_texte("a b");
+  TRect clip{0, 0, W * 30, H * 30};
+  b.rozo(nullptr, toile.dc(), toile.g(), &clip, float(kEchelle), false, 0);
+  EXPECT_EQ(toile.at(12, 12), 0x00FF00u);   // the frame's margin
+  EXPECT_EQ(toile.at(150, 150), 0xFF00FFu);  // inside the text area
+}
+
 TEST_F(TextesRendu, BlockWithOnlyAttributesDrawsItsBackgroundAndStaysAtTheTop) {
   auto toile = toile_gdiplus();
   TForme_bloc_de_true_type b(300, 300, 6000, 6000);

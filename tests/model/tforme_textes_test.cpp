@@ -17,6 +17,7 @@
 #include "io/inkscape_stream.h"
 #include "io/processing_stream.h"
 #include "io/t_type_xy.h"
+#include "model/arbre_memoire.h"
 #include "model/font_police.h"
 #include "model/o_listtabpt.h"
 #include "model/tforme_textes.h"
@@ -185,6 +186,27 @@ TEST_F(TextesTest, StrokeFontTextEditingKeys) {
   frappe(*long_, 'y');
   frappe(*long_, 'z');
   EXPECT_EQ(long_->af.raf.texte, std::string(79, 'x') + "y");
+}
+
+TEST_F(TextesTest, StrokeFontTextReadWithACaretInsideIsLaidOutWhole) {
+  // What a reader does: the text and the caret set at once, then calcul.
+  auto f = texte_baton("");
+  f->af.raf.texte = "abcd";
+  f->af.raf.index = 3;
+  f->calcul();
+  ASSERT_EQ(f->listtabpt->count(), 4);
+  auto neuf = texte_baton("abcd");
+  const TRect attendu = neuf->rect;
+  EXPECT_EQ(f->rect.left, attendu.left);
+  EXPECT_EQ(f->rect.right, attendu.right);
+  // Another text of the same length with the caret inside: every array
+  // is that of the new text.
+  f->af.raf.texte = "WXYZ";
+  f->af.raf.index = 3;
+  f->calcul();
+  auto autre = texte_baton("WXYZ");
+  EXPECT_EQ(f->rect.right, autre->rect.right);
+  EXPECT_EQ(f->rect.top, autre->rect.top);
 }
 
 TEST_F(TextesTest, StrokeFontTextLayoutDropsLeadingBlanksAndFramesItsOverflow) {
@@ -560,6 +582,45 @@ TEST_F(TextesTest, BlockTypographyCommands) {
   ASSERT_NE(c->attrib(5), nullptr);
   EXPECT_EQ(c->attrib(5)->size_font, 64);
   EXPECT_EQ(c->carac(6)->car, 'd');
+}
+
+TEST_F(TextesTest, PropertyTreesNameTheTextAndItsAttributes) {
+  Tarbre_memoire arbre;
+  auto b = bloc("ab");
+  b->attrib(0)->typography_grasse = true;
+  b->alignement = 1;
+  b->justification = 12;
+  b->Tree_enum(nullptr, &arbre, nullptr, false, 0, false, 3);
+  ASSERT_EQ(arbre.racine.enfants.size(), 1u);
+  Tarbre_memoire::Entree* h = arbre.racine.enfants[0].get();
+  EXPECT_EQ(h->texte, "3 Bloc de texte \"Bloc de texte\"");
+  const std::vector<std::string> t = arbre.textes(h);
+  const std::vector<std::string> fin = {"Typographie : Arial Corps : 64 Gras", "Nombre de caract\u00e8res = 2",
+                                        "Nombre d'attribut = 1", "Interlettrage = 12", "Alignement : Centre"};
+  ASSERT_GE(t.size(), fin.size());
+  EXPECT_EQ(std::vector<std::string>(t.end() - std::ptrdiff_t(fin.size()), t.end()), fin);
+
+  Tarbre_memoire arbre_texte;
+  auto f = texte_baton("abc");
+  f->Tree_enum(nullptr, &arbre_texte, nullptr, false, 0, false, 1);
+  const std::vector<std::string> u = arbre_texte.textes(arbre_texte.racine.enfants[0].get());
+  ASSERT_GE(u.size(), 6u);
+  EXPECT_EQ(u[1], "Texte= \"abc\" ");
+  EXPECT_EQ(u[2], "Fonte=Simplex");
+  EXPECT_EQ(u[4], "Pourcent=100%");
+}
+
+TEST_F(TextesTest, BlockReadsATextFileWithItsLineEnds) {
+  const std::string chemin =
+      (std::filesystem::temp_directory_path() / ("zizire_bloc_" + std::to_string(getpid()) + ".txt")).string();
+  std::ofstream(chemin, std::ios::binary) << "un\r\n\x9C";
+  TForme_bloc_de_true_type b(0, 0, 3000, 3000);
+  EXPECT_TRUE(b.Lecture_de_ce_fichier_txt(chemin));
+  EXPECT_EQ(b.attrib(0)->font_name, "arial");
+  EXPECT_EQ(b.get_texte(), "un\r\n\x9C");
+  std::filesystem::remove(chemin);
+  EXPECT_FALSE(b.Lecture_de_ce_fichier_txt(chemin));
+  EXPECT_EQ(b.Compte_tous_les_caracteres(), 5);
 }
 
 TEST_F(TextesTest, BlockCopiesItsCharacters) {
