@@ -17,7 +17,7 @@
 
 Tetat_bio_lu etat_bio_lu;
 
-std::string texte_du_fichier(const std::string& ansi) { return Texte_depuis_ansi(ansi); }
+std::string texte_du_fichier_bio(const std::string& ansi) { return Texte_depuis_ansi(ansi); }
 
 bool Lecteur_bio::lecture() {
   position_ = 0;

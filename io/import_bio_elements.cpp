@@ -166,7 +166,7 @@ void Lecteur_bio::lecture_d_une_ligne_seule() {
         case 2801: {
           std::string nom;
           if (!decodage_d_une_string(v, nom)) throw std::out_of_range("name");
-          f->set_name(texte_du_fichier(nom));
+          f->set_name(texte_du_fichier_bio(nom));
           break;
         }
         case 2802: f->x = v; break;
@@ -334,7 +334,7 @@ void Lecteur_bio::lecture_d_une_image() {
   auto chaine = [&](std::int32_t n) {
     std::string s;
     if (!decodage_d_une_string(n, s)) throw std::out_of_range("image");
-    return texte_du_fichier(s);
+    return texte_du_fichier_bio(s);
   };
   for (; dans_les_donnees(); ++position_) {
     const Enregistrement r = courant();

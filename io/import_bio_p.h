@@ -109,13 +109,13 @@ class Lecteur_bio {
 };
 
 // A string of the file (Windows-1252) as the program's text.
-std::string texte_du_fichier(const std::string& ansi);
+std::string texte_du_fichier_bio(const std::string& ansi);
 
 template <std::size_t N>
 void Lecteur_bio::chaine_dans(std::int32_t n, char (&champ)[N]) {
   std::string t;
   if (!decodage_d_une_string(n, t)) throw std::out_of_range("string");
-  t = couper_a(texte_du_fichier(t), N - 1);
+  t = couper_a(texte_du_fichier_bio(t), N - 1);
   std::memset(champ, 0, N);
   std::memcpy(champ, t.data(), t.size());
 }

@@ -41,7 +41,7 @@ void Lecteur_bio::lecture_d_une_forme(TForme& f) {
         case 6000: {
           std::string nom;
           if (!decodage_d_une_string(v, nom)) throw std::out_of_range("name");
-          f.set_name(texte_du_fichier(nom));
+          f.set_name(texte_du_fichier_bio(nom));
           break;
         }
         case 6001: f.show_rect_cadre = v != 0; break;
@@ -89,7 +89,7 @@ void Lecteur_bio::lecture_d_une_forme(TForme& f) {
         case 6062: {
           std::string t;
           if (!decodage_d_une_string(v, t)) throw std::out_of_range("texture");
-          f.texture = texte_du_fichier(t);
+          f.texture = texte_du_fichier_bio(t);
           break;
         }
         case 6056: case 79: f.texture_offset.x = v; break;
@@ -228,7 +228,7 @@ void Lecteur_bio::lecture_d_une_forme(TForme& f) {
         case 3024: {
           std::string nom;
           if (!decodage_d_une_string(v, nom)) throw std::out_of_range("variable");
-          variable = new Tvar_nom_qualite_libeler(texte_du_fichier(nom), "", 0, "");
+          variable = new Tvar_nom_qualite_libeler(texte_du_fichier_bio(nom), "", 0, "");
           if (!f.ses_variables) f.ses_variables = std::make_unique<metalist>();
           f.ses_variables->insert(variable);
           break;

@@ -27,13 +27,13 @@ void Lecteur_bio::lecture_d_une_ligne_de_texte_derodez() {
         case 97: {
           std::string s;
           if (!decodage_d_une_string(v, s)) throw std::out_of_range("text");
-          a.texte = texte_du_fichier(s);
+          a.texte = texte_du_fichier_bio(s);
           break;
         }
         case 100: {
           std::string s;
           if (!decodage_d_une_string(v, s)) throw std::out_of_range("font");
-          t->af.nom = texte_du_fichier(s);
+          t->af.nom = texte_du_fichier_bio(s);
           break;
         }
         case 101: t->definitif_progressive = oui(v); break;
@@ -86,13 +86,13 @@ void Lecteur_bio::lecture_d_une_ligne_de_texte() {
       case 203: {
         std::string s;
         if (!decodage_d_une_string(v, s)) throw std::out_of_range("text");
-        t->ligne = texte_du_fichier(s);
+        t->ligne = texte_du_fichier_bio(s);
         break;
       }
       case 204: {
         std::string s;
         if (!decodage_d_une_string(v, s)) throw std::out_of_range("face");
-        t->fonte = texte_du_fichier(s);
+        t->fonte = texte_du_fichier_bio(s);
         break;
       }
       case 205: t->size = v; break;
@@ -127,7 +127,7 @@ void Lecteur_bio::lecture_des_littles_textes() {
       case 404: {
         std::string s;
         if (!decodage_d_une_string(v, s)) throw std::out_of_range("text");
-        t->ligne = texte_du_fichier(s);
+        t->ligne = texte_du_fichier_bio(s);
         break;
       }
       case 405: t->invert_xy = oui(v); break;
@@ -180,7 +180,7 @@ void Lecteur_bio::lecture_d_un_block_de_texte() {
       case 720: {
         std::string s;
         if (!decodage_d_une_string(v, s)) throw std::out_of_range("face");
-        if (attribut) attribut->font_name = texte_du_fichier(s);
+        if (attribut) attribut->font_name = texte_du_fichier_bio(s);
         break;
       }
       case 721: if (attribut) attribut->de_cette_couleur = std::uint32_t(v); break;

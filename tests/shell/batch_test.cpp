@@ -282,14 +282,17 @@ bool relire(const std::string& fichier, double zoom, DessinRelu& r) {
   return true;
 }
 
-TEST_F(Batch, SvgOfADrawingOfSeveralLayersMatchesTheProgramsRender) {
+TEST_F(Batch, SvgOfADrawingWithPathsAGroupAndABitmapMatchesTheProgramsRender) {
   REQUIRE_TOOL("xmllint");
   REQUIRE_TOOL("rsvg-convert");
-  ecrire(*dessin_de_test(false), chemin("dessin.ato"));
+  ecrire(*dessin_de_test(true), chemin("dessin.ato"));
   const Sortie s = zizire({"-svg", "dessin.ato"});
   ASSERT_EQ(s.statut, 0) << s.texte;
   EXPECT_EQ(s.texte, "");
-  EXPECT_EQ(fichiers(), (std::vector<std::string>{"dessin.ato", "dessin.svg"}));
+  // The bitmap's picture beside the SVG, named after it, and its JPEG in a
+  // folder of the SVG's name.
+  EXPECT_EQ(fichiers(), (std::vector<std::string>{"dessin", "dessin.ato", "dessin.svg", "dessin_0.bmp"}));
+  EXPECT_NE(test_support::lire(chemin("dessin.svg")).find("xlink:href=\"dessin_0.bmp\""), std::string::npos);
   std::string out;
   EXPECT_EQ(test_support::lancer({"xmllint", "--noout", "--nonet", chemin("dessin.svg")}, &out), 0) << out;
   // The comment names the file itself, not the temporary name it was written under.
@@ -315,7 +318,7 @@ TEST_F(Batch, SvgOfADrawingOfSeveralLayersMatchesTheProgramsRender) {
 TEST_F(Batch, JpegSizedAsTheDrawingsBitmapAtEachZoom) {
   REQUIRE_TOOL("jpeginfo");
   REQUIRE_TOOL("exiftool");
-  ecrire(*dessin_de_test(false), chemin("dessin.ato"));
+  ecrire(*dessin_de_test(true), chemin("dessin.ato"));
   const struct {
     std::vector<std::string> args;
     double zoom;
@@ -358,7 +361,7 @@ TEST_F(Batch, PrintOnTheFirstPrinterGivesAPdfWithTheShapes) {
   platform::PrinterDesc imprimante;
   imprimante.name = "Bureau";
   ASSERT_TRUE(platform::save_printer(imprimante));
-  ecrire(*dessin_de_test(false), chemin("dessin.ato"));
+  ecrire(*dessin_de_test(true), chemin("dessin.ato"));
   const Sortie s = zizire({"-p", "dessin.ato"});
   ASSERT_EQ(s.statut, 0) << s.texte;
   // The printer has no queue: the PDF stays beside the drawing, and says so.
@@ -450,31 +453,45 @@ CHILD_TEST(BatchSansFenetre, Enfant) {
 
 TEST_F(Batch, NoWindowEvenWithADisplay) {
   REQUIRE_TOOL("xvfb-run");
-  ecrire(*dessin_de_test(false), chemin("dessin.ato"));
+  ecrire(*dessin_de_test(true), chemin("dessin.ato"));
   // A run that waited for input would be stopped by the time limit (-1).
   EXPECT_EQ(test_support::run_child({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"}, "BatchSansFenetre.Enfant",
                                     {{"ZIZIRE_BATCH_DESSIN", chemin("dessin.ato")}, {"ZIZIRE_BACKEND", std::nullopt}},
                                     dossier_.path(), 120),
             0);
-  EXPECT_EQ(fichiers(), (std::vector<std::string>{"dessin.ato", "dessin.jpg", "dessin.svg"}));
+  EXPECT_EQ(fichiers(), (std::vector<std::string>{"dessin", "dessin.ato", "dessin.jpg", "dessin.svg", "dessin_0.bmp"}));
 }
 
 TEST_F(Batch, SeveralFilesAndSwitchesInOrderAndTheHighestStatus) {
   ecrire(*dessin_de_test(false), chemin("a.ato"));
+  ecrire(*dessin_de_test(true), chemin("b.bio"));
   tcol_plan vide;
   ecrire(vide, chemin("vide.bio"));
   // The empty drawing has no JPEG (3), the missing one is told (1), the
   // others are done: status 3, one line per failure, in order.
-  const Sortie s = zizire({"-jpg", "-svg", "vide.bio", "absent.ato", "a.ato"});
+  const Sortie s = zizire({"-jpg", "-svg", "vide.bio", "absent.ato", "a.ato", "b.bio"});
   EXPECT_EQ(s.statut, 3) << s.texte;
   EXPECT_EQ(s.texte, "zizire: vide.jpg: Aucun élément de dessin à enregistrer!\n"
                      "zizire: absent.ato: Le fichier absent.ato n'existe pas.\n")
       << s.texte;
-  EXPECT_EQ(fichiers(), (std::vector<std::string>{"a.ato", "a.jpg", "a.svg", "vide.bio", "vide.svg"}));
+  EXPECT_EQ(fichiers(), (std::vector<std::string>{"a.ato", "a.jpg", "a.svg", "b", "b.bio", "b.jpg", "b.svg", "b_0.bmp",
+                                                  "vide.bio", "vide.svg"}));
+  // The binary drawing's picture: its size as the drawing's bitmap, the
+  // group's members and the bitmap in their places.
+  DessinRelu relu;
+  ASSERT_TRUE(relire(chemin("b.bio"), 1.0, relu));
+  platform::Surface jpeg;
+  ASSERT_TRUE(lire_le_jpeg(chemin("b.jpg"), jpeg));
+  EXPECT_EQ(jpeg.width, relu.pixels.x);
+  EXPECT_EQ(jpeg.height, relu.pixels.y);
+  for (const auto& [x, y, couleur] : {std::tuple{2160, 3960, kVert}, {3780, 3960, kBleu}, {5400, 3960, kRouge}}) {
+    const TPoint p = relu.pixel(x, y);
+    EXPECT_TRUE(proche(jpeg.get(p.x, p.y), couleur, 12)) << x << "," << y;
+  }
 }
 
 TEST_F(Batch, FailuresGiveTheirStatusAndOneLineAndLeaveNothing) {
-  ecrire(*dessin_de_test(false), chemin("dessin.ato"));
+  ecrire(*dessin_de_test(true), chemin("dessin.ato"));
   const std::string ato = test_support::lire(chemin("dessin.ato"));
   {
     std::ofstream(chemin("coupe.ato"), std::ios::binary) << ato.substr(0, ato.size() / 2);
@@ -550,7 +567,7 @@ TEST_F(Batch, AWriteCutShortByAFileSizeLimitKeepsTheEarlierOutput) {
 
 TEST_F(Batch, AReadOnlyFolderKeepsItsFiles) {
   if (::geteuid() == 0) GTEST_SKIP() << "the super-user writes in read-only folders";
-  ecrire(*dessin_de_test(false), chemin("dessin.ato"));
+  ecrire(*dessin_de_test(true), chemin("dessin.ato"));
   fs::permissions(dossier_.path(), fs::perms::owner_write, fs::perm_options::remove);
   const Sortie s = zizire({"-svg", "-jpg", "dessin.ato"});
   fs::permissions(dossier_.path(), fs::perms::owner_write, fs::perm_options::add);
