@@ -24,6 +24,7 @@
 #include "model/col_plan_jpeg.h"          // Taille_du_bitmap_du_dessin
 #include "model/font_ob2.h"               // elementlist
 #include "model/tforme_dessin.h"          // Tforme_dessin
+#include "model/tforme_textes.h"          // tforme_ligne
 #include "model/wformes2.h"               // tforme_groupe
 #include "platform/base/surface.h"
 #include "platform/codecs/jpeg.h"         // TJPEGImage
@@ -102,6 +103,9 @@ TEST(LigneDeCommande, OutputsBesideTheDrawing) {
 constexpr COLORREF kBleu = RGB(20, 40, 200);
 constexpr COLORREF kVert = RGB(30, 180, 60);
 constexpr COLORREF kRouge = RGB(230, 20, 20);
+// The text line of the drawing: accents and the œ ligature (one byte in the
+// files' Windows-1252).
+constexpr const char* kTexte = "Élève au cœur";
 
 // A filled rectangle path: origin (x, y), nodes relative to it, black pen.
 Tforme_dessin* rectangle_plein(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, COLORREF fond) {
@@ -125,7 +129,8 @@ Tforme_dessin* rectangle_plein(std::int32_t x, std::int32_t y, std::int32_t w, s
 // 1440, 1440) on layer "Fond"; a red one on the hidden layer "Caché" over
 // (5760, 1440); on layer "Élévation" a green rectangle at (1440, 3600), or
 // with `composites` a group of it and a blue one, and a 4 x 4 red bitmap at
-// (5040, 3600), all right of and below the blue rectangle. White paper.
+// (5040, 3600) and a text line at (1440, 4800), all right of and below the
+// blue rectangle. White paper.
 std::unique_ptr<tcol_plan> dessin_de_test(bool composites) {
   Rec_Taille_doc_partage.couleur = 0xFFFFFF;
   auto d = std::make_unique<tcol_plan>();
@@ -159,6 +164,9 @@ std::unique_ptr<tcol_plan> dessin_de_test(bool composites) {
   auto* bitmap = new Tforme_TBitMap(5040, 3600, 5760, 4320, image, 0, "", 12, "Arial", 0, "");
   bitmap->transparent = 255;  // opaque
   dessus->metalist::insert(bitmap);
+  auto* texte = new tforme_ligne(1440, 4800, 0, kTexte, "Arial", 24, false, false, false, false, RGB(0, 0, 0));
+  texte->calcul();
+  dessus->metalist::insert(texte);
   return d;
 }
 
@@ -178,6 +186,13 @@ struct Sortie {
   std::string texte;  // stdout and stderr
   int lignes() const { return int(std::count(texte.begin(), texte.end(), '\n')); }
 };
+
+// The sanitizer build's leak checker lists the suppressions it used (the
+// font library's caches) on stderr at exit: not the program's output.
+test_support::EnvVar options_du_detecteur_de_fuites() {
+  const char* avant = std::getenv("LSAN_OPTIONS");
+  return {"LSAN_OPTIONS", (avant && *avant ? std::string(avant) + ":" : std::string()) + "print_suppressions=0"};
+}
 
 class Batch : public ::testing::Test {
  protected:
@@ -206,7 +221,8 @@ class Batch : public ::testing::Test {
                              {"ZIZIRE_DATA_DIR", dossier_ / "data"},
                              {"DISPLAY", std::nullopt},
                              {"WAYLAND_DISPLAY", std::nullopt},
-                             {"ZIZIRE_BACKEND", std::nullopt}});
+                             {"ZIZIRE_BACKEND", std::nullopt},
+                             options_du_detecteur_de_fuites()});
     Sortie s;
     s.statut = test_support::run_program(args, env, 120, &s.texte, dossier_.path());
     return s;
@@ -293,6 +309,7 @@ TEST_F(Batch, SvgOfADrawingWithPathsAGroupAndABitmapMatchesTheProgramsRender) {
   // folder of the SVG's name.
   EXPECT_EQ(fichiers(), (std::vector<std::string>{"dessin", "dessin.ato", "dessin.svg", "dessin_0.bmp"}));
   EXPECT_NE(test_support::lire(chemin("dessin.svg")).find("xlink:href=\"dessin_0.bmp\""), std::string::npos);
+  EXPECT_NE(test_support::lire(chemin("dessin.svg")).find(kTexte), std::string::npos) << "the text line, in UTF-8";
   std::string out;
   EXPECT_EQ(test_support::lancer({"xmllint", "--noout", "--nonet", chemin("dessin.svg")}, &out), 0) << out;
   // The comment names the file itself, not the temporary name it was written under.
@@ -554,7 +571,11 @@ TEST_F(Batch, AWriteCutShortByAFileSizeLimitKeepsTheEarlierOutput) {
   Sortie s;
   s.statut = test_support::run_program(
       {"prlimit", "--fsize=3000000", std::string(ZIZIRE_BIN_DIR) + "/zizire", "-svg", "grand.ato"},
-      {{"ZIZIRE_CONFIG_DIR", chemin("config")}, {"ZIZIRE_DATA_DIR", chemin("data")}, {"DISPLAY", std::nullopt}}, 300,
+      {{"ZIZIRE_CONFIG_DIR", chemin("config")},
+       {"ZIZIRE_DATA_DIR", chemin("data")},
+       {"DISPLAY", std::nullopt},
+       options_du_detecteur_de_fuites()},
+      300,
       &s.texte, dossier_.path());
   EXPECT_EQ(s.statut, 3) << s.texte;
   EXPECT_EQ(s.texte, "zizire: grand.svg: L'écriture du fichier a échoué.\n");
