@@ -1,10 +1,10 @@
 // The batch conversion of a generated drawing of 10,000 shapes in five
-// layers (filled rectangles and closed Bézier curves as path shapes, of
-// varied size and colour, over a page of 10 x 7 inches), as `zizire -svg`
-// and `zizire -jpg` convert a drawing once read: the SVG file, and the JPEG
-// at zoom 100 (960 x 672 pixels). Counters: the bytes written and the peak
-// resident size of the process (kilobytes) after the run. Text shapes are
-// not part of the drawing: their painters are not in the program yet.
+// layers (filled rectangles and closed Bézier curves as path shapes, and
+// text lines, of varied size and colour, over a page of 10 x 7 inches), as
+// `zizire -svg` and `zizire -jpg` convert a drawing once read: the SVG
+// file, and the JPEG at zoom 100 (about 960 x 672 pixels). Counters: the
+// bytes written and the peak resident size of the process (kilobytes)
+// after the run.
 //
 //   BM_Batch_Svg   Convertir_le_dessin with -svg
 //   BM_Batch_Jpeg  Convertir_le_dessin with -jpg
@@ -21,6 +21,7 @@
 #include "model/col_plan.h"
 #include "model/font_ob2.h"       // elementlist
 #include "model/tforme_dessin.h"  // Tforme_dessin
+#include "model/tforme_textes.h"  // tforme_ligne
 #include "platform/win/test_api.h"  // use_headless_backend
 #include "shell/batch.h"
 
@@ -29,7 +30,17 @@ namespace {
 constexpr int kFormes = 10000;
 constexpr int kCalques = 5;
 
-Tforme_dessin* forme(std::mt19937& alea, bool courbe) {
+TForme* texte(std::mt19937& alea) {
+  std::uniform_int_distribution<std::int32_t> x(0, 12000), y(0, 9000), taille(8, 30), couleur(0, 0xFFFFFF);
+  auto* t = new tforme_ligne(x(alea), y(alea), 0, "Élève à l'œuvre", "Arial", taille(alea), false, false, false, false,
+                             std::uint32_t(couleur(alea)));
+  t->calcul();
+  return t;
+}
+
+TForme* forme(std::mt19937& alea, int genre) {
+  if (genre == 2) return texte(alea);
+  const bool courbe = genre == 1;
   std::uniform_int_distribution<std::int32_t> x(0, 13000), y(0, 9000), taille(60, 1400), couleur(0, 0xFFFFFF);
   auto* f = new Tforme_dessin(x(alea), y(alea));
   auto* chemin = static_cast<elementlist*>(f->elements.get());
@@ -59,7 +70,7 @@ tcol_plan& dessin() {
     std::mt19937 alea(30);
     auto p = std::make_unique<tcol_plan>();
     for (int k = 1; k < kCalques; ++k) p->list_calque->Add(new TCalque("Calque " + std::to_string(k + 1)));
-    for (int i = 0; i < kFormes; ++i) p->calque(i % kCalques)->metalist::insert(forme(alea, i % 2 == 1));
+    for (int i = 0; i < kFormes; ++i) p->calque(i % kCalques)->metalist::insert(forme(alea, i % 3));
     return p;
   }();
   return *d;

@@ -209,8 +209,9 @@ class tcol_plan : public Tcol_dessin {
   // SVG; a file that cannot be created is reported in a box owned by the
   // window. With `ouvrir_apres` the file is handed to the programs
   // registered for ".svg". `nom_annonce`, when given, is the file name the
-  // document's comment names instead of `chemin` (a file written under a
-  // temporary name and renamed afterwards).
+  // document's comment names, and the elements name their companion files
+  // after, instead of `chemin` (a file written under a temporary name and
+  // renamed afterwards).
   void save_inkscape(HWND fenetre, const std::string& chemin, Barre_Tempo* progression, bool ouvrir_apres,
                      const std::string& nom_annonce = {});
   void save_processing_file(HWND fenetre, const std::string& chemin, std::uint32_t fond, Barre_Tempo* progression);

@@ -55,6 +55,8 @@ void tcol_plan::save_inkscape(HWND fenetre, const std::string& chemin, Barre_Tem
   }
   try {
     auto flux = std::make_unique<TInkscapeStream>(chemin);
+    // The elements name their companion files (bitmap pictures) after it.
+    if (!nom_annonce.empty()) flux->nom_du_fichier = nom_annonce;
     TStream* f = flux.get();
     const T2DPOINT page = col_plan_export::taille_de_la_page();
     ligne(f, "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>");

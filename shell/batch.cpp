@@ -16,7 +16,9 @@
 #include <cstdio>     // stderr
 #include <cstdlib>    // setenv
 #include <exception>
+#include <filesystem>  // the SVG's companion files
 #include <memory>     // unique_ptr
+#include <set>
 #include <utility>    // move
 
 #include "dialogs/taille_doc_state.h"       // Rec_Taille_doc_partage: the page and its colour
@@ -36,6 +38,8 @@
 #include "shell/table_des_chaines.h"        // Texte_de_la_chaine
 #include "shell/wmain_fwd.h"                // wmain_services
 #include "shell/wmain_state.h"              // video_inverse
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -138,6 +142,21 @@ namespace {
 
 // ---- 4. the outputs of one drawing ----------------------------------------------------
 
+// The names in the SVG's folder that start with its stem: the companion
+// files its elements write (a bitmap's picture "<stem>_0.bmp" beside it and
+// its JPEG in the folder "<stem>").
+std::set<std::string> compagnons(const std::string& sortie) {
+  const fs::path svg = platform::to_linux_path(sortie);
+  const std::string racine = svg.stem().string();
+  std::set<std::string> noms;
+  std::error_code erreur;
+  for (const auto& e : fs::directory_iterator(svg.parent_path().empty() ? fs::path(".") : svg.parent_path(), erreur)) {
+    const std::string nom = e.path().filename().string();
+    if (nom.rfind(racine, 0) == 0) noms.insert(nom);
+  }
+  return noms;
+}
+
 int Ecrire_le_svg(tcol_plan& plan, const std::string& sortie) {
   fichier_en_cours = sortie;
   Tfichier_temporaire temporaire(sortie);
@@ -145,6 +164,7 @@ int Ecrire_le_svg(tcol_plan& plan, const std::string& sortie) {
     signaler(sortie, Texte_de_la_chaine(kEcriture_echouee));
     return kBatch_sortie_manquee;
   }
+  const std::set<std::string> avant = compagnons(sortie);
   boites_montrees = 0;
   bool ecrit = true;
   try {
@@ -152,13 +172,17 @@ int Ecrire_le_svg(tcol_plan& plan, const std::string& sortie) {
   } catch (...) {
     ecrit = false;
   }
-  // A file the writer could not create was told in a box, already on stderr.
-  if (boites_montrees > 0) return kBatch_sortie_manquee;
-  if (!ecrit || !temporaire.remplacer_la_cible()) {
-    signaler(sortie, Texte_de_la_chaine(kEcriture_echouee));
-    return kBatch_sortie_manquee;
+  ecrit = ecrit && boites_montrees == 0 && temporaire.remplacer_la_cible();
+  if (ecrit) return kBatch_tout_est_fait;
+  // A failed SVG takes away the companion files it made, and only those.
+  const fs::path dossier = fs::path(platform::to_linux_path(sortie)).parent_path();
+  for (const std::string& nom : compagnons(sortie)) {
+    std::error_code ignoree;
+    if (!avant.count(nom)) fs::remove_all((dossier.empty() ? fs::path(".") : dossier) / nom, ignoree);
   }
-  return kBatch_tout_est_fait;
+  // A file the writer could not create was told in a box, already on stderr.
+  if (boites_montrees == 0) signaler(sortie, Texte_de_la_chaine(kEcriture_echouee));
+  return kBatch_sortie_manquee;
 }
 
 int Ecrire_le_jpeg(tcol_plan& plan, const std::string& sortie, const Tcommande_batch& commande) {

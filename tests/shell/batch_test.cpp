@@ -24,6 +24,7 @@
 #include "model/col_plan_jpeg.h"          // Taille_du_bitmap_du_dessin
 #include "model/font_ob2.h"               // elementlist
 #include "model/tforme_dessin.h"          // Tforme_dessin
+#include "model/tforme_textes.h"          // tforme_ligne
 #include "model/wformes2.h"               // tforme_groupe
 #include "platform/base/surface.h"
 #include "platform/codecs/jpeg.h"         // TJPEGImage
@@ -105,12 +106,16 @@ TEST(LigneDeCommande, OutputsBesideTheDrawing) {
 constexpr COLORREF kBleu = RGB(20, 40, 200);
 constexpr COLORREF kVert = RGB(30, 180, 60);
 constexpr COLORREF kRouge = RGB(230, 20, 20);
+// The text line of the drawing: accents and the œ ligature (one byte in the
+// files' Windows-1252).
+constexpr const char* kTexte = "Élève au cœur";
 
 // The drawing of these tests, in twips: a blue rectangle (2880 x 1440 at
 // 1440, 1440) on layer "Fond"; a red one on the hidden layer "Caché" over
 // (5760, 1440); on layer "Élévation" a green rectangle at (1440, 3600), or
 // with `composites` a group of it and a blue one, and a 4 x 4 red bitmap at
-// (5040, 3600), all right of and below the blue rectangle. White paper.
+// (5040, 3600) and a text line at (1440, 4800), all right of and below the
+// blue rectangle. White paper.
 std::unique_ptr<tcol_plan> dessin_de_test(bool composites) {
   Rec_Taille_doc_partage.couleur = 0xFFFFFF;
   auto d = std::make_unique<tcol_plan>();
@@ -144,6 +149,9 @@ std::unique_ptr<tcol_plan> dessin_de_test(bool composites) {
   auto* bitmap = new Tforme_TBitMap(5040, 3600, 5760, 4320, image, 0, "", 12, "Arial", 0, "");
   bitmap->transparent = 255;  // opaque
   dessus->metalist::insert(bitmap);
+  auto* texte = new tforme_ligne(1440, 4800, 0, kTexte, "Arial", 24, false, false, false, false, RGB(0, 0, 0));
+  texte->calcul();
+  dessus->metalist::insert(texte);
   return d;
 }
 
@@ -163,6 +171,13 @@ struct Sortie {
   std::string texte;  // stdout and stderr
   int lignes() const { return int(std::count(texte.begin(), texte.end(), '\n')); }
 };
+
+// The sanitizer build's leak checker lists the suppressions it used (the
+// font library's caches) on stderr at exit: not the program's output.
+test_support::EnvVar options_du_detecteur_de_fuites() {
+  const char* avant = std::getenv("LSAN_OPTIONS");
+  return {"LSAN_OPTIONS", (avant && *avant ? std::string(avant) + ":" : std::string()) + "print_suppressions=0"};
+}
 
 class Batch : public ::testing::Test {
  protected:
@@ -191,7 +206,8 @@ class Batch : public ::testing::Test {
                              {"ZIZIRE_DATA_DIR", dossier_ / "data"},
                              {"DISPLAY", std::nullopt},
                              {"WAYLAND_DISPLAY", std::nullopt},
-                             {"ZIZIRE_BACKEND", std::nullopt}});
+                             {"ZIZIRE_BACKEND", std::nullopt},
+                             options_du_detecteur_de_fuites()});
     Sortie s;
     s.statut = test_support::run_program(args, env, 120, &s.texte, dossier_.path());
     return s;
@@ -267,14 +283,18 @@ bool relire(const std::string& fichier, double zoom, DessinRelu& r) {
   return true;
 }
 
-TEST_F(Batch, SvgOfADrawingOfSeveralLayersMatchesTheProgramsRender) {
+TEST_F(Batch, SvgOfADrawingWithPathsAGroupAndABitmapMatchesTheProgramsRender) {
   REQUIRE_TOOL("xmllint");
   REQUIRE_TOOL("rsvg-convert");
-  ecrire(*dessin_de_test(false), chemin("dessin.ato"));
+  ecrire(*dessin_de_test(true), chemin("dessin.ato"));
   const Sortie s = zizire({"-svg", "dessin.ato"});
   ASSERT_EQ(s.statut, 0) << s.texte;
   EXPECT_EQ(s.texte, "");
-  EXPECT_EQ(fichiers(), (std::vector<std::string>{"dessin.ato", "dessin.svg"}));
+  // The bitmap's picture beside the SVG, named after it, and its JPEG in a
+  // folder of the SVG's name.
+  EXPECT_EQ(fichiers(), (std::vector<std::string>{"dessin", "dessin.ato", "dessin.svg", "dessin_0.bmp"}));
+  EXPECT_NE(test_support::lire(chemin("dessin.svg")).find("xlink:href=\"dessin_0.bmp\""), std::string::npos);
+  EXPECT_NE(test_support::lire(chemin("dessin.svg")).find(kTexte), std::string::npos) << "the text line, in UTF-8";
   std::string out;
   EXPECT_EQ(test_support::lancer({"xmllint", "--noout", "--nonet", chemin("dessin.svg")}, &out), 0) << out;
   // The comment names the file itself, not the temporary name it was written under.
@@ -300,7 +320,7 @@ TEST_F(Batch, SvgOfADrawingOfSeveralLayersMatchesTheProgramsRender) {
 TEST_F(Batch, JpegSizedAsTheDrawingsBitmapAtEachZoom) {
   REQUIRE_TOOL("jpeginfo");
   REQUIRE_TOOL("exiftool");
-  ecrire(*dessin_de_test(false), chemin("dessin.ato"));
+  ecrire(*dessin_de_test(true), chemin("dessin.ato"));
   const struct {
     std::vector<std::string> args;
     double zoom;
@@ -343,7 +363,7 @@ TEST_F(Batch, PrintOnTheFirstPrinterGivesAPdfWithTheShapes) {
   platform::PrinterDesc imprimante;
   imprimante.name = "Bureau";
   ASSERT_TRUE(platform::save_printer(imprimante));
-  ecrire(*dessin_de_test(false), chemin("dessin.ato"));
+  ecrire(*dessin_de_test(true), chemin("dessin.ato"));
   const Sortie s = zizire({"-p", "dessin.ato"});
   ASSERT_EQ(s.statut, 0) << s.texte;
   // The printer has no queue: the PDF stays beside the drawing, and says so.
@@ -435,31 +455,45 @@ CHILD_TEST(BatchSansFenetre, Enfant) {
 
 TEST_F(Batch, NoWindowEvenWithADisplay) {
   REQUIRE_TOOL("xvfb-run");
-  ecrire(*dessin_de_test(false), chemin("dessin.ato"));
+  ecrire(*dessin_de_test(true), chemin("dessin.ato"));
   // A run that waited for input would be stopped by the time limit (-1).
   EXPECT_EQ(test_support::run_child({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"}, "BatchSansFenetre.Enfant",
                                     {{"ZIZIRE_BATCH_DESSIN", chemin("dessin.ato")}, {"ZIZIRE_BACKEND", std::nullopt}},
                                     dossier_.path(), 120),
             0);
-  EXPECT_EQ(fichiers(), (std::vector<std::string>{"dessin.ato", "dessin.jpg", "dessin.svg"}));
+  EXPECT_EQ(fichiers(), (std::vector<std::string>{"dessin", "dessin.ato", "dessin.jpg", "dessin.svg", "dessin_0.bmp"}));
 }
 
 TEST_F(Batch, SeveralFilesAndSwitchesInOrderAndTheHighestStatus) {
   ecrire(*dessin_de_test(false), chemin("a.ato"));
+  ecrire(*dessin_de_test(true), chemin("b.bio"));
   tcol_plan vide;
   ecrire(vide, chemin("vide.bio"));
   // The empty drawing has no JPEG (3), the missing one is told (1), the
   // others are done: status 3, one line per failure, in order.
-  const Sortie s = zizire({"-jpg", "-svg", "vide.bio", "absent.ato", "a.ato"});
+  const Sortie s = zizire({"-jpg", "-svg", "vide.bio", "absent.ato", "a.ato", "b.bio"});
   EXPECT_EQ(s.statut, 3) << s.texte;
   EXPECT_EQ(s.texte, "zizire: vide.jpg: Aucun élément de dessin à enregistrer!\n"
                      "zizire: absent.ato: Le fichier absent.ato n'existe pas.\n")
       << s.texte;
-  EXPECT_EQ(fichiers(), (std::vector<std::string>{"a.ato", "a.jpg", "a.svg", "vide.bio", "vide.svg"}));
+  EXPECT_EQ(fichiers(), (std::vector<std::string>{"a.ato", "a.jpg", "a.svg", "b", "b.bio", "b.jpg", "b.svg", "b_0.bmp",
+                                                  "vide.bio", "vide.svg"}));
+  // The binary drawing's picture: its size as the drawing's bitmap, the
+  // group's members and the bitmap in their places.
+  DessinRelu relu;
+  ASSERT_TRUE(relire(chemin("b.bio"), 1.0, relu));
+  platform::Surface jpeg;
+  ASSERT_TRUE(lire_le_jpeg(chemin("b.jpg"), jpeg));
+  EXPECT_EQ(jpeg.width, relu.pixels.x);
+  EXPECT_EQ(jpeg.height, relu.pixels.y);
+  for (const auto& [x, y, couleur] : {std::tuple{2160, 3960, kVert}, {3780, 3960, kBleu}, {5400, 3960, kRouge}}) {
+    const TPoint p = relu.pixel(x, y);
+    EXPECT_TRUE(proche(jpeg.get(p.x, p.y), couleur, 12)) << x << "," << y;
+  }
 }
 
 TEST_F(Batch, FailuresGiveTheirStatusAndOneLineAndLeaveNothing) {
-  ecrire(*dessin_de_test(false), chemin("dessin.ato"));
+  ecrire(*dessin_de_test(true), chemin("dessin.ato"));
   const std::string ato = test_support::lire(chemin("dessin.ato"));
   {
     std::ofstream(chemin("coupe.ato"), std::ios::binary) << ato.substr(0, ato.size() / 2);
@@ -522,7 +556,11 @@ TEST_F(Batch, AWriteCutShortByAFileSizeLimitKeepsTheEarlierOutput) {
   Sortie s;
   s.statut = test_support::run_program(
       {"prlimit", "--fsize=3000000", std::string(ZIZIRE_BIN_DIR) + "/zizire", "-svg", "grand.ato"},
-      {{"ZIZIRE_CONFIG_DIR", chemin("config")}, {"ZIZIRE_DATA_DIR", chemin("data")}, {"DISPLAY", std::nullopt}}, 300,
+      {{"ZIZIRE_CONFIG_DIR", chemin("config")},
+       {"ZIZIRE_DATA_DIR", chemin("data")},
+       {"DISPLAY", std::nullopt},
+       options_du_detecteur_de_fuites()},
+      300,
       &s.texte, dossier_.path());
   EXPECT_EQ(s.statut, 3) << s.texte;
   EXPECT_EQ(s.texte, "zizire: grand.svg: L'écriture du fichier a échoué.\n");
@@ -535,7 +573,7 @@ TEST_F(Batch, AWriteCutShortByAFileSizeLimitKeepsTheEarlierOutput) {
 
 TEST_F(Batch, AReadOnlyFolderKeepsItsFiles) {
   if (::geteuid() == 0) GTEST_SKIP() << "the super-user writes in read-only folders";
-  ecrire(*dessin_de_test(false), chemin("dessin.ato"));
+  ecrire(*dessin_de_test(true), chemin("dessin.ato"));
   fs::permissions(dossier_.path(), fs::perms::owner_write, fs::perm_options::remove);
   const Sortie s = zizire({"-svg", "-jpg", "dessin.ato"});
   fs::permissions(dossier_.path(), fs::perms::owner_write, fs::perm_options::add);
