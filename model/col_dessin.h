@@ -112,6 +112,16 @@ enum type_alignement : std::int32_t {
   add_droite,
   add_gauche
 };
+// The figures of the series, the target's rings and the cylinder's parts.
+enum type_de_figure_choisir : std::int32_t { TDF_cercle = 0, TDF_carre = 1, TDF_losange = 2 };
+enum Type_de_cible : std::int32_t { TDC_concentrique = 0, TDC_cercle_and_secteur = 1, TDC_arc_de_cercle = 2 };
+enum T_cylindre : std::int32_t {
+  TC_Extremiter_plane = 0,
+  TC_Extremiter_ronde_start,
+  TC_Extremiter_ronde_end,
+  TC_Extremiter_conique_start,
+  TC_Extremiter_conique_end
+};
 // The program's internal copy of the last copied elements: clones in the
 // order copier stored them, the lowest selected element first.
 metalist& presse_papier_interne();
@@ -439,6 +449,18 @@ class Tcol_dessin : public tcol_dessin_main {
   // of each); the answer Yes groups them with the selection after an undo
   // step on `historique`. The number of axes drawn.
   std::int32_t Ajouter_axes_au_cercle(HWND fenetre, TForme* forme, tcol_plan* historique);
+  // Series of figures on a construction segment (col_dessin_series.cpp).
+  // n figures of p % of the segment on the circle it is the diameter of;
+  // the selection (the base with it) is deleted and the figures selected.
+  void Ajouter_la_repartition_des_cercles(std::int32_t n, std::int32_t p, type_de_figure_choisir figure);
+  // n growing figures along q quarter turns from the midpoint, selected.
+  void ajouter_le_dessin_d_une_spirale(std::int32_t n, std::int32_t q, type_de_figure_choisir figure);
+  void ajouter_le_dessin_d_une_cible(std::int32_t anneaux, Type_de_cible genre, bool supprimer_la_base, bool relief,
+                                     std::int32_t secteurs);
+  // One part of a cylinder shaded by a light at `angle` degrees; `compteur`
+  // grows by the shapes made.
+  void dessiner_un_cylindre(T_cylindre partie, std::int32_t largeur, std::int32_t& compteur, std::uint32_t couleur,
+                            std::int32_t angle);
 };
 
 // Outline and border colours of the laser numbers 1 to 17.
