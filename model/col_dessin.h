@@ -122,6 +122,8 @@ enum T_cylindre : std::int32_t {
   TC_Extremiter_conique_start,
   TC_Extremiter_conique_end
 };
+// The step shapes of the spiral staircase.
+enum type_de_marche : std::int32_t { TDM_simple_segment = 0, TDM_secteur = 1, TDM_secteur_arrondi = 2 };
 // The program's internal copy of the last copied elements: clones in the
 // order copier stored them, the lowest selected element first.
 metalist& presse_papier_interne();
@@ -461,6 +463,13 @@ class Tcol_dessin : public tcol_dessin_main {
   // grows by the shapes made.
   void dessiner_un_cylindre(T_cylindre partie, std::int32_t largeur, std::int32_t& compteur, std::uint32_t couleur,
                             std::int32_t angle);
+  // The plan of a spiral staircase of n steps between the segments a (the
+  // last selected) and b (col_dessin_escalier.cpp); contour and fond are the
+  // staircase dialog's outline and fill colours. The answer Yes to the
+  // question groups the steps after an undo step on `historique`.
+  void Escalier_Colimacon(HWND fenetre, TForme* a, bool supprimer, bool bord_droit, bool variation, bool egal,
+                          bool cercles, type_de_marche marche, std::int32_t n, TForme* b, std::uint32_t contour,
+                          std::uint32_t fond, tcol_plan* historique);
 };
 
 // Outline and border colours of the laser numbers 1 to 17.
