@@ -124,6 +124,46 @@ enum T_cylindre : std::int32_t {
 };
 // The step shapes of the spiral staircase.
 enum type_de_marche : std::int32_t { TDM_simple_segment = 0, TDM_secteur = 1, TDM_secteur_arrondi = 2 };
+// What the component dialog asks the collection to draw.
+enum Type_Organigramme_Separateur : std::int32_t {
+  TOS_operation_nulle = 0,
+  TOS_ligne_simple,
+  TOS_ligne_double,
+  TOS_avec_fleche,
+  TOS_avec_pointe,
+  TOS_ligne_separateur,
+  TOS_parrallele_simple,
+  TOS_parrallele_double,
+  TOS_parrallele_separateur,
+  TOS_Repartition_Flecher,
+  TI_Simple,
+  TI_Inverse,
+  TI_Bouton_poussoir,
+  TI_Bouton_poussoir_appuyer,
+  TI_Bouton_poussoir_passant_au_repos,
+  TI_interrupteur_deux_etats,
+  TI_Voyant,
+  TI_Diode,
+  TI_Inductance,
+  TI_Transformateur,
+  TI_resistance_zigzag,
+  TI_resistance_zigzag_variable,
+  TI_resistance_bloc,
+  TI_Condensateur,
+  TI_Condensateur_polariser,
+  TI_condensateur_variable,
+  TI_Diode_electroluminescente,
+  TI_transistor_PNP,
+  TI_transistor_NPN,
+  TI_Haut_parleur,
+  TI_Piezo_element,
+  TI_ampli_operationelle
+};
+// Set by the component dialog: the kind, the number of parallel branches,
+// the unit length of the components (-1 until first measured).
+extern Type_Organigramme_Separateur organigramme_a_dessiner;
+extern std::int32_t nombre_de_branches;
+extern std::int32_t unite_des_composants;
 // The program's internal copy of the last copied elements: clones in the
 // order copier stored them, the lowest selected element first.
 metalist& presse_papier_interne();
@@ -470,6 +510,15 @@ class Tcol_dessin : public tcol_dessin_main {
   void Escalier_Colimacon(HWND fenetre, TForme* a, bool supprimer, bool bord_droit, bool variation, bool egal,
                           bool cercles, type_de_marche marche, std::int32_t n, TForme* b, std::uint32_t contour,
                           std::uint32_t fond, tcol_plan* historique);
+  // Connectors, components and nests (col_dessin_connecteurs.cpp).
+  // Draws the kind `organigramme_a_dessiner` beside the one selected
+  // element in that direction (add_haut ... add_gauche).
+  void Dessinez_un_composant(HWND fenetre, type_alignement direction);
+  // The path becomes an arrow through its dimension record; size 0: the
+  // larger of 8 mm and a quarter of the path's larger side.
+  static void affecter_attribut_cotation_flecher(Tforme_dessin* chemin, std::int32_t taille);
+  // A grouped swallow-tail mark on every node of the last selected path.
+  void Creer_nest_of_swallow_sur_object(HWND fenetre);
 };
 
 // Outline and border colours of the laser numbers 1 to 17.
