@@ -75,9 +75,15 @@ TEST_F(Connecteurs, OneLinePerDirection) {
     EXPECT_EQ(bouts(calque.at(c.formes - 1)), c.attendu);
     EXPECT_EQ(calque.col_select->At(0)->pos, c.formes - 1);
     auto* p = static_cast<Tforme_dessin*>(calque.at(c.formes - 1));
-    if (c.genre == TOS_ligne_double) EXPECT_EQ(p->style_line, 6);
-    if (c.genre == TOS_avec_fleche) EXPECT_EQ(p->cotation.fin, 1);
-    if (c.formes == 3) EXPECT_EQ(bouts(calque.at(1)), (std::pair<Pt, Pt>{{250, 850}, {750, 850}}));
+    if (c.genre == TOS_ligne_double) {
+      EXPECT_EQ(p->style_line, 6);
+    }
+    if (c.genre == TOS_avec_fleche) {
+      EXPECT_EQ(p->cotation.fin, 1);
+    }
+    if (c.formes == 3) {
+      EXPECT_EQ(bouts(calque.at(1)), (std::pair<Pt, Pt>{{250, 850}, {750, 850}}));
+    }
   }
 }
 
