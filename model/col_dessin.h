@@ -112,6 +112,58 @@ enum type_alignement : std::int32_t {
   add_droite,
   add_gauche
 };
+// The figures of the series, the target's rings and the cylinder's parts.
+enum type_de_figure_choisir : std::int32_t { TDF_cercle = 0, TDF_carre = 1, TDF_losange = 2 };
+enum Type_de_cible : std::int32_t { TDC_concentrique = 0, TDC_cercle_and_secteur = 1, TDC_arc_de_cercle = 2 };
+enum T_cylindre : std::int32_t {
+  TC_Extremiter_plane = 0,
+  TC_Extremiter_ronde_start,
+  TC_Extremiter_ronde_end,
+  TC_Extremiter_conique_start,
+  TC_Extremiter_conique_end
+};
+// The step shapes of the spiral staircase.
+enum type_de_marche : std::int32_t { TDM_simple_segment = 0, TDM_secteur = 1, TDM_secteur_arrondi = 2 };
+// What the component dialog asks the collection to draw.
+enum Type_Organigramme_Separateur : std::int32_t {
+  TOS_operation_nulle = 0,
+  TOS_ligne_simple,
+  TOS_ligne_double,
+  TOS_avec_fleche,
+  TOS_avec_pointe,
+  TOS_ligne_separateur,
+  TOS_parrallele_simple,
+  TOS_parrallele_double,
+  TOS_parrallele_separateur,
+  TOS_Repartition_Flecher,
+  TI_Simple,
+  TI_Inverse,
+  TI_Bouton_poussoir,
+  TI_Bouton_poussoir_appuyer,
+  TI_Bouton_poussoir_passant_au_repos,
+  TI_interrupteur_deux_etats,
+  TI_Voyant,
+  TI_Diode,
+  TI_Inductance,
+  TI_Transformateur,
+  TI_resistance_zigzag,
+  TI_resistance_zigzag_variable,
+  TI_resistance_bloc,
+  TI_Condensateur,
+  TI_Condensateur_polariser,
+  TI_condensateur_variable,
+  TI_Diode_electroluminescente,
+  TI_transistor_PNP,
+  TI_transistor_NPN,
+  TI_Haut_parleur,
+  TI_Piezo_element,
+  TI_ampli_operationelle
+};
+// Set by the component dialog: the kind, the number of parallel branches,
+// the unit length of the components (-1 until first measured).
+extern Type_Organigramme_Separateur organigramme_a_dessiner;
+extern std::int32_t nombre_de_branches;
+extern std::int32_t unite_des_composants;
 // The program's internal copy of the last copied elements: clones in the
 // order copier stored them, the lowest selected element first.
 metalist& presse_papier_interne();
@@ -439,6 +491,34 @@ class Tcol_dessin : public tcol_dessin_main {
   // of each); the answer Yes groups them with the selection after an undo
   // step on `historique`. The number of axes drawn.
   std::int32_t Ajouter_axes_au_cercle(HWND fenetre, TForme* forme, tcol_plan* historique);
+  // Series of figures on a construction segment (col_dessin_series.cpp).
+  // n figures of p % of the segment on the circle it is the diameter of;
+  // the selection (the base with it) is deleted and the figures selected.
+  void Ajouter_la_repartition_des_cercles(std::int32_t n, std::int32_t p, type_de_figure_choisir figure);
+  // n growing figures along q quarter turns from the midpoint, selected.
+  void ajouter_le_dessin_d_une_spirale(std::int32_t n, std::int32_t q, type_de_figure_choisir figure);
+  void ajouter_le_dessin_d_une_cible(std::int32_t anneaux, Type_de_cible genre, bool supprimer_la_base, bool relief,
+                                     std::int32_t secteurs);
+  // One part of a cylinder shaded by a light at `angle` degrees; `compteur`
+  // grows by the shapes made.
+  void dessiner_un_cylindre(T_cylindre partie, std::int32_t largeur, std::int32_t& compteur, std::uint32_t couleur,
+                            std::int32_t angle);
+  // The plan of a spiral staircase of n steps between the segments a (the
+  // last selected) and b (col_dessin_escalier.cpp); contour and fond are the
+  // staircase dialog's outline and fill colours. The answer Yes to the
+  // question groups the steps after an undo step on `historique`.
+  void Escalier_Colimacon(HWND fenetre, TForme* a, bool supprimer, bool bord_droit, bool variation, bool egal,
+                          bool cercles, type_de_marche marche, std::int32_t n, TForme* b, std::uint32_t contour,
+                          std::uint32_t fond, tcol_plan* historique);
+  // Connectors, components and nests (col_dessin_connecteurs.cpp).
+  // Draws the kind `organigramme_a_dessiner` beside the one selected
+  // element in that direction (add_haut ... add_gauche).
+  void Dessinez_un_composant(HWND fenetre, type_alignement direction);
+  // The path becomes an arrow through its dimension record; size 0: the
+  // larger of 8 mm and a quarter of the path's larger side.
+  static void affecter_attribut_cotation_flecher(Tforme_dessin* chemin, std::int32_t taille);
+  // A grouped swallow-tail mark on every node of the last selected path.
+  void Creer_nest_of_swallow_sur_object(HWND fenetre);
 };
 
 // Outline and border colours of the laser numbers 1 to 17.

@@ -39,12 +39,6 @@ std::vector<node*> rangee(TCalque& c, int n) {
   return e;
 }
 
-std::vector<int> positions(const TCalque& c, const std::vector<node*>& e) {
-  std::vector<int> out;
-  for (node* n : e) out.push_back(c.IndexOf(n));
-  return out;
-}
-
 class Arranger : public document::DocumentTest {};
 
 // ---- stacking on a list of ten
@@ -126,10 +120,12 @@ TEST_F(Arranger, RandomSelectionsFollowTheirElements) {
       if (!choisis.count(calque.at(i))) autres_apres.push_back(calque.at(i));
     EXPECT_EQ(autres_apres, autres_avant);
     const int k = int(choisis.size());
-    if (geste == Geste::premier && n > 1)
+    if (geste == Geste::premier && n > 1) {
       for (int i = n - k; i < n; ++i) EXPECT_TRUE(choisis.count(calque.at(i)));
-    if (geste == Geste::arriere && n > 1)
+    }
+    if (geste == Geste::arriere && n > 1) {
       for (int i = 0; i < k; ++i) EXPECT_TRUE(choisis.count(calque.at(i)));
+    }
     if (geste == Geste::dessous || geste == Geste::dessus)
       for (node* x : choisis) {
         const int avant = int(std::find(e.begin(), e.end(), x) - e.begin());

@@ -112,7 +112,9 @@ TEST_F(Grouper, NamesAndMemberCounts) {
     EXPECT_EQ(g->nom_de_la_forme(), c.attendu);
     EXPECT_EQ(g->nombre_de_membres(), 3);
     EXPECT_EQ(entrees(calque), std::vector<int>{1});
-    if (c.genre == gp_indicer) EXPECT_EQ(dynamic_cast<Tforme_indice*>(g)->indice, 7);
+    if (c.genre == gp_indicer) {
+      EXPECT_EQ(dynamic_cast<Tforme_indice*>(g)->indice, 7);
+    }
   }
 }
 

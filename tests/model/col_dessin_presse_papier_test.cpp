@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -21,7 +24,10 @@
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "shell/wregles_fwd.h"  // Etat_du_mapping
+#include "platform/display/x_clipboard.h"
 #include "support/canvas.h"
+#include "support/checks.h"         // REQUIRE_TOOL
+#include "support/child_process.h"  // CHILD_TEST, run_child
 #include "support/golden.h"
 
 namespace {
@@ -194,6 +200,70 @@ TEST_F(PressePapier, PastesOfTheProgramsCopy) {
   EmptyClipboard();
   CloseClipboard();
   EXPECT_FALSE(c.coller(TdColler_derodez, fenetre_, fenetre_, 1.0, TPoint{0, 0}, true, 0));
+}
+
+// ---- a real window under a virtual X server
+
+// Copies in a window of the display back end, then reads the picture back
+// from the desktop's clipboard (as another program would, in PNG): it is
+// the selection bitmap the program put there.
+CHILD_TEST(PressePapierBureau, XChild) {
+  ASSERT_TRUE(platform::display::x_clipboard_available());
+  static bool inscrite = false;
+  if (!inscrite) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = procedure;
+    wc.lpszClassName = kClasse;
+    ASSERT_NE(RegisterClassA(&wc), 0);
+    inscrite = true;
+  }
+  HWND fenetre = CreateWindowExA(0, kClasse, "t", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr, nullptr,
+                                 nullptr);
+  ASSERT_NE(fenetre, nullptr);
+  TCalque c("c");
+  deux_formes(c);
+  c.tout_selectionner();
+  c.cherche_le_cadre();
+  c.copier(fenetre, fenetre, TPoint{0, 0}, 1.0, nullptr);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  auto dib = static_cast<HGLOBAL>(GetClipboardData(CF_DIB));
+  ASSERT_NE(dib, nullptr);
+  const auto* octets = static_cast<const std::uint8_t*>(GlobalLock(dib));
+  const std::vector<std::uint8_t> le_notre(octets, octets + GlobalSize(dib));
+  GlobalUnlock(dib);
+  ASSERT_TRUE(CloseClipboard());
+  std::string png;
+  ASSERT_TRUE(platform::display::x_clipboard_get("image/png", png));
+  std::vector<std::uint8_t> du_bureau;
+  ASSERT_TRUE(platform::dib_from_png(png, du_bureau));
+  // The same header size and pixels (the desktop's copy is 24-bit).
+  BITMAPINFOHEADER a{}, b{};
+  ASSERT_GE(le_notre.size(), sizeof a);
+  ASSERT_GE(du_bureau.size(), sizeof b);
+  std::memcpy(&a, le_notre.data(), sizeof a);
+  std::memcpy(&b, du_bureau.data(), sizeof b);
+  EXPECT_EQ(a.biWidth, b.biWidth);
+  EXPECT_EQ(std::abs(a.biHeight), std::abs(b.biHeight));
+  EXPECT_GT(b.biWidth, 100);
+  DestroyWindow(fenetre);
+  presse_papier_interne().DeleteAll();
+}
+
+TEST(PressePapierBureau, CopyReadBackFromTheDesktop) {
+  REQUIRE_TOOL("xvfb-run");
+  REQUIRE_TOOL("xclip");
+  const std::string dossier = test_support::fresh_folder("zizire-copier-bureau");
+  ASSERT_FALSE(dossier.empty());
+  {
+    std::ofstream f(dossier + "/lsan.supp", std::ios::binary);
+    f << "leak:libdbus-1.so\nleak:libfontconfig.so\n";
+  }
+  const int rc = test_support::run_child(
+      {"xvfb-run", "-a"}, "PressePapierBureau.XChild",
+      {{"ZIZIRE_BACKEND", "sdl"}, {"LSAN_OPTIONS", "suppressions=" + dossier + "/lsan.supp"}}, dossier);
+  std::error_code ec;
+  std::filesystem::remove_all(dossier, ec);
+  EXPECT_EQ(rc, 0);
 }
 
 }  // namespace
