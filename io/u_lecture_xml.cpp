@@ -4,6 +4,7 @@
 #include <cstring>    // strncpy
 
 #include "foundation/pascal_math.h"  // pas_round
+#include "foundation/uregedit.h"     // the settings
 #include "model/col_plan.h"
 #include "model/font_ob2.h"  // ligneNode
 #include "model/index_color.h"
@@ -16,6 +17,47 @@ std::int32_t t_data::count_tout() const {
   std::int32_t n = 1;
   for (const auto& d : liste_descendante) n += d->count_tout();
   return n;
+}
+
+namespace {
+
+constexpr const char* kSection = "Zizire N°15";
+
+}  // namespace
+
+TOptions_xml Lire_les_options_xml(std::int32_t taille_par_defaut) {
+  TOptions_xml o;
+  auto couleur = [](const char* cle, std::uint32_t defaut) {
+    return std::uint32_t(RegGetPrivateProfileInt(kSection, cle, std::int32_t(defaut)));
+  };
+  o.couleur_des_cases = couleur("color_balise_the_filling", 0xFF0000);
+  o.couleur_du_bord_des_cases = couleur("color_balise_the_border", 0x000080);
+  o.couleur_des_balises = couleur("color_libeller_indent", 0xFF0000);
+  o.couleur_des_textes = couleur("color_libeller_string", 0);
+  o.couleur_des_commentaires = couleur("color_comment_string", 0x00FF00);
+  char texte[256] = {};
+  RegGetPrivateProfileString(kSection, "font_xml_typo_name", "Arial", texte, sizeof texte);
+  o.typographie = texte;
+  o.taille = RegGetPrivateProfileInt(kSection, "font_xml_typo_size", taille_par_defaut);
+  RegGetPrivateProfileString(kSection, "radio_xml", "xml_show_case", texte, sizeof texte);
+  const std::string radio = texte;
+  o.afficher_les_cases = radio != "xml_do_not_show_case";
+  o.cases_en_degrade = radio == "xml_gradian";
+  return o;
+}
+
+void Ecrire_les_options_xml(const TOptions_xml& o) {
+  RegWritePrivateProfileInt(kSection, "color_balise_the_filling", std::int32_t(o.couleur_des_cases));
+  RegWritePrivateProfileInt(kSection, "color_balise_the_border", std::int32_t(o.couleur_du_bord_des_cases));
+  RegWritePrivateProfileInt(kSection, "color_libeller_indent", std::int32_t(o.couleur_des_balises));
+  RegWritePrivateProfileInt(kSection, "color_libeller_string", std::int32_t(o.couleur_des_textes));
+  RegWritePrivateProfileInt(kSection, "color_comment_string", std::int32_t(o.couleur_des_commentaires));
+  RegWritePrivateProfileString(kSection, "font_xml_typo_name", o.typographie.c_str());
+  RegWritePrivateProfileInt(kSection, "font_xml_typo_size", o.taille);
+  RegWritePrivateProfileString(kSection, "radio_xml",
+                               !o.afficher_les_cases ? "xml_do_not_show_case"
+                               : o.cases_en_degrade  ? "xml_gradian"
+                                                     : "xml_show_case");
 }
 
 namespace {

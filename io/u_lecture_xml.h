@@ -36,6 +36,14 @@ struct TOptions_xml {
   std::uint32_t couleur_des_commentaires = 0x00FF00;
 };
 
+// The options the XML import's option form keeps in the settings (section
+// "Zizire N°15": the five colours, "font_xml_typo_name",
+// "font_xml_typo_size" when numeric, "radio_xml" one of
+// "xml_do_not_show_case", "xml_show_case", "xml_gradian"). Reading gives
+// the defaults for what is absent; writing is the form's Ok.
+TOptions_xml Lire_les_options_xml(std::int32_t taille_par_defaut = 10);
+void Ecrire_les_options_xml(const TOptions_xml& options);
+
 // The tree of a text: roots in order.
 std::vector<std::unique_ptr<t_data>> Arbre_du_texte(const std::string& texte);
 

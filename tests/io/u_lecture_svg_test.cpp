@@ -13,6 +13,9 @@
 #include "model/tforme_dessin.h"
 #include "model/wformes2.h"
 #include "support/corpus.h"
+#include "support/temp_folder.h"
+#include "model/col_plan.h"
+#include "platform/win/test_api.h"
 
 namespace {
 
@@ -178,6 +181,38 @@ TEST_F(SvgLecture, ADocumentThatIsNoXmlIsReported) {
   EXPECT_EQ(c.count(), 0);
   const TResultat_import absent = lecture_inkscape_format_of_svg_with_an_xml_parseur("/nonexistent.svg", c, nullptr, nullptr);
   EXPECT_EQ(absent.message, "Je n'ai rien trouvé dans le fichier /nonexistent.svg ");
+}
+
+// The program's SVG export read back: the same points within the rounding
+// of the export's unit.
+TEST_F(SvgLecture, OwnExportReadsBackWithinItsRounding) {
+  platform::use_headless_backend();
+  test_support::TempFolder dossier("svg-aller-retour");
+  tcol_plan source;
+  auto* f = new Tforme_dessin(1000, 2000);
+  f->elements->insert(new ligneNode(500, 0));
+  f->elements->insert(new ligneNode(500, 700));
+  f->elements->insert(new ligneNode(-300, 900));
+  f->calcul();
+  source.calque(0)->metalist::insert(f);
+  source.save_inkscape(nullptr, dossier / "a.svg", nullptr, false);
+  TCalque lu("a");
+  const TResultat_import r = lecture_inkscape_format_of_svg_with_an_xml_parseur(dossier / "a.svg", lu, nullptr, nullptr);
+  ASSERT_TRUE(r.lu) << r.message;
+  Tforme_dessin* relu = nullptr;
+  for (std::int32_t i = 0; i < lu.count() && !relu; ++i) {
+    if (auto* g = dynamic_cast<tforme_groupe*>(lu.at(i)); g && g->groupe->count() > 0)
+      relu = dynamic_cast<Tforme_dessin*>(g->groupe->at(0));
+    if (!relu) relu = dynamic_cast<Tforme_dessin*>(lu.at(i));
+  }
+  ASSERT_NE(relu, nullptr);
+  ASSERT_EQ(relu->elements->count(), f->elements->count()) << decrire(relu);
+  for (std::int32_t i = 0; i < f->elements->count(); ++i) {
+    const TestNode* a = f->elements->noeud(i);
+    const TestNode* b = relu->elements->noeud(i);
+    EXPECT_NEAR(relu->x + b->x, f->x + a->x, 6) << i;
+    EXPECT_NEAR(relu->y + b->y, f->y + a->y, 6) << i;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "foundation/uregedit.h"
 #include "io/u_lecture_xml.h"
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -94,6 +95,27 @@ TEST_F(XmlLecture, CorpusFilesAreDrawn) {
   }
   tcol_plan plan;
   EXPECT_FALSE(read_an_xml_file("/nonexistent.xml", plan, TOptions_xml{}).lu);
+}
+
+TEST_F(XmlLecture, OptionsComeFromTheSettingsWithTheirDefaults) {
+  const TOptions_xml d = Lire_les_options_xml(12);
+  EXPECT_EQ(d.couleur_des_cases, 0xFF0000u);
+  EXPECT_EQ(d.couleur_du_bord_des_cases, 0x000080u);
+  EXPECT_EQ(d.couleur_des_commentaires, 0x00FF00u);
+  EXPECT_EQ(d.typographie, "Arial");
+  EXPECT_EQ(d.taille, 12);
+  EXPECT_TRUE(d.afficher_les_cases);
+  EXPECT_FALSE(d.cases_en_degrade);
+  TOptions_xml o = d;
+  o.cases_en_degrade = true;
+  o.couleur_des_textes = 0x123456;
+  o.typographie = "Courier New";
+  Ecrire_les_options_xml(o);
+  const TOptions_xml lu = Lire_les_options_xml();
+  EXPECT_TRUE(lu.cases_en_degrade);
+  EXPECT_EQ(lu.couleur_des_textes, 0x123456u);
+  EXPECT_EQ(lu.typographie, "Courier New");
+  EXPECT_EQ(RegGetPrivateProfileInt("Zizire N°15", "font_xml_typo_size", -1), 12);
 }
 
 }  // namespace
