@@ -209,15 +209,8 @@ class TDisque_window_base : public SingletonWindowBase {
   // ---- File commands of the base stage (disque_window_sauvegarder.cpp)
   // Open, Save, Save As, Save as it, Quit: true when the id was one of them.
   bool Commande_de_fichier(std::int32_t id);
-  // Save (121): under the drawing's native name, else Save As (122).
-  void Menu_file_save();
-  // Save As (122) and Save as it (123): the drawing window's class asks for the name.
-  virtual void Menu_file_save_as_ato();
-  virtual void Menu_file_save_asit_ato();
-  // Writes the drawing to `fichier`, binary for ".bio", text otherwise;
-  // clears the modified mark on success. The four switches are the
-  // callers' (copy, bitmap, silent, title); the least save ignores them.
-  bool Sauvegarder_en_ATO(const std::string& fichier, bool b1, bool b2, bool b3, bool b4);
+  // Save (121), Save As (122) and Save as it (123), and the native save
+  // they go through, are with the save and export commands below.
 
  protected:
   // The click modes whose handlers are built with their own features: they
@@ -233,8 +226,9 @@ class TDisque_window_base : public SingletonWindowBase {
   // Native save (command 121) and the save every other save goes through.
   void Menu_file_save();
   // titre: the parent's title gets the name; periodique: the periodic-save
-  // notice; taille: the size notice. `inutilise` is not read.
-  void Sauvegarder_en_ATO(const std::string& nom, bool inutilise, bool titre, bool periodique, bool taille);
+  // notice; taille: the size notice. `inutilise` is not read. True when the
+  // file was written.
+  bool Sauvegarder_en_ATO(const std::string& nom, bool inutilise, bool titre, bool periodique, bool taille);
   // Reads the file into the drawing and writes it again with ".bio".
   void Sauvegarder_en_Bionic(std::string& nom);
   void Menu_file_recopier(const std::string& nom);
@@ -242,6 +236,8 @@ class TDisque_window_base : public SingletonWindowBase {
   void Afficher_le_message_enregistrement_periodique();
   void Proc_Sauver_en_bitmap_a_l_enregistrement();
   void Localiser_le_fichier();
+  // Save As (122) and Save as it (123): empty here; the drawing window's
+  // class asks for the name.
   virtual void Menu_file_save_as_ato() {}
   virtual void Menu_file_save_asit_ato() {}
   // How the last Sauvegarder_en_ATO ended: written, the file could not be

@@ -1,9 +1,9 @@
 // The file commands of the base stage: Open, Save, Save As, Save as it and
 // Quit, with the native save every one of them goes through.
 //
-// Saving writes the whole file through a temporary name renamed over the
-// target (Enregistrer_dans_un_fichier): a failed save leaves the previous
-// file as it was and the drawing marked modified.
+// Saving goes through Sauvegarder_en_ATO (disque_window_sauver.cpp): a
+// failed save leaves the previous file as it was and the drawing marked
+// modified.
 #include <algorithm>  // transform
 #include <cctype>     // tolower
 #include <string>
@@ -65,39 +65,8 @@ bool TDisque_window_base::Commande_de_fichier(std::int32_t id) {
   }
 }
 
-bool TDisque_window_base::Sauvegarder_en_ATO(const std::string& fichier, bool, bool, bool, bool) {
-  if (wmsg.col_dessin == nullptr || fichier.empty()) return false;
-  // The native form follows the name: ".bio" binary, anything else text.
-  const bool binaire = ecriture_binaire;
-  ecriture_binaire = extension_de(fichier) == ".bio";
-  bool ok = false;
-  try {
-    ok = Enregistrer_dans_un_fichier(*wmsg.col_dessin, fichier, Arguments_d_ecriture(fichier));
-  } catch (...) {
-    ok = false;
-  }
-  ecriture_binaire = binaire;
-  if (!ok) {
-    Unit_status::Show_a_message_court("Impossible d'enregistrer \"" + fichier + "\"", kStatusRouge, -1);
-    return false;
-  }
-  ReSet_dirty();
-  Unit_status::Show_a_message_court("Enregistrer \"" + fichier + "\"", 0, -1);
-  return true;
-}
-
-void TDisque_window_base::Menu_file_save() {
-  if (!chemin_du_dessin_courant.empty() && Est_une_forme_native(chemin_du_dessin_courant)) {
-    Sauvegarder_en_ATO(chemin_du_dessin_courant, true, true, false, true);
-    return;
-  }
-  Send_Commande(kCmdEnregistrerSous, 0);
-}
-
-// The base has no dialog of its own: the drawing window's class asks for
-// the name (TDisque_window below).
-void TDisque_window_base::Menu_file_save_as_ato() {}
-void TDisque_window_base::Menu_file_save_asit_ato() {}
+// The native save, Save (121) and the base's Save As and Save as it are in
+// disque_window_sauver.cpp.
 
 std::string TDisque_window::Demander_un_nom_d_enregistrement(const char* titre) {
   static const char filtre[] = "Zizoraru *.bio\0*.bio\0Rezuzari *.ato\0*.ato\0\0";
