@@ -224,8 +224,9 @@ class TDisque_window_base : public SingletonWindowBase {
   // Native save (command 121) and the save every other save goes through.
   void Menu_file_save();
   // titre: the parent's title gets the name; periodique: the periodic-save
-  // notice; taille: the size notice. `inutilise` is not read.
-  void Sauvegarder_en_ATO(const std::string& nom, bool inutilise, bool titre, bool periodique, bool taille);
+  // notice; taille: the size notice. `inutilise` is not read. True when the
+  // file was written.
+  bool Sauvegarder_en_ATO(const std::string& nom, bool inutilise, bool titre, bool periodique, bool taille);
   // Reads the file into the drawing and writes it again with ".bio".
   void Sauvegarder_en_Bionic(std::string& nom);
   void Menu_file_recopier(const std::string& nom);
@@ -233,6 +234,8 @@ class TDisque_window_base : public SingletonWindowBase {
   void Afficher_le_message_enregistrement_periodique();
   void Proc_Sauver_en_bitmap_a_l_enregistrement();
   void Localiser_le_fichier();
+  // Save As (122) and Save as it (123): empty here; the drawing window's
+  // class asks for the name.
   virtual void Menu_file_save_as_ato() {}
   virtual void Menu_file_save_asit_ato() {}
   // How the last Sauvegarder_en_ATO ended: written, the file could not be

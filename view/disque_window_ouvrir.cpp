@@ -3,6 +3,7 @@
 // the recent-drawings list, inserting a drawing, the clipboard format.
 
 #include "view/disque_window_ouvrir.h"
+#include "model/document_export_services.h"  // Nom_du_document
 
 #include <algorithm>  // min
 #include <cctype>     // tolower
@@ -24,7 +25,8 @@
 #include "shell/wmain_state.h"         // video_inverse
 #include "view/disque_window.h"
 
-std::string chemin_du_dessin_courant;
+// The document's file name has one holder, read by the export dialogs too.
+std::string& chemin_du_dessin_courant = Nom_du_document;
 
 Tvue_du_dessin::Tvue_du_dessin()
     : col_dessin(std::make_unique<tcol_plan>()),

@@ -42,7 +42,8 @@ inline constexpr double kZoom_minimum = 0.1;
 inline constexpr double kZoom_maximum = 12.0;
 
 // The path of the drawing open (a version file "plan#3.ato" gives "plan.ato").
-extern std::string chemin_du_dessin_courant;
+// The same text as Nom_du_document (model/document_export_services.h).
+extern std::string& chemin_du_dessin_courant;
 
 // The identifier of the clipboard format "Zorid-Rozo" once registered.
 UINT Register_clipbord_format(TDisque_window& w);

@@ -152,10 +152,10 @@ void TDisque_window_base::Indiquer_modifier() {
   SetWindowTextA(parent, ((Is_Dirty ? "+*+ " : "") + nom + " - Zorid-Rozo").c_str());
 }
 
-void TDisque_window_base::Sauvegarder_en_ATO(const std::string& nom, bool, bool titre, bool periodique,
+bool TDisque_window_base::Sauvegarder_en_ATO(const std::string& nom, bool, bool titre, bool periodique,
                                              bool taille) {
   tcol_plan* plan = wmsg.col_dessin;
-  if (plan == nullptr) return;
+  if (plan == nullptr || nom.empty()) return false;
   resultat_de_la_sauvegarde = TResultat_sauvegarde::reussie;
 
   // Remembered saved files.
@@ -279,6 +279,7 @@ void TDisque_window_base::Sauvegarder_en_ATO(const std::string& nom, bool, bool 
   Afficher_le_temps(maintenant() - debut, "Sauver");
   Redraw(-1);
   SetCursor(avant);
+  return resultat_de_la_sauvegarde == TResultat_sauvegarde::reussie;
 }
 
 void TDisque_window_base::Menu_file_recopier(const std::string& nom) {
@@ -412,9 +413,7 @@ void TDisque_window_base::Localiser_le_fichier() {
 bool TDisque_window_base::Commande_d_enregistrement(std::int32_t id) {
   const bool touche_webp = lire("Préférence", "Utiliser la touche Webp avec de multiples extentions", "Non") == "Oui";
   switch (id) {
-    case 121: Menu_file_save(); return true;
-    case 122: Menu_file_save_as_ato(); return true;
-    case 123: Menu_file_save_asit_ato(); return true;
+    // 121, 122 and 123 are the base stage's file commands (Commande_de_fichier).
     case 9202: Localiser_le_fichier(); return true;
     case 116: Export_Image_BMP(); return true;
     case 105: Export_JPEG(); return true;
