@@ -546,7 +546,7 @@ void Lecteur_bio::decodage_des_rules() {
   auto chaine = [&](std::int32_t n) {
     std::string s;
     if (!decodage_d_une_string(n, s)) throw std::out_of_range("rule");
-    return couper_a(texte_d_une_chaine_bio(s), 32);
+    return couper_a(texte_ansi_du_fichier_bio(s), 32);
   };
   for (; dans_les_donnees(); ++position_) {
     const Enregistrement r = courant();
