@@ -413,7 +413,9 @@ void TDisque_window_base::Localiser_le_fichier() {
 bool TDisque_window_base::Commande_d_enregistrement(std::int32_t id) {
   const bool touche_webp = lire("Préférence", "Utiliser la touche Webp avec de multiples extentions", "Non") == "Oui";
   switch (id) {
-    // 121, 122 and 123 are the base stage's file commands (Commande_de_fichier).
+    case 121: Menu_file_save(); return true;
+    case 122: Menu_file_save_as_ato(); return true;
+    case 123: Menu_file_save_asit_ato(); return true;
     case 9202: Localiser_le_fichier(); return true;
     case 116: Export_Image_BMP(); return true;
     case 105: Export_JPEG(); return true;
