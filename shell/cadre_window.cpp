@@ -1,5 +1,8 @@
 #include "shell/cadre_window.h"
 
+#include <algorithm>  // max
+#include <memory>
+
 #include "model/tforme_color.h"    // the current pen and fill colours
 #include "platform/gdi/gdi.h"        // the frame's grey
 #include "platform/win/menus.h"      // SetMenu
@@ -9,6 +12,7 @@
 #include "shell/wmain.h"             // wmain_services
 #include "shell/wregles.h"           // the rulers
 #include "view/disque_window.h"      // Disque_window
+#include "view/outil_palette.h"      // TOutilWindow
 
 namespace {
 
@@ -159,5 +163,13 @@ bool Ouvrir_la_fenetre_principale(std::int32_t largeur, std::int32_t hauteur) {
   ShowWindow(disque->hwindow, SW_SHOW);
   ShowWindow(cadre->hwindow, SW_SHOW);
   UpdateWindow(cadre->hwindow);
+  // The tool palette floats over the frame's right edge; its clicks choose
+  // the drawing window's current tool.
+  RECT r{};
+  GetWindowRect(cadre->hwindow, &r);
+  auto palette = std::make_unique<TOutilWindow>(disque);
+  palette->Creer_la_fenetre(r.right + 8, r.top + 40);
+  if (HWND h = palette->hwindow()) ShowWindow(h, SW_SHOWNOACTIVATE);
+  disque->window_outils = std::move(palette);
   return true;
 }
