@@ -18,3 +18,8 @@ class TForme;
 // kinds); `axe` the sum of the two edges the frame is mirrored about. The
 // image is then written to a new temporary file. Nothing for another shape.
 void symetrie_d_une_forme_bitmap(TForme* forme, HWND fenetre, std::int32_t genre, std::int32_t axe);
+
+class TBitmap;
+// The picture of a shape that is exactly a bitmap shape (not a class
+// derived from it); nullptr for any other shape.
+TBitmap* image_de_la_forme_bitmap(TForme* forme);

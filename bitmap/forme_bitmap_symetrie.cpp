@@ -2,6 +2,7 @@
 // grouping command: a single selected image is turned over in place
 // instead of being wrapped in a mirror group.
 #include <memory>
+#include <typeinfo>  // typeid
 
 #include "bitmap/forme_bitmap.h"
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
@@ -37,4 +38,9 @@ void symetrie_d_une_forme_bitmap(TForme* forme, HWND /*fenetre*/, std::int32_t g
   f->BitMap = std::move(image);
   f->nom_de_l_image.clear();
   f->Enregister_un_fichier_temporaire();
+}
+
+TBitmap* image_de_la_forme_bitmap(TForme* forme) {
+  if (forme == nullptr || typeid(*forme) != typeid(Tforme_TBitMap)) return nullptr;
+  return static_cast<Tforme_TBitMap*>(forme)->BitMap.get();
 }

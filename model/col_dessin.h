@@ -310,6 +310,16 @@ class tcol_dessin_main : public metalist {
 
 class Tcol_dessin : public tcol_dessin_main {
  public:
+  // ---- analyses of a selected bitmap shape (col_dessin_bitmap_analyse.cpp)
+  // When the last selected element is exactly a bitmap shape: the outer
+  // edges of its dark figure (a QR code...) as segments added to this
+  // layer, the left profile's in green, the top profile's in 0x6075F9.
+  void QR_Code_Detection();
+  // When the last selected element is exactly a bitmap shape: its black
+  // pixels with more than four non-black neighbours become white, in place
+  // (the border rows and columns stay); true. False for any other element.
+  bool Effacer_les_point_noir_isoler();
+
   Tcol_dessin() = default;
 
   node* Clone() override;
