@@ -17,6 +17,7 @@
 #include "model/col_plan_fixture.h"
 #include "model/o_tabpt.h"  // rendu_complet
 #include "model/tforme_dessin.h"
+#include "model/tool_defaults.h"  // ppr
 #include "platform/gdi/gdi.h"
 #include "support/canvas.h"
 #include "support/golden.h"
@@ -179,6 +180,28 @@ TEST_F(Symboles, TransistorArrowsAndColours) {
     EXPECT_EQ(chemin(c, pnp ? 6 : 4)->cotation.fin, 0);  // the other slant is plain
     EXPECT_EQ(chemin(c, pnp ? 6 : 4)->cotation.debut, 0);
   }
+}
+
+TEST_F(Symboles, EffectsOnlyWithTheOption) {
+  // Relief and light as current attributes: a new path starts with both.
+  const auto relief = ppr.Rec_Relief.activer;
+  const auto lumiere = ppr.Rec_lumiere.activer;
+  const bool option = utiliser_les_effets_des_symboles;
+  ppr.Rec_Relief.activer = 1;
+  ppr.Rec_lumiere.activer = 1;
+  for (const bool avec : {false, true}) {
+    SCOPED_TRACE(avec ? "with the effects" : "without");
+    utiliser_les_effets_des_symboles = avec;
+    TCalque c("c");
+    Dessine_une_diode_vers_le_bas(nullptr, &c, coin(0, 0), 300);
+    for (int i = 0; i < c.count(); ++i) {
+      EXPECT_EQ(chemin(c, i)->rec_relief.activer != 0, avec) << i;
+      EXPECT_EQ(chemin(c, i)->rec_lumiere.activer != 0, avec) << i;
+    }
+  }
+  utiliser_les_effets_des_symboles = option;
+  ppr.Rec_Relief.activer = relief;
+  ppr.Rec_lumiere.activer = lumiere;
 }
 
 TEST_F(Symboles, GoldenSheet) {
