@@ -113,9 +113,9 @@ void Dessine_une_resitance_zigzag(HWND w, Tcol_dessin* c, std::int32_t L, std::i
   s.fin(s.lignes({x, y}, {n1, n2, n3, n4, n5, n6, n7}));
   if (variable) {
     const double d = 2.0 * L - L / 8.0;
-    auto* f = s.lignes({x + rd(q * std::cos(t + kPi / 2) + d * std::cos(t)),
-                        y - rd(q * std::sin(t + kPi / 2) + d * std::sin(t))},
-                       {V(L, t + kPi / 2)});
+    auto* f = s.lignes(
+        {x + rd(q * std::cos(t + kPi / 2) + d * std::cos(t)), y - rd(q * std::sin(t + kPi / 2) + d * std::sin(t))},
+        {V(L, t + kPi / 2)});
     Ajoute_un_segment_flecher(f, false, L);
     s.fin(f);
   }
@@ -128,7 +128,8 @@ void Dessine_une_resitance_comme_un_bloc(HWND w, Tcol_dessin* c, std::int32_t L,
   Symbole s(w, c);
   const TPoint p{x, y};
   trait(s, p, V(L, t));
-  const TPoint a = V(L, t), n1{2 * a.x, 2 * a.y}, n2 = n1 + V(2.0 * L / 3.0, t - kPi / 2), n3 = n2 + V(2.0 * L, t + kPi);
+  const TPoint a = V(L, t), n1{2 * a.x, 2 * a.y}, n2 = n1 + V(2.0 * L / 3.0, t - kPi / 2),
+               n3 = n2 + V(2.0 * L, t + kPi);
   s.fin(s.lignes(p + a + V(L / 3.0, t + kPi / 2), {n1, n2, n3}, true), kOrange);
   trait(s, {x + rd(3.0 * L * std::cos(t)), y - rd(3.0 * L * std::sin(t))}, V(L, t));
 }
@@ -244,7 +245,8 @@ void diode(Symbole& s, TPoint a, std::int32_t L, std::int32_t ux, std::int32_t u
   const std::int32_t vx = uy != 0 ? -1 : 0, vy = ux != 0 ? -1 : 0;
   const std::int32_t bx = vx == 0 ? 0 : 2 * L, by = vy == 0 ? 0 : 2 * L;  // the base, across
   trait(s, a, {ux * L, uy * L});
-  s.fin(s.lignes(a + TPoint{ux * L + vx * L, uy * L + vy * L}, {{bx, by}, {ux * L - vx * L, uy * L - vy * L}, {0, 0}}, true),
+  s.fin(s.lignes(a + TPoint{ux * L + vx * L, uy * L + vy * L}, {{bx, by}, {ux * L - vx * L, uy * L - vy * L}, {0, 0}},
+                 true),
         kRouge);
   auto* barre = s.lignes(a + TPoint{2 * ux * L + vx * L, 2 * uy * L + vy * L}, {{bx, by}});
   barre->couleur_pinceau = kRouge;
@@ -321,9 +323,10 @@ void Dessine_un_condensateur_qui_peut_etre_polariser_ou_variable(HWND w, Tcol_de
                                                                  double t) {
   Symbole s(w, c);
   const double n = t + kPi / 2, m = t - kPi / 2;
-  // The point at `across` along t + 90 degrees and `along` along t from P.
+  // The point `across` along the angle a and `along` along t from P.
   auto en = [&](double across, double a, double along) {
-    return TPoint{x + rd(across * std::cos(a) + along * std::cos(t)), y - rd(across * std::sin(a) + along * std::sin(t))};
+    return TPoint{x + rd(across * std::cos(a) + along * std::cos(t)),
+                  y - rd(across * std::sin(a) + along * std::sin(t))};
   };
   trait(s, {x, y}, V(L, t));
   for (const double k : {1.0 * L, 2.0 * L}) {

@@ -61,7 +61,8 @@ void Dessine_un_eclair_electroluminescent(HWND w, Tcol_dessin* c, const TRect& r
                                           double a);
 // From (r.right, r.bottom): the base lead, the body, then collector and emitter.
 void Dessine_un_transistor(HWND w, Tcol_dessin* c, bool pnp, const TRect& r, std::int32_t L);
-void Dessine_un_interrupteur_deux_etat(HWND w, Tcol_dessin* c, std::int32_t x, std::int32_t y, std::int32_t L, double t);
+void Dessine_un_interrupteur_deux_etat(HWND w, Tcol_dessin* c, std::int32_t x, std::int32_t y, std::int32_t L,
+                                       double t);
 void Dessine_un_condensateur_qui_peut_etre_polariser_ou_variable(HWND w, Tcol_dessin* c, bool polarise, bool variable,
                                                                  std::int32_t L, std::int32_t x, std::int32_t y,
                                                                  double t);

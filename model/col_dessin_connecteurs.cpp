@@ -170,7 +170,10 @@ void Tcol_dessin::dessiner_un_symbole(HWND w, type_alignement direction, Type_Or
     return p;
   };
   // The default of the resistors and capacitors by direction.
-  auto bout_du_composant = [&] { return haut ? bout(r.left, r.top) : direction == add_gauche ? bout(r.left, r.bottom) : bout(r.right, r.bottom); };
+  auto bout_du_composant = [&] {
+    if (haut) return bout(r.left, r.top);
+    return direction == add_gauche ? bout(r.left, r.bottom) : bout(r.right, r.bottom);
+  };
   auto diode = [&] {
     if (haut) Dessine_une_diode_vers_le_haut(w, this, r, u);
     else if (bas) Dessine_une_diode_vers_le_bas(w, this, r, u);

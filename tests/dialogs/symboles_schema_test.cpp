@@ -53,49 +53,50 @@ const std::vector<Constructeur>& constructeurs() {
       {"zigzag variable",
        [](TCalque& c, int L, int x, int y) { Dessine_une_resitance_zigzag(nullptr, &c, L, x, y, 0, true); }},
       {"block", [](TCalque& c, int L, int x, int y) { Dessine_une_resitance_comme_un_bloc(nullptr, &c, L, x, y, 0); }},
-      {"switch", [](TCalque& c, int L, int x, int y) {
-         Dessine_un_interrupteur_horizontalement(nullptr, &c, false, coin(x, y), L, y);
-       }},
-      {"switch inverse vertical", [](TCalque& c, int L, int x, int y) {
+      {"switch", [](TCalque& c, int L, int x,
+                    int y) { Dessine_un_interrupteur_horizontalement(nullptr, &c, false, coin(x, y), L, y); }},
+      {"switch inverse vertical",
+       [](TCalque& c, int L, int x, int y) {
          Dessine_un_interrupteur_verticalement(nullptr, &c, true, coin(x, y), L, x);
        }},
-      {"push button", [](TCalque& c, int L, int x, int y) {
-         Dessine_un_bouton_poussoir_horizontalement(nullptr, &c, false, x, L, y);
-       }},
-      {"push button pressed vertical", [](TCalque& c, int L, int x, int y) {
-         Dessine_un_bouton_poussoir_verticalement(nullptr, &c, true, y, L, x);
-       }},
-      {"normally closed", [](TCalque& c, int L, int x, int y) {
+      {"push button", [](TCalque& c, int L, int x,
+                         int y) { Dessine_un_bouton_poussoir_horizontalement(nullptr, &c, false, x, L, y); }},
+      {"push button pressed vertical",
+       [](TCalque& c, int L, int x, int y) { Dessine_un_bouton_poussoir_verticalement(nullptr, &c, true, y, L, x); }},
+      {"normally closed",
+       [](TCalque& c, int L, int x, int y) {
          Dessine_un_bouton_poussoir_horizontalement_passant_au_repos(nullptr, &c, false, coin(x, y), L, y);
        }},
-      {"normally closed vertical", [](TCalque& c, int L, int x, int y) {
+      {"normally closed vertical",
+       [](TCalque& c, int L, int x, int y) {
          Dessine_un_bouton_poussoir_verticalement_passant_au_repos(nullptr, &c, false, coin(x, y), L, x);
        }},
       {"lamp", [](TCalque& c, int L, int x, int y) { Dessine_un_voyant_horizontalement(nullptr, &c, coin(x, y), L); }},
       {"lamp vertical",
        [](TCalque& c, int L, int x, int y) { Dessine_un_voyant_verticalement(nullptr, &c, coin(x, y), L); }},
       {"diode up", [](TCalque& c, int L, int x, int y) { Dessine_une_diode_vers_le_haut(nullptr, &c, coin(x, y), L); }},
-      {"diode right", [](TCalque& c, int L, int x, int y) {
-         Dessine_une_diode_horizontalement_vers_la_droite(nullptr, &c, coin(x, y), L);
-       }},
-      {"diode left", [](TCalque& c, int L, int x, int y) {
-         Dessine_une_diode_horizontalement_vers_la_gauche(nullptr, &c, coin(x, y), L);
-       }},
-      {"diode down", [](TCalque& c, int L, int x, int y) { Dessine_une_diode_vers_le_bas(nullptr, &c, coin(x, y), L); }},
-      {"flash", [](TCalque& c, int L, int x, int y) {
-         Dessine_un_eclair_electroluminescent(nullptr, &c, coin(x, y), L, 0, 0, 0);
-       }},
+      {"diode right", [](TCalque& c, int L, int x,
+                         int y) { Dessine_une_diode_horizontalement_vers_la_droite(nullptr, &c, coin(x, y), L); }},
+      {"diode left", [](TCalque& c, int L, int x,
+                        int y) { Dessine_une_diode_horizontalement_vers_la_gauche(nullptr, &c, coin(x, y), L); }},
+      {"diode down",
+       [](TCalque& c, int L, int x, int y) { Dessine_une_diode_vers_le_bas(nullptr, &c, coin(x, y), L); }},
+      {"flash", [](TCalque& c, int L, int x,
+                   int y) { Dessine_un_eclair_electroluminescent(nullptr, &c, coin(x, y), L, 0, 0, 0); }},
       {"pnp", [](TCalque& c, int L, int x, int y) { Dessine_un_transistor(nullptr, &c, true, coin(x, y), L); }},
       {"npn", [](TCalque& c, int L, int x, int y) { Dessine_un_transistor(nullptr, &c, false, coin(x, y), L); }},
       {"two-position switch",
        [](TCalque& c, int L, int x, int y) { Dessine_un_interrupteur_deux_etat(nullptr, &c, x, y, L, 0); }},
-      {"capacitor", [](TCalque& c, int L, int x, int y) {
+      {"capacitor",
+       [](TCalque& c, int L, int x, int y) {
          Dessine_un_condensateur_qui_peut_etre_polariser_ou_variable(nullptr, &c, false, false, L, x, y, 0);
        }},
-      {"capacitor polarised", [](TCalque& c, int L, int x, int y) {
+      {"capacitor polarised",
+       [](TCalque& c, int L, int x, int y) {
          Dessine_un_condensateur_qui_peut_etre_polariser_ou_variable(nullptr, &c, true, false, L, x, y, 0);
        }},
-      {"capacitor variable", [](TCalque& c, int L, int x, int y) {
+      {"capacitor variable",
+       [](TCalque& c, int L, int x, int y) {
          Dessine_un_condensateur_qui_peut_etre_polariser_ou_variable(nullptr, &c, false, true, L, x, y, 0);
        }},
       {"inductor", [](TCalque& c, int L, int x, int y) { Dessine_une_Self(nullptr, &c, L, x, y, 0, false, false); }},
@@ -113,7 +114,8 @@ TEST_F(Symboles, ZigzagFirstStrokeRisesAndTheLeadIsSelected) {
   Dessine_une_resitance_zigzag(nullptr, &c, 600, 1000, 1000, 0, false);
   ASSERT_EQ(c.count(), 2);
   // q = 150; 150 cos 45 = 106.07.
-  const std::vector<Pt> zigzag = {{600, 0}, {706, -106}, {918, 106}, {1130, -106}, {1342, 106}, {1554, -106}, {1660, 0}};
+  const std::vector<Pt> zigzag = {{600, 0},    {706, -106},  {918, 106}, {1130, -106},
+                                  {1342, 106}, {1554, -106}, {1660, 0}};
   EXPECT_EQ(noeuds(chemin(c, 0)), zigzag);
   // The lead starts at 3 (600 - 37.5) = 1687.5, even: 1688.
   EXPECT_EQ(Pt(chemin(c, 1)->x, chemin(c, 1)->y), Pt(2688, 1000));
