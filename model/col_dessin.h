@@ -524,6 +524,9 @@ class Tcol_dessin : public tcol_dessin_main {
   // Draws the kind `organigramme_a_dessiner` beside the one selected
   // element in that direction (add_haut ... add_gauche).
   void Dessinez_un_composant(HWND fenetre, type_alignement direction);
+  // The electronic component `genre` beside the element of rectangle r,
+  // drawn by the schematic symbol builders at the component unit.
+  void dessiner_un_symbole(HWND fenetre, type_alignement direction, Type_Organigramme_Separateur genre, const TRect& r);
   // The path becomes an arrow through its dimension record; size 0: the
   // larger of 8 mm and a quarter of the path's larger side.
   static void affecter_attribut_cotation_flecher(Tforme_dessin* chemin, std::int32_t taille);

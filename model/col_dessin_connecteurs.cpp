@@ -3,7 +3,7 @@
 // path's dimension record, and the swallow-tail marks on the nodes of a
 // path.
 
-#include <algorithm>  // max
+#include <algorithm>  // max, min
 #include <vector>
 
 #include "dialogs/symboles_schema_fwd.h"  // termine_insert_element_organigramme
@@ -143,7 +143,133 @@ void Tcol_dessin::Dessinez_un_composant(HWND fenetre, type_alignement direction)
     }
     return;
   }
-  // The electronic components are drawn by the schematic symbol builders.
+  if (genre >= TI_Simple && genre <= TI_ampli_operationelle) dessiner_un_symbole(fenetre, direction, genre, r);
+}
+
+void Tcol_dessin::dessiner_un_symbole(HWND w, type_alignement direction, Type_Organigramme_Separateur genre,
+                                      const TRect& r) {
+  if (direction != add_haut && direction != add_bas && direction != add_droite && direction != add_gauche) return;
+  const std::int32_t cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+  if (unite_des_composants == -1 || count() == 1) {
+    const std::int32_t h = (r.bottom - r.top) / 2, l = (r.right - r.left) / 2;
+    unite_des_composants = std::min(h, l);
+    if (unite_des_composants == 0) unite_des_composants = std::max(h, l);
+  }
+  long_deja = unite_des_composants;
+  const std::int32_t u = long_deja;
+  constexpr double kPi = 3.14159265358979323846;
+  const bool haut = direction == add_haut, bas = direction == add_bas, droite = direction == add_droite;
+  // The angle of the direction; below is -pi/2, or 3pi/2 where `trois_demis`.
+  auto angle = [&](bool trois_demis) {
+    return haut ? kPi / 2 : bas ? (trois_demis ? 3 * kPi / 2 : -kPi / 2) : droite ? 0.0 : kPi;
+  };
+  // The end of the selected wire, or the default point.
+  auto bout = [&](std::int32_t x, std::int32_t y) {
+    TPoint p{};
+    Get_last_point(p, x, y);
+    return p;
+  };
+  // The default of the resistors and capacitors by direction.
+  auto bout_du_composant = [&] {
+    if (haut) return bout(r.left, r.top);
+    return direction == add_gauche ? bout(r.left, r.bottom) : bout(r.right, r.bottom);
+  };
+  auto diode = [&] {
+    if (haut) Dessine_une_diode_vers_le_haut(w, this, r, u);
+    else if (bas) Dessine_une_diode_vers_le_bas(w, this, r, u);
+    else if (droite) Dessine_une_diode_horizontalement_vers_la_droite(w, this, r, u);
+    else Dessine_une_diode_horizontalement_vers_la_gauche(w, this, r, u);
+  };
+  const bool bas_ou_droite = bas || droite;
+  switch (genre) {
+    case TI_Simple:
+    case TI_Inverse:
+      if (bas) Dessine_un_interrupteur_verticalement(w, this, genre == TI_Inverse, r, u, cx);
+      else if (droite) Dessine_un_interrupteur_horizontalement(w, this, genre == TI_Inverse, r, u, cy);
+      break;
+    case TI_Bouton_poussoir:
+    case TI_Bouton_poussoir_appuyer: {
+      if (!bas_ou_droite) break;
+      const TPoint p = bout(r.left, r.top);
+      if (bas) Dessine_un_bouton_poussoir_verticalement(w, this, genre == TI_Bouton_poussoir_appuyer, p.y, u, p.x);
+      else Dessine_un_bouton_poussoir_horizontalement(w, this, genre == TI_Bouton_poussoir_appuyer, p.x, u, p.y);
+      break;
+    }
+    case TI_Bouton_poussoir_passant_au_repos:
+      if (bas) Dessine_un_bouton_poussoir_verticalement_passant_au_repos(w, this, false, r, u, cx);
+      else if (droite) Dessine_un_bouton_poussoir_horizontalement_passant_au_repos(w, this, false, r, u, cy);
+      break;
+    case TI_interrupteur_deux_etats: {
+      const TPoint p = bas ? bout(r.left, r.bottom) : bout(r.left, r.top);
+      Dessine_un_interrupteur_deux_etat(w, this, p.x, p.y, u, angle(true));
+      break;
+    }
+    case TI_Voyant:
+      if (bas) Dessine_un_voyant_verticalement(w, this, r, u);
+      else if (droite) Dessine_un_voyant_horizontalement(w, this, r, u);
+      break;
+    case TI_Diode: diode(); break;
+    case TI_Diode_electroluminescente: {
+      struct Eclair {
+        double a, kx, ky;
+      };
+      const Eclair e = haut ? Eclair{kPi / 2, -3.5, -1.5}
+                       : bas ? Eclair{-kPi / 2, 1.5, 1.5}
+                       : droite ? Eclair{0, -1.5, 1.5}
+                                : Eclair{0, -1.5, -4};
+      Dessine_un_eclair_electroluminescent(w, this, r, u, e.kx, e.ky, e.a);
+      diode();
+      break;
+    }
+    case TI_Inductance: {
+      const TPoint p = bout(r.right, r.bottom);
+      Dessine_une_Self(w, this, u, p.x, p.y, angle(true), false, false);
+      break;
+    }
+    case TI_Transformateur: {
+      if (!droite) break;
+      const TPoint p = bout(r.right, r.bottom);
+      Dessine_une_Self(w, this, u, p.x, p.y, 3 * kPi / 2, true, true);
+      Dessine_une_Self(w, this, u, p.x + 4 * u, p.y + 3 * u, kPi / 2, false, true);
+      break;
+    }
+    case TI_resistance_zigzag:
+    case TI_resistance_zigzag_variable: {
+      const TPoint p = bout_du_composant();
+      Dessine_une_resitance_zigzag(w, this, u, p.x, p.y, angle(false), genre == TI_resistance_zigzag_variable);
+      break;
+    }
+    case TI_resistance_bloc: {
+      const TPoint p = bout_du_composant();
+      Dessine_une_resitance_comme_un_bloc(w, this, u, p.x, p.y, angle(false));
+      break;
+    }
+    case TI_Condensateur:
+    case TI_Condensateur_polariser:
+    case TI_condensateur_variable: {
+      const TPoint p = bout_du_composant();
+      Dessine_un_condensateur_qui_peut_etre_polariser_ou_variable(w, this, genre == TI_Condensateur_polariser,
+                                                                  genre == TI_condensateur_variable, u, p.x, p.y,
+                                                                  angle(false));
+      break;
+    }
+    case TI_transistor_PNP:
+    case TI_transistor_NPN:
+      // The builder's flag asks for the PNP symbol.
+      if (droite) Dessine_un_transistor(w, this, genre == TI_transistor_PNP, r, u);
+      break;
+    case TI_Haut_parleur:
+    case TI_Piezo_element:
+    case TI_ampli_operationelle: {
+      if (!droite) break;
+      const TPoint p = bout(r.right, r.bottom);
+      if (genre == TI_Haut_parleur) Dessine_un_haut_parleur(w, this, u, p.x, p.y);
+      else if (genre == TI_Piezo_element) Dessine_piezo_element(w, this, u, p.x, p.y);
+      else Dessine_ampli_operationnel(w, this, u, p.x, p.y);
+      break;
+    }
+    default: break;
+  }
 }
 
 void Tcol_dessin::Creer_nest_of_swallow_sur_object(HWND fenetre) {

@@ -37,14 +37,17 @@ class Connecteurs : public document::DocumentTest {
     DocumentTest::SetUp();
     genre_ = organigramme_a_dessiner;
     branches_ = nombre_de_branches;
+    unite_ = unite_des_composants;
   }
   void TearDown() override {
     organigramme_a_dessiner = genre_;
     nombre_de_branches = branches_;
+    unite_des_composants = unite_;
     DocumentTest::TearDown();
   }
   Type_Organigramme_Separateur genre_;
   std::int32_t branches_;
+  std::int32_t unite_;
 };
 
 TEST_F(Connecteurs, OneLinePerDirection) {
@@ -146,6 +149,118 @@ TEST_F(Connecteurs, NestsOnATriangle) {
   EXPECT_EQ(Pt(coin->x, coin->y), Pt(1000, 667));
   EXPECT_EQ(static_cast<Tforme_dessin*>(premier->membre(2))->brush1.lbColor, 0x00FFFFu);
   EXPECT_EQ(calque.count_sel(), 4);
+}
+
+TEST_F(Connecteurs, ComponentsChainOntoTheSelectedWire) {
+  struct Cas {
+    const char* nom;
+    Type_Organigramme_Separateur genre;
+    type_alignement direction;
+    int chemins;          // paths added; 0: nothing drawn
+    std::pair<Pt, Pt> fin;  // the last path: origin and first node
+  };
+  // The wire runs from (0, 0) to (1200, 0): no height, so the component
+  // unit is half its width, 600, and the symbols start at (1200, 0); its
+  // rectangle is (0, 0, 1200, 1), so those placed from its bottom right
+  // corner start at (1200, 1).
+  const Cas cas[] = {
+      {"switch", TI_Simple, add_droite, 4, {{2400, 0}, {3000, 0}}},
+      {"switch with its stop", TI_Inverse, add_droite, 5, {{2400, 0}, {3000, 0}}},
+      {"switch above: none", TI_Simple, add_haut, 0, {}},
+      {"push button", TI_Bouton_poussoir, add_droite, 6, {{2475, 0}, {3000, 0}}},
+      {"pressed push button", TI_Bouton_poussoir_appuyer, add_droite, 6, {{2475, 0}, {3000, 0}}},
+      {"normally closed", TI_Bouton_poussoir_passant_au_repos, add_droite, 6, {{2475, 0}, {3000, 0}}},
+      {"two positions", TI_interrupteur_deux_etats, add_droite, 7, {{1800, 0}, {2320, -300}}},
+      {"two positions below", TI_interrupteur_deux_etats, add_bas, 7, {{1200, 600}, {1500, 1120}}},
+      {"lamp", TI_Voyant, add_droite, 5, {{3000, 1}, {3600, 1}}},
+      {"diode", TI_Diode, add_droite, 4, {{2400, 1}, {3000, 1}}},
+      {"diode up from the top left", TI_Diode, add_haut, 4, {{0, -1200}, {0, -1800}}},
+      {"light-emitting diode", TI_Diode_electroluminescente, add_droite, 5, {{2400, 1}, {3000, 1}}},
+      {"inductor", TI_Inductance, add_droite, 1, {{1200, 0}, {1800, 0}}},
+      {"transformer: the second core", TI_Transformateur, add_droite, 6, {{4860, 1800}, {4860, 3600}}},
+      {"transformer above: none", TI_Transformateur, add_haut, 0, {}},
+      {"zigzag", TI_resistance_zigzag, add_droite, 2, {{2888, 0}, {3488, 0}}},
+      {"variable zigzag", TI_resistance_zigzag_variable, add_droite, 3, {{2888, 0}, {3488, 0}}},
+      {"block", TI_resistance_bloc, add_droite, 3, {{3000, 0}, {3600, 0}}},
+      {"capacitor", TI_Condensateur, add_droite, 4, {{2550, 0}, {3150, 0}}},
+      {"polarised capacitor", TI_Condensateur_polariser, add_droite, 6, {{2550, 0}, {3150, 0}}},
+      {"variable capacitor", TI_condensateur_variable, add_droite, 5, {{2550, 0}, {3150, 0}}},
+      {"pnp", TI_transistor_PNP, add_droite, 7, {{2750, 601}, {2450, 1}}},
+      {"npn below: none", TI_transistor_NPN, add_bas, 0, {}},
+      {"loudspeaker", TI_Haut_parleur, add_droite, 3, {{1200, 900}, {600, 900}}},
+      {"piezo", TI_Piezo_element, add_droite, 6, {{2400, 0}, {3600, 0}}},
+      {"op amp", TI_ampli_operationelle, add_droite, 6, {{2239, 375}, {2839, 375}}},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    TCalque calque("c");
+    auto* fil = new Tforme_dessin(0, 0);
+    fil->elements->add_ligne(1200, 0);
+    fil->epaisseur = fil->epaisseur_went = 0;
+    fil->calcul();
+    calque.metalist::insert(fil);
+    calque.tout_selectionner();
+    organigramme_a_dessiner = c.genre;
+    calque.Dessinez_un_composant(nullptr, c.direction);
+    ASSERT_EQ(calque.count(), 1 + c.chemins);
+    if (c.chemins == 0) continue;
+    EXPECT_EQ(unite_des_composants, 600);
+    EXPECT_EQ(calque.long_deja, 600);
+    EXPECT_EQ(bouts(calque.at(c.chemins)), c.fin);
+    ASSERT_EQ(calque.count_sel(), 1);
+    EXPECT_EQ(calque.col_select->At(0)->pos, c.chemins);
+  }
+}
+
+TEST_F(Connecteurs, ComponentDetails) {
+  auto dessiner = [](TCalque& calque, Type_Organigramme_Separateur genre) {
+    auto* fil = new Tforme_dessin(0, 0);
+    fil->elements->add_ligne(1200, 0);
+    fil->epaisseur = fil->epaisseur_went = 0;
+    fil->calcul();
+    calque.metalist::insert(fil);
+    calque.tout_selectionner();
+    organigramme_a_dessiner = genre;
+    calque.Dessinez_un_composant(nullptr, add_droite);
+  };
+  auto noeuds = [](const node* f) {
+    auto* d = static_cast<const Tforme_dessin*>(f);
+    std::vector<Pt> out;
+    for (int i = 0; i < d->elements->count(); ++i) out.emplace_back(d->elements->noeud(i)->x, d->elements->noeud(i)->y);
+    return out;
+  };
+  {
+    TCalque calque("c");
+    dessiner(calque, TI_Inductance);
+    // Three arches of three Bezier nodes between two straight leads.
+    EXPECT_EQ(noeuds(calque.at(1)), (std::vector<Pt>{{0, 0}, {600, 0}, {600, -600}, {1200, -600}, {1200, 0},
+                                                    {1200, -600}, {1800, -600}, {1800, 0}, {1800, -600},
+                                                    {2400, -600}, {2400, 0}, {3000, 0}}));
+  }
+  {
+    TCalque calque("c");
+    dessiner(calque, TI_resistance_bloc);
+    auto* corps = static_cast<Tforme_dessin*>(calque.at(2));
+    EXPECT_EQ(Pt(corps->x, corps->y), Pt(1800, -200));
+    EXPECT_EQ(noeuds(corps), (std::vector<Pt>{{0, 0}, {1200, 0}, {1200, 400}, {0, 400}, {0, 0}}));
+    EXPECT_EQ(corps->brush1.lbColor, 630011u);
+  }
+  {
+    TCalque calque("c");
+    dessiner(calque, TI_condensateur_variable);
+    auto* plaque = static_cast<Tforme_dessin*>(calque.at(2));
+    EXPECT_EQ(Pt(plaque->x, plaque->y), Pt(1800, -600));
+    EXPECT_EQ(noeuds(plaque), (std::vector<Pt>{{0, 0}, {150, 0}, {150, 1080}, {0, 1080}, {0, 0}, {0, 0}}));
+    auto* fleche = static_cast<Tforme_dessin*>(calque.at(4));
+    EXPECT_EQ(bouts(fleche), (std::pair<Pt, Pt>{{1500, 600}, {2858, -758}}));
+    EXPECT_EQ(fleche->cotation.fin, 1);
+  }
+  {
+    TCalque calque("c");
+    dessiner(calque, TI_Diode_electroluminescente);
+    auto* eclair = static_cast<Tforme_dessin*>(calque.at(1));
+    EXPECT_EQ(Pt(eclair->x, eclair->y), Pt(300, 901));
+  }
 }
 
 }  // namespace
