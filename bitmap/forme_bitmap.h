@@ -26,6 +26,7 @@
 #include <string>
 
 #include "bitmap/forme_bitmap_fwd.h"
+#include "bitmap/forme_bitmap_effets.h"  // TFilter_color, Tlimitation_couleur
 #include "bitmap/u_two_trans.h"  // TStringList_Unique, Tmemorystream_with_memory, TThread_appliquer_a_une_image
 #include "model/wformes.h"       // TForme
 
@@ -137,6 +138,20 @@ class Tforme_TBitMap : public TForme {
   std::int32_t CountColors();
   // Fills the 128-colour palette with the image's 16 x 8 mean colours; 0.
   std::int32_t Find_by_cross_array();
+
+  // ---- colour effects (forme_bitmap_couleurs.cpp): pixel colours change,
+  // pixels stay where they are; each records its treatment label.
+  void Transformer_en_noir_et_blanc(HWND window);
+  void Transformer_en_niveau_de_gris(HWND window);
+  void Transformer_en_saturation(HWND window);
+  void Inversion_des_couleurs_d_une_image(HWND window);
+  void Remplacer_la_lumiere_par_la_teinte(HWND window);
+  void Effet_bitmap_Rotation_rvb();
+  // b1: Control held, b2: Shift held.
+  void Effet_bitmap_filtre(TFilter_color genre, bool b1, bool b2);
+  void Effet_bitmap_reduire_le_nombre_de_couleurs(Tlimitation_couleur limite);
+  // Appends label to the treatment lines, after their heading when empty.
+  void Enregistrer_le_traitement(const std::string& label);
 
  private:
   void paint_opaque(HDC dc, const TRect* clip);
