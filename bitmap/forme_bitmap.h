@@ -153,6 +153,17 @@ class Tforme_TBitMap : public TForme {
   // Appends label to the treatment lines, after their heading when empty.
   void Enregistrer_le_traitement(const std::string& label);
 
+  // ---- mirrors, wave, shifts, borders (forme_bitmap_miroirs.cpp)
+  // Kind 2 top-bottom, 3 left-right; others only rewrite the temporary
+  // file. attente: wait cursor.
+  void Symetrie_bitmap(HWND window, std::int32_t genre, std::int32_t inutilise, bool attente);
+  // label: record the treatment.
+  void do_sinusoide_inverse(HWND window, const trec_sinus& r, bool label);
+  void Effet_Bitmap_un_deplacement_horizontal();
+  void Effet_Bitmap_un_deplacement_vertical();
+  void Effet_bitmap_une_projection_circulaire();
+  void Ajouter_des_bords(HWND window, const Trec_transfert_rectangle& bords, COLORREF couleur);
+
  private:
   void paint_opaque(HDC dc, const TRect* clip);
   void paint_transparent(HDC dc);

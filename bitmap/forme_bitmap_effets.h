@@ -16,7 +16,7 @@
 #include <functional>
 
 #include "bitmap/u_two_trans.h"       // TThread_appliquer_a_une_image, image_travail_*
-#include "platform/base/types.h"      // COLORREF, HWND
+#include "platform/base/types.h"      // COLORREF, HWND, LongBool
 
 // ---- 1. kinds --------------------------------------------------------------------------
 
@@ -223,4 +223,55 @@ class Thread_Inversion_les_caneaux_CYMK : public Thread_Separer_les_caneaux_CYMK
 
  protected:
   bool inverse() const override { return true; }
+};
+
+// ---- 6. mirrors, waves, shifts, borders -------------------------------------------------
+
+struct trec_sinus;
+
+// The border dialog's settings: widths in pixels or in percent of the image.
+struct Trec_transfert_rectangle {
+  LongBool symetrique = -1;
+  std::int32_t gauche = 0, droite = 0, haut = 0, bas = 0;
+  LongBool bool_en_pixel = -1;
+  LongBool bool_en_pourcentage = 0;
+  // Keep the image's pixels unscaled and grow the shape around them.
+  LongBool check_conserver_la_taille_de_votre_image = -1;
+};
+// The one record the border dialog edits and the drawing window reads.
+extern Trec_transfert_rectangle bordure_en_cours;
+
+// Exchanges columns x and W - 1 - x of image_travail_1 over all rows, for
+// x in the band.
+class Thread_BitMap_symetrie_horizontal : public TThread_appliquer_a_une_image {
+ public:
+  using TThread_appliquer_a_une_image::TThread_appliquer_a_une_image;
+
+ protected:
+  void Execute() override;
+};
+
+// The wave: the displacement of every line (row or column) is computed once
+// by the dispatcher, in line order (a held displacement carries over from
+// the line before), so a band needs nothing from another band.
+struct TVague {
+  bool lignes = false;    // rows move sideways
+  bool pisur2 = false;    // displacement grows with the distance from the middle
+  std::int32_t millieu = 0;
+  const double* deplacement = nullptr;  // one per line
+  // The source position the destination pixel (x, y) takes; false: white.
+  bool source(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, std::int32_t& sx,
+              std::int32_t& sy) const;
+};
+// The displacement of each line: `lignes` lines of the given size.
+void Deplacements_de_la_vague(const trec_sinus& r, std::int32_t w, std::int32_t h, double* sortie);
+
+// Columns first..last of image_travail_1 from image_travail_2.
+class Thread_BitMap_do_sinusoide : public TThread_appliquer_a_une_image {
+ public:
+  Thread_BitMap_do_sinusoide(std::int32_t i, std::int32_t first, std::int32_t last, const TVague& vague);
+
+ protected:
+  void Execute() override;
+  TVague vague_;
 };
