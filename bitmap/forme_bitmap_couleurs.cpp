@@ -11,6 +11,7 @@
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "foundation/wutil.h"          // wutil::GetTickCount
 #include "foundation/wutil_system.h"   // Obtenir_le_temps
+#include "model/tforme_buffer.h"       // tforme_buffer, tarray_trame
 #include "model/tforme_color.h"        // brosse_courante
 #include "platform/vcl/forms.h"        // Screen, crHourGlass
 #include "platform/vcl/graphics.h"     // TBitmap
@@ -301,6 +302,23 @@ COLORREF Thread_Change_color_by_another::regle(COLORREF c, std::int32_t, std::in
       hls_to_tcolorref(remplacer_hue, l, s, out);
   }
   return out & 0xFFFFFF;
+}
+
+Thread_Colorimetrie_trame::Thread_Colorimetrie_trame(tforme_buffer* un_buffer, tforme_buffer* un_clone,
+                                                     std::int32_t i, std::int32_t first, std::int32_t last)
+    : TThread_appliquer_a_une_image(i, first, last), buffer(un_buffer), clone_buffer(un_clone) {}
+
+void Thread_Colorimetrie_trame::Execute() {
+  table_de_progression[index & 31].total = finissement - commencement;
+  for (std::int32_t i = commencement; i <= finissement; ++i) {
+    tarray_trame* cible = buffer->rangee(i);
+    const tarray_trame* source = clone_buffer->rangee(i);
+    if (!cible || !source) continue;
+    // Only the dots both rows have: a row of the clone may be shorter.
+    const std::int32_t n = std::min(cible->nombre, source->nombre);
+    for (std::int32_t k = 0; k < n; ++k) cible->dot(k).color = regle_tons(source->dot(k).color, table_des_tons);
+  }
+  Sleep(1);
 }
 
 void TLignes_vers_travail_1::Execute() {

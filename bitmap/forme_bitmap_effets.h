@@ -170,6 +170,21 @@ class Thread_Change_color_by_another : public TColonnes_en_place {
   COLORREF regle(COLORREF c, std::int32_t x, std::int32_t y) const override;
 };
 
+class tforme_buffer;
+
+// The tone table applied to the dots of a dot screen: item i of `buffer`
+// takes the colours of item i of `clone_buffer` through the table.
+class Thread_Colorimetrie_trame : public TThread_appliquer_a_une_image {
+ public:
+  Thread_Colorimetrie_trame(tforme_buffer* un_buffer, tforme_buffer* un_clone, std::int32_t i, std::int32_t first,
+                            std::int32_t last);
+  tforme_buffer* buffer;
+  tforme_buffer* clone_buffer;
+
+ protected:
+  void Execute() override;
+};
+
 // Row workers reading image_travail_2 and writing image_travail_1.
 class TLignes_vers_travail_1 : public TThread_appliquer_a_une_image {
  public:

@@ -11,6 +11,8 @@
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "foundation/unity.h"          // Convertir_ce_numerique_en_string_separer_par_des_points
 #include "foundation/wutil.h"          // wutil::GetTickCount
+#include "dialogs/matriciel.h"          // couleur_de_fond_matricielle
+#include "model/font_ob2.h"            // Applique_le_calcul_matriciel_pour_ce_point
 #include "model/tool_defaults.h"       // trec_sinus
 #include "platform/vcl/forms.h"        // Screen, crHourGlass
 #include "platform/vcl/graphics.h"     // TBitmap
@@ -294,4 +296,41 @@ void Tforme_TBitMap::Ajouter_des_bords(HWND, const Trec_transfert_rectangle& r, 
       "Ajouter des bords " +
       Convertir_ce_numerique_en_string_separer_par_des_points(std::int32_t(std::int64_t(wutil::GetTickCount()) - debut), false) +
       " ms");
+}
+
+// ---- matrix transformation ------------------------------------------------------------------
+
+void Tforme_TBitMap::Appliquer_ce_calcul_matriciel() {
+  const Curseur_d_attente curseur(true);
+  TFastBitmap2 src;
+  src.Copy(BitMap.get());
+  const std::int32_t w = src.W, h = src.H;
+  std::int32_t x_min = 0, x_max = 0, y_min = 0, y_max = 0;
+  const TPoint coins[4] = {{0, 0}, {w - 1, 0}, {w - 1, h - 1}, {0, h - 1}};
+  for (int i = 0; i < 4; ++i) {
+    std::int32_t x = coins[i].x, y = coins[i].y;
+    Applique_le_calcul_matriciel_pour_ce_point(x, y);
+    x_min = i == 0 ? x : std::min(x_min, x);
+    x_max = i == 0 ? x : std::max(x_max, x);
+    y_min = i == 0 ? y : std::min(y_min, y);
+    y_max = i == 0 ? y : std::max(y_max, y);
+  }
+  const std::int32_t w2 = x_max - x_min, h2 = y_max - y_min;
+  // A matrix that flattens the image leaves nothing to show: the image and
+  // its frame stay as they were.
+  if (w == 0 || h == 0 || w2 <= 0 || h2 <= 0) return;
+  auto b = image_blanche(w2, h2);
+  TFastBitmap2 dst;
+  dst.Copy(b.get());
+  for (std::int32_t x = 0; x < w2; ++x) {
+    if (w2 != 1 && x % 20 == 0) Affiche_une_ligne_de_progression(x * 100 / w2, false, 0, 0, 0);
+    for (std::int32_t y = 0; y < h2; ++y) {
+      std::int32_t sx = x + w - w2, sy = y + h - h2;
+      Applique_le_calcul_matriciel_pour_ce_point(sx, sy);
+      const bool dedans = sx >= 0 && sx < w && sy >= 0 && sy < h;
+      dst.SetPixel_in_limite(x, y, dedans ? src.GetPixel_in_limite(sx, sy) : couleur_de_fond_matricielle);
+    }
+  }
+  rect.bottom = rect.top + rnd(double(rect.right - rect.left) * h2 / w2);
+  BitMap = std::move(b);
 }

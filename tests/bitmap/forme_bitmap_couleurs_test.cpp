@@ -13,6 +13,7 @@
 #include "bitmap/forme_bitmap_effets.h"
 #include "foundation/hls_rvb.h"
 #include "forme_bitmap_fixture.h"
+#include "model/tforme_buffer.h"
 #include "model/tforme_color.h"
 
 namespace {
@@ -232,6 +233,45 @@ TEST_F(FormeBitmap, DialogWorkersGiveTheSamePixelsOnOneBandAndOnAll) {
   const auto bits = lancer(ouvriers[8], 1, 1);
   EXPECT_EQ(GetGValue(bits[0]), GetGValue(c));  // divided by 0: kept
   EXPECT_EQ(GetRValue(bits[0]), GetRValue(c) / 3);
+  for (auto& rangee : table_des_tons)
+    for (int v = 0; v < 257; ++v) rangee[v] = v;
+  octets_du_champ_de_bits[0] = octets_du_champ_de_bits[1] = octets_du_champ_de_bits[2] = 0;
+}
+
+// A dot screen of `rangees` rows of 4 dots, each dot's colour from couleur().
+std::unique_ptr<tforme_buffer> trame(int rangees) {
+  auto b = std::make_unique<tforme_buffer>(4, rangees, 0, 0, 100, 100, KOT_carre);
+  for (int i = 0; i < rangees; ++i) {
+    auto* r = new tarray_trame(4);
+    for (int k = 0; k < 4; ++k) r->dot(k).color = couleur(k, i);
+    b->Ajouter_une_rangee(r);
+  }
+  return b;
+}
+
+TEST_F(FormeBitmap, ToneTableRecoloursDotScreensOnAnyBandCount) {
+  for (auto& rangee : table_des_tons)
+    for (int v = 0; v < 257; ++v) rangee[v] = v ^ 0x5A;
+  for (int rangees : {1, 2, 3, 13}) {
+    for (int n : {1, 2, 3, 7}) {
+      auto cible = trame(rangees), clone = trame(rangees);
+      // The target's colours are overwritten, not read.
+      for (int i = 0; i < rangees; ++i) cible->rangee(i)->dot(1).color = 0;
+      Dispatcher_les_colonnes(rangees, n, false, Attente::seulement, nullptr,
+                              [&](std::int32_t i, std::int32_t a, std::int32_t b) {
+                                new Thread_Colorimetrie_trame(cible.get(), clone.get(), i, a, b);
+                              });
+      for (int i = 0; i < rangees; ++i)
+        for (int k = 0; k < 4; ++k) {
+          const COLORREF c = couleur(k, i);
+          EXPECT_EQ(cible->rangee(i)->dot(k).color,
+                    RGB(GetRValue(c) ^ 0x5A, GetGValue(c) ^ 0x5A, GetBValue(c) ^ 0x5A))
+              << rangees << " " << n << " " << i << " " << k;
+        }
+    }
+  }
+  for (auto& rangee : table_des_tons)
+    for (int v = 0; v < 257; ++v) rangee[v] = v;
 }
 
 TEST_F(FormeBitmap, ChannelSplitGivesFourPlatesOnAnyBandCount) {

@@ -8,6 +8,7 @@
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/forme_bitmap_effets.h"
 #include "forme_bitmap_fixture.h"
+#include "dialogs/matriciel.h"
 #include "model/tool_defaults.h"
 
 namespace {
@@ -171,6 +172,34 @@ TEST_F(FormeBitmap, BordersGrowTheImageAndTheShape) {
   EXPECT_EQ(p->BitMap->Height(), 54);
   EXPECT_EQ(p->rect.left, -100);
   EXPECT_EQ(p->rect.top, -25);
+}
+
+TEST_F(FormeBitmap, MatrixTransformationResamplesTheImage) {
+  initialise_la_matrice();
+  // The identity spans W - 1 by H - 1 between the corners.
+  auto f = forme(kCadre, image(5, 4));
+  f->Appliquer_ce_calcul_matriciel();
+  ASSERT_EQ(f->BitMap->Width(), 4);
+  ASSERT_EQ(f->BitMap->Height(), 3);
+  EXPECT_EQ(un_pixel(f->BitMap.get(), 0, 0), couleur(1, 1));
+  EXPECT_EQ(un_pixel(f->BitMap.get(), 3, 2), couleur(4, 3));
+  EXPECT_EQ(f->rect.bottom, 1125);  // 1500 * 3 / 4
+  // Twice the size: points falling outside take the dialog's colour.
+  matrice_courante.m[0][0] = matrice_courante.m[1][1] = 2;
+  couleur_de_fond_matricielle = RGB(1, 2, 3);
+  auto g = forme(kCadre, image(5, 4));
+  g->Appliquer_ce_calcul_matriciel();
+  ASSERT_EQ(g->BitMap->Width(), 8);
+  EXPECT_EQ(un_pixel(g->BitMap.get(), 0, 0), RGB(1, 2, 3));
+  EXPECT_EQ(un_pixel(g->BitMap.get(), 4, 3), couleur(2, 2));  // (4 - 3, 3 - 2) doubled
+  // A matrix flattening the image to a line changes nothing.
+  matrice_courante.m[1][1] = 0;
+  auto h = forme(kCadre, image(5, 4));
+  h->Appliquer_ce_calcul_matriciel();
+  EXPECT_EQ(pixels(h->BitMap.get()), pixels(image(5, 4).get()));
+  EXPECT_EQ(h->rect.bottom, kCadre.bottom);
+  initialise_la_matrice();
+  couleur_de_fond_matricielle = kBlanc;
 }
 
 }  // namespace
