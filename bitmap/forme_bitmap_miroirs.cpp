@@ -8,6 +8,7 @@
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/forme_bitmap_effets.h"
 #include "foundation/pascal_math.h"    // pas_round
+#include "framework/help_pages.h"      // Show_horloge_curseur
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "foundation/unity.h"          // Convertir_ce_numerique_en_string_separer_par_des_points
 #include "foundation/wutil.h"          // wutil::GetTickCount
@@ -87,12 +88,14 @@ void Tforme_TBitMap::Symetrie_bitmap(HWND, std::int32_t genre, std::int32_t, boo
   TFastBitmap2 f;
   f.Copy(BitMap.get());
   if (genre == 2) {
-    for (std::int32_t x = 0; x < f.W; ++x)
+    for (std::int32_t x = 0; x < f.W; ++x) {
+      if (attente && f.W > 1600) Show_horloge_curseur(std::int32_t(x * 100 / f.W));
       for (std::int32_t y = 0; y < f.H / 2; ++y) {
         const COLORREF a = f.GetPixel_in_limite(x, y);
         f.SetPixel_in_limite(x, y, f.GetPixel_in_limite(x, f.H - 1 - y));
         f.SetPixel_in_limite(x, f.H - 1 - y, a);
       }
+    }
   } else if (genre == 3) {
     const std::int32_t paires = f.W / 2;
     const std::int32_t n = Get_Cpu_Count();
@@ -102,7 +105,15 @@ void Tforme_TBitMap::Symetrie_bitmap(HWND, std::int32_t genre, std::int32_t, boo
         new Thread_BitMap_symetrie_horizontal(i, a, b);
       });
     } else {
-      echanger_les_colonnes(f, 0, paires - 1);
+      // Row by row, so that the clock cursor can follow the rows done.
+      for (std::int32_t y = 0; y < f.H; ++y) {
+        if (attente && f.H > 1600) Show_horloge_curseur(std::int32_t(y * 100 / f.H));
+        for (std::int32_t x = 0; x < paires; ++x) {
+          const COLORREF a = f.GetPixel_in_limite(x, y);
+          f.SetPixel_in_limite(x, y, f.GetPixel_in_limite(f.W - 1 - x, y));
+          f.SetPixel_in_limite(f.W - 1 - x, y, a);
+        }
+      }
     }
   }
   Enregister_un_fichier_temporaire();
@@ -323,7 +334,10 @@ void Tforme_TBitMap::Appliquer_ce_calcul_matriciel() {
   TFastBitmap2 dst;
   dst.Copy(b.get());
   for (std::int32_t x = 0; x < w2; ++x) {
-    if (w2 != 1 && x % 20 == 0) Affiche_une_ligne_de_progression(x * 100 / w2, false, 0, 0, 0);
+    if (w2 != 1 && x % 20 == 0) {
+      Affiche_une_ligne_de_progression(x * 100 / w2, false, 0, 0, 0);
+      Show_horloge_curseur(std::int32_t(x * 100 / w2));
+    }
     for (std::int32_t y = 0; y < h2; ++y) {
       std::int32_t sx = x + w - w2, sy = y + h - h2;
       Applique_le_calcul_matriciel_pour_ce_point(sx, sy);
