@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/photo_generee.h"
 #include "bitmap/forme_bitmap.h"
 #include "foundation/u_fast_bitmap.h"
 #include "platform/system/process.h"
@@ -27,16 +28,7 @@ namespace {
 constexpr int kW = 4000, kH = 3000;
 constexpr double kAngle = 30 * 3.14159265358979323846 / 180;
 
-std::unique_ptr<TBitmap> photo() {
-  auto b = std::make_unique<TBitmap>();
-  b->SetPixelFormat(pf24bit);
-  b->SetSize(kW, kH);
-  TFastBitmap2 f;
-  f.Copy(b.get());
-  for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) f.SetPixel_in_limite(x, y, RGB(x & 255, y & 255, (x ^ y) & 255));
-  return b;
-}
+std::unique_ptr<TBitmap> photo() { return photo_generee(kW, kH); }
 
 void BM_Rotation(benchmark::State& state) {
   platform::use_headless_backend();

@@ -26,6 +26,7 @@
 #include <string>
 
 #include "bitmap/forme_bitmap_fwd.h"
+#include "bitmap/forme_bitmap_effets.h"  // TFilter_color, Tlimitation_couleur
 #include "bitmap/u_two_trans.h"  // TStringList_Unique, Tmemorystream_with_memory, TThread_appliquer_a_une_image
 #include "model/wformes.h"       // TForme
 
@@ -137,6 +138,34 @@ class Tforme_TBitMap : public TForme {
   std::int32_t CountColors();
   // Fills the 128-colour palette with the image's 16 x 8 mean colours; 0.
   std::int32_t Find_by_cross_array();
+
+  // ---- colour effects (forme_bitmap_couleurs.cpp): pixel colours change,
+  // pixels stay where they are; each records its treatment label.
+  void Transformer_en_noir_et_blanc(HWND window);
+  void Transformer_en_niveau_de_gris(HWND window);
+  void Transformer_en_saturation(HWND window);
+  void Inversion_des_couleurs_d_une_image(HWND window);
+  void Remplacer_la_lumiere_par_la_teinte(HWND window);
+  void Effet_bitmap_Rotation_rvb();
+  // b1: Control held, b2: Shift held.
+  void Effet_bitmap_filtre(TFilter_color genre, bool b1, bool b2);
+  void Effet_bitmap_reduire_le_nombre_de_couleurs(Tlimitation_couleur limite);
+  // Appends label to the treatment lines, after their heading when empty.
+  void Enregistrer_le_traitement(const std::string& label);
+
+  // ---- mirrors, wave, shifts, borders (forme_bitmap_miroirs.cpp)
+  // Kind 2 top-bottom, 3 left-right; others only rewrite the temporary
+  // file. attente: wait cursor.
+  void Symetrie_bitmap(HWND window, std::int32_t genre, std::int32_t inutilise, bool attente);
+  // label: record the treatment.
+  void do_sinusoide_inverse(HWND window, const trec_sinus& r, bool label);
+  void Effet_Bitmap_un_deplacement_horizontal();
+  void Effet_Bitmap_un_deplacement_vertical();
+  void Effet_bitmap_une_projection_circulaire();
+  void Ajouter_des_bords(HWND window, const Trec_transfert_rectangle& bords, COLORREF couleur);
+  // The image through the current matrix; unchanged when the matrix
+  // flattens it to a line or a point.
+  void Appliquer_ce_calcul_matriciel() override;
 
  private:
   void paint_opaque(HDC dc, const TRect* clip);

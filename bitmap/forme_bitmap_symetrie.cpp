@@ -8,23 +8,11 @@
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "platform/vcl/graphics.h"     // TBitmap
 
-void symetrie_d_une_forme_bitmap(TForme* forme, HWND /*fenetre*/, std::int32_t genre, std::int32_t axe) {
+void symetrie_d_une_forme_bitmap(TForme* forme, HWND fenetre, std::int32_t genre, std::int32_t axe) {
   auto* f = dynamic_cast<Tforme_TBitMap*>(forme);
   if (f == nullptr || (genre != 2 && genre != 3)) return;
   const bool gauche_droite = genre == 3;
-  TFastBitmap2 src;
-  src.Copy(f->BitMap.get());
-  if (!src.Scan0) return;
-  const std::int32_t w = src.W, h = src.H;
-  auto image = std::make_unique<TBitmap>();
-  image->SetPixelFormat(pf24bit);
-  image->SetSize(w, h);
-  TFastBitmap2 dst;
-  dst.Copy(image.get());
-  for (std::int32_t y = 0; y < h; ++y)
-    for (std::int32_t x = 0; x < w; ++x)
-      dst.SetPixel_in_limite(x, y, gauche_droite ? src.GetPixel_in_limite(w - 1 - x, y)
-                                                 : src.GetPixel_in_limite(x, h - 1 - y));
+  f->Symetrie_bitmap(fenetre, genre, axe, false);
   TRect& r = f->rect;
   if (gauche_droite) {
     const std::int32_t l = axe - r.right, d = axe - r.left;
@@ -35,9 +23,6 @@ void symetrie_d_une_forme_bitmap(TForme* forme, HWND /*fenetre*/, std::int32_t g
     r.top = t;
     r.bottom = b;
   }
-  f->BitMap = std::move(image);
-  f->nom_de_l_image.clear();
-  f->Enregister_un_fichier_temporaire();
 }
 
 TBitmap* image_de_la_forme_bitmap(TForme* forme) {

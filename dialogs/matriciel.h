@@ -14,5 +14,9 @@ struct Tmatrice_courante {
 
 extern Tmatrice_courante matrice_courante;
 
+// The colour the matrix transformation of a bitmap gives to the points that
+// fall outside the source image; white until the dialog sets it.
+extern std::uint32_t couleur_de_fond_matricielle;
+
 // The identity in dimension 3.
 void initialise_la_matrice();
