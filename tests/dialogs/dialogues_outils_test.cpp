@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include <utility>
 
 #include "dialogs/dialogues_outils.h"
 #include "dialogs/dialogues_outils_fwd.h"
@@ -14,6 +15,7 @@
 #include "framework/wcontrol.h"   // Tcheckbox
 #include "model/tool_defaults.h"  // ppr
 #include "platform/system/registry.h"  // registry_reset
+#include "platform/gdi/gdi.h"
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
@@ -168,4 +170,37 @@ TEST_F(DialoguesOutils, RoundedRectangleAndArcTakeTheirRecordsOnOk) {
     EXPECT_EQ(ppr.rec_quart_demi_cercle.demi_cercle != 0, bouton == IDOK);
     EXPECT_EQ(ppr.rec_quart_demi_cercle.quart_cercle != 0, bouton == IDCANCEL);
   }
+}
+
+TEST_F(DialoguesOutils, ThePhiTurnsRedWithTheGoldenRectangle) {
+  // The colours of the sign's pixels painted into a white 260 x 80 picture.
+  auto couleurs = [](R& d) {
+    HDC ecran = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(ecran);
+    HBITMAP b = CreateCompatibleBitmap(ecran, 260, 80);
+    HGDIOBJ avant = SelectObject(dc, b);
+    RECT tout{0, 0, 260, 80};
+    FillRect(dc, &tout, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    d._Paint(dc);
+    bool rouge = false, bleu = false;
+    for (int y = 28; y < 80; ++y)
+      for (int x = 184; x < 260; ++x) {
+        const COLORREF c = GetPixel(dc, x, y);
+        rouge = rouge || c == 0x0000FF;
+        bleu = bleu || c == 0xFF0000;
+      }
+    SelectObject(dc, avant);
+    DeleteObject(b);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, ecran);
+    return std::pair<bool, bool>{rouge, bleu};
+  };
+  R d(nullptr);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    EXPECT_EQ(couleurs(d), (std::pair<bool, bool>{false, true}));
+    cliquer(dlg, R::kIdRectangleDOr);
+    EXPECT_EQ(couleurs(d), (std::pair<bool, bool>{true, false}));
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  d.Execdialog(nullptr);
 }
