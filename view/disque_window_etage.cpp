@@ -25,6 +25,7 @@
 #include "shell/unit_status_fwd.h"     // Unit_status
 #include "shell/wmain_fwd.h"           // MainWindow_selection_changer
 #include "shell/wregles_fwd.h"         // redraw of the rulers through wmpaint_regle
+#include "dialogs/dialogues_outils_fwd.h"  // the shape tools' parameter dialogs
 #include "view/disque_window.h"
 #include "view/disque_window_commandes.h"  // kCmdSupprimer
 #include "view/disque_window_etage.h"
@@ -177,6 +178,15 @@ void visibilite(TDisque_window& w, std::int32_t id) {
 
 void collection(TDisque_window& w, std::int32_t id) { w.Commande_de_collection(id); }
 
+// The shape tools' parameter dialogs (their palette cell's right click and
+// the context menu send these): 704 rectangle, 705 rounded rectangle, 707
+// quarter and half circle.
+void dialogue_d_outil(TDisque_window& w, std::int32_t id) {
+  if (id == 704) Affiche_Dialogue_rectangle(w.hwindow);
+  if (id == 705) Affiche_Dialogue_rectarond(w.hwindow);
+  if (id == 707) Affiche_Dialogue_quart_et_demi_cercle(w.hwindow);
+}
+
 struct Tcommande {
   std::int32_t premier, dernier;
   void (*faire)(TDisque_window&, std::int32_t id);
@@ -212,6 +222,8 @@ const Tcommande kCommandes[] = {
     {kCmdSymetrieHorizontale, kCmdSymetrieVerticaleMenu, collection},
     {570, 574, style_de_ligne},
     {754, 758, style_de_ligne},
+    {704, 705, dialogue_d_outil},
+    {707, 707, dialogue_d_outil},
 };
 
 const Tcommande* commande_de(std::int32_t id) {

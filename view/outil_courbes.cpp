@@ -5,13 +5,12 @@
 #include "foundation/wutil_system.h"  // bip
 #include "model/noeuds_chemin.h"
 #include "model/tforme_dessin.h"
+#include "model/tool_defaults.h"  // ppr: the arc dialog's choice
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
 #include "shell/unit_status_fwd.h"  // WM_ROZO_STATUS_ROTATION
 #include "view/outil_dessin.h"
-
-Trec_param_arc rec_param_arc;
 
 namespace {
 constexpr WPARAM kMK_CONTROL = 0x0008;
@@ -32,9 +31,10 @@ TestNode* Toutil_Flecher::fonc_create(twmsg&) { return new splineNode(point_depa
 TestNode* Toutil_arc::fonc_create(twmsg& ev) {
   const bool ctrl = (ev.msg.WParam & kMK_CONTROL) != 0;
   const std::int32_t x = point_depart.x, y = point_depart.y;
-  if (rec_param_arc.demi) return ctrl ? static_cast<TestNode*>(new bombicerclenode(x, y)) : new demicerclenode(x, y);
-  if (rec_param_arc.demi_inverse) return ctrl ? static_cast<TestNode*>(new demicerclenode(x, y)) : new bombicerclenode(x, y);
-  if (rec_param_arc.quart) return ctrl ? static_cast<TestNode*>(new QuartiNode(x, y)) : new QuarteNode(x, y);
+  const Trec_quart_et_demi_cercle& choix = ppr.rec_quart_demi_cercle;
+  if (choix.demi_cercle) return ctrl ? static_cast<TestNode*>(new bombicerclenode(x, y)) : new demicerclenode(x, y);
+  if (choix.demi_cercle_inverser) return ctrl ? static_cast<TestNode*>(new demicerclenode(x, y)) : new bombicerclenode(x, y);
+  if (choix.quart_cercle) return ctrl ? static_cast<TestNode*>(new QuartiNode(x, y)) : new QuarteNode(x, y);
   return ctrl ? static_cast<TestNode*>(new QuarteNode(x, y)) : new QuartiNode(x, y);
 }
 

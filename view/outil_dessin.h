@@ -125,16 +125,6 @@ class Toutil_bezier : public Toutil_spline {
   std::int32_t nom_action() override { return 1348; }
 };
 
-// The arc dialog's choice ("Quart de cercle", "Quart de cercle inverse",
-// "Demi-cercle", "Demi-cercle inverse"); the first is on at start.
-struct Trec_param_arc {
-  bool quart = true;
-  bool quart_inverse = false;
-  bool demi = false;
-  bool demi_inverse = false;
-};
-extern Trec_param_arc rec_param_arc;
-
 class Toutil_arc : public Toutil_spline {
  public:
   using Toutil_spline::Toutil_spline;

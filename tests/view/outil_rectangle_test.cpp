@@ -10,7 +10,12 @@
 #include <vector>
 
 #include "foundation/k_derodez.h"  // unite_affichage
+#include "platform/system/registry.h"  // registry_reset
+#include "platform/win/dialogs.h"   // GetDlgItem, IDOK
+#include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
+#include "support/golden.h"  // ScopedSettingsDirs
+#include "view/outil_dessin.h"
 #include "view/outil_rectangle.h"
 #include "view/outils_fixture.h"
 
@@ -307,3 +312,47 @@ TEST_F(OutilRectangle, StarsPolygonsQuartersAndPetals) {
 }
 
 }  // namespace
+
+// The right click of a cell asks the drawing window for the tool's dialog;
+// what the dialog records is what the next drag makes.
+TEST_F(OutilRectangle, RightClicksOpenTheParameterDialogsThroughTheDrawingWindow) {
+  test_support::ScopedSettingsDirs dossiers{"outilsdlg"};
+  platform::clear_scripted_answers();
+  auto cliquer = [](HWND dlg, int id) {
+    SendMessageA(GetDlgItem(dlg, id), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+    SendMessageA(GetDlgItem(dlg, id), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+  };
+  auto titre = [](HWND dlg) {
+    char t[64] = {};
+    GetWindowTextA(dlg, t, sizeof t);
+    return std::string(t);
+  };
+  fenetre->wmsg.receiver = hwnd();
+  std::string vu;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    vu = titre(dlg);
+    cliquer(dlg, 101);  // "&Losange"
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  choisir<Toutil_rectangle>()->right_clic(fenetre->wmsg);
+  EXPECT_EQ(vu, "Rectangle");
+  EXPECT_NE(ppr.Rec_rectangle.losange, 0);
+  geste({0, 0}, {{20, 10}});
+  EXPECT_EQ(noeuds(derniere()), (Noeuds{{150, 0}, {300, 75}, {150, 150}, {0, 75}, {150, 0}}));
+
+  const Trec_quart_et_demi_cercle arc_avant = ppr.rec_quart_demi_cercle;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    vu = titre(dlg);
+    cliquer(dlg, 103);  // "Demi-cercle"
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  choisir<Toutil_arc>()->right_clic(fenetre->wmsg);
+  EXPECT_EQ(vu, "Quart et demi-cercle");
+  geste({10, 10}, {{50, 30}});
+  ASSERT_NE(derniere(), nullptr);
+  ASSERT_GE(derniere()->Get_elements()->count(), 2);
+  EXPECT_NE(dynamic_cast<demicerclenode*>(derniere()->Get_elements()->at(1)), nullptr);
+  ppr.rec_quart_demi_cercle = arc_avant;
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  platform::registry_reset();
+}

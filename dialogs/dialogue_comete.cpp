@@ -1,0 +1,20 @@
+#include "dialogs/dialogue_comete.h"
+
+#include "dialogs/dialogue_comete_fwd.h"
+#include "framework/num_edit.h"  // TNumEdit
+#include "framework/wcontrol.h"  // Tcheckbox, Tradiobutton
+#include "model/tool_defaults.h"  // ppr
+
+TcometeDialog::TcometeDialog(TWinbase* owner) : TaideDialog(owner, "DIALOG_COMETE", 518) {
+  // Creation order is the record's order.
+  for (std::int32_t i = 0; i < 5; ++i) radios[i] = new Tradiobutton(this, kIdCercle + i, 0);
+  check_angle_libre = new Tcheckbox(this, kIdAngleLibre, 0);
+  check_valide = new Tcheckbox(this, kIdProgression, 0);
+  for (std::int32_t i = 0; i < 6; ++i) nombres[i] = new TNumEdit(this, kIdNb1 + i, 5, 0, 9999, 0);
+  TransferBuffer = &ppr.Rec_comete;
+}
+
+void Affiche_Dialogue_Comete(HWND owner) {
+  TcometeDialog d(nullptr);
+  d.Execdialog(owner);
+}

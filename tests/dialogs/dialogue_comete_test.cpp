@@ -1,0 +1,117 @@
+// The comet dialog driven headlessly: it shows the current comet settings,
+// gives them back on OK only, and the comet tool's right click opens it.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "dialogs/dialogue_comete.h"
+#include "dialogs/dialogue_comete_fwd.h"
+#include "model/tool_defaults.h"  // ppr
+#include "platform/system/registry.h"  // registry_reset
+#include "platform/win/controls.h"
+#include "platform/win/modal_loop.h"
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+#include "shell/app_zizire.h"  // Window_list
+#include "support/golden.h"    // ScopedSettingsDirs
+#include "framework/wcontrol.h"  // Tcheckbox
+#include "view/outil_comete.h"
+
+namespace {
+
+class DialogueComete : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::registry_reset();
+    platform::use_headless_backend();
+    platform::reset_window_manager();
+    platform::clear_scripted_answers();
+    if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
+    avant_ = ppr.Rec_comete;
+    ppr.Rec_comete = Trec_Comete{};
+    ppr.Rec_comete.radio_Losange = -1;
+    ppr.Rec_comete.check_valide = -1;
+    ppr.Rec_comete.NB1 = 10;
+    ppr.Rec_comete.NB2 = 2;
+    ppr.Rec_comete.RayonComete1 = 100;
+    ppr.Rec_comete.RayonComete2 = 500;
+    ppr.Rec_comete.RayonPoint1 = 10;
+    ppr.Rec_comete.RayonPoint2 = 20;
+  }
+  void TearDown() override {
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    platform::clear_scripted_answers();
+    platform::reset_window_manager();
+    app_.reset();
+    ppr.Rec_comete = avant_;
+    platform::registry_reset();
+  }
+  static std::string texte(HWND dlg, int id) {
+    char buffer[32] = {};
+    GetWindowTextA(GetDlgItem(dlg, id), buffer, sizeof buffer);
+    return buffer;
+  }
+  static void cliquer(HWND dlg, int id) {
+    SendMessageA(GetDlgItem(dlg, id), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+    SendMessageA(GetDlgItem(dlg, id), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+  }
+  // Changes every kind of control: the picture, a switch, a count and a radius.
+  static void changer(HWND dlg) {
+    cliquer(dlg, TcometeDialog::kIdMultiple);
+    cliquer(dlg, TcometeDialog::kIdAngleLibre);
+    SetWindowTextA(GetDlgItem(dlg, TcometeDialog::kIdNb1), "7");
+    SetWindowTextA(GetDlgItem(dlg, TcometeDialog::kIdRayonPoint2), "12345");  // beyond the bounds
+  }
+  test_support::ScopedSettingsDirs dirs_{"cometedlg"};
+  std::unique_ptr<TApp_zizire> app_;
+  Trec_Comete avant_;
+};
+
+}  // namespace
+
+TEST_F(DialogueComete, ShowsTheSettingsAndTakesThemOnOkOnly) {
+  TcometeDialog d(nullptr);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    char titre[32] = {};
+    GetWindowTextA(dlg, titre, sizeof titre);
+    EXPECT_STREQ(titre, "Comète");
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(d.radios[i]->GetCheck(), i == 2) << i;
+    EXPECT_FALSE(d.check_angle_libre->GetCheck());
+    EXPECT_TRUE(d.check_valide->GetCheck());
+    const char* attendus[6] = {"10", "2", "100", "500", "10", "20"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(texte(dlg, TcometeDialog::kIdNb1 + i), attendus[i]) << i;
+    changer(dlg);
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  d.Execdialog(nullptr);
+  EXPECT_NE(ppr.Rec_comete.radio_Losange, 0) << "Annuler keeps the settings";
+  EXPECT_EQ(ppr.Rec_comete.radio_multiple, 0);
+  EXPECT_EQ(ppr.Rec_comete.NB1, 10);
+
+  platform::script_answer(platform::ScriptedAnswer::run(&changer));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  Affiche_Dialogue_Comete(nullptr);
+  EXPECT_EQ(ppr.Rec_comete.radio_Losange, 0);
+  EXPECT_NE(ppr.Rec_comete.radio_multiple, 0);
+  EXPECT_NE(ppr.Rec_comete.check_angle_libre, 0);
+  EXPECT_NE(ppr.Rec_comete.check_valide, 0);
+  EXPECT_EQ(ppr.Rec_comete.NB1, 7);
+  EXPECT_EQ(ppr.Rec_comete.RayonComete2, 500);
+  EXPECT_EQ(ppr.Rec_comete.RayonPoint2, 9999) << "kept within the bounds";
+}
+
+TEST_F(DialogueComete, TheToolsRightClickOpensIt) {
+  Toutil_comete t(nullptr, 0, 0, 24, 29, 494, 518);
+  bool ouvert = false;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    ouvert = true;
+    cliquer(dlg, 103);
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  twmsg ev;
+  t.right_clic(ev);
+  EXPECT_TRUE(ouvert);
+  EXPECT_NE(ppr.Rec_comete.radio_Carre, 0);
+}
