@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "../model/col_plan_fixture.h"  // feuille_doree
+
 #include <cstring>
 #include <functional>
 #include <string>
@@ -212,15 +214,7 @@ TEST_F(Symboles, GoldenSheet) {
   // Seven symbols a row, 1400 x 1400 twips a cell, size 150.
   for (std::size_t i = 0; i < tous.size(); ++i)
     tous[i].dessiner(c, 150, 400 + int(i % 7) * 1400, 700 + int(i / 7) * 1400);
-  test_support::Toile toile(1000, 580);
-  SetMapMode(toile.dc(), MM_ANISOTROPIC);
-  SetWindowExtEx(toile.dc(), 10, 10, nullptr);
-  SetViewportExtEx(toile.dc(), 1, 1, nullptr);
-  const bool avant = rendu_complet;
-  rendu_complet = true;
-  c.paint(toile.dc(), nullptr);
-  rendu_complet = avant;
-  test_support::expect_golden(toile.surface(), "dialogs/symboles_schema");
+  document::feuille_doree(c, 1000, 580, "dialogs/symboles_schema");
 }
 
 }  // namespace

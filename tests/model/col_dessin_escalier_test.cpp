@@ -125,15 +125,7 @@ TEST_F(Escalier, GoldenSheet) {
     c.sel_ins_ab(c.count() - 2, c.pred_count());
     dessiner(c, true, k.bord_droit, true, false, k.m, 9, IDNO);
   }
-  test_support::Toile toile(880, 140);
-  SetMapMode(toile.dc(), MM_ANISOTROPIC);
-  SetWindowExtEx(toile.dc(), 10, 10, nullptr);
-  SetViewportExtEx(toile.dc(), 1, 1, nullptr);
-  const bool avant = rendu_complet;
-  rendu_complet = true;
-  c.paint(toile.dc(), nullptr);
-  rendu_complet = avant;
-  test_support::expect_golden(toile.surface(), "model/col_dessin_escalier");
+  document::feuille_doree(c, 880, 140, "model/col_dessin_escalier");
 }
 
 }  // namespace

@@ -214,15 +214,7 @@ TEST_F(Generateurs, GoldenSheet) {
   oblong->elements->add_ligne(1200, 200);
   oblong->calcul();
   faire(oblong, &Tcol_dessin::Dessin_dun_Oblong);
-  test_support::Toile toile(640, 320);
-  SetMapMode(toile.dc(), MM_ANISOTROPIC);
-  SetWindowExtEx(toile.dc(), 10, 10, nullptr);
-  SetViewportExtEx(toile.dc(), 1, 1, nullptr);
-  const bool avant = rendu_complet;
-  rendu_complet = true;
-  c.paint(toile.dc(), nullptr);
-  rendu_complet = avant;
-  test_support::expect_golden(toile.surface(), "model/col_dessin_generateurs_segment");
+  document::feuille_doree(c, 640, 320, "model/col_dessin_generateurs_segment");
 }
 
 }  // namespace

@@ -157,15 +157,7 @@ TEST_F(Series, GoldenSheet) {
   std::int32_t n = 0;
   for (T_cylindre p : {TC_Extremiter_plane, TC_Extremiter_ronde_start, TC_Extremiter_conique_end})
     c.dessiner_un_cylindre(p, 800, n, 0x20A040, 30);
-  test_support::Toile toile(600, 320);
-  SetMapMode(toile.dc(), MM_ANISOTROPIC);
-  SetWindowExtEx(toile.dc(), 10, 10, nullptr);
-  SetViewportExtEx(toile.dc(), 1, 1, nullptr);
-  const bool avant = rendu_complet;
-  rendu_complet = true;
-  c.paint(toile.dc(), nullptr);
-  rendu_complet = avant;
-  test_support::expect_golden(toile.surface(), "model/col_dessin_series");
+  document::feuille_doree(c, 600, 320, "model/col_dessin_series");
 }
 
 }  // namespace

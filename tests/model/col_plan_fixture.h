@@ -13,13 +13,16 @@
 #include <vector>
 
 #include "bitmap/u_two_trans.h"  // nombre_de_coeur_impose
+#include "model/calque.h"
 #include "model/col_plan.h"
-#include "model/o_tabpt.h"
+#include "model/o_tabpt.h"  // rendu_complet
 #include "model/tforme_tab.h"
+#include "platform/gdi/gdi.h"
 #include "platform/system/registry.h"  // registry_reset
 #include "platform/vcl/streams.h"
 #include "shell/trec_pref.h"
-#include "support/golden.h"  // ScopedSettingsDirs
+#include "support/canvas.h"
+#include "support/golden.h"  // ScopedSettingsDirs, expect_golden
 
 namespace document {
 
@@ -88,6 +91,20 @@ inline std::string bloc(node* e) {
   bool erreur = false;
   e->Export_ato(&s, erreur, nullptr);
   return contenu(s);
+}
+
+// A golden sheet of a layer: painted by GDI at a tenth of a twip a pixel
+// (every element in full, whatever the display switch), compared exactly.
+inline void feuille_doree(TCalque& calque, int largeur, int hauteur, const std::string& golden) {
+  test_support::Toile toile(largeur, hauteur);
+  SetMapMode(toile.dc(), MM_ANISOTROPIC);
+  SetWindowExtEx(toile.dc(), 10, 10, nullptr);
+  SetViewportExtEx(toile.dc(), 1, 1, nullptr);
+  const bool avant = rendu_complet;
+  rendu_complet = true;
+  calque.paint(toile.dc(), nullptr);
+  rendu_complet = avant;
+  test_support::expect_golden(toile.surface(), golden);
 }
 
 class DocumentTest : public ::testing::Test {
