@@ -66,6 +66,7 @@ enum Tafficher_seulement_les_pictogrammes : std::uint8_t { T_afficher = 0, T_seu
 // never by their low word.
 bool Est_une_commande_d_explorateur(WPARAM w);
 
+class TD_Liste_variable;
 class TDisque_window_base : public SingletonWindowBase {
  public:
   TDisque_window_base();
@@ -329,6 +330,37 @@ class TDisque_window_base : public SingletonWindowBase {
   bool Commande_d_enregistrement(std::int32_t id);
   // Whether the written file is offered to the programs registered for it.
   static bool Offrir_l_ouverture();
+
+
+  // ---- Import commands and format openers (disque_window_importer.cpp)
+ public:
+  // Runs the import command `id`; false when it is not one.
+  bool Commande_d_import(std::int32_t id);
+  static bool Est_une_commande_d_import(std::int32_t id);
+  void import_hpgl();
+  void import_adobe_illustrator();
+  void import_Open_Street_Map();
+  void import_Inkscape();
+  void import_graphity();
+  void import_gpx();
+  void import_AutoCad_seconde_methode();
+  void Import_Ouvrir_un_fichier_rezuzari();
+  // PostScript, EPS and Illustrator into the active layer (one is made when
+  // the drawing has none); true when read. The flags tell the dialect.
+  bool Ouvrir_un_eps(const std::string& chemin, bool& cairo, bool& xara);
+  void Ouvrir_un_osm(const std::string& chemin);
+  void Ouvrir_un_svg(const std::string& chemin);
+  void Ouvrir_un_gpx(const std::string& chemin);
+  void Ouvrir_un_gml(const std::string& chemin);
+  void Lecture_de_fichier_text_ascii(const std::string& chemin);
+  void Lecture_d_un_fichier_hpgl(const std::string& chemin);
+  // The DXF import with the expected size on the status line.
+  void Ouvrir_un_dxf(const std::string& chemin);
+  // The undo step of a PostScript import ("L'import Postscript" and the
+  // dialect) or the refusal box.
+  void Fin_d_import_postscript(bool lu, bool cairo, bool xara, bool boite_si_refus);
+  // The variable library the OpenStreetMap reader fills.
+  std::shared_ptr<TD_Liste_variable> une_liste_de_variable;
 
  private:
   Tascenseur ascenseurs_[2]{};

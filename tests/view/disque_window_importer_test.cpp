@@ -1,0 +1,224 @@
+// The import commands and format openers of the drawing window: each opener
+// builds its format's shapes in the active layer with its undo step, the
+// refusals show their message, the commands run with scripted file-dialog
+// answers, remember their folders and route the atomic open by substring.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "foundation/uregedit.h"
+#include "model/col_plan.h"
+#include "model/col_plan_fixture.h"
+#include "model/tforme_textes.h"
+#include "platform/win/dialogs.h"
+#include "platform/win/modal_loop.h"
+#include "support/corpus.h"
+#include "support/temp_folder.h"
+#include "view/disque_window.h"
+#include "view/disque_window_aide.h"
+
+namespace {
+
+std::vector<std::string>& boites() {
+  static std::vector<std::string> b;
+  return b;
+}
+void noter_la_boite(const char* texte, UINT) { boites().push_back(texte); }
+
+class Import : public document::DocumentTest {
+ protected:
+  void SetUp() override {
+    document::DocumentTest::SetUp();
+    Disque_window = &fenetre_;
+    if (fenetre_.wmsg.col_dessin == nullptr) fenetre_.wmsg.col_dessin = new tcol_plan();
+    boites().clear();
+    platform::set_message_box_sink(&noter_la_boite);
+    platform::clear_scripted_answers();
+    Disque_window_Aide = false;
+  }
+  void TearDown() override {
+    platform::set_message_box_sink(nullptr);
+    platform::clear_scripted_answers();
+    Disque_window_Aide = false;
+    Disque_window = nullptr;
+    document::DocumentTest::TearDown();
+  }
+  std::string fichier(const std::string& nom, const std::string& contenu) {
+    const std::string chemin = dossier_.path() + "/" + nom;
+    std::ofstream(chemin, std::ios::binary) << contenu;
+    return chemin;
+  }
+  std::string copie(const std::string& corpus, const std::string& nom) {
+    std::ifstream in(test_support::corpus_file(corpus), std::ios::binary);
+    std::string t((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return fichier(nom, t);
+  }
+  TCalque& actif() { return *fenetre_.calque_actif(); }
+  tcol_plan& dessin() { return *fenetre_.wmsg.col_dessin; }
+  std::string derniere_etape() {
+    auto& l = *dessin().annuler_liste;
+    return l.count() == 0 ? "" : l.at(l.count() - 1)->ce_nom_de_l_element_annuler;
+  }
+  std::int32_t elements() {
+    std::int32_t n = 0;
+    for (std::int32_t i = 0; i < dessin().compte_tout_les_plans(); ++i) n += dessin().calque(i)->count();
+    return n;
+  }
+  static std::string cle(const char* nom) { return TDisque_window_base::Lecture_du_chemin(nom); }
+  TDisque_window fenetre_;
+  test_support::TempFolder dossier_{"importer"};
+};
+
+TEST_F(Import, EachOpenerBuildsItsShapesInTheActiveLayerWithItsUndoStep) {
+  struct Cas {
+    const char* corpus;
+    const char* nom;
+    void (TDisque_window_base::*ouvrir)(const std::string&);
+    const char* etape;  // "" when the opener records none
+  };
+  const Cas cas[] = {
+      {"svg/openclipart_arrow_illustrator.svg", "fleche.svg", &TDisque_window_base::Ouvrir_un_svg,
+       "L'import Inkscape fleche.svg"},
+      {"osm/osmtestdata_grid_all.osm", "grille.osm", &TDisque_window_base::Ouvrir_un_osm,
+       "Importer un fichier OSM  grille.osm"},
+      {"gpx/cerknicko-jezero.gpx", "lac.gpx", &TDisque_window_base::Ouvrir_un_gpx, ""},
+      {"gml/gml_reference_example.gml", "trace.gml", &TDisque_window_base::Ouvrir_un_gml, ""},
+  };
+  for (const Cas& c : cas) {
+    actif().FreeAll();
+    const std::int32_t etapes = dessin().annuler_liste->count();
+    (fenetre_.*c.ouvrir)(copie(c.corpus, c.nom));
+    EXPECT_GT(actif().count(), 0) << c.nom;
+    if (*c.etape != 0) {
+      EXPECT_EQ(dessin().annuler_liste->count(), etapes + 1) << c.nom;
+      EXPECT_NE(derniere_etape().find(c.etape), std::string::npos) << derniere_etape();
+    }
+    // A missing file does nothing.
+    const std::int32_t avant = actif().count();
+    (fenetre_.*c.ouvrir)(dossier_.path() + "/absent" + c.nom);
+    EXPECT_EQ(actif().count(), avant) << c.nom;
+  }
+  // The GPX way-point question, answered Yes, is the only box.
+  ASSERT_EQ(boites().size(), 1u);
+  EXPECT_EQ(boites()[0], "Voulez vous importer les points de passage ?");
+}
+
+TEST_F(Import, PostScriptMakesALayerWhenNoneAndNamesIt) {
+  dessin().list_calque->Clear();
+  ASSERT_EQ(dessin().compte_tout_les_plans(), 0);
+  bool cairo = false, xara = false;
+  ASSERT_TRUE(fenetre_.Ouvrir_un_eps(copie("ps/cairo_arcs.eps", "arcs.eps"), cairo, xara));
+  ASSERT_EQ(dessin().compte_tout_les_plans(), 1);
+  EXPECT_GT(actif().count(), 0);
+  EXPECT_TRUE(cairo);
+  EXPECT_FALSE(xara);
+  EXPECT_EQ(actif().nom, "Lecture PostScript =");
+  // A DOS EPS whose header is cut is refused; the command shows 8363.
+  const std::string texte = fichier("faux.eps", std::string("\xC5\xD0\xD3\xC6\x20", 5));
+  EXPECT_FALSE(fenetre_.Ouvrir_un_eps(texte, cairo, xara));
+  EXPECT_FALSE(fenetre_.Ouvrir_un_eps(dossier_.path() + "/absent.eps", cairo, xara));
+  platform::script_answer(platform::ScriptedAnswer::file(texte));
+  fenetre_.import_adobe_illustrator();
+  ASSERT_EQ(boites().size(), 1u);
+  EXPECT_EQ(boites()[0], "Cette opération ne s'est pas faite.");
+}
+
+TEST_F(Import, PlainTextIsReadUpTo15999Bytes) {
+  fenetre_.Lecture_de_fichier_text_ascii(fichier("grand.txt", std::string(16000, 'a')));
+  EXPECT_EQ(actif().count(), 0);
+  ASSERT_EQ(boites().size(), 1u);
+  EXPECT_EQ(boites()[0], "Fichier trop volumineux.");
+  fenetre_.Lecture_de_fichier_text_ascii(fichier("juste.txt", std::string(15999, 'a')));
+  ASSERT_EQ(actif().count(), 1);
+  auto* bloc = dynamic_cast<TForme_bloc_de_true_type*>(actif().at(0));
+  ASSERT_NE(bloc, nullptr);
+  EXPECT_EQ(bloc->Compte_tous_les_caracteres(), 15999);
+  EXPECT_NE(derniere_etape().find("Lecture de ce fichier Ascii"), std::string::npos);
+  // An empty file: nothing found.
+  fenetre_.Lecture_de_fichier_text_ascii(fichier("vide.txt", ""));
+  ASSERT_EQ(boites().size(), 2u);
+  EXPECT_EQ(boites()[1].rfind("Je n'ai rien trouvé dans le fichier ", 0), 0u);
+  EXPECT_EQ(actif().count(), 1);
+}
+
+TEST_F(Import, HpglLabelsOnlyTheExactPltExtension) {
+  const std::string trace = "IN;SP1;PU0,0;PD100,0,100,100;PU;";
+  struct Cas {
+    const char* nom;
+    const char* etape;
+  } cas[] = {{"a.plt", "Lecture Plt"}, {"b.PLT", "Lecture HPGL"}, {"c.hpgl", "Lecture HPGL"}};
+  for (const Cas& c : cas) {
+    const std::int32_t avant = actif().count();
+    fenetre_.Lecture_d_un_fichier_hpgl(fichier(c.nom, trace));
+    EXPECT_GT(actif().count(), avant) << c.nom;
+    EXPECT_NE(derniere_etape().find(c.etape), std::string::npos) << c.nom << ": " << derniere_etape();
+  }
+  fenetre_.Lecture_d_un_fichier_hpgl(fichier("vide.hpgl", ""));
+  ASSERT_EQ(boites().size(), 1u);
+  EXPECT_EQ(boites()[0].rfind("Je n'ai rien trouvé", 0), 0u);
+}
+
+TEST_F(Import, CommandsRememberTheirFoldersAndHelpModeShowsHelpOnly) {
+  struct Cas {
+    std::int32_t id;
+    const char* cle;
+    const char* corpus;
+    const char* nom;
+  } cas[] = {{10356, "hpgl", "hpgl/arcs.hp", "arcs.hp"},
+             {137, "svg", "svg/openclipart_arrow_illustrator.svg", "f.svg"},
+             {10210, "osm", "osm/osmtestdata_grid_all.osm", "g.osm"},
+             {110, "gml", "gml/gml_reference_example.gml", "t.gml"},
+             {9185, "dxf", "dxf/ezdxf_AC1003_lines_arcs.dxf", "l.dxf"}};
+  for (const Cas& c : cas) {
+    EXPECT_TRUE(TDisque_window::Est_une_commande_geree(c.id)) << c.id;
+    // Help mode: the help page, no dialog.
+    Disque_window_Aide = true;
+    platform::script_answer(platform::ScriptedAnswer::file(copie(c.corpus, c.nom)));
+    ASSERT_TRUE(fenetre_.Commande_d_import(c.id));
+    EXPECT_FALSE(Disque_window_Aide);
+    EXPECT_EQ(platform::scripted_answers_pending(), 1u) << c.id;
+    platform::clear_scripted_answers();
+    // Confirmed: the folder is remembered and shapes arrive.
+    const std::int32_t avant = elements();
+    platform::script_answer(platform::ScriptedAnswer::file(dossier_.path() + "/" + c.nom));
+    ASSERT_TRUE(fenetre_.Commande_d_import(c.id));
+    EXPECT_EQ(cle(c.cle).rfind(dossier_.path(), 0), 0u) << c.cle << " " << cle(c.cle);
+    EXPECT_GT(elements(), avant) << c.nom;
+  }
+  // A cancelled dialog changes nothing.
+  platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::file));
+  const std::int32_t avant = elements();
+  fenetre_.import_Inkscape();
+  EXPECT_EQ(elements(), avant);
+  EXPECT_FALSE(TDisque_window::Est_une_commande_geree(9533));
+}
+
+TEST_F(Import, TheAtomicOpenCountsItsUseAndRoutesBySubstring) {
+  // a.eps contains ".ps": the PostScript opener, undo step with the dialect.
+  platform::script_answer(platform::ScriptedAnswer::file(copie("ps/cairo_arcs.eps", "a.eps")));
+  fenetre_.Import_Ouvrir_un_fichier_rezuzari();
+  EXPECT_EQ(RegGetPrivateProfileInt("Zizire N°15", "Open usage", 0), 1);
+  EXPECT_EQ(cle("alpha").rfind(dossier_.path(), 0), 0u);
+  EXPECT_GT(actif().count(), 0);
+  EXPECT_NE(derniere_etape().find("L'import Postscript Caïro"), std::string::npos) << derniere_etape();
+  // A refused PostScript is ignored here: no box.
+  platform::script_answer(platform::ScriptedAnswer::file(fichier("b.ps", std::string("\xC5\xD0\xD3\xC6", 4))));
+  fenetre_.Import_Ouvrir_un_fichier_rezuzari();
+  EXPECT_TRUE(boites().empty());
+  // ".svg" reaches the SVG opener; a cancel still counts.
+  platform::script_answer(platform::ScriptedAnswer::file(copie("svg/openclipart_arrow_illustrator.svg", "c.svg")));
+  fenetre_.Import_Ouvrir_un_fichier_rezuzari();
+  EXPECT_NE(derniere_etape().find("L'import Inkscape c.svg"), std::string::npos);
+  platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::file));
+  fenetre_.Import_Ouvrir_un_fichier_rezuzari();
+  EXPECT_EQ(RegGetPrivateProfileInt("Zizire N°15", "Open usage", 0), 4);
+  // Help mode: no count, no dialog.
+  Disque_window_Aide = true;
+  fenetre_.Import_Ouvrir_un_fichier_rezuzari();
+  EXPECT_EQ(RegGetPrivateProfileInt("Zizire N°15", "Open usage", 0), 4);
+}
+
+}  // namespace
