@@ -67,6 +67,8 @@ enum Tafficher_seulement_les_pictogrammes : std::uint8_t { T_afficher = 0, T_seu
 bool Est_une_commande_d_explorateur(WPARAM w);
 
 class TD_Liste_variable;
+class TForme;
+enum T_ajouter_ce_fichier_aux_xfiles : std::int32_t;
 class TDisque_window_base : public SingletonWindowBase {
  public:
   TDisque_window_base();
@@ -361,6 +363,17 @@ class TDisque_window_base : public SingletonWindowBase {
   void Fin_d_import_postscript(bool lu, bool cairo, bool xara, bool boite_si_refus);
   // The variable library the OpenStreetMap reader fills.
   std::shared_ptr<TD_Liste_variable> une_liste_de_variable;
+
+  // ---- Pictures placed as bitmap shapes (disque_window_images.cpp)
+  // Reads a picture file (BMP, JPEG with its EXIF orientation, GIF, PNG,
+  // TGA, TIFF; HPGL files go to their reader) into a bitmap shape of the
+  // active layer: in rows across the page (`rangee`) or at (1000, 1000).
+  // The shape made, nil when none.
+  TForme* Lecture_d_un_fichier_image_open_image_file(const std::string& chemin, bool rangee,
+                                                      T_ajouter_ce_fichier_aux_xfiles ajouter);
+  // Where the next picture of a row goes, and the lowest bottom of the row.
+  TPoint position_des_image_drag_and_drop{0, 0};
+  std::int32_t bas_de_la_rangee = 0;
 
  private:
   Tascenseur ascenseurs_[2]{};

@@ -263,10 +263,11 @@ void TDisque_window_base::Import_Ouvrir_un_fichier_rezuzari() {
       bool cairo = false, xara = false;
       const bool lu = Ouvrir_un_eps(f, cairo, xara);
       Fin_d_import_postscript(lu, cairo, xara, false);
-    } else if (contient(".webp") || contient(".jpg") || contient(".gif") || contient(".bmp") || contient(".png") ||
-               contient(".tga")) {
-      // The pictures go through the Open command's reader of their extension.
+    } else if (contient(".webp")) {
+      // WebP pictures go through the Open command's reader of their extension.
       Ouvrir_ce_fichier(w, f);
+    } else if (contient(".jpg") || contient(".gif") || contient(".bmp") || contient(".png") || contient(".tga")) {
+      Lecture_d_un_fichier_image_open_image_file(f, false, TAjouter_ce_fichier_aux_xfiles);
     } else if (contient(".dxf")) {
       Ouvrir_un_dxf(f);
     } else if (contient(".svg")) {

@@ -5,11 +5,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "bitmap/forme_bitmap.h"
+#include "bitmap/u_two_trans.h"
+#include "dialogs/taille_doc_state.h"
+#include "foundation/unit_initialisation.h"
 #include "foundation/uregedit.h"
+#include "platform/codecs/jpeg.h"
+#include "view/disque_window_ouvrir.h"
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"
 #include "model/tforme_textes.h"
@@ -219,6 +226,85 @@ TEST_F(Import, TheAtomicOpenCountsItsUseAndRoutesBySubstring) {
   Disque_window_Aide = true;
   fenetre_.Import_Ouvrir_un_fichier_rezuzari();
   EXPECT_EQ(RegGetPrivateProfileInt("Zizire N°15", "Open usage", 0), 4);
+}
+
+}  // namespace
+
+namespace {
+
+class Images : public Import {
+ protected:
+  Tforme_TBitMap* lire(const std::string& chemin, bool rangee) {
+    return dynamic_cast<Tforme_TBitMap*>(
+        fenetre_.Lecture_d_un_fichier_image_open_image_file(chemin, rangee, Tsans_ajouter_aux_xfile));
+  }
+};
+
+TEST_F(Images, AnExifOrientationTurnsThePictureAndSwapsItsBox) {
+  for (const char* nom : {"jpeg/et_MWG_orientation6.jpg", "jpeg/et_Pentax.jpg"}) {
+    TJPEGImage j;
+    j.LoadFromFile(test_support::corpus_file(nom));
+    Tforme_TBitMap* f = lire(test_support::corpus_file(nom), false);
+    ASSERT_NE(f, nullptr) << nom;
+    EXPECT_EQ(f->BitMap->Width(), j.Height()) << nom;
+    EXPECT_EQ(f->BitMap->Height(), j.Width()) << nom;
+    const std::int32_t largeur = std::lround(2400.0 * 1440 / 254);  // 12 cm
+    EXPECT_EQ(f->rect.left, 1000);
+    EXPECT_EQ(f->rect.bottom - f->rect.top, largeur) << nom;
+    EXPECT_EQ(f->rect.right - f->rect.left, std::lround(double(j.Height()) * largeur / j.Width())) << nom;
+    ASSERT_TRUE(f->propriete_exif);
+    EXPECT_GT(f->propriete_exif->Count(), 0);
+  }
+  EXPECT_NE(derniere_etape().find("Insérer une image Jpeg - "), std::string::npos) << derniere_etape();
+}
+
+TEST_F(Images, PicturesFlowInRowsAcrossThePage) {
+  const Trec_Taille_doc page = Rec_Taille_doc_partage;
+  const Trecord_ouvrir_des_jpeg options = rec_ouvrir_des_jpeg;
+  Rec_Taille_doc_partage.taille_ecran = {11906, 16838};  // A4
+  rec_ouvrir_des_jpeg.en_centimetre = 3;                  // 3402 twips wide
+  const std::string png = test_support::corpus_file("png/basn2c08.png");  // 32 x 32
+  std::vector<TRect> cadres;
+  for (int i = 0; i < 7; ++i) {
+    Tforme_TBitMap* f = lire(png, true);
+    ASSERT_NE(f, nullptr);
+    cadres.push_back({f->rect.left, f->rect.top, f->rect.right, f->rect.bottom});
+  }
+  Rec_Taille_doc_partage = page;
+  rec_ouvrir_des_jpeg = options;
+  const std::int32_t gap = std::lround(50 * 1440.0 / 254);  // 5 mm
+  // Three to a row (each step 12/10 of the width), the next row under the
+  // lowest bottom of the row before plus the vertical gap.
+  const std::int32_t attendus[7][2] = {{0, 0},           {4082, 0},         {8164, 0},   {0, 3402 + gap},
+                                       {4082, 3402 + gap}, {8164, 3402 + gap}, {0, 2 * (3402 + gap)}};
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(cadres[i].left, attendus[i][0]) << i;
+    EXPECT_EQ(cadres[i].top, attendus[i][1]) << i;
+    EXPECT_EQ(cadres[i].right - cadres[i].left, 3402) << i;
+  }
+  // Without the row layout a picture sits at (1000, 1000).
+  Tforme_TBitMap* seule = lire(png, false);
+  ASSERT_NE(seule, nullptr);
+  EXPECT_EQ(seule->rect.left, 1000);
+  EXPECT_EQ(seule->rect.top, 1000);
+  EXPECT_NE(derniere_etape().find("Insérer une image - 32x32"), std::string::npos) << derniere_etape();
+}
+
+TEST_F(Images, EveryCorpusPictureLoadsOrIsRefusedWithoutHarm) {
+  for (const char* dossier : {"jpeg", "png", "bmp", "gif", "tga", "tiff"})
+    for (const std::string& chemin : test_support::corpus_folder(dossier)) {
+      boites().clear();
+      lire(chemin, true);
+      EXPECT_LE(boites().size(), 1u) << chemin;
+    }
+  EXPECT_GT(actif().count(), 30);
+  // Unreadable BMP and PNG files say so.
+  boites().clear();
+  EXPECT_EQ(lire(fichier("faux.bmp", "BM rien"), false), nullptr);
+  EXPECT_EQ(lire(fichier("faux.png", "\x89PNG rien"), false), nullptr);
+  ASSERT_EQ(boites().size(), 2u);
+  EXPECT_EQ(boites()[0], "L'ouverture du fichier \"" + dossier_.path() + "/faux.bmp\" a échoué.");
+  EXPECT_EQ(boites()[1], "Cette opération ne s'est pas faite.");
 }
 
 }  // namespace
