@@ -375,6 +375,14 @@ class TDisque_window_base : public SingletonWindowBase {
   TPoint position_des_image_drag_and_drop{0, 0};
   std::int32_t bas_de_la_rangee = 0;
 
+  // ---- Dropped files (disque_window_deposer.cpp)
+  // Files dropped on the window: batches of ".bio" to SVG or ".ato" to
+  // ".bio" when asked, sound files listed, every other file opened by its
+  // format's opener, pictures in rows.
+  void WMDropfiles(TMessage& msg) override;
+  // The files of a drop, in drop order (the handle is not released).
+  void Deposer_ces_fichiers(const std::vector<std::string>& fichiers);
+
  private:
   Tascenseur ascenseurs_[2]{};
 };

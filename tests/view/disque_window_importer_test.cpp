@@ -17,11 +17,15 @@
 #include "foundation/uregedit.h"
 #include "platform/codecs/jpeg.h"
 #include "view/disque_window_ouvrir.h"
+#include "io/import_bio.h"
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"
 #include "model/tforme_textes.h"
+#include "platform/win/clipboard.h"
 #include "platform/win/dialogs.h"
 #include "platform/win/modal_loop.h"
+#include "support/checkers.h"
+#include "support/checks.h"
 #include "support/corpus.h"
 #include "support/temp_folder.h"
 #include "view/disque_window.h"
@@ -248,7 +252,7 @@ TEST_F(Images, AnExifOrientationTurnsThePictureAndSwapsItsBox) {
     ASSERT_NE(f, nullptr) << nom;
     EXPECT_EQ(f->BitMap->Width(), j.Height()) << nom;
     EXPECT_EQ(f->BitMap->Height(), j.Width()) << nom;
-    const std::int32_t largeur = std::lround(2400.0 * 1440 / 254);  // 12 cm
+    const std::int32_t largeur = std::lround(2400.0 * 1440 / 254);  // 200 x 12 tenths of a millimetre
     EXPECT_EQ(f->rect.left, 1000);
     EXPECT_EQ(f->rect.bottom - f->rect.top, largeur) << nom;
     EXPECT_EQ(f->rect.right - f->rect.left, std::lround(double(j.Height()) * largeur / j.Width())) << nom;
@@ -305,6 +309,125 @@ TEST_F(Images, EveryCorpusPictureLoadsOrIsRefusedWithoutHarm) {
   ASSERT_EQ(boites().size(), 2u);
   EXPECT_EQ(boites()[0], "L'ouverture du fichier \"" + dossier_.path() + "/faux.bmp\" a échoué.");
   EXPECT_EQ(boites()[1], "Cette opération ne s'est pas faite.");
+}
+
+}  // namespace
+
+namespace {
+
+class Depot : public Images {
+ protected:
+  void SetUp() override {
+    Images::SetUp();
+    page_ = Rec_Taille_doc_partage;
+    Rec_Taille_doc_partage.taille_ecran = {16838, 11906};  // A4 landscape
+    options_ = rec_ouvrir_des_jpeg;
+    rec_ouvrir_des_jpeg.en_centimetre = 5;  // pictures 5669 twips wide
+  }
+  void TearDown() override {
+    Rec_Taille_doc_partage = page_;
+    rec_ouvrir_des_jpeg = options_;
+    Images::TearDown();
+  }
+  Trec_Taille_doc page_;
+  Trecord_ouvrir_des_jpeg options_;
+  // Drops the files as the desktop does: a WM_DROPFILES with its handle.
+  void deposer(const std::vector<std::string>& fichiers) {
+    TMessage msg{};
+    msg.Msg = WM_DROPFILES;
+    msg.WParam = WPARAM(platform::make_hdrop(fichiers, POINT{10, 10}, true));
+    fenetre_.WMDropfiles(msg);
+  }
+  // The boxes answered by the scripted answers rather than by their default.
+  void repondre(int bouton) {
+    platform::set_message_box_sink(nullptr);
+    platform::script_answer(platform::ScriptedAnswer::button(bouton));
+  }
+  static std::string texte_du_presse_papier() {
+    std::string t;
+    if (!OpenClipboard(nullptr)) return t;
+    if (HGLOBAL h = static_cast<HGLOBAL>(GetClipboardData(CF_TEXT))) {
+      t = static_cast<const char*>(GlobalLock(h));
+      GlobalUnlock(h);
+    }
+    CloseClipboard();
+    return t;
+  }
+};
+
+TEST_F(Depot, AJpgAndAJpegArePlacedInARowWithoutTheJpegDialog) {
+  const std::string a = copie("jpeg/Canon_40D.jpg", "a.jpg");
+  const std::string b = copie("jpeg/nikon_progressive.jpeg", "b.jpeg");
+  deposer({a, b, fichier("c.ztz", "rien")});
+  ASSERT_EQ(actif().count(), 2);
+  auto* premier = dynamic_cast<Tforme_TBitMap*>(actif().at(0));
+  auto* second = dynamic_cast<Tforme_TBitMap*>(actif().at(1));
+  ASSERT_NE(premier, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(premier->rect.left, 0);
+  EXPECT_EQ(premier->rect.top, 0);
+  // Same row, past the 5 mm horizontal gap.
+  EXPECT_EQ(second->rect.left, premier->rect.right + std::lround(50 * 1440.0 / 254));
+  EXPECT_EQ(second->rect.top, 0);
+  EXPECT_TRUE(boites().empty());
+  EXPECT_EQ(platform::modal_failures().size(), 0u);
+}
+
+TEST_F(Depot, BatchesOfDrawingsAreConvertedWhenAsked) {
+  // Two text drawings, Yes: a binary drawing beside each, which reads back.
+  std::vector<std::string> ato_, bio_;
+  for (const char* nom : {"un", "deux"}) {
+    ato_.push_back(fichier(std::string(nom) + ".ato",
+                           "*Created by Zorid Rozo\r\nLayer name=\"" + std::string(nom) + "\"\r\n*EOF\r\n"));
+    bio_.push_back(dossier_.path() + "/" + nom + ".bio");
+  }
+  deposer(ato_);  // the sink answers Yes
+  ASSERT_EQ(boites().size(), 1u);
+  EXPECT_EQ(boites()[0], "Voulez vous les convertir en Zizoraru ?");
+  for (const std::string& b : bio_) {
+    tcol_plan lu;
+    Tcible_bio cible{&lu, nullptr, nullptr, nullptr, nullptr};
+    ASSERT_TRUE(lecture_zizoraru(b, cible)) << b;
+  }
+  // Two binary drawings, Yes: an SVG beside each.
+  boites().clear();
+  deposer(bio_);
+  ASSERT_EQ(boites().size(), 1u);
+  EXPECT_EQ(boites()[0], "Voulez vous les convertir en SVG Scalable Vector Graphics ?");
+  for (const char* nom : {"un", "deux"}) {
+    const std::string svg = dossier_.path() + "/" + nom + ".svg";
+    EXPECT_TRUE(std::ifstream(svg).good()) << svg;
+    REQUIRE_TOOL("xmllint");
+    EXPECT_EQ(test_support::lancer({"xmllint", "--noout", svg}), 0) << svg;
+  }
+  // No: both are opened, one after the other; the second stays.
+  repondre(IDNO);
+  deposer(bio_);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  ASSERT_GE(dessin().compte_tout_les_plans(), 1);
+  bool deux = false;
+  for (std::int32_t i = 0; i < dessin().compte_tout_les_plans(); ++i) deux = deux || dessin().calque(i)->nom == "deux";
+  EXPECT_TRUE(deux);
+}
+
+TEST_F(Depot, SeveralDxfFilesAskForTheLayersOnce) {
+  std::vector<std::string> dxf;
+  for (const char* nom : {"a.dxf", "b.dxf", "c.dxf"}) dxf.push_back(copie("dxf/ezdxf_AC1003_lines_arcs.dxf", nom));
+  deposer(dxf);
+  ASSERT_EQ(boites().size(), 1u);
+  EXPECT_EQ(boites()[0], "Voulez vous afficher les calques ?");
+  EXPECT_GT(elements(), 0);
+}
+
+TEST_F(Depot, SoundFilesAreListedOnTheClipboardAndInATextBlock) {
+  platform::reset_clipboard();
+  deposer({fichier("chanson.mp3", "ID3"), fichier("Cri.WAV", "RIFF")});
+  EXPECT_EQ(texte_du_presse_papier(), "chanson\r\nCri\r\n");
+  ASSERT_EQ(actif().count(), 1);
+  auto* bloc = dynamic_cast<TForme_bloc_de_true_type*>(actif().at(0));
+  ASSERT_NE(bloc, nullptr);
+  EXPECT_EQ(bloc->Compte_tous_les_caracteres(), std::int32_t(std::string("chanson\r\nCri\r\n").size()));
+  EXPECT_EQ(actif().count_sel(), 1);
 }
 
 }  // namespace
