@@ -183,6 +183,8 @@ void TDisque_window_base::Deposer_ces_fichiers(const std::vector<std::string>& f
     } else if (parmi(e, {".ato", ".bto"})) {
       if (touche_ctrl_enfoncee()) Revenir_sur_la_commande_nouveau();
       Lecture_du_fichier(w, f, TAjouter_ce_fichier_aux_xfiles, true);
+    } else if (e == ".webp") {
+      Lecture_d_un_fichier_webp(f);
     } else if (parmi(e, {".hpgl", ".hgl", ".plt"})) {
       Lecture_d_un_fichier_hpgl(f);
     } else if (e == ".osm") {

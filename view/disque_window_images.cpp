@@ -17,6 +17,8 @@
 #include "bitmap/targa.h"               // LoadFromFileX
 #include "bitmap/u_two_trans.h"         // TStringList_Unique
 #include "foundation/unit_initialisation.h"  // rec_ouvrir_des_jpeg
+#include "foundation/wutil_exec.h"   // ExecuteWait_pchar
+#include "foundation/wutil_files.h"  // Generer_un_nom_de_fichier_temporaire, File_Copy
 #include "files/fichiers_fwd.h"         // Memoriser_dans_Regedit
 #include "framework/message_box.h"      // MessageBox_printf
 #include "io/u_gif.h"                   // TGifBitmap
@@ -115,6 +117,10 @@ TForme* TDisque_window_base::Lecture_d_un_fichier_image_open_image_file(const st
     Lecture_d_un_fichier_hpgl(chemin);
     return nullptr;
   }
+  if (e == ".webp") {
+    Lecture_d_un_fichier_webp(chemin);
+    return nullptr;
+  }
   auto image = std::make_unique<TBitmap>();
   std::uint16_t libelle = 0;
   const bool jpeg = e == ".jpg" || e == ".jpeg";
@@ -206,4 +212,20 @@ TForme* TDisque_window_base::Lecture_d_un_fichier_image_open_image_file(const st
   if (ajouter == TAjouter_ce_fichier_aux_xfiles) Memoriser_dans_Regedit(chemin);
   Afficher_le_temps(maintenant_ms() - debut, "Image");
   return f;
+}
+
+void TDisque_window_base::Lecture_d_un_fichier_webp(const std::string& chemin) {
+  const std::string png = Generer_un_nom_de_fichier_temporaire(".png");
+  // The decoder writes the whole picture (its "-alpha" option would write
+  // the transparency plane alone).
+  const std::string decodeur = get_start_repertoire() + "bin\\dwebp.exe";
+  ExecuteWait_pchar(decodeur.c_str(), {chemin, "-o", png}, 0);
+  Lecture_d_un_fichier_image_open_image_file(png, false, Tsans_ajouter_aux_xfile);
+  const std::string archive = std::string(kDossierDeDonnees) + "\\WebP";
+  CreateDirectoryA(archive.c_str(), nullptr);
+  const std::size_t s = chemin.find_last_of("\\/");
+  File_Copy(chemin.c_str(), (archive + "\\" + (s == std::string::npos ? chemin : chemin.substr(s + 1))).c_str());
+  Trace_log("Importer", chemin);
+  Memoriser_dans_Regedit(chemin);
+  if (taille_du_fichier(png) >= 0) DeleteFileA(png.c_str());
 }

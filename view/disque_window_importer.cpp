@@ -264,8 +264,7 @@ void TDisque_window_base::Import_Ouvrir_un_fichier_rezuzari() {
       const bool lu = Ouvrir_un_eps(f, cairo, xara);
       Fin_d_import_postscript(lu, cairo, xara, false);
     } else if (contient(".webp")) {
-      // WebP pictures go through the Open command's reader of their extension.
-      Ouvrir_ce_fichier(w, f);
+      Lecture_d_un_fichier_webp(f);
     } else if (contient(".jpg") || contient(".gif") || contient(".bmp") || contient(".png") || contient(".tga")) {
       Lecture_d_un_fichier_image_open_image_file(f, false, TAjouter_ce_fichier_aux_xfiles);
     } else if (contient(".dxf")) {

@@ -290,11 +290,11 @@ void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin) {
   if (e == ".gml") return w.Ouvrir_un_gml(chemin);
   if (parmi({".txt", ".bat"})) return w.Lecture_de_fichier_text_ascii(chemin);
   if (parmi({".hgl", ".plt", ".hpgl"})) return w.Lecture_d_un_fichier_hpgl(chemin);
-  if (parmi({".jpg", ".jpeg", ".bmp", ".tga", ".gif", ".png"})) {
+  if (parmi({".jpg", ".jpeg", ".bmp", ".tga", ".gif", ".png", ".webp"})) {
     w.Lecture_d_un_fichier_image_open_image_file(chemin, false, TAjouter_ce_fichier_aux_xfiles);
     return;
   }
-  static const char* const autres[] = {".webp", ".xml", ".htm"};
+  static const char* const autres[] = {".xml", ".htm"};
   for (const char* a : autres)
     if (e == a) {
       // The importers of these formats are not part of the program yet.

@@ -294,6 +294,20 @@ TEST_F(Images, PicturesFlowInRowsAcrossThePage) {
   EXPECT_NE(derniere_etape().find("Insérer une image - 32x32"), std::string::npos) << derniere_etape();
 }
 
+TEST_F(Images, WebPPicturesGoThroughTheOutsideDecoder) {
+  REQUIRE_TOOL("dwebp");
+  fenetre_.Lecture_d_un_fichier_webp(test_support::corpus_file("webp/hopper_lossy_vp8.webp"));
+  ASSERT_EQ(actif().count(), 1);
+  auto* f = dynamic_cast<Tforme_TBitMap*>(actif().at(0));
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->BitMap->Width(), 128);
+  EXPECT_EQ(f->rect.left, 1000);
+  // The decoder refuses an animation: nothing is placed, nothing breaks.
+  fenetre_.Lecture_d_un_fichier_webp(test_support::corpus_file("webp/animated_lossless.webp"));
+  EXPECT_EQ(actif().count(), 1);
+  EXPECT_TRUE(boites().empty());
+}
+
 TEST_F(Images, EveryCorpusPictureLoadsOrIsRefusedWithoutHarm) {
   for (const char* dossier : {"jpeg", "png", "bmp", "gif", "tga", "tiff"})
     for (const std::string& chemin : test_support::corpus_folder(dossier)) {
