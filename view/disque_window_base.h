@@ -68,6 +68,7 @@ bool Est_une_commande_d_explorateur(WPARAM w);
 
 class TD_Liste_variable;
 class TForme;
+class T_String_Sorted_path;
 enum T_ajouter_ce_fichier_aux_xfiles : std::int32_t;
 class TDisque_window_base : public SingletonWindowBase {
  public:
@@ -374,6 +375,10 @@ class TDisque_window_base : public SingletonWindowBase {
   // Where the next picture of a row goes, and the lowest bottom of the row.
   TPoint position_des_image_drag_and_drop{0, 0};
   std::int32_t bas_de_la_rangee = 0;
+  // A WebP picture decoded by the outside decoder into a temporary PNG,
+  // placed at (1000, 1000), and a copy of the file kept in the data
+  // folder's "WebP".
+  void Lecture_d_un_fichier_webp(const std::string& chemin);
 
   // ---- Dropped files (disque_window_deposer.cpp)
   // Files dropped on the window: batches of ".bio" to SVG or ".ato" to
@@ -382,6 +387,19 @@ class TDisque_window_base : public SingletonWindowBase {
   void WMDropfiles(TMessage& msg) override;
   // The files of a drop, in drop order (the handle is not released).
   void Deposer_ces_fichiers(const std::vector<std::string>& fichiers);
+
+  // ---- Versions menu (disque_window_versions.cpp)
+  // The numbered versions of the drawing open, kept in a folder of its
+  // name beside it, in version order; nil when there is none. The item of
+  // position i has the command kPremiereVersion + i.
+  static constexpr std::int32_t kPremiereVersion = 5100;
+  static constexpr std::int32_t kDerniereVersion = 5999;
+  HMENU Menu_des_versions();
+  // Builds the menu at the cursor and reads the version chosen.
+  void Ouvrir_Special_create_menu_a_partir_du_Dossier();
+  // Reads the version of that position of the last list; nothing outside it.
+  void Ouvrir_Special_read_file(std::int32_t index);
+  std::shared_ptr<std::vector<std::unique_ptr<T_String_Sorted_path>>> Globe_La_liste_des_noms_de_fichiers;
 
  private:
   Tascenseur ascenseurs_[2]{};

@@ -23,6 +23,8 @@
 #include "model/tforme_textes.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/dialogs.h"
+#include "platform/win/menus.h"
+#include "platform/system/files.h"
 #include "platform/win/modal_loop.h"
 #include "support/checkers.h"
 #include "support/checks.h"
@@ -442,6 +444,71 @@ TEST_F(Depot, SoundFilesAreListedOnTheClipboardAndInATextBlock) {
   ASSERT_NE(bloc, nullptr);
   EXPECT_EQ(bloc->Compte_tous_les_caracteres(), std::int32_t(std::string("chanson\r\nCri\r\n").size()));
   EXPECT_EQ(actif().count_sel(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class Versions : public Import {
+ protected:
+  std::vector<std::string> textes(HMENU menu) {
+    std::vector<std::string> t;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+      char lu[256] = {};
+      GetMenuStringA(menu, UINT(i), lu, sizeof lu, MF_BYPOSITION);
+      t.push_back(lu);
+    }
+    return t;
+  }
+  void version(const std::string& dossier, const std::string& nom, const std::string& calque) {
+    CreateDirectoryA(dossier.c_str(), nullptr);
+    std::ofstream(dossier + "/" + nom, std::ios::binary)
+        << "*Created by Zorid Rozo\r\nLayer name=\"" + calque + "\"\r\n*EOF\r\n";
+  }
+};
+
+TEST_F(Versions, AreListedInVersionOrderAndReadOnChoice) {
+  const std::string plan = dossier_.path() + "/plan";
+  for (const char* n : {"10", "2", "1"}) version(plan, std::string("plan#") + n + ".ato", std::string("v") + n);
+  version(plan, "plan_sans_numero.ato", "x");
+  chemin_du_dessin_courant = dossier_.path() + "/plan.ato";
+  HMENU menu = fenetre_.Menu_des_versions();
+  ASSERT_NE(menu, nullptr);
+  const std::vector<std::string> t = textes(menu);
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_EQ(t[0].rfind("plan#1.ato - ", 0), 0u) << t[0];
+  EXPECT_EQ(t[1].rfind("plan#2.ato - ", 0), 0u) << t[1];
+  EXPECT_EQ(t[2].rfind("plan#10.ato - ", 0), 0u) << t[2];
+  EXPECT_EQ(t[0].substr(t[0].size() - 7), " - 0 Ko");
+  DestroyMenu(menu);
+  // The drawing itself in the folder of its name finds the same versions.
+  chemin_du_dessin_courant = plan + "/plan.ato";
+  menu = fenetre_.Menu_des_versions();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(GetMenuItemCount(menu), 3);
+  DestroyMenu(menu);
+  // Choosing the second item reads version 2.
+  fenetre_.Ouvrir_Special_read_file(1);
+  ASSERT_GE(dessin().compte_tout_les_plans(), 1);
+  EXPECT_EQ(dessin().calque(dessin().compte_tout_les_plans() - 1)->nom, "v2");
+  EXPECT_EQ(chemin_du_dessin_courant, plan + "\\plan.ato");  // the version named its drawing
+  fenetre_.Ouvrir_Special_read_file(7);  // outside the list: nothing
+}
+
+TEST_F(Versions, ANewColumnStartsAtThe41stItemAndNoVersionsShowNothing) {
+  const std::string plan = dossier_.path() + "/grand";
+  for (int i = 1; i <= 45; ++i) version(plan, "grand#" + std::to_string(i) + ".ato", "c");
+  chemin_du_dessin_courant = dossier_.path() + "/grand.ato";
+  HMENU menu = fenetre_.Menu_des_versions();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(GetMenuItemCount(menu), 45);
+  for (int i = 0; i < 45; ++i)
+    EXPECT_EQ((GetMenuState(menu, UINT(i), MF_BYPOSITION) & MF_MENUBARBREAK) != 0, i == 40) << i;
+  DestroyMenu(menu);
+  chemin_du_dessin_courant = dossier_.path() + "/seul.ato";
+  EXPECT_EQ(fenetre_.Menu_des_versions(), nullptr);
+  fenetre_.Ouvrir_Special_create_menu_a_partir_du_Dossier();  // no menu, no answer taken
 }
 
 }  // namespace
