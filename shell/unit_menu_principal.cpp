@@ -13,6 +13,7 @@ constexpr const char* kTitres[kNombreDeMenusPrincipaux] = {"&Fichier", "&Éditio
 constexpr const char* kPortrait = "Portrait";
 constexpr const char* kPaysage = "Paysage";
 constexpr const char* kPositions = "Positions de la vue";
+constexpr const char* kImporter = "&Importer";
 
 std::vector<Tentree_du_menu> construire_la_table() {
   std::vector<Tentree_du_menu> t = {
@@ -21,6 +22,15 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Fichier, 121, "&Enregistrer...", "Ctrl S ou F3"},
       {TMP_Fichier, 122, "Enregistrer &sous...", "Ctrl Maj S ou F4"},
       {TMP_Fichier, 123, "Enregistrer comme si..", ""},
+      {TMP_Fichier, 0, "", ""},
+      {TMP_Fichier, 9532, "Ouvrir un fichier...", "", kImporter},
+      {TMP_Fichier, 136, "Importer un fichier PostScript Illustrator Ps ou Ai, Caïro ou Xara-Ai...", "", kImporter},
+      {TMP_Fichier, 137, "Importer un fichier Inkscape Svg...", "", kImporter},
+      {TMP_Fichier, 9185, "Importer un fichier AutoCad Dxf...", "", kImporter},
+      {TMP_Fichier, 10356, "Importer un fichier Hpgl...", "", kImporter},
+      {TMP_Fichier, 10210, "Importer un fichier Open Street Map Osm...", "", kImporter},
+      {TMP_Fichier, 9493, "Importer fichier de coordonnés de Géolocalisation Gpx...", "", kImporter},
+      {TMP_Fichier, 110, "Importer un fichier Graphity...", "", kImporter},
       {TMP_Fichier, 0, "", ""},
       {TMP_Fichier, kSousMenuFichiersRecents, "Fichiers &récents", ""},
       {TMP_Fichier, 0, "", ""},

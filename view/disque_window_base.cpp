@@ -1,5 +1,7 @@
 #include "view/disque_window_base.h"
 
+#include "platform/win/clipboard.h"  // DragAcceptFiles
+
 #include "foundation/uregedit.h"     // the settings store
 #include "framework/help_pages.h"    // Aide_context
 #include "framework/message_box.h"   // MessageBox_PC
@@ -89,6 +91,8 @@ void TDisque_window_base::Setupwindow() {
   fenetre_dessin_courante = hwindow;
   if (wmsg.col_dessin == nullptr) wmsg.col_dessin = new tcol_plan();
   wmsg.receiver = hwindow;
+  // Files dropped on the drawing are opened (WMDropfiles).
+  if (hwindow != nullptr) DragAcceptFiles(hwindow, TRUE);
 }
 
 TCalque* TDisque_window_base::calque_actif() const {

@@ -66,6 +66,10 @@ enum Tafficher_seulement_les_pictogrammes : std::uint8_t { T_afficher = 0, T_seu
 // never by their low word.
 bool Est_une_commande_d_explorateur(WPARAM w);
 
+class TD_Liste_variable;
+class TForme;
+class T_String_Sorted_path;
+enum T_ajouter_ce_fichier_aux_xfiles : std::int32_t;
 class TDisque_window_base : public SingletonWindowBase {
  public:
   TDisque_window_base();
@@ -329,6 +333,73 @@ class TDisque_window_base : public SingletonWindowBase {
   bool Commande_d_enregistrement(std::int32_t id);
   // Whether the written file is offered to the programs registered for it.
   static bool Offrir_l_ouverture();
+
+
+  // ---- Import commands and format openers (disque_window_importer.cpp)
+ public:
+  // Runs the import command `id`; false when it is not one.
+  bool Commande_d_import(std::int32_t id);
+  static bool Est_une_commande_d_import(std::int32_t id);
+  void import_hpgl();
+  void import_adobe_illustrator();
+  void import_Open_Street_Map();
+  void import_Inkscape();
+  void import_graphity();
+  void import_gpx();
+  void import_AutoCad_seconde_methode();
+  void Import_Ouvrir_un_fichier_rezuzari();
+  // PostScript, EPS and Illustrator into the active layer (one is made when
+  // the drawing has none); true when read. The flags tell the dialect.
+  bool Ouvrir_un_eps(const std::string& chemin, bool& cairo, bool& xara);
+  void Ouvrir_un_osm(const std::string& chemin);
+  void Ouvrir_un_svg(const std::string& chemin);
+  void Ouvrir_un_gpx(const std::string& chemin);
+  void Ouvrir_un_gml(const std::string& chemin);
+  void Lecture_de_fichier_text_ascii(const std::string& chemin);
+  void Lecture_d_un_fichier_hpgl(const std::string& chemin);
+  // The DXF import with the expected size on the status line.
+  void Ouvrir_un_dxf(const std::string& chemin);
+  // The undo step of a PostScript import ("L'import Postscript" and the
+  // dialect) or the refusal box.
+  void Fin_d_import_postscript(bool lu, bool cairo, bool xara, bool boite_si_refus);
+  // The variable library the OpenStreetMap reader fills.
+  std::shared_ptr<TD_Liste_variable> une_liste_de_variable;
+
+  // ---- Pictures placed as bitmap shapes (disque_window_images.cpp)
+  // Reads a picture file (BMP, JPEG with its EXIF orientation, GIF, PNG,
+  // TGA, TIFF; HPGL files go to their reader) into a bitmap shape of the
+  // active layer: in rows across the page (`rangee`) or at (1000, 1000).
+  // The shape made, nil when none.
+  TForme* Lecture_d_un_fichier_image_open_image_file(const std::string& chemin, bool rangee,
+                                                      T_ajouter_ce_fichier_aux_xfiles ajouter);
+  // Where the next picture of a row goes, and the lowest bottom of the row.
+  TPoint position_des_image_drag_and_drop{0, 0};
+  std::int32_t bas_de_la_rangee = 0;
+  // A WebP picture decoded by the outside decoder into a temporary PNG,
+  // placed at (1000, 1000), and a copy of the file kept in the data
+  // folder's "WebP".
+  void Lecture_d_un_fichier_webp(const std::string& chemin);
+
+  // ---- Dropped files (disque_window_deposer.cpp)
+  // Files dropped on the window: batches of ".bio" to SVG or ".ato" to
+  // ".bio" when asked, sound files listed, every other file opened by its
+  // format's opener, pictures in rows.
+  void WMDropfiles(TMessage& msg) override;
+  // The files of a drop, in drop order (the handle is not released).
+  void Deposer_ces_fichiers(const std::vector<std::string>& fichiers);
+
+  // ---- Versions menu (disque_window_versions.cpp)
+  // The numbered versions of the drawing open, kept in a folder of its
+  // name beside it, in version order; nil when there is none. The item of
+  // position i has the command kPremiereVersion + i.
+  static constexpr std::int32_t kPremiereVersion = 5100;
+  static constexpr std::int32_t kDerniereVersion = 5999;
+  HMENU Menu_des_versions();
+  // Builds the menu at the cursor and reads the version chosen.
+  void Ouvrir_Special_create_menu_a_partir_du_Dossier();
+  // Reads the version of that position of the last list; nothing outside it.
+  void Ouvrir_Special_read_file(std::int32_t index);
+  std::shared_ptr<std::vector<std::unique_ptr<T_String_Sorted_path>>> Globe_La_liste_des_noms_de_fichiers;
 
  private:
   Tascenseur ascenseurs_[2]{};

@@ -70,6 +70,7 @@ void TDisque_window_base::WMCOMMAND(TMessage& msg) {
   if (Est_une_commande_d_explorateur(msg.WParam)) return;
   const std::int32_t id = LOWORD(msg.WParam);
   if (Commande_d_enregistrement(id)) return;
+  if (Commande_d_import(id)) return;
   if (id == kCmdNouveau) {
     Menu_nouveau();
     return;
@@ -87,6 +88,7 @@ void TDisque_window_base::WMCOMMAND(TMessage& msg) {
 
 bool Est_une_commande_de_la_base(std::int32_t id) {
   if (id == kCmdNouveau || Est_une_commande_de_fichier(id)) return true;
+  if (TDisque_window_base::Est_une_commande_d_import(id)) return true;
   for (const auto& f : kFormats)
     if (id == f.portrait || id == f.paysage) return true;
   return id >= kPremiereTaillePoint && id < kPremiereTaillePoint + 17;

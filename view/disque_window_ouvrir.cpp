@@ -9,6 +9,7 @@
 #include <cctype>     // tolower
 #include <chrono>
 #include <cstring>
+#include <initializer_list>
 
 #include "dialogs/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_de_lecture
@@ -272,9 +273,28 @@ void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin) {
     (void)debut;
     return;
   }
-  static const char* const autres[] = {".webp", ".ps", ".eps", ".ai", ".dxf", ".xml", ".htm", ".jpg", ".jpeg",
-                                       ".bmp",  ".tga", ".gif", ".png", ".txt", ".bat", ".hgl", ".plt", ".hpgl",
-                                       ".osm",  ".svg", ".gml"};
+  auto parmi = [&e](std::initializer_list<const char*> l) {
+    for (const char* a : l)
+      if (e == a) return true;
+    return false;
+  };
+  if (parmi({".ps", ".eps", ".ai"})) {
+    bool cairo = false, xara = false;
+    const bool lu = w.Ouvrir_un_eps(chemin, cairo, xara);
+    w.Fin_d_import_postscript(lu, cairo, xara, true);
+    return;
+  }
+  if (e == ".dxf") return w.Ouvrir_un_dxf(chemin);
+  if (e == ".svg") return w.Ouvrir_un_svg(chemin);
+  if (e == ".osm") return w.Ouvrir_un_osm(chemin);
+  if (e == ".gml") return w.Ouvrir_un_gml(chemin);
+  if (parmi({".txt", ".bat"})) return w.Lecture_de_fichier_text_ascii(chemin);
+  if (parmi({".hgl", ".plt", ".hpgl"})) return w.Lecture_d_un_fichier_hpgl(chemin);
+  if (parmi({".jpg", ".jpeg", ".bmp", ".tga", ".gif", ".png", ".webp"})) {
+    w.Lecture_d_un_fichier_image_open_image_file(chemin, false, TAjouter_ce_fichier_aux_xfiles);
+    return;
+  }
+  static const char* const autres[] = {".xml", ".htm"};
   for (const char* a : autres)
     if (e == a) {
       // The importers of these formats are not part of the program yet.

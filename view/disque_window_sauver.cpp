@@ -79,12 +79,12 @@ std::string majuscules(std::string s) {
 
 // The file name without its folder.
 std::string nom_seul(const std::string& chemin) {
-  const std::string::size_type p = chemin.find_last_of('\\');
+  const std::string::size_type p = chemin.find_last_of("\\/");
   return p == std::string::npos ? chemin : chemin.substr(p + 1);
 }
 
 std::string dossier_de(const std::string& chemin) {
-  const std::string::size_type p = chemin.find_last_of('\\');
+  const std::string::size_type p = chemin.find_last_of("\\/");
   return p == std::string::npos ? std::string() : chemin.substr(0, p);
 }
 

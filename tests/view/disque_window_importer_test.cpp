@@ -1,0 +1,514 @@
+// The import commands and format openers of the drawing window: each opener
+// builds its format's shapes in the active layer with its undo step, the
+// refusals show their message, the commands run with scripted file-dialog
+// answers, remember their folders and route the atomic open by substring.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bitmap/forme_bitmap.h"
+#include "bitmap/u_two_trans.h"
+#include "dialogs/taille_doc_state.h"
+#include "foundation/unit_initialisation.h"
+#include "foundation/uregedit.h"
+#include "platform/codecs/jpeg.h"
+#include "view/disque_window_ouvrir.h"
+#include "io/import_bio.h"
+#include "model/col_plan.h"
+#include "model/col_plan_fixture.h"
+#include "model/tforme_textes.h"
+#include "platform/win/clipboard.h"
+#include "platform/win/dialogs.h"
+#include "platform/win/menus.h"
+#include "platform/system/files.h"
+#include "platform/win/modal_loop.h"
+#include "support/checkers.h"
+#include "support/checks.h"
+#include "support/corpus.h"
+#include "support/temp_folder.h"
+#include "view/disque_window.h"
+#include "view/disque_window_aide.h"
+
+namespace {
+
+std::vector<std::string>& boites() {
+  static std::vector<std::string> b;
+  return b;
+}
+void noter_la_boite(const char* texte, UINT) { boites().push_back(texte); }
+
+class Import : public document::DocumentTest {
+ protected:
+  void SetUp() override {
+    document::DocumentTest::SetUp();
+    Disque_window = &fenetre_;
+    if (fenetre_.wmsg.col_dessin == nullptr) fenetre_.wmsg.col_dessin = new tcol_plan();
+    boites().clear();
+    platform::set_message_box_sink(&noter_la_boite);
+    platform::clear_scripted_answers();
+    Disque_window_Aide = false;
+  }
+  void TearDown() override {
+    platform::set_message_box_sink(nullptr);
+    platform::clear_scripted_answers();
+    Disque_window_Aide = false;
+    Disque_window = nullptr;
+    document::DocumentTest::TearDown();
+  }
+  std::string fichier(const std::string& nom, const std::string& contenu) {
+    const std::string chemin = dossier_.path() + "/" + nom;
+    std::ofstream(chemin, std::ios::binary) << contenu;
+    return chemin;
+  }
+  std::string copie(const std::string& corpus, const std::string& nom) {
+    std::ifstream in(test_support::corpus_file(corpus), std::ios::binary);
+    std::string t((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return fichier(nom, t);
+  }
+  TCalque& actif() { return *fenetre_.calque_actif(); }
+  tcol_plan& dessin() { return *fenetre_.wmsg.col_dessin; }
+  std::string derniere_etape() {
+    auto& l = *dessin().annuler_liste;
+    return l.count() == 0 ? "" : l.at(l.count() - 1)->ce_nom_de_l_element_annuler;
+  }
+  std::int32_t elements() {
+    std::int32_t n = 0;
+    for (std::int32_t i = 0; i < dessin().compte_tout_les_plans(); ++i) n += dessin().calque(i)->count();
+    return n;
+  }
+  static std::string cle(const char* nom) { return TDisque_window_base::Lecture_du_chemin(nom); }
+  TDisque_window fenetre_;
+  test_support::TempFolder dossier_{"importer"};
+};
+
+TEST_F(Import, EachOpenerBuildsItsShapesInTheActiveLayerWithItsUndoStep) {
+  struct Cas {
+    const char* corpus;
+    const char* nom;
+    void (TDisque_window_base::*ouvrir)(const std::string&);
+    const char* etape;  // "" when the opener records none
+  };
+  const Cas cas[] = {
+      {"svg/openclipart_arrow_illustrator.svg", "fleche.svg", &TDisque_window_base::Ouvrir_un_svg,
+       "L'import Inkscape fleche.svg"},
+      {"osm/osmtestdata_grid_all.osm", "grille.osm", &TDisque_window_base::Ouvrir_un_osm,
+       "Importer un fichier OSM  grille.osm"},
+      {"gpx/cerknicko-jezero.gpx", "lac.gpx", &TDisque_window_base::Ouvrir_un_gpx, ""},
+      {"gml/gml_reference_example.gml", "trace.gml", &TDisque_window_base::Ouvrir_un_gml, ""},
+  };
+  for (const Cas& c : cas) {
+    actif().FreeAll();
+    const std::int32_t etapes = dessin().annuler_liste->count();
+    (fenetre_.*c.ouvrir)(copie(c.corpus, c.nom));
+    EXPECT_GT(actif().count(), 0) << c.nom;
+    if (*c.etape != 0) {
+      EXPECT_EQ(dessin().annuler_liste->count(), etapes + 1) << c.nom;
+      EXPECT_NE(derniere_etape().find(c.etape), std::string::npos) << derniere_etape();
+    }
+    // A missing file does nothing.
+    const std::int32_t avant = actif().count();
+    (fenetre_.*c.ouvrir)(dossier_.path() + "/absent" + c.nom);
+    EXPECT_EQ(actif().count(), avant) << c.nom;
+  }
+  // The GPX way-point question, answered Yes, is the only box.
+  ASSERT_EQ(boites().size(), 1u);
+  EXPECT_EQ(boites()[0], "Voulez vous importer les points de passage ?");
+}
+
+TEST_F(Import, PostScriptMakesALayerWhenNoneAndNamesIt) {
+  dessin().list_calque->Clear();
+  ASSERT_EQ(dessin().compte_tout_les_plans(), 0);
+  bool cairo = false, xara = false;
+  ASSERT_TRUE(fenetre_.Ouvrir_un_eps(copie("ps/cairo_arcs.eps", "arcs.eps"), cairo, xara));
+  ASSERT_EQ(dessin().compte_tout_les_plans(), 1);
+  EXPECT_GT(actif().count(), 0);
+  EXPECT_TRUE(cairo);
+  EXPECT_FALSE(xara);
+  EXPECT_EQ(actif().nom, "Lecture PostScript =");
+  // A DOS EPS whose header is cut is refused; the command shows 8363.
+  const std::string texte = fichier("faux.eps", std::string("\xC5\xD0\xD3\xC6\x20", 5));
+  EXPECT_FALSE(fenetre_.Ouvrir_un_eps(texte, cairo, xara));
+  EXPECT_FALSE(fenetre_.Ouvrir_un_eps(dossier_.path() + "/absent.eps", cairo, xara));
+  platform::script_answer(platform::ScriptedAnswer::file(texte));
+  fenetre_.import_adobe_illustrator();
+  ASSERT_EQ(boites().size(), 1u);
+  EXPECT_EQ(boites()[0], "Cette opération ne s'est pas faite.");
+}
+
+TEST_F(Import, PlainTextIsReadUpTo15999Bytes) {
+  fenetre_.Lecture_de_fichier_text_ascii(fichier("grand.txt", std::string(16000, 'a')));
+  EXPECT_EQ(actif().count(), 0);
+  ASSERT_EQ(boites().size(), 1u);
+  EXPECT_EQ(boites()[0], "Fichier trop volumineux.");
+  fenetre_.Lecture_de_fichier_text_ascii(fichier("juste.txt", std::string(15999, 'a')));
+  ASSERT_EQ(actif().count(), 1);
+  auto* bloc = dynamic_cast<TForme_bloc_de_true_type*>(actif().at(0));
+  ASSERT_NE(bloc, nullptr);
+  EXPECT_EQ(bloc->Compte_tous_les_caracteres(), 15999);
+  EXPECT_NE(derniere_etape().find("Lecture de ce fichier Ascii"), std::string::npos);
+  // An empty file: nothing found.
+  fenetre_.Lecture_de_fichier_text_ascii(fichier("vide.txt", ""));
+  ASSERT_EQ(boites().size(), 2u);
+  EXPECT_EQ(boites()[1].rfind("Je n'ai rien trouvé dans le fichier ", 0), 0u);
+  EXPECT_EQ(actif().count(), 1);
+}
+
+TEST_F(Import, HpglLabelsOnlyTheExactPltExtension) {
+  const std::string trace = "IN;SP1;PU0,0;PD100,0,100,100;PU;";
+  struct Cas {
+    const char* nom;
+    const char* etape;
+  } cas[] = {{"a.plt", "Lecture Plt"}, {"b.PLT", "Lecture HPGL"}, {"c.hpgl", "Lecture HPGL"}};
+  for (const Cas& c : cas) {
+    const std::int32_t avant = actif().count();
+    fenetre_.Lecture_d_un_fichier_hpgl(fichier(c.nom, trace));
+    EXPECT_GT(actif().count(), avant) << c.nom;
+    EXPECT_NE(derniere_etape().find(c.etape), std::string::npos) << c.nom << ": " << derniere_etape();
+  }
+  fenetre_.Lecture_d_un_fichier_hpgl(fichier("vide.hpgl", ""));
+  ASSERT_EQ(boites().size(), 1u);
+  EXPECT_EQ(boites()[0].rfind("Je n'ai rien trouvé", 0), 0u);
+}
+
+TEST_F(Import, CommandsRememberTheirFoldersAndHelpModeShowsHelpOnly) {
+  struct Cas {
+    std::int32_t id;
+    const char* cle;
+    const char* corpus;
+    const char* nom;
+  } cas[] = {{10356, "hpgl", "hpgl/arcs.hp", "arcs.hp"},
+             {137, "svg", "svg/openclipart_arrow_illustrator.svg", "f.svg"},
+             {10210, "osm", "osm/osmtestdata_grid_all.osm", "g.osm"},
+             {110, "gml", "gml/gml_reference_example.gml", "t.gml"},
+             {9185, "dxf", "dxf/ezdxf_AC1003_lines_arcs.dxf", "l.dxf"}};
+  for (const Cas& c : cas) {
+    EXPECT_TRUE(TDisque_window::Est_une_commande_geree(c.id)) << c.id;
+    // Help mode: the help page, no dialog.
+    Disque_window_Aide = true;
+    platform::script_answer(platform::ScriptedAnswer::file(copie(c.corpus, c.nom)));
+    ASSERT_TRUE(fenetre_.Commande_d_import(c.id));
+    EXPECT_FALSE(Disque_window_Aide);
+    EXPECT_EQ(platform::scripted_answers_pending(), 1u) << c.id;
+    platform::clear_scripted_answers();
+    // Confirmed: the folder is remembered and shapes arrive.
+    const std::int32_t avant = elements();
+    platform::script_answer(platform::ScriptedAnswer::file(dossier_.path() + "/" + c.nom));
+    ASSERT_TRUE(fenetre_.Commande_d_import(c.id));
+    EXPECT_EQ(cle(c.cle).rfind(dossier_.path(), 0), 0u) << c.cle << " " << cle(c.cle);
+    EXPECT_GT(elements(), avant) << c.nom;
+  }
+  // A cancelled dialog changes nothing.
+  platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::file));
+  const std::int32_t avant = elements();
+  fenetre_.import_Inkscape();
+  EXPECT_EQ(elements(), avant);
+  EXPECT_FALSE(TDisque_window::Est_une_commande_geree(9533));
+}
+
+TEST_F(Import, TheAtomicOpenCountsItsUseAndRoutesBySubstring) {
+  // a.eps contains ".ps": the PostScript opener, undo step with the dialect.
+  platform::script_answer(platform::ScriptedAnswer::file(copie("ps/cairo_arcs.eps", "a.eps")));
+  fenetre_.Import_Ouvrir_un_fichier_rezuzari();
+  EXPECT_EQ(RegGetPrivateProfileInt("Zizire N°15", "Open usage", 0), 1);
+  EXPECT_EQ(cle("alpha").rfind(dossier_.path(), 0), 0u);
+  EXPECT_GT(actif().count(), 0);
+  EXPECT_NE(derniere_etape().find("L'import Postscript Caïro"), std::string::npos) << derniere_etape();
+  // A refused PostScript is ignored here: no box.
+  platform::script_answer(platform::ScriptedAnswer::file(fichier("b.ps", std::string("\xC5\xD0\xD3\xC6", 4))));
+  fenetre_.Import_Ouvrir_un_fichier_rezuzari();
+  EXPECT_TRUE(boites().empty());
+  // ".svg" reaches the SVG opener; a cancel still counts.
+  platform::script_answer(platform::ScriptedAnswer::file(copie("svg/openclipart_arrow_illustrator.svg", "c.svg")));
+  fenetre_.Import_Ouvrir_un_fichier_rezuzari();
+  EXPECT_NE(derniere_etape().find("L'import Inkscape c.svg"), std::string::npos);
+  platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::file));
+  fenetre_.Import_Ouvrir_un_fichier_rezuzari();
+  EXPECT_EQ(RegGetPrivateProfileInt("Zizire N°15", "Open usage", 0), 4);
+  // Help mode: no count, no dialog.
+  Disque_window_Aide = true;
+  fenetre_.Import_Ouvrir_un_fichier_rezuzari();
+  EXPECT_EQ(RegGetPrivateProfileInt("Zizire N°15", "Open usage", 0), 4);
+}
+
+}  // namespace
+
+namespace {
+
+class Images : public Import {
+ protected:
+  Tforme_TBitMap* lire(const std::string& chemin, bool rangee) {
+    return dynamic_cast<Tforme_TBitMap*>(
+        fenetre_.Lecture_d_un_fichier_image_open_image_file(chemin, rangee, Tsans_ajouter_aux_xfile));
+  }
+};
+
+TEST_F(Images, AnExifOrientationTurnsThePictureAndSwapsItsBox) {
+  for (const char* nom : {"jpeg/et_MWG_orientation6.jpg", "jpeg/et_Pentax.jpg"}) {
+    TJPEGImage j;
+    j.LoadFromFile(test_support::corpus_file(nom));
+    Tforme_TBitMap* f = lire(test_support::corpus_file(nom), false);
+    ASSERT_NE(f, nullptr) << nom;
+    EXPECT_EQ(f->BitMap->Width(), j.Height()) << nom;
+    EXPECT_EQ(f->BitMap->Height(), j.Width()) << nom;
+    const std::int32_t largeur = std::lround(2400.0 * 1440 / 254);  // 200 x 12 tenths of a millimetre
+    EXPECT_EQ(f->rect.left, 1000);
+    EXPECT_EQ(f->rect.bottom - f->rect.top, largeur) << nom;
+    EXPECT_EQ(f->rect.right - f->rect.left, std::lround(double(j.Height()) * largeur / j.Width())) << nom;
+    ASSERT_TRUE(f->propriete_exif);
+    EXPECT_GT(f->propriete_exif->Count(), 0);
+  }
+  EXPECT_NE(derniere_etape().find("Insérer une image Jpeg - "), std::string::npos) << derniere_etape();
+}
+
+TEST_F(Images, PicturesFlowInRowsAcrossThePage) {
+  const Trec_Taille_doc page = Rec_Taille_doc_partage;
+  const Trecord_ouvrir_des_jpeg options = rec_ouvrir_des_jpeg;
+  Rec_Taille_doc_partage.taille_ecran = {11906, 16838};  // A4
+  rec_ouvrir_des_jpeg.en_centimetre = 3;                  // 3402 twips wide
+  const std::string png = test_support::corpus_file("png/basn2c08.png");  // 32 x 32
+  std::vector<TRect> cadres;
+  for (int i = 0; i < 7; ++i) {
+    Tforme_TBitMap* f = lire(png, true);
+    ASSERT_NE(f, nullptr);
+    cadres.push_back({f->rect.left, f->rect.top, f->rect.right, f->rect.bottom});
+  }
+  Rec_Taille_doc_partage = page;
+  rec_ouvrir_des_jpeg = options;
+  const std::int32_t gap = std::lround(50 * 1440.0 / 254);  // 5 mm
+  // Three to a row (each step 12/10 of the width), the next row under the
+  // lowest bottom of the row before plus the vertical gap.
+  const std::int32_t attendus[7][2] = {{0, 0},           {4082, 0},         {8164, 0},   {0, 3402 + gap},
+                                       {4082, 3402 + gap}, {8164, 3402 + gap}, {0, 2 * (3402 + gap)}};
+  for (int i = 0; i < 7; ++i) {
+    EXPECT_EQ(cadres[i].left, attendus[i][0]) << i;
+    EXPECT_EQ(cadres[i].top, attendus[i][1]) << i;
+    EXPECT_EQ(cadres[i].right - cadres[i].left, 3402) << i;
+  }
+  // Without the row layout a picture sits at (1000, 1000).
+  Tforme_TBitMap* seule = lire(png, false);
+  ASSERT_NE(seule, nullptr);
+  EXPECT_EQ(seule->rect.left, 1000);
+  EXPECT_EQ(seule->rect.top, 1000);
+  EXPECT_NE(derniere_etape().find("Insérer une image - 32x32"), std::string::npos) << derniere_etape();
+}
+
+TEST_F(Images, WebPPicturesGoThroughTheOutsideDecoder) {
+  REQUIRE_TOOL("dwebp");
+  fenetre_.Lecture_d_un_fichier_webp(test_support::corpus_file("webp/hopper_lossy_vp8.webp"));
+  ASSERT_EQ(actif().count(), 1);
+  auto* f = dynamic_cast<Tforme_TBitMap*>(actif().at(0));
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->BitMap->Width(), 128);
+  EXPECT_EQ(f->rect.left, 1000);
+  // The decoder refuses an animation: nothing is placed, nothing breaks.
+  fenetre_.Lecture_d_un_fichier_webp(test_support::corpus_file("webp/animated_lossless.webp"));
+  EXPECT_EQ(actif().count(), 1);
+  EXPECT_TRUE(boites().empty());
+}
+
+TEST_F(Images, EveryCorpusPictureLoadsOrIsRefusedWithoutHarm) {
+  for (const char* dossier : {"jpeg", "png", "bmp", "gif", "tga", "tiff"})
+    for (const std::string& chemin : test_support::corpus_folder(dossier)) {
+      boites().clear();
+      lire(chemin, true);
+      EXPECT_LE(boites().size(), 1u) << chemin;
+    }
+  EXPECT_GT(actif().count(), 30);
+  // Unreadable BMP and PNG files say so.
+  boites().clear();
+  EXPECT_EQ(lire(fichier("faux.bmp", "BM rien"), false), nullptr);
+  EXPECT_EQ(lire(fichier("faux.png", "\x89PNG rien"), false), nullptr);
+  ASSERT_EQ(boites().size(), 2u);
+  EXPECT_EQ(boites()[0], "L'ouverture du fichier \"" + dossier_.path() + "/faux.bmp\" a échoué.");
+  EXPECT_EQ(boites()[1], "Cette opération ne s'est pas faite.");
+}
+
+}  // namespace
+
+namespace {
+
+class Depot : public Images {
+ protected:
+  void SetUp() override {
+    Images::SetUp();
+    page_ = Rec_Taille_doc_partage;
+    Rec_Taille_doc_partage.taille_ecran = {16838, 11906};  // A4 landscape
+    options_ = rec_ouvrir_des_jpeg;
+    rec_ouvrir_des_jpeg.en_centimetre = 5;  // pictures 5669 twips wide
+  }
+  void TearDown() override {
+    Rec_Taille_doc_partage = page_;
+    rec_ouvrir_des_jpeg = options_;
+    Images::TearDown();
+  }
+  Trec_Taille_doc page_;
+  Trecord_ouvrir_des_jpeg options_;
+  // Drops the files as the desktop does: a WM_DROPFILES with its handle.
+  void deposer(const std::vector<std::string>& fichiers) {
+    TMessage msg{};
+    msg.Msg = WM_DROPFILES;
+    msg.WParam = WPARAM(platform::make_hdrop(fichiers, POINT{10, 10}, true));
+    fenetre_.WMDropfiles(msg);
+  }
+  // The boxes answered by the scripted answers rather than by their default.
+  void repondre(int bouton) {
+    platform::set_message_box_sink(nullptr);
+    platform::script_answer(platform::ScriptedAnswer::button(bouton));
+  }
+  static std::string texte_du_presse_papier() {
+    std::string t;
+    if (!OpenClipboard(nullptr)) return t;
+    if (HGLOBAL h = static_cast<HGLOBAL>(GetClipboardData(CF_TEXT))) {
+      t = static_cast<const char*>(GlobalLock(h));
+      GlobalUnlock(h);
+    }
+    CloseClipboard();
+    return t;
+  }
+};
+
+TEST_F(Depot, AJpgAndAJpegArePlacedInARowWithoutTheJpegDialog) {
+  const std::string a = copie("jpeg/Canon_40D.jpg", "a.jpg");
+  const std::string b = copie("jpeg/nikon_progressive.jpeg", "b.jpeg");
+  deposer({a, b, fichier("c.ztz", "rien")});
+  ASSERT_EQ(actif().count(), 2);
+  auto* premier = dynamic_cast<Tforme_TBitMap*>(actif().at(0));
+  auto* second = dynamic_cast<Tforme_TBitMap*>(actif().at(1));
+  ASSERT_NE(premier, nullptr);
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(premier->rect.left, 0);
+  EXPECT_EQ(premier->rect.top, 0);
+  // Same row, past the 5 mm horizontal gap.
+  EXPECT_EQ(second->rect.left, premier->rect.right + std::lround(50 * 1440.0 / 254));
+  EXPECT_EQ(second->rect.top, 0);
+  EXPECT_TRUE(boites().empty());
+  EXPECT_EQ(platform::modal_failures().size(), 0u);
+}
+
+TEST_F(Depot, BatchesOfDrawingsAreConvertedWhenAsked) {
+  // Two text drawings, Yes: a binary drawing beside each, which reads back.
+  std::vector<std::string> ato_, bio_;
+  for (const char* nom : {"un", "deux"}) {
+    ato_.push_back(fichier(std::string(nom) + ".ato",
+                           "*Created by Zorid Rozo\r\nLayer name=\"" + std::string(nom) + "\"\r\n*EOF\r\n"));
+    bio_.push_back(dossier_.path() + "/" + nom + ".bio");
+  }
+  deposer(ato_);  // the sink answers Yes
+  ASSERT_EQ(boites().size(), 1u);
+  EXPECT_EQ(boites()[0], "Voulez vous les convertir en Zizoraru ?");
+  for (const std::string& b : bio_) {
+    tcol_plan lu;
+    Tcible_bio cible{&lu, nullptr, nullptr, nullptr, nullptr};
+    ASSERT_TRUE(lecture_zizoraru(b, cible)) << b;
+  }
+  // Two binary drawings, Yes: an SVG beside each.
+  boites().clear();
+  deposer(bio_);
+  ASSERT_EQ(boites().size(), 1u);
+  EXPECT_EQ(boites()[0], "Voulez vous les convertir en SVG Scalable Vector Graphics ?");
+  for (const char* nom : {"un", "deux"}) {
+    const std::string svg = dossier_.path() + "/" + nom + ".svg";
+    EXPECT_TRUE(std::ifstream(svg).good()) << svg;
+    REQUIRE_TOOL("xmllint");
+    EXPECT_EQ(test_support::lancer({"xmllint", "--noout", svg}), 0) << svg;
+  }
+  // No: both are opened, one after the other; the second stays.
+  repondre(IDNO);
+  deposer(bio_);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  ASSERT_GE(dessin().compte_tout_les_plans(), 1);
+  bool deux = false;
+  for (std::int32_t i = 0; i < dessin().compte_tout_les_plans(); ++i) deux = deux || dessin().calque(i)->nom == "deux";
+  EXPECT_TRUE(deux);
+}
+
+TEST_F(Depot, SeveralDxfFilesAskForTheLayersOnce) {
+  std::vector<std::string> dxf;
+  for (const char* nom : {"a.dxf", "b.dxf", "c.dxf"}) dxf.push_back(copie("dxf/ezdxf_AC1003_lines_arcs.dxf", nom));
+  deposer(dxf);
+  ASSERT_EQ(boites().size(), 1u);
+  EXPECT_EQ(boites()[0], "Voulez vous afficher les calques ?");
+  EXPECT_GT(elements(), 0);
+}
+
+TEST_F(Depot, SoundFilesAreListedOnTheClipboardAndInATextBlock) {
+  platform::reset_clipboard();
+  deposer({fichier("chanson.mp3", "ID3"), fichier("Cri.WAV", "RIFF")});
+  EXPECT_EQ(texte_du_presse_papier(), "chanson\r\nCri\r\n");
+  ASSERT_EQ(actif().count(), 1);
+  auto* bloc = dynamic_cast<TForme_bloc_de_true_type*>(actif().at(0));
+  ASSERT_NE(bloc, nullptr);
+  EXPECT_EQ(bloc->Compte_tous_les_caracteres(), std::int32_t(std::string("chanson\r\nCri\r\n").size()));
+  EXPECT_EQ(actif().count_sel(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class Versions : public Import {
+ protected:
+  std::vector<std::string> textes(HMENU menu) {
+    std::vector<std::string> t;
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+      char lu[256] = {};
+      GetMenuStringA(menu, UINT(i), lu, sizeof lu, MF_BYPOSITION);
+      t.push_back(lu);
+    }
+    return t;
+  }
+  void version(const std::string& dossier, const std::string& nom, const std::string& calque) {
+    CreateDirectoryA(dossier.c_str(), nullptr);
+    std::ofstream(dossier + "/" + nom, std::ios::binary)
+        << "*Created by Zorid Rozo\r\nLayer name=\"" + calque + "\"\r\n*EOF\r\n";
+  }
+};
+
+TEST_F(Versions, AreListedInVersionOrderAndReadOnChoice) {
+  const std::string plan = dossier_.path() + "/plan";
+  for (const char* n : {"10", "2", "1"}) version(plan, std::string("plan#") + n + ".ato", std::string("v") + n);
+  version(plan, "plan_sans_numero.ato", "x");
+  chemin_du_dessin_courant = dossier_.path() + "/plan.ato";
+  HMENU menu = fenetre_.Menu_des_versions();
+  ASSERT_NE(menu, nullptr);
+  const std::vector<std::string> t = textes(menu);
+  ASSERT_EQ(t.size(), 3u);
+  EXPECT_EQ(t[0].rfind("plan#1.ato - ", 0), 0u) << t[0];
+  EXPECT_EQ(t[1].rfind("plan#2.ato - ", 0), 0u) << t[1];
+  EXPECT_EQ(t[2].rfind("plan#10.ato - ", 0), 0u) << t[2];
+  EXPECT_EQ(t[0].substr(t[0].size() - 7), " - 0 Ko");
+  DestroyMenu(menu);
+  // The drawing itself in the folder of its name finds the same versions.
+  chemin_du_dessin_courant = plan + "/plan.ato";
+  menu = fenetre_.Menu_des_versions();
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(GetMenuItemCount(menu), 3);
+  DestroyMenu(menu);
+  // Choosing the second item reads version 2.
+  fenetre_.Ouvrir_Special_read_file(1);
+  ASSERT_GE(dessin().compte_tout_les_plans(), 1);
+  EXPECT_EQ(dessin().calque(dessin().compte_tout_les_plans() - 1)->nom, "v2");
+  EXPECT_EQ(chemin_du_dessin_courant, plan + "\\plan.ato");  // the version named its drawing
+  fenetre_.Ouvrir_Special_read_file(7);  // outside the list: nothing
+}
+
+TEST_F(Versions, ANewColumnStartsAtThe41stItemAndNoVersionsShowNothing) {
+  const std::string plan = dossier_.path() + "/grand";
+  for (int i = 1; i <= 45; ++i) version(plan, "grand#" + std::to_string(i) + ".ato", "c");
+  chemin_du_dessin_courant = dossier_.path() + "/grand.ato";
+  HMENU menu = fenetre_.Menu_des_versions();
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(GetMenuItemCount(menu), 45);
+  for (int i = 0; i < 45; ++i)
+    EXPECT_EQ((GetMenuState(menu, UINT(i), MF_BYPOSITION) & MF_MENUBARBREAK) != 0, i == 40) << i;
+  DestroyMenu(menu);
+  chemin_du_dessin_courant = dossier_.path() + "/seul.ato";
+  EXPECT_EQ(fenetre_.Menu_des_versions(), nullptr);
+  fenetre_.Ouvrir_Special_create_menu_a_partir_du_Dossier();  // no menu, no answer taken
+}
+
+}  // namespace

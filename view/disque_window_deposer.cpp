@@ -1,0 +1,226 @@
+// Files dropped on the drawing window: a batch of binary drawings converted
+// to SVG, a batch of text drawings converted to binary, sound files listed
+// in a text block and on the clipboard, and every other file opened by the
+// opener of its extension, pictures flowing in rows across the page.
+
+#include <algorithm>  // transform
+#include <cctype>     // tolower
+#include <chrono>
+#include <climits>  // INT32_MAX
+#include <string>
+#include <vector>
+
+#include "files/fichiers_fwd.h"         // Trace_log
+#include "foundation/wutil_clipboard.h"  // Copier_dans_le_presse_papier
+#include "foundation/wutil_files.h"      // verifier_ext, is_un_fichier_audio
+#include "framework/message_box.h"       // MessageBox
+#include "io/import_bio.h"               // lecture_zizoraru
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "model/selection_list.h"        // tcol_select
+#include "model/tforme_textes.h"         // TForme_bloc_de_true_type
+#include "platform/system/files.h"       // GetFileAttributesExA
+#include "platform/win/clipboard.h"      // DragQueryFileA, DragFinish
+#include "platform/win/dialogs.h"        // MB_ flags
+#include "shell/unit_status_fwd.h"       // Unit_status
+#include "shell/wmain_fwd.h"             // Invalidate_les_panneaux
+#include "view/disque_window.h"
+#include "view/disque_window_ouvrir.h"   // Lecture_du_fichier
+
+namespace {
+
+constexpr std::uint16_t kConvertirEnBionique = 2475;  // "Voulez vous les convertir en Zizoraru ?"
+constexpr std::uint16_t kConvertirEnSvg = 2476;       // "Voulez vous les convertir en SVG ..."
+constexpr std::uint16_t kAfficherLesCalques = 8395;   // "Voulez vous afficher les calques ?"
+constexpr std::int32_t kCodeSourceAffiche = 29;       // the undo step of a listed text
+
+std::int64_t maintenant_ms() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+std::int64_t taille_du_fichier(const std::string& chemin) {
+  WIN32_FILE_ATTRIBUTE_DATA d{};
+  if (!GetFileAttributesExA(chemin.c_str(), GetFileExInfoStandard, &d)) return -1;
+  if (d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return -1;
+  return (std::int64_t(d.nFileSizeHigh) << 32) | d.nFileSizeLow;
+}
+
+std::string minuscules(std::string t) {
+  std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return t;
+}
+
+std::string extension_minuscule(const std::string& chemin) {
+  const std::size_t point = chemin.find_last_of('.');
+  const std::size_t separateur = chemin.find_last_of("\\/");
+  if (point == std::string::npos || (separateur != std::string::npos && point < separateur)) return "";
+  return minuscules(chemin.substr(point));
+}
+
+std::string nom_du_fichier(const std::string& chemin) {
+  const std::size_t s = chemin.find_last_of("\\/");
+  return s == std::string::npos ? chemin : chemin.substr(s + 1);
+}
+
+bool parmi(const std::string& e, std::initializer_list<const char*> l) {
+  for (const char* a : l)
+    if (e == a) return true;
+  return false;
+}
+
+void progression(std::size_t i, std::size_t n) {
+  Unit_status::Show_a_message(("Progression " + std::to_string(i * 100 / std::max<std::size_t>(n, 1)) + " %").c_str(),
+                              1000, 0, 0);
+}
+
+}  // namespace
+
+void TDisque_window_base::WMDropfiles(TMessage& msg) {
+  auto drop = HDROP(msg.WParam);
+  std::vector<std::string> fichiers;
+  const UINT n = DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0);
+  for (UINT i = 0; i < n; ++i) {
+    const UINT l = DragQueryFileA(drop, i, nullptr, 0);
+    std::string f(l + 1, '\0');
+    DragQueryFileA(drop, i, f.data(), l + 1);
+    f.resize(l);
+    fichiers.push_back(f);
+  }
+  DragFinish(drop);
+  Deposer_ces_fichiers(fichiers);
+}
+
+void TDisque_window_base::Deposer_ces_fichiers(const std::vector<std::string>& fichiers) {
+  const std::int64_t debut = maintenant_ms();
+  position_des_image_drag_and_drop = {0, 0};
+  bas_de_la_rangee = 0;
+  const std::size_t n = fichiers.size();
+  if (n == 0) return;
+  TDisque_window& w = *static_cast<TDisque_window*>(this);
+
+  // First pass: what the batch is made of, and the sound files.
+  bool que_des_bio = n >= 2, que_des_ato = n >= 2;
+  std::string liste_audio;
+  std::int32_t nombre_audio = 0;
+  if (n >= 2)
+    for (const std::string& f : fichiers) {
+      const std::string m = minuscules(f);
+      que_des_ato = que_des_ato && m.find(".ato") != std::string::npos;
+      que_des_bio = que_des_bio && m.find(".bio") != std::string::npos;
+      if (is_un_fichier_audio(f.c_str())) {
+        // The media player of the console form does not exist here: the
+        // list gives the names without their durations.
+        if (nombre_audio > 0) liste_audio += "\r\n";
+        std::string sans_extension = f;
+        if (sans_extension.size() >= 4 && sans_extension[sans_extension.size() - 4] == '.')
+          sans_extension.resize(sans_extension.size() - 4);
+        liste_audio += nom_du_fichier(sans_extension);
+        Unit_status::Show_string(nom_du_fichier(sans_extension));
+        ++nombre_audio;
+      }
+    }
+
+  if (que_des_bio) {
+    if (MessageBox(hwindow, kConvertirEnSvg, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+      for (std::size_t i = 0; i < n; ++i) {
+        progression(i, n);
+        try {
+          if (!Lecture_du_fichier(w, fichiers[i], Tsans_ajouter_aux_xfile, true)) continue;
+          std::string svg = fichiers[i];
+          verifier_ext(svg, ".svg");
+          wmsg.col_dessin->save_inkscape(hwindow, svg, nullptr, false);
+        } catch (...) {
+          // The next file of the batch is converted all the same.
+        }
+      }
+      return;
+    }
+  }
+  if (que_des_ato) {
+    if (MessageBox(hwindow, kConvertirEnBionique, MB_YESNO | MB_ICONQUESTION) == IDYES) {
+      for (std::size_t i = 0; i < n; ++i) {
+        progression(i, n);
+        std::string f = fichiers[i];
+        Sauvegarder_en_Bionic(f);
+      }
+      return;
+    }
+  }
+  if (nombre_audio > 0) {
+    liste_audio += "\r\n";
+    Copier_dans_le_presse_papier(hwindow, liste_audio.c_str());
+    Unit_status::Show_string(nom_du_fichier(fichiers.back()) + " Nb fichiers déposé = " + std::to_string(nombre_audio));
+    auto* bloc = new TForme_bloc_de_true_type(0, (nombre_audio + 1) * 720, 17280, 0);
+    if (bloc->Lecture_de_ce_texte(liste_audio)) {
+      if (TCalque* c = wmsg.col_dessin != nullptr ? wmsg.col_dessin->calque_actif() : nullptr) {
+        c->metalist::insert(bloc);
+        c->col_select->freeall();
+        c->Ajoute_index_dernier();
+      } else {
+        delete bloc;
+      }
+      Redraw(kCodeSourceAffiche);
+      return;
+    }
+    delete bloc;
+  }
+
+  std::int64_t total = 0;
+  for (const std::string& f : fichiers) total += std::max<std::int64_t>(0, taille_du_fichier(f));
+  Unit_status::Show_the_File_size(std::int32_t(std::min<std::int64_t>(total, INT32_MAX)), n > 1, 3200);
+  if (wmsg.col_dessin == nullptr || wmsg.col_dessin->calque_actif() == nullptr) Menu_nouveau();
+  bool question_des_calques_posee = false;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::string& f = fichiers[i];
+    if (n > 4) progression(i, n);
+    if (taille_du_fichier(f) < 0) continue;
+    const std::string e = extension_minuscule(f);
+    if (parmi(e, {".bio", ".bic"})) {
+      const std::int64_t t = maintenant_ms();
+      Lecture_du_fichier(w, f, TAjouter_ce_fichier_aux_xfiles, true);
+      Afficher_le_temps(maintenant_ms() - t, "Lecture");
+    } else if (parmi(e, {".ato", ".bto"})) {
+      if (touche_ctrl_enfoncee()) Revenir_sur_la_commande_nouveau();
+      Lecture_du_fichier(w, f, TAjouter_ce_fichier_aux_xfiles, true);
+    } else if (e == ".webp") {
+      Lecture_d_un_fichier_webp(f);
+    } else if (parmi(e, {".hpgl", ".hgl", ".plt"})) {
+      Lecture_d_un_fichier_hpgl(f);
+    } else if (e == ".osm") {
+      Ouvrir_un_osm(f);
+    } else if (e == ".svg") {
+      Ouvrir_un_svg(f);
+    } else if (e == ".gml") {
+      Ouvrir_un_gml(f);
+    } else if (parmi(e, {".jpg", ".jpeg", ".tga", ".gif", ".bmp", ".png"})) {
+      Trace_log("Importer", f);
+      Lecture_d_un_fichier_image_open_image_file(f, true, TAjouter_ce_fichier_aux_xfiles);
+    } else if (parmi(e, {".tif", ".tiff"})) {
+      Lecture_d_un_fichier_image_open_image_file(f, true, TAjouter_ce_fichier_aux_xfiles);
+    } else if (parmi(e, {".eps", ".ps", ".ai"})) {
+      bool cairo = false, xara = false;
+      const bool lu = Ouvrir_un_eps(f, cairo, xara);
+      Fin_d_import_postscript(lu, cairo, xara, true);
+    } else if (parmi(e, {".txt", ".c", ".cpp", ".pas", ".css", ".js", ".java", ".hpp", ".h", ".bat"})) {
+      Lecture_de_fichier_text_ascii(f);
+    } else if (e == ".gpx") {
+      Ouvrir_un_gpx(f);
+    } else if (e == ".dxf") {
+      // One dropped DXF file shows its layers; of several, the first asks
+      // once and the later ones do not show them.
+      bool montrer = true;
+      if (n > 1) {
+        montrer = !question_des_calques_posee &&
+                  MessageBox(hwindow, kAfficherLesCalques, MB_YESNO | MB_ICONQUESTION) == IDYES;
+        question_des_calques_posee = true;
+      }
+      (void)montrer;  // the layer chooser window is not part of the program yet: every layer is kept
+      Ouvrir_un_dxf(f);
+    }
+    // ".ztz" and every other extension: skipped.
+  }
+  Invalidate_les_panneaux();
+  Selection_changer(true, T_afficher, T_Set_dirty);
+  Afficher_le_temps(maintenant_ms() - debut, "Déposer");
+}

@@ -1,0 +1,231 @@
+// Picture files placed in the drawing as bitmap shapes: the loader of the
+// extension, the width the JPEG opening options give, the row layout of
+// dropped pictures, the EXIF lines and orientation of JPEG files.
+
+#include <algorithm>  // max, transform
+#include <cctype>     // tolower
+#include <chrono>
+#include <climits>  // INT32_MAX
+#include <cmath>    // lround
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bitmap/exif.h"                // TExif
+#include "bitmap/forme_bitmap.h"        // Tforme_TBitMap
+#include "bitmap/readtiff.h"            // LoadTiffFromFile
+#include "bitmap/targa.h"               // LoadFromFileX
+#include "bitmap/u_two_trans.h"         // TStringList_Unique
+#include "foundation/unit_initialisation.h"  // rec_ouvrir_des_jpeg
+#include "foundation/wutil_exec.h"   // ExecuteWait_pchar
+#include "foundation/wutil_files.h"  // Generer_un_nom_de_fichier_temporaire, File_Copy
+#include "files/fichiers_fwd.h"         // Memoriser_dans_Regedit
+#include "framework/message_box.h"      // MessageBox_printf
+#include "io/u_gif.h"                   // TGifBitmap
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "platform/codecs/jpeg.h"       // TJPEGImage
+#include "platform/codecs/pngimage.h"   // TNGBitmap
+#include "platform/system/files.h"      // GetFileAttributesExA
+#include "platform/vcl/graphics.h"      // TBitmap
+#include "platform/win/dialogs.h"       // MB_ flags
+#include "shell/table_des_chaines.h"    // Texte_de_la_chaine
+#include "shell/unit_status_fwd.h"      // Unit_status
+#include "view/disque_window.h"
+#include "view/disque_window_ouvrir.h"  // T_ajouter_ce_fichier_aux_xfiles
+#include "view/u_orientation.h"         // Faire_une_rotation_*
+
+namespace {
+
+constexpr std::uint16_t kInsererUneImage = 1489;      // "Insérer une image"
+constexpr std::uint16_t kInsererUneImageJpeg = 1490;  // "Insérer une image Jpeg"
+constexpr std::uint16_t kInsererUneImageGif = 1491;   // "Insérer une image Gif"
+constexpr std::uint16_t kOuvertureEchouee = 8332;     // "L'ouverture du fichier "%s" a échoué."
+constexpr std::uint16_t kPasFaite = 8363;             // "Cette opération ne s'est pas faite."
+
+std::int64_t maintenant_ms() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+std::int64_t taille_du_fichier(const std::string& chemin) {
+  WIN32_FILE_ATTRIBUTE_DATA d{};
+  if (!GetFileAttributesExA(chemin.c_str(), GetFileExInfoStandard, &d)) return -1;
+  if (d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return -1;
+  return (std::int64_t(d.nFileSizeHigh) << 32) | d.nFileSizeLow;
+}
+
+std::string extension_minuscule(const std::string& chemin) {
+  const std::size_t point = chemin.find_last_of('.');
+  const std::size_t separateur = chemin.find_last_of("\\/");
+  if (point == std::string::npos || (separateur != std::string::npos && point < separateur)) return "";
+  std::string e = chemin.substr(point);
+  std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return e;
+}
+
+std::string avec_des_points(std::int64_t n) {
+  std::string t = std::to_string(n);
+  for (int i = int(t.size()) - 3; i > 0; i -= 3) t.insert(std::size_t(i), ".");
+  return t;
+}
+
+// Tenths of a millimetre in twips.
+std::int32_t dixiemes_de_mm_en_twips(std::int64_t d) { return std::int32_t(std::lround(double(d) * 1440.0 / 254.0)); }
+
+void montrer_la_taille(std::int64_t taille) {
+  Unit_status::Show_the_File_size(std::int32_t(std::min<std::int64_t>(taille, INT32_MAX)), false, 3200);
+}
+
+// The EXIF lines of a JPEG file in the shape, and the turn its orientation
+// line asks for (the box swapped for a quarter turn).
+void Appliquer_l_exif(Tforme_TBitMap& f, const std::string& chemin) {
+  TExif exif;
+  if (!exif.ReadJPEGFromFile(chemin)) return;
+  std::vector<std::string> lignes;
+  exif.ListeToString(lignes);
+  if (lignes.empty()) return;
+  if (!f.propriete_exif) f.propriete_exif = std::make_unique<TStringList_Unique>();
+  for (const std::string& l : lignes) f.propriete_exif->Add(l);
+  for (std::string l : lignes) {
+    if (l.find("Orientation") == std::string::npos) continue;
+    std::transform(l.begin(), l.end(), l.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    const bool gauche = l.find("left") != std::string::npos;
+    const bool droite = !gauche && l.find("right") != std::string::npos;
+    if (gauche || droite) {
+      if (gauche) Faire_une_rotation_a_gauche(f.BitMap.get());
+      else Faire_une_rotation_a_droite(f.BitMap.get());
+      const std::int32_t w = f.rect.right - f.rect.left, h = f.rect.bottom - f.rect.top;
+      f.rect.right = f.rect.left + h;
+      f.rect.bottom = f.rect.top + w;
+    } else if (l.find("180") != std::string::npos) {
+      Faire_une_rotation_a_180_degree(f.BitMap.get());
+    }
+  }
+}
+
+}  // namespace
+
+TForme* TDisque_window_base::Lecture_d_un_fichier_image_open_image_file(const std::string& chemin, bool rangee,
+                                                                         T_ajouter_ce_fichier_aux_xfiles ajouter) {
+  const std::int64_t debut = maintenant_ms();
+  const std::int64_t taille = taille_du_fichier(chemin);
+  TCalque* calque = wmsg.col_dessin != nullptr ? wmsg.col_dessin->calque_actif() : nullptr;
+  if (taille < 0 || calque == nullptr) return nullptr;
+  const std::string e = extension_minuscule(chemin);
+  if (e == ".plt" || e == ".hpgl" || e == ".hgl") {
+    Lecture_d_un_fichier_hpgl(chemin);
+    return nullptr;
+  }
+  if (e == ".webp") {
+    Lecture_d_un_fichier_webp(chemin);
+    return nullptr;
+  }
+  auto image = std::make_unique<TBitmap>();
+  std::uint16_t libelle = 0;
+  const bool jpeg = e == ".jpg" || e == ".jpeg";
+  try {
+    if (jpeg) {
+      TJPEGImage j;
+      j.LoadFromFile(chemin);
+      image->Assign(&j);
+      libelle = kInsererUneImageJpeg;
+    } else if (e == ".bmp") {
+      try {
+        image->LoadFromFile(chemin);
+        libelle = kInsererUneImage;
+      } catch (...) {
+        MessageBox_printf(hwindow, kOuvertureEchouee, MB_OK | MB_ICONERROR, chemin.c_str());
+      }
+    } else if (e == ".tga") {
+      montrer_la_taille(taille);
+      LoadFromFileX(chemin, image.get());
+      libelle = kInsererUneImage;
+    } else if (e == ".gif") {
+      montrer_la_taille(taille);
+      TGifBitmap g;
+      g.LoadFromFile(chemin);
+      image->Assign(&g);
+      libelle = kInsererUneImageGif;
+    } else if (e == ".png") {
+      TNGBitmap p;
+      p.LoadFromFile(chemin);
+      if (p.une_erreur_est_soulever) {
+        MessageBox_printf(hwindow, kPasFaite, MB_OK | MB_ICONERROR, chemin.c_str());
+      } else {
+        image->Assign(&p);
+        libelle = kInsererUneImage;
+      }
+    } else if (e == ".tif" || e == ".tiff") {
+      bool echec = false;
+      LoadTiffFromFile(hwindow, chemin, image.get(), echec);
+      if (!echec) libelle = kInsererUneImage;
+    }
+  } catch (...) {
+    // A picture its loader cannot read is passed over.
+    libelle = 0;
+  }
+  if (libelle == 0 || image->Width() <= 0 || image->Height() <= 0) return nullptr;
+
+  const std::int32_t bw = image->Width(), bh = image->Height();
+  const std::int32_t largeur =
+      std::max(1, dixiemes_de_mm_en_twips(200LL * rec_ouvrir_des_jpeg.en_centimetre +
+                                          50LL * rec_ouvrir_des_jpeg.en_millimetre));
+  const std::int32_t hauteur = std::int32_t(std::lround(double(bh) * largeur / bw));
+  auto* f = new Tforme_TBitMap(0, 0, largeur, hauteur, image.release(), 0, "", 12, "arial", 0, chemin);
+  f->old_nom_de_l_image = chemin;
+  if (jpeg) Appliquer_l_exif(*f, chemin);
+  const std::int32_t w = f->rect.right - f->rect.left;
+  if (!rangee) {
+    f->deplace(1000, 1000);
+  } else {
+    if (position_des_image_drag_and_drop.x + w > largeur_page()) {
+      position_des_image_drag_and_drop.x = 0;
+      position_des_image_drag_and_drop.y =
+          bas_de_la_rangee + dixiemes_de_mm_en_twips(10LL * rec_ouvrir_des_jpeg.hauteur_des_goulottes_verticales);
+      bas_de_la_rangee = 0;
+    }
+    f->deplace(position_des_image_drag_and_drop.x, position_des_image_drag_and_drop.y);
+    position_des_image_drag_and_drop.x +=
+        jpeg ? w + dixiemes_de_mm_en_twips(10LL * rec_ouvrir_des_jpeg.largeur_des_goulottes_horizontales)
+             : w * 12 / 10;
+    bas_de_la_rangee = std::max(bas_de_la_rangee, std::int32_t(f->rect.bottom));
+  }
+  std::string nom = chemin.substr(chemin.find_last_of("\\/") == std::string::npos ? 0 : chemin.find_last_of("\\/") + 1);
+  if (jpeg && nom.size() > 31) nom.resize(31);
+  if (nom.size() < 32) f->set_name(nom);
+  calque->metalist::insert(f);
+  calque->Ajoute_index_dernier();
+  Redraw(-1);
+  try {
+    wmsg.col_dessin->Annul_Action_avec_une_chaine_et_a_time(
+        Texte_de_la_chaine(libelle) + " - " + std::to_string(bw) + "x" + std::to_string(bh), maintenant_ms() - debut,
+        TK_Afficher_le_temps);
+  } catch (...) {
+  }
+  montrer_la_taille(taille);
+  Unit_status::Show_a_message(("Nom du fichier inséré = " + f->old_nom_de_l_image + " " + avec_des_points(bw) +
+                               " x " + " " + avec_des_points(bh))
+                                  .c_str(),
+                              3200, 0, 0);
+  Selection_changer(true, T_afficher, T_Set_dirty);
+  if (ajouter == TAjouter_ce_fichier_aux_xfiles) Memoriser_dans_Regedit(chemin);
+  Afficher_le_temps(maintenant_ms() - debut, "Image");
+  return f;
+}
+
+void TDisque_window_base::Lecture_d_un_fichier_webp(const std::string& chemin) {
+  const std::string png = Generer_un_nom_de_fichier_temporaire(".png");
+  // The decoder writes the whole picture (its "-alpha" option would write
+  // the transparency plane alone).
+  const std::string decodeur = get_start_repertoire() + "bin\\dwebp.exe";
+  ExecuteWait_pchar(decodeur.c_str(), {chemin, "-o", png}, 0);
+  Lecture_d_un_fichier_image_open_image_file(png, false, Tsans_ajouter_aux_xfile);
+  const std::string archive = std::string(kDossierDeDonnees) + "\\WebP";
+  CreateDirectoryA(archive.c_str(), nullptr);
+  const std::size_t s = chemin.find_last_of("\\/");
+  File_Copy(chemin.c_str(), (archive + "\\" + (s == std::string::npos ? chemin : chemin.substr(s + 1))).c_str());
+  Trace_log("Importer", chemin);
+  Memoriser_dans_Regedit(chemin);
+  if (taille_du_fichier(png) >= 0) DeleteFileA(png.c_str());
+}

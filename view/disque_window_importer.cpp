@@ -1,0 +1,434 @@
+// The import commands of the drawing window and the format openers they,
+// the Open command and dropped files share: each opener prepares the
+// window, runs the reader of its format into the active layer and records
+// the undo step and the usage-log line.
+
+#include <algorithm>  // transform
+#include <cctype>     // tolower
+#include <chrono>
+#include <climits>  // INT32_MAX
+#include <cstdio>   // snprintf
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>  // pair
+
+#include "dialogs/liste_variable.h"    // TD_Liste_variable
+#include "files/fichiers_fwd.h"        // Trace_log
+#include "foundation/u_file_select.h"  // Affiche_le_dialogue_de_lecture
+#include "foundation/uregedit.h"       // "Open usage"
+#include "foundation/wutil_files.h"    // Lecture_de_ce_fichier_txt
+#include "framework/message_box.h"     // MessageBox_printf
+#include "io/u_dxf_parser.h"           // ouvrir_un_dxf_seconde_methode
+#include "io/u_lecture_geo.h"          // GPX, GML, OpenStreetMap
+#include "io/u_lecture_postscript.h"   // lecture_adobe_illustrator
+#include "io/u_lecture_svg.h"          // lecture_inkscape_format_of_svg_with_an_xml_parseur
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "model/tforme_textes.h"       // TForme_bloc_de_true_type
+#include "platform/system/files.h"     // GetFileAttributesExA
+#include "platform/win/dialogs.h"      // MB_ flags
+#include "platform/win/win.h"          // PostMessageA, GetParent
+#include "shell/table_des_chaines.h"   // Texte_de_la_chaine
+#include "shell/unit_status_fwd.h"     // Unit_status
+#include "shell/wmain_fwd.h"           // Invalidate_les_panneaux, wmain_resize
+#include "view/disque_window.h"
+#include "view/disque_window_ouvrir.h"  // Lecture_du_fichier, Ouvrir_ce_fichier, Ajouter_aux_dessins_recents
+
+namespace {
+
+constexpr std::uint16_t kImportPostscript = 1524;  // "L'import Postscript"
+constexpr std::uint16_t kImportInkscape = 1525;    // "L'import Inkscape"
+constexpr std::uint16_t kImportOsm = 2435;         // "Importer un fichier OSM "
+constexpr std::uint16_t kLectureAscii = 2444;      // "Lecture de ce fichier Ascii"
+constexpr std::uint16_t kLectureHpgl = 2471;       // "Lecture HPGL"
+constexpr std::uint16_t kLecturePlt = 2472;        // "Lecture Plt"
+constexpr std::uint16_t kTropVolumineux = 8204;    // "Fichier trop volumineux."
+constexpr std::uint16_t kRienTrouve = 8211;        // "Je n'ai rien trouvé dans le fichier %s "
+constexpr std::uint16_t kPasFaite = 8363;          // "Cette opération ne s'est pas faite."
+
+// The largest plain text read into a text block.
+constexpr std::int64_t kTailleMaximaleDuTexte = 15999;
+
+// The dispatcher's ids of the import commands.
+constexpr std::int32_t kCmdImportGraphity = 110;
+constexpr std::int32_t kCmdImportPostscript = 136;
+constexpr std::int32_t kCmdImportSvg = 137;
+constexpr std::int32_t kCmdImportDxf = 9185;
+constexpr std::int32_t kCmdImportGpx = 9493;
+constexpr std::int32_t kCmdOuvrirUnFichier = 9532;
+constexpr std::int32_t kCmdImportOsm = 10210;
+constexpr std::int32_t kCmdImportHpgl = 10356;
+
+std::int64_t maintenant_ms() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+bool existe(const std::string& chemin, std::int64_t* taille = nullptr) {
+  WIN32_FILE_ATTRIBUTE_DATA d{};
+  if (!GetFileAttributesExA(chemin.c_str(), GetFileExInfoStandard, &d)) return false;
+  if (d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return false;
+  if (taille != nullptr) *taille = (std::int64_t(d.nFileSizeHigh) << 32) | d.nFileSizeLow;
+  return true;
+}
+
+std::string minuscules(std::string t) {
+  std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return t;
+}
+
+std::string nom_du_fichier(const std::string& chemin) {
+  const std::size_t s = chemin.find_last_of("\\/");
+  return s == std::string::npos ? chemin : chemin.substr(s + 1);
+}
+
+std::string avec_des_points(std::int64_t n) {
+  std::string t = std::to_string(n);
+  for (int i = int(t.size()) - 3; i > 0; i -= 3) t.insert(std::size_t(i), ".");
+  return t;
+}
+
+using Tfiltres = std::initializer_list<std::pair<const char*, const char*>>;
+
+struct Tdialogue_d_import {
+  const char* cle;
+  const char* nom_initial;
+  const char* extension;
+  const char* titre;
+  Tfiltres filtres;
+};
+
+// The open dialog in the folder remembered under the key; the chosen path
+// ("" when cancelled). The folder is remembered again after a choice.
+std::string Choisir_un_fichier(HWND owner, const Tdialogue_d_import& d) {
+  std::string filtre;
+  for (const auto& f : d.filtres) filtre += std::string(f.first) + '\0' + f.second + '\0';
+  filtre += '\0';
+  const std::string dossier = TDisque_window_base::Lecture_du_chemin(d.cle);
+  char nom[1024] = {};
+  std::snprintf(nom, sizeof nom, "%s", d.nom_initial);
+  std::int32_t index = 1;
+  if (!Affiche_le_dialogue_de_lecture(owner, nom, dossier.c_str(), filtre.c_str(), d.extension, false, 1024, d.titre,
+                                      index))
+    return "";
+  TDisque_window_base::Enregistrer_ce_chemin(d.cle, nom);
+  return nom;
+}
+
+}  // namespace
+
+bool TDisque_window_base::Est_une_commande_d_import(std::int32_t id) {
+  switch (id) {
+    case kCmdImportGraphity:
+    case kCmdImportPostscript:
+    case kCmdImportSvg:
+    case kCmdImportDxf:
+    case kCmdImportGpx:
+    case kCmdOuvrirUnFichier:
+    case kCmdImportOsm:
+    case kCmdImportHpgl:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TDisque_window_base::Commande_d_import(std::int32_t id) {
+  switch (id) {
+    case kCmdImportGraphity: import_graphity(); return true;
+    case kCmdImportPostscript: import_adobe_illustrator(); return true;
+    case kCmdImportSvg: import_Inkscape(); return true;
+    case kCmdImportDxf:
+      import_AutoCad_seconde_methode();
+      wmain_resize();
+      return true;
+    case kCmdImportGpx: import_gpx(); return true;
+    case kCmdOuvrirUnFichier: Import_Ouvrir_un_fichier_rezuzari(); return true;
+    case kCmdImportOsm: import_Open_Street_Map(); return true;
+    case kCmdImportHpgl: import_hpgl(); return true;
+    default: return false;
+  }
+}
+
+// ---- the import commands ------------------------------------------------------------
+
+void TDisque_window_base::import_hpgl() {
+  if (is_aide_context(101)) return;
+  const std::string f = Choisir_un_fichier(
+      hwindow, {"hpgl", "*.hpgl", "hpgl", "Ouvrir un fichier HPGL",
+                {{"Fichiers Plotter *.HPGL ", "*.hpgl"}, {"Tous les fichiers *.*", "*.*"}}});
+  if (!f.empty()) Lecture_d_un_fichier_hpgl(f);
+}
+
+void TDisque_window_base::import_adobe_illustrator() {
+  if (is_aide_context(126)) return;
+  const std::string f = Choisir_un_fichier(hwindow, {"eps", "*.eps", "ps", "Ouvrir",
+                                                     {{"Fichiers Postscript à la norme Cairo (*.eps)", "*.eps"},
+                                                      {"Fichiers *.ps", "*.ps"},
+                                                      {"Fichiers Adobe Illustrator *.ai", "*.ai"},
+                                                      {"Tous les fichiers *.*", "*.*"}}});
+  if (f.empty()) return;
+  bool cairo = false, xara = false;
+  const bool lu = Ouvrir_un_eps(f, cairo, xara);
+  Fin_d_import_postscript(lu, cairo, xara, true);
+}
+
+void TDisque_window_base::import_Open_Street_Map() {
+  if (is_aide_context(120)) return;
+  const std::string f = Choisir_un_fichier(
+      hwindow, {"osm", "*.osm", "osm", "Importer un fichier à la norme OSM",
+                {{"Fichiers Open Street Map OSM *.osm", "*.osm"}, {"Tous les fichiers *.*", "*.*"}}});
+  if (!f.empty()) Ouvrir_un_osm(f);
+}
+
+void TDisque_window_base::import_Inkscape() {
+  if (is_aide_context(120)) return;
+  const std::string f = Choisir_un_fichier(
+      hwindow, {"svg", "*.svg", "svg", "Importer un fichier à la norme SVG",
+                {{"Fichiers Inkscape SVG *.svg", "*.svg"}, {"Tous les fichiers *.*", "*.*"}}});
+  if (!f.empty()) Ouvrir_un_svg(f);
+}
+
+void TDisque_window_base::import_graphity() {
+  if (is_aide_context(120)) return;
+  // The GML import offers the SVG filter: a GML file is reached through
+  // "Tous les fichiers" or by typing its name.
+  const std::string f = Choisir_un_fichier(
+      hwindow, {"gml", "*.gml", "gml", "Ouvrir", {{"Fichiers Inkscape SVG *.svg", "*.svg"}, {"Tous les fichiers *.*", "*.*"}}});
+  if (f.empty()) return;
+  Ouvrir_un_gml(f);
+  Redraw(kImportInkscape);
+}
+
+void TDisque_window_base::import_gpx() {
+  if (is_aide_context(120)) return;
+  const std::string f = Choisir_un_fichier(
+      hwindow, {"gpx", "*.gpx", "gpx", "Ouvrir", {{"Fichiers GPX *.gpx", "*.gpx"}, {"Tous les fichiers *.*", "*.*"}}});
+  if (f.empty()) return;
+  Ouvrir_un_gpx(f);
+  Redraw(kImportInkscape);
+}
+
+void TDisque_window_base::import_AutoCad_seconde_methode() {
+  if (is_aide_context(134)) return;
+  const std::string f = Choisir_un_fichier(hwindow, {"dxf", "*.dxf", "dxf", "Importer un fichier à la norme DxF",
+                                                     {{"Preview with autodesk file *.dxf", "*.dxf"},
+                                                      {"Preview with rezuzari file *.ato", "*.ato"},
+                                                      {"Tous les fichiers          *.*", "*.*"}}});
+  if (f.empty()) return;
+  const std::string m = minuscules(f);
+  if (m.find(".ato") != std::string::npos) {
+    Enregistrer_ce_chemin("ato", f);
+    Lecture_du_fichier(*static_cast<TDisque_window*>(this), f, TAjouter_ce_fichier_aux_xfiles, true);
+    Trace_log("Ouvrir", f);
+  } else {
+    Enregistrer_ce_chemin("dxf", f);
+    Trace_log("Importer", f);
+  }
+  if (m.find(".dxf") != std::string::npos) Ouvrir_un_dxf(f);
+}
+
+void TDisque_window_base::Import_Ouvrir_un_fichier_rezuzari() {
+  if (Aide()) {
+    is_aide_context(134);
+    if (hwindow != nullptr) PostMessageA(hwindow, WM_COMMAND, 101, 0);
+    return;
+  }
+  const std::int32_t usage = RegGetPrivateProfileInt("Zizire N°15", "Open usage", 0) + 1;
+  RegWritePrivateProfileInt("Zizire N°15", "Open usage", usage);
+  Unit_status::Show_a_message(("Vous avez utilisé ce module " + std::to_string(usage) + " fois").c_str(), 9000, 0, 0);
+  const std::string f = Choisir_un_fichier(hwindow, {"alpha", "", "ato", "Ouvrir",
+                                                     {{"Fichier Rezuzari *.ato", "*.ato"},
+                                                      {"Fichier bionique *.bio", "*.bio"},
+                                                      {"Windows Bmp *.bmp", "*.bmp"},
+                                                      {"Fichier Autocad *.dxf", "*.dxf"},
+                                                      {"Compuserve Gif *.gif", "*.gif"},
+                                                      {"Consortium Jpeg *.jpg", "*.jpg"},
+                                                      {"Portable Network Graphic *.png", "*.png"},
+                                                      {"Fichier Postscript *.ps", "*.ps"},
+                                                      {"Fichier Inkscape *.svg", "*.svg"},
+                                                      {"Targa Tga *.tga", "*.tga"},
+                                                      {"Google WebP *.webp", "*.webp"},
+                                                      {"Tous les fichiers *.*", "*.*"}}});
+  if (!f.empty()) {
+    const std::string m = minuscules(f);
+    auto contient = [&m](const char* s) { return m.find(s) != std::string::npos; };
+    TDisque_window& w = *static_cast<TDisque_window*>(this);
+    if (contient(".bio")) {
+      const std::int64_t debut = maintenant_ms();
+      Lecture_du_fichier(w, f, Tsans_ajouter_aux_xfile, false);
+      Afficher_le_temps(maintenant_ms() - debut, "Lecture");
+    } else if (contient(".ps") || contient(".eps")) {
+      bool cairo = false, xara = false;
+      const bool lu = Ouvrir_un_eps(f, cairo, xara);
+      Fin_d_import_postscript(lu, cairo, xara, false);
+    } else if (contient(".webp")) {
+      Lecture_d_un_fichier_webp(f);
+    } else if (contient(".jpg") || contient(".gif") || contient(".bmp") || contient(".png") || contient(".tga")) {
+      Lecture_d_un_fichier_image_open_image_file(f, false, TAjouter_ce_fichier_aux_xfiles);
+    } else if (contient(".dxf")) {
+      Ouvrir_un_dxf(f);
+    } else if (contient(".svg")) {
+      Ouvrir_un_svg(f);
+    } else if (contient(".ato")) {
+      Enregistrer_ce_chemin("ato", f);
+      Lecture_du_fichier(w, f, Tsans_ajouter_aux_xfile, true);
+    }
+  }
+  Redraw(-1);
+}
+
+// ---- the format openers -------------------------------------------------------------
+
+void TDisque_window_base::Fin_d_import_postscript(bool lu, bool cairo, bool xara, bool boite_si_refus) {
+  if (!lu) {
+    if (boite_si_refus) MessageBox_printf(hwindow, kPasFaite, MB_OK | MB_ICONERROR, "");
+    else Redraw(kImportPostscript);
+    return;
+  }
+  if (wmsg.col_dessin == nullptr) return;
+  (void)cairo;
+  const std::string libelle = Texte_de_la_chaine(kImportPostscript) + (xara ? " Xara" : " Caïro");
+  try {
+    wmsg.col_dessin->Annul_Action_avec_une_chaine(libelle, TK_Afficher_le_temps);
+  } catch (...) {
+  }
+}
+
+bool TDisque_window_base::Ouvrir_un_eps(const std::string& chemin, bool& cairo, bool& xara) {
+  cairo = xara = false;
+  if (wmsg.col_dessin == nullptr) return false;
+  tcol_plan& d = *wmsg.col_dessin;
+  if (calque_actif() == nullptr) {
+    d.list_calque->Add(new TCalque("PostScript"));
+    d.index_actif = d.compte_tout_les_plans() - 1;
+  }
+  TCalque* calque = calque_actif();
+  if (calque == nullptr) return false;
+  calque->nom = "Lecture PostScript =";
+  if (!existe(chemin)) return false;
+  const TResultat_postscript r = lecture_adobe_illustrator(chemin, d, *calque);
+  cairo = r.cairo;
+  xara = r.xara;
+  if (r.lu) {
+    // The recent list gets the path of any dialect; the layer is named after
+    // the Xara dialect only when the file was in it.
+    Ajouter_aux_dessins_recents(chemin);
+    if (xara) calque->nom = "PostScript Xara";
+  }
+  Redraw(-1);
+  Set_dirty();
+  Selection_changer(true, T_afficher, T_Set_dirty);
+  return r.lu;
+}
+
+void TDisque_window_base::Ouvrir_un_osm(const std::string& chemin) {
+  TCalque* calque = calque_actif();
+  if (calque == nullptr || !existe(chemin)) return;
+  const std::int64_t debut = maintenant_ms();
+  Trace_log("Importer", chemin);
+  if (!une_liste_de_variable) une_liste_de_variable = std::make_shared<TD_Liste_variable>();
+  lecture_Open_Street_Map(chemin, *calque, une_liste_de_variable.get());
+  Redraw(-1);
+  Invalidate_les_panneaux();
+  Selection_changer(true, T_afficher, T_Set_dirty);
+  const std::int64_t duree = maintenant_ms() - debut;
+  try {
+    wmsg.col_dessin->Annul_Action_avec_une_chaine_et_a_time(
+        Texte_de_la_chaine(kImportOsm) + " " + nom_du_fichier(chemin), duree, TK_Afficher_le_temps);
+  } catch (...) {
+  }
+  Unit_status::Afficher_le_temps_d_execution(std::int32_t(duree));
+}
+
+void TDisque_window_base::Ouvrir_un_svg(const std::string& chemin) {
+  TCalque* calque = calque_actif();
+  if (calque == nullptr || !existe(chemin)) return;
+  const std::int64_t debut = maintenant_ms();
+  Trace_log("Importer", chemin);
+  lecture_inkscape_format_of_svg_with_an_xml_parseur(chemin, *calque, wmsg.colec_guide_verticale,
+                                                     wmsg.colec_guide_horizontale);
+  Afficher_le_temps(maintenant_ms() - debut, "Svg");
+  Redraw(-1);
+  try {
+    wmsg.col_dessin->Annul_Action_avec_une_chaine_et_a_time(
+        Texte_de_la_chaine(kImportInkscape) + " " + nom_du_fichier(chemin), maintenant_ms() - debut,
+        TK_Afficher_le_temps);
+  } catch (...) {
+  }
+  Selection_changer(true, T_afficher, T_Set_dirty);
+}
+
+void TDisque_window_base::Ouvrir_un_gpx(const std::string& chemin) {
+  TCalque* calque = calque_actif();
+  if (calque == nullptr || !existe(chemin)) return;
+  // The reader asks whether the way points are wanted; the answer is the box's.
+  lecture_des_fichier_gpx(chemin, *calque, [this] {
+    return MessageBox_PC(hwindow, "Voulez vous importer les points de passage ?", MB_YESNO | MB_ICONQUESTION) == IDYES;
+  });
+  if (hwindow != nullptr)
+    if (HWND cadre = GetParent(hwindow)) PostMessageA(cadre, WM_USER + 58, 0, 0);
+  Invalidate();
+}
+
+void TDisque_window_base::Ouvrir_un_gml(const std::string& chemin) {
+  TCalque* calque = calque_actif();
+  if (calque == nullptr || !existe(chemin)) return;
+  lecture_des_fichier_graffity_aime_elle(chemin, *calque);
+}
+
+void TDisque_window_base::Ouvrir_un_dxf(const std::string& chemin) {
+  if (wmsg.col_dessin == nullptr) return;
+  std::int64_t taille = 0;
+  if (!existe(chemin, &taille)) return;
+  Unit_status::Show_the_File_size(std::int32_t(std::min<std::int64_t>(taille, INT32_MAX)), false, 3200);
+  const TResultat_dxf r = ouvrir_un_dxf_seconde_methode(*wmsg.col_dessin, chemin);
+  if (!r.lu && !r.message.empty()) MessageBox_PC(hwindow, r.message.c_str(), MB_OK | MB_ICONERROR);
+  Redraw(-1);
+  Selection_changer(true, T_afficher, T_Set_dirty);
+}
+
+void TDisque_window_base::Lecture_de_fichier_text_ascii(const std::string& chemin) {
+  TCalque* calque = calque_actif();
+  std::int64_t taille = 0;
+  if (calque == nullptr || !existe(chemin, &taille)) return;
+  if (taille > kTailleMaximaleDuTexte) {
+    MessageBox_printf(hwindow, kTropVolumineux, MB_OK | MB_ICONERROR, chemin.c_str());
+    return;
+  }
+  auto* bloc = new TForme_bloc_de_true_type(720, 720, 10800, 16560);
+  if (!bloc->Lecture_de_ce_fichier_txt(chemin)) {
+    delete bloc;
+    MessageBox_printf(hwindow, kRienTrouve, MB_OK | MB_ICONERROR, chemin.c_str());
+    return;
+  }
+  calque->metalist::insert(bloc);
+  Redraw(kLectureAscii);
+}
+
+void TDisque_window_base::Lecture_d_un_fichier_hpgl(const std::string& chemin) {
+  TCalque* calque = calque_actif();
+  if (calque == nullptr) return;
+  const std::int64_t debut = maintenant_ms();
+  const std::string texte = Lecture_de_ce_fichier_txt(chemin.c_str());
+  if (texte.empty()) {
+    MessageBox_printf(hwindow, kRienTrouve, MB_OK | MB_ICONERROR, chemin.c_str());
+    return;
+  }
+  std::int32_t nombre = 0;
+  try {
+    calque->Lecture_d_un_fichier_hpgl(texte, nombre);
+  } catch (...) {
+    // What was read before the fault stays; the refresh below still runs.
+  }
+  if (nombre > 0)
+    Unit_status::Show_a_message(("Nombre d'élément = " + avec_des_points(nombre) + " Durée de l'opération " +
+                                 avec_des_points(maintenant_ms() - debut) + " MilliSecondes")
+                                    .c_str(),
+                                3200, 0, 0);
+  // The extension test is exact: ".PLT" is labelled as HPGL.
+  const std::size_t point = chemin.find_last_of('.');
+  const bool plt = point != std::string::npos && chemin.compare(point, std::string::npos, ".plt") == 0;
+  Redraw(plt ? kLecturePlt : kLectureHpgl);
+}
