@@ -44,14 +44,8 @@ void Toutil_arc::moveup(twmsg& ev) {
 }
 
 void Toutil_arc::right_clic(twmsg& ev) {
-  if (bool_dial_open) {
-    bip();
-    return;
-  }
   // The arc dialog "Quart et demi-cercle" is the drawing window's command 707.
-  bool_dial_open = true;
-  if (ev.receiver != nullptr) SendMessageA(ev.receiver, WM_COMMAND, 707, 0);
-  bool_dial_open = false;
+  ouvrir_le_dialogue(ev, bool_dial_open, 707);
 }
 
 bool Toutil_arc::bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) {

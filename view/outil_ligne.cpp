@@ -138,14 +138,8 @@ void Toutil_ligne::right_clic(twmsg& ev) {
     fin_du_clic_par_clic(ev);
     return;
   }
-  if (bool_dial_open) {
-    bip();
-    return;
-  }
   // The dialog "Symbole des lignes" is the drawing window's command 702.
-  bool_dial_open = true;
-  if (ev.receiver != nullptr) SendMessageA(ev.receiver, WM_COMMAND, 702, 0);
-  bool_dial_open = false;
+  ouvrir_le_dialogue(ev, bool_dial_open, 702);
 }
 
 bool Toutil_ligne::bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) {

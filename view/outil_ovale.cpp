@@ -330,13 +330,7 @@ void Toutil_ovale::middle(twmsg& ev) {
 }
 
 void Toutil_ovale::right_clic(twmsg& ev) {
-  if (bool_dial_open) {
-    bip();
-    return;
-  }
-  bool_dial_open = true;
-  if (ev.receiver != nullptr) SendMessageA(ev.receiver, WM_COMMAND, 703, 0);
-  bool_dial_open = false;
+  ouvrir_le_dialogue(ev, bool_dial_open, 703);
 }
 
 bool Toutil_ovale::bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) {

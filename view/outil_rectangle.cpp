@@ -378,14 +378,8 @@ void Toutil_rectangle::middle(twmsg& ev) {
 }
 
 void Toutil_rectangle::right_clic(twmsg& ev) {
-  if (bool_dial_open) {
-    bip();
-    return;
-  }
   // The parameter dialog is the drawing window's command 704.
-  bool_dial_open = true;
-  if (ev.receiver != nullptr) SendMessageA(ev.receiver, WM_COMMAND, 704, 0);
-  bool_dial_open = false;
+  ouvrir_le_dialogue(ev, bool_dial_open, 704);
 }
 
 bool Toutil_rectangle::bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) {

@@ -137,13 +137,7 @@ void Toutil_rectarond::middle(twmsg& ev) {
 }
 
 void Toutil_rectarond::right_clic(twmsg& ev) {
-  if (bool_dial_open) {
-    bip();
-    return;
-  }
-  bool_dial_open = true;
-  if (ev.receiver != nullptr) SendMessageA(ev.receiver, WM_COMMAND, 705, 0);
-  bool_dial_open = false;
+  ouvrir_le_dialogue(ev, bool_dial_open, 705);
 }
 
 bool Toutil_rectarond::bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) {

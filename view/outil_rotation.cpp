@@ -356,14 +356,8 @@ void Toutil_rotation::moveup(twmsg& ev) {
 }
 
 void Toutil_rotation::right_clic(twmsg& ev) {
-  if (bool_dial_open) {
-    bip();
-    return;
-  }
   // The rotation dialog is the drawing window's command 708.
-  bool_dial_open = true;
-  if (ev.receiver != nullptr) SendMessageA(ev.receiver, WM_COMMAND, 708, 0);
-  bool_dial_open = false;
+  ouvrir_le_dialogue(ev, bool_dial_open, 708);
 }
 
 bool Toutil_rotation::bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "foundation/wutil_system.h"         // bip
 #include "framework/wbase.h"                    // TWinbase
 #include "model/guides.h"                       // Tcollec_guide, T_Guide_couleur
 #include "platform/win/caret.h"                 // HideCaret
@@ -182,4 +183,14 @@ void Ttool_drawing::Outil_Down(twmsg& ev) {
 
 void Ttool_drawing::Effacer_clip_art(twmsg& ev) {
   if (actif != nullptr) actif->Effacer_clip_art(ev);
+}
+
+void TOutils::ouvrir_le_dialogue(twmsg& ev, bool& ouvert, std::uint32_t commande) {
+  if (ouvert) {
+    bip();
+    return;
+  }
+  ouvert = true;
+  if (ev.receiver != nullptr) SendMessageA(ev.receiver, WM_COMMAND, commande, 0);
+  ouvert = false;
 }

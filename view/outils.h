@@ -105,6 +105,9 @@ class TOutils : public Trectangle {
   void cycler_la_selection(twmsg& ev);
   // The rubber-band corners: point_depart and point_actuel.
   void croix_et_coins(HDC dc, bool coins);
+  // A tool's parameter dialog is the drawing window's command `commande`;
+  // `ouvert` keeps a second right click from opening it again (it beeps).
+  static void ouvrir_le_dialogue(twmsg& ev, bool& ouvert, std::uint32_t commande);
 };
 
 // ---- what every tool shares (outil_base.cpp)
