@@ -519,6 +519,27 @@ IMPATO Lire_ato_dans_une_collection(const std::string& fichier, tcol_dessin_main
   return r;
 }
 
+IMPATO Lire_des_elements_ato(const char* octets, std::size_t taille, metalist* conteneur) {
+  Tlecture_ato l;
+  l.conteneur = conteneur;
+  if (octets == nullptr || taille == 0 || conteneur == nullptr) return IMPATO_error_in_file;
+  const bool avant = lecture_ato_en_cours;
+  lecture_ato_en_cours = true;
+  IMPATO r = IMPATO_error_in_file;
+  try {
+    // The blocks end where the bytes end: the closing line a file has is
+    // added so that a block cut short still reads as cut short.
+    std::string texte(octets, taille);
+    texte += "\r\n*EOF\r\n";
+    decouper_en_lignes(texte.data(), texte.size(), kLigne_max_fichier, false, l);
+    r = main_lecture(l);
+  } catch (...) {
+    r = IMPATO_error_in_file;
+  }
+  lecture_ato_en_cours = avant;
+  return r;
+}
+
 IMPATO main_lecture_clipboard(const char* texte, std::int32_t taille, tcol_dessin_main* cible) {
   Tlecture_ato l;
   l.collection = cible;

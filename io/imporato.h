@@ -143,6 +143,10 @@ IMPATO Lire_ato_dans_une_collection(const std::string& fichier, tcol_dessin_main
 IMPATO Lire_ato_depuis_la_memoire(const char* octets, std::size_t taille, tcol_dessin_main* calque, tcol_plan* plan,
                                   Tannuler_list* annuler, Tcollec_guide* verticaux, Tcollec_guide* horizontaux,
                                   Tcollec_guide* angulaires, bool ajouter, TPoint& origine, Tcol_rules* regles);
+// Element blocks of the native text (no header, no layers) appended to
+// `conteneur`: the binary form carries the kinds without binary records of
+// their own this way.
+IMPATO Lire_des_elements_ato(const char* octets, std::size_t taille, metalist* conteneur);
 // The program's clipboard text (size bytes) into target; no "*C" check.
 IMPATO main_lecture_clipboard(const char* texte, std::int32_t taille, tcol_dessin_main* cible);
 

@@ -195,7 +195,7 @@ bool Lecteur_bio::zoom(const Enregistrement& e) {
 bool Lecteur_bio::est_un_element(std::int32_t tag) {
   switch (tag) {
     case 98: case 99: case 199: case 399: case 700: case 710: case 1000: case 1100: case 1200: case 1300:
-    case 1400: case 1500: case 1600: case 1900: case 2000: case 2800: case 2900: return true;
+    case 1400: case 1500: case 1600: case 1900: case 2000: case 2600: case 2800: case 2900: return true;
     default: return false;
   }
 }

@@ -9,6 +9,7 @@
 
 #include "bitmap/forme_bitmap_lue.h"  // Timage_lue, Creer_une_image_lue
 #include "io/import_bio_p.h"
+#include "io/imporato.h"             // Lire_des_elements_ato
 #include "model/col_plan.h"          // TCalque, tcol_plan
 #include "model/col_rules.h"         // Tcol_rules and its rules
 #include "model/font_ob2.h"          // elementlist
@@ -25,7 +26,7 @@ LongBool drapeau(std::int32_t v) { return v != 0 ? -1 : 0; }
 
 }  // namespace
 
-void Lecteur_bio::ajouter(node* forme) {
+metalist* Lecteur_bio::conteneur_pret() {
   if (conteneur_ == nullptr) {
     // Elements before the first layer record get a layer of their own.
     if (premier_calque_) {
@@ -36,8 +37,10 @@ void Lecteur_bio::ajouter(node* forme) {
     cible_.plan->list_calque->Add(calque_courant_);
     conteneur_ = calque_courant_;
   }
-  conteneur_->insert(forme);
+  return conteneur_;
 }
+
+void Lecteur_bio::ajouter(node* forme) { conteneur_pret()->insert(forme); }
 
 bool Lecteur_bio::lecture_d_un_element(const Enregistrement& e) {
   switch (e.tag) {
@@ -50,6 +53,7 @@ bool Lecteur_bio::lecture_d_un_element(const Enregistrement& e) {
       return true;
     case 1000: lecture_d_une_image(); return true;
     case 2000: lecture_digital_kind(); return true;
+    case 2600: return lecture_d_un_element_en_texte();
     case 1900: decodage_des_rules(); return true;
     case 99: lecture_d_une_ligne_de_texte_derodez(); return true;
     case 199: lecture_d_une_ligne_de_texte(); return true;
@@ -62,6 +66,20 @@ bool Lecteur_bio::lecture_d_un_element(const Enregistrement& e) {
       etat_bio_lu.elements_sautes = true;
       return true;
   }
+}
+
+bool Lecteur_bio::lecture_d_un_element_en_texte() {
+  ++position_;
+  if (!dans_les_donnees() || courant().tag != 2601) {
+    etat_bio_lu.elements_sautes = true;
+    --position_;
+    return true;
+  }
+  std::string texte;
+  if (!decodage_d_une_string(courant().valeur, texte)) return false;
+  if (Lire_des_elements_ato(texte.data(), texte.size(), conteneur_pret()) != IMPATO_Ok)
+    etat_bio_lu.elements_sautes = true;
+  return true;
 }
 
 void Lecteur_bio::lecture_d_une_forme_de_dessin() {

@@ -71,6 +71,9 @@ class Lecteur_bio {
   // leaves position_ on the block's last record.
   bool lecture_d_un_element(const Enregistrement& e);
   void ajouter(node* forme);
+  // Where elements go now: the current container, or a new layer for
+  // elements met before the first layer record.
+  metalist* conteneur_pret();
   void lecture_d_une_forme_de_dessin();
   void lecture_d_une_ligne_seule();
   bool lecture_d_un_groupe(std::int32_t ouverture);
@@ -78,6 +81,8 @@ class Lecteur_bio {
   void lecture_d_un_patch_bicubic();
   void lecture_d_une_image();
   void lecture_digital_kind();
+  // A kind carried as its native text block (2600, then the 2601 string).
+  bool lecture_d_un_element_en_texte();
   // The rules block (1900) into the target's rules.
   void decodage_des_rules();
   // Text blocks (import_bio_textes.cpp).

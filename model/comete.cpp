@@ -13,6 +13,7 @@
 #include "model/font_ob2_bouts.h"      // genere_dessin_cercle ...
 #include "model/points.h"              // TDPoint, un_resize
 #include "model/tool_defaults.h"       // ppr.Rec_comete
+#include "platform/vcl/streams.h"      // TMemoryStream
 #include "platform/vcl/sysutils.h"     // Random
 
 namespace {
@@ -185,6 +186,20 @@ void Tforme_comete::Export_ato(TStream* stream, bool& flag, HWND window) {
   Export_ato_Color(stream);
   tforme_tab::Export_ato(stream, flag, window);
   ligne("}");
+}
+
+void Tforme_comete::Export_ato_binaire(node* target) {
+  if (target == nullptr) return;
+  TMemoryStream texte;
+  bool flag = false;
+  Export_ato(&texte, flag, nullptr);
+  const auto* octets = static_cast<const unsigned char*>(texte.Memory());
+  const std::int32_t n = std::int32_t(texte.Size());
+  // The bytes are already the file's Windows-1252 text: they go one record
+  // each, as the string records do, without a second conversion.
+  target->Export_ato_binaire_integer(2600, 1);
+  target->Export_ato_binaire_integer(2601, n);
+  for (std::int32_t i = 0; i < n; ++i) target->Export_ato_binaire_integer(2601, octets[i]);
 }
 
 void Tforme_comete::Save_VML(TStream* html, std::int32_t display_mode, std::int32_t, std::int32_t,

@@ -55,6 +55,10 @@ class Tforme_comete : public tforme_tab {
 
   // "comete{", the points, the parameters, the style and the arrays, "}".
   void Export_ato(TStream* stream, bool& flag, HWND window) override;
+  // The binary form has no records of a comet's own: its native text block
+  // travels whole, as one opening record (2600) and one byte string (2601),
+  // so that comets survive ".bio" files and the undo history.
+  void Export_ato_binaire(node* target) override;
   node* Clone() override { return new Tforme_comete(*this); }
   // The arrays and the points; the spray stays as it is.
   void deplace(std::int32_t dx, std::int32_t dy) override;

@@ -316,8 +316,7 @@ inline std::vector<Tcas> tous_les_cas() {
       {"symetrie verticale", symetrie<tforme_symetrie_verticale>},
       {"fondus imbriques", fondus_imbriques},
       {"pavage", pavage},
-      // The comet has no records of its own in the binary form.
-      {"comete", comete, false},
+      {"comete", comete},
       {"patch", patch},
       {"texte en police baton", texte_baton},
       {"ligne de texte", ligne_de_texte},
