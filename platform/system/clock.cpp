@@ -59,6 +59,7 @@ long local_offset(time_t utc) {
 namespace platform {
 
 void set_tick_source(DWORD (*source)()) { g_tick_source.store(source); }
+DWORD (*tick_source())() { return g_tick_source.load(); }
 
 FILETIME filetime_from_unix(std::int64_t seconds, std::int64_t nanoseconds) {
   return from_ticks(seconds * 10000000LL + nanoseconds / 100 + kEpochDelta);

@@ -48,6 +48,9 @@ namespace platform {
 // monotonic clock again). The headless window manager installs its
 // virtual clock here so that timers and measured delays agree.
 void set_tick_source(DWORD (*source)());
+// The source installed now (null: the real clock), so that whoever replaces
+// it for a while can put back the one it found.
+DWORD (*tick_source())();
 
 // Conversions between FILETIME and Unix time.
 FILETIME filetime_from_unix(std::int64_t seconds, std::int64_t nanoseconds);

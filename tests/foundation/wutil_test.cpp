@@ -202,6 +202,7 @@ DWORD fake_ticks() { return g_fake_ticks; }
 
 TEST(Wutil, TickCountStaysNonNegative) {
   // 25 days of uptime and more are past 2^31 milliseconds.
+  const auto avant = platform::tick_source();
   const DWORD samples[] = {0u, 25u * 86400000u, 2147483647u, 2147483648u, 4294967295u};
   for (DWORD s : samples) {
     g_fake_ticks = s;
@@ -210,7 +211,7 @@ TEST(Wutil, TickCountStaysNonNegative) {
     EXPECT_GE(t, 0) << s;
     EXPECT_EQ(static_cast<DWORD>(t) % 2147483647u, s % 2147483647u) << s;
   }
-  platform::set_tick_source(nullptr);
+  platform::set_tick_source(avant);
 }
 
 }  // namespace

@@ -31,10 +31,13 @@ class StreamTest : public WriterTest {
     saved_dxf_ = rec_dxf;
     saved_persistance_ = rec_persistance;
     g_ticks = 1000;
+    // The headless window manager's virtual clock goes back after the test:
+    // the dialog tests that follow drive their timers with it.
+    saved_ticks_ = platform::tick_source();
     platform::set_tick_source(&ticks);
   }
   void TearDown() override {
-    platform::set_tick_source(nullptr);
+    platform::set_tick_source(saved_ticks_);
     rec_dxf = saved_dxf_;
     rec_persistance = saved_persistance_;
     WriterTest::TearDown();
@@ -42,6 +45,7 @@ class StreamTest : public WriterTest {
 
   T_record_dxf saved_dxf_;
   TRec_persistance saved_persistance_;
+  DWORD (*saved_ticks_)() = nullptr;
 };
 
 // The text cut after every CR LF; a last piece without one is kept as it is
