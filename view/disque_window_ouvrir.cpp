@@ -101,6 +101,8 @@ void Fin_de_lecture(TDisque_window& w, const std::string& chemin, std::int64_t d
     w.wmsg.col_dessin->Annul_Action_avec_une_chaine_et_a_time(label, maintenant_ms() - debut, TK_Afficher_le_temps);
   } catch (...) {
   }
+  // The drawing just read is clean and its selection is shown afresh.
+  w.Selection_changer(false, T_afficher, T_Reset_dirty);
   RegWritePrivateProfileString("Project", "Ouverture de ce fichier enregistré", chemin.c_str());
 }
 
@@ -191,6 +193,8 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
   const std::size_t diese = chemin.find('#');
   chemin_du_dessin_courant = diese == std::string::npos ? chemin : chemin.substr(0, diese) + ".ato";
   (void)progression;
+  // The window still shows what it showed before the read.
+  w.Redraw(-1);
   Fin_de_lecture(w, chemin, debut, true);
   return true;
 }
@@ -270,7 +274,8 @@ void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin) {
     if (etat_bio_lu.couleur_cadre_externe_lue) Rec_Taille_doc_partage.couleur_cadre_externe = etat_bio_lu.couleur_cadre_externe;
     Installer_la_vue(w, lu);
     Ajouter_aux_dessins_recents(chemin);
-    (void)debut;
+    w.Redraw(-1);
+    Fin_de_lecture(w, chemin, debut, true);
     return;
   }
   auto parmi = [&e](std::initializer_list<const char*> l) {
@@ -303,7 +308,15 @@ void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin) {
     }
   if (Lecture_du_fichier(w, chemin, TAjouter_ce_fichier_aux_xfiles, true)) {
     chemin_du_dessin_courant = chemin;
+    w.Zoom_sur_la_page();
     w.wmsg.zoom_coef = 0.4;
+    w.Determiner_les_ascenseurs(true);
+    // The view follows the thumbs the scroll bars were just given.
+    if (w.hwindow != nullptr) {
+      SendMessageA(w.hwindow, WM_VSCROLL, 0, 0);
+      SendMessageA(w.hwindow, WM_HSCROLL, 0, 0);
+    }
+    w.Redraw(-1);
   }
 }
 

@@ -66,7 +66,7 @@ TEST_F(Ouverture, AFailedReadKeepsTheOpenDrawingAndTheRecentList) {
 
 TEST_F(Ouverture, AReadReplacesTheDrawingAndNamesItsVersionFile) {
   const std::string chemin = fichier("plan#3.ato", ato({"*zoom_coef=12000", "*X_origine=5", "Layer name=\"A\"",
-                                                         "Layer name=\"B\"", "actif", "&2", "*EOF"}));
+                                                         "Layer name=\"B\"", "actif", "line{", "mve{1;1;5;5;}", "}", "line{", "mve{1;1;5;5;}", "}", "line{", "mve{1;1;5;5;}", "}", "&2", "*EOF"}));
   fenetre_.wmsg.zoom_coef = 2.0;
   ASSERT_TRUE(Lecture_du_fichier(fenetre_, chemin, TAjouter_ce_fichier_aux_xfiles, false));
   tcol_plan& d = *fenetre_.wmsg.col_dessin;
