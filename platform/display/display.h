@@ -112,6 +112,9 @@ class Backend {
   virtual void set_geometry(std::uint32_t id, int x, int y, int w, int h) = 0;
   virtual void set_topmost(std::uint32_t id, bool topmost) = 0;
   virtual void raise_window(std::uint32_t id) = 0;
+  // Gives the keyboard to the window being activated (the native system
+  // may have no window manager to do it).
+  virtual void focus_window(std::uint32_t) {}
   virtual void minimize_window(std::uint32_t id) = 0;
   // Shows pixels (32 bpp, width x height = the client size) of the rectangle
   // `dirty` (client coordinates) in the native window.

@@ -214,7 +214,20 @@ class SdlBackend final : public Backend {
     if (SDL_Window* w = find(id)) SDL_SetWindowAlwaysOnTop(w, topmost ? SDL_TRUE : SDL_FALSE);
   }
   void raise_window(std::uint32_t id) override {
-    if (SDL_Window* w = find(id)) SDL_RaiseWindow(w);
+    SDL_Window* w = find(id);
+    if (!w) return;
+    SDL_RaiseWindow(w);
+  }
+  void focus_window(std::uint32_t id) override {
+    SDL_Window* w = find(id);
+    if (!w) return;
+    // Without a window manager nobody hands the keyboard over: when the
+    // window that had it goes (a closed dialog), keys would reach no window.
+    // Only then is it taken: a window of ours that holds it keeps it, so
+    // this never fights the window manager or the user.
+    if (SDL_GetKeyboardFocus() != nullptr) return;
+    const Uint32 f = SDL_GetWindowFlags(w);
+    if ((f & SDL_WINDOW_SHOWN) && !(f & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED))) SDL_SetWindowInputFocus(w);
   }
   void minimize_window(std::uint32_t id) override {
     if (SDL_Window* w = find(id)) SDL_MinimizeWindow(w);

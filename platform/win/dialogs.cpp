@@ -293,6 +293,9 @@ INT_PTR platform::run_modal_dialog(HINSTANCE instance, LPCSTR name, HWND owner, 
   if (end == ModalEnd::no_answer) result = -1;
   if (owner && IsWindow(owner) && IsWindowVisible(owner)) SetActiveWindow(owner);
   if (IsWindow(dlg)) DestroyWindow(dlg);
+  // The keyboard went with the dialog's controls: without this the owner
+  // never receives another key (its accelerators stop working).
+  if (owner && IsWindow(owner) && IsWindowVisible(owner) && !GetFocus()) SetFocus(owner);
   return result;
 }
 

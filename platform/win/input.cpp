@@ -605,7 +605,10 @@ void activate_window(HWND hwnd, bool by_mouse, bool) {
     s.active = top;
     minimized = t->minimized();
     raise_window(t);
-    if (t->native && on_ui_thread()) display::backend().raise_window(t->native);
+    if (t->native && on_ui_thread()) {
+      display::backend().raise_window(t->native);
+      display::backend().focus_window(t->native);
+    }
     if (!old)
       for (Window* o : s.toplevels)
         if (o->thread_id == t->thread_id) app_windows.push_back(o->handle);

@@ -546,7 +546,17 @@ void finish_window(HWND h) {
     s.graveyard.push_back(std::move(it->second));
     s.windows.erase(it);
   }
-  if (native) display::backend().destroy_window(native);
+  if (native) {
+    display::backend().destroy_window(native);
+    // The keyboard may have gone with it (a closed dialog): the active
+    // window takes it when no other window holds it.
+    std::uint32_t actif = 0;
+    {
+      Lock lk(mutex());
+      if (Window* a = find(st().active)) actif = a->native;
+    }
+    if (actif && on_ui_thread()) display::backend().focus_window(actif);
+  }
 }
 
 }  // namespace
