@@ -51,3 +51,11 @@ struct Toptions_outil_fleche {
 extern Toptions_outil_fleche options_outil_fleche;
 // Reads the switches above from the settings store.
 void Lire_les_options_de_l_outil_fleche();
+
+// The commands 1860 .. 1866 of the arrow tool's menu, run by the drawing
+// window: the layer search, the colouring of the found layer, the layers'
+// display (all in colour, the active one in colour and the others as
+// outlines, the active one alone) and the return to the arrow. True when
+// the id is one of them; the caller repaints.
+class tcol_plan;
+bool Commande_de_l_outil_fleche(tcol_plan* dessin, std::int32_t id);
