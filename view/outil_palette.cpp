@@ -240,6 +240,11 @@ void Dessiner_le_pictogramme(HDC dc, const TOutils& outil) {
   } else if (k == typeid(Toutil_triangle)) {
     const POINT p[4] = {{cx, cy - r}, {cx + r, cy + r}, {cx - r, cy + r}, {cx, cy - r}};
     Polyline(dc, p, 4);
+  } else if (k == typeid(Toutil_fleche)) {
+    // The pointer: a slanted arrow head with its tail.
+    const POINT p[8] = {{cx - r / 2, cy - r}, {cx - r / 2, cy + r / 2}, {cx - r / 6, cy + r / 6}, {cx + r / 6, cy + r},
+                        {cx + r / 3, cy + r * 5 / 6}, {cx, cy}, {cx + r / 2, cy}, {cx - r / 2, cy - r}};
+    Polyline(dc, p, 8);
   } else if (k == typeid(Toutil_text)) {
     ligne(cx - r, cy - r, cx + r, cy - r);
     ligne(cx, cy - r, cx, cy + r);
