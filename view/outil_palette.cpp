@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <typeinfo>
 
 #include "framework/wbase.h"
@@ -11,6 +12,8 @@
 #include "platform/win/win.h"
 #include "view/outil_comete.h"
 #include "view/outil_dessin.h"
+#include "view/outil_fleche.h"
+#include "view/outil_fleche_etat.h"  // Lire_les_options_de_l_outil_fleche
 #include "view/outil_rectangle.h"
 #include "view/outil_rotation.h"
 #include "view/outil_texte.h"
@@ -57,6 +60,19 @@ std::unique_ptr<TOutils> outil(TWinbase* fenetre, std::int32_t x, std::int32_t y
 TOutilWindow::TOutilWindow(TWinbase* owner) : TOutilWindow(owner, false) {}
 
 TOutilWindow::TOutilWindow(TWinbase* owner, bool compacte) : owner_(owner) {
+  // The pictures first: without them the large palette is not made, and
+  // the compact one says so and goes on with empty pictures.
+  if (!compacte) {
+    Charger_les_images();
+  } else {
+    try {
+      Charger_les_images();
+    } catch (const std::exception&) {
+      TWinbase::Erreur("Erreur des image Bitmaps sont abscentes du répertoire d'installation");
+    }
+  }
+  Relecture_dans_regedit_des_symboles();
+  Lire_les_options_de_l_outil_fleche();
   fenetre_ = new Fenetre(this, nullptr);
   TWinbase* f = fenetre_;
   struct Cellule {
@@ -69,7 +85,8 @@ TOutilWindow::TOutilWindow(TWinbase* owner, bool compacte) : owner_(owner) {
   // projection, slant, comet and multi-shape cells are their own tools').
   static const Cellule kGrande[] = {
       {&outil<Toutil_text>, 0, 0, 480, 801},
-      {&outil<Toutil_zoom>, 1, 0, 481, 802},      {&outil<Toutil_ovale>, 0, 1, 483, 804},
+      {&outil<Toutil_zoom>, 1, 0, 481, 802},      {&outil<Toutil_fleche>, 2, 0, 482, 803},
+      {&outil<Toutil_ovale>, 0, 1, 483, 804},
       {&outil<Toutil_rectangle>, 1, 1, 484, 805}, {&outil<Toutil_rectarond>, 2, 1, 485, 806},
       {&outil<Toutil_ligne>, 1, 2, 487, 808},     {&outil<Toutil_arc>, 0, 2, 486, 807},
       {&outil<toutil_etoile>, 2, 2, 529, 818},    {&outil<Toutil_spline>, 0, 3, 488, 809},
@@ -82,6 +99,7 @@ TOutilWindow::TOutilWindow(TWinbase* owner, bool compacte) : owner_(owner) {
   // small shapes (their status texts are their action texts; their help
   // pages those of the nearest tool: rectangle, rounded rectangle, spline).
   static const Cellule kPetite[] = {
+      {&outil<Toutil_fleche>, 0, 0, 482, 803},
       {&outil<Toutil_text>, 0, 1, 480, 801},
       {&outil<Toutil_zoom>, 0, 2, 481, 802},         {&outil<Toutil_ovale>, 0, 3, 483, 804},
       {&outil<Toutil_rectangle>, 0, 4, 484, 805},    {&outil<Toutil_rectarond>, 0, 5, 485, 806},
@@ -100,8 +118,10 @@ TOutilWindow::TOutilWindow(TWinbase* owner, bool compacte) : owner_(owner) {
   } else {
     for (const Cellule& c : kGrande) Ajouter(c.faire(f, c.colonne * kL, c.rangee * kH, kL, kH, c.message, c.aide));
   }
-  for (auto& t : col)
+  for (auto& t : col) {
     if (auto* z = dynamic_cast<Toutil_zoom*>(t.get())) outil_zoom_ = z;
+    if (t->Is_the_arrow()) Set_actif(t.get());  // the arrow is current after creation
+  }
 }
 
 TOutilWindow::~TOutilWindow() {
@@ -220,6 +240,11 @@ void Dessiner_le_pictogramme(HDC dc, const TOutils& outil) {
   } else if (k == typeid(Toutil_triangle)) {
     const POINT p[4] = {{cx, cy - r}, {cx + r, cy + r}, {cx - r, cy + r}, {cx, cy - r}};
     Polyline(dc, p, 4);
+  } else if (k == typeid(Toutil_fleche)) {
+    // The pointer: a slanted arrow head with its tail.
+    const POINT p[8] = {{cx - r / 2, cy - r}, {cx - r / 2, cy + r / 2}, {cx - r / 6, cy + r / 6}, {cx + r / 6, cy + r},
+                        {cx + r / 3, cy + r * 5 / 6}, {cx, cy}, {cx + r / 2, cy}, {cx - r / 2, cy - r}};
+    Polyline(dc, p, 8);
   } else if (k == typeid(Toutil_text)) {
     ligne(cx - r, cy - r, cx + r, cy - r);
     ligne(cx, cy - r, cx, cy + r);
