@@ -15,6 +15,7 @@
 #include "framework/help_pages.h" // Init_cursor, Curseur_du_programme
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "model/col_plan_fixture.h"  // tests/model: DocumentTest (a settings store of its own)
 #include "model/col_rules.h"
 #include "model/font_ob2.h"
 #include "model/noeuds_chemin.h"
@@ -77,7 +78,7 @@ Point absolu(Tforme_dessin* f, std::int32_t i) {
   return Point{f->x + n->x, f->y + n->y};
 }
 
-class ReglesDesPoints : public ::testing::Test {
+class ReglesDesPoints : public document::DocumentTest {
  protected:
   tcol_plan dessin;
   Tcol_rules regles;
@@ -285,6 +286,8 @@ TEST_F(ReglesDesPoints, SegmentAdjustmentNeedsBothRules) {
 
 TEST_F(ReglesDesPoints, CursorOverAPathPointFollowsTheNodeKind) {
   Init_cursor();
+  ASSERT_NE(Curseur_du_programme("CURSOR_RECAROND"), nullptr);
+  ASSERT_NE(Curseur_du_programme("CURSOR_RECAROND"), Curseur_du_programme("ARROW_INVERTED"));
   Global_ini_write_boolean("Préférence", "Curseur facile", true);
   // Spline nodes 1..3 between spline nodes: node 2 bends toward the middle
   // of its neighbours.
