@@ -348,7 +348,7 @@ void Dessiner_les_point_d_approche_et_de_proximiter(Toutil_fleche& outil, Tflech
     }
 
   const bool gdi_plus = rendu() == TRendu::gdiplus && g.graphics != nullptr;
-  if (!ctrl && gdi_plus) {
+  if (!ctrl && g.graphics != nullptr) {
     std::vector<std::unique_ptr<Metalist_poly>> groupes;
     for (std::int32_t j = 0; j <= m; ++j)
       for (std::int32_t k = 0; k <= m; ++k) {
@@ -371,6 +371,10 @@ void Dessiner_les_point_d_approche_et_de_proximiter(Toutil_fleche& outil, Tflech
         }
         cible->insert(copie);
       }
+    // The groups' quadrilaterals are in twips: scale the graphics to them.
+    Gdiplus::Matrix avant;
+    g.graphics->GetTransform(&avant);
+    g.graphics->ScaleTransform(Gdiplus::REAL(1 / s), Gdiplus::REAL(1 / s));
     for (std::size_t k = 0; k < groupes.size(); ++k) {
       const bool impair = k % 2 == 1 && shift;
       groupes[k]->Rozo_Quadrilatere(g.graphics,
@@ -378,6 +382,7 @@ void Dessiner_les_point_d_approche_et_de_proximiter(Toutil_fleche& outil, Tflech
                                     impair ? outil.brush_evelene_lasso_rouge.get() : outil.brush_d_approche.get(),
                                     true);
     }
+    g.graphics->SetTransform(&avant);
   }
 
   for (std::int32_t j = 0; j <= m; ++j) {
@@ -428,7 +433,13 @@ void Dessiner_les_point_d_approche_et_de_proximiter(Toutil_fleche& outil, Tflech
       }
       if (N - 1 <= 32) {
         const double zoom = g.ev->zoom_coef != 0 ? g.ev->zoom_coef : 1.0;
+        // These positions are device pixels: write them without the mapping.
+        SaveDC(dc);
+        SetMapMode(dc, MM_TEXT);
+        SetViewportOrgEx(dc, 0, 0, nullptr);
+        SetWindowOrgEx(dc, 0, 0, nullptr);
         p->Texte_distance(dc, 15 / zoom * coefficient_calibrer, 24, 900, 450, g.ev->origine.x, g.ev->origine.y);
+        RestoreDC(dc, -1);
       }
     }
   }

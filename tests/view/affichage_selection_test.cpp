@@ -26,6 +26,7 @@
 #include "support/golden.h"
 #include "view/outil_fleche.h"
 #include "view/disque_window_base_globals.h"  // extension_des_poignees
+#include "view/outil_fleche_etat.h"
 #include "view/outil_fleche_filet.h"
 #include "view/outils_fixture.h"
 
@@ -59,7 +60,6 @@ class AffichageSelection : public OutilsTest {
   void scene() {
     TCalque* c = dessin()->Get_calque_actif();
     auto* cadre = new Tforme_dessin(600, 600);
-    cadre->elements->add_point(0, 0);
     cadre->elements->add_ligne(1500, 0);
     cadre->elements->add_ligne(1500, 1200);
     cadre->elements->add_ligne(0, 1200);
@@ -67,7 +67,6 @@ class AffichageSelection : public OutilsTest {
     cadre->calcul();
     c->metalist::insert(cadre);
     auto* segment = new Tforme_dessin(2700, 900);
-    segment->elements->add_point(0, 0);
     segment->elements->add_ligne(1800, 900);
     segment->calcul();
     c->metalist::insert(segment);
@@ -211,6 +210,29 @@ TEST_F(AffichageSelection, HoverColouringMarksSelectedNodesOnTheWindow) {
   choisir_le_rendu(TRendu::gdi);
   trec_pref.Pt_Ctrl_couleur = 0;
   EXPECT_EQ(changes(), 0);
+}
+
+TEST_F(AffichageSelection, SelectionToolSwitchesAreReadFromTheirSections) {
+  const bool tous = selectionner_sur_tous_les_calques, colorier = colorier_le_calque_trouve,
+             page = afficher_la_page_pendant_les_deplacements;
+  lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection();
+  EXPECT_FALSE(selectionner_sur_tous_les_calques);
+  EXPECT_FALSE(colorier_le_calque_trouve);
+  EXPECT_FALSE(filet_autour_de_la_selection);
+  EXPECT_TRUE(afficher_la_page_pendant_les_deplacements);
+  RegWritePrivateProfileString("Préférence", "Sélectionner sur le calque actif", "Non");
+  RegWritePrivateProfileString(
+      "Préférence", "Pendant la recherche multi-calques, colorier le calque de l'élément correspondant.", "Oui");
+  RegWritePrivateProfileString("&", "Tracer un filet autour de la sélection pendans les déplacements", "Oui");
+  RegWritePrivateProfileString("&", "Afficher la page pendant les_deplacements", "Non");
+  lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection();
+  EXPECT_TRUE(selectionner_sur_tous_les_calques);
+  EXPECT_TRUE(colorier_le_calque_trouve);
+  EXPECT_TRUE(filet_autour_de_la_selection);
+  EXPECT_FALSE(afficher_la_page_pendant_les_deplacements);
+  selectionner_sur_tous_les_calques = tous;
+  colorier_le_calque_trouve = colorier;
+  afficher_la_page_pendant_les_deplacements = page;
 }
 
 }  // namespace

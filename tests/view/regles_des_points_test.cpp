@@ -28,12 +28,9 @@ namespace {
 // A path at (x, y) through the given relative points (the first must be
 // (0, 0)), each node named by the matching text ("" leaves it unnamed).
 Tforme_dessin* chemin(std::int32_t x, std::int32_t y, std::vector<TPoint> points, std::vector<const char*> noms) {
-  auto* f = new Tforme_dessin(x, y);
+  auto* f = new Tforme_dessin(x, y);  // its first node (0, 0) is made with it
   for (std::size_t i = 0; i < points.size(); ++i) {
-    if (i == 0)
-      f->elements->add_point(points[i].x, points[i].y);
-    else
-      f->elements->add_ligne(points[i].x, points[i].y);
+    if (i > 0) f->elements->add_ligne(points[i].x, points[i].y);
     if (i < noms.size()) f->elements->noeud(std::int32_t(i))->Set_name(noms[i]);
   }
   f->calcul();
@@ -292,7 +289,6 @@ TEST_F(ReglesDesPoints, CursorOverAPathPointFollowsTheNodeKind) {
   // Spline nodes 1..3 between spline nodes: node 2 bends toward the middle
   // of its neighbours.
   auto* f = new Tforme_dessin(0, 0);
-  f->elements->add_point(0, 0);
   f->elements->add_spline(500, 0);
   f->elements->add_spline(1000, 500);
   f->elements->add_spline(1500, 0);
