@@ -1,9 +1,9 @@
 #include "view/outil_fleche_etat.h"
 
-#include "foundation/kv_ini.h"    // Global_ini_read_boolean
-#include "model/calque.h"         // TCalque
-#include "model/col_plan.h"       // tcol_plan
-#include "foundation/uregedit.h"  // RegGetPrivateProfileString
+#include "foundation/kv_ini.h"        // Global_ini_read_boolean
+#include "model/calque.h"             // TCalque
+#include "model/col_plan.h"           // tcol_plan
+#include "view/outil_fleche_filet.h"  // lire_filet_autour_de_la_selection
 
 bool outil_fleche_glisse_une_texture = false;
 bool outil_fleche_en_deplacement = false;
@@ -21,6 +21,15 @@ void Lire_les_options_de_l_outil_fleche() {
   o.recherche_multi_calques = Global_ini_read_boolean("&", "Activer la recherche Multi-Calques", false);
 }
 
+bool palette_compacte_et_rendu_propre = false;
+bool afficher_la_page_pendant_les_deplacements = true;
+
+void lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection() {
+  Lire_les_options_de_l_outil_fleche();
+  lire_filet_autour_de_la_selection();
+  afficher_la_page_pendant_les_deplacements =
+      Global_ini_read_boolean("&", "Afficher la page pendant les_deplacements", true);
+}
 
 bool Commande_de_l_outil_fleche(tcol_plan* dessin, std::int32_t id) {
   Toptions_outil_fleche& o = options_outil_fleche;

@@ -52,6 +52,18 @@ extern Toptions_outil_fleche options_outil_fleche;
 // Reads the switches above from the settings store.
 void Lire_les_options_de_l_outil_fleche();
 
+// Set by the selection tool's moving redraw while the own renderer is
+// chosen and the tool palette is the compact one; cleared by its region
+// step (GDI and GDI+ only). The half-sphere figure reads it.
+extern bool palette_compacte_et_rendu_propre;
+
+// "Afficher la page pendant les_deplacements" of section "&" (on by
+// default): the drag paints the page under the moving selection.
+extern bool afficher_la_page_pendant_les_deplacements;
+// The selection tool's switches, read once at start: the options above
+// (Lire_les_options_de_l_outil_fleche), the frame-while-dragging switch
+// (view/outil_fleche_filet.h) and the page during moves.
+void lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection();
 // The commands 1860 .. 1866 of the arrow tool's menu, run by the drawing
 // window: the layer search, the colouring of the found layer, the layers'
 // display (all in colour, the active one in colour and the others as
