@@ -11,6 +11,7 @@
 #include "platform/win/win.h"
 #include "view/outil_comete.h"
 #include "view/outil_dessin.h"
+#include "view/outil_fleche.h"
 #include "view/outil_rectangle.h"
 #include "view/outil_rotation.h"
 #include "view/outil_texte.h"
@@ -69,7 +70,8 @@ TOutilWindow::TOutilWindow(TWinbase* owner, bool compacte) : owner_(owner) {
   // projection, slant, comet and multi-shape cells are their own tools').
   static const Cellule kGrande[] = {
       {&outil<Toutil_text>, 0, 0, 480, 801},
-      {&outil<Toutil_zoom>, 1, 0, 481, 802},      {&outil<Toutil_ovale>, 0, 1, 483, 804},
+      {&outil<Toutil_zoom>, 1, 0, 481, 802},      {&outil<Toutil_fleche>, 2, 0, 482, 803},
+      {&outil<Toutil_ovale>, 0, 1, 483, 804},
       {&outil<Toutil_rectangle>, 1, 1, 484, 805}, {&outil<Toutil_rectarond>, 2, 1, 485, 806},
       {&outil<Toutil_ligne>, 1, 2, 487, 808},     {&outil<Toutil_arc>, 0, 2, 486, 807},
       {&outil<toutil_etoile>, 2, 2, 529, 818},    {&outil<Toutil_spline>, 0, 3, 488, 809},
@@ -82,6 +84,7 @@ TOutilWindow::TOutilWindow(TWinbase* owner, bool compacte) : owner_(owner) {
   // small shapes (their status texts are their action texts; their help
   // pages those of the nearest tool: rectangle, rounded rectangle, spline).
   static const Cellule kPetite[] = {
+      {&outil<Toutil_fleche>, 0, 0, 482, 803},
       {&outil<Toutil_text>, 0, 1, 480, 801},
       {&outil<Toutil_zoom>, 0, 2, 481, 802},         {&outil<Toutil_ovale>, 0, 3, 483, 804},
       {&outil<Toutil_rectangle>, 0, 4, 484, 805},    {&outil<Toutil_rectarond>, 0, 5, 485, 806},
@@ -100,8 +103,10 @@ TOutilWindow::TOutilWindow(TWinbase* owner, bool compacte) : owner_(owner) {
   } else {
     for (const Cellule& c : kGrande) Ajouter(c.faire(f, c.colonne * kL, c.rangee * kH, kL, kH, c.message, c.aide));
   }
-  for (auto& t : col)
+  for (auto& t : col) {
     if (auto* z = dynamic_cast<Toutil_zoom*>(t.get())) outil_zoom_ = z;
+    if (t->Is_the_arrow()) Set_actif(t.get());  // the arrow is current after creation
+  }
 }
 
 TOutilWindow::~TOutilWindow() {
