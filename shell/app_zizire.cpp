@@ -23,7 +23,7 @@
 #include "shell/cadre_window.h"          // cadre_Window
 #include "shell/trec_pref.h"
 #include "shell/wmain.h"
-#include "view/outil_fleche_filet.h"     // lire_filet_autour_de_la_selection
+#include "view/outil_fleche_etat.h"      // lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection
 
 TObjectList* Window_list = nullptr;
 bool arret_de_la_boucle = false;
@@ -86,7 +86,7 @@ void shell_startup() {
   Lire_les_parametres_de_persistance();
   installer_le_dialogue_pavage();
   lire_choix_epaisseur_de_trait();
-  lire_filet_autour_de_la_selection();
+  lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection();
   wdialog_initialization();
   color_chooser_initialization();
 }

@@ -1,6 +1,30 @@
 #include "view/outil_fleche_etat.h"
 
+#include <cstring>  // strcmp
+
+#include "foundation/kv_ini.h"       // Global_ini_read_boolean
+#include "foundation/uregedit.h"     // RegGetPrivateProfileString
+#include "view/outil_fleche_filet.h"  // lire_filet_autour_de_la_selection
+
 bool outil_fleche_glisse_une_texture = false;
 bool outil_fleche_en_deplacement = false;
 
 TSmallAlias* small_alias_des_outils = nullptr;
+
+bool palette_compacte_et_rendu_propre = false;
+bool selectionner_sur_tous_les_calques = false;
+bool colorier_le_calque_trouve = false;
+bool afficher_la_page_pendant_les_deplacements = true;
+
+void lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection() {
+  char texte[101] = {};
+  RegGetPrivateProfileString("Préférence", "Sélectionner sur le calque actif", "Oui", texte, 100);
+  selectionner_sur_tous_les_calques = std::strcmp(texte, "Oui") != 0;
+  RegGetPrivateProfileString("Préférence",
+                             "Pendant la recherche multi-calques, colorier le calque de l'élément correspondant.",
+                             "Non", texte, 100);
+  colorier_le_calque_trouve = std::strcmp(texte, "Oui") == 0;
+  lire_filet_autour_de_la_selection();
+  afficher_la_page_pendant_les_deplacements =
+      Global_ini_read_boolean("&", "Afficher la page pendant les_deplacements", true);
+}

@@ -1,0 +1,3 @@
+#include "panels/panneau_typographie.h"
+
+std::string typographie_des_panneaux;
