@@ -41,6 +41,7 @@
 #include "shell/unit_status_fwd.h"
 #include "shell/wmain_state.h"        // interface_sombre
 #include "shell/wregles_fwd.h"        // map_mode, Quel_est_cette_distance
+#include "view/disque_window.h"
 #include "view/disque_window_base.h"
 #include "view/disque_window_base_globals.h"  // fenetre_dessin_courante
 #include "view/outil_fleche.h"
@@ -133,6 +134,25 @@ bool Grosse_typographie() {
 }
 
 }  // namespace
+
+// ---- point rules of the event's window -------------------------------------------------
+
+Tcol_rules* Regles_de_la_fenetre(const twmsg& ev) {
+  auto* w = ev.receiver != nullptr ? dynamic_cast<TDisque_window*>(FindWindow(ev.receiver)) : nullptr;
+  return w != nullptr ? w->ma_collection_regle : nullptr;
+}
+
+void Regles_apres_un_changement(twmsg& ev, TForme* forme) {
+  Tcol_rules* r = Regles_de_la_fenetre(ev);
+  if (r == nullptr || ev.col_dessin == nullptr || forme == nullptr) return;
+  Ajustement_des_points_en_Relation(ev.col_dessin, r, ev.col_dessin->calque_actif(), 0, forme);
+}
+
+void Appliquer_les_regles(twmsg& ev) {
+  Tcol_rules* r = Regles_de_la_fenetre(ev);
+  if (r == nullptr || ev.col_dessin == nullptr) return;
+  Rechercher_les_points_et_les_regles_en_correspondance(ev.col_dessin, r);
+}
 
 // ---- texts shared with the release -------------------------------------------------------
 
@@ -528,9 +548,9 @@ void Toutil_fleche::Affiche_le_rectangle_de_rotation(Tfleche_glisser& g) {
       Afficher_l_ecran_principal(g);
     } else {
       if (dynamic_cast<Tforme_dessin*>(f) != nullptr)
-        Ajustement_des_points_en_Relation(0, f);
+        Regles_apres_un_changement(ev, f);
       else
-        Rechercher_les_points_et_les_regles_en_correspondance();
+        Appliquer_les_regles(ev);
       Afficher_l_ecran_principal(g);
       f->do_rotation(cx, cy, -angle_rotation, false, true);
     }
@@ -848,9 +868,9 @@ void Toutil_fleche::movedown(twmsg& ev) {
     ev.col_dessin->deplace(offset_deplacement.x, offset_deplacement.y);
     Affiche_Dial_Info(mem);
     if (ev.col_dessin->count_sel() == 1)
-      Ajustement_des_points_en_Relation(0, forme);
+      Regles_apres_un_changement(ev, forme);
     else
-      Rechercher_les_points_et_les_regles_en_correspondance();
+      Appliquer_les_regles(ev);
   } else if (est_un_coin(depla) || est_un_cote(depla)) {
     TPoint p = ev.point;
     if (faire_decalage(ev)) p = TPoint{p.x - offset_move.x, p.y - offset_move.y};
@@ -888,9 +908,9 @@ void Toutil_fleche::movedown(twmsg& ev) {
     }
     ev.status = 513;
     if (ev.col_dessin->count_sel() == 1)
-      Ajustement_des_points_en_Relation(0, forme);
+      Regles_apres_un_changement(ev, forme);
     else
-      Rechercher_les_points_et_les_regles_en_correspondance();
+      Appliquer_les_regles(ev);
     // 6, 7. The drawing in its resized state, the coefficient and the centre.
     if (calque != nullptr)
       for (std::int32_t k = 0; k < calque->count_sel(); ++k)
@@ -927,7 +947,7 @@ void Toutil_fleche::movedown(twmsg& ev) {
       if ((aforme->angle_cotation.degre || aforme->angle_cotation.grade) && aforme->listtabpt != nullptr)
         aforme->listtabpt->invalide_text_cotation(hw);
       Unit_status::Show_string(Mesure_du_chemin(aforme));
-      Ajustement_des_points_en_Relation(0, aforme);
+      Regles_apres_un_changement(ev, aforme);
     }
   } else if (depla == TSur_lasso) {
     ev.status = 518;

@@ -24,3 +24,15 @@ std::string Texte_du_redimensionnement(double pourx, double poury, bool majuscul
 
 // The rotation handle's snapping: Ctrl+Shift 5°, Ctrl 15°, Shift 10°.
 double Angle_de_rotation_cale(double angle, bool ctrl, bool maj);
+
+struct twmsg;
+class TForme;
+class Tcol_rules;
+
+// The rules of the event's drawing window (nil without one or without rules).
+Tcol_rules* Regles_de_la_fenetre(const twmsg& ev);
+// After the shape changed: the point rules adjusted to it and applied, on
+// the event's drawing and its window's rules (nothing without rules).
+void Regles_apres_un_changement(twmsg& ev, TForme* forme);
+// Every point rule of the event's window applied once to its drawing.
+void Appliquer_les_regles(twmsg& ev);

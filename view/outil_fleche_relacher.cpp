@@ -100,7 +100,7 @@ void Toutil_fleche::moveup(twmsg& ev) {
         case TSur_deplacement_une_ligne:
           total_moveup(r);
           depla_show = false;
-          Rechercher_les_points_et_les_regles_en_correspondance();
+          Appliquer_les_regles(ev);
           break;
         case TSur_point_ligne: {
           recadrer(*this, ev);
@@ -163,11 +163,11 @@ void Toutil_fleche::moveup(twmsg& ev) {
   extra_cercle = false;
   depla_show = false;
   for (std::int32_t& v : rectangle_glisse_status) v = 1234567890;
-  Rechercher_les_points_et_les_regles_en_correspondance();
+  Appliquer_les_regles(ev);
   outil_fleche_en_deplacement = false;
   if (HWND s = Unit_status::Fenetre(); s != nullptr) SendMessageA(s, WM_ROZO_STATUS_ROTATION, 8000, 0);
   fleche(ev.receiver);
-  Rechercher_les_points_et_les_regles_en_correspondance();
+  Appliquer_les_regles(ev);
   if (ev.receiver != nullptr) SetTimer(ev.receiver, 7, 3333, nullptr);
   outil_fleche_glisse_une_texture = false;
   TOutils::moveup(ev);
@@ -432,7 +432,7 @@ void Toutil_fleche::move_up_rotation(Tfleche_relacher& r) {
       }
     }
   }
-  Rechercher_les_points_et_les_regles_en_correspondance();
+  Appliquer_les_regles(ev);
   if (HWND s = Unit_status::Fenetre(); s != nullptr) SendMessageA(s, WM_ROZO_STATUS_ROTATION, 8000, 0);
   const std::string libelle = "La rotation " + FloatToStrF(angle_rotation * 180 / M_PI, ffFixed, 5, 3) + " °";
   ev.col_dessin->Annul_Action_avec_une_chaine_et_a_time(libelle.substr(0, 255), maintenant() - t0,
