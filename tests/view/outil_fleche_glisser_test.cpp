@@ -16,6 +16,8 @@
 #include "model/col_rules.h"
 #include "model/o_cote_pt.h"
 #include "platform/win/modal_loop.h"
+#include "support/temp_folder.h"
+#include "view/disque_window_ouvrir.h"
 #include "view/dial_yes_no_cotation.h"
 #include "view/disque_window.h"
 #include "view/outil_fleche.h"
@@ -386,6 +388,55 @@ TEST_F(OutilFlecheCotes, AQuarterDimensionNeverAsksNorBinds) {
   EXPECT_TRUE(platform::modal_failures().empty());
   auto* fenetre_d = dynamic_cast<TDisque_window*>(fenetre.get());
   EXPECT_TRUE(fenetre_d->ma_collection_regle == nullptr || fenetre_d->ma_collection_regle->count() == 0);
+}
+
+// A segment measured and bound (the answer "Oui, toujours" remembered),
+// then the end node of the segment dragged: the dimension's ends keep their
+// distance to the measured nodes, before and after a text round trip.
+TEST_F(OutilFlecheCotes, ABoundDimensionFollowsItsShape) {
+  RegWritePrivateProfileInt(kSectionAssocier, kCleAssocier, 3);
+  for (bool relu : {false, true}) {
+    SCOPED_TRACE(relu ? "after a .ato round trip" : "as drawn");
+    calque()->vide_selection();
+    calque()->FreeAll();
+    delete fenetre->ma_collection_regle;
+    fenetre->ma_collection_regle = new Tcol_rules();
+    Tforme_dessin* f = chemin({{1500, 3000}, {4500, 3000}});
+    sur_la_pastille(f, KOC_Segment, {1500, 3000}, {4500, 3000}, 1);
+    tirer({200, 200}, {{200, 190}, {200, 180}});
+    ASSERT_EQ(calque()->count(), 2);
+    ASSERT_EQ(fenetre->ma_collection_regle->count(), 2);
+    if (relu) {
+      test_support::TempFolder dossier{"cote_liee"};
+      const std::string chemin = dossier.path() + "/liee.ato";
+      TArguments_export_ato a = fenetre->Arguments_d_ecriture(chemin);
+      a.regles = fenetre->ma_collection_regle;
+      ecriture_binaire = false;
+      ASSERT_TRUE(Enregistrer_dans_un_fichier(*dessin(), chemin, a));
+      ecriture_binaire = true;
+      ASSERT_TRUE(Lecture_du_fichier(*fenetre, chemin, Tsans_ajouter_aux_xfile, false));
+      ASSERT_EQ(calque()->count(), 2);
+      ASSERT_NE(fenetre->ma_collection_regle, nullptr);
+      ASSERT_EQ(fenetre->ma_collection_regle->count(), 2);
+      f = dynamic_cast<Tforme_dessin*>(calque()->at(0));
+      ASSERT_NE(f, nullptr);
+    }
+    auto* d = dynamic_cast<Tforme_dessin*>(calque()->at(1));
+    ASSERT_NE(d, nullptr);
+    const auto cote_avant = noeuds(d);
+    ASSERT_EQ(cote_avant.size(), 2u);
+    EXPECT_EQ(cote_avant[1], (TPoint{4500, 2700}));
+    // Drag the segment's end node from (4500, 3000) down to (4500, 3600).
+    selectionner(f);
+    fleche->depla = TSur_rien;
+    glisser({300, 200}, {{300, 220}, {300, 240}});
+    const auto mesure = noeuds(f);
+    ASSERT_EQ(mesure[1], (TPoint{4500, 3600}));
+    const auto cote = noeuds(d);
+    EXPECT_NE(cote[1], cote_avant[1]) << "the dimension's end followed";
+    EXPECT_NEAR(std::hypot(cote[1].x - mesure[1].x, cote[1].y - mesure[1].y), 300, 3);
+    EXPECT_NEAR(std::hypot(cote[0].x - mesure[0].x, cote[0].y - mesure[0].y), 300, 3);
+  }
 }
 
 }  // namespace
