@@ -48,8 +48,7 @@ TEST(LectureDuCadre, EveryUnit) {
 }
 
 std::unique_ptr<Tforme_dessin> segment(TPoint fin) {
-  auto f = std::make_unique<Tforme_dessin>(1440, 1440);
-  f->elements->add_point(0, 0);
+  auto f = std::make_unique<Tforme_dessin>(1440, 1440);  // with its first node (0, 0)
   f->elements->add_ligne(fin.x, fin.y);
   f->calcul();
   return f;
@@ -101,7 +100,6 @@ TEST(LectureDuPointDeControle, CircleCentreAndRadius) {
 
 TEST(LectureDuPointDeControle, OtherShapesReadThePointPassedIn) {
   auto f = std::make_unique<Tforme_dessin>(0, 0);
-  f->elements->add_point(0, 0);
   f->elements->add_ligne(100, 0);
   f->elements->add_ligne(100, 100);
   f->calcul();

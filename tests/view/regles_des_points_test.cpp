@@ -15,6 +15,7 @@
 #include "framework/help_pages.h" // Init_cursor, Curseur_du_programme
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "model/col_plan_fixture.h"  // tests/model: DocumentTest (a settings store of its own)
 #include "model/col_rules.h"
 #include "model/font_ob2.h"
 #include "model/noeuds_chemin.h"
@@ -27,12 +28,9 @@ namespace {
 // A path at (x, y) through the given relative points (the first must be
 // (0, 0)), each node named by the matching text ("" leaves it unnamed).
 Tforme_dessin* chemin(std::int32_t x, std::int32_t y, std::vector<TPoint> points, std::vector<const char*> noms) {
-  auto* f = new Tforme_dessin(x, y);
+  auto* f = new Tforme_dessin(x, y);  // its first node (0, 0) is made with it
   for (std::size_t i = 0; i < points.size(); ++i) {
-    if (i == 0)
-      f->elements->add_point(points[i].x, points[i].y);
-    else
-      f->elements->add_ligne(points[i].x, points[i].y);
+    if (i > 0) f->elements->add_ligne(points[i].x, points[i].y);
     if (i < noms.size()) f->elements->noeud(std::int32_t(i))->Set_name(noms[i]);
   }
   f->calcul();
@@ -77,7 +75,7 @@ Point absolu(Tforme_dessin* f, std::int32_t i) {
   return Point{f->x + n->x, f->y + n->y};
 }
 
-class ReglesDesPoints : public ::testing::Test {
+class ReglesDesPoints : public document::DocumentTest {
  protected:
   tcol_plan dessin;
   Tcol_rules regles;
@@ -285,11 +283,12 @@ TEST_F(ReglesDesPoints, SegmentAdjustmentNeedsBothRules) {
 
 TEST_F(ReglesDesPoints, CursorOverAPathPointFollowsTheNodeKind) {
   Init_cursor();
+  ASSERT_NE(Curseur_du_programme("CURSOR_RECAROND"), nullptr);
+  ASSERT_NE(Curseur_du_programme("CURSOR_RECAROND"), Curseur_du_programme("ARROW_INVERTED"));
   Global_ini_write_boolean("Préférence", "Curseur facile", true);
   // Spline nodes 1..3 between spline nodes: node 2 bends toward the middle
   // of its neighbours.
   auto* f = new Tforme_dessin(0, 0);
-  f->elements->add_point(0, 0);
   f->elements->add_spline(500, 0);
   f->elements->add_spline(1000, 500);
   f->elements->add_spline(1500, 0);
