@@ -259,7 +259,10 @@ void Toutil_fleche::Afficher_la_page_selon_les_marges_de_l_imprimante(HDC dc) {
     }
   }
   if (!imprimante) {
-    rectangle_plein(dc, TRect{-2147483647 / 4, -2147483647 / 4, 2147483647 / 4, 2147483647 / 4}, dehors, bord);
+    // Without a printer the page has no margins to show: the sheet itself,
+    // outlined, in the paper's colour.
+    (void)dehors;
+    rectangle_plein(dc, TRect{0, 0, largeur, hauteur}, papier, bord);
     DeleteObject(bord);
     return;
   }
@@ -624,10 +627,11 @@ void dessiner_la_bande(Toutil_fleche& t, Tfleche_glisser& g) {
   {
     Gdiplus::SolidBrush b(Gdiplus::Color(40, 0, 0xFF, 0xFF));
     HDC dc = g.mem_dc;
-    // The GDI+ graphics draws in device pixels: convert the band.
-    POINT p[2] = {{r.left, r.top}, {r.right, r.bottom}};
-    LPtoDP(dc, p, 2);
-    g.graphics->FillRectangle(&b, Gdiplus::Rect(p[0].x, p[0].y, p[1].x - p[0].x, p[1].y - p[0].y));
+    // The GDI+ graphics follows the context's origin but not its scale:
+    // the band in pixels from the logical origin.
+    POINT p[3] = {{0, 0}, {r.left, r.top}, {r.right, r.bottom}};
+    LPtoDP(dc, p, 3);
+    g.graphics->FillRectangle(&b, Gdiplus::Rect(p[1].x - p[0].x, p[1].y - p[0].y, p[2].x - p[1].x, p[2].y - p[1].y));
   }
   TCalque* calque = ev.col_dessin->calque_actif();
   if (calque == nullptr || calque->count() >= 10000) return;

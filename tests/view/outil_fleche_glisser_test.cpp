@@ -98,7 +98,8 @@ TEST_F(OutilFlecheGlisser, DragMovesTheSelectionWithOneUndoStep) {
   Tforme_dessin* f = rectangle(1500, 1500, 1500, 1500);
   selectionner(f);
   const std::int32_t pas = pas_d_annulation();
-  glisser({150, 150}, {{160, 155}, {170, 160}});
+  // Away from the centre square (a press there enlarges about the centre).
+  glisser({110, 110}, {{120, 115}, {130, 120}});
   EXPECT_EQ(f->x, 1800);
   EXPECT_EQ(f->y, 1650);
   EXPECT_EQ(pas_d_annulation(), pas + 1);
@@ -121,7 +122,7 @@ TEST_F(OutilFlecheGlisser, CtrlDragDuplicatesOnlyWhenNothingMeetsTheSelection) {
     rectangle(c.autre.x, c.autre.y, 1500, 1500);
     selectionner(f);
     const std::int32_t pas = pas_d_annulation();
-    glisser({150, 150}, {{160, 160}, {170, 170}}, kCtrl);
+    glisser({110, 110}, {{120, 120}, {130, 130}}, kCtrl);
     EXPECT_EQ(f->x, 1500) << "the original stays";
     if (c.duplique) {
       ASSERT_EQ(calque()->count(), 3);
