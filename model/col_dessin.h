@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "model/cotation_souris.h"       // TKind_of_Cotation
 #include "model/selection_list.h"        // tcol_select
 #include "model/tforme_color_records.h"  // TQA_Quelle_attributs
 #include "model/trectangle.h"            // Trectangle, tsur, enum_outils
@@ -252,6 +253,17 @@ class tcol_dessin_main : public metalist {
   void is_selection_boucle(const TPoint& p, bool shift);
   // Lowest index hit, without changing the selection.
   bool is_selection_calque(const TPoint& p, std::int32_t& index);
+
+  // ---- what the selection tool hovers (col_dessin_survol.cpp)
+  // Where a dimension could be drawn near p among the selected path shapes
+  // without a dimension: the middle of the nearest straight segment (else a
+  // circle's radius, a diameter, a quarter arc), the measured ends, the
+  // kind, the shape and its two node indices; true within 888 twips.
+  bool sur_cotation_souris(T2DPOINT p, T2DPOINT& milieu, T2DPOINT& p1, T2DPOINT& p2, TKind_of_Cotation& genre,
+                           Tforme_dessin*& forme, std::int32_t& i1, std::int32_t& i2);
+  // The first selected path made of one straight segment: its two ends
+  // (absolute) and the shape.
+  bool is_sur_un_segment_de_droite(TPoint p, TPoint& p1, TPoint& p2, Tforme_dessin*& forme);
 
   // With exactly one element selected, its deformation under the point.
   Tdeform* sur_quel_def(const TPoint& p, enum_outils tool);

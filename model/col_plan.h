@@ -155,7 +155,16 @@ class tcol_plan : public Tcol_dessin {
   // A click over all layers (add: Shift held): the topmost visible layer
   // with a hit keeps its selection and becomes active.
   bool is_selection(const TPoint& p, bool add);
+  // The same over the active layer alone unless tous_les_calques.
+  bool is_selection(const TPoint& p, bool add, bool tous_les_calques);
   void vide_toutes_les_selections();
+  // The active layer's searches of the selection tool (col_dessin_survol.cpp).
+  bool sur_cotation_souris(T2DPOINT p, T2DPOINT& milieu, T2DPOINT& p1, T2DPOINT& p2, TKind_of_Cotation& genre,
+                           Tforme_dessin*& forme, std::int32_t& i1, std::int32_t& i2);
+  bool is_sur_un_segment_de_droite(TPoint p, TPoint& p1, TPoint& p2, Tforme_dessin*& forme);
+  // The first layer, in layer order, with an element under p, and that
+  // element's position counted from the top of its layer; -1 when none.
+  std::int32_t is_selection_multicalque(const TPoint& p, std::int32_t& position);
 
   // ---- painting
   void paint(HDC dc, TRect* clip, void* bar);

@@ -139,9 +139,6 @@ void TDisque_window_base::WMMBUTTONDOWN(TMessage& msg) {
 void TDisque_window_base::wmoutil_clic(TMessage& msg) {
   wmsg.point = TPoint{LOWORD(msg.LParam), HIWORD(msg.LParam)};
   wmsg.msg = msg;
-  // WParam 1: a right click on a cell, the tool's options.
-  if (msg.WParam == 1)
-    window_outils->Outil_right_clic(wmsg);
-  else
-    window_outils->Outil_Down(wmsg);
+  // WParam 1: a right click on a cell: that tool becomes current and opens its options.
+  window_outils->Outil_Down(wmsg);
 }

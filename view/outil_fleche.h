@@ -47,6 +47,12 @@ struct Tfleche_glisser {
 // The locals of one release, shared by its per-mode routines.
 struct Tfleche_relacher;
 
+// The path point under the pointer (outil_fleche_points.cpp): without a
+// shape, the drawing's last selected one; with a node, its index and the
+// cursor of its direction, else the node under the point and its index.
+// Sets the cursor (and the window's class cursor).
+void Setcursor_pointligne(twmsg& ev, Tforme_dessin*& forme, TestNode*& noeud, std::int32_t& index);
+
 class Toutil_fleche : public Toutil_scan {
  public:
   Toutil_fleche(TWinbase* owner, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,

@@ -8,6 +8,9 @@
 
 bool outil_fleche_glisse_une_texture = false;
 bool outil_fleche_en_deplacement = false;
+bool outil_fleche_message_de_ligne = false;
+std::int32_t outil_fleche_cote_organigramme = 0;
+Toptions_outil_fleche options_outil_fleche;
 
 TSmallAlias* small_alias_des_outils = nullptr;
 
@@ -27,4 +30,12 @@ void lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection() {
   lire_filet_autour_de_la_selection();
   afficher_la_page_pendant_les_deplacements =
       Global_ini_read_boolean("&", "Afficher la page pendant les_deplacements", true);
+}
+
+void Lire_les_options_de_l_outil_fleche() {
+  Toptions_outil_fleche& o = options_outil_fleche;
+  o.selectionner_sur_le_calque_actif = Global_ini_read_boolean("Préférence", "Sélectionner sur le calque actif", true);
+  o.colorier_le_calque_trouve = Global_ini_read_boolean(
+      "Préférence", "Pendant la recherche multi-calques, colorier le calque de l'élément correspondant.", false);
+  o.recherche_multi_calques = Global_ini_read_boolean("&", "Activer la recherche Multi-Calques", false);
 }

@@ -2,6 +2,8 @@
 // What the selection tool (the arrow tool `Toutil_fleche`) is doing, as the
 // painters of the object model read it. The tool sets and clears these.
 
+#include <cstdint>  // int32_t
+
 // On while the user drags a shape's texture (from movedown to the end of
 // the drag); the texture painters then scale the texture the quick way.
 extern bool outil_fleche_glisse_une_texture;
@@ -40,3 +42,32 @@ extern bool afficher_la_page_pendant_les_deplacements;
 // Reads the three above and the frame-while-dragging switch
 // (view/outil_fleche_filet.h).
 void lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection();
+
+// On while the arrow tool's last hover put a text of its own on the status
+// line (a dot or a line marker is under the pointer): the tool owner then
+// leaves the status text alone.
+extern bool outil_fleche_message_de_ligne;
+
+// The flow-chart side handle (tsur 40 .. 43) pressed last; the flow-chart
+// pop-up of the drawing window reads it.
+extern std::int32_t outil_fleche_cote_organigramme;
+
+// The selection tool's switches (its palette cell's menu sets the first
+// three; the settings store keeps them).
+struct Toptions_outil_fleche {
+  // "Sélectionner sur le calque actif" ("Préférence", "Oui"): a Ctrl click
+  // searches every layer only while this is off.
+  bool selectionner_sur_le_calque_actif = true;
+  // "Pendant la recherche multi-calques, colorier le calque de l'élément
+  // correspondant." ("Préférence", "Non").
+  bool colorier_le_calque_trouve = false;
+  // "Activer la recherche Multi-Calques" ("&", "Non"): a click picks in
+  // every visible layer.
+  bool recherche_multi_calques = false;
+  // "Revenir à l'outil Flèche": the drawing tools hand back to the arrow
+  // after each shape.
+  bool revenir_a_l_outil_fleche = false;
+};
+extern Toptions_outil_fleche options_outil_fleche;
+// Reads the switches above from the settings store.
+void Lire_les_options_de_l_outil_fleche();

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <typeinfo>
 
 #include "framework/wbase.h"
@@ -58,6 +59,17 @@ std::unique_ptr<TOutils> outil(TWinbase* fenetre, std::int32_t x, std::int32_t y
 TOutilWindow::TOutilWindow(TWinbase* owner) : TOutilWindow(owner, false) {}
 
 TOutilWindow::TOutilWindow(TWinbase* owner, bool compacte) : owner_(owner) {
+  // The pictures first: without them the large palette is not made, and
+  // the compact one says so and goes on with empty pictures.
+  if (!compacte) {
+    Charger_les_images();
+  } else {
+    try {
+      Charger_les_images();
+    } catch (const std::exception&) {
+      TWinbase::Erreur("Erreur des image Bitmaps sont abscentes du répertoire d'installation");
+    }
+  }
   fenetre_ = new Fenetre(this, nullptr);
   TWinbase* f = fenetre_;
   struct Cellule {

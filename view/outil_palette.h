@@ -27,6 +27,7 @@ class TOutilWindow : public Ttool_drawing {
   // Creates the palette's window (a pop-up at x, y in screen pixels).
   void Creer_la_fenetre(std::int32_t x, std::int32_t y);
   HWND hwindow() const;
+  HWND Fenetre_de_la_palette() const override { return hwindow(); }
   Toutil_zoom* Get_outil_zoom() const { return outil_zoom_; }
   // The current tool's kind, outil_rien without one.
   enum_outils Enum() const;

@@ -149,14 +149,56 @@ std::uint16_t Compteur_de_l_action(std::int32_t id);
 // counter fit in 32 characters, then " " + counter (no counter when 0).
 std::string Nom_de_forme(const std::string& texte, std::uint16_t compteur);
 
-// The tool owner: the palettes derive from it. Owns its tools (`col`).
+// The tool owner: the palettes derive from it. Owns its tools (`col`) and
+// its pictures. Every mouse event of the drawing area reaches the current
+// tool through it, converted to twips and snapped (view/outil_owner.cpp).
+class TResize_ligne;
+enum TEtat_Gdi_plus_alias : std::int32_t { TEGPA_Gdi = 0, TEGPA_plus = 1, TEGPA_alias = 2 };
+
 class Ttool_drawing {
  public:
   virtual ~Ttool_drawing();
 
   std::vector<std::unique_ptr<TOutils>> col;  // the tools, in palette order
   TOutils* actif = nullptr;                   // the current tool, one of col or nil
-  bool etat_noir_blanc = false;
+
+  // ---- overlay state of the hover aids, all off after creation
+  bool bool_deja_poignet = false;   // the ruler is drawn (XOR) at posi_deja_poignet
+  bool bool_show_poignet = false;   // the ruler-and-handle overlay is on
+  bool bool_fixe_poignet = false;   // the ruler stays where it is
+  TPoint posi_deja_poignet{0, 0};
+  bool deja_projeter = false;
+  TPoint pt_deja_projeter{0, 0};
+  TPoint old_coordonne{0, 0};
+  bool bool_show_reticule = false;
+  bool bool_option_reticule = false;
+  TPoint old_pos_reticule{0, 0};
+  bool first_show_cur = false;
+  bool deja_show_cur_pos = false;
+  bool bool_reconnaissance_des_point_similaire = false;
+  TPoint old_survol_point{0, 0};
+  bool bool_ligne_tool_select = false;  // the line tool is current
+  bool bool_poignet_visible = false;    // the arrow tool is current
+  TResize_ligne* resize_ligne = nullptr;  // the large palette's control, not owned
+
+  // ---- the pictures, loaded by Charger_les_images and owned
+  HBITMAP bitmap_outils = nullptr;  // "bin\outils.bmp", the large palette's strip
+  HBITMAP bitmap_arrow = nullptr, bitmap_texte = nullptr, bitmap_zoomed = nullptr, bitmap_magnify = nullptr,
+          bitmap_cercle = nullptr, bitmap_cercle_fermer = nullptr, bitmap_rectangle = nullptr,
+          bitmap_rectangle_fermer = nullptr, bitmap_recarond = nullptr, bitmap_recarond_fermer = nullptr,
+          bitmap_arc = nullptr, bitmap_ligne = nullptr, bitmap_star = nullptr, bitmap_star_fermer = nullptr,
+          bitmap_spline = nullptr, bitmap_cubic = nullptr, bitmap_bezier = nullptr, bitmap_rotation = nullptr,
+          bitmap_hand = nullptr, bitmap_hand_orange = nullptr, bitmap_hand_hls = nullptr, bitmap_balais = nullptr,
+          bitmap_debut_fin = nullptr, bitmap_losange = nullptr, bitmap_fleche = nullptr,
+          bitmap_fleche_actif = nullptr, bitmap_triangle = nullptr;
+  // The 27 big pictures' files in "bin\big_bmp\", in field order.
+  static const char* const kImagesDesOutils[27];
+  // The field of big picture i (0 .. 26).
+  HBITMAP& image_de_l_outil(std::int32_t i);
+  // Loads the strip and the 27 big pictures from the program folder; a
+  // missing or unreadable file throws std::runtime_error naming it, and
+  // the pictures loaded so far are kept (freed with the owner).
+  void Charger_les_images();
 
   // Adds a tool (owned); the first one added becomes current.
   TOutils* Ajouter(std::unique_ptr<TOutils> outil);
@@ -164,21 +206,24 @@ class Ttool_drawing {
   void Set_actif(TOutils* outil);
 
   // point := the signed words of msg.LParam, converted from the receiver's
-  // device pixels into twips (its origin and zoom), snapped to the guides
-  // when Guide_actif.
+  // device pixels into twips (its origin and zoom); then guide snapping
+  // (the cursor only) when Guide_actif, and magnetic-frame snapping (the
+  // point too) when the drawing's frames are shown and magnetic.
   void mydptolp(twmsg& ev);
-  // Convert, then call the current tool; movedown and dblclic first copy
-  // the tool's status id into ev.status.
+  // Convert, then call the current tool; `down` swallows every exception.
   void down(twmsg& ev);
   void move(twmsg& ev, bool aides);
   void movedown(twmsg& ev);
   void moveup(twmsg& ev);
   void up(twmsg& ev);
   void dblclic(twmsg& ev);
-  // A palette click at ev.point: every tool tests it, the hit one becomes current.
+  // A press in help mode: the current tool's help topic.
+  void aide(twmsg& ev);
+  // A palette click at ev.point (msg.WParam 1: the right button): every
+  // tool tests it, the hit one becomes current; a click beside every cell
+  // keeps the current tool; the right button then opens its options.
   void Outil_Down(twmsg& ev);
   void Effacer_clip_art(twmsg& ev);
-  void Set_etat_noir_blanc() { etat_noir_blanc = true; }
   // Keys of the drawing window for the current tool: characters (WM_CHAR,
   // code in msg.WParam) and navigation keys (WM_KEYDOWN, virtual key).
   void tape_char(twmsg& ev);
@@ -188,6 +233,33 @@ class Ttool_drawing {
   // The palette the line and rectangle tools read; the compact palette
   // answers true.
   virtual bool Est_la_petite_palette() const { return false; }
+  // The palette's window, 0 without one.
+  virtual HWND Fenetre_de_la_palette() const { return nullptr; }
+
+  // ---- operations the palettes refine
+  // The dark or light interface as interface_sombre says (dark: black page,
+  // dark grey outer frame).
+  virtual void Set_etat_noir_blanc();
+  virtual void revenir_a_l_outil_fleche() {}
+  // Tool 1 becomes current.
+  virtual void activer_la_saisie_typographique();
+  virtual void Attribuer_la_transparence(std::int32_t) {}
+  // The drawing renderer: plain GDI, GDI+ or the own anti-aliased one,
+  // stored as "Anti-Crenelage" of "Zizire N°15".
+  virtual void Actu_l_indication_de_mode_Gdi_God(TEtat_Gdi_plus_alias genre);
+  // A point where the mouse is, drawn by the line tool.
+  virtual void Positionner_un_point();
+  // The palette's line tool becomes current unless it is.
+  virtual void Selectionner_l_outil_ligne();
+
+  // The tool at index becomes the only active one and the current one.
+  void Activer_un_outil(std::int32_t index);
+  // Makes the active-flagged tool current and opens its help page when the
+  // setting of string 8906 asks it.
+  void Affiche_l_ecran_d_aide();
+  // The 13 handle-symbol switches, from and to "Zizire N°15".
+  static void Relecture_dans_regedit_des_symboles();
+  static void Enregistrer_dans_regedit_symboles();
 
   // ---- palette state the tools read (the palettes' controls set it)
   bool bool_ligne_tool_obligation_libre = true;
@@ -205,4 +277,11 @@ class Ttool_drawing {
 
  private:
   void suivre_l_etat_du_courant();
+  std::int32_t message_montre_ = -1;  // the tool text last given to the status line
 };
+
+// The help page of a tool kind for the tool help window (1 ellipse ... 17
+// scissors), 0 for the tools without one.
+std::int32_t Page_d_aide_de_l_outil(const TOutils& outil);
+// The page the tool help window shows; 0 while it is closed.
+extern std::int32_t page_d_aide_des_outils;
