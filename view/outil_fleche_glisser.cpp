@@ -12,6 +12,7 @@
 #include <string>
 
 #include "foundation/my_math.h"       // DistDroite, projette_droite
+#include "foundation/kv_ini.h"         // Global_ini_read_boolean
 #include "foundation/uregedit.h"       // RegGetPrivateProfileString
 #include "foundation/utile.h"         // angle_radian, idistance
 #include "foundation/wutil_draw.h"    // dessine_un_plus, Rect_in_rect
@@ -126,12 +127,8 @@ void peindre_les_guides(HDC dc, const twmsg& ev, const TRect& e) {
   }
 }
 
-// The switch "Grosse typographie" of section "Zizire N°15" ("Oui" or 1).
-bool Grosse_typographie() {
-  char b[16] = {};
-  RegGetPrivateProfileString("Zizire N°15", "Grosse typographie", "Non", b, sizeof b);
-  return std::string(b) == "Oui" || std::string(b) == "1";
-}
+// The switch "Grosse typographie" of section "Zizire N°15".
+bool Grosse_typographie() { return Global_ini_read_boolean("Zizire N°15", "Grosse typographie", false); }
 
 }  // namespace
 
@@ -710,7 +707,7 @@ void Toutil_fleche::movedown(twmsg& ev) {
     // The blank sheet, then the page after the printer's margins.
     const TRect page{0, 0, TDisque_window_base::largeur_page(), TDisque_window_base::hauteur_page()};
     rectangle_plein(mem, page, fenetre != nullptr ? fenetre->rec_Taille_doc.couleur : 0xFFFFFF, nullptr);
-    if (RegGetPrivateProfileInt("&", "Afficher la page pendant les_deplacements", 1) != 0)
+    if (afficher_la_page_pendant_les_deplacements)
       Afficher_la_page_selon_les_marges_de_l_imprimante(mem);
   }
   if (ppr.Rec_grid.grille_visible && !ppr.Rec_grid.grille_dessus && fenetre != nullptr)
@@ -924,7 +921,7 @@ void Toutil_fleche::movedown(twmsg& ev) {
           }
     Afficher_resize_coefficient(mem, ev, tr, point_depart, point_actuel, false);
     Afficher_l_ecran_principal(g);
-    if (RegGetPrivateProfileInt("&", "Afficher le cadre pendant les déplacements", 0) != 0)
+    if (Global_ini_read_boolean("&", "Afficher le cadre pendant les déplacements", false))
       Afficher_le_centre(g, mem, calque, forme);
   } else if (depla == TSur_point_ligne) {
     if (aforme == nullptr) aforme = dynamic_cast<Tforme_dessin*>(forme);
