@@ -1,9 +1,6 @@
 #include "view/outil_fleche_etat.h"
 
-#include <cstring>  // strcmp
-
-#include "foundation/kv_ini.h"       // Global_ini_read_boolean
-#include "foundation/uregedit.h"     // RegGetPrivateProfileString
+#include "foundation/kv_ini.h"        // Global_ini_read_boolean
 #include "view/outil_fleche_filet.h"  // lire_filet_autour_de_la_selection
 
 bool outil_fleche_glisse_une_texture = false;
@@ -14,28 +11,20 @@ Toptions_outil_fleche options_outil_fleche;
 
 TSmallAlias* small_alias_des_outils = nullptr;
 
-bool palette_compacte_et_rendu_propre = false;
-bool selectionner_sur_tous_les_calques = false;
-bool colorier_le_calque_trouve = false;
-bool afficher_la_page_pendant_les_deplacements = true;
-
-void lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection() {
-  char texte[101] = {};
-  RegGetPrivateProfileString("Préférence", "Sélectionner sur le calque actif", "Oui", texte, 100);
-  selectionner_sur_tous_les_calques = std::strcmp(texte, "Oui") != 0;
-  RegGetPrivateProfileString("Préférence",
-                             "Pendant la recherche multi-calques, colorier le calque de l'élément correspondant.",
-                             "Non", texte, 100);
-  colorier_le_calque_trouve = std::strcmp(texte, "Oui") == 0;
-  lire_filet_autour_de_la_selection();
-  afficher_la_page_pendant_les_deplacements =
-      Global_ini_read_boolean("&", "Afficher la page pendant les_deplacements", true);
-}
-
 void Lire_les_options_de_l_outil_fleche() {
   Toptions_outil_fleche& o = options_outil_fleche;
   o.selectionner_sur_le_calque_actif = Global_ini_read_boolean("Préférence", "Sélectionner sur le calque actif", true);
   o.colorier_le_calque_trouve = Global_ini_read_boolean(
       "Préférence", "Pendant la recherche multi-calques, colorier le calque de l'élément correspondant.", false);
   o.recherche_multi_calques = Global_ini_read_boolean("&", "Activer la recherche Multi-Calques", false);
+}
+
+bool palette_compacte_et_rendu_propre = false;
+bool afficher_la_page_pendant_les_deplacements = true;
+
+void lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection() {
+  Lire_les_options_de_l_outil_fleche();
+  lire_filet_autour_de_la_selection();
+  afficher_la_page_pendant_les_deplacements =
+      Global_ini_read_boolean("&", "Afficher la page pendant les_deplacements", true);
 }

@@ -23,26 +23,6 @@ class TSmallAlias {
 // Nil while the tool owner has no such window.
 extern TSmallAlias* small_alias_des_outils;
 
-// Set by the selection tool's moving redraw while the own renderer is
-// chosen and the tool palette is the compact one; cleared by its region
-// step (GDI and GDI+ only). The half-sphere figure reads it.
-extern bool palette_compacte_et_rendu_propre;
-
-// The selection tool's switches, read once at start
-// (lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection):
-// a Ctrl click searches every layer ("Sélectionner sur le calque actif" of
-// "Préférence" is not "Oui");
-extern bool selectionner_sur_tous_les_calques;
-// the layer of an element found by that search is coloured ("Pendant la
-// recherche multi-calques, colorier le calque de l'élément correspondant.");
-extern bool colorier_le_calque_trouve;
-// the page is painted during moves ("Afficher la page pendant
-// les_deplacements" of section "&", on by default).
-extern bool afficher_la_page_pendant_les_deplacements;
-// Reads the three above and the frame-while-dragging switch
-// (view/outil_fleche_filet.h).
-void lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection();
-
 // On while the arrow tool's last hover put a text of its own on the status
 // line (a dot or a line marker is under the pointer): the tool owner then
 // leaves the status text alone.
@@ -71,3 +51,16 @@ struct Toptions_outil_fleche {
 extern Toptions_outil_fleche options_outil_fleche;
 // Reads the switches above from the settings store.
 void Lire_les_options_de_l_outil_fleche();
+
+// Set by the selection tool's moving redraw while the own renderer is
+// chosen and the tool palette is the compact one; cleared by its region
+// step (GDI and GDI+ only). The half-sphere figure reads it.
+extern bool palette_compacte_et_rendu_propre;
+
+// "Afficher la page pendant les_deplacements" of section "&" (on by
+// default): the drag paints the page under the moving selection.
+extern bool afficher_la_page_pendant_les_deplacements;
+// The selection tool's switches, read once at start: the options above
+// (Lire_les_options_de_l_outil_fleche), the frame-while-dragging switch
+// (view/outil_fleche_filet.h) and the page during moves.
+void lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection();

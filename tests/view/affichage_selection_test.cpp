@@ -213,11 +213,11 @@ TEST_F(AffichageSelection, HoverColouringMarksSelectedNodesOnTheWindow) {
 }
 
 TEST_F(AffichageSelection, SelectionToolSwitchesAreReadFromTheirSections) {
-  const bool tous = selectionner_sur_tous_les_calques, colorier = colorier_le_calque_trouve,
-             page = afficher_la_page_pendant_les_deplacements;
+  const Toptions_outil_fleche options = options_outil_fleche;
+  const bool page = afficher_la_page_pendant_les_deplacements;
   lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection();
-  EXPECT_FALSE(selectionner_sur_tous_les_calques);
-  EXPECT_FALSE(colorier_le_calque_trouve);
+  EXPECT_TRUE(options_outil_fleche.selectionner_sur_le_calque_actif);
+  EXPECT_FALSE(options_outil_fleche.colorier_le_calque_trouve);
   EXPECT_FALSE(filet_autour_de_la_selection);
   EXPECT_TRUE(afficher_la_page_pendant_les_deplacements);
   RegWritePrivateProfileString("Préférence", "Sélectionner sur le calque actif", "Non");
@@ -226,12 +226,11 @@ TEST_F(AffichageSelection, SelectionToolSwitchesAreReadFromTheirSections) {
   RegWritePrivateProfileString("&", "Tracer un filet autour de la sélection pendans les déplacements", "Oui");
   RegWritePrivateProfileString("&", "Afficher la page pendant les_deplacements", "Non");
   lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection();
-  EXPECT_TRUE(selectionner_sur_tous_les_calques);
-  EXPECT_TRUE(colorier_le_calque_trouve);
+  EXPECT_FALSE(options_outil_fleche.selectionner_sur_le_calque_actif);
+  EXPECT_TRUE(options_outil_fleche.colorier_le_calque_trouve);
   EXPECT_TRUE(filet_autour_de_la_selection);
   EXPECT_FALSE(afficher_la_page_pendant_les_deplacements);
-  selectionner_sur_tous_les_calques = tous;
-  colorier_le_calque_trouve = colorier;
+  options_outil_fleche = options;
   afficher_la_page_pendant_les_deplacements = page;
 }
 
