@@ -3,6 +3,7 @@
 #include "foundation/uregedit.h"  // RegGetPrivateProfileInt, RegWritePrivateProfileInt
 #include "framework/wcontrol.h"   // Tstatic
 #include "framework/wbase.h"
+#include "platform/win/dialogs.h"  // EndDialog
 #include "platform/win/win.h"
 
 TDial_yes_no_cotation::TDial_yes_no_cotation(TWinbase* owner) : ThelpDialog(owner, 1873, 0) {
@@ -20,13 +21,15 @@ void TDial_yes_no_cotation::WMCOMMAND(TMessage& msg) {
     case 7:  // IDNO
       RegWritePrivateProfileInt(kSectionAssocier, kCleAssocier, 7);
       break;
+    // The two lasting answers end the dialog themselves: a close by WM_CLOSE
+    // would come back as Cancel (button 2) and write "Non" over them.
     case 3:
       RegWritePrivateProfileInt(kSectionAssocier, kCleAssocier, 3);
-      PostMessageA(hwindow, WM_CLOSE, 0, 0);
+      EndDialog(hwindow, 3);
       break;
     case 4:
       RegWritePrivateProfileInt(kSectionAssocier, kCleAssocier, 4);
-      PostMessageA(hwindow, WM_CLOSE, 0, 0);
+      EndDialog(hwindow, 4);
       break;
     default:
       break;

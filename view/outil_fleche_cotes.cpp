@@ -25,6 +25,7 @@
 #include "model/o_listtabpt.h"
 #include "model/tforme_dessin.h"
 #include "platform/gdi/gdi.h"
+#include "platform/vcl/sysutils.h"  // DecimalSeparator
 #include "platform/win/win.h"
 #include "view/dial_yes_no_cotation.h"
 #include "view/disque_window.h"
@@ -383,6 +384,9 @@ void Toutil_fleche::ajoute_cotation(Tfleche_relacher& r) {
       format_par_unite(k.rec_echelle, 1, 10, "mm", 2, 100, "M");
       police_et_decimales(k.rec_echelle, L);
       A->calcul();
+      // A path builds its dimension only with an end mark; the leader has
+      // none but shows the measured value: its dimension is built here.
+      if (nombre_de_textes(A) == 0) A->Calcul_cotation();
       const trec_echelle& e = k.rec_echelle;
       const double dixiemes = log_pouce_to_10mm(distance(gc_un, gc_deux));
       double valeur = dixiemes;
@@ -391,7 +395,7 @@ void Toutil_fleche::ajoute_cotation(Tfleche_relacher& r) {
       std::string t = Real_to_pchar_format(valeur, tampon, e.nb_entier, e.nb_decimal_tronquer);
       t.erase(0, t.find_first_not_of(' '));
       if (e.nb_decimal_tronquer < e.nb_decimal_visible) {
-        if (t.find(',') == std::string::npos && t.find('.') == std::string::npos) t += ',';
+        if (t.find(DecimalSeparator) == std::string::npos) t += DecimalSeparator;
         t.append(std::size_t(e.nb_decimal_visible - e.nb_decimal_tronquer), '0');
       }
       if (e.unite[0] != 0) t += std::string(" ") + e.unite;

@@ -903,7 +903,8 @@ void Toutil_fleche::movedown(twmsg& ev) {
           if (k == calque->count_sel() - 1) Affiche_Dial_Info(mem);
         }
       const std::string t = Texte_du_redimensionnement(tr.pourx, tr.poury, false);
-      if (t.find("0,00") == std::string::npos) Unit_status::Show_a_message(t.c_str(), 3200, kStatusNoir, 0);
+      if (t.find(std::string("0") + DecimalSeparator + "00") == std::string::npos)
+        Unit_status::Show_a_message(t.c_str(), 3200, kStatusNoir, 0);
     } else {
       Remplir_le_redimensionnement(tr, depla, point_depart, point_actuel, cadre, ev.msg.WParam);
     }

@@ -45,7 +45,6 @@ constexpr WPARAM kMK_CONTROL = 0x0008;
 
 bool est_un_coin(tsur d) { return d >= TSur_haut_gauche && d <= TSur_bas_droit; }
 bool est_un_cote(tsur d) { return d >= TSur_millieu_haut && d <= TSur_millieu_droit; }
-bool est_une_barre(tsur d) { return d >= TSur_depla_gauche && d <= TSur_depla_bas; }
 
 std::int64_t maintenant() { return std::int64_t(GetTickCount64()); }
 
@@ -266,7 +265,7 @@ void Toutil_fleche::agrandissement_moveup(Tfleche_relacher& r) {
                            " éléments");
   const std::string libelle = Texte_du_redimensionnement(tr.pourx, tr.poury, true);
   d->Annul_Action_avec_une_chaine(libelle, TK_Afficher_le_temps);
-  if (libelle.find("0,0") != std::string::npos) Unit_status::Show_string(libelle);
+  if (libelle.find(std::string("0") + DecimalSeparator + "0") != std::string::npos) Unit_status::Show_string(libelle);
   if (r.fenetre != nullptr) r.fenetre->Selection_changer(true, T_afficher, T_Set_dirty);
   SetCursor(avant);
   une_forme_selected = calque != nullptr ? calque->last_selection() : nullptr;
