@@ -224,6 +224,64 @@ TEST_F(OutilFlecheGlisser, ANodeDragMovesThatNodeOnly) {
   EXPECT_EQ(libelle_sans_temps(), "Le déplacement du point de contrôle");
 }
 
+TEST_F(OutilFlecheGlisser, BandAndCircleSelectWhatLiesWhollyInside) {
+  // Three squares of 600 twips: at (1500, 1500), (3000, 1500) and one
+  // astride the band's right edge.
+  Tforme_dessin* a = rectangle(1500, 1500, 600, 600);
+  Tforme_dessin* b = rectangle(3000, 1500, 600, 600);
+  Tforme_dessin* c = rectangle(4200, 1500, 600, 600);
+  calque()->vide_selection();
+  struct Cas {
+    const char* quoi;
+    WPARAM touches;
+    TPoint depart, fin;  // pixels
+    std::vector<TForme*> choisis;
+  };
+  const Cas cas[] = {
+      // The band from (1350, 1350) to (4350, 2250) twips holds a and b.
+      {"Ctrl: band", kCtrl, {90, 90}, {290, 150}, {a, b}},
+      // The circle about (1800, 1800) through (2700, 1800): a's corners are
+      // 424 twips away, b's at least 1212.
+      {"Shift+Ctrl: circle", kCtrl | kMaj, {120, 120}, {180, 120}, {a}},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    calque()->vide_selection();
+    fleche->depla = TSur_rien;
+    souris(&TDisque_window_base::WMLBUTTONDOWN, k.depart.x, k.depart.y, k.touches | kGauche);
+    souris(&TDisque_window_base::WMMousemove, (k.depart.x + k.fin.x) / 2, (k.depart.y + k.fin.y) / 2,
+           k.touches | kGauche);
+    souris(&TDisque_window_base::WMMousemove, k.fin.x, k.fin.y, k.touches | kGauche);
+    souris(&TDisque_window_base::WMLBUTTONUP, k.fin.x, k.fin.y, k.touches);
+    std::vector<TForme*> choisis;
+    for (std::int32_t i = calque()->count_sel() - 1; i >= 0; --i) choisis.push_back(calque()->formindex(i));
+    EXPECT_EQ(choisis, k.choisis);
+  }
+  (void)c;
+}
+
+TEST_F(OutilFlecheGlisser, TheParallelMarkerAddsAParallelLine) {
+  Tforme_dessin* f = chemin({{1500, 3000}, {4500, 3000}});
+  calque()->vide_selection();
+  // The hover left the tool on the parallel marker, a third along the segment.
+  fleche->depla = TSur_deplacement_parralelle;
+  fleche->wforme_magic_plot = f;
+  fleche->parra_point = TPoint{2500, 3000};
+  const std::int32_t pas = pas_d_annulation();
+  souris(&TDisque_window_base::WMLBUTTONDOWN, 166, 200, kGauche);
+  souris(&TDisque_window_base::WMMousemove, 166, 190, kGauche);
+  souris(&TDisque_window_base::WMMousemove, 166, 180, kGauche);
+  souris(&TDisque_window_base::WMLBUTTONUP, 166, 180, 0);
+  ASSERT_EQ(calque()->count(), 2);
+  Tforme_dessin* l = derniere();
+  ASSERT_NE(l, nullptr);
+  // The copy lies under the pointer at the marker's place along it.
+  EXPECT_EQ(noeuds(l), (std::vector<TPoint>{{1490, 2700}, {4490, 2700}}));
+  EXPECT_EQ(pas_d_annulation(), pas + 1);
+  EXPECT_EQ(libelle_sans_temps(), "La ligne");
+  EXPECT_EQ(calque()->last_selection(), l);
+}
+
 // ---- dimensions ----------------------------------------------------------------------
 
 class OutilFlecheCotes : public OutilFlecheGlisser {
