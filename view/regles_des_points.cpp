@@ -9,7 +9,6 @@
 #include <cstring>    // strcmp, memcpy
 #include <string>
 
-#include "foundation/kv_ini.h"        // Global_ini_read_boolean
 #include "foundation/pascal_math.h"   // pas_round
 #include "foundation/utile.h"         // angle_degree, distance
 #include "framework/help_pages.h"     // Curseur_du_programme
@@ -23,6 +22,7 @@
 #include "view/disque_window.h"       // Disque_window
 #include "view/disque_window_document.h"  // regles_de_la_fenetre
 #include "view/twmsg.h"
+#include "shell/trec_pref.h"          // curseur_facile, curseur_precis
 #include "shell/wmain_fwd.h"          // MainWindow_calque_actif
 
 namespace {
@@ -320,9 +320,9 @@ void Setcursor_pointligne(twmsg& ev, Tforme_dessin*& forme, TestNode*& noeud, st
     HCURSOR curseur = nullptr;
     if (code >= 0 && code <= 7)
       curseur = Curseur_du_programme(std::to_string(9900 + code));
-    else if (Global_ini_read_boolean("Préférence", "Curseur facile", true))
+    else if (trec_pref.curseur_facile)
       curseur = Curseur_du_programme("CURSOR_RECAROND");
-    else if (Global_ini_read_boolean("Préférence", "Curseur précis", false))
+    else if (trec_pref.curseur_precis)
       curseur = Curseur_du_programme("CURSOR_MOVEFINE");
     else
       curseur = Curseur_du_programme("ARROW_INVERTED");

@@ -57,22 +57,25 @@ class AffichageSelection : public OutilsTest {
 
   // The scene: a closed four-node path and a two-node segment, both
   // selected, the tool turning the selection, angles shown, dark interface.
+  // The information text takes the top 100 pixels: the scene lies below.
   void scene() {
+    // Wide enough for the whole information text.
+    MoveWindow(hwnd(), 0, 0, 1000, 330, TRUE);
     TCalque* c = dessin()->Get_calque_actif();
-    auto* cadre = new Tforme_dessin(600, 600);
+    auto* cadre = new Tforme_dessin(600, 2100);
     cadre->elements->add_ligne(1500, 0);
     cadre->elements->add_ligne(1500, 1200);
     cadre->elements->add_ligne(0, 1200);
     cadre->elements->add_poly();
     cadre->calcul();
     c->metalist::insert(cadre);
-    auto* segment = new Tforme_dessin(2700, 900);
+    auto* segment = new Tforme_dessin(2700, 2400);
     segment->elements->add_ligne(1800, 900);
     segment->calcul();
     c->metalist::insert(segment);
     c->tout_selectionner();
     fleche->depla = Tsur_rotation_bitmap;
-    fleche->point_depart = TPoint{2700, 900};
+    fleche->point_depart = TPoint{2700, 2400};
     trec_pref.bool_check_afficher_les_angles = -1;
     trec_pref.bool_Options_a_zorid_cochers_par_default = -1;
     trec_pref.bool_check_Afficher_les_bulles = 0;
@@ -86,7 +89,7 @@ class AffichageSelection : public OutilsTest {
   void peindre(test_support::Toile& toile) {
     twmsg& ev = fenetre->wmsg;
     ev.receiver = hwnd();
-    ev.point = TPoint{4500, 1800};
+    ev.point = TPoint{4500, 3300};
     map_mode(toile.dc(), type_mode::client, ev.origine, ev.zoom_coef);
     Gdiplus::Graphics g(toile.dc());
     g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);

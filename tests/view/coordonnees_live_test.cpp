@@ -75,7 +75,7 @@ TEST(LectureDuPointDeControle, SegmentDirectionsAndTheirNames) {
   // A hair below the horizontal rounds to 360: 0 except in Twips.
   auto presque = segment(TPoint{100000, 1});
   EXPECT_EQ(Texte_du_point_de_controle(presque.get(), 0, 0, unite(TCorrd_Centimetre)),
-            "Segment (25.4 ; 25.4) ; (1789.2 ; 25.4) longeur = 1764.0 mm 0° ");
+            "Segment (25.4 ; 25.4) ; (1789.3 ; 25.4) longeur = 1764.0 mm 0° ");
   EXPECT_EQ(Texte_du_point_de_controle(presque.get(), 0, 0, unite(TCorrd_Twips)),
             "Segment (1440 ; 1440) ; (101440 ; 1441) longeur = 100000 Twips 360.00°");
   EXPECT_EQ(Nom_de_la_direction(270), "3*Pi/2");

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/kv_ini.h"    // Global_ini_write_boolean
+#include "shell/trec_pref.h"       // the cursor preferences
 #include "framework/help_pages.h" // Init_cursor, Curseur_du_programme
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -285,7 +285,7 @@ TEST_F(ReglesDesPoints, CursorOverAPathPointFollowsTheNodeKind) {
   Init_cursor();
   ASSERT_NE(Curseur_du_programme("CURSOR_RECAROND"), nullptr);
   ASSERT_NE(Curseur_du_programme("CURSOR_RECAROND"), Curseur_du_programme("ARROW_INVERTED"));
-  Global_ini_write_boolean("Préférence", "Curseur facile", true);
+  trec_pref.curseur_facile = -1;
   // Spline nodes 1..3 between spline nodes: node 2 bends toward the middle
   // of its neighbours.
   auto* f = new Tforme_dessin(0, 0);
@@ -312,11 +312,11 @@ TEST_F(ReglesDesPoints, CursorOverAPathPointFollowsTheNodeKind) {
   EXPECT_EQ(index, 4);
   EXPECT_EQ(GetCursor(), Curseur_du_programme("CURSOR_RECAROND"));
 
-  Global_ini_write_boolean("Préférence", "Curseur facile", false);
-  Global_ini_write_boolean("Préférence", "Curseur précis", true);
+  trec_pref.curseur_facile = 0;
+  trec_pref.curseur_precis = -1;
   Setcursor_pointligne(ev, forme, noeud, index);
   EXPECT_EQ(GetCursor(), Curseur_du_programme("CURSOR_MOVEFINE"));
-  Global_ini_write_boolean("Préférence", "Curseur précis", false);
+  trec_pref.curseur_precis = 0;
   Setcursor_pointligne(ev, forme, noeud, index);
   EXPECT_EQ(GetCursor(), Curseur_du_programme("ARROW_INVERTED"));
 
