@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/interpolation.h"  // IN_Between
+#include "foundation/uregedit.h"       // RegGetPrivateProfileInt
 #include "foundation/utile.h"       // idistance
 #include "foundation/wutil_draw.h"  // Rect_in_rect
 #include "model/calque.h"
@@ -269,6 +271,31 @@ void Toutil_fleche::agrandissement_moveup(Tfleche_relacher& r) {
   if (r.fenetre != nullptr) r.fenetre->Selection_changer(true, T_afficher, T_Set_dirty);
   SetCursor(avant);
   une_forme_selected = calque != nullptr ? calque->last_selection() : nullptr;
+  // Progressive display of a resized bitmap: from the old frame to the new
+  // rectangle in N steps.
+  const std::int32_t n = RegGetPrivateProfileInt("Attributs", "Nombre d'intervales de progression", 0);
+  TForme* b = une_forme_selected;
+  if (n > 0 && b != nullptr && b->Est_de_la_classe("Tforme_TBitMap")) {
+    try {
+      const TRect fin = b->rect;
+      const std::int64_t t0 = maintenant();
+      for (std::int32_t k = 0; k <= n; ++k) {
+        b->rect = TRect{IN_Between(cadre.left, fin.left, k, n), IN_Between(cadre.top, fin.top, k, n),
+                        IN_Between(cadre.right, fin.right, k, n), IN_Between(cadre.bottom, fin.bottom, k, n)};
+        if (r.fenetre != nullptr) {
+          r.fenetre->Invalidate();
+          if (r.fenetre->hwindow != nullptr) UpdateWindow(r.fenetre->hwindow);
+        }
+        const std::int64_t ms = maintenant() - t0;
+        Unit_status::Show_a_message_court(std::to_string(k) + "/" + std::to_string(n) + " " +
+                                              std::to_string(ms / 60000) + " min " + std::to_string(ms / 1000 % 60) +
+                                              " s " + std::to_string(ms % 1000) + " ms",
+                                          kStatusNoir, 0);
+      }
+      b->rect = fin;
+    } catch (...) {
+    }
+  }
 }
 
 // ---- band and circle ---------------------------------------------------------------------
