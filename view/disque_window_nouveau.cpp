@@ -18,6 +18,7 @@
 #include "view/disque_window_base.h"
 #include "view/disque_window_etage.h"  // kCmdNouveau, the file commands
 #include "view/disque_window_sauvegarder.h"  // Est_une_commande_de_fichier
+#include "view/outil_fleche_etat.h"          // Commande_de_l_outil_fleche
 
 namespace {
 constexpr std::int32_t kEtatInitial = 1501;  // "État initial"
@@ -76,6 +77,10 @@ void TDisque_window_base::WMCOMMAND(TMessage& msg) {
     return;
   }
   if (Commande_de_fichier(id)) return;
+  if (Commande_de_l_outil_fleche(wmsg.col_dessin, id)) {
+    Redraw(-1);
+    return;
+  }
   for (const auto& f : kFormats) {
     if (id == f.portrait || id == f.paysage) {
       Menu_nouveau();
@@ -89,6 +94,7 @@ void TDisque_window_base::WMCOMMAND(TMessage& msg) {
 bool Est_une_commande_de_la_base(std::int32_t id) {
   if (id == kCmdNouveau || Est_une_commande_de_fichier(id)) return true;
   if (TDisque_window_base::Est_une_commande_d_import(id)) return true;
+  if (id >= 1860 && id <= 1866) return true;  // the arrow tool's menu
   for (const auto& f : kFormats)
     if (id == f.portrait || id == f.paysage) return true;
   return id >= kPremiereTaillePoint && id < kPremiereTaillePoint + 17;

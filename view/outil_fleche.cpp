@@ -332,10 +332,8 @@ void Toutil_fleche::up(twmsg& ev) {
       }
       if (ev.receiver != nullptr) SendMessageA(ev.receiver, kWM_USER + 24, 1, 0);
       c = d->calque(k);
-      if (c != nullptr) {
-        c->vide_selection();
-        c->addindex(c->count() - 1 - position);
-      }
+      const std::int32_t i = c != nullptr ? c->count() - 1 - position : -1;
+      if (i >= 0 && !c->Cet_element_est_selected(i)) c->addindex(i);
       cherche_le_cadre_surface(ev);
       effacer_cercle_jaune(ev, true);
       effacer_case_deplacement(ev);
@@ -481,7 +479,7 @@ void Toutil_fleche::chercher_la_pastille_et_les_marques(twmsg& ev) {
   TForme* a_tester = une_forme_selected != nullptr ? une_forme_selected : d->first_selection();
   if (auto* chemin = dynamic_cast<Tforme_dessin*>(a_tester)) {
     (void)chemin;
-    if (s.pastille && s.pastille_de_cotation &&
+    if (s.pastille && s.pastille_de_cotation && cot_show &&
         std::hypot(double(ev.point.x) - cot_centre_segment.x, double(ev.point.y) - cot_centre_segment.y) < 3.0 * H) {
       outil_fleche_message_de_ligne = true;
       envoyer_au_status(2222);

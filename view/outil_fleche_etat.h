@@ -64,3 +64,11 @@ extern bool afficher_la_page_pendant_les_deplacements;
 // (Lire_les_options_de_l_outil_fleche), the frame-while-dragging switch
 // (view/outil_fleche_filet.h) and the page during moves.
 void lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection();
+
+// The commands 1860 .. 1866 of the arrow tool's menu, run by the drawing
+// window: the layer search, the colouring of the found layer, the layers'
+// display (all in colour, the active one in colour and the others as
+// outlines, the active one alone) and the return to the arrow. True when
+// the id is one of them; the caller repaints.
+class tcol_plan;
+bool Commande_de_l_outil_fleche(tcol_plan* dessin, std::int32_t id);

@@ -13,6 +13,7 @@
 #include "view/outil_comete.h"
 #include "view/outil_dessin.h"
 #include "view/outil_fleche.h"
+#include "view/outil_fleche_etat.h"  // Lire_les_options_de_l_outil_fleche
 #include "view/outil_rectangle.h"
 #include "view/outil_rotation.h"
 #include "view/outil_texte.h"
@@ -70,6 +71,8 @@ TOutilWindow::TOutilWindow(TWinbase* owner, bool compacte) : owner_(owner) {
       TWinbase::Erreur("Erreur des image Bitmaps sont abscentes du répertoire d'installation");
     }
   }
+  Relecture_dans_regedit_des_symboles();
+  Lire_les_options_de_l_outil_fleche();
   fenetre_ = new Fenetre(this, nullptr);
   TWinbase* f = fenetre_;
   struct Cellule {
