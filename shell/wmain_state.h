@@ -71,7 +71,3 @@ extern TTime_line* Time_line_instance;
 // or set. Created by wmain_initialization, owned by this unit: the list
 // frees its stops. Nil before the start-up and after the shut-down.
 extern TObjectList* Time_line_stops;
-
-// The main frame's tool bar (shell/wmain.h); 0 before the frame creates it.
-// The selection display writes the intersection count at its right end.
-extern HWND barre_d_outils_principale;

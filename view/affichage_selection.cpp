@@ -41,7 +41,7 @@
 #include "platform/win/win.h"
 #include "shell/trec_pref.h"               // trec_pref
 #include "shell/wmain_fwd.h"               // MainWindow_calque_actif
-#include "shell/wmain_state.h"             // interface_sombre, barre_d_outils_principale
+#include "shell/wmain_state.h"             // interface_sombre
 #include "shell/wregles_fwd.h"             // map_mode, Redessiner_les_regles
 #include "view/affichage_selection.h"
 #include "view/disque_window.h"
@@ -51,6 +51,10 @@
 #include "view/outil_fleche_filet.h"       // filet_autour_de_la_selection
 #include "view/outils.h"                   // taille_poignee_vue
 #include "view/woutil.h"                   // cadre_fin_ecran_principal
+
+// The main frame's tool bar (shell/wmain.h, which this layer does not
+// include); 0 before the frame creates it.
+extern HWND barre_d_outils_principale;
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "view/outil_fleche_etat.h"
 
 #include "foundation/kv_ini.h"        // Global_ini_read_boolean
-#include "foundation/uregedit.h"      // RegGetPrivateProfileString
 #include "model/calque.h"             // TCalque
 #include "model/col_plan.h"           // tcol_plan
 #include "view/outil_fleche_filet.h"  // lire_filet_autour_de_la_selection

@@ -64,7 +64,6 @@ extern bool afficher_la_page_pendant_les_deplacements;
 // (Lire_les_options_de_l_outil_fleche), the frame-while-dragging switch
 // (view/outil_fleche_filet.h) and the page during moves.
 void lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection();
-
 // The commands 1860 .. 1866 of the arrow tool's menu, run by the drawing
 // window: the layer search, the colouring of the found layer, the layers'
 // display (all in colour, the active one in colour and the others as
