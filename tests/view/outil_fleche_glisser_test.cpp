@@ -1,0 +1,491 @@
+// The selection tool's drags, driven by real mouse messages through the
+// drawing window at zoom 1 and origin 0 (15 twips a pixel): moves, Ctrl
+// duplicates, corner resizes, the rotation handle, node drags and
+// dimensions, each release with its one undo step and label.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "foundation/k_derodez.h"  // unite_affichage
+#include "foundation/uregedit.h"
+#include "model/calque.h"
+#include "model/col_rules.h"
+#include "model/o_cote_pt.h"
+#include "platform/win/modal_loop.h"
+#include "support/temp_folder.h"
+#include "view/disque_window_ouvrir.h"
+#include "view/dial_yes_no_cotation.h"
+#include "view/disque_window.h"
+#include "view/outil_fleche.h"
+#include "view/outil_fleche_glisser.h"
+#include "view/outils_fixture.h"
+
+namespace {
+
+using vue::kCtrl;
+using vue::kMaj;
+constexpr WPARAM kDroit = 0x0002;  // MK_RBUTTON
+constexpr WPARAM kGauche = 0x0001;  // MK_LBUTTON
+
+class OutilFlecheGlisser : public vue::OutilsTest {
+ protected:
+  void SetUp() override {
+    OutilsTest::SetUp();
+    bulles_ = trec_pref.bool_check_Afficher_les_bulles;
+    trec_pref.bool_check_Afficher_les_bulles = -1;
+    unite_ = unite_affichage;
+    unite_affichage = t_coordonne(0);
+    fleche = choisir<Toutil_fleche>();
+    platform::clear_modal_failures();
+  }
+  void TearDown() override {
+    trec_pref.bool_check_Afficher_les_bulles = bulles_;
+    unite_affichage = unite_;
+    platform::clear_scripted_answers();
+    OutilsTest::TearDown();
+  }
+
+  // A closed rectangle path (twips), added on top of the active layer.
+  Tforme_dessin* rectangle(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
+    Tforme_dessin* f = Tforme_dessin::create_rectangle(x, y, w, h);
+    f->epaisseur = f->epaisseur_went = 0;  // the frame is then the rectangle itself
+    f->calcul();
+    Inserer_dans_le_dessin(dessin(), f);
+    return f;
+  }
+  // A path of the given absolute points (twips).
+  Tforme_dessin* chemin(std::vector<TPoint> p) {
+    auto* f = new Tforme_dessin(p[0].x, p[0].y);
+    for (std::size_t i = 1; i < p.size(); ++i) f->Get_elements()->add_ligne(p[i].x - p[0].x, p[i].y - p[0].y);
+    f->epaisseur = f->epaisseur_went = 0;
+    f->calcul();
+    Inserer_dans_le_dessin(dessin(), f);
+    return f;
+  }
+  void selectionner(TForme* f) {
+    calque()->vide_selection();
+    for (std::int32_t i = 0; i < calque()->count(); ++i)
+      if (calque()->forme(i) == f) calque()->sel_ins_ab(i, i);
+    dessin()->cherche_le_cadre();
+  }
+  // The first client pixel (scanning rows) where the selection answers `quoi`.
+  std::optional<TPoint> pixel_de(tsur quoi) {
+    for (int y = 0; y < 300; ++y)
+      for (int x = 0; x < 400; ++x)
+        if (calque()->sur_selection(TPoint{x * 15, y * 15}, outil_fleche) == quoi) return TPoint{x, y};
+    return std::nullopt;
+  }
+  // Hover at a, press, drag through the points, release at the last one.
+  void glisser(TPoint a, std::vector<TPoint> points, WPARAM touches = 0) {
+    souris(&TDisque_window_base::WMMousemove, a.x, a.y, touches);
+    souris(&TDisque_window_base::WMLBUTTONDOWN, a.x, a.y, touches | kGauche);
+    for (const TPoint& p : points) souris(&TDisque_window_base::WMMousemove, p.x, p.y, touches | kGauche);
+    souris(&TDisque_window_base::WMLBUTTONUP, points.back().x, points.back().y, touches);
+  }
+  std::string libelle_sans_temps() {
+    std::string s = dernier_libelle();
+    const auto v = s.find(", ");
+    return v == std::string::npos ? s : s.substr(0, v);
+  }
+
+  Toutil_fleche* fleche = nullptr;
+  LongBool bulles_ = 0;
+  t_coordonne unite_{};
+};
+
+TEST_F(OutilFlecheGlisser, DragMovesTheSelectionWithOneUndoStep) {
+  Tforme_dessin* f = rectangle(1500, 1500, 1500, 1500);
+  selectionner(f);
+  const std::int32_t pas = pas_d_annulation();
+  // Away from the centre square (a press there enlarges about the centre).
+  glisser({110, 110}, {{120, 115}, {130, 120}});
+  EXPECT_EQ(f->x, 1800);
+  EXPECT_EQ(f->y, 1650);
+  EXPECT_EQ(pas_d_annulation(), pas + 1);
+  EXPECT_EQ(libelle_sans_temps(), "Le déplacement");
+  EXPECT_NE(dernier_libelle().find(" ms"), std::string::npos);
+}
+
+TEST_F(OutilFlecheGlisser, CtrlDragDuplicatesOnlyWhenNothingMeetsTheSelection) {
+  struct Cas {
+    const char* quoi;
+    TPoint autre;  // the other element's corner, twips
+    bool duplique;
+  };
+  const Cas cas[] = {{"apart", {4500, 3000}, true}, {"overlapping", {2000, 2000}, false}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    calque()->vide_selection();
+    calque()->FreeAll();
+    Tforme_dessin* f = rectangle(1500, 1500, 1500, 1500);
+    rectangle(c.autre.x, c.autre.y, 1500, 1500);
+    selectionner(f);
+    const std::int32_t pas = pas_d_annulation();
+    glisser({110, 110}, {{120, 120}, {130, 130}}, kCtrl);
+    EXPECT_EQ(f->x, 1500) << "the original stays";
+    if (c.duplique) {
+      ASSERT_EQ(calque()->count(), 3);
+      auto* copie = dynamic_cast<Tforme_dessin*>(calque()->at(2));
+      ASSERT_NE(copie, nullptr);
+      EXPECT_EQ(copie->x, 1800);
+      EXPECT_EQ(copie->y, 1800);
+      EXPECT_EQ(calque()->count_sel(), 1);
+      EXPECT_EQ(calque()->last_selection(), copie);
+      EXPECT_EQ(pas_d_annulation(), pas + 1);
+      EXPECT_EQ(libelle_sans_temps(), "La duplication");
+    } else {
+      EXPECT_EQ(calque()->count(), 2);
+      EXPECT_EQ(pas_d_annulation(), pas);
+    }
+  }
+}
+
+TEST_F(OutilFlecheGlisser, CornerHandlesResizeFreelyOrProportionally) {
+  struct Cas {
+    const char* quoi;
+    WPARAM touches;
+    const char* libelle;
+  };
+  const Cas cas[] = {
+      {"free", 0, "Agrandir x=150.0 y=110.0 %"},
+      {"right button keeps the proportion", kDroit, "Agrandir Une Homothétie de 110.00 %"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    calque()->vide_selection();
+    calque()->FreeAll();
+    Tforme_dessin* f = rectangle(1500, 1500, 3000, 1500);
+    selectionner(f);
+    const std::optional<TPoint> coin = pixel_de(TSur_bas_droit);
+    ASSERT_TRUE(coin.has_value());
+    const std::int32_t pas = pas_d_annulation();
+    glisser(*coin, {{coin->x + 50, coin->y + 10}, {coin->x + 100, coin->y + 10}}, c.touches);
+    EXPECT_EQ(pas_d_annulation(), pas + 1);
+    EXPECT_EQ(dernier_libelle(), c.libelle);
+    EXPECT_EQ(f->rect.left, 1500);
+    EXPECT_EQ(f->rect.top, 1500);
+  }
+}
+
+TEST_F(OutilFlecheGlisser, ResizeLabels) {
+  EXPECT_EQ(Texte_du_redimensionnement(1.5, 1.5, true), "Agrandir Une Homothétie de 150.00 %");
+  EXPECT_EQ(Texte_du_redimensionnement(1.5, 1.505, false), "Agrandir une Homothétie de 150.00 %");
+  EXPECT_EQ(Texte_du_redimensionnement(1.0, 2.0, true), "Agrandir  y=200.0 %");
+  EXPECT_EQ(Texte_du_redimensionnement(2.0, 1.0, true), "Agrandir x=200.0  %");
+}
+
+TEST_F(OutilFlecheGlisser, TheRotationHandleSnaps) {
+  const double a = 7 * M_PI / 180;
+  struct Cas {
+    bool ctrl, maj;
+    double degres;
+  };
+  for (const Cas& c : {Cas{false, false, 7}, Cas{true, false, 0}, Cas{false, true, 10}, Cas{true, true, 5}}) {
+    SCOPED_TRACE(std::to_string(c.ctrl) + std::to_string(c.maj));
+    EXPECT_NEAR(Angle_de_rotation_cale(a, c.ctrl, c.maj) * 180 / M_PI, c.degres, 1e-9);
+  }
+  EXPECT_NEAR(Angle_de_rotation_cale(23 * M_PI / 180, true, false) * 180 / M_PI, 30, 1e-9);
+}
+
+TEST_F(OutilFlecheGlisser, ARotationDragTurnsTheShapeByTheSnappedAngle) {
+  Tforme_dessin* f = rectangle(3000, 1500, 1500, 1500);
+  selectionner(f);
+  const std::optional<TPoint> poignee = pixel_de(Tsur_rotation_bitmap);
+  ASSERT_TRUE(poignee.has_value());
+  // The centre is at (3750, 2250) twips = (250, 150) pixels; a pointer
+  // 97 degrees from it asks 7 degrees, Ctrl snaps it to 0... take 112
+  // degrees instead: 22 degrees, Ctrl gives 15.
+  const double a = 112 * M_PI / 180;
+  const TPoint p{250 + int(std::lround(100 * std::cos(a))), 150 - int(std::lround(100 * std::sin(a)))};
+  const std::int32_t pas = pas_d_annulation();
+  glisser(*poignee, {p}, kCtrl);
+  EXPECT_EQ(pas_d_annulation(), pas + 1);
+  EXPECT_EQ(libelle_sans_temps(), "La rotation 15.000 °");
+}
+
+TEST_F(OutilFlecheGlisser, ANodeDragMovesThatNodeOnly) {
+  Tforme_dessin* f = chemin({{1500, 1500}, {4500, 1500}, {3000, 3000}});
+  selectionner(f);
+  const std::vector<TPoint> avant = noeuds(f);
+  const TPoint n1{300, 100};  // node 1 in pixels
+  ASSERT_EQ(calque()->sur_selection(TPoint{n1.x * 15, n1.y * 15}, outil_fleche), TSur_point_ligne);
+  const std::int32_t pas = pas_d_annulation();
+  glisser(n1, {{310, 105}, {320, 110}});
+  const std::vector<TPoint> apres = noeuds(f);
+  ASSERT_EQ(apres.size(), 3u);
+  EXPECT_EQ(apres[0], avant[0]);
+  EXPECT_EQ(apres[1], (TPoint{4800, 1650}));
+  EXPECT_EQ(apres[2], avant[2]);
+  EXPECT_EQ(pas_d_annulation(), pas + 1);
+  EXPECT_EQ(libelle_sans_temps(), "Le déplacement du point de contrôle");
+}
+
+TEST_F(OutilFlecheGlisser, BandAndCircleSelectWhatLiesWhollyInside) {
+  // Three squares of 600 twips: at (1500, 1500), (3000, 1500) and one
+  // astride the band's right edge.
+  Tforme_dessin* a = rectangle(1500, 1500, 600, 600);
+  Tforme_dessin* b = rectangle(3000, 1500, 600, 600);
+  Tforme_dessin* c = rectangle(4200, 1500, 600, 600);
+  calque()->vide_selection();
+  struct Cas {
+    const char* quoi;
+    WPARAM touches;
+    TPoint depart, fin;  // pixels
+    std::vector<TForme*> choisis;
+  };
+  const Cas cas[] = {
+      // The band from (1350, 1350) to (4350, 2250) twips holds a and b.
+      {"Ctrl: band", kCtrl, {90, 90}, {290, 150}, {a, b}},
+      // The circle about (1800, 1800) through (2700, 1800): a's corners are
+      // 424 twips away, b's at least 1212.
+      {"Shift+Ctrl: circle", kCtrl | kMaj, {120, 120}, {180, 120}, {a}},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.quoi);
+    calque()->vide_selection();
+    fleche->depla = TSur_rien;
+    souris(&TDisque_window_base::WMLBUTTONDOWN, k.depart.x, k.depart.y, k.touches | kGauche);
+    souris(&TDisque_window_base::WMMousemove, (k.depart.x + k.fin.x) / 2, (k.depart.y + k.fin.y) / 2,
+           k.touches | kGauche);
+    souris(&TDisque_window_base::WMMousemove, k.fin.x, k.fin.y, k.touches | kGauche);
+    souris(&TDisque_window_base::WMLBUTTONUP, k.fin.x, k.fin.y, k.touches);
+    std::vector<TForme*> choisis;
+    for (std::int32_t i = calque()->count_sel() - 1; i >= 0; --i) choisis.push_back(calque()->formindex(i));
+    EXPECT_EQ(choisis, k.choisis);
+  }
+  (void)c;
+}
+
+TEST_F(OutilFlecheGlisser, TheParallelMarkerAddsAParallelLine) {
+  Tforme_dessin* f = chemin({{1500, 3000}, {4500, 3000}});
+  calque()->vide_selection();
+  // The hover left the tool on the parallel marker, a third along the segment.
+  fleche->depla = TSur_deplacement_parralelle;
+  fleche->wforme_magic_plot = f;
+  fleche->parra_point = TPoint{2500, 3000};
+  const std::int32_t pas = pas_d_annulation();
+  souris(&TDisque_window_base::WMLBUTTONDOWN, 166, 200, kGauche);
+  souris(&TDisque_window_base::WMMousemove, 166, 190, kGauche);
+  souris(&TDisque_window_base::WMMousemove, 166, 180, kGauche);
+  souris(&TDisque_window_base::WMLBUTTONUP, 166, 180, 0);
+  ASSERT_EQ(calque()->count(), 2);
+  Tforme_dessin* l = derniere();
+  ASSERT_NE(l, nullptr);
+  // The copy lies under the pointer at the marker's place along it.
+  EXPECT_EQ(noeuds(l), (std::vector<TPoint>{{1490, 2700}, {4490, 2700}}));
+  EXPECT_EQ(pas_d_annulation(), pas + 1);
+  EXPECT_EQ(libelle_sans_temps(), "La ligne");
+  EXPECT_EQ(calque()->last_selection(), l);
+}
+
+// ---- dimensions ----------------------------------------------------------------------
+
+class OutilFlecheCotes : public OutilFlecheGlisser {
+ protected:
+  // The tool as the hover leaves it over the dot of `f`'s segment i-1..i.
+  void sur_la_pastille(Tforme_dessin* f, TKind_of_Cotation genre, T2DPOINT debut, T2DPOINT fin, std::int32_t i) {
+    fleche->depla = TSur_cotation;
+    fleche->Kind_of_Cotation = genre;
+    fleche->cot_debut_segment = debut;
+    fleche->cot_fin_segment = fin;
+    fleche->cot_centre_segment = T2DPOINT{(debut.x + fin.x) / 2, (debut.y + fin.y) / 2};
+    fleche->with_une_forme_pour_cotation_des_pastilles_jaunes = f;
+    fleche->index_sur_la_pastille_jaune_precedante = i - 1;
+    fleche->index_sur_la_pastille_jaune = i;
+  }
+  // Press and drag without the hover (which would look for the dot again).
+  void tirer(TPoint a, std::vector<TPoint> points, WPARAM touches = 0) {
+    souris(&TDisque_window_base::WMLBUTTONDOWN, a.x, a.y, touches | kGauche);
+    for (const TPoint& p : points) souris(&TDisque_window_base::WMMousemove, p.x, p.y, touches | kGauche);
+    souris(&TDisque_window_base::WMLBUTTONUP, points.back().x, points.back().y, touches);
+  }
+  static std::vector<std::string> textes(Tforme_dessin* f) {
+    std::vector<std::string> r;
+    if (f->listtabpt == nullptr) return r;
+    for (std::int32_t i = 0; i < f->listtabpt->count(); ++i)
+      if (auto* t = dynamic_cast<o_cote_pt*>(f->listtabpt->at(i))) r.push_back(t->texte);
+    return r;
+  }
+};
+
+TEST_F(OutilFlecheCotes, SegmentDimensionsAreParallelAndShortOnesHaveTheirArrowsOutside) {
+  RegWritePrivateProfileInt(kSectionAssocier, kCleAssocier, 4);
+  struct Cas {
+    std::int32_t longueur;  // twips
+    bool inverse;
+  };
+  for (const Cas& c : {Cas{900, true}, Cas{3000, false}}) {
+    SCOPED_TRACE(c.longueur);
+    calque()->vide_selection();
+    calque()->FreeAll();
+    Tforme_dessin* f = chemin({{1500, 3000}, {1500 + c.longueur, 3000}});
+    sur_la_pastille(f, KOC_Segment, {1500, 3000}, {1500 + c.longueur, 3000}, 1);
+    const std::int32_t pas = pas_d_annulation();
+    const int milieu = (1500 + c.longueur / 2) / 15;
+    tirer({milieu, 200}, {{milieu, 190}, {milieu, 180}});
+    ASSERT_EQ(calque()->count(), 2);
+    Tforme_dessin* d = derniere();
+    ASSERT_NE(d, nullptr);
+    const auto n = noeuds(d);
+    ASSERT_EQ(n.size(), 2u);
+    EXPECT_EQ(n[0], (TPoint{1500, 2700}));
+    EXPECT_EQ(n[1], (TPoint{1500 + c.longueur, 2700}));
+    EXPECT_EQ(d->cotation.bool_check_inverse != 0, c.inverse);
+    EXPECT_EQ(d->cotation.debut, 1);
+    EXPECT_EQ(d->cotation.cota_taille, c.longueur / 10);
+    EXPECT_EQ(pas_d_annulation(), pas + 1);
+    EXPECT_EQ(libelle_sans_temps(), "La cotation");
+    EXPECT_EQ(calque()->last_selection(), d);
+  }
+}
+
+TEST_F(OutilFlecheCotes, CircleDiametersSnapInsideAndGetALeaderOutside) {
+  RegWritePrivateProfileInt(kSectionAssocier, kCleAssocier, 4);
+  // A circle of centre (3000, 3000) and radius 1500: the dot's two points
+  // are the ends of a horizontal diameter.
+  auto* cercle = new Tforme_dessin(3000, 3000);
+  cercle->Get_elements()->add_cercle(1500);
+  cercle->calcul();
+  Inserer_dans_le_dessin(dessin(), cercle);
+  struct Cas {
+    const char* quoi;
+    TPoint pointeur;  // pixels
+    WPARAM touches;
+    double degres;  // the diameter's direction, modulo 180
+    bool meneur;
+  };
+  const Cas cas[] = {
+      // From the pointer to the centre: 170.5 degrees; 15-degree steps
+      // give 165, 5-degree steps 170.
+      {"Ctrl inside", {200 + 60, 200 + 10}, kCtrl, 165, false},
+      {"Shift inside", {200 + 60, 200 + 10}, kMaj, 170, false},
+      {"straight above, outside", {200, 50}, 0, 90, true},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    while (calque()->count() > 1) calque()->atfree(calque()->count() - 1);
+    sur_la_pastille(cercle, KOC_cercle, {1500, 3000}, {4500, 3000}, 1);
+    tirer({200, 200}, {c.pointeur}, c.touches);
+    const std::int32_t nouveaux = calque()->count() - 1;
+    ASSERT_EQ(nouveaux, c.meneur ? 2 : 1);
+    auto* d = dynamic_cast<Tforme_dessin*>(calque()->at(1));
+    ASSERT_NE(d, nullptr);
+    const auto n = noeuds(d);
+    ASSERT_EQ(n.size(), 2u);
+    double a = std::atan2(-(n[1].y - n[0].y), n[1].x - n[0].x) * 180 / M_PI;
+    a = std::fmod(a + 360, 180);
+    EXPECT_NEAR(a, c.degres, 0.1);
+    EXPECT_NEAR(std::hypot(n[1].x - n[0].x, n[1].y - n[0].y), 3000, 2);
+    if (c.meneur) {
+      auto* m = dynamic_cast<Tforme_dessin*>(calque()->at(2));
+      ASSERT_NE(m, nullptr);
+      const auto t = textes(m);
+      ASSERT_FALSE(t.empty());
+      EXPECT_EQ(t[0], "Ø=52.90 mm") << "3000 twips are 529 tenths of a millimetre";
+    } else {
+      for (const std::string& t : textes(d)) EXPECT_EQ(t.rfind("Ø=", 0), 0u) << t;
+    }
+  }
+}
+
+TEST_F(OutilFlecheCotes, TheBindingAnswerIsRemembered) {
+  struct Cas {
+    std::int32_t avant;
+    std::optional<int> bouton;  // the answer given when asked
+    std::int32_t apres;
+    bool lie;
+  };
+  const Cas cas[] = {
+      {0, 1, 6, true},            // "Oui": bound, asked again next time
+      {6, 2, 7, false},           // "Non"
+      {7, 3, 3, true},            // "Oui, toujours"
+      {3, std::nullopt, 3, true},  // not asked
+      {0, 4, 4, false},           // "Non, jamais"
+      {4, std::nullopt, 4, false},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.avant);
+    calque()->vide_selection();
+    calque()->FreeAll();
+    auto* fenetre_d = dynamic_cast<TDisque_window*>(fenetre.get());
+    ASSERT_NE(fenetre_d, nullptr);
+    delete fenetre_d->ma_collection_regle;
+    fenetre_d->ma_collection_regle = new Tcol_rules();
+    RegWritePrivateProfileInt(kSectionAssocier, kCleAssocier, c.avant);
+    Tforme_dessin* f = chemin({{1500, 3000}, {4500, 3000}});
+    sur_la_pastille(f, KOC_Segment, {1500, 3000}, {4500, 3000}, 1);
+    if (c.bouton) platform::script_answer(platform::ScriptedAnswer::button(*c.bouton));
+    platform::clear_modal_failures();
+    tirer({200, 200}, {{200, 180}});
+    EXPECT_TRUE(platform::modal_failures().empty()) << "asked when it should not have been";
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "not asked when it should have been";
+    EXPECT_EQ(Association_des_cotations(), c.apres);
+    EXPECT_EQ(fenetre_d->ma_collection_regle->count(), c.lie ? 2 : 0);
+  }
+}
+
+TEST_F(OutilFlecheCotes, AQuarterDimensionNeverAsksNorBinds) {
+  RegWritePrivateProfileInt(kSectionAssocier, kCleAssocier, 3);
+  Tforme_dessin* f = chemin({{1500, 3000}, {4500, 3000}});
+  sur_la_pastille(f, KOC_QUART_NE, {1500, 3000}, {4500, 1500}, 1);
+  tirer({200, 200}, {{200, 150}});
+  EXPECT_EQ(Association_des_cotations(), 7);
+  EXPECT_TRUE(platform::modal_failures().empty());
+  auto* fenetre_d = dynamic_cast<TDisque_window*>(fenetre.get());
+  EXPECT_TRUE(fenetre_d->ma_collection_regle == nullptr || fenetre_d->ma_collection_regle->count() == 0);
+}
+
+// A segment measured and bound (the answer "Oui, toujours" remembered),
+// then the end node of the segment dragged: the dimension's ends keep their
+// distance to the measured nodes, before and after a text round trip.
+TEST_F(OutilFlecheCotes, ABoundDimensionFollowsItsShape) {
+  RegWritePrivateProfileInt(kSectionAssocier, kCleAssocier, 3);
+  for (bool relu : {false, true}) {
+    SCOPED_TRACE(relu ? "after a .ato round trip" : "as drawn");
+    calque()->vide_selection();
+    calque()->FreeAll();
+    delete fenetre->ma_collection_regle;
+    fenetre->ma_collection_regle = new Tcol_rules();
+    Tforme_dessin* f = chemin({{1500, 3000}, {4500, 3000}});
+    sur_la_pastille(f, KOC_Segment, {1500, 3000}, {4500, 3000}, 1);
+    tirer({200, 200}, {{200, 190}, {200, 180}});
+    ASSERT_EQ(calque()->count(), 2);
+    ASSERT_EQ(fenetre->ma_collection_regle->count(), 2);
+    if (relu) {
+      test_support::TempFolder dossier{"cote_liee"};
+      const std::string chemin = dossier.path() + "/liee.ato";
+      TArguments_export_ato a = fenetre->Arguments_d_ecriture(chemin);
+      a.regles = fenetre->ma_collection_regle;
+      ecriture_binaire = false;
+      ASSERT_TRUE(Enregistrer_dans_un_fichier(*dessin(), chemin, a));
+      ecriture_binaire = true;
+      ASSERT_TRUE(Lecture_du_fichier(*fenetre, chemin, Tsans_ajouter_aux_xfile, false));
+      ASSERT_EQ(calque()->count(), 2);
+      ASSERT_NE(fenetre->ma_collection_regle, nullptr);
+      ASSERT_EQ(fenetre->ma_collection_regle->count(), 2);
+      f = dynamic_cast<Tforme_dessin*>(calque()->at(0));
+      ASSERT_NE(f, nullptr);
+    }
+    auto* d = dynamic_cast<Tforme_dessin*>(calque()->at(1));
+    ASSERT_NE(d, nullptr);
+    const auto cote_avant = noeuds(d);
+    ASSERT_EQ(cote_avant.size(), 2u);
+    EXPECT_EQ(cote_avant[1], (TPoint{4500, 2700}));
+    // Drag the segment's end node from (4500, 3000) down to (4500, 3600).
+    selectionner(f);
+    fleche->depla = TSur_rien;
+    glisser({300, 200}, {{300, 220}, {300, 240}});
+    const auto mesure = noeuds(f);
+    ASSERT_EQ(mesure[1], (TPoint{4500, 3600}));
+    const auto cote = noeuds(d);
+    EXPECT_NE(cote[1], cote_avant[1]) << "the dimension's end followed";
+    EXPECT_NEAR(std::hypot(cote[1].x - mesure[1].x, cote[1].y - mesure[1].y), 300, 3);
+    EXPECT_NEAR(std::hypot(cote[0].x - mesure[0].x, cote[0].y - mesure[0].y), 300, 3);
+  }
+}
+
+}  // namespace
