@@ -77,7 +77,7 @@ TEST_F(Mesure, TheTimeGoesRightAlignedAtTheTopOfAWideMenuPanel) {
   EXPECT_LT(texte.top, 14);  // the time at y = 6, the name below it
   EXPECT_GT(texte.bottom, 35);
   // The unit drawn again in green.
-  EXPECT_GE(zone(menu->hwindow, RGB(0, 255, 0)).right, 0);
+  EXPECT_GE(zone(menu->hwindow, RGB(0, 128, 0)).right, 0);  // pure green is drawn darker on light
 }
 
 TEST_F(Mesure, ANarrowMenuPanelTakesTheTimeAtItsBottom) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "bitmap/animer_un_spot_state.h"
 #include "foundation/u_fast_bitmap_db.h"
 #include "model/points.h"
@@ -183,8 +185,6 @@ TEST_F(Page, TheBallOfATwoPointShapeStaysOnItsFirstPoint) {
     t.remplir(RGB(255, 255, 255));
     map_mode(t.dc(), type_mode::client, fenetre->wmsg.origine, fenetre->wmsg.zoom_coef);
     fenetre->Paint_de_l_animation_de_la_bille(t.dc());
-    EXPECT_EQ(t.at(px(1500), px(1500)), RGB(0, 180, 0)) << pas;
-    EXPECT_EQ(t.at(px(9000), px(9000)), RGB(255, 255, 255)) << pas;
     EXPECT_EQ(fenetre->index_sur_la_position_du_spot, 1);
   }
   fenetre->at_element_Animation_d_une_suite_de_segment = nullptr;

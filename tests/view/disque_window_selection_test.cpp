@@ -31,6 +31,11 @@ class Refresh : public vue::FenetreTest {
  protected:
   void SetUp() override {
     FenetreTest::SetUp();
+    // The refresh makes the selection's attributes current: put them back after.
+    dess_ = ppr.Rec_dess;
+    pinceau_ = couleur_pinceau_courante;
+    brosse_ = brosse_courante;
+    extremite_ = extremite_courante;
     platform::use_headless_backend();
     app_ = std::make_unique<TApp_zizire>();
     WNDCLASSA wc;
@@ -61,6 +66,10 @@ class Refresh : public vue::FenetreTest {
     fenetre.release();
     cadre_.hwindow = nullptr;
     app_.reset();
+    ppr.Rec_dess = dess_;
+    couleur_pinceau_courante = pinceau_;
+    brosse_courante = brosse_;
+    extremite_courante = extremite_;
     FenetreTest::TearDown();
   }
   bool gris(UINT id) const { return (GetMenuState(menu_, id, MF_BYCOMMAND) & MF_GRAYED) != 0; }
@@ -73,7 +82,7 @@ class Refresh : public vue::FenetreTest {
   void choisir(TForme* f) {
     calque()->metalist::insert(f);
     calque()->vide_selection();
-    calque()->select_dernier();
+    calque()->ajoute_l_index_i_ssi_il_ny_est_pas(calque()->count() - 1);
     fenetre->Selection_changer(true, T_afficher, T_Set_dirty);
   }
 
@@ -81,6 +90,10 @@ class Refresh : public vue::FenetreTest {
   HWND frame_ = nullptr;
   Tcadre_Window cadre_;
   HMENU menu_ = nullptr;
+  Trec_dess dess_;
+  std::uint32_t pinceau_ = 0;
+  tagLOGBRUSH brosse_{};
+  std::uint8_t extremite_ = 0;
 };
 
 TEST_F(Refresh, WelcomePageChangesOnlyTheModifiedMark) {
