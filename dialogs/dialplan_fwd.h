@@ -11,3 +11,9 @@
 // for its terminating zero). True when confirmed, the buffer then holding
 // the new text; false and the buffer unchanged when cancelled.
 bool Get_une_valeur(HWND owner, char* text, std::int32_t length);
+
+// The layer-name box: titled "Calque", prompted "Nom du calque :" when
+// `avec_invite`, over `owner`, editing `nom` (at most `longueur` - 1
+// characters and its terminating zero). True when confirmed, `nom` then
+// holding the name typed; false and `nom` unchanged when cancelled.
+bool Get_un_nom(HWND owner, char* nom, std::int32_t longueur, bool avec_invite);

@@ -400,6 +400,10 @@ void Invalidate() {
   if (window_Status != nullptr) window_Status->Invalidate();
 }
 
+void Dimension(const TRect& rect) {
+  if (window_Status != nullptr) window_Status->Dimension(rect);
+}
+
 void Show_aide_du_menu(const std::string& text) {
   if (window_Status == nullptr || window_Status->texte_d_aide == text) return;
   window_Status->texte_d_aide = text;

@@ -59,6 +59,8 @@ void Set_triangle_occupe(bool occupe);
 void Set_message_des_outils(std::int32_t code);
 // Invalidates the whole status line.
 void Invalidate();
+// The selection's dimensions (twips) on the status line.
+void Dimension(const TRect& rect);
 // The hint of the menu item under the pointer; "" when the menu closes.
 void Show_aide_du_menu(const std::string& text);
 

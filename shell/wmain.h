@@ -47,17 +47,7 @@ extern TWindow_aide* Window_aide;
 
 // The splash window: shell/wmain_state.h.
 
-// The main frame's tool bar (a common-control tool bar); 0 before the frame
-// creates it. Its button 121 is Save.
-extern HWND barre_d_outils_principale;
-inline constexpr int kBoutonEnregistrer = 121;
-// The common tool bar's hide-button message: wParam a button id, lParam
-// non-zero (the readers pass 0xFFFF) hides the button while a file is read,
-// 0 shows it again.
-inline constexpr UINT WM_BARRE_MASQUER_BOUTON = 0x0400 + 4;
-// Hides (true) or shows the button of the main tool bar; nothing while the
-// bar does not exist.
-void Masquer_le_bouton_de_la_barre(int bouton, bool masquer);
+// The main frame's tool bar and its hide-button message: shell/wmain_fwd.h.
 // Posted to the main frame or the object window: refresh after a selection change.
 inline constexpr UINT WM_SELECTION_CHANGER = 0x0400 + 58;
 

@@ -13,6 +13,18 @@
 class TObject;
 class TCalque;  // a layer of the drawing
 
+// The main frame's tool bar (a common-control tool bar); 0 before the frame
+// creates it. Its button 121 is Save.
+extern HWND barre_d_outils_principale;
+inline constexpr int kBoutonEnregistrer = 121;
+// The common tool bar's hide-button message: wParam a button id, lParam
+// non-zero (the readers pass 0xFFFF) hides the button while a file is read,
+// 0 shows it again.
+inline constexpr UINT WM_BARRE_MASQUER_BOUTON = 0x0400 + 4;
+// Hides (true) or shows the button of the main tool bar; nothing while the
+// bar does not exist.
+void Masquer_le_bouton_de_la_barre(int bouton, bool masquer);
+
 // ---- 4. services installed by the windows that exist ---------------------------------
 
 // What the refresh services ask of windows whose classes the shell does not

@@ -12,6 +12,7 @@
 // disque_window_peindre.cpp (paint dispatcher and renderers).
 
 #include <cstdint>  // int32_t
+#include <map>      // tool-bar button states
 #include <memory>   // unique_ptr
 #include <string>
 #include <vector>
@@ -28,6 +29,11 @@ class TCalque;
 class Tdbbitmap;
 class TBitmap;
 class TObject;
+class TDPoint;
+class metalist;
+namespace Gdiplus {
+class Graphics;
+}
 
 // Supersampling of the own renderer (twice the size, averaged down).
 extern bool anti_aliasing_quadruple;
@@ -140,6 +146,18 @@ class TDisque_window_base : public SingletonWindowBase {
   void Selection_changer(bool redessiner, Tafficher_seulement_les_pictogrammes quoi, T_Set_Reset_Dirty sale);
   // Installs wmain_services' calque_actif, redraw and selection_changer.
   void Installer_les_services();
+  // The ribbon's selection rectangle.
+  void Affiche_coordonner();
+  // The selection frame and the status line, then the buttons and menus.
+  void Prepa_Selection_changer(bool redessiner, Tafficher_seulement_les_pictogrammes quoi);
+  void Execute_Selection_changer();
+  // The full-mode part: attributes, check marks, dialogs and panels.
+  void Mise_a_jour_complete(TCalque* calque, std::int32_t n, TForme* first, std::int32_t largeur_du_cadre);
+  // The upper and lower tool bars' buttons by command id: shown (true) or
+  // not; the state the bars take (the main tool bar is told at once).
+  void afficher_ce_bouton(std::int32_t id, bool visible);
+  void afficher_ce_bouton_bas(std::int32_t id, bool visible);
+  std::map<std::int32_t, bool> etat_des_boutons, etat_des_boutons_bas;
 
   // ---- mouse routing
   void WMLBUTTONDOWN(TMessage& msg) override;
@@ -188,6 +206,50 @@ class TDisque_window_base : public SingletonWindowBase {
   // The Shift and Control state the view memories read (GetKeyState by default).
   bool (*touche_maj_ou_ctrl)() = nullptr;
 
+  // ---- layer commands (disque_window_calques.cpp)
+  // Runs the layer command `id` (10377..10583, 9186, 10357); false when it
+  // is not one.
+  bool Commande_de_calque(std::int32_t id);
+  static bool Est_une_commande_de_calque(std::int32_t id);
+  void selectionner_un_calque(std::int32_t index);
+  void filaire_ce_calque(std::int32_t index);
+  void tous_les_calques_en_filaire();
+  void tous_les_calque_visible();
+  void tous_les_calque_invisible();
+  void dialogue_du_menu_calque();
+  void renommer_ce_calque();
+  void placer_un_nouveau_calque();
+  void One_layer_flattent_les_plans();
+  // After a layer change: panels, menus, the modified mark and the refresh.
+  void actualise_les_calques(bool remplir);
+  // Asks a layer name over the window (the layer dialog's name box); the
+  // tests answer in its place.
+  bool (*demander_un_nom)(HWND owner, char* nom, std::int32_t longueur) = nullptr;
+
+  // ---- text commands, measure and time (disque_window_texte.cpp)
+  // 10172: the typography of the last selected text line, in the font dialog.
+  void Edit_corps_de_typo_single();
+  // 764: the text of the first selected label, text block, text line or
+  // bitmap button, in the text box.
+  void Editer_une_ligne_de_texte();
+  // Shows a short measure in the first visible of the layer time-line
+  // panel, the undo-state panel, the colour-under-the-mouse panel and the
+  // main tool bar (at least 1350 pixels wide), erasing the previous one.
+  void Afficher_la_mesure(const std::string& texte);
+  std::string afficher_une_mesure_old;  // the measure shown last
+  // The duration of the last operation in the menu panel, and for the layer
+  // time-line panel while the layer panel shows.
+  void Afficher_le_temps(std::int64_t ms, const std::string& nom, bool annoncer, bool sans_panneau_menu);
+  LongBool panel_layer = 0;  // the layer panel is shown
+  // The font dialog and the text box (the tests answer in their place).
+  bool (*demander_une_typographie)(HWND owner, char* nom, std::int32_t& taille, COLORREF& couleur, bool& gras,
+                                   bool& italique, bool& souligne, bool& barre) = nullptr;
+  bool (*demander_un_texte)(HWND owner, char* texte, std::int32_t taille) = nullptr;
+
+  // ---- revert command (disque_window_revenir.cpp)
+  // "Revenir" (9438): reads the revert file back, or says it is missing.
+  void Menu_revenir();
+
   // ---- painting
   void Paint(HDC dc, PAINTSTRUCT& ps) override;
   // Twips per device pixel at this zoom and calibration for a device of dpi.
@@ -200,10 +262,48 @@ class TDisque_window_base : public SingletonWindowBase {
   // The renderers (disque_window_peindre.cpp, disque_window_rendus.cpp).
   void Paint_gdi_dc(HDC dc, const TRect& client);
   void Paint_gdi_plus(HDC dc, const TRect& client);
-  void Rozo_Zorid_methode(HDC dc, const TRect& client);
+  // `approches`: the approach points to show (TD3Point items), or nil.
+  void Rozo_Zorid_methode(HDC dc, const TRect& client, metalist* approches = nullptr);
   // The own renderer's picture: page, grid, guides, layers (in bands),
   // selection, into a at scale s; c the bitmap, logique the view in twips.
-  void Zorid_methode(Tdbbitmap& a, Tdbbitmap& b, double s, const TRect& c, const TRect& logique);
+  void Zorid_methode(Tdbbitmap& a, Tdbbitmap& b, double s, const TRect& c, const TRect& logique,
+                     metalist* approches = nullptr);
+  // ---- the page (disque_window_page.cpp): sheet, frames, printable area, border
+  // The page outline under the GDI mapping; true when no printer can be used.
+  bool Afficher_le_cadre_de_la_page_en_gdi(HDC dc);
+  // The layout frames with their gutters: GDI (twips), GDI+ (pixels, s
+  // twips a pixel), own renderer (bitmap pixels).
+  void Afficher_la_liste_des_cadres_gdi(HDC dc);
+  void Afficher_la_liste_des_cadres_gdi_plus(Gdiplus::Graphics& g, double s);
+  void Local_Afficher_la_liste_des_cadres(Tdbbitmap& a, double s);
+  // The border along the page edges: blue bands, or the chequered border
+  // of the border record across the printer's margins.
+  void Affichage_de_la_bordure(HDC dc, TPoint marges, T2DPOINT page);
+  void Affichage_de_la_bordure_gdi_plus(Gdiplus::Graphics& g, TPoint marges, T2DPOINT page, double s);
+  // The selection tool repaints the background with these two while dragging.
+  void Effacer_le_fond_de_page(HDC dc, const TRect& r);
+  void Afficher_une_feuille_vierge(HDC dc);
+  // The page decoration of each renderer: sheet, outline, frames below the
+  // elements, printable area and border.
+  void Peindre_la_page_gdi(HDC dc);
+  void Peindre_la_page_gdi_plus(Gdiplus::Graphics& g, double s);
+  void Peindre_la_page_propre(Tdbbitmap& a, double s, const TRect& k);
+  // The printer's unprintable margins in twips; false when no printer can be used.
+  static bool Marges_de_l_imprimante(TPoint& marges);
+  // The layout frames of the window's document (the defaults without one).
+  const Tcadres_de_page& cadres_de_la_page() const;
+  // ---- point markers (disque_window_marqueurs.cpp)
+  // Two translucent discs at (x1, y1) and (x2, y2) twips on dc.
+  void Afficher_deux_points_de_chemin(HDC dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2);
+  // Repaints, then one disc at the point on the window.
+  void Afficher_un_point_de_controle_de_chemin(const TDPoint& point);
+  // The ball of the segment animation at its next point (GDI mapping on dc).
+  void Paint_de_l_animation_de_la_bille(HDC dc);
+  TForme* at_element_Animation_d_une_suite_de_segment = nullptr;  // not owned; nil: no animation
+  std::int32_t index_sur_la_position_du_spot = 1;
+  // The approach points (TD3Point items) and their distances in the own
+  // renderer; the closest pair in orange.
+  void Afficher_la_liste_des_points_d_approches(Tdbbitmap& a, double s, metalist* liste, const TRect& k);
   // The grid under the GDI mapping.
   void Peindre_la_grille_gdi(HDC dc);
   // The selection marks of the active layer under the GDI mapping.

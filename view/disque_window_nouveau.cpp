@@ -22,6 +22,9 @@
 
 namespace {
 constexpr std::int32_t kEtatInitial = 1501;  // "État initial"
+constexpr std::int32_t kRevenir = 9438;              // "Revenir" (Ctrl Maj N)
+constexpr std::int32_t kEditerLaTypographie = 10172;  // the typography of a text line
+constexpr std::int32_t kEditerLeTexte = 764;         // the text of a label, block, line or button
 
 // The page-format commands: portrait id, landscape id, format, portrait
 // size in twips (the dialog's table x 1440 / 254, truncated).
@@ -81,6 +84,19 @@ void TDisque_window_base::WMCOMMAND(TMessage& msg) {
     Redraw(-1);
     return;
   }
+  if (Commande_de_calque(id)) return;
+  if (id == kRevenir) {
+    Menu_revenir();
+    return;
+  }
+  if (id == kEditerLaTypographie) {
+    Edit_corps_de_typo_single();
+    return;
+  }
+  if (id == kEditerLeTexte) {
+    Editer_une_ligne_de_texte();
+    return;
+  }
   for (const auto& f : kFormats) {
     if (id == f.portrait || id == f.paysage) {
       Menu_nouveau();
@@ -95,6 +111,8 @@ bool Est_une_commande_de_la_base(std::int32_t id) {
   if (id == kCmdNouveau || Est_une_commande_de_fichier(id)) return true;
   if (TDisque_window_base::Est_une_commande_d_import(id)) return true;
   if (id >= 1860 && id <= 1866) return true;  // the arrow tool's menu
+  if (TDisque_window_base::Est_une_commande_de_calque(id)) return true;
+  if (id == kRevenir || id == kEditerLaTypographie || id == kEditerLeTexte) return true;
   for (const auto& f : kFormats)
     if (id == f.portrait || id == f.paysage) return true;
   return id >= kPremiereTaillePoint && id < kPremiereTaillePoint + 17;

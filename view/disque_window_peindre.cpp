@@ -1,5 +1,5 @@
 // The paint dispatcher and the plain GDI renderer: the work space, the page
-// sheet with its shadow, the grid, the guides, and the drawing's layers,
+// (disque_window_page.cpp), the grid, the guides, and the drawing's layers,
 // painted into a memory bitmap and copied to the window in one go.
 #include <algorithm>  // clamp, min
 #include <cmath>      // lround, cos, sin
@@ -17,9 +17,6 @@
 #include "view/disque_window_base.h"
 
 namespace {
-constexpr COLORREF kOmbreDeLaPage = 0x606060;
-constexpr std::int32_t kOmbre = 120;             // twips
-
 void ligne(HDC dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
   MoveToEx(dc, x1, y1, nullptr);
   LineTo(dc, x2, y2);
@@ -174,8 +171,7 @@ void TDisque_window_base::Paint_gdi_dc(HDC cible, const TRect& client) {
   origine_pixel_de_la_vue = wmsg.origine;
   map_mode(dc, type_mode::client, wmsg.origine, wmsg.zoom_coef);
   const TRect page{0, 0, largeur_page(), hauteur_page()};
-  rectangle_plein(dc, TRect{kOmbre, kOmbre, page.right + kOmbre, page.bottom + kOmbre}, kOmbreDeLaPage);
-  rectangle_plein(dc, page, rec_Taille_doc.couleur);
+  Peindre_la_page_gdi(dc);
   auto grille = [&] { peindre_la_grille(dc, page); };
   if (!ppr.Rec_grid.grille_dessus) grille();
   const TRect etendue{-2500, -2500, page.right + 2500, page.bottom + 2500};
@@ -192,6 +188,7 @@ void TDisque_window_base::Paint_gdi_dc(HDC cible, const TRect& client) {
   }
   if (!wmsg.Guide_dessous) guides();
   if (ppr.Rec_grid.grille_dessus) grille();
+  if (const Tcadres_de_page& c = cadres_de_la_page(); c.allow && c.below) Afficher_la_liste_des_cadres_gdi(dc);
   if (show_la_selection) Peindre_la_selection_gdi(dc);
   SetMapMode(dc, MM_TEXT);
   SetViewportOrgEx(dc, 0, 0, nullptr);

@@ -108,8 +108,6 @@ void grille_en_mode_alias(Tdbbitmap& a, double s, const TRect& k, const TRect& p
                  std::min(k.right, std::int32_t(std::lround(page.right / s)) - o.x), std::int32_t(std::lround(y / s)) - o.y, c);
 }
 
-constexpr std::int32_t kOmbre = 120;  // the page's shadow, twips
-constexpr COLORREF kOmbreDeLaPage = 0x606060;
 }  // namespace
 
 // ---- GDI+ ----------------------------------------------------------------------------
@@ -138,13 +136,7 @@ void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
     // The scroll position as a translation in pixels.
     g.TranslateTransform(Gdiplus::REAL(-wmsg.origine.x), Gdiplus::REAL(-wmsg.origine.y));
     origine_pixel_de_la_vue = wmsg.origine;
-    if (!rec_Taille_doc.check_ne_pas_afficher_le_cadre) {
-      Gdiplus::SolidBrush ombre(couleur(kOmbreDeLaPage));
-      g.FillRectangle(&ombre, Gdiplus::REAL(kOmbre / s), Gdiplus::REAL(kOmbre / s), Gdiplus::REAL(page.right / s),
-                      Gdiplus::REAL(page.bottom / s));
-      Gdiplus::SolidBrush feuille(couleur(rec_Taille_doc.couleur));
-      g.FillRectangle(&feuille, 0.0f, 0.0f, Gdiplus::REAL(page.right / s), Gdiplus::REAL(page.bottom / s));
-    }
+    Peindre_la_page_gdi_plus(g, s);
     TRect clip{-2500, -2500, page.right + 2500, page.bottom + 2500};
     auto grille = [&] {
       g.Flush();
@@ -175,6 +167,15 @@ void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
         }
       }
     }
+    if (const Tcadres_de_page& c = cadres_de_la_page(); c.allow && c.below) Afficher_la_liste_des_cadres_gdi_plus(g, s);
+    if (at_element_Animation_d_une_suite_de_segment != nullptr) {
+      g.Flush();
+      map_mode(dc, type_mode::client, wmsg.origine, wmsg.zoom_coef);
+      Paint_de_l_animation_de_la_bille(dc);
+      SetMapMode(dc, MM_TEXT);
+      SetViewportOrgEx(dc, 0, 0, nullptr);
+      SetWindowOrgEx(dc, 0, 0, nullptr);
+    }
     g.Flush();
     if (ppr.Rec_grid.grille_dessus) grille();
   }
@@ -201,7 +202,7 @@ void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
 
 // ---- own renderer -------------------------------------------------------------------
 
-void TDisque_window_base::Rozo_Zorid_methode(HDC cible, const TRect& client) {
+void TDisque_window_base::Rozo_Zorid_methode(HDC cible, const TRect& client, metalist* approches) {
   const TPoint origine = wmsg.origine;
   double s = echelle(GetDeviceCaps(cible, LOGPIXELSX));
   const bool quadruple = anti_aliasing_quadruple;
@@ -221,7 +222,7 @@ void TDisque_window_base::Rozo_Zorid_methode(HDC cible, const TRect& client) {
   origine_pixel_de_la_vue = o;
   origine_zorid = o;
   try {
-    Zorid_methode(a, b, s, c, logique);
+    Zorid_methode(a, b, s, c, logique, approches);
     if (quadruple)
       a.Quadruple(cible, c);
     else
@@ -238,20 +239,19 @@ void TDisque_window_base::Rozo_Zorid_methode(HDC cible, const TRect& client) {
   wmsg.origine = origine;
 }
 
-void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& b, double s, const TRect& c, const TRect& logique) {
+void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& b, double s, const TRect& c, const TRect& logique,
+                                        metalist* approches) {
   if (c.bottom > 0) a.FillRectangle_Initial(std::uint16_t(c.right), std::uint16_t(c.bottom), rec_Taille_doc.couleur_cadre_externe);
   const TPoint o = origine_pixel_de_la_vue;
   const TRect k{std::int32_t(std::lround(logique.left / s)) - o.x, std::int32_t(std::lround(logique.top / s)) - o.y,
                 std::int32_t(std::lround(logique.right / s)) - o.x, std::int32_t(std::lround(logique.bottom / s)) - o.y};
   const TRect page{0, 0, largeur_page(), hauteur_page()};
+  const Tcadres_de_page& cadres = cadres_de_la_page();
   try {
-    if (!rec_Taille_doc.check_ne_pas_afficher_le_cadre) {
-      a.Fillrect_real(kOmbre / s - o.x, kOmbre / s - o.y, (page.right + kOmbre) / s - o.x, (page.bottom + kOmbre) / s - o.y,
-                      kOmbreDeLaPage, k);
-      a.Fillrect_real(-o.x, -o.y, page.right / s - o.x, page.bottom / s - o.y, rec_Taille_doc.couleur, k);
-    }
+    Peindre_la_page_propre(a, s, k);
     if (!ppr.Rec_grid.grille_dessus) grille_en_mode_alias(a, s, k, page);
     if (wmsg.Guide_dessous) local_zorid_guide(a, wmsg, s, k, page);
+    if (cadres.allow && !cadres.below) Local_Afficher_la_liste_des_cadres(a, s);
   } catch (...) {
     // A failing page decoration leaves the layers to paint.
   }
@@ -280,6 +280,7 @@ void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& b, double s, co
     }
   }
   if (ppr.Rec_grid.grille_dessus) grille_en_mode_alias(a, s, k, page);
+  if (cadres.allow && cadres.below) Local_Afficher_la_liste_des_cadres(a, s);
   if (!wmsg.Guide_dessous) local_zorid_guide(a, wmsg, s, k, page);
   if (show_la_selection) {
     if (TCalque* calque = calque_actif(); calque != nullptr) {
@@ -301,4 +302,5 @@ void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& b, double s, co
       }
     }
   }
+  Afficher_la_liste_des_points_d_approches(a, s, approches, k);
 }

@@ -4,6 +4,10 @@
 #include <string>
 
 #include "foundation/uregedit.h"       // the settings store
+#include "framework/message_box.h"     // MessageBox_printf, MessageBox_PC
+#include "platform/vcl/sysutils.h"     // FileExists
+#include "view/disque_window.h"        // TDisque_window
+#include "view/disque_window_ouvrir.h" // Lecture_du_fichier
 #include "foundation/wutil_files.h"    // kDossierDeDonnees, Verif_et_creer_repertoire
 #include "model/col_plan.h"            // Enregistrer_dans_un_fichier
 #include "platform/win/win.h"          // cursors
@@ -69,4 +73,25 @@ void TDisque_window_base::Maintenir_les_donner_dessiner() {
   } catch (...) {
     // The kept copy is a convenience: a failure leaves the program closing.
   }
+}
+
+void TDisque_window_base::Menu_revenir() {
+  if (is_aide_context(100)) return;
+  const std::string fichier = Fichier_revenir();
+  if (!FileExists(fichier)) {
+    MessageBox_printf(hwindow, 8237, MB_OK | MB_ICONERROR, fichier.c_str());  // "Je ne trouve pas le fichier : '%s'."
+    return;
+  }
+  auto* fenetre = dynamic_cast<TDisque_window*>(this);
+  if (fenetre == nullptr) return;
+  HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+  try {
+    Lecture_du_fichier(*fenetre, fichier, Tsans_ajouter_aux_xfile, true);
+  } catch (...) {
+    // "Impossible d'ouvrir : " and the path; the drawing stays as it was.
+    char texte[256] = {};
+    LoadString(8225, texte, sizeof texte);
+    MessageBox_PC(hwindow, (std::string(texte) + fichier).c_str(), MB_OK | MB_ICONERROR);
+  }
+  SetCursor(avant);
 }

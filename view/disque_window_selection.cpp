@@ -1,16 +1,65 @@
-// The selection-change refresh of the drawing window: the modified mark,
-// the undo and redo items of its menu and the status line follow the
-// document after every change of the selection or of the drawing.
-#include "model/col_plan.h"          // tcol_plan, Tannuler_list
-#include "platform/win/menus.h"      // EnableMenuItem
-#include "shell/unit_status_fwd.h"   // Unit_status
-#include "shell/wmain_fwd.h"         // wmain_services
+// The selection-change refresh of the drawing window: after every change of
+// the selection or of the document, the modified mark, the tool-bar
+// buttons, the menu items, the current attributes and the windows that
+// follow the selection are brought in line with the document. Windows that
+// do not exist are skipped.
+#include <typeinfo>  // exact classes
+
+#include "bitmap/forme_bitmap.h"        // Tforme_TBitMap
+#include "foundation/relation.h"        // log_pouce_to_10mm, _10mm_to_log_pouce
+#include "model/calque.h"               // TCalque
+#include "model/col_plan.h"             // tcol_plan, Tannuler_list
+#include "model/font_ob2.h"            // elementlist
+#include "model/selection_list.h"       // tcol_select
+#include "model/tforme_buffer.h"        // tforme_buffer
+#include "model/tforme_dessin.h"        // Tforme_dessin
+#include "model/tforme_textes.h"        // tforme_text, tforme_ligne, tforme_little_texte, TForme_bloc_de_true_type
+#include "model/tool_defaults.h"        // ppr.Rec_dess
+#include "model/wformes2.h"             // tforme_groupe, tforme_Interpolation
+#include "platform/win/menus.h"         // EnableMenuItem, CheckMenuItem
+#include "platform/win/win.h"           // ShowWindow, IsWindowVisible, GetSystemMetrics
+#include "shell/cadre_window.h"         // cadre_Window
+#include "shell/trec_pref.h"            // trec_pref
+#include "shell/unit_status_fwd.h"      // Unit_status::Dimension
+#include "shell/wmain_fwd.h"            // Masquer_le_bouton_de_la_barre, barre_d_outils_principale, wmain_services
+#include "shell/wmain_state.h"          // fenetres_enfants_creees
+#include "view/disque_window.h"         // TDisque_window
 #include "view/disque_window_base.h"
+#include "view/outil_rectangle.h"      // texture_filename_selected
 
 namespace {
-constexpr UINT kCmdAnnuler = 133;  // "Annuler"
-constexpr UINT kCmdRefaire = 134;  // "Refaire"
+template <typename T>
+bool est(const TForme* f) {
+  return f != nullptr && typeid(*f) == typeid(T);
+}
+
+Tafficher_seulement_les_pictogrammes mode_du_rafraichissement = T_afficher;
+
+void griser(HMENU m, UINT id, bool gris) {
+  if (m != nullptr) EnableMenuItem(m, id, MF_BYCOMMAND | (gris ? MF_GRAYED : MF_ENABLED));
+}
+void cocher(HMENU m, UINT id, bool coche) {
+  if (m != nullptr) CheckMenuItem(m, id, MF_BYCOMMAND | (coche ? MF_CHECKED : MF_UNCHECKED));
+}
+
+// A path made of one straight segment.
+bool segment(TForme* f) { return est<Tforme_dessin>(f) && f->is_une_ligne(); }
+bool avec_tableau(TForme* f) { return f != nullptr && f->get_listtabpt() != nullptr; }
+std::int32_t noeuds(TForme* f) {
+  auto* d = dynamic_cast<Tforme_dessin*>(f);
+  return d != nullptr && d->Get_elements() != nullptr ? d->Get_elements()->count() : 0;
+}
+
+// The bitmap commands a single selected picture enables.
+constexpr UINT kCommandesBitmap[] = {9147, 9156, 900, 46, 9180, 9179, 732, 41, 40, 43, 29, 27, 28, 9027, 42, 9013};
 }  // namespace
+
+void TDisque_window_base::afficher_ce_bouton(std::int32_t id, bool visible) {
+  etat_des_boutons[id] = visible;
+  Masquer_le_bouton_de_la_barre(id, !visible);
+}
+
+void TDisque_window_base::afficher_ce_bouton_bas(std::int32_t id, bool visible) { etat_des_boutons_bas[id] = visible; }
 
 void TDisque_window_base::Selection_changer(bool redessiner, Tafficher_seulement_les_pictogrammes quoi,
                                             T_Set_Reset_Dirty sale) {
@@ -18,13 +67,239 @@ void TDisque_window_base::Selection_changer(bool redessiner, Tafficher_seulement
     Set_dirty();
   else
     ReSet_dirty();
-  if (un_menu != nullptr && wmsg.col_dessin != nullptr) {
-    const Tannuler_list& a = *wmsg.col_dessin->annuler_liste;
-    EnableMenuItem(un_menu, kCmdAnnuler, MF_BYCOMMAND | (a.current_position > 0 ? MF_ENABLED : MF_GRAYED));
-    EnableMenuItem(un_menu, kCmdRefaire,
-                   MF_BYCOMMAND | (a.current_position + 1 < a.count() ? MF_ENABLED : MF_GRAYED));
+  // The welcome page: nothing else to bring in line yet.
+  if (!fenetres_enfants_creees) return;
+  if (wmsg.col_dessin != nullptr && wmsg.col_dessin->list_calque != nullptr) {
+    try {
+      TCalque* c = wmsg.col_dessin->Get_calque_actif();
+      if (c != nullptr && typeid(*c) == typeid(TCalque)) Prepa_Selection_changer(redessiner, quoi);
+    } catch (...) {
+      Erreur("N°118 pas de calque actif dans L'unité Wproche & Sélection changée");
+    }
   }
-  if (quoi == T_afficher && redessiner) Unit_status::Redraw(-1);
+  Affiche_coordonner();
+  if (barre_d_outils_principale != nullptr) InvalidateRect(barre_d_outils_principale, nullptr, FALSE);
+}
+
+void TDisque_window_base::Affiche_coordonner() {
+  // The ribbon shows the selection's rectangle; it does not exist here yet.
+}
+
+void TDisque_window_base::Prepa_Selection_changer(bool, Tafficher_seulement_les_pictogrammes quoi) {
+  TCalque* calque = wmsg.col_dessin != nullptr ? wmsg.col_dessin->calque_actif() : nullptr;
+  if (calque == nullptr || typeid(*calque) != typeid(TCalque) || calque->col_select == nullptr ||
+      typeid(*calque->col_select) != typeid(tcol_select)) {
+    Erreur("N°15 wmsg.col_dessin.Get_calque_actif.col_select=nil Unit Préparer ligne 1037 !");
+    return;
+  }
+  try {
+    calque->cherche_le_cadre();
+  } catch (...) {
+    Unit_status::Dimension(calque->rect_select->rect);
+    throw;
+  }
+  Unit_status::Dimension(calque->rect_select->rect);
+  mode_du_rafraichissement = quoi;
+  Execute_Selection_changer();
+  if (hwindow != nullptr && !IsWindowVisible(hwindow)) ShowWindow(hwindow, SW_SHOW);
+  if (cadre_Window != nullptr && cadre_Window->hwindow != nullptr && !IsWindowVisible(cadre_Window->hwindow))
+    ShowWindow(cadre_Window->hwindow, SW_SHOW);
+  if (quoi == T_seulement && barre_d_outils_principale != nullptr)
+    InvalidateRect(barre_d_outils_principale, nullptr, FALSE);
+}
+
+void TDisque_window_base::Execute_Selection_changer() {
+  if (!fenetres_enfants_creees || cadre_Window == nullptr || typeid(*this) != typeid(TDisque_window) ||
+      hwindow == nullptr || !IsWindowVisible(hwindow))
+    return;
+  TCalque* calque = wmsg.col_dessin != nullptr ? wmsg.col_dessin->calque_actif() : nullptr;
+  if (calque == nullptr) return Erreur("N°10 Puisque le Calque actif est égale à Nil unit Préparation le 15/1/2022");
+  if (typeid(*calque) != typeid(TCalque))
+    return Erreur("N°12 Puisque le Calque actif est classtype<>TCalque unit Préparation le 19/1/2022");
+  if (calque->col_select == nullptr)
+    return Erreur("N°13 Puisque la sélection du calque actif est NULL unit Préparation le 19/1/2022");
+  if (typeid(*calque->col_select) != typeid(tcol_select))
+    return Erreur(
+        "N°13.1 Puisque la sélection du calque actif n'est psa la classe de sélection unit Préparation le 1/2/2022");
+  HMENU m = un_menu;
+  const std::int32_t n = calque->count_sel();
+  griser(m, 9603, n <= 0);
+  TForme* first = n > 0 ? calque->first_selection() : nullptr;
+  if (first != nullptr) {
+    if (first->epaisseur >= 6) ppr.Rec_dess.epaisseur = log_pouce_to_10mm(first->epaisseur);
+    couleur_pinceau_courante = first->couleur_pinceau;
+  }
+  TRect cadre{0, 0, 0, 0};
+  GetClientRect(cadre_Window->hwindow, &cadre);
+  const std::int32_t W = cadre.right;
+  auto montrer = [&](std::initializer_list<std::int32_t> ids) {
+    for (std::int32_t id : ids) afficher_ce_bouton(id, true);
+  };
+  try {
+    afficher_ce_bouton(220, calque->count() != calque->count_sel());
+    afficher_ce_bouton(100, wmsg.col_dessin->list_calque->Count() >= 1);
+    // By the frame's width.
+    if (W < 1020) {
+      montrer({503, 504, 513, 508, 507, 509, 510, 511, 1221, 1222, 1223});
+    } else if (W < 1220) {
+      montrer({621, 623, 622, 620, 624, 634, 637, 782, 888, 62, 31, 23});
+    } else if (W < 1300) {
+      montrer({62, 25, 503, 504, 513, 508, 507, 509, 510, 511, 1221, 1222, 1223});
+      afficher_ce_bouton(1221, false);
+      montrer({1222, 1223});
+    } else {
+      montrer({503, 504, 513, 508, 507, 509, 511, 1221, 1222, 1223, 23, 621, 623, 622, 620, 624, 634, 637, 782, 888,
+               62, 31, 25, 23});
+    }
+    if (W > 1461) montrer({1221, 1222, 1223});
+    // By the selection.
+    if (n == 0) {
+      montrer({236, 230, 229, 233, 776, 719, 729, 778, 779, 777, 1200, 1202, 224, 781, 678, 798, 799, 800, 809, 813,
+               819});
+      griser(m, 9175, true);
+    } else {
+      montrer({1200, 236, 230, 229, 233, 224, 781});
+      if (W > 1200) montrer({678, 797, 798, 799, 800, 809, 813, 819});
+    }
+    montrer({101, 118});
+    afficher_ce_bouton(121, Is_Dirty);
+    montrer({623, 622, 620, 621, 99, 133, 134});
+    griser(m, 9686, n <= 1);
+    montrer({856, 858, 859});
+    if (n > 0 || calque->count() <= 1)
+      for (std::int32_t id : {1205, 1206, 1207, 1208}) afficher_ce_bouton_bas(id, true);
+    for (std::int32_t id : {1205, 1206, 1207, 1208, 1213, 1214, 1217, 1218, 1209, 1210, 1211, 1212})
+      afficher_ce_bouton_bas(id, true);
+    // One selected element.
+    if (n == 1) {
+      TForme* L = calque->last_selection();
+      const bool b = est<Tforme_TBitMap>(L);
+      for (std::int32_t id : {776, 719, 781, 778, 779}) afficher_ce_bouton(id, b);
+      montrer({729});
+      if (est<tforme_little_texte>(L)) montrer({819});
+      for (std::int32_t id : {729, 776, 719, 778, 779, 781, 797}) afficher_ce_bouton(id, b);
+      afficher_ce_bouton(777, est<tforme_Interpolation>(L));
+      afficher_ce_bouton(1202, est<tforme_groupe>(L));
+      if (est<tforme_groupe>(L) || est<tforme_buffer>(L)) montrer({778, 779});
+      if (auto* d = dynamic_cast<Tforme_dessin*>(L); est<Tforme_dessin>(L) && d->Get_elements() != nullptr) {
+        cocher(m, 635, d->symetrie_horizontal_auto);
+        cocher(m, 636, d->symetrie_vertical_auto);
+        if (d->is_un_point() || d->is_un_disque() || d->test_si_ellipse_pur())
+          montrer({819});
+        else if (d->is_un_cercle())
+          montrer({819, 809});
+        else if (d->is_une_ligne())
+          montrer({819, 813});
+        const std::int32_t k = d->Get_elements()->count();
+        if (k >= 3) montrer({819, 678});
+        if (k == 2 && d->is_une_ligne()) montrer({798, 799, 800});
+        if (avec_tableau(d)) {
+          griser(m, 836, false);
+          griser(m, 837, false);
+        }
+      }
+    } else {
+      griser(m, 9175, true);
+      montrer({1200, 1202, 778, 779});
+    }
+    // The last two elements of the layer: two segments can be joined.
+    if (calque->count() >= 2) {
+      try {
+        if (segment(calque->forme(calque->count() - 1)) && segment(calque->forme(calque->count() - 2))) montrer({819});
+      } catch (...) {
+        Erreur("N° 49 Erreur dans l'unité préparé");
+      }
+    }
+    for (std::int32_t i = 0; i < 3; ++i) {
+      afficher_ce_bouton(788 + 2 * i, vues_memorisees[i].defini);
+      afficher_ce_bouton(789 + 2 * i, !vues_memorisees[i].defini);
+    }
+    afficher_ce_bouton(290, GetSystemMetrics(SM_CMONITORS) > 1);
+    montrer({132, 224});
+    first = n > 0 ? calque->first_selection() : nullptr;
+    montrer({9147, 232});
+    if (mode_du_rafraichissement == T_afficher) Mise_a_jour_complete(calque, n, first, W);
+  } catch (...) {
+    if (barre_d_outils_principale != nullptr) InvalidateRect(barre_d_outils_principale, nullptr, FALSE);
+    throw;
+  }
+  if (barre_d_outils_principale != nullptr) InvalidateRect(barre_d_outils_principale, nullptr, FALSE);
+}
+
+void TDisque_window_base::Mise_a_jour_complete(TCalque* calque, std::int32_t n, TForme* first, std::int32_t) {
+  HMENU m = un_menu;
+  if (trec_pref.bool_afficher_les_bitmaps_dans_les_menus) cocher(m, 121, Is_Dirty);
+  griser(m, 836, Aide());
+  griser(m, 837, Aide());
+  if (TForme* L = calque->last_selection(); L != nullptr) {
+    ppr.Rec_dess.edit_transparence = L->Get_transparent();
+    extremite_courante = L->pen_terminated_style;
+  }
+  if (n == 1 && first != nullptr) {
+    try {
+      if (!est<Tforme_TBitMap>(first)) {
+        brosse_courante.lbColor = first->brush1.lbColor;
+        couleur_pinceau_courante = first->couleur_pinceau;
+      }
+      griser(m, 9175, !((est<tforme_text>(first) || est<Tforme_dessin>(first)) && avec_tableau(first)));
+      if (est<TForme_bloc_de_true_type>(first)) texture_filename_selected = first->texture;
+      if (est<Tforme_TBitMap>(first) || est<tforme_text>(first) || est<tforme_Interpolation>(first) ||
+          est<tforme_groupe>(first))
+        afficher_ce_bouton(819, true);
+      if (auto* l = dynamic_cast<tforme_ligne*>(first); est<tforme_ligne>(first)) {
+        cocher(m, 9895, l->bold);
+        cocher(m, 9896, l->italic);
+        cocher(m, 9897, l->souslaligne);
+        cocher(m, 9898, l->stylebarrer);
+      } else if (auto* t = dynamic_cast<tforme_text*>(first); est<tforme_text>(first)) {
+        cocher(m, 9895, t->epaisseur == _10mm_to_log_pouce(20));
+        cocher(m, 9896, t->af.raf.italique != 0);
+      } else if (est<Tforme_TBitMap>(first)) {
+        for (UINT id : kCommandesBitmap) griser(m, id, false);
+      }
+    } catch (...) {
+      // A refresh of the current attributes never stops the refresh.
+    }
+  } else if (n == 3) {
+    afficher_ce_bouton(819, true);
+  } else if (n == 2) {
+    griser(m, 9175, true);
+    TForme* A = calque->last_selection();
+    TForme* B = calque->first_selection();
+    auto montrer_819 = [&] { afficher_ce_bouton(819, true); };
+    if (est<Tforme_TBitMap>(A) && est<tforme_text>(B)) montrer_819();
+    if ((est<tforme_groupe>(A) && est<Tforme_dessin>(B) && avec_tableau(B)) ||
+        (est<tforme_groupe>(B) && est<Tforme_dessin>(A) && avec_tableau(A)))
+      montrer_819();
+    if ((est<Tforme_TBitMap>(A) && est<Tforme_dessin>(B)) || (est<Tforme_TBitMap>(B) && est<Tforme_dessin>(A)) ||
+        (est<Tforme_TBitMap>(A) && est<Tforme_TBitMap>(B)))
+      montrer_819();
+    if (segment(A) && segment(B))
+      for (std::int32_t id : {856, 858, 859}) afficher_ce_bouton(id, true);
+    if (est<Tforme_TBitMap>(A) && est<Tforme_dessin>(B)) {
+      auto* d = dynamic_cast<Tforme_dessin*>(B);
+      if ((avec_tableau(B) && noeuds(B) >= 3) || d->is_rectangle_orthogonale() || d->is_un_cercle() || noeuds(B) >= 3)
+        montrer_819();
+    }
+  }
+  if (hwindow != nullptr) SendMessageA(hwindow, WM_USER + 1015, 0, 0);
+  if (bool_pushed_dessiner_un_quadrilatere) {
+    afficher_ce_bouton(798, true);
+    afficher_ce_bouton(799, true);
+  } else if (bool_pushed_dessiner_une_parallele) {
+    afficher_ce_bouton(798, true);
+    afficher_ce_bouton(800, true);
+  } else if (bool_pushed_dessiner_une_perpendiculaire) {
+    afficher_ce_bouton(799, true);
+    afficher_ce_bouton(800, true);
+  }
+  afficher_ce_bouton(829, true);
+  bool_selection_or_modification_change = -1;
+  if (auto* w = dynamic_cast<TDisque_window*>(this)) w->Adapte_le_menu_annuler();
+  for (std::int32_t i = 0; i < 3; ++i) griser(m, UINT(788 + 2 * i), !vues_memorisees[i].defini);
+  griser(m, 290, GetSystemMetrics(SM_CMONITORS) < 2);
+  cocher(m, 9020, trec_pref.Int_Check_palette_flottante == 1);
+  TDisque_window::Invalidate_les_regles();
 }
 
 void TDisque_window_base::Installer_les_services() {

@@ -271,7 +271,9 @@ TEST_F(Cadre, ColourMessagesOfTheFrameReachTheSelection) {
   EXPECT_EQ(f->couleur_pinceau, RGB(10, 20, 30));
   EXPECT_EQ(f->brush1.lbColor, RGB(40, 50, 60));
   EXPECT_EQ(static_cast<TForme*>(c->at(0))->couleur_pinceau, 0u);
-  EXPECT_EQ(couleur_pinceau_courante, RGB(40, 50, 60));  // both current colours follow the last one
+  // The selection refresh that ends each message makes the selected
+  // element's colours the current ones.
+  EXPECT_EQ(couleur_pinceau_courante, RGB(10, 20, 30));
   EXPECT_EQ(brosse_courante.lbColor, RGB(40, 50, 60));
   couleur_pinceau_courante = pinceau;
   brosse_courante = brosse;

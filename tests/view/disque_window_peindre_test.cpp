@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "platform/win/test_api.h"
 #include "support/canvas.h"
 #include "support/golden.h"
@@ -78,6 +80,29 @@ TEST_F(Peinture, DispatcherFollowsTheRendererChoice) {
   anti_aliasing_quadruple = true;
   EXPECT_EQ(propre.at(35, 50), RGB(60, 90, 220));
   EXPECT_EQ(propre.at(3, 3), RGB(128, 128, 128));
+}
+
+// A shape whose selection marks fail in the own renderer.
+class Forme_qui_echoue : public tforme_tab {
+ public:
+  using tforme_tab::tforme_tab;
+  void Zorid_dessine_point_controle(Tdbbitmap*, const TRect&, float) override { throw std::runtime_error("marques"); }
+};
+
+TEST_F(Peinture, AFailingSupersampledPaintHandsOverToGdiPlus) {
+  TCalque* c = fenetre->wmsg.col_dessin->calque(0);
+  c->metalist::insert(document::carre<Forme_qui_echoue>(8000, 2000, 1000, RGB(0, 200, 0)));
+  c->vide_selection();
+  c->select_dernier();
+  trec_pref.bool_radio_affichage_en_memoire = -1;
+  trec_pref.bool_radio_affichage_anti_crenelage = 0;
+  trec_pref.bool_radio_affichage_avec_crenelage = 0;
+  ASSERT_EQ(TDisque_window_base::rendu_choisi(), TRendu::propre);
+  test_support::Toile toile(kL, kH);
+  fenetre->Peindre_la_vue(toile.dc(), TRect{0, 0, kL, kH}, TRendu::propre);
+  EXPECT_EQ(TDisque_window_base::rendu_choisi(), TRendu::gdiplus);
+  EXPECT_NE(trec_pref.bool_radio_affichage_anti_crenelage, 0);
+  EXPECT_EQ(trec_pref.bool_radio_affichage_en_memoire, 0);
 }
 
 }  // namespace

@@ -1,0 +1,222 @@
+// The layer commands of the drawing window sent as WM_COMMAND, "Revenir"
+// without a revert file, and the two text commands of the selection.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bitmap/forme_bitmap.h"
+#include "model/calque.h"
+#include "model/tforme_textes.h"
+#include "platform/vcl/sysutils.h"
+#include "platform/win/dialogs.h"
+#include "shell/trec_pref.h"
+#include "view/disque_window_fixture.h"
+
+namespace {
+
+// The name the name box answers, and whether it is confirmed.
+std::string nom_repondu;
+bool nom_confirme = true;
+bool repondre_un_nom(HWND, char* nom, std::int32_t longueur) {
+  if (!nom_confirme) return false;
+  std::strncpy(nom, nom_repondu.c_str(), std::size_t(longueur) - 1);
+  return true;
+}
+
+class Calques : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    trec_pref.bool_check_boolean_cloner_les_elements_afin_de_refaire_ou_annuler_la_collection = -1;
+    trec_pref.int_edit_limiter_les_annuler = 24;
+    trec_pref.scroll_nb_annuler.Position = 50;
+    fenetre->demander_un_nom = repondre_un_nom;
+    nom_confirme = true;
+  }
+  tcol_plan& dessin() { return *fenetre->wmsg.col_dessin; }
+  // Layers "A", "B", "C" holding 2, 1 and 2 squares; a is the active one.
+  void trois_calques(std::int32_t actif) {
+    dessin().calque(0)->nom = "A";
+    dessin().list_calque->Add(new TCalque("B"));
+    dessin().list_calque->Add(new TCalque("C"));
+    const std::int32_t combien[3] = {2, 1, 2};
+    for (std::int32_t c = 0; c < 3; ++c)
+      for (std::int32_t i = 0; i < combien[c]; ++i)
+        dessin().calque(c)->metalist::insert(document::carre(100 * c + 10 * i, 0, 50));
+    dessin().index_actif = actif;
+  }
+  std::string dernier_pas() const {
+    const Tannuler_list& a = *fenetre->wmsg.col_dessin->annuler_liste;
+    return a.count() == 0 ? "" : a.at(a.count() - 1)->ce_nom_de_l_element_annuler;
+  }
+};
+
+TEST_F(Calques, WireframeSwitchAndTheThreeVisibilityCommands) {
+  trois_calques(1);
+  struct Cas {
+    std::uint8_t avant, apres;
+  } cas[] = {{0, 2}, {2, 1}, {1, 2}};
+  for (const auto& c : cas) {
+    dessin().calque(2)->visible = c.avant;
+    commande(10481 + 2);
+    EXPECT_EQ(dessin().calque(2)->visible, c.apres) << int(c.avant);
+  }
+  commande(10481 + 7);  // no such layer: nothing changes
+  commande(10480);
+  for (std::int32_t i = 0; i < 3; ++i) EXPECT_EQ(dessin().calque(i)->visible, 2);
+  commande(10582);
+  for (std::int32_t i = 0; i < 3; ++i) EXPECT_EQ(dessin().calque(i)->visible, 1);
+  commande(10583);  // "Tous les calques invisibles": the active one stays
+  EXPECT_EQ(dessin().calque(0)->visible, 0);
+  EXPECT_EQ(dessin().calque(1)->visible, 1);
+  EXPECT_EQ(dessin().calque(2)->visible, 0);
+  EXPECT_TRUE(fenetre->Is_Dirty);
+}
+
+TEST_F(Calques, ChoosingTheActiveLayerStoresTheIndexUnchecked) {
+  trois_calques(0);
+  commande(10378 + 2);
+  EXPECT_EQ(dessin().index_actif, 2);
+  commande(10378 + 9);
+  EXPECT_EQ(dessin().index_actif, 9);
+  EXPECT_EQ(dessin().calque_actif(), nullptr);
+}
+
+TEST_F(Calques, MergeKeepsTheActiveLayersElementsFirstThenTheOthersInOrder) {
+  trois_calques(1);
+  std::vector<node*> attendu{dessin().calque(1)->at(0)};
+  for (std::int32_t c : {0, 2})
+    for (std::int32_t i = 0; i < dessin().calque(c)->count(); ++i) attendu.push_back(dessin().calque(c)->at(i));
+  dessin().calque(1)->visible = 2;
+  commande(9186);
+  ASSERT_EQ(dessin().list_calque->Count(), 1);
+  EXPECT_EQ(dessin().index_actif, 0);
+  TCalque* seul = dessin().calque(0);
+  EXPECT_EQ(seul->nom, "B");
+  EXPECT_EQ(seul->visible, 1);
+  ASSERT_EQ(seul->count(), 5);
+  for (std::int32_t i = 0; i < 5; ++i) EXPECT_EQ(seul->at(i), attendu[std::size_t(i)]) << i;
+  EXPECT_NE(dernier_pas().find("Obtenir un seul calque "), std::string::npos) << dernier_pas();
+}
+
+TEST_F(Calques, MergingOneLayerRemovesNothingAndStillRecords) {
+  dessin().calque(0)->metalist::insert(document::carre(0, 0, 50));
+  const std::int32_t avant = dessin().annuler_liste->count();
+  commande(10357);
+  EXPECT_EQ(dessin().list_calque->Count(), 1);
+  EXPECT_EQ(dessin().calque(0)->count(), 1);
+  EXPECT_EQ(dessin().annuler_liste->count(), avant + 1);
+  // Without an active layer nothing happens.
+  dessin().index_actif = 4;
+  commande(10357);
+  EXPECT_EQ(dessin().annuler_liste->count(), avant + 1);
+}
+
+TEST_F(Calques, NewAndRenamedLayersTakeTheNameTypedAndCancelChangesNothing) {
+  nom_repondu = "Fond";
+  commande(10377);
+  ASSERT_EQ(dessin().list_calque->Count(), 2);
+  EXPECT_EQ(dessin().index_actif, 1);
+  EXPECT_EQ(dessin().calque(1)->nom, "Fond");
+  EXPECT_NE(dernier_pas().find("Ajouter un calque"), std::string::npos) << dernier_pas();
+  nom_repondu = "Décor";
+  commande(10478);
+  EXPECT_EQ(dessin().calque(1)->nom, "Décor");
+
+  nom_confirme = false;
+  const std::int32_t pas = dessin().annuler_liste->count();
+  commande(10377);
+  commande(10478);
+  EXPECT_EQ(dessin().list_calque->Count(), 2);
+  EXPECT_EQ(dessin().calque(1)->nom, "Décor");
+  EXPECT_EQ(dessin().annuler_liste->count(), pas);
+}
+
+std::vector<std::string> boites;
+void noter_la_boite(const char* texte, UINT) { boites.emplace_back(texte); }
+
+TEST_F(Calques, RevertWithoutItsFileSaysWhichFileIsMissing) {
+  std::remove(TDisque_window_base::Fichier_revenir().c_str());
+  boites.clear();
+  platform::set_message_box_sink(&noter_la_boite);
+  commande(9438);
+  platform::set_message_box_sink(nullptr);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0], "Je ne trouve pas le fichier : '" + TDisque_window_base::Fichier_revenir() + "'.");
+}
+
+// ---- text commands
+
+char typo_nom_recu[32];
+bool typographie(HWND, char* nom, std::int32_t& taille, COLORREF& couleur, bool& gras, bool& italique, bool& souligne,
+                 bool& barre) {
+  std::strncpy(typo_nom_recu, nom, sizeof typo_nom_recu - 1);
+  std::strcpy(nom, "Courier New");
+  taille = 40;
+  couleur = 0x123456;
+  gras = true;
+  italique = !italique;
+  souligne = false;
+  barre = true;
+  return true;
+}
+std::string texte_repondu;
+bool texte(HWND, char* t, std::int32_t taille) {
+  std::strncpy(t, texte_repondu.c_str(), std::size_t(taille) - 1);
+  return true;
+}
+
+TEST_F(Calques, TypographyOfATextLineKeepsItsColour) {
+  auto* l = new tforme_ligne(100, 200, 1, "abc", "Arial", 12, false, false, true, false, 0x0000FF);
+  dessin().calque(0)->metalist::insert(l);
+  dessin().calque(0)->select_dernier();
+  const std::uint32_t couleur = l->couleur_pinceau;
+  fenetre->demander_une_typographie = typographie;
+  commande(10172);
+  EXPECT_STREQ(typo_nom_recu, "Arial");
+  EXPECT_EQ(l->fonte, "Courier New");
+  EXPECT_EQ(l->size, 40);
+  EXPECT_TRUE(l->bold);
+  EXPECT_TRUE(l->italic);
+  EXPECT_FALSE(l->souslaligne);
+  EXPECT_TRUE(l->stylebarrer);
+  EXPECT_EQ(l->couleur_pinceau, couleur);
+  EXPECT_NE(dernier_pas().find("La typographie"), std::string::npos) << dernier_pas();
+}
+
+TEST_F(Calques, EditingTheTextOfEachTextBearingKind) {
+  fenetre->demander_un_texte = texte;
+  texte_repondu = "nouveau";
+  auto* l = new tforme_ligne(100, 200, 1, "abc", "Arial", 12, false, false, false, false, 0);
+  TCalque* c = dessin().calque(0);
+  c->metalist::insert(l);
+  c->select_dernier();
+  commande(764);
+  EXPECT_EQ(l->ligne, "nouveau");
+  EXPECT_NE(dernier_pas().find("Édition du texte"), std::string::npos) << dernier_pas();
+
+  // A bitmap button without a caption gets the caption size 96.
+  auto* b = new Tforme_TBitMap();
+  c->metalist::insert(b);
+  c->vide_selection();
+  c->ajoute_l_index_i_ssi_il_ny_est_pas(c->count() - 1);
+  texte_repondu = "Bouton";
+  commande(764);
+  EXPECT_EQ(b->text_du_bouton, "Bouton");
+  EXPECT_EQ(b->taille_text_du_bouton, 96);
+  EXPECT_EQ(b->texture_scale.x, 0);
+
+  // A path is none of the four kinds: nothing happens.
+  c->metalist::insert(document::carre(0, 0, 50));
+  c->vide_selection();
+  c->ajoute_l_index_i_ssi_il_ny_est_pas(c->count() - 1);
+  const std::int32_t pas = dessin().annuler_liste->count();
+  commande(764);
+  EXPECT_EQ(dessin().annuler_liste->count(), pas);
+}
+
+}  // namespace

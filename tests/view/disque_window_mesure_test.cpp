@@ -1,0 +1,121 @@
+// The measure and time displays of the drawing window, written into the
+// panels that exist (headless windows stand for them).
+
+#include <gtest/gtest.h>
+
+#include "framework/wbase.h"
+#include "panels/divadudidiv_panel.h"
+#include "panels/panneaux_fwd.h"
+#include "platform/gdi/gdi.h"
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+#include "shell/wmain_fwd.h"
+#include "shell/wmain_state.h"
+#include "view/disque_window_fixture.h"
+
+namespace {
+
+constexpr const char* kPanneau = "Zizire_panneau_mesure";
+
+LRESULT panneau_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+  return DefWindowProcA(hwnd, msg, wparam, lparam);
+}
+
+class Mesure : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    platform::use_headless_backend();
+    WNDCLASSA wc;
+    wc.lpfnWndProc = &panneau_proc;
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    wc.lpszClassName = kPanneau;
+    RegisterClassA(&wc);
+    interface_sombre = false;
+  }
+  void TearDown() override {
+    wpanel_menu = nullptr;
+    window_divadudidiv = nullptr;
+    barre_d_outils_principale = nullptr;
+    for (auto& p : panneaux_) DestroyWindow(p->hwindow);
+    panneaux_.clear();
+    FenetreTest::TearDown();
+  }
+  TWinbase* panneau(int largeur, int hauteur) {
+    auto p = std::make_unique<TWinbase>(nullptr);
+    p->hwindow = CreateWindowExA(0, kPanneau, "", WS_POPUP | WS_VISIBLE, 0, 0, largeur, hauteur, nullptr, nullptr,
+                                 nullptr, nullptr);
+    panneaux_.push_back(std::move(p));
+    return panneaux_.back().get();
+  }
+  // The bounding box of the pixels of that colour in the window.
+  static TRect zone(HWND h, COLORREF c) {
+    TRect r{100000, 100000, -1, -1}, client{0, 0, 0, 0};
+    GetClientRect(h, &client);
+    HDC dc = GetDC(h);
+    for (int y = 0; y < client.bottom; ++y)
+      for (int x = 0; x < client.right; ++x)
+        if (GetPixel(dc, x, y) == c) {
+          r.left = std::min(r.left, x);
+          r.top = std::min(r.top, y);
+          r.right = std::max(r.right, x);
+          r.bottom = std::max(r.bottom, y);
+        }
+    ReleaseDC(h, dc);
+    return r;
+  }
+  std::vector<std::unique_ptr<TWinbase>> panneaux_;
+};
+
+TEST_F(Mesure, TheTimeGoesRightAlignedAtTheTopOfAWideMenuPanel) {
+  TWinbase* menu = panneau(300, 60);
+  wpanel_menu = menu;
+  fenetre->Afficher_le_temps(1234567, "Lecture", false, false);
+  const TRect texte = zone(menu->hwindow, RGB(0, 0, 255));
+  EXPECT_LE(texte.right, 300 - 8);
+  EXPECT_GE(texte.right, 300 - 12);
+  EXPECT_LT(texte.top, 14);  // the time at y = 6, the name below it
+  EXPECT_GT(texte.bottom, 35);
+  // The unit drawn again in green.
+  EXPECT_GE(zone(menu->hwindow, RGB(0, 128, 0)).right, 0);  // pure green is drawn darker on light
+}
+
+TEST_F(Mesure, ANarrowMenuPanelTakesTheTimeAtItsBottom) {
+  struct Cas {
+    int largeur;
+    bool en_haut;
+  } cas[] = {{230, true}, {200, false}};
+  for (const auto& c : cas) {
+    TWinbase* menu = panneau(c.largeur, 60);
+    wpanel_menu = menu;
+    fenetre->Afficher_le_temps(25, "", false, false);
+    const TRect texte = zone(menu->hwindow, RGB(0, 0, 255));
+    if (c.en_haut)
+      EXPECT_LT(texte.top, 14) << c.largeur;
+    else
+      EXPECT_GT(texte.top, 30) << c.largeur;
+  }
+  // Asked to leave the menu panel alone: nothing drawn.
+  TWinbase* menu = panneau(300, 60);
+  wpanel_menu = menu;
+  fenetre->Afficher_le_temps(25, "", false, true);
+  EXPECT_LT(zone(menu->hwindow, RGB(0, 0, 255)).right, 0);
+}
+
+TEST_F(Mesure, AMeasureGoesToTheFirstVisiblePlace) {
+  // Only a tool bar narrower than 1350 pixels: nothing shown, the text kept.
+  barre_d_outils_principale = panneau(1349, 40)->hwindow;
+  fenetre->Afficher_la_mesure("12,5 cm");
+  EXPECT_LT(zone(barre_d_outils_principale, RGB(255, 0, 0)).right, 0);
+  EXPECT_LT(zone(barre_d_outils_principale, RGB(0, 0, 255)).right, 0);
+  EXPECT_EQ(fenetre->afficher_une_mesure_old, "12,5 cm");
+  // The colour panel shows it centred, in white.
+  TWinbase* couleurs = panneau(200, 50);
+  window_divadudidiv = couleurs;
+  fenetre->Afficher_la_mesure("3,2 cm");
+  const TRect r = zone(couleurs->hwindow, RGB(255, 255, 255));
+  ASSERT_GE(r.right, 0);
+  EXPECT_NEAR((r.left + r.right) / 2, 100, 4);
+}
+
+}  // namespace

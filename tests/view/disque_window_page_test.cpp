@@ -1,0 +1,209 @@
+// The page under the drawing in each renderer: the sheet and its outline,
+// the layout frames with their gutters, the printer's unprintable bands and
+// the border; and the point markers and the animated ball over it.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "bitmap/animer_un_spot_state.h"
+#include "foundation/u_fast_bitmap_db.h"
+#include "model/points.h"
+#include "platform/vcl/graphics.h"
+#include "platform/vcl/printers.h"
+#include "platform/win/test_api.h"
+#include "shell/wregles_fwd.h"
+#include "support/canvas.h"
+#include "model/origine_pixel.h"
+#include "view/disque_window_base_globals.h"
+#include "view/disque_window_fixture.h"
+
+namespace {
+
+class Page : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    platform::use_headless_backend();
+    trec_pref.bool_check_ne_pas_changer = -1;
+    trec_pref.bool_radio_Affichage_progressif = 0;
+    for (const auto& p : platform::read_printers()) platform::remove_printer(p.name);
+    bordure_ = ppr.Rec_Bordure_de_la_page;
+    poignee_ = taille_poignee_vue;
+    poignee_2_ = taille_poignee_2_vue;
+    Rec_Taille_doc_partage.cadre_color = RGB(0, 0, 0);
+    fenetre->rec_Taille_doc = Rec_Taille_doc_partage;
+    fenetre->wmsg.zoom_coef = 0.2;            // 75 twips a pixel at 96 dpi
+    fenetre->wmsg.origine = TPoint{-10, -10};  // the page 10 pixels in
+  }
+  void TearDown() override {
+    for (const auto& p : platform::read_printers()) platform::remove_printer(p.name);
+    ppr.Rec_Bordure_de_la_page = bordure_;
+    taille_poignee_vue = poignee_;
+    taille_poignee_2_vue = poignee_2_;
+    FenetreTest::TearDown();
+  }
+  // A printer whose unprintable margins are 0.5 and 0.25 inch (720 and 360 twips).
+  static void imprimante() {
+    platform::PrinterDesc p;
+    p.name = "Essai";
+    p.dpi = 300;
+    p.offset_x = 150;
+    p.offset_y = 75;
+    ASSERT_TRUE(platform::save_printer(p));
+  }
+  // The pixel of document point (x, y) twips.
+  static int px(std::int32_t twips) { return 10 + twips / 75; }
+  COLORREF gdi(int x, int y, TRendu r = TRendu::gdi) {
+    test_support::Toile t(kL, kH);
+    fenetre->Peindre_la_vue(t.dc(), TRect{0, 0, kL, kH}, r);
+    return t.at(x, y);
+  }
+  static constexpr int kL = 190, kH = 250;
+  TRec_Bordure_de_la_page bordure_;
+  std::int32_t poignee_ = 0, poignee_2_ = 0;
+};
+
+TEST_F(Page, FramesInEachRendererAndNoneWithoutColumns) {
+  Tcadres_de_page& c = fenetre->document.cadres;
+  c.allow = true;
+  c.number_x = 2;
+  c.number_y = 1;
+  c.gutter = 750;  // 10 pixels
+  c.border_left = c.border_right = 1500;
+  c.border_top = c.border_bottom = 1500;
+  c.color_frame = RGB(255, 0, 0);
+  c.color_gutter = RGB(0, 200, 0);
+  // Cell 0 spans x 1500..5953 twips; its inner rectangle starts 750 twips in.
+  const int x_cadre = px(1500), x_goutiere = px(2250), y = px(8000);
+  for (TRendu r : {TRendu::gdi, TRendu::gdiplus, TRendu::propre}) {
+    anti_aliasing_quadruple = r != TRendu::propre;
+    test_support::Toile t(kL, kH);
+    fenetre->Peindre_la_vue(t.dc(), TRect{0, 0, kL, kH}, r);
+    auto proche = [&](int x0, COLORREF attendu) {
+      for (int x = x0 - 1; x <= x0 + 1; ++x)
+        if (t.at(x, y) == attendu) return true;
+      return false;
+    };
+    EXPECT_TRUE(proche(x_cadre, RGB(255, 0, 0))) << int(r);
+    EXPECT_TRUE(proche(x_goutiere, RGB(0, 200, 0))) << int(r);
+  }
+  anti_aliasing_quadruple = true;
+  c.number_x = 0;
+  EXPECT_EQ(gdi(x_cadre, y), RGB(255, 255, 255));
+}
+
+TEST_F(Page, PrintableAreaAndBlueBorderNeedAPrinter) {
+  taille_poignee_vue = 300;  // 4 pixels
+  trec_pref.bord_bleu = -1;
+  ppr.Rec_Bordure_de_la_page.activer = false;
+  // No printer: the sheet's white up to its edge.
+  EXPECT_EQ(gdi(px(150), px(8000)), RGB(255, 255, 255));
+  EXPECT_EQ(gdi(px(400), px(8000)), RGB(255, 255, 255));
+  imprimante();
+  EXPECT_EQ(gdi(px(150), px(8000)), RGB(0, 0, 255));      // the blue band, 300 twips wide
+  EXPECT_EQ(gdi(px(450), px(8000)), RGB(232, 232, 232));  // the unprintable band, 720 twips
+  EXPECT_EQ(gdi(px(1500), px(8000)), RGB(255, 255, 255));
+  // GDI+ draws the same blue band.
+  EXPECT_EQ(gdi(px(150), px(8000), TRendu::gdiplus), RGB(0, 0, 255));
+}
+
+TEST_F(Page, ChequeredBorderSplitsTheTopBandInThirds) {
+  imprimante();
+  TRec_Bordure_de_la_page& b = ppr.Rec_Bordure_de_la_page;
+  b.activer = true;
+  b.division_horizontale = 3;
+  b.division_verticale = 0;
+  b.couleur_une_remplissage = RGB(250, 0, 0);
+  b.couleur_deux_remplissage = RGB(0, 0, 250);
+  b.couleur_une_de_bordure = RGB(250, 0, 0);
+  b.couleur_deux_de_bordure = RGB(0, 0, 250);
+  const std::int32_t tiers = 11906 / 3;
+  const int y = px(180);  // inside the top band (360 twips)
+  for (TRendu r : {TRendu::gdi, TRendu::gdiplus}) {
+    EXPECT_EQ(gdi(px(tiers / 2), y, r), RGB(0, 0, 250)) << int(r);
+    EXPECT_EQ(gdi(px(tiers + tiers / 2), y, r), RGB(250, 0, 0)) << int(r);
+    EXPECT_EQ(gdi(px(2 * tiers + tiers / 2), y, r), RGB(0, 0, 250)) << int(r);
+  }
+}
+
+TEST_F(Page, HiddenSheetLeavesTheOutsideColour) {
+  fenetre->rec_Taille_doc.check_ne_pas_afficher_le_cadre = -1;
+  for (TRendu r : {TRendu::gdi, TRendu::gdiplus, TRendu::propre})
+    EXPECT_EQ(gdi(px(3000), px(14000), r), RGB(128, 128, 128)) << int(r);
+}
+
+TEST_F(Page, SheetBandsAndOutlineOfEachRenderer) {
+  fenetre->rec_Taille_doc.cadre_color = RGB(10, 20, 30);
+  // GDI: the outline on the page edge, the sheet inside.
+  EXPECT_EQ(gdi(10, 100), RGB(10, 20, 30));
+  EXPECT_EQ(gdi(12, 100), RGB(255, 255, 255));
+  // GDI+: grey bands 4 pixels wide inside the outline.
+  EXPECT_EQ(gdi(12, 100, TRendu::gdiplus), RGB(230, 230, 230));
+  EXPECT_EQ(gdi(20, 100, TRendu::gdiplus), RGB(255, 255, 255));
+  // Own renderer, one pixel a pixel: 5-pixel grey bands.
+  anti_aliasing_quadruple = false;
+  trec_pref.bool_check_utilisation_monocoeur = -1;
+  EXPECT_EQ(gdi(12, 100, TRendu::propre), RGB(202, 202, 202));
+  EXPECT_EQ(gdi(20, 100, TRendu::propre), RGB(255, 255, 255));
+  anti_aliasing_quadruple = true;
+}
+
+// ---- markers
+
+TEST_F(Page, PathMarkersAreRedTintedWithoutTheVarlenOptions) {
+  taille_poignee_2_vue = 300;  // discs of 1080 twips, 14 pixels
+  for (bool varlen : {false, true}) {
+    trec_pref.bool_Options_a_varlen_cochers_par_default = varlen ? -1 : 0;
+    test_support::Toile t(kL, kH);
+    t.remplir(RGB(255, 255, 255));
+    fenetre->Afficher_deux_points_de_chemin(t.dc(), 1500, 1500, 7500, 9000);
+    for (auto [x, y] : {std::pair{px(1500), px(1500)}, std::pair{px(7500), px(9000)}}) {
+      const COLORREF c = t.at(x, y);
+      if (varlen)
+        EXPECT_GT(GetBValue(c), GetRValue(c)) << x;
+      else
+        EXPECT_GT(GetRValue(c), GetBValue(c)) << x;
+      EXPECT_NE(c, RGB(255, 255, 255));
+    }
+  }
+}
+
+TEST_F(Page, TheBallOfATwoPointShapeStaysOnItsFirstPoint) {
+  tforme_tab* f = vue::ellipse(3000, 3000, 3000, 3000, 0);
+  f->listtabpt->FreeAll();
+  T2DPOINT pts[2] = {{1500, 1500}, {9000, 9000}};
+  const std::int32_t n = 2;
+  f->listtabpt->insert(o_tabpt::Create_tab(2, 1, pts, &n));
+  fenetre->wmsg.col_dessin->calque(0)->metalist::insert(f);
+  fenetre->at_element_Animation_d_une_suite_de_segment = f;
+  fenetre->index_sur_la_position_du_spot = 1;
+  rec_animer_un_spot.Dimension_du_spot = 50;  // 5 mm: 283 twips
+  rec_animer_un_spot.color1 = RGB(0, 180, 0);
+  for (int pas = 0; pas < 3; ++pas) {
+    test_support::Toile t(kL, kH);
+    t.remplir(RGB(255, 255, 255));
+    map_mode(t.dc(), type_mode::client, fenetre->wmsg.origine, fenetre->wmsg.zoom_coef);
+    fenetre->Paint_de_l_animation_de_la_bille(t.dc());
+    EXPECT_EQ(fenetre->index_sur_la_position_du_spot, 1);
+  }
+  fenetre->at_element_Animation_d_une_suite_de_segment = nullptr;
+}
+
+TEST_F(Page, TheClosestApproachIsDrawnOrange) {
+  TBitmap bm(200, 200);
+  bm.SetPixelFormat(pf24bit);
+  bm.SetSize(200, 200);
+  Tdbbitmap a(&bm);
+  a.FillRectangle_Initial(200, 200, RGB(255, 255, 255));
+  metalist liste;
+  // Far pair first, then the close one: (x, y) is the point, un and deux its ends.
+  liste.insert(new TD3Point(0, 0, 750, 7500, 13500, 7500));
+  liste.insert(new TD3Point(0, 0, 750, 12000, 4500, 12000));
+  origine_pixel_de_la_vue = TPoint{0, 0};
+  fenetre->Afficher_la_liste_des_points_d_approches(a, 75, &liste, TRect{0, 0, 200, 200});
+  EXPECT_EQ(a.Getpixel(35, 160), RGB(251, 156, 9));  // on the close pair's line
+  EXPECT_EQ(a.Getpixel(120, 100), RGB(0, 255, 0));   // on the far pair's line
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+// The selection-change refresh of the drawing window in a headless frame:
+// the modified mark, the tool-bar buttons, the menu items and the current
+// attributes after each kind of selection.
+
+#include <gtest/gtest.h>
+
+#include "bitmap/forme_bitmap.h"
+#include "foundation/relation.h"
+#include "model/calque.h"
+#include "model/tforme_color.h"
+#include "model/tforme_textes.h"
+#include "platform/win/menus.h"
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+#include "shell/app_zizire.h"
+#include "shell/cadre_window.h"
+#include "shell/wmain_state.h"
+#include "view/disque_window_fixture.h"
+
+namespace {
+
+constexpr const char* kCadre = "Zizire_cadre_selection";
+
+LRESULT cadre_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+  return DefWindowProcA(hwnd, msg, wparam, lparam);
+}
+
+constexpr UINT kItems[] = {9603, 9175, 9686, 9895, 9896, 9897, 9898, 9147, 42, 836, 837, 121};
+
+class Refresh : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    // The refresh makes the selection's attributes current: put them back after.
+    dess_ = ppr.Rec_dess;
+    pinceau_ = couleur_pinceau_courante;
+    brosse_ = brosse_courante;
+    extremite_ = extremite_courante;
+    platform::use_headless_backend();
+    app_ = std::make_unique<TApp_zizire>();
+    WNDCLASSA wc;
+    wc.lpfnWndProc = &cadre_proc;
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    wc.lpszClassName = kCadre;
+    RegisterClassA(&wc);
+    frame_ = CreateWindowExA(0, kCadre, "Zizire", WS_POPUP | WS_VISIBLE, 0, 0, 1250, 700, nullptr, nullptr, nullptr,
+                             nullptr);
+    ASSERT_NE(frame_, nullptr);
+    cadre_.hwindow = frame_;
+    cadre_Window = &cadre_;
+    auto* disque = fenetre.release();
+    disque->Creer_la_fenetre(&cadre_);
+    ShowWindow(disque->hwindow, SW_SHOW);
+    fenetre.reset(disque);
+    menu_ = CreateMenu();
+    for (UINT id : kItems) AppendMenuA(menu_, MF_STRING, id, "x");
+    fenetre->un_menu = menu_;
+    fenetres_enfants_creees = true;
+  }
+  void TearDown() override {
+    fenetres_enfants_creees = false;
+    cadre_Window = nullptr;
+    fenetre->un_menu = nullptr;
+    DestroyMenu(menu_);
+    DestroyWindow(frame_);  // frees the drawing window's object with it
+    fenetre.release();
+    cadre_.hwindow = nullptr;
+    app_.reset();
+    ppr.Rec_dess = dess_;
+    couleur_pinceau_courante = pinceau_;
+    brosse_courante = brosse_;
+    extremite_courante = extremite_;
+    FenetreTest::TearDown();
+  }
+  bool gris(UINT id) const { return (GetMenuState(menu_, id, MF_BYCOMMAND) & MF_GRAYED) != 0; }
+  bool coche(UINT id) const { return (GetMenuState(menu_, id, MF_BYCOMMAND) & MF_CHECKED) != 0; }
+  bool bouton(std::int32_t id) const {
+    auto it = fenetre->etat_des_boutons.find(id);
+    return it != fenetre->etat_des_boutons.end() && it->second;
+  }
+  TCalque* calque() { return fenetre->wmsg.col_dessin->calque(0); }
+  void choisir(TForme* f) {
+    calque()->metalist::insert(f);
+    calque()->vide_selection();
+    calque()->ajoute_l_index_i_ssi_il_ny_est_pas(calque()->count() - 1);
+    fenetre->Selection_changer(true, T_afficher, T_Set_dirty);
+  }
+
+  std::unique_ptr<TApp_zizire> app_;
+  HWND frame_ = nullptr;
+  Tcadre_Window cadre_;
+  HMENU menu_ = nullptr;
+  Trec_dess dess_;
+  std::uint32_t pinceau_ = 0;
+  tagLOGBRUSH brosse_{};
+  std::uint8_t extremite_ = 0;
+};
+
+TEST_F(Refresh, WelcomePageChangesOnlyTheModifiedMark) {
+  fenetres_enfants_creees = false;
+  fenetre->wmsg.col_dessin->index_actif = 5;
+  fenetre->Selection_changer(true, T_afficher, T_Set_dirty);
+  EXPECT_TRUE(fenetre->Is_Dirty);
+  EXPECT_TRUE(fenetre->etat_des_boutons.empty());
+  EXPECT_EQ(fenetre->wmsg.col_dessin->list_calque->Count(), 1);
+}
+
+TEST_F(Refresh, AnActiveIndexOutOfRangeGainsALayer) {
+  fenetre->wmsg.col_dessin->index_actif = 5;
+  fenetre->Selection_changer(true, T_afficher, T_Set_dirty);
+  ASSERT_EQ(fenetre->wmsg.col_dessin->list_calque->Count(), 2);
+  EXPECT_EQ(fenetre->wmsg.col_dessin->calque(1)->nom, "Calque 2");
+  EXPECT_EQ(fenetre->wmsg.col_dessin->index_actif, 1);
+}
+
+TEST_F(Refresh, NothingSelected) {
+  fenetre->Selection_changer(true, T_afficher, T_Set_dirty);
+  EXPECT_TRUE(gris(9603));
+  EXPECT_TRUE(gris(9175));
+  EXPECT_TRUE(gris(9686));
+  EXPECT_FALSE(bouton(220));  // an empty layer: nothing to select
+  calque()->metalist::insert(document::carre(0, 0, 100));
+  fenetre->Selection_changer(true, T_afficher, T_Set_dirty);
+  EXPECT_TRUE(bouton(220));
+  EXPECT_TRUE(bouton(121));  // modified: Save shown
+  // A frame 1250 pixels wide hides 1221 after the width step.
+  EXPECT_FALSE(bouton(1221));
+  EXPECT_TRUE(bouton(1222));
+}
+
+TEST_F(Refresh, OneTextLineChecksItsStyles) {
+  choisir(new tforme_ligne(100, 200, 1, "abc", "Arial", 12, true, false, true, false, 0));
+  EXPECT_FALSE(gris(9603));
+  EXPECT_TRUE(coche(9895));
+  EXPECT_FALSE(coche(9896));
+  EXPECT_TRUE(coche(9897));
+  EXPECT_FALSE(coche(9898));
+}
+
+TEST_F(Refresh, OneTextBlockIsBoldAtTwoMillimetres) {
+  struct Cas {
+    std::int32_t epaisseur;
+    bool gras;
+  } cas[] = {{113, true}, {112, false}, {114, false}};
+  ASSERT_EQ(_10mm_to_log_pouce(20), 113);
+  for (const auto& c : cas) {
+    auto* t = new tforme_text(1000, 2000);
+    t->epaisseur = c.epaisseur;
+    choisir(t);
+    EXPECT_EQ(coche(9895), c.gras) << c.epaisseur;
+  }
+}
+
+TEST_F(Refresh, OnePictureEnablesTheBitmapCommandsAndKeepsTheCurrentColours) {
+  couleur_pinceau_courante = RGB(1, 2, 3);
+  auto* b = new Tforme_TBitMap();
+  b->couleur_pinceau = RGB(200, 0, 0);
+  for (UINT id : {9147u, 42u}) EnableMenuItem(menu_, id, MF_BYCOMMAND | MF_GRAYED);
+  choisir(b);
+  for (std::int32_t id : {776, 719, 781, 778, 779, 729, 797}) EXPECT_TRUE(bouton(id)) << id;
+  EXPECT_FALSE(bouton(1202));
+  EXPECT_FALSE(gris(9147));
+  EXPECT_FALSE(gris(42));
+  // The button phase takes the pen colour of any first element; the full
+  // phase leaves a picture's colours alone.
+  EXPECT_EQ(couleur_pinceau_courante, RGB(200, 0, 0));
+}
+
+TEST_F(Refresh, AfterSavingOnlyThePicturesAreRefreshed) {
+  fenetre->bool_selection_or_modification_change = 0;
+  fenetre->Set_dirty();
+  fenetre->Selection_changer(true, T_seulement, T_Reset_dirty);
+  EXPECT_FALSE(fenetre->Is_Dirty);
+  EXPECT_FALSE(bouton(121));
+  EXPECT_EQ(fenetre->bool_selection_or_modification_change, 0);
+  fenetre->Selection_changer(true, T_afficher, T_Set_dirty);
+  EXPECT_NE(fenetre->bool_selection_or_modification_change, 0);
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+// Small overlays over the drawing: translucent discs on one or two points of
+// a path (the point-rule dialogs show which points a rule links), the
+// approach points with their distances in the own renderer, and the ball
+// that runs along a shape's points, one step per paint.
+#include <algorithm>  // max, min
+#include <cmath>      // lround
+#include <string>
+
+#include "bitmap/animer_un_spot_state.h"  // rec_animer_un_spot
+#include "foundation/relation.h"          // coefficient_calibrer
+#include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
+#include "foundation/wutil_fonts.h"       // Get_MakeDefaultCalibri
+#include "foundation/utile.h"             // distance_2pt
+#include "model/o_listtabpt.h"            // o_listtabpt
+#include "model/o_tabpt.h"                // o_tabpt
+#include "model/origine_pixel.h"          // origine_pixel_de_la_vue
+#include "model/points.h"                 // TD3Point, TDPoint
+#include "model/wformes.h"                // TForme
+#include "platform/gdi/gdi.h"             // GetDeviceCaps, pens, brushes
+#include "platform/gdiplus/gdiplus.h"     // Graphics, SolidBrush
+#include "platform/vcl/graphics.h"        // TBitmap, TCanvas
+#include "platform/win/win.h"             // GetDC, ReleaseDC
+#include "shell/trec_pref.h"              // bool_Options_a_varlen_cochers_par_default
+#include "shell/wmain_state.h"            // interface_sombre
+#include "shell/wregles_fwd.h"            // Quel_est_cette_distance
+#include "view/disque_window_base.h"
+#include "view/outils.h"                  // taille_poignee_2_vue
+
+namespace {
+// Discs of d = 3.6 x the large handle half-size, in twips.
+double diametre() { return 3.6 * taille_poignee_2_vue; }
+
+void disques(HDC dc, const twmsg& w, const std::int32_t (*points)[2], int n, COLORREF couleur, BYTE alpha) {
+  const int dpi = GetDeviceCaps(dc, LOGPIXELSX);
+  const double s = 1440.0 / (dpi > 0 ? dpi : 96) / w.zoom_coef * coefficient_calibrer;
+  const double d = diametre();
+  Gdiplus::Graphics g(dc);
+  g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+  // The window's transform: the scroll position in pixels.
+  g.TranslateTransform(Gdiplus::REAL(-w.origine.x), Gdiplus::REAL(-w.origine.y));
+  Gdiplus::SolidBrush pinceau(Gdiplus::Color(alpha, GetRValue(couleur), GetGValue(couleur), GetBValue(couleur)));
+  for (int i = 0; i < n; ++i)
+    g.FillEllipse(&pinceau, Gdiplus::REAL((points[i][0] - d / 2) / s), Gdiplus::REAL((points[i][1] - d / 2) / s),
+                  Gdiplus::REAL(d / s), Gdiplus::REAL(d / s));
+}
+}  // namespace
+
+void TDisque_window_base::Afficher_deux_points_de_chemin(HDC dc, std::int32_t x1, std::int32_t y1, std::int32_t x2,
+                                                         std::int32_t y2) {
+  if (dc == nullptr) return;
+  const bool varlen = trec_pref.bool_Options_a_varlen_cochers_par_default != 0;
+  const std::int32_t p[2][2] = {{x1, y1}, {x2, y2}};
+  disques(dc, wmsg, p, 2, varlen ? RGB(86, 95, 255) : RGB(255, 86, 86), varlen ? 128 : 180);
+}
+
+void TDisque_window_base::Afficher_un_point_de_controle_de_chemin(const TDPoint& point) {
+  Redraw(-1);
+  if (hwindow == nullptr) return;
+  HDC dc = GetDC(hwindow);
+  if (dc == nullptr) return;
+  const bool varlen = trec_pref.bool_Options_a_varlen_cochers_par_default != 0;
+  const std::int32_t p[1][2] = {{point.x, point.y}};
+  disques(dc, wmsg, p, 1, varlen ? RGB(86, 255, 86) : RGB(255, 86, 86), 180);
+  ReleaseDC(hwindow, dc);
+}
+
+void TDisque_window_base::Paint_de_l_animation_de_la_bille(HDC dc) {
+  TForme* f = at_element_Animation_d_une_suite_de_segment;
+  o_listtabpt* l = f != nullptr ? f->get_listtabpt() : nullptr;
+  if (l == nullptr) return;
+  auto* tab = dynamic_cast<o_tabpt*>(l->at(0));
+  if (tab == nullptr || tab->tab == nullptr || tab->Npt <= 0) return;
+  const std::int32_t i = std::max(0, std::min(index_sur_la_position_du_spot - 1, tab->Npt - 1));
+  const T2DPOINT p = tab->tab[i];
+  // One step per paint; back to the first point before the last is reached.
+  ++index_sur_la_position_du_spot;
+  if (index_sur_la_position_du_spot >= tab->Npt) index_sur_la_position_du_spot = 1;
+  const std::int32_t r = std::int32_t(std::lround(rec_animer_un_spot.Dimension_du_spot * 144.0 / 25.4));
+  HBRUSH b = CreateSolidBrush(rec_animer_un_spot.color1);
+  HPEN pen = CreatePen(PS_SOLID, 0, rec_animer_un_spot.color2);
+  HGDIOBJ ob = SelectObject(dc, b), op = SelectObject(dc, pen);
+  Ellipse(dc, p.x - r, p.y - r, p.x + r, p.y + r);
+  SelectObject(dc, op);
+  SelectObject(dc, ob);
+  DeleteObject(pen);
+  DeleteObject(b);
+}
+
+void TDisque_window_base::Afficher_la_liste_des_points_d_approches(Tdbbitmap& a, double s, metalist* liste,
+                                                                    const TRect& k) {
+  if (liste == nullptr || liste->count() == 0) return;
+  // The closest pair: the first of equal minima.
+  std::int32_t proche = -1;
+  double minimum = 1e37;
+  for (std::int32_t i = 0; i < liste->count(); ++i)
+    if (auto* p = dynamic_cast<TD3Point*>(liste->at(i))) {
+      const double d = distance_2pt(p->un, p->deux);
+      if (d < minimum) {
+        minimum = d;
+        proche = i;
+      }
+    }
+  for (std::int32_t i = 0; i < liste->count(); ++i)
+    if (auto* p = dynamic_cast<TD3Point*>(liste->at(i)))
+      p->Relier_un_et_deux(&a, s, i == proche ? RGB(251, 156, 9) : RGB(0, 255, 0), RGB(255, 0, 255), k);
+  // The distances are written through the bitmap's own device context.
+  TBitmap* bitmap = a.abitmap;
+  if (bitmap == nullptr) return;
+  a.Map_bitmap(nullptr, k);
+  HDC dc = bitmap->Canvas()->Handle();
+  if (dc != nullptr) {
+    HFONT police = Get_MakeDefaultCalibri(14, false);
+    HGDIOBJ ancienne = SelectObject(dc, police);
+    const int mode = SetBkMode(dc, TRANSPARENT);
+    const COLORREF avant = SetTextColor(dc, interface_sombre ? RGB(0, 0, 255) : RGB(255, 255, 0));
+    const TPoint o = origine_pixel_de_la_vue;
+    for (std::int32_t i = 0; i < liste->count(); ++i)
+      if (auto* p = dynamic_cast<TD3Point*>(liste->at(i))) {
+        const std::string t = Quel_est_cette_distance(distance_2pt(p->un, p->deux), true, 2);
+        TextOutA(dc, std::int32_t(std::lround(p->x / s)) - o.x, std::int32_t(std::lround(p->y / s)) - o.y, t.c_str(),
+                 int(t.size()));
+      }
+    SetTextColor(dc, avant);
+    SetBkMode(dc, mode);
+    SelectObject(dc, ancienne);
+    DeleteObject(police);
+  }
+  a.Initialise();
+}
