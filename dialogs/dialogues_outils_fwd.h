@@ -9,3 +9,17 @@
 void Affiche_Dialogue_rectangle(HWND owner);
 void Affiche_Dialogue_rectarond(HWND owner);
 void Affiche_Dialogue_quart_et_demi_cercle(HWND owner);
+
+// The line tool's dialog "Symbole des lignes" (command 702), on
+// `ppr.Rec_Ligne_Symbole`; OK also keeps the logometer choice.
+void Affiche_Dialogue_ligne(HWND owner);
+
+// The line tool's placement window "Placer un segment", modeless, owned by
+// `owner` (the drawing window). The tool keeps the reference; the window
+// goes with its owner, after which the reference is no longer a live window
+// (Placer_visu_vivant answers false).
+class TW_placer_Visu;
+TW_placer_Visu* Creer_la_fenetre_de_placement(HWND owner);
+bool Placer_visu_vivant(const TW_placer_Visu* fenetre);
+// Shows or hides a live window; nothing for another.
+void Montrer_la_fenetre_de_placement(TW_placer_Visu* fenetre, bool montrer);
