@@ -24,6 +24,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/controls.h"    // scroll bars
+#include "platform/win/dialogs.h"     // MB_YESNO, IDYES
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "shell/wmain_fwd.h"          // MainWindow_calque_actif

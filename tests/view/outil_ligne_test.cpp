@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bitmap/forme_bitmap.h"
+#include "dialogs/dialogues_outils_fwd.h"
 #include "dialogs/placer_segment.h"
 #include "foundation/k_derodez.h"
 #include "model/guides.h"
@@ -205,7 +206,9 @@ TEST_F(OutilLigne, AClickPlacesTheChosenPointSymbol) {
     choisir<Toutil_ligne>();
     geste({96, 192}, {});
     ASSERT_EQ(calque()->count(), c.formes);
-    if (c.noeuds != 0) EXPECT_EQ(noeuds(derniere()).size(), c.noeuds);
+    if (c.noeuds != 0) {
+      EXPECT_EQ(noeuds(derniere()).size(), c.noeuds);
+    }
   }
   // The point's undo label in inches; the selection is left empty.
   unite_affichage = t_coordonne(2);
