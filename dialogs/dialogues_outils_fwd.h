@@ -26,3 +26,6 @@ void Montrer_la_fenetre_de_placement(TW_placer_Visu* fenetre, bool montrer);
 
 // The star tool's dialog "Polygones" (command 706), on `ppr.Rec_Star`.
 void Affiche_Dialogue_polygone(HWND owner);
+
+// The oval tool's dialog "Cercle" (command 703), on `ppr.Rec_Cercle`.
+void Affiche_Dialogue_cercle(HWND owner);
