@@ -29,3 +29,7 @@ void Affiche_Dialogue_polygone(HWND owner);
 
 // The oval tool's dialog "Cercle" (command 703), on `ppr.Rec_Cercle`.
 void Affiche_Dialogue_cercle(HWND owner);
+
+// The rotation dialog (command 708), on `ppr.Rec_rotation`, with its
+// animation of the selected element.
+void Show_dialog_rotation(HWND owner);
