@@ -263,7 +263,14 @@ void Toutil_ligne::apercu_de_placement(twmsg& ev) {
 void Toutil_ligne::down_mode_placement(twmsg& ev) {
   const Trec_Ligne_Symbole& o = options();
   if (ev.col_dessin == nullptr) return;
-  if (deja_depla) rozo_place_ligne(ev);  // the preview goes before the drawing changes
+  if (deja_depla) {
+    rozo_place_ligne(ev);  // the preview goes before the drawing changes
+  } else {
+    // No preview shown (the pointer came in without a hover): the press.
+    TPoint p = ev.point;
+    grid(ev, p);
+    place_point = p;
+  }
   TPoint e0, e1;
   extremites_du_segment(e0, e1);
   TPoint debut = e0, fin = e1;

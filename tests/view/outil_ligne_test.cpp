@@ -60,22 +60,24 @@ class OutilLigne : public vue::OutilsTest {
 TEST_F(OutilLigne, PlacementDropsALineThenExtendsTheSelectedOne) {
   placement(0, 500);  // 2835 twips, halves of 1417.5 rounded to even
   Toutil_ligne* t = choisir<Toutil_ligne>();
-  souris(&TDisque_window_base::WMMousemove, 200, 100);  // the preview, and the window
+  souris(&TDisque_window_base::WMMousemove, 100, 100);  // the preview, and the window
   EXPECT_TRUE(t->deja_depla);
-  EXPECT_EQ(t->place_point, (TPoint{3000, 1500}));
+  EXPECT_EQ(t->place_point, (TPoint{1500, 1500}));
   EXPECT_TRUE(Placer_visu_vivant(t->placer_Visu));
-  geste({200, 100}, {});
+  geste({100, 100}, {});
   ASSERT_EQ(calque()->count(), 1);
-  EXPECT_EQ(noeuds(derniere()), (Noeuds{{1582, 1500}, {4418, 1500}}));
+  EXPECT_EQ(noeuds(derniere()), (Noeuds{{82, 1500}, {2918, 1500}}));
   EXPECT_EQ(dernier_libelle(), "Placer une ligne");
   EXPECT_FALSE(t->deja_depla);
   // Selected, the line grows by the same vector when E0 falls on its end.
   calque()->select_dernier();
-  geste({389, 100}, {});  // (5835, 1500): E0 = 4417.5, rounded to 4418
+  souris(&TDisque_window_base::WMMousemove, 289, 100);
+  geste({289, 100}, {});  // (4335, 1500): E0 = 2917.5, rounded to 2918
   ASSERT_EQ(calque()->count(), 1);
-  EXPECT_EQ(noeuds(derniere()), (Noeuds{{1582, 1500}, {4418, 1500}, {7254, 1500}}));
+  EXPECT_EQ(noeuds(derniere()), (Noeuds{{82, 1500}, {2918, 1500}, {5752, 1500}}));
   EXPECT_EQ(dernier_libelle(), "L'extension de la ligne");
   // A segment elsewhere is a new line.
+  souris(&TDisque_window_base::WMMousemove, 100, 180);
   geste({100, 180}, {});
   EXPECT_EQ(calque()->count(), 2);
   // Leaving placement mode hides the window at the next hover.
