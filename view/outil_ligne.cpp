@@ -208,8 +208,10 @@ void Toutil_ligne::outil_desactiver() { Montrer_la_fenetre_de_placement(placer_V
 void Toutil_ligne::extremites_du_segment(TPoint& e0, TPoint& e1) const {
   const double a = options().place_angle * M_PI / 180;
   const double h = _10mm_to_log_pouce(options().place_edit_longeur) / 2.0;
-  e1 = TPoint{place_point.x + arrondi(h * std::cos(a)), place_point.y + arrondi(-h * std::sin(a))};
-  e0 = TPoint{place_point.x + arrondi(h * std::cos(a + M_PI)), place_point.y + arrondi(-h * std::sin(a + M_PI))};
+  // Each coordinate is rounded once the half-length is added (a half goes
+  // to the even neighbour), not the half-length on its own.
+  e1 = TPoint{arrondi(place_point.x + h * std::cos(a)), arrondi(place_point.y - h * std::sin(a))};
+  e0 = TPoint{arrondi(place_point.x + h * std::cos(a + M_PI)), arrondi(place_point.y - h * std::sin(a + M_PI))};
 }
 
 void Toutil_ligne::rozo_place_ligne(twmsg& ev) {

@@ -161,7 +161,8 @@ TEST_F(OutilMulti, TheChooserScrollsByRowsOfFiveAndNeverCloses) {
   struct Cas {
     std::int32_t formes, maximum;
   };
-  for (const Cas& cas : {Cas{12, -1}, Cas{40, 5}}) {
+  // 12 shapes give 0 .. -1, which the scroll bar keeps as 0 .. 0: it cannot move.
+  for (const Cas& cas : {Cas{12, 0}, Cas{40, 5}}) {
     while (c->count() < cas.formes) c->Add(Tforme_dessin::create_rectangle(0, 0, 100, 100));
     w.Set_Scroll_Range();
     int mini = 0, maxi = 0;
