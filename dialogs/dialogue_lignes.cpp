@@ -165,8 +165,11 @@ void Tligne_symbole_Dialog::regles() {
 
   Enable_win_item(400, ligne && !avec_symbole && !connecteur->GetCheck() ? -1 : 0);
 
+  // A gradient greys every mode; without one the modes come back, 101 and
+  // 400 as the rules above left them.
   const bool degrade = radial->GetCheck() || lineaire->GetCheck();
-  for (std::int32_t id : {100, 101, 200, 400, 600, 500, 510, 520}) Enable_win_item(id, degrade ? 0 : -1);
+  for (std::int32_t id : {100, 101, 200, 400, 600, 500, 510, 520})
+    if (degrade || (id != 101 && id != 400)) Enable_win_item(id, degrade ? 0 : -1);
   Enable_win_item(1010, degrade ? -1 : 0);
   Enable_win_item(1020, degrade ? -1 : 0);
   montrer(1001, degrade);

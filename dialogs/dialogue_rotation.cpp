@@ -23,13 +23,17 @@ bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 TRotatDialog::TRotatDialog(TWinbase* owner) : TaideDialog(owner, "DIAL_ROTAT", 810) {
   Bouton_Ok_Annul_aide(this);
   // The record's order: the three axes, the four steps, the perspective.
+  // The frames transfer nothing; they part the two radio groups.
+  new TGroupebox(this, 800, 0);
   Radio_sur_z = new Tradiobutton(this, 100, 6155);
   Radio_sur_x = new Tradiobutton(this, 101, 6156);
   Radio_sur_y = new Tradiobutton(this, 102, 6157);
+  new TGroupebox(this, 801, 0);
   Radio_pas_Un = new Tradiobutton(this, 1002, 6158);
   Radio_pas_5 = new Tradiobutton(this, 110, 6158);
   Radio_pas_10 = new Tradiobutton(this, 111, 6159);
   Radio_pas_15 = new Tradiobutton(this, 112, 6160);
+  new TGroupebox(this, 802, 0);
   num_point_fuite = new TNumEdit_plus_moins(this, 120, 3, 1, 15, 6161);
   TransferBuffer = &ppr.Rec_rotation;
 }
