@@ -23,6 +23,8 @@ TW_placer_Visu* Creer_la_fenetre_de_placement(HWND owner);
 bool Placer_visu_vivant(const TW_placer_Visu* fenetre);
 // Shows or hides a live window; nothing for another.
 void Montrer_la_fenetre_de_placement(TW_placer_Visu* fenetre, bool montrer);
+// Closes a live window and frees it (the tool that made it goes).
+void Fermer_la_fenetre_de_placement(TW_placer_Visu* fenetre);
 
 // The star tool's dialog "Polygones" (command 706), on `ppr.Rec_Star`.
 void Affiche_Dialogue_polygone(HWND owner);

@@ -169,6 +169,13 @@ TBitmapRozo_Button::~TBitmapRozo_Button() {
   if (enfoncee != nullptr) DeleteObject(enfoncee);
 }
 
+void TBitmapRozo_Button::Paint(HDC dc, PAINTSTRUCT&) {
+  RECT r;
+  GetClientRect(hwindow, &r);
+  FillRect(dc, &r, GetSysColorBrush(COLOR_BTNFACE));
+  Sous_Paint(dc);
+}
+
 void TBitmapRozo_Button::Sous_Paint(HDC dc) {
   HBITMAP image = enfonce ? enfoncee : normale;
   if (image == nullptr || normale == nullptr) return;
@@ -321,4 +328,11 @@ bool Placer_visu_vivant(const TW_placer_Visu* fenetre) {
 void Montrer_la_fenetre_de_placement(TW_placer_Visu* fenetre, bool montrer) {
   if (!Placer_visu_vivant(fenetre) || fenetre->hwindow == nullptr) return;
   ShowWindow(fenetre->hwindow, montrer ? SW_SHOW : SW_HIDE);
+}
+
+void Fermer_la_fenetre_de_placement(TW_placer_Visu* fenetre) {
+  if (!Placer_visu_vivant(fenetre)) return;
+  // A modeless dialog's object outlives its window: the tool frees it.
+  if (fenetre->hwindow != nullptr && IsWindow(fenetre->hwindow)) DestroyWindow(fenetre->hwindow);
+  delete fenetre;
 }

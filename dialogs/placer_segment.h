@@ -52,6 +52,9 @@ class TBitmapRozo_Button : public T_button_owner_rozo {
   bool enfonce = false;
 
   bool Allow_paint() override { return true; }
+  // The picture through the window's own painting (the colour procedure
+  // hands WM_PAINT to the object).
+  void Paint(HDC dc, PAINTSTRUCT& ps) override;
   void Sous_Paint(HDC dc) override;
   void WMLBUTTONDOWN(TMessage& msg) override;
   void WMLBUTTONUP(TMessage& msg) override;

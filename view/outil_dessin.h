@@ -75,6 +75,7 @@ class TW_placer_Visu;
 class Toutil_ligne : public Toutil_dessin {
  public:
   using Toutil_dessin::Toutil_dessin;
+  ~Toutil_ligne() override;  // the placement window goes with the tool
   // The placement window (dialogs/placer_segment.h), made at the first hover
   // in placement mode; the window system frees it with its owner.
   TW_placer_Visu* placer_Visu = nullptr;

@@ -203,6 +203,8 @@ void Toutil_ligne::outil_activer(twmsg& ev) {
   Montrer_la_fenetre_de_placement(placer_Visu, true);
 }
 
+Toutil_ligne::~Toutil_ligne() { Fermer_la_fenetre_de_placement(placer_Visu); }
+
 void Toutil_ligne::outil_desactiver() { Montrer_la_fenetre_de_placement(placer_Visu, false); }
 
 void Toutil_ligne::extremites_du_segment(TPoint& e0, TPoint& e1) const {
