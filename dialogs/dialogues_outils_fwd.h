@@ -9,3 +9,29 @@
 void Affiche_Dialogue_rectangle(HWND owner);
 void Affiche_Dialogue_rectarond(HWND owner);
 void Affiche_Dialogue_quart_et_demi_cercle(HWND owner);
+
+// The line tool's dialog "Symbole des lignes" (command 702), on
+// `ppr.Rec_Ligne_Symbole`; OK also keeps the logometer choice.
+void Affiche_Dialogue_ligne(HWND owner);
+
+// The line tool's placement window "Placer un segment", modeless, owned by
+// `owner` (the drawing window). The tool keeps the reference; the window
+// goes with its owner, after which the reference is no longer a live window
+// (Placer_visu_vivant answers false).
+class TW_placer_Visu;
+TW_placer_Visu* Creer_la_fenetre_de_placement(HWND owner);
+bool Placer_visu_vivant(const TW_placer_Visu* fenetre);
+// Shows or hides a live window; nothing for another.
+void Montrer_la_fenetre_de_placement(TW_placer_Visu* fenetre, bool montrer);
+// Closes a live window and frees it (the tool that made it goes).
+void Fermer_la_fenetre_de_placement(TW_placer_Visu* fenetre);
+
+// The star tool's dialog "Polygones" (command 706), on `ppr.Rec_Star`.
+void Affiche_Dialogue_polygone(HWND owner);
+
+// The oval tool's dialog "Cercle" (command 703), on `ppr.Rec_Cercle`.
+void Affiche_Dialogue_cercle(HWND owner);
+
+// The rotation dialog (command 708), on `ppr.Rec_rotation`, with its
+// animation of the selected element.
+void Show_dialog_rotation(HWND owner);

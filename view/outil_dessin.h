@@ -70,9 +70,18 @@ class Toutil_dessin : public Toutil_scan {
   bool redessiner(twmsg& ev, HDC dc);
 };
 
+class TW_placer_Visu;
+
 class Toutil_ligne : public Toutil_dessin {
  public:
   using Toutil_dessin::Toutil_dessin;
+  ~Toutil_ligne() override;  // the placement window goes with the tool
+  // The placement window (dialogs/placer_segment.h), made at the first hover
+  // in placement mode; the window system frees it with its owner.
+  TW_placer_Visu* placer_Visu = nullptr;
+  bool deja_depla = false;     // a placement preview is drawn
+  TPoint place_point{0, 0};    // centre of the placement preview
+  bool place_capture = false;  // the tool holds the mouse for the preview
   TPoint point_precedant{0, 0};
 
   void down(twmsg& ev) override;
@@ -80,9 +89,12 @@ class Toutil_ligne : public Toutil_dessin {
   void move(twmsg& ev) override;
   void movedown(twmsg& ev) override;
   void moveup(twmsg& ev) override;
+  void dblclic(twmsg& ev) override;
   void right_clic(twmsg& ev) override;
   void middle(twmsg&) override {}
   enum_outils Enum() override { return outil_ligne; }
+  void outil_activer(twmsg& ev) override;
+  void outil_desactiver() override;
   bool bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) override;
   std::int32_t indice_du_compteur() const override;
   TestNode* fonc_create(twmsg& ev) override;
@@ -90,10 +102,34 @@ class Toutil_ligne : public Toutil_dessin {
   void calcul_deplacement(twmsg& ev, TPoint point) override;
   std::int32_t nom_action() override { return 1281; }
 
+  // The logometer at the event's point, in plain line mode without a
+  // symbol and while the preference "Logomètre" is "Oui".
+  void Affiche_le_dialogue_logometre(twmsg& ev);
+  // Placement mode: the segment of the preset length and direction centred
+  // on place_point (E0, E1 in twips), its preview in exclusive-or, and the
+  // press that places it (a new line, or the extension of a selected line
+  // whose end lies on E0), with guides when asked.
+  void extremites_du_segment(TPoint& e0, TPoint& e1) const;
+  void rozo_place_ligne(twmsg& ev);
+  void down_mode_placement(twmsg& ev);
+
+  // ---- shapes built by the line tool (outil_ligne_formes.cpp)
+  // "Ligne rectangle": the two-node line becomes a closed outline of the
+  // set width around it.
+  static void Ligne_en_rectangle(Tforme_dessin* f, double demi_largeur);
+  // "Placer un symbole sur la ligne": the two-node line from its start to
+  // the dragged node becomes two pieces of wire and the chosen symbol.
+  static void Symbole_sur_la_ligne(Tforme_dessin* f, TestNode* tire, double rayon);
+  // The symbol a click places at the snapped point (the first switch on).
+  void Symbole_au_clic(twmsg& ev);
+  // The dragged shape replaced by a gradient picture over its frame.
+  void Gradient(twmsg& ev);
+
  private:
   void escalier(twmsg& ev);
   void marches(HDC dc);
   void fin_du_clic_par_clic(twmsg& ev);
+  void apercu_de_placement(twmsg& ev);
 };
 
 class Toutil_spline : public Toutil_dessin {

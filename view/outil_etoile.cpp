@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/dialogues_outils_fwd.h"  // Affiche_Dialogue_polygone
 #include "foundation/hls_rvb.h"   // ihls_to_tcolorref
 #include "foundation/utile.h"     // angle_radian_single
 #include "framework/lec_color.h"  // liste_couleurs_nommees
@@ -275,10 +276,7 @@ void toutil_etoile::Insere_dessin(twmsg& ev) {
   Afficher_le_nombre_d_element_selectionner(ev, -1);
 }
 
-void toutil_etoile::right_clic(twmsg& ev) {
-  // The star dialog is the drawing window's command 427.
-  if (ev.receiver != nullptr) SendMessageA(ev.receiver, WM_COMMAND, 427, 0);
-}
+void toutil_etoile::right_clic(twmsg& ev) { Affiche_Dialogue_polygone(ev.receiver); }
 
 bool toutil_etoile::bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) {
   TOutils::bool_ajoute_context_menu(ev, menu, forme);

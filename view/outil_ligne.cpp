@@ -3,6 +3,7 @@
 // automatic dimensions and the click-by-click polyline.
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <typeinfo>
 
@@ -20,6 +21,12 @@
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
 #include "shell/unit_status_fwd.h"    // WM_ROZO_STATUS_ROTATION
+#include "dialogs/dialogues_outils_fwd.h"  // the dialog and the placement window
+#include "foundation/relation.h"      // _10mm_to_log_pouce
+#include "foundation/uregedit.h"      // the logometer preference
+#include "model/selection_list.h"     // tcol_select
+#include "model/tforme_color.h"       // couleur_pinceau_courante, degra_nul
+#include "shell/wmain_fwd.h"          // MainWindow_selection_changer
 #include "view/outil_dessin.h"
 #include "view/outil_dessin_rendu.h"
 
@@ -73,12 +80,22 @@ void Toutil_ligne::down(twmsg& ev) {
     c->Ds_Start_path(ev.point.x, ev.point.y);
     return;
   }
+  if (options().bool_placement) {
+    TOutils::down(ev);
+    down_mode_placement(ev);
+    return;
+  }
   Toutil_dessin::down(ev);
 }
 
 void Toutil_ligne::up(twmsg& ev) {
   TOutils::up(ev);
-  if (!is_clic_by_clic()) return;
+  if (!is_clic_by_clic()) {
+    // A click in placement mode has placed its segment at the press; a
+    // point symbol would also empty the selection the next click extends.
+    if (!options().bool_placement) Symbole_au_clic(ev);
+    return;
+  }
   if (bool_premier) {
     bool_premier = false;
     return;
@@ -129,7 +146,12 @@ void Toutil_ligne::move(twmsg& ev) {
     return;
   }
   if (Is_soft_shift_select(ev) || touche(VK_SHIFT)) return;
+  if (options().bool_placement) {
+    apercu_de_placement(ev);
+    return;
+  }
   Toutil_dessin::move(ev);
+  outil_desactiver();
 }
 
 void Toutil_ligne::right_clic(twmsg& ev) {
@@ -138,8 +160,194 @@ void Toutil_ligne::right_clic(twmsg& ev) {
     fin_du_clic_par_clic(ev);
     return;
   }
-  // The dialog "Symbole des lignes" is the drawing window's command 702.
-  ouvrir_le_dialogue(ev, bool_dial_open, 702);
+  if (bool_dial_open) {
+    bip();
+    return;
+  }
+  bool_dial_open = true;
+  Affiche_Dialogue_ligne(ev.receiver);
+  bool_dial_open = false;
+}
+
+// ---- logometer --------------------------------------------------------------------------------
+
+namespace {
+constexpr std::int32_t kCleLogometre = 2162;  // "Logomètre"
+bool logometre_voulu() {
+  char texte[16] = {};
+  RegGetPrivateProfileString("Préférence", platform::string_table_text(kCleLogometre).c_str(), "Non", texte, 15);
+  return std::string(texte) == "Oui";
+}
+LPARAM point_en_lparam(TPoint p) { return LPARAM((std::uint32_t(p.y & 0xFFFF) << 16) | std::uint32_t(p.x & 0xFFFF)); }
+}  // namespace
+
+void Toutil_ligne::Affiche_le_dialogue_logometre(twmsg& ev) {
+  const Trec_Ligne_Symbole& o = options();
+  if (!o.bool_ligne_et_symbole || o.enable_symbole || !logometre_voulu()) return;
+  if (ev.receiver != nullptr) PostMessageA(ev.receiver, WM_USER + 153, 0, point_en_lparam(ev.point));
+}
+
+void Toutil_ligne::dblclic(twmsg& ev) {
+  if (options().bool_placement) return;
+  // An open logometer takes the point as its new start.
+  if (ev.receiver != nullptr && SendMessageA(ev.receiver, WM_USER + 168, 0, point_en_lparam(ev.point)) != 0) return;
+  RegWritePrivateProfileString("Préférence", platform::string_table_text(kCleLogometre).c_str(), "Oui");
+  if (!is_clic_by_clic()) Affiche_le_dialogue_logometre(ev);
+}
+
+// ---- placement mode ---------------------------------------------------------------------------
+
+void Toutil_ligne::outil_activer(twmsg& ev) {
+  if (!options().bool_placement) return;
+  if (!Placer_visu_vivant(placer_Visu)) placer_Visu = Creer_la_fenetre_de_placement(ev.receiver);
+  Montrer_la_fenetre_de_placement(placer_Visu, true);
+}
+
+Toutil_ligne::~Toutil_ligne() { Fermer_la_fenetre_de_placement(placer_Visu); }
+
+void Toutil_ligne::outil_desactiver() { Montrer_la_fenetre_de_placement(placer_Visu, false); }
+
+void Toutil_ligne::extremites_du_segment(TPoint& e0, TPoint& e1) const {
+  const double a = options().place_angle * M_PI / 180;
+  const double h = _10mm_to_log_pouce(options().place_edit_longeur) / 2.0;
+  // Each coordinate is rounded once the half-length is added (a half goes
+  // to the even neighbour), not the half-length on its own.
+  e1 = TPoint{arrondi(place_point.x + h * std::cos(a)), arrondi(place_point.y - h * std::sin(a))};
+  e0 = TPoint{arrondi(place_point.x + h * std::cos(a + M_PI)), arrondi(place_point.y - h * std::sin(a + M_PI))};
+}
+
+void Toutil_ligne::rozo_place_ligne(twmsg& ev) {
+  HDC dc = getdc(ev);
+  if (dc == nullptr) return;
+  const double a = options().place_angle * M_PI / 180;
+  const double h = _10mm_to_log_pouce(options().place_edit_longeur) / 2.0;
+  TPoint e0, e1;
+  extremites_du_segment(e0, e1);
+  auto vers = [](TPoint p, double l, double t) {
+    return POINT{p.x + arrondi(l * std::cos(t)), p.y + arrondi(-l * std::sin(t))};
+  };
+  auto trait = [dc](POINT u, POINT v) {
+    MoveToEx(dc, u.x, u.y, nullptr);
+    LineTo(dc, v.x, v.y);
+  };
+  trait(POINT{e0.x, e0.y}, POINT{e1.x, e1.y});
+  const TPoint milieu{(e0.x + e1.x) / 2, (e0.y + e1.y) / 2};
+  trait(vers(milieu, h / 10, a + M_PI / 2), vers(milieu, h / 10, a + 3 * M_PI / 2));
+  for (const TPoint& e : {e1, e0}) trait(vers(e, h / 8, a + M_PI / 2), vers(e, h / 8, a - M_PI / 2));
+  releasedc(ev, dc);
+}
+
+void Toutil_ligne::apercu_de_placement(twmsg& ev) {
+  outil_activer(ev);
+  if (deja_depla) {
+    rozo_place_ligne(ev);  // erases the previous preview
+  } else if (!place_capture && ev.receiver != nullptr) {
+    SetCapture(ev.receiver);
+    place_capture = true;
+  }
+  if (place_capture && ev.receiver != nullptr) {
+    // The pointer left the drawing window: the preview stops there.
+    RECT client;
+    GetClientRect(ev.receiver, &client);
+    const POINT p{std::int16_t(LOWORD(ev.msg.LParam)), std::int16_t(HIWORD(ev.msg.LParam))};
+    if (p.x < client.left || p.y < client.top || p.x >= client.right || p.y >= client.bottom) {
+      deja_depla = false;
+      place_capture = false;
+      ReleaseCapture();
+      return;
+    }
+  }
+  TPoint p = ev.point;
+  grid(ev, p);
+  place_point = p;
+  deja_depla = true;
+  rozo_place_ligne(ev);
+}
+
+void Toutil_ligne::down_mode_placement(twmsg& ev) {
+  const Trec_Ligne_Symbole& o = options();
+  if (ev.col_dessin == nullptr) return;
+  if (deja_depla) {
+    rozo_place_ligne(ev);  // the preview goes before the drawing changes
+  } else {
+    // No preview shown (the pointer came in without a hover): the press.
+    TPoint p = ev.point;
+    grid(ev, p);
+    place_point = p;
+  }
+  TPoint e0, e1;
+  extremites_du_segment(e0, e1);
+  TPoint debut = e0, fin = e1;
+  const double r = std::sqrt(2.0 * taille_poignee_vue * taille_poignee_vue);
+  Tforme_dessin* prolongee = nullptr;
+  if (TCalque* c = ev.col_dessin->calque_actif(); c != nullptr && c->col_select != nullptr) {
+    for (std::int32_t i = 0; i < c->col_select->Count() && prolongee == nullptr; ++i) {
+      tindex* t = c->col_select->At(i);
+      auto* f = t != nullptr ? dynamic_cast<Tforme_dessin*>(c->at(t->pos)) : nullptr;
+      if (f == nullptr || f->Get_elements()->count() <= 1) continue;
+      auto* n = dynamic_cast<TestNode*>(f->Get_elements()->at(f->Get_elements()->count() - 1));
+      if (n == nullptr) continue;
+      if (std::hypot(double(f->x + n->x) - e0.x, double(f->y + n->y) - e0.y) <= r) prolongee = f;
+    }
+  }
+  if (prolongee != nullptr) {
+    elementlist* e = prolongee->Get_elements();
+    auto* n = dynamic_cast<TestNode*>(e->at(e->count() - 1));
+    debut = TPoint{prolongee->x + n->x, prolongee->y + n->y};
+    e->add_ligne(n->x + e1.x - e0.x, n->y + e1.y - e0.y);
+    prolongee->calcul();
+    fin = TPoint{debut.x + e1.x - e0.x, debut.y + e1.y - e0.y};
+    // The step holds the drawing as the action left it, like every tool's.
+    ev.col_dessin->Annul_Action(1461, TK_Afficher_le_temps);  // "L'extension de la ligne"
+  } else {
+    auto* f = new Tforme_dessin(e0.x, e0.y);
+    f->degrader.degrader = degra_nul;
+    const std::int32_t largeur = std::max<std::int32_t>(6, _10mm_to_log_pouce(ppr.Rec_dess.epaisseur));
+    f->epaisseur = largeur;
+    f->epaisseur_went = largeur;
+    f->couleur_pinceau = couleur_pinceau_courante;
+    f->Get_elements()->add_ligne(e1.x - e0.x, e1.y - e0.y);
+    f->calcul();
+    Inserer_dans_le_dessin(ev.col_dessin, f);
+    ev.col_dessin->Annul_Action(1462, TK_Afficher_le_temps);  // "Placer une ligne"
+  }
+  if (ev.receiver != nullptr) {
+    PostMessageA(ev.receiver, WM_USER + 58, 0, 0);
+    InvalidateRect(ev.receiver, nullptr, FALSE);
+  }
+  deja = false;
+  cherche_le_cadre_surface(ev);
+  if (o.check_guide) {
+    const std::int32_t d = o.place_angle;
+    auto guide = [&](std::int32_t genre, TPoint p) {
+      if (ev.receiver != nullptr) SendMessageA(ev.receiver, WM_USER + 36, WPARAM(genre), reinterpret_cast<LPARAM>(&p));
+    };
+    if (d == 0 || d == 180 || d == 360) {
+      if (o.check_guide_perpendiculaire) {
+        guide(3, debut);
+        guide(3, fin);
+      } else {
+        guide(4, place_point);
+      }
+    } else if (d == 90 || d == 270) {
+      if (o.check_guide_perpendiculaire) {
+        guide(4, debut);
+        guide(4, fin);
+      } else {
+        guide(3, place_point);
+      }
+    } else if (ev.receiver != nullptr) {
+      const WPARAM w = WPARAM(std::int64_t(d) * 10 + (o.check_guide_perpendiculaire ? 900 : 0));
+      PostMessageA(ev.receiver, WM_USER + 179, w, point_en_lparam(place_point));
+    }
+  } else {
+    my_invalidaterect(ev);
+  }
+  deja_depla = false;
+  if (place_capture) {
+    place_capture = false;
+    ReleaseCapture();
+  }
 }
 
 bool Toutil_ligne::bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) {
@@ -273,6 +481,28 @@ void Toutil_ligne::movedown(twmsg& ev) {
   Toutil_dessin::movedown(ev);
 }
 
+namespace {
+// The dimension record's scale and font, shared by the automatic dimension
+// and the connector's prepared one.
+void echelle(T_forme_cotation& c, std::int32_t num, std::int32_t den, std::int32_t entiers, std::int32_t tronques,
+             std::int32_t visibles, const char* unite) {
+  c.rec_echelle.numerateur = num;
+  c.rec_echelle.denominateur = den;
+  c.rec_echelle.nb_entier = entiers;
+  c.rec_echelle.nb_decimal_tronquer = tronques;
+  c.rec_echelle.nb_decimal_visible = visibles;
+  if (unite != nullptr) {
+    std::memset(c.rec_echelle.unite, 0, sizeof c.rec_echelle.unite);
+    std::strncpy(c.rec_echelle.unite, unite, sizeof c.rec_echelle.unite - 1);
+  }
+}
+void police(T_forme_cotation& c, std::int32_t hauteur, const char* face) {
+  c.rec_echelle.logfont = LOGFONTA{};
+  c.rec_echelle.logfont.lfHeight = hauteur;
+  std::strncpy(c.rec_echelle.logfont.lfFaceName, face, sizeof c.rec_echelle.logfont.lfFaceName - 1);
+}
+}  // namespace
+
 void Toutil_ligne::moveup(twmsg& ev) {
   if (is_clic_by_clic()) {
     up(ev);
@@ -281,7 +511,19 @@ void Toutil_ligne::moveup(twmsg& ev) {
     return;
   }
   const Trec_Ligne_Symbole& o = options();
+  if (o.bool_ligne_et_gradian || o.bool_ligne_et_lineaire) {
+    TOutils::moveup(ev);
+    deja = false;
+    Gradient(ev);
+    return;
+  }
   if (o.bool_placement) return;
+  if (aforme != nullptr && aforme->Get_elements()->count() == 2) {
+    if (o.Radio_ligne_rectangle)
+      Ligne_en_rectangle(aforme, _10mm_to_log_pouce(o.edit_taille_du_rectangle) / 2.0);
+    else if (o.enable_symbole && !o.bool_connecteur && ptligne != nullptr)
+      Symbole_sur_la_ligne(aforme, ptligne, _10mm_to_log_pouce(o.taille_symbole) / 2.0);
+  }
   if (aforme != nullptr && cotation_automatique) {
     T_forme_cotation& c = aforme->cotation;
     c.debut = 1;
@@ -289,12 +531,20 @@ void Toutil_ligne::moveup(twmsg& ev) {
     c.bool_check_inverse = 0;
     c.bool_check_ferme = c.bool_check_colore = c.bool_check_multiligne = c.bool_check_incurver = -1;
     c.bool_check_Taquet = c.bool_check_cote = -1;
-    const std::int32_t longueur = std::int32_t(aforme->Obtenir_la_longeur_de_cette_ligne());
-    c.cota_taille = longueur / 15;
+    const double longueur = aforme->Obtenir_la_longeur_de_cette_ligne();
+    c.cota_taille = std::int32_t(longueur) / 15;
     c.cota_angle = 15;
     c.cota_taquet_superieur = c.cota_taquet_inferieur = c.cota_taquet_sup_double = c.cota_taquet_inf_double = 100;
     c.cota_cote_position = 50;
+    switch (std::uint8_t(unite_affichage)) {
+      case 0: echelle(c, 1, 10, 4, 0, 0, "Cm"); break;
+      case 1: echelle(c, 1, 10, 4, 2, 2, "M"); break;
+      case 2: echelle(c, 1, 254, 4, 1, 1, "' \""); break;
+      default: break;  // the scale stays, without a unit text
+    }
+    police(c, arrondi(longueur / 250), "Arial");
     aforme->calcul();
+    if (ev.receiver != nullptr) InvalidateRect(ev.receiver, nullptr, FALSE);
   }
   if (o.bool_avec_des_escalier && aforme != nullptr && deja) {
     const std::int32_t n = std::max<std::int32_t>(1, o.nb_marche);
@@ -320,6 +570,11 @@ void Toutil_ligne::moveup(twmsg& ev) {
       dernier->calcul();
       if (TCalque* c = ev.col_dessin->calque_actif()) c->vide_selection();
     }
+  }
+  if (o.bool_ligne_et_symbole && aforme != nullptr) {
+    const T_forme_cotation& c = aforme->cotation;
+    if (c.debut == c.fin && c.debut != 0 && c.bool_check_cote && ev.receiver != nullptr)
+      InvalidateRect(ev.receiver, nullptr, TRUE);
   }
   if (o.bool_connecteur && o.radio_avec_spline && aforme != nullptr) {
     elementlist* e = aforme->Get_elements();
@@ -349,7 +604,25 @@ void Toutil_ligne::moveup(twmsg& ev) {
     }
   }
   if (o.bool_connecteur && aforme != nullptr) {
-    aforme->cotation.debut = aforme->cotation.fin = 2;
-    aforme->cotation.bool_check_cote = 0;
+    // The connector's dimension is prepared, not shown.
+    T_forme_cotation& c = aforme->cotation;
+    c.debut = c.fin = 2;
+    c.bool_check_inverse = c.bool_check_ferme = c.bool_check_multiligne = c.bool_check_Taquet = c.bool_check_cote = 0;
+    c.bool_check_colore = -1;
+    const std::int32_t largeur = aforme->rect.right - aforme->rect.left;
+    const std::int32_t hauteur = aforme->rect.bottom - aforme->rect.top;
+    c.cota_taille = largeur / 12;
+    c.cota_angle = 20;
+    c.cota_taquet_superieur = c.cota_taquet_inferieur = c.cota_taquet_sup_double = c.cota_taquet_inf_double = 0;
+    c.cota_cote_position = 50;
+    echelle(c, 1, 1, 2, 1, 2, "mm");
+    police(c, std::max(largeur, hauteur) / 320, "arial");
+    if (ev.receiver != nullptr) InvalidateRect(ev.receiver, nullptr, TRUE);
+    aforme->calcul();
+  }
+  // No angle on the status line any more.
+  if (HWND statut = Unit_status::Fenetre()) {
+    SendMessageA(statut, WM_ROZO_STATUS_ROTATION, 8000, 0);
+    Unit_status::Redraw(-1);
   }
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "dialogs/dialogues_outils_fwd.h"  // Affiche_Dialogue_cercle
 #include "foundation/hls_rvb.h"       // Get_HLS_RGB
 #include "foundation/utile.h"         // angle_radian
 #include "foundation/wutil_system.h"  // bip
@@ -330,7 +331,13 @@ void Toutil_ovale::middle(twmsg& ev) {
 }
 
 void Toutil_ovale::right_clic(twmsg& ev) {
-  ouvrir_le_dialogue(ev, bool_dial_open, 703);
+  if (bool_dial_open) {
+    bip();
+    return;
+  }
+  bool_dial_open = true;
+  Affiche_Dialogue_cercle(ev.receiver);
+  bool_dial_open = false;
 }
 
 bool Toutil_ovale::bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) {

@@ -14,6 +14,7 @@
 #include "view/outil_dessin.h"
 #include "view/outil_fleche.h"
 #include "view/outil_fleche_etat.h"  // Lire_les_options_de_l_outil_fleche
+#include "view/outil_multi.h"
 #include "view/outil_rectangle.h"
 #include "view/outil_rotation.h"
 #include "view/outil_texte.h"
@@ -93,7 +94,7 @@ TOutilWindow::TOutilWindow(TWinbase* owner, bool compacte) : owner_(owner) {
       {&outil<Toutil_spline_quadra>, 1, 3, 527, 819}, {&outil<Toutil_bezier>, 2, 3, 528, 820},
       {&outil<Toutil_rotation>, 0, 4, 489, 810},  {&outil<Toutil_sphere>, 1, 4, 490, 811},
       {&outil<Toutil_italique>, 2, 4, 493, 814},
-      {&outil<Toutil_comete>, 0, 5, 494, 518},
+      {&outil<Toutil_comete>, 0, 5, 494, 518},    {&outil<Toutil_Multi>, 2, 5, 495, 816},
   };
   // The compact column: the same tools, then the hand, the broom and the
   // small shapes (their status texts are their action texts; their help
@@ -109,6 +110,7 @@ TOutilWindow::TOutilWindow(TWinbase* owner, bool compacte) : owner_(owner) {
       {&outil<Toutil_rotation>, 0, 12, 489, 810},    {&outil<Toutil_sphere>, 0, 13, 490, 811},
       {&outil<Toutil_italique>, 0, 14, 493, 814},
       {&outil<Toutil_comete>, 0, 15, 494, 518},
+      {&outil<Toutil_Multi>, 0, 17, 495, 816},
       {&outil<Toutil_hand>, 0, 18, 1135, 816},       {&outil<Toutil_balais>, 0, 19, 1149, 816},
       {&outil<Toutil_debut_fin>, 0, 20, 2477, 806},  {&outil<Toutil_losange>, 0, 21, 1869, 805},
       {&outil<Toutil_Flecher>, 0, 22, 1556, 809},    {&outil<Toutil_triangle>, 0, 23, 1972, 805},
@@ -271,6 +273,13 @@ void Dessiner_le_pictogramme(HDC dc, const TOutils& outil) {
       const std::int32_t x = cx + r / 2 - i * r / 4, y = cy - r / 2 + i * r / 4 + ((i % 2) ? 2 : -2);
       Rectangle(dc, x - 1, y - 1, x + 1, y + 1);
     }
+  } else if (k == typeid(Toutil_Multi)) {
+    // A small sheet of four figures.
+    Rectangle(dc, cx - r, cy - r, cx - 1, cy - 1);
+    Ellipse(dc, cx + 1, cy - r, cx + r, cy - 1);
+    ligne(cx - r, cy + r, cx - 1, cy + 1);
+    const POINT t[4] = {{cx + r / 2, cy + 1}, {cx + r, cy + r}, {cx + 1, cy + r}, {cx + r / 2, cy + 1}};
+    Polyline(dc, t, 4);
   } else {
     ligne(cx - 3, cy, cx + 3, cy);
   }

@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "foundation/utile.h"         // angle_radian
+#include "dialogs/dialogues_outils_fwd.h"  // Show_dialog_rotation
 #include "foundation/wutil_system.h"  // bip
 #include "framework/wbase.h"          // FindWindow
 #include "model/col_plan.h"
@@ -356,8 +357,13 @@ void Toutil_rotation::moveup(twmsg& ev) {
 }
 
 void Toutil_rotation::right_clic(twmsg& ev) {
-  // The rotation dialog is the drawing window's command 708.
-  ouvrir_le_dialogue(ev, bool_dial_open, 708);
+  if (bool_dial_open) {
+    bip();
+    return;
+  }
+  bool_dial_open = true;
+  Show_dialog_rotation(ev.receiver);
+  bool_dial_open = false;
 }
 
 bool Toutil_rotation::bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) {

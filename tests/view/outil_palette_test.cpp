@@ -35,7 +35,8 @@ TEST_F(Palette, LargePaletteCellsStatusAndHelpIds) {
   };
   const Cas cas[] = {{1, 0, 481, 802, outil_lasso},  {2, 0, 482, 803, outil_fleche}, {0, 1, 483, 804, outil_ovale},     {1, 1, 484, 805, outil_rectangle},
                      {2, 1, 485, 806, outil_rectarond}, {1, 2, 487, 808, outil_ligne}, {0, 2, 486, 807, outil_arc},
-                     {0, 3, 488, 809, outil_spline}, {0, 5, 494, 518, outil_Comete}};
+                     {0, 3, 488, 809, outil_spline}, {0, 5, 494, 518, outil_Comete},
+                     {2, 5, 495, 816, outil_multiple}};
   for (const Cas& c : cas) {
     TOutils* trouve = nullptr;
     for (auto& t : p.col)
@@ -50,7 +51,7 @@ TEST_F(Palette, LargePaletteCellsStatusAndHelpIds) {
   EXPECT_NE(p.Get_outil_zoom(), nullptr);
   TSmallOutilWindow s(fenetre.get());
   EXPECT_TRUE(s.Est_la_petite_palette());
-  EXPECT_EQ(s.col.size(), 22u);
+  EXPECT_EQ(s.col.size(), 23u);
   // The arrow is the current tool of both palettes after creation.
   EXPECT_TRUE(p.actif != nullptr && p.actif->Is_the_arrow());
   EXPECT_TRUE(s.actif != nullptr && s.actif->Is_the_arrow());

@@ -1,0 +1,103 @@
+// The oval tool's dialog "Cercle" driven headlessly: the edits each figure
+// enables, the remembered figure, the caption of "Nucléaire" and the record
+// it gives back on OK.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "dialogs/dialogue_cercle.h"
+#include "dialogs/dialogues_outils_fwd.h"
+#include "foundation/uregedit.h"
+#include "framework/num_edit.h"
+#include "framework/wcontrol.h"
+#include "model/tool_defaults.h"
+#include "platform/system/registry.h"
+#include "platform/win/modal_loop.h"
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+#include "shell/app_zizire.h"
+#include "support/golden.h"  // ScopedSettingsDirs
+
+namespace {
+
+class DialogueCercle : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::registry_reset();
+    platform::use_headless_backend();
+    platform::reset_window_manager();
+    platform::clear_scripted_answers();
+    if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
+    avant_ = ppr.Rec_Cercle;
+    ppr.Rec_Cercle = Trec_Cercle{};
+    ppr.Rec_Cercle.quart = -1;
+    ppr.Rec_Cercle.nb_circonvolution = ppr.Rec_Cercle.nb_branche = 3;
+    ppr.Rec_Cercle.nb_division = 1;
+    ppr.Rec_Cercle.DM_scroll_hori = {0, 180, 90};
+    ppr.Rec_Cercle.DM_scroll_verti = {0, 180, 90};
+    ppr.Rec_Cercle.DM_scroll_phong = {0, 100, 20};
+    ppr.Rec_Cercle.origine_nord = -1;
+  }
+  void TearDown() override {
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    platform::clear_scripted_answers();
+    platform::reset_window_manager();
+    app_.reset();
+    ppr.Rec_Cercle = avant_;
+    platform::registry_reset();
+  }
+  static void cliquer(HWND dlg, int id) {
+    SendMessageA(GetDlgItem(dlg, id), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+    SendMessageA(GetDlgItem(dlg, id), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+  }
+  static bool actif(HWND dlg, int id) { return IsWindowEnabled(GetDlgItem(dlg, id)) != FALSE; }
+  test_support::ScopedSettingsDirs dirs_{"cercledlg"};
+  std::unique_ptr<TApp_zizire> app_;
+  Trec_Cercle avant_;
+};
+
+}  // namespace
+
+TEST_F(DialogueCercle, EachFigureEnablesItsOwnControls) {
+  Tcercle_Dialog d(nullptr);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    EXPECT_FALSE(actif(dlg, 105));
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(dlg, 300))) << "the origins belong to the four quarters";
+    char texte[32] = {};
+    GetWindowTextA(GetDlgItem(dlg, 112), texte, 31);
+    EXPECT_STREQ(texte, "90°");
+    cliquer(dlg, 104);  // the cone: its subdivisions
+    EXPECT_TRUE(actif(dlg, 105));
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(dlg, 300)));
+    cliquer(dlg, 101);  // the circle: its options, remembered as 1
+    EXPECT_TRUE(actif(dlg, 201));
+    EXPECT_FALSE(actif(dlg, 204)) << "the spline needs the ORTF style";
+    cliquer(dlg, 202);
+    EXPECT_TRUE(actif(dlg, 204));
+    cliquer(dlg, 1001);  // the half circle is not remembered
+    d.edit_nb_division->Set_num_value(3, false, -1);
+    GetWindowTextA(GetDlgItem(dlg, 118), texte, 31);
+    EXPECT_STREQ(texte, "Nucléaire");
+    d.edit_nb_division->Set_num_value(4, false, -1);
+    GetWindowTextA(GetDlgItem(dlg, 118), texte, 31);
+    EXPECT_STREQ(texte, "Division");
+    cliquer(dlg, 107);  // the spiral
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  d.Execdialog(nullptr);
+  EXPECT_EQ(RegGetPrivateProfileInt("Config Tool", "Paramétrage du dialogue cercle", -1), 1);
+  EXPECT_NE(ppr.Rec_Cercle.spirale, 0);
+  EXPECT_EQ(ppr.Rec_Cercle.quart, 0);
+  EXPECT_NE(ppr.Rec_Cercle.avec_ortf, 0);
+  EXPECT_EQ(ppr.Rec_Cercle.nb_division, 4);
+}
+
+TEST_F(DialogueCercle, CancelLeavesTheRecord) {
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) { cliquer(dlg, 110); }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  Affiche_Dialogue_cercle(nullptr);
+  EXPECT_NE(ppr.Rec_Cercle.quart, 0);
+  EXPECT_EQ(ppr.Rec_Cercle.demi_sphere, 0);
+}

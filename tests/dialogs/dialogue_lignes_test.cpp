@@ -1,0 +1,131 @@
+// The line tool's dialog "Symbole des lignes" driven headlessly: the modes
+// that exclude one another, the controls each mode shows, the direction
+// buttons, and the record it gives back on OK only.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "dialogs/cadre_button.h"
+#include "dialogs/dialogue_lignes.h"
+#include "dialogs/dialogues_outils_fwd.h"
+#include "foundation/uregedit.h"
+#include "framework/wcontrol.h"
+#include "model/tool_defaults.h"
+#include "platform/system/registry.h"
+#include "platform/win/modal_loop.h"
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+#include "shell/app_zizire.h"
+#include "support/golden.h"  // ScopedSettingsDirs
+
+namespace {
+
+using D = Tligne_symbole_Dialog;
+
+class DialogueLignes : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::registry_reset();
+    platform::use_headless_backend();
+    platform::reset_window_manager();
+    platform::clear_scripted_answers();
+    if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
+    avant_ = ppr.Rec_Ligne_Symbole;
+    init_rec_Ligne_Symbole();
+  }
+  void TearDown() override {
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    platform::clear_scripted_answers();
+    platform::reset_window_manager();
+    app_.reset();
+    ppr.Rec_Ligne_Symbole = avant_;
+    platform::registry_reset();
+  }
+  static void cliquer(HWND dlg, int id) {
+    SendMessageA(GetDlgItem(dlg, id), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+    SendMessageA(GetDlgItem(dlg, id), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+  }
+  static void commande(HWND dlg, int id) { SendMessageA(dlg, WM_COMMAND, WPARAM(id), 0); }
+  static bool actif(HWND dlg, int id) { return IsWindowEnabled(GetDlgItem(dlg, id)) != FALSE; }
+  static bool visible(HWND dlg, int id) { return IsWindowVisible(GetDlgItem(dlg, id)) != FALSE; }
+  test_support::ScopedSettingsDirs dirs_{"lignesdlg"};
+  std::unique_ptr<TApp_zizire> app_;
+  Trec_Ligne_Symbole avant_;
+};
+
+}  // namespace
+
+TEST_F(DialogueLignes, ModesExcludeOneAnotherAndShowTheirControls) {
+  D d(nullptr);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    // At start: plain line mode; placement's controls hidden.
+    EXPECT_TRUE(d.mode_ligne->GetCheck());
+    EXPECT_FALSE(visible(dlg, 610));
+    EXPECT_FALSE(actif(dlg, 604));
+    // A connector kind while in line mode switches to connector mode.
+    cliquer(dlg, 303);
+    EXPECT_TRUE(d.connecteur->GetCheck());
+    EXPECT_FALSE(d.mode_ligne->GetCheck());
+    EXPECT_FALSE(actif(dlg, 101));
+    // Placement mode shows the direction and the length.
+    cliquer(dlg, 600);
+    EXPECT_TRUE(d.placement->GetCheck());
+    EXPECT_FALSE(d.connecteur->GetCheck());
+    EXPECT_TRUE(visible(dlg, 610));
+    EXPECT_TRUE(actif(dlg, 604));
+    commande(dlg, 612);
+    commande(dlg, 701);
+    EXPECT_EQ(d.direction->angle, 95);
+    // "Linéaire" unchecks "Radial" and greys every mode; unchecking restores them.
+    cliquer(dlg, 1000);
+    cliquer(dlg, 1003);
+    EXPECT_FALSE(d.radial->GetCheck());
+    EXPECT_TRUE(d.lineaire->GetCheck());
+    for (int id : {100, 101, 200, 400, 600, 500, 510, 520}) EXPECT_FALSE(actif(dlg, id)) << id;
+    EXPECT_TRUE(visible(dlg, 1001));
+    cliquer(dlg, 1003);
+    EXPECT_TRUE(actif(dlg, 600));
+    EXPECT_FALSE(visible(dlg, 1001));
+    // The symbols need line mode and the symbol switch.
+    cliquer(dlg, 100);
+    EXPECT_FALSE(d.placement->GetCheck());
+    EXPECT_FALSE(actif(dlg, 102));
+    cliquer(dlg, 101);
+    EXPECT_TRUE(actif(dlg, 102));
+    EXPECT_FALSE(actif(dlg, 400)) << "no logometer with a symbol";
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  d.Execdialog(nullptr);
+  const Trec_Ligne_Symbole& o = ppr.Rec_Ligne_Symbole;
+  EXPECT_NE(o.bool_ligne_et_symbole, 0);
+  EXPECT_NE(o.enable_symbole, 0);
+  EXPECT_EQ(o.bool_placement, 0);
+  EXPECT_EQ(o.place_angle, 95);
+  EXPECT_NE(o.radio_oblique, 0);
+  EXPECT_EQ(o.nb_marche, 12);
+  EXPECT_EQ(o.place_edit_longeur, 500);
+}
+
+TEST_F(DialogueLignes, CancelKeepsTheRecordAndTheLogometerFollowsThePreference) {
+  RegWritePrivateProfileString("Préférence", "Logomètre", "Oui");
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    cliquer(dlg, 500);
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  Affiche_Dialogue_ligne(nullptr);
+  EXPECT_EQ(ppr.Rec_Ligne_Symbole.bool_avec_des_escalier, 0);
+  EXPECT_NE(ppr.Rec_Ligne_Symbole.check_afficher_logometre, 0) << "read from the preference";
+  // OK keeps the box's state in the preference.
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    cliquer(dlg, 400);
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  Affiche_Dialogue_ligne(nullptr);
+  char texte[16] = {};
+  RegGetPrivateProfileString("Préférence", "Logomètre", "", texte, 15);
+  EXPECT_STREQ(texte, "Non");
+}

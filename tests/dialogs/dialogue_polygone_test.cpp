@@ -1,0 +1,94 @@
+// The star tool's dialog "Polygones" driven headlessly: the polygon buttons
+// set the kind and the branches, tenths of a degree scale the angle, and
+// the kind and numbers reach the settings at once.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "dialogs/dialogue_etoile.h"
+#include "dialogs/dialogue_polygone.h"
+#include "dialogs/dialogues_outils_fwd.h"
+#include "foundation/uregedit.h"
+#include "framework/num_edit.h"
+#include "framework/wcontrol.h"
+#include "model/tool_defaults.h"
+#include "platform/system/registry.h"
+#include "platform/win/modal_loop.h"
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+#include "shell/app_zizire.h"
+#include "support/golden.h"  // ScopedSettingsDirs
+
+namespace {
+
+class DialoguePolygone : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::registry_reset();
+    platform::use_headless_backend();
+    platform::reset_window_manager();
+    platform::clear_scripted_answers();
+    if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
+    avant_ = ppr.Rec_Star;
+    ppr.Rec_Star = TRec_Star{};
+    init_regedit_Star();
+  }
+  void TearDown() override {
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    platform::clear_scripted_answers();
+    platform::reset_window_manager();
+    app_.reset();
+    ppr.Rec_Star = avant_;
+    platform::registry_reset();
+  }
+  static void cliquer(HWND dlg, int id) {
+    SendMessageA(GetDlgItem(dlg, id), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+    SendMessageA(GetDlgItem(dlg, id), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
+  }
+  test_support::ScopedSettingsDirs dirs_{"polygonedlg"};
+  std::unique_ptr<TApp_zizire> app_;
+  TRec_Star avant_;
+};
+
+}  // namespace
+
+TEST_F(DialoguePolygone, PolygonButtonsSetTheKindAndTheBranches) {
+  TStar_Dialog d(nullptr);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    cliquer(dlg, 502);  // Hexagone
+    EXPECT_EQ(d.P_nb_branche->Get_num_value(), 6);
+    EXPECT_TRUE(d.pradio_polygone->GetCheck());
+    EXPECT_FALSE(d.pradio_etoile->GetCheck());
+    cliquer(dlg, 507);  // the Star of David
+    EXPECT_EQ(d.P_nb_branche->Get_num_value(), 12);
+    EXPECT_TRUE(d.pradio_etoile->GetCheck());
+    // Tenths of a degree: 45 becomes 450 and the buttons say so.
+    SendMessageA(dlg, WM_COMMAND, 302, 0);
+    cliquer(dlg, 1000);
+    EXPECT_EQ(d.P_angle->Get_num_value(), 450);
+    char texte[16] = {};
+    GetWindowTextA(GetDlgItem(dlg, 302), texte, 15);
+    EXPECT_STREQ(texte, "450");
+    // Quarters hide the inner circle and show "Orange".
+    cliquer(dlg, 204);
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(dlg, 210)));
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(dlg, 211)));
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  d.Execdialog(nullptr);
+  EXPECT_EQ(ppr.Rec_Star.nb_branche, 12);
+  EXPECT_EQ(ppr.Rec_Star.angle_depart, 450);
+  EXPECT_NE(ppr.Rec_Star.quartier, 0);
+  char mot[32] = {};
+  RegGetPrivateProfileString("Zorid-draw", "interface dialog star", "", mot, 31);
+  EXPECT_STREQ(mot, "quartier") << "written at the click";
+}
+
+TEST_F(DialoguePolygone, CancelLeavesTheRecord) {
+  const std::int32_t n = ppr.Rec_Star.nb_branche;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) { cliquer(dlg, 501); }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  Affiche_Dialogue_polygone(nullptr);
+  EXPECT_EQ(ppr.Rec_Star.nb_branche, n);
+}

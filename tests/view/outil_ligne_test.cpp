@@ -1,0 +1,251 @@
+// The line tool's constructions driven through the drawing window at zoom 1
+// and origin 0 (15 twips a pixel): placement mode (new lines, extensions,
+// guides), the line turned into a rectangle, the electrical symbols, the
+// point symbols of a click and the gradient picture.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "bitmap/forme_bitmap.h"
+#include "dialogs/dialogues_outils_fwd.h"
+#include "dialogs/placer_segment.h"
+#include "foundation/k_derodez.h"
+#include "model/guides.h"
+#include "platform/win/test_api.h"
+#include "view/outil_dessin.h"
+#include "view/outils_fixture.h"
+
+namespace {
+
+using Noeuds = std::vector<TPoint>;
+
+// Every node of a path in order, closing nodes included, absolute twips.
+Noeuds tous_les_noeuds(Tforme_dessin* f) {
+  Noeuds r;
+  for (std::int32_t i = 0; i < f->Get_elements()->count(); ++i) {
+    auto* n = dynamic_cast<TestNode*>(f->Get_elements()->at(i));
+    if (n != nullptr) r.push_back(TPoint{f->x + n->x, f->y + n->y});
+  }
+  return r;
+}
+
+class OutilLigne : public vue::OutilsTest {
+ protected:
+  void SetUp() override {
+    OutilsTest::SetUp();
+    unite_ = unite_affichage;
+    unite_affichage = t_coordonne(4);
+    ppr.Rec_Ligne_Symbole = Trec_Ligne_Symbole{};
+    ppr.Rec_Ligne_Symbole.bool_ligne_et_symbole = -1;
+    calque()->FreeAll();
+    platform::clear_recorded_beeps();
+  }
+  void TearDown() override {
+    unite_affichage = unite_;
+    OutilsTest::TearDown();
+  }
+  void placement(std::int32_t angle, std::int32_t longueur) {
+    Trec_Ligne_Symbole& o = ppr.Rec_Ligne_Symbole;
+    o.bool_ligne_et_symbole = 0;
+    o.bool_placement = -1;
+    o.place_angle = angle;
+    o.place_edit_longeur = longueur;
+  }
+  t_coordonne unite_{};
+};
+
+TEST_F(OutilLigne, PlacementDropsALineThenExtendsTheSelectedOne) {
+  placement(0, 500);  // 2835 twips, halves of 1417.5 rounded to even
+  Toutil_ligne* t = choisir<Toutil_ligne>();
+  souris(&TDisque_window_base::WMMousemove, 100, 100);  // the preview, and the window
+  EXPECT_TRUE(t->deja_depla);
+  EXPECT_EQ(t->place_point, (TPoint{1500, 1500}));
+  EXPECT_TRUE(Placer_visu_vivant(t->placer_Visu));
+  geste({100, 100}, {});
+  ASSERT_EQ(calque()->count(), 1);
+  EXPECT_EQ(noeuds(derniere()), (Noeuds{{82, 1500}, {2918, 1500}}));
+  EXPECT_EQ(dernier_libelle(), "Placer une ligne");
+  EXPECT_FALSE(t->deja_depla);
+  // Selected, the line grows by the same vector when E0 falls on its end.
+  calque()->select_dernier();
+  souris(&TDisque_window_base::WMMousemove, 289, 100);
+  geste({289, 100}, {});  // (4335, 1500): E0 = 2917.5, rounded to 2918
+  ASSERT_EQ(calque()->count(), 1);
+  EXPECT_EQ(noeuds(derniere()), (Noeuds{{82, 1500}, {2918, 1500}, {5752, 1500}}));
+  EXPECT_EQ(dernier_libelle(), "L'extension de la ligne");
+  // A segment elsewhere is a new line.
+  souris(&TDisque_window_base::WMMousemove, 100, 180);
+  geste({100, 180}, {});
+  EXPECT_EQ(calque()->count(), 2);
+  // Leaving placement mode hides the window at the next hover.
+  ppr.Rec_Ligne_Symbole.bool_placement = 0;
+  ppr.Rec_Ligne_Symbole.bool_ligne_et_symbole = -1;
+  souris(&TDisque_window_base::WMMousemove, 50, 50);
+  EXPECT_FALSE(IsWindowVisible(t->placer_Visu->hwindow));
+}
+
+TEST_F(OutilLigne, PlacementMakesTheGuidesItIsAskedFor) {
+  struct Cas {
+    const char* quoi;
+    std::int32_t angle;
+    bool perpendiculaire;
+    std::int32_t verticales, horizontales, angulaires;
+  };
+  const Cas cas[] = {
+      {"along a horizontal line", 0, false, 0, 1, 0},
+      {"across a horizontal line: at its two ends", 180, true, 2, 0, 0},
+      {"along a vertical line", 90, false, 1, 0, 0},
+      {"across a vertical line", 270, true, 0, 2, 0},
+      {"any other direction: an angled guide", 45, false, 0, 0, 1},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    twmsg& w = fenetre->wmsg;
+    w.colec_guide_verticale->DeleteAll();
+    w.colec_guide_horizontale->DeleteAll();
+    w.colec_guide_anglulaire->DeleteAll();
+    placement(c.angle, 300);
+    ppr.Rec_Ligne_Symbole.check_guide = -1;
+    ppr.Rec_Ligne_Symbole.check_guide_perpendiculaire = c.perpendiculaire ? -1 : 0;
+    choisir<Toutil_ligne>();
+    geste({150, 120}, {});
+    platform::run_until_idle();
+    EXPECT_EQ(w.colec_guide_verticale->count(), c.verticales);
+    EXPECT_EQ(w.colec_guide_horizontale->count(), c.horizontales);
+    EXPECT_EQ(w.colec_guide_anglulaire->count(), c.angulaires);
+  }
+}
+
+TEST_F(OutilLigne, PlacementWindowDirectionCommands) {
+  struct Cas {
+    std::int32_t commande, avant, apres;
+  };
+  const Cas cas[] = {{610, 30, 180}, {613, 30, 270}, {701, 30, 35}, {705, 30, 15}, {706, 30, 45}, {711, 30, 29},
+                     {801, 30, 150}, {802, 30, 330}, {802, 0, 0}, {803, 30, 210}, {803, 270, 90}, {999, 30, 30}};
+  for (const Cas& c : cas)
+    EXPECT_EQ(TW_placer_Visu::Direction_apres(c.commande, c.avant), c.apres) << c.commande << " from " << c.avant;
+}
+
+TEST_F(OutilLigne, ARectangleLineIsAClosedOutlineOfTheSetWidth) {
+  // 100 tenths of a millimetre: 567 twips, f = 283.5, halves to even.
+  auto* f = new Tforme_dessin(0, 0);
+  f->Get_elements()->add_ligne(1000, 0);
+  f->calcul();
+  Toutil_ligne::Ligne_en_rectangle(f, 567 / 2.0);
+  EXPECT_EQ(tous_les_noeuds(f),
+            (Noeuds{{0, 0}, {0, -284}, {1000, -284}, {1000, 0}, {1000, 284}, {0, 284}, {0, 0}}));
+  delete f;
+  // Through the tool: a drag of the line becomes the outline.
+  ppr.Rec_Ligne_Symbole.bool_ligne_et_symbole = 0;
+  ppr.Rec_Ligne_Symbole.Radio_ligne_rectangle = -1;
+  ppr.Rec_Ligne_Symbole.edit_taille_du_rectangle = 100;
+  choisir<Toutil_ligne>();
+  geste({20, 20}, {{40, 20}, {80, 20}});
+  EXPECT_EQ(tous_les_noeuds(derniere()).size(), 7u);
+}
+
+TEST_F(OutilLigne, TheElectricalSymbolSitsInTheMiddleOfTheLine) {
+  auto ligne = [] {
+    auto* f = new Tforme_dessin(0, 0);
+    f->Get_elements()->add_ligne(2000, 0);
+    f->calcul();
+    return f;
+  };
+  auto tire = [](Tforme_dessin* f) { return dynamic_cast<TestNode*>(f->Get_elements()->at(1)); };
+  Trec_Ligne_Symbole& o = ppr.Rec_Ligne_Symbole;
+  o.circulaire = -1;
+  Tforme_dessin* f = ligne();
+  Toutil_ligne::Symbole_sur_la_ligne(f, tire(f), 300);
+  // Wire to A, (M), wire from B, then the circle about M.
+  EXPECT_EQ(tous_les_noeuds(f), (Noeuds{{0, 0}, {700, 0}, {1000, 0}, {1300, 0}, {2000, 0}, {2000, 0},
+                                        {1000, 0}, {1000, 300}, {1000, 300}}));
+  EXPECT_NE(dynamic_cast<cercleNode*>(f->Get_elements()->at(7)), nullptr);
+  delete f;
+  o.circulaire = 0;
+  o.rectangulaire = -1;
+  f = ligne();
+  Toutil_ligne::Symbole_sur_la_ligne(f, tire(f), 300);
+  const Noeuds r = tous_les_noeuds(f);
+  ASSERT_EQ(r.size(), 11u);
+  EXPECT_EQ(r[6], (TPoint{700, -125}));  // A + h across, h = 300 / 2.4
+  EXPECT_EQ(r[8], (TPoint{1300, 125}));
+  delete f;
+  // A symbol wider than the line (k < 0): A and B change sides, still built.
+  o.rectangulaire = 0;
+  o.rect_arrondi = -1;
+  f = ligne();
+  Toutil_ligne::Symbole_sur_la_ligne(f, tire(f), 1500);
+  EXPECT_EQ(tous_les_noeuds(f)[1], (TPoint{-500, 0}));
+  EXPECT_EQ(tous_les_noeuds(f)[3], (TPoint{2500, 0}));
+  EXPECT_GT(f->Get_elements()->count(), 10);
+  delete f;
+}
+
+TEST_F(OutilLigne, AClickPlacesTheChosenPointSymbol) {
+  Trec_Ligne_Symbole& o = ppr.Rec_Ligne_Symbole;
+  struct Cas {
+    const char* quoi;
+    LongBool Trec_Ligne_Symbole::*choix;
+    std::int32_t formes;
+    std::size_t noeuds;
+  };
+  const Cas cas[] = {
+      {"plus: a point", &Trec_Ligne_Symbole::radio_croix, 1, 1},
+      {"flag: a pole and its flag", &Trec_Ligne_Symbole::radio_drapeau, 1, 4},
+      {"target: a point and a circle", &Trec_Ligne_Symbole::radio_viseur, 2, 0},
+      {"cross: two strokes", &Trec_Ligne_Symbole::radio_deux_diagonales, 2, 2},
+      {"lozenge", &Trec_Ligne_Symbole::radio_losange, 1, 5},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    calque()->FreeAll();
+    calque()->vide_selection();
+    o.radio_croix = o.radio_drapeau = o.radio_viseur = o.radio_deux_diagonales = o.radio_losange = 0;
+    o.*c.choix = -1;
+    choisir<Toutil_ligne>();
+    geste({96, 192}, {});
+    ASSERT_EQ(calque()->count(), c.formes);
+    if (c.noeuds != 0) {
+      EXPECT_EQ(noeuds(derniere()).size(), c.noeuds);
+    }
+  }
+  // The point's undo label in inches; the selection is left empty.
+  unite_affichage = t_coordonne(2);
+  calque()->FreeAll();
+  o.radio_losange = 0;
+  o.radio_croix = -1;
+  geste({96, 192}, {});
+  EXPECT_STREQ(derniere()->name, "Point");
+  EXPECT_EQ(dernier_libelle(), "Point x = 1 y = 2 Pouce");
+  EXPECT_EQ(calque()->count_sel(), 0);
+}
+
+TEST_F(OutilLigne, AGradientDragBecomesAPicture) {
+  Trec_Ligne_Symbole& o = ppr.Rec_Ligne_Symbole;
+  o.bool_ligne_et_lineaire = -1;
+  couleur_pinceau_courante = 0x0000FF;
+  brosse_seconde_courante.lbColor = 0xFF0000;
+  choisir<Toutil_ligne>();
+  geste({20, 20}, {{40, 30}, {80, 50}});
+  ASSERT_EQ(calque()->count(), 1);
+  auto* image = dynamic_cast<Tforme_TBitMap*>(calque()->at(0));
+  ASSERT_NE(image, nullptr);
+  EXPECT_LE(image->rect.left, 300);
+  EXPECT_GE(image->rect.right, 1200);
+  EXPECT_LE(image->rect.top, 300);
+  EXPECT_GE(image->rect.bottom, 750);
+  EXPECT_EQ(dernier_libelle(), "Le gradient");
+  EXPECT_EQ(calque()->count_sel(), 1);
+}
+
+TEST_F(OutilLigne, ASecondRightClickWhileTheDialogIsOpenBeeps) {
+  Toutil_ligne* t = choisir<Toutil_ligne>();
+  t->bool_dial_open = true;
+  t->right_clic(fenetre->wmsg);
+  EXPECT_EQ(platform::recorded_beeps().size(), 1u);
+}
+
+}  // namespace

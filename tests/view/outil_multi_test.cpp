@@ -1,0 +1,207 @@
+// The multi-shape tool and its chooser "Multi" through the drawing window at
+// zoom 1 and origin 0 (15 twips a pixel): pictogram drags (dimension lines,
+// elbows, arrow heads), stored shapes placed by a click, the chooser's
+// scroll range, its file and its close box.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "foundation/wutil_files.h"  // file_erase
+#include "framework/wcontrol.h"
+#include "model/calque.h"
+#include "platform/win/controls.h"
+#include "platform/win/test_api.h"
+#include "view/choix_multi.h"
+#include "view/outil_multi.h"
+#include "view/outils_fixture.h"
+
+namespace {
+
+using Noeuds = std::vector<TPoint>;
+
+class OutilMulti : public vue::OutilsTest {
+ protected:
+  void SetUp() override {
+    OutilsTest::SetUp();
+    calque()->FreeAll();
+    multi_mode_pictogramme = true;
+    multi_vue_en_grille = true;
+    multi_index_choisi = -1;
+    multi_demi_angle = M_PI / 4;
+    outil = choisir<Toutil_Multi>(495, 816);
+    fenetre->wmsg.receiver = hwnd();
+    outil->outil_activer(fenetre->wmsg);
+    ASSERT_NE(outil->w_multi, nullptr);
+    platform::clear_recorded_beeps();
+  }
+  void TearDown() override {
+    multi_mode_pictogramme = true;
+    multi_index_choisi = -1;
+    multi_demi_angle = M_PI / 4;
+    OutilsTest::TearDown();
+  }
+  // Every node of the last path, closing nodes included, relative to its origin.
+  Noeuds relatifs() {
+    Noeuds r;
+    Tforme_dessin* f = derniere();
+    for (std::int32_t i = 0; f != nullptr && i < f->Get_elements()->count(); ++i) {
+      auto* n = dynamic_cast<TestNode*>(f->Get_elements()->at(i));
+      if (n != nullptr) r.push_back(TPoint{n->x, n->y});
+    }
+    return r;
+  }
+  Toutil_Multi* outil = nullptr;
+};
+
+TEST_F(OutilMulti, ArrowHeadsAreClosedTrianglesWithTheirTipAtTheRelease) {
+  multi_index_choisi = 21;  // pointing right
+  geste({10, 50}, {{50, 50}, {106, 50}});  // 1440 twips
+  Tforme_dessin* f = derniere();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->x, 1590);
+  EXPECT_EQ(f->y, 750);
+  EXPECT_EQ(relatifs(), (Noeuds{{0, 0}, {-1018, -1018}, {-1018, 1018}, {0, 0}}));
+  EXPECT_TRUE(f->is_fermer());
+  EXPECT_EQ(dernier_libelle(), "La ligne");
+  EXPECT_EQ(calque()->count_sel(), 1);
+  // The free head follows the drag; 22.5 degrees from the chooser's menu.
+  SendMessageA(outil->w_multi->Visu->hwindow, WM_COMMAND, 420, 0);
+  EXPECT_DOUBLE_EQ(multi_demi_angle, M_PI / 8);
+  multi_index_choisi = 24;
+  geste({10, 100}, {{10, 150}, {10, 196}});  // straight down, 1440 twips
+  const Noeuds t = relatifs();
+  ASSERT_EQ(t.size(), 4u);
+  EXPECT_EQ(t[1], (TPoint{std::int32_t(std::lround(std::cos(M_PI / 2 - M_PI / 8) * 1440)),
+                          -std::int32_t(std::lround(std::sin(M_PI / 2 - M_PI / 8) * 1440))}));
+}
+
+TEST_F(OutilMulti, DimensionPictogramsSetTheirEndsAndTabs) {
+  struct Cas {
+    const char* quoi;
+    std::int32_t k;
+    std::int32_t debut, fin;
+    bool taquets;
+  };
+  const Cas cas[] = {{"0: an arrow at the end", 0, 0, 1, false}, {"6: dots at both ends", 6, 2, 2, false},
+                     {"17: a bar at the start", 17, 5, 0, false}, {"11: arrows and tabs", 11, 1, 1, true}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    multi_index_choisi = c.k;
+    geste({10, 20}, {{40, 25}, {110, 30}});  // mostly horizontal
+    Tforme_dessin* f = derniere();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->cotation.debut, c.debut);
+    EXPECT_EQ(f->cotation.fin, c.fin);
+    EXPECT_EQ(f->cotation.bool_check_Taquet != 0, c.taquets);
+    EXPECT_STREQ(f->cotation.rec_echelle.unite, "mm");
+  }
+  // The right angle (on at start) keeps a straight pictogram horizontal.
+  multi_index_choisi = 0;
+  geste({10, 20}, {{110, 30}});
+  EXPECT_EQ(relatifs(), (Noeuds{{0, 0}, {1500, 0}}));
+  // Without it the segment goes where the drag went.
+  outil->w_multi->bool_angle_droit = false;
+  outil->w_multi->bool_corner_libre = true;
+  geste({10, 20}, {{110, 30}});
+  EXPECT_EQ(relatifs(), (Noeuds{{0, 0}, {1500, 150}}));
+  // Pictogram 12: upper tabs half, lower tabs the whole size, then a size of 1.
+  multi_index_choisi = 12;
+  geste({10, 20}, {{202, 20}});
+  Tforme_dessin* f = derniere();
+  EXPECT_GT(f->cotation.cota_taquet_inferieur, 200);
+  EXPECT_EQ(f->cotation.cota_taquet_superieur, f->cotation.cota_taquet_inferieur / 2);
+  EXPECT_EQ(f->cotation.cota_taquet_inf_double, f->cotation.cota_taquet_inferieur);
+  EXPECT_EQ(f->cotation.cota_taille, 1);
+  // Elbows: a vertical-first connector with "Horizontal" on (the start).
+  multi_index_choisi = 3;
+  geste({10, 20}, {{60, 70}});
+  EXPECT_NE(dynamic_cast<connectVertiNode*>(derniere()->Get_elements()->at(1)), nullptr);
+  // No pictogram: nothing.
+  const std::int32_t n = calque()->count();
+  multi_index_choisi = -1;
+  geste({10, 20}, {{60, 70}});
+  EXPECT_EQ(calque()->count(), n);
+}
+
+TEST_F(OutilMulti, AStoredShapeIsPlacedCentredOnTheClick) {
+  TW_multi& w = *outil->w_multi;
+  w.une_col_clipart = std::make_unique<tcol_plan>();
+  w.une_col_clipart->Get_calque_actif();
+  auto* modele = Tforme_dessin::create_rectangle(0, 0, 600, 300);
+  modele->calcul();
+  w.une_col_clipart->Insert(modele);
+  multi_collection_lue = true;
+  w.Changer_de_mode();
+  ASSERT_FALSE(multi_mode_pictogramme);
+  multi_vue_en_grille = false;
+  const TRect avant = modele->rect;
+  souris(&TDisque_window_base::WMMousemove, 100, 100);
+  EXPECT_TRUE(outil->deja);
+  geste({100, 100}, {});
+  TForme* copie = dynamic_cast<TForme*>(calque()->at(calque()->count() - 1));
+  ASSERT_NE(copie, nullptr);
+  EXPECT_NE(copie, modele);
+  EXPECT_EQ((copie->rect.left + copie->rect.right) / 2, 1500);
+  EXPECT_EQ((copie->rect.top + copie->rect.bottom) / 2, 1500);
+  EXPECT_EQ(modele->rect.left, avant.left) << "the stored shape stays";
+  EXPECT_EQ(Compteur_de_l_action(1343), 1);
+  EXPECT_EQ(outil->Enum(), outil_multiple);
+  multi_collection_lue = false;
+  w.une_col_clipart.reset();
+}
+
+TEST_F(OutilMulti, TheChooserScrollsByRowsOfFiveAndNeverCloses) {
+  TW_multi& w = *outil->w_multi;
+  w.une_col_clipart = std::make_unique<tcol_plan>();
+  TCalque* c = w.une_col_clipart->Get_calque_actif();
+  multi_collection_lue = true;
+  struct Cas {
+    std::int32_t formes, maximum;
+  };
+  // 12 shapes give 0 .. -1, which the scroll bar keeps as 0 .. 0: it cannot move.
+  for (const Cas& cas : {Cas{12, 0}, Cas{40, 5}}) {
+    while (c->count() < cas.formes) c->Add(Tforme_dessin::create_rectangle(0, 0, 100, 100));
+    w.Set_Scroll_Range();
+    int mini = 0, maxi = 0;
+    GetScrollRange(w.hwindow, SB_VERT, &mini, &maxi);
+    EXPECT_EQ(maxi, cas.maximum) << cas.formes;
+  }
+  // In the grid view the chosen cell of the scrolled rows names the shape.
+  SetScrollPos(w.hwindow, SB_VERT, 2, FALSE);
+  multi_vue_en_grille = true;
+  multi_index_choisi = 3;
+  EXPECT_EQ(w.Get_forme_selectionne(), c->at(13));
+  SendMessageA(w.hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_TRUE(IsWindow(w.hwindow));
+  EXPECT_EQ(platform::recorded_beeps().size(), 1u);
+  multi_collection_lue = false;
+  w.une_col_clipart.reset();
+}
+
+TEST_F(OutilMulti, TheCollectionGoesToClipAtoAndComesBack) {
+  const std::string fichier = TW_multi::Get_Multi_Filename();
+  TW_multi& w = *outil->w_multi;
+  w.une_col_clipart = std::make_unique<tcol_plan>();
+  w.une_col_clipart->Get_calque_actif();
+  w.une_col_clipart->Insert(Tforme_dessin::create_rectangle(100, 200, 300, 400));
+  multi_collection_lue = true;
+  ASSERT_TRUE(w.Savefile());
+  w.une_col_clipart.reset();
+  w.Loadfile();
+  EXPECT_TRUE(multi_collection_lue);
+  ASSERT_NE(w.une_col_clipart, nullptr);
+  EXPECT_EQ(w.Nombre_de_formes(), 1);
+  file_erase(fichier);
+  // A missing file leaves the collection absent and the buttons off.
+  w.une_col_clipart.reset();
+  w.Loadfile();
+  EXPECT_FALSE(multi_collection_lue);
+  w.Set_Scroll_Range();
+  EXPECT_FALSE(IsWindowEnabled(w.button_ajouter->hwindow));
+  EXPECT_EQ(w.Get_forme_selectionne(), nullptr);
+}
+
+}  // namespace
