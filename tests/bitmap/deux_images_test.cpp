@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "bitmap/deux_images.h"
+#include "bitmap/flou_dialogue.h"
+#include "foundation/interpolation.h"
 #include "bitmap/forme_bitmap.h"
 #include "forme_bitmap_fixture.h"
 #include "framework/num_edit.h"
@@ -17,6 +19,7 @@
 #include "platform/win/controls.h"
 #include "platform/win/modal_loop.h"
 #include "shell/app_zizire.h"  // Window_list
+#include "support/checkers.h"
 
 namespace {
 
@@ -53,6 +56,8 @@ class DeuxImages : public FormeBitmap {
   }
   void TearDown() override {
     EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    EXPECT_TRUE(platform::modal_failures().empty());
+    platform::clear_modal_failures();
     platform::clear_scripted_answers();
     reglage_deux_images = reglage_avant_;
     calque_.DeleteAll();
@@ -206,6 +211,98 @@ TEST_F(DeuxImages, InlayBothWaysAndItsEndings) {
     EXPECT_EQ(calque_.last_selection(), t);
     EXPECT_EQ(calque_.count_sel(), 1);
   }
+}
+
+}  // namespace
+
+namespace {
+
+class FlouDialogue : public DeuxImages {
+ protected:
+  void SetUp() override {
+    DeuxImages::SetUp();
+    calque_.DeleteAll();
+    calque_.insert(forme(TRect{0, 0, 600, 400}, image(60, 40, [](int x, int) {
+                             return x < 30 ? RGB(0, 0, 0) : RGB(250, 250, 250);
+                           })).release());
+    calque_.ajoute_l_index_i_ssi_il_ny_est_pas(0);
+    texte_avant_ = couleur_du_texte_flou;
+    arrivee_avant_ = couleur_d_arrivee_flou;
+  }
+  void TearDown() override {
+    couleur_du_texte_flou = texte_avant_;
+    couleur_d_arrivee_flou = arrivee_avant_;
+    DeuxImages::TearDown();
+  }
+  COLORREF texte_avant_ = 0, arrivee_avant_ = 0;
+};
+
+bool contient(TBitmap* b, COLORREF c) {
+  for (COLORREF p : pixels(b))
+    if (p == c) return true;
+  return false;
+}
+
+TEST_F(FlouDialogue, GeneratesFramesWithTheirTextsAndShowsFrameOne) {
+  couleur_du_texte_flou = RGB(0, 0, 255);
+  couleur_d_arrivee_flou = RGB(255, 0, 0);
+  TFlou_gaussien_Dialog d(nullptr, &calque_);
+  Tforme_TBitMap* s = element(0);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    ASSERT_EQ(d.list_d_image.size(), 7u);
+    EXPECT_EQ(texte(dlg, 200), "1");
+    EXPECT_EQ(texte(dlg, 201), "6");
+    EXPECT_EQ(pixels(s->BitMap.get()), pixels(d.list_d_image[1].get()));
+    // Each frame is the one before blurred once more.
+    EXPECT_NE(pixels(d.list_d_image[1].get()), pixels(d.list_d_image[2].get()));
+    // Texts on every frame but the first, in the colour moving from blue
+    // to red; then Go again.
+    SetWindowTextA(GetDlgItem(dlg, 1006), "ABC");
+    for (int id : {1101, 1005, 1009, 1000}) commande(dlg, WPARAM(id));
+    SetWindowTextA(GetDlgItem(dlg, 1001), "3");
+    commande(dlg, 1002);
+    ASSERT_EQ(d.list_d_image.size(), 4u);
+    EXPECT_EQ(texte(dlg, 201), "3");
+    for (int e = 1; e <= 3; ++e)
+      EXPECT_TRUE(contient(d.list_d_image[std::size_t(e)].get(), IN_Between_longint_RGB(RGB(0, 0, 255), RGB(255, 0, 0), e, 3)))
+          << e;
+    for (int e = 0; e <= 3; ++e)
+      EXPECT_FALSE(contient(d.list_d_image[std::size_t(e)].get(), RGB(0, 0, 255))) << e;
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  d.Execdialog(nullptr);
+}
+
+TEST_F(FlouDialogue, SavesTheSequenceAsAnAviReadByFfprobe) {
+  const std::string avi = dirs_->root() + "/flou.avi";
+  TFlou_gaussien_Dialog d(nullptr, &calque_);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    commande(dlg, 1004);  // reverse order
+    commande(dlg, 1201);  // back and forth
+    EXPECT_EQ(d.Ordre_des_images(), (std::vector<std::int32_t>{6, 5, 4, 3, 2, 1, 0, 0, 1, 2, 3, 4, 5, 6}));
+    commande(dlg, 1013);  // 320 x 200
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dlg, 1003)));
+    commande(dlg, 1100);
+  }));
+  // The save dialog (the name gets its extension), then the offer to open
+  // the video, declined.
+  platform::script_answer(platform::ScriptedAnswer::file(avi.substr(0, avi.size() - 4)));
+  platform::script_answer(platform::ScriptedAnswer::button(IDNO));
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    EXPECT_TRUE(d.bool_enable_show_directory);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dlg, 1003)));
+    EXPECT_EQ(d.my_pah_of_avi, dirs_->root() + "/");
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  d.Execdialog(nullptr);
+  std::string sortie;
+  ASSERT_EQ(test_support::lancer({"ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                                  "stream=nb_read_frames,width,height", "-of", "csv=p=0", avi},
+                                 &sortie),
+            0)
+      << sortie;
+  EXPECT_EQ(sortie.substr(0, sortie.find_last_not_of("\r\n") + 1), "320,200,14");
+  EXPECT_EQ(test_support::lancer({"ffmpeg", "-v", "error", "-i", avi, "-f", "null", "-"}, &sortie), 0) << sortie;
 }
 
 }  // namespace
