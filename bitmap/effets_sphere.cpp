@@ -171,6 +171,9 @@ void Tforme_TBitMap::Spheriser_la_selection(HWND, std::uint8_t kind) {
     image_travail_1.Copy(destination.get());
     Dispatcher_les_colonnes(w, nombre_de_coeur, true, Attente::progression, nullptr,
                             [kind](std::int32_t i, std::int32_t a, std::int32_t b) { new TSpheriser(i, a, b, kind); });
+    // The destination is freed below: no work image may keep it.
+    image_travail_1 = TFastBitmap2{};
+    image_travail_2 = TFastBitmap2{};
   } else {
     TFastBitmap2 cible;
     cible.Copy(destination.get());
