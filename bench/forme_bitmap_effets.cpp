@@ -9,7 +9,10 @@
 //
 // Families: 0 inversion (-negate), 1 grey levels (-colorspace Gray),
 // 2 black and white (-threshold 50%), 3 left-right mirror (-flop),
-// 4 wave (-wave 20x200). Counters: milliseconds per megapixel and the
+// 4 wave (-wave 20x200), 5 spherise kind 3 (-implode 0.5), 6 sphere
+// deformation (-swirl 90), 7 fade of every colour, a 3 x 3 box mean
+// (-convolve with nine 1, scaled), 8 Gaussian blur of radius 8 along the rows
+// (-morphology Convolve Blur:0x8, the same one-dimensional kernel). Counters: milliseconds per megapixel and the
 // process's peak resident memory (MB).
 
 #include <benchmark/benchmark.h>
@@ -22,6 +25,8 @@
 #include <string>
 
 #include "bench/photo_generee.h"
+#include "bitmap/flou_gaussien.h"
+#include "model/deformations.h"  // sphere
 #include "bitmap/forme_bitmap.h"
 #include "foundation/u_fast_bitmap.h"
 #include "model/tool_defaults.h"  // trec_sinus
@@ -49,6 +54,20 @@ void appliquer(Tforme_TBitMap& f, int famille) {
     case 1: f.Transformer_en_niveau_de_gris(nullptr); break;
     case 2: f.Transformer_en_noir_et_blanc(nullptr); break;
     case 3: f.Symetrie_bitmap(nullptr, 3, 0, false); break;
+    case 5: f.Spheriser_la_selection(nullptr, 3); break;
+    case 6: {
+      ppr.Rec_sphere = Trec_sphere{};
+      ppr.Rec_sphere.Spherique = -1;
+      sphere s(nullptr, kW * 15 / 2, kH * 15 / 2, kH * 15 / 2.0);
+      f.set_deformation(&s);
+      break;
+    }
+    case 7: f.Estomper_toutes_les_couleurs(1); break;
+    case 8: {
+      std::int32_t coeurs = 0;
+      Appliquer_flou_gaussien(false, 0, 0, f.BitMap.get(), 8, coeurs);
+      break;
+    }
     default: {
       trec_sinus r;
       r.scroll_h.HighValue = 100;
@@ -79,7 +98,7 @@ void BM_Effet(benchmark::State& state) {
   state.counters["peak_MB"] = pic_memoire_mo();
   platform::set_processor_count_for_tests(0);
 }
-BENCHMARK(BM_Effet)->ArgsProduct({{0, 1, 2, 3, 4}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Effet)->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7, 8}, {1, 0}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 std::string convert_program() {
   for (const char* p : {"/usr/bin/convert", "/usr/local/bin/convert"})
@@ -99,8 +118,15 @@ void BM_Convert(benchmark::State& state) {
     state.SkipWithError("convert is not installed");
     return;
   }
-  static const char* const operations[] = {"-negate", "-colorspace Gray", "-threshold 50%", "-flop",
-                                           "-wave 20x200"};
+  static const char* const operations[] = {"-negate",
+                                           "-colorspace Gray",
+                                           "-threshold 50%",
+                                           "-flop",
+                                           "-wave 20x200",
+                                           "-implode 0.5",
+                                           "-swirl 90",
+                                           "-define convolve:scale=! -convolve 1,1,1,1,1,1,1,1,1",
+                                           "-morphology Convolve Blur:0x8"};
   char modele[] = "/tmp/bench-effets-XXXXXX";
   const std::string dossier = mkdtemp(modele);
   photo()->SaveToFile(dossier + "/photo.bmp");
@@ -117,6 +143,6 @@ void BM_Convert(benchmark::State& state) {
                                                                                 benchmark::Counter::kInvert);
   std::filesystem::remove_all(dossier);
 }
-BENCHMARK(BM_Convert)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_Convert)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace

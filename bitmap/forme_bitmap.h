@@ -167,6 +167,44 @@ class Tforme_TBitMap : public TForme {
   // flattens it to a line or a point.
   void Appliquer_ce_calcul_matriciel() override;
 
+  // ---- spherical distortions (effets_sphere.cpp)
+  // The image mapped around its middle in one of five ways (kind 0..4).
+  void Spheriser_la_selection(HWND window, std::uint8_t kind);
+  // Only a `sphere` deforms the image (every other kind is ignored): the
+  // pixels inside its circle change by the sphere settings.
+  void set_deformation(Tdeform* deformation) override;
+
+  // ---- neighbourhood filters and point replacements (effets_voisinage.cpp)
+  std::int32_t Effet_bitmap_Estomper(TEST_Estomper kind, std::int32_t n);
+  std::int32_t Estomper_les_points_blancs(std::int32_t n);
+  std::int32_t Estomper_les_points_noirs(std::int32_t n);
+  std::int32_t Estomper_toutes_les_couleurs(std::int32_t n);
+  std::int32_t Estomper_la_couleur_courante(std::int32_t n);
+  void Effet_bitmap_le_jeux_des_bords();
+  void Remplacer_les_point_blanc_par_des_point_noir();
+  void Remplacer_les_point_noir_par_des_point_blanc();
+  // Adds a dot shape to `list` for each dark sampled pixel; the image stays.
+  void Remplacer_les_points_noirs_par_des_motifs_en_forme_points_de_croix(metalist* list, bool colore);
+
+  // ---- generated images (effets_generes.cpp)
+  void Effet_bitmap_degrader_circulaire(bool hls, bool inverse);
+  void Effet_bitmap_degrader_vertical(bool hls);
+  void Effet_bitmap_degrader_horizontal(bool hls);
+  // Adds the number of distinct colours of the result to *compte.
+  void Effet_bitmap_Arc_en_Ciel(bool ombre, std::int32_t* compte);
+  void Effet_bitmap_inserer_une_palette(bool inutilise, bool vague);
+  // Tiles the picture file over the image; a missing or unreadable file
+  // changes nothing.
+  void Appliquer_cette_texture(const std::string& file_name) override;
+
+  // ---- channel variants, Scribus, attributes, queries (effets_canaux.cpp)
+  // Appends the red, green and blue variants to `list`.
+  void Effet_bitmap_Brindor(bool& fait, bool& en_grille, metalist* list) override;
+  void Scribus_out(TStream_scribus* s) override;
+  void get_dess_attributs(TQA_Quelle_attributs which) override;
+  bool Contain_digitales_formes(TPostScript* ps) override;
+  void Calcul_surface_et_perimetre(double& area, double& perimeter, std::int32_t& count) override;
+
  private:
   void paint_opaque(HDC dc, const TRect* clip);
   void paint_transparent(HDC dc);

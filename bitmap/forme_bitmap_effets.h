@@ -27,6 +27,13 @@ enum TFilter_color : std::int32_t {
   TFC_orange, TFC_sepia, TFC_violet, TFC_rose, TFC_marron, TFC_mauve
 };
 
+enum TEST_Estomper : std::int32_t {
+  TEST_estomper_les_point_blancs = 0,
+  TEST_estomper_les_point_noirs,
+  TEST_estomper_toutes_les_couleurs,
+  TEST_estomper_la_couleur_courante
+};
+
 enum Tlimitation_couleur : std::int32_t { Tlimites_8_couleurs = 0, Tlimites_64_couleurs, Tlimites_256_couleurs };
 
 // ---- 2. state the dialogs set ------------------------------------------------------------
