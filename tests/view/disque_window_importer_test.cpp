@@ -27,6 +27,7 @@
 #include "model/tforme_textes.h"
 #include "platform/win/controls.h"  // BST_CHECKED
 #include "platform/win/test_api.h"  // save_window_png
+#include "framework/help_pages.h"  // Curseur_du_programme
 #include "platform/win/clipboard.h"
 #include "platform/win/dialogs.h"
 #include "platform/win/menus.h"
@@ -264,6 +265,12 @@ TEST_F(Import, TheXmlOptionFormWritesItsSettingsOnOkOnly) {
     EXPECT_STREQ(titre, "Option de l'import XML");
     EXPECT_EQ(IsDlgButtonChecked(dlg, 102), UINT(BST_CHECKED));  // "Afficher les cases" by default
     EXPECT_EQ(IsDlgButtonChecked(dlg, 103), UINT(BST_UNCHECKED));
+    // Over a swatch the paint cursor, elsewhere the arrow.
+    SendMessageA(dlg, WM_MOUSEMOVE, 0, MAKELPARAM(160, 125));
+    EXPECT_NE(Curseur_du_programme("CURSEUR_PEINTURE"), nullptr);
+    EXPECT_EQ(GetCursor(), Curseur_du_programme("CURSEUR_PEINTURE"));
+    SendMessageA(dlg, WM_MOUSEMOVE, 0, MAKELPARAM(100, 125));
+    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_ARROW));
     SendMessageA(dlg, WM_LBUTTONDOWN, 0, MAKELPARAM(160, 125));  // swatch 1: the box fill
     SendMessageA(dlg, WM_LBUTTONDOWN, 0, MAKELPARAM(100, 125));  // beside the swatches: nothing
     SendMessageA(dlg, WM_COMMAND, 110, 0);                         // "Choix de la typographie..."
@@ -395,6 +402,15 @@ TEST_F(Images, WebPPicturesGoThroughTheOutsideDecoder) {
   fenetre_.Lecture_d_un_fichier_webp(test_support::corpus_file("webp/animated_lossless.webp"));
   EXPECT_EQ(actif().count(), 1);
   EXPECT_TRUE(boites().empty());
+  // Every corpus WebP file, dropped: placed or passed over, without a box.
+  for (const std::string& chemin : test_support::corpus_folder("webp")) {
+    TMessage msg{};
+    msg.Msg = WM_DROPFILES;
+    msg.WParam = WPARAM(platform::make_hdrop({chemin}, POINT{10, 10}, true));
+    fenetre_.WMDropfiles(msg);
+  }
+  EXPECT_GT(actif().count(), 2);
+  EXPECT_TRUE(boites().empty());
 }
 
 TEST_F(Images, EveryCorpusPictureLoadsOrIsRefusedWithoutHarm) {
@@ -487,10 +503,13 @@ TEST_F(Depot, BatchesOfDrawingsAreConvertedWhenAsked) {
   deposer(ato_);  // the sink answers Yes
   ASSERT_EQ(boites().size(), 1u);
   EXPECT_EQ(boites()[0], "Voulez vous les convertir en Zizoraru ?");
-  for (const std::string& b : bio_) {
+  for (std::size_t i = 0; i < bio_.size(); ++i) {
     tcol_plan lu;
     Tcible_bio cible{&lu, nullptr, nullptr, nullptr, nullptr};
-    ASSERT_TRUE(lecture_zizoraru(b, cible)) << b;
+    ASSERT_TRUE(lecture_zizoraru(bio_[i], cible)) << bio_[i];
+    // The binary drawing holds what the text one held.
+    ASSERT_EQ(lu.compte_tout_les_plans(), 1) << bio_[i];
+    EXPECT_EQ(lu.calque(0)->nom, i == 0 ? "un" : "deux");
   }
   // Two binary drawings, Yes: an SVG beside each.
   boites().clear();
@@ -502,6 +521,8 @@ TEST_F(Depot, BatchesOfDrawingsAreConvertedWhenAsked) {
     EXPECT_TRUE(std::ifstream(svg).good()) << svg;
     REQUIRE_TOOL("xmllint");
     EXPECT_EQ(test_support::lancer({"xmllint", "--noout", svg}), 0) << svg;
+    REQUIRE_TOOL("rsvg-convert");
+    EXPECT_EQ(test_support::lancer({"rsvg-convert", "-o", svg + ".png", svg}), 0) << svg;
   }
   // No: both are opened, one after the other; the second stays.
   repondre(IDNO);
