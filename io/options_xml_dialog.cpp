@@ -14,9 +14,10 @@ namespace {
 
 constexpr const char* kSection = "Zizire N°15";
 
-// The swatches in client pixels.
+// The swatches in client pixels, after the labels (which the dialog font
+// makes wider than 150 pixels).
 constexpr RECT kCases[5] = {
-    {150, 120, 190, 140}, {150, 150, 190, 170}, {150, 180, 190, 200}, {150, 210, 190, 230}, {150, 240, 190, 260}};
+    {180, 120, 220, 140}, {180, 150, 220, 170}, {180, 180, 220, 200}, {180, 210, 220, 230}, {180, 240, 220, 260}};
 
 struct Tradio {
   int id;

@@ -266,13 +266,13 @@ TEST_F(Import, TheXmlOptionFormWritesItsSettingsOnOkOnly) {
     EXPECT_EQ(IsDlgButtonChecked(dlg, 102), UINT(BST_CHECKED));  // "Afficher les cases" by default
     EXPECT_EQ(IsDlgButtonChecked(dlg, 103), UINT(BST_UNCHECKED));
     // Over a swatch the paint cursor, elsewhere the arrow.
-    SendMessageA(dlg, WM_MOUSEMOVE, 0, MAKELPARAM(160, 125));
+    SendMessageA(dlg, WM_MOUSEMOVE, 0, MAKELPARAM(190, 125));
     EXPECT_NE(Curseur_du_programme("CURSEUR_PEINTURE"), nullptr);
     EXPECT_EQ(GetCursor(), Curseur_du_programme("CURSEUR_PEINTURE"));
-    SendMessageA(dlg, WM_MOUSEMOVE, 0, MAKELPARAM(100, 125));
+    SendMessageA(dlg, WM_MOUSEMOVE, 0, MAKELPARAM(130, 125));
     EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_ARROW));
-    SendMessageA(dlg, WM_LBUTTONDOWN, 0, MAKELPARAM(160, 125));  // swatch 1: the box fill
-    SendMessageA(dlg, WM_LBUTTONDOWN, 0, MAKELPARAM(100, 125));  // beside the swatches: nothing
+    SendMessageA(dlg, WM_LBUTTONDOWN, 0, MAKELPARAM(190, 125));  // swatch 1: the box fill
+    SendMessageA(dlg, WM_LBUTTONDOWN, 0, MAKELPARAM(130, 125));  // beside the swatches: nothing
     SendMessageA(dlg, WM_COMMAND, 110, 0);                         // "Choix de la typographie..."
     CheckRadioButton(dlg, 101, 103, 103);
     platform::run_until_idle();
