@@ -5,10 +5,10 @@
 
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_des_couleur_window
 #include "foundation/uregedit.h"       // the settings
-#include "framework/help_pages.h"      // Curseur_du_programme
 #include "platform/win/common_dialogs.h"  // ChooseFontA
 #include "platform/win/controls.h"        // BST_CHECKED
 #include "platform/win/dialogs.h"         // CheckDlgButton
+#include "platform/win/win.h"             // LoadCursorA, SetCursor
 
 namespace {
 
@@ -120,7 +120,7 @@ void TForm_choose_options_xml::_Paint(HDC dc) {
 void TForm_choose_options_xml::WMMousemove(TMessage& msg) {
   TDialog::WMMousemove(msg);
   const int x = std::int16_t(LOWORD(msg.LParam)), y = std::int16_t(HIWORD(msg.LParam));
-  HCURSOR c = Case_de_couleur(x, y) >= 0 ? Curseur_du_programme("CURSEUR_PEINTURE") : nullptr;
+  HCURSOR c = Case_de_couleur(x, y) >= 0 ? LoadCursorA(nullptr, "CURSEUR_PEINTURE") : nullptr;
   SetCursor(c != nullptr ? c : LoadCursorA(nullptr, IDC_ARROW));
 }
 

@@ -27,7 +27,7 @@
 #include "model/tforme_textes.h"
 #include "platform/win/controls.h"  // BST_CHECKED
 #include "platform/win/test_api.h"  // save_window_png
-#include "framework/help_pages.h"  // Curseur_du_programme
+#include "framework/help_pages.h"  // Init_cursor
 #include "platform/win/clipboard.h"
 #include "platform/win/dialogs.h"
 #include "platform/win/menus.h"
@@ -39,6 +39,7 @@
 #include "support/temp_folder.h"
 #include "view/disque_window.h"
 #include "view/disque_window_aide.h"
+#include "shell/app_zizire.h"  // Window_list
 
 namespace {
 
@@ -57,15 +58,21 @@ class Import : public document::DocumentTest {
     boites().clear();
     platform::set_message_box_sink(&noter_la_boite);
     platform::clear_scripted_answers();
+    platform::clear_modal_failures();
     Disque_window_Aide = false;
+    // The dialogs find their objects through the program's window list.
+    if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
   }
   void TearDown() override {
     platform::set_message_box_sink(nullptr);
     platform::clear_scripted_answers();
     Disque_window_Aide = false;
     Disque_window = nullptr;
+    platform::clear_modal_failures();
+    app_.reset();
     document::DocumentTest::TearDown();
   }
+  std::unique_ptr<TApp_zizire> app_;
   std::string fichier(const std::string& nom, const std::string& contenu) {
     const std::string chemin = dossier_.path() + "/" + nom;
     std::ofstream(chemin, std::ios::binary) << contenu;
@@ -266,9 +273,10 @@ TEST_F(Import, TheXmlOptionFormWritesItsSettingsOnOkOnly) {
     EXPECT_EQ(IsDlgButtonChecked(dlg, 102), UINT(BST_CHECKED));  // "Afficher les cases" by default
     EXPECT_EQ(IsDlgButtonChecked(dlg, 103), UINT(BST_UNCHECKED));
     // Over a swatch the paint cursor, elsewhere the arrow.
+    Init_cursor();  // the program's named cursors
     SendMessageA(dlg, WM_MOUSEMOVE, 0, MAKELPARAM(190, 125));
-    EXPECT_NE(Curseur_du_programme("CURSEUR_PEINTURE"), nullptr);
-    EXPECT_EQ(GetCursor(), Curseur_du_programme("CURSEUR_PEINTURE"));
+    EXPECT_NE(LoadCursorA(nullptr, "CURSEUR_PEINTURE"), nullptr);
+    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, "CURSEUR_PEINTURE"));
     SendMessageA(dlg, WM_MOUSEMOVE, 0, MAKELPARAM(130, 125));
     EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_ARROW));
     SendMessageA(dlg, WM_LBUTTONDOWN, 0, MAKELPARAM(190, 125));  // swatch 1: the box fill
@@ -317,9 +325,14 @@ TEST_F(Import, TheVersionsMenuHasItsCommandAndItsItemsReadTheirVersion) {
     std::ofstream(plan + "/menu#" + n + ".ato", std::ios::binary)
         << "*Created by Zorid Rozo\r\nLayer name=\"w" << n << "\"\r\n*EOF\r\n";
   chemin_du_dessin_courant = dossier_.path() + "/menu.ato";
-  // The command shows the menu; the item of position 1 reads version 2.
+  // The command shows the menu at the cursor over the drawing window; the
+  // item of position 1 reads version 2.
+  HWND proprietaire = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  fenetre_.hwindow = proprietaire;
   platform::script_answer(platform::ScriptedAnswer::menu(5101));
   ASSERT_TRUE(fenetre_.Commande_d_import(TDisque_window_base::kCmdMenuDesVersions));
+  fenetre_.hwindow = nullptr;
+  DestroyWindow(proprietaire);
   EXPECT_EQ(platform::scripted_answers_pending(), 0u);
   EXPECT_EQ(dessin().calque(dessin().compte_tout_les_plans() - 1)->nom, "w2");
   // The item's command posted to the window reads its version as well.
@@ -604,7 +617,11 @@ TEST_F(Depot, TheMosaicPutsEachFileInItsCellOnEveryPath) {
   ASSERT_TRUE(m);
   TFastBitmap2 f;
   f.Copy(m.get());
-  EXPECT_TRUE(proche(f.GetPixel(8 + 4, 5 + 2), 0));  // a new bitmap is black
+  TBitmap neuf(1, 1);
+  neuf.SetPixelFormat(pf24bit);
+  TFastBitmap2 n;
+  n.Copy(&neuf);
+  EXPECT_EQ(f.GetPixel(8 + 4, 5 + 2), n.GetPixel(0, 0));  // as a new bitmap is
   EXPECT_TRUE(proche(f.GetPixel(16 + 4, 5 + 2), couleurs[5]));
   // Fewer files than columns: no whole row, no mosaic.
   EXPECT_EQ(Composer_la_mosaique(liste, 2, 3, 8, 5, false), nullptr);
