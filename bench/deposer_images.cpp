@@ -20,6 +20,7 @@
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
+#include "shell/app_zizire.h"  // Window_list
 #include "shell/trec_pref.h"
 #include "view/disque_window.h"
 
@@ -41,6 +42,9 @@ double pic_memoire_ko() {
 
 void BM_Deposer_200_jpeg_en_rangees(benchmark::State& state) {
   platform::use_headless_backend();
+  // The dialogs find their objects through the program's window list.
+  std::unique_ptr<TApp_zizire> app;
+  if (Window_list == nullptr) app = std::make_unique<TApp_zizire>();
   const fs::path dossier = fs::temp_directory_path() / ("zizire_bench_deposer_" + std::to_string(getpid()));
   fs::create_directories(dossier);
   std::vector<std::string> fichiers;
