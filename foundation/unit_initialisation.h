@@ -121,10 +121,15 @@ struct TRec_prolonger_par_un_angle_droit {
 };
 
 // Mosaic of images (TDialog_Mosaique).
+// In the dialog's transfer order: columns, cell width and height, the
+// number of dropped files, the result's resolution, then the two boxes.
 struct TRecord_Mosaique {
   std::int32_t numeric_nombre_d_image = 5;
   std::int32_t numeric_largeur_horizontale = 320;
   std::int32_t numeric_hauteur_verticale = 200;
+  std::int32_t nombre_d_image = 1;
+  std::int32_t numeric_resolution_horizontal = 1;
+  std::int32_t numeric_resolution_vertical = 1;
   LongBool check_Proportionnelle = 0;
   LongBool check_Avec_un_seul_coeur = 0;
 };

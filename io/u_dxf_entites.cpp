@@ -288,3 +288,103 @@ void TGroupe_DxF::Add_ds_ce_groupe(const std::string& nom, std::unique_ptr<TLaye
   groupes.back()->nom_du_groupe = nom;
   groupes.back()->une_collection.push_back(std::move(entite));
 }
+
+// ---- previews ------------------------------------------------------------------------------
+
+namespace {
+
+// A preview point in pixels, bounded so that GDI never sees an overflow.
+struct Tvue {
+  double ox, oy, e;
+  std::int32_t h;
+  POINT p(double x, double y) const {
+    auto borne = [](double v) { return std::int32_t(std::max(-1e8, std::min(1e8, v))); };
+    return POINT{borne((x - ox) * e), borne(h - (y - oy) * e)};
+  }
+};
+
+// The entity's pen selected for the time of one drawing.
+class Tplume {
+ public:
+  Tplume(HDC dc, std::uint32_t couleur, bool inversion) : dc_(dc) {
+    if (inversion && couleur == 0) couleur = 0xFFFFFF;
+    plume_ = CreatePen(PS_SOLID, 1, couleur);
+    avant_ = SelectObject(dc_, plume_);
+    brosse_ = SelectObject(dc_, GetStockObject(NULL_BRUSH));
+  }
+  ~Tplume() {
+    SelectObject(dc_, brosse_);
+    SelectObject(dc_, avant_);
+    DeleteObject(plume_);
+  }
+
+ private:
+  HDC dc_;
+  HPEN plume_;
+  HGDIOBJ avant_, brosse_;
+};
+
+// An arc of the ellipse of radii rx, ry about (cx, cy), angles in radians,
+// as a polyline.
+void arc_en_segments(HDC dc, const Tvue& v, double cx, double cy, double rx, double ry, double a1, double a2) {
+  while (a2 <= a1) a2 += 2 * kPi;
+  const int n = 48;
+  std::vector<POINT> pts;
+  for (int i = 0; i <= n; ++i) {
+    const double a = a1 + (a2 - a1) * i / n;
+    pts.push_back(v.p(cx + rx * std::cos(a), cy + ry * std::sin(a)));
+  }
+  Polyline(dc, pts.data(), int(pts.size()));
+}
+
+}  // namespace
+
+void TString_coordonner::Graphout(HDC dc, double ox, double oy, double echelle, std::int32_t hauteur,
+                                  bool inversion) const {
+  const Tvue v{ox, oy, echelle, hauteur};
+  const POINT p = v.p(x, y);
+  const COLORREF avant = SetTextColor(dc, inversion && couleur == 0 ? 0xFFFFFF : couleur);
+  const int fond = SetBkMode(dc, TRANSPARENT);
+  TextOutA(dc, p.x, p.y, mon_texte.c_str(), int(std::min<std::size_t>(mon_texte.size(), 1000)));
+  SetBkMode(dc, fond);
+  SetTextColor(dc, avant);
+}
+
+void TCircle::Graphout(HDC dc, double ox, double oy, double echelle, std::int32_t hauteur, bool inversion) const {
+  const Tvue v{ox, oy, echelle, hauteur};
+  Tplume plume(dc, couleur, inversion);
+  const POINT a = v.p(x - rayon, y + rayon), b = v.p(x + rayon, y - rayon);
+  Ellipse(dc, a.x, a.y, b.x + 1, b.y + 1);
+}
+
+void TEllipse::Graphout(HDC dc, double ox, double oy, double echelle, std::int32_t hauteur, bool inversion) const {
+  const Tvue v{ox, oy, echelle, hauteur};
+  Tplume plume(dc, couleur, inversion);
+  arc_en_segments(dc, v, x, y, rayon, rayon * (ratio > 0 ? ratio : 1), Starting, Endding);
+}
+
+void TArc::Graphout(HDC dc, double ox, double oy, double echelle, std::int32_t hauteur, bool inversion) const {
+  const Tvue v{ox, oy, echelle, hauteur};
+  Tplume plume(dc, couleur, inversion);
+  arc_en_segments(dc, v, x, y, rayon, rayon, angle_debut * kPi / 180, angle_fin * kPi / 180);
+}
+
+void TQuatre_coordonner::Graphout(HDC dc, double ox, double oy, double echelle, std::int32_t hauteur,
+                                  bool inversion) const {
+  const Tvue v{ox, oy, echelle, hauteur};
+  Tplume plume(dc, couleur, inversion);
+  const POINT a = v.p(x, y), b = v.p(xx, yy);
+  MoveToEx(dc, a.x, a.y, nullptr);
+  LineTo(dc, b.x, b.y);
+}
+
+void TSuite_de_vecteur::Graphout(HDC dc, double ox, double oy, double echelle, std::int32_t hauteur,
+                                 bool inversion) const {
+  if (ma_suite.empty()) return;
+  const Tvue v{ox, oy, echelle, hauteur};
+  Tplume plume(dc, couleur, inversion);
+  std::vector<POINT> pts;
+  for (const auto& s : ma_suite) pts.push_back(v.p(s->x, s->y));
+  if (bool_fermer_la_polyline) pts.push_back(pts.front());
+  Polyline(dc, pts.data(), int(pts.size()));
+}

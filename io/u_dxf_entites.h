@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/types.h"  // HDC
+
 class TCalque;
 class TGroupe_DxF;
 
@@ -35,6 +37,10 @@ class TLayer_dxf {
   virtual void do_rotation(double cx, double cy, double angle) {}
   virtual void Double_Echelle(double fx, double fy) {}
   virtual void found_son_rect() {}
+  // Draws the entity in a preview in its colour: the point (x, y) at
+  // ((x - ox) * echelle, hauteur - (y - oy) * echelle) pixels. With
+  // `inversion` (a black ground) a black entity is drawn white.
+  virtual void Graphout(HDC dc, double ox, double oy, double echelle, std::int32_t hauteur, bool inversion) const {}
 
   bool difference_acceptable() const;
   // The dash style of the line type (only while the layer builds a path).
@@ -69,6 +75,7 @@ class TString_coordonner : public Tdeux_coordonner {
   std::int32_t position = 1;
   float alpha = 0, beta = 0;  // MTEXT direction
   std::int32_t orientation = 0, longeur_horizontale = 0, longeur_vertical = 0;
+  void Graphout(HDC dc, double ox, double oy, double echelle, std::int32_t hauteur, bool inversion) const override;
   void Echelle(double facteur) override;
   void do_rotation(double cx, double cy, double angle) override;
   void Double_Echelle(double fx, double fy) override;
@@ -89,6 +96,7 @@ class TDouble_coordonner : public Tdeux_coordonner {
 class TCircle : public Tdeux_coordonner {
  public:
   double rayon = 0;
+  void Graphout(HDC dc, double ox, double oy, double echelle, std::int32_t hauteur, bool inversion) const override;
   void Echelle(double facteur) override;
   void Double_Echelle(double fx, double fy) override;
   void Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF* groupes, const std::string& nom) override;
@@ -97,12 +105,14 @@ class TCircle : public Tdeux_coordonner {
 class TEllipse : public TCircle {
  public:
   double ratio = 0, Starting = 0, Endding = 6.283185307179586;
+  void Graphout(HDC dc, double ox, double oy, double echelle, std::int32_t hauteur, bool inversion) const override;
   void Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF* groupes, const std::string& nom) override;
 };
 
 class TArc : public TCircle {
  public:
   double angle_debut = 0, angle_fin = 360;  // degrees
+  void Graphout(HDC dc, double ox, double oy, double echelle, std::int32_t hauteur, bool inversion) const override;
   void do_rotation(double cx, double cy, double angle) override;
   void Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF* groupes, const std::string& nom) override;
 };
@@ -110,6 +120,7 @@ class TArc : public TCircle {
 class TQuatre_coordonner : public Tdeux_coordonner {
  public:
   double xx = 0, yy = 0;
+  void Graphout(HDC dc, double ox, double oy, double echelle, std::int32_t hauteur, bool inversion) const override;
   void Found_rectangle_encadrement(double& max_x, double& max_y, double& min_y, double& min_x) override;
   void Deplace(double dx, double dy) override;
   void Echelle(double facteur) override;
@@ -132,6 +143,7 @@ class TSuite_de_vecteur : public TLayer_dxf {
  public:
   std::vector<std::unique_ptr<TDouble_coordonner>> ma_suite;
   bool bool_fermer_la_polyline = false, bool_Plinegen = false;
+  void Graphout(HDC dc, double ox, double oy, double echelle, std::int32_t hauteur, bool inversion) const override;
   void Found_rectangle_encadrement(double& max_x, double& max_y, double& min_y, double& min_x) override;
   void Deplace(double dx, double dy) override;
   void Echelle(double facteur) override;

@@ -6,6 +6,7 @@
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/uregedit.h"     // the settings
 #include "model/col_plan.h"
+#include "model/deformations.h"  // node_tree_objet
 #include "model/font_ob2.h"  // ligneNode
 #include "model/index_color.h"
 #include "model/noeuds_chemin.h"
@@ -167,6 +168,19 @@ void Dessin::dessiner(const t_data& d) {
 }
 
 }  // namespace
+
+namespace {
+
+void ajouter_a_la_vue(const Liste& items, node_tree_objet& vue, node_tree::entry parent) {
+  for (const auto& d : items) {
+    const node_tree::entry e = vue.AddChild(parent, d->denomination);
+    ajouter_a_la_vue(d->liste_descendante, vue, e);
+  }
+}
+
+}  // namespace
+
+void parcours_tree_liste(const Liste& racines, node_tree_objet& vue) { ajouter_a_la_vue(racines, vue, nullptr); }
 
 Liste Arbre_du_texte(const std::string& texte) {
   const bool xml = texte.find("xml") != std::string::npos || texte.find("XML") != std::string::npos ||

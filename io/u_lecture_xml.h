@@ -14,6 +14,7 @@
 #include "io/u_lecture.h"  // TResultat_import
 
 class tcol_plan;
+class node_tree_objet;
 
 // One item of the tree.
 class t_data {
@@ -43,6 +44,10 @@ struct TOptions_xml {
 // the defaults for what is absent; writing is the form's Ok.
 TOptions_xml Lire_les_options_xml(std::int32_t taille_par_defaut = 10);
 void Ecrire_les_options_xml(const TOptions_xml& options);
+
+// Adds every item of the trees to the tree view, each as a child of its
+// parent's entry (the roots at the top level), labelled with its text.
+void parcours_tree_liste(const std::vector<std::unique_ptr<t_data>>& racines, node_tree_objet& vue);
 
 // The tree of a text: roots in order.
 std::vector<std::unique_ptr<t_data>> Arbre_du_texte(const std::string& texte);

@@ -236,6 +236,17 @@ class TCalque : public Tcol_dessin {
   // Two stops (position 0 and 1000) on every selected element.
   void Selectionner_Parametre_des_Degraders_couleur(std::uint32_t premiere, std::uint32_t seconde);
   void Selectionner_Parametre_des_Degraders_radial(std::uint8_t kind);
+  // Each selected text line toggles its cross-fade (made opaque when it
+  // comes on); true when a line changed.
+  bool Selectionner_le_fondu_enchainer();
+
+  // Phong hemispheres of diameter d about (x, y), appended to the layer:
+  // light at 50/50 degrees, 80 % Phong, the fade on, filled with `colour`
+  // and named "Phong"; or lit from 90/90 with the given Phong percentage
+  // and named `name` (its first 31 characters).
+  void Ds_add_Phong(std::int32_t x, std::int32_t y, std::int32_t d, std::uint32_t colour, const std::string& name);
+  void Ds_Add_A_Phong_Light(std::int32_t x, std::int32_t y, std::int32_t d, std::int32_t phong,
+                            const std::string& name);
 
   // ---- HPGL reading (calque_hpgl.cpp): every pen-down run of the text
   // becomes an open path; `count` the number of paths added. Throws

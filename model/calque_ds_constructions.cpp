@@ -13,6 +13,8 @@
 #include "model/noeuds_chemin.h"
 #include "model/o_listtabpt.h"
 #include "model/tforme_dessin.h"
+#include "model/tforme_textes.h"  // tforme_ligne
+#include "model/tformedk.h"       // tformedk_demisphere
 #include "model/wformes2.h"  // tforme_groupe
 
 namespace {
@@ -355,4 +357,33 @@ void degrade_radial(TForme* e, const TRect& cadre, type_degrader kind) {
 void TCalque::Selectionner_Parametre_des_Degraders_radial(std::uint8_t kind) {
   for (std::int32_t k = 0; k <= pred_count_sel(); ++k)
     if (TForme* f = formindex(k)) degrade_radial(f, f->rect, type_degrader(kind));
+}
+
+bool TCalque::Selectionner_le_fondu_enchainer() {
+  bool change = false;
+  for (std::int32_t k = 0; k <= pred_count_sel(); ++k)
+    if (auto* l = dynamic_cast<tforme_ligne*>(formindex(k))) {
+      l->fondu_enchainer = !l->fondu_enchainer;
+      if (l->fondu_enchainer) l->transparent = 255;
+      change = true;
+    }
+  return change;
+}
+
+// ---- Phong hemispheres ---------------------------------------------------------------------------
+
+void TCalque::Ds_add_Phong(std::int32_t x, std::int32_t y, std::int32_t d, std::uint32_t colour, const std::string&) {
+  auto* h = new tformedk_demisphere(x, y, d / 2, 50, 50, 80, false, false, false, false, false, true, 0);
+  h->brush1.lbColor = colour;
+  h->set_name("Phong");
+  metalist::insert(h);
+}
+
+void TCalque::Ds_Add_A_Phong_Light(std::int32_t x, std::int32_t y, std::int32_t d, std::int32_t phong,
+                                   const std::string& name) {
+  auto* h = new tformedk_demisphere(x, y, d / 2, 90, 90, phong, false, false, false, false, false, true, 0);
+  h->calcul();
+  std::strncpy(h->name, name.c_str(), 31);
+  h->name[31] = 0;
+  metalist::insert(h);
 }

@@ -22,6 +22,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Fichier, 121, "&Enregistrer...", "Ctrl S ou F3"},
       {TMP_Fichier, 122, "Enregistrer &sous...", "Ctrl Maj S ou F4"},
       {TMP_Fichier, 123, "Enregistrer comme si..", ""},
+      {TMP_Fichier, 5099, "Ouvrir une version...", ""},
       {TMP_Fichier, 0, "", ""},
       {TMP_Fichier, 9532, "Ouvrir un fichier...", "", kImporter},
       {TMP_Fichier, 136, "Importer un fichier PostScript Illustrator Ps ou Ai, Caïro ou Xara-Ai...", "", kImporter},

@@ -455,10 +455,14 @@ class TDisque_window_base : public SingletonWindowBase {
   void Ouvrir_un_svg(const std::string& chemin);
   void Ouvrir_un_gpx(const std::string& chemin);
   void Ouvrir_un_gml(const std::string& chemin);
+  // The XML import's option form, then, on Ok, the file's tree drawn into
+  // the drawing and listed in the property console's tree.
+  void Ouvrir_un_xml(const std::string& chemin);
   void Lecture_de_fichier_text_ascii(const std::string& chemin);
   void Lecture_d_un_fichier_hpgl(const std::string& chemin);
-  // The DXF import with the expected size on the status line.
-  void Ouvrir_un_dxf(const std::string& chemin);
+  // The DXF import with the expected size on the status line; the layer
+  // chooser first when asked.
+  void Ouvrir_un_dxf(const std::string& chemin, bool afficher_les_calques = true);
   // The undo step of a PostScript import ("L'import Postscript" and the
   // dialect) or the refusal box.
   void Fin_d_import_postscript(bool lu, bool cairo, bool xara, bool boite_si_refus);
@@ -487,11 +491,16 @@ class TDisque_window_base : public SingletonWindowBase {
   void WMDropfiles(TMessage& msg) override;
   // The files of a drop, in drop order (the handle is not released).
   void Deposer_ces_fichiers(const std::vector<std::string>& fichiers);
+  // The mosaic dialog on the dropped JPEG files (every dropped file must
+  // exist); the mosaic it inserted is selected and recorded.
+  void Creer_une_mosaique(const std::vector<std::string>& fichiers);
 
   // ---- Versions menu (disque_window_versions.cpp)
   // The numbered versions of the drawing open, kept in a folder of its
   // name beside it, in version order; nil when there is none. The item of
   // position i has the command kPremiereVersion + i.
+  // The command that shows the menu (File menu "Ouvrir une version...").
+  static constexpr std::int32_t kCmdMenuDesVersions = 5099;
   static constexpr std::int32_t kPremiereVersion = 5100;
   static constexpr std::int32_t kDerniereVersion = 5999;
   HMENU Menu_des_versions();

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "bitmap/unit_mosaic.h"         // Tdial_ouvrir_des_jpeg, TDialog_Mosaique
 #include "files/fichiers_fwd.h"         // Trace_log
+#include "foundation/unit_initialisation.h"  // rec_ouvrir_des_jpeg
 #include "foundation/wutil_clipboard.h"  // Copier_dans_le_presse_papier
 #include "foundation/wutil_files.h"      // verifier_ext, is_un_fichier_audio
 #include "framework/message_box.h"       // MessageBox
@@ -22,6 +24,7 @@
 #include "platform/system/files.h"       // GetFileAttributesExA
 #include "platform/win/clipboard.h"      // DragQueryFileA, DragFinish
 #include "platform/win/dialogs.h"        // MB_ flags
+#include "shell/unit_menu_fwd.h"         // Prevoir_la_taille_du_fichier
 #include "shell/unit_status_fwd.h"       // Unit_status
 #include "shell/wmain_fwd.h"             // Invalidate_les_panneaux
 #include "view/disque_window.h"
@@ -33,6 +36,7 @@ constexpr std::uint16_t kConvertirEnBionique = 2475;  // "Voulez vous les conver
 constexpr std::uint16_t kConvertirEnSvg = 2476;       // "Voulez vous les convertir en SVG ..."
 constexpr std::uint16_t kAfficherLesCalques = 8395;   // "Voulez vous afficher les calques ?"
 constexpr std::int32_t kCodeSourceAffiche = 29;       // the undo step of a listed text
+constexpr std::int32_t kCreerUneMosaique = 1926;      // "Créer une mosaique"
 
 std::int64_t maintenant_ms() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
@@ -100,7 +104,7 @@ void TDisque_window_base::Deposer_ces_fichiers(const std::vector<std::string>& f
   TDisque_window& w = *static_cast<TDisque_window*>(this);
 
   // First pass: what the batch is made of, and the sound files.
-  bool que_des_bio = n >= 2, que_des_ato = n >= 2;
+  bool que_des_bio = n >= 2, que_des_ato = n >= 2, que_des_jpeg = n >= 2;
   std::string liste_audio;
   std::int32_t nombre_audio = 0;
   if (n >= 2)
@@ -108,6 +112,8 @@ void TDisque_window_base::Deposer_ces_fichiers(const std::vector<std::string>& f
       const std::string m = minuscules(f);
       que_des_ato = que_des_ato && m.find(".ato") != std::string::npos;
       que_des_bio = que_des_bio && m.find(".bio") != std::string::npos;
+      // ".jpg" only: a ".jpeg" among them places the batch like other pictures.
+      que_des_jpeg = que_des_jpeg && m.find(".jpg") != std::string::npos && m.find(".jpeg") == std::string::npos;
       if (is_un_fichier_audio(f.c_str())) {
         // The media player of the console form does not exist here: the
         // list gives the names without their durations.
@@ -147,6 +153,35 @@ void TDisque_window_base::Deposer_ces_fichiers(const std::vector<std::string>& f
       return;
     }
   }
+  std::int64_t total = 0;
+  for (const std::string& f : fichiers) total += std::max<std::int64_t>(0, taille_du_fichier(f));
+  const std::string libelle_du_total = std::to_string(n) + " Fichier" + (n > 1 ? "s" : "");
+  if (que_des_jpeg) {
+    Prevoir_la_taille_du_fichier(TPEV_Ouvrir, total, libelle_du_total);
+    Tdial_ouvrir_des_jpeg dialogue(this);
+    if (dialogue.Execdialog(hwindow) != 1) return;
+    if (rec_ouvrir_des_jpeg.radio_comme_des_miniatures) {
+      // The status line makes the contact sheet of the drop.
+      if (HWND statut = Unit_status::Fenetre())
+        SendMessageA(statut, WM_DROPFILES, WPARAM(platform::make_hdrop(fichiers, POINT{0, 0}, true)), 0);
+    } else if (rec_ouvrir_des_jpeg.radio_comme_une_mosaique) {
+      Creer_une_mosaique(fichiers);
+    } else if (rec_ouvrir_des_jpeg.radio_sur_la_planche || rec_ouvrir_des_jpeg.radio_sur_a_la_queue_le_le) {
+      // On the drawing: one over the other, or one after the other in rows.
+      if (calque_actif() == nullptr) Menu_nouveau();
+      const bool rangee = rec_ouvrir_des_jpeg.radio_sur_a_la_queue_le_le != 0;
+      for (std::size_t i = 0; i < n; ++i) {
+        if (n > 4) progression(i, n);
+        if (taille_du_fichier(fichiers[i]) < 0) continue;
+        Trace_log("Importer", fichiers[i]);
+        Lecture_d_un_fichier_image_open_image_file(fichiers[i], rangee, TAjouter_ce_fichier_aux_xfiles);
+      }
+      Invalidate_les_panneaux();
+      Selection_changer(true, T_afficher, T_Set_dirty);
+      Afficher_le_temps(maintenant_ms() - debut, "Déposer");
+    }
+    return;
+  }
   if (nombre_audio > 0) {
     liste_audio += "\r\n";
     Copier_dans_le_presse_papier(hwindow, liste_audio.c_str());
@@ -166,9 +201,7 @@ void TDisque_window_base::Deposer_ces_fichiers(const std::vector<std::string>& f
     delete bloc;
   }
 
-  std::int64_t total = 0;
-  for (const std::string& f : fichiers) total += std::max<std::int64_t>(0, taille_du_fichier(f));
-  Unit_status::Show_the_File_size(std::int32_t(std::min<std::int64_t>(total, INT32_MAX)), n > 1, 3200);
+  Prevoir_la_taille_du_fichier(TPEV_Ouvrir, total, libelle_du_total);
   if (wmsg.col_dessin == nullptr || wmsg.col_dessin->calque_actif() == nullptr) Menu_nouveau();
   bool question_des_calques_posee = false;
   for (std::size_t i = 0; i < n; ++i) {
@@ -204,6 +237,8 @@ void TDisque_window_base::Deposer_ces_fichiers(const std::vector<std::string>& f
       Fin_d_import_postscript(lu, cairo, xara, true);
     } else if (parmi(e, {".txt", ".c", ".cpp", ".pas", ".css", ".js", ".java", ".hpp", ".h", ".bat"})) {
       Lecture_de_fichier_text_ascii(f);
+    } else if (e == ".xml") {
+      Ouvrir_un_xml(f);
     } else if (e == ".gpx") {
       Ouvrir_un_gpx(f);
     } else if (e == ".dxf") {
@@ -215,12 +250,27 @@ void TDisque_window_base::Deposer_ces_fichiers(const std::vector<std::string>& f
                   MessageBox(hwindow, kAfficherLesCalques, MB_YESNO | MB_ICONQUESTION) == IDYES;
         question_des_calques_posee = true;
       }
-      (void)montrer;  // the layer chooser window is not part of the program yet: every layer is kept
-      Ouvrir_un_dxf(f);
+      Ouvrir_un_dxf(f, montrer);
     }
     // ".ztz" and every other extension: skipped.
   }
   Invalidate_les_panneaux();
   Selection_changer(true, T_afficher, T_Set_dirty);
   Afficher_le_temps(maintenant_ms() - debut, "Déposer");
+}
+
+void TDisque_window_base::Creer_une_mosaique(const std::vector<std::string>& fichiers) {
+  std::vector<std::string> jpeg;
+  for (const std::string& f : fichiers) {
+    if (taille_du_fichier(f) < 0) return;  // every dropped file must exist
+    const std::string m = minuscules(f);
+    if (m.find(".jpg") != std::string::npos || m.find(".jpeg") != std::string::npos) jpeg.push_back(f);
+  }
+  TCalque* calque = calque_actif();
+  TDialog_Mosaique dialogue(this, std::int32_t(fichiers.size()), jpeg, calque);
+  dialogue.Execdialog(hwindow);
+  if (!TDialog_Mosaique::mosaique_inseree || calque == nullptr) return;
+  calque->col_select->freeall();
+  calque->Ajoute_index_dernier();
+  Redraw(kCreerUneMosaique);
 }

@@ -12,6 +12,8 @@
 #include <initializer_list>
 #include <string>
 #include <utility>  // pair
+#include <vector>
+#include <memory>
 
 #include "dialogs/liste_variable.h"    // TD_Liste_variable
 #include "files/fichiers_fwd.h"        // Trace_log
@@ -19,10 +21,14 @@
 #include "foundation/uregedit.h"       // "Open usage"
 #include "foundation/wutil_files.h"    // Lecture_de_ce_fichier_txt
 #include "framework/message_box.h"     // MessageBox_printf
+#include "dialogs/console_fwd.h"       // console_TreeView1
+#include "dialogs/plan_from_dxf_fwd.h" // Choisir_les_calques_dxf
+#include "io/options_xml_dialog.h"     // TForm_choose_options_xml
 #include "io/u_dxf_parser.h"           // ouvrir_un_dxf_seconde_methode
 #include "io/u_lecture_geo.h"          // GPX, GML, OpenStreetMap
 #include "io/u_lecture_postscript.h"   // lecture_adobe_illustrator
 #include "io/u_lecture_svg.h"          // lecture_inkscape_format_of_svg_with_an_xml_parseur
+#include "io/u_lecture_xml.h"          // read_an_xml_file
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/tforme_textes.h"       // TForme_bloc_de_true_type
@@ -128,9 +134,10 @@ bool TDisque_window_base::Est_une_commande_d_import(std::int32_t id) {
     case kCmdOuvrirUnFichier:
     case kCmdImportOsm:
     case kCmdImportHpgl:
+    case kCmdMenuDesVersions:
       return true;
     default:
-      return false;
+      return id >= kPremiereVersion && id <= kDerniereVersion;
   }
 }
 
@@ -147,7 +154,14 @@ bool TDisque_window_base::Commande_d_import(std::int32_t id) {
     case kCmdOuvrirUnFichier: Import_Ouvrir_un_fichier_rezuzari(); return true;
     case kCmdImportOsm: import_Open_Street_Map(); return true;
     case kCmdImportHpgl: import_hpgl(); return true;
-    default: return false;
+    case kCmdMenuDesVersions: Ouvrir_Special_create_menu_a_partir_du_Dossier(); return true;
+    default:
+      // A version chosen from the versions menu.
+      if (id >= kPremiereVersion && id <= kDerniereVersion) {
+        Ouvrir_Special_read_file(id - kPremiereVersion);
+        return true;
+      }
+      return false;
   }
 }
 
@@ -378,12 +392,31 @@ void TDisque_window_base::Ouvrir_un_gml(const std::string& chemin) {
   lecture_des_fichier_graffity_aime_elle(chemin, *calque);
 }
 
-void TDisque_window_base::Ouvrir_un_dxf(const std::string& chemin) {
+void TDisque_window_base::Ouvrir_un_xml(const std::string& chemin) {
+  if (wmsg.col_dessin == nullptr || !existe(chemin)) return;
+  TForm_choose_options_xml options(this);
+  if (options.Execdialog(hwindow) != 1) return;
+  HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
+  Trace_log("Initialisation", chemin);
+  std::vector<std::unique_ptr<t_data>> arbre;
+  read_an_xml_file(chemin, *wmsg.col_dessin, options.Options(), &arbre);
+  if (console_TreeView1 != nullptr) parcours_tree_liste(arbre, *console_TreeView1);
+  Invalidate();
+  if (hwindow != nullptr)
+    if (HWND cadre = GetParent(hwindow)) SetWindowTextA(cadre, ("Zorid-Rozo " + chemin).c_str());
+  Determiner_les_ascenseurs(true);
+  SetCursor(avant);
+}
+
+void TDisque_window_base::Ouvrir_un_dxf(const std::string& chemin, bool afficher_les_calques) {
   if (wmsg.col_dessin == nullptr) return;
   std::int64_t taille = 0;
   if (!existe(chemin, &taille)) return;
   Unit_status::Show_the_File_size(std::int32_t(std::min<std::int64_t>(taille, INT32_MAX)), false, 3200);
-  const TResultat_dxf r = ouvrir_un_dxf_seconde_methode(*wmsg.col_dessin, chemin);
+  TChoisir_les_calques_dxf choisir;
+  if (afficher_les_calques)
+    choisir = [this, &chemin](const TLecture_dxf& l) { return Choisir_les_calques_dxf(this, chemin, l); };
+  const TResultat_dxf r = ouvrir_un_dxf_seconde_methode(*wmsg.col_dessin, chemin, choisir);
   if (!r.lu && !r.message.empty()) MessageBox_PC(hwindow, r.message.c_str(), MB_OK | MB_ICONERROR);
   Redraw(-1);
   Selection_changer(true, T_afficher, T_Set_dirty);

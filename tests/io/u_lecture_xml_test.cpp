@@ -6,6 +6,7 @@
 
 #include "foundation/uregedit.h"
 #include "io/u_lecture_xml.h"
+#include "model/arbre_memoire.h"
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"
@@ -40,6 +41,16 @@ TEST_F(XmlLecture, TokensAndLevels) {
       {"un <b> deux\n\ntrois>", "un  <b>  deux trois> "},
   };
   for (const Cas& k : cas) EXPECT_EQ(forme(Arbre_du_texte(k.texte)), k.arbre) << k.texte;
+}
+
+TEST_F(XmlLecture, TheTreeViewGetsEveryItemUnderItsParent) {
+  Tarbre_memoire vue;
+  parcours_tree_liste(Arbre_du_texte("<?xml?>\n<a><b/>t</a>\n<!-- c -->"), vue);
+  ASSERT_EQ(vue.textes(nullptr), std::vector<std::string>({"<?xml?>"}));
+  Tarbre_memoire::Entree* xml = vue.racine.enfants[0].get();
+  // The end tag sits at the level of its start tag.
+  EXPECT_EQ(vue.textes(xml), std::vector<std::string>({"<a>", "</a>", "<!-- c -->"}));
+  EXPECT_EQ(vue.textes(xml->enfants[0].get()), std::vector<std::string>({"<b/>", "t"}));
 }
 
 TEST_F(XmlLecture, ItemsAreIndentedWithOrWithoutBoxes) {

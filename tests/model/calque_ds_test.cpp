@@ -11,6 +11,7 @@
 #include "model/col_plan_fixture.h"
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"
+#include "model/tformedk.h"
 
 namespace {
 
@@ -261,6 +262,54 @@ TEST_F(CalqueConstructions, SnappingGradientsAndCounts) {
   c.Ds_Add_ligne(500, 0);
   c.Ds_Add_ce_chemin();
   EXPECT_EQ(c.Cherche_le_nombre_de_elements_identiques(), 1);
+}
+
+TEST_F(CalqueConstructions, PhongHemispheresAndCrossFade) {
+  TCalque c("a");
+  c.Ds_add_Phong(1000, 2000, 501, 0x00FF00, "ignored");
+  c.Ds_Add_A_Phong_Light(0, 0, 400, 65, std::string(40, 'L'));
+  ASSERT_EQ(c.count(), 2);
+  auto* p = dynamic_cast<tformedk_demisphere*>(c.at(0));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->r, 250);
+  EXPECT_EQ(p->rect.left, 750);
+  EXPECT_EQ(p->rect.bottom, 2250);
+  EXPECT_EQ(p->angle_lumiere_horizontal, 50);
+  EXPECT_EQ(p->angle_lumiere_vertical, 50);
+  EXPECT_EQ(p->pourcent_phong, 80);
+  EXPECT_TRUE(p->avec_effet_fondu);
+  EXPECT_FALSE(p->avec_perturbation || p->avec_concentrique || p->avec_paralelle || p->avec_des_lignes_rouges ||
+               p->avec_des_axes);
+  EXPECT_EQ(p->number_of_ramdom_pixel, 0);
+  EXPECT_EQ(p->brush1.lbColor, 0x00FF00u);
+  EXPECT_STREQ(p->name, "Phong");
+  auto* l = dynamic_cast<tformedk_demisphere*>(c.at(1));
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->angle_lumiere_horizontal, 90);
+  EXPECT_EQ(l->angle_lumiere_vertical, 90);
+  EXPECT_EQ(l->pourcent_phong, 65);
+  EXPECT_EQ(std::string(l->name), std::string(31, 'L'));
+
+  // The cross-fade toggles on the selected text lines only, and a line
+  // that comes on is made opaque.
+  TCalque t("t");
+  t.metalist::insert(new tforme_ligne(0, 0, 0, "abc", "arial", 12, false, false, false, false, 0));
+  t.Ds_Start_path(0, 0);
+  t.Ds_Add_ligne(10, 0);
+  t.Ds_Add_ce_chemin();
+  t.addindex(1);
+  EXPECT_FALSE(t.Selectionner_le_fondu_enchainer());
+  t.addindex(0);
+  auto* ligne = static_cast<tforme_ligne*>(t.at(0));
+  ligne->transparent = 40;
+  EXPECT_TRUE(t.Selectionner_le_fondu_enchainer());
+  EXPECT_TRUE(ligne->fondu_enchainer);
+  EXPECT_EQ(ligne->transparent, 255);
+  ligne->transparent = 40;
+  EXPECT_TRUE(t.Selectionner_le_fondu_enchainer());
+  EXPECT_FALSE(ligne->fondu_enchainer);
+  EXPECT_EQ(ligne->transparent, 40);
+  EXPECT_FALSE(static_cast<TForme*>(t.at(1))->fondu_enchainer);
 }
 
 }  // namespace

@@ -6,11 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>  // abs
+#include <memory>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "bitmap/forme_bitmap.h"
+#include "bitmap/unit_mosaic.h"
+#include "foundation/u_fast_bitmap.h"
 #include "bitmap/u_two_trans.h"
 #include "dialogs/taille_doc_state.h"
 #include "foundation/unit_initialisation.h"
@@ -21,6 +25,9 @@
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"
 #include "model/tforme_textes.h"
+#include "platform/win/controls.h"  // BST_CHECKED
+#include "platform/win/test_api.h"  // save_window_png
+#include "framework/help_pages.h"  // Init_cursor
 #include "platform/win/clipboard.h"
 #include "platform/win/dialogs.h"
 #include "platform/win/menus.h"
@@ -32,6 +39,7 @@
 #include "support/temp_folder.h"
 #include "view/disque_window.h"
 #include "view/disque_window_aide.h"
+#include "shell/app_zizire.h"  // Window_list
 
 namespace {
 
@@ -50,15 +58,21 @@ class Import : public document::DocumentTest {
     boites().clear();
     platform::set_message_box_sink(&noter_la_boite);
     platform::clear_scripted_answers();
+    platform::clear_modal_failures();
     Disque_window_Aide = false;
+    // The dialogs find their objects through the program's window list.
+    if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
   }
   void TearDown() override {
     platform::set_message_box_sink(nullptr);
     platform::clear_scripted_answers();
     Disque_window_Aide = false;
     Disque_window = nullptr;
+    platform::clear_modal_failures();
+    app_.reset();
     document::DocumentTest::TearDown();
   }
+  std::unique_ptr<TApp_zizire> app_;
   std::string fichier(const std::string& nom, const std::string& contenu) {
     const std::string chemin = dossier_.path() + "/" + nom;
     std::ofstream(chemin, std::ios::binary) << contenu;
@@ -197,7 +211,9 @@ TEST_F(Import, CommandsRememberTheirFoldersAndHelpModeShowsHelpOnly) {
     // Confirmed: the folder is remembered and shapes arrive.
     const std::int32_t avant = elements();
     platform::script_answer(platform::ScriptedAnswer::file(dossier_.path() + "/" + c.nom));
+    if (c.id == 9185) platform::script_answer(platform::ScriptedAnswer::button(IDOK));  // the layer chooser
     ASSERT_TRUE(fenetre_.Commande_d_import(c.id));
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u) << c.id;
     EXPECT_EQ(cle(c.cle).rfind(dossier_.path(), 0), 0u) << c.cle << " " << cle(c.cle);
     EXPECT_GT(elements(), avant) << c.nom;
   }
@@ -232,6 +248,97 @@ TEST_F(Import, TheAtomicOpenCountsItsUseAndRoutesBySubstring) {
   Disque_window_Aide = true;
   fenetre_.Import_Ouvrir_un_fichier_rezuzari();
   EXPECT_EQ(RegGetPrivateProfileInt("Zizire N°15", "Open usage", 0), 4);
+}
+
+TEST_F(Import, TheXmlOptionFormWritesItsSettingsOnOkOnly) {
+  const std::string xml = fichier("arbre.xml", "<?xml version=\"1.0\"?>\n<a>\n<b/>\n<c>texte</c>\n</a>\n");
+  auto reglage = [](const char* cle) {
+    char t[64] = {};
+    RegGetPrivateProfileString("Zizire N°15", cle, "", t, sizeof t);
+    return std::string(t);
+  };
+  // Cancel: nothing drawn, nothing written.
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  fenetre_.Ouvrir_un_xml(xml);
+  EXPECT_EQ(elements(), 0);
+  EXPECT_EQ(reglage("radio_xml"), "");
+  EXPECT_EQ(reglage("color_balise_the_filling"), "");
+
+  // Ok after a new box colour, a typeface and the gradient boxes.
+  const std::string png = dossier_.path() + "/option_import_xml.png";
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    char titre[64] = {};
+    GetWindowTextA(dlg, titre, sizeof titre);
+    EXPECT_STREQ(titre, "Option de l'import XML");
+    EXPECT_EQ(IsDlgButtonChecked(dlg, 102), UINT(BST_CHECKED));  // "Afficher les cases" by default
+    EXPECT_EQ(IsDlgButtonChecked(dlg, 103), UINT(BST_UNCHECKED));
+    // Over a swatch the paint cursor, elsewhere the arrow.
+    Init_cursor();  // the program's named cursors
+    SendMessageA(dlg, WM_MOUSEMOVE, 0, MAKELPARAM(190, 125));
+    EXPECT_NE(LoadCursorA(nullptr, "CURSEUR_PEINTURE"), nullptr);
+    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, "CURSEUR_PEINTURE"));
+    SendMessageA(dlg, WM_MOUSEMOVE, 0, MAKELPARAM(130, 125));
+    EXPECT_EQ(GetCursor(), LoadCursorA(nullptr, IDC_ARROW));
+    SendMessageA(dlg, WM_LBUTTONDOWN, 0, MAKELPARAM(190, 125));  // swatch 1: the box fill
+    SendMessageA(dlg, WM_LBUTTONDOWN, 0, MAKELPARAM(130, 125));  // beside the swatches: nothing
+    SendMessageA(dlg, WM_COMMAND, 110, 0);                         // "Choix de la typographie..."
+    CheckRadioButton(dlg, 101, 103, 103);
+    platform::run_until_idle();
+    EXPECT_TRUE(platform::save_window_png(dlg, png));
+  }));
+  platform::script_answer(platform::ScriptedAnswer::colour_pick(0x00AA55));
+  platform::FontAnswer police;
+  police.face = "DejaVu Sans";
+  police.point_size_tenths = 140;
+  platform::script_answer(platform::ScriptedAnswer::font_pick(police));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  fenetre_.Ouvrir_un_xml(xml);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_EQ(test_support::lire(png).substr(1, 3), "PNG");
+  EXPECT_EQ(reglage("radio_xml"), "xml_gradian");
+  EXPECT_EQ(reglage("color_balise_the_filling"), std::to_string(0x00AA55));
+  EXPECT_EQ(reglage("color_balise_the_border"), "128");
+  EXPECT_EQ(reglage("font_xml_typo_name"), "DejaVu Sans");
+  EXPECT_EQ(reglage("font_xml_typo_size"), "14");
+  // Two tags with boxes (a box and a plus of two strokes each, <a> and <c>;
+  // <b/> too), and five text lines: <?xml?>, <a>, <b/>, <c>, texte, </c>, </a>.
+  std::int32_t lignes = 0, degrades = 0;
+  for (std::int32_t i = 0; i < actif().count(); ++i) {
+    lignes += dynamic_cast<tforme_ligne*>(actif().at(i)) != nullptr;
+    if (auto* f = dynamic_cast<TForme*>(actif().at(i)))
+      degrades += f->degrader.degrader == degra_circulaire && f->brush1.lbColor == 0x00AA55u;
+  }
+  EXPECT_EQ(lignes, 7);
+  EXPECT_EQ(degrades, 4);  // <?xml, <a>, <b/>, <c>
+  // A missing file shows no form.
+  fenetre_.Ouvrir_un_xml(dossier_.path() + "/absent.xml");
+  EXPECT_EQ(platform::modal_failures().size(), 0u);
+}
+
+TEST_F(Import, TheVersionsMenuHasItsCommandAndItsItemsReadTheirVersion) {
+  EXPECT_TRUE(TDisque_window::Est_une_commande_geree(TDisque_window_base::kCmdMenuDesVersions));
+  EXPECT_TRUE(TDisque_window::Est_une_commande_geree(5100));
+  EXPECT_TRUE(TDisque_window::Est_une_commande_geree(5999));
+  const std::string plan = dossier_.path() + "/menu";
+  CreateDirectoryA(plan.c_str(), nullptr);
+  for (const char* n : {"1", "2"})
+    std::ofstream(plan + "/menu#" + n + ".ato", std::ios::binary)
+        << "*Created by Zorid Rozo\r\nLayer name=\"w" << n << "\"\r\n*EOF\r\n";
+  chemin_du_dessin_courant = dossier_.path() + "/menu.ato";
+  // The command shows the menu at the cursor over the drawing window; the
+  // item of position 1 reads version 2.
+  HWND proprietaire = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  fenetre_.hwindow = proprietaire;
+  platform::script_answer(platform::ScriptedAnswer::menu(5101));
+  ASSERT_TRUE(fenetre_.Commande_d_import(TDisque_window_base::kCmdMenuDesVersions));
+  fenetre_.hwindow = nullptr;
+  DestroyWindow(proprietaire);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_EQ(dessin().calque(dessin().compte_tout_les_plans() - 1)->nom, "w2");
+  // The item's command posted to the window reads its version as well.
+  chemin_du_dessin_courant = dossier_.path() + "/menu.ato";
+  ASSERT_TRUE(fenetre_.Commande_d_import(5100));
+  EXPECT_EQ(dessin().calque(dessin().compte_tout_les_plans() - 1)->nom, "w1");
 }
 
 }  // namespace
@@ -307,6 +414,15 @@ TEST_F(Images, WebPPicturesGoThroughTheOutsideDecoder) {
   // The decoder refuses an animation: nothing is placed, nothing breaks.
   fenetre_.Lecture_d_un_fichier_webp(test_support::corpus_file("webp/animated_lossless.webp"));
   EXPECT_EQ(actif().count(), 1);
+  EXPECT_TRUE(boites().empty());
+  // Every corpus WebP file, dropped: placed or passed over, without a box.
+  for (const std::string& chemin : test_support::corpus_folder("webp")) {
+    TMessage msg{};
+    msg.Msg = WM_DROPFILES;
+    msg.WParam = WPARAM(platform::make_hdrop({chemin}, POINT{10, 10}, true));
+    fenetre_.WMDropfiles(msg);
+  }
+  EXPECT_GT(actif().count(), 2);
   EXPECT_TRUE(boites().empty());
 }
 
@@ -400,10 +516,13 @@ TEST_F(Depot, BatchesOfDrawingsAreConvertedWhenAsked) {
   deposer(ato_);  // the sink answers Yes
   ASSERT_EQ(boites().size(), 1u);
   EXPECT_EQ(boites()[0], "Voulez vous les convertir en Zizoraru ?");
-  for (const std::string& b : bio_) {
+  for (std::size_t i = 0; i < bio_.size(); ++i) {
     tcol_plan lu;
     Tcible_bio cible{&lu, nullptr, nullptr, nullptr, nullptr};
-    ASSERT_TRUE(lecture_zizoraru(b, cible)) << b;
+    ASSERT_TRUE(lecture_zizoraru(bio_[i], cible)) << bio_[i];
+    // The binary drawing holds what the text one held.
+    ASSERT_EQ(lu.compte_tout_les_plans(), 1) << bio_[i];
+    EXPECT_EQ(lu.calque(0)->nom, i == 0 ? "un" : "deux");
   }
   // Two binary drawings, Yes: an SVG beside each.
   boites().clear();
@@ -415,6 +534,8 @@ TEST_F(Depot, BatchesOfDrawingsAreConvertedWhenAsked) {
     EXPECT_TRUE(std::ifstream(svg).good()) << svg;
     REQUIRE_TOOL("xmllint");
     EXPECT_EQ(test_support::lancer({"xmllint", "--noout", svg}), 0) << svg;
+    REQUIRE_TOOL("rsvg-convert");
+    EXPECT_EQ(test_support::lancer({"rsvg-convert", "-o", svg + ".png", svg}), 0) << svg;
   }
   // No: both are opened, one after the other; the second stays.
   repondre(IDNO);
@@ -429,10 +550,151 @@ TEST_F(Depot, BatchesOfDrawingsAreConvertedWhenAsked) {
 TEST_F(Depot, SeveralDxfFilesAskForTheLayersOnce) {
   std::vector<std::string> dxf;
   for (const char* nom : {"a.dxf", "b.dxf", "c.dxf"}) dxf.push_back(copie("dxf/ezdxf_AC1003_lines_arcs.dxf", nom));
+  // Yes: the first file shows its layers, the later ones do not.
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
   deposer(dxf);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_TRUE(platform::modal_failures().empty());
   ASSERT_EQ(boites().size(), 1u);
   EXPECT_EQ(boites()[0], "Voulez vous afficher les calques ?");
   EXPECT_GT(elements(), 0);
+  // No: no chooser at all.
+  repondre(IDNO);
+  deposer(dxf);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_TRUE(platform::modal_failures().empty());
+  // One dropped file always shows its layers; cancelled, nothing is added.
+  const std::int32_t avant = elements();
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  deposer({dxf[0]});
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_EQ(elements(), avant);
+}
+
+// A JPEG file of one colour.
+std::string jpeg_uni(const std::string& chemin, COLORREF couleur, int w = 40, int h = 30) {
+  TBitmap b(w, h);
+  b.SetPixelFormat(pf24bit);
+  TFastBitmap2 f;
+  f.Copy(&b);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) f.SetPixel(x, y, couleur);
+  TJPEGImage j;
+  j.Assign(&b);
+  j.SaveToFile(chemin);
+  return chemin;
+}
+
+bool proche(COLORREF a, COLORREF b) {
+  for (int d = 0; d < 24; d += 8)
+    if (std::abs(int((a >> d) & 0xFF) - int((b >> d) & 0xFF)) > 12) return false;
+  return true;
+}
+
+TEST_F(Depot, TheMosaicPutsEachFileInItsCellOnEveryPath) {
+  const COLORREF couleurs[] = {0x0000FF, 0x00FF00, 0xFF0000, 0x00FFFF, 0xFF00FF,
+                               0xFFFF00, 0x000000, 0x808080, 0xFFFFFF, 0x0080FF};
+  std::vector<std::string> liste;
+  for (int i = 0; i < 10; ++i)
+    liste.push_back(jpeg_uni(dossier_.path() + "/m" + std::to_string(i) + ".jpg", couleurs[i]));
+  for (int coeurs : {1, 3}) {
+    processeurs(coeurs);
+    // Ten files in three columns: three whole rows, the tenth left out.
+    std::unique_ptr<TBitmap> m(Composer_la_mosaique(liste, 10, 3, 8, 5, false));
+    ASSERT_TRUE(m);
+    ASSERT_EQ(m->Width(), 24);
+    ASSERT_EQ(m->Height(), 15);
+    TFastBitmap2 f;
+    f.Copy(m.get());
+    for (int k = 0; k < 9; ++k)
+      EXPECT_TRUE(proche(f.GetPixel((k % 3) * 8 + 4, (k / 3) * 5 + 2), couleurs[k])) << coeurs << " " << k;
+  }
+  // On the single path an unreadable file leaves its cell as it was, the
+  // others are filled.
+  processeurs(1);
+  liste[4] = fichier("faux.jpg", "pas une image");
+  std::unique_ptr<TBitmap> m(Composer_la_mosaique(liste, 9, 3, 8, 5, false));
+  ASSERT_TRUE(m);
+  TFastBitmap2 f;
+  f.Copy(m.get());
+  TBitmap neuf(1, 1);
+  neuf.SetPixelFormat(pf24bit);
+  TFastBitmap2 n;
+  n.Copy(&neuf);
+  EXPECT_EQ(f.GetPixel(8 + 4, 5 + 2), n.GetPixel(0, 0));  // as a new bitmap is
+  EXPECT_TRUE(proche(f.GetPixel(16 + 4, 5 + 2), couleurs[5]));
+  // Fewer files than columns: no whole row, no mosaic.
+  EXPECT_EQ(Composer_la_mosaique(liste, 2, 3, 8, 5, false), nullptr);
+}
+
+TEST_F(Depot, DroppedJpgFilesAskHowAndTheMosaicReplacesItselfOnInsert) {
+  processeurs(1);
+  const std::vector<std::string> jpg = {jpeg_uni(dossier_.path() + "/a.jpg", 0x0000FF),
+                                        jpeg_uni(dossier_.path() + "/b.jpg", 0x00FF00),
+                                        jpeg_uni(dossier_.path() + "/c.jpg", 0xFF0000)};
+  const std::string png = dossier_.path() + "/dialogue_mosaique.png";
+  platform::set_message_box_sink(nullptr);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    char titre[64] = {};
+    GetWindowTextA(dlg, titre, sizeof titre);
+    EXPECT_STREQ(titre, "Ouvir des images");
+    SendMessageA(dlg, WM_COMMAND, 1003, 0);  // "Assembler dans une mosaïque"
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dlg, 1004)));  // the widths only for the placements
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dlg, IDOK)));
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    char titre[64] = {};
+    GetWindowTextA(dlg, titre, sizeof titre);
+    EXPECT_STREQ(titre, "Insérer une mosaïque");
+    EXPECT_EQ(GetDlgItemInt(dlg, 1005, nullptr, FALSE), 3u);
+    SetDlgItemTextA(dlg, 1000, "3");
+    SetDlgItemTextA(dlg, 1001, "100");
+    SendMessageA(dlg, WM_COMMAND, 100, 0);  // "Insérer"
+    EXPECT_EQ(actif().count(), 1);
+    // Proportional: the height follows the width (100 x 200 / 320 = 62).
+    SendMessageA(dlg, WM_COMMAND, 1003, 0);
+    SendMessageA(dlg, WM_TIMER, 100, 0);
+    EXPECT_EQ(GetDlgItemInt(dlg, 1002, nullptr, FALSE), 62u);
+    EXPECT_EQ(GetDlgItemInt(dlg, 1006, nullptr, FALSE), 300u);
+    EXPECT_EQ(GetDlgItemInt(dlg, 1007, nullptr, FALSE), 62u);
+    SendMessageA(dlg, WM_COMMAND, 100, 0);  // again: replaces the first
+    platform::run_until_idle();
+    EXPECT_TRUE(platform::save_window_png(dlg, png));
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  deposer(jpg);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  ASSERT_EQ(actif().count(), 1);
+  auto* m = dynamic_cast<Tforme_TBitMap*>(actif().at(0));
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(m->BitMap->Width(), 300);
+  EXPECT_EQ(m->BitMap->Height(), 62);
+  EXPECT_EQ(m->rect.right - m->rect.left, 10000);
+  EXPECT_EQ(actif().count_sel(), 1);
+  EXPECT_NE(derniere_etape().find("Créer une mosaique"), std::string::npos) << derniere_etape();
+  EXPECT_EQ(test_support::lire(png).substr(1, 3), "PNG");
+
+  // "A la queue leu leu": the pictures in a row.
+  actif().FreeAll();
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND dlg) { SendMessageA(dlg, WM_COMMAND, 1001, 0); }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  deposer({jpg[0], jpg[1]});
+  ASSERT_EQ(actif().count(), 2);
+  EXPECT_EQ(actif().at(0) != nullptr && static_cast<TForme*>(actif().at(1))->rect.left > 0, true);
+  // Cancelled: nothing is placed.
+  actif().FreeAll();
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  deposer({jpg[0], jpg[1]});
+  EXPECT_EQ(actif().count(), 0);
+}
+
+TEST_F(Depot, ADroppedXmlFileGoesThroughItsOptionForm) {
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  platform::set_message_box_sink(nullptr);
+  deposer({fichier("d.xml", "<?xml?>\n<r>\n<e/>\n</r>\n")});
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_GT(actif().count(), 0);
 }
 
 TEST_F(Depot, SoundFilesAreListedOnTheClipboardAndInATextBlock) {
