@@ -67,6 +67,20 @@ extern std::vector<TBande> bandes_de_la_derniere_repartition;
 // exception inside travail ends that band's work and goes no further.
 using TTravail_de_bande = void (*)(void* contexte, std::int32_t index, std::int32_t premier, std::int32_t dernier);
 void repartir_sur_des_workers(const std::vector<TBande>& bandes, TTravail_de_bande travail, void* contexte);
+// The duplication's export (col_dessin_dupliquer.cpp): the native text
+// blocks of the collection's selected elements, each text ending "*EOF".
+// One text per band of selection entries, each band walked from its last
+// entry to its first (selection entries run by decreasing index, so every
+// text holds its elements by increasing index); the texts come back from
+// the last band to the first, so that read in turn they give the elements
+// by increasing index, as the single text of the sequential export does.
+// The bands run on workers (TThread_Dupliquer_ces_elements) when the
+// processor count is above 1 and below the selection count and the
+// single-core preference is off. The texts stay in memory: no file is
+// written beside the program.
+class tcol_dessin_main;
+std::vector<std::string> Exporter_pour_dupliquer(tcol_dessin_main& collection, HWND fenetre);
+
 // The processor count the dispatches use (Get_Cpu_Count), stored in the
 // framework's shared count.
 std::int32_t nombre_de_processeurs();
