@@ -35,7 +35,7 @@ tforme_groupe* groupe_de(std::initializer_list<TForme*> membres) {
 class Genres : public DocumentTest {};
 
 TEST_F(Genres, SelectionsByKindTakeExactClassesFromTheTop) {
-  TCalque c;
+  TCalque c("c");
   c.metalist::insert(carre(0, 0, 10));                                           // 0
   c.metalist::insert(groupe_de({carre(0, 0, 5)}));                               // 1
   c.metalist::insert(new tforme_text(0, 0));                                     // 2
@@ -55,7 +55,7 @@ TEST_F(Genres, SelectionsByKindTakeExactClassesFromTheTop) {
 }
 
 TEST_F(Genres, ClassBoundCommandsSkipOtherElements) {
-  TCalque c;
+  TCalque c("c");
   c.metalist::insert(new tformedk(0, 0, 1000, 0, false));
   c.metalist::insert(new tformedk(0, 0, 1000, 0, false));
   c.metalist::insert(carre(0, 0, 10));
@@ -77,7 +77,7 @@ TEST_F(Genres, ClassBoundCommandsSkipOtherElements) {
 }
 
 TEST_F(Genres, StrokeFontTextsAreDeletedAndTheSelectionEmptied) {
-  TCalque c;
+  TCalque c("c");
   c.metalist::insert(new tforme_text(0, 0));
   c.metalist::insert(carre(0, 0, 10));
   c.metalist::insert(new tforme_text(0, 0));
@@ -88,7 +88,7 @@ TEST_F(Genres, StrokeFontTextsAreDeletedAndTheSelectionEmptied) {
 }
 
 TEST_F(Genres, WhatMayBeSeparatedOrGivenAGradient) {
-  TCalque c;
+  TCalque c("c");
   c.metalist::insert(groupe_de({carre(0, 0, 5)}));
   c.metalist::insert(new tforme_text(0, 0));
   c.metalist::insert(carre(0, 0, 10));
