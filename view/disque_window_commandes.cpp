@@ -12,7 +12,7 @@
 #include "files/fichiers_fwd.h"           // Trace_log
 #include "foundation/uregedit.h"          // the usage counters, the default stroke font
 #include "framework/message_box.h"        // MessageBox by string number
-#include "io/imporato.h"                  // Lire_des_elements_ato
+#include "io/imporato.h"                  // main_lecture_clipboard
 #include "model/calque.h"                 // TCalque
 #include "model/col_plan.h"               // tcol_plan
 #include "model/col_plan_impression.h"    // Une_imprimante_est_disponible, Imprimer_le_dessin_par_gdi
@@ -200,9 +200,9 @@ void TDisque_window::menu_editer_Dupliquer() {
   }
   // The selection goes out as native text and comes back as new elements,
   // appended above the layer's elements and selected in their place.
-  metalist lus;
+  TCalque lus("");
   for (const std::string& t : Exporter_pour_dupliquer(*c, hwindow))
-    Lire_des_elements_ato(t.data(), t.size(), &lus);
+    main_lecture_clipboard(t.data(), std::int32_t(t.size()), &lus);
   const std::int32_t premier = c->count();
   while (lus.count() > 0) {
     node* e = lus.at(0);
