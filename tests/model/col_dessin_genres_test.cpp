@@ -26,6 +26,14 @@ std::vector<int> entrees(const tcol_dessin_main& c) {
   return out;
 }
 
+// A stroke-font text with a character: an empty one is dropped by the
+// collection's clean-up (sup_vide).
+tforme_text* texte() {
+  auto* t = new tforme_text(0, 0);
+  t->af.raf.texte = "a";
+  return t;
+}
+
 tforme_groupe* groupe_de(std::initializer_list<TForme*> membres) {
   auto* g = new tforme_groupe(0, 0, 100, 100);
   for (TForme* m : membres) g->groupe->insert(m);
@@ -38,8 +46,8 @@ TEST_F(Genres, SelectionsByKindTakeExactClassesFromTheTop) {
   TCalque c("c");
   c.metalist::insert(carre(0, 0, 10));                                           // 0
   c.metalist::insert(groupe_de({carre(0, 0, 5)}));                               // 1
-  c.metalist::insert(new tforme_text(0, 0));                                     // 2
-  c.metalist::insert(groupe_de({groupe_de({new tforme_text(0, 0)}), carre(0, 0, 5)}));  // 3
+  c.metalist::insert(texte());                                     // 2
+  c.metalist::insert(groupe_de({groupe_de({texte()}), carre(0, 0, 5)}));  // 3
   c.metalist::insert(new TForme_bloc_de_true_type(0, 0, 100, 100));             // 4
   c.Selection_element_groupe(false);
   EXPECT_EQ(entrees(c), (std::vector<int>{3, 1}));
@@ -78,9 +86,9 @@ TEST_F(Genres, ClassBoundCommandsSkipOtherElements) {
 
 TEST_F(Genres, StrokeFontTextsAreDeletedAndTheSelectionEmptied) {
   TCalque c("c");
-  c.metalist::insert(new tforme_text(0, 0));
+  c.metalist::insert(texte());
   c.metalist::insert(carre(0, 0, 10));
-  c.metalist::insert(new tforme_text(0, 0));
+  c.metalist::insert(texte());
   c.select_premier();
   c.supprimer_bloc_text();
   EXPECT_EQ(c.count(), 1);
@@ -90,7 +98,7 @@ TEST_F(Genres, StrokeFontTextsAreDeletedAndTheSelectionEmptied) {
 TEST_F(Genres, WhatMayBeSeparatedOrGivenAGradient) {
   TCalque c("c");
   c.metalist::insert(groupe_de({carre(0, 0, 5)}));
-  c.metalist::insert(new tforme_text(0, 0));
+  c.metalist::insert(texte());
   c.metalist::insert(carre(0, 0, 10));
   c.select_premier();
   EXPECT_TRUE(c.ok_separer_degrader(tsd_separer));

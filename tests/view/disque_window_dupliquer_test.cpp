@@ -10,6 +10,7 @@
 #include "disque_window_fixture.h"
 #include "model/calque.h"
 #include "model/col_dessin.h"
+#include "model/tforme_dessin.h"
 #include "view/disque_window_etage.h"
 
 namespace {
@@ -18,12 +19,21 @@ class Dupliquer : public vue::FenetreTest {
  protected:
   TCalque* calque() { return fenetre->wmsg.col_dessin->calque_actif(); }
   void carres(int n) {
-    for (int i = 0; i < n; ++i) calque()->metalist::insert(document::carre(100 * i, 50 * i, 80 + i));
+    // Path shapes: the element kind the native reader reads back.
+    for (int i = 0; i < n; ++i) calque()->metalist::insert(Tforme_dessin::create_rectangle(100 * i, 50 * i, 80 + i, 60));
   }
   std::vector<std::int32_t> selection() {
     std::vector<std::int32_t> s;
     for (std::int32_t k = 0; k < calque()->count_sel(); ++k) s.push_back(calque()->col_select->At(k)->pos);
     return s;
+  }
+  // An element's block without its name line: the reader names the
+  // unnamed copies it makes.
+  static std::string sans_nom(node* e) {
+    std::string b = document::bloc(e);
+    const auto p = b.find("name=");
+    if (p != std::string::npos) b.erase(p, b.find("\r\n", p) + 2 - p);
+    return b;
   }
   static std::string tout(const std::vector<std::string>& textes) {
     std::string s;
@@ -40,8 +50,8 @@ TEST_F(Dupliquer, TheCopiesAreAddedAboveTheLayerAndSelected) {
   ASSERT_EQ(calque()->count(), 6);
   EXPECT_EQ(selection(), (std::vector<std::int32_t>{5, 4}));
   // Copies of elements 1 and 2, in that order, written as their originals are.
-  EXPECT_EQ(document::bloc(calque()->at(4)), document::bloc(calque()->at(1)));
-  EXPECT_EQ(document::bloc(calque()->at(5)), document::bloc(calque()->at(2)));
+  EXPECT_EQ(sans_nom(calque()->at(4)), sans_nom(calque()->at(1)));
+  EXPECT_EQ(sans_nom(calque()->at(5)), sans_nom(calque()->at(2)));
 }
 
 TEST_F(Dupliquer, NothingSelectedChangesNothing) {
@@ -81,7 +91,7 @@ TEST_F(Dupliquer, WorkersGiveTheSequentialText) {
   processeurs(4);
   commande(kCmdDupliquer);
   ASSERT_EQ(calque()->count(), 36);
-  for (int i = 0; i < 18; ++i) EXPECT_EQ(document::bloc(calque()->at(18 + i)), document::bloc(calque()->at(i))) << i;
+  for (int i = 0; i < 18; ++i) EXPECT_EQ(sans_nom(calque()->at(18 + i)), sans_nom(calque()->at(i))) << i;
 }
 
 }  // namespace
