@@ -9,6 +9,8 @@
 
 #include "foundation/pascal_math.h"  // pas_round
 #include "model/tforme_dessin.h"     // Tforme_dessin
+#include "model/tforme_textes.h"     // the text shapes
+#include "model/wformes2.h"          // tforme_groupe
 #include "model/wformes.h"           // TForme
 #include "platform/gdi/gdi.h"         // Rectangle
 
@@ -167,6 +169,26 @@ void selection_par_classe(tcol_dessin_main& c, bool keep, Test test) {
 
 bool exactement_un_chemin(node* n) { return n && typeid(*n) == typeid(Tforme_dessin); }
 
+bool exactement_un_groupe(node* n) { return n && typeid(*n) == typeid(tforme_groupe); }
+
+bool exactement_un_texte(node* n) {
+  if (n == nullptr) return false;
+  const std::type_info& t = typeid(*n);
+  return t == typeid(tforme_text) || t == typeid(tforme_ligne) || t == typeid(tforme_little_texte) ||
+         t == typeid(TForme_bloc_de_true_type);
+}
+
+// A text member at any depth, members walked from the last.
+bool groupe_avec_du_texte(const tforme_groupe& g) {
+  if (!g.groupe) return false;
+  for (std::int32_t i = g.groupe->pred_count(); i >= 0; --i) {
+    node* m = g.groupe->at(i);
+    if (exactement_un_texte(m)) return true;
+    if (exactement_un_groupe(m) && groupe_avec_du_texte(*static_cast<tforme_groupe*>(m))) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void tcol_dessin_main::Selection_element_of_Drawing(bool keep) { selection_par_classe(*this, keep, exactement_un_chemin); }
@@ -176,6 +198,23 @@ void tcol_dessin_main::selection_element_Cotations(bool keep) {
     if (!exactement_un_chemin(n)) return false;
     const auto* d = static_cast<Tforme_dessin*>(n);
     return d->cotation.debut != 0 || d->cotation.fin != 0;
+  });
+}
+
+void tcol_dessin_main::Selection_element_pixels_bitmap(bool keep) {
+  selection_par_classe(*this, keep, [](node* n) {
+    auto* r = dynamic_cast<Trectangle*>(n);
+    return r != nullptr && r->Est_de_la_classe("Tforme_TBitMap");
+  });
+}
+
+void tcol_dessin_main::Selection_element_groupe(bool keep) { selection_par_classe(*this, keep, exactement_un_groupe); }
+
+void tcol_dessin_main::Selection_element_textuals(bool keep) { selection_par_classe(*this, keep, exactement_un_texte); }
+
+void tcol_dessin_main::Selectionner_Les_Groupes_avec_du_texte(bool keep) {
+  selection_par_classe(*this, keep, [](node* n) {
+    return exactement_un_groupe(n) && groupe_avec_du_texte(*static_cast<tforme_groupe*>(n));
   });
 }
 

@@ -47,6 +47,9 @@ void elargir_le_cadre(TRect& cadre, const TRect& r);
 // (sharing an edge is not meeting).
 bool se_rencontrent(const TRect& a, const TRect& b);
 
+// What ok_separer_degrader asks.
+enum tseparer_degra : std::int32_t { tsd_separer = 0, tsd_degrader = 1 };
+
 // One band of a split over workers: its first and last item, inclusive.
 struct TBande {
   std::int32_t commencement;
@@ -68,6 +71,25 @@ extern std::vector<TBande> bandes_de_la_derniere_repartition;
 // exception inside travail ends that band's work and goes no further.
 using TTravail_de_bande = void (*)(void* contexte, std::int32_t index, std::int32_t premier, std::int32_t dernier);
 void repartir_sur_des_workers(const std::vector<TBande>& bandes, TTravail_de_bande travail, void* contexte);
+// The duplication's export (col_dessin_dupliquer.cpp): the native text
+// blocks of the collection's selected elements, each text ending "*EOF".
+// One text per band of selection entries, each band walked from its last
+// entry to its first (selection entries run by decreasing index, so every
+// text holds its elements by increasing index); the texts come back from
+// the last band to the first, so that read in turn they give the elements
+// by increasing index, as the single text of the sequential export does.
+// The bands run on workers (TThread_Dupliquer_ces_elements) when the
+// processor count is above 1 and below the selection count and the
+// single-core preference is off. The texts stay in memory: no file is
+// written beside the program.
+class tcol_dessin_main;
+std::vector<std::string> Exporter_pour_dupliquer(tcol_dessin_main& collection, HWND fenetre);
+
+// The status line's description of a selected element ("Un rectangle est
+// sélectionné"...); "" for an element nothing describes.
+class TForme;
+std::string Description_de_l_element(TForme* forme);
+
 // The processor count the dispatches use (Get_Cpu_Count), stored in the
 // framework's shared count.
 std::int32_t nombre_de_processeurs();
@@ -236,6 +258,14 @@ class tcol_dessin_main : public metalist {
   // ---- selection by exact class; keep adds to the selection
   void Selection_element_of_Drawing(bool keep);
   void selection_element_Cotations(bool keep);
+  // With exactly one element selected: the drawing window repaints and the
+  // status line describes the element (col_dessin_description.cpp).
+  void redessin_de_la_selection();
+  void Selection_element_pixels_bitmap(bool keep);  // bitmap shapes
+  void Selection_element_groupe(bool keep);         // groups
+  void Selection_element_textuals(bool keep);       // the four text shapes
+  // Groups holding a text shape at any depth of nested groups.
+  void Selectionner_Les_Groupes_avec_du_texte(bool keep);
 
   // ---- painting loops
   void paint(HDC dc, TRect* clip);
@@ -365,6 +395,17 @@ class Tcol_dessin : public tcol_dessin_main {
   bool set_couleur(type_color_action action);
   bool set_laser(std::int32_t n, std::uint32_t couleur);
   bool set_no_laser();
+  // The inner radius of every selected disc or torus: round(|r x p / 100|).
+  bool set_rayon2(std::int32_t p);
+  // The degree and grade angle marks of every selected path switched off.
+  bool supprimer_indiquer_angle();
+  // Every stroke-font text of the collection deleted; the selection emptied.
+  void supprimer_bloc_text();
+  // Whether the selection can be separated (one group or repetition) or
+  // given a gradient (an element that is neither a stroke-font text nor a
+  // comet and, for a path, has no width stops and is a single open contour
+  // that cannot be closed).
+  bool ok_separer_degrader(tseparer_degra quoi);
   bool Appliquer_une_transparence_de_contour_du_filet(std::int32_t t);
   // Every element, selected or not; true when one of them changed.
   bool set_painture(const TPoint& p, std::uint32_t couleur, TRect& r);

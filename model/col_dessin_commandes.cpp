@@ -3,12 +3,17 @@
 // workers for long selections), and the counting helpers.
 
 #include <algorithm>  // min, max
+#include <cmath>      // lround, fabs
 #include <typeinfo>   // typeid
 
 #include "bitmap/u_two_trans.h"    // table_de_progression
 #include "foundation/relation.h"   // log_pouce_to_10mm
 #include "model/col_dessin.h"
 #include "model/col_rules.h"       // TUne_Regle_pour_la_couleur
+#include "model/comete.h"          // Tforme_comete
+#include "model/tformedk.h"        // tformedk
+#include "model/tforme_textes.h"   // tforme_text
+#include "model/wformes2.h"        // tforme_groupe, tforme_pavage
 #include "model/tforme_dessin.h"   // Tforme_dessin
 #include "model/tool_defaults.h"   // ppr.Rec_dess
 #include "model/wformes.h"         // TForme
@@ -260,6 +265,56 @@ bool Tcol_dessin::set_no_laser() {
     }
   cherche_le_cadre();
   return trouve;
+}
+
+bool Tcol_dessin::set_rayon2(std::int32_t p) {
+  bool trouve = false;
+  for (std::int32_t k = 0; k <= pred_count_sel(); ++k)
+    if (auto* d = dynamic_cast<tformedk*>(formindex(k))) {
+      trouve = true;
+      d->r2 = std::int32_t(std::lround(std::fabs(double(d->r) * p / 100.0)));
+      d->calcul();
+    }
+  cherche_le_cadre();
+  return trouve;
+}
+
+bool Tcol_dessin::supprimer_indiquer_angle() {
+  bool trouve = false;
+  for (std::int32_t k = 0; k <= pred_count_sel(); ++k)
+    if (auto* d = dynamic_cast<Tforme_dessin*>(formindex(k))) {
+      trouve = true;
+      d->angle_cotation.degre = false;
+      d->angle_cotation.grade = false;
+      d->calcul();
+    }
+  return trouve;
+}
+
+void Tcol_dessin::supprimer_bloc_text() {
+  if (count() == 0) return;
+  vide_selection();
+  for (std::int32_t i = pred_count(); i >= 0; --i)
+    if (node* n = at(i); n != nullptr && typeid(*n) == typeid(tforme_text)) ajoute_l_index_i_ssi_il_ny_est_pas(i);
+  if (count_sel() == 0) return;
+  free_col_select();
+  vide_selection();
+}
+
+bool Tcol_dessin::ok_separer_degrader(tseparer_degra quoi) {
+  if (quoi == tsd_separer) {
+    if (count_sel() != 1) return false;
+    node* n = formindex(0);
+    return n != nullptr && (typeid(*n) == typeid(tforme_groupe) || typeid(*n) == typeid(tforme_pavage));
+  }
+  for (std::int32_t k = 0; k <= pred_count_sel(); ++k) {
+    TForme* f = formindex(k);
+    if (f == nullptr || typeid(*f) == typeid(tforme_text) || typeid(*f) == typeid(Tforme_comete)) continue;
+    auto* d = dynamic_cast<Tforme_dessin*>(f);
+    if (d == nullptr) return true;
+    if (!d->plein_et_delier && !d->ouvrable() && !d->is_assembler() && !d->fermable()) return true;
+  }
+  return false;
 }
 
 bool Tcol_dessin::Appliquer_une_transparence_de_contour_du_filet(std::int32_t t) {

@@ -320,22 +320,7 @@ LongBool tcol_dessin_main::Set_effet_spline(TDM_Tracer mode) {
 void tcol_dessin_main::Dessiner_des_crochets(bool& fait, TD_Transform genre) {
   for (std::int32_t k = 0; k < count_sel(); ++k) {
     TForme* f = formindex(k);
-    if (!exactement_un_chemin(f)) continue;
-    auto* p = static_cast<Tforme_dessin*>(f);
-    if (p->listtabpt == nullptr || p->listtabpt->count() == 0) continue;
-    auto* t = dynamic_cast<o_tabpt*>(p->listtabpt->at_tab(0));
-    if (t == nullptr || t->tab == nullptr || t->Npt <= 0) continue;
-    // The nodes are rebuilt from the flattened points, relative to the
-    // first one, which becomes the origin.
-    const T2DPOINT o = t->tab[0];
-    auto nouvelle = std::make_unique<elementlist>();
-    p->listtabpt->Dessiner_des_crochets(nouvelle.get(), genre);
-    if (nouvelle->count() == 0) continue;
-    p->elements = std::move(nouvelle);
-    p->x = std::int32_t(o.x);
-    p->y = std::int32_t(o.y);
-    p->calcul();
-    fait = true;
+    if (exactement_un_chemin(f) && static_cast<Tforme_dessin*>(f)->Dessiner_des_crochets(genre)) fait = true;
   }
 }
 

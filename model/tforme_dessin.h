@@ -448,6 +448,13 @@ class Tforme_dessin : public Tforme_dessin_base {
   // The mean of the node positions (close nodes included); the origin for
   // one node; false without a path.
   bool Obtenir_le_centre_hypothetique(TPoint& centre) const;
+  // The point a single segment of a known equation reports (the centre of a
+  // pure ellipse or of a circle, open or filled); false for any other path.
+  bool Point_de_l_equation(TPoint& p) const;
+  // The path rebuilt from its flattened points (model/o_tabpt_figures.h):
+  // point nodes, hooks or spline haloes; the first point becomes the
+  // origin, so the shape stays where it was. False without point arrays.
+  bool Dessiner_des_crochets(std::int32_t genre);
   // The path is made of Bézier groups whose tangent marks are shown.
   bool avec_des_tangentes() const;
 

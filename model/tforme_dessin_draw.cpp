@@ -8,6 +8,7 @@
 // font_ob2_gdiplus.cpp, font_ob2_zorid.cpp).
 
 #include <algorithm>  // max
+#include <memory>     // make_unique
 #include <cmath>      // cos, sin, hypot
 #include <random>
 #include <vector>
@@ -23,7 +24,9 @@
 #include "foundation/utile.h"             // angle_radian
 #include "model/col_plan_filaire.h"       // vue_filaire
 #include "model/gdi_cache.h"              // create_gdi_handles
+#include "model/o_listtabpt.h"            // Dessiner_des_crochets
 #include "model/o_tabpt.h"                // o_tabpt
+#include "model/o_tabpt_figures.h"        // TD_Transform
 #include "model/style_selection.h"        // Rozo_selection_du_style, Rozo_select_texture
 #include "model/tforme_dessin.h"
 #include "pictures/drawsym.h"  // the pictures of a lone point
@@ -45,6 +48,7 @@ std::uint32_t couleur_inverse(std::uint32_t c) { return (~c) & 0xFFFFFF; }
 
 bool A() { return interrupteurs_d_affichage[0]; }
 bool B() { return interrupteurs_d_affichage[1]; }
+bool C() { return interrupteurs_d_affichage[2]; }
 bool D() { return interrupteurs_d_affichage[3]; }
 
 // A solid GDI pen selected for one step.
@@ -418,6 +422,16 @@ void Tforme_dessin::Rozo_selection(HDC dc, Gdiplus::Graphics* g, float z, bool u
     } else {
       elements->rozo_selection(dc, g, x, y, std::max(rect.right - rect.left, rect.bottom - rect.top), z, false);
     }
+    // 6. the point of a single segment of a known equation
+    TPoint e{0, 0};
+    if (Point_de_l_equation(e)) {
+      Gdiplus::SolidBrush orange(Gdiplus::Color(210, 255, 199, 49));
+      const Gdiplus::REAL cx = Gdiplus::REAL(e.x / z), cy = Gdiplus::REAL(e.y / z), h = Gdiplus::REAL(H);
+      if (C())
+        g->FillEllipse(&orange, cx - h / 2, cy - h / 2, h, h);
+      else
+        g->FillRectangle(&orange, cx - h / 2, cy - h / 2, h, h);
+    }
     // 7. segment middles
     if (D()) {
       if (n == 2) {
@@ -645,4 +659,38 @@ void Tforme_dessin::paint_meta_relief(HDC dc, HDC reference, TRect* r) {
     tforme_tab::paint_meta_relief(dc, reference, r);
   else if (elements)
     elements->trace_meta_relief(dc, reference, x, y, rec_relief, rect_relief);
+}
+
+// ---- the point of a known equation, brackets
+
+bool Tforme_dessin::Point_de_l_equation(TPoint& p) const {
+  if (!elements || elements->count() < 2) return false;
+  if (test_si_ellipse_pur()) {
+    p = TPoint{std::int32_t((std::int64_t(rect.left) + rect.right) / 2),
+               std::int32_t((std::int64_t(rect.top) + rect.bottom) / 2)};
+    return true;
+  }
+  if (un_cercle() || un_cercle_remplit()) {
+    const TestNode* centre = elements->noeud(0);
+    p = TPoint{x + centre->x, y + centre->y};
+    return true;
+  }
+  return false;
+}
+
+bool Tforme_dessin::Dessiner_des_crochets(std::int32_t genre) {
+  if (listtabpt == nullptr || listtabpt->count() == 0) return false;
+  auto* t = dynamic_cast<o_tabpt*>(listtabpt->at_tab(0));
+  if (t == nullptr || t->tab == nullptr || t->Npt <= 0) return false;
+  // The points are absolute and the rebuilt nodes relative to the first
+  // one: that point becomes the origin.
+  const T2DPOINT o = t->tab[0];
+  auto nouvelle = std::make_unique<elementlist>();
+  listtabpt->Dessiner_des_crochets(nouvelle.get(), TD_Transform(genre));
+  if (nouvelle->count() == 0) return false;
+  elements = std::move(nouvelle);
+  x = std::int32_t(o.x);
+  y = std::int32_t(o.y);
+  calcul();
+  return true;
 }

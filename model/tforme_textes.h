@@ -337,6 +337,9 @@ class TUn_attrib : public TRoot_list_object {
 
   void Export_ato(TStream* stream, bool& flag, HWND window) override;  // seven lines
   void Export_ato_binaire(node* target) override;                     // tags 719 .. 724, 730
+  // One row of the list windows at top row x 20 (model/wcarac.cpp): swatch,
+  // size, and the face in its style, cut to fit, marked under the cursor.
+  void List(HWND window, HDC dc, std::int32_t row, const TRect& r) override;
   // The painting protocol's font change: the run's colour becomes the
   // text colour and size (0, 0). A font handle does not fit the protocol's
   // 32-bit slot here, so the block's painter calls paint_attribut, which

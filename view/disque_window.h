@@ -16,6 +16,7 @@
 
 class TBitmap;        // platform/vcl/graphics.h
 class TObjectWindow;  // the element list window (command 514)
+class TUn_attrib;     // model/tforme_textes.h
 
 // Timer 7 of the drawing window: clears the file-size notice, ends the
 // arrow tool's pause and the control centre's show-controls delay.
@@ -136,6 +137,33 @@ class TDisque_window : public TDisque_window_base {
   void wmset_pinceau(TMessage& msg) override;
   void Deposer_la_couleur(TMessage& msg, bool remplissage);
   void Appliquer_a_la_selection(COLORREF couleur, bool remplissage);
+  // ---- Typography, stroke fonts and printing (disque_window_commandes.cpp)
+  // The run of that ordinal among the runs of the active layer's selected
+  // text block; nil when none.
+  TUn_attrib* Attribut_du_bloc_selectionne(std::int32_t ordinal);
+  // The run of that ordinal takes the colour; windows refreshed, redrawn.
+  void Appliquer_cette_couleur_a_ce_block_de_typographie(std::int32_t ordinal, COLORREF couleur);
+  void wmset_font_Name(TMessage& msg) override;                // 2049: the character list's face, undo 1309
+  void wmdelete_font_attribut_index(TMessage& msg) override;   // 2046: the run goes, undo 1797
+  void wmset_font_size(TMessage& msg) override;                // 2047: size from the table
+  void wmset_font_precise_size(TMessage& msg) override;        // 2055: size lParam
+  void wmset_text_order_font(TMessage& msg) override;          // WM_USER+1008: stroke font wParam
+  // The first selected element, when a text block, takes the face (1309).
+  void Attribution_typographique(const std::string& face);
+  // The open character-list window takes the selected block's rows.
+  void Append_the_list_of_caracter_font();
+  // 9166 and 9164: the typography window and the character-list window, toggled.
+  void Remplacer_une_typo_par_une_autre();
+  void Afficher_une_liste_des_block_de_caracteres();
+  // The stroke font `index` of the catalogue on the selected texts; TrueType
+  // lines become stroke texts. True when an element changed.
+  bool Attribuer_une_fonte(std::int32_t index, bool enregistrer);
+  // 120: the print dialog, then the drawing on the chosen printer.
+  void Print_Window();
+  // 233: the selected elements of the active layer duplicated in place and
+  // selected, undo 1588; 8228 with nothing selected.
+  void menu_editer_Dupliquer();
+
   // Paints, then repaints the rulers and the zoom display when the view
   // (scroll origin, zoom, zero point) moved since the last paint.
   void Paint(HDC dc, PAINTSTRUCT& ps) override;

@@ -1,4 +1,32 @@
+// The drawing window's typography handlers (the runs of the selected text
+// block changed from the character-list window, the typography toggles,
+// the stroke font of the selected texts) and its print command, with the
+// program-wide values of the commands.
+
 #include "view/disque_window_commandes.h"
+
+#include <algorithm>  // find
+#include <climits>    // INT_MAX
+#include <string>
+
+#include "files/fichiers_fwd.h"           // Trace_log
+#include "foundation/uregedit.h"          // the usage counters, the default stroke font
+#include "framework/message_box.h"        // MessageBox by string number
+#include "io/imporato.h"                  // main_lecture_clipboard
+#include "model/calque.h"                 // TCalque
+#include "model/col_plan.h"               // tcol_plan
+#include "model/col_plan_impression.h"    // Une_imprimante_est_disponible, Imprimer_le_dessin_par_gdi
+#include "model/document_export_services.h"  // Nom_du_document
+#include "model/font_police.h"            // font_catalogue
+#include "model/tforme_textes.h"          // the text shapes
+#include "model/wcarac.h"                 // the typography windows and the runs of the selected block
+#include "platform/vcl/printers.h"     // Printer
+#include "platform/win/common_dialogs.h"  // PrintDlgA
+#include "platform/win/win.h"
+#include "shell/unit_status_fwd.h"        // Unit_status
+#include "shell/wmain_fwd.h"              // Invalidate_les_panneaux
+#include "view/disque_window.h"
+#include "view/disque_window_etage.h"     // kCmdImprimer...
 
 std::int32_t taille_texte_courante = 120;
 bool croix_diagonales = false;
@@ -7,3 +35,183 @@ COLORREF couleur_deposee = 0;
 std::int32_t epaisseur_de_ligne_courante = 1;
 Trec_cadres_de_la_page cadres_de_la_page;
 bool cadres_autorises = false;
+
+namespace {
+
+constexpr std::uint16_t kAideTypographie = 4003;
+constexpr std::int32_t kUndoPolice = 1309;        // "La sélection de la fonte"
+constexpr std::int32_t kUndoAttributTexte = 1797;
+constexpr std::uint16_t kImpossibleDImprimer = 8216;
+constexpr std::int32_t kUndoDuplication = 1588;    // "La duplication"
+constexpr std::int32_t kAucunObjet = 8228;         // "Aucun objet sélectionné."
+
+void incrementer(const char* section, const char* cle, std::int32_t& n) {
+  n = RegGetPrivateProfileInt(section, cle, 0) + 1;
+  RegWritePrivateProfileString(section, cle, std::to_string(n).c_str());
+}
+
+}  // namespace
+
+tcol_plan* Disque_window_dessin() { return Disque_window != nullptr ? Disque_window->wmsg.col_dessin : nullptr; }
+
+// ---- the runs of the selected block ------------------------------------------------------
+
+TUn_attrib* TDisque_window::Attribut_du_bloc_selectionne(std::int32_t ordinal) {
+  return Attribut_d_ordinal(Bloc_de_texte_selectionne(calque_actif()), ordinal);
+}
+
+void TDisque_window::Appliquer_cette_couleur_a_ce_block_de_typographie(std::int32_t ordinal, COLORREF couleur) {
+  Appliquer_la_couleur_a_l_attribut(ordinal, couleur);
+}
+
+void TDisque_window::wmset_font_Name(TMessage& msg) {
+  Twin_show_as_list_the_bloc* w = win_show_as_list_the_bloc_instance;
+  TUn_attrib* a = Attribut_du_bloc_selectionne(std::int32_t(msg.WParam));
+  if (w == nullptr || a == nullptr || w->pc_nom_fonte_selectionner[0] == 0) return;
+  a->font_name = std::string(w->pc_nom_fonte_selectionner).substr(0, 100);
+  Apres_un_changement_de_typographie(kUndoPolice);
+}
+
+void TDisque_window::wmdelete_font_attribut_index(TMessage& msg) {
+  if (!Supprimer_l_attribut(Bloc_de_texte_selectionne(calque_actif()), std::int32_t(msg.WParam))) return;
+  Apres_un_changement_de_typographie(kUndoAttributTexte);
+}
+
+void TDisque_window::wmset_font_size(TMessage& msg) {
+  const std::int32_t taille = Taille_de_la_table(std::int32_t(msg.LParam));
+  TUn_attrib* a = Attribut_du_bloc_selectionne(std::int32_t(msg.WParam));
+  if (a == nullptr || taille == 0) return;
+  a->size_font = taille;
+  const bool annuler = win_show_as_list_the_bloc_instance == nullptr || win_show_as_list_the_bloc_instance->undo_enable;
+  Apres_un_changement_de_typographie(annuler ? kUndoAttributTexte : -1);
+}
+
+void TDisque_window::wmset_font_precise_size(TMessage& msg) {
+  TUn_attrib* a = Attribut_du_bloc_selectionne(std::int32_t(msg.WParam));
+  if (a == nullptr || std::int32_t(msg.LParam) <= 0) return;
+  a->size_font = std::int32_t(msg.LParam);
+  const bool annuler = win_show_as_list_the_bloc_instance == nullptr || win_show_as_list_the_bloc_instance->undo_enable;
+  Apres_un_changement_de_typographie(annuler ? kUndoAttributTexte : -1);
+}
+
+void TDisque_window::Attribution_typographique(const std::string& face) {
+  TCalque* c = calque_actif();
+  if (c == nullptr || c->count_sel() == 0) return;
+  auto* bloc = dynamic_cast<TForme_bloc_de_true_type*>(c->formindex(0));
+  if (bloc == nullptr) return;
+  bloc->Attribuer_une_typographie(face);
+  Redraw(kUndoPolice);
+}
+
+void TDisque_window::Append_the_list_of_caracter_font() {
+  if (is_aide_context(kAideTypographie)) return;
+  Remplir_la_liste_des_caracteres();
+}
+
+void TDisque_window::Remplacer_une_typo_par_une_autre() {
+  if (is_aide_context(kAideTypographie)) return;
+  Basculer_la_fenetre_des_typographies(this);
+}
+
+void TDisque_window::Afficher_une_liste_des_block_de_caracteres() {
+  if (is_aide_context(kAideTypographie)) return;
+  Basculer_la_liste_du_bloc(this);
+}
+
+// ---- the stroke font of the selected texts (WM_USER+1008) ---------------------------------
+
+bool TDisque_window::Attribuer_une_fonte(std::int32_t index, bool enregistrer) {
+  RegWritePrivateProfileString("Zizire N\u00b015", "Typographie par d\u00e9faut", std::to_string(index).c_str());
+  TCalque* c = calque_actif();
+  if (c == nullptr) return false;
+  Tnom_dos* entree = font_catalogue != nullptr ? font_catalogue->entree(index) : nullptr;
+  bool change = false;
+  for (std::int32_t k = 0; k < c->count_sel(); ++k) {
+    TForme* e = c->formindex(k);
+    if (auto* t = dynamic_cast<tforme_text*>(e)) {
+      if (entree == nullptr) continue;
+      t->af.raf.index = 0;
+      t->af.nom = entree->name;
+      t->calcul();
+      change = true;
+    } else if (auto* l = dynamic_cast<tforme_ligne*>(e)) {
+      // A TrueType line becomes a stroke text at its place, with its text.
+      const std::int32_t i = c->IndexOf(l);
+      auto* t = new tforme_text(l->rect.left, l->rect.top);
+      if (entree != nullptr) {
+        t->af.nom = entree->name;
+        t->af.raf.texte = l->ligne;
+      }
+      t->calcul();
+      t->deplace(0, 2 * (l->rect.top - t->rect.top));
+      change = true;
+      if (i < 0 || i >= c->count()) {
+        delete t;
+        continue;
+      }
+      c->atinsert(i, t);
+      c->atfree(i + 1);
+    }
+  }
+  if (!change) return false;
+  Invalidate();
+  if (enregistrer && entree != nullptr && wmsg.col_dessin != nullptr)
+    wmsg.col_dessin->Annul_Action_avec_une_chaine(entree->name, TK_Pas_d_indication_du_temps);
+  return true;
+}
+
+void TDisque_window::wmset_text_order_font(TMessage& msg) { Attribuer_une_fonte(std::int32_t(msg.WParam), true); }
+
+// ---- printing (120) -------------------------------------------------------------------------
+
+void TDisque_window::Print_Window() {
+  std::int32_t n = 0;
+  incrementer("Count", "Print usage", n);
+  Unit_status::Show_a_message(("Vous avez utilis\u00e9 ce module " + std::to_string(n) + " fois").c_str(), 9000, 0, -1);
+  if (!Une_imprimante_est_disponible()) {
+    MessageBox(hwindow, kImpossibleDImprimer, MB_ICONERROR);
+    return;
+  }
+  PRINTDLGA pd;
+  pd.hwndOwner = hwindow;
+  pd.Flags = PD_NOSELECTION;
+  if (PrintDlgA(&pd) && wmsg.col_dessin != nullptr) {
+    // The printer chosen in the dialog is the one the job goes to.
+    TPrinter* p = Printer();
+    const std::string choisie = platform::chosen_printer();
+    for (int i = 0; i < p->Printers()->Count(); ++i)
+      if (p->Printers()->Strings(i) == choisie) p->SetPrinterIndex(i);
+    Invalidate_les_panneaux();
+    if (hwindow != nullptr) UpdateWindow(hwindow);
+    Trace_log("Imprimer", Nom_du_document);
+    const Timpression_faite r = Imprimer_le_dessin_par_gdi(*wmsg.col_dessin, Nom_du_document);
+    if (r.resultat != Timpression_resultat::imprime) MessageBox(hwindow, kImpossibleDImprimer, MB_ICONERROR);
+  }
+}
+
+// ---- duplication (233) ---------------------------------------------------------------------
+
+void TDisque_window::menu_editer_Dupliquer() {
+  TCalque* c = calque_actif();
+  if (c == nullptr) return;
+  if (c->count_sel() == 0) {
+    Unit_status::Show_a_message_loadstring(kAucunObjet);
+    return;
+  }
+  // The selection goes out as native text and comes back as new elements,
+  // appended above the layer's elements and selected in their place.
+  TCalque lus("");
+  for (const std::string& t : Exporter_pour_dupliquer(*c, hwindow))
+    main_lecture_clipboard(t.data(), std::int32_t(t.size()), &lus);
+  const std::int32_t premier = c->count();
+  while (lus.count() > 0) {
+    node* e = lus.at(0);
+    lus.list->Extract(e);
+    c->metalist::insert(e);
+  }
+  if (c->count() == premier) return;
+  c->vide_selection();
+  c->sel_ins_ab(premier, c->count() - 1);
+  c->sel_calcul();
+  Redraw(kUndoDuplication);
+}

@@ -222,6 +222,12 @@ const Tcommande kCommandes[] = {
     {kCmdSymetrieHorizontale, kCmdSymetrieVerticaleMenu, collection},
     {570, 574, style_de_ligne},
     {754, 758, style_de_ligne},
+    {kCmdImprimer, kCmdImprimer, [](TDisque_window& w, std::int32_t) { w.Print_Window(); }},
+    {kCmdDupliquer, kCmdDupliquer, [](TDisque_window& w, std::int32_t) { w.menu_editer_Dupliquer(); }},
+    {kCmdListeDuBloc, kCmdListeDuBloc,
+     [](TDisque_window& w, std::int32_t) { w.Afficher_une_liste_des_block_de_caracteres(); }},
+    {kCmdListeDesTypographies, kCmdListeDesTypographies,
+     [](TDisque_window& w, std::int32_t) { w.Remplacer_une_typo_par_une_autre(); }},
     {704, 705, dialogue_d_outil},
     {707, 707, dialogue_d_outil},
 };

@@ -15,6 +15,7 @@ inline constexpr std::int32_t kCmdEnregistrer = 121;
 inline constexpr std::int32_t kCmdEnregistrerSous = 122;
 inline constexpr std::int32_t kCmdEnregistrerCommeSi = 123;
 inline constexpr std::int32_t kCmdQuitter = 131;
+inline constexpr std::int32_t kCmdImprimer = 120;
 
 // ---- the second stage (view/disque_window_etage.cpp, view/disque_window_vue.cpp) --
 inline constexpr std::int32_t kCmdAnnuler = 133;
@@ -30,6 +31,7 @@ inline constexpr std::int32_t kCmdFichierRecent = 601;  // 601..610: the "xfile"
 inline constexpr std::int32_t kNombreDeFichiersRecents = 10;
 inline constexpr std::int32_t kCmdCopier = 230;
 inline constexpr std::int32_t kCmdColler = 232;
+inline constexpr std::int32_t kCmdDupliquer = 233;
 inline constexpr std::int32_t kCmdCouper = 236;
 inline constexpr std::int32_t kCmdGrouper = 1200;
 inline constexpr std::int32_t kCmdSeparer = 1202;
@@ -47,6 +49,8 @@ inline constexpr std::int32_t kCmdAffichage100 = 9600;
 inline constexpr std::int32_t kCmdZoomAvant = 9601;
 inline constexpr std::int32_t kCmdZoomArriere = 9602;
 inline constexpr std::int32_t kCmdZoomSurLaSelection = 9603;
+inline constexpr std::int32_t kCmdListeDuBloc = 9164;          // "Afficher une liste..."
+inline constexpr std::int32_t kCmdListeDesTypographies = 9166; // "Afficher les typographies..."
 
 // "Grouper 3 éléments": the status text of a grouping of that many elements.
 std::string Texte_du_groupement(std::int32_t nombre);

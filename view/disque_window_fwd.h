@@ -6,6 +6,7 @@
 #include "platform/base/types.h"  // HWND
 
 class TDisque_window;
+class tcol_plan;  // model/col_plan.h
 
 // The single drawing window; nil before it is created, during start-up and
 // for good in every batch mode ("-p", "/p", "-svg", "-jpg"), where the form
@@ -16,3 +17,7 @@ extern TDisque_window* Disque_window;
 // outside-program runner swaps its cursor); 0 while there is no drawing
 // window.
 HWND Disque_window_handle();
+
+// The drawing the drawing window shows; nil while there is no drawing
+// window (the typography windows walk its layers).
+tcol_plan* Disque_window_dessin();
