@@ -299,13 +299,7 @@ void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin) {
     w.Lecture_d_un_fichier_image_open_image_file(chemin, false, TAjouter_ce_fichier_aux_xfiles);
     return;
   }
-  static const char* const autres[] = {".xml", ".htm"};
-  for (const char* a : autres)
-    if (e == a) {
-      // The importers of these formats are not part of the program yet.
-      message("Cette opération ne s'est pas faite.", 5600);
-      return;
-    }
+  if (parmi({".xml", ".htm"})) return w.Ouvrir_un_xml(chemin);
   if (Lecture_du_fichier(w, chemin, TAjouter_ce_fichier_aux_xfiles, true)) {
     chemin_du_dessin_courant = chemin;
     w.Zoom_sur_la_page();

@@ -10,6 +10,8 @@
 
 #include "bitmap/forme_bitmap.h"
 #include "model/calque.h"
+#include "model/font_ob2.h"  // ligneNode
+#include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/dialogs.h"
@@ -147,6 +149,35 @@ TEST_F(Calques, RevertWithoutItsFileSaysWhichFileIsMissing) {
   platform::set_message_box_sink(nullptr);
   ASSERT_EQ(boites.size(), 1u);
   EXPECT_EQ(boites[0], "Je ne trouve pas le fichier : '" + TDisque_window_base::Fichier_revenir() + "'.");
+}
+
+TEST_F(Calques, RevertAfterNewGivesTheDrawingBack) {
+  trec_pref.bool_check_activer_l_option_revenir = -1;
+  // Path shapes: the squares of the other tests have no native form.
+  dessin().calque(0)->nom = "A";
+  dessin().list_calque->Add(new TCalque("B"));
+  const std::int32_t combien[2] = {2, 1};
+  for (std::int32_t c = 0; c < 2; ++c)
+    for (std::int32_t i = 0; i < combien[c]; ++i) {
+      auto* f = new Tforme_dessin(100 * c + 10 * i, 0);
+      f->elements->insert(new ligneNode(300, 0));
+      f->elements->insert(new ligneNode(0, 100));
+      f->calcul();
+      dessin().calque(c)->metalist::insert(f);
+    }
+  commande(100);  // Nouveau: the drawing goes to the revert file first
+  ASSERT_TRUE(FileExists(TDisque_window_base::Fichier_revenir()));
+  ASSERT_EQ(dessin().list_calque->Count(), 1);
+  ASSERT_EQ(dessin().calque(0)->count(), 0);
+  boites.clear();
+  platform::set_message_box_sink(&noter_la_boite);
+  commande(9438);
+  platform::set_message_box_sink(nullptr);
+  EXPECT_TRUE(boites.empty());
+  ASSERT_EQ(dessin().list_calque->Count(), 2);
+  EXPECT_EQ(dessin().calque(0)->count(), 2);
+  EXPECT_EQ(dessin().calque(1)->count(), 1);
+  EXPECT_EQ(dessin().calque(1)->nom, "B");
 }
 
 // ---- text commands

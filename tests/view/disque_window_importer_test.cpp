@@ -327,7 +327,13 @@ TEST_F(Import, TheVersionsMenuHasItsCommandAndItsItemsReadTheirVersion) {
   chemin_du_dessin_courant = dossier_.path() + "/menu.ato";
   // The command shows the menu at the cursor over the drawing window; the
   // item of position 1 reads version 2.
-  HWND proprietaire = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = &DefWindowProcA;
+  wc.lpszClassName = "ImportVersionsOwner";
+  RegisterClassA(&wc);
+  HWND proprietaire =
+      CreateWindowExA(0, "ImportVersionsOwner", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(IsWindow(proprietaire));
   fenetre_.hwindow = proprietaire;
   platform::script_answer(platform::ScriptedAnswer::menu(5101));
   ASSERT_TRUE(fenetre_.Commande_d_import(TDisque_window_base::kCmdMenuDesVersions));
