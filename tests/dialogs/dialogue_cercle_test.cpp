@@ -18,18 +18,15 @@
 #include "platform/win/win.h"
 #include "shell/app_zizire.h"
 #include "support/golden.h"  // ScopedSettingsDirs
+#include "dialogue_outil_fixture.h"
 
 namespace {
 
-class DialogueCercle : public ::testing::Test {
+class DialogueCercle : public DialogueOutilTest<Trec_Cercle> {
  protected:
+  DialogueCercle() : DialogueOutilTest(ppr.Rec_Cercle, "cercledlg") {}
   void SetUp() override {
-    platform::registry_reset();
-    platform::use_headless_backend();
-    platform::reset_window_manager();
-    platform::clear_scripted_answers();
-    if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
-    avant_ = ppr.Rec_Cercle;
+    DialogueOutilTest::SetUp();
     ppr.Rec_Cercle = Trec_Cercle{};
     ppr.Rec_Cercle.quart = -1;
     ppr.Rec_Cercle.nb_circonvolution = ppr.Rec_Cercle.nb_branche = 3;
@@ -39,22 +36,6 @@ class DialogueCercle : public ::testing::Test {
     ppr.Rec_Cercle.DM_scroll_phong = {0, 100, 20};
     ppr.Rec_Cercle.origine_nord = -1;
   }
-  void TearDown() override {
-    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
-    platform::clear_scripted_answers();
-    platform::reset_window_manager();
-    app_.reset();
-    ppr.Rec_Cercle = avant_;
-    platform::registry_reset();
-  }
-  static void cliquer(HWND dlg, int id) {
-    SendMessageA(GetDlgItem(dlg, id), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
-    SendMessageA(GetDlgItem(dlg, id), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
-  }
-  static bool actif(HWND dlg, int id) { return IsWindowEnabled(GetDlgItem(dlg, id)) != FALSE; }
-  test_support::ScopedSettingsDirs dirs_{"cercledlg"};
-  std::unique_ptr<TApp_zizire> app_;
-  Trec_Cercle avant_;
 };
 
 }  // namespace

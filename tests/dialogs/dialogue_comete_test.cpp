@@ -18,18 +18,15 @@
 #include "support/golden.h"    // ScopedSettingsDirs
 #include "framework/wcontrol.h"  // Tcheckbox
 #include "view/outil_comete.h"
+#include "dialogue_outil_fixture.h"
 
 namespace {
 
-class DialogueComete : public ::testing::Test {
+class DialogueComete : public DialogueOutilTest<Trec_Comete> {
  protected:
+  DialogueComete() : DialogueOutilTest(ppr.Rec_comete, "cometedlg") {}
   void SetUp() override {
-    platform::registry_reset();
-    platform::use_headless_backend();
-    platform::reset_window_manager();
-    platform::clear_scripted_answers();
-    if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
-    avant_ = ppr.Rec_comete;
+    DialogueOutilTest::SetUp();
     ppr.Rec_comete = Trec_Comete{};
     ppr.Rec_comete.radio_Losange = -1;
     ppr.Rec_comete.check_valide = -1;
@@ -40,23 +37,6 @@ class DialogueComete : public ::testing::Test {
     ppr.Rec_comete.RayonPoint1 = 10;
     ppr.Rec_comete.RayonPoint2 = 20;
   }
-  void TearDown() override {
-    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
-    platform::clear_scripted_answers();
-    platform::reset_window_manager();
-    app_.reset();
-    ppr.Rec_comete = avant_;
-    platform::registry_reset();
-  }
-  static std::string texte(HWND dlg, int id) {
-    char buffer[32] = {};
-    GetWindowTextA(GetDlgItem(dlg, id), buffer, sizeof buffer);
-    return buffer;
-  }
-  static void cliquer(HWND dlg, int id) {
-    SendMessageA(GetDlgItem(dlg, id), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
-    SendMessageA(GetDlgItem(dlg, id), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
-  }
   // Changes every kind of control: the picture, a switch, a count and a radius.
   static void changer(HWND dlg) {
     cliquer(dlg, TcometeDialog::kIdMultiple);
@@ -64,9 +44,6 @@ class DialogueComete : public ::testing::Test {
     SetWindowTextA(GetDlgItem(dlg, TcometeDialog::kIdNb1), "7");
     SetWindowTextA(GetDlgItem(dlg, TcometeDialog::kIdRayonPoint2), "12345");  // beyond the bounds
   }
-  test_support::ScopedSettingsDirs dirs_{"cometedlg"};
-  std::unique_ptr<TApp_zizire> app_;
-  Trec_Comete avant_;
 };
 
 }  // namespace

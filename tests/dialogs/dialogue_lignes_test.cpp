@@ -18,40 +18,19 @@
 #include "platform/win/win.h"
 #include "shell/app_zizire.h"
 #include "support/golden.h"  // ScopedSettingsDirs
+#include "dialogue_outil_fixture.h"
 
 namespace {
 
 using D = Tligne_symbole_Dialog;
 
-class DialogueLignes : public ::testing::Test {
+class DialogueLignes : public DialogueOutilTest<Trec_Ligne_Symbole> {
  protected:
+  DialogueLignes() : DialogueOutilTest(ppr.Rec_Ligne_Symbole, "lignesdlg") {}
   void SetUp() override {
-    platform::registry_reset();
-    platform::use_headless_backend();
-    platform::reset_window_manager();
-    platform::clear_scripted_answers();
-    if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
-    avant_ = ppr.Rec_Ligne_Symbole;
+    DialogueOutilTest::SetUp();
     init_rec_Ligne_Symbole();
   }
-  void TearDown() override {
-    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
-    platform::clear_scripted_answers();
-    platform::reset_window_manager();
-    app_.reset();
-    ppr.Rec_Ligne_Symbole = avant_;
-    platform::registry_reset();
-  }
-  static void cliquer(HWND dlg, int id) {
-    SendMessageA(GetDlgItem(dlg, id), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
-    SendMessageA(GetDlgItem(dlg, id), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
-  }
-  static void commande(HWND dlg, int id) { SendMessageA(dlg, WM_COMMAND, WPARAM(id), 0); }
-  static bool actif(HWND dlg, int id) { return IsWindowEnabled(GetDlgItem(dlg, id)) != FALSE; }
-  static bool visible(HWND dlg, int id) { return IsWindowVisible(GetDlgItem(dlg, id)) != FALSE; }
-  test_support::ScopedSettingsDirs dirs_{"lignesdlg"};
-  std::unique_ptr<TApp_zizire> app_;
-  Trec_Ligne_Symbole avant_;
 };
 
 }  // namespace

@@ -19,36 +19,18 @@
 #include "platform/win/win.h"
 #include "shell/app_zizire.h"
 #include "support/golden.h"  // ScopedSettingsDirs
+#include "dialogue_outil_fixture.h"
 
 namespace {
 
-class DialoguePolygone : public ::testing::Test {
+class DialoguePolygone : public DialogueOutilTest<TRec_Star> {
  protected:
+  DialoguePolygone() : DialogueOutilTest(ppr.Rec_Star, "polygonedlg") {}
   void SetUp() override {
-    platform::registry_reset();
-    platform::use_headless_backend();
-    platform::reset_window_manager();
-    platform::clear_scripted_answers();
-    if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
-    avant_ = ppr.Rec_Star;
+    DialogueOutilTest::SetUp();
     ppr.Rec_Star = TRec_Star{};
     init_regedit_Star();
   }
-  void TearDown() override {
-    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
-    platform::clear_scripted_answers();
-    platform::reset_window_manager();
-    app_.reset();
-    ppr.Rec_Star = avant_;
-    platform::registry_reset();
-  }
-  static void cliquer(HWND dlg, int id) {
-    SendMessageA(GetDlgItem(dlg, id), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
-    SendMessageA(GetDlgItem(dlg, id), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
-  }
-  test_support::ScopedSettingsDirs dirs_{"polygonedlg"};
-  std::unique_ptr<TApp_zizire> app_;
-  TRec_Star avant_;
 };
 
 }  // namespace

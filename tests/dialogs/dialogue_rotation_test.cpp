@@ -15,39 +15,20 @@
 #include "platform/win/win.h"
 #include "shell/app_zizire.h"
 #include "support/golden.h"  // ScopedSettingsDirs
+#include "dialogue_outil_fixture.h"
 
 namespace {
 
-class DialogueRotation : public ::testing::Test {
+class DialogueRotation : public DialogueOutilTest<Trec_rotation> {
  protected:
+  DialogueRotation() : DialogueOutilTest(ppr.Rec_rotation, "rotationdlg") {}
   void SetUp() override {
-    platform::registry_reset();
-    platform::use_headless_backend();
-    platform::reset_window_manager();
-    platform::clear_scripted_answers();
-    if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
-    avant_ = ppr.Rec_rotation;
+    DialogueOutilTest::SetUp();
     ppr.Rec_rotation = Trec_rotation{};
     ppr.Rec_rotation.sur_z = -1;
     ppr.Rec_rotation.pas_15 = -1;
     ppr.Rec_rotation.perspective = 10;
   }
-  void TearDown() override {
-    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
-    platform::clear_scripted_answers();
-    platform::reset_window_manager();
-    app_.reset();
-    ppr.Rec_rotation = avant_;
-    platform::registry_reset();
-  }
-  static void cliquer(HWND dlg, int id) {
-    SendMessageA(GetDlgItem(dlg, id), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
-    SendMessageA(GetDlgItem(dlg, id), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
-  }
-  static bool visible(HWND dlg, int id) { return IsWindowVisible(GetDlgItem(dlg, id)) != FALSE; }
-  test_support::ScopedSettingsDirs dirs_{"rotationdlg"};
-  std::unique_ptr<TApp_zizire> app_;
-  Trec_rotation avant_;
 };
 
 }  // namespace
