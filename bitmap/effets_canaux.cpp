@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bitmap/forme_bitmap.h"
+#include "bitmap/pixels_rvb.h"
 #include "foundation/u_fast_bitmap.h"
 #include "io/postscript.h"         // TPostScript
 #include "io/scribus_stream.h"     // TStream_scribus, Scribus_nombre
@@ -15,19 +16,12 @@
 
 namespace {
 
-constexpr std::int32_t R(COLORREF c) { return std::int32_t(c & 0xFF); }
-constexpr std::int32_t G(COLORREF c) { return std::int32_t((c >> 8) & 0xFF); }
-constexpr std::int32_t B(COLORREF c) { return std::int32_t((c >> 16) & 0xFF); }
-constexpr COLORREF rvb(std::int32_t r, std::int32_t g, std::int32_t b) {
-  return COLORREF(r & 0xFF) | (COLORREF(g & 0xFF) << 8) | (COLORREF(b & 0xFF) << 16);
-}
+using pixels_rvb::B;
+using pixels_rvb::G;
+using pixels_rvb::R;
+using pixels_rvb::rvb;
+using pixels_rvb::nouveau_bitmap;
 
-std::unique_ptr<TBitmap> nouveau_bitmap(std::int32_t w, std::int32_t h) {
-  auto b = std::make_unique<TBitmap>();
-  b->SetPixelFormat(pf24bit);
-  b->SetSize(w, h);
-  return b;
-}
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "bitmap/effets_bitmap.h"
 #include "bitmap/forme_bitmap.h"
+#include "bitmap/pixels_rvb.h"
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB
 #include "foundation/interpolation.h"  // IN_Between_longint_RGB, IN_Between_longint_HLS
 #include "foundation/pascal_math.h"    // pas_round
@@ -21,12 +22,10 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr COLORREF kBlanc = 0xFFFFFF;
-constexpr std::int32_t R(COLORREF c) { return std::int32_t(c & 0xFF); }
-constexpr std::int32_t G(COLORREF c) { return std::int32_t((c >> 8) & 0xFF); }
-constexpr std::int32_t B(COLORREF c) { return std::int32_t((c >> 16) & 0xFF); }
-constexpr COLORREF rvb(std::int32_t r, std::int32_t g, std::int32_t b) {
-  return COLORREF(r & 0xFF) | (COLORREF(g & 0xFF) << 8) | (COLORREF(b & 0xFF) << 16);
-}
+using pixels_rvb::B;
+using pixels_rvb::G;
+using pixels_rvb::R;
+using pixels_rvb::rvb;
 std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 
 COLORREF interpoler(bool hls, double p, double t) {

@@ -9,6 +9,7 @@
 
 #include "bitmap/effets_bitmap.h"
 #include "bitmap/forme_bitmap.h"
+#include "bitmap/pixels_rvb.h"
 #include "foundation/hls_rvb.h"        // tcolorref_to_hls, Get_gray_level, Get_HLS_teinte_0_255
 #include "foundation/interpolation.h"  // IN_Between, IN_Between_longint_RGB
 #include "foundation/pascal_math.h"    // pas_round
@@ -25,19 +26,12 @@
 namespace {
 
 constexpr COLORREF kBlanc = 0xFFFFFF;
-constexpr std::int32_t R(COLORREF c) { return std::int32_t(c & 0xFF); }
-constexpr std::int32_t G(COLORREF c) { return std::int32_t((c >> 8) & 0xFF); }
-constexpr std::int32_t B(COLORREF c) { return std::int32_t((c >> 16) & 0xFF); }
-constexpr COLORREF rvb(std::int32_t r, std::int32_t g, std::int32_t b) {
-  return COLORREF(r & 0xFF) | (COLORREF(g & 0xFF) << 8) | (COLORREF(b & 0xFF) << 16);
-}
+using pixels_rvb::B;
+using pixels_rvb::G;
+using pixels_rvb::R;
+using pixels_rvb::rvb;
+using pixels_rvb::nouveau_bitmap;
 
-std::unique_ptr<TBitmap> nouveau_bitmap(std::int32_t w, std::int32_t h) {
-  auto b = std::make_unique<TBitmap>();
-  b->SetPixelFormat(pf24bit);
-  b->SetSize(w, h);
-  return b;
-}
 
 bool controle_droit() { return (GetAsyncKeyState(VK_RCONTROL) & 0x8000) != 0; }
 

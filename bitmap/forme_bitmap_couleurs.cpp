@@ -6,6 +6,7 @@
 
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/forme_bitmap_effets.h"
+#include "bitmap/pixels_rvb.h"
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB, tcolorref_to_hls, RGB_to_CMYB
 #include "foundation/pascal_math.h"    // pas_round, pas_div, pas_mod
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
@@ -30,12 +31,10 @@ struct Tons_identite {
   }
 };
 
-constexpr std::int32_t R(COLORREF c) { return std::int32_t(c & 0xFF); }
-constexpr std::int32_t G(COLORREF c) { return std::int32_t((c >> 8) & 0xFF); }
-constexpr std::int32_t B(COLORREF c) { return std::int32_t((c >> 16) & 0xFF); }
-constexpr COLORREF rvb(std::int32_t r, std::int32_t g, std::int32_t b) {
-  return COLORREF(r & 0xFF) | (COLORREF(g & 0xFF) << 8) | (COLORREF(b & 0xFF) << 16);
-}
+using pixels_rvb::B;
+using pixels_rvb::G;
+using pixels_rvb::R;
+using pixels_rvb::rvb;
 std::int32_t rnd(double x) { return std::int32_t(pas_round(x)); }
 
 // Applies rule(c, x, y) to every pixel of columns first..last, in place.
