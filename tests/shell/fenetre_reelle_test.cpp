@@ -23,6 +23,7 @@
 #include "shell/trec_pref.h"
 #include "shell/unit_status.h"
 #include "shell/wregles.h"
+#include "ecran_reel.h"
 #include "support/checks.h"         // REQUIRE_TOOL
 #include "support/child_process.h"  // CHILD_TEST, run_child, screenshot
 #include "view/disque_window.h"
@@ -30,22 +31,9 @@
 namespace {
 
 // Dark pixels (text) of a screen rectangle of a screenshot.
-int sombres(const platform::Surface& shot, const RECT& r) {
-  int n = 0;
-  for (int y = r.top; y < r.bottom; ++y)
-    for (int x = r.left; x < r.right; ++x) {
-      if (!shot.contains(x, y)) continue;
-      const COLORREF p = platform::colorref_from_pixel(shot.get(x, y));
-      if (GetRValue(p) + GetGValue(p) + GetBValue(p) < 200) ++n;
-    }
-  return n;
-}
+int sombres(const platform::Surface& shot, const RECT& r) { return ecran_reel::pixels_sombres(shot, r, 200); }
 
-RECT ecran(HWND h) {
-  RECT r{0, 0, 0, 0};
-  GetWindowRect(h, &r);
-  return r;
-}
+using ecran_reel::ecran;
 
 struct Enfant {
   std::string dossier;

@@ -24,6 +24,7 @@
 #include "shell/app_zizire.h"
 #include "shell/cadre_window.h"
 #include "shell/trec_pref.h"
+#include "ecran_reel.h"
 #include "support/checks.h"         // REQUIRE_TOOL
 #include "support/child_process.h"  // CHILD_TEST, run_child, screenshot
 #include "view/disque_window.h"
@@ -33,22 +34,9 @@ namespace {
 
 // Pixels of a screen rectangle that are neither white nor near the
 // background gradients: the rows' text, swatches and marks.
-int marques(const platform::Surface& shot, const RECT& r) {
-  int n = 0;
-  for (int y = r.top; y < r.bottom; ++y)
-    for (int x = r.left; x < r.right; ++x) {
-      if (!shot.contains(x, y)) continue;
-      const COLORREF p = platform::colorref_from_pixel(shot.get(x, y));
-      if (GetRValue(p) + GetGValue(p) + GetBValue(p) < 300) ++n;
-    }
-  return n;
-}
+int marques(const platform::Surface& shot, const RECT& r) { return ecran_reel::pixels_sombres(shot, r, 300); }
 
-RECT ecran(HWND h) {
-  RECT r{0, 0, 0, 0};
-  GetWindowRect(h, &r);
-  return r;
-}
+using ecran_reel::ecran;
 
 struct Enfant {
   std::string dossier;
