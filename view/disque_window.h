@@ -173,6 +173,30 @@ class TDisque_window : public TDisque_window_base {
     TPoint zero{0, 0};
   } vue_peinte;
 
+  // ---- The click modes, screen capture, numbered markers, picture crop, marker, calibration and variable dialogs
+  // (disque_window_modes*.cpp)
+
+
+  // ---- The right button, context menu, colour messages and rules, gestures and extra buttons
+  // (disque_window_droit*.cpp)
+
+
+  // ---- The overview navigator, second-screen view, direction pad, scroll-bar dialog, textures, dictionary, printing
+  // (disque_window_vues*.cpp)
+
+
+  // ---- The linked images, colour and stroke application, contact sheets, frames and distribution
+  // (disque_window_attributs*.cpp)
+
+
+  // ---- The lines, splines, dimension ends, generated figures, node marks, delimitation frame, symmetric duplication
+  // (disque_window_figures*.cpp)
+
+
+  // ---- The tool palettes, option windows, hover aids, dark interface, overview window
+  // (disque_window_palettes*.cpp)
+
+
  private:
   void Defiler(int barre, TMessage& msg);
 };

@@ -510,6 +510,30 @@ class TDisque_window_base : public SingletonWindowBase {
   void Ouvrir_Special_read_file(std::int32_t index);
   std::shared_ptr<std::vector<std::unique_ptr<T_String_Sorted_path>>> Globe_La_liste_des_noms_de_fichiers;
 
+  // ---- The click modes, screen capture, numbered markers, picture crop, marker, calibration and variable dialogs
+  // (disque_window_modes*.cpp)
+
+
+  // ---- The right button, context menu, colour messages and rules, gestures and extra buttons
+  // (disque_window_droit*.cpp)
+
+
+  // ---- The overview navigator, second-screen view, direction pad, scroll-bar dialog, textures, dictionary, printing
+  // (disque_window_vues*.cpp)
+
+
+  // ---- The linked images, colour and stroke application, contact sheets, frames and distribution
+  // (disque_window_attributs*.cpp)
+
+
+  // ---- The lines, splines, dimension ends, generated figures, node marks, delimitation frame, symmetric duplication
+  // (disque_window_figures*.cpp)
+
+
+  // ---- The tool palettes, option windows, hover aids, dark interface, overview window
+  // (disque_window_palettes*.cpp)
+
+
  private:
   Tascenseur ascenseurs_[2]{};
 };

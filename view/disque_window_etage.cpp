@@ -192,10 +192,7 @@ void dialogue_d_outil(TDisque_window& w, std::int32_t id) {
   if (id == 707) Affiche_Dialogue_quart_et_demi_cercle(w.hwindow);
 }
 
-struct Tcommande {
-  std::int32_t premier, dernier;
-  void (*faire)(TDisque_window&, std::int32_t id);
-};
+using Tcommande = Tcommande_du_second_etage;
 
 // The second stage's own commands. The base stage's (New, Open, Save As,
 // Quit, page formats...) never appear here: a command acts once.
@@ -241,6 +238,10 @@ const Tcommande kCommandes[] = {
 const Tcommande* commande_de(std::int32_t id) {
   for (const auto& c : kCommandes)
     if (id >= c.premier && id <= c.dernier) return &c;
+  for (auto table : {Commandes_des_modes_de_clic, Commandes_du_bouton_droit, Commandes_des_vues_auxiliaires,
+                     Commandes_des_attributs, Commandes_des_figures, Commandes_des_palettes})
+    for (const auto& c : table())
+      if (id >= c.premier && id <= c.dernier) return &c;
   return nullptr;
 }
 

@@ -4,6 +4,7 @@
 // "which stage acts on this id" the menu builder and its tests ask.
 
 #include <cstdint>  // int32_t
+#include <span>
 #include <string>
 
 #include "view/disque_window_document.h"  // Tascenseur
@@ -57,6 +58,23 @@ std::string Texte_du_groupement(std::int32_t nombre);
 
 // The line styles 570..574 and 754..758.
 bool Est_un_style_de_ligne(std::int32_t id);
+
+class TDisque_window;
+
+// A row of the second stage's tables: the ids premier..dernier run `faire`.
+struct Tcommande_du_second_etage {
+  std::int32_t premier, dernier;
+  void (*faire)(TDisque_window&, std::int32_t id);
+};
+
+// The second stage reads its own table, then these, one per family of
+// commands, each defined beside the commands it runs.
+std::span<const Tcommande_du_second_etage> Commandes_des_modes_de_clic();      // disque_window_table_modes.cpp
+std::span<const Tcommande_du_second_etage> Commandes_du_bouton_droit();        // disque_window_table_droit.cpp
+std::span<const Tcommande_du_second_etage> Commandes_des_vues_auxiliaires();   // disque_window_table_vues.cpp
+std::span<const Tcommande_du_second_etage> Commandes_des_attributs();          // disque_window_table_attributs.cpp
+std::span<const Tcommande_du_second_etage> Commandes_des_figures();            // disque_window_table_figures.cpp
+std::span<const Tcommande_du_second_etage> Commandes_des_palettes();           // disque_window_table_palettes.cpp
 
 // The base stage acts on the id.
 bool Est_une_commande_de_la_base(std::int32_t id);
