@@ -2,8 +2,8 @@
 // inside xvfb-run on the SDL2 back end with the display split into two
 // monitors; the child opens the second-screen view, the overview and the
 // direction pad beside the drawing window, looks at a screenshot (kept as
-// vues.png in the child's folder), then clicks in the overview and looks
-// again (apres-clic.png).
+// vues.png in the child's folder), moves the mouse over the overview
+// (fantome.png), then clicks there and looks again (apres-clic.png).
 
 #include <gtest/gtest.h>
 
@@ -92,13 +92,13 @@ CHILD_TEST(EcranDesVues, Enfant) {
       // The display as two monitors; the pointer on the left one.
       platform::TestMetrics m;
       m.monitors.clear();
-      display::MonitorDesc gauche, droite;
+      platform::display::MonitorDesc gauche, droite;
       gauche.bounds = gauche.work = RECT{0, 0, 700, 1024};
       gauche.primary = true;
       droite.bounds = droite.work = RECT{700, 0, 1280, 1024};
       m.monitors = {gauche, droite};
       platform::set_test_metrics(m);
-      platform::mouse_move(300, 300);
+      SetCursorPos(300, 300);
       pomper(5);
       RegWritePrivateProfileInt("Satellite", "Move", 1);
       RegWritePrivateProfileInt("Satellite", "Left side", 80);
@@ -111,8 +111,15 @@ CHILD_TEST(EcranDesVues, Enfant) {
       ASSERT_NE(Satellite_Window, nullptr);
       ASSERT_NE(fenetre->une_fenetre_directionnelle, nullptr);
       SendMessageA(Satellite_Window->hwindow, WM_COMMAND, 150, 0);
+      // No window manager runs under Xvfb to keep a topmost window in front:
+      // the pad is brought up as a desktop would keep it.
+      SetWindowPos(fenetre->une_fenetre_directionnelle->hwindow, HWND_TOP, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       fenetre->Redraw(-1);
       pomper(40);
+      SetWindowPos(fenetre->une_fenetre_directionnelle->hwindow, HWND_TOP, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      pomper(10);
       const char* folder = std::getenv("ZIZIRE_VUES_DIR");
       platform::Surface shot;
       ASSERT_TRUE(test_support::screenshot(folder ? folder : "/tmp", "vues", shot));
@@ -126,6 +133,13 @@ CHILD_TEST(EcranDesVues, Enfant) {
       EXPECT_GT(colores(shot, Satellite_Window->hwindow), 50) << "the overview shows no drawing";
       EXPECT_GT(colores(shot, fenetre->une_fenetre_directionnelle->hwindow), 50) << "the pad shows no arrow";
       // A click in the overview zooms the drawing window there.
+      // The ghost follows the mouse over the overview.
+      POINT o{160, 90};
+      ClientToScreen(Satellite_Window->hwindow, &o);
+      SetCursorPos(o.x, o.y);  // the real pointer too
+      pomper(20);
+      ASSERT_TRUE(test_support::screenshot(folder ? folder : "/tmp", "fantome", shot));
+      EXPECT_TRUE(Satellite_Window->deja);
       const double avant = fenetre->wmsg.zoom_coef;
       EXPECT_TRUE(platform::desktop_click(Satellite_Window->hwindow, 160, 90));
       pomper(40);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "foundation/uregedit.h"
@@ -19,6 +20,7 @@
 #include "support/checks.h"           // REQUIRE_TOOL
 #include "support/child_process.h"    // run_program, fresh_folder
 #include "view/dial_ascenseurs.h"
+#include "view/disque_window_etage.h"  // kCmdImprimer
 #include "view/outil_palette.h"
 #include "view/outils_fixture.h"
 #include "view/pad_direction.h"
@@ -45,7 +47,7 @@ class Vues : public vue::OutilsTest {
   // Two 1920 x 1080 monitors side by side, the cursor on the first.
   void deux_ecrans() {
     platform::TestMetrics m;
-    display::MonitorDesc second;
+    platform::display::MonitorDesc second;
     second.bounds = RECT{1920, 0, 3840, 1080};
     second.work = RECT{1920, 0, 3840, 1040};
     m.monitors.push_back(second);
@@ -53,10 +55,17 @@ class Vues : public vue::OutilsTest {
     platform::mouse_move(200, 200);
     platform::run_until_idle();
   }
-  static RECT rectangle(HWND h) {
+  // Scrolls the drawing window to (x, y) pixels as its thumbs would.
+  void aller_a(int x, int y) {
+    fenetre->Determiner_les_ascenseurs(false);
+    SendMessageA(hwnd(), WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, x), 0);
+    SendMessageA(hwnd(), WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, y), 0);
+    platform::run_until_idle();
+  }
+  static std::tuple<int, int, int, int> rectangle(HWND h) {
     RECT r{0, 0, 0, 0};
     GetWindowRect(h, &r);
-    return r;
+    return {r.left, r.top, r.right, r.bottom};
   }
   Twindow_Status status_;
 };
@@ -76,9 +85,8 @@ TEST_F(Vues, TheSecondScreenCoversTheOtherMonitorAndMirrorsTheDrawing) {
   commande(290);
   Twindow_supplement_dual_screen* e = fenetre->une_fenetre_supplementaire;
   ASSERT_NE(e, nullptr);
-  EXPECT_EQ(rectangle(e->hwindow), (RECT{1920, 0, 3840, 1080}));
-  fenetre->wmsg.origine = TPoint{0, 0};
-  fenetre->Determiner_les_ascenseurs(false);
+  EXPECT_EQ(rectangle(e->hwindow), std::make_tuple(1920, 0, 3840, 1080));
+  aller_a(0, 0);
   fenetre->Redraw(-1);  // repaints the mirror too
   platform::run_until_idle();
   // The blue square and the orange ellipse at the same pixels in both windows.
@@ -95,7 +103,7 @@ TEST_F(Vues, TheSecondScreenCoversTheOtherMonitorAndMirrorsTheDrawing) {
   platform::run_until_idle();
   commande(290);
   ASSERT_NE(fenetre->une_fenetre_supplementaire, nullptr);
-  EXPECT_EQ(rectangle(fenetre->une_fenetre_supplementaire->hwindow), (RECT{0, 0, 1920, 1080}));
+  EXPECT_EQ(rectangle(fenetre->une_fenetre_supplementaire->hwindow), std::make_tuple(0, 0, 1920, 1080));
   trec_pref.bool_radio_affichage_avec_crenelage = 0;
 }
 
@@ -104,12 +112,12 @@ TEST_F(Vues, ThePadOpensAtItsCornerAndTheMenuTogglesIt) {
   commande(9481);
   Twindow_supplement_directionnelle* p = fenetre->une_fenetre_directionnelle;
   ASSERT_NE(p, nullptr);
-  const RECT d = rectangle(hwnd());
-  const RECT r = rectangle(p->hwindow);
-  EXPECT_EQ(r.left, d.right - 130);
-  EXPECT_EQ(r.top, d.bottom - 160 - GetSystemMetrics(SM_CYHSCROLL));
-  EXPECT_EQ(r.right - r.left, 110);
-  EXPECT_EQ(r.bottom - r.top, GetSystemMetrics(SM_CYCAPTION) + 140);
+  const auto [dg, dh, dd, db] = rectangle(hwnd());
+  const auto [g, h, d, b] = rectangle(p->hwindow);
+  EXPECT_EQ(g, dd - 130);
+  EXPECT_EQ(h, db - 160 - GetSystemMetrics(SM_CYHSCROLL));
+  EXPECT_EQ(d - g, 110);
+  EXPECT_EQ(b - h, GetSystemMetrics(SM_CYCAPTION) + 140);
   EXPECT_EQ(RegGetPrivateProfileInt("Pr\u00e9f\u00e9rence", "Afficher les fl\u00e8ches de directions", -1), 1);
   commande(9481);
   EXPECT_EQ(fenetre->une_fenetre_directionnelle, nullptr);
@@ -122,7 +130,7 @@ TEST_F(Vues, ThePadOpensAtItsCornerAndTheMenuTogglesIt) {
   SendMessageA(e, WM_COMMAND, Twindow_supplement_dual_screen::kFleches, 0);
   platform::run_until_idle();
   ASSERT_NE(fenetre->une_fenetre_directionnelle, nullptr);
-  EXPECT_EQ(rectangle(fenetre->une_fenetre_directionnelle->hwindow).left, 3840 - 130);
+  EXPECT_EQ(std::get<0>(rectangle(fenetre->une_fenetre_directionnelle->hwindow)), 3840 - 130);
   SendMessageA(e, WM_COMMAND, Twindow_supplement_dual_screen::kFleches, 0);
   platform::run_until_idle();
   EXPECT_EQ(fenetre->une_fenetre_directionnelle, nullptr);
@@ -144,6 +152,17 @@ class Pad : public Vues {
     ASSERT_NE(pad, nullptr);
     ASSERT_TRUE(pad->bool_lecture_ok) << Twindow_supplement_directionnelle::Fichier_des_fleches();
   }
+  // The view in the middle of both scroll ranges, where a page and a line differ.
+  void au_milieu() {
+    fenetre->wmsg.zoom_coef = 3.0;
+    fenetre->Determiner_les_ascenseurs(false);
+    SCROLLINFO h, v;
+    h.cbSize = v.cbSize = sizeof h;
+    h.fMask = v.fMask = SIF_ALL;
+    GetScrollInfo(hwnd(), SB_HORZ, &h);
+    GetScrollInfo(hwnd(), SB_VERT, &v);
+    aller_a((h.nMin + h.nMax) / 2, (v.nMin + v.nMax) / 2);
+  }
   // A client pixel of the pad over arrow i.
   POINT sur_la_fleche(std::int32_t i) {
     RECT c;
@@ -156,8 +175,7 @@ class Pad : public Vues {
   }
   // The scroll origin after a click on arrow i.
   TPoint apres_un_clic(std::int32_t i, WPARAM touches) {
-    fenetre->wmsg.origine = TPoint{0, 0};
-    fenetre->Determiner_les_ascenseurs(false);
+    au_milieu();
     const POINT p = sur_la_fleche(i);
     if (touches & vue::kCtrl) platform::key_down(VK_CONTROL);
     platform::run_until_idle();
@@ -168,8 +186,7 @@ class Pad : public Vues {
   }
   // The same scroll sent straight to the drawing window.
   TPoint attendu(UINT message, WPARAM code) {
-    fenetre->wmsg.origine = TPoint{0, 0};
-    fenetre->Determiner_les_ascenseurs(false);
+    au_milieu();
     SendMessageA(hwnd(), message, code, 0);
     SendMessageA(hwnd(), message, SB_ENDSCROLL, 0);
     platform::run_until_idle();
@@ -196,10 +213,19 @@ TEST_F(Pad, HoveringAnArrowShowsItAloneWithItsText) {
   platform::run_until_idle();
   pad->Redraw(-1);
   EXPECT_EQ(pad->fleche_survolee, 3);
+  // Arrow 3 in its hover colour, the others not drawn at all.
+  int survol = 0, autres = 0;
+  RECT c;
+  GetClientRect(pad->hwindow, &c);
+  for (int y = 0; y < c.bottom; ++y)
+    for (int x = 0; x < c.right - 20; ++x) {
+      const COLORREF q = platform::window_pixel(pad->hwindow, x, y);
+      survol += q == Fleches_de_direction[3].couleur_survol;
+      for (int i = 0; i < 3; ++i) autres += q == Fleches_de_direction[i].couleur;
+    }
+  EXPECT_GT(survol, 30);
+  EXPECT_EQ(autres, 0);
   EXPECT_EQ(status_.message, "Effectuer un d\u00e9placement vers le haut");
-  // Only arrow 3 is drawn: the other arrows' places stay black.
-  const POINT gauche = sur_la_fleche(1);
-  EXPECT_EQ(platform::window_pixel(pad->hwindow, gauche.x, gauche.y), RGB(0, 0, 0));
   // The right button does nothing; the close glyph's release closes the pad.
   SendMessageA(pad->hwindow, WM_RBUTTONDOWN, 0, MAKELPARAM(p.x, p.y));
   const TRect f = pad->rect_close_this_window;
@@ -280,7 +306,11 @@ TEST_F(Vues, PrintingWritesAPdfTitledWithTheFileName) {
     std::string sortie;
     EXPECT_EQ(test_support::run_program({"qpdf", "--check", pdf}, {}, 60, &sortie), 0) << sortie;
     EXPECT_EQ(test_support::run_program({"pdfinfo", pdf}, {}, 60, &sortie), 0) << sortie;
-    EXPECT_NE(sortie.find("Title:          " + dossier + "/plan de masse.ato"), std::string::npos) << sortie;
+    const auto titre = sortie.find("Title:");
+    ASSERT_NE(titre, std::string::npos) << sortie;
+    const auto fin = sortie.find('\n', titre);
+    EXPECT_EQ(sortie.substr(sortie.find_first_not_of(' ', titre + 6), fin - sortie.find_first_not_of(' ', titre + 6)),
+              dossier + "/plan de masse.ato");
   }
   EXPECT_TRUE(boites.empty());
   // The fifth use in a fresh settings store says so; cancelled, nothing is printed.

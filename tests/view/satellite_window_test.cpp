@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 
 #include "foundation/relation.h"  // coefficient_calibrer
 #include "foundation/uregedit.h"
@@ -70,7 +71,9 @@ TEST(SatelliteGhost, SizeRulesTruncateTowardZero) {
   };
   for (const auto& c : cas) {
     const TRect r = Rectangle_fantome(c.taux, c.p, c.m);
-    EXPECT_EQ(r, c.attendu) << c.taux << " " << c.m.left;
+    EXPECT_EQ(std::make_tuple(r.left, r.top, r.right, r.bottom),
+              std::make_tuple(c.attendu.left, c.attendu.top, c.attendu.right, c.attendu.bottom))
+        << c.taux << " " << c.m.left;
   }
 }
 
@@ -161,8 +164,10 @@ TEST_F(Satellite, ShiftAndCtrlReleasesAddTheGhostArea) {
   EXPECT_EQ(calque()->count(), 0);
   EXPECT_EQ(s->number_of_position, 1);
   survoler(s, {150, 100});
+  // Each addition repaints the overview, which measures the ghost again.
   s->rectangle_coordinate_main = TRect{1000, 2000, 5000, 4000};
   relacher(VK_SHIFT);
+  s->rectangle_coordinate_main = TRect{1000, 2000, 5000, 4000};
   relacher(VK_CONTROL);
   ASSERT_EQ(calque()->count(), 2);
   auto* cercle = dynamic_cast<Tforme_dessin*>(calque()->at(0));
