@@ -793,6 +793,8 @@ void Toutil_fleche::movedown(twmsg& ev) {
       if (change) {
         pan_point = TPoint{p.x, p.y};
         if (fenetre != nullptr) fenetre->Invalidate();
+        // The rulers follow the hand at once, not at the window's next paint.
+        Redessiner_les_regles();
       }
       break;
     }
