@@ -132,7 +132,7 @@ void TSatellite_Window::Paint(HDC dc, PAINTSTRUCT& ps) {
         if (afficher_le_cadre_de_la_page) {
           TPoint marges{0, 0};
           if (TDisque_window_base::Marges_de_l_imprimante(marges))
-            w->Affichage_de_la_bordure(dc, marges, T2DPOINT{double(page.right), double(page.bottom)});
+            w->Affichage_de_la_bordure(dc, marges, T2DPOINT{page.right, page.bottom});
         }
         if (plan != nullptr) plan->paint(dc, &zone, nullptr);
         if (selection) Paint_selection(dc);

@@ -286,7 +286,9 @@ TEST_F(Collection, MovingPreviewLeavesEveryElementInPlace) {
     c.paint_deplacement(toile.dc(), 20, 30);
     for (int i = 0; i < n; ++i) ASSERT_EQ(r4(c.forme(i)->rect), r4(avant[std::size_t(i)])) << i;
     // From 100 elements on, one frame around the moved selection instead.
-    if (n == 100) EXPECT_NE(toile.at(20, 40), RGB(255, 255, 255));
+    if (n == 100) {
+      EXPECT_NE(toile.at(20, 40), RGB(255, 255, 255));
+    }
   }
 }
 

@@ -401,7 +401,9 @@ TEST_F(FormeTest, CrossFadeShowsStepsPlusOneFramesWithTheOthersSwitchedOff) {
     f->Appliquer_le_fondu_enchainer();
     EXPECT_EQ(images_montrees, c.images) << c.etapes;
     EXPECT_EQ(f->transparent, c.derniere_opacite);
-    if (c.au_clair) EXPECT_EQ(f->brush1.lbColor, 0x0000FFu);  // one frame: still the pen colour
+    if (c.au_clair) {
+      EXPECT_EQ(f->brush1.lbColor, 0x0000FFu);  // one frame: still the pen colour
+    }
     EXPECT_TRUE(f->fondu_enchainer);
     EXPECT_TRUE(autre->fondu_enchainer);  // switched back on
   }
