@@ -101,6 +101,7 @@ void Tdial_calibrer::WMCOMMAND(TMessage& msg) {
       Mise_a_jour();
       return;  // the dialog procedure ends the dialog
     case IDCANCEL:
+      if (ferme_par_la_case_) return;
       coefficient_calibrer = old_ancien_coefficient;
       ecrire_le_facteur();
       Mise_a_jour();
@@ -200,24 +201,27 @@ void Tdial_calibrer::WMSYSCOMMAND(TMessage& msg) {
 
 void Tdial_calibrer::wmclose(TMessage& msg) {
   RegWritePrivateProfileInt(kSectionCalibrer, kCleAfficherCalibrer, 0);
+  ferme_par_la_case_ = true;
   Arreter_les_timers();
   TReplace_Dialogue::wmclose(msg);
 }
 
 void Ouvrir_le_dialogue_calibrer(TDisque_window* fenetre) {
   auto& d = dialogue_ouvert();
-  if (d != nullptr && d->hwindow != nullptr && IsWindow(d->hwindow)) {
+  if (d != nullptr && d->hwindow != nullptr && IsWindow(d->hwindow) && IsWindowVisible(d->hwindow)) {
     BringWindowToTop(d->hwindow);
     return;
   }
-  d.reset();
+  // A dialog left by OK or Annuler is only hidden: a new one takes its place.
+  Liberer_le_dialogue_calibrer();
   d = std::make_unique<Tdial_calibrer>(fenetre, coefficient_calibrer);
   d->Execdialog(fenetre != nullptr ? fenetre->hwindow : nullptr, true);
 }
 
 Tdial_calibrer* Dialogue_calibrer_ouvert() {
   auto& d = dialogue_ouvert();
-  return d != nullptr && d->hwindow != nullptr && IsWindow(d->hwindow) ? d.get() : nullptr;
+  return d != nullptr && d->hwindow != nullptr && IsWindow(d->hwindow) && IsWindowVisible(d->hwindow) ? d.get()
+                                                                                                    : nullptr;
 }
 
 void Liberer_le_dialogue_calibrer() {

@@ -57,6 +57,9 @@ class Tdial_calibrer : public TReplace_Dialogue {
 
  private:
   TDisque_window* fenetre_;
+  // The close box: the dialog manager then sends "Annuler", which must
+  // neither restore nor write the factor.
+  bool ferme_par_la_case_ = false;
   void Appliquer_le_coefficient();
   void Arreter_les_timers();
 };

@@ -52,7 +52,7 @@ void Tdial_reperer::Setupwindow() {
   num_nombre_de_y->Set_num_value(1, false, 0);
   num_decalage->Set_num_value(0, false, 0);
   for (TNumEdit_plus_moins* e : {num_nombre_de_x, num_nombre_de_y, num_decalage}) e->Enable_Previent_ton_Parent(true);
-  radio_minis_guides->SetCheck(BST_CHECKED);
+  radio_minis_guides->SetCheck(-1);
   // The frame controls follow the check box from the start.
   PostMessageA(hwindow, WM_COMMAND, 0, 0);
 }
@@ -72,7 +72,7 @@ void Tdial_reperer::WMCOMMAND(TMessage& msg) {
   if (hwindow == nullptr) return;
   const std::int32_t id = std::int32_t(LOWORD(msg.WParam));
   if (id == 1003 || id == 1004 || id == 1005) Inserer_les_minis_guides();
-  const bool cadres = check_placer_des_cadres->GetCheck() == BST_CHECKED;
+  const bool cadres = check_placer_des_cadres->GetCheck();
   num_decalage->show(cadres ? SW_SHOW : SW_HIDE);
   if (HWND b = GetDlgItem(hwindow, 1007)) ShowWindow(b, cadres ? SW_SHOW : SW_HIDE);
   for (std::int32_t i : {100, 101, 102}) EnableWindow(GetDlgItem(hwindow, i), cadres);
@@ -94,7 +94,7 @@ void Tdial_reperer::Inserer_les_minis_guides() {
     retirer_depuis(l, nombre_de_objet_precedant);
   }
   if (nx != 0 && ny != 0 && w.colec_guide_verticale != nullptr && w.colec_guide_horizontale != nullptr) {
-    if (radio_guide->GetCheck() == BST_CHECKED) {
+    if (radio_guide->GetCheck()) {
       for (std::int32_t e = 0; e <= ny; ++e)
         w.colec_guide_horizontale->insert(new T_Guide_couleur(hauteur * e / ny, couleur_des_guides_reperer, true));
       for (std::int32_t e = 0; e <= nx; ++e)
@@ -109,7 +109,7 @@ void Tdial_reperer::Inserer_les_minis_guides() {
       is_append_by_guide = true;
     }
   }
-  if (check_placer_des_cadres->GetCheck() == BST_CHECKED && l != nullptr && nx != 0 && ny != 0) {
+  if (check_placer_des_cadres->GetCheck() && l != nullptr && nx != 0 && ny != 0) {
     const std::int32_t d = _10mm_to_log_pouce(double(num_decalage->Get_num_value()) * 10);
     for (std::int32_t c = 0; c < nx; ++c)
       for (std::int32_t r = 0; r < ny; ++r) {

@@ -9,6 +9,7 @@
 #include "model/calque.h"                     // TCalque
 #include "model/col_plan.h"                   // tcol_plan
 #include "model/tforme_color.h"               // ses_variables
+#include "model/wformes.h"                    // TForme
 #include "platform/win/menus.h"               // DestroyMenu, SetMenu
 #include "platform/win/win.h"                 // SendMessageA
 #include "shell/cadre_window.h"               // cadre_Window

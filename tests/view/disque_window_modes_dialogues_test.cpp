@@ -14,6 +14,7 @@
 #include "foundation/uregedit.h"
 #include "model/guides.h"
 #include "model/tforme_textes.h"
+#include "platform/win/controls.h"  // BM_CLICK
 #include "platform/win/modal_loop.h"
 #include "view/dial_calibrer.h"
 #include "view/dial_marqueurs.h"
@@ -22,11 +23,13 @@
 namespace {
 
 using platform::ScriptedAnswer;
+constexpr std::int32_t W = 11906, H = 16838;  // the fixture's A4 page
 
 class Dialogues : public vue::OutilsTest {
  protected:
   void SetUp() override {
     OutilsTest::SetUp();
+    fenetre->Installer_les_services();  // the main window's active layer is the window's
     calibrer_ = coefficient_calibrer;
     coefficient_calibrer = 1.0;
     platform::clear_scripted_answers();
@@ -41,7 +44,10 @@ class Dialogues : public vue::OutilsTest {
     couleur_des_cadres_reperer = 0xFFFFFF;
     OutilsTest::TearDown();
   }
-  static void cliquer(HWND dlg, int id) { SendMessageA(GetDlgItem(dlg, id), BM_CLICK, 0, 0); }
+  static void cliquer(HWND dlg, int id) {
+    SendMessageA(GetDlgItem(dlg, id), BM_CLICK, 0, 0);
+    platform::run_until_idle();
+  }
   static void taper(HWND dlg, int id, const char* texte) {
     SetDlgItemTextA(dlg, id, texte);
     SendMessageA(dlg, WM_USER + 63, WPARAM(id), 0);
@@ -67,7 +73,6 @@ TEST_F(Dialogues, TheMarkerDialogPreviewsGuidesMiniGuidesAndFramesAndKeepsTheLas
   Tcollec_guide* h = fenetre->wmsg.colec_guide_horizontale;
   v->insert(new T_Guide_couleur(777, 0x123456, true));  // there before: never touched
   const std::int32_t nv = v->count(), nh = h->count(), ne = calque()->count();
-  const std::int32_t W = 11906, H = 16838;
   using P = std::vector<std::pair<std::int32_t, std::int32_t>>;
   platform::script_answer(ScriptedAnswer::run([&](HWND dlg) {
     platform::run_until_idle();
