@@ -14,7 +14,6 @@
 #include "foundation/uregedit.h"
 #include "model/guides.h"
 #include "model/tforme_textes.h"
-#include "platform/win/controls.h"  // BM_CLICK
 #include "platform/win/modal_loop.h"
 #include "view/dial_calibrer.h"
 #include "view/dial_marqueurs.h"
@@ -44,10 +43,8 @@ class Dialogues : public vue::OutilsTest {
     couleur_des_cadres_reperer = 0xFFFFFF;
     OutilsTest::TearDown();
   }
-  static void cliquer(HWND dlg, int id) {
-    SendMessageA(GetDlgItem(dlg, id), BM_CLICK, 0, 0);
-    platform::run_until_idle();
-  }
+  // What the framework's check boxes and radio buttons send their dialog when clicked.
+  static void cliquer(HWND dlg, int id) { SendMessageA(dlg, WM_COMMAND, WPARAM(id), 0); }
   static void taper(HWND dlg, int id, const char* texte) {
     SetDlgItemTextA(dlg, id, texte);
     SendMessageA(dlg, WM_USER + 63, WPARAM(id), 0);

@@ -48,8 +48,9 @@ class Modes : public vue::OutilsTest {
     platform::run_until_idle();
   }
   void Vider_les_messages() {
+    // Posted commands only: a pending paint stays in the queue until painted.
     MSG m;
-    while (PeekMessageA(&m, hwnd(), 0, 0, PM_REMOVE)) {
+    while (PeekMessageA(&m, hwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE)) {
     }
   }
   // The absolute ends of a two-node path.
@@ -351,7 +352,7 @@ TEST_F(Recadrage, WithoutOneSelectedPictureThePressDoesNothing) {
 
 TEST_F(Recadrage, ADoubleClickPostsTheCropCommand) {
   MSG m;
-  while (PeekMessageA(&m, hwnd(), 0, 0, PM_REMOVE)) {
+  while (PeekMessageA(&m, hwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE)) {
   }
   souris(&B::WMLBUTTONDBLCLK, 50, 50);
   ASSERT_TRUE(PeekMessageA(&m, hwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE));
