@@ -178,6 +178,11 @@ class TDisque_window : public TDisque_window_base {
 
   // ---- The click modes, screen capture, numbered markers, picture crop, marker, calibration and variable dialogs
   // (disque_window_modes*.cpp)
+  // The ids of their commands (view/disque_window_table_modes.cpp).
+  static constexpr std::int32_t kCmdCaptureZoneClient = 10192;  // .. 10194: client area, window, monitor
+  static constexpr std::int32_t kCmdCaptureMoniteur = 10194;
+  static constexpr std::int32_t kCmdCalibrer = 9439;             // "Calibrer votre écran..."
+  static constexpr std::int32_t kCmdReperer = 9442;              // "Repérer l'espace..."
 
 
   // ---- The right button, context menu, colour messages and rules, gestures and extra buttons

@@ -515,6 +515,83 @@ class TDisque_window_base : public SingletonWindowBase {
 
   // ---- The click modes, screen capture, numbered markers, picture crop, marker, calibration and variable dialogs
   // (disque_window_modes*.cpp)
+  // The construction modes (disque_window_modes.cpp). The three segment
+  // modes work on the active layer's one selected path: A its origin, B
+  // A plus its node 1; their rubber band (document units) is drawn with
+  // R2_NOT, so drawing it again erases it.
+ public:
+  LongBool bool_parallele_deja_dessiner = 0;
+  LongBool bool_perpendiculaire_deja_dessiner = 0;
+  LongBool bool_quadrilatere_deja_dessiner = 0;
+  TPoint old_point_perpendicaire_depart{0, 0};
+  TPoint old_point_perpendicaire_arriver{0, 0};
+  // The colour of the mini guides the click mode places.
+  static std::uint32_t couleur_des_minis_guides;
+  void Clic_de_la_souris_pour_une_parallele(TMessage& msg);
+  void Clic_de_la_souris_pour_les_perpendiculaires(TMessage& msg);
+  void Clic_de_la_souris_pour_un_quadrilatere(TMessage& msg);
+  void Clic_de_la_souris_pour_placer_des_minis_guide(TMessage& msg);
+  void Clic_de_la_souris_pour_placer_un_guide(TMessage& msg);
+  void Clic_de_la_souris_pour_placer_un_carre(TMessage& msg);
+  void Deplace_dessiner_une_parallele(TMessage& msg);
+  void Deplace_dessiner_une_perpendiculaire(TMessage& msg);
+  void Deplace_dessiner_un_quadrilatere(TMessage& msg);
+  void Affiche_une_couleur_survoller(TMessage& msg);
+  // A coloured guide at the point's x (vertical) or y (horizontal); the
+  // open guide-list dialog shows that list. No repaint.
+  enum Ttype_du_guide : std::int32_t { TDGuide_vertical = 0, TDGuide_horizontal = 1 };
+  void add_a_guide(Ttype_du_guide type_du_guide, TPoint point);
+  // The reference segment of the segment modes: false (nothing to do)
+  // without an active layer whose one selected element is a path.
+  bool Segment_de_reference(TPoint& a, TPoint& b, class Tforme_dessin** forme);
+  // The press or move point in document units (the tool owner converts
+  // wmsg, which takes the message and the window handle).
+  TPoint Point_du_message(TMessage& msg);
+  // The point, relative to the user's zero point, on the status line.
+  void Montrer_la_position(TPoint p);
+  // Shift or Ctrl held, as the perpendicular mode reads them (GetKeyState
+  // by default; the tests answer in its place).
+  bool (*touche_maj_ou_ctrl_du_mode)() = nullptr;
+
+  // Screen capture (disque_window_modes_capture.cpp): a pending zone
+  // capture taken by the next press, and the frame that follows the mouse.
+  enum TZone_particuliere : std::int32_t { TZW_client = 0, TZW_fenetre = 1, TZW_pleine_ecran = 2, TZW_absent = 3 };
+  TZone_particuliere capture_d_ecran_demarrer = TZW_absent;
+  TRect rectangle_de_positionnement_de_la_visualisation_before_rect{0, 0, 0, 0};
+  TRect rectangle_de_positionnement_de_la_visualisation_avant_decoupage{0, 0, 0, 0};
+  bool Positionnement_de_la_visualisation_deja_dessiner = false;
+  // Arms a zone capture (commands 10192..10194) and captures the mouse.
+  void Armer_une_capture(TZone_particuliere zone);
+  void Effectuer_une_capture();
+  void Show_une_capture_d_ecran_proportionnelle(TMessage& msg);
+  void Apply_une_capture_d_ecran(TMessage& msg);
+  // The JPEG save dialog of the capture frame (the tests answer in its
+  // place): the chosen path, "" when cancelled.
+  std::string (*demander_un_fichier_jpeg)(HWND owner, const std::string& dossier) = nullptr;
+
+  // Numbered markers (disque_window_modes_numeros.cpp): the look comes
+  // from the open marker dialog, nil while it is closed.
+  std::int32_t int_number_of_button_ajouter = 1;
+  class TDial_Placement_indice* my_dialogue_placement_indice = nullptr;
+  void Clic_de_la_souris_pour_les_numeros(TMessage& msg);
+
+  // Picture crop (disque_window_modes_recadrage.cpp): the edges of the crop
+  // rectangle over the one selected picture are dragged one at a time.
+  enum TMouse_recadrage : std::int32_t { TMRAC_Gauche = 0, TMRAC_Droite = 1, TMRAC_Haut = 2, TMRAC_Bas = 3, TMRAC_Unknow = 4 };
+  TRect position_recadrage{0, 0, 0, 0};
+  TMouse_recadrage mouse_recadrage = TMRAC_Unknow;
+  bool recadrage_deja = false;
+  void Clic_de_la_souris_pour_recadrage(TMessage& msg);
+  void Deplace_souris_pour_recadrage(TMessage& msg);
+  void Relacher_souris_pour_recadrage(TMessage& msg);
+  void Position_initiale_avant_le_recadrage();
+  // The one selected picture of the active layer, nil otherwise.
+  TForme* Image_a_recadrer();
+
+  // Variables, menu rebuild, reference dimension (disque_window_modes_variables.cpp).
+  void Attributs_variables();
+  void Afficher_le_menu_general();
+  void rechercher_si_des_elements_de_distance_vont_etre_mis_en_relation();
 
 
   // ---- The right button, context menu, colour messages and rules, gestures and extra buttons

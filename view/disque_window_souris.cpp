@@ -32,8 +32,34 @@ LongBool TDisque_window_base::*const kModesDuDeplacement[] = {
 constexpr WPARAM kMK_CONTROL = 0x0008;
 }  // namespace
 
-void TDisque_window_base::Clic_de_mode(std::int32_t mode, TMessage&) { dernier_mode_du_clic = mode; }
-void TDisque_window_base::Deplace_de_mode(std::int32_t mode, TMessage&) { dernier_mode_du_clic = 100 + mode; }
+void TDisque_window_base::Clic_de_mode(std::int32_t mode, TMessage& msg) {
+  dernier_mode_du_clic = mode;
+  switch (mode) {
+    case 0: Clic_de_la_souris_pour_placer_des_minis_guide(msg); break;
+    case 1: Clic_de_la_souris_pour_placer_un_guide(msg); break;
+    case 2: Clic_de_la_souris_pour_placer_un_carre(msg); break;
+    case 3: Clic_de_la_souris_pour_un_quadrilatere(msg); break;
+    case 4: Clic_de_la_souris_pour_une_parallele(msg); break;
+    case 5: Clic_de_la_souris_pour_les_perpendiculaires(msg); break;
+    case 6: Clic_de_la_souris_pour_les_numeros(msg); break;
+    case 7: Apply_une_capture_d_ecran(msg); break;
+    case 8: Clic_de_la_souris_pour_recadrage(msg); break;
+    default: break;  // the colour pick's press belongs to the routing itself
+  }
+}
+
+void TDisque_window_base::Deplace_de_mode(std::int32_t mode, TMessage& msg) {
+  dernier_mode_du_clic = 100 + mode;
+  switch (mode) {
+    case 0: Deplace_dessiner_un_quadrilatere(msg); break;
+    case 1: Deplace_dessiner_une_parallele(msg); break;
+    case 2: Deplace_dessiner_une_perpendiculaire(msg); break;
+    case 3: Show_une_capture_d_ecran_proportionnelle(msg); break;
+    case 4: Deplace_souris_pour_recadrage(msg); break;
+    case 5: Affiche_une_couleur_survoller(msg); break;
+    default: break;
+  }
+}
 
 void TDisque_window_base::WMLBUTTONDOWN(TMessage& msg) {
   try {
@@ -42,6 +68,10 @@ void TDisque_window_base::WMLBUTTONDOWN(TMessage& msg) {
     position_du_clic = TPoint{std::int16_t(LOWORD(msg.LParam)), std::int16_t(HIWORD(msg.LParam))};
     bouton_gauche_appuye = true;
     if (is_aide_context(kAideClic)) return;
+    if (capture_d_ecran_demarrer != TZW_absent) {
+      Effectuer_une_capture();
+      return;
+    }
     std::int32_t row = 0;
     for (auto mode : kModesDuClic) {
       if (this->*mode) {
@@ -100,7 +130,7 @@ void TDisque_window_base::WMLBUTTONUP(TMessage& msg) {
     if (bool_is_Capture_une_couleur_survoller) {
       if ((msg.WParam & kMK_CONTROL) == 0) Post_Commande(kCmdAspirerUneCouleur, 0);
     } else if (Button_recadrage_is_selected) {
-      Clic_de_mode(8, msg);
+      Relacher_souris_pour_recadrage(msg);
     } else {
       if (ButtonDown) {
         ButtonDown = 0;
@@ -130,9 +160,13 @@ void TDisque_window_base::WMLBUTTONDBLCLK(TMessage&) {
   window_outils->dblclic(wmsg);
 }
 
-void TDisque_window_base::WMRButtonDown(TMessage&) { ++nombre_de_clic_de_la_souris; }
+void TDisque_window_base::WMRButtonDown(TMessage&) {
+  if (capture_d_ecran_demarrer != TZW_absent) Effectuer_une_capture();
+  ++nombre_de_clic_de_la_souris;
+}
 
 void TDisque_window_base::WMMBUTTONDOWN(TMessage& msg) {
+  if (capture_d_ecran_demarrer != TZW_absent) Effectuer_une_capture();
   if (msg.WParam & kMK_CONTROL) Post_Commande(kCmdUnApercu, 1);
 }
 

@@ -1,0 +1,240 @@
+// The drawing window's marker, calibration and variable dialogs on a
+// headless window: the marker dialog's live preview, the calibration that
+// rescales the drawing on screen, the variable dialogs toggled.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialogs/dialogues_variables_fwd.h"
+#include "dialogs/liste_variable.h"
+#include "dialogs/var_nom_qualite.h"
+#include "foundation/relation.h"   // coefficient_calibrer
+#include "foundation/uregedit.h"
+#include "model/guides.h"
+#include "model/tforme_textes.h"
+#include "platform/win/modal_loop.h"
+#include "view/dial_calibrer.h"
+#include "view/dial_marqueurs.h"
+#include "view/outils_fixture.h"
+
+namespace {
+
+using platform::ScriptedAnswer;
+constexpr std::int32_t W = 11906, H = 16838;  // the fixture's A4 page
+
+class Dialogues : public vue::OutilsTest {
+ protected:
+  void SetUp() override {
+    OutilsTest::SetUp();
+    fenetre->Installer_les_services();  // the main window's active layer is the window's
+    calibrer_ = coefficient_calibrer;
+    coefficient_calibrer = 1.0;
+    platform::clear_scripted_answers();
+  }
+  void TearDown() override {
+    Liberer_le_dialogue_calibrer();
+    Liberer_les_dialogues_variables();
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    platform::clear_scripted_answers();
+    coefficient_calibrer = calibrer_;
+    couleur_des_guides_reperer = 255;
+    couleur_des_cadres_reperer = 0xFFFFFF;
+    OutilsTest::TearDown();
+  }
+  // What the framework's check boxes and radio buttons send their dialog when clicked.
+  static void cliquer(HWND dlg, int id) { SendMessageA(dlg, WM_COMMAND, WPARAM(id), 0); }
+  static void taper(HWND dlg, int id, const char* texte) {
+    SetDlgItemTextA(dlg, id, texte);
+    SendMessageA(dlg, WM_USER + 63, WPARAM(id), 0);
+  }
+  // The guides this dialog added, from `depuis`: (x, y) of mini guides, (pos, -1) of full ones.
+  static std::vector<std::pair<std::int32_t, std::int32_t>> guides(Tcollec_guide* l, std::int32_t depuis) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> r;
+    for (std::int32_t i = depuis; i < l->count(); ++i) {
+      if (auto* m = dynamic_cast<T_Mini_Guide*>(l->at(i)))
+        r.emplace_back(m->x, m->y);
+      else if (auto* g = dynamic_cast<T_Guide_couleur*>(l->at(i)))
+        r.emplace_back(g->pos, -1);
+    }
+    return r;
+  }
+  double calibrer_ = 1.0;
+};
+
+// ---- marker dialog ----------------------------------------------------------------------
+
+TEST_F(Dialogues, TheMarkerDialogPreviewsGuidesMiniGuidesAndFramesAndKeepsTheLast) {
+  Tcollec_guide* v = fenetre->wmsg.colec_guide_verticale;
+  Tcollec_guide* h = fenetre->wmsg.colec_guide_horizontale;
+  v->insert(new T_Guide_couleur(777, 0x123456, true));  // there before: never touched
+  const std::int32_t nv = v->count(), nh = h->count(), ne = calque()->count();
+  using P = std::vector<std::pair<std::int32_t, std::int32_t>>;
+  platform::script_answer(ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    EXPECT_EQ(v->count(), nv) << "opening places nothing";
+    EXPECT_EQ(h->count(), nh);
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(dlg, 1006))) << "the inset follows the frame box";
+    cliquer(dlg, 1004);  // mini guides, 1 x 1: the four corners in both lists
+    const P coins{{0, 0}, {0, H}, {W, 0}, {W, H}};
+    EXPECT_EQ(guides(v, nv), coins);
+    EXPECT_EQ(guides(h, nh), coins);
+    cliquer(dlg, 1003);  // full guides on the four borders
+    EXPECT_EQ(guides(v, nv), (P{{0, -1}, {W, -1}}));
+    EXPECT_EQ(guides(h, nh), (P{{0, -1}, {H, -1}}));
+    taper(dlg, 1000, "3");
+    EXPECT_EQ(guides(v, nv), (P{{0, -1}, {W / 3, -1}, {2 * W / 3, -1}, {W, -1}}));
+    SendMessageA(dlg, WM_USER + 42, WPARAM(GetDlgItem(dlg, 1002)), LPARAM(0x00FF00));
+    ASSERT_EQ(v->count(), nv + 4);
+    EXPECT_EQ(dynamic_cast<T_Guide_couleur*>(v->at(nv + 1))->color, 0x00FF00u);
+    EXPECT_EQ(dynamic_cast<T_Guide_couleur*>(v->at(0))->color, 0x123456u);
+    cliquer(dlg, 1005);  // frames: one a cell, inset 1 mm
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(dlg, 1006)));
+    taper(dlg, 1006, "1");
+    ASSERT_EQ(calque()->count(), ne + 3);
+    auto* premier = dynamic_cast<TForme_bloc_de_true_type*>(calque()->at(ne));
+    ASSERT_NE(premier, nullptr);
+    EXPECT_EQ(premier->rect.left, 57);
+    EXPECT_EQ(premier->rect.right, W / 3 - 57);
+    EXPECT_EQ(premier->brush1.lbColor, 0xFFFFFFu);
+  }));
+  platform::script_answer(ScriptedAnswer::button(IDCANCEL));
+  Reperer_l_espace(fenetre.get());
+  EXPECT_EQ(v->count(), nv + 4);
+  EXPECT_EQ(calque()->count(), ne + 3);
+  EXPECT_EQ(calque()->count_sel(), 3) << "the frames of the last preview stay selected";
+  EXPECT_TRUE(fenetre->Is_Dirty) << "mini guides were placed";
+}
+
+// ---- calibration --------------------------------------------------------------------------
+
+class Calibrer : public Dialogues {
+ protected:
+  void SetUp() override {
+    Dialogues::SetUp();
+    calque()->metalist::insert(document::carre(1500, 1500, 3000, RGB(200, 0, 0)));
+    fenetre->Redraw(-1);
+  }
+  // The square's width in pixels along row y.
+  std::int32_t largeur_du_carre(int y) {
+    platform::run_until_idle();
+    std::int32_t n = 0;
+    RECT r;
+    GetClientRect(hwnd(), &r);
+    for (int x = 0; x < r.right; ++x)
+      if (platform::window_pixel(hwnd(), x, y) == RGB(200, 0, 0)) ++n;
+    return n;
+  }
+  HWND ouvrir() {
+    Ouvrir_le_dialogue_calibrer(fenetre.get());
+    Tdial_calibrer* d = Dialogue_calibrer_ouvert();
+    return d != nullptr ? d->hwindow : nullptr;
+  }
+  static std::int32_t reglage(const char* cle) { return RegGetPrivateProfileInt(kSectionCalibrer, cle, -1); }
+};
+
+TEST_F(Calibrer, Typing2000HalvesTheDrawingAndAnnulerRestoresAndStillWrites) {
+  const std::int32_t avant = largeur_du_carre(110);
+  ASSERT_GT(avant, 150);
+  HWND dlg = ouvrir();
+  ASSERT_NE(dlg, nullptr);
+  EXPECT_EQ(reglage(kCleAfficherCalibrer), 1);
+  char texte[16] = {};
+  GetDlgItemTextA(dlg, 1000, texte, sizeof texte);
+  EXPECT_STREQ(texte, "1000");
+  SetDlgItemTextA(dlg, 1000, "2000");
+  SendMessageA(dlg, WM_TIMER, Tdial_calibrer::kTimerScrutation, 0);
+  EXPECT_DOUBLE_EQ(coefficient_calibrer, 2.0);
+  EXPECT_NEAR(largeur_du_carre(60), avant / 2.0, 1.0);
+  SendMessageA(dlg, WM_COMMAND, IDCANCEL, 0);
+  EXPECT_DOUBLE_EQ(coefficient_calibrer, 1.0);
+  EXPECT_EQ(reglage(kCleCalibrer), 1000);
+  EXPECT_EQ(reglage(kCleAfficherCalibrer), 1) << "only the close box forgets the dialog";
+  EXPECT_EQ(largeur_du_carre(110), avant);
+}
+
+TEST_F(Calibrer, TheFactorFollowsTheCoefficientNeverBelowATenth) {
+  const struct {
+    std::int32_t coefficient;
+    double facteur;
+  } cas[] = {{1000, 1.0}, {2000, 2.0}, {1004, 1.004}, {100, 0.1}, {99, 0.1}, {0, 0.1}};
+  for (const auto& c : cas) EXPECT_DOUBLE_EQ(Tdial_calibrer::Facteur_du_coefficient(c.coefficient), c.facteur);
+}
+
+TEST_F(Calibrer, OkWritesTheFactorAndTheCloseBoxForgetsTheDialogWithoutWriting) {
+  HWND dlg = ouvrir();
+  ASSERT_NE(dlg, nullptr);
+  SetDlgItemTextA(dlg, 1000, "1500");
+  SendMessageA(dlg, WM_USER + 63, 1000, 0);
+  EXPECT_DOUBLE_EQ(coefficient_calibrer, 1.5);
+  SendMessageA(dlg, WM_COMMAND, IDOK, 0);
+  EXPECT_EQ(reglage(kCleCalibrer), 1500);
+  EXPECT_EQ(reglage(kCleAfficherCalibrer), 1);
+  dlg = ouvrir();
+  ASSERT_NE(dlg, nullptr);
+  SetDlgItemTextA(dlg, 1000, "800");
+  SendMessageA(dlg, WM_USER + 63, 1000, 0);
+  SendMessageA(dlg, WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_EQ(reglage(kCleAfficherCalibrer), 0);
+  EXPECT_EQ(reglage(kCleCalibrer), 1500);
+  EXPECT_DOUBLE_EQ(coefficient_calibrer, 0.8) << "kept in memory";
+}
+
+TEST_F(Calibrer, TheAnimationRunsTheZoomFromStartToStartPlusSpanAndStopRestoresIt) {
+  HWND dlg = ouvrir();
+  ASSERT_NE(dlg, nullptr);
+  cliquer(dlg, 1003);
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dlg, 1007)));
+  SendMessageA(dlg, WM_COMMAND, 1007, 0);  // "Animer"
+  Tdial_calibrer* d = Dialogue_calibrer_ouvert();
+  ASSERT_TRUE(d->timer_lancer);
+  std::vector<double> zooms;
+  for (int i = 0; i < 101; ++i) {
+    SendMessageA(dlg, WM_TIMER, Tdial_calibrer::kTimerAnimation, 0);
+    zooms.push_back(fenetre->wmsg.zoom_coef);
+  }
+  EXPECT_NEAR(zooms[0], 0.21, 1e-9);
+  EXPECT_NEAR(zooms[1], 0.22, 1e-9);
+  EXPECT_NEAR(zooms[99], 1.2, 1e-9);
+  EXPECT_NEAR(zooms[100], 0.21, 1e-9) << "starts over";
+  SendMessageA(dlg, WM_COMMAND, 1007, 0);  // "Stop"
+  EXPECT_DOUBLE_EQ(fenetre->wmsg.zoom_coef, 1.0);
+  EXPECT_FALSE(d->timer_lancer);
+}
+
+// ---- variables, menu and reference mark ------------------------------------------------------
+
+TEST_F(Dialogues, TheVariableDialogsToggleByTheDocumentAndTheSelection) {
+  fenetre->une_liste_de_variable = std::make_shared<TD_Liste_variable>();
+  // An empty library: the library dialog, whatever is selected.
+  calque()->metalist::insert(document::carre(0, 0, 600, 0));
+  calque()->select_dernier();
+  fenetre->Attributs_variables();
+  ASSERT_NE(VariableDialog_instance, nullptr);
+  EXPECT_EQ(RenseignerDialog_instance, nullptr);
+  fenetre->Attributs_variables();
+  EXPECT_EQ(VariableDialog_instance, nullptr) << "the second call closes it";
+  // A library and a selected element that carries values: the fill-in dialog.
+  fenetre->une_liste_de_variable->insert(new TD_Var_libelle("Nom"));
+  auto* c = dynamic_cast<tforme_color*>(calque()->last_selection());
+  ASSERT_NE(c, nullptr);
+  c->ses_variables->insert(new Tvar_nom_qualite("Nom", "Porte", 0, ""));
+  fenetre->Attributs_variables();
+  EXPECT_NE(RenseignerDialog_instance, nullptr);
+  EXPECT_EQ(VariableDialog_instance, nullptr);
+  fenetre->Attributs_variables();
+  EXPECT_EQ(RenseignerDialog_instance, nullptr);
+  // Without a list nothing happens.
+  fenetre->une_liste_de_variable.reset();
+  fenetre->Attributs_variables();
+  EXPECT_EQ(VariableDialog_instance, nullptr);
+}
+
+TEST_F(Dialogues, ADrawingWithoutReferenceDimensionLeavesTheMarkFalse) {
+  cotation_de_reference_trouvee = true;
+  fenetre->rechercher_si_des_elements_de_distance_vont_etre_mis_en_relation();
+  EXPECT_FALSE(cotation_de_reference_trouvee);
+}
+
+}  // namespace
