@@ -138,7 +138,7 @@ void TDisque_window_base::Encapsuler_les_images_pour_les_envoyer_en_piece_jointe
   if (aide_des_images(*this)) return;
   tcol_plan* plan = wmsg.col_dessin;
   if (plan == nullptr) return;
-  for (std::int32_t i = 0; i < plan->count(); ++i) {
+  for (std::int32_t i = 0; i < plan->compte_tout_les_plans(); ++i) {
     TCalque* c = plan->calque(i);
     if (c == nullptr) continue;
     for (std::int32_t j = 0; j < c->count(); ++j) {
@@ -182,7 +182,7 @@ void TDisque_window_base::Incorporer_les_images_sur_le_disque_local() {
   auto scruter = [&](bool ecrire) {
     tcol_plan* plan = wmsg.col_dessin;
     if (plan == nullptr) return;
-    for (std::int32_t i = 0; i < plan->count(); ++i) {
+    for (std::int32_t i = 0; i < plan->compte_tout_les_plans(); ++i) {
       TCalque* c = plan->calque(i);
       if (c == nullptr) continue;
       for (std::int32_t j = 0; j < c->count(); ++j) {
@@ -220,7 +220,9 @@ void TDisque_window_base::Incorporer_les_images_sur_le_disque_local() {
     scruter(true);
     if (b.ecrits == 0) {
       MessageBox(hwindow, kAucuneImage, MB_ICONEXCLAMATION);
-      Unit_status::Show_a_message_loadstring(kAucuneImage);
+      char texte[256] = {0};
+      LoadString(kAucuneImage, texte, sizeof texte);
+      Unit_status::Show_a_message_court(texte, kStatusNoir, 0);
     } else {
       Unit_status::Show_a_message_and_a_time(Texte_des_fichiers_enregistres(b.ecrits).c_str(),
                                              std::int32_t(GetTickCount() - debut), 3200, false);

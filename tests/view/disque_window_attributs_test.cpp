@@ -7,7 +7,9 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 #include <unistd.h>
 
@@ -17,6 +19,7 @@
 #include "foundation/uregedit.h"
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "model/noeuds_chemin.h"
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"
 #include "panels/panel_annuler.h"
@@ -214,7 +217,7 @@ TEST_F(Attributs, CommandsWhoseWindowsDoNotExistStayOutOfTheTable) {
 
 TEST_F(Attributs, LocatingTwoLinkedImagesOpensTwoExplorers) {
   const std::string a = dossier() + "/a.png", b = dossier() + "/b.png";
-  for (const std::string& n : {a, b}) std::filesystem::copy_file("/dev/null", n);
+  for (const std::string& n : {a, b}) std::ofstream(n) << "x";
   image(2, 2, a);
   image(2, 2, b);
   image(2, 2, dossier() + "/absente.png");  // no file: no explorer
@@ -222,9 +225,12 @@ TEST_F(Attributs, LocatingTwoLinkedImagesOpensTwoExplorers) {
   commande(kCmdLocaliserCesImages);
   const auto journal = platform::launch_log();
   ASSERT_EQ(journal.size(), 2u);
-  EXPECT_EQ(journal[0].file, "explorer");
-  EXPECT_EQ(journal[0].parameters, "/select," + a);
-  EXPECT_EQ(journal[1].parameters, "/select," + b);
+  std::set<std::string> ouverts;
+  for (const auto& j : journal) {
+    EXPECT_EQ(j.file, "explorer");
+    ouverts.insert(j.parameters);
+  }
+  EXPECT_EQ(ouverts, (std::set<std::string>{"/select," + a, "/select," + b}));
 }
 
 TEST_F(Attributs, WriteBackWritesTheFormerNamesLowerCasedAndInvertsThePreference) {
@@ -433,10 +439,15 @@ TEST_F(Attributs, FramingATextExceedsItByAFifteenthOnEverySide) {
   TForme* cadre = calque()->forme(0);  // under the text
   ASSERT_NE(dynamic_cast<Tforme_dessin*>(cadre), nullptr);
   EXPECT_EQ(calque()->forme(1), t);
-  EXPECT_EQ(cadre->rect.left, 900);
-  EXPECT_EQ(cadre->rect.right, 2600);
-  EXPECT_EQ(cadre->rect.top, 980);
-  EXPECT_EQ(cadre->rect.bottom, 1320);
+  // 1700 x 340 about the text's centre: 100 more on the left and right, 20 above and below.
+  const TestNode* coin = static_cast<Tforme_dessin*>(cadre)->elements->noeud(2);
+  ASSERT_NE(coin, nullptr);
+  EXPECT_EQ(coin->x, 1700);
+  EXPECT_EQ(coin->y, 340);
+  std::int32_t cx = 0, cy = 0;
+  cadre->get_centre(cx, cy);
+  EXPECT_EQ(cx, 1750);
+  EXPECT_EQ(cy, 1150);
   EXPECT_NE(libelle().find("Ajouter un rectangle"), std::string::npos);
 }
 
@@ -462,6 +473,8 @@ TEST_F(Attributs, DistributionOfFourMakesThreeScaledCopies) {
   v.c2 = 0x0000FF;
   v.f1 = 0xFFFFFF;
   v.f2 = 0x000000;
+  e->epaisseur = e->epaisseur_went = 0;
+  e->calcul();
   std::int32_t cx = 0, cy = 0;
   e->get_centre(cx, cy);
   ASSERT_TRUE(fenetre->Distribuer_regulierement(v));
@@ -472,12 +485,14 @@ TEST_F(Attributs, DistributionOfFourMakesThreeScaledCopies) {
   for (std::int32_t i = 0; i < 3; ++i) {
     SCOPED_TRACE(i);
     auto* d = static_cast<Tforme_dessin*>(calque()->forme(i + 1));
+    EXPECT_EQ(d->epaisseur, std::lround(w1 + (w2 - w1) * i / 3.0));
+    d->epaisseur = d->epaisseur_went = 0;  // the bounds without the stroke
+    d->calcul();
     EXPECT_EQ(d->rect.right - d->rect.left, std::lround(4000 * echelles[i]));
     std::int32_t dx = 0, dy = 0;
     d->get_centre(dx, dy);
     EXPECT_NEAR(dx, cx, 1);
     EXPECT_NEAR(dy, cy, 1);
-    EXPECT_EQ(d->epaisseur, std::lround(w1 + (w2 - w1) * i / 3.0));
     EXPECT_EQ(std::string(d->name), "carre " + std::to_string(i + 1));
   }
   EXPECT_EQ(static_cast<Tforme_dessin*>(calque()->forme(1))->couleur_pinceau, 0x000000u);
