@@ -9,8 +9,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "bitmap/forme_bitmap.h"
@@ -29,6 +31,8 @@
 #include "platform/win/dialogs.h"
 #include "platform/win/menus.h"
 #include "platform/win/modal_loop.h"
+#include "platform/win/test_api.h"
+#include "shell/app_zizire.h"  // Window_list
 #include "shell/trec_pref.h"
 #include "shell/unit_status.h"
 #include "shell/wmain_state.h"
@@ -460,6 +464,35 @@ TEST_F(Attributs, PastingAnEmptyClipboardStillRecordsTheStep) {
   commande(kCmdCollerDansLeBloc);
   EXPECT_EQ(pas(), avant + 1);
   EXPECT_NE(libelle().find("Coller un texte"), std::string::npos);
+}
+
+TEST_F(Attributs, OrtfEntryOfZeroOrTextUsesOne) {
+  // The value box is a window of the program: it needs the window list.
+  std::unique_ptr<TApp_zizire> app;
+  if (Window_list == nullptr) app = std::make_unique<TApp_zizire>();
+  std::vector<std::int32_t> comptes;
+  for (const char* saisie : {"1", "0", "abc", "3"}) {
+    SCOPED_TRACE(saisie);
+    calque()->vide_selection();
+    calque()->FreeAll();
+    chemin(0, 0, 3000, 2000);
+    // The box is set up first; it takes a typed line after its short delay.
+    platform::script_answer(ScriptedAnswer::run([](HWND) {}));
+    platform::script_answer(ScriptedAnswer::run([saisie](HWND d) {
+      SetDlgItemTextA(d, 101, saisie);
+      platform::advance_clock(340);
+    }));
+    platform::script_answer(ScriptedAnswer::run([](HWND) {}));
+    platform::script_answer(ScriptedAnswer::button(IDOK));
+    const std::int32_t avant = pas();
+    commande(kCmdORTF);
+    EXPECT_EQ(pas(), avant + 1);
+    EXPECT_NE(libelle().find("L'ellipse"), std::string::npos);
+    comptes.push_back(calque()->count());
+  }
+  EXPECT_EQ(comptes[1], comptes[0]);
+  EXPECT_EQ(comptes[2], comptes[0]);
+  EXPECT_EQ(comptes[3], comptes[0] + 2);  // three bands: two ellipses tall enough to be drawn
 }
 
 TEST_F(Attributs, DistributionOfFourMakesThreeScaledCopies) {
