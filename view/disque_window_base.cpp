@@ -118,14 +118,19 @@ bool TDisque_window_base::Canclose() {
   }
 }
 
+// The frame's title follows the modified mark ("+*+ " while modified).
 void TDisque_window_base::Set_dirty() {
-  if (!Is_Dirty) Is_Dirty = true;
   dessin_principal_modifie = true;
+  if (Is_Dirty) return;
+  Is_Dirty = true;
+  Indiquer_modifier();
 }
 
 void TDisque_window_base::ReSet_dirty() {
-  if (Is_Dirty) Is_Dirty = false;
   dessin_principal_modifie = false;
+  if (!Is_Dirty) return;
+  Is_Dirty = false;
+  Indiquer_modifier();
 }
 
 bool TDisque_window_base::Aide() const { return Disque_window_Aide; }

@@ -20,6 +20,7 @@
 #include "platform/base/types.h"  // TMessage, TRect, TPoint, HDC, LongBool
 #include "shell/singleton_window.h"
 #include "dialogs/taille_doc_state.h"     // Trec_Taille_doc
+#include "view/disque_window_attributs.h"  // T_Set_current
 #include "view/disque_window_document.h"  // Tascenseur, Tvue_memorisee
 #include "view/twmsg.h"                  // twmsg
 
@@ -619,6 +620,78 @@ class TDisque_window_base : public SingletonWindowBase {
 
   // ---- The linked images, colour and stroke application, contact sheets, frames and distribution
   // (disque_window_attributs*.cpp)
+  // Linked image files (disque_window_attributs_images.cpp).
+  // 9667 / 9418: the explorer opens on the file of each selected bitmap
+  // element whose linked file exists (9418: a name is required too).
+  void Localiser_ces_images_sur_le_disque();
+  void localiser_l_image_sur_le_disque();
+  // 9417: every bitmap element of every layer forgets its file (kept as the
+  // former name), so that the document carries the pictures itself.
+  void Encapsuler_les_images_pour_les_envoyer_en_piece_jointe();
+  // 9491: the pictures carried are written back under their former names;
+  // the list of names written is shown. Inverts the keep-on-disk preference.
+  void Incorporer_les_images_sur_le_disque_local();
+  // The write-back's last run: files written, overwritten, bytes, names.
+  struct Tbilan_incorporation {
+    std::int32_t a_ecrire = 0, ecrits = 0, recouverts = 0;
+    std::int64_t octets = 0;
+    std::string noms;
+  } bilan_incorporation;
+  // The name of the file being written, drawn over the status line.
+  static void Afficher_le_nom_du_fichier(const std::string& nom);
+
+  // Colour, stroke and attributes (disque_window_attributs_couleurs.cpp).
+  // 9949: the selected bitmap element filled with the current colour.
+  void Appliquer_cette_couleur();
+  // 10238: the last selected element's fill takes the current colour.
+  void Appliquer_cette_couleur_au_texte_du_libeler();
+  // The attribute panel's sliders (lengths in tenths of mm for the stroke
+  // kinds, mm for the others) and switches (1 = on), on the selection.
+  void Set_current_value_selon(T_Set_current quoi, std::int32_t v);
+  void Set_current_active_attributs(T_Set_current quoi, std::int32_t v);
+  // The gradient panels: hue step wParam, end of the drag, angle wParam
+  // degrees (lParam not 0: the last move, recorded).
+  void wmapply_gradian(TMessage& msg) override;
+  void wmapply_gradian_end(TMessage& msg) override;
+  void wmapply_gradian_angle_move(TMessage& msg) override;
+  // 10611..10616: the stroke-width choice 0..5, saved and applied.
+  void Choisir_une_epaisseur_de_trait(std::uint8_t choix);
+  // 10601..10610: width 1..10 on the selection.
+  void Afficher_id_menu_trait_10_a_10(std::uint8_t largeur);
+  // 10600: the width palette at the cursor; the menu it built (tests read it).
+  void Afficher_la_palette_des_traits();
+  HMENU Menu_de_la_palette_des_traits();
+  // 10617: the last selected path's tangent mark switched.
+  void Tangente();
+
+  // Timings and the title (disque_window_attributs_titre.cpp).
+  // 22: a ten-million-turn loop, then a repaint, each timed in a box.
+  void Occupation_du_processeur();
+  // Timer 7 with the start-up report on: the load times in the frame's title.
+  void Indiquer_le_temps_d_ouverture_au_chargement_du_logiciel(std::int32_t debut);
+
+  // Frames and small element commands (disque_window_attributs_cadres.cpp).
+  void Encadrer_le_texte();                                   // 9625
+  void Transparence_des_corps();                              // 9541
+  void inserer_le_presse_papier_dans_le_cadre_selectionner();  // 9325
+  void supprimer_les_cotation_de_la_selection();              // 784
+  void supprimer_les_cotation_du_calque_acif();               // 785
+  void Actualiser_les_dialogues();                            // 10314
+  void QR_Code_Detection();                                   // 10242
+  void ORTF_menu();                                           // 10259
+  void delimiter_le_tracer();                                 // 10240
+  void centrer_le_libeler();                                  // 10239
+  // Regular distribution of the selected paths with the dialog's values:
+  // n copies in all (n - 1 new paths, scaled (n-1)/n down to 1/n about the
+  // source's centre), widths w1 to w2 (tenths of mm), pen colours c1 to c2,
+  // fill colours f1 to f2. True when a copy was made.
+  struct Tvaleurs_de_repartition {
+    std::int32_t nombre = 2, w1 = 1, w2 = 1;
+    COLORREF c1 = 0, c2 = 0, f1 = 0xFFFFFF, f2 = 0xFFFFFF;
+  };
+  bool Distribuer_regulierement(const Tvaleurs_de_repartition& v);
+  // Sends a command to the window and runs it at once, as SendMessage would.
+  void Envoyer_la_commande(std::int32_t id);
 
 
   // ---- The lines, splines, dimension ends, generated figures, node marks, delimitation frame, symmetric duplication

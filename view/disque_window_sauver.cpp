@@ -146,10 +146,13 @@ void TDisque_window_base::Afficher_le_temps(std::int64_t ms, const std::string& 
 void TDisque_window_base::Indiquer_modifier() {
   if (hwindow == nullptr) return;
   HWND parent = GetParent(hwindow);
-  if (parent == nullptr) return;
-  std::string nom = nom_seul(Nom_du_document);
-  if (!nom.empty() && nom[0] >= 'a' && nom[0] <= 'z') nom[0] = char(nom[0] - 'a' + 'A');
-  SetWindowTextA(parent, ((Is_Dirty ? "+*+ " : "") + nom + " - Zorid-Rozo").c_str());
+  // An unnamed document keeps the frame's own title.
+  if (parent == nullptr || Nom_du_document.empty()) return;
+  try {
+    SetWindowTextA(parent, Titre_du_document(nom_seul(Nom_du_document), Is_Dirty).c_str());
+  } catch (...) {
+    // The title is a courtesy: a failure to set it never stops the command.
+  }
 }
 
 bool TDisque_window_base::Sauvegarder_en_ATO(const std::string& nom, bool, bool titre, bool periodique,

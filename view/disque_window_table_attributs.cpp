@@ -1,4 +1,57 @@
 // The drawing window's commands of the linked images, colour and stroke application, contact sheets, frames and distribution.
+#include "view/disque_window.h"
+#include "view/disque_window_attributs.h"
 #include "view/disque_window_etage.h"
 
-std::span<const Tcommande_du_second_etage> Commandes_des_attributs() { return {}; }
+namespace {
+
+using W = TDisque_window;
+
+// The commands that run one operation of the window, whatever their id.
+template <void (TDisque_window_base::*operation)()>
+void faire(W& w, std::int32_t) {
+  (w.*operation)();
+}
+
+void largeur_du_trait(W& w, std::int32_t id) { w.Afficher_id_menu_trait_10_a_10(std::uint8_t(id - kCmdPaletteDesTraits)); }
+void choix_de_l_epaisseur(W& w, std::int32_t id) { w.Choisir_une_epaisseur_de_trait(std::uint8_t(id - kCmdChoixEpaisseur)); }
+
+// Out of the table until their windows exist: 44, 10119 and 10174 (the
+// contact sheet and the explorer's searches), 9182 (checkerboard dialog),
+// 9184 (textured frame dialog), 876 (distribution dialog; the distribution
+// itself is Distribuer_regulierement), 9650 (animation window), 9470
+// (transparent transition dialog), 10184 (laser window).
+const Tcommande_du_second_etage kCommandes[] = {
+    {kCmdOccupationDuProcesseur, kCmdOccupationDuProcesseur, faire<&TDisque_window_base::Occupation_du_processeur>},
+    {kCmdSupprimerCotationsSelection, kCmdSupprimerCotationsSelection,
+     faire<&TDisque_window_base::supprimer_les_cotation_de_la_selection>},
+    {kCmdSupprimerCotationsCalque, kCmdSupprimerCotationsCalque,
+     faire<&TDisque_window_base::supprimer_les_cotation_du_calque_acif>},
+    {kCmdCollerDansLeBloc, kCmdCollerDansLeBloc,
+     faire<&TDisque_window_base::inserer_le_presse_papier_dans_le_cadre_selectionner>},
+    {kCmdEncapsulerLesImages, kCmdEncapsulerLesImages,
+     faire<&TDisque_window_base::Encapsuler_les_images_pour_les_envoyer_en_piece_jointe>},
+    {kCmdLocaliserLImage, kCmdLocaliserLImage, faire<&TDisque_window_base::localiser_l_image_sur_le_disque>},
+    {kCmdIncorporerLesImages, kCmdIncorporerLesImages,
+     faire<&TDisque_window_base::Incorporer_les_images_sur_le_disque_local>},
+    {kCmdTransparenceDesCorps, kCmdTransparenceDesCorps, faire<&TDisque_window_base::Transparence_des_corps>},
+    {kCmdEncadrerLeTexte, kCmdEncadrerLeTexte, faire<&TDisque_window_base::Encadrer_le_texte>},
+    {kCmdLocaliserCesImages, kCmdLocaliserCesImages,
+     faire<&TDisque_window_base::Localiser_ces_images_sur_le_disque>},
+    {kCmdAppliquerCetteCouleur, kCmdAppliquerCetteCouleur, faire<&TDisque_window_base::Appliquer_cette_couleur>},
+    {kCmdColorierLeTexte, kCmdColorierLeTexte,
+     faire<&TDisque_window_base::Appliquer_cette_couleur_au_texte_du_libeler>},
+    {kCmdCentrerLeLibelle, kCmdCentrerLeLibelle, faire<&TDisque_window_base::centrer_le_libeler>},
+    {kCmdDelimiterLeTrace, kCmdDelimiterLeTrace, faire<&TDisque_window_base::delimiter_le_tracer>},
+    {kCmdQRCode, kCmdQRCode, faire<&TDisque_window_base::QR_Code_Detection>},
+    {kCmdORTF, kCmdORTF, faire<&TDisque_window_base::ORTF_menu>},
+    {kCmdActualiserLesDialogues, kCmdActualiserLesDialogues, faire<&TDisque_window_base::Actualiser_les_dialogues>},
+    {kCmdPaletteDesTraits, kCmdPaletteDesTraits, faire<&TDisque_window_base::Afficher_la_palette_des_traits>},
+    {kCmdPaletteDesTraits + 1, kCmdPaletteDesTraits + 10, largeur_du_trait},
+    {kCmdChoixEpaisseur, kCmdChoixEpaisseur + 5, choix_de_l_epaisseur},
+    {kCmdTangente, kCmdTangente, faire<&TDisque_window_base::Tangente>},
+};
+
+}  // namespace
+
+std::span<const Tcommande_du_second_etage> Commandes_des_attributs() { return kCommandes; }

@@ -1,0 +1,554 @@
+// The drawing window's attribute family: linked image files, the current
+// colour and the attribute panel's values, stroke widths, the title, and
+// the frame, distribution and small element commands.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+#include <unistd.h>
+
+#include "bitmap/forme_bitmap.h"
+#include "disque_window_fixture.h"
+#include "foundation/relation.h"
+#include "foundation/uregedit.h"
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "model/noeuds_chemin.h"
+#include "model/tforme_dessin.h"
+#include "model/tforme_textes.h"
+#include "panels/panel_annuler.h"
+#include "platform/system/process.h"
+#include "platform/vcl/graphics.h"
+#include "platform/win/clipboard.h"
+#include "platform/win/dialogs.h"
+#include "platform/win/menus.h"
+#include "platform/win/modal_loop.h"
+#include "platform/win/test_api.h"
+#include "shell/app_zizire.h"  // Window_list
+#include "shell/trec_pref.h"
+#include "shell/unit_status.h"
+#include "shell/wmain_state.h"
+#include "view/disque_window_attributs.h"
+#include "view/disque_window_etage.h"
+
+namespace {
+
+using platform::ScriptedAnswer;
+
+class Attributs : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    limiter_ = trec_pref.int_edit_limiter_les_annuler;
+    position_ = trec_pref.scroll_nb_annuler.Position;
+    trec_pref.int_edit_limiter_les_annuler = 100;
+    trec_pref.scroll_nb_annuler.Position = 100;
+    twpanel_annuler_state_enregistrer = true;
+    brosse_ = brosse_courante;
+    window_Status = &status_;
+    platform::clear_launch_log();
+  }
+  void TearDown() override {
+    window_Status = nullptr;
+    brosse_courante = brosse_;
+    choix_epaisseur_de_trait = 0;
+    trec_pref.int_edit_limiter_les_annuler = limiter_;
+    trec_pref.scroll_nb_annuler.Position = position_;
+    if (!dossier_.empty()) std::filesystem::remove_all(dossier_);
+    FenetreTest::TearDown();
+  }
+
+ public:  // the command table's cases reach the fixture
+  using FenetreTest::fenetre;
+  TCalque* calque() { return fenetre->wmsg.col_dessin->calque_actif(); }
+  std::int32_t pas() { return fenetre->wmsg.col_dessin->annuler_liste->count(); }
+  // The last undo step's label ("" without one).
+  std::string libelle() {
+    auto& l = *fenetre->wmsg.col_dessin->annuler_liste;
+    return l.count() == 0 ? "" : l.at(l.count() - 1)->ce_nom_de_l_element_annuler;
+  }
+  template <class T>
+  T* ajouter(T* f, bool choisi = true) {
+    calque()->metalist::insert(f);
+    if (choisi) {
+      calque()->addindex(calque()->count() - 1);
+      calque()->sel_calcul();
+    }
+    return f;
+  }
+  // A rectangle path at (x, y) of w x h twips.
+  Tforme_dessin* chemin(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h, bool choisi = true) {
+    calque()->Ds_add_rectangle(x, y, w, h, true);
+    Tforme_dessin* d = calque()->Ds_chemin();
+    calque()->Ds_Add_ce_chemin();
+    calque()->Ds_Oublier_le_chemin();
+    if (choisi) {
+      calque()->addindex(calque()->IndexOf(d));
+      calque()->sel_calcul();
+    }
+    return d;
+  }
+  Tforme_TBitMap* image(std::int32_t w, std::int32_t h, const std::string& fichier, bool choisi = true) {
+    auto* b = new TBitmap();
+    b->SetSize(w, h);
+    return ajouter(new Tforme_TBitMap(0, 0, w * 15, h * 15, b, 0, "", 12, "Arial", 0, fichier), choisi);
+  }
+  std::string dossier() {
+    if (dossier_.empty()) {
+      dossier_ = "/tmp/zizire_attributs_" + std::to_string(getpid());
+      std::filesystem::create_directories(dossier_);
+    }
+    return dossier_;
+  }
+
+  Twindow_Status status_;
+  tagLOGBRUSH brosse_{};
+  std::string dossier_;
+  std::int32_t limiter_ = 0, position_ = 0;
+};
+
+// ---- the commands by id: the document after, the undo label, the status text ----------------
+
+TEST_F(Attributs, CommandsByIdTable) {
+  struct Cas {
+    std::int32_t id;
+    std::function<void(Attributs&)> avant;
+    std::function<bool(Attributs&)> apres;  // the document after
+    const char* libelle;                     // the new undo step's label; nullptr: none
+    const char* statut;                      // in the status message; nullptr: not looked at
+  };
+  const Cas cas[] = {
+      {kCmdSupprimerCotationsSelection,
+       [](Attributs& t) { t.chemin(0, 0, 1000, 500)->cotation.debut = 1; },
+       [](Attributs& t) { return static_cast<Tforme_dessin*>(t.calque()->forme(0))->cotation.debut == 0; },
+       "Supprimer la cotation", nullptr},
+      {kCmdSupprimerCotationsCalque,
+       [](Attributs& t) { t.chemin(0, 0, 1000, 500, false)->cotation.fin = 1; },
+       [](Attributs& t) { return static_cast<Tforme_dessin*>(t.calque()->forme(0))->cotation.fin == 0; },
+       "Supprimer la cotation", nullptr},
+      {kCmdSupprimerCotationsSelection, [](Attributs& t) { t.chemin(0, 0, 1000, 500); },
+       [](Attributs&) { return true; }, nullptr, nullptr},
+      {kCmdCentrerLeLibelle, [](Attributs& t) { t.chemin(0, 0, 1000, 500)->texture_offset = TPoint{40, 40}; },
+       [](Attributs& t) { return t.calque()->forme(0)->texture_offset.x == 0; }, "Alignement centre horizontal",
+       nullptr},
+      {kCmdChoixEpaisseur + 2, [](Attributs& t) { t.chemin(0, 0, 1000, 500); },
+       [](Attributs&) {
+         return choix_epaisseur_de_trait == 2 &&
+                RegGetPrivateProfileInt("Zizire N\u00b015", "Choisir une \u00e9paisseur de trait", 0) == 2;
+       },
+       "Le trait en couleur", nullptr},
+      {kCmdPaletteDesTraits + 4, [](Attributs& t) { t.chemin(0, 0, 1000, 500)->epaisseur = 0; },
+       [](Attributs& t) { return t.calque()->forme(0)->epaisseur > 0; }, "Le trait en couleur", nullptr},
+      {kCmdQRCode, [](Attributs&) {}, [](Attributs&) { return true; }, "QR Code D\u00e9tection;", nullptr},
+      {kCmdTangente, [](Attributs& t) { t.chemin(0, 0, 1000, 500); },
+       [](Attributs& t) {
+         return static_cast<Tforme_dessin*>(t.calque()->forme(0))->cotation.boolean_tangente_activer;
+       },
+       nullptr, nullptr},
+      {kCmdEncapsulerLesImages, [](Attributs& t) { t.image(2, 2, "c:\\images\\a.png", false); },
+       [](Attributs& t) {
+         auto* b = static_cast<Tforme_TBitMap*>(t.calque()->forme(0));
+         return b->nom_de_l_image.empty() && b->old_nom_de_l_image == "c:\\images\\a.png" && t.fenetre->Is_Dirty;
+       },
+       nullptr, nullptr},
+      {kCmdAppliquerCetteCouleur,
+       [](Attributs& t) {
+         brosse_courante.lbColor = 0x0000FF;
+         t.image(1, 1, "");
+       },
+       [](Attributs& t) {
+         return static_cast<Tforme_TBitMap*>(t.calque()->forme(0))->BitMap->Canvas()->Pixels(0, 0) == 0x0000FF;
+       },
+       "La couleur 1 Pixel ", "Colorier"},
+      {kCmdColorierLeTexte,
+       [](Attributs& t) {
+         brosse_courante.lbColor = 0x00FF00;
+         t.chemin(0, 0, 1000, 500);
+       },
+       [](Attributs& t) { return t.calque()->forme(0)->brush1.lbColor == 0x00FF00; }, "La couleur ", nullptr},
+      {kCmdTransparenceDesCorps, [](Attributs& t) { t.ajouter(new tforme_text(100, 100)); },
+       [](Attributs& t) { return t.calque()->forme(0)->transparence_des_corps; }, nullptr, nullptr},
+      {kCmdActualiserLesDialogues, [](Attributs&) { actualiser_les_dialogues = false; },
+       [](Attributs&) {
+         return actualiser_les_dialogues &&
+                RegGetPrivateProfileInt("Zizire N\u00b015", "Actualiser les dialogues", 0) == 1;
+       },
+       nullptr, nullptr},
+      {kCmdIncorporerLesImages,
+       [](Attributs& t) {
+         t.image(2, 2, "");
+         platform::script_answer(ScriptedAnswer::button(IDOK));
+       },
+       [](Attributs&) { return true; }, nullptr, "Aucun fichier image pixelis\u00e9e dans ce document !"},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.id);
+    TearDown();
+    SetUp();
+    c.avant(*this);
+    const std::int32_t avant = pas();
+    status_.message.clear();
+    EXPECT_TRUE(TDisque_window::Est_une_commande_geree(c.id));
+    commande(c.id);
+    EXPECT_TRUE(c.apres(*this));
+    if (c.libelle == nullptr) {
+      EXPECT_EQ(pas(), avant);
+    } else {
+      EXPECT_EQ(pas(), avant + 1);
+      EXPECT_NE(libelle().find(c.libelle), std::string::npos) << libelle();
+    }
+    if (c.statut != nullptr) {
+      EXPECT_NE(status_.message.find(c.statut), std::string::npos) << status_.message;
+    }
+  }
+}
+
+TEST_F(Attributs, CommandsWhoseWindowsDoNotExistStayOutOfTheTable) {
+  for (std::int32_t id : {44, 10119, 10174, 9182, 9184, 876, 9650, 9470, 10184}) {
+    EXPECT_FALSE(Est_une_commande_du_second_etage(id)) << id;
+  }
+}
+
+// ---- linked image files ---------------------------------------------------------------------
+
+TEST_F(Attributs, LocatingTwoLinkedImagesOpensTwoExplorers) {
+  const std::string a = dossier() + "/a.png", b = dossier() + "/b.png";
+  for (const std::string& n : {a, b}) std::ofstream(n) << "x";
+  image(2, 2, a);
+  image(2, 2, b);
+  image(2, 2, dossier() + "/absente.png");  // no file: no explorer
+  image(2, 2, "");                          // not linked
+  commande(kCmdLocaliserCesImages);
+  const auto journal = platform::launch_log();
+  ASSERT_EQ(journal.size(), 2u);
+  std::set<std::string> ouverts;
+  for (const auto& j : journal) {
+    EXPECT_EQ(j.file, "explorer");
+    ouverts.insert(j.parameters);
+  }
+  EXPECT_EQ(ouverts, (std::set<std::string>{"/select," + a, "/select," + b}));
+}
+
+TEST_F(Attributs, WriteBackWritesTheFormerNamesLowerCasedAndInvertsThePreference) {
+  const std::string nom = dossier() + "\\sous\\Photo.PNG";
+  Tforme_TBitMap* b = image(4, 3, "");
+  b->old_nom_de_l_image = nom;
+  image(4, 3, "")->old_nom_de_l_image = "";  // neither counted nor written
+  image(4, 3, "")->old_nom_de_l_image = dossier() + "\\autre.tif";  // no writer for it
+  trec_pref.bool_conserver_les_images_sur_le_disque = -1;
+  platform::script_answer(ScriptedAnswer::button(IDOK));
+  commande(kCmdIncorporerLesImages);
+  const std::string attendu = dossier() + "/sous/photo.png";
+  EXPECT_EQ(b->old_nom_de_l_image, dossier() + "\\sous\\photo.png");
+  ASSERT_TRUE(std::filesystem::exists(attendu));
+  std::string debut(8, '\0');
+  std::FILE* f = std::fopen(attendu.c_str(), "rb");
+  ASSERT_NE(f, nullptr);
+  ASSERT_EQ(std::fread(debut.data(), 1, 8, f), 8u);
+  std::fclose(f);
+  EXPECT_EQ(debut, std::string("\x89PNG\r\n\x1a\n", 8));
+  const auto& r = fenetre->bilan_incorporation;
+  EXPECT_EQ(r.a_ecrire, 1);
+  EXPECT_EQ(r.ecrits, 1);
+  EXPECT_EQ(r.recouverts, 0);
+  EXPECT_EQ(r.octets, std::int64_t(std::filesystem::file_size(attendu)));
+  EXPECT_NE(status_.message.find(" fichier enregistr\u00e9"), std::string::npos) << status_.message;
+  EXPECT_EQ(trec_pref.bool_conserver_les_images_sur_le_disque, 0);
+  // A second run overwrites it and puts the preference back.
+  platform::script_answer(ScriptedAnswer::button(IDOK));
+  commande(kCmdIncorporerLesImages);
+  EXPECT_EQ(fenetre->bilan_incorporation.recouverts, 1);
+  EXPECT_NE(fenetre->bilan_incorporation.noms.find("Avec 1 fichier recouvert.\r\nQui se compose de "),
+            std::string::npos);
+  EXPECT_NE(trec_pref.bool_conserver_les_images_sur_le_disque, 0);
+}
+
+TEST(ImagesLiees, KindFromTheFormerName) {
+  const struct {
+    const char* nom;
+    Tgenre_d_image genre;
+    const char* apres;
+  } cas[] = {
+      {"C:\\A\\x.JPG", Tgenre_d_image::jpeg, "C:\\A\\x.JPG"},
+      {"C:\\A\\x.jpeg", Tgenre_d_image::jpeg, "C:\\A\\x.jpeg"},
+      {"C:\\A\\x.bmp", Tgenre_d_image::bmp, "C:\\A\\x.bmp"},
+      {"C:\\A\\x.BMP", Tgenre_d_image::bmp, "c:\\a\\x.bmp"},
+      {"C:\\A\\x.Gif", Tgenre_d_image::gif, "c:\\a\\x.gif"},
+      {"C:\\A\\x.PNG", Tgenre_d_image::png, "c:\\a\\x.png"},
+      {"C:\\A\\x.tif", Tgenre_d_image::aucun, "c:\\a\\x.tif"},
+  };
+  for (const auto& c : cas) {
+    std::string n = c.nom;
+    EXPECT_EQ(Genre_de_l_image(n), c.genre) << c.nom;
+    EXPECT_EQ(n, c.apres);
+  }
+}
+
+TEST(ImagesLiees, WriteBackTexts) {
+  EXPECT_EQ(Texte_des_fichiers_enregistres(1), " fichier enregistr\u00e9");
+  EXPECT_EQ(Texte_des_fichiers_enregistres(3), " fichiers enregistr\u00e9s");
+  EXPECT_EQ(Bilan_des_fichiers_enregistres(0, 1234567), "\r\nQui se compose de 1.234.567Octets");
+  EXPECT_EQ(Bilan_des_fichiers_enregistres(2, 10), "Avec 2 fichiers recouverts.\r\nQui se compose de 10Octets");
+}
+
+// ---- colour, stroke and attributes ----------------------------------------------------------
+
+TEST(CouleurCourante, PixelCountLabels) {
+  const struct {
+    std::int64_t n;
+    const char* texte;
+  } cas[] = {
+      {1, "La couleur 1 Pixel Rouge"},
+      {0, "La couleur 0 Pixels Rouge"},
+      {999999, "La couleur 999.999 Pixels Rouge"},
+      {1000000, "La couleur 1.000 M\u00e9gaPixels Rouge"},
+      {1234567, "La couleur 1.235 M\u00e9gaPixels Rouge"},
+      {123456789, "La couleur 123.460 M\u00e9gaPixels Rouge"},
+      {2500000000, "La couleur 2.5000 GigaPixels Rouge"},
+  };
+  for (const auto& c : cas) EXPECT_EQ(Libelle_couleur_des_pixels(c.n, "Rouge"), c.texte) << c.n;
+}
+
+TEST_F(Attributs, PanelValuesTable) {
+  const std::int32_t mm5 = _10mm_to_log_pouce(50.0);
+  const struct {
+    T_Set_current quoi;
+    std::int32_t v;
+    std::function<bool(Tforme_dessin&)> attendu;
+  } cas[] = {
+      {sct_stroke, 10, [](Tforme_dessin& d) { return d.epaisseur == _10mm_to_log_pouce(10.0); }},
+      {sct_stroke_seconde, 5,
+       [](Tforme_dessin& d) { return d.avec_deuxieme_passage && d.epaisseur_seconde == _10mm_to_log_pouce(5.0); }},
+      {sct_transparence, 50, [](Tforme_dessin& d) { return d.Get_transparent() == 127; }},
+      {sct_perspective, 5, [mm5](Tforme_dessin& d) { return d.rec_relief.activer && d.rec_relief.longeur == mm5; }},
+      {sct_light_bordure, 5,
+       [mm5](Tforme_dessin& d) {
+         return d.rec_lumiere.activer && d.rec_lumiere.oblique && !d.rec_lumiere.paralelle &&
+                d.rec_lumiere.longeur == mm5;
+       }},
+      {sct_ombre_nombre_etape, 7, [](Tforme_dessin& d) { return d.rec_ombre.activer && d.rec_ombre.nbetape == 7; }},
+      {sct_gradians, 5, [mm5](Tforme_dessin& d) { return d.rec_gradian.activer && d.epaisseur == mm5; }},
+      // An inactive shadow takes the colour as the fill; an inactive relief as the second colour.
+      {sct_ombre_color, 0x123456, [](Tforme_dessin& d) { return d.brush1.lbColor == 0x123456; }},
+      {sct_relief_color, 0x123456, [](Tforme_dessin& d) { return d.brush2.lbColor == 0x123456; }},
+      {sct_ombre_color_bakground, 0x123456, [](Tforme_dessin& d) { return d.couleur_pinceau == 0x123456; }},
+      // A dimension slider over a path without one turns it on (angle 16, then the value).
+      {sct_cotation_taille, 5,
+       [mm5](Tforme_dessin& d) {
+         return d.cotation.debut == 1 && d.cotation.fin == 1 && d.cotation.cota_angle == 16 &&
+                d.cotation.cota_taille == mm5;
+       }},
+      {sct_cotation_angle, 30,
+       [](Tforme_dessin& d) {
+         return d.cotation.debut == 1 && d.cotation.cota_angle == 30 &&
+                d.cotation.cota_taille == _10mm_to_log_pouce(80.0);
+       }},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(int(c.quoi));
+    calque()->FreeAll();
+    calque()->vide_selection();
+    Tforme_dessin* d = chemin(0, 0, 1000, 500);
+    d->rec_ombre.activer = d->rec_relief.activer = 0;
+    d->cotation = T_forme_cotation{};
+    fenetre->ReSet_dirty();
+    fenetre->Set_current_value_selon(c.quoi, c.v);
+    EXPECT_TRUE(c.attendu(*d));
+    EXPECT_TRUE(fenetre->Is_Dirty);
+  }
+}
+
+TEST_F(Attributs, DimensionSwitchesTurnADimensionOnAndInvert) {
+  Tforme_dessin* d = chemin(0, 0, 1000, 500);
+  d->cotation = T_forme_cotation{};
+  fenetre->Set_current_active_attributs(sct_cotation_colorer, 1);
+  EXPECT_EQ(d->cotation.debut, 1);
+  EXPECT_NE(d->cotation.bool_check_colore, 0);
+  fenetre->Set_current_active_attributs(sct_cotation_colorer, 1);
+  EXPECT_EQ(d->cotation.bool_check_colore, 0);  // as it was
+  EXPECT_EQ(d->cotation.debut, 1);              // still on
+  fenetre->Set_current_active_attributs(sct_active_cotation, 0);
+  EXPECT_EQ(d->cotation.debut, 0);
+  EXPECT_EQ(d->cotation.fin, 0);
+  fenetre->Set_current_active_attributs(sct_shadow_on_off, 1);
+  EXPECT_NE(d->rec_ombre.activer, 0);
+  fenetre->Set_current_active_attributs(sct_shadow_on_off, 0);
+  EXPECT_EQ(d->rec_ombre.activer, 0);
+}
+
+TEST_F(Attributs, GradientAngleMovesTheTwoPointsAboutTheCentre) {
+  Tforme_dessin* d = chemin(0, 0, 1000, 1000);
+  Tforme_dessin* autre = chemin(2000, 0, 1000, 1000);  // not a two-point gradient: left alone
+  d->degrader.degrader = type_degrader(2);
+  const TRect r = d->rect;
+  const std::int32_t cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+  const double rayon = std::hypot(double(cx - r.left), double(cy - r.top));
+  const std::int32_t avant = pas();
+  TMessage m;
+  m.WParam = 90;
+  m.LParam = 1;  // the last move: recorded
+  fenetre->wmapply_gradian_angle_move(m);
+  EXPECT_EQ(d->degrader.x1, cx);
+  EXPECT_EQ(d->degrader.y1, cy - std::int32_t(std::nearbyint(rayon)));
+  EXPECT_EQ(d->degrader.x2, cx);
+  EXPECT_EQ(d->degrader.y2, cy + std::int32_t(std::nearbyint(rayon)));
+  EXPECT_EQ(autre->degrader.x1, 0);
+  EXPECT_EQ(pas(), avant + 1);
+  EXPECT_NE(libelle().find("La rotation"), std::string::npos);
+}
+
+TEST_F(Attributs, WidthPaletteChecksOnlyTheCurrentChoice) {
+  for (std::uint8_t choix : {0, 3, 5}) {
+    choix_epaisseur_de_trait = choix;
+    HMENU m = fenetre->Menu_de_la_palette_des_traits();
+    for (std::int32_t id = 10611; id <= 10616; ++id) {
+      const UINT etat = GetMenuState(m, UINT(id), MF_BYCOMMAND);
+      EXPECT_EQ((etat & MF_CHECKED) != 0, id - 10611 == choix) << int(choix) << " " << id;
+    }
+    EXPECT_NE(GetMenuState(m, 10601, MF_BYCOMMAND), UINT(-1));
+    EXPECT_NE(GetMenuState(m, 830, MF_BYCOMMAND), UINT(-1));
+    DestroyMenu(m);
+  }
+}
+
+// ---- timings and the title -------------------------------------------------------------------
+
+TEST(Titre, LastCharactersAndTheDocumentTitle) {
+  EXPECT_TRUE(last_car_is(" mo"));
+  EXPECT_TRUE(last_car_is("301.663 298.275 mo"));
+  EXPECT_TRUE(last_car_is(""));
+  EXPECT_FALSE(last_car_is(" mp"));
+  EXPECT_FALSE(last_car_is("x01.663 298.275 mo"));
+  EXPECT_FALSE(last_car_is("1301.663 298.275 mo"));  // 19 characters
+  EXPECT_EQ(Titre_du_document("plan.bio", false), "Plan.bio - Zorid-Rozo");
+  EXPECT_EQ(Titre_du_document("plan.bio", true), "+*+ Plan.bio - Zorid-Rozo");
+}
+
+// ---- frames and distribution ------------------------------------------------------------------
+
+TEST_F(Attributs, FramingATextExceedsItByAFifteenthOnEverySide) {
+  auto* t = ajouter(new tforme_text(1000, 1000));
+  t->rect = TRect{1000, 1000, 2500, 1300};  // 1500 x 300
+  platform::script_answer(ScriptedAnswer::button(IDNO));
+  commande(kCmdEncadrerLeTexte);
+  ASSERT_EQ(calque()->count(), 2);
+  TForme* cadre = calque()->forme(0);  // under the text
+  ASSERT_NE(dynamic_cast<Tforme_dessin*>(cadre), nullptr);
+  EXPECT_EQ(calque()->forme(1), t);
+  // 1700 x 340 about the text's centre: 100 more on the left and right, 20 above and below.
+  const TestNode* coin = static_cast<Tforme_dessin*>(cadre)->elements->noeud(2);
+  ASSERT_NE(coin, nullptr);
+  EXPECT_EQ(coin->x, 1700);
+  EXPECT_EQ(coin->y, 340);
+  std::int32_t cx = 0, cy = 0;
+  cadre->get_centre(cx, cy);
+  EXPECT_EQ(cx, 1750);
+  EXPECT_EQ(cy, 1150);
+  EXPECT_NE(libelle().find("Ajouter un rectangle"), std::string::npos);
+}
+
+TEST_F(Attributs, PastingAnEmptyClipboardStillRecordsTheStep) {
+  ajouter(new TForme_bloc_de_true_type(0, 0, 3000, 1000));
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  EmptyClipboard();
+  CloseClipboard();
+  const std::int32_t avant = pas();
+  commande(kCmdCollerDansLeBloc);
+  EXPECT_EQ(pas(), avant + 1);
+  EXPECT_NE(libelle().find("Coller un texte"), std::string::npos);
+}
+
+TEST_F(Attributs, OrtfEntryOfZeroOrTextUsesOne) {
+  // The value box is a window of the program: it needs the window list.
+  std::unique_ptr<TApp_zizire> app;
+  if (Window_list == nullptr) app = std::make_unique<TApp_zizire>();
+  std::vector<std::int32_t> comptes;
+  for (const char* saisie : {"1", "0", "abc", "3"}) {
+    SCOPED_TRACE(saisie);
+    calque()->vide_selection();
+    calque()->FreeAll();
+    chemin(0, 0, 3000, 2000);
+    // The box is set up first; it takes a typed line after its short delay.
+    platform::script_answer(ScriptedAnswer::run([](HWND) {}));
+    platform::script_answer(ScriptedAnswer::run([saisie](HWND d) {
+      SetDlgItemTextA(d, 101, saisie);
+      platform::advance_clock(340);
+    }));
+    platform::script_answer(ScriptedAnswer::run([](HWND) {}));
+    platform::script_answer(ScriptedAnswer::button(IDOK));
+    const std::int32_t avant = pas();
+    commande(kCmdORTF);
+    EXPECT_EQ(pas(), avant + 1);
+    EXPECT_NE(libelle().find("L'ellipse"), std::string::npos);
+    comptes.push_back(calque()->count());
+  }
+  EXPECT_EQ(comptes[1], comptes[0]);
+  EXPECT_EQ(comptes[2], comptes[0]);
+  EXPECT_EQ(comptes[3], comptes[0] + 2);  // three bands: two ellipses tall enough to be drawn
+}
+
+TEST_F(Attributs, DistributionOfFourMakesThreeScaledCopies) {
+  Tforme_dessin* e = chemin(0, 0, 4000, 4000);
+  std::strcpy(e->name, "carre");
+  TDisque_window_base::Tvaleurs_de_repartition v;
+  v.nombre = 4;
+  v.w1 = 10;
+  v.w2 = 40;
+  v.c1 = 0x000000;
+  v.c2 = 0x0000FF;
+  v.f1 = 0xFFFFFF;
+  v.f2 = 0x000000;
+  e->epaisseur = e->epaisseur_went = 0;
+  e->calcul();
+  std::int32_t cx = 0, cy = 0;
+  e->get_centre(cx, cy);
+  ASSERT_TRUE(fenetre->Distribuer_regulierement(v));
+  ASSERT_EQ(calque()->count(), 4);
+  const std::int32_t w1 = _10mm_to_log_pouce(10.0), w2 = _10mm_to_log_pouce(40.0);
+  EXPECT_EQ(e->epaisseur, w1);
+  const double echelles[3] = {0.75, 0.5, 0.25};
+  for (std::int32_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    auto* d = static_cast<Tforme_dessin*>(calque()->forme(i + 1));
+    EXPECT_EQ(d->epaisseur, std::lround(w1 + (w2 - w1) * i / 3.0));
+    d->epaisseur = d->epaisseur_went = 0;  // the bounds without the stroke
+    d->calcul();
+    EXPECT_EQ(d->rect.right - d->rect.left, std::lround(4000 * echelles[i]));
+    std::int32_t dx = 0, dy = 0;
+    d->get_centre(dx, dy);
+    EXPECT_NEAR(dx, cx, 1);
+    EXPECT_NEAR(dy, cy, 1);
+    EXPECT_EQ(std::string(d->name), "carre " + std::to_string(i + 1));
+  }
+  EXPECT_EQ(static_cast<Tforme_dessin*>(calque()->forme(1))->couleur_pinceau, 0x000000u);
+  EXPECT_EQ(calque()->count_sel(), 4);
+  EXPECT_NE(libelle().find("Distribuer r\u00e9guli\u00e8rement"), std::string::npos);
+}
+
+TEST_F(Attributs, DistributionOfOneChangesOnlyTheSourceAndALongNameTakesNoNumber) {
+  Tforme_dessin* e = chemin(0, 0, 4000, 4000);
+  TDisque_window_base::Tvaleurs_de_repartition v;
+  v.nombre = 1;
+  v.w1 = 20;
+  v.c1 = 0x00FF00;
+  const std::int32_t avant = pas();
+  EXPECT_FALSE(fenetre->Distribuer_regulierement(v));
+  EXPECT_EQ(calque()->count(), 1);
+  EXPECT_EQ(e->couleur_pinceau, 0x00FF00u);
+  EXPECT_EQ(e->epaisseur, _10mm_to_log_pouce(20.0));
+  EXPECT_EQ(pas(), avant);
+  std::strcpy(e->name, "abcdefghijklmnopqrstuvwxyz01");  // 28 characters
+  v.nombre = 2;
+  ASSERT_TRUE(fenetre->Distribuer_regulierement(v));
+  EXPECT_EQ(std::string(calque()->forme(1)->name), "abcdefghijklmnopqrstuvwxyz01");
+}
+
+}  // namespace

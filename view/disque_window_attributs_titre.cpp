@@ -1,0 +1,62 @@
+// The processor timing test (22), the start-up time in the main frame's
+// title, and the title that names the document and its modified state.
+#include <cstring>  // strlen
+#include <string>
+
+#include "framework/message_box.h"   // MessageBox_PC
+#include "platform/system/clock.h"   // GetTickCount
+#include "platform/win/dialogs.h"    // MB_OK
+#include "platform/win/win.h"        // the frame's title
+#include "shell/unit_status_fwd.h"   // grouper_par_points
+#include "view/disque_window_base.h"
+
+std::int64_t tick_du_demarrage = 0;
+std::int64_t tick_du_dernier_chargement = 0;
+
+namespace {
+constexpr const char* kFinDuTitre = "Zorid-Rozo";
+// The text the timing loop compares its ends with: 18 characters.
+constexpr const char* kTexteCompare = "301.663 298.275 mo";
+}  // namespace
+
+bool last_car_is(const char* s) {
+  if (s == nullptr) return false;
+  const std::size_t n = std::strlen(s);
+  const std::size_t total = std::strlen(kTexteCompare);
+  if (n > total) return false;
+  return std::strcmp(kTexteCompare + (total - n), s) == 0;
+}
+
+std::string Titre_du_document(const std::string& nom, bool modifie) {
+  std::string n = nom;
+  if (!n.empty() && n[0] >= 'a' && n[0] <= 'z') n[0] = char(n[0] - 'a' + 'A');
+  return (modifie ? "+*+ " : "") + n + " - " + kFinDuTitre;
+}
+
+void TDisque_window_base::Occupation_du_processeur() {
+  auto debut = GetTickCount();
+  // The result is kept so that the loop is really run.
+  volatile bool vrai = false;
+  for (std::int32_t i = 0; i <= 10000000; ++i) vrai = last_car_is(" mo");
+  (void)vrai;
+  std::string t = "Le temp d'utilisation de cette fonction compos\u00e9e d'une boucle de 10 million d'it\u00e9rations est de " +
+                  std::to_string(GetTickCount() - debut) + " millisecondes.";
+  MessageBox_PC(hwindow, t.c_str(), MB_OK);
+  debut = GetTickCount();
+  Invalidate();
+  if (hwindow != nullptr) UpdateWindow(hwindow);
+  t = "Le temp d'affichage de cette \u00e9cran est de " + std::to_string(GetTickCount() - debut) + " millisecondes.";
+  MessageBox_PC(hwindow, t.c_str(), MB_OK);
+}
+
+void TDisque_window_base::Indiquer_le_temps_d_ouverture_au_chargement_du_logiciel(std::int32_t debut) {
+  if (hwindow == nullptr) return;
+  HWND cadre = GetParent(hwindow);
+  if (cadre == nullptr) return;
+  const std::string titre = "Indique le temps d'ouverture au_chargement du programme  " +
+                            Unit_status::textes::grouper_par_points(tick_du_dernier_chargement - debut) +
+                            " Milli-Secondes" + "Temps pour ellaps\u00e9 " +
+                            Unit_status::textes::grouper_par_points(std::int64_t(GetTickCount()) - debut) + " Ms" +
+                            " " + kFinDuTitre;
+  SetWindowTextA(cadre, titre.c_str());
+}
