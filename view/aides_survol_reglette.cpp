@@ -81,18 +81,21 @@ class Tecran final : public Ttraceur {
   void point(TPoint q) override {
     POINT d{q.x, q.y};
     LPtoDP(c_.dc(), &d, 1);
-    const int mode = GetMapMode(c_.dc());
+    const int etat = SaveDC(c_.dc());
     SetMapMode(c_.dc(), MM_TEXT);
-    POINT vo{0, 0}, wo{0, 0};
-    SetViewportOrgEx(c_.dc(), 0, 0, &vo);
-    SetWindowOrgEx(c_.dc(), 0, 0, &wo);
+    SetViewportOrgEx(c_.dc(), 0, 0, nullptr);
+    SetWindowOrgEx(c_.dc(), 0, 0, nullptr);
     const COLORREF avant = GetPixel(c_.dc(), d.x, d.y);
     if (avant != CLR_INVALID) SetPixelV(c_.dc(), d.x, d.y, avant ^ (RGB(255, 0, 0) ^ 0xFFFFFF));
-    SetMapMode(c_.dc(), mode);
-    SetViewportOrgEx(c_.dc(), vo.x, vo.y, nullptr);
-    SetWindowOrgEx(c_.dc(), wo.x, wo.y, nullptr);
+    RestoreDC(c_.dc(), etat);
   }
-  void etiquette(std::unique_ptr<TForme> label) override { label->paint(c_.dc(), nullptr); }
+  // The shape painter selects its own pens and raster operation: the
+  // context is put back as it was for the strokes that follow.
+  void etiquette(std::unique_ptr<TForme> label) override {
+    const int etat = SaveDC(c_.dc());
+    label->paint(c_.dc(), nullptr);
+    RestoreDC(c_.dc(), etat);
+  }
   bool materialise() const override { return false; }
 
  private:
@@ -218,7 +221,9 @@ std::int32_t Ttool_drawing::trace_regle_et_la_poignet(twmsg& ev, TPoint p, bool 
 
   const double angle = angle_de_la_reglette;
   const Tdir d = dir(angle), n = dir(angle + 90), s = dir(angle - 90);
-  const std::int32_t r = _10mm_to_log_pouce(ppr.Rec_pref_ligne.largeur_dela_regle * 10.0) / 2;
+  // The ring's diameter in millimetres; 20 while the preferences give none.
+  const std::int32_t diametre = ppr.Rec_pref_ligne.largeur_dela_regle > 0 ? ppr.Rec_pref_ligne.largeur_dela_regle : 20;
+  const std::int32_t r = _10mm_to_log_pouce(diametre * 10.0) / 2;
   const COLORREF* c = couleurs_de_la_reglette;
 
   // The ring and its four ticks.

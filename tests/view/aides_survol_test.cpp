@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -111,6 +112,24 @@ TEST_F(AidesSurvol, EveryFigureDrawnTwiceLeavesTheWindowAsItWas) {
     c.tracer();
     EXPECT_EQ(pixels(), avant) << c.nom;
   }
+}
+
+TEST_F(AidesSurvol, RulerGraduatedAlongItsWholeLength) {
+  Ttool_drawing& o = *outils_proprietaire();
+  dessin()->calque_actif()->FreeAll();
+  InvalidateRect(hwnd(), nullptr, FALSE);
+  UpdateWindow(hwnd());
+  angle_de_la_reglette = 0;
+  unite_affichage = TCorrd_Centimetre;
+  ppr.Rec_pref_ligne.largeur_dela_regle = 20;  // a ring of 2 cm: the band is 1 cm each side
+  // At (40, 200) pixels, 15 twips a pixel: graduation k crosses the band at x = 40 + 567 k / 15.
+  o.trace_regle_et_la_poignet(ev(), TPoint{600, 3000}, false, 0);
+  for (std::int32_t k = 1; k <= 7; ++k) {
+    const int x = int(std::lround((600 + 567.0 * k) / 15));
+    EXPECT_NE(platform::window_pixel(hwnd(), x, 175), RGB(255, 255, 255)) << "graduation " << k;
+  }
+  // Between graduations the band is empty away from the sub-graduations.
+  EXPECT_EQ(platform::window_pixel(hwnd(), int(std::lround((600 + 567.0 * 3.5) / 15)), 175), RGB(255, 255, 255));
 }
 
 TEST_F(AidesSurvol, CtrlDrawsTheTwoRulersShiftTheCirclesInsteadOfTheRuler) {

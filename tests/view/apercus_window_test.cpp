@@ -13,7 +13,9 @@
 #include "foundation/relation.h"  // coefficient_calibrer
 #include "foundation/uregedit.h"  // RegGetPrivateProfileInt, RegWritePrivateProfileInt
 #include "platform/base/surface.h"
+#include "support/checks.h"         // REQUIRE_TOOL
 #include "support/child_process.h"  // CHILD_TEST, run_child, screenshot
+#include "view/aides_survol.h"
 #include "view/apercus_window.h"
 #include "view/outils_fixture.h"
 
@@ -169,6 +171,109 @@ TEST_F(Apercus, PanByDragMovesTheOriginAgainstTheMouse) {
   EXPECT_EQ(fenetre->wmsg.origine.y, std::max(fenetre->ascenseur_vertical().nMin, avant.y + 20));
   EXPECT_EQ(fenetre->ascenseur_horizontal().nPos, fenetre->wmsg.origine.x);
   EXPECT_EQ(pas_d_annulation(), 0);
+}
+
+// ---- on a real screen ---------------------------------------------------------------------
+
+constexpr const char* kCadre = "Zizire_cadre_apercus";
+LRESULT cadre_proc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
+
+void pomper(int fois) {
+  for (int i = 0; i < fois; ++i) {
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&m);
+      DispatchMessageA(&m);
+    }
+    Sleep(30);
+  }
+}
+
+class EcranApercus : public vue::FenetreTest {};
+
+// The overview window beside a drawing with the ruler and the reticle over
+// it, kept as apercus.png in the child's folder.
+CHILD_TEST(EcranApercus, Enfant) {
+  struct Local : vue::FenetreTest {
+    void TestBody() override {}
+    void lancer() {
+      SetUp();
+      TApp_zizire app;
+      WNDCLASSA wc;
+      wc.lpfnWndProc = &cadre_proc;
+      wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+      wc.lpszClassName = kCadre;
+      RegisterClassA(&wc);
+      HWND frame = CreateWindowExA(0, kCadre, "Zizire", WS_POPUP | WS_VISIBLE, 40, 40, 700, 520, nullptr, nullptr,
+                                   nullptr, nullptr);
+      ASSERT_NE(frame, nullptr);
+      Tcadre_Window cadre;
+      cadre.hwindow = frame;
+      auto* disque = fenetre.release();
+      disque->Creer_la_fenetre(&cadre);
+      ShowWindow(disque->hwindow, SW_SHOW);
+      fenetre.reset(disque);
+      fenetre->wmsg.zoom_coef = 1.0;
+      fenetre->wmsg.origine = {0, 0};
+      fenetre->wmsg.receiver = fenetre->hwindow;
+      fenetre->window_outils = std::make_unique<Ttool_drawing>();
+      fenetre->window_outils->Ajouter(std::make_unique<TOutils>(nullptr, 0, 0, 24, 29, 0, 0));
+      auto* r = Tforme_dessin::create_rectangle(1500, 1500, 4000, 2500);
+      r->couleur_pinceau = RGB(0, 0, 160);
+      r->calcul();
+      Inserer_dans_le_dessin(fenetre->wmsg.col_dessin, r);
+      RegWritePrivateProfileInt("Config Tool", "Aperçus_x_", 780);
+      RegWritePrivateProfileInt("Config Tool", "Aperçus_y_", 60);
+      placer_un_apercus(*fenetre);
+      ASSERT_NE(ApercusWindow, nullptr);
+      InvalidateRect(fenetre->hwindow, nullptr, TRUE);
+      pomper(20);
+      // The ruler following the mouse, and the reticle.
+      Ttool_drawing& o = *fenetre->window_outils;
+      o.bool_show_poignet = true;
+      angle_de_la_reglette = 20;
+      fenetre->wmsg.point = TPoint{1200, 5200};
+      o.suivre_la_reglette(fenetre->wmsg, false);
+      reticule_avec_rapporteur = true;
+      o.afficher_le_reticule(fenetre->wmsg, 7000, 3000);
+      pomper(10);
+      const char* folder = std::getenv("ZIZIRE_ECRAN_DIR");
+      platform::Surface shot;
+      ASSERT_TRUE(test_support::screenshot(folder ? folder : "/tmp", "apercus", shot));
+      // The help picture's blue disc at the window's top right; the pencil's orange at its top left.
+      HWND a = ApercusWindow->hwindow;
+      RECT c{0, 0, 0, 0};
+      GetClientRect(a, &c);
+      POINT q{0, 0};
+      ClientToScreen(a, &q);
+      auto couleur_dans = [&](std::int32_t x0, std::int32_t y0, std::int32_t l, std::int32_t h, COLORREF couleur) {
+        for (std::int32_t y = y0; y < y0 + h; ++y)
+          for (std::int32_t x = x0; x < x0 + l; ++x)
+            if (platform::colorref_from_pixel(shot.get(q.x + x, q.y + y)) == couleur) return true;
+        return false;
+      };
+      EXPECT_TRUE(couleur_dans(c.right - 24, 0, 24, 22, RGB(40, 90, 200)));
+      EXPECT_TRUE(couleur_dans(0, 0, 30, 22, RGB(251, 156, 9)));
+      placer_un_apercus(*fenetre);
+      fenetre->window_outils.reset();
+      DestroyWindow(frame);
+      fenetre.release();
+      cadre.hwindow = nullptr;
+      TearDown();
+    }
+  } local;
+  local.lancer();
+}
+
+TEST_F(EcranApercus, OverviewAndRulerOnAnXDisplay) {
+  REQUIRE_TOOL("xvfb-run");
+  const char* garder = std::getenv("ZIZIRE_GARDER_ECRAN");
+  const std::string folder = garder != nullptr ? std::string(garder) : test_support::fresh_folder("zizire-apercus");
+  ASSERT_FALSE(folder.empty());
+  const int status = test_support::run_child({"xvfb-run", "-a", "-s", "-screen 0 1024x768x24"}, "EcranApercus.Enfant",
+                                             {{"ZIZIRE_BACKEND", "sdl"}, {"ZIZIRE_ECRAN_DIR", folder}}, folder, 120);
+  EXPECT_EQ(status, 0) << "screenshot in " << folder;
+  if (!HasFailure() && garder == nullptr) std::filesystem::remove_all(folder);
 }
 
 }  // namespace
