@@ -14,6 +14,7 @@
 #include "platform/win/win.h"    // GetClientRect
 #include "shell/trec_pref.h"     // trec_pref
 #include "shell/wregles_fwd.h"   // map_mode
+#include "view/aides_survol.h"  // Peindre_les_correspondances
 #include "view/disque_window_base.h"
 
 namespace {
@@ -152,6 +153,8 @@ void TDisque_window_base::Peindre_la_vue(HDC cible, const TRect& client, TRendu 
         Paint_gdi_plus(cible, client);
         break;
     }
+    // The hover aids' alignment lines, over every renderer's picture.
+    Peindre_les_correspondances(cible, wmsg.origine, wmsg.zoom_coef);
   } catch (...) {
     // A failing renderer leaves the window as it was.
   }

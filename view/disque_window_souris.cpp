@@ -3,6 +3,7 @@
 #include "model/col_plan.h"             // tcol_plan
 #include "platform/win/win.h"           // SetCapture, ReleaseCapture, PostMessageA
 #include "shell/wmain_fwd.h"            // MainWindow_selection_changer
+#include "view/apercus_window.h"         // the overview's navigation modes
 #include "view/disque_window_base.h"
 #include "view/outils.h"                // Ttool_drawing
 
@@ -80,6 +81,10 @@ void TDisque_window_base::WMLBUTTONDOWN(TMessage& msg) {
       }
       ++row;
     }
+    if (ApercusWindow != nullptr && ApercusWindow->Navigation_armee()) {
+      ApercusWindow->Mouse_Clic(msg);  // the overview pans or zooms instead of the tool
+      return;
+    }
     if (ButtonDown) return;
     wmsg.msg = msg;
     ButtonDown = -1;
@@ -105,6 +110,10 @@ void TDisque_window_base::WMMousemove(TMessage& msg) {
         return;
       }
       ++row;
+    }
+    if (!ButtonDown && ApercusWindow != nullptr && ApercusWindow->Navigation_armee()) {
+      ApercusWindow->Mouse_Bouge(msg);
+      return;
     }
     wmsg.receiver = hwindow;
     wmsg.msg = msg;

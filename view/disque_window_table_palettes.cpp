@@ -1,4 +1,30 @@
 // The drawing window's commands of the tool palettes, their option windows and the dark interface.
+#include "platform/win/win.h"      // GetCursorPos, ScreenToClient
+#include "shell/wregles_fwd.h"     // my_dptolp
+#include "view/aides_survol.h"     // Materialiser_la_reglette
+#include "view/apercus_window.h"   // placer_un_apercus
+#include "view/disque_window.h"
 #include "view/disque_window_etage.h"
 
-std::span<const Tcommande_du_second_etage> Commandes_des_palettes() { return {}; }
+namespace {
+
+// "Ajouter la règlette" of the context menu: the ruler where the menu was opened.
+void reglette(TDisque_window& w, std::int32_t) {
+  POINT c{0, 0};
+  GetCursorPos(&c);
+  if (w.hwindow != nullptr) ScreenToClient(w.hwindow, &c);
+  TPoint p{c.x, c.y};
+  my_dptolp(w.hwindow, &p, 1);
+  Materialiser_la_reglette(w, p);
+}
+
+void apercu(TDisque_window& w, std::int32_t) { placer_un_apercus(w); }
+
+const Tcommande_du_second_etage kCommandes[] = {
+    {78, 78, reglette},
+    {9176, 9176, apercu},
+};
+
+}  // namespace
+
+std::span<const Tcommande_du_second_etage> Commandes_des_palettes() { return kCommandes; }

@@ -132,7 +132,7 @@ void Ttool_drawing::up(twmsg& ev) {
   suivre_l_etat_du_courant();
 }
 
-void Ttool_drawing::move(twmsg& ev, bool) {
+void Ttool_drawing::move(twmsg& ev, bool redessiner_la_reglette) {
   if (actif == nullptr) {
     mydptolp(ev);
     return;
@@ -150,6 +150,12 @@ void Ttool_drawing::move(twmsg& ev, bool) {
   ev.status = std::uint16_t(id);
   mydptolp(ev);
   actif->move(ev);
+  // 4. to 8.: the hover aids, on the point the tool has already received.
+  affiche_curseur_survol(ev);
+  if (bool_show_poignet) suivre_la_reglette(ev, redessiner_la_reglette);
+  afficher_coordonne(ev);
+  if (bool_option_reticule) afficher_le_reticule(ev, ev.point.x, ev.point.y);
+  if (bool_reconnaissance_des_point_similaire) chercher_les_points_similaires(ev);
 }
 
 void Ttool_drawing::movedown(twmsg& ev) {
@@ -157,7 +163,11 @@ void Ttool_drawing::movedown(twmsg& ev) {
   if (actif == nullptr) return;
   ev.status = std::uint16_t(actif->imessage & 0xFFFF);
   actif->movedown(ev);
+  afficher_coordonne(ev);
   if (HWND s = Unit_status::Fenetre()) SendMessageA(s, WM_ROZO_STATUS_TOOLS, WPARAM(ev.status), 0);
+  affiche_curseur_survol(ev);
+  if (bool_option_reticule) afficher_le_reticule(ev, ev.point.x, ev.point.y);
+  if (bool_reconnaissance_des_point_similaire) chercher_les_points_similaires(ev);
 }
 
 void Ttool_drawing::moveup(twmsg& ev) {
@@ -174,6 +184,7 @@ void Ttool_drawing::dblclic(twmsg& ev) {
   ev.status = std::uint16_t(actif->imessage & 0xFFFF);
   mydptolp(ev);
   actif->dblclic(ev);
+  afficher_coordonne(ev);
 }
 
 void Ttool_drawing::aide(twmsg&) {
@@ -208,9 +219,9 @@ void Ttool_drawing::Outil_Down(twmsg& ev) {
   // 4. The ruler overlay belongs to the arrow.
   bool_poignet_visible = actif != nullptr && actif->Is_the_arrow();
   if (!bool_poignet_visible && bool_show_poignet) {
+    if (bool_deja_poignet) trace_regle_et_la_poignet(ev, posi_deja_poignet, false, 0);
     bool_deja_poignet = false;
     bool_show_poignet = false;
-    if (ev.receiver != nullptr) InvalidateRect(ev.receiver, nullptr, FALSE);  // takes the drawn ruler away
   }
   // 5.
   if (palette != nullptr) InvalidateRect(palette, nullptr, FALSE);

@@ -252,6 +252,28 @@ class Ttool_drawing {
   // The palette's line tool becomes current unless it is.
   virtual void Selectionner_l_outil_ligne();
 
+  // ---- hover aids (view/aides_survol*.cpp): drawn in exclusive-or over the
+  // drawing window, so that the same figure drawn again erases it
+  void afficher_coordonne(twmsg& ev);
+  void affiche_curseur_survol(twmsg& ev);
+  void show_curseur_survol(twmsg& ev, TPoint p);
+  void afficher_le_reticule(twmsg& ev, std::int32_t x, std::int32_t y);
+  void cacher_le_reticule(twmsg& ev);
+  void rozo_reticule(twmsg& ev, std::int32_t x, std::int32_t y);
+  void chercher_les_points_similaires(twmsg& ev);
+  void avec_ce_point(twmsg& ev, std::int32_t x, std::int32_t y);
+  // The ruler at p (with Ctrl the two rulers, with Shift the circles);
+  // with materialise its strokes become path shapes of `longueur` cm,
+  // selected in the active layer; the answer is how many were made.
+  std::int32_t trace_regle_et_la_poignet(twmsg& ev, TPoint p, bool materialise, std::int32_t longueur);
+  void trace_deux_reglettes_une_par_axe(twmsg& ev, TPoint p);
+  void trace_des_cercles_a_la_place_de_la_reglette(twmsg& ev, TPoint p);
+  void dessin_point_central(twmsg& ev, TPoint p);
+  void rozo_angle_focus(twmsg& ev, TPoint p);
+  // The ruler and handle of a hover move: following, or fixed with the
+  // point projected onto it; `redessiner` draws the fixed ruler again.
+  void suivre_la_reglette(twmsg& ev, bool redessiner);
+
   // The tool at index becomes the only active one and the current one.
   void Activer_un_outil(std::int32_t index);
   // Makes the active-flagged tool current and opens its help page when the

@@ -4,6 +4,9 @@
 
   resources/bin/outils.bmp         the large palette's strip (3 x 6 cells of 24 x 29)
   resources/bin/big_bmp/*.bmp      the 27 big pictures of the compact palette
+  resources/bin/ATOOL.bmp          the overview window's button column (170 x 205);
+                                   the window writes the buttons' words itself
+  resources/bin/BM_HELP.bmp        the small help picture (20 x 20)
 
 The pictures are the project's own simple glyphs, drawn here pixel by pixel
 (white background, dark strokes, the tool's accent colour). The build copies
@@ -332,6 +335,89 @@ BANDE = {
 }
 
 
+FOND_APERCUS = (240, 240, 240)
+CADRE_APERCUS = (190, 190, 200)
+
+# The overview window's buttons (left, top, right, bottom), as its code has them.
+BOUTONS_APERCUS = {
+    "dessiner": (0, 0, 116, 22),
+    "colorier": (2, 26, 104, 44),
+    "colorise": (2, 45, 138, 67),
+    "fil_de_fer": (0, 70, 114, 94),
+    "zoom_zone": (4, 100, 160, 120),
+    "tout": (6, 125, 162, 148),
+    "selection": (6, 152, 136, 178),
+    "deplacer": (5, 178, 142, 202),
+}
+
+
+def atool():
+    im = Image(170, 205, FOND_APERCUS)
+    for (x1, y1, x2, y2) in BOUTONS_APERCUS.values():
+        im.rectangle(x1 + 1, y1 + 1, x2 - 2, y2 - 2, CADRE_APERCUS, 1.0, BLANC)
+
+    def case(nom):
+        x1, y1, x2, y2 = BOUTONS_APERCUS[nom]
+        return x1 + 5, y1 + (y2 - y1) / 2  # left of the picture, middle height
+
+    # Draw: a pencil.
+    x, y = case("dessiner")
+    im.polygone([(x + 2, y + 7), (x + 15, y - 6), (x + 19, y - 2), (x + 6, y + 11)], ORANGE)
+    im.polyligne([(x + 2, y + 7), (x + 15, y - 6), (x + 19, y - 2), (x + 6, y + 11)], NOIR, 1.0, True)
+    im.polygone([(x + 2, y + 7), (x + 6, y + 11), (x, y + 13)], NOIR)
+    # Colour: the window paints its rainbow circle there.
+    # Coloured display: a red disc over a blue square.
+    x, y = case("colorise")
+    im.rectangle(x + 6, y - 8, x + 20, y + 6, NOIR, 1.0, BLEU)
+    im.ellipse(x + 7, y + 2, 7, 7, NOIR, 1.0, ROUGE)
+    # Wireframe: the same outlines only.
+    x, y = case("fil_de_fer")
+    im.rectangle(x + 6, y - 8, x + 20, y + 6, NOIR)
+    im.ellipse(x + 7, y + 2, 7, 7, NOIR)
+    # Zoom on an area: a dotted area and a magnifier.
+    x, y = case("zoom_zone")
+    for k in range(0, 16, 3):
+        im.point(x + k, y - 7, NOIR)
+        im.point(x + k, y + 6, NOIR)
+    for k in range(-7, 7, 3):
+        im.point(x, y + k, NOIR)
+        im.point(x + 15, y + k, NOIR)
+    im.ellipse(x + 10, y - 1, 5, 5, NOIR, 1.5, (200, 230, 255))
+    im.ligne(x + 14, y + 3, x + 19, y + 8, NOIR, 2.0)
+    # Whole drawing: a frame with four arrows outwards.
+    x, y = case("tout")
+    im.rectangle(x + 5, y - 5, x + 15, y + 5, BLEU, 1.0)
+    for (ax, ay, bx, by) in ((x + 5, y - 5, x + 1, y - 9), (x + 15, y - 5, x + 19, y - 9),
+                             (x + 5, y + 5, x + 1, y + 9), (x + 15, y + 5, x + 19, y + 9)):
+        im.ligne(ax, ay, bx, by, NOIR)
+        im.point(bx + (1 if ax > bx else -1), by, NOIR)
+        im.point(bx, by + (1 if ay > by else -1), NOIR)
+    # Select: the arrow.
+    x, y = case("selection")
+    g_fleche_petite = [(x + 4, y - 9), (x + 4, y + 7), (x + 8, y + 3), (x + 11, y + 10), (x + 13, y + 9),
+                       (x + 10, y + 2), (x + 15, y + 2)]
+    im.polygone(g_fleche_petite, BLANC)
+    im.polyligne(g_fleche_petite, NOIR, 1.0, True)
+    # Pan: four arrows from the centre.
+    x, y = case("deplacer")
+    cx = x + 10
+    im.ligne(cx - 9, y, cx + 9, y, VERT, 2.0)
+    im.ligne(cx, y - 9, cx, y + 9, VERT, 2.0)
+    for (px, py, ux, uy) in ((cx - 9, y, 1, 0), (cx + 9, y, -1, 0), (cx, y - 9, 0, 1), (cx, y + 9, 0, -1)):
+        vx, vy = -uy, ux
+        im.polygone([(px, py), (px + 4 * ux + 3 * vx, py + 4 * uy + 3 * vy), (px + 4 * ux - 3 * vx, py + 4 * uy - 3 * vy)], VERT)
+    return im
+
+
+def bm_help():
+    im = Image(20, 20, FOND_APERCUS)
+    im.ellipse(9.5, 9.5, 8.5, 8.5, BLEU, 1.0, BLEU)
+    # A question mark in white strokes.
+    im.polyligne([(6.5, 7), (7, 5), (9, 4), (11, 4), (13, 5.5), (13, 7.5), (11, 9), (10, 10.5), (10, 12)], BLANC, 1.6)
+    im.disque(10, 15, 1.2, BLANC)
+    return im
+
+
 def main():
     racine = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
     sortie = os.path.normpath(os.path.join(racine, "resources", "bin"))
@@ -345,6 +431,8 @@ def main():
         dessin(cellule, 24, 29)
         bande.colle(cellule, 24 * c, 29 * r)
     bande.bmp(os.path.join(sortie, "outils.bmp"))
+    atool().bmp(os.path.join(sortie, "ATOOL.bmp"))
+    bm_help().bmp(os.path.join(sortie, "BM_HELP.bmp"))
     print("écrit :", sortie, file=sys.stderr)
 
 

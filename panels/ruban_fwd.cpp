@@ -1,0 +1,3 @@
+#include "panels/ruban_fwd.h"
+
+TWin_ruban_boite* Win_ruban = nullptr;
