@@ -126,6 +126,7 @@ class TSmallParamColor : public TMoving_Paint_Capture {
   void WMRButtonDown(TMessage& msg) override;
   void WMSet_Painture_Control(TMessage& msg) override;  // the chosen colour (LParam)
   void WMuser_child_window_close(TMessage& msg) override;  // the chooser closed
+  void wmlogo_fermer(TMessage& msg) override;              // the chooser went (WM_USER+154)
   bool Cache_Paint(HDC dc) override;
 
   // Redraws this window and the drawing window, marks the drawing modified

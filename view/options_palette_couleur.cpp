@@ -151,6 +151,7 @@ void TSmallParamColor::WMSet_Painture_Control(TMessage& msg) {
 }
 
 void TSmallParamColor::WMuser_child_window_close(TMessage&) { color_surgissante = nullptr; }
+void TSmallParamColor::wmlogo_fermer(TMessage&) { color_surgissante = nullptr; }
 
 void TSmallParamColor::WMMOUSEWHEEL(TMessage& msg) {
   TDisque_window* d = dessin();
