@@ -14,6 +14,7 @@
 #include "platform/win/caret.h"                // HideCaret
 #include "platform/win/win.h"
 #include "shell/table_des_chaines.h"           // Texte_de_la_chaine
+#include "shell/toolbar.h"                     // toolbar::couleur_de_l_interface
 #include "shell/trec_pref.h"                   // the renderer switches, the control-point size
 #include "shell/unit_status_fwd.h"             // the status line
 #include "shell/wmain_state.h"                 // interface_sombre
@@ -300,6 +301,7 @@ void Ttool_drawing::Set_etat_noir_blanc() {
   Disque_window->rec_Taille_doc.couleur_cadre_externe = interface_sombre ? RGB(50, 50, 50) : RGB(224, 224, 224);
   RegWritePrivateProfileString("Config Tool", "iv", interface_sombre ? "Oui" : "Non");
   if (HWND p = Fenetre_de_la_palette()) InvalidateRect(p, nullptr, FALSE);
+  toolbar::couleur_de_l_interface = interface_sombre ? 88 : 2;
   Redessiner_les_regles();
 }
 
