@@ -11,10 +11,10 @@
 HFONT menu_text_font = nullptr;
 HFONT menu_shortcut_font = nullptr;
 
-namespace {
-
 // Set once the narrow face has been seen on disk: the search is not repeated.
 bool arial_narrow_found = false;
+
+namespace {
 
 void make_record(LOGFONTA& font, std::int32_t height, const char* face) {
   font = LOGFONTA{};

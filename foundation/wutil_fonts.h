@@ -25,6 +25,9 @@ void MakeDefaultSymbol(LOGFONTA& font, std::int32_t height);   // "Symbol"
 // "arial-narrow.ttf" or "arialn.ttf" (remembered for the run once found),
 // else "Tahoma" when "\fonts\Tahoma.ttf" is there, else "Calibri".
 void Make_Arial_Narrow(LOGFONTA& font, std::int32_t height);
+// The narrow face was found by Make_Arial_Narrow (the dimension window of
+// the compact palette chooses its font by it).
+extern bool arial_narrow_found;
 
 HFONT Get_MakeDefaultFont(std::int32_t height);
 HFONT Get_MakeDefaultCalibri(std::int32_t height, bool bold);  // weight 800 when bold

@@ -25,7 +25,7 @@
 #include "shell/trec_pref.h"              // trec_pref: marker colours, node numbers, marker size
 #include "shell/wmain_state.h"            // interface_sombre
 #include "view/disque_window_base_globals.h"  // fenetre_dessin_courante, origine_zorid
-#include "view/outil_fleche_etat.h"       // small_alias_des_outils
+#include "view/outil_fleche_etat.h"       // small_alias_en_mode_alias
 
 namespace {
 
@@ -115,7 +115,7 @@ void TestNode::unpaint(HWND window, HDC dc, std::int32_t ox, std::int32_t oy) {
 }
 
 void TestNode::Plot_colory_node(std::int32_t ox, std::int32_t oy) {
-  if (!small_alias_des_outils || !small_alias_des_outils->is_mode_alias() || !fenetre_dessin_courante) return;
+  if (!small_alias_en_mode_alias() || !fenetre_dessin_courante) return;
   HDC dc = GetDC(fenetre_dessin_courante);
   if (!dc) return;
   {

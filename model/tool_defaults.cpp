@@ -34,6 +34,7 @@ std::uint32_t couleur_selection_video_fond_noir = 0x6075F9;
 std::uint32_t couleur_des_textuelles = 0x808080;
 std::uint32_t couleur_selection_multiples = 0x6075F9;
 std::uint32_t couleur_du_reticule = 0xFF0000;
+bool cadre_de_la_pagination = false;
 std::uint32_t couleur_des_bulles_jaunes = 0x00FFFF;
 std::uint32_t couleur_des_guides = 0x0000FF;
 std::uint32_t couleur_gris_fonce = 0x606060;

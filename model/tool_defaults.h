@@ -284,6 +284,10 @@ struct Trec_grid {
   std::int32_t Couleur_plus = 0;
   LongBool quadrillage_fin = 0;
 };
+// The grid settings' alternative border: the pagination frame drawn round
+// the page ("Afficher le cadre de la Pagination"). Off at start.
+extern bool cadre_de_la_pagination;
+
 
 // Sine wave.
 struct trec_sinus {

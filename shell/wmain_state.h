@@ -23,8 +23,9 @@ extern bool duree_des_operations;
 extern COLORREF couleur_survolee;
 // Labels are written in capitals.
 extern bool libelles_en_majuscules;
-// The drawing is shown in inverse video.
-extern bool video_inverse;
+// The drawing is shown in inverse video: the dark interface itself under
+// the name of the drawing's painters and of its "*Video inverse" header.
+extern bool& video_inverse;
 // The page size shared by the views, twips, set from the page settings.
 extern std::int32_t largeur_page_partagee;
 extern std::int32_t hauteur_page_partagee;

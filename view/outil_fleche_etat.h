@@ -12,16 +12,14 @@ extern bool outil_fleche_glisse_une_texture;
 // animated strokes skip their pauses while it is on.
 extern bool outil_fleche_en_deplacement;
 
-// The tool owner's small anti-aliasing option window. While it exists and
-// is in anti-aliased mode, nodes under the moving tool are marked at once
-// on the drawing window (TestNode::Plot_colory_node).
-class TSmallAlias {
- public:
-  bool mode_alias = false;
-  bool is_mode_alias() const { return mode_alias; }
-};
+// The compact palette's renderer window (view/options_palette.h). While it
+// exists and the own renderer is on, nodes under the moving tool are marked
+// at once on the drawing window (TestNode::Plot_colory_node).
+class TSmallAlias;
 // Nil while the tool owner has no such window.
 extern TSmallAlias* small_alias_des_outils;
+// The renderer window exists and answers is_mode_alias.
+bool small_alias_en_mode_alias();
 
 // On while the arrow tool's last hover put a text of its own on the status
 // line (a dot or a line marker is under the pointer): the tool owner then

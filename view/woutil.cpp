@@ -1,9 +1,15 @@
 #include "view/woutil.h"
 
-#include "platform/win/win.h"  // EnumWindows, RedrawWindow
-#include "shell/wmain_state.h"  // interface_sombre, video_inverse
+#include "foundation/uregedit.h"        // RegWritePrivateProfileString
+#include "model/wcarac.h"               // Redraw_les_fenetres_caracteres
+#include "platform/win/win.h"           // EnumWindows, RedrawWindow
+#include "shell/wmain_fwd.h"            // MainWindow_selection_changer, wmain_services
+#include "shell/wmain_state.h"          // interface_sombre, actualiser_les_dialogues
+#include "shell/wregles_fwd.h"          // Redessiner_les_regles
+#include "view/disque_window.h"         // Disque_window
+#include "view/outils.h"                // Ttool_drawing
 
-bool mode_fond_noir = false;
+bool& mode_fond_noir = interface_sombre;
 bool cadre_fin_ecran_principal = false;
 
 namespace {
@@ -17,7 +23,38 @@ BOOL repeindre(HWND hwnd, LPARAM) {
 
 void Changer_le_mode_noir_ou_blanc_inverser_la_video_noir_ou_blanc() {
   interface_sombre = !interface_sombre;
-  mode_fond_noir = !mode_fond_noir;
-  video_inverse = !video_inverse;
+
+  // Every open attribute dialog repaints, whatever the user chose for them.
+  const bool dialogues = actualiser_les_dialogues;
+  actualiser_les_dialogues = true;
+  try {
+    MainWindow_selection_changer();
+  } catch (...) {
+  }
+  actualiser_les_dialogues = dialogues;
+
+  // The character windows, then every window with its children (the
+  // keyboard window, the main frame's windows, the histogram, the shortcut
+  // and the iconic windows among them).
+  try {
+    Redraw_les_fenetres_caracteres();
+  } catch (...) {
+  }
   EnumWindows(repeindre, 0);
+
+  if (Disque_window != nullptr && Disque_window->window_outils != nullptr) Disque_window->window_outils->Set_etat_noir_blanc();
+
+  // The rulers and the pop-up bars; a missing or failing one is skipped.
+  try {
+    Redessiner_les_regles();
+  } catch (...) {
+  }
+  try {
+    if (wmain_services.redessiner_les_barres) wmain_services.redessiner_les_barres();
+  } catch (...) {
+  }
+
+  RegWritePrivateProfileString("Config Tool", "iv", interface_sombre ? "Oui" : "Non");
+  if (Disque_window != nullptr) Disque_window->Set_dirty();
+  invalidate_toutes_les_fenetres_de_main();
 }

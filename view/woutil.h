@@ -1,17 +1,23 @@
 #pragma once
-// The display modes of the selection tool and palettes that the painters
-// read: the black-background mode, the thin frames of the main-screen view,
-// and the switch that turns all of them over.
+// The dark interface switch of the palettes and its toggle.
+//
+// There is one switch: `interface_sombre` (shell/wmain_state.h), stored as
+// "Config Tool"/"iv" = "Oui" (dark) or "Non". The black-background mode the
+// selection painters read (`mode_fond_noir`) and the drawing's inverse video
+// (`video_inverse`) are that same switch under the names their readers use.
 
-// True while the drawing is shown in inverse video on a black background;
-// the rotation frame takes its colour from it.
-extern bool mode_fond_noir;
+// The dark interface under the name of the selection painters: the
+// rotation frame takes its colour from it.
+extern bool& mode_fond_noir;
 
 // On only while the selection tool paints the main screen into another
 // view: frames and corners are then drawn with one or two rings.
 extern bool cadre_fin_ecran_principal;
 
-// Turns over the dark interface (interface_sombre), the black-background
-// mode and the inverse video (video_inverse), then has every top-level
-// window and its children repainted.
+// Turns the dark interface over and has everything repaint in its new
+// colours: the open attribute dialogs (through a selection change with the
+// dialog refresh forced on), the character windows, every window and its
+// children, the palette's page colours (Set_etat_noir_blanc), the rulers
+// and the pop-up bars; then stores the switch and marks the drawing
+// modified. A window that fails to repaint does not stop the toggle.
 void Changer_le_mode_noir_ou_blanc_inverser_la_video_noir_ou_blanc();
