@@ -273,8 +273,3 @@ class TSmallOutilWindow : public TOutilWindow {
   void peindre_une_image(HDC dc, HBITMAP image, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
                          bool actif, TRect& rect);
 };
-
-// The status line text of "apply with Ctrl" for the laser window's menu:
-// "Utiliser la touche Crtl ... de N élément(s)".
-std::string Texte_apply_crtl(std::int32_t nombre);
-void apply_crtl();

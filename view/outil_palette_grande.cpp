@@ -35,6 +35,7 @@
 #include "view/disque_window_aide.h"  // Disque_window_Aide
 #include "view/disque_window_base.h"
 #include "view/outil_fleche_etat.h"  // options_outil_fleche
+#include "view/controles_palette.h"  // Tcolor_outil_button, TTransparent_slider, TResize_ligne
 #include "view/outil_palette.h"
 #include "view/woutil.h"  // Changer_le_mode_noir_ou_blanc_inverser_la_video_noir_ou_blanc
 
@@ -117,6 +118,16 @@ void TOutilWindow::Setupwindow() {
   if (boite_clic_by_clic == nullptr) {
     boite_clic_by_clic = new Tcheckbox(f, "", 303, 0, 1, 310 + bord, 12, 12);
     if (boite_clic_by_clic->hwindow != nullptr) ShowWindow(boite_clic_by_clic->hwindow, SW_HIDE);
+  }
+  // The colour buttons, the transparency slider and the line thickness,
+  // between the option regions.
+  if (color_contour == nullptr) {
+    color_contour = new Tcolor_outil_button(f, 150, 2, 212, 17, 17);
+    color_remplissage = new Tcolor_outil_button(f, 151, 21, 212, 17, 17);
+    color_laser = new Tcolor_outil_button(f, 152, 40, 212, 17, 17);
+    color_page = new Tcolor_outil_button(f, 154, 59, 212, 17, 17);
+    transparent_button = new TTransparent_slider(f, 154, 2, 232, 50, 16);
+    resize_ligne = new TResize_ligne(f, 155, 2, 270, 46, 16);
   }
   Lecture_etat_alias();
   bool_poignet_visible = false;
@@ -221,7 +232,9 @@ void TOutilWindow::WmChar(TMessage& msg) {
 
 void TOutilWindow::Set_etat_noir_blanc() {
   Ttool_drawing::Set_etat_noir_blanc();
-  if (HWND h = hwindow()) InvalidateRect(h, nullptr, TRUE);  // the colour buttons are its children
+  for (TWinbase* b : {static_cast<TWinbase*>(color_remplissage), static_cast<TWinbase*>(color_contour),
+                      static_cast<TWinbase*>(color_laser), static_cast<TWinbase*>(color_page)})
+    if (b != nullptr) b->Redraw(-1);
 }
 
 void TOutilWindow::revenir_a_l_outil_fleche() {
@@ -242,7 +255,11 @@ void TOutilWindow::activer_la_saisie_typographique() {
   if (HWND h = hwindow()) InvalidateRect(h, nullptr, FALSE);
 }
 
-void TOutilWindow::Attribuer_la_transparence(std::int32_t v) { (void)v; }
+void TOutilWindow::Attribuer_la_transparence(std::int32_t v) {
+  if (transparent_button == nullptr) return;
+  transparent_button->position_transparent = std::clamp<std::int32_t>(v, 0, 255);
+  transparent_button->Redraw(-1);
+}
 
 void TOutilWindow::Actu_l_indication_de_mode_Gdi_God(TEtat_Gdi_plus_alias genre) {
   Ttool_drawing::Actu_l_indication_de_mode_Gdi_God(genre);
@@ -395,6 +412,16 @@ void TOutilWindow::WMLButtonUp(TMessage& msg) {
 
 void TOutilWindow::WMRButtonDown(TMessage& msg) {
   const TPoint p = point_du_message(msg);
+  if (transparent_button != nullptr && transparent_button->hwindow != nullptr) {
+    RECT r{0, 0, 0, 0};
+    GetWindowRect(transparent_button->hwindow, &r);
+    POINT a{r.left, r.top}, b{r.right, r.bottom};
+    if (HWND h = hwindow()) {
+      ScreenToClient(h, &a);
+      ScreenToClient(h, &b);
+    }
+    if (dans(TRect{a.x, a.y, b.x, b.y}, p)) return;
+  }
   if (dans(rect_for_reconnaissance_option, p)) {
     Suivre_le_menu(Menu_des_angles_connus());
   } else if (dans(angle_de_ligne(), p)) {

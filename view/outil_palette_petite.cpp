@@ -10,7 +10,6 @@
 
 #include "foundation/kv_ini.h"  // Global_ini_Write_boolean_preference
 #include "foundation/uregedit.h"
-#include "foundation/unity.h"  // Convertir_ce_numerique_en_string_separer_par_des_points
 #include "foundation/wutil_gradient.h"  // Change_in_pink_color
 #include "framework/help_pages.h"       // Curseur_du_programme
 #include "framework/wbase.h"
@@ -26,10 +25,7 @@
 #include "shell/wmain_state.h"  // interface_sombre
 #include "view/disque_window_aide.h"
 #include "view/disque_window_base.h"
-#if __has_include("view/options_palette.h")
 #include "view/options_palette.h"  // the nine option windows
-#define ZIZIRE_OPTIONS_PALETTE 1
-#endif
 #include "view/outil_palette.h"
 
 // ---- layout ---------------------------------------------------------------------------------
@@ -126,7 +122,6 @@ void TSmallOutilWindow::Setupwindow() {
 void TSmallOutilWindow::Creer_les_options() {
   TWinbase* f = Fenetre_objet();
   if (f == nullptr || f->hwindow == nullptr) return;
-#ifdef ZIZIRE_OPTIONS_PALETTE
   // Created in this order, with the palette as owner.
   SmallTransparent_slider = new TSmallTransparent_slider(f);
   SmallAlias = new TSmallAlias(f);
@@ -139,7 +134,6 @@ void TSmallOutilWindow::Creer_les_options() {
   Small_Noir_ou_blanc = new TSmall_Noir_ou_blanc(f);
   options_ = {SmallTransparent_slider, SmallAlias,        Small_Noir_ou_blanc, Small_parametre, Small_reticule,
               Small_boule,             Small_quadrillage, Small_Cotation,      Small_Laser};
-#endif
 }
 
 void TSmallOutilWindow::Disposer_les_options() {
@@ -464,11 +458,7 @@ void TSmallOutilWindow::revenir_a_l_outil_fleche() {
 }
 
 void TSmallOutilWindow::Attribuer_la_transparence(std::int32_t v) {
-#ifdef ZIZIRE_OPTIONS_PALETTE
   if (SmallTransparent_slider != nullptr) SmallTransparent_slider->Positionner_une_transparence(v);
-#else
-  (void)v;
-#endif
 }
 
 void TSmallOutilWindow::Actu_l_indication_de_mode_Gdi_God(TEtat_Gdi_plus_alias genre) {
@@ -485,22 +475,4 @@ void TSmallOutilWindow::Selectionner_l_outil_ligne() {
 void TSmallOutilWindow::Set_etat_noir_blanc() {
   Ttool_drawing::Set_etat_noir_blanc();
   Redraw();
-}
-
-// ---- the laser window's hint -------------------------------------------------------------------
-
-std::string Texte_apply_crtl(std::int32_t nombre) {
-  std::string t = "Utiliser la touche Crtl pour appliquer cette transformation en temps réel à la sélection de ";
-  t += Convertir_ce_numerique_en_string_separer_par_des_points(nombre, false);
-  t += " élément";
-  if (nombre >= 2) t += "s";
-  return t;
-}
-
-void apply_crtl() {
-  TCalque* c = MainWindow_calque_actif();
-  std::int32_t n = 0;
-  if (c != nullptr)
-    for (std::int32_t i = 0; i < c->count_sel(); ++i) n += c->formindex(i) != nullptr ? 1 : 0;
-  Unit_status::Show_string(Texte_apply_crtl(n));
 }

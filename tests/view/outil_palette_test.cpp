@@ -422,12 +422,6 @@ TEST(DispositionCompacte, HeightBands) {
   }
 }
 
-TEST(ApplyCrtl, CountsTheSelectionWithPointsAndPlural) {
-  EXPECT_EQ(Texte_apply_crtl(1),
-            "Utiliser la touche Crtl pour appliquer cette transformation en temps réel à la sélection de 1 élément");
-  EXPECT_TRUE(Texte_apply_crtl(1234).ends_with(" de 1.234 éléments")) << Texte_apply_crtl(1234);
-}
-
 // ---- on a real screen ---------------------------------------------------------------------
 
 constexpr const char* kCadre = "Zizire_cadre_palette";
