@@ -12,7 +12,8 @@
 #include "shell/wmain.h"             // wmain_services
 #include "shell/wregles.h"           // the rulers
 #include "view/disque_window.h"      // Disque_window
-#include "view/outil_palette.h"      // TOutilWindow
+#include "shell/trec_pref.h"          // Int_Check_palette_flottante
+#include "view/outil_palette.h"      // TOutilWindow, TSmallOutilWindow
 
 namespace {
 
@@ -73,12 +74,22 @@ void Tcadre_Window::Resize(LongBool) {
     bas -= kHauteurStatus;
     placer(window_Status, 0, bas, largeur, kHauteurStatus);
   }
+  // The compact tool palette is a column at the left of the rulers and the
+  // drawing window.
+  std::int32_t g = 0;
+  if (Disque_window != nullptr && Disque_window->window_outils != nullptr &&
+      Disque_window->window_outils->Est_la_petite_palette()) {
+    if (HWND p = Disque_window->window_outils->Fenetre_de_la_palette()) {
+      g = kLargeurPaletteCompacte;
+      MoveWindow(p, 0, 0, g, bas, TRUE);
+    }
+  }
   const bool regles = hreglewindow != nullptr && vreglewindow != nullptr;
   const std::int32_t e = regles ? kEpaisseurRegle : 0;
-  placer(oreglewindow, 0, 0, e, e);
-  placer(hreglewindow, e, 0, largeur - e, e);
-  placer(vreglewindow, 0, e, e, bas - e);
-  placer(Disque_window, e, e, largeur - e, bas - e);
+  placer(oreglewindow, g, 0, e, e);
+  placer(hreglewindow, g + e, 0, largeur - g - e, e);
+  placer(vreglewindow, g, e, e, bas - e);
+  placer(Disque_window, g + e, e, largeur - g - e, bas - e);
 }
 
 void Tcadre_Window::wmsize(TMessage&) { Resize(false); }
@@ -163,13 +174,16 @@ bool Ouvrir_la_fenetre_principale(std::int32_t largeur, std::int32_t hauteur) {
   ShowWindow(disque->hwindow, SW_SHOW);
   ShowWindow(cadre->hwindow, SW_SHOW);
   UpdateWindow(cadre->hwindow);
-  // The tool palette floats over the frame's right edge; its clicks choose
-  // the drawing window's current tool.
-  RECT r{};
-  GetWindowRect(cadre->hwindow, &r);
-  auto palette = std::make_unique<TOutilWindow>(disque);
-  palette->Creer_la_fenetre(r.right + 8, r.top + 40);
+  // The tool palette the preference asks for: the compact column at the
+  // frame's left (2), or the large palette at its stored place.
+  std::unique_ptr<TOutilWindow> palette;
+  if (trec_pref.Int_Check_palette_flottante == 2)
+    palette = std::make_unique<TSmallOutilWindow>(disque);
+  else
+    palette = std::make_unique<TOutilWindow>(disque);
+  palette->Creer_la_fenetre();
   if (HWND h = palette->hwindow()) ShowWindow(h, SW_SHOWNOACTIVATE);
   disque->window_outils = std::move(palette);
+  cadre->Resize(false);
   return true;
 }

@@ -60,3 +60,5 @@ bool Ouvrir_la_fenetre_principale(std::int32_t largeur, std::int32_t hauteur);
 // Sizes of the frame's children, pixels.
 inline constexpr std::int32_t kHauteurStatus = 24;
 inline constexpr std::int32_t kEpaisseurRegle = 22;
+// The compact tool palette's column.
+inline constexpr std::int32_t kLargeurPaletteCompacte = 34;

@@ -73,6 +73,8 @@ void TDisque_window::WMCHAR(TMessage& msg) {
   if (outil == nullptr) return;
   wmsg.receiver = hwindow;
   wmsg.msg = msg;
+  // Digits and Enter choose palette tools, except while typing a text.
+  if (outil->Enum() != outil_text && window_outils->change_outil_clavier(wmsg)) return;
   outil->tape_char(wmsg);
 }
 

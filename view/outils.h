@@ -251,6 +251,9 @@ class Ttool_drawing {
   virtual void Positionner_un_point();
   // The palette's line tool becomes current unless it is.
   virtual void Selectionner_l_outil_ligne();
+  // A key typed in the drawing window that chooses a palette tool (digits,
+  // Enter); true when it did. Nothing in the base.
+  virtual bool change_outil_clavier(twmsg&) { return false; }
 
   // ---- hover aids (view/aides_survol*.cpp): drawn in exclusive-or over the
   // drawing window, so that the same figure drawn again erases it

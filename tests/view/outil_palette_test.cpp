@@ -10,67 +10,416 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <typeinfo>
 
 #include "model/font_police.h"  // font_catalogue
 #include "platform/base/surface.h"
 #include "platform/system/paths.h"  // executable_dir
 #include "support/checks.h"         // REQUIRE_TOOL
 #include "support/child_process.h"  // CHILD_TEST, run_child, screenshot
+#include "view/outil_ciseaux.h"
+#include "view/outil_comete.h"
 #include "view/outil_dessin.h"
+#include "view/outil_fleche.h"
+#include "view/outil_multi.h"
+#include "view/outil_rotation.h"
+#include "view/outil_texte.h"
 #include "view/outil_palette.h"
 #include "view/outil_rectangle.h"
 #include "view/outil_vue.h"
 #include "view/outils_fixture.h"
+#include "foundation/symboles_des_poignees.h"
+#include "foundation/uregedit.h"
+#include "model/terminaison_des_lignes.h"
+#include "model/tool_defaults.h"  // taille_maxi
+#include "framework/wcontrol.h"  // Tcheckbox
+#include "platform/win/menus.h"
+#include "platform/win/test_api.h"
 
 namespace {
 
-class Palette : public vue::OutilsTest {};
+class Palette : public vue::OutilsTest {
+ protected:
+  // The palette made the drawing window's tool owner, its window created.
+  template <class P>
+  P* installer() {
+    auto palette = std::make_unique<P>(fenetre.get());
+    P* p = palette.get();
+    fenetre->window_outils = std::move(palette);
+    return p;
+  }
+  TMessage souris_palette(std::int32_t x, std::int32_t y) {
+    TMessage m;
+    m.LParam = LPARAM((std::uint32_t(std::uint16_t(y)) << 16) | std::uint16_t(x));
+    return m;
+  }
+  TMessage commande(std::int32_t id, LPARAM l = 0) {
+    TMessage m;
+    m.WParam = WPARAM(id);
+    m.LParam = l;
+    return m;
+  }
+  std::int32_t index_courant(const Ttool_drawing& p) {
+    for (std::size_t i = 0; i < p.col.size(); ++i)
+      if (p.col[i].get() == p.actif) return std::int32_t(i);
+    return -1;
+  }
+};
 
-TEST_F(Palette, LargePaletteCellsStatusAndHelpIds) {
-  TOutilWindow p(fenetre.get());
+// Every cell of the large palette: its rectangle, its tool, its status and
+// help ids, and a click in it through the drawing window makes that tool
+// current with only its flag set.
+TEST_F(Palette, EveryLargeCellChoosesItsToolThroughTheDrawingWindow) {
+  TOutilWindow* p = installer<TOutilWindow>();
   struct Cas {
     std::int32_t colonne, rangee, message;
     std::uint16_t aide;
-    enum_outils genre;
+    const std::type_info& classe;
   };
-  const Cas cas[] = {{1, 0, 481, 802, outil_lasso},  {2, 0, 482, 803, outil_fleche}, {0, 1, 483, 804, outil_ovale},     {1, 1, 484, 805, outil_rectangle},
-                     {2, 1, 485, 806, outil_rectarond}, {1, 2, 487, 808, outil_ligne}, {0, 2, 486, 807, outil_arc},
-                     {0, 3, 488, 809, outil_spline}, {0, 5, 494, 518, outil_Comete},
-                     {2, 5, 495, 816, outil_multiple}};
-  for (const Cas& c : cas) {
-    TOutils* trouve = nullptr;
-    for (auto& t : p.col)
-      if (t->rect.left == 24 * c.colonne && t->rect.top == 29 * c.rangee) trouve = t.get();
-    ASSERT_NE(trouve, nullptr) << c.message;
-    EXPECT_EQ(trouve->rect.right - trouve->rect.left, 24);
-    EXPECT_EQ(trouve->rect.bottom - trouve->rect.top, 29);
-    EXPECT_EQ(trouve->imessage, c.message);
-    EXPECT_EQ(trouve->helpid, c.aide);
-    EXPECT_EQ(trouve->Enum(), c.genre);
+  const Cas cas[18] = {{0, 0, 480, 801, typeid(Toutil_text)},      {1, 0, 481, 802, typeid(Toutil_zoom)},
+                       {2, 0, 482, 803, typeid(Toutil_fleche)},    {0, 1, 483, 804, typeid(Toutil_ovale)},
+                       {1, 1, 484, 805, typeid(Toutil_rectangle)}, {2, 1, 485, 806, typeid(Toutil_rectarond)},
+                       {1, 2, 487, 808, typeid(Toutil_ligne)},     {0, 2, 486, 807, typeid(Toutil_arc)},
+                       {2, 2, 529, 818, typeid(toutil_etoile)},    {0, 3, 488, 809, typeid(Toutil_spline)},
+                       {1, 3, 527, 819, typeid(Toutil_spline_quadra)}, {2, 3, 528, 820, typeid(Toutil_bezier)},
+                       {0, 4, 489, 810, typeid(Toutil_rotation)},  {1, 4, 490, 811, typeid(Toutil_sphere)},
+                       {2, 4, 493, 814, typeid(Toutil_italique)},  {0, 5, 494, 815, typeid(Toutil_comete)},
+                       {1, 5, 496, 817, typeid(Toutil_Ciseaux)},   {2, 5, 495, 816, typeid(Toutil_Multi)}};
+  ASSERT_EQ(p->col.size(), 18u);
+  EXPECT_EQ(index_courant(*p), 2);  // the arrow after creation
+  for (std::size_t i = 0; i < 18; ++i) {
+    const Cas& c = cas[i];
+    TOutils* t = p->col[i].get();
+    EXPECT_EQ(t->rect.left, 24 * c.colonne) << i;
+    EXPECT_EQ(t->rect.top, 29 * c.rangee) << i;
+    EXPECT_EQ(t->rect.right - t->rect.left, 24) << i;
+    EXPECT_EQ(t->rect.bottom - t->rect.top, 29) << i;
+    EXPECT_EQ(t->imessage, c.message) << i;
+    EXPECT_EQ(t->helpid, c.aide) << i;
+    EXPECT_TRUE(typeid(*t) == c.classe) << i;
+    p->Clic(TPoint{24 * c.colonne + 23, 29 * c.rangee + 28}, false);  // the cell's last pixel
+    EXPECT_EQ(index_courant(*p), std::int32_t(i));
+    EXPECT_EQ(std::count_if(p->col.begin(), p->col.end(), [](auto& o) { return o->actif; }), 1) << i;
   }
-  EXPECT_NE(p.Get_outil_zoom(), nullptr);
-  TSmallOutilWindow s(fenetre.get());
-  EXPECT_TRUE(s.Est_la_petite_palette());
-  EXPECT_EQ(s.col.size(), 23u);
-  // The arrow is the current tool of both palettes after creation.
-  EXPECT_TRUE(p.actif != nullptr && p.actif->Is_the_arrow());
-  EXPECT_TRUE(s.actif != nullptr && s.actif->Is_the_arrow());
+  // Beside every cell: the current tool stays, its cell still marked.
+  p->Clic(TPoint{5, 29 + 5}, false);
+  p->Clic(TPoint{72, 100}, false);
+  p->Clic(TPoint{500, 500}, false);
+  EXPECT_EQ(p->Enum(), outil_ovale);
+  EXPECT_TRUE(p->col[3]->actif);
+  EXPECT_EQ(p->Get_outil_zoom(), p->col[1].get());
 }
 
-TEST_F(Palette, AClickOnACellMakesItsToolCurrentThroughTheDrawingWindow) {
-  auto palette = std::make_unique<TOutilWindow>(fenetre.get());
-  TOutilWindow* p = palette.get();
-  fenetre->window_outils = std::move(palette);
-  p->Clic(TPoint{24 + 5, 29 + 5}, false);  // the rectangle's cell
-  ASSERT_NE(p->actif, nullptr);
-  EXPECT_EQ(p->Enum(), outil_rectangle);
-  geste({10, 10}, {{40, 30}});
-  EXPECT_STREQ(derniere()->name, "Le rectangle 1");
-  p->Clic(TPoint{5, 29 + 5}, false);  // the ellipse's
+// A right click on a cell makes that tool current, then runs its options:
+// the zoom tool's zooms out through the drawing window's command 302.
+TEST_F(Palette, ARightClickChoosesTheToolThenOpensItsOptions) {
+  TOutilWindow* p = installer<TOutilWindow>();
+  fenetre->wmsg.zoom_coef = 2.0;
+  p->Clic(TPoint{24 + 5, 5}, true);
+  EXPECT_EQ(p->Enum(), outil_lasso);
+  EXPECT_LT(fenetre->wmsg.zoom_coef, 2.0);
+}
+
+// Keys typed in the drawing window: the digits as on a numeric keypad,
+// Enter to the arrow and back to the tool before it; not while typing.
+TEST_F(Palette, KeysChooseToolsAndEnterGoesBackAndForth) {
+  TOutilWindow* p = installer<TOutilWindow>();
+  auto taper = [&](char c) {
+    TMessage m;
+    m.WParam = WPARAM(std::uint8_t(c));
+    fenetre->WMCHAR(m);
+  };
+  const std::pair<char, std::int32_t> cas[] = {{'8', 1}, {'9', 2}, {'4', 3}, {'5', 4}, {'6', 5},
+                                               {'1', 7}, {'2', 6}, {'3', 8}, {'0', 9}};
+  for (const auto& [c, outil] : cas) {
+    taper(c);
+    EXPECT_EQ(index_courant(*p), outil) << c;
+  }
+  taper('2');
+  EXPECT_EQ(p->Enum(), outil_ligne);
+  taper('\r');
+  EXPECT_EQ(p->Enum(), outil_fleche);
+  taper('\r');
+  EXPECT_EQ(p->Enum(), outil_ligne);
+  taper('x');  // other keys choose nothing
+  EXPECT_EQ(p->Enum(), outil_ligne);
+  taper('7');  // the text tool: digits are then typed, not tools
+  EXPECT_EQ(p->Enum(), outil_text);
+  taper('2');
+  EXPECT_EQ(p->Enum(), outil_text);
+}
+
+// Zoom + and − repeat every 10 ms while held and stop at the release; +
+// stops at the maximum zoom.
+TEST_F(Palette, ZoomButtonsRepeatWhileHeld) {
+  TOutilWindow* p = installer<TOutilWindow>();
+  p->Creer_la_fenetre(200, 100);
+  ASSERT_NE(p->hwindow(), nullptr);
+  // The zoom buttons need a client area above 345 pixels (the docked
+  // palette's, or the floating one's with the line tool).
+  MoveWindow(p->hwindow(), 200, 100, 79, 460, TRUE);
+  ASSERT_GT(p->rect_for_zoom_plus.right, 0);
+  platform::run_until_idle();
+  fenetre->wmsg.zoom_coef = 1.0;
+  pas_du_zoom_de_la_palette = 0.01;
+  const TRect plus = p->rect_for_zoom_plus, moins = p->rect_for_zoom_moins;
+  TMessage bas = souris_palette(plus.left + 3, plus.top + 3);
+  p->WMLButtonDown(bas);
+  EXPECT_EQ(GetCapture(), p->hwindow());
+  for (int i = 0; i < 5; ++i) {
+    platform::advance_clock(10);
+    platform::run_until_idle();
+  }
+  EXPECT_NEAR(fenetre->wmsg.zoom_coef, 1.05, 1e-9);
+  p->WMLButtonUp(bas);
+  EXPECT_EQ(p->identifiant_timer_for_zoom_plus, 0u);
+  EXPECT_NE(GetCapture(), p->hwindow());
+  platform::advance_clock(100);
+  platform::run_until_idle();
+  EXPECT_NEAR(fenetre->wmsg.zoom_coef, 1.05, 1e-9);
+  // Minus, with the 20 % step of the step menu's command 120.
+  TMessage c = commande(120);
+  p->WMCommand(c);
+  TMessage bas_moins = souris_palette(moins.left + 3, moins.top + 3);
+  p->WMLButtonDown(bas_moins);
+  platform::advance_clock(10);
+  platform::run_until_idle();
+  p->WMLButtonUp(bas_moins);
+  EXPECT_NEAR(fenetre->wmsg.zoom_coef, 0.85, 1e-9);
+  // Plus at the maximum stays there.
+  fenetre->wmsg.zoom_coef = taille_maxi - 0.05;
+  p->WMLButtonDown(bas);
+  platform::advance_clock(30);
+  platform::run_until_idle();
+  p->WMLButtonUp(bas);
+  EXPECT_DOUBLE_EQ(fenetre->wmsg.zoom_coef, taille_maxi);
+  pas_du_zoom_de_la_palette = 0.01;
+}
+
+// The renderer box cycles GDI → GDI+ → own → GDI and stores the choice;
+// 0xABCD in LParam only repaints.
+TEST_F(Palette, RendererBoxCyclesAndStoresTheChoice) {
+  TOutilWindow* p = installer<TOutilWindow>();
+  p->Creer_la_fenetre(200, 100);
+  ASSERT_NE(p->check_alias, nullptr);
+  auto lu = [] {
+    char t[32] = {0};
+    RegGetPrivateProfileString("Zizire N°15", "Anti-Crenelage", "", t, sizeof t);
+    return std::string(t);
+  };
+  p->Actu_l_indication_de_mode_Gdi_God(TEGPA_Gdi);
+  TMessage c = commande(301);
+  for (const char* attendu : {"Plus", "Alias", "Gdi", "Plus"}) {
+    p->WMCommand(c);
+    EXPECT_EQ(lu(), attendu);
+  }
+  EXPECT_TRUE(p->check_alias->is_checked && !p->check_alias->is_gray);
+  TMessage repeindre = commande(301, 0xABCD);
+  p->WMCommand(repeindre);
+  EXPECT_EQ(lu(), "Plus");
+  EXPECT_TRUE(p->check_alias->is_checked && !p->check_alias->is_gray);
+}
+
+// The regions under the grid: handle button, measurement toggle, reticle
+// switch, line ends (posted to the drawing window), line constraints, and
+// the settings they write.
+TEST_F(Palette, RegionsUnderTheGridToggleTheirSwitches) {
+  TOutilWindow* p = installer<TOutilWindow>();
+  p->Creer_la_fenetre(200, 100);
+  auto clic = [&](std::int32_t x, std::int32_t y) {
+    TMessage m = souris_palette(x, y);
+    p->WMLButtonDown(m);
+  };
+  const bool cotation = cotation_automatique;
+  clic(60, 180);
+  EXPECT_NE(cotation_automatique, cotation);
+  cotation_automatique = cotation;
+  clic(13 + 4, 182 + 4);  // within 7 pixels of the handle button
+  EXPECT_TRUE(p->bool_show_poignet);
+  clic(13, 182);
+  EXPECT_FALSE(p->bool_show_poignet);
+  clic(10, 260);
+  EXPECT_TRUE(p->bool_option_reticule);
+  clic(40, 294);
+  EXPECT_EQ(style_de_terminaison_des_lignes, 2);
+  clic(10, 294);
+  EXPECT_EQ(style_de_terminaison_des_lignes, 0);
+  // The line tool's constraints and its "Continu" label.
+  p->Clic(TPoint{24 + 5, 58 + 5}, false);
+  ASSERT_EQ(p->Enum(), outil_ligne);
+  clic(75, 150);  // a click beside the cells keeps the tool and shows its options
+  ASSERT_TRUE(p->bool_ligne_tool_select);
+  const std::int32_t cap = GetSystemMetrics(SM_CYCAPTION);
+  clic(35, cap + 290);
+  EXPECT_TRUE(p->bool_ligne_tool_obligation_vertical);
+  EXPECT_FALSE(p->bool_ligne_tool_obligation_libre);
+  const bool continu = p->bool_clic_by_clic_continue;
+  clic(p->rect_clic_by_clic_continue.left + 2, p->rect_clic_by_clic_continue.top + 2);
+  EXPECT_NE(p->bool_clic_by_clic_continue, continu);
+  EXPECT_EQ(RegGetPrivateProfileInt("Config Tool", "Continu", -1), p->bool_clic_by_clic_continue ? 1 : 0);
+}
+
+// The palette's menus: the zoom steps with the current one checked, the
+// symbol menu greyed at its ends, and the commands that set the switches.
+TEST_F(Palette, MenusAndTheirCommands) {
+  TOutilWindow* p = installer<TOutilWindow>();
+  pas_du_zoom_de_la_palette = 0.05;
+  HMENU m = p->Create_un_menu_pour_un_step_de_plus_ou_moins();
+  EXPECT_EQ(GetMenuItemCount(m), 5);  // no selection: no "Zoomer sur la sélection"
+  EXPECT_TRUE(GetMenuState(m, 105, MF_BYCOMMAND) & MF_CHECKED);
+  EXPECT_FALSE(GetMenuState(m, 101, MF_BYCOMMAND) & MF_CHECKED);
+  DestroyMenu(m);
+  pas_du_zoom_de_la_palette = 0.01;
+  TMessage tous = commande(1613);
+  p->WMCommand(tous);
+  m = p->Menu_des_symboles();
+  EXPECT_TRUE(GetMenuState(m, 1613, MF_BYCOMMAND) & MF_GRAYED);
+  EXPECT_FALSE(GetMenuState(m, 1614, MF_BYCOMMAND) & MF_GRAYED);
+  DestroyMenu(m);
+  TMessage aucun = commande(1614);
+  p->WMCommand(aucun);
+  // A dot switch turns its master switch on with it.
+  TMessage rotation = commande(1612);
+  p->WMCommand(rotation);
+  EXPECT_TRUE(symboles_des_poignees.pastille_rotation);
+  EXPECT_TRUE(symboles_des_poignees.pastille);
+  EXPECT_FALSE(symboles_des_poignees.origine);
+  TMessage tous_encore = commande(1613);
+  p->WMCommand(tous_encore);
+  TMessage trente = commande(1530);
+  p->WMCommand(trente);
+  EXPECT_EQ(RegGetPrivateProfileInt("Zizire N°15", "know angle", 0), 30);
+  m = p->Menu_des_angles_connus();
+  EXPECT_TRUE(GetMenuState(m, 1530, MF_BYCOMMAND) & MF_CHECKED);
+  DestroyMenu(m);
+  TMessage angle = commande(12003);
+  p->WMCommand(angle);
+  EXPECT_EQ(p->pas_d_angle_de_ligne, 3);
+}
+
+// ---- the compact palette --------------------------------------------------------------
+
+class PaletteCompacte : public Palette {
+ protected:
+  TSmallOutilWindow* ouvrir(std::int32_t hauteur) {
+    TSmallOutilWindow* p = installer<TSmallOutilWindow>();
+    p->Creer_la_fenetre();
+    EXPECT_NE(p->hwindow(), nullptr);
+    MoveWindow(p->hwindow(), 0, 0, 34, hauteur, TRUE);
+    InvalidateRect(p->hwindow(), nullptr, FALSE);
+    platform::run_until_idle();
+    return p;
+  }
+};
+
+TEST_F(PaletteCompacte, ToolsPicturesAndTheirStatusTexts) {
+  TSmallOutilWindow* p = ouvrir(1000);
+  ASSERT_EQ(p->col.size(), 24u);
+  EXPECT_EQ(index_courant(*p), 0);
+  EXPECT_EQ(p->Get_outil_zoom(), p->col[2].get());
+  // A point in each picture gives its tool and status text.
+  struct Cas {
+    TPoint point;
+    std::int32_t outil, message;
+  };
+  const Cas cas[] = {{{10, 20}, 0, 482},   {{10, 60}, 1, 480},   {{10, 90}, 2, 481},    {{10, 120}, 3, 483},
+                     {{10, 150}, 4, 484},  {{10, 190}, 5, 485},  {{10, 220}, 6, 486},   {{10, 260}, 7, 487},
+                     {{10, 290}, 8, 529},  {{10, 330}, 9, 488},  {{10, 360}, 10, 527},  {{10, 390}, 11, 528},
+                     {{10, 430}, 12, 489}, {{20, 460}, 18, 1135}, {{10, 890}, 20, 534},  {{10, 920}, 21, 536},
+                     {{10, 950}, 23, 538}};
+  for (const Cas& c : cas) {
+    TMessage m = souris_palette(c.point.x, c.point.y);
+    p->WMLButtonDown(m);
+    EXPECT_EQ(index_courant(*p), c.outil) << c.point.y;
+    EXPECT_EQ(p->actif->imessage, c.message) << c.point.y;
+  }
+  // At 1000 pixels the triangle is shown, not the arrow-head tool.
+  EXPECT_EQ(p->Outil_sous(TPoint{10, 980}), -1);
+  TMessage m = souris_palette(10, 980);
+  p->WMLButtonDown(m);
+  EXPECT_EQ(index_courant(*p), 23);
+  // No element: no broom; a click where it would be keeps the tool.
+  EXPECT_EQ(p->Outil_sous(TPoint{4, 460}), -1);
+  TMessage hors = souris_palette(60, 600);
+  p->WMLButtonDown(hors);
+  EXPECT_EQ(index_courant(*p), 23);
+  EXPECT_EQ(p->col[22]->imessage, 537);
+}
+
+TEST_F(PaletteCompacte, ASecondClickOnTheCurrentEllipseTogglesFilled) {
+  TSmallOutilWindow* p = ouvrir(700);
+  TMessage m = souris_palette(10, 120);
+  p->WMLButtonDown(m);
   EXPECT_EQ(p->Enum(), outil_ovale);
-  EXPECT_EQ(std::count_if(p->col.begin(), p->col.end(), [](auto& t) { return t->actif; }), 1);
-  p->Clic(TPoint{500, 500}, false);  // beside every cell: the current tool stays
+  EXPECT_FALSE(p->flag_cercle_fermer);
+  p->WMLButtonDown(m);
+  EXPECT_TRUE(p->flag_cercle_fermer);
   EXPECT_EQ(p->Enum(), outil_ovale);
+  // The picture shown is the filled one: its pixels change.
+  platform::Surface avant, apres;
+  InvalidateRect(p->hwindow(), nullptr, FALSE);
+  platform::run_until_idle();
+  ASSERT_TRUE(platform::read_window_pixels(p->hwindow(), avant));
+  p->WMLButtonDown(m);
+  EXPECT_FALSE(p->flag_cercle_fermer);
+  InvalidateRect(p->hwindow(), nullptr, FALSE);
+  platform::run_until_idle();
+  ASSERT_TRUE(platform::read_window_pixels(p->hwindow(), apres));
+  std::int32_t differents = 0;
+  for (int y = 111; y < 140; ++y)
+    for (int x = 0; x < 30; ++x) differents += avant.get(x, y) != apres.get(x, y) ? 1 : 0;
+  EXPECT_GT(differents, 20);
+  // A right click on a picture chooses its tool.
+  TMessage droit = souris_palette(10, 60);
+  p->WMRButtonDown(droit);
+  EXPECT_EQ(p->Enum(), outil_text);
+}
+
+// The option windows at both sides of every height band.
+TEST(DispositionCompacte, HeightBands) {
+  struct Cas {
+    std::int32_t h;
+    // y and height of: slider, alias, dark/white, parameters, reticle, ball, grid, dimension, laser; -1: hidden
+    std::int32_t y[9], hauteur[9];
+  };
+  const Cas cas[] = {
+      {531, {-1, 474, -1, 492, -1, -1, -1, -1, -1}, {0, 16, 0, 16, 0, 0, 0, 0, 0}},
+      {562, {-1, 474, -1, 492, 512, 526, -1, -1, -1}, {0, 16, 0, 16, 12, 24, 0, 0, 0}},
+      {563, {480, 530, 550, -2, -1, -1, -1, -1, -1}, {45, 16, 16, 0, 0, 0, 0, 0, 0}},
+      {580, {480, 530, 550, -2, -1, -1, -1, -1, -1}, {45, 16, 16, 0, 0, 0, 0, 0, 0}},
+      {581, {475, 540, 560, 580, 600, 620, -1, -1, -1}, {65, 20, 18, 16, 12, 24, 0, 0, 0}},
+      {650, {475, 540, 560, 580, 600, 620, -1, -1, -1}, {65, 20, 18, 16, 12, 24, 0, 0, 0}},
+      {651, {470, 585, 605, 622, 642, -1, -1, -1, -1}, {115, 20, 16, 20, 12, 0, 0, 0, 0}},
+      {679, {470, 585, 605, 622, 642, -1, -1, -1, -1}, {115, 20, 16, 20, 12, 0, 0, 0, 0}},
+      {680, {480, 610, 632, 650, 670, -1, -1, -1, -1}, {130, 20, 18, 18, 12, 0, 0, 0, 0}},
+      {699, {480, 610, 632, 650, 670, -1, -1, -1, -1}, {130, 20, 18, 18, 12, 0, 0, 0, 0}},
+      {700, {476, 630, 650, 670, 690, 708, -1, -1, -1}, {155, 16, 16, 16, 12, 24, 0, 0, 0}},
+      {710, {476, 630, 650, 670, 690, 708, -1, -1, -1}, {155, 16, 16, 16, 12, 24, 0, 0, 0}},
+      {711, {478, 640, 660, 680, 700, -1, -1, -1, 712}, {163, 18, 18, 19, 12, 0, 0, 0, 16}},
+      {760, {478, 640, 660, 680, 700, 730, -1, -1, 712}, {163, 18, 18, 19, 12, 24, 0, 0, 16}},
+      {770, {478, 640, 660, 680, 700, 730, -1, -1, 712}, {163, 18, 18, 19, 12, 24, 0, 0, 16}},
+      {771, {474, 700, 718, 740, 760, 776, 797, -1, -1}, {226, 18, 21, 20, 12, 24, 18, 0, 0}},
+      {871, {474, 700, 718, 740, 760, 776, 797, 844, -1}, {226, 18, 21, 20, 12, 24, 18, 18, 0}},
+      {905, {474, 700, 718, 740, 760, 776, 797, 844, 862}, {226, 18, 21, 20, 12, 24, 18, 18, 18}},
+  };
+  for (const Cas& c : cas) {
+    const Tdisposition_compacte d = Disposition_des_options(34, c.h);
+    for (std::size_t i = 0; i < 9; ++i) {
+      const Tplace_d_option& p = d.place[i];
+      if (c.y[i] == -1) {
+        EXPECT_FALSE(p.visible) << c.h << " window " << i;
+      } else if (c.y[i] == -2) {  // shown where it was
+        EXPECT_TRUE(p.visible) << c.h << " window " << i;
+        EXPECT_FALSE(d.deplacee[i]) << c.h << " window " << i;
+      } else {
+        EXPECT_TRUE(p.visible && d.deplacee[i]) << c.h << " window " << i;
+        EXPECT_EQ(p.y, c.y[i]) << c.h << " window " << i;
+        EXPECT_EQ(p.hauteur, c.hauteur[i]) << c.h << " window " << i;
+        EXPECT_EQ(p.x, i == kOptionNoirBlanc && c.h >= 771 ? -2 : 0) << c.h << " window " << i;
+        EXPECT_EQ(p.largeur, i == kOptionNoirBlanc && c.h >= 771 ? 36 : 34) << c.h << " window " << i;
+      }
+    }
+  }
 }
 
 // ---- on a real screen ---------------------------------------------------------------------
