@@ -86,6 +86,9 @@ void TDisque_window::WMRBUTTONUP(TMessage& msg) {
     if (auto* f = dynamic_cast<Toutil_fleche*>(outil); f != nullptr && f->depla >= 3 && f->depla <= 6) return;
     wmsg.msg = msg;
     tcol_plan* dessin = wmsg.col_dessin;
+    TPoint souris{std::int16_t(LOWORD(msg.LParam)), std::int16_t(HIWORD(msg.LParam))};
+    my_dptolp(hwindow, &souris, 1);
+    wmsg.point = souris;
     // Over a dimension: its dialog and nothing else.
     if (outil != nullptr && outil->sur_select(wmsg) == TSur_total && trec_pref.symbole_pastille &&
         trec_pref.symbole_past_cotation && dessin != nullptr) {
@@ -104,8 +107,6 @@ void TDisque_window::WMRBUTTONUP(TMessage& msg) {
     }
     TCalque* calque = dessin != nullptr ? dessin->Get_calque_actif() : nullptr;
     if (calque == nullptr) return;
-    TPoint souris{std::int16_t(LOWORD(msg.LParam)), std::int16_t(HIWORD(msg.LParam))};
-    my_dptolp(hwindow, &souris, 1);
     un_point_menu_popup = souris;
     // A picture under the point becomes the selection.
     bool image = false;
