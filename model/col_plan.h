@@ -267,7 +267,10 @@ class tcol_plan : public Tcol_dessin {
   static void Except_cette_chaine_action(const std::string& texte);
 };
 
-extern const std::uint32_t table_couleur_par_defaut[8][16];
+// The shared colour table: 8 rows of 16 colours (0x00BBGGRR), copied into
+// every new drawing and shown by the colour window; the original-colours
+// command rewrites rows 0 and 2 to 6.
+extern std::uint32_t table_couleur_par_defaut[8][16];
 
 // ---- texts the writers and the undo history build
 

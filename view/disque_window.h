@@ -187,6 +187,38 @@ class TDisque_window : public TDisque_window_base {
 
   // ---- The right button, context menu, colour messages and rules, gestures and extra buttons
   // (disque_window_droit*.cpp)
+ public:
+  // The right button's release: the dimension dialog, the node menu or the
+  // context menu of the selection (disque_window_droit_menu.cpp).
+  void WMRBUTTONUP(TMessage& msg) override;
+  // The node menu of `noeud` (index in its path) and the general menu;
+  // the caller shows them and destroys them.
+  HMENU Construire_le_menu_du_noeud(Tforme_dessin* chemin, TestNode* noeud, std::int32_t index);
+  HMENU Construire_le_menu_contextuel();
+  // 10204: the last selected picture of the active layer sized one
+  // millimetre a pixel, undo 2432.
+  void Ajuster_le_bitmap_pour_que_chaque_pixel_fasse_un_millimetre();
+  // The dimension dialog and its relations dialog (the dialogs install
+  // them); answer true for OK. Nil: the dialog is not there.
+  bool (*creer_une_cotation)(TDisque_window& fenetre, Tforme_dessin* forme, std::int32_t i1, std::int32_t i2) =
+      nullptr;
+  bool (*afficher_les_relations_de_la_cotation)(TDisque_window& fenetre, Tforme_dessin* forme) = nullptr;
+  // The shared switch: the relations dialog follows a new dimension.
+  static bool montrer_les_relations_de_cotation;
+
+  // Colour messages and rules (disque_window_droit_couleurs.cpp).
+  void WMSet_couleur(TMessage& msg) override;
+  void WMAttribuer_une_couleur(TMessage& msg) override;
+  void WMAttribuer_un_remplissage(TMessage& msg) override;
+  // Every element (group and index-marker members too) named by a colour
+  // rule takes the rule's two colours.
+  void Application_des_regles_de_couleur_aux_elements();
+  // 9918: the shared colour table's rows 0 and 2..6 back to their colours.
+  void Appliquer_les_couleurs_d_origine();
+  // The bitmap painting tool window is painting, and its repeat of the
+  // last flood fill (the window installs them; nil while it is absent).
+  bool (*outil_bitmap_en_peinture)() = nullptr;
+  void (*refaire_le_remplissage)() = nullptr;
 
 
   // ---- The overview navigator, second-screen view, direction pad, scroll-bar dialog, textures, dictionary, printing

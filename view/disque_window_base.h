@@ -597,6 +597,33 @@ class TDisque_window_base : public SingletonWindowBase {
 
   // ---- The right button, context menu, colour messages and rules, gestures and extra buttons
   // (disque_window_droit*.cpp)
+ public:
+  // The right button's release (disque_window_droit_menu.cpp): where it
+  // happened in document units (screen pixels once the menu is shown), the
+  // node and the path of the node menu (not owned), the reference node of
+  // the point rules (not owned), the pattern menu's "Ajouter aux trames".
+  TPoint un_point_menu_popup{0, 0};
+  class TestNode* memorisation_du_point_selectionner = nullptr;
+  class Tforme_dessin* memorisation_de_la_forme_selectionner = nullptr;
+  class TestNode* point_de_reference = nullptr;
+  LongBool bool_add_aux_trames = 0;
+  // The CMYK read-out of the hovered colour is shown (0 or 1; item 10213).
+  std::int32_t lecture_cmjn_un_show = 0;
+  // Shows a pop-up menu of the window at the cursor (TrackPopupMenu with
+  // the window as owner when nil); answers what TrackPopupMenu does.
+  BOOL (*montrer_le_menu)(TDisque_window_base& fenetre, HMENU menu, UINT flags) = nullptr;
+  BOOL Montrer_le_menu(HMENU menu, UINT flags);
+  // 10213: the CMYK read-out's un_show between 0 and 1.
+  void Modifier_afficher_les_coordonner();
+
+  // Gestures and the extra mouse buttons (disque_window_droit_gestes.cpp).
+  void WMGESTURE(TMessage& msg) override;
+  void WMXBUTTONDOWN(TMessage& msg) override;
+  // The point of the last gesture begin, screen pixels.
+  TPoint point_de_debut_du_geste{0, 0};
+  // The horizontal and vertical rulers and the status line repainted, then
+  // the window (Redraw(-1)).
+  void Local_Actualise_l_ecran();
 
 
   // ---- The overview navigator, second-screen view, direction pad, scroll-bar dialog, textures, dictionary, printing

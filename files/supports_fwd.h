@@ -1,0 +1,17 @@
+#pragma once
+// What the command tiles ask of the file side: whether remembered pictures
+// wait to be reviewed, and the removable drives (USB keys) present.
+
+#include <cstdint>  // int32_t
+#include <string>
+#include <vector>
+
+// The picture files remembered for a later review, in the order they were
+// remembered; the review takes them off.
+extern std::vector<std::string> fichiers_images_a_revoir;
+// True when remembered pictures wait to be reviewed.
+bool Est_ce_que_des_fichiers_images_sont_a_revoir();
+// True when any drive from A: on is a removable drive.
+bool Existe_t_il_un_support_amovible();
+// The number of removable drives.
+std::int32_t How_many_combien_de_cle_usb_sont_connecter();

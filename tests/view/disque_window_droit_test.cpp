@@ -1,0 +1,311 @@
+// The right button's release (dimension dialog, node menu, context menu),
+// the colour messages and rules, the original colour table, the pinch
+// gesture and the extra mouse buttons, on a real headless drawing window.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "bitmap/forme_bitmap.h"
+#include "foundation/marqueurs.h"  // demi_taille_point_controle
+#include "foundation/uregedit.h"
+#include "framework/wbase.h"  // WMP_ATTRIBUER_UN_REMPLISSAGE
+#include "model/calque.h"
+#include "model/col_rules.h"
+#include "model/tforme_color.h"
+#include "model/wformes2.h"
+#include "platform/win/controls.h"  // LB_SETCURSEL
+#include "platform/win/dialogs.h"
+#include "platform/win/gestures.h"
+#include "platform/win/menus.h"
+#include "platform/win/modal_loop.h"
+#include "view/actions_xy.h"
+#include "view/disque_window_etage.h"
+#include "view/outil_fleche.h"
+#include "view/outils_fixture.h"
+
+namespace {
+
+// What the window showed: each menu's items, flattened with their sub-menus
+// ("Titre/texte" for a sub-menu's items), and the ids in order.
+struct Menu_vu {
+  std::vector<UINT> ids;
+  std::vector<std::string> textes;
+};
+std::vector<Menu_vu> menus_vus;
+
+void lire(HMENU m, const std::string& prefixe, Menu_vu& vu) {
+  for (int i = 0; i < GetMenuItemCount(m); ++i) {
+    char t[300] = {};
+    GetMenuStringA(m, UINT(i), t, sizeof t, MF_BYPOSITION);
+    if (HMENU s = GetSubMenu(m, i)) {
+      lire(s, prefixe + t + "/", vu);
+      continue;
+    }
+    vu.ids.push_back(GetMenuItemID(m, i));
+    vu.textes.push_back(prefixe + t);
+  }
+}
+BOOL noter_le_menu(TDisque_window_base&, HMENU m, UINT) {
+  Menu_vu vu;
+  lire(m, "", vu);
+  menus_vus.push_back(vu);
+  return TRUE;
+}
+
+std::int32_t cotations_demandees = 0;
+bool creer_la_cotation(TDisque_window&, Tforme_dessin*, std::int32_t, std::int32_t) {
+  ++cotations_demandees;
+  return true;
+}
+
+class Droit : public vue::OutilsTest {
+ protected:
+  void SetUp() override {
+    OutilsTest::SetUp();
+    pref_ = trec_pref;
+    demi_ = demi_taille_point_controle;
+    stylo_ = couleur_pinceau_courante;
+    brosse_ = brosse_courante;
+    std::memcpy(table_, table_couleur_par_defaut, sizeof table_);
+    menus_vus.clear();
+    cotations_demandees = 0;
+    fenetre->montrer_le_menu = noter_le_menu;
+    fenetre->creer_une_cotation = creer_la_cotation;
+    demi_taille_point_controle = 60;
+  }
+  void TearDown() override {
+    trec_pref = pref_;
+    demi_taille_point_controle = demi_;
+    couleur_pinceau_courante = stylo_;
+    brosse_courante = brosse_;
+    std::memcpy(table_couleur_par_defaut, table_, sizeof table_);
+    delete fenetre->ma_collection_regle;
+    fenetre->ma_collection_regle = nullptr;
+    platform::clear_scripted_answers();
+    platform::enable_gestures_for_tests(false);
+    // Commands posted and not read by the test go with the window.
+    MSG m;
+    for (int i = 0; i < 100 && PeekMessageA(&m, nullptr, WM_COMMAND, WM_COMMAND, PM_REMOVE); ++i) {
+    }
+    OutilsTest::TearDown();
+  }
+  // A selected segment from (1500, 1500) to (4500, 1500) twips: pixels
+  // (100, 100) to (300, 100).
+  Tforme_dessin* segment_choisi() {
+    auto* d = new Tforme_dessin(1500, 1500);
+    d->elements->add_ligne(3000, 0);
+    d->calcul();
+    calque()->metalist::insert(d);
+    calque()->addindex(calque()->count() - 1);
+    return d;
+  }
+  void relacher_droit(std::int32_t x, std::int32_t y) { souris(&TDisque_window_base::WMRBUTTONUP, x, y); }
+  static bool contient(const Menu_vu& m, UINT id) {
+    return std::find(m.ids.begin(), m.ids.end(), id) != m.ids.end();
+  }
+  // The command posted to the window, 0 when none.
+  UINT commande_postee() {
+    MSG m;
+    return PeekMessageA(&m, hwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE) ? UINT(LOWORD(m.wParam)) : 0;
+  }
+
+  PreferenceRecord pref_;
+  std::int32_t demi_ = 0;
+  std::uint32_t stylo_ = 0;
+  tagLOGBRUSH brosse_{};
+  std::uint32_t table_[8][16];
+};
+
+// ---- the right button ----------------------------------------------------------------------
+
+TEST_F(Droit, ReleasePicksTheDimensionDialogTheNodeMenuOrTheContextMenu) {
+  Tforme_dessin* d = segment_choisi();
+  // Within half a control point (4 twips off) of the segment's end node.
+  relacher_droit(300, 100);
+  ASSERT_EQ(menus_vus.size(), 1u);
+  EXPECT_EQ(menus_vus[0].ids.front(), 10254u);
+  EXPECT_TRUE(contient(menus_vus[0], 9451));  // the end is a line node: "... par une ligne"
+  EXPECT_EQ(fenetre->memorisation_de_la_forme_selectionner, d);
+  EXPECT_EQ(fenetre->memorisation_du_point_selectionner, d->elements->noeud(1));
+  // Away from the nodes: the context menu, Copy first.
+  menus_vus.clear();
+  relacher_droit(200, 200);
+  ASSERT_EQ(menus_vus.size(), 1u);
+  EXPECT_EQ(menus_vus[0].ids.front(), 230u);
+  EXPECT_FALSE(contient(menus_vus[0], 10254));
+  EXPECT_TRUE(contient(menus_vus[0], 841));
+  EXPECT_EQ(cotations_demandees, 0);
+  // With the dimension switches on, over the selection near the segment's
+  // middle: the dimension dialog, no menu, one undo step.
+  trec_pref.symbole_pastille = -1;
+  trec_pref.symbole_past_cotation = -1;
+  menus_vus.clear();
+  relacher_droit(200, 100);
+  EXPECT_EQ(cotations_demandees, 1);
+  EXPECT_TRUE(menus_vus.empty());
+}
+
+TEST_F(Droit, NothingWhileTheArrowToolDragsAHandle) {
+  auto* fleche = choisir<Toutil_fleche>();
+  fenetre->window_outils->Set_actif(fleche);
+  segment_choisi();
+  fleche->depla = tsur(4);
+  relacher_droit(200, 200);
+  EXPECT_TRUE(menus_vus.empty());
+  fleche->depla = TSur_rien;
+  relacher_droit(200, 200);
+  EXPECT_EQ(menus_vus.size(), 1u);
+}
+
+TEST_F(Droit, ARightClickOnAPictureSelectsItFirst) {
+  segment_choisi();
+  auto* b = new Tforme_TBitMap();
+  b->Set_rect(6000, 3000, 9000, 4500);  // pixels 400..600, 200..300
+  calque()->metalist::insert(b);
+  relacher_droit(450, 250);
+  ASSERT_EQ(calque()->count_sel(), 1);
+  EXPECT_EQ(calque()->last_selection(), b);
+  ASSERT_EQ(menus_vus.size(), 1u);
+  EXPECT_TRUE(contient(menus_vus[0], 10204));  // one millimetre a pixel
+}
+
+TEST_F(Droit, WithManyLayersTheSendMenuStopsAt98AndTheActivateMenuListsThemAll) {
+  for (std::int32_t i = 1; i < 120; ++i) dessin()->list_calque->Add(new TCalque("C" + std::to_string(i)));
+  relacher_droit(200, 200);
+  ASSERT_EQ(menus_vus.size(), 1u);
+  std::vector<UINT> envoyer, activer;
+  for (std::size_t i = 0; i < menus_vus[0].ids.size(); ++i) {
+    const std::string& t = menus_vus[0].textes[i];
+    if (t.rfind("Avec les calques/Envoyer sur un autre calque/", 0) == 0) envoyer.push_back(menus_vus[0].ids[i]);
+    if (t.rfind("Avec les calques/Activer un de ces calques/", 0) == 0) activer.push_back(menus_vus[0].ids[i]);
+  }
+  ASSERT_EQ(envoyer.size(), 99u);
+  EXPECT_EQ(envoyer.front(), 8000u);
+  EXPECT_EQ(envoyer.back(), 8098u);
+  ASSERT_EQ(activer.size(), 120u);
+  EXPECT_EQ(activer.back(), 8219u);
+  EXPECT_TRUE(contient(menus_vus[0], 10357));
+}
+
+// ---- colours ---------------------------------------------------------------------------------
+
+TEST_F(Droit, TheFillMessageSetsBothCurrentColoursAndFillsTheSelection) {
+  Tforme_dessin* d = segment_choisi();
+  d->brush1.lbColor = 0x00FF00;
+  SendMessageA(hwnd(), WMP_ATTRIBUER_UN_REMPLISSAGE, 0x0000FF, 0);
+  EXPECT_EQ(d->brush1.lbColor, 0x0000FFu);
+  EXPECT_EQ(brosse_courante.lbColor, 0x0000FFu);
+  EXPECT_EQ(couleur_pinceau_courante, 0x0000FFu);
+  const Tannuler_list& a = *dessin()->annuler_liste;
+  ASSERT_GT(a.count(), 0);
+  EXPECT_NE(a.at(a.count() - 1)->ce_nom_de_l_element_annuler.find("Remplissage"), std::string::npos);
+}
+
+TEST_F(Droit, AColourMessageOnAPictureShowsTheColourMenuAndChangesNothing) {
+  auto* b = new Tforme_TBitMap();
+  b->brush1.lbColor = 0x123456;
+  calque()->metalist::insert(b);
+  calque()->addindex(0);
+  SendMessageA(hwnd(), WMP_ATTRIBUER_UN_REMPLISSAGE, 0x0000FF, 0);
+  EXPECT_EQ(b->brush1.lbColor, 0x123456u);
+  ASSERT_EQ(menus_vus.size(), 1u);
+  EXPECT_EQ(menus_vus[0].ids.front(), 9948u);
+  EXPECT_TRUE(contient(menus_vus[0], 10238));
+}
+
+TEST_F(Droit, AColourRuleRecoloursTheGroupMemberItNames) {
+  auto* g = new tforme_groupe(0, 0, 3000, 3000);
+  auto* membre = document::carre(0, 0, 100);
+  std::strcpy(membre->name, "porte");
+  g->groupe->insert(document::carre(500, 0, 100));
+  g->groupe->insert(membre);
+  g->couleur_pinceau = 0x111111;
+  calque()->metalist::insert(g);
+  auto* regle = new TUne_Regle_pour_la_couleur();
+  regle->pour_cette_element = "porte";
+  regle->une_couleur_de_contour = 0x00AA00;
+  regle->une_couleur_de_remplissage = 0x0000CC;
+  fenetre->ma_collection_regle = new Tcol_rules();
+  fenetre->ma_collection_regle->insert(regle);
+  fenetre->Application_des_regles_de_couleur_aux_elements();
+  EXPECT_EQ(membre->couleur_pinceau, 0x00AA00u);
+  EXPECT_EQ(membre->brush1.lbColor, 0x0000CCu);
+  EXPECT_EQ(g->couleur_pinceau, 0x111111u);
+  EXPECT_NE(static_cast<TForme*>(g->groupe->at(0))->brush1.lbColor, 0x0000CCu);
+}
+
+TEST_F(Droit, TheOriginalColourCommandRewritesRowsZeroAndTwoToSix) {
+  for (auto& rang : table_couleur_par_defaut)
+    for (auto& c : rang) c = 0x010203;
+  SendMessageA(hwnd(), WM_COMMAND, 9918, 0);
+  EXPECT_EQ(table_couleur_par_defaut[0][3], 0x808000u);
+  EXPECT_EQ(table_couleur_par_defaut[0][15], 0xFFFFFFu);
+  EXPECT_EQ(table_couleur_par_defaut[1][5], 0x010203u);  // kept
+  EXPECT_EQ(table_couleur_par_defaut[2][0], 0x000800u);
+  EXPECT_EQ(table_couleur_par_defaut[2][15], 0x00F000u);
+  EXPECT_EQ(table_couleur_par_defaut[4][1], 0x001010u);
+  EXPECT_EQ(table_couleur_par_defaut[6][15], 0xF00000u);
+  EXPECT_EQ(table_couleur_par_defaut[7][0], 0x010203u);  // kept
+}
+
+// ---- gestures and extra buttons ---------------------------------------------------------------
+
+TEST_F(Droit, APinchZoomsByTheFingersDistanceWithinTheZoomBounds) {
+  platform::enable_gestures_for_tests(true);
+  struct Cas {
+    std::int32_t maximum;
+    double zoom;
+  } cas[] = {{1200, 2.0}, {150, 1.5}};
+  for (const Cas& c : cas) {
+    trec_pref.edit_coefficient_maximum_du_zoom = c.maximum;
+    fenetre->wmsg.zoom_coef = 1.0;
+    platform::feed_two_finger_motion(POINT{100, 100}, 300);
+    EXPECT_EQ(fenetre->wmsg.zoom_coef, 1.0) << "the begin event only records its point";
+    platform::feed_two_finger_motion(POINT{100, 100}, 400);
+    platform::gesture_ended();
+    EXPECT_DOUBLE_EQ(fenetre->wmsg.zoom_coef, c.zoom) << c.maximum;
+  }
+}
+
+TEST_F(Droit, TheExtraButtonsPostTheirActionOrOfferTheDialog) {
+  Attribuer_l_action(kToucheX1, "Zoom sur la page");
+  Attribuer_l_action(kToucheX2, "");
+  TMessage m{};
+  m.WParam = MK_XBUTTON1;
+  fenetre->WMXBUTTONDOWN(m);
+  EXPECT_EQ(commande_postee(), 9478u);
+  // X2 has no action: the question, No does nothing, Yes offers the dialog.
+  m.WParam = MK_XBUTTON2;
+  platform::script_answer(platform::ScriptedAnswer::button(IDNO));
+  fenetre->WMXBUTTONDOWN(m);
+  EXPECT_EQ(commande_postee(), 0u);
+  platform::script_answer(platform::ScriptedAnswer::button(IDYES));
+  fenetre->WMXBUTTONDOWN(m);
+  EXPECT_EQ(commande_postee(), 9614u);
+}
+
+TEST_F(Droit, TheResetButtonEmptiesEveryAssignment) {
+  for (std::int32_t t = 0; t < kNombreDeTouches_xy; ++t) Attribuer_l_action(t, "Console");
+  TAction_Dialog_x_y d(fenetre.get());
+  ASSERT_NE(d.Execdialog(hwnd(), false), nullptr);
+  char texte[64] = {};
+  GetDlgItemTextA(d.hwindow, 1021, texte, sizeof texte);
+  EXPECT_STREQ(texte, "Console");
+  SendMessageA(d.hwindow, WM_COMMAND, 1020, 0);
+  for (std::int32_t t = 0; t < kNombreDeTouches_xy; ++t) {
+    char v[64] = {'x', 0};
+    RegGetPrivateProfileString("Zizire 15", Cle_de_la_touche(t), "", v, sizeof v);
+    EXPECT_STREQ(v, "") << Cle_de_la_touche(t);
+    EXPECT_EQ(actions_attribuees[std::size_t(t)], "");
+  }
+  // Choosing an action then X1 assigns it.
+  SendDlgItemMessageA(d.hwindow, 1000, LB_SETCURSEL, 36, 0);
+  SendMessageA(d.hwindow, WM_COMMAND, 1001, 0);
+  EXPECT_EQ(actions_attribuees[kToucheX1], "Zoom sur la page");
+  DestroyWindow(d.hwindow);
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+// The command tiles the builder gives for a table of selections, in order,
+// and the strip's copy into a context menu.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bitmap/forme_bitmap.h"
+#include "files/supports_fwd.h"
+#include "model/calque.h"
+#include "model/font_ob2.h"
+#include "model/tforme_dessin.h"
+#include "model/tforme_textes.h"
+#include "model/wformes2.h"
+#include "platform/win/menus.h"
+#include "shell/trec_pref.h"
+#include "view/disque_window_fixture.h"
+#include "view/menu_contextuel.h"
+
+namespace {
+
+class Tuiles : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    services_du_menu_popup = TServices_du_menu_popup{};
+    services_du_menu_popup.decalage_de_la_premiere_barre = &decalage;
+    trec_pref.bool_radio_affichage_en_memoire = 0;
+    fichiers_images_a_revoir.clear();
+  }
+  void TearDown() override {
+    services_du_menu_popup = TServices_du_menu_popup{};
+    FenetreTest::TearDown();
+  }
+
+ public:
+  TCalque* calque() { return fenetre->wmsg.col_dessin->Get_calque_actif(); }
+  void ajouter(TForme* f, bool choisi = true) {
+    calque()->metalist::insert(f);
+    if (choisi) calque()->addindex(calque()->count() - 1);
+  }
+
+ protected:
+  std::vector<std::int32_t> ids(bool pour_le_menu = true) {
+    TCol_Menu_cmd strip;
+    Preparer_le_menu_popup(pour_le_menu, &strip, fenetre->wmsg.col_dessin, fenetre->window_outils.get(), true, "");
+    std::vector<std::int32_t> r;
+    for (std::int32_t i = 0; i < strip.count(); ++i) r.push_back(strip.at(i)->identifiant);
+    return r;
+  }
+  static std::vector<std::int32_t> usb() {
+    return Existe_t_il_un_support_amovible() ? std::vector<std::int32_t>{10174} : std::vector<std::int32_t>{};
+  }
+  static std::vector<std::int32_t> et(std::vector<std::int32_t> a, const std::vector<std::int32_t>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+  }
+  std::int32_t decalage = 7;
+};
+
+Tforme_dessin* segment(std::int32_t x, std::int32_t y, std::int32_t dx, std::int32_t dy) {
+  auto* d = new Tforme_dessin(x, y);
+  d->elements->add_ligne(dx, dy);
+  d->calcul();
+  d->epaisseur_went = d->epaisseur;
+  return d;
+}
+
+Tforme_dessin* rectangle(std::int32_t x, std::int32_t y) {
+  auto* d = Tforme_dessin::create_rectangle(x, y, 2000, 1000);
+  d->calcul();
+  d->epaisseur_went = d->epaisseur;
+  return d;
+}
+
+// Each selection and its tiles, section by section (H's export tiles
+// come first, being put at the front last).
+TEST_F(Tuiles, TheTilesOfATableOfSelectionsFollowTheBuildersSections) {
+  struct Cas {
+    const char* nom;
+    std::function<void(Tuiles&)> scene;
+    std::vector<std::int32_t> attendu;
+  };
+  const std::vector<std::int32_t> export_ = {10256, 10257};
+  const Cas cas[] = {
+      {"none", [](Tuiles&) {},
+       // G: a short strip, "Aujourd'hui..." at the front; the layer is empty.
+       et(et({10121, 9532}, usb()), {44, 118, 9185, 9407, 997, 999, 9539, 9904, 10316})},
+      {"one picture", [](Tuiles& t) { t.ajouter(new Tforme_TBitMap()); },
+       et(export_, {10217,                          // A
+                    797, 10142, 10220,              // one element, block 1, "Carré"
+                    10118, 9516, 9642, 9511, 9907, 866, 9535, 865, 729, 719, 118, 781, 732, 891, 9147, 9008, 40,
+                    9076,                           // block 2, the picture
+                    1200, 10316})},                 // C8, G
+      {"one group",
+       [](Tuiles& t) {
+         auto* g = new tforme_groupe(0, 0, 3000, 3000);
+         g->groupe->insert(document::carre(0, 0, 100));
+         g->groupe->insert(document::carre(200, 0, 100));
+         t.ajouter(g);
+       },
+       et(export_, {10245, 10217, 10142, 10220, 9184, 1202, 10121, 137, 10316})},
+      {"one straight two-node path", [](Tuiles& t) { t.ajouter(segment(0, 0, 1000, 500)); },
+       et(export_, {10245, 10217,                     // A
+                    10631, 10600, 10184, 9514,        // C1: "Néon" takes 10184
+                    10339, 10136, 10142, 10220,       // block 1
+                    10189, 9490, 9681, 9909, 632, 10135,  // block 2: no "Laser" after "Néon"
+                    1200, 10316})},
+      {"one circle",
+       [](Tuiles& t) {
+         auto* c = Tforme_dessin::create_ellipse(5000, 5000, 1000);
+         c->epaisseur_went = c->epaisseur;
+         t.ajouter(c);
+       },
+       et(export_, {10245, 10217, 10631, 10600, 10184, 9514, 711,  // C1: closed, can be opened
+                    10339, 10209, 10223, 10142, 10220,             // block 1: the circle
+                    10189, 711, 9190, 783, 766, 712, 718, 787,     // block 2: the path tiles
+                    745, 1200, 10316})},                           // C8: closed path
+      {"several",
+       [](Tuiles& t) {
+         t.ajouter(rectangle(0, 0));
+         t.ajouter(rectangle(3000, 0));
+       },
+       // I: "Next >" in front of everything.
+       et({9066}, et(export_, {10245, 10217, 10214, 10594, 10631, 10600, 10184, 9514, 711, 10631,
+                               730,                  // C1: both closed
+                               10220, 618, 10222, 9935, 745, 1200, 9465, 9904, 10316}))},
+      {"a text block",
+       [](Tuiles& t) {
+         auto* x = new tforme_text(1000, 2000);
+         x->af.raf.texte = "Bonjour";
+         x->calcul();
+         t.ajouter(x);
+       },
+       et(export_, {10245, 10217, 10631, 10600, 10184, 9514, 10339, 10136, 10142, 10220, 9625, 9541, 9184, 501,
+                    10118, 744, 9988, 1200, 10316})},
+  };
+  for (const Cas& c : cas) {
+    calque()->vide_selection();
+    calque()->FreeAll();
+    c.scene(*this);
+    EXPECT_EQ(ids(), c.attendu) << c.nom;
+  }
+  EXPECT_EQ(decalage, 0);
+}
+
+TEST_F(Tuiles, NoTilesWithoutThePopUpBar) {
+  services_du_menu_popup.decalage_de_la_premiere_barre = nullptr;
+  EXPECT_TRUE(ids().empty());
+}
+
+TEST_F(Tuiles, TheContextMenuLeavesOutTheBarsOwnTilesAndMergesTheExportTiles) {
+  ajouter(new Tforme_TBitMap());
+  TCol_Menu_cmd strip;
+  Preparer_le_menu_popup(true, &strip, fenetre->wmsg.col_dessin, fenetre->window_outils.get(), true, "");
+  ASSERT_TRUE(strip.Contient(9511));
+  HMENU m = CreatePopupMenu();
+  strip.Add_this_to(m);
+  std::vector<UINT> vus;
+  for (int i = 0; i < GetMenuItemCount(m); ++i) vus.push_back(GetMenuItemID(m, i));
+  for (UINT id : {9511u, 9516u, 9642u, 9907u, 10256u, 10257u}) EXPECT_EQ(std::count(vus.begin(), vus.end(), id), 0) << id;
+  EXPECT_EQ(vus[0], 10218u);  // "Convertir PDF..."
+  EXPECT_EQ(vus[1], 10198u);  // "Convertir en image WebP..."
+  EXPECT_NE(GetMenuState(m, 0, MF_BYPOSITION) & MF_MENUBREAK, 0u);
+  DestroyMenu(m);
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+// The colour messages the colour windows send the drawing window, the
+// colour rules that recolour named elements, and the original colour table.
+
+#include <cstring>
+#include <string>
+#include <typeinfo>
+
+#include "bitmap/forme_bitmap.h"
+#include "foundation/wutil.h"  // Hexlongint_24bits
+#include "framework/wbase.h"    // WMP_SET_COULEUR
+#include "io/couleur_base_registre.h"
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "model/col_rules.h"
+#include "model/tforme_color.h"
+#include "model/tforme_dessin.h"
+#include "model/wformes2.h"
+#include "platform/system/clock.h"  // GetTickCount
+#include "platform/vcl/sysutils.h"  // FormatFloat
+#include "platform/win/menus.h"
+#include "platform/win/win.h"
+#include "shell/unit_status_fwd.h"  // Chercher_le_nom_de_la_couleur
+#include "shell/wmain_fwd.h"        // wmain_services
+#include "view/disque_window.h"
+#include "view/disque_window_base_services.h"
+
+namespace {
+
+std::string millisecondes(std::int64_t ms) { return FormatFloat("#,##0", static_cast<long double>(ms)) + "ms"; }
+
+// The fill step's label: the recognised form and its area, else the fill
+// colour and the time it took.
+std::string libelle_du_remplissage(bool ellipse, bool cercle, bool carre, bool parallelogramme, bool losange,
+                                   bool rectangle, double surface, TForme* E, std::int64_t ms) {
+  const char* forme = cercle            ? "Cercle"
+                      : ellipse         ? "Ellipse"
+                      : carre           ? "Carré"
+                      : losange         ? "Losange"
+                      : parallelogramme ? "Parallélogramme"
+                      : rectangle       ? "Rectangle"
+                      : dynamic_cast<Tforme_dessin*>(E) != nullptr ? "Dessin"
+                                                                   : nullptr;
+  if (forme != nullptr && surface > 0)
+    return std::string("Remplissage ") + forme + " " + FormatFloat("#,##0", static_cast<long double>(surface)) +
+           " twips²";
+  return "Remplissage " + Unit_status::Chercher_le_nom_de_la_couleur(brosse_courante.lbColor) + " $" +
+         Hexlongint_24bits(brosse_courante.lbColor) + ", " + millisecondes(ms);
+}
+
+// The colour menu shown instead of painting a picture's pixels.
+HMENU menu_de_couleur_d_image(Tforme_TBitMap* image, std::int32_t genre) {
+  HMENU m = CreatePopupMenu();
+  AppendMenuA(m, MF_STRING, 9948, "Mémoriser cette couleur");
+  AppendMenuA(m, MF_STRING, 9949, "Appliquer cette couleur");
+  if (genre == 2) AppendMenuA(m, MF_STRING, 10238, "Colorier le texte");
+  (void)image;
+  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(m, MF_STRING, 9437, "La palette linéaire");
+  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+  const struct {
+    UINT id;
+    const char* texte;
+  } palettes[] = {{897, "La palette Circulaire"},
+                  {898, "La palette Quadratique"},
+                  {899, "La palette Divadudidiv"},
+                  {9327, "La palette Cyan Magenta Jaune Noir"},
+                  {9194, "La palette de l'arc en ciel"},
+                  {9191, "La palette des couleurs indexées"}};
+  for (const auto& p : palettes) AppendMenuA(m, MF_STRING, p.id, p.texte);
+  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(m, MF_STRING, 133, "Annuler");
+  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(m, MF_POPUP, UINT_PTR(CreatePopupMenu()), "Contexte");
+  return m;
+}
+
+// The element and, inside groups and index markers, every member named
+// `nom` take the two colours.
+void recolorier(TForme* f, const std::string& nom, std::uint32_t contour, std::uint32_t fond) {
+  if (f == nullptr) return;
+  if (f->nom_de_la_forme() == nom) {
+    f->couleur_pinceau = contour;
+    f->brush1.lbColor = fond;
+  }
+  if (auto* g = dynamic_cast<tforme_groupe*>(f); g != nullptr && g->groupe != nullptr)
+    for (std::int32_t i = 0; i < g->groupe->count(); ++i)
+      recolorier(dynamic_cast<TForme*>(g->groupe->at(i)), nom, contour, fond);
+}
+
+}  // namespace
+
+void TDisque_window::WMAttribuer_une_couleur(TMessage& msg) {
+  couleur_pinceau_courante = std::uint32_t(msg.WParam);
+  brosse_courante.lbColor = std::uint32_t(msg.WParam);
+  TMessage m{};
+  m.Msg = WMP_SET_COULEUR;
+  m.WParam = 1;
+  WMSet_couleur(m);
+}
+
+void TDisque_window::WMAttribuer_un_remplissage(TMessage& msg) {
+  couleur_pinceau_courante = std::uint32_t(msg.WParam);
+  brosse_courante.lbColor = std::uint32_t(msg.WParam);
+  TMessage m{};
+  m.Msg = WMP_SET_COULEUR;
+  m.WParam = 2;
+  WMSet_couleur(m);
+}
+
+void TDisque_window::WMSet_couleur(TMessage& msg) {
+  if (wmain_services.redessiner_le_plein_ecran) wmain_services.redessiner_le_plein_ecran();
+  const std::int64_t debut = GetTickCount();
+  Set_dirty();
+  tcol_plan* dessin = wmsg.col_dessin;
+  TCalque* calque = dessin != nullptr ? dessin->Get_calque_actif() : nullptr;
+  if (calque == nullptr) return;
+  const std::int32_t genre = std::int32_t(msg.WParam & 0xFF);
+  TForme* E = calque->count_sel() == 1 ? calque->last_selection() : nullptr;
+  bool ellipse = false, cercle = false, carre = false, rectangle = false, losange = false, parallelogramme = false;
+  if (E != nullptr) {
+    if (elementlist* e = E->get_elements(); e != nullptr && e->count() == 2) E->couleur_pinceau = std::uint32_t(msg.LParam);
+    if (auto* d = dynamic_cast<Tforme_dessin*>(E)) {
+      ellipse = d->is_une_ellipse() || d->is_avec_des_ovales();
+      cercle = d->is_un_cercle();
+      carre = d->is_un_carre() && d->is_que_des_lignes();
+      bool c2 = false;
+      rectangle = d->is_rectangle(losange, c2, parallelogramme);
+      carre = carre || c2;
+    }
+    if (auto* image = dynamic_cast<Tforme_TBitMap*>(E)) {
+      const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+      const bool peinture = Fenetre_bitmap_visible() && outil_bitmap_en_peinture != nullptr && outil_bitmap_en_peinture();
+      if (Button_bitmap_function && peinture && !ctrl) {
+        // The painting tool takes the colour: line (kept in the settings) or fill.
+        if (genre == 1) {
+          couleur_pinceau_courante = std::uint32_t(msg.LParam);
+          Enregistrer_une_couleur_depuis_la_base_registre(couleur_pinceau_courante, "Couleur de l'épaisseur du filet");
+        } else if (genre == 2) {
+          brosse_courante.lbColor = std::uint32_t(msg.LParam);
+        }
+        if (window_bitmap_hwnd != nullptr) InvalidateRect(window_bitmap_hwnd, nullptr, FALSE);
+        if (refaire_le_remplissage != nullptr) refaire_le_remplissage();
+      } else {
+        HMENU m = menu_de_couleur_d_image(image, genre);
+        Montrer_le_menu(m, 0);
+        DestroyMenu(m);
+      }
+      return;
+    }
+  }
+  dessin->get_dess_attributs(TQA_Quelle_attributs(genre));
+  double surface = 0;
+  if (E != nullptr && (ellipse || cercle || carre || rectangle || losange || parallelogramme)) {
+    try {
+      surface = E->calcul_surface();
+    } catch (...) {
+      surface = 0;
+    }
+  }
+  calque->Changer_la_regle_pour_ces_elements();
+  Invalidate();
+  if (window_bitmap_hwnd != nullptr) InvalidateRect(window_bitmap_hwnd, nullptr, FALSE);
+  Application_des_regles_de_couleur_aux_elements();
+  Redraw(-1);
+  Selection_changer(true, T_afficher, T_Set_dirty);
+  if (calque->count_sel() == 0) return;
+  const std::int64_t ms = std::int64_t(GetTickCount()) - debut;
+  if (genre == 1) {
+    const std::uint32_t c = couleur_pinceau_courante;
+    dessin->Annul_Action_avec_une_chaine("Filet " + Unit_status::Chercher_le_nom_de_la_couleur(c) + " $" + Hexlongint_24bits(c) +
+                                             ", " + millisecondes(ms),
+                                         TK_Afficher_le_temps);
+  } else if (genre == 2) {
+    dessin->Annul_Action_avec_une_chaine(
+        libelle_du_remplissage(ellipse, cercle, carre, parallelogramme, losange, rectangle, surface, E, ms),
+        TK_Afficher_le_temps);
+  } else {
+    dessin->Annul_Action_avec_une_chaine_et_un_temps(1324, ms, TK_Afficher_le_temps);
+  }
+}
+
+void TDisque_window::Application_des_regles_de_couleur_aux_elements() {
+  if (ma_collection_regle == nullptr || ma_collection_regle->count() == 0) return;
+  tcol_plan* dessin = wmsg.col_dessin;
+  if (dessin == nullptr || dessin->list_calque == nullptr) return;
+  for (std::int32_t r = 0; r < ma_collection_regle->count(); ++r) {
+    auto* regle = dynamic_cast<TUne_Regle_pour_la_couleur*>(ma_collection_regle->at(r));
+    if (regle == nullptr) continue;
+    for (std::int32_t k = 0; k < dessin->list_calque->Count(); ++k) {
+      TCalque* c = dessin->calque(k);
+      if (c == nullptr) continue;
+      for (std::int32_t i = 0; i < c->count(); ++i)
+        recolorier(c->forme(i), regle->pour_cette_element, regle->une_couleur_de_contour,
+                   regle->une_couleur_de_remplissage);
+    }
+  }
+  Set_dirty();
+  if (window_bitmap_hwnd != nullptr) InvalidateRect(window_bitmap_hwnd, nullptr, FALSE);
+  Invalidate();
+  Selection_changer(true, T_afficher, T_Set_dirty);
+}
+
+void TDisque_window::Appliquer_les_couleurs_d_origine() {
+  static constexpr std::uint32_t kStandard[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080,
+                                                  0x008080, 0x808080, 0xC0C0C0, 0xFF0000, 0x00FF00, 0xFFFF00,
+                                                  0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+  std::memcpy(table_couleur_par_defaut[0], kStandard, sizeof kStandard);
+  // Rows 2 to 6: a dark first step, then sixteenths of one channel mix.
+  const struct {
+    std::uint32_t premier, pas;
+  } rangs[5] = {{0x000800, 0x001000}, {0x000008, 0x000010}, {0x000808, 0x001010}, {0x080008, 0x100010},
+                {0x080000, 0x100000}};
+  for (std::int32_t r = 0; r < 5; ++r) {
+    table_couleur_par_defaut[2 + r][0] = rangs[r].premier;
+    for (std::uint32_t j = 1; j < 16; ++j) table_couleur_par_defaut[2 + r][j] = rangs[r].pas * j;
+  }
+  // The colour window shows the table.
+  Invalidate_les_panneaux();
+}
