@@ -140,12 +140,16 @@ void TDisque_window_base::Popup_ajouter_une_moire() {
 bool TDisque_window_base::Do_Genere_vecteur(TCalque* c, TForme* f, bool arc_en_ciel) {
   if (f == nullptr || typeid(*f) != typeid(Tforme_dessin)) return false;
   auto* d = static_cast<Tforme_dessin*>(f);
+  // The generators' answers do not tell whether rays were made: the
+  // layer's growth does.
+  const std::int32_t avant = c->count();
   if (d->listtabpt && d->listtabpt->count() > 0) {
     const std::uint32_t couleur = d->is_fermer() ? d->brush1.lbColor : d->couleur_pinceau;
-    return d->listtabpt->genere_vecteur_pour_relier_au_centre_de_graviter(c, couleur, arc_en_ciel) != 0;
+    d->listtabpt->genere_vecteur_pour_relier_au_centre_de_graviter(c, couleur, arc_en_ciel);
+  } else if (d->elements) {
+    d->elements->Genere_vecteur_pour_relier_au_centre_de_graviter(d->x, d->y, c, d->couleur_pinceau, arc_en_ciel);
   }
-  return d->elements &&
-         d->elements->Genere_vecteur_pour_relier_au_centre_de_graviter(d->x, d->y, c, d->couleur_pinceau, arc_en_ciel);
+  return c->count() > avant;
 }
 
 void TDisque_window_base::Popup_relier_au_centre_de_graviter() {

@@ -139,13 +139,21 @@ TEST_F(Figures, ProgressiveStrokesSelectTheNewPaths) {
   EXPECT_EQ(pas(), avant + 1);
   EXPECT_EQ(dernier_pas(), "Effets sur les splines");
 
-  Tforme_dessin* d = chemin(0, 0, {{1000, 0}, {1000, 800}, {2000, 800}});
+  // A curved path: straight ones have no point arrays and make nothing.
+  Tforme_dessin* d = chemin(0, 0, {{1000, 0}});
+  d->elements->add_spline(1000, 800);
+  d->elements->add_spline(2000, 800);
+  d->calcul();
+  ASSERT_TRUE(d->listtabpt);
   d->epaisseur = 40;
   d->epaisseur_seconde = 200;
   d->couleur_pinceau = 0x00FF00;
   const std::int32_t n0 = calque().count();
   commande(804);
-  ASSERT_GT(calque().count(), n0);
+  ASSERT_GT(calque().count(), n0 + 2);
+  auto* premiere = dynamic_cast<Tforme_dessin*>(calque().forme(n0));
+  ASSERT_NE(premiere, nullptr);
+  EXPECT_EQ(premiere->couleur_pinceau, 0xFF00FFu) << "the pen colour inverted";
   std::vector<std::int32_t> nouveaux;
   for (std::int32_t i = calque().count() - 1; i >= n0; --i) nouveaux.push_back(i);
   EXPECT_EQ(selection(), nouveaux);
@@ -156,35 +164,43 @@ TEST_F(Figures, TheSpiralDialogStartsFromItsDefaultsEveryTime) {
   // The construction segment the spiral grows on.
   chemin(1000, 1000, {{4000, 0}});
   std::string nombre, quarts;
-  bool cercle = false;
-  auto lire = [&](HWND d) {
+  platform::script_answer(ScriptedAnswer::run([&](HWND d) {
     char b[16] = {};
     GetDlgItemTextA(d, 200, b, sizeof b);
     nombre = b;
     GetDlgItemTextA(d, 201, b, sizeof b);
     quarts = b;
-    cercle = IsDlgButtonChecked(d, 301) == BST_CHECKED;
-  };
-  platform::script_answer(ScriptedAnswer::run([&](HWND d) {
-    lire(d);
     SetDlgItemTextA(d, 200, "5");
-    CheckRadioButton(d, 301, 303, 302);
+    SendMessageA(GetDlgItem(d, 302), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+    SendMessageA(GetDlgItem(d, 302), WM_LBUTTONUP, 0, MAKELPARAM(4, 4));
   }));
   platform::script_answer(ScriptedAnswer::button(IDOK));
-  const std::int32_t n0 = calque().count();
+  std::int32_t n0 = calque().count();
   commande(852);
   EXPECT_EQ(nombre, "32");
   EXPECT_EQ(quarts, "4");
-  EXPECT_TRUE(cercle);
-  EXPECT_EQ(calque().count(), n0 + 5);
+  ASSERT_EQ(calque().count(), n0 + 5);
+  auto cercle = [&](std::int32_t i) {
+    auto* f = dynamic_cast<Tforme_dessin*>(calque().forme(i));
+    return f != nullptr && dynamic_cast<cercleNode*>(f->elements->noeud(1)) != nullptr;
+  };
+  EXPECT_FALSE(cercle(n0)) << "squares";
   EXPECT_EQ(dernier_pas(), "La spirale");
 
-  platform::script_answer(ScriptedAnswer::run(lire));
+  // Straight OK: the defaults again, 32 circles.
+  calque().vide_selection();
+  calque().addindex(0);
+  platform::script_answer(ScriptedAnswer::button(IDOK));
+  n0 = calque().count();
+  commande(852);
+  ASSERT_EQ(calque().count(), n0 + 32);
+  EXPECT_TRUE(cercle(n0));
+
   platform::script_answer(ScriptedAnswer::button(IDCANCEL));
   const std::int32_t avant = pas();
+  n0 = calque().count();
   commande(852);
-  EXPECT_EQ(nombre, "32");
-  EXPECT_TRUE(cercle);
+  EXPECT_EQ(calque().count(), n0);
   EXPECT_EQ(pas(), avant);
 }
 
@@ -274,16 +290,21 @@ TEST_F(Figures, GeneratedFiguresAddTheirShapesAndSteps) {
   EXPECT_EQ(disque->couleur_pinceau, 0x0000FFu);
 }
 
-TEST_F(Figures, WithoutAnActiveLayerTheGeneratorsAddNothing) {
-  dessin().index_actif = 7;
+TEST_F(Figures, WithoutADrawingTheGeneratorsAddNothing) {
+  // A drawing makes its active layer on demand: only a window without a
+  // drawing has none.
+  tcol_plan* plan = fenetre->wmsg.col_dessin;
+  fenetre->wmsg.col_dessin = nullptr;
   platform::script_answer(ScriptedAnswer::button(IDYES));  // the rings ask first
-  for (std::int32_t id : {9985, 9968, 9075}) commande(id);
+  for (std::int32_t id : {9985, 9968, 9075, 783, 9986, 9426, 10190, 99, 9512, 10268, 804, 805}) commande(id);
+  fenetre->wmsg.col_dessin = plan;
   EXPECT_EQ(dessin().calque(0)->count(), 0);
   EXPECT_EQ(pas(), 0);
 }
 
 TEST_F(Figures, AMoireAddsThreeHundredSixtyOneSelectedLines) {
-  chemin(1000, 1000, {{2000, 0}, {2000, 1000}});
+  Tforme_dessin* source = chemin(1000, 1000, {{2000, 0}, {2000, 1000}});
+  const std::int32_t bas = source->rect.bottom - source->get_millieu_y();
   for (const auto& [reponse, colore] : {std::pair{IDNO, false}, std::pair{IDYES, true}}) {
     SCOPED_TRACE(colore);
     calque().vide_selection();
@@ -298,7 +319,8 @@ TEST_F(Figures, AMoireAddsThreeHundredSixtyOneSelectedLines) {
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(l->x, 2000);
     EXPECT_EQ(l->y, 1500);
-    EXPECT_EQ(l->elements->noeud(1)->y, 500) << "a quarter turn reaches the bottom of the rectangle";
+    EXPECT_EQ(l->elements->noeud(1)->y, bas) << "a quarter turn reaches the bottom of the frame";
+    EXPECT_EQ(l->elements->noeud(1)->x, 0);
     if (colore) {
       EXPECT_NE(l->couleur_pinceau, dynamic_cast<Tforme_dessin*>(calque().forme(n0 + 200))->couleur_pinceau);
     }
@@ -306,7 +328,10 @@ TEST_F(Figures, AMoireAddsThreeHundredSixtyOneSelectedLines) {
 }
 
 TEST_F(Figures, RaysToTheCentreOfGravityStopOnCancel) {
-  chemin(1000, 1000, {{2000, 0}, {2000, 1000}, {0, 1000}});
+  Tforme_dessin* d = chemin(1000, 1000, {{2000, 0}});
+  d->elements->add_spline(2000, 1000);
+  d->elements->add_spline(0, 1000);
+  d->calcul();
   const std::int32_t n0 = calque().count();
   platform::script_answer(ScriptedAnswer::button(IDCANCEL));
   commande(783);
@@ -434,7 +459,7 @@ TEST_F(Figures, SelectionByColourComparesPenFillAndRosette) {
 
   commande(10272);  // cyan: none, the selection is emptied all the same
   EXPECT_TRUE(selection().empty());
-  EXPECT_EQ(status_.message.substr(status_.message.size() - 13), "Trouvé 0 fois");
+  EXPECT_EQ(status_.message.substr(status_.message.size() - 14), "Trouvé 0 fois");
   trec_pref.bool_radio_Annuler_les_fonctions_de_selection = 0;
 }
 
