@@ -2,7 +2,8 @@
 // The frame of the tests of the drawing window's figure commands: the
 // window of the view tests with undo steps recorded, the program's window
 // list (the dialogs need it), scripted answers that must all be used, a
-// status line to read, and path shapes made of straight nodes.
+// status line to read, path shapes made of straight nodes, and the node
+// mark switches and current fill put back.
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "foundation/kv_ini.h"  // afficher_les_points_de_controles
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/font_ob2.h"  // elementlist
+#include "model/tforme_color.h"  // brosse_courante
 #include "model/tforme_dessin.h"
 #include "platform/win/dialogs.h"
 #include "platform/win/modal_loop.h"
@@ -22,6 +25,8 @@
 #include "shell/app_zizire.h"  // Window_list
 #include "shell/trec_pref.h"
 #include "shell/unit_status.h"
+#include "view/disque_window_base_globals.h"  // afficher_points_en_diagonales
+#include "view/disque_window_commandes.h"      // croix_diagonales
 #include "view/disque_window_fixture.h"
 
 namespace figures {
@@ -41,12 +46,20 @@ class FiguresTest : public vue::FenetreTest {
     platform::clear_modal_failures();
     if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
     window_Status = &status_;
+    croix_ = croix_diagonales;
+    diagonales_ = afficher_points_en_diagonales;
+    controles_ = afficher_les_points_de_controles;
+    brosse_ = brosse_courante;
   }
   void TearDown() override {
     EXPECT_EQ(platform::scripted_answers_pending(), 0u);
     platform::clear_scripted_answers();
     platform::clear_modal_failures();
     window_Status = nullptr;
+    croix_diagonales = croix_;
+    afficher_points_en_diagonales = diagonales_;
+    afficher_les_points_de_controles = controles_;
+    brosse_courante = brosse_;
     app_.reset();
     trec_pref.int_edit_limiter_les_annuler = limiter_;
     trec_pref.scroll_nb_annuler.Position = position_;
@@ -83,6 +96,8 @@ class FiguresTest : public vue::FenetreTest {
   Twindow_Status status_;
   std::unique_ptr<TApp_zizire> app_;
   std::int32_t limiter_ = 0, position_ = 0;
+  bool croix_ = false, diagonales_ = false, controles_ = true;
+  tagLOGBRUSH brosse_{};
 };
 
 }  // namespace figures

@@ -239,8 +239,6 @@ TEST_F(Figures, NodeMarkCommandsKeepTheirSettings) {
   commande(10317);
   EXPECT_EQ(TDisque_window_base::Extremites_rondes(), avant);
   EXPECT_EQ(afficher_les_points_de_controles, avant);
-  afficher_les_points_de_controles = true;
-  afficher_points_en_diagonales = false;
 }
 
 TEST_F(Figures, ANamedColourFillsAndClosesOrWithShiftOnlyRecoloursPens) {
@@ -264,6 +262,36 @@ TEST_F(Figures, ANamedColourFillsAndClosesOrWithShiftOnlyRecoloursPens) {
   EXPECT_EQ(calque().forme(1)->brush1.lbColor, 0x00FF00u);
   EXPECT_EQ(brosse_courante.lbColor, 0x00FF00u);
   EXPECT_TRUE(fenetre->Is_Dirty);
+}
+
+TEST_F(Figures, TheDocumentSizeRecordGivesThePageItsSizeOrientationAndColours) {
+  struct Cas {
+    TIndex_Taille_doc format;
+    bool portrait;
+    T2DPOINT page;
+  };
+  // No printer is installed: the printer's format keeps the record's size.
+  for (const Cas& c : {Cas{TITD_A4, true, {11906, 16838}}, Cas{TITD_A4, false, {16838, 11906}},
+                       Cas{TITD_imprimante, true, {11906, 16838}}}) {
+    SCOPED_TRACE(int(c.format) * 10 + c.portrait);
+    Trec_Taille_doc& R = Rec_Taille_doc_partage;
+    R.taille_ecran = {11906, 16838};
+    R.orientation_portrait = c.portrait ? -1 : 0;
+    R.index_radio_taille_page = c.format;
+    R.couleur = 0x00FFFF;
+    R.couleur_cadre_externe = 0x404040;
+    R.cadre_color = 0x0000FF;
+    R.check_ne_pas_afficher_le_cadre = -1;
+    fenetre->Affecter_la_taille_dela_page_couleur();
+    EXPECT_EQ(TDisque_window_base::largeur_page(), c.page.x);
+    EXPECT_EQ(TDisque_window_base::hauteur_page(), c.page.y);
+    const Trec_Taille_doc& w = fenetre->rec_Taille_doc;
+    EXPECT_EQ(w.index_radio_taille_page, c.format);
+    EXPECT_EQ(w.couleur, 0x00FFFFu);
+    EXPECT_EQ(w.couleur_cadre_externe, 0x404040u);
+    EXPECT_EQ(w.cadre_color, 0x0000FFu);
+    EXPECT_EQ(w.check_ne_pas_afficher_le_cadre, -1);
+  }
 }
 
 // ---- generated figures ----------------------------------------------------------------------
