@@ -35,3 +35,12 @@ void Affiche_Dialogue_cercle(HWND owner);
 // The rotation dialog (command 708), on `ppr.Rec_rotation`, with its
 // animation of the selected element.
 void Show_dialog_rotation(HWND owner);
+
+// The projection tool's modeless dialog "Projections", on `ppr.Rec_sphere`:
+// shown (or brought to the front when it is open already), owned by
+// `owner` (the drawing window).
+void Affiche_Dialogue_sphere(HWND owner);
+// The open dialog's window, nil when it is not open.
+HWND Dialogue_sphere_ouvert();
+// Closes the dialog and frees it.
+void Fermer_le_dialogue_sphere();

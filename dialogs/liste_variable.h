@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "dialogs/liste_variable_fwd.h"
 #include "model/u_object.h"  // node, metalist
 
 // An entry of the library.

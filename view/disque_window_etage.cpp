@@ -181,8 +181,7 @@ void collection(TDisque_window& w, std::int32_t id) { w.Commande_de_collection(i
 // The shape tools' parameter dialogs (their palette cell's right click and
 // the context menu send these): 704 rectangle, 705 rounded rectangle, 707
 // quarter and half circle, 702 line symbols, 703 circle, 708 rotation.
-// (706 stays out: the projection tool's right click sends it too, and its
-// own window does not exist yet; the star tool opens "Polygones" itself.)
+// 706 the star dialog "Polygones".
 void dialogue_d_outil(TDisque_window& w, std::int32_t id) {
   if (id == 702) Affiche_Dialogue_ligne(w.hwindow);
   if (id == 703) Affiche_Dialogue_cercle(w.hwindow);
@@ -190,6 +189,7 @@ void dialogue_d_outil(TDisque_window& w, std::int32_t id) {
   if (id == 704) Affiche_Dialogue_rectangle(w.hwindow);
   if (id == 705) Affiche_Dialogue_rectarond(w.hwindow);
   if (id == 707) Affiche_Dialogue_quart_et_demi_cercle(w.hwindow);
+  if (id == 706) Affiche_Dialogue_polygone(w.hwindow);
 }
 
 using Tcommande = Tcommande_du_second_etage;
@@ -232,7 +232,7 @@ const Tcommande kCommandes[] = {
      [](TDisque_window& w, std::int32_t) { w.Remplacer_une_typo_par_une_autre(); }},
     {702, 705, dialogue_d_outil},
     {708, 708, dialogue_d_outil},
-    {707, 707, dialogue_d_outil},
+    {706, 707, dialogue_d_outil},
 };
 
 const Tcommande* commande_de(std::int32_t id) {

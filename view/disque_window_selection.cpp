@@ -6,6 +6,7 @@
 #include <typeinfo>  // exact classes
 
 #include "bitmap/forme_bitmap.h"        // Tforme_TBitMap
+#include "dialogs/liste_variable_fwd.h"  // Liste_variable_vide
 #include "foundation/relation.h"        // log_pouce_to_10mm, _10mm_to_log_pouce
 #include "model/calque.h"               // TCalque
 #include "model/col_plan.h"             // tcol_plan, Tannuler_list
@@ -16,7 +17,8 @@
 #include "model/tforme_textes.h"        // tforme_text, tforme_ligne, tforme_little_texte, TForme_bloc_de_true_type
 #include "model/tool_defaults.h"        // ppr.Rec_dess
 #include "model/wformes2.h"             // tforme_groupe, tforme_Interpolation
-#include "platform/win/menus.h"         // EnableMenuItem, CheckMenuItem
+#include "platform/gdi/gdi.h"           // CreateBitmap
+#include "platform/win/menus.h"         // EnableMenuItem, CheckMenuItem, SetMenuItemBitmaps
 #include "platform/win/win.h"           // ShowWindow, IsWindowVisible, GetSystemMetrics
 #include "shell/cadre_window.h"         // cadre_Window
 #include "shell/trec_pref.h"            // trec_pref
@@ -48,6 +50,44 @@ bool avec_tableau(TForme* f) { return f != nullptr && f->get_listtabpt() != null
 std::int32_t noeuds(TForme* f) {
   auto* d = dynamic_cast<Tforme_dessin*>(f);
   return d != nullptr && d->Get_elements() != nullptr ? d->Get_elements()->count() : 0;
+}
+
+// The picture of the typed-variables item (menu 519), both check states
+// alike: the list holds no variable; it holds some and nothing is
+// selected; the selected element has none; it has some.
+enum class TVariables_du_menu { aucune_variable, rien_de_selectionne, element_sans, element_avec };
+
+HBITMAP image_des_variables(TVariables_du_menu etat) {
+  static HBITMAP images[4] = {};
+  const int k = int(etat);
+  if (images[k] != nullptr) return images[k];
+  constexpr int kCote = 13;
+  std::uint32_t pixels[kCote * kCote];
+  for (auto& p : pixels) p = 0xFFFFFF;
+  auto mettre = [&](int x, int y) { pixels[y * kCote + x] = 0x000000; };
+  switch (etat) {
+    case TVariables_du_menu::aucune_variable:  // a dash
+      for (int x = 3; x <= 9; ++x) mettre(x, 6);
+      break;
+    case TVariables_du_menu::rien_de_selectionne:  // an empty box
+      for (int i = 3; i <= 9; ++i) mettre(i, 3), mettre(i, 9), mettre(3, i), mettre(9, i);
+      break;
+    case TVariables_du_menu::element_sans:  // a crossed box
+      for (int i = 3; i <= 9; ++i) mettre(i, 3), mettre(i, 9), mettre(3, i), mettre(9, i), mettre(i, i), mettre(12 - i, i);
+      break;
+    case TVariables_du_menu::element_avec:  // a full box
+      for (int y = 3; y <= 9; ++y)
+        for (int x = 3; x <= 9; ++x) mettre(x, y);
+      break;
+  }
+  images[k] = CreateBitmap(kCote, kCote, 1, 32, pixels);
+  return images[k];
+}
+
+void image_du_menu_des_variables(HMENU m, TVariables_du_menu etat) {
+  if (m == nullptr) return;
+  HBITMAP b = image_des_variables(etat);
+  SetMenuItemBitmaps(m, 519, MF_BYCOMMAND, b, b);
 }
 
 // The bitmap commands a single selected picture enables.
@@ -153,7 +193,9 @@ void TDisque_window_base::Execute_Selection_changer() {
     }
     if (W > 1461) montrer({1221, 1222, 1223});
     // By the selection.
+    const bool des_variables = !Liste_variable_vide(une_liste_de_variable.get());
     if (n == 0) {
+      if (des_variables) image_du_menu_des_variables(m, TVariables_du_menu::rien_de_selectionne);
       montrer({236, 230, 229, 233, 776, 719, 729, 778, 779, 777, 1200, 1202, 224, 781, 678, 798, 799, 800, 809, 813,
                819});
       griser(m, 9175, true);
@@ -166,6 +208,7 @@ void TDisque_window_base::Execute_Selection_changer() {
     montrer({623, 622, 620, 621, 99, 133, 134});
     griser(m, 9686, n <= 1);
     montrer({856, 858, 859});
+    if (!des_variables) image_du_menu_des_variables(m, TVariables_du_menu::aucune_variable);
     if (n > 0 || calque->count() <= 1)
       for (std::int32_t id : {1205, 1206, 1207, 1208}) afficher_ce_bouton_bas(id, true);
     for (std::int32_t id : {1205, 1206, 1207, 1208, 1213, 1214, 1217, 1218, 1209, 1210, 1211, 1212})
@@ -246,6 +289,10 @@ void TDisque_window_base::Mise_a_jour_complete(TCalque* calque, std::int32_t n, 
       if (est<Tforme_TBitMap>(first) || est<tforme_text>(first) || est<tforme_Interpolation>(first) ||
           est<tforme_groupe>(first))
         afficher_ce_bouton(819, true);
+      if (!Liste_variable_vide(une_liste_de_variable.get()))
+        image_du_menu_des_variables(m, first->ses_variables != nullptr && first->ses_variables->count() > 0
+                                           ? TVariables_du_menu::element_avec
+                                           : TVariables_du_menu::element_sans);
       if (auto* l = dynamic_cast<tforme_ligne*>(first); est<tforme_ligne>(first)) {
         cocher(m, 9895, l->bold);
         cocher(m, 9896, l->italic);

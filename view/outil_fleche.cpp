@@ -267,8 +267,10 @@ void Toutil_fleche::down(twmsg& ev) {
       break;
   }
   // 11. The proportion of the frame for the corner handles.
+  // A horizontal line's frame comes out one twip high: proportional drags
+  // of such a frame would multiply the movement by its length.
   const std::int32_t hauteur = B - T;
-  if (hauteur == 0) {
+  if (hauteur <= 1) {
     propo_facteur = 0.0;
   } else if (est_un_coin(depla)) {
     propo_facteur = double(R - L) / double(hauteur);

@@ -29,6 +29,7 @@
 #include "model/tformedk.h"           // tformedk_demisphere
 #include "model/tool_defaults.h"      // ppr.Rec_grid
 #include "model/wformes2.h"           // tforme_groupe, tforme_Interpolation
+#include "model/wformes2_bicubic.h"   // tforme_bicubic, the chosen control point
 #include "platform/gdi/gdi.h"
 #include "platform/system/clock.h"     // GetTickCount64
 #include "platform/win/common_dialogs.h"  // printer_names
@@ -792,6 +793,8 @@ void Toutil_fleche::movedown(twmsg& ev) {
       if (change) {
         pan_point = TPoint{p.x, p.y};
         if (fenetre != nullptr) fenetre->Invalidate();
+        // The rulers follow the hand at once, not at the window's next paint.
+        Redessiner_les_regles();
       }
       break;
     }
@@ -855,6 +858,32 @@ void Toutil_fleche::movedown(twmsg& ev) {
     case Tsur_le_centre:
       if (calque != nullptr)
         for (std::int32_t k = 0; k < calque->count_sel(); ++k) Agrandissement_central(g, calque->formindex(k));
+      break;
+    case TSur_bicubic:
+      // The patch's hit test at the press chose the control point.
+      if (auto* patch = dynamic_cast<tforme_bicubic*>(forme);
+          patch != nullptr && bicubic_point_i >= 1 && bicubic_point_i <= 4 && bicubic_point_j >= 1 &&
+          bicubic_point_j <= 4)
+        patch->tableau[bicubic_point_i][bicubic_point_j] = T2DPOINT{ev.point.x, ev.point.y};
+      break;
+    case Tsur_une_interpolation:
+      curseur(hw, "CURSOR_RECAROND");
+      // The blend's hit test at the press chose one end and, perhaps, its node.
+      try {
+        if (Tforme_dessin* bout = interpolation_glissee) {
+          if (interpolation_index_glisse >= 0 && interpolation_noeud_glisse != nullptr) {
+            interpolation_noeud_glisse->x = ev.point.x - bout->x;
+            interpolation_noeud_glisse->y = ev.point.y - bout->y;
+          } else {
+            bout->x = ev.point.x;
+            bout->y = ev.point.y;
+          }
+          bout->calcul();
+          if (forme != nullptr) forme->calcul();
+        }
+      } catch (...) {
+        // A blend that cannot be recalculated keeps its last picture.
+      }
       break;
     default:
       break;

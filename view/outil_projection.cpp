@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "bitmap/forme_bitmap.h"      // Tforme_TBitMap
+#include "dialogs/dialogues_outils_fwd.h"  // Affiche_Dialogue_sphere
 #include "foundation/utile.h"         // angle_radian
 #include "foundation/wutil_system.h"  // bip
 #include "model/col_plan.h"
@@ -121,9 +122,9 @@ void Toutil_sphere::right_clic(twmsg& ev) {
     bip();
     return;
   }
-  // The modeless dialog "Projections" is the drawing window's command 706.
+  // The dialog is modeless: the flag is down again as soon as it shows.
   bool_dial_open = true;
-  if (ev.receiver != nullptr) PostMessageA(ev.receiver, WM_COMMAND, 706, 0);
+  Affiche_Dialogue_sphere(ev.receiver);
   bool_dial_open = false;
 }
 

@@ -339,6 +339,15 @@ BOOL SetMenuItemBitmaps(HMENU menu, UINT position, UINT flags, HBITMAP unchecked
   return TRUE;
 }
 
+BOOL GetMenuItemBitmaps(HMENU menu, UINT position, UINT flags, HBITMAP* unchecked, HBITMAP* checked) {
+  Found f = locate(menu, position, flags);
+  if (!f.menu) return FALSE;
+  const Item& it = f.menu->items[std::size_t(f.index)];
+  if (unchecked != nullptr) *unchecked = it.unchecked;
+  if (checked != nullptr) *checked = it.checked;
+  return TRUE;
+}
+
 // ---- 3. layout and painting ------------------------------------------------------------
 
 namespace {

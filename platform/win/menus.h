@@ -115,6 +115,8 @@ UINT GetMenuState(HMENU menu, UINT item, UINT flags);
 int GetMenuStringA(HMENU menu, UINT item, LPSTR buffer, int size, UINT flags);
 // Check-mark pictures of an item (0: the default marks).
 BOOL SetMenuItemBitmaps(HMENU menu, UINT position, UINT flags, HBITMAP unchecked, HBITMAP checked);
+// The check-mark pictures SetMenuItemBitmaps gave the item; FALSE when no such item.
+BOOL GetMenuItemBitmaps(HMENU menu, UINT position, UINT flags, HBITMAP* unchecked, HBITMAP* checked);
 
 // ---- menu bars ------------------------------------------------------------------------
 BOOL SetMenu(HWND hwnd, HMENU menu);  // top-level windows; 0 removes the bar

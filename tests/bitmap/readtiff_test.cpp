@@ -186,7 +186,9 @@ TEST_F(ReadTiff, HostileBytesNeverCrash) {
       write_bytes(path("h.tif"), f);
       TBitmap b;
       Outcome o = read(path("h.tif"), b);
-      if (o.failed) EXPECT_FALSE(o.messages.empty());
+      if (o.failed) {
+        EXPECT_FALSE(o.messages.empty());
+      }
     }
   }
 }

@@ -89,7 +89,9 @@ TEST(LigneDeCommande, SwitchesZoomAndFiles) {
     // A refused line is one line naming what is wrong.
     EXPECT_EQ(erreur.empty(), c.lu) << texte << erreur;
     EXPECT_EQ(erreur.find('\n'), std::string::npos) << erreur;
-    if (!c.lu) EXPECT_EQ(erreur.rfind("zizire: ", 0), 0u) << erreur;
+    if (!c.lu) {
+      EXPECT_EQ(erreur.rfind("zizire: ", 0), 0u) << erreur;
+    }
   }
 }
 
@@ -346,8 +348,9 @@ TEST_F(Batch, JpegSizedAsTheDrawingsBitmapAtEachZoom) {
     const TPoint bleu = relu.pixel(2880, 2160);
     EXPECT_TRUE(proche(jpeg.get(bleu.x, bleu.y), kBleu, 12));
     const TPoint cache = relu.pixel(6480, 2160);
-    if (cache.x < jpeg.width && cache.y < jpeg.height)
+    if (cache.x < jpeg.width && cache.y < jpeg.height) {
       EXPECT_TRUE(proche(jpeg.get(cache.x, cache.y), RGB(255, 255, 255), 12)) << "hidden layer painted";
+    }
   }
   // A thumbnail keeps within 256 pixels.
   ASSERT_EQ(zizire({"-jpg", "-small", "-z800", "dessin.ato"}).statut, 0);

@@ -41,7 +41,9 @@ class ExportVecteurs : public vue::FenetreTest {
   static void accepte(const std::vector<std::string>& argv, const char* attendu = nullptr) {
     std::string sortie;
     EXPECT_EQ(test_support::lancer(argv, &sortie), 0) << argv.back() << "\n" << sortie.substr(0, 1500);
-    if (attendu != nullptr) EXPECT_NE(sortie.find(attendu), std::string::npos) << sortie.substr(0, 1500);
+    if (attendu != nullptr) {
+      EXPECT_NE(sortie.find(attendu), std::string::npos) << sortie.substr(0, 1500);
+    }
   }
   test_support::TempFolder dossier_{"export-vecteurs"};
 };
@@ -84,7 +86,9 @@ TEST_F(ExportVecteurs, DxfHpglAndPovray) {
   EXPECT_EQ(platform::scripted_answers_pending(), 0u);
   std::string sortie;
   const int dxf = test_support::verifier_dxf(l("d.dxf"), &sortie);
-  if (dxf != -1 || test_support::running_under_ci()) EXPECT_EQ(dxf, 0) << sortie;
+  if (dxf != -1 || test_support::running_under_ci()) {
+    EXPECT_EQ(dxf, 0) << sortie;
+  }
   if (test_support::tool_installed("hp2xx") || test_support::running_under_ci()) {
     REQUIRE_TOOL("hp2xx");
     std::string h;

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "bitmap/forme_bitmap.h"
+#include "dialogs/liste_variable.h"
+#include "dialogs/var_nom_qualite.h"
 #include "foundation/relation.h"
 #include "model/calque.h"
 #include "model/tforme_color.h"
@@ -25,7 +29,7 @@ LRESULT cadre_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
   return DefWindowProcA(hwnd, msg, wparam, lparam);
 }
 
-constexpr UINT kItems[] = {9603, 9175, 9686, 9895, 9896, 9897, 9898, 9147, 42, 836, 837, 121};
+constexpr UINT kItems[] = {519, 9603, 9175, 9686, 9895, 9896, 9897, 9898, 9147, 42, 836, 837, 121};
 
 class Refresh : public vue::FenetreTest {
  protected:
@@ -126,6 +130,33 @@ TEST_F(Refresh, NothingSelected) {
   // A frame 1250 pixels wide hides 1221 after the width step.
   EXPECT_FALSE(bouton(1221));
   EXPECT_TRUE(bouton(1222));
+}
+
+// The typed-variables item shows one of four pictures, the same for both
+// check states: no variables, nothing selected, an element without
+// variables, an element with some.
+TEST_F(Refresh, TheTypedVariablesItemShowsWhatTheSelectionHolds) {
+  auto image = [this] {
+    HBITMAP sans = nullptr, avec = nullptr;
+    EXPECT_TRUE(GetMenuItemBitmaps(menu_, 519, MF_BYCOMMAND, &sans, &avec));
+    EXPECT_EQ(sans, avec);
+    return sans;
+  };
+  fenetre->Selection_changer(true, T_afficher, T_Set_dirty);
+  const HBITMAP aucune = image();
+  fenetre->une_liste_de_variable = std::make_shared<TD_Liste_variable>();
+  fenetre->une_liste_de_variable->insert(new TD_Var_libelle("Nom"));
+  fenetre->Selection_changer(true, T_afficher, T_Set_dirty);
+  const HBITMAP rien = image();
+  choisir(document::carre(0, 0, 100));
+  const HBITMAP sans = image();
+  TForme* f = document::carre(200, 0, 100);
+  f->ses_variables->insert(new Tvar_nom_qualite_libeler("Nom", "Valeur", 0, ""));
+  choisir(f);
+  const HBITMAP avec = image();
+  const std::set<HBITMAP> images{aucune, rien, sans, avec};
+  EXPECT_EQ(images.size(), 4u);
+  EXPECT_EQ(images.count(nullptr), 0u);
 }
 
 TEST_F(Refresh, OneTextLineChecksItsStyles) {

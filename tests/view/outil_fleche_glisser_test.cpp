@@ -15,6 +15,8 @@
 #include "model/calque.h"
 #include "model/col_rules.h"
 #include "model/o_cote_pt.h"
+#include "model/wformes2.h"          // tforme_Interpolation
+#include "model/wformes2_bicubic.h"  // tforme_bicubic
 #include "platform/win/modal_loop.h"
 #include "support/temp_folder.h"
 #include "view/disque_window_ouvrir.h"
@@ -222,6 +224,53 @@ TEST_F(OutilFlecheGlisser, ANodeDragMovesThatNodeOnly) {
   EXPECT_EQ(apres[2], avant[2]);
   EXPECT_EQ(pas_d_annulation(), pas + 1);
   EXPECT_EQ(libelle_sans_temps(), "Le déplacement du point de contrôle");
+}
+
+// A patch's control point and a blend end's node follow the pointer while
+// dragged; the blend's release records its step.
+TEST_F(OutilFlecheGlisser, PatchPointsAndBlendNodesFollowTheDrag) {
+  auto* patch = new tforme_bicubic(TCTF_none);
+  patch->Initialisation_plan();  // -2000 .. 2000
+  for (auto& ligne : patch->tableau)
+    for (auto& q : ligne) q = T2DPOINT{q.x / 2 + 2500, q.y / 2 + 2500};
+  patch->Recherche_espace();
+  Inserer_dans_le_dessin(dessin(), patch);
+  selectionner(patch);
+  const std::optional<TPoint> p = pixel_de(TSur_bicubic);
+  ASSERT_TRUE(p.has_value());
+  glisser(*p, {{p->x + 5, p->y + 4}, {p->x + 10, p->y + 8}});
+  int deplaces = 0;
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 4; ++j)
+      if (patch->tableau[i][j].x == (p->x + 10) * 15 && patch->tableau[i][j].y == (p->y + 8) * 15) ++deplaces;
+  EXPECT_EQ(deplaces, 1);
+
+  calque()->FreeAll();
+  // The blend owns its ends: they are not on the layer.
+  auto bout = [](std::int32_t x) {
+    auto* f = new Tforme_dessin(x, 1500);
+    f->Get_elements()->add_ligne(1500, 0);
+    f->Get_elements()->add_ligne(1500, 1500);
+    f->epaisseur = f->epaisseur_went = 0;
+    f->calcul();
+    return f;
+  };
+  Tforme_dessin* un = bout(1500);
+  Tforme_dessin* deux = bout(4500);
+  auto* fondu = new tforme_Interpolation(un, deux, 5, true, false, false, false);
+  fondu->calcul();
+  Inserer_dans_le_dessin(dessin(), fondu);
+  selectionner(fondu);
+  const TPoint noeud{3000 / 15, 1500 / 15};  // the first end's node 1
+  ASSERT_EQ(calque()->sur_selection(TPoint{noeud.x * 15, noeud.y * 15}, outil_fleche), Tsur_une_interpolation);
+  const std::int32_t pas = pas_d_annulation();
+  glisser(noeud, {{noeud.x + 4, noeud.y + 6}, {noeud.x + 8, noeud.y + 12}});
+  const std::vector<TPoint> n = noeuds(un);
+  ASSERT_EQ(n.size(), 3u);
+  EXPECT_EQ(n[1], (TPoint{(noeud.x + 8) * 15, (noeud.y + 12) * 15}));
+  EXPECT_EQ(n[0], (TPoint{1500, 1500}));
+  EXPECT_EQ(pas_d_annulation(), pas + 1);
+  EXPECT_EQ(libelle_sans_temps(), "Déplacer un point d'interpolation");
 }
 
 TEST_F(OutilFlecheGlisser, BandAndCircleSelectWhatLiesWhollyInside) {

@@ -193,6 +193,16 @@ TEST_F(OutilFleche, HandlePressKeepsAnchorOffsetAndProportion) {
     EXPECT_DOUBLE_EQ(fleche->propo_facteur, c.proportion) << c.mode;
     souris(&TDisque_window_base::WMLBUTTONUP, c.press.x, c.press.y);
   }
+  // A horizontal line with the frame its shape gives it is flat too.
+  Inserer_dans_le_dessin(dessin(), chemin(1500, 8000, {{3000, 0}}, 0));
+  calque()->vide_selection();
+  calque()->addindex(2);
+  dessin()->cherche_le_cadre();
+  fleche->depla = TSur_bas_droit;
+  souris(&TDisque_window_base::WMLBUTTONDOWN, 301, 534);
+  EXPECT_EQ(fleche->depla, TSur_bas_droit);
+  EXPECT_DOUBLE_EQ(fleche->propo_facteur, 0.0);
+  souris(&TDisque_window_base::WMLBUTTONUP, 301, 534);
 }
 
 // The four markers of a selected straight segment appear only when it is

@@ -4,9 +4,11 @@
 
 #include <cmath>
 
+#include "dialogs/dialogues_outils_fwd.h"  // the projection dialog
 #include "foundation/k_derodez.h"
 #include "model/col_plan_fixture.h"  // carre
 #include "platform/win/controls.h"
+#include "platform/win/dialogs.h"   // GetDlgItem
 #include "platform/win/test_api.h"
 #include "view/outil_rotation.h"
 #include "view/outil_vue.h"
@@ -198,6 +200,8 @@ class OutilProjection : public vue::OutilsTest {
     calque()->addindex(0);
   }
   void TearDown() override {
+    Fermer_le_dialogue_sphere();
+    Disque_window = nullptr;
     ppr.Rec_sphere = sphere_;
     OutilsTest::TearDown();
   }
@@ -228,6 +232,46 @@ TEST_F(OutilProjection, ASlantShearsThePathNodes) {
   ASSERT_EQ(avant.size(), apres.size());
   EXPECT_NE(avant, apres);
   EXPECT_EQ(dernier_libelle(), "La cisaille");
+}
+
+// The tool's right click opens the modeless "Projections" once; it offers
+// what the selection can use, writes a chosen option at once and undoes
+// through the drawing window.
+TEST_F(OutilProjection, RightClickOpensProjectionsForTheSelection) {
+  Toutil_sphere* t = choisir<Toutil_sphere>();
+  Disque_window = fenetre.get();  // the dialog works on the program's drawing window
+  t->right_clic(fenetre->wmsg);
+  platform::run_until_idle();
+  const HWND d = Dialogue_sphere_ouvert();
+  ASSERT_NE(d, nullptr);
+  char titre[64] = {};
+  GetWindowTextA(d, titre, sizeof titre);
+  EXPECT_STREQ(titre, "Projections");
+  // One path selected: the bitmap effects are greyed, the cylinders offered.
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, 102)));
+  for (int id : {103, 105, 110, 1001}) EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, id))) << id;
+  for (int id : {1003, 1004}) EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, id))) << id;
+  // The colour button and its caption only with "Masquer".
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, 1010)));
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, 2000)));
+  // A second right click shows the same dialog.
+  t->right_clic(fenetre->wmsg);
+  EXPECT_EQ(Dialogue_sphere_ouvert(), d);
+  // "Trou noir" goes into the record at once.
+  SendMessageA(GetDlgItem(d, 101), BM_SETCHECK, BST_UNCHECKED, 0);
+  SendMessageA(GetDlgItem(d, 102), BM_SETCHECK, BST_CHECKED, 0);
+  SendMessageA(d, WM_COMMAND, 102, 0);
+  EXPECT_NE(ppr.Rec_sphere.Trou_noir, 0);
+  EXPECT_EQ(ppr.Rec_sphere.Spherique, 0);
+  // A projection, then "Revenir" takes it back.
+  dessin()->Annul_Action(1501, TK_Afficher_le_temps);  // the drawing's first state
+  geste({150, 150}, {{150, 150}, {180, 150}});
+  ASSERT_EQ(calque()->forme(0)->deforme->count(), 1);
+  SendMessageA(d, WM_COMMAND, 0, 0);
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, 1000)));
+  SendMessageA(d, WM_COMMAND, 1000, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(calque()->forme(0)->deforme->count(), 0);
 }
 
 }  // namespace
