@@ -91,6 +91,11 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Affichage, 0, "", ""},
       {TMP_Affichage, 9166, "Afficher les typographies...", ""},
       {TMP_Affichage, 9164, "Afficher une liste...", ""},
+      {TMP_Affichage, 0, "", ""},
+      {TMP_Affichage, 886, "Afficher une vue Satellite", ""},
+      {TMP_Affichage, 290, "Afficher sur l'écran secondaire", ""},
+      {TMP_Affichage, 9481, "Flèches de directions...", ""},
+      {TMP_Affichage, 9641, "Position des ascenseurs...", ""},
 
       {TMP_Grille, 9319, "Visible", ""},
       {TMP_Grille, 9317, "Invisible", ""},

@@ -158,8 +158,11 @@ class TDisque_window : public TDisque_window_base {
   // The stroke font `index` of the catalogue on the selected texts; TrueType
   // lines become stroke texts. True when an element changed.
   bool Attribuer_une_fonte(std::int32_t index, bool enregistrer);
-  // 120: the print dialog, then the drawing on the chosen printer.
+  // 120: the print dialog, then the drawing on the chosen printer, with
+  // GDI+ (Imprimer_avec_gdi_plus) or plain GDI, the layout frames below or
+  // above it; the job is titled with the drawing's file name.
   void Print_Window();
+  bool Imprimer_avec_gdi_plus() const;
   // 233: the selected elements of the active layer duplicated in place and
   // selected, undo 1588; 8228 with nothing selected.
   void menu_editer_Dupliquer();
@@ -183,6 +186,13 @@ class TDisque_window : public TDisque_window_base {
 
   // ---- The overview navigator, second-screen view, direction pad, scroll-bar dialog, textures, dictionary, printing
   // (disque_window_vues*.cpp)
+  // 290: the second-screen view on the other of the first two monitors
+  // (8338 with one monitor), or the open one closed.
+  void OTher_monitor_dual_show();
+  // 9481: the direction pad (8960 in help mode), or the open one closed.
+  void Afficher_la_fenetre_directionnelle();
+  // 9641: the scroll-bar dialog, or the open one closed.
+  void Position_des_ascenseurs();
 
 
   // ---- The linked images, colour and stroke application, contact sheets, frames and distribution

@@ -24,6 +24,9 @@
 #include "view/twmsg.h"                  // twmsg
 
 class Ttool_drawing;
+class Twindow_supplement_dual_screen;     // view/second_ecran.h
+class Twindow_supplement_directionnelle;  // view/pad_direction.h
+class TScrolling;                         // view/dial_ascenseurs.h
 struct TArguments_export_ato;
 class TCalque;
 class Tdbbitmap;
@@ -520,6 +523,21 @@ class TDisque_window_base : public SingletonWindowBase {
 
   // ---- The overview navigator, second-screen view, direction pad, scroll-bar dialog, textures, dictionary, printing
   // (disque_window_vues*.cpp)
+  // The second-screen view, the direction pad and the scroll-bar dialog
+  // while they are open; each clears its reference when it goes.
+  Twindow_supplement_dual_screen* une_fenetre_supplementaire = nullptr;
+  Twindow_supplement_directionnelle* une_fenetre_directionnelle = nullptr;
+  TScrolling* dialogue_scroller = nullptr;  // owned: a dialog object outlives its window
+  // The views that mirror the drawing: the second-screen view repainted
+  // (redraw) or invalidated, then the overview repainted.
+  void Invalide_une_fenetre_supplementaire(LongBool redraw);
+  // 886: opens the overview, or closes the open one.
+  void Afficher_une_fenetre_satellite();
+  // Closes the auxiliary views when the drawing window goes.
+  struct Tgardien_des_vues {
+    TDisque_window_base* disque;
+    ~Tgardien_des_vues();
+  } gardien_des_vues{this};
 
 
   // ---- The linked images, colour and stroke application, contact sheets, frames and distribution

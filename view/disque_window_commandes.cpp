@@ -20,7 +20,16 @@
 #include "model/font_police.h"            // font_catalogue
 #include "model/tforme_textes.h"          // the text shapes
 #include "model/wcarac.h"                 // the typography windows and the runs of the selected block
+#include "platform/gdi/gdi.h"             // SetMapMode
+#include "platform/gdiplus/gdiplus.h"     // the GDI+ print path
 #include "platform/vcl/printers.h"     // Printer
+#include "model/origine_pixel.h"          // origine_pixel_de_la_vue
+#include "model/tforme_dessin.h"          // the dimensions measured again for the paper
+#include "shell/trec_pref.h"              // the renderer switches
+#include "shell/win_shortcut_fwd.h"       // Ajouter_un_raccourcis
+#include "shell/wregles_fwd.h"            // map_mode, Etat_du_mapping
+#include "view/outil_palette.h"           // TOutilWindow
+#include "view/rendu_state.h"             // impression_en_cours, impression_par_gdi
 #include "platform/win/common_dialogs.h"  // PrintDlgA
 #include "platform/win/win.h"
 #include "shell/unit_status_fwd.h"        // Unit_status
@@ -42,6 +51,7 @@ constexpr std::uint16_t kAideTypographie = 4003;
 constexpr std::int32_t kUndoPolice = 1309;        // "La sélection de la fonte"
 constexpr std::int32_t kUndoAttributTexte = 1797;
 constexpr std::uint16_t kImpossibleDImprimer = 8216;
+constexpr std::int32_t kLibelleImprimer = 1883;     // "Imprimer"
 constexpr std::int32_t kUndoDuplication = 1588;    // "La duplication"
 constexpr std::int32_t kAucunObjet = 8228;         // "Aucun objet sélectionné."
 
@@ -164,6 +174,33 @@ void TDisque_window::wmset_text_order_font(TMessage& msg) { Attribuer_une_fonte(
 
 // ---- printing (120) -------------------------------------------------------------------------
 
+namespace {
+
+// Dimensions that follow the screen are measured again for the paper: the
+// printer mapping (Etat_du_mapping 0) is their true-size switch.
+void remesurer_pour_le_papier(tcol_plan& plan) {
+  const std::uint8_t avant = Etat_du_mapping;
+  Etat_du_mapping = 0;
+  for (std::int32_t i = 0; i < plan.compte_tout_les_plans(); ++i) {
+    TCalque* c = plan.calque(i);
+    if (c == nullptr) continue;
+    for (std::int32_t k = 0; k < c->count(); ++k)
+      if (auto* f = dynamic_cast<Tforme_dessin*>(c->at(k));
+          f != nullptr && (f->cotation.debut != 0 || f->cotation.fin != 0) && f->cotation.bool_selon_lecran)
+        f->calcul();
+  }
+  Etat_du_mapping = avant;
+}
+
+}  // namespace
+
+bool TDisque_window::Imprimer_avec_gdi_plus() const {
+  // The palettes show the renderer the preferences chose; GDI+ prints what
+  // GDI+ shows.
+  return dynamic_cast<const TOutilWindow*>(window_outils.get()) != nullptr &&
+         trec_pref.bool_radio_affichage_anti_crenelage != 0;
+}
+
 void TDisque_window::Print_Window() {
   std::int32_t n = 0;
   incrementer("Count", "Print usage", n);
@@ -174,19 +211,56 @@ void TDisque_window::Print_Window() {
   }
   PRINTDLGA pd;
   pd.hwndOwner = hwindow;
-  pd.Flags = PD_NOSELECTION;
+  pd.Flags = PD_NOSELECTION;  // collation off
   if (PrintDlgA(&pd) && wmsg.col_dessin != nullptr) {
+    tcol_plan& plan = *wmsg.col_dessin;
     // The printer chosen in the dialog is the one the job goes to.
     TPrinter* p = Printer();
     const std::string choisie = platform::chosen_printer();
     for (int i = 0; i < p->Printers()->Count(); ++i)
       if (p->Printers()->Strings(i) == choisie) p->SetPrinterIndex(i);
+    impression_en_cours = true;
     Invalidate_les_panneaux();
     if (hwindow != nullptr) UpdateWindow(hwindow);
     Trace_log("Imprimer", Nom_du_document);
-    const Timpression_faite r = Imprimer_le_dessin_par_gdi(*wmsg.col_dessin, Nom_du_document);
-    if (r.resultat != Timpression_resultat::imprime) MessageBox(hwindow, kImpossibleDImprimer, MB_ICONERROR);
+    p->Title = Nom_du_document;
+    const Tcadres_de_page& cadres = cadres_de_la_page();
+    bool imprime = false;
+    try {
+      p->BeginDoc();
+      HDC dc = p->Handle();
+      TRect tout{-INT_MAX, -INT_MAX, INT_MAX, INT_MAX};
+      if (Imprimer_avec_gdi_plus()) {
+        Gdiplus::Graphics g(dc);
+        g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+        origine_pixel_de_la_vue = TPoint{0, 0};
+        SetMapMode(dc, MM_TEXT);
+        // Hundredths of an inch on a printer: 3 twips a unit scaled by
+        // 0.208 gives the drawing its true size on paper.
+        g.ScaleTransform(0.208f, 0.208f);
+        if (cadres.allow && cadres.below) Afficher_la_liste_des_cadres_gdi_plus(g, 3.0);
+        remesurer_pour_le_papier(plan);
+        plan.rozo(nullptr, dc, &g, &tout, 3.0f, nullptr);
+        if (cadres.allow && !cadres.below) Afficher_la_liste_des_cadres_gdi_plus(g, 3.0);
+      } else {
+        map_mode(dc, imprimante, TPoint{0, 0}, 1.0);
+        impression_par_gdi = true;
+        if (cadres.allow && cadres.below) Afficher_la_liste_des_cadres_gdi(dc);
+        remesurer_pour_le_papier(plan);
+        plan.paint(dc, &tout, nullptr);
+        if (cadres.allow && !cadres.below) Afficher_la_liste_des_cadres_gdi(dc);
+        impression_par_gdi = false;
+      }
+      p->EndDoc();
+      imprime = true;
+    } catch (const std::exception&) {
+      impression_par_gdi = false;
+      if (p->Printing()) p->Abort();
+    }
+    if (!imprime) MessageBox(hwindow, kImpossibleDImprimer, MB_ICONERROR);
   }
+  impression_en_cours = false;
+  Ajouter_un_raccourcis(kCmdImprimer, kLibelleImprimer);
 }
 
 // ---- duplication (233) ---------------------------------------------------------------------

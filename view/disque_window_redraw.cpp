@@ -18,6 +18,7 @@ void TDisque_window_base::Invalidate() {
 void TDisque_window_base::Redraw(std::int32_t code) {
   Invalidate();
   if (hwindow != nullptr) UpdateWindow(hwindow);
+  Invalide_une_fenetre_supplementaire(-1);
   if (wmsg.col_dessin == nullptr) return;
   wmsg.col_dessin->cherche_le_cadre();
   if (code == -1) return;

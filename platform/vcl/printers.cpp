@@ -375,6 +375,9 @@ void TPrinter::BeginDoc() {
     ::unlink(d->temporary.c_str());
     throw EPrinter("Impossible de créer le fichier d'impression " + d->path);
   }
+  // The job's title names the document in the PDF too (its viewers and
+  // the printer queue show it).
+  if (!Title.empty()) cairo_pdf_surface_set_metadata(d->pdf, CAIRO_PDF_METADATA_TITLE, Title.c_str());
   d->dc = platform::create_surface_dc(&d->page, m);
   doc_ = std::move(d);
   canvas_ = std::make_unique<TCanvas>();

@@ -1,0 +1,334 @@
+// The drawing window's auxiliary views on the headless back end: the
+// second-screen view (290) on one and two monitors, the direction pad (9481)
+// and its arrows, the scroll-bar dialog (9641) and printing (120).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "foundation/uregedit.h"
+#include "framework/num_edit.h"
+#include "model/document_export_services.h"  // Nom_du_document
+#include "platform/vcl/printers.h"
+#include "platform/win/controls.h"
+#include "platform/win/dialogs.h"     // set_message_box_sink
+#include "platform/win/modal_loop.h"  // script_answer
+#include "shell/unit_status.h"
+#include "support/checks.h"           // REQUIRE_TOOL
+#include "support/child_process.h"    // run_program, fresh_folder
+#include "view/dial_ascenseurs.h"
+#include "view/disque_window_etage.h"  // kCmdImprimer
+#include "view/outil_palette.h"
+#include "view/outils_fixture.h"
+#include "view/pad_direction.h"
+#include "view/second_ecran.h"
+
+namespace {
+
+std::vector<std::string> boites;
+void noter_la_boite(const char* texte, UINT) { boites.emplace_back(texte); }
+
+class Vues : public vue::OutilsTest {
+ protected:
+  void SetUp() override {
+    OutilsTest::SetUp();
+    boites.clear();
+    platform::set_message_box_sink(&noter_la_boite);
+    window_Status = &status_;
+  }
+  void TearDown() override {
+    window_Status = nullptr;
+    platform::set_message_box_sink(nullptr);
+    OutilsTest::TearDown();
+  }
+  // Two 1920 x 1080 monitors side by side, the cursor on the first.
+  void deux_ecrans() {
+    platform::TestMetrics m;
+    platform::display::MonitorDesc second;
+    second.bounds = RECT{1920, 0, 3840, 1080};
+    second.work = RECT{1920, 0, 3840, 1040};
+    m.monitors.push_back(second);
+    platform::set_test_metrics(m);
+    platform::mouse_move(200, 200);
+    platform::run_until_idle();
+  }
+  // Scrolls the drawing window to (x, y) pixels as its thumbs would.
+  void aller_a(int x, int y) {
+    fenetre->Determiner_les_ascenseurs(false);
+    SendMessageA(hwnd(), WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, x), 0);
+    SendMessageA(hwnd(), WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, y), 0);
+    platform::run_until_idle();
+  }
+  static std::tuple<int, int, int, int> rectangle(HWND h) {
+    RECT r{0, 0, 0, 0};
+    GetWindowRect(h, &r);
+    return {r.left, r.top, r.right, r.bottom};
+  }
+  Twindow_Status status_;
+};
+
+TEST_F(Vues, OneMonitorShowsTheMessageAndOpensNothing) {
+  commande(290);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0], "Cet ordinateur ne comporte qu'un seul \u00e9cran.");
+  EXPECT_EQ(fenetre->une_fenetre_supplementaire, nullptr);
+}
+
+TEST_F(Vues, TheSecondScreenCoversTheOtherMonitorAndMirrorsTheDrawing) {
+  deux_ecrans();
+  scene();
+  ppr.Rec_grid.grille_visible = 0;
+  trec_pref.bool_radio_affichage_avec_crenelage = -1;  // plain GDI on both
+  commande(290);
+  Twindow_supplement_dual_screen* e = fenetre->une_fenetre_supplementaire;
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(rectangle(e->hwindow), std::make_tuple(1920, 0, 3840, 1080));
+  aller_a(0, 0);
+  fenetre->Redraw(-1);  // repaints the mirror too
+  platform::run_until_idle();
+  // The blue square and the orange ellipse at the same pixels in both windows.
+  for (POINT p : {POINT{45, 60}, POINT{70, 70}, POINT{75 + 20, 155}}) {
+    const COLORREF dessin = platform::window_pixel(hwnd(), p.x, p.y);
+    EXPECT_EQ(platform::window_pixel(e->hwindow, p.x, p.y), dessin) << p.x << "," << p.y;
+  }
+  EXPECT_EQ(platform::window_pixel(e->hwindow, 45, 60), RGB(60, 90, 220));
+  // The cursor on the second monitor puts the view on the first.
+  commande(290);
+  EXPECT_EQ(fenetre->une_fenetre_supplementaire, nullptr);
+  EXPECT_EQ(RegGetPrivateProfileInt(kSectionDualScreen, kCleDualScreen, -1), 0);
+  platform::mouse_move(2500, 300);
+  platform::run_until_idle();
+  commande(290);
+  ASSERT_NE(fenetre->une_fenetre_supplementaire, nullptr);
+  EXPECT_EQ(rectangle(fenetre->une_fenetre_supplementaire->hwindow), std::make_tuple(0, 0, 1920, 1080));
+  trec_pref.bool_radio_affichage_avec_crenelage = 0;
+}
+
+TEST_F(Vues, ThePadOpensAtItsCornerAndTheMenuTogglesIt) {
+  // Over the drawing window's bottom-right corner.
+  commande(9481);
+  Twindow_supplement_directionnelle* p = fenetre->une_fenetre_directionnelle;
+  ASSERT_NE(p, nullptr);
+  const auto [dg, dh, dd, db] = rectangle(hwnd());
+  const auto [g, h, d, b] = rectangle(p->hwindow);
+  EXPECT_EQ(g, dd - 130);
+  EXPECT_EQ(h, db - 160 - GetSystemMetrics(SM_CYHSCROLL));
+  EXPECT_EQ(d - g, 110);
+  EXPECT_EQ(b - h, GetSystemMetrics(SM_CYCAPTION) + 140);
+  EXPECT_EQ(RegGetPrivateProfileInt("Pr\u00e9f\u00e9rence", "Afficher les fl\u00e8ches de directions", -1), 1);
+  commande(9481);
+  EXPECT_EQ(fenetre->une_fenetre_directionnelle, nullptr);
+  EXPECT_EQ(RegGetPrivateProfileInt("Pr\u00e9f\u00e9rence", "Afficher les fl\u00e8ches de directions", -1), 0);
+  // With the second screen open, over its corner; its menu entry toggles the pad.
+  deux_ecrans();
+  commande(290);
+  ASSERT_NE(fenetre->une_fenetre_supplementaire, nullptr);
+  HWND e = fenetre->une_fenetre_supplementaire->hwindow;
+  SendMessageA(e, WM_COMMAND, Twindow_supplement_dual_screen::kFleches, 0);
+  platform::run_until_idle();
+  ASSERT_NE(fenetre->une_fenetre_directionnelle, nullptr);
+  EXPECT_EQ(std::get<0>(rectangle(fenetre->une_fenetre_directionnelle->hwindow)), 3840 - 130);
+  SendMessageA(e, WM_COMMAND, Twindow_supplement_dual_screen::kFleches, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(fenetre->une_fenetre_directionnelle, nullptr);
+  // In help mode the pad is refused with its text.
+  fenetre->Set_aide(true);
+  commande(9481);
+  fenetre->Set_aide(false);
+  EXPECT_EQ(fenetre->une_fenetre_directionnelle, nullptr);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].rfind("Cette fen\u00eatre permet de d\u00e9placer l'\u00e9cran", 0), 0u);
+}
+
+class Pad : public Vues {
+ protected:
+  void SetUp() override {
+    Vues::SetUp();
+    commande(9481);
+    pad = fenetre->une_fenetre_directionnelle;
+    ASSERT_NE(pad, nullptr);
+    ASSERT_TRUE(pad->bool_lecture_ok) << Twindow_supplement_directionnelle::Fichier_des_fleches();
+  }
+  // The view in the middle of both scroll ranges, where a page and a line differ.
+  void au_milieu() {
+    fenetre->wmsg.zoom_coef = 3.0;
+    fenetre->Determiner_les_ascenseurs(false);
+    SCROLLINFO h, v;
+    h.cbSize = v.cbSize = sizeof h;
+    h.fMask = v.fMask = SIF_ALL;
+    GetScrollInfo(hwnd(), SB_HORZ, &h);
+    GetScrollInfo(hwnd(), SB_VERT, &v);
+    aller_a((h.nMin + h.nMax) / 2, (v.nMin + v.nMax) / 2);
+  }
+  // A client pixel of the pad over arrow i.
+  POINT sur_la_fleche(std::int32_t i) {
+    RECT c;
+    GetClientRect(pad->hwindow, &c);
+    for (int y = 0; y < c.bottom; ++y)
+      for (int x = 0; x < c.right; ++x)
+        if (pad->Fleche_sous(pad->En_twips(TPoint{x, y})) == i) return POINT{x + 2, y + 2};
+    ADD_FAILURE() << "no pixel over arrow " << i;
+    return POINT{0, 0};
+  }
+  // The scroll origin after a click on arrow i.
+  TPoint apres_un_clic(std::int32_t i, WPARAM touches) {
+    au_milieu();
+    const POINT p = sur_la_fleche(i);
+    if (touches & vue::kCtrl) platform::key_down(VK_CONTROL);
+    platform::run_until_idle();
+    SendMessageA(pad->hwindow, WM_LBUTTONDOWN, touches, MAKELPARAM(p.x, p.y));
+    if (touches & vue::kCtrl) platform::key_up(VK_CONTROL);
+    platform::run_until_idle();
+    return fenetre->wmsg.origine;
+  }
+  // The same scroll sent straight to the drawing window.
+  TPoint attendu(UINT message, WPARAM code) {
+    au_milieu();
+    SendMessageA(hwnd(), message, code, 0);
+    SendMessageA(hwnd(), message, SB_ENDSCROLL, 0);
+    platform::run_until_idle();
+    return fenetre->wmsg.origine;
+  }
+  Twindow_supplement_directionnelle* pad = nullptr;
+};
+
+TEST_F(Pad, EachArrowScrollsAPageOrWithCtrlALine) {
+  for (std::int32_t i = 0; i < 4; ++i) {
+    const Tfleche_de_direction& f = Fleches_de_direction[i];
+    const TPoint page = attendu(f.message, f.code_page);
+    const TPoint ligne = attendu(f.message, f.code_ligne);
+    EXPECT_NE(page, ligne) << i;
+    EXPECT_EQ(apres_un_clic(i, 0), page) << i;
+    EXPECT_EQ(apres_un_clic(i, vue::kCtrl), ligne) << i;
+  }
+}
+
+TEST_F(Pad, HoveringAnArrowShowsItAloneWithItsText) {
+  POINT p = sur_la_fleche(3);
+  ClientToScreen(pad->hwindow, &p);
+  platform::mouse_move(p.x, p.y);
+  platform::run_until_idle();
+  pad->Redraw(-1);
+  EXPECT_EQ(pad->fleche_survolee, 3);
+  // Arrow 3 in its hover colour, the others not drawn at all.
+  int survol = 0, autres = 0;
+  RECT c;
+  GetClientRect(pad->hwindow, &c);
+  for (int y = 0; y < c.bottom; ++y)
+    for (int x = 0; x < c.right - 20; ++x) {
+      const COLORREF q = platform::window_pixel(pad->hwindow, x, y);
+      survol += q == Fleches_de_direction[3].couleur_survol;
+      for (int i = 0; i < 3; ++i) autres += q == Fleches_de_direction[i].couleur;
+    }
+  EXPECT_GT(survol, 30);
+  EXPECT_EQ(autres, 0);
+  EXPECT_EQ(status_.message, "Effectuer un d\u00e9placement vers le haut");
+  // The right button does nothing; the close glyph's release closes the pad.
+  SendMessageA(pad->hwindow, WM_RBUTTONDOWN, 0, MAKELPARAM(p.x, p.y));
+  const TRect f = pad->rect_close_this_window;
+  SendMessageA(pad->hwindow, WM_LBUTTONUP, 0, MAKELPARAM(f.left + 4, f.top + 4));
+  platform::run_until_idle();
+  EXPECT_EQ(fenetre->une_fenetre_directionnelle, nullptr);
+}
+
+// ---- the scroll-bar dialog --------------------------------------------------------------------
+
+class Ascenseurs : public Vues {
+ protected:
+  SCROLLINFO barre(int b) {
+    SCROLLINFO si;
+    si.cbSize = sizeof si;
+    si.fMask = SIF_ALL;
+    GetScrollInfo(hwnd(), b, &si);
+    return si;
+  }
+};
+
+TEST_F(Ascenseurs, EachNumberGoesToItsScrollBarAndPositionsRedraw) {
+  fenetre->Determiner_les_ascenseurs(false);
+  commande(9641);
+  TScrolling* d = fenetre->dialogue_scroller;
+  ASSERT_NE(d, nullptr);
+  ASSERT_NE(d->hwindow, nullptr);
+  const SCROLLINFO h = barre(SB_HORZ), v = barre(SB_VERT);
+  EXPECT_EQ(d->num_hori_minimum->Get_num_value(), h.nMin);
+  EXPECT_EQ(d->num_verti_maximum->Get_num_value(), v.nMax);
+  // Typing a horizontal minimum: only nMin changes, the drawing is not repainted.
+  const TPoint origine = fenetre->wmsg.origine;
+  SetFocus(d->num_hori_minimum->hwindow);
+  SetWindowTextA(d->num_hori_minimum->hwindow, "");
+  platform::type_text("-40");
+  platform::run_until_idle();
+  SCROLLINFO h2 = barre(SB_HORZ);
+  EXPECT_EQ(h2.nMin, -40);
+  EXPECT_EQ(h2.nMax, h.nMax);
+  EXPECT_EQ(h2.nPos, h.nPos);
+  EXPECT_EQ(fenetre->wmsg.origine, origine);
+  // A vertical position moves the thumb and the view.
+  d->num_verti_position->Set_num_value(v.nMin + 30, false, -1);
+  platform::run_until_idle();
+  EXPECT_EQ(barre(SB_VERT).nPos, v.nMin + 30);
+  EXPECT_EQ(fenetre->wmsg.origine.y, v.nMin + 30);
+  // 9641 again closes it.
+  commande(9641);
+  EXPECT_EQ(fenetre->dialogue_scroller, nullptr);
+}
+
+// ---- printing ------------------------------------------------------------------------------------
+
+TEST_F(Vues, PrintingWritesAPdfTitledWithTheFileName) {
+  REQUIRE_TOOL("pdfinfo");
+  REQUIRE_TOOL("qpdf");
+  const std::string dossier = test_support::fresh_folder("zizire-impression");
+  ASSERT_FALSE(dossier.empty());
+  platform::PrinterDesc imprimante;
+  imprimante.name = "Fichier";
+  imprimante.dpi = 72;
+  ASSERT_TRUE(platform::save_printer(imprimante));
+  scene();
+  const std::string avant = Nom_du_document;
+  Nom_du_document = dossier + "/plan de masse.ato";
+  const struct {
+    bool gdi_plus;
+    const char* fichier;
+  } cas[] = {{false, "plan de masse.pdf"}, {true, "plan de masse (2).pdf"}};
+  for (const auto& c : cas) {
+    fenetre->window_outils = std::make_unique<TSmallOutilWindow>(fenetre.get());
+    trec_pref.bool_radio_affichage_anti_crenelage = c.gdi_plus ? -1 : 0;
+    EXPECT_EQ(fenetre->Imprimer_avec_gdi_plus(), c.gdi_plus);
+    platform::script_answer(platform::ScriptedAnswer::print("Fichier"));
+    commande(kCmdImprimer);
+    const std::string pdf = dossier + "/" + c.fichier;
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << pdf;
+    std::string sortie;
+    EXPECT_EQ(test_support::run_program({"qpdf", "--check", pdf}, {}, 60, &sortie), 0) << sortie;
+    EXPECT_EQ(test_support::run_program({"pdfinfo", pdf}, {}, 60, &sortie), 0) << sortie;
+    const auto titre = sortie.find("Title:");
+    ASSERT_NE(titre, std::string::npos) << sortie;
+    const auto fin = sortie.find('\n', titre);
+    EXPECT_EQ(sortie.substr(sortie.find_first_not_of(' ', titre + 6), fin - sortie.find_first_not_of(' ', titre + 6)),
+              dossier + "/plan de masse.ato");
+  }
+  EXPECT_TRUE(boites.empty());
+  // The fifth use in a fresh settings store says so; cancelled, nothing is printed.
+  RegWritePrivateProfileInt("Count", "Print usage", 4);
+  platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::print));
+  commande(kCmdImprimer);
+  EXPECT_EQ(status_.message, "Vous avez utilis\u00e9 ce module 5 fois");
+  EXPECT_FALSE(std::filesystem::exists(dossier + "/plan de masse (3).pdf"));
+  trec_pref.bool_radio_affichage_anti_crenelage = 0;
+  Nom_du_document = avant;
+  platform::remove_printer("Fichier");
+  std::filesystem::remove_all(dossier);
+}
+
+TEST_F(Vues, WithoutAPrinterPrintingSaysSo) {
+  commande(kCmdImprimer);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0], "Impossible d'imprimer.");
+}
+
+}  // namespace

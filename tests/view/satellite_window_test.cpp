@@ -1,0 +1,253 @@
+// The overview navigator over a real drawing window of the headless back
+// end: its zoom choices, ghost rectangle, click zoom, shapes added by the
+// keys, paint, menu commands and the drawing window's command 886.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <tuple>
+
+#include "foundation/relation.h"  // coefficient_calibrer
+#include "foundation/uregedit.h"
+#include "model/calque.h"
+#include "platform/win/modal_loop.h"  // script_answer: the pop-up menu
+#include "shell/unit_status.h"
+#include "view/outil_vue.h"
+#include "view/outils_fixture.h"
+#include "view/satellite_window.h"
+
+namespace {
+
+class Satellite : public vue::OutilsTest {
+ protected:
+  void SetUp() override {
+    OutilsTest::SetUp();
+    Disque_window = fenetre.get();
+    window_Status = &status_;
+    Incruster_dans_un_des_panneaux = false;
+    // The floating overview at (500, 100), away from the drawing window.
+    RegWritePrivateProfileInt("Satellite", "Move", 1);
+    RegWritePrivateProfileInt("Satellite", "Left side", 500);
+    RegWritePrivateProfileInt("Satellite", "Top side", 100);
+  }
+  void TearDown() override {
+    if (Satellite_Window != nullptr) DestroyWindow(Satellite_Window->hwindow);
+    window_Status = nullptr;
+    Disque_window = nullptr;
+    OutilsTest::TearDown();
+  }
+  TSatellite_Window* ouvrir() {
+    auto* s = new TSatellite_Window(nullptr);
+    platform::run_until_idle();
+    return s;
+  }
+  // Moves the mouse to the overview's client point p and delivers the move.
+  void survoler(TSatellite_Window* s, POINT p) {
+    ClientToScreen(s->hwindow, &p);
+    platform::mouse_move(p.x, p.y);
+    platform::run_until_idle();
+  }
+  void commande_satellite(TSatellite_Window* s, WPARAM id) {
+    SendMessageA(s->hwindow, WM_COMMAND, id, 0);
+    platform::run_until_idle();
+  }
+  Twindow_Status status_;
+};
+
+TEST(SatelliteGhost, SizeRulesTruncateTowardZero) {
+  const struct {
+    TTaux_d_agrandissement taux;
+    TPoint p;
+    TRect m;
+    TRect attendu;
+  } cas[] = {
+      // W = 1000 + 5000 = 6000, H = -300 + 3000 = 2700.
+      {TDAG_fois_normal, {100, 200}, {1000, -300, 5000, 3000}, {-1400, -475, 3100, 1550}},
+      {TDAG_fois_trois, {100, 200}, {1000, -300, 5000, 3000}, {-2900, -1150, 6100, 2900}},
+      // Negative sums: quarters and halves truncate toward zero, -7 / 4 = -1.
+      {TDAG_fois_normal, {0, 0}, {-10, -10, 3, 3}, {1, 1, -3, -3}},
+      {TDAG_fois_trois, {0, 0}, {-10, -10, 3, 3}, {3, 3, -7, -7}},
+  };
+  for (const auto& c : cas) {
+    const TRect r = Rectangle_fantome(c.taux, c.p, c.m);
+    EXPECT_EQ(std::make_tuple(r.left, r.top, r.right, r.bottom),
+              std::make_tuple(c.attendu.left, c.attendu.top, c.attendu.right, c.attendu.bottom))
+        << c.taux << " " << c.m.left;
+  }
+}
+
+TEST_F(Satellite, ZoomChoicesWheelAndStatusText) {
+  TSatellite_Window* s = ouvrir();
+  ASSERT_NE(s->hwindow, nullptr);
+  EXPECT_EQ(Satellite_Window, s);
+  EXPECT_EQ(s->Choix_du_zoom, kcz_0_030);
+  const struct {
+    WPARAM commande;
+    TChoix_du_zoom choix;
+    double coefficient;
+    const char* texte;
+  } cas[] = {
+      {100, kcz_0_075, 0.075, "Afficher un coefficient de 7%"},
+      {150, kcz_0_150, 0.15, "Afficher un coefficient de 15%"},
+      {300, kcz_0_300, 0.3, "Afficher un coefficient de 30%"},
+      {30, kcz_0_030, 0.03, "Afficher un coefficient de 3%"},
+  };
+  for (const auto& c : cas) {
+    commande_satellite(s, c.commande);
+    EXPECT_EQ(s->Choix_du_zoom, c.choix);
+    EXPECT_DOUBLE_EQ(s->zoom_coef_satellite, c.coefficient);
+    EXPECT_EQ(status_.message, c.texte);
+    EXPECT_EQ(RegGetPrivateProfileInt("Satellite", "Zoom", -1), c.choix);
+  }
+  auto roulette = [&](int delta) {
+    TMessage m;
+    m.WParam = WPARAM(std::uint32_t(std::uint16_t(std::int16_t(delta))) << 16);
+    s->WMMOUSEWHEEL(m);
+  };
+  roulette(-120);  // down at the smallest: nothing
+  EXPECT_EQ(s->Choix_du_zoom, kcz_0_030);
+  for (int i = 0; i < 4; ++i) roulette(120);
+  EXPECT_EQ(s->Choix_du_zoom, kcz_0_300);  // 3 stays
+  status_.message.clear();
+  roulette(120);
+  EXPECT_EQ(status_.message, "");  // nothing changed, nothing said
+  roulette(0);                     // zero steps down
+  EXPECT_EQ(s->Choix_du_zoom, kcz_0_150);
+  // The next overview starts at the stored choice.
+  DestroyWindow(s->hwindow);
+  EXPECT_EQ(Satellite_Window, nullptr);
+  EXPECT_EQ(ouvrir()->Choix_du_zoom, kcz_0_150);
+}
+
+TEST_F(Satellite, AClickZoomsTheDrawingWindowOnTheGhost) {
+  TSatellite_Window* s = ouvrir();
+  // Without a zoom tool a click changes nothing in the drawing window.
+  survoler(s, {150, 100});
+  const double zoom = fenetre->wmsg.zoom_coef;
+  const TPoint origine = fenetre->wmsg.origine;
+  SendMessageA(s->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(150, 100));
+  EXPECT_EQ(fenetre->wmsg.zoom_coef, zoom);
+  EXPECT_EQ(fenetre->wmsg.origine, origine);
+
+  choisir<Toutil_zoom>();
+  survoler(s, {150, 100});
+  ASSERT_TRUE(s->deja);
+  const TRect g = s->rect_before_position;
+  // The ghost lies around the cursor: (150 - 80) x 500 twips across.
+  EXPECT_LT(g.left, 70 * 500);
+  EXPECT_GT(g.right, 70 * 500);
+  SendMessageA(s->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(150, 100));
+  platform::run_until_idle();
+  // The drawing window now shows the ghost: zoom fits it, its corner at the view's origin.
+  RECT c;
+  GetClientRect(hwnd(), &c);
+  const double a_un = 15.0 * coefficient_calibrer;  // twips a pixel at zoom 1
+  const double attendu = std::min(c.right * a_un / (g.right - g.left), c.bottom * a_un / (g.bottom - g.top));
+  EXPECT_NEAR(fenetre->wmsg.zoom_coef, attendu, 1e-6);
+  const double echelle = fenetre->echelle(96);
+  EXPECT_NEAR(fenetre->wmsg.origine.x, g.left / echelle, 1);
+  EXPECT_NEAR(fenetre->wmsg.origine.y, g.top / echelle, 1);
+}
+
+TEST_F(Satellite, ShiftAndCtrlReleasesAddTheGhostArea) {
+  TSatellite_Window* s = ouvrir();
+  auto relacher = [&](int vk) {
+    TMessage m;
+    m.WParam = WPARAM(vk);
+    s->WMKeyUP(m);
+  };
+  // Outside the overview nothing is added and the count does not move.
+  survoler(s, {-30, -30});
+  s->rectangle_coordinate_main = TRect{1000, 2000, 5000, 4000};
+  relacher(VK_SHIFT);
+  EXPECT_EQ(calque()->count(), 0);
+  EXPECT_EQ(s->number_of_position, 1);
+  survoler(s, {150, 100});
+  // Each addition repaints the overview, which measures the ghost again.
+  s->rectangle_coordinate_main = TRect{1000, 2000, 5000, 4000};
+  relacher(VK_SHIFT);
+  s->rectangle_coordinate_main = TRect{1000, 2000, 5000, 4000};
+  relacher(VK_CONTROL);
+  ASSERT_EQ(calque()->count(), 2);
+  auto* cercle = dynamic_cast<Tforme_dessin*>(calque()->at(0));
+  auto* rectangle = dynamic_cast<Tforme_dessin*>(calque()->at(1));
+  ASSERT_NE(cercle, nullptr);
+  ASSERT_NE(rectangle, nullptr);
+  EXPECT_STREQ(cercle->name, "Le cercle \u00f81");
+  EXPECT_STREQ(rectangle->name, "La position #2");
+  // Centre (3000, 3000), radius min(1000, 2000).
+  EXPECT_NEAR(cercle->rect.left, 2000, 30);
+  EXPECT_NEAR(cercle->rect.right, 4000, 30);
+  EXPECT_NEAR(rectangle->rect.left, 1000, 30);
+  EXPECT_NEAR(rectangle->rect.bottom, 4000, 30);
+  EXPECT_EQ(s->number_of_position, 3);
+  ASSERT_NE(dessin()->annuler_liste, nullptr);
+  EXPECT_NE(dessin()->annuler_liste->at(dessin()->annuler_liste->count() - 1)->ce_nom_de_l_element_annuler.find(
+                "La position #2"),
+            std::string::npos);
+}
+
+TEST_F(Satellite, PaintsTheReducedDrawingWithItsCoefficient) {
+  scene();
+  ppr.Rec_grid.grille_visible = 0;
+  trec_pref.bool_radio_affichage_avec_crenelage = -1;  // the GDI path
+  TSatellite_Window* s = ouvrir();
+  survoler(s, {-30, -30});  // no ghost
+  commande_satellite(s, 300);
+  s->Redraw(-1);
+  platform::run_until_idle();
+  // The blue square (1500..5500 twips) at 0.3: 50 twips a pixel, 80 pixels in.
+  EXPECT_EQ(platform::window_pixel(s->hwindow, 80 + 70, 20 + 70), RGB(60, 90, 220));
+  EXPECT_EQ(platform::window_pixel(s->hwindow, 80 + 20, 20 + 20), RGB(255, 255, 255));
+  // The view state borrowed for the paint is given back.
+  EXPECT_EQ(fenetre->wmsg.zoom_coef, 0.2);
+  EXPECT_EQ(fenetre->wmsg.origine, (TPoint{-10, -10}));
+  EXPECT_TRUE(fenetre->show_la_selection);
+  // The coefficient in the bottom-left corner: dark text on white.
+  RECT c;
+  GetClientRect(s->hwindow, &c);
+  int texte = 0;
+  for (int y = c.bottom - 20; y < c.bottom; ++y)
+    for (int x = 0; x < 60; ++x) texte += platform::window_pixel(s->hwindow, x, y) != RGB(255, 255, 255);
+  EXPECT_GT(texte, 20);
+  trec_pref.bool_radio_affichage_avec_crenelage = 0;
+}
+
+TEST_F(Satellite, MenuOptionsAreStoredAndReadAtTheNextOpening) {
+  TSatellite_Window* s = ouvrir();
+  EXPECT_FALSE(s->afficher_le_cadre_de_la_page);
+  platform::script_answer(platform::ScriptedAnswer::menu(TSatellite_Window::kCadre));
+  SendMessageA(s->hwindow, WM_RBUTTONDOWN, 0, MAKELPARAM(50, 50));
+  platform::run_until_idle();
+  EXPECT_TRUE(s->afficher_le_cadre_de_la_page);
+  EXPECT_EQ(RegGetPrivateProfileInt("Satellite", "Show the page position", -1), 1);
+  commande_satellite(s, TSatellite_Window::kFoisTrois);
+  EXPECT_EQ(RegGetPrivateProfileInt("Satellite", "Taux Agrandissement", -1), 0);
+  commande_satellite(s, TSatellite_Window::kFermer);
+  EXPECT_EQ(Satellite_Window, nullptr);
+  EXPECT_EQ(RegGetPrivateProfileInt("Zoom Enable", "Satellite", -1), 0);
+  s = ouvrir();
+  EXPECT_TRUE(s->afficher_le_cadre_de_la_page);
+  EXPECT_EQ(s->Taux_d_agrandissement, TDAG_fois_trois);
+}
+
+TEST_F(Satellite, Command886OpensAndClosesAndCountsBoth) {
+  const char* compteur = "Afficher un certain nombre de fois, la fen\u00eatre satellite";
+  commande(kCmdSatellite);
+  ASSERT_NE(Satellite_Window, nullptr);
+  EXPECT_EQ(RegGetPrivateProfileInt("Zoom Enable", "Satellite", -1), 1);
+  commande(kCmdSatellite);
+  platform::run_until_idle();
+  EXPECT_EQ(Satellite_Window, nullptr);
+  EXPECT_EQ(RegGetPrivateProfileInt("Zoom Enable", "Satellite", -1), 0);
+  EXPECT_EQ(RegGetPrivateProfileInt("Zoom Enable", compteur, 0), 2);
+  // The drawing window's redraw repaints the open overview.
+  commande(kCmdSatellite);
+  ASSERT_NE(Satellite_Window, nullptr);
+  Satellite_Window->arect = TRect{0, 0, 0, 0};
+  fenetre->Redraw(-1);
+  EXPECT_GT(Satellite_Window->arect.right, 0);
+}
+
+}  // namespace

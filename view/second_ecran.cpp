@@ -1,0 +1,127 @@
+// The second-screen view: the drawing at the drawing window's zoom and
+// scroll position with its renderer, and the right button's menu.
+
+#include "view/second_ecran.h"
+
+#include "foundation/uregedit.h"       // the start-up switch
+#include "model/col_plan.h"            // tcol_plan
+#include "model/origine_pixel.h"       // origine_pixel_de_la_vue: the shared scroll offset
+#include "platform/gdi/gdi.h"
+#include "platform/gdiplus/gdiplus.h"
+#include "platform/win/controls.h"     // GetScrollInfo
+#include "platform/win/menus.h"        // the pop-up menu
+#include "platform/win/win.h"
+#include "shell/trec_pref.h"           // the renderer switches
+#include "shell/wmain_state.h"         // interface_sombre
+#include "shell/wregles_fwd.h"         // map_mode
+#include "view/disque_window_base.h"
+
+bool Afficher_le_dual_screen_au_demarrage = false;
+
+namespace {
+constexpr WPARAM kCmdFlechesDeDirection = 9481;
+}  // namespace
+
+Twindow_supplement_dual_screen::Twindow_supplement_dual_screen(TDisque_window_base* d, std::int32_t x, std::int32_t y,
+                                                               std::int32_t largeur, std::int32_t hauteur)
+    : Twindow(d), disque(d) {
+  create("Moniteurs suppl\u00e9mentaires", x, y, largeur, hauteur, false, false, nullptr, -1);
+}
+
+Twindow_supplement_dual_screen::~Twindow_supplement_dual_screen() {
+  if (disque != nullptr && disque->une_fenetre_supplementaire == this) disque->une_fenetre_supplementaire = nullptr;
+}
+
+DWORD Twindow_supplement_dual_screen::Getstyle() { return WS_POPUP | WS_VISIBLE; }
+
+void Twindow_supplement_dual_screen::Setupwindow() {
+  Twindow::Setupwindow();
+  son_origine_de_positionnement = TPoint{0, 0};
+}
+
+void Twindow_supplement_dual_screen::Paint(HDC dc, PAINTSTRUCT& ps) {
+  RECT c{0, 0, 0, 0};
+  if (hwindow != nullptr) GetClientRect(hwindow, &c);
+  {
+    HBRUSH fond = CreateSolidBrush(interface_sombre ? 0x000000 : 0xFFFFFF);
+    const RECT tout{-1, -1, c.right, c.bottom};
+    FillRect(dc, &tout, fond);
+    DeleteObject(fond);
+  }
+  if (disque == nullptr || disque->wmsg.col_dessin == nullptr) return;
+  tcol_plan* plan = disque->wmsg.col_dessin;
+  SCROLLINFO h, v;
+  h.cbSize = v.cbSize = sizeof(SCROLLINFO);
+  h.fMask = v.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+  const bool lues = disque->hwindow != nullptr && GetScrollInfo(disque->hwindow, SB_HORZ, &h) &&
+                    GetScrollInfo(disque->hwindow, SB_VERT, &v);
+  try {
+    if (trec_pref.bool_radio_affichage_anti_crenelage) {
+      Gdiplus::Graphics g(dc);
+      g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
+      g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+      g.SetTextRenderingHint(Gdiplus::TextRenderingHintAntiAlias);
+      if (lues && (h.nPos != 0 || v.nPos != 0)) {
+        origine_pixel_de_la_vue = TPoint{h.nPos, v.nPos};
+        g.TranslateTransform(Gdiplus::REAL(-h.nPos), Gdiplus::REAL(-v.nPos));
+      } else {
+        origine_pixel_de_la_vue = son_origine_de_positionnement;
+      }
+      TRect tout{-2147483647, -2147483647, 2147483647, 2147483647};
+      const double s = 1440.0 / GetDeviceCaps(dc, LOGPIXELSX) / disque->wmsg.zoom_coef;
+      plan->rozo(nullptr, dc, &g, &tout, float(s), nullptr);
+    } else if (trec_pref.bool_radio_affichage_en_memoire) {
+      disque->Rozo_Zorid_methode(dc, TRect{0, 0, c.right, c.bottom});
+    } else if (lues) {
+      son_origine_de_positionnement = TPoint{h.nPos, v.nPos};
+      map_mode(dc, type_mode::client, son_origine_de_positionnement, disque->wmsg.zoom_coef);
+      POINT coin[2] = {{ps.rcPaint.left, ps.rcPaint.top}, {ps.rcPaint.right, ps.rcPaint.bottom}};
+      DPtoLP(dc, coin, 2);
+      TRect zone{coin[0].x, coin[0].y, coin[1].x, coin[1].y};
+      plan->paint(dc, &zone, nullptr);
+    }
+  } catch (...) {
+    // A failing paint leaves the background.
+  }
+  SetMapMode(dc, MM_TEXT);
+  SetViewportOrgEx(dc, 0, 0, nullptr);
+  SetWindowOrgEx(dc, 0, 0, nullptr);
+}
+
+void Twindow_supplement_dual_screen::WMRButtonDown(TMessage&) {
+  HMENU m = CreatePopupMenu();
+  const bool pad = disque != nullptr && disque->une_fenetre_directionnelle != nullptr;
+  AppendMenuA(m, MF_STRING | (pad ? MF_CHECKED : MF_UNCHECKED), kFleches, "Afficher les fl\u00e8ches de directions");
+  AppendMenuA(m, MF_STRING | MF_MENUBREAK, 0, "");
+  AppendMenuA(m, MF_STRING | (Afficher_le_dual_screen_au_demarrage ? MF_CHECKED : MF_UNCHECKED), kAuDemarrage,
+              "Afficher le dual screen au d\u00e9marrage");
+  AppendMenuA(m, MF_STRING | MF_MENUBREAK, 0, "");
+  AppendMenuA(m, MF_STRING, kFermer, "Fermer cette fen\u00eatre");
+  AppendMenuA(m, MF_STRING, kAPropos, "\u00c0 Propos...\tCtrl + F2");
+  POINT c;
+  GetCursorPos(&c);
+  TrackPopupMenu(m, TPM_LEFTBUTTON, c.x, c.y, 0, hwindow, nullptr);
+  DestroyMenu(m);
+}
+
+void Twindow_supplement_dual_screen::WMCOMMAND(TMessage& msg) {
+  Twindow::WMCOMMAND(msg);
+  switch (LOWORD(msg.WParam)) {
+    case kFleches:
+      if (disque != nullptr) disque->Post_Commande(kCmdFlechesDeDirection, 0);
+      break;
+    case kAuDemarrage:
+      Afficher_le_dual_screen_au_demarrage = !Afficher_le_dual_screen_au_demarrage;
+      RegWritePrivateProfileInt(kSectionDualScreen, kCleDualScreen, Afficher_le_dual_screen_au_demarrage ? 1 : 0);
+      break;
+    case kFermer:
+      if (disque != nullptr) disque->une_fenetre_supplementaire = nullptr;
+      DestroyWindow(hwindow);  // frees this object
+      break;
+    case kAPropos:
+      if (disque != nullptr) disque->Post_Commande(kAPropos, 0);
+      break;
+    default:
+      break;
+  }
+}
