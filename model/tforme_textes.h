@@ -211,6 +211,12 @@ class tforme_ligne : public TForme {
   // The number of characters whose measured right edge first passes x
   // (twips), 0 when none does.
   std::int32_t caractere_sous(std::int32_t x) const;
+
+  // ---- glyph outlines (tforme_textes_ligne_glyphe.cpp)
+  // The outlines of the line's glyphs, laid out as painted, as one closed
+  // path shape (a contour per figure) in the line's colour, appended to
+  // `cible`; the number of shapes added (0 for an empty line).
+  std::int32_t Extraire_le_glyphe(metalist* cible);
 };
 
 // ---------------------------------------------------------------------------

@@ -723,6 +723,70 @@ class TDisque_window_base : public SingletonWindowBase {
 
   // ---- The lines, splines, dimension ends, generated figures, node marks, delimitation frame, symmetric duplication
   // (disque_window_figures*.cpp)
+  // Dimension and end marks of the selected path shapes (the selection
+  // entries whose element is exactly a path shape); the undo step "La
+  // cotation" only when one was changed (disque_window_figures_lignes.cpp).
+  void Ajouter_des_cotations_avec_des_fleche_incurver();
+  void Ajouter_des_cotations_sur_tous_les_segments();
+  // Marks of 8 mm at 16 degrees; ids 767..775 choose the start and end marks.
+  void Utiliser_les_extremiter_suivante(std::int32_t id);
+  // Plain strokes with no mark, a simple arrow, a thick curve, a double arrow.
+  void Effet_ligne_dessiner_aucun_effet_sur_les_spline();
+  void Effet_ligne_dessiner_une_fleche_simple();
+  void Effet_ligne_spline_ajouter_une_epaisseur();
+  void Effet_ligne_dessiner_une_fleche_double();
+  // Stroke modes set through the active layer; `enregistrer` false only
+  // repaints (the menu's preview while the pointer rests on the entry).
+  void Effet_spline_dessiner_un_rubalize(bool enregistrer);
+  void Effet_spline_dessiner_epaissir(bool enregistrer);
+  void Effet_spline_dessiner_un_empenage(bool enregistrer);
+  void Effet_spline_dessiner_une_fleche();
+  void Effet_Spline_dessiner_une_fleche_plus_que_rigide();
+  // One new path per segment of the selected paths, widening or tapering;
+  // the new paths become the selection.
+  void Effet_spline_dessiner_une_ligne_progressive();
+  void Effet_spline_dessiner_une_ligne_qui_samenuise();
+  // The spiral dialog ("DIALOG_create_spirale"), then the figures.
+  void Effets_ligne_dessin_spirale();
+  // The menu's preview of the three recorded stroke modes; false when the
+  // id is none of them.
+  bool Apercu_d_un_effet_spline(std::int32_t id);
+
+  // Generated figures and extractions (disque_window_figures_generees.cpp).
+  void Ajouter_le_dessin_des_stray_cat();
+  void Ajouter_le_logo_de_la_Nasa();
+  // One ring of 360 discs: the ellipse of semi-axes 5000 x 2400 turned by
+  // `phase` about the origin, moved by (5000, 5000).
+  void rozo_an_ellipse(TCalque* calque, double phase);
+  void Popup_ajouter_une_moire();
+  void Popup_relier_au_centre_de_graviter();
+  // The rays of one selected shape; true when it made some.
+  bool Do_Genere_vecteur(TCalque* calque, TForme* forme, bool arc_en_ciel);
+  void extract_comete();
+  void Close_the_dot();
+  // The last selected text line replaced by its glyph outlines.
+  void Extraire_le_glyphe();
+
+  // Node marks, a named colour, the page size (disque_window_figures_options.cpp).
+  void Croix_Brodelin_des_fer_a_repasser();
+  void Les_points_diagonales_rondes();
+  void Croix_animation();
+  // The round ends of the node crosses (section "Attributs", 8 when on).
+  static bool Extremites_rondes();
+  void Set_couleur(std::uint32_t couleur);
+  void Affecter_la_taille_dela_page_couleur();
+  // The Shift key as Set_couleur reads it (GetKeyState by default).
+  bool (*touche_maj)() = nullptr;
+
+  // Delimitation frame, selection by colour, picture file
+  // (disque_window_figures_delimitation.cpp).
+  void Menu_guide_Ajouter_une_delimitation_dans_un_calque();
+  void menu_option_Localiser_l_image();
+  void Selectionner_Laser(COLORREF couleur);
+
+  // Mirrored copies of the selected paths across every guide
+  // (disque_window_figures_symetrie.cpp).
+  void Dupliquer_en_symetrie();
 
 
   // ---- The tool palettes, option windows, hover aids, dark interface, overview window

@@ -156,5 +156,7 @@ void TDisque_window::WMMENUSELECT(TMessage& msg) {
     for (char c : t)
       if (c != '&') sans += c;
     Unit_status::Show_aide_du_menu(sans);
+    // The stroke modes show on the selection while the pointer rests on them.
+    Apercu_d_un_effet_spline(LOWORD(msg.WParam));
   }
 }

@@ -1,0 +1,125 @@
+// How the nodes of paths are marked (diagonal crosses, their thickness,
+// round ends, an animation), a named colour applied to the selection, and
+// the document-size record applied to the window.
+#include <cstdint>
+#include <cstdlib>  // strtol
+#include <string>
+
+#include "dialogs/dialplan_fwd.h"      // Get_une_valeur
+#include "dialogs/taille_doc_state.h"  // Rec_Taille_doc_partage
+#include "foundation/kv_ini.h"         // afficher_les_points_de_controles
+#include "foundation/relation.h"       // _10mm_to_log_pouce
+#include "foundation/uregedit.h"       // RegGetPrivateProfileInt, RegWritePrivateProfileInt
+#include "model/calque.h"
+#include "model/tforme_color.h"  // brosse_courante
+#include "model/tforme_dessin.h"
+#include "platform/gdi/gdi.h"     // GetDeviceCaps
+#include "platform/vcl/printers.h"
+#include "platform/win/menus.h"   // CheckMenuItem
+#include "platform/win/win.h"     // GetKeyState
+#include "view/disque_window_base.h"
+#include "view/disque_window_base_globals.h"  // afficher_points_en_diagonales
+#include "view/disque_window_commandes.h"     // croix_diagonales
+
+namespace {
+
+constexpr const char* kAttributs = "Attributs";
+constexpr const char* kCleEpaisseur = "Epaisseur Croix Brodelin des fer \u00e0 repasser";
+constexpr const char* kCleBoutsRonds = "Croix d'interdit des fers bouts ronds";
+constexpr std::int32_t kCmdExtremitesRondes = 10277;
+
+// Read once, at the first use, as the start would.
+bool& extremites_rondes() {
+  static bool valeur = RegGetPrivateProfileInt(kAttributs, kCleBoutsRonds, 0) == 8;
+  return valeur;
+}
+
+void ecrire_les_extremites_rondes(bool on) {
+  extremites_rondes() = on;
+  RegWritePrivateProfileInt(kAttributs, kCleBoutsRonds, on ? 8 : 0);
+}
+
+bool maj_enfoncee() { return GetKeyState(VK_SHIFT) < 0; }
+
+}  // namespace
+
+bool TDisque_window_base::Extremites_rondes() { return extremites_rondes(); }
+
+void TDisque_window_base::Croix_Brodelin_des_fer_a_repasser() {
+  afficher_points_en_diagonales = true;
+  croix_diagonales = true;
+  const std::int32_t epaisseur = RegGetPrivateProfileInt(kAttributs, kCleEpaisseur, 1);
+  char texte[101] = {};
+  const std::string initial = epaisseur == 1 ? "50" : std::to_string(epaisseur);
+  initial.copy(texte, 100);
+  if (Get_une_valeur(hwindow, texte, 100)) {
+    char* fin = nullptr;
+    const long v = std::strtol(texte, &fin, 10);
+    if (fin != texte && *fin == '\0') RegWritePrivateProfileInt(kAttributs, kCleEpaisseur, std::int32_t(v));
+  }
+  Redraw(-1);
+}
+
+void TDisque_window_base::Les_points_diagonales_rondes() {
+  ecrire_les_extremites_rondes(!extremites_rondes());
+  if (un_menu != nullptr)
+    CheckMenuItem(un_menu, kCmdExtremitesRondes, MF_BYCOMMAND | (extremites_rondes() ? MF_CHECKED : MF_UNCHECKED));
+  Redraw(-1);
+}
+
+void TDisque_window_base::Croix_animation() {
+  // 64 steps, an even number: the switch ends as it began; nothing is stored.
+  for (int i = 0; i < 64; ++i) {
+    extremites_rondes() = !extremites_rondes();
+    afficher_les_points_de_controles = extremites_rondes();
+    Invalidate();
+    if (hwindow != nullptr) UpdateWindow(hwindow);
+  }
+}
+
+void TDisque_window_base::Set_couleur(std::uint32_t couleur) {
+  Set_dirty();
+  brosse_courante.lbColor = couleur;
+  TCalque* c = calque_actif();
+  if (c == nullptr) return;
+  const bool maj = (touche_maj != nullptr ? touche_maj : maj_enfoncee)();
+  for (std::int32_t k = 0; k <= c->pred_count_sel(); ++k) {
+    TForme* f = c->formindex(k);
+    if (f == nullptr) continue;
+    if (maj) {
+      f->couleur_pinceau = couleur;
+    } else {
+      f->brush1.lbColor = couleur;
+      if (auto* d = dynamic_cast<Tforme_dessin*>(f); d != nullptr && d->fermable()) d->fermer_dessin();
+    }
+  }
+  Invalidate();
+  Selection_changer(true, T_afficher, T_Set_dirty);
+}
+
+void TDisque_window_base::Affecter_la_taille_dela_page_couleur() {
+  // The dialog's record is the shared one: its computed size is read
+  // before the page size (held in the same record) is written.
+  const Trec_Taille_doc R = Rec_Taille_doc_partage;
+  rec_Taille_doc.index_radio_taille_page = R.index_radio_taille_page;
+  T2DPOINT page = R.orientation_portrait ? R.taille_ecran : T2DPOINT{R.taille_ecran.y, R.taille_ecran.x};
+  rec_Taille_doc.couleur = R.couleur;
+  rec_Taille_doc.couleur_cadre_externe = R.couleur_cadre_externe;
+  rec_Taille_doc.cadre_color = R.cadre_color;
+  rec_Taille_doc.check_ne_pas_afficher_le_cadre = R.check_ne_pas_afficher_le_cadre;
+  if (rec_Taille_doc.index_radio_taille_page == TITD_imprimante) {
+    try {
+      TPrinter* p = Printer();
+      if (p != nullptr && p->Printers()->Count() > 0) {
+        if (HDC dc = p->Handle()) {
+          const T2DPOINT surface{GetDeviceCaps(dc, HORZSIZE) * 10, GetDeviceCaps(dc, VERTSIZE) * 10};
+          Rec_Taille_doc_partage.taille_de_surface_imprimante = surface;
+          page = T2DPOINT{_10mm_to_log_pouce(surface.x), _10mm_to_log_pouce(surface.y)};
+        }
+      }
+    } catch (const EPrinter&) {
+      // no printer: the page keeps the size of the record
+    }
+  }
+  Rec_Taille_doc_partage.taille_ecran = page;
+}
