@@ -201,7 +201,9 @@ TEST_F(ExportDocument, DxfLeavesTheHiddenLayerOutButKeepsTheThird) {
   EXPECT_EQ(dxf.find("Cach"), std::string::npos);
   std::string sortie;
   const int audit = test_support::verifier_dxf(f, &sortie);
-  if (audit != -1 || test_support::running_under_ci()) EXPECT_EQ(audit, 0) << sortie;
+  if (audit != -1 || test_support::running_under_ci()) {
+    EXPECT_EQ(audit, 0) << sortie;
+  }
   REQUIRE_TOOL("ogrinfo");
   EXPECT_EQ(test_support::lancer({"ogrinfo", "-ro", "-al", "-so", f}, &sortie), 0) << sortie;
   EXPECT_NE(sortie.find("Feature Count:"), std::string::npos) << sortie;

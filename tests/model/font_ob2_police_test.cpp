@@ -305,7 +305,9 @@ TEST_F(PoliceLivree, CoversTheFrenchCharactersAndLaysThemOutInsideItsHeights) {
   ASSERT_LT(h.base, h.basse);
   for (unsigned char c : jeu_francais()) {
     EXPECT_TRUE(p.Caractere_present(c)) << int(c);
-    if (c != ' ') EXPECT_TRUE(p.Is_valid_caractere(c)) << int(c);
+    if (c != ' ') {
+      EXPECT_TRUE(p.Is_valid_caractere(c)) << int(c);
+    }
   }
   r_af af;
   af.x = 0;

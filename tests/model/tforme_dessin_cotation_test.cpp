@@ -75,8 +75,12 @@ TEST_F(CotationDuChemin, EndMarkFlags) {
     int levees = 0;
     for (int i = 0; i < 27; ++i) levees += flags[i] != 0;
     EXPECT_EQ(levees, (c.debut_attendu ? 1 : 0) + (c.fin_attendu ? 1 : 0)) << c.debut;
-    if (c.debut_attendu) EXPECT_EQ(r.*c.debut_attendu, -1) << c.debut;
-    if (c.fin_attendu) EXPECT_EQ(r.*c.fin_attendu, -1) << c.fin;
+    if (c.debut_attendu) {
+      EXPECT_EQ(r.*c.debut_attendu, -1) << c.debut;
+    }
+    if (c.fin_attendu) {
+      EXPECT_EQ(r.*c.fin_attendu, -1) << c.fin;
+    }
     EXPECT_EQ(ppr.Rec_forme_cotation.debut, c.debut);
   }
 }

@@ -112,7 +112,9 @@ TEST(Hachures, AngleTableWithSolidAndDashedFillers) {
           EXPECT_LE(p.y, 7000);
         }
         // Lines sit on multiples of the spacing (567 twips for 10 mm).
-        if (!tirets) EXPECT_EQ((horizontal ? e.a.y : e.a.x) % 567, 0) << a;
+        if (!tirets) {
+          EXPECT_EQ((horizontal ? e.a.y : e.a.x) % 567, 0) << a;
+        }
       }
     }
   }

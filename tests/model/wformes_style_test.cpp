@@ -465,7 +465,9 @@ TEST_F(StyleForme, PropertyTreeLabelsAreExact) {
     EXPECT_EQ(groupe->texte, "Dégradé");
     EXPECT_EQ(groupe->enfants[0]->texte, "Dégradé parallèle");
     EXPECT_EQ(groupe->enfants.size(), n == 20 ? 21u : 1u);
-    if (n == 20) EXPECT_EQ(groupe->enfants[2]->texte, "Couleur dégradé Transparence=100% Positions=10");
+    if (n == 20) {
+      EXPECT_EQ(groupe->enfants[2]->texte, "Couleur dégradé Transparence=100% Positions=10");
+    }
   }
 }
 
