@@ -1,9 +1,25 @@
 #pragma once
-// Reading a screenshot of the real program: where a window lies on the
-// screen, and how many of its pixels are dark (text, marks, swatches).
+// The real program in a child test under xvfb-run: starting it as at
+// start-up with a pilot window that drives it by timer, running the child
+// from the parent test, and reading the screenshots (where a window lies on
+// the screen, how many of its pixels are dark).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
 
 #include "platform/base/surface.h"
+#include "platform/codecs/gdiplus_files.h"
+#include "platform/win/controls.h"
+#include "platform/win/cursors.h"
 #include "platform/win/win.h"
+#include "shell/app_zizire.h"
+#include "shell/cadre_window.h"
+#include "shell/trec_pref.h"
+#include "support/child_process.h"  // run_child, fresh_folder
 
 namespace ecran_reel {
 
@@ -23,6 +39,51 @@ inline RECT ecran(HWND h) {
   RECT r{0, 0, 0, 0};
   GetWindowRect(h, &r);
   return r;
+}
+
+// In the child: the shell started and the main frame opened (1024 x 720)
+// as the program does, `preparer` run on it, then the application's loop
+// with `pilote` getting WM_TIMER every `periode` ms on a hidden window of
+// class `classe` until it closes the frame; the shell is shut down after.
+inline void lancer_le_programme(const char* classe, WNDPROC pilote, UINT periode,
+                                const std::function<void()>& preparer) {
+  shell_startup();
+  platform::register_codecs_with_gdiplus();
+  platform::register_standard_control_classes();
+  platform::install_cursor_loader();
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = 0;
+  {
+    TApp_zizire app;
+    if (!Ouvrir_la_fenetre_principale(1024, 720)) {
+      ADD_FAILURE() << "the main frame did not open";
+      return;
+    }
+    preparer();
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = pilote;
+    wc.lpszClassName = classe;
+    RegisterClassA(&wc);
+    HWND p = CreateWindowExA(0, classe, "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    SetTimer(p, 1, periode, nullptr);
+    EXPECT_EQ(app.Run(), 0);
+    DestroyWindow(p);
+  }
+  shell_shutdown();
+}
+
+// In the parent: the child test `enfant` run under xvfb-run on the SDL back
+// end, with a fresh folder named from `souche` given in the environment
+// variable `variable` for its screenshots. The folder stays when the test
+// failed, or when ZIZIRE_GARDER_LES_CAPTURES is set, for a look at what the
+// screen showed.
+inline void lancer_sous_xvfb(const char* enfant, const char* souche, const char* variable) {
+  const std::string dossier = test_support::fresh_folder(souche);
+  ASSERT_FALSE(dossier.empty());
+  EXPECT_EQ(test_support::run_child({"xvfb-run", "-a", "-s", "-screen 0 1280x900x24"}, enfant,
+                                    {{"ZIZIRE_BACKEND", "sdl"}, {variable, dossier}}, dossier, 120),
+            0);
+  if (!::testing::Test::HasFailure() && std::getenv("ZIZIRE_GARDER_LES_CAPTURES") == nullptr)
+    std::filesystem::remove_all(dossier);
 }
 
 }  // namespace ecran_reel

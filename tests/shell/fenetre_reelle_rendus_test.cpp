@@ -89,32 +89,16 @@ CHILD_TEST(FenetreReelleRendus, Enfant) {
   ASSERT_NE(dossier, nullptr);
   g = Enfant();
   g.dossier = dossier;
-  shell_startup();
-  platform::register_codecs_with_gdiplus();
-  platform::register_standard_control_classes();
-  platform::install_cursor_loader();
-  trec_pref.bool_check_Maintenir_les_donner_dessiner = 0;
-  // A slow paint under the sanitizers must not switch to progressive display.
-  trec_pref.bool_check_ne_pas_changer = -1;
-  trec_pref.bool_radio_Affichage_progressif = 0;
-  {
-    TApp_zizire app;
-    ASSERT_TRUE(Ouvrir_la_fenetre_principale(1024, 720));
+  ecran_reel::lancer_le_programme("PiloteRendusReels", &pilote, 700, [] {
+    // A slow paint under the sanitizers must not switch to progressive display.
+    trec_pref.bool_check_ne_pas_changer = -1;
+    trec_pref.bool_radio_Affichage_progressif = 0;
     TCalque* c = Disque_window->wmsg.col_dessin->calque(0);
     c->metalist::insert(document::carre(1500, 1500, 3000, kCarre));
     c->metalist::insert(document::carre(6000, 1500, 2000, kPetit));
     Disque_window->Redraw(-1);
     Disque_window->ReSet_dirty();  // nothing to ask at the end
-    WNDCLASSA wc{};
-    wc.lpfnWndProc = &pilote;
-    wc.lpszClassName = "PiloteRendusReels";
-    RegisterClassA(&wc);
-    HWND p = CreateWindowExA(0, "PiloteRendusReels", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
-    SetTimer(p, 1, 700, nullptr);
-    EXPECT_EQ(app.Run(), 0);
-    DestroyWindow(p);
-  }
-  shell_shutdown();
+  });
   for (int r = 0; r < 3; ++r) {
     // Two squares of 3000 and 2000 twips at the opening zoom: hundreds of
     // pixels each, whatever the renderer's edges.
@@ -125,10 +109,5 @@ CHILD_TEST(FenetreReelleRendus, Enfant) {
 
 TEST(FenetreReelleRendus, EachRendererShowsTheDrawingUnderXvfb) {
   REQUIRE_TOOL("xvfb-run");
-  const std::string dossier = test_support::fresh_folder("zizire-rendus");
-  ASSERT_FALSE(dossier.empty());
-  EXPECT_EQ(test_support::run_child({"xvfb-run", "-a", "-s", "-screen 0 1280x900x24"}, "FenetreReelleRendus.Enfant",
-                                    {{"ZIZIRE_BACKEND", "sdl"}, {"ZIZIRE_FENETRE_DIR", dossier}}, dossier, 120),
-            0);
-  if (!HasFailure()) std::filesystem::remove_all(dossier);
+  ecran_reel::lancer_sous_xvfb("FenetreReelleRendus.Enfant", "zizire-rendus", "ZIZIRE_FENETRE_DIR");
 }

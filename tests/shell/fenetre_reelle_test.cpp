@@ -94,38 +94,15 @@ CHILD_TEST(FenetreReelle, Enfant) {
   ASSERT_NE(dossier, nullptr);
   g = Enfant();
   g.dossier = dossier;
-  shell_startup();
-  platform::register_codecs_with_gdiplus();
-  platform::register_standard_control_classes();
-  platform::install_cursor_loader();
-  trec_pref.bool_check_Maintenir_les_donner_dessiner = 0;
-  {
-    TApp_zizire app;
-    ASSERT_TRUE(Ouvrir_la_fenetre_principale(1024, 720));
-    Disque_window->ReSet_dirty();  // nothing to ask at the end
-    WNDCLASSA wc;
-    wc.lpfnWndProc = &pilote;
-    wc.lpszClassName = "PiloteFenetreReelle";
-    RegisterClassA(&wc);
-    HWND p = CreateWindowExA(0, "PiloteFenetreReelle", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
-    SetTimer(p, 1, 500, nullptr);
-    EXPECT_EQ(app.Run(), 0);
-    DestroyWindow(p);
-  }
-  shell_shutdown();
+  ecran_reel::lancer_le_programme("PiloteFenetreReelle", &pilote, 500,
+                                  [] { Disque_window->ReSet_dirty(); });  // nothing to ask at the end
   EXPECT_TRUE(g.menu_fichier) << "the \"Fichier\" menu did not open";
   EXPECT_TRUE(g.menu_affichage) << "the \"Affichage\" menu did not open";
 }
 
 TEST(FenetreReelle, FrameMenusRulersAndStatusLineUnderXvfb) {
   REQUIRE_TOOL("xvfb-run");
-  const std::string dossier = test_support::fresh_folder("zizire-fenetre");
-  ASSERT_FALSE(dossier.empty());
-  EXPECT_EQ(test_support::run_child({"xvfb-run", "-a", "-s", "-screen 0 1280x900x24"}, "FenetreReelle.Enfant",
-                                    {{"ZIZIRE_BACKEND", "sdl"}, {"ZIZIRE_FENETRE_DIR", dossier}}, dossier, 120),
-            0);
-  // The screenshots stay when the test fails, for a look at what the screen showed.
-  if (!HasFailure()) std::filesystem::remove_all(dossier);
+  ecran_reel::lancer_sous_xvfb("FenetreReelle.Enfant", "zizire-fenetre", "ZIZIRE_FENETRE_DIR");
 }
 
 // The desktop's session bus and the font configuration keep their own

@@ -105,34 +105,11 @@ CHILD_TEST(TypographiesReelles, Enfant) {
   ASSERT_NE(dossier, nullptr);
   g = Enfant();
   g.dossier = dossier;
-  shell_startup();
-  platform::register_codecs_with_gdiplus();
-  platform::register_standard_control_classes();
-  platform::install_cursor_loader();
-  trec_pref.bool_check_Maintenir_les_donner_dessiner = 0;
-  {
-    TApp_zizire app;
-    ASSERT_TRUE(Ouvrir_la_fenetre_principale(1024, 720));
-    Disque_window->ReSet_dirty();
-    WNDCLASSA wc;
-    wc.lpfnWndProc = &pilote;
-    wc.lpszClassName = "PiloteTypographies";
-    RegisterClassA(&wc);
-    HWND p = CreateWindowExA(0, "PiloteTypographies", "", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
-    SetTimer(p, 1, 500, nullptr);
-    EXPECT_EQ(app.Run(), 0);
-    DestroyWindow(p);
-  }
-  shell_shutdown();
+  ecran_reel::lancer_le_programme("PiloteTypographies", &pilote, 500, [] { Disque_window->ReSet_dirty(); });
   EXPECT_TRUE(g.vu) << "the typography windows were not seen";
 }
 
 TEST(TypographiesReelles, BothWindowsShowTheirRowsUnderXvfb) {
   REQUIRE_TOOL("xvfb-run");
-  const std::string dossier = test_support::fresh_folder("zizire-typographies");
-  ASSERT_FALSE(dossier.empty());
-  EXPECT_EQ(test_support::run_child({"xvfb-run", "-a", "-s", "-screen 0 1280x900x24"}, "TypographiesReelles.Enfant",
-                                    {{"ZIZIRE_BACKEND", "sdl"}, {"ZIZIRE_TYPO_DIR", dossier}}, dossier, 120),
-            0);
-  if (!HasFailure() && std::getenv("ZIZIRE_GARDER_LES_CAPTURES") == nullptr) std::filesystem::remove_all(dossier);
+  ecran_reel::lancer_sous_xvfb("TypographiesReelles.Enfant", "zizire-typographies", "ZIZIRE_TYPO_DIR");
 }
