@@ -205,10 +205,18 @@ class SdlBackend final : public Backend {
     if (SDL_Window* w = find(id)) SDL_SetWindowTitle(w, title.c_str());
   }
   void set_geometry(std::uint32_t id, int x, int y, int w, int h) override {
-    if (SDL_Window* win = find(id)) {
-      SDL_SetWindowPosition(win, x, y);
-      SDL_SetWindowSize(win, w > 0 ? w : 1, h > 0 ? h : 1);
-    }
+    SDL_Window* win = find(id);
+    if (!win) return;
+    // Only what changes: on X11 SDL raises a fixed-size window it resizes,
+    // even to its own size, which would put a frame back over the dialog
+    // it owns after every move of its z-order.
+    int ox = 0, oy = 0, ow = 0, oh = 0;
+    SDL_GetWindowPosition(win, &ox, &oy);
+    SDL_GetWindowSize(win, &ow, &oh);
+    if (ox != x || oy != y) SDL_SetWindowPosition(win, x, y);
+    w = w > 0 ? w : 1;
+    h = h > 0 ? h : 1;
+    if (ow != w || oh != h) SDL_SetWindowSize(win, w, h);
   }
   void set_topmost(std::uint32_t id, bool topmost) override {
     if (SDL_Window* w = find(id)) SDL_SetWindowAlwaysOnTop(w, topmost ? SDL_TRUE : SDL_FALSE);

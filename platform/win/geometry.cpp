@@ -138,6 +138,16 @@ void raise_window(Window* w) {
   mark_present_all(w->parent ? w->parent : w);
 }
 
+void raise_native_window(Window* w) {
+  if (!on_ui_thread()) return;
+  if (w->native) display::backend().raise_window(w->native);
+  if (w->parent) return;
+  // Back to front, so that the frontmost owned window ends on top.
+  const std::vector<Window*> list = st().toplevels;
+  for (auto it = list.rbegin(); it != list.rend(); ++it)
+    if ((*it)->owner == w && (*it)->visible()) raise_native_window(*it);
+}
+
 namespace {
 
 void lower_window(Window* w) {
@@ -242,7 +252,7 @@ bool set_window_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT fl
         }
       } else if (a == HWND_TOP) {
         raise_window(w);
-        if (w->native && on_ui_thread()) display::backend().raise_window(w->native);
+        raise_native_window(w);
       } else if (a == HWND_BOTTOM) {
         lower_window(w);
       } else if (Window* aw = find(a)) {

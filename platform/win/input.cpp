@@ -605,10 +605,10 @@ void activate_window(HWND hwnd, bool by_mouse, bool) {
     s.active = top;
     minimized = t->minimized();
     raise_window(t);
-    if (t->native && on_ui_thread()) {
-      display::backend().raise_window(t->native);
-      display::backend().focus_window(t->native);
-    }
+    // The keyboard first: a desktop may raise the window it gives the
+    // keyboard to, which would put it back over the windows it owns.
+    if (t->native && on_ui_thread()) display::backend().focus_window(t->native);
+    raise_native_window(t);
     if (!old)
       for (Window* o : s.toplevels)
         if (o->thread_id == t->thread_id) app_windows.push_back(o->handle);

@@ -281,6 +281,9 @@ bool visible_on_screen(const Window& w);      // the window and its ancestors ar
 void detach_from_tree(Window* w);             // out of its parent's children or the top-level list
 void insert_in_tree(Window* w, bool at_bottom);  // on top (or at the bottom) of its band
 void raise_window(Window* w);                 // on top of its band, owned windows above it
+// The same on the screen: the native window raised, then the shown windows
+// it owns above it (a modal dialog stays over the frame that owns it).
+void raise_native_window(Window* w);
 Window* top_level_of(Window* w);
 bool set_window_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags, bool from_backend);
 void sync_native(Window& w);                  // creates/shows/hides/moves the SDL2 window of a top-level window
