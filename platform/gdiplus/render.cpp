@@ -242,7 +242,6 @@ class Canvas {
       info_.width = img_->w;
       info_.height = img_->h;
       info_.box = RECT{0, 0, img_->w, img_->h};
-      visible_ = platform::RegionData::from_rect(info_.box);
     } else {
       dc_ = platform::lookup_dc(g.dc);
       if (!dc_) return;
@@ -254,9 +253,15 @@ class Canvas {
       info_.height = surface_->height;
       info_.origin = platform::lp_to_dp(*dc_, POINT{0, 0});
       info_.box = scope_->box();
-      visible_ = scope_->region() ? *scope_->region() : platform::RegionData::from_rect(info_.box);
+      region_ = scope_->region();
     }
-    if (g.st.clip) visible_ = platform::RegionData::combine(visible_, *g.st.clip, RGN_AND);
+    // One visible rectangle (the usual case) is kept as a rectangle: no
+    // region is built per call.
+    if (g.st.clip) {
+      own_ = platform::RegionData::combine(region_ ? *region_ : platform::RegionData::from_rect(info_.box),
+                                           *g.st.clip, RGN_AND);
+      region_ = &own_;
+    }
   }
   ~Canvas() { end(); }
   Canvas(const Canvas&) = delete;
@@ -264,37 +269,47 @@ class Canvas {
 
   bool ok() const { return info_.ok; }
   const TargetInfo& info() const { return info_; }
-  const platform::RegionData& visible() const { return visible_; }
+  platform::RegionData visible() const { return region_ ? *region_ : platform::RegionData::from_rect(info_.box); }
+  RECT visible_box() const {
+    if (region_) return region_->box();
+    return empty(info_.box) ? RECT{0, 0, 0, 0} : info_.box;
+  }
   cairo_t* cr() const { return cr_; }
 
   // Opens cairo on the pixels under a device box (grown by a pixel for
   // antialiasing) that are visible; false when none are.
   bool begin(const Box& bb) {
-    if (!info_.ok || bb.empty() || visible_.empty()) return false;
+    if (!info_.ok || bb.empty() || (region_ ? region_->empty() : empty(info_.box))) return false;
     auto lim = [](double v) { return long(std::clamp(v, -1e8, 1e8)); };
     RECT area{LONG(lim(std::floor(bb.x0)) - 1), LONG(lim(std::floor(bb.y0)) - 1), LONG(lim(std::ceil(bb.x1)) + 1),
               LONG(lim(std::ceil(bb.y1)) + 1)};
     const RECT grown = area;
-    area = intersect(area, visible_.box());
+    const RECT vb = visible_box();
+    area = intersect(area, vb);
     if (empty(area)) return false;
     area_ = area;
     mode_ = open_kept();
     if (mode_ == Mode::none) mode_ = open_copy();
     if (mode_ == Mode::none) return false;
-    cairo_save(cr_);
-    cairo_translate(cr_, -ox_, -oy_);
+    // The kept context is left as cairo made it after every call (no clip,
+    // no transform, default rules), so a call sets what it uses instead of
+    // saving and restoring the whole state; only a copy is offset.
+    if (ox_ || oy_) cairo_translate(cr_, -ox_, -oy_);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+    cairo_set_antialias(cr_, CAIRO_ANTIALIAS_DEFAULT);
     // Visible pixels of the area. Nothing drawn reaches past the grown box,
     // so a visible rectangle holding it (or holding the whole surface that
     // cairo draws on) needs no clip: cairo's unclipped path is the quicker.
-    const bool one_rect = visible_.bands.size() == 1 && visible_.bands[0].xs.size() == 2;
-    const RECT vb = visible_.box();
+    const bool one_rect = !region_ || (region_->bands.size() == 1 && region_->bands[0].xs.size() == 2);
     const bool inside = grown.left >= vb.left && grown.top >= vb.top && grown.right <= vb.right &&
                         grown.bottom <= vb.bottom;
     const bool whole_surface = mode_ != Mode::copy && vb.left <= 0 && vb.top <= 0 && vb.right >= info_.width &&
                                vb.bottom >= info_.height;
     cairo_new_path(cr_);
     if (!(one_rect && (inside || whole_surface))) {
-      for (const auto& band : visible_.bands) {
+      const platform::RegionData rect_region =
+          region_ ? platform::RegionData{} : platform::RegionData::from_rect(info_.box);
+      for (const auto& band : (region_ ? *region_ : rect_region).bands) {
         const int top = std::max<int>(band.top, area.top), bottom = std::min<int>(band.bottom, area.bottom);
         if (top >= bottom) continue;
         for (std::size_t i = 0; i + 1 < band.xs.size(); i += 2) {
@@ -312,7 +327,13 @@ class Canvas {
 
   void end() {
     if (!cr_) return;
-    cairo_restore(cr_);
+    if (mode_ != Mode::copy) {
+      cairo_reset_clip(cr_);
+      cairo_new_path(cr_);
+      // A pattern kept as the source would hold its pixels until the next call.
+      if (cairo_pattern_get_type(cairo_get_source(cr_)) != CAIRO_PATTERN_TYPE_SOLID)
+        cairo_set_source_rgb(cr_, 0, 0, 0);
+    }
     cairo_surface_t* cs = cairo_get_target(cr_);
     cairo_surface_flush(cs);
     const int w = area_.right - area_.left, h = area_.bottom - area_.top;
@@ -432,7 +453,8 @@ class Canvas {
   std::unique_ptr<platform::DrawScope> scope_;
   platform::Surface* surface_ = nullptr;
   TargetInfo info_;
-  platform::RegionData visible_;
+  const platform::RegionData* region_ = nullptr;  // the visible pixels unless one rectangle, info_.box
+  platform::RegionData own_;                      // the clip combined with the target's pixels
   RECT area_{0, 0, 0, 0};
   Mode mode_ = Mode::none;
   cairo_t* cr_ = nullptr;
@@ -787,7 +809,7 @@ Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush,
 Status render_clear(GraphicsData& g, ARGB color) {
   Canvas cv(g);
   if (!cv.ok()) return WrongState;
-  const RECT v = cv.visible().box();
+  const RECT v = cv.visible_box();
   if (!cv.begin(Box{double(v.left), double(v.top), double(v.right), double(v.bottom)})) return Ok;
   cairo_t* cr = cv.cr();
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
