@@ -561,6 +561,19 @@ bool finite_points(const PointF* p, INT n) {
   return true;
 }
 
+// The path AddPolygon makes of the points, built in place (no GraphicsPath,
+// no copy of the points); false when there are fewer than two.
+template <class P>
+bool polygon_path(const P* points, INT count, PathData& out) {
+  if (!points || count < 2) return false;
+  out.pts.reserve(std::size_t(count));
+  out.types.reserve(std::size_t(count));
+  out.start_at(PointF(points[0]));
+  for (INT i = 1; i < count; ++i) out.line_to(PointF(points[i]));
+  out.close();
+  return true;
+}
+
 std::vector<PointF> to_f(const Point* p, INT n) { return std::vector<PointF>(p, p + std::max<INT>(n, 0)); }
 
 }  // namespace
@@ -632,16 +645,16 @@ Status Graphics::DrawPie(const Pen* pen, REAL x, REAL y, REAL width, REAL height
 }
 
 Status Graphics::DrawPolygon(const Pen* pen, const PointF* points, INT count) {
-  GraphicsPath path;
-  if (!pen || !points || !finite_points(points, count) || path.AddPolygon(points, count) != Ok)
+  PathData path;
+  if (!pen || !points || !finite_points(points, count) || !polygon_path(points, count, path))
     return set(InvalidParameter);
-  return set(stroke(*d_, Access::path(path), pen));
+  return set(stroke(*d_, path, pen));
 }
 
 Status Graphics::DrawPolygon(const Pen* pen, const Point* points, INT count) {
-  if (!points) return set(InvalidParameter);
-  const auto f = to_f(points, count);
-  return DrawPolygon(pen, f.data(), count);
+  PathData path;
+  if (!pen || !polygon_path(points, count, path)) return set(InvalidParameter);
+  return set(stroke(*d_, path, pen));
 }
 
 Status Graphics::DrawCurve(const Pen* pen, const PointF* points, INT count, REAL tension) {
@@ -743,16 +756,18 @@ Status Graphics::FillPie(const Brush* brush, REAL x, REAL y, REAL width, REAL he
 }
 
 Status Graphics::FillPolygon(const Brush* brush, const PointF* points, INT count, FillMode fill_mode) {
-  GraphicsPath path(fill_mode);
-  if (!brush || !points || !finite_points(points, count) || path.AddPolygon(points, count) != Ok)
+  PathData path;
+  path.fill = fill_mode;
+  if (!brush || !points || !finite_points(points, count) || !polygon_path(points, count, path))
     return set(InvalidParameter);
-  return set(fill_path(*d_, Access::path(path), brush));
+  return set(fill_path(*d_, path, brush));
 }
 
 Status Graphics::FillPolygon(const Brush* brush, const Point* points, INT count, FillMode fill_mode) {
-  if (!points) return set(InvalidParameter);
-  const auto f = to_f(points, count);
-  return FillPolygon(brush, f.data(), count, fill_mode);
+  PathData path;
+  path.fill = fill_mode;
+  if (!brush || !polygon_path(points, count, path)) return set(InvalidParameter);
+  return set(fill_path(*d_, path, brush));
 }
 
 Status Graphics::FillClosedCurve(const Brush* brush, const PointF* points, INT count, FillMode fill_mode,

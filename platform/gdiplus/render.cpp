@@ -104,6 +104,15 @@ bool path_finite(const DevPath& path) {
   return true;
 }
 
+// path_finite and the path's box in one walk over its points.
+bool finite_box(const DevPath& path, Box& box) {
+  for (Pt p : path.pts) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > 1e7 || std::fabs(p.y) > 1e7) return false;
+    box.add(p);
+  }
+  return true;
+}
+
 RECT intersect(const RECT& a, const RECT& b) {
   RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
   if (r.left >= r.right || r.top >= r.bottom) r = RECT{0, 0, 0, 0};
@@ -775,10 +784,10 @@ cairo_pattern_t* clamped_path_gradient(cairo_t* cr, const GraphicsData& g, const
 
 Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush, const FillOptions& opt) {
   if (path.ops.empty()) return Ok;
-  if (!path_finite(path) || (opt.clip_path && !path_finite(*opt.clip_path))) return InvalidParameter;
+  Box bb;
+  if (!finite_box(path, bb) || (opt.clip_path && !path_finite(*opt.clip_path))) return InvalidParameter;
   Canvas cv(g);
   if (!cv.ok()) return WrongState;
-  Box bb = path.box();
   if (opt.clip_path) {
     const Box cb = opt.clip_path->box();
     bb = Box{std::max(bb.x0, cb.x0), std::max(bb.y0, cb.y0), std::min(bb.x1, cb.x1), std::min(bb.y1, cb.y1)};

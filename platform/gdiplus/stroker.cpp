@@ -28,6 +28,13 @@ Pt unit(Pt a) {
   const double l = length(a);
   return l > 0 ? Pt{a.x / l, a.y / l} : Pt{1, 0};
 }
+// Whether two points are more than 1e-9 apart: the distance is only worked
+// out when both coordinates are that close (it is at least the larger one).
+bool apart(Pt a, Pt b) {
+  const Pt d = sub(a, b);
+  if (std::fabs(d.x) > 1e-9 || std::fabs(d.y) > 1e-9) return true;
+  return length(d) > 1e-9;
+}
 Pt left(Pt d) { return Pt{-d.y, d.x}; }  // d turned a quarter towards positive orientation
 
 LineCap cap_of(DashCap c) {
@@ -53,26 +60,31 @@ class Stroker {
     }
   }
 
-  // The unit circle's points for this stroke, worked out at the first disc
-  // (every disc of a stroke has the same steps).
+  // The unit circle's points for this stroke's steps, worked out at the
+  // first disc; the thread keeps the last ones, since strokes after one
+  // another mostly have the same width.
   const std::vector<Pt>& unit_circle() {
-    if (unit_circle_.empty()) {
-      unit_circle_.reserve(std::size_t(circle_steps_));
+    thread_local std::vector<Pt> circle;
+    thread_local int steps = 0;
+    if (steps != circle_steps_) {
+      circle.clear();
       for (int i = 0; i < circle_steps_; ++i) {
         const double a = 2 * M_PI * i / circle_steps_;
-        unit_circle_.push_back(Pt{std::cos(a), std::sin(a)});
+        circle.push_back(Pt{std::cos(a), std::sin(a)});
       }
+      steps = circle_steps_;
     }
-    return unit_circle_;
+    return circle;
   }
 
   // One figure in pen space.
-  void figure(std::vector<Pt> pts, bool closed) {
+  void figure(std::vector<Pt> p, bool closed) {
     // Consecutive duplicates make no segment and no direction.
-    std::vector<Pt> p;
-    for (Pt q : pts)
-      if (p.empty() || length(sub(q, p.back())) > 1e-9) p.push_back(q);
-    if (closed && p.size() > 1 && length(sub(p.front(), p.back())) <= 1e-9) p.pop_back();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < p.size(); ++i)
+      if (kept == 0 || apart(p[i], p[kept - 1])) p[kept++] = p[i];
+    p.resize(kept);
+    if (closed && p.size() > 1 && !apart(p.front(), p.back())) p.pop_back();
     if (p.empty()) return;
     if (p.size() == 1) {
       if (!closed) dot_figure(p[0]);
@@ -368,7 +380,6 @@ class Stroker {
   double h_;
   DevPath& out_;
   int circle_steps_ = 16;
-  std::vector<Pt> unit_circle_;  // cos, sin of each step, made at the first disc
   std::vector<Pt> disc_;         // the disc being emitted (kept from disc to disc)
   std::vector<Pt> dirs_;         // unit directions of the polyline's segments
 };
