@@ -211,7 +211,7 @@ struct BrushData {
   // Path gradient (brush space).
   PathData boundary;
   ARGB centre_color = 0xFF000000;
-  std::vector<ARGB> surround{0xFFFFFFFF};
+  std::vector<ARGB> surround;  // opaque white alone from a path gradient's making (no allocation for other brushes)
   PointF centre;
   REAL focus_x = 0, focus_y = 0;
 

@@ -207,6 +207,7 @@ struct Backing {
 
   void write_back() {
     if (!img) return;
+    if (cs) cairo_surface_flush(cs);
     ImageData& image = *img;
     for (int y = dirty.top; y < dirty.bottom; ++y) {
       const std::size_t base = std::size_t(y) * std::size_t(image.w);
@@ -344,7 +345,9 @@ class Canvas {
         cairo_set_source_rgb(cr_, 0, 0, 0);
     }
     cairo_surface_t* cs = cairo_get_target(cr_);
-    cairo_surface_flush(cs);
+    // Others read the target's memory between calls; a copy is only read
+    // when written back, which flushes it then.
+    if (mode_ != Mode::kept_copy) cairo_surface_flush(cs);
     const int w = area_.right - area_.left, h = area_.bottom - area_.top;
     switch (mode_) {
       case Mode::kept_surface:

@@ -112,7 +112,8 @@ class Stroker {
     const std::size_t start = pts.size();
     for (const Pt& q : poly) pts.push_back(to_device_.apply(q));
     double area = 0;
-    for (std::size_t i = 0; i < n; ++i) area += cross(pts[start + i], pts[start + (i + 1) % n]);
+    for (std::size_t i = 0; i + 1 < n; ++i) area += cross(pts[start + i], pts[start + i + 1]);
+    area += cross(pts[start + n - 1], pts[start]);
     if (area / 2 < 0) std::reverse(pts.begin() + long(start), pts.end());
     out_.ops.push_back('M');
     out_.ops.insert(out_.ops.end(), n - 1, 'L');
