@@ -508,6 +508,7 @@ PointF centroid(const detail::PathData& boundary) {
 
 PathGradientBrush::PathGradientBrush(const PointF* points, INT count, WrapMode wrap_mode)
     : TransformableBrush(BrushTypePathGradient) {
+  d_->surround.assign(1, 0xFFFFFFFF);
   d_->wrap = wrap_mode;
   if (!points || count < 2) {
     last_ = OutOfMemory;  // what the original answers for too few points
@@ -521,6 +522,7 @@ PathGradientBrush::PathGradientBrush(const PointF* points, INT count, WrapMode w
 
 PathGradientBrush::PathGradientBrush(const Point* points, INT count, WrapMode wrap_mode)
     : TransformableBrush(BrushTypePathGradient) {
+  d_->surround.assign(1, 0xFFFFFFFF);
   d_->wrap = wrap_mode;
   if (!points || count < 2) {
     last_ = OutOfMemory;
@@ -533,6 +535,7 @@ PathGradientBrush::PathGradientBrush(const Point* points, INT count, WrapMode wr
 }
 
 PathGradientBrush::PathGradientBrush(const GraphicsPath* path) : TransformableBrush(BrushTypePathGradient) {
+  d_->surround.assign(1, 0xFFFFFFFF);
   d_->wrap = WrapModeClamp;
   if (!path || path->GetPointCount() < 2) {
     last_ = OutOfMemory;

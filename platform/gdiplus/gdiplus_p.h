@@ -10,6 +10,7 @@
 // (the half-pixel shift of PixelOffsetModeNone is part of the world ->
 // device map).
 
+#include <algorithm>  // min, max
 #include <cstdint>  // uint32_t
 #include <memory>   // shared_ptr
 #include <string>   // family names
@@ -56,7 +57,17 @@ using Figures = std::vector<Figure>;
 struct Box {
   double x0 = 0, y0 = 0, x1 = -1, y1 = -1;  // empty when x1 < x0
   bool empty() const { return x1 < x0 || y1 < y0; }
-  void add(Pt p);
+  void add(Pt p) {
+    if (empty()) {
+      x0 = x1 = p.x;
+      y0 = y1 = p.y;
+      return;
+    }
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x);
+    y1 = std::max(y1, p.y);
+  }
   void add(const Box& b);
 };
 Box bounds_of(const Figures& figs);
@@ -77,6 +88,20 @@ struct PathData {
   void start_at(PointF p);  // a new figure starting at p
   void close();             // closes the current figure (if it has points)
   bool figure_open() const { return !new_figure && !pts.empty(); }
+};
+
+// A device path: ops 'M', 'L', 'C' (three points), 'Z'.
+struct DevPath {
+  std::vector<Pt> pts;
+  std::vector<char> ops;
+  void add(const Figures& figs);
+  void add(const PathData& path, const Affine& m);
+  void add_rect(double x0, double y0, double x1, double y1);
+  Box box() const;
+  void clear() {
+    pts.clear();
+    ops.clear();
+  }
 };
 
 // Whether a type list forms valid figures.
@@ -121,6 +146,12 @@ void stroke_figures(const Figures& world_figs, const PenData& pen, const Affine&
 // Same for a path (curves flattened on the way).
 void stroke_path(const PathData& path, const PenData& pen, const Affine& to_device, const StrokeOptions& opt,
                  Figures& out);
+// The same outlines appended to one device path, a closed figure per piece:
+// what the renderer fills, with no allocation per piece.
+void stroke_figures(const Figures& world_figs, const PenData& pen, const Affine& to_device,
+                    const StrokeOptions& opt, DevPath& out);
+void stroke_path(const PathData& path, const PenData& pen, const Affine& to_device, const StrokeOptions& opt,
+                 DevPath& out);
 
 // ---- pixel sets -------------------------------------------------------------------
 // The pixels of `limit` whose centres lie inside the device figures
@@ -180,7 +211,7 @@ struct BrushData {
   // Path gradient (brush space).
   PathData boundary;
   ARGB centre_color = 0xFF000000;
-  std::vector<ARGB> surround{0xFFFFFFFF};
+  std::vector<ARGB> surround;  // opaque white alone from a path gradient's making (no allocation for other brushes)
   PointF centre;
   REAL focus_x = 0, focus_y = 0;
 
@@ -345,6 +376,7 @@ struct GfxState {
 
 struct GraphicsData {
   std::unique_ptr<Backing, BackingDeleter> backing;  // made at the first drawing
+  DevPath scratch;  // the device path of the shape being drawn, kept for its memory
   HDC dc = nullptr;
   HWND hwnd = nullptr;     // DC obtained with GetDC, released at the end
   Image* image = nullptr;  // Bitmap target
@@ -366,15 +398,6 @@ struct GraphicsData {
 };
 
 // ---- renderer (render.cpp) ------------------------------------------------------------
-// A device path: ops 'M', 'L', 'C' (three points), 'Z'.
-struct DevPath {
-  std::vector<Pt> pts;
-  std::vector<char> ops;
-  void add(const Figures& figs);
-  void add(const PathData& path, const Affine& m);
-  void add_rect(double x0, double y0, double x1, double y1);
-  Box box() const;
-};
 
 // The target's geometry at the time of a call.
 struct TargetInfo {

@@ -475,16 +475,32 @@ BOOL Graphics::IsVisible(const RectF& rect) const {
 
 namespace {
 
+// The Graphics's device path for one call, emptied; it keeps its memory
+// from call to call unless a call made it large.
+class Scratch {
+ public:
+  explicit Scratch(GraphicsData& g) : path_(g.scratch) { path_.clear(); }
+  ~Scratch() {
+    if (path_.pts.capacity() > (std::size_t(1) << 16)) path_ = DevPath{};
+  }
+  Scratch(const Scratch&) = delete;
+  Scratch& operator=(const Scratch&) = delete;
+  DevPath& operator*() { return path_; }
+
+ private:
+  DevPath& path_;
+};
+
 Status fill_path(GraphicsData& g, const PathData& path, const Brush* brush) {
   if (!brush) return InvalidParameter;
   const detail::TargetInfo t = detail::target_info(g);
   if (!t.ok) return WrongState;
-  DevPath dp;
-  dp.add(path, detail::shape_transform(g, t));
+  Scratch dp(g);
+  (*dp).add(path, detail::shape_transform(g, t));
   detail::FillOptions opt;
   opt.antialias = g.antialias();
   opt.winding = path.fill == FillModeWinding;
-  return detail::render_fill(g, dp, Access::brush(*brush), opt);
+  return detail::render_fill(g, *dp, Access::brush(*brush), opt);
 }
 
 Status stroke(GraphicsData& g, const PathData& path, const Pen* pen) {
@@ -498,21 +514,23 @@ Status stroke(GraphicsData& g, const PathData& path, const Pen* pen) {
   opt.winding = true;
   const detail::BrushData& brush = Access::brush(*pd.brush);
 
+  if (pd.alignment != PenAlignmentInset) {
+    Scratch dp(g);
+    detail::stroke_path(path, pd, to_device, detail::StrokeOptions{}, *dp);
+    return (*dp).ops.empty() ? Ok : detail::render_fill(g, *dp, brush, opt);
+  }
   // Inset pens keep closed figures' strokes inside them: a stroke twice as
   // wide, clipped to the figure.
-  PathData open = path, closed;
-  if (pd.alignment == PenAlignmentInset) {
-    open = PathData{};
-    closed.fill = path.fill;
-    std::size_t i = 0;
-    while (i < path.pts.size()) {
-      std::size_t e = i + 1;
-      while (e < path.pts.size() && (path.types[e] & PathPointTypePathTypeMask) != PathPointTypeStart) ++e;
-      PathData& dst = (path.types[e - 1] & PathPointTypeCloseSubpath) ? closed : open;
-      dst.pts.insert(dst.pts.end(), path.pts.begin() + long(i), path.pts.begin() + long(e));
-      dst.types.insert(dst.types.end(), path.types.begin() + long(i), path.types.begin() + long(e));
-      i = e;
-    }
+  PathData open, closed;
+  closed.fill = path.fill;
+  std::size_t i = 0;
+  while (i < path.pts.size()) {
+    std::size_t e = i + 1;
+    while (e < path.pts.size() && (path.types[e] & PathPointTypePathTypeMask) != PathPointTypeStart) ++e;
+    PathData& dst = (path.types[e - 1] & PathPointTypeCloseSubpath) ? closed : open;
+    dst.pts.insert(dst.pts.end(), path.pts.begin() + long(i), path.pts.begin() + long(e));
+    dst.types.insert(dst.types.end(), path.types.begin() + long(i), path.types.begin() + long(e));
+    i = e;
   }
   Status s = Ok;
   if (!closed.pts.empty()) {
@@ -529,11 +547,9 @@ Status stroke(GraphicsData& g, const PathData& path, const Pen* pen) {
     s = detail::render_fill(g, dp, brush, inset);
   }
   if (!open.pts.empty()) {
-    Figures outline;
-    detail::stroke_path(open, pd, to_device, detail::StrokeOptions{}, outline);
-    DevPath dp;
-    dp.add(outline);
-    const Status s2 = detail::render_fill(g, dp, brush, opt);
+    Scratch dp(g);
+    detail::stroke_path(open, pd, to_device, detail::StrokeOptions{}, *dp);
+    const Status s2 = detail::render_fill(g, *dp, brush, opt);
     if (s == Ok) s = s2;
   }
   return s;
@@ -542,6 +558,19 @@ Status stroke(GraphicsData& g, const PathData& path, const Pen* pen) {
 bool finite_points(const PointF* p, INT n) {
   for (INT i = 0; i < n; ++i)
     if (!std::isfinite(p[i].X) || !std::isfinite(p[i].Y)) return false;
+  return true;
+}
+
+// The path AddPolygon makes of the points, built in place (no GraphicsPath,
+// no copy of the points); false when there are fewer than two.
+template <class P>
+bool polygon_path(const P* points, INT count, PathData& out) {
+  if (!points || count < 2) return false;
+  out.pts.reserve(std::size_t(count));
+  out.types.reserve(std::size_t(count));
+  out.start_at(PointF(points[0]));
+  for (INT i = 1; i < count; ++i) out.line_to(PointF(points[i]));
+  out.close();
   return true;
 }
 
@@ -616,16 +645,16 @@ Status Graphics::DrawPie(const Pen* pen, REAL x, REAL y, REAL width, REAL height
 }
 
 Status Graphics::DrawPolygon(const Pen* pen, const PointF* points, INT count) {
-  GraphicsPath path;
-  if (!pen || !points || !finite_points(points, count) || path.AddPolygon(points, count) != Ok)
+  PathData path;
+  if (!pen || !points || !finite_points(points, count) || !polygon_path(points, count, path))
     return set(InvalidParameter);
-  return set(stroke(*d_, Access::path(path), pen));
+  return set(stroke(*d_, path, pen));
 }
 
 Status Graphics::DrawPolygon(const Pen* pen, const Point* points, INT count) {
-  if (!points) return set(InvalidParameter);
-  const auto f = to_f(points, count);
-  return DrawPolygon(pen, f.data(), count);
+  PathData path;
+  if (!pen || !polygon_path(points, count, path)) return set(InvalidParameter);
+  return set(stroke(*d_, path, pen));
 }
 
 Status Graphics::DrawCurve(const Pen* pen, const PointF* points, INT count, REAL tension) {
@@ -727,16 +756,18 @@ Status Graphics::FillPie(const Brush* brush, REAL x, REAL y, REAL width, REAL he
 }
 
 Status Graphics::FillPolygon(const Brush* brush, const PointF* points, INT count, FillMode fill_mode) {
-  GraphicsPath path(fill_mode);
-  if (!brush || !points || !finite_points(points, count) || path.AddPolygon(points, count) != Ok)
+  PathData path;
+  path.fill = fill_mode;
+  if (!brush || !points || !finite_points(points, count) || !polygon_path(points, count, path))
     return set(InvalidParameter);
-  return set(fill_path(*d_, Access::path(path), brush));
+  return set(fill_path(*d_, path, brush));
 }
 
 Status Graphics::FillPolygon(const Brush* brush, const Point* points, INT count, FillMode fill_mode) {
-  if (!points) return set(InvalidParameter);
-  const auto f = to_f(points, count);
-  return FillPolygon(brush, f.data(), count, fill_mode);
+  PathData path;
+  path.fill = fill_mode;
+  if (!brush || !polygon_path(points, count, path)) return set(InvalidParameter);
+  return set(fill_path(*d_, path, brush));
 }
 
 Status Graphics::FillClosedCurve(const Brush* brush, const PointF* points, INT count, FillMode fill_mode,

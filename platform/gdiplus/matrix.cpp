@@ -43,18 +43,6 @@ Affine Affine::from(const Matrix& m) {
 
 Matrix Affine::to_matrix() const { return Matrix(REAL(a), REAL(b), REAL(c), REAL(d), REAL(e), REAL(f)); }
 
-void Box::add(Pt p) {
-  if (empty()) {
-    x0 = x1 = p.x;
-    y0 = y1 = p.y;
-    return;
-  }
-  x0 = std::min(x0, p.x);
-  y0 = std::min(y0, p.y);
-  x1 = std::max(x1, p.x);
-  y1 = std::max(y1, p.y);
-}
-
 void Box::add(const Box& b) {
   if (b.empty()) return;
   add(Pt{b.x0, b.y0});

@@ -418,6 +418,11 @@ Status GraphicsPath::AddPie(REAL x, REAL y, REAL width, REAL height, REAL start_
 
 Status GraphicsPath::AddPolygon(const PointF* points, INT count) {
   if (!points || count < 2) return set(InvalidParameter);
+  const std::size_t need = d_->pts.size() + std::size_t(count);
+  if (d_->pts.capacity() < need) {
+    d_->pts.reserve(std::max(need, 2 * d_->pts.capacity()));
+    d_->types.reserve(d_->pts.capacity());
+  }
   d_->start_at(points[0]);
   for (INT i = 1; i < count; ++i) d_->line_to(points[i]);
   d_->close();

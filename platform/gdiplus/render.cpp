@@ -104,6 +104,15 @@ bool path_finite(const DevPath& path) {
   return true;
 }
 
+// path_finite and the path's box in one walk over its points.
+bool finite_box(const DevPath& path, Box& box) {
+  for (Pt p : path.pts) {
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > 1e7 || std::fabs(p.y) > 1e7) return false;
+    box.add(p);
+  }
+  return true;
+}
+
 RECT intersect(const RECT& a, const RECT& b) {
   RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
   if (r.left >= r.right || r.top >= r.bottom) r = RECT{0, 0, 0, 0};
@@ -198,6 +207,7 @@ struct Backing {
 
   void write_back() {
     if (!img) return;
+    if (cs) cairo_surface_flush(cs);
     ImageData& image = *img;
     for (int y = dirty.top; y < dirty.bottom; ++y) {
       const std::size_t base = std::size_t(y) * std::size_t(image.w);
@@ -242,7 +252,6 @@ class Canvas {
       info_.width = img_->w;
       info_.height = img_->h;
       info_.box = RECT{0, 0, img_->w, img_->h};
-      visible_ = platform::RegionData::from_rect(info_.box);
     } else {
       dc_ = platform::lookup_dc(g.dc);
       if (!dc_) return;
@@ -254,9 +263,15 @@ class Canvas {
       info_.height = surface_->height;
       info_.origin = platform::lp_to_dp(*dc_, POINT{0, 0});
       info_.box = scope_->box();
-      visible_ = scope_->region() ? *scope_->region() : platform::RegionData::from_rect(info_.box);
+      region_ = scope_->region();
     }
-    if (g.st.clip) visible_ = platform::RegionData::combine(visible_, *g.st.clip, RGN_AND);
+    // One visible rectangle (the usual case) is kept as a rectangle: no
+    // region is built per call.
+    if (g.st.clip) {
+      own_ = platform::RegionData::combine(region_ ? *region_ : platform::RegionData::from_rect(info_.box),
+                                           *g.st.clip, RGN_AND);
+      region_ = &own_;
+    }
   }
   ~Canvas() { end(); }
   Canvas(const Canvas&) = delete;
@@ -264,37 +279,47 @@ class Canvas {
 
   bool ok() const { return info_.ok; }
   const TargetInfo& info() const { return info_; }
-  const platform::RegionData& visible() const { return visible_; }
+  platform::RegionData visible() const { return region_ ? *region_ : platform::RegionData::from_rect(info_.box); }
+  RECT visible_box() const {
+    if (region_) return region_->box();
+    return empty(info_.box) ? RECT{0, 0, 0, 0} : info_.box;
+  }
   cairo_t* cr() const { return cr_; }
 
   // Opens cairo on the pixels under a device box (grown by a pixel for
   // antialiasing) that are visible; false when none are.
   bool begin(const Box& bb) {
-    if (!info_.ok || bb.empty() || visible_.empty()) return false;
+    if (!info_.ok || bb.empty() || (region_ ? region_->empty() : empty(info_.box))) return false;
     auto lim = [](double v) { return long(std::clamp(v, -1e8, 1e8)); };
     RECT area{LONG(lim(std::floor(bb.x0)) - 1), LONG(lim(std::floor(bb.y0)) - 1), LONG(lim(std::ceil(bb.x1)) + 1),
               LONG(lim(std::ceil(bb.y1)) + 1)};
     const RECT grown = area;
-    area = intersect(area, visible_.box());
+    const RECT vb = visible_box();
+    area = intersect(area, vb);
     if (empty(area)) return false;
     area_ = area;
     mode_ = open_kept();
     if (mode_ == Mode::none) mode_ = open_copy();
     if (mode_ == Mode::none) return false;
-    cairo_save(cr_);
-    cairo_translate(cr_, -ox_, -oy_);
+    // The kept context is left as cairo made it after every call (no clip,
+    // no transform, default rules), so a call sets what it uses instead of
+    // saving and restoring the whole state; only a copy is offset.
+    if (ox_ || oy_) cairo_translate(cr_, -ox_, -oy_);
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+    cairo_set_antialias(cr_, CAIRO_ANTIALIAS_DEFAULT);
     // Visible pixels of the area. Nothing drawn reaches past the grown box,
     // so a visible rectangle holding it (or holding the whole surface that
     // cairo draws on) needs no clip: cairo's unclipped path is the quicker.
-    const bool one_rect = visible_.bands.size() == 1 && visible_.bands[0].xs.size() == 2;
-    const RECT vb = visible_.box();
+    const bool one_rect = !region_ || (region_->bands.size() == 1 && region_->bands[0].xs.size() == 2);
     const bool inside = grown.left >= vb.left && grown.top >= vb.top && grown.right <= vb.right &&
                         grown.bottom <= vb.bottom;
     const bool whole_surface = mode_ != Mode::copy && vb.left <= 0 && vb.top <= 0 && vb.right >= info_.width &&
                                vb.bottom >= info_.height;
     cairo_new_path(cr_);
     if (!(one_rect && (inside || whole_surface))) {
-      for (const auto& band : visible_.bands) {
+      const platform::RegionData rect_region =
+          region_ ? platform::RegionData{} : platform::RegionData::from_rect(info_.box);
+      for (const auto& band : (region_ ? *region_ : rect_region).bands) {
         const int top = std::max<int>(band.top, area.top), bottom = std::min<int>(band.bottom, area.bottom);
         if (top >= bottom) continue;
         for (std::size_t i = 0; i + 1 < band.xs.size(); i += 2) {
@@ -312,9 +337,17 @@ class Canvas {
 
   void end() {
     if (!cr_) return;
-    cairo_restore(cr_);
+    if (mode_ != Mode::copy) {
+      cairo_reset_clip(cr_);
+      cairo_new_path(cr_);
+      // A pattern kept as the source would hold its pixels until the next call.
+      if (cairo_pattern_get_type(cairo_get_source(cr_)) != CAIRO_PATTERN_TYPE_SOLID)
+        cairo_set_source_rgb(cr_, 0, 0, 0);
+    }
     cairo_surface_t* cs = cairo_get_target(cr_);
-    cairo_surface_flush(cs);
+    // Others read the target's memory between calls; a copy is only read
+    // when written back, which flushes it then.
+    if (mode_ != Mode::kept_copy) cairo_surface_flush(cs);
     const int w = area_.right - area_.left, h = area_.bottom - area_.top;
     switch (mode_) {
       case Mode::kept_surface:
@@ -432,7 +465,8 @@ class Canvas {
   std::unique_ptr<platform::DrawScope> scope_;
   platform::Surface* surface_ = nullptr;
   TargetInfo info_;
-  platform::RegionData visible_;
+  const platform::RegionData* region_ = nullptr;  // the visible pixels unless one rectangle, info_.box
+  platform::RegionData own_;                      // the clip combined with the target's pixels
   RECT area_{0, 0, 0, 0};
   Mode mode_ = Mode::none;
   cairo_t* cr_ = nullptr;
@@ -753,10 +787,10 @@ cairo_pattern_t* clamped_path_gradient(cairo_t* cr, const GraphicsData& g, const
 
 Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush, const FillOptions& opt) {
   if (path.ops.empty()) return Ok;
-  if (!path_finite(path) || (opt.clip_path && !path_finite(*opt.clip_path))) return InvalidParameter;
+  Box bb;
+  if (!finite_box(path, bb) || (opt.clip_path && !path_finite(*opt.clip_path))) return InvalidParameter;
   Canvas cv(g);
   if (!cv.ok()) return WrongState;
-  Box bb = path.box();
   if (opt.clip_path) {
     const Box cb = opt.clip_path->box();
     bb = Box{std::max(bb.x0, cb.x0), std::max(bb.y0, cb.y0), std::min(bb.x1, cb.x1), std::min(bb.y1, cb.y1)};
@@ -787,7 +821,7 @@ Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush,
 Status render_clear(GraphicsData& g, ARGB color) {
   Canvas cv(g);
   if (!cv.ok()) return WrongState;
-  const RECT v = cv.visible().box();
+  const RECT v = cv.visible_box();
   if (!cv.begin(Box{double(v.left), double(v.top), double(v.right), double(v.bottom)})) return Ok;
   cairo_t* cr = cv.cr();
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);

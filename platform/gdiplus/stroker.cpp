@@ -28,13 +28,14 @@ Pt unit(Pt a) {
   const double l = length(a);
   return l > 0 ? Pt{a.x / l, a.y / l} : Pt{1, 0};
 }
-Pt left(Pt d) { return Pt{-d.y, d.x}; }  // d turned a quarter towards positive orientation
-
-double signed_area(const std::vector<Pt>& p) {
-  double s = 0;
-  for (std::size_t i = 0, n = p.size(); i < n; ++i) s += cross(p[i], p[(i + 1) % n]);
-  return s / 2;
+// Whether two points are more than 1e-9 apart: the distance is only worked
+// out when both coordinates are that close (it is at least the larger one).
+bool apart(Pt a, Pt b) {
+  const Pt d = sub(a, b);
+  if (std::fabs(d.x) > 1e-9 || std::fabs(d.y) > 1e-9) return true;
+  return length(d) > 1e-9;
 }
+Pt left(Pt d) { return Pt{-d.y, d.x}; }  // d turned a quarter towards positive orientation
 
 LineCap cap_of(DashCap c) {
   switch (c) {
@@ -46,7 +47,7 @@ LineCap cap_of(DashCap c) {
 
 class Stroker {
  public:
-  Stroker(const PenData& pen, const Affine& to_device, double half_width, double tolerance_device, Figures& out)
+  Stroker(const PenData& pen, const Affine& to_device, double half_width, double tolerance_device, DevPath& out)
       : pen_(pen), to_device_(to_device), h_(half_width), out_(out) {
     const double scale = std::max(to_device.max_scale(), 1e-12);
     const double r_dev = h_ * scale;
@@ -59,26 +60,31 @@ class Stroker {
     }
   }
 
-  // The unit circle's points for this stroke, worked out at the first disc
-  // (every disc of a stroke has the same steps).
+  // The unit circle's points for this stroke's steps, worked out at the
+  // first disc; the thread keeps the last ones, since strokes after one
+  // another mostly have the same width.
   const std::vector<Pt>& unit_circle() {
-    if (unit_circle_.empty()) {
-      unit_circle_.reserve(std::size_t(circle_steps_));
+    thread_local std::vector<Pt> circle;
+    thread_local int steps = 0;
+    if (steps != circle_steps_) {
+      circle.clear();
       for (int i = 0; i < circle_steps_; ++i) {
         const double a = 2 * M_PI * i / circle_steps_;
-        unit_circle_.push_back(Pt{std::cos(a), std::sin(a)});
+        circle.push_back(Pt{std::cos(a), std::sin(a)});
       }
+      steps = circle_steps_;
     }
-    return unit_circle_;
+    return circle;
   }
 
   // One figure in pen space.
-  void figure(std::vector<Pt> pts, bool closed) {
+  void figure(std::vector<Pt> p, bool closed) {
     // Consecutive duplicates make no segment and no direction.
-    std::vector<Pt> p;
-    for (Pt q : pts)
-      if (p.empty() || length(sub(q, p.back())) > 1e-9) p.push_back(q);
-    if (closed && p.size() > 1 && length(sub(p.front(), p.back())) <= 1e-9) p.pop_back();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < p.size(); ++i)
+      if (kept == 0 || apart(p[i], p[kept - 1])) p[kept++] = p[i];
+    p.resize(kept);
+    if (closed && p.size() > 1 && !apart(p.front(), p.back())) p.pop_back();
     if (p.empty()) return;
     if (p.size() == 1) {
       if (!closed) dot_figure(p[0]);
@@ -96,18 +102,29 @@ class Stroker {
   }
 
  private:
-  void emit(std::vector<Pt> poly) {
-    if (poly.size() < 3) return;
-    for (Pt& q : poly) q = to_device_.apply(q);
-    if (signed_area(poly) < 0) std::reverse(poly.begin(), poly.end());
-    out_.push_back(Figure{std::move(poly), true});
+  // One piece: its points mapped to the device and appended to the outline
+  // as a closed figure, turned positive when the map reversed it.
+  template <class Points>
+  void emit(const Points& poly) {
+    const std::size_t n = std::size(poly);
+    if (n < 3) return;
+    std::vector<Pt>& pts = out_.pts;
+    const std::size_t start = pts.size();
+    for (const Pt& q : poly) pts.push_back(to_device_.apply(q));
+    double area = 0;
+    for (std::size_t i = 0; i + 1 < n; ++i) area += cross(pts[start + i], pts[start + i + 1]);
+    area += cross(pts[start + n - 1], pts[start]);
+    if (area / 2 < 0) std::reverse(pts.begin() + long(start), pts.end());
+    out_.ops.push_back('M');
+    out_.ops.insert(out_.ops.end(), n - 1, 'L');
+    out_.ops.push_back('Z');
   }
+  void emit(std::initializer_list<Pt> poly) { emit<std::initializer_list<Pt>>(poly); }
 
   void disc(Pt c, double r) {
-    std::vector<Pt> poly;
-    poly.reserve(std::size_t(circle_steps_));
-    for (const Pt& u : unit_circle()) poly.push_back(Pt{c.x + r * u.x, c.y + r * u.y});
-    emit(std::move(poly));
+    disc_.clear();
+    for (const Pt& u : unit_circle()) disc_.push_back(Pt{c.x + r * u.x, c.y + r * u.y});
+    emit(disc_);
   }
 
   // A zero-length open figure: only caps that need no direction show.
@@ -119,8 +136,9 @@ class Stroker {
     }
   }
 
-  void segment(Pt a, Pt b) {
-    const Pt n = mul(left(unit(sub(b, a))), h_);
+  // The segment from a to b, whose unit direction is d.
+  void segment(Pt a, Pt b, Pt d) {
+    const Pt n = mul(left(d), h_);
     emit({add(a, n), add(b, n), sub(b, n), sub(a, n)});
   }
 
@@ -200,25 +218,27 @@ class Stroker {
       if (n == 1 && (start == LineCapRound || end == LineCapRound)) disc(p[0], h_);
       return;
     }
-    for (std::size_t i = 0; i + 1 < n; ++i) segment(p[i], p[i + 1]);
-    for (std::size_t i = 1; i + 1 < n; ++i) join(p[i], unit(sub(p[i], p[i - 1])), unit(sub(p[i + 1], p[i])));
+    // Each segment's direction is worked out once, for it and its joins.
+    dirs_.clear();
+    for (std::size_t i = 0; i + 1 < n; ++i) dirs_.push_back(unit(sub(p[i + 1], p[i])));
+    for (std::size_t i = 0; i + 1 < n; ++i) segment(p[i], p[i + 1], dirs_[i]);
+    for (std::size_t i = 1; i + 1 < n; ++i) join(p[i], dirs_[i - 1], dirs_[i]);
     cap(p[0], unit(sub(p[0], p[1])), start);
     cap(p[n - 1], unit(sub(p[n - 1], p[n - 2])), end);
   }
 
   void closed_polyline(const std::vector<Pt>& p) {
     const std::size_t n = p.size();
-    for (std::size_t i = 0; i < n; ++i) segment(p[i], p[(i + 1) % n]);
+    dirs_.clear();
+    for (std::size_t i = 0; i < n; ++i) dirs_.push_back(unit(sub(p[(i + 1) % n], p[i])));
+    for (std::size_t i = 0; i < n; ++i) segment(p[i], p[(i + 1) % n], dirs_[i]);
     if (n == 2) {
       // A closed figure of two points goes there and back: U-turns at both ends.
       join(p[1], unit(sub(p[1], p[0])), unit(sub(p[0], p[1])));
       join(p[0], unit(sub(p[0], p[1])), unit(sub(p[1], p[0])));
       return;
     }
-    for (std::size_t i = 0; i < n; ++i) {
-      const Pt prev = p[(i + n - 1) % n], cur = p[i], next = p[(i + 1) % n];
-      join(cur, unit(sub(cur, prev)), unit(sub(next, cur)));
-    }
+    for (std::size_t i = 0; i < n; ++i) join(p[i], dirs_[(i + n - 1) % n], dirs_[i]);
   }
 
   struct Dash {
@@ -359,9 +379,10 @@ class Stroker {
   const PenData& pen_;
   const Affine& to_device_;
   double h_;
-  Figures& out_;
+  DevPath& out_;
   int circle_steps_ = 16;
-  std::vector<Pt> unit_circle_;  // cos, sin of each step, made at the first disc
+  std::vector<Pt> disc_;         // the disc being emitted (kept from disc to disc)
+  std::vector<Pt> dirs_;         // unit directions of the polyline's segments
 };
 
 // The pen's linear part, its inverse, the effective half width and the
@@ -399,8 +420,21 @@ std::vector<double> dash_lengths(const PenData& pen) {
   }
 }
 
+namespace {
+
+// The outline's figures one by one (every piece is closed).
+void to_figures(const DevPath& outline, Figures& out) {
+  std::size_t k = 0;
+  for (char op : outline.ops) {
+    if (op == 'M') out.push_back(Figure{{}, true});
+    if (op != 'Z') out.back().pts.push_back(outline.pts[k++]);
+  }
+}
+
+}  // namespace
+
 void stroke_figures(const Figures& world_figs, const PenData& pen, const Affine& to_device, const StrokeOptions& opt,
-                    Figures& out) {
+                    DevPath& out) {
   Affine pen_inv, total;
   double half = 0;
   if (!prepare(pen, to_device, opt, pen_inv, total, half)) return;
@@ -413,8 +447,15 @@ void stroke_figures(const Figures& world_figs, const PenData& pen, const Affine&
   }
 }
 
+void stroke_figures(const Figures& world_figs, const PenData& pen, const Affine& to_device, const StrokeOptions& opt,
+                    Figures& out) {
+  DevPath outline;
+  stroke_figures(world_figs, pen, to_device, opt, outline);
+  to_figures(outline, out);
+}
+
 void stroke_path(const PathData& path, const PenData& pen, const Affine& to_device, const StrokeOptions& opt,
-                 Figures& out) {
+                 DevPath& out) {
   Affine pen_inv, total;
   double half = 0;
   if (!prepare(pen, to_device, opt, pen_inv, total, half)) return;
@@ -422,6 +463,13 @@ void stroke_path(const PathData& path, const PenData& pen, const Affine& to_devi
   flatten(path, pen_inv, opt.tolerance / std::max(total.max_scale(), 1e-12), figs);
   Stroker s(pen, total, half, opt.tolerance, out);
   for (Figure& f : figs) s.figure(std::move(f.pts), f.closed);
+}
+
+void stroke_path(const PathData& path, const PenData& pen, const Affine& to_device, const StrokeOptions& opt,
+                 Figures& out) {
+  DevPath outline;
+  stroke_path(path, pen, to_device, opt, outline);
+  to_figures(outline, out);
 }
 
 }  // namespace Gdiplus::detail

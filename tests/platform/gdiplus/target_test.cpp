@@ -259,3 +259,74 @@ TEST(Targets, BitmapsDrawnThroughTheKeptCopyStayCoherent) {
     EXPECT_EQ(c.GetValue(), want) << x << "," << y;
   }
 }
+
+// The context kept over a target carries nothing from one call to the next:
+// after a call with a region clip, a path clip (inset pen), a gradient
+// source, antialiasing off or another compositing mode, the next shape
+// paints the very pixels it paints on a graphics that drew nothing before.
+TEST(Targets, EachCallLeavesTheKeptContextAsItFoundIt) {
+  constexpr int W = 40, H = 30;
+  SolidBrush half{Color(160, 20, 120, 220)};
+  auto second = [&](Graphics& g) {
+    g.SetSmoothingMode(SmoothingModeAntiAlias);
+    const PointF tri[] = {{2.5f, 27.0f}, {37.0f, 3.5f}, {30.0f, 28.0f}};
+    g.FillPolygon(&half, tri, 3);
+    Pen p(Color(0xFF802000), 2.5f);
+    g.DrawLine(&p, 1.0f, 2.0f, 38.0f, 20.0f);
+  };
+  using First = void (*)(Graphics&);
+  const std::vector<std::pair<const char*, First>> firsts = {
+      {"region clip",
+       [](Graphics& g) {
+         g.SetClip(RectF(0, 0, 6, 6));
+         g.SetClip(RectF(20, 20, 6, 6), CombineModeUnion);
+         SolidBrush b{Color(kBlack)};
+         g.FillRectangle(&b, 0.0f, 0.0f, 40.0f, 30.0f);
+         g.ResetClip();
+       }},
+      {"inset pen",
+       [](Graphics& g) {
+         Pen p(Color(kBlack), 4);
+         p.SetAlignment(PenAlignmentInset);
+         g.DrawRectangle(&p, 3.0f, 3.0f, 8.0f, 8.0f);
+       }},
+      {"path gradient",
+       [](Graphics& g) {
+         const PointF pts[] = {{0, 0}, {12, 0}, {12, 12}, {0, 12}};
+         PathGradientBrush pg(pts, 4);
+         pg.SetCenterColor(Color(kRed));
+         g.FillRectangle(&pg, 0.0f, 0.0f, 12.0f, 12.0f);
+       }},
+      {"no antialiasing, source copy",
+       [](Graphics& g) {
+         g.SetSmoothingMode(SmoothingModeNone);
+         g.SetCompositingMode(CompositingModeSourceCopy);
+         SolidBrush b{Color(90, 0, 0, 0)};
+         g.FillEllipse(&b, 1.0f, 1.0f, 9.0f, 7.0f);
+         g.SetCompositingMode(CompositingModeSourceOver);
+       }},
+  };
+  for (const auto& [name, first] : firsts) {
+    // Kept copy (straight-alpha bitmap) and kept surface (32-bit DC).
+    auto kept = canvas(W, H), fresh = canvas(W, H);
+    DcCanvas dc_kept(W, H), dc_fresh(W, H);
+    {
+      Graphics g(kept.get()), d(dc_kept.dc);
+      first(g), second(g);
+      first(d), second(d);
+    }
+    {
+      Graphics g1(fresh.get()), d1(dc_fresh.dc);
+      first(g1), first(d1);
+    }
+    {
+      Graphics g2(fresh.get()), d2(dc_fresh.dc);
+      second(g2), second(d2);
+    }
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) {
+        ASSERT_EQ(at(*kept, x, y), at(*fresh, x, y)) << name << " bitmap " << x << "," << y;
+        ASSERT_EQ(dc_kept.px(x, y), dc_fresh.px(x, y)) << name << " DC " << x << "," << y;
+      }
+  }
+}
