@@ -139,15 +139,23 @@ void paint_field_columns(std::int32_t first, std::int32_t last) {
   if (first > last || rows <= 0) return;
   std::vector<FieldColumn> columns(std::size_t(last - first + 1));
   for (std::int32_t x = first; x <= last; ++x) columns[std::size_t(x - first)] = field_column(x, t.w);
-  const Threshold& th = t.threshold;
+  // Everything a pixel reads is held locally: the bitmap's stores would
+  // otherwise oblige the compiler to read the surface and settings again
+  // for every pixel.
+  const Threshold th = t.threshold;
+  const bool marking = th.active && th.seuil != kNoThresholdColour;
+  const bool direct = s.bpp == 32;
+  const std::int32_t h = t.h;
+  const FieldColumn* const column = columns.data() - first;
   for (std::int32_t y = 0; y < rows; ++y) {
-    const FieldRow r = field_row(y, t.h);
+    const FieldRow r = field_row(y, h);
+    std::uint32_t* const row = direct ? s.row32(y) : nullptr;
     for (std::int32_t x = first; x <= last; ++x) {
-      COLORREF c = field_pixel(columns[std::size_t(x - first)], r);
-      if (threshold_marks(c, th.active, th.seuil, th.position, th.mesure)) c ^= 0x00FFFFFF;
+      COLORREF c = field_pixel(column[x], r);
+      if (marking && threshold_marks(c, true, th.seuil, th.position, th.mesure)) c ^= 0x00FFFFFF;
       const std::uint32_t px = platform::pixel_from_colorref(c);
-      if (s.bpp == 32)
-        s.row32(y)[x] = px;
+      if (row)
+        row[x] = px;
       else
         s.set(x, y, px);
     }
@@ -195,12 +203,15 @@ Thread_Divadudidiv::Thread_Divadudidiv(std::int32_t a_commencement, std::int32_t
 void Thread_Divadudidiv::Execute() { paint_field_columns(commencement, finissement); }
 
 void Dessiner_le_champ(HDC canvas, HBITMAP canvas_bitmap, std::int32_t W, std::int32_t H) {
-  (void)canvas;  // the field is painted into the canvas's bitmap itself
   const std::int32_t n = usable_processors();
   platform::Surface* surface = platform::bitmap_surface(canvas_bitmap);
   const std::int32_t w = W - 20;
   const std::int32_t h = H - 36;
-  if (!surface || w <= 0 || h <= 0) return;
+  if (w <= 0 || h <= 0) return;
+  if (!surface) {
+    PatBlt(canvas, 0, 0, w, h, WHITENESS);
+    return;
+  }
   // The canvas's bitmap is neither read nor drawn by anyone else until this
   // returns: the interface thread only waits, so the workers write its
   // pixels without its lock, each its own columns.
@@ -224,6 +235,13 @@ void Dessiner_le_champ(HDC canvas, HBITMAP canvas_bitmap, std::int32_t W, std::i
     section_critique_des_threads = nullptr;
   }
   field_target = FieldTarget{};
+}
+
+void clear_around_field(HDC canvas, std::int32_t W, std::int32_t H) {
+  if (W <= 0 || H <= 0) return;
+  const std::int32_t w = std::clamp(W - 20, 0, W), h = std::clamp(H - 36, 0, H);
+  PatBlt(canvas, w, 0, W - w, H, WHITENESS);  // right of the field, full height
+  PatBlt(canvas, 0, h, w, H - h, WHITENESS);  // below it
 }
 
 }  // namespace divadudidiv
