@@ -55,18 +55,33 @@ std::int32_t blue_of(std::uint32_t word) { return std::int32_t(word & 0xFF); }
 
 Tdbbitmap::Tdbbitmap(TBitmap* bitmap) : abitmap(bitmap) { Initialise(); }
 
+Tdbbitmap::Tdbbitmap(TBitmap* bitmap, COLORREF fond) : abitmap(bitmap) {
+  if (allouer(false)) fill_all(fond);
+}
+
+void Tdbbitmap::fill_all(COLORREF fond) {
+  if (pointer_bitmap) std::fill_n(pointer_bitmap.get(), std::size_t(W) * std::size_t(H), swap(fond));
+}
+
 Tdbbitmap::~Tdbbitmap() = default;
 
 void Tdbbitmap::Initialise() {
+  if (!allouer(true)) return;
+  GetDIBits(abitmap->Canvas()->Handle(), abitmap->Handle(), 0, UINT(H), pointer_bitmap.get(), &bitmap_struct,
+            DIB_RGB_COLORS);
+}
+
+bool Tdbbitmap::allouer(bool zero) {
   W = H = 0;
   taille_bitmap = 0;
   pointer_bitmap.reset();
   const std::int32_t w = abitmap ? abitmap->Width() : 0, h = abitmap ? abitmap->Height() : 0;
-  if (w <= 0 || h <= 0) return;
+  if (w <= 0 || h <= 0) return false;
+  const std::size_t n = std::size_t(w) * std::size_t(h);
   try {
-    pointer_bitmap = std::make_unique<std::uint32_t[]>(std::size_t(w) * std::size_t(h));
+    pointer_bitmap = zero ? std::make_unique<std::uint32_t[]>(n) : std::make_unique_for_overwrite<std::uint32_t[]>(n);
   } catch (const std::bad_alloc&) {
-    return;  // too large to paint: the canvas stays empty and draws nothing
+    return false;  // too large to paint: the canvas stays empty and draws nothing
   }
   taille_bitmap = fast_bitmap_p::saturate32(std::int64_t(w) * h * 4);
   BITMAPINFOHEADER& hd = bitmap_struct.bmiHeader;
@@ -83,8 +98,7 @@ void Tdbbitmap::Initialise() {
   hd.biClrImportant = 0;
   W = w;
   H = h;
-  GetDIBits(abitmap->Canvas()->Handle(), abitmap->Handle(), 0, UINT(H), pointer_bitmap.get(), &bitmap_struct,
-            DIB_RGB_COLORS);
+  return true;
 }
 
 void Tdbbitmap::Map_bitmap(HDC dc, const TRect& r) {

@@ -60,12 +60,20 @@ class Tdbbitmap {
   // `Create`: keeps the bitmap (borrowed: its owner must not resize it
   // while this canvas exists) and reads its pixels with Initialise.
   explicit Tdbbitmap(TBitmap* bitmap);
+  // For a canvas over a fresh bitmap of one colour: the same buffer as
+  // reading it, every pixel `fond`, without the pass over the bitmap's
+  // pixels and the conversion of each (a whole drawing window at twice its
+  // size costs tens of milliseconds of the interface thread that way).
+  Tdbbitmap(TBitmap* bitmap, COLORREF fond);
   ~Tdbbitmap();
   Tdbbitmap(const Tdbbitmap&) = delete;
   Tdbbitmap& operator=(const Tdbbitmap&) = delete;
 
   // Sizes and allocates the buffer and reads the bitmap's pixels into it.
   void Initialise();
+  // Every pixel of the buffer `fond`: a canvas kept for the next paint
+  // starts over as a fresh one made with that colour.
+  void fill_all(COLORREF fond);
   // Writes the buffer back into the bitmap; with a device context, copies
   // the bitmap to it at (0, 0), r.right wide and r.bottom high.
   void Map_bitmap(HDC dc, const TRect& r);
@@ -217,6 +225,9 @@ class Tdbbitmap {
   // corner), or null for the line's own colour.
   using Ring_colour = COLORREF (*)(const void* context, double position);
   void smoothing_pass(const TRect& r);
+  // Sizes the buffer and its description from the bitmap, its pixels not
+  // set (zeroed when `zero`); false when there is nothing to paint on.
+  bool allouer(bool zero);
   void thick_int_line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, COLORREF colour,
                       std::int32_t e, PTStyle pen, Ring_colour ring, const void* context, const TRect& clip);
 
