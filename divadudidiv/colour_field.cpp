@@ -3,6 +3,9 @@
 #include <algorithm>  // min, max
 #include <cmath>      // fabs
 #include <vector>     // the band's hue terms
+#if defined(__SSE2__)
+#include <immintrin.h>  // _mm_stream_si32, _mm_sfence
+#endif
 
 #include "divadudidiv/picker_window.h"  // the threshold settings
 #include "divadudidiv/window_layer.h"   // window_picker, cpu_count
@@ -127,6 +130,24 @@ struct FieldTarget {
 };
 FieldTarget field_target;
 
+// The field is written once and read only by the copy to the screen: its
+// stores go straight to memory (combined into whole lines) rather than
+// reading each line of the bitmap into the cache first, which in bands
+// doubled the memory traffic of every worker (the band's end measured 15 %
+// dearer in processor time on 8 workers).
+inline void store_around_the_caches(std::uint32_t* p, std::uint32_t v) {
+#if defined(__SSE2__)
+  _mm_stream_si32(reinterpret_cast<int*>(p), int(v));
+#else
+  *p = v;
+#endif
+}
+inline void store_fence() {
+#if defined(__SSE2__)
+  _mm_sfence();
+#endif
+}
+
 // Columns first..last of the field into the target, row by row (the
 // bitmap's memory order), the hue terms of the band worked out once.
 void paint_field_columns(std::int32_t first, std::int32_t last) {
@@ -155,11 +176,13 @@ void paint_field_columns(std::int32_t first, std::int32_t last) {
       if (marking && threshold_marks(c, true, th.seuil, th.position, th.mesure)) c ^= 0x00FFFFFF;
       const std::uint32_t px = platform::pixel_from_colorref(c);
       if (row)
-        row[x] = px;
+        store_around_the_caches(row + x, px);
       else
         s.set(x, y, px);
     }
   }
+  // The streamed stores are ordered before the band's end is signalled.
+  store_fence();
 }
 
 }  // namespace
@@ -237,11 +260,24 @@ void Dessiner_le_champ(HDC canvas, HBITMAP canvas_bitmap, std::int32_t W, std::i
   field_target = FieldTarget{};
 }
 
-void clear_around_field(HDC canvas, std::int32_t W, std::int32_t H) {
+void clear_around_field(HDC canvas, HBITMAP canvas_bitmap, std::int32_t W, std::int32_t H) {
   if (W <= 0 || H <= 0) return;
   const std::int32_t w = std::clamp(W - 20, 0, W), h = std::clamp(H - 36, 0, H);
-  PatBlt(canvas, w, 0, W - w, H, WHITENESS);  // right of the field, full height
-  PatBlt(canvas, 0, h, w, H - h, WHITENESS);  // below it
+  platform::Surface* s = platform::bitmap_surface(canvas_bitmap);
+  if (s && s->bpp == 32 && s->width >= W && s->height >= H) {
+    // Straight into the memory the field is painted into, as the field is.
+    const std::uint32_t white = platform::pixel_from_colorref(RGB(255, 255, 255));
+    for (std::int32_t y = 0; y < H; ++y) {
+      std::uint32_t* row = s->row32(y);
+      if (y < h)
+        std::fill(row + w, row + W, white);  // right of the field
+      else
+        std::fill(row, row + W, white);  // below it
+    }
+    return;
+  }
+  PatBlt(canvas, w, 0, W - w, H, WHITENESS);
+  PatBlt(canvas, 0, h, w, H - h, WHITENESS);
 }
 
 }  // namespace divadudidiv

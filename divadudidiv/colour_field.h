@@ -37,7 +37,8 @@ void Dessiner_le_champ(HDC canvas, HBITMAP canvas_bitmap, std::int32_t W, std::i
 // white rectangle over the whole area would leave them. The field writes
 // every pixel of its own rectangle, so clearing under it as well would only
 // add a serial pass over the whole bitmap to each paint.
-void clear_around_field(HDC canvas, std::int32_t W, std::int32_t H);
+// canvas_bitmap is the bitmap selected in canvas.
+void clear_around_field(HDC canvas, HBITMAP canvas_bitmap, std::int32_t W, std::int32_t H);
 
 // Colour of field pixel (x, y) of a w x h field, inverted when the threshold
 // marks it, written through bitmap_du_champ. No state; workers call it

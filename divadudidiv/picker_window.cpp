@@ -78,7 +78,7 @@ void TRectangleColorPicker::WMpaint(TMessage& msg) {
   HDC canvas = CreateCompatibleDC(paint_dc);
   HBITMAP canvas_bitmap = CreateCompatibleBitmap(paint_dc, W, H);
   HGDIOBJ old_bitmap = SelectObject(canvas, canvas_bitmap);
-  clear_around_field(canvas, W, H);
+  clear_around_field(canvas, canvas_bitmap, W, H);
   Dessiner_le_champ(canvas, canvas_bitmap, W, H);
 
   Rectangle(canvas, 0, H - 38, W, H - 24);
