@@ -132,9 +132,9 @@ FieldTarget field_target;
 
 // The field is written once and read only by the copy to the screen: its
 // stores go straight to memory (combined into whole lines) rather than
-// reading each line of the bitmap into the cache first, which in bands
-// doubled the memory traffic of every worker (the band's end measured 15 %
-// dearer in processor time on 8 workers).
+// reading each line of the bitmap into the cache first, which doubled the
+// memory traffic of the workers (on 8 workers their processor time was
+// about 15 % higher).
 inline void store_around_the_caches(std::uint32_t* p, std::uint32_t v) {
 #if defined(__SSE2__)
   _mm_stream_si32(reinterpret_cast<int*>(p), int(v));
