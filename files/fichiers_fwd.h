@@ -69,3 +69,25 @@ bool Lancer_la_commande(const std::string& commande, const std::string& fichier)
 // Asks 8364 and on Yes runs the command of "pde_auto_file\shell\open\command"
 // (cut before its argument marker) with the file.
 void lunch_processing_auto_cle(HWND owner, const std::string& fichier);
+
+// ---- the on-screen keyboard window (files/clavier.cpp) ---------------------------------
+
+// The keyboard table "Clavier": one small key window per character code it
+// shows. Only what the other windows call of it is here; the table itself
+// (its keys, fonts and typing) comes with the keyboard's own window.
+class tclavierwindow {
+ public:
+  HWND hwindow = nullptr;
+  // The character codes shown, first to last, and the key window of each
+  // code (null where the code has no key).
+  std::int32_t premier_caractere = 0;
+  std::int32_t dernier_caractere = -1;
+  HWND touches[256] = {};
+
+  // Repaints every existing key window from the first shown code to the last
+  // (after the dark interface is switched, or the layer settings change).
+  void Dessiner_les_fenetres_enfants();
+};
+
+// The keyboard window while it is open, else null.
+extern tclavierwindow* clavierwindow;

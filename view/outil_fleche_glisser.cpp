@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "foundation/my_math.h"       // DistDroite, projette_droite
@@ -47,6 +48,7 @@
 #include "view/disque_window_base.h"
 #include "view/disque_window_base_globals.h"  // fenetre_dessin_courante
 #include "view/outil_fleche.h"
+#include "view/second_ecran.h"              // Twindow_supplement_dual_screen
 #include "view/outil_fleche_etat.h"
 #include "view/outil_fleche_glisser.h"
 #include "view/regles_des_points.h"
@@ -545,6 +547,13 @@ void Toutil_fleche::Affiche_le_rectangle_de_rotation(Tfleche_glisser& g) {
     const std::int32_t cx = f->get_millieu_x(), cy = f->get_millieu_y();
     const bool bitmap = f->Est_de_la_classe("Tforme_TBitMap");
     f->do_rotation(cx, cy, angle_rotation, bitmap, true);
+    // The second screen shows a clone taken while the shape is turned: the
+    // shape itself turns back below.
+    if (TDisque_window_base* w = fenetre_de(ev); w != nullptr && w->une_fenetre_supplementaire != nullptr) {
+      std::unique_ptr<node> copie(f->Clone());
+      if (auto* clone = dynamic_cast<TForme*>(copie.get()); clone != nullptr)
+        w->une_fenetre_supplementaire->Montrer_une_forme_seule(*clone);
+    }
     if (bitmap) {
       Afficher_l_ecran_principal(g);
     } else {

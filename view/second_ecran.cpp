@@ -6,6 +6,7 @@
 #include "foundation/uregedit.h"       // the start-up switch
 #include "model/col_plan.h"            // tcol_plan
 #include "model/origine_pixel.h"       // origine_pixel_de_la_vue: the shared scroll offset
+#include "model/wformes.h"             // TForme       // origine_pixel_de_la_vue: the shared scroll offset
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/controls.h"     // GetScrollInfo
@@ -86,6 +87,35 @@ void Twindow_supplement_dual_screen::Paint(HDC dc, PAINTSTRUCT& ps) {
   SetMapMode(dc, MM_TEXT);
   SetViewportOrgEx(dc, 0, 0, nullptr);
   SetWindowOrgEx(dc, 0, 0, nullptr);
+}
+
+void Twindow_supplement_dual_screen::Montrer_une_forme_seule(TForme& forme) {
+  if (hwindow == nullptr || disque == nullptr) return;
+  RECT c{0, 0, 0, 0};
+  GetClientRect(hwindow, &c);
+  if (c.right <= 0 || c.bottom <= 0) return;
+  HDC ecran = GetDC(hwindow);
+  HDC mem = CreateCompatibleDC(ecran);
+  HBITMAP image = CreateCompatibleBitmap(ecran, c.right, c.bottom);
+  HGDIOBJ ancienne = SelectObject(mem, image);
+  FillRect(mem, &c, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  map_mode(mem, type_mode::client, son_origine_de_positionnement, disque->wmsg.zoom_coef);
+  POINT coin[2] = {{0, 0}, {c.right, c.bottom}};
+  DPtoLP(mem, coin, 2);
+  TRect zone{coin[0].x, coin[0].y, coin[1].x, coin[1].y};
+  try {
+    forme.paint(mem, &zone);
+  } catch (...) {
+    // A shape that cannot paint leaves the white page.
+  }
+  SetMapMode(mem, MM_TEXT);
+  SetViewportOrgEx(mem, 0, 0, nullptr);
+  SetWindowOrgEx(mem, 0, 0, nullptr);
+  BitBlt(ecran, 0, 0, c.right, c.bottom, mem, 0, 0, SRCCOPY);
+  SelectObject(mem, ancienne);
+  DeleteObject(image);
+  DeleteDC(mem);
+  ReleaseDC(hwindow, ecran);
 }
 
 void Twindow_supplement_dual_screen::WMRButtonDown(TMessage&) {

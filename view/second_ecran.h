@@ -8,6 +8,7 @@
 #include "platform/base/types.h"  // TPoint
 
 class TDisque_window_base;
+class TForme;
 
 // Open the second-screen view at start ("Zizire N°15" / "Afficher le dual
 // screen au demarrage", 0 or 1).
@@ -37,4 +38,10 @@ class Twindow_supplement_dual_screen : public Twindow {
   void WMCOMMAND(TMessage& msg) override;
   void WMRButtonDown(TMessage& msg) override;
   void Paint(HDC dc, PAINTSTRUCT& ps) override;
+
+  // Shows the shape alone on white where the view would show it (plain GDI,
+  // the view's origin and the drawing window's zoom), through a memory
+  // bitmap so that the window never shows half a picture: the arrow tool's
+  // rotation shows the turning shape there while the user drags.
+  void Montrer_une_forme_seule(TForme& forme);
 };

@@ -1,5 +1,6 @@
 #include "view/woutil.h"
 
+#include "files/fichiers_fwd.h"          // clavierwindow
 #include "foundation/uregedit.h"        // RegWritePrivateProfileString
 #include "model/wcarac.h"               // Redraw_les_fenetres_caracteres
 #include "platform/win/win.h"           // EnumWindows, RedrawWindow
@@ -33,9 +34,10 @@ void Changer_le_mode_noir_ou_blanc_inverser_la_video_noir_ou_blanc() {
   }
   actualiser_les_dialogues = dialogues;
 
-  // The character windows, then every window with its children (the
-  // keyboard window, the main frame's windows, the histogram, the shortcut
-  // and the iconic windows among them).
+  // The keyboard's keys, the character windows, then every window with its
+  // children (the main frame's windows, the histogram, the shortcut and the
+  // iconic windows among them).
+  if (clavierwindow != nullptr) clavierwindow->Dessiner_les_fenetres_enfants();
   try {
     Redraw_les_fenetres_caracteres();
   } catch (...) {

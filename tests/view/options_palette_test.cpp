@@ -8,12 +8,14 @@
 #include <string>
 
 #include "bitmap/forme_bitmap.h"
+#include "files/fichiers_fwd.h"          // tclavierwindow, clavierwindow
 #include "foundation/relation.h"         // _10mm_to_log_pouce
 #include "foundation/uregedit.h"
 #include "framework/wbase.h"
 #include "model/tforme_dessin.h"
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
+#include "platform/win/win.h"  // RegisterClassA, CreateWindowExA
 #include "shell/toolbar.h"
 #include "shell/trec_pref.h"
 #include "shell/wmain_state.h"
@@ -257,6 +259,50 @@ TEST_F(OptionsTest, DarkToggleTwiceRestoresThePageColoursAndTheInterfaceIndex) {
   EXPECT_EQ(toolbar::couleur_de_l_interface, 2);
   EXPECT_EQ(lire("Config Tool", "iv"), "Non");
   EXPECT_TRUE(fenetre->Is_Dirty);
+}
+
+int touches_peintes = 0;
+LRESULT compter_les_touches(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_PAINT) {
+    PAINTSTRUCT ps;
+    BeginPaint(w, &ps);
+    EndPaint(w, &ps);
+    ++touches_peintes;
+    return 0;
+  }
+  return DefWindowProcA(w, msg, wp, lp);
+}
+
+TEST_F(OptionsTest, DarkToggleRepaintsTheShownKeysOfAnOpenKeyboard) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = compter_les_touches;
+  wc.lpszClassName = "Touche_test";
+  RegisterClassA(&wc);
+  auto touche = [&](int x) {
+    return CreateWindowExA(0, "Touche_test", "", WS_CHILD | WS_VISIBLE, x, 0, 20, 20, hote_->hwindow, nullptr,
+                           nullptr, nullptr);
+  };
+  tclavierwindow clavier;
+  clavier.premier_caractere = 'A';
+  clavier.dernier_caractere = 'B';
+  clavier.touches[int('A')] = touche(0);
+  clavier.touches[int('B')] = touche(20);
+  clavier.touches[int('C')] = touche(40);  // not shown: left alone
+  platform::run_until_idle();
+  touches_peintes = 0;
+  clavierwindow = &clavier;
+  clavier.Dessiner_les_fenetres_enfants();
+  clavierwindow = nullptr;
+  EXPECT_EQ(touches_peintes, 2);
+
+  // The switch repaints them through the open keyboard (and with every
+  // other window after it).
+  clavierwindow = &clavier;
+  touches_peintes = 0;
+  Changer_le_mode_noir_ou_blanc_inverser_la_video_noir_ou_blanc();
+  clavierwindow = nullptr;
+  EXPECT_GE(touches_peintes, 2);
+  Changer_le_mode_noir_ou_blanc_inverser_la_video_noir_ou_blanc();
 }
 
 TEST_F(OptionsTest, DarkWhiteMenuEntriesSetTheInterfaceWhateverItWas) {

@@ -24,6 +24,7 @@
 #include "view/disque_window.h"
 #include "view/outil_fleche.h"
 #include "view/outil_fleche_glisser.h"
+#include "view/second_ecran.h"
 #include "view/outils_fixture.h"
 
 namespace {
@@ -207,6 +208,53 @@ TEST_F(OutilFlecheGlisser, ARotationDragTurnsTheShapeByTheSnappedAngle) {
   glisser(*poignee, {p}, kCtrl);
   EXPECT_EQ(pas_d_annulation(), pas + 1);
   EXPECT_EQ(libelle_sans_temps(), "La rotation 15.000 °");
+}
+
+TEST_F(OutilFlecheGlisser, DuringARotationTheSecondScreenShowsTheTurnedShapeAlone) {
+  Tforme_dessin* f = rectangle(3000, 1500, 1500, 1500);
+  rectangle(300, 3000, 900, 900);  // pixels 20..80 x 200..260
+  selectionner(f);
+  const Trec_rotation rotation = ppr.Rec_rotation;
+  ppr.Rec_rotation.sur_z = -1;  // turning in the plane, as the program starts
+  trec_pref.bool_radio_affichage_avec_crenelage = -1;  // plain GDI
+  auto* ecran = new Twindow_supplement_dual_screen(fenetre.get(), 0, 0, 400, 300);  // freed with its window
+  fenetre->une_fenetre_supplementaire = ecran;
+  platform::run_until_idle();
+  auto pixels_non_blancs = [&](RECT r) {
+    platform::Surface s;
+    if (!platform::read_window_pixels(ecran->hwindow, s)) return -1;
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x)
+        n += s.contains(x, y) && platform::colorref_from_pixel(s.get(x, y)) != RGB(255, 255, 255);
+    return n;
+  };
+  const RECT chez_l_autre{15, 195, 85, 265};
+  ASSERT_GT(pixels_non_blancs(chez_l_autre), 0);  // the view shows the whole drawing at first
+
+  const std::optional<TPoint> poignee = pixel_de(Tsur_rotation_bitmap);
+  ASSERT_TRUE(poignee.has_value());
+  const double a = 112 * M_PI / 180;
+  const TPoint p{250 + int(std::lround(100 * std::cos(a))), 150 - int(std::lround(100 * std::sin(a)))};
+  souris(&TDisque_window_base::WMMousemove, poignee->x, poignee->y, kCtrl);
+  souris(&TDisque_window_base::WMLBUTTONDOWN, poignee->x, poignee->y, kCtrl | kGauche);
+  souris(&TDisque_window_base::WMMousemove, p.x, p.y + 1, kCtrl | kGauche);
+  souris(&TDisque_window_base::WMMousemove, p.x, p.y, kCtrl | kGauche);
+  // The clone turned by 15 degrees about (250, 150): a corner of the square
+  // ((300, 100) before) now lies outside the unturned square, and the other
+  // shape is not there.
+  const double t = 15 * M_PI / 180;
+  const int cx = int(std::lround(250 + 50 * std::cos(t) - 50 * std::sin(t)));
+  const int cy = int(std::lround(150 - 50 * std::sin(t) - 50 * std::cos(t)));
+  EXPECT_GT(pixels_non_blancs(RECT{cx - 3, cy - 3, cx + 4, cy + 4}), 0) << cx << "," << cy;
+  EXPECT_EQ(pixels_non_blancs(RECT{297, 97, 304, 104}), 0);
+  EXPECT_EQ(pixels_non_blancs(chez_l_autre), 0);
+  EXPECT_NEAR(f->x, 3000, 1);  // the shape itself turned back
+  souris(&TDisque_window_base::WMLBUTTONUP, p.x, p.y, kCtrl);
+  EXPECT_EQ(libelle_sans_temps(), "La rotation 15.000 °");
+  DestroyWindow(ecran->hwindow);
+  EXPECT_EQ(fenetre->une_fenetre_supplementaire, nullptr);
+  ppr.Rec_rotation = rotation;
 }
 
 TEST_F(OutilFlecheGlisser, ANodeDragMovesThatNodeOnly) {

@@ -1,0 +1,20 @@
+// What the other windows call of the on-screen keyboard window.
+
+#include "files/fichiers_fwd.h"
+
+#include <algorithm>  // std::clamp
+
+#include "platform/win/win.h"  // IsWindow, InvalidateRect, UpdateWindow
+
+tclavierwindow* clavierwindow = nullptr;
+
+void tclavierwindow::Dessiner_les_fenetres_enfants() {
+  const std::int32_t premier = std::clamp(premier_caractere, 0, 255);
+  const std::int32_t dernier = std::clamp(dernier_caractere, -1, 255);
+  for (std::int32_t c = premier; c <= dernier; ++c) {
+    HWND touche = touches[c];
+    if (touche == nullptr || !IsWindow(touche)) continue;
+    InvalidateRect(touche, nullptr, TRUE);
+    UpdateWindow(touche);
+  }
+}
