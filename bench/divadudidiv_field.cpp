@@ -73,7 +73,7 @@ void render_field(benchmark::State& state) {
   timespec t0{}, t1{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t0);
   for (auto _ : state) {
-    Rectangle(canvas, -2, -2, kW + 2, kH + 2);
+    clear_around_field(canvas, bitmap, kW, kH);
     Dessiner_le_champ(canvas, bitmap, kW, kH);
   }
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t1);

@@ -31,6 +31,7 @@
 #include <thread>
 #include <vector>
 
+#include "bitmap/u_two_trans.h"  // use_band_worker_stacks
 #include "foundation/u_fast_bitmap_db.h"
 #include "model/index_color.h"
 #include "model/o_tabpt.h"
@@ -150,6 +151,7 @@ struct ZoridPass {
       paint(TRect{0, 0, kSize - 1, kSize - 1}, fill_only);
       return;
     }
+    use_band_worker_stacks();  // as the drawing window's dispatch does (Get_Cpu_Count)
     std::vector<std::thread> workers;
     const int h = kSize / bands;
     for (int i = 0; i < bands; ++i)

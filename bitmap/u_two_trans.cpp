@@ -82,6 +82,7 @@ void show_short_message(const std::string& text, COLORREF colour, bool timed) {
 
 TThread_avec_un_indice::TThread_avec_un_indice(std::int32_t an_index, std::int32_t a_commencement)
     : TThread(false), index(an_index), commencement(a_commencement) {
+  use_band_worker_stacks();  // before the start, which the UI thread's next turn does
   SetFreeOnTerminate(true);
 }
 

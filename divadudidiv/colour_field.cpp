@@ -3,6 +3,9 @@
 #include <algorithm>  // min, max
 #include <cmath>      // fabs
 #include <vector>     // the band's hue terms
+#if defined(__SSE2__)
+#include <immintrin.h>  // _mm_stream_si32, _mm_sfence
+#endif
 
 #include "divadudidiv/picker_window.h"  // the threshold settings
 #include "divadudidiv/window_layer.h"   // window_picker, cpu_count
@@ -127,6 +130,24 @@ struct FieldTarget {
 };
 FieldTarget field_target;
 
+// The field is written once and read only by the copy to the screen: its
+// stores go straight to memory (combined into whole lines) rather than
+// reading each line of the bitmap into the cache first, which doubled the
+// memory traffic of the workers (on 8 workers their processor time was
+// about 15 % higher).
+inline void store_around_the_caches(std::uint32_t* p, std::uint32_t v) {
+#if defined(__SSE2__)
+  _mm_stream_si32(reinterpret_cast<int*>(p), int(v));
+#else
+  *p = v;
+#endif
+}
+inline void store_fence() {
+#if defined(__SSE2__)
+  _mm_sfence();
+#endif
+}
+
 // Columns first..last of the field into the target, row by row (the
 // bitmap's memory order), the hue terms of the band worked out once.
 void paint_field_columns(std::int32_t first, std::int32_t last) {
@@ -139,19 +160,29 @@ void paint_field_columns(std::int32_t first, std::int32_t last) {
   if (first > last || rows <= 0) return;
   std::vector<FieldColumn> columns(std::size_t(last - first + 1));
   for (std::int32_t x = first; x <= last; ++x) columns[std::size_t(x - first)] = field_column(x, t.w);
-  const Threshold& th = t.threshold;
+  // Everything a pixel reads is held locally: the bitmap's stores would
+  // otherwise oblige the compiler to read the surface and settings again
+  // for every pixel.
+  const Threshold th = t.threshold;
+  const bool marking = th.active && th.seuil != kNoThresholdColour;
+  const bool direct = s.bpp == 32;
+  const std::int32_t h = t.h;
+  const FieldColumn* const column = columns.data() - first;
   for (std::int32_t y = 0; y < rows; ++y) {
-    const FieldRow r = field_row(y, t.h);
+    const FieldRow r = field_row(y, h);
+    std::uint32_t* const row = direct ? s.row32(y) : nullptr;
     for (std::int32_t x = first; x <= last; ++x) {
-      COLORREF c = field_pixel(columns[std::size_t(x - first)], r);
-      if (threshold_marks(c, th.active, th.seuil, th.position, th.mesure)) c ^= 0x00FFFFFF;
+      COLORREF c = field_pixel(column[x], r);
+      if (marking && threshold_marks(c, true, th.seuil, th.position, th.mesure)) c ^= 0x00FFFFFF;
       const std::uint32_t px = platform::pixel_from_colorref(c);
-      if (s.bpp == 32)
-        s.row32(y)[x] = px;
+      if (row)
+        store_around_the_caches(row + x, px);
       else
         s.set(x, y, px);
     }
   }
+  // The streamed stores are ordered before the band's end is signalled.
+  store_fence();
 }
 
 }  // namespace
@@ -195,12 +226,15 @@ Thread_Divadudidiv::Thread_Divadudidiv(std::int32_t a_commencement, std::int32_t
 void Thread_Divadudidiv::Execute() { paint_field_columns(commencement, finissement); }
 
 void Dessiner_le_champ(HDC canvas, HBITMAP canvas_bitmap, std::int32_t W, std::int32_t H) {
-  (void)canvas;  // the field is painted into the canvas's bitmap itself
   const std::int32_t n = usable_processors();
   platform::Surface* surface = platform::bitmap_surface(canvas_bitmap);
   const std::int32_t w = W - 20;
   const std::int32_t h = H - 36;
-  if (!surface || w <= 0 || h <= 0) return;
+  if (w <= 0 || h <= 0) return;
+  if (!surface) {
+    PatBlt(canvas, 0, 0, w, h, WHITENESS);
+    return;
+  }
   // The canvas's bitmap is neither read nor drawn by anyone else until this
   // returns: the interface thread only waits, so the workers write its
   // pixels without its lock, each its own columns.
@@ -224,6 +258,26 @@ void Dessiner_le_champ(HDC canvas, HBITMAP canvas_bitmap, std::int32_t W, std::i
     section_critique_des_threads = nullptr;
   }
   field_target = FieldTarget{};
+}
+
+void clear_around_field(HDC canvas, HBITMAP canvas_bitmap, std::int32_t W, std::int32_t H) {
+  if (W <= 0 || H <= 0) return;
+  const std::int32_t w = std::clamp(W - 20, 0, W), h = std::clamp(H - 36, 0, H);
+  platform::Surface* s = platform::bitmap_surface(canvas_bitmap);
+  if (s && s->bpp == 32 && s->width >= W && s->height >= H) {
+    // Straight into the memory the field is painted into, as the field is.
+    const std::uint32_t white = platform::pixel_from_colorref(RGB(255, 255, 255));
+    for (std::int32_t y = 0; y < H; ++y) {
+      std::uint32_t* row = s->row32(y);
+      if (y < h)
+        std::fill(row + w, row + W, white);  // right of the field
+      else
+        std::fill(row, row + W, white);  // below it
+    }
+    return;
+  }
+  PatBlt(canvas, w, 0, W - w, H, WHITENESS);
+  PatBlt(canvas, 0, h, w, H - h, WHITENESS);
 }
 
 }  // namespace divadudidiv

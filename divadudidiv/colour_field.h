@@ -25,12 +25,20 @@ extern std::int32_t& nombre_de_threads_en_cours;
 extern TCriticalSection*& section_critique_des_threads;
 
 // Renders the field of a W x H client area into canvas, whose compatible
-// bitmap canvas_bitmap (W x H, cleared to white) is selected in it: counts the
-// processors into cpu_count and writes the field's w x h pixels straight
-// into canvas_bitmap's memory, inline or in bands; the other pixels stay as
-// they are. The threshold settings come from window_picker (none without a
-// picker). UI thread only.
+// bitmap canvas_bitmap (W x H) is selected in it: counts the processors into
+// cpu_count and writes every one of the field's w x h pixels straight into
+// canvas_bitmap's memory, inline or in bands; the other pixels stay as they
+// are. Should that memory be out of reach, the field's rectangle is cleared
+// to white instead. The threshold settings come from window_picker (none
+// without a picker). UI thread only.
 void Dessiner_le_champ(HDC canvas, HBITMAP canvas_bitmap, std::int32_t W, std::int32_t H);
+
+// Clears to white the pixels of a W x H client area outside the field, as a
+// white rectangle over the whole area would leave them. The field writes
+// every pixel of its own rectangle, so clearing under it as well would only
+// add a serial pass over the whole bitmap to each paint.
+// canvas_bitmap is the bitmap selected in canvas.
+void clear_around_field(HDC canvas, HBITMAP canvas_bitmap, std::int32_t W, std::int32_t H);
 
 // Colour of field pixel (x, y) of a w x h field, inverted when the threshold
 // marks it, written through bitmap_du_champ. No state; workers call it

@@ -78,8 +78,7 @@ void TRectangleColorPicker::WMpaint(TMessage& msg) {
   HDC canvas = CreateCompatibleDC(paint_dc);
   HBITMAP canvas_bitmap = CreateCompatibleBitmap(paint_dc, W, H);
   HGDIOBJ old_bitmap = SelectObject(canvas, canvas_bitmap);
-  Rectangle(canvas, -2, -2, W + 2, H + 2);
-
+  clear_around_field(canvas, canvas_bitmap, W, H);
   Dessiner_le_champ(canvas, canvas_bitmap, W, H);
 
   Rectangle(canvas, 0, H - 38, W, H - 24);

@@ -19,6 +19,7 @@
 #include "foundation/u_fast_bitmap.h"
 #include "foundation/u_fast_bitmap_p.h"
 #include "foundation/utile.h"  // distance, idistance, single_distance
+#include "platform/base/surface.h"  // the bitmap's memory, for the write-back
 #include "platform/vcl/graphics.h"
 
 using fast_bitmap_p::clamp_byte;
@@ -55,18 +56,33 @@ std::int32_t blue_of(std::uint32_t word) { return std::int32_t(word & 0xFF); }
 
 Tdbbitmap::Tdbbitmap(TBitmap* bitmap) : abitmap(bitmap) { Initialise(); }
 
+Tdbbitmap::Tdbbitmap(TBitmap* bitmap, COLORREF fond) : abitmap(bitmap) {
+  if (allouer(false)) fill_all(fond);
+}
+
+void Tdbbitmap::fill_all(COLORREF fond) {
+  if (pointer_bitmap) std::fill_n(pointer_bitmap.get(), std::size_t(W) * std::size_t(H), swap(fond));
+}
+
 Tdbbitmap::~Tdbbitmap() = default;
 
 void Tdbbitmap::Initialise() {
+  if (!allouer(true)) return;
+  GetDIBits(abitmap->Canvas()->Handle(), abitmap->Handle(), 0, UINT(H), pointer_bitmap.get(), &bitmap_struct,
+            DIB_RGB_COLORS);
+}
+
+bool Tdbbitmap::allouer(bool zero) {
   W = H = 0;
   taille_bitmap = 0;
   pointer_bitmap.reset();
   const std::int32_t w = abitmap ? abitmap->Width() : 0, h = abitmap ? abitmap->Height() : 0;
-  if (w <= 0 || h <= 0) return;
+  if (w <= 0 || h <= 0) return false;
+  const std::size_t n = std::size_t(w) * std::size_t(h);
   try {
-    pointer_bitmap = std::make_unique<std::uint32_t[]>(std::size_t(w) * std::size_t(h));
+    pointer_bitmap = zero ? std::make_unique<std::uint32_t[]>(n) : std::make_unique_for_overwrite<std::uint32_t[]>(n);
   } catch (const std::bad_alloc&) {
-    return;  // too large to paint: the canvas stays empty and draws nothing
+    return false;  // too large to paint: the canvas stays empty and draws nothing
   }
   taille_bitmap = fast_bitmap_p::saturate32(std::int64_t(w) * h * 4);
   BITMAPINFOHEADER& hd = bitmap_struct.bmiHeader;
@@ -83,13 +99,37 @@ void Tdbbitmap::Initialise() {
   hd.biClrImportant = 0;
   W = w;
   H = h;
-  GetDIBits(abitmap->Canvas()->Handle(), abitmap->Handle(), 0, UINT(H), pointer_bitmap.get(), &bitmap_struct,
-            DIB_RGB_COLORS);
+  return true;
+}
+
+void Tdbbitmap::ecrire_dans_le_bitmap() {
+  HBITMAP handle = abitmap->Handle();
+  platform::Surface* s = platform::bitmap_surface(handle);
+  if (!s || (s->bpp != 24 && s->bpp != 32) || s->width < W || s->height < H) {
+    SetDIBits(nullptr, handle, 0, UINT(H), pointer_bitmap.get(), &bitmap_struct, DIB_RGB_COLORS);
+    return;
+  }
+  std::lock_guard<std::recursive_mutex> lock(s->lock);
+  for (std::int32_t y = 0; y < H; ++y) {
+    const std::uint32_t* in = &pointer_bitmap[index(0, y)];
+    if (s->bpp == 32) {
+      std::uint32_t* out = s->row32(y);
+      for (std::int32_t x = 0; x < W; ++x) out[x] = in[x] & 0x00FFFFFFu;
+    } else {
+      std::uint8_t* out = s->row(y);
+      for (std::int32_t x = 0; x < W; ++x, out += 3) {  // blue, green, red bytes
+        out[0] = std::uint8_t(in[x]);
+        out[1] = std::uint8_t(in[x] >> 8);
+        out[2] = std::uint8_t(in[x] >> 16);
+      }
+    }
+  }
+  s->mark_dirty(RECT{0, 0, s->width, s->height});
 }
 
 void Tdbbitmap::Map_bitmap(HDC dc, const TRect& r) {
   if (W <= 0 || H <= 0) return;
-  SetDIBits(nullptr, abitmap->Handle(), 0, UINT(H), pointer_bitmap.get(), &bitmap_struct, DIB_RGB_COLORS);
+  ecrire_dans_le_bitmap();
   if (dc) copy_to_dc(dc, abitmap->Handle(), r.right, r.bottom);
 }
 
@@ -156,31 +196,41 @@ void Tdbbitmap::smoothing_pass(const TRect& r) {
 
 void Tdbbitmap::Quadruple(HDC dc, const TRect& r) {
   if (!dc || W <= 0 || H <= 0) return;
-  SetDIBits(nullptr, abitmap->Handle(), 0, UINT(H), pointer_bitmap.get(), &bitmap_struct, DIB_RGB_COLORS);
-  TFastBitmap2 half;
-  half.Creer(W / 2, H / 2);
-  if (half.Scan0) {
-    // Every position of the bitmap is averaged with its right and lower
-    // neighbours and written at half its coordinates, so each result pixel
-    // keeps the last block written there: the one whose top-left corner is
-    // (2i + 1, 2j + 1), pulled back one pixel along an axis that runs out.
-    for (std::int32_t j = 0; j < half.H; ++j) {
-      const std::int32_t y = std::min(2 * j + 1, H - 2);
-      std::uint8_t* out = half.Scan0 + std::intptr_t(j) * half.MLS;
-      for (std::int32_t i = 0; i < half.W; ++i, out += 3) {
-        const std::int32_t x = std::min(2 * i + 1, W - 2);
-        const std::uint32_t p[4] = {pointer_bitmap[index(x, y)], pointer_bitmap[index(x + 1, y)],
-                                    pointer_bitmap[index(x, y + 1)], pointer_bitmap[index(x + 1, y + 1)]};
-        std::int32_t rs = 0, gs = 0, bs = 0;
-        for (std::uint32_t v : p) rs += red_of(v), gs += green_of(v), bs += blue_of(v);
-        out[0] = std::uint8_t(bs / 4);  // blue, green, red bytes
-        out[1] = std::uint8_t(gs / 4);
-        out[2] = std::uint8_t(rs / 4);
-      }
+  ecrire_dans_le_bitmap();
+  const std::int32_t hw = W / 2, hh = H / 2;
+  if (hw <= 0 || hh <= 0) return;  // nothing to copy
+  platform::Surface* half = moitie ? platform::bitmap_surface(moitie->Handle()) : nullptr;
+  if (!half || half->width != hw || half->height != hh || half->bpp != 32) {
+    moitie.reset();
+    half = nullptr;
+    try {
+      auto fresh = std::make_unique<TBitmap>();
+      fresh->SetPixelFormat(pf32bit);
+      fresh->SetSize(hw, hh);
+      moitie = {fresh.release(), [](TBitmap* b) { delete b; }};
+      half = platform::bitmap_surface(moitie->Handle());
+    } catch (...) {
+      return;  // no memory for the reduction: nothing is shown
     }
-    copy_to_dc(dc, half.Bmp->Handle(), r.right / 2, r.bottom / 2);
+    if (!half || half->bpp != 32) return;
   }
-  half.Free();
+  // Every position of the bitmap is averaged with its right and lower
+  // neighbours and written at half its coordinates, so each result pixel
+  // keeps the last block written there: the one whose top-left corner is
+  // (2i + 1, 2j + 1), pulled back one pixel along an axis that runs out.
+  for (std::int32_t j = 0; j < hh; ++j) {
+    const std::int32_t y = std::min(2 * j + 1, H - 2);
+    std::uint32_t* out = half->row32(j);
+    for (std::int32_t i = 0; i < hw; ++i) {
+      const std::int32_t x = std::min(2 * i + 1, W - 2);
+      const std::uint32_t p[4] = {pointer_bitmap[index(x, y)], pointer_bitmap[index(x + 1, y)],
+                                  pointer_bitmap[index(x, y + 1)], pointer_bitmap[index(x + 1, y + 1)]};
+      std::int32_t rs = 0, gs = 0, bs = 0;
+      for (std::uint32_t v : p) rs += red_of(v), gs += green_of(v), bs += blue_of(v);
+      out[i] = std::uint32_t(rs / 4) << 16 | std::uint32_t(gs / 4) << 8 | std::uint32_t(bs / 4);
+    }
+  }
+  copy_to_dc(dc, moitie->Handle(), r.right / 2, r.bottom / 2);
 }
 
 // ---- 3. pixels and flood fill ------------------------------------------------------------------

@@ -60,12 +60,20 @@ class Tdbbitmap {
   // `Create`: keeps the bitmap (borrowed: its owner must not resize it
   // while this canvas exists) and reads its pixels with Initialise.
   explicit Tdbbitmap(TBitmap* bitmap);
+  // For a canvas over a fresh bitmap of one colour: the same buffer as
+  // reading it, every pixel `fond`, without the pass over the bitmap's
+  // pixels and the conversion of each (a whole drawing window at twice its
+  // size costs tens of milliseconds of the interface thread that way).
+  Tdbbitmap(TBitmap* bitmap, COLORREF fond);
   ~Tdbbitmap();
   Tdbbitmap(const Tdbbitmap&) = delete;
   Tdbbitmap& operator=(const Tdbbitmap&) = delete;
 
   // Sizes and allocates the buffer and reads the bitmap's pixels into it.
   void Initialise();
+  // Every pixel of the buffer `fond`: a canvas kept for the next paint
+  // starts over as a fresh one made with that colour.
+  void fill_all(COLORREF fond);
   // Writes the buffer back into the bitmap; with a device context, copies
   // the bitmap to it at (0, 0), r.right wide and r.bottom high.
   void Map_bitmap(HDC dc, const TRect& r);
@@ -213,10 +221,26 @@ class Tdbbitmap {
   COLORREF flood_color = 0;        // colour of Flood_Fill, never white
 
  private:
+  // Quadruple's half-size bitmap, kept for the next reduction of the same
+  // size (a canvas kept from paint to paint reduces at every paint). It is
+  // 32 bits deep, as the screen's memory is, so that its copy there moves
+  // whole rows instead of converting pixel by pixel.
+  std::unique_ptr<TBitmap, void (*)(TBitmap*)> moitie{nullptr, nullptr};
+
+ public:
+
+ private:
   // The colour of a round stamp's ring at a position 0..1000 (centre to
   // corner), or null for the line's own colour.
   using Ring_colour = COLORREF (*)(const void* context, double position);
   void smoothing_pass(const TRect& r);
+  // Sizes the buffer and its description from the bitmap, its pixels not
+  // set (zeroed when `zero`); false when there is nothing to paint on.
+  bool allouer(bool zero);
+  // Writes the buffer into the bitmap: the pixels SetDIBits writes, straight
+  // into a 24- or 32-bit bitmap's memory row by row rather than pixel by
+  // pixel through the generic conversion.
+  void ecrire_dans_le_bitmap();
   void thick_int_line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, COLORREF colour,
                       std::int32_t e, PTStyle pen, Ring_colour ring, const void* context, const TRect& clip);
 

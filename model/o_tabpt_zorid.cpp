@@ -161,11 +161,11 @@ void o_tabpt::Methode_Zorid(Tdbbitmap* target, Tdbbitmap* second, double scale, 
     // band worker sees every shape, and most shapes miss most bands.
     // Nothing drawn here reaches further from the points than the widest
     // pen, plus one pixel of rounding and one of doubling.
-    double haut = d.y(tab[0].y), bas = haut;
-    for (std::int32_t i = 1; i < n; ++i) {
-      const double y = d.y(tab[i].y);
-      haut = std::min(haut, y), bas = std::max(bas, y);
-    }
+    // The device row grows with the point's y (a positive scale), so the
+    // extreme points give the extreme rows: two divisions, not one a point.
+    std::int32_t y_min = tab[0].y, y_max = y_min;
+    for (std::int32_t i = 1; i < n; ++i) y_min = std::min(y_min, tab[i].y), y_max = std::max(y_max, tab[i].y);
+    const double haut = d.y(y_min), bas = d.y(y_max);
     const double portee = double(std::max(W, W2)) + 2;
     if (bas + portee < bande.top || haut - portee > bande.bottom) return;
 

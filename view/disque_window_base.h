@@ -80,6 +80,8 @@ class TD_Liste_variable;
 class TForme;
 class T_String_Sorted_path;
 enum T_ajouter_ce_fichier_aux_xfiles : std::int32_t;
+struct Toiles_zorid;  // the own renderer's kept bitmaps (disque_window_rendus.cpp)
+
 class TDisque_window_base : public SingletonWindowBase {
  public:
   TDisque_window_base();
@@ -88,6 +90,9 @@ class TDisque_window_base : public SingletonWindowBase {
   // ---- fields (the ones the window's operations read and write)
   twmsg wmsg;                            // the event record and view state
   std::unique_ptr<Ttool_drawing> window_outils;  // the tool owner
+  // The own renderer's bitmaps and canvases, kept from one paint to the next
+  // while the view keeps its size (Rozo_Zorid_methode).
+  std::unique_ptr<Toiles_zorid, void (*)(Toiles_zorid*)> toiles_zorid{nullptr, nullptr};
   LongBool ButtonDown = 0;               // left press on the tool path, mouse captured
   LongBool mousemove = 0;                // moved since that press
   LongBool bool_selection_or_modification_change = 0;

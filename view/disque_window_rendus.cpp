@@ -202,6 +202,45 @@ void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
 
 // ---- own renderer -------------------------------------------------------------------
 
+// Two white bitmaps of the view at the renderer's size and the canvases over
+// them. Made afresh at every paint, they were some 120 MB of new memory each
+// time at 1920 x 1080 (drawn at twice the size), and the system's first
+// touch of new memory, page by page, cost the interface thread more than
+// all the shapes of a large drawing; kept, a paint only clears them.
+struct Toiles_zorid {
+  std::int32_t w = 0, h = 0;
+  TBitmap ba, bb;
+  std::unique_ptr<Tdbbitmap> a, b;
+};
+
+namespace {
+
+// The window's canvases for a w x h paint, both white: made once per size
+// (the format set while the bitmaps are empty, so each is made once at its
+// size rather than made in 32 bits and converted), then cleared.
+Toiles_zorid& toiles_blanches(std::unique_ptr<Toiles_zorid, void (*)(Toiles_zorid*)>& kept, std::int32_t w,
+                              std::int32_t h) {
+  // A canvas whose buffer could not be had is tried again at the next paint.
+  if (!kept || kept->w != w || kept->h != h || !kept->a->pointer_bitmap || !kept->b->pointer_bitmap) {
+    kept.reset();  // the old memory goes before the new is asked for
+    auto t = std::make_unique<Toiles_zorid>();
+    t->w = w, t->h = h;
+    t->ba.SetPixelFormat(pf24bit);
+    t->bb.SetPixelFormat(pf24bit);
+    t->ba.SetSize(w, h);  // EOutOfResources past 2^31 bytes, as a new bitmap gives
+    t->bb.SetSize(w, h);
+    t->a = std::make_unique<Tdbbitmap>(&t->ba, RGB(255, 255, 255));
+    t->b = std::make_unique<Tdbbitmap>(&t->bb, RGB(255, 255, 255));
+    kept = {t.release(), [](Toiles_zorid* p) { delete p; }};
+    return *kept;
+  }
+  kept->a->fill_all(RGB(255, 255, 255));
+  kept->b->fill_all(RGB(255, 255, 255));
+  return *kept;
+}
+
+}  // namespace
+
 void TDisque_window_base::Rozo_Zorid_methode(HDC cible, const TRect& client, metalist* approches) {
   const TPoint origine = wmsg.origine;
   double s = echelle(GetDeviceCaps(cible, LOGPIXELSX));
@@ -213,12 +252,8 @@ void TDisque_window_base::Rozo_Zorid_methode(HDC cible, const TRect& client, met
   // The view in twips.
   TRect logique{std::int32_t(std::lround((o.x) * s)), std::int32_t(std::lround((o.y) * s)),
                 std::int32_t(std::lround((o.x + c.right) * s)), std::int32_t(std::lround((o.y + c.bottom) * s))};
-  TBitmap ba(c.right, c.bottom), bb(c.right, c.bottom);
-  ba.SetPixelFormat(pf24bit);
-  bb.SetPixelFormat(pf24bit);
-  ba.SetSize(c.right, c.bottom);
-  bb.SetSize(c.right, c.bottom);
-  Tdbbitmap a(&ba), b(&bb);
+  Toiles_zorid& toiles = toiles_blanches(toiles_zorid, c.right, c.bottom);
+  Tdbbitmap &a = *toiles.a, &b = *toiles.b;
   origine_pixel_de_la_vue = o;
   origine_zorid = o;
   try {
