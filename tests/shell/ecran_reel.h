@@ -1,15 +1,13 @@
 #pragma once
 // The real program in a child test under xvfb-run: starting it as at
-// start-up with a pilot window that drives it by timer, running the child
-// from the parent test, and reading the screenshots (where a window lies on
-// the screen, how many of its pixels are dark).
+// start-up with a pilot window that drives it by timer, and reading the
+// screenshots (where a window lies on
+// the screen, how many of its pixels are dark). The parent runs the child
+// with test_support::run_screen_child.
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <string>
 
 #include "platform/base/surface.h"
 #include "platform/codecs/gdiplus_files.h"
@@ -19,7 +17,7 @@
 #include "shell/app_zizire.h"
 #include "shell/cadre_window.h"
 #include "shell/trec_pref.h"
-#include "support/child_process.h"  // run_child, fresh_folder
+#include "support/child_process.h"  // run_screen_child
 
 namespace ecran_reel {
 
@@ -69,21 +67,6 @@ inline void lancer_le_programme(const char* classe, WNDPROC pilote, UINT periode
     DestroyWindow(p);
   }
   shell_shutdown();
-}
-
-// In the parent: the child test `enfant` run under xvfb-run on the SDL back
-// end, with a fresh folder named from `souche` given in the environment
-// variable `variable` for its screenshots. The folder stays when the test
-// failed, or when ZIZIRE_GARDER_LES_CAPTURES is set, for a look at what the
-// screen showed.
-inline void lancer_sous_xvfb(const char* enfant, const char* souche, const char* variable) {
-  const std::string dossier = test_support::fresh_folder(souche);
-  ASSERT_FALSE(dossier.empty());
-  EXPECT_EQ(test_support::run_child({"xvfb-run", "-a", "-s", "-screen 0 1280x900x24"}, enfant,
-                                    {{"ZIZIRE_BACKEND", "sdl"}, {variable, dossier}}, dossier, 120),
-            0);
-  if (!::testing::Test::HasFailure() && std::getenv("ZIZIRE_GARDER_LES_CAPTURES") == nullptr)
-    std::filesystem::remove_all(dossier);
 }
 
 }  // namespace ecran_reel

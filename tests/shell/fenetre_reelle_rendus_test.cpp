@@ -109,5 +109,5 @@ CHILD_TEST(FenetreReelleRendus, Enfant) {
 
 TEST(FenetreReelleRendus, EachRendererShowsTheDrawingUnderXvfb) {
   REQUIRE_TOOL("xvfb-run");
-  ecran_reel::lancer_sous_xvfb("FenetreReelleRendus.Enfant", "zizire-rendus", "ZIZIRE_FENETRE_DIR");
+  test_support::run_screen_child("FenetreReelleRendus.Enfant", "zizire-rendus", "ZIZIRE_FENETRE_DIR");
 }

@@ -102,7 +102,7 @@ CHILD_TEST(FenetreReelle, Enfant) {
 
 TEST(FenetreReelle, FrameMenusRulersAndStatusLineUnderXvfb) {
   REQUIRE_TOOL("xvfb-run");
-  ecran_reel::lancer_sous_xvfb("FenetreReelle.Enfant", "zizire-fenetre", "ZIZIRE_FENETRE_DIR");
+  test_support::run_screen_child("FenetreReelle.Enfant", "zizire-fenetre", "ZIZIRE_FENETRE_DIR");
 }
 
 // The desktop's session bus and the font configuration keep their own

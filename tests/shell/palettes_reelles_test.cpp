@@ -111,6 +111,6 @@ CHILD_TEST(PalettesReelles, Petite) { lancer("petite", 2); }
 
 TEST(PalettesReelles, BothPalettesLightAndDarkUnderXvfb) {
   REQUIRE_TOOL("xvfb-run");
-  ecran_reel::lancer_sous_xvfb("PalettesReelles.Grande", "zizire-palette-grande", "ZIZIRE_PALETTES_DIR");
-  ecran_reel::lancer_sous_xvfb("PalettesReelles.Petite", "zizire-palette-petite", "ZIZIRE_PALETTES_DIR");
+  test_support::run_screen_child("PalettesReelles.Grande", "zizire-palette-grande", "ZIZIRE_PALETTES_DIR");
+  test_support::run_screen_child("PalettesReelles.Petite", "zizire-palette-petite", "ZIZIRE_PALETTES_DIR");
 }

@@ -111,5 +111,5 @@ CHILD_TEST(TypographiesReelles, Enfant) {
 
 TEST(TypographiesReelles, BothWindowsShowTheirRowsUnderXvfb) {
   REQUIRE_TOOL("xvfb-run");
-  ecran_reel::lancer_sous_xvfb("TypographiesReelles.Enfant", "zizire-typographies", "ZIZIRE_TYPO_DIR");
+  test_support::run_screen_child("TypographiesReelles.Enfant", "zizire-typographies", "ZIZIRE_TYPO_DIR");
 }

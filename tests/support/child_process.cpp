@@ -8,6 +8,7 @@
 #include <unistd.h>    // readlink, read, lseek, unlink
 
 #include <chrono>   // deadlines
+#include <filesystem>  // remove_all
 #include <cstdio>   // fprintf
 #include <cstdlib>  // getenv
 #include <cstring>  // strncmp
@@ -156,6 +157,20 @@ bool register_child_test(const char* suite, const char* name, const char* file, 
   ::testing::RegisterTest(suite, name, nullptr, nullptr, file, line,
                           [body]() -> ::testing::Test* { return new ChildBody(body); });
   return true;
+}
+
+void run_screen_child(const std::string& test, const std::string& stem, const std::string& variable,
+                      const std::string& screen) {
+  const std::string folder = fresh_folder(stem);
+  ASSERT_FALSE(folder.empty());
+  EXPECT_EQ(run_child({"xvfb-run", "-a", "-s", "-screen 0 " + screen}, test, {{"ZIZIRE_BACKEND", "sdl"}, {variable, folder}},
+                      folder, 120),
+            0)
+      << "screenshots in " << folder;
+  if (!::testing::Test::HasFailure() && std::getenv("ZIZIRE_GARDER_LES_CAPTURES") == nullptr) {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+  }
 }
 
 }  // namespace test_support

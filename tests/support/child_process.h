@@ -41,6 +41,15 @@ int run_program(const std::vector<std::string>& args, const std::vector<EnvVar>&
 int run_child(const std::vector<std::string>& prefix, const std::string& test, const std::vector<EnvVar>& vars,
               const std::string& folder, int seconds = 90);
 
+// In a parent test: the child test `test` run under xvfb-run (a screen of
+// `screen`, "WxHxD") on the SDL back end, with a fresh folder named from
+// `stem` given in the environment variable `variable` for its screenshots.
+// Fails the calling test when the child fails. The folder stays when the
+// test failed, or when ZIZIRE_GARDER_LES_CAPTURES is set, for a look at what
+// the screen showed.
+void run_screen_child(const std::string& test, const std::string& stem, const std::string& variable,
+                      const std::string& screen = "1280x900x24");
+
 // A new folder /tmp/<stem>-XXXXXX ("" when none can be made).
 std::string fresh_folder(const std::string& stem);
 

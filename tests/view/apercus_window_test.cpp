@@ -175,20 +175,6 @@ TEST_F(Apercus, PanByDragMovesTheOriginAgainstTheMouse) {
 
 // ---- on a real screen ---------------------------------------------------------------------
 
-constexpr const char* kCadre = "Zizire_cadre_apercus";
-LRESULT cadre_proc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
-
-void pomper(int fois) {
-  for (int i = 0; i < fois; ++i) {
-    MSG m;
-    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&m);
-      DispatchMessageA(&m);
-    }
-    Sleep(30);
-  }
-}
-
 class EcranApercus : public vue::FenetreTest {};
 
 // The overview window beside a drawing with the ruler and the reticle over
@@ -199,20 +185,9 @@ CHILD_TEST(EcranApercus, Enfant) {
     void lancer() {
       SetUp();
       TApp_zizire app;
-      WNDCLASSA wc;
-      wc.lpfnWndProc = &cadre_proc;
-      wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-      wc.lpszClassName = kCadre;
-      RegisterClassA(&wc);
-      HWND frame = CreateWindowExA(0, kCadre, "Zizire", WS_POPUP | WS_VISIBLE, 40, 40, 700, 520, nullptr, nullptr,
-                                   nullptr, nullptr);
-      ASSERT_NE(frame, nullptr);
       Tcadre_Window cadre;
-      cadre.hwindow = frame;
-      auto* disque = fenetre.release();
-      disque->Creer_la_fenetre(&cadre);
-      ShowWindow(disque->hwindow, SW_SHOW);
-      fenetre.reset(disque);
+      HWND frame = Creer_dans_un_cadre(cadre, 40, 40, 700, 520);
+      ASSERT_NE(frame, nullptr);
       fenetre->wmsg.zoom_coef = 1.0;
       fenetre->wmsg.origine = {0, 0};
       fenetre->wmsg.receiver = fenetre->hwindow;
@@ -227,7 +202,7 @@ CHILD_TEST(EcranApercus, Enfant) {
       placer_un_apercus(*fenetre);
       ASSERT_NE(ApercusWindow, nullptr);
       InvalidateRect(fenetre->hwindow, nullptr, TRUE);
-      pomper(20);
+      vue::pomper(20, 30);
       // The ruler following the mouse, and the reticle.
       Ttool_drawing& o = *fenetre->window_outils;
       o.bool_show_poignet = true;
@@ -236,7 +211,7 @@ CHILD_TEST(EcranApercus, Enfant) {
       o.suivre_la_reglette(fenetre->wmsg, false);
       reticule_avec_rapporteur = true;
       o.afficher_le_reticule(fenetre->wmsg, 7000, 3000);
-      pomper(10);
+      vue::pomper(10, 30);
       const char* folder = std::getenv("ZIZIRE_ECRAN_DIR");
       platform::Surface shot;
       ASSERT_TRUE(test_support::screenshot(folder ? folder : "/tmp", "apercus", shot));
@@ -267,13 +242,7 @@ CHILD_TEST(EcranApercus, Enfant) {
 
 TEST_F(EcranApercus, OverviewAndRulerOnAnXDisplay) {
   REQUIRE_TOOL("xvfb-run");
-  const char* garder = std::getenv("ZIZIRE_GARDER_ECRAN");
-  const std::string folder = garder != nullptr ? std::string(garder) : test_support::fresh_folder("zizire-apercus");
-  ASSERT_FALSE(folder.empty());
-  const int status = test_support::run_child({"xvfb-run", "-a", "-s", "-screen 0 1024x768x24"}, "EcranApercus.Enfant",
-                                             {{"ZIZIRE_BACKEND", "sdl"}, {"ZIZIRE_ECRAN_DIR", folder}}, folder, 120);
-  EXPECT_EQ(status, 0) << "screenshot in " << folder;
-  if (!HasFailure() && garder == nullptr) std::filesystem::remove_all(folder);
+  test_support::run_screen_child("EcranApercus.Enfant", "zizire-apercus", "ZIZIRE_ECRAN_DIR", "1024x768x24");
 }
 
 }  // namespace

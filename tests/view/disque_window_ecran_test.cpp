@@ -21,24 +21,6 @@
 
 namespace {
 
-constexpr const char* kCadre = "Zizire_cadre_essai";
-
-LRESULT cadre_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
-  return DefWindowProcA(hwnd, msg, wparam, lparam);
-}
-
-// Lets the back end show what was painted.
-void pomper(int fois) {
-  for (int i = 0; i < fois; ++i) {
-    MSG m;
-    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&m);
-      DispatchMessageA(&m);
-    }
-    Sleep(50);
-  }
-}
-
 class EcranDuDessin : public vue::FenetreTest {};
 
 CHILD_TEST(EcranDuDessin, Enfant) {
@@ -47,21 +29,9 @@ CHILD_TEST(EcranDuDessin, Enfant) {
     void lancer() {
       SetUp();
       TApp_zizire app;  // the list of live windows the framework routes messages by
-      WNDCLASSA wc;
-      wc.lpfnWndProc = &cadre_proc;
-      wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-      wc.lpszClassName = kCadre;
-      RegisterClassA(&wc);
-      HWND frame = CreateWindowExA(0, kCadre, "Zizire", WS_POPUP | WS_VISIBLE, 50, 50, 400, 500, nullptr, nullptr,
-                                   nullptr, nullptr);
-      ASSERT_NE(frame, nullptr);
       Tcadre_Window cadre;
-      cadre.hwindow = frame;
-      // The framework frees the window object with its window.
-      auto* disque = fenetre.release();
-      disque->Creer_la_fenetre(&cadre);
-      ShowWindow(disque->hwindow, SW_SHOW);
-      fenetre.reset(disque);
+      HWND frame = Creer_dans_un_cadre(cadre, 50, 50, 400, 500);
+      ASSERT_NE(frame, nullptr);
       scene();
       fenetre->wmsg.origine = TPoint{-20, -20};
       trec_pref.bool_check_ne_pas_changer = -1;
@@ -73,7 +43,7 @@ CHILD_TEST(EcranDuDessin, Enfant) {
       for (const auto& r : rendus) {
         SendMessageA(fenetre->hwindow, WM_USER + 151, r.rendu, 0);
         UpdateWindow(fenetre->hwindow);
-        pomper(40);
+        vue::pomper(40, 50);
         platform::Surface shot;
         ASSERT_TRUE(test_support::screenshot(folder ? folder : "/tmp", r.nom, shot));
         POINT o{0, 0};
@@ -93,14 +63,7 @@ CHILD_TEST(EcranDuDessin, Enfant) {
 
 TEST_F(EcranDuDessin, ThreeRenderersOnAnXDisplay) {
   REQUIRE_TOOL("xvfb-run");
-  const std::string folder = test_support::fresh_folder("zizire-ecran");
-  ASSERT_FALSE(folder.empty());
-  const int status = test_support::run_child({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"},
-                                             "EcranDuDessin.Enfant",
-                                             {{"ZIZIRE_BACKEND", "sdl"}, {"ZIZIRE_ECRAN_DIR", folder}}, folder, 120);
-  EXPECT_EQ(status, 0) << "screenshots in " << folder;
-  // The screenshots stay when the test fails, for a look at what the screen showed.
-  if (!HasFailure()) std::filesystem::remove_all(folder);
+  test_support::run_screen_child("EcranDuDessin.Enfant", "zizire-ecran", "ZIZIRE_ECRAN_DIR", "1280x1024x24");
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "model/col_plan_fixture.h"  // tests/model: DocumentTest, carre
 #include "model/guides.h"
 #include "model/tool_defaults.h"
+#include "platform/win/win.h"
+#include "shell/cadre_window.h"
 #include "view/disque_window.h"
 #include "view/disque_window_aide.h"
 #include "view/outils.h"
@@ -55,6 +57,19 @@ inline tforme_tab* ellipse(std::int32_t x, std::int32_t y, std::int32_t w, std::
   return f;
 }
 
+// On a real screen: dispatches what is waiting, `fois` times, `ms`
+// milliseconds apart, so that the back end shows what was painted.
+inline void pomper(int fois, int ms) {
+  for (int i = 0; i < fois; ++i) {
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&m);
+      DispatchMessageA(&m);
+    }
+    Sleep(DWORD(ms));
+  }
+}
+
 class FenetreTest : public document::DocumentTest {
  protected:
   void SetUp() override {
@@ -75,6 +90,27 @@ class FenetreTest : public document::DocumentTest {
     ppr.Rec_grid = grille_;
     Disque_window_Aide = false;
     DocumentTest::TearDown();
+  }
+
+  // A plain white frame window at (x, y), w x h, held by `cadre`, with the
+  // drawing window made inside it and shown. The framework frees the drawing
+  // window's object with its window: destroy the frame, then release
+  // `fenetre`.
+  HWND Creer_dans_un_cadre(Tcadre_Window& cadre, int x, int y, int w, int h) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = &DefWindowProcA;
+    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+    wc.lpszClassName = "Zizire_cadre_des_essais";
+    RegisterClassA(&wc);
+    HWND frame = CreateWindowExA(0, wc.lpszClassName, "Zizire", WS_POPUP | WS_VISIBLE, x, y, w, h, nullptr, nullptr,
+                                 nullptr, nullptr);
+    if (frame == nullptr) return nullptr;
+    cadre.hwindow = frame;
+    auto* disque = fenetre.release();
+    disque->Creer_la_fenetre(&cadre);
+    ShowWindow(disque->hwindow, SW_SHOW);
+    fenetre.reset(disque);
+    return frame;
   }
 
   void envoyer(void (TDisque_window_base::*h)(TMessage&), std::int32_t x = 10, std::int32_t y = 20) {

@@ -23,12 +23,6 @@
 
 namespace {
 
-constexpr const char* kCadre = "Zizire_cadre_selection";
-
-LRESULT cadre_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
-  return DefWindowProcA(hwnd, msg, wparam, lparam);
-}
-
 constexpr UINT kItems[] = {519, 9603, 9175, 9686, 9895, 9896, 9897, 9898, 9147, 42, 836, 837, 121};
 
 class Refresh : public vue::FenetreTest {
@@ -42,20 +36,9 @@ class Refresh : public vue::FenetreTest {
     extremite_ = extremite_courante;
     platform::use_headless_backend();
     app_ = std::make_unique<TApp_zizire>();
-    WNDCLASSA wc;
-    wc.lpfnWndProc = &cadre_proc;
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    wc.lpszClassName = kCadre;
-    RegisterClassA(&wc);
-    frame_ = CreateWindowExA(0, kCadre, "Zizire", WS_POPUP | WS_VISIBLE, 0, 0, 1250, 700, nullptr, nullptr, nullptr,
-                             nullptr);
-    ASSERT_NE(frame_, nullptr);
-    cadre_.hwindow = frame_;
     cadre_Window = &cadre_;
-    auto* disque = fenetre.release();
-    disque->Creer_la_fenetre(&cadre_);
-    ShowWindow(disque->hwindow, SW_SHOW);
-    fenetre.reset(disque);
+    frame_ = Creer_dans_un_cadre(cadre_, 0, 0, 1250, 700);
+    ASSERT_NE(frame_, nullptr);
     menu_ = CreateMenu();
     for (UINT id : kItems) AppendMenuA(menu_, MF_STRING, id, "x");
     fenetre->un_menu = menu_;

@@ -27,23 +27,6 @@
 
 namespace {
 
-constexpr const char* kCadre = "Zizire_cadre_vues";
-
-LRESULT cadre_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
-  return DefWindowProcA(hwnd, msg, wparam, lparam);
-}
-
-void pomper(int fois) {
-  for (int i = 0; i < fois; ++i) {
-    MSG m;
-    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&m);
-      DispatchMessageA(&m);
-    }
-    Sleep(50);
-  }
-}
-
 COLORREF pixel(const platform::Surface& shot, HWND h, int x, int y) {
   POINT o{x, y};
   ClientToScreen(h, &o);
@@ -69,21 +52,10 @@ CHILD_TEST(EcranDesVues, Enfant) {
     void lancer() {
       SetUp();
       TApp_zizire app;
-      WNDCLASSA wc;
-      wc.lpfnWndProc = &cadre_proc;
-      wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-      wc.lpszClassName = kCadre;
-      RegisterClassA(&wc);
-      HWND frame = CreateWindowExA(0, kCadre, "Zizire", WS_POPUP | WS_VISIBLE, 50, 50, 400, 500, nullptr, nullptr,
-                                   nullptr, nullptr);
-      ASSERT_NE(frame, nullptr);
       Tcadre_Window cadre;
-      cadre.hwindow = frame;
-      auto* disque = fenetre.release();
-      disque->Creer_la_fenetre(&cadre);
-      ShowWindow(disque->hwindow, SW_SHOW);
-      fenetre.reset(disque);
-      Disque_window = disque;
+      HWND frame = Creer_dans_un_cadre(cadre, 50, 50, 400, 500);
+      ASSERT_NE(frame, nullptr);
+      Disque_window = fenetre.get();
       fenetre->window_outils->Ajouter(std::make_unique<Toutil_zoom>(nullptr, 0, 0, 24, 29, 0, 0));
       scene();
       ppr.Rec_grid.grille_visible = 0;
@@ -99,7 +71,7 @@ CHILD_TEST(EcranDesVues, Enfant) {
       m.monitors = {gauche, droite};
       platform::set_test_metrics(m);
       SetCursorPos(300, 300);
-      pomper(5);
+      vue::pomper(5, 50);
       RegWritePrivateProfileInt("Satellite", "Move", 1);
       RegWritePrivateProfileInt("Satellite", "Left side", 80);
       RegWritePrivateProfileInt("Satellite", "Top side", 620);
@@ -116,10 +88,10 @@ CHILD_TEST(EcranDesVues, Enfant) {
       SetWindowPos(fenetre->une_fenetre_directionnelle->hwindow, HWND_TOP, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       fenetre->Redraw(-1);
-      pomper(40);
+      vue::pomper(40, 50);
       SetWindowPos(fenetre->une_fenetre_directionnelle->hwindow, HWND_TOP, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-      pomper(10);
+      vue::pomper(10, 50);
       const char* folder = std::getenv("ZIZIRE_VUES_DIR");
       platform::Surface shot;
       ASSERT_TRUE(test_support::screenshot(folder ? folder : "/tmp", "vues", shot));
@@ -137,12 +109,12 @@ CHILD_TEST(EcranDesVues, Enfant) {
       POINT o{160, 90};
       ClientToScreen(Satellite_Window->hwindow, &o);
       SetCursorPos(o.x, o.y);  // the real pointer too
-      pomper(20);
+      vue::pomper(20, 50);
       ASSERT_TRUE(test_support::screenshot(folder ? folder : "/tmp", "fantome", shot));
       EXPECT_TRUE(Satellite_Window->deja);
       const double avant = fenetre->wmsg.zoom_coef;
       EXPECT_TRUE(platform::desktop_click(Satellite_Window->hwindow, 160, 90));
-      pomper(40);
+      vue::pomper(40, 50);
       EXPECT_NE(fenetre->wmsg.zoom_coef, avant);
       ASSERT_TRUE(test_support::screenshot(folder ? folder : "/tmp", "apres-clic", shot));
       DestroyWindow(frame);  // frees the drawing window's object and its views
@@ -157,13 +129,7 @@ CHILD_TEST(EcranDesVues, Enfant) {
 
 TEST(EcranDesVues, SecondScreenOverviewAndPadOnAnXDisplay) {
   REQUIRE_TOOL("xvfb-run");
-  const std::string folder = test_support::fresh_folder("zizire-vues");
-  ASSERT_FALSE(folder.empty());
-  const int status = test_support::run_child({"xvfb-run", "-a", "-s", "-screen 0 1280x1024x24"},
-                                             "EcranDesVues.Enfant",
-                                             {{"ZIZIRE_BACKEND", "sdl"}, {"ZIZIRE_VUES_DIR", folder}}, folder, 120);
-  EXPECT_EQ(status, 0) << "screenshots in " << folder;
-  if (!HasFailure()) std::filesystem::remove_all(folder);
+  test_support::run_screen_child("EcranDesVues.Enfant", "zizire-vues", "ZIZIRE_VUES_DIR", "1280x1024x24");
 }
 
 }  // namespace

@@ -424,20 +424,6 @@ TEST(DispositionCompacte, HeightBands) {
 
 // ---- on a real screen ---------------------------------------------------------------------
 
-constexpr const char* kCadre = "Zizire_cadre_palette";
-LRESULT cadre_proc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
-
-void pomper(int fois) {
-  for (int i = 0; i < fois; ++i) {
-    MSG m;
-    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&m);
-      DispatchMessageA(&m);
-    }
-    Sleep(30);
-  }
-}
-
 class EcranDesOutils : public vue::FenetreTest {};
 
 CHILD_TEST(EcranDesOutils, Enfant) {
@@ -458,20 +444,9 @@ CHILD_TEST(EcranDesOutils, Enfant) {
     void lancer() {
       SetUp();
       TApp_zizire app;
-      WNDCLASSA wc;
-      wc.lpfnWndProc = &cadre_proc;
-      wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-      wc.lpszClassName = kCadre;
-      RegisterClassA(&wc);
-      HWND frame = CreateWindowExA(0, kCadre, "Zizire", WS_POPUP | WS_VISIBLE, 120, 40, 640, 480, nullptr, nullptr,
-                                   nullptr, nullptr);
-      ASSERT_NE(frame, nullptr);
       Tcadre_Window cadre;
-      cadre.hwindow = frame;
-      auto* disque = fenetre.release();
-      disque->Creer_la_fenetre(&cadre);
-      ShowWindow(disque->hwindow, SW_SHOW);
-      fenetre.reset(disque);
+      HWND frame = Creer_dans_un_cadre(cadre, 120, 40, 640, 480);
+      ASSERT_NE(frame, nullptr);
       fenetre->wmsg.zoom_coef = 1.0;
       fenetre->wmsg.origine = {0, 0};
       fenetre->wmsg.receiver = fenetre->hwindow;
@@ -521,7 +496,7 @@ CHILD_TEST(EcranDesOutils, Enfant) {
       ASSERT_EQ(fenetre->wmsg.col_dessin->calque_actif()->count(), 8);
       InvalidateRect(fenetre->hwindow, nullptr, TRUE);
       InvalidateRect(p->hwindow(), nullptr, TRUE);
-      pomper(40);
+      vue::pomper(40, 30);
       const char* folder = std::getenv("ZIZIRE_ECRAN_DIR");
       platform::Surface shot;
       ASSERT_TRUE(test_support::screenshot(folder ? folder : "/tmp", "outils", shot));
@@ -547,13 +522,7 @@ CHILD_TEST(EcranDesOutils, Enfant) {
 
 TEST_F(EcranDesOutils, PaletteAndShapesOnAnXDisplay) {
   REQUIRE_TOOL("xvfb-run");
-  const char* garder = std::getenv("ZIZIRE_GARDER_ECRAN");
-  const std::string folder = garder != nullptr ? std::string(garder) : test_support::fresh_folder("zizire-outils");
-  ASSERT_FALSE(folder.empty());
-  const int status = test_support::run_child({"xvfb-run", "-a", "-s", "-screen 0 1024x768x24"}, "EcranDesOutils.Enfant",
-                                             {{"ZIZIRE_BACKEND", "sdl"}, {"ZIZIRE_ECRAN_DIR", folder}}, folder, 120);
-  EXPECT_EQ(status, 0) << "screenshot in " << folder;
-  if (!HasFailure() && garder == nullptr) std::filesystem::remove_all(folder);
+  test_support::run_screen_child("EcranDesOutils.Enfant", "zizire-outils", "ZIZIRE_ECRAN_DIR", "1024x768x24");
 }
 
 }  // namespace

@@ -26,8 +26,6 @@
 
 namespace vue {
 
-inline constexpr const char* kCadreOutils = "Zizire_cadre_outils";
-inline LRESULT cadre_outils_proc(HWND h, UINT m, WPARAM w, LPARAM l) { return DefWindowProcA(h, m, w, l); }
 
 inline constexpr WPARAM kMaj = 0x0004;   // MK_SHIFT
 inline constexpr WPARAM kCtrl = 0x0008;  // MK_CONTROL
@@ -57,19 +55,8 @@ class OutilsTest : public FenetreTest {
     trec_pref.scroll_nb_annuler.Position = 50;
     trec_pref.Point_Control_Magnetique = 0;
     Initialisation_des_actions();
-    WNDCLASSA wc;
-    wc.lpfnWndProc = &cadre_outils_proc;
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    wc.lpszClassName = kCadreOutils;
-    RegisterClassA(&wc);
-    cadre_hwnd_ = CreateWindowExA(0, kCadreOutils, "Zizire", WS_POPUP | WS_VISIBLE, 0, 0, 400, 300, nullptr, nullptr,
-                                  nullptr, nullptr);
+    cadre_hwnd_ = Creer_dans_un_cadre(cadre_, 0, 0, 400, 300);
     ASSERT_NE(cadre_hwnd_, nullptr);
-    cadre_.hwindow = cadre_hwnd_;
-    auto* d = fenetre.release();
-    d->Creer_la_fenetre(&cadre_);
-    ShowWindow(d->hwindow, SW_SHOW);
-    fenetre.reset(d);
     fenetre->wmsg.zoom_coef = 1.0;
     fenetre->wmsg.origine = TPoint{0, 0};
     fenetre->wmsg.receiver = fenetre->hwindow;
