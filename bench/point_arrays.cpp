@@ -28,7 +28,7 @@
 #include <memory>
 #include <numbers>
 #include <random>
-#include <thread>
+#include <functional>
 #include <vector>
 
 #include "bitmap/u_two_trans.h"  // use_band_worker_stacks
@@ -39,6 +39,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/vcl/graphics.h"
+#include "platform/vcl/thread_park.h"  // run_bands, as the drawing window dispatches
 #include "platform/win/test_api.h"
 #include "view/disque_window_base_globals.h"
 
@@ -152,13 +153,14 @@ struct ZoridPass {
       return;
     }
     use_band_worker_stacks();  // as the drawing window's dispatch does (Get_Cpu_Count)
-    std::vector<std::thread> workers;
+    // Dispatched as the drawing window dispatches its bands.
+    std::vector<std::function<void()>> workers;
     const int h = kSize / bands;
     for (int i = 0; i < bands; ++i)
       workers.emplace_back([this, i, h, bands, fill_only] {
         paint(TRect{0, i * h, kSize - 1, i == bands - 1 ? kSize - 1 : (i + 1) * h - 1}, fill_only);
       });
-    for (auto& w : workers) w.join();
+    platform::run_bands(workers);
   }
 };
 

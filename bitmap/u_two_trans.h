@@ -62,15 +62,12 @@ class TCPU : public TObject {
 std::int32_t Get_Cpu_Count();
 extern std::int32_t nombre_de_coeur_impose;
 
-// Band workers are new threads for every job. At the system's usual 8 MB a
-// stack, eight workers and their waiter overflow the C library's 40 MB
-// cache of thread stacks, so every start maps a stack and every end unmaps
-// one, flushing every processor's address cache: about 4 ms of the
-// interface thread per job on 8 workers. From the first call on, threads
-// are created with 2 MB stacks (twice the size the program's threads were
-// designed with), which the cache keeps from one job to the next. Called by
-// Get_Cpu_Count and by every band worker's constructor; cheap after the
-// first call.
+// Threads are created with 2 MB stacks from the first call on (twice the
+// size the program's threads were designed with) instead of the system's
+// 8 MB: band workers run on system threads kept between jobs
+// (platform/vcl/thread_park), and a dozen of them then stay within the C
+// library's cache of stacks should they end. Called by Get_Cpu_Count and
+// by every band worker's constructor; cheap after the first call.
 void use_band_worker_stacks();
 
 // ---- 2. shared state -------------------------------------------------------------

@@ -146,19 +146,16 @@ void o_tabpt::Methode_Zorid(Tdbbitmap* target, Tdbbitmap* second, double scale, 
   if (n <= 0) return;
   try {
     const Bande bande = bande_de(*target, &area);
-    const Bande bande2 = second ? bande_de(*second, &area) : Bande{};
     const Vers_pixel d(scale);
-    const COLORREF C = couleur_du_crayon(*style);
     const std::int32_t W = demi_largeur(style->epaisseur, scale);
     const bool deuxieme = style->avec_deuxieme_passage && style->epaisseur_seconde != 0;
     const std::int32_t W2 = deuxieme ? demi_largeur(style->epaisseur_seconde, scale) : 1;
-    const COLORREF couleur2 = style->brush2.lbColor;
-    const PTStyle pen = PTStyle(style->pen_terminated_style);
-    // The thick lines keep to the band's rows themselves.
-    const TRect rows{bande.left, bande.top, bande.right, bande.bottom};
 
     // An array whose pixels cannot reach the band is left at once: each
-    // band worker sees every shape, and most shapes miss most bands.
+    // band worker sees every shape, and most shapes miss most bands. So
+    // this reads no more of the style than the pens' widths first (every
+    // other line of a style read per shape and band was a cache miss that
+    // cost the bands more than the pixels they share out).
     // Nothing drawn here reaches further from the points than the widest
     // pen, plus one pixel of rounding and one of doubling.
     // The device row grows with the point's y (a positive scale), so the
@@ -168,6 +165,13 @@ void o_tabpt::Methode_Zorid(Tdbbitmap* target, Tdbbitmap* second, double scale, 
     const double haut = d.y(y_min), bas = d.y(y_max);
     const double portee = double(std::max(W, W2)) + 2;
     if (bas + portee < bande.top || haut - portee > bande.bottom) return;
+
+    const Bande bande2 = second ? bande_de(*second, &area) : Bande{};
+    const COLORREF C = couleur_du_crayon(*style);
+    const COLORREF couleur2 = style->brush2.lbColor;
+    const PTStyle pen = PTStyle(style->pen_terminated_style);
+    // The thick lines keep to the band's rows themselves.
+    const TRect rows{bande.left, bande.top, bande.right, bande.bottom};
 
     auto epaisse = [&](const T2DPOINT& p, const T2DPOINT& q, COLORREF c, std::int32_t e) {
       if (bande.vide()) return;

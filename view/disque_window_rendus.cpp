@@ -5,7 +5,7 @@
 #include <chrono>     // paint time
 #include <cmath>      // lround, cos, sin, hypot
 #include <memory>     // unique_ptr
-#include <thread>     // band workers
+#include <functional>  // band workers
 #include <vector>
 
 #include "bitmap/u_two_trans.h"           // Get_Cpu_Count
@@ -18,6 +18,7 @@
 #include "platform/gdi/gdi.h"             // device contexts
 #include "platform/gdiplus/gdiplus.h"     // Graphics, Pen, SolidBrush
 #include "platform/vcl/graphics.h"        // TBitmap
+#include "platform/vcl/thread_park.h"     // run_bands
 #include "shell/trec_pref.h"              // trec_pref
 #include "shell/unit_status_fwd.h"        // Unit_status
 #include "shell/wregles_fwd.h"            // map_mode
@@ -299,7 +300,7 @@ void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& b, double s, co
       bandes_de_la_derniere_peinture = 1;
     } else {
       // Horizontal bands of the same bitmaps: each worker clips to its rows.
-      std::vector<std::thread> ouvriers;
+      std::vector<std::function<void()>> ouvriers;
       const std::int32_t pb = std::max(1, hauteur / n);
       for (std::int32_t i = 0; i < n; ++i) {
         TRect kk = k;
@@ -310,7 +311,7 @@ void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& b, double s, co
         l.bottom = std::int32_t(std::ceil((kk.bottom + o.y) * s)) + 1;
         ouvriers.emplace_back([this, &a, &b, l, kk, s]() mutable { wmsg.col_dessin->Zorid(&a, &b, &l, &kk, s); });
       }
-      for (auto& t : ouvriers) t.join();
+      platform::run_bands(ouvriers);
       bandes_de_la_derniere_peinture = n;
     }
   }

@@ -1,4 +1,4 @@
-// TThread over std::thread.
+// TThread over system threads kept between runs (platform/vcl/thread_park).
 //
 // The object, its running thread and the calls queued to the UI thread share
 // one State, so that a queued call never touches a deleted object: the
@@ -11,12 +11,14 @@
 #include <unistd.h>        // syscall
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
 #include "platform/system/handles.h"
+#include "platform/vcl/thread_park.h"
 #include "platform/win/cross_thread.h"
 
 namespace {
@@ -32,13 +34,20 @@ void apply_priority(pid_t tid, TThreadPriority p) {
   if (tid > 0) ::setpriority(PRIO_PROCESS, id_t(tid), nice_of(p));  // refused raises are ignored
 }
 
+int nice_of_thread(pid_t tid) {
+  errno = 0;
+  const int n = ::getpriority(PRIO_PROCESS, id_t(tid));
+  return errno != 0 ? 0 : n;
+}
+
 }  // namespace
 
 struct TThread::State {
   std::mutex m;
   std::condition_variable cv;
   TThread* owner = nullptr;  // nullptr once the destructor ran
-  std::thread thread;
+  std::thread::id runner;    // the system thread of the run, once it began
+  bool returned = false;     // the run is over and its system thread parked (or ending)
   bool auto_start = false;   // TThread(false): start queued to the UI thread
   bool started = false;
   bool finished = false;     // Execute returned
@@ -107,7 +116,7 @@ TThread::~TThread() {
     // Inside its own OnTerminate, or deleting itself at the end of its own
     // run, the thread is as good as finished.
     wait = st->started && !st->done && st->handler_thread != std::this_thread::get_id() &&
-           st->thread.get_id() != std::this_thread::get_id();
+           st->runner != std::this_thread::get_id();
   }
   if (wait) {
     Terminate();
@@ -116,18 +125,14 @@ TThread::~TThread() {
     } catch (...) {
     }
   }
-  std::thread t;
   {
-    std::lock_guard<std::mutex> g(st->m);
+    // As a join: the run's last steps (after its OnTerminate was queued)
+    // are over before the object goes, unless this is the run's own thread.
+    std::unique_lock<std::mutex> l(st->m);
     st->owner = nullptr;
-    t = std::move(st->thread);
-  }
-  // Joined outside the lock: the worker takes it once more on its way out.
-  if (t.joinable()) {
-    if (t.get_id() == std::this_thread::get_id())
-      t.detach();
-    else
-      t.join();
+    const std::thread::id me = std::this_thread::get_id();
+    if (st->started && st->runner != me)
+      st->cv.wait(l, [&] { return st->returned || st->runner == me; });
   }
   CloseHandle(st->handle);
 }
@@ -136,7 +141,16 @@ void TThread::start_locked() {
   State& s = *state_;
   s.auto_start = false;
   s.started = true;
-  s.thread = std::thread(&TThread::thread_main, state_);
+  std::shared_ptr<State> st = state_;
+  // A new thread would begin at its starter's priority, then take its own.
+  const int nice = s.priority == tpNormal ? nice_of_thread(current_tid()) : nice_of(s.priority);
+  platform::run_on_kept_thread([st] { thread_main(st); }, nice, s.priority >= tpNormal, [st] {
+    {
+      std::lock_guard<std::mutex> g(st->m);
+      st->returned = true;
+    }
+    st->cv.notify_all();
+  });
 }
 
 void TThread::Start() {
@@ -153,6 +167,7 @@ void TThread::thread_main(std::shared_ptr<State> st) {
     // Waits for Start to have stored the std::thread.
     std::lock_guard<std::mutex> g(st->m);
     st->tid = current_tid();
+    st->runner = std::this_thread::get_id();
     if (st->priority != tpNormal) apply_priority(st->tid, st->priority);
     self = st->owner;
   }
@@ -240,7 +255,7 @@ std::int32_t TThread::WaitFor() {
       if (!st->auto_start) throw EThread("Cannot wait for a thread that was never started");
       start_locked();
     }
-    if (st->thread.get_id() == std::this_thread::get_id()) throw EThread("A thread cannot wait for itself");
+    if (st->runner == std::this_thread::get_id()) throw EThread("A thread cannot wait for itself");
   }
   if (platform::is_ui_thread()) {
     {
@@ -272,7 +287,7 @@ void TThread::TerminateAndWaitFor() {
     std::lock_guard<std::mutex> g(state_->m);
     state_->auto_start = false;
     wait = state_->started && !state_->done && state_->handler_thread != std::this_thread::get_id() &&
-           state_->thread.get_id() != std::this_thread::get_id();
+           state_->runner != std::this_thread::get_id();
   }
   if (wait) WaitFor();
 }

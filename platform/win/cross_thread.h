@@ -31,4 +31,9 @@ void run_on_ui_thread(std::function<void()> fn, bool wait);
 // Returns true if anything ran. Never dispatches posted or input messages.
 bool process_cross_thread_work(int timeout_ms);
 
+// True once the calling thread has a message queue (it sent, waited for an
+// answer, or asked for its messages). A thread kept for later runs must not
+// carry one over: what was posted to it would reach the next run.
+bool current_thread_has_queue();
+
 }  // namespace platform

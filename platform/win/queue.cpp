@@ -807,6 +807,8 @@ void run_on_ui_thread(std::function<void()> fn, bool wait) {
   if (wait) wait_for_answer(item, me);
 }
 
+bool current_thread_has_queue() { return wm::t_queue.q != nullptr; }
+
 bool process_cross_thread_work(int timeout_ms) {
   if (!is_ui_thread()) return false;
   auto q = queue_for_current_thread();

@@ -1,0 +1,175 @@
+// Kept system threads: a thread that ran one TThread and is handed the next
+// must start it as a new thread would, and the bands of run_bands run at
+// once, each to its end, before an error comes back.
+
+#include <sched.h>        // sched_getaffinity, sched_setaffinity, sched_getcpu
+#include <sys/resource.h> // getpriority
+#include <sys/syscall.h>  // SYS_gettid
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+#include "platform/system/errors.h"
+#include "platform/system/process.h" // GetCurrentThreadId
+#include "platform/vcl/thread.h"
+#include "platform/vcl/thread_park.h"
+#include "platform/win/win.h"
+#include "vcl_test_env.h"
+
+namespace {
+
+class KeptThreads : public VclTest {};
+
+pid_t tid() { return pid_t(::syscall(SYS_gettid)); }
+
+// One run of body on a TThread at the given priority, waited for.
+void run_thread(const std::function<void()> &body,
+                TThreadPriority priority = tpNormal) {
+  class Once : public TThread {
+  public:
+    explicit Once(const std::function<void()> &body)
+        : TThread(true), body_(body) {}
+    ~Once() override { TerminateAndWaitFor(); }
+
+  protected:
+    void Execute() override { body_(); }
+
+  private:
+    const std::function<void()> &body_;
+  } t(body);
+  t.SetPriority(priority);
+  t.Start();
+  t.WaitFor();
+}
+
+TEST_F(KeptThreads, EveryRunStartsAsOnANewThread) {
+  pid_t first = 0, second = 0, lowered = 0, after_lowered = 0;
+  DWORD error_seen = 1;
+  int nice_seen = 99, nice_after = 99;
+  run_thread([&] {
+    first = tid();
+    SetLastError(1234);
+  });
+  run_thread([&] {
+    second = tid();
+    error_seen = GetLastError();
+  });
+  EXPECT_EQ(second, first) << "the finished run's thread is kept for the next";
+  EXPECT_EQ(error_seen, 0u) << "an error set by the previous run";
+
+  // A thread lowered to the lowest priority cannot come back up: the next
+  // run at normal priority gets another thread, at the starter's priority.
+  const int starter_nice = ::getpriority(PRIO_PROCESS, id_t(tid()));
+  run_thread(
+      [&] {
+        lowered = tid();
+        nice_seen = ::getpriority(PRIO_PROCESS, 0);
+      },
+      tpLowest);
+  run_thread([&] {
+    after_lowered = tid();
+    nice_after = ::getpriority(PRIO_PROCESS, id_t(tid()));
+  });
+  EXPECT_GT(nice_seen, starter_nice);
+  EXPECT_NE(after_lowered, lowered);
+  EXPECT_EQ(nice_after, starter_nice);
+
+  // The starter's processors: a run started from a thread held to one
+  // processor runs there, wherever its kept thread ran before.
+  cpu_set_t all;
+  CPU_ZERO(&all);
+  ASSERT_EQ(::sched_getaffinity(0, sizeof all, &all), 0);
+  int last = -1;
+  for (int c = 0; c < CPU_SETSIZE; ++c)
+    if (CPU_ISSET(c, &all))
+      last = c;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(last, &one);
+  ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
+  int ran_on = -1, allowed = 0;
+  run_thread([&] {
+    ran_on = ::sched_getcpu();
+    cpu_set_t mine;
+    CPU_ZERO(&mine);
+    ::sched_getaffinity(0, sizeof mine, &mine);
+    allowed = CPU_COUNT(&mine);
+  });
+  ::sched_setaffinity(0, sizeof all, &all);
+  EXPECT_EQ(ran_on, last);
+  EXPECT_EQ(allowed, 1);
+}
+
+TEST_F(KeptThreads, AThreadWithAMessageQueueIsNotHandedOn) {
+  // What was posted to a finished run's thread must not reach the next run.
+  DWORD first_id = 0;
+  pid_t first = 0, second = 0;
+  bool leftover = true;
+  run_thread([&] {
+    MSG m{};
+    PeekMessageA(&m, nullptr, 0, 0,
+                 PM_NOREMOVE); // the thread's queue comes to be
+    first_id = GetCurrentThreadId();
+    first = tid();
+  });
+  PostThreadMessageA(first_id, WM_USER + 7, 0,
+                     0); // may fail: the queue may be gone
+  run_thread([&] {
+    second = tid();
+    MSG m{};
+    leftover =
+        PeekMessageA(&m, nullptr, WM_USER + 7, WM_USER + 7, PM_REMOVE) != FALSE;
+  });
+  EXPECT_NE(second, first);
+  EXPECT_FALSE(leftover);
+}
+
+TEST_F(KeptThreads, BandsRunTogetherAndAnErrorComesBackAfterAll) {
+  constexpr int kBands = 6;
+  std::mutex m;
+  std::condition_variable cv;
+  int arrived = 0;
+  std::atomic<int> finished{0};
+  std::vector<std::thread::id> ran_on(kBands);
+  std::vector<std::function<void()>> bands;
+  for (int i = 0; i < kBands; ++i)
+    bands.emplace_back([&, i] {
+      ran_on[std::size_t(i)] = std::this_thread::get_id();
+      // Every band waits here for all the others: only bands running at
+      // once get past (bounded, so a fault fails instead of hanging).
+      {
+        std::unique_lock<std::mutex> l(m);
+        ++arrived;
+        cv.notify_all();
+        cv.wait_for(l, std::chrono::seconds(20),
+                    [&] { return arrived == kBands; });
+      }
+      if (i == 3)
+        throw std::runtime_error("band 3");
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      ++finished;
+    });
+  std::string error;
+  try {
+    platform::run_bands(bands);
+  } catch (const std::runtime_error &e) {
+    error = e.what();
+  }
+  EXPECT_EQ(error, "band 3");
+  EXPECT_EQ(arrived, kBands);
+  EXPECT_EQ(finished, kBands - 1)
+      << "every other band ended before the error came back";
+  EXPECT_EQ(ran_on[0], std::this_thread::get_id())
+      << "the caller runs the first band";
+  for (int i = 1; i < kBands; ++i)
+    EXPECT_NE(ran_on[std::size_t(i)], ran_on[0]);
+}
+
+} // namespace
