@@ -574,6 +574,27 @@ bool polygon_path(const P* points, INT count, PathData& out) {
   return true;
 }
 
+// The Graphics's polygon path for one call, emptied; like Scratch, it
+// keeps its memory from call to call unless a call made it large.
+class PolygonPath {
+ public:
+  PolygonPath(GraphicsData& g, FillMode fill) : path_(g.polygon) {
+    path_.pts.clear();
+    path_.types.clear();
+    path_.new_figure = true;
+    path_.fill = fill;
+  }
+  ~PolygonPath() {
+    if (path_.pts.capacity() > (std::size_t(1) << 16)) path_ = PathData{};
+  }
+  PolygonPath(const PolygonPath&) = delete;
+  PolygonPath& operator=(const PolygonPath&) = delete;
+  PathData& operator*() { return path_; }
+
+ private:
+  PathData& path_;
+};
+
 std::vector<PointF> to_f(const Point* p, INT n) { return std::vector<PointF>(p, p + std::max<INT>(n, 0)); }
 
 }  // namespace
@@ -645,16 +666,16 @@ Status Graphics::DrawPie(const Pen* pen, REAL x, REAL y, REAL width, REAL height
 }
 
 Status Graphics::DrawPolygon(const Pen* pen, const PointF* points, INT count) {
-  PathData path;
-  if (!pen || !points || !finite_points(points, count) || !polygon_path(points, count, path))
+  PolygonPath path(*d_, FillModeAlternate);
+  if (!pen || !points || !finite_points(points, count) || !polygon_path(points, count, *path))
     return set(InvalidParameter);
-  return set(stroke(*d_, path, pen));
+  return set(stroke(*d_, *path, pen));
 }
 
 Status Graphics::DrawPolygon(const Pen* pen, const Point* points, INT count) {
-  PathData path;
-  if (!pen || !polygon_path(points, count, path)) return set(InvalidParameter);
-  return set(stroke(*d_, path, pen));
+  PolygonPath path(*d_, FillModeAlternate);
+  if (!pen || !polygon_path(points, count, *path)) return set(InvalidParameter);
+  return set(stroke(*d_, *path, pen));
 }
 
 Status Graphics::DrawCurve(const Pen* pen, const PointF* points, INT count, REAL tension) {
@@ -756,18 +777,16 @@ Status Graphics::FillPie(const Brush* brush, REAL x, REAL y, REAL width, REAL he
 }
 
 Status Graphics::FillPolygon(const Brush* brush, const PointF* points, INT count, FillMode fill_mode) {
-  PathData path;
-  path.fill = fill_mode;
-  if (!brush || !points || !finite_points(points, count) || !polygon_path(points, count, path))
+  PolygonPath path(*d_, fill_mode);
+  if (!brush || !points || !finite_points(points, count) || !polygon_path(points, count, *path))
     return set(InvalidParameter);
-  return set(fill_path(*d_, path, brush));
+  return set(fill_path(*d_, *path, brush));
 }
 
 Status Graphics::FillPolygon(const Brush* brush, const Point* points, INT count, FillMode fill_mode) {
-  PathData path;
-  path.fill = fill_mode;
-  if (!brush || !polygon_path(points, count, path)) return set(InvalidParameter);
-  return set(fill_path(*d_, path, brush));
+  PolygonPath path(*d_, fill_mode);
+  if (!brush || !polygon_path(points, count, *path)) return set(InvalidParameter);
+  return set(fill_path(*d_, *path, brush));
 }
 
 Status Graphics::FillClosedCurve(const Brush* brush, const PointF* points, INT count, FillMode fill_mode,
