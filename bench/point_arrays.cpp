@@ -18,6 +18,10 @@
 //                 processor time) of each pair: gdiplus_over_cairo
 //                 (BM_GdiPlus / BM_Cairo) and zorid_fill_over_cairo_noaa
 //                 (one band / BM_CairoFillNoAA)
+//   BM_OutlineFloor  cairo alone filling the very paths GDI+ gives it (the
+//                 polygon and its stroker's outline), timed against BM_Cairo
+//                 as BM_Ratios does: the nearest GDI+ can come to cairo
+//                 while it paints the same pixels
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
@@ -35,9 +39,11 @@
 #include "foundation/u_fast_bitmap_db.h"
 #include "model/index_color.h"
 #include "model/o_tabpt.h"
+#include "model/o_tabpt_gdiplus_p.h"  // points_entiers
 #include "model/tforme_tab.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
+#include "platform/gdiplus/gdiplus_p.h"  // the stroker, device paths
 #include "platform/vcl/graphics.h"
 #include "platform/win/test_api.h"
 #include "view/disque_window_base_globals.h"
@@ -313,5 +319,80 @@ void BM_Ratios(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Ratios)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The least GDI+ can cost while it paints the same pixels: cairo alone
+// filling, as the GDI+ renderer does, the very paths GDI+ hands it for the
+// polygons (the fill's device points and its stroker's outline), made once
+// here with GDI+'s own stroker.
+struct OutlinePass {
+  std::vector<Gdiplus::detail::DevPath> fills, outlines;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
+  cairo_t* cr = cairo_create(surface);
+  OutlinePass() {
+    using namespace Gdiplus::detail;
+    const Affine to_device = Affine::translate(0.5, 0.5);  // the half-pixel offset of the default mode
+    PenData pen;
+    pen.width = 2;
+    pen.start_cap = pen.end_cap = Gdiplus::LineCapRound;
+    pen.join = Gdiplus::LineJoinRound;
+    for (const Polygone& p : polygones()) {
+      const std::vector<Gdiplus::Point> pts = rozo::points_entiers(p.t->tab, p.t->Npt_16(), float(kScale));
+      PathData path;
+      path.start_at(Gdiplus::PointF(pts[0]));
+      for (std::size_t k = 1; k < pts.size(); ++k) path.line_to(Gdiplus::PointF(pts[k]));
+      path.close();
+      fills.emplace_back().add(path, to_device);
+      stroke_path(path, pen, to_device, StrokeOptions{}, outlines.emplace_back());
+    }
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
+  }
+  ~OutlinePass() {
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+  }
+  void fill(const Gdiplus::detail::DevPath& d, COLORREF c, cairo_fill_rule_t rule) {
+    std::size_t j = 0;
+    for (char op : d.ops) {
+      if (op == 'M')
+        cairo_move_to(cr, d.pts[j].x, d.pts[j].y), ++j;
+      else if (op == 'L')
+        cairo_line_to(cr, d.pts[j].x, d.pts[j].y), ++j;
+      else
+        cairo_close_path(cr);
+    }
+    cairo_set_fill_rule(cr, rule);
+    cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
+    cairo_fill(cr);
+  }
+  void run() {
+    std::size_t i = 0;
+    for (const Polygone& p : polygones()) {
+      fill(fills[i], p.fill, CAIRO_FILL_RULE_EVEN_ODD);
+      fill(outlines[i], p.pen, CAIRO_FILL_RULE_WINDING);
+      ++i;
+    }
+  }
+};
+
+// outline_floor_over_cairo: OutlinePass / CairoPass, timed as BM_Ratios
+// times its pairs. GDI+ can come no nearer to cairo than this without
+// changing the outline it fills, that is its antialiased pixels.
+void BM_OutlineFloor(benchmark::State& state) {
+  polygones();
+  OutlinePass outlines;
+  CairoPass cairo_aa(true);
+  for (auto _ : state) {
+    std::vector<double> o, c;
+    outlines.run(), cairo_aa.run(false);  // warm-up
+    for (int i = 0; i < 5; ++i) {
+      o.push_back(seconds([&] { outlines.run(); }));
+      c.push_back(seconds([&] { cairo_aa.run(false); }));
+    }
+    state.counters["outline_floor_over_cairo"] = median(o) / median(c);
+    state.counters["outline_floor_ms"] = median(o) * 1e3;
+    state.counters["cairo_ms"] = median(c) * 1e3;
+  }
+}
+BENCHMARK(BM_OutlineFloor)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
