@@ -59,6 +59,11 @@ class Stroker {
       circle_steps_ = std::clamp(int(std::ceil(M_PI / std::max(a, 1e-6))), 8, 1024);
     }
   }
+  ~Stroker() {
+    if (dirs_.capacity() > (std::size_t(1) << 16)) std::vector<Pt>().swap(dirs_);
+  }
+  Stroker(const Stroker&) = delete;
+  Stroker& operator=(const Stroker&) = delete;
 
   // The unit circle's points for this stroke's steps, worked out at the
   // first disc; the thread keeps the last ones, since strokes after one
@@ -407,7 +412,7 @@ class Stroker {
   DevPath& out_;
   int circle_steps_ = 16;
   // Unit directions of the polyline's segments, kept by the thread from
-  // stroke to stroke for their memory.
+  // stroke to stroke for their memory (given back after a large figure).
   std::vector<Pt>& dirs_ = thread_dirs();
   static std::vector<Pt>& thread_dirs() {
     thread_local std::vector<Pt> dirs;
@@ -467,6 +472,11 @@ std::vector<Pt>& thread_figure() {
   return pts;
 }
 
+// A list kept by the thread gives its memory back after a large figure.
+void give_back_if_large(std::vector<Pt>& v) {
+  if (v.capacity() > (std::size_t(1) << 16)) std::vector<Pt>().swap(v);
+}
+
 bool lines_only(const PathData& path) {
   for (BYTE t : path.types)
     if ((t & PathPointTypePathTypeMask) == PathPointTypeBezier) return false;
@@ -487,6 +497,7 @@ void stroke_figures(const Figures& world_figs, const PenData& pen, const Affine&
     for (Pt p : f.pts) pts.push_back(pen_inv.apply(p));
     s.figure(pts, f.closed);
   }
+  give_back_if_large(pts);
 }
 
 void stroke_figures(const Figures& world_figs, const PenData& pen, const Affine& to_device, const StrokeOptions& opt,
@@ -523,6 +534,7 @@ void stroke_path(const PathData& path, const PenData& pen, const Affine& to_devi
     if (path.types[i] & PathPointTypeCloseSubpath) figure_done(true);
   }
   figure_done(false);
+  give_back_if_large(pts);
 }
 
 void stroke_path(const PathData& path, const PenData& pen, const Affine& to_device, const StrokeOptions& opt,
