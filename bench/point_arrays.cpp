@@ -36,14 +36,14 @@
 #include <vector>
 
 #include "bitmap/u_two_trans.h"  // use_band_worker_stacks
+#include "foundation/pascal_math.h"  // pas_round
 #include "foundation/u_fast_bitmap_db.h"
 #include "model/index_color.h"
 #include "model/o_tabpt.h"
-#include "model/o_tabpt_gdiplus_p.h"  // points_entiers
 #include "model/tforme_tab.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
-#include "platform/gdiplus/gdiplus_p.h"  // the stroker, device paths
+#include "platform/gdiplus/gdiplus_measure.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/test_api.h"
 #include "view/disque_window_base_globals.h"
@@ -322,27 +322,25 @@ BENCHMARK(BM_Ratios)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The least GDI+ can cost while it paints the same pixels: cairo alone
 // filling, as the GDI+ renderer does, the very paths GDI+ hands it for the
-// polygons (the fill's device points and its stroker's outline), made once
-// here with GDI+'s own stroker.
+// polygons (the fill's device points and its stroker's outline), asked of
+// GDI+ once here for a Graphics and pen made as affiche_rozo makes them.
 struct OutlinePass {
-  std::vector<Gdiplus::detail::DevPath> fills, outlines;
+  std::vector<Gdiplus::DevicePathCopy> fills, outlines;
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
   cairo_t* cr = cairo_create(surface);
   OutlinePass() {
-    using namespace Gdiplus::detail;
-    const Affine to_device = Affine::translate(0.5, 0.5);  // the half-pixel offset of the default mode
-    PenData pen;
-    pen.width = 2;
-    pen.start_cap = pen.end_cap = Gdiplus::LineCapRound;
-    pen.join = Gdiplus::LineJoinRound;
+    GdiPlusPass gdiplus;
+    Gdiplus::Pen pen(Gdiplus::Color(255, 0, 0, 0), 2.0f);
+    pen.SetLineCap(Gdiplus::LineCapRound, Gdiplus::LineCapRound, Gdiplus::DashCapRound);
+    pen.SetLineJoin(Gdiplus::LineJoinRound);
     for (const Polygone& p : polygones()) {
-      const std::vector<Gdiplus::Point> pts = rozo::points_entiers(p.t->tab, p.t->Npt_16(), float(kScale));
-      PathData path;
-      path.start_at(Gdiplus::PointF(pts[0]));
-      for (std::size_t k = 1; k < pts.size(); ++k) path.line_to(Gdiplus::PointF(pts[k]));
-      path.close();
-      fills.emplace_back().add(path, to_device);
-      stroke_path(path, pen, to_device, StrokeOptions{}, outlines.emplace_back());
+      // The points affiche_rozo passes: twips over the scale, rounded half to even.
+      std::vector<Gdiplus::Point> pts;
+      for (std::int32_t k = 0; k < p.t->Npt_16(); ++k)
+        pts.emplace_back(INT(pas_round(static_cast<long double>(p.t->tab[k].x / double(float(kScale))))),
+                         INT(pas_round(static_cast<long double>(p.t->tab[k].y / double(float(kScale))))));
+      Gdiplus::PolygonFillPath(*gdiplus.g, pts.data(), INT(pts.size()), Gdiplus::FillModeAlternate, fills.emplace_back());
+      Gdiplus::PolygonOutlinePath(*gdiplus.g, pen, pts.data(), INT(pts.size()), outlines.emplace_back());
     }
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
   }
@@ -350,13 +348,13 @@ struct OutlinePass {
     cairo_destroy(cr);
     cairo_surface_destroy(surface);
   }
-  void fill(const Gdiplus::detail::DevPath& d, COLORREF c, cairo_fill_rule_t rule) {
+  void fill(const Gdiplus::DevicePathCopy& d, COLORREF c, cairo_fill_rule_t rule) {
     std::size_t j = 0;
     for (char op : d.ops) {
       if (op == 'M')
-        cairo_move_to(cr, d.pts[j].x, d.pts[j].y), ++j;
+        cairo_move_to(cr, d.xy[j], d.xy[j + 1]), j += 2;
       else if (op == 'L')
-        cairo_line_to(cr, d.pts[j].x, d.pts[j].y), ++j;
+        cairo_line_to(cr, d.xy[j], d.xy[j + 1]), j += 2;
       else
         cairo_close_path(cr);
     }
