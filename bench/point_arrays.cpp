@@ -18,6 +18,10 @@
 //                 processor time) of each pair: gdiplus_over_cairo
 //                 (BM_GdiPlus / BM_Cairo) and zorid_fill_over_cairo_noaa
 //                 (one band / BM_CairoFillNoAA)
+//   BM_OutlineFloor  cairo alone filling the very paths GDI+ gives it (the
+//                 polygon and its stroker's outline), timed against BM_Cairo
+//                 as BM_Ratios does: the nearest GDI+ can come to cairo
+//                 while it paints the same pixels
 
 #include <benchmark/benchmark.h>
 #include <cairo.h>
@@ -32,12 +36,14 @@
 #include <vector>
 
 #include "bitmap/u_two_trans.h"  // use_band_worker_stacks
+#include "foundation/pascal_math.h"  // pas_round
 #include "foundation/u_fast_bitmap_db.h"
 #include "model/index_color.h"
 #include "model/o_tabpt.h"
 #include "model/tforme_tab.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
+#include "platform/gdiplus/gdiplus_measure.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/thread_park.h"  // run_bands, as the drawing window dispatches
 #include "platform/win/test_api.h"
@@ -315,5 +321,78 @@ void BM_Ratios(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_Ratios)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The least GDI+ can cost while it paints the same pixels: cairo alone
+// filling, as the GDI+ renderer does, the very paths GDI+ hands it for the
+// polygons (the fill's device points and its stroker's outline), asked of
+// GDI+ once here for a Graphics and pen made as affiche_rozo makes them.
+struct OutlinePass {
+  std::vector<Gdiplus::DevicePathCopy> fills, outlines;
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSize, kSize);
+  cairo_t* cr = cairo_create(surface);
+  OutlinePass() {
+    GdiPlusPass gdiplus;
+    Gdiplus::Pen pen(Gdiplus::Color(255, 0, 0, 0), 2.0f);
+    pen.SetLineCap(Gdiplus::LineCapRound, Gdiplus::LineCapRound, Gdiplus::DashCapRound);
+    pen.SetLineJoin(Gdiplus::LineJoinRound);
+    for (const Polygone& p : polygones()) {
+      // The points affiche_rozo passes: twips over the scale, rounded half to even.
+      std::vector<Gdiplus::Point> pts;
+      for (std::int32_t k = 0; k < p.t->Npt_16(); ++k)
+        pts.emplace_back(INT(pas_round(static_cast<long double>(p.t->tab[k].x / double(float(kScale))))),
+                         INT(pas_round(static_cast<long double>(p.t->tab[k].y / double(float(kScale))))));
+      Gdiplus::PolygonFillPath(*gdiplus.g, pts.data(), INT(pts.size()), Gdiplus::FillModeAlternate, fills.emplace_back());
+      Gdiplus::PolygonOutlinePath(*gdiplus.g, pen, pts.data(), INT(pts.size()), outlines.emplace_back());
+    }
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
+  }
+  ~OutlinePass() {
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+  }
+  void fill(const Gdiplus::DevicePathCopy& d, COLORREF c, cairo_fill_rule_t rule) {
+    std::size_t j = 0;
+    for (char op : d.ops) {
+      if (op == 'M')
+        cairo_move_to(cr, d.xy[j], d.xy[j + 1]), j += 2;
+      else if (op == 'L')
+        cairo_line_to(cr, d.xy[j], d.xy[j + 1]), j += 2;
+      else
+        cairo_close_path(cr);
+    }
+    cairo_set_fill_rule(cr, rule);
+    cairo_set_source_rgb(cr, GetRValue(c) / 255.0, GetGValue(c) / 255.0, GetBValue(c) / 255.0);
+    cairo_fill(cr);
+  }
+  void run() {
+    std::size_t i = 0;
+    for (const Polygone& p : polygones()) {
+      fill(fills[i], p.fill, CAIRO_FILL_RULE_EVEN_ODD);
+      fill(outlines[i], p.pen, CAIRO_FILL_RULE_WINDING);
+      ++i;
+    }
+  }
+};
+
+// outline_floor_over_cairo: OutlinePass / CairoPass, timed as BM_Ratios
+// times its pairs. GDI+ can come no nearer to cairo than this without
+// changing the outline it fills, that is its antialiased pixels.
+void BM_OutlineFloor(benchmark::State& state) {
+  polygones();
+  OutlinePass outlines;
+  CairoPass cairo_aa(true);
+  for (auto _ : state) {
+    std::vector<double> o, c;
+    outlines.run(), cairo_aa.run(false);  // warm-up
+    for (int i = 0; i < 5; ++i) {
+      o.push_back(seconds([&] { outlines.run(); }));
+      c.push_back(seconds([&] { cairo_aa.run(false); }));
+    }
+    state.counters["outline_floor_over_cairo"] = median(o) / median(c);
+    state.counters["outline_floor_ms"] = median(o) * 1e3;
+    state.counters["cairo_ms"] = median(c) * 1e3;
+  }
+}
+BENCHMARK(BM_OutlineFloor)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -377,6 +377,7 @@ struct GfxState {
 struct GraphicsData {
   std::unique_ptr<Backing, BackingDeleter> backing;  // made at the first drawing
   DevPath scratch;  // the device path of the shape being drawn, kept for its memory
+  PathData polygon;  // the path of the polygon being drawn, kept for its memory
   HDC dc = nullptr;
   HWND hwnd = nullptr;     // DC obtained with GetDC, released at the end
   Image* image = nullptr;  // Bitmap target

@@ -14,6 +14,7 @@
 #include <algorithm>  // min, max
 #include <cmath>      // floor, lround
 
+#include "platform/gdiplus/gdiplus_measure.h"
 #include "platform/gdiplus/gdiplus_p.h"
 
 namespace Gdiplus {
@@ -491,12 +492,19 @@ class Scratch {
   DevPath& path_;
 };
 
+// The device path a fill of `path` fills, appended to `out`; false when
+// the target cannot be drawn on.
+bool fill_device_path(GraphicsData& g, const PathData& path, DevPath& out) {
+  const detail::TargetInfo t = detail::target_info(g);
+  if (!t.ok) return false;
+  out.add(path, detail::shape_transform(g, t));
+  return true;
+}
+
 Status fill_path(GraphicsData& g, const PathData& path, const Brush* brush) {
   if (!brush) return InvalidParameter;
-  const detail::TargetInfo t = detail::target_info(g);
-  if (!t.ok) return WrongState;
   Scratch dp(g);
-  (*dp).add(path, detail::shape_transform(g, t));
+  if (!fill_device_path(g, path, *dp)) return WrongState;
   detail::FillOptions opt;
   opt.antialias = g.antialias();
   opt.winding = path.fill == FillModeWinding;
@@ -574,6 +582,27 @@ bool polygon_path(const P* points, INT count, PathData& out) {
   return true;
 }
 
+// The Graphics's polygon path for one call, emptied; like Scratch, it
+// keeps its memory from call to call unless a call made it large.
+class PolygonPath {
+ public:
+  PolygonPath(GraphicsData& g, FillMode fill) : path_(g.polygon) {
+    path_.pts.clear();
+    path_.types.clear();
+    path_.new_figure = true;
+    path_.fill = fill;
+  }
+  ~PolygonPath() {
+    if (path_.pts.capacity() > (std::size_t(1) << 16)) path_ = PathData{};
+  }
+  PolygonPath(const PolygonPath&) = delete;
+  PolygonPath& operator=(const PolygonPath&) = delete;
+  PathData& operator*() { return path_; }
+
+ private:
+  PathData& path_;
+};
+
 std::vector<PointF> to_f(const Point* p, INT n) { return std::vector<PointF>(p, p + std::max<INT>(n, 0)); }
 
 }  // namespace
@@ -645,16 +674,16 @@ Status Graphics::DrawPie(const Pen* pen, REAL x, REAL y, REAL width, REAL height
 }
 
 Status Graphics::DrawPolygon(const Pen* pen, const PointF* points, INT count) {
-  PathData path;
-  if (!pen || !points || !finite_points(points, count) || !polygon_path(points, count, path))
+  PolygonPath path(*d_, FillModeAlternate);
+  if (!pen || !points || !finite_points(points, count) || !polygon_path(points, count, *path))
     return set(InvalidParameter);
-  return set(stroke(*d_, path, pen));
+  return set(stroke(*d_, *path, pen));
 }
 
 Status Graphics::DrawPolygon(const Pen* pen, const Point* points, INT count) {
-  PathData path;
-  if (!pen || !polygon_path(points, count, path)) return set(InvalidParameter);
-  return set(stroke(*d_, path, pen));
+  PolygonPath path(*d_, FillModeAlternate);
+  if (!pen || !polygon_path(points, count, *path)) return set(InvalidParameter);
+  return set(stroke(*d_, *path, pen));
 }
 
 Status Graphics::DrawCurve(const Pen* pen, const PointF* points, INT count, REAL tension) {
@@ -756,18 +785,16 @@ Status Graphics::FillPie(const Brush* brush, REAL x, REAL y, REAL width, REAL he
 }
 
 Status Graphics::FillPolygon(const Brush* brush, const PointF* points, INT count, FillMode fill_mode) {
-  PathData path;
-  path.fill = fill_mode;
-  if (!brush || !points || !finite_points(points, count) || !polygon_path(points, count, path))
+  PolygonPath path(*d_, fill_mode);
+  if (!brush || !points || !finite_points(points, count) || !polygon_path(points, count, *path))
     return set(InvalidParameter);
-  return set(fill_path(*d_, path, brush));
+  return set(fill_path(*d_, *path, brush));
 }
 
 Status Graphics::FillPolygon(const Brush* brush, const Point* points, INT count, FillMode fill_mode) {
-  PathData path;
-  path.fill = fill_mode;
-  if (!brush || !polygon_path(points, count, path)) return set(InvalidParameter);
-  return set(fill_path(*d_, path, brush));
+  PolygonPath path(*d_, fill_mode);
+  if (!brush || !polygon_path(points, count, *path)) return set(InvalidParameter);
+  return set(fill_path(*d_, *path, brush));
 }
 
 Status Graphics::FillClosedCurve(const Brush* brush, const PointF* points, INT count, FillMode fill_mode,
@@ -1061,6 +1088,42 @@ Status Graphics::GetLastStatus() const {
   const Status s = last_;
   last_ = Ok;
   return s;
+}
+
+// ---- the paths handed to the renderer, for measures --------------------------------------------
+
+namespace {
+
+void copy_out(const DevPath& d, DevicePathCopy& out) {
+  out.ops = d.ops;
+  out.xy.clear();
+  out.xy.reserve(d.pts.size() * 2);
+  for (const detail::Pt& p : d.pts) out.xy.insert(out.xy.end(), {p.x, p.y});
+}
+
+}  // namespace
+
+bool PolygonFillPath(Graphics& g, const Point* points, INT count, FillMode mode, DevicePathCopy& out) {
+  PathData path;
+  path.fill = mode;
+  DevPath dp;
+  if (!polygon_path(points, count, path) || !fill_device_path(detail::Access::graphics(g), path, dp)) return false;
+  copy_out(dp, out);
+  return true;
+}
+
+bool PolygonOutlinePath(Graphics& g, const Pen& pen, const Point* points, INT count, DevicePathCopy& out) {
+  GraphicsData& d = detail::Access::graphics(g);
+  const detail::PenData& pd = detail::Access::pen(pen);
+  PathData path;
+  if (pd.alignment == PenAlignmentInset || !polygon_path(points, count, path)) return false;
+  // As stroke() makes it for a centred pen.
+  const detail::TargetInfo t = detail::target_info(d);
+  if (!t.ok) return false;
+  DevPath dp;
+  detail::stroke_path(path, pd, detail::shape_transform(d, t), detail::StrokeOptions{}, dp);
+  copy_out(dp, out);
+  return true;
 }
 
 }  // namespace Gdiplus

@@ -59,6 +59,11 @@ class Stroker {
       circle_steps_ = std::clamp(int(std::ceil(M_PI / std::max(a, 1e-6))), 8, 1024);
     }
   }
+  ~Stroker() {
+    if (dirs_.capacity() > (std::size_t(1) << 16)) std::vector<Pt>().swap(dirs_);
+  }
+  Stroker(const Stroker&) = delete;
+  Stroker& operator=(const Stroker&) = delete;
 
   // The unit circle's points for this stroke's steps, worked out at the
   // first disc; the thread keeps the last ones, since strokes after one
@@ -77,8 +82,8 @@ class Stroker {
     return circle;
   }
 
-  // One figure in pen space.
-  void figure(std::vector<Pt> p, bool closed) {
+  // One figure in pen space (its points are worked on in place).
+  void figure(std::vector<Pt>& p, bool closed) {
     // Consecutive duplicates make no segment and no direction.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < p.size(); ++i)
@@ -104,27 +109,52 @@ class Stroker {
  private:
   // One piece: its points mapped to the device and appended to the outline
   // as a closed figure, turned positive when the map reversed it.
+  // The device points are written straight into the outline's storage,
+  // which the Graphics keeps from call to call (no growth per point).
   template <class Points>
   void emit(const Points& poly) {
     const std::size_t n = std::size(poly);
     if (n < 3) return;
-    std::vector<Pt>& pts = out_.pts;
-    const std::size_t start = pts.size();
-    for (const Pt& q : poly) pts.push_back(to_device_.apply(q));
-    double area = 0;
-    for (std::size_t i = 0; i + 1 < n; ++i) area += cross(pts[start + i], pts[start + i + 1]);
-    area += cross(pts[start + n - 1], pts[start]);
-    if (area / 2 < 0) std::reverse(pts.begin() + long(start), pts.end());
-    out_.ops.push_back('M');
-    out_.ops.insert(out_.ops.end(), n - 1, 'L');
-    out_.ops.push_back('Z');
+    Pt* d = grow(n);
+    for (const Pt& q : poly) *d++ = to_device_.apply(q);
+    close_piece(n);
   }
   void emit(std::initializer_list<Pt> poly) { emit<std::initializer_list<Pt>>(poly); }
 
+  // The disc's points (centre plus radius times the unit circle's) mapped
+  // as they are made, with no list of them in between.
   void disc(Pt c, double r) {
-    disc_.clear();
-    for (const Pt& u : unit_circle()) disc_.push_back(Pt{c.x + r * u.x, c.y + r * u.y});
-    emit(disc_);
+    const std::vector<Pt>& circle = unit_circle();
+    const std::size_t n = circle.size();
+    if (n < 3) return;
+    Pt* d = grow(n);
+    for (const Pt& u : circle) *d++ = to_device_.apply(Pt{c.x + r * u.x, c.y + r * u.y});
+    close_piece(n);
+  }
+
+  // Room for n more points at the end of the outline.
+  Pt* grow(std::size_t n) {
+    std::vector<Pt>& pts = out_.pts;
+    const std::size_t start = pts.size();
+    pts.resize(start + n);
+    return pts.data() + start;
+  }
+
+  // Ends the piece made of the outline's last n points: turned positive
+  // when the map reversed it, and its ops appended.
+  void close_piece(std::size_t n) {
+    std::vector<Pt>& pts = out_.pts;
+    const std::size_t start = pts.size() - n;
+    const Pt* q = pts.data() + start;
+    double area = 0;
+    for (std::size_t i = 0; i + 1 < n; ++i) area += cross(q[i], q[i + 1]);
+    area += cross(q[n - 1], q[0]);
+    if (area / 2 < 0) std::reverse(pts.begin() + long(start), pts.end());
+    std::vector<char>& ops = out_.ops;
+    const std::size_t o = ops.size();
+    ops.resize(o + n + 1, 'L');
+    ops[o] = 'M';
+    ops[o + n] = 'Z';
   }
 
   // A zero-length open figure: only caps that need no direction show.
@@ -381,8 +411,13 @@ class Stroker {
   double h_;
   DevPath& out_;
   int circle_steps_ = 16;
-  std::vector<Pt> disc_;         // the disc being emitted (kept from disc to disc)
-  std::vector<Pt> dirs_;         // unit directions of the polyline's segments
+  // Unit directions of the polyline's segments, kept by the thread from
+  // stroke to stroke for their memory (given back after a large figure).
+  std::vector<Pt>& dirs_ = thread_dirs();
+  static std::vector<Pt>& thread_dirs() {
+    thread_local std::vector<Pt> dirs;
+    return dirs;
+  }
 };
 
 // The pen's linear part, its inverse, the effective half width and the
@@ -431,6 +466,23 @@ void to_figures(const DevPath& outline, Figures& out) {
   }
 }
 
+// The figure being stroked, in pen space; the thread keeps its memory.
+std::vector<Pt>& thread_figure() {
+  thread_local std::vector<Pt> pts;
+  return pts;
+}
+
+// A list kept by the thread gives its memory back after a large figure.
+void give_back_if_large(std::vector<Pt>& v) {
+  if (v.capacity() > (std::size_t(1) << 16)) std::vector<Pt>().swap(v);
+}
+
+bool lines_only(const PathData& path) {
+  for (BYTE t : path.types)
+    if ((t & PathPointTypePathTypeMask) == PathPointTypeBezier) return false;
+  return true;
+}
+
 }  // namespace
 
 void stroke_figures(const Figures& world_figs, const PenData& pen, const Affine& to_device, const StrokeOptions& opt,
@@ -439,12 +491,13 @@ void stroke_figures(const Figures& world_figs, const PenData& pen, const Affine&
   double half = 0;
   if (!prepare(pen, to_device, opt, pen_inv, total, half)) return;
   Stroker s(pen, total, half, opt.tolerance, out);
+  std::vector<Pt>& pts = thread_figure();
   for (const Figure& f : world_figs) {
-    std::vector<Pt> pts;
-    pts.reserve(f.pts.size());
+    pts.clear();
     for (Pt p : f.pts) pts.push_back(pen_inv.apply(p));
-    s.figure(std::move(pts), f.closed);
+    s.figure(pts, f.closed);
   }
+  give_back_if_large(pts);
 }
 
 void stroke_figures(const Figures& world_figs, const PenData& pen, const Affine& to_device, const StrokeOptions& opt,
@@ -459,10 +512,29 @@ void stroke_path(const PathData& path, const PenData& pen, const Affine& to_devi
   Affine pen_inv, total;
   double half = 0;
   if (!prepare(pen, to_device, opt, pen_inv, total, half)) return;
-  Figures figs;
-  flatten(path, pen_inv, opt.tolerance / std::max(total.max_scale(), 1e-12), figs);
   Stroker s(pen, total, half, opt.tolerance, out);
-  for (Figure& f : figs) s.figure(std::move(f.pts), f.closed);
+  if (!lines_only(path)) {
+    Figures figs;
+    flatten(path, pen_inv, opt.tolerance / std::max(total.max_scale(), 1e-12), figs);
+    for (Figure& f : figs) s.figure(f.pts, f.closed);
+    return;
+  }
+  // Polygons and polylines: each figure is taken into pen space and stroked
+  // as it is read, the figures that flatten would make, in one list the
+  // thread keeps.
+  std::vector<Pt>& pts = thread_figure();
+  pts.clear();
+  auto figure_done = [&](bool closed) {
+    if (!pts.empty()) s.figure(pts, closed);
+    pts.clear();
+  };
+  for (std::size_t i = 0; i < path.pts.size(); ++i) {
+    if ((path.types[i] & PathPointTypePathTypeMask) == PathPointTypeStart) figure_done(false);
+    pts.push_back(pen_inv.apply(Pt{path.pts[i].X, path.pts[i].Y}));
+    if (path.types[i] & PathPointTypeCloseSubpath) figure_done(true);
+  }
+  figure_done(false);
+  give_back_if_large(pts);
 }
 
 void stroke_path(const PathData& path, const PenData& pen, const Affine& to_device, const StrokeOptions& opt,

@@ -225,3 +225,56 @@ TEST(Stroke, DegenerateAndBadLines) {
   EXPECT_EQ(g.DrawLines(&flat, static_cast<const PointF*>(nullptr), 3), InvalidParameter);
   EXPECT_EQ(count(*c, kWhite), 64);
 }
+
+// Paths of lines only are stroked figure by figure as they are read; a
+// curve anywhere sends the whole path through flattening. Both must give
+// the same pieces for the same lines: figures left open, closed ones, a
+// lone point, repeated points, and a figure begun while one was open.
+TEST(Stroke, LinesAloneAndLinesBesideACurveGiveTheSameOutline) {
+  auto lines = [](GraphicsPath& p) {
+    const PointF open[] = {{10, 10}, {30, 12}, {30, 12}, {45, 40}, {12, 35}};
+    p.AddLines(open, 5);
+    p.StartFigure();
+    const PointF closed[] = {{60, 10}, {90, 20}, {70, 45}, {60, 10.5f}};
+    p.AddLines(closed, 4);
+    p.CloseFigure();
+    p.StartFigure();
+    p.AddLine(100.5f, 50.25f, 100.5f, 50.25f);  // a lone point
+    const PointF next[] = {{5, 60}, {25, 61}, {40, 80}};
+    p.AddLines(next, 3);
+  };
+  struct Case {
+    LineJoin join;
+    LineCap cap;
+    DashStyle dash;
+    REAL width;
+  };
+  const Case cases[] = {{LineJoinRound, LineCapRound, DashStyleSolid, 3},
+                        {LineJoinMiter, LineCapSquare, DashStyleSolid, 5},
+                        {LineJoinBevel, LineCapTriangle, DashStyleDash, 2},
+                        {LineJoinMiterClipped, LineCapRoundAnchor, DashStyleDot, 0.5f}};
+  for (const Case& c : cases) {
+    Pen pen(Color(kBlack), c.width);
+    pen.SetLineJoin(c.join);
+    pen.SetLineCap(c.cap, c.cap, DashCapRound);
+    pen.SetDashStyle(c.dash);
+    GraphicsPath alone, beside;
+    lines(alone);
+    lines(beside);
+    beside.StartFigure();
+    beside.AddBezier(200, 200, 220, 180, 240, 220, 260, 200);  // stroked after the lines
+    ASSERT_EQ(alone.Widen(&pen), Ok);
+    ASSERT_EQ(beside.Widen(&pen), Ok);
+    const INT n = alone.GetPointCount();
+    ASSERT_GT(n, 0);
+    ASSERT_GT(beside.GetPointCount(), n);
+    std::vector<PointF> a(static_cast<std::size_t>(n));
+    std::vector<PointF> b(static_cast<std::size_t>(beside.GetPointCount()));
+    alone.GetPathPoints(a.data(), n);
+    beside.GetPathPoints(b.data(), INT(b.size()));
+    for (INT i = 0; i < n; ++i) {
+      EXPECT_EQ(a[std::size_t(i)].X, b[std::size_t(i)].X) << c.join << " point " << i;
+      EXPECT_EQ(a[std::size_t(i)].Y, b[std::size_t(i)].Y) << c.join << " point " << i;
+    }
+  }
+}
