@@ -11,10 +11,15 @@
 #include <algorithm>   // sort, min, max
 #include <cmath>       // cos, sin, hypot, ceil
 #include <cstdint>
+#include <bit>         // countr_zero: where a block of the byte map matches
 #include <cstring>     // memchr, memset: the byte map
 #include <limits>      // the lowest integer
 #include <numbers>     // pi
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>  // the byte map searched sixteen bytes at a time
+#endif
 
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/wutil_files.h"   // file_existe
@@ -148,11 +153,9 @@ class Masque {
     const std::uint8_t* row = l_.carte.data() + std::size_t(y - row_lo_) * width_;
     std::size_t x = 0;
     while (x < width_) {
-      const void* on = std::memchr(row + x, 1, width_ - x);
-      if (!on) break;
-      const std::size_t a = std::size_t(static_cast<const std::uint8_t*>(on) - row);
-      const void* off = std::memchr(row + a, 0, width_ - a);
-      const std::size_t e = off ? std::size_t(static_cast<const std::uint8_t*>(off) - row) : width_;
+      const std::size_t a = premier(row, x, 1);
+      if (a == width_) break;
+      const std::size_t e = premier(row, a, 0);
       f(col_lo_ + std::int64_t(a), col_lo_ + std::int64_t(e) - 1);
       x = e;
     }
@@ -223,10 +226,31 @@ class Masque {
       trier_peu(out + start[i], start[i + 1] - start[i], [](std::int64_t a, std::int64_t b) { return a < b; });
   }
 
+  // The first column from x on whose byte is v (0 or 1), or width_; x is
+  // below width_. Sixteen bytes at a time: a shape's rows are a few dozen
+  // bytes, for which a library search cost more to call than to run. The
+  // map ends with kMarge spare bytes, so a block may reach past the last
+  // row; what lies past a row's end is never taken for it.
+  std::size_t premier(const std::uint8_t* row, std::size_t x, std::uint8_t v) const {
+#if defined(__SSE2__)
+    const __m128i value = _mm_set1_epi8(char(v));
+    for (; x < width_; x += 16) {
+      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+      const unsigned found = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(block, value)));
+      if (found != 0) return std::min(width_, x + std::size_t(std::countr_zero(found)));
+    }
+    return width_;
+#else
+    const void* p = std::memchr(row + x, v, width_ - x);
+    return p ? std::size_t(static_cast<const std::uint8_t*>(p) - row) : width_;
+#endif
+  }
+  static constexpr std::size_t kMarge = 16;
+
   // The byte map, 1 on the runs between pairs of crossings.
   void marquer_l_interieur() {
     const std::size_t rows = std::size_t(row_hi_ - row_lo_ + 1);
-    l_.carte.assign(width_ * rows, 0);
+    l_.carte.assign(width_ * rows + kMarge, 0);
     for (std::size_t r = 0; r < rows; ++r) {
       const std::int64_t* c = l_.plafonds.data() + l_.par_rangee[r];
       const std::size_t n = l_.par_rangee[r + 1] - l_.par_rangee[r];
