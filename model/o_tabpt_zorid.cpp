@@ -147,9 +147,7 @@ void o_tabpt::Methode_Zorid(Tdbbitmap* target, Tdbbitmap* second, double scale, 
   try {
     const Bande bande = bande_de(*target, &area);
     const Vers_pixel d(scale);
-    const std::int32_t W = demi_largeur(style->epaisseur, scale);
     const bool deuxieme = style->avec_deuxieme_passage && style->epaisseur_seconde != 0;
-    const std::int32_t W2 = deuxieme ? demi_largeur(style->epaisseur_seconde, scale) : 1;
 
     // An array whose pixels cannot reach the band is left at once: each
     // band worker sees every shape, and most shapes miss most bands. So
@@ -163,6 +161,17 @@ void o_tabpt::Methode_Zorid(Tdbbitmap* target, Tdbbitmap* second, double scale, 
     std::int32_t y_min = tab[0].y, y_max = y_min;
     for (std::int32_t i = 1; i < n; ++i) y_min = std::min(y_min, tab[i].y), y_max = std::max(y_max, tab[i].y);
     const double haut = d.y(y_min), bas = d.y(y_max);
+    {
+      // First against a bound of the half-widths that needs no rounding in
+      // extended precision (each rounds to at most half a pixel more, and
+      // is at least 1): most shapes miss most bands.
+      const double plus_large = std::max(std::fabs(double(style->epaisseur)),
+                                         deuxieme ? std::fabs(double(style->epaisseur_seconde)) : 0.0);
+      const double borne = std::max(plus_large / scale / 2 + 1, 1.0) + 2;
+      if (bas + borne < bande.top || haut - borne > bande.bottom) return;
+    }
+    const std::int32_t W = demi_largeur(style->epaisseur, scale);
+    const std::int32_t W2 = deuxieme ? demi_largeur(style->epaisseur_seconde, scale) : 1;
     const double portee = double(std::max(W, W2)) + 2;
     if (bas + portee < bande.top || haut - portee > bande.bottom) return;
 
