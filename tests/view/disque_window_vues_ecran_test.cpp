@@ -91,11 +91,19 @@ CHILD_TEST(EcranDesVues, Enfant) {
       vue::pomper(40, 50);
       SetWindowPos(fenetre->une_fenetre_directionnelle->hwindow, HWND_TOP, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-      vue::pomper(10, 50);
       const char* folder = std::getenv("ZIZIRE_VUES_DIR");
       platform::Surface shot;
-      ASSERT_TRUE(test_support::screenshot(folder ? folder : "/tmp", "vues", shot));
       HWND second = fenetre->une_fenetre_supplementaire->hwindow;
+      // The X server shows the windows when it gets to them: on a loaded
+      // machine a fixed wait was sometimes too short, so the screen is
+      // looked at again until it shows all four (at most ten seconds).
+      for (int essai = 0; essai < 20; ++essai) {
+        vue::pomper(10, 50);
+        ASSERT_TRUE(test_support::screenshot(folder ? folder : "/tmp", "vues", shot));
+        if (pixel(shot, fenetre->hwindow, 45, 60) == RGB(60, 90, 220) && pixel(shot, second, 45, 60) == RGB(60, 90, 220) &&
+            colores(shot, Satellite_Window->hwindow) > 50 && colores(shot, fenetre->une_fenetre_directionnelle->hwindow) > 50)
+          break;
+      }
       RECT r;
       GetWindowRect(second, &r);
       EXPECT_EQ(r.left, 700);
@@ -115,6 +123,7 @@ CHILD_TEST(EcranDesVues, Enfant) {
       const double avant = fenetre->wmsg.zoom_coef;
       EXPECT_TRUE(platform::desktop_click(Satellite_Window->hwindow, 160, 90));
       vue::pomper(40, 50);
+      for (int essai = 0; essai < 20 && fenetre->wmsg.zoom_coef == avant; ++essai) vue::pomper(10, 50);
       EXPECT_NE(fenetre->wmsg.zoom_coef, avant);
       ASSERT_TRUE(test_support::screenshot(folder ? folder : "/tmp", "apres-clic", shot));
       DestroyWindow(frame);  // frees the drawing window's object and its views
