@@ -476,20 +476,28 @@ BOOL Graphics::IsVisible(const RectF& rect) const {
 
 namespace {
 
-// The Graphics's device path for one call, emptied; it keeps its memory
-// from call to call unless a call made it large.
-class Scratch {
+// A path the Graphics keeps for one call at a time: emptied by the call
+// that takes it, it keeps its memory from call to call unless a call made
+// it large.
+template <class P>
+class KeptPath {
  public:
-  explicit Scratch(GraphicsData& g) : path_(g.scratch) { path_.clear(); }
-  ~Scratch() {
-    if (path_.pts.capacity() > (std::size_t(1) << 16)) path_ = DevPath{};
+  explicit KeptPath(P& path) : path_(path) {}
+  ~KeptPath() {
+    if (path_.pts.capacity() > (std::size_t(1) << 16)) path_ = P{};
   }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-  DevPath& operator*() { return path_; }
+  KeptPath(const KeptPath&) = delete;
+  KeptPath& operator=(const KeptPath&) = delete;
+  P& operator*() { return path_; }
 
- private:
-  DevPath& path_;
+ protected:
+  P& path_;
+};
+
+// The Graphics's device path for one call, emptied.
+class Scratch : public KeptPath<DevPath> {
+ public:
+  explicit Scratch(GraphicsData& g) : KeptPath(g.scratch) { path_.clear(); }
 };
 
 // The device path a fill of `path` fills, appended to `out`; false when
@@ -582,25 +590,15 @@ bool polygon_path(const P* points, INT count, PathData& out) {
   return true;
 }
 
-// The Graphics's polygon path for one call, emptied; like Scratch, it
-// keeps its memory from call to call unless a call made it large.
-class PolygonPath {
+// The Graphics's polygon path for one call, emptied, filled by `fill`.
+class PolygonPath : public KeptPath<PathData> {
  public:
-  PolygonPath(GraphicsData& g, FillMode fill) : path_(g.polygon) {
+  PolygonPath(GraphicsData& g, FillMode fill) : KeptPath(g.polygon) {
     path_.pts.clear();
     path_.types.clear();
     path_.new_figure = true;
     path_.fill = fill;
   }
-  ~PolygonPath() {
-    if (path_.pts.capacity() > (std::size_t(1) << 16)) path_ = PathData{};
-  }
-  PolygonPath(const PolygonPath&) = delete;
-  PolygonPath& operator=(const PolygonPath&) = delete;
-  PathData& operator*() { return path_; }
-
- private:
-  PathData& path_;
 };
 
 std::vector<PointF> to_f(const Point* p, INT n) { return std::vector<PointF>(p, p + std::max<INT>(n, 0)); }

@@ -11,10 +11,10 @@
 #include <unistd.h>        // syscall
 
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "platform/system/handles.h"
@@ -32,12 +32,6 @@ int nice_of(TThreadPriority p) {
 
 void apply_priority(pid_t tid, TThreadPriority p) {
   if (tid > 0) ::setpriority(PRIO_PROCESS, id_t(tid), nice_of(p));  // refused raises are ignored
-}
-
-int nice_of_thread(pid_t tid) {
-  errno = 0;
-  const int n = ::getpriority(PRIO_PROCESS, id_t(tid));
-  return errno != 0 ? 0 : n;
 }
 
 }  // namespace
@@ -143,7 +137,7 @@ void TThread::start_locked() {
   s.started = true;
   std::shared_ptr<State> st = state_;
   // A new thread would begin at its starter's priority, then take its own.
-  const int nice = s.priority == tpNormal ? nice_of_thread(current_tid()) : nice_of(s.priority);
+  const std::optional<int> nice = s.priority == tpNormal ? std::nullopt : std::optional<int>(nice_of(s.priority));
   platform::run_on_kept_thread([st] { thread_main(st); }, nice, s.priority >= tpNormal, [st] {
     {
       std::lock_guard<std::mutex> g(st->m);
@@ -164,7 +158,7 @@ void TThread::Terminate() { state_->terminated.store(true); }
 void TThread::thread_main(std::shared_ptr<State> st) {
   TThread* self = nullptr;
   {
-    // Waits for Start to have stored the std::thread.
+    // Waits for the start to be over.
     std::lock_guard<std::mutex> g(st->m);
     st->tid = current_tid();
     st->runner = std::this_thread::get_id();

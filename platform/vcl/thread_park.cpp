@@ -2,13 +2,13 @@
 
 #include "platform/vcl/thread_park.h"
 
-#include <pthread.h>      // pthread_setaffinity_np
-#include <sched.h>        // sched_getaffinity, sched_setaffinity, sched_getcpu
-#include <sys/resource.h> // getpriority
-#include <sys/syscall.h>  // SYS_gettid
-#include <unistd.h>       // syscall
+#include <pthread.h>       // pthread_setaffinity_np
+#include <sched.h>         // sched_getaffinity, sched_setaffinity, sched_getcpu
+#include <sys/resource.h>  // getpriority
+#include <sys/syscall.h>   // SYS_gettid
+#include <unistd.h>        // syscall
 
-#include <algorithm> // std::find
+#include <algorithm>  // std::find
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
@@ -16,8 +16,8 @@
 #include <mutex>
 #include <thread>
 
-#include "platform/system/errors.h" // SetLastError: each run starts with no error
-#include "platform/win/cross_thread.h" // current_thread_has_queue
+#include "platform/system/errors.h"     // SetLastError: each run starts with no error
+#include "platform/win/cross_thread.h"  // current_thread_has_queue
 
 namespace platform {
 
@@ -31,8 +31,7 @@ int nice_of_thread(pid_t tid) {
   return errno != 0 ? 0 : n;
 }
 
-// ---- system threads kept between runs
-// ------------------------------------------
+// ---- system threads kept between runs ------------------------------------------
 //
 // The band workers of a long job start together and end together, several
 // times a second while a user paints or drags. A new system thread costs its
@@ -50,83 +49,73 @@ int nice_of_thread(pid_t tid) {
 // priority was lowered is kept for runs at that priority only, since an
 // unprivileged thread cannot raise it again.
 class ThreadPark {
-public:
-  // Runs job on a kept thread at priority `nice` (the starter's own when
-  // the run keeps the default priority), or on a new one. A run at normal
+ public:
+  // Runs job on a kept thread at priority `nice`, or on a new one. A run at normal
   // priority or above begins on the allowed processor with the fewest such
   // runs.
-  void run(std::function<void()> job, int nice, bool spread,
-           std::function<void()> ended) {
+  void run(std::function<void()> job, int nice, bool spread, std::function<void()> ended) {
     Start start;
     start.job = std::move(job);
     start.ended = std::move(ended);
     CPU_ZERO(&start.cpus);
-    start.has_cpus =
-        ::sched_getaffinity(0, sizeof start.cpus, &start.cpus) == 0;
+    start.has_cpus = ::sched_getaffinity(0, sizeof start.cpus, &start.cpus) == 0;
     const int starter_cpu = ::sched_getcpu();
     std::unique_lock<std::mutex> l(m_);
-    if (start.has_cpus && spread)
-      start.cpu = least_busy(start.cpus, starter_cpu);
+    if (start.has_cpus && spread) start.cpu = least_busy(start.cpus, starter_cpu);
     // The most recently parked thread first: its stack is the warmest.
     for (auto it = idle_.rbegin(); it != idle_.rend(); ++it) {
-      Runner *r = *it;
-      if (r->nice != nice)
-        continue;
+      Runner* r = *it;
+      if (r->nice != nice) continue;
       idle_.erase(std::next(it).base());
       // Woken where it is to run: left to the system, the wake-up may land
       // on a processor another run holds and wait there for its turn.
-      if (start.cpu >= 0)
-        pin(r->tid, start.cpu);
+      if (start.cpu >= 0) {
+        const cpu_set_t one = only(start.cpu);
+        ::sched_setaffinity(r->tid, sizeof one, &one);
+      }
       r->start = std::move(start);
       r->has_start = true;
       r->cv.notify_one();
       return;
     }
     l.unlock();
-    auto *r = new Runner;
+    auto* r = new Runner;
     const int cpu = start.cpu;
     r->start = std::move(start);
     r->has_start = true;
     std::thread t([this, r] { loop(r); });
     if (cpu >= 0) {
-      cpu_set_t one;
-      CPU_ZERO(&one);
-      CPU_SET(cpu, &one);
+      const cpu_set_t one = only(cpu);
       pthread_setaffinity_np(t.native_handle(), sizeof one, &one);
     }
     t.detach();
   }
 
-private:
+ private:
   struct Start {
     std::function<void()> job;
-    std::function<void()>
-        ended; // after the run, once its thread is parked or ending
+    std::function<void()> ended;  // after the run, once its thread is parked or ending
     bool has_cpus = false;
     cpu_set_t cpus;
-    int cpu = -1; // where the run begins, -1: where the system puts it
+    int cpu = -1;  // where the run begins, -1: where the system puts it
   };
 
-  static void pin(pid_t tid, int cpu) {
+  static cpu_set_t only(int cpu) {
     cpu_set_t one;
     CPU_ZERO(&one);
     CPU_SET(cpu, &one);
-    ::sched_setaffinity(tid, sizeof one, &one);
+    return one;
   }
 
   // Under m_: the allowed processor with the fewest runs, the starter's own
   // last (it is about to wait for them); counted as one more.
-  int least_busy(const cpu_set_t &cpus, int starter_cpu) {
+  int least_busy(const cpu_set_t& cpus, int starter_cpu) {
     int best = -1;
     for (int c = 0; c < kCpus; ++c) {
-      if (!CPU_ISSET(c, &cpus))
-        continue;
-      if (best < 0 || busy_[c] < busy_[best] ||
-          (busy_[c] == busy_[best] && best == starter_cpu))
-        best = c;
+      if (!CPU_ISSET(c, &cpus)) continue;
+      if (best < 0 || busy_[c] < busy_[best] || (busy_[c] == busy_[best] && best == starter_cpu)) best = c;
     }
-    if (best >= 0)
-      ++busy_[best];
+    if (best >= 0) ++busy_[best];
     return best;
   }
 
@@ -134,12 +123,11 @@ private:
     std::condition_variable cv;
     Start start;
     bool has_start = false;
-    int nice =
-        0; // the thread's priority while parked; a run is handed the same
+    int nice = 0;  // the thread's priority while parked; a run is handed the same
     pid_t tid = 0;
   };
 
-  void loop(Runner *r) {
+  void loop(Runner* r) {
     const pid_t tid = current_tid();
     r->tid = tid;
     for (;;) {
@@ -153,20 +141,16 @@ private:
       // may otherwise gather the runs of a job on fewer processors than it
       // has idle (seen here: two band workers sharing one processor while
       // another stood idle). Other runs take their starter's processors.
-      if (start.has_cpus && start.cpu < 0)
-        ::sched_setaffinity(0, sizeof start.cpus, &start.cpus);
+      if (start.has_cpus && start.cpu < 0) ::sched_setaffinity(0, sizeof start.cpus, &start.cpus);
       SetLastError(0);
       start.job();
-      start.job = nullptr; // what the run held goes now, not at the next run
-      if (start.cpu >= 0)
-        ::sched_setaffinity(0, sizeof start.cpus, &start.cpus);
+      start.job = nullptr;  // what the run held goes now, not at the next run
+      if (start.cpu >= 0) ::sched_setaffinity(0, sizeof start.cpus, &start.cpus);
       std::unique_lock<std::mutex> l(m_);
-      if (start.cpu >= 0)
-        --busy_[start.cpu];
+      if (start.cpu >= 0) --busy_[start.cpu];
       if (current_thread_has_queue() || idle_.size() >= kMostParked) {
         l.unlock();
-        if (start.ended)
-          start.ended();
+        if (start.ended) start.ended();
         break;
       }
       r->nice = nice_of_thread(tid);
@@ -174,12 +158,10 @@ private:
       // Told once the thread is back in the park: a run started after that
       // (the next job of a dispatcher that waited for this one) finds it.
       l.unlock();
-      if (start.ended)
-        start.ended();
+      if (start.ended) start.ended();
       start.ended = nullptr;
       l.lock();
-      if (!r->cv.wait_for(l, std::chrono::minutes(1),
-                          [r] { return r->has_start; })) {
+      if (!r->cv.wait_for(l, std::chrono::minutes(1), [r] { return r->has_start; })) {
         idle_.erase(std::find(idle_.begin(), idle_.end(), r));
         break;
       }
@@ -191,35 +173,31 @@ private:
   static constexpr int kCpus = 256;
   std::mutex m_;
   int busy_[kCpus] = {};
-  std::vector<Runner *> idle_;
+  std::vector<Runner*> idle_;
 };
 
 // Never destroyed: parked threads wait on it until the process ends.
-ThreadPark &thread_park() {
-  static ThreadPark *park = new ThreadPark;
+ThreadPark& thread_park() {
+  static ThreadPark* park = new ThreadPark;
   return *park;
 }
 
-} // namespace
+}  // namespace
 
-void run_on_kept_thread(std::function<void()> job, int nice, bool spread,
-                        std::function<void()> ended) {
-  thread_park().run(std::move(job), nice, spread, std::move(ended));
+void run_on_kept_thread(std::function<void()> job, std::optional<int> nice, bool spread, std::function<void()> ended) {
+  thread_park().run(std::move(job), nice ? *nice : nice_of_thread(current_tid()), spread, std::move(ended));
 }
 
-void run_bands(const std::vector<std::function<void()>> &bands) {
-  if (bands.empty())
-    return;
+void run_bands(const std::vector<std::function<void()>>& bands) {
+  if (bands.empty()) return;
   const std::size_t n = bands.size();
   std::vector<std::exception_ptr> errors(n);
   std::mutex m;
   std::condition_variable cv;
   std::size_t running = n - 1;
-  const int nice = nice_of_thread(current_tid());
   auto one_less = [&] {
     std::lock_guard<std::mutex> g(m);
-    if (--running == 0)
-      cv.notify_all();
+    if (--running == 0) cv.notify_all();
   };
   for (std::size_t i = 1; i < n; ++i)
     run_on_kept_thread(
@@ -230,7 +208,7 @@ void run_bands(const std::vector<std::function<void()>> &bands) {
             errors[i] = std::current_exception();
           }
         },
-        nice, true, one_less);
+        std::nullopt, true, one_less);
   try {
     bands[0]();
   } catch (...) {
@@ -240,9 +218,8 @@ void run_bands(const std::vector<std::function<void()>> &bands) {
     std::unique_lock<std::mutex> l(m);
     cv.wait(l, [&] { return running == 0; });
   }
-  for (auto &e : errors)
-    if (e)
-      std::rethrow_exception(e);
+  for (auto& e : errors)
+    if (e) std::rethrow_exception(e);
 }
 
-} // namespace platform
+}  // namespace platform

@@ -3,28 +3,28 @@
 // many times a second (band workers): TThread runs on them, and so do the
 // bands of run_bands.
 
-#include <functional> // std::function
+#include <functional>  // std::function
+#include <optional>
 #include <vector>
 
 namespace platform {
 
 // Runs job on a kept system thread, or on a new one when none is parked at
-// priority `nice` (a getpriority value: the starter's own for a run at the
-// default priority). With spread, the run is placed on the processor, among
-// the calling thread's, that holds the fewest spread runs, and stays there
-// until it ends. A run begins with the calling thread's processors (or the
-// one chosen), its priority, and no error set. `ended` (may be empty) is
-// called on that thread after the run, once the thread is back in the park
-// (or about to end): a run started after that finds it parked.
-void run_on_kept_thread(std::function<void()> job, int nice, bool spread,
-                        std::function<void()> ended);
+// priority `nice` (a getpriority value; none: the calling thread's own, as
+// a new thread would begin). With spread, the run is placed on the
+// processor, among the calling thread's, that holds the fewest spread runs,
+// and stays there until it ends. A run begins with the calling thread's
+// processors (or the one chosen), its priority, and no error set. `ended`
+// (may be empty) is called on that thread after the run, once the thread
+// is back in the park (or about to end): a run started after that finds it
+// parked.
+void run_on_kept_thread(std::function<void()> job, std::optional<int> nice, bool spread, std::function<void()> ended);
 
 // Runs every band at once and returns when all have ended: the calling
 // thread runs the first itself, kept threads the others, each placed on a
 // processor of its own as far as the calling thread's processors go; their
-// threads are parked again when it returns. An
-// exception a band lets out is thrown here once every band has ended (the
-// first one, by band order).
-void run_bands(const std::vector<std::function<void()>> &bands);
+// threads are parked again when it returns. An exception a band lets out is
+// thrown here once every band has ended (the first one, by band order).
+void run_bands(const std::vector<std::function<void()>>& bands);
 
-} // namespace platform
+}  // namespace platform

@@ -2,9 +2,11 @@
 // must start it as a new thread would, and the bands of run_bands run at
 // once, each to its end, before an error comes back.
 
-#include <sched.h>        // sched_getaffinity, sched_setaffinity, sched_getcpu
-#include <sys/resource.h> // getpriority
-#include <sys/syscall.h>  // SYS_gettid
+#include "platform/vcl/thread_park.h"
+
+#include <sched.h>         // sched_getaffinity, sched_setaffinity, sched_getcpu
+#include <sys/resource.h>  // getpriority
+#include <sys/syscall.h>   // SYS_gettid
 #include <unistd.h>
 
 #include <atomic>
@@ -17,9 +19,8 @@
 #include <vector>
 
 #include "platform/system/errors.h"
-#include "platform/system/process.h" // GetCurrentThreadId
+#include "platform/system/process.h"  // GetCurrentThreadId
 #include "platform/vcl/thread.h"
-#include "platform/vcl/thread_park.h"
 #include "platform/win/win.h"
 #include "vcl_test_env.h"
 
@@ -30,19 +31,17 @@ class KeptThreads : public VclTest {};
 pid_t tid() { return pid_t(::syscall(SYS_gettid)); }
 
 // One run of body on a TThread at the given priority, waited for.
-void run_thread(const std::function<void()> &body,
-                TThreadPriority priority = tpNormal) {
+void run_thread(const std::function<void()>& body, TThreadPriority priority = tpNormal) {
   class Once : public TThread {
-  public:
-    explicit Once(const std::function<void()> &body)
-        : TThread(true), body_(body) {}
+   public:
+    explicit Once(const std::function<void()>& body) : TThread(true), body_(body) {}
     ~Once() override { TerminateAndWaitFor(); }
 
-  protected:
+   protected:
     void Execute() override { body_(); }
 
-  private:
-    const std::function<void()> &body_;
+   private:
+    const std::function<void()>& body_;
   } t(body);
   t.SetPriority(priority);
   t.Start();
@@ -88,8 +87,7 @@ TEST_F(KeptThreads, EveryRunStartsAsOnANewThread) {
   ASSERT_EQ(::sched_getaffinity(0, sizeof all, &all), 0);
   int last = -1;
   for (int c = 0; c < CPU_SETSIZE; ++c)
-    if (CPU_ISSET(c, &all))
-      last = c;
+    if (CPU_ISSET(c, &all)) last = c;
   cpu_set_t one;
   CPU_ZERO(&one);
   CPU_SET(last, &one);
@@ -115,17 +113,16 @@ TEST_F(KeptThreads, AThreadWithAMessageQueueIsNotHandedOn) {
   run_thread([&] {
     MSG m{};
     PeekMessageA(&m, nullptr, 0, 0,
-                 PM_NOREMOVE); // the thread's queue comes to be
+                 PM_NOREMOVE);  // the thread's queue comes to be
     first_id = GetCurrentThreadId();
     first = tid();
   });
   PostThreadMessageA(first_id, WM_USER + 7, 0,
-                     0); // may fail: the queue may be gone
+                     0);  // may fail: the queue may be gone
   run_thread([&] {
     second = tid();
     MSG m{};
-    leftover =
-        PeekMessageA(&m, nullptr, WM_USER + 7, WM_USER + 7, PM_REMOVE) != FALSE;
+    leftover = PeekMessageA(&m, nullptr, WM_USER + 7, WM_USER + 7, PM_REMOVE) != FALSE;
   });
   EXPECT_NE(second, first);
   EXPECT_FALSE(leftover);
@@ -148,28 +145,23 @@ TEST_F(KeptThreads, BandsRunTogetherAndAnErrorComesBackAfterAll) {
         std::unique_lock<std::mutex> l(m);
         ++arrived;
         cv.notify_all();
-        cv.wait_for(l, std::chrono::seconds(20),
-                    [&] { return arrived == kBands; });
+        cv.wait_for(l, std::chrono::seconds(20), [&] { return arrived == kBands; });
       }
-      if (i == 3)
-        throw std::runtime_error("band 3");
+      if (i == 3) throw std::runtime_error("band 3");
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
       ++finished;
     });
   std::string error;
   try {
     platform::run_bands(bands);
-  } catch (const std::runtime_error &e) {
+  } catch (const std::runtime_error& e) {
     error = e.what();
   }
   EXPECT_EQ(error, "band 3");
   EXPECT_EQ(arrived, kBands);
-  EXPECT_EQ(finished, kBands - 1)
-      << "every other band ended before the error came back";
-  EXPECT_EQ(ran_on[0], std::this_thread::get_id())
-      << "the caller runs the first band";
-  for (int i = 1; i < kBands; ++i)
-    EXPECT_NE(ran_on[std::size_t(i)], ran_on[0]);
+  EXPECT_EQ(finished, kBands - 1) << "every other band ended before the error came back";
+  EXPECT_EQ(ran_on[0], std::this_thread::get_id()) << "the caller runs the first band";
+  for (int i = 1; i < kBands; ++i) EXPECT_NE(ran_on[std::size_t(i)], ran_on[0]);
 }
 
-} // namespace
+}  // namespace
