@@ -1,6 +1,7 @@
 #include "divadudidiv/colour_field.h"
 
 #include <algorithm>  // min, max
+#include <atomic>     // a band's next slice
 #include <cmath>      // fabs
 #include <vector>     // the band's hue terms
 #if defined(__SSE2__)
@@ -121,15 +122,6 @@ std::int32_t usable_processors() {
   return n < 1 ? 1 : n;
 }
 
-// What a render paints into: the shown bitmap's pixels, the field's size,
-// and the threshold settings read once for the whole render.
-struct FieldTarget {
-  platform::Surface* surface = nullptr;
-  std::int32_t w = 0, h = 0;
-  Threshold threshold;
-};
-FieldTarget field_target;
-
 // The field is written once and read only by the copy to the screen: its
 // stores go straight to memory (combined into whole lines) rather than
 // reading each line of the bitmap into the cache first, which doubled the
@@ -148,41 +140,122 @@ inline void store_fence() {
 #endif
 }
 
-// Columns first..last of the field into the target, row by row (the
-// bitmap's memory order), the hue terms of the band worked out once.
-void paint_field_columns(std::int32_t first, std::int32_t last) {
-  const FieldTarget& t = field_target;
-  if (!t.surface) return;
-  platform::Surface& s = *t.surface;
-  first = std::max(first, 0);
-  last = std::min({last, t.w - 1, s.width - 1});
-  const std::int32_t rows = std::min(t.h, s.height);
-  if (first > last || rows <= 0) return;
-  std::vector<FieldColumn> columns(std::size_t(last - first + 1));
-  for (std::int32_t x = first; x <= last; ++x) columns[std::size_t(x - first)] = field_column(x, t.w);
-  // Everything a pixel reads is held locally: the bitmap's stores would
-  // otherwise oblige the compiler to read the surface and settings again
-  // for every pixel.
-  const Threshold th = t.threshold;
-  const bool marking = th.active && th.seuil != kNoThresholdColour;
-  const bool direct = s.bpp == 32;
-  const std::int32_t h = t.h;
-  const FieldColumn* const column = columns.data() - first;
-  for (std::int32_t y = 0; y < rows; ++y) {
-    const FieldRow r = field_row(y, h);
-    std::uint32_t* const row = direct ? s.row32(y) : nullptr;
-    for (std::int32_t x = first; x <= last; ++x) {
-      COLORREF c = field_pixel(column[x], r);
-      if (marking && threshold_marks(c, true, th.seuil, th.position, th.mesure)) c ^= 0x00FFFFFF;
-      const std::uint32_t px = platform::pixel_from_colorref(c);
-      if (row)
-        store_around_the_caches(row + x, px);
-      else
-        s.set(x, y, px);
+// A band is painted a slice at a time: a slice is the band's columns over
+// kSliceRows rows, so that its stores run along whole rows of the band, as
+// the bitmap lies in memory (the stores go around the caches, and runs
+// along a row were measured faster than slices of a few columns down many
+// rows).
+constexpr std::int32_t kSliceRows = 32;
+
+// A band's slices not yet taken. Its worker takes them from the band's top;
+// a worker whose own band is done takes the next ones of the bands after
+// it. Processors that look alike ran this loop at speeds up to a third
+// apart while all were busy (seen on a virtual machine whose processors
+// share their cores with other work), and workers start up to a few tenths
+// of a millisecond apart: with each worker held to its own band, a render
+// waited for the slowest one while the others stood idle.
+// Every slice is taken exactly once, so every pixel is still written once,
+// with the same value.
+struct alignas(64) BandSlices {       // one line each: the workers take slices of different bands at once
+  std::int32_t first = 0, last = -1;  // the band's columns
+  std::atomic<std::int32_t> next{0};  // the next slice
+};
+
+// What a render paints into: the shown bitmap's pixels, the field's size,
+// the threshold settings read once for the whole render, and its bands.
+struct FieldTarget {
+  platform::Surface* surface = nullptr;
+  std::int32_t w = 0, h = 0;
+  Threshold threshold;
+  std::vector<BandSlices>* bands = nullptr;  // none: a worker paints its own columns only
+};
+FieldTarget field_target;
+
+// Paints rows of columns of one render into its target, row by row (the
+// bitmap's memory order); the hue terms are worked out once per column of
+// the band last painted, the lightness terms once per row of a slice.
+class FieldPainter {
+ public:
+  explicit FieldPainter(const FieldTarget& t) : t_(t) {
+    if (!t.surface) return;
+    rows_ = std::min(t.h, t.surface->height);
+    right_ = std::min(t.w - 1, t.surface->width - 1);
+  }
+  FieldPainter(const FieldPainter&) = delete;
+  FieldPainter& operator=(const FieldPainter&) = delete;
+
+  std::int32_t rows() const { return rows_; }
+
+  void paint(std::int32_t first, std::int32_t last, std::int32_t top, std::int32_t bottom) {
+    first = std::max(first, 0);
+    last = std::min(last, right_);
+    top = std::max(top, 0);
+    bottom = std::min(bottom, rows_ - 1);
+    if (first > last || top > bottom) return;
+    if (first != columns_first_ || last != columns_last_) {
+      columns_.resize(std::size_t(last - first + 1));
+      for (std::int32_t x = first; x <= last; ++x) columns_[std::size_t(x - first)] = field_column(x, t_.w);
+      columns_first_ = first;
+      columns_last_ = last;
+    }
+    // Everything a pixel reads is held locally: the bitmap's stores would
+    // otherwise oblige the compiler to read the surface and settings again
+    // for every pixel.
+    platform::Surface& s = *t_.surface;
+    const Threshold th = t_.threshold;
+    const bool marking = th.active && th.seuil != kNoThresholdColour;
+    const bool direct = s.bpp == 32;
+    const std::int32_t h = t_.h;
+    const FieldColumn* const column = columns_.data() - first;
+    for (std::int32_t y = top; y <= bottom; ++y) {
+      const FieldRow r = field_row(y, h);
+      std::uint32_t* const row = direct ? s.row32(y) : nullptr;
+      for (std::int32_t x = first; x <= last; ++x) {
+        COLORREF c = field_pixel(column[x], r);
+        if (marking && threshold_marks(c, true, th.seuil, th.position, th.mesure)) c ^= 0x00FFFFFF;
+        const std::uint32_t px = platform::pixel_from_colorref(c);
+        if (row)
+          store_around_the_caches(row + x, px);
+        else
+          s.set(x, y, px);
+      }
     }
   }
-  // The streamed stores are ordered before the band's end is signalled.
-  store_fence();
+
+  ~FieldPainter() {
+    // The streamed stores are ordered before the worker's end is signalled.
+    store_fence();
+  }
+
+ private:
+  const FieldTarget& t_;
+  std::int32_t rows_ = 0, right_ = -1;
+  std::int32_t columns_first_ = 0, columns_last_ = -1;  // the columns whose terms columns_ holds
+  std::vector<FieldColumn> columns_;
+};
+
+// The work of band `index` (from 0) of the render under way: its own
+// slices first, then what is left of the bands after it. Without shared
+// bands (or with an index outside them) just the columns first..last.
+void paint_band(std::int32_t index, std::int32_t first, std::int32_t last) {
+  const FieldTarget& t = field_target;
+  if (!t.surface) return;
+  FieldPainter painter(t);
+  std::vector<BandSlices>* bands = t.bands;
+  if (!bands || index < 0 || std::size_t(index) >= bands->size()) {
+    painter.paint(first, last, 0, painter.rows() - 1);
+    return;
+  }
+  const std::size_t n = bands->size();
+  for (std::size_t k = 0; k < n; ++k) {
+    BandSlices& b = (*bands)[(std::size_t(index) + k) % n];
+    if (b.first > b.last) continue;
+    for (;;) {
+      const std::int64_t top = std::int64_t(b.next.fetch_add(1, std::memory_order_relaxed)) * kSliceRows;
+      if (top >= painter.rows()) break;
+      painter.paint(b.first, b.last, std::int32_t(top), std::int32_t(top + kSliceRows - 1));
+    }
+  }
 }
 
 }  // namespace
@@ -223,7 +296,7 @@ Thread_Divadudidiv::Thread_Divadudidiv(std::int32_t a_commencement, std::int32_t
                                        std::int32_t an_index)
     : TThread_appliquer_a_une_image(an_index, a_commencement, a_finissement) {}
 
-void Thread_Divadudidiv::Execute() { paint_field_columns(commencement, finissement); }
+void Thread_Divadudidiv::Execute() { paint_band(index, commencement, finissement); }
 
 void Dessiner_le_champ(HDC canvas, HBITMAP canvas_bitmap, std::int32_t W, std::int32_t H) {
   const std::int32_t n = usable_processors();
@@ -237,25 +310,27 @@ void Dessiner_le_champ(HDC canvas, HBITMAP canvas_bitmap, std::int32_t W, std::i
   }
   // The canvas's bitmap is neither read nor drawn by anyone else until this
   // returns: the interface thread only waits, so the workers write its
-  // pixels without its lock, each its own columns.
+  // pixels without its lock, each the slices it took.
   field_target = FieldTarget{surface, w, h, current_threshold()};
   if (n == 1) {
-    paint_field_columns(0, w - 1);
+    paint_band(0, 0, w - 1);
   } else {
+    std::vector<BandSlices> bands(static_cast<std::size_t>(n));
+    for (std::int32_t i = 1; i <= n; ++i)
+      field_band(w, n, i, bands[std::size_t(i - 1)].first, bands[std::size_t(i - 1)].last);
+    field_target.bands = &bands;
     section_critique_des_threads = new TCriticalSection;
     nombre_de_threads_en_cours = n;
     auto* waiter = new TSeulement_Wait;
-    for (std::int32_t i = 1; i <= n; ++i) {
-      std::int32_t first = 0, last = 0;
-      field_band(w, n, i, first, last);
-      new Thread_Divadudidiv(first, last, i - 1);
-    }
+    for (std::int32_t i = 1; i <= n; ++i)
+      new Thread_Divadudidiv(bands[std::size_t(i - 1)].first, bands[std::size_t(i - 1)].last, i - 1);
     // The workers' completion handlers run here, on this thread, as each
     // worker ends; the waiter ends once it has read 0.
     waiter->WaitFor();
     delete waiter;
     delete section_critique_des_threads;
     section_critique_des_threads = nullptr;
+    field_target.bands = nullptr;
   }
   field_target = FieldTarget{};
 }

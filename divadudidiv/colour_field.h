@@ -84,7 +84,9 @@ class Thread_Divadudidiv : public TThread_appliquer_a_une_image {
   Thread_Divadudidiv(std::int32_t a_commencement, std::int32_t a_finissement, std::int32_t an_index = 0);
 
  protected:
-  // Paints the band's columns into the bitmap of the render under way.
+  // Paints the band's columns into the bitmap of the render under way, a
+  // slice of rows at a time, then the slices other workers have not yet
+  // taken of the bands after it.
   void Execute() override;
 };
 
