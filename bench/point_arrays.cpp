@@ -262,6 +262,17 @@ BENCHMARK(BM_ZoridFill)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// What every band pays to see every shape: one pass over a band of a
+// single row, which about one shape in thirty crosses (fill_only 0: the
+// whole shape, 1: the fill alone). N bands pay it N times.
+void BM_OneRowBand(benchmark::State& state) {
+  ZoridPass pass;
+  polygones();
+  for (auto _ : state) pass.paint(TRect{0, kSize / 2, kSize - 1, kSize / 2}, state.range(0) != 0);
+  per_polygon(state);
+}
+BENCHMARK(BM_OneRowBand)->Arg(0)->Arg(1)->ArgName("fill_only")->Unit(benchmark::kMicrosecond);
+
 void BM_Cairo(benchmark::State& state) {
   CairoPass pass(true);
   polygones();

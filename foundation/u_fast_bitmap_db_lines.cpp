@@ -19,6 +19,7 @@
 #include <cstdlib>    // std::abs
 #include <map>        // ring colours of wide pens
 #include <numbers>    // std::numbers::pi
+#include <optional>   // the pen kept between segments
 #include <vector>     // stamps
 
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB, tcolorref_to_hls
@@ -428,6 +429,9 @@ class Pen_stamp {
   template <class Put>
   void at(std::int64_t px, std::int64_t py, std::int64_t row_lo, std::int64_t row_hi, std::int64_t col_hi,
           Put&& put) {
+    // No dot lies more than e_ rows from the centre: a band worker passes
+    // over the positions of the line that are away from its rows.
+    if (py + e_ < row_lo || py - e_ > row_hi) return;
     if (e_ <= kListed) {
       for (const Dot& d : dots_) {
         const std::int64_t x = px + d.dx, y = py + d.dy;
@@ -480,10 +484,29 @@ class Pen_stamp {
 
 void Tdbbitmap::Zorid_line_epaisseur(double x1, double y1, double x2, double y2, COLORREF colour, std::int32_t e,
                                      std::int32_t, PTStyle pen, const TRect& clip) {
-  Pen_stamp stamp(e, pen, false, colour, nullptr, nullptr);
-  if (stamp.empty()) return;
   const std::int64_t row_lo = std::max<std::int64_t>(clip.top, 0), row_hi = std::min<std::int64_t>(clip.bottom, H - 1);
   const Band_put put(*this, row_lo, row_hi);
+  // The walk's rows stay within three of the ends' (its first position is
+  // one step past the start, each step under a pixel, then rounded), and
+  // the stamp reaches e rows from them: a segment that cannot reach the
+  // band's rows is left before its pen is made. Each band worker sees
+  // every segment of every shape that crosses its band.
+  const double reach = double(e) + 4;
+  if (std::max(y1, y2) + reach < double(put.first_row()) || std::min(y1, y2) - reach > double(row_hi)) return;
+  // A shape's segments share one pen: it is made again only when the
+  // width, tip or colour changes.
+  thread_local struct {
+    std::int32_t e = 0;
+    PTStyle pen{};
+    COLORREF colour = 0;
+    std::optional<Pen_stamp> stamp;
+  } kept;
+  if (!kept.stamp || kept.e != e || kept.pen != pen || kept.colour != colour) {
+    kept.stamp.emplace(e, pen, false, colour, nullptr, nullptr);
+    kept.e = e, kept.pen = pen, kept.colour = colour;
+  }
+  Pen_stamp& stamp = *kept.stamp;
+  if (stamp.empty()) return;
   const Real_walk w = plan_real(x1, y1, x2, y2);
   walk(w, 0, w.axis == Axis::rows ? H : W, [&](std::int64_t, std::int64_t px, std::int64_t py) {
     stamp.at(px, py, put.first_row(), row_hi, W - 1, put);

@@ -322,6 +322,50 @@ TEST_F(DbbitmapLines, DoubledThickLinesKeepToTheirBand) {
   Anti_alisasing_double = 0;
 }
 
+// Band workers leave the segments and the positions of a line whose pen
+// cannot reach their rows: one-row bands must still give every pixel that
+// one band gives, for lines of every slope and direction ending near,
+// across and beyond the band edges, with pens, widths and colours that
+// change from one line to the next (the pen is kept between lines).
+TEST_F(DbbitmapLines, ThickLinesInOneRowBandsGiveTheWholeLines) {
+  const PTStyle pens[] = {PTS_round, PTS_Square, PTS_Triangle};
+  struct Line {
+    double x1, y1, x2, y2;
+    COLORREF c;
+    int e;
+    PTStyle pen;
+  };
+  std::vector<Line> lines;
+  std::uint32_t seed = 12345;
+  auto next = [&](int range) {
+    seed = seed * 1103515245u + 12345u;
+    return double((seed >> 8) % std::uint32_t(range * 8)) / 8.0 - 4;  // eighths, from 4 before the bitmap
+  };
+  for (int i = 0; i < 60; ++i) {
+    Line l{next(40), next(40), next(40), next(40), RGB(i * 4, 255 - i * 4, (i * 37) % 256), 1 + i % 6, pens[i % 3]};
+    if (i % 10 == 3) l.y2 = l.y1;  // horizontal runs
+    if (i % 10 == 7) l.x2 = l.x1;  // vertical runs
+    lines.push_back(l);
+  }
+  for (int doubled : {0, -1}) {
+    Anti_alisasing_double = doubled;
+    auto paint = [&](Tdbbitmap& db, const TRect& band) {
+      for (const Line& l : lines) db.Zorid_line_epaisseur(l.x1, l.y1, l.x2, l.y2, l.c, l.e, 0, l.pen, band);
+    };
+    auto one_bmp = make_bitmap(32, 32);
+    Tdbbitmap one(one_bmp.get());
+    paint(one, whole(one));
+    auto rows_bmp = make_bitmap(32, 32);
+    Tdbbitmap rows(rows_bmp.get());
+    for (int y = 0; y < 32; ++y) paint(rows, TRect{0, y, 31, y});
+    for (int y = 0; y < 32; ++y)
+      for (int x = 0; x < 32; ++x)
+        ASSERT_EQ(rows.Getpixel(x, y), one.Getpixel(x, y)) << x << "," << y << " doubled " << doubled;
+    EXPECT_GT(painted(one, lines.back().c).size(), 0u);
+  }
+  Anti_alisasing_double = 0;
+}
+
 TEST_F(DbbitmapLines, ThickIntegerLineStamps) {
   Style plain;
   {
