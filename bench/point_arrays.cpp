@@ -12,6 +12,8 @@
 //                 (antialiased fill and stroke, as GDI+ draws them)
 //   BM_ZoridFill  o_tabpt::Zorid_Fill_polygone alone (the own renderer's
 //                 fill, no outline), in 1..N bands
+//   BM_OneRowBand one pass of the own renderer over a band one row high:
+//                 what every band pays to see every shape
 //   BM_CairoFillNoAA  cairo's fill alone, antialiasing off: what the own
 //                 renderer's fill is measured against
 //   BM_Ratios     in one run, the median of 5 alternated timings (thread
