@@ -148,6 +148,7 @@ struct ZoridPass {
   }
   // The whole shape (outline included) or the fill alone, over `area`.
   void paint(const TRect& area, bool fill_only) {
+    rendu_complet = true;  // on every band's thread, as the document's layers set it
     for (const Polygone& p : polygones()) {
       if (fill_only)
         p.t->Zorid_Fill_polygone(db.get(), p.style.get(), &area, kScale, &area);

@@ -13,7 +13,7 @@
 #include "model/tforme_color.h"      // avec_bordure, transparent, epaisseur
 #include "platform/gdiplus/gdiplus.h"
 
-bool rendu_complet = false;
+thread_local bool rendu_complet = false;
 
 // ---- o_tab_generique -----------------------------------------------------------------
 

@@ -46,8 +46,11 @@ enum TD_Transform : std::int32_t;
 // Fills, gradients, textures, the decorative border and (GDI) the light
 // effect are drawn only while this is on. The document turns it on while it
 // paints its layers; drawing tools turn it off for their rubber bands.
-// False at start. Written by the user-interface thread only.
-extern bool rendu_complet;
+// One per thread, false at start: the drawing window's band workers each
+// paint the layers at once, each setting it for the layer it is at and
+// putting it back when done; shared, the first band to finish switched the
+// fills off under the others (seen as a band whose shapes lost their fill).
+extern thread_local bool rendu_complet;
 
 // The renderers and effects take point and ring counts as 16-bit unsigned
 // values: they see at most this many of either.

@@ -251,6 +251,7 @@ std::vector<Element> scene_complete(bool with_foundation_pens) {
 std::vector<Element>* g_scene = nullptr;
 Tdbbitmap* g_cible = nullptr;
 Tdbbitmap* g_second = nullptr;
+bool g_rendu_complet = false;  // the dispatcher's, which each worker takes
 
 class BandePeinte : public TThread_appliquer_a_une_image {
  public:
@@ -259,12 +260,14 @@ class BandePeinte : public TThread_appliquer_a_une_image {
  protected:
   void Execute() override {
     const TRect area{0, commencement, g_cible->W - 1, finissement};
+    rendu_complet = g_rendu_complet;
     peindre(*g_scene, g_cible, g_second, area);
   }
 };
 
 void peindre_en_bandes(std::vector<Element>& scene, Tdbbitmap* cible, Tdbbitmap* second, int bandes) {
   g_scene = &scene, g_cible = cible, g_second = second;
+  g_rendu_complet = rendu_complet;
   nombre_de_coeur = bandes;
   section_critique = new TCriticalSection;
   thread_en_cours = bandes;
