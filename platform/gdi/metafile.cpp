@@ -16,6 +16,7 @@
 #include <string>     // text records
 
 #include "platform/base/surface.h"
+#include "platform/base/utf8.h"  // append_utf8
 #include "platform/gdi/gdi_internal.h"
 
 namespace platform {
@@ -70,17 +71,7 @@ std::string utf8_to_1252(const char* s, std::size_t n) {
 std::string cp1252_to_utf8(const std::string& s) {
   std::string out;
   for (unsigned char c : s) {
-    char32_t cp = c < 0x80 ? c : c < 0xA0 ? kHigh1252[c - 0x80] : c;
-    if (cp < 0x80) {
-      out += char(cp);
-    } else if (cp < 0x800) {
-      out += char(0xC0 | (cp >> 6));
-      out += char(0x80 | (cp & 0x3F));
-    } else {
-      out += char(0xE0 | (cp >> 12));
-      out += char(0x80 | ((cp >> 6) & 0x3F));
-      out += char(0x80 | (cp & 0x3F));
-    }
+    append_utf8(out, c < 0x80 ? c : c < 0xA0 ? kHigh1252[c - 0x80] : c);
   }
   return out;
 }

@@ -7,6 +7,8 @@
 #include <cstring>  // memcpy
 #include <vector>   // decoded code points
 
+#include "platform/base/utf8.h"  // append_utf8
+
 namespace platform::sys {
 namespace {
 
@@ -47,23 +49,10 @@ std::uint32_t decode(std::string_view s, size_t& i) {
 }
 
 void encode(std::uint32_t c, std::string& out) {
-  if (c & 0x80000000u) {
+  if (c & 0x80000000u)
     out += static_cast<char>(c & 0xFF);
-  } else if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
+  else
+    append_utf8(out, char32_t(c));
 }
 
 std::uint32_t fold_char(std::uint32_t c) {

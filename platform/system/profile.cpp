@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/utf8.h"  // append_utf8
 #include "platform/system/errors.h"
 #include "platform/system/names_p.h"
 #include "platform/system/paths.h"
@@ -56,17 +57,7 @@ std::string from_cp1252(std::string_view s) {
   std::string out;
   for (char ch : s) {
     const auto c = static_cast<unsigned char>(ch);
-    const unsigned u = c < 0x80 ? c : c < 0xA0 ? high[c - 0x80] : c;
-    if (u < 0x80) {
-      out += char(u);
-    } else if (u < 0x800) {
-      out += char(0xC0 | (u >> 6));
-      out += char(0x80 | (u & 0x3F));
-    } else {
-      out += char(0xE0 | (u >> 12));
-      out += char(0x80 | ((u >> 6) & 0x3F));
-      out += char(0x80 | (u & 0x3F));
-    }
+    platform::append_utf8(out, c < 0x80 ? c : c < 0xA0 ? high[c - 0x80] : c);
   }
   return out;
 }

@@ -6,6 +6,8 @@
 #include <cstddef>  // size_t
 #include <string>   // byte strings
 
+#include "platform/base/utf8.h"  // append_utf8
+
 namespace platform::vcl {
 
 // Windows-1252 bytes -> UTF-8. The five unassigned bytes (81, 8D, 8F, 90,
@@ -23,7 +25,8 @@ int cp1252_byte(char32_t c);
 // Decodes the UTF-8 character at s[i], advancing i. A malformed sequence
 // gives its first byte as the code point (Latin-1 reading) and advances 1.
 char32_t next_code_point(const std::string& s, std::size_t& i);
-// Appends code point c as UTF-8.
-void append_utf8(std::string& out, char32_t c);
+// Appends code point c as UTF-8 (the platform's one encoder, under the name
+// the program's writers call it by here).
+using ::platform::append_utf8;
 
 }  // namespace platform::vcl

@@ -19,6 +19,7 @@
 
 #include <cairo.h>  // PNG for the desktop
 
+#include "platform/base/utf8.h"  // append_utf8
 #include "platform/display/display.h"
 #include "platform/display/x_clipboard.h"
 #include "platform/gdi/gdi.h"
@@ -139,19 +140,6 @@ bool valid_utf8(const std::string& s) {
   return true;
 }
 
-void put_utf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += char(c);
-  } else if (c < 0x800) {
-    out += char(0xC0 | (c >> 6));
-    out += char(0x80 | (c & 0x3F));
-  } else {
-    out += char(0xE0 | (c >> 12));
-    out += char(0x80 | ((c >> 6) & 0x3F));
-    out += char(0x80 | (c & 0x3F));
-  }
-}
-
 // The program keeps UTF-8 in its strings and so in CF_TEXT; text that is not
 // valid UTF-8 came from an old ANSI source and is read as Windows-1252.
 std::string text_for_desktop(const std::string& bytes) {
@@ -159,8 +147,8 @@ std::string text_for_desktop(const std::string& bytes) {
   std::string out;
   for (unsigned char c : bytes) {
     if (c < 0x80) out += char(c);
-    else if (c < 0xA0) put_utf8(out, kCp1252High[c - 0x80]);
-    else put_utf8(out, c);
+    else if (c < 0xA0) platform::append_utf8(out, kCp1252High[c - 0x80]);
+    else platform::append_utf8(out, c);
   }
   return out;
 }

@@ -8,6 +8,7 @@
 #include <strings.h>  // strcasecmp
 #include <mutex>      // the clipboard, the default font
 
+#include "platform/base/utf8.h"  // append_utf8
 #include "platform/gdi/gdi.h"
 #include "platform/win/controls.h"
 #include "platform/system/errors.h"
@@ -216,23 +217,7 @@ std::u32string to_u32(const std::string& s) {
 
 std::string to_utf8(const std::u32string& t) {
   std::string out;
-  for (char32_t c : t) {
-    if (c < 0x80) {
-      out += char(c);
-    } else if (c < 0x800) {
-      out += char(0xC0 | (c >> 6));
-      out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-      out += char(0xE0 | (c >> 12));
-      out += char(0x80 | ((c >> 6) & 0x3F));
-      out += char(0x80 | (c & 0x3F));
-    } else {
-      out += char(0xF0 | (c >> 18));
-      out += char(0x80 | ((c >> 12) & 0x3F));
-      out += char(0x80 | ((c >> 6) & 0x3F));
-      out += char(0x80 | (c & 0x3F));
-    }
-  }
+  for (char32_t c : t) append_utf8(out, c);
   return out;
 }
 
