@@ -477,6 +477,24 @@ void set_state(HWND hwnd, void* state);
 
 HFONT default_font();            // "MS Sans Serif" 8
 HFONT font_of(HWND hwnd);        // WM_GETFONT, or the default font
+
+// What a control adds to the font and text messages, as functions of its
+// handle (see font_and_text_message).
+struct FontAndTextSteps {
+  // After WM_SETFONT has stored the new font, with the font it replaced and
+  // WM_SETFONT's redraw flag: the control measures itself again or passes
+  // the font on. None: nothing more.
+  void (*font_changed)(HWND hwnd, HFONT old_font, LPARAM redraw) = nullptr;
+  // Repaints after a new font that asks to be redrawn, or a new text. None:
+  // the whole control is invalidated with its background.
+  void (*repaint)(HWND hwnd) = nullptr;
+};
+// Answers WM_GETFONT with `font`, WM_SETFONT by storing the new font there
+// and WM_SETTEXT by storing the window text, the steps following; every
+// control keeps its font and repaints through this one place. A control
+// with a text of its own answers WM_SETTEXT itself.
+LRESULT font_and_text_message(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam, HFONT& font,
+                              const FontAndTextSteps& steps = {});
 HWND parent_of(HWND hwnd);       // parent, or owner for a pop-up, or the logical parent
 // A pop-up that reports to a control rather than to its owner (a combo box
 // list); parent 0 forgets it.

@@ -153,6 +153,13 @@ void layout(HWND hwnd) {
   MoveWindow(s->edit, 3, 3, std::max(0, int(r.right) - 6 - button_width()), std::max(0, int(r.bottom) - 6), TRUE);
 }
 
+// The edit and the list show the box's font.
+void pass_the_font_on(HWND hwnd, HFONT, LPARAM redraw) {
+  ComboState* s = combo_of(hwnd);
+  if (s->edit) SendMessageA(s->edit, WM_SETFONT, reinterpret_cast<WPARAM>(s->font), redraw);
+  if (s->list) SendMessageA(s->list, WM_SETFONT, reinterpret_cast<WPARAM>(s->font), redraw);
+}
+
 }  // namespace
 
 LRESULT combobox_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
@@ -205,12 +212,7 @@ LRESULT combobox_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
       return 0;
     }
     case WM_SETFONT:
-      s->font = reinterpret_cast<HFONT>(wparam);
-      if (s->edit) SendMessageA(s->edit, WM_SETFONT, wparam, lparam);
-      if (s->list) SendMessageA(s->list, WM_SETFONT, wparam, lparam);
-      if (lparam) InvalidateRect(hwnd, nullptr, TRUE);
-      return 0;
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(s->font);
+    case WM_GETFONT: return font_and_text_message(hwnd, msg, wparam, lparam, s->font, {pass_the_font_on});
     case WM_ENABLE:
       if (s->edit) EnableWindow(s->edit, BOOL(wparam));
       InvalidateRect(hwnd, nullptr, TRUE);

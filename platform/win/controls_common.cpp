@@ -30,6 +30,32 @@ HFONT font_of(HWND hwnd) {
   return f ? f : default_font();
 }
 
+LRESULT font_and_text_message(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam, HFONT& font,
+                              const FontAndTextSteps& steps) {
+  auto repaint = [&] {
+    if (steps.repaint)
+      steps.repaint(hwnd);
+    else
+      InvalidateRect(hwnd, nullptr, TRUE);
+  };
+  switch (msg) {
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(font);
+    case WM_SETFONT: {
+      const HFONT old_font = font;
+      font = reinterpret_cast<HFONT>(wparam);
+      if (steps.font_changed) steps.font_changed(hwnd, old_font, lparam);
+      if (lparam) repaint();
+      return 0;
+    }
+    case WM_SETTEXT: {
+      const LRESULT r = DefWindowProcA(hwnd, msg, wparam, lparam);
+      repaint();
+      return r;
+    }
+    default: return DefWindowProcA(hwnd, msg, wparam, lparam);
+  }
+}
+
 namespace {
 std::mutex g_logical_mutex;
 std::map<HWND, HWND> g_logical;

@@ -464,6 +464,14 @@ LRESULT get_line(const EditState& s, bool multi, WPARAM line, LPARAM buffer) {
   return LRESULT(n);
 }
 
+// A focused edit's caret is as tall as a line of its font.
+void caret_for_the_font(HWND hwnd, HFONT, LPARAM) {
+  if (!edit_of(hwnd)->focus) return;
+  MeasureDC m(hwnd);
+  CreateCaret(hwnd, nullptr, 1, line_height(m.get()));
+  ShowCaret(hwnd);
+}
+
 }  // namespace
 
 LRESULT edit_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
@@ -506,15 +514,7 @@ LRESULT edit_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
       return TRUE;
     }
     case WM_SETFONT:
-      s->font = reinterpret_cast<HFONT>(wparam);
-      if (s->focus) {
-        MeasureDC m(hwnd);
-        CreateCaret(hwnd, nullptr, 1, line_height(m.get()));
-        ShowCaret(hwnd);
-      }
-      if (lparam) redraw(hwnd);
-      return 0;
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(s->font);
+    case WM_GETFONT: return font_and_text_message(hwnd, msg, wparam, lparam, s->font, {caret_for_the_font, redraw});
     case WM_ENABLE: InvalidateRect(hwnd, nullptr, FALSE); return 0;
     case WM_GETDLGCODE: {
       LRESULT code = DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;

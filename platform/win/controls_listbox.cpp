@@ -363,6 +363,18 @@ void key(HWND hwnd, int vk) {
   user_select(hwnd, i, GetKeyState(VK_SHIFT) < 0, false);
 }
 
+// The items are a line of the new font tall (owner-drawn lists keep what
+// WM_MEASUREITEM said), and the scroll bar follows.
+void measure_the_items(HWND hwnd, HFONT, LPARAM) {
+  if (!owner_draw(hwnd)) {
+    HDC dc = GetDC(hwnd);
+    SelectObject(dc, font_of(hwnd));
+    list_of(hwnd)->item_height = line_height(dc) + 2;
+    ReleaseDC(hwnd, dc);
+  }
+  update_scroll(hwnd);
+}
+
 }  // namespace
 
 LRESULT listbox_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
@@ -400,19 +412,8 @@ LRESULT listbox_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
       return 0;
     }
     case WM_SIZE: update_scroll(hwnd); return 0;
-    case WM_SETFONT: {
-      s->font = reinterpret_cast<HFONT>(wparam);
-      if (!owner_draw(hwnd)) {
-        HDC dc = GetDC(hwnd);
-        SelectObject(dc, font_of(hwnd));
-        s->item_height = line_height(dc) + 2;
-        ReleaseDC(hwnd, dc);
-      }
-      update_scroll(hwnd);
-      if (lparam) invalidate(hwnd);
-      return 0;
-    }
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(s->font);
+    case WM_SETFONT:
+    case WM_GETFONT: return font_and_text_message(hwnd, msg, wparam, lparam, s->font, {measure_the_items, invalidate});
     case WM_SETREDRAW:
       s->no_redraw = wparam == 0;
       if (wparam) InvalidateRect(hwnd, nullptr, TRUE);

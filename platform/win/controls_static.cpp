@@ -138,16 +138,9 @@ LRESULT static_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
       EndPaint(hwnd, &ps);
       return 0;
     }
-    case WM_SETTEXT: {
-      const LRESULT r = DefWindowProcA(hwnd, msg, wparam, lparam);
-      InvalidateRect(hwnd, nullptr, TRUE);
-      return r;
-    }
+    case WM_SETTEXT:
     case WM_SETFONT:
-      s->font = reinterpret_cast<HFONT>(wparam);
-      if (lparam) InvalidateRect(hwnd, nullptr, TRUE);
-      return 0;
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(s->font);
+    case WM_GETFONT: return font_and_text_message(hwnd, msg, wparam, lparam, s->font);
     case WM_ENABLE:
       InvalidateRect(hwnd, nullptr, TRUE);
       if (style & SS_NOTIFY) notify(hwnd, wparam ? STN_ENABLE : STN_DISABLE);

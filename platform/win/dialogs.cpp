@@ -423,6 +423,20 @@ bool returns_directly(UINT msg) {
   }
 }
 
+// A dialog's font is its base units; it frees the font it made from its
+// template when another one replaces it.
+void take_the_font(HWND dlg, HFONT old_font, LPARAM) {
+  DialogState* s = state(dlg);
+  if (s->own_font && old_font && old_font != s->font) DeleteObject(old_font);
+  s->own_font = false;
+  const BaseUnits b = measure_font(s->font);
+  s->base_x = b.x;
+  s->base_y = b.y;
+}
+
+// Nothing of the dialog itself shows its font: its controls have their own.
+void nothing_to_repaint(HWND) {}
+
 }  // namespace
 
 LRESULT DefDlgProcA(HWND dlg, UINT msg, WPARAM wparam, LPARAM lparam) {
@@ -445,17 +459,9 @@ LRESULT DefDlgProcA(HWND dlg, UINT msg, WPARAM wparam, LPARAM lparam) {
       SendMessageA(dlg, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel));
       return 0;
     }
-    case WM_GETFONT: return s ? reinterpret_cast<LRESULT>(s->font) : 0;
+    case WM_GETFONT:
     case WM_SETFONT:
-      if (s) {
-        if (s->own_font && s->font && s->font != reinterpret_cast<HFONT>(wparam)) DeleteObject(s->font);
-        s->font = reinterpret_cast<HFONT>(wparam);
-        s->own_font = false;
-        const BaseUnits b = measure_font(s->font);
-        s->base_x = b.x;
-        s->base_y = b.y;
-      }
-      return 0;
+      return s ? ctl::font_and_text_message(dlg, msg, wparam, lparam, s->font, {take_the_font, nothing_to_repaint}) : 0;
     case DM_GETDEFID:
       if (s && s->def_id) return LRESULT(MAKELONG(WORD(s->def_id), WORD(DC_HASDEFID)));
       return 0;
