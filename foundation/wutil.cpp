@@ -1,6 +1,7 @@
 #include "foundation/wutil.h"
 
 #include <charconv>  // std::from_chars, std::to_chars (locale-independent)
+#include <chrono>    // maintenant_ms
 #include <cmath>     // std::isfinite, std::fabs, std::pow
 #include <cstdio>    // std::snprintf
 #include <cstring>   // std::strlen, std::strstr, std::memmove
@@ -135,6 +136,11 @@ std::int32_t GetTickCount() {
 }
 
 }  // namespace wutil
+
+std::int64_t maintenant_ms() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
 
 namespace Utilisation {
 void Inttopchar(std::int32_t value, char* buffer) { inttopchar(value, buffer); }

@@ -21,7 +21,7 @@
 // spells them `wutil.GetTickCount`; everything else is in the global
 // namespace under its design name.
 
-#include <cstdint>  // int32_t, uint8_t, uint16_t
+#include <cstdint>  // int32_t, int64_t, uint8_t, uint16_t
 #include <string>   // counted texts
 
 #include "platform/base/types.h"  // COLORREF
@@ -50,6 +50,10 @@ double Power(double base, std::int32_t exponent);
 // it is above), so that differences stay positive in 32-bit integers.
 std::int32_t GetTickCount();
 }  // namespace wutil
+
+// Milliseconds of the steady clock: the difference of two readings is how
+// long an operation took (the readers, imports and picture loads report it).
+std::int64_t maintenant_ms();
 
 namespace Utilisation {
 // Second entry point for the decimal text of an integer.

@@ -1,5 +1,6 @@
 #include "foundation/wutil_files.h"
 
+#include <cctype>   // tolower
 #include <cstring>  // strlen, strstr, strchr, strrchr
 #include <vector>
 
@@ -117,6 +118,15 @@ void plaquer_extention(char* path, const char* extension) {
   copy_out(path, text);
 }
 
+std::string extension_minuscule(const std::string& chemin) {
+  const std::size_t point = chemin.find_last_of('.');
+  const std::size_t separateur = chemin.find_last_of("\\/");
+  if (point == std::string::npos || (separateur != std::string::npos && point < separateur)) return "";
+  std::string e = chemin.substr(point);
+  for (char& c : e) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return e;
+}
+
 void verifier_prelude(char* path, const char* suffix, const char* extension) {
   if (path == nullptr) return;
   const std::string text(path);
@@ -152,6 +162,13 @@ std::int64_t file_size(const char* name) {
 std::int64_t file_size(const std::string& name) { return file_size(name.c_str()); }
 std::int64_t get_file_size(const char* name) { return file_size(name); }
 std::int64_t get_file_size(const std::string& name) { return file_size(name.c_str()); }
+
+std::int64_t taille_du_fichier(const std::string& chemin) {
+  WIN32_FILE_ATTRIBUTE_DATA d{};
+  if (!GetFileAttributesExA(chemin.c_str(), GetFileExInfoStandard, &d)) return -1;
+  if (d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return -1;
+  return (std::int64_t(d.nFileSizeHigh) << 32) | d.nFileSizeLow;
+}
 
 void file_erase(const char* name) {
   if (name != nullptr && *name != '\0') DeleteFileA(name);

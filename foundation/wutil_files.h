@@ -45,6 +45,10 @@ void verifier_ext(std::string& path, const std::string& extension);
 // When the path holds a point: cut at its first point, extension appended.
 void plaquer_extention(char* path, const char* extension);
 void plaquer_extention(std::string& path, const std::string& extension);
+// The extension of the path's file name, from its last point, point
+// included, in lower case ("c:\a.b\Photo.JPG" gives ".jpg"); "" when the
+// file name has none.
+std::string extension_minuscule(const std::string& chemin);
 // When the file name holds a point: folder + "\" + the name up to its first
 // point + "_" + suffix, then verifier_ext with the extension.
 void verifier_prelude(char* path, const char* suffix, const char* extension);
@@ -59,6 +63,9 @@ std::int64_t file_size(const char* name);
 std::int64_t file_size(const std::string& name);
 std::int64_t get_file_size(const char* name);
 std::int64_t get_file_size(const std::string& name);
+// The size in bytes as the file's attributes give it, without opening the
+// file; -1 when the path names nothing or a folder.
+std::int64_t taille_du_fichier(const std::string& chemin);
 void file_erase(const char* name);
 void file_erase(const std::string& name);
 void file_rename(const char* old_name, const char* new_name);

@@ -5,10 +5,10 @@
 #include "io/imporato.h"
 
 #include <algorithm>  // min
-#include <chrono>
 #include <cstring>    // memcmp
 
 #include "dialogs/taille_doc_state.h"  // Rec_Taille_doc_partage
+#include "foundation/wutil.h"          // maintenant_ms
 #include "io/imporato_p.h"
 #include "io/imporato_services.h"
 #include "model/col_plan.h"    // tcol_plan, TCalque, Tannuler_list
@@ -30,11 +30,6 @@ Tcollec_guide* guides_memoire_horizontaux = nullptr;
 Tcollec_guide* guides_memoire_angulaires = nullptr;
 
 namespace {
-
-std::int64_t maintenant_ms() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
 
 bool contient(const std::string& t, const char* m) { return t.find(m) != std::string::npos; }
 

@@ -23,6 +23,7 @@
 
 #include "dialogs/taille_doc_state.h"       // Rec_Taille_doc_partage: the page and its colour
 #include "foundation/fichier_temporaire.h"  // Tfichier_temporaire
+#include "foundation/wutil_files.h"         // extension_minuscule
 #include "io/imporato.h"                    // Lire_ato_dans_une_collection
 #include "io/import_bio.h"                  // lecture_zizoraru
 #include "model/col_plan.h"
@@ -87,15 +88,6 @@ std::string avec(std::int32_t id, const std::string& texte) {
   std::string f = Texte_de_la_chaine(id);
   const std::size_t p = f.find("%s");
   return p == std::string::npos ? f + texte : f.replace(p, 2, texte);
-}
-
-std::string extension_minuscule(const std::string& chemin) {
-  const std::size_t point = chemin.find_last_of('.');
-  const std::size_t separateur = chemin.find_last_of("\\/");
-  if (point == std::string::npos || (separateur != std::string::npos && point < separateur)) return "";
-  std::string e = chemin.substr(point);
-  for (char& c : e) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return e;
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "shell/unit_menu.h"
 
-#include <filesystem>  // file sizes
+#include <algorithm>  // max
 #include <vector>
 
 #include "foundation/uregedit.h"     // the "xfile" section
-#include "platform/system/paths.h"   // to_linux_path
+#include "foundation/wutil_files.h"  // taille_du_fichier
 #include "platform/vcl/sysutils.h"   // FloatToStrF, AnsiSameText
 #include "platform/win/win.h"        // SetTimer, cursors
 #include "shell/unit_status.h"       // grouping, the status line
@@ -35,14 +35,6 @@ bool est_une_image(TyPeVoir_ce_fichier kind) {
 }
 
 std::string entre_guillemets(const std::string& s) { return "\"" + s + "\""; }
-
-std::int64_t taille_du_fichier(const std::string& chemin) {
-  if (chemin.empty()) return 0;
-  const std::string local = platform::is_windows_path(chemin) ? platform::to_linux_path(chemin) : chemin;
-  std::error_code ec;
-  const auto n = std::filesystem::file_size(local, ec);
-  return ec ? 0 : static_cast<std::int64_t>(n);
-}
 
 void montrer(const std::string& texte) {
   texte_de_la_taille_du_fichier = texte;
@@ -132,7 +124,8 @@ void Prevoir_la_taille_du_fichier(TyPeVoir_ce_fichier kind, std::int64_t taille,
 }
 
 void Prevoir_la_taille_du_fichier(TyPeVoir_ce_fichier kind, const std::string& chemin) {
-  Prevoir_la_taille_du_fichier(kind, taille_du_fichier(chemin), chemin);
+  // A path that names no file (or a folder) is announced as empty.
+  Prevoir_la_taille_du_fichier(kind, std::max<std::int64_t>(taille_du_fichier(chemin), 0), chemin);
 }
 
 void Prevoir_la_taille_du_fichier(TyPeVoir_ce_fichier kind, const char* chemin) {

@@ -5,7 +5,6 @@
 
 #include <algorithm>  // transform
 #include <cctype>     // tolower
-#include <chrono>
 #include <climits>  // INT32_MAX
 #include <string>
 #include <vector>
@@ -14,14 +13,14 @@
 #include "files/fichiers_fwd.h"         // Trace_log
 #include "foundation/unit_initialisation.h"  // rec_ouvrir_des_jpeg
 #include "foundation/wutil_clipboard.h"  // Copier_dans_le_presse_papier
-#include "foundation/wutil_files.h"      // verifier_ext, is_un_fichier_audio
+#include "foundation/wutil.h"            // maintenant_ms
+#include "foundation/wutil_files.h"      // verifier_ext, is_un_fichier_audio, taille_du_fichier
 #include "framework/message_box.h"       // MessageBox
 #include "io/import_bio.h"               // lecture_zizoraru
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/selection_list.h"        // tcol_select
 #include "model/tforme_textes.h"         // TForme_bloc_de_true_type
-#include "platform/system/files.h"       // GetFileAttributesExA
 #include "platform/win/clipboard.h"      // DragQueryFileA, DragFinish
 #include "platform/win/dialogs.h"        // MB_ flags
 #include "shell/unit_menu_fwd.h"         // Prevoir_la_taille_du_fichier
@@ -38,28 +37,9 @@ constexpr std::uint16_t kAfficherLesCalques = 8395;   // "Voulez vous afficher l
 constexpr std::int32_t kCodeSourceAffiche = 29;       // the undo step of a listed text
 constexpr std::int32_t kCreerUneMosaique = 1926;      // "Créer une mosaique"
 
-std::int64_t maintenant_ms() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
-std::int64_t taille_du_fichier(const std::string& chemin) {
-  WIN32_FILE_ATTRIBUTE_DATA d{};
-  if (!GetFileAttributesExA(chemin.c_str(), GetFileExInfoStandard, &d)) return -1;
-  if (d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return -1;
-  return (std::int64_t(d.nFileSizeHigh) << 32) | d.nFileSizeLow;
-}
-
 std::string minuscules(std::string t) {
   std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return char(std::tolower(c)); });
   return t;
-}
-
-std::string extension_minuscule(const std::string& chemin) {
-  const std::size_t point = chemin.find_last_of('.');
-  const std::size_t separateur = chemin.find_last_of("\\/");
-  if (point == std::string::npos || (separateur != std::string::npos && point < separateur)) return "";
-  return minuscules(chemin.substr(point));
 }
 
 std::string nom_du_fichier(const std::string& chemin) {

@@ -4,7 +4,6 @@
 
 #include <algorithm>  // max, transform
 #include <cctype>     // tolower
-#include <chrono>
 #include <climits>  // INT32_MAX
 #include <cmath>    // lround
 #include <memory>
@@ -18,7 +17,8 @@
 #include "bitmap/u_two_trans.h"         // TStringList_Unique
 #include "foundation/unit_initialisation.h"  // rec_ouvrir_des_jpeg
 #include "foundation/wutil_exec.h"   // ExecuteWait_pchar
-#include "foundation/wutil_files.h"  // Generer_un_nom_de_fichier_temporaire, File_Copy
+#include "foundation/wutil.h"        // maintenant_ms
+#include "foundation/wutil_files.h"  // Generer_un_nom_de_fichier_temporaire, File_Copy, taille_du_fichier
 #include "files/fichiers_fwd.h"         // Memoriser_dans_Regedit
 #include "framework/message_box.h"      // MessageBox_printf
 #include "io/u_gif.h"                   // TGifBitmap
@@ -26,7 +26,7 @@
 #include "model/col_plan.h"
 #include "platform/codecs/jpeg.h"       // TJPEGImage
 #include "platform/codecs/pngimage.h"   // TNGBitmap
-#include "platform/system/files.h"      // GetFileAttributesExA
+#include "platform/system/files.h"      // DeleteFileA
 #include "platform/vcl/graphics.h"      // TBitmap
 #include "platform/win/dialogs.h"       // MB_ flags
 #include "shell/table_des_chaines.h"    // Texte_de_la_chaine
@@ -42,27 +42,6 @@ constexpr std::uint16_t kInsererUneImageJpeg = 1490;  // "Insérer une image Jpe
 constexpr std::uint16_t kInsererUneImageGif = 1491;   // "Insérer une image Gif"
 constexpr std::uint16_t kOuvertureEchouee = 8332;     // "L'ouverture du fichier "%s" a échoué."
 constexpr std::uint16_t kPasFaite = 8363;             // "Cette opération ne s'est pas faite."
-
-std::int64_t maintenant_ms() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
-std::int64_t taille_du_fichier(const std::string& chemin) {
-  WIN32_FILE_ATTRIBUTE_DATA d{};
-  if (!GetFileAttributesExA(chemin.c_str(), GetFileExInfoStandard, &d)) return -1;
-  if (d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return -1;
-  return (std::int64_t(d.nFileSizeHigh) << 32) | d.nFileSizeLow;
-}
-
-std::string extension_minuscule(const std::string& chemin) {
-  const std::size_t point = chemin.find_last_of('.');
-  const std::size_t separateur = chemin.find_last_of("\\/");
-  if (point == std::string::npos || (separateur != std::string::npos && point < separateur)) return "";
-  std::string e = chemin.substr(point);
-  std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return e;
-}
 
 std::string avec_des_points(std::int64_t n) {
   std::string t = std::to_string(n);

@@ -5,7 +5,6 @@
 
 #include <algorithm>  // transform
 #include <cctype>     // tolower
-#include <chrono>
 #include <climits>  // INT32_MAX
 #include <cstdio>   // snprintf
 #include <cstdint>
@@ -19,7 +18,8 @@
 #include "files/fichiers_fwd.h"        // Trace_log
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_de_lecture
 #include "foundation/uregedit.h"       // "Open usage"
-#include "foundation/wutil_files.h"    // Lecture_de_ce_fichier_txt
+#include "foundation/wutil.h"          // maintenant_ms
+#include "foundation/wutil_files.h"    // Lecture_de_ce_fichier_txt, taille_du_fichier
 #include "framework/message_box.h"     // MessageBox_printf
 #include "dialogs/console_fwd.h"       // console_TreeView1
 #include "dialogs/plan_from_dxf_fwd.h" // Choisir_les_calques_dxf
@@ -32,7 +32,6 @@
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/tforme_textes.h"       // TForme_bloc_de_true_type
-#include "platform/system/files.h"     // GetFileAttributesExA
 #include "platform/win/dialogs.h"      // MB_ flags
 #include "platform/win/win.h"          // PostMessageA, GetParent
 #include "shell/table_des_chaines.h"   // Texte_de_la_chaine
@@ -66,17 +65,10 @@ constexpr std::int32_t kCmdOuvrirUnFichier = 9532;
 constexpr std::int32_t kCmdImportOsm = 10210;
 constexpr std::int32_t kCmdImportHpgl = 10356;
 
-std::int64_t maintenant_ms() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
 bool existe(const std::string& chemin, std::int64_t* taille = nullptr) {
-  WIN32_FILE_ATTRIBUTE_DATA d{};
-  if (!GetFileAttributesExA(chemin.c_str(), GetFileExInfoStandard, &d)) return false;
-  if (d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return false;
-  if (taille != nullptr) *taille = (std::int64_t(d.nFileSizeHigh) << 32) | d.nFileSizeLow;
-  return true;
+  const std::int64_t n = taille_du_fichier(chemin);
+  if (n >= 0 && taille != nullptr) *taille = n;
+  return n >= 0;
 }
 
 std::string minuscules(std::string t) {

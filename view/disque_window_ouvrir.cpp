@@ -6,20 +6,19 @@
 #include "model/document_export_services.h"  // Nom_du_document
 
 #include <algorithm>  // min
-#include <cctype>     // tolower
-#include <chrono>
 #include <cstring>
 #include <initializer_list>
 
 #include "dialogs/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_de_lecture
 #include "foundation/uregedit.h"       // RegGetPrivateProfileInt and kin
+#include "foundation/wutil.h"          // maintenant_ms
+#include "foundation/wutil_files.h"    // extension_minuscule, taille_du_fichier
 #include "io/imporato.h"               // Lire_ato_dans_une_collection
 #include "io/import_bio.h"             // lecture_zizoraru
 #include "model/col_plan.h"
 #include "model/col_rules.h"
 #include "model/guides.h"
-#include "platform/system/files.h"     // GetFileAttributesExA
 #include "platform/win/clipboard.h"    // RegisterClipboardFormatA
 #include "shell/table_des_chaines.h"   // Texte_de_la_chaine
 #include "shell/unit_status_fwd.h"     // Unit_status::Show_a_message
@@ -39,26 +38,6 @@ Tvue_du_dessin::Tvue_du_dessin(Tvue_du_dessin&&) noexcept = default;
 Tvue_du_dessin& Tvue_du_dessin::operator=(Tvue_du_dessin&&) noexcept = default;
 
 namespace {
-
-std::int64_t maintenant_ms() {
-  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
-      .count();
-}
-
-std::string extension_minuscule(const std::string& chemin) {
-  const std::size_t point = chemin.find_last_of('.');
-  const std::size_t separateur = chemin.find_last_of("\\/");
-  if (point == std::string::npos || (separateur != std::string::npos && point < separateur)) return "";
-  std::string e = chemin.substr(point);
-  for (char& c : e) c = char(std::tolower(static_cast<unsigned char>(c)));
-  return e;
-}
-
-std::int64_t taille_du_fichier(const std::string& chemin) {
-  WIN32_FILE_ATTRIBUTE_DATA d{};
-  if (!GetFileAttributesExA(chemin.c_str(), GetFileExInfoStandard, &d)) return 0;
-  return (std::int64_t(d.nFileSizeHigh) << 32) | d.nFileSizeLow;
-}
 
 std::string avec_des_points(std::int64_t n) {
   std::string t = std::to_string(n);

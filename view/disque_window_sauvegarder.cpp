@@ -1,12 +1,11 @@
 // The file commands of the base stage Open and Quit, and the drawing
 // window's Save As and Save as it: the name asked for, then the native save
 // (Sauvegarder_en_ATO, disque_window_sauver.cpp).
-#include <algorithm>  // transform
-#include <cctype>     // tolower
 #include <string>
 
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_d_enregistrement
 #include "foundation/uregedit.h"       // the settings store
+#include "foundation/wutil_files.h"    // extension_minuscule
 #include "model/document_export_services.h"  // Nom_du_document
 #include "platform/win/win.h"          // PostMessageA, SetWindowTextA
 #include "shell/unit_menu_fwd.h"           // Ajouter_ce_fichier_aux_xfiles
@@ -19,19 +18,10 @@
 namespace {
 constexpr std::uint16_t kAideQuitter = 108;
 constexpr UINT kSC_CLOSE = 0xF060;
-
-std::string extension_de(const std::string& fichier) {
-  const auto point = fichier.find_last_of('.');
-  const auto barre = fichier.find_last_of("/\\");
-  if (point == std::string::npos || (barre != std::string::npos && point < barre)) return "";
-  std::string e = fichier.substr(point);
-  std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return char(std::tolower(c)); });
-  return e;
-}
 }  // namespace
 
 bool Est_une_forme_native(const std::string& fichier) {
-  const std::string e = extension_de(fichier);
+  const std::string e = extension_minuscule(fichier);
   return e == ".ato" || e == ".bio";
 }
 

@@ -29,6 +29,11 @@ TEST(FileNames, ExtensionRules) {
   EXPECT_FALSE(comparer_ext("c:\\a.b\\image.PNG", ".png"));
   EXPECT_FALSE(comparer_ext("c:\\a.png\\image", ".png"));  // the point of a folder does not count
   EXPECT_TRUE(comparer_ext("x.tar.gz", ".gz"));
+  EXPECT_EQ(extension_minuscule("c:\\a.b\\Photo.JPG"), ".jpg");
+  EXPECT_EQ(extension_minuscule("/home/u/x.Tar.GZ"), ".gz");
+  EXPECT_EQ(extension_minuscule("c:\\a.png\\image"), "");  // the point of a folder does not count
+  EXPECT_EQ(extension_minuscule("dessin."), ".");
+  EXPECT_EQ(extension_minuscule(""), "");
 
   struct Case {
     const char* path;
@@ -127,6 +132,10 @@ TEST_F(Files, ExistenceSizeEraseRename) {
   EXPECT_FALSE(file_existe(""));
   EXPECT_EQ(get_file_size(path), 12);
   EXPECT_EQ(file_size(root() + "/missing"), -1);
+  EXPECT_EQ(taille_du_fichier(path), 12);
+  EXPECT_EQ(taille_du_fichier(make_file("vide.txt", 0)), 0);
+  EXPECT_EQ(taille_du_fichier(root() + "/missing"), -1);
+  EXPECT_EQ(taille_du_fichier(root()), -1);  // a folder has no size of its own
   const std::string renamed = root() + "/b.txt";
   file_rename(path.c_str(), renamed.c_str());
   EXPECT_FALSE(file_existe(path));
