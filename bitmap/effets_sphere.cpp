@@ -13,9 +13,9 @@
 #include "foundation/u_fast_bitmap.h"
 #include "foundation/utile.h"            // angle_radian
 #include "foundation/wutil.h"            // wutil::GetTickCount
+#include "framework/curseur_d_attente.h"  // Curseur_d_attente
 #include "model/deformations.h"          // sphere
 #include "model/tforme_color.h"          // couleur_pinceau_courante
-#include "platform/vcl/forms.h"          // Screen, crHourGlass
 #include "platform/vcl/graphics.h"
 #include "platform/win/win.h"             // Sleep       // TBitmap
 #include "shell/trec_pref.h"             // "Utilisation monocoeur"
@@ -139,23 +139,6 @@ std::unique_ptr<TBitmap> bitmap_blanc(std::int32_t w, std::int32_t h) {
 }
 
 bool un_seul_coeur() { return trec_pref.bool_check_utilisation_monocoeur != 0; }
-
-class Curseur_d_attente {
- public:
-  Curseur_d_attente() : actif_(Screen != nullptr) {
-    if (actif_) {
-      avant_ = Screen->Cursor();
-      Screen->SetCursor(crHourGlass);
-    }
-  }
-  ~Curseur_d_attente() {
-    if (actif_) Screen->SetCursor(avant_);
-  }
-
- private:
-  bool actif_;
-  TCursor avant_ = crDefault;
-};
 
 }  // namespace
 

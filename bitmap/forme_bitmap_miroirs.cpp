@@ -8,6 +8,7 @@
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/forme_bitmap_effets.h"
 #include "foundation/pascal_math.h"    // pas_round
+#include "framework/curseur_d_attente.h"  // Curseur_d_attente
 #include "framework/help_pages.h"      // Show_horloge_curseur
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "foundation/unity.h"          // Convertir_ce_numerique_en_string_separer_par_des_points
@@ -15,7 +16,6 @@
 #include "dialogs/matriciel.h"          // couleur_de_fond_matricielle
 #include "model/font_ob2.h"            // Applique_le_calcul_matriciel_pour_ce_point
 #include "model/tool_defaults.h"       // trec_sinus
-#include "platform/vcl/forms.h"        // Screen, crHourGlass
 #include "platform/vcl/graphics.h"     // TBitmap
 #include "shell/trec_pref.h"           // "Utilisation monocoeur"
 #include "shell/unit_status_fwd.h"     // Show_time_during_of_operation, Show_temps_d_evolution
@@ -28,25 +28,6 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr COLORREF kBlanc = 0xFFFFFF;
 
 std::int32_t rnd(double x) { return std::int32_t(pas_round(x)); }
-
-// The wait cursor for the life of the object, when asked and when there is
-// a screen.
-class Curseur_d_attente {
- public:
-  explicit Curseur_d_attente(bool actif) : actif_(actif && Screen) {
-    if (actif_) {
-      avant_ = Screen->Cursor();
-      Screen->SetCursor(crHourGlass);
-    }
-  }
-  ~Curseur_d_attente() {
-    if (actif_) Screen->SetCursor(avant_);
-  }
-
- private:
-  bool actif_;
-  TCursor avant_ = crDefault;
-};
 
 std::unique_ptr<TBitmap> image_blanche(std::int32_t w, std::int32_t h, COLORREF fond = kBlanc) {
   auto b = std::make_unique<TBitmap>();
