@@ -597,54 +597,45 @@ BOOL GraphicsPath::IsOutlineVisible(REAL x, REAL y, const Pen* pen, const Graphi
   return detail::figures_contain(outline, Pt{x, y}, true) ? TRUE : FALSE;
 }
 
-Status GraphicsPath::AddString(const char* text, INT length, const FontFamily* family, INT style, REAL em_size,
-                               const PointF& origin, const StringFormat* format) {
-  RectF layout(origin.X, origin.Y, 0, 0);
-  if (!text || !family || !(em_size > 0)) return set(InvalidParameter);
+namespace {
+
+// The glyph outlines of a text laid out from a point or in a box, appended
+// as figures of their own.
+Status add_text(detail::PathData& d, const char* text, INT length, const FontFamily* family, INT style,
+                REAL em_size, const RectF& layout, bool point_layout, const StringFormat* format) {
+  if (!text || !family || !(em_size > 0)) return InvalidParameter;
   const auto& fam = Access::family(*family);
-  if (!fam || !fam->available) return set(FontFamilyNotFound);
+  if (!fam || !fam->available) return FontFamilyNotFound;
   detail::TextRequest req;
   req.text = length < 0 ? std::string_view(text) : std::string_view(text, std::size_t(length));
   req.family = fam.get();
   req.style = style;
   req.em = em_size;
   req.layout = layout;
-  req.point_layout = true;
+  req.point_layout = point_layout;
   req.format = format;
   detail::TextResult res;
   PathData glyphs;
-  if (!detail::layout_text(req, res, &glyphs)) return set(FontFamilyNotFound);
-  d_->new_figure = true;
+  if (!detail::layout_text(req, res, &glyphs)) return FontFamilyNotFound;
+  d.new_figure = true;
   for (std::size_t i = 0; i < glyphs.pts.size(); ++i) {
-    d_->pts.push_back(glyphs.pts[i]);
-    d_->types.push_back(glyphs.types[i]);
+    d.pts.push_back(glyphs.pts[i]);
+    d.types.push_back(glyphs.types[i]);
   }
-  d_->new_figure = true;
+  d.new_figure = true;
   return Ok;
+}
+
+}  // namespace
+
+Status GraphicsPath::AddString(const char* text, INT length, const FontFamily* family, INT style, REAL em_size,
+                               const PointF& origin, const StringFormat* format) {
+  return set(add_text(*d_, text, length, family, style, em_size, RectF(origin.X, origin.Y, 0, 0), true, format));
 }
 
 Status GraphicsPath::AddString(const char* text, INT length, const FontFamily* family, INT style, REAL em_size,
                                const RectF& layout, const StringFormat* format) {
-  if (!text || !family || !(em_size > 0)) return set(InvalidParameter);
-  const auto& fam = Access::family(*family);
-  if (!fam || !fam->available) return set(FontFamilyNotFound);
-  detail::TextRequest req;
-  req.text = length < 0 ? std::string_view(text) : std::string_view(text, std::size_t(length));
-  req.family = fam.get();
-  req.style = style;
-  req.em = em_size;
-  req.layout = layout;
-  req.format = format;
-  detail::TextResult res;
-  PathData glyphs;
-  if (!detail::layout_text(req, res, &glyphs)) return set(FontFamilyNotFound);
-  d_->new_figure = true;
-  for (std::size_t i = 0; i < glyphs.pts.size(); ++i) {
-    d_->pts.push_back(glyphs.pts[i]);
-    d_->types.push_back(glyphs.types[i]);
-  }
-  d_->new_figure = true;
-  return Ok;
+  return set(add_text(*d_, text, length, family, style, em_size, layout, false, format));
 }
 
 Status GraphicsPath::GetLastStatus() const {
