@@ -17,7 +17,7 @@
 #include "model/font_ob2.h"            // elementlist
 #include "model/index_color.h"         // T_Col_point_couleur
 #include "model/o_tabpt_gdi_p.h"
-#include "model/o_tabpt_gdiplus_p.h"  // rozo::pause_went, shared with the GDI+ twin
+#include "model/o_tabpt_gdiplus_p.h"  // rozo::pause_went, the multi-colour walk, shared with the GDI+ twin
 #include "model/points.h"             // TDPoint
 #include "model/tforme_color.h"
 #include "model/tforme_tab.h"
@@ -119,35 +119,9 @@ void o_tabpt::affiche_poly_gradian(HDC dc, tforme_color* style) {
 
 namespace {
 
-// State of the walk along one segment of the multi-colour stroke. `gr` is
-// the GDI+ twin's graphics object, unused here.
-struct T_Record_rozo_when_color {
-  HDC adc = nullptr;
-  void* gr = nullptr;
-  std::int32_t premier_rayon = 0;
-  std::int32_t second_rayon = 0;
-  COLORREF une_couleur = 0;
-  COLORREF dos_couleur = 0;
-  std::int32_t count = 0;
-  bool premier_passage = false;
-  std::int32_t nombre_d_iteration = 0;
-  std::int32_t transparence = 0;
-  bool motif_circulaire = false;
-};
-
-// The first walk only counts its steps; the second stamps every fifth
-// step with a size and a colour blended along the segment.
-void rozo_when_color_line_proc(int x, int y, LPARAM data) {
-  auto* w = reinterpret_cast<T_Record_rozo_when_color*>(data);
-  if (!w->premier_passage && w->count % 5 == 0 && w->nombre_d_iteration > 0) {
-    const std::int32_t taille = rond(w->premier_rayon + double(w->second_rayon - w->premier_rayon) * w->count /
-                                                            w->nombre_d_iteration);
-    tampon(w->adc, x, y, pas_div(taille, 2),
-           IN_Between_longint_RGB(w->une_couleur, w->dos_couleur, w->count, w->nombre_d_iteration),
-           w->motif_circulaire);
-  }
-  if (w->premier_passage) ++w->nombre_d_iteration;
-  ++w->count;
+// A stamp of the GDI stroke (opaque: GDI has no transparency).
+void tampon_gdi(const rozo::T_Record_rozo_when_color& w, int x, int y, std::int32_t demi, std::uint32_t c) {
+  tampon(w.adc, x, y, demi, c, w.motif_circulaire);
 }
 
 }  // namespace
@@ -206,8 +180,9 @@ void o_tabpt::affiche_paint_when_multi_color(HDC dc, tforme_color* style) {
       if (std::abs(std::int64_t(p.x)) > kMarche_max || std::abs(std::int64_t(p.y)) > kMarche_max ||
           std::abs(std::int64_t(q.x)) > kMarche_max || std::abs(std::int64_t(q.y)) > kMarche_max)
         continue;
-      T_Record_rozo_when_color w;
+      rozo::T_Record_rozo_when_color w;
       w.adc = dc;
+      w.tamponner = tampon_gdi;
       w.premier_rayon = s.w1;
       w.second_rayon = s.w2;
       w.une_couleur = teinte(s.i);
@@ -218,11 +193,7 @@ void o_tabpt::affiche_paint_when_multi_color(HDC dc, tforme_color* style) {
       if (un_anneau)
         tampon(dc, p.x, p.y, w.premier_rayon, IN_Between_longint_RGB(w.une_couleur, w.dos_couleur, s.i, n),
                w.motif_circulaire);
-      w.premier_passage = true;
-      LineDDA(p.x, p.y, q.x, q.y, rozo_when_color_line_proc, reinterpret_cast<LPARAM>(&w));
-      w.premier_passage = false;
-      w.count = 0;
-      LineDDA(p.x, p.y, q.x, q.y, rozo_when_color_line_proc, reinterpret_cast<LPARAM>(&w));
+      rozo::marcher_le_segment(w, p.x, p.y, q.x, q.y);
     } else {
       Selection pen(dc, CreatePen(PS_SOLID, s.w1, teinte(s.i)), true);
       MoveToEx(dc, p.x, p.y, nullptr);

@@ -103,4 +103,28 @@ void rozo_graphic_circular_gradiant(Gdiplus::Graphics* g, const o_tabpt& t, tfor
 // the GDI and GDI+ multi-colour strokes.
 std::vector<Gdiplus::PointF> courbe_des_couleurs(const elementlist& list);
 
+// State of the walk along one segment of the multi-colour stroke, GDI or
+// GDI+ (each painter reads its own device: `adc` or `gr`).
+struct T_Record_rozo_when_color {
+  HDC adc = nullptr;
+  Gdiplus::Graphics* gr = nullptr;
+  std::int32_t premier_rayon = 0;
+  std::int32_t second_rayon = 0;
+  std::uint32_t une_couleur = 0;
+  std::uint32_t dos_couleur = 0;
+  std::int32_t count = 0;
+  bool premier_passage = false;
+  std::int32_t nombre_d_iteration = 0;
+  std::int32_t transparence = 0;
+  bool motif_circulaire = false;
+  // Puts down one stamp centred on (x, y), `demi` its half-size: the
+  // painter's own disc or square.
+  void (*tamponner)(const T_Record_rozo_when_color& w, int x, int y, std::int32_t demi,
+                    std::uint32_t couleur) = nullptr;
+};
+// Walks the segment (x1, y1) -> (x2, y2) pixel by pixel twice: the first
+// walk only counts its steps, the second stamps every fifth step with a
+// size and a colour blended along the segment. The count starts again at 0.
+void marcher_le_segment(T_Record_rozo_when_color& w, int x1, int y1, int x2, int y2);
+
 }  // namespace rozo

@@ -188,39 +188,40 @@ void o_tabpt::affiche_rozo_when(Gdiplus::Graphics* g, tforme_color* style, float
 
 namespace {
 
-// State of the walk along one segment of the multi-colour stroke.
-struct T_Record_rozo_when_color {
-  HDC adc = nullptr;
-  Gdiplus::Graphics* gr = nullptr;
-  std::int32_t premier_rayon = 0;
-  std::int32_t second_rayon = 0;
-  std::uint32_t une_couleur = 0;
-  std::uint32_t dos_couleur = 0;
-  std::int32_t count = 0;
-  bool premier_passage = false;
-  std::int32_t nombre_d_iteration = 0;
-  std::int32_t transparence = 0;
-  bool motif_circulaire = false;
-};
+using rozo::T_Record_rozo_when_color;
 
+// The first walk only counts its steps; the second stamps every fifth
+// step with a size and a colour blended along the segment.
 void rozo_when_color_line_proc(int x, int y, LPARAM data) {
   auto* w = reinterpret_cast<T_Record_rozo_when_color*>(data);
   if (!w->premier_passage && w->count % 5 == 0 && w->nombre_d_iteration > 0) {
     const std::int32_t taille = rond(w->premier_rayon + double(w->second_rayon - w->premier_rayon) * w->count /
                                                             w->nombre_d_iteration);
-    const std::int32_t demi = pas_div(taille, 2);
-    Gdiplus::SolidBrush brush(couleur(
-        IN_Between_longint_RGB(w->une_couleur, w->dos_couleur, w->count, w->nombre_d_iteration), w->transparence));
-    if (w->motif_circulaire)
-      w->gr->FillEllipse(&brush, float(x - demi), float(y - demi), float(2 * demi), float(2 * demi));
-    else
-      w->gr->FillRectangle(&brush, float(x - demi), float(y - demi), float(2 * demi), float(2 * demi));
+    w->tamponner(*w, x, y, pas_div(taille, 2),
+                 IN_Between_longint_RGB(w->une_couleur, w->dos_couleur, w->count, w->nombre_d_iteration));
   }
   if (w->premier_passage) ++w->nombre_d_iteration;
   ++w->count;
 }
 
+// A stamp of the GDI+ stroke, in the line's transparency.
+void tampon_gdiplus(const T_Record_rozo_when_color& w, int x, int y, std::int32_t demi, std::uint32_t c) {
+  Gdiplus::SolidBrush brush(couleur(c, w.transparence));
+  if (w.motif_circulaire)
+    w.gr->FillEllipse(&brush, float(x - demi), float(y - demi), float(2 * demi), float(2 * demi));
+  else
+    w.gr->FillRectangle(&brush, float(x - demi), float(y - demi), float(2 * demi), float(2 * demi));
+}
+
 }  // namespace
+
+void rozo::marcher_le_segment(T_Record_rozo_when_color& w, int x1, int y1, int x2, int y2) {
+  w.premier_passage = true;
+  LineDDA(x1, y1, x2, y2, rozo_when_color_line_proc, reinterpret_cast<LPARAM>(&w));
+  w.premier_passage = false;
+  w.count = 0;
+  LineDDA(x1, y1, x2, y2, rozo_when_color_line_proc, reinterpret_cast<LPARAM>(&w));
+}
 
 // The flattened colour curve: a cardinal spline through the curve's nodes.
 std::vector<Gdiplus::PointF> rozo::courbe_des_couleurs(const elementlist& list) {
@@ -284,6 +285,7 @@ void o_tabpt::affiche_rozo_when_multi_color(Gdiplus::Graphics* g, tforme_color* 
       if (s.i >= n) continue;
       T_Record_rozo_when_color w;
       w.gr = g;
+      w.tamponner = tampon_gdiplus;
       w.premier_rayon = rond(s.w1 / scale);
       w.second_rayon = rond(s.w2 / scale);
       w.une_couleur = teinte(s.i);
@@ -305,11 +307,7 @@ void o_tabpt::affiche_rozo_when_multi_color(Gdiplus::Graphics* g, tforme_color* 
         else
           g->FillRectangle(&brush, p.X - r, p.Y - r, 2 * r, 2 * r);
       }
-      w.premier_passage = true;
-      LineDDA(p.X, p.Y, q.X, q.Y, rozo_when_color_line_proc, reinterpret_cast<LPARAM>(&w));
-      w.premier_passage = false;
-      w.count = 0;
-      LineDDA(p.X, p.Y, q.X, q.Y, rozo_when_color_line_proc, reinterpret_cast<LPARAM>(&w));
+      rozo::marcher_le_segment(w, p.X, p.Y, q.X, q.Y);
       rozo::pause_went(style);
     }
     return;
