@@ -58,38 +58,23 @@ bool Toutil_ovale::is_key_ctrl(twmsg& ev) {
 }
 
 void Toutil_ovale::movedown(twmsg& ev) {
-  const Trec_Cercle& o = ppr.Rec_Cercle;
   Toutil_rectangle::move(ev);
-  HDC dc = getdc(ev);
-  ev.status = 518;
-  TPoint p = ev.point;
-  grid(ev, p);
-  if (p.x != point_actuel.x || p.y != point_actuel.y) {
-    dessin(dc);
-    point_actuel = p;
-    if (o.bool_Check_ellipse_dor)
-      point_actuel.x = point_depart.x + arrondi((point_actuel.y - point_depart.y) * (std::sqrt(5.0) + 1) / 2);
-    if (!o.ovale) {
-      if (o.diametre) {
-        centre_du_cercle = TPoint{(p.x + point_depart.x) / 2, (p.y + point_depart.y) / 2};
-      } else if (!o.ellipse && (is_key_ctrl(ev) || o.circle)) {
-        const std::int32_t m = std::max(std::abs(point_depart.x - p.x), std::abs(point_depart.y - p.y));
-        point_actuel = TPoint{point_depart.x + m, point_depart.y + m};
-      }
+  // A circle is always drawn from its centre.
+  glisser(ev, ppr.Rec_Cercle.circle);
+}
+
+void Toutil_ovale::contraindre(twmsg& ev, const TPoint& p) {
+  const Trec_Cercle& o = ppr.Rec_Cercle;
+  if (o.bool_Check_ellipse_dor)
+    point_actuel.x = point_depart.x + arrondi((point_actuel.y - point_depart.y) * (std::sqrt(5.0) + 1) / 2);
+  if (!o.ovale) {
+    if (o.diametre) {
+      centre_du_cercle = TPoint{(p.x + point_depart.x) / 2, (p.y + point_depart.y) / 2};
+    } else if (!o.ellipse && (is_key_ctrl(ev) || o.circle)) {
+      const std::int32_t m = std::max(std::abs(point_depart.x - p.x), std::abs(point_depart.y - p.y));
+      point_actuel = TPoint{point_depart.x + m, point_depart.y + m};
     }
-    if ((ev.msg.WParam & 0x0004) != 0 || o.circle) {
-      if (!bool_centrer) {
-        bool_centrer = true;
-        pt_centrer = point_depart;
-      }
-      point_depart = TPoint{2 * pt_centrer.x - point_actuel.x, 2 * pt_centrer.y - point_actuel.y};
-    } else if (bool_centrer) {
-      bool_centrer = false;
-      point_depart = pt_centrer;
-    }
-    dessin(dc);
   }
-  releasedc(ev, dc);
 }
 
 void Toutil_ovale::dessin(HDC dc) {

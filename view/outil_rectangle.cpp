@@ -112,8 +112,20 @@ void Toutil_rectangle::move(twmsg& ev) {
   if (ev.receiver != nullptr && !bool_a_proximiter) SetCursor(LoadCursorA(nullptr, IDC_ARROW));
 }
 
+void Toutil_rectangle::contraindre(twmsg& ev, const TPoint& p) {
+  const Trec_rectangle& o = ppr.Rec_rectangle;
+  const std::int32_t dy = point_actuel.y - point_depart.y;
+  if (Enum() == outil_rectangle && o.bool_rectangle_d_or)
+    point_actuel.x = point_depart.x + arrondi(dy * (std::sqrt(5.0) + 1) / 2);
+  else if (Enum() == outil_rectangle && o.bool_rectangle_racine_carre)
+    point_actuel.x = point_depart.x + arrondi(dy * std::sqrt(2.0));
+  if (is_key_ctrl(ev)) {
+    const std::int32_t a = std::min(p.x - point_depart.x, p.y - point_depart.y);
+    point_actuel = TPoint{point_depart.x + a, point_depart.y + a};
+  }
+}
+
 void Toutil_rectangle::glisser(twmsg& ev, bool centrer_toujours) {
-  Toutil_scan::move(ev);
   HDC dc = getdc(ev);
   ev.status = 518;
   TPoint p = ev.point;
@@ -121,16 +133,7 @@ void Toutil_rectangle::glisser(twmsg& ev, bool centrer_toujours) {
   if (p.x != point_actuel.x || p.y != point_actuel.y) {
     dessin(dc);
     point_actuel = p;
-    const Trec_rectangle& o = ppr.Rec_rectangle;
-    const std::int32_t dy = point_actuel.y - point_depart.y;
-    if (Enum() == outil_rectangle && o.bool_rectangle_d_or)
-      point_actuel.x = point_depart.x + arrondi(dy * (std::sqrt(5.0) + 1) / 2);
-    else if (Enum() == outil_rectangle && o.bool_rectangle_racine_carre)
-      point_actuel.x = point_depart.x + arrondi(dy * std::sqrt(2.0));
-    if (is_key_ctrl(ev)) {
-      const std::int32_t a = std::min(p.x - point_depart.x, p.y - point_depart.y);
-      point_actuel = TPoint{point_depart.x + a, point_depart.y + a};
-    }
+    contraindre(ev, p);
     if ((ev.msg.WParam & kMK_SHIFT) != 0 || centrer_toujours) {
       if (!bool_centrer) {
         bool_centrer = true;
@@ -146,7 +149,10 @@ void Toutil_rectangle::glisser(twmsg& ev, bool centrer_toujours) {
   releasedc(ev, dc);
 }
 
-void Toutil_rectangle::movedown(twmsg& ev) { glisser(ev, false); }
+void Toutil_rectangle::movedown(twmsg& ev) {
+  Toutil_scan::move(ev);
+  glisser(ev, false);
+}
 
 TPoint Toutil_rectangle::troisieme_sommet(double decalage, bool miroir) const {
   const double theta = angle_radian(point_depart.x, point_depart.y, point_actuel.x, point_actuel.y);

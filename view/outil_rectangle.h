@@ -51,8 +51,16 @@ class Toutil_rectangle : public Toutil_scan {
   void Fermer_cette_forme(twmsg& ev, TForme* forme, std::int32_t genre);
 
  protected:
-  // The common drag: constraint, centring, rubber band redrawn.
+  // The common drag of the family: the point on the grid, the tool's
+  // constraint, the drag from the centre (Shift, or always when
+  // centrer_toujours: the start point becomes the current point mirrored
+  // about where the drag started, and comes back when Shift is let go), the
+  // rubber band redrawn.
   void glisser(twmsg& ev, bool centrer_toujours);
+  // The tool's constraint on the point just reached (`p` on the grid,
+  // point_actuel holding it): golden or root-two rectangles, squares with
+  // Ctrl.
+  virtual void contraindre(twmsg& ev, const TPoint& p);
   // The rubber band of the triangles of the options (Q as moveup builds it).
   TPoint troisieme_sommet(double decalage, bool miroir) const;
 };
@@ -73,6 +81,11 @@ class Toutil_ovale : public Toutil_rectangle {
   std::int32_t nom_action() override;
   bool is_key_ctrl(twmsg& ev) override;
   void inserer_triangle(twmsg& ev, std::int32_t cx, std::int32_t cy, std::int32_t r, double theta);
+
+ protected:
+  // Golden ellipses, circles by their diameter (the centre follows) or
+  // squared with Ctrl or the circle option.
+  void contraindre(twmsg& ev, const TPoint& p) override;
 };
 
 class Toutil_rectarond : public Toutil_rectangle {
