@@ -32,6 +32,8 @@
 #include <tuple>      // tie
 #include <type_traits>  // remove_reference_t
 
+#include "platform/base/utf8.h"  // cp1252_code_point, cp1252_byte
+
 namespace platform::fonts {
 
 // ---- 1. shared state ------------------------------------------------------
@@ -94,24 +96,6 @@ std::string lower(std::string_view s) {
 
 namespace {
 
-// Windows-1252 bytes 0x80..0x9F; the five undefined ones keep their value.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char32_t cp1252_to_unicode(unsigned char b) {
-  return (b >= 0x80 && b < 0xA0) ? char32_t(kCp1252High[b - 0x80]) : char32_t(b);
-}
-
-// The Windows-1252 byte of a character, or -1.
-int unicode_to_cp1252(char32_t c) {
-  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return int(c);
-  for (int i = 0; i < 32; ++i)
-    if (kCp1252High[i] == c) return 0x80 + i;
-  return -1;
-}
-
 // The symbol character set (bytes 0x20..0xFF) in Unicode; 0 = undefined.
 constexpr char16_t kSymbolSet[224] = {
     // 0x20
@@ -157,7 +141,7 @@ constexpr char16_t kSymbolSet[224] = {
 // program's byte strings arrive converted to UTF-8) or a U+F0xx code.
 int symbol_byte(char32_t c) {
   if (c >= 0xF020 && c <= 0xF0FF) return int(c - 0xF000);
-  return unicode_to_cp1252(c);
+  return cp1252_byte(c);
 }
 
 char32_t symbol_to_unicode(char32_t c) {
@@ -196,7 +180,7 @@ std::size_t decode_one(std::string_view s, std::size_t i, char32_t& c) {
              (len == 4 && (v < 0x10000 || v > 0x10FFFF))))
     ok = false;
   if (!ok) {
-    c = cp1252_to_unicode(b0);
+    c = cp1252_code_point(b0);
     return 1;
   }
   c = v;
@@ -218,7 +202,7 @@ std::vector<char32_t> utf8_decode(std::string_view s) {
 
 std::size_t utf8_length(std::string_view utf8) { return utf8_decode(utf8).size(); }
 
-char32_t ansi_char(std::uint32_t code) { return code < 0x100 ? cp1252_to_unicode(static_cast<unsigned char>(code)) : char32_t(code); }
+char32_t ansi_char(std::uint32_t code) { return code < 0x100 ? cp1252_code_point(static_cast<unsigned char>(code)) : char32_t(code); }
 
 bool operator==(const FontSpec& a, const FontSpec& b) {
   return a.face == b.face && a.height == b.height && a.width == b.width && a.escapement == b.escapement &&

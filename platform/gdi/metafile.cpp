@@ -16,7 +16,7 @@
 #include <string>     // text records
 
 #include "platform/base/surface.h"
-#include "platform/base/utf8.h"  // append_utf8
+#include "platform/base/utf8.h"  // cp1252_byte, cp1252_to_utf8
 #include "platform/gdi/gdi_internal.h"
 
 namespace platform {
@@ -30,11 +30,6 @@ WORD w16(long v) { return WORD(SHORT(std::clamp<long>(v, -32768, 32767))); }
 SHORT s16(WORD w) { return SHORT(w); }
 WORD lo(DWORD v) { return WORD(v & 0xFFFF); }
 WORD hi(DWORD v) { return WORD(v >> 16); }
-
-const char32_t kHigh1252[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
-                                0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
 
 std::string utf8_to_1252(const char* s, std::size_t n) {
   std::string out;
@@ -60,18 +55,8 @@ std::string utf8_to_1252(const char* s, std::size_t n) {
       out += char(cp);
       continue;
     }
-    char b = '?';
-    for (int k = 0; k < 32; ++k)
-      if (kHigh1252[k] == cp) b = char(0x80 + k);
-    out += b;
-  }
-  return out;
-}
-
-std::string cp1252_to_utf8(const std::string& s) {
-  std::string out;
-  for (unsigned char c : s) {
-    append_utf8(out, c < 0x80 ? c : c < 0xA0 ? kHigh1252[c - 0x80] : c);
+    const int b = cp1252_byte(cp);
+    out += b < 0 ? '?' : char(b);
   }
   return out;
 }

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/utf8.h"  // append_utf8
+#include "platform/base/utf8.h"  // valid_utf8, cp1252_to_utf8
 #include "platform/system/errors.h"
 #include "platform/system/names_p.h"
 #include "platform/system/paths.h"
@@ -33,33 +33,6 @@ std::string profile_path(LPCSTR file) {
   if (f.find('\\') == std::string::npos && f.find('/') == std::string::npos && !platform::is_windows_path(f))
     return platform::windows_dir() + "/" + f;  // a bare name lives in the Windows folder
   return platform::to_linux_path(f);
-}
-
-bool valid_utf8(std::string_view s) {
-  for (size_t i = 0; i < s.size();) {
-    const auto c = static_cast<unsigned char>(s[i]);
-    size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-    if (n == 0 || i + n > s.size()) return false;
-    for (size_t k = 1; k < n; ++k) {
-      if ((static_cast<unsigned char>(s[i + k]) & 0xC0) != 0x80) return false;
-    }
-    i += n;
-  }
-  return true;
-}
-
-// Windows-1252 to UTF-8, for lines written by older tools.
-std::string from_cp1252(std::string_view s) {
-  static const char16_t high[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
-                                    0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
-  std::string out;
-  for (char ch : s) {
-    const auto c = static_cast<unsigned char>(ch);
-    platform::append_utf8(out, c < 0x80 ? c : c < 0xA0 ? high[c - 0x80] : c);
-  }
-  return out;
 }
 
 std::string trim(std::string_view s) {
@@ -106,7 +79,7 @@ struct Profile {
 
 Line parse_line(std::string text) {
   Line l;
-  if (!valid_utf8(text)) text = from_cp1252(text);
+  if (!platform::valid_utf8(text)) text = platform::cp1252_to_utf8(text);
   l.text = text;
   const std::string t = trim(text);
   if (!t.empty() && t[0] == '[') {

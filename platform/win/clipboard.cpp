@@ -19,7 +19,7 @@
 
 #include <cairo.h>  // PNG for the desktop
 
-#include "platform/base/utf8.h"  // append_utf8
+#include "platform/base/utf8.h"  // valid_utf8, cp1252_to_utf8
 #include "platform/display/display.h"
 #include "platform/display/x_clipboard.h"
 #include "platform/gdi/gdi.h"
@@ -122,35 +122,10 @@ HGLOBAL global_from(const void* data, std::size_t n) {
 
 // ---- 2. text conversion for the desktop -----------------------------------------------
 
-// Windows-1252 0x80..0x9F; the holes map to themselves as C1 controls.
-const char32_t kCp1252High[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
-                                  0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
-
-bool valid_utf8(const std::string& s) {
-  for (std::size_t i = 0; i < s.size();) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    const int n = c < 0x80 ? 0 : (c & 0xE0) == 0xC0 ? 1 : (c & 0xF0) == 0xE0 ? 2 : (c & 0xF8) == 0xF0 ? 3 : -1;
-    if (n < 0 || i + std::size_t(n) >= s.size()) return false;
-    for (int k = 1; k <= n; ++k)
-      if ((static_cast<unsigned char>(s[i + std::size_t(k)]) & 0xC0) != 0x80) return false;
-    i += std::size_t(n) + 1;
-  }
-  return true;
-}
-
 // The program keeps UTF-8 in its strings and so in CF_TEXT; text that is not
 // valid UTF-8 came from an old ANSI source and is read as Windows-1252.
 std::string text_for_desktop(const std::string& bytes) {
-  if (valid_utf8(bytes)) return bytes;
-  std::string out;
-  for (unsigned char c : bytes) {
-    if (c < 0x80) out += char(c);
-    else if (c < 0xA0) platform::append_utf8(out, kCp1252High[c - 0x80]);
-    else platform::append_utf8(out, c);
-  }
-  return out;
+  return platform::valid_utf8(bytes) ? bytes : platform::cp1252_to_utf8(bytes);
 }
 
 // ---- 3. clipboard state -----------------------------------------------------------------
