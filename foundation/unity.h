@@ -15,6 +15,9 @@
 
 // Grouped with " " when blancs is true, "." otherwise (1234567 -> 1.234.567).
 std::string Convertir_ce_numerique_en_string_separer_par_des_points(std::int32_t valeur, bool blancs);
+// Grouped with ".", for the 64-bit sizes, counts and times that the drawing
+// window's open and import notices show.
+std::string avec_des_points(std::int64_t valeur);
 // Grouped with " "; the text is also copied into buffer.
 std::string Separer_par_des_points(std::int32_t valeur, char* buffer);
 // Grouped with ",".

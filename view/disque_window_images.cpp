@@ -17,6 +17,7 @@
 #include "bitmap/u_two_trans.h"         // TStringList_Unique
 #include "foundation/unit_initialisation.h"  // rec_ouvrir_des_jpeg
 #include "foundation/wutil_exec.h"   // ExecuteWait_pchar
+#include "foundation/unity.h"        // avec_des_points
 #include "foundation/wutil.h"        // maintenant_ms
 #include "foundation/wutil_files.h"  // Generer_un_nom_de_fichier_temporaire, File_Copy, taille_du_fichier
 #include "files/fichiers_fwd.h"         // Memoriser_dans_Regedit
@@ -42,12 +43,6 @@ constexpr std::uint16_t kInsererUneImageJpeg = 1490;  // "Insérer une image Jpe
 constexpr std::uint16_t kInsererUneImageGif = 1491;   // "Insérer une image Gif"
 constexpr std::uint16_t kOuvertureEchouee = 8332;     // "L'ouverture du fichier "%s" a échoué."
 constexpr std::uint16_t kPasFaite = 8363;             // "Cette opération ne s'est pas faite."
-
-std::string avec_des_points(std::int64_t n) {
-  std::string t = std::to_string(n);
-  for (int i = int(t.size()) - 3; i > 0; i -= 3) t.insert(std::size_t(i), ".");
-  return t;
-}
 
 // Tenths of a millimetre in twips.
 std::int32_t dixiemes_de_mm_en_twips(std::int64_t d) { return std::int32_t(std::lround(double(d) * 1440.0 / 254.0)); }

@@ -18,6 +18,7 @@
 #include "files/fichiers_fwd.h"        // Trace_log
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_de_lecture
 #include "foundation/uregedit.h"       // "Open usage"
+#include "foundation/unity.h"          // avec_des_points
 #include "foundation/wutil.h"          // maintenant_ms
 #include "foundation/wutil_files.h"    // Lecture_de_ce_fichier_txt, taille_du_fichier
 #include "framework/message_box.h"     // MessageBox_printf
@@ -79,12 +80,6 @@ std::string minuscules(std::string t) {
 std::string nom_du_fichier(const std::string& chemin) {
   const std::size_t s = chemin.find_last_of("\\/");
   return s == std::string::npos ? chemin : chemin.substr(s + 1);
-}
-
-std::string avec_des_points(std::int64_t n) {
-  std::string t = std::to_string(n);
-  for (int i = int(t.size()) - 3; i > 0; i -= 3) t.insert(std::size_t(i), ".");
-  return t;
 }
 
 using Tfiltres = std::initializer_list<std::pair<const char*, const char*>>;

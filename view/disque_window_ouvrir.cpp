@@ -12,6 +12,7 @@
 #include "dialogs/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_de_lecture
 #include "foundation/uregedit.h"       // RegGetPrivateProfileInt and kin
+#include "foundation/unity.h"          // avec_des_points
 #include "foundation/wutil.h"          // maintenant_ms
 #include "foundation/wutil_files.h"    // extension_minuscule, taille_du_fichier
 #include "io/imporato.h"               // Lire_ato_dans_une_collection
@@ -38,12 +39,6 @@ Tvue_du_dessin::Tvue_du_dessin(Tvue_du_dessin&&) noexcept = default;
 Tvue_du_dessin& Tvue_du_dessin::operator=(Tvue_du_dessin&&) noexcept = default;
 
 namespace {
-
-std::string avec_des_points(std::int64_t n) {
-  std::string t = std::to_string(n);
-  for (int i = int(t.size()) - 3; i > 0; i -= 3) t.insert(std::size_t(i), ".");
-  return t;
-}
 
 void message(const std::string& t, std::int32_t ms) { Unit_status::Show_a_message(t.c_str(), ms, 0, 0); }
 
