@@ -94,7 +94,7 @@ std::string lire(const char* section, const char* cle) {
   return v;
 }
 
-void taille_du_fichier(const std::string& nom) {
+void montrer_la_taille_du_fichier(const std::string& nom) {
   Unit_status::Show_the_File_size(std::int32_t(file_size(nom)), false, 4800);
 }
 
@@ -127,7 +127,7 @@ void TDisque_window_base::Export_svg() {
   const std::int64_t debut = maintenant();
   if (wmsg.col_dessin != nullptr) wmsg.col_dessin->save_inkscape(hwindow, nom, nullptr, true);
   Afficher_le_temps(maintenant() - debut, "SVG");
-  taille_du_fichier(nom);
+  montrer_la_taille_du_fichier(nom);
 }
 
 void TDisque_window_base::Export_vml() {
@@ -150,7 +150,7 @@ void TDisque_window_base::Export_vml() {
     } catch (...) {
     }
     html.reset();
-    taille_du_fichier(nom);
+    montrer_la_taille_du_fichier(nom);
     Prevoir_la_taille_du_fichier(TPEV_Other, file_size(nom), "Vml");
     Offre_d_ouverture(*this, ".htm", nom, -1, -1, true);
   }
@@ -187,7 +187,7 @@ bool TDisque_window_base::Exporter_en_dxf(const std::string& nom) {
     ok = false;
   }
   if (ok) {
-    taille_du_fichier(nom);
+    montrer_la_taille_du_fichier(nom);
     Prevoir_la_taille_du_fichier(TPEV_DxF, file_size(nom), "Dxf");
     Offre_d_ouverture(*this, ".dxf", nom, -1, -1, true);
   } else {
@@ -240,7 +240,7 @@ void TDisque_window_base::Export_scribus() {
   std::string nom;
   if (!Demande_de_nom_d_export(*this, kFormatSla, nom)) return;
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  if (Exporter_scribus(nom)) taille_du_fichier(nom);
+  if (Exporter_scribus(nom)) montrer_la_taille_du_fichier(nom);
   SetCursor(avant);
 }
 
