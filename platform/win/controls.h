@@ -495,11 +495,20 @@ struct FontAndTextSteps {
 // with a text of its own answers WM_SETTEXT itself.
 LRESULT font_and_text_message(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam, HFONT& font,
                               const FontAndTextSteps& steps = {});
+// Asks the parent to draw the whole of an owner-drawn control: WM_DRAWITEM
+// with ODA_DRAWENTIRE, the control's client rectangle `r` and its font
+// selected into dc.
+void draw_owner_drawn_control(HWND hwnd, HDC dc, UINT control_type, UINT item_state, const RECT& r);
+// Answers WM_PAINT of a control that paints the whole of itself with
+// `paint` (its background included: such a control answers WM_ERASEBKGND
+// with 1).
+LRESULT paint_message(HWND hwnd, void (*paint)(HWND hwnd, HDC dc));
 HWND parent_of(HWND hwnd);       // parent, or owner for a pop-up, or the logical parent
 // A pop-up that reports to a control rather than to its owner (a combo box
 // list); parent 0 forgets it.
 void set_logical_parent(HWND popup, HWND parent);
 int control_id(HWND hwnd);
+std::string text_of(HWND hwnd);  // the window text
 // WM_COMMAND to the parent: MAKEWPARAM(id, code), lParam = the control.
 void notify(HWND hwnd, WORD code);
 // Sets up dc for painting hwnd: its font, the parent's WM_CTLCOLOR... answer

@@ -28,14 +28,6 @@ DWORD kind_of(HWND hwnd) { return DWORD(GetWindowLongA(hwnd, GWL_STYLE)) & BS_TY
 bool is_radio(DWORD k) { return k == BS_RADIOBUTTON || k == BS_AUTORADIOBUTTON; }
 bool is_push(DWORD k) { return k == BS_PUSHBUTTON || k == BS_DEFPUSHBUTTON || k == BS_USERBUTTON || k == BS_PUSHBOX; }
 
-std::string text_of(HWND hwnd) {
-  const int n = GetWindowTextLengthA(hwnd);
-  std::string t(std::size_t(n) + 1, '\0');
-  GetWindowTextA(hwnd, t.data(), n + 1);
-  t.resize(std::size_t(n));
-  return t;
-}
-
 // Unchecks the other automatic radio buttons of hwnd's group.
 void uncheck_group(HWND hwnd) {
   HWND first = hwnd;
@@ -113,16 +105,9 @@ void paint(HWND hwnd, HDC dc) {
   RECT r;
   GetClientRect(hwnd, &r);
   if (k == BS_OWNERDRAW) {
-    DRAWITEMSTRUCT dis;
-    dis.CtlType = ODT_BUTTON;
-    dis.CtlID = UINT(control_id(hwnd));
-    dis.itemAction = ODA_DRAWENTIRE;
-    dis.itemState = (s->pushed ? ODS_SELECTED : 0) | (s->focus ? ODS_FOCUS : 0) | (enabled ? 0 : ODS_DISABLED);
-    dis.hwndItem = hwnd;
-    dis.hDC = dc;
-    dis.rcItem = r;
-    SelectObject(dc, font_of(hwnd));
-    if (HWND p = parent_of(hwnd)) SendMessageA(p, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+    draw_owner_drawn_control(
+        hwnd, dc, ODT_BUTTON,
+        (s->pushed ? ODS_SELECTED : 0) | (s->focus ? ODS_FOCUS : 0) | (enabled ? 0 : ODS_DISABLED), r);
     return;
   }
   const UINT colour_msg = is_push(k) ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC;
@@ -224,14 +209,9 @@ LRESULT button_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
       set_state(hwnd, nullptr);
       return 0;
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: {
+    case WM_PAINT:
       if (k == BS_GROUPBOX && (GetWindowLongA(hwnd, GWL_STYLE) & WS_CHILD)) sink_below_siblings(hwnd);
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
-      paint(hwnd, dc);
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
+      return paint_message(hwnd, paint);
     case WM_SETTEXT:
     case WM_SETFONT:
     case WM_GETFONT: return font_and_text_message(hwnd, msg, wparam, lparam, s->font);

@@ -204,13 +204,7 @@ LRESULT combobox_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
       return 0;
     case WM_SIZE: layout(hwnd); return 0;
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
-      paint(hwnd, dc);
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
+    case WM_PAINT: return paint_message(hwnd, paint);
     case WM_SETFONT:
     case WM_GETFONT: return font_and_text_message(hwnd, msg, wparam, lparam, s->font, {pass_the_font_on});
     case WM_ENABLE:

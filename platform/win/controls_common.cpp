@@ -30,6 +30,35 @@ HFONT font_of(HWND hwnd) {
   return f ? f : default_font();
 }
 
+std::string text_of(HWND hwnd) {
+  const int n = GetWindowTextLengthA(hwnd);
+  std::string t(std::size_t(n) + 1, '\0');
+  GetWindowTextA(hwnd, t.data(), n + 1);
+  t.resize(std::size_t(n));
+  return t;
+}
+
+void draw_owner_drawn_control(HWND hwnd, HDC dc, UINT control_type, UINT item_state, const RECT& r) {
+  DRAWITEMSTRUCT dis{};
+  dis.CtlType = control_type;
+  dis.CtlID = UINT(control_id(hwnd));
+  dis.itemAction = ODA_DRAWENTIRE;
+  dis.itemState = item_state;
+  dis.hwndItem = hwnd;
+  dis.hDC = dc;
+  dis.rcItem = r;
+  SelectObject(dc, font_of(hwnd));
+  if (HWND p = parent_of(hwnd)) SendMessageA(p, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+}
+
+LRESULT paint_message(HWND hwnd, void (*paint)(HWND hwnd, HDC dc)) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd, &ps);
+  paint(hwnd, dc);
+  EndPaint(hwnd, &ps);
+  return 0;
+}
+
 LRESULT font_and_text_message(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam, HFONT& font,
                               const FontAndTextSteps& steps) {
   auto repaint = [&] {

@@ -491,13 +491,7 @@ LRESULT edit_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
       set_state(hwnd, nullptr);
       return 0;
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
-      paint(hwnd, dc);
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
+    case WM_PAINT: return paint_message(hwnd, paint);
     case WM_SETTEXT: {
       const auto* t = reinterpret_cast<LPCSTR>(lparam);
       s->text = to_u32(t ? t : "");

@@ -404,13 +404,7 @@ LRESULT listbox_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
       set_state(hwnd, nullptr);
       return 0;
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
-      paint(hwnd, dc);
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
+    case WM_PAINT: return paint_message(hwnd, paint);
     case WM_SIZE: update_scroll(hwnd); return 0;
     case WM_SETFONT:
     case WM_GETFONT: return font_and_text_message(hwnd, msg, wparam, lparam, s->font, {measure_the_items, invalidate});

@@ -18,14 +18,6 @@ struct StaticState {
 
 StaticState* static_of(HWND hwnd) { return static_cast<StaticState*>(state_of(hwnd)); }
 
-std::string text_of(HWND hwnd) {
-  const int n = GetWindowTextLengthA(hwnd);
-  std::string t(std::size_t(n) + 1, '\0');
-  GetWindowTextA(hwnd, t.data(), n + 1);
-  t.resize(std::size_t(n));
-  return t;
-}
-
 void paint(HWND hwnd, HDC dc) {
   StaticState* s = static_of(hwnd);
   const DWORD style = DWORD(GetWindowLongA(hwnd, GWL_STYLE));
@@ -33,16 +25,7 @@ void paint(HWND hwnd, HDC dc) {
   RECT r;
   GetClientRect(hwnd, &r);
   if (type == SS_OWNERDRAW) {
-    DRAWITEMSTRUCT dis;
-    dis.CtlType = ODT_STATIC;
-    dis.CtlID = UINT(control_id(hwnd));
-    dis.itemAction = ODA_DRAWENTIRE;
-    dis.itemState = IsWindowEnabled(hwnd) ? 0 : ODS_DISABLED;
-    dis.hwndItem = hwnd;
-    dis.hDC = dc;
-    dis.rcItem = r;
-    SelectObject(dc, font_of(hwnd));
-    if (HWND p = parent_of(hwnd)) SendMessageA(p, WM_DRAWITEM, dis.CtlID, reinterpret_cast<LPARAM>(&dis));
+    draw_owner_drawn_control(hwnd, dc, ODT_STATIC, IsWindowEnabled(hwnd) ? 0 : ODS_DISABLED, r);
     return;
   }
   switch (type) {
@@ -131,13 +114,7 @@ LRESULT static_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
       if (!(style & SS_NOTIFY)) return HTTRANSPARENT;
       return DefWindowProcA(hwnd, msg, wparam, lparam);
     case WM_ERASEBKGND: return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
-      paint(hwnd, dc);
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
+    case WM_PAINT: return paint_message(hwnd, paint);
     case WM_SETTEXT:
     case WM_SETFONT:
     case WM_GETFONT: return font_and_text_message(hwnd, msg, wparam, lparam, s->font);
