@@ -12,7 +12,6 @@
 #include <random>
 #include <vector>
 
-#include "foundation/hls_rvb.h"        // Get_HLS_RGB
 #include "foundation/interpolation.h"  // IN_Between_longint_RGB
 #include "model/font_ob2.h"            // elementlist
 #include "model/index_color.h"         // T_Col_point_couleur
@@ -131,16 +130,8 @@ void o_tabpt::affiche_paint_when_multi_color(HDC dc, tforme_color* style) {
   const std::int32_t n = Npt_16();
   if (!dc || !forme || !forme->is_a_color_list || !tab || n < 2) return;
   const std::vector<Gdiplus::PointF> courbe = rozo::courbe_des_couleurs(*forme->is_a_color_list);
-  const std::int32_t m = std::int32_t(courbe.size());
-  if (m == 0) return;
-  // Colour of point i (1-based). The index reaches past the curve's end
-  // for the last point (i = n): it is held at the curve's last point.
-  auto teinte = [&](std::int32_t i) -> COLORREF {
-    const std::int32_t index = std::clamp(std::max(rond(double(i) / (n - 1) * m), 1), 1, m);
-    std::int32_t h = rond(courbe[std::size_t(index - 1)].Y * 360.0 / 120.0 + forme->Colorimetrie) % 360;
-    if (h < 0) h += 360;
-    return Get_HLS_RGB(h, forme->Luminosite, forme->Contraste);
-  };
+  if (courbe.empty()) return;
+  auto teinte = [&](std::int32_t i) -> COLORREF { return rozo::teinte_multicolore(*forme, courbe, i, n); };
   const double e = style->epaisseur, went = style->epaisseur_went;
 
   // The segments i -> i + 1 (1-based) with their widths (twips) at both

@@ -12,6 +12,7 @@
 
 class TForme;
 class elementlist;
+class tforme_tab;
 
 namespace rozo {
 
@@ -102,6 +103,12 @@ void rozo_graphic_circular_gradiant(Gdiplus::Graphics* g, const o_tabpt& t, tfor
 // through its nodes) and flattened; its y values give the hues. Shared by
 // the GDI and GDI+ multi-colour strokes.
 std::vector<Gdiplus::PointF> courbe_des_couleurs(const elementlist& list);
+// The colour of point i (1-based) of a multi-colour stroke of n points: the
+// hue read on the flattened colour curve at the point's place (held at the
+// curve's last point past its end, for the last point), turned by the
+// shape's colorimetry, in its lightness and contrast. `courbe` is not empty.
+std::uint32_t teinte_multicolore(const tforme_tab& forme, const std::vector<Gdiplus::PointF>& courbe, std::int32_t i,
+                                 std::int32_t n);
 
 // State of the walk along one segment of the multi-colour stroke, GDI or
 // GDI+ (each painter reads its own device: `adc` or `gr`).

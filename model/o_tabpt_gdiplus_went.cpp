@@ -237,21 +237,23 @@ std::vector<Gdiplus::PointF> rozo::courbe_des_couleurs(const elementlist& list) 
   return out;
 }
 
+std::uint32_t rozo::teinte_multicolore(const tforme_tab& forme, const std::vector<Gdiplus::PointF>& courbe,
+                                       std::int32_t i, std::int32_t n) {
+  const std::int32_t m = std::int32_t(courbe.size());
+  const std::int32_t index = std::clamp(std::max(rond(double(i) / (n - 1) * m), 1), 1, m);
+  std::int32_t h = rond(courbe[std::size_t(index - 1)].Y * 360.0 / 120.0 + forme.Colorimetrie) % 360;
+  if (h < 0) h += 360;
+  return Get_HLS_RGB(h, forme.Luminosite, forme.Contraste);
+}
+
 void o_tabpt::affiche_rozo_when_multi_color(Gdiplus::Graphics* g, tforme_color* style, float scale) {
   auto* forme = dynamic_cast<tforme_tab*>(style);
   if (!g || !forme || !forme->is_a_color_list || !tab || scale == 0) return;
   const std::int32_t n = Npt_16();
   if (n < 3) return;
   const std::vector<Gdiplus::PointF> courbe = rozo::courbe_des_couleurs(*forme->is_a_color_list);
-  const std::int32_t m = std::int32_t(courbe.size());
-  if (m == 0) return;
-  // Colour of point i (1-based).
-  auto teinte = [&](std::int32_t i) {
-    const std::int32_t index = std::clamp(std::max(rond(double(i) / (n - 1) * m), 1), 1, m);
-    std::int32_t h = rond(courbe[std::size_t(index - 1)].Y * 360.0 / 120.0 + forme->Colorimetrie) % 360;
-    if (h < 0) h += 360;
-    return Get_HLS_RGB(h, forme->Luminosite, forme->Contraste);
-  };
+  if (courbe.empty()) return;
+  auto teinte = [&](std::int32_t i) { return rozo::teinte_multicolore(*forme, courbe, i, n); };
   const double e = style->epaisseur, went = style->epaisseur_went;
 
   // The segments i -> i + 1 (1-based) with their widths at both ends.
