@@ -15,7 +15,7 @@
 #include "bitmap/forme_bitmap.h"        // Tforme_TBitMap
 #include "bitmap/readtiff.h"            // LoadTiffFromFile
 #include "bitmap/targa.h"               // LoadFromFileX
-#include "bitmap/u_two_trans.h"         // TStringList_Unique
+#include "foundation/u_two_trans.h"         // TStringList_Unique
 #include "foundation/unit_initialisation.h"  // rec_ouvrir_des_jpeg
 #include "foundation/wutil_exec.h"   // ExecuteWait_pchar
 #include "foundation/wutil_files.h"  // Generer_un_nom_de_fichier_temporaire, File_Copy
