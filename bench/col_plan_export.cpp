@@ -14,9 +14,9 @@
 #include <string>
 
 #include "dessin_genere.h"
-#include "io/dxf_file.h"
-#include "io/inkscape_stream.h"
-#include "io/postscript.h"
+#include "model/dxf_file.h"
+#include "model/inkscape_stream.h"
+#include "model/postscript.h"
 #include "model/col_plan.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "bitmap/u_two_trans.h"  // nombre_de_coeur_impose
+#include "foundation/u_two_trans.h"  // nombre_de_coeur_impose
 #include "dessin_genere.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/test_api.h"

@@ -17,9 +17,9 @@
 #include <string>
 #include <vector>
 
-#include "io/dxf_file.h"
-#include "io/postscript.h"
-#include "io/pov_stream.h"
+#include "model/dxf_file.h"
+#include "model/postscript.h"
+#include "model/pov_stream.h"
 #include "model/o_tabpt.h"
 #include "model/tforme_color.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "bitmap/export_images.h"  // Calculer_le_masque_de_transparence
-#include "bitmap/u_two_trans.h"    // nombre_de_coeur_impose
+#include "foundation/u_two_trans.h"    // nombre_de_coeur_impose
 #include "dessin_genere.h"
 #include "platform/codecs/pngimage.h"
 #include "platform/vcl/graphics.h"

@@ -37,7 +37,7 @@
 #include <functional>
 #include <vector>
 
-#include "bitmap/u_two_trans.h"  // use_band_worker_stacks
+#include "foundation/u_two_trans.h"  // use_band_worker_stacks
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/u_fast_bitmap_db.h"
 #include "model/index_color.h"

@@ -14,7 +14,7 @@
 #include <cstdint>  // int32_t, uint8_t, uint32_t
 
 #include "bitmap/forme_bitmap_effets.h"  // TEST_Estomper
-#include "bitmap/u_two_trans.h"   // TThread_appliquer_a_une_image, image_travail_*
+#include "foundation/u_two_trans.h"   // TThread_appliquer_a_une_image, image_travail_*
 #include "model/tool_defaults.h"  // Trec_sphere
 #include "platform/base/types.h"  // COLORREF, TRect, TPoint
 

@@ -6,8 +6,8 @@
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/pixels_rvb.h"
 #include "foundation/u_fast_bitmap.h"
-#include "io/postscript.h"         // TPostScript
-#include "io/scribus_stream.h"     // TStream_scribus, Scribus_nombre
+#include "model/postscript.h"         // TPostScript
+#include "model/scribus_stream.h"     // TStream_scribus, Scribus_nombre
 #include "model/tforme_color.h"    // brosse_courante, couleur_pinceau_courante
 #include "model/tool_defaults.h"   // ppr.Rec_dess
 #include "model/u_object.h"        // metalist

@@ -9,7 +9,7 @@
 #include <functional>  // progress
 #include <string>
 
-#include "bitmap/u_two_trans.h"      // TThread_appliquer_a_une_image
+#include "foundation/u_two_trans.h"      // TThread_appliquer_a_une_image
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "platform/codecs/picture.h"   // TProgressEvent
 #include "platform/vcl/forward.h"      // TBitmap

@@ -5,7 +5,7 @@
 
 #include "bitmap/flou_gaussien.h"        // Appliquer_flou_gaussien
 #include "bitmap/forme_bitmap.h"
-#include "bitmap/u_two_trans.h"          // Affiche_une_ligne_de_progression
+#include "foundation/u_two_trans.h"          // Affiche_une_ligne_de_progression
 #include "files/fichiers_fwd.h"          // Ouvrir_avec_de_multiple_programme
 #include "foundation/interpolation.h"    // IN_Between_longint_RGB, IN_Between_longint_HLS
 #include "foundation/pascal_math.h"      // pas_round

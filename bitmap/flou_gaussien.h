@@ -4,7 +4,7 @@
 
 #include <cstdint>  // int32_t, uint8_t
 
-#include "bitmap/u_two_trans.h"  // TThread_appliquer_a_une_image
+#include "foundation/u_two_trans.h"  // TThread_appliquer_a_une_image
 
 class TBitmap;
 

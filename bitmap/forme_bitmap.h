@@ -25,9 +25,8 @@
 #include <memory>   // unique_ptr
 #include <string>
 
-#include "bitmap/forme_bitmap_fwd.h"
 #include "bitmap/forme_bitmap_effets.h"  // TFilter_color, Tlimitation_couleur
-#include "bitmap/u_two_trans.h"  // TStringList_Unique, Tmemorystream_with_memory, TThread_appliquer_a_une_image
+#include "foundation/u_two_trans.h"  // TStringList_Unique, Tmemorystream_with_memory, TThread_appliquer_a_une_image
 #include "model/wformes.h"       // TForme
 
 class TBitmap;
@@ -218,6 +217,15 @@ class Tforme_TBitMap : public TForme {
 // byte two uppercase hexadecimal digits and a blank, but for the 32nd of a
 // line; the last line holds what remains.
 void Ecrire_en_lignes_hexadecimales(TStream* stream, const std::uint8_t* octets, std::int64_t n);
+
+// The readers (io/image_lue.h) and the object model
+// (model/forme_bitmap_services.h) reach the bitmap shape through hooks:
+// installer_la_forme_bitmap sets them all. It runs when this unit is part of
+// the program (any program that can hold a bitmap shape) and again from the
+// shell's start-up; the two parts are installed by their own units.
+void installer_la_forme_bitmap();
+void installer_la_forme_bitmap_lue();          // forme_bitmap_lue.cpp
+void installer_les_services_forme_bitmap();    // forme_bitmap_symetrie.cpp
 
 // ---- the blend of a see-through image -------------------------------------------------
 

@@ -15,7 +15,7 @@
 #include <cstdint>  // int32_t, uint8_t, uint32_t
 #include <functional>
 
-#include "bitmap/u_two_trans.h"       // TThread_appliquer_a_une_image, image_travail_*
+#include "foundation/u_two_trans.h"       // TThread_appliquer_a_une_image, image_travail_*
 #include "platform/base/types.h"      // COLORREF, HWND, LongBool
 
 // ---- 1. kinds --------------------------------------------------------------------------

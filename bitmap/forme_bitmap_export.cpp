@@ -17,9 +17,9 @@
 #include "framework/color_button.h"         // palette_couleurs
 #include "framework/help_pages.h"           // Show_horloge_curseur
 #include "framework/wbase.h"                // TWinbase::Erreur
-#include "io/inkscape_stream.h"             // TInkscapeStream
-#include "io/postscript.h"                  // TPostScript, rec_postscript
-#include "io/record_svg.h"                  // rec_svg
+#include "model/inkscape_stream.h"             // TInkscapeStream
+#include "model/postscript.h"                  // TPostScript, rec_postscript
+#include "model/export_options.h"                  // rec_svg
 #include "model/deformations.h"             // node_tree_objet
 #include "platform/codecs/jpeg.h"           // TJPEGImage
 #include "platform/gdi/gdi.h"               // InvalidateRect

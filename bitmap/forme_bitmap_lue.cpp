@@ -1,6 +1,6 @@
 // The bitmap shape rebuilt from the values a native reader gathered.
 
-#include "bitmap/forme_bitmap_lue.h"
+#include "io/image_lue.h"
 
 #include <algorithm>  // min
 #include <memory>
@@ -65,9 +65,7 @@ bool charger(const Timage_lue& lu, TBitmap& image) {
   return false;
 }
 
-}  // namespace
-
-TForme* Creer_une_image_lue(const Timage_lue& lu) {
+TForme* Creer_la_forme_bitmap_lue(const Timage_lue& lu) {
   auto image = std::make_unique<TBitmap>();
   try {
     if (!charger(lu, *image)) return nullptr;
@@ -94,3 +92,7 @@ TForme* Creer_une_image_lue(const Timage_lue& lu) {
   else if (lu.tourner == 3) f->bitmap_rotate_180(nullptr);
   return f.release();
 }
+
+}  // namespace
+
+void installer_la_forme_bitmap_lue() { creation_image_lue = Creer_la_forme_bitmap_lue; }

@@ -5,10 +5,13 @@
 #include <typeinfo>  // typeid
 
 #include "bitmap/forme_bitmap.h"
+#include "model/forme_bitmap_services.h"  // services_forme_bitmap
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "platform/vcl/graphics.h"     // TBitmap
 
-void symetrie_d_une_forme_bitmap(TForme* forme, HWND fenetre, std::int32_t genre, std::int32_t axe) {
+namespace {
+
+void symetrie_en_place(TForme* forme, HWND fenetre, std::int32_t genre, std::int32_t axe) {
   auto* f = dynamic_cast<Tforme_TBitMap*>(forme);
   if (f == nullptr || (genre != 2 && genre != 3)) return;
   const bool gauche_droite = genre == 3;
@@ -25,7 +28,14 @@ void symetrie_d_une_forme_bitmap(TForme* forme, HWND fenetre, std::int32_t genre
   }
 }
 
-TBitmap* image_de_la_forme_bitmap(TForme* forme) {
+TBitmap* image_de_cette_forme(TForme* forme) {
   if (forme == nullptr || typeid(*forme) != typeid(Tforme_TBitMap)) return nullptr;
   return static_cast<Tforme_TBitMap*>(forme)->BitMap.get();
+}
+
+}  // namespace
+
+void installer_les_services_forme_bitmap() {
+  services_forme_bitmap.symetrie = symetrie_en_place;
+  services_forme_bitmap.image = image_de_cette_forme;
 }

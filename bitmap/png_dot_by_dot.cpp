@@ -3,7 +3,7 @@
 
 #include "bitmap/png_dot_by_dot.h"
 
-#include "bitmap/u_two_trans.h"       // progress_services: the colour window
+#include "foundation/u_two_trans.h"       // progress_services: the colour window
 #include "foundation/u_fast_bitmap.h"
 #include "framework/help_pages.h"     // setcursor_wait
 #include "framework/message_box.h"

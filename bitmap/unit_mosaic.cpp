@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "bitmap/forme_bitmap.h"             // Tforme_TBitMap
-#include "bitmap/u_two_trans.h"              // the band workers
+#include "foundation/u_two_trans.h"              // the band workers
 #include "foundation/u_fast_bitmap.h"        // TFastBitmap2
 #include "foundation/unit_initialisation.h"  // rec_ouvrir_des_jpeg, rec_mosaique
 #include "framework/num_edit.h"              // TNumEdit, TNumEdit_plus_moins

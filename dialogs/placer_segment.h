@@ -13,7 +13,7 @@
 
 #include "dialogs/cadre_button.h"    // Tombre_direction_button
 #include "framework/help_dialogs.h"  // TDialup
-#include "framework/gradient_editor.h"  // T_button_owner_rozo
+#include "model/gradient_editor.h"  // T_button_owner_rozo
 
 class TNumEdit_plus_moins;
 

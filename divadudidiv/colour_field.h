@@ -9,7 +9,7 @@
 
 #include <cstdint>  // int32_t
 
-#include "bitmap/u_two_trans.h"        // TThread_appliquer_a_une_image
+#include "foundation/u_two_trans.h"        // TThread_appliquer_a_une_image
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "platform/base/types.h"       // HDC, HBITMAP
 

@@ -2,7 +2,7 @@
 
 #include <string>  // texts
 
-#include "bitmap/u_two_trans.h"          // TCPU
+#include "foundation/u_two_trans.h"          // TCPU
 #include "divadudidiv/picker_window.h"   // the owner
 #include "foundation/pascal_math.h"      // pas_div
 #include "platform/gdi/gdi.h"

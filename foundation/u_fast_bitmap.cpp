@@ -16,10 +16,10 @@
 #include <new>        // std::bad_alloc
 #include <numbers>    // std::numbers::pi
 
+#include "foundation/boite_de_message.h"  // boite_de_message
 #include "foundation/interpolation.h"  // IN_Between_longint_RGB
 #include "foundation/u_fast_bitmap_p.h"
 #include "foundation/utile.h"  // distance
-#include "framework/message_box.h"  // MessageBox
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/exceptions.h"
 #include "platform/vcl/graphics.h"
@@ -34,7 +34,9 @@ namespace {
 // The report of a picture too large to convert for pixel access: string
 // 8204 of the program's table ("Fichier trop volumineux."), in a stop box
 // with OK and Cancel, owned by `owner`.
-void report_too_large(HWND owner) { MessageBox(owner, 8204, MB_ICONSTOP | MB_OKCANCEL); }
+void report_too_large(HWND owner) {
+  if (boite_de_message != nullptr) boite_de_message(owner, 8204, MB_ICONSTOP | MB_OKCANCEL);
+}
 
 COLORREF read_bgr(const std::uint8_t* p) { return RGB(p[2], p[1], p[0]); }
 

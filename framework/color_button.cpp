@@ -13,7 +13,7 @@
 #include "foundation/hls_rvb.h"      // RGB_to_CMYB
 #include "foundation/pascal_math.h"  // pas_round
 #include "framework/help_pages.h"    // Curseur_du_programme
-#include "model/tforme_color.h"      // brosse_courante, brosse_seconde_courante
+#include "framework/brosses_courantes.h"  // brosse_courante, brosse_seconde_courante
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/contnrs.h"
 #include "platform/win/win.h"

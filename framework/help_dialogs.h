@@ -16,8 +16,8 @@
 #include "framework/wcontrol.h"  // Tbutton
 #include "framework/wdialog.h"   // TDialog, TDialup
 
-class T_define_gradian;           // framework/gradient_editor.h
-class T_previsu_linear_gradiant;  // framework/gradient_editor.h
+class T_define_gradian;           // model/gradient_editor.h
+class T_previsu_linear_gradiant;  // model/gradient_editor.h
 
 // Help indexes of the three buttons every help dialog carries (their
 // bubble texts are string-table entries of these numbers).

@@ -16,7 +16,6 @@
 
 #include "foundation/pascal_math.h"   // pas_round
 #include "foundation/wutil_files.h"   // get_exe_path
-#include "framework/line_styles.h"    // the sample pictures built and freed here
 #include "framework/message_box.h"    // LoadString
 #include "platform/system/paths.h"    // GetWindowsDirectoryA
 #include "platform/system/handles.h"  // CloseHandle
@@ -173,9 +172,6 @@ void Done_cursor() {
   c.par_nom.clear();
   for (HCURSOR& h : c.horloge) h = nullptr;
   c.charges = false;
-  Done_bitmap_predefinis();
-  Done_bitmap_style_ligne();
-  Done_bitmaps_traits();
 }
 
 HCURSOR Curseur_du_programme(const std::string& nom) {
@@ -220,12 +216,6 @@ void clear_haide_diagnostics() {
 
 // ---- 5. start-up and end ------------------------------------------------------------------------
 
-void haide_initialization() {
-  Init_cursor();
-  Init_bitmap_predefinis();
-  Lecture_section_ini_gradian();
-  Init_bitmap_style_ligne();
-  Init_bitmaps_traits();
-}
+void haide_initialization() { Init_cursor(); }
 
 void haide_finalization() { Done_cursor(); }

@@ -38,8 +38,7 @@ std::string Aide_command_line_by_string(const char* page);
 // 9900 to 9907, the hourglass frames) and the system cursors. A name without
 // a resource keeps a null handle, which SetCursor accepts.
 void Init_cursor();
-// Destroys the program's own cursors (not the system ones), then frees the
-// sample pictures of the line styles and gradients.
+// Destroys the program's own cursors (not the system ones).
 void Done_cursor();
 // The cursor loaded for that resource name ("HELP_CURSOR", "CU_HORL_06",
 // "9903"...); the system cursor for "IDC_ARROW", "IDC_IBEAM", "IDC_WAIT",
@@ -74,9 +73,9 @@ void clear_haide_diagnostics();  // tests: report again
 
 // ---- 5. start-up and end -------------------------------------------------------------
 
-// The unit's start-up, in order: the cursors, the ten gradient sample
-// pictures, the stored gradients, the line-style pictures, the ten line
-// samples. Run once at program start, after the preferences.
+// The unit's start-up: the cursors. Run once at program start, after the
+// preferences; the sample pictures of the line styles and gradients follow
+// (line_styles_initialization, model/line_styles.h).
 void haide_initialization();
 // The unit's end: Done_cursor.
 void haide_finalization();

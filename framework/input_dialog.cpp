@@ -7,7 +7,6 @@
 #include "foundation/wutil.h"        // IntToStr
 #include "foundation/wutil_fonts.h"  // Get_MakeDefaultFont
 #include "framework/message_box.h"   // LoadString
-#include "model/u_object.h"          // metalist, node
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/classes.h"
 #include "platform/win/controls.h"
@@ -19,15 +18,6 @@ namespace {
 constexpr const char* kSectionPreference = "Préférence";
 constexpr std::uint16_t kCleTaille = 431;  // "zib size"
 constexpr std::uint16_t kCleFonte = 70;    // "Sélectionner une fonte"
-
-// One face name of the font list.
-class T_nom_de_fonte : public node {
- public:
-  explicit T_nom_de_fonte(std::string n) : nom(std::move(n)) {}
-  node* Clone() override { return new T_nom_de_fonte(nom); }
-  std::string Get_name() override { return nom; }
-  std::string nom;
-};
 
 std::string cle(std::uint16_t id) {
   char buffer[256] = {};
@@ -77,14 +67,12 @@ TInputDialog::TInputDialog(TWinbase* owner, const char* caption, const char* pre
       show_fonte(afficher_fontes) {
   if (show_fonte) {
     ComboBox_font = new Tcombobox(this, kFontes, 200, -1);
-    col_font = new metalist();
   }
   new Tstatic(this, kPremierPrompt, 0);
 }
 
 TInputDialog::~TInputDialog() {
   if (hwindow != nullptr && IsWindow(hwindow)) KillTimer(hwindow, kTimer);
-  delete col_font;
 }
 
 void TInputDialog::ajouter_fonte(const char* face) {
@@ -93,13 +81,12 @@ void TInputDialog::ajouter_fonte(const char* face) {
     else ++index_string_selectionner;
   }
   if (ComboBox_font != nullptr) ComboBox_font->AddString(face);
-  if (col_font != nullptr) col_font->insert(new T_nom_de_fonte(face));
+  if (show_fonte) col_font.emplace_back(face);
 }
 
 std::string TInputDialog::nom_de_fonte(std::int32_t index) const {
-  if (col_font == nullptr) return {};
-  node* n = col_font->at(index);
-  return n != nullptr ? n->Get_name() : std::string();
+  if (index < 0 || std::size_t(index) >= col_font.size()) return {};
+  return col_font[std::size_t(index)];
 }
 
 void TInputDialog::Setupwindow() {
@@ -120,7 +107,7 @@ void TInputDialog::Setupwindow() {
     ShowWindow(GetDlgItem(hwindow, kTailles), SW_HIDE);
   }
 
-  if (show_fonte && ComboBox_font != nullptr && col_font != nullptr && col_font->count() == 0) {
+  if (show_fonte && ComboBox_font != nullptr && col_font.empty()) {
     RegGetPrivateProfileString(kSectionPreference, cle(kCleFonte).c_str(), "arial", current_font,
                                sizeof current_font - 1);
     bool_font_found = false;

@@ -8,12 +8,13 @@
 // (section "Préférence", keys "zib size" and "Sélectionner une fonte").
 
 #include <cstdint>  // int32_t, uint16_t
+#include <string>
+#include <vector>   // the face names
 
 #include "framework/wcontrol.h"  // Tcombobox, Tstatic
 #include "framework/wdialog.h"   // TDialog
 #include "platform/win/controls.h"  // DRAWITEMSTRUCT
 
-class metalist;  // model/u_object.h
 
 class TInputDialog : public TDialog {
  public:
@@ -46,7 +47,7 @@ class TInputDialog : public TDialog {
   char current_font[101] = {};         // the remembered font name
   std::int32_t index_string_selectionner = 0;  // its position among the fonts listed
   bool bool_font_found = false;
-  metalist* col_font = nullptr;        // the face names in the combo box's order; owned
+  std::vector<std::string> col_font;   // the face names in the combo box's order
   std::int32_t atimer = 0;             // the refresh timer's identifier
 
   void Setupwindow() override;

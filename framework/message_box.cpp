@@ -4,6 +4,7 @@
 
 #include <string>  // texts
 
+#include "foundation/boite_de_message.h"  // boite_de_message
 #include "platform/win/dialogs.h"    // MessageBoxA
 #include "platform/win/resources.h"  // LoadStringA
 #include "platform/win/win.h"
@@ -88,3 +89,11 @@ std::int32_t MessageBox_printf(HWND owner, std::uint16_t id, std::uint16_t type,
   const std::string format = texte_de_la_table(id, 1024);
   return montrer(owner, premiers_caracteres(formater(format, text != nullptr ? text : ""), 1024), type);
 }
+
+void installer_les_boites_de_message() { boite_de_message = MessageBox; }
+
+namespace {
+
+const bool boites_de_message_installees = (installer_les_boites_de_message(), true);
+
+}  // namespace

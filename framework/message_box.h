@@ -26,3 +26,7 @@ std::int32_t MessageBox_PC(HWND owner, const char* text, std::uint16_t type);
 // its one "%s" (a format without "%s" is shown unchanged), at most 1024
 // characters of result, in a box.
 std::int32_t MessageBox_printf(HWND owner, std::uint16_t id, std::uint16_t type, const char* text);
+
+// Hands MessageBox to the foundation's reports (foundation/boite_de_message.h).
+// Runs when this unit is linked in and again from the shell's start-up.
+void installer_les_boites_de_message();

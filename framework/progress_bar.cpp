@@ -6,11 +6,13 @@
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/wutil.h"        // wutil::GetTickCount, IntToStr
 #include "framework/help_pages.h"    // setcursor_wait
-#include "model/tool_defaults.h"     // ppr.Col_Barre_Tempo
+#include "platform/vcl/classes.h"    // TStringList
 #include "platform/gdi/gdi.h"
 #include "platform/win/resources.h"  // LoadStringA
 #include "platform/win/win.h"
 #include "shell/unit_status_fwd.h"  // Unit_status
+
+TStringList* const* libelles_de_la_barre_tempo = nullptr;
 
 namespace {
 
@@ -26,9 +28,8 @@ std::int32_t arrondi(long double x) { return static_cast<std::int32_t>(pas_round
 std::string libelle(std::int32_t identifier, const char* text) {
   if (identifier >= Barre_Tempo::kPremierLibelle && identifier <= Barre_Tempo::kDernierLibelle) {
     const int index = identifier - Barre_Tempo::kPremierLibelle;
-    if (ppr.Col_Barre_Tempo != nullptr && index < ppr.Col_Barre_Tempo->Count()) {
-      return ppr.Col_Barre_Tempo->Strings(index);
-    }
+    const TStringList* liste = libelles_de_la_barre_tempo != nullptr ? *libelles_de_la_barre_tempo : nullptr;
+    if (liste != nullptr && index < liste->Count()) return liste->Strings(index);
     char buffer[256] = {};
     LoadStringA(nullptr, static_cast<UINT>(identifier), buffer, sizeof buffer);
     return buffer;

@@ -76,3 +76,10 @@ class Barre_Tempo : public TObject {
 // three digits on (523 -> "5'23", 4523 -> "45'23", 7 -> "7"); from a minute
 // on minutes ":" seconds "'" hundredths (12530 -> "2:05'30"). No seconds mark.
 std::string texte_du_temps_restant(std::int32_t centiemes);
+
+class TStringList;
+// Where the action names 9000..9026 are kept once the tool defaults unit has
+// read them (ppr.Col_Barre_Tempo, model/tool_defaults.h): it points this at
+// its list when it reads them. Unset, or while that list is nil, the bar
+// takes the same texts from the string table.
+extern TStringList* const* libelles_de_la_barre_tempo;

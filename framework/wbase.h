@@ -44,6 +44,7 @@
 
 #include <cstdint>  // int32_t, uint16_t
 #include <string>   // Erreur, class names
+#include <typeinfo>  // type_info: the class Contient_des_sliders looks for
 
 #include "platform/base/types.h"   // HWND, HDC, TRect, TMessage, LongBool
 #include "platform/vcl/classes.h"  // TCollectionItem
@@ -463,6 +464,11 @@ class TRect_Window : public Twindow {
 // The last two objects FindWindow found in Window_list (shell/app_zizire.h),
 // and which entry the next find fills (false: the second one). Both are
 // cleared whenever a window object is destroyed.
+// The exact class Contient_des_sliders looks for: the gradient editor
+// (model/gradient_editor.h, T_define_gradian) names itself here when it
+// makes a control; until then no child can be one.
+extern const std::type_info* type_de_l_editeur_de_degrade;
+
 extern TWinbase* Window_cache[2];
 extern bool Window_cache_toggle;
 

@@ -6,7 +6,6 @@
 
 #include "framework/wbase.h"
 
-#include "framework/gradient_editor.h"  // T_define_gradian
 #include "framework/help_bubble.h"      // Show_Short_Help_box
 #include "framework/wcontrol.h"         // Tcontrol, Tcheckbox, Tradiobutton
 #include "framework/wdialog.h"          // TAnc_Dialog
@@ -80,11 +79,13 @@ void TWinbase::call_help_for_this_id(std::int32_t identifiant) {
   }
 }
 
+const std::type_info* type_de_l_editeur_de_degrade = nullptr;
+
 LongBool TWinbase::Contient_des_sliders() {
-  if (childlist == nullptr) return 0;
+  if (childlist == nullptr || type_de_l_editeur_de_degrade == nullptr) return 0;
   for (int i = 0; i < childlist->Count(); ++i) {
     TWinbase* c = enfant(childlist, i);
-    if (c != nullptr && typeid(*c) == typeid(T_define_gradian)) return -1;
+    if (c != nullptr && typeid(*c) == *type_de_l_editeur_de_degrade) return -1;
   }
   return 0;
 }

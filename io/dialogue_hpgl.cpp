@@ -3,7 +3,7 @@
 
 #include "framework/num_edit.h"     // TNumEdit
 #include "framework/wcontrol.h"     // Tcheckbox
-#include "io/hpgl_options.h"        // rec_hpgl
+#include "model/hpgl_options.h"        // rec_hpgl
 #include "platform/win/dialogs.h"   // MapDialogRect
 #include "platform/win/win.h"       // GetWindowRect
 

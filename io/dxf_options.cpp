@@ -1,6 +1,6 @@
 #include "io/dxf_options.h"
 
-#include "io/dxf_file.h"  // rec_dxf, Lire_les_options_dxf, Ecrire_les_options_dxf
+#include "model/dxf_file.h"  // rec_dxf, Lire_les_options_dxf, Ecrire_les_options_dxf
 
 void dxf_options_initialization() {
   rec_dxf.bool_exporter_autocad = -1;

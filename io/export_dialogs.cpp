@@ -20,9 +20,9 @@
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_d_enregistrement
 #include "foundation/uregedit.h"
 #include "framework/num_edit.h"
-#include "io/dxf_file.h"               // rec_dxf
-#include "io/postscript.h"             // rec_postscript
-#include "io/processing_stream.h"      // the sketch writers' choice
+#include "model/dxf_file.h"               // rec_dxf
+#include "model/postscript.h"             // rec_postscript
+#include "model/processing_stream.h"      // the sketch writers' choice
 #include "model/document_export_services.h"
 #include "model/path_export_services.h"  // coefficient_epaisseur_svg
 #include "platform/gdi/gdi.h"          // the compatible bitmap of the PNG size
@@ -36,9 +36,7 @@
 
 // ---- 1. records and settings ---------------------------------------------------------------
 
-T_record_svg rec_svg;
 TRec_png rec_png;
-Trec_transfert_Processing_data rec_processing;
 TIf_who_choose_Transparency rec_transparency;
 Trecord_export_gml rec_gml;
 LongBool Application_sans_fond = 0;

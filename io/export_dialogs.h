@@ -15,7 +15,7 @@
 #include "framework/color_button.h"  // Tcolor_degra_button
 #include "framework/wcontrol.h"      // TListBoxTransfer, TScrollBarTransfer
 #include "framework/wdialog.h"       // TDialog
-#include "io/export_dialogs_state.h"  // T_record_svg, Trec_transfert_Processing_data
+#include "model/export_options.h"  // T_record_svg, Trec_transfert_Processing_data
 
 class TNumEdit;
 class TStringList;

@@ -10,7 +10,8 @@
 #include "dialogs/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "foundation/wutil.h"          // maintenant_ms
 #include "io/imporato_p.h"
-#include "io/imporato_services.h"
+#include "foundation/ligne_courante.h"
+#include "model/lecture_ato_state.h"  // noir_et_blanc, couleur_de_bordure_lue, the reading switches
 #include "model/col_plan.h"    // tcol_plan, TCalque, Tannuler_list
 #include "model/guides.h"      // Tcollec_guide
 #include "model/index_color.h" // tindex_waste

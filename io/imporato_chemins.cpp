@@ -7,7 +7,7 @@
 
 #include "io/imporato.h"
 #include "io/imporato_p.h"
-#include "io/imporato_services.h"
+#include "foundation/ligne_courante.h"
 #include "model/col_dessin.h"     // tcol_dessin_main
 #include "model/font_ob2.h"       // elementlist
 #include "model/noeuds_chemin.h"  // Creer_noeud_du_mot, TestNode

@@ -6,7 +6,7 @@
 
 #include "io/imporato.h"
 #include "io/imporato_p.h"
-#include "io/imporato_services.h"
+#include "foundation/ligne_courante.h"
 #include "model/deformation_list.h"      // metadeform
 #include "model/deformations.h"          // the deformations
 #include "model/fitting_deformations.h"  // the deformations fitted to a frame

@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "bitmap/forme_bitmap_lue.h"  // Timage_lue, Creer_une_image_lue
+#include "io/image_lue.h"  // Timage_lue, Creer_une_image_lue
 #include "io/imporato.h"
 #include "io/imporato_p.h"
-#include "io/imporato_services.h"
+#include "foundation/ligne_courante.h"
 #include "model/wformes.h"  // TForme
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "io/imporato.h"
-#include "io/imporato_services.h"  // couper_a
+#include "foundation/ligne_courante.h"  // couper_a
 
 // Document sections (imporato_sections.cpp).
 // A guide line of the main loop; false when the line is none.

@@ -7,7 +7,7 @@
 
 #include "io/imporato.h"
 #include "io/imporato_p.h"
-#include "io/imporato_services.h"
+#include "foundation/ligne_courante.h"
 #include "model/index_color.h"  // T_Col_point_couleur, T_index_color
 #include "model/tformedk.h"
 

@@ -8,7 +8,7 @@
 #include <stdexcept>  // invalid_argument
 
 #include "io/imporato_p.h"
-#include "io/imporato_services.h"
+#include "foundation/ligne_courante.h"
 #include "model/col_rules.h"  // Tcol_rules, TUne_rules, TUne_Regle_pour_la_couleur
 #include "model/guides.h"     // Tcollec_guide and its guides
 #include "model/u_object.h"   // tindex

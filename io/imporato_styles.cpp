@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "io/imporato_p.h"
-#include "io/imporato_services.h"
+#include "foundation/ligne_courante.h"
 #include "model/index_color.h"   // T_Col_point_couleur, T_index_color
 #include "dialogs/var_nom_qualite.h"  // Tvar_nom_qualite and its kinds
 #include "model/tforme_color.h"  // tforme_color and its records

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/col_plan.h"         // tcol_plan, TCalque
+#include "model/decodage_bio.h"     // decodage_bio_memoire
 #include "model/guides.h"           // Tcollec_guide and its guides
 #include "model/wformes2.h"          // tforme_pavage
 #include "model/text_stream.h"      // Texte_depuis_ansi
@@ -233,3 +234,13 @@ bool lecture_et_decodage_bio_memoire(const void* data, std::int64_t size, tcol_p
   cible.plan = plan;
   return lecture_bio_memoire(data, size, cible);
 }
+
+void installer_le_decodage_bio() { decodage_bio_memoire = lecture_et_decodage_bio_memoire; }
+
+namespace {
+
+// Set as soon as the reader is linked in, so that every program that reads
+// the binary form also lists the undo steps it writes.
+const bool decodage_bio_installe = (installer_le_decodage_bio(), true);
+
+}  // namespace

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "bitmap/forme_bitmap_lue.h"  // Timage_lue, Creer_une_image_lue
+#include "io/image_lue.h"  // Timage_lue, Creer_une_image_lue
 #include "io/import_bio_p.h"
 #include "io/imporato.h"             // Lire_des_elements_ato
 #include "model/col_plan.h"          // TCalque, tcol_plan

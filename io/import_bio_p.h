@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "io/import_bio.h"
-#include "io/imporato_services.h"  // couper_a
+#include "foundation/ligne_courante.h"  // couper_a
 
 class metalist;
 class node;

@@ -2,7 +2,7 @@
 
 #include "framework/num_edit.h"  // TNumEdit_plus_moins
 #include "framework/wcontrol.h"  // Tcheckbox
-#include "io/pov_stream.h"       // rec_persistance
+#include "model/pov_stream.h"       // rec_persistance
 
 TDialog_persistance::TDialog_persistance(TWinbase* owner) : ThelpDialog(owner, 2024, 0) {
   // Creation order is the record's order: three switches, twelve numbers.

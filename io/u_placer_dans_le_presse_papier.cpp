@@ -2,14 +2,14 @@
 
 #include <new>  // bad_alloc
 
-#include "bitmap/progress_line_fwd.h"  // Affiche_une_ligne_de_progression
+#include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
 #include "foundation/pascal_math.h"    // pas_round
 #include "foundation/u_date.h"         // FGet_Date_heure
 #include "foundation/unity.h"          // Convertir_ce_numerique_en_string_separer_par_des_points
 #include "foundation/wutil.h"          // tabulation
 #include "foundation/wutil_clipboard.h"  // Copier_dans_le_presse_papier
 #include "framework/help_pages.h"      // setcursor_wait
-#include "io/k_dll.h"
+#include "model/k_dll.h"
 #include "platform/system/clock.h"     // GetTickCount
 #include "platform/vcl/tree_nodes.h"
 #include "platform/win/dialogs.h"      // MessageBoxA

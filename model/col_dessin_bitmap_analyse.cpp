@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "bitmap/forme_bitmap_fwd.h"    // image_de_la_forme_bitmap
+#include "model/forme_bitmap_services.h"    // image_de_la_forme_bitmap
 #include "foundation/u_fast_bitmap.h"   // TFastBitmap2
 #include "model/calque.h"               // TCalque::Ajouter_ce_segment_de_droite
 #include "model/col_dessin.h"

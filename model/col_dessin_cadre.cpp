@@ -12,7 +12,7 @@
 #include <thread>  // sleep_for
 #include <typeinfo>
 
-#include "bitmap/u_two_trans.h"    // TThread_appliquer_a_une_image, TSeulement_Wait
+#include "foundation/u_two_trans.h"    // TThread_appliquer_a_une_image, TSeulement_Wait
 #include "model/col_dessin.h"
 #include "model/col_rules.h"       // Tcol_rules
 #include "model/points.h"          // TDPoint, tresize

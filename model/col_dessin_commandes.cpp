@@ -6,7 +6,7 @@
 #include <cmath>      // lround, fabs
 #include <typeinfo>   // typeid
 
-#include "bitmap/u_two_trans.h"    // table_de_progression
+#include "foundation/u_two_trans.h"    // table_de_progression
 #include "foundation/relation.h"   // log_pouce_to_10mm
 #include "model/col_dessin.h"
 #include "model/col_rules.h"       // TUne_Regle_pour_la_couleur

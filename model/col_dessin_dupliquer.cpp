@@ -7,7 +7,7 @@
 #include <thread>  // sleep_for
 #include <vector>
 
-#include "bitmap/u_two_trans.h"  // Tmemorystream_with_memory, table_de_progression
+#include "foundation/u_two_trans.h"  // Tmemorystream_with_memory, table_de_progression
 #include "model/col_dessin.h"
 #include "model/text_stream.h"   // Ecrire_ligne_ansi
 #include "model/wformes.h"       // TForme

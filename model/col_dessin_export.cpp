@@ -5,8 +5,8 @@
 // (col_plan_export_*.cpp); each element writes its own body.
 
 #include "framework/progress_bar.h"  // Barre_Tempo
-#include "io/dxf_file.h"             // TDXF_File
-#include "io/postscript.h"           // TPostScript
+#include "model/dxf_file.h"             // TDXF_File
+#include "model/postscript.h"           // TPostScript
 #include "model/col_dessin.h"
 #include "model/wformes.h"           // TForme
 #include "shell/unit_status_fwd.h"   // Show_temps_d_evolution

@@ -13,8 +13,8 @@
 #include <typeinfo>
 #include <vector>
 
-#include "bitmap/forme_bitmap_fwd.h"  // symetrie_d_une_forme_bitmap
-#include "bitmap/progress_line_fwd.h"  // Affiche_une_ligne_de_progression
+#include "model/forme_bitmap_services.h"  // symetrie_d_une_forme_bitmap
+#include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
 #include "framework/help_pages.h"    // Show_horloge_curseur
 #include "framework/message_box.h"    // MessageBox
 #include "model/col_dessin.h"

@@ -13,13 +13,13 @@
 #include <ctime>    // localtime_r
 #include <typeinfo>
 
-#include "bitmap/u_two_trans.h"           // Tmemorystream_with_memory, Affiche_une_ligne_de_progression
+#include "foundation/u_two_trans.h"           // Tmemorystream_with_memory, Affiche_une_ligne_de_progression
 #include "foundation/fichier_temporaire.h"  // Tfichier_temporaire
 #include "foundation/pascal_math.h"       // pas_round
 #include "foundation/u_date.h"            // table_des_mois
 #include "foundation/uregedit.h"          // RegGetPrivateProfileString
 #include "framework/wbase.h"              // TWinbase::Erreur
-#include "io/import_bio.h"                // lecture_et_decodage_bio_memoire
+#include "model/decodage_bio.h"           // decodage_bio_memoire
 #include "dialogs/taille_doc_state.h"             // Rec_Taille_doc_partage: paper and frame colours
 #include "model/col_plan.h"
 #include "model/col_rules.h"              // Tcol_rules
@@ -331,7 +331,7 @@ void section_des_annuler(tcol_plan& plan, TStream* f, bool& erreur, HWND fenetre
     // Decoded from memory: no file beside the program, nothing shared
     // between two writers.
     tcol_plan brouillon;
-    if (lecture_et_decodage_bio_memoire(pas->Memory(), pas->Size(), &brouillon))
+    if (decodage_bio_memoire != nullptr && decodage_bio_memoire(pas->Memory(), pas->Size(), &brouillon))
       for (std::int32_t k = 0; k < brouillon.compte_tout_les_plans(); ++k)
         plan.Ecrire_le_calque(f, brouillon.calque(k), k == brouillon.index_actif, erreur, fenetre);
     Ecrire_ligne_ansi(f, "%");

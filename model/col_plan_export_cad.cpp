@@ -5,7 +5,7 @@
 #include <memory>     // unique_ptr
 
 #include "framework/progress_bar.h"  // Barre_Tempo
-#include "io/dxf_file.h"             // TDXF_File
+#include "model/dxf_file.h"             // TDXF_File
 #include "model/col_plan.h"
 #include "model/col_plan_export_p.h"
 #include "platform/vcl/streams.h"  // TFileStream

@@ -3,7 +3,7 @@
 // around the layers' collection writers; the streams write the heads,
 // dictionaries, plates and tails.
 
-#include "io/postscript.h"  // TPostScript, rec_postscript
+#include "model/postscript.h"  // TPostScript, rec_postscript
 #include "model/col_plan.h"
 #include "model/wformes.h"           // TForme
 #include "platform/vcl/sysutils.h"   // DecimalSeparator

@@ -6,10 +6,10 @@
 
 #include "framework/help_pages.h"    // Show_horloge_curseur
 #include "framework/progress_bar.h"  // Barre_Tempo
-#include "io/k_dll.h"                // DLL_Remplace_accent_par_des_lettre_sauf_espace
-#include "io/pov_stream.h"           // TpovStream, rec_persistance
-#include "io/scribus_stream.h"       // TStream_scribus
-#include "io/vml_writers.h"          // THtmStream, vml_put_start_html, vml_put_rgb
+#include "model/k_dll.h"                // DLL_Remplace_accent_par_des_lettre_sauf_espace
+#include "model/pov_stream.h"           // TpovStream, rec_persistance
+#include "model/scribus_stream.h"       // TStream_scribus
+#include "model/vml_writers.h"          // THtmStream, vml_put_start_html, vml_put_rgb
 #include "model/col_plan.h"
 #include "model/col_plan_export_p.h"
 #include "model/wformes.h"              // TForme

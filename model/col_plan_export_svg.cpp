@@ -9,9 +9,9 @@
 #include "framework/help_pages.h"    // Show_horloge_curseur
 #include "framework/message_box.h"   // MessageBox_PC
 #include "framework/progress_bar.h"  // Barre_Tempo
-#include "io/export_dialogs_state.h"  // rec_svg
-#include "io/inkscape_stream.h"      // TInkscapeStream
-#include "io/k_dll.h"                // DLL_Remplace_accent_par_des_lettre
+#include "model/export_options.h"  // rec_svg
+#include "model/inkscape_stream.h"      // TInkscapeStream
+#include "model/k_dll.h"                // DLL_Remplace_accent_par_des_lettre
 #include "model/col_plan.h"
 #include "model/col_plan_export_p.h"
 #include "model/wformes.h"               // TForme

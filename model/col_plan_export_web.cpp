@@ -9,9 +9,9 @@
 #include "foundation/wutil.h"          // Hexlongint_24bits
 #include "framework/help_pages.h"      // Show_horloge_curseur
 #include "framework/progress_bar.h"    // Barre_Tempo
-#include "io/export_dialogs_state.h"   // rec_processing, rec_canvas
-#include "io/k_dll.h"                  // DLL_Remplace_accent_par_des_lettre
-#include "io/processing_stream.h"      // TProcessing_Stream
+#include "model/export_options.h"   // rec_processing, rec_canvas
+#include "model/k_dll.h"                  // DLL_Remplace_accent_par_des_lettre
+#include "model/processing_stream.h"      // TProcessing_Stream
 #include "model/col_plan.h"
 #include "model/col_plan_export_p.h"
 #include "model/wformes.h"             // TForme

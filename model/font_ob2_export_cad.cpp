@@ -8,13 +8,13 @@
 
 #include "foundation/kv_ini.h"  // distance_point_de_controle
 #include "foundation/u_fast_bitmap_db.h"  // PTStyle
-#include "io/ai_stream.h"
-#include "io/dxf_file.h"
-#include "io/hpgl_options.h"  // rec_hpgl
-#include "io/postscript.h"
-#include "io/pov_stream.h"
-#include "io/scribus_stream.h"
-#include "io/vml_writers.h"
+#include "model/ai_stream.h"
+#include "model/dxf_file.h"
+#include "model/hpgl_options.h"  // rec_hpgl
+#include "model/postscript.h"
+#include "model/pov_stream.h"
+#include "model/scribus_stream.h"
+#include "model/vml_writers.h"
 #include "model/font_ob2.h"
 #include "model/vrml_solids.h"  // Expoter_en_vrml
 #include "model/wformes.h"

@@ -9,9 +9,9 @@
 
 #include "foundation/u_fast_bitmap_db.h"  // PTStyle
 #include "foundation/wutil.h"             // Hexbyte, Real_to_pchar_format
-#include "io/inkscape_stream.h"
-#include "io/k_dll.h"  // DLL_Remplace_accent_par_des_lettre
-#include "io/processing_stream.h"
+#include "model/inkscape_stream.h"
+#include "model/k_dll.h"  // DLL_Remplace_accent_par_des_lettre
+#include "model/processing_stream.h"
 #include "model/font_ob2.h"
 #include "model/path_export_services.h"
 #include "model/tforme_color.h"

@@ -10,7 +10,7 @@
 #include "dialogs/dial_text_state.h"     // init_dial_text
 #include "foundation/pascal_math.h"     // pas_round
 #include "framework/help_pages.h"       // setcursor_wait
-#include "io/lecture_font_fwd.h"        // lire_font_dans_une_collection, reader_progress_display
+#include "model/lecture_font.h"        // lire_font_dans_une_collection, reader_progress_display
 #include "model/o_listtabpt.h"          // o_listtabpt
 #include "model/path_export_services.h" // coefficient_epaisseur_svg
 #include "model/tforme_color.h"         // tforme_color

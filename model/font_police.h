@@ -4,7 +4,7 @@
 // of eight values that drive the spacing between neighbouring letters.
 // The fonts are the ".fav" files of the folder "font32" beside the
 // program: the catalogue `font_catalogue` lists them at start-up by their
-// first line and a font is read (io/lecture_font_fwd.h) the first time a
+// first line and a font is read (model/lecture_font.h) the first time a
 // text asks for it. A text becomes one point array per character.
 //
 // Layout works in the one flattening buffer and transform

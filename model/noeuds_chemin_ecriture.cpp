@@ -10,7 +10,7 @@
 
 #include "foundation/marqueurs.h"      // demi_taille_point_controle
 #include "foundation/utile_text.h"     // I_chaine
-#include "io/dxf_file.h"               // TDXF_File::write_ligne_dxf
+#include "model/dxf_file.h"               // TDXF_File::write_ligne_dxf
 #include "model/noeuds_chemin.h"
 #include "shell/wregles_fwd.h"             // Quel_est_cette_distance
 #include "view/disque_window_commandes.h"  // croix_diagonales

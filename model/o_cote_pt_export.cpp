@@ -7,11 +7,11 @@
 #include <string>
 
 #include "foundation/pascal_math.h"  // pas_round
-#include "io/cotation_export.h"      // Text_cotation, Write_Font_Postscript
-#include "io/inkscape_stream.h"
-#include "io/luxart.h"  // texte_reel
-#include "io/postscript.h"
-#include "io/vml_writers.h"  // vml_ecrire
+#include "model/cotation_export.h"      // Text_cotation, Write_Font_Postscript
+#include "model/inkscape_stream.h"
+#include "model/luxart.h"  // texte_reel
+#include "model/postscript.h"
+#include "model/vml_writers.h"  // vml_ecrire
 #include "model/o_cote_pt.h"
 #include "platform/vcl/sysutils.h"  // FloatToStr
 

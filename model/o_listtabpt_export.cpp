@@ -11,9 +11,9 @@
 #include "foundation/interpolation.h"  // IN_Between, IN_Between_longint_RGB
 #include "foundation/pascal_math.h"    // pas_round
 #include "framework/help_pages.h"      // Show_horloge_curseur
-#include "io/ai_stream.h"              // TAI_Stream
-#include "io/cotation_export.h"
-#include "io/vml_writers.h"            // vml_put_*
+#include "model/ai_stream.h"              // TAI_Stream
+#include "model/cotation_export.h"
+#include "model/vml_writers.h"            // vml_put_*
 #include "model/index_color.h"         // T_Col_point_couleur
 #include "model/o_cote_pt.h"
 #include "model/o_listtabpt.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "io/dxf_file.h"         // TDXF_File (a Tluxart: inc_objet)
-#include "io/inkscape_stream.h"  // TInkscapeStream
+#include "model/dxf_file.h"         // TDXF_File (a Tluxart: inc_objet)
+#include "model/inkscape_stream.h"  // TInkscapeStream
 #include "model/o_listtabpt.h"
 #include "model/o_tabpt.h"
 

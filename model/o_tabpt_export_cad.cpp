@@ -1,8 +1,8 @@
 // DXF and HPGL writers of point arrays.
 
-#include "io/dxf_file.h"
-#include "io/hpgl_options.h"
-#include "io/relief_facettes_export.h"
+#include "model/dxf_file.h"
+#include "model/hpgl_options.h"
+#include "model/relief_facettes_export.h"
 #include "model/o_tabpt_export_p.h"
 #include "platform/vcl/streams.h"
 

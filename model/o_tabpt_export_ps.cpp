@@ -11,11 +11,11 @@
 #include "foundation/pascal_math.h"    // pas_round
 #include "foundation/utile.h"          // distance, idistance
 #include "foundation/wutil.h"          // Real_to_pchar_format
-#include "io/ai_stream.h"
-#include "io/imporato_services.h"  // couleur_de_bordure_lue
-#include "io/luxart.h"             // texte_reel, texte_e
-#include "io/postscript.h"
-#include "io/relief_facettes_export.h"
+#include "model/ai_stream.h"
+#include "model/lecture_ato_state.h"  // couleur_de_bordure_lue
+#include "model/luxart.h"             // texte_reel, texte_e
+#include "model/postscript.h"
+#include "model/relief_facettes_export.h"
 #include "model/index_color.h"
 #include "model/o_tabpt_export_p.h"
 #include "model/tforme_color.h"

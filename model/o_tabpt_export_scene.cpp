@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "foundation/wutil.h"  // Real_to_pchar_format
-#include "io/pov_stream.h"
-#include "io/processing_stream.h"
-#include "io/scribus_stream.h"
+#include "model/pov_stream.h"
+#include "model/processing_stream.h"
+#include "model/scribus_stream.h"
 #include "model/o_tabpt_export_p.h"
 #include "model/tforme_color.h"
 #include "model/vrml_solids.h"  // Expoter_en_vrml

@@ -7,10 +7,10 @@
 
 #include "foundation/interpolation.h"  // IN_Between, IN_Between_longint_RGB
 #include "foundation/wutil.h"          // Hexbyte, Real_to_pchar_format, filtre_caractere_inferieur_a_32
-#include "io/inkscape_stream.h"
-#include "io/luxart.h"  // texte_reel
-#include "io/relief_facettes_export.h"
-#include "io/vml_writers.h"
+#include "model/inkscape_stream.h"
+#include "model/luxart.h"  // texte_reel
+#include "model/relief_facettes_export.h"
+#include "model/vml_writers.h"
 #include "model/o_tabpt_export_p.h"
 #include "model/path_export_services.h"
 #include "model/tforme_color.h"

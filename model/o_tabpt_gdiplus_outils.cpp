@@ -8,7 +8,7 @@
 #include "dialogs/attribute_dialogs_fwd.h"  // Plume_de_lune_a_l_autre_Dialog
 #include "foundation/pascal_math.h"         // pas_round, pas_div
 #include "foundation/wutil_files.h"         // file_existe
-#include "io/imporato_services.h"           // lecture_d_un_dessin
+#include "model/lecture_ato_state.h"           // lecture_d_un_dessin
 #include "model/font_ob2_texture.h"       // Correction_chemin_texture
 #include "model/o_tabpt_gdiplus_p.h"
 #include "model/tforme_color.h"

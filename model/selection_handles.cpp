@@ -23,7 +23,7 @@
 #include "foundation/pascal_math.h"           // pas_round
 #include "foundation/u_fast_bitmap_db.h"      // Tdbbitmap
 #include "foundation/wutil_gradient.h"        // Dessine_un_rond_lumineux, ..._d_une_couleur_a_l_autre
-#include "io/imporato_services.h"             // noir_et_blanc
+#include "model/lecture_ato_state.h"             // noir_et_blanc
 #include "model/origine_pixel.h"              // origine_pixel_de_la_vue
 #include "model/tool_defaults.h"             // afficher_cadre_selection, interface colours
 #include "model/trectangle.h"

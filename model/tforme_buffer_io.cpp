@@ -9,7 +9,7 @@
 #include "foundation/pascal_math.h"      // pas_round
 #include "framework/help_pages.h"        // Show_horloge_curseur
 #include "framework/progress_bar.h"      // Barre_Tempo
-#include "io/scribus_stream.h"           // TStream_scribus
+#include "model/scribus_stream.h"           // TStream_scribus
 #include "model/o_tabpt.h"               // o_tabpt
 #include "model/tforme_buffer.h"
 #include "platform/vcl/streams.h"        // TStream

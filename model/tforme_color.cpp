@@ -11,11 +11,9 @@
 #include "model/style_selection.h"  // the selection painters of a styled element
 
 // ---- current drawing attributes -----------------------------------------------
-// The tool-default unit's start-up gives the two colours their values from
-// the settings store; these are the values before it runs.
+// The two gradient brushes are with the colour buttons
+// (framework/brosses_courantes.cpp).
 
-tagLOGBRUSH brosse_courante{BS_SOLID, 0x808080u, 0};
-tagLOGBRUSH brosse_seconde_courante{BS_SOLID, 0xFFFFFFu, 0};
 tagLOGBRUSH brosse_troisieme_courante{0, 0, 0};
 std::uint32_t couleur_pinceau_courante = 0;
 std::uint32_t couleur_laser_courante = 255;

@@ -25,6 +25,7 @@
 #include <memory>   // unique_ptr
 #include <string>
 
+#include "framework/brosses_courantes.h"  // brosse_courante, brosse_seconde_courante
 #include "model/index_color.h"           // T_Col_point_couleur, T_Col_ligne_epaisseur (owned lists)
 #include "model/tforme_color_records.h"  // effect records, enumerations
 #include "model/trectangle.h"            // Trectangle
@@ -269,9 +270,8 @@ class tforme_color : public Trectangle {
 
 // ---- current drawing attributes (user-interface thread only). New
 // elements take them; the attribute dialogs and panels edit them. The
-// widths and switches live in `ppr.Rec_dess` (model/tool_defaults.h).
-extern tagLOGBRUSH brosse_courante;            // style 0, fill colour, hatch 0
-extern tagLOGBRUSH brosse_seconde_courante;    // style 0, white, hatch 0
+// widths and switches live in `ppr.Rec_dess` (model/tool_defaults.h), the
+// two gradient brushes with the colour buttons (framework/brosses_courantes.h).
 extern tagLOGBRUSH brosse_troisieme_courante;  // all 0
 extern std::uint32_t couleur_pinceau_courante;
 extern std::uint32_t couleur_laser_courante;   // 255 (red)

@@ -12,13 +12,13 @@
 #include "foundation/u_fast_bitmap_db.h"  // PTStyle
 #include "foundation/wutil.h"          // Hexbyte, Real_to_pchar_format
 #include "framework/progress_bar.h"    // Barre_Tempo
-#include "io/dxf_file.h"
-#include "io/hpgl_options.h"  // rec_hpgl
-#include "io/inkscape_stream.h"
-#include "io/postscript.h"
-#include "io/pov_stream.h"
-#include "io/processing_stream.h"
-#include "io/scribus_stream.h"
+#include "model/dxf_file.h"
+#include "model/hpgl_options.h"  // rec_hpgl
+#include "model/inkscape_stream.h"
+#include "model/postscript.h"
+#include "model/pov_stream.h"
+#include "model/processing_stream.h"
+#include "model/scribus_stream.h"
 #include "model/path_export_services.h"  // texte_hexa_rgb
 #include "model/index_color.h"  // T_Col_point_couleur
 #include "model/o_tabpt.h"      // o_tabpt::file_xy_out

@@ -4,9 +4,9 @@
 
 #include <cmath>  // lround
 
-#include "io/pov_stream.h"        // TpovStream
-#include "io/scribus_stream.h"    // TStream_scribus
-#include "io/postscript_xara.h"   // Xara_color
+#include "model/pov_stream.h"        // TpovStream
+#include "model/scribus_stream.h"    // TStream_scribus
+#include "model/postscript_xara.h"   // Xara_color
 #include "model/points.h"         // TDPoint
 #include "model/tforme_tab.h"
 

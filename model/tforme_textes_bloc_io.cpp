@@ -4,7 +4,7 @@
 #include <cctype>  // toupper
 #include <string>
 
-#include "io/scribus_stream.h"   // TStream_scribus
+#include "model/scribus_stream.h"   // TStream_scribus
 #include "model/deformations.h"  // node_tree_objet
 #include "model/tforme_textes.h"
 #include "model/tforme_textes_p.h"

@@ -6,9 +6,9 @@
 
 #include "foundation/pascal_math.h"  // pas_round
 #include "framework/lec_color.h"     // Recherche_couleur_plus_proche
-#include "io/inkscape_stream.h"      // TInkscapeStream
-#include "io/processing_stream.h"    // TProcessing_Stream
-#include "io/scribus_stream.h"       // TStream_scribus
+#include "model/inkscape_stream.h"      // TInkscapeStream
+#include "model/processing_stream.h"    // TProcessing_Stream
+#include "model/scribus_stream.h"       // TStream_scribus
 #include "model/deformations.h"      // node_tree_objet
 #include "model/tforme_textes.h"
 #include "model/tforme_textes_p.h"

@@ -5,7 +5,7 @@
 
 #include "dialogs/textsdxf.h"        // Ajoute_ces_caracteres_style_dxf
 #include "foundation/pascal_math.h"  // pas_round
-#include "io/hpgl_options.h"         // rec_hpgl
+#include "model/hpgl_options.h"         // rec_hpgl
 #include "model/noeuds_chemin.h"     // TestNode
 #include "model/o_listtabpt.h"
 #include "model/o_tabpt.h"           // file_xy_out

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "framework/lec_color.h"    // Recherche_couleur_plus_proche
-#include "io/inkscape_stream.h"     // TInkscapeStream
-#include "io/processing_stream.h"   // TProcessing_Stream
+#include "model/inkscape_stream.h"     // TInkscapeStream
+#include "model/processing_stream.h"   // TProcessing_Stream
 #include "model/deformations.h"     // node_tree_objet
 #include "model/o_listtabpt.h"
 #include "model/tforme_textes.h"

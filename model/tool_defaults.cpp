@@ -12,6 +12,7 @@
 #include "foundation/uregedit.h"       // RegGetPrivateProfileInt
 #include "foundation/utile.h"          // int_angle_degree, idistance
 #include "foundation/wutil_fonts.h"    // MakeDefaultFont
+#include "framework/progress_bar.h"    // libelles_de_la_barre_tempo
 #include "model/points.h"              // TDPoint
 #include "platform/vcl/classes.h"      // TStringList
 #include "platform/win/win.h"          // GetSystemMetrics, GetClientRect
@@ -72,6 +73,7 @@ void copier_texte(char (&dest)[N], const char* text) {
 
 void init_Col_Barre_Tempo() {
   TStringList* list = nouvelle_liste(ppr.Col_Barre_Tempo);
+  libelles_de_la_barre_tempo = &ppr.Col_Barre_Tempo;
   for (std::int32_t id = 9000; id <= 9026; ++id) list->Add(Texte_de_la_chaine(id));
 }
 

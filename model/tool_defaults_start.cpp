@@ -6,7 +6,7 @@
 #include <string>
 
 #include "foundation/uregedit.h"          // RegGetPrivateProfileInt, RegGetPrivateProfileString, RegWritePrivateProfileInt
-#include "io/couleur_base_registre.h"     // Obtenir_une_couleur_depuis_la_base_registre
+#include "model/couleur_base_registre.h"     // Obtenir_une_couleur_depuis_la_base_registre
 #include "model/style_clipboard.h"        // style_copier, Liberer_le_presse_papier_de_style
 #include "model/tforme_color.h"           // the current drawing attributes
 #include "model/tool_defaults.h"

@@ -11,10 +11,10 @@
 #include "foundation/hls_rvb.h"          // Get_gray_level
 #include "foundation/pascal_math.h"      // pas_round
 #include "foundation/u_fast_bitmap_db.h" // PTStyle
-#include "io/inkscape_stream.h"          // TInkscapeStream
-#include "io/postscript.h"               // TPostScript
-#include "io/pov_stream.h"               // TpovStream
-#include "io/processing_stream.h"        // TProcessing_Stream
+#include "model/inkscape_stream.h"          // TInkscapeStream
+#include "model/postscript.h"               // TPostScript
+#include "model/pov_stream.h"               // TpovStream
+#include "model/processing_stream.h"        // TProcessing_Stream
 #include "model/path_export_services.h"  // texte_hexa_rgb, texte_reel_point
 #include "model/tforme_dessin.h"         // Tforme_dessin
 #include "model/trame.h"

@@ -13,7 +13,7 @@
 #include "foundation/interpolation.h"  // IN_Between_longint_RGB
 #include "foundation/pascal_math.h"    // pas_round, pas_div
 #include "foundation/utile.h"          // angle_radian_2pt, distance_2pt
-#include "io/postscript.h"             // TPostScript
+#include "model/postscript.h"             // TPostScript
 #include "model/gdi_cache.h"           // TStylo_brosse_gdi
 #include "model/index_color.h"         // T_Col_point_couleur
 #include "platform/gdi/gdi.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <typeinfo>   // typeid
 
-#include "bitmap/u_two_trans.h"       // TThread_appliquer_a_une_image, TSeulement_Wait, Get_Cpu_Count
+#include "foundation/u_two_trans.h"       // TThread_appliquer_a_une_image, TSeulement_Wait, Get_Cpu_Count
 #include "foundation/my_math.h"       // my_math::tan
 #include "foundation/pascal_math.h"   // pas_round
 #include "foundation/relation.h"      // _10mm_to_log_pouce

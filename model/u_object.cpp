@@ -3,7 +3,7 @@
 #include <cstdio>   // snprintf
 #include <memory>   // unique_ptr
 
-#include "io/t_type_xy.h"              // t_type_xy
+#include "model/t_type_xy.h"              // t_type_xy
 #include "platform/vcl/encoding.h"     // utf8_to_cp1252
 #include "platform/vcl/streams.h"      // TStream
 #include "platform/vcl/sysutils.h"     // FloatToStrF

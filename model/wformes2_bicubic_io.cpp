@@ -4,7 +4,7 @@
 #include <cmath>  // nearbyint
 #include <string>
 
-#include "io/pov_stream.h"        // TpovStream
+#include "model/pov_stream.h"        // TpovStream
 #include "model/deformations.h"   // node_tree_objet
 #include "model/wformes2_bicubic.h"
 

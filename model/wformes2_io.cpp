@@ -5,13 +5,13 @@
 #include <cstdio>  // snprintf
 #include <string>
 
-#include "bitmap/progress_line_fwd.h"  // Affiche_une_ligne_de_progression
-#include "io/ai_stream.h"              // TAI_Stream
-#include "io/dxf_file.h"               // TDXF_File
-#include "io/inkscape_stream.h"        // TInkscapeStream
-#include "io/k_dll.h"                  // DLL_Remplace_accent_par_des_lettre
-#include "io/postscript.h"             // TPostScript
-#include "io/record_svg.h"             // rec_svg
+#include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
+#include "model/ai_stream.h"              // TAI_Stream
+#include "model/dxf_file.h"               // TDXF_File
+#include "model/inkscape_stream.h"        // TInkscapeStream
+#include "model/k_dll.h"                  // DLL_Remplace_accent_par_des_lettre
+#include "model/postscript.h"             // TPostScript
+#include "model/export_options.h"             // rec_svg
 #include "model/deformations.h"        // node_tree_objet
 #include "model/wformes2.h"
 #include "platform/vcl/classes.h"      // TStrings
@@ -167,7 +167,7 @@ void tforme_groupe::hpgl_out(TStream* output, std::int32_t& reference, const TRe
 
 void tforme_groupe::save_inkscape_svg(TInkscapeStream* svg) {
   if (!svg) return;
-  const bool garder = rec_svg.check_garder_les_groupes != 0;
+  const bool garder = rec_svg.exporter_aussi_les_groupes != 0;
   if (garder) {
     svg->Ecrire("<g>\r\n");
     const std::string nom = nom_de_la_forme();

@@ -6,7 +6,7 @@
 #include "foundation/relation.h"          // _10mm_to_log_pouce, log_pouce_to_10mm
 #include "framework/help_pages.h"         // Show_horloge_curseur
 #include "framework/progress_bar.h"       // Barre_Tempo
-#include "io/processing_stream.h"         // TProcessing_Stream
+#include "model/processing_stream.h"         // TProcessing_Stream
 #include "model/deformations.h"           // node_tree_objet
 #include "model/gdi_cache.h"              // tmapmode_object
 #include "model/wformes2.h"

@@ -10,13 +10,13 @@
 
 #include "framework/progress_bar.h"  // Barre_Tempo
 #include "foundation/interpolation.h"  // IN_Between
-#include "io/hpgl_options.h"         // rec_hpgl
-#include "io/hpgl_options.h"  // rec_hpgl
-#include "io/inkscape_stream.h"      // TInkscapeStream
-#include "io/postscript.h"           // TPostScript
-#include "io/postscript_xara.h"      // Xara_color_filet
-#include "io/pov_stream.h"           // TpovStream
-#include "io/scribus_stream.h"       // TStream_scribus
+#include "model/hpgl_options.h"         // rec_hpgl
+#include "model/hpgl_options.h"  // rec_hpgl
+#include "model/inkscape_stream.h"      // TInkscapeStream
+#include "model/postscript.h"           // TPostScript
+#include "model/postscript_xara.h"      // Xara_color_filet
+#include "model/pov_stream.h"           // TpovStream
+#include "model/scribus_stream.h"       // TStream_scribus
 #include "model/o_tabpt.h"           // o_tabpt
 #include "model/tforme_tab.h"        // the temporary element of a hatching segment
 #include "platform/vcl/sysutils.h"   // DecimalSeparator

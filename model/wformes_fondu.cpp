@@ -6,7 +6,7 @@
 
 #include "foundation/interpolation.h"  // IN_Between_longint_RGB, IN_Between_longint_HLS
 #include "foundation/pascal_math.h"    // pas_round
-#include "io/imporato_services.h"      // lecture_d_un_dessin
+#include "model/lecture_ato_state.h"      // lecture_d_un_dessin
 #include "model/dessin_courant.h"      // dessin_Pour_aucun_des_autres
 #include "model/wformes.h"
 #include "platform/win/win.h"            // InvalidateRect, UpdateWindow, Sleep

@@ -15,7 +15,7 @@
 #include "dialogs/transferts_effets.h"  // Trec_transfert_rayon, Trec_transfert_projection
 #include "foundation/pascal_math.h"     // pas_round
 #include "foundation/relation.h"        // log_pouce_to_10mm, _10mm_to_log_pouce
-#include "framework/gradient_editor.h"  // current shadow, relief and thick-and-thin lists
+#include "model/gradient_editor.h"  // current shadow, relief and thick-and-thin lists
 #include "model/index_color.h"          // T_Col_point_couleur, T_index_color
 #include "model/tool_defaults.h"        // ppr
 #include "model/wformes.h"

@@ -14,7 +14,7 @@
 #include "foundation/pascal_math.h"    // pas_round
 #include "foundation/unity.h"          // local_TcolorRef_to_text_html
 #include "foundation/uregedit.h"       // RegGetPrivateProfileInt
-#include "framework/line_styles.h"     // couleurs_traits
+#include "model/line_styles.h"     // couleurs_traits
 #include "model/file_names.h"          // T_Un_nom
 #include "model/font_ob2.h"            // elementlist
 #include "model/index_color.h"         // T_Col_point_couleur, T_index_color

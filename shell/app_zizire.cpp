@@ -1,21 +1,25 @@
 #include "shell/app_zizire.h"
 
+#include "bitmap/forme_bitmap.h"  // installer_la_forme_bitmap
 #include "foundation/kv_ini.h"     // kv_ini_initialization, kv_ini_finalization
 #include "foundation/relation.h"   // relation_initialization
 #include "foundation/unit_initialisation.h"  // start-up records
 #include "foundation/wutil_fonts.h"  // shared fonts
 #include "foundation/wutil.h"      // init_internationnale
 #include "framework/color_chooser.h"    // color_chooser_initialization
-#include "framework/gradient_editor.h"  // Initialisation_c_linear
+#include "model/gradient_editor.h"  // Initialisation_c_linear
 #include "framework/help_pages.h"       // cursors, sample pictures, stored gradients
 #include "framework/lec_color.h"   // Initialisation_lec_color
+#include "framework/message_box.h"       // installer_les_boites_de_message
 #include "framework/wdialog.h"          // Dialog_control_font
 #include "io/dxf_options.h"             // dxf_options_initialization
-#include "io/pov_stream.h"              // Lire_les_parametres_de_persistance
+#include "io/import_bio.h"              // installer_le_decodage_bio
+#include "model/pov_stream.h"              // Lire_les_parametres_de_persistance
 #include "dialogs/pavage_dialogs.h"     // installer_le_dialogue_pavage
 #include "model/font_police.h"          // initialiser_les_polices
 #include "model/tool_defaults.h"        // ppr, current drawing attributes
 #include "model/gdi_cache.h"            // vider_les_caches_de_handles
+#include "model/line_styles.h"          // line_styles_initialization, the sample pictures
 #include "model/wformes.h"              // lire_choix_epaisseur_de_trait
 #include "platform/vcl/contnrs.h"  // TObjectList
 #include "platform/win/accelerators.h"  // LoadAcceleratorsA, TranslateAcceleratorA
@@ -68,6 +72,7 @@ int TApp_zizire::Run() {
 }
 
 void shell_startup() {
+  installer_les_boites_de_message();
   init_internationnale();
   relation_initialization();
   kv_ini_initialization();
@@ -79,12 +84,15 @@ void shell_startup() {
   wmain_initialization();
   Initialisation_lec_color();
   haide_initialization();
+  line_styles_initialization();
   Initialisation_c_linear();
   tool_defaults_initialization();
   initialiser_les_polices();
   dxf_options_initialization();
   Lire_les_parametres_de_persistance();
   installer_le_dialogue_pavage();
+  installer_le_decodage_bio();
+  installer_la_forme_bitmap();
   lire_choix_epaisseur_de_trait();
   lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection();
   wdialog_initialization();
@@ -97,6 +105,7 @@ void shell_shutdown() {
   vider_les_caches_de_handles();
   tool_defaults_finalization();
   haide_finalization();
+  line_styles_finalization();
   wmain_finalization();
   unit_initialisation_finalization();
   wutil_fonts_finalization();

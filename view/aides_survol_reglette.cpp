@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "bitmap/progress_line_fwd.h"  // Affiche_une_ligne_de_progression
+#include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
 #include "dialogs/textsdxf.h"          // Ajoute_ces_caracteres_style_dxf
 #include "foundation/k_derodez.h"      // unite_affichage
 #include "foundation/my_math.h"        // projette_droite

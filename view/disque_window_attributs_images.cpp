@@ -7,7 +7,7 @@
 #include <typeinfo>
 
 #include "bitmap/forme_bitmap.h"        // Tforme_TBitMap
-#include "bitmap/progress_line_fwd.h"   // Affiche_une_ligne_de_progression
+#include "foundation/progress_line.h"   // Affiche_une_ligne_de_progression
 #include "foundation/wutil_files.h"     // file_existe, file_size, Verif_et_creer_repertoire
 #include "framework/help_pages.h"       // Aide_context_by_string
 #include "framework/message_box.h"      // MessageBox by string number

@@ -8,7 +8,7 @@
 #include "bitmap/forme_bitmap.h"
 #include "foundation/wutil.h"  // Hexlongint_24bits
 #include "framework/wbase.h"    // WMP_SET_COULEUR
-#include "io/couleur_base_registre.h"
+#include "model/couleur_base_registre.h"
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/col_rules.h"

@@ -11,7 +11,7 @@
 #include "bitmap/export_images.h"            // JPEG writer, transparency mask
 #include "bitmap/forme_bitmap.h"             // Tforme_TBitMap
 #include "bitmap/png_dot_by_dot.h"           // Assign_Dot_by_dot
-#include "bitmap/progress_line_fwd.h"        // Affiche_une_ligne_de_progression
+#include "foundation/progress_line.h"        // Affiche_une_ligne_de_progression
 #include "bitmap/targa.h"                    // SaveToFileX
 #include "files/fichiers_fwd.h"              // Ouvrir_avec_de_multiple_programme, Memoriser_dans_Regedit
 #include "foundation/u_file_select.h"        // Affiche_le_dialogue_d_enregistrement

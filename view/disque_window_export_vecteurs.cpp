@@ -18,14 +18,14 @@
 #include "framework/input_dialog.h"           // the Processing name form
 #include "io/dialogue_canvas.h"              // TDial_Parametre_du_Canvas
 #include "io/dialogue_hpgl.h"                // Tdialogue_hpgl
-#include "io/dxf_file.h"                     // TDXF_File
+#include "model/dxf_file.h"                     // TDXF_File
 #include "io/export_dialogs.h"               // the option dialogs
-#include "io/hpgl_options.h"                 // rec_hpgl
-#include "io/postscript.h"                   // TPostScript, rec_postscript
+#include "model/hpgl_options.h"                 // rec_hpgl
+#include "model/postscript.h"                   // TPostScript, rec_postscript
 #include "io/pov_persistance_dialog.h"       // TDialog_persistance
-#include "io/pov_stream.h"                   // TpovStream
-#include "io/scribus_stream.h"               // TStream_scribus
-#include "io/vml_writers.h"                  // THtmStream
+#include "model/pov_stream.h"                   // TpovStream
+#include "model/scribus_stream.h"               // TStream_scribus
+#include "model/vml_writers.h"                  // THtmStream
 #include "model/col_plan.h"
 #include "model/document_export_services.h"  // Nom_du_document
 #include "platform/system/clock.h"           // GetTickCount

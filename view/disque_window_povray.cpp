@@ -31,7 +31,7 @@
 #include "platform/vcl/graphics.h"           // TBitmap
 #include "platform/win/dialogs.h"            // MB_
 #include "platform/win/win.h"                // cursors
-#include "bitmap/progress_line_fwd.h"        // Affiche_une_ligne_de_progression
+#include "foundation/progress_line.h"        // Affiche_une_ligne_de_progression
 #include "view/disque_window_base.h"
 #include "view/disque_window_povray.h"
 

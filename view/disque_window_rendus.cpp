@@ -8,7 +8,7 @@
 #include <functional>  // band workers
 #include <vector>
 
-#include "bitmap/u_two_trans.h"           // Get_Cpu_Count
+#include "foundation/u_two_trans.h"           // Get_Cpu_Count
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
 #include "model/col_plan.h"               // tcol_plan
 #include "model/guides.h"                 // Tcollec_guide and its guides

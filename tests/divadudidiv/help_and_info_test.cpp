@@ -1,6 +1,6 @@
 // The help window's place and picture, and the texts of the information line.
 
-#include "bitmap/u_two_trans.h"
+#include "foundation/u_two_trans.h"
 #include "diva_fixture.h"
 #include "divadudidiv/colour_info.h"
 #include "divadudidiv/help_window.h"

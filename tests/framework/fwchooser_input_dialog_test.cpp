@@ -134,7 +134,7 @@ TEST_F(InputDialogTest, FontListSelectsTheStoredFontOrTheSecond) {
   platform::script_answer(ScriptedAnswer::button(IDOK));
   EXPECT_EQ(dlg.Execdialog(owner_), IDOK);
   ASSERT_GE(nombre, 2);
-  EXPECT_EQ(nombre, dlg.col_font != nullptr ? LRESULT(dlg.col_font->count()) : -1);
+  EXPECT_EQ(nombre, LRESULT(dlg.col_font.size()));
   EXPECT_FALSE(dlg.bool_font_found);
   EXPECT_EQ(selection, 1);
   EXPECT_EQ(reglage("Sélectionner une fonte"), dlg.nom_de_fonte(1));

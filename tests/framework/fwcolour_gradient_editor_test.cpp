@@ -3,7 +3,7 @@
 // linear and round previews painted.
 
 #include "fwcolour_fixture.h"
-#include "framework/gradient_editor.h"
+#include "model/gradient_editor.h"
 #include "model/tforme_color.h"  // col_point_couleur_degrade
 
 namespace fwcolour_test {

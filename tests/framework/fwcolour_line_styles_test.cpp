@@ -9,7 +9,7 @@
 #include <string>
 
 #include "foundation/uregedit.h"
-#include "framework/line_styles.h"
+#include "model/line_styles.h"
 #include "model/font_ob2.h"
 #include "platform/gdi/gdi.h"
 #include "platform/system/paths.h"  // to_windows_path, is_windows_path

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "framework/gradient_editor.h"
+#include "model/gradient_editor.h"
 #include "framework/help_bubble.h"
 #include "framework/wbase.h"
 #include "framework/wcontrol.h"

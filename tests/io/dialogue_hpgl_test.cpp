@@ -5,7 +5,7 @@
 #include "io/dialogue_hpgl.h"
 
 #include "framework/fwchooser_fixture.h"
-#include "io/hpgl_options.h"
+#include "model/hpgl_options.h"
 #include "platform/win/dialogs.h"
 
 using namespace fwchooser_test;

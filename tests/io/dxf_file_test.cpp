@@ -2,7 +2,7 @@
 // collected per (colour, line type); whole files read by the strict ezdxf
 // reader and by GDAL's ogrinfo.
 #include "foundation/uregedit.h"   // RegWritePrivateProfileInt
-#include "io/cotation_export.h"  // Text_cotation
+#include "model/cotation_export.h"  // Text_cotation
 #include "io_fixture.h"
 
 namespace io_test {

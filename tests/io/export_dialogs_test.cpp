@@ -12,10 +12,10 @@
 
 #include "foundation/uregedit.h"
 #include "framework/fwchooser_fixture.h"
-#include "io/dxf_file.h"
+#include "model/dxf_file.h"
 #include "io/io_fixture.h"
-#include "io/postscript.h"
-#include "io/processing_stream.h"
+#include "model/postscript.h"
+#include "model/processing_stream.h"
 #include "model/document_export_services.h"
 #include "framework/wcontrol.h"  // Chercher_parmi
 #include "platform/win/controls.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "io/imporato.h"
-#include "io/imporato_services.h"
+#include "foundation/ligne_courante.h"
 #include "model/col_plan.h"
 #include "model/font_ob2.h"
 #include "model/noeuds_chemin.h"

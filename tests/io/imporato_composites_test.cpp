@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "io/imporato.h"
-#include "io/imporato_services.h"
+#include "foundation/ligne_courante.h"
 #include "model/col_plan.h"
 #include "io/elements_fixture.h"
 #include "model/tformedk.h"

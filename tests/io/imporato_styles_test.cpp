@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "io/imporato.h"
-#include "io/imporato_services.h"
+#include "foundation/ligne_courante.h"
 #include "model/col_plan_fixture.h"
 #include "model/index_color.h"
 #include "model/tforme_tab.h"

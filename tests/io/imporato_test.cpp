@@ -11,7 +11,7 @@
 
 #include "dialogs/taille_doc_state.h"
 #include "io/imporato.h"
-#include "io/imporato_services.h"
+#include "foundation/ligne_courante.h"
 #include "io/import_bio.h"
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "io/dxf_file.h"
-#include "io/pov_stream.h"
+#include "model/dxf_file.h"
+#include "model/pov_stream.h"
 #include "model/pwriters_fixture.h"
 #include "platform/system/clock.h"  // platform::set_tick_source
 #include "support/checks.h"         // REQUIRE_TOOL

@@ -1,7 +1,7 @@
 // The text converters: every code class of the HTML character table, both
 // accent strippers, the slash replacement.
 
-#include "io/k_dll.h"
+#include "model/k_dll.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The output file object under the PostScript and DXF writers: decimal
 // commas turned into points, line widths, encodings and creation failures.
-#include "io/luxart.h"
+#include "model/luxart.h"
 #include "io_fixture.h"
 #include "shell/unit_status.h"  // window_Status
 

@@ -5,7 +5,7 @@
 #include <regex>
 
 #include "foundation/u_date.h"  // T_DATE, Get_Date_actuel_for_trace_logique
-#include "io/postscript.h"
+#include "model/postscript.h"
 #include "io_fixture.h"
 #include "platform/gdi/gdi.h"          // LOGFONTA
 #include "platform/system/profile.h"  // WriteProfileString

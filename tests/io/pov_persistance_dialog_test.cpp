@@ -9,7 +9,7 @@
 #include "foundation/uregedit.h"  // RegGetPrivateProfileInt
 #include "framework/help_dialogs.h"  // Dessin_a_une_derniere_selection
 #include "io/pov_persistance_dialog.h"
-#include "io/pov_stream.h"
+#include "model/pov_stream.h"
 #include "platform/system/registry.h"  // registry_reset
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"

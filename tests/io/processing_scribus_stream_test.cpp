@@ -10,8 +10,8 @@
 
 #include "io/io_fixture.h"
 #include "support/child_process.h"  // run_program
-#include "io/processing_stream.h"
-#include "io/scribus_stream.h"
+#include "model/processing_stream.h"
+#include "model/scribus_stream.h"
 #include "model/o_tabpt.h"
 #include "model/tforme_color.h"
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "io/postscript.h"
+#include "model/postscript.h"
 #include "io/u_lecture_postscript.h"
 #include "model/calque.h"
 #include "model/chemin_fixture.h"  // noeuds

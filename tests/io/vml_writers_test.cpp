@@ -3,7 +3,7 @@
 // attribute writers, whole pages through xmllint --html and tidy, and the
 // colours of the settings section "Couleur".
 
-#include "io/vml_writers.h"
+#include "model/vml_writers.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "foundation/uregedit.h"
-#include "io/couleur_base_registre.h"
+#include "model/couleur_base_registre.h"
 #include "io/io_fixture.h"
 #include "platform/win/dialogs.h"     // IDOK
 #include "platform/win/modal_loop.h"  // scripted answer of the error box

@@ -14,6 +14,7 @@
 #include "col_plan_fixture.h"
 #include "dialogs/taille_doc_state.h"
 #include "foundation/uregedit.h"
+#include "io/import_bio.h"  // installer_le_decodage_bio: the undo steps decode through the binary reader
 #include "shell/table_des_chaines.h"
 #include "model/col_plan.h"
 #include "model/col_rules.h"
@@ -310,6 +311,7 @@ TEST_F(EcritureTexte, FailingElementStopsItsLayerAndTheNextOnesButTheFileEnds) {
 }
 
 TEST_F(EcritureTexte, UndoSectionHoldsEachStepsLayers) {
+  installer_le_decodage_bio();
   tcol_plan d;
   d.list_calque->Add(new TCalque("Deux"));
   d.index_actif = 1;

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "col_plan_fixture.h"
-#include "io/pov_stream.h"
-#include "io/scribus_stream.h"
-#include "io/vml_writers.h"
+#include "model/pov_stream.h"
+#include "model/scribus_stream.h"
+#include "model/vml_writers.h"
 #include "support/checkers.h"
 #include "support/checks.h"
 #include "support/child_process.h"

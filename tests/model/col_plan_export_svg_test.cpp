@@ -13,8 +13,8 @@
 
 #include "col_plan_fixture.h"
 #include "dialogs/taille_doc_state.h"  // Rec_Taille_doc_partage
-#include "io/export_dialogs_state.h"   // rec_svg
-#include "io/inkscape_stream.h"
+#include "model/export_options.h"   // rec_svg
+#include "model/inkscape_stream.h"
 #include "platform/base/surface.h"
 #include "platform/codecs/png_file.h"
 #include "platform/win/modal_loop.h"

@@ -9,8 +9,8 @@
 
 #include "col_plan_fixture.h"
 #include "framework/progress_bar.h"
-#include "io/dxf_file.h"
-#include "io/postscript.h"
+#include "model/dxf_file.h"
+#include "model/postscript.h"
 #include "support/checkers.h"
 #include "support/checks.h"
 #include "support/temp_folder.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "col_plan_fixture.h"
-#include "io/export_dialogs_state.h"
+#include "model/export_options.h"
 #include "support/checkers.h"
 #include "support/checks.h"
 #include "support/child_process.h"

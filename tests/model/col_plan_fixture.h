@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "bitmap/u_two_trans.h"  // nombre_de_coeur_impose
+#include "foundation/u_two_trans.h"  // nombre_de_coeur_impose
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/o_tabpt.h"  // rendu_complet

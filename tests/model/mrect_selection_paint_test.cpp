@@ -24,7 +24,7 @@
 #include "foundation/relation.h"
 #include "framework/wbase.h"
 #include "foundation/u_fast_bitmap_db.h"
-#include "io/imporato_services.h"
+#include "model/lecture_ato_state.h"
 #include "model/origine_pixel.h"
 #include "model/style_selection.h"
 #include "model/tforme_color.h"

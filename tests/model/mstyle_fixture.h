@@ -2,7 +2,7 @@
 // What the style record's tests share: the start state of the current
 // drawing attributes.
 
-#include "io/imporato_services.h"  // lecture_ato_en_cours
+#include "model/lecture_ato_state.h"  // lecture_ato_en_cours
 #include "model/tforme_color.h"
 #include "model/tool_defaults.h"
 

@@ -12,7 +12,7 @@
 
 #include "dialogs/var_nom_qualite.h"
 #include "foundation/settings_sandbox.h"
-#include "io/imporato_services.h"
+#include "model/lecture_ato_state.h"
 #include "model/index_color.h"
 #include "model/style_marqueur.h"
 #include "model/tforme_color.h"

@@ -8,7 +8,7 @@
 #include "dialogs/var_nom_qualite.h"
 #include "foundation/settings_sandbox.h"
 #include "foundation/uregedit.h"
-#include "io/couleur_base_registre.h"
+#include "model/couleur_base_registre.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "dialogs/var_nom_qualite.h"
 #include "foundation/settings_sandbox.h"
-#include "io/t_type_xy.h"
+#include "model/t_type_xy.h"
 #include "model/index_color.h"
 #include "model/metalist_vide.h"
 #include "model/style_marqueur.h"

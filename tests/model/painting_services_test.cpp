@@ -7,7 +7,8 @@
 #include <string>
 
 #include "foundation/u_fast_bitmap_db.h"
-#include "io/imporato_services.h"
+#include "foundation/ligne_courante.h"
+#include "model/lecture_ato_state.h"  // noir_et_blanc, couleur_de_bordure_lue, the reading switches
 #include "model/origine_pixel.h"
 #include "model/points.h"
 #include "platform/gdi/gdi.h"

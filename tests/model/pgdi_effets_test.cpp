@@ -20,7 +20,7 @@
 
 #include "support/canvas.h"
 #include "support/golden.h"
-#include "io/postscript.h"
+#include "model/postscript.h"
 #include "model/de_doted.h"
 #include "model/font_ob2.h"
 #include "model/o_tabpt.h"

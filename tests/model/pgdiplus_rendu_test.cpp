@@ -19,7 +19,7 @@
 
 #include "support/canvas.h"
 #include "support/golden.h"
-#include "io/imporato_services.h"  // lecture_d_un_dessin
+#include "model/lecture_ato_state.h"  // lecture_d_un_dessin
 #include "model/font_ob2.h"        // elementlist
 #include "model/font_ob2_texture.h"
 #include "model/index_color.h"

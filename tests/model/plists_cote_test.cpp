@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "foundation/pascal_math.h"
-#include "io/dxf_file.h"
-#include "io/inkscape_stream.h"
-#include "io/postscript.h"
+#include "model/dxf_file.h"
+#include "model/inkscape_stream.h"
+#include "model/postscript.h"
 #include "model/o_cote_pt.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "io/ai_stream.h"
+#include "model/ai_stream.h"
 #include "model/index_color.h"
 #include "model/o_cote_pt.h"
 #include "model/o_listtabpt.h"

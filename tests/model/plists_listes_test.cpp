@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "io/dxf_file.h"
-#include "io/inkscape_stream.h"
+#include "model/dxf_file.h"
+#include "model/inkscape_stream.h"
 #include "model/o_listtabpt.h"
 #include "model/o_tabpt.h"
 #include "model/tforme_color.h"

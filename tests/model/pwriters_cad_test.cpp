@@ -1,7 +1,7 @@
 // HPGL and DXF writers of point arrays: the commands they write, and whole
 // HPGL files read back by hp2xx (whole DXF files are read back by the
 // stream's own tests, tests/io/dxf_file_test.cpp).
-#include "io/dxf_file.h"
+#include "model/dxf_file.h"
 #include "pwriters_fixture.h"
 
 namespace pwriters {

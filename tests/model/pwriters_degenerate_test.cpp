@@ -1,10 +1,10 @@
 // Every writer sent to degenerate arrays (no point, one, two, a ring count
 // larger than the points there are) writes within bounds, never crashes, and
 // leaves well-formed SVG.
-#include "io/ai_stream.h"
-#include "io/dxf_file.h"
-#include "io/inkscape_stream.h"
-#include "io/scribus_stream.h"
+#include "model/ai_stream.h"
+#include "model/dxf_file.h"
+#include "model/inkscape_stream.h"
+#include "model/scribus_stream.h"
 #include "pwriters_fixture.h"
 
 namespace pwriters {

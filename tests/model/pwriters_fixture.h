@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "framework/lec_color.h"  // set_colour_names_folder
-#include "io/hpgl_options.h"
-#include "io/pov_stream.h"
-#include "io/postscript.h"
-#include "io/processing_stream.h"
+#include "model/hpgl_options.h"
+#include "model/pov_stream.h"
+#include "model/postscript.h"
+#include "model/processing_stream.h"
 #include "model/o_tabpt.h"
 #include "model/path_export_services.h"
 #include "model/tforme_color.h"

@@ -4,7 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
-#include "io/ai_stream.h"
+#include "model/ai_stream.h"
 #include "pwriters_fixture.h"
 
 namespace pwriters {

@@ -1,7 +1,7 @@
 // POV-Ray, Processing, Scribus and VRML writers of point arrays: the text
 // they write, a scene parsed by POV-Ray, a Scribus document checked by
 // xmllint, a world read by tovrmlx3d and the sketch's vector table.
-#include "io/scribus_stream.h"
+#include "model/scribus_stream.h"
 #include "pwriters_fixture.h"
 
 namespace pwriters {

@@ -1,7 +1,7 @@
 // SVG, VML, XAML, HTML canvas, InkML and GML writers of point arrays: the
 // text of each element, and each kind read by an outside reader (rsvg,
 // xmllint, node for the canvas script).
-#include "io/inkscape_stream.h"
+#include "model/inkscape_stream.h"
 #include "pwriters_fixture.h"
 
 namespace pwriters {

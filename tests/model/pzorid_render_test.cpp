@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "support/golden.h"
-#include "bitmap/u_two_trans.h"
+#include "foundation/u_two_trans.h"
 #include "foundation/u_fast_bitmap_db.h"
 #include "model/col_plan_filaire.h"
 #include "model/index_color.h"

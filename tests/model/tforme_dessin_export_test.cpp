@@ -3,10 +3,10 @@
 // passes, Scribus node count, the path's line forms), and each format's
 // output read by its outside reader.
 
-#include "io/ai_stream.h"
-#include "io/dxf_file.h"
-#include "io/inkscape_stream.h"
-#include "io/scribus_stream.h"
+#include "model/ai_stream.h"
+#include "model/dxf_file.h"
+#include "model/inkscape_stream.h"
+#include "model/scribus_stream.h"
 #include "foundation/kv_ini.h"  // distance_point_de_controle
 #include "model/tforme_dessin.h"
 #include "platform/system/companion_recorder.h"

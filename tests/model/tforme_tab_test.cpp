@@ -13,10 +13,10 @@
 #include <vector>
 
 #include "foundation/u_fast_bitmap_db.h"
-#include "io/hpgl_options.h"  // rec_hpgl
-#include "io/imporato_services.h"
-#include "io/inkscape_stream.h"
-#include "io/scribus_stream.h"
+#include "model/hpgl_options.h"  // rec_hpgl
+#include "model/lecture_ato_state.h"
+#include "model/inkscape_stream.h"
+#include "model/scribus_stream.h"
 #include "model/deformations.h"
 #include "model/font_ob2.h"
 #include "model/o_tabpt.h"

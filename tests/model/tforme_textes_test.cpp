@@ -14,9 +14,9 @@
 
 #include <unistd.h>  // getpid
 
-#include "io/inkscape_stream.h"
-#include "io/processing_stream.h"
-#include "io/t_type_xy.h"
+#include "model/inkscape_stream.h"
+#include "model/processing_stream.h"
+#include "model/t_type_xy.h"
 #include "model/arbre_memoire.h"
 #include "model/font_police.h"
 #include "model/o_listtabpt.h"

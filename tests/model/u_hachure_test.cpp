@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "bitmap/u_two_trans.h"  // table_de_progression
+#include "foundation/u_two_trans.h"  // table_de_progression
 #include "model/font_ob2.h"  // ligneNode, polyNode
 #include "model/hachures.h"
 #include "model/tforme_dessin.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "io/t_type_xy.h"
+#include "model/t_type_xy.h"
 #include "model/index_color.h"
 #include "model/metalist_vide.h"
 #include "model/u_object.h"

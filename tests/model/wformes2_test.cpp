@@ -12,8 +12,8 @@
 
 #include "col_plan_fixture.h"
 #include "foundation/u_fast_bitmap_db.h"
-#include "io/inkscape_stream.h"
-#include "io/record_svg.h"
+#include "model/inkscape_stream.h"
+#include "model/export_options.h"
 #include "model/font_ob2.h"
 #include "model/o_tabpt.h"
 #include "model/tforme_dessin.h"
@@ -445,11 +445,11 @@ TEST_F(Groupe, SvgGroupKeepsItsNameAsATitleWhenGroupsAreKept) {
     g.save_inkscape_svg(&svg);
   }
   EXPECT_EQ(lire(), "<g>\r\n\t<title>Fenetre</title>\r\n</g>\r\n");
-  rec_svg.check_garder_les_groupes = 0;
+  rec_svg.exporter_aussi_les_groupes = 0;
   {
     TInkscapeStream svg(fichier);
     g.save_inkscape_svg(&svg);
   }
-  rec_svg.check_garder_les_groupes = -1;
+  rec_svg.exporter_aussi_les_groupes = -1;
   EXPECT_EQ(lire(), "");
 }

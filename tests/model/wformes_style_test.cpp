@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "dialogs/transferts_effets.h"
-#include "framework/gradient_editor.h"
+#include "model/gradient_editor.h"
 #include "dialogs/var_nom_qualite.h"
 #include "model/arbre_memoire.h"
 #include "model/font_ob2.h"

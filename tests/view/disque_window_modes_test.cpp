@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bitmap/forme_bitmap.h"
-#include "bitmap/forme_bitmap_fwd.h"  // image_de_la_forme_bitmap
+#include "model/forme_bitmap_services.h"  // image_de_la_forme_bitmap
 #include "platform/gdi/gdi.h"
 #include "dialogs/placement_indice_fwd.h"
 #include "model/guides.h"

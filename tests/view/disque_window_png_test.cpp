@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "bitmap/export_images.h"
-#include "bitmap/u_two_trans.h"  // nombre_de_coeur_impose
+#include "foundation/u_two_trans.h"  // nombre_de_coeur_impose
 #include "platform/codecs/pngimage.h"
 #include "platform/system/paths.h"
 #include "platform/vcl/graphics.h"

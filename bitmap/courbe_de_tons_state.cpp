@@ -1,3 +1,0 @@
-#include "bitmap/courbe_de_tons_state.h"
-
-bool peinture_courbe_de_tons = false;

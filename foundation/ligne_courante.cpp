@@ -1,0 +1,165 @@
+#include "foundation/ligne_courante.h"
+
+#include <cerrno>
+#include <cstdlib>    // strtod, strtoll
+#include <stdexcept>  // invalid_argument
+
+std::string ligne_courante;
+
+namespace {
+
+char majuscule(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
+
+// Only an optional leading minus and 1 to 10 digits; nullopt-like false
+// otherwise.
+bool entier_strict(const std::string& t, std::int64_t& v) {
+  std::size_t start = (!t.empty() && t[0] == '-') ? 1 : 0;
+  if (t.size() == start || t.size() - start > 10) return false;
+  for (std::size_t i = start; i < t.size(); ++i)
+    if (t[i] < '0' || t[i] > '9') return false;
+  v = std::strtoll(t.c_str(), nullptr, 10);
+  return v >= INT32_MIN && v <= INT32_MAX;
+}
+
+// A part of a colour or a point: blanks around it allowed, else a number.
+std::int32_t partie_entiere(std::string t) {
+  while (!t.empty() && (t.front() == ' ')) t.erase(t.begin());
+  while (!t.empty() && (t.back() == ' ' || t.back() == '}' || t.back() == ';')) t.pop_back();
+  if (!t.empty() && t[0] == '+') t.erase(t.begin());
+  std::int64_t v = 0;
+  if (!entier_strict(t, v)) throw std::invalid_argument("nombre: " + t);
+  return std::int32_t(v);
+}
+
+std::string apres(char c) {
+  const std::size_t p = ligne_courante.find(c);
+  return p == std::string::npos ? std::string() : ligne_courante.substr(p + 1);
+}
+
+}  // namespace
+
+bool line_contain(const std::string& key) {
+  if (key.empty() || ligne_courante.size() < key.size()) return false;
+  for (std::size_t i = 0; i < key.size(); ++i)
+    if (majuscule(ligne_courante[i]) != majuscule(key[i])) return false;
+  return true;
+}
+
+std::int32_t extract_integer() {
+  const std::size_t eq = ligne_courante.find('=');
+  if (eq == std::string::npos) return kPas_de_valeur;
+  std::string digits;
+  for (std::size_t i = eq + 1; i < ligne_courante.size() && digits.size() < 64; ++i) {
+    const char c = ligne_courante[i];
+    if ((c >= '0' && c <= '9') || c == '-') digits += c;
+  }
+  std::int64_t v = 0;
+  if (!entier_strict(digits, v)) return kPas_de_valeur;
+  return std::int32_t(v);
+}
+
+double decode_real() {
+  const std::size_t eq = ligne_courante.find('=');
+  if (eq == std::string::npos) return 0.0;
+  std::string t;
+  for (std::size_t i = eq + 1; i < ligne_courante.size() && t.size() < 255; ++i) {
+    const char c = ligne_courante[i];
+    if (c == ',') t += '.';
+    else if ((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'E') t += c;
+  }
+  if (t.empty()) return 0.0;
+  char* fin = nullptr;
+  errno = 0;
+  const double v = std::strtod(t.c_str(), &fin);
+  if (fin == nullptr || *fin != '\0' || errno == ERANGE) return 0.0;
+  return v;
+}
+
+COLORREF extract_RGB() {
+  if (ligne_courante.find('=') == std::string::npos) return 0;
+  const std::string v = apres('=');
+  const std::size_t a = v.find(',');
+  if (a == std::string::npos) return 0;
+  const std::size_t b = v.find(',', a + 1);
+  if (b == std::string::npos) return 0;
+  const std::string r = v.substr(0, a), g = v.substr(a + 1, b - a - 1), bl = v.substr(b + 1);
+  if (r.empty() || g.empty() || bl.empty()) return 0;
+  return COLORREF(partie_entiere(r) & 0xFF) | COLORREF(partie_entiere(g) & 0xFF) << 8 |
+         COLORREF(partie_entiere(bl) & 0xFF) << 16;
+}
+
+COLORREF extract_RGB_ou_entier() {
+  if (apres('=').find(',') != std::string::npos) return extract_RGB();
+  const std::int32_t v = extract_integer();
+  return v == kPas_de_valeur ? 0 : COLORREF(v);
+}
+
+T2DPOINT_lu decode_point() {
+  T2DPOINT_lu p;
+  if (ligne_courante.find(':') == std::string::npos) return p;
+  const std::string v = apres(':');
+  const std::size_t a = v.find(',');
+  const std::string x = a == std::string::npos ? v : v.substr(0, a);
+  std::string y;
+  if (a != std::string::npos) {
+    const std::size_t b = v.find(',', a + 1);
+    y = v.substr(a + 1, b == std::string::npos ? std::string::npos : b - a - 1);
+  }
+  if (x.empty()) return p;
+  p.x = partie_entiere(x);
+  if (!y.empty()) p.y = partie_entiere(y);
+  return p;
+}
+
+TRect decode_rect() {
+  TRect r{0, 0, 0, 0};
+  if (ligne_courante.find('=') == std::string::npos) return r;
+  const std::string v = apres('=');
+  std::string parts[4];
+  int k = 0;
+  for (char c : v) {
+    if (c == ',') {
+      if (++k > 3) break;
+    } else if ((c >= '0' && c <= '9') || c == '-') {
+      if (parts[k].size() < 64) parts[k] += c;
+    }
+  }
+  std::int64_t n[4] = {};
+  for (int i = 0; i < 4; ++i)
+    if (!entier_strict(parts[i], n[i])) return r;
+  r.left = std::int32_t(n[0]);
+  r.top = std::int32_t(n[1]);
+  r.right = std::int32_t(n[2]);
+  r.bottom = std::int32_t(n[3]);
+  return r;
+}
+
+std::string decode_name(const std::string& ligne) {
+  std::string t;
+  bool dedans = false;
+  for (char c : ligne) {
+    if (c == '"') dedans = !dedans;
+    else if (dedans) t += c;
+  }
+  return t;
+}
+
+std::string decode_string() { return apres('='); }
+
+std::string decode_text() {
+  const std::string v = apres('=');
+  if (v.empty()) return v;
+  const char delimiteur = v[0];
+  std::string t;
+  for (std::size_t i = 1; i < v.size() && v[i] != delimiteur; ++i)
+    if (v[i] != '\0') t += v[i];
+  return t;
+}
+
+std::string couper_a(const std::string& texte, std::size_t capacite) {
+  if (texte.size() <= capacite) return texte;
+  // Never inside a UTF-8 character.
+  std::size_t n = capacite;
+  while (n > 0 && (static_cast<unsigned char>(texte[n]) & 0xC0) == 0x80) --n;
+  return texte.substr(0, n);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The current line of the native text form and the decoders every key of it
+// is read with: the native reader walks its lines through these, and so do
+// the smaller readers of the same "key=value" form (the line-style list).
+
+#include <cstdint>  // int32_t
+#include <string>
+
+#include "platform/base/types.h"  // COLORREF, TRect
+
+// The line the reader examines.
+extern std::string ligne_courante;
+
+// The value a key without a number stores.
+inline constexpr std::int32_t kPas_de_valeur = -2147483646;
+
+// Whether the current line begins with key; only "a" to "z" fold to upper
+// case. False when the key or the line is empty.
+bool line_contain(const std::string& key);
+// The digits and minus signs after the first "=" of the current line, read
+// as one decimal integer; kPas_de_valeur when there is none or it does not
+// convert.
+std::int32_t extract_integer();
+// After the first "=": "+-.0-9E" (a "," read as ".") as a real; 0 when
+// there is nothing to convert.
+double decode_real();
+// After the first "=": "r,g,b" as 0x00BBGGRR, each part's low 8 bits; 0 when
+// a part is empty. Throws std::invalid_argument when a part is not a number.
+COLORREF extract_RGB();
+// The same for a writer that stores the colour as one integer ("=16711680"):
+// a value without "," is taken as the colour itself.
+COLORREF extract_RGB_ou_entier();
+// After the first ":": "x,y". (0, 0) when x is empty; y 0 when y is empty.
+// Throws std::invalid_argument when a part is not a number.
+struct T2DPOINT_lu {
+  std::int32_t x = 0, y = 0;
+};
+T2DPOINT_lu decode_point();
+// After the first "=": four parts, only "-" and digits kept; all zero
+// unless all four are present.
+TRect decode_rect();
+// The characters between double quotes (each quote toggles collecting).
+std::string decode_name(const std::string& ligne);
+// Everything after the first "="; empty without one.
+std::string decode_string();
+// After the first "=", the next character delimits the text that follows.
+std::string decode_text();
+// A text cut to a fixed field of `capacite` characters.
+std::string couper_a(const std::string& texte, std::size_t capacite);

@@ -1,3 +1,0 @@
-#include "io/hpgl_options.h"
-
-TRec_HPGL rec_hpgl;

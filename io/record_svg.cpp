@@ -1,3 +1,0 @@
-#include "io/record_svg.h"
-
-T_record_svg rec_svg;

@@ -1,0 +1,3 @@
+#include "model/decodage_bio.h"
+
+Tdecodage_bio_memoire decodage_bio_memoire = nullptr;

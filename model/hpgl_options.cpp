@@ -1,0 +1,3 @@
+#include "model/hpgl_options.h"
+
+TRec_HPGL rec_hpgl;

@@ -1,0 +1,16 @@
+#pragma once
+// The native text reader's switches that the painters and writers read,
+// and the border colour of the last drawing read.
+
+#include "platform/base/types.h"  // COLORREF
+
+// Set from the header key "*Black-White" (true when its value is 0).
+extern bool noir_et_blanc;
+// True while Lire_ato_dans_une_collection loads a drawing into a
+// collection; stroke-width setters then only store their value.
+extern bool lecture_ato_en_cours;
+// True while a drawing is being read; the GDI+ renderer does no
+// progressive drawing then.
+extern bool lecture_d_un_dessin;
+// "*Border-color" of the last drawing read; white at start.
+extern COLORREF couleur_de_bordure_lue;

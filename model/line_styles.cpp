@@ -1,0 +1,549 @@
+// haide, the sample pictures. Index:
+//   1. the sample shape and its built-in gradients
+//   2. line-style, line-preset and gradient-preset pictures
+//   3. stored gradients: the settings and "gradian.grd"
+
+#include "model/line_styles.h"
+
+#include <algorithm>  // min, max, clamp
+#include <cstdio>     // fprintf: problems of the preset file
+#include <fstream>    // "gradian.grd"
+#include <set>        // problems already reported
+
+#include "foundation/relation.h"       // _10mm_to_log_pouce
+#include "foundation/uregedit.h"       // settings store
+#include "foundation/wutil_files.h"    // get_exe_path, file_existe
+#include "foundation/ligne_courante.h"      // ligne_courante, line_contain, extract_integer
+#include "model/font_ob2.h"            // ligneNode, polyNode, elementlist
+#include "platform/gdi/gdi.h"
+#include "platform/system/paths.h"   // to_linux_path: the file's path is in Windows spelling
+#include "platform/win/resources.h"    // LoadBitmapA, register_bitmap_painter
+
+// ---- 1. the sample shape ------------------------------------------------------------
+
+Tforme_echantillon::Tforme_echantillon() : elements(new elementlist), col_degra(new T_Col_point_couleur) {}
+
+Tforme_echantillon::~Tforme_echantillon() {
+  delete elements;
+  delete col_degra;
+}
+
+void Tforme_echantillon::calcul() {
+  if (elements->count() == 0) {
+    rect = TRect{x, y, x, y};
+    return;
+  }
+  std::int32_t l = INT32_MAX, t = INT32_MAX, r = INT32_MIN, b = INT32_MIN;
+  for (std::int32_t i = 0; i < elements->count(); ++i) {
+    auto* p = dynamic_cast<TDPoint*>(elements->at(i));
+    if (p == nullptr) continue;
+    l = std::min(l, p->x);
+    t = std::min(t, p->y);
+    r = std::max(r, p->x);
+    b = std::max(b, p->y);
+  }
+  rect = TRect{x + l, y + t, x + r, y + b};
+}
+
+namespace {
+
+struct Stop {
+  std::int32_t pos;
+  BYTE r, g, b;
+};
+
+void replace_stops(Tforme_echantillon& shape, std::initializer_list<Stop> stops) {
+  shape.col_degra->Clear();
+  for (const Stop& s : stops) shape.col_degra->Add(new T_index_color(s.pos, RGB(s.r, s.g, s.b), true));
+  shape.degrader.degrader = Tforme_echantillon::degra_parallele;
+  shape.degrader.angle = 90;
+}
+
+// The steps' colour: the stops at min(k, n) / n per mille (0 when n is 0).
+COLORREF step_colour(const T_Col_point_couleur& stops, std::int32_t k, std::int32_t n) {
+  std::int32_t transparency = 255;
+  const double position = n == 0 ? 0.0 : static_cast<double>(std::min(k, n)) / n * 1000.0;
+  return stops.in_between_color(position, false, false, transparency);
+}
+
+}  // namespace
+
+void Tforme_echantillon::set_degrader_noir_et_blanc() {
+  replace_stops(*this, {{0, 255, 255, 255}, {166, 0, 0, 0}, {332, 255, 255, 255}, {498, 0, 0, 0},
+                        {664, 255, 255, 255}, {830, 0, 0, 0}, {1000, 255, 255, 255}});
+}
+void Tforme_echantillon::set_degrader_cup_of_java() {
+  replace_stops(*this, {{0, 219, 181, 36}, {200, 255, 255, 255}, {400, 251, 156, 144}, {600, 255, 255, 255},
+                        {800, 56, 159, 255}, {1000, 255, 255, 255}});
+}
+void Tforme_echantillon::set_degrader_sky_of_venus() {
+  replace_stops(*this,
+                {{0, 255, 0, 255}, {493, 255, 255, 0}, {584, 255, 255, 255}, {833, 56, 159, 255}, {1000, 255, 255, 255}});
+}
+void Tforme_echantillon::set_degrader_filet_gris() {
+  replace_stops(*this, {{0, 240, 240, 240}, {584, 56, 159, 255}, {752, 128, 128, 128}, {833, 56, 159, 255},
+                        {1000, 255, 255, 255}});
+}
+void Tforme_echantillon::set_degrader_french_flag() {
+  replace_stops(*this, {{0, 255, 255, 255}, {167, 0, 0, 255}, {333, 255, 255, 255}, {500, 255, 0, 0},
+                        {667, 255, 255, 255}, {833, 0, 0, 255}, {1000, 255, 255, 255}});
+}
+void Tforme_echantillon::set_degrader_altern_fine() {
+  replace_stops(*this, {{0, 255, 255, 255}, {111, 128, 128, 0}, {222, 255, 58, 0}, {333, 128, 128, 0},
+                        {444, 255, 58, 0}, {555, 128, 128, 0}, {665, 255, 58, 0}, {777, 128, 128, 0},
+                        {888, 255, 58, 0}, {1000, 255, 255, 255}});
+}
+void Tforme_echantillon::set_degrader_zebra_africa() {
+  replace_stops(*this, {{0, 255, 255, 0}, {266, 255, 0, 0}, {333, 0, 255, 0}, {394, 255, 0, 0}, {584, 255, 0, 0},
+                        {666, 0, 255, 0}, {741, 255, 0, 0}, {1000, 255, 255, 0}});
+}
+void Tforme_echantillon::set_degra_soft_purple() {
+  replace_stops(*this, {{0, 255, 255, 255}, {164, 150, 248, 7}, {500, 255, 255, 255}, {843, 193, 11, 244},
+                        {1000, 255, 255, 255}});
+}
+void Tforme_echantillon::set_degra_light_ray() {
+  replace_stops(*this, {{0, 255, 255, 255}, {401, 255, 255, 0}, {507, 255, 255, 255}, {613, 255, 58, 0},
+                        {1000, 255, 255, 255}});
+}
+void Tforme_echantillon::set_degra_futur_ecologiste() {
+  replace_stops(*this, {{0, 255, 255, 255}, {500, 150, 248, 7}, {599, 253, 198, 143}, {690, 0, 197, 255},
+                        {763, 255, 255, 255}, {833, 56, 159, 255}, {1000, 255, 255, 255}});
+}
+
+// Parallel steps over the bounds: vertical strips at 90 degrees (and any
+// angle but 0, the only two the samples use), horizontal ones at 0. Each
+// strip is drawn one pixel larger on the right and bottom because the null
+// pen leaves those edges out.
+void Tforme_echantillon::strips(HDC dc) {
+  const std::int32_t s = std::max(1, degrader.pas);
+  const bool horizontal = degrader.angle == 0;
+  const std::int32_t n = horizontal ? (rect.bottom - rect.top) / s : (rect.right - rect.left) / s;
+  for (std::int32_t k = 0; k <= n; ++k) {
+    HBRUSH brush = CreateSolidBrush(step_colour(*col_degra, k, n));
+    HGDIOBJ old = SelectObject(dc, brush);
+    if (horizontal)
+      Rectangle(dc, rect.left, rect.top + k * s, rect.right + 1, rect.top + (k + 1) * s + 1);
+    else
+      Rectangle(dc, rect.left + k * s, rect.top, rect.left + (k + 1) * s + 1, rect.bottom + 1);
+    SelectObject(dc, old);
+    DeleteObject(brush);
+  }
+}
+
+void Tforme_echantillon::paint(HDC dc, const TRect& clip) {
+  const std::int32_t grow = epaisseur > 1 ? epaisseur / 2 : 0;
+  if (rect.right + grow < clip.left || rect.left - grow > clip.right || rect.bottom + grow < clip.top ||
+      rect.top - grow > clip.bottom)
+    return;
+  std::vector<POINT> points;
+  bool closed = false;
+  for (std::int32_t i = 0; i < elements->count(); ++i) {
+    auto* p = dynamic_cast<TDPoint*>(elements->at(i));
+    if (p == nullptr) continue;
+    if (dynamic_cast<polyNode*>(p) != nullptr) closed = true;
+    points.push_back(POINT{x + p->x, y + p->y});
+  }
+  if (points.size() < 2) return;
+
+  HGDIOBJ old_pen = SelectObject(dc, GetStockObject(NULL_PEN));
+  const int old_rop = GetROP2(dc);
+  if (closed && degrader.degrader == degra_parallele) {
+    // Steps XOR body XOR steps: inside the body black XOR the steps leaves
+    // the steps, outside the two passes cancel.
+    SetROP2(dc, R2_XORPEN);
+    strips(dc);
+    SetROP2(dc, R2_COPYPEN);
+    HGDIOBJ old_brush = SelectObject(dc, GetStockObject(BLACK_BRUSH));
+    Polygon(dc, points.data(), static_cast<int>(points.size()));
+    SelectObject(dc, old_brush);
+    SetROP2(dc, R2_XORPEN);
+    strips(dc);
+  }
+  SetROP2(dc, old_rop);
+  HPEN pen = CreatePen(PS_SOLID, epaisseur, couleur_pinceau);
+  SelectObject(dc, pen);
+  HGDIOBJ old_brush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+  if (closed)
+    Polygon(dc, points.data(), static_cast<int>(points.size()));
+  else
+    Polyline(dc, points.data(), static_cast<int>(points.size()));
+  SelectObject(dc, old_brush);
+  SelectObject(dc, old_pen);
+  DeleteObject(pen);
+}
+
+Tforme_echantillon* Create_forme_dessin_rectangle_sized(std::int32_t w, std::int32_t h, bool closed, bool thin) {
+  auto* shape = new Tforme_echantillon;
+  shape->elements->insert(new ligneNode(w, 0));
+  shape->elements->insert(new ligneNode(w, h));
+  shape->elements->insert(new ligneNode(0, h));
+  shape->elements->insert(new ligneNode(0, 0));
+  if (closed) shape->elements->insert(new polyNode(0, 0));
+  shape->epaisseur = 0;
+  shape->degrader.degrader = Tforme_echantillon::degra_parallele;
+  shape->degrader.pas = thin ? 1 : _10mm_to_log_pouce(10);
+  shape->degrader.angle = 90;
+  shape->ombre = shape->relief = shape->lumiere = shape->gradian = false;
+  shape->calcul();
+  return shape;
+}
+
+Tforme_echantillon* get_forme_dessin_rectangle_128x18() { return Create_forme_dessin_rectangle_sized(190, 18, true, true); }
+
+// ---- 2. pictures ------------------------------------------------------------------------
+
+std::array<HBITMAP, 15> bitmaps_style_ligne{};
+std::array<Tcouleur_trait, 10> couleurs_traits{};
+std::array<HBITMAP, 10> bitmaps_traits{};
+std::array<HBITMAP, 10> bitmaps_degrades_predefinis{};
+metalist* liste_images_gradians = nullptr;
+
+const std::array<const char*, 15> noms_bitmaps_style_ligne = {
+    "BM_SOLID", "BM_DASH", "BM_DOT", "BM_DASH_DOT", "BM_DASH_DOT_DOT",
+    "BN_SOLID", "BN_DASH", "BN_DOT", "BN_DASH_DOT", "BN_DASH_DOT_DOT",
+    "BP_SOLID", "BP_DASH", "BP_DOT", "BP_DASH_DOT", "BP_DASH_DOT_DOT"};
+
+namespace {
+
+// A white picture of the screen's format with a memory context selected on
+// it; `draw` paints into the context.
+template <class Draw>
+HBITMAP make_picture(std::int32_t w, std::int32_t h, Draw draw) {
+  HDC screen = GetDC(nullptr);
+  HBITMAP picture = CreateCompatibleBitmap(screen, w, h);
+  HDC dc = CreateCompatibleDC(screen);
+  ReleaseDC(nullptr, screen);
+  if (picture == nullptr || dc == nullptr) {
+    if (picture != nullptr) DeleteObject(picture);
+    if (dc != nullptr) DeleteDC(dc);
+    return nullptr;
+  }
+  HGDIOBJ old = SelectObject(dc, picture);
+  RECT all{0, 0, w, h};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  draw(dc);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  return picture;
+}
+
+HBITMAP paint_sample(Tforme_echantillon& shape, std::int32_t w, std::int32_t h) {
+  return make_picture(w, h, [&](HDC dc) {
+    shape.paint(dc, TRect{-2147483647, -2147483647, 2147483647, 2147483647});
+  });
+}
+
+// The pen styles' patterns in pixels, on and off by turns (an empty pattern
+// is a solid line), scaled by the pen width like the platform's pens.
+constexpr std::int32_t kStyleWidth = 64, kStyleHeight = 12;
+const std::vector<std::int32_t> kPatterns[5] = {{}, {18, 6}, {3, 3}, {9, 6, 3, 6}, {9, 3, 3, 3, 3, 3}};
+
+HBITMAP paint_line_style(int index) {
+  const int style = index % 5;
+  const int width = index / 5 + 1;
+  return make_picture(kStyleWidth, kStyleHeight, [&](HDC dc) {
+    HBRUSH black = static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH));
+    const std::int32_t top = (kStyleHeight - width) / 2;
+    const auto& pattern = kPatterns[style];
+    std::int32_t x = 2;
+    std::size_t part = 0;
+    while (x < kStyleWidth - 2) {
+      const std::int32_t length = pattern.empty() ? kStyleWidth : pattern[part] * width;
+      const bool on = part % 2 == 0;
+      const std::int32_t end = std::min(x + length, kStyleWidth - 2);
+      if (on) {
+        RECT r{x, top, end, top + width};
+        FillRect(dc, &r, black);
+      }
+      x = end;
+      if (!pattern.empty()) part = (part + 1) % pattern.size();
+    }
+  });
+}
+
+void delete_all(std::array<HBITMAP, 10>& pictures) {
+  for (HBITMAP& p : pictures) {
+    if (p != nullptr) DeleteObject(p);
+    p = nullptr;
+  }
+}
+
+}  // namespace
+
+Tindex_image_gradian::~Tindex_image_gradian() {
+  if (image != nullptr) DeleteObject(image);
+}
+
+node* Tindex_image_gradian::Clone() {
+  BITMAP info{};
+  if (image == nullptr || GetObjectA(image, sizeof info, &info) == 0) return new Tindex_image_gradian(pos, nullptr);
+  HBITMAP copy = make_picture(info.bmWidth, info.bmHeight, [&](HDC dc) {
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(source, image);
+    BitBlt(dc, 0, 0, info.bmWidth, info.bmHeight, source, 0, 0, SRCCOPY);
+    SelectObject(source, old);
+    DeleteDC(source);
+  });
+  return new Tindex_image_gradian(pos, copy);
+}
+
+void Init_bitmap_style_ligne() {
+  Done_bitmap_style_ligne();
+  for (int i = 0; i < 15; ++i) {
+    // Painted by this unit: the pictures are the pen styles themselves.
+    platform::register_bitmap_painter(noms_bitmaps_style_ligne[i], [i] { return paint_line_style(i); });
+    bitmaps_style_ligne[i] = LoadBitmapA(nullptr, noms_bitmaps_style_ligne[i]);
+  }
+}
+
+void Done_bitmap_style_ligne() {
+  for (HBITMAP& p : bitmaps_style_ligne) {
+    if (p != nullptr) DeleteObject(p);
+    p = nullptr;
+  }
+}
+
+void Init_bitmaps_traits() {
+  const COLORREF red = RGB(255, 0, 0), green = RGB(0, 255, 0), blue = RGB(0, 0, 255), yellow = RGB(255, 255, 0),
+                 cyan = RGB(0, 255, 255), white = RGB(255, 255, 255), black = RGB(0, 0, 0);
+  couleurs_traits = {{{red, white}, {red, blue}, {red, green}, {green, white}, {blue, yellow}, {yellow, blue},
+                      {red, black}, {cyan, blue}, {yellow, green}, {RGB(0, 0, 128), RGB(249, 117, 96)}}};
+  delete_all(bitmaps_traits);
+  for (std::size_t i = 0; i < couleurs_traits.size(); ++i) {
+    bitmaps_traits[i] = make_picture(32, 14, [&](HDC dc) {
+      const auto line = [&](COLORREF colour, int width, int x1, int x2) {
+        HPEN pen = CreatePen(PS_SOLID, width, colour);
+        HGDIOBJ old = SelectObject(dc, pen);
+        MoveToEx(dc, x1, 7, nullptr);
+        LineTo(dc, x2, 7);
+        SelectObject(dc, old);
+        DeleteObject(pen);
+      };
+      line(couleurs_traits[i].exterieur, 7, 4, 28);
+      line(couleurs_traits[i].interieur, 2, 7, 25);
+    });
+  }
+}
+
+void Done_bitmaps_traits() { delete_all(bitmaps_traits); }
+
+void Init_bitmap_predefinis() {
+  delete_all(bitmaps_degrades_predefinis);
+  Tforme_echantillon* shape = get_forme_dessin_rectangle_128x18();
+  for (int i = 0; i < 10; ++i) {
+    switch (i) {
+      case 0: shape->set_degrader_noir_et_blanc(); break;
+      case 1: shape->set_degrader_cup_of_java(); break;
+      case 2: shape->set_degrader_sky_of_venus(); break;
+      case 3: shape->set_degrader_filet_gris(); break;
+      case 4: shape->set_degrader_french_flag(); break;
+      case 5: shape->set_degrader_altern_fine(); break;
+      case 6: shape->set_degrader_zebra_africa(); break;
+      case 7: shape->set_degra_soft_purple(); break;
+      case 8: shape->set_degra_light_ray(); break;
+      default: shape->set_degra_futur_ecologiste(); break;
+    }
+    bitmaps_degrades_predefinis[i] = paint_sample(*shape, 190, 18);
+  }
+  delete shape;
+}
+
+void Done_bitmap_predefinis() {
+  delete_all(bitmaps_degrades_predefinis);
+  delete liste_images_gradians;
+  liste_images_gradians = nullptr;
+}
+
+// ---- 3. stored gradients ----------------------------------------------------------------
+
+namespace {
+
+std::string g_grd_folder;
+std::vector<std::string> g_diagnostics;
+std::set<std::string> g_reported;
+
+void report(const std::string& problem) {
+  if (!g_reported.insert(problem).second) return;
+  g_diagnostics.push_back(problem);
+  std::fprintf(stderr, "zizire: %s\n", problem.c_str());
+}
+
+std::string section_of(std::int32_t n) { return "Gradian" + std::to_string(n); }
+
+// The lines of the file, without their line breaks; false when it cannot
+// be opened (reported).
+bool read_lines(std::vector<std::string>& lines) {
+  const std::string path = gradian_grd_path();
+  if (!file_existe(path)) {
+    report("\"gradian.grd\" introuvable (" + path + ") : pas de dégradés prédéfinis du fichier.");
+    return false;
+  }
+  std::ifstream in(platform::to_linux_path(path), std::ios::binary);
+  if (!in) {
+    report("\"gradian.grd\" illisible (" + path + ").");
+    return false;
+  }
+  std::string line;
+  while (std::getline(in, line)) {
+    while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
+    lines.push_back(line);
+  }
+  return true;
+}
+
+// What a line of the file says, with its value checked: a number that is
+// missing gives the default, one out of range is limited to the range.
+enum class Key { autre, position, couleur, transparent, fin };
+
+struct LineValue {
+  Key key = Key::autre;
+  std::int32_t value = 0;
+};
+
+constexpr std::int32_t kNoNumber = -2147483646;
+
+LineValue classify(const std::string& line, std::size_t number) {
+  ligne_courante = line;
+  LineValue v;
+  if (line_contain("Nombre de gradians")) return v;
+  const auto checked = [&](const char* what, std::int32_t low, std::int32_t high, std::int32_t fallback) {
+    const std::int32_t value = extract_integer();
+    const std::string where = "\"gradian.grd\", ligne " + std::to_string(number) + " : ";
+    if (value == kNoNumber) {
+      report(where + what + " sans nombre, valeur par défaut " + std::to_string(fallback) + ".");
+      return fallback;
+    }
+    if (value < low || value > high) {
+      report(where + what + " hors de " + std::to_string(low) + ".." + std::to_string(high) + ".");
+      return std::clamp(value, low, high);
+    }
+    return value;
+  };
+  if (line_contain("Position")) {
+    v.key = Key::position;
+    v.value = checked("Position", 0, 1000, 0);
+  } else if (line_contain("Color")) {
+    v.key = Key::couleur;
+    v.value = checked("Color", 0, 0xFFFFFF, 0);
+  } else if (line_contain("Transparent")) {
+    v.key = Key::transparent;
+    v.value = checked("Transparent", 0, 255, 255);
+  } else if (line_contain("---")) {
+    v.key = Key::fin;
+  }
+  return v;
+}
+
+// Walks the file: `on_stop`(gradient number, stop) for each completed stop,
+// `on_end`(gradient number) at each "---". A stop that comes before any
+// "Position" or "Color" line takes position 0 and black; the pending values
+// carry over from one stop (and one gradient) to the next.
+template <class OnStop, class OnEnd>
+bool walk_file(OnStop on_stop, OnEnd on_end) {
+  std::vector<std::string> lines;
+  if (!read_lines(lines)) return false;
+  std::int32_t gradient = 1, position = 0, stops_pending = 0;
+  COLORREF colour = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const LineValue v = classify(lines[i], i + 1);
+    switch (v.key) {
+      case Key::position: position = v.value; break;
+      case Key::couleur: colour = static_cast<COLORREF>(v.value); break;
+      case Key::transparent:
+        on_stop(gradient, new T_index_color(position, colour, v.value, true));
+        ++stops_pending;
+        break;
+      case Key::fin:
+        on_end(gradient);
+        ++gradient;
+        stops_pending = 0;
+        break;
+      case Key::autre: break;
+    }
+  }
+  if (stops_pending > 0)
+    report("\"gradian.grd\" : le dégradé " + std::to_string(gradient) + " ne finit pas par \"---\" : ignoré.");
+  return true;
+}
+
+void start_gradient(Tforme_echantillon* shape) {
+  shape->set_degrader_noir_et_blanc();
+  shape->col_degra->Clear();
+}
+
+}  // namespace
+
+void set_gradian_grd_folder(const std::string& folder) { g_grd_folder = folder; }
+
+std::string gradian_grd_path() {
+  std::string folder = g_grd_folder.empty() ? get_exe_path() : g_grd_folder;
+  if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += '/';
+  return folder + "gradian.grd";
+}
+
+const std::vector<std::string>& gradian_grd_diagnostics() { return g_diagnostics; }
+
+void clear_gradian_grd_diagnostics() {
+  g_diagnostics.clear();
+  g_reported.clear();
+}
+
+void lecture_dun_gradian(std::int32_t n, Tforme_echantillon* shape) {
+  if (shape == nullptr) return;
+  start_gradient(shape);
+  const std::string section = section_of(n);
+  const std::int32_t count = RegGetPrivateProfileInt(section.c_str(), "GradianNuméro", 0);
+  for (std::int32_t i = 0; i < count; ++i) {
+    const std::string index = std::to_string(i);
+    const auto colour = static_cast<COLORREF>(RegGetPrivateProfileInt(section.c_str(), ("Gradian_" + index).c_str(), 0));
+    const std::int32_t pos = RegGetPrivateProfileInt(section.c_str(), ("Gradian_pos_" + index).c_str(), 0);
+    const std::int32_t trans = RegGetPrivateProfileInt(section.c_str(), ("Gradian_trans_" + index).c_str(), 255);
+    shape->col_degra->Add(new T_index_color(pos, colour, trans, true));
+  }
+}
+
+void lecture_dun_gradian_enregistrer_fichier_gradian_grd(std::int32_t n, Tforme_echantillon* shape) {
+  if (shape == nullptr || !file_existe(gradian_grd_path())) return;
+  start_gradient(shape);
+  walk_file(
+      [&](std::int32_t gradient, T_index_color* stop) {
+        if (gradient == n)
+          shape->col_degra->Add(stop);
+        else
+          delete stop;
+      },
+      [](std::int32_t) {});
+}
+
+void Lecture_section_ini_gradian() {
+  delete liste_images_gradians;
+  liste_images_gradians = new metalist;
+  Tforme_echantillon* shape = get_forme_dessin_rectangle_128x18();
+  std::int32_t made = 0;
+  start_gradient(shape);
+  walk_file([&](std::int32_t, T_index_color* stop) { shape->col_degra->Add(stop); },
+            [&](std::int32_t) {
+              liste_images_gradians->insert(new Tindex_image_gradian(made++, paint_sample(*shape, 190, 18)));
+              shape->col_degra->Clear();
+            });
+  RegWritePrivateProfileInt("Gradian", "Store", made);
+  const std::int32_t stored = RegGetPrivateProfileInt("Gradian", "Numéro", 0);
+  for (std::int32_t n = 1; n <= stored; ++n) {
+    lecture_dun_gradian(n, shape);
+    liste_images_gradians->insert(new Tindex_image_gradian(liste_images_gradians->count(), paint_sample(*shape, 128, 18)));
+  }
+  delete shape;
+}
+
+void line_styles_initialization() {
+  Init_bitmap_predefinis();
+  Lecture_section_ini_gradian();
+  Init_bitmap_style_ligne();
+  Init_bitmaps_traits();
+}
+
+void line_styles_finalization() {
+  Done_bitmap_predefinis();
+  Done_bitmap_style_ligne();
+  Done_bitmaps_traits();
+}
