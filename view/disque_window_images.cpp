@@ -19,7 +19,8 @@
 #include "foundation/unit_initialisation.h"  // rec_ouvrir_des_jpeg
 #include "foundation/wutil_exec.h"   // ExecuteWait_pchar
 #include "foundation/wutil_files.h"  // Generer_un_nom_de_fichier_temporaire, File_Copy
-#include "files/fichiers_fwd.h"         // Memoriser_dans_Regedit
+#include "foundation/trace_log.h"  // Trace_log
+#include "framework/associations.h"  // Memoriser_dans_Regedit
 #include "framework/message_box.h"      // MessageBox_printf
 #include "io/u_gif.h"                   // TGifBitmap
 #include "model/calque.h"
