@@ -49,7 +49,7 @@
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/thread_park.h"  // run_bands, as the drawing window dispatches
 #include "platform/win/test_api.h"
-#include "view/disque_window_base_globals.h"
+#include "model/disque_window_base_globals.h"
 
 namespace {
 

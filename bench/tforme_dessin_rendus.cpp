@@ -21,7 +21,7 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/test_api.h"
-#include "view/disque_window_base_globals.h"
+#include "model/disque_window_base_globals.h"
 
 namespace {
 

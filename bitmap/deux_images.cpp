@@ -16,8 +16,8 @@
 #include "platform/vcl/graphics.h"     // TBitmap
 #include "platform/win/win.h"          // SetCursor, PostMessageA
 #include "shell/unit_status_fwd.h"     // Show_time_during_of_operation
-#include "view/curseur_au_dessin.h"    // the drawing window's cursor switch
-#include "view/guides_fwd.h"           // rafraichir_la_fenetre_principale
+#include "bitmap/curseur_au_dessin.h"    // the drawing window's cursor switch
+#include "model/guides_services.h"           // rafraichir_la_fenetre_principale
 
 Treglage_deux_images reglage_deux_images;
 

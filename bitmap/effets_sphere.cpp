@@ -20,7 +20,7 @@
 #include "platform/win/win.h"             // Sleep       // TBitmap
 #include "shell/trec_pref.h"             // "Utilisation monocoeur"
 #include "shell/unit_status_fwd.h"       // Show_time_during_of_operation
-#include "view/guides_fwd.h"             // rafraichir_la_fenetre_principale
+#include "model/guides_services.h"             // rafraichir_la_fenetre_principale
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "bitmap/flou_gaussien.h"        // Appliquer_flou_gaussien
 #include "bitmap/forme_bitmap.h"
 #include "foundation/u_two_trans.h"          // Affiche_une_ligne_de_progression
-#include "files/fichiers_fwd.h"          // Ouvrir_avec_de_multiple_programme
+#include "framework/associations.h"  // Ouvrir_avec_de_multiple_programme
 #include "foundation/interpolation.h"    // IN_Between_longint_RGB, IN_Between_longint_HLS
 #include "foundation/pascal_math.h"      // pas_round
 #include "foundation/u_fast_bitmap.h"
@@ -25,8 +25,8 @@
 #include "platform/win/controls.h"       // SB_THUMBPOSITION
 #include "platform/win/win.h"            // SetWindowPos, SetCursor
 #include "shell/wmain_fwd.h"             // Invalidate_les_panneaux
-#include "view/curseur_au_dessin.h"      // the drawing window's cursor switch
-#include "view/guides_fwd.h"             // rafraichir_la_fenetre_principale
+#include "bitmap/curseur_au_dessin.h"      // the drawing window's cursor switch
+#include "model/guides_services.h"             // rafraichir_la_fenetre_principale
 
 std::uint32_t couleur_du_texte_flou = 0x00FF0000;
 std::uint32_t couleur_d_arrivee_flou = 0x00FFFFFF;

@@ -20,8 +20,8 @@
 #include "platform/vcl/graphics.h"    // TBitmap
 #include "shell/trec_pref.h"          // trec_pref
 #include "shell/wregles_fwd.h"        // map_mode
-#include "view/disque_window_base_globals.h"  // origine_zorid
-#include "view/rendu_state.h"         // origine_du_rendu_ecran, printing flags
+#include "model/disque_window_base_globals.h"  // origine_zorid
+#include "model/rendu_state.h"         // origine_du_rendu_ecran, printing flags
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "platform/vcl/graphics.h"
 #include "platform/win/win.h"  // cursors, SetClassLongPtrA
 #include "shell/trec_pref.h"    // trec_pref
-#include "view/disque_window_fwd.h"  // Disque_window_handle
+#include "foundation/disque_window_handle.h"  // Disque_window_handle
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include "framework/help_pages.h"   // Curseur_du_programme
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/graphics.h"  // TBitmap
-#include "view/disque_window_aide.h"  // Disque_window_Aide
-#include "view/disque_window_fwd.h"   // Disque_window
+#include "framework/disque_window_aide.h"  // Disque_window_Aide
+#include "framework/fenetre_de_dessin.h"  // Disque_window_winbase
 
 TMoving_Paint_Capture::TMoving_Paint_Capture(TWinbase* owner) : TRect_Window(owner) {
   la_souris_est_capture = 0;
@@ -55,7 +55,7 @@ void TMoving_Paint_Capture::Paint(HDC dc, PAINTSTRUCT&) {
 }
 
 LongBool TMoving_Paint_Capture::is_the_mouse_is_situated_on_this_window(TMessage& msg) {
-  if (Disque_window != nullptr && Disque_window_Aide)
+  if (Disque_window_winbase() != nullptr && Disque_window_Aide)
     SetCursor(Curseur_du_programme("HELP_CURSOR"));
   else
     SetCursor(LoadCursorA(nullptr, IDC_ARROW));
@@ -68,7 +68,7 @@ LongBool TMoving_Paint_Capture::is_the_mouse_is_situated_on_this_window(TMessage
 }
 
 void TMoving_Paint_Capture::Curseur() {
-  if (Disque_window != nullptr && Disque_window_Aide)
+  if (Disque_window_winbase() != nullptr && Disque_window_Aide)
     SetCursor(Curseur_du_programme("HELP_CURSOR"));
   else
     SetCursor(Curseur_du_programme("CURSOR_MOVEFINE"));

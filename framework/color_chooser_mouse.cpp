@@ -19,7 +19,7 @@
 #include "framework/help_bubble.h"  // Show_Short_Help_box
 #include "framework/help_pages.h"   // Aide_context, Curseur_du_programme
 #include "framework/lec_color.h"    // Recherche_couleur_plus_proche
-#include "panels/popup_bar_survole.h"
+#include "framework/popup_bar_survole.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"

@@ -19,6 +19,8 @@
 #include "foundation/wutil_draw.h"             // wutil_error, text_center_in_rect, rozo_text_rect
 #include "foundation/wutil_gradient.h"         // Rozo_diagonale_rect, Soft_rectangle
 #include "foundation/wutil_system.h"           // is_la_souris_est_situer_sur_ce_bouton
+#include "framework/console_neutre.h"          // console_neutre
+#include "framework/fenetre_de_dessin.h"       // Disque_window_winbase
 #include "framework/help_pages.h"              // setcursor_wait
 #include "platform/gdi/gdi.h"
 #include "platform/win/resources.h"            // LoadIconA
@@ -27,8 +29,6 @@
 #include "shell/unit_status.h"                 // window_Status
 #include "shell/wmain_fwd.h"                   // wmain_services
 #include "shell/wmain_state.h"                 // interface_sombre
-#include "view/disque_window.h"                // Disque_window
-#include "view/disque_window_base_globals.h"   // console_neutre
 
 namespace {
 
@@ -389,8 +389,8 @@ void TWinbase::Erreur(const std::string& text) {
   HWND fenetre = nullptr;
   if (window_Status != nullptr && window_Status->visible != 0)
     fenetre = window_Status->hwindow;
-  else if (Disque_window != nullptr && Disque_window->visible != 0)
-    fenetre = Disque_window->hwindow;
+  else if (TWinbase* dessin = Disque_window_winbase(); dessin != nullptr && dessin->visible != 0)
+    fenetre = dessin->hwindow;
   else if (cadre_Window != nullptr)
     fenetre = cadre_Window->hwindow;
   wutil_error(fenetre, text, 0x00FF00);

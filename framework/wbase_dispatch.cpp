@@ -9,12 +9,12 @@
 #include <exception>  // exceptions of routed operations
 
 #include "framework/wbase.h"
-#include "panels/divadudidiv_panel.h"  // window_divadudidiv
+#include "framework/divadudidiv_panel.h"  // window_divadudidiv
+#include "framework/fenetre_de_dessin.h"  // Disque_window_winbase
 #include "shell/app_zizire_state.h"    // Window_list
 #include "shell/cadre_window.h"        // cadre_Window
 #include "shell/unit_status.h"         // window_Status
 #include "shell/wregles.h"             // hreglewindow, vreglewindow
-#include "view/disque_window.h"        // Disque_window
 
 // ---- 1. global state --------------------------------------------------------------------
 
@@ -39,11 +39,12 @@ bool possede(T* objet, HWND handle) {
 // subsystems are built; while their classes are incomplete they are found
 // through Window_list, where every window object created by the framework is.
 TWinbase* FindWindow(HWND handle) {
-  if (possede(Disque_window, handle)) return Disque_window;
+  TWinbase* const dessin = Disque_window_winbase();
+  if (possede(dessin, handle)) return dessin;
   if (possede(cadre_Window, handle)) return cadre_Window;
   if (Window_list == nullptr) return nullptr;
   try {
-    if (Disque_window != nullptr && cadre_Window != nullptr) {
+    if (dessin != nullptr && cadre_Window != nullptr) {
       if (possede(window_Status, handle)) return window_Status;
       if (possede(hreglewindow, handle)) return hreglewindow;
       if (possede(vreglewindow, handle)) return vreglewindow;

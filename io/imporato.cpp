@@ -21,7 +21,7 @@
 #include "platform/vcl/streams.h"   // TMemoryStream
 #include "shell/trec_pref.h"        // trec_pref.afficher_index
 #include "shell/wmain_state.h"      // video_inverse, Time_line_stops
-#include "view/disque_window_document.h"
+#include "model/document_de_la_fenetre.h"
 
 Tetat_de_vue_lu etat_de_vue_lu;
 bool derniere_lecture_reussie = false;

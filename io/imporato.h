@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/base/types.h"          // TPoint, COLORREF
-#include "view/disque_window_document.h"  // Tascenseur, Tdocument_de_la_fenetre
+#include "model/document_de_la_fenetre.h"  // Tascenseur, Tdocument_de_la_fenetre
 
 class metalist;
 class tcol_dessin_main;

@@ -16,7 +16,7 @@
 #include <cstdint>  // int64_t
 #include <string>
 
-#include "view/disque_window_document.h"  // Tvue_memorisee, Tcadres_de_page
+#include "model/document_de_la_fenetre.h"  // Tvue_memorisee, Tcadres_de_page
 
 class tcol_plan;
 class Tcollec_guide;

@@ -17,7 +17,7 @@
 #include "model/tforme_dessin.h"   // Tforme_dessin
 #include "model/tool_defaults.h"   // ppr.Rec_dess
 #include "model/wformes.h"         // TForme
-#include "view/disque_window_document.h"  // regles_de_la_fenetre
+#include "model/document_de_la_fenetre.h"  // regles_de_la_fenetre
 
 const TCouleur_laser table_des_lasers[17] = {
     {0xFF0000, 0xFFFFFF}, {0x0000FF, 0xFFFFFF}, {0x00FF00, 0xFFFFFF}, {0xFFFF00, 0xFFFFFF}, {0x000000, 0xFFFFFF},

@@ -19,7 +19,7 @@
 #include "model/calque.h"      // TCalque
 #include "model/col_dessin.h"  // Tcol_dessin
 #include "platform/vcl/streams.h"  // TMemoryStream
-#include "view/disque_window_document.h"  // Tascenseur
+#include "model/document_de_la_fenetre.h"  // Tascenseur
 
 class Tcollec_guide;
 class TPostScript;

@@ -15,7 +15,7 @@
 #include "platform/win/win.h"                  // GetDC, MB_ICONINFORMATION
 #include "shell/trec_pref.h"                   // trec_pref
 #include "shell/unit_status_fwd.h"             // Unit_status
-#include "view/disque_window_base_globals.h"   // zoom_du_rendu, origine_du_rendu
+#include "model/disque_window_base_globals.h"   // zoom_du_rendu, origine_du_rendu
 
 namespace {
 constexpr std::int32_t kZoomReduit = 8377;  // "Le coefficient du zoom a été reduit à %s%%!"

@@ -15,7 +15,7 @@
 #include "model/wformes.h"              // TForme
 #include "platform/win/win.h"           // PeekMessageA, DispatchMessageA
 #include "shell/unit_status_fwd.h"      // Show_temps_d_evolution, grouper_par_points
-#include "view/disque_window_fwd.h"     // Disque_window_handle
+#include "foundation/disque_window_handle.h"     // Disque_window_handle
 
 using col_plan_export::ecrire;
 using col_plan_export::ligne;

@@ -31,8 +31,8 @@
 #include "platform/gdi/gdi.h"              // CreatePolygonRgn
 #include "platform/win/win.h"              // InvalidateRect
 #include "shell/wregles_fwd.h"                 // Quel_est_cette_distance, nom_unite_pouce
-#include "view/disque_window_fwd.h"        // Disque_window_handle
-#include "view/outil_accroche.h"           // pas_d_accroche, bouton_gauche_enfonce
+#include "foundation/disque_window_handle.h"        // Disque_window_handle
+#include "model/outil_accroche.h"           // pas_d_accroche, bouton_gauche_enfonce
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "platform/win/win.h"           // SendMessageA, SetCursor
 #include "shell/unit_status_fwd.h"          // Show_a_message
 #include "shell/wregles_fwd.h"              // my_lptodp, zoom_courant, Etat_du_mapping
-#include "view/disque_window_base_globals.h"  // fenetre_dessin_courante
+#include "model/disque_window_base_globals.h"  // fenetre_dessin_courante
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "model/wformes.h"
 #include "platform/vcl/streams.h"
 #include "platform/vcl/sysutils.h"         // DecimalSeparator
-#include "view/disque_window_commandes.h"  // croix_diagonales
+#include "model/disque_window_base_globals.h"  // croix_diagonales
 
 void (*zizire_gl_begin_lines)() = nullptr;
 void (*zizire_gl_vertex3f)(float, float, float) = nullptr;

@@ -32,7 +32,7 @@
 #include "platform/win/win.h"                 // GetCursorPos, ScreenToClient
 #include "shell/trec_pref.h"                  // trec_pref
 #include "shell/wmain_state.h"                // video_inverse
-#include "view/disque_window_base_globals.h"  // fenetre_dessin_courante, afficher_points_*
+#include "model/disque_window_base_globals.h"  // fenetre_dessin_courante, afficher_points_*
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "platform/vcl/sysutils.h"      // FindFirst, FileExists
 #include "platform/vcl/streams.h"       // TStream
 #include "platform/win/win.h"           // SetCursor
-#include "view/noms_des_points_state.h"  // the point-name font
+#include "model/noms_des_points_state.h"  // the point-name font
 
 o_font_afficher* font_catalogue = nullptr;
 

@@ -24,7 +24,7 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/win.h"
 #include "shell/unit_status_fwd.h"    // Unit_status
-#include "view/disque_window_set_dirty.h"  // Disque_window_Set_dirty
+#include "framework/fenetre_de_dessin.h"  // Disque_window_Set_dirty
 
 // ---- 1. shared lists ---------------------------------------------------------------------
 

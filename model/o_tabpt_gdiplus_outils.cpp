@@ -17,8 +17,8 @@
 #include "platform/base/messages.h"         // VK_CONTROL
 #include "platform/win/win.h"               // GetKeyState, Sleep
 #include "shell/wmain_state.h"              // video_inverse
-#include "view/disque_window_base_globals.h"  // peinture_progressive
-#include "view/outil_fleche_etat.h"         // outil_fleche_glisse_une_texture, outil_fleche_en_deplacement
+#include "model/disque_window_base_globals.h"  // peinture_progressive
+#include "model/outil_fleche_peinture.h"     // outil_fleche_glisse_une_texture, outil_fleche_en_deplacement
 
 namespace rozo {
 

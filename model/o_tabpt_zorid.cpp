@@ -14,7 +14,7 @@
 #include "model/o_tabpt_zorid_p.h"
 #include "model/tforme_color.h"
 #include "shell/wmain_state.h"                 // video_inverse
-#include "view/disque_window_base_globals.h"  // origine_zorid
+#include "model/disque_window_base_globals.h"  // origine_zorid
 
 namespace o_tabpt_zorid {
 

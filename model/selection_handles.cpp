@@ -31,9 +31,9 @@
 #include "platform/gdiplus/gdiplus.h"         // Graphics, Pen, SolidBrush, Color
 #include "shell/trec_pref.h"                  // trec_pref
 #include "shell/wmain_state.h"                // interface_sombre
-#include "view/disque_window_base_globals.h"  // console_neutre
-#include "view/disque_window_base_services.h" // Fenetre_bitmap_visible, outil_actif_du_dessin
-#include "view/woutil.h"                      // cadre_fin_ecran_principal
+#include "framework/console_neutre.h"          // console_neutre
+#include "model/disque_window_base_services.h" // Fenetre_bitmap_visible, outil_actif_du_dessin
+#include "model/woutil_state.h"               // cadre_fin_ecran_principal
 
 // ---- 1. what the painters read of the rest of the program ------------------------------------
 

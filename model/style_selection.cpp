@@ -25,8 +25,8 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "shell/trec_pref.h"                  // square-handle and colour preferences
-#include "view/disque_window_base_globals.h"  // origine_zorid
-#include "view/woutil.h"                      // mode_fond_noir
+#include "model/disque_window_base_globals.h"  // origine_zorid
+#include "model/woutil_state.h"               // mode_fond_noir
 
 // ---- 1. shared helpers -----------------------------------------------------------------------
 

@@ -34,7 +34,7 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "shell/trec_pref.h"                  // trec_pref
 #include "shell/wmain_state.h"                // video_inverse
-#include "view/disque_window_base_globals.h"  // origine_zorid, interrupteurs_d_affichage, zoom_fenetre
+#include "model/disque_window_base_globals.h"  // origine_zorid, interrupteurs_d_affichage, zoom_fenetre
 
 namespace {
 

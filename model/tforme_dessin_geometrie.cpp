@@ -16,7 +16,7 @@
 #include "model/tforme_dessin.h"
 #include "model/tforme_color.h"       // brosse_courante
 #include "model/tool_defaults.h"      // ppr
-#include "view/twmsg.h"                // twmsg
+#include "model/twmsg.h"                // twmsg
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "model/tforme_textes_p.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
-#include "view/disque_window_base_globals.h"  // origine_zorid
+#include "model/disque_window_base_globals.h"  // origine_zorid
 
 namespace {
 

@@ -22,7 +22,7 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/caret.h"
 #include "shell/trec_pref.h"              // the handle size
-#include "view/disque_window_base_globals.h"  // origine_zorid
+#include "model/disque_window_base_globals.h"  // origine_zorid
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "platform/win/win.h"
 #include "shell/wmain_fwd.h"         // wmain_MainWindow_invalidate, MainWindow_selection_changer
 #include "shell/wregles_fwd.h"       // my_lptodp
-#include "view/disque_window_set_dirty.h"
-#include "view/twmsg.h"
+#include "framework/fenetre_de_dessin.h"
+#include "model/twmsg.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "platform/win/win.h"
 #include "shell/trec_pref.h"         // the handle size
 #include "shell/wregles_fwd.h"       // my_lptodp
-#include "view/disque_window_set_dirty.h"
-#include "view/outil_fleche_etat.h"    // outil_fleche_en_deplacement
-#include "view/twmsg.h"
+#include "framework/fenetre_de_dessin.h"
+#include "model/outil_fleche_peinture.h"  // outil_fleche_en_deplacement
+#include "model/twmsg.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "foundation/pascal_math.h"     // pas_round
 #include "foundation/u_fast_bitmap_db.h" // Tdbbitmap, PTStyle
 #include "model/gdi_cache.h"            // cache_des_brosses, cache_des_pinceaux
-#include "view/disque_window_base_globals.h"  // origine_zorid
+#include "model/disque_window_base_globals.h"  // origine_zorid
 #include "model/trame.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"

@@ -13,9 +13,9 @@
 #include "platform/win/win.h"             // GetCursorPos, ScreenToClient, ShowWindow
 #include "shell/wmain_fwd.h"              // MainWindow_calque_actif, wmain_services
 #include "shell/wmain_state.h"            // video_inverse
-#include "view/disque_window_base_globals.h"  // console_neutre
-#include "view/disque_window_fwd.h"           // Disque_window_dessin
-#include "view/disque_window_set_dirty.h"     // Disque_window_Set_dirty
+#include "framework/console_neutre.h"      // console_neutre
+#include "model/document_de_la_fenetre.h"     // Disque_window_dessin
+#include "framework/fenetre_de_dessin.h"     // Disque_window_Set_dirty
 
 // ---- 1. sizes and placement -------------------------------------------------------------
 

@@ -16,7 +16,7 @@
 // - `is_a_block_of_true_type_is_selected` and `Redraw_les_fenetres_caracteres`:
 //   the refresh after every change of a block or of the selection.
 //
-// The windows act on the drawing window's drawing (view/disque_window_fwd.h) and
+// The windows act on the drawing window's drawing (model/document_de_la_fenetre.h) and
 // reach the drawing window through the shell's installed services (its
 // Redraw with an undo code, its selection refresh). What acts on one run of
 // the selected block (`Operation_sur_un_attribut`...) is here too, so the

@@ -19,8 +19,8 @@
 #include "model/tforme_dessin.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
-#include "view/disque_window_base_globals.h"  // origine_zorid
-#include "view/guides_fwd.h"             // ajouter_un_guide
+#include "model/disque_window_base_globals.h"  // origine_zorid
+#include "model/guides_services.h"             // ajouter_un_guide
 
 std::int32_t bicubic_point_i = 0, bicubic_point_j = 0;
 bool vue_couleur_par_calque = false;

@@ -13,7 +13,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/vcl/streams.h"
-#include "view/rendu_state.h"             // impression_en_cours
+#include "model/rendu_state.h"             // impression_en_cours
 
 Trec_pava trec_pava;
 TRec_disribuer_la_selection_dans_un_pavage rec_disribuer_la_selection;

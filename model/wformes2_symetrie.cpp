@@ -9,7 +9,7 @@
 #include "model/tforme_textes.h"          // tforme_ligne
 #include "model/wformes2.h"
 #include "platform/gdiplus/gdiplus.h"
-#include "view/disque_window_base_globals.h"  // origine_zorid
+#include "model/disque_window_base_globals.h"  // origine_zorid
 
 bool symetrie_axe_vertical_visible = true;
 

@@ -17,7 +17,7 @@
 #include "model/wformes.h"
 #include "platform/gdiplus/gdiplus.h"  // Graphics, Pen, Color
 #include "shell/wmain_state.h"         // video_inverse
-#include "view/outil_fleche_filet.h"   // filet_autour_de_la_selection
+#include "model/outil_fleche_filet.h"   // filet_autour_de_la_selection
 
 // ---- caches
 

@@ -13,7 +13,7 @@
 #include "shell/trec_pref.h"           // bool_radio_Affichage_progressif
 #include "shell/unit_status_fwd.h"     // Unit_status::Set_triangle_occupe
 #include "shell/wregles_fwd.h"         // my_lptodp
-#include "view/disque_window_fwd.h"    // Disque_window_handle
+#include "foundation/disque_window_handle.h"    // Disque_window_handle
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "model/index_color.h"          // T_Col_point_couleur, T_index_color
 #include "model/tool_defaults.h"        // ppr
 #include "model/wformes.h"
-#include "panels/panneau_degrade.h"     // couleur_fin_degrade
+#include "model/panneau_degrade_state.h"     // couleur_fin_degrade
 
 namespace {
 

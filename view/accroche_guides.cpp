@@ -11,7 +11,7 @@
 #include "model/u_object.h"                // tindex
 #include "platform/win/win.h"              // GetCursorPos, SetCursorPos, ClientToScreen
 #include "shell/wregles_fwd.h"             // my_lptodp
-#include "view/disque_window_document.h"   // document_de_la_fenetre: the frames
+#include "model/document_de_la_fenetre.h"   // document_de_la_fenetre: the frames
 
 TDial_liste_guide* dialogue_liste_des_guides = nullptr;
 

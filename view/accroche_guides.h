@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/base/types.h"  // TPoint, TRect
-#include "view/twmsg.h"           // twmsg
+#include "model/twmsg.h"           // twmsg
 
 class TDial_liste_guide;
 struct Tcadres_de_page;

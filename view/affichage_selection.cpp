@@ -45,10 +45,10 @@
 #include "shell/wregles_fwd.h"             // map_mode, Redessiner_les_regles
 #include "view/affichage_selection.h"
 #include "view/disque_window.h"
-#include "view/disque_window_base_globals.h"  // extension_des_poignees
+#include "model/disque_window_base_globals.h"  // extension_des_poignees
 #include "view/outil_fleche.h"
 #include "view/outil_fleche_etat.h"        // palette_compacte_et_rendu_propre
-#include "view/outil_fleche_filet.h"       // filet_autour_de_la_selection
+#include "model/outil_fleche_filet.h"       // filet_autour_de_la_selection
 #include "view/outils.h"                   // taille_poignee_vue
 #include "view/woutil.h"                   // cadre_fin_ecran_principal
 

@@ -12,7 +12,7 @@
 #include "foundation/wutil_fonts.h"  // MakeDefaultFont, Get_MakeDefaultFont
 #include "model/col_plan.h"
 #include "model/tforme_dessin.h"
-#include "panels/panneau_typographie.h"  // typographie_des_panneaux
+#include "view/panneau_typographie_state.h"  // typographie_des_panneaux
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "shell/trec_pref.h"         // bool_check_afficher_les_angles

@@ -14,7 +14,7 @@
 #include "model/col_plan.h"
 #include "model/wformes.h"       // TForme
 #include "model/tool_defaults.h"      // ppr.Rec_grid, couleur_du_reticule
-#include "panels/ruban_fwd.h"         // Win_ruban
+#include "view/ruban_state.h"         // Win_ruban
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "shell/unit_status_fwd.h"    // the status line

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "platform/base/types.h"  // HDC, HWND, HPEN, TPoint
-#include "view/twmsg.h"
+#include "model/twmsg.h"
 
 namespace aides_survol {
 

@@ -25,7 +25,7 @@
 #include "shell/wmain_fwd.h"                // MainWindow_selection_changer
 #include "shell/wmain_state.h"              // interface_sombre
 #include "view/disque_window.h"
-#include "view/disque_window_aide.h"        // Disque_window_Aide
+#include "framework/disque_window_aide.h"        // Disque_window_Aide
 #include "view/disque_window_fwd.h"         // Disque_window
 
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/win/win.h"        // ReleaseDC
 #include "shell/wregles_fwd.h"       // map_mode, nom_unite_pouce
 #include "view/disque_window_base.h" // largeur_page, hauteur_page
-#include "view/twmsg.h"
+#include "model/twmsg.h"
 
 namespace {
 

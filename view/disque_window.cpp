@@ -1,26 +1,37 @@
 #include "view/disque_window.h"
 
+#include "bitmap/curseur_au_dessin.h"      // curseur_au_dessin_installe
+#include "framework/fenetre_de_dessin.h"   // fenetre_de_dessin_installee
 #include "model/col_rules.h"          // Tcol_rules
 #include "platform/vcl/graphics.h"  // TBitmap
 #include "shell/unit_status.h"      // window_Status
 
 TDisque_window* Disque_window = nullptr;
 
-HWND Disque_window_handle() { return Disque_window != nullptr ? Disque_window->hwindow : nullptr; }
+namespace {
+
+HWND poignee_du_dessin() { return Disque_window != nullptr ? Disque_window->hwindow : nullptr; }
+TWinbase* fenetre_du_dessin() { return Disque_window; }
+tcol_plan* dessin_du_dessin() { return Disque_window != nullptr ? Disque_window->wmsg.col_dessin : nullptr; }
+Tdocument_de_la_fenetre* document_du_dessin() { return Disque_window != nullptr ? &Disque_window->document : nullptr; }
+Tcol_rules* regles_du_dessin() { return Disque_window != nullptr ? Disque_window->ma_collection_regle : nullptr; }
+bool* curseur_du_dessin() { return Disque_window != nullptr ? &Disque_window->Bool_show_cursor_when_redraw : nullptr; }
+
+}  // namespace
+
+void Installer_les_services_de_la_fenetre_de_dessin() {
+  poignee_de_la_fenetre_de_dessin = poignee_du_dessin;
+  fenetre_de_dessin_installee = fenetre_du_dessin;
+  services_fenetre_de_dessin = {dessin_du_dessin, document_du_dessin, regles_du_dessin};
+  curseur_au_dessin_installe = curseur_du_dessin;
+}
+
+TDisque_window::TDisque_window() { Installer_les_services_de_la_fenetre_de_dessin(); }
 
 TDisque_window::~TDisque_window() {
   Liberer_la_memorisation_d_une_image();
   delete ma_collection_regle;
 }
-
-const Tdocument_de_la_fenetre& document_de_la_fenetre() {
-  static const Tdocument_de_la_fenetre defauts;
-  return Disque_window ? Disque_window->document : defauts;
-}
-
-Tdocument_de_la_fenetre* document_de_la_fenetre_modifiable() { return Disque_window ? &Disque_window->document : nullptr; }
-
-Tcol_rules* regles_de_la_fenetre() { return Disque_window ? Disque_window->ma_collection_regle : nullptr; }
 
 void TDisque_window::Liberer_la_memorisation_d_une_image() {
   delete Memorisation_d_une_image_avant_traitement;

@@ -10,7 +10,7 @@
 
 #include "platform/base/types.h"  // LongBool, TMessage
 #include "view/disque_window_base.h"  // TDisque_window_base
-#include "view/disque_window_document.h"  // Tdocument_de_la_fenetre
+#include "model/document_de_la_fenetre.h"  // Tdocument_de_la_fenetre
 #include "view/disque_window_fwd.h"
 #include "view/disque_window_ouvrir.h"  // Tvue_du_dessin
 
@@ -29,7 +29,9 @@ inline constexpr unsigned kMenuSelectFermeture = 0xFFFF;
 
 class TDisque_window : public TDisque_window_base {
  public:
-  TDisque_window() = default;
+  // Installs the lower folders' queries of the drawing window
+  // (Installer_les_services_de_la_fenetre_de_dessin).
+  TDisque_window();
   ~TDisque_window() override;
   TDisque_window(const TDisque_window&) = delete;
   TDisque_window& operator=(const TDisque_window&) = delete;

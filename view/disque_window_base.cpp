@@ -13,9 +13,10 @@
 #include "shell/trec_pref.h"         // trec_pref
 #include "shell/unit_status_fwd.h"   // window_Status
 #include "shell/wmain_fwd.h"         // wmain_services
-#include "view/disque_window_aide.h" // Disque_window_Aide
-#include "view/disque_window_base_globals.h"  // fenetre_dessin_courante
-#include "view/disque_window_set_dirty.h"     // dessin_principal_modifie
+#include "framework/disque_window_aide.h" // Disque_window_Aide
+#include "framework/console_neutre.h"    // console_neutre
+#include "model/disque_window_base_globals.h"  // fenetre_dessin_courante
+#include "framework/fenetre_de_dessin.h"     // dessin_principal_modifie
 #include "view/outils.h"             // Ttool_drawing
 
 std::int32_t marqueur_ascenseur = 0;

@@ -21,8 +21,8 @@
 #include "shell/singleton_window.h"
 #include "dialogs/taille_doc_state.h"     // Trec_Taille_doc
 #include "view/disque_window_attributs.h"  // T_Set_current
-#include "view/disque_window_document.h"  // Tascenseur, Tvue_memorisee
-#include "view/twmsg.h"                  // twmsg
+#include "model/document_de_la_fenetre.h"  // Tascenseur, Tvue_memorisee
+#include "model/twmsg.h"                  // twmsg
 
 class Ttool_drawing;
 class Twindow_supplement_dual_screen;     // view/second_ecran.h

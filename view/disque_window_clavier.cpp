@@ -22,7 +22,7 @@
 #include "shell/unit_status_fwd.h"        // Unit_status
 #include "shell/wregles_fwd.h"            // Redessiner_les_regles
 #include "view/disque_window.h"
-#include "view/disque_window_base_globals.h"
+#include "model/disque_window_base_globals.h"
 #include "view/disque_window_commandes.h"  // demarrage_en_cours
 #include "view/disque_window_etage.h"
 #include "view/disque_window_ouvrir.h"    // chemin_du_dessin_courant

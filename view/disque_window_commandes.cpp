@@ -9,7 +9,7 @@
 #include <climits>    // INT_MAX
 #include <string>
 
-#include "files/fichiers_fwd.h"           // Trace_log
+#include "foundation/trace_log.h"  // Trace_log
 #include "foundation/uregedit.h"          // the usage counters, the default stroke font
 #include "framework/message_box.h"        // MessageBox by string number
 #include "io/imporato.h"                  // main_lecture_clipboard
@@ -29,7 +29,7 @@
 #include "shell/win_shortcut_fwd.h"       // Ajouter_un_raccourcis
 #include "shell/wregles_fwd.h"            // map_mode, Etat_du_mapping
 #include "view/outil_palette.h"           // TOutilWindow
-#include "view/rendu_state.h"             // impression_en_cours, impression_par_gdi
+#include "model/rendu_state.h"             // impression_en_cours, impression_par_gdi
 #include "platform/win/common_dialogs.h"  // PrintDlgA
 #include "platform/win/win.h"
 #include "shell/unit_status_fwd.h"        // Unit_status
@@ -37,8 +37,6 @@
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"     // kCmdImprimer...
 
-std::int32_t taille_texte_courante = 120;
-bool croix_diagonales = false;
 bool demarrage_en_cours = true;
 COLORREF couleur_deposee = 0;
 std::int32_t epaisseur_de_ligne_courante = 1;
@@ -61,8 +59,6 @@ void incrementer(const char* section, const char* cle, std::int32_t& n) {
 }
 
 }  // namespace
-
-tcol_plan* Disque_window_dessin() { return Disque_window != nullptr ? Disque_window->wmsg.col_dessin : nullptr; }
 
 // ---- the runs of the selected block ------------------------------------------------------
 

@@ -5,17 +5,13 @@
 
 #include <cstdint>  // int32_t
 
+#include "model/disque_window_base_globals.h"  // taille_texte_courante, croix_diagonales
 #include "platform/base/types.h"  // COLORREF
 
 // ---- switches and current values -------------------------------------------
 
-// The current text size of the text tools (120 at start), set by the
-// text-size commands.
-extern std::int32_t taille_texte_courante;
-// The DXF node crosses are diagonal when on, upright otherwise (command
-// Afficher_les_positions_des_points_en_diagonales, stored under
-// "Configurer Page").
-extern bool croix_diagonales;
+// The current text size of the text tools and the DXF crosses' switch are
+// read by the shapes: model/disque_window_base_globals.h.
 // True while the program starts: the drawing window's timer then does not
 // show the "*Created" line. Cleared once the start-up is over.
 extern bool demarrage_en_cours;

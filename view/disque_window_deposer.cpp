@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bitmap/unit_mosaic.h"         // Tdial_ouvrir_des_jpeg, TDialog_Mosaique
-#include "files/fichiers_fwd.h"         // Trace_log
+#include "foundation/trace_log.h"  // Trace_log
 #include "foundation/unit_initialisation.h"  // rec_ouvrir_des_jpeg
 #include "foundation/wutil_clipboard.h"  // Copier_dans_le_presse_papier
 #include "foundation/wutil.h"            // maintenant_ms

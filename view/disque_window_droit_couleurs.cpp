@@ -22,7 +22,7 @@
 #include "shell/unit_status_fwd.h"  // Chercher_le_nom_de_la_couleur
 #include "shell/wmain_fwd.h"        // wmain_services
 #include "view/disque_window.h"
-#include "view/disque_window_base_services.h"
+#include "model/disque_window_base_services.h"
 
 namespace {
 

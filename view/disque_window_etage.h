@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "view/disque_window_document.h"  // Tascenseur
+#include "model/document_de_la_fenetre.h"  // Tascenseur
 
 // ---- the base stage (view/disque_window_nouveau.cpp) ------------------------------
 inline constexpr std::int32_t kCmdNouveau = 100;

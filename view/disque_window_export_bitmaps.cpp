@@ -13,7 +13,8 @@
 #include "bitmap/png_dot_by_dot.h"           // Assign_Dot_by_dot
 #include "foundation/progress_line.h"        // Affiche_une_ligne_de_progression
 #include "bitmap/targa.h"                    // SaveToFileX
-#include "files/fichiers_fwd.h"              // Ouvrir_avec_de_multiple_programme, Memoriser_dans_Regedit
+#include "foundation/trace_log.h"  // Trace_log
+#include "framework/associations.h"  // Memoriser_dans_Regedit, Ouvrir_avec_de_multiple_programme
 #include "foundation/u_file_select.h"        // Affiche_le_dialogue_d_enregistrement
 #include "foundation/uregedit.h"             // the open-with option
 #include "foundation/wutil_exec.h"           // Exporter_une_bitmap_au_formay_webP
@@ -36,7 +37,7 @@
 #include "shell/unit_status_fwd.h"           // Unit_status
 #include "shell/wmain_fwd.h"                 // Invalidate_les_panneaux
 #include "view/disque_window_base.h"
-#include "view/disque_window_base_globals.h"  // zoom_du_rendu, origine_du_rendu
+#include "model/disque_window_base_globals.h"  // zoom_du_rendu, origine_du_rendu
 #include "view/disque_window_export.h"
 
 namespace {

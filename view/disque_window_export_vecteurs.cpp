@@ -9,7 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "files/fichiers_fwd.h"              // Trace_log, Open_fichier_avec_extension
+#include "foundation/trace_log.h"  // Trace_log
+#include "framework/associations.h"  // Open_fichier_avec_extension, get_directory_avec_extension, open_processing_auto_cle, Commande_de_la_classe, Classe_enregistree, Programme_installe, Lancer_la_commande, lunch_processing_auto_cle
 #include "foundation/unit_initialisation.h"  // rec_parametre_du_canvas
 #include "foundation/uregedit.h"             // the settings store
 #include "foundation/wutil_exec.h"           // ExecuteWait

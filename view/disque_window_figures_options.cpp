@@ -18,7 +18,7 @@
 #include "platform/win/menus.h"   // CheckMenuItem
 #include "platform/win/win.h"     // GetKeyState
 #include "view/disque_window_base.h"
-#include "view/disque_window_base_globals.h"  // afficher_points_en_diagonales
+#include "model/disque_window_base_globals.h"  // afficher_points_en_diagonales
 #include "view/disque_window_commandes.h"     // croix_diagonales
 
 namespace {

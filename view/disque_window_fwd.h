@@ -1,23 +1,23 @@
 #pragma once
 // The drawing window's declaration for the units that only test or pass the
-// reference (the window framework's handle search, the status line, the
-// readers). The class itself is in view/disque_window.h.
+// reference (the status line, the dialogs). The class itself is in
+// view/disque_window.h. The lower folders reach the drawing window through
+// what it installs there: its handle (foundation/disque_window_handle.h),
+// its window object (framework/fenetre_de_dessin.h), its drawing, settings
+// and rules (model/document_de_la_fenetre.h) and its cursor switch
+// (bitmap/curseur_au_dessin.h).
 
-#include "platform/base/types.h"  // HWND
+#include "foundation/disque_window_handle.h"  // Disque_window_handle
+#include "model/document_de_la_fenetre.h"     // Disque_window_dessin
 
 class TDisque_window;
-class tcol_plan;  // model/col_plan.h
 
 // The single drawing window; nil before it is created, during start-up and
 // for good in every batch mode ("-p", "/p", "-svg", "-jpg"), where the form
 // that reads the drawing answers MainWindow_calque_actif instead.
 extern TDisque_window* Disque_window;
 
-// The drawing window's handle for the units that only address it (the
-// outside-program runner swaps its cursor); 0 while there is no drawing
-// window.
-HWND Disque_window_handle();
-
-// The drawing the drawing window shows; nil while there is no drawing
-// window (the typography windows walk its layers).
-tcol_plan* Disque_window_dessin();
+// Installs in the lower folders the queries above, answered from the window
+// Disque_window points at (nil while it points at none). Every drawing
+// window's constructor calls it.
+void Installer_les_services_de_la_fenetre_de_dessin();

@@ -20,7 +20,8 @@
 #include "foundation/unity.h"        // avec_des_points
 #include "foundation/wutil.h"        // maintenant_ms
 #include "foundation/wutil_files.h"  // Generer_un_nom_de_fichier_temporaire, File_Copy, taille_du_fichier
-#include "files/fichiers_fwd.h"         // Memoriser_dans_Regedit
+#include "foundation/trace_log.h"  // Trace_log
+#include "framework/associations.h"  // Memoriser_dans_Regedit
 #include "framework/message_box.h"      // MessageBox_printf
 #include "io/u_gif.h"                   // TGifBitmap
 #include "model/calque.h"

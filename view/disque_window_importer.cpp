@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "dialogs/liste_variable.h"    // TD_Liste_variable
-#include "files/fichiers_fwd.h"        // Trace_log
+#include "foundation/trace_log.h"  // Trace_log
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_de_lecture
 #include "foundation/uregedit.h"       // "Open usage"
 #include "foundation/unity.h"          // avec_des_points

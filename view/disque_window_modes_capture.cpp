@@ -9,7 +9,7 @@
 
 #include "bitmap/export_images.h"   // Ecrire_le_jpeg_d_une_image
 #include "bitmap/forme_bitmap.h"    // Tforme_TBitMap
-#include "files/fichiers_fwd.h"     // Ouvrir_avec_de_multiple_programme
+#include "framework/associations.h"  // Ouvrir_avec_de_multiple_programme
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_d_enregistrement
 #include "model/calque.h"           // TCalque
 #include "model/col_plan.h"         // tcol_plan

@@ -14,7 +14,8 @@
 #include "bitmap/png_dot_by_dot.h"           // Assign_Dot_by_dot
 #include "foundation/progress_line.h"        // Affiche_une_ligne_de_progression
 #include "dialogs/positionnement_fwd.h"      // positionnement_afficher_le_temps
-#include "files/fichiers_fwd.h"              // Memoriser_dans_Regedit
+#include "foundation/trace_log.h"  // Trace_log
+#include "framework/associations.h"  // Memoriser_dans_Regedit
 #include "foundation/wutil_files.h"          // verifier_ext
 #include "framework/message_box.h"           // MessageBox_printf
 #include "io/export_dialogs.h"               // TPNGDialog, rec_png
@@ -30,7 +31,7 @@
 #include "shell/unit_menu_fwd.h"             // Prevoir_la_taille_du_fichier
 #include "shell/unit_status_fwd.h"           // Unit_status
 #include "view/disque_window_base.h"
-#include "view/disque_window_base_globals.h"  // zoom_du_rendu, origine_du_rendu
+#include "model/disque_window_base_globals.h"  // zoom_du_rendu, origine_du_rendu
 #include "view/disque_window_export.h"
 
 namespace {

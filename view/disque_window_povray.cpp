@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "files/fichiers_fwd.h"              // Ouvrir_avec_de_multiple_programme
+#include "framework/associations.h"  // Ouvrir_avec_de_multiple_programme
 #include "foundation/hls_rvb.h"              // Get_HLS_RGB
 #include "foundation/u_date.h"               // FGet_Date_heure
 #include "foundation/wutil.h"                // Real_to_pchar_format

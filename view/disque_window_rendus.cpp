@@ -23,7 +23,7 @@
 #include "shell/unit_status_fwd.h"        // Unit_status
 #include "shell/wregles_fwd.h"            // map_mode
 #include "view/disque_window_base.h"
-#include "view/disque_window_base_globals.h"  // origine_zorid
+#include "model/disque_window_base_globals.h"  // origine_zorid
 #include "view/outils.h"                  // Ttool_drawing
 
 bool anti_aliasing_quadruple = true;

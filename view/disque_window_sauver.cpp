@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-#include "files/fichiers_fwd.h"               // Trace_log
+#include "foundation/trace_log.h"  // Trace_log
 #include "foundation/utile_text.h"            // FileSplit
 #include "foundation/uregedit.h"              // the settings store
 #include "foundation/wutil_files.h"           // verifier_ext, File_Copy, folders
@@ -34,7 +34,7 @@
 #include "view/disque_window.h"
 #include "view/disque_window_base.h"
 #include "view/disque_window_ouvrir.h"          // Lecture_du_fichier
-#include "view/disque_window_base_globals.h"  // zoom_du_rendu, origine_du_rendu
+#include "model/disque_window_base_globals.h"  // zoom_du_rendu, origine_du_rendu
 #include "view/disque_window_sauver.h"
 
 namespace {

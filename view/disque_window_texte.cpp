@@ -17,8 +17,8 @@
 #include "model/calque.h"                // TCalque
 #include "model/col_plan.h"              // tcol_plan
 #include "model/tforme_textes.h"         // tforme_ligne, tforme_text, tforme_little_texte
-#include "panels/divadudidiv_panel.h"    // window_divadudidiv
-#include "panels/panneaux_fwd.h"         // the panels the measures and timings go to
+#include "framework/divadudidiv_panel.h"    // window_divadudidiv
+#include "view/panneaux_state.h"         // the panels the measures and timings go to
 #include "platform/gdi/gdi.h"            // device contexts, fonts
 #include "platform/win/win.h"            // GetClientRect, InvalidateRect
 #include "shell/table_des_chaines.h"     // Texte_de_la_chaine

@@ -5,7 +5,7 @@
 #include <typeinfo>
 
 #include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
-#include "files/supports_fwd.h"
+#include "foundation/supports.h"
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/comete.h"

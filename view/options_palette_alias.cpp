@@ -18,15 +18,25 @@
 
 using namespace options_palette;
 
-bool small_alias_en_mode_alias() { return small_alias_des_outils != nullptr && small_alias_des_outils->is_mode_alias(); }
+namespace {
+
+bool mode_alias_de_la_petite_palette() {
+  return small_alias_des_outils != nullptr && small_alias_des_outils->is_mode_alias();
+}
+
+}  // namespace
 
 TSmallAlias::TSmallAlias(TWinbase* owner) : TMoving_Paint_Capture(owner) {
   small_alias_des_outils = this;
+  small_alias_en_mode_alias_installe = mode_alias_de_la_petite_palette;
   Create("SmallAlias");
 }
 
 TSmallAlias::~TSmallAlias() {
-  if (small_alias_des_outils == this) small_alias_des_outils = nullptr;
+  if (small_alias_des_outils == this) {
+    small_alias_des_outils = nullptr;
+    small_alias_en_mode_alias_installe = nullptr;
+  }
 }
 
 std::string TSmallAlias::GetClassName() { return "C_QX_Rozo_SmallAlias"; }

@@ -12,7 +12,7 @@
 #include "model/calque.h"                // TCalque
 #include "model/col_plan.h"              // tcol_plan: Annul_Action
 #include "model/tforme_dessin.h"         // Tforme_dessin_base: cotation
-#include "panels/centre_de_controle_fwd.h"  // the control centre's dimension switch
+#include "view/centre_de_controle_state.h"  // the control centre's dimension switch
 #include "pictures/drawsym.h"            // rozo_boule
 #include "platform/gdi/gdi.h"
 #include "platform/win/menus.h"

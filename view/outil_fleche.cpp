@@ -30,9 +30,9 @@
 #include "shell/wmain_fwd.h"                   // MainWindow_selection_changer, wmain_MainWindow_invalidate
 #include "shell/wmain_state.h"                 // interface_sombre
 #include "shell/wregles_fwd.h"                 // map_mode, my_lptodp, my_dptolp
-#include "view/disque_window_aide.h"           // Disque_window_Aide
-#include "view/disque_window_base_globals.h"   // extension_des_poignees: H2
-#include "view/disque_window_document.h"       // regles_de_la_fenetre
+#include "framework/disque_window_aide.h"           // Disque_window_Aide
+#include "model/disque_window_base_globals.h"   // extension_des_poignees: H2
+#include "model/document_de_la_fenetre.h"       // regles_de_la_fenetre
 #include "view/outil_fleche_etat.h"
 
 namespace {

@@ -3,10 +3,8 @@
 #include "foundation/kv_ini.h"        // Global_ini_read_boolean
 #include "model/calque.h"             // TCalque
 #include "model/col_plan.h"           // tcol_plan
-#include "view/outil_fleche_filet.h"  // lire_filet_autour_de_la_selection
+#include "model/outil_fleche_filet.h"  // lire_filet_autour_de_la_selection
 
-bool outil_fleche_glisse_une_texture = false;
-bool outil_fleche_en_deplacement = false;
 bool outil_fleche_message_de_ligne = false;
 std::int32_t outil_fleche_cote_organigramme = 0;
 Toptions_outil_fleche options_outil_fleche;

@@ -1,25 +1,18 @@
 #pragma once
-// What the selection tool (the arrow tool `Toutil_fleche`) is doing, as the
-// painters of the object model read it. The tool sets and clears these.
+// What the selection tool (the arrow tool `Toutil_fleche`) is doing, and its
+// switches. The tool sets and clears these.
 
 #include <cstdint>  // int32_t
 
-// On while the user drags a shape's texture (from movedown to the end of
-// the drag); the texture painters then scale the texture the quick way.
-extern bool outil_fleche_glisse_une_texture;
+#include "model/outil_fleche_peinture.h"  // outil_fleche_glisse_une_texture, outil_fleche_en_deplacement
 
-// On from the tool's button press to its release (down, moveup, up): the
-// animated strokes skip their pauses while it is on.
-extern bool outil_fleche_en_deplacement;
+// The texture drag, the move and the renderer window's mode that the shapes
+// read are in model/outil_fleche_peinture.h.
 
-// The compact palette's renderer window (view/options_palette.h). While it
-// exists and the own renderer is on, nodes under the moving tool are marked
-// at once on the drawing window (TestNode::Plot_colory_node).
+// The compact palette's renderer window (view/options_palette.h); nil while
+// the tool owner has no such window.
 class TSmallAlias;
-// Nil while the tool owner has no such window.
 extern TSmallAlias* small_alias_des_outils;
-// The renderer window exists and answers is_mode_alias.
-bool small_alias_en_mode_alias();
 
 // On while the arrow tool's last hover put a text of its own on the status
 // line (a dot or a line marker is under the pointer): the tool owner then
@@ -60,7 +53,7 @@ extern bool palette_compacte_et_rendu_propre;
 extern bool afficher_la_page_pendant_les_deplacements;
 // The selection tool's switches, read once at start: the options above
 // (Lire_les_options_de_l_outil_fleche), the frame-while-dragging switch
-// (view/outil_fleche_filet.h) and the page during moves.
+// (model/outil_fleche_filet.h) and the page during moves.
 void lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection();
 // The commands 1860 .. 1866 of the arrow tool's menu, run by the drawing
 // window: the layer search, the colouring of the found layer, the layers'

@@ -46,7 +46,7 @@
 #include "shell/wregles_fwd.h"        // map_mode, Quel_est_cette_distance
 #include "view/disque_window.h"
 #include "view/disque_window_base.h"
-#include "view/disque_window_base_globals.h"  // fenetre_dessin_courante
+#include "model/disque_window_base_globals.h"  // fenetre_dessin_courante
 #include "view/outil_fleche.h"
 #include "view/second_ecran.h"              // Twindow_supplement_dual_screen
 #include "view/outil_fleche_etat.h"

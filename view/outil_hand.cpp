@@ -11,7 +11,7 @@
 #include "platform/win/win.h"
 #include "shell/unit_status_fwd.h"
 #include "shell/wregles_fwd.h"  // map_mode
-#include "view/disque_window_aide.h"
+#include "framework/disque_window_aide.h"
 #include "view/disque_window_base.h"  // largeur_page, hauteur_page
 #include "view/outil_vue.h"
 

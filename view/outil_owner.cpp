@@ -21,9 +21,9 @@
 #include "shell/wregles_fwd.h"                 // my_dptolp, Redessiner_les_regles
 #include "view/accroche_guides.h"              // correction_guide, detecter_les_cadres_magnetiques
 #include "view/disque_window.h"                // Disque_window
-#include "view/disque_window_aide.h"           // Disque_window_Aide
-#include "view/disque_window_base_services.h"  // outil_actif_du_dessin
-#include "view/disque_window_document.h"       // document_de_la_fenetre: the frames
+#include "framework/disque_window_aide.h"           // Disque_window_Aide
+#include "model/disque_window_base_services.h"  // outil_actif_du_dessin
+#include "model/document_de_la_fenetre.h"       // document_de_la_fenetre: the frames
 #include "view/outil_dessin.h"                 // Toutil_bezier
 #include "view/outil_fleche_etat.h"            // outil_fleche_message_de_ligne
 #include "view/outil_rectangle.h"              // toutil_etoile

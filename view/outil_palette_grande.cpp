@@ -32,7 +32,7 @@
 #include "shell/unit_status_fwd.h"
 #include "shell/wmain_fwd.h"    // MainWindow_selection_changer, wmain_resize
 #include "shell/wmain_state.h"  // interface_sombre
-#include "view/disque_window_aide.h"  // Disque_window_Aide
+#include "framework/disque_window_aide.h"  // Disque_window_Aide
 #include "view/disque_window_base.h"
 #include "view/outil_fleche_etat.h"  // options_outil_fleche
 #include "view/controles_palette.h"  // Tcolor_outil_button, TTransparent_slider, TResize_ligne

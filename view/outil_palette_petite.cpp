@@ -23,7 +23,7 @@
 #include "shell/unit_status_fwd.h"
 #include "shell/wmain_fwd.h"    // MainWindow_selection_changer
 #include "shell/wmain_state.h"  // interface_sombre
-#include "view/disque_window_aide.h"
+#include "framework/disque_window_aide.h"
 #include "view/disque_window_base.h"
 #include "view/options_palette.h"  // the nine option windows
 #include "view/outil_palette.h"

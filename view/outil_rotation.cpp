@@ -23,7 +23,7 @@
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
 #include "shell/unit_status_fwd.h"
-#include "view/disque_window_aide.h"
+#include "framework/disque_window_aide.h"
 #include "view/disque_window_base.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
 #include "shell/unit_status_fwd.h"
-#include "view/disque_window_aide.h"
+#include "framework/disque_window_aide.h"
 #include "shell/wregles_fwd.h"  // my_dptolp
 
 namespace {

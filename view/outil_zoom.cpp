@@ -10,7 +10,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "shell/unit_status_fwd.h"  // WM_ROZO_STATUS_ZOOM
-#include "view/disque_window_aide.h"
+#include "framework/disque_window_aide.h"
 #include "view/outil_vue.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "platform/win/win.h"                   // InvalidateRect, PostMessageA
 #include "shell/trec_pref.h"                     // edit_taille_point_controle
 #include "shell/wregles_fwd.h"                  // my_dptolp
-#include "view/disque_window_aide.h"            // Disque_window_Aide
-#include "view/disque_window_base_services.h"  // outil_actif_du_dessin
+#include "framework/disque_window_aide.h"            // Disque_window_Aide
+#include "model/disque_window_base_services.h"  // outil_actif_du_dessin
 
 TOutils::TOutils(TWinbase* owner, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
                  std::int32_t message, std::uint16_t help)

@@ -13,7 +13,7 @@
 
 #include "model/trectangle.h"     // Trectangle, tsur, enum_outils
 #include "platform/base/types.h"  // HWND, HDC, HMENU, TPoint
-#include "view/twmsg.h"           // twmsg
+#include "model/twmsg.h"           // twmsg
 
 class TWinbase;
 class Tforme_dessin;

@@ -20,8 +20,8 @@
 #include "model/tforme_dessin.h"      // Tforme_dessin
 #include "platform/win/win.h"         // SetCursor, SetClassLongPtrA, LoadCursorA
 #include "view/disque_window.h"       // Disque_window
-#include "view/disque_window_document.h"  // regles_de_la_fenetre
-#include "view/twmsg.h"
+#include "model/document_de_la_fenetre.h"  // regles_de_la_fenetre
+#include "model/twmsg.h"
 #include "shell/trec_pref.h"          // curseur_facile, curseur_precis
 #include "shell/wmain_fwd.h"          // MainWindow_calque_actif
 

@@ -10,7 +10,7 @@
 #include <cstdio>     // snprintf
 #include <string>
 
-#include "files/fichiers_fwd.h"       // Programmes_pour_l_extension, Ouvrir_avec_de_multiple_programme
+#include "framework/associations.h"  // TProgramme_associe, Programmes_pour_l_extension, Ouvrir_avec_de_multiple_programme
 #include "foundation/uregedit.h"      // the "Satellite" and "Zoom Enable" settings
 #include "foundation/wutil_fonts.h"   // Get_MakeDefaultCalibri
 #include "model/calque.h"             // TCalque, the drawing interface

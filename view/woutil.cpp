@@ -1,6 +1,5 @@
 #include "view/woutil.h"
 
-#include "files/fichiers_fwd.h"          // clavierwindow
 #include "foundation/uregedit.h"        // RegWritePrivateProfileString
 #include "model/wcarac.h"               // Redraw_les_fenetres_caracteres
 #include "platform/win/win.h"           // EnumWindows, RedrawWindow
@@ -10,8 +9,7 @@
 #include "view/disque_window.h"         // Disque_window
 #include "view/outils.h"                // Ttool_drawing
 
-bool& mode_fond_noir = interface_sombre;
-bool cadre_fin_ecran_principal = false;
+void (*repeindre_les_touches_du_clavier)() = nullptr;
 
 namespace {
 
@@ -37,7 +35,7 @@ void Changer_le_mode_noir_ou_blanc_inverser_la_video_noir_ou_blanc() {
   // The keyboard's keys, the character windows, then every window with its
   // children (the main frame's windows, the histogram, the shortcut and the
   // iconic windows among them).
-  if (clavierwindow != nullptr) clavierwindow->Dessiner_les_fenetres_enfants();
+  if (repeindre_les_touches_du_clavier != nullptr) repeindre_les_touches_du_clavier();
   try {
     Redraw_les_fenetres_caracteres();
   } catch (...) {

@@ -6,13 +6,11 @@
 // selection painters read (`mode_fond_noir`) and the drawing's inverse video
 // (`video_inverse`) are that same switch under the names their readers use.
 
-// The dark interface under the name of the selection painters: the
-// rotation frame takes its colour from it.
-extern bool& mode_fond_noir;
+#include "model/woutil_state.h"  // mode_fond_noir, cadre_fin_ecran_principal
 
-// On only while the selection tool paints the main screen into another
-// view: frames and corners are then drawn with one or two rings.
-extern bool cadre_fin_ecran_principal;
+// Repaints the keys of the open on-screen keyboard window; the keyboard
+// window installs it (files/clavier.h). Unset: no keyboard is open.
+extern void (*repeindre_les_touches_du_clavier)();
 
 // Turns the dark interface over and has everything repaint in its new
 // colours: the open attribute dialogs (through a selection change with the

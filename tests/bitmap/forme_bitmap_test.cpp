@@ -17,7 +17,7 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/system/paths.h"
 #include "support/canvas.h"
-#include "view/disque_window_base_globals.h"
+#include "model/disque_window_base_globals.h"
 
 namespace {
 

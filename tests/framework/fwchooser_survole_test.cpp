@@ -2,7 +2,7 @@
 // mouse goes to the status line.
 
 #include "fwchooser_fixture.h"
-#include "panels/popup_bar_survole.h"
+#include "framework/popup_bar_survole.h"
 #include "shell/unit_status.h"
 
 using namespace fwchooser_test;

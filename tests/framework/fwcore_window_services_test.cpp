@@ -9,7 +9,7 @@
 #include "framework/wbase.h"
 #include "fwcore_fixture.h"
 #include "shell/wmain.h"
-#include "view/disque_window_base_globals.h"
+#include "framework/console_neutre.h"
 #include "support/canvas.h"
 
 namespace fwcore_test {

@@ -17,7 +17,7 @@
 #include "model/calque.h"
 #include "model/col_dessin.h"
 #include "model/col_plan.h"
-#include "panels/panel_annuler.h"
+#include "model/panel_annuler_state.h"
 
 namespace {
 

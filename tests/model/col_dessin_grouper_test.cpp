@@ -24,7 +24,7 @@
 #include "model/tforme_dessin.h"
 #include "model/tool_defaults.h"  // ppr
 #include "model/wformes2.h"
-#include "panels/panel_annuler.h"
+#include "model/panel_annuler_state.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/modal_loop.h"
 #include "platform/win/dialogs.h"  // IDOK

@@ -19,7 +19,7 @@
 #include "model/o_listtabpt.h"
 #include "model/tforme_dessin.h"
 #include "model/wformes2.h"
-#include "panels/panel_annuler.h"
+#include "model/panel_annuler_state.h"
 #include "platform/win/dialogs.h"  // IDOK
 #include "platform/win/modal_loop.h"
 

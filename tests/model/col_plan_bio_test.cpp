@@ -16,7 +16,7 @@
 #include "model/col_plan.h"
 #include "model/col_rules.h"
 #include "model/metalist_vide.h"
-#include "panels/panel_annuler.h"
+#include "model/panel_annuler_state.h"
 #include "shell/table_des_chaines.h"
 #include "view/disque_window.h"
 

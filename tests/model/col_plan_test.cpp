@@ -18,7 +18,7 @@
 #include "platform/win/test_api.h"
 #include "support/canvas.h"
 #include "shell/wmain.h"
-#include "view/disque_window_base_globals.h"
+#include "model/disque_window_base_globals.h"
 
 namespace {
 

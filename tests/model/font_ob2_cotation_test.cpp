@@ -22,7 +22,7 @@
 #include "framework/wbase.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
-#include "view/disque_window_base_globals.h"
+#include "model/disque_window_base_globals.h"
 
 namespace {
 

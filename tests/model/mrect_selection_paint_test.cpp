@@ -39,9 +39,10 @@
 #include "shell/app_zizire.h"
 #include "shell/trec_pref.h"
 #include "shell/wmain.h"
-#include "view/disque_window_base_globals.h"
-#include "view/disque_window_base_services.h"
-#include "view/woutil.h"
+#include "framework/console_neutre.h"
+#include "model/disque_window_base_globals.h"
+#include "model/disque_window_base_services.h"
+#include "model/woutil_state.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "model/trectangle.h"
 #include "platform/vcl/streams.h"
 #include "shell/trec_pref.h"
-#include "view/disque_window_base_globals.h"
+#include "model/disque_window_base_globals.h"
 
 namespace {
 

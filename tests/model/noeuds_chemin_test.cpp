@@ -28,7 +28,7 @@
 #include "shell/trec_pref.h"
 #include "support/canvas.h"
 #include "support/golden.h"
-#include "view/disque_window_base_globals.h"
+#include "model/disque_window_base_globals.h"
 #include "view/disque_window_commandes.h"
 
 namespace {

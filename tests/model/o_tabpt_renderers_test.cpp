@@ -34,7 +34,7 @@
 #include "shell/wmain.h"
 #include "support/canvas.h"
 #include "support/golden.h"  // ScopedSettingsDirs
-#include "view/disque_window_base_globals.h"
+#include "model/disque_window_base_globals.h"
 
 namespace {
 

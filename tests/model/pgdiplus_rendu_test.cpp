@@ -37,7 +37,7 @@
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "shell/wmain.h"                      // video_inverse
-#include "view/disque_window_base_globals.h"  // peinture_progressive
+#include "model/disque_window_base_globals.h"  // peinture_progressive
 
 namespace {
 

@@ -34,7 +34,7 @@
 #include "platform/vcl/graphics.h"
 #include "platform/win/test_api.h"
 #include "shell/wmain.h"
-#include "view/disque_window_base_globals.h"
+#include "model/disque_window_base_globals.h"
 
 namespace {
 

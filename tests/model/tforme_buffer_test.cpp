@@ -19,7 +19,7 @@
 #include "platform/vcl/streams.h"
 #include "support/canvas.h"
 #include "support/golden.h"
-#include "view/disque_window_base_globals.h"
+#include "model/disque_window_base_globals.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "shell/wmain_state.h"
 #include "support/canvas.h"
 #include "support/golden.h"
-#include "view/disque_window_base_globals.h"
+#include "model/disque_window_base_globals.h"
 
 namespace {
 

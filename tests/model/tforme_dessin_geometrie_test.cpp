@@ -12,7 +12,7 @@
 #include "model/tforme_dessin.h"
 #include "model/tool_defaults.h"  // ppr
 #include "platform/win/test_api.h"  // recorded_beeps
-#include "view/twmsg.h"
+#include "model/twmsg.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "shell/wmain.h"
 #include "support/canvas.h"
 #include "support/checks.h"  // REQUIRE_TOOL
-#include "view/disque_window_base_globals.h"
+#include "model/disque_window_base_globals.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "support/canvas.h"
 #include "support/golden.h"
 #include "tforme_textes_fixture.h"
-#include "view/disque_window_base_globals.h"
+#include "model/disque_window_base_globals.h"
 
 namespace {
 

@@ -30,7 +30,7 @@
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "tforme_textes_fixture.h"
-#include "view/twmsg.h"
+#include "model/twmsg.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/vcl/streams.h"
 #include "pwriters_fixture.h"
 #include "support/canvas.h"
-#include "view/rendu_state.h"
+#include "model/rendu_state.h"
 
 static bool operator==(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;

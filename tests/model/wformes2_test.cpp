@@ -27,7 +27,7 @@
 #include "pwriters_fixture.h"
 #include "support/canvas.h"
 #include "support/golden.h"
-#include "view/disque_window_base_globals.h"
+#include "model/disque_window_base_globals.h"
 
 static bool operator==(const RECT& a, const RECT& b) {
   return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;

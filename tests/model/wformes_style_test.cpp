@@ -17,7 +17,7 @@
 #include "model/index_color.h"
 #include "model/wformes.h"
 #include "mstyle_fixture.h"
-#include "panels/panneau_degrade.h"
+#include "model/panneau_degrade_state.h"
 #include "support/golden.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "support/canvas.h"
 #include "support/golden.h"
 #include "view/disque_window.h"
-#include "view/outil_fleche_filet.h"
+#include "model/outil_fleche_filet.h"
 
 namespace {
 

@@ -25,9 +25,9 @@
 #include "support/canvas.h"
 #include "support/golden.h"
 #include "view/outil_fleche.h"
-#include "view/disque_window_base_globals.h"  // extension_des_poignees
+#include "model/disque_window_base_globals.h"  // extension_des_poignees
 #include "view/outil_fleche_etat.h"
-#include "view/outil_fleche_filet.h"
+#include "model/outil_fleche_filet.h"
 #include "view/outils_fixture.h"
 
 namespace {

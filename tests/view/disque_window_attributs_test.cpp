@@ -24,7 +24,7 @@
 #include "model/noeuds_chemin.h"
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"
-#include "panels/panel_annuler.h"
+#include "model/panel_annuler_state.h"
 #include "platform/system/process.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/clipboard.h"

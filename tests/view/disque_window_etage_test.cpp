@@ -12,7 +12,7 @@
 #include "model/col_plan.h"
 #include "model/guides.h"
 #include "model/wformes2.h"
-#include "panels/panel_annuler.h"
+#include "model/panel_annuler_state.h"
 #include "shell/trec_pref.h"
 #include "view/disque_window_etage.h"
 

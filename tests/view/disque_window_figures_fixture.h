@@ -25,7 +25,7 @@
 #include "shell/app_zizire.h"  // Window_list
 #include "shell/trec_pref.h"
 #include "shell/unit_status.h"
-#include "view/disque_window_base_globals.h"  // afficher_points_en_diagonales
+#include "model/disque_window_base_globals.h"  // afficher_points_en_diagonales
 #include "view/disque_window_commandes.h"      // croix_diagonales
 #include "view/disque_window_fixture.h"
 

@@ -26,7 +26,7 @@
 #include "platform/system/process.h"  // launch_log
 #include "platform/win/controls.h"    // BST_CHECKED
 #include "platform/vcl/graphics.h"    // TBitmap
-#include "view/disque_window_base_globals.h"  // afficher_points_en_diagonales
+#include "model/disque_window_base_globals.h"  // afficher_points_en_diagonales
 #include "view/disque_window_etage.h"
 
 namespace {

@@ -20,7 +20,7 @@
 #include "platform/win/win.h"
 #include "shell/cadre_window.h"
 #include "view/disque_window.h"
-#include "view/disque_window_aide.h"
+#include "framework/disque_window_aide.h"
 #include "view/outils.h"
 
 namespace vue {

@@ -38,7 +38,7 @@
 #include "support/corpus.h"
 #include "support/temp_folder.h"
 #include "view/disque_window.h"
-#include "view/disque_window_aide.h"
+#include "framework/disque_window_aide.h"
 #include "shell/app_zizire.h"  // Window_list
 
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/wbase.h"
-#include "panels/divadudidiv_panel.h"
-#include "panels/panneaux_fwd.h"
+#include "framework/divadudidiv_panel.h"
+#include "view/panneaux_state.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"

@@ -15,7 +15,7 @@
 #include "shell/wregles_fwd.h"
 #include "support/canvas.h"
 #include "model/origine_pixel.h"
-#include "view/disque_window_base_globals.h"
+#include "model/disque_window_base_globals.h"
 #include "view/disque_window_fixture.h"
 
 namespace {

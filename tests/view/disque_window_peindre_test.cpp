@@ -9,7 +9,7 @@
 #include "platform/win/test_api.h"
 #include "support/canvas.h"
 #include "support/golden.h"
-#include "view/disque_window_base_globals.h"
+#include "model/disque_window_base_globals.h"
 #include "view/disque_window_fixture.h"
 
 namespace {

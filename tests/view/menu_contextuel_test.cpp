@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bitmap/forme_bitmap.h"
-#include "files/supports_fwd.h"
+#include "foundation/supports.h"
 #include "model/calque.h"
 #include "model/font_ob2.h"
 #include "model/tforme_dessin.h"

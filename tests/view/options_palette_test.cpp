@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bitmap/forme_bitmap.h"
-#include "files/fichiers_fwd.h"          // tclavierwindow, clavierwindow
+#include "files/clavier.h"  // tclavierwindow, clavierwindow
 #include "foundation/relation.h"         // _10mm_to_log_pouce
 #include "foundation/uregedit.h"
 #include "framework/wbase.h"

@@ -15,7 +15,7 @@
 #include "platform/win/win.h"
 #include "shell/table_des_chaines.h"
 #include "view/accroche_guides.h"
-#include "view/disque_window_document.h"
+#include "model/document_de_la_fenetre.h"
 #include "view/outil_fleche.h"
 #include "view/outils_fixture.h"
 

@@ -21,7 +21,7 @@
 #include "model/noeuds_chemin.h"
 #include "model/tforme_dessin.h"
 #include "platform/win/win.h"
-#include "view/twmsg.h"
+#include "model/twmsg.h"
 
 namespace {
 

@@ -1,0 +1,23 @@
+// The remembered pictures and the removable drives of the drive table.
+
+#include "foundation/supports.h"
+
+#include "platform/system/files.h"  // GetLogicalDrives, GetDriveTypeA
+#include "platform/system/paths.h"  // DRIVE_REMOVABLE
+
+std::vector<std::string> fichiers_images_a_revoir;
+
+bool Est_ce_que_des_fichiers_images_sont_a_revoir() { return !fichiers_images_a_revoir.empty(); }
+
+std::int32_t How_many_combien_de_cle_usb_sont_connecter() {
+  const DWORD lecteurs = GetLogicalDrives();
+  std::int32_t n = 0;
+  for (int i = 0; i < 26; ++i) {
+    if ((lecteurs & (DWORD(1) << i)) == 0) continue;
+    const char racine[4] = {char('A' + i), ':', '\\', 0};
+    if (GetDriveTypeA(racine) == DRIVE_REMOVABLE) ++n;
+  }
+  return n;
+}
+
+bool Existe_t_il_un_support_amovible() { return How_many_combien_de_cle_usb_sont_connecter() > 0; }

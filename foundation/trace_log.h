@@ -1,0 +1,15 @@
+#pragma once
+// The usage log: one line per event in a file of the day, in the data
+// folder, while the user allows it.
+
+#include <string>
+
+// True when the usage log is on: section "Zizire N°15", key "Autoriser trace
+// log" holds "Oui"; an absent key counts as on and gets "Oui".
+bool Autoriser_trace_logique();
+// The log folder (data folder + "\Tracelog"), created when missing.
+std::string obtenir_le_dossier_des_traces_logiques();
+// Appends "event - detail - hh:mm:ss" (for "Initialisation" the date
+// "y/m/d - " comes before the detail) to today's file "yyyy_mm_dd.txt" of the
+// log folder. Never reports a failure.
+void Trace_log(const std::string& evenement, const std::string& detail);

@@ -1,0 +1,222 @@
+// The programs registered for a kind of file, the offer to open a written
+// file with one of them, and the recent image exports of section "xfile".
+// The classes are read from the settings store's HKEY_CLASSES_ROOT; without
+// any, the desktop's own opener stands for the registered program.
+#include <unistd.h>  // access
+
+#include <cstdlib>  // getenv
+#include <string>
+#include <vector>
+
+#include "foundation/trace_log.h"
+#include "framework/associations.h"
+#include "foundation/uregedit.h"         // section "xfile"
+#include "foundation/utile_text.h"       // replacetext
+#include "framework/message_box.h"       // MessageBox_printf
+#include "platform/system/process.h"     // ShellExecuteA, WinExec
+#include "platform/system/registry.h"    // HKEY_CLASSES_ROOT
+#include "platform/win/dialogs.h"        // MB_, IDYES
+#include "platform/win/menus.h"          // the chooser menu
+#include "platform/win/win.h"            // GetCursorPos
+
+namespace {
+constexpr std::uint16_t kOuvrirAvecLeLogiciel = 8326;  // "Voulez-vous ouvrir ce fichier avec le logiciel associé : "%s" ?"
+constexpr std::uint16_t kOuvrirAvecProcessing = 8364;  // "Voulez-vous ouvrir ce fichier avec un processing ?"
+
+// The default (or named) value of a key of HKEY_CLASSES_ROOT; "" when absent.
+std::string valeur_classe(const std::string& cle, const char* nom = nullptr) {
+  HKEY h = nullptr;
+  if (RegOpenKeyExA(HKEY_CLASSES_ROOT, cle.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return {};
+  char tampon[1025] = {};
+  DWORD taille = sizeof tampon - 1, type = 0;
+  std::string v;
+  if (RegQueryValueExA(h, nom, nullptr, &type, reinterpret_cast<LPBYTE>(tampon), &taille) == ERROR_SUCCESS &&
+      (type == REG_SZ || type == REG_EXPAND_SZ))
+    v = tampon;
+  RegCloseKey(h);
+  return v;
+}
+
+std::vector<std::string> noms_des_valeurs(const std::string& cle) {
+  std::vector<std::string> noms;
+  HKEY h = nullptr;
+  if (RegOpenKeyExA(HKEY_CLASSES_ROOT, cle.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return noms;
+  for (DWORD i = 0;; ++i) {
+    char nom[256] = {};
+    DWORD taille = sizeof nom;
+    if (RegEnumValueA(h, i, nom, &taille, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+    if (nom[0] != 0) noms.push_back(nom);
+  }
+  RegCloseKey(h);
+  return noms;
+}
+
+// The edit command of a class, else its open command; "" when none.
+std::string commande_de_la_classe(const std::string& classe) {
+  std::string c = valeur_classe(classe + "\\shell\\edit\\command");
+  if (c.empty()) c = valeur_classe(classe + "\\shell\\open\\command");
+  return c;
+}
+
+std::string nom_de_la_classe(const std::string& classe) {
+  const std::string n = valeur_classe(classe);
+  return n.empty() ? classe : n;
+}
+
+// The command line with the file in double quotes in place of "%1", or
+// appended. The file name cannot close the quotes: a name holding one is
+// refused (an empty line).
+std::string ligne_de_commande(const std::string& commande, const std::string& fichier) {
+  if (fichier.find('"') != std::string::npos) return {};
+  const std::string cite = "\"" + fichier + "\"";
+  std::string c = commande;
+  const std::string::size_type p = c.find("\"%1\"");
+  if (p != std::string::npos) return c.replace(p, 4, cite);
+  if (c.find("%1") != std::string::npos) return replacetext(c.c_str(), "%1", cite.c_str());
+  return c + " " + cite;
+}
+
+bool lancer(const TProgramme_associe& p, const std::string& fichier) {
+  if (p.commande.empty())
+    return reinterpret_cast<std::intptr_t>(ShellExecuteA(nullptr, "open", fichier.c_str(), nullptr, nullptr, 1)) > 32;
+  const std::string ligne = ligne_de_commande(p.commande, fichier);
+  return !ligne.empty() && WinExec(ligne.c_str(), 1) > 31;
+}
+
+std::string dossier_du_programme(const std::string& commande) {
+  std::string c = commande;
+  if (!c.empty() && c[0] == '"') {
+    const std::string::size_type fin = c.find('"', 1);
+    c = c.substr(1, fin == std::string::npos ? std::string::npos : fin - 1);
+  } else {
+    const std::string::size_type exe = c.find(".exe");
+    if (exe != std::string::npos) c = c.substr(0, exe + 4);
+  }
+  const std::string::size_type dernier = c.find_last_of('\\');
+  return dernier == std::string::npos ? std::string() : c.substr(0, dernier + 1);
+}
+}  // namespace
+
+std::string Commande_de_la_classe(const std::string& classe) {
+  return valeur_classe(classe + "\\shell\\open\\command");
+}
+
+bool Classe_enregistree(const std::string& classe) {
+  HKEY h = nullptr;
+  if (RegOpenKeyExA(HKEY_CLASSES_ROOT, classe.c_str(), 0, KEY_READ, &h) != ERROR_SUCCESS) return false;
+  RegCloseKey(h);
+  return true;
+}
+
+bool Programme_installe(const std::string& nom) {
+  if (nom.empty() || nom.find('/') != std::string::npos) return false;
+  const char* chemin = std::getenv("PATH");
+  std::string reste = chemin != nullptr ? chemin : "";
+  while (!reste.empty()) {
+    const std::string::size_type p = reste.find(':');
+    const std::string dossier = reste.substr(0, p);
+    reste = p == std::string::npos ? std::string() : reste.substr(p + 1);
+    if (!dossier.empty() && ::access((dossier + "/" + nom).c_str(), X_OK) == 0) return true;
+  }
+  return false;
+}
+
+bool Lancer_la_commande(const std::string& commande, const std::string& fichier) {
+  return lancer(TProgramme_associe{"", commande}, fichier);
+}
+
+std::vector<TProgramme_associe> Programmes_pour_l_extension(const std::string& extension) {
+  std::vector<TProgramme_associe> liste;
+  auto ajouter = [&](const std::string& classe) {
+    const std::string commande = commande_de_la_classe(classe);
+    if (commande.empty()) return;
+    for (const TProgramme_associe& p : liste)
+      if (p.commande == commande) return;
+    liste.push_back({nom_de_la_classe(classe), commande});
+  };
+  const std::string classe = valeur_classe(extension);
+  if (!classe.empty()) ajouter(classe);
+  for (const std::string& autre : noms_des_valeurs(extension + "\\OpenWithProgids")) ajouter(autre);
+  if (liste.empty()) liste.push_back({"Programme par défaut du bureau", ""});
+  return liste;
+}
+
+bool Ouvrir_avec_de_multiple_programme(HWND owner, const std::string& extension, const std::string& fichier,
+                                       std::int32_t x, std::int32_t y) {
+  const std::vector<TProgramme_associe> liste = Programmes_pour_l_extension(extension);
+  if (liste.size() == 1) {
+    if (MessageBox_printf(owner, kOuvrirAvecLeLogiciel, MB_YESNO | MB_ICONQUESTION, fichier.c_str()) != IDYES)
+      return false;
+    return lancer(liste[0], fichier);
+  }
+  HMENU menu = CreatePopupMenu();
+  for (std::size_t i = 0; i < liste.size(); ++i) AppendMenuA(menu, MF_STRING, UINT_PTR(i + 1), liste[i].nom.c_str());
+  if (x < 0 || y < 0) {
+    POINT p{0, 0};
+    GetCursorPos(&p);
+    x = p.x;
+    y = p.y;
+  }
+  const int choix = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTBUTTON, x, y, 0, owner, nullptr);
+  DestroyMenu(menu);
+  if (choix <= 0 || std::size_t(choix) > liste.size()) return false;
+  if (lancer(liste[std::size_t(choix) - 1], fichier)) {
+    Trace_log("Lancement", liste[std::size_t(choix) - 1].nom);
+    return true;
+  }
+  return false;
+}
+
+bool Open_fichier_avec_extension(HWND owner, const std::string& extension, const std::string& fichier) {
+  const std::string classe = valeur_classe(extension);
+  TProgramme_associe p{classe.empty() ? extension : nom_de_la_classe(classe), ""};
+  if (!classe.empty()) {
+    p.commande = commande_de_la_classe(classe);
+    if (!p.commande.empty() && p.commande.find(".exe") == std::string::npos) return false;
+  }
+  if (MessageBox_printf(owner, kOuvrirAvecLeLogiciel, MB_YESNO | MB_ICONQUESTION, p.nom.c_str()) != IDYES)
+    return false;
+  return lancer(p, fichier);
+}
+
+std::string get_directory_avec_extension(const std::string& extension) {
+  const std::string classe = valeur_classe(extension);
+  return classe.empty() ? std::string() : dossier_du_programme(commande_de_la_classe(classe));
+}
+
+void open_processing_auto_cle(std::string& dossier) {
+  dossier = dossier_du_programme(valeur_classe("pde_auto_file\\shell\\open\\command"));
+}
+
+void lunch_processing_auto_cle(HWND owner, const std::string& fichier) {
+  std::string c = valeur_classe("pde_auto_file\\shell\\open\\command");
+  const std::string::size_type marque = c.find("%1");
+  if (marque != std::string::npos) c = c.substr(0, marque);
+  std::string sans;
+  for (char ch : c)
+    if (ch != '"') sans += ch;
+  while (!sans.empty() && sans.back() == ' ') sans.pop_back();
+  if (sans.empty() || fichier.find('"') != std::string::npos) return;
+  if (MessageBox(owner, kOuvrirAvecProcessing, MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  WinExec(("\"" + sans + "\" \"" + fichier + "\"").c_str(), 1);
+}
+
+void Memoriser_dans_Regedit(const std::string& nom) {
+  try {
+    const std::int32_t maximum = std::max(1, RegGetPrivateProfileInt("xfile", "Memory Image Maximum", 12));
+    std::vector<std::string> liste;
+    for (std::int32_t i = 1; i <= maximum; ++i) {
+      char v[1025] = {};
+      RegGetPrivateProfileString("xfile", ("Memory_" + std::to_string(i)).c_str(), "", v, sizeof v);
+      if (v[0] == 0) break;
+      if (nom == v) return;
+      liste.push_back(v);
+    }
+    liste.push_back(nom);
+    while (std::int32_t(liste.size()) > maximum) liste.erase(liste.begin());
+    for (std::size_t i = 0; i < liste.size(); ++i)
+      RegWritePrivateProfileString("xfile", ("Memory_" + std::to_string(i + 1)).c_str(), liste[i].c_str());
+  } catch (...) {
+    // The recent list is a convenience: a refused write leaves it as it was.
+  }
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The recent image exports and the outside programs registered for a kind of
+// file: the lookups in the settings store's HKEY_CLASSES_ROOT and the offer
+// to open a written file with one of them.
+
+#include <cstdint>  // int32_t
+#include <string>
+#include <vector>
+
+#include "platform/base/types.h"  // HWND
+
+// ---- recent image exports -----------------------------------
+
+// Adds the name to section "xfile", keys "Memory_1" upwards, unless it is
+// there already; at most "Memory Image Maximum" (default 12) entries, the
+// oldest going first.
+void Memoriser_dans_Regedit(const std::string& nom);
+
+// ---- programs registered for an extension -------------------
+
+// One program that can open a kind of file: its display name and its
+// command line with "%1" where the file goes (appended when absent).
+struct TProgramme_associe {
+  std::string nom;
+  std::string commande;
+};
+// The programs registered for the extension (".png"): the class of
+// HKEY_CLASSES_ROOT\<ext> with its "shell\edit\command" and
+// "shell\open\command", then the classes of its "OpenWithProgids"; without
+// any, the desktop's own opener (an empty command: the shell's "open" verb).
+std::vector<TProgramme_associe> Programmes_pour_l_extension(const std::string& extension);
+// Offers to open the file with a program registered for the extension: one
+// program, the question 8326 (Yes starts it); several, a menu of their
+// names at (x, y) (-1, -1: the cursor). True when a program was started.
+bool Ouvrir_avec_de_multiple_programme(HWND owner, const std::string& extension, const std::string& fichier,
+                                       std::int32_t x, std::int32_t y);
+// The registered program of the extension with its edit command, else its
+// open command (which must name an ".exe" or be the desktop's opener); the
+// question 8326 with the class name, and on Yes the program gets the file.
+bool Open_fichier_avec_extension(HWND owner, const std::string& extension, const std::string& fichier);
+// The folder (with its final "\") of the program registered for the
+// extension; empty when none.
+std::string get_directory_avec_extension(const std::string& extension);
+// The folder of the program of the class "pde_auto_file", without quotes;
+// empty when none.
+void open_processing_auto_cle(std::string& dossier);
+// The command of "<classe>\shell\open\command" of HKEY_CLASSES_ROOT; empty
+// when the class or its command is not registered.
+std::string Commande_de_la_classe(const std::string& classe);
+// Whether the class (".sla", "psfile"...) is registered under HKEY_CLASSES_ROOT.
+bool Classe_enregistree(const std::string& classe);
+// Whether an outside program of that name is installed (found on the PATH):
+// the desktop's own registration of a program the registry does not name.
+bool Programme_installe(const std::string& nom);
+// Runs a registered command line with the file in place of "%1".
+bool Lancer_la_commande(const std::string& commande, const std::string& fichier);
+// Asks 8364 and on Yes runs the command of "pde_auto_file\shell\open\command"
+// (cut before its argument marker) with the file.
+void lunch_processing_auto_cle(HWND owner, const std::string& fichier);

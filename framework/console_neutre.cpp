@@ -1,0 +1,3 @@
+#include "framework/console_neutre.h"
+
+bool console_neutre = false;

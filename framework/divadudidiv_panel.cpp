@@ -1,0 +1,3 @@
+#include "framework/divadudidiv_panel.h"
+
+TWinbase* window_divadudidiv = nullptr;

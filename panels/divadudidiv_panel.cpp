@@ -1,3 +1,0 @@
-#include "panels/divadudidiv_panel.h"
-
-TWinbase* window_divadudidiv = nullptr;

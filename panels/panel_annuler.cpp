@@ -1,3 +1,0 @@
-#include "panels/panel_annuler.h"
-
-bool twpanel_annuler_state_enregistrer = true;

@@ -1,3 +1,0 @@
-#include "panels/panneau_typographie.h"
-
-std::string typographie_des_panneaux;

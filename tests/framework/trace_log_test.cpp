@@ -1,0 +1,92 @@
+// The usage log: the switch, the day file and the line forms; and the
+// recent image exports of section "xfile".
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "foundation/trace_log.h"
+#include "framework/associations.h"
+#include "foundation/u_date.h"
+#include "foundation/uregedit.h"
+#include "platform/system/paths.h"
+#include "platform/system/registry.h"  // HKEY_CLASSES_ROOT
+#include "support/checkers.h"  // lire
+#include "support/golden.h"    // ScopedSettingsDirs
+
+namespace {
+
+class Journal : public ::testing::Test {
+ protected:
+  void SetUp() override { platform::registry_reset(); }
+  void TearDown() override { platform::registry_reset(); }
+  static std::string fichier_du_jour() {
+    char jour[40] = {};
+    date_to_pchar_inverser_yyyy_mm_dd(jour);
+    return platform::to_linux_path(obtenir_le_dossier_des_traces_logiques() + "\\" + jour + ".txt");
+  }
+  static std::string cle(const char* section, const char* nom) {
+    char v[1025] = {};
+    RegGetPrivateProfileString(section, nom, "", v, sizeof v);
+    return v;
+  }
+  test_support::ScopedSettingsDirs dirs_{"journal"};
+};
+
+TEST_F(Journal, LinesOfTheDayAndTheSwitch) {
+  Trace_log("Clôture", "");  // the absent switch counts as on and is stored
+  EXPECT_EQ(cle("Zizire N°15", "Autoriser trace log"), "Oui");
+  Trace_log("Exporter", "C:\\a - b.png");
+  Trace_log("Initialisation", "");
+  const std::string t = test_support::lire(fichier_du_jour());
+  T_DATE d{};
+  get_system_date(d);
+  const std::string date = std::to_string(d.Annee) + "/" + std::to_string(d.Mois) + "/" + std::to_string(d.Jour);
+  ASSERT_EQ(t.size(), std::string("Clôture -  - 00:00:00\r\n").size() +
+                          std::string("Exporter - C:\\a - b.png - 00:00:00\r\n").size() +
+                          std::string("Initialisation - " + date + " -  - 00:00:00\r\n").size());
+  EXPECT_EQ(t.rfind("Clôture -  - ", 0), 0u);
+  EXPECT_NE(t.find("\r\nExporter - C:\\a - b.png - "), std::string::npos);
+  EXPECT_NE(t.find("\r\nInitialisation - " + date + " -  - "), std::string::npos);
+  RegWritePrivateProfileString("Zizire N°15", "Autoriser trace log", "Non");
+  Trace_log("Exporter", "rien");
+  EXPECT_EQ(test_support::lire(fichier_du_jour()), t);
+}
+
+TEST_F(Journal, RecentExportsKeepTheNewestWithoutRepeats) {
+  RegWritePrivateProfileInt("xfile", "Memory Image Maximum", 3);
+  for (const char* n : {"a.png", "b.png", "a.png", "c.png", "d.png"}) Memoriser_dans_Regedit(n);
+  EXPECT_EQ(cle("xfile", "Memory_1"), "b.png");
+  EXPECT_EQ(cle("xfile", "Memory_2"), "c.png");
+  EXPECT_EQ(cle("xfile", "Memory_3"), "d.png");
+  EXPECT_EQ(cle("xfile", "Memory_4"), "");
+}
+
+TEST_F(Journal, TheDesktopOpenerStandsForAnUnregisteredKind) {
+  const std::vector<TProgramme_associe> p = Programmes_pour_l_extension(".zzz");
+  ASSERT_EQ(p.size(), 1u);
+  EXPECT_TRUE(p[0].commande.empty());
+  EXPECT_TRUE(get_directory_avec_extension(".zzz").empty());
+}
+
+TEST_F(Journal, RegisteredProgramsOfAKind) {
+  auto valeur = [](const char* cle, const char* nom, const std::string& v) {
+    HKEY h = nullptr;
+    ASSERT_EQ(RegCreateKeyExA(HKEY_CLASSES_ROOT, cle, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &h, nullptr),
+              ERROR_SUCCESS);
+    RegSetValueExA(h, nom, 0, REG_SZ, reinterpret_cast<const BYTE*>(v.c_str()), DWORD(v.size() + 1));
+    RegCloseKey(h);
+  };
+  valeur(".qqq", nullptr, "qqqfile");
+  valeur("qqqfile", nullptr, "Visionneuse");
+  valeur("qqqfile\\shell\\open\\command", nullptr, "\"C:\\Program Files\\Vue\\vue.exe\" \"%1\"");
+  valeur("autre\\shell\\edit\\command", nullptr, "C:\\Outils\\edit.exe %1");
+  valeur(".qqq\\OpenWithProgids", "autre", "");
+  const std::vector<TProgramme_associe> p = Programmes_pour_l_extension(".qqq");
+  ASSERT_EQ(p.size(), 2u);
+  EXPECT_EQ(p[0].nom, "Visionneuse");
+  EXPECT_EQ(p[1].commande, "C:\\Outils\\edit.exe %1");
+  EXPECT_EQ(get_directory_avec_extension(".qqq"), "C:\\Program Files\\Vue\\");
+}
+
+}  // namespace

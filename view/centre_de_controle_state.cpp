@@ -1,0 +1,14 @@
+#include "view/centre_de_controle_state.h"
+
+bool centre_de_controle_afficher_les_cotations = false;
+bool centre_de_controle_visible = false;
+TCentre_de_controle_services centre_de_controle_services;
+
+void Actualiser_le_centre_de_controle() {
+  if (centre_de_controle_services.actualiser) centre_de_controle_services.actualiser();
+}
+
+void Montrer_le_centre_de_controle() {
+  centre_de_controle_visible = true;
+  if (centre_de_controle_services.montrer) centre_de_controle_services.montrer();
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The control centre (`TWindowControle`) as the tools' palettes reach it,
+// kept here below the panel: its dimension switch and the services its
+// window installs while it exists. An absent service is an absent control
+// centre: the call does nothing.
+
+#include <functional>
+
+// `afficher_les_cotations`: the control centre shows the dimensions of the
+// selection. Off at start.
+extern bool centre_de_controle_afficher_les_cotations;
+// `visibility`: the control centre is shown.
+extern bool centre_de_controle_visible;
+
+struct TCentre_de_controle_services {
+  std::function<void()> actualiser;  // Actualiser: rebuilds its content
+  std::function<void()> montrer;     // shows its window
+};
+extern TCentre_de_controle_services centre_de_controle_services;
+
+// Each does nothing while the control centre has not installed it.
+void Actualiser_le_centre_de_controle();
+// Shows the control centre and sets centre_de_controle_visible.
+void Montrer_le_centre_de_controle();

@@ -1,3 +1,0 @@
-#include "view/disque_window_aide.h"
-
-bool Disque_window_Aide = false;

@@ -1,0 +1,10 @@
+#include "view/panneaux_state.h"
+
+TWinbase* wdepla_layer = nullptr;
+bool wdepla_layer_bool_down = false;
+TWinbase* wpanel_annuler_state = nullptr;
+TWinbase* wpanel_menu = nullptr;
+bool wpanel_menu_Scruter_usb = true;
+TWinbase* wpanel_layer = nullptr;
+std::int64_t temps_de_la_derniere_operation = 0;
+std::string nom_de_la_derniere_operation;

@@ -1,0 +1,27 @@
+#pragma once
+// The docked panels that the drawing window writes its measures and timings
+// into, kept here below the panels that set them: each
+// panel's window object (nil while the panel does not exist; the panel sets
+// it when it creates its window and clears it when it is destroyed) and the
+// few fields the drawing window reads or writes.
+
+#include <cstdint>  // int64_t
+#include <string>
+
+#include "framework/wbase_fwd.h"  // TWinbase
+
+// The layer time-line panel (`twdepla_layer`), and whether it is being dragged.
+extern TWinbase* wdepla_layer;
+extern bool wdepla_layer_bool_down;
+// The undo-state panel (`twpanel_annuler_state`).
+extern TWinbase* wpanel_annuler_state;
+// The menu panel (`twpanel_menu`) and its USB scan switch.
+extern TWinbase* wpanel_menu;
+extern bool wpanel_menu_Scruter_usb;
+// The layers panel (`twpanel_layer`).
+extern TWinbase* wpanel_layer;
+
+// The duration of the last operation and its name, which the layer
+// time-line panel paints.
+extern std::int64_t temps_de_la_derniere_operation;
+extern std::string nom_de_la_derniere_operation;

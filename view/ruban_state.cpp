@@ -1,0 +1,3 @@
+#include "view/ruban_state.h"
+
+TWin_ruban_boite* Win_ruban = nullptr;
