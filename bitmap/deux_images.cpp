@@ -15,7 +15,7 @@
 #include "model/calque.h"              // TCalque
 #include "platform/vcl/graphics.h"     // TBitmap
 #include "platform/win/win.h"          // SetCursor, PostMessageA
-#include "shell/unit_status_fwd.h"     // Show_time_during_of_operation
+#include "framework/status_line.h"     // Show_time_during_of_operation
 #include "view/curseur_au_dessin.h"    // the drawing window's cursor switch
 #include "view/guides_fwd.h"           // rafraichir_la_fenetre_principale
 

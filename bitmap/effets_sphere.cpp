@@ -18,8 +18,8 @@
 #include "platform/vcl/forms.h"          // Screen, crHourGlass
 #include "platform/vcl/graphics.h"
 #include "platform/win/win.h"             // Sleep       // TBitmap
-#include "shell/trec_pref.h"             // "Utilisation monocoeur"
-#include "shell/unit_status_fwd.h"       // Show_time_during_of_operation
+#include "foundation/trec_pref.h"             // "Utilisation monocoeur"
+#include "framework/status_line.h"       // Show_time_during_of_operation
 #include "view/guides_fwd.h"             // rafraichir_la_fenetre_principale
 
 namespace {

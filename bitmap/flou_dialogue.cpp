@@ -24,7 +24,7 @@
 #include "platform/vcl/sysutils.h"       // ExtractFilePath
 #include "platform/win/controls.h"       // SB_THUMBPOSITION
 #include "platform/win/win.h"            // SetWindowPos, SetCursor
-#include "shell/wmain_fwd.h"             // Invalidate_les_panneaux
+#include "framework/wmain_services.h"             // Invalidate_les_panneaux
 #include "view/curseur_au_dessin.h"      // the drawing window's cursor switch
 #include "view/guides_fwd.h"             // rafraichir_la_fenetre_principale
 

@@ -18,8 +18,8 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/vcl/exceptions.h"  // EInvalidOperation
 #include "platform/vcl/graphics.h"    // TBitmap
-#include "shell/trec_pref.h"          // trec_pref
-#include "shell/wregles_fwd.h"        // map_mode
+#include "foundation/trec_pref.h"          // trec_pref
+#include "model/view_mapping.h"        // map_mode
 #include "view/disque_window_base_globals.h"  // origine_zorid
 #include "view/rendu_state.h"         // origine_du_rendu_ecran, printing flags
 

@@ -11,7 +11,7 @@
 #include "platform/system/registry.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/win.h"  // cursors, SetClassLongPtrA
-#include "shell/trec_pref.h"    // trec_pref
+#include "foundation/trec_pref.h"    // trec_pref
 #include "view/disque_window_fwd.h"  // Disque_window_handle
 
 namespace {

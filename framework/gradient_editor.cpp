@@ -23,7 +23,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/win.h"
-#include "shell/unit_status_fwd.h"    // Unit_status
+#include "framework/status_line.h"    // Unit_status
 #include "view/disque_window_set_dirty.h"  // Disque_window_Set_dirty
 
 // ---- 1. shared lists ---------------------------------------------------------------------

@@ -10,10 +10,9 @@
 
 #include "framework/wbase.h"
 #include "panels/divadudidiv_panel.h"  // window_divadudidiv
-#include "shell/app_zizire_state.h"    // Window_list
-#include "shell/cadre_window.h"        // cadre_Window
-#include "shell/unit_status.h"         // window_Status
-#include "shell/wregles.h"             // hreglewindow, vreglewindow
+#include "framework/window_list.h"    // Window_list
+#include "framework/fenetres_du_shell.h"  // the main frame and the rulers
+#include "framework/status_line.h"       // Unit_status::Objet
 #include "view/disque_window.h"        // Disque_window
 
 // ---- 1. global state --------------------------------------------------------------------
@@ -40,13 +39,14 @@ bool possede(T* objet, HWND handle) {
 // through Window_list, where every window object created by the framework is.
 TWinbase* FindWindow(HWND handle) {
   if (possede(Disque_window, handle)) return Disque_window;
-  if (possede(cadre_Window, handle)) return cadre_Window;
+  TWinbase* cadre = Fenetre_cadre();
+  if (possede(cadre, handle)) return cadre;
   if (Window_list == nullptr) return nullptr;
   try {
-    if (Disque_window != nullptr && cadre_Window != nullptr) {
-      if (possede(window_Status, handle)) return window_Status;
-      if (possede(hreglewindow, handle)) return hreglewindow;
-      if (possede(vreglewindow, handle)) return vreglewindow;
+    if (Disque_window != nullptr && cadre != nullptr) {
+      if (TWinbase* status = Unit_status::Objet(); possede(status, handle)) return status;
+      if (TWinbase* regle = Regle_horizontale(); possede(regle, handle)) return regle;
+      if (TWinbase* regle = Regle_verticale(); possede(regle, handle)) return regle;
       if (possede(window_divadudidiv, handle)) return window_divadudidiv;
     }
     if (possede(Window_cache[0], handle)) return Window_cache[0];

@@ -18,7 +18,7 @@
 #include "model/points.h"          // TDPoint, tresize
 #include "model/tforme_dessin.h"   // Tforme_dessin
 #include "model/wformes.h"         // TForme
-#include "shell/trec_pref.h"       // bool_check_utilisation_monocoeur
+#include "foundation/trec_pref.h"       // bool_check_utilisation_monocoeur
 #include "view/disque_window_document.h"  // regles_de_la_fenetre
 
 // ---- 1. band-worker dispatch ------------------------------------------------------

@@ -12,10 +12,10 @@
 #include "framework/wbase.h"           // TWinbase::Erreur
 #include "model/col_plan.h"
 #include "panels/panel_annuler.h"      // twpanel_annuler_state_enregistrer
-#include "shell/table_des_chaines.h"   // Texte_de_la_chaine
+#include "foundation/table_des_chaines.h"   // Texte_de_la_chaine
 #include "platform/system/clock.h"     // GetTickCount64
-#include "shell/trec_pref.h"           // the undo preferences
-#include "shell/unit_status_fwd.h"     // Unit_status::Set_message_des_outils
+#include "foundation/trec_pref.h"           // the undo preferences
+#include "framework/status_line.h"     // Unit_status::Set_message_des_outils
 #include "view/disque_window_document.h"  // regles_de_la_fenetre
 #include "view/disque_window_fwd.h"    // Disque_window_handle
 

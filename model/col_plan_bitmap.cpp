@@ -13,8 +13,8 @@
 #include "platform/gdi/gdi.h"                  // device contexts, bitmaps
 #include "platform/gdiplus/gdiplus.h"          // Graphics
 #include "platform/win/win.h"                  // GetDC, MB_ICONINFORMATION
-#include "shell/trec_pref.h"                   // trec_pref
-#include "shell/unit_status_fwd.h"             // Unit_status
+#include "foundation/trec_pref.h"                   // trec_pref
+#include "framework/status_line.h"             // Unit_status
 #include "view/disque_window_base_globals.h"   // zoom_du_rendu, origine_du_rendu
 
 namespace {

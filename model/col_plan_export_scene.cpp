@@ -14,7 +14,7 @@
 #include "model/col_plan_export_p.h"
 #include "model/wformes.h"              // TForme
 #include "platform/win/win.h"           // PeekMessageA, DispatchMessageA
-#include "shell/unit_status_fwd.h"      // Show_temps_d_evolution, grouper_par_points
+#include "framework/status_line.h"      // Show_temps_d_evolution, grouper_par_points
 #include "view/disque_window_fwd.h"     // Disque_window_handle
 
 using col_plan_export::ecrire;

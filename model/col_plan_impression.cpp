@@ -7,7 +7,7 @@
 
 #include "model/col_plan.h"
 #include "platform/vcl/printers.h"  // Printer, EPrinter
-#include "shell/wregles_fwd.h"      // map_mode, imprimante
+#include "model/view_mapping.h"      // map_mode, imprimante
 #include "view/rendu_state.h"       // impression_en_cours, impression_par_gdi
 
 bool Une_imprimante_est_disponible() {

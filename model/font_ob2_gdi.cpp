@@ -24,7 +24,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/win.h"  // InvalidateRect
-#include "shell/trec_pref.h"  // trec_pref
+#include "foundation/trec_pref.h"  // trec_pref
 #include "view/disque_window_base_globals.h"  // positions_des_noms_ecrits
 #include "view/noms_des_points_state.h"       // the point-name font
 

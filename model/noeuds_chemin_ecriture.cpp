@@ -12,7 +12,7 @@
 #include "foundation/utile_text.h"     // I_chaine
 #include "io/dxf_file.h"               // TDXF_File::write_ligne_dxf
 #include "model/noeuds_chemin.h"
-#include "shell/wregles_fwd.h"             // Quel_est_cette_distance
+#include "model/view_mapping.h"             // Quel_est_cette_distance
 #include "view/disque_window_commandes.h"  // croix_diagonales
 
 void TestNode::export_ato(TStream* stream) {

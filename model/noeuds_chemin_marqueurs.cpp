@@ -22,8 +22,8 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/win.h"             // GetCursorPos, ScreenToClient, GetDC, InvalidateRect
-#include "shell/trec_pref.h"              // trec_pref: marker colours, node numbers, marker size
-#include "shell/wmain_state.h"            // interface_sombre
+#include "foundation/trec_pref.h"              // trec_pref: marker colours, node numbers, marker size
+#include "foundation/wmain_state.h"            // interface_sombre
 #include "view/disque_window_base_globals.h"  // fenetre_dessin_courante, origine_zorid
 #include "view/outil_fleche_etat.h"       // small_alias_en_mode_alias
 

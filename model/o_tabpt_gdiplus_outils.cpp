@@ -16,7 +16,7 @@
 #include "model/wformes.h"                  // TForme
 #include "platform/base/messages.h"         // VK_CONTROL
 #include "platform/win/win.h"               // GetKeyState, Sleep
-#include "shell/wmain_state.h"              // video_inverse
+#include "foundation/wmain_state.h"              // video_inverse
 #include "view/disque_window_base_globals.h"  // peinture_progressive
 #include "view/outil_fleche_etat.h"         // outil_fleche_glisse_une_texture, outil_fleche_en_deplacement
 

@@ -13,7 +13,7 @@
 #include "model/o_tabpt.h"
 #include "model/o_tabpt_zorid_p.h"
 #include "model/tforme_color.h"
-#include "shell/wmain_state.h"                 // video_inverse
+#include "foundation/wmain_state.h"                 // video_inverse
 #include "view/disque_window_base_globals.h"  // origine_zorid
 
 namespace o_tabpt_zorid {

@@ -29,8 +29,8 @@
 #include "model/trectangle.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"         // Graphics, Pen, SolidBrush, Color
-#include "shell/trec_pref.h"                  // trec_pref
-#include "shell/wmain_state.h"                // interface_sombre
+#include "foundation/trec_pref.h"                  // trec_pref
+#include "foundation/wmain_state.h"                // interface_sombre
 #include "view/disque_window_base_globals.h"  // console_neutre
 #include "view/disque_window_base_services.h" // Fenetre_bitmap_visible, outil_actif_du_dessin
 #include "view/woutil.h"                      // cadre_fin_ecran_principal

@@ -24,7 +24,7 @@
 #include "model/tool_defaults.h"              // afficher_cadre_selection
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
-#include "shell/trec_pref.h"                  // square-handle and colour preferences
+#include "foundation/trec_pref.h"                  // square-handle and colour preferences
 #include "view/disque_window_base_globals.h"  // origine_zorid
 #include "view/woutil.h"                      // mode_fond_noir
 

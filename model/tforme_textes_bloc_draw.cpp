@@ -21,7 +21,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/caret.h"
-#include "shell/trec_pref.h"              // the handle size
+#include "foundation/trec_pref.h"              // the handle size
 #include "view/disque_window_base_globals.h"  // origine_zorid
 
 namespace {

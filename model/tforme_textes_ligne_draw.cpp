@@ -16,7 +16,7 @@
 #include "model/tforme_textes_p.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
-#include "shell/wmain_state.h"          // video_inverse
+#include "foundation/wmain_state.h"          // video_inverse
 #include "view/disque_window_base_globals.h"  // origine_zorid
 
 namespace {

@@ -16,8 +16,8 @@
 #include "platform/win/caret.h"
 #include "platform/win/dialogs.h"     // MessageBoxA
 #include "platform/win/win.h"
-#include "shell/trec_pref.h"         // the handle size
-#include "shell/wregles_fwd.h"       // my_lptodp
+#include "foundation/trec_pref.h"         // the handle size
+#include "model/view_mapping.h"       // my_lptodp
 #include "view/disque_window_set_dirty.h"
 #include "view/outil_fleche_etat.h"    // outil_fleche_en_deplacement
 #include "view/twmsg.h"

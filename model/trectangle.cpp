@@ -14,7 +14,7 @@
 
 #include "foundation/pascal_math.h"                 // pas_round
 #include "platform/gdi/gdi.h"                       // Rectangle, SelectObject
-#include "shell/trec_pref.h"                        // trec_pref (control-point size)
+#include "foundation/trec_pref.h"                        // trec_pref (control-point size)
 #include "view/disque_window_base_globals.h"        // extension_des_poignees
 #include "view/disque_window_base_services.h"       // Fenetre_bitmap_visible
 

@@ -11,8 +11,8 @@
 #include "model/col_plan.h"               // tcol_plan
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"             // GetCursorPos, ScreenToClient, ShowWindow
-#include "shell/wmain_fwd.h"              // MainWindow_calque_actif, wmain_services
-#include "shell/wmain_state.h"            // video_inverse
+#include "framework/wmain_services.h"              // MainWindow_calque_actif, wmain_services
+#include "foundation/wmain_state.h"            // video_inverse
 #include "view/disque_window_base_globals.h"  // console_neutre
 #include "view/disque_window_fwd.h"           // Disque_window_dessin
 #include "view/disque_window_set_dirty.h"     // Disque_window_Set_dirty

@@ -16,9 +16,9 @@
 #include "platform/win/controls.h"        // scroll bars
 #include "platform/win/menus.h"           // the size menus
 #include "platform/win/win.h"
-#include "shell/unit_status_fwd.h"        // Unit_status::Show_string
-#include "shell/wmain_fwd.h"              // wmain_services, MainWindow_selection_changer
-#include "shell/wmain_state.h"            // video_inverse
+#include "framework/status_line.h"        // Unit_status::Show_string
+#include "framework/wmain_services.h"              // wmain_services, MainWindow_selection_changer
+#include "foundation/wmain_state.h"            // video_inverse
 #include "view/disque_window_base_globals.h"  // console_neutre
 #include "view/disque_window_commandes.h"     // taille_texte_courante
 #include "view/disque_window_fwd.h"           // Disque_window_handle, Disque_window_dessin

@@ -16,7 +16,7 @@
 #include "model/index_color.h"         // T_index_color, T_Col_point_couleur
 #include "model/wformes.h"
 #include "platform/gdiplus/gdiplus.h"  // Graphics, Pen, Color
-#include "shell/wmain_state.h"         // video_inverse
+#include "foundation/wmain_state.h"         // video_inverse
 #include "view/outil_fleche_filet.h"   // filet_autour_de_la_selection
 
 // ---- caches

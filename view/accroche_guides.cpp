@@ -10,7 +10,7 @@
 #include "model/guides.h"                  // Tcollec_guide, T_Mini_Guide, T_Angle_Guide
 #include "model/u_object.h"                // tindex
 #include "platform/win/win.h"              // GetCursorPos, SetCursorPos, ClientToScreen
-#include "shell/wregles_fwd.h"             // my_lptodp
+#include "model/view_mapping.h"             // my_lptodp
 #include "view/disque_window_document.h"   // document_de_la_fenetre: the frames
 
 TDial_liste_guide* dialogue_liste_des_guides = nullptr;

@@ -9,8 +9,8 @@
 #include "model/guides.h"                       // Tcollec_guide, T_Guide_couleur
 #include "platform/win/caret.h"                 // HideCaret
 #include "platform/win/win.h"                   // InvalidateRect, PostMessageA
-#include "shell/trec_pref.h"                     // edit_taille_point_controle
-#include "shell/wregles_fwd.h"                  // my_dptolp
+#include "foundation/trec_pref.h"                     // edit_taille_point_controle
+#include "model/view_mapping.h"                  // my_dptolp
 #include "view/disque_window_aide.h"            // Disque_window_Aide
 #include "view/disque_window_base_services.h"  // outil_actif_du_dessin
 

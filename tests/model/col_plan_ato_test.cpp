@@ -14,7 +14,7 @@
 #include "col_plan_fixture.h"
 #include "dialogs/taille_doc_state.h"
 #include "foundation/uregedit.h"
-#include "shell/table_des_chaines.h"
+#include "foundation/table_des_chaines.h"
 #include "model/col_plan.h"
 #include "model/col_rules.h"
 #include "model/guides.h"

@@ -19,7 +19,7 @@
 #include "model/guides.h"
 #include "model/trectangle.h"
 #include "platform/vcl/streams.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 #include "view/disque_window_base_globals.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "model/guides.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
-#include "shell/table_des_chaines.h"
+#include "foundation/table_des_chaines.h"
 #include "view/accroche_guides.h"
 #include "view/disque_window_document.h"
 #include "view/outil_fleche.h"
