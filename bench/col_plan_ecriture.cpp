@@ -14,7 +14,7 @@
 #include "dessin_genere.h"
 #include "model/col_plan.h"
 #include "platform/vcl/streams.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "shell/app_zizire.h"  // Window_list
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 #include "view/disque_window.h"
 
 namespace {

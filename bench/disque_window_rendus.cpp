@@ -10,7 +10,7 @@
 #include "dessin_genere.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/test_api.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 #include "view/disque_window.h"
 
 namespace {

@@ -33,7 +33,7 @@
 #include "platform/system/process.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/test_api.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 
 namespace {
 

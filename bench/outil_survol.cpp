@@ -10,7 +10,7 @@
 #include "model/col_plan.h"
 #include "model/tforme_dessin.h"
 #include "platform/win/test_api.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 #include "view/disque_window.h"
 #include "view/outil_rectangle.h"
 

@@ -17,7 +17,7 @@
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/streams.h"
 #include "platform/win/test_api.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 #include "view/disque_window.h"
 #include "view/disque_window_export.h"
 

@@ -15,9 +15,9 @@
 #include "model/calque.h"              // TCalque
 #include "platform/vcl/graphics.h"     // TBitmap
 #include "platform/win/win.h"          // SetCursor, PostMessageA
-#include "shell/unit_status_fwd.h"     // Show_time_during_of_operation
 #include "bitmap/curseur_au_dessin.h"    // the drawing window's cursor switch
 #include "model/guides_services.h"           // rafraichir_la_fenetre_principale
+#include "framework/status_line.h"     // Show_time_during_of_operation
 
 Treglage_deux_images reglage_deux_images;
 

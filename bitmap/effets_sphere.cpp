@@ -18,9 +18,9 @@
 #include "model/tforme_color.h"          // couleur_pinceau_courante
 #include "platform/vcl/graphics.h"
 #include "platform/win/win.h"             // Sleep       // TBitmap
-#include "shell/trec_pref.h"             // "Utilisation monocoeur"
-#include "shell/unit_status_fwd.h"       // Show_time_during_of_operation
 #include "model/guides_services.h"             // rafraichir_la_fenetre_principale
+#include "foundation/trec_pref.h"             // "Utilisation monocoeur"
+#include "framework/status_line.h"       // Show_time_during_of_operation
 
 namespace {
 

@@ -24,9 +24,9 @@
 #include "platform/vcl/sysutils.h"       // ExtractFilePath
 #include "platform/win/controls.h"       // SB_THUMBPOSITION
 #include "platform/win/win.h"            // SetWindowPos, SetCursor
-#include "shell/wmain_fwd.h"             // Invalidate_les_panneaux
 #include "bitmap/curseur_au_dessin.h"      // the drawing window's cursor switch
 #include "model/guides_services.h"             // rafraichir_la_fenetre_principale
+#include "framework/wmain_services.h"             // Invalidate_les_panneaux
 
 std::uint32_t couleur_du_texte_flou = 0x00FF0000;
 std::uint32_t couleur_d_arrivee_flou = 0x00FFFFFF;

@@ -12,7 +12,7 @@
 #include "platform/vcl/forms.h"          // Screen, crHourGlass
 #include "platform/vcl/graphics.h"
 #include "platform/win/win.h"             // Sleep       // TBitmap
-#include "shell/trec_pref.h"             // "Utilisation monocoeur"
+#include "foundation/trec_pref.h"             // "Utilisation monocoeur"
 
 void MakeGaussianKernel(TKernel& k, double radius, std::int32_t maximum, std::int32_t granularity) {
   if (!(radius >= 1)) radius = 1;

@@ -8,7 +8,7 @@
 #include "platform/vcl/forms.h"      // Screen, crHourGlass
 #include "platform/vcl/graphics.h"   // TBitmap
 #include "platform/vcl/sysutils.h"   // Random
-#include "shell/trec_pref.h"         // trec_pref
+#include "foundation/trec_pref.h"         // trec_pref
 
 TRect cadre_de_recadrage{0, 0, 0, 0};
 

@@ -8,7 +8,7 @@
 #include "foundation/pascal_math.h"  // pas_round
 #include "platform/gdi/gdi.h"        // GetPixel, LPtoDP
 #include "platform/vcl/syncobjs.h"   // TCriticalSection
-#include "shell/trec_pref.h"         // trec_pref
+#include "foundation/trec_pref.h"         // trec_pref
 
 namespace {
 

@@ -17,8 +17,8 @@
 #include "platform/vcl/forms.h"        // Screen, crHourGlass
 #include "platform/vcl/graphics.h"     // TBitmap
 #include "platform/win/win.h"          // GetAsyncKeyState
-#include "shell/trec_pref.h"           // "Utilisation monocoeur"
 #include "bitmap/curseur_au_dessin.h"    // the drawing window's cursor switch
+#include "foundation/trec_pref.h"           // "Utilisation monocoeur"
 
 std::uint8_t octets_du_champ_de_bits[3] = {0, 0, 0};
 

@@ -18,10 +18,10 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/vcl/exceptions.h"  // EInvalidOperation
 #include "platform/vcl/graphics.h"    // TBitmap
-#include "shell/trec_pref.h"          // trec_pref
-#include "shell/wregles_fwd.h"        // map_mode
 #include "model/disque_window_base_globals.h"  // origine_zorid
 #include "model/rendu_state.h"         // origine_du_rendu_ecran, printing flags
+#include "foundation/trec_pref.h"          // trec_pref
+#include "model/view_mapping.h"        // map_mode
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "platform/vcl/graphics.h"          // TBitmap
 #include "platform/vcl/streams.h"           // TMemoryStream
 #include "platform/win/win.h"               // InvalidateRect
-#include "shell/trec_pref.h"                // trec_pref
+#include "foundation/trec_pref.h"                // trec_pref
 
 std::int32_t compteur_d_images_svg = 0;
 

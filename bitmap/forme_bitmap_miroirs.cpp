@@ -17,8 +17,8 @@
 #include "model/font_ob2.h"            // Applique_le_calcul_matriciel_pour_ce_point
 #include "model/tool_defaults.h"       // trec_sinus
 #include "platform/vcl/graphics.h"     // TBitmap
-#include "shell/trec_pref.h"           // "Utilisation monocoeur"
-#include "shell/unit_status_fwd.h"     // Show_time_during_of_operation, Show_temps_d_evolution
+#include "foundation/trec_pref.h"           // "Utilisation monocoeur"
+#include "framework/status_line.h"     // Show_time_during_of_operation, Show_temps_d_evolution
 
 Trec_transfert_rectangle bordure_en_cours;
 

@@ -21,8 +21,8 @@
 #include "platform/vcl/graphics.h"   // TBitmap
 #include "platform/vcl/sysutils.h"   // FormatSettings
 #include "platform/win/win.h"        // GetAsyncKeyState
-#include "shell/trec_pref.h"         // trec_pref
-#include "shell/unit_status_fwd.h"   // Show_a_message
+#include "foundation/trec_pref.h"         // trec_pref
+#include "framework/status_line.h"   // Show_a_message
 
 bool nouvelle_taille = false;
 bool recalculer_le_cadre = false;

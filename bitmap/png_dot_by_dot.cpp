@@ -9,8 +9,8 @@
 #include "framework/message_box.h"
 #include "platform/codecs/pngimage.h"
 #include "platform/win/win.h"
-#include "shell/trec_pref.h"
-#include "shell/unit_status_fwd.h"
+#include "foundation/trec_pref.h"
+#include "framework/status_line.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "platform/system/clock.h"           // GetTickCount
 #include "platform/vcl/graphics.h"           // TBitmap
 #include "platform/win/win.h"
-#include "shell/unit_status_fwd.h"           // Unit_status
+#include "framework/status_line.h"           // Unit_status
 
 // ---- the placement of dropped pictures ---------------------------------------------------
 

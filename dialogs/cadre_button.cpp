@@ -12,7 +12,7 @@
 #include "foundation/wutil_gradient.h"  // Rozo_diagonale_rect
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
-#include "shell/wmain_state.h"  // interface_sombre
+#include "foundation/wmain_state.h"  // interface_sombre
 
 void TCadre_button::Paint_rect(HDC dc) {
   TRect r;

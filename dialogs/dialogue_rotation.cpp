@@ -13,7 +13,7 @@
 #include "model/tool_defaults.h"   // ppr
 #include "model/wformes2.h"        // tforme_groupe
 #include "platform/win/win.h"
-#include "shell/wmain_fwd.h"       // MainWindow_calque_actif, MainWindow_selection_changer
+#include "framework/wmain_services.h"       // MainWindow_calque_actif, MainWindow_selection_changer
 #include "view/disque_window_fwd.h"  // Disque_window_handle
 
 namespace {

@@ -7,7 +7,7 @@
 #include "dialogs/dialplan_fwd.h"
 #include "framework/input_dialog.h"  // TInputDialog
 #include "platform/win/win.h"        // IDOK
-#include "shell/table_des_chaines.h"  // Texte_de_la_chaine
+#include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 
 bool Get_une_valeur(HWND owner, char* text, std::int32_t length) {
   if (!text || length <= 0) return false;

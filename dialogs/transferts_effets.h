@@ -5,7 +5,7 @@
 // lengths are tenths of a millimetre; angles degrees.
 
 #include "platform/base/types.h"  // LongBool
-#include "shell/trec_pref.h"      // TScrollBarData
+#include "foundation/trec_pref.h"      // TScrollBarData
 
 struct Trec_transfert_rayon {
   TScrollBarData direction_angle;   // Position: degrees

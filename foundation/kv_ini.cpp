@@ -19,7 +19,7 @@
 #include "platform/system/files.h"      // GetFileAttributesA
 #include "platform/system/paths.h"      // GetModuleFileNameA
 #include "platform/system/profile.h"    // GetProfileStringA, WriteProfileStringA
-#include "shell/trec_pref.h"            // trec_pref
+#include "foundation/trec_pref.h"            // trec_pref
 
 char section_ini_courante[101] = "Préférence";
 

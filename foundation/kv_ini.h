@@ -3,7 +3,7 @@
 // Booleans are stored as the texts "Oui" and "Non" (only the exact "Oui"
 // reads as true) under keys that are mostly string-table texts given by
 // number. The start-up loader fills the preference record `trec_pref`
-// (shell/trec_pref.h), the grid preferences, the page record
+// (foundation/trec_pref.h), the grid preferences, the page record
 // (dialogs/taille_doc.h), the line presets, the bitmap editors and the
 // display unit (k_derodez.h) before any window exists; the shut-down writes
 // a few page options back.

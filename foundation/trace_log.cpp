@@ -9,7 +9,7 @@
 #include "foundation/wutil_files.h"   // kDossierDeDonnees, Verif_et_creer_repertoire
 #include "platform/system/paths.h"    // to_linux_path
 #include "platform/win/win.h"         // cursors
-#include "shell/trec_pref.h"          // the wait-cursor preference
+#include "foundation/trec_pref.h"          // the wait-cursor preference
 
 namespace {
 constexpr const char* kSection = "Zizire N°15";

@@ -13,7 +13,7 @@
 #include "foundation/wutil_gradient.h" // RozoRectColor
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
-#include "shell/trec_pref.h"  // "Afficher la progression"
+#include "foundation/trec_pref.h"  // "Afficher la progression"
 
 std::int32_t nombre_de_coeur = 0;
 std::int32_t thread_en_cours = 0;

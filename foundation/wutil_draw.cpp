@@ -10,7 +10,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/graphics.h"  // TBitmap, TCanvas
 #include "platform/win/win.h"       // GetClientRect
-#include "shell/wmain_state.h"      // interface_sombre
+#include "foundation/wmain_state.h"      // interface_sombre
 
 bool figures_en_couleur = true;
 

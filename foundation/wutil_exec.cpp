@@ -11,8 +11,8 @@
 #include "platform/system/registry.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/win.h"  // cursors, SetClassLongPtrA
-#include "shell/trec_pref.h"    // trec_pref
 #include "foundation/disque_window_handle.h"  // Disque_window_handle
+#include "foundation/trec_pref.h"    // trec_pref
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "foundation/wutil_draw.h"       // bitblt_fast_bitmap_xy
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"            // GetClientRect
-#include "shell/wmain_state.h"           // interface_sombre
+#include "foundation/wmain_state.h"           // interface_sombre
 
 namespace {
 

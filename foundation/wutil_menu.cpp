@@ -6,7 +6,7 @@
 #include "foundation/wutil_gradient.h"  // dessin_bleu, Rozo_rectangle_soft
 #include "platform/gdi/gdi.h"
 #include "platform/win/menus.h"         // AppendMenuA, InsertMenuA, SetMenuItemBitmaps
-#include "shell/trec_pref.h"            // trec_pref
+#include "foundation/trec_pref.h"            // trec_pref
 
 namespace {
 

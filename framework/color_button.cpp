@@ -17,8 +17,8 @@
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/contnrs.h"
 #include "platform/win/win.h"
-#include "shell/app_zizire_state.h"  // Window_list
-#include "shell/unit_status_fwd.h"   // Unit_status::Show_une_couleur
+#include "framework/window_list.h"  // Window_list
+#include "framework/status_line.h"   // Unit_status::Show_une_couleur
 
 // ---- 1. the palette -------------------------------------------------------------------
 // Each value as the program writes it: BBGGRR, blue first, so the literal

@@ -24,7 +24,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
-#include "shell/unit_status_fwd.h"
+#include "framework/status_line.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "framework/lec_color.h"     // T_Col_Named
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
-#include "shell/unit_status_fwd.h"   // Unit_status::Show_this_color_instead
+#include "framework/status_line.h"   // Unit_status::Show_this_color_instead
 
 Tc_control_colorimetrique::Tc_control_colorimetrique(TWinbase* dialog, std::int32_t identifiant,
                                                      std::int32_t son_help)

@@ -22,7 +22,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/win.h"
-#include "shell/unit_status_fwd.h"   // Unit_status::Show_this_color_instead
+#include "framework/status_line.h"   // Unit_status::Show_this_color_instead
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "framework/help_pages.h"     // Aide_context
 #include "platform/gdi/gdi.h"         // CreateFontA, DeleteObject
 #include "platform/win/resources.h"   // LoadStringA, LoadIconA
-#include "shell/cadre_window.h"       // cadre_Window
+#include "framework/fenetres_du_shell.h"  // Fenetre_cadre_handle
 
 Tdessin_a_une_selection Dessin_a_une_derniere_selection = nullptr;
 
@@ -124,7 +124,7 @@ void Taidedlgwindow_mini::WMSYSCOMMAND(TMessage& msg) {
                    rect_normal.bottom - rect_normal.top, kSansBouger);
     }
     is_mini_caption = !is_mini_caption;
-    if (cadre_Window != nullptr && cadre_Window->hwindow != nullptr) SetFocus(cadre_Window->hwindow);
+    if (HWND cadre = Fenetre_cadre_handle()) SetFocus(cadre);
     msg.Result = 1;
   } else if (commande == SC_MAXIMIZE) {
     msg.Result = 1;

@@ -22,7 +22,7 @@
 #include "platform/system/process.h"  // start_program
 #include "platform/win/cursors.h"     // install_cursor_loader
 #include "platform/win/win.h"
-#include "shell/trec_pref.h"  // the wait-cursor switch
+#include "foundation/trec_pref.h"  // the wait-cursor switch
 
 // ---- 1. help pages --------------------------------------------------------------------------
 

@@ -8,8 +8,8 @@
 #include "platform/win/dialogs.h"    // MessageBoxA
 #include "platform/win/resources.h"  // LoadStringA
 #include "platform/win/win.h"
-#include "shell/cadre_window.h"  // cadre_Window
-#include "shell/wmain_state.h"   // Splash_window_handle
+#include "framework/fenetres_du_shell.h"  // Fenetre_cadre_handle
+#include "foundation/wmain_state.h"   // Splash_window_handle
 
 namespace {
 
@@ -67,7 +67,7 @@ std::int32_t montrer(HWND owner, const std::string& texte, std::uint16_t type) {
   if (splash_visible) ShowWindow(splash, SW_HIDE);
   const std::int32_t reponse = MessageBoxA(owner, texte.c_str(), kTitreDesMessages, type);
   if (splash_visible) ShowWindow(splash, SW_SHOW);
-  if (cadre_Window != nullptr && cadre_Window->hwindow != nullptr) SetFocus(cadre_Window->hwindow);
+  if (HWND cadre = Fenetre_cadre_handle()) SetFocus(cadre);
   return reponse;
 }
 

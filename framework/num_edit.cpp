@@ -11,7 +11,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/caret.h"
 #include "platform/win/win.h"
-#include "shell/toolbar.h"  // getstockobject_LTGRAY_BRUSH
+#include "framework/toolbar.h"  // getstockobject_LTGRAY_BRUSH
 
 namespace {
 

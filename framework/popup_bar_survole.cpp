@@ -2,10 +2,10 @@
 
 #include "platform/gdi/gdi.h"  // GetDC, GetPixel
 #include "platform/win/win.h"  // IsWindow
-#include "shell/unit_status_fwd.h"  // Unit_status
+#include "framework/status_line.h"  // Unit_status
 
 void Survole_de_la_souris(HWND window, const TMessage& msg) {
-  if (window_Status == nullptr || window == nullptr || !IsWindow(window)) return;
+  if (Unit_status::Objet() == nullptr || window == nullptr || !IsWindow(window)) return;
   const int x = GET_X_LPARAM(msg.LParam);
   const int y = GET_Y_LPARAM(msg.LParam);
   HDC dc = GetDC(window);

@@ -10,7 +10,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/resources.h"  // LoadStringA
 #include "platform/win/win.h"
-#include "shell/unit_status_fwd.h"  // Unit_status
+#include "framework/status_line.h"  // Unit_status
 
 TStringList* const* libelles_de_la_barre_tempo = nullptr;
 

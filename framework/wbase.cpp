@@ -24,11 +24,11 @@
 #include "framework/help_pages.h"              // setcursor_wait
 #include "platform/gdi/gdi.h"
 #include "platform/win/resources.h"            // LoadIconA
-#include "shell/app_zizire_state.h"            // Window_list
-#include "shell/cadre_window.h"                // cadre_Window
-#include "shell/unit_status.h"                 // window_Status
-#include "shell/wmain_fwd.h"                   // wmain_services
-#include "shell/wmain_state.h"                 // interface_sombre
+#include "framework/window_list.h"            // Window_list
+#include "framework/fenetres_du_shell.h"      // Fenetre_cadre
+#include "framework/status_line.h"            // Unit_status::Objet
+#include "framework/wmain_services.h"                   // wmain_services
+#include "foundation/wmain_state.h"                 // interface_sombre
 
 namespace {
 
@@ -387,12 +387,14 @@ void TWinbase::Affecter_ses_setups() {
 void TWinbase::Erreur(const std::string& text) {
   // The window object's own visibility flag decides, not the platform's.
   HWND fenetre = nullptr;
-  if (window_Status != nullptr && window_Status->visible != 0)
-    fenetre = window_Status->hwindow;
+  TWinbase* status = Unit_status::Objet();
+  TWinbase* cadre = Fenetre_cadre();
+  if (status != nullptr && status->visible != 0)
+    fenetre = status->hwindow;
   else if (TWinbase* dessin = Disque_window_winbase(); dessin != nullptr && dessin->visible != 0)
     fenetre = dessin->hwindow;
-  else if (cadre_Window != nullptr)
-    fenetre = cadre_Window->hwindow;
+  else if (cadre != nullptr)
+    fenetre = cadre->hwindow;
   wutil_error(fenetre, text, 0x00FF00);
 }
 

@@ -11,10 +11,9 @@
 #include "framework/wbase.h"
 #include "framework/divadudidiv_panel.h"  // window_divadudidiv
 #include "framework/fenetre_de_dessin.h"  // Disque_window_winbase
-#include "shell/app_zizire_state.h"    // Window_list
-#include "shell/cadre_window.h"        // cadre_Window
-#include "shell/unit_status.h"         // window_Status
-#include "shell/wregles.h"             // hreglewindow, vreglewindow
+#include "framework/window_list.h"    // Window_list
+#include "framework/fenetres_du_shell.h"  // the main frame and the rulers
+#include "framework/status_line.h"       // Unit_status::Objet
 
 // ---- 1. global state --------------------------------------------------------------------
 
@@ -41,13 +40,14 @@ bool possede(T* objet, HWND handle) {
 TWinbase* FindWindow(HWND handle) {
   TWinbase* const dessin = Disque_window_winbase();
   if (possede(dessin, handle)) return dessin;
-  if (possede(cadre_Window, handle)) return cadre_Window;
+  TWinbase* cadre = Fenetre_cadre();
+  if (possede(cadre, handle)) return cadre;
   if (Window_list == nullptr) return nullptr;
   try {
-    if (dessin != nullptr && cadre_Window != nullptr) {
-      if (possede(window_Status, handle)) return window_Status;
-      if (possede(hreglewindow, handle)) return hreglewindow;
-      if (possede(vreglewindow, handle)) return vreglewindow;
+    if (dessin != nullptr && cadre != nullptr) {
+      if (TWinbase* status = Unit_status::Objet(); possede(status, handle)) return status;
+      if (TWinbase* regle = Regle_horizontale(); possede(regle, handle)) return regle;
+      if (TWinbase* regle = Regle_verticale(); possede(regle, handle)) return regle;
       if (possede(window_divadudidiv, handle)) return window_divadudidiv;
     }
     if (possede(Window_cache[0], handle)) return Window_cache[0];

@@ -27,8 +27,8 @@
 #include "platform/vcl/classes.h"   // TStringList
 #include "platform/vcl/contnrs.h"
 #include "platform/win/controls.h"
-#include "shell/app_zizire_state.h"  // Window_list
-#include "shell/wmain_state.h"  // interface_sombre
+#include "framework/window_list.h"  // Window_list
+#include "foundation/wmain_state.h"  // interface_sombre
 
 // ---- 1. helpers ----------------------------------------------------------------------
 

@@ -21,7 +21,7 @@
 #include "framework/wcontrol.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
-#include "shell/wmain_state.h"  // interface_sombre
+#include "foundation/wmain_state.h"  // interface_sombre
 
 // ---- 1. helpers ----------------------------------------------------------------------
 

@@ -24,8 +24,8 @@
 #include "platform/vcl/contnrs.h"
 #include "platform/win/controls.h"   // HELPINFO users, scroll bars
 #include "platform/win/resources.h"  // LoadIconA
-#include "shell/app_zizire_state.h"  // Window_list
-#include "shell/unit_status_fwd.h"   // window_Status
+#include "framework/window_list.h"  // Window_list
+#include "framework/status_line.h"   // Unit_status::Objet
 
 // ---- 1. globals ----------------------------------------------------------------------
 
@@ -206,7 +206,7 @@ void TAnc_Dialog::Enable_win_item(std::int32_t identifiant, LongBool actif) {
 }
 
 void TAnc_Dialog::Afficher_le_nom_des_libeler_dans_les_status(std::int32_t identifiant) {
-  if (window_Status == nullptr || hwindow == nullptr || GetDlgItem(hwindow, identifiant) == nullptr) return;
+  if (Unit_status::Objet() == nullptr || hwindow == nullptr || GetDlgItem(hwindow, identifiant) == nullptr) return;
   char texte[256] = {};
   GetDlgItemTextA(hwindow, identifiant, texte, 256);
   std::string propre;

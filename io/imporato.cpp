@@ -19,9 +19,9 @@
 #include "model/text_stream.h"  // Texte_depuis_ansi
 #include "platform/system/files.h"  // GetFileAttributesA
 #include "platform/vcl/streams.h"   // TMemoryStream
-#include "shell/trec_pref.h"        // trec_pref.afficher_index
-#include "shell/wmain_state.h"      // video_inverse, Time_line_stops
 #include "model/document_de_la_fenetre.h"
+#include "foundation/trec_pref.h"        // trec_pref.afficher_index
+#include "foundation/wmain_state.h"      // video_inverse, Time_line_stops
 
 Tetat_de_vue_lu etat_de_vue_lu;
 bool derniere_lecture_reussie = false;

@@ -16,7 +16,7 @@
 #include "model/tforme_dessin.h"
 #include "model/wformes2.h"     // tforme_groupe
 #include "platform/vcl/classes.h"  // TObjectList
-#include "shell/wmain_state.h"  // largeur_page_partagee, hauteur_page_partagee
+#include "foundation/wmain_state.h"  // largeur_page_partagee, hauteur_page_partagee
 
 namespace {
 

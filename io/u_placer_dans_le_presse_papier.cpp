@@ -14,7 +14,7 @@
 #include "platform/vcl/tree_nodes.h"
 #include "platform/win/dialogs.h"      // MessageBoxA
 #include "platform/win/resources.h"    // string_table_text
-#include "shell/unit_status_fwd.h"     // Unit_status::Redraw
+#include "framework/status_line.h"     // Unit_status::Redraw
 
 namespace {
 

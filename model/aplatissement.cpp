@@ -13,7 +13,7 @@
 #include <numbers>    // pi
 
 #include "foundation/pascal_math.h"  // pas_round, pas_mod
-#include "shell/trec_pref.h"         // trec_pref: Bezier step, arc step
+#include "foundation/trec_pref.h"         // trec_pref: Bezier step, arc step
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "model/col_plan.h"            // Annul_Action
 #include "model/wformes.h"             // TForme
 #include "platform/win/win.h"          // GetClientRect
-#include "shell/wregles_fwd.h"         // my_dptolp
+#include "model/view_mapping.h"         // my_dptolp
 
 namespace {
 

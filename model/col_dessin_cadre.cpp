@@ -18,8 +18,8 @@
 #include "model/points.h"          // TDPoint, tresize
 #include "model/tforme_dessin.h"   // Tforme_dessin
 #include "model/wformes.h"         // TForme
-#include "shell/trec_pref.h"       // bool_check_utilisation_monocoeur
 #include "model/document_de_la_fenetre.h"  // regles_de_la_fenetre
+#include "foundation/trec_pref.h"       // bool_check_utilisation_monocoeur
 
 // ---- 1. band-worker dispatch ------------------------------------------------------
 

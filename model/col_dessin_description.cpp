@@ -10,8 +10,8 @@
 #include "model/tformedk.h"           // tformedk, tformedk_evolution_lune
 #include "model/wformes2.h"           // groups, repetitions, symmetries, indices
 #include "model/wformes2_bicubic.h"   // tforme_bicubic
-#include "shell/unit_status_fwd.h"    // Unit_status
-#include "shell/wmain_fwd.h"          // wmain_MainWindow_invalidate
+#include "framework/status_line.h"    // Unit_status
+#include "framework/wmain_services.h"          // wmain_MainWindow_invalidate
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "model/postscript.h"           // TPostScript
 #include "model/col_dessin.h"
 #include "model/wformes.h"           // TForme
-#include "shell/unit_status_fwd.h"   // Show_temps_d_evolution
+#include "framework/status_line.h"   // Show_temps_d_evolution
 
 void Tcol_dessin::hpgl_out(TStream* f, std::int32_t& compteur, const std::string& nom, std::int32_t total,
                            std::int64_t depart, const TRect& page) {

@@ -27,7 +27,7 @@
 #include "model/tforme_dessin.h"
 #include "model/tool_defaults.h"       // ppr.Rec_sinus
 #include "platform/win/win.h"          // SetCursor, SendMessageA, MB_ICONERROR
-#include "shell/unit_status_fwd.h"     // Show_string
+#include "framework/status_line.h"     // Show_string
 
 namespace commandes {
 

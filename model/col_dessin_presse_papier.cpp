@@ -14,7 +14,7 @@
 #include "platform/gdi/metafile.h"      // CreateMetaFile, METAFILEPICT
 #include "platform/win/clipboard.h"
 #include "platform/win/win.h"           // GetDC, SetCursor, GetAsyncKeyState
-#include "shell/wregles_fwd.h"          // map_mode, Etat_du_mapping
+#include "model/view_mapping.h"          // map_mode, Etat_du_mapping
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "model/wformes.h"           // TForme
 #include "platform/gdi/gdi.h"        // pens and brushes
 #include "platform/vcl/classes.h"    // TStringList
-#include "shell/trec_pref.h"         // bool_check_inverser_le_sens_d_affichage_des_calques
+#include "foundation/trec_pref.h"         // bool_check_inverser_le_sens_d_affichage_des_calques
 
 bool contour_seulement = false;
 

@@ -12,12 +12,12 @@
 #include "framework/wbase.h"           // TWinbase::Erreur
 #include "model/col_plan.h"
 #include "model/panel_annuler_state.h"      // twpanel_annuler_state_enregistrer
-#include "shell/table_des_chaines.h"   // Texte_de_la_chaine
+#include "foundation/table_des_chaines.h"   // Texte_de_la_chaine
 #include "platform/system/clock.h"     // GetTickCount64
-#include "shell/trec_pref.h"           // the undo preferences
-#include "shell/unit_status_fwd.h"     // Unit_status::Set_message_des_outils
 #include "model/document_de_la_fenetre.h"  // regles_de_la_fenetre
 #include "foundation/disque_window_handle.h"    // Disque_window_handle
+#include "foundation/trec_pref.h"           // the undo preferences
+#include "framework/status_line.h"     // Unit_status::Set_message_des_outils
 
 Tannuler_object::Tannuler_object(const std::string& label) {
   // At most 100 characters; a UTF-8 character is never cut in two.

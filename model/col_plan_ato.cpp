@@ -29,11 +29,11 @@
 #include "model/text_stream.h"            // Ecrire_ligne_ansi
 #include "model/wformes.h"                // TForme
 #include "platform/system/clock.h"        // GetTickCount64
-#include "shell/table_des_chaines.h"      // Texte_de_la_chaine
-#include "shell/trec_pref.h"              // afficher_index, monocoeur, progress
-#include "shell/unit_status_fwd.h"        // Unit_status::Set_message_des_outils
-#include "shell/wmain_fwd.h"              // wmain_services
-#include "shell/wmain_state.h"            // video_inverse, Time_line_stops
+#include "foundation/table_des_chaines.h"      // Texte_de_la_chaine
+#include "foundation/trec_pref.h"              // afficher_index, monocoeur, progress
+#include "framework/status_line.h"        // Unit_status::Set_message_des_outils
+#include "framework/wmain_services.h"              // wmain_services
+#include "foundation/wmain_state.h"            // video_inverse, Time_line_stops
 
 bool ecriture_binaire = true;
 std::time_t (*horloge_du_document)() = nullptr;

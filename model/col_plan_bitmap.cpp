@@ -13,9 +13,9 @@
 #include "platform/gdi/gdi.h"                  // device contexts, bitmaps
 #include "platform/gdiplus/gdiplus.h"          // Graphics
 #include "platform/win/win.h"                  // GetDC, MB_ICONINFORMATION
-#include "shell/trec_pref.h"                   // trec_pref
-#include "shell/unit_status_fwd.h"             // Unit_status
 #include "model/disque_window_base_globals.h"   // zoom_du_rendu, origine_du_rendu
+#include "foundation/trec_pref.h"                   // trec_pref
+#include "framework/status_line.h"             // Unit_status
 
 namespace {
 constexpr std::int32_t kZoomReduit = 8377;  // "Le coefficient du zoom a été reduit à %s%%!"

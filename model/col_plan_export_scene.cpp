@@ -14,8 +14,8 @@
 #include "model/col_plan_export_p.h"
 #include "model/wformes.h"              // TForme
 #include "platform/win/win.h"           // PeekMessageA, DispatchMessageA
-#include "shell/unit_status_fwd.h"      // Show_temps_d_evolution, grouper_par_points
 #include "foundation/disque_window_handle.h"     // Disque_window_handle
+#include "framework/status_line.h"      // Show_temps_d_evolution, grouper_par_points
 
 using col_plan_export::ecrire;
 using col_plan_export::ligne;

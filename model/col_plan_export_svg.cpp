@@ -18,7 +18,7 @@
 #include "platform/vcl/exceptions.h"     // EFCreateError
 #include "platform/system/process.h"    // ShellExecuteA
 #include "platform/win/win.h"            // MB_ICONERROR
-#include "shell/unit_status_fwd.h"       // the duration on the status line
+#include "framework/status_line.h"       // the duration on the status line
 
 using col_plan_export::ligne;
 

@@ -14,7 +14,7 @@
 #include "model/tforme_dessin.h"
 #include "model/wformes2.h"           // tforme_Interpolation
 #include "platform/vcl/classes.h"     // TObjectList
-#include "shell/wmain_fwd.h"          // MainWindow_selection_changer
+#include "framework/wmain_services.h"          // MainWindow_selection_changer
 
 namespace {
 

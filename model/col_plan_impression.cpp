@@ -7,8 +7,8 @@
 
 #include "model/col_plan.h"
 #include "platform/vcl/printers.h"  // Printer, EPrinter
-#include "shell/wregles_fwd.h"      // map_mode, imprimante
 #include "model/rendu_state.h"       // impression_en_cours, impression_par_gdi
+#include "model/view_mapping.h"      // map_mode, imprimante
 
 bool Une_imprimante_est_disponible() {
   try {

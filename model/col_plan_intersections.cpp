@@ -11,7 +11,7 @@
 #include "model/selection_list.h"  // tcol_select
 #include "model/wformes.h"         // TForme
 #include "platform/gdi/gdi.h"      // regions, brushes
-#include "shell/trec_pref.h"       // bool_check_Afficher_les_bulles, zorid options, control-point size
+#include "foundation/trec_pref.h"       // bool_check_Afficher_les_bulles, zorid options, control-point size
 
 namespace {
 

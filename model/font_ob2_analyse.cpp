@@ -30,9 +30,9 @@
 #include "model/tforme_dessin.h"           // Tforme_dessin
 #include "platform/gdi/gdi.h"              // CreatePolygonRgn
 #include "platform/win/win.h"              // InvalidateRect
-#include "shell/wregles_fwd.h"                 // Quel_est_cette_distance, nom_unite_pouce
 #include "foundation/disque_window_handle.h"        // Disque_window_handle
 #include "model/outil_accroche.h"           // pas_d_accroche, bouton_gauche_enfonce
+#include "model/view_mapping.h"                 // Quel_est_cette_distance, nom_unite_pouce
 
 namespace {
 

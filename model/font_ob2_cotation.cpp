@@ -26,9 +26,9 @@
 #include "model/tool_defaults.h"        // T_forme_cotation
 #include "platform/vcl/sysutils.h"      // TrimLeft
 #include "platform/win/win.h"           // SendMessageA, SetCursor
-#include "shell/unit_status_fwd.h"          // Show_a_message
-#include "shell/wregles_fwd.h"              // my_lptodp, zoom_courant, Etat_du_mapping
 #include "model/disque_window_base_globals.h"  // fenetre_dessin_courante
+#include "framework/status_line.h"          // Show_a_message
+#include "model/view_mapping.h"              // my_lptodp, zoom_courant, Etat_du_mapping
 
 namespace {
 

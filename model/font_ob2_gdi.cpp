@@ -24,9 +24,9 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/win.h"  // InvalidateRect
-#include "shell/trec_pref.h"  // trec_pref
 #include "model/disque_window_base_globals.h"  // positions_des_noms_ecrits
 #include "model/noms_des_points_state.h"       // the point-name font
+#include "foundation/trec_pref.h"  // trec_pref
 
 namespace {
 

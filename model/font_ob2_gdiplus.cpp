@@ -30,9 +30,9 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/vcl/graphics.h"    // TBitmap
 #include "platform/win/win.h"                 // GetCursorPos, ScreenToClient
-#include "shell/trec_pref.h"                  // trec_pref
-#include "shell/wmain_state.h"                // video_inverse
 #include "model/disque_window_base_globals.h"  // fenetre_dessin_courante, afficher_points_*
+#include "foundation/trec_pref.h"                  // trec_pref
+#include "foundation/wmain_state.h"                // video_inverse
 
 namespace {
 

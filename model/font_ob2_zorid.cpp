@@ -11,9 +11,9 @@
 #include "model/col_plan_filaire.h"       // vue_filaire
 #include "model/font_ob2.h"
 #include "model/tforme_dessin.h"
-#include "shell/trec_pref.h"                  // trec_pref
-#include "shell/wmain_state.h"                // interface_sombre
 #include "model/disque_window_base_globals.h"  // origine_zorid
+#include "foundation/trec_pref.h"                  // trec_pref
+#include "foundation/wmain_state.h"                // interface_sombre
 
 void elementlist::Zorid_dessine_point_controle(Tdbbitmap* bitmap, std::int32_t ox, std::int32_t oy, float z,
                                                const TRect& clip, bool disc) {

@@ -23,8 +23,8 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/win.h"
-#include "shell/unit_status_fwd.h"    // Unit_status
 #include "framework/fenetre_de_dessin.h"  // Disque_window_Set_dirty
+#include "framework/status_line.h"    // Unit_status
 
 // ---- 1. shared lists ---------------------------------------------------------------------
 

@@ -16,8 +16,8 @@
 #include "model/origine_pixel.h"         // origine_pixel_de_la_vue
 #include "model/tool_defaults.h"         // couleur_des_guides
 #include "platform/vcl/encoding.h"       // utf8_to_cp1252
-#include "shell/table_des_chaines.h"     // Texte_de_la_chaine
-#include "shell/wregles_fwd.h"           // my_dptolp, my_lptodp
+#include "foundation/table_des_chaines.h"     // Texte_de_la_chaine
+#include "model/view_mapping.h"           // my_dptolp, my_lptodp
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "platform/vcl/exceptions.h"  // EFCreateError
 #include "platform/vcl/sysutils.h"    // DecimalSeparator
-#include "shell/unit_status_fwd.h"  // Unit_status
+#include "framework/status_line.h"  // Unit_status
 
 Tluxart::Tluxart(const std::string& file_name) : nom_file(file_name) {
   ok = true;

@@ -12,8 +12,8 @@
 #include "foundation/utile_text.h"     // I_chaine
 #include "model/dxf_file.h"               // TDXF_File::write_ligne_dxf
 #include "model/noeuds_chemin.h"
-#include "shell/wregles_fwd.h"             // Quel_est_cette_distance
 #include "model/disque_window_base_globals.h"  // croix_diagonales
+#include "model/view_mapping.h"             // Quel_est_cette_distance
 
 void TestNode::export_ato(TStream* stream) {
   write_crlf_line_ansi(stream, Get_name() + ":" + std::to_string(x) + "," + std::to_string(y));

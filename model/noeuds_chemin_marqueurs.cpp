@@ -22,10 +22,10 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/win.h"             // GetCursorPos, ScreenToClient, GetDC, InvalidateRect
-#include "shell/trec_pref.h"              // trec_pref: marker colours, node numbers, marker size
-#include "shell/wmain_state.h"            // interface_sombre
 #include "model/disque_window_base_globals.h"  // fenetre_dessin_courante, origine_zorid
 #include "model/outil_fleche_peinture.h"   // small_alias_en_mode_alias
+#include "foundation/trec_pref.h"              // trec_pref: marker colours, node numbers, marker size
+#include "foundation/wmain_state.h"            // interface_sombre
 
 namespace {
 

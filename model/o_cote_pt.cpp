@@ -17,7 +17,7 @@
 #include "model/tforme_dessin.h"  // Tforme_dessin, cotation
 #include "model/wformes.h"        // TForme
 #include "platform/vcl/sysutils.h"  // FloatToStrF
-#include "shell/wregles_fwd.h"      // Quel_est_cette_distance
+#include "model/view_mapping.h"      // Quel_est_cette_distance
 
 std::uint8_t Afficher_les_textes_de_cotation = 1;
 std::uint8_t Objets_gdi_par_appel = 1;

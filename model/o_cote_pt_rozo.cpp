@@ -11,8 +11,8 @@
 #include "model/tforme_color.h"
 #include "model/tforme_dessin.h"
 #include "platform/gdiplus/gdiplus.h"
-#include "shell/trec_pref.h"  // trec_pref
-#include "shell/wmain_state.h"  // interface_sombre
+#include "foundation/trec_pref.h"  // trec_pref
+#include "foundation/wmain_state.h"  // interface_sombre
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/win.h"  // InvalidateRect, UpdateWindow
-#include "shell/wregles_fwd.h"  // my_invalidaterect, my_lptodp
+#include "model/view_mapping.h"  // my_invalidaterect, my_lptodp
 
 namespace {
 

@@ -21,8 +21,8 @@
 #include "model/tforme_color.h"
 #include "model/u_effet_sin_ray.h"  // effet_sin_ray
 #include "platform/gdi/gdi.h"
-#include "shell/trec_pref.h"  // trec_pref.Degrader_rapide
-#include "shell/wregles_fwd.h"  // Etat_du_mapping
+#include "foundation/trec_pref.h"  // trec_pref.Degrader_rapide
+#include "model/view_mapping.h"  // Etat_du_mapping
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "model/wformes.h"                  // TForme
 #include "platform/base/messages.h"         // VK_CONTROL
 #include "platform/win/win.h"               // GetKeyState, Sleep
-#include "shell/wmain_state.h"              // video_inverse
 #include "model/disque_window_base_globals.h"  // peinture_progressive
 #include "model/outil_fleche_peinture.h"     // outil_fleche_glisse_une_texture, outil_fleche_en_deplacement
+#include "foundation/wmain_state.h"              // video_inverse
 
 namespace rozo {
 

@@ -24,7 +24,7 @@
 #include "model/points.h"  // TSingle_point
 #include "model/tforme_dessin.h"
 #include "platform/vcl/contnrs.h"  // TObjectList
-#include "shell/wmain_fwd.h"       // MainWindow_calque_actif
+#include "framework/wmain_services.h"       // MainWindow_calque_actif
 
 using o_tabpt_geometrie::Anneau;
 using o_tabpt_geometrie::pour_chaque_anneau;

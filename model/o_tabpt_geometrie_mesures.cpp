@@ -18,7 +18,7 @@
 #include "model/deformations.h"      // node_tree_objet
 #include "model/o_tabpt.h"
 #include "model/o_tabpt_geometrie_p.h"
-#include "shell/wregles_fwd.h"  // Quel_est_cette_distance
+#include "model/view_mapping.h"  // Quel_est_cette_distance
 
 using o_tabpt_geometrie::Anneau;
 using o_tabpt_geometrie::pour_chaque_anneau;

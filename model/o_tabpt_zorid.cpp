@@ -13,8 +13,8 @@
 #include "model/o_tabpt.h"
 #include "model/o_tabpt_zorid_p.h"
 #include "model/tforme_color.h"
-#include "shell/wmain_state.h"                 // video_inverse
 #include "model/disque_window_base_globals.h"  // origine_zorid
+#include "foundation/wmain_state.h"                 // video_inverse
 
 namespace o_tabpt_zorid {
 

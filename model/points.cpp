@@ -11,9 +11,9 @@
 #include "model/origine_pixel.h"         // origine_pixel_de_la_vue
 #include "platform/gdi/gdi.h"            // text output
 #include "platform/gdiplus/gdiplus_graphics.h"  // Graphics::FillPolygon
-#include "shell/trec_pref.h"             // trec_pref (control-point size)
-#include "shell/wmain_state.h"           // interface_sombre
-#include "shell/wregles_fwd.h"           // Quel_est_cette_distance
+#include "foundation/trec_pref.h"             // trec_pref (control-point size)
+#include "foundation/wmain_state.h"           // interface_sombre
+#include "model/view_mapping.h"           // Quel_est_cette_distance
 
 void un_resize(std::int32_t& x, std::int32_t& y, const tresize& r) {
   x = std::int32_t(pas_round(r.pourx * std::llabs(std::int64_t(r.pt_depart.x) - x))) + r.pt_fin.x;

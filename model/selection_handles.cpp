@@ -29,11 +29,11 @@
 #include "model/trectangle.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"         // Graphics, Pen, SolidBrush, Color
-#include "shell/trec_pref.h"                  // trec_pref
-#include "shell/wmain_state.h"                // interface_sombre
 #include "framework/console_neutre.h"          // console_neutre
 #include "model/disque_window_base_services.h" // Fenetre_bitmap_visible, outil_actif_du_dessin
 #include "model/woutil_state.h"               // cadre_fin_ecran_principal
+#include "foundation/trec_pref.h"                  // trec_pref
+#include "foundation/wmain_state.h"                // interface_sombre
 
 // ---- 1. what the painters read of the rest of the program ------------------------------------
 

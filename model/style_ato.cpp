@@ -13,7 +13,7 @@
 #include "model/style_marqueur.h"     // TStyle_marqueur
 #include "model/tforme_color.h"
 #include "platform/vcl/encoding.h"    // utf8_to_cp1252
-#include "shell/table_des_chaines.h"  // Texte_de_la_chaine
+#include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 
 namespace {
 

@@ -24,9 +24,9 @@
 #include "model/tool_defaults.h"              // afficher_cadre_selection
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
-#include "shell/trec_pref.h"                  // square-handle and colour preferences
 #include "model/disque_window_base_globals.h"  // origine_zorid
 #include "model/woutil_state.h"               // mode_fond_noir
+#include "foundation/trec_pref.h"                  // square-handle and colour preferences
 
 // ---- 1. shared helpers -----------------------------------------------------------------------
 

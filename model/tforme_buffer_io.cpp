@@ -13,7 +13,7 @@
 #include "model/o_tabpt.h"               // o_tabpt
 #include "model/tforme_buffer.h"
 #include "platform/vcl/streams.h"        // TStream
-#include "shell/table_des_chaines.h"     // Texte_de_la_chaine
+#include "foundation/table_des_chaines.h"     // Texte_de_la_chaine
 
 namespace {
 

@@ -32,9 +32,9 @@
 #include "pictures/drawsym.h"  // the pictures of a lone point
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
-#include "shell/trec_pref.h"                  // trec_pref
-#include "shell/wmain_state.h"                // video_inverse
 #include "model/disque_window_base_globals.h"  // origine_zorid, interrupteurs_d_affichage, zoom_fenetre
+#include "foundation/trec_pref.h"                  // trec_pref
+#include "foundation/wmain_state.h"                // video_inverse
 
 namespace {
 

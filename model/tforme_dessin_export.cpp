@@ -25,7 +25,7 @@
 #include "model/tforme_dessin.h"
 #include "platform/system/companion_recorder.h"
 #include "platform/vcl/streams.h"
-#include "shell/wmain_state.h"  // video_inverse
+#include "foundation/wmain_state.h"  // video_inverse
 
 namespace {
 

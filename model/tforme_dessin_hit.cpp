@@ -23,7 +23,7 @@
 #include "model/o_listtabpt.h"        // o_listtabpt
 #include "model/points.h"             // TD3Point
 #include "model/tforme_dessin.h"
-#include "shell/unit_status_fwd.h"    // Unit_status::Show_string
+#include "framework/status_line.h"    // Unit_status::Show_string
 
 namespace {
 

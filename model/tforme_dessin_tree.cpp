@@ -19,7 +19,7 @@
 #include "model/o_cote_pt.h"
 #include "model/tforme_dessin.h"
 #include "platform/vcl/sysutils.h"  // FloatToStrF, FloatToStr
-#include "shell/wregles_fwd.h"      // Quel_est_cette_distance, Quel_est_cette_surface
+#include "model/view_mapping.h"      // Quel_est_cette_distance, Quel_est_cette_surface
 
 namespace {
 

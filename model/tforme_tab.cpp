@@ -15,7 +15,7 @@
 #include "model/index_color.h"       // T_index_color_deux
 #include "model/o_tabpt.h"           // o_tabpt
 #include "model/tool_defaults.h"     // ppr.Rec_rotation
-#include "shell/trec_pref.h"         // the handle size
+#include "foundation/trec_pref.h"         // the handle size
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "model/gdi_cache.h"              // create_gdi_handles
 #include "model/index_color.h"            // T_Col_point_couleur
 #include "model/tforme_tab.h"
-#include "shell/trec_pref.h"              // With_rectangle
+#include "foundation/trec_pref.h"              // With_rectangle
 
 void tforme_tab::rozo_show_rect_cadre(Gdiplus::Graphics* g, double zoom) {
   TForme::rozo_show_rect_cadre(g, zoom);

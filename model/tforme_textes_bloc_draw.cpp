@@ -21,8 +21,8 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/caret.h"
-#include "shell/trec_pref.h"              // the handle size
 #include "model/disque_window_base_globals.h"  // origine_zorid
+#include "foundation/trec_pref.h"              // the handle size
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/caret.h"
 #include "platform/win/win.h"
-#include "shell/wmain_fwd.h"         // wmain_MainWindow_invalidate, MainWindow_selection_changer
-#include "shell/wregles_fwd.h"       // my_lptodp
 #include "framework/fenetre_de_dessin.h"
 #include "model/twmsg.h"
+#include "framework/wmain_services.h"         // wmain_MainWindow_invalidate, MainWindow_selection_changer
+#include "model/view_mapping.h"       // my_lptodp
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "model/tforme_textes_p.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
-#include "shell/wmain_state.h"          // video_inverse
 #include "model/disque_window_base_globals.h"  // origine_zorid
+#include "foundation/wmain_state.h"          // video_inverse
 
 namespace {
 

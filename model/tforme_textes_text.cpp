@@ -16,11 +16,11 @@
 #include "platform/win/caret.h"
 #include "platform/win/dialogs.h"     // MessageBoxA
 #include "platform/win/win.h"
-#include "shell/trec_pref.h"         // the handle size
-#include "shell/wregles_fwd.h"       // my_lptodp
 #include "framework/fenetre_de_dessin.h"
 #include "model/outil_fleche_peinture.h"  // outil_fleche_en_deplacement
 #include "model/twmsg.h"
+#include "foundation/trec_pref.h"         // the handle size
+#include "model/view_mapping.h"       // my_lptodp
 
 namespace {
 

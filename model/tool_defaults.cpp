@@ -16,8 +16,8 @@
 #include "model/points.h"              // TDPoint
 #include "platform/vcl/classes.h"      // TStringList
 #include "platform/win/win.h"          // GetSystemMetrics, GetClientRect
-#include "shell/table_des_chaines.h"   // Texte_de_la_chaine
-#include "shell/wregles_fwd.h"         // my_dptolp
+#include "foundation/table_des_chaines.h"   // Texte_de_la_chaine
+#include "model/view_mapping.h"         // my_dptolp
 
 Rec_Record ppr;
 

@@ -22,7 +22,7 @@
 #include "platform/base/types.h"         // LongBool, HWND
 #include "platform/gdi/gdi.h"            // LOGFONTA
 #include "platform/vcl/forward.h"        // TStringList
-#include "shell/trec_pref.h"             // TScrollBarData
+#include "foundation/trec_pref.h"             // TScrollBarData
 
 class TDPoint;
 class Tlist_fonte;

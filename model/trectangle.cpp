@@ -14,9 +14,9 @@
 
 #include "foundation/pascal_math.h"                 // pas_round
 #include "platform/gdi/gdi.h"                       // Rectangle, SelectObject
-#include "shell/trec_pref.h"                        // trec_pref (control-point size)
 #include "model/disque_window_base_globals.h"        // extension_des_poignees
 #include "model/disque_window_base_services.h"       // Fenetre_bitmap_visible
+#include "foundation/trec_pref.h"                        // trec_pref (control-point size)
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "model/index_color.h"         // T_Col_point_couleur
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
-#include "shell/wmain_state.h"       // generateur_aleatoire
+#include "foundation/wmain_state.h"       // generateur_aleatoire
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "model/tforme_dessin.h"      // Tforme_dessin
 #include "platform/vcl/forms.h"       // Screen, crHourGlass
 #include "platform/vcl/sysutils.h"    // Random
-#include "shell/trec_pref.h"          // bool_check_utilisation_monocoeur
-#include "shell/unit_status_fwd.h"    // Unit_status::Show_string, window_Status
+#include "foundation/trec_pref.h"          // bool_check_utilisation_monocoeur
+#include "framework/status_line.h"    // Unit_status::Show_string, Objet
 
 namespace {
 
@@ -332,7 +332,7 @@ void Appliquer_les_hachures(tforme_tab* forme) {
     forme->size_array_hachure = std::uint16_t(tout.size() * sizeof(tbipoint));
   }
   if (attente) Screen->SetCursor(avant);
-  if (window_Status)
+  if (Unit_status::Objet() != nullptr)
     Unit_status::Show_string("Cette opération à durée plus de  " +
                              Unit_status::textes::grouper_par_points(std::int64_t(wutil::GetTickCount()) - debut) +
                              " Millisecondes Cœur");

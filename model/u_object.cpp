@@ -7,7 +7,7 @@
 #include "platform/vcl/encoding.h"     // utf8_to_cp1252
 #include "platform/vcl/streams.h"      // TStream
 #include "platform/vcl/sysutils.h"     // FloatToStrF
-#include "shell/table_des_chaines.h"   // Texte_de_la_chaine
+#include "foundation/table_des_chaines.h"   // Texte_de_la_chaine
 
 // ---- node -------------------------------------------------------------------
 

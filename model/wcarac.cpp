@@ -11,11 +11,11 @@
 #include "model/col_plan.h"               // tcol_plan
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"             // GetCursorPos, ScreenToClient, ShowWindow
-#include "shell/wmain_fwd.h"              // MainWindow_calque_actif, wmain_services
-#include "shell/wmain_state.h"            // video_inverse
 #include "framework/console_neutre.h"      // console_neutre
 #include "model/document_de_la_fenetre.h"     // Disque_window_dessin
 #include "framework/fenetre_de_dessin.h"     // Disque_window_Set_dirty
+#include "framework/wmain_services.h"              // MainWindow_calque_actif, wmain_services
+#include "foundation/wmain_state.h"            // video_inverse
 
 // ---- 1. sizes and placement -------------------------------------------------------------
 

@@ -16,13 +16,13 @@
 #include "platform/win/controls.h"        // scroll bars
 #include "platform/win/menus.h"           // the size menus
 #include "platform/win/win.h"
-#include "shell/unit_status_fwd.h"        // Unit_status::Show_string
-#include "shell/wmain_fwd.h"              // wmain_services, MainWindow_selection_changer
-#include "shell/wmain_state.h"            // video_inverse
 #include "framework/console_neutre.h"      // console_neutre
 #include "model/disque_window_base_globals.h"     // taille_texte_courante
 #include "foundation/disque_window_handle.h"  // Disque_window_handle
 #include "model/document_de_la_fenetre.h"     // Disque_window_dessin
+#include "framework/status_line.h"        // Unit_status::Show_string
+#include "framework/wmain_services.h"              // wmain_services, MainWindow_selection_changer
+#include "foundation/wmain_state.h"            // video_inverse
 
 Twin_Enum_Typo_du_document* win_Enum_Typo_du_document = nullptr;
 Twin_show_as_list_the_bloc* win_show_as_list_the_bloc_instance = nullptr;

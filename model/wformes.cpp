@@ -9,7 +9,7 @@
 #include "foundation/pascal_math.h"  // pas_round
 #include "model/deformations.h"      // Tdeform, rotation
 #include "platform/vcl/contnrs.h"      // TObjectList::Extract
-#include "shell/trec_pref.h"         // trec_pref.edit_taille_point_controle
+#include "foundation/trec_pref.h"         // trec_pref.edit_taille_point_controle
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/win.h"           // GetKeyState, VK_RSHIFT
-#include "shell/trec_pref.h"            // trec_pref
+#include "foundation/trec_pref.h"            // trec_pref
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "model/wformes2.h"
 #include "platform/vcl/classes.h"      // TStrings
 #include "platform/vcl/streams.h"      // TStream
-#include "shell/wregles_fwd.h"         // Quel_est_cette_surface, Quel_est_cette_distance
+#include "model/view_mapping.h"         // Quel_est_cette_surface, Quel_est_cette_distance
 
 namespace {
 

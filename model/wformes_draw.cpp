@@ -16,8 +16,8 @@
 #include "model/index_color.h"         // T_index_color, T_Col_point_couleur
 #include "model/wformes.h"
 #include "platform/gdiplus/gdiplus.h"  // Graphics, Pen, Color
-#include "shell/wmain_state.h"         // video_inverse
 #include "model/outil_fleche_filet.h"   // filet_autour_de_la_selection
+#include "foundation/wmain_state.h"         // video_inverse
 
 // ---- caches
 

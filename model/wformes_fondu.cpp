@@ -10,10 +10,10 @@
 #include "model/dessin_courant.h"      // dessin_Pour_aucun_des_autres
 #include "model/wformes.h"
 #include "platform/win/win.h"            // InvalidateRect, UpdateWindow, Sleep
-#include "shell/trec_pref.h"           // bool_radio_Affichage_progressif
-#include "shell/unit_status_fwd.h"     // Unit_status::Set_triangle_occupe
-#include "shell/wregles_fwd.h"         // my_lptodp
 #include "foundation/disque_window_handle.h"    // Disque_window_handle
+#include "foundation/trec_pref.h"           // bool_radio_Affichage_progressif
+#include "framework/status_line.h"     // Unit_status::Set_triangle_occupe
+#include "model/view_mapping.h"         // my_lptodp
 
 namespace {
 

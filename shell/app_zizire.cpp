@@ -25,11 +25,10 @@
 #include "platform/win/accelerators.h"  // LoadAcceleratorsA, TranslateAcceleratorA
 #include "platform/win/win.h"           // GetMessageA
 #include "shell/cadre_window.h"          // cadre_Window
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 #include "shell/wmain.h"
 #include "view/outil_fleche_etat.h"      // lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection
 
-TObjectList* Window_list = nullptr;
 bool arret_de_la_boucle = false;
 
 TApp_zizire::TApp_zizire() {

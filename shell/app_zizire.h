@@ -6,7 +6,7 @@
 // window object from it never frees the object). The list exists from the
 // creation of the application object to its destruction.
 
-#include "shell/app_zizire_state.h"  // Window_list
+#include "framework/window_list.h"  // Window_list
 
 class TApp_zizire {
  public:

@@ -36,9 +36,9 @@
 #include "platform/system/paths.h"          // to_linux_path
 #include "platform/win/dialogs.h"           // set_message_box_sink
 #include "shell/app_zizire.h"               // shell_startup, TApp_zizire
-#include "shell/table_des_chaines.h"        // Texte_de_la_chaine
-#include "shell/wmain_fwd.h"                // wmain_services
-#include "shell/wmain_state.h"              // video_inverse
+#include "foundation/table_des_chaines.h"        // Texte_de_la_chaine
+#include "framework/wmain_services.h"                // wmain_services
+#include "foundation/wmain_state.h"              // video_inverse
 
 namespace fs = std::filesystem;
 

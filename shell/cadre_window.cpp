@@ -3,6 +3,7 @@
 #include <algorithm>  // max
 #include <memory>
 
+#include "framework/fenetres_du_shell.h"  // the frame's queries
 #include "model/tforme_color.h"    // the current pen and fill colours
 #include "platform/gdi/gdi.h"        // the frame's grey
 #include "platform/win/menus.h"      // SetMenu
@@ -12,7 +13,7 @@
 #include "shell/wmain.h"             // wmain_services
 #include "shell/wregles.h"           // the rulers
 #include "view/disque_window.h"      // Disque_window
-#include "shell/trec_pref.h"          // Int_Check_palette_flottante
+#include "foundation/trec_pref.h"          // Int_Check_palette_flottante
 #include "view/outil_palette.h"      // TOutilWindow, TSmallOutilWindow
 
 namespace {
@@ -25,6 +26,17 @@ void placer(TWinbase* w, std::int32_t x, std::int32_t y, std::int32_t largeur, s
 }
 
 }  // namespace
+
+Tcadre_Window::Tcadre_Window() {
+  fenetres_du_shell.cadre = []() -> TWinbase* { return cadre_Window; };
+  fenetres_du_shell.creer_le_menu = []() -> HMENU {
+    return cadre_Window != nullptr ? cadre_Window->Create_un_menu() : nullptr;
+  };
+}
+
+Tcadre_Window::~Tcadre_Window() {
+  if (cadre_Window == this) cadre_Window = nullptr;
+}
 
 std::string Tcadre_Window::GetClassName() { return "Zorid_Rozo_Cadre"; }
 

@@ -8,11 +8,14 @@
 
 #include <cstdint>  // int32_t
 
-#include "shell/singleton_window.h"
+#include "framework/singleton_window.h"
 
 class Tcadre_Window : public SingletonWindowBase {
  public:
-  Tcadre_Window() = default;
+  // Installs the frame's queries of framework/fenetres_du_shell.h.
+  Tcadre_Window();
+  // Clears cadre_Window when it names this frame.
+  ~Tcadre_Window() override;
 
   // True before the main window is opened and while the welcome page shows.
   bool enfants_caches = true;

@@ -6,7 +6,7 @@
 #include "pictures/paint_seven.h"  // the close bubble
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
-#include "shell/wmain_state.h"     // Splash_window_handle
+#include "foundation/wmain_state.h"     // Splash_window_handle
 
 namespace {
 

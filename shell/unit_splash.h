@@ -1,7 +1,7 @@
 #pragma once
 // The start screen shown while the program opens ("Ouverture de Zorid-Rozo")
 // when the setting "xfile"/"splash" is 1. Its handle is Splash_window_handle
-// (shell/wmain_state.h), which the message boxes hide while they show. A
+// (foundation/wmain_state.h), which the message boxes hide while they show. A
 // click in its close bubble (top right) closes it; so does the opening of
 // the main window.
 

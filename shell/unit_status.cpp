@@ -4,8 +4,8 @@
 #include "foundation/wutil.h"       // wutil::GetTickCount
 #include "platform/system/sysinfo.h"  // GetSystemInfo
 #include "platform/win/win.h"       // timers, cursor, PeekMessage
-#include "shell/table_des_chaines.h"
-#include "shell/trec_pref.h"
+#include "foundation/table_des_chaines.h"
+#include "foundation/trec_pref.h"
 #include "shell/wmain.h"            // couleur_survolee
 #include "view/disque_window.h"     // Disque_window: the swatch is not shown over the drawing
 
@@ -338,83 +338,106 @@ void Twindow_Status::wmStatus_dimension(TMessage& msg) {
   Redraw(-1);
 }
 
-// ---- nil-safe calls ------------------------------------------------------------------
+// ---- the service the lower layers call -----------------------------------------------
 
-namespace Unit_status {
+namespace {
 
-void Show_string(const std::string& text) {
-  if (window_Status != nullptr) window_Status->Show_string(text);
-}
-void Show_a_message(const char* text, std::int32_t delai_ms, COLORREF couleur, LongBool minute) {
-  if (window_Status != nullptr) window_Status->Show_a_message(text, delai_ms, couleur, minute);
-}
-void Show_a_message_court(const std::string& text, COLORREF couleur, LongBool minute) {
-  if (window_Status != nullptr) window_Status->Show_a_message_court(text, couleur, minute);
-}
-void Show_a_message_loadstring(std::int32_t id) {
-  if (window_Status != nullptr) window_Status->Show_a_message_loadstring(id);
-}
-void Show_a_message_and_a_time(const char* text, std::int32_t ms, std::int32_t duree_affichage, bool drapeau) {
-  if (window_Status != nullptr) window_Status->Show_a_message_and_a_time(text, ms, duree_affichage, drapeau);
-}
-void Show_une_couleur(COLORREF couleur, COLORREF couleur_texte, std::int32_t duree_ms, const std::string& text) {
-  if (window_Status != nullptr) window_Status->Show_une_couleur(couleur, couleur_texte, duree_ms, text);
-}
-void Show_this_color_instead(COLORREF couleur) {
-  if (window_Status != nullptr) window_Status->Show_this_color_instead(couleur);
-}
-void Show_a_message_cours_and_a_color(const std::string& text, COLORREF couleur, std::int32_t periode,
-                                      std::int32_t inutilise) {
-  if (window_Status != nullptr) window_Status->Show_a_message_cours_and_a_color(text, couleur, periode, inutilise);
-}
-void Show_time_during_of_operation(std::int32_t debut, std::int32_t coeurs) {
-  if (window_Status != nullptr) window_Status->Show_time_during_of_operation(debut, coeurs);
-}
-void Afficher_le_temps_d_execution(std::int32_t ms) {
-  if (window_Status != nullptr) window_Status->Afficher_le_temps_d_execution(ms);
-}
-void Set_temp_de_lecture(std::int32_t ms, std::int32_t duree_affichage) {
-  if (window_Status != nullptr) window_Status->Set_temp_de_lecture(ms, duree_affichage);
-}
-void Show_the_File_size(std::int32_t taille, bool plusieurs, std::int32_t duree_affichage) {
-  if (window_Status != nullptr) window_Status->Show_the_File_size(taille, plusieurs, duree_affichage);
-}
-void Show_temps_d_evolution(const std::string& text, std::int64_t debut, std::int64_t total, std::int64_t fait) {
-  if (window_Status != nullptr) window_Status->Show_temps_d_evolution(text, debut, total, fait);
-}
-void Redraw(std::int32_t code) {
-  if (window_Status != nullptr) window_Status->Redraw(code);
-}
-void Vider_temp_de_lecture() {
-  if (window_Status != nullptr) window_Status->pc_temp_de_lecture.clear();
-}
-HWND Fenetre() { return window_Status != nullptr ? window_Status->hwindow : nullptr; }
+// Every call reaches the main frame's status line, and does nothing while
+// there is none: the object that installed the service may not be the one
+// window_Status names (a test builds several).
+class Service_de_la_ligne_d_etat final : public TStatus_line_service {
+ public:
+  TWinbase* Objet() override { return window_Status; }
+  void Show_string(const std::string& text) override {
+    if (window_Status != nullptr) window_Status->Show_string(text);
+  }
+  void Show_a_message(const char* text, std::int32_t delai_ms, COLORREF couleur, LongBool minute) override {
+    if (window_Status != nullptr) window_Status->Show_a_message(text, delai_ms, couleur, minute);
+  }
+  void Show_a_message_court(const std::string& text, COLORREF couleur, LongBool minute) override {
+    if (window_Status != nullptr) window_Status->Show_a_message_court(text, couleur, minute);
+  }
+  void Show_a_message_loadstring(std::int32_t id) override {
+    if (window_Status != nullptr) window_Status->Show_a_message_loadstring(id);
+  }
+  void Show_a_message_and_a_time(const char* text, std::int32_t ms, std::int32_t duree_affichage,
+                                 bool drapeau) override {
+    if (window_Status != nullptr) window_Status->Show_a_message_and_a_time(text, ms, duree_affichage, drapeau);
+  }
+  void Show_une_couleur(COLORREF couleur, COLORREF couleur_texte, std::int32_t duree_ms,
+                        const std::string& text) override {
+    if (window_Status != nullptr) window_Status->Show_une_couleur(couleur, couleur_texte, duree_ms, text);
+  }
+  void Show_this_color_instead(COLORREF couleur) override {
+    if (window_Status != nullptr) window_Status->Show_this_color_instead(couleur);
+  }
+  void Show_a_message_cours_and_a_color(const std::string& text, COLORREF couleur, std::int32_t periode,
+                                        std::int32_t inutilise) override {
+    if (window_Status != nullptr) window_Status->Show_a_message_cours_and_a_color(text, couleur, periode, inutilise);
+  }
+  void Show_time_during_of_operation(std::int32_t debut, std::int32_t coeurs) override {
+    if (window_Status != nullptr) window_Status->Show_time_during_of_operation(debut, coeurs);
+  }
+  void Afficher_le_temps_d_execution(std::int32_t ms) override {
+    if (window_Status != nullptr) window_Status->Afficher_le_temps_d_execution(ms);
+  }
+  void Set_temp_de_lecture(std::int32_t ms, std::int32_t duree_affichage) override {
+    if (window_Status != nullptr) window_Status->Set_temp_de_lecture(ms, duree_affichage);
+  }
+  void Vider_temp_de_lecture() override {
+    if (window_Status != nullptr) window_Status->pc_temp_de_lecture.clear();
+  }
+  void Show_the_File_size(std::int32_t taille, bool plusieurs, std::int32_t duree_affichage) override {
+    if (window_Status != nullptr) window_Status->Show_the_File_size(taille, plusieurs, duree_affichage);
+  }
+  void Show_temps_d_evolution(const std::string& text, std::int64_t debut, std::int64_t total,
+                              std::int64_t fait) override {
+    if (window_Status != nullptr) window_Status->Show_temps_d_evolution(text, debut, total, fait);
+  }
+  void Redraw(std::int32_t code) override {
+    if (window_Status != nullptr) window_Status->Redraw(code);
+  }
+  void Set_triangle_occupe(bool occupe) override {
+    if (!window_Status || !window_Status->hwindow) return;
+    window_Status->triangle_occupe = occupe;
+    InvalidateRect(window_Status->hwindow, nullptr, TRUE);
+    if (!occupe) UpdateWindow(window_Status->hwindow);
+  }
+  void Set_message_des_outils(std::int32_t code) override {
+    if (window_Status == nullptr) return;
+    window_Status->message_des_outils = code;
+    window_Status->Redraw(-1);
+  }
+  void Invalidate() override {
+    if (window_Status != nullptr) window_Status->Invalidate();
+  }
+  void Dimension(const TRect& rect) override {
+    if (window_Status != nullptr) window_Status->Dimension(rect);
+  }
+  void Show_aide_du_menu(const std::string& text) override {
+    if (window_Status == nullptr || window_Status->texte_d_aide == text) return;
+    window_Status->texte_d_aide = text;
+    window_Status->Redraw(-1);
+  }
+  void wmStatus_zoom(TMessage& msg) override {
+    if (window_Status != nullptr) window_Status->wmStatus_zoom(msg);
+  }
+  void wmStatus_rotation(TMessage& msg) override {
+    if (window_Status != nullptr) window_Status->wmStatus_rotation(msg);
+  }
+};
 
-void Set_message_des_outils(std::int32_t code) {
-  if (window_Status == nullptr) return;
-  window_Status->message_des_outils = code;
-  Redraw(-1);
+void installer_le_service() {
+  static Service_de_la_ligne_d_etat service;
+  status_line_service = &service;
 }
 
-void Invalidate() {
-  if (window_Status != nullptr) window_Status->Invalidate();
-}
+}  // namespace
 
-void Dimension(const TRect& rect) {
-  if (window_Status != nullptr) window_Status->Dimension(rect);
-}
+Twindow_Status::Twindow_Status() { installer_le_service(); }
 
-void Show_aide_du_menu(const std::string& text) {
-  if (window_Status == nullptr || window_Status->texte_d_aide == text) return;
-  window_Status->texte_d_aide = text;
-  window_Status->Redraw(-1);
-}
+Twindow_Status::Twindow_Status(TWinbase* owner) : SingletonWindowBase(owner) { installer_le_service(); }
 
-void Set_triangle_occupe(bool occupe) {
-  if (!window_Status || !window_Status->hwindow) return;
-  window_Status->triangle_occupe = occupe;
-  InvalidateRect(window_Status->hwindow, nullptr, TRUE);
-  if (!occupe) UpdateWindow(window_Status->hwindow);
+Twindow_Status::~Twindow_Status() {
+  if (window_Status == this) window_Status = nullptr;
 }
-
-}  // namespace Unit_status

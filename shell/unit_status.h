@@ -7,8 +7,9 @@
 //   2. window_Status and the calls that do nothing while it is nil
 //   3. Chercher_le_nom_de_la_couleur
 //   4. the texts, built by pure functions (Unit_status::textes)
-// Sections 2 to 4, the colours and the private messages are in
-// shell/unit_status_fwd.h, which every layer may include.
+// The service the lower layers call, its nil-safe calls (section 2), the
+// colour names (3), the texts (4), the colours and the private messages are
+// in framework/status_line.h.
 //
 // The status line object keeps what it shows (message, colour swatch, tool
 // text, point, angle, sizes); painting it is the windowed shell's. Without
@@ -27,8 +28,13 @@
 #include <string>
 
 #include "platform/base/types.h"      // COLORREF, LongBool, TPoint, TRect, TMessage
-#include "shell/singleton_window.h"
-#include "shell/unit_status_fwd.h"  // the global, its nil-safe calls, the texts
+#include "framework/singleton_window.h"
+#include "framework/status_line.h"  // the service, its nil-safe calls, the texts
+
+// The main frame's status line; nil before the frame creates it and in the
+// batch modes.
+class Twindow_Status;
+extern Twindow_Status* window_Status;
 
 // ---- 1. Twindow_Status ------------------------------------------------------------
 
@@ -39,8 +45,12 @@ inline constexpr UINT kTimerStatusOutil = 103;    // ends the tool text (5000 ms
 
 class Twindow_Status : public SingletonWindowBase {
  public:
-  Twindow_Status() = default;
-  explicit Twindow_Status(TWinbase* owner) : SingletonWindowBase(owner) {}
+  // Both install the status-line service (framework/status_line.h), which
+  // reaches window_Status.
+  Twindow_Status();
+  explicit Twindow_Status(TWinbase* owner);
+  // Clears window_Status when it names this line.
+  ~Twindow_Status() override;
 
   // ---- the window (shell/unit_status_fenetre.cpp)
   std::string GetClassName() override;  // "Zorid_Status"

@@ -9,9 +9,9 @@
 
 #include "platform/gdi/gdi.h"
 #include "shell/cadre_window.h"  // kHauteurStatus
-#include "shell/table_des_chaines.h"
+#include "foundation/table_des_chaines.h"
 #include "shell/unit_status.h"
-#include "shell/wregles_fwd.h"  // Quel_est_cette_distance
+#include "model/view_mapping.h"  // Quel_est_cette_distance
 
 namespace {
 

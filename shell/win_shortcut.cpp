@@ -1,9 +1,20 @@
 #include "shell/win_shortcut.h"
 
 #include "platform/win/win.h"          // SetWindowTextA
-#include "shell/table_des_chaines.h"  // Texte_de_la_chaine
+#include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 
 TWin_shortcut* Win_shortcut = nullptr;
+
+TWin_shortcut::TWin_shortcut() {
+  // Win_shortcut->Ajouter_un_raccourcis when the window exists; nothing otherwise.
+  fenetres_du_shell.ajouter_un_raccourcis = [](std::int32_t commande, std::int32_t id_libelle) {
+    if (Win_shortcut != nullptr) Win_shortcut->Ajouter_un_raccourcis(commande, id_libelle);
+  };
+}
+
+TWin_shortcut::~TWin_shortcut() {
+  if (Win_shortcut == this) Win_shortcut = nullptr;
+}
 
 void TWin_shortcut::Lister_la_commande(std::int32_t commande) {
   for (const Entree& e : entrees_) {
@@ -26,7 +37,3 @@ bool TWin_shortcut::Ajouter_un_raccourcis(std::int32_t commande, std::int32_t id
 }
 
 std::string TWin_shortcut::Titre() const { return std::string("Raccourcis") + " " + "#" + std::to_string(total_); }
-
-void Ajouter_un_raccourcis(std::int32_t commande, std::int32_t id_libelle) {
-  if (Win_shortcut != nullptr) Win_shortcut->Ajouter_un_raccourcis(commande, id_libelle);
-}

@@ -4,13 +4,15 @@
 // so that the user learns the shortcuts worth knowing. The commands report
 // themselves through `TWin_shortcut::Ajouter_un_raccourcis` on the global
 // `Win_shortcut`, which is nil while the window is not open (the batch
-// modes included): the nil-safe call below then does nothing.
+// modes included): the nil-safe call Ajouter_un_raccourcis
+// (framework/fenetres_du_shell.h) then does nothing.
 
 #include <cstdint>  // int32_t
 #include <string>
 #include <vector>
 
-#include "shell/singleton_window.h"
+#include "framework/fenetres_du_shell.h"  // Ajouter_un_raccourcis
+#include "framework/singleton_window.h"
 
 class TWin_shortcut : public SingletonWindowBase {
  public:
@@ -21,7 +23,10 @@ class TWin_shortcut : public SingletonWindowBase {
     std::int32_t utilisations = 0;
   };
 
-  TWin_shortcut() = default;
+  // Installs the shortcut log's call of framework/fenetres_du_shell.h.
+  TWin_shortcut();
+  // Clears Win_shortcut when it names this window.
+  ~TWin_shortcut() override;
 
   // Lists a command (once; listing it again changes nothing).
   void Lister_la_commande(std::int32_t commande);
@@ -43,6 +48,3 @@ class TWin_shortcut : public SingletonWindowBase {
 
 // The shortcut log window; nil while it is not open.
 extern TWin_shortcut* Win_shortcut;
-
-// Win_shortcut->Ajouter_un_raccourcis when the window exists; nothing otherwise.
-void Ajouter_un_raccourcis(std::int32_t commande, std::int32_t id_libelle);

@@ -23,8 +23,8 @@
 #include <cstdint>     // int32_t
 
 #include "platform/base/types.h"  // HWND, COLORREF, LongBool
-#include "shell/wmain_fwd.h"      // the installed services and the refresh services
-#include "shell/wmain_state.h"    // the switches and values the lower layers read
+#include "framework/wmain_services.h"      // the installed services and the refresh services
+#include "foundation/wmain_state.h"    // the switches and values the lower layers read
 
 class TObject;
 class TObjectList;
@@ -42,24 +42,24 @@ extern Twindow_Color* window_Color_instance;
 extern TUS_Popup* US_Popup_menu;     // the first pop-up bar
 extern TUS_Popup* US_Popup_ligne;    // the second (line) bar
 extern TUS_Popup* US_Popup_texture;  // the third (texture) bar
-// Time_line_instance: shell/wmain_state.h.
+// Time_line_instance: foundation/wmain_state.h.
 extern TWindow_aide* Window_aide;
 
-// The splash window: shell/wmain_state.h.
+// The splash window: foundation/wmain_state.h.
 
-// The main frame's tool bar and its hide-button message: shell/wmain_fwd.h.
+// The main frame's tool bar and its hide-button message: framework/wmain_services.h.
 // Posted to the main frame or the object window: refresh after a selection change.
 inline constexpr UINT WM_SELECTION_CHANGER = 0x0400 + 58;
 
-// ---- 2. process-wide values: shell/wmain_state.h ---------------------------------------
+// ---- 2. process-wide values: foundation/wmain_state.h ---------------------------------------
 
-// ---- 3. the random generator: shell/wmain_state.h ----------------------------------
+// ---- 3. the random generator: foundation/wmain_state.h ----------------------------------
 
-// ---- 4. and 5. the installed services and the refresh services: shell/wmain_fwd.h ----------
+// ---- 4. and 5. the installed services and the refresh services: framework/wmain_services.h ----------
 
 // ---- 6. the time line's stops -------------------------------------------------------
 
-// Time_line_stops: shell/wmain_state.h.
+// Time_line_stops: foundation/wmain_state.h.
 // Before a drawing is read: frees every stop and redraws the time line.
 void Time_line_liberer_et_redessiner();
 // Appends a stop read from a file ("Time_line_time"); the list owns it from

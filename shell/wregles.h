@@ -1,13 +1,9 @@
 #pragma once
-// wregles: the rulers, the view mapping of the drawing (twips to device
-// pixels) and the texts of lengths, areas and volumes in the display unit.
-//
-// Index
-//   1. the view mapping: type_mode, map_mode, Etat_du_mapping, zoom_courant
-//   2. conversions through a window's own origin and zoom
-//   3. lengths, areas and volumes as texts in the display unit
-//   4. the ruler windows and their marker points
-// Sections 1 to 3 are in shell/wregles_fwd.h, which every layer may include.
+// wregles: the rulers. The view mapping of the drawing (twips to device
+// pixels) and the texts of lengths, areas and volumes in the display unit
+// that they share with the shapes and the drawing window are in
+// model/view_mapping.h; Redessiner_les_regles is in
+// framework/fenetres_du_shell.h.
 //
 // Document coordinates are twips (1440 to the inch). The display unit is
 // `unite_affichage` (foundation/k_derodez.h). Everything here works without
@@ -16,10 +12,10 @@
 #include <cstdint>  // int32_t
 
 #include "platform/base/types.h"  // TPoint
-#include "shell/singleton_window.h"
-#include "shell/wregles_fwd.h"    // sections 1 to 3
+#include "framework/singleton_window.h"
+#include "model/view_mapping.h"    // the view mapping, the texts in the display unit
 
-// ---- 4. the rulers ----------------------------------------------------------------------
+// ---- the rulers ----------------------------------------------------------------------
 
 // The horizontal ruler, the vertical ruler and their corner, children of
 // the main frame along the drawing window's top and left edges. Each ruler
@@ -30,7 +26,10 @@
 // the page's corner. Redraw(-1) repaints one. (shell/wregles_fenetres.cpp)
 class TRegle_window : public SingletonWindowBase {
  public:
-  explicit TRegle_window(TWinbase* owner) : SingletonWindowBase(owner) {}
+  // Installs the rulers' queries of framework/fenetres_du_shell.h.
+  explicit TRegle_window(TWinbase* owner);
+  // Clears the ruler global (hreglewindow, vreglewindow, oreglewindow) that names this ruler.
+  ~TRegle_window() override;
   DWORD Getstyle() override;  // a visible child of the frame
   // Creates the window (placed by the frame's layout).
   void Creer_la_fenetre();

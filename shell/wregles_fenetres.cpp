@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/relation.h"  // coefficient_calibrer
+#include "framework/fenetres_du_shell.h"  // the rulers' queries
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "shell/cadre_window.h"  // kEpaisseurRegle
@@ -191,6 +192,18 @@ Tgraduation Graduation_de_la_regle(double twips_par_pixel, std::int32_t ecart_mi
   if ((unite_affichage == 3 || unite_affichage == 4) && g.pas_unite < 1) g.pas_unite = 1;
   g.pas_twips = g.pas_unite * unite;
   return g;
+}
+
+TRegle_window::TRegle_window(TWinbase* owner) : SingletonWindowBase(owner) {
+  fenetres_du_shell.regle_horizontale = []() -> TWinbase* { return hreglewindow; };
+  fenetres_du_shell.regle_verticale = []() -> TWinbase* { return vreglewindow; };
+  fenetres_du_shell.regle_origine = []() -> TWinbase* { return oreglewindow; };
+}
+
+TRegle_window::~TRegle_window() {
+  if (hreglewindow == this) hreglewindow = nullptr;
+  if (vreglewindow == this) vreglewindow = nullptr;
+  if (oreglewindow == this) oreglewindow = nullptr;
 }
 
 DWORD TRegle_window::Getstyle() { return (parent != nullptr ? WS_CHILD : 0) | WS_VISIBLE; }

@@ -10,8 +10,8 @@
 #include "model/guides.h"                  // Tcollec_guide, T_Mini_Guide, T_Angle_Guide
 #include "model/u_object.h"                // tindex
 #include "platform/win/win.h"              // GetCursorPos, SetCursorPos, ClientToScreen
-#include "shell/wregles_fwd.h"             // my_lptodp
 #include "model/document_de_la_fenetre.h"   // document_de_la_fenetre: the frames
+#include "model/view_mapping.h"             // my_lptodp
 
 TDial_liste_guide* dialogue_liste_des_guides = nullptr;
 

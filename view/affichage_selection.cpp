@@ -39,10 +39,11 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/system/clock.h"         // GetTickCount64
 #include "platform/win/win.h"
-#include "shell/trec_pref.h"               // trec_pref
-#include "shell/wmain_fwd.h"               // MainWindow_calque_actif
-#include "shell/wmain_state.h"             // interface_sombre
-#include "shell/wregles_fwd.h"             // map_mode, Redessiner_les_regles
+#include "foundation/trec_pref.h"               // trec_pref
+#include "framework/wmain_services.h"               // MainWindow_calque_actif
+#include "foundation/wmain_state.h"             // interface_sombre
+#include "framework/fenetres_du_shell.h"  // Redessiner_les_regles
+#include "model/view_mapping.h"             // map_mode
 #include "view/affichage_selection.h"
 #include "view/disque_window.h"
 #include "model/disque_window_base_globals.h"  // extension_des_poignees

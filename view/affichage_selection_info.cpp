@@ -15,8 +15,8 @@
 #include "view/panneau_typographie_state.h"  // typographie_des_panneaux
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
-#include "shell/trec_pref.h"         // bool_check_afficher_les_angles
-#include "shell/wmain_state.h"       // interface_sombre
+#include "foundation/trec_pref.h"         // bool_check_afficher_les_angles
+#include "foundation/wmain_state.h"       // interface_sombre
 #include "view/affichage_selection.h"
 #include "view/coordonnees_live.h"
 #include "view/outil_fleche.h"

@@ -14,7 +14,7 @@
 #include "model/col_plan.h"          // tcol_plan
 #include "model/points.h"            // tresize
 #include "model/wformes2.h"          // tforme_groupe, symmetries, Tforme_indice
-#include "shell/wregles_fwd.h"       // nom_unite_pouce
+#include "model/view_mapping.h"       // nom_unite_pouce
 #include "view/affichage_selection.h"
 #include "view/coordonnees_live.h"   // Tunite_de_lecture
 

@@ -17,8 +17,8 @@
 #include "view/ruban_state.h"         // Win_ruban
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
-#include "shell/unit_status_fwd.h"    // the status line
-#include "shell/wregles_fwd.h"        // map_mode
+#include "framework/status_line.h"    // the status line
+#include "model/view_mapping.h"        // map_mode
 #include "view/aides_survol_p.h"
 #include "view/outils.h"
 

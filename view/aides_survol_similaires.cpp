@@ -12,7 +12,7 @@
 #include "model/tforme_dessin.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
-#include "shell/wregles_fwd.h"  // map_mode
+#include "model/view_mapping.h"  // map_mode
 #include "view/aides_survol.h"
 #include "view/disque_window_base.h"  // the page size
 #include "view/outils.h"

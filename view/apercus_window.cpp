@@ -21,9 +21,10 @@
 #include "platform/win/controls.h"        // SB_THUMBPOSITION
 #include "platform/win/menus.h"           // GetMenu, CheckMenuItem
 #include "platform/win/win.h"
-#include "shell/unit_status_fwd.h"        // the status line
-#include "shell/wmain_fwd.h"              // wmain_resize, Invalidate_les_panneaux
-#include "shell/wregles_fwd.h"            // my_dptolp, Redessiner_les_regles
+#include "framework/status_line.h"        // the status line
+#include "framework/wmain_services.h"              // wmain_resize, Invalidate_les_panneaux
+#include "framework/fenetres_du_shell.h"  // Redessiner_les_regles
+#include "model/view_mapping.h"            // my_dptolp
 #include "view/disque_window_base.h"
 #include "view/outils.h"                  // curseur_de_la_classe, the palette
 

@@ -27,7 +27,7 @@
 #include "platform/win/dialogs.h"     // MB_YESNO, IDYES
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
-#include "shell/wmain_fwd.h"          // MainWindow_calque_actif
+#include "framework/wmain_services.h"          // MainWindow_calque_actif
 #include "view/disque_window_fwd.h"   // Disque_window_handle
 
 // ---- shared state -------------------------------------------------------------------------

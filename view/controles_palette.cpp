@@ -21,9 +21,9 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
-#include "shell/unit_status_fwd.h"          // Unit_status, WM_ROZO_STATUS_TOOLS
-#include "shell/wmain_fwd.h"                // MainWindow_selection_changer
-#include "shell/wmain_state.h"              // interface_sombre
+#include "framework/status_line.h"          // Unit_status, WM_ROZO_STATUS_TOOLS
+#include "framework/wmain_services.h"                // MainWindow_selection_changer
+#include "foundation/wmain_state.h"              // interface_sombre
 #include "view/disque_window.h"
 #include "framework/disque_window_aide.h"        // Disque_window_Aide
 #include "view/disque_window_fwd.h"         // Disque_window

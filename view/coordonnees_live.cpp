@@ -14,7 +14,7 @@
 #include "model/tforme_dessin.h"     // Tforme_dessin
 #include "platform/gdi/gdi.h"        // GetDC, LPtoDP
 #include "platform/win/win.h"        // ReleaseDC
-#include "shell/wregles_fwd.h"       // map_mode, nom_unite_pouce
+#include "model/view_mapping.h"       // map_mode, nom_unite_pouce
 #include "view/disque_window_base.h" // largeur_page, hauteur_page
 #include "model/twmsg.h"
 

@@ -10,10 +10,11 @@
 #include "framework/wcontrol.h"      // Tedit, Tcheckbox, Tstatic
 #include "platform/gdi/gdi.h"        // GetDeviceCaps, LPtoDP, CreateFontA
 #include "platform/win/win.h"        // SetTimer, KillTimer
-#include "shell/table_des_chaines.h"  // Texte_de_la_chaine
-#include "shell/unit_status_fwd.h"   // Unit_status::Fenetre
-#include "shell/wmain_fwd.h"         // wmain_MainWindow_invalidate
-#include "shell/wregles_fwd.h"       // map_mode, Redessiner_les_regles
+#include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
+#include "framework/status_line.h"   // Unit_status::Fenetre
+#include "framework/wmain_services.h"         // wmain_MainWindow_invalidate
+#include "framework/fenetres_du_shell.h"  // Redessiner_les_regles
+#include "model/view_mapping.h"       // map_mode
 #include "view/disque_window.h"
 
 namespace {

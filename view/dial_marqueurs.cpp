@@ -9,7 +9,7 @@
 #include "model/guides.h"                  // T_Guide_couleur, T_Mini_Guide
 #include "model/tforme_textes.h"           // TForme_bloc_de_true_type
 #include "platform/win/win.h"              // GetDlgItem, ShowWindow, EnableWindow
-#include "shell/wmain_fwd.h"               // MainWindow_calque_actif
+#include "framework/wmain_services.h"               // MainWindow_calque_actif
 #include "view/accroche_guides.h"          // dialogue_liste_des_guides
 #include "view/disque_window.h"
 

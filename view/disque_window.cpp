@@ -4,7 +4,7 @@
 #include "framework/fenetre_de_dessin.h"   // fenetre_de_dessin_installee
 #include "model/col_rules.h"          // Tcol_rules
 #include "platform/vcl/graphics.h"  // TBitmap
-#include "shell/unit_status.h"      // window_Status
+#include "framework/status_line.h"  // Unit_status::wmStatus_zoom, wmStatus_rotation
 
 TDisque_window* Disque_window = nullptr;
 
@@ -47,9 +47,9 @@ bool TDisque_window::Menu_select_libere_la_memorisation(unsigned drapeaux) {
 }
 
 void TDisque_window::wmStatus_zoom(TMessage& msg) {
-  if (window_Status != nullptr) window_Status->wmStatus_zoom(msg);
+  Unit_status::wmStatus_zoom(msg);
 }
 
 void TDisque_window::wmStatus_rotation(TMessage& msg) {
-  if (window_Status != nullptr) window_Status->wmStatus_rotation(msg);
+  Unit_status::wmStatus_rotation(msg);
 }

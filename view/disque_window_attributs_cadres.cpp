@@ -26,7 +26,7 @@
 #include "platform/win/clipboard.h"
 #include "platform/win/dialogs.h"       // MB_YESNO, IDYES
 #include "platform/win/win.h"           // MessageBeep
-#include "shell/wmain_state.h"          // actualiser_les_dialogues
+#include "foundation/wmain_state.h"          // actualiser_les_dialogues
 #include "view/disque_window_base.h"
 #include "view/disque_window_etage.h"   // kCmdGrouper
 

@@ -25,7 +25,7 @@
 #include "platform/system/clock.h"   // GetTickCount
 #include "platform/win/menus.h"
 #include "platform/win/win.h"        // cursors
-#include "shell/unit_status_fwd.h"   // colour names
+#include "framework/status_line.h"   // colour names
 #include "view/disque_window_base.h"
 
 namespace {

@@ -22,8 +22,8 @@
 #include "platform/vcl/graphics.h"      // TBitmap
 #include "platform/win/dialogs.h"       // MB_
 #include "platform/win/win.h"           // cursors, the status line's DC
-#include "shell/trec_pref.h"            // bool_conserver_les_images_sur_le_disque
-#include "shell/unit_status_fwd.h"      // Unit_status
+#include "foundation/trec_pref.h"            // bool_conserver_les_images_sur_le_disque
+#include "framework/status_line.h"      // Unit_status
 #include "view/disque_window_base.h"
 
 namespace {

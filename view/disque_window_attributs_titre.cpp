@@ -7,7 +7,7 @@
 #include "platform/system/clock.h"   // GetTickCount
 #include "platform/win/dialogs.h"    // MB_OK
 #include "platform/win/win.h"        // the frame's title
-#include "shell/unit_status_fwd.h"   // grouper_par_points
+#include "framework/status_line.h"   // grouper_par_points
 #include "view/disque_window_base.h"
 
 std::int64_t tick_du_demarrage = 0;

@@ -9,14 +9,15 @@
 #include "model/guides.h"            // Tcollec_guide
 #include "platform/win/dialogs.h"    // IDYES, IDCANCEL
 #include "platform/win/win.h"        // GetSystemMetrics, window styles
-#include "shell/table_des_chaines.h" // Texte_de_la_chaine
-#include "shell/trec_pref.h"         // trec_pref
-#include "shell/unit_status_fwd.h"   // window_Status
-#include "shell/wmain_fwd.h"         // wmain_services
 #include "framework/disque_window_aide.h" // Disque_window_Aide
 #include "framework/console_neutre.h"    // console_neutre
 #include "model/disque_window_base_globals.h"  // fenetre_dessin_courante
 #include "framework/fenetre_de_dessin.h"     // dessin_principal_modifie
+#include "foundation/table_des_chaines.h" // Texte_de_la_chaine
+#include "foundation/trec_pref.h"         // trec_pref
+#include "framework/status_line.h"   // window_Status
+#include "framework/wmain_services.h"         // wmain_services
+#include "view/disque_window.h"      // Disque_window
 #include "view/outils.h"             // Ttool_drawing
 
 std::int32_t marqueur_ascenseur = 0;
@@ -54,6 +55,7 @@ TDisque_window_base::TDisque_window_base() {
   Disque_window_Aide = false;
   position_du_clic_existe = 0;
   Installer_les_services();
+  wmain_services.fenetre_du_dessin = []() -> SingletonWindowBase* { return Disque_window; };
 }
 
 TDisque_window_base::~TDisque_window_base() {
@@ -65,6 +67,8 @@ TDisque_window_base::~TDisque_window_base() {
   delete wmsg.colec_guide_verticale;
   delete wmsg.colec_guide_horizontale;
   delete wmsg.colec_guide_anglulaire;
+  // Last: what the lines above free may still ask for the drawing window.
+  if (Disque_window == this) Disque_window = nullptr;
 }
 
 std::int32_t TDisque_window_base::largeur_page() { return Rec_Taille_doc_partage.taille_ecran.x; }

@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "platform/base/types.h"  // TMessage, TRect, TPoint, HDC, LongBool
-#include "shell/singleton_window.h"
+#include "framework/singleton_window.h"
 #include "dialogs/taille_doc_state.h"     // Trec_Taille_doc
 #include "view/disque_window_attributs.h"  // T_Set_current
 #include "model/document_de_la_fenetre.h"  // Tascenseur, Tvue_memorisee

@@ -10,8 +10,8 @@
 #include "platform/system/clock.h"    // GetTickCount
 #include "platform/vcl/contnrs.h"     // TObjectList
 #include "platform/win/win.h"         // cursors
-#include "shell/unit_status_fwd.h"    // Unit_status
-#include "shell/wmain_fwd.h"          // Invalidate_les_panneaux, MainWindow_selection_changer
+#include "framework/status_line.h"    // Unit_status
+#include "framework/wmain_services.h"          // Invalidate_les_panneaux, MainWindow_selection_changer
 #include "view/disque_window_base.h"
 
 namespace {

@@ -18,9 +18,9 @@
 #include "platform/win/controls.h"        // SB_*
 #include "platform/win/menus.h"           // GetMenuStringA
 #include "platform/win/win.h"             // VK_*, SendMessageA
-#include "shell/unit_menu_fwd.h"              // Effacer_la_taille_du_fichier
-#include "shell/unit_status_fwd.h"        // Unit_status
-#include "shell/wregles_fwd.h"            // Redessiner_les_regles
+#include "view/unit_menu.h"              // Effacer_la_taille_du_fichier
+#include "framework/status_line.h"        // Unit_status
+#include "framework/fenetres_du_shell.h"  // Redessiner_les_regles
 #include "view/disque_window.h"
 #include "model/disque_window_base_globals.h"
 #include "view/disque_window_commandes.h"  // demarrage_en_cours

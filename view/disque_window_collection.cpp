@@ -8,7 +8,7 @@
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "platform/system/clock.h"   // GetTickCount
-#include "shell/unit_status_fwd.h"   // Unit_status
+#include "framework/status_line.h"   // Unit_status
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
 

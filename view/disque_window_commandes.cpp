@@ -25,15 +25,15 @@
 #include "platform/vcl/printers.h"     // Printer
 #include "model/origine_pixel.h"          // origine_pixel_de_la_vue
 #include "model/tforme_dessin.h"          // the dimensions measured again for the paper
-#include "shell/trec_pref.h"              // the renderer switches
-#include "shell/win_shortcut_fwd.h"       // Ajouter_un_raccourcis
-#include "shell/wregles_fwd.h"            // map_mode, Etat_du_mapping
+#include "foundation/trec_pref.h"              // the renderer switches
+#include "framework/fenetres_du_shell.h"  // Ajouter_un_raccourcis
+#include "model/view_mapping.h"            // map_mode, Etat_du_mapping
 #include "view/outil_palette.h"           // TOutilWindow
 #include "model/rendu_state.h"             // impression_en_cours, impression_par_gdi
 #include "platform/win/common_dialogs.h"  // PrintDlgA
 #include "platform/win/win.h"
-#include "shell/unit_status_fwd.h"        // Unit_status
-#include "shell/wmain_fwd.h"              // Invalidate_les_panneaux
+#include "framework/status_line.h"        // Unit_status
+#include "framework/wmain_services.h"              // Invalidate_les_panneaux
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"     // kCmdImprimer...
 

@@ -23,9 +23,9 @@
 #include "model/tforme_textes.h"         // TForme_bloc_de_true_type
 #include "platform/win/clipboard.h"      // DragQueryFileA, DragFinish
 #include "platform/win/dialogs.h"        // MB_ flags
-#include "shell/unit_menu_fwd.h"         // Prevoir_la_taille_du_fichier
-#include "shell/unit_status_fwd.h"       // Unit_status
-#include "shell/wmain_fwd.h"             // Invalidate_les_panneaux
+#include "view/unit_menu.h"         // Prevoir_la_taille_du_fichier
+#include "framework/status_line.h"       // Unit_status
+#include "framework/wmain_services.h"             // Invalidate_les_panneaux
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"   // Lecture_du_fichier
 

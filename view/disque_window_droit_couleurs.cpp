@@ -19,8 +19,8 @@
 #include "platform/vcl/sysutils.h"  // FormatFloat
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
-#include "shell/unit_status_fwd.h"  // Chercher_le_nom_de_la_couleur
-#include "shell/wmain_fwd.h"        // wmain_services
+#include "framework/status_line.h"  // Chercher_le_nom_de_la_couleur
+#include "framework/wmain_services.h"        // wmain_services
 #include "view/disque_window.h"
 #include "model/disque_window_base_services.h"
 

@@ -8,8 +8,8 @@
 #include "platform/win/dialogs.h"    // IDYES
 #include "platform/win/gestures.h"
 #include "platform/win/win.h"
-#include "shell/trec_pref.h"
-#include "shell/unit_status_fwd.h"  // the status line
+#include "foundation/trec_pref.h"
+#include "framework/status_line.h"  // the status line
 #include "view/actions_xy.h"
 #include "view/disque_window.h"
 #include "view/outils.h"

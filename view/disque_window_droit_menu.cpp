@@ -30,8 +30,8 @@
 #include "platform/win/dialogs.h"  // IDYES
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
-#include "shell/trec_pref.h"
-#include "shell/wregles_fwd.h"  // my_dptolp
+#include "foundation/trec_pref.h"
+#include "model/view_mapping.h"  // my_dptolp
 #include "view/disque_window.h"
 #include "view/menu_contextuel.h"
 #include "view/outil_dessin.h"

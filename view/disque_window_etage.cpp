@@ -22,9 +22,9 @@
 #include "platform/win/controls.h"     // SCROLLINFO
 #include "platform/win/menus.h"        // ModifyMenuA
 #include "platform/win/win.h"          // GetClientRect, SendMessageA
-#include "shell/unit_status_fwd.h"     // Unit_status
-#include "shell/wmain_fwd.h"           // MainWindow_selection_changer
-#include "shell/wregles_fwd.h"         // redraw of the rulers through wmpaint_regle
+#include "framework/status_line.h"     // Unit_status
+#include "framework/wmain_services.h"           // MainWindow_selection_changer
+#include "model/view_mapping.h"         // redraw of the rulers through wmpaint_regle
 #include "dialogs/dialogues_outils_fwd.h"  // the shape tools' parameter dialogs
 #include "view/disque_window.h"
 #include "view/disque_window_commandes.h"  // kCmdSupprimer

@@ -35,9 +35,9 @@
 #include "platform/vcl/streams.h"            // TFileStream
 #include "platform/win/dialogs.h"            // MB_
 #include "platform/win/win.h"                // cursors, key state
-#include "shell/unit_menu_fwd.h"             // Prevoir_la_taille_du_fichier
-#include "shell/unit_status_fwd.h"           // Unit_status
-#include "shell/wmain_fwd.h"                 // Invalidate_les_panneaux
+#include "view/unit_menu.h"             // Prevoir_la_taille_du_fichier
+#include "framework/status_line.h"           // Unit_status
+#include "framework/wmain_services.h"                 // Invalidate_les_panneaux
 #include "view/disque_window_base.h"
 #include "view/disque_window_export.h"
 

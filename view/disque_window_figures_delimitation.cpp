@@ -16,9 +16,9 @@
 #include "platform/system/handles.h"  // CloseHandle
 #include "platform/system/process.h"  // start_program
 #include "platform/win/win.h"         // UpdateWindow
-#include "shell/trec_pref.h"          // bool_radio_Annuler_les_fonctions_de_selection
-#include "shell/unit_status_fwd.h"    // Unit_status::Show_string
-#include "shell/wmain_fwd.h"          // Invalidate_les_panneaux
+#include "foundation/trec_pref.h"          // bool_radio_Annuler_les_fonctions_de_selection
+#include "framework/status_line.h"    // Unit_status::Show_string
+#include "framework/wmain_services.h"          // Invalidate_les_panneaux
 #include "view/disque_window_base.h"
 
 namespace {

@@ -31,8 +31,8 @@
 #include "platform/system/files.h"      // DeleteFileA
 #include "platform/vcl/graphics.h"      // TBitmap
 #include "platform/win/dialogs.h"       // MB_ flags
-#include "shell/table_des_chaines.h"    // Texte_de_la_chaine
-#include "shell/unit_status_fwd.h"      // Unit_status
+#include "foundation/table_des_chaines.h"    // Texte_de_la_chaine
+#include "framework/status_line.h"      // Unit_status
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"  // T_ajouter_ce_fichier_aux_xfiles
 #include "view/u_orientation.h"         // Faire_une_rotation_*

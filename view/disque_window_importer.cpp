@@ -35,9 +35,9 @@
 #include "model/tforme_textes.h"       // TForme_bloc_de_true_type
 #include "platform/win/dialogs.h"      // MB_ flags
 #include "platform/win/win.h"          // PostMessageA, GetParent
-#include "shell/table_des_chaines.h"   // Texte_de_la_chaine
-#include "shell/unit_status_fwd.h"     // Unit_status
-#include "shell/wmain_fwd.h"           // Invalidate_les_panneaux, wmain_resize
+#include "foundation/table_des_chaines.h"   // Texte_de_la_chaine
+#include "framework/status_line.h"     // Unit_status
+#include "framework/wmain_services.h"           // Invalidate_les_panneaux, wmain_resize
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"  // Lecture_du_fichier, Ouvrir_ce_fichier, Ajouter_aux_dessins_recents
 

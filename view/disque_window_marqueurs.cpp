@@ -20,9 +20,9 @@
 #include "platform/gdiplus/gdiplus.h"     // Graphics, SolidBrush
 #include "platform/vcl/graphics.h"        // TBitmap, TCanvas
 #include "platform/win/win.h"             // GetDC, ReleaseDC
-#include "shell/trec_pref.h"              // bool_Options_a_varlen_cochers_par_default
-#include "shell/wmain_state.h"            // interface_sombre
-#include "shell/wregles_fwd.h"            // Quel_est_cette_distance
+#include "foundation/trec_pref.h"              // bool_Options_a_varlen_cochers_par_default
+#include "foundation/wmain_state.h"            // interface_sombre
+#include "model/view_mapping.h"            // Quel_est_cette_distance
 #include "view/disque_window_base.h"
 #include "view/outils.h"                  // taille_poignee_2_vue
 

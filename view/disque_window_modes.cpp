@@ -17,8 +17,8 @@
 #include "model/tool_defaults.h"    // ppr.Rec_grid
 #include "platform/gdi/gdi.h"       // GetDC, SetROP2, MoveToEx, LineTo, GetPixel
 #include "platform/win/win.h"       // GetKeyState, GetCursorPos
-#include "shell/unit_status_fwd.h"  // Unit_status::Show_this_color_instead
-#include "shell/wregles_fwd.h"      // map_mode
+#include "framework/status_line.h"  // Unit_status::Show_this_color_instead
+#include "model/view_mapping.h"      // map_mode
 #include "view/accroche_guides.h"   // dialogue_liste_des_guides
 #include "view/disque_window_base.h"
 #include "view/outils.h"            // Ttool_drawing, TOutils, curseur_de_la_classe

@@ -19,8 +19,8 @@
 #include "platform/win/clipboard.h" // OpenClipboard, SetClipboardData
 #include "platform/win/ecran_du_bureau.h"  // Creer_le_dc_du_bureau
 #include "platform/win/win.h"       // WindowFromPoint, MonitorFromPoint, SetCapture
-#include "shell/table_des_chaines.h"  // Texte_de_la_chaine
-#include "shell/unit_status_fwd.h"  // Unit_status::Show_string
+#include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
+#include "framework/status_line.h"  // Unit_status::Show_string
 #include "view/disque_window_base.h"
 
 // The capture frame's settings: its size in pixels and where it goes.

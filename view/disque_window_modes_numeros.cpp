@@ -11,8 +11,8 @@
 #include "model/col_plan.h"                // tcol_plan
 #include "model/trectangle.h"              // gp_indicer
 #include "model/wformes.h"                 // TForme
-#include "shell/table_des_chaines.h"       // Texte_de_la_chaine
-#include "shell/wmain_fwd.h"               // Invalidate_les_panneaux
+#include "foundation/table_des_chaines.h"       // Texte_de_la_chaine
+#include "framework/wmain_services.h"               // Invalidate_les_panneaux
 #include "view/disque_window_base.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "model/wformes.h"            // TForme
 #include "platform/gdi/gdi.h"         // GetDC, SetROP2, CreatePen
 #include "platform/win/win.h"         // SetCapture, ReleaseCapture, SetCursor
-#include "shell/wregles_fwd.h"        // map_mode
+#include "model/view_mapping.h"        // map_mode
 #include "view/disque_window_base.h"
 #include "view/outils.h"              // curseur_de_la_classe
 

@@ -12,7 +12,7 @@
 #include "model/wformes.h"                    // TForme
 #include "platform/win/menus.h"               // DestroyMenu, SetMenu
 #include "platform/win/win.h"                 // SendMessageA
-#include "shell/cadre_window.h"               // cadre_Window
+#include "framework/fenetres_du_shell.h"      // Fenetre_cadre, Creer_le_menu_principal
 #include "view/disque_window_base.h"
 #include "view/outils.h"                      // TOutils, cotation_de_reference_trouvee
 
@@ -50,9 +50,9 @@ void TDisque_window_base::Attributs_variables() {
 void TDisque_window_base::Afficher_le_menu_general() {
   if (un_menu != nullptr) DestroyMenu(un_menu);
   un_menu = nullptr;
-  if (cadre_Window != nullptr) {
-    un_menu = cadre_Window->Create_un_menu();
-    SetMenu(cadre_Window->hwindow, un_menu);
+  if (TWinbase* cadre = Fenetre_cadre()) {
+    un_menu = Creer_le_menu_principal();
+    SetMenu(cadre->hwindow, un_menu);
   }
   RegWritePrivateProfileInt("Zizire N°15", "Interface tramak ou window", 0);
 }

@@ -12,9 +12,9 @@
 #include "platform/win/controls.h"     // SCROLLINFO, SetScrollInfo
 #include "platform/win/menus.h"        // CheckMenuItem
 #include "platform/win/win.h"          // GetKeyState, GetClientRect
-#include "shell/trec_pref.h"           // trec_pref
-#include "shell/unit_status_fwd.h"     // Unit_status
-#include "shell/wmain_fwd.h"           // MainWindow_selection_changer
+#include "foundation/trec_pref.h"           // trec_pref
+#include "framework/status_line.h"     // Unit_status
+#include "framework/wmain_services.h"           // MainWindow_selection_changer
 #include "view/disque_window_base.h"
 #include "view/disque_window_etage.h"  // kCmdNouveau, the file commands
 #include "view/disque_window_sauvegarder.h"  // Est_une_commande_de_fichier

@@ -21,9 +21,9 @@
 #include "model/col_rules.h"
 #include "model/guides.h"
 #include "platform/win/clipboard.h"    // RegisterClipboardFormatA
-#include "shell/table_des_chaines.h"   // Texte_de_la_chaine
-#include "shell/unit_status_fwd.h"     // Unit_status::Show_a_message
-#include "shell/wmain_state.h"         // video_inverse
+#include "foundation/table_des_chaines.h"   // Texte_de_la_chaine
+#include "framework/status_line.h"     // Unit_status::Show_a_message
+#include "foundation/wmain_state.h"         // video_inverse
 #include "view/disque_window.h"
 
 // The document's file name has one holder, read by the export dialogs too.

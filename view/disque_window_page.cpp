@@ -11,8 +11,8 @@
 #include "platform/gdi/gdi.h"              // pens, brushes, Rectangle
 #include "platform/gdiplus/gdiplus.h"      // Graphics, Pen, SolidBrush
 #include "platform/vcl/printers.h"         // Printer, EPrinter
-#include "shell/trec_pref.h"               // cadre_de_la_page, bord_bleu
-#include "shell/wmain_state.h"             // interface_sombre
+#include "foundation/trec_pref.h"               // cadre_de_la_page, bord_bleu
+#include "foundation/wmain_state.h"             // interface_sombre
 #include "view/disque_window.h"            // TDisque_window::document
 #include "view/outils.h"                   // taille_poignee_vue
 #include "view/disque_window_base.h"

@@ -12,8 +12,8 @@
 #include "model/origine_pixel.h" // origine_pixel_de_la_vue
 #include "platform/gdi/gdi.h"    // device contexts, pens, brushes
 #include "platform/win/win.h"    // GetClientRect
-#include "shell/trec_pref.h"     // trec_pref
-#include "shell/wregles_fwd.h"   // map_mode
+#include "foundation/trec_pref.h"     // trec_pref
+#include "model/view_mapping.h"   // map_mode
 #include "view/aides_survol.h"  // Peindre_les_correspondances
 #include "view/disque_window_base.h"
 

@@ -27,9 +27,9 @@
 #include "platform/vcl/graphics.h"           // TBitmap
 #include "platform/win/dialogs.h"            // MB_
 #include "platform/win/win.h"                // cursors
-#include "shell/trec_pref.h"                 // trec_pref
-#include "shell/unit_menu_fwd.h"             // Prevoir_la_taille_du_fichier
-#include "shell/unit_status_fwd.h"           // Unit_status
+#include "foundation/trec_pref.h"                 // trec_pref
+#include "view/unit_menu.h"             // Prevoir_la_taille_du_fichier
+#include "framework/status_line.h"           // Unit_status
 #include "view/disque_window_base.h"
 #include "model/disque_window_base_globals.h"  // zoom_du_rendu, origine_du_rendu
 #include "view/disque_window_export.h"

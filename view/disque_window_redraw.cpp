@@ -6,8 +6,8 @@
 #include "platform/gdi/gdi.h"        // GetDeviceCaps
 #include "platform/win/controls.h"   // SCROLLINFO, SetScrollInfo
 #include "platform/win/win.h"        // InvalidateRect, UpdateWindow
-#include "shell/trec_pref.h"         // trec_pref
-#include "shell/wmain_fwd.h"         // MainWindow_selection_changer
+#include "foundation/trec_pref.h"         // trec_pref
+#include "framework/wmain_services.h"         // MainWindow_selection_changer
 #include "view/disque_window_base.h"
 #include "view/outils.h"             // Ttool_drawing
 

@@ -19,9 +19,9 @@
 #include "platform/gdiplus/gdiplus.h"     // Graphics, Pen, SolidBrush
 #include "platform/vcl/graphics.h"        // TBitmap
 #include "platform/vcl/thread_park.h"     // run_bands
-#include "shell/trec_pref.h"              // trec_pref
-#include "shell/unit_status_fwd.h"        // Unit_status
-#include "shell/wregles_fwd.h"            // map_mode
+#include "foundation/trec_pref.h"              // trec_pref
+#include "framework/status_line.h"        // Unit_status
+#include "model/view_mapping.h"            // map_mode
 #include "view/disque_window_base.h"
 #include "model/disque_window_base_globals.h"  // origine_zorid
 #include "view/outils.h"                  // Ttool_drawing

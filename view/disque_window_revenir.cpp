@@ -11,8 +11,8 @@
 #include "foundation/wutil_files.h"    // kDossierDeDonnees, Verif_et_creer_repertoire
 #include "model/col_plan.h"            // Enregistrer_dans_un_fichier
 #include "platform/win/win.h"          // cursors
-#include "shell/trec_pref.h"           // trec_pref
-#include "shell/unit_status_fwd.h"     // Unit_status
+#include "foundation/trec_pref.h"           // trec_pref
+#include "framework/status_line.h"     // Unit_status
 #include "view/disque_window_base.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "foundation/wutil_files.h"    // extension_minuscule
 #include "model/document_export_services.h"  // Nom_du_document
 #include "platform/win/win.h"          // PostMessageA, SetWindowTextA
-#include "shell/unit_menu_fwd.h"           // Ajouter_ce_fichier_aux_xfiles
-#include "shell/unit_status_fwd.h"     // Unit_status
+#include "view/unit_menu.h"           // Ajouter_ce_fichier_aux_xfiles
+#include "framework/status_line.h"     // Unit_status
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
 #include "view/disque_window_ouvrir.h"  // chemin_du_dessin_courant, Ouvrir_loadfile

@@ -26,10 +26,10 @@
 #include "platform/vcl/graphics.h"            // TBitmap
 #include "platform/win/dialogs.h"             // MB_
 #include "platform/win/win.h"                 // cursors, timers, titles
-#include "shell/trec_pref.h"                  // trec_pref
-#include "shell/unit_menu_fwd.h"              // Prevoir_la_taille_du_fichier, Ajouter_ce_fichier_aux_xfiles
-#include "shell/unit_status_fwd.h"            // Unit_status
-#include "shell/wpreference_fwd.h"            // Fichier_deja_memorise
+#include "foundation/trec_pref.h"                  // trec_pref
+#include "view/unit_menu.h"              // Prevoir_la_taille_du_fichier, Ajouter_ce_fichier_aux_xfiles
+#include "framework/status_line.h"            // Unit_status
+#include "foundation/wpreference.h"            // Fichier_deja_memorise
 #include "dialogs/positionnement_fwd.h"       // positionnement_afficher_le_temps
 #include "view/disque_window.h"
 #include "view/disque_window_base.h"

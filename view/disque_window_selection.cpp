@@ -20,11 +20,11 @@
 #include "platform/gdi/gdi.h"           // CreateBitmap
 #include "platform/win/menus.h"         // EnableMenuItem, CheckMenuItem, SetMenuItemBitmaps
 #include "platform/win/win.h"           // ShowWindow, IsWindowVisible, GetSystemMetrics
-#include "shell/cadre_window.h"         // cadre_Window
-#include "shell/trec_pref.h"            // trec_pref
-#include "shell/unit_status_fwd.h"      // Unit_status::Dimension
-#include "shell/wmain_fwd.h"            // Masquer_le_bouton_de_la_barre, barre_d_outils_principale, wmain_services
-#include "shell/wmain_state.h"          // fenetres_enfants_creees
+#include "framework/fenetres_du_shell.h"  // Fenetre_cadre, Fenetre_cadre_handle
+#include "foundation/trec_pref.h"            // trec_pref
+#include "framework/status_line.h"      // Unit_status::Dimension
+#include "framework/wmain_services.h"            // Masquer_le_bouton_de_la_barre, barre_d_outils_principale, wmain_services
+#include "foundation/wmain_state.h"          // fenetres_enfants_creees
 #include "view/disque_window.h"         // TDisque_window
 #include "view/disque_window_base.h"
 #include "view/outil_rectangle.h"      // texture_filename_selected
@@ -142,14 +142,14 @@ void TDisque_window_base::Prepa_Selection_changer(bool, Tafficher_seulement_les_
   mode_du_rafraichissement = quoi;
   Execute_Selection_changer();
   if (hwindow != nullptr && !IsWindowVisible(hwindow)) ShowWindow(hwindow, SW_SHOW);
-  if (cadre_Window != nullptr && cadre_Window->hwindow != nullptr && !IsWindowVisible(cadre_Window->hwindow))
-    ShowWindow(cadre_Window->hwindow, SW_SHOW);
+  if (HWND cadre = Fenetre_cadre_handle(); cadre != nullptr && !IsWindowVisible(cadre))
+    ShowWindow(cadre, SW_SHOW);
   if (quoi == T_seulement && barre_d_outils_principale != nullptr)
     InvalidateRect(barre_d_outils_principale, nullptr, FALSE);
 }
 
 void TDisque_window_base::Execute_Selection_changer() {
-  if (!fenetres_enfants_creees || cadre_Window == nullptr || typeid(*this) != typeid(TDisque_window) ||
+  if (!fenetres_enfants_creees || Fenetre_cadre() == nullptr || typeid(*this) != typeid(TDisque_window) ||
       hwindow == nullptr || !IsWindowVisible(hwindow))
     return;
   TCalque* calque = wmsg.col_dessin != nullptr ? wmsg.col_dessin->calque_actif() : nullptr;
@@ -170,7 +170,7 @@ void TDisque_window_base::Execute_Selection_changer() {
     couleur_pinceau_courante = first->couleur_pinceau;
   }
   TRect cadre{0, 0, 0, 0};
-  GetClientRect(cadre_Window->hwindow, &cadre);
+  GetClientRect(Fenetre_cadre_handle(), &cadre);
   const std::int32_t W = cadre.right;
   auto montrer = [&](std::initializer_list<std::int32_t> ids) {
     for (std::int32_t id : ids) afficher_ce_bouton(id, true);

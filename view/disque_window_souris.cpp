@@ -2,7 +2,7 @@
 // click modes in their order, then the tool owner with the event record.
 #include "model/col_plan.h"             // tcol_plan
 #include "platform/win/win.h"           // SetCapture, ReleaseCapture, PostMessageA
-#include "shell/wmain_fwd.h"            // MainWindow_selection_changer
+#include "framework/wmain_services.h"            // MainWindow_selection_changer
 #include "view/apercus_window.h"         // the overview's navigation modes
 #include "view/disque_window_base.h"
 #include "view/outils.h"                // Ttool_drawing

@@ -4,7 +4,7 @@
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/wformes2.h"                // tforme_groupe: groups, interpolations, symmetries
-#include "shell/wregles_fwd.h"             // my_dptolp
+#include "model/view_mapping.h"             // my_dptolp
 #include "view/disque_window.h"
 #include "view/disque_window_commandes.h"  // couleur_deposee
 

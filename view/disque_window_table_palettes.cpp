@@ -1,6 +1,6 @@
 // The drawing window's commands of the tool palettes, their option windows and the dark interface.
 #include "platform/win/win.h"      // GetCursorPos, ScreenToClient
-#include "shell/wregles_fwd.h"     // my_dptolp
+#include "model/view_mapping.h"     // my_dptolp
 #include "view/aides_survol.h"     // Materialiser_la_reglette
 #include "view/apercus_window.h"   // placer_un_apercus
 #include "view/disque_window.h"

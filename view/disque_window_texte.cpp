@@ -21,9 +21,9 @@
 #include "view/panneaux_state.h"         // the panels the measures and timings go to
 #include "platform/gdi/gdi.h"            // device contexts, fonts
 #include "platform/win/win.h"            // GetClientRect, InvalidateRect
-#include "shell/table_des_chaines.h"     // Texte_de_la_chaine
-#include "shell/wmain_fwd.h"             // Invalidate_les_panneaux, barre_d_outils_principale
-#include "shell/wmain_state.h"           // interface_sombre
+#include "foundation/table_des_chaines.h"     // Texte_de_la_chaine
+#include "framework/wmain_services.h"             // Invalidate_les_panneaux, barre_d_outils_principale
+#include "foundation/wmain_state.h"           // interface_sombre
 #include "view/disque_window_base.h"
 
 // The shared typography values of the font dialog; they keep their values

@@ -3,7 +3,7 @@
 // table. Further command ids join kCommandesDeLaVue with their features.
 #include "foundation/uregedit.h"      // the settings store
 #include "model/tool_defaults.h"      // ppr.Rec_grid
-#include "shell/table_des_chaines.h"  // Texte_de_la_chaine
+#include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "platform/win/win.h"           // UpdateWindow
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"  // the second stage's table

@@ -12,7 +12,7 @@
 #include "platform/win/controls.h"     // SCROLLINFO
 #include "platform/win/menus.h"        // CheckMenuItem
 #include "platform/win/win.h"
-#include "shell/wmain_fwd.h"           // wmain_resize
+#include "framework/wmain_services.h"           // wmain_resize
 #include "view/dial_ascenseurs.h"      // TScrolling
 #include "view/disque_window.h"
 #include "view/pad_direction.h"        // Twindow_supplement_directionnelle

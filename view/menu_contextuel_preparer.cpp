@@ -30,8 +30,8 @@
 #include "platform/base/messages.h"  // SM_CMONITORS
 #include "platform/vcl/sysutils.h"  // FileExists
 #include "platform/win/win.h"
-#include "shell/wmain_fwd.h"   // barre_d_outils_principale
-#include "shell/wmain_state.h"  // interface_sombre
+#include "framework/wmain_services.h"   // barre_d_outils_principale
+#include "foundation/wmain_state.h"  // interface_sombre
 #include "view/disque_window.h"
 #include "view/menu_contextuel.h"
 #include "view/outil_dessin.h"

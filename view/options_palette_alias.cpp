@@ -7,9 +7,9 @@
 #include "foundation/wutil_gradient.h"   // RozoRectColor
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
-#include "shell/trec_pref.h"             // the three renderer switches
-#include "shell/wmain_fwd.h"             // MainWindow_selection_changer
-#include "shell/unit_status_fwd.h"       // Unit_status
+#include "foundation/trec_pref.h"             // the three renderer switches
+#include "framework/wmain_services.h"             // MainWindow_selection_changer
+#include "framework/status_line.h"       // Unit_status
 #include "view/disque_window.h"
 #include "view/options_palette_outils.h"
 #include "view/outil_fleche_etat.h"      // small_alias_des_outils

@@ -13,10 +13,10 @@
 #include "model/tool_defaults.h"         // cadre_de_la_pagination
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
-#include "shell/trec_pref.h"             // bord_bleu
-#include "shell/unit_status_fwd.h"       // Unit_status
-#include "shell/wmain_state.h"           // interface_sombre
-#include "shell/wregles_fwd.h"           // Quel_est_cette_distance, Quel_est_cette_surface
+#include "foundation/trec_pref.h"             // bord_bleu
+#include "framework/status_line.h"       // Unit_status
+#include "foundation/wmain_state.h"           // interface_sombre
+#include "model/view_mapping.h"           // Quel_est_cette_distance, Quel_est_cette_surface
 #include "view/disque_window.h"
 #include "view/options_palette_outils.h"
 #include "view/outil_rectangle.h"        // toutil_etoile

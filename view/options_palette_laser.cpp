@@ -23,9 +23,9 @@
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"      // LoadBitmapA
 #include "platform/win/win.h"
-#include "shell/unit_status_fwd.h"       // Unit_status
-#include "shell/wmain_fwd.h"             // MainWindow_calque_actif, MainWindow_selection_changer
-#include "shell/wregles_fwd.h"           // Quel_est_cette_distance
+#include "framework/status_line.h"       // Unit_status
+#include "framework/wmain_services.h"             // MainWindow_calque_actif, MainWindow_selection_changer
+#include "model/view_mapping.h"           // Quel_est_cette_distance
 #include "view/disque_window.h"
 #include "view/options_palette_outils.h"
 

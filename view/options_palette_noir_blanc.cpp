@@ -14,10 +14,10 @@
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"      // LoadBitmapA
 #include "platform/win/win.h"
-#include "shell/cadre_window.h"          // cadre_Window: the rulers go with it
-#include "shell/trec_pref.h"             // bord_bleu, the origin symbol, the renderers
-#include "shell/wmain_fwd.h"             // MainWindow_selection_changer
-#include "shell/wmain_state.h"           // interface_sombre
+#include "framework/fenetres_du_shell.h"  // Fenetre_cadre: the rulers go with the frame
+#include "foundation/trec_pref.h"             // bord_bleu, the origin symbol, the renderers
+#include "framework/wmain_services.h"             // MainWindow_selection_changer
+#include "foundation/wmain_state.h"           // interface_sombre
 #include "view/disque_window.h"
 #include "view/options_palette_outils.h"
 #include "view/woutil.h"                 // the dark toggle
@@ -106,7 +106,7 @@ void TSmall_Noir_ou_blanc::Option_du_clic_droit() {
                             LoadBitmapA(nullptr, MAKEINTRESOURCEA(9612)));
   ajouter(menu, 400, "Afficher l'origine de ce document", trec_pref.bool_check_Afficher_le_symbole_origine != 0);
   // The rulers are laid out with the main frame and stay while it lives.
-  ajouter(menu, 209, "Afficher les règles", cadre_Window != nullptr);
+  ajouter(menu, 209, "Afficher les règles", Fenetre_cadre() != nullptr);
   ajouter(menu, 12010, "Appliquer une bordure de Page bleu", trec_pref.bord_bleu != 0);
   ajouter(menu, 12011, "Afficher le cadre de la Pagination", cadre_de_la_pagination);
   wutil::SetMenuItemBitmaps(menu, 12011, MF_BYCOMMAND, LoadBitmapA(nullptr, MAKEINTRESOURCEA(9613)),

@@ -4,7 +4,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
-#include "shell/wmain_fwd.h"           // MainWindow_calque_actif
+#include "framework/wmain_services.h"           // MainWindow_calque_actif
 #include "view/disque_window.h"        // TDisque_window
 #include "view/disque_window_fwd.h"    // Disque_window
 #include "view/outils.h"               // Ttool_drawing
@@ -70,7 +70,7 @@ TPoint taille_du_texte(HDC dc, HFONT police, const std::string& t) {
 #include "foundation/pascal_math.h"  // pas_round
 #include "model/calque.h"            // TCalque
 #include "model/trectangle.h"        // Trectangle
-#include "shell/wregles_fwd.h"       // my_invalidaterect
+#include "model/view_mapping.h"       // my_invalidaterect
 
 namespace options_palette {
 

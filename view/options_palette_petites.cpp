@@ -17,11 +17,11 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
-#include "shell/cadre_window.h"          // cadre_Window: the menu of the main frame
-#include "shell/trec_pref.h"             // bool_check_afficher_un_quadrillage
-#include "shell/unit_status_fwd.h"       // Unit_status
-#include "shell/wmain_fwd.h"             // MainWindow_selection_changer, wmain_resize
-#include "shell/wmain_state.h"           // interface_sombre
+#include "framework/fenetres_du_shell.h"  // Fenetre_cadre_handle: the menu of the main frame
+#include "foundation/trec_pref.h"             // bool_check_afficher_un_quadrillage
+#include "framework/status_line.h"       // Unit_status
+#include "framework/wmain_services.h"             // MainWindow_selection_changer, wmain_resize
+#include "foundation/wmain_state.h"           // interface_sombre
 #include "view/disque_window.h"
 #include "view/options_palette_outils.h"
 #include "view/outils.h"                 // Ttool_drawing
@@ -264,8 +264,8 @@ void TSmall_Cotation::WMCOMMAND(TMessage& msg) {
       wmain_resize();
       Invalidate();
       Update();
-      if (cadre_Window != nullptr && cadre_Window->hwindow != nullptr)
-        if (HMENU m = GetMenu(cadre_Window->hwindow)) CheckMenuItem(m, 9301, MF_BYCOMMAND | MF_CHECKED);
+      if (HWND cadre = Fenetre_cadre_handle())
+        if (HMENU m = GetMenu(cadre)) CheckMenuItem(m, 9301, MF_BYCOMMAND | MF_CHECKED);
       centre_de_controle_afficher_les_cotations = true;
       Actualiser_le_centre_de_controle();
       break;

@@ -12,10 +12,10 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
-#include "shell/trec_pref.h"             // the Zorid and Varlen options
-#include "shell/unit_status_fwd.h"       // Unit_status::Fenetre
-#include "shell/wmain_fwd.h"             // MainWindow_calque_actif, MainWindow_selection_changer
-#include "shell/wmain_state.h"           // interface_sombre
+#include "foundation/trec_pref.h"             // the Zorid and Varlen options
+#include "framework/status_line.h"       // Unit_status::Fenetre
+#include "framework/wmain_services.h"             // MainWindow_calque_actif, MainWindow_selection_changer
+#include "foundation/wmain_state.h"           // interface_sombre
 #include "view/disque_window.h"
 #include "view/options_palette_outils.h"
 

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
-#include "shell/wmain_fwd.h"  // MainWindow_selection_changer
+#include "framework/wmain_services.h"  // MainWindow_selection_changer
 #include "view/outil_vue.h"
 
 namespace {

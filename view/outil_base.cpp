@@ -18,10 +18,10 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/controls.h"  // SB_ codes
 #include "platform/win/win.h"
-#include "shell/trec_pref.h"            // trec_pref
-#include "shell/unit_status_fwd.h"      // the status line
-#include "shell/wmain_state.h"          // interface_sombre
-#include "shell/wregles_fwd.h"          // map_mode, my_lptodp, my_dptolp
+#include "foundation/trec_pref.h"            // trec_pref
+#include "framework/status_line.h"      // the status line
+#include "foundation/wmain_state.h"          // interface_sombre
+#include "model/view_mapping.h"          // map_mode, my_lptodp, my_dptolp
 #include "view/disque_window_commandes.h"  // kCmdSupprimer
 #include "view/outils.h"
 

@@ -9,7 +9,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
-#include "shell/unit_status_fwd.h"  // WM_ROZO_STATUS_ROTATION
+#include "framework/status_line.h"  // WM_ROZO_STATUS_ROTATION
 #include "view/outil_dessin.h"
 
 namespace {

@@ -22,8 +22,8 @@
 #include "platform/vcl/sysutils.h"    // FloatToStrF
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
-#include "shell/trec_pref.h"
-#include "shell/wregles_fwd.h"       // my_invalidaterect
+#include "foundation/trec_pref.h"
+#include "model/view_mapping.h"       // my_invalidaterect
 #include "view/disque_window_base.h"  // largeur_page
 #include "view/outil_dessin_rendu.h"  // RenduElastique
 

@@ -24,15 +24,15 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
-#include "shell/table_des_chaines.h"           // Texte_de_la_chaine
-#include "shell/trec_pref.h"                   // trec_pref
-#include "shell/unit_status_fwd.h"             // the status line
-#include "shell/wmain_fwd.h"                   // MainWindow_selection_changer, wmain_MainWindow_invalidate
-#include "shell/wmain_state.h"                 // interface_sombre
-#include "shell/wregles_fwd.h"                 // map_mode, my_lptodp, my_dptolp
 #include "framework/disque_window_aide.h"           // Disque_window_Aide
 #include "model/disque_window_base_globals.h"   // extension_des_poignees: H2
 #include "model/document_de_la_fenetre.h"       // regles_de_la_fenetre
+#include "foundation/table_des_chaines.h"           // Texte_de_la_chaine
+#include "foundation/trec_pref.h"                   // trec_pref
+#include "framework/status_line.h"             // the status line
+#include "framework/wmain_services.h"                   // MainWindow_selection_changer, wmain_MainWindow_invalidate
+#include "foundation/wmain_state.h"                 // interface_sombre
+#include "model/view_mapping.h"                 // map_mode, my_lptodp, my_dptolp
 #include "view/outil_fleche_etat.h"
 
 namespace {

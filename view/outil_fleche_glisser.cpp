@@ -40,10 +40,11 @@
 #include "platform/vcl/sysutils.h"    // FloatToStrF
 #include "platform/win/resources.h"   // string_table_text
 #include "platform/win/win.h"
-#include "shell/trec_pref.h"
-#include "shell/unit_status_fwd.h"
-#include "shell/wmain_state.h"        // interface_sombre
-#include "shell/wregles_fwd.h"        // map_mode, Quel_est_cette_distance
+#include "foundation/trec_pref.h"
+#include "framework/status_line.h"
+#include "foundation/wmain_state.h"        // interface_sombre
+#include "framework/fenetres_du_shell.h"  // Redessiner_les_regles
+#include "model/view_mapping.h"        // map_mode, Quel_est_cette_distance
 #include "view/disque_window.h"
 #include "view/disque_window_base.h"
 #include "model/disque_window_base_globals.h"  // fenetre_dessin_courante

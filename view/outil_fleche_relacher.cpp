@@ -28,8 +28,8 @@
 #include "platform/vcl/sysutils.h"  // FloatToStrF
 #include "platform/win/resources.h" // string_table_text
 #include "platform/win/win.h"
-#include "shell/trec_pref.h"
-#include "shell/unit_status_fwd.h"
+#include "foundation/trec_pref.h"
+#include "framework/status_line.h"
 #include "view/disque_window_base.h"
 #include "view/outil_fleche.h"
 #include "view/outil_fleche_etat.h"

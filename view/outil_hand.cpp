@@ -9,9 +9,9 @@
 #include "platform/vcl/sysutils.h"  // FloatToStrF
 #include "platform/win/controls.h"  // GetScrollInfo
 #include "platform/win/win.h"
-#include "shell/unit_status_fwd.h"
-#include "shell/wregles_fwd.h"  // map_mode
 #include "framework/disque_window_aide.h"
+#include "framework/status_line.h"
+#include "model/view_mapping.h"  // map_mode
 #include "view/disque_window_base.h"  // largeur_page, hauteur_page
 #include "view/outil_vue.h"
 

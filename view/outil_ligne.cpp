@@ -20,13 +20,13 @@
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
-#include "shell/unit_status_fwd.h"    // WM_ROZO_STATUS_ROTATION
+#include "framework/status_line.h"    // WM_ROZO_STATUS_ROTATION
 #include "dialogs/dialogues_outils_fwd.h"  // the dialog and the placement window
 #include "foundation/relation.h"      // _10mm_to_log_pouce
 #include "foundation/uregedit.h"      // the logometer preference
 #include "model/selection_list.h"     // tcol_select
 #include "model/tforme_color.h"       // couleur_pinceau_courante, degra_nul
-#include "shell/wmain_fwd.h"          // MainWindow_selection_changer
+#include "framework/wmain_services.h"          // MainWindow_selection_changer
 #include "view/outil_dessin.h"
 #include "view/outil_dessin_rendu.h"
 

@@ -24,7 +24,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/graphics.h"    // TBitmap
 #include "platform/win/win.h"
-#include "shell/wmain_fwd.h"          // MainWindow_selection_changer
+#include "framework/wmain_services.h"          // MainWindow_selection_changer
 #include "view/outil_dessin.h"
 
 namespace {

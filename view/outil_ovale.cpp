@@ -19,7 +19,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 #include "view/disque_window_base.h"
 #include "view/outil_rectangle.h"
 

@@ -13,12 +13,13 @@
 #include "platform/vcl/graphics.h"             // TBitmap: the picture files
 #include "platform/win/caret.h"                // HideCaret
 #include "platform/win/win.h"
-#include "shell/table_des_chaines.h"           // Texte_de_la_chaine
-#include "shell/toolbar.h"                     // toolbar::couleur_de_l_interface
-#include "shell/trec_pref.h"                   // the renderer switches, the control-point size
-#include "shell/unit_status_fwd.h"             // the status line
-#include "shell/wmain_state.h"                 // interface_sombre
-#include "shell/wregles_fwd.h"                 // my_dptolp, Redessiner_les_regles
+#include "foundation/table_des_chaines.h"           // Texte_de_la_chaine
+#include "framework/toolbar.h"                     // toolbar::couleur_de_l_interface
+#include "foundation/trec_pref.h"                   // the renderer switches, the control-point size
+#include "framework/status_line.h"             // the status line
+#include "foundation/wmain_state.h"                 // interface_sombre
+#include "framework/fenetres_du_shell.h"  // Redessiner_les_regles
+#include "model/view_mapping.h"                 // my_dptolp
 #include "view/accroche_guides.h"              // correction_guide, detecter_les_cadres_magnetiques
 #include "view/disque_window.h"                // Disque_window
 #include "framework/disque_window_aide.h"           // Disque_window_Aide

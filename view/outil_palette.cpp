@@ -14,8 +14,8 @@
 #include "model/tool_defaults.h"  // taille_mini, taille_maxi
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
-#include "shell/unit_status_fwd.h"  // Unit_status::Redraw
-#include "shell/wregles_fwd.h"      // Redessiner_les_regles
+#include "framework/status_line.h"  // Unit_status::Redraw
+#include "framework/fenetres_du_shell.h"  // Redessiner_les_regles
 #include "view/disque_window_base.h"
 #include "view/outil_ciseaux.h"
 #include "view/outil_comete.h"

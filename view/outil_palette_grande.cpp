@@ -27,12 +27,12 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
-#include "shell/table_des_chaines.h"  // Texte_de_la_chaine
-#include "shell/trec_pref.h"          // Int_Check_palette_flottante, the renderer switches
-#include "shell/unit_status_fwd.h"
-#include "shell/wmain_fwd.h"    // MainWindow_selection_changer, wmain_resize
-#include "shell/wmain_state.h"  // interface_sombre
 #include "framework/disque_window_aide.h"  // Disque_window_Aide
+#include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
+#include "foundation/trec_pref.h"          // Int_Check_palette_flottante, the renderer switches
+#include "framework/status_line.h"
+#include "framework/wmain_services.h"    // MainWindow_selection_changer, wmain_resize
+#include "foundation/wmain_state.h"  // interface_sombre
 #include "view/disque_window_base.h"
 #include "view/outil_fleche_etat.h"  // options_outil_fleche
 #include "view/controles_palette.h"  // Tcolor_outil_button, TTransparent_slider, TResize_ligne

@@ -18,12 +18,12 @@
 #include "model/bordure_de_la_grille.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
-#include "shell/table_des_chaines.h"
-#include "shell/trec_pref.h"
-#include "shell/unit_status_fwd.h"
-#include "shell/wmain_fwd.h"    // MainWindow_selection_changer
-#include "shell/wmain_state.h"  // interface_sombre
 #include "framework/disque_window_aide.h"
+#include "foundation/table_des_chaines.h"
+#include "foundation/trec_pref.h"
+#include "framework/status_line.h"
+#include "framework/wmain_services.h"    // MainWindow_selection_changer
+#include "foundation/wmain_state.h"  // interface_sombre
 #include "view/disque_window_base.h"
 #include "view/options_palette.h"  // the nine option windows
 #include "view/outil_palette.h"

@@ -21,7 +21,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"   // string_table_text
 #include "platform/win/win.h"
-#include "shell/wmain_state.h"        // video_inverse
+#include "foundation/wmain_state.h"        // video_inverse
 #include "view/disque_window_base.h"  // largeur_page, hauteur_page
 #include "view/outils.h"
 

@@ -22,8 +22,8 @@
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
-#include "shell/unit_status_fwd.h"
 #include "framework/disque_window_aide.h"
+#include "framework/status_line.h"
 #include "view/disque_window_base.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "model/wformes2.h"  // tforme_groupe
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 #include "view/disque_window_fwd.h"
 #include "view/outil_fleche_etat.h"  // outil_fleche_en_deplacement
 

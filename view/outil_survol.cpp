@@ -16,8 +16,8 @@
 #include "platform/system/clock.h"  // GetTickCount64
 #include "platform/vcl/graphics.h"  // TBitmap
 #include "platform/win/win.h"
-#include "shell/trec_pref.h"
-#include "shell/unit_status_fwd.h"
+#include "foundation/trec_pref.h"
+#include "framework/status_line.h"
 #include "view/outils.h"
 
 namespace {

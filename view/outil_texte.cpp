@@ -15,9 +15,9 @@
 #include "platform/win/caret.h"
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
-#include "shell/unit_status_fwd.h"
 #include "framework/disque_window_aide.h"
-#include "shell/wregles_fwd.h"  // my_dptolp
+#include "framework/status_line.h"
+#include "model/view_mapping.h"  // my_dptolp
 
 namespace {
 constexpr WPARAM kMK_SHIFT = 0x0004;

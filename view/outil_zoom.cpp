@@ -9,8 +9,8 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
-#include "shell/unit_status_fwd.h"  // WM_ROZO_STATUS_ZOOM
 #include "framework/disque_window_aide.h"
+#include "framework/status_line.h"  // WM_ROZO_STATUS_ZOOM
 #include "view/outil_vue.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include "model/guides.h"                       // Tcollec_guide, T_Guide_couleur
 #include "platform/win/caret.h"                 // HideCaret
 #include "platform/win/win.h"                   // InvalidateRect, PostMessageA
-#include "shell/trec_pref.h"                     // edit_taille_point_controle
-#include "shell/wregles_fwd.h"                  // my_dptolp
 #include "framework/disque_window_aide.h"            // Disque_window_Aide
 #include "model/disque_window_base_services.h"  // outil_actif_du_dessin
+#include "foundation/trec_pref.h"                     // edit_taille_point_controle
+#include "model/view_mapping.h"                  // my_dptolp
 
 TOutils::TOutils(TWinbase* owner, std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h,
                  std::int32_t message, std::uint16_t help)

@@ -23,9 +23,9 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/controls.h"     // SB_ scroll codes
 #include "platform/win/win.h"
-#include "shell/unit_status_fwd.h"     // Unit_status::Show_a_message_court
-#include "shell/wmain_state.h"         // interface_sombre
-#include "shell/wregles_fwd.h"         // map_mode
+#include "framework/status_line.h"     // Unit_status::Show_a_message_court
+#include "foundation/wmain_state.h"         // interface_sombre
+#include "model/view_mapping.h"         // map_mode
 #include "view/disque_window_base.h"
 #include "view/disque_window_fwd.h"     // Disque_window_handle
 

@@ -22,8 +22,8 @@
 #include "view/disque_window.h"       // Disque_window
 #include "model/document_de_la_fenetre.h"  // regles_de_la_fenetre
 #include "model/twmsg.h"
-#include "shell/trec_pref.h"          // curseur_facile, curseur_precis
-#include "shell/wmain_fwd.h"          // MainWindow_calque_actif
+#include "foundation/trec_pref.h"          // curseur_facile, curseur_precis
+#include "framework/wmain_services.h"          // MainWindow_calque_actif
 
 namespace {
 

@@ -23,9 +23,9 @@
 #include "platform/win/menus.h"       // the pop-up menu
 #include "platform/win/resources.h"   // LoadBitmapA, register_bitmap_painter
 #include "platform/win/win.h"
-#include "shell/trec_pref.h"          // trec_pref
-#include "shell/unit_status_fwd.h"    // Unit_status::Show_string
-#include "shell/wmain_fwd.h"          // wmain_resize, Invalidate_les_panneaux, MainWindow_selection_changer
+#include "foundation/trec_pref.h"          // trec_pref
+#include "framework/status_line.h"    // Unit_status::Show_string
+#include "framework/wmain_services.h"          // wmain_resize, Invalidate_les_panneaux, MainWindow_selection_changer
 #include "view/disque_window.h"       // Disque_window
 #include "view/outil_vue.h"           // Toutil_zoom
 #include "view/outils.h"              // Ttool_drawing

@@ -15,9 +15,9 @@
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/win.h"
-#include "shell/trec_pref.h"          // the renderer switches, bubbles and control points
-#include "shell/wmain_state.h"        // interface_sombre
-#include "shell/wregles_fwd.h"        // map_mode
+#include "foundation/trec_pref.h"          // the renderer switches, bubbles and control points
+#include "foundation/wmain_state.h"        // interface_sombre
+#include "model/view_mapping.h"        // map_mode
 #include "view/disque_window.h"       // Disque_window
 #include "view/outils.h"              // taille_poignee_vue
 #include "view/satellite_window.h"

@@ -12,9 +12,9 @@
 #include "platform/win/controls.h"     // GetScrollInfo
 #include "platform/win/menus.h"        // the pop-up menu
 #include "platform/win/win.h"
-#include "shell/trec_pref.h"           // the renderer switches
-#include "shell/wmain_state.h"         // interface_sombre
-#include "shell/wregles_fwd.h"         // map_mode
+#include "foundation/trec_pref.h"           // the renderer switches
+#include "foundation/wmain_state.h"         // interface_sombre
+#include "model/view_mapping.h"         // map_mode
 #include "view/disque_window_base.h"
 
 bool Afficher_le_dual_screen_au_demarrage = false;

@@ -3,9 +3,9 @@
 #include "foundation/uregedit.h"        // RegWritePrivateProfileString
 #include "model/wcarac.h"               // Redraw_les_fenetres_caracteres
 #include "platform/win/win.h"           // EnumWindows, RedrawWindow
-#include "shell/wmain_fwd.h"            // MainWindow_selection_changer, wmain_services
-#include "shell/wmain_state.h"          // interface_sombre, actualiser_les_dialogues
-#include "shell/wregles_fwd.h"          // Redessiner_les_regles
+#include "framework/wmain_services.h"            // MainWindow_selection_changer, wmain_services
+#include "foundation/wmain_state.h"          // interface_sombre, actualiser_les_dialogues
+#include "framework/fenetres_du_shell.h"  // Redessiner_les_regles
 #include "view/disque_window.h"         // Disque_window
 #include "view/outils.h"                // Ttool_drawing
 

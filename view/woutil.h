@@ -1,7 +1,7 @@
 #pragma once
 // The dark interface switch of the palettes and its toggle.
 //
-// There is one switch: `interface_sombre` (shell/wmain_state.h), stored as
+// There is one switch: `interface_sombre` (foundation/wmain_state.h), stored as
 // "Config Tool"/"iv" = "Oui" (dark) or "Non". The black-background mode the
 // selection painters read (`mode_fond_noir`) and the drawing's inverse video
 // (`video_inverse`) are that same switch under the names their readers use.

@@ -15,7 +15,7 @@
 #include "platform/system/process.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/test_api.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 #include "support/golden.h"
 
 namespace bitmap_test {

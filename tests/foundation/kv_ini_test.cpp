@@ -13,7 +13,7 @@
 #include "foundation/uregedit.h"
 #include "foundation/wutil.h"
 #include "platform/system/profile.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 
 namespace {
 

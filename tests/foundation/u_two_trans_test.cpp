@@ -15,7 +15,7 @@
 #include "platform/system/process.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "foundation/wutil_fonts.h"
 #include "paint_canvas.h"
 #include "platform/win/menus.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "framework/wbase.h"
 #include "fwcore_fixture.h"
 #include "platform/system/process.h"  // launch_log
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 
 namespace fwcore_test {
 namespace {

@@ -13,7 +13,7 @@
 #include "io/elements_fixture.h"
 #include "model/tformedk.h"
 #include "model/tforme_buffer.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 
 namespace {
 

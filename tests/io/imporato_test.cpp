@@ -17,7 +17,7 @@
 #include "model/col_plan_fixture.h"
 #include "model/col_rules.h"
 #include "model/guides.h"
-#include "shell/wmain_state.h"
+#include "foundation/wmain_state.h"
 #include "view/disque_window.h"
 
 namespace {

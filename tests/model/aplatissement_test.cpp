@@ -12,7 +12,7 @@
 #include "model/aplatissement.h"
 #include "model/font_ob2.h"
 #include "model/noeuds_chemin.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 
 // Found by argument lookup: T2DPOINT lives in the global namespace.
 inline bool operator==(const T2DPOINT& a, const T2DPOINT& b) { return a.x == b.x && a.y == b.y; }

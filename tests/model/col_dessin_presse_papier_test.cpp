@@ -23,7 +23,7 @@
 #include "platform/win/clipboard.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
-#include "shell/wregles_fwd.h"  // Etat_du_mapping
+#include "model/view_mapping.h"  // Etat_du_mapping
 #include "platform/display/x_clipboard.h"
 #include "support/canvas.h"
 #include "support/checks.h"         // REQUIRE_TOOL

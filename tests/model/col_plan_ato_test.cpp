@@ -15,7 +15,7 @@
 #include "dialogs/taille_doc_state.h"
 #include "foundation/uregedit.h"
 #include "io/import_bio.h"  // installer_le_decodage_bio: the undo steps decode through the binary reader
-#include "shell/table_des_chaines.h"
+#include "foundation/table_des_chaines.h"
 #include "model/col_plan.h"
 #include "model/col_rules.h"
 #include "model/guides.h"

@@ -17,7 +17,7 @@
 #include "model/col_rules.h"
 #include "model/metalist_vide.h"
 #include "model/panel_annuler_state.h"
-#include "shell/table_des_chaines.h"
+#include "foundation/table_des_chaines.h"
 #include "view/disque_window.h"
 
 namespace {

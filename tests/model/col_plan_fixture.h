@@ -20,7 +20,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/system/registry.h"  // registry_reset
 #include "platform/vcl/streams.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 #include "support/canvas.h"
 #include "support/golden.h"  // ScopedSettingsDirs, expect_golden
 

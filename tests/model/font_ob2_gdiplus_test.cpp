@@ -15,7 +15,7 @@
 #include "platform/vcl/graphics.h"
 #include "support/temp_folder.h"
 #include "platform/base/surface.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 #include "support/canvas.h"
 
 namespace {

@@ -37,7 +37,7 @@
 #include "platform/vcl/graphics.h"
 #include "platform/win/test_api.h"
 #include "shell/app_zizire.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 #include "shell/wmain.h"
 #include "framework/console_neutre.h"
 #include "model/disque_window_base_globals.h"

@@ -19,8 +19,8 @@
 #include "model/guides.h"
 #include "model/trectangle.h"
 #include "platform/vcl/streams.h"
-#include "shell/trec_pref.h"
 #include "model/disque_window_base_globals.h"
+#include "foundation/trec_pref.h"
 
 namespace {
 

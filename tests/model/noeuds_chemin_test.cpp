@@ -25,7 +25,7 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/streams.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 #include "support/canvas.h"
 #include "support/golden.h"
 #include "model/disque_window_base_globals.h"

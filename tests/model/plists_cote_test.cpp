@@ -23,7 +23,7 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "plists_membre.h"
 #include "support/canvas.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 #include "support/checks.h"  // REQUIRE_TOOL
 #include "support/golden.h"  // ScopedSettingsDirs
 

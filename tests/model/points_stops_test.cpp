@@ -11,7 +11,7 @@
 #include "model/points.h"
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/streams.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 
 namespace {
 

@@ -19,7 +19,7 @@
 #include "platform/system/paths.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/test_api.h"
-#include "shell/wmain_state.h"
+#include "foundation/wmain_state.h"
 #include "support/canvas.h"
 #include "support/golden.h"
 #include "tforme_textes_fixture.h"

@@ -15,7 +15,7 @@
 #include "model/tforme_dessin.h"
 #include "model/u_hachure.h"
 #include "platform/system/process.h"  // set_processor_count_for_tests
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "mstyle_fixture.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/test_api.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 #include "support/canvas.h"
 #include "support/golden.h"
 #include "view/disque_window.h"

@@ -24,9 +24,9 @@
 #include "dialogs/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "shell/app_zizire.h"
 #include "shell/cadre_window.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 #include "shell/unit_splash.h"
-#include "shell/wmain_state.h"  // Splash_window_handle
+#include "foundation/wmain_state.h"  // Splash_window_handle
 #include "shell/unit_status.h"
 #include "shell/wregles.h"
 #include "shell_fixture.h"

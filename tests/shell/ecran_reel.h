@@ -16,7 +16,7 @@
 #include "platform/win/win.h"
 #include "shell/app_zizire.h"
 #include "shell/cadre_window.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 #include "support/child_process.h"  // run_screen_child
 
 namespace ecran_reel {

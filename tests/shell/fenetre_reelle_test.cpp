@@ -20,7 +20,7 @@
 #include "platform/win/win.h"
 #include "shell/app_zizire.h"
 #include "shell/cadre_window.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 #include "shell/unit_status.h"
 #include "shell/wregles.h"
 #include "ecran_reel.h"

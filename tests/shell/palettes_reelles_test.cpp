@@ -14,8 +14,8 @@
 #include "platform/base/surface.h"
 #include "platform/win/win.h"
 #include "shell/cadre_window.h"
-#include "shell/trec_pref.h"
-#include "shell/wmain_state.h"      // interface_sombre
+#include "foundation/trec_pref.h"
+#include "foundation/wmain_state.h"      // interface_sombre
 #include "support/checks.h"         // REQUIRE_TOOL
 #include "support/child_process.h"  // CHILD_TEST, screenshot
 #include "view/disque_window.h"

@@ -12,7 +12,7 @@
 #include "platform/system/clock.h"
 #include "platform/win/resources.h"  // platform::set_resource_dir
 #include "platform/win/test_api.h"
-#include "shell/table_des_chaines.h"
+#include "foundation/table_des_chaines.h"
 #include "shell/unit_status.h"
 #include "shell/wmain.h"
 #include "shell_fixture.h"

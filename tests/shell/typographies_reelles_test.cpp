@@ -23,7 +23,7 @@
 #include "platform/win/win.h"
 #include "shell/app_zizire.h"
 #include "shell/cadre_window.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 #include "ecran_reel.h"
 #include "support/checks.h"         // REQUIRE_TOOL
 #include "support/child_process.h"  // CHILD_TEST, run_child, screenshot

@@ -10,7 +10,7 @@
 
 #include "platform/win/accelerators.h"
 #include "platform/win/menus.h"
-#include "shell/unit_menu.h"
+#include "view/unit_menu.h"
 #include "shell/unit_menu_principal.h"
 #include "shell_fixture.h"
 #include "view/disque_window.h"

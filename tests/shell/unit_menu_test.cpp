@@ -7,7 +7,7 @@
 
 #include "foundation/uregedit.h"
 #include "platform/win/test_api.h"
-#include "shell/unit_menu.h"
+#include "view/unit_menu.h"
 #include "shell/unit_status.h"
 #include "shell/wmain.h"
 #include "shell_fixture.h"

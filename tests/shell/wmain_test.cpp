@@ -13,10 +13,10 @@
 #include "platform/win/test_api.h"
 #include "shell/app_zizire.h"
 #include "shell/cadre_window.h"
-#include "shell/toolbar.h"
-#include "shell/trec_pref.h"
+#include "framework/toolbar.h"
+#include "foundation/trec_pref.h"
 #include "shell/wmain.h"
-#include "shell/wpreference.h"
+#include "foundation/wpreference.h"
 #include "shell_fixture.h"
 #include "view/disque_window.h"
 

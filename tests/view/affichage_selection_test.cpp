@@ -19,9 +19,9 @@
 #include "model/font_ob2.h"
 #include "model/tforme_dessin.h"
 #include "platform/gdiplus/gdiplus.h"
-#include "shell/trec_pref.h"
-#include "shell/wmain_state.h"   // interface_sombre
-#include "shell/wregles_fwd.h"  // map_mode
+#include "foundation/trec_pref.h"
+#include "foundation/wmain_state.h"   // interface_sombre
+#include "model/view_mapping.h"  // map_mode
 #include "support/canvas.h"
 #include "support/golden.h"
 #include "view/outil_fleche.h"

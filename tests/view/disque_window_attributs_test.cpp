@@ -33,9 +33,9 @@
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
 #include "shell/app_zizire.h"  // Window_list
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 #include "shell/unit_status.h"
-#include "shell/wmain_state.h"
+#include "foundation/wmain_state.h"
 #include "view/disque_window_attributs.h"
 #include "view/disque_window_etage.h"
 

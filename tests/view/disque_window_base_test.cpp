@@ -12,7 +12,7 @@
 #include "foundation/relation.h"  // coefficient_calibrer
 #include "model/col_plan.h"
 #include "platform/win/win.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 #include "view/disque_window.h"
 #include "framework/disque_window_aide.h"
 #include "model/disque_window_base_services.h"

@@ -15,7 +15,7 @@
 #include "model/tforme_textes.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/dialogs.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 #include "view/disque_window_fixture.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "model/calque.h"
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
-#include "shell/trec_pref.h"
-#include "shell/unit_menu.h"
+#include "foundation/trec_pref.h"
+#include "view/unit_menu.h"
 #include "support/child_process.h"  // fresh_folder
 #include "view/disque_window_commandes.h"
 #include "view/disque_window_etage.h"

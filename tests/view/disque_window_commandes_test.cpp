@@ -6,7 +6,7 @@
 #include "model/tool_defaults.h"
 #include "platform/vcl/sysutils.h"
 #include "platform/win/menus.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 #include "view/disque_window_fixture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "model/guides.h"
 #include "model/wformes2.h"
 #include "model/panel_annuler_state.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 #include "view/disque_window_etage.h"
 
 namespace {

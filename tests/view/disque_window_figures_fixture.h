@@ -23,7 +23,7 @@
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
 #include "shell/app_zizire.h"  // Window_list
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 #include "shell/unit_status.h"
 #include "model/disque_window_base_globals.h"  // afficher_points_en_diagonales
 #include "view/disque_window_commandes.h"      // croix_diagonales

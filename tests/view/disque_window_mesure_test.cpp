@@ -9,8 +9,8 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
-#include "shell/wmain_fwd.h"
-#include "shell/wmain_state.h"
+#include "framework/wmain_services.h"
+#include "foundation/wmain_state.h"
 #include "view/disque_window_fixture.h"
 
 namespace {

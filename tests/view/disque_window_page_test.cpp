@@ -12,7 +12,7 @@
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/printers.h"
 #include "platform/win/test_api.h"
-#include "shell/wregles_fwd.h"
+#include "model/view_mapping.h"
 #include "support/canvas.h"
 #include "model/origine_pixel.h"
 #include "model/disque_window_base_globals.h"

@@ -18,7 +18,7 @@
 #include "platform/win/win.h"
 #include "shell/app_zizire.h"
 #include "shell/cadre_window.h"
-#include "shell/wmain_state.h"
+#include "foundation/wmain_state.h"
 #include "view/disque_window_fixture.h"
 
 namespace {

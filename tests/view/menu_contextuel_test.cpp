@@ -16,7 +16,7 @@
 #include "model/tforme_textes.h"
 #include "model/wformes2.h"
 #include "platform/win/menus.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 #include "view/disque_window_fixture.h"
 #include "view/menu_contextuel.h"
 

@@ -16,9 +16,9 @@
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"  // RegisterClassA, CreateWindowExA
-#include "shell/toolbar.h"
-#include "shell/trec_pref.h"
-#include "shell/wmain_state.h"
+#include "framework/toolbar.h"
+#include "foundation/trec_pref.h"
+#include "foundation/wmain_state.h"
 #include "view/options_palette.h"
 #include "view/outil_fleche_etat.h"
 #include "view/outils_fixture.h"

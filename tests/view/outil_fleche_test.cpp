@@ -12,7 +12,7 @@
 #include "model/font_ob2.h"  // ligneNode
 #include "model/tforme_dessin.h"
 #include "platform/win/menus.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 #include "view/outil_fleche.h"
 #include "view/outil_fleche_etat.h"
 #include "view/outils_fixture.h"

@@ -13,7 +13,7 @@
 #include "model/guides.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
-#include "shell/table_des_chaines.h"
+#include "foundation/table_des_chaines.h"
 #include "view/accroche_guides.h"
 #include "model/document_de_la_fenetre.h"
 #include "view/outil_fleche.h"

@@ -11,7 +11,7 @@
 #include "foundation/relation.h"      // _10mm_to_log_pouce
 #include "model/col_plan_fixture.h"  // carre
 #include "platform/win/test_api.h"
-#include "shell/wmain_state.h"       // interface_sombre
+#include "foundation/wmain_state.h"       // interface_sombre
 #include "view/outil_rectangle.h"
 #include "view/outils_fixture.h"
 

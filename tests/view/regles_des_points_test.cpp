@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/trec_pref.h"       // the cursor preferences
+#include "foundation/trec_pref.h"       // the cursor preferences
 #include "framework/help_pages.h" // Init_cursor, Curseur_du_programme
 #include "model/calque.h"
 #include "model/col_plan.h"

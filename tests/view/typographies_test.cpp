@@ -18,7 +18,7 @@
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "shell/app_zizire.h"
-#include "shell/wmain_fwd.h"
+#include "framework/wmain_services.h"
 #include "view/disque_window_etage.h"
 #include "view/disque_window_fwd.h"
 

@@ -1,8 +1,8 @@
 #pragma once
-// wregles as every layer reaches it: the view mapping of the drawing (twips
-// to device pixels), conversions through a window's own origin and zoom,
-// and the texts of lengths, areas and volumes in the display unit. The
-// ruler windows are in shell/wregles.h.
+// The view mapping of the drawing (twips to device pixels), conversions
+// through a window's own origin and zoom, and the texts of lengths, areas
+// and volumes in the display unit: what the shapes, the drawing window and
+// the rulers (shell/wregles.h) share.
 //
 // Document coordinates are twips (1440 to the inch). The display unit is
 // `unite_affichage` (foundation/k_derodez.h). Everything here works without
@@ -79,6 +79,3 @@ void Quel_est_cette_surface(bool avec_unite, std::int32_t decimales, std::string
 // A volume in cubic twips, in the cubes of the units above; with the unit:
 // " ", the name and "³".
 std::string Quel_est_ce_volume(double valeur, bool avec_unite, std::int32_t decimales);
-
-// Repaints the three rulers that exist (Redraw(-1) of each).
-void Redessiner_les_regles();

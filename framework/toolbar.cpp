@@ -1,4 +1,4 @@
-#include "shell/toolbar.h"
+#include "framework/toolbar.h"
 
 #include "foundation/pascal_math.h"  // pas_round
 #include "platform/gdi/gdi.h"          // GetSysColor, COLOR_BTNFACE

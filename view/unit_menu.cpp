@@ -1,4 +1,4 @@
-#include "shell/unit_menu.h"
+#include "view/unit_menu.h"
 
 #include <algorithm>  // max
 #include <vector>
@@ -7,8 +7,8 @@
 #include "foundation/wutil_files.h"  // taille_du_fichier
 #include "platform/vcl/sysutils.h"   // FloatToStrF, AnsiSameText
 #include "platform/win/win.h"        // SetTimer, cursors
-#include "shell/unit_status.h"       // grouping, the status line
-#include "shell/wmain.h"             // wmain_services.ajouter_le_menu
+#include "framework/status_line.h"   // grouping, the status line
+#include "framework/wmain_services.h" // wmain_services.ajouter_le_menu
 #include "view/disque_window.h"      // timer 7
 
 std::string texte_de_la_taille_du_fichier;
@@ -40,8 +40,8 @@ void montrer(const std::string& texte) {
   texte_de_la_taille_du_fichier = texte;
   if (redessiner_la_taille_du_fichier) {
     redessiner_la_taille_du_fichier();
-  } else if (window_Status != nullptr) {
-    window_Status->Show_a_message(texte.c_str(), kDureeDeLaNotice, kStatusNoir, -1);
+  } else {
+    Unit_status::Show_a_message(texte.c_str(), kDureeDeLaNotice, kStatusNoir, -1);
   }
   if (Disque_window != nullptr && Disque_window->has_window()) {
     SetTimer(Disque_window->hwindow, kTimerDisque7, kDureeDeLaNotice, nullptr);

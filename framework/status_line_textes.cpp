@@ -1,12 +1,13 @@
 // The texts of the status line, built without any window so that every
 // wording can be checked on its own.
 
+#include "framework/status_line.h"
+
 #include <cstdlib>  // llabs
 
 #include "foundation/unity.h"        // Obtenir_Temps_estimer, local_TcolorRef_to_text_html
 #include "framework/lec_color.h"     // Recherche_couleur_plus_proche
 #include "platform/vcl/sysutils.h"   // FloatToStrF
-#include "shell/unit_status.h"
 
 namespace Unit_status {
 

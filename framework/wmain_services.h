@@ -1,9 +1,9 @@
 #pragma once
-// The shell's services as every layer reaches them: the services that the
+// The program's services as every layer reaches them: the services that the
 // windows which exist install (an empty one is a window that is absent),
 // and the refresh services every subsystem calls after it changes the
 // drawing or the selection (they create nothing and skip absent windows).
-// The rest of wmain is in shell/wmain.h.
+// The rest of wmain is the shell's (shell/wmain.h).
 
 #include <cstdint>     // int32_t
 #include <functional>  // installed services
@@ -12,6 +12,7 @@
 
 class TObject;
 class TCalque;  // a layer of the drawing
+class SingletonWindowBase;
 
 // The main frame's tool bar (a common-control tool bar); 0 before the frame
 // creates it. Its button 121 is Save.
@@ -36,6 +37,10 @@ struct WmainServices {
   // window with its object, and in the batch modes (which make no drawing
   // window) by the form that reads the drawing, so the writers find it.
   std::function<TCalque*()> calque_actif;
+  // The drawing window (Disque_window) as a window object, nil while there
+  // is none: a query the drawing window installs when it is made, and
+  // leaves in place (it answers the current drawing window).
+  std::function<SingletonWindowBase*()> fenetre_du_dessin;
   // The drawing window.
   std::function<void(std::int32_t)> redraw;           // its Redraw(code); -1 repaints only
   std::function<void()> selection_changer;            // its selection-change refresh

@@ -13,9 +13,12 @@ class SingletonWindowBase : public Twindow {
   // No owner and no window yet; the window class creates it (create).
   SingletonWindowBase() : Twindow(nullptr) {}
   explicit SingletonWindowBase(TWinbase* owner) : Twindow(owner) {}
-  // Clears the global reference (main frame, drawing window, status line,
-  // rulers, shortcut window) that names this object.
-  ~SingletonWindowBase() override;
+  // Each derived class clears, at the end of its destructor, the global
+  // reference that names the object (main frame, drawing window, status
+  // line, rulers, shortcut window): the window procedure frees a window
+  // object when its window is destroyed, and the global must not outlive
+  // it, or the handle search and every nil-tested call would reach a freed
+  // object.
 
   // True when hwindow names a live window.
   bool has_window() const;

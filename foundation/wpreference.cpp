@@ -1,5 +1,4 @@
-#include "shell/wpreference.h"
-#include "shell/wpreference_fwd.h"
+#include "foundation/wpreference.h"
 
 #include "foundation/kv_ini.h"      // Global_ini_Write_boolean_preference
 #include "foundation/uregedit.h"    // RegGetPrivateProfile*
@@ -7,8 +6,8 @@
 #include "platform/system/paths.h"  // DRIVE_REMOVABLE
 #include "platform/vcl/sysutils.h"  // FileExists
 
-// The preferences have one writer: the shell's callers and the foundation's
-// go through the same key lookup.
+// The preferences have one writer: every caller goes through the same key
+// lookup.
 void my_Writeprivateprofilestring_index(std::int32_t id, LongBool value) {
   Global_ini_Write_boolean_preference(id, value != 0);
 }

@@ -1,4 +1,4 @@
-#include "shell/table_des_chaines.h"
+#include "foundation/table_des_chaines.h"
 
 #include "platform/win/resources.h"  // platform::string_table_text
 

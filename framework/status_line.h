@@ -1,13 +1,16 @@
 #pragma once
-// The status line as every layer reaches it: its global `window_Status`, the
-// operations that do nothing while it is nil, the colours and messages the
-// callers pass, and the texts it shows. The window class itself,
-// `Twindow_Status`, is in shell/unit_status.h.
+// The status line as every layer reaches it: the service the shell's status
+// line installs, the operations that do nothing while there is no status
+// line, the colours and messages the callers pass, and the texts it shows.
+// The window class itself, `Twindow_Status`, and its global `window_Status`
+// are the shell's (shell/unit_status.h).
 
 #include <cstdint>  // int32_t, int64_t
 #include <string>
 
-#include "platform/base/types.h"  // COLORREF, LongBool, HWND, UINT
+#include "platform/base/types.h"  // COLORREF, LongBool, HWND, UINT, TMessage
+
+class TWinbase;
 
 // Colours the callers pass (Windows RGB, 0x00BBGGRR).
 inline constexpr COLORREF kStatusNoir = 0x000000;
@@ -21,15 +24,54 @@ inline constexpr UINT WM_ROZO_STATUS_POINT = 0x0400 + 31;
 inline constexpr UINT WM_ROZO_STATUS_ROTATION = 0x0400 + 32;   // wmStatus_rotation
 inline constexpr UINT WM_ROZO_STATUS_DIMENSION = 0x0400 + 33;
 
-// ---- 2. the global and its nil-safe calls -------------------------------------------
+// ---- 2. the service and its nil-safe calls -------------------------------------------
 
-// The status line of the main frame; nil before the frame creates it and in
-// the batch modes. Its class is in shell/unit_status.h.
-class Twindow_Status;
-extern Twindow_Status* window_Status;
+// What the status line does for the layers below the shell, one operation
+// for each nil-safe call below (see there). The shell installs it when it
+// makes a status line object: it then reaches the main frame's status line
+// (window_Status), and does nothing while there is none, as in the batch
+// modes.
+class TStatus_line_service {
+ public:
+  virtual ~TStatus_line_service() = default;
+  // The status line as a window object; nil while there is none.
+  virtual TWinbase* Objet() = 0;
+  virtual void Show_string(const std::string& text) = 0;
+  virtual void Show_a_message(const char* text, std::int32_t delai_ms, COLORREF couleur, LongBool minute) = 0;
+  virtual void Show_a_message_court(const std::string& text, COLORREF couleur, LongBool minute) = 0;
+  virtual void Show_a_message_loadstring(std::int32_t id) = 0;
+  virtual void Show_a_message_and_a_time(const char* text, std::int32_t ms, std::int32_t duree_affichage,
+                                         bool drapeau) = 0;
+  virtual void Show_une_couleur(COLORREF couleur, COLORREF couleur_texte, std::int32_t duree_ms,
+                                const std::string& text) = 0;
+  virtual void Show_this_color_instead(COLORREF couleur) = 0;
+  virtual void Show_a_message_cours_and_a_color(const std::string& text, COLORREF couleur, std::int32_t periode,
+                                                std::int32_t inutilise) = 0;
+  virtual void Show_time_during_of_operation(std::int32_t debut, std::int32_t coeurs) = 0;
+  virtual void Afficher_le_temps_d_execution(std::int32_t ms) = 0;
+  virtual void Set_temp_de_lecture(std::int32_t ms, std::int32_t duree_affichage) = 0;
+  virtual void Vider_temp_de_lecture() = 0;
+  virtual void Show_the_File_size(std::int32_t taille, bool plusieurs, std::int32_t duree_affichage) = 0;
+  virtual void Show_temps_d_evolution(const std::string& text, std::int64_t debut, std::int64_t total,
+                                      std::int64_t fait) = 0;
+  virtual void Redraw(std::int32_t code) = 0;
+  virtual void Set_triangle_occupe(bool occupe) = 0;
+  virtual void Set_message_des_outils(std::int32_t code) = 0;
+  virtual void Invalidate() = 0;
+  virtual void Dimension(const TRect& rect) = 0;
+  virtual void Show_aide_du_menu(const std::string& text) = 0;
+  virtual void wmStatus_zoom(TMessage& msg) = 0;
+  virtual void wmStatus_rotation(TMessage& msg) = 0;
+};
 
-// The same operations on window_Status; each does nothing while it is nil.
+// The installed service; nil until the shell makes its first status line
+// object. Every call below does nothing while it is nil.
+extern TStatus_line_service* status_line_service;
+
 namespace Unit_status {
+// The status line as a window object (the handle search, the error
+// reports); nil while there is no status line.
+TWinbase* Objet();
 void Show_string(const std::string& text);
 void Show_a_message(const char* text, std::int32_t delai_ms, COLORREF couleur, LongBool minute);
 void Show_a_message_court(const std::string& text, COLORREF couleur, LongBool minute);
@@ -63,6 +105,10 @@ void Invalidate();
 void Dimension(const TRect& rect);
 // The hint of the menu item under the pointer; "" when the menu closes.
 void Show_aide_du_menu(const std::string& text);
+// The zoom (WM_USER+30) and the angle and length (WM_USER+32) the drawing
+// window forwards.
+void wmStatus_zoom(TMessage& msg);
+void wmStatus_rotation(TMessage& msg);
 
 // ---- 3. colour names ------------------------------------------------------------
 

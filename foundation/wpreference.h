@@ -1,6 +1,6 @@
 #pragma once
-// Preference operations of the shell: a Boolean preference written by its
-// string-table key, and the remembered-files list of the save dialog.
+// Preference operations: a Boolean preference written by its string-table
+// key, and the remembered-files list of the save dialog.
 
 #include <cstdint>  // int32_t
 #include <string>
@@ -25,3 +25,7 @@ class TRead_last_file : public TStringList {
   // True when the list holds exactly that name (case counts).
   bool file_deja_memoriser(const std::string& nom) const;
 };
+
+// True when the remembered-files list (TRead_last_file) holds exactly that
+// name.
+bool Fichier_deja_memorise(const std::string& nom);

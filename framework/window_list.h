@@ -1,6 +1,7 @@
 #pragma once
-// The application object's list of live window objects, as the window
-// framework reaches it (shell/app_zizire.h creates and frees it).
+// The list of live window objects that the window framework fills and
+// searches. The application object (shell/app_zizire.h) creates and frees
+// it; the list belongs here because the framework is its one reader.
 
 class TObjectList;
 

@@ -1,8 +1,9 @@
 #pragma once
-// The shell's process-wide switches and values that every layer reads (the
-// dark interface, the inverse video, the shared page size...), apart from
-// the rest of wmain (shell/wmain.h) so that the lower folders can read them
-// without the shell's services. Only the user-interface thread changes them.
+// The program's process-wide switches and values that every layer reads (the
+// dark interface, the inverse video, the shared page size...). They live
+// this low so that every folder reads them; the shell sets them at start-up
+// (wmain_initialization, shell/wmain.h) and its windows change them. Only
+// the user-interface thread changes them.
 
 #include <atomic>   // the generator's state, shared by band workers
 #include <cstdint>  // int32_t

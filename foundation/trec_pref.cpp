@@ -1,0 +1,3 @@
+#include "foundation/trec_pref.h"
+
+PreferenceRecord trec_pref;

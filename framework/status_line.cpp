@@ -1,0 +1,83 @@
+#include "framework/status_line.h"
+
+#include "framework/wbase.h"  // TWinbase: hwindow
+
+TStatus_line_service* status_line_service = nullptr;
+
+namespace Unit_status {
+
+TWinbase* Objet() { return status_line_service != nullptr ? status_line_service->Objet() : nullptr; }
+void Show_string(const std::string& text) {
+  if (status_line_service != nullptr) status_line_service->Show_string(text);
+}
+void Show_a_message(const char* text, std::int32_t delai_ms, COLORREF couleur, LongBool minute) {
+  if (status_line_service != nullptr) status_line_service->Show_a_message(text, delai_ms, couleur, minute);
+}
+void Show_a_message_court(const std::string& text, COLORREF couleur, LongBool minute) {
+  if (status_line_service != nullptr) status_line_service->Show_a_message_court(text, couleur, minute);
+}
+void Show_a_message_loadstring(std::int32_t id) {
+  if (status_line_service != nullptr) status_line_service->Show_a_message_loadstring(id);
+}
+void Show_a_message_and_a_time(const char* text, std::int32_t ms, std::int32_t duree_affichage, bool drapeau) {
+  if (status_line_service != nullptr) status_line_service->Show_a_message_and_a_time(text, ms, duree_affichage, drapeau);
+}
+void Show_une_couleur(COLORREF couleur, COLORREF couleur_texte, std::int32_t duree_ms, const std::string& text) {
+  if (status_line_service != nullptr) status_line_service->Show_une_couleur(couleur, couleur_texte, duree_ms, text);
+}
+void Show_this_color_instead(COLORREF couleur) {
+  if (status_line_service != nullptr) status_line_service->Show_this_color_instead(couleur);
+}
+void Show_a_message_cours_and_a_color(const std::string& text, COLORREF couleur, std::int32_t periode,
+                                      std::int32_t inutilise) {
+  if (status_line_service != nullptr)
+    status_line_service->Show_a_message_cours_and_a_color(text, couleur, periode, inutilise);
+}
+void Show_time_during_of_operation(std::int32_t debut, std::int32_t coeurs) {
+  if (status_line_service != nullptr) status_line_service->Show_time_during_of_operation(debut, coeurs);
+}
+void Afficher_le_temps_d_execution(std::int32_t ms) {
+  if (status_line_service != nullptr) status_line_service->Afficher_le_temps_d_execution(ms);
+}
+void Set_temp_de_lecture(std::int32_t ms, std::int32_t duree_affichage) {
+  if (status_line_service != nullptr) status_line_service->Set_temp_de_lecture(ms, duree_affichage);
+}
+void Vider_temp_de_lecture() {
+  if (status_line_service != nullptr) status_line_service->Vider_temp_de_lecture();
+}
+void Show_the_File_size(std::int32_t taille, bool plusieurs, std::int32_t duree_affichage) {
+  if (status_line_service != nullptr) status_line_service->Show_the_File_size(taille, plusieurs, duree_affichage);
+}
+void Show_temps_d_evolution(const std::string& text, std::int64_t debut, std::int64_t total, std::int64_t fait) {
+  if (status_line_service != nullptr) status_line_service->Show_temps_d_evolution(text, debut, total, fait);
+}
+void Redraw(std::int32_t code) {
+  if (status_line_service != nullptr) status_line_service->Redraw(code);
+}
+HWND Fenetre() {
+  TWinbase* objet = Objet();
+  return objet != nullptr ? objet->hwindow : nullptr;
+}
+void Set_triangle_occupe(bool occupe) {
+  if (status_line_service != nullptr) status_line_service->Set_triangle_occupe(occupe);
+}
+void Set_message_des_outils(std::int32_t code) {
+  if (status_line_service != nullptr) status_line_service->Set_message_des_outils(code);
+}
+void Invalidate() {
+  if (status_line_service != nullptr) status_line_service->Invalidate();
+}
+void Dimension(const TRect& rect) {
+  if (status_line_service != nullptr) status_line_service->Dimension(rect);
+}
+void Show_aide_du_menu(const std::string& text) {
+  if (status_line_service != nullptr) status_line_service->Show_aide_du_menu(text);
+}
+void wmStatus_zoom(TMessage& msg) {
+  if (status_line_service != nullptr) status_line_service->wmStatus_zoom(msg);
+}
+void wmStatus_rotation(TMessage& msg) {
+  if (status_line_service != nullptr) status_line_service->wmStatus_rotation(msg);
+}
+
+}  // namespace Unit_status

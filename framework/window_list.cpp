@@ -1,0 +1,3 @@
+#include "framework/window_list.h"
+
+TObjectList* Window_list = nullptr;

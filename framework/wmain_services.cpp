@@ -1,0 +1,92 @@
+#include "framework/wmain_services.h"
+
+#include "framework/fenetres_du_shell.h"  // Fenetre_cadre, Fenetre_cadre_handle
+#include "framework/singleton_window.h"   // SingletonWindowBase: invalidate
+#include "framework/window_list.h"        // Window_list
+#include "foundation/wmain_state.h"       // fenetres_enfants_creees, actualiser_les_dialogues
+#include "platform/vcl/contnrs.h"         // TObjectList
+#include "platform/win/win.h"             // InvalidateRect, RedrawWindow, IsWindow
+
+HWND barre_d_outils_principale = nullptr;
+
+void Masquer_le_bouton_de_la_barre(int bouton, bool masquer) {
+  if (barre_d_outils_principale == nullptr || !IsWindow(barre_d_outils_principale)) return;
+  SendMessageA(barre_d_outils_principale, WM_BARRE_MASQUER_BOUTON, static_cast<WPARAM>(bouton),
+               masquer ? 0xFFFF : 0);
+}
+
+WmainServices wmain_services;
+
+// ---- refresh services ---------------------------------------------------------------
+
+namespace {
+
+bool est_une_fenetre(HWND h) { return h != nullptr && IsWindow(h); }
+
+HWND hwindow_de(TObject* objet) {
+  if (wmain_services.hwindow_de) return wmain_services.hwindow_de(objet);
+  const auto* w = dynamic_cast<const SingletonWindowBase*>(objet);
+  return w != nullptr ? w->hwindow : nullptr;
+}
+
+SingletonWindowBase* fenetre_du_dessin() {
+  return wmain_services.fenetre_du_dessin ? wmain_services.fenetre_du_dessin() : nullptr;
+}
+
+}  // namespace
+
+TCalque* MainWindow_calque_actif() {
+  if (!wmain_services.calque_actif) return nullptr;
+  return wmain_services.calque_actif();
+}
+
+void MainWindow_selection_changer() {
+  SingletonWindowBase* dessin = fenetre_du_dessin();
+  if (!fenetres_enfants_creees || dessin == nullptr) return;
+  dessin->invalidate();
+  if (wmain_services.selection_changer) wmain_services.selection_changer();
+  if (wmain_services.redessiner_les_barres) wmain_services.redessiner_les_barres();
+  if (actualiser_les_dialogues && wmain_services.actualiser_les_dialogues_d_attributs) {
+    wmain_services.actualiser_les_dialogues_d_attributs();
+  }
+}
+
+void wmain_MainWindow_invalidate() {
+  SingletonWindowBase* dessin = fenetre_du_dessin();
+  if (dessin == nullptr) return;
+  if (wmain_services.redraw) wmain_services.redraw(-1);
+  else dessin->invalidate();
+}
+
+void Invalidate_les_panneaux() {
+  if (HWND cadre = Fenetre_cadre_handle(); est_une_fenetre(cadre)) {
+    // Every panel, bar, ruler and strip is a child of the frame: one pass
+    // reaches all that exist, the drawing window included.
+    RedrawWindow(cadre, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+  }
+  if (SingletonWindowBase* dessin = fenetre_du_dessin()) dessin->invalidate();
+}
+
+void invalidate_toutes_les_fenetres_de_main() {
+  if (Window_list != nullptr) {
+    for (int i = Window_list->Count() - 1; i >= 0; --i) {
+      try {
+        HWND h = hwindow_de(Window_list->Items(i));
+        if (est_une_fenetre(h)) InvalidateRect(h, nullptr, TRUE);
+      } catch (...) {
+        // An entry that cannot be read is skipped, as the handle search does.
+      }
+    }
+  }
+  if (wmain_services.redessiner_le_plein_ecran) wmain_services.redessiner_le_plein_ecran();
+}
+
+void wmain_resize() {
+  if (Fenetre_cadre() != nullptr && wmain_services.resize) wmain_services.resize(-1);
+}
+
+namespace Unit_preparer {
+void Execute_Selection_changer() {
+  if (wmain_services.reglage_couleur_maj_parametre) wmain_services.reglage_couleur_maj_parametre();
+}
+}  // namespace Unit_preparer

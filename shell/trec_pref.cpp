@@ -1,3 +1,0 @@
-#include "shell/trec_pref.h"
-
-PreferenceRecord trec_pref;
