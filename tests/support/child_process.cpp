@@ -131,8 +131,8 @@ std::string skip_reason(const std::string& output, std::size_t marker) {
 
 bool is_child_run() { return std::getenv(kChildVariable) != nullptr; }
 
-int run_child(const std::vector<std::string>& prefix, const std::string& test, const std::vector<EnvVar>& vars,
-              const std::string& folder, int seconds) {
+ChildOutcome run_child_outcome(const std::vector<std::string>& prefix, const std::string& test,
+                               const std::vector<EnvVar>& vars, const std::string& folder, int seconds) {
   std::vector<std::string> args = prefix;
   args.push_back(self_path());
   args.push_back("--gtest_filter=" + test);
@@ -148,23 +148,30 @@ int run_child(const std::vector<std::string>& prefix, const std::string& test, c
     all.emplace_back("ZIZIRE_DATA_DIR", folder + "/data");
   }
   std::string output;
-  int status = run_program(args, all, seconds, &output);
-  const bool ran = output.find("[ RUN      ] " + test + "\n") != std::string::npos;
+  ChildOutcome out;
+  out.status = run_program(args, all, seconds, &output);
+  out.ran = output.find("[ RUN      ] " + test + "\n") != std::string::npos;
   const std::size_t skip = output.find("[  SKIPPED ] " + test + " (");
-  const std::string reason = skip == std::string::npos ? std::string() : skip_reason(output, skip);
+  out.skipped = skip != std::string::npos;
+  if (out.skipped) out.skip_reason = skip_reason(output, skip);
   const std::string skipped = "[  SKIPPED ]", renamed = "[ child SKIPPED ]";
   for (std::size_t at = 0; (at = output.find(skipped, at)) != std::string::npos; at += renamed.size())
     output.replace(at, skipped.size(), renamed);
-  std::fprintf(stderr, "---- child run %s (exit status %d):\n%s---- end of the child run\n", test.c_str(), status,
+  std::fprintf(stderr, "---- child run %s (exit status %d):\n%s---- end of the child run\n", test.c_str(), out.status,
                output.c_str());
-  if (status == 0 && !ran) {
+  return out;
+}
+
+int run_child(const std::vector<std::string>& prefix, const std::string& test, const std::vector<EnvVar>& vars,
+              const std::string& folder, int seconds) {
+  const ChildOutcome out = run_child_outcome(prefix, test, vars, folder, seconds);
+  if (out.status == 0 && !out.ran) {
     // A filter that matches nothing exits 0: a misspelt name would pass.
     ADD_FAILURE() << "the child run ran no test named " << test << " (no CHILD_TEST of that name?)";
-    status = -4;
-  } else if (status == 0 && skip != std::string::npos) {
-    skip_parent(reason);
+    return -4;
   }
-  return status;
+  if (out.status == 0 && out.skipped) skip_parent(out.skip_reason);
+  return out.status;
 }
 
 std::string fresh_folder(const std::string& stem) {

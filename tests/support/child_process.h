@@ -44,6 +44,17 @@ int run_program(const std::vector<std::string>& args, const std::vector<EnvVar>&
 int run_child(const std::vector<std::string>& prefix, const std::string& test, const std::vector<EnvVar>& vars,
               const std::string& folder, int seconds = 90);
 
+// What a child run did, for a test of the outcome itself: run_child without
+// its verdict (it neither fails nor skips the calling test).
+struct ChildOutcome {
+  int status = -2;          // as run_program
+  bool ran = false;         // the child ran a test of that name
+  bool skipped = false;     // and skipped it
+  std::string skip_reason;  // what the child said when it skipped
+};
+ChildOutcome run_child_outcome(const std::vector<std::string>& prefix, const std::string& test,
+                               const std::vector<EnvVar>& vars, const std::string& folder, int seconds = 90);
+
 // True in the process run_child started.
 bool is_child_run();
 
