@@ -11,6 +11,7 @@
 #include <stdlib.h>  // setenv
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/system/registry.h"  // platform::registry_reset
@@ -28,6 +29,8 @@ class SettingsSandbox : public ::testing::Test {
   // start, inside the test's folder (removed with it).
   static void renew_store() {
     const std::string sub = sandbox_dir() + "/run" + std::to_string(++runs_);
+    std::error_code ec;
+    std::filesystem::create_directories(sub, ec);  // sandbox_dir() is there for the test's files
     setenv("ZIZIRE_CONFIG_DIR", (sub + "/config").c_str(), 1);
     setenv("ZIZIRE_DATA_DIR", (sub + "/data").c_str(), 1);
     platform::registry_reset();
