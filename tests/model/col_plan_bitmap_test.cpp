@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "attributs_de_depart.h"
 #include "col_plan_fixture.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/dialogs.h"
