@@ -4,6 +4,7 @@
 
 #include "support/checks.h"
 
+#include <gtest/gtest-spi.h>  // EXPECT_NONFATAL_FAILURE
 #include <gtest/gtest.h>
 
 #include <string>
@@ -56,12 +57,13 @@ TEST(Checks, AMissingCheckerSkipsButFailsUnderCi) {
   }
 }
 
+void run_misspelt_child() { EXPECT_EQ(test_support::run_child({}, "ChecksChild.NoSuchChild", {}, ""), -4); }
+
 // run_child's verdict: a name that matches no child test fails the parent
 // (the filter alone would run nothing and exit 0); a child's skip is the
 // parent's skip (checked from a child, whose own outcome the parent reads).
 TEST(Checks, RunChildFailsOnAMisspeltNameAndSkipsWithItsChild) {
-  EXPECT_NONFATAL_FAILURE(EXPECT_EQ(test_support::run_child({}, "ChecksChild.NoSuchChild", {}, ""), -4),
-                          "ran no test named ChecksChild.NoSuchChild");
+  EXPECT_NONFATAL_FAILURE(run_misspelt_child(), "ran no test named ChecksChild.NoSuchChild");
   const test_support::ChildOutcome out = test_support::run_child_outcome({}, "ChecksChild.SkipsWithItsChild", {}, "");
   EXPECT_EQ(out.status, 0);
   EXPECT_TRUE(out.skipped) << "a child whose own child skipped was not skipped";
