@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the test tree (AddressSanitizer + UBSan,
-# -O1 -g) and runs every test. Extra arguments go to ctest (-L platform/gdi...).
+# -O1 -g) and runs every test: one shuffled process per test program (see
+# docs/tests.md; GTEST_RANDOM_SEED=<seed> replays an order). Extra arguments
+# go to ctest (-L platform/gdi...).
 set -euo pipefail
 source "$(dirname "$0")/env.sh"
 "$top/scripts/deps.sh" --checkers
@@ -10,4 +12,4 @@ cmake --build "$top/build-test" -j "$jobs"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cd "$top/build-test"
-ctest --output-on-failure -j "$jobs" --timeout 300 "$@"
+ctest --output-on-failure -j "$jobs" "$@"

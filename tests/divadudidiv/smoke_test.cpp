@@ -5,11 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <thread>
 
 #include "divadudidiv/colour_field.h"
 #include "divadudidiv/picker_window.h"
@@ -19,20 +17,14 @@
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "support/checks.h"         // REQUIRE_TOOL
-#include "support/child_process.h"  // CHILD_TEST, run_child, screenshot
+#include "support/child_process.h"  // CHILD_TEST, run_child, screenshot_until, wait_until
 
 using namespace divadudidiv;
 
 namespace {
 
-// Lets the real back end show, present and answer for a while.
-void pump(int ms) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
-  while (std::chrono::steady_clock::now() < end) {
-    platform::run_until_idle();
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  }
-}
+// Dispatches what the real back end has waiting.
+void pump() { platform::run_until_idle(); }
 
 }  // namespace
 
@@ -44,19 +36,31 @@ CHILD_TEST(DivadudidivSmoke, Child) {
   Create_picker_window();
   TRectangleColorPicker* p = window_picker;
   ASSERT_NE(p, nullptr);
-  pump(1500);
   RECT c{};
-  GetClientRect(p->hwindow, &c);
+  // The window gets its size once the back end has shown it.
+  test_support::wait_until([&] { return GetClientRect(p->hwindow, &c) && c.right > 200 && c.bottom > 200; }, pump);
   ASSERT_GT(c.right, 200);
   ASSERT_GT(c.bottom, 200);
   const int w = c.right - 20, h = c.bottom - 36;
 
-  // The field as the X display shows it.
+  // The field as the X display shows it, once it shows it.
+  const POINT looks[] = {POINT{10, 0}, POINT{0, h / 2}, POINT{w / 3, h / 3}, POINT{w / 2, 2 * h / 3}};
+  auto on_screen = [&](POINT f) {
+    ClientToScreen(p->hwindow, &f);
+    return f;
+  };
   platform::Surface screen;
-  ASSERT_TRUE(test_support::screenshot(folder, "screen", screen));
-  for (POINT f : {POINT{10, 0}, POINT{0, h / 2}, POINT{w / 3, h / 3}, POINT{w / 2, 2 * h / 3}}) {
-    POINT s = f;
-    ClientToScreen(p->hwindow, &s);
+  test_support::screenshot_until(folder, "screen", screen, [&](const platform::Surface& shot) {
+    for (POINT f : looks) {
+      const POINT s = on_screen(f);
+      if (!shot.contains(s.x, s.y) || platform::colorref_from_pixel(shot.get(s.x, s.y)) != field_colour(f.x, f.y, w, h))
+        return false;
+    }
+    return true;
+  }, pump);
+  ASSERT_GT(screen.width, 0) << "no screenshot of the X display";
+  for (POINT f : looks) {
+    const POINT s = on_screen(f);
     ASSERT_TRUE(screen.contains(s.x, s.y));
     EXPECT_EQ(platform::colorref_from_pixel(screen.get(s.x, s.y)), field_colour(f.x, f.y, w, h))
         << "field pixel " << f.x << "," << f.y;
@@ -66,7 +70,9 @@ CHILD_TEST(DivadudidivSmoke, Child) {
   POINT s{w / 3, h / 3};
   ClientToScreen(p->hwindow, &s);
   platform::mouse_click(s.x, s.y);
-  pump(500);
+  test_support::wait_until([&] {
+    return p->la_couleur_a_ete_initialiser && !p->Bouton_down && p->quelle_couleur == field_colour(w / 3, h / 3, w, h);
+  }, pump);
   EXPECT_TRUE(p->la_couleur_a_ete_initialiser);
   EXPECT_EQ(p->quelle_couleur, field_colour(w / 3, h / 3, w, h));
   EXPECT_FALSE(p->Bouton_down);

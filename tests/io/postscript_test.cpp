@@ -16,110 +16,6 @@ namespace {
 const T2DPOINT kA4{11906, 16838};
 const T2DPOINT kA4Paysage{16838, 11906};
 
-// The dictionary as the file must hold it; the encoding vector's names are
-// Ghostscript's WinAnsiEncoding with the codes the dictionary leaves
-// undefined (controls, 127 to 129, 141 to 144, 157, 158) as .notdef.
-const char* const kDictionnaire[] = {
-    "/M{moveto}BD /RM{rmoveto}BD /L{rlineto}BD /Q{curveto}BD /S{stroke}BD /SLW{setlinewidth}BD",
-    "/GS{gsave}BD /GR{grestore}BD /NP{newpath}BD /CP{closepath}BD /F{eofill}BD",
-    "/HCENTERSHOW{dup stringwidth pop 2 div neg 0 RM show}BD",
-    "/CIRCLE{newpath 0 360 arc closepath fill}BD",
-    "/BOX{4 2 roll newpath moveto exch dup 0 rlineto exch 0 exch neg rlineto neg 0 rlineto closepath}BD",
-    "/CARRE {dup dup VAR_CENTER_X exch sub exch dup VAR_CENTER_Y exch sub exch 2 mul dup neg BOX fill} def",
-    "/DEGRA_COLOR_MONO {R2 R1 sub p mul R1 add G2 G1 sub p mul G1 add B2 B1 sub p mul B1 add SET_COLOR_MODEL} def",
-    "/DEGRA_COLOR_CMYB {C2 C1 sub p mul C1 add M2 M1 sub p mul M1 add Y2 Y1 sub p mul Y1 add",
-    " B2 B1 sub p mul B1 add SET_COLOR_MODEL} def",
-    "/DEGRA_COLOR {Bool_Quadri true eq",
-    " {Bool_Cmyk true eq {DEGRA_COLOR_CMYB} {DEGRA_COLOR_MONO} ifelse}",
-    " {DEGRA_COLOR_MONO} ifelse /p p pp add def} def",
-    "/TE_INIT {/VAR_TEXTE XD /VAR_NB_SPACE XD} def /TE {TE_LEFT} def",
-    "/TE_BASE {VAR_TEXTE IY show IY} def",
-    "/TE_LARGEUR {VAR_TEXTE stringwidth pop VAR_LARGEUR exch sub} def",
-    "/TE_LEFT {TE_INIT TE_BASE} def",
-    "/TE_RIGHT {TE_INIT TE_LARGEUR 0 RM TE_BASE} def",
-    "/TE_CENTER {TE_INIT TE_LARGEUR 2 div 0 RM TE_BASE} def",
-    "/TE_JUSTIFY {TE_INIT VAR_NB_SPACE 0 eq {TE_BASE}",
-    " {TE_LARGEUR VAR_NB_SPACE div 0 32 VAR_TEXTE IY widthshow IY} ifelse} def",
-    "/Recoding { /Dico_coding_Temp 12 dict def Dico_coding_Temp begin /PC_VECTOR [",
-    "/.notdef /.notdef /.notdef /.notdef /.notdef /.notdef /.notdef /.notdef",
-    "/.notdef /.notdef /.notdef /.notdef /.notdef /.notdef /.notdef /.notdef",
-    "/.notdef /.notdef /.notdef /.notdef /.notdef /.notdef /.notdef /.notdef",
-    "/.notdef /.notdef /.notdef /.notdef /.notdef /.notdef /.notdef /.notdef",
-    "/space /exclam /quotedbl /numbersign /dollar /percent /ampersand /quotesingle",
-    "/parenleft /parenright /asterisk /plus /comma /hyphen /period /slash",
-    "/zero /one /two /three /four /five /six /seven /eight /nine /colon /semicolon",
-    "/less /equal /greater /question /at",
-    "/A /B /C /D /E /F /G /H /I /J /K /L /M /N /O /P /Q /R /S /T /U /V /W /X /Y /Z",
-    "/bracketleft /backslash /bracketright /asciicircum /underscore /grave",
-    "/a /b /c /d /e /f /g /h /i /j /k /l /m /n /o /p /q /r /s /t /u /v /w /x /y /z",
-    "/braceleft /bar /braceright /asciitilde /.notdef",
-    "/.notdef /.notdef /quotesinglbase /florin /quotedblbase /ellipsis",
-    "/dagger /daggerdbl /circumflex /perthousand /Scaron /guilsinglleft",
-    "/OE /.notdef /.notdef /.notdef /.notdef /quoteleft /quoteright",
-    "/quotedblleft /quotedblright /bullet /endash /emdash /tilde /trademark",
-    "/scaron /guilsinglright /oe /.notdef /.notdef /Ydieresis /space",
-    "/exclamdown /cent /sterling /currency /yen /brokenbar /section",
-    "/dieresis /copyright /ordfeminine /guillemotleft /logicalnot /hyphen",
-    "/registered /macron /degree /plusminus /twosuperior /threesuperior",
-    "/acute /mu /paragraph /periodcentered /cedilla /onesuperior /ordmasculine",
-    "/guillemotright /onequarter /onehalf /threequarters /questiondown",
-    "/Agrave /Aacute /Acircumflex /Atilde /Adieresis /Aring /AE /Ccedilla",
-    "/Egrave /Eacute /Ecircumflex /Edieresis /Igrave /Iacute /Icircumflex",
-    "/Idieresis /Eth /Ntilde /Ograve /Oacute /Ocircumflex /Otilde /Odieresis",
-    "/multiply /Oslash /Ugrave /Uacute /Ucircumflex /Udieresis /Yacute",
-    "/Thorn /germandbls /agrave /aacute /acircumflex /atilde /adieresis /aring",
-    "/ae /ccedilla /egrave /eacute /ecircumflex /edieresis /igrave /iacute",
-    "/icircumflex /idieresis /eth /ntilde /ograve /oacute /ocircumflex /otilde",
-    "/odieresis /divide /oslash /ugrave /uacute /ucircumflex /udieresis /yacute",
-    "/thorn /ydieresis ] def /New_font_name exch def /Old_font_name exch def",
-    "/Old_font_dict Old_font_name findfont def /New_font Old_font_dict maxlength dict def",
-    "Old_font_dict { exch dup /FID ne { dup /Encoding eq {exch dup length array",
-    "copy New_font 3 1 roll put} {exch New_font 3 1 roll put} ifelse} {pop pop}",
-    "ifelse} forall New_font /FontName New_font_name put New_font /Encoding PC_VECTOR put",
-    "New_font_name New_font definefont pop end} def",
-    "/RGB_12 {/B2 XD /G2 XD /R2 XD /B1 XD /G1 XD /R1 XD}def /DEGRA_PAS {60}def",
-    "/DEGRA_INIT_G { DEGRA_PAS div 1 exch div def gsave eoclip /p 0.0 def } def",
-    "/DEGRA_INIT {/pp VAR_RAYON DEGRA_INIT_G VAR_RAYON} def",
-    "/DEGRA_CIRCLE {DEGRA_INIT {DEGRA_COLOR VAR_CENTER_X VAR_CENTER_Y 2 index CIRCLE",
-    " DEGRA_PAS sub dup 0.0 lt { exit } if } loop grestore pop } def",
-    "/DEGRA_CARRE { DEGRA_INIT { DEGRA_COLOR CARRE",
-    " DEGRA_PAS sub dup 0.0 lt { exit } if } loop grestore pop } def",
-    "/DEGRA_INIT_H { /pp VAR_PAR_YY VAR_PAR_Y sub DEGRA_INIT_G } def",
-    "/RECT_H { VAR_PAR_X VAR_PAR_Y VAR_PAR_XX VAR_PAR_X sub DEGRA_PAS neg BOX fill } def",
-    "/DEGRA_PARRA_H { DEGRA_INIT_H { DEGRA_COLOR RECT_H /VAR_PAR_Y VAR_PAR_Y DEGRA_PAS add def",
-    "VAR_PAR_Y VAR_PAR_YY gt { exit } if } loop grestore } def",
-    "/DEGRA_INIT_V { /pp VAR_PAR_XX VAR_PAR_X sub DEGRA_INIT_G } def",
-    "/RECT_V { VAR_PAR_X VAR_PAR_Y DEGRA_PAS VAR_PAR_YY VAR_PAR_Y sub neg BOX fill } def",
-    "/DEGRA_PARRA_V { DEGRA_INIT_V { DEGRA_COLOR RECT_V /VAR_PAR_X VAR_PAR_X DEGRA_PAS add def",
-    "VAR_PAR_X VAR_PAR_XX gt { exit } if } loop grestore } def",
-    "/RECT_W { newpath VAR_PAR_X VAR_PAR_Y moveto DEGRA_PAS 0 rlineto",
-    "VAR_DECX neg VAR_PAR_YY VAR_PAR_Y sub rlineto DEGRA_PAS neg 0 rlineto closepath fill } def",
-    "/DEGRA_PARRA_W {/VAR_PAR_XX VAR_PAR_XX VAR_DECX add def DEGRA_INIT_V { DEGRA_COLOR RECT_W",
-    "/VAR_PAR_X VAR_PAR_X DEGRA_PAS add def VAR_PAR_X VAR_PAR_XX gt { exit } if } loop grestore } def",
-    "/HLS{/hls_L XD /hls_S XD /hls_H XD",
-    "hls_H 360 ge {hls_H 360 sub /hls_H XD} if",
-    "hls_H 360 eq {0 /hls_H XD} {hls_H 360 div /hls_H XD} ifelse",
-    "hls_L 0.5 le {hls_L hls_S 1 add mul} {hls_L hls_S add hls_L hls_S mul sub} ifelse /hls_V XD",
-    "hls_V 0 le {0 SG}",
-    "{hls_L hls_L add hls_V sub /hls_M XD",
-    "hls_V hls_M sub hls_V div /hls_SV XD",
-    "hls_H 6 mul dup truncate dup /hls_Sextant XD sub /hls_Frac XD",
-    "hls_V hls_SV hls_Frac mul mul /hls_VSF XD",
-    "hls_M hls_VSF add /hls_MID1 XD",
-    "hls_V hls_VSF sub /hls_MID2 XD",
-    "hls_Sextant 0 eq {hls_V hls_MID1 hls_M} if",
-    "hls_Sextant 1 eq {hls_MID2 hls_V hls_M} if",
-    "hls_Sextant 2 eq {hls_M hls_V hls_MID1} if",
-    "hls_Sextant 3 eq {hls_M hls_MID2 hls_V} if",
-    "hls_Sextant 4 eq {hls_MID1 hls_M hls_V} if",
-    "hls_Sextant 5 eq {hls_V hls_M hls_MID2} if",
-    "RGB} ifelse } def %HLS",
-    "/UM{1 exch sub}BD",
-    "/RGB{setrgbcolor}BD/SG{setgray}BD",
-    "%%EndProlog",
-    "%%BeginSetup",
-};
-
 class PostscriptStream : public StreamTest {
  protected:
   // The file of a stream given to `write`, closed.
@@ -162,11 +58,55 @@ TEST_F(PostscriptStream, EpsHeadIsExactForPortraitA4) {
       "1 20 div -1 20 div scale 0 -16838 translate  1 setlinecap 1 setlinejoin }BD",
       "/END_PAGE{grestore Aff_Com showpage} def"};
   EXPECT_EQ(std::vector<std::string>(l.begin() + 6, l.begin() + 14), suite);
-  EXPECT_EQ(std::vector<std::string>(l.begin() + 14, l.begin() + 112),
-            std::vector<std::string>(std::begin(kDictionnaire), std::end(kDictionnaire)));
+  // The procedure dictionary between them is checked by what it does
+  // (ProcedureDictionaryRunsInGhostscript).
+  EXPECT_EQ(l[111], "%%BeginSetup");
   EXPECT_EQ(l[112], "/Bool_Quadri false def");
   EXPECT_EQ(l[113], "%%EndSetup");
   EXPECT_FALSE(date.empty());
+}
+
+// The head's procedure dictionary run by Ghostscript: every procedure the
+// writers call is there, the page set-up maps twips onto the A4 page, the
+// colour procedures give the colours asked for, and the recoded fonts get
+// the Windows code page as Ghostscript names it (WinAnsiEncoding), but for
+// the codes the program leaves undefined.
+TEST_F(PostscriptStream, ProcedureDictionaryRunsInGhostscript) {
+  REQUIRE_TOOL("gs");
+  const std::string file = path("dictionnaire.ps");
+  {
+    TPostScript ps(file);
+    ps.write_entete_postcript(TRect{}, kA4, 0xFFFFFF, false);
+    for (const char* line : {
+             "/montre {[exch {100 mul round cvi} forall] ==} def",
+             "/point {transform matrix defaultmatrix itransform exch round cvi =only ( ) print round cvi =} def",
+             "[/BD /XD /IY /Derodez_Init /END_PAGE /M /RM /L /Q /S /SLW /GS /GR /NP /CP /F /HCENTERSHOW /CIRCLE",
+             " /BOX /CARRE /DEGRA_COLOR_MONO /DEGRA_COLOR_CMYB /DEGRA_COLOR /TE_INIT /TE /TE_BASE /TE_LARGEUR",
+             " /TE_LEFT /TE_RIGHT /TE_CENTER /TE_JUSTIFY /Recoding /RGB_12 /DEGRA_PAS /DEGRA_INIT_G /DEGRA_INIT",
+             " /DEGRA_CIRCLE /DEGRA_CARRE /DEGRA_INIT_H /RECT_H /DEGRA_PARRA_H /DEGRA_INIT_V /RECT_V",
+             " /DEGRA_PARRA_V /RECT_W /DEGRA_PARRA_W /HLS /UM /RGB /SG /Bool_Quadri]",
+             "{dup where {pop pop} {(undefined: ) print ==} ifelse} forall",
+             "Derodez_Init 0 0 point 11906 16838 point",
+             "0 1 0.5 HLS [currentrgbcolor] montre 120 1 0.5 HLS [currentrgbcolor] montre",
+             "240 1 0.25 HLS [currentrgbcolor] montre 0.25 UM SG [currentgray] montre",
+             "/Helvetica /Helvetica-recodingPC Recoding",
+             "/ours /Helvetica-recodingPC findfont /Encoding get def",
+             "/windows /WinAnsiEncoding /Encoding findresource def",
+             "/laisses [0 1 31 {} for 127 128 129 141 142 143 144 157 158] def",
+             "0 1 255 {/c exch def /o ours c get def /w windows c get def",
+             " /laisse false laisses {c eq or} forall def",
+             " o w eq laisse o /.notdef eq and or not {c =only ( ) print o =only ( ) print w ==} if} for",
+             "(fin) =",
+         })
+      ps.Ecrire_crlf(line);
+  }
+  std::string out;
+  EXPECT_EQ(lancer({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dNODISPLAY", file}, &out), 0) << out;
+  EXPECT_EQ(out,
+            "0 842\n"  // twips (0, 0) at the page's top left, in points
+            "595 0\n"  // the page's far corner at the bottom right
+            "[100 0 0]\n[0 100 0]\n[0 0 50]\n[75]\n"
+            "fin\n");
 }
 
 TEST_F(PostscriptStream, DateLinesOfTheHead) {

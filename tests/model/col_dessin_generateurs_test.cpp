@@ -24,6 +24,7 @@
 #include "platform/win/modal_loop.h"
 #include "support/canvas.h"
 #include "support/golden.h"
+#include "attributs_de_depart.h"  // the drawing attributes before any test
 
 namespace {
 
@@ -46,6 +47,10 @@ std::vector<Pt> noeuds(const node* f) {
 
 class Generateurs : public document::DocumentTest {
  protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    document::attributs_de_depart().remettre();
+  }
   void TearDown() override {
     EXPECT_TRUE(platform::modal_failures().empty());
     platform::clear_modal_failures();

@@ -20,6 +20,7 @@
 #include "platform/gdi/gdi.h"
 #include "support/canvas.h"
 #include "support/golden.h"
+#include "attributs_de_depart.h"  // the drawing attributes before any test
 
 namespace {
 
@@ -42,7 +43,13 @@ COLORREF hls(double h) {
   return c;
 }
 
-class Series : public document::DocumentTest {};
+class Series : public document::DocumentTest {
+ protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    document::attributs_de_depart().remettre();
+  }
+};
 
 TEST_F(Series, SixCirclesOnTheSegmentsCircle) {
   TCalque c("c");

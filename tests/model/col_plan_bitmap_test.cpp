@@ -9,6 +9,7 @@
 #include "platform/win/dialogs.h"
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
+#include "attributs_de_depart.h"  // the drawing attributes before any test
 
 namespace {
 
@@ -16,6 +17,7 @@ class BitmapDuDessin : public document::DocumentTest {
  protected:
   void SetUp() override {
     DocumentTest::SetUp();
+    document::attributs_de_depart().remettre();
     platform::use_headless_backend();
   }
 };

@@ -15,6 +15,7 @@
 #include "platform/vcl/sysutils.h"  // RandSeed
 #include "support/canvas.h"
 #include "support/golden.h"
+#include "attributs_de_depart.h"  // the drawing attributes before any test
 
 namespace {
 
@@ -156,6 +157,7 @@ TEST(Comete, NativeBlock) {
 }
 
 TEST(Comete, GoldenSprayInBothRenderers) {
+  document::attributs_de_depart().remettre();
   const bool rendu = rendu_complet;
   rendu_complet = true;  // fills are drawn as the document paints them
   auto peinte = [] {

@@ -25,6 +25,7 @@
 #include "support/canvas.h"
 #include "foundation/trec_pref.h"
 #include "support/checks.h"  // REQUIRE_TOOL
+#include "support/child_process.h"  // run_program
 #include "support/golden.h"  // ScopedSettingsDirs
 
 namespace {
@@ -213,16 +214,24 @@ TEST_F(CoteTest, PostScriptRunsInGhostscript) {
   EXPECT_NE(corps.find("GS 1000 2000 M IY\r\n"), std::string::npos) << corps;
   EXPECT_NE(corps.find("/Helvetica-recodingPC findfont 180 scalefont setfont\r\n"), std::string::npos) << corps;
   EXPECT_NE(corps.find("14.3 rotate\r\n(12,5 cm) HCENTERSHOW IY\r\nGR "), std::string::npos) << corps;
-  // The few procedures of the document's prolog that the text uses.
-  const std::string prolog =
-      "%!PS\n/BD{bind def}bind def/IY{1 -1 scale}BD/M{moveto}BD/GS{gsave}BD/GR{grestore}BD\n"
-      "/HCENTERSHOW{dup stringwidth pop 2 div neg 0 rmoveto show}BD\n"
-      "/Recoding{exch findfont dup length dict begin{1 index/FID ne{def}{pop pop}ifelse}forall "
-      "currentdict end definefont pop}BD\n0.05 0.05 scale\n";
+  // The same text in a whole file, with the stream's own head and procedure
+  // dictionary, through Ghostscript.
   const std::string g = dir_ + "/complet.ps";
-  std::ofstream(g, std::ios::binary) << prolog << corps << "\nshowpage\n";
-  const std::string cmd = "gs -q -dNOPAUSE -dBATCH -dSAFER -sDEVICE=nullpage " + g + " >" + dir_ + "/gs.txt 2>&1";
-  EXPECT_EQ(std::system(cmd.c_str()), 0) << lire(dir_ + "/gs.txt");
+  {
+    TPostScript ps(g);
+    ASSERT_TRUE(ps.ok);
+    ps.write_entete_postcript(TRect{}, T2DPOINT{11906, 16838}, 0xFFFFFF, false);
+    EXPECT_TRUE(ps.Encore());
+    t.Postscript_out(&ps, nullptr);
+    ps.Ecrire_crlf("END_PAGE");
+    ps.write_fin_postcript();
+  }
+  std::string log;
+  EXPECT_EQ(test_support::run_program({"gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=nullpage", g}, {}, 90,
+                                      &log),
+            0)
+      << log;
+  EXPECT_EQ(log.find("Error"), std::string::npos) << log;
 }
 
 TEST_F(CoteTest, DxfTextOnlyInTheEntityPass) {

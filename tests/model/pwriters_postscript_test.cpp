@@ -1,6 +1,6 @@
 // PostScript, Xara and Illustrator writers of point arrays: the text they
-// write, and every kind of output run through Ghostscript inside the
-// program's procedure dictionary.
+// write, and every kind of output run through Ghostscript in a whole file
+// with the stream's own procedure dictionary.
 #include <cctype>
 #include <cstdio>
 
@@ -9,66 +9,6 @@
 
 namespace pwriters {
 namespace {
-
-// The procedures the writers call, as the PostScript stream's dictionary
-// defines them, around an A4 page in twips.
-const char* const kProlog =
-    "%!PS-Adobe-3.0\n"
-    "/Derodez_Dict 300 dict def Derodez_Dict begin\n"
-    "/BD{bind def}bind def/XD{exch def}BD/IY{1 -1 scale}BD\n"
-    "/M{moveto}BD /RM{rmoveto}BD /L{rlineto}BD /Q{curveto}BD /S{stroke}BD /SLW{setlinewidth}BD\n"
-    "/GS{gsave}BD /GR{grestore}BD /NP{newpath}BD /CP{closepath}BD /F{eofill}BD\n"
-    "/CIRCLE{newpath 0 360 arc closepath fill}BD\n"
-    "/BOX{4 2 roll newpath moveto exch dup 0 rlineto exch 0 exch neg rlineto neg 0 rlineto closepath}BD\n"
-    "/CARRE {dup dup VAR_CENTER_X exch sub exch dup VAR_CENTER_Y exch sub exch 2 mul dup neg BOX fill} def\n"
-    "/DEGRA_COLOR_MONO {R2 R1 sub p mul R1 add G2 G1 sub p mul G1 add B2 B1 sub p mul B1 add SET_COLOR_MODEL} "
-    "def\n"
-    "/DEGRA_COLOR_CMYB {C2 C1 sub p mul C1 add M2 M1 sub p mul M1 add Y2 Y1 sub p mul Y1 add\n"
-    " B2 B1 sub p mul B1 add SET_COLOR_MODEL} def\n"
-    "/DEGRA_COLOR {Bool_Quadri true eq\n"
-    " {Bool_Cmyk true eq {DEGRA_COLOR_CMYB} {DEGRA_COLOR_MONO} ifelse}\n"
-    " {DEGRA_COLOR_MONO} ifelse /p p pp add def} def\n"
-    "/RGB_12 {/B2 XD /G2 XD /R2 XD /B1 XD /G1 XD /R1 XD}def /DEGRA_PAS {60}def\n"
-    "/DEGRA_INIT_G { DEGRA_PAS div 1 exch div def gsave eoclip /p 0.0 def } def\n"
-    "/DEGRA_INIT {/pp VAR_RAYON DEGRA_INIT_G VAR_RAYON} def\n"
-    "/DEGRA_CIRCLE {DEGRA_INIT {DEGRA_COLOR VAR_CENTER_X VAR_CENTER_Y 2 index CIRCLE\n"
-    " DEGRA_PAS sub dup 0.0 lt { exit } if } loop grestore pop } def\n"
-    "/DEGRA_CARRE { DEGRA_INIT { DEGRA_COLOR CARRE\n"
-    " DEGRA_PAS sub dup 0.0 lt { exit } if } loop grestore pop } def\n"
-    "/DEGRA_INIT_H { /pp VAR_PAR_YY VAR_PAR_Y sub DEGRA_INIT_G } def\n"
-    "/RECT_H { VAR_PAR_X VAR_PAR_Y VAR_PAR_XX VAR_PAR_X sub DEGRA_PAS neg BOX fill } def\n"
-    "/DEGRA_PARRA_H { DEGRA_INIT_H { DEGRA_COLOR RECT_H /VAR_PAR_Y VAR_PAR_Y DEGRA_PAS add def\n"
-    "VAR_PAR_Y VAR_PAR_YY gt { exit } if } loop grestore } def\n"
-    "/DEGRA_INIT_V { /pp VAR_PAR_XX VAR_PAR_X sub DEGRA_INIT_G } def\n"
-    "/RECT_V { VAR_PAR_X VAR_PAR_Y DEGRA_PAS VAR_PAR_YY VAR_PAR_Y sub neg BOX fill } def\n"
-    "/DEGRA_PARRA_V { DEGRA_INIT_V { DEGRA_COLOR RECT_V /VAR_PAR_X VAR_PAR_X DEGRA_PAS add def\n"
-    "VAR_PAR_X VAR_PAR_XX gt { exit } if } loop grestore } def\n"
-    "/RECT_W { newpath VAR_PAR_X VAR_PAR_Y moveto DEGRA_PAS 0 rlineto\n"
-    "VAR_DECX neg VAR_PAR_YY VAR_PAR_Y sub rlineto DEGRA_PAS neg 0 rlineto closepath fill } def\n"
-    "/DEGRA_PARRA_W {/VAR_PAR_XX VAR_PAR_XX VAR_DECX add def DEGRA_INIT_V { DEGRA_COLOR RECT_W\n"
-    "/VAR_PAR_X VAR_PAR_X DEGRA_PAS add def VAR_PAR_X VAR_PAR_XX gt { exit } if } loop grestore } def\n"
-    "/HLS{/hls_L XD /hls_S XD /hls_H XD\n"
-    "hls_H 360 ge {hls_H 360 sub /hls_H XD} if\n"
-    "hls_H 360 eq {0 /hls_H XD} {hls_H 360 div /hls_H XD} ifelse\n"
-    "hls_L 0.5 le {hls_L hls_S 1 add mul} {hls_L hls_S add hls_L hls_S mul sub} ifelse /hls_V XD\n"
-    "hls_V 0 le {0 SG}\n"
-    "{hls_L hls_L add hls_V sub /hls_M XD\n"
-    "hls_V hls_M sub hls_V div /hls_SV XD\n"
-    "hls_H 6 mul dup truncate dup /hls_Sextant XD sub /hls_Frac XD\n"
-    "hls_V hls_SV hls_Frac mul mul /hls_VSF XD\n"
-    "hls_M hls_VSF add /hls_MID1 XD\n"
-    "hls_V hls_VSF sub /hls_MID2 XD\n"
-    "hls_Sextant 0 eq {hls_V hls_MID1 hls_M} if\n"
-    "hls_Sextant 1 eq {hls_MID2 hls_V hls_M} if\n"
-    "hls_Sextant 2 eq {hls_M hls_V hls_MID1} if\n"
-    "hls_Sextant 3 eq {hls_M hls_MID2 hls_V} if\n"
-    "hls_Sextant 4 eq {hls_MID1 hls_M hls_V} if\n"
-    "hls_Sextant 5 eq {hls_V hls_M hls_MID2} if\n"
-    "RGB} ifelse } def %HLS\n"
-    "/UM{1 exch sub}BD\n"
-    "/RGB{setrgbcolor}BD/SG{setgray}BD\n"
-    "/Bool_Quadri false def\n"
-    "gsave 1 20 div -1 20 div scale 0 -16838 translate  1 setlinecap 1 setlinejoin\n";
 
 const std::vector<T2DPOINT> kCarre = {{1000, 1000}, {5000, 1000}, {5000, 5000}, {1000, 5000}, {1000, 1000}};
 
@@ -85,12 +25,20 @@ class PostscriptWriter : public WriterTest {
     }
     return lire(file);
   }
-  // The body run by Ghostscript inside the dictionary: true when it ran
+  // The body run by Ghostscript on the white A4 page of a whole file, the
+  // stream's own head and procedure dictionary around it: true when it ran
   // without error; the message otherwise in `log`.
   bool ghostscript(const std::string& body, std::string& log, const std::string& device = "nullpage",
                    const std::string& output = "") {
     const std::string file = path("page.ps");
-    ecrire_fichier(file, std::string(kProlog) + body + "\ngrestore end showpage\n");
+    {
+      TPostScript ps(file);
+      ps.write_entete_postcript(TRect{}, T2DPOINT{11906, 16838}, 0xFFFFFF, false);
+      EXPECT_TRUE(ps.Encore());
+      ps.Ecrire_crlf(body);
+      ps.Ecrire_crlf("END_PAGE");
+      ps.write_fin_postcript();
+    }
     std::vector<std::string> argv = {"gs", "-q", "-dNOPAUSE", "-dBATCH", "-sDEVICE=" + device};
     if (!output.empty()) argv.insert(argv.end(), {"-r18", "-sOutputFile=" + output});
     argv.push_back(file);

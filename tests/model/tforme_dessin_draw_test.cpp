@@ -24,6 +24,7 @@
 #include "support/canvas.h"
 #include "support/golden.h"
 #include "model/disque_window_base_globals.h"
+#include "attributs_de_depart.h"  // the drawing attributes before any test
 
 namespace {
 
@@ -136,6 +137,7 @@ Scene scene() {
 class DessinRendu : public ::testing::Test {
  protected:
   void SetUp() override {
+    document::attributs_de_depart().remettre();
     platform::use_headless_backend();
     sauve_ = trec_pref;
     trec_pref.Afficher_les_point_de_controle = -1;

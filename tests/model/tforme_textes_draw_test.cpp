@@ -24,6 +24,7 @@
 #include "support/golden.h"
 #include "tforme_textes_fixture.h"
 #include "model/disque_window_base_globals.h"
+#include "attributs_de_depart.h"  // the drawing attributes before any test
 
 namespace {
 
@@ -113,6 +114,7 @@ class TextesRendu : public textes_test::Fixture {
  protected:
   void SetUp() override {
     textes_test::Fixture::SetUp();
+    document::attributs_de_depart().remettre();
     video_inverse = false;
     origine_zorid = {0, 0};
     rendu_complet = true;

@@ -52,7 +52,6 @@ void remettre_les_globales() {
 }
 
 void ShellTest::SetUpTestSuite() {
-  SettingsSandbox::SetUpTestSuite();
   ASSERT_TRUE(platform::use_headless_backend());
   static bool registered = false;
   if (!registered) {

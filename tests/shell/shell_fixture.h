@@ -1,6 +1,6 @@
 #pragma once
 // Shared set-up of the shell tests: the headless window manager, a settings
-// store and WIN.INI of the suite's own (SettingsSandbox), a window class
+// store and WIN.INI of each test's own (SettingsSandbox), a window class
 // whose messages a test may answer, and the shell's globals put back to
 // their start values after each test.
 
@@ -25,7 +25,6 @@ constexpr const char* kClasse = "ShellTestWindow";
 class ShellTest : public SettingsSandbox {
  protected:
   static void SetUpTestSuite();
-  static void TearDownTestSuite() { SettingsSandbox::TearDownTestSuite(); }
   void SetUp() override;
   void TearDown() override;
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,7 +23,7 @@
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "support/checks.h"         // REQUIRE_TOOL
-#include "support/child_process.h"  // CHILD_TEST, run_child, screenshot
+#include "support/child_process.h"  // CHILD_TEST, run_child, screenshot, screenshot_until
 
 
 namespace {
@@ -77,15 +78,20 @@ struct Child {
   HWND dlg = nullptr;
   RECT client{0, 0, 0, 0};  // the dialog's client area on screen, as seen while it ran
   int ticks = 0;
-  int click_tick = 0;        // the tick of the look and the click (0: not yet)
+  std::chrono::steady_clock::time_point opened;   // when the dialog began
+  std::chrono::steady_clock::time_point clicked_at;
+  bool looked = false;       // the look and the click are done
   bool clicked = false;      // the synthetic click was pushed
   bool ok_command = false;   // WM_COMMAND IDOK BN_CLICKED reached the procedure
 };
 Child g_child;
 
+// The dialog's loop runs the child: a timer looks at the screen again and
+// again until the dialog shows (a loaded machine may show it late), then
+// waits for the click's answer; each for at most kDeadline.
 constexpr UINT_PTR kTimer = 1;
-constexpr int kLastLook = 6;   // looks at the screen every 500 ms until the dialog shows
-constexpr int kGiveUp = 8;     // ticks after the click without an answer
+constexpr UINT kPeriod = 100;  // milliseconds between looks
+constexpr auto kDeadline = std::chrono::seconds(30);
 
 // Looks at the screen; answers false when the dialog is not painted yet and
 // another look is allowed (a loaded machine may show it late), true once the
@@ -129,21 +135,24 @@ INT_PTR child_proc(HWND dlg, UINT msg, WPARAM wparam, LPARAM) {
   switch (msg) {
     case WM_INITDIALOG:
       g_child.dlg = dlg;
-      // Time for the desktop to map and paint the dialog before the look.
-      SetTimer(dlg, kTimer, 500, nullptr);
+      g_child.opened = std::chrono::steady_clock::now();
+      SetTimer(dlg, kTimer, kPeriod, nullptr);
       return TRUE;
-    case WM_TIMER:
+    case WM_TIMER: {
       if (wparam != kTimer) return FALSE;
       ++g_child.ticks;
-      if (g_child.click_tick == 0) {
-        if (!look_and_click(dlg, g_child.ticks >= kLastLook)) return TRUE;
-        g_child.click_tick = g_child.ticks;
+      const auto now = std::chrono::steady_clock::now();
+      if (!g_child.looked) {
+        if (!look_and_click(dlg, now - g_child.opened > kDeadline)) return TRUE;
+        g_child.looked = true;
+        g_child.clicked_at = now;
         if (!g_child.clicked) EndDialog(dlg, IDABORT);
-      } else if (g_child.ticks - g_child.click_tick >= kGiveUp) {
+      } else if (now - g_child.clicked_at > kDeadline) {
         ADD_FAILURE() << "the click on \"OK\" did not end the dialog";
         EndDialog(dlg, IDABORT);
       }
       return TRUE;
+    }
     case WM_COMMAND:
       if (LOWORD(wparam) == IDOK && HIWORD(wparam) == BN_CLICKED) {
         g_child.ok_command = true;
@@ -178,9 +187,13 @@ CHILD_TEST(DialogSmoke, ChildDialog) {
 
   // Once the call answered, the desktop no longer shows the dialog.
   if (result == IDOK) {
-    Sleep(300);
     platform::Surface after;
-    ASSERT_TRUE(test_support::screenshot(g_child.folder, "after", after));
+    auto gone_from = [](const platform::Surface& shot) {
+      const Census c = census(shot, g_child.client);
+      return c.face * 2 < c.pixels;
+    };
+    test_support::screenshot_until(g_child.folder, "after", after, gone_from, [] { platform::run_until_idle(); });
+    ASSERT_GT(after.width, 0) << "no screenshot of the X display";
     const Census gone = census(after, g_child.client);
     EXPECT_LT(gone.face * 2, gone.pixels) << "the dialog's face stayed on the screen";
   }

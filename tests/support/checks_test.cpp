@@ -4,6 +4,7 @@
 
 #include "support/checks.h"
 
+#include <gtest/gtest-spi.h>  // EXPECT_NONFATAL_FAILURE
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,17 +39,41 @@ TEST(Checks, AMissingCheckerSkipsButFailsUnderCi) {
     const char* test;
     const char* ci;
     int status;
+    bool skipped;
   };
   const Case cases[] = {
-      {"ChecksChild.NeedsAMissingTool", "", 0},      // skipped
-      {"ChecksChild.NeedsAMissingTool", "0", 0},     // skipped
-      {"ChecksChild.NeedsAMissingTool", "true", 1},  // failed
-      {"ChecksChild.NeedsAPresentTool", "true", 0},
+      {"ChecksChild.NeedsAMissingTool", "", 0, true},
+      {"ChecksChild.NeedsAMissingTool", "0", 0, true},
+      {"ChecksChild.NeedsAMissingTool", "true", 1, false},  // failed
+      {"ChecksChild.NeedsAPresentTool", "true", 0, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.test) + " with CI=" + c.ci);
-    EXPECT_EQ(test_support::run_child({}, c.test, {{"CI", c.ci}}, ""), c.status);
+    const test_support::ChildOutcome out = test_support::run_child_outcome({}, c.test, {{"CI", c.ci}}, "");
+    EXPECT_EQ(out.status, c.status);
+    EXPECT_TRUE(out.ran);
+    EXPECT_EQ(out.skipped, c.skipped);
+    if (c.skipped) EXPECT_NE(out.skip_reason.find(kNoSuchTool), std::string::npos) << out.skip_reason;
   }
+}
+
+void run_misspelt_child() { EXPECT_EQ(test_support::run_child({}, "ChecksChild.NoSuchChild", {}, ""), -4); }
+
+// run_child's verdict: a name that matches no child test fails the parent
+// (the filter alone would run nothing and exit 0); a child's skip is the
+// parent's skip (checked from a child, whose own outcome the parent reads).
+TEST(Checks, RunChildFailsOnAMisspeltNameAndSkipsWithItsChild) {
+  EXPECT_NONFATAL_FAILURE(run_misspelt_child(), "ran no test named ChecksChild.NoSuchChild");
+  const test_support::ChildOutcome out = test_support::run_child_outcome({}, "ChecksChild.SkipsWithItsChild", {}, "");
+  EXPECT_EQ(out.status, 0);
+  EXPECT_TRUE(out.skipped) << "a child whose own child skipped was not skipped";
+}
+
+// Run only as a child: its child skips, so it is skipped too, and it goes
+// on after run_child answered 0.
+CHILD_TEST(ChecksChild, SkipsWithItsChild) {
+  EXPECT_EQ(test_support::run_child({}, "ChecksChild.NeedsAMissingTool", {{"CI", ""}}, ""), 0);
+  EXPECT_TRUE(::testing::Test::IsSkipped());
 }
 
 TEST(Checks, ChildTestsExistOnlyInTheirChildRun) {

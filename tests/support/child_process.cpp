@@ -112,25 +112,66 @@ int run_program(const std::vector<std::string>& args, const std::vector<EnvVar>&
   return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
 }
 
-int run_child(const std::vector<std::string>& prefix, const std::string& test, const std::vector<EnvVar>& vars,
-              const std::string& folder, int seconds) {
+namespace {
+
+// Marks the calling test skipped, with `why`.
+void skip_parent(const std::string& why) { GTEST_SKIP() << why; }
+
+// The message gtest printed with the child's skip (the line after
+// "Skipped"), or a plain note.
+std::string skip_reason(const std::string& output, std::size_t marker) {
+  const std::string head = "Skipped\n";
+  const std::size_t at = output.rfind(head, marker);
+  if (at == std::string::npos) return "the child run skipped its test";
+  const std::size_t from = at + head.size(), end = output.find('\n', from);
+  return "the child run skipped: " + output.substr(from, end == std::string::npos ? end : end - from);
+}
+
+}  // namespace
+
+bool is_child_run() { return std::getenv(kChildVariable) != nullptr; }
+
+ChildOutcome run_child_outcome(const std::vector<std::string>& prefix, const std::string& test,
+                               const std::vector<EnvVar>& vars, const std::string& folder, int seconds) {
   std::vector<std::string> args = prefix;
   args.push_back(self_path());
   args.push_back("--gtest_filter=" + test);
-  std::vector<EnvVar> all = vars;
+  // The child runs its one test once, whole, writing no report over the
+  // parent's: the parent's shard, repeat and output settings stay out.
+  std::vector<EnvVar> all = {{"GTEST_TOTAL_SHARDS", std::nullopt}, {"GTEST_SHARD_INDEX", std::nullopt},
+                             {"GTEST_SHARD_STATUS_FILE", std::nullopt}, {"GTEST_REPEAT", std::nullopt},
+                             {"GTEST_OUTPUT", std::nullopt}};
+  all.insert(all.end(), vars.begin(), vars.end());
   all.emplace_back(kChildVariable, test);
   if (!folder.empty()) {
     all.emplace_back("ZIZIRE_CONFIG_DIR", folder + "/config");
     all.emplace_back("ZIZIRE_DATA_DIR", folder + "/data");
   }
   std::string output;
-  const int status = run_program(args, all, seconds, &output);
+  ChildOutcome out;
+  out.status = run_program(args, all, seconds, &output);
+  out.ran = output.find("[ RUN      ] " + test + "\n") != std::string::npos;
+  const std::size_t skip = output.find("[  SKIPPED ] " + test + " (");
+  out.skipped = skip != std::string::npos;
+  if (out.skipped) out.skip_reason = skip_reason(output, skip);
   const std::string skipped = "[  SKIPPED ]", renamed = "[ child SKIPPED ]";
   for (std::size_t at = 0; (at = output.find(skipped, at)) != std::string::npos; at += renamed.size())
     output.replace(at, skipped.size(), renamed);
-  std::fprintf(stderr, "---- child run %s (exit status %d):\n%s---- end of the child run\n", test.c_str(), status,
+  std::fprintf(stderr, "---- child run %s (exit status %d):\n%s---- end of the child run\n", test.c_str(), out.status,
                output.c_str());
-  return status;
+  return out;
+}
+
+int run_child(const std::vector<std::string>& prefix, const std::string& test, const std::vector<EnvVar>& vars,
+              const std::string& folder, int seconds) {
+  const ChildOutcome out = run_child_outcome(prefix, test, vars, folder, seconds);
+  if (out.status == 0 && !out.ran) {
+    // A filter that matches nothing exits 0: a misspelt name would pass.
+    ADD_FAILURE() << "the child run ran no test named " << test << " (no CHILD_TEST of that name?)";
+    return -4;
+  }
+  if (out.status == 0 && out.skipped) skip_parent(out.skip_reason);
+  return out.status;
 }
 
 std::string fresh_folder(const std::string& stem) {
@@ -147,6 +188,25 @@ bool screenshot(const std::string& folder, const std::string& name, platform::Su
             run_program({"convert", xwd, png}, {}, 30) == 0;
   }
   return taken && platform::read_png(png, out);
+}
+
+bool wait_until(const std::function<bool()>& done, const std::function<void()>& between, int seconds,
+                int pause_ms) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  for (;;) {
+    if (between) between();
+    if (done()) return true;
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(pause_ms));
+  }
+}
+
+bool screenshot_until(const std::string& folder, const std::string& name, platform::Surface& out,
+                      const std::function<bool(const platform::Surface&)>& shows,
+                      const std::function<void()>& between, int seconds) {
+  bool taken = true;
+  const bool seen = wait_until([&] { return !(taken = screenshot(folder, name, out)) || shows(out); }, between, seconds);
+  return seen && taken;
 }
 
 bool register_child_test(const char* suite, const char* name, const char* file, int line, void (*body)()) {

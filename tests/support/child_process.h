@@ -7,6 +7,7 @@
 // in the child run started for it, so an ordinary run neither lists it nor
 // shows it as skipped or disabled.
 
+#include <functional>  // conditions to wait for
 #include <optional>  // a variable to remove
 #include <string>   // arguments, paths
 #include <utility>  // pair
@@ -35,11 +36,27 @@ int run_program(const std::vector<std::string>& args, const std::vector<EnvVar>&
 // program behind `prefix` (e.g. {"xvfb-run", "-a"}, or nothing), with
 // `vars`, and settings and data in `folder`/config and `folder`/data (an
 // empty `folder` leaves the child this process's settings and data folders).
-// Its exit status, as run_program. The child's output is passed on with
-// its skipped tests marked "[ child SKIPPED ]", so that the test runner
-// does not take a child's skip for the parent's.
+// Its exit status, as run_program, or -4 (and the calling test fails) when
+// the child ran no test of that name: a misspelt name matches nothing and
+// would otherwise pass. A child that skipped its test marks the calling test
+// skipped too (status 0). The child's output is passed on with its skipped
+// tests marked "[ child SKIPPED ]".
 int run_child(const std::vector<std::string>& prefix, const std::string& test, const std::vector<EnvVar>& vars,
               const std::string& folder, int seconds = 90);
+
+// What a child run did, for a test of the outcome itself: run_child without
+// its verdict (it neither fails nor skips the calling test).
+struct ChildOutcome {
+  int status = -2;          // as run_program
+  bool ran = false;         // the child ran a test of that name
+  bool skipped = false;     // and skipped it
+  std::string skip_reason;  // what the child said when it skipped
+};
+ChildOutcome run_child_outcome(const std::vector<std::string>& prefix, const std::string& test,
+                               const std::vector<EnvVar>& vars, const std::string& folder, int seconds = 90);
+
+// True in the process run_child started.
+bool is_child_run();
 
 // In a parent test: the child test `test` run under xvfb-run (a screen of
 // `screen`, "WxHxD") on the SDL back end, with a fresh folder named from
@@ -56,6 +73,22 @@ std::string fresh_folder(const std::string& stem);
 // A screenshot of the whole X display ($DISPLAY), kept as <folder>/<name>.png
 // and read back into `out` (ImageMagick's import, or xwd then convert).
 bool screenshot(const std::string& folder, const std::string& name, platform::Surface& out);
+
+// Waits for a condition instead of a fixed time: runs `between` (when
+// given; e.g. dispatching what the program has waiting) and asks `done`,
+// again and again, `pause_ms` apart, until `done` answers true or `seconds`
+// have passed. Whether it answered true. The deadline is generous: a loaded
+// machine may show a window late, and only a fault waits it out.
+bool wait_until(const std::function<bool()>& done, const std::function<void()>& between = {}, int seconds = 30,
+                int pause_ms = 20);
+
+// Screenshots of the X display (as `screenshot`, each kept under `name`)
+// until `shows` finds in one what the test looks for, as wait_until. `out`
+// holds the last one taken, for the test's own checks; false when none
+// showed it in time or none could be taken.
+bool screenshot_until(const std::string& folder, const std::string& name, platform::Surface& out,
+                      const std::function<bool(const platform::Surface&)>& shows,
+                      const std::function<void()>& between = {}, int seconds = 30);
 
 // Registers `body` as the test suite.name when this process is the child
 // run_child started for it; nothing otherwise. Used by CHILD_TEST.

@@ -29,6 +29,7 @@
 #include "view/outil_fleche_etat.h"
 #include "model/outil_fleche_filet.h"
 #include "view/outils_fixture.h"
+#include "model/attributs_de_depart.h"  // the drawing attributes before any test
 
 namespace {
 
@@ -38,6 +39,7 @@ class AffichageSelection : public OutilsTest {
  protected:
   void SetUp() override {
     OutilsTest::SetUp();
+    document::attributs_de_depart().remettre();
     pref_ = trec_pref;
     sombre_ = interface_sombre;
     filet_ = filet_autour_de_la_selection;

@@ -202,7 +202,7 @@ CHILD_TEST(EcranApercus, Enfant) {
       placer_un_apercus(*fenetre);
       ASSERT_NE(ApercusWindow, nullptr);
       InvalidateRect(fenetre->hwindow, nullptr, TRUE);
-      vue::pomper(20, 30);
+      vue::pomper();
       // The ruler following the mouse, and the reticle.
       Ttool_drawing& o = *fenetre->window_outils;
       o.bool_show_poignet = true;
@@ -211,10 +211,8 @@ CHILD_TEST(EcranApercus, Enfant) {
       o.suivre_la_reglette(fenetre->wmsg, false);
       reticule_avec_rapporteur = true;
       o.afficher_le_reticule(fenetre->wmsg, 7000, 3000);
-      vue::pomper(10, 30);
       const char* folder = std::getenv("ZIZIRE_ECRAN_DIR");
       platform::Surface shot;
-      ASSERT_TRUE(test_support::screenshot(folder ? folder : "/tmp", "apercus", shot));
       // The help picture's blue disc at the window's top right; the pencil's orange at its top left.
       HWND a = ApercusWindow->hwindow;
       RECT c{0, 0, 0, 0};
@@ -227,6 +225,10 @@ CHILD_TEST(EcranApercus, Enfant) {
             if (platform::colorref_from_pixel(shot.get(q.x + x, q.y + y)) == couleur) return true;
         return false;
       };
+      test_support::screenshot_until(folder ? folder : "/tmp", "apercus", shot, [&](const platform::Surface&) {
+        return couleur_dans(c.right - 24, 0, 24, 22, RGB(40, 90, 200)) && couleur_dans(0, 0, 30, 22, RGB(251, 156, 9));
+      }, [] { vue::pomper(); });
+      ASSERT_GT(shot.width, 0) << "no screenshot of the X display";
       EXPECT_TRUE(couleur_dans(c.right - 24, 0, 24, 22, RGB(40, 90, 200)));
       EXPECT_TRUE(couleur_dans(0, 0, 30, 22, RGB(251, 156, 9)));
       placer_un_apercus(*fenetre);

@@ -43,14 +43,16 @@ CHILD_TEST(EcranDuDessin, Enfant) {
       for (const auto& r : rendus) {
         SendMessageA(fenetre->hwindow, WM_USER + 151, r.rendu, 0);
         UpdateWindow(fenetre->hwindow);
-        vue::pomper(40, 50);
-        platform::Surface shot;
-        ASSERT_TRUE(test_support::screenshot(folder ? folder : "/tmp", r.nom, shot));
         POINT o{0, 0};
         ClientToScreen(fenetre->hwindow, &o);
         // Inside the blue square (page at 20 pixels in, 75 twips a pixel).
-        const COLORREF c = platform::colorref_from_pixel(shot.get(o.x + 45, o.y + 60));
-        EXPECT_EQ(c, RGB(60, 90, 220)) << r.nom;
+        auto carre = [&](const platform::Surface& s) { return platform::colorref_from_pixel(s.get(o.x + 45, o.y + 60)); };
+        platform::Surface shot;
+        test_support::screenshot_until(folder ? folder : "/tmp", r.nom, shot,
+                                       [&](const platform::Surface& s) { return carre(s) == RGB(60, 90, 220); },
+                                       [] { vue::pomper(); });
+        ASSERT_GT(shot.width, 0) << "no screenshot of the X display";
+        EXPECT_EQ(carre(shot), RGB(60, 90, 220)) << r.nom;
       }
       DestroyWindow(frame);  // frees the drawing window's object with it
       fenetre.release();

@@ -57,16 +57,15 @@ inline tforme_tab* ellipse(std::int32_t x, std::int32_t y, std::int32_t w, std::
   return f;
 }
 
-// On a real screen: dispatches what is waiting, `fois` times, `ms`
-// milliseconds apart, so that the back end shows what was painted.
-inline void pomper(int fois, int ms) {
-  for (int i = 0; i < fois; ++i) {
-    MSG m;
-    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&m);
-      DispatchMessageA(&m);
-    }
-    Sleep(DWORD(ms));
+// On a real screen: dispatches what is waiting, so that the back end shows
+// what was painted. The tests call it between looks at the screen
+// (test_support::screenshot_until, wait_until) until it shows what they
+// expect, never for a fixed time.
+inline void pomper() {
+  MSG m;
+  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&m);
+    DispatchMessageA(&m);
   }
 }
 

@@ -71,7 +71,10 @@ CHILD_TEST(EcranDesVues, Enfant) {
       m.monitors = {gauche, droite};
       platform::set_test_metrics(m);
       SetCursorPos(300, 300);
-      vue::pomper(5, 50);
+      test_support::wait_until([] {
+        POINT c{0, 0};
+        return GetCursorPos(&c) && c.x == 300 && c.y == 300;
+      }, [] { vue::pomper(); });
       RegWritePrivateProfileInt("Satellite", "Move", 1);
       RegWritePrivateProfileInt("Satellite", "Left side", 80);
       RegWritePrivateProfileInt("Satellite", "Top side", 620);
@@ -84,26 +87,24 @@ CHILD_TEST(EcranDesVues, Enfant) {
       ASSERT_NE(fenetre->une_fenetre_directionnelle, nullptr);
       SendMessageA(Satellite_Window->hwindow, WM_COMMAND, 150, 0);
       // No window manager runs under Xvfb to keep a topmost window in front:
-      // the pad is brought up as a desktop would keep it.
-      SetWindowPos(fenetre->une_fenetre_directionnelle->hwindow, HWND_TOP, 0, 0, 0, 0,
-                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      // the pad is brought up as a desktop would keep it, again while the
+      // other windows come up.
+      HWND pad = fenetre->une_fenetre_directionnelle->hwindow;
+      auto garder_le_pad_devant = [pad] {
+        vue::pomper();
+        SetWindowPos(pad, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      };
       fenetre->Redraw(-1);
-      vue::pomper(40, 50);
-      SetWindowPos(fenetre->une_fenetre_directionnelle->hwindow, HWND_TOP, 0, 0, 0, 0,
-                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
       const char* folder = std::getenv("ZIZIRE_VUES_DIR");
       platform::Surface shot;
       HWND second = fenetre->une_fenetre_supplementaire->hwindow;
-      // The X server shows the windows when it gets to them: on a loaded
-      // machine a fixed wait was sometimes too short, so the screen is
-      // looked at again until it shows all four (at most ten seconds).
-      for (int essai = 0; essai < 20; ++essai) {
-        vue::pomper(10, 50);
-        ASSERT_TRUE(test_support::screenshot(folder ? folder : "/tmp", "vues", shot));
-        if (pixel(shot, fenetre->hwindow, 45, 60) == RGB(60, 90, 220) && pixel(shot, second, 45, 60) == RGB(60, 90, 220) &&
-            colores(shot, Satellite_Window->hwindow) > 50 && colores(shot, fenetre->une_fenetre_directionnelle->hwindow) > 50)
-          break;
-      }
+      // The X server shows the windows when it gets to them: the screen is
+      // looked at again until it shows all four.
+      test_support::screenshot_until(folder ? folder : "/tmp", "vues", shot, [&](const platform::Surface&) {
+        return pixel(shot, fenetre->hwindow, 45, 60) == RGB(60, 90, 220) && pixel(shot, second, 45, 60) == RGB(60, 90, 220) &&
+               colores(shot, Satellite_Window->hwindow) > 50 && colores(shot, pad) > 50;
+      }, garder_le_pad_devant);
+      ASSERT_GT(shot.width, 0) << "no screenshot of the X display";
       RECT r;
       GetWindowRect(second, &r);
       EXPECT_EQ(r.left, 700);
@@ -117,13 +118,12 @@ CHILD_TEST(EcranDesVues, Enfant) {
       POINT o{160, 90};
       ClientToScreen(Satellite_Window->hwindow, &o);
       SetCursorPos(o.x, o.y);  // the real pointer too
-      vue::pomper(20, 50);
+      test_support::wait_until([] { return Satellite_Window->deja; }, [] { vue::pomper(); });
       ASSERT_TRUE(test_support::screenshot(folder ? folder : "/tmp", "fantome", shot));
       EXPECT_TRUE(Satellite_Window->deja);
       const double avant = fenetre->wmsg.zoom_coef;
       EXPECT_TRUE(platform::desktop_click(Satellite_Window->hwindow, 160, 90));
-      vue::pomper(40, 50);
-      for (int essai = 0; essai < 20 && fenetre->wmsg.zoom_coef == avant; ++essai) vue::pomper(10, 50);
+      test_support::wait_until([&] { return fenetre->wmsg.zoom_coef != avant; }, [] { vue::pomper(); });
       EXPECT_NE(fenetre->wmsg.zoom_coef, avant);
       ASSERT_TRUE(test_support::screenshot(folder ? folder : "/tmp", "apres-clic", shot));
       DestroyWindow(frame);  // frees the drawing window's object and its views

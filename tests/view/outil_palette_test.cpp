@@ -496,19 +496,23 @@ CHILD_TEST(EcranDesOutils, Enfant) {
       ASSERT_EQ(fenetre->wmsg.col_dessin->calque_actif()->count(), 8);
       InvalidateRect(fenetre->hwindow, nullptr, TRUE);
       InvalidateRect(p->hwindow(), nullptr, TRUE);
-      vue::pomper(40, 30);
       const char* folder = std::getenv("ZIZIRE_ECRAN_DIR");
       platform::Surface shot;
-      ASSERT_TRUE(test_support::screenshot(folder ? folder : "/tmp", "outils", shot));
       POINT o{0, 0};
       ClientToScreen(fenetre->hwindow, &o);
-      // The rectangle's outline at its top side, the blank page elsewhere.
-      EXPECT_NE(platform::colorref_from_pixel(shot.get(o.x + 100, o.y + 30)), RGB(255, 255, 255));
-      EXPECT_EQ(platform::colorref_from_pixel(shot.get(o.x + 600, o.y + 400)), RGB(255, 255, 255));
-      // The current tool's cell (the text tool, last chosen) is inverted in the palette.
       POINT q{0, 0};
       ClientToScreen(p->hwindow(), &q);
-      EXPECT_NE(platform::colorref_from_pixel(shot.get(q.x + 2, q.y + 2)), RGB(255, 255, 255));
+      auto en = [&](POINT c, int dx, int dy) { return platform::colorref_from_pixel(shot.get(c.x + dx, c.y + dy)); };
+      constexpr COLORREF kBlanc = RGB(255, 255, 255);
+      test_support::screenshot_until(folder ? folder : "/tmp", "outils", shot, [&](const platform::Surface&) {
+        return en(o, 100, 30) != kBlanc && en(o, 600, 400) == kBlanc && en(q, 2, 2) != kBlanc;
+      }, [] { vue::pomper(); });
+      ASSERT_GT(shot.width, 0) << "no screenshot of the X display";
+      // The rectangle's outline at its top side, the blank page elsewhere.
+      EXPECT_NE(en(o, 100, 30), kBlanc);
+      EXPECT_EQ(en(o, 600, 400), kBlanc);
+      // The current tool's cell (the text tool, last chosen) is inverted in the palette.
+      EXPECT_NE(en(q, 2, 2), kBlanc);
       fenetre->window_outils.reset();
       font_catalogue = catalogue_avant;
       DestroyWindow(frame);

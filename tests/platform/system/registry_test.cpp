@@ -1,3 +1,4 @@
+#include <poll.h>      // poll
 #include <signal.h>    // kill
 #include <sys/wait.h>  // waitpid
 #include <unistd.h>    // fork
@@ -232,7 +233,9 @@ TEST_F(Registry, UnusableFolderGivesAnErrorNotACrash) {
 }
 
 // Writes blobs whose every byte is the loop count until killed.
-[[noreturn]] void writer_loop(const char* value) {
+// Writes `value` again and again until killed; says on `started` when the
+// first write is done.
+[[noreturn]] void writer_loop(const char* value, int started) {
   HKEY k = nullptr;
   if (RegCreateKeyExA(HKEY_CURRENT_USER, "orveldraw\\Persistence", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k,
                       nullptr) != ERROR_SUCCESS)
@@ -241,6 +244,7 @@ TEST_F(Registry, UnusableFolderGivesAnErrorNotACrash) {
   for (unsigned i = 1;; ++i) {
     std::fill(blob.begin(), blob.end(), BYTE(i));
     if (RegSetValueExA(k, value, 0, REG_BINARY, blob.data(), DWORD(blob.size())) != ERROR_SUCCESS) ::_exit(3);
+    if (i == 1 && ::write(started, "1", 1) != 1) ::_exit(4);
   }
 }
 
@@ -250,10 +254,18 @@ TEST_F(Registry, WriterKilledMidWriteLeavesAWholeValue) {
   ASSERT_EQ(RegSetValueExA(k, "blob", 0, REG_BINARY, first.data(), DWORD(first.size())), ERROR_SUCCESS);
   RegCloseKey(k);
   for (int round = 0; round < 5; ++round) {
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
     pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
-    if (pid == 0) writer_loop("blob");
-    ::usleep(useconds_t(80000 + round * 37000));
+    if (pid == 0) writer_loop("blob", started[1]);
+    ::close(started[1]);
+    // Once the writer is under way (it may be slow to start on a loaded
+    // machine), it is killed a different time into its writes each round.
+    pollfd p{started[0], POLLIN, 0};
+    EXPECT_EQ(::poll(&p, 1, 30000), 1) << "the writer never wrote";
+    ::close(started[0]);
+    ::usleep(useconds_t(round * 37000));
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);

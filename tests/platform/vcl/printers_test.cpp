@@ -106,8 +106,10 @@ TEST_F(Printing, DeviceCapsFollowSettingsAndOrientation) {
 }
 
 TEST_F(Printing, SettingsChangesAreBroadcast) {
-  static int seen = 0;
+  static int seen;
   static std::string name;
+  seen = 0;  // the procedure's count starts anew in every run of the test
+  name.clear();
   WNDCLASSA wc{};
   wc.lpszClassName = "PrintTestWindow";
   wc.lpfnWndProc = [](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {

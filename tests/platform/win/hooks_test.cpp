@@ -56,6 +56,9 @@ TEST_F(WinTest, BuiltInClassesAreRegisteredOnFirstUse) {
   CreateWindowA("ZZBUTTON", "", WS_CHILD, 0, 0, 5, 5, parent, nullptr, nullptr, nullptr);
   EXPECT_EQ(g_provider_calls, 1);  // registered once
   EXPECT_EQ(CreateWindowA("NoSuchClass", "", WS_CHILD, 0, 0, 5, 5, parent, nullptr, nullptr, nullptr), nullptr);
+  // Gone again, so that the next run of the test sees a first use too.
+  DestroyWindow(parent);
+  EXPECT_TRUE(UnregisterClassA("zzbutton", nullptr));
 }
 
 TEST_F(WinTest, DestroyListenersHearEveryWindow) {

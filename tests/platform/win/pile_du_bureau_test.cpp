@@ -2,7 +2,6 @@
 // screen (activated, or put on top) keeps the windows it owns in front of
 // it, as a modal dialog opened at start-up must stay over its frame.
 
-#include <unistd.h>  // usleep
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -15,7 +14,7 @@
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "support/checks.h"         // REQUIRE_TOOL
-#include "support/child_process.h"  // CHILD_TEST, run_child, screenshot
+#include "support/child_process.h"  // CHILD_TEST, run_child, screenshot_until
 
 namespace {
 
@@ -32,38 +31,43 @@ HWND fenetre(const char* classe, COLORREF fond, int x, int y, int w, int h, HWND
                          nullptr);
 }
 
-void laisser_l_ecran_suivre() {
-  for (int i = 0; i < 10; ++i) {
-    platform::run_until_idle();
-    usleep(30000);
-  }
-}
-
-COLORREF pixel(const std::string& dossier, const char* nom, int x, int y) {
+// The pixel at (x, y) of the screen once the X server shows `attendu` there
+// (screenshots until it does, at most 30 seconds: a loaded machine shows
+// the windows late), or the last one seen.
+COLORREF pixel(const std::string& dossier, const char* nom, int x, int y, COLORREF attendu) {
   platform::Surface ecran;
-  if (!test_support::screenshot(dossier, nom, ecran) || !ecran.contains(x, y)) return CLR_INVALID;
-  return platform::colorref_from_pixel(ecran.get(x, y));
+  auto vu = [&] { return ecran.contains(x, y) ? platform::colorref_from_pixel(ecran.get(x, y)) : CLR_INVALID; };
+  if (!test_support::screenshot_until(dossier, nom, ecran, [&](const platform::Surface&) { return vu() == attendu; },
+                                      [] { platform::run_until_idle(); }))
+    if (ecran.width == 0) return CLR_INVALID;
+  return vu();
 }
 
 CHILD_TEST(PileDuBureau, Enfant) {
   const char* dossier = std::getenv("ZIZIRE_PILE_DIR");
   ASSERT_NE(dossier, nullptr);
+  // The other window overlaps the frame's top right corner, away from the
+  // owned box: which of the two shows at (370, 50) tells that the screen
+  // has followed a raise, before the box is looked at.
+  constexpr COLORREF kAutre = RGB(30, 200, 30);
   HWND cadre = fenetre("PileCadre", kCadre, 0, 0, 400, 300, nullptr);
-  HWND autre = fenetre("PileAutre", RGB(30, 200, 30), 500, 0, 100, 100, nullptr);
+  HWND autre = fenetre("PileAutre", kAutre, 340, 0, 100, 100, nullptr);
   HWND boite = fenetre("PileBoite", kBoite, 100, 100, 120, 80, cadre);
   ASSERT_TRUE(cadre && autre && boite);
-  laisser_l_ecran_suivre();
-  EXPECT_EQ(pixel(dossier, "avant", 160, 140), kBoite);
+  EXPECT_EQ(pixel(dossier, "avant", 160, 140, kBoite), kBoite);
 
   SetActiveWindow(autre);
+  EXPECT_EQ(pixel(dossier, "autre-active", 370, 50, kAutre), kAutre);
   SetActiveWindow(cadre);
-  laisser_l_ecran_suivre();
-  EXPECT_EQ(pixel(dossier, "cadre-active", 160, 140), kBoite) << "the frame hides the window it owns";
+  EXPECT_EQ(pixel(dossier, "cadre-active", 370, 50, kCadre), kCadre) << "the frame did not come up";
+  EXPECT_EQ(pixel(dossier, "cadre-active", 160, 140, kBoite), kBoite) << "the frame hides the window it owns";
 
+  SetWindowPos(autre, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  EXPECT_EQ(pixel(dossier, "autre-dessus", 370, 50, kAutre), kAutre);
   SetWindowPos(cadre, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  laisser_l_ecran_suivre();
-  EXPECT_EQ(pixel(dossier, "cadre-dessus", 160, 140), kBoite) << "the frame hides the window it owns";
-  EXPECT_EQ(pixel(dossier, "cadre-dessus", 20, 20), kCadre);
+  EXPECT_EQ(pixel(dossier, "cadre-dessus", 370, 50, kCadre), kCadre) << "the frame did not come up";
+  EXPECT_EQ(pixel(dossier, "cadre-dessus", 160, 140, kBoite), kBoite) << "the frame hides the window it owns";
+  EXPECT_EQ(pixel(dossier, "cadre-dessus", 20, 20, kCadre), kCadre);
   DestroyWindow(cadre);
   DestroyWindow(autre);
 }

@@ -3,6 +3,7 @@
 // work across threads.
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "platform/gdi/gdi.h"
@@ -200,12 +201,15 @@ TEST_F(WinTest, SendsAcrossThreadsWaitForTheOwnerWhoMaySendBack) {
     DestroyWindow(mine);
   });
   while (!worker_window.load()) std::this_thread::yield();
-  // The worker blocks until this thread looks at its queue.
-  for (int i = 0; i < 50 && !done; ++i) {
+  // The worker blocks until this thread looks at its queue: look until it
+  // is answered (bounded, so that a fault fails instead of hanging).
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (!done && std::chrono::steady_clock::now() < deadline) {
     MSG m;
     PeekMessageA(&m, nullptr, 0, 0, PM_NOREMOVE);
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
+  EXPECT_TRUE(done) << "the worker's SendMessage was never answered";
   worker.join();
   EXPECT_TRUE(worker_answered);
   EXPECT_EQ(result.load(), 41);

@@ -1,0 +1,70 @@
+#pragma once
+// The drawing attributes new shapes take, as they are before any test runs.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "model/tforme_color.h"   // the current brushes and pen
+#include "model/tool_defaults.h"  // ppr
+
+namespace document {
+
+// The current drawing attributes new shapes take (ppr's style records, the
+// current brushes and pen), as the program has them before any test runs.
+// Suites that load or reset them (the style and tool-default tests) leave
+// other values behind; a document test starts from these, whatever ran
+// before it in a shuffled order (attributs_de_depart().remettre() in its
+// SetUp).
+struct AttributsCourants {
+  Trec_dess dess;
+  Trec_hachure hachure;
+  Trec_Ombre ombre;
+  Trec_Relief relief;
+  TRec_lumiere lumiere;
+  Trec_gradian_dialog gradian;
+  tagLOGBRUSH brosse{}, brosse_seconde{}, brosse_troisieme{};
+  std::uint32_t pinceau = 0, laser = 0;
+  std::uint8_t extremite = 0, transparence = 0;
+
+  static AttributsCourants lire() {
+    return {ppr.Rec_dess, ppr.Rec_hachure, ppr.Rec_Ombre, ppr.Rec_Relief, ppr.Rec_lumiere, ppr.Rec_gradian, brosse_courante, brosse_seconde_courante, brosse_troisieme_courante,
+            couleur_pinceau_courante, couleur_laser_courante, extremite_courante, transparence_par_defaut};
+  }
+  // Puts them back; the colour lists of the shadow and relief records stay
+  // those the program holds now (they own them).
+  void remettre() const {
+    T_Col_point_couleur* col_ombre = ppr.Rec_Ombre.col_ombre;
+    T_Col_point_couleur* col_relief = ppr.Rec_Relief.col_relief;
+    ppr.Rec_dess = dess;
+    ppr.Rec_hachure = hachure;
+    ppr.Rec_Ombre = ombre;
+    ppr.Rec_Ombre.col_ombre = col_ombre;
+    ppr.Rec_Relief = relief;
+    ppr.Rec_Relief.col_relief = col_relief;
+    ppr.Rec_lumiere = lumiere;
+    ppr.Rec_gradian = gradian;
+    brosse_courante = brosse;
+    brosse_seconde_courante = brosse_seconde;
+    brosse_troisieme_courante = brosse_troisieme;
+    couleur_pinceau_courante = pinceau;
+    couleur_laser_courante = laser;
+    extremite_courante = extremite;
+    transparence_par_defaut = transparence;
+  }
+};
+
+inline AttributsCourants& attributs_de_depart() {
+  static AttributsCourants a;
+  return a;
+}
+
+// Notes them once, before the first test.
+class NoterLesAttributsDeDepart : public ::testing::Environment {
+ public:
+  void SetUp() override { attributs_de_depart() = AttributsCourants::lire(); }
+};
+inline ::testing::Environment* const kNoterLesAttributsDeDepart =
+    ::testing::AddGlobalTestEnvironment(new NoterLesAttributsDeDepart);
+
+}  // namespace document
