@@ -8,7 +8,7 @@
 #include <chrono>
 #include <cstring>    // memcmp
 
-#include "dialogs/taille_doc_state.h"  // Rec_Taille_doc_partage
+#include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "io/imporato_p.h"
 #include "io/imporato_services.h"
 #include "model/col_plan.h"    // tcol_plan, TCalque, Tannuler_list

@@ -2,7 +2,7 @@
 
 #include <chrono>  // the generator's seed
 
-#include "dialogs/taille_doc_state.h"  // Rec_Taille_doc_partage: the page size
+#include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage: the page size
 #include "foundation/uregedit.h"     // RegGetPrivateProfileString
 #include "platform/vcl/contnrs.h"    // TObjectList
 #include "platform/win/win.h"        // InvalidateRect, RedrawWindow, IsWindow

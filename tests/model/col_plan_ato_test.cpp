@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "col_plan_fixture.h"
-#include "dialogs/taille_doc_state.h"
+#include "foundation/taille_doc_state.h"
 #include "foundation/uregedit.h"
 #include "shell/table_des_chaines.h"
 #include "model/col_plan.h"

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "col_plan_fixture.h"
-#include "dialogs/taille_doc_state.h"  // Rec_Taille_doc_partage
+#include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "io/export_dialogs_state.h"   // rec_svg
 #include "io/inkscape_stream.h"
 #include "platform/base/surface.h"

@@ -1,4 +1,4 @@
-#include "dialogs/taille_doc_state.h"
+#include "foundation/taille_doc_state.h"
 
 #include "foundation/relation.h"  // _10mm_to_log_pouce
 
