@@ -12,7 +12,7 @@
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "foundation/unity.h"          // Convertir_ce_numerique_en_string_separer_par_des_points
 #include "foundation/wutil.h"          // wutil::GetTickCount
-#include "dialogs/matriciel.h"          // couleur_de_fond_matricielle
+#include "model/matriciel.h"          // couleur_de_fond_matricielle
 #include "model/font_ob2.h"            // Applique_le_calcul_matriciel_pour_ce_point
 #include "model/tool_defaults.h"       // trec_sinus
 #include "platform/vcl/forms.h"        // Screen, crHourGlass

@@ -2,7 +2,7 @@
 
 #include <algorithm>  // std::max
 
-#include "dialogs/u_relief.h"  // t_col_4coins
+#include "model/u_relief.h"  // t_col_4coins
 #include "io/ai_stream.h"
 #include "io/dxf_file.h"
 #include "io/postscript.h"

@@ -13,7 +13,7 @@
 #include "bitmap/export_images.h"            // the mask, the resampling
 #include "bitmap/png_dot_by_dot.h"           // Assign_Dot_by_dot
 #include "bitmap/progress_line_fwd.h"        // Affiche_une_ligne_de_progression
-#include "dialogs/positionnement_fwd.h"      // positionnement_afficher_le_temps
+#include "model/positionnement_fwd.h"      // positionnement_afficher_le_temps
 #include "files/fichiers_fwd.h"              // Memoriser_dans_Regedit
 #include "foundation/wutil_files.h"          // verifier_ext
 #include "framework/message_box.h"           // MessageBox_printf

@@ -30,7 +30,7 @@
 #include "shell/unit_menu_fwd.h"              // Prevoir_la_taille_du_fichier, Ajouter_ce_fichier_aux_xfiles
 #include "shell/unit_status_fwd.h"            // Unit_status
 #include "shell/wpreference_fwd.h"            // Fichier_deja_memorise
-#include "dialogs/positionnement_fwd.h"       // positionnement_afficher_le_temps
+#include "model/positionnement_fwd.h"       // positionnement_afficher_le_temps
 #include "view/disque_window.h"
 #include "view/disque_window_base.h"
 #include "view/disque_window_ouvrir.h"          // Lecture_du_fichier

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/transferts_effets.h"
+#include "model/transferts_effets.h"
 #include "framework/gradient_editor.h"
 #include "dialogs/var_nom_qualite.h"
 #include "model/arbre_memoire.h"

@@ -1,3 +1,3 @@
-#include "dialogs/graduations_state.h"
+#include "model/graduations_state.h"
 
 T_couleurs_de_graduation couleurs_de_graduation;

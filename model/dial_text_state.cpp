@@ -1,4 +1,4 @@
-#include "dialogs/dial_text_state.h"
+#include "model/dial_text_state.h"
 
 #include <algorithm>  // clamp
 

@@ -1,4 +1,4 @@
-#include "dialogs/positionnement_fwd.h"
+#include "model/positionnement_fwd.h"
 
 #include "platform/system/clock.h"  // GetTickCount
 

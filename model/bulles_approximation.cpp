@@ -1,4 +1,4 @@
-#include "dialogs/bulles_approximation.h"
+#include "model/bulles_approximation.h"
 
 #include "foundation/uregedit.h"  // RegGetPrivateProfileInt, RegWritePrivateProfileInt
 

@@ -1,6 +1,6 @@
 // The single-stroke lettering: the glyph programs and their interpreter.
 
-#include "dialogs/textsdxf.h"
+#include "model/textsdxf.h"
 
 #include <cstdlib>  // strtol
 #include <memory>   // unique_ptr

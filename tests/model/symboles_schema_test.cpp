@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../model/col_plan_fixture.h"  // feuille_doree
+#include "col_plan_fixture.h"  // feuille_doree
 
 #include <cstring>
 #include <functional>
@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "dialogs/symboles_schema_fwd.h"
+#include "model/symboles_schema.h"
 #include "model/calque.h"
 #include "model/col_dessin.h"
 #include "model/col_plan_fixture.h"

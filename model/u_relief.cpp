@@ -1,4 +1,4 @@
-#include "dialogs/u_relief.h"
+#include "model/u_relief.h"
 
 #include <algorithm>  // min, max
 #include <charconv>   // to_chars

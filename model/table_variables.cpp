@@ -1,3 +1,3 @@
-#include "dialogs/table_variables.h"
+#include "model/table_variables.h"
 
 std::uint32_t couleur_texte_table_variables = 0;

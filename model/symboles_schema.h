@@ -1,9 +1,9 @@
 #pragma once
 // The schematic symbol builders and the finishing step they share with the
-// collection's connector drawing, for the document below the dialogs: each
-// builder appends one symbol as a few separate paths (leads, bodies, dots,
-// bars, marks), each finished into the collection; the last one drawn is
-// left as the only selection so that the next symbol chains onto it.
+// collection's connector drawing: each builder appends one symbol as a few
+// separate paths (leads, bodies, dots, bars, marks), each finished into the
+// collection; the last one drawn is left as the only selection so that the
+// next symbol chains onto it.
 //
 // Coordinates are document twips, y downward; an angle t is in radians,
 // counter-clockwise on the page from +x. L is the symbol size (>= 0).

@@ -1,4 +1,4 @@
-#include "dialogs/matriciel.h"
+#include "model/matriciel.h"
 
 Tmatrice_courante matrice_courante;
 std::uint32_t couleur_de_fond_matricielle = 0xFFFFFF;

@@ -7,7 +7,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "dialogs/textsdxf.h"
+#include "model/textsdxf.h"
 #include "model/font_ob2.h"
 #include "model/tforme_dessin.h"
 #include "model/wformes2.h"
