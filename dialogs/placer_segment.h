@@ -11,7 +11,7 @@
 
 #include <cstdint>  // int32_t
 
-#include "dialogs/cadre_button.h"    // Tombre_direction_button
+#include "framework/cadre_button.h"    // Tombre_direction_button
 #include "framework/help_dialogs.h"  // TDialup
 #include "framework/gradient_editor.h"  // T_button_owner_rozo
 

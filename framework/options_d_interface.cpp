@@ -1,3 +1,3 @@
-#include "dialogs/juste_window.h"
+#include "framework/options_d_interface.h"
 
 TOptions_d_interface Options_d_interface;

@@ -1,3 +1,3 @@
-#include "dialogs/show_a_loupe.h"
+#include "framework/show_a_loupe.h"
 
 TWinbase* Win_Show_a_loupe = nullptr;

@@ -1,6 +1,6 @@
 // The framed button, the direction dial and the placement button.
 
-#include "dialogs/cadre_button.h"
+#include "framework/cadre_button.h"
 
 #include <cmath>    // cos, sin
 #include <cstring>  // memcpy
