@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "dialogs/dialogues_variables_fwd.h"
-#include "dialogs/liste_variable.h"
+#include "model/liste_variable.h"
 #include "dialogs/var_nom_qualite.h"
 #include "foundation/relation.h"   // coefficient_calibrer
 #include "foundation/uregedit.h"

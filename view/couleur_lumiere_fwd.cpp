@@ -1,4 +1,4 @@
-#include "dialogs/couleur_lumiere_fwd.h"
+#include "view/couleur_lumiere_fwd.h"
 
 std::function<void(HWND)> ouvreur_de_la_fenetre_des_couleurs_de_lumiere;
 

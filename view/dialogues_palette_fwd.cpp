@@ -1,4 +1,4 @@
-#include "dialogs/dialogues_palette_fwd.h"
+#include "view/dialogues_palette_fwd.h"
 
 TWinbase* dialogue_degrade_ouvert = nullptr;
 TWinbase* dialogue_relief_ouvert = nullptr;

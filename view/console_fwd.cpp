@@ -1,3 +1,3 @@
-#include "dialogs/console_fwd.h"
+#include "view/console_fwd.h"
 
 node_tree_objet* console_TreeView1 = nullptr;

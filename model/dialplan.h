@@ -1,6 +1,6 @@
 #pragma once
-// The small value dialog the drawing's commands ask a number with, as the
-// lower folders reach it.
+// The small value dialog the drawing's commands ask a number or a layer
+// name with: the window framework's one-line input box.
 
 #include <cstdint>  // int32_t
 

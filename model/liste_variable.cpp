@@ -1,4 +1,4 @@
-#include "dialogs/liste_variable.h"
+#include "model/liste_variable.h"
 
 TD_Var* TD_Liste_variable::Chercher(const std::string& nom) const {
   for (std::int32_t i = 0; i < count(); ++i)

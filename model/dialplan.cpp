@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/dialplan_fwd.h"
+#include "model/dialplan.h"
 #include "framework/input_dialog.h"  // TInputDialog
 #include "platform/win/win.h"        // IDOK
 #include "shell/table_des_chaines.h"  // Texte_de_la_chaine

@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "dialogs/liste_variable_fwd.h"
 #include "model/u_object.h"  // node, metalist
 
 // An entry of the library.
@@ -31,3 +30,6 @@ class TD_Liste_variable : public metalist {
   // The first entry of that name (case-sensitive), nullptr when none.
   TD_Var* Chercher(const std::string& nom) const;
 };
+
+// True for no list or a list without variables.
+bool Liste_variable_vide(const TD_Liste_variable* liste);
