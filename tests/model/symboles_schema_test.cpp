@@ -18,6 +18,7 @@
 #include "model/col_dessin.h"
 #include "model/col_plan_fixture.h"
 #include "model/o_tabpt.h"  // rendu_complet
+#include "model/tforme_color.h"  // brosse_courante
 #include "model/tforme_dessin.h"
 #include "model/tool_defaults.h"  // ppr
 #include "platform/gdi/gdi.h"
@@ -39,7 +40,21 @@ std::vector<Pt> noeuds(const Tforme_dessin* d) {
 
 constexpr double kPi = 3.14159265358979323846;
 
-using Symboles = document::DocumentTest;
+// The paths take the current attributes: the fill colour is the program's
+// start value whatever an earlier test left.
+class Symboles : public document::DocumentTest {
+ protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    brosse_ = brosse_courante;
+    brosse_courante = tagLOGBRUSH{BS_SOLID, 0x808080u, 0};
+  }
+  void TearDown() override {
+    brosse_courante = brosse_;
+    DocumentTest::TearDown();
+  }
+  tagLOGBRUSH brosse_{};
+};
 
 // Every builder, drawn at (x, y) with size L.
 struct Constructeur {
