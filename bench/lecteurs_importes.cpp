@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <string>
 
-#include "dialogs/liste_variable.h"
+#include "model/liste_variable.h"
 #include "io/u_dxf_parser.h"
 #include "io/u_lecture.h"
 #include "io/u_lecture_geo.h"

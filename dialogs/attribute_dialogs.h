@@ -1,16 +1,16 @@
 #pragma once
-// The attribute, palette, pen-to-pen and shape-edit dialogs as the window
-// framework knows them: by class (the colour wheel lays itself out for the
-// palette dialog, the stop editor notifies the drawing-attributes dialog,
-// the pop-up colour chooser names the hovered colour in the shape-edit
-// dialog) and by the global references that are nil while they are closed.
-// Their controls, transfer records and behaviour belong to the dialogs'
-// own units.
+// The attribute, palette, pen-to-pen and shape-edit dialogs as far as the
+// lower layers meet them (the colour wheel lays itself out for the palette
+// dialog, the stop editor notifies the drawing-attributes dialog, the
+// pop-up colour chooser names the hovered colour in the shape-edit dialog),
+// with the references that are nil while they are closed, kept below
+// (model/plume_de_lune_state.h, framework/dial_edit_forme.h). Their
+// controls, transfer records and behaviour belong to the dialogs' own
+// units.
 
-#include "dialogs/attribute_dialogs_fwd.h"  // the global references
-#include "framework/help_dialogs.h"         // ThelpDialog, Taidedlgwindow_mini
-
-class Tstatic;
+#include "framework/dial_edit_forme.h"  // dial_edit_forme
+#include "framework/help_dialogs.h"     // ThelpDialog, Taidedlgwindow_mini
+#include "model/plume_de_lune_state.h"  // Plume_de_lune_a_l_autre_Dialog
 
 // The palette dialog ("DIALOG_PALETTE"): the colour wheel uses its
 // non-compact layout inside it.
@@ -32,14 +32,13 @@ class TPlume_de_lune_a_l_autre_Dialog : public Taidedlgwindow_mini {
  public:
   using Taidedlgwindow_mini::Taidedlgwindow_mini;
 };
-// Plume_de_lune_a_l_autre_Dialog: dialogs/attribute_dialogs_fwd.h.
+// Plume_de_lune_a_l_autre_Dialog: model/plume_de_lune_state.h.
 
 // The shape-edit (information) dialog: a pop-up colour chooser opened from
 // it writes the nearest colour name, a blank and the HTML code of the
-// hovered colour into its colour-name static (SetText).
+// hovered colour into its colour-name static (SetText); the dialog hands
+// itself and that static to the chooser in `dial_edit_forme`.
 class Tdial_edit_forme : public Taidedlgwindow_mini {
  public:
   using Taidedlgwindow_mini::Taidedlgwindow_mini;
-  Tstatic* nom_de_la_couleur = nullptr;  // the colour-name static; a child, not owned here
 };
-// dial_edit_forme: dialogs/attribute_dialogs_fwd.h.

@@ -2,7 +2,7 @@
 
 #include <cstring>  // strcmp
 
-#include "dialogs/cadre_button.h"         // Tombre_direction_button
+#include "framework/cadre_button.h"         // Tombre_direction_button
 #include "dialogs/dialogues_outils_fwd.h"
 #include "foundation/uregedit.h"          // the logometer preference
 #include "framework/num_edit.h"           // TNumEdit_plus_moins, T_Button_scroll

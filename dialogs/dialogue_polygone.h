@@ -1,6 +1,6 @@
 #pragma once
 // The star tool's dialog "Polygones" (`TStar_Dialog`). Its stored settings
-// and their loader are in dialogs/dialogue_etoile.h.
+// and their loader are in model/dialogue_etoile.h.
 
 #include "framework/help_dialogs.h"  // TaideDialog
 

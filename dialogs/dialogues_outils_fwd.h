@@ -19,12 +19,13 @@ void Affiche_Dialogue_ligne(HWND owner);
 // goes with its owner, after which the reference is no longer a live window
 // (Placer_visu_vivant answers false).
 class TW_placer_Visu;
+class TWinbase;
 TW_placer_Visu* Creer_la_fenetre_de_placement(HWND owner);
-bool Placer_visu_vivant(const TW_placer_Visu* fenetre);
+bool Placer_visu_vivant(const TWinbase* fenetre);
 // Shows or hides a live window; nothing for another.
-void Montrer_la_fenetre_de_placement(TW_placer_Visu* fenetre, bool montrer);
+void Montrer_la_fenetre_de_placement(TWinbase* fenetre, bool montrer);
 // Closes a live window and frees it (the tool that made it goes).
-void Fermer_la_fenetre_de_placement(TW_placer_Visu* fenetre);
+void Fermer_la_fenetre_de_placement(TWinbase* fenetre);
 
 // The star tool's dialog "Polygones" (command 706), on `ppr.Rec_Star`.
 void Affiche_Dialogue_polygone(HWND owner);

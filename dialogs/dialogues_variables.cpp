@@ -7,17 +7,15 @@
 #include <memory>
 #include <string>
 
-#include "dialogs/dialogues_variables_fwd.h"
-#include "dialogs/liste_variable.h"    // TD_Liste_variable, TD_Var
+#include "dialogs/dialogues_variables.h"
+#include "model/liste_variable.h"    // TD_Liste_variable, TD_Var
 #include "dialogs/var_nom_qualite.h"   // Tvar_nom_qualite
 #include "framework/wbase.h"
 #include "framework/wcontrol.h"        // TListBox
 #include "framework/wdialog.h"         // TDialup
 #include "platform/win/controls.h"     // LB_ADDSTRING
 #include "platform/win/win.h"
-
-TVariableDialog* VariableDialog_instance = nullptr;
-TRenseignerDialog* RenseignerDialog_instance = nullptr;
+#include "view/dialogues_de_la_vue.h"  // VariableDialog_instance, RenseignerDialog_instance
 
 class TVariableDialog : public TDialup {
  public:
@@ -98,9 +96,6 @@ TRenseignerDialog* Creer_RenseignerDialog(TWinbase* owner, TD_Liste_variable* li
   RenseignerDialog_instance = d.get();
   return d.get();
 }
-
-HWND Fenetre_du_dialogue(TVariableDialog* d) { return d != nullptr ? d->hwindow : nullptr; }
-HWND Fenetre_du_dialogue(TRenseignerDialog* d) { return d != nullptr ? d->hwindow : nullptr; }
 
 void Liberer_les_dialogues_variables() {
   fermer(objet_bibliotheque());

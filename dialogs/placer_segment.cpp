@@ -20,8 +20,10 @@
 
 namespace {
 constexpr std::int32_t kAidePlacement = 1302;
-std::set<const TW_placer_Visu*>& vivants() {
-  static std::set<const TW_placer_Visu*> s;
+// By the window object's address only: a reference the line tool kept may
+// be to a window freed since.
+std::set<const TWinbase*>& vivants() {
+  static std::set<const TWinbase*> s;
   return s;
 }
 }  // namespace
@@ -321,16 +323,16 @@ TW_placer_Visu* Creer_la_fenetre_de_placement(HWND owner) {
   return f;
 }
 
-bool Placer_visu_vivant(const TW_placer_Visu* fenetre) {
+bool Placer_visu_vivant(const TWinbase* fenetre) {
   return fenetre != nullptr && vivants().count(fenetre) != 0;
 }
 
-void Montrer_la_fenetre_de_placement(TW_placer_Visu* fenetre, bool montrer) {
+void Montrer_la_fenetre_de_placement(TWinbase* fenetre, bool montrer) {
   if (!Placer_visu_vivant(fenetre) || fenetre->hwindow == nullptr) return;
   ShowWindow(fenetre->hwindow, montrer ? SW_SHOW : SW_HIDE);
 }
 
-void Fermer_la_fenetre_de_placement(TW_placer_Visu* fenetre) {
+void Fermer_la_fenetre_de_placement(TWinbase* fenetre) {
   if (!Placer_visu_vivant(fenetre)) return;
   // A modeless dialog's object outlives its window: the tool frees it.
   if (fenetre->hwindow != nullptr && IsWindow(fenetre->hwindow)) DestroyWindow(fenetre->hwindow);

@@ -7,11 +7,11 @@
 // `place_edit_longeur`). Also the gauge `Tlength_button` and the picture
 // button `TBitmapRozo_Button` it is built from.
 //
-// The line tool reaches the window through dialogs/dialogues_outils_fwd.h.
+// The line tool reaches the window through view/dialogues_de_la_vue.h.
 
 #include <cstdint>  // int32_t
 
-#include "dialogs/cadre_button.h"    // Tombre_direction_button
+#include "framework/cadre_button.h"    // Tombre_direction_button
 #include "framework/help_dialogs.h"  // TDialup
 #include "model/gradient_editor.h"  // T_button_owner_rozo
 

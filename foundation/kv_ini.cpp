@@ -10,7 +10,7 @@
 #include <cstring>  // std::memcpy, std::strlen, std::strchr
 #include <exception>
 
-#include "dialogs/taille_doc_state.h"   // Rec_Taille_doc_partage, Global_Calculer_taille_ecran
+#include "foundation/taille_doc_state.h"   // Rec_Taille_doc_partage, Global_Calculer_taille_ecran
 #include "foundation/k_derodez.h"       // unite_affichage
 #include "foundation/kv_ini_p.h"        // kv_ini_detail::texte_de_la_chaine
 #include "foundation/relation.h"        // point_controle_couleur

@@ -2,7 +2,7 @@
 
 #include "framework/cached_window.h"
 
-#include "dialogs/show_a_loupe.h"   // Win_Show_a_loupe
+#include "framework/show_a_loupe.h"   // Win_Show_a_loupe
 #include "framework/help_pages.h"   // Curseur_du_programme
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/graphics.h"  // TBitmap

@@ -5,7 +5,6 @@
 #include <cstdio>   // snprintf
 #include <string>
 
-#include "dialogs/attribute_dialogs.h"  // dial_edit_forme: the shape-edit dialog
 #include "foundation/hls_rvb.h"         // Get_HLS_RGB, hls_to_tcolorref
 #include "foundation/my_math.h"         // REAL_min, REAL_max
 #include "foundation/uregedit.h"        // the stored colour
@@ -16,10 +15,12 @@
 #include "framework/color_chooser.h"
 #include "framework/color_chooser_p.h"
 #include "framework/color_wheel_paint.h"
+#include "framework/dial_edit_forme.h"  // the shape-edit dialog
 #include "framework/help_bubble.h"  // Show_Short_Help_box
 #include "framework/help_pages.h"   // Aide_context, Curseur_du_programme
 #include "framework/lec_color.h"    // Recherche_couleur_plus_proche
 #include "framework/popup_bar_survole.h"
+#include "framework/wcontrol.h"     // Tstatic
 #include "platform/gdi/gdi.h"
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"
@@ -85,11 +86,11 @@ void tw_color_surgissante::lire_la_roue(std::int32_t x, std::int32_t y) {
 void tw_color_surgissante::montrer_le_nom_dans_l_edition_de_forme(COLORREF couleur) {
   // Only a control of the open shape-edit dialog qualifies; its child list
   // is searched by address, so an owner gone meanwhile is never read.
-  if (dial_edit_forme == nullptr || dial_edit_forme->nom_de_la_couleur == nullptr || parent == nullptr) return;
-  TObjectList* enfants = dial_edit_forme->childlist;
+  if (dial_edit_forme.dialogue == nullptr || dial_edit_forme.nom_de_la_couleur == nullptr || parent == nullptr) return;
+  TObjectList* enfants = dial_edit_forme.dialogue->childlist;
   if (enfants == nullptr || enfants->IndexOf(parent) < 0) return;
   const std::string texte = Recherche_couleur_plus_proche(couleur) + " " + code_html(couleur);
-  dial_edit_forme->nom_de_la_couleur->SetText(texte.c_str());
+  dial_edit_forme.nom_de_la_couleur->SetText(texte.c_str());
 }
 
 // ---- left button -----------------------------------------------------------------------------------

@@ -4,7 +4,7 @@
 #include <cmath>    // std::cos, std::sin, std::isfinite
 #include <cstring>  // strcmp, strncpy
 
-#include "dialogs/juste_window.h"    // Options_d_interface: the gauge's colours
+#include "framework/options_d_interface.h"    // Options_d_interface: the gauge's colours
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/wutil.h"        // IntToStr, Remplace_pt_window_pt_decimal, Real_to_pchar_format
 #include "framework/message_box.h"   // LoadString (string table)

@@ -15,7 +15,7 @@
 
 #include "framework/wbase.h"
 
-#include "dialogs/juste_window.h"              // Options_d_interface
+#include "framework/options_d_interface.h"              // Options_d_interface
 #include "foundation/wutil_draw.h"             // wutil_error, text_center_in_rect, rozo_text_rect
 #include "foundation/wutil_gradient.h"         // Rozo_diagonale_rect, Soft_rectangle
 #include "foundation/wutil_system.h"           // is_la_souris_est_situer_sur_ce_bouton

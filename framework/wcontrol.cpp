@@ -19,8 +19,8 @@
 #include <string>
 #include <typeinfo>  // typeid: exact classes
 
-#include "dialogs/cadre_button.h"   // Tombre_direction_button, TPositionnment
-#include "dialogs/juste_window.h"   // Options_d_interface
+#include "framework/cadre_button.h"   // Tombre_direction_button, TPositionnment
+#include "framework/options_d_interface.h"   // Options_d_interface
 #include "framework/color_button.h"  // Tcolor_degra_button
 #include "framework/num_edit.h"      // T_Button_scroll
 #include "platform/gdiplus/gdiplus.h"

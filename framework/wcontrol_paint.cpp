@@ -14,7 +14,7 @@
 #include <cstring>  // strlen
 #include <string>
 
-#include "dialogs/juste_window.h"  // Options_d_interface
+#include "framework/options_d_interface.h"  // Options_d_interface
 #include "foundation/interpolation.h"  // IN_Between_longint_RGB
 #include "foundation/pascal_math.h"    // pas_round
 #include "foundation/wutil_draw.h"     // text_center_in_rect

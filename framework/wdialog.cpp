@@ -15,7 +15,7 @@
 #include <string>
 #include <typeinfo>   // typeid: exact classes
 
-#include "dialogs/juste_window.h"  // Options_d_interface
+#include "framework/options_d_interface.h"  // Options_d_interface
 #include "foundation/uregedit.h"   // RegGetPrivateProfileInt, RegWritePrivateProfileInt
 #include "framework/help_pages.h"  // Aide_context, Curseur_du_programme
 #include "framework/wcontrol.h"    // TscrollBar, do_test

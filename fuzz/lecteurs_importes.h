@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "dialogs/liste_variable.h"
+#include "model/liste_variable.h"
 #include "io/u_dxf_parser.h"
 #include "io/u_gif.h"
 #include "io/u_lecture.h"

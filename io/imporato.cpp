@@ -7,8 +7,8 @@
 #include <algorithm>  // min
 #include <cstring>    // memcmp
 
-#include "dialogs/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "foundation/wutil.h"          // maintenant_ms
+#include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "io/imporato_p.h"
 #include "foundation/ligne_courante.h"
 #include "model/lecture_ato_state.h"  // noir_et_blanc, couleur_de_bordure_lue, the reading switches

@@ -3,7 +3,7 @@
 #include <cstdlib>  // rand
 #include <cstring>  // memcpy
 
-#include "dialogs/juste_window.h"      // Options_d_interface
+#include "framework/options_d_interface.h"      // Options_d_interface
 #include "foundation/uregedit.h"
 #include "foundation/utilisation_icons.h"  // get_icon
 #include "foundation/wutil_files.h"        // is_un_fichier_audio, get_duration

@@ -10,7 +10,7 @@
 #include <cmath>      // nearbyint
 #include <vector>
 
-#include "dialogs/taille_doc_state.h"  // Rec_Taille_doc_partage
+#include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "foundation/utile.h"          // millieu
 #include "foundation/wutil_system.h"   // bip
 #include "model/col_dessin.h"

@@ -7,7 +7,7 @@
 #include <ctime>      // localtime_r
 
 #include "foundation/u_two_trans.h"        // Get_Cpu_Count
-#include "dialogs/taille_doc_state.h"        // Rec_Taille_doc_partage: the page size
+#include "foundation/taille_doc_state.h"        // Rec_Taille_doc_partage: the page size
 #include "foundation/uregedit.h"       // RegGetPrivateProfileIntRoot
 #include "framework/wbase.h"           // TWinbase::Erreur
 #include "model/col_plan.h"

@@ -20,7 +20,7 @@
 #include "foundation/uregedit.h"          // RegGetPrivateProfileString
 #include "framework/wbase.h"              // TWinbase::Erreur
 #include "model/decodage_bio.h"           // decodage_bio_memoire
-#include "dialogs/taille_doc_state.h"             // Rec_Taille_doc_partage: paper and frame colours
+#include "foundation/taille_doc_state.h"             // Rec_Taille_doc_partage: paper and frame colours
 #include "model/col_plan.h"
 #include "model/col_rules.h"              // Tcol_rules
 #include "model/guides.h"                 // Tcollec_guide and its guides

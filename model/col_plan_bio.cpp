@@ -6,7 +6,7 @@
 #include <cmath>  // M_PI
 
 #include "foundation/pascal_math.h"  // pas_round
-#include "dialogs/taille_doc_state.h"             // Rec_Taille_doc_partage: paper and frame colours
+#include "foundation/taille_doc_state.h"             // Rec_Taille_doc_partage: paper and frame colours
 #include "model/col_plan.h"
 #include "model/col_rules.h"         // Tcol_rules
 #include "model/guides.h"            // Tcollec_guide and its guides

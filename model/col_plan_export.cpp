@@ -5,7 +5,7 @@
 #include <cstdio>  // snprintf
 #include <ctime>   // time_t, tm, localtime_r
 
-#include "dialogs/taille_doc_state.h"  // Rec_Taille_doc_partage
+#include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "foundation/u_date.h"         // table_des_mois
 #include "model/col_plan.h"
 #include "model/col_plan_export_p.h"

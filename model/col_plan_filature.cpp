@@ -4,7 +4,7 @@
 #include <cmath>    // cos, sin
 #include <cstdint>
 
-#include "dialogs/dialplan_fwd.h"     // Get_une_valeur
+#include "model/dialplan.h"     // Get_une_valeur
 #include "foundation/pascal_math.h"   // pas_round
 #include "foundation/utile.h"         // distance, angle_radian
 #include "foundation/wutil.h"         // Char_to_real

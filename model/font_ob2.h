@@ -160,7 +160,7 @@ class elementlist : public metalist {
   // direction. The three integers are not used.
   void symetrie(type_paver_grouper kind, std::int32_t axis, std::int32_t x, std::int32_t y);
   void Inverse();  // every y negated
-  // The current matrix (dialogs/matriciel.h) applied to every node but
+  // The current matrix (model/matriciel.h) applied to every node but
   // move and closing nodes, at document positions.
   void Appliquer_ce_calcul_matriciel(std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1);
   // target[i] := this[i] blended with other[i] at step / total; nothing

@@ -12,7 +12,7 @@
 #include <typeinfo>  // typeid
 #include <vector>
 
-#include "dialogs/bulles_approximation.h"  // bulle_barycentre_selon_l_aire
+#include "model/bulles_approximation.h"  // bulle_barycentre_selon_l_aire
 #include "foundation/k_derodez.h"          // unite_affichage
 #include "foundation/wutil.h"              // Real_to_pchar_format
 #include "foundation/interpolation.h"      // IN_Between

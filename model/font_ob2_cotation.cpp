@@ -10,7 +10,7 @@
 #include <cstring>    // strnlen
 #include <strings.h>  // strcasecmp
 
-#include "dialogs/graduations_state.h"  // couleurs_de_graduation
+#include "model/graduations_state.h"  // couleurs_de_graduation
 #include "foundation/pascal_math.h"     // pas_round
 #include "foundation/relation.h"        // coefficient_calibrer
 #include "foundation/utile.h"           // angle_radian, angle_degree, millieu, distance

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/courbe_de_tons_state.h"  // peinture_courbe_de_tons
-#include "dialogs/u_relief.h"               // t_col_4coins
+#include "model/u_relief.h"               // t_col_4coins
 #include "foundation/hls_rvb.h"           // hls_to_tcolorref
 #include "foundation/marqueurs.h"         // demi_taille_marqueur
 #include "foundation/pascal_math.h"       // pas_round

@@ -7,7 +7,7 @@
 #include <random>    // mt19937
 #include <strings.h> // strcasecmp
 
-#include "dialogs/dial_text_state.h"     // init_dial_text
+#include "model/dial_text_state.h"     // init_dial_text
 #include "foundation/pascal_math.h"     // pas_round
 #include "framework/help_pages.h"       // setcursor_wait
 #include "model/lecture_font.h"        // lire_font_dans_une_collection, reader_progress_display

@@ -7,7 +7,7 @@
 #include <cmath>     // cos, sin, sqrt
 #include <typeinfo>  // typeid
 
-#include "dialogs/matriciel.h"         // matrice_courante
+#include "model/matriciel.h"         // matrice_courante
 #include "foundation/interpolation.h"  // IN_Between
 #include "foundation/pascal_math.h"    // pas_round
 #include "foundation/utile.h"          // angle_radian, angle_degree, roulis_pt, tangage_pt, millieu

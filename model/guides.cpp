@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "dialogs/dialogue_guides.h"     // couleur_guide_angulaire
+#include "model/dialogue_guides.h"     // couleur_guide_angulaire
 #include "foundation/my_math.h"          // projette_droite
 #include "foundation/pascal_math.h"      // pas_round
 #include "foundation/u_fast_bitmap_db.h" // Tdbbitmap

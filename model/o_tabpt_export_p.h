@@ -4,7 +4,7 @@
 #include <cstdint>  // int32_t
 #include <memory>
 
-#include "dialogs/u_relief.h"  // t_col_4coins
+#include "model/u_relief.h"  // t_col_4coins
 #include "model/o_tabpt.h"
 
 namespace o_tabpt_export {

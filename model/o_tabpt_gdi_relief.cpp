@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "dialogs/u_relief.h"    // t_col_4coins, the ordinary relief's facets
+#include "model/u_relief.h"    // t_col_4coins, the ordinary relief's facets
 #include "foundation/hls_rvb.h"  // tcolorref_to_hls, hls_to_tcolorref
 #include "foundation/utile.h"    // distance, angle_radian
 #include "model/font_ob2.h"      // ligneNode, polyNode

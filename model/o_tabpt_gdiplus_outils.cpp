@@ -5,7 +5,7 @@
 #include <algorithm>  // clamp, max
 #include <cmath>      // abs
 
-#include "dialogs/attribute_dialogs_fwd.h"  // Plume_de_lune_a_l_autre_Dialog
+#include "model/plume_de_lune_state.h"  // Plume_de_lune_a_l_autre_Dialog
 #include "foundation/pascal_math.h"         // pas_round, pas_div
 #include "foundation/wutil_files.h"         // file_existe
 #include "model/lecture_ato_state.h"           // lecture_d_un_dessin

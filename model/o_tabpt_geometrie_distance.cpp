@@ -9,7 +9,7 @@
 #include <cmath>      // cos, sin
 #include <cstdint>
 
-#include "dialogs/bulles_approximation.h"  // bulle_*, nombre_d_etapes_des_bulles
+#include "model/bulles_approximation.h"  // bulle_*, nombre_d_etapes_des_bulles
 #include "foundation/my_math.h"            // projette_droite
 #include "foundation/pascal_math.h"        // pas_round, pas_div
 #include "foundation/utile.h"              // idistance, distance, angle_radian, millieu_2pt

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <numbers>  // pi
 
-#include "dialogs/u_spirographe.h"   // rec_croissance
+#include "model/u_spirographe.h"   // rec_croissance
 #include "foundation/pascal_math.h"  // pas_round, pas_div
 #include "foundation/relation.h"     // _10mm_to_log_pouce
 #include "model/calque.h"

@@ -2,11 +2,11 @@
 
 #include <algorithm>  // std::max
 
-#include "dialogs/u_relief.h"  // t_col_4coins
 #include "model/ai_stream.h"
 #include "model/dxf_file.h"
 #include "model/postscript.h"
 #include "model/vml_writers.h"
+#include "model/u_relief.h"  // t_col_4coins
 
 namespace {
 std::uint32_t teinte(t_col_4coins& facets, const t_4coins& f, std::uint32_t colour, std::int32_t lumiere,

@@ -13,7 +13,7 @@
 #include <random>
 #include <vector>
 
-#include "dialogs/tangentes_state.h"      // tangentes_avec_les_points_de_controle
+#include "model/tangentes_state.h"      // tangentes_avec_les_points_de_controle
 #include "foundation/k_derodez.h"         // unite_affichage
 #include "foundation/kv_ini.h"            // afficher_le_nom_des_points, afficher_les_points_de_controles
 #include "foundation/marqueurs.h"         // demi_taille_point_controle, demi_taille_marqueur, style_point_seul

@@ -7,7 +7,7 @@
 #include <algorithm>  // min, max
 #include <cmath>      // cos, sin, M_PI, hypot
 
-#include "dialogs/taille_doc_state.h"      // Rec_Taille_doc_partage: the paper colour
+#include "foundation/taille_doc_state.h"      // Rec_Taille_doc_partage: the paper colour
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/utile.h"        // angle_radian_2pt
 #include "model/deformations.h"      // rotation, roulis, tangage

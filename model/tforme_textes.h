@@ -2,7 +2,7 @@
 // The text shapes: the stroke-font text `tforme_text`, the one-line text in
 // a system font `tforme_ligne`, the coordinate axes `tforme_axe_repere`,
 // the small label `tforme_little_texte` (single-stroke lettering of
-// dialogs/textsdxf.h) and the formatted TrueType block
+// model/textsdxf.h) and the formatted TrueType block
 // `TForme_bloc_de_true_type` with its items `TUn_attrib` and `Tun_carac`.
 // Texts are UTF-8 in memory, except the block's characters, which are
 // single Windows-1252 bytes; docs/texts.md says why and what happens to a

@@ -3,7 +3,7 @@
 
 #include <cmath>  // abs
 
-#include "dialogs/textsdxf.h"        // Ajoute_ces_caracteres_style_dxf
+#include "model/textsdxf.h"        // Ajoute_ces_caracteres_style_dxf
 #include "foundation/pascal_math.h"  // pas_round
 #include "model/hpgl_options.h"         // rec_hpgl
 #include "model/noeuds_chemin.h"     // TestNode

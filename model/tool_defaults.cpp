@@ -7,7 +7,7 @@
 #include <algorithm>  // max, min
 #include <cstring>    // strcpy
 
-#include "dialogs/dialogue_etoile.h"   // init_regedit_Star
+#include "model/dialogue_etoile.h"   // init_regedit_Star
 #include "foundation/relation.h"       // _10mm_to_log_pouce
 #include "foundation/uregedit.h"       // RegGetPrivateProfileInt
 #include "foundation/utile.h"          // int_angle_degree, idistance

@@ -41,7 +41,7 @@ class TStream_scribus;
 class Tvar_nom_qualite;
 class TCalque;
 struct twmsg;                   // the event record of the drawing window
-struct Trec_transfert_rayon;     // dialogs/transferts_effets.h
+struct Trec_transfert_rayon;     // model/transferts_effets.h
 struct Trec_transfert_projection;
 namespace Gdiplus {
 class Graphics;

@@ -3,8 +3,8 @@
 
 #include <cmath>  // cos, sin, M_PI
 
-#include "dialogs/matriciel.h"             // matrice_courante
-#include "dialogs/positionnement_fwd.h"    // the positioning window's elapsed-time line
+#include "model/matriciel.h"             // matrice_courante
+#include "model/positionnement_fwd.h"    // the positioning window's elapsed-time line
 #include "framework/progress_bar.h"        // Barre_Tempo
 #include "model/wformes2.h"
 #include "platform/system/clock.h"         // GetTickCount

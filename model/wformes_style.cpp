@@ -12,7 +12,7 @@
 #include <cmath>      // cos, sin, M_PI
 #include <initializer_list>
 
-#include "dialogs/transferts_effets.h"  // Trec_transfert_rayon, Trec_transfert_projection
+#include "model/transferts_effets.h"  // Trec_transfert_rayon, Trec_transfert_projection
 #include "foundation/pascal_math.h"     // pas_round
 #include "foundation/relation.h"        // log_pouce_to_10mm, _10mm_to_log_pouce
 #include "model/gradient_editor.h"  // current shadow, relief and thick-and-thin lists

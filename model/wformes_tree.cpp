@@ -8,7 +8,7 @@
 
 #include <cstring>  // strnlen, strcmp, memcpy
 
-#include "dialogs/table_variables.h"  // couleur_texte_table_variables
+#include "model/table_variables.h"  // couleur_texte_table_variables
 #include "dialogs/var_nom_qualite.h"  // Tvar_nom_qualite
 #include "foundation/interpolation.h"  // IN_Between
 #include "foundation/pascal_math.h"    // pas_round

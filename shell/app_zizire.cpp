@@ -15,6 +15,7 @@
 #include "io/dxf_options.h"             // dxf_options_initialization
 #include "io/import_bio.h"              // installer_le_decodage_bio
 #include "model/pov_stream.h"              // Lire_les_parametres_de_persistance
+#include "dialogs/installer_les_dialogues.h"  // installer_les_dialogues
 #include "dialogs/pavage_dialogs.h"     // installer_le_dialogue_pavage
 #include "model/font_police.h"          // initialiser_les_polices
 #include "model/tool_defaults.h"        // ppr, current drawing attributes
@@ -92,6 +93,7 @@ void shell_startup() {
   installer_le_dialogue_pavage();
   installer_le_decodage_bio();
   installer_la_forme_bitmap();
+  installer_les_dialogues();
   lire_choix_epaisseur_de_trait();
   lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection();
   wdialog_initialization();

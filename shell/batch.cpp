@@ -21,7 +21,7 @@
 #include <set>
 #include <utility>    // move
 
-#include "dialogs/taille_doc_state.h"       // Rec_Taille_doc_partage: the page and its colour
+#include "foundation/taille_doc_state.h"       // Rec_Taille_doc_partage: the page and its colour
 #include "foundation/fichier_temporaire.h"  // Tfichier_temporaire
 #include "foundation/wutil_files.h"         // extension_minuscule
 #include "io/imporato.h"                    // Lire_ato_dans_une_collection

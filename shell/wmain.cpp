@@ -1,6 +1,6 @@
 #include "shell/wmain.h"
 
-#include "dialogs/taille_doc_state.h"  // Rec_Taille_doc_partage: the page size
+#include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage: the page size
 #include "foundation/uregedit.h"     // RegGetPrivateProfileString
 #include "platform/vcl/contnrs.h"    // TObjectList
 #include "platform/win/win.h"        // InvalidateRect, RedrawWindow, IsWindow

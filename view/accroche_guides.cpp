@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "dialogs/dial_liste_guide_fwd.h"  // TDial_liste_guide
-#include "dialogs/taille_doc_state.h"      // Rec_Taille_doc_partage: the page size
+#include "view/dial_liste_guide_fwd.h"  // TDial_liste_guide
+#include "foundation/taille_doc_state.h"      // Rec_Taille_doc_partage: the page size
 #include "model/guides.h"                  // Tcollec_guide, T_Mini_Guide, T_Angle_Guide
 #include "model/u_object.h"                // tindex
 #include "platform/win/win.h"              // GetCursorPos, SetCursorPos, ClientToScreen

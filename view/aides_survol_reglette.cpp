@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
-#include "dialogs/textsdxf.h"          // Ajoute_ces_caracteres_style_dxf
+#include "model/textsdxf.h"          // Ajoute_ces_caracteres_style_dxf
 #include "foundation/k_derodez.h"      // unite_affichage
 #include "foundation/my_math.h"        // projette_droite
 #include "foundation/relation.h"       // _10mm_to_log_pouce

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "dialogs/couleur_lumiere_fwd.h"  // the light-colour window
+#include "view/couleur_lumiere_fwd.h"  // the light-colour window
 #include "foundation/relation.h"          // coefficient_calibrer
 #include "foundation/uregedit.h"          // RegGetPrivateProfileInt, RegWritePrivateProfileInt
 #include "foundation/wutil_files.h"       // get_start_repertoire

@@ -8,8 +8,8 @@
 #include <cstring>    // strlen
 #include <string>
 
-#include "dialogs/dialogues_palette_fwd.h"  // the page-size dialog
-#include "dialogs/taille_doc_state.h"       // Rec_Taille_doc_partage
+#include "view/dialogues_palette_fwd.h"  // the page-size dialog
+#include "foundation/taille_doc_state.h"       // Rec_Taille_doc_partage
 #include "foundation/pascal_math.h"         // pas_round
 #include "foundation/wutil.h"               // Real_to_pchar_format
 #include "foundation/wutil_fonts.h"         // Get_Make_Arial_Narrow

@@ -1,7 +1,7 @@
 #include "view/dial_marqueurs.h"
 
-#include "dialogs/dial_liste_guide_fwd.h"  // TDial_liste_guide
-#include "dialogs/taille_doc_state.h"      // Rec_Taille_doc_partage
+#include "view/dial_liste_guide_fwd.h"  // TDial_liste_guide
+#include "foundation/taille_doc_state.h"      // Rec_Taille_doc_partage
 #include "foundation/relation.h"           // _10mm_to_log_pouce
 #include "framework/num_edit.h"            // TNumEdit_plus_moins
 #include "framework/wcontrol.h"            // Tradiobutton, Tcheckbox

@@ -10,7 +10,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "dialogs/dialplan_fwd.h"       // Get_une_valeur
+#include "model/dialplan.h"       // Get_une_valeur
 #include "foundation/interpolation.h"   // IN_Between, IN_Between_longint_RGB
 #include "foundation/relation.h"        // _10mm_to_log_pouce
 #include "foundation/uregedit.h"        // the refresh switch's setting

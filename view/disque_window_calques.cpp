@@ -4,7 +4,7 @@
 #include <cstring>  // strncpy
 #include <string>
 
-#include "dialogs/dialplan_fwd.h"     // Get_un_nom
+#include "model/dialplan.h"     // Get_un_nom
 #include "model/calque.h"             // TCalque
 #include "model/col_plan.h"           // tcol_plan
 #include "platform/system/clock.h"    // GetTickCount

@@ -25,9 +25,9 @@
 #include "framework/status_line.h"     // Unit_status
 #include "framework/wmain_services.h"           // MainWindow_selection_changer
 #include "model/view_mapping.h"         // redraw of the rulers through wmpaint_regle
-#include "dialogs/dialogues_outils_fwd.h"  // the shape tools' parameter dialogs
 #include "view/disque_window.h"
 #include "view/disque_window_commandes.h"  // kCmdSupprimer
+#include "view/dialogues_de_la_vue.h"  // the shape tools' parameter dialogs
 #include "view/disque_window_etage.h"
 #include "view/disque_window_sauvegarder.h"
 
@@ -183,13 +183,15 @@ void collection(TDisque_window& w, std::int32_t id) { w.Commande_de_collection(i
 // quarter and half circle, 702 line symbols, 703 circle, 708 rotation.
 // 706 the star dialog "Polygones".
 void dialogue_d_outil(TDisque_window& w, std::int32_t id) {
-  if (id == 702) Affiche_Dialogue_ligne(w.hwindow);
-  if (id == 703) Affiche_Dialogue_cercle(w.hwindow);
-  if (id == 708) Show_dialog_rotation(w.hwindow);
-  if (id == 704) Affiche_Dialogue_rectangle(w.hwindow);
-  if (id == 705) Affiche_Dialogue_rectarond(w.hwindow);
-  if (id == 707) Affiche_Dialogue_quart_et_demi_cercle(w.hwindow);
-  if (id == 706) Affiche_Dialogue_polygone(w.hwindow);
+  TDialogues_de_la_vue* d = dialogues_de_la_vue;
+  if (d == nullptr) return;
+  if (id == 702) d->Affiche_Dialogue_ligne(w.hwindow);
+  if (id == 703) d->Affiche_Dialogue_cercle(w.hwindow);
+  if (id == 708) d->Show_dialog_rotation(w.hwindow);
+  if (id == 704) d->Affiche_Dialogue_rectangle(w.hwindow);
+  if (id == 705) d->Affiche_Dialogue_rectarond(w.hwindow);
+  if (id == 707) d->Affiche_Dialogue_quart_et_demi_cercle(w.hwindow);
+  if (id == 706) d->Affiche_Dialogue_polygone(w.hwindow);
 }
 
 using Tcommande = Tcommande_du_second_etage;

@@ -6,7 +6,7 @@
 #include <typeinfo>
 
 #include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
-#include "dialogs/taille_doc_state.h"  // Rec_Taille_doc_partage
+#include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB
 #include "foundation/pascal_math.h"    // pas_round
 #include "foundation/utile.h"          // angle_radian

@@ -5,8 +5,8 @@
 #include <cstdlib>  // strtol
 #include <string>
 
-#include "dialogs/dialplan_fwd.h"      // Get_une_valeur
-#include "dialogs/taille_doc_state.h"  // Rec_Taille_doc_partage
+#include "model/dialplan.h"      // Get_une_valeur
+#include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "foundation/kv_ini.h"         // afficher_les_points_de_controles
 #include "foundation/relation.h"       // _10mm_to_log_pouce
 #include "foundation/uregedit.h"       // RegGetPrivateProfileInt, RegWritePrivateProfileInt

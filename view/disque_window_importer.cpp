@@ -14,16 +14,16 @@
 #include <vector>
 #include <memory>
 
-#include "dialogs/liste_variable.h"    // TD_Liste_variable
 #include "foundation/trace_log.h"  // Trace_log
+#include "model/liste_variable.h"    // TD_Liste_variable
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_de_lecture
 #include "foundation/uregedit.h"       // "Open usage"
 #include "foundation/unity.h"          // avec_des_points
 #include "foundation/wutil.h"          // maintenant_ms
 #include "foundation/wutil_files.h"    // Lecture_de_ce_fichier_txt, taille_du_fichier
 #include "framework/message_box.h"     // MessageBox_printf
-#include "dialogs/console_fwd.h"       // console_TreeView1
-#include "dialogs/plan_from_dxf_fwd.h" // Choisir_les_calques_dxf
+#include "view/console_fwd.h"       // console_TreeView1
+#include "view/dialogues_de_la_vue.h"  // Choisir_les_calques_dxf
 #include "io/options_xml_dialog.h"     // TForm_choose_options_xml
 #include "io/u_dxf_parser.h"           // ouvrir_un_dxf_seconde_methode
 #include "io/u_lecture_geo.h"          // GPX, GML, OpenStreetMap
@@ -401,8 +401,10 @@ void TDisque_window_base::Ouvrir_un_dxf(const std::string& chemin, bool afficher
   if (!existe(chemin, &taille)) return;
   Unit_status::Show_the_File_size(std::int32_t(std::min<std::int64_t>(taille, INT32_MAX)), false, 3200);
   TChoisir_les_calques_dxf choisir;
-  if (afficher_les_calques)
-    choisir = [this, &chemin](const TLecture_dxf& l) { return Choisir_les_calques_dxf(this, chemin, l); };
+  if (afficher_les_calques && dialogues_de_la_vue != nullptr)
+    choisir = [this, &chemin](const TLecture_dxf& l) {
+      return dialogues_de_la_vue->Choisir_les_calques_dxf(this, chemin, l);
+    };
   const TResultat_dxf r = ouvrir_un_dxf_seconde_methode(*wmsg.col_dessin, chemin, choisir);
   if (!r.lu && !r.message.empty()) MessageBox_PC(hwindow, r.message.c_str(), MB_OK | MB_ICONERROR);
   Redraw(-1);

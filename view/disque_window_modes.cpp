@@ -23,7 +23,7 @@
 #include "view/disque_window_base.h"
 #include "view/outils.h"            // Ttool_drawing, TOutils, curseur_de_la_classe
 
-#include "dialogs/dial_liste_guide_fwd.h"  // TDial_liste_guide
+#include "view/dial_liste_guide_fwd.h"  // TDial_liste_guide
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cmath>   // cos, sin, lround, M_PI
 #include <string>
 
-#include "dialogs/placement_indice_fwd.h"  // TDial_Placement_indice and its colours
+#include "view/placement_indice_fwd.h"  // TDial_Placement_indice and its colours
 #include "foundation/relation.h"           // _10mm_to_log_pouce
 #include "model/calque.h"                  // TCalque
 #include "model/col_plan.h"                // tcol_plan

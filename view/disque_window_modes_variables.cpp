@@ -3,8 +3,7 @@
 // main menu bar rebuilt, and whether the drawing holds a reference
 // dimension.
 
-#include "dialogs/dialogues_variables_fwd.h"  // TVariableDialog, TRenseignerDialog
-#include "dialogs/liste_variable.h"           // TD_Liste_variable
+#include "model/liste_variable.h"           // TD_Liste_variable
 #include "foundation/uregedit.h"              // RegWritePrivateProfileInt
 #include "model/calque.h"                     // TCalque
 #include "model/col_plan.h"                   // tcol_plan
@@ -13,6 +12,7 @@
 #include "platform/win/menus.h"               // DestroyMenu, SetMenu
 #include "platform/win/win.h"                 // SendMessageA
 #include "framework/fenetres_du_shell.h"      // Fenetre_cadre, Creer_le_menu_principal
+#include "view/dialogues_de_la_vue.h"         // the typed-variable dialogs
 #include "view/disque_window_base.h"
 #include "view/outils.h"                      // TOutils, cotation_de_reference_trouvee
 
@@ -23,12 +23,12 @@ constexpr std::uint16_t kAideVariables = 535;
 void TDisque_window_base::Attributs_variables() {
   if (is_aide_context(kAideVariables)) return;
   TD_Liste_variable* liste = une_liste_de_variable.get();
-  if (liste == nullptr) return;
+  if (liste == nullptr || dialogues_de_la_vue == nullptr) return;
   auto bibliotheque = [&] {
     if (VariableDialog_instance == nullptr)
-      Creer_VariableDialog(this, liste);
+      dialogues_de_la_vue->Creer_VariableDialog(this, liste);
     else
-      SendMessageA(Fenetre_du_dialogue(VariableDialog_instance), WM_SYSCOMMAND, SC_CLOSE, 0);
+      SendMessageA(VariableDialog_instance->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
   };
   if (liste->count() == 0) {
     bibliotheque();
@@ -42,9 +42,9 @@ void TDisque_window_base::Attributs_variables() {
     return;
   }
   if (RenseignerDialog_instance == nullptr)
-    Creer_RenseignerDialog(this, liste, element->ses_variables.get());
+    dialogues_de_la_vue->Creer_RenseignerDialog(this, liste, element->ses_variables.get());
   else
-    SendMessageA(Fenetre_du_dialogue(RenseignerDialog_instance), WM_SYSCOMMAND, SC_CLOSE, 0);
+    SendMessageA(RenseignerDialog_instance->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
 void TDisque_window_base::Afficher_le_menu_general() {

@@ -9,7 +9,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "dialogs/taille_doc_state.h"  // Rec_Taille_doc_partage
+#include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_de_lecture
 #include "foundation/uregedit.h"       // RegGetPrivateProfileInt and kin
 #include "foundation/unity.h"          // avec_des_points

@@ -13,9 +13,9 @@
 #include "bitmap/export_images.h"            // the mask, the resampling
 #include "bitmap/png_dot_by_dot.h"           // Assign_Dot_by_dot
 #include "foundation/progress_line.h"        // Affiche_une_ligne_de_progression
-#include "dialogs/positionnement_fwd.h"      // positionnement_afficher_le_temps
 #include "foundation/trace_log.h"  // Trace_log
 #include "framework/associations.h"  // Memoriser_dans_Regedit
+#include "model/positionnement_fwd.h"      // positionnement_afficher_le_temps
 #include "foundation/wutil_files.h"          // verifier_ext
 #include "framework/message_box.h"           // MessageBox_printf
 #include "io/export_dialogs.h"               // TPNGDialog, rec_png

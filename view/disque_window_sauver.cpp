@@ -30,7 +30,7 @@
 #include "view/unit_menu.h"              // Prevoir_la_taille_du_fichier, Ajouter_ce_fichier_aux_xfiles
 #include "framework/status_line.h"            // Unit_status
 #include "foundation/wpreference.h"            // Fichier_deja_memorise
-#include "dialogs/positionnement_fwd.h"       // positionnement_afficher_le_temps
+#include "model/positionnement_fwd.h"       // positionnement_afficher_le_temps
 #include "view/disque_window.h"
 #include "view/disque_window_base.h"
 #include "view/disque_window_ouvrir.h"          // Lecture_du_fichier

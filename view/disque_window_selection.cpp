@@ -6,7 +6,7 @@
 #include <typeinfo>  // exact classes
 
 #include "bitmap/forme_bitmap.h"        // Tforme_TBitMap
-#include "dialogs/liste_variable_fwd.h"  // Liste_variable_vide
+#include "model/liste_variable.h"  // Liste_variable_vide
 #include "foundation/relation.h"        // log_pouce_to_10mm, _10mm_to_log_pouce
 #include "model/calque.h"               // TCalque
 #include "model/col_plan.h"             // tcol_plan, Tannuler_list

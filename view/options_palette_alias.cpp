@@ -14,7 +14,7 @@
 #include "view/options_palette_outils.h"
 #include "view/outil_fleche_etat.h"      // small_alias_des_outils
 #include "view/outils.h"                 // Ttool_drawing, TEGPA_*
-#include "dialogs/dialogues_palette_fwd.h" // the gradient and relief dialogs
+#include "view/dialogues_palette_fwd.h" // the gradient and relief dialogs
 
 using namespace options_palette;
 

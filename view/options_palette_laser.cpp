@@ -7,7 +7,7 @@
 
 #include "view/options_palette.h"
 
-#include "dialogs/dialogues_palette_fwd.h"  // the drawing dialog, the pop-up laser window
+#include "view/dialogues_palette_fwd.h"  // the drawing dialog, the pop-up laser window
 #include "foundation/hls_rvb.h"          // Get_HLS_RGB
 #include "foundation/interpolation.h"    // IN_Between_longint_RGB
 #include "foundation/relation.h"         // _10mm_to_log_pouce

@@ -4,7 +4,7 @@
 
 #include "view/outil_comete.h"
 
-#include "dialogs/dialogue_comete_fwd.h"  // Affiche_Dialogue_Comete
+#include "view/dialogues_de_la_vue.h"  // Affiche_Dialogue_Comete
 #include "framework/help_pages.h"         // setcursor_wait
 #include "model/col_plan.h"
 #include "model/comete.h"
@@ -54,4 +54,6 @@ void Toutil_comete::moveup(twmsg& ev) {
   SetCursor(avant);
 }
 
-void Toutil_comete::right_clic(twmsg& ev) { Affiche_Dialogue_Comete(ev.receiver); }
+void Toutil_comete::right_clic(twmsg& ev) {
+  if (dialogues_de_la_vue != nullptr) dialogues_de_la_vue->Affiche_Dialogue_Comete(ev.receiver);
+}

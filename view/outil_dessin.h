@@ -70,15 +70,13 @@ class Toutil_dessin : public Toutil_scan {
   bool redessiner(twmsg& ev, HDC dc);
 };
 
-class TW_placer_Visu;
-
 class Toutil_ligne : public Toutil_dessin {
  public:
   using Toutil_dessin::Toutil_dessin;
   ~Toutil_ligne() override;  // the placement window goes with the tool
-  // The placement window (dialogs/placer_segment.h), made at the first hover
-  // in placement mode; the window system frees it with its owner.
-  TW_placer_Visu* placer_Visu = nullptr;
+  // The placement window (view/dialogues_de_la_vue.h), made at the first
+  // hover in placement mode; the window system frees it with its owner.
+  TWinbase* placer_Visu = nullptr;
   bool deja_depla = false;     // a placement preview is drawn
   TPoint place_point{0, 0};    // centre of the placement preview
   bool place_capture = false;  // the tool holds the mouse for the preview

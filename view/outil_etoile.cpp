@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/dialogues_outils_fwd.h"  // Affiche_Dialogue_polygone
+#include "view/dialogues_de_la_vue.h"  // Affiche_Dialogue_polygone
 #include "foundation/hls_rvb.h"   // ihls_to_tcolorref
 #include "foundation/utile.h"     // angle_radian_single
 #include "framework/lec_color.h"  // liste_couleurs_nommees
@@ -276,7 +276,9 @@ void toutil_etoile::Insere_dessin(twmsg& ev) {
   Afficher_le_nombre_d_element_selectionner(ev, -1);
 }
 
-void toutil_etoile::right_clic(twmsg& ev) { Affiche_Dialogue_polygone(ev.receiver); }
+void toutil_etoile::right_clic(twmsg& ev) {
+  if (dialogues_de_la_vue != nullptr) dialogues_de_la_vue->Affiche_Dialogue_polygone(ev.receiver);
+}
 
 bool toutil_etoile::bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) {
   TOutils::bool_ajoute_context_menu(ev, menu, forme);

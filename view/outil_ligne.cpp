@@ -21,7 +21,7 @@
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
 #include "framework/status_line.h"    // WM_ROZO_STATUS_ROTATION
-#include "dialogs/dialogues_outils_fwd.h"  // the dialog and the placement window
+#include "view/dialogues_de_la_vue.h"  // the dialog and the placement window
 #include "foundation/relation.h"      // _10mm_to_log_pouce
 #include "foundation/uregedit.h"      // the logometer preference
 #include "model/selection_list.h"     // tcol_select
@@ -165,7 +165,7 @@ void Toutil_ligne::right_clic(twmsg& ev) {
     return;
   }
   bool_dial_open = true;
-  Affiche_Dialogue_ligne(ev.receiver);
+  if (dialogues_de_la_vue != nullptr) dialogues_de_la_vue->Affiche_Dialogue_ligne(ev.receiver);
   bool_dial_open = false;
 }
 
@@ -198,14 +198,19 @@ void Toutil_ligne::dblclic(twmsg& ev) {
 // ---- placement mode ---------------------------------------------------------------------------
 
 void Toutil_ligne::outil_activer(twmsg& ev) {
-  if (!options().bool_placement) return;
-  if (!Placer_visu_vivant(placer_Visu)) placer_Visu = Creer_la_fenetre_de_placement(ev.receiver);
-  Montrer_la_fenetre_de_placement(placer_Visu, true);
+  TDialogues_de_la_vue* d = dialogues_de_la_vue;
+  if (!options().bool_placement || d == nullptr) return;
+  if (!d->Placer_visu_vivant(placer_Visu)) placer_Visu = d->Creer_la_fenetre_de_placement(ev.receiver);
+  d->Montrer_la_fenetre_de_placement(placer_Visu, true);
 }
 
-Toutil_ligne::~Toutil_ligne() { Fermer_la_fenetre_de_placement(placer_Visu); }
+Toutil_ligne::~Toutil_ligne() {
+  if (dialogues_de_la_vue != nullptr) dialogues_de_la_vue->Fermer_la_fenetre_de_placement(placer_Visu);
+}
 
-void Toutil_ligne::outil_desactiver() { Montrer_la_fenetre_de_placement(placer_Visu, false); }
+void Toutil_ligne::outil_desactiver() {
+  if (dialogues_de_la_vue != nullptr) dialogues_de_la_vue->Montrer_la_fenetre_de_placement(placer_Visu, false);
+}
 
 void Toutil_ligne::extremites_du_segment(TPoint& e0, TPoint& e1) const {
   const double a = options().place_angle * M_PI / 180;

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <typeinfo>
 
-#include "dialogs/dialogues_outils_fwd.h"  // Affiche_Dialogue_cercle
+#include "view/dialogues_de_la_vue.h"  // Affiche_Dialogue_cercle
 #include "foundation/hls_rvb.h"       // Get_HLS_RGB
 #include "foundation/utile.h"         // angle_radian
 #include "foundation/wutil_system.h"  // bip
@@ -321,7 +321,7 @@ void Toutil_ovale::right_clic(twmsg& ev) {
     return;
   }
   bool_dial_open = true;
-  Affiche_Dialogue_cercle(ev.receiver);
+  if (dialogues_de_la_vue != nullptr) dialogues_de_la_vue->Affiche_Dialogue_cercle(ev.receiver);
   bool_dial_open = false;
 }
 

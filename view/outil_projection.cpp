@@ -6,7 +6,7 @@
 #include <typeinfo>
 
 #include "bitmap/forme_bitmap.h"      // Tforme_TBitMap
-#include "dialogs/dialogues_outils_fwd.h"  // Affiche_Dialogue_sphere
+#include "view/dialogues_de_la_vue.h"  // Affiche_Dialogue_sphere
 #include "foundation/utile.h"         // angle_radian
 #include "foundation/wutil_system.h"  // bip
 #include "model/col_plan.h"
@@ -124,7 +124,7 @@ void Toutil_sphere::right_clic(twmsg& ev) {
   }
   // The dialog is modeless: the flag is down again as soon as it shows.
   bool_dial_open = true;
-  Affiche_Dialogue_sphere(ev.receiver);
+  if (dialogues_de_la_vue != nullptr) dialogues_de_la_vue->Affiche_Dialogue_sphere(ev.receiver);
   bool_dial_open = false;
 }
 

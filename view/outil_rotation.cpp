@@ -7,7 +7,7 @@
 #include <typeinfo>
 
 #include "foundation/utile.h"         // angle_radian
-#include "dialogs/dialogues_outils_fwd.h"  // Show_dialog_rotation
+#include "view/dialogues_de_la_vue.h"  // Show_dialog_rotation
 #include "foundation/wutil_system.h"  // bip
 #include "framework/wbase.h"          // FindWindow
 #include "model/col_plan.h"
@@ -362,7 +362,7 @@ void Toutil_rotation::right_clic(twmsg& ev) {
     return;
   }
   bool_dial_open = true;
-  Show_dialog_rotation(ev.receiver);
+  if (dialogues_de_la_vue != nullptr) dialogues_de_la_vue->Show_dialog_rotation(ev.receiver);
   bool_dial_open = false;
 }
 

@@ -8,7 +8,7 @@
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/forme_bitmap_effets.h"
 #include "forme_bitmap_fixture.h"
-#include "dialogs/matriciel.h"
+#include "model/matriciel.h"
 #include "model/tool_defaults.h"
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "dialogs/dialogue_comete.h"
 #include "dialogs/dialogue_comete_fwd.h"
+#include "dialogs/installer_les_dialogues.h"
 #include "model/tool_defaults.h"  // ppr
 #include "platform/system/registry.h"  // registry_reset
 #include "platform/win/controls.h"
@@ -17,6 +18,7 @@
 #include "shell/app_zizire.h"  // Window_list
 #include "support/golden.h"    // ScopedSettingsDirs
 #include "framework/wcontrol.h"  // Tcheckbox
+#include "view/dialogues_de_la_vue.h"
 #include "view/outil_comete.h"
 #include "dialogue_outil_fixture.h"
 
@@ -79,7 +81,9 @@ TEST_F(DialogueComete, ShowsTheSettingsAndTakesThemOnOkOnly) {
   EXPECT_EQ(ppr.Rec_comete.RayonPoint2, 9999) << "kept within the bounds";
 }
 
+// Through the drawing window's dialogs, as the program's start-up installs them.
 TEST_F(DialogueComete, TheToolsRightClickOpensIt) {
+  installer_les_dialogues();
   Toutil_comete t(nullptr, 0, 0, 24, 29, 494, 518);
   bool ouvert = false;
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
@@ -89,6 +93,7 @@ TEST_F(DialogueComete, TheToolsRightClickOpensIt) {
   platform::script_answer(platform::ScriptedAnswer::button(IDOK));
   twmsg ev;
   t.right_clic(ev);
+  dialogues_de_la_vue = nullptr;
   EXPECT_TRUE(ouvert);
   EXPECT_NE(ppr.Rec_comete.radio_Carre, 0);
 }

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "dialogs/cadre_button.h"
+#include "framework/cadre_button.h"
 #include "dialogs/dialogue_lignes.h"
 #include "dialogs/dialogues_outils_fwd.h"
 #include "foundation/uregedit.h"

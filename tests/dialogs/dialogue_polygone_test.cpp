@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "dialogs/dialogue_etoile.h"
+#include "model/dialogue_etoile.h"
 #include "dialogs/dialogue_polygone.h"
 #include "dialogs/dialogues_outils_fwd.h"
 #include "foundation/uregedit.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <string>
 
-#include "dialogs/taille_doc_state.h"
+#include "foundation/taille_doc_state.h"
 #include "foundation/k_derodez.h"
 #include "foundation/relation.h"
 #include "foundation/settings_sandbox.h"

@@ -5,10 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "dialogs/attribute_dialogs.h"  // Tdial_edit_forme
 #include "foundation/uregedit.h"
 #include "framework/color_button.h"  // palette_couleurs
 #include "framework/color_chooser.h"
+#include "framework/dial_edit_forme.h"
+#include "framework/help_dialogs.h"  // Taidedlgwindow_mini
 #include "framework/lec_color.h"
 #include "framework/wcontrol.h"
 #include "fwchooser_fixture.h"
@@ -362,28 +363,28 @@ TEST_F(ChooserTest, HoverNamesTheColourOnTheShapeEditDialog) {
   noms.Add(new T_color_name("Noir", RGB(0, 0, 0)));
   noms.Add(new T_color_name("Blanc", RGB(255, 255, 255)));
   liste_couleurs_nommees = &noms;
-  auto* dialogue = new Tdial_edit_forme(nullptr, "D_EDIT_FORME", 0);
+  auto* dialogue = new Taidedlgwindow_mini(nullptr, "D_EDIT_FORME", 0);
   auto* bouton = new Tbutton(dialogue, 5, 0);
   bouton->hwindow = owner_window(0, 0, 40, 20);
-  dialogue->nom_de_la_couleur = new Tstatic(dialogue, 7, 0);
-  dialogue->nom_de_la_couleur->hwindow = owner_window(0, 30, 200, 20);
-  dial_edit_forme = dialogue;
+  auto* nom = new Tstatic(dialogue, 7, 0);
+  nom->hwindow = owner_window(0, 30, 200, 20);
+  dial_edit_forme = {dialogue, nom};
 
   tw_color_surgissante* ch = creer_fenetre_surgisante_couleur(bouton, false, false);
   run_until_idle();
   RECT c{};
   GetClientRect(ch->hwindow, &c);
   SendMessageA(ch->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(c.right / 16, (c.bottom - 20) / 32));  // black cell
-  EXPECT_EQ(texte(dialogue->nom_de_la_couleur->hwindow), "Noir #000000");
+  EXPECT_EQ(texte(nom->hwindow), "Noir #000000");
   DestroyWindow(ch->hwindow);
 
   // A chooser whose owner is not on that dialog leaves the text alone.
-  SetWindowTextA(dialogue->nom_de_la_couleur->hwindow, "");
+  SetWindowTextA(nom->hwindow, "");
   ch = ouvrir();
   SendMessageA(ch->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(c.right / 16, (c.bottom - 20) / 32));
-  EXPECT_EQ(texte(dialogue->nom_de_la_couleur->hwindow), "");
+  EXPECT_EQ(texte(nom->hwindow), "");
   DestroyWindow(ch->hwindow);
-  dial_edit_forme = nullptr;
+  dial_edit_forme = {};
   delete dialogue;
   liste_couleurs_nommees = nullptr;
 }

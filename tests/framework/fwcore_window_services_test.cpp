@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "dialogs/juste_window.h"
+#include "framework/options_d_interface.h"
 #include "foundation/uregedit.h"
 #include "foundation/wutil_gradient.h"
 #include "framework/wbase.h"

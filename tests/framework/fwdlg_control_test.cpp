@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/juste_window.h"  // Options_d_interface
+#include "framework/options_d_interface.h"  // Options_d_interface
 #include "framework/wcontrol.h"
 #include "framework/wdialog.h"
 #include "platform/vcl/classes.h"  // TStringList

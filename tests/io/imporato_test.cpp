@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/taille_doc_state.h"
+#include "foundation/taille_doc_state.h"
 #include "io/imporato.h"
 #include "foundation/ligne_courante.h"
 #include "io/import_bio.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/taille_doc_state.h"
+#include "foundation/taille_doc_state.h"
 #include "io/import_bio.h"
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"

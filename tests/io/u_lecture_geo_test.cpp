@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "dialogs/liste_variable.h"
+#include "model/liste_variable.h"
 #include "dialogs/var_nom_qualite.h"
 #include "io/u_lecture_geo.h"
 #include "model/calque.h"

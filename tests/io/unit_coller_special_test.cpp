@@ -14,7 +14,7 @@
 #include "framework/fwchooser_fixture.h"
 #include "io/io_fixture.h"
 #include "support/checks.h"  // tool_installed
-#include "dialogs/juste_window.h"  // Options_d_interface
+#include "framework/options_d_interface.h"  // Options_d_interface
 #include "platform/base/surface.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/clipboard.h"

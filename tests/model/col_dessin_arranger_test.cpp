@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "col_plan_fixture.h"
-#include "dialogs/taille_doc_state.h"  // Rec_Taille_doc_partage
+#include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "foundation/utile.h"          // millieu
 #include "model/calque.h"
 #include "model/col_dessin.h"

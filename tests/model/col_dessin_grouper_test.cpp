@@ -13,7 +13,7 @@
 
 #include "bitmap/forme_bitmap.h"
 #include "col_plan_fixture.h"
-#include "dialogs/taille_doc_state.h"  // Rec_Taille_doc_partage
+#include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "model/calque.h"
 #include "model/col_dessin.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "col_plan_fixture.h"
-#include "dialogs/taille_doc_state.h"
+#include "foundation/taille_doc_state.h"
 #include "foundation/uregedit.h"
 #include "io/import_bio.h"  // installer_le_decodage_bio: the undo steps decode through the binary reader
 #include "foundation/table_des_chaines.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "col_plan_fixture.h"
-#include "dialogs/taille_doc_state.h"
+#include "foundation/taille_doc_state.h"
 #include "foundation/uregedit.h"
 #include "model/col_plan.h"
 #include "model/col_rules.h"

@@ -12,9 +12,9 @@
 #include <string>
 
 #include "col_plan_fixture.h"
-#include "dialogs/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "model/export_options.h"   // rec_svg
 #include "model/inkscape_stream.h"
+#include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "platform/base/surface.h"
 #include "platform/codecs/png_file.h"
 #include "platform/win/modal_loop.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/graduations_state.h"
+#include "model/graduations_state.h"
 #include "model/calque.h"
 #include "model/font_ob2.h"
 #include "model/font_ob2_cotation.h"

@@ -7,7 +7,7 @@
 #include <cmath>  // M_PI
 #include <string>
 
-#include "dialogs/matriciel.h"
+#include "model/matriciel.h"
 #include "model/font_ob2.h"
 #include "model/trectangle.h"  // gp_symetrie_horizontal
 #include "chemin_fixture.h"

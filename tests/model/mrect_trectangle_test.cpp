@@ -12,7 +12,7 @@
 #include <string>
 
 #include "support/golden.h"
-#include "dialogs/dialogue_guides.h"
+#include "model/dialogue_guides.h"
 #include "foundation/u_fast_bitmap_db.h"
 #include "model/origine_pixel.h"
 #include "platform/vcl/graphics.h"

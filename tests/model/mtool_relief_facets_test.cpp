@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "dialogs/u_relief.h"
+#include "model/u_relief.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/vcl/streams.h"

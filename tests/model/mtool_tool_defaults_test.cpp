@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "dialogs/dialogue_etoile.h"
+#include "model/dialogue_etoile.h"
 #include "foundation/settings_sandbox.h"
 #include "foundation/uregedit.h"
 #include "foundation/utile.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "dialogs/bulles_approximation.h"
+#include "model/bulles_approximation.h"
 #include "model/font_ob2.h"       // ligneNode
 #include "model/noeuds_chemin.h"  // pointNode
 #include "model/o_listtabpt.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "support/golden.h"
-#include "dialogs/u_spirographe.h"
+#include "model/u_spirographe.h"
 #include "model/calque.h"
 #include "model/font_ob2.h"
 #include "model/o_tabpt.h"

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "dialogs/tangentes_state.h"
+#include "model/tangentes_state.h"
 #include "foundation/k_derodez.h"
 #include "foundation/u_fast_bitmap_db.h"
 #include "model/o_tabpt.h"  // rendu_complet

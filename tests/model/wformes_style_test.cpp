@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/transferts_effets.h"
 #include "model/gradient_editor.h"
+#include "model/transferts_effets.h"
 #include "dialogs/var_nom_qualite.h"
 #include "model/arbre_memoire.h"
 #include "model/font_ob2.h"

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "bitmap/forme_bitmap.h"          // Tforme_TBitMap
-#include "dialogs/taille_doc_state.h"     // Rec_Taille_doc_partage
+#include "foundation/taille_doc_state.h"     // Rec_Taille_doc_partage
 #include "model/col_plan.h"
 #include "model/col_plan_jpeg.h"          // Taille_du_bitmap_du_dessin
 #include "model/font_ob2.h"               // elementlist

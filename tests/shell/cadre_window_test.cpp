@@ -21,7 +21,7 @@
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
-#include "dialogs/taille_doc_state.h"  // Rec_Taille_doc_partage
+#include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "shell/app_zizire.h"
 #include "shell/cadre_window.h"
 #include "foundation/trec_pref.h"

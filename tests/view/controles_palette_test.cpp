@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "dialogs/taille_doc_state.h"
+#include "foundation/taille_doc_state.h"
 #include "framework/wbase.h"
 #include "model/tforme_color.h"
 #include "platform/win/controls.h"  // register_standard_control_classes

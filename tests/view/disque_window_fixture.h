@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/taille_doc_state.h"
+#include "foundation/taille_doc_state.h"
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"  // tests/model: DocumentTest, carre
 #include "model/guides.h"

@@ -16,7 +16,7 @@
 #include "bitmap/unit_mosaic.h"
 #include "foundation/u_fast_bitmap.h"
 #include "foundation/u_two_trans.h"
-#include "dialogs/taille_doc_state.h"
+#include "foundation/taille_doc_state.h"
 #include "foundation/unit_initialisation.h"
 #include "foundation/uregedit.h"
 #include "platform/codecs/jpeg.h"

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/dialogues_variables_fwd.h"
-#include "dialogs/liste_variable.h"
+#include "dialogs/dialogues_variables.h"  // Liberer_les_dialogues_variables
+#include "view/dialogues_de_la_vue.h"   // VariableDialog_instance, RenseignerDialog_instance
+#include "model/liste_variable.h"
 #include "dialogs/var_nom_qualite.h"
 #include "foundation/relation.h"   // coefficient_calibrer
 #include "foundation/uregedit.h"

@@ -12,7 +12,7 @@
 #include "bitmap/forme_bitmap.h"
 #include "model/forme_bitmap_services.h"  // image_de_la_forme_bitmap
 #include "platform/gdi/gdi.h"
-#include "dialogs/placement_indice_fwd.h"
+#include "view/placement_indice_fwd.h"
 #include "model/guides.h"
 #include "model/trectangle.h"
 #include "model/wformes2.h"  // tforme_groupe

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "bitmap/forme_bitmap.h"
-#include "dialogs/liste_variable.h"
+#include "model/liste_variable.h"
 #include "dialogs/var_nom_qualite.h"
 #include "foundation/relation.h"
 #include "model/calque.h"

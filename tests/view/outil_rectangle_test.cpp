@@ -356,3 +356,23 @@ TEST_F(OutilRectangle, RightClicksOpenTheParameterDialogsThroughTheDrawingWindow
   EXPECT_EQ(platform::scripted_answers_pending(), 0u);
   platform::registry_reset();
 }
+
+// Until the dialogs install themselves, the tools' right clicks and the
+// dialog commands open nothing and leave the records as they are, and the
+// line tool makes no placement window.
+TEST_F(OutilRectangle, WithoutTheDialogsNothingOpens) {
+  dialogues_de_la_vue = nullptr;
+  platform::clear_scripted_answers();
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  fenetre->wmsg.receiver = hwnd();
+  const Trec_rectangle avant = ppr.Rec_rectangle;
+  choisir<Toutil_rectangle>()->right_clic(fenetre->wmsg);
+  for (WPARAM id = 702; id <= 708; ++id) SendMessageA(hwnd(), WM_COMMAND, id, 0);
+  EXPECT_EQ(platform::scripted_answers_pending(), 1u) << "no dialog took the answer";
+  EXPECT_EQ(std::memcmp(&avant, &ppr.Rec_rectangle, sizeof avant), 0);
+  ppr.Rec_Ligne_Symbole.bool_placement = -1;
+  Toutil_ligne* ligne = choisir<Toutil_ligne>();
+  ligne->outil_activer(fenetre->wmsg);
+  EXPECT_EQ(ligne->placer_Visu, nullptr);
+  platform::clear_scripted_answers();
+}

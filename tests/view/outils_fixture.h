@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/installer_les_dialogues.h"  // the tools' dialogs, as the program installs them
 #include "model/col_plan.h"
 #include "model/font_ob2.h"
 #include "model/noeuds_chemin.h"
@@ -21,6 +22,7 @@
 #include "shell/app_zizire.h"
 #include "shell/cadre_window.h"
 #include "foundation/trec_pref.h"
+#include "view/dialogues_de_la_vue.h"
 #include "view/disque_window_fixture.h"
 #include "view/outils.h"
 
@@ -43,6 +45,7 @@ class OutilsTest : public FenetreTest {
   void SetUp() override {
     FenetreTest::SetUp();
     platform::use_headless_backend();
+    installer_les_dialogues();
     grille_avant_ = ppr.Rec_grid;
     rectangle_avant_ = ppr.Rec_rectangle;
     cercle_avant_ = ppr.Rec_Cercle;
@@ -71,6 +74,7 @@ class OutilsTest : public FenetreTest {
     ppr.Rec_Ligne_Symbole = ligne_avant_;
     cotation_automatique = false;
     fenetre->window_outils.reset();
+    dialogues_de_la_vue = nullptr;
     fenetre.release();  // the framework frees the window object with its window
     DestroyWindow(cadre_hwnd_);
     cadre_.hwindow = nullptr;

@@ -1,3 +1,0 @@
-#include "dialogs/console_fwd.h"
-
-node_tree_objet* console_TreeView1 = nullptr;

@@ -1,3 +1,0 @@
-#include "dialogs/graduations_state.h"
-
-T_couleurs_de_graduation couleurs_de_graduation;

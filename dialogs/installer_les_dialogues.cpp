@@ -1,0 +1,51 @@
+#include "dialogs/installer_les_dialogues.h"
+
+#include "dialogs/dialogue_comete_fwd.h"    // Affiche_Dialogue_Comete
+#include "dialogs/dialogues_outils_fwd.h"   // the tools' dialogs, the placement window
+#include "dialogs/dialogues_variables.h"    // Creer_VariableDialog, Creer_RenseignerDialog
+#include "dialogs/placer_segment.h"         // TW_placer_Visu
+#include "dialogs/plan_from_dxf_fwd.h"      // Choisir_les_calques_dxf
+#include "io/u_dxf_parser.h"                // TChoix_des_calques_dxf
+#include "view/dialogues_de_la_vue.h"
+
+namespace {
+
+class TDialogues_installes : public TDialogues_de_la_vue {
+ public:
+  void Affiche_Dialogue_ligne(HWND owner) override { ::Affiche_Dialogue_ligne(owner); }
+  void Affiche_Dialogue_cercle(HWND owner) override { ::Affiche_Dialogue_cercle(owner); }
+  void Affiche_Dialogue_rectangle(HWND owner) override { ::Affiche_Dialogue_rectangle(owner); }
+  void Affiche_Dialogue_rectarond(HWND owner) override { ::Affiche_Dialogue_rectarond(owner); }
+  void Affiche_Dialogue_polygone(HWND owner) override { ::Affiche_Dialogue_polygone(owner); }
+  void Affiche_Dialogue_quart_et_demi_cercle(HWND owner) override { ::Affiche_Dialogue_quart_et_demi_cercle(owner); }
+  void Show_dialog_rotation(HWND owner) override { ::Show_dialog_rotation(owner); }
+  void Affiche_Dialogue_Comete(HWND owner) override { ::Affiche_Dialogue_Comete(owner); }
+  void Affiche_Dialogue_sphere(HWND owner) override { ::Affiche_Dialogue_sphere(owner); }
+
+  TWinbase* Creer_la_fenetre_de_placement(HWND owner) override { return ::Creer_la_fenetre_de_placement(owner); }
+  bool Placer_visu_vivant(const TWinbase* fenetre) override { return ::Placer_visu_vivant(fenetre); }
+  void Montrer_la_fenetre_de_placement(TWinbase* fenetre, bool montrer) override {
+    ::Montrer_la_fenetre_de_placement(fenetre, montrer);
+  }
+  void Fermer_la_fenetre_de_placement(TWinbase* fenetre) override { ::Fermer_la_fenetre_de_placement(fenetre); }
+
+  TChoix_des_calques_dxf Choisir_les_calques_dxf(TWinbase* owner, const std::string& fichier,
+                                                 const TLecture_dxf& lecture) override {
+    return ::Choisir_les_calques_dxf(owner, fichier, lecture);
+  }
+
+  void Creer_VariableDialog(TWinbase* owner, TD_Liste_variable* liste) override {
+    ::Creer_VariableDialog(owner, liste);
+  }
+  void Creer_RenseignerDialog(TWinbase* owner, TD_Liste_variable* liste, metalist* variables) override {
+    ::Creer_RenseignerDialog(owner, liste, variables);
+  }
+};
+
+}  // namespace
+
+void installer_les_dialogues() {
+  // For the whole run: the drawing window may call it until the very end.
+  static TDialogues_installes dialogues;
+  dialogues_de_la_vue = &dialogues;
+}

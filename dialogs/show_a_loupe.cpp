@@ -1,3 +1,0 @@
-#include "dialogs/show_a_loupe.h"
-
-TWinbase* Win_Show_a_loupe = nullptr;

@@ -1,3 +1,0 @@
-#include "dialogs/tangentes_state.h"
-
-bool tangentes_avec_les_points_de_controle = false;

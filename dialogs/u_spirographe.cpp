@@ -1,3 +1,0 @@
-#include "dialogs/u_spirographe.h"
-
-TRec_Croissance rec_croissance;

@@ -1,0 +1,37 @@
+// The value dialog: the program's text-entry box with one line.
+
+#include <cstring>  // strncpy
+#include <string>
+#include <vector>
+
+#include "model/dialplan.h"
+#include "framework/input_dialog.h"  // TInputDialog
+#include "platform/win/win.h"        // IDOK
+#include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
+
+bool Get_une_valeur(HWND owner, char* text, std::int32_t length) {
+  if (!text || length <= 0) return false;
+  // The dialog edits a copy: a cancelled box leaves the caller's text as it was.
+  std::vector<char> copie(std::size_t(length) + 1, '\0');
+  std::strncpy(copie.data(), text, std::size_t(length));
+  TInputDialog dialogue(nullptr, "Valeur", "Valeur", "", copie.data(), std::uint16_t(length + 1), nullptr, 0, false,
+                        false, false);
+  if (dialogue.Execdialog(owner) != IDOK) return false;
+  std::strncpy(text, copie.data(), std::size_t(length));
+  text[length] = '\0';
+  return true;
+}
+
+bool Get_un_nom(HWND owner, char* nom, std::int32_t longueur, bool avec_invite) {
+  if (!nom || longueur <= 1) return false;
+  std::vector<char> copie(std::size_t(longueur), '\0');
+  std::strncpy(copie.data(), nom, std::size_t(longueur) - 1);
+  const std::string titre = Texte_de_la_chaine(2109);                           // "Calque"
+  const std::string invite = avec_invite ? Texte_de_la_chaine(2110) : std::string();  // "Nom du calque :"
+  TInputDialog dialogue(nullptr, titre.c_str(), invite.c_str(), "", copie.data(), std::uint16_t(longueur), nullptr, 0,
+                        false, false, false);
+  if (dialogue.Execdialog(owner) != IDOK) return false;
+  std::strncpy(nom, copie.data(), std::size_t(longueur) - 1);
+  nom[longueur - 1] = '\0';
+  return true;
+}

@@ -1,0 +1,3 @@
+#include "model/u_spirographe.h"
+
+TRec_Croissance rec_croissance;
