@@ -7,9 +7,9 @@
 #include "io/imporato_p.h"
 #include "io/imporato_services.h"
 #include "model/index_color.h"   // T_Col_point_couleur, T_index_color
-#include "dialogs/var_nom_qualite.h"  // Tvar_nom_qualite and its kinds
 #include "model/tforme_color.h"  // tforme_color and its records
 #include "foundation/relation.h"  // _10mm_to_log_pouce
+#include "model/var_nom_qualite.h"  // Tvar_nom_qualite and its kinds
 
 namespace {
 

@@ -3,10 +3,10 @@
 
 #include <memory>
 
-#include "dialogs/var_nom_qualite.h"  // Tvar_nom_qualite_libeler
 #include "io/import_bio_p.h"
 #include "model/index_color.h"        // T_Col_point_couleur, T_Col_ligne_epaisseur
 #include "model/style_marqueur.h"     // TStyle_marqueur
+#include "model/var_nom_qualite.h"    // Tvar_nom_qualite_libeler
 #include "model/wformes.h"            // TForme
 
 namespace {

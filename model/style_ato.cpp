@@ -8,10 +8,10 @@
 #include <cstring>  // strnlen
 #include <string>
 
-#include "dialogs/var_nom_qualite.h"  // Tvar_nom_qualite and its kinds
 #include "model/index_color.h"        // T_Col_point_couleur
 #include "model/style_marqueur.h"     // TStyle_marqueur
 #include "model/tforme_color.h"
+#include "model/var_nom_qualite.h"    // Tvar_nom_qualite and its kinds
 #include "platform/vcl/encoding.h"    // utf8_to_cp1252
 #include "shell/table_des_chaines.h"  // Texte_de_la_chaine
 

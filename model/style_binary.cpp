@@ -7,10 +7,10 @@
 #include <cstring>  // strnlen
 #include <string>
 
-#include "dialogs/var_nom_qualite.h"  // Tvar_nom_qualite
 #include "model/index_color.h"        // T_Col_point_couleur, T_Col_ligne_epaisseur
 #include "model/style_marqueur.h"     // TStyle_marqueur
 #include "model/tforme_color.h"
+#include "model/var_nom_qualite.h"  // Tvar_nom_qualite
 
 namespace {
 

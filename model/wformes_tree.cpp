@@ -9,7 +9,6 @@
 #include <cstring>  // strnlen, strcmp, memcpy
 
 #include "dialogs/table_variables.h"  // couleur_texte_table_variables
-#include "dialogs/var_nom_qualite.h"  // Tvar_nom_qualite
 #include "foundation/interpolation.h"  // IN_Between
 #include "foundation/pascal_math.h"    // pas_round
 #include "foundation/unity.h"          // local_TcolorRef_to_text_html
@@ -20,6 +19,7 @@
 #include "model/index_color.h"         // T_Col_point_couleur, T_index_color
 #include "model/points.h"              // TDPoint
 #include "model/tforme_textes.h"       // tforme_ligne
+#include "model/var_nom_qualite.h"     // Tvar_nom_qualite
 #include "model/wformes.h"
 #include "platform/vcl/sysutils.h"     // FloatToStrF, ExtractFileName
 

@@ -11,10 +11,10 @@
 
 #include "dialogs/transferts_effets.h"
 #include "framework/gradient_editor.h"
-#include "dialogs/var_nom_qualite.h"
 #include "model/arbre_memoire.h"
 #include "model/font_ob2.h"
 #include "model/index_color.h"
+#include "model/var_nom_qualite.h"
 #include "model/wformes.h"
 #include "mstyle_fixture.h"
 #include "panels/panneau_degrade.h"
