@@ -63,7 +63,12 @@ void stops_pos_couleur(TStream* s, const T_Col_point_couleur* list) {
 
 // ---- the effect fields ----------------------------------------------------------------
 
-std::string cle_ecrite(const Cle_ato& a) { return a.chaine != 0 ? cle(a.chaine, a.cle) : std::string(a.cle); }
+std::string cle_ecrite(const Cle_ato& a) {
+  if (a.chaine == 0) return a.cle;
+  const std::string t = Texte_de_la_chaine(a.chaine);
+  if (t.empty()) return a.cle;
+  return (a.avant_la_chaine != nullptr ? std::string(a.avant_la_chaine) : std::string()) + t;
+}
 
 // The lines of a block's fields, from the table of fields.
 void lignes_des_champs(TStream* s, const tforme_color& f, Bloc_de_style bloc, Partie_du_bloc partie) {
@@ -71,12 +76,20 @@ void lignes_des_champs(TStream* s, const tforme_color& f, Bloc_de_style bloc, Pa
   for (std::size_t i = 0; i < champs.size(); ++i) {
     const Champ_de_style& c = *champs[i];
     if (!dans_la_partie(c.ato.rang, partie)) continue;
+    if (c.ato.ecrit_si != nullptr && !c.ato.ecrit_si(f)) continue;
+    if (c.sorte == Sorte_de_champ::texte) {
+      const std::string k = cle_ecrite(c.ato);
+      ligne(s, c.ato.forme == Forme_ato::guillemets ? k + "=\"" + c.lire_texte(f) + "\"" : k + "=" + c.lire_texte(f));
+      continue;
+    }
     const std::int64_t v = c.lire(f);
     switch (c.ato.forme) {
       case Forme_ato::egal: {
         std::string k = cle_ecrite(c.ato);
         if (c.sorte == Sorte_de_champ::couleur) {
-          ligne(s, k + " " + ligne_rgb(std::uint32_t(v)));
+          // A key that ends with a blank ("color laser ") takes none more.
+          const std::string cle_lue = c.ato.cle;
+          ligne(s, k + (cle_lue.back() == ' ' ? "" : " ") + ligne_rgb(std::uint32_t(v)));
           break;
         }
         if (k.empty() || k.back() != '=') k += '=';
@@ -98,6 +111,7 @@ void lignes_des_champs(TStream* s, const tforme_color& f, Bloc_de_style bloc, Pa
         break;
       }
       case Forme_ato::rgb_suivant: ligne(s, ligne_rgb(std::uint32_t(v))); break;
+      case Forme_ato::guillemets:
       case Forme_ato::aucune: break;
     }
   }
@@ -117,29 +131,7 @@ void tforme_color::Export_ato_rect(TStream* stream) {
 void tforme_color::Export_ato_Color(TStream* s) {
   bool unused_flag = false;
   Trectangle::Export_ato(s, unused_flag, nullptr);
-  ligne(s, "name=\"" + nom_de_la_forme() + "\"");
-  ligne(s, "visible=" + drapeau(visible));
-  ligne(s, "show rect cadre=" + drapeau(show_rect_cadre));
-  ligne(s, "cadre color rect " + ligne_rgb(show_rect_cadre_avec_cette_couleur));
-  ligne(s, "line width=" + num(epaisseur));
-  if (epaisseur_went != epaisseur) ligne(s, "line went=" + num(epaisseur_went));
-  ligne(s, "line second=" + num(epaisseur_seconde));
-  ligne(s, "extremite circulum=" + drapeau(extremiter_circulaire));
-  ligne(s, "extremite color=" + num(couleur_numerique_du_dessin_des_cercles));
-  ligne(s, "extremite ray value=" + num(valeur_numerique_du_dessin_du_rayon));
-  ligne(s, "extremite rainbow=" + drapeau(check_avec_des_extremiter_de_la_couleur_de_l_arc_en_ciel));
-  ligne(s, "line over circulum=" + drapeau(with_regular_circle_on_the_rozo));
-  ligne(s, "ray circulum=" + num(with_circle_who_as_diameter_of));
-  ligne(s, "line concentric circulum=" + drapeau(Dans_ce_cas_afficher_une_division_concentrique));
-  ligne(s, "Number_of_division_concentrique=" + num(Number_of_division_concentrique));
-  ligne(s, "scannage_de_la_ligne=" + drapeau(scannage_de_la_ligne));
-  ligne(s, "second passage=" + drapeau(avec_deuxieme_passage));
-  ligne(s, "style line=" + num(style_line));
-  ligne(s, "afficher_le_vecteur=" + drapeau(Case_afficher_le_vecteur));
-  ligne(s, "longeur_vecteur=" + num(longeur_vecteur));
-  ligne(s, "couleur_vecteur=" + num(couleur_vecteur));
-  ligne(s, "fermer_le_triangle=" + num(Case_fermer_le_triangle));
-  ligne(s, "switch_marqueur=" + num(switch_marqueur));
+  lignes_des_champs(s, *this, Bloc_de_style::tete, kTete_ato_avant_les_marqueurs);
   if (liste_marqueur) {
     for (std::int32_t i = 0; i < liste_marqueur->count(); ++i) {
       auto* m = dynamic_cast<TStyle_marqueur*>(liste_marqueur->at(i));
@@ -150,20 +142,12 @@ void tforme_color::Export_ato_Color(TStream* s) {
       ligne(s, "#switch_marqueur=" + num(m->switch_marqueur));
     }
   }
-  ligne(s, "second style line=" + num(second_Style_line));
-  ligne(s, "transparence des corps=" + drapeau(transparence_des_corps));
-  ligne(s, "line cap=" + num(pen_terminated_style));
-  ligne(s, "line color " + ligne_rgb(couleur_pinceau));
-  ligne(s, "fill color " + ligne_rgb(brush1.lbColor));
-  ligne(s, "mirror color " + ligne_rgb(brush2.lbColor));
-  ligne(s, "passage color " + ligne_rgb(brush3.lbColor));
-  ligne(s, "transparency=" + num(transparent));
-  ligne(s, "line transparency=" + num(transparence_ligne));
+  lignes_des_champs(s, *this, Bloc_de_style::tete, kTete_ato_apres_les_marqueurs);
 
   const Trec_hachure& h = rec_hachure;
   if (h.activer_uno != 0) {
     ligne(s, "Hatching on {");
-    lignes_des_champs(s, *this, Bloc_de_style::hachure, Partie_du_bloc::toutes);
+    lignes_des_champs(s, *this, Bloc_de_style::hachure, kToutes);
     ligne(s, "}");
   } else {
     ligne(s, "Hatching off");
@@ -208,7 +192,7 @@ void tforme_color::Export_ato_degrader(TStream* s) {
         ligne(s, ligne_rgb(st->color));
       }
   }
-  lignes_des_champs(s, *this, Bloc_de_style::degrade, Partie_du_bloc::toutes);
+  lignes_des_champs(s, *this, Bloc_de_style::degrade, kToutes);
   ligne(s, "}");
 }
 
@@ -219,9 +203,9 @@ void tforme_color::Export_ato_relief(TStream* s) {
     return;
   }
   ligne(s, "Relief on {");
-  lignes_des_champs(s, *this, Bloc_de_style::relief, Partie_du_bloc::avant_les_arrets);
+  lignes_des_champs(s, *this, Bloc_de_style::relief, kAvant_les_arrets);
   if (r.check_multiple_color_relief != 0) stops_pos_couleur(s, r.col_relief);
-  lignes_des_champs(s, *this, Bloc_de_style::relief, Partie_du_bloc::apres_les_arrets);
+  lignes_des_champs(s, *this, Bloc_de_style::relief, kApres_les_arrets);
   ligne(s, "}");
 }
 
@@ -232,7 +216,7 @@ void tforme_color::Export_ato_rayon(TStream* s) {
     return;
   }
   ligne(s, "Ray on {");
-  lignes_des_champs(s, *this, Bloc_de_style::rayon, Partie_du_bloc::toutes);
+  lignes_des_champs(s, *this, Bloc_de_style::rayon, kToutes);
   stops_pos_couleur(s, col_degra.get());
   ligne(s, "}");
 }
@@ -244,7 +228,7 @@ void tforme_color::Export_ato_projection(TStream* s) {
     return;
   }
   ligne(s, "Projection on {");
-  lignes_des_champs(s, *this, Bloc_de_style::projection, Partie_du_bloc::toutes);
+  lignes_des_champs(s, *this, Bloc_de_style::projection, kToutes);
   ligne(s, "}");
 }
 
@@ -255,9 +239,9 @@ void tforme_color::Export_ato_ombre(TStream* s) {
     return;
   }
   ligne(s, "Shadow on {");
-  lignes_des_champs(s, *this, Bloc_de_style::ombre, Partie_du_bloc::avant_les_arrets);
+  lignes_des_champs(s, *this, Bloc_de_style::ombre, kAvant_les_arrets);
   if (o.Check_color_multiple != 0) stops_pos_couleur(s, o.col_ombre);
-  lignes_des_champs(s, *this, Bloc_de_style::ombre, Partie_du_bloc::apres_les_arrets);
+  lignes_des_champs(s, *this, Bloc_de_style::ombre, kApres_les_arrets);
   ligne(s, "}");
 }
 
@@ -268,7 +252,7 @@ void tforme_color::Export_ato_mirroir(TStream* s) {
     return;
   }
   ligne(s, "Mirror on {");
-  lignes_des_champs(s, *this, Bloc_de_style::mirroir, Partie_du_bloc::toutes);
+  lignes_des_champs(s, *this, Bloc_de_style::mirroir, kToutes);
   ligne(s, "}");
 }
 
@@ -279,7 +263,7 @@ void tforme_color::Export_ato_lumiere(TStream* s) {
     return;
   }
   ligne(s, "Light on {");
-  lignes_des_champs(s, *this, Bloc_de_style::lumiere, Partie_du_bloc::toutes);
+  lignes_des_champs(s, *this, Bloc_de_style::lumiere, kToutes);
   ligne(s, "}");
 }
 
@@ -290,15 +274,12 @@ void tforme_color::Export_ato_border(TStream* s) {
     return;
   }
   ligne(s, "Border on {");
-  lignes_des_champs(s, *this, Bloc_de_style::contour, Partie_du_bloc::toutes);
+  lignes_des_champs(s, *this, Bloc_de_style::contour, kToutes);
   ligne(s, "}");
 }
 
 void tforme_color::Export_ato_cocarde(TStream* s) {
-  ligne(s, cle_egal(668, "laser=") + drapeau(avec_bordure));
-  ligne(s, cle_egal(670, "size laser=") + num(bordure));
-  ligne(s, cle_egal(671, "step laser=") + num(etape));
-  ligne(s, cle(672, "color laser ") + ligne_rgb(border_color));
+  lignes_des_champs(s, *this, Bloc_de_style::tete, kTete_ato_laser);
   if (!cocarde_liste) return;
   for (std::int32_t i = 0; i < cocarde_liste->Count(); ++i)
     if (const T_index_color* st = cocarde_liste->stop(i)) {
@@ -309,12 +290,7 @@ void tforme_color::Export_ato_cocarde(TStream* s) {
 }
 
 void tforme_color::Export_ato_texture(TStream* s) {
-  const std::string t = cle(470, "texture");
-  ligne(s, t + "=" + texture);
-  ligne(s, "xoffset_" + t + "=" + num(texture_offset.x));
-  ligne(s, "yoffset_" + t + "=" + num(texture_offset.y));
-  ligne(s, "xscale_" + t + "=" + num(texture_scale.x));
-  ligne(s, "yscale_" + t + "=" + num(texture_scale.y));
+  lignes_des_champs(s, *this, Bloc_de_style::tete, kTete_ato_texture);
 }
 
 void tforme_color::Export_ato_variable(TStream* s) {
@@ -343,7 +319,7 @@ void tforme_color::Export_ato_line_gradiant(TStream* s) {
   const Trec_gradian& g = rec_gradian;
   if (g.activer == 0) return;
   ligne(s, "Line Gradian on {");
-  lignes_des_champs(s, *this, Bloc_de_style::gradian, Partie_du_bloc::toutes);
+  lignes_des_champs(s, *this, Bloc_de_style::gradian, kToutes);
   if (col_degra && col_degra->Count() < 100) stops_pos_couleur(s, col_degra.get());
   ligne(s, "}");
 }
@@ -352,7 +328,7 @@ void tforme_color::Export_ato_Style_ligne(TStream* s) {
   const TRec_tansfert_Motif_plume& m = rec_motif_plume;
   if (!m.activer) return;
   ligne(s, "Style ligne on {");
-  lignes_des_champs(s, *this, Bloc_de_style::motif_plume, Partie_du_bloc::toutes);
+  lignes_des_champs(s, *this, Bloc_de_style::motif_plume, kToutes);
   ligne(s, "}");
 }
 

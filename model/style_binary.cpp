@@ -3,9 +3,9 @@
 // writer passes down. The binary reader expects exactly this order and
 // these tags, including the few oddities kept for old files (6055 between
 // 6032 and 6033, `espacement` twice, 8218 shared with the texture writer).
-// The effect records' fields take their tags and order from the table of
-// fields (model/style_champs.cpp); the switches, lists and the first
-// fields are written here.
+// The fields take their tags and order from the table of fields
+// (model/style_champs.cpp); the effects' switches, the gradient's kind and
+// the lists are written here.
 
 #include <algorithm>  // stable_sort
 #include <array>
@@ -37,7 +37,7 @@ struct Place {
 
 const std::vector<Place>& places_du_bloc(Bloc_de_style bloc) {
   static const auto places = [] {
-    std::array<std::vector<Place>, std::size_t(Bloc_de_style::contour) + 1> p;
+    std::array<std::vector<Place>, kBlocs_de_style> p;
     for (std::size_t b = 0; b < p.size(); ++b) {
       for (const Champ_de_style* c : champs_du_bloc(Format_de_style::bio, Bloc_de_style(b))) {
         p[b].push_back({c->bio.rang, c->bio.tag, c});
@@ -54,11 +54,16 @@ const std::vector<Place>& places_du_bloc(Bloc_de_style bloc) {
 void enregistrements_des_champs(node* t, const tforme_color& f, Bloc_de_style bloc, Partie_du_bloc partie) {
   for (const Place& p : places_du_bloc(bloc)) {
     if (!dans_la_partie(p.rang, partie)) continue;
+    if (p.champ->sorte == Sorte_de_champ::texte) {
+      t->Export_ato_binaire_string(p.tag, p.champ->lire_texte(f));
+      continue;
+    }
     const std::int64_t v = p.champ->lire(f);
     switch (p.champ->sorte) {
       case Sorte_de_champ::entier: entier(t, p.tag, v); break;
       case Sorte_de_champ::drapeau: drapeau(t, p.tag, v); break;
       case Sorte_de_champ::couleur: couleur(t, p.tag, std::uint32_t(v)); break;
+      case Sorte_de_champ::texte: break;
     }
   }
 }
@@ -67,13 +72,7 @@ void enregistrements_des_champs(node* t, const tforme_color& f, Bloc_de_style bl
 
 void tforme_color::Export_ato_binaire(node* t) {
   if (t == nullptr) return;
-  t->Export_ato_binaire_string(6000, nom_de_la_forme());
-  drapeau(t, 6001, show_rect_cadre);
-  couleur(t, 6002, show_rect_cadre_avec_cette_couleur);
-  entier(t, 6003, longeur_vecteur);
-  drapeau(t, 6004, Case_afficher_le_vecteur);
-  entier(t, 6005, Case_fermer_le_triangle);
-  entier(t, 6006, switch_marqueur);
+  enregistrements_des_champs(t, *this, Bloc_de_style::tete, kTete_bio_avant_les_marqueurs);
   if (liste_marqueur) {
     for (std::int32_t i = 0; i < liste_marqueur->count(); ++i) {
       auto* m = dynamic_cast<TStyle_marqueur*>(liste_marqueur->at(i));
@@ -85,82 +84,54 @@ void tforme_color::Export_ato_binaire(node* t) {
       entier(t, 6011, m->switch_marqueur);
     }
   }
-  entier(t, 6012, style_line);
-  entier(t, 6013, second_Style_line);
-  drapeau(t, 6014, avec_deuxieme_passage);
-  drapeau(t, 6015, extremiter_circulaire);
-  drapeau(t, 6016, check_avec_des_extremiter_de_la_couleur_de_l_arc_en_ciel);
-  drapeau(t, 6017, with_regular_circle_on_the_rozo);
-  entier(t, 6018, with_circle_who_as_diameter_of);
-  drapeau(t, 6019, Dans_ce_cas_afficher_une_division_concentrique);
-  entier(t, 6020, Number_of_division_concentrique);
-  drapeau(t, 6021, avec_remplissage);
-  drapeau(t, 6022, avec_bordure);
-  entier(t, 6023, bordure);
-  entier(t, 6024, etape);
-  entier(t, 6025, border_color);
-  drapeau(t, 6026, definitif_progressive);
-  entier(t, 6027, pen_terminated_style);
+  enregistrements_des_champs(t, *this, Bloc_de_style::tete, kTete_bio_avant_le_degrade);
 
   const Trec_degra& d = degrader;
   entier(t, 6028, d.degrader);
   // The fields ranked before the "stops" are written only for a gradient.
   if (d.degrader != degra_nul)
-    enregistrements_des_champs(t, *this, Bloc_de_style::degrade, Partie_du_bloc::avant_les_arrets);
-  enregistrements_des_champs(t, *this, Bloc_de_style::degrade, Partie_du_bloc::apres_les_arrets);
-  t->Export_ato_binaire_string(6062, texture);
-  entier(t, 6056, texture_offset.x);
-  entier(t, 6041, texture_offset.y);
-  entier(t, 6042, texture_scale.x);
-  entier(t, 6043, texture_scale.y);
-  t->Export_ato_binaire_rect(6044, rect_relief);
-  entier(t, 6048, mode_tracer);
-  drapeau(t, 6049, transparence_des_corps);
-  entier(t, 6050, Normal_extra_style_ligne);
-  t->Export_ato_binaire_rect(6051, rect_designation);
-  entier(t, 6057, and_coodinate_afficher);
-  entier(t, 6058, transparent);
-  entier(t, 6059, transparence_ligne);
-  entier(t, 6060, epaisseur_seconde);
+    enregistrements_des_champs(t, *this, Bloc_de_style::degrade, kAvant_les_arrets);
+  enregistrements_des_champs(t, *this, Bloc_de_style::degrade, kApres_les_arrets);
+  enregistrements_des_champs(t, *this, Bloc_de_style::tete, kTete_bio_avant_les_effets);
 
   const Trec_Ombre& o = rec_ombre;
   if (o.activer != 0) {
     entier(t, 81, 1);
-    enregistrements_des_champs(t, *this, Bloc_de_style::ombre, Partie_du_bloc::avant_les_arrets);
+    enregistrements_des_champs(t, *this, Bloc_de_style::ombre, kAvant_les_arrets);
     if (o.col_ombre != nullptr) o.col_ombre->Export_ato_binaire(t, 8190);
-    enregistrements_des_champs(t, *this, Bloc_de_style::ombre, Partie_du_bloc::apres_les_arrets);
+    enregistrements_des_champs(t, *this, Bloc_de_style::ombre, kApres_les_arrets);
   }
 
   const Trec_Relief& r = rec_relief;
   if (r.activer != 0) {
     entier(t, 82, 2);
-    enregistrements_des_champs(t, *this, Bloc_de_style::relief, Partie_du_bloc::avant_les_arrets);
+    enregistrements_des_champs(t, *this, Bloc_de_style::relief, kAvant_les_arrets);
     if (r.col_relief != nullptr) r.col_relief->Export_ato_binaire(t, 8200);
-    enregistrements_des_champs(t, *this, Bloc_de_style::relief, Partie_du_bloc::apres_les_arrets);
+    enregistrements_des_champs(t, *this, Bloc_de_style::relief, kApres_les_arrets);
   }
 
   const TRec_lumiere& l = rec_lumiere;
   if (l.activer != 0) {
     entier(t, 83, 3);
-    enregistrements_des_champs(t, *this, Bloc_de_style::lumiere, Partie_du_bloc::toutes);
+    enregistrements_des_champs(t, *this, Bloc_de_style::lumiere, kToutes);
   }
 
   const Trec_hachure& h = rec_hachure;
   const bool hachures = h.activer_uno != 0 || h.activer_dos != 0;
   entier(t, 84, hachures ? 4 : 0);
-  if (hachures) enregistrements_des_champs(t, *this, Bloc_de_style::hachure, Partie_du_bloc::toutes);
+  if (hachures) enregistrements_des_champs(t, *this, Bloc_de_style::hachure, kToutes);
 
   entier(t, 85, rec_gradian.activer != 0 ? 1 : 0);
 
   if (rec_mirroir.activer != 0) {
     entier(t, 86, 1);
-    enregistrements_des_champs(t, *this, Bloc_de_style::mirroir, Partie_du_bloc::toutes);
+    enregistrements_des_champs(t, *this, Bloc_de_style::mirroir, kToutes);
   }
 
   const TRec_Rayon& y = rec_rayon;
   if (y.activer != 0) {
     entier(t, 87, 1);
-    enregistrements_des_champs(t, *this, Bloc_de_style::rayon, Partie_du_bloc::toutes);
+    enregistrements_des_champs(t, *this, Bloc_de_style::rayon, kToutes);
   }
 
   entier(t, 88, rec_motif_plume.activer ? 1 : 0);
@@ -179,17 +150,17 @@ void tforme_color::Export_ato_binaire(node* t) {
 
   if (rec_gradian.activer != 0) {
     entier(t, 91, 1);
-    enregistrements_des_champs(t, *this, Bloc_de_style::gradian, Partie_du_bloc::toutes);
+    enregistrements_des_champs(t, *this, Bloc_de_style::gradian, kToutes);
   }
 
   // The outline has no switch record: its first field's record turns it on.
   if (rec_outline.activer != 0)
-    enregistrements_des_champs(t, *this, Bloc_de_style::contour, Partie_du_bloc::toutes);
+    enregistrements_des_champs(t, *this, Bloc_de_style::contour, kToutes);
 
   const Trec_point_de_fuite& p = rec_point_de_fuite;
   if (p.activer != 0) {
     entier(t, 3010, 1);
-    enregistrements_des_champs(t, *this, Bloc_de_style::projection, Partie_du_bloc::toutes);
+    enregistrements_des_champs(t, *this, Bloc_de_style::projection, kToutes);
   }
 
   // Every variable is written as a plain group: the binary form has no
@@ -207,9 +178,7 @@ void tforme_color::Export_ato_binaire(node* t) {
     }
   }
 
-  entier(t, 3028, attrib_murette);
-  drapeau(t, 3029, scannage_de_la_ligne);
-  entier(t, 3030, Normal_extra_style_ligne);
+  enregistrements_des_champs(t, *this, Bloc_de_style::tete, kTete_bio_fin);
 }
 
 void tforme_color::Export_ato_binaire_texture(node* t) {

@@ -1,5 +1,6 @@
-// The style record in the XML listing of a drawing: the bounding rectangle
-// and one group per effect, written with node's three XML operations.
+// The style record in the XML listing of a drawing: the bounding rectangle,
+// the parameters and one group per effect, written with node's three XML
+// operations; the fields and their tags come from the table of fields.
 // Colours go through the real overload as their 0x00BBGGRR value, so they
 // appear as plain decimal integers (RGB(192, 192, 192) is 12632256).
 
@@ -34,6 +35,7 @@ void balises_des_champs(TStream* s, const tforme_color& f, Bloc_de_style bloc) {
       case Sorte_de_champ::entier: donnee(s, c->xml.balise, std::int32_t(v)); break;
       case Sorte_de_champ::drapeau: booleen(s, c->xml.balise, v); break;
       case Sorte_de_champ::couleur: couleur(s, c->xml.balise, std::uint32_t(v)); break;
+      case Sorte_de_champ::texte: break;  // no text field is listed
     }
   }
 }
@@ -53,19 +55,7 @@ void tforme_color::Out_xml(TStream* s) {
   Out_Xml_Rectangle(s);
 
   Out_Xml_open_balise(s, "Parameter");
-  couleur(s, "Brush_color", brush1.lbColor);
-  couleur(s, "Pencil_color", couleur_pinceau);
-  donnee(s, "Line_style", style_line);
-  donnee(s, "Stroke_width", epaisseur);
-  donnee(s, "Mode_rop", rop2);
-  donnee(s, "PolyFillMode", remplissage);
-  donnee(s, "Transparent", transparent);
-  donnee(s, "Masque", fond);
-  booleen(s, "With_border", avec_bordure);
-  donnee(s, "Width_border", bordure);
-  donnee(s, "Step_border", etape);
-  couleur(s, "Border_color", border_color);
-  donnee(s, "Effet_line", mode_tracer);
+  balises_des_champs(s, *this, Bloc_de_style::tete);
   Out_Xml_close_balise(s, "Parameter");
 
   const Trec_hachure& h = rec_hachure;

@@ -171,7 +171,7 @@ TEST(TableDesChampsDeStyle, KeysTagsAndRanksAreUnique) {
     for (std::int32_t t : {c.bio.tag, c.bio.tag_bis})
       if (t != 0) EXPECT_TRUE(tags.insert(t).second) << c.nom << " " << t;
   }
-  for (int b = 0; b <= int(Bloc_de_style::contour); ++b)
+  for (std::size_t b = 0; b < kBlocs_de_style; ++b)
     for (Format_de_style format : {Format_de_style::ato, Format_de_style::bio, Format_de_style::xml,
                                    Format_de_style::arbre}) {
       std::set<std::string> cles;
