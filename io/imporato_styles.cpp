@@ -1,6 +1,7 @@
 // The style blocks of the native text form: fill gradient, line gradient,
 // pen motif, shadow, mirror, relief, rays, projection, light, hatching and
-// outline border, each into its record of the element's style.
+// outline border, each into its record of the element's style; and the
+// style's first lines, which the element kinds' readers hand over.
 
 #include <cstring>  // strlen
 #include <memory>
@@ -9,17 +10,20 @@
 #include "io/imporato_p.h"
 #include "io/imporato_services.h"
 #include "model/index_color.h"      // T_Col_point_couleur, T_index_color
-#include "model/style_champs.h"     // the effect fields' keys
+#include "model/style_champs.h"     // the fields' keys
+#include "model/style_marqueur.h"   // TStyle_marqueur
 #include "model/tforme_color.h"     // tforme_color and its records
 #include "model/var_nom_qualite.h"  // Tvar_nom_qualite and its kinds
 
 namespace {
 
-// Reads the current line into the field of `bloc` whose key starts it and
-// returns that field, or nullptr. When several keys start the line the
-// longest wins ("Roue de paon bordure" over "Roue de paon"). A block with
-// bare colour lines counts them in `rgb_lus`.
-const Champ_de_style* champ_lu(tforme_color& s, Bloc_de_style bloc, std::size_t* rgb_lus = nullptr) {
+// Reads the current line into the field of `bloc` (among the ranks of
+// `partie`) whose key starts it and returns that field, or nullptr. When
+// several keys start the line the longest wins ("Roue de paon bordure"
+// over "Roue de paon"). A block with bare colour lines counts them in
+// `rgb_lus`.
+const Champ_de_style* champ_lu(tforme_color& s, Bloc_de_style bloc, std::size_t* rgb_lus = nullptr,
+                               Partie_du_bloc partie = kToutes) {
   const std::vector<const Champ_de_style*>& champs = champs_du_bloc(Format_de_style::ato, bloc);
   const Champ_de_style* trouve = nullptr;
   std::size_t longueur = 0;
@@ -32,7 +36,7 @@ const Champ_de_style* champ_lu(tforme_color& s, Bloc_de_style bloc, std::size_t*
   };
   for (const Champ_de_style* c : champs) {
     const Cle_ato& a = c->ato;
-    if (a.forme == Forme_ato::rgb_suivant) continue;
+    if (a.forme == Forme_ato::rgb_suivant || !dans_la_partie(a.rang, partie)) continue;
     essayer(c, a.lu != nullptr ? a.lu : a.cle, true);
     essayer(c, a.lu_aussi, true);
     if (a.forme == Forme_ato::alternative) essayer(c, a.cle_si_non, false);
@@ -49,12 +53,17 @@ const Champ_de_style* champ_lu(tforme_color& s, Bloc_de_style bloc, std::size_t*
     return trouve;
   }
   if (trouve == nullptr) return nullptr;
+  if (trouve->sorte == Sorte_de_champ::texte) {
+    trouve->poser_texte(s, trouve->ato.forme == Forme_ato::guillemets ? decode_name(ligne_courante) : decode_string());
+    return trouve;
+  }
   std::int64_t v = -1;  // a key alone (presence, choice) turns its switch on
   if (trouve->ato.forme == Forme_ato::alternative)
     v = allume ? -1 : 0;
+  else if (trouve->ato.forme == Forme_ato::egal && trouve->sorte == Sorte_de_champ::couleur)
+    v = std::int64_t(trouve->ato.regle == Regle_de_lecture::rgb_ou_entier ? extract_RGB_ou_entier() : extract_RGB());
   else if (trouve->ato.forme == Forme_ato::egal)
-    v = trouve->sorte == Sorte_de_champ::couleur ? std::int64_t(extract_RGB())
-                                                 : valeur_lue(trouve->ato.regle, extract_integer());
+    v = valeur_lue(trouve->ato.regle, extract_integer());
   trouve->poser(s, v);
   return trouve;
 }
@@ -303,6 +312,45 @@ bool lecture_d_un_bloc_de_style(Tlecture_ato& l, tforme_color& s, bool gradient_
                o.activer);
   }
   return false;
+}
+
+bool Tpremieres_lignes_lues::lire(tforme_color& s, const Partie_du_bloc* partie) {
+  champ = nullptr;
+  if (partie == nullptr) {
+    // The lists among the first lines: the laser stops (their keys begin
+    // with the laser switch's) and the markers.
+    if (line_contain("Laser step")) {
+      pas_laser_ = extract_integer();
+      return true;
+    }
+    if (line_contain("Laser transparency")) {
+      transparence_laser_ = extract_integer();
+      return true;
+    }
+    if (line_contain("Laser color")) {
+      const COLORREF c = extract_RGB();
+      if (!s.cocarde_liste) s.cocarde_liste = std::make_unique<T_Col_point_couleur>();
+      s.cocarde_liste->insert(new T_index_color(pas_laser_, c, transparence_laser_, true));
+      return true;
+    }
+    if (line_contain("#longeur_vecteur")) marqueur_longueur_ = extract_integer();
+    else if (line_contain("#couleur_vecteur")) marqueur_couleur_ = std::uint32_t(extract_integer());
+    else if (line_contain("#fermer_le_triangle")) marqueur_triangle_ = extract_integer();
+    else if (line_contain("#switch_marqueur")) {
+      if (!s.liste_marqueur) s.liste_marqueur = std::make_unique<metalist>();
+      s.liste_marqueur->insert(new TStyle_marqueur(marqueurs_++, marqueur_couleur_, marqueur_longueur_,
+                                                   marqueur_triangle_, extract_integer()));
+    } else {
+      champ = champ_lu(s, Bloc_de_style::tete);
+      // "line went" follows only when it differs from the width.
+      if (champ != nullptr && champ == champ_de_style_ato(Bloc_de_style::tete, "line width"))
+        s.epaisseur_went = s.epaisseur;
+      return champ != nullptr;
+    }
+    return true;
+  }
+  champ = champ_lu(s, Bloc_de_style::tete, nullptr, *partie);
+  return champ != nullptr;
 }
 
 IMPATO lecture_des_Variables(Tlecture_ato& l, tforme_color& s) {

@@ -43,66 +43,14 @@ void Lecteur_bio::lecture_d_une_forme(TForme& f) {
       TRec_outline& ou = f.rec_outline;
       Trec_point_de_fuite& pf = f.rec_point_de_fuite;
       switch (r.tag) {
-        case 6000: {
-          std::string nom;
-          if (!decodage_d_une_string(v, nom)) throw std::out_of_range("name");
-          f.set_name(texte_ansi_du_fichier_bio(nom));
-          break;
-        }
-        case 6001: f.show_rect_cadre = v != 0; break;
-        case 6002: f.show_rect_cadre_avec_cette_couleur = c; break;
-        case 6003: f.longeur_vecteur = v; break;
-        case 6004: f.Case_afficher_le_vecteur = v != 0; break;
-        case 6005: f.Case_fermer_le_triangle = v; break;
-        case 6006: f.switch_marqueur = v; break;
         case 6007: case 6008: case 6009: case 6010: marqueur[r.tag - 6007] = v; break;
         case 6011:
           if (!f.liste_marqueur) f.liste_marqueur = std::make_unique<metalist>();
           f.liste_marqueur->insert(
               new TStyle_marqueur(marqueur[0], std::uint32_t(marqueur[1]), marqueur[2], marqueur[3], v));
           break;
-        case 6012: case 66: f.style_line = v; break;
-        case 6013: case 67: f.second_Style_line = v; break;
-        case 6014: f.avec_deuxieme_passage = v != 0; break;
-        case 6015: f.extremiter_circulaire = v != 0; break;
-        case 6016: f.check_avec_des_extremiter_de_la_couleur_de_l_arc_en_ciel = v != 0; break;
-        case 6017: f.with_regular_circle_on_the_rozo = v != 0; break;
-        case 6018: f.with_circle_who_as_diameter_of = v; break;
-        case 6019: f.Dans_ce_cas_afficher_une_division_concentrique = v != 0; break;
-        case 6020: case 74: f.Number_of_division_concentrique = v; break;
-        case 6021: f.avec_remplissage = v != 0; break;
-        case 6022: f.avec_bordure = v != 0; break;
-        case 6023: f.bordure = v; break;
-        case 6024: f.etape = v; break;
-        case 6025: f.border_color = c; break;
-        case 6026: f.definitif_progressive = v != 0; break;
-        case 6027: f.pen_terminated_style = std::uint8_t(v); break;
         case 6028: d.degrader = type_degrader(std::uint8_t(v)); break;
-        case 6062: {
-          std::string t;
-          if (!decodage_d_une_string(v, t)) throw std::out_of_range("texture");
-          f.texture = texte_ansi_du_fichier_bio(t);
-          break;
-        }
-        case 6056: case 79: f.texture_offset.x = v; break;
-        case 6041: case 80: f.texture_offset.y = v; break;
-        case 6042: f.texture_scale.x = v; break;
-        case 6043: f.texture_scale.y = v; break;
-        case 6044: f.rect_relief.left = v; break;
-        case 6045: f.rect_relief.top = v; break;
-        case 6046: f.rect_relief.right = v; break;
-        case 6047: f.rect_relief.bottom = v; break;
-        case 6048: f.mode_tracer = TDM_Tracer(std::uint8_t(v)); break;
-        case 6049: f.transparence_des_corps = v != 0; break;
-        case 6050: case 3030: f.Normal_extra_style_ligne = TDLN_Normal_extra_style_ligne(std::uint8_t(v)); break;
-        case 6051: f.rect_designation.left = v; break;
-        case 6052: f.rect_designation.top = v; break;
-        case 6053: f.rect_designation.right = v; break;
-        case 6054: f.rect_designation.bottom = v; break;
-        case 6057: f.and_coodinate_afficher = v; break;
-        case 6058: case 78: f.transparent = std::uint8_t(v); break;
-        case 6059: f.transparence_ligne = std::uint8_t(v); break;
-        // The effects' switches; their fields are in the table of fields
+        // The effects' switches; the fields are in the table of fields
         // (the default below). Shadow: on for any value.
         case 81: o.activer = long_bool(v); break;
         // Relief, light, hatching: on only for their own value.
@@ -147,37 +95,35 @@ void Lecteur_bio::lecture_d_une_forme(TForme& f) {
           if (variable) chaine_dans(v, variable->nom_de_la_texture);
           else sauter_une_chaine(v);
           break;
-        case 3028: f.attrib_murette = v; break;
-        case 3029: f.scannage_de_la_ligne = v == 1; break;
-        // The shape base.
-        case 50: f.epaisseur = v; break;
-        case 51: f.epaisseur_went = v; break;
-        case 52: f.epaisseur_seconde = v; break;
-        case 53: f.couleur_pinceau = c; break;
-        case 54: f.brush1.lbColor = c; break;
+        // The shape base's records of fields the table does not hold (its
+        // other records are the table's, read below).
         case 55: f.brush1.lbStyle = UINT(v); break;
         case 56: f.brush1.lbHatch = std::uintptr_t(std::uint32_t(v)); break;
-        case 57: f.brush2.lbColor = c; break;
         case 58: f.brush2.lbStyle = UINT(v); break;
         case 59: f.brush2.lbHatch = std::uintptr_t(std::uint32_t(v)); break;
-        case 60: f.brush3.lbColor = c; break;
         case 61: f.brush3.lbStyle = UINT(v); break;
         case 62: f.brush3.lbHatch = std::uintptr_t(std::uint32_t(v)); break;
-        case 64: f.couleur_vecteur = c; break;
-        case 65: case 75: f.couleur_numerique_du_dessin_des_cercles = c; break;
+        // The shape base writes the circles' colour a second time.
+        case 75: f.couleur_numerique_du_dessin_des_cercles = c; break;
         case 68: f.size_array_hachure = std::uint16_t(v); break;
-        case 69: f.rop2 = v; break;
-        case 70: f.remplissage = v; break;
-        case 76: f.fond = v; break;
         case 71: f.fondu_nombre_d_etape = v; break;
         case 72: f.fondu_intervalle_de_temps = v; break;
-        case 77: f.longeur_vecteur = v; break;
-        case 73: f.valeur_numerique_du_dessin_du_rayon = v; break;
         case 126:
           f.rop2 = v;
           ++position_;
           return;
-        default: poser_le_champ(f, r.tag, v); break;
+        default: {
+          const Champ_de_style* champ = champ_de_style_bio(r.tag);
+          if (champ == nullptr) break;
+          if (champ->sorte != Sorte_de_champ::texte) {
+            champ->poser(f, valeur_lue(champ->bio.regle, v));
+            break;
+          }
+          std::string t;
+          if (!decodage_d_une_string(v, t)) throw std::out_of_range(champ->nom);
+          champ->poser_texte(f, texte_ansi_du_fichier_bio(t));
+          break;
+        }
       }
     }
   } catch (...) {

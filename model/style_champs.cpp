@@ -366,6 +366,7 @@ const Champ_de_style* champ_de_style_bio(std::int32_t tag) {
     for (const Champ_de_style& c : kChamps) {
       if (c.bio.tag != 0 && !c.bio.pour_les_autres) m[c.bio.tag] = &c;
       if (c.bio.tag_bis != 0) m[c.bio.tag_bis] = &c;
+      if (c.bio.tag_de_la_base != 0) m[c.bio.tag_de_la_base] = &c;
     }
     return m;
   }();

@@ -109,8 +109,8 @@ struct Enregistrement_bio {
   std::int32_t tag_bis = 0;
   std::int32_t rang_bis = 0;
   // The shape base's record of the same field (model/wformes_io.cpp writes
-  // it after the style's records, the binary reader reads it with the
-  // shape base's records); 0: none.
+  // it after the style's records; the binary reader reads it through this
+  // row, like `tag`); 0: none.
   std::int32_t tag_de_la_base = 0;
   // `tag` is written for other readers (stored files and peers know it);
   // this reader takes the field from `tag_de_la_base`, written after it.
