@@ -9,10 +9,10 @@
 
 #include "dialogs/dialogues_variables.h"
 #include "model/liste_variable.h"    // TD_Liste_variable, TD_Var
-#include "dialogs/var_nom_qualite.h"   // Tvar_nom_qualite
 #include "framework/wbase.h"
 #include "framework/wcontrol.h"        // TListBox
 #include "framework/wdialog.h"         // TDialup
+#include "model/var_nom_qualite.h"     // Tvar_nom_qualite
 #include "platform/win/controls.h"     // LB_ADDSTRING
 #include "platform/win/win.h"
 #include "view/dialogues_de_la_vue.h"  // VariableDialog_instance, RenseignerDialog_instance

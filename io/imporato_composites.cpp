@@ -227,8 +227,8 @@ IMPATO lecture_comete(Tlecture_ato& l) {
   // A key the block lacks keeps the comet's own default.
   Trec_forme_comete& r = c->rec_forme_comete;
   bool ferme = c->bool_close_the_dot;
-  std::int32_t x = 0, largeur = c->epaisseur, went = c->epaisseur_went;
-  bool went_lu = false;
+  std::int32_t x = 0;
+  Tpremieres_lignes_lues style;
   if (!c->col_point) c->col_point = std::make_unique<metalist>();
   while (true) {
     ligne_courante = read_in_ligne(l);
@@ -246,18 +246,13 @@ IMPATO lecture_comete(Tlecture_ato& l) {
     else if (line_contain("element_start")) r.rayon_element_debut = extract_integer();
     else if (line_contain("element_end")) r.rayon_element_fin = extract_integer();
     else if (line_contain("progress")) r.progress_valide = est_1();  // the writer's line
-    else if (line_contain("line width")) largeur = extract_integer();
-    else if (line_contain("line went")) went = extract_integer(), went_lu = true;
-    else if (line_contain("line color RGB")) c->couleur_pinceau = extract_RGB();
-    else if (line_contain("fill color RGB")) c->brush1.lbColor = extract_RGB();
-    else {
+    else if (style.lire(*c)) {
+    } else {
       IMPATO b = IMPATO_Ok;
       if (lecture_d_un_bloc_de_style(l, *c, false, b) && b == IMPATO_end_of_file_premature) return b;
     }
   }
   c->bool_close_the_dot = ferme;
-  c->epaisseur = largeur;
-  c->epaisseur_went = went_lu ? went : largeur;
   c->calcul();
   ajouter_element(l, c.release());
   return IMPATO_Line_Ok;

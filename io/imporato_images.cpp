@@ -8,7 +8,8 @@
 #include "io/imporato.h"
 #include "io/imporato_p.h"
 #include "foundation/ligne_courante.h"
-#include "model/wformes.h"  // TForme
+#include "model/style_champs.h"  // kTete_ato_texture
+#include "model/wformes.h"       // TForme
 
 namespace {
 
@@ -52,7 +53,12 @@ IMPATO lecture_Image(Tlecture_ato& l) {
   std::string nom, donnees_hex;
   Tfondu_lu fondu;
   fondu.intervalle = 72;
-  TForme variables(0, 0, 0, 0);  // receives the block's variables
+  // Receives the block's variables and texture lines (the style writer's),
+  // from the image's own starting values.
+  TForme variables(0, 0, 0, 0);
+  variables.texture_offset = lu.texture_offset;
+  variables.texture_scale = lu.texture_scale;
+  Tpremieres_lignes_lues style;
   enum class Tourner { non, droite, gauche, demi } tourner = Tourner::non;
   while (true) {
     ligne_courante = read_in_ligne(l);
@@ -67,10 +73,9 @@ IMPATO lecture_Image(Tlecture_ato& l) {
     } else if (fondu.cle()) {
     } else if (line_contain("filename")) lu.fichier = decode_name(ligne_courante);
     else if (line_contain("oldfilename")) lu.ancien_fichier = decode_name(ligne_courante);
-    else if (line_contain("xoffset_texture")) lu.texture_offset.x = extract_integer();
-    else if (line_contain("yoffset_texture")) lu.texture_offset.y = extract_integer();
-    else if (line_contain("xscale_texture")) lu.texture_scale.x = extract_integer();
-    else if (line_contain("yscale_texture")) lu.texture_scale.y = extract_integer();
+    else if (style.lire(variables, &kTete_ato_texture)) {
+      if (style.champ->sorte == Sorte_de_champ::texte) lu.texture_lue = true;
+    }
     else if (line_contain("Reference on disk")) sur_le_disque = est_1();
     else if (line_contain("Prop_Exif")) {
       const std::string e = decode_string();
@@ -83,9 +88,6 @@ IMPATO lecture_Image(Tlecture_ato& l) {
     } else if (line_contain("rect")) {
       lu.rect = decode_rect();
       rect_lu = true;
-    } else if (line_contain("texture")) {
-      lu.texture = decode_string();
-      lu.texture_lue = true;
     } else if (line_contain("text")) lu.texte = decode_text();
     else if (line_contain("size")) lu.taille_texte = extract_integer();
     else if (line_contain("font")) lu.fonte = decode_text();
@@ -104,6 +106,9 @@ IMPATO lecture_Image(Tlecture_ato& l) {
       }
     }
   }
+  lu.texture = variables.texture;
+  lu.texture_offset = variables.texture_offset;
+  lu.texture_scale = variables.texture_scale;
   if (!en_ligne && !donnees_hex.empty()) {
     lu.octets = std::move(donnees_hex);
     en_ligne = true;

@@ -60,6 +60,28 @@ void sans_style_de_ligne(Tforme_dessin& f);
 // "Mix{" on the current line; false when nothing was made.
 bool lecture_multiples(Tlecture_ato& l);
 
+// The style's first lines (imporato_styles.cpp), which every element
+// kind's block holds as the style writer (model/style_ato.cpp) wrote them:
+// name, frame, widths, markers, pen and brush colours, laser and its
+// stops, texture. The rows of the table of fields (Bloc_de_style::tete)
+// and their lists; an element reader that reads a line its own way checks
+// it first.
+struct Champ_de_style;
+struct Partie_du_bloc;
+class Tpremieres_lignes_lues {
+ public:
+  // The current line into `style` when it is one of the first lines; with
+  // `partie`, only the rows of those ranks (no list). `champ`: the row
+  // read, nullptr for a list line.
+  bool lire(tforme_color& style, const Partie_du_bloc* partie = nullptr);
+  const Champ_de_style* champ = nullptr;
+
+ private:
+  std::int32_t pas_laser_ = 0, transparence_laser_ = 0;
+  std::int32_t marqueurs_ = 0, marqueur_triangle_ = 0, marqueur_longueur_ = 0;
+  std::uint32_t marqueur_couleur_ = 0;
+};
+
 // Style blocks read by the element readers (imporato_styles.cpp): the
 // element's variables ("Variables" ... "}") and one deformation block
 // ("deform <kind>" ... "}deform").

@@ -24,12 +24,9 @@ LongBool drapeau(bool v) { return v ? -1 : 0; }
 struct Tattente : Tfondu_lu {
   std::int32_t went = 6;
   bool progressive = false;
-  std::int32_t pas_laser = 0, transparence_laser = 0;
-  std::int32_t compteur = 0;
-  std::int32_t triangle = 0, longueur = 0;
-  std::uint32_t couleur = 0;
   bool x_lu = false;
   std::int32_t x_couleur = 0;
+  Tpremieres_lignes_lues style;
 };
 
 using Teffet = void (*)(Tforme_dessin&, Tattente&);
@@ -38,6 +35,9 @@ struct Tcle_rozo {
   Teffet effet;
 };
 
+// The path's own lines, and the style's first lines it reads its own way
+// (the widths wait for the block's end, the transparency goes through the
+// path's setter); the other first lines are read as every kind reads them.
 const Tcle_rozo cles_rozo[] = {
     {"tangente active", [](Tforme_dessin& f, Tattente&) { f.cotation.boolean_tangente_activer = drapeau(est_1()); }},
     {"tangente diameter", [](Tforme_dessin& f, Tattente&) { f.cotation.integer_tangente_diametre = extract_integer(); }},
@@ -50,71 +50,17 @@ const Tcle_rozo cles_rozo[] = {
     {"indicate angle", [](Tforme_dessin& f, Tattente&) { f.bool_indiquer_les_angles = est_1(); }},
     {"murette", [](Tforme_dessin& f, Tattente&) { f.attrib_murette = extract_integer(); }},
     {"extra", [](Tforme_dessin& f, Tattente&) { f.Normal_extra_style_ligne = TDLN_Normal_extra_style_ligne(extract_integer()); }},
-    {"visible", [](Tforme_dessin& f, Tattente&) { f.visible = est_1(); }},
-    {"show rect cadre", [](Tforme_dessin& f, Tattente&) { f.show_rect_cadre = est_1(); }},
-    {"cadre color rect", [](Tforme_dessin& f, Tattente&) { f.show_rect_cadre_avec_cette_couleur = extract_RGB_ou_entier(); }},
     {"line width", [](Tforme_dessin& f, Tattente& a) { f.epaisseur = f.epaisseur_went = a.went = extract_integer(); }},
     {"progressive", [](Tforme_dessin&, Tattente& a) { a.progressive = non_0(); }},
     {"line went", [](Tforme_dessin&, Tattente& a) { a.went = extract_integer(); }},
-    {"line second", [](Tforme_dessin& f, Tattente&) { f.epaisseur_seconde = extract_integer(); }},
-    {"second passage", [](Tforme_dessin& f, Tattente&) { f.avec_deuxieme_passage = est_1(); }},
-    {"extremite circulum", [](Tforme_dessin& f, Tattente&) { f.extremiter_circulaire = est_1(); }},
-    {"extremite color", [](Tforme_dessin& f, Tattente&) { f.couleur_numerique_du_dessin_des_cercles = std::uint32_t(extract_integer()); }},
-    {"extremite ray value", [](Tforme_dessin& f, Tattente&) { f.valeur_numerique_du_dessin_du_rayon = extract_integer(); }},
-    {"extremite rainbow", [](Tforme_dessin& f, Tattente&) { f.check_avec_des_extremiter_de_la_couleur_de_l_arc_en_ciel = est_1(); }},
-    {"ray circulum", [](Tforme_dessin& f, Tattente&) { f.with_circle_who_as_diameter_of = extract_integer(); }},
-    {"line over circulum", [](Tforme_dessin& f, Tattente&) { f.with_regular_circle_on_the_rozo = est_1(); }},
-    {"line concentric circulum", [](Tforme_dessin& f, Tattente&) { f.Dans_ce_cas_afficher_une_division_concentrique = est_1(); }},
-    {"scannage_de_la_ligne", [](Tforme_dessin& f, Tattente&) { f.scannage_de_la_ligne = est_1(); }},
-    {"Number_of_division_concentrique", [](Tforme_dessin& f, Tattente&) { f.Number_of_division_concentrique = extract_integer(); }},
-    {"line cap", [](Tforme_dessin& f, Tattente&) { f.pen_terminated_style = std::uint8_t(extract_integer()); }},
-    {"line color RGB", [](Tforme_dessin& f, Tattente&) { f.couleur_pinceau = extract_RGB(); }},
-    {"fill color RGB", [](Tforme_dessin& f, Tattente&) { f.brush1.lbColor = extract_RGB(); }},
-    {"mirror color", [](Tforme_dessin& f, Tattente&) { f.brush2.lbColor = extract_RGB(); }},
-    {"passage color", [](Tforme_dessin& f, Tattente&) { f.brush3.lbColor = extract_RGB(); }},
-    {"style line", [](Tforme_dessin& f, Tattente&) { f.style_line = extract_integer(); }},
-    {"second style line", [](Tforme_dessin& f, Tattente&) { f.second_Style_line = extract_integer(); }},
-    {"afficher_le_vecteur", [](Tforme_dessin& f, Tattente&) { f.Case_afficher_le_vecteur = est_1(); }},
-    {"#fermer_le_triangle", [](Tforme_dessin&, Tattente& a) { a.triangle = extract_integer(); }},
-    {"fermer_le_triangle", [](Tforme_dessin& f, Tattente&) { f.Case_fermer_le_triangle = extract_integer(); }},
-    {"#switch_marqueur",
-     [](Tforme_dessin& f, Tattente& a) {
-       if (!f.liste_marqueur) f.liste_marqueur = std::make_unique<metalist>();
-       f.liste_marqueur->insert(new TStyle_marqueur(a.compteur++, a.couleur, a.longueur, a.triangle, extract_integer()));
-     }},
-    {"switch_marqueur", [](Tforme_dessin& f, Tattente&) { f.switch_marqueur = extract_integer(); }},
-    {"#longeur_vecteur", [](Tforme_dessin&, Tattente& a) { a.longueur = extract_integer(); }},
-    {"longeur_vecteur", [](Tforme_dessin& f, Tattente&) { f.longeur_vecteur = extract_integer(); }},
-    {"#couleur_vecteur", [](Tforme_dessin&, Tattente& a) { a.couleur = std::uint32_t(extract_integer()); }},
-    {"couleur_vecteur", [](Tforme_dessin& f, Tattente&) { f.couleur_vecteur = std::uint32_t(extract_integer()); }},
     {"transparency", [](Tforme_dessin& f, Tattente&) { f.Set_transparent(std::uint8_t(extract_integer())); }},
-    {"line transparency", [](Tforme_dessin& f, Tattente&) { f.transparence_ligne = std::uint8_t(extract_integer()); }},
-    // The style block's own line, which the writer puts in every full block.
-    {"transparence des corps", [](Tforme_dessin& f, Tattente&) { f.transparence_des_corps = est_1(); }},
     {"raster", [](Tforme_dessin& f, Tattente&) { f.rop2 = extract_integer(); }},
     {"mode tracer", [](Tforme_dessin& f, Tattente&) { f.mode_tracer = TDM_Tracer(extract_integer()); }},
     {"effect_symetric_vertical", [](Tforme_dessin& f, Tattente&) { f.symetrie_vertical_auto = est_1(); }},
     {"effect_symetric_horizontal", [](Tforme_dessin& f, Tattente&) { f.symetrie_horizontal_auto = est_1(); }},
-    {"Laser step", [](Tforme_dessin&, Tattente& a) { a.pas_laser = extract_integer(); }},
-    {"Laser transparency", [](Tforme_dessin&, Tattente& a) { a.transparence_laser = extract_integer(); }},
-    {"Laser color",
-     [](Tforme_dessin& f, Tattente& a) {
-       const COLORREF c = extract_RGB();
-       if (!f.cocarde_liste) f.cocarde_liste = std::make_unique<T_Col_point_couleur>();
-       f.cocarde_liste->insert(new T_index_color(a.pas_laser, c, a.transparence_laser, true));
-     }},
-    {"laser", [](Tforme_dessin& f, Tattente&) { f.avec_bordure = est_1(); }},
-    {"size laser", [](Tforme_dessin& f, Tattente&) { f.bordure = extract_integer(); }},
-    {"step laser", [](Tforme_dessin& f, Tattente&) { f.etape = extract_integer(); }},
-    {"color laser", [](Tforme_dessin& f, Tattente&) { f.border_color = extract_RGB(); }},
     {"symetrie_vertical", [](Tforme_dessin& f, Tattente&) { f.symetrie_vertical_auto = non_0(); }},
     {"symetrie_horizontal", [](Tforme_dessin& f, Tattente&) { f.symetrie_horizontal_auto = non_0(); }},
     {"masque", [](Tforme_dessin& f, Tattente&) { f.fond = extract_integer(); }},
-    {"xoffset_texture", [](Tforme_dessin& f, Tattente&) { f.texture_offset.x = extract_integer(); }},
-    {"yoffset_texture", [](Tforme_dessin& f, Tattente&) { f.texture_offset.y = extract_integer(); }},
-    {"xscale_texture", [](Tforme_dessin& f, Tattente&) { f.texture_scale.x = extract_integer(); }},
-    {"yscale_texture", [](Tforme_dessin& f, Tattente&) { f.texture_scale.y = extract_integer(); }},
-    {"texture", [](Tforme_dessin& f, Tattente&) { f.texture = decode_string(); }},
     {"Colorimetrie", [](Tforme_dessin& f, Tattente&) { f.Colorimetrie = extract_integer(); }},
     {"Luminosite", [](Tforme_dessin& f, Tattente&) { f.Luminosite = extract_integer() / 1000.0; }},
     {"Contraste", [](Tforme_dessin& f, Tattente&) { f.Contraste = extract_integer() / 1000.0; }},
@@ -307,7 +253,9 @@ IMPATO lecture_rozo(Tlecture_ato& l) {
         cles_rozo[k].effet(*f, a);
         lu = true;
       }
-    if (lu) continue;
+    // The style's name line repeats the head's, which was read cut as a
+    // head's name is.
+    if (lu || line_contain("name") || a.style.lire(*f)) continue;
     IMPATO r = IMPATO_Ok;
     if (lecture_d_un_bloc_de_style(l, *f, true, r)) {
       if (r == IMPATO_end_of_file_premature) return r;

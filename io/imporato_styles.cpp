@@ -1,21 +1,72 @@
 // The style blocks of the native text form: fill gradient, line gradient,
 // pen motif, shadow, mirror, relief, rays, projection, light, hatching and
-// outline border, each into its record of the element's style.
+// outline border, each into its record of the element's style; and the
+// style's first lines, which the element kinds' readers hand over.
 
+#include <cstring>  // strlen
 #include <memory>
 
+#include "foundation/relation.h"    // _10mm_to_log_pouce
 #include "io/imporato_p.h"
 #include "foundation/ligne_courante.h"
-#include "model/index_color.h"   // T_Col_point_couleur, T_index_color
-#include "dialogs/var_nom_qualite.h"  // Tvar_nom_qualite and its kinds
-#include "model/tforme_color.h"  // tforme_color and its records
-#include "foundation/relation.h"  // _10mm_to_log_pouce
+#include "model/index_color.h"      // T_Col_point_couleur, T_index_color
+#include "model/style_champs.h"     // the fields' keys
+#include "model/style_marqueur.h"   // TStyle_marqueur
+#include "model/tforme_color.h"     // tforme_color and its records
+#include "model/var_nom_qualite.h"  // Tvar_nom_qualite and its kinds
 
 namespace {
 
-bool est_1() { return extract_integer() == 1; }
-LongBool drapeau_1() { return est_1() ? -1 : 0; }
-LongBool drapeau_non_0() { return extract_integer() != 0 ? -1 : 0; }
+// Reads the current line into the field of `bloc` (among the ranks of
+// `partie`) whose key starts it and returns that field, or nullptr. When
+// several keys start the line the longest wins ("Roue de paon bordure"
+// over "Roue de paon"). A block with bare colour lines counts them in
+// `rgb_lus`.
+const Champ_de_style* champ_lu(tforme_color& s, Bloc_de_style bloc, std::size_t* rgb_lus = nullptr,
+                               Partie_du_bloc partie = kToutes) {
+  const std::vector<const Champ_de_style*>& champs = champs_du_bloc(Format_de_style::ato, bloc);
+  const Champ_de_style* trouve = nullptr;
+  std::size_t longueur = 0;
+  bool allume = true;
+  auto essayer = [&](const Champ_de_style* c, const char* cle, bool on) {
+    if (cle == nullptr || !line_contain(cle) || std::strlen(cle) <= longueur) return;
+    trouve = c;
+    longueur = std::strlen(cle);
+    allume = on;
+  };
+  for (const Champ_de_style* c : champs) {
+    const Cle_ato& a = c->ato;
+    if (a.forme == Forme_ato::rgb_suivant || !dans_la_partie(a.rang, partie)) continue;
+    essayer(c, a.lu != nullptr ? a.lu : a.cle, true);
+    essayer(c, a.lu_aussi, true);
+    if (a.forme == Forme_ato::alternative) essayer(c, a.cle_si_non, false);
+  }
+  if (trouve == nullptr && rgb_lus != nullptr) {
+    // The n-th bare colour line goes to the n-th such field, any further
+    // one to the last.
+    std::size_t n = 0;
+    for (const Champ_de_style* c : champs)
+      if (c->ato.forme == Forme_ato::rgb_suivant && line_contain(c->ato.cle) && n++ <= *rgb_lus) trouve = c;
+    if (trouve == nullptr) return nullptr;
+    ++*rgb_lus;
+    trouve->poser(s, std::int64_t(extract_RGB()));
+    return trouve;
+  }
+  if (trouve == nullptr) return nullptr;
+  if (trouve->sorte == Sorte_de_champ::texte) {
+    trouve->poser_texte(s, trouve->ato.forme == Forme_ato::guillemets ? decode_name(ligne_courante) : decode_string());
+    return trouve;
+  }
+  std::int64_t v = -1;  // a key alone (presence, choice) turns its switch on
+  if (trouve->ato.forme == Forme_ato::alternative)
+    v = allume ? -1 : 0;
+  else if (trouve->ato.forme == Forme_ato::egal && trouve->sorte == Sorte_de_champ::couleur)
+    v = std::int64_t(trouve->ato.regle == Regle_de_lecture::rgb_ou_entier ? extract_RGB_ou_entier() : extract_RGB());
+  else if (trouve->ato.forme == Forme_ato::egal)
+    v = valeur_lue(trouve->ato.regle, extract_integer());
+  trouve->poser(s, v);
+  return trouve;
+}
 
 // The colour stops of one block: the first stop replaces the list's stops.
 class Arrets {
@@ -105,25 +156,10 @@ bool lecture_gradiant(Tlecture_ato& l, tforme_color& s, std::int32_t version) {
   return lignes_du_bloc(
       l,
       [&]() {
-        if (line_contain("gradiant rgb")) {
-          d.check_hls = false;
-          return version == 3;
-        }
-        if (line_contain("gradiant exp")) d.check_exp = est_1();
-        else if (line_contain("path gradual")) d.bool_sur_les_chemins = est_1();
-        else if (line_contain("twice frame")) d.bool_doubler_la_trame = est_1();
-        else if (line_contain("gradiant hls")) {
-          d.check_hls = true;
-          return version == 3;
-        } else if (line_contain("gradiant step")) d.pas = extract_integer();
-        else if (line_contain("gradiant angle")) d.angle = extract_integer();
-        else if (line_contain("gradiant xcenter")) d.centrex = extract_integer();
-        else if (line_contain("gradiant ycenter")) d.centrey = extract_integer();
-        else if (line_contain("x1")) d.x1 = extract_integer();
-        else if (line_contain("y1")) d.y1 = extract_integer();
-        else if (line_contain("x2")) d.x2 = extract_integer();
-        else if (line_contain("y2")) d.y2 = extract_integer();
-        else if (line_contain("pos")) arrets.position();
+        if (const Champ_de_style* c = champ_lu(s, Bloc_de_style::degrade))
+          // The colour-model line closes the block of a version 3 file.
+          return c->ato.forme == Forme_ato::alternative && version == 3;
+        if (line_contain("pos")) arrets.position();
         else if (line_contain("trans")) arrets.transparence();
         else if (line_contain("RGB")) arrets.couleur();
         return false;
@@ -156,33 +192,22 @@ bool lecture_d_un_bloc_de_style(Tlecture_ato& l, tforme_color& s, bool gradient_
     Arrets arrets(s.col_degra, true, false);
     return fin(lignes_du_bloc(l,
                               [&]() {
-                                if (line_contain("Stroke weight")) s.epaisseur = extract_integer();
-                                else if (line_contain("Stroke hls")) g.gradian_tls = drapeau_1();
-                                else if (line_contain("Stroke exp")) g.gradian_exp = drapeau_1();
-                                else if (line_contain("Stroke fine")) g.gradian_avec_finesse = drapeau_1();
-                                else if (line_contain("pos")) arrets.position();
+                                if (champ_lu(s, Bloc_de_style::gradian)) return false;
+                                if (line_contain("pos")) arrets.position();
                                 else if (line_contain("RGB")) arrets.couleur();
                                 return false;
                               }),
                g.activer);
   }
   if (line_contain("Style ligne on")) {
-    TRec_tansfert_Motif_plume& m = s.rec_motif_plume;
-    std::int32_t* tailles[4] = {&m.Size_1, &m.Size_2, &m.Size_3, &m.Size_4};
-    std::int32_t* trans[4] = {&m.Transparent_1, &m.Transparent_2, &m.Transparent_3, &m.Transparent_4};
     LongBool active = 0;
     fin(lignes_du_bloc(l,
                        [&]() {
-                         for (int i = 0; i < 4; ++i) {
-                           const std::string n = std::to_string(i + 1);
-                           if (line_contain("Size_" + n)) *tailles[i] = extract_integer();
-                           else if (line_contain("Trans_" + n)) *trans[i] = extract_integer();
-                           else if (line_contain("Color_" + n)) m.Color_Motifs_des_plumes[i] = std::uint32_t(extract_integer());
-                         }
+                         champ_lu(s, Bloc_de_style::motif_plume);
                          return false;
                        }),
         active);
-    m.activer = active != 0;
+    s.rec_motif_plume.activer = active != 0;
     return true;
   }
   if (line_contain("Shadow on")) {
@@ -198,22 +223,8 @@ bool lecture_d_un_bloc_de_style(Tlecture_ato& l, tforme_color& s, bool gradient_
     Arrets arrets(o.col_ombre, true, true);
     return fin(lignes_du_bloc(l,
                               [&]() {
-                                if (line_contain("Sinusoide on")) o.sinus = -1;
-                                else if (line_contain("Length")) o.longeur = extract_integer();
-                                else if (line_contain("Offset")) o.decalage = extract_integer();
-                                else if (line_contain("Number Step")) o.nbetape = extract_integer();
-                                else if (line_contain("Strong=")) o.epaisseur_ombre = extract_integer();
-                                else if (line_contain("Front")) o.color_devant = extract_RGB();
-                                else if (line_contain("End")) o.color_fond = extract_RGB();
-                                else if (line_contain("Ombre multiple")) o.Check_color_multiple = drapeau_1();
-                                else if (line_contain("shadow rgb")) o.Check_HLS = 0;
-                                else if (line_contain("shadow hls")) o.Check_HLS = -1;
-                                else if (line_contain("shadow exp")) o.Check_Exp = drapeau_1();
-                                else if (line_contain("shadow transparency")) o.Check_transparence = drapeau_1();
-                                else if (line_contain("shadow percent")) o.Valeur_Transparence = extract_integer();
-                                else if (line_contain("shadow variable")) o.Check_Variable = drapeau_1();
-                                else if (line_contain("Angle")) o.angle = extract_integer();
-                                else if (line_contain("pos")) arrets.position();
+                                if (champ_lu(s, Bloc_de_style::ombre)) return false;
+                                if (line_contain("pos")) arrets.position();
                                 else if (line_contain("RGB")) arrets.couleur(false);
                                 return false;
                               }),
@@ -226,10 +237,7 @@ bool lecture_d_un_bloc_de_style(Tlecture_ato& l, tforme_color& s, bool gradient_
     m.bool_couleur_unis = -1;
     return fin(lignes_du_bloc(l,
                               [&]() {
-                                if (line_contain("Offset")) m.mirroir_decalage = extract_integer();
-                                else if (line_contain("Trans")) m.mirroir_transparence = extract_integer();
-                                else if (line_contain("United")) m.bool_couleur_unis = drapeau_1();
-                                else if (line_contain("Graduate")) m.bool_couleur_graduelle = drapeau_1();
+                                champ_lu(s, Bloc_de_style::mirroir);
                                 return false;
                               }),
                m.activer);
@@ -240,28 +248,8 @@ bool lecture_d_un_bloc_de_style(Tlecture_ato& l, tforme_color& s, bool gradient_
     Arrets arrets(r.col_relief, false, true);
     return fin(lignes_du_bloc(l,
                               [&]() {
-                                if (line_contain("Length")) r.longeur = extract_integer();
-                                else if (line_contain("Light")) r.lumiere = extract_integer();
-                                else if (line_contain("Minimum")) r.minimum = extract_integer();
-                                else if (line_contain("Relief color")) r.color = extract_RGB();
-                                else if (line_contain("Angle")) r.angle = extract_integer();
-                                else if (line_contain("Relief multiple")) r.check_multiple_color_relief = drapeau_non_0();
-                                else if (line_contain("Fuite transparence")) r.check_transparence_du_chemin = drapeau_1();
-                                else if (line_contain("Line de fuite")) r.check_ligne_de_fuite = drapeau_non_0();
-                                else if (line_contain("Relief Smooth")) r.check_Smoothing = drapeau_non_0();
-                                else if (line_contain("Width line")) r.width_ligne_de_fuite = extract_integer();
-                                else if (line_contain("Check hls")) r.Check_relief_HLS = drapeau_non_0();
-                                else if (line_contain("Transition")) r.Check_transition_du_chemin = drapeau_non_0();
-                                else if (line_contain("Ondulate")) r.relief_ondulatoire = drapeau_non_0();
-                                else if (line_contain("Symetric")) r.relief_symetrique = drapeau_non_0();
-                                else if (line_contain("Simple deep")) r.relief_simple_profondeur = drapeau_non_0();
-                                else if (line_contain("Roue de paon bordure")) r.relief_Roue_de_paon_bordure = drapeau_non_0();
-                                else if (line_contain("Roue de paon reliée") || line_contain("Roue de paon relier"))
-                                  r.relief_Roue_de_paon_relier = drapeau_non_0();
-                                else if (line_contain("Roue de paon")) r.relief_Roue_de_paon = drapeau_non_0();
-                                else if (line_contain("Ray sinusoidal")) r.relief_Ray_sinusoidal = drapeau_non_0();
-                                else if (line_contain("Number spire")) r.edit_nombre_boucle = extract_integer();
-                                else if (line_contain("pos")) arrets.position();
+                                if (champ_lu(s, Bloc_de_style::relief)) return false;
+                                if (line_contain("pos")) arrets.position();
                                 else if (line_contain("RGB")) arrets.couleur();
                                 return false;
                               }),
@@ -272,14 +260,8 @@ bool lecture_d_un_bloc_de_style(Tlecture_ato& l, tforme_color& s, bool gradient_
     Arrets arrets(s.col_degra, true, false);
     return fin(lignes_du_bloc(l,
                               [&]() {
-                                if (line_contain("Angle")) r.rayon_direction = extract_integer();
-                                else if (line_contain("Length")) r.rayon_longeur = extract_integer();
-                                else if (line_contain("Number of element")) r.rayon_nombre_d_element = extract_integer();
-                                else if (line_contain("Ray transitions")) r.rayon_check_couleurs_transitions = est_1();
-                                else if (line_contain("Ray by segment")) r.rayon_check_par_segment = est_1();
-                                else if (line_contain("Ray hls")) r.rayon_check_hls = est_1();
-                                else if (line_contain("Ray exp")) r.rayon_check_exp = est_1();
-                                else if (line_contain("pos")) arrets.position();
+                                if (champ_lu(s, Bloc_de_style::rayon)) return false;
+                                if (line_contain("pos")) arrets.position();
                                 else if (line_contain("RGB")) arrets.couleur();
                                 return false;
                               }),
@@ -292,18 +274,7 @@ bool lecture_d_un_bloc_de_style(Tlecture_ato& l, tforme_color& s, bool gradient_
     p.methode_inverse_le_border = false;
     return fin(lignes_du_bloc(l,
                               [&]() {
-                                if (line_contain("Angle")) p.vers_point_de_fuite = extract_integer();
-                                else if (line_contain("Length")) p.distance_du_centre_au_point_de_fuite = extract_integer();
-                                else if (line_contain("Arc_en_ciel")) p.methode_arc_en_ciel = drapeau_1();
-                                else if (line_contain("Gradians_gray")) p.methode_gradians_gris = drapeau_1();
-                                else if (line_contain("Middle intensity")) p.methode_faire_varier_l_intensite_au_millieu = drapeau_1();
-                                else if (line_contain("More clear")) p.methode_faire_varier_l_intensite_au_millieu_plus_clair = drapeau_1();
-                                else if (line_contain("Border inverted")) p.methode_inverse_le_border = est_1();
-                                else if (line_contain("Enable_conic_connect")) p.enable_tronc_de_cone_relier = est_1();
-                                else if (line_contain("Enable_conic")) p.enable_tronc_de_cone = est_1();
-                                else if (line_contain("Strong_conic")) p.distance_de_projection_de_l_arrondit = extract_integer();
-                                else if (line_contain("Effet_teepee")) p.enable_effet_teepee = est_1();
-                                else if (line_contain("Polygon closed")) p.bool_close_fermeture_polygone = est_1();
+                                champ_lu(s, Bloc_de_style::projection);
                                 return false;
                               }),
                p.activer);
@@ -313,14 +284,7 @@ bool lecture_d_un_bloc_de_style(Tlecture_ato& l, tforme_color& s, bool gradient_
     m.binaire = m.paralelle = m.oblique = m.rectangulaire = m.circulaire = 0;
     return fin(lignes_du_bloc(l,
                               [&]() {
-                                if (line_contain("Binary")) m.binaire = -1;
-                                else if (line_contain("Paralelle")) m.paralelle = -1;
-                                else if (line_contain("Oblique")) m.oblique = -1;
-                                else if (line_contain("Lenght")) m.longeur = extract_integer();
-                                else if (line_contain("With Rectangle") || line_contain("Rectangle")) m.rectangulaire = -1;
-                                else if (line_contain("With circle") || line_contain("Circle")) m.circulaire = -1;
-                                else if (line_contain("Light color")) m.Color = extract_RGB();
-                                else if (line_contain("Angle")) m.angle = extract_integer();
+                                champ_lu(s, Bloc_de_style::lumiere);
                                 return false;
                               }),
                m.activer);
@@ -330,19 +294,9 @@ bool lecture_d_un_bloc_de_style(Tlecture_ato& l, tforme_color& s, bool gradient_
     h.activer_uno = -1;
     h.activer_dos = 0;
     h.bool_tiretet = 0;
-    bool premiere_couleur = true;
+    std::size_t rgb_lus = 0;
     if (!lignes_du_bloc(l, [&]() {
-          if (line_contain("espacement")) h.espacement = extract_integer();
-          else if (line_contain("width one")) h.num_width_une = extract_integer();
-          else if (line_contain("width dos")) h.num_width_dos = extract_integer();
-          else if (line_contain("double")) h.activer_dos = -1;
-          else if (line_contain("dashed")) h.bool_tiretet = -1;
-          else if (line_contain("associate")) {
-          } else if (line_contain("RGB")) {
-            (premiere_couleur ? h.color_hach_uno : h.color_hach_dos) = extract_RGB();
-            premiere_couleur = false;
-          } else if (line_contain("first angle")) h.angle_uno = extract_integer();
-          else if (line_contain("second angle")) h.angle_dos = extract_integer();
+          champ_lu(s, Bloc_de_style::hachure, &rgb_lus);
           return false;
         }))
       resultat = IMPATO_end_of_file_premature;
@@ -352,22 +306,51 @@ bool lecture_d_un_bloc_de_style(Tlecture_ato& l, tforme_color& s, bool gradient_
     TRec_outline& o = s.rec_outline;
     return fin(lignes_du_bloc(l,
                               [&]() {
-                                if (line_contain("border_outline_with_hls_color")) o.border_outline_with_hls_color = drapeau_1();
-                                else if (line_contain("border_outline_lighty")) o.border_outline_lighty = drapeau_1();
-                                else if (line_contain("outline_border_relier")) o.outline_border_relier = drapeau_1();
-                                else if (line_contain("border_outline_show_the_way_as_a_light"))
-                                  o.border_outline_show_the_way_as_a_light = drapeau_1();
-                                else if (line_contain("border_outline_progress_outside"))
-                                  o.border_outline_progress_outside = drapeau_non_0();
-                                else if (line_contain("border_outline_repartition_hls"))
-                                  o.border_outline_repartition_hls = drapeau_non_0();
-                                else if (line_contain("border_outline_sinusoidale")) o.border_outline_sinusoidale = extract_integer();
-                                else if (line_contain("border_outline")) o.border_outline_size = extract_integer();
+                                champ_lu(s, Bloc_de_style::contour);
                                 return false;
                               }),
                o.activer);
   }
   return false;
+}
+
+bool Tpremieres_lignes_lues::lire(tforme_color& s, const Partie_du_bloc* partie) {
+  champ = nullptr;
+  if (partie == nullptr) {
+    // The lists among the first lines: the laser stops (their keys begin
+    // with the laser switch's) and the markers.
+    if (line_contain("Laser step")) {
+      pas_laser_ = extract_integer();
+      return true;
+    }
+    if (line_contain("Laser transparency")) {
+      transparence_laser_ = extract_integer();
+      return true;
+    }
+    if (line_contain("Laser color")) {
+      const COLORREF c = extract_RGB();
+      if (!s.cocarde_liste) s.cocarde_liste = std::make_unique<T_Col_point_couleur>();
+      s.cocarde_liste->insert(new T_index_color(pas_laser_, c, transparence_laser_, true));
+      return true;
+    }
+    if (line_contain("#longeur_vecteur")) marqueur_longueur_ = extract_integer();
+    else if (line_contain("#couleur_vecteur")) marqueur_couleur_ = std::uint32_t(extract_integer());
+    else if (line_contain("#fermer_le_triangle")) marqueur_triangle_ = extract_integer();
+    else if (line_contain("#switch_marqueur")) {
+      if (!s.liste_marqueur) s.liste_marqueur = std::make_unique<metalist>();
+      s.liste_marqueur->insert(new TStyle_marqueur(marqueurs_++, marqueur_couleur_, marqueur_longueur_,
+                                                   marqueur_triangle_, extract_integer()));
+    } else {
+      champ = champ_lu(s, Bloc_de_style::tete);
+      // "line went" follows only when it differs from the width.
+      if (champ != nullptr && champ == champ_de_style_ato(Bloc_de_style::tete, "line width"))
+        s.epaisseur_went = s.epaisseur;
+      return champ != nullptr;
+    }
+    return true;
+  }
+  champ = champ_lu(s, Bloc_de_style::tete, nullptr, *partie);
+  return champ != nullptr;
 }
 
 IMPATO lecture_des_Variables(Tlecture_ato& l, tforme_color& s) {

@@ -59,12 +59,14 @@ IMPATO lecture_texte(Tlecture_ato& l) {
   t->definitif_progressive = false;
   bool inverser = false, evider = false, fin_du_fichier = false;
   Tfondu_lu fondu;
-  std::int32_t pas_laser = 0, transparence_laser = 0, x_couleur = 0;
+  Tpremieres_lignes_lues style;
+  std::int32_t x_couleur = 0;
   const bool fini = lignes(l, [&]() {
     if (fin_du_fichier) return;
-    if (line_contain("name")) t->set_name(decode_name(ligne_courante));
-    else if (line_contain("font")) t->af.nom = decode_string();
-    else if (line_contain("texture")) t->texture = decode_string();
+    // The style's first lines before the text's own keys: "size" and
+    // "text" begin the style's "size laser" and "texture".
+    if (style.lire(*t)) {
+    } else if (line_contain("font")) t->af.nom = decode_string();
     else if (line_contain("text")) a.texte = decode_string();
     else if (line_contain("xpos")) a.x = extract_integer();
     else if (line_contain("ypos")) a.y = extract_integer();
@@ -88,16 +90,6 @@ IMPATO lecture_texte(Tlecture_ato& l) {
     else if (line_contain("invert_xy")) inverser = est_1();
     else if (line_contain("index")) a.index = 0;
     else if (line_contain("progressive")) t->definitif_progressive = est_1();
-    else if (line_contain("line width")) t->epaisseur = t->epaisseur_went = extract_integer();
-    else if (line_contain("line went")) t->epaisseur_went = extract_integer();
-    else if (line_contain("line second")) t->epaisseur_seconde = extract_integer();
-    else if (line_contain("second passage")) t->avec_deuxieme_passage = est_1();
-    else if (line_contain("line color")) t->couleur_pinceau = extract_RGB();
-    else if (line_contain("fill color")) t->brush1.lbColor = extract_RGB();
-    else if (line_contain("passage color")) t->brush3.lbColor = extract_RGB();
-    else if (line_contain("mirror color")) t->brush2.lbColor = extract_RGB();
-    else if (line_contain("transparency")) t->transparent = std::uint8_t(extract_integer() & 0xFF);
-    else if (line_contain("line transparency")) t->transparence_ligne = std::uint8_t(extract_integer() & 0xFF);
     else if (line_contain("raster")) t->rop2 = extract_integer();
     else if (bloc_de_style(l, *t, fin_du_fichier)) {
     } else if (line_contain("Colorimetrie")) t->Colorimetrie = extract_integer();
@@ -105,7 +97,6 @@ IMPATO lecture_texte(Tlecture_ato& l) {
     else if (line_contain("Contraste")) t->Contraste = extract_integer() / 1000.0;
     else if (line_contain("Succession")) t->Succession_progressive = est_1();
     else if (line_contain("Revenir_au_millieu")) t->revenir_au_millieu = est_1();
-    else if (line_contain("transparence des corps")) t->transparence_des_corps = est_1();
     else if (line_contain("node_x")) x_couleur = extract_integer();
     else if (line_contain("node_y")) {
       // Kept for the drawing's life, as the path's colour curve.
@@ -115,17 +106,7 @@ IMPATO lecture_texte(Tlecture_ato& l) {
       } else {
         t->is_a_color_list->add_spline(x_couleur, extract_integer());
       }
-    } else if (line_contain("Laser step")) pas_laser = extract_integer();
-    else if (line_contain("Laser transparency")) transparence_laser = extract_integer();
-    else if (line_contain("Laser color")) {
-      const COLORREF c = extract_RGB();
-      if (!t->cocarde_liste) t->cocarde_liste = std::make_unique<T_Col_point_couleur>();
-      t->cocarde_liste->insert(new T_index_color(pas_laser, c, transparence_laser, true));
-    } else if (line_contain("laser")) t->avec_bordure = est_1();
-    else if (line_contain("size laser")) t->bordure = extract_integer();
-    else if (line_contain("step laser")) t->etape = extract_integer();
-    else if (line_contain("color laser")) t->border_color = extract_RGB();
-    else if (line_contain("size")) a.taille = extract_integer();
+    } else if (line_contain("size")) a.taille = extract_integer();
     else if (fondu.cle()) {
     } else if (line_contain("Evider")) evider = est_1();
   });

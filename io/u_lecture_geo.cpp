@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "model/liste_variable.h"   // TD_Liste_variable, TD_Var_numerique, TD_Var_libelle
-#include "dialogs/var_nom_qualite.h"  // Tvar_nom_qualite_numeric, Tvar_nom_qualite_libeler
 #include "foundation/pascal_math.h"   // pas_round
 #include "foundation/wutil.h"         // Is_Pchar_numerique
 #include "model/calque.h"
 #include "model/noeuds_chemin.h"
 #include "model/tforme_dessin.h"
+#include "model/var_nom_qualite.h"  // Tvar_nom_qualite_numeric, Tvar_nom_qualite_libeler
 #include "platform/codecs/libxmlparser.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "model/tforme_color.h"
 
 #include <algorithm>  // max, copy_n
-#include <cstring>    // strnlen
+#include <cstring>    // strnlen, memcpy
 
 #include "model/index_color.h"      // T_Col_point_couleur, T_Col_ligne_epaisseur
 #include "model/style_selection.h"  // the selection painters of a styled element
@@ -152,6 +152,23 @@ std::int32_t tforme_color::Max_epaisseur() const {
 }
 
 std::string tforme_color::nom_de_la_forme() const { return std::string(name, strnlen(name, sizeof name)); }
+
+void tforme_color::set_name(const std::string& text) {
+  // At most 32 characters, never a split UTF-8 sequence, never past the field.
+  std::size_t n = 0, chars = 0;
+  while (n < text.size() && chars < 32) {
+    std::size_t len = 1;
+    const unsigned char c = static_cast<unsigned char>(text[n]);
+    if (c >= 0xF0) len = 4;
+    else if (c >= 0xE0) len = 3;
+    else if (c >= 0xC0) len = 2;
+    if (n + len > text.size() || n + len > TAILLE_NOM_FORME - 1) break;
+    n += len;
+    ++chars;
+  }
+  std::memcpy(name, text.data(), n);
+  name[n] = 0;
+}
 
 double tforme_color::Calcul_perimetre() {
   return 2.0 * double(la_largeur()) + 2.0 * double(la_hauteur());

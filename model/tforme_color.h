@@ -225,6 +225,8 @@ class tforme_color : public Trectangle {
   // `name` as a string; a buffer filled to the last byte without its
   // terminator (a damaged record) is read no further than its size.
   std::string nom_de_la_forme() const;
+  // Copies at most 32 characters (cut at a character boundary) into name.
+  void set_name(const std::string& text);
 
   // ---- static operations
   // The larger of 220, (largest width) div 2 and bordure div 2; the margin

@@ -5,11 +5,11 @@
 #include <algorithm>  // clamp
 #include <cstring>    // strncmp
 
-#include "dialogs/var_nom_qualite.h"   // Tvar_nom_qualite
 #include "framework/progress_bar.h"    // Barre_Tempo
 #include "model/lecture_ato_state.h"      // lecture_ato_en_cours
 #include "model/index_color.h"         // T_Col_point_couleur, T_index_color
 #include "model/tforme_color.h"
+#include "model/var_nom_qualite.h"   // Tvar_nom_qualite
 
 namespace {
 

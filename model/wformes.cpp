@@ -52,23 +52,6 @@ void TForme::Free_hachures() {
   size_array_hachure = 0;
 }
 
-void TForme::set_name(const std::string& text) {
-  // At most 32 characters, never a split UTF-8 sequence, never past the field.
-  std::size_t n = 0, chars = 0;
-  while (n < text.size() && chars < 32) {
-    std::size_t len = 1;
-    const unsigned char c = static_cast<unsigned char>(text[n]);
-    if (c >= 0xF0) len = 4;
-    else if (c >= 0xE0) len = 3;
-    else if (c >= 0xC0) len = 2;
-    if (n + len > text.size() || n + len > TAILLE_NOM_FORME - 1) break;
-    n += len;
-    ++chars;
-  }
-  std::memcpy(name, text.data(), n);
-  name[n] = 0;
-}
-
 void TForme::trace_son_Rectangle(HDC dc) { Trectangle::plot(dc); }
 
 void TForme::_paint_deplacement(HDC dc) { Rectangle(dc, rect.left, rect.top, rect.right, rect.bottom); }

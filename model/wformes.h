@@ -284,8 +284,6 @@ class TForme : public TForme_Postscript {
   virtual void Effet_bitmap_Brindor(bool& a, bool& b, metalist* list) {}
 
   // ---- non-virtual operations
-  // Copies at most 32 characters (cut at a character boundary) into name.
-  void set_name(const std::string& text);
   // The bounding rectangle with the dc's current pen.
   void trace_son_Rectangle(HDC dc);
   // The bounding rectangle with the dc's current pen and brush.

@@ -9,7 +9,6 @@
 #include <cstring>  // strnlen, strcmp, memcpy
 
 #include "model/table_variables.h"  // couleur_texte_table_variables
-#include "dialogs/var_nom_qualite.h"  // Tvar_nom_qualite
 #include "foundation/interpolation.h"  // IN_Between
 #include "foundation/pascal_math.h"    // pas_round
 #include "foundation/unity.h"          // local_TcolorRef_to_text_html
@@ -19,7 +18,9 @@
 #include "model/font_ob2.h"            // elementlist
 #include "model/index_color.h"         // T_Col_point_couleur, T_index_color
 #include "model/points.h"              // TDPoint
+#include "model/style_champs.h"        // the effect fields' labels
 #include "model/tforme_textes.h"       // tforme_ligne
+#include "model/var_nom_qualite.h"     // Tvar_nom_qualite
 #include "model/wformes.h"
 #include "platform/vcl/sysutils.h"     // FloatToStrF, ExtractFileName
 
@@ -131,6 +132,25 @@ void TForme::tree_des_effets(node_tree_objet* tree, node_tree::entry parent) {
   auto groupe = [&](const std::string& t) { g = tree->AddChildObjectFirst(parent, t, this); };
   auto e = [&](const std::string& t) { tree->AddChildObject(g, t, this); };
   auto b = [&](const std::string& t, bool v) { e(booleen(t, v)); };
+  // The entries of a block's fields, from the table of fields.
+  auto champs = [&](Bloc_de_style bloc) {
+    for (const Champ_de_style* c : champs_du_bloc(Format_de_style::arbre, bloc)) {
+      const std::int64_t v = c->lire(*this);
+      const std::string libelle = c->arbre.libelle;
+      switch (c->arbre.forme) {
+        case Forme_arbre::booleen: b(libelle, v != 0); break;
+        case Forme_arbre::valeur: e(libelle + entier(v) + c->arbre.suffixe); break;
+        case Forme_arbre::dixiemes_de_mm:
+          e(libelle + entier(pas_round(static_cast<long double>(v) * 254.0L / 1440.0L)) + c->arbre.suffixe);
+          break;
+        case Forme_arbre::libelle: e(libelle); break;
+        case Forme_arbre::libelle_si:
+          if (v != 0) e(libelle);
+          break;
+        case Forme_arbre::aucune: break;
+      }
+    }
+  };
 
   if (degrader.degrader != degra_nul) {
     groupe("Dégradé");
@@ -162,26 +182,7 @@ void TForme::tree_des_effets(node_tree_objet* tree, node_tree::entry parent) {
     const Trec_Relief& r = rec_relief;
     groupe("Relief");
     b("Relief", true);
-    e("Relief angle = " + entier(r.angle) + "°");
-    e("Relief longeur = " + entier(r.longeur));
-    e("Relief lumière = " + entier(r.lumiere) + "%");
-    e("Relief minimum = " + entier(r.minimum) + "%");
-    e("Relief color");
-    b("Relief de multiple couleur", r.check_multiple_color_relief);
-    b("Relief avec TLS", r.Check_relief_HLS);
-    b("Relief avec Exp", r.Check_relief_Exp);
-    b("Relief Smooth", r.check_Smoothing);
-    b("Relief qui s'estompe", r.check_qui_sestompe);
-    e("Relief décalage de la lumière= " + entier(r.decalage_lumiere) + "°");
-    b("Relief transition du chemin", r.Check_transition_du_chemin);
-    b("Relief ondulatoire", r.relief_ondulatoire);
-    b("Relief symétrique", r.relief_symetrique);
-    b("Relief simple profondeur", r.relief_simple_profondeur);
-    b("Relief Roue de paon", r.relief_Roue_de_paon);
-    b("Relief Roue de paon bordure", r.relief_Roue_de_paon_bordure);
-    b("Relief Roue de paon relier", r.relief_Roue_de_paon_relier);
-    b("Relief Rayon sinusoïdale", r.relief_Ray_sinusoidal);
-    e("Relief Ray numbre boucle= " + entier(r.edit_nombre_boucle));
+    champs(Bloc_de_style::relief);
     if (r.col_relief)
       for (std::int32_t i = 0; i < r.col_relief->Count(); ++i)
         if (T_index_color* s = r.col_relief->stop(i))
@@ -190,58 +191,31 @@ void TForme::tree_des_effets(node_tree_objet* tree, node_tree::entry parent) {
   if (rec_rayon.activer) {
     groupe("Rayon");
     b("Rayon", true);
-    e("Rayon angle = " + entier(rec_rayon.rayon_direction) + "°");
-    e("Rayon longeur = " + entier(rec_rayon.rayon_longeur));
-    e("Rayon nb intermédiaire = " + entier(rec_rayon.rayon_nombre_d_element));
-    b("Rayon de couleur multiple", rec_rayon.rayon_check_couleurs_transitions);
-    b("Rayon avec TLS", rec_rayon.rayon_check_hls);
-    b("Rayon avec Exp", rec_rayon.rayon_check_exp);
+    champs(Bloc_de_style::rayon);
   }
   if (rec_ombre.activer) {
     const Trec_Ombre& o = rec_ombre;
     groupe("Ombre");
     b("Ombre", true);
-    e("Ombre angle = " + entier(o.angle) + "°");
-    e("Ombre longeur = " + entier(pas_round(static_cast<long double>(o.longeur) * 254.0L / 1440.0L)));
-    e("Ombre epaisseur = " + entier(o.epaisseur_ombre));
-    e("Ombre decalage = " + entier(o.decalage));
-    e("Ombre couleur avant");
-    e("Ombre couleur arriere");
-    e("Ombre sinusoïdale");
+    champs(Bloc_de_style::ombre);
     if (o.col_ombre)
       for (std::int32_t i = 0; i < o.col_ombre->Count(); ++i)
         if (T_index_color* s = o.col_ombre->stop(i)) tree->AddChildObject(g, "Couleur des ombres " + entier(s->pos), s);
   }
   if (rec_lumiere.activer) {
-    const TRec_lumiere& l = rec_lumiere;
     groupe("Lumière");
     b("Lumière", true);
-    if (l.binaire) e("Lumière binaire");
-    if (l.paralelle) e("Lumière parallèle");
-    if (l.oblique) e("Lumière oblique");
-    e("Lumière angle: " + entier(l.angle) + "°");
-    e("Lumière longeur: " + entier(l.longeur));
-    e("Lumière couleur");
+    champs(Bloc_de_style::lumiere);
   }
   if (rec_gradian.activer) {
     groupe("Gradian border");
     b("Gradian border", true);
-    e("Gradian Stroke: " + entier(epaisseur));
-    b("Gradian Hue lum sat", rec_gradian.gradian_tls);
-    b("Gradian fin", rec_gradian.gradian_avec_finesse);
+    champs(Bloc_de_style::gradian);
   }
   if (rec_outline.activer) {
-    const TRec_outline& o = rec_outline;
     groupe("Contour");
     b("Contour", true);
-    e("Taille du contour= " + entier(o.border_outline_size));
-    b("Le contour avec des couleurs HLS", o.border_outline_with_hls_color);
-    b("Le contour avec une répartition HLS", o.border_outline_repartition_hls);
-    b("Le contour avec une bordure lumineuse", o.border_outline_lighty);
-    b("Le contour comme illuminé", o.border_outline_show_the_way_as_a_light);
-    b("Le contour comme une progression externe", o.border_outline_progress_outside);
-    b("Le contour est connecté", o.outline_border_relier);
-    e("Le contour est une sinusoïde=" + entier(o.border_outline_sinusoidale));
+    champs(Bloc_de_style::contour);
   }
 }
 

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "model/liste_variable.h"
-#include "dialogs/var_nom_qualite.h"
 #include "io/u_lecture_geo.h"
 #include "model/calque.h"
 #include "model/chemin_fixture.h"  // noeuds
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"
 #include "model/tforme_dessin.h"
+#include "model/var_nom_qualite.h"
 #include "platform/vcl/streams.h"
 #include "support/corpus.h"
 

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/var_nom_qualite.h"
 #include "foundation/settings_sandbox.h"
 #include "model/lecture_ato_state.h"
 #include "model/index_color.h"
@@ -18,6 +17,7 @@
 #include "model/tforme_color.h"
 #include "model/tforme_dessin.h"
 #include "model/tool_defaults.h"
+#include "model/var_nom_qualite.h"
 #include "mstyle_fixture.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "dialogs/var_nom_qualite.h"
 #include "foundation/settings_sandbox.h"
 #include "foundation/uregedit.h"
 #include "model/couleur_base_registre.h"
+#include "model/var_nom_qualite.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "dialogs/var_nom_qualite.h"
 #include "foundation/settings_sandbox.h"
 #include "model/t_type_xy.h"
 #include "model/index_color.h"
@@ -20,6 +19,7 @@
 #include "model/style_marqueur.h"
 #include "model/tforme_color.h"
 #include "model/tool_defaults.h"
+#include "model/var_nom_qualite.h"
 #include "mstyle_fixture.h"
 #include "platform/vcl/streams.h"
 

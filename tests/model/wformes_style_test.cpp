@@ -11,10 +11,10 @@
 
 #include "model/gradient_editor.h"
 #include "model/transferts_effets.h"
-#include "dialogs/var_nom_qualite.h"
 #include "model/arbre_memoire.h"
 #include "model/font_ob2.h"
 #include "model/index_color.h"
+#include "model/var_nom_qualite.h"
 #include "model/wformes.h"
 #include "mstyle_fixture.h"
 #include "model/panneau_degrade_state.h"

@@ -10,11 +10,11 @@
 #include "dialogs/dialogues_variables.h"  // Liberer_les_dialogues_variables
 #include "view/dialogues_de_la_vue.h"   // VariableDialog_instance, RenseignerDialog_instance
 #include "model/liste_variable.h"
-#include "dialogs/var_nom_qualite.h"
 #include "foundation/relation.h"   // coefficient_calibrer
 #include "foundation/uregedit.h"
 #include "model/guides.h"
 #include "model/tforme_textes.h"
+#include "model/var_nom_qualite.h"
 #include "platform/win/modal_loop.h"
 #include "view/dial_calibrer.h"
 #include "view/dial_marqueurs.h"

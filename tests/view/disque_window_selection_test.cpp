@@ -8,11 +8,11 @@
 
 #include "bitmap/forme_bitmap.h"
 #include "model/liste_variable.h"
-#include "dialogs/var_nom_qualite.h"
 #include "foundation/relation.h"
 #include "model/calque.h"
 #include "model/tforme_color.h"
 #include "model/tforme_textes.h"
+#include "model/var_nom_qualite.h"
 #include "platform/win/menus.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"

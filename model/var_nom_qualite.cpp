@@ -1,4 +1,4 @@
-#include "dialogs/var_nom_qualite.h"
+#include "model/var_nom_qualite.h"
 
 #include <cstring>  // memcpy, memset
 
