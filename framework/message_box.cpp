@@ -94,6 +94,8 @@ void installer_les_boites_de_message() { boite_de_message = MessageBox; }
 
 namespace {
 
+// Set as soon as the framework is linked in: the foundation's reports show
+// their boxes in every program and test that has the framework.
 const bool boites_de_message_installees = (installer_les_boites_de_message(), true);
 
 }  // namespace
