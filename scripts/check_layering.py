@@ -8,22 +8,29 @@ Rules (the document explains them):
   - a file never includes another module's private header (`*_p.h`); a
     module is a program folder or one platform module (platform/gdi...),
     and tests/<module>/ counts as that module;
-  - a file of a program folder reaches a header of a higher folder (or of
-    another folder on its own level) only when that header is one of the
-    declaration headers listed in the document, directly or through the
-    headers it includes;
-  - the document's exceptions (a file and a higher header it still
-    includes, each waiting for its split) are accepted one by one, so that
-    no new include of that kind comes in unnoticed;
+  - a file of a program folder never reaches a header of a higher folder
+    (or of another folder on its own level), directly or through the
+    headers it includes: what a lower folder needs of a higher one is a
+    hook the lower folder owns;
   - every program folder that exists is in the order and in CMakeLists.txt's
-    CORE_FOLDERS, and every folder of CORE_FOLDERS exists.
+    CORE_LEVELS, in the same order, and every folder of CORE_LEVELS exists.
 
-Prints one line per broken include and exits with status 1; silent and 0
-when the layering holds. Usage: scripts/check_layering.py [source folder]
+With --links BUILD it also reads the folder libraries of a build tree
+(BUILD/libzizire_<folder>.a, BUILD/libplatform_<module>.a) with nm: a
+symbol that a folder's library leaves undefined must be defined in that
+folder or in one below it (the system's libraries aside). Each offending
+symbol is printed once per pair of folders, demangled, with the objects
+that use it.
+
+Prints one line per broken include or link and exits with status 1; silent
+and 0 when the layering holds.
+Usage: scripts/check_layering.py [--links BUILD] [source folder]
 """
 
+import collections
 import os
 import re
+import subprocess
 import sys
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".c", ".inc")
@@ -52,24 +59,60 @@ def read_rules(top):
             if folder in level:
                 sys.exit(f"check_layering: {DOC} lists folder {folder} twice")
             level[folder] = n
-    declarations = set()
-    for line in fenced_block(text, "declarations"):
-        declarations.add(line.split()[0])
-    exceptions = set()
-    for line in fenced_block(text, "exceptions"):
-        words = line.split()
-        if len(words) < 2:
-            sys.exit(f"check_layering: {DOC}: an exception names a file and the header it includes: {line}")
-        exceptions.add((words[0], words[1]))
-    return level, declarations, exceptions
+    return level
 
 
-def core_folders(top):
+def core_levels(top):
+    """CMakeLists.txt's CORE_LEVELS: one entry per level, peers quoted together."""
     with open(os.path.join(top, "CMakeLists.txt"), encoding="utf-8") as f:
-        m = re.search(r"^set\(CORE_FOLDERS([^)]*)\)", f.read(), re.M)
+        m = re.search(r"^set\(CORE_LEVELS([^)]*)\)", f.read(), re.M)
     if not m:
-        sys.exit("check_layering: CMakeLists.txt sets no CORE_FOLDERS")
-    return m.group(1).split()
+        sys.exit("check_layering: CMakeLists.txt sets no CORE_LEVELS")
+    return [entry.strip('"').split() for entry in re.findall(r'"[^"]*"|\S+', m.group(1))]
+
+
+def link_errors(build, level, folders):
+    """Symbols a folder's library uses that only a higher folder (or a peer) defines.
+    Only the libraries of the folders CMakeLists.txt builds are read (a stale
+    library of a folder taken out of the build is no longer linked)."""
+    libraries = collections.defaultdict(list)
+    for name in sorted(os.listdir(build)):
+        m = re.match(r"lib(platform|zizire)_(\w+)\.a$", name)
+        if m and (m.group(1) == "platform" or m.group(2) in folders):
+            libraries["platform" if m.group(1) == "platform" else m.group(2)].append(os.path.join(build, name))
+    if len(libraries) < 2:
+        return [f"{build}: no folder libraries (libzizire_<folder>.a) to check; build the tree first"]
+    defined = collections.defaultdict(set)
+    used = collections.defaultdict(lambda: collections.defaultdict(set))
+    symbol = re.compile(r"^[^:]*:([^:]+):\s*[0-9a-fA-F]*\s+([A-Za-z])\s+(\S+)$")
+    for folder, libs in libraries.items():
+        for lib in libs:
+            out = subprocess.run(["nm", "-A", lib], capture_output=True, text=True, check=True).stdout
+            for line in out.splitlines():
+                m = symbol.match(line)
+                if not m:
+                    continue
+                obj, kind, name = m.groups()
+                if kind == "U":
+                    used[folder][name].add(obj)
+                elif kind not in "wv":
+                    defined[name].add(folder)
+    errors = []
+    pairs = collections.defaultdict(list)
+    for folder, names in used.items():
+        for name, objects in names.items():
+            owners = defined.get(name)
+            if not owners or any(o == folder or level[o] < level[folder] for o in owners):
+                continue
+            for o in sorted(owners):
+                pairs[(folder, o)].append((name, sorted(objects)))
+    for (folder, owner), items in sorted(pairs.items()):
+        names = subprocess.run(["c++filt"], input="\n".join(n for n, _ in items), capture_output=True,
+                               text=True).stdout.splitlines()
+        for (raw, objects), shown in zip(items, names):
+            errors.append(f"{folder}/ uses {shown}, defined only in {owner}/ (in {', '.join(objects)}); "
+                          "move it down or make it a hook the higher folder installs")
+    return errors
 
 
 def source_files(top, folder):
@@ -118,27 +161,37 @@ class Includes:
 
 
 def main():
-    top = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), ".."))
-    level, declarations, exceptions = read_rules(top)
+    args = sys.argv[1:]
+    build = None
+    if args[:1] == ["--links"]:
+        if len(args) < 2:
+            sys.exit("usage: check_layering.py [--links BUILD] [source folder]")
+        build, args = os.path.abspath(args[1]), args[2:]
+    top = os.path.abspath(args[0] if args else os.path.join(os.path.dirname(__file__), ".."))
+    level = read_rules(top)
     errors = []
 
-    for d in declarations:
-        if not os.path.isfile(os.path.join(top, d)):
-            errors.append(f"{DOC}: declaration header {d} does not exist")
-        elif d.endswith("_p.h"):
-            errors.append(f"{DOC}: declaration header {d} is a private header")
-
     program = [f for f in level if f != "platform"]
-    cmake = core_folders(top)
+    levels = core_levels(top)
+    cmake = [f for peers in levels for f in peers]
+    placed = [[f for f in peers if f in level] for peers in levels]
+    for lower, higher in zip(placed, placed[1:]):
+        for a in lower:
+            for b in higher:
+                if level[a] >= level[b]:
+                    errors.append(f"CMakeLists.txt: CORE_LEVELS puts {b} above {a}, {DOC} does not")
+    for peers in placed:
+        if len({level[f] for f in peers}) > 1:
+            errors.append(f"CMakeLists.txt: CORE_LEVELS makes peers of {' '.join(peers)}, {DOC} does not")
     for f in cmake:
         if f not in level:
-            errors.append(f"CMakeLists.txt: CORE_FOLDERS has {f}, which {DOC} does not place in the order")
+            errors.append(f"CMakeLists.txt: CORE_LEVELS has {f}, which {DOC} does not place in the order")
         if not os.path.isdir(os.path.join(top, f)):
-            errors.append(f"CMakeLists.txt: CORE_FOLDERS has {f}, which does not exist; "
+            errors.append(f"CMakeLists.txt: CORE_LEVELS has {f}, which does not exist; "
                           "leave it out until the folder is written")
     for f in program:
         if os.path.isdir(os.path.join(top, f)) and f not in cmake:
-            errors.append(f"CMakeLists.txt: folder {f} exists but is not in CORE_FOLDERS")
+            errors.append(f"CMakeLists.txt: folder {f} exists but is not in CORE_LEVELS")
     skip = {"tests", "bench", "fuzz", "tools", "cmake", "scripts", "docs", "resources", "build"}
     for name in sorted(os.listdir(top)):
         if (os.path.isdir(os.path.join(top, name)) and not name.startswith((".", "build")) and name not in skip
@@ -166,11 +219,11 @@ def main():
 
         if folder not in level or folder == "platform":
             continue
-        # Every header reached from this file that belongs to a higher
-        # folder, or to another folder of the same level, must be a
-        # declaration header; the chain is shown when it is indirect.
+        # No header reached from this file may belong to a higher folder or
+        # to another folder of the same level; the chain is shown when it is
+        # indirect.
         seen = {path}
-        stack = [(h, [n]) for n, h in includes.of(path) if (path, h) not in exceptions]
+        stack = [(h, [n]) for n, h in includes.of(path)]
         while stack:
             header, chain = stack.pop()
             if header in seen:
@@ -178,24 +231,22 @@ def main():
             seen.add(header)
             target = header.split("/")[0]
             above = target in level and target != folder and level[target] >= level[folder]
-            if above and header not in declarations:
+            if above:
                 how = " (through " + " -> ".join(chain[:-1]) + ")" if len(chain) > 1 else ""
                 where = "a higher folder" if level[target] > level[folder] else "a folder of the same level"
                 errors.append(f"{path}: includes {chain[-1]}{how}, a full header of {where} ({target}/ above "
-                              f"{folder}/); include a declaration header listed in {DOC} instead")
+                              f"{folder}/); move what it needs down, or make it a hook this folder owns")
                 continue
             for n, h in includes.of(header):
-                if (header, h) not in exceptions:
-                    stack.append((h, chain + [n]))
+                stack.append((h, chain + [n]))
 
-    for path, header in sorted(exceptions):
-        if header not in [h for _, h in includes.of(path)]:
-            errors.append(f"{DOC}: the exception {path} -> {header} no longer exists; take it out of the list")
+    if build:
+        errors += link_errors(build, level, set(cmake))
 
     for e in errors:
         print(e)
     if errors:
-        print(f"check_layering: {len(errors)} include(s) break the layering of {DOC}", file=sys.stderr)
+        print(f"check_layering: {len(errors)} include(s) or link(s) break the layering of {DOC}", file=sys.stderr)
         return 1
     return 0
 

@@ -9,6 +9,8 @@ source "$(dirname "$0")/env.sh"
 cmake -S "$top" -B "$top/build-test" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZIZIRE_SANITIZE=ON \
   -DZIZIRE_TESTS=ON -DZIZIRE_BENCH=OFF >/dev/null
 cmake --build "$top/build-test" -j "$jobs"
+# No folder's library may use a symbol that only a higher folder defines.
+python3 "$top/scripts/check_layering.py" --links "$top/build-test"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cd "$top/build-test"

@@ -32,16 +32,6 @@
 
 bool arret_de_la_boucle = false;
 
-TApp_zizire::TApp_zizire() {
-  Window_list = new TObjectList(true);
-  Window_list->SetOwnsObjects(false);
-}
-
-TApp_zizire::~TApp_zizire() {
-  delete Window_list;
-  Window_list = nullptr;
-}
-
 int TApp_zizire::Run() {
   HACCEL touches = LoadAcceleratorsA(nullptr, "ACCELERATOR");
   MSG msg{};

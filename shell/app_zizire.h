@@ -10,10 +10,9 @@
 
 class TApp_zizire {
  public:
-  // Creates Window_list, with its ownership switched off at once.
-  TApp_zizire();
-  // Frees Window_list (not the objects it lists) and sets it nil.
-  ~TApp_zizire();
+  // Creates Window_list, with its ownership switched off at once; frees it
+  // (not the objects it lists) and sets it nil at the end.
+  TApp_zizire() = default;
   TApp_zizire(const TApp_zizire&) = delete;
   TApp_zizire& operator=(const TApp_zizire&) = delete;
 
@@ -23,6 +22,9 @@ class TApp_zizire {
   // and dispatched, each in a guard that swallows its exception. Answers
   // the exit code WM_QUIT carried (0 when the flag stopped the loop).
   int Run();
+
+ private:
+  TListe_des_fenetres liste_des_fenetres_;
 };
 
 // Set to end the message loop at its next message.

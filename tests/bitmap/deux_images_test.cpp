@@ -18,7 +18,7 @@
 #include "platform/system/registry.h"
 #include "platform/win/controls.h"
 #include "platform/win/modal_loop.h"
-#include "shell/app_zizire.h"  // Window_list
+#include "framework/window_list.h"  // Window_list
 #include "support/checkers.h"
 
 namespace {
@@ -44,7 +44,7 @@ class DeuxImages : public FormeBitmap {
   void SetUp() override {
     FormeBitmap::SetUp();
     platform::clear_scripted_answers();
-    if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
+    if (Window_list == nullptr) app_ = std::make_unique<TListe_des_fenetres>();
     reglage_avant_ = reglage_deux_images;
     // Two 100 x 50 images side by side: red on the left, blue on the right.
     // The selection runs from the highest index: the blue image is the
@@ -78,7 +78,7 @@ class DeuxImages : public FormeBitmap {
   Tforme_TBitMap* element(int i) { return dynamic_cast<Tforme_TBitMap*>(calque_.at(i)); }
 
   TCalque calque_{"c"};
-  std::unique_ptr<TApp_zizire> app_;
+  std::unique_ptr<TListe_des_fenetres> app_;
   Treglage_deux_images reglage_avant_;
 };
 

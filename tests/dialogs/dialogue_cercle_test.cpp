@@ -16,7 +16,7 @@
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
-#include "shell/app_zizire.h"
+#include "framework/window_list.h"
 #include "support/golden.h"  // ScopedSettingsDirs
 #include "dialogue_outil_fixture.h"
 

@@ -15,7 +15,7 @@
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
-#include "shell/app_zizire.h"  // Window_list
+#include "framework/window_list.h"  // Window_list
 #include "support/golden.h"    // ScopedSettingsDirs
 #include "framework/wcontrol.h"  // Tcheckbox
 #include "view/dialogues_de_la_vue.h"

@@ -13,7 +13,7 @@
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
-#include "shell/app_zizire.h"  // Window_list
+#include "framework/window_list.h"  // Window_list
 #include "support/golden.h"    // ScopedSettingsDirs
 
 template <class Rec>
@@ -25,7 +25,7 @@ class DialogueOutilTest : public ::testing::Test {
     platform::use_headless_backend();
     platform::reset_window_manager();
     platform::clear_scripted_answers();
-    if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
+    if (Window_list == nullptr) app_ = std::make_unique<TListe_des_fenetres>();
     avant_ = rec_;
   }
   void TearDown() override {
@@ -49,7 +49,7 @@ class DialogueOutilTest : public ::testing::Test {
     return buffer;
   }
   test_support::ScopedSettingsDirs dirs_;
-  std::unique_ptr<TApp_zizire> app_;
+  std::unique_ptr<TListe_des_fenetres> app_;
   Rec& rec_;
   Rec avant_{};
 };

@@ -19,7 +19,7 @@
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
-#include "shell/app_zizire.h"  // Window_list
+#include "framework/window_list.h"  // Window_list
 #include "support/golden.h"    // ScopedSettingsDirs
 
 namespace {
@@ -33,7 +33,7 @@ class DialoguesOutils : public ::testing::Test {
     platform::use_headless_backend();
     platform::reset_window_manager();
     platform::clear_scripted_answers();
-    if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
+    if (Window_list == nullptr) app_ = std::make_unique<TListe_des_fenetres>();
     rectangle_ = ppr.Rec_rectangle;
     rectarond_ = ppr.Rec_rectarond;
     demi_ = ppr.rec_quart_demi_cercle;
@@ -57,7 +57,7 @@ class DialoguesOutils : public ::testing::Test {
   }
   static bool actif(HWND dlg, int id) { return IsWindowEnabled(GetDlgItem(dlg, id)) != FALSE; }
   test_support::ScopedSettingsDirs dirs_{"outilsdlg"};
-  std::unique_ptr<TApp_zizire> app_;
+  std::unique_ptr<TListe_des_fenetres> app_;
   Trec_rectangle rectangle_;
   Trec_rectarond rectarond_;
   Trec_quart_et_demi_cercle demi_;

@@ -15,7 +15,7 @@
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
-#include "shell/app_zizire.h"  // Window_list
+#include "framework/window_list.h"  // Window_list
 #include "support/golden.h"    // ScopedSettingsDirs
 
 namespace {
@@ -27,7 +27,7 @@ class PavageDialogs : public ::testing::Test {
     platform::use_headless_backend();
     platform::reset_window_manager();
     platform::clear_scripted_answers();
-    if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
+    if (Window_list == nullptr) app_ = std::make_unique<TListe_des_fenetres>();
     trec_pava = Trec_pava{};
     rec_disribuer_la_selection = {};
     installer_le_dialogue_pavage();
@@ -46,7 +46,7 @@ class PavageDialogs : public ::testing::Test {
     return buffer;
   }
   test_support::ScopedSettingsDirs dirs_{"pavdlg"};
-  std::unique_ptr<TApp_zizire> app_;
+  std::unique_ptr<TListe_des_fenetres> app_;
 };
 
 }  // namespace

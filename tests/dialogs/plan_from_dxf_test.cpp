@@ -18,7 +18,7 @@
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
-#include "shell/app_zizire.h"  // Window_list
+#include "framework/window_list.h"  // Window_list
 #include "support/checkers.h"  // lire
 #include "support/golden.h"    // ScopedSettingsDirs
 
@@ -42,7 +42,7 @@ class PlanFromDxf : public ::testing::Test {
     platform::reset_window_manager();
     platform::clear_scripted_answers();
     platform::clear_modal_failures();
-    if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
+    if (Window_list == nullptr) app_ = std::make_unique<TListe_des_fenetres>();
     const std::string t = kDxf;
     Analyser_un_dxf(t.data(), t.size(), lecture_);
     ne_pas_inserer_les_chaines_dxf = false;
@@ -68,7 +68,7 @@ class PlanFromDxf : public ::testing::Test {
   static bool actif(HWND dlg, int id) { return IsWindowEnabled(GetDlgItem(dlg, id)) != 0; }
   TLecture_dxf lecture_;
   test_support::ScopedSettingsDirs dirs_{"planfromdxf"};
-  std::unique_ptr<TApp_zizire> app_;
+  std::unique_ptr<TListe_des_fenetres> app_;
 };
 
 TEST_F(PlanFromDxf, OffersTheLayersInOrderOfFirstUseAndGivesTheChoiceBack) {

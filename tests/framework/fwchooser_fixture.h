@@ -21,7 +21,7 @@
 #include "platform/win/resources.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
-#include "shell/app_zizire.h"  // Window_list
+#include "framework/window_list.h"  // Window_list
 
 namespace fwchooser_test {
 
@@ -91,7 +91,7 @@ class FwChooserTest : public ::testing::Test {
     platform::set_dialog_template_dir(std::string(ZIZIRE_SOURCE_DIR) + "/resources/dialogs");
     platform::clear_scripted_answers();
     platform::clear_modal_failures();
-    if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
+    if (Window_list == nullptr) app_ = std::make_unique<TListe_des_fenetres>();
     recus().clear();
   }
 
@@ -108,7 +108,7 @@ class FwChooserTest : public ::testing::Test {
   }
 
  private:
-  std::unique_ptr<TApp_zizire> app_;
+  std::unique_ptr<TListe_des_fenetres> app_;
 };
 
 }  // namespace fwchooser_test

@@ -23,7 +23,7 @@
 #include "platform/win/resources.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
-#include "shell/app_zizire.h"  // TApp_zizire, Window_list
+#include "framework/window_list.h"  // TListe_des_fenetres, Window_list
 
 namespace fwcolour_test {
 
@@ -86,7 +86,7 @@ class FwColourTest : public ::testing::Test {
   void SetUp() override {
     platform::reset_window_manager();
     platform::register_standard_control_classes();
-    if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
+    if (Window_list == nullptr) app_ = std::make_unique<TListe_des_fenetres>();
     ouvertures.clear();
     creer_selecteur_couleur = &faux_selecteur;
     platform::mouse_move(2, 2);  // away from every window: no hover feedback in the pictures
@@ -115,7 +115,7 @@ class FwColourTest : public ::testing::Test {
   static inline std::unique_ptr<test_support::ScopedSettingsDirs> dirs_;
 
  private:
-  std::unique_ptr<TApp_zizire> app_;
+  std::unique_ptr<TListe_des_fenetres> app_;
 };
 
 }  // namespace fwcolour_test

@@ -21,7 +21,7 @@
 #include "platform/win/resources.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
-#include "shell/app_zizire.h"  // Window_list
+#include "framework/window_list.h"  // Window_list
 
 namespace fwcore_test {
 
@@ -42,7 +42,7 @@ class FwCoreTest : public ::testing::Test {
     platform::reset_window_manager();
     platform::clear_scripted_answers();
     platform::clear_modal_failures();
-    if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
+    if (Window_list == nullptr) app_ = std::make_unique<TListe_des_fenetres>();
   }
   void TearDown() override {
     platform::clear_scripted_answers();
@@ -65,7 +65,7 @@ class FwCoreTest : public ::testing::Test {
   static inline std::unique_ptr<test_support::ScopedSettingsDirs> dirs_;
 
  private:
-  std::unique_ptr<TApp_zizire> app_;
+  std::unique_ptr<TListe_des_fenetres> app_;
 };
 
 }  // namespace fwcore_test

@@ -24,7 +24,7 @@
 #include "platform/win/dialog_templates.h"
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
-#include "shell/app_zizire.h"  // Window_list
+#include "framework/window_list.h"  // Window_list
 
 namespace fwdlg_test {
 
@@ -45,7 +45,7 @@ class FwDlgTest : public ::testing::Test {
     platform::reset_window_manager();
     platform::clear_scripted_answers();
     platform::clear_modal_failures();
-    if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
+    if (Window_list == nullptr) app_ = std::make_unique<TListe_des_fenetres>();
   }
   void TearDown() override {
     EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "an answer was left unused";
@@ -80,7 +80,7 @@ class FwDlgTest : public ::testing::Test {
   static inline std::unique_ptr<test_support::ScopedSettingsDirs> dirs_;
 
  private:
-  std::unique_ptr<TApp_zizire> app_;
+  std::unique_ptr<TListe_des_fenetres> app_;
 };
 
 }  // namespace fwdlg_test

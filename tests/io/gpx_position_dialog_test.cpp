@@ -11,7 +11,7 @@
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
-#include "shell/app_zizire.h"  // Window_list
+#include "framework/window_list.h"  // Window_list
 #include "support/checkers.h"  // lire
 #include "support/golden.h"    // ScopedSettingsDirs
 
@@ -29,8 +29,8 @@ TEST(GpxPositionDialog, ShowsTheAreaTheCreatorAndTheCount) {
   platform::reset_window_manager();
   platform::clear_scripted_answers();
   test_support::ScopedSettingsDirs dirs{"gpxdlg"};
-  std::unique_ptr<TApp_zizire> app;
-  if (Window_list == nullptr) app = std::make_unique<TApp_zizire>();
+  std::unique_ptr<TListe_des_fenetres> app;
+  if (Window_list == nullptr) app = std::make_unique<TListe_des_fenetres>();
   TResultat_gpx r;
   r.latitude_min = 45.5;
   r.longitude_min = 14.25;

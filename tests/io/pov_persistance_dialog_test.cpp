@@ -14,7 +14,7 @@
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
-#include "shell/app_zizire.h"  // Window_list
+#include "framework/window_list.h"  // Window_list
 #include "support/checkers.h"  // lire
 #include "support/golden.h"    // ScopedSettingsDirs
 
@@ -28,7 +28,7 @@ class PersistanceDialog : public ::testing::Test {
     platform::use_headless_backend();
     platform::reset_window_manager();
     platform::clear_scripted_answers();
-    if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
+    if (Window_list == nullptr) app_ = std::make_unique<TListe_des_fenetres>();
     saved_ = rec_persistance;
     saved_depth_ = Pov_compteur_profondeur;
   }
@@ -52,7 +52,7 @@ class PersistanceDialog : public ::testing::Test {
   test_support::ScopedSettingsDirs dirs_{"povdlg"};
   TRec_persistance saved_;
   std::int32_t saved_depth_ = 0;
-  std::unique_ptr<TApp_zizire> app_;
+  std::unique_ptr<TListe_des_fenetres> app_;
 };
 
 TEST_F(PersistanceDialog, OkStoresTheFinishWithoutSelection) {

@@ -15,7 +15,7 @@
 #include "platform/win/dialogs.h"
 #include "platform/win/dialog_templates.h"
 #include "platform/win/modal_loop.h"
-#include "shell/app_zizire.h"  // Window_list
+#include "framework/window_list.h"  // Window_list
 
 namespace {
 
@@ -28,7 +28,7 @@ class Filature : public DocumentTest {
     DocumentTest::SetUp();
     platform::set_dialog_template_dir(std::string(ZIZIRE_SOURCE_DIR) + "/resources/dialogs");
     platform::clear_scripted_answers();
-    if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
+    if (Window_list == nullptr) app_ = std::make_unique<TListe_des_fenetres>();
   }
   void TearDown() override {
     platform::clear_scripted_answers();
@@ -47,7 +47,7 @@ class Filature : public DocumentTest {
     platform::script_answer(ScriptedAnswer::run([texte](HWND d) { SetDlgItemTextA(d, 101, texte.c_str()); }));
     platform::script_answer(ScriptedAnswer::button(ok ? IDOK : IDCANCEL));
   }
-  std::unique_ptr<TApp_zizire> app_;
+  std::unique_ptr<TListe_des_fenetres> app_;
   tcol_plan dessin_;
 };
 

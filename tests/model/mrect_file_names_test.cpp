@@ -14,7 +14,7 @@
 #include "model/tool_defaults.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/test_api.h"
-#include "shell/app_zizire.h"  // TApp_zizire, Window_list
+#include "framework/window_list.h"  // TListe_des_fenetres, Window_list
 
 namespace {
 
@@ -25,7 +25,7 @@ class MrectFileNames : public ::testing::Test {
     root_ = dirs_->root();
     platform::use_headless_backend();
     platform::reset_window_manager();
-    if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
+    if (Window_list == nullptr) app_ = std::make_unique<TListe_des_fenetres>();
   }
   void TearDown() override {
     platform::reset_window_manager();  // destroys the windows: the framework frees their objects
@@ -51,7 +51,7 @@ class MrectFileNames : public ::testing::Test {
 
   std::unique_ptr<test_support::ScopedSettingsDirs> dirs_;
   std::string root_;  // the temporary folder of the test
-  std::unique_ptr<TApp_zizire> app_;
+  std::unique_ptr<TListe_des_fenetres> app_;
 };
 
 TEST_F(MrectFileNames, NameRecordSizeAndExtension) {

@@ -36,7 +36,7 @@
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/test_api.h"
-#include "shell/app_zizire.h"
+#include "framework/window_list.h"
 #include "foundation/trec_pref.h"
 #include "shell/wmain.h"
 #include "framework/console_neutre.h"
@@ -77,7 +77,7 @@ class MrectPaint : public ::testing::Test {
   }
   void SetUp() override {
     platform::reset_window_manager();
-    if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
+    if (Window_list == nullptr) app_ = std::make_unique<TListe_des_fenetres>();
     pref_ = trec_pref;
     cadre_ = afficher_cadre_selection;
     suivent_ = attributs_suivent_la_selection;
@@ -116,7 +116,7 @@ class MrectPaint : public ::testing::Test {
   static inline std::unique_ptr<test_support::ScopedSettingsDirs> dirs_;
   PreferenceRecord pref_;
   bool cadre_ = false, suivent_ = true;
-  std::unique_ptr<TApp_zizire> app_;
+  std::unique_ptr<TListe_des_fenetres> app_;
 };
 
 // ---- GDI ---------------------------------------------------------------------------------------

@@ -22,7 +22,7 @@
 #include "platform/win/dialogs.h"
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
-#include "shell/app_zizire.h"  // Window_list
+#include "framework/window_list.h"  // Window_list
 #include "foundation/trec_pref.h"
 #include "shell/unit_status.h"
 #include "model/disque_window_base_globals.h"  // afficher_points_en_diagonales
@@ -44,7 +44,7 @@ class FiguresTest : public vue::FenetreTest {
     platform::use_headless_backend();
     platform::clear_scripted_answers();
     platform::clear_modal_failures();
-    if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
+    if (Window_list == nullptr) app_ = std::make_unique<TListe_des_fenetres>();
     window_Status = &status_;
     croix_ = croix_diagonales;
     diagonales_ = afficher_points_en_diagonales;
@@ -94,7 +94,7 @@ class FiguresTest : public vue::FenetreTest {
   }
 
   Twindow_Status status_;
-  std::unique_ptr<TApp_zizire> app_;
+  std::unique_ptr<TListe_des_fenetres> app_;
   std::int32_t limiter_ = 0, position_ = 0;
   bool croix_ = false, diagonales_ = false, controles_ = true;
   tagLOGBRUSH brosse_{};

@@ -19,7 +19,7 @@
 #include "platform/base/surface.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
-#include "shell/app_zizire.h"
+#include "framework/window_list.h"
 #include "shell/cadre_window.h"
 #include "foundation/trec_pref.h"
 #include "view/dialogues_de_la_vue.h"
@@ -152,7 +152,7 @@ class OutilsTest : public FenetreTest {
 
   HWND cadre_hwnd_ = nullptr;
   Tcadre_Window cadre_;
-  TApp_zizire app_;
+  TListe_des_fenetres app_;
   Trec_grid grille_avant_;
   Trec_rectangle rectangle_avant_;
   Trec_Cercle cercle_avant_;

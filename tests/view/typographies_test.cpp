@@ -17,7 +17,7 @@
 #include "platform/win/controls.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
-#include "shell/app_zizire.h"
+#include "framework/window_list.h"
 #include "framework/wmain_services.h"
 #include "view/disque_window_etage.h"
 #include "view/disque_window_fwd.h"
@@ -63,7 +63,7 @@ class Typographies : public vue::FenetreTest {
     FenetreTest::SetUp();
     platform::use_headless_backend();
     platform::reset_window_manager();
-    if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
+    if (Window_list == nullptr) app_ = std::make_unique<TListe_des_fenetres>();
     Disque_window = fenetre.get();
     services_ = wmain_services;
     wmain_services.calque_actif = [this] { return fenetre->wmsg.col_dessin->calque_actif(); };
@@ -100,7 +100,7 @@ class Typographies : public vue::FenetreTest {
 
   std::vector<std::int32_t> redessins;
   WmainServices services_;
-  std::unique_ptr<TApp_zizire> app_;
+  std::unique_ptr<TListe_des_fenetres> app_;
 };
 
 TEST(TypographiesTailles, MenuNumbersCarryTheirSizes) {

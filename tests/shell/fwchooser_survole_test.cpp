@@ -1,7 +1,7 @@
 // The hover service of the pop-up bars: the colour of the pixel under the
 // mouse goes to the status line.
 
-#include "fwchooser_fixture.h"
+#include "framework/fwchooser_fixture.h"
 #include "framework/popup_bar_survole.h"
 #include "shell/unit_status.h"
 

@@ -184,7 +184,7 @@ CHILD_TEST(EcranApercus, Enfant) {
     void TestBody() override {}
     void lancer() {
       SetUp();
-      TApp_zizire app;
+      TListe_des_fenetres app;
       Tcadre_Window cadre;
       HWND frame = Creer_dans_un_cadre(cadre, 40, 40, 700, 520);
       ASSERT_NE(frame, nullptr);

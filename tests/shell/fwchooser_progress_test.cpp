@@ -5,7 +5,7 @@
 #include <string>
 
 #include "framework/progress_bar.h"
-#include "fwchooser_fixture.h"
+#include "framework/fwchooser_fixture.h"
 #include "shell/unit_status.h"
 
 using namespace fwchooser_test;

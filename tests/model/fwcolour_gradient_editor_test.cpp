@@ -2,7 +2,7 @@
 // stops with the messages its owner receives; spreading the stops; the
 // linear and round previews painted.
 
-#include "fwcolour_fixture.h"
+#include "framework/fwcolour_fixture.h"
 #include "model/gradient_editor.h"
 #include "model/tforme_color.h"  // col_point_couleur_degrade
 

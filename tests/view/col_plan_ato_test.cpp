@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "col_plan_fixture.h"
+#include "model/col_plan_fixture.h"
 #include "foundation/taille_doc_state.h"
 #include "foundation/uregedit.h"
 #include "io/import_bio.h"  // installer_le_decodage_bio: the undo steps decode through the binary reader

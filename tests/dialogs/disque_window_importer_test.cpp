@@ -39,7 +39,9 @@
 #include "support/temp_folder.h"
 #include "view/disque_window.h"
 #include "framework/disque_window_aide.h"
-#include "shell/app_zizire.h"  // Window_list
+#include "framework/window_list.h"  // Window_list
+#include "dialogs/installer_les_dialogues.h"  // the layer chooser of DXF files, as the program installs it
+#include "view/dialogues_de_la_vue.h"
 
 namespace {
 
@@ -61,9 +63,11 @@ class Import : public document::DocumentTest {
     platform::clear_modal_failures();
     Disque_window_Aide = false;
     // The dialogs find their objects through the program's window list.
-    if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
+    if (Window_list == nullptr) app_ = std::make_unique<TListe_des_fenetres>();
+    installer_les_dialogues();
   }
   void TearDown() override {
+    dialogues_de_la_vue = nullptr;
     platform::set_message_box_sink(nullptr);
     platform::clear_scripted_answers();
     Disque_window_Aide = false;
@@ -72,7 +76,7 @@ class Import : public document::DocumentTest {
     app_.reset();
     document::DocumentTest::TearDown();
   }
-  std::unique_ptr<TApp_zizire> app_;
+  std::unique_ptr<TListe_des_fenetres> app_;
   std::string fichier(const std::string& nom, const std::string& contenu) {
     const std::string chemin = dossier_.path() + "/" + nom;
     std::ofstream(chemin, std::ios::binary) << contenu;

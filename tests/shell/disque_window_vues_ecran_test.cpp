@@ -15,7 +15,7 @@
 #include "platform/base/surface.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
-#include "shell/app_zizire.h"
+#include "framework/window_list.h"
 #include "shell/cadre_window.h"
 #include "support/checks.h"         // REQUIRE_TOOL
 #include "support/child_process.h"  // CHILD_TEST, run_child, screenshot
@@ -51,7 +51,7 @@ CHILD_TEST(EcranDesVues, Enfant) {
     void TestBody() override {}
     void lancer() {
       SetUp();
-      TApp_zizire app;
+      TListe_des_fenetres app;
       Tcadre_Window cadre;
       HWND frame = Creer_dans_un_cadre(cadre, 50, 50, 400, 500);
       ASSERT_NE(frame, nullptr);

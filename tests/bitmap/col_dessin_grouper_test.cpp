@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "bitmap/forme_bitmap.h"
-#include "col_plan_fixture.h"
+#include "model/col_plan_fixture.h"
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "model/calque.h"

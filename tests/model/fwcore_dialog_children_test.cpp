@@ -9,7 +9,7 @@
 #include "framework/wbase.h"
 #include "framework/wcontrol.h"
 #include "framework/wdialog.h"
-#include "fwcore_fixture.h"
+#include "framework/fwcore_fixture.h"
 
 namespace fwcore_test {
 namespace {

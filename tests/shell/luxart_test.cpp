@@ -1,7 +1,7 @@
 // The output file object under the PostScript and DXF writers: decimal
 // commas turned into points, line widths, encodings and creation failures.
 #include "model/luxart.h"
-#include "io_fixture.h"
+#include "io/io_fixture.h"
 #include "shell/unit_status.h"  // window_Status
 
 namespace io_test {

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-#include "col_plan_fixture.h"
+#include "model/col_plan_fixture.h"
 #include "model/calque.h"
 #include "model/col_dessin.h"
 #include "model/col_rules.h"

@@ -14,7 +14,7 @@
 #include "model/dessin_courant.h"
 #include "model/gdi_cache.h"
 #include "model/wformes.h"
-#include "mstyle_fixture.h"
+#include "model/mstyle_fixture.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/win/test_api.h"
 #include "foundation/trec_pref.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "fwcore_fixture.h"
+#include "framework/fwcore_fixture.h"
 #include "framework/wbase.h"
 #include "platform/gdi/gdi.h"
 #include "shell/cadre_window.h"

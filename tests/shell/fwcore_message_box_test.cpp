@@ -7,7 +7,7 @@
 
 #include "framework/message_box.h"
 #include "framework/wbase.h"
-#include "fwcore_fixture.h"
+#include "framework/fwcore_fixture.h"
 #include "platform/win/dialogs.h"
 #include "shell/cadre_window.h"
 #include "shell/unit_status.h"

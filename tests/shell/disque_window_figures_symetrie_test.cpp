@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "disque_window_figures_fixture.h"
+#include "view/disque_window_figures_fixture.h"
 #include "model/guides.h"
 #include "model/noeuds_chemin.h"
 

@@ -13,7 +13,7 @@
 
 #include "platform/base/surface.h"
 #include "platform/win/win.h"
-#include "shell/app_zizire.h"
+#include "framework/window_list.h"
 #include "shell/cadre_window.h"
 #include "support/checks.h"         // REQUIRE_TOOL
 #include "support/child_process.h"  // CHILD_TEST, run_child, screenshot
@@ -28,7 +28,7 @@ CHILD_TEST(EcranDuDessin, Enfant) {
     void TestBody() override {}
     void lancer() {
       SetUp();
-      TApp_zizire app;  // the list of live windows the framework routes messages by
+      TListe_des_fenetres app;  // the list of live windows the framework routes messages by
       Tcadre_Window cadre;
       HWND frame = Creer_dans_un_cadre(cadre, 50, 50, 400, 500);
       ASSERT_NE(frame, nullptr);
@@ -70,6 +70,5 @@ TEST_F(EcranDuDessin, ThreeRenderersOnAnXDisplay) {
 
 }  // namespace
 
-// SDL2 leaves a buffer of the desktop's message bus (D-Bus) allocated at
-// exit; that is the library's, not ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\nleak:libfontconfig.so\n"; }
+// The suppressions of SDL2's own allocations (D-Bus, fontconfig) are the
+// test program's, in fenetre_reelle_test.cpp.

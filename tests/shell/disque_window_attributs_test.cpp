@@ -16,7 +16,7 @@
 #include <unistd.h>
 
 #include "bitmap/forme_bitmap.h"
-#include "disque_window_fixture.h"
+#include "view/disque_window_fixture.h"
 #include "foundation/relation.h"
 #include "foundation/uregedit.h"
 #include "model/calque.h"
@@ -32,7 +32,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
-#include "shell/app_zizire.h"  // Window_list
+#include "framework/window_list.h"  // Window_list
 #include "foundation/trec_pref.h"
 #include "shell/unit_status.h"
 #include "foundation/wmain_state.h"
@@ -468,8 +468,8 @@ TEST_F(Attributs, PastingAnEmptyClipboardStillRecordsTheStep) {
 
 TEST_F(Attributs, OrtfEntryOfZeroOrTextUsesOne) {
   // The value box is a window of the program: it needs the window list.
-  std::unique_ptr<TApp_zizire> app;
-  if (Window_list == nullptr) app = std::make_unique<TApp_zizire>();
+  std::unique_ptr<TListe_des_fenetres> app;
+  if (Window_list == nullptr) app = std::make_unique<TListe_des_fenetres>();
   std::vector<std::int32_t> comptes;
   for (const char* saisie : {"1", "0", "abc", "3"}) {
     SCOPED_TRACE(saisie);

@@ -443,7 +443,7 @@ CHILD_TEST(EcranDesOutils, Enfant) {
     }
     void lancer() {
       SetUp();
-      TApp_zizire app;
+      TListe_des_fenetres app;
       Tcadre_Window cadre;
       HWND frame = Creer_dans_un_cadre(cadre, 120, 40, 640, 480);
       ASSERT_NE(frame, nullptr);

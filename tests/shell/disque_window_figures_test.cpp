@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "bitmap/forme_bitmap.h"
-#include "disque_window_figures_fixture.h"
+#include "view/disque_window_figures_fixture.h"
 #include "foundation/kv_ini.h"      // afficher_les_points_de_controles
 #include "foundation/relation.h"    // _10mm_to_log_pouce
 #include "foundation/uregedit.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "col_plan_fixture.h"
+#include "model/col_plan_fixture.h"
 #include "foundation/taille_doc_state.h"
 #include "foundation/uregedit.h"
 #include "model/col_plan.h"
@@ -135,13 +135,31 @@ TEST_F(EcritureBinaire, RulesAndPageFramesInTheirPlace) {
 
 class Annuler : public DocumentTest {
  protected:
+  // The undo settings and the recording switch are the process's: the next
+  // test finds them as the program starts with them.
+  decltype(trec_pref.bool_check_boolean_cloner_les_elements_afin_de_refaire_ou_annuler_la_collection) cloner_{};
+  decltype(trec_pref.bool_limiter_les_annuler) limiter_{};
+  decltype(trec_pref.int_edit_limiter_les_annuler) limite_{};
+  decltype(trec_pref.scroll_nb_annuler.Position) nombre_{};
   void SetUp() override {
     DocumentTest::SetUp();
+    cloner_ = trec_pref.bool_check_boolean_cloner_les_elements_afin_de_refaire_ou_annuler_la_collection;
+    limiter_ = trec_pref.bool_limiter_les_annuler;
+    limite_ = trec_pref.int_edit_limiter_les_annuler;
+    nombre_ = trec_pref.scroll_nb_annuler.Position;
     trec_pref.bool_check_boolean_cloner_les_elements_afin_de_refaire_ou_annuler_la_collection = -1;
     trec_pref.bool_limiter_les_annuler = -1;
     trec_pref.int_edit_limiter_les_annuler = 10;
     trec_pref.scroll_nb_annuler.Position = 10;
     twpanel_annuler_state_enregistrer = true;
+  }
+  void TearDown() override {
+    twpanel_annuler_state_enregistrer = true;
+    trec_pref.bool_check_boolean_cloner_les_elements_afin_de_refaire_ou_annuler_la_collection = cloner_;
+    trec_pref.bool_limiter_les_annuler = limiter_;
+    trec_pref.int_edit_limiter_les_annuler = limite_;
+    trec_pref.scroll_nb_annuler.Position = nombre_;
+    DocumentTest::TearDown();
   }
 };
 

@@ -16,7 +16,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
-#include "shell/app_zizire.h"
+#include "framework/window_list.h"
 #include "shell/cadre_window.h"
 #include "foundation/wmain_state.h"
 #include "view/disque_window_fixture.h"
@@ -35,7 +35,7 @@ class Refresh : public vue::FenetreTest {
     brosse_ = brosse_courante;
     extremite_ = extremite_courante;
     platform::use_headless_backend();
-    app_ = std::make_unique<TApp_zizire>();
+    app_ = std::make_unique<TListe_des_fenetres>();
     cadre_Window = &cadre_;
     frame_ = Creer_dans_un_cadre(cadre_, 0, 0, 1250, 700);
     ASSERT_NE(frame_, nullptr);
@@ -73,7 +73,7 @@ class Refresh : public vue::FenetreTest {
     fenetre->Selection_changer(true, T_afficher, T_Set_dirty);
   }
 
-  std::unique_ptr<TApp_zizire> app_;
+  std::unique_ptr<TListe_des_fenetres> app_;
   HWND frame_ = nullptr;
   Tcadre_Window cadre_;
   HMENU menu_ = nullptr;
