@@ -341,10 +341,10 @@ bool Tpremieres_lignes_lues::lire(tforme_color& s, const Partie_du_bloc* partie)
       s.liste_marqueur->insert(new TStyle_marqueur(marqueurs_++, marqueur_couleur_, marqueur_longueur_,
                                                    marqueur_triangle_, extract_integer()));
     } else {
-      champ = champ_lu(s, Bloc_de_style::tete);
       // "line went" follows only when it differs from the width.
-      if (champ != nullptr && champ == champ_de_style_ato(Bloc_de_style::tete, "line width"))
-        s.epaisseur_went = s.epaisseur;
+      static const Champ_de_style* const largeur = champ_de_style_ato(Bloc_de_style::tete, "line width");
+      champ = champ_lu(s, Bloc_de_style::tete);
+      if (champ != nullptr && champ == largeur) s.epaisseur_went = s.epaisseur;
       return champ != nullptr;
     }
     return true;

@@ -9,7 +9,6 @@
 
 #include <algorithm>  // stable_sort
 #include <array>
-#include <cstring>    // strcmp
 #include <map>
 
 #include "foundation/relation.h"  // _10mm_to_log_pouce

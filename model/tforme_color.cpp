@@ -1,5 +1,5 @@
 // The style record: the current drawing attributes, copy and destruction,
-// the small static operations and the selection forwarders. The
+// the name, the small static operations and the selection forwarders. The
 // constructor with its defaults is in tforme_color_defaults.cpp.
 
 #include "model/tforme_color.h"

@@ -1,10 +1,9 @@
 // The shape base: creation, the resize protocol, rotation, deformations,
-// the handle hit test, the clone and the name.
+// the handle hit test and the clone.
 
 #include "model/wformes.h"
 
 #include <cmath>    // M_PI
-#include <cstring>  // memcpy
 
 #include "foundation/pascal_math.h"  // pas_round
 #include "model/deformations.h"      // Tdeform, rotation
