@@ -73,6 +73,19 @@ Enregistrements entete_de_calque(const std::string& nom_ansi, std::int32_t selec
 
 class EcritureBinaire : public DocumentTest {
  protected:
+  // The page's outer-frame colour is written from the shared page record,
+  // which the drawing window and the readers of other tests change: these
+  // bytes are those of the program's start, where it is black.
+  void SetUp() override {
+    DocumentTest::SetUp();
+    page_ = Rec_Taille_doc_partage;
+    Rec_Taille_doc_partage.couleur_cadre_externe = 0;
+  }
+  void TearDown() override {
+    Rec_Taille_doc_partage = page_;
+    DocumentTest::TearDown();
+  }
+  Trec_Taille_doc page_{};
   std::string ecrire(tcol_plan& d) {
     TMemoryStream s;
     bool erreur = false;
