@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/attributs_de_depart.h"  // every test starts from the start-up settings
 #include "bitmap/forme_bitmap.h"
 #include "model/col_plan_fixture.h"
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "model/attributs_de_depart.h"  // every test starts from the start-up settings
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/unit_mosaic.h"
 #include "foundation/u_fast_bitmap.h"

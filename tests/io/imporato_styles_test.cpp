@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "model/attributs_de_depart.h"  // every test starts from the start-up settings
 #include "io/imporato.h"
 #include "foundation/ligne_courante.h"
 #include "model/col_plan_fixture.h"

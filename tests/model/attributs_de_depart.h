@@ -5,6 +5,10 @@
 
 #include <cstdint>
 
+#include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
+#include "foundation/trec_pref.h"        // trec_pref
+#include "foundation/wmain_state.h"      // interface_sombre
+#include "model/outil_fleche_filet.h"    // filet_autour_de_la_selection
 #include "model/tforme_color.h"   // the current brushes and pen
 #include "model/tool_defaults.h"  // ppr
 
@@ -59,12 +63,53 @@ inline AttributsCourants& attributs_de_depart() {
   return a;
 }
 
+// The process-wide settings the painters and writers read (the
+// preferences, the dark interface, the frame around a dragged selection,
+// the shared page record), as the program has them before any test runs.
+struct ReglagesDeDepart {
+  PreferenceRecord pref{};
+  bool sombre = false;
+  bool filet = false;
+  Trec_Taille_doc page{};
+  static ReglagesDeDepart lire() {
+    return {trec_pref, interface_sombre, filet_autour_de_la_selection, Rec_Taille_doc_partage};
+  }
+  void remettre() const {
+    trec_pref = pref;
+    interface_sombre = sombre;
+    filet_autour_de_la_selection = filet;
+    Rec_Taille_doc_partage = page;
+  }
+};
+
+inline ReglagesDeDepart& reglages_de_depart() {
+  static ReglagesDeDepart r;
+  return r;
+}
+
 // Notes them once, before the first test.
 class NoterLesAttributsDeDepart : public ::testing::Environment {
  public:
-  void SetUp() override { attributs_de_depart() = AttributsCourants::lire(); }
+  void SetUp() override {
+    attributs_de_depart() = AttributsCourants::lire();
+    reglages_de_depart() = ReglagesDeDepart::lire();
+  }
 };
 inline ::testing::Environment* const kNoterLesAttributsDeDepart =
     ::testing::AddGlobalTestEnvironment(new NoterLesAttributsDeDepart);
+
+// Every test of a program that includes this page starts from them,
+// whatever a test shuffled before it left behind.
+class RemettreLesReglagesDeDepart : public ::testing::EmptyTestEventListener {
+ public:
+  void OnTestStart(const ::testing::TestInfo&) override {
+    attributs_de_depart().remettre();
+    reglages_de_depart().remettre();
+  }
+};
+inline const bool kRemettreLesReglagesDeDepart = [] {
+  ::testing::UnitTest::GetInstance()->listeners().Append(new RemettreLesReglagesDeDepart);
+  return true;
+}();
 
 }  // namespace document

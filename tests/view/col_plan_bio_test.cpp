@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/attributs_de_depart.h"  // every test starts from the start-up settings
 #include "model/col_plan_fixture.h"
 #include "foundation/taille_doc_state.h"
 #include "foundation/uregedit.h"
