@@ -1,6 +1,6 @@
 #include "model/woutil_state.h"
 
-#include "shell/wmain_state.h"  // interface_sombre
+#include "foundation/wmain_state.h"  // interface_sombre
 
 bool& mode_fond_noir = interface_sombre;
 bool cadre_fin_ecran_principal = false;
