@@ -5,7 +5,7 @@
 
 // The dark interface under the name of the selection painters: the
 // rotation frame takes its colour from it. It is the one switch
-// `interface_sombre` (shell/wmain_state.h), stored as "Config Tool"/"iv".
+// `interface_sombre` (foundation/wmain_state.h), stored as "Config Tool"/"iv".
 extern bool& mode_fond_noir;
 
 // On only while the selection tool paints the main screen into another

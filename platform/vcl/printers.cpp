@@ -332,17 +332,23 @@ void TPrinter::SetOrientation(TPrinterOrientation o) {
   }
 }
 
-void TPrinter::make_info_dc() {
+void TPrinter::make_info_dc(const platform::PrinterDesc& printer) {
+  // The settings may have changed the printer (its margins, its resolution,
+  // another printer in its place) since the information DC was made.
+  if (info_dc_ && !(printer == info_printer_)) {
+    DeleteDC(info_dc_);
+    info_dc_ = nullptr;
+  }
   if (info_dc_) return;
   // An information DC draws nowhere: a 1 x 1 surface carries the metrics.
   static platform::Surface nowhere(1, 1);
-  info_dc_ = platform::create_surface_dc(&nowhere, printer_metrics(current(), orientation_ == poLandscape));
+  info_dc_ = platform::create_surface_dc(&nowhere, printer_metrics(printer, orientation_ == poLandscape));
+  info_printer_ = printer;
 }
 
 HDC TPrinter::Handle() {
   if (printing_ && doc_) return doc_->dc;
-  current();  // throws when there is no printer
-  make_info_dc();
+  make_info_dc(current());  // current() throws when there is no printer
   return info_dc_;
 }
 

@@ -47,6 +47,7 @@ struct PrinterDesc {
   int offset_y = 0;
   std::string queue;    // CUPS queue, empty: keep the PDF
   bool landscape = false;
+  bool operator==(const PrinterDesc&) const = default;
 };
 // The printers of the settings, in order; the print set-up dialog is given
 // the same names.
@@ -100,7 +101,7 @@ class TPrinter {
   struct Doc;
   void refresh_list();
   platform::PrinterDesc current();
-  void make_info_dc();
+  void make_info_dc(const platform::PrinterDesc& printer);
   void emit_page();
   std::unique_ptr<TStringList> names_;
   std::vector<platform::PrinterDesc> list_;
@@ -110,6 +111,7 @@ class TPrinter {
   bool printing_ = false;
   bool aborted_ = false;
   HDC info_dc_ = nullptr;
+  platform::PrinterDesc info_printer_;  // what info_dc_ was made for
   std::unique_ptr<Doc> doc_;
   std::unique_ptr<TCanvas> canvas_;
   std::string output_path_;

@@ -15,6 +15,7 @@
 #include "foundation/taille_doc_state.h"
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"  // tests/model: DocumentTest, carre
+#include "model/disque_window_base_globals.h"  // extension_des_poignees
 #include "model/guides.h"
 #include "model/tool_defaults.h"
 #include "platform/win/win.h"
@@ -69,12 +70,41 @@ inline void pomper() {
   }
 }
 
+// What the view tests change and the renderers read, as the program has it
+// before any test runs: the handle sizes (every mouse message through the
+// tool owner sets them to its view's scale, the moving redraw too) and the
+// selection frame switch (scene() turns it on). A view test starts from
+// these, whatever ran before it.
+struct EtatDesVues {
+  std::int32_t poignee = 0, poignee_2 = 0, extension = 0;
+  bool cadre_selection = false;
+  static EtatDesVues lire() {
+    return {taille_poignee_vue, taille_poignee_2_vue, extension_des_poignees, afficher_cadre_selection};
+  }
+  void remettre() const {
+    taille_poignee_vue = poignee;
+    taille_poignee_2_vue = poignee_2;
+    extension_des_poignees = extension;
+    afficher_cadre_selection = cadre_selection;
+  }
+};
+inline EtatDesVues& etat_des_vues_de_depart() {
+  static EtatDesVues e;
+  return e;
+}
+class NoterLEtatDesVues : public ::testing::Environment {
+ public:
+  void SetUp() override { etat_des_vues_de_depart() = EtatDesVues::lire(); }
+};
+inline ::testing::Environment* const kNoterLEtatDesVues = ::testing::AddGlobalTestEnvironment(new NoterLEtatDesVues);
+
 class FenetreTest : public document::DocumentTest {
  protected:
   void SetUp() override {
     DocumentTest::SetUp();
     page_ = Rec_Taille_doc_partage;
     grille_ = ppr.Rec_grid;
+    etat_des_vues_de_depart().remettre();
     Rec_Taille_doc_partage.taille_ecran = {11906, 16838};
     Rec_Taille_doc_partage.couleur = 0xFFFFFF;
     Rec_Taille_doc_partage.couleur_cadre_externe = 0x808080;
@@ -87,6 +117,7 @@ class FenetreTest : public document::DocumentTest {
     fenetre.reset();
     Rec_Taille_doc_partage = page_;
     ppr.Rec_grid = grille_;
+    etat_des_vues_de_depart().remettre();
     Disque_window_Aide = false;
     DocumentTest::TearDown();
   }

@@ -29,8 +29,6 @@ class Page : public vue::FenetreTest {
     trec_pref.bool_radio_Affichage_progressif = 0;
     for (const auto& p : platform::read_printers()) platform::remove_printer(p.name);
     bordure_ = ppr.Rec_Bordure_de_la_page;
-    poignee_ = taille_poignee_vue;
-    poignee_2_ = taille_poignee_2_vue;
     Rec_Taille_doc_partage.cadre_color = RGB(0, 0, 0);
     fenetre->rec_Taille_doc = Rec_Taille_doc_partage;
     fenetre->wmsg.zoom_coef = 0.2;            // 75 twips a pixel at 96 dpi
@@ -39,8 +37,6 @@ class Page : public vue::FenetreTest {
   void TearDown() override {
     for (const auto& p : platform::read_printers()) platform::remove_printer(p.name);
     ppr.Rec_Bordure_de_la_page = bordure_;
-    taille_poignee_vue = poignee_;
-    taille_poignee_2_vue = poignee_2_;
     FenetreTest::TearDown();
   }
   // A printer whose unprintable margins are 0.5 and 0.25 inch (720 and 360 twips).
@@ -61,7 +57,6 @@ class Page : public vue::FenetreTest {
   }
   static constexpr int kL = 190, kH = 250;
   TRec_Bordure_de_la_page bordure_;
-  std::int32_t poignee_ = 0, poignee_2_ = 0;
 };
 
 TEST_F(Page, FramesInEachRendererAndNoneWithoutColumns) {

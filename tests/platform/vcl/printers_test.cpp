@@ -101,6 +101,15 @@ TEST_F(Printing, DeviceCapsFollowSettingsAndOrientation) {
   p.SetPrinterIndex(1);
   EXPECT_EQ(GetDeviceCaps(p.Handle(), LOGPIXELSY), 50);
   EXPECT_THROW(p.SetPrinterIndex(2), EPrinter);
+  // A change in the settings reaches the next Handle: new margins, or
+  // another printer taking the selected one's place.
+  b.offset_x = 15;
+  ASSERT_TRUE(platform::save_printer(b));
+  EXPECT_EQ(GetDeviceCaps(p.Handle(), PHYSICALOFFSETY), 15);  // landscape: x margin runs down
+  ASSERT_TRUE(platform::remove_printer("Bureau"));
+  ASSERT_TRUE(platform::remove_printer("Traceur"));
+  ASSERT_TRUE(platform::save_printer(a));
+  EXPECT_EQ(GetDeviceCaps(p.Handle(), LOGPIXELSY), 100);
   TPrintDialog dlg;
   EXPECT_TRUE(dlg.Execute());
 }
