@@ -19,6 +19,8 @@
 #include "foundation/taille_doc_state.h"
 #include "foundation/unit_initialisation.h"
 #include "foundation/uregedit.h"
+#include "dialogs/installer_les_dialogues.h"  // the DXF layer chooser, as the program installs it
+#include "view/dialogues_de_la_vue.h"           // dialogues_de_la_vue
 #include "platform/codecs/jpeg.h"
 #include "view/disque_window_ouvrir.h"
 #include "io/import_bio.h"
@@ -62,6 +64,7 @@ class Import : public document::DocumentTest {
     Disque_window_Aide = false;
     // The dialogs find their objects through the program's window list.
     if (Window_list == nullptr) app_ = std::make_unique<TApp_zizire>();
+    installer_les_dialogues();
   }
   void TearDown() override {
     platform::set_message_box_sink(nullptr);
@@ -69,6 +72,7 @@ class Import : public document::DocumentTest {
     Disque_window_Aide = false;
     Disque_window = nullptr;
     platform::clear_modal_failures();
+    dialogues_de_la_vue = nullptr;
     app_.reset();
     document::DocumentTest::TearDown();
   }
