@@ -18,13 +18,13 @@
 
 #include "io/elements_fixture.h"
 #include "io/imporato.h"
-#include "io/imporato_services.h"
+#include "foundation/ligne_courante.h"
 #include "io/import_bio.h"
 #include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "model/metalist_vide.h"
 #include "model/style_champs.h"
 #include "platform/vcl/streams.h"
-#include "shell/trec_pref.h"
+#include "foundation/trec_pref.h"
 
 namespace {
 
