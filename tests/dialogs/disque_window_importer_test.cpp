@@ -20,6 +20,8 @@
 #include "foundation/taille_doc_state.h"
 #include "foundation/unit_initialisation.h"
 #include "foundation/uregedit.h"
+#include "dialogs/installer_les_dialogues.h"  // the DXF layer chooser, as the program installs it
+#include "view/dialogues_de_la_vue.h"           // dialogues_de_la_vue
 #include "platform/codecs/jpeg.h"
 #include "view/disque_window_ouvrir.h"
 #include "io/import_bio.h"
@@ -41,8 +43,6 @@
 #include "view/disque_window.h"
 #include "framework/disque_window_aide.h"
 #include "framework/window_list.h"  // Window_list
-#include "dialogs/installer_les_dialogues.h"  // the layer chooser of DXF files, as the program installs it
-#include "view/dialogues_de_la_vue.h"
 
 namespace {
 
@@ -68,12 +68,12 @@ class Import : public document::DocumentTest {
     installer_les_dialogues();
   }
   void TearDown() override {
-    dialogues_de_la_vue = nullptr;
     platform::set_message_box_sink(nullptr);
     platform::clear_scripted_answers();
     Disque_window_Aide = false;
     Disque_window = nullptr;
     platform::clear_modal_failures();
+    dialogues_de_la_vue = nullptr;
     app_.reset();
     document::DocumentTest::TearDown();
   }

@@ -6,6 +6,7 @@
 
 #include "foundation/settings_sandbox.h"
 #include "foundation/uregedit.h"
+#include "model/etat_des_outils.h"  // EtatDesOutilsSauve
 #include "model/index_color.h"
 #include "model/style_clipboard.h"
 #include "model/tforme_color.h"
@@ -22,6 +23,8 @@ class StyleClipboard : public SettingsSandbox {
     tool_defaults_initialization();
   }
   void TearDown() override { tool_defaults_finalization(); }
+
+  document::EtatDesOutilsSauve etat_;  // put back after the finalization
 
   static std::unique_ptr<T_Col_point_couleur> stops(std::initializer_list<int> positions, bool visible) {
     auto list = std::make_unique<T_Col_point_couleur>();
@@ -241,6 +244,7 @@ class StyleUnitStart : public SettingsSandbox {
  protected:
   void SetUp() override { renew_store(); }
   void TearDown() override { tool_defaults_finalization(); }
+  document::EtatDesOutilsSauve etat_;  // put back after the finalization
 };
 
 TEST_F(StyleUnitStart, FirstStartValues) {

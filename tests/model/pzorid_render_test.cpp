@@ -120,6 +120,11 @@ class PzoridRender : public ::testing::Test {
   }
   void SetUp() override {
     rendu_ = rendu_complet;
+    remettre();
+  }
+  // The switches each case of a table starts from (SetUp again would take
+  // the previous case's switches for the ones to put back).
+  static void remettre() {
     rendu_complet = true;
     vue_filaire = false;
     video_inverse = false;
@@ -567,7 +572,7 @@ TEST_F(PzoridRender, OutlineRules) {
   };
   for (const Cas& c : cas) {
     SCOPED_TRACE(c.nom);
-    SetUp();
+    remettre();
     Toile t(120, 80);
     auto a = tableau(c.pts, c.rings);
     auto s = style_simple({100, 100, 700, 600});

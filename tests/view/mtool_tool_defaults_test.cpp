@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/dialogue_etoile.h"
+#include "model/etat_des_outils.h"  // EtatDesOutilsSauve
 #include "foundation/settings_sandbox.h"
 #include "foundation/uregedit.h"
 #include "foundation/utile.h"
@@ -19,6 +20,7 @@ namespace {
 class ToolDefaults : public SettingsSandbox {
  protected:
   void SetUp() override { renew_store(); }
+  document::EtatDesOutilsSauve etat_;
 };
 
 TEST_F(ToolDefaults, StartValuesOnAnEmptyStore) {
@@ -185,6 +187,7 @@ TEST_F(ToolDefaults, PageBorderReadFromItsSection) {
 }
 
 TEST(ToolDefaultsHelpers, MinimumSizeFactorIsKeptWithinItsBounds) {
+  const double avant = taille_mini;
   auto twips = [](double cm) { return std::int32_t(cm / 2.54 * 1440 + 0.5); };
   EXPECT_DOUBLE_EQ(taille_mini_de_la_taille(twips(57), twips(10), 1), 0.5);
   EXPECT_DOUBLE_EQ(taille_mini, 0.5);
@@ -195,6 +198,7 @@ TEST(ToolDefaultsHelpers, MinimumSizeFactorIsKeptWithinItsBounds) {
   const double scale = 1;
   EXPECT_DOUBLE_EQ(calculer_taille_mini(nullptr, &scale), 0.12);
   EXPECT_DOUBLE_EQ(calculer_taille_mini(nullptr, nullptr), 0.12);
+  taille_mini = avant;
 }
 
 TEST(ToolDefaultsHelpers, AngleAndDistanceOfTwoPoints) {
