@@ -7,6 +7,7 @@
 #include <sys/wait.h>  // waitpid
 #include <unistd.h>    // readlink, read, lseek, unlink
 
+#include <algorithm>  // min, max
 #include <chrono>   // deadlines
 #include <filesystem>  // remove_all
 #include <cstdio>   // fprintf
@@ -192,12 +193,21 @@ bool screenshot(const std::string& folder, const std::string& name, platform::Su
 
 bool wait_until(const std::function<bool()>& done, const std::function<void()>& between, int seconds,
                 int pause_ms) {
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  // What is waited for (another process's window, the X display) sends no
+  // word when it is ready, so it is asked again: at once, then after pauses
+  // that grow from 1 ms up to `pause_ms`, never past the deadline. The
+  // pauses only space the questions; the answer decides when the wait ends.
+  using clock = std::chrono::steady_clock;
+  const auto deadline = clock::now() + std::chrono::seconds(seconds);
+  auto pause = std::chrono::milliseconds(1);
+  const auto longest = std::chrono::milliseconds(std::max(1, pause_ms));
   for (;;) {
     if (between) between();
     if (done()) return true;
-    if (std::chrono::steady_clock::now() > deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(pause_ms));
+    const auto now = clock::now();
+    if (now >= deadline) return false;
+    std::this_thread::sleep_for(std::min<clock::duration>(pause, deadline - now));
+    pause = std::min(pause * 2, longest);
   }
 }
 

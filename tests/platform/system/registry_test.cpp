@@ -232,10 +232,9 @@ TEST_F(Registry, UnusableFolderGivesAnErrorNotACrash) {
   EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "orveldraw", 0, KEY_READ, &k), ERROR_REGISTRY_IO_FAILED);
 }
 
-// Writes blobs whose every byte is the loop count until killed.
-// Writes `value` again and again until killed; says on `started` when the
-// first write is done.
-[[noreturn]] void writer_loop(const char* value, int started) {
+// Writes `value` again and again until killed, each time a blob whose
+// every byte is the loop count; says on `written` after each whole write.
+[[noreturn]] void writer_loop(const char* value, int written) {
   HKEY k = nullptr;
   if (RegCreateKeyExA(HKEY_CURRENT_USER, "orveldraw\\Persistence", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &k,
                       nullptr) != ERROR_SUCCESS)
@@ -244,7 +243,7 @@ TEST_F(Registry, UnusableFolderGivesAnErrorNotACrash) {
   for (unsigned i = 1;; ++i) {
     std::fill(blob.begin(), blob.end(), BYTE(i));
     if (RegSetValueExA(k, value, 0, REG_BINARY, blob.data(), DWORD(blob.size())) != ERROR_SUCCESS) ::_exit(3);
-    if (i == 1 && ::write(started, "1", 1) != 1) ::_exit(4);
+    if (::write(written, "1", 1) != 1) ::_exit(4);
   }
 }
 
@@ -254,19 +253,28 @@ TEST_F(Registry, WriterKilledMidWriteLeavesAWholeValue) {
   ASSERT_EQ(RegSetValueExA(k, "blob", 0, REG_BINARY, first.data(), DWORD(first.size())), ERROR_SUCCESS);
   RegCloseKey(k);
   for (int round = 0; round < 5; ++round) {
-    int started[2];
-    ASSERT_EQ(::pipe(started), 0);
+    int written[2];
+    ASSERT_EQ(::pipe(written), 0);
     pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
-    if (pid == 0) writer_loop("blob", started[1]);
-    ::close(started[1]);
-    // Once the writer is under way (it may be slow to start on a loaded
-    // machine), it is killed a different time into its writes each round.
-    pollfd p{started[0], POLLIN, 0};
-    EXPECT_EQ(::poll(&p, 1, 30000), 1) << "the writer never wrote";
-    ::close(started[0]);
-    ::usleep(useconds_t(round * 37000));
+    if (pid == 0) writer_loop("blob", written[1]);
+    ::close(written[1]);
+    // The writer is killed a different number of writes into its work each
+    // round, while it is writing the next one: the rounds are counted in
+    // writes it reported, not in time, so a slow machine changes nothing.
+    const int writes = 1 + round * 3;
+    int seen = 0;
+    while (seen < writes) {
+      pollfd p{written[0], POLLIN, 0};
+      if (::poll(&p, 1, 30000) != 1) break;
+      char said[16];
+      const ssize_t n = ::read(written[0], said, std::min<std::size_t>(sizeof said, std::size_t(writes - seen)));
+      if (n <= 0) break;
+      seen += int(n);
+    }
+    EXPECT_EQ(seen, writes) << "the writer stopped reporting its writes";
     ::kill(pid, SIGKILL);
+    ::close(written[0]);
     int status = 0;
     ::waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << WEXITSTATUS(status);
