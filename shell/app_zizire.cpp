@@ -1,6 +1,5 @@
 #include "shell/app_zizire.h"
 
-#include "bitmap/forme_bitmap.h"  // installer_la_forme_bitmap
 #include "foundation/kv_ini.h"     // kv_ini_initialization, kv_ini_finalization
 #include "foundation/relation.h"   // relation_initialization
 #include "foundation/unit_initialisation.h"  // start-up records
@@ -10,10 +9,8 @@
 #include "model/gradient_editor.h"  // Initialisation_c_linear
 #include "framework/help_pages.h"       // cursors, sample pictures, stored gradients
 #include "framework/lec_color.h"   // Initialisation_lec_color
-#include "framework/message_box.h"       // installer_les_boites_de_message
 #include "framework/wdialog.h"          // Dialog_control_font
 #include "io/dxf_options.h"             // dxf_options_initialization
-#include "io/import_bio.h"              // installer_le_decodage_bio
 #include "model/pov_stream.h"              // Lire_les_parametres_de_persistance
 #include "dialogs/installer_les_dialogues.h"  // installer_les_dialogues
 #include "dialogs/pavage_dialogs.h"     // installer_le_dialogue_pavage
@@ -62,7 +59,6 @@ int TApp_zizire::Run() {
 }
 
 void shell_startup() {
-  installer_les_boites_de_message();
   init_internationnale();
   relation_initialization();
   kv_ini_initialization();
@@ -81,8 +77,6 @@ void shell_startup() {
   dxf_options_initialization();
   Lire_les_parametres_de_persistance();
   installer_le_dialogue_pavage();
-  installer_le_decodage_bio();
-  installer_la_forme_bitmap();
   installer_les_dialogues();
   lire_choix_epaisseur_de_trait();
   lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection();

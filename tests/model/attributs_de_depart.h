@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <vector>
 
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "foundation/trec_pref.h"        // trec_pref
 #include "foundation/wmain_state.h"      // interface_sombre
 #include "model/outil_fleche_filet.h"    // filet_autour_de_la_selection
+#include "model/panel_annuler_state.h"   // twpanel_annuler_state_enregistrer
 #include "model/tforme_color.h"   // the current brushes and pen
 #include "model/tool_defaults.h"  // ppr
 
@@ -17,9 +19,9 @@ namespace document {
 // The current drawing attributes new shapes take (ppr's style records, the
 // current brushes and pen), as the program has them before any test runs.
 // Suites that load or reset them (the style and tool-default tests) leave
-// other values behind; a document test starts from these, whatever ran
-// before it in a shuffled order (attributs_de_depart().remettre() in its
-// SetUp).
+// other values behind; every test starts from these (noter_au_depart
+// below), and a fixture whose own set-up changes them puts them back again
+// (attributs_de_depart().remettre() in its SetUp).
 struct AttributsCourants {
   Trec_dess dess;
   Trec_hachure hachure;
@@ -65,20 +67,24 @@ inline AttributsCourants& attributs_de_depart() {
 
 // The process-wide settings the painters and writers read (the
 // preferences, the dark interface, the frame around a dragged selection,
-// the shared page record), as the program has them before any test runs.
+// the shared page record, the undo recording switch), as the program has
+// them before any test runs.
 struct ReglagesDeDepart {
   PreferenceRecord pref{};
   bool sombre = false;
   bool filet = false;
   Trec_Taille_doc page{};
+  bool annulations = true;
   static ReglagesDeDepart lire() {
-    return {trec_pref, interface_sombre, filet_autour_de_la_selection, Rec_Taille_doc_partage};
+    return {trec_pref, interface_sombre, filet_autour_de_la_selection, Rec_Taille_doc_partage,
+            twpanel_annuler_state_enregistrer};
   }
   void remettre() const {
     trec_pref = pref;
     interface_sombre = sombre;
     filet_autour_de_la_selection = filet;
     Rec_Taille_doc_partage = page;
+    twpanel_annuler_state_enregistrer = annulations;
   }
 };
 
@@ -87,29 +93,48 @@ inline ReglagesDeDepart& reglages_de_depart() {
   return r;
 }
 
-// Notes them once, before the first test.
-class NoterLesAttributsDeDepart : public ::testing::Environment {
+// What a test program notes of the process before its first test and puts
+// back before each test, whatever a test shuffled before it left behind:
+// one pair of steps per part of the state, registered by the headers that
+// know that part (noter_au_depart), here and in the fixtures above the model.
+struct PartDeDepart {
+  void (*noter)();
+  void (*remettre)();
+};
+inline std::vector<PartDeDepart>& parts_de_depart() {
+  static std::vector<PartDeDepart> parts;
+  return parts;
+}
+
+class NoterLEtatDeDepart : public ::testing::Environment {
  public:
   void SetUp() override {
-    attributs_de_depart() = AttributsCourants::lire();
-    reglages_de_depart() = ReglagesDeDepart::lire();
+    for (const PartDeDepart& p : parts_de_depart()) p.noter();
   }
 };
-inline ::testing::Environment* const kNoterLesAttributsDeDepart =
-    ::testing::AddGlobalTestEnvironment(new NoterLesAttributsDeDepart);
-
-// Every test of a program that includes this page starts from them,
-// whatever a test shuffled before it left behind.
-class RemettreLesReglagesDeDepart : public ::testing::EmptyTestEventListener {
+class RemettreLEtatDeDepart : public ::testing::EmptyTestEventListener {
  public:
   void OnTestStart(const ::testing::TestInfo&) override {
-    attributs_de_depart().remettre();
-    reglages_de_depart().remettre();
+    for (const PartDeDepart& p : parts_de_depart()) p.remettre();
   }
 };
-inline const bool kRemettreLesReglagesDeDepart = [] {
-  ::testing::UnitTest::GetInstance()->listeners().Append(new RemettreLesReglagesDeDepart);
+
+// Registers one part; the first registration also sets up the noting and
+// the putting back for the whole program.
+inline bool noter_au_depart(void (*noter)(), void (*remettre)()) {
+  static const bool installe = [] {
+    ::testing::AddGlobalTestEnvironment(new NoterLEtatDeDepart);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new RemettreLEtatDeDepart);
+    return true;
+  }();
+  (void)installe;
+  parts_de_depart().push_back({noter, remettre});
   return true;
-}();
+}
+
+inline const bool kAttributsDeDepart = noter_au_depart([] { attributs_de_depart() = AttributsCourants::lire(); },
+                                                       [] { attributs_de_depart().remettre(); });
+inline const bool kReglagesDeDepart = noter_au_depart([] { reglages_de_depart() = ReglagesDeDepart::lire(); },
+                                                      [] { reglages_de_depart().remettre(); });
 
 }  // namespace document

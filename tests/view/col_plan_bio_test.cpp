@@ -74,19 +74,6 @@ Enregistrements entete_de_calque(const std::string& nom_ansi, std::int32_t selec
 
 class EcritureBinaire : public DocumentTest {
  protected:
-  // The page's outer-frame colour is written from the shared page record,
-  // which the drawing window and the readers of other tests change: these
-  // bytes are those of the program's start, where it is black.
-  void SetUp() override {
-    DocumentTest::SetUp();
-    page_ = Rec_Taille_doc_partage;
-    Rec_Taille_doc_partage.couleur_cadre_externe = 0;
-  }
-  void TearDown() override {
-    Rec_Taille_doc_partage = page_;
-    DocumentTest::TearDown();
-  }
-  Trec_Taille_doc page_{};
   std::string ecrire(tcol_plan& d) {
     TMemoryStream s;
     bool erreur = false;
@@ -149,31 +136,13 @@ TEST_F(EcritureBinaire, RulesAndPageFramesInTheirPlace) {
 
 class Annuler : public DocumentTest {
  protected:
-  // The undo settings and the recording switch are the process's: the next
-  // test finds them as the program starts with them.
-  decltype(trec_pref.bool_check_boolean_cloner_les_elements_afin_de_refaire_ou_annuler_la_collection) cloner_{};
-  decltype(trec_pref.bool_limiter_les_annuler) limiter_{};
-  decltype(trec_pref.int_edit_limiter_les_annuler) limite_{};
-  decltype(trec_pref.scroll_nb_annuler.Position) nombre_{};
   void SetUp() override {
     DocumentTest::SetUp();
-    cloner_ = trec_pref.bool_check_boolean_cloner_les_elements_afin_de_refaire_ou_annuler_la_collection;
-    limiter_ = trec_pref.bool_limiter_les_annuler;
-    limite_ = trec_pref.int_edit_limiter_les_annuler;
-    nombre_ = trec_pref.scroll_nb_annuler.Position;
     trec_pref.bool_check_boolean_cloner_les_elements_afin_de_refaire_ou_annuler_la_collection = -1;
     trec_pref.bool_limiter_les_annuler = -1;
     trec_pref.int_edit_limiter_les_annuler = 10;
     trec_pref.scroll_nb_annuler.Position = 10;
     twpanel_annuler_state_enregistrer = true;
-  }
-  void TearDown() override {
-    twpanel_annuler_state_enregistrer = true;
-    trec_pref.bool_check_boolean_cloner_les_elements_afin_de_refaire_ou_annuler_la_collection = cloner_;
-    trec_pref.bool_limiter_les_annuler = limiter_;
-    trec_pref.int_edit_limiter_les_annuler = limite_;
-    trec_pref.scroll_nb_annuler.Position = nombre_;
-    DocumentTest::TearDown();
   }
 };
 

@@ -14,6 +14,7 @@
 
 #include "foundation/taille_doc_state.h"
 #include "model/col_plan.h"
+#include "model/attributs_de_depart.h"  // tests/model: noter_au_depart
 #include "model/col_plan_fixture.h"  // tests/model: DocumentTest, carre
 #include "model/disque_window_base_globals.h"  // extension_des_poignees
 #include "model/guides.h"
@@ -73,8 +74,8 @@ inline void pomper() {
 // What the view tests change and the renderers read, as the program has it
 // before any test runs: the handle sizes (every mouse message through the
 // tool owner sets them to its view's scale, the moving redraw too) and the
-// selection frame switch (scene() turns it on). A view test starts from
-// these, whatever ran before it.
+// selection frame switch (scene() turns it on). Every test of a program
+// that includes this page starts from these (noter_au_depart).
 struct EtatDesVues {
   std::int32_t poignee = 0, poignee_2 = 0, extension = 0;
   bool cadre_selection = false;
@@ -92,11 +93,8 @@ inline EtatDesVues& etat_des_vues_de_depart() {
   static EtatDesVues e;
   return e;
 }
-class NoterLEtatDesVues : public ::testing::Environment {
- public:
-  void SetUp() override { etat_des_vues_de_depart() = EtatDesVues::lire(); }
-};
-inline ::testing::Environment* const kNoterLEtatDesVues = ::testing::AddGlobalTestEnvironment(new NoterLEtatDesVues);
+inline const bool kEtatDesVuesDeDepart = document::noter_au_depart(
+    [] { etat_des_vues_de_depart() = EtatDesVues::lire(); }, [] { etat_des_vues_de_depart().remettre(); });
 
 class FenetreTest : public document::DocumentTest {
  protected:
@@ -104,7 +102,6 @@ class FenetreTest : public document::DocumentTest {
     DocumentTest::SetUp();
     page_ = Rec_Taille_doc_partage;
     grille_ = ppr.Rec_grid;
-    etat_des_vues_de_depart().remettre();
     Rec_Taille_doc_partage.taille_ecran = {11906, 16838};
     Rec_Taille_doc_partage.couleur = 0xFFFFFF;
     Rec_Taille_doc_partage.couleur_cadre_externe = 0x808080;
@@ -117,7 +114,6 @@ class FenetreTest : public document::DocumentTest {
     fenetre.reset();
     Rec_Taille_doc_partage = page_;
     ppr.Rec_grid = grille_;
-    etat_des_vues_de_depart().remettre();
     Disque_window_Aide = false;
     DocumentTest::TearDown();
   }
