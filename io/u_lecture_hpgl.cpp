@@ -1,7 +1,6 @@
 #include "io/u_lecture_hpgl.h"
 
 #include "model/calque.h"
-#include "platform/vcl/exceptions.h"  // EConvertError
 
 TResultat_import lecture_hpgl(const std::string& fichier, TCalque& calque) {
   TResultat_import r;
@@ -11,12 +10,9 @@ TResultat_import lecture_hpgl(const std::string& fichier, TCalque& calque) {
     return r;
   }
   std::int32_t n = 0;
-  try {
-    calque.Lecture_d_un_fichier_hpgl(texte, n);
-    r.lu = true;
-  } catch (const EConvertError& e) {
-    r.message = Message_rien_trouve(fichier, e.what());
-  }
+  calque.Lecture_d_un_fichier_hpgl(texte, n);
   r.elements = n;
+  r.lu = n > 0;
+  if (!r.lu) r.message = Message_rien_trouve(fichier, kAucun_trace_hpgl);
   return r;
 }

@@ -249,9 +249,10 @@ class TCalque : public Tcol_dessin {
                             const std::string& name);
 
   // ---- HPGL reading (calque_hpgl.cpp): every pen-down run of the text
-  // becomes an open path; `count` the number of paths added. Throws
-  // EConvertError (paths added so far stay) on a coordinate that is not a
-  // whole number.
+  // (and every circle, rectangle and edged polygon) becomes an open path
+  // of lines, in plotter units taken as twips, y turned over about the
+  // highest point; `count` the number of paths added (0: nothing drawn was
+  // recognised).
   void Lecture_d_un_fichier_hpgl(const std::string& text, std::int32_t& count);
 
   // ---- export writers of one layer (col_plan_export_*.cpp): every

@@ -444,6 +444,9 @@ void TDisque_window_base::Lecture_d_un_fichier_hpgl(const std::string& chemin) {
   } catch (...) {
     // What was read before the fault stays; the refresh below still runs.
   }
+  // A text in which nothing drawn was recognised is said so, not passed
+  // over as a reading of no element.
+  if (nombre == 0) MessageBox_printf(hwindow, kRienTrouve, MB_OK | MB_ICONERROR, chemin.c_str());
   if (nombre > 0)
     Unit_status::Show_a_message(("Nombre d'élément = " + avec_des_points(nombre) + " Durée de l'opération " +
                                  avec_des_points(maintenant_ms() - debut) + " MilliSecondes")

@@ -191,6 +191,10 @@ TEST_F(Import, HpglLabelsOnlyTheExactPltExtension) {
   fenetre_.Lecture_d_un_fichier_hpgl(fichier("vide.hpgl", ""));
   ASSERT_EQ(boites().size(), 1u);
   EXPECT_EQ(boites()[0].rfind("Je n'ai rien trouvé", 0), 0u);
+  // A file without any drawing instruction is said so as well.
+  fenetre_.Lecture_d_un_fichier_hpgl(fichier("rien.hpgl", "IN;SP1;PU100,100;"));
+  ASSERT_EQ(boites().size(), 2u);
+  EXPECT_EQ(boites()[1].rfind("Je n'ai rien trouvé", 0), 0u);
 }
 
 TEST_F(Import, CommandsRememberTheirFoldersAndHelpModeShowsHelpOnly) {

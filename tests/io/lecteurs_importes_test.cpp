@@ -71,9 +71,10 @@ TEST_F(LecteursImportes, FailuresCarryTheirMessage) {
   tcol_plan plan;
   EXPECT_EQ(lecteurs_importes::lire(Lecteur::dxf, reinterpret_cast<const std::uint8_t*>(binaire.data()), binaire.size(), plan),
             "Fichier DXF binaire : seuls les fichiers DXF en texte sont lus");
+  // A decimal HPGL coordinate is a coordinate, not a failure.
   const std::string hpgl = "PD1.5,2;";
   EXPECT_EQ(lecteurs_importes::lire(Lecteur::hpgl, reinterpret_cast<const std::uint8_t*>(hpgl.data()), hpgl.size(), plan),
-            "Coordonnée HPGL illisible : \"1.5\"");
+            "");
   const std::string gif = "GIF87a";
   EXPECT_EQ(lecteurs_importes::lire(Lecteur::gif, reinterpret_cast<const std::uint8_t*>(gif.data()), gif.size(), plan),
             "Missing color table");

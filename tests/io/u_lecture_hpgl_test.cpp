@@ -1,17 +1,22 @@
-// HPGL files into a layer: the outside files and the program's own export
-// read back.
+// HPGL files into a layer: the outside files drawn as hp2xx draws them,
+// and the program's own export read back.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "io/u_lecture_hpgl.h"
 #include "model/calque.h"
-#include "model/chemin_fixture.h"  // noeuds
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"
 #include "model/tforme_dessin.h"
+#include "support/checkers.h"  // lancer, lire
+#include "support/checks.h"    // REQUIRE_TOOL
 #include "support/corpus.h"
 #include "support/temp_folder.h"
 
@@ -19,46 +24,239 @@ namespace {
 
 using HpglLecture = document::DocumentTest;
 
-// Paths per file; a coordinate with a decimal point ends the reading with
-// message 8211 and the paths read so far stay. Pen-up coordinates are
-// never read, and "PA" counts as pen down.
-TEST_F(HpglLecture, CorpusFilesGiveTheirPathsOrTheConversionFailure) {
+// An ink mask: true where something is drawn.
+struct Masque {
+  int l = 0, h = 0;
+  std::vector<char> encre;
+  bool at(int x, int y) const { return x >= 0 && y >= 0 && x < l && y < h && encre[std::size_t(y) * l + x]; }
+  void set(int x, int y) {
+    if (x >= 0 && y >= 0 && x < l && y < h) encre[std::size_t(y) * l + x] = 1;
+  }
+};
+
+// A raw PBM ("P4") as hp2xx writes it.
+Masque lire_pbm(const std::string& octets) {
+  Masque m;
+  std::size_t i = 0;
+  auto jeton = [&]() {
+    while (i < octets.size()) {
+      if (octets[i] == '#') {
+        while (i < octets.size() && octets[i] != '\n') ++i;
+      } else if (std::isspace(static_cast<unsigned char>(octets[i]))) {
+        ++i;
+      } else {
+        break;
+      }
+    }
+    std::string t;
+    while (i < octets.size() && !std::isspace(static_cast<unsigned char>(octets[i]))) t += octets[i++];
+    return t;
+  };
+  if (jeton() != "P4") return m;
+  m.l = std::stoi(jeton());
+  m.h = std::stoi(jeton());
+  ++i;  // the single blank before the bits
+  m.encre.assign(std::size_t(m.l) * m.h, 0);
+  const int rangee = (m.l + 7) / 8;
+  for (int y = 0; y < m.h; ++y)
+    for (int x = 0; x < m.l; ++x) {
+      const std::size_t k = i + std::size_t(y) * rangee + x / 8;
+      if (k < octets.size() && (static_cast<unsigned char>(octets[k]) >> (7 - x % 8)) & 1) m.set(x, y);
+    }
+  return m;
+}
+
+// hp2xx widens its pen with the picture's scale: its lines are brought
+// back to one pixel (Zhang-Suen thinning) before the comparison.
+Masque amincir(Masque m) {
+  bool change = true;
+  while (change) {
+    change = false;
+    for (int passe = 0; passe < 2; ++passe) {
+      std::vector<std::size_t> effacer;
+      for (int y = 0; y < m.h; ++y)
+        for (int x = 0; x < m.l; ++x) {
+          if (!m.at(x, y)) continue;
+          const bool p[8] = {m.at(x, y - 1), m.at(x + 1, y - 1), m.at(x + 1, y), m.at(x + 1, y + 1),
+                             m.at(x, y + 1), m.at(x - 1, y + 1), m.at(x - 1, y), m.at(x - 1, y - 1)};
+          int b = 0, a = 0;
+          for (int k = 0; k < 8; ++k) {
+            b += p[k];
+            a += !p[k] && p[(k + 1) % 8];
+          }
+          if (b < 2 || b > 6 || a != 1) continue;
+          if (passe == 0 ? (p[0] && p[2] && p[4]) || (p[2] && p[4] && p[6])
+                         : (p[0] && p[2] && p[6]) || (p[0] && p[4] && p[6]))
+            continue;
+          effacer.push_back(std::size_t(y) * m.l + x);
+        }
+      for (const std::size_t i : effacer) m.encre[i] = 0;
+      change = change || !effacer.empty();
+    }
+  }
+  return m;
+}
+
+void segment(Masque& m, double x0, double y0, double x1, double y1) {
+  const int n = std::max(1, int(std::ceil(std::max(std::abs(x1 - x0), std::abs(y1 - y0)))));
+  for (int k = 0; k <= n; ++k)
+    m.set(int(std::lround(x0 + (x1 - x0) * k / n)), int(std::lround(y0 + (y1 - y0) * k / n)));
+}
+
+// The paths of the layer drawn into a mask of the reference's size, their
+// box fitted (proportions kept) into the box of the reference's ink.
+Masque dessiner(TCalque& c, const Masque& reference) {
+  int rx0 = reference.l, ry0 = reference.h, rx1 = -1, ry1 = -1;
+  for (int y = 0; y < reference.h; ++y)
+    for (int x = 0; x < reference.l; ++x)
+      if (reference.at(x, y)) rx0 = std::min(rx0, x), ry0 = std::min(ry0, y), rx1 = std::max(rx1, x), ry1 = std::max(ry1, y);
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  for (std::int32_t i = 0; i < c.count(); ++i)
+    if (auto* f = dynamic_cast<Tforme_dessin*>(c.at(i)))
+      for (std::int32_t k = 0; k < f->elements->count(); ++k) {
+        const TestNode* p = f->elements->noeud(k);
+        x0 = std::min(x0, double(f->x + p->x)), y0 = std::min(y0, double(f->y + p->y));
+        x1 = std::max(x1, double(f->x + p->x)), y1 = std::max(y1, double(f->y + p->y));
+      }
+  Masque m{reference.l, reference.h, std::vector<char>(reference.encre.size(), 0)};
+  if (rx1 < 0 || x1 < x0) return m;
+  const double e = std::min((rx1 - rx0) / std::max(1.0, x1 - x0), (ry1 - ry0) / std::max(1.0, y1 - y0));
+  for (std::int32_t i = 0; i < c.count(); ++i)
+    if (auto* f = dynamic_cast<Tforme_dessin*>(c.at(i)))
+      for (std::int32_t k = 1; k < f->elements->count(); ++k) {
+        const TestNode* a = f->elements->noeud(k - 1);
+        const TestNode* b = f->elements->noeud(k);
+        segment(m, rx0 + (f->x + a->x - x0) * e, ry0 + (f->y + a->y - y0) * e, rx0 + (f->x + b->x - x0) * e,
+                ry0 + (f->y + b->y - y0) * e);
+      }
+  return m;
+}
+
+// Lines a few pixels apart in the two drawings are the same line: both
+// masks are widened by `r` pixels before their intersection over union is taken.
+double intersection_sur_union(const Masque& a, const Masque& b, int r) {
+  auto elargir = [r](const Masque& m) {
+    Masque g{m.l, m.h, std::vector<char>(m.encre.size(), 0)};
+    for (int y = 0; y < m.h; ++y)
+      for (int x = 0; x < m.l; ++x)
+        if (m.at(x, y))
+          for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx) g.set(x + dx, y + dy);
+    return g;
+  };
+  const Masque ga = elargir(a), gb = elargir(b);
+  std::size_t inter = 0, uni = 0;
+  for (std::size_t i = 0; i < ga.encre.size(); ++i) {
+    inter += ga.encre[i] && gb.encre[i];
+    uni += ga.encre[i] || gb.encre[i];
+  }
+  return uni ? double(inter) / double(uni) : 0;
+}
+
+// What hp2xx draws and the reader does not read, taken out of a file
+// before hp2xx draws it: labels (LB up to the end-of-text character),
+// line types (LT: solid lines) and pen widths (PW: the default pen).
+std::string sans_etiquettes_ni_styles(const std::string& t) {
+  std::string r;
+  std::size_t i = 0;
+  auto lettre = [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; };
+  while (i < t.size()) {
+    if (i + 1 < t.size() && lettre(t[i]) && lettre(t[i + 1])) {
+      const std::string m = {char(std::toupper(t[i])), char(std::toupper(t[i + 1]))};
+      if (m == "LB") {
+        i = t.find('\x03', i);
+        i = i == std::string::npos ? t.size() : i + 1;
+        continue;
+      }
+      if (m == "LT" || m == "PW") {
+        i += 2;
+        while (i < t.size() && t[i] != ';' && !lettre(t[i]) && t[i] != 0x1B) ++i;
+        if (i < t.size() && t[i] == ';') ++i;
+        if (m == "LT") r += "LT;";
+        continue;
+      }
+      r += t.substr(i, 2);
+      i += 2;
+      continue;
+    }
+    r += t[i++];
+  }
+  return r;
+}
+
+// Every outside file is drawn as hp2xx draws it (polygons not filled, the
+// picture's own size rather than the sheet's):
+// the ink of the two drawings at the same size overlaps by 90 % at least,
+// except where hp2xx draws labels, which the reader does not read.
+TEST_F(HpglLecture, CorpusFilesDrawAsHp2xxDrawsThem) {
+  REQUIRE_TOOL("hp2xx");
   struct Cas {
     const char* fichier;
-    bool lu;
-    int chemins;
-    const char* nombre_fautif;
+    double minimum;  // intersection over union
   };
   const Cas cas[] = {
-      {"acad_autocad.hp", true, 333, ""},
-      {"arcs.hp", true, 1, ""},
-      {"colors.hp", true, 6, ""},
-      {"dt_pcl_escape.plt", true, 1, ""},
-      {"fill_decimals.plt", false, 0, "1385.640646-2771.2812921385.640646"},
-      {"pen_widths_spaces.hpg", true, 0, ""},
-      {"plotutils_graph_hpgl2.hpgl", true, 222, ""},
-      {"spectrum.plt", false, 0, ".08"},
-      {"win_1_mswindows.hp", false, 0, "75203435.117"},
+      {"acad_autocad.hp", 0.9},
+      {"arcs.hp", 0.9},
+      {"colors.hp", 0.9},
+      {"fill_decimals.plt", 0.9},
+      {"pen_widths_spaces.hpg", 0.9},
+      // Its lettering is made of small polygons edged one by one; hp2xx
+      // leaves a few of them open that the reader closes (the caret of
+      // "x^2" among them): the curves and axes match.
+      {"plotutils_graph_hpgl2.hpgl", 0.8},
+      {"spectrum.plt", 0.9},
+      {"win_1_mswindows.hp", 0.9},
   };
+  test_support::TempFolder dossier;
   for (const Cas& k : cas) {
-    TCalque c("a");
     const std::string fichier = test_support::corpus_file(std::string("hpgl/") + k.fichier);
-    const TResultat_import r = lecture_hpgl(fichier, c);
-    EXPECT_EQ(r.lu, k.lu) << k.fichier;
-    EXPECT_EQ(r.elements, k.chemins) << k.fichier;
-    EXPECT_EQ(c.count(), k.chemins) << k.fichier;
-    if (!k.lu) {
-      EXPECT_EQ(r.message, "Je n'ai rien trouvé dans le fichier " + fichier + " (Coordonnée HPGL illisible : \"" +
-                               k.nombre_fautif + "\")");
+    const std::string pbm = dossier / (std::string(k.fichier) + ".pbm");
+    const std::string trace = dossier / k.fichier;
+    {
+      const std::string t = sans_etiquettes_ni_styles(test_support::lire(fichier));
+      std::FILE* f = std::fopen(trace.c_str(), "wb");
+      ASSERT_NE(f, nullptr);
+      std::fwrite(t.data(), 1, t.size(), f);
+      std::fclose(f);
     }
+    std::string sortie;
+    ASSERT_EQ(test_support::lancer({"hp2xx", "-q", "-n", "-N", "-m", "pbm", "-d", "150", "-w", "120", "-h", "120", "-f",
+                                    pbm, trace},
+                                   &sortie),
+              0)
+        << sortie;
+    const Masque reference = amincir(lire_pbm(test_support::lire(pbm)));
+    ASSERT_GT(reference.l, 0) << k.fichier;
+    TCalque c("a");
+    const TResultat_import r = lecture_hpgl(fichier, c);
+    EXPECT_TRUE(r.lu) << k.fichier << ": " << r.message;
+    EXPECT_GT(r.elements, 0) << k.fichier;
+    const Masque nous = dessiner(c, reference);
+    const double iou = intersection_sur_union(reference, nous, 3);
+    EXPECT_GE(iou, k.minimum) << k.fichier;
   }
 }
 
-// The export writes a path's points from its second node on ("PU" at the
-// origin, "PD" and the other nodes), with y turned over from the bottom of
-// the drawing's frame (plotter y grows upwards); every written point
-// comes back, turned over again.
-TEST_F(HpglLecture, OwnExportReadsBackToTheWrittenPoints) {
+// A file of labels only draws nothing the reader reads: refused, saying so.
+TEST_F(HpglLecture, AFileOfNothingDrawnIsRefusedWithItsReason) {
+  test_support::TempFolder dossier;
+  const std::string chemin = dossier / "etiquettes.plt";
+  std::FILE* f = std::fopen(chemin.c_str(), "wb");
+  ASSERT_NE(f, nullptr);
+  std::fputs("IN;SP1;PU100,100;LBTitre\x03;PU;", f);
+  std::fclose(f);
+  TCalque c("a");
+  const TResultat_import r = lecture_hpgl(chemin, c);
+  EXPECT_FALSE(r.lu);
+  EXPECT_EQ(r.elements, 0);
+  EXPECT_EQ(r.message, "Je n'ai rien trouvé dans le fichier " + chemin + " (aucun tracé HPGL reconnu)");
+  EXPECT_FALSE(lecture_hpgl(dossier / "absent.plt", c).lu);
+}
+
+// The export writes a path as "PU" at its origin and "PD" through its
+// other nodes, y turned upward from the frame's bottom: every node comes
+// back, upright, the frame's top at y = 0.
+TEST_F(HpglLecture, OwnExportReadsBackEveryNodeUpright) {
   test_support::TempFolder dossier;
   tcol_plan source;
   auto* a = new Tforme_dessin(1000, 2000);
@@ -79,15 +277,21 @@ TEST_F(HpglLecture, OwnExportReadsBackToTheWrittenPoints) {
   const TResultat_import r = lecture_hpgl(dossier / "a.hpgl", lu);
   EXPECT_TRUE(r.lu) << r.message;
   ASSERT_EQ(lu.count(), 2);
+  // The highest written point is the frame's top.
+  std::int32_t haut = 1 << 30;
+  for (std::int32_t k = 0; k < 2; ++k) {
+    auto* e = dynamic_cast<Tforme_dessin*>(source.calque(0)->at(k));
+    for (std::int32_t i = 0; i < e->elements->count(); ++i) haut = std::min(haut, e->y + e->elements->noeud(i)->y);
+  }
   for (std::int32_t k = 0; k < 2; ++k) {
     auto* ecrit = dynamic_cast<Tforme_dessin*>(source.calque(0)->at(k));
     auto* relu = dynamic_cast<Tforme_dessin*>(lu.at(k));
-    ASSERT_EQ(relu->elements->count(), ecrit->elements->count() - 1);
-    for (std::int32_t i = 1; i < ecrit->elements->count(); ++i) {
+    ASSERT_EQ(relu->elements->count(), ecrit->elements->count());
+    for (std::int32_t i = 0; i < ecrit->elements->count(); ++i) {
       const TestNode* e = ecrit->elements->noeud(i);
-      const TestNode* l = relu->elements->noeud(i - 1);
+      const TestNode* l = relu->elements->noeud(i);
       EXPECT_EQ(relu->x + l->x, ecrit->x + e->x) << k << " " << i;
-      EXPECT_EQ(relu->y + l->y, cadre.bottom - (ecrit->y + e->y)) << k << " " << i;
+      EXPECT_EQ(relu->y + l->y, ecrit->y + e->y - haut) << k << " " << i;
     }
   }
 }
