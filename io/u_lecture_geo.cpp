@@ -1,6 +1,6 @@
 #include "io/u_lecture_geo.h"
 
-#include <algorithm>  // min, max
+#include <algorithm>  // min, max, replace
 #include <cmath>      // fabs
 #include <cstring>    // strncpy
 #include <limits>
@@ -44,7 +44,45 @@ std::string avec_des_virgules(std::int32_t n) {
 struct PointGpx {
   double lat, lon;
   std::string nom;
+  std::int32_t ligne;  // 0: waypoints; then one number per route and per track segment
 };
+
+// The value of an attribute of a start tag (between '<' and '>'), in
+// double or single quotes, whatever the attributes' order.
+bool attribut(Ligne balise, Ligne nom, std::string& valeur) {
+  std::size_t p = 0;
+  while ((p = balise.find(nom, p)) != npos) {
+    const bool debut = p > 0 && (balise[p - 1] == ' ' || balise[p - 1] == '\t' || balise[p - 1] == '\n' ||
+                                 balise[p - 1] == '\r');
+    std::size_t q = p + nom.size();
+    while (q < balise.size() && (balise[q] == ' ' || balise[q] == '\t')) ++q;
+    if (debut && q < balise.size() && balise[q] == '=') {
+      ++q;
+      while (q < balise.size() && (balise[q] == ' ' || balise[q] == '\t')) ++q;
+      if (q < balise.size() && (balise[q] == '"' || balise[q] == '\'')) {
+        const auto f = balise.find(balise[q], q + 1);
+        if (f == npos) return false;
+        valeur = std::string(balise.substr(q + 1, f - q - 1));
+        return true;
+      }
+    }
+    p += nom.size();
+  }
+  return false;
+}
+
+// The text of an element, its CDATA wrapper taken off.
+std::string sans_cdata(std::string t) {
+  const auto a = t.find("<![CDATA[");
+  if (a != std::string::npos) {
+    const auto b = t.find("]]>", a);
+    t = t.substr(a + 9, b == std::string::npos ? std::string::npos : b - a - 9);
+  } else if (const auto c = t.find("![CDATA["); c != std::string::npos) {
+    const auto b = t.find("]]", c);
+    t = t.substr(c + 8, b == std::string::npos ? std::string::npos : b - c - 8);
+  }
+  return t;
+}
 
 }  // namespace
 
@@ -56,33 +94,59 @@ TResultat_gpx Lire_un_gpx(const std::string& texte, const std::string& fichier, 
   r.lu = true;
   std::vector<PointGpx> points;
   std::string email, auteur;
-  bool erreur = false;
-  auto nombre = [&](const std::string& t) {
-    double v = 0;
-    if (!Texte_en_reel(t, v)) erreur = true;  // any error ends the reading
-    return v;
+  std::int32_t ligne = 0, ligne_courante = 0;
+  const Ligne t(texte);
+  // The text of the element whose start tag ends at `depuis`, up to its end tag.
+  auto contenu = [&](std::size_t depuis, Ligne fin, std::size_t& apres) {
+    const auto f = t.find(fin, depuis);
+    apres = f == npos ? t.size() : f + fin.size();
+    return std::string(t.substr(depuis, (f == npos ? t.size() : f) - depuis));
   };
-  Pour_chaque_ligne(texte, [&](Ligne l) {
-    if (erreur) return;
-    std::string t;
-    if (entre(l, "<email><![CDATA[", "]]></email>", t)) email = t;
-    if (entre(l, "<author><![CDATA[", "]]></author>", t)) auteur = t;
-    std::size_t fin = 0;
-    std::string lat, lon;
-    if (entre(l, "<wpt lat=\"", "\"", lat, 0, &fin) && entre(l, " lon=\"", "\"", lon, fin)) {
-      const double a = nombre(lat), o = nombre(lon);
-      if (!erreur) points.push_back({a, o, ""});
+  // Every start tag of the document, wherever the lines break.
+  std::size_t i = 0;
+  while ((i = t.find('<', i)) != npos) {
+    if (t.compare(i, 4, "<!--") == 0) {
+      const auto f = t.find("-->", i);
+      i = f == npos ? t.size() : f + 3;
+      continue;
     }
-    if (const auto p = l.find("<trkpt"); p != npos)
-      if (entre(l, "lat=\"", "\"", lat, p, &fin) && entre(l, "lon=\"", "\"", lon, fin)) {
-        const double a = nombre(lat), o = nombre(lon);
-        if (!erreur) points.push_back({a, o, ""});
+    const auto fin = t.find('>', i);
+    if (fin == npos) break;
+    const Ligne balise = t.substr(i + 1, fin - i - 1);
+    std::size_t n = 0;
+    while (n < balise.size() && balise[n] != ' ' && balise[n] != '\t' && balise[n] != '\n' && balise[n] != '\r' &&
+           balise[n] != '/')
+      ++n;
+    const Ligne nom = balise.substr(0, n);
+    std::size_t apres = fin + 1;
+    if (nom == "wpt" || nom == "trkpt" || nom == "rtept") {
+      std::string lat, lon;
+      double a = 0, o = 0;
+      // A point without a readable position is passed over, not the rest.
+      if (attribut(balise, "lat", lat) && attribut(balise, "lon", lon) && Texte_en_reel(lat, a) &&
+          Texte_en_reel(lon, o))
+        points.push_back({a, o, "", nom == "wpt" ? 0 : ligne_courante});
+    } else if (nom == "trkseg" || nom == "rte" || nom == "trk") {
+      ligne_courante = ++ligne;
+    } else if (nom == "cmt" && balise.back() != '/') {
+      const std::string c = sans_cdata(contenu(fin + 1, "</cmt>", apres));
+      if (!points.empty()) points.back().nom = c;
+    } else if (nom == "author" && balise.back() != '/') {
+      std::string a = contenu(fin + 1, "</author>", apres);
+      // GPX 1.1 names the author in <name> inside.
+      if (const auto p = a.find("<name>"); p != std::string::npos) {
+        const auto q = a.find("</name>", p);
+        a = a.substr(p + 6, q == std::string::npos ? std::string::npos : q - p - 6);
       }
-    if (entre(l, "<cmt>", "</cmt>", t) && !points.empty()) {
-      std::string c;
-      points.back().nom = entre(t, "![CDATA[", "]]", c) ? c : t;
+      auteur = sans_cdata(a);
+      apres = fin + 1;  // an author's inner elements (its email) are read too
+    } else if (nom == "email") {
+      std::string id, domaine;
+      if (attribut(balise, "id", id) && attribut(balise, "domain", domaine)) email = id + "@" + domaine;
+      else if (balise.back() != '/') email = sans_cdata(contenu(fin + 1, "</email>", apres));
     }
-  });
+    i = apres;
+  }
   r.latitude_min = r.longitude_min = 1e38;
   r.latitude_max = r.longitude_max = -1e38;
   for (const PointGpx& p : points) {
@@ -104,11 +168,27 @@ TResultat_gpx Lire_un_gpx(const std::string& texte, const std::string& fichier, 
       }
       calque.Ds_Add_ce_chemin();
     }
-  } else if (!points.empty()) {
-    calque.Ds_Start_path(X(points[0]), Y(points[0]));
-    const std::int32_t x0 = rnd(X(points[0])), y0 = rnd(Y(points[0]));
-    for (std::size_t i = 1; i < points.size(); ++i) calque.Ds_Add_ligne(rnd(X(points[i])) - x0, rnd(Y(points[i])) - y0);
-    calque.Ds_Add_ce_chemin();
+  } else {
+    // One polyline per route and per track segment, and one for the
+    // waypoints: points of different lines are not joined.
+    for (std::int32_t l = 0; l <= ligne; ++l) {
+      const PointGpx* premier = nullptr;
+      std::int32_t x0 = 0, y0 = 0;
+      for (const PointGpx& p : points) {
+        if (p.ligne != l) continue;
+        if (!premier) {
+          premier = &p;
+          calque.Ds_Start_path(X(p), Y(p));
+          x0 = rnd(X(p)), y0 = rnd(Y(p));
+        } else {
+          calque.Ds_Add_ligne(rnd(X(p)) - x0, rnd(Y(p)) - y0);
+        }
+      }
+      if (premier) {
+        calque.Ds_Add_ce_chemin();
+        calque.Ds_Oublier_le_chemin();
+      }
+    }
   }
   calque.Ds_Oublier_le_chemin();
   r.elements = calque.count() - avant;
@@ -138,7 +218,7 @@ TResultat_import Lire_un_gml(const std::string& document, TCalque& calque) {
     return r;
   }
   r.lu = true;
-  bool trait = false, point_lu = false, premier = true;
+  bool trait = false, point_lu = false, premier = true, z_lu = false;
   std::int32_t rouge = 0, vert = 0, bleu = 0, px = 0, py = 0;
   auto valeur = [&](std::int32_t& v) {
     const std::string& t = x.CurContent();
@@ -152,7 +232,9 @@ TResultat_import Lire_un_gml(const std::string& document, TCalque& calque) {
   x.StartScan();
   while (x.Scan()) {
     const std::string& n = x.CurName();
-    if (x.CurPartType() == ptStartTag && n == "stroke") {
+    if (x.CurPartType() == ptStartTag && n == "pt") {
+      z_lu = false;
+    } else if (x.CurPartType() == ptStartTag && n == "stroke") {
       trait = true;
       point_lu = false;
       premier = true;
@@ -164,11 +246,15 @@ TResultat_import Lire_un_gml(const std::string& document, TCalque& calque) {
       else if (n == "b") valeur(bleu);
       else if (n == "x") valeur(px);
       else if (n == "y") valeur(py);
-      else if (n == "z") {
+      else if (n == "z" || (n == "pt" && !z_lu)) {
+        // A point ends at its "z", or at its end when it has none.
         if (premier) calque.Ds_Start_path(px, py);
         else calque.Ds_Add_relative_ligne(px, py, true);
         premier = false;
         point_lu = true;
+        z_lu = n == "z";
+      } else if (n == "pt") {
+        z_lu = false;
       } else if (n == "stroke") {
         trait = false;
         if (point_lu) {
@@ -184,6 +270,12 @@ TResultat_import Lire_un_gml(const std::string& document, TCalque& calque) {
     }
   }
   calque.Ds_Oublier_le_chemin();
+  if (r.elements == 0) {
+    // Nothing of the Graffiti Markup Language: said so, and a geographic
+    // GML (a different language of the same extension) is named.
+    r.lu = false;
+    r.message = document.find("opengis.net/gml") != std::string::npos ? kGml_geographique : kGml_sans_trait;
+  }
   return r;
 }
 
@@ -195,7 +287,7 @@ TResultat_import lecture_des_fichier_graffity_aime_elle(const std::string& fichi
     return r;
   }
   TResultat_import r = Lire_un_gml(document, calque);
-  if (!r.lu) r.message = Message_rien_trouve(fichier, TXmlParser().LoadFromBuffer(document) ? "" : "GML illisible");
+  if (!r.lu) r.message = Message_rien_trouve(fichier, TXmlParser().LoadFromBuffer(document) ? r.message : "GML illisible");
   return r;
 }
 
@@ -209,8 +301,17 @@ TResultat_import Lire_un_osm(const std::string& texte, TCalque& calque, TD_Liste
   std::int32_t numero = 0;
   Pour_chaque_ligne(
       texte,
-      [&](Ligne l) {
+      [&](Ligne brute) {
         const std::int32_t n = numero++;
+        // Attributes in single quotes (as JOSM and GPSBabel write them)
+        // read as in double quotes.
+        std::string guillemets;
+        Ligne l = brute;
+        if (brute.find('"') == npos && brute.find("='") != npos) {
+          guillemets = std::string(brute);
+          std::replace(guillemets.begin(), guillemets.end(), '\'', '"');
+          l = guillemets;
+        }
         TForme* dernier = calque.count() > 0 ? dynamic_cast<TForme*>(calque.at(calque.count() - 1)) : nullptr;
         std::string cle, valeur;
         std::size_t fin = 0;
@@ -265,6 +366,10 @@ TResultat_import Lire_un_osm(const std::string& texte, TCalque& calque, TD_Liste
   for (std::int32_t i = avant; i < calque.count(); ++i)
     if (node* e = calque.at(i)) e->deplace(-mx, -my);
   r.elements = calque.count() - avant;
+  if (r.elements == 0) {
+    r.lu = false;
+    r.message = kOsm_sans_noeud;
+  }
   return r;
 }
 
@@ -275,5 +380,7 @@ TResultat_import lecture_Open_Street_Map(const std::string& fichier, TCalque& ca
     r.message = Message_rien_trouve(fichier);
     return r;
   }
-  return Lire_un_osm(texte, calque, bibliotheque);
+  TResultat_import r = Lire_un_osm(texte, calque, bibliotheque);
+  if (!r.lu) r.message = Message_rien_trouve(fichier, r.message);
+  return r;
 }

@@ -3,8 +3,9 @@
 // waypoints and track points (as points or as one polyline), GML strokes
 // (polylines) and OpenStreetMap nodes (one-point shapes whose tag lines
 // become typed variables of the layer's last element). GPX and OSM are
-// line scanners (double quotes only, the first match of each form per
-// line); GML walks the platform's XML parser.
+// tag scanners: GPX reads every point tag wherever lines break, attributes
+// in any order and quote; OSM is a line scanner; GML walks the platform's
+// XML parser.
 
 #include <functional>  // function
 #include <string>
@@ -26,10 +27,16 @@ TResultat_gpx lecture_des_fichier_gpx(const std::string& fichier, TCalque& calqu
 TResultat_gpx Lire_un_gpx(const std::string& texte, const std::string& fichier, TCalque& calque,
                           const TQuestion_gpx& des_points);
 
-// ---- GML
+// ---- GML (the Graffiti Markup Language). A document without any stroke
+// of two points or more is refused with one of these reasons.
+inline constexpr const char* kGml_sans_trait = "aucun trait GML reconnu";
+inline constexpr const char* kGml_geographique =
+    "GML géographique : seuls les traits du Graffiti Markup Language sont lus";
 TResultat_import lecture_des_fichier_graffity_aime_elle(const std::string& fichier, TCalque& calque);
 TResultat_import Lire_un_gml(const std::string& document, TCalque& calque);
 
-// ---- OpenStreetMap (at most the first 50,000 lines)
+// ---- OpenStreetMap (at most the first 50,000 lines): nodes only. A file
+// without any node is refused with this reason.
+inline constexpr const char* kOsm_sans_noeud = "aucun nœud OpenStreetMap reconnu";
 TResultat_import lecture_Open_Street_Map(const std::string& fichier, TCalque& calque, TD_Liste_variable* bibliotheque);
 TResultat_import Lire_un_osm(const std::string& texte, TCalque& calque, TD_Liste_variable* bibliotheque);

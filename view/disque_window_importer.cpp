@@ -25,6 +25,7 @@
 #include "view/console_fwd.h"       // console_TreeView1
 #include "view/dialogues_de_la_vue.h"  // Choisir_les_calques_dxf
 #include "io/options_xml_dialog.h"     // TForm_choose_options_xml
+#include "io/gpx_position_dialog.h"    // TGPX_Position_Dialog
 #include "io/u_dxf_parser.h"           // ouvrir_un_dxf_seconde_methode
 #include "io/u_lecture_geo.h"          // GPX, GML, OpenStreetMap
 #include "io/u_lecture_postscript.h"   // lecture_adobe_illustrator
@@ -50,6 +51,7 @@ constexpr std::uint16_t kLectureAscii = 2444;      // "Lecture de ce fichier Asc
 constexpr std::uint16_t kLectureHpgl = 2471;       // "Lecture HPGL"
 constexpr std::uint16_t kLecturePlt = 2472;        // "Lecture Plt"
 constexpr std::uint16_t kTropVolumineux = 8204;    // "Fichier trop volumineux."
+constexpr std::uint16_t kPointsOuSegments = 8921;  // "Voulez-vous créer des points (réponse Oui) ou des segments (réponse Non) ?"
 constexpr std::uint16_t kRienTrouve = 8211;        // "Je n'ai rien trouvé dans le fichier %s "
 constexpr std::uint16_t kPasFaite = 8363;          // "Cette opération ne s'est pas faite."
 
@@ -330,7 +332,11 @@ void TDisque_window_base::Ouvrir_un_osm(const std::string& chemin) {
   const std::int64_t debut = maintenant_ms();
   Trace_log("Importer", chemin);
   if (!une_liste_de_variable) une_liste_de_variable = std::make_shared<TD_Liste_variable>();
-  lecture_Open_Street_Map(chemin, *calque, une_liste_de_variable.get());
+  const TResultat_import r = lecture_Open_Street_Map(chemin, *calque, une_liste_de_variable.get());
+  if (!r.lu) {
+    MessageBox_PC(hwindow, r.message.c_str(), MB_OK | MB_ICONERROR);
+    return;
+  }
   Redraw(-1);
   Invalidate_les_panneaux();
   Selection_changer(true, T_afficher, T_Set_dirty);
@@ -364,19 +370,26 @@ void TDisque_window_base::Ouvrir_un_svg(const std::string& chemin) {
 void TDisque_window_base::Ouvrir_un_gpx(const std::string& chemin) {
   TCalque* calque = calque_actif();
   if (calque == nullptr || !existe(chemin)) return;
-  // The reader asks whether the way points are wanted; the answer is the box's.
-  lecture_des_fichier_gpx(chemin, *calque, [this] {
-    return MessageBox_PC(hwindow, "Voulez vous importer les points de passage ?", MB_YESNO | MB_ICONQUESTION) == IDYES;
+  // The reader asks whether points (Yes) or segments (No) are wanted.
+  const TResultat_gpx r = lecture_des_fichier_gpx(chemin, *calque, [this] {
+    return MessageBox_PC(hwindow, Texte_de_la_chaine(kPointsOuSegments).c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
   });
   if (hwindow != nullptr)
     if (HWND cadre = GetParent(hwindow)) PostMessageA(cadre, WM_USER + 58, 0, 0);
   Invalidate();
+  if (r.points == 0) {
+    MessageBox_printf(hwindow, kRienTrouve, MB_OK | MB_ICONERROR, chemin.c_str());
+    return;
+  }
+  TGPX_Position_Dialog zone(this, r);
+  zone.Execdialog(hwindow);
 }
 
 void TDisque_window_base::Ouvrir_un_gml(const std::string& chemin) {
   TCalque* calque = calque_actif();
   if (calque == nullptr || !existe(chemin)) return;
-  lecture_des_fichier_graffity_aime_elle(chemin, *calque);
+  const TResultat_import r = lecture_des_fichier_graffity_aime_elle(chemin, *calque);
+  if (!r.lu) MessageBox_PC(hwindow, r.message.c_str(), MB_OK | MB_ICONERROR);
 }
 
 void TDisque_window_base::Ouvrir_un_xml(const std::string& chemin) {

@@ -133,9 +133,9 @@ TEST_F(Import, EachOpenerBuildsItsShapesInTheActiveLayerWithItsUndoStep) {
     (fenetre_.*c.ouvrir)(dossier_.path() + "/absent" + c.nom);
     EXPECT_EQ(actif().count(), avant) << c.nom;
   }
-  // The GPX way-point question, answered Yes, is the only box.
+  // The GPX points-or-segments question, answered Yes, is the only box.
   ASSERT_EQ(boites().size(), 1u);
-  EXPECT_EQ(boites()[0], "Voulez vous importer les points de passage ?");
+  EXPECT_EQ(boites()[0], "Voulez-vous créer des points (réponse Oui) ou des segments (réponse Non) ?");
 }
 
 TEST_F(Import, PostScriptMakesALayerWhenNoneAndNamesIt) {

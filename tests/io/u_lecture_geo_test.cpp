@@ -14,6 +14,8 @@
 #include "model/tforme_dessin.h"
 #include "model/var_nom_qualite.h"
 #include "platform/vcl/streams.h"
+#include "support/checkers.h"  // lancer
+#include "support/checks.h"    // REQUIRE_CHECKER
 #include "support/corpus.h"
 
 namespace {
@@ -25,35 +27,36 @@ std::string decrire(node* n) {
   return f ? std::to_string(f->x) + "," + std::to_string(f->y) + "|" + noeuds(*f->elements) : "none";
 }
 
-// Shapes per file, against the outside readers' counts where the reader
-// reads the same things: GPX waypoints and track points (not route
-// points; a one-line file gives its first track point only); OSM nodes of
-// double-quoted files, one shape per run of closed node lines; GML strokes
-// of two points or more ending with "z" points.
+// Shapes per file. GPX: every waypoint, route point and track point,
+// wherever lines break (gpxpy's counts: see GpxPointsAsGpxpyCountsThem).
+// OSM: nodes of files in either quote, one shape per run of closed node
+// lines. GML: strokes of two points or more, a point ending at its "z" or
+// at its end. A file of which nothing is recognised is refused with its
+// message.
 TEST_F(GeoLecture, CorpusFilesGiveTheirShapes) {
   struct Cas {
     const char* fichier;
     int formes;
     int entrees;  // OSM: library entries made
-    bool rien;    // GPX: the "nothing found" message
+    bool rien;    // refused: "nothing found" and the reason
   };
   const Cas cas[] = {
-      {"gpx/around-visnjan-one-line.gpx", 1, 0, false},
+      {"gpx/around-visnjan-one-line.gpx", 104, 0, false},
       {"gpx/cdata_and_xml_comments.gpx", 1, 0, false},
       {"gpx/cerknicko-jezero.gpx", 7 + 296, 0, false},
-      {"gpx/gpx1.1_with_all_fields.gpx", 2 + 1, 0, false},
-      {"gpx/route_only.gpx", 0, 0, true},
+      {"gpx/gpx1.1_with_all_fields.gpx", 2 + 5 + 1, 0, false},
+      {"gpx/route_only.gpx", 55, 0, false},
       {"gpx/unicode_waypoints.gpx", 6, 0, false},
       {"gpx/unicode_with_bom.gpx", 1, 0, false},
-      {"gml/gml_minimal_one_point.gml", 0, 0, false},
+      {"gml/gml_minimal_one_point.gml", 0, 0, true},
       {"gml/gml_reference_example.gml", 1, 0, false},
-      {"gml/tempt_A_to_Z.gml", 0, 0, false},
-      {"gml/tempt_tag_no_z.gml", 0, 0, false},
-      {"osm/gpsbabel_waypoints_singlequote.osm", 0, 0, false},
-      {"osm/josm_boundaries.osm", 0, 0, false},
+      {"gml/tempt_A_to_Z.gml", 29, 0, false},
+      {"gml/tempt_tag_no_z.gml", 1, 0, false},
+      {"osm/gpsbabel_waypoints_singlequote.osm", 267, 4, false},
+      {"osm/josm_boundaries.osm", 0, 0, true},
       {"osm/osmium_waypoints_doublequote.osm", 267, 4, false},
       {"osm/osmtestdata_grid_all.osm", 1, 9, false},
-      {"osm/osmtestdata_incomplete.osm", 0, 0, false},
+      {"osm/osmtestdata_incomplete.osm", 0, 0, true},
       {"osm/osmtestdata_node_tags_empty.osm", 3, 1, false},
   };
   for (const Cas& k : cas) {
@@ -64,7 +67,7 @@ TEST_F(GeoLecture, CorpusFilesGiveTheirShapes) {
     if (genre == "gpx") r = lecture_des_fichier_gpx(f, c, [] { return true; });
     else if (genre == "gml") r = lecture_des_fichier_graffity_aime_elle(f, c);
     else r = lecture_Open_Street_Map(f, c, &bibliotheque);
-    EXPECT_TRUE(r.lu) << k.fichier;
+    EXPECT_EQ(r.lu, !k.rien) << k.fichier;
     EXPECT_EQ(r.elements, k.formes) << k.fichier;
     EXPECT_EQ(c.count(), k.formes) << k.fichier;
     EXPECT_EQ(bibliotheque.count(), k.entrees) << k.fichier;
@@ -77,21 +80,48 @@ TEST_F(GeoLecture, GpxPointsCommentsAndSegments) {
       "<cmt>perdu</cmt>\n"
       "<wpt lat=\"46.5\" lon=\"14.0\">\n<cmt><![CDATA[Sommet]]></cmt>\n"
       "<wpt lon=\"15.0\" lat=\"46.0\">\n"
-      "<trkpt lat=\"46.0\" lon=\"14.5\"/>\n"
+      "<trk><trkseg><trkpt lat=\"46.0\" lon=\"14.5\"/><trkpt lat='46.5' lon='14.5'/></trkseg></trk>\n"
+      "<rte><rtept lon=\"14\" lat=\"46\"/></rte>\n"
       "<author><![CDATA[Moi]]></author>\n<email><![CDATA[a@b]]></email>\n";
   TCalque points("a");
   const TResultat_gpx r = Lire_un_gpx(gpx, "f.gpx", points, [] { return true; });
-  ASSERT_EQ(points.count(), 2);  // lon before lat: no waypoint
+  // lon before lat, single quotes, tracks and routes: every point.
+  ASSERT_EQ(points.count(), 5);
+  EXPECT_EQ(r.points, 5);
   EXPECT_EQ(r.createur, "Moi - a@b");
   EXPECT_DOUBLE_EQ(r.latitude_max, 46.5);
   // The largest latitude and smallest longitude: (0, (min + max) / 2).
   EXPECT_EQ(decrire(points.at(0)), "0,46|point:0,0 ");
   EXPECT_STREQ(dynamic_cast<Tforme_dessin*>(points.at(0))->elements->noeud(0)->relational_name, "Sommet");
-  EXPECT_EQ(decrire(points.at(1)), "50000,50046|point:0,0 ");
+  EXPECT_EQ(decrire(points.at(1)), "100000,50046|point:0,0 ");
+  EXPECT_EQ(decrire(points.at(2)), "50000,50046|point:0,0 ");
+  // Segments: one line per track segment and per route, the waypoints
+  // their own; lines of one point stay points.
   TCalque segments("a");
   Lire_un_gpx(gpx, "f.gpx", segments, [] { return false; });
-  ASSERT_EQ(segments.count(), 1);
-  EXPECT_EQ(decrire(segments.at(0)), "0,46|point:0,0 line:50000,50000 ");
+  ASSERT_EQ(segments.count(), 3);
+  EXPECT_EQ(decrire(segments.at(0)), "0,46|point:0,0 line:100000,50000 ");
+  EXPECT_EQ(decrire(segments.at(1)), "50000,50046|point:0,0 line:0,-50000 ");
+  EXPECT_EQ(decrire(segments.at(2)), "0,50046|point:0,0 ");
+}
+
+// Every GPX file gives as many points as gpxpy reads (waypoints, route
+// points and track points).
+TEST_F(GeoLecture, GpxPointsAsGpxpyCountsThem) {
+  REQUIRE_CHECKER(test_support::lancer({"/usr/bin/python3", "-c", "import gpxpy"}) == 0, "python3-gpxpy");
+  const char* script =
+      "import gpxpy,sys\n"
+      "g=gpxpy.parse(open(sys.argv[1],encoding='utf-8-sig'))\n"
+      "print(len(g.waypoints)+sum(len(r.points) for r in g.routes)+"
+      "sum(len(s.points) for t in g.tracks for s in t.segments))\n";
+  for (const std::string& f : test_support::corpus_folder("gpx")) {
+    std::string sortie;
+    ASSERT_EQ(test_support::lancer({"/usr/bin/python3", "-c", script, f}, &sortie), 0) << f << sortie;
+    TCalque c("a");
+    const TResultat_gpx r = lecture_des_fichier_gpx(f, c, [] { return true; });
+    EXPECT_EQ(r.points, std::stoi(sortie)) << f;
+    EXPECT_EQ(c.count(), std::stoi(sortie)) << f;
+  }
 }
 
 TEST_F(GeoLecture, GmlStrokesColoursAndTheExportReadBack) {
