@@ -140,7 +140,38 @@ void TCircle::Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF*,
   Terminer_le_chemin(calque, nom);
 }
 
+void TEllipse::Echelle(double f) {
+  TCircle::Echelle(f);
+  axe_y *= f;
+}
+void TEllipse::do_rotation(double cx, double cy, double angle) {
+  TCircle::do_rotation(cx, cy, angle);
+  double ax = rayon, ay = axe_y;
+  tourner(ax, ay, 0, 0, angle);
+  rayon = ax, axe_y = ay;
+}
+void TEllipse::Double_Echelle(double fx, double fy) {
+  TCircle::Double_Echelle(fx, fy);
+  axe_y *= fy;
+}
+
 void TEllipse::Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF*, const std::string& nom) {
+  if (axe_y != 0) {
+    // A turned axis: the curve through points every 5 degrees of its
+    // parameter, P(t) = centre + major cos t + minor sin t (y upward).
+    double fin = Endding;
+    while (fin <= Starting) fin += 2 * kPi;
+    const int n = std::max(2, int(std::ceil((fin - Starting) / (kPi / 36))));
+    const double mx = rayon, my = axe_y, nx = -ratio * axe_y, ny = ratio * rayon;
+    for (int k = 0; k <= n; ++k) {
+      const double t = Starting + (fin - Starting) * k / n;
+      const double px = x + mx * std::cos(t) + nx * std::sin(t), py = y + my * std::cos(t) + ny * std::sin(t);
+      if (k == 0) calque.Ds_Start_path(rnd(px), rnd(Y - py));
+      else calque.Ds_Add_relative_ligne(Twips_bornes(px), Twips_bornes(Y - py), false);
+    }
+    Terminer_le_chemin(calque, nom);
+    return;
+  }
   if (Starting == 0 && Endding == 2 * kPi) {
     const double b = rnd(rayon * ratio), r = rnd(rayon);
     calque.Ds_Start_path(rnd(x), rnd(Y - y - b));
@@ -252,16 +283,25 @@ void TSuite_de_vecteur::Insert_on_the_right_layer(TCalque& calque, double Y, TGr
       calque.Ds_Add_relative_ligne(rnd(Q.x), rnd(Y - Q.y));
       continue;
     }
-    // A bow through the arc's middle point: at the sagitta |b| x half the
-    // chord from the chord's middle, on the right of P->Q (y up) for a
-    // positive (counter-clockwise) bulge, on the left for a negative one.
+    // The arc itself: included angle 4 atan(b), counter-clockwise (y up)
+    // for a positive bulge, its centre on the chord's normal at
+    // h (1 - b^2) / 2b from the chord's middle; drawn in chords of at most
+    // 5 degrees, so that it passes through its ends and its middle point
+    // (at the sagitta |b| x half the chord).
     const double mx = (P.x + Q.x) / 2, my = (P.y + Q.y) / 2;
     const double h = std::hypot(Q.x - P.x, Q.y - P.y) / 2;
-    const double s = b * h;
-    const double ux = h > 0 ? (Q.x - P.x) / (2 * h) : 0, uy = h > 0 ? (Q.y - P.y) / (2 * h) : 0;
-    const double ax = mx + s * uy, ay = my - s * ux;
-    calque.Ds_Add_relative_spline(rnd(ax), rnd(Y - ay));
-    calque.Ds_Add_relative_spline(rnd(Q.x), rnd(Y - Q.y));
+    if (h <= 0) continue;
+    const double ux = (Q.x - P.x) / (2 * h), uy = (Q.y - P.y) / (2 * h);
+    const double d = h * (1 - b * b) / (2 * b);
+    const double cx = mx - uy * d, cy = my + ux * d;
+    const double r = std::hypot(P.x - cx, P.y - cy), a0 = std::atan2(P.y - cy, P.x - cx);
+    const double theta = 4 * std::atan(b);
+    const int n = std::max(2, int(std::ceil(std::abs(theta) / (kPi / 36))));
+    for (int i = 1; i <= n; ++i) {
+      const double a = a0 + theta * i / n;
+      const double px = i == n ? Q.x : cx + r * std::cos(a), py = i == n ? Q.y : cy + r * std::sin(a);
+      calque.Ds_Add_relative_ligne(Twips_bornes(px), Twips_bornes(Y - py), false);
+    }
   }
   if (bool_fermer_la_polyline) calque.Ds_zero_path();
   Terminer_le_chemin(calque, nom);

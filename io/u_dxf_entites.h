@@ -104,7 +104,12 @@ class TCircle : public Tdeux_coordonner {
 
 class TEllipse : public TCircle {
  public:
-  double ratio = 0, Starting = 0, Endding = 6.283185307179586;
+  // `rayon` and `axe_y` are the major axis' end from the centre (codes 11
+  // and 21): an ellipse whose axis is turned is drawn along it.
+  double ratio = 0, Starting = 0, Endding = 6.283185307179586, axe_y = 0;
+  void Echelle(double facteur) override;
+  void do_rotation(double cx, double cy, double angle) override;
+  void Double_Echelle(double fx, double fy) override;
   void Graphout(HDC dc, double ox, double oy, double echelle, std::int32_t hauteur, bool inversion) const override;
   void Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF* groupes, const std::string& nom) override;
 };

@@ -103,6 +103,7 @@ class Lecteur {
   }
 
   void paire(int code, std::string_view valeur);
+  void finir_l_entite(std::string_view suivante);
   void debut_d_entite(std::string_view valeur);
   void champ(int code, std::string_view valeur);
   void classer(std::unique_ptr<TLayer_dxf> e);
@@ -118,7 +119,81 @@ class Lecteur {
   TDouble_coordonner* sommet_ = nullptr;
   std::string bloc_;
   bool entete_de_bloc_ = false;  // between "BLOCK" and the next entity
+  // The extrusion direction of the entity being read (codes 210, 220,
+  // 230), and of an old-style polyline whose vertices are still coming.
+  double extrusion_[3] = {0, 0, 1};
+  double extrusion_de_polyligne_[3] = {0, 0, 1};
+  TSuite_de_vecteur* polyligne_en_cours_ = nullptr;
 };
+
+// Entities drawn in their own plane (circles, arcs, 2D polylines, texts,
+// block references) give their points in the object coordinate system of
+// their extrusion direction N (the arbitrary axis algorithm of DXF). They
+// are brought into the drawing's plane as seen from above: N = (0, 0, -1)
+// mirrors x (a drawing mirrored in a CAD program writes its circles and
+// polylines so), another N tilts the plane. Points of LINE, SPLINE, ELLIPSE
+// and MTEXT are already in world coordinates (an ELLIPSE with N downward
+// runs its parameter the other way).
+struct Repere_ocs {
+  double ax[3], ay[3];
+  explicit Repere_ocs(const double n0[3]) {
+    double l = std::sqrt(n0[0] * n0[0] + n0[1] * n0[1] + n0[2] * n0[2]);
+    if (!(l > 0)) l = 1;
+    const double n[3] = {n0[0] / l, n0[1] / l, n0[2] / l};
+    auto croix = [](const double a[3], const double b[3], double r[3]) {
+      r[0] = a[1] * b[2] - a[2] * b[1];
+      r[1] = a[2] * b[0] - a[0] * b[2];
+      r[2] = a[0] * b[1] - a[1] * b[0];
+      const double m = std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2]);
+      if (m > 0) r[0] /= m, r[1] /= m, r[2] /= m;
+    };
+    static constexpr double wy[3] = {0, 1, 0}, wz[3] = {0, 0, 1};
+    if (std::abs(n[0]) < 1.0 / 64 && std::abs(n[1]) < 1.0 / 64) croix(wy, n, ax);
+    else croix(wz, n, ax);
+    croix(n, ax, ay);
+  }
+  void vers_le_monde(double& x, double& y) const {
+    const double wx = x * ax[0] + y * ay[0], wy = x * ax[1] + y * ay[1];
+    x = wx, y = wy;
+  }
+  // A direction angle of the plane (degrees) seen from above.
+  double angle(double degres) const {
+    const double a = degres * 3.14159265358979323846 / 180;
+    double dx = std::cos(a), dy = std::sin(a);
+    vers_le_monde(dx, dy);
+    return std::atan2(dy, dx) * 180 / 3.14159265358979323846;
+  }
+};
+
+bool extrusion_ordinaire(const double n[3]) { return n[0] == 0 && n[1] == 0 && n[2] > 0; }
+
+void ramener_dans_le_plan(TLayer_dxf* e, const double n[3]) {
+  if (!e || extrusion_ordinaire(n)) return;
+  const Repere_ocs r(n);
+  const bool miroir = r.ax[0] * r.ay[1] - r.ax[1] * r.ay[0] < 0;
+  if (auto* p = dynamic_cast<TSuite_de_vecteur*>(e)) {
+    for (auto& s : p->ma_suite) {
+      r.vers_le_monde(s->x, s->y);
+      if (miroir) s->curve_found = -s->curve_found;  // a bow seen from below turns the other way
+    }
+  } else if (auto* a = dynamic_cast<TArc*>(e)) {
+    r.vers_le_monde(a->x, a->y);
+    const double d = r.angle(a->angle_debut), f = r.angle(a->angle_fin);
+    // Seen mirrored, the counter-clockwise arc runs from the image of its end.
+    a->angle_debut = miroir ? f : d;
+    a->angle_fin = miroir ? d : f;
+  } else if (auto* t = dynamic_cast<TString_coordonner*>(e)) {
+    if (t->alpha == 0 && t->beta == 0) {
+      r.vers_le_monde(t->x, t->y);
+      t->angle_rotation = r.angle(t->angle_rotation);
+    }
+  } else if (auto* i = dynamic_cast<TElement_Insert*>(e)) {
+    r.vers_le_monde(i->x, i->y);
+    i->rotation = r.angle(i->rotation);
+  } else if (auto* c = dynamic_cast<Tdeux_coordonner*>(e)) {
+    if (!dynamic_cast<TQuatre_coordonner*>(e)) r.vers_le_monde(c->x, c->y);
+  }
+}
 
 void Lecteur::lire(const char* donnees, std::size_t taille) {
   const std::string_view texte(donnees, taille);
@@ -153,6 +228,11 @@ void Lecteur::paire(int code, std::string_view valeur) {
       return;
     }
   }
+  if (code == 0 && (valeur == "SECTION" || valeur == "ENDSEC") && (section_ == Section::entities || section_ == Section::blocks)) {
+    finir_l_entite(valeur);
+    genre_ = Genre::aucun;
+    entite_ = nullptr;
+  }
   if (code == 0 && valeur == "SECTION") {
     attente_du_nom_de_section_ = true;
     genre_ = Genre::aucun;
@@ -168,6 +248,7 @@ void Lecteur::paire(int code, std::string_view valeur) {
         t->mon_texte = texte_utf8(valeur);
         t->taille = 0;
         l_.entites.push_back(std::move(t));
+        ++l_.commentaires;
       }
       return;
     case Section::tables:
@@ -212,6 +293,30 @@ void Lecteur::paire(int code, std::string_view valeur) {
   }
 }
 
+void Lecteur::finir_l_entite(std::string_view suivante) {
+  if (genre_ == Genre::polyline && polyligne_) {
+    // Its vertices follow: the polyline is brought into the plane at its end.
+    polyligne_en_cours_ = polyligne_;
+    std::copy(extrusion_, extrusion_ + 3, extrusion_de_polyligne_);
+  } else if (genre_ == Genre::ellipse && entite_ && extrusion_[2] < 0) {
+    auto* el = static_cast<TEllipse*>(entite_);
+    const double s = el->Starting, f = el->Endding;
+    // Seen from above its minor axis points the other way: P(t) becomes
+    // P(-t), so the parameter range [s, f] becomes [2 pi - f, 2 pi - s].
+    el->Starting = 2 * 3.14159265358979323846 - f;
+    el->Endding = 2 * 3.14159265358979323846 - s;
+  } else if (genre_ != Genre::vertex && genre_ != Genre::line && genre_ != Genre::spline &&
+             genre_ != Genre::mtext && genre_ != Genre::aucun) {
+    ramener_dans_le_plan(entite_, extrusion_);
+  }
+  if (polyligne_en_cours_ && suivante != "VERTEX") {
+    ramener_dans_le_plan(polyligne_en_cours_, extrusion_de_polyligne_);
+    polyligne_en_cours_ = nullptr;
+  }
+  extrusion_[0] = extrusion_[1] = 0;
+  extrusion_[2] = 1;
+}
+
 void Lecteur::classer(std::unique_ptr<TLayer_dxf> e) {
   entite_ = e.get();
   if (section_ == Section::blocks)
@@ -223,6 +328,7 @@ void Lecteur::classer(std::unique_ptr<TLayer_dxf> e) {
 }
 
 void Lecteur::debut_d_entite(std::string_view valeur) {
+  finir_l_entite(valeur);
   genre_ = Genre::aucun;
   entite_ = nullptr;
   entete_de_bloc_ = valeur == "BLOCK";
@@ -235,6 +341,13 @@ void Lecteur::debut_d_entite(std::string_view valeur) {
     return;
   }
   genre_ = genre_de(valeur);
+  if (genre_ == Genre::aucun && section_ == Section::entities && valeur != "SEQEND" && valeur != "ENDSEC" &&
+      valeur != "EOF" && !valeur.empty()) {
+    const std::string nom(valeur);
+    auto p = std::find_if(l_.passees.begin(), l_.passees.end(), [&](const auto& k) { return k.first == nom; });
+    if (p == l_.passees.end()) l_.passees.emplace_back(nom, 1);
+    else ++p->second;
+  }
   switch (genre_) {
     case Genre::line: classer(std::make_unique<TQuatre_coordonner>()); break;
     case Genre::arc: classer(std::make_unique<TArc>()); break;
@@ -279,6 +392,10 @@ void Lecteur::champ(int code, std::string_view v) {
     return;
   }
   if (!entite_) return;
+  if (code == 210 || code == 220 || code == 230) {
+    extrusion_[code / 10 - 21] = reel(v);
+    return;
+  }
   TLayer_dxf& e = *entite_;
   // Common codes (INSERT: its layer name only).
   if (code == 8) {
@@ -317,6 +434,7 @@ void Lecteur::champ(int code, std::string_view v) {
       else if (genre_ == Genre::ellipse) {
         auto& el = static_cast<TEllipse&>(e);
         if (code == 11) el.rayon = reel(v);
+        else if (code == 21) el.axe_y = reel(v);
         else if (code == 40) el.ratio = reel(v);
         else if (code == 41) el.Starting = reel(v);
         else if (code == 42) el.Endding = reel(v);
@@ -409,6 +527,12 @@ void Lecteur::champ(int code, std::string_view v) {
 
 }  // namespace
 
+std::string TLecture_dxf::Entites_passees() const {
+  std::string t;
+  for (const auto& [nom, n] : passees) t += (t.empty() ? "" : ", ") + std::to_string(n) + " " + nom;
+  return t;
+}
+
 std::uint32_t TLecture_dxf::Found_color_selon_un_layer(const std::string& nom) const {
   for (const auto& l : layers)
     if (l->son_layer == nom) return l->couleur;
@@ -500,8 +624,24 @@ TResultat_dxf ouvrir_un_dxf_seconde_methode(tcol_plan& plan, const std::string& 
                            }),
             l.end());
   }
+  // Nothing to draw: no entity the reader builds (block references are
+  // not expanded, header comments are no drawing).
+  std::int32_t a_dessiner = 0;
+  for (const auto& e : lecture.entites)
+    if (!dynamic_cast<TElement_Insert*>(e.get())) ++a_dessiner;
+  a_dessiner -= lecture.commentaires;
+  if (a_dessiner <= 0) {
+    std::int32_t references = 0;
+    for (const auto& e : lecture.entites) references += dynamic_cast<TElement_Insert*>(e.get()) != nullptr;
+    std::string passees = lecture.Entites_passees();
+    if (references > 0) passees = std::to_string(references) + " INSERT" + (passees.empty() ? "" : ", " + passees);
+    r.message = Message_rien_trouve(fichier, std::string(kDxf_rien_a_dessiner) +
+                                                 (passees.empty() ? "" : " ; passées : " + passees));
+    return r;
+  }
   r.elements = Inserer_les_entites_dxf(lecture, plan, proportions);
   r.lu = true;
+  if (!lecture.passees.empty()) r.message = "Entités DXF passées : " + lecture.Entites_passees();
   if (lecture.genere_par_zorid_rozo)
     plan.Annul_Action_avec_une_chaine("Ouvrir un fichier Dxf généré par Zorid-Rozo", TK_Afficher_le_temps);
   else

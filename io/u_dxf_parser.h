@@ -14,6 +14,7 @@
 #include <functional>  // function
 #include <memory>      // unique_ptr
 #include <string>
+#include <utility>  // pair
 #include <vector>
 
 #include "io/u_dxf_entites.h"
@@ -28,6 +29,13 @@ struct TLecture_dxf {
   TGroupe_DxF groupes;                                 // the BLOCKS
   bool genere_par_zorid_rozo = false;                  // comment "Zorid-Rozo" in the header
   std::int32_t lignes = 0;                             // lines read
+  std::int32_t commentaires = 0;                       // entities made of the header's comments
+  // The entities of the drawing that the reader passes over (DIMENSION,
+  // HATCH, POINT, 3DFACE, REGION...), by name and count, in order of meeting.
+  std::vector<std::pair<std::string, std::int32_t>> passees;
+
+  // "2 HATCH, 1 DIMENSION": the passed-over entities, "" when none.
+  std::string Entites_passees() const;
 
   // The colour of the first layer-table entry of that name; 0 when none.
   std::uint32_t Found_color_selon_un_layer(const std::string& nom) const;
@@ -54,9 +62,13 @@ using TChoisir_les_calques_dxf = std::function<TChoix_des_calques_dxf(const TLec
 // starting from the active layer. Answers the number of entities inserted.
 std::int32_t Inserer_les_entites_dxf(TLecture_dxf& lecture, tcol_plan& plan, bool conserver_les_proportions);
 
+// The reason of a refusal for a file with nothing to draw.
+inline constexpr const char* kDxf_rien_a_dessiner = "aucune entité DXF à dessiner";
+
 struct TResultat_dxf {
   bool lu = false;                   // false: missing file (nothing happened) or a failure
-  std::string message;               // the failure, in French
+  // The failure, in French; when read, what was passed over ("" if nothing).
+  std::string message;
   std::int32_t elements = 0;         // entities inserted
   std::int32_t temps_de_lecture = 0; // milliseconds
   bool genere_par_zorid_rozo = false;
@@ -64,6 +76,8 @@ struct TResultat_dxf {
 
 // The import of a DXF file into the drawing: read, let the chooser (when
 // given) keep layers, insert, and record one undo step. A missing file
-// does nothing; a failed reading leaves the drawing as it was.
+// does nothing; a failed reading leaves the drawing as it was; a file with
+// nothing to draw (no entity the reader builds) is refused with message
+// 8211, the reason and the entities passed over.
 TResultat_dxf ouvrir_un_dxf_seconde_methode(tcol_plan& plan, const std::string& fichier,
                                             const TChoisir_les_calques_dxf& choisir = nullptr);

@@ -420,6 +420,8 @@ void TDisque_window_base::Ouvrir_un_dxf(const std::string& chemin, bool afficher
     };
   const TResultat_dxf r = ouvrir_un_dxf_seconde_methode(*wmsg.col_dessin, chemin, choisir);
   if (!r.lu && !r.message.empty()) MessageBox_PC(hwindow, r.message.c_str(), MB_OK | MB_ICONERROR);
+  // The entities passed over are told on the status line.
+  if (r.lu && !r.message.empty()) Unit_status::Show_a_message(r.message.c_str(), 6400, 0, 0);
   Redraw(-1);
   Selection_changer(true, T_afficher, T_Set_dirty);
 }

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <map>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,7 +19,10 @@
 #include "model/col_plan_fixture.h"
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"
+#include "support/checkers.h"  // lancer, lire
+#include "support/checks.h"    // REQUIRE_CHECKER
 #include "support/corpus.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -100,6 +106,129 @@ TEST_F(DxfLecture, CorpusFilesGiveTheirShapesAndLayers) {
   }
 }
 
+// Every text DXF of the corpus against ezdxf's reading (its recovering
+// reader, which also takes the files its strict one refuses): per entity
+// type of the drawing, the reader keeps as many entities of the types it
+// builds (TEXT, MTEXT and ATTDEF share a kind, as do POLYLINE and
+// LWPOLYLINE) and lists as many of the others as passed over.
+TEST_F(DxfLecture, CorpusFilesAsEzdxfCountsTheirEntities) {
+  REQUIRE_CHECKER(test_support::lancer({"/usr/bin/python3", "-c", "import ezdxf"}) == 0, "python3-ezdxf");
+  const char* script =
+      "import sys,collections\n"
+      "from ezdxf import recover\n"
+      "d,a=recover.readfile(sys.argv[1])\n"
+      "c=collections.Counter(e.dxftype() for e in d.modelspace())\n"
+      "print(' '.join('%s=%d'%kv for kv in sorted(c.items())))\n";
+  auto genre = [](const std::string& t) -> std::string {
+    if (t == "TEXT" || t == "MTEXT" || t == "ATTDEF") return "texte";
+    if (t == "POLYLINE" || t == "LWPOLYLINE") return "polyligne";
+    if (t == "LINE" || t == "ARC" || t == "CIRCLE" || t == "ELLIPSE" || t == "SPLINE" || t == "INSERT") return t;
+    return "";
+  };
+  auto genre_de = [](const TLayer_dxf* e) -> std::string {
+    if (dynamic_cast<const TString_coordonner*>(e)) return "texte";
+    if (dynamic_cast<const TSpline*>(e)) return "SPLINE";
+    if (dynamic_cast<const TSuite_de_vecteur*>(e)) return "polyligne";
+    if (dynamic_cast<const TEllipse*>(e)) return "ELLIPSE";
+    if (dynamic_cast<const TArc*>(e)) return "ARC";
+    if (dynamic_cast<const TCircle*>(e)) return "CIRCLE";
+    if (dynamic_cast<const TQuatre_coordonner*>(e)) return "LINE";
+    if (dynamic_cast<const TElement_Insert*>(e)) return "INSERT";
+    return "?";
+  };
+  for (const std::string& f : test_support::corpus_folder("dxf")) {
+    const std::string octets = test_support::lire(f);
+    if (octets.rfind("AutoCAD Binary DXF", 0) == 0) continue;  // refused by its sentinel (another test)
+    std::string sortie;
+    ASSERT_EQ(test_support::lancer({"/usr/bin/python3", "-c", script, f}, &sortie), 0) << f << sortie;
+    std::map<std::string, std::int32_t> attendu, passe_attendu, lu, passe;
+    // The counts are the last line (the recovering reader may warn before).
+    while (!sortie.empty() && sortie.back() == '\n') sortie.pop_back();
+    std::istringstream mots(sortie.substr(sortie.rfind('\n') == std::string::npos ? 0 : sortie.rfind('\n') + 1));
+    for (std::string m; mots >> m;) {
+      const auto egal = m.find('=');
+      if (egal == std::string::npos) continue;
+      const std::string type = m.substr(0, egal);
+      const std::int32_t n = std::stoi(m.substr(egal + 1));
+      if (!genre(type).empty()) attendu[genre(type)] += n;
+      else passe_attendu[type] += n;
+    }
+    TLecture_dxf l;
+    Analyser_un_dxf(octets.data(), octets.size(), l);
+    for (std::size_t i = std::size_t(l.commentaires); i < l.entites.size(); ++i) ++lu[genre_de(l.entites[i].get())];
+    for (const auto& [nom, n] : l.passees) passe[nom] = n;
+    EXPECT_EQ(lu, attendu) << f;
+    EXPECT_EQ(passe, passe_attendu) << f;
+  }
+}
+
+// Circles, arcs, bulged polylines and texts whose extrusion points down
+// are drawn mirrored in their plane: seen from above they lie where ezdxf
+// puts them, so the drawing has ezdxf's extent (proportions kept, one DXF
+// unit a twip), and a rotated ellipse follows its axis.
+TEST_F(DxfLecture, ExtrudedEntitiesLieWhereEzdxfPutsThem) {
+  REQUIRE_CHECKER(test_support::lancer({"/usr/bin/python3", "-c", "import ezdxf"}) == 0, "python3-ezdxf");
+  const std::string f = test_support::corpus_file("dxf/ezdxf_extrusion_down_r2013.dxf");
+  std::string sortie;
+  ASSERT_EQ(test_support::lancer({"/usr/bin/python3", "-c",
+                                  "import ezdxf,sys\nfrom ezdxf import bbox\n"
+                                  "m=ezdxf.readfile(sys.argv[1]).modelspace()\n"
+                                  "e=bbox.extents(x for x in m if x.dxftype()!='TEXT')\n"
+                                  "print(e.size.x, e.size.y)\n",
+                                  f},
+                                 &sortie),
+            0)
+      << sortie;
+  double largeur = 0, hauteur = 0;
+  std::istringstream(sortie.substr(sortie.rfind('\n', sortie.size() - 2) + 1)) >> largeur >> hauteur;
+  ASSERT_GT(largeur, 0) << sortie;
+  const std::string octets = test_support::lire(f);
+  TLecture_dxf l;
+  Analyser_un_dxf(octets.data(), octets.size(), l);
+  tcol_plan plan;
+  ASSERT_EQ(Inserer_les_entites_dxf(l, plan, true), 8);
+  TRect cadre;
+  plan.Cherche_le_cadre_de_tout_les_plans(cadre);
+  EXPECT_NEAR(cadre.right - cadre.left, largeur, largeur * 0.01);
+  EXPECT_NEAR(cadre.bottom - cadre.top, hauteur, hauteur * 0.01);
+}
+
+// A file with nothing to draw is refused, naming what was passed over; a
+// file with something to draw tells what it passed over.
+TEST_F(DxfLecture, NothingToDrawIsRefusedAndPassedEntitiesAreTold) {
+  test_support::TempFolder dossier;
+  auto ecrire = [&](const std::string& nom, const std::string& texte) {
+    const std::string chemin = dossier / nom;
+    std::FILE* f = std::fopen(chemin.c_str(), "wb");
+    std::fwrite(texte.data(), 1, texte.size(), f);
+    std::fclose(f);
+    return chemin;
+  };
+  const std::string rien =
+      ecrire("rien.dxf", entites({{"0", "HATCH"}, {"8", "0"}, {"0", "DIMENSION"}, {"0", "HATCH"}, {"0", "INSERT"},
+                                   {"2", "B"}, {"10", "1"}, {"20", "2"}}));
+  tcol_plan plan;
+  const std::int32_t etapes = plan.annuler_liste->count();
+  TResultat_dxf r = ouvrir_un_dxf_seconde_methode(plan, rien);
+  EXPECT_FALSE(r.lu);
+  EXPECT_EQ(r.message, "Je n'ai rien trouvé dans le fichier " + rien +
+                           " (aucune entité DXF à dessiner ; passées : 1 INSERT, 2 HATCH, 1 DIMENSION)");
+  EXPECT_EQ(plan.annuler_liste->count(), etapes);
+  EXPECT_EQ(calques(plan), "");
+  const std::string vide = test_support::corpus_file("dxf/minimal_entities_only.dxf");
+  r = ouvrir_un_dxf_seconde_methode(plan, vide);
+  EXPECT_FALSE(r.lu);
+  EXPECT_EQ(r.message, "Je n'ai rien trouvé dans le fichier " + vide + " (aucune entité DXF à dessiner)");
+
+  const std::string ligne = ecrire(
+      "ligne.dxf", entites({{"0", "POINT"}, {"10", "0"}, {"0", "LINE"}, {"8", "A"}, {"10", "0"}, {"20", "0"},
+                            {"11", "10"}, {"21", "10"}, {"0", "3DFACE"}}));
+  r = ouvrir_un_dxf_seconde_methode(plan, ligne);
+  EXPECT_TRUE(r.lu);
+  EXPECT_EQ(r.elements, 1);
+  EXPECT_EQ(r.message, "Entités DXF passées : 1 POINT, 1 3DFACE");
+}
+
 TEST_F(DxfLecture, LineIsScaledMovedAndFlipped) {
   // 1000 x 500 units: scaled by 20 to 20000 x 10000 twips, y turned over.
   const std::string t = entites({{"0", "LINE"}, {"8", "A"}, {"10", "0"}, {"20", "0"}, {"11", "1000"}, {"21", "500"}});
@@ -158,8 +287,8 @@ TEST_F(DxfLecture, EntityKindsBuildTheirPaths) {
       {"bulge of a half circle",
        {{"0", "LWPOLYLINE"}, {"8", "0"}, {"10", "0"}, {"20", "0"}, {"42", "1"}, {"10", "100"}, {"20", "0"},
         {"0", "LINE"}, {"8", "x"}, {"10", "0"}, {"20", "-50"}, {"11", "0"}, {"21", "50"}},
-       // The bow passes 50 below the chord (y up): clockwise on screen.
-       "0,50|point:0,0 spline:50,50 spline:100,0 "},
+       // The arc passes 50 below the chord (y up), in chords of 5 degrees.
+       "0,50|point:0,0 line:0,4 line:1,9 line:2,13 line:3,17 line:5,21 line:7,25 line:9,29 line:12,32 line:15,35 line:18,38 line:21,41 line:25,43 line:29,45 line:33,47 line:37,48 line:41,49 line:46,50 line:50,50 line:54,50 line:59,49 line:63,48 line:67,47 line:71,45 line:75,43 line:79,41 line:82,38 line:85,35 line:88,32 line:91,29 line:93,25 line:95,21 line:97,17 line:98,13 line:99,9 line:100,4 line:100,0 "},
   };
   for (const Cas& k : cas) {
     tcol_plan plan;
