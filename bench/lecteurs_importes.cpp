@@ -4,8 +4,14 @@
 //   BM_Osm_frontieres   josm_boundaries.osm (59,890 lines, 50,000 read)
 //   BM_Eps_illustrator  illustrator16_no_preview.eps (Xara dialect, 411 KB)
 //   BM_Dxf_100000       a generated DXF of 100,000 lines (LINE entities)
+//   BM_Hpgl_spectre     spectrum.plt (scaled and rotated sub-plots, 42 KB)
+//   BM_Gpx_cerknicko    cerknicko-jezero.gpx (303 points, one shape each)
+//   BM_Gml_alphabet     tempt_A_to_Z.gml (Graffiti strokes, 30 KB)
+//   BM_Osm_points       osmium_waypoints_doublequote.osm (267 nodes)
+//   BM_Dxf_couleurs     ezdxf_true_colors_r2018.dxf (152 KB, the largest real DXF)
 //
-// Counters: bytes read, shapes made, peak resident size (kilobytes).
+// Counters: bytes read, shapes made, shapes per second (elements_par_s),
+// peak resident size (kilobytes).
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -17,6 +23,7 @@
 #include "io/u_dxf_parser.h"
 #include "io/u_lecture.h"
 #include "io/u_lecture_geo.h"
+#include "io/u_lecture_hpgl.h"
 #include "io/u_lecture_postscript.h"
 #include "io/u_lecture_svg.h"
 #include "model/calque.h"
@@ -49,6 +56,7 @@ void mesurer(benchmark::State& state, const std::string& contenu, Lire lire) {
   }
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(contenu.size()));
   state.counters["formes"] = formes;
+  state.counters["elements_par_s"] = benchmark::Counter(double(formes), benchmark::Counter::kIsIterationInvariantRate);
   state.counters["pic_ko"] = pic_memoire_ko();
 }
 
@@ -82,9 +90,48 @@ void BM_Dxf_100000(benchmark::State& state) {
   });
 }
 
+void BM_Hpgl_spectre(benchmark::State& state) {
+  mesurer(state, corpus("hpgl/spectrum.plt"), [](const std::string& c, tcol_plan& p) {
+    std::int32_t n = 0;
+    p.calque(0)->Lecture_d_un_fichier_hpgl(c, n);
+    return n;
+  });
+}
+
+void BM_Gpx_cerknicko(benchmark::State& state) {
+  mesurer(state, corpus("gpx/cerknicko-jezero.gpx"), [](const std::string& c, tcol_plan& p) {
+    return Lire_un_gpx(c, "cerknicko-jezero.gpx", *p.calque(0), [] { return true; }).elements;
+  });
+}
+
+void BM_Gml_alphabet(benchmark::State& state) {
+  mesurer(state, corpus("gml/tempt_A_to_Z.gml"),
+          [](const std::string& c, tcol_plan& p) { return Lire_un_gml(c, *p.calque(0)).elements; });
+}
+
+void BM_Osm_points(benchmark::State& state) {
+  mesurer(state, corpus("osm/osmium_waypoints_doublequote.osm"), [](const std::string& c, tcol_plan& p) {
+    TD_Liste_variable b;
+    return Lire_un_osm(c, *p.calque(0), &b).elements;
+  });
+}
+
+void BM_Dxf_couleurs(benchmark::State& state) {
+  mesurer(state, corpus("dxf/ezdxf_true_colors_r2018.dxf"), [](const std::string& c, tcol_plan& p) {
+    TLecture_dxf l;
+    Analyser_un_dxf(c.data(), c.size(), l);
+    return Inserer_les_entites_dxf(l, p, false);
+  });
+}
+
 BENCHMARK(BM_Svg_tigre)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Osm_frontieres)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Eps_illustrator)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dxf_100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Hpgl_spectre)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Gpx_cerknicko)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Gml_alphabet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Osm_points)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Dxf_couleurs)->Unit(benchmark::kMillisecond);
 
 }  // namespace
