@@ -33,7 +33,10 @@ TEST(Corpus, TheManifestListsEveryFileAndNoOther) {
   std::set<std::string> listed;
   std::string folder, line;
   while (std::getline(in, line)) {
-    if (line.rfind("## ", 0) == 0) folder = line.substr(3);  // "## jpeg/"
+    // A heading naming a folder ("## jpeg/", or "### gpx/" under a section
+    // grouping several formats) starts its rows.
+    for (const char* h : {"## ", "### "})
+      if (line.rfind(h, 0) == 0 && !line.empty() && line.back() == '/') folder = line.substr(std::string(h).size());
     if (line.rfind("| `", 0) == 0) {
       const std::string name = line.substr(3, line.find('`', 3) - 3);
       EXPECT_FALSE(folder.empty()) << name;
