@@ -6,6 +6,7 @@
 
 TGPX_Position_Dialog::TGPX_Position_Dialog(TWinbase* owner, const TResultat_gpx& lecture)
     : ThelpDialog(owner, 1924, 0),
+      meta(&lecture.points_lus),
       pc_createur(lecture.createur),
       nombre_de_points(lecture.points),
       latitude_min_(lecture.latitude_min),

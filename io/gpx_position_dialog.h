@@ -4,17 +4,23 @@
 // latitude and longitude), the file's creator and the number of points.
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/help_dialogs.h"  // ThelpDialog
 
 class Tedit;
 struct TResultat_gpx;
+class TU_point_avec_son_nom;
 
 class TGPX_Position_Dialog : public ThelpDialog {
  public:
   TGPX_Position_Dialog(TWinbase* owner, const TResultat_gpx& lecture);
 
+  // The points read (not owned: the reading's result holds them).
+  const std::vector<std::shared_ptr<TU_point_avec_son_nom>>* meta = nullptr;
+  Tedit* position_controle = nullptr;     // kept by the form, not used
   Tedit* position_controle_x = nullptr;   // 1000: minimum latitude
   Tedit* position_controle_y = nullptr;   // 1001: minimum longitude
   Tedit* position_controle_xx = nullptr;  // 1002: maximum latitude

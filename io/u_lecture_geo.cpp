@@ -41,11 +41,6 @@ std::string avec_des_virgules(std::int32_t n) {
   return s;
 }
 
-struct PointGpx {
-  double lat, lon;
-  std::string nom;
-  std::int32_t ligne;  // 0: waypoints; then one number per route and per track segment
-};
 
 // The value of an attribute of a start tag (between '<' and '>'), in
 // double or single quotes, whatever the attributes' order.
@@ -92,7 +87,7 @@ TResultat_gpx Lire_un_gpx(const std::string& texte, const std::string& fichier, 
                           const TQuestion_gpx& des_points) {
   TResultat_gpx r;
   r.lu = true;
-  std::vector<PointGpx> points;
+  std::vector<std::shared_ptr<TU_point_avec_son_nom>>& points = r.points_lus;
   std::string email, auteur;
   std::int32_t ligne = 0, ligne_courante = 0;
   const Ligne t(texte);
@@ -125,12 +120,15 @@ TResultat_gpx Lire_un_gpx(const std::string& texte, const std::string& fichier, 
       // A point without a readable position is passed over, not the rest.
       if (attribut(balise, "lat", lat) && attribut(balise, "lon", lon) && Texte_en_reel(lat, a) &&
           Texte_en_reel(lon, o))
-        points.push_back({a, o, "", nom == "wpt" ? 0 : ligne_courante});
+      {
+        points.push_back(std::make_shared<TU_point_avec_son_nom>(true, a, o, ""));
+        points.back()->ligne = nom == "wpt" ? 0 : ligne_courante;
+      }
     } else if (nom == "trkseg" || nom == "rte" || nom == "trk") {
       ligne_courante = ++ligne;
     } else if (nom == "cmt" && balise.back() != '/') {
       const std::string c = sans_cdata(contenu(fin + 1, "</cmt>", apres));
-      if (!points.empty()) points.back().nom = c;
+      if (!points.empty()) points.back()->son_nom = c;
     } else if (nom == "author" && balise.back() != '/') {
       std::string a = contenu(fin + 1, "</author>", apres);
       // GPX 1.1 names the author in <name> inside.
@@ -149,21 +147,23 @@ TResultat_gpx Lire_un_gpx(const std::string& texte, const std::string& fichier, 
   }
   r.latitude_min = r.longitude_min = 1e38;
   r.latitude_max = r.longitude_max = -1e38;
-  for (const PointGpx& p : points) {
-    r.latitude_min = std::min(r.latitude_min, p.lat);
-    r.latitude_max = std::max(r.latitude_max, p.lat);
-    r.longitude_min = std::min(r.longitude_min, p.lon);
-    r.longitude_max = std::max(r.longitude_max, p.lon);
+  for (const auto& p : points) {
+    r.latitude_min = std::min(r.latitude_min, p->x);
+    r.latitude_max = std::max(r.latitude_max, p->x);
+    r.longitude_min = std::min(r.longitude_min, p->y);
+    r.longitude_max = std::max(r.longitude_max, p->y);
   }
   const bool chaque_point = !des_points || des_points();
-  auto X = [&](const PointGpx& p) { return (p.lon - r.longitude_min) * 100000; };
-  auto Y = [&](const PointGpx& p) { return (r.latitude_max - p.lat) * 100000 + (r.latitude_min + r.latitude_max) / 2; };
+  auto X = [&](const TU_point_avec_son_nom& p) { return (p.y - r.longitude_min) * 100000; };
+  auto Y = [&](const TU_point_avec_son_nom& p) {
+    return (r.latitude_max - p.x) * 100000 + (r.latitude_min + r.latitude_max) / 2;
+  };
   const std::int32_t avant = calque.count();
   if (chaque_point) {
-    for (const PointGpx& p : points) {
-      calque.Ds_Start_path(X(p), Y(p));
+    for (const auto& p : points) {
+      calque.Ds_Start_path(X(*p), Y(*p));
       if (auto* n = calque.Ds_chemin()->elements->noeud(0)) {
-        std::strncpy(n->relational_name, p.nom.c_str(), 31);
+        std::strncpy(n->relational_name, p->son_nom.c_str(), 31);
         n->relational_name[31] = 0;
       }
       calque.Ds_Add_ce_chemin();
@@ -172,16 +172,16 @@ TResultat_gpx Lire_un_gpx(const std::string& texte, const std::string& fichier, 
     // One polyline per route and per track segment, and one for the
     // waypoints: points of different lines are not joined.
     for (std::int32_t l = 0; l <= ligne; ++l) {
-      const PointGpx* premier = nullptr;
+      const TU_point_avec_son_nom* premier = nullptr;
       std::int32_t x0 = 0, y0 = 0;
-      for (const PointGpx& p : points) {
-        if (p.ligne != l) continue;
+      for (const auto& p : points) {
+        if (p->ligne != l) continue;
         if (!premier) {
-          premier = &p;
-          calque.Ds_Start_path(X(p), Y(p));
-          x0 = rnd(X(p)), y0 = rnd(Y(p));
+          premier = p.get();
+          calque.Ds_Start_path(X(*p), Y(*p));
+          x0 = rnd(X(*p)), y0 = rnd(Y(*p));
         } else {
-          calque.Ds_Add_ligne(rnd(X(p)) - x0, rnd(Y(p)) - y0);
+          calque.Ds_Add_ligne(rnd(X(*p)) - x0, rnd(Y(*p)) - y0);
         }
       }
       if (premier) {
@@ -194,7 +194,10 @@ TResultat_gpx Lire_un_gpx(const std::string& texte, const std::string& fichier, 
   r.elements = calque.count() - avant;
   r.points = std::int32_t(points.size());
   r.createur = auteur + " - " + email;
-  if (points.empty()) r.message = Message_rien_trouve(fichier);
+  if (points.empty()) {
+    r.lu = false;
+    r.message = Message_rien_trouve(fichier);
+  }
   return r;
 }
 

@@ -8,15 +8,37 @@
 // XML parser.
 
 #include <functional>  // function
+#include <memory>      // shared_ptr
 #include <string>
+#include <vector>
 
 #include "io/u_lecture.h"  // TResultat_import
+#include "model/points.h"  // TRealPoint
 
 class TCalque;
 class TD_Liste_variable;
 
 // ---- GPX
+// One GPX point: x the latitude, y the longitude, its comment as name, and
+// the line it belongs to (0: the waypoints, then one number per route and
+// per track segment).
+class TU_point_avec_son_nom : public TRealPoint {
+ public:
+  TU_point_avec_son_nom(bool proprietaire, double latitude, double longitude, const std::string& nom)
+      : TRealPoint(latitude, longitude), son_nom(nom) {
+    (void)proprietaire;  // the list that holds the points owns them
+  }
+  node* Clone() override {
+    auto* c = new TU_point_avec_son_nom(true, x, y, son_nom);
+    c->ligne = ligne;
+    return c;
+  }
+  std::string son_nom;
+  std::int32_t ligne = 0;
+};
+
 struct TResultat_gpx : TResultat_import {
+  std::vector<std::shared_ptr<TU_point_avec_son_nom>> points_lus;  // in file order
   double latitude_min = 0, longitude_min = 0, latitude_max = 0, longitude_max = 0;
   std::string createur;     // author " - " email
   std::int32_t points = 0;
