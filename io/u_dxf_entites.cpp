@@ -8,6 +8,7 @@
 #include "io/u_lecture.h"  // Twips_bornes
 #include "model/calque.h"
 #include "model/tforme_dessin.h"
+#include "model/tforme_textes.h"  // tforme_ligne
 #include "platform/gdi/gdi.h"
 
 namespace {
@@ -113,17 +114,22 @@ void TString_coordonner::Insert_on_the_right_layer(TCalque& calque, double Y, TG
     DeleteDC(dc);
   }
   auto entier = [](double v) { return Twips_bornes(v); };
+  calque.ds_forme_ligne = nullptr;
   if (alpha != 0 || beta != 0) {
     const double c = std::atan2(double(beta), double(alpha));
     calque.Ds_add_True_Type_Texte_at_this_point_and_rotation(entier(x), entier(Y - y), 0,
                                                              360 - entier(c * 180 / kPi), 0, mon_texte, "arial",
                                                              entier(taille / 8), couleur, nom);
-    return;
+  } else {
+    double px = x;
+    if (position == 2 || position == 5) px -= longeur_horizontale / 2.0;
+    calque.Ds_add_True_Type_Texte_at_this_point(entier(px), entier(Y - y) - entier(0.666 * s.cy), 0, mon_texte,
+                                                "arial", entier(taille) / 26, couleur, nom);
   }
-  double px = x;
-  if (position == 2 || position == 5) px -= longeur_horizontale / 2.0;
-  calque.Ds_add_True_Type_Texte_at_this_point(entier(px), entier(Y - y) - entier(0.666 * s.cy), 0, mon_texte, "arial",
-                                              entier(taille) / 26, couleur, nom);
+  // A DXF text is opaque: it does not take the current drawing attributes'
+  // transparency (the anti-aliased renderer drew texts of transparency 0 not
+  // at all).
+  if (calque.ds_forme_ligne) calque.ds_forme_ligne->Set_transparent(255);
 }
 
 void TCircle::Echelle(double f) {

@@ -19,6 +19,7 @@
 #include "model/col_plan_fixture.h"
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"
+#include "model/tool_defaults.h"  // ppr
 #include "support/checkers.h"  // lancer, lire
 #include "support/checks.h"    // REQUIRE_CHECKER
 #include "support/corpus.h"
@@ -345,6 +346,12 @@ TEST_F(DxfLecture, MtextHeightMarkersAndHeaderComment) {
 }
 
 TEST_F(DxfLecture, TextsBecomeTextLines) {
+  const std::int32_t transparence = ppr.Rec_dess.edit_transparence;
+  ppr.Rec_dess.edit_transparence = 0;
+  struct Remettre {
+    std::int32_t v;
+    ~Remettre() { ppr.Rec_dess.edit_transparence = v; }
+  } remettre{transparence};
   tcol_plan plan;
   const std::string t = entites({{"0", "TEXT"}, {"8", "T"}, {"10", "100"}, {"20", "50"}, {"40", "260"}, {"1", "Bonjour"},
                                  {"0", "MTEXT"}, {"8", "T"}, {"10", "0"}, {"20", "0"}, {"11", "0"}, {"21", "1"},
@@ -361,6 +368,10 @@ TEST_F(DxfLecture, TextsBecomeTextLines) {
   EXPECT_EQ(b->ligne, "Haut");
   EXPECT_EQ(b->size, 10);        // round(160 / 8) halved
   EXPECT_EQ(b->rotation, 2700);  // direction (0, 1): 360 - 90 degrees
+  // Opaque whatever the current drawing attributes' transparency: the
+  // anti-aliased renderer draws a text of transparency 0 not at all.
+  EXPECT_EQ(a->transparent, 255);
+  EXPECT_EQ(b->transparent, 255);
   ne_pas_inserer_les_chaines_dxf = true;
   tcol_plan sans;
   EXPECT_EQ(lire(t, sans, true), "0 | T:0 ");
