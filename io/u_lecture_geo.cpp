@@ -221,58 +221,93 @@ TResultat_import Lire_un_gml(const std::string& document, TCalque& calque) {
     return r;
   }
   r.lu = true;
-  bool trait = false, point_lu = false, premier = true, z_lu = false;
-  std::int32_t rouge = 0, vert = 0, bleu = 0, px = 0, py = 0;
-  auto valeur = [&](std::int32_t& v) {
+  // The strokes are gathered first: their coordinates are known to be
+  // normalised (0 to 1, as Graffiti files write them) only at the end.
+  struct Trait {
+    std::uint32_t couleur = 0;
+    std::vector<std::pair<double, double>> points;
+  };
+  std::vector<Trait> traits;
+  bool trait = false, z_lu = false, ecran = false;
+  std::int32_t rouge = 0, vert = 0, bleu = 0;
+  double px = 0, py = 0, largeur_ecran = 0, hauteur_ecran = 0;
+  // A text holding "." is a decimal number, any other a whole one.
+  auto valeur = [&](double& v) {
     const std::string& t = x.CurContent();
     double d = 0;
     if (t.find('.') != std::string::npos) {
-      if (Texte_en_reel(t, d)) v = rnd(d);
+      if (Texte_en_reel(t, d)) v = d;
     } else if (Texte_en_reel(t, d) && d == std::floor(d)) {
-      v = rnd(d);
+      v = d;
     }
+  };
+  auto composante = [&](std::int32_t& c) {
+    double d = c;
+    valeur(d);
+    c = rnd(d);
   };
   x.StartScan();
   while (x.Scan()) {
     const std::string& n = x.CurName();
-    if (x.CurPartType() == ptStartTag && n == "pt") {
+    if (x.CurPartType() == ptStartTag && n == "screenBounds") {
+      ecran = true;
+    } else if (x.CurPartType() == ptEndTag && n == "screenBounds") {
+      ecran = false;
+    } else if (x.CurPartType() == ptEndTag && ecran && !trait) {
+      if (n == "x") valeur(largeur_ecran);
+      else if (n == "y") valeur(hauteur_ecran);
+    } else if (x.CurPartType() == ptStartTag && n == "pt") {
       z_lu = false;
     } else if (x.CurPartType() == ptStartTag && n == "stroke") {
       trait = true;
-      point_lu = false;
-      premier = true;
       rouge = vert = bleu = 0;
-      calque.Ds_Oublier_le_chemin();
+      traits.emplace_back();
     } else if (x.CurPartType() == ptEndTag && trait) {
-      if (n == "r") valeur(rouge);
-      else if (n == "g") valeur(vert);
-      else if (n == "b") valeur(bleu);
+      if (n == "r") composante(rouge);
+      else if (n == "g") composante(vert);
+      else if (n == "b") composante(bleu);
       else if (n == "x") valeur(px);
       else if (n == "y") valeur(py);
       else if (n == "z" || (n == "pt" && !z_lu)) {
         // A point ends at its "z", or at its end when it has none.
-        if (premier) calque.Ds_Start_path(px, py);
-        else calque.Ds_Add_relative_ligne(px, py, true);
-        premier = false;
-        point_lu = true;
+        traits.back().points.emplace_back(px, py);
         z_lu = n == "z";
       } else if (n == "pt") {
         z_lu = false;
       } else if (n == "stroke") {
         trait = false;
-        if (point_lu) {
-          const std::uint32_t c = std::uint32_t(rouge & 0xFF) | std::uint32_t(vert & 0xFF) << 8 | std::uint32_t(bleu & 0xFF) << 16;
-          calque.Ds_Set_stroke_color(c == 0xFFFFFF ? 0 : c);
-          if (Tforme_dessin* f = calque.Ds_chemin(); f && f->elements->count() >= 2) {
-            calque.Ds_Add_ce_chemin();
-            ++r.elements;
-          }
-        }
-        calque.Ds_Oublier_le_chemin();
+        const std::uint32_t c = std::uint32_t(rouge & 0xFF) | std::uint32_t(vert & 0xFF) << 8 | std::uint32_t(bleu & 0xFF) << 16;
+        traits.back().couleur = c == 0xFFFFFF ? 0 : c;
       }
     }
   }
-  calque.Ds_Oublier_le_chemin();
+  // Normalised coordinates (every one within 0 to 1) are brought to the
+  // file's screen (its screenBounds, pixels of 15 twips) or, without one,
+  // to 20,000 twips; other coordinates are twips as written.
+  const bool normalise = [&] {
+    bool point = false;
+    for (const Trait& t : traits)
+      for (const auto& [a, b] : t.points) {
+        if (std::fabs(a) > 1 || std::fabs(b) > 1) return false;
+        point = true;
+      }
+    return point;
+  }();
+  const double ex = !normalise ? 1 : largeur_ecran > 0 && hauteur_ecran > 0 ? 15 * largeur_ecran : 20000;
+  const double ey = !normalise ? 1 : largeur_ecran > 0 && hauteur_ecran > 0 ? 15 * hauteur_ecran : 20000;
+  for (const Trait& t : traits) {
+    if (t.points.empty()) continue;
+    calque.Ds_Oublier_le_chemin();
+    calque.Ds_Start_path(rnd(t.points[0].first * ex), rnd(t.points[0].second * ey));
+    for (std::size_t k = 1; k < t.points.size(); ++k)
+      calque.Ds_Add_relative_ligne(rnd(t.points[k].first * ex), rnd(t.points[k].second * ey), true);
+    calque.Ds_Set_stroke_color(t.couleur);
+    if (Tforme_dessin* f = calque.Ds_chemin(); f && f->elements->count() >= 2) {
+      calque.Ds_Add_ce_chemin();
+      ++r.elements;
+    }
+    calque.Ds_Oublier_le_chemin();
+  }
   if (r.elements == 0) {
     // Nothing of the Graffiti Markup Language: said so, and a geographic
     // GML (a different language of the same extension) is named.

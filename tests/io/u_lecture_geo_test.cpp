@@ -50,8 +50,8 @@ TEST_F(GeoLecture, CorpusFilesGiveTheirShapes) {
       {"gpx/unicode_with_bom.gpx", 1, 0, false},
       {"gml/gml_minimal_one_point.gml", 0, 0, true},
       {"gml/gml_reference_example.gml", 1, 0, false},
-      {"gml/tempt_A_to_Z.gml", 29, 0, false},
-      {"gml/tempt_tag_no_z.gml", 1, 0, false},
+      {"gml/tempt_A_to_Z.gml", 39, 0, false},
+      {"gml/tempt_tag_no_z.gml", 3, 0, false},
       {"osm/gpsbabel_waypoints_singlequote.osm", 267, 4, false},
       {"osm/josm_boundaries.osm", 0, 0, true},
       {"osm/osmium_waypoints_doublequote.osm", 267, 4, false},
@@ -148,10 +148,11 @@ TEST_F(GeoLecture, GmlStrokesColoursAndTheExportReadBack) {
       Lire_un_gml(std::string(static_cast<const char*>(flux.Memory()), std::size_t(flux.Size())), relu);
   ASSERT_TRUE(r.lu) << r.message;
   // The export writes the points divided by the larger of the drawing
-  // frame's right and bottom (0 to 1), which the reader takes as twips:
-  // one stroke of the three points, in its colour, comes back at that scale.
+  // frame's right and bottom (0 to 1, as Graffiti files do): without a
+  // screen in the file they come back at 20,000 twips for 1, one stroke of
+  // the three points in its proportions and its colour.
   ASSERT_EQ(relu.count(), 1);
-  EXPECT_EQ(decrire(relu.at(0)), "0,1|point:0,0 line:1,0 line:1,0 ");
+  EXPECT_EQ(decrire(relu.at(0)), "7390,14782|point:0,0 line:3696,0 line:3696,5174 ");
   EXPECT_EQ(dynamic_cast<Tforme_dessin*>(relu.at(0))->couleur_pinceau, 0x123456u);
 }
 
