@@ -124,6 +124,47 @@ TEST_F(GeoLecture, GpxPointsAsGpxpyCountsThem) {
   }
 }
 
+// The counts of xmllint (libxml2's XPath) beside the readers': GPX point
+// tags, GML strokes of two points or more (the reference example's second
+// such stroke has all its points at one place: a point on the path's
+// origin is skipped, and so is the stroke), OSM nodes (equal where every
+// node line is followed by its tags or a node of its own; the reader's
+// rules otherwise keep fewer, never more).
+TEST_F(GeoLecture, GeoFilesAsXmllintCountsThem) {
+  REQUIRE_TOOL("xmllint");
+  auto compter = [](const std::string& xpath, const std::string& f, std::int32_t& n) {
+    std::string sortie;
+    if (test_support::lancer({"xmllint", "--xpath", xpath, f}, &sortie) != 0) return false;
+    n = std::stoi(sortie);
+    return true;
+  };
+  for (const std::string& f : test_support::corpus_folder("gpx")) {
+    std::int32_t n = -1;
+    ASSERT_TRUE(compter("count(//*[local-name()='wpt' or local-name()='trkpt' or local-name()='rtept'])", f, n)) << f;
+    TCalque c("a");
+    EXPECT_EQ(lecture_des_fichier_gpx(f, c, [] { return true; }).points, n) << f;
+  }
+  for (const std::string& f : test_support::corpus_folder("gml")) {
+    std::int32_t n = -1;
+    ASSERT_TRUE(compter("count(//stroke[count(pt)>=2])", f, n)) << f;
+    TCalque c("a");
+    const std::int32_t confondus = f.find("gml_reference_example") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(lecture_des_fichier_graffity_aime_elle(f, c).elements, n - confondus) << f;
+  }
+  for (const std::string& f : test_support::corpus_folder("osm")) {
+    std::int32_t n = -1;
+    TCalque c("a");
+    TD_Liste_variable b;
+    const TResultat_import r = lecture_Open_Street_Map(f, c, &b);
+    if (!compter("count(//node)", f, n)) {
+      EXPECT_FALSE(r.lu) << f;  // not XML: nothing read
+      continue;
+    }
+    if (f.find("_waypoints_") != std::string::npos) EXPECT_EQ(r.elements, n) << f;
+    else EXPECT_LE(r.elements, n) << f;
+  }
+}
+
 TEST_F(GeoLecture, GmlStrokesColoursAndTheExportReadBack) {
   TCalque c("a");
   Lire_un_gml("<gml><stroke><pt><x>5</x><y>5</y><z>0</z></pt></stroke>"
