@@ -81,12 +81,8 @@ class Lecteur {
                           std::string(v.substr(0, 40)) + "\"");
   }
   double reel(std::string_view v) const {
-    std::string t(sans_blancs(v));
-    std::replace(t.begin(), t.end(), ',', '.');  // a decimal comma reads too
     double d = 0;
-    const char* debut = t.data() + (t.size() > 1 && t[0] == '+' ? 1 : 0);
-    const auto [fin, erreur] = std::from_chars(debut, t.data() + t.size(), d);
-    if (t.empty() || erreur != std::errc() || fin != t.data() + t.size() || !std::isfinite(d)) nombre_illisible(v);
+    if (!Texte_en_reel(retourne_virgule(std::string(sans_blancs(v))), d, true)) nombre_illisible(v);
     return d;
   }
   std::int64_t entier(std::string_view v) const {
@@ -526,6 +522,11 @@ void Lecteur::champ(int code, std::string_view v) {
 }
 
 }  // namespace
+
+std::string retourne_virgule(std::string texte) {
+  std::replace(texte.begin(), texte.end(), '.', ',');
+  return texte;
+}
 
 std::string TLecture_dxf::Entites_passees() const {
   std::string t;

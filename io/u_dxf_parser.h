@@ -39,7 +39,12 @@ struct TLecture_dxf {
 
   // The colour of the first layer-table entry of that name; 0 when none.
   std::uint32_t Found_color_selon_un_layer(const std::string& nom) const;
+  std::uint32_t chercher_code_couleur_groupe(const std::string& nom) const { return Found_color_selon_un_layer(nom); }
 };
+
+// The text with every "." turned into ",": DXF reals are read with the
+// decimal comma (a comma written in the file reads as well).
+std::string retourne_virgule(std::string texte);
 
 // Reads the pairs of the text. Throws ELecture_import with a French
 // message for a binary DXF or a number that does not convert (nothing of

@@ -40,6 +40,7 @@
 #include "framework/status_line.h"     // Unit_status
 #include "framework/wmain_services.h"           // Invalidate_les_panneaux, wmain_resize
 #include "view/disque_window.h"
+#include "view/unit_menu.h"  // Prevoir_la_taille_du_fichier
 #include "view/disque_window_ouvrir.h"  // Lecture_du_fichier, Ouvrir_ce_fichier, Ajouter_aux_dessins_recents
 
 namespace {
@@ -420,8 +421,20 @@ void TDisque_window_base::Ouvrir_un_dxf(const std::string& chemin, bool afficher
     };
   const TResultat_dxf r = ouvrir_un_dxf_seconde_methode(*wmsg.col_dessin, chemin, choisir);
   if (!r.lu && !r.message.empty()) MessageBox_PC(hwindow, r.message.c_str(), MB_OK | MB_ICONERROR);
-  // The entities passed over are told on the status line.
-  if (r.lu && !r.message.empty()) Unit_status::Show_a_message(r.message.c_str(), 6400, 0, 0);
+  // The reading's time as the control panel's file note.
+  auto Local_afficher_ce_temps = [&] {
+    Prevoir_la_taille_du_fichier(TPEV_DxF, taille,
+                                 " Traitement du DxF, en " + avec_des_points(r.temps_de_lecture) + " Milli-secondes");
+  };
+  if (r.lu) {
+    // Size, time and entities on the status line, and what was passed over.
+    std::string m = "Taille du fichier = " + avec_des_points(taille) + " Octets Temps de lecture " +
+                    std::to_string(r.temps_de_lecture) + " Milliseconde Nombre d'élément = " +
+                    std::to_string(r.elements);
+    if (!r.message.empty()) m += " - " + r.message;
+    Unit_status::Show_a_message(m.c_str(), 6400, 0, 0);
+    Local_afficher_ce_temps();
+  }
   Redraw(-1);
   Selection_changer(true, T_afficher, T_Set_dirty);
 }
