@@ -421,7 +421,10 @@ void TDisque_window_base::Ouvrir_un_dxf(const std::string& chemin, bool afficher
     };
   const TResultat_dxf r = ouvrir_un_dxf_seconde_methode(*wmsg.col_dessin, chemin, choisir);
   if (!r.lu && !r.message.empty()) MessageBox_PC(hwindow, r.message.c_str(), MB_OK | MB_ICONERROR);
-  // The reading's time as the control panel's file note.
+  Redraw(-1);
+  Selection_changer(true, T_afficher, T_Set_dirty);
+  // After the redraw, whose hints would cover them: the time as the
+  // control panel's file note.
   auto Local_afficher_ce_temps = [&] {
     Prevoir_la_taille_du_fichier(TPEV_DxF, taille,
                                  " Traitement du DxF, en " + avec_des_points(r.temps_de_lecture) + " Milli-secondes");
@@ -435,8 +438,6 @@ void TDisque_window_base::Ouvrir_un_dxf(const std::string& chemin, bool afficher
     Unit_status::Show_a_message(m.c_str(), 6400, 0, 0);
     Local_afficher_ce_temps();
   }
-  Redraw(-1);
-  Selection_changer(true, T_afficher, T_Set_dirty);
 }
 
 void TDisque_window_base::Lecture_de_fichier_text_ascii(const std::string& chemin) {
