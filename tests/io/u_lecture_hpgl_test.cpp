@@ -200,9 +200,9 @@ TEST_F(HpglLecture, CorpusFilesDrawAsHp2xxDrawsThem) {
       {"colors.hp", 0.9},
       {"fill_decimals.plt", 0.9},
       {"pen_widths_spaces.hpg", 0.9},
-      // Its lettering is made of small polygons edged one by one; hp2xx
-      // leaves a few of them open that the reader closes (the caret of
-      // "x^2" among them): the curves and axes match.
+      // The same strokes, lettering included, but hp2xx places this file's
+      // many short lines up to two pixels away from a proportional fit of
+      // the whole, more than the widening absorbs.
       {"plotutils_graph_hpgl2.hpgl", 0.8},
       {"spectrum.plt", 0.9},
       {"win_1_mswindows.hp", 0.9},
