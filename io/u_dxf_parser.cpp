@@ -161,7 +161,11 @@ struct Repere_ocs {
   }
 };
 
-bool extrusion_ordinaire(const double n[3]) { return n[0] == 0 && n[1] == 0 && n[2] > 0; }
+// Upward, or no direction at all (a length of 0 is no plane: taken as upward).
+bool extrusion_ordinaire(const double n[3]) {
+  const double l = n[0] * n[0] + n[1] * n[1] + n[2] * n[2];
+  return (n[0] == 0 && n[1] == 0 && n[2] > 0) || !(l > 1e-24) || !std::isfinite(l);
+}
 
 void ramener_dans_le_plan(TLayer_dxf* e, const double n[3]) {
   if (!e || extrusion_ordinaire(n)) return;

@@ -194,6 +194,21 @@ TEST_F(DxfLecture, ExtrudedEntitiesLieWhereEzdxfPutsThem) {
   EXPECT_NEAR(cadre.bottom - cadre.top, hauteur, hauteur * 0.01);
 }
 
+// A direction of length 0 is no plane: the circle stays where it is.
+TEST_F(DxfLecture, ExtrusionOfNoLengthLeavesTheEntity) {
+  tcol_plan plan;
+  ASSERT_EQ(lire(entites({{"0", "CIRCLE"}, {"8", "0"}, {"10", "30"}, {"20", "40"}, {"40", "5"}, {"210", "0"},
+                          {"220", "0"}, {"230", "0"}, {"0", "CIRCLE"}, {"8", "0"}, {"10", "-30"}, {"20", "40"},
+                          {"40", "5"}, {"230", "-1"}}),
+                 plan, true),
+            "2 | 0:2 ");
+  // Both centres end up at the same place: (30, 40) as written, and the
+  // second one's OCS x mirrored to 30.
+  TCalque* zero = plan.calque(1);
+  EXPECT_EQ(chemin(plan, 1, 0)->x, chemin(plan, 1, 1)->x);
+  EXPECT_EQ(zero->count(), 2);
+}
+
 // A file with nothing to draw is refused, naming what was passed over; a
 // file with something to draw tells what it passed over.
 TEST_F(DxfLecture, NothingToDrawIsRefusedAndPassedEntitiesAreTold) {
