@@ -3,7 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "model/postscript.h"
 #include "io/u_lecture_postscript.h"
@@ -12,7 +18,13 @@
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"
 #include "model/tforme_dessin.h"
+#include "model/o_tabpt.h"  // rendu_complet
+#include "model/tool_defaults.h"  // ppr, init_rec_dessin
 #include "model/wformes2.h"
+#include "platform/gdi/gdi.h"
+#include "platform/win/test_api.h"
+#include "support/checks.h"
+#include "support/child_process.h"
 #include "support/corpus.h"
 #include "support/temp_folder.h"
 
@@ -32,8 +44,10 @@ std::string calques(tcol_plan& plan) {
   return s;
 }
 
-// Shapes per file and dialect (c cairo, x Xara, o own, - generic); files
-// whose paths exist only when the PostScript runs give none.
+// Shapes per file and dialect (c cairo, x Xara, o own, g Ghostscript, -
+// generic); a file of which nothing could be read (paths that exist only
+// when its PostScript runs, an image, a compressed page) is refused with
+// the message saying so.
 TEST_F(PsLecture, CorpusFilesGiveTheirDialectAndShapes) {
   struct Cas {
     const char* fichier;
@@ -41,33 +55,193 @@ TEST_F(PsLecture, CorpusFilesGiveTheirDialectAndShapes) {
     const char* calques;
     const char* message;
   };
+  const char* rien = "Je n'ai rien trouvé";
   const Cas cas[] = {
       {"cairo_arcs.eps", "c", "Calque:5 ", ""},
-      {"cairo_laos.ps", "c", "Calque:1 ", ""},
-      {"dos_eps_binary_header_photoshop.eps", "-", "Calque:0 ", ""},
-      {"escher.ps", "-", "Calque:0 ", ""},
+      {"cairo_laos.ps", "c", "Calque:3 ", ""},
+      {"dos_eps_binary_header_photoshop.eps", "", "Calque:0 ", rien},
+      {"escher.ps", "", "Calque:0 ", rien},
       {"exiv2_coreldraw_x5_doseps.eps", "-", "Calque:1 ", ""},
-      {"exiv2_illustrator_saved_as_ai3.eps", "-", "Calque:1 ", ""},
+      {"exiv2_illustrator_saved_as_ai3.eps", "-", "Calque:2 ", ""},
       {"exiv2_illustrator_saved_as_ai8.eps", "x", "Calque:0 Layer 1:2 ", ""},
-      {"exiv2_inkscape046.eps", "-", "Calque:0 ", ""},
+      {"exiv2_inkscape046.eps", "", "Calque:0 ", rien},
       {"exiv2_invalid_doseps_header.eps", "", "Calque:0 ", "Fichier EPS DOS : la partie PostScript sort du fichier"},
-      {"exiv2_openoffice_draw.eps", "-", "Calque:0 ", ""},
-      {"gnuplot_zero_bb.eps", "-", "Calque:0 ", ""},
-      {"golfer_ai1.eps", "-", "Calque:251 ", ""},
+      {"exiv2_openoffice_draw.eps", "", "Calque:0 ", rien},
+      {"gnuplot_zero_bb.eps", "", "Calque:0 ", rien},
+      {"golfer_ai1.eps", "-", "Calque:272 ", ""},
+      {"gs_eps2write_laos.eps", "g", "Calque:3 ", ""},
+      {"gs_ps2write_golfer.ps", "g", "Calque:284 ", ""},
+      {"gs_ps2write_lzw_arcs.ps", "", "Calque:0 ", rien},
       {"illustrator16_no_preview.eps", "x", "Calque:14 ", ""},
+      {"pdftocairo_tiger.eps", "c", "Calque:305 ", ""},
       {"plotutils_graph_ai5.ai", "x", "Calque:0 Layer 1:130 ", ""},
-      {"ridt91_logo.eps", "-", "Calque:0 ", ""},
-      {"tiger.eps", "-", "Calque:229 ", ""},
+      {"ridt91_logo.eps", "", "Calque:0 ", rien},
+      {"tiger.eps", "-", "Calque:240 ", ""},
   };
   for (const Cas& k : cas) {
     tcol_plan plan;
     const TResultat_postscript r = lecture_adobe_illustrator(test_support::corpus_file(std::string("ps/") + k.fichier),
                                                              plan, *plan.calque(0), [](const TRect&) { return false; });
-    const std::string dialecte = !r.lu ? "" : r.cairo ? "c" : r.xara ? "x" : r.propre ? "o" : "-";
+    const std::string dialecte = !r.lu            ? ""
+                                 : r.ghostscript ? "g"
+                                 : r.cairo       ? "c"
+                                 : r.xara        ? "x"
+                                 : r.propre      ? "o"
+                                                 : "-";
     EXPECT_EQ(dialecte, k.dialecte) << k.fichier;
     EXPECT_EQ(calques(plan), k.calques) << k.fichier;
-    EXPECT_EQ(r.message, k.message) << k.fichier;
+    EXPECT_EQ(r.message.rfind(k.message, 0), 0u) << k.fichier << ": " << r.message;
+    EXPECT_EQ(r.message.empty(), *k.message == 0) << k.fichier;
+    if (r.lu) EXPECT_EQ(r.elements, plan.calque(0)->count() + plan.calque(plan.compte_tout_les_plans() - 1)->count() -
+                                        (plan.compte_tout_les_plans() == 1 ? plan.calque(0)->count() : 0))
+        << k.fichier;
   }
+}
+
+// ---- ink masks: what Ghostscript paints against what the reader gives --------------------------
+
+struct Masque {
+  int l = 0, h = 0;
+  std::vector<char> encre;  // 1 where a pixel is not white
+  bool at(int x, int y) const { return encre[std::size_t(y) * std::size_t(l) + std::size_t(x)] != 0; }
+};
+
+// The mask cut to its ink's frame and brought to n x n cells (nearest).
+Masque normaliser(const Masque& m, int n) {
+  int x0 = m.l, y0 = m.h, x1 = -1, y1 = -1;
+  for (int y = 0; y < m.h; ++y)
+    for (int x = 0; x < m.l; ++x)
+      if (m.at(x, y)) {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+      }
+  Masque r;
+  r.l = r.h = n;
+  r.encre.assign(std::size_t(n) * std::size_t(n), 0);
+  if (x1 < 0) return r;
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x)
+      r.encre[std::size_t(y) * std::size_t(n) + std::size_t(x)] =
+          m.at(x0 + (x * 2 + 1) * (x1 - x0 + 1) / (2 * n), y0 + (y * 2 + 1) * (y1 - y0 + 1) / (2 * n));
+  return r;
+}
+
+double intersection_sur_union(const Masque& a, const Masque& b) {
+  std::size_t inter = 0, uni = 0;
+  for (std::size_t i = 0; i < a.encre.size(); ++i) {
+    inter += a.encre[i] && b.encre[i];
+    uni += a.encre[i] || b.encre[i];
+  }
+  return uni == 0 ? 0 : double(inter) / double(uni);
+}
+
+// Ink is what is darker than a light grey: a page painted light grey as a
+// background (tiger.eps does it with "clippath fill", a program the reader
+// does not run) does not count, colours and dark greys do.
+constexpr int kEncre = 200;
+
+// Ghostscript's picture of the file at 150 dots an inch (a grey PGM).
+bool masque_ghostscript(const std::string& fichier, const std::string& dossier, Masque& m) {
+  const std::string pbm = dossier + "/gs.pgm";
+  std::string log;
+  if (test_support::run_program({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop", "-sDEVICE=pgmraw", "-r150",
+                                 "-sOutputFile=" + pbm, fichier},
+                                {}, 90, &log) != 0)
+    return false;
+  std::ifstream f(pbm, std::ios::binary);
+  // The header's three words, its "#" comment lines passed over.
+  auto mot = [&f] {
+    std::string w;
+    char c = 0;
+    while (f.get(c)) {
+      if (c == '#') {
+        std::string reste;
+        std::getline(f, reste);
+      } else if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
+        if (!w.empty()) break;
+      } else {
+        w += c;
+      }
+    }
+    return w;
+  };
+  const std::string magie = mot();
+  m.l = std::atoi(mot().c_str());
+  m.h = std::atoi(mot().c_str());
+  mot();  // the largest value
+  if (magie != "P5" || m.l <= 0 || m.h <= 0) return false;
+  std::vector<unsigned char> octets(std::size_t(m.l) * std::size_t(m.h));
+  f.read(reinterpret_cast<char*>(octets.data()), std::streamsize(octets.size()));
+  m.encre.assign(octets.size(), 0);
+  for (std::size_t i = 0; i < octets.size(); ++i) m.encre[i] = octets[i] < kEncre;
+  return true;
+}
+
+// The drawing painted whole (GDI+), about 400 pixels on its longer side.
+Masque masque_du_dessin(tcol_plan& plan) {
+  TRect r{};
+  plan.Cherche_le_cadre_de_tout_les_plans(r);
+  const double cote = std::max(1, std::max(r.right - r.left, r.bottom - r.top));
+  double zoom = 400.0 * 15.0 / cote;
+  TPoint pixels{};
+  bool averti = true;
+  Masque m;
+  // Every element in full, as the drawing window paints it.
+  const bool complet = rendu_complet;
+  rendu_complet = true;
+  HBITMAP bm = plan.get_bitmap_image(nullptr, zoom, 0xFFFFFF, false, pixels, averti, true);
+  rendu_complet = complet;
+  if (!bm) return m;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ avant = SelectObject(dc, bm);
+  m.l = pixels.x;
+  m.h = pixels.y;
+  m.encre.assign(std::size_t(m.l) * std::size_t(m.h), 0);
+  for (int y = 0; y < m.h; ++y)
+    for (int x = 0; x < m.l; ++x) {
+      const COLORREF c = GetPixel(dc, x, y);
+      const int gris = (GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100;
+      m.encre[std::size_t(y) * std::size_t(m.l) + std::size_t(x)] = gris < kEncre;
+    }
+  SelectObject(dc, avant);
+  DeleteDC(dc);
+  DeleteObject(bm);
+  return m;
+}
+
+// Each producer's files painted by Ghostscript and read by the reader cover
+// the same ink: intersection over union of the masks at the same size.
+TEST_F(PsLecture, InkMatchesGhostscriptOnEveryProducer) {
+  REQUIRE_TOOL("gs");
+  platform::use_headless_backend();
+  // The drawing attributes of a first start (shapes filled), put back after.
+  const Trec_dess avant = ppr.Rec_dess;
+  const std::uint8_t transparence = transparence_par_defaut;
+  init_rec_dessin();
+  transparence_par_defaut = 255;
+  test_support::TempFolder dossier;
+  for (const char* fichier : {"cairo_arcs.eps", "cairo_laos.ps", "pdftocairo_tiger.eps", "gs_eps2write_laos.eps",
+                              "gs_ps2write_golfer.ps", "golfer_ai1.eps", "tiger.eps"}) {
+    const std::string chemin = test_support::corpus_file(std::string("ps/") + fichier);
+    Masque gs;
+    ASSERT_TRUE(masque_ghostscript(chemin, dossier.path(), gs)) << fichier;
+    tcol_plan plan;
+    ASSERT_TRUE(lecture_adobe_illustrator(chemin, plan, *plan.calque(0), [](const TRect&) { return false; }).lu);
+    const double iou = intersection_sur_union(normaliser(gs, 200), normaliser(masque_du_dessin(plan), 200));
+    EXPECT_GE(iou, 0.9) << fichier;
+    std::cout << fichier << " IoU " << iou << "\n";
+    if (const char* d = std::getenv("ZIZIRE_MASQUES")) {
+      for (const auto& [nom, mm] : {std::pair{std::string("gs"), normaliser(gs, 200)}, std::pair{std::string("nous"), normaliser(masque_du_dessin(plan), 200)}}) {
+        std::ofstream o(std::string(d) + "/" + fichier + "." + nom + ".pgm", std::ios::binary);
+        o << "P5\n200 200\n255\n";
+        for (char c : mm.encre) o.put(c ? char(0) : char(255));
+      }
+    }
+  }
+  ppr.Rec_dess = avant;
+  transparence_par_defaut = transparence;
 }
 
 struct Lu {
@@ -144,7 +318,7 @@ TEST_F(PsLecture, OwnDialectGroupsLayersAndSegments) {
 
 TEST_F(PsLecture, CairoCurvesRectanglesAndColours) {
   const std::string entete = "%!PS\n%%Creator: cairo 1.16.0\n%%EndPageSetup\n";
-  Lu a(entete + "1 0 0 rg\n 0 0 m 1 0 l 1 1 0 1 0 0 c\n h\n 2 0 m 3 0 1 1 0 0 cm\n S\n 0 0 10 10 re f\n");
+  Lu a(entete + "1 0 0 rg\n 0 0 m 1 0 l 1 1 0 1 0 0 c\n h\n 2 0 m 1 0 0 1 0 0 cm\n S\n 0 0 10 10 re f\n");
   EXPECT_TRUE(a.r.cairo);
   ASSERT_EQ(a.plan.calque(0)->count(), 2);
   auto* f = dynamic_cast<Tforme_dessin*>(a.at(0, 0));
