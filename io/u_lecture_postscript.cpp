@@ -439,6 +439,8 @@ void Generique::ligne(Ligne l) {
   } else if (last_car_is(l, " cmyk") || last_car_is(l, " k") || last_car_is(l, "Xa")) {
     decode_cmyk(l);
   } else if (l == "f" || l == "F") {
+    // Filled only: the outline in the fill's colour, no pen of its own.
+    if (chemin_) chemin_->couleur_pinceau = chemin_->brush1.lbColor;
     fill_path();
   } else if (l == "@" || l == "S") {
     stroke_path();
@@ -887,6 +889,7 @@ void Lecteur_ghostscript::peindre(bool remplir, bool tracer, bool fermer) {
   // PostScript paints opaque, and fills what it fills whatever the
   // current attributes say.
   f->avec_remplissage = remplir;
+  f->remplissage_evider = remplir ? 0 : 1;
   f->transparent = f->transparence_ligne = 255;
   f->brush1.lbColor = etat_.fond;
   f->couleur_pinceau = tracer ? etat_.trait : etat_.fond;
