@@ -793,6 +793,7 @@ class Lecteur_ghostscript {
     Matrice ctm;
     std::uint32_t fond = 0, trait = 0;
     double largeur = 1;
+    bool tirets = false;  // a dash array was given
   };
   void operateur(std::string_view op);
   double tirer() {
@@ -815,6 +816,8 @@ class Lecteur_ghostscript {
 
   TCalque& calque_;
   std::vector<double> pile_;
+  bool dans_un_tableau_ = false;
+  bool tirets_lus_ = false;  // the last array held a number (a dash pattern)
   Etat etat_;
   std::vector<Etat> sauves_;
   std::vector<Sous_chemin> chemin_;
@@ -884,7 +887,10 @@ void Lecteur_ghostscript::peindre(bool remplir, bool tracer, bool fermer) {
   }
   chemin_.clear();
   if (!f || (!remplir && !tracer)) return;
-  const std::int32_t largeur = std::max(1, rnd(etat_.largeur * 20 * etat_.ctm.echelle()));
+  // A zero width is PostScript's thinnest line: one pixel of the screen at
+  // full size (15 twips), not an invisible one.
+  const std::int32_t largeur = std::max(15, rnd(etat_.largeur * 20 * etat_.ctm.echelle()));
+  if (tracer && etat_.tirets) f->style_line = 102;
   f->epaisseur = f->epaisseur_went = tracer ? largeur : 0;
   // PostScript paints opaque, and fills what it fills whatever the
   // current attributes say.
@@ -974,6 +980,8 @@ void Lecteur_ghostscript::operateur(std::string_view op) {
     etat_.ctm = etat_.ctm.apres(m);
   } else if (op == "w") {
     etat_.largeur = tirer();
+  } else if (op == "d") {
+    etat_.tirets = tirets_lus_;
   } else if (op == "g" || op == "rg" || op == "k" || op == "sc" || op == "scn") {
     if (n == 1 || n == 3 || n == 4) etat_.fond = couleur_tiree(n);
   } else if (op == "G" || op == "RG" || op == "K" || op == "SC" || op == "SCN") {
@@ -1017,8 +1025,16 @@ void Lecteur_ghostscript::flot(std::string_view t, double hauteur_page) {
       ++i;
       if (c == '/')  // a name
         while (i < taille && !blanc(t[i]) && !delimiteur(t[i])) ++i;
-      else if (c == '[' || c == ']')
-        pile_.clear();  // the dash array and its phase are not kept
+      else if (c == '[') {
+        pile_.clear();
+        dans_un_tableau_ = true;
+      } else if (c == ']') {
+        // The array's numbers: a dash pattern when there are any. The
+        // pattern itself is not kept, the line is dashed.
+        tirets_lus_ = !pile_.empty();
+        pile_.clear();
+        dans_un_tableau_ = false;
+      }
     } else {
       const std::size_t debut = i;
       while (i < taille && !blanc(t[i]) && !delimiteur(t[i])) ++i;

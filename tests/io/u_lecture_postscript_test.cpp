@@ -128,6 +128,22 @@ Masque normaliser(const Masque& m, int n) {
   return r;
 }
 
+// The mask grown by one cell each way: a stroke thinner than a cell is one
+// pixel wide in Ghostscript's picture (PostScript's thinnest line) and a
+// faint antialiased trace in the drawing's, so thin lines may fall one cell
+// apart.
+Masque grossir(const Masque& m) {
+  Masque r = m;
+  for (int y = 0; y < m.h; ++y)
+    for (int x = 0; x < m.l; ++x)
+      if (m.at(x, y))
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            if (x + dx >= 0 && x + dx < m.l && y + dy >= 0 && y + dy < m.h)
+              r.encre[std::size_t(y + dy) * std::size_t(m.l) + std::size_t(x + dx)] = 1;
+  return r;
+}
+
 double intersection_sur_union(const Masque& a, const Masque& b) {
   std::size_t inter = 0, uni = 0;
   for (std::size_t i = 0; i < a.encre.size(); ++i) {
@@ -213,11 +229,10 @@ Masque masque_du_dessin(tcol_plan& plan) {
 
 // Each producer's files painted by Ghostscript and read by the reader cover
 // the same ink: intersection over union of the masks at the same size, at
-// least 0.9. Four files fall short today, each with the floor it reaches
-// and why, so that a step back shows: the cairo tiger's and the
-// Ghostscript golfer's thin closed outlines come out filled; the
-// Illustrator files' fills and strokes share one colour in the generic
-// dialect, and their clipping masks are not kept.
+// least 0.9. The golfer falls short in both its forms, with the floor it
+// reaches today so that a step back shows: it cuts its speed lines with
+// clipping paths, and clipping is not kept by any dialect (the lines come
+// out whole).
 TEST_F(PsLecture, InkMatchesGhostscriptOnEveryProducer) {
   REQUIRE_TOOL("gs");
   platform::use_headless_backend();
@@ -232,17 +247,20 @@ TEST_F(PsLecture, InkMatchesGhostscriptOnEveryProducer) {
     double plancher;
   };
   const Cas cas[] = {{"cairo_arcs.eps", 0.9},          {"cairo_laos.ps", 0.9},          {"gs_eps2write_laos.eps", 0.9},
-                     {"pdftocairo_tiger.eps", 0.8},    {"gs_ps2write_golfer.ps", 0.78}, {"golfer_ai1.eps", 0.76},
-                     {"tiger.eps", 0.87}};
+                     {"pdftocairo_tiger.eps", 0.9},    {"gs_ps2write_golfer.ps", 0.82}, {"golfer_ai1.eps", 0.8},
+                     {"tiger.eps", 0.9}};
   for (const auto& [fichier, plancher] : cas) {
     const std::string chemin = test_support::corpus_file(std::string("ps/") + fichier);
     Masque gs;
     ASSERT_TRUE(masque_ghostscript(chemin, dossier.path(), gs)) << fichier;
     tcol_plan plan;
     ASSERT_TRUE(lecture_adobe_illustrator(chemin, plan, *plan.calque(0), [](const TRect&) { return false; }).lu);
-    const double iou = intersection_sur_union(normaliser(gs, 200), normaliser(masque_du_dessin(plan), 200));
+    const double iou =
+        intersection_sur_union(grossir(normaliser(gs, 200)), grossir(normaliser(masque_du_dessin(plan), 200)));
     EXPECT_GE(iou, plancher) << fichier;
+    // ZIZIRE_MASQUES=folder keeps both masks as pictures, to look at.
     if (const char* d = std::getenv("ZIZIRE_MASQUES")) {
+      std::cout << fichier << " IoU " << iou << "\n";
       for (const auto& [nom, mm] : {std::pair{std::string("gs"), normaliser(gs, 200)}, std::pair{std::string("nous"), normaliser(masque_du_dessin(plan), 200)}}) {
         std::ofstream o(std::string(d) + "/" + fichier + "." + nom + ".pgm", std::ios::binary);
         o << "P5\n200 200\n255\n";
