@@ -5,6 +5,7 @@
 #include <cmath>      // floor, fabs
 #include <cstring>  // strncpy
 #include <map>
+#include <set>
 #include <memory>
 #include <vector>
 
@@ -250,8 +251,10 @@ class LecteurSvg {
   // never drawn for itself.
   int dans_defs_ = 0;
   std::vector<std::unique_ptr<TForme>> reserve_;
+  std::set<const tforme_groupe*> groupes_en_reserve_;
   std::map<std::string, TForme*> par_id_;  // elements read, by "id"
   std::int32_t copies_ = 0;
+  TForme* dernier_ = nullptr;  // the last element added
 };
 
 void LecteurSvg::partie(TXmlParser& x) {
@@ -290,8 +293,12 @@ void LecteurSvg::debut(TXmlParser& x) {
     }
   } else if (nom == "g") {
     auto* g = new tforme_groupe(-1, -1, -1, -1);
-    if (dans_defs_ > 0) reserve_.emplace_back(g);
-    else calque_.metalist::insert(g);
+    if (dans_defs_ > 0) {
+      reserve_.emplace_back(g);
+      groupes_en_reserve_.insert(g);
+    } else {
+      calque_.metalist::insert(g);
+    }
     pile_.push_back(g);
     groupe_ = g;
     for (int i = 0; i < a.Count(); ++i) {
@@ -333,7 +340,9 @@ void LecteurSvg::fin_de_groupe() {
 }
 
 void LecteurSvg::ajouter(TForme* f) {
-  if (dans_defs_ > 0 && !(groupe_ && groupe_->groupe)) {
+  dernier_ = f;
+  const bool groupe_en_reserve = groupe_ && groupes_en_reserve_.count(groupe_) > 0;
+  if (dans_defs_ > 0 && !groupe_en_reserve) {
     reserve_.emplace_back(f);  // a definition, drawn only where "use" places it
     return;
   }
@@ -343,7 +352,7 @@ void LecteurSvg::ajouter(TForme* f) {
   } else {
     calque_.metalist::insert(f);
   }
-  ++ajoutes;
+  if (!groupe_en_reserve) ++ajoutes;
 }
 
 void LecteurSvg::Parcourir_style(const std::string& s) {
@@ -826,7 +835,9 @@ void LecteurSvg::vide(TXmlParser& x) {
   } else if (nom == "text") {
     for (int i = 0; i < a.Count(); ++i) decodage_de_ce_texte(a.Name(i), a.Value(i));
   } else if (nom == "polygon" || nom == "polyline") {
+    dernier_ = nullptr;
     for (int i = 0; i < a.Count(); ++i) Decodage_de_cette_ligne_polygoniale(a.Name(i), a.Value(i), nom == "polygon");
+    if (dernier_) retenir(a.Value("id"), dernier_);
   } else if (nom == "path") {
     chemin(a);
   } else if (nom == "use") {
@@ -844,11 +855,12 @@ void LecteurSvg::retenir(const std::string& id, TForme* f) {
 // reference to nothing read (a text, an element defined later) places
 // nothing.
 void LecteurSvg::utiliser(TAttrList& a) {
-  std::string ref;
+  std::string ref, id;
   double dx = 0, dy = 0;
   for (int i = 0; i < a.Count(); ++i) {
     const std::string &n = a.Name(i), &v = a.Value(i);
-    if ((n == "xlink:href" || n == "href") && !v.empty() && v[0] == '#') ref = v.substr(1);
+    if (n == "id") id = v;
+    else if ((n == "xlink:href" || n == "href") && !v.empty() && v[0] == '#') ref = v.substr(1);
     else if (n == "x") dx += decode_value(v);
     else if (n == "y") dy += decode_value(v);
     else if (n == "transform") {
@@ -866,6 +878,7 @@ void LecteurSvg::utiliser(TAttrList& a) {
   copie->deplace(rnd(dx), rnd(dy));
   copie->calcul();
   ajouter(copie);
+  retenir(id, copie);  // a "use" can itself be used
 }
 
 void LecteurSvg::finir() {

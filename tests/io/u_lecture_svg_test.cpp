@@ -224,7 +224,8 @@ namespace {
 
 // The shapes read are the shape elements xmllint counts in each file, less
 // those the reader passes over (written with an end tag of their own, or
-// defined in "defs" and never placed), plus the copies "use" places.
+// defined in "defs"), plus the copies the "use" elements outside "defs"
+// place of a shape, a group or another "use" (not of a text or an image).
 TEST_F(SvgLecture, ShapeCountsAgreeWithXmllint) {
   REQUIRE_TOOL("xmllint");
   const std::string formes =
@@ -240,10 +241,15 @@ TEST_F(SvgLecture, ShapeCountsAgreeWithXmllint) {
                           "openclipart_laos_flag_guides.svg", "openclipart_libellule_groups_matrix.svg",
                           "resvg_lingrad_gradientTransform.svg", "resvg_path_M-A-trimmed.svg", "resvg_text_simple.svg",
                           "resvg_transform_list.svg", "w3c_paths-arcs01.svg", "w3c_paths-cubic02.svg",
-                          "w3c_paths-quad01.svg"}) {
+                          "w3c_paths-quad01.svg", "w3c_struct-use-01-t.svg"}) {
     const std::string f = test_support::corpus_file(std::string("svg/") + nom);
-    const int attendu = compter(f, formes) - compter(f, "//*[local-name()='defs']" + formes.substr(1)) -
-                        compter(f, formes + "[node()]") + compter(f, "//*[local-name()='use']");
+    const std::string places =
+        "//*[local-name()='use'][not(ancestor::*[local-name()='defs'])][substring(@*[local-name()='href'],2) = "
+        "//*[local-name()='path' or local-name()='rect' or local-name()='circle' or local-name()='ellipse' or "
+        "local-name()='line' or local-name()='polygon' or local-name()='polyline' or local-name()='g' or "
+        "local-name()='use']/@id]";
+    const int attendu = compter(f, formes) - compter(f, "//*[local-name()='defs']" + formes) -
+                        compter(f, formes + "[node()]") + compter(f, places);
     TCalque c("a");
     const TResultat_import r = lecture_inkscape_format_of_svg_with_an_xml_parseur(f, c, nullptr, nullptr);
     EXPECT_EQ(r.elements, attendu) << nom;
