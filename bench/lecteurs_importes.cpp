@@ -3,9 +3,13 @@
 //   BM_Svg_tigre        inkscape_tiger.svg (the SVG reader over the XML parser)
 //   BM_Osm_frontieres   josm_boundaries.osm (59,890 lines, 50,000 read)
 //   BM_Eps_illustrator  illustrator16_no_preview.eps (Xara dialect, 411 KB)
+//   BM_Eps_cairo        pdftocairo_tiger.eps (cairo dialect, 305 paths)
+//   BM_Ps_ghostscript   gs_ps2write_golfer.ps (ps2write pages, 284 paths)
+//   BM_Xml_arbre        et_XMP_rdf.xml (the XML import's tree, the largest of xml/)
 //   BM_Dxf_100000       a generated DXF of 100,000 lines (LINE entities)
 //
-// Counters: bytes read, shapes made, peak resident size (kilobytes).
+// Counters: bytes read, shapes made, shapes made a second (elements_par_s),
+// peak resident size (kilobytes).
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -19,6 +23,7 @@
 #include "io/u_lecture_geo.h"
 #include "io/u_lecture_postscript.h"
 #include "io/u_lecture_svg.h"
+#include "io/u_lecture_xml.h"
 #include "model/calque.h"
 #include "model/col_plan.h"
 
@@ -49,6 +54,8 @@ void mesurer(benchmark::State& state, const std::string& contenu, Lire lire) {
   }
   state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(contenu.size()));
   state.counters["formes"] = formes;
+  state.counters["elements_par_s"] =
+      benchmark::Counter(double(formes) * double(state.iterations()), benchmark::Counter::kIsRate);
   state.counters["pic_ko"] = pic_memoire_ko();
 }
 
@@ -69,6 +76,22 @@ void BM_Eps_illustrator(benchmark::State& state) {
           [](const std::string& c, tcol_plan& p) { return Lire_un_postscript(c, p, *p.calque(0)).elements; });
 }
 
+void BM_Eps_cairo(benchmark::State& state) {
+  mesurer(state, corpus("ps/pdftocairo_tiger.eps"),
+          [](const std::string& c, tcol_plan& p) { return Lire_un_postscript(c, p, *p.calque(0)).elements; });
+}
+
+void BM_Ps_ghostscript(benchmark::State& state) {
+  mesurer(state, corpus("ps/gs_ps2write_golfer.ps"),
+          [](const std::string& c, tcol_plan& p) { return Lire_un_postscript(c, p, *p.calque(0)).elements; });
+}
+
+void BM_Xml_arbre(benchmark::State& state) {
+  mesurer(state, corpus("xml/et_XMP_rdf.xml"), [](const std::string& c, tcol_plan& p) {
+    return Dessiner_l_arbre_xml(c, p, TOptions_xml{}).elements;
+  });
+}
+
 void BM_Dxf_100000(benchmark::State& state) {
   std::string dxf = "0\nSECTION\n2\nENTITIES\n";
   for (int i = 0; i < 100000 / 14; ++i)  // 14 lines an entity
@@ -85,6 +108,9 @@ void BM_Dxf_100000(benchmark::State& state) {
 BENCHMARK(BM_Svg_tigre)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Osm_frontieres)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Eps_illustrator)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Eps_cairo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ps_ghostscript)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Xml_arbre)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dxf_100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -282,10 +282,20 @@ void TDisque_window_base::Import_Ouvrir_un_fichier_rezuzari() {
 
 // ---- the format openers -------------------------------------------------------------
 
+namespace {
+// Why the last PostScript file opened gave nothing ("" when it was read):
+// the opener reads, the end of the import tells.
+std::string raison_du_refus_postscript;
+}  // namespace
+
 void TDisque_window_base::Fin_d_import_postscript(bool lu, bool cairo, bool xara, bool boite_si_refus) {
   if (!lu) {
-    if (boite_si_refus) MessageBox_printf(hwindow, kPasFaite, MB_OK | MB_ICONERROR, "");
-    else Redraw(kImportPostscript);
+    // The box tells the reader's reason when it gave one, else the plain
+    // refusal.
+    const std::string raison = std::exchange(raison_du_refus_postscript, std::string());
+    if (!boite_si_refus) Redraw(kImportPostscript);
+    else if (!raison.empty()) MessageBox_PC(hwindow, raison.c_str(), MB_OK | MB_ICONINFORMATION);
+    else MessageBox_printf(hwindow, kPasFaite, MB_OK | MB_ICONERROR, "");
     return;
   }
   if (wmsg.col_dessin == nullptr) return;
@@ -299,6 +309,7 @@ void TDisque_window_base::Fin_d_import_postscript(bool lu, bool cairo, bool xara
 
 bool TDisque_window_base::Ouvrir_un_eps(const std::string& chemin, bool& cairo, bool& xara) {
   cairo = xara = false;
+  raison_du_refus_postscript.clear();
   if (wmsg.col_dessin == nullptr) return false;
   tcol_plan& d = *wmsg.col_dessin;
   if (calque_actif() == nullptr) {
@@ -312,6 +323,8 @@ bool TDisque_window_base::Ouvrir_un_eps(const std::string& chemin, bool& cairo, 
   const TResultat_postscript r = lecture_adobe_illustrator(chemin, d, *calque);
   cairo = r.cairo;
   xara = r.xara;
+  // A file of which nothing could be read says why, when the import ends.
+  raison_du_refus_postscript = r.lu ? std::string() : r.message;
   if (r.lu) {
     // The recent list gets the path of any dialect; the layer is named after
     // the Xara dialect only when the file was in it.
@@ -348,8 +361,9 @@ void TDisque_window_base::Ouvrir_un_svg(const std::string& chemin) {
   if (calque == nullptr || !existe(chemin)) return;
   const std::int64_t debut = maintenant_ms();
   Trace_log("Importer", chemin);
-  lecture_inkscape_format_of_svg_with_an_xml_parseur(chemin, *calque, wmsg.colec_guide_verticale,
-                                                     wmsg.colec_guide_horizontale);
+  const TResultat_import r = lecture_inkscape_format_of_svg_with_an_xml_parseur(
+      chemin, *calque, wmsg.colec_guide_verticale, wmsg.colec_guide_horizontale);
+  if (!r.lu && !r.message.empty()) MessageBox_PC(hwindow, r.message.c_str(), MB_OK | MB_ICONINFORMATION);
   Afficher_le_temps(maintenant_ms() - debut, "Svg");
   Redraw(-1);
   try {

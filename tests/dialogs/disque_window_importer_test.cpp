@@ -148,14 +148,15 @@ TEST_F(Import, PostScriptMakesALayerWhenNoneAndNamesIt) {
   EXPECT_TRUE(cairo);
   EXPECT_FALSE(xara);
   EXPECT_EQ(actif().nom, "Lecture PostScript =");
-  // A DOS EPS whose header is cut is refused; the command shows 8363.
+  // A DOS EPS whose header is cut is refused; the command shows the
+  // reader's reason (8363 when it gives none).
   const std::string texte = fichier("faux.eps", std::string("\xC5\xD0\xD3\xC6\x20", 5));
   EXPECT_FALSE(fenetre_.Ouvrir_un_eps(texte, cairo, xara));
   EXPECT_FALSE(fenetre_.Ouvrir_un_eps(dossier_.path() + "/absent.eps", cairo, xara));
   platform::script_answer(platform::ScriptedAnswer::file(texte));
   fenetre_.import_adobe_illustrator();
   ASSERT_EQ(boites().size(), 1u);
-  EXPECT_EQ(boites()[0], "Cette opération ne s'est pas faite.");
+  EXPECT_EQ(boites()[0], "Fichier EPS DOS : en-tête incomplet");
 }
 
 TEST_F(Import, PlainTextIsReadUpTo15999Bytes) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <zlib.h>
+
 #include "model/postscript.h"
 #include "io/u_lecture_postscript.h"
 #include "model/calque.h"
@@ -358,6 +360,51 @@ TEST_F(PsLecture, CairoCurvesRectanglesAndColours) {
   // "cm" is no curve: the second path keeps one node and is not added.
   EXPECT_EQ(noeuds(*dynamic_cast<Tforme_dessin*>(a.at(0, 1))->elements),
             "point:0,0 line:200,0 line:200,200 line:0,200 line:0,0 poly:0,0 ");
+}
+
+// Ghostscript's pages: the graphics state places and paints the paths.
+TEST_F(PsLecture, GhostscriptPagesWithTheirGraphicsState) {
+  auto page = [](const std::string& corps, const std::string& dico = "<</Length 0>>") {
+    return "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 100 200\n%%Creator: GPL Ghostscript 10000 (ps2write)\n"
+           "%%EndComments\n%%Page: 1 1\n%%PageBoundingBox: 0 0 100 200\n" +
+           std::string(dico == "<</Length 0>>" ? "<</Length " + std::to_string(corps.size()) + ">>" : dico) +
+           "stream\n" + corps + "endstream\n%%PageTrailer\n";
+  };
+  // y from the page's top (200 points), 20 twips a point; a matrix scales.
+  Lu a(page("q 0.5 0 0 0.5 0 0 cm\n1 0 0 rg 0 0 1 RG 4 w\n20 20 m 40 20 l 40 40 l h B\nQ\n"
+            "(a string with 10 20 m inside) Tj\n0 g 10 10 20 30 re f\n"
+            "[3 2] 0 d 0 w 1 1 m 5 5 6 6 v 7 7 9 9 y S\n"
+            "BI /W 1 /H 1 ID \x01\x02 m l EI\n7 7 m 8 8 l n\n"));
+  EXPECT_TRUE(a.r.ghostscript);
+  ASSERT_EQ(a.plan.calque(0)->count(), 3);
+  auto* f = dynamic_cast<Tforme_dessin*>(a.at(0, 0));
+  EXPECT_EQ(decrire(f), "200,3800|point:0,0 line:200,0 line:200,-200 poly:0,0 ");
+  EXPECT_EQ(f->brush1.lbColor, 0x0000FFu);
+  EXPECT_EQ(f->couleur_pinceau, 0xFF0000u);
+  EXPECT_EQ(f->epaisseur, 40);
+  EXPECT_TRUE(f->avec_remplissage);
+  auto* r = dynamic_cast<Tforme_dessin*>(a.at(0, 1));
+  EXPECT_EQ(decrire(r), "200,3800|point:0,0 line:400,0 line:400,-600 line:0,-600 poly:0,0 ");
+  auto* t = dynamic_cast<Tforme_dessin*>(a.at(0, 2));
+  // "v" takes the current point as first control, "y" its end as second.
+  EXPECT_EQ(decrire(t), "20,3980|point:0,0 bézier:0,0 bézier:80,-80 bézier:100,-100 bézier:120,-120 "
+                        "bézier:160,-160 bézier:160,-160 ");
+  EXPECT_EQ(t->style_line, 102);  // dashed
+  EXPECT_EQ(t->epaisseur, 15);    // PostScript's thinnest line
+  EXPECT_FALSE(t->avec_remplissage);
+  // A Flate page is inflated; another filter is passed over, and a file
+  // that gives nothing is refused.
+  const std::string corps = "0 0 m 10 0 l 10 10 l f\n";
+  std::string z(compressBound(uLong(corps.size())), '\0');
+  uLongf n = uLongf(z.size());
+  ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(z.data()), &n, reinterpret_cast<const Bytef*>(corps.data()),
+                      uLong(corps.size()), 9),
+            Z_OK);
+  z.resize(n);
+  EXPECT_EQ(Lu(page(z, "<</Length " + std::to_string(n) + "/Filter/FlateDecode>>")).plan.calque(0)->count(), 1);
+  Lu lzw(page("junk", "<</Filter[/ASCII85Decode/LZWDecode]/Length 4>>"));
+  EXPECT_FALSE(lzw.r.lu);
+  EXPECT_EQ(lzw.r.message.rfind("Je n'ai rien trouvé", 0), 0u);
 }
 
 TEST_F(PsLecture, OwnExportReadsBackToTheSamePoints) {
