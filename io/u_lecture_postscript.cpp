@@ -1,6 +1,7 @@
 #include "io/u_lecture_postscript.h"
 
 #include <algorithm>  // min, max
+#include <climits>    // INT32_MAX
 #include <cmath>      // fabs
 #include <cstring>    // strncpy
 #include <memory>
@@ -15,6 +16,8 @@
 #include "model/noeuds_chemin.h"
 #include "model/tforme_dessin.h"
 #include "model/wformes2.h"     // tforme_groupe
+#include "foundation/wutil.h"          // maintenant_ms
+#include "framework/status_line.h"     // Unit_status
 #include "platform/codecs/zlib_flux.h"  // Decompresser_un_flux
 #include "platform/vcl/classes.h"  // TObjectList
 #include "foundation/wmain_state.h"  // largeur_page_partagee, hauteur_page_partagee
@@ -1168,6 +1171,7 @@ TResultat_postscript lire_postscript(const std::string& brut, const std::string&
     }
     contenu = brut.substr(std::size_t(debut), std::size_t(longueur));
   }
+  const std::int64_t debut = maintenant_ms();
   const std::vector<Ligne> lignes = lignes_de(contenu);
   const std::int32_t avant_tout = calque.count();
   const std::int32_t calques_avant = plan.compte_tout_les_plans();
@@ -1198,6 +1202,9 @@ TResultat_postscript lire_postscript(const std::string& brut, const std::string&
     reconnaitre_xara xara(plan, calque);
     xara.lire(lignes);
     r.xara = true;
+    Unit_status::Show_a_message_court(
+        "Fichier PostScript à la norme Xara " + Unit_status::textes::grouper_par_points(maintenant_ms() - debut) + " Ms", 0,
+        false);
     return conclure(xara.ajoutes);
   }
   calque.vide_selection();
@@ -1209,17 +1216,23 @@ TResultat_postscript lire_postscript(const std::string& brut, const std::string&
     if (contient(lignes[i], "Zorid-Rozo")) r.propre = true;
   }
   if (r.propre) {
+    Unit_status::Show_a_message_court("Fichier PostScript à la norme Zorid-draw", 0, false);
     bool propre = false;
     Lecture_d_un_fichier_PostScript_generer_par_zorid_rozo(contenu, plan, calque, propre);
   } else if (r.cairo) {
+    Unit_status::Show_a_message_court("Fichier PostScript à la norme Caïro", 0, false);
     bool cairo = false;
     Lecture_d_un_fichier_cairo(contenu, calque, cairo, r.image_non_reconnue);
     r.cairo = cairo;
+    if (r.image_non_reconnue)
+      Unit_status::Show_a_message("Caïro: Image pixelisée en bitmap non reconnue", 3200, 255, false);
     return conclure(calque.count() - avant_tout);
   }
   const std::int32_t avant = calque.count();
   Generique g(calque);
   for (const Ligne l : lignes) g.ligne(l);
+  if (calque.count() - 1 > avant)
+    Unit_status::Set_temp_de_lecture(std::int32_t(std::min<std::int64_t>(maintenant_ms() - debut, INT32_MAX)), 3200);
   if (calque.count() - 1 > avant && centrer) {
     TRect cadre{2147483647, 2147483647, -2147483647, -2147483647};
     for (std::int32_t i = avant; i < calque.count(); ++i)

@@ -1,6 +1,7 @@
 #include "io/u_lecture_svg.h"
 
 #include <algorithm>  // clamp, min
+#include <climits>    // INT32_MAX
 #include <cctype>     // islower, isxdigit
 #include <cmath>      // floor, fabs
 #include <cstring>  // strncpy
@@ -17,6 +18,10 @@
 #include "model/noeuds_chemin.h"
 #include "model/tforme_dessin.h"
 #include "model/wformes2.h"  // tforme_groupe
+#include "foundation/progress_line.h"    // Affiche_une_ligne_de_progression
+#include "foundation/trec_pref.h"        // Afficher la progression
+#include "foundation/wutil.h"           // maintenant_ms
+#include "framework/status_line.h"      // Unit_status
 #include "platform/codecs/libxmlparser.h"
 #include "platform/codecs/zlib_flux.h"  // a ".svgz"
 #include "foundation/wmain_state.h"  // largeur_page_partagee, hauteur_page_partagee
@@ -198,6 +203,7 @@ class LecteurSvg {
   void partie(TXmlParser& x);
   void finir();
   std::int32_t ajoutes = 0;
+  std::int64_t nombre_de_parties = 0;  // of the counting pass
 
  private:
   struct EtatForme {
@@ -255,6 +261,8 @@ class LecteurSvg {
   std::map<std::string, TForme*> par_id_;  // elements read, by "id"
   std::int32_t copies_ = 0;
   TForme* dernier_ = nullptr;  // the last element added
+  std::string texte_de_l_espace_de_noms_;  // shown, and kept for the title
+  bool titre_montre_ = false;
 };
 
 void LecteurSvg::partie(TXmlParser& x) {
@@ -264,6 +272,17 @@ void LecteurSvg::partie(TXmlParser& x) {
     case ptEndTag:
       if (x.CurName() == "g") fin_de_groupe();
       else if (x.CurName() == "defs" && dans_defs_ > 0) --dans_defs_;
+      break;
+    case ptContent:
+      // The drawing's title, once, after the namespace text.
+      if (x.CurName() == "title" && !titre_montre_) {
+        const std::string& t = x.CurContent();
+        if (t.find('#') == std::string::npos && t.find("/*") == std::string::npos &&
+            t.find("*/") == std::string::npos && t.size() <= 57) {
+          titre_montre_ = true;
+          Unit_status::Show_string(texte_de_l_espace_de_noms_ + " \"" + t + "\"");
+        }
+      }
       break;
     default: break;
   }
@@ -289,6 +308,9 @@ void LecteurSvg::debut(TXmlParser& x) {
         hauteur_page_partagee = hauteur_page_;
       } else if (n == "width") {
         largeur_page_partagee = rnd(decode_value(v));
+      } else if (n == "xmlns") {
+        texte_de_l_espace_de_noms_ = v + " #" + Unit_status::textes::grouper_par_points(nombre_de_parties) + " ";
+        Unit_status::Show_string(texte_de_l_espace_de_noms_);
       }
     }
   } else if (nom == "g") {
@@ -907,9 +929,24 @@ TResultat_import lire_svg(const std::string& document, const std::string& fichie
     return r;
   }
   const std::int32_t guides = (verticaux ? verticaux->count() : 0) + (horizontaux ? horizontaux->count() : 0);
+  const std::int64_t debut = maintenant_ms();
+  Unit_status::Show_the_File_size(std::int32_t(std::min<std::size_t>(document.size(), INT32_MAX)), false, 3200);
   LecteurSvg l(calque, verticaux, horizontaux);
+  // A first pass counts the parts (the progress needs the total).
   x.StartScan();
-  while (x.Scan()) l.partie(x);
+  while (x.Scan())
+    if (++l.nombre_de_parties % 258 == 50) Unit_status::Show_string("#" + std::to_string(l.nombre_de_parties));
+  x.StartScan();
+  std::int64_t n = 0;
+  while (x.Scan()) {
+    l.partie(x);
+    if (++n % 361 == 60) {
+      if (trec_pref.bool_check_afficher_la_progression && l.nombre_de_parties > 0)
+        Affiche_une_ligne_de_progression(std::int32_t(n * 100 / l.nombre_de_parties), false, debut, n,
+                                         l.nombre_de_parties);
+      Unit_status::Show_temps_d_evolution("Svg en lecture ", debut, l.nombre_de_parties, n);
+    }
+  }
   l.finir();
   r.elements = l.ajoutes;
   // Nothing read (no shape, no guide) is no success.
