@@ -1243,10 +1243,18 @@ TResultat_postscript lire_postscript(const std::string& brut, const std::string&
         cadre.bottom = std::max(cadre.bottom, f->rect.bottom);
       }
     if (centrer(cadre)) {
+      // Each added element selected in turn and moved to the page's centre.
       const std::int32_t mx = std::int32_t(largeur_page_partagee / 2 - (std::int64_t(cadre.left) + cadre.right) / 2);
       const std::int32_t my = std::int32_t(hauteur_page_partagee / 2 - (std::int64_t(cadre.top) + cadre.bottom) / 2);
+      calque.vide_selection();
       for (std::int32_t i = avant; i < calque.count(); ++i)
-        if (node* e = calque.at(i)) e->deplace(mx, my);
+        if (node* e = calque.at(i)) {
+          calque.col_select->Add_index(i);
+          e->deplace(mx, my);
+        }
+      r.centre = true;
+      Unit_status::Set_temp_de_lecture(std::int32_t(std::min<std::int64_t>(maintenant_ms() - debut, INT32_MAX)),
+                                       3200);
     }
   }
   return conclure(ajoutes_partout());

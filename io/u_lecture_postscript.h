@@ -27,6 +27,7 @@ struct TResultat_postscript : TResultat_import {
   bool propre = false;  // this program's own PostScript
   bool ghostscript = false;  // written by Ghostscript's ps2write or eps2write
   bool image_non_reconnue = false;  // cairo: an embedded bitmap was passed over
+  bool centre = false;  // the generic pass centred what it added, now selected
 };
 
 // Asked after a generic reading that added two elements or more, with their

@@ -14,6 +14,7 @@
 #include <vector>
 #include <memory>
 
+#include "foundation/relation.h"   // log_pouce_to_10mm
 #include "foundation/trace_log.h"  // Trace_log
 #include "model/liste_variable.h"    // TD_Liste_variable
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_de_lecture
@@ -23,6 +24,7 @@
 #include "foundation/wutil_files.h"    // Lecture_de_ce_fichier_txt, taille_du_fichier
 #include "framework/message_box.h"     // MessageBox_printf
 #include "view/console_fwd.h"       // console_TreeView1
+#include "view/disque_window_commandes.h"  // kCmdApresCentragePostScript
 #include "view/dialogues_de_la_vue.h"  // Choisir_les_calques_dxf
 #include "io/options_xml_dialog.h"     // TForm_choose_options_xml
 #include "io/u_dxf_parser.h"           // ouvrir_un_dxf_seconde_methode
@@ -320,7 +322,22 @@ bool TDisque_window_base::Ouvrir_un_eps(const std::string& chemin, bool& cairo, 
   if (calque == nullptr) return false;
   calque->nom = "Lecture PostScript =";
   if (!existe(chemin)) return false;
-  const TResultat_postscript r = lecture_adobe_illustrator(chemin, d, *calque);
+  // The generic pass asks whether to centre what it added (two elements or
+  // more), giving their frame in tenths of a millimetre.
+  const TCentrer_postscript centrer = [this](const TRect& c) {
+    const std::string texte = "Le cadre de positionnemennt est : [" + std::to_string(log_pouce_to_10mm(c.left)) + ";" +
+                              std::to_string(log_pouce_to_10mm(c.top)) + ";" +
+                              std::to_string(log_pouce_to_10mm(c.right)) + ";" +
+                              std::to_string(log_pouce_to_10mm(c.bottom)) + "]\r\nVoulez-vous center cet élément ?";
+    const bool oui = MessageBox_PC(hwindow, texte.c_str(), 36) == 6;
+    if (oui) Redraw(-1);
+    return oui;
+  };
+  const TResultat_postscript r = lecture_adobe_illustrator(chemin, d, *calque, centrer);
+  // After centring the drawing window's command 26; not the vertical-axis
+  // symmetry the design also sends, which would mirror a drawing read the
+  // right way round.
+  if (r.centre && hwindow != nullptr) SendMessageA(hwindow, WM_COMMAND, kCmdApresCentragePostScript, 0);
   cairo = r.cairo;
   xara = r.xara;
   // A file of which nothing could be read says why, when the import ends.
