@@ -338,6 +338,13 @@ bool TDisque_window_base::Ouvrir_un_eps(const std::string& chemin, bool& cairo, 
   // symmetry the design also sends, which would mirror a drawing read the
   // right way round.
   if (r.centre && hwindow != nullptr) SendMessageA(hwindow, WM_COMMAND, kCmdApresCentragePostScript, 0);
+  // A cairo image passed over leaves its trace in the undo list.
+  if (r.image_non_reconnue) {
+    try {
+      d.Annul_Action_avec_une_chaine("Caïro: Image pixelisée en bitmap non reconnue " + chemin, TK_Afficher_le_temps);
+    } catch (...) {
+    }
+  }
   cairo = r.cairo;
   xara = r.xara;
   // A file of which nothing could be read says why, when the import ends.

@@ -160,11 +160,21 @@ double intersection_sur_union(const Masque& a, const Masque& b) {
 // does not run) does not count, colours and dark greys do.
 constexpr int kEncre = 200;
 
-// Ghostscript's picture of the file at 150 dots an inch (a grey PGM).
+// Ghostscript's picture of the file (a grey PGM), about 400 pixels on the
+// longer side of its bounding box, as the drawing's below: thin lines are
+// a pixel wide in both.
 bool masque_ghostscript(const std::string& fichier, const std::string& dossier, Masque& m) {
   const std::string pbm = dossier + "/gs.pgm";
-  std::string log;
-  if (test_support::run_program({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop", "-sDEVICE=pgmraw", "-r150",
+  std::string texte, log;
+  Lire_le_fichier_entier(fichier, texte);
+  double resolution = 150;
+  if (const auto p = texte.find("%%BoundingBox:"); p != std::string::npos) {
+    std::istringstream boite(texte.substr(p + 14, 80));
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (boite >> x0 >> y0 >> x1 >> y1 && std::max(x1 - x0, y1 - y0) > 0) resolution = 400 * 72 / std::max(x1 - x0, y1 - y0);
+  }
+  if (test_support::run_program({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop", "-sDEVICE=pgmraw",
+                                 "-r" + std::to_string(resolution),
                                  "-sOutputFile=" + pbm, fichier},
                                 {}, 90, &log) != 0)
     return false;
@@ -231,10 +241,11 @@ Masque masque_du_dessin(tcol_plan& plan) {
 
 // Each producer's files painted by Ghostscript and read by the reader cover
 // the same ink: intersection over union of the masks at the same size, at
-// least 0.9. The golfer falls short in both its forms, with the floor it
-// reaches today so that a step back shows: it cuts its speed lines with
-// clipping paths, and clipping is not kept by any dialect (the lines come
-// out whole).
+// least 0.9. The Illustrator 1.0 golfer falls short, with the floor it
+// reaches today so that a step back shows: the generic dialect reads one
+// unit as 10 twips, half a point, so its frame and ground lines come out
+// half as thick as Ghostscript's and fade under a pixel; the same drawing
+// written by Ghostscript (gs_ps2write_golfer.ps) passes.
 TEST_F(PsLecture, InkMatchesGhostscriptOnEveryProducer) {
   REQUIRE_TOOL("gs");
   platform::use_headless_backend();
@@ -249,7 +260,7 @@ TEST_F(PsLecture, InkMatchesGhostscriptOnEveryProducer) {
     double plancher;
   };
   const Cas cas[] = {{"cairo_arcs.eps", 0.9},          {"cairo_laos.ps", 0.9},          {"gs_eps2write_laos.eps", 0.9},
-                     {"pdftocairo_tiger.eps", 0.9},    {"gs_ps2write_golfer.ps", 0.82}, {"golfer_ai1.eps", 0.8},
+                     {"pdftocairo_tiger.eps", 0.9},    {"gs_ps2write_golfer.ps", 0.9}, {"golfer_ai1.eps", 0.82},
                      {"tiger.eps", 0.9}};
   for (const auto& [fichier, plancher] : cas) {
     const std::string chemin = test_support::corpus_file(std::string("ps/") + fichier);
