@@ -17,6 +17,7 @@
 #include "model/tforme_dessin.h"
 #include "model/wformes2.h"     // tforme_groupe
 #include "foundation/wutil.h"          // maintenant_ms
+#include "framework/help_pages.h"      // Show_horloge_curseur
 #include "framework/status_line.h"     // Unit_status
 #include "platform/codecs/zlib_flux.h"  // Decompresser_un_flux
 #include "platform/vcl/classes.h"  // TObjectList
@@ -1230,7 +1231,13 @@ TResultat_postscript lire_postscript(const std::string& brut, const std::string&
   }
   const std::int32_t avant = calque.count();
   Generique g(calque);
-  for (const Ligne l : lignes) g.ligne(l);
+  std::int32_t pour_cent = -1;
+  for (std::size_t i = 0; i < lignes.size(); ++i) {
+    g.ligne(lignes[i]);
+    // The progress in the hourglass cursor, when it moves.
+    const auto p = std::int32_t(i * 100 / lignes.size());
+    if (p != pour_cent) Show_horloge_curseur(pour_cent = p);
+  }
   if (calque.count() - 1 > avant)
     Unit_status::Set_temp_de_lecture(std::int32_t(std::min<std::int64_t>(maintenant_ms() - debut, INT32_MAX)), 3200);
   if (calque.count() - 1 > avant && centrer) {
@@ -1269,6 +1276,7 @@ TResultat_postscript Lire_un_postscript(const std::string& brut, tcol_plan& plan
 
 TResultat_postscript lecture_adobe_illustrator(const std::string& fichier, tcol_plan& plan, TCalque& calque,
                                                const TCentrer_postscript& centrer) {
+  TCurseur_d_attente attente;
   std::string contenu;
   if (!Lire_le_fichier_entier(fichier, contenu)) {
     TResultat_postscript r;

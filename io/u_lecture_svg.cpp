@@ -965,6 +965,7 @@ TResultat_import Lire_un_svg(const std::string& document, TCalque& calque, Tcoll
 TResultat_import lecture_inkscape_format_of_svg_with_an_xml_parseur(const std::string& fichier, TCalque& calque,
                                                                      Tcollec_guide* verticaux,
                                                                      Tcollec_guide* horizontaux) {
+  TCurseur_d_attente attente;
   std::string contenu;
   if (!Lire_le_fichier_entier(fichier, contenu)) {
     TResultat_import r;
