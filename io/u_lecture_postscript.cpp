@@ -820,7 +820,6 @@ class Lecteur_ghostscript {
 
   TCalque& calque_;
   std::vector<double> pile_;
-  bool dans_un_tableau_ = false;
   bool tirets_lus_ = false;  // the last array held a number (a dash pattern)
   Etat etat_;
   std::vector<Etat> sauves_;
@@ -893,7 +892,7 @@ void Lecteur_ghostscript::peindre(bool remplir, bool tracer, bool fermer) {
   if (!f || (!remplir && !tracer)) return;
   // A zero width is PostScript's thinnest line: one pixel of the screen at
   // full size (15 twips), not an invisible one.
-  const std::int32_t largeur = std::max(15, rnd(etat_.largeur * 20 * etat_.ctm.echelle()));
+  const std::int32_t largeur = std::clamp(rnd(etat_.largeur * 20 * etat_.ctm.echelle()), 15, 1000000);
   if (tracer && etat_.tirets) f->style_line = 102;
   f->epaisseur = f->epaisseur_went = tracer ? largeur : 0;
   // PostScript paints opaque, and fills what it fills whatever the
@@ -1003,7 +1002,10 @@ void Lecteur_ghostscript::flot(std::string_view t, double hauteur_page) {
   std::size_t i = 0;
   const std::size_t taille = t.size();
   auto blanc = [](char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t' || c == '\f' || c == 0; };
-  auto delimiteur = [](char c) { return c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '{' || c == '}' || c == '/' || c == '%'; };
+  auto delimiteur = [](char c) {
+    return c == '(' || c == ')' || c == '<' || c == '>' || c == '[' || c == ']' || c == '{' || c == '}' || c == '/' ||
+           c == '%';
+  };
   while (i < taille) {
     const char c = t[i];
     if (blanc(c)) {
@@ -1027,17 +1029,15 @@ void Lecteur_ghostscript::flot(std::string_view t, double hauteur_page) {
       ++i;
     } else if (delimiteur(c)) {
       ++i;
-      if (c == '/')  // a name
+      if (c == '/') {  // a name
         while (i < taille && !blanc(t[i]) && !delimiteur(t[i])) ++i;
-      else if (c == '[') {
+      } else if (c == '[') {
         pile_.clear();
-        dans_un_tableau_ = true;
       } else if (c == ']') {
         // The array's numbers: a dash pattern when there are any. The
         // pattern itself is not kept, the line is dashed.
         tirets_lus_ = !pile_.empty();
         pile_.clear();
-        dans_un_tableau_ = false;
       }
     } else {
       const std::size_t debut = i;
@@ -1111,7 +1111,8 @@ std::int32_t Lecture_d_un_fichier_ghostscript(const std::string& contenu, TCalqu
       std::size_t longueur = std::string::npos;
       if (const auto q = l.find("/Length "); q != Ligne::npos) {
         std::size_t n = 0, k = q + 8;
-        while (k < l.size() && l[k] >= '0' && l[k] <= '9' && n < (std::size_t(1) << 40)) n = n * 10 + std::size_t(l[k++] - '0');
+        while (k < l.size() && l[k] >= '0' && l[k] <= '9' && n < (std::size_t(1) << 40))
+          n = n * 10 + std::size_t(l[k++] - '0');
         if (k < l.size() && l[k] != ' ' && l[k] != '/' && l[k] != '>') n = std::string::npos;  // "5 0 R": indirect
         longueur = n;
       }
@@ -1203,9 +1204,8 @@ TResultat_postscript lire_postscript(const std::string& brut, const std::string&
     reconnaitre_xara xara(plan, calque);
     xara.lire(lignes);
     r.xara = true;
-    Unit_status::Show_a_message_court(
-        "Fichier PostScript à la norme Xara " + Unit_status::textes::grouper_par_points(maintenant_ms() - debut) + " Ms", 0,
-        false);
+    const std::string ms = Unit_status::textes::grouper_par_points(maintenant_ms() - debut);
+    Unit_status::Show_a_message_court("Fichier PostScript à la norme Xara " + ms + " Ms", 0, false);
     return conclure(xara.ajoutes);
   }
   calque.vide_selection();

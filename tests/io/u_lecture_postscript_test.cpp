@@ -171,7 +171,8 @@ bool masque_ghostscript(const std::string& fichier, const std::string& dossier, 
   if (const auto p = texte.find("%%BoundingBox:"); p != std::string::npos) {
     std::istringstream boite(texte.substr(p + 14, 80));
     double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    if (boite >> x0 >> y0 >> x1 >> y1 && std::max(x1 - x0, y1 - y0) > 0) resolution = 400 * 72 / std::max(x1 - x0, y1 - y0);
+    if (boite >> x0 >> y0 >> x1 >> y1 && std::max(x1 - x0, y1 - y0) > 0)
+      resolution = 400 * 72 / std::max(x1 - x0, y1 - y0);
   }
   if (test_support::run_program({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop", "-sDEVICE=pgmraw",
                                  "-r" + std::to_string(resolution),
@@ -274,7 +275,8 @@ TEST_F(PsLecture, InkMatchesGhostscriptOnEveryProducer) {
     // ZIZIRE_MASQUES=folder keeps both masks as pictures, to look at.
     if (const char* d = std::getenv("ZIZIRE_MASQUES")) {
       std::cout << fichier << " IoU " << iou << "\n";
-      for (const auto& [nom, mm] : {std::pair{std::string("gs"), normaliser(gs, 200)}, std::pair{std::string("nous"), normaliser(masque_du_dessin(plan), 200)}}) {
+      for (const auto& [nom, mm] : {std::pair{std::string("gs"), normaliser(gs, 200)},
+                                    std::pair{std::string("nous"), normaliser(masque_du_dessin(plan), 200)}}) {
         std::ofstream o(std::string(d) + "/" + fichier + "." + nom + ".pgm", std::ios::binary);
         o << "P5\n200 200\n255\n";
         for (char c : mm.encre) o.put(c ? char(0) : char(255));
