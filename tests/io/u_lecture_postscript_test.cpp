@@ -334,6 +334,24 @@ TEST_F(PsLecture, GenericScaleTranslateLinesAndCentring) {
   EXPECT_EQ(f->style_line, 102);
 }
 
+// Illustrator's short curves, greys and other painting operators.
+TEST_F(PsLecture, GenericShortCurvesGreysAndPaintings) {
+  Lu a("1 scale\n0.5 g\n0 G\n0 0 m\n1 1 2 2 v\n3 3 4 4 y\nf\n"  // v and y curves, filled grey
+       "1 g\n0 0 m\n1 0 L\n1 1 L\ns\n"                          // closed and stroked
+       "0 0 m\n5 5 L\nn\n"                                         // never painted
+       "0 0 m\n1 0 L\n1 1 L\nB\n");                               // filled and stroked
+  ASSERT_EQ(a.plan.calque(0)->count(), 3);
+  auto* f = dynamic_cast<Tforme_dessin*>(a.at(0, 0));
+  EXPECT_EQ(noeuds(*f->elements),
+            "point:0,0 bézier:0,0 bézier:10,-10 bézier:20,-20 bézier:30,-30 bézier:40,-40 bézier:40,-40 poly:0,0 ");
+  EXPECT_EQ(f->brush1.lbColor, 0x808080u);
+  EXPECT_EQ(f->couleur_pinceau, 0x808080u);  // filled only: no pen of its own
+  auto* s = dynamic_cast<Tforme_dessin*>(a.at(0, 1));
+  EXPECT_EQ(noeuds(*s->elements), "point:0,0 line:10,0 line:10,-10 line:0,0 ");
+  EXPECT_EQ(s->couleur_pinceau, 0u);  // "G" set the pen
+  EXPECT_EQ(noeuds(*dynamic_cast<Tforme_dessin*>(a.at(0, 2))->elements), "point:0,0 line:10,0 line:10,-10 poly:0,0 ");
+}
+
 TEST_F(PsLecture, OwnDialectGroupsLayersAndSegments) {
   const std::string entete = "%!PS-Adobe-3.0\n%%Creator: Zorid-Rozo 15\n/Derodez_Init{gsave}def\nDerodez_Init\n";
   Lu a(entete +
@@ -373,6 +391,25 @@ TEST_F(PsLecture, CairoCurvesRectanglesAndColours) {
   // "cm" is no curve: the second path keeps one node and is not added.
   EXPECT_EQ(noeuds(*dynamic_cast<Tforme_dessin*>(a.at(0, 1))->elements),
             "point:0,0 line:200,0 line:200,200 line:0,200 line:0,0 poly:0,0 ");
+}
+
+// Cairo's page turn-over is its own space; other matrices place the points
+// (q/Q nest them); "f*" and "rectfill" fill; "n" drops a clipping path; a
+// stroke after a fill leaves the filled shape closed.
+TEST_F(PsLecture, CairoMatricesEvenOddFillsAndStrokesAfterFills) {
+  const std::string entete = "%!PS\n%%Creator: cairo 1.16.0\n%%EndPageSetup\n";
+  Lu a(entete + "q 0 0 10 10 rectclip\n1 0 0 -1 0 100 cm q\n 0 0 10 10 re W n\n 1 0 0 rg\n"
+                " q 2 0 0 2 10 0 cm\n 0 0 m 1 0 l 1 1 l f*\n Q\n 0 0 1 1 rectfill\n 5 5 m 6 6 l S\nQ Q\n");
+  ASSERT_EQ(a.plan.calque(0)->count(), 3);
+  auto* f = dynamic_cast<Tforme_dessin*>(a.at(0, 0));
+  // K = 20.04 twips a unit: (10, 0), (12, 0), (12, 2) after the matrix.
+  EXPECT_EQ(decrire(f), "200,0|point:0,0 line:41,0 line:41,40 poly:0,0 ");
+  EXPECT_EQ(f->brush1.lbColor, 0x0000FFu);
+  auto* carre = dynamic_cast<Tforme_dessin*>(a.at(0, 1));
+  EXPECT_EQ(noeuds(*carre->elements), "point:0,0 line:20,0 line:20,20 line:0,20 line:0,0 poly:0,0 ");
+  // The stroke that follows leaves the filled square closed.
+  auto* trait = dynamic_cast<Tforme_dessin*>(a.at(0, 2));
+  EXPECT_STREQ(trait->name, "Polycurve");
 }
 
 // Ghostscript's pages: the graphics state places and paints the paths.
