@@ -412,7 +412,7 @@ void Generique::decode_scale_translate(Ligne ligne) {
 }
 
 void Generique::ligne(Ligne l) {
-  if (last_car_is(l, " lw")) {
+  if (last_car_is(l, " lw") || last_car_is(l, " w")) {  // " w": Illustrator's own name
     decode_line_with(l);
   } else if (last_car_is(l, " mo") || last_car_is(l, " m") || last_car_is(l, " mt")) {
     decode_move(l);

@@ -242,11 +242,11 @@ Masque masque_du_dessin(tcol_plan& plan) {
 
 // Each producer's files painted by Ghostscript and read by the reader cover
 // the same ink: intersection over union of the masks at the same size, at
-// least 0.9. The Illustrator 1.0 golfer falls short, with the floor it
-// reaches today so that a step back shows: the generic dialect reads one
-// unit as 10 twips, half a point, so its frame and ground lines come out
-// half as thick as Ghostscript's and fade under a pixel; the same drawing
-// written by Ghostscript (gs_ps2write_golfer.ps) passes.
+// least 0.9. The Illustrator 1.0 golfer falls just short (0.897), with the
+// floor it reaches today so that a step back shows: the generic dialect
+// keeps one colour per path and reads one unit as half a point, so a few
+// dark details and thin lines differ; the same drawing written by
+// Ghostscript (gs_ps2write_golfer.ps) passes.
 TEST_F(PsLecture, InkMatchesGhostscriptOnEveryProducer) {
   REQUIRE_TOOL("gs");
   platform::use_headless_backend();
@@ -261,7 +261,7 @@ TEST_F(PsLecture, InkMatchesGhostscriptOnEveryProducer) {
     double plancher;
   };
   const Cas cas[] = {{"cairo_arcs.eps", 0.9},          {"cairo_laos.ps", 0.9},          {"gs_eps2write_laos.eps", 0.9},
-                     {"pdftocairo_tiger.eps", 0.9},    {"gs_ps2write_golfer.ps", 0.9}, {"golfer_ai1.eps", 0.82},
+                     {"pdftocairo_tiger.eps", 0.9},    {"gs_ps2write_golfer.ps", 0.9}, {"golfer_ai1.eps", 0.88},
                      {"tiger.eps", 0.9}};
   for (const auto& [fichier, plancher] : cas) {
     const std::string chemin = test_support::corpus_file(std::string("ps/") + fichier);
