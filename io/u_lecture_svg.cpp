@@ -259,7 +259,7 @@ class LecteurSvg {
   std::vector<std::unique_ptr<TForme>> reserve_;
   std::set<const tforme_groupe*> groupes_en_reserve_;
   std::map<std::string, TForme*> par_id_;  // elements read, by "id"
-  std::int32_t copies_ = 0;
+  std::int64_t copies_ = 0;  // elements copied by "use" so far
   TForme* dernier_ = nullptr;  // the last element added
   std::string texte_de_l_espace_de_noms_;  // shown, and kept for the title
   bool titre_montre_ = false;
@@ -867,6 +867,14 @@ void LecteurSvg::vide(TXmlParser& x) {
   }
 }
 
+// The elements a shape holds, itself included (a group's members, theirs).
+std::int64_t elements_de(const TForme* f) {
+  std::int64_t n = 1;
+  if (const auto* g = dynamic_cast<const tforme_groupe*>(f); g && g->groupe)
+    for (std::int32_t i = 0; i < g->groupe->count(); ++i) n += elements_de(dynamic_cast<const TForme*>(g->groupe->at(i)));
+  return n;
+}
+
 // An element kept by its "id" for the "use" elements that place it again.
 void LecteurSvg::retenir(const std::string& id, TForme* f) {
   if (!id.empty() && f) par_id_[id] = f;
@@ -894,7 +902,16 @@ void LecteurSvg::utiliser(TAttrList& a) {
     }
   }
   const auto it = par_id_.find(ref);
-  if (it == par_id_.end() || ++copies_ > 100000) return;
+  if (it == par_id_.end()) return;
+  // A group still open holds this "use": SVG forbids such a cycle, and
+  // copying it into itself would grow without end.
+  for (const tforme_groupe* g : pile_)
+    if (g == it->second) return;
+  // Copies of copies multiply: a budget of elements copied in all bounds a
+  // file built to explode.
+  const std::int64_t taille = elements_de(it->second);
+  if (copies_ + taille > 200000) return;
+  copies_ += taille;
   auto* copie = dynamic_cast<TForme*>(it->second->Clone());
   if (!copie) return;
   copie->deplace(rnd(dx), rnd(dy));

@@ -300,6 +300,22 @@ TEST_F(SvgLecture, UsePlacesCopiesOfDefinitions) {
   EXPECT_EQ(decrire(c.at(1)), "0,1440|point:0,0 line:1440,0 ");
 }
 
+// Copies of copies are bounded, and a group never copies itself.
+TEST_F(SvgLecture, UseCannotExplode) {
+  std::string corps = "<defs><g id=\"g0\"><path d=\"M 0,0 L 1,1\"/></g>";
+  for (int i = 1; i <= 40; ++i)
+    corps += "<g id=\"g" + std::to_string(i) + "\"><use href=\"#g" + std::to_string(i - 1) + "\"/><use href=\"#g" +
+             std::to_string(i - 1) + "\"/></g>";
+  corps += "</defs><use href=\"#g40\"/><g id=\"soi\"><path d=\"M 0,0 L 1,1\"/><use href=\"#soi\"/></g>";
+  TCalque c("a");
+  const TResultat_import r = Lire_un_svg(svg(corps), c, nullptr, nullptr);
+  EXPECT_TRUE(r.lu);
+  EXPECT_LT(r.elements, 300000);
+  auto* soi = dynamic_cast<tforme_groupe*>(c.at(c.count() - 1));
+  ASSERT_NE(soi, nullptr);
+  EXPECT_EQ(soi->groupe->count(), 1);  // its path, not a copy of itself
+}
+
 // A ".svgz" reads as its SVG; a document of which nothing is read is
 // refused with a message.
 TEST_F(SvgLecture, CompressedFilesAndEmptyDocuments) {
