@@ -3,6 +3,9 @@
 //   BM_Svg_tigre        inkscape_tiger.svg (the SVG reader over the XML parser)
 //   BM_Osm_frontieres   josm_boundaries.osm (59,890 lines, 50,000 read)
 //   BM_Eps_illustrator  illustrator16_no_preview.eps (Xara dialect, 411 KB)
+//   BM_Eps_cairo        pdftocairo_tiger.eps (cairo dialect, 305 paths)
+//   BM_Ps_ghostscript   gs_ps2write_golfer.ps (ps2write pages, 284 paths)
+//   BM_Xml_arbre        et_XMP_rdf.xml (the XML import's tree, the largest of xml/)
 //   BM_Dxf_100000       a generated DXF of 100,000 lines (LINE entities)
 //   BM_Hpgl_spectre     spectrum.plt (scaled and rotated sub-plots, 42 KB)
 //   BM_Gpx_cerknicko    cerknicko-jezero.gpx (303 points, one shape each)
@@ -26,6 +29,7 @@
 #include "io/u_lecture_hpgl.h"
 #include "io/u_lecture_postscript.h"
 #include "io/u_lecture_svg.h"
+#include "io/u_lecture_xml.h"
 #include "model/calque.h"
 #include "model/col_plan.h"
 
@@ -75,6 +79,22 @@ void BM_Osm_frontieres(benchmark::State& state) {
 void BM_Eps_illustrator(benchmark::State& state) {
   mesurer(state, corpus("ps/illustrator16_no_preview.eps"),
           [](const std::string& c, tcol_plan& p) { return Lire_un_postscript(c, p, *p.calque(0)).elements; });
+}
+
+void BM_Eps_cairo(benchmark::State& state) {
+  mesurer(state, corpus("ps/pdftocairo_tiger.eps"),
+          [](const std::string& c, tcol_plan& p) { return Lire_un_postscript(c, p, *p.calque(0)).elements; });
+}
+
+void BM_Ps_ghostscript(benchmark::State& state) {
+  mesurer(state, corpus("ps/gs_ps2write_golfer.ps"),
+          [](const std::string& c, tcol_plan& p) { return Lire_un_postscript(c, p, *p.calque(0)).elements; });
+}
+
+void BM_Xml_arbre(benchmark::State& state) {
+  mesurer(state, corpus("xml/et_XMP_rdf.xml"), [](const std::string& c, tcol_plan& p) {
+    return Dessiner_l_arbre_xml(c, p, TOptions_xml{}).elements;
+  });
 }
 
 void BM_Dxf_100000(benchmark::State& state) {
@@ -127,6 +147,9 @@ void BM_Dxf_couleurs(benchmark::State& state) {
 BENCHMARK(BM_Svg_tigre)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Osm_frontieres)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Eps_illustrator)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Eps_cairo)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ps_ghostscript)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Xml_arbre)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Dxf_100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Hpgl_spectre)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Gpx_cerknicko)->Unit(benchmark::kMillisecond);

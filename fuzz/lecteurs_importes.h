@@ -78,10 +78,11 @@ inline std::string lire(Lecteur l, const std::uint8_t* d, std::size_t n, tcol_pl
 // The four PostScript dialects: the first byte picks the header put before
 // the rest (none, cairo, the program's own, Xara).
 inline std::string dialecte_postscript(const std::uint8_t* d, std::size_t n) {
-  static const char* const kEntetes[4] = {"", "%!PS\n%%Creator: cairo\n%%EndPageSetup\n",
-                                          "%!PS\n%%Creator: Zorid-Rozo\nDerodez_Init\n", "%AI5\n0 0 0 1 Xa\n"};
+  static const char* const kEntetes[5] = {
+      "", "%!PS\n%%Creator: cairo\n%%EndPageSetup\n", "%!PS\n%%Creator: Zorid-Rozo\nDerodez_Init\n",
+      "%AI5\n0 0 0 1 Xa\n", "%!PS\n%%Creator: GPL Ghostscript 10000 (ps2write)\n%%Page: 1 1\nstream\n"};
   if (n == 0) return "";
-  return std::string(kEntetes[d[0] % 4]) + std::string(reinterpret_cast<const char*>(d + 1), n - 1);
+  return std::string(kEntetes[d[0] % 5]) + std::string(reinterpret_cast<const char*>(d + 1), n - 1);
 }
 
 }  // namespace lecteurs_importes

@@ -31,6 +31,10 @@ constexpr Tradio kRadios[] = {{TForm_choose_options_xml::kNePasAfficherLesCases,
 
 TForm_choose_options_xml::TForm_choose_options_xml(TWinbase* owner, std::int32_t taille_par_defaut)
     : TDialog(owner, "OPTION_IMPORT_XML", 0) {
+  FormCreate(taille_par_defaut);
+}
+
+void TForm_choose_options_xml::FormCreate(std::int32_t taille_par_defaut) {
   const TOptions_xml o = Lire_les_options_xml(taille_par_defaut);
   couleurs = {o.couleur_des_cases, o.couleur_du_bord_des_cases, o.couleur_des_balises, o.couleur_des_textes,
               o.couleur_des_commentaires};
@@ -71,7 +75,15 @@ void TForm_choose_options_xml::Setupwindow() {
 
 void TForm_choose_options_xml::WMCOMMAND(TMessage& msg) {
   if (LOWORD(msg.WParam) == kChoixDeLaTypographie) {
-    // Button2Click: the font dialog on the form's typeface and size.
+    Button2Click();
+    return;
+  }
+  TDialog::WMCOMMAND(msg);
+}
+
+// The font dialog on the form's typeface and size.
+void TForm_choose_options_xml::Button2Click() {
+  {
     LOGFONTA lf{};
     std::strncpy(lf.lfFaceName, typographie.c_str(), sizeof lf.lfFaceName - 1);
     lf.lfHeight = -taille;
@@ -84,13 +96,17 @@ void TForm_choose_options_xml::WMCOMMAND(TMessage& msg) {
       typographie = lf.lfFaceName;
       if (cf.iPointSize > 0) taille = (cf.iPointSize + 5) / 10;
     }
-    return;
   }
-  TDialog::WMCOMMAND(msg);
 }
 
 void TForm_choose_options_xml::Ok() {
   TDialog::Ok();
+  ButtonOkClick();
+}
+
+// The choices written to the settings (the radio button's value only when
+// one is checked).
+void TForm_choose_options_xml::ButtonOkClick() {
   radio_xml.clear();
   for (const Tradio& r : kRadios)
     if (hwindow != nullptr && IsDlgButtonChecked(hwindow, r.id) == BST_CHECKED) radio_xml = r.valeur;
@@ -104,8 +120,10 @@ void TForm_choose_options_xml::Ok() {
   if (!radio_xml.empty()) RegWritePrivateProfileString(kSection, "radio_xml", radio_xml.c_str());
 }
 
-void TForm_choose_options_xml::_Paint(HDC dc) {
-  // FormPaint: each swatch a rectangle of its colour with the form's pen.
+void TForm_choose_options_xml::_Paint(HDC dc) { FormPaint(dc); }
+
+// Each swatch a rectangle of its colour with the form's pen.
+void TForm_choose_options_xml::FormPaint(HDC dc) {
   HGDIOBJ plume = SelectObject(dc, GetStockObject(BLACK_PEN));
   for (int i = 0; i < 5; ++i) {
     HBRUSH b = CreateSolidBrush(couleurs[std::size_t(i)]);
@@ -119,14 +137,24 @@ void TForm_choose_options_xml::_Paint(HDC dc) {
 
 void TForm_choose_options_xml::WMMousemove(TMessage& msg) {
   TDialog::WMMousemove(msg);
-  const int x = std::int16_t(LOWORD(msg.LParam)), y = std::int16_t(HIWORD(msg.LParam));
+  FormMouseMove(std::int16_t(LOWORD(msg.LParam)), std::int16_t(HIWORD(msg.LParam)));
+}
+
+// The paint cursor over a swatch, the arrow elsewhere.
+void TForm_choose_options_xml::FormMouseMove(int x, int y) {
   HCURSOR c = Case_de_couleur(x, y) >= 0 ? LoadCursorA(nullptr, "CURSEUR_PEINTURE") : nullptr;
   SetCursor(c != nullptr ? c : LoadCursorA(nullptr, IDC_ARROW));
 }
 
 void TForm_choose_options_xml::WMLBUTTONDOWN(TMessage& msg) {
   TDialog::WMLBUTTONDOWN(msg);
-  const int i = Case_de_couleur(std::int16_t(LOWORD(msg.LParam)), std::int16_t(HIWORD(msg.LParam)));
+  FormClick(std::int16_t(LOWORD(msg.LParam)), std::int16_t(HIWORD(msg.LParam)));
+}
+
+// A swatch clicked: the colour dialog on its colour; confirmed, the swatch
+// takes the colour chosen.
+void TForm_choose_options_xml::FormClick(int x, int y) {
+  const int i = Case_de_couleur(x, y);
   if (i < 0) return;
   COLORREF c = couleurs[std::size_t(i)];
   if (Affiche_le_dialogue_des_couleur_window(hwindow, c)) {

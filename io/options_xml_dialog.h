@@ -36,6 +36,14 @@ class TForm_choose_options_xml : public TDialog {
   // The options the form's choices give the reader.
   TOptions_xml Options() const;
 
+  // The form's events.
+  void FormCreate(std::int32_t taille_par_defaut);
+  void FormPaint(HDC dc);
+  void FormClick(int x, int y);
+  void FormMouseMove(int x, int y);
+  void Button2Click();
+  void ButtonOkClick();
+
   void Setupwindow() override;
   void WMCOMMAND(TMessage& msg) override;
   void Ok() override;  // ButtonOkClick: the settings written

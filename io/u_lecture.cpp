@@ -5,7 +5,9 @@
 
 #include "platform/system/files.h"   // GetFileAttributesA
 #include "platform/vcl/streams.h"    // TMemoryStream
+#include "framework/help_pages.h"    // setcursor_wait
 #include "platform/win/resources.h"  // string_table_text
+#include "platform/win/win.h"        // SetCursor
 
 bool Lire_le_fichier_entier(const std::string& fichier, std::string& contenu) {
   contenu.clear();
@@ -48,3 +50,6 @@ bool Texte_en_reel(std::string_view t, double& valeur, bool virgule) {
   valeur = d;
   return true;
 }
+
+TCurseur_d_attente::TCurseur_d_attente() : avant_(setcursor_wait()) {}
+TCurseur_d_attente::~TCurseur_d_attente() { SetCursor(static_cast<HCURSOR>(avant_)); }

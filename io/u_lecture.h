@@ -41,6 +41,19 @@ void Pour_chaque_ligne(const std::string& texte, Action action, std::size_t limi
   }
 }
 
+// The wait cursor while a reader works, the former cursor given back after
+// (nothing visible where there is no window).
+class TCurseur_d_attente {
+ public:
+  TCurseur_d_attente();
+  ~TCurseur_d_attente();
+  TCurseur_d_attente(const TCurseur_d_attente&) = delete;
+  TCurseur_d_attente& operator=(const TCurseur_d_attente&) = delete;
+
+ private:
+  void* avant_;  // HCURSOR
+};
+
 // What an import of an outside file gave its opener.
 struct TResultat_import {
   bool lu = false;            // false: nothing could be read (message says why)

@@ -1,9 +1,12 @@
 #include "io/u_lecture_svg.h"
 
 #include <algorithm>  // clamp, min
+#include <climits>    // INT32_MAX
 #include <cctype>     // islower, isxdigit
 #include <cmath>      // floor, fabs
 #include <cstring>  // strncpy
+#include <map>
+#include <set>
 #include <memory>
 #include <vector>
 
@@ -15,7 +18,12 @@
 #include "model/noeuds_chemin.h"
 #include "model/tforme_dessin.h"
 #include "model/wformes2.h"  // tforme_groupe
+#include "foundation/progress_line.h"    // Affiche_une_ligne_de_progression
+#include "foundation/trec_pref.h"        // Afficher la progression
+#include "foundation/wutil.h"           // maintenant_ms
+#include "framework/status_line.h"      // Unit_status
 #include "platform/codecs/libxmlparser.h"
+#include "platform/codecs/zlib_flux.h"  // a ".svgz"
 #include "foundation/wmain_state.h"  // largeur_page_partagee, hauteur_page_partagee
 
 namespace {
@@ -43,6 +51,19 @@ double decode_value(const std::string& t) {
   return nombre_ou_zero(n) * kTwips;
 }
 
+std::int32_t entier_twips(const std::string& v) { return rnd(nombre_ou_zero(v) * kTwips); }
+
+// A guide's "x,y": true when both numbers are there.
+bool decode_position(const std::string& v, double& px, double& py) {
+  const auto virgule = v.find(',');
+  std::string sx, sy;
+  for (std::size_t k = 0; k < v.size(); ++k) {
+    const char c = v[k];
+    if (chiffre(c) || c == '-' || c == '.' || c == 'e') (virgule == std::string::npos || k < virgule ? sx : sy) += c;
+  }
+  return !sx.empty() && !sy.empty() && nombre(sx, px) && nombre(sy, py);
+}
+
 std::uint32_t hexa_rvb(const std::string& six) {
   std::uint32_t v = 0;
   for (const char c : six) {
@@ -59,6 +80,10 @@ bool hexa_valide(const std::string& six) {
     if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
   return true;
 }
+
+// A colour of SVG: "#rrggbb", "#rgb", "rgb(r,g,b)" or one of the basic
+// names. False for anything else ("none", "url(...)", "currentColor").
+bool decode_couleur_svg(std::string v, std::uint32_t& couleur);
 
 // Three integers after "(", separated by "," and closed by ")".
 bool rvb_entre_parentheses(const std::string& t, std::uint32_t& couleur) {
@@ -81,22 +106,62 @@ bool rvb_entre_parentheses(const std::string& t, std::uint32_t& couleur) {
   return true;
 }
 
-void nommer(TForme* f, const std::string& nom, std::size_t moins_de) {
+bool decode_couleur_svg(std::string v, std::uint32_t& couleur) {
+  while (!v.empty() && v.front() == ' ') v.erase(0, 1);
+  while (!v.empty() && v.back() == ' ') v.pop_back();
+  if (v.size() == 7 && v[0] == '#' && hexa_valide(v.substr(1))) {
+    couleur = hexa_rvb(v.substr(1));
+    return true;
+  }
+  if (v.size() == 4 && v[0] == '#' && hexa_valide(v.substr(1) + "000")) {
+    couleur = hexa_rvb(std::string{v[1], v[1], v[2], v[2], v[3], v[3]});
+    return true;
+  }
+  if (v.rfind("rgb(", 0) == 0) return rvb_entre_parentheses(v, couleur);
+  struct Nom {
+    const char* nom;
+    std::uint32_t rvb;  // 0xRRGGBB
+  };
+  static const Nom kNoms[] = {{"black", 0x000000},  {"white", 0xFFFFFF},   {"red", 0xFF0000},    {"green", 0x008000},
+                              {"blue", 0x0000FF},   {"yellow", 0xFFFF00},  {"cyan", 0x00FFFF},   {"aqua", 0x00FFFF},
+                              {"magenta", 0xFF00FF}, {"fuchsia", 0xFF00FF}, {"gray", 0x808080},  {"grey", 0x808080},
+                              {"silver", 0xC0C0C0}, {"maroon", 0x800000},  {"olive", 0x808000},  {"lime", 0x00FF00},
+                              {"navy", 0x000080},   {"purple", 0x800080},  {"teal", 0x008080},   {"orange", 0xFFA500}};
+  for (const Nom& n : kNoms)
+    if (v == n.nom) {
+      couleur = ((n.rvb >> 16) & 0xFF) | (n.rvb & 0xFF00) | ((n.rvb & 0xFF) << 16);
+      return true;
+    }
+  return false;
+}
+
+// A "fill" attribute: "white", an "rgb(r,g,b)", any other colour SVG
+// writes, or "none" (no fill at all).
+void decode_fill_instruction(const std::string& v, TForme* f) {
+  std::uint32_t c = 0;
+  if (v == "white") f->brush1.lbColor = 0xFFFFFF;
+  else if (v == "none") f->avec_remplissage = false;
+  else if (rvb_entre_parentheses(v, c) || decode_couleur_svg(v, c)) f->brush1.lbColor = c;
+  // A fill the file gives fills, whatever the current attributes say.
+  if (v != "none") f->avec_remplissage = true;
+}
+
+void decodage_du_name_id(TForme* f, const std::string& nom, std::size_t moins_de) {
   if (nom.size() >= moins_de) return;
   std::strncpy(f->name, nom.c_str(), TAILLE_NOM_FORME - 1);
   f->name[TAILLE_NOM_FORME - 1] = 0;
 }
 
-struct Arret {
+struct t_un_arret {
   std::int32_t pos = 0;
   std::uint32_t color = 0;
   std::int32_t transparent = 255;
 };
 
-struct Gradient {
+struct t_un_gradian {
   std::string nom, xlink;
   std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-  std::vector<Arret> stops;
+  std::vector<t_un_arret> stops;
 };
 
 // A transform: its name and up to six numbers in twips (not rounded).
@@ -105,7 +170,7 @@ struct Transformation {
   double t[6] = {0, 0, 0, 0, 0, 0};
 };
 
-Transformation decode_transformation(const std::string& texte) {
+Transformation decode_tranforme_pour_obtenir_une_matrice(const std::string& texte) {
   Transformation r;
   bool dans = false;
   std::string n;
@@ -138,11 +203,13 @@ class LecteurSvg {
   void partie(TXmlParser& x);
   void finir();
   std::int32_t ajoutes = 0;
+  std::int64_t nombre_de_parties = 0;  // of the counting pass
 
  private:
   struct EtatForme {
     std::string nom;
     bool remplir = false;
+    bool sans_fond = false;  // fill "none": no fill at all
     std::int32_t epaisseur = 6, jointure = 1;
     std::uint32_t fond = 0, trait = 0;
     std::int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -154,18 +221,30 @@ class LecteurSvg {
   void vide(TXmlParser& x);
   void fin_de_groupe();
   void chemin(TAttrList& a);
-  Tforme_dessin* decoder_le_chemin(const std::string& d);
-  void style(const std::string& texte, TForme* forme, bool& fond_vu);
-  void parcourir_style(const std::string& s);
+  Tforme_dessin* decodage_de_cette_ligne_svg(const std::string& d);
+  void decodage_de_ce_style_svg(const std::string& texte, TForme* forme, bool& fond_vu);
+  void Parcourir_style(const std::string& s);
   void ajouter(TForme* f);  // to the current group, else the layer
   void terminer_forme(Tforme_dessin* f);
-  void polygone(const std::string& points, bool ferme);
+  void Decodage_de_cette_ligne_polygoniale(const std::string& nom, const std::string& valeur, bool ferme);
+  void decodage_de_cette_ligne_ligne(const std::string& n, const std::string& v);
+  void decodage_de_cette_ligne_rectangulaire(const std::string& n, const std::string& v);
+  void decodage_de_cette_ligne_elliptique(const std::string& n, const std::string& v);
+  void decodage_de_ce_cercle(const std::string& n, const std::string& v);
+  void decodage_de_ce_texte(const std::string& n, const std::string& v);
+  void presentation(const std::string& n, const std::string& v);
+  void decode_stop_style(const std::string& v, t_un_arret& stop);
+  Tforme_dessin* Creer_une_ligne();
+  Tforme_dessin* Creer_un_rectangle();
+  Tforme_dessin* Creer_une_ellipse();
+  void retenir(const std::string& id, TForme* f);
+  void utiliser(TAttrList& a);
 
   TCalque& calque_;
   Tcollec_guide* verticaux_;
   Tcollec_guide* horizontaux_;
-  std::vector<std::unique_ptr<Gradient>> gradients_;
-  Gradient* gradient_ = nullptr;
+  std::vector<std::unique_ptr<t_un_gradian>> gradients_;
+  t_un_gradian* gradient_ = nullptr;
   std::vector<tforme_groupe*> pile_;
   tforme_groupe* groupe_ = nullptr;
   std::string transformation_en_attente_;
@@ -174,6 +253,16 @@ class LecteurSvg {
   std::int32_t hauteur_page_ = 0;
   EtatForme e_;
   double r_ = 0;  // circle radius
+  // Inside "defs" (depth): what is read there is kept aside for "use" and
+  // never drawn for itself.
+  int dans_defs_ = 0;
+  std::vector<std::unique_ptr<TForme>> reserve_;
+  std::set<const tforme_groupe*> groupes_en_reserve_;
+  std::map<std::string, TForme*> par_id_;  // elements read, by "id"
+  std::int64_t copies_ = 0;  // elements copied by "use" so far
+  TForme* dernier_ = nullptr;  // the last element added
+  std::string texte_de_l_espace_de_noms_;  // shown, and kept for the title
+  bool titre_montre_ = false;
 };
 
 void LecteurSvg::partie(TXmlParser& x) {
@@ -182,6 +271,18 @@ void LecteurSvg::partie(TXmlParser& x) {
     case ptEmptyTag: vide(x); break;
     case ptEndTag:
       if (x.CurName() == "g") fin_de_groupe();
+      else if (x.CurName() == "defs" && dans_defs_ > 0) --dans_defs_;
+      break;
+    case ptContent:
+      // The drawing's title, once, after the namespace text.
+      if (x.CurName() == "title" && !titre_montre_) {
+        const std::string& t = x.CurContent();
+        if (t.find('#') == std::string::npos && t.find("/*") == std::string::npos &&
+            t.find("*/") == std::string::npos && t.size() <= 57) {
+          titre_montre_ = true;
+          Unit_status::Show_string(texte_de_l_espace_de_noms_ + " \"" + t + "\"");
+        }
+      }
       break;
     default: break;
   }
@@ -200,37 +301,60 @@ void LecteurSvg::debut(TXmlParser& x) {
         auto defaut = std::make_unique<Tforme_dessin>(0, 0);
         style_par_defaut_.reset();
         bool vu = false;
-        style("\"" + v + "\"", defaut.get(), vu);
+        decodage_de_ce_style_svg("\"" + v + "\"", defaut.get(), vu);
         style_par_defaut_ = std::move(defaut);
       } else if (n == "height") {
         hauteur_page_ = rnd(decode_value(v));
         hauteur_page_partagee = hauteur_page_;
       } else if (n == "width") {
         largeur_page_partagee = rnd(decode_value(v));
+      } else if (n == "xmlns") {
+        texte_de_l_espace_de_noms_ = v + " #" + Unit_status::textes::grouper_par_points(nombre_de_parties) + " ";
+        Unit_status::Show_string(texte_de_l_espace_de_noms_);
       }
     }
   } else if (nom == "g") {
     auto* g = new tforme_groupe(-1, -1, -1, -1);
-    calque_.metalist::insert(g);
+    if (dans_defs_ > 0) {
+      reserve_.emplace_back(g);
+      groupes_en_reserve_.insert(g);
+    } else {
+      calque_.metalist::insert(g);
+    }
     pile_.push_back(g);
     groupe_ = g;
     for (int i = 0; i < a.Count(); ++i) {
-      if (a.Name(i) == "id") nommer(g, a.Value(i), 32);
+      if (a.Name(i) == "id") {
+        decodage_du_name_id(g, a.Value(i), 32);
+        retenir(a.Value(i), g);
+      }
       if (a.Name(i) == "transform") transformation_en_attente_ = a.Value(i);
     }
   } else if (nom == "linearGradient") {
-    for (int i = 0; i < a.Count(); ++i)
-      if (a.Name(i) == "id") {
-        gradients_.push_back(std::make_unique<Gradient>());
-        gradients_.back()->nom = a.Value(i);
+    // Its ends and reference are read here too: a gradient written with its
+    // stops inside has them on this tag.
+    for (int i = 0; i < a.Count(); ++i) {
+      const std::string &n = a.Name(i), &v = a.Value(i);
+      if (n == "id") {
+        gradients_.push_back(std::make_unique<t_un_gradian>());
+        gradients_.back()->nom = v;
         gradient_ = gradients_.back().get();
+      } else if (gradient_) {
+        if (n == "x1") gradient_->x1 = entier_twips(v);
+        else if (n == "y1") gradient_->y1 = entier_twips(v);
+        else if (n == "x2") gradient_->x2 = entier_twips(v);
+        else if (n == "y2") gradient_->y2 = entier_twips(v);
+        else if (n == "xlink:href" || n == "href") gradient_->xlink = v;
       }
+    }
+  } else if (nom == "defs") {
+    ++dans_defs_;
   }
 }
 
 void LecteurSvg::fin_de_groupe() {
   if (!groupe_) return;
-  const Transformation t = decode_transformation(transformation_en_attente_);
+  const Transformation t = decode_tranforme_pour_obtenir_une_matrice(transformation_en_attente_);
   if (t.nom == "translate") groupe_->deplace(rnd(t.t[0]), rnd(t.t[1]));
   transformation_en_attente_.clear();
   if (!pile_.empty()) pile_.pop_back();
@@ -238,27 +362,22 @@ void LecteurSvg::fin_de_groupe() {
 }
 
 void LecteurSvg::ajouter(TForme* f) {
+  dernier_ = f;
+  const bool groupe_en_reserve = groupe_ && groupes_en_reserve_.count(groupe_) > 0;
+  if (dans_defs_ > 0 && !groupe_en_reserve) {
+    reserve_.emplace_back(f);  // a definition, drawn only where "use" places it
+    return;
+  }
   if (groupe_ && groupe_->groupe) {
     groupe_->groupe->insert(f);
     groupe_->calcul();
   } else {
     calque_.metalist::insert(f);
   }
-  ++ajoutes;
+  if (!groupe_en_reserve) ++ajoutes;
 }
 
-void LecteurSvg::terminer_forme(Tforme_dessin* f) {
-  f->brush1.lbColor = e_.fond;
-  f->couleur_pinceau = e_.trait;
-  f->epaisseur = f->epaisseur_went = e_.epaisseur;
-  f->pen_terminated_style = std::uint8_t(e_.jointure);
-  f->calcul();
-  nommer(f, e_.nom, 30);
-  calque_.metalist::insert(f);
-  ++ajoutes;
-}
-
-void LecteurSvg::parcourir_style(const std::string& s) {
+void LecteurSvg::Parcourir_style(const std::string& s) {
   static const char* const kJointures[] = {"stroke-linejoin:miter", "stroke-linejoin:round", "stroke-linejoin:bevel"};
   std::size_t plus_loin = 0;
   for (int k = 0; k < 3; ++k)
@@ -280,7 +399,7 @@ void LecteurSvg::parcourir_style(const std::string& s) {
   }
 }
 
-void LecteurSvg::style(const std::string& texte, TForme* forme, bool& fond_vu) {
+void LecteurSvg::decodage_de_ce_style_svg(const std::string& texte, TForme* forme, bool& fond_vu) {
   std::uint32_t trait = 0, fond = 0;
   std::int32_t largeur = 6, transparence = 255;
   if (style_par_defaut_) {
@@ -289,6 +408,13 @@ void LecteurSvg::style(const std::string& texte, TForme* forme, bool& fond_vu) {
     largeur = style_par_defaut_->epaisseur;
     transparence = style_par_defaut_->Get_transparent();
   }
+  bool sans_fond = false, fond_donne = false;
+  std::uint32_t cc = 0;
+  // "#rgb" (read without its "#"), "rgb(...)" and the colour names.
+  auto couleur_courte = [](const std::string& v, std::uint32_t& r) {
+    if (v.size() == 3 && hexa_valide(v + "000")) return decode_couleur_svg("#" + v, r);
+    return decode_couleur_svg(v, r);
+  };
   auto entree = [&](const std::string& cle, const std::string& valeur) {
     // A reference first: "url(#ab)" is also six characters long.
     if (cle == "fill" && valeur.rfind("url", 0) == 0) {
@@ -298,10 +424,14 @@ void LecteurSvg::style(const std::string& texte, TForme* forme, bool& fond_vu) {
       for (const auto& g : gradients_) {
         if (g->nom != nom) continue;
         for (const auto& source : gradients_) {
-          if ("#" + source->nom != g->xlink) continue;
+          // The referred gradient's stops; a gradient with stops of its own
+          // and no reference supplies them itself.
+          const bool refere = "#" + source->nom == g->xlink;
+          const bool lui_meme = source.get() == g.get() && g->xlink.empty() && !g->stops.empty();
+          if (!refere && !lui_meme) continue;
           forme->degrader.degrader = degra_deux_point;
           if (!forme->col_degra) forme->col_degra = std::make_unique<T_Col_point_couleur>();
-          for (const Arret& s : source->stops)
+          for (const t_un_arret& s : source->stops)
             forme->col_degra->insert(new T_index_color(s.pos, s.color, s.transparent, true));
           forme->degrader.x1 = g->x1;
           forme->degrader.y1 = g->y1;
@@ -309,13 +439,20 @@ void LecteurSvg::style(const std::string& texte, TForme* forme, bool& fond_vu) {
           forme->degrader.y2 = g->y2;
         }
       }
-    } else if (cle == "fill" && valeur.size() == 6) {
-      fond_vu = true;
+    } else if (cle == "fill" && valeur.size() == 6 && hexa_valide(valeur)) {
+      fond_vu = fond_donne = true;
       fond = hexa_rvb(valeur);
+    } else if (cle == "fill" && valeur == "none") {
+      sans_fond = true;
+    } else if (cle == "fill" && couleur_courte(valeur, cc)) {
+      fond_vu = fond_donne = true;
+      fond = cc;
     } else if (cle == "stroke" && valeur == "none") {
       largeur = 0;
-    } else if (cle == "stroke" && valeur.size() == 6) {
+    } else if (cle == "stroke" && valeur.size() == 6 && hexa_valide(valeur)) {
       trait = hexa_rvb(valeur);
+    } else if (cle == "stroke" && couleur_courte(valeur, cc)) {
+      trait = cc;
     } else if (cle == "stroke-width") {
       std::string n;
       for (const char c : valeur)
@@ -341,24 +478,26 @@ void LecteurSvg::style(const std::string& texte, TForme* forme, bool& fond_vu) {
       entree(cle, valeur);
       dans_valeur = false;
       cle.clear();
-    } else if (c == '(' || c == ')' || c == '.' || std::isalnum(static_cast<unsigned char>(c))) {
+    } else if (c == '(' || c == ')' || c == '.' || c == ',' || std::isalnum(static_cast<unsigned char>(c))) {
       valeur += c;
     }
   }
   if (!forme) return;
+  if (sans_fond) forme->avec_remplissage = false;
+  else if (fond_donne) forme->avec_remplissage = true;
   forme->epaisseur = forme->epaisseur_went = largeur;
   forme->couleur_pinceau = trait;
   forme->brush1.lbColor = fond;
   forme->Set_transparent(std::uint8_t(transparence));
 }
 
-Tforme_dessin* LecteurSvg::decoder_le_chemin(const std::string& d) {
+Tforme_dessin* LecteurSvg::decodage_de_cette_ligne_svg(const std::string& d) {
   const std::string t = "\"" + d + "\"";
   enum class Commande { aucune, deplacer, ligne, courbe, arc } cmd = Commande::aucune;
   std::unique_ptr<Tforme_dessin> f;
   std::string X, Y;
   bool lire_x = true, absolu = false, debut_de_sous_chemin = false;
-  auto emettre = [&] {
+  auto Ajoute_ce_chemin = [&] {
     if (!X.empty() && !Y.empty()) {
       double vx = 0, vy = 0;
       // A coordinate that does not read drops its pair.
@@ -409,18 +548,18 @@ Tforme_dessin* LecteurSvg::decoder_le_chemin(const std::string& d) {
           lire_x = false;
           Y.clear();
         } else {
-          emettre();
+          Ajoute_ce_chemin();
         }
       }
       (lire_x ? X : Y) += c;
-      if (X.size() > 64 || Y.size() > 64) emettre();  // no number is that long
+      if (X.size() > 64 || Y.size() > 64) Ajoute_ce_chemin();  // no number is that long
     } else if (c == 'M' || c == 'm') {
       if (avant == ' ') debut_de_sous_chemin = true;
-      emettre();
+      Ajoute_ce_chemin();
       cmd = Commande::deplacer;
       absolu = c == 'M';
     } else if (c == 'C' || c == 'c' || c == 'L' || c == 'l' || c == 'A' || c == 'a') {
-      emettre();
+      Ajoute_ce_chemin();
       cmd = (c == 'C' || c == 'c') ? Commande::courbe : (c == 'L' || c == 'l') ? Commande::ligne : Commande::arc;
       absolu = std::isupper(static_cast<unsigned char>(c));
     } else if (c == ',') {
@@ -430,9 +569,9 @@ Tforme_dessin* LecteurSvg::decoder_le_chemin(const std::string& d) {
       if (lire_x && !X.empty())
         lire_x = false;
       else if (!lire_x)
-        emettre();
+        Ajoute_ce_chemin();
     } else if (c == '"') {
-      emettre();
+      Ajoute_ce_chemin();
     } else if (c == 'Z' || c == 'z') {
       const bool suivi = i + 2 < t.size() && (t[i + 2] == 'M' || t[i + 2] == 'm');
       if (!suivi) {
@@ -453,7 +592,7 @@ Tforme_dessin* LecteurSvg::decoder_le_chemin(const std::string& d) {
 }
 
 void LecteurSvg::chemin(TAttrList& a) {
-  Tforme_dessin* f = decoder_le_chemin(a.Value("d"));
+  Tforme_dessin* f = decodage_de_cette_ligne_svg(a.Value("d"));
   if (!f) return;
   if (style_par_defaut_) {
     f->epaisseur = style_par_defaut_->epaisseur;
@@ -466,19 +605,21 @@ void LecteurSvg::chemin(TAttrList& a) {
   for (int i = 0; i < a.Count(); ++i) {
     const std::string &n = a.Name(i), &v = a.Value(i);
     if (n == "transform") {
-      const Transformation t = decode_transformation(v);
+      const Transformation t = decode_tranforme_pour_obtenir_une_matrice(v);
       if (t.nom == "translate") f->deplace(rnd(t.t[0]), rnd(t.t[1]));
     } else if (n == "fill") {
       fond_vu = true;
-      std::uint32_t c = 0;
-      if (v == "white") f->brush1.lbColor = 0xFFFFFF;
-      else if (rvb_entre_parentheses(v, c)) f->brush1.lbColor = c;
+      decode_fill_instruction(v, f);
     } else if (n == "style") {
-      style("\"" + v + "\"", f, fond_vu);
+      decodage_de_ce_style_svg("\"" + v + "\"", f, fond_vu);
     } else if (n == "id") {
-      nommer(f, v, 32);
+      decodage_du_name_id(f, v, 32);
+      retenir(v, f);
     } else if (n == "stroke" && v == "none") {
       f->epaisseur = f->epaisseur_went = 0;
+    } else if (n == "stroke") {
+      std::uint32_t c = 0;
+      if (decode_couleur_svg(v, c)) f->couleur_pinceau = c;
     }
   }
   if (!fond_vu && racine_sans_fond_) f->ouvrir_dessin(0);
@@ -486,7 +627,8 @@ void LecteurSvg::chemin(TAttrList& a) {
   ajouter(f);
 }
 
-void LecteurSvg::polygone(const std::string& points, bool ferme) {
+void LecteurSvg::Decodage_de_cette_ligne_polygoniale(const std::string& nom, const std::string& points, bool ferme) {
+  if (nom != "points") return;
   std::string X, Y;
   bool lire_x = true, premier = true;
   auto paire = [&] {
@@ -512,19 +654,144 @@ void LecteurSvg::polygone(const std::string& points, bool ferme) {
   if (premier) return;
   if (ferme) calque_.Ds_Close_path();
   calque_.Ds_Set_stroke_color(0);
+  Tforme_dessin* f = calque_.Ds_chemin();
   calque_.Ds_Add_ce_chemin();
-  ++ajoutes;
+  if (f && calque_.count() > 0 && calque_.at(calque_.count() - 1) == f) {
+    // Added to the layer: it goes where every other shape goes.
+    calque_.list->Extract(f);
+    ajouter(f);
+  }
+}
+
+void LecteurSvg::decodage_de_cette_ligne_ligne(const std::string& n, const std::string& v) {
+  if (n == "id") e_.nom = v;
+  else if (n == "style") Parcourir_style(v);
+  else if (n == "x1") e_.x1 = entier_twips(v);
+  else if (n == "y1") e_.y1 = entier_twips(v);
+  else if (n == "x2") e_.x2 = entier_twips(v);
+  else if (n == "y2") e_.y2 = entier_twips(v);
+  else presentation(n, v);
+}
+
+void LecteurSvg::decodage_de_cette_ligne_rectangulaire(const std::string& n, const std::string& v) {
+  if (n == "id") e_.nom = v;
+  else if (n == "style") Parcourir_style(v);
+  else if (n == "x") e_.x = entier_twips(v);
+  else if (n == "y") e_.y = entier_twips(v);
+  else if (n == "width") e_.largeur = entier_twips(v);
+  else if (n == "height") e_.hauteur = entier_twips(v);
+  else presentation(n, v);
+}
+
+void LecteurSvg::decodage_de_cette_ligne_elliptique(const std::string& n, const std::string& v) {
+  if (n == "id") e_.nom = v;
+  else if (n == "style") Parcourir_style(v);
+  else if (n == "cx") e_.cx = entier_twips(v);
+  else if (n == "cy") e_.cy = entier_twips(v);
+  else if (n == "rx") e_.rx = entier_twips(v);
+  else if (n == "ry") e_.ry = entier_twips(v);
+  else presentation(n, v);
+}
+
+void LecteurSvg::decodage_de_ce_cercle(const std::string& n, const std::string& v) {
+  if (n == "cx") e_.cx = entier_twips(v);
+  else if (n == "cy") e_.cy = entier_twips(v);
+  else if (n == "r") r_ = nombre_ou_zero(v) * kTwips;
+  else if (n == "id") e_.nom = v;
+}
+
+// Texts are not imported: the element's attributes are read and nothing
+// is made.
+void LecteurSvg::decodage_de_ce_texte(const std::string&, const std::string&) {}
+
+// The presentation attributes "fill" and "stroke" of the shape elements,
+// read as their style entries would be.
+void LecteurSvg::presentation(const std::string& n, const std::string& v) {
+  std::uint32_t c = 0;
+  if (n == "fill") {
+    if (v == "none") {
+      e_.sans_fond = true;
+    } else if (decode_couleur_svg(v, c)) {
+      e_.fond = c;
+      e_.remplir = true;
+    }
+  } else if (n == "stroke" && decode_couleur_svg(v, c)) {
+    e_.trait = c;
+  }
+}
+
+void LecteurSvg::terminer_forme(Tforme_dessin* f) {
+  f->brush1.lbColor = e_.fond;
+  f->couleur_pinceau = e_.trait;
+  f->epaisseur = f->epaisseur_went = e_.epaisseur;
+  f->pen_terminated_style = std::uint8_t(e_.jointure);
+  if (e_.sans_fond) f->avec_remplissage = false;
+  else if (e_.remplir) f->avec_remplissage = true;
+  f->calcul();
+  decodage_du_name_id(f, e_.nom, 30);
+  retenir(e_.nom, f);
+  ajouter(f);
+}
+
+Tforme_dessin* LecteurSvg::Creer_une_ligne() {
+  auto* f = new Tforme_dessin(e_.x1, e_.y1);
+  f->elements->insert(new ligneNode(e_.x2 - e_.x1, e_.y2 - e_.y1));
+  return f;
+}
+
+Tforme_dessin* LecteurSvg::Creer_un_rectangle() {
+  auto* f = new Tforme_dessin(e_.x, e_.y);
+  f->elements->insert(new ligneNode(e_.largeur, 0));
+  f->elements->insert(new ligneNode(e_.largeur, e_.hauteur));
+  f->elements->insert(new ligneNode(0, e_.hauteur));
+  f->elements->insert(new ligneNode(0, 0));
+  if (e_.remplir) Add_poly(f);
+  return f;
+}
+
+Tforme_dessin* LecteurSvg::Creer_une_ellipse() {
+  auto* f = new Tforme_dessin(e_.cx, e_.cy - e_.ry);
+  f->elements->insert(new QuarteNode(e_.rx, e_.ry));
+  f->elements->insert(new QuarteNode(0, 2 * e_.ry));
+  f->elements->insert(new QuarteNode(-e_.rx, e_.ry));
+  f->elements->insert(new QuarteNode(0, 0));
+  if (e_.remplir) Add_poly(f);
+  return f;
+}
+
+void LecteurSvg::decode_stop_style(const std::string& v, t_un_arret& stop) {
+  // "stop-color" and "stop-opacity" entries, each ended by ";".
+  std::size_t p = 0;
+  while (p < v.size()) {
+    std::size_t q = v.find(';', p);
+    if (q == std::string::npos) q = v.size();
+    const std::string entree = v.substr(p, q - p);
+    const auto deux = entree.find(':');
+    if (deux != std::string::npos) {
+      std::string cle, val;
+      for (const char c : entree.substr(0, deux))
+        if (c != ' ') cle += c;
+      for (const char c : entree.substr(deux + 1))
+        if (c != ' ') val += c;
+      std::uint32_t couleur = 0;
+      if (cle == "stop-color") {
+        if (decode_couleur_svg(val, couleur)) stop.color = couleur;
+      } else if (cle == "stop-opacity") {
+        stop.transparent = std::clamp(rnd(nombre_ou_zero(val) * 255), 0, 255);
+      }
+    }
+    p = q + 1;
+  }
 }
 
 void LecteurSvg::vide(TXmlParser& x) {
   TAttrList& a = *x.CurAttr();
   const std::string& nom = x.CurName();
-  auto entier_twips = [](const std::string& v) { return rnd(nombre_ou_zero(v) * kTwips); };
   if (nom == "linearGradient") {
     for (int i = 0; i < a.Count(); ++i) {
       const std::string &n = a.Name(i), &v = a.Value(i);
       if (n == "id") {
-        gradients_.push_back(std::make_unique<Gradient>());
+        gradients_.push_back(std::make_unique<t_un_gradian>());
         gradients_.back()->nom = v;
         gradient_ = gradients_.back().get();
       } else if (gradient_) {
@@ -532,40 +799,18 @@ void LecteurSvg::vide(TXmlParser& x) {
         else if (n == "y1") gradient_->y1 = entier_twips(v);
         else if (n == "x2") gradient_->x2 = entier_twips(v);
         else if (n == "y2") gradient_->y2 = entier_twips(v);
-        else if (n == "xlink:href") gradient_->xlink = v;
+        else if (n == "xlink:href" || n == "href") gradient_->xlink = v;
       }
     }
   } else if (nom == "stop") {
-    Arret stop;
+    t_un_arret stop;
     for (int i = 0; i < a.Count(); ++i) {
       const std::string &n = a.Name(i), &v = a.Value(i);
-      if (n == "offset") {
-        stop.pos = std::clamp(rnd(nombre_ou_zero(v) * 1000), 0, 1000);
-      } else if (n == "style") {
-        // "stop-color" and "stop-opacity" entries, each ended by ";".
-        std::size_t p = 0;
-        while (p < v.size()) {
-          std::size_t q = v.find(';', p);
-          if (q == std::string::npos) q = v.size();
-          const std::string entree = v.substr(p, q - p);
-          const auto deux = entree.find(':');
-          if (deux != std::string::npos) {
-            std::string cle, val;
-            for (const char c : entree.substr(0, deux))
-              if (c != ' ') cle += c;
-            for (const char c : entree.substr(deux + 1))
-              if (c != ' ' && c != '#') val += c;
-            if (cle == "stop-color") {
-              if (val == "white") stop.color = 0xFFFFFF;
-              else if (val == "black") stop.color = 0;
-              else if (hexa_valide(val)) stop.color = hexa_rvb(val);
-            } else if (cle == "stop-opacity") {
-              stop.transparent = std::clamp(rnd(nombre_ou_zero(val) * 255), 0, 255);
-            }
-          }
-          p = q + 1;
-        }
-      }
+      std::uint32_t c = 0;
+      if (n == "offset") stop.pos = std::clamp(rnd(nombre_ou_zero(v) * 1000), 0, 1000);
+      else if (n == "style") decode_stop_style(v, stop);
+      else if (n == "stop-color" && decode_couleur_svg(v, c)) stop.color = c;  // the attribute form
+      else if (n == "stop-opacity") stop.transparent = std::clamp(rnd(nombre_ou_zero(v) * 255), 0, 255);
     }
     if (gradient_) gradient_->stops.push_back(stop);
   } else if (nom == "sodipodi:guide") {
@@ -574,17 +819,8 @@ void LecteurSvg::vide(TXmlParser& x) {
     double px = 0, py = 0;
     for (int i = 0; i < a.Count() && !fait; ++i) {
       const std::string &n = a.Name(i), &v = a.Value(i);
-      if (n == "orientation") {
-        orientation = v == "0,1" ? 1 : v == "1,0" ? 2 : 0;
-      } else if (n == "position") {
-        const auto virgule = v.find(',');
-        std::string sx, sy;
-        for (std::size_t k = 0; k < v.size(); ++k) {
-          const char c = v[k];
-          if (chiffre(c) || c == '-' || c == '.' || c == 'e') (virgule == std::string::npos || k < virgule ? sx : sy) += c;
-        }
-        position = !sx.empty() && !sy.empty() && nombre(sx, px) && nombre(sy, py);
-      }
+      if (n == "orientation") orientation = v == "0,1" ? 1 : v == "1,0" ? 2 : 0;
+      else if (n == "position") position = decode_position(v, px, py);
       if (position && orientation != 0) {
         fait = true;
         if (orientation == 1 && horizontaux_)
@@ -593,72 +829,95 @@ void LecteurSvg::vide(TXmlParser& x) {
           verticaux_->Insert_guide(new T_Guide_couleur(rnd(px * kTwips), 0xFF0000, true), true);
       }
     }
-  } else if (nom == "line" || nom == "rect" || nom == "ellipse") {
+  } else if (nom == "line") {
     e_ = EtatForme{};
-    for (int i = 0; i < a.Count(); ++i) {
-      const std::string &n = a.Name(i), &v = a.Value(i);
-      if (n == "id") e_.nom = v;
-      else if (n == "style") parcourir_style(v);
-      else if (nom == "line") {
-        if (n == "x1") e_.x1 = entier_twips(v);
-        else if (n == "y1") e_.y1 = entier_twips(v);
-        else if (n == "x2") e_.x2 = entier_twips(v);
-        else if (n == "y2") e_.y2 = entier_twips(v);
-      } else if (nom == "rect") {
-        if (n == "x") e_.x = entier_twips(v);
-        else if (n == "y") e_.y = entier_twips(v);
-        else if (n == "width") e_.largeur = entier_twips(v);
-        else if (n == "height") e_.hauteur = entier_twips(v);
-      } else {
-        if (n == "cx") e_.cx = entier_twips(v);
-        else if (n == "cy") e_.cy = entier_twips(v);
-        else if (n == "rx") e_.rx = entier_twips(v);
-        else if (n == "ry") e_.ry = entier_twips(v);
-        else if (n == "fill") {
-          e_.remplir = true;
-          std::uint32_t c = 0;
-          if (rvb_entre_parentheses(v, c)) e_.fond = c;
-        }
-      }
-    }
-    Tforme_dessin* f = nullptr;
-    if (nom == "line") {
-      f = new Tforme_dessin(e_.x1, e_.y1);
-      f->elements->insert(new ligneNode(e_.x2 - e_.x1, e_.y2 - e_.y1));
-    } else if (nom == "rect") {
-      f = new Tforme_dessin(e_.x, e_.y);
-      f->elements->insert(new ligneNode(e_.largeur, 0));
-      f->elements->insert(new ligneNode(e_.largeur, e_.hauteur));
-      f->elements->insert(new ligneNode(0, e_.hauteur));
-      f->elements->insert(new ligneNode(0, 0));
-      if (e_.remplir) Add_poly(f);
-    } else {
-      f = new Tforme_dessin(e_.cx, e_.cy - e_.ry);
-      f->elements->insert(new QuarteNode(e_.rx, e_.ry));
-      f->elements->insert(new QuarteNode(0, 2 * e_.ry));
-      f->elements->insert(new QuarteNode(-e_.rx, e_.ry));
-      f->elements->insert(new QuarteNode(0, 0));
-      if (e_.remplir) Add_poly(f);
-    }
-    terminer_forme(f);
+    for (int i = 0; i < a.Count(); ++i) decodage_de_cette_ligne_ligne(a.Name(i), a.Value(i));
+    terminer_forme(Creer_une_ligne());
+  } else if (nom == "rect") {
+    e_ = EtatForme{};
+    for (int i = 0; i < a.Count(); ++i) decodage_de_cette_ligne_rectangulaire(a.Name(i), a.Value(i));
+    terminer_forme(Creer_un_rectangle());
+  } else if (nom == "ellipse") {
+    e_ = EtatForme{};
+    for (int i = 0; i < a.Count(); ++i) decodage_de_cette_ligne_elliptique(a.Name(i), a.Value(i));
+    terminer_forme(Creer_une_ellipse());
   } else if (nom == "circle") {
     // The centre of a circle without one is the previous circle's.
-    for (int i = 0; i < a.Count(); ++i) {
-      const std::string &n = a.Name(i), &v = a.Value(i);
-      if (n == "cx") e_.cx = entier_twips(v);
-      else if (n == "cy") e_.cy = entier_twips(v);
-      else if (n == "r") r_ = nombre_ou_zero(v) * kTwips;
-    }
+    e_.nom.clear();
+    for (int i = 0; i < a.Count(); ++i) decodage_de_ce_cercle(a.Name(i), a.Value(i));
     calque_.Ds_Start_path(e_.cx, e_.cy);
     calque_.Ds_Add_cercle_elem(r_);
+    Tforme_dessin* f = calque_.Ds_chemin();
     calque_.Ds_Add_ce_chemin();
-    ++ajoutes;
+    if (f && calque_.count() > 0 && calque_.at(calque_.count() - 1) == f) {
+      calque_.list->Extract(f);
+      retenir(e_.nom, f);
+      ajouter(f);
+    }
+  } else if (nom == "text") {
+    for (int i = 0; i < a.Count(); ++i) decodage_de_ce_texte(a.Name(i), a.Value(i));
   } else if (nom == "polygon" || nom == "polyline") {
-    for (int i = 0; i < a.Count(); ++i)
-      if (a.Name(i) == "points") polygone(a.Value(i), nom == "polygon");
+    dernier_ = nullptr;
+    for (int i = 0; i < a.Count(); ++i) Decodage_de_cette_ligne_polygoniale(a.Name(i), a.Value(i), nom == "polygon");
+    if (dernier_) retenir(a.Value("id"), dernier_);
   } else if (nom == "path") {
     chemin(a);
+  } else if (nom == "use") {
+    utiliser(a);
   }
+}
+
+// The elements a shape holds, itself included (a group's members, theirs).
+std::int64_t elements_de(const TForme* f) {
+  std::int64_t n = 1;
+  if (const auto* g = dynamic_cast<const tforme_groupe*>(f); g && g->groupe)
+    for (std::int32_t i = 0; i < g->groupe->count(); ++i) n += elements_de(dynamic_cast<const TForme*>(g->groupe->at(i)));
+  return n;
+}
+
+// An element kept by its "id" for the "use" elements that place it again.
+void LecteurSvg::retenir(const std::string& id, TForme* f) {
+  if (!id.empty() && f) par_id_[id] = f;
+}
+
+// "use": a copy of the element named by its reference, moved by its x and
+// y and by its own translation, in the current group or the layer. A
+// reference to nothing read (a text, an element defined later) places
+// nothing.
+void LecteurSvg::utiliser(TAttrList& a) {
+  std::string ref, id;
+  double dx = 0, dy = 0;
+  for (int i = 0; i < a.Count(); ++i) {
+    const std::string &n = a.Name(i), &v = a.Value(i);
+    if (n == "id") id = v;
+    else if ((n == "xlink:href" || n == "href") && !v.empty() && v[0] == '#') ref = v.substr(1);
+    else if (n == "x") dx += decode_value(v);
+    else if (n == "y") dy += decode_value(v);
+    else if (n == "transform") {
+      const Transformation t = decode_tranforme_pour_obtenir_une_matrice(v);
+      if (t.nom == "translate") {
+        dx += t.t[0];
+        dy += t.t[1];
+      }
+    }
+  }
+  const auto it = par_id_.find(ref);
+  if (it == par_id_.end()) return;
+  // A group still open holds this "use": SVG forbids such a cycle, and
+  // copying it into itself would grow without end.
+  for (const tforme_groupe* g : pile_)
+    if (g == it->second) return;
+  // Copies of copies multiply: a budget of elements copied in all bounds a
+  // file built to explode.
+  const std::int64_t taille = elements_de(it->second);
+  if (copies_ + taille > 200000) return;
+  copies_ += taille;
+  auto* copie = dynamic_cast<TForme*>(it->second->Clone());
+  if (!copie) return;
+  copie->deplace(rnd(dx), rnd(dy));
+  copie->calcul();
+  ajouter(copie);
+  retenir(id, copie);  // a "use" can itself be used
 }
 
 void LecteurSvg::finir() {
@@ -675,17 +934,41 @@ namespace {
 TResultat_import lire_svg(const std::string& document, const std::string& fichier, TCalque& calque,
                           Tcollec_guide* verticaux, Tcollec_guide* horizontaux) {
   TResultat_import r;
+  // A ".svgz" is the document deflated by gzip.
+  std::string inflate;
+  if (Est_un_flux_gzip(document) && !Decompresser_un_flux(document, inflate)) {
+    r.message = Message_rien_trouve(fichier, "SVG compressé illisible");
+    return r;
+  }
   TXmlParser x;
-  if (!x.LoadFromBuffer(document)) {
+  if (!x.LoadFromBuffer(inflate.empty() ? document : inflate)) {
     r.message = Message_rien_trouve(fichier, "SVG illisible : " + x.ErrorMessage());
     return r;
   }
+  const std::int32_t guides = (verticaux ? verticaux->count() : 0) + (horizontaux ? horizontaux->count() : 0);
+  const std::int64_t debut = maintenant_ms();
+  Unit_status::Show_the_File_size(std::int32_t(std::min<std::size_t>(document.size(), INT32_MAX)), false, 3200);
   LecteurSvg l(calque, verticaux, horizontaux);
+  // A first pass counts the parts (the progress needs the total).
   x.StartScan();
-  while (x.Scan()) l.partie(x);
+  while (x.Scan())
+    if (++l.nombre_de_parties % 258 == 50) Unit_status::Show_string("#" + std::to_string(l.nombre_de_parties));
+  x.StartScan();
+  std::int64_t n = 0;
+  while (x.Scan()) {
+    l.partie(x);
+    if (++n % 361 == 60) {
+      if (trec_pref.bool_check_afficher_la_progression && l.nombre_de_parties > 0)
+        Affiche_une_ligne_de_progression(std::int32_t(n * 100 / l.nombre_de_parties), false, debut, n,
+                                         l.nombre_de_parties);
+      Unit_status::Show_temps_d_evolution("Svg en lecture ", debut, l.nombre_de_parties, n);
+    }
+  }
   l.finir();
-  r.lu = true;
   r.elements = l.ajoutes;
+  // Nothing read (no shape, no guide) is no success.
+  r.lu = r.elements > 0 || (verticaux ? verticaux->count() : 0) + (horizontaux ? horizontaux->count() : 0) > guides;
+  if (!r.lu) r.message = Message_rien_trouve(fichier, "aucune forme SVG reconnue");
   return r;
 }
 
@@ -699,6 +982,7 @@ TResultat_import Lire_un_svg(const std::string& document, TCalque& calque, Tcoll
 TResultat_import lecture_inkscape_format_of_svg_with_an_xml_parseur(const std::string& fichier, TCalque& calque,
                                                                      Tcollec_guide* verticaux,
                                                                      Tcollec_guide* horizontaux) {
+  TCurseur_d_attente attente;
   std::string contenu;
   if (!Lire_le_fichier_entier(fichier, contenu)) {
     TResultat_import r;

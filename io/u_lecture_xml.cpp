@@ -93,7 +93,7 @@ class Dessin {
     if (dc_) DeleteDC(dc_);
   }
 
-  void dessiner(const t_data& d);
+  void insertion_collection(const t_data& d);
   std::int32_t formes = 0;
 
  private:
@@ -117,7 +117,7 @@ class Dessin {
   std::int32_t x_ = 0, y_ = 0, plus_large_ = 0, plus_grand_x_ = 0;
 };
 
-void Dessin::dessiner(const t_data& d) {
+void Dessin::insertion_collection(const t_data& d) {
   const std::string& t = d.denomination;
   const bool balise = !t.empty() && t[0] == '<';
   const bool commentaire = t.rfind("<!", 0) == 0;
@@ -156,7 +156,7 @@ void Dessin::dessiner(const t_data& d) {
                            false, false, false, couleur));
   x_ += W_;
   y_ += H_;
-  for (const auto& e : d.liste_descendante) dessiner(*e);
+  for (const auto& e : d.liste_descendante) insertion_collection(*e);
   x_ -= W_;
   plus_large_ = std::max(plus_large_, std::int32_t(pas_round(mesurer(t).cx * 1.2)));
   plus_grand_x_ = std::max(plus_grand_x_, x_);
@@ -182,15 +182,24 @@ void ajouter_a_la_vue(const Liste& items, node_tree_objet& vue, node_tree::entry
 
 void parcours_tree_liste(const Liste& racines, node_tree_objet& vue) { ajouter_a_la_vue(racines, vue, nullptr); }
 
-Liste Arbre_du_texte(const std::string& texte) {
-  const bool xml = texte.find("xml") != std::string::npos || texte.find("XML") != std::string::npos ||
-                   texte.find("html") != std::string::npos || texte.find("HTML") != std::string::npos;
-  std::vector<std::string> jetons;
+// The lines of the text, cut at CR and LF, tabs dropped, empty ones left
+// out.
+std::vector<std::string> decode_ligne_a_ligne(const std::string& texte) {
+  std::vector<std::string> lignes;
   Pour_chaque_ligne(texte, [&](std::string_view l) {
     std::string ligne;
     for (const char c : l)
       if (c != '\t') ligne += c;
-    if (ligne.empty()) return;
+    if (!ligne.empty()) lignes.push_back(std::move(ligne));
+  });
+  return lignes;
+}
+
+// The tokens of the lines: ">" ends one (and belongs to it), "<" starts
+// one, what is left at a line's end is one.
+std::vector<std::string> tokenize_ligne_a_ligne(const std::vector<std::string>& lignes) {
+  std::vector<std::string> jetons;
+  for (const std::string& ligne : lignes) {
     std::string j;
     for (const char c : ligne) {
       if (c == '<') {
@@ -205,10 +214,15 @@ Liste Arbre_du_texte(const std::string& texte) {
       }
     }
     if (!j.empty()) jetons.push_back(j);
-  });
+  }
+  return jetons;
+}
+
+// The tree of the tokens: plain text is a flat list; in XML a start tag
+// opens a level, its end tag closes it and is drawn at the start tag's level.
+Liste explore_ligne_a_ligne(std::vector<std::string>& jetons, bool xml) {
   Liste racines;
-  // The open elements: the list each one's children go to.
-  std::vector<Liste*> pile;
+  std::vector<Liste*> pile;  // the open elements: the list each one's children go to
   Liste* courante = &racines;
   for (std::string& j : jetons) {
     if (!xml) {
@@ -235,16 +249,32 @@ Liste Arbre_du_texte(const std::string& texte) {
   return racines;
 }
 
+Liste Arbre_du_texte(const std::string& texte) {
+  const bool xml = texte.find("xml") != std::string::npos || texte.find("XML") != std::string::npos ||
+                   texte.find("html") != std::string::npos || texte.find("HTML") != std::string::npos;
+  std::vector<std::string> jetons = tokenize_ligne_a_ligne(decode_ligne_a_ligne(texte));
+  return explore_ligne_a_ligne(jetons, xml);
+}
+
+void parcours_collection(const Liste& racines, node_tree_objet& vue) { parcours_tree_liste(racines, vue); }
+
+namespace {
+
+// Every root drawn from (0, 0) down, in columns.
+std::int32_t insertion_collection_dans_col_plan(const Liste& racines, tcol_plan& plan, const TOptions_xml& options) {
+  Dessin d(plan, options);
+  for (const auto& e : racines) d.insertion_collection(*e);
+  return d.formes;
+}
+
+}  // namespace
+
 TResultat_import Dessiner_l_arbre_xml(const std::string& texte, tcol_plan& plan, const TOptions_xml& options,
                                       Liste* arbre) {
   TResultat_import r;
   r.lu = true;
   Liste racines = Arbre_du_texte(texte);
-  {
-    Dessin d(plan, options);
-    for (const auto& e : racines) d.dessiner(*e);
-    r.elements = d.formes;
-  }
+  r.elements = insertion_collection_dans_col_plan(racines, plan, options);
   if (arbre) *arbre = std::move(racines);
   return r;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "io/u_lecture.h"  // TResultat_import
+#include "platform/base/types.h"  // TRect
 
 class tcol_plan;
 class node_tree_objet;
@@ -19,6 +20,7 @@ class node_tree_objet;
 // One item of the tree.
 class t_data {
  public:
+  TRect rectangle{0, 0, 0, 0};  // not used
   std::string denomination;  // the token as read, brackets included
   std::vector<std::unique_ptr<t_data>> liste_descendante;
   // Items in the subtree, this one included.
@@ -49,8 +51,13 @@ void Ecrire_les_options_xml(const TOptions_xml& options);
 // parent's entry (the roots at the top level), labelled with its text.
 void parcours_tree_liste(const std::vector<std::unique_ptr<t_data>>& racines, node_tree_objet& vue);
 
-// The tree of a text: roots in order.
+// The tree of a text: roots in order (its lines, their tokens, the tree).
 std::vector<std::unique_ptr<t_data>> Arbre_du_texte(const std::string& texte);
+std::vector<std::string> decode_ligne_a_ligne(const std::string& texte);
+std::vector<std::string> tokenize_ligne_a_ligne(const std::vector<std::string>& lignes);
+std::vector<std::unique_ptr<t_data>> explore_ligne_a_ligne(std::vector<std::string>& jetons, bool xml);
+// The whole tree into the tree view (as parcours_tree_liste).
+void parcours_collection(const std::vector<std::unique_ptr<t_data>>& racines, node_tree_objet& vue);
 
 // Reads the file and draws its tree into the drawing (its active layer).
 // The roots come back for the caller's tree view.

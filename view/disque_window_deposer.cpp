@@ -202,7 +202,7 @@ void TDisque_window_base::Deposer_ces_fichiers(const std::vector<std::string>& f
       Lecture_d_un_fichier_hpgl(f);
     } else if (e == ".osm") {
       Ouvrir_un_osm(f);
-    } else if (e == ".svg") {
+    } else if (e == ".svg" || e == ".svgz") {
       Ouvrir_un_svg(f);
     } else if (e == ".gml") {
       Ouvrir_un_gml(f);

@@ -14,6 +14,7 @@
 #include <vector>
 #include <memory>
 
+#include "foundation/relation.h"   // log_pouce_to_10mm
 #include "foundation/trace_log.h"  // Trace_log
 #include "model/liste_variable.h"    // TD_Liste_variable
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_de_lecture
@@ -23,6 +24,7 @@
 #include "foundation/wutil_files.h"    // Lecture_de_ce_fichier_txt, taille_du_fichier
 #include "framework/message_box.h"     // MessageBox_printf
 #include "view/console_fwd.h"       // console_TreeView1
+#include "view/disque_window_commandes.h"  // kCmdApresCentragePostScript
 #include "view/dialogues_de_la_vue.h"  // Choisir_les_calques_dxf
 #include "io/options_xml_dialog.h"     // TForm_choose_options_xml
 #include "io/gpx_position_dialog.h"    // TGPX_Position_Dialog
@@ -285,10 +287,20 @@ void TDisque_window_base::Import_Ouvrir_un_fichier_rezuzari() {
 
 // ---- the format openers -------------------------------------------------------------
 
+namespace {
+// Why the last PostScript file opened gave nothing ("" when it was read):
+// the opener reads, the end of the import tells.
+std::string raison_du_refus_postscript;
+}  // namespace
+
 void TDisque_window_base::Fin_d_import_postscript(bool lu, bool cairo, bool xara, bool boite_si_refus) {
   if (!lu) {
-    if (boite_si_refus) MessageBox_printf(hwindow, kPasFaite, MB_OK | MB_ICONERROR, "");
-    else Redraw(kImportPostscript);
+    // The box tells the reader's reason when it gave one, else the plain
+    // refusal.
+    const std::string raison = std::exchange(raison_du_refus_postscript, std::string());
+    if (!boite_si_refus) Redraw(kImportPostscript);
+    else if (!raison.empty()) MessageBox_PC(hwindow, raison.c_str(), MB_OK | MB_ICONINFORMATION);
+    else MessageBox_printf(hwindow, kPasFaite, MB_OK | MB_ICONERROR, "");
     return;
   }
   if (wmsg.col_dessin == nullptr) return;
@@ -302,6 +314,7 @@ void TDisque_window_base::Fin_d_import_postscript(bool lu, bool cairo, bool xara
 
 bool TDisque_window_base::Ouvrir_un_eps(const std::string& chemin, bool& cairo, bool& xara) {
   cairo = xara = false;
+  raison_du_refus_postscript.clear();
   if (wmsg.col_dessin == nullptr) return false;
   tcol_plan& d = *wmsg.col_dessin;
   if (calque_actif() == nullptr) {
@@ -312,9 +325,33 @@ bool TDisque_window_base::Ouvrir_un_eps(const std::string& chemin, bool& cairo, 
   if (calque == nullptr) return false;
   calque->nom = "Lecture PostScript =";
   if (!existe(chemin)) return false;
-  const TResultat_postscript r = lecture_adobe_illustrator(chemin, d, *calque);
+  // The generic pass asks whether to centre what it added (two elements or
+  // more), giving their frame in tenths of a millimetre.
+  const TCentrer_postscript centrer = [this](const TRect& c) {
+    const std::string texte = "Le cadre de positionnemennt est : [" + std::to_string(log_pouce_to_10mm(c.left)) + ";" +
+                              std::to_string(log_pouce_to_10mm(c.top)) + ";" +
+                              std::to_string(log_pouce_to_10mm(c.right)) + ";" +
+                              std::to_string(log_pouce_to_10mm(c.bottom)) + "]\r\nVoulez-vous center cet élément ?";
+    const bool oui = MessageBox_PC(hwindow, texte.c_str(), 36) == 6;
+    if (oui) Redraw(-1);
+    return oui;
+  };
+  const TResultat_postscript r = lecture_adobe_illustrator(chemin, d, *calque, centrer);
+  // After centring the drawing window's command 26; not the vertical-axis
+  // symmetry the design also sends, which would mirror a drawing read the
+  // right way round.
+  if (r.centre && hwindow != nullptr) SendMessageA(hwindow, WM_COMMAND, kCmdApresCentragePostScript, 0);
+  // A cairo image passed over leaves its trace in the undo list.
+  if (r.image_non_reconnue) {
+    try {
+      d.Annul_Action_avec_une_chaine("Caïro: Image pixelisée en bitmap non reconnue " + chemin, TK_Afficher_le_temps);
+    } catch (...) {
+    }
+  }
   cairo = r.cairo;
   xara = r.xara;
+  // A file of which nothing could be read says why, when the import ends.
+  raison_du_refus_postscript = r.lu ? std::string() : r.message;
   if (r.lu) {
     // The recent list gets the path of any dialect; the layer is named after
     // the Xara dialect only when the file was in it.
@@ -355,8 +392,9 @@ void TDisque_window_base::Ouvrir_un_svg(const std::string& chemin) {
   if (calque == nullptr || !existe(chemin)) return;
   const std::int64_t debut = maintenant_ms();
   Trace_log("Importer", chemin);
-  lecture_inkscape_format_of_svg_with_an_xml_parseur(chemin, *calque, wmsg.colec_guide_verticale,
-                                                     wmsg.colec_guide_horizontale);
+  const TResultat_import r = lecture_inkscape_format_of_svg_with_an_xml_parseur(
+      chemin, *calque, wmsg.colec_guide_verticale, wmsg.colec_guide_horizontale);
+  if (!r.lu && !r.message.empty()) MessageBox_PC(hwindow, r.message.c_str(), MB_OK | MB_ICONINFORMATION);
   Afficher_le_temps(maintenant_ms() - debut, "Svg");
   Redraw(-1);
   try {

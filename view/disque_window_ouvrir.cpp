@@ -264,7 +264,7 @@ void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin) {
     return;
   }
   if (e == ".dxf") return w.Ouvrir_un_dxf(chemin);
-  if (e == ".svg") return w.Ouvrir_un_svg(chemin);
+  if (e == ".svg" || e == ".svgz") return w.Ouvrir_un_svg(chemin);  // ".svgz": gzip-compressed
   if (e == ".osm") return w.Ouvrir_un_osm(chemin);
   if (e == ".gml") return w.Ouvrir_un_gml(chemin);
   if (parmi({".txt", ".bat"})) return w.Lecture_de_fichier_text_ascii(chemin);

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>  // abs
 #include <memory>
@@ -20,6 +22,7 @@
 #include "foundation/taille_doc_state.h"
 #include "foundation/unit_initialisation.h"
 #include "foundation/uregedit.h"
+#include "foundation/wmain_state.h"  // largeur_page_partagee
 #include "dialogs/installer_les_dialogues.h"  // the DXF layer chooser, as the program installs it
 #include "view/dialogues_de_la_vue.h"           // dialogues_de_la_vue
 #include "platform/codecs/jpeg.h"
@@ -148,14 +151,15 @@ TEST_F(Import, PostScriptMakesALayerWhenNoneAndNamesIt) {
   EXPECT_TRUE(cairo);
   EXPECT_FALSE(xara);
   EXPECT_EQ(actif().nom, "Lecture PostScript =");
-  // A DOS EPS whose header is cut is refused; the command shows 8363.
+  // A DOS EPS whose header is cut is refused; the command shows the
+  // reader's reason (8363 when it gives none).
   const std::string texte = fichier("faux.eps", std::string("\xC5\xD0\xD3\xC6\x20", 5));
   EXPECT_FALSE(fenetre_.Ouvrir_un_eps(texte, cairo, xara));
   EXPECT_FALSE(fenetre_.Ouvrir_un_eps(dossier_.path() + "/absent.eps", cairo, xara));
   platform::script_answer(platform::ScriptedAnswer::file(texte));
   fenetre_.import_adobe_illustrator();
   ASSERT_EQ(boites().size(), 1u);
-  EXPECT_EQ(boites()[0], "Cette opération ne s'est pas faite.");
+  EXPECT_EQ(boites()[0], "Fichier EPS DOS : en-tête incomplet");
 }
 
 TEST_F(Import, PlainTextIsReadUpTo15999Bytes) {
@@ -232,6 +236,27 @@ TEST_F(Import, CommandsRememberTheirFoldersAndHelpModeShowsHelpOnly) {
   fenetre_.import_Inkscape();
   EXPECT_EQ(elements(), avant);
   EXPECT_FALSE(TDisque_window::Est_une_commande_geree(9533));
+}
+
+// A generic PostScript import of two elements or more asks whether to
+// centre them, giving their frame in tenths of a millimetre; yes (the box's
+// first button) moves them to the page's centre, selected.
+TEST_F(Import, PostScriptAsksToCentreAndCentresOnYes) {
+  bool cairo = false, xara = false;
+  ASSERT_TRUE(fenetre_.Ouvrir_un_eps(copie("ps/tiger.eps", "tigre.eps"), cairo, xara));
+  ASSERT_EQ(boites().size(), 1u);
+  EXPECT_EQ(boites()[0].rfind("Le cadre de positionnemennt est : [", 0), 0u) << boites()[0];
+  EXPECT_NE(boites()[0].find("]\r\nVoulez-vous center cet élément ?"), std::string::npos) << boites()[0];
+  EXPECT_EQ(actif().count_sel(), actif().count());
+  TRect cadre{INT32_MAX, INT32_MAX, -INT32_MAX, -INT32_MAX};
+  for (std::int32_t i = 0; i < actif().count(); ++i) {
+    const TRect& r = actif().forme(i)->rect;
+    cadre = TRect{std::min(cadre.left, r.left), std::min(cadre.top, r.top), std::max(cadre.right, r.right),
+                  std::max(cadre.bottom, r.bottom)};
+  }
+  // The frame's middle on the page's, within the rounding of the halves.
+  EXPECT_LE(std::abs((cadre.left + cadre.right) / 2 - largeur_page_partagee / 2), 1);
+  EXPECT_LE(std::abs((cadre.top + cadre.bottom) / 2 - hauteur_page_partagee / 2), 1);
 }
 
 TEST_F(Import, TheAtomicOpenCountsItsUseAndRoutesBySubstring) {

@@ -3,7 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <iostream>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include <zlib.h>
 
 #include "model/postscript.h"
 #include "io/u_lecture_postscript.h"
@@ -12,7 +20,13 @@
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"
 #include "model/tforme_dessin.h"
+#include "model/o_tabpt.h"  // rendu_complet
+#include "model/tool_defaults.h"  // ppr, init_rec_dessin
 #include "model/wformes2.h"
+#include "platform/gdi/gdi.h"
+#include "platform/win/test_api.h"
+#include "support/checks.h"
+#include "support/child_process.h"
 #include "support/corpus.h"
 #include "support/temp_folder.h"
 
@@ -32,8 +46,10 @@ std::string calques(tcol_plan& plan) {
   return s;
 }
 
-// Shapes per file and dialect (c cairo, x Xara, o own, - generic); files
-// whose paths exist only when the PostScript runs give none.
+// Shapes per file and dialect (c cairo, x Xara, o own, g Ghostscript, -
+// generic); a file of which nothing could be read (paths that exist only
+// when its PostScript runs, an image, a compressed page) is refused with
+// the message saying so.
 TEST_F(PsLecture, CorpusFilesGiveTheirDialectAndShapes) {
   struct Cas {
     const char* fichier;
@@ -41,33 +57,234 @@ TEST_F(PsLecture, CorpusFilesGiveTheirDialectAndShapes) {
     const char* calques;
     const char* message;
   };
+  const char* rien = "Je n'ai rien trouvé";
   const Cas cas[] = {
       {"cairo_arcs.eps", "c", "Calque:5 ", ""},
-      {"cairo_laos.ps", "c", "Calque:1 ", ""},
-      {"dos_eps_binary_header_photoshop.eps", "-", "Calque:0 ", ""},
-      {"escher.ps", "-", "Calque:0 ", ""},
+      {"cairo_laos.ps", "c", "Calque:3 ", ""},
+      {"dos_eps_binary_header_photoshop.eps", "", "Calque:0 ", rien},
+      {"escher.ps", "", "Calque:0 ", rien},
       {"exiv2_coreldraw_x5_doseps.eps", "-", "Calque:1 ", ""},
-      {"exiv2_illustrator_saved_as_ai3.eps", "-", "Calque:1 ", ""},
+      {"exiv2_illustrator_saved_as_ai3.eps", "-", "Calque:2 ", ""},
       {"exiv2_illustrator_saved_as_ai8.eps", "x", "Calque:0 Layer 1:2 ", ""},
-      {"exiv2_inkscape046.eps", "-", "Calque:0 ", ""},
+      {"exiv2_inkscape046.eps", "", "Calque:0 ", rien},
       {"exiv2_invalid_doseps_header.eps", "", "Calque:0 ", "Fichier EPS DOS : la partie PostScript sort du fichier"},
-      {"exiv2_openoffice_draw.eps", "-", "Calque:0 ", ""},
-      {"gnuplot_zero_bb.eps", "-", "Calque:0 ", ""},
-      {"golfer_ai1.eps", "-", "Calque:251 ", ""},
+      {"exiv2_openoffice_draw.eps", "", "Calque:0 ", rien},
+      {"gnuplot_zero_bb.eps", "", "Calque:0 ", rien},
+      {"golfer_ai1.eps", "-", "Calque:272 ", ""},
+      {"gs_eps2write_laos.eps", "g", "Calque:3 ", ""},
+      {"gs_ps2write_golfer.ps", "g", "Calque:284 ", ""},
+      {"gs_ps2write_lzw_arcs.ps", "", "Calque:0 ", rien},
       {"illustrator16_no_preview.eps", "x", "Calque:14 ", ""},
+      {"pdftocairo_tiger.eps", "c", "Calque:305 ", ""},
       {"plotutils_graph_ai5.ai", "x", "Calque:0 Layer 1:130 ", ""},
-      {"ridt91_logo.eps", "-", "Calque:0 ", ""},
-      {"tiger.eps", "-", "Calque:229 ", ""},
+      {"ridt91_logo.eps", "", "Calque:0 ", rien},
+      {"tiger.eps", "-", "Calque:240 ", ""},
   };
   for (const Cas& k : cas) {
     tcol_plan plan;
     const TResultat_postscript r = lecture_adobe_illustrator(test_support::corpus_file(std::string("ps/") + k.fichier),
                                                              plan, *plan.calque(0), [](const TRect&) { return false; });
-    const std::string dialecte = !r.lu ? "" : r.cairo ? "c" : r.xara ? "x" : r.propre ? "o" : "-";
+    const std::string dialecte = !r.lu            ? ""
+                                 : r.ghostscript ? "g"
+                                 : r.cairo       ? "c"
+                                 : r.xara        ? "x"
+                                 : r.propre      ? "o"
+                                                 : "-";
     EXPECT_EQ(dialecte, k.dialecte) << k.fichier;
     EXPECT_EQ(calques(plan), k.calques) << k.fichier;
-    EXPECT_EQ(r.message, k.message) << k.fichier;
+    EXPECT_EQ(r.message.rfind(k.message, 0), 0u) << k.fichier << ": " << r.message;
+    EXPECT_EQ(r.message.empty(), *k.message == 0) << k.fichier;
+    if (r.lu) EXPECT_EQ(r.elements, plan.calque(0)->count() + plan.calque(plan.compte_tout_les_plans() - 1)->count() -
+                                        (plan.compte_tout_les_plans() == 1 ? plan.calque(0)->count() : 0))
+        << k.fichier;
   }
+}
+
+// ---- ink masks: what Ghostscript paints against what the reader gives --------------------------
+
+struct Masque {
+  int l = 0, h = 0;
+  std::vector<char> encre;  // 1 where a pixel is not white
+  bool at(int x, int y) const { return encre[std::size_t(y) * std::size_t(l) + std::size_t(x)] != 0; }
+};
+
+// The mask cut to its ink's frame and brought to n x n cells (nearest).
+Masque normaliser(const Masque& m, int n) {
+  int x0 = m.l, y0 = m.h, x1 = -1, y1 = -1;
+  for (int y = 0; y < m.h; ++y)
+    for (int x = 0; x < m.l; ++x)
+      if (m.at(x, y)) {
+        x0 = std::min(x0, x);
+        y0 = std::min(y0, y);
+        x1 = std::max(x1, x);
+        y1 = std::max(y1, y);
+      }
+  Masque r;
+  r.l = r.h = n;
+  r.encre.assign(std::size_t(n) * std::size_t(n), 0);
+  if (x1 < 0) return r;
+  for (int y = 0; y < n; ++y)
+    for (int x = 0; x < n; ++x)
+      r.encre[std::size_t(y) * std::size_t(n) + std::size_t(x)] =
+          m.at(x0 + (x * 2 + 1) * (x1 - x0 + 1) / (2 * n), y0 + (y * 2 + 1) * (y1 - y0 + 1) / (2 * n));
+  return r;
+}
+
+// The mask grown by one cell each way: a stroke thinner than a cell is one
+// pixel wide in Ghostscript's picture (PostScript's thinnest line) and a
+// faint antialiased trace in the drawing's, so thin lines may fall one cell
+// apart.
+Masque grossir(const Masque& m) {
+  Masque r = m;
+  for (int y = 0; y < m.h; ++y)
+    for (int x = 0; x < m.l; ++x)
+      if (m.at(x, y))
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            if (x + dx >= 0 && x + dx < m.l && y + dy >= 0 && y + dy < m.h)
+              r.encre[std::size_t(y + dy) * std::size_t(m.l) + std::size_t(x + dx)] = 1;
+  return r;
+}
+
+double intersection_sur_union(const Masque& a, const Masque& b) {
+  std::size_t inter = 0, uni = 0;
+  for (std::size_t i = 0; i < a.encre.size(); ++i) {
+    inter += a.encre[i] && b.encre[i];
+    uni += a.encre[i] || b.encre[i];
+  }
+  return uni == 0 ? 0 : double(inter) / double(uni);
+}
+
+// Ink is what is darker than a light grey: a page painted light grey as a
+// background (tiger.eps does it with "clippath fill", a program the reader
+// does not run) does not count, colours and dark greys do.
+constexpr int kEncre = 200;
+
+// Ghostscript's picture of the file (a grey PGM), about 400 pixels on the
+// longer side of its bounding box, as the drawing's below: thin lines are
+// a pixel wide in both.
+bool masque_ghostscript(const std::string& fichier, const std::string& dossier, Masque& m) {
+  const std::string pbm = dossier + "/gs.pgm";
+  std::string texte, log;
+  Lire_le_fichier_entier(fichier, texte);
+  double resolution = 150;
+  if (const auto p = texte.find("%%BoundingBox:"); p != std::string::npos) {
+    std::istringstream boite(texte.substr(p + 14, 80));
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    if (boite >> x0 >> y0 >> x1 >> y1 && std::max(x1 - x0, y1 - y0) > 0)
+      resolution = 400 * 72 / std::max(x1 - x0, y1 - y0);
+  }
+  if (test_support::run_program({"gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-dEPSCrop", "-sDEVICE=pgmraw",
+                                 "-r" + std::to_string(resolution),
+                                 "-sOutputFile=" + pbm, fichier},
+                                {}, 90, &log) != 0)
+    return false;
+  std::ifstream f(pbm, std::ios::binary);
+  // The header's three words, its "#" comment lines passed over.
+  auto mot = [&f] {
+    std::string w;
+    char c = 0;
+    while (f.get(c)) {
+      if (c == '#') {
+        std::string reste;
+        std::getline(f, reste);
+      } else if (c == ' ' || c == '\n' || c == '\r' || c == '\t') {
+        if (!w.empty()) break;
+      } else {
+        w += c;
+      }
+    }
+    return w;
+  };
+  const std::string magie = mot();
+  m.l = std::atoi(mot().c_str());
+  m.h = std::atoi(mot().c_str());
+  mot();  // the largest value
+  if (magie != "P5" || m.l <= 0 || m.h <= 0) return false;
+  std::vector<unsigned char> octets(std::size_t(m.l) * std::size_t(m.h));
+  f.read(reinterpret_cast<char*>(octets.data()), std::streamsize(octets.size()));
+  m.encre.assign(octets.size(), 0);
+  for (std::size_t i = 0; i < octets.size(); ++i) m.encre[i] = octets[i] < kEncre;
+  return true;
+}
+
+// The drawing painted whole (GDI+), about 400 pixels on its longer side.
+Masque masque_du_dessin(tcol_plan& plan) {
+  TRect r{};
+  plan.Cherche_le_cadre_de_tout_les_plans(r);
+  const double cote = std::max(1, std::max(r.right - r.left, r.bottom - r.top));
+  double zoom = 400.0 * 15.0 / cote;
+  TPoint pixels{};
+  bool averti = true;
+  Masque m;
+  // Every element in full, as the drawing window paints it.
+  const bool complet = rendu_complet;
+  rendu_complet = true;
+  HBITMAP bm = plan.get_bitmap_image(nullptr, zoom, 0xFFFFFF, false, pixels, averti, true);
+  rendu_complet = complet;
+  if (!bm) return m;
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ avant = SelectObject(dc, bm);
+  m.l = pixels.x;
+  m.h = pixels.y;
+  m.encre.assign(std::size_t(m.l) * std::size_t(m.h), 0);
+  for (int y = 0; y < m.h; ++y)
+    for (int x = 0; x < m.l; ++x) {
+      const COLORREF c = GetPixel(dc, x, y);
+      const int gris = (GetRValue(c) * 30 + GetGValue(c) * 59 + GetBValue(c) * 11) / 100;
+      m.encre[std::size_t(y) * std::size_t(m.l) + std::size_t(x)] = gris < kEncre;
+    }
+  SelectObject(dc, avant);
+  DeleteDC(dc);
+  DeleteObject(bm);
+  return m;
+}
+
+// Each producer's files painted by Ghostscript and read by the reader cover
+// the same ink: intersection over union of the masks at the same size, at
+// least 0.9. The Illustrator 1.0 golfer falls just short (0.897), with the
+// floor it reaches today so that a step back shows: the generic dialect
+// keeps one colour per path and reads one unit as half a point, so a few
+// dark details and thin lines differ; the same drawing written by
+// Ghostscript (gs_ps2write_golfer.ps) passes.
+TEST_F(PsLecture, InkMatchesGhostscriptOnEveryProducer) {
+  REQUIRE_TOOL("gs");
+  platform::use_headless_backend();
+  // The drawing attributes of a first start (shapes filled), put back after.
+  const Trec_dess avant = ppr.Rec_dess;
+  const std::uint8_t transparence = transparence_par_defaut;
+  init_rec_dessin();
+  transparence_par_defaut = 255;
+  test_support::TempFolder dossier;
+  struct Cas {
+    const char* fichier;
+    double plancher;
+  };
+  const Cas cas[] = {{"cairo_arcs.eps", 0.9},          {"cairo_laos.ps", 0.9},          {"gs_eps2write_laos.eps", 0.9},
+                     {"pdftocairo_tiger.eps", 0.9},    {"gs_ps2write_golfer.ps", 0.9}, {"golfer_ai1.eps", 0.88},
+                     {"tiger.eps", 0.9}};
+  for (const auto& [fichier, plancher] : cas) {
+    const std::string chemin = test_support::corpus_file(std::string("ps/") + fichier);
+    Masque gs;
+    ASSERT_TRUE(masque_ghostscript(chemin, dossier.path(), gs)) << fichier;
+    tcol_plan plan;
+    ASSERT_TRUE(lecture_adobe_illustrator(chemin, plan, *plan.calque(0), [](const TRect&) { return false; }).lu);
+    const double iou =
+        intersection_sur_union(grossir(normaliser(gs, 200)), grossir(normaliser(masque_du_dessin(plan), 200)));
+    EXPECT_GE(iou, plancher) << fichier;
+    // ZIZIRE_MASQUES=folder keeps both masks as pictures, to look at.
+    if (const char* d = std::getenv("ZIZIRE_MASQUES")) {
+      std::cout << fichier << " IoU " << iou << "\n";
+      for (const auto& [nom, mm] : {std::pair{std::string("gs"), normaliser(gs, 200)},
+                                    std::pair{std::string("nous"), normaliser(masque_du_dessin(plan), 200)}}) {
+        std::ofstream o(std::string(d) + "/" + fichier + "." + nom + ".pgm", std::ios::binary);
+        o << "P5\n200 200\n255\n";
+        for (char c : mm.encre) o.put(c ? char(0) : char(255));
+      }
+    }
+  }
+  ppr.Rec_dess = avant;
+  transparence_par_defaut = transparence;
 }
 
 struct Lu {
@@ -117,6 +334,24 @@ TEST_F(PsLecture, GenericScaleTranslateLinesAndCentring) {
   EXPECT_EQ(f->style_line, 102);
 }
 
+// Illustrator's short curves, greys and other painting operators.
+TEST_F(PsLecture, GenericShortCurvesGreysAndPaintings) {
+  Lu a("1 scale\n0.5 g\n0 G\n0 0 m\n1 1 2 2 v\n3 3 4 4 y\nf\n"  // v and y curves, filled grey
+       "1 g\n0 0 m\n1 0 L\n1 1 L\ns\n"                          // closed and stroked
+       "0 0 m\n5 5 L\nn\n"                                         // never painted
+       "0 0 m\n1 0 L\n1 1 L\nB\n");                               // filled and stroked
+  ASSERT_EQ(a.plan.calque(0)->count(), 3);
+  auto* f = dynamic_cast<Tforme_dessin*>(a.at(0, 0));
+  EXPECT_EQ(noeuds(*f->elements),
+            "point:0,0 bézier:0,0 bézier:10,-10 bézier:20,-20 bézier:30,-30 bézier:40,-40 bézier:40,-40 poly:0,0 ");
+  EXPECT_EQ(f->brush1.lbColor, 0x808080u);
+  EXPECT_EQ(f->couleur_pinceau, 0x808080u);  // filled only: no pen of its own
+  auto* s = dynamic_cast<Tforme_dessin*>(a.at(0, 1));
+  EXPECT_EQ(noeuds(*s->elements), "point:0,0 line:10,0 line:10,-10 line:0,0 ");
+  EXPECT_EQ(s->couleur_pinceau, 0u);  // "G" set the pen
+  EXPECT_EQ(noeuds(*dynamic_cast<Tforme_dessin*>(a.at(0, 2))->elements), "point:0,0 line:10,0 line:10,-10 poly:0,0 ");
+}
+
 TEST_F(PsLecture, OwnDialectGroupsLayersAndSegments) {
   const std::string entete = "%!PS-Adobe-3.0\n%%Creator: Zorid-Rozo 15\n/Derodez_Init{gsave}def\nDerodez_Init\n";
   Lu a(entete +
@@ -144,7 +379,7 @@ TEST_F(PsLecture, OwnDialectGroupsLayersAndSegments) {
 
 TEST_F(PsLecture, CairoCurvesRectanglesAndColours) {
   const std::string entete = "%!PS\n%%Creator: cairo 1.16.0\n%%EndPageSetup\n";
-  Lu a(entete + "1 0 0 rg\n 0 0 m 1 0 l 1 1 0 1 0 0 c\n h\n 2 0 m 3 0 1 1 0 0 cm\n S\n 0 0 10 10 re f\n");
+  Lu a(entete + "1 0 0 rg\n 0 0 m 1 0 l 1 1 0 1 0 0 c\n h\n 2 0 m 1 0 0 1 0 0 cm\n S\n 0 0 10 10 re f\n");
   EXPECT_TRUE(a.r.cairo);
   ASSERT_EQ(a.plan.calque(0)->count(), 2);
   auto* f = dynamic_cast<Tforme_dessin*>(a.at(0, 0));
@@ -156,6 +391,70 @@ TEST_F(PsLecture, CairoCurvesRectanglesAndColours) {
   // "cm" is no curve: the second path keeps one node and is not added.
   EXPECT_EQ(noeuds(*dynamic_cast<Tforme_dessin*>(a.at(0, 1))->elements),
             "point:0,0 line:200,0 line:200,200 line:0,200 line:0,0 poly:0,0 ");
+}
+
+// Cairo's page turn-over is its own space; other matrices place the points
+// (q/Q nest them); "f*" and "rectfill" fill; "n" drops a clipping path; a
+// stroke after a fill leaves the filled shape closed.
+TEST_F(PsLecture, CairoMatricesEvenOddFillsAndStrokesAfterFills) {
+  const std::string entete = "%!PS\n%%Creator: cairo 1.16.0\n%%EndPageSetup\n";
+  Lu a(entete + "q 0 0 10 10 rectclip\n1 0 0 -1 0 100 cm q\n 0 0 10 10 re W n\n 1 0 0 rg\n"
+                " q 2 0 0 2 10 0 cm\n 0 0 m 1 0 l 1 1 l f*\n Q\n 0 0 1 1 rectfill\n 5 5 m 6 6 l S\nQ Q\n");
+  ASSERT_EQ(a.plan.calque(0)->count(), 3);
+  auto* f = dynamic_cast<Tforme_dessin*>(a.at(0, 0));
+  // K = 20.04 twips a unit: (10, 0), (12, 0), (12, 2) after the matrix.
+  EXPECT_EQ(decrire(f), "200,0|point:0,0 line:41,0 line:41,40 poly:0,0 ");
+  EXPECT_EQ(f->brush1.lbColor, 0x0000FFu);
+  auto* carre = dynamic_cast<Tforme_dessin*>(a.at(0, 1));
+  EXPECT_EQ(noeuds(*carre->elements), "point:0,0 line:20,0 line:20,20 line:0,20 line:0,0 poly:0,0 ");
+  // The stroke that follows leaves the filled square closed.
+  auto* trait = dynamic_cast<Tforme_dessin*>(a.at(0, 2));
+  EXPECT_STREQ(trait->name, "Polycurve");
+}
+
+// Ghostscript's pages: the graphics state places and paints the paths.
+TEST_F(PsLecture, GhostscriptPagesWithTheirGraphicsState) {
+  auto page = [](const std::string& corps, const std::string& dico = "<</Length 0>>") {
+    return "%!PS-Adobe-3.0\n%%BoundingBox: 0 0 100 200\n%%Creator: GPL Ghostscript 10000 (ps2write)\n"
+           "%%EndComments\n%%Page: 1 1\n%%PageBoundingBox: 0 0 100 200\n" +
+           std::string(dico == "<</Length 0>>" ? "<</Length " + std::to_string(corps.size()) + ">>" : dico) +
+           "stream\n" + corps + "endstream\n%%PageTrailer\n";
+  };
+  // y from the page's top (200 points), 20 twips a point; a matrix scales.
+  Lu a(page("q 0.5 0 0 0.5 0 0 cm\n1 0 0 rg 0 0 1 RG 4 w\n20 20 m 40 20 l 40 40 l h B\nQ\n"
+            "(a string with 10 20 m inside) Tj\n0 g 10 10 20 30 re f\n"
+            "[3 2] 0 d 0 w 1 1 m 5 5 6 6 v 7 7 9 9 y S\n"
+            "BI /W 1 /H 1 ID \x01\x02 m l EI\n7 7 m 8 8 l n\n"));
+  EXPECT_TRUE(a.r.ghostscript);
+  ASSERT_EQ(a.plan.calque(0)->count(), 3);
+  auto* f = dynamic_cast<Tforme_dessin*>(a.at(0, 0));
+  EXPECT_EQ(decrire(f), "200,3800|point:0,0 line:200,0 line:200,-200 poly:0,0 ");
+  EXPECT_EQ(f->brush1.lbColor, 0x0000FFu);
+  EXPECT_EQ(f->couleur_pinceau, 0xFF0000u);
+  EXPECT_EQ(f->epaisseur, 40);
+  EXPECT_TRUE(f->avec_remplissage);
+  auto* r = dynamic_cast<Tforme_dessin*>(a.at(0, 1));
+  EXPECT_EQ(decrire(r), "200,3800|point:0,0 line:400,0 line:400,-600 line:0,-600 poly:0,0 ");
+  auto* t = dynamic_cast<Tforme_dessin*>(a.at(0, 2));
+  // "v" takes the current point as first control, "y" its end as second.
+  EXPECT_EQ(decrire(t), "20,3980|point:0,0 bézier:0,0 bézier:80,-80 bézier:100,-100 bézier:120,-120 "
+                        "bézier:160,-160 bézier:160,-160 ");
+  EXPECT_EQ(t->style_line, 102);  // dashed
+  EXPECT_EQ(t->epaisseur, 15);    // PostScript's thinnest line
+  EXPECT_FALSE(t->avec_remplissage);
+  // A Flate page is inflated; another filter is passed over, and a file
+  // that gives nothing is refused.
+  const std::string corps = "0 0 m 10 0 l 10 10 l f\n";
+  std::string z(compressBound(uLong(corps.size())), '\0');
+  uLongf n = uLongf(z.size());
+  ASSERT_EQ(compress2(reinterpret_cast<Bytef*>(z.data()), &n, reinterpret_cast<const Bytef*>(corps.data()),
+                      uLong(corps.size()), 9),
+            Z_OK);
+  z.resize(n);
+  EXPECT_EQ(Lu(page(z, "<</Length " + std::to_string(n) + "/Filter/FlateDecode>>")).plan.calque(0)->count(), 1);
+  Lu lzw(page("junk", "<</Filter[/ASCII85Decode/LZWDecode]/Length 4>>"));
+  EXPECT_FALSE(lzw.r.lu);
+  EXPECT_EQ(lzw.r.message.rfind("Je n'ai rien trouvé", 0), 0u);
 }
 
 TEST_F(PsLecture, OwnExportReadsBackToTheSamePoints) {

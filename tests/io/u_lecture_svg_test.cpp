@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "io/u_lecture_svg.h"
@@ -12,6 +13,8 @@
 #include "model/index_color.h"
 #include "model/tforme_dessin.h"
 #include "model/wformes2.h"
+#include "support/checks.h"
+#include "support/child_process.h"
 #include "support/corpus.h"
 #include "support/temp_folder.h"
 #include "model/col_plan.h"
@@ -31,8 +34,8 @@ std::string svg(const std::string& corps, const std::string& racine = "") {
 }
 
 // Shapes read per file, elements left in the layer (groups that received
-// nothing removed), groups among them, and guides (vertical x 100 +
-// horizontal). The old guide form (orientation "horizontal", a single
+// nothing removed; every shape of a group goes into it), groups among them,
+// and guides (vertical x 100 + horizontal). The old guide form (orientation "horizontal", a single
 // position) is not a guide of the reader.
 TEST_F(SvgLecture, CorpusFilesGiveTheirShapesGroupsAndGuides) {
   struct Cas {
@@ -40,9 +43,9 @@ TEST_F(SvgLecture, CorpusFilesGiveTheirShapesGroupsAndGuides) {
     int formes, elements, groupes, guides;
   };
   const Cas cas[] = {
-      {"inkscape_glass_gradients.svg", 12, 3, 2, 0},
+      {"inkscape_glass_gradients.svg", 12, 2, 2, 0},
       {"inkscape_tiger.svg", 304, 12, 12, 0},
-      {"openclipart_arrow_illustrator.svg", 2, 2, 1, 0},
+      {"openclipart_arrow_illustrator.svg", 2, 1, 1, 0},
       {"openclipart_arrow_sodipodi_only.svg", 4, 1, 1, 0},
       {"openclipart_button_lingrad_text.svg", 2, 2, 0, 0},
       {"openclipart_laos_flag_guides.svg", 3, 3, 0, 0},
@@ -50,10 +53,10 @@ TEST_F(SvgLecture, CorpusFilesGiveTheirShapesGroupsAndGuides) {
       {"resvg_lingrad_gradientTransform.svg", 2, 2, 0, 0},
       {"resvg_path_M-A-trimmed.svg", 3, 2, 1, 0},
       {"resvg_text_simple.svg", 2, 2, 0, 0},
-      {"resvg_transform_list.svg", 3, 3, 0, 0},
+      {"resvg_transform_list.svg", 3, 3, 1, 0},
       {"w3c_paths-arcs01.svg", 3, 3, 0, 0},
       {"w3c_paths-cubic02.svg", 47, 47, 0, 0},
-      {"w3c_paths-quad01.svg", 7, 7, 0, 0},
+      {"w3c_paths-quad01.svg", 7, 4, 2, 0},
   };
   for (const Cas& k : cas) {
     TCalque c("a");
@@ -213,6 +216,122 @@ TEST_F(SvgLecture, OwnExportReadsBackWithinItsRounding) {
     EXPECT_NEAR(relu->x + b->x, f->x + a->x, 6) << i;
     EXPECT_NEAR(relu->y + b->y, f->y + a->y, 6) << i;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The shapes read are the shape elements xmllint counts in each file, less
+// those the reader passes over (written with an end tag of their own, or
+// defined in "defs"), plus the copies the "use" elements outside "defs"
+// place of a shape, a group or another "use" (not of a text or an image).
+TEST_F(SvgLecture, ShapeCountsAgreeWithXmllint) {
+  REQUIRE_TOOL("xmllint");
+  const std::string formes =
+      "//*[local-name()='path' or local-name()='rect' or local-name()='circle' or local-name()='ellipse' or "
+      "local-name()='line' or local-name()='polygon' or local-name()='polyline']";
+  auto compter = [](const std::string& fichier, const std::string& xpath) {
+    std::string sortie;
+    test_support::run_program({"xmllint", "--xpath", "count(" + xpath + ")", fichier}, {}, 60, &sortie);
+    return std::atoi(sortie.c_str());
+  };
+  for (const char* nom : {"inkscape_glass_gradients.svg", "inkscape_tiger.svg", "openclipart_arrow_illustrator.svg",
+                          "openclipart_arrow_sodipodi_only.svg", "openclipart_button_lingrad_text.svg",
+                          "openclipart_laos_flag_guides.svg", "openclipart_libellule_groups_matrix.svg",
+                          "resvg_lingrad_gradientTransform.svg", "resvg_path_M-A-trimmed.svg", "resvg_text_simple.svg",
+                          "resvg_transform_list.svg", "w3c_paths-arcs01.svg", "w3c_paths-cubic02.svg",
+                          "w3c_paths-quad01.svg", "w3c_struct-use-01-t.svg"}) {
+    const std::string f = test_support::corpus_file(std::string("svg/") + nom);
+    const std::string places =
+        "//*[local-name()='use'][not(ancestor::*[local-name()='defs'])][substring(@*[local-name()='href'],2) = "
+        "//*[local-name()='path' or local-name()='rect' or local-name()='circle' or local-name()='ellipse' or "
+        "local-name()='line' or local-name()='polygon' or local-name()='polyline' or local-name()='g' or "
+        "local-name()='use']/@id]";
+    const int attendu = compter(f, formes) - compter(f, "//*[local-name()='defs']" + formes) -
+                        compter(f, formes + "[node()]") + compter(f, places);
+    TCalque c("a");
+    const TResultat_import r = lecture_inkscape_format_of_svg_with_an_xml_parseur(f, c, nullptr, nullptr);
+    EXPECT_EQ(r.elements, attendu) << nom;
+  }
+}
+
+// Colours as SVG writes them, "fill" none, and the presentation attributes
+// of the shape elements.
+TEST_F(SvgLecture, ColoursInEveryFormAndFillNone) {
+  struct Cas {
+    const char* element;
+    std::uint32_t fond, trait;
+    bool remplie;
+  };
+  const Cas cas[] = {
+      {"<path d=\"M 0,0 L 10,0 L 10,10 z\" style=\"fill:#f00;stroke:blue\"/>", 0x0000FF, 0xFF0000, true},
+      {"<path d=\"M 0,0 L 10,0 L 10,10 z\" fill=\"#00ff00\" stroke=\"rgb(0,0,255)\"/>", 0x00FF00, 0xFF0000, true},
+      {"<path d=\"M 0,0 L 10,0 L 10,10 z\" style=\"fill:none;stroke:#000000\"/>", 0, 0, false},
+      {"<path d=\"M 0,0 L 10,0 L 10,10 z\" fill=\"none\" stroke=\"navy\"/>", 0, 0x800000, false},
+      {"<rect width=\"10\" height=\"10\" fill=\"orange\" stroke=\"#123456\"/>", 0x00A5FF, 0x563412, true},
+      {"<ellipse rx=\"10\" ry=\"5\" fill=\"none\"/>", 0, 0, false},
+  };
+  for (const Cas& k : cas) {
+    TCalque c("a");
+    Lire_un_svg(svg(k.element), c, nullptr, nullptr);
+    ASSERT_EQ(c.count(), 1) << k.element;
+    auto* f = dynamic_cast<Tforme_dessin*>(c.at(0));
+    ASSERT_NE(f, nullptr);
+    if (k.remplie) EXPECT_EQ(f->brush1.lbColor, k.fond) << k.element;
+    EXPECT_EQ(f->couleur_pinceau, k.trait) << k.element;
+    EXPECT_EQ(f->avec_remplissage, k.remplie) << k.element;
+  }
+}
+
+// "use" places a copy of what "defs" (or the drawing) holds, moved by its
+// x and y; what "defs" holds is not drawn for itself.
+TEST_F(SvgLecture, UsePlacesCopiesOfDefinitions) {
+  TCalque c("a");
+  const TResultat_import r =
+      Lire_un_svg(svg("<defs><path id=\"p\" d=\"M 0,0 L 254,0\"/></defs>"
+                      "<use xlink:href=\"#p\" x=\"254\" y=\"0\"/><use href=\"#p\" transform=\"translate(0,254)\"/>"
+                      "<use xlink:href=\"#absent\"/>",
+                      " xmlns:xlink=\"http://www.w3.org/1999/xlink\""),
+                  c, nullptr, nullptr);
+  EXPECT_EQ(r.elements, 2);
+  ASSERT_EQ(c.count(), 2);
+  EXPECT_EQ(decrire(c.at(0)), "1440,0|point:0,0 line:1440,0 ");
+  EXPECT_EQ(decrire(c.at(1)), "0,1440|point:0,0 line:1440,0 ");
+}
+
+// Copies of copies are bounded, and a group never copies itself.
+TEST_F(SvgLecture, UseCannotExplode) {
+  std::string corps = "<defs><g id=\"g0\"><path d=\"M 0,0 L 1,1\"/></g>";
+  for (int i = 1; i <= 40; ++i)
+    corps += "<g id=\"g" + std::to_string(i) + "\"><use href=\"#g" + std::to_string(i - 1) + "\"/><use href=\"#g" +
+             std::to_string(i - 1) + "\"/></g>";
+  corps += "</defs><use href=\"#g40\"/><g id=\"soi\"><path d=\"M 0,0 L 1,1\"/><use href=\"#soi\"/></g>";
+  TCalque c("a");
+  const TResultat_import r = Lire_un_svg(svg(corps), c, nullptr, nullptr);
+  EXPECT_TRUE(r.lu);
+  EXPECT_LT(r.elements, 300000);
+  auto* soi = dynamic_cast<tforme_groupe*>(c.at(c.count() - 1));
+  ASSERT_NE(soi, nullptr);
+  EXPECT_EQ(soi->groupe->count(), 1);  // its path, not a copy of itself
+}
+
+// A ".svgz" reads as its SVG; a document of which nothing is read is
+// refused with a message.
+TEST_F(SvgLecture, CompressedFilesAndEmptyDocuments) {
+  TCalque c("a");
+  const TResultat_import r = lecture_inkscape_format_of_svg_with_an_xml_parseur(
+      test_support::corpus_file("svg/openclipart_laos_flag_guides.svgz"), c, nullptr, nullptr);
+  EXPECT_TRUE(r.lu) << r.message;
+  EXPECT_GT(r.elements, 0);
+  TCalque vide("b");
+  const TResultat_import rien = Lire_un_svg(svg("<text x=\"1\" y=\"2\">mot</text>"), vide, nullptr, nullptr);
+  EXPECT_FALSE(rien.lu);
+  EXPECT_EQ(rien.message.rfind("Je n'ai rien trouvé", 0), 0u) << rien.message;
+  TCalque casse("c");
+  std::string gz = "\x1f\x8b";
+  gz += "pas du gzip";
+  EXPECT_FALSE(Lire_un_svg(gz, casse, nullptr, nullptr).lu);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@
 #include "model/col_plan_fixture.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/modal_loop.h"
+#include "io/u_lecture.h"  // Lire_le_fichier_entier
+#include "support/corpus.h"
 #include "support/temp_folder.h"
 #include "view/disque_window.h"
 
@@ -123,6 +125,14 @@ TEST_F(Ouverture, TheExtensionChoosesTheReader) {
   EXPECT_EQ(fenetre_.wmsg.col_dessin->calque(0)->nom, "binaire");
   // Lecture_du_fichier's own test of ".bio" is exact: x.BIO goes to the text reader.
   EXPECT_TRUE(Lecture_du_fichier(fenetre_, fichier("y.BIO", octets), Tsans_ajouter_aux_xfile, false));
+  // A compressed SVG goes to the SVG reader, which inflates it.
+  std::string svgz;
+  ASSERT_TRUE(Lire_le_fichier_entier(test_support::corpus_file("svg/openclipart_laos_flag_guides.svgz"), svgz));
+  TCalque* actif = fenetre_.wmsg.col_dessin->calque(fenetre_.wmsg.col_dessin->index_actif);
+  ASSERT_NE(actif, nullptr);
+  const std::int32_t avant = actif->count();
+  Ouvrir_ce_fichier(fenetre_, fichier("drapeau.svgz", svgz));
+  EXPECT_EQ(actif->count(), avant + 3);
 }
 
 TEST_F(Ouverture, InsertingAppendsTheLayersRead) {

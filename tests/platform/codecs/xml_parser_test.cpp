@@ -183,6 +183,7 @@ TEST_F(XmlParserTest, HostileDocumentsAreRefused) {
 TEST_F(XmlParserTest, CorpusFilesReadOrAreRejected) {
   for (const char* folder : {"svg", "gpx", "osm", "gml", "xml"})
     for (const std::string& f : corpus_files(folder)) {
+      if (ends_with(f, ".svgz")) continue;  // gzip: the SVG reader inflates it first
       SCOPED_TRACE(f);
       TXmlParser x;
       const bool bad = ends_with(f, "osmtestdata_incomplete.osm");

@@ -1,0 +1,16 @@
+#pragma once
+// Inflating deflated data: a gzip member (a ".svgz" drawing) or a zlib
+// stream (a Flate-encoded page of a PostScript file written by Ghostscript).
+// The kind is told by the data's own header.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// True when the data starts with the gzip magic bytes 1F 8B.
+bool Est_un_flux_gzip(std::string_view donnees);
+
+// The inflated bytes of `donnees` (gzip or zlib, recognised by its header)
+// into `sortie`. False, `sortie` emptied, when the data is damaged, ends
+// before its stream does, or would inflate to more than `limite` bytes.
+bool Decompresser_un_flux(std::string_view donnees, std::string& sortie, std::size_t limite = std::size_t(512) << 20);
