@@ -2,17 +2,63 @@
 
 #include "io/image_lue.h"
 
-#include <algorithm>  // min
+#include <algorithm>  // min, equal, transform
+#include <cctype>     // tolower
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "bitmap/forme_bitmap.h"
+#include "bitmap/image_bytes.h"    // read_part
+#include "framework/status_line.h"  // Unit_status
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "platform/codecs/jpeg.h"      // TJPEGImage
 #include "platform/codecs/picture.h"   // TPicture
+#include "platform/system/paths.h"     // to_linux_path
 #include "platform/vcl/graphics.h"     // TBitmap
 #include "platform/vcl/streams.h"      // TMemoryStream
 
 namespace {
+
+// The picture kind a file's first bytes announce, as the extension names
+// it; empty when they announce none the picture registry reads.
+std::string genre_annonce(const std::vector<std::uint8_t>& d) {
+  auto debut = [&](std::initializer_list<std::uint8_t> sig) {
+    return d.size() >= sig.size() && std::equal(sig.begin(), sig.end(), d.begin());
+  };
+  if (debut({0xFF, 0xD8, 0xFF})) return "jpeg";
+  if (debut({0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A})) return "png";
+  if (debut({'G', 'I', 'F', '8'})) return "gif";
+  if (debut({'B', 'M'})) return "bmp";
+  if (debut({0, 0, 1, 0})) return "ico";
+  return {};
+}
+
+// A picture named by a drawing is only read: it must be a file of its own
+// (not a device or a pipe that would never end) whose content is what its
+// extension says. Otherwise the reason, for the message.
+bool fichier_d_image_accepte(const std::string& chemin, std::string& raison) {
+  std::error_code ec;
+  const std::filesystem::path p(platform::to_linux_path(chemin));
+  if (!std::filesystem::exists(p, ec)) {
+    raison = "introuvable";
+    return false;
+  }
+  if (!std::filesystem::is_regular_file(p, ec)) {
+    raison = "n'est pas un fichier";
+    return false;
+  }
+  std::string e = p.extension().string();
+  std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  if (e == ".jpg") e = ".jpeg";
+  std::vector<std::uint8_t> tete;
+  if (!image_bytes::read_part(chemin, 0, 16, tete) || e.empty() || genre_annonce(tete) != e.substr(1)) {
+    raison = "son contenu n'est pas une image " + (e.empty() ? std::string("connue") : e.substr(1));
+    return false;
+  }
+  return true;
+}
 
 bool charger(const Timage_lue& lu, TBitmap& image) {
   switch (lu.genre) {
@@ -34,10 +80,23 @@ bool charger(const Timage_lue& lu, TBitmap& image) {
       }
       return true;
     case Timage_lue::Genre::fichier: {
-      TPicture p;
-      p.LoadFromFile(lu.fichier);
-      if (!p.Graphic()) return false;
-      image.Assign(p.Graphic());
+      // A picture that cannot be had leaves the image its frame, and the
+      // drawing keeps the name it gave.
+      std::string raison;
+      try {
+        if (fichier_d_image_accepte(lu.fichier, raison)) {
+          TPicture p;
+          p.LoadFromFile(lu.fichier);
+          if (p.Graphic()) image.Assign(p.Graphic());
+        }
+      } catch (const std::exception& e) {
+        raison = e.what();
+        image.Assign(nullptr);
+      }
+      if (!raison.empty() || image.Empty())
+        Unit_status::Show_a_message(
+            ("Image non chargée : " + lu.fichier + " (" + (raison.empty() ? "illisible" : raison) + ")").c_str(), 5000,
+            kStatusRouge, 0);
       return true;
     }
     case Timage_lue::Genre::jpeg: {

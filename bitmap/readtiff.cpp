@@ -7,6 +7,7 @@
 #include <cstring>  // memcpy
 
 #include "bitmap/image_bytes.h"
+#include "platform/base/picture_size.h"  // claimed_size_refusal
 #include "bitmap/readtifftags.h"
 #include "framework/message_box.h"
 #include "platform/vcl/graphics.h"
@@ -122,7 +123,13 @@ class DirectoryReader {
     // Joined strips; one strip of the whole file when the directory lists none.
     std::vector<std::uint8_t> data;
     const std::int32_t strips = g_.GetNoOfOffsets();
-    if (strips == 0 || needed > std::int64_t(file_.Bytes().size())) return fail("Error reading image data");
+    if (strips == 0) return fail("Error reading image data");
+    // Uncompressed strips hold every row: a size the file cannot hold, or
+    // that no picture may have, is refused before anything is allocated.
+    const std::int64_t octets = std::int64_t(file_.Bytes().size());
+    const std::string refus = platform::codecs::claimed_size_refusal(
+        width_, height_, needed > octets ? 0 : std::int64_t(width_) * height_, octets);
+    if (!refus.empty()) return fail("Error reading image data: " + refus);
     data.reserve(std::size_t(needed));
     for (std::int32_t s = 0; s < strips && std::int64_t(data.size()) < needed; ++s) {
       const TStripInfo* st = g_.QueryGraphicByOffsets(s);

@@ -13,7 +13,7 @@
 #include "bitmap/exif.h"                // TExif
 #include "bitmap/forme_bitmap.h"        // Tforme_TBitMap
 #include "bitmap/readtiff.h"            // LoadTiffFromFile
-#include "bitmap/targa.h"               // LoadFromFileX
+#include "bitmap/targa.h"               // Lire_le_fichier_tga
 #include "foundation/u_two_trans.h"         // TStringList_Unique
 #include "foundation/unit_initialisation.h"  // rec_ouvrir_des_jpeg
 #include "foundation/wutil_exec.h"   // ExecuteWait_pchar
@@ -23,9 +23,9 @@
 #include "foundation/trace_log.h"  // Trace_log
 #include "framework/associations.h"  // Memoriser_dans_Regedit
 #include "framework/message_box.h"      // MessageBox_printf
-#include "io/u_gif.h"                   // TGifBitmap
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "platform/codecs/gifimage.h"   // TGIFImage
 #include "platform/codecs/jpeg.h"       // TJPEGImage
 #include "platform/codecs/pngimage.h"   // TNGBitmap
 #include "platform/system/files.h"      // DeleteFileA
@@ -99,6 +99,13 @@ TForme* TDisque_window_base::Lecture_d_un_fichier_image_open_image_file(const st
   auto image = std::make_unique<TBitmap>();
   std::uint16_t libelle = 0;
   const bool jpeg = e == ".jpg" || e == ".jpeg";
+  // A picture whose header claims more than it may have is refused with
+  // the size it claims, whatever its format.
+  auto refuser_la_taille = [&](const std::string& raison) {
+    if (raison.find(" pixels claimed") == std::string::npos) return false;
+    MessageBox_PC(hwindow, ("Image refusée : " + chemin + "\n" + raison).c_str(), MB_OK | MB_ICONERROR);
+    return true;
+  };
   try {
     if (jpeg) {
       TJPEGImage j;
@@ -109,16 +116,20 @@ TForme* TDisque_window_base::Lecture_d_un_fichier_image_open_image_file(const st
       try {
         image->LoadFromFile(chemin);
         libelle = kInsererUneImage;
-      } catch (...) {
-        MessageBox_printf(hwindow, kOuvertureEchouee, MB_OK | MB_ICONERROR, chemin.c_str());
+      } catch (const std::exception& x) {
+        if (!refuser_la_taille(x.what())) MessageBox_printf(hwindow, kOuvertureEchouee, MB_OK | MB_ICONERROR, chemin.c_str());
       }
     } else if (e == ".tga") {
       montrer_la_taille(taille);
-      LoadFromFileX(chemin, image.get());
-      libelle = kInsererUneImage;
+      // A file the reader refuses is not placed as its 1 x 1 stand-in.
+      std::string raison;
+      if (Lire_le_fichier_tga(chemin, image.get(), raison)) libelle = kInsererUneImage;
+      else refuser_la_taille(raison);
     } else if (e == ".gif") {
+      // The platform's GIF pictures: they read GIF89a files, whose blocks
+      // before the image the picture registry's reader refuses.
       montrer_la_taille(taille);
-      TGifBitmap g;
+      TGIFImage g;
       g.LoadFromFile(chemin);
       image->Assign(&g);
       libelle = kInsererUneImageGif;
@@ -126,7 +137,7 @@ TForme* TDisque_window_base::Lecture_d_un_fichier_image_open_image_file(const st
       TNGBitmap p;
       p.LoadFromFile(chemin);
       if (p.une_erreur_est_soulever) {
-        MessageBox_printf(hwindow, kPasFaite, MB_OK | MB_ICONERROR, chemin.c_str());
+        if (!refuser_la_taille(p.ErrorMessage())) MessageBox_printf(hwindow, kPasFaite, MB_OK | MB_ICONERROR, chemin.c_str());
       } else {
         image->Assign(&p);
         libelle = kInsererUneImage;
@@ -136,8 +147,12 @@ TForme* TDisque_window_base::Lecture_d_un_fichier_image_open_image_file(const st
       LoadTiffFromFile(hwindow, chemin, image.get(), echec);
       if (!echec) libelle = kInsererUneImage;
     }
+  } catch (const std::exception& x) {
+    // A picture its loader cannot read is passed over; one too large for
+    // its file is told.
+    refuser_la_taille(x.what());
+    libelle = 0;
   } catch (...) {
-    // A picture its loader cannot read is passed over.
     libelle = 0;
   }
   if (libelle == 0 || image->Width() <= 0 || image->Height() <= 0) return nullptr;

@@ -39,6 +39,7 @@
 #include "support/checkers.h"
 #include "support/checks.h"
 #include "support/corpus.h"
+#include "bitmap/codec_fixture.h"
 #include "support/temp_folder.h"
 #include "view/disque_window.h"
 #include "framework/disque_window_aide.h"
@@ -452,6 +453,44 @@ TEST_F(Images, EveryCorpusPictureLoadsOrIsRefusedWithoutHarm) {
   ASSERT_EQ(boites().size(), 2u);
   EXPECT_EQ(boites()[0], "L'ouverture du fichier \"" + dossier_.path() + "/faux.bmp\" a échoué.");
   EXPECT_EQ(boites()[1], "Cette opération ne s'est pas faite.");
+}
+
+// GIF89a files (blocks before the image, transparency, animation) are
+// placed with the pixels ImageMagick gives their first image.
+TEST_F(Images, Gif89aFilesArePlacedWithTheReferencePixels) {
+  REQUIRE_TOOL("/usr/bin/convert");
+  for (const char* nom : {"gif/transparent_89a.gif", "gif/et_GIF_89a_comment_xmp.gif", "gif/animated_5frames.gif",
+                          "gif/hopper_interlaced_87a.gif"}) {
+    SCOPED_TRACE(nom);
+    Tforme_TBitMap* f = lire(test_support::corpus_file(nom), false);
+    ASSERT_NE(f, nullptr);
+    const std::vector<std::uint8_t> attendu = codec_fixture::convert_rgb(test_support::corpus_file(nom), dossier_.path());
+    EXPECT_EQ(codec_fixture::rgb_of(f->BitMap.get()), attendu);
+  }
+}
+
+// A picture whose header claims more than its file can hold is refused in
+// one box naming the size, and nothing is placed (not even a TGA's 1 x 1
+// stand-in).
+TEST_F(Images, HugeHeadersAreRefusedNamingTheirSize) {
+  const std::string fuzz = std::string(ZIZIRE_TEST_DATA) + "/fuzz/";
+  const struct {
+    const char* fichier;
+    const char* taille;
+  } cas[] = {{"gif/huge_header_65535x65535.gif", "65535 x 65535 pixels claimed"},
+             {"targa/huge_header_65535x65535.tga", "65535 x 65535 pixels claimed"},
+             {"pictures/huge_header_20000x20000.png", "20000 x 20000 pixels claimed"},
+             {"pictures/huge_header_30000x30000.bmp", "30000 x 30000 pixels claimed"},
+             {"readtiff/huge_header_100000x100000.tif", "100000 x 100000 pixels claimed"}};
+  const std::int32_t avant = actif().count();
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.fichier);
+    boites().clear();
+    EXPECT_EQ(lire(fuzz + c.fichier, false), nullptr);
+    ASSERT_EQ(boites().size(), 1u);
+    EXPECT_NE(boites()[0].find(c.taille), std::string::npos) << boites()[0];
+  }
+  EXPECT_EQ(actif().count(), avant);
 }
 
 }  // namespace
