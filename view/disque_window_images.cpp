@@ -100,11 +100,19 @@ TForme* TDisque_window_base::Lecture_d_un_fichier_image_open_image_file(const st
   std::uint16_t libelle = 0;
   const bool jpeg = e == ".jpg" || e == ".jpeg";
   // A picture whose header claims more than it may have is refused with
-  // the size it claims, whatever its format.
-  auto refuser_la_taille = [&](const std::string& raison) {
+  // the size it claims, whatever its format: after the format's own
+  // message where it has one, else after the file's name.
+  auto refuser_la_taille = [&](const std::string& raison, const std::string& message = {}) {
     if (raison.find(" pixels claimed") == std::string::npos) return false;
-    MessageBox_PC(hwindow, ("Image refusée : " + chemin + "\n" + raison).c_str(), MB_OK | MB_ICONERROR);
+    const std::string tete = message.empty() ? "Image refusée : " + chemin : message;
+    MessageBox_PC(hwindow, (tete + "\n" + raison).c_str(), MB_OK | MB_ICONERROR);
     return true;
+  };
+  auto texte_de = [&](std::uint16_t id) {
+    std::string t = Texte_de_la_chaine(id);
+    const std::size_t s = t.find("%s");
+    if (s != std::string::npos) t.replace(s, 2, chemin);
+    return t;
   };
   try {
     if (jpeg) {
@@ -117,7 +125,8 @@ TForme* TDisque_window_base::Lecture_d_un_fichier_image_open_image_file(const st
         image->LoadFromFile(chemin);
         libelle = kInsererUneImage;
       } catch (const std::exception& x) {
-        if (!refuser_la_taille(x.what())) MessageBox_printf(hwindow, kOuvertureEchouee, MB_OK | MB_ICONERROR, chemin.c_str());
+        if (!refuser_la_taille(x.what(), texte_de(kOuvertureEchouee)))
+          MessageBox_printf(hwindow, kOuvertureEchouee, MB_OK | MB_ICONERROR, chemin.c_str());
       }
     } else if (e == ".tga") {
       montrer_la_taille(taille);
@@ -137,7 +146,8 @@ TForme* TDisque_window_base::Lecture_d_un_fichier_image_open_image_file(const st
       TNGBitmap p;
       p.LoadFromFile(chemin);
       if (p.une_erreur_est_soulever) {
-        if (!refuser_la_taille(p.ErrorMessage())) MessageBox_printf(hwindow, kPasFaite, MB_OK | MB_ICONERROR, chemin.c_str());
+        if (!refuser_la_taille(p.ErrorMessage(), texte_de(kPasFaite)))
+          MessageBox_printf(hwindow, kPasFaite, MB_OK | MB_ICONERROR, chemin.c_str());
       } else {
         image->Assign(&p);
         libelle = kInsererUneImage;

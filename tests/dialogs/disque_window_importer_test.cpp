@@ -490,6 +490,11 @@ TEST_F(Images, HugeHeadersAreRefusedNamingTheirSize) {
     ASSERT_EQ(boites().size(), 1u);
     EXPECT_NE(boites()[0].find(c.taille), std::string::npos) << boites()[0];
   }
+  // After the format's own message where it has one.
+  boites().clear();
+  lire(fuzz + "pictures/huge_header_20000x20000.png", false);
+  ASSERT_EQ(boites().size(), 1u);
+  EXPECT_EQ(boites()[0].rfind("Cette opération ne s'est pas faite.\n", 0), 0u) << boites()[0];
   EXPECT_EQ(actif().count(), avant);
 }
 
