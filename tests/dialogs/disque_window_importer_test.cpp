@@ -455,6 +455,29 @@ TEST_F(Images, EveryCorpusPictureLoadsOrIsRefusedWithoutHarm) {
   EXPECT_EQ(boites()[1], "Cette opération ne s'est pas faite.");
 }
 
+// The image menu command (118): several pictures chosen at once are each
+// placed at (1000, 1000); other extensions are passed over.
+TEST_F(Images, TheImageMenuPlacesEachChosenPicture) {
+  const std::string png = copie("png/basn2c08.png", "a.png");
+  const std::string gif = copie("gif/transparent_89a.gif", "b.gif");
+  const std::string texte = fichier("c.txt", "rien");
+  const std::int32_t avant = actif().count();
+  platform::script_answer(platform::ScriptedAnswer::file(png + "\n" + gif + "\n" + texte));
+  ASSERT_TRUE(fenetre_.Commande_d_import(118));
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  ASSERT_EQ(actif().count(), avant + 2);
+  EXPECT_EQ(actif().forme(avant)->rect.left, 1000);
+  // The folder and the name joined with a backslash, as the design does.
+  const std::string nom = dynamic_cast<Tforme_TBitMap*>(actif().forme(avant + 1))->nom_de_l_image;
+  EXPECT_EQ(nom.substr(nom.size() - 6), "\\b.gif") << nom;
+  // The buffer of one path, and of a folder followed by names.
+  const char un[] = "/d/x.png\0";
+  EXPECT_EQ(TDisque_window_base::Chemins_de_la_selection(un, sizeof un), std::vector<std::string>{"/d/x.png"});
+  const char plusieurs[] = "/d\0x.png\0y.gif\0";
+  EXPECT_EQ(TDisque_window_base::Chemins_de_la_selection(plusieurs, sizeof plusieurs),
+            (std::vector<std::string>{"/d\\x.png", "/d\\y.gif"}));
+}
+
 // GIF89a files (blocks before the image, transparency, animation) are
 // placed with the pixels ImageMagick gives their first image.
 TEST_F(Images, Gif89aFilesArePlacedWithTheReferencePixels) {
