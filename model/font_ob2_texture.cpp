@@ -5,6 +5,7 @@
 #include <algorithm>  // replace, min
 #include <cstdio>     // snprintf
 #include <cstdint>
+#include <filesystem>
 
 #include "foundation/wutil_files.h"  // file_existe
 #include "platform/codecs/jpeg.h"   // TJPEGImage
@@ -38,6 +39,9 @@ std::string Texture_convertie_dans_le_cache(const std::string& jpeg) {
   std::snprintf(empreinte, sizeof empreinte, "%016llx", static_cast<unsigned long long>(h));
   const std::string bmp = cache + "\\" + nom + "_" + empreinte + ".bmp";
   if (file_existe(bmp) && file_size(bmp.c_str()) > 0) return bmp;
+  // Only a file of its own is read (a pipe named like a JPEG never ends).
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(platform::to_linux_path(jpeg), ec)) return {};
   if (!ForceDirectories(cache)) return {};
   try {
     TJPEGImage image;
