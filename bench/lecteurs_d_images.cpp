@@ -1,5 +1,5 @@
 // The picture readers: pixels per second on the largest corpus file of
-// each (counter "pixels/s"), and the refusal of the hostile headers kept
+// each, in pixels (counter "pixels/s"), and the refusal of the hostile headers kept
 // as fuzz seeds (tests/data/fuzz/*/huge_header_*): each must be refused in
 // well under 100 ms (the row's time) with a peak resident size under 50 MB
 // (counter "pic_refus_ko": the memory high-water mark, in kilobytes, of a

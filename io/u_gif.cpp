@@ -342,6 +342,8 @@ void TGifBitmap::LoadFromStream(TStream* stream) {
   TBitmap::LoadFromStream(&bmp);
 }
 
+void TGifBitmap::SaveToStream(TStream* stream) { TBitmap::SaveToStream(stream); }
+
 namespace {
 
 // Registered at start: the latest registration of an extension wins.

@@ -132,8 +132,11 @@ class TGif {
   std::size_t size_ = 0, pos_ = 0;
 };
 
-// A bitmap whose loading runs TGif.
+// A bitmap whose loading runs TGif. Saving writes the bitmap as it is (a
+// BMP file): the reader has no GIF encoder, and the picture registry's
+// saves go through the platform's GIF pictures.
 class TGifBitmap : public TBitmap {
  public:
   void LoadFromStream(TStream* stream) override;
+  void SaveToStream(TStream* stream) override;
 };

@@ -116,8 +116,16 @@ TEST(Gif, The87aFilesGiveThePlatformDecodersPixels) {
   }
   TPicture p;
   p.LoadFromFile(test_support::corpus_file("gif/hopper_interlaced_87a.gif"));
-  EXPECT_NE(dynamic_cast<TGifBitmap*>(p.Graphic()), nullptr);
+  auto* g = dynamic_cast<TGifBitmap*>(p.Graphic());
+  ASSERT_NE(g, nullptr);
   EXPECT_EQ(p.Width(), 64);
+  // Saved, it is the bitmap as it is.
+  TMemoryStream m;
+  g->SaveToStream(&m);
+  char tete[2] = {};
+  m.SetPosition(0);
+  m.ReadBuffer(tete, 2);
+  EXPECT_EQ(std::string(tete, 2), "BM");
 }
 
 TEST(Gif, InterlacedRowsAndPadding) {
