@@ -12,6 +12,7 @@
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/image_bytes.h"    // read_part
 #include "framework/status_line.h"  // Unit_status
+#include "platform/base/picture_size.h"  // claimed_size_refusal
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "platform/codecs/jpeg.h"      // TJPEGImage
 #include "platform/codecs/picture.h"   // TPicture
@@ -65,8 +66,12 @@ bool charger(const Timage_lue& lu, TBitmap& image) {
     case Timage_lue::Genre::aucun:
       if (!lu.taille_lue) return true;
       // Sizes no file of this program reaches give no picture rather than
-      // an allocation the data never fills.
-      if (lu.largeur <= 0 || lu.hauteur <= 0 || std::int64_t(lu.largeur) * lu.hauteur > (std::int64_t(1) << 26))
+      // an allocation the data never fills: the writer gives every pixel,
+      // a damaged block may lack some (they stay black), not most of them.
+      if (lu.largeur <= 0 || lu.hauteur <= 0 || std::int64_t(lu.largeur) * lu.hauteur > (std::int64_t(1) << 26) ||
+          !platform::codecs::claimed_size_refusal(lu.largeur, lu.hauteur,
+                                                  std::int64_t(lu.pixels.size()) * 64 + 65536)
+               .empty())
         return true;
       {
         image.SetPixelFormat(pf24bit);
