@@ -14,7 +14,9 @@
 #include "framework/status_line.h"  // Unit_status
 #include "platform/base/picture_size.h"  // claimed_size_refusal
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
+#include "platform/codecs/gifimage.h"  // TGIFImage
 #include "platform/codecs/jpeg.h"      // TJPEGImage
+#include "platform/codecs/pngimage.h"  // TNGBitmap
 #include "platform/codecs/picture.h"   // TPicture
 #include "platform/system/paths.h"     // to_linux_path
 #include "platform/vcl/graphics.h"     // TBitmap
@@ -39,7 +41,7 @@ std::string genre_annonce(const std::vector<std::uint8_t>& d) {
 // A picture named by a drawing is only read: it must be a file of its own
 // (not a device or a pipe that would never end) whose content is what its
 // extension says. Otherwise the reason, for the message.
-bool fichier_d_image_accepte(const std::string& chemin, std::string& raison) {
+bool fichier_d_image_accepte(const std::string& chemin, std::string& raison, std::string& genre) {
   std::error_code ec;
   const std::filesystem::path p(platform::to_linux_path(chemin));
   if (!std::filesystem::exists(p, ec)) {
@@ -58,7 +60,31 @@ bool fichier_d_image_accepte(const std::string& chemin, std::string& raison) {
     raison = "son contenu n'est pas une image " + (e.empty() ? std::string("connue") : e.substr(1));
     return false;
   }
+  genre = e.substr(1);
   return true;
+}
+
+// The picture of a file of that kind, by the kind's own codec (GIF files
+// by the platform's GIF pictures, which read GIF89a files).
+void charger_le_fichier(const std::string& chemin, const std::string& genre, TBitmap& image) {
+  if (genre == "jpeg") {
+    TJPEGImage j;
+    j.LoadFromFile(chemin);
+    image.Assign(&j);
+  } else if (genre == "png") {
+    TNGBitmap p;
+    p.LoadFromFile(chemin);
+    if (p.une_erreur_est_soulever) throw EInvalidGraphic(p.ErrorMessage());
+    image.Assign(&p);
+  } else if (genre == "gif") {
+    TGIFImage g;
+    g.LoadFromFile(chemin);
+    image.Assign(&g);
+  } else {
+    TPicture p;
+    p.LoadFromFile(chemin);
+    if (p.Graphic()) image.Assign(p.Graphic());
+  }
 }
 
 bool charger(const Timage_lue& lu, TBitmap& image) {
@@ -87,13 +113,9 @@ bool charger(const Timage_lue& lu, TBitmap& image) {
     case Timage_lue::Genre::fichier: {
       // A picture that cannot be had leaves the image its frame, and the
       // drawing keeps the name it gave.
-      std::string raison;
+      std::string raison, genre;
       try {
-        if (fichier_d_image_accepte(lu.fichier, raison)) {
-          TPicture p;
-          p.LoadFromFile(lu.fichier);
-          if (p.Graphic()) image.Assign(p.Graphic());
-        }
+        if (fichier_d_image_accepte(lu.fichier, raison, genre)) charger_le_fichier(lu.fichier, genre, image);
       } catch (const std::exception& e) {
         raison = e.what();
         image.Assign(nullptr);

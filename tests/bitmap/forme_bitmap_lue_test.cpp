@@ -35,6 +35,10 @@ TEST(ImageNommeeParUnDessin, IsReadOnlyWhenItsContentIsWhatItsExtensionSays) {
   std::unique_ptr<Tforme_TBitMap> lue = image_du_fichier(png);
   ASSERT_NE(lue, nullptr);
   EXPECT_EQ(lue->BitMap->Width(), 32);
+  // A GIF89a (a block before its image) is read too.
+  std::unique_ptr<Tforme_TBitMap> gif = image_du_fichier(test_support::corpus_file("gif/transparent_89a.gif"));
+  ASSERT_NE(gif, nullptr);
+  EXPECT_EQ(gif->BitMap->Width(), 200);
   for (const std::string& refusee : {dossier + "/absente.png", dossier + "/faux.png", dossier + "/tube.png"}) {
     SCOPED_TRACE(refusee);
     std::unique_ptr<Tforme_TBitMap> f = image_du_fichier(refusee);
