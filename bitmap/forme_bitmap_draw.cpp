@@ -70,11 +70,31 @@ struct ContexteMemoire {
   bool pret() const { return dc && ancien; }
 };
 
+// An image whose picture could not be loaded (its file missing or
+// refused) shows its frame crossed, as the own renderer draws it.
+void cadre_sans_image(HDC dc, const TRect& r) {
+  HPEN crayon = CreatePen(PS_SOLID, 0, RGB(249, 117, 96));
+  HGDIOBJ ancien = SelectObject(dc, crayon);
+  const POINT cadre[5] = {{r.left, r.top}, {r.right, r.top}, {r.right, r.bottom}, {r.left, r.bottom}, {r.left, r.top}};
+  Polyline(dc, cadre, 5);
+  MoveToEx(dc, r.left, r.top, nullptr);
+  LineTo(dc, r.right, r.bottom);
+  MoveToEx(dc, r.left, r.bottom, nullptr);
+  LineTo(dc, r.right, r.top);
+  SelectObject(dc, ancien);
+  DeleteObject(crayon);
+}
+
 }  // namespace
 
 // ---- GDI --------------------------------------------------------------------------------
 
 void Tforme_TBitMap::paint(HDC dc, TRect* clip) {
+  if (BitMap->Empty()) {
+    cadre_sans_image(dc, rect);
+    Afficher_le_texte_du_bouton(dc);
+    return;
+  }
   try {
     if (ombre != 0) paint_ombre(dc);
     if (transparent == 255)
@@ -231,7 +251,7 @@ void Tforme_TBitMap::rozo(void* fond_bitmap, HDC dc, Gdiplus::Graphics* g, TRect
   const int niveau = SaveDC(dc);
   const double dpi = std::max(1, GetDeviceCaps(dc, LOGPIXELSX));
   map_mode(dc, client, origine_du_rendu_ecran, 1440.0 / dpi / zoom * coefficient_calibrer);
-  if (transparent == 255) {
+  if (transparent == 255 || BitMap->Empty()) {
     paint(dc, clip);
     RestoreDC(dc, niveau);
     return;

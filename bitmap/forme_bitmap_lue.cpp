@@ -2,25 +2,102 @@
 
 #include "io/image_lue.h"
 
-#include <algorithm>  // min
+#include <algorithm>  // min, equal, transform
+#include <cctype>     // tolower
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "bitmap/forme_bitmap.h"
+#include "bitmap/image_bytes.h"    // read_part
+#include "framework/status_line.h"  // Unit_status
+#include "platform/base/picture_size.h"  // claimed_size_refusal
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
+#include "platform/codecs/gifimage.h"  // TGIFImage
 #include "platform/codecs/jpeg.h"      // TJPEGImage
+#include "platform/codecs/pngimage.h"  // TNGBitmap
 #include "platform/codecs/picture.h"   // TPicture
+#include "platform/system/paths.h"     // to_linux_path
 #include "platform/vcl/graphics.h"     // TBitmap
 #include "platform/vcl/streams.h"      // TMemoryStream
 
 namespace {
+
+// The picture kind a file's first bytes announce, as the extension names
+// it; empty when they announce none the picture registry reads.
+std::string genre_annonce(const std::vector<std::uint8_t>& d) {
+  auto debut = [&](std::initializer_list<std::uint8_t> sig) {
+    return d.size() >= sig.size() && std::equal(sig.begin(), sig.end(), d.begin());
+  };
+  if (debut({0xFF, 0xD8, 0xFF})) return "jpeg";
+  if (debut({0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A})) return "png";
+  if (debut({'G', 'I', 'F', '8'})) return "gif";
+  if (debut({'B', 'M'})) return "bmp";
+  if (debut({0, 0, 1, 0})) return "ico";
+  return {};
+}
+
+// A picture named by a drawing is only read: it must be a file of its own
+// (not a device or a pipe that would never end) whose content is what its
+// extension says. Otherwise the reason, for the message.
+bool fichier_d_image_accepte(const std::string& chemin, std::string& raison, std::string& genre) {
+  std::error_code ec;
+  const std::filesystem::path p(platform::to_linux_path(chemin));
+  if (!std::filesystem::exists(p, ec)) {
+    raison = "introuvable";
+    return false;
+  }
+  if (!std::filesystem::is_regular_file(p, ec)) {
+    raison = "n'est pas un fichier";
+    return false;
+  }
+  std::string e = p.extension().string();
+  std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  if (e == ".jpg") e = ".jpeg";
+  std::vector<std::uint8_t> tete;
+  if (!image_bytes::read_part(chemin, 0, 16, tete) || e.empty() || genre_annonce(tete) != e.substr(1)) {
+    raison = "son contenu n'est pas une image " + (e.empty() ? std::string("connue") : e.substr(1));
+    return false;
+  }
+  genre = e.substr(1);
+  return true;
+}
+
+// The picture of a file of that kind, by the kind's own codec (GIF files
+// by the platform's GIF pictures, which read GIF89a files).
+void charger_le_fichier(const std::string& chemin, const std::string& genre, TBitmap& image) {
+  if (genre == "jpeg") {
+    TJPEGImage j;
+    j.LoadFromFile(chemin);
+    image.Assign(&j);
+  } else if (genre == "png") {
+    TNGBitmap p;
+    p.LoadFromFile(chemin);
+    if (p.une_erreur_est_soulever) throw EInvalidGraphic(p.ErrorMessage());
+    image.Assign(&p);
+  } else if (genre == "gif") {
+    TGIFImage g;
+    g.LoadFromFile(chemin);
+    image.Assign(&g);
+  } else {
+    TPicture p;
+    p.LoadFromFile(chemin);
+    if (p.Graphic()) image.Assign(p.Graphic());
+  }
+}
 
 bool charger(const Timage_lue& lu, TBitmap& image) {
   switch (lu.genre) {
     case Timage_lue::Genre::aucun:
       if (!lu.taille_lue) return true;
       // Sizes no file of this program reaches give no picture rather than
-      // an allocation the data never fills.
-      if (lu.largeur <= 0 || lu.hauteur <= 0 || std::int64_t(lu.largeur) * lu.hauteur > (std::int64_t(1) << 26))
+      // an allocation the data never fills: the writer gives every pixel,
+      // a damaged block may lack some (they stay black), not most of them.
+      if (lu.largeur <= 0 || lu.hauteur <= 0 || std::int64_t(lu.largeur) * lu.hauteur > (std::int64_t(1) << 26) ||
+          !platform::codecs::claimed_size_refusal(lu.largeur, lu.hauteur,
+                                                  std::int64_t(lu.pixels.size()) * 64 + 65536)
+               .empty())
         return true;
       {
         image.SetPixelFormat(pf24bit);
@@ -34,10 +111,19 @@ bool charger(const Timage_lue& lu, TBitmap& image) {
       }
       return true;
     case Timage_lue::Genre::fichier: {
-      TPicture p;
-      p.LoadFromFile(lu.fichier);
-      if (!p.Graphic()) return false;
-      image.Assign(p.Graphic());
+      // A picture that cannot be had leaves the image its frame, and the
+      // drawing keeps the name it gave.
+      std::string raison, genre;
+      try {
+        if (fichier_d_image_accepte(lu.fichier, raison, genre)) charger_le_fichier(lu.fichier, genre, image);
+      } catch (const std::exception& e) {
+        raison = e.what();
+        image.Assign(nullptr);
+      }
+      if (!raison.empty() || image.Empty())
+        Unit_status::Show_a_message(
+            ("Image non chargée : " + lu.fichier + " (" + (raison.empty() ? "illisible" : raison) + ")").c_str(), 5000,
+            kStatusRouge, 0);
       return true;
     }
     case Timage_lue::Genre::jpeg: {

@@ -4,9 +4,11 @@
 
 #include "bitmap/readtiff.h"
 
-#include <cstring>  // memcpy
+#include <algorithm>  // min
+#include <cstring>    // memcpy
 
 #include "bitmap/image_bytes.h"
+#include "platform/base/picture_size.h"  // claimed_size_refusal
 #include "bitmap/readtifftags.h"
 #include "framework/message_box.h"
 #include "platform/vcl/graphics.h"
@@ -45,8 +47,10 @@ class DirectoryReader {
     width_ = w->Value;
     height_ = h->Value;
     if (width_ <= 0 || height_ <= 0 || width_ > 1 << 20 || height_ > 1 << 20) return fail("Error reading image data");
+    // Samples stored in planes (one after the other) only matter for
+    // colour images, which have more than one.
     const TTagTiff* planar = g_.QueryGraphicByTag(tiff_tag::PlanarConfiguration);
-    if (planar != nullptr && planar->Value == 2) return fail("Error reading image data");
+    planaire_ = planar != nullptr && planar->Value == 2;
 
     const TTagTiff* bits_tag = g_.QueryGraphicByTag(tiff_tag::BitsPerSample);
     int bits = 1, samples = 1;
@@ -117,19 +121,33 @@ class DirectoryReader {
   }
 
   bool build(Kind kind, int bits, int samples, const std::vector<COLORREF>& table) {
-    const std::int64_t row_bytes = (std::int64_t(width_) * bits * samples + 7) / 8;
-    const std::int64_t needed = row_bytes * height_;
-    // Joined strips; one strip of the whole file when the directory lists none.
-    std::vector<std::uint8_t> data;
+    const bool planes = planaire_ && kind == Kind::rgb;
+    const int par_plan = planes ? 1 : samples, nombre_de_plans = planes ? samples : 1;
+    const std::int64_t row_bytes = (std::int64_t(width_) * bits * par_plan + 7) / 8;
+    const std::int64_t plan_bytes = row_bytes * height_;
+    const std::int64_t needed = plan_bytes * nombre_de_plans;
     const std::int32_t strips = g_.GetNoOfOffsets();
-    if (strips == 0 || needed > std::int64_t(file_.Bytes().size())) return fail("Error reading image data");
-    data.reserve(std::size_t(needed));
-    for (std::int32_t s = 0; s < strips && std::int64_t(data.size()) < needed; ++s) {
-      const TStripInfo* st = g_.QueryGraphicByOffsets(s);
-      const std::uint64_t off = std::uint32_t(st->StripOffsets), len = std::uint32_t(st->StripByteCounts);
-      if (!view_.has(off, len)) return fail("Error reading image data");
-      data.insert(data.end(), file_.Bytes().begin() + std::ptrdiff_t(off),
-                  file_.Bytes().begin() + std::ptrdiff_t(off + len));
+    if (strips == 0) return fail("Error reading image data");
+    // Uncompressed strips hold every row: a size the file cannot hold, or
+    // that no picture may have, is refused before anything is allocated.
+    const std::int64_t octets = std::int64_t(file_.Bytes().size());
+    const std::string refus = platform::codecs::claimed_size_refusal(
+        width_, height_, needed > octets ? 0 : std::int64_t(width_) * height_, octets);
+    if (!refus.empty()) return fail("Error reading image data: " + refus);
+    std::vector<std::uint8_t> data;
+    if (g_.QueryGraphicByTag(tiff_tag::StripOffsets) == nullptr && g_.QueryGraphicByTag(tiff_tag::TileOffsets) != nullptr) {
+      if (!assembler_les_tuiles(data, bits, par_plan, nombre_de_plans, row_bytes, plan_bytes))
+        return fail("Error reading image data");
+    } else {
+      // Joined strips (the planes follow one another).
+      data.reserve(std::size_t(needed));
+      for (std::int32_t s = 0; s < strips && std::int64_t(data.size()) < needed; ++s) {
+        const TStripInfo* st = g_.QueryGraphicByOffsets(s);
+        const std::uint64_t off = std::uint32_t(st->StripOffsets), len = std::uint32_t(st->StripByteCounts);
+        if (!view_.has(off, len)) return fail("Error reading image data");
+        data.insert(data.end(), file_.Bytes().begin() + std::ptrdiff_t(off),
+                    file_.Bytes().begin() + std::ptrdiff_t(off + len));
+      }
     }
     if (std::int64_t(data.size()) < needed) return fail("Error reading image data");
 
@@ -147,17 +165,89 @@ class DirectoryReader {
         }
         // Red and blue change places; a fourth sample is dropped.
         for (int x = 0; x < width_; ++x) {
+          if (planes) {
+            dst[3 * x] = src[2 * plan_bytes + x];
+            dst[3 * x + 1] = src[plan_bytes + x];
+            dst[3 * x + 2] = src[x];
+            continue;
+          }
           const std::uint8_t* p = src + std::int64_t(x) * samples;
           dst[3 * x] = p[2];
           dst[3 * x + 1] = p[1];
           dst[3 * x + 2] = p[0];
         }
       }
+      const TTagTiff* orientation = g_.QueryGraphicByTag(tiff_tag::Orientation);
+      if (orientation != nullptr) orienter(result, orientation->Value);
       bitmap_->Assign(&result);
     } catch (const std::exception&) {
       return fail("Out Of Memory ");
     }
     return true;
+  }
+
+  // The tiles of a tiled image put in their places, plane by plane: each
+  // tile holds whole tile rows, those past the image's right or bottom edge
+  // are left out. False when a tile is missing or shorter than its rows.
+  bool assembler_les_tuiles(std::vector<std::uint8_t>& data, int bits, int par_plan, int nombre_de_plans,
+                            std::int64_t row_bytes, std::int64_t plan_bytes) {
+    const TTagTiff* tw = g_.QueryGraphicByTag(tiff_tag::TileWidth);
+    const TTagTiff* tl = g_.QueryGraphicByTag(tiff_tag::TileLength);
+    if (tw == nullptr || tl == nullptr || tw->Value <= 0 || tl->Value <= 0 || tw->Value > width_ + 65536 ||
+        tl->Value > height_ + 65536)
+      return false;
+    const std::int64_t largeur = tw->Value, hauteur = tl->Value;
+    // Tile widths are multiples of 16 pixels: every tile row starts on a byte.
+    if ((largeur * bits * par_plan) % 8 != 0) return false;
+    const std::int64_t octets_de_ligne = largeur * bits * par_plan / 8;
+    const std::int64_t en_largeur = (width_ + largeur - 1) / largeur, en_hauteur = (height_ + hauteur - 1) / hauteur;
+    if (g_.GetNoOfOffsets() < en_largeur * en_hauteur * nombre_de_plans) return false;
+    data.assign(std::size_t(plan_bytes * nombre_de_plans), 0);
+    std::int32_t t = 0;
+    for (int p = 0; p < nombre_de_plans; ++p)
+      for (std::int64_t ty = 0; ty < en_hauteur; ++ty)
+        for (std::int64_t tx = 0; tx < en_largeur; ++tx, ++t) {
+          const TStripInfo* tuile = g_.QueryGraphicByOffsets(t);
+          const std::uint64_t off = std::uint32_t(tuile->StripOffsets);
+          if (!view_.has(off, std::uint64_t(octets_de_ligne * hauteur))) return false;
+          const std::int64_t x0 = tx * octets_de_ligne;
+          const std::int64_t n = std::min(octets_de_ligne, row_bytes - x0);
+          for (std::int64_t r = 0; r < hauteur && ty * hauteur + r < height_; ++r)
+            std::memcpy(data.data() + p * plan_bytes + (ty * hauteur + r) * row_bytes + x0,
+                        file_.Bytes().data() + off + std::uint64_t(r * octets_de_ligne), std::size_t(n));
+        }
+    return true;
+  }
+
+  // The picture turned as the Orientation tag says where its first row and
+  // column lie (2 to 8; 1, the usual top-left, changes nothing).
+  static void orienter(TBitmap& b, int orientation) {
+    if (orientation < 2 || orientation > 8) return;
+    TBitmap src;
+    src.Assign(&b);
+    src.SetPixelFormat(pf24bit);
+    const int w = src.Width(), h = src.Height();
+    const bool echange = orientation >= 5;
+    TBitmap dst;
+    dst.SetPixelFormat(pf24bit);
+    dst.SetSize(echange ? h : w, echange ? w : h);
+    for (int y = 0; y < h; ++y) {
+      const auto* s = static_cast<const std::uint8_t*>(src.ScanLine(y));
+      for (int x = 0; x < w; ++x) {
+        int X = x, Y = y;
+        switch (orientation) {
+          case 2: X = w - 1 - x; break;
+          case 3: X = w - 1 - x; Y = h - 1 - y; break;
+          case 4: Y = h - 1 - y; break;
+          case 5: X = y; Y = x; break;
+          case 6: X = h - 1 - y; Y = x; break;
+          case 7: X = h - 1 - y; Y = w - 1 - x; break;
+          default: X = y; Y = w - 1 - x; break;
+        }
+        std::memcpy(static_cast<std::uint8_t*>(dst.ScanLine(Y)) + 3 * X, s + 3 * x, 3);
+      }
+    }
+    b.Assign(&dst);
   }
 
   const TFileTiff& file_;
@@ -166,6 +256,7 @@ class DirectoryReader {
   std::vector<TiffMessage>& messages_;
   image_bytes::View view_;
   int width_ = 0, height_ = 0;
+  bool planaire_ = false;
 };
 
 }  // namespace

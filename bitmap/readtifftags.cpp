@@ -48,9 +48,15 @@ void TGraphicTiff::LoadIFD(std::int64_t offset) {
   }
   FFilePosition = std::int32_t(pos);
 
-  // Strips. Offset and count arrays of 16-bit values are read as such.
+  // Strips, or tiles when the directory lists none (a tiled image keeps
+  // its tiles in the same list, in the file's order). Offset and count
+  // arrays of 16-bit values are read as such.
   const TTagTiff* offs = QueryGraphicByTag(tiff_tag::StripOffsets);
   const TTagTiff* counts = QueryGraphicByTag(tiff_tag::StripByteCounts);
+  if (offs == nullptr && counts == nullptr) {
+    offs = QueryGraphicByTag(tiff_tag::TileOffsets);
+    counts = QueryGraphicByTag(tiff_tag::TileByteCounts);
+  }
   // An array that fits in 4 bytes (two 16-bit values) is stored in the value
   // field itself; a longer one at the offset the field holds.
   auto array_start = [&](const TTagTiff& t, int size) -> std::uint64_t {

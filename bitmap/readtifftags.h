@@ -41,7 +41,8 @@ class TGraphicTiff {
   explicit TGraphicTiff(TFileTiff* owner) : FFileTiff(owner) {}
 
   // Reads the directory at `offset` of the owner's bytes: its entries, its
-  // strips (when StripByteCounts and StripOffsets have one count) and the
+  // strips (when StripByteCounts and StripOffsets have one count; without
+  // them, its tiles, from TileOffsets and TileByteCounts) and the
   // offset of the next directory. Any read outside the file sets `Error`
   // (and the next offset stays 0).
   void LoadIFD(std::int64_t offset);
@@ -108,6 +109,11 @@ constexpr std::uint16_t StripOffsets = 273;
 constexpr std::uint16_t SamplesPerPixel = 277;
 constexpr std::uint16_t RowsPerStrip = 278;
 constexpr std::uint16_t StripByteCounts = 279;
+constexpr std::uint16_t Orientation = 274;
 constexpr std::uint16_t PlanarConfiguration = 284;
+constexpr std::uint16_t TileWidth = 322;
+constexpr std::uint16_t TileLength = 323;
+constexpr std::uint16_t TileOffsets = 324;
+constexpr std::uint16_t TileByteCounts = 325;
 constexpr std::uint16_t ColorMap = 320;
 }  // namespace tiff_tag

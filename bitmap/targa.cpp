@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bitmap/image_bytes.h"
+#include "platform/base/picture_size.h"  // claimed_size_refusal
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/streams.h"
 
@@ -90,12 +91,13 @@ class RowDecoder {
 
 }  // namespace
 
-void LoadFromFileX(const std::string& file_name, TBitmap* bitmap) {
-  if (bitmap == nullptr) return;
+bool Lire_le_fichier_tga(const std::string& file_name, TBitmap* bitmap, std::string& raison) {
+  raison.clear();
+  if (bitmap == nullptr) return false;
   std::vector<std::uint8_t> bytes;
   if (!image_bytes::read_file(file_name, bytes) || bytes.size() < 18) {
-    make_one_by_one(bitmap);
-    return;
+    raison = "the file cannot be read";
+    return false;
   }
   Source src(bytes);
   TgaHeader h;
@@ -113,15 +115,17 @@ void LoadFromFileX(const std::string& file_name, TBitmap* bitmap) {
   h.descriptor = src.byte();
 
   const int type = h.image_type;
-  const int depth = h.pixel_depth;
+  // 15-bit pixels are stored in two bytes, as 16-bit ones without their
+  // attribute bit.
+  const int depth = h.pixel_depth == 15 ? 16 : h.pixel_depth;
   const bool type_ok = (type >= 1 && type <= 3) || (type >= 9 && type <= 11);
   // Depth 4 passes the header test of the format but no row layout exists
   // for it: such a file is refused like any other unreadable one.
   const bool depth_ok = depth == 1 || depth == 8 || depth == 16 || depth == 24 || depth == 32;
   const bool grey = type == 3 || type == 11;
   if (!type_ok || !depth_ok || h.width == 0 || h.height == 0) {
-    make_one_by_one(bitmap);
-    return;
+    raison = "not a TGA image of a known kind";
+    return false;
   }
   src.skip(h.id_length);
 
@@ -136,13 +140,15 @@ void LoadFromFileX(const std::string& file_name, TBitmap* bitmap) {
         r = std::uint8_t(((v >> 10) & 31) * 2);
         g = std::uint8_t(((v >> 5) & 31) * 2);
         b = std::uint8_t((v & 31) * 2);
-      } else if (h.map_depth == 24) {
+      } else if (h.map_depth == 24 || h.map_depth == 32) {
+        // Entries of 32 bits carry an opacity after blue, green, red.
         b = src.byte() >> 2;
         g = src.byte() >> 2;
         r = src.byte() >> 2;
+        if (h.map_depth == 32) src.skip(1);
       } else {
-        // Entries of another size (32 bits...) are passed over so that the
-        // pixels that follow are read from their place.
+        // Entries of another size are passed over so that the pixels that
+        // follow are read from their place.
         src.skip(std::size_t(entry_bytes));
         continue;
       }
@@ -163,11 +169,9 @@ void LoadFromFileX(const std::string& file_name, TBitmap* bitmap) {
   // packet of two bytes or more gives 128 pixels; 1-bit rows pack 8 pixels
   // in each of those): a header asking for more is refused instead of
   // making a huge black bitmap out of a few bytes.
-  const std::uint64_t room = std::uint64_t(src.remaining() + 2) * (depth == 1 ? 512 : 64);
-  if (std::uint64_t(w) * std::uint64_t(hgt) > room) {
-    make_one_by_one(bitmap);
-    return;
-  }
+  const std::int64_t room = std::int64_t(src.remaining() + 2) * (depth == 1 ? 512 : 64);
+  raison = platform::codecs::claimed_size_refusal(w, hgt, room, std::int64_t(bytes.size()));
+  if (!raison.empty()) return false;
 
   const bool eight = depth == 8 || grey_palette;
   try {
@@ -187,8 +191,8 @@ void LoadFromFileX(const std::string& file_name, TBitmap* bitmap) {
       bitmap->SetSize(w, hgt);
     }
   } catch (const std::exception&) {
-    make_one_by_one(bitmap);
-    return;
+    raison = "not enough memory";
+    return false;
   }
 
   const bool rle = type >= 9;
@@ -231,6 +235,12 @@ void LoadFromFileX(const std::string& file_name, TBitmap* bitmap) {
       }
     }
   }
+  return true;
+}
+
+void LoadFromFileX(const std::string& file_name, TBitmap* bitmap) {
+  std::string raison;
+  if (bitmap != nullptr && !Lire_le_fichier_tga(file_name, bitmap, raison)) make_one_by_one(bitmap);
 }
 
 namespace {

@@ -3,7 +3,7 @@
 //
 // Reading takes colour-mapped, true-colour and grey images, uncompressed or
 // run-length encoded (types 1, 2, 3, 9, 10, 11), of 1, 8, 16, 24 or 32 bits
-// per pixel. Palettes keep 6 bits per channel and reach the bitmap
+// per pixel (15 read as 16). Palettes keep 6 bits per channel and reach the bitmap
 // multiplied by 4: full intensity reads as 252. Grey images without a colour
 // map get the grey palette i * 63 / 255 (white 252 too). 16-bit colour
 // pixels are 5-5-5 (each channel * 8); 16-bit grey pixels are a level and an
@@ -21,6 +21,10 @@
 // file that cannot be read or is no valid TGA leaves a 1 x 1 bitmap; nothing
 // is shown or raised. Bytes missing at the end of the file read as zeros.
 void LoadFromFileX(const std::string& file_name, TBitmap* bitmap);
+// The same reading, telling why a file is refused: false with the reason
+// (a size refusal names the size the header claims), the bitmap then as it
+// was or emptied of its former picture.
+bool Lire_le_fichier_tga(const std::string& file_name, TBitmap* bitmap, std::string& raison);
 
 // Writes the bitmap as a TGA file. kind 2: uncompressed 24-bit true colour,
 // rows top to bottom (what every caller writes); kind 1: 8-bit colour-mapped

@@ -132,7 +132,9 @@ IMPATO lecture_Image(Tlecture_ato& l) {
   }
   TForme* image = Creer_une_image_lue(lu);
   if (image == nullptr) {
-    if (sur_le_disque) return IMPATO_Image;  // a missing or unreadable file leaves the image out
+    // Without the bitmap subsystem no image is made; with it, a missing or
+    // refused file still gives the image, with its frame only.
+    if (sur_le_disque) return IMPATO_Image;
     throw IMPATO_unknow_data;                // undecodable inline data abandons the block
   }
   if (nom.size() < 32) image->set_name(nom);

@@ -76,7 +76,9 @@ void tcol_plan::obtenir_la_taille_du_bitmap(HWND fenetre, TPoint& pixels, double
   }
   sauve = rect_select->rect;
   rect_select->rect = cadre;
-  twips = TPoint{cadre.right - cadre.left, cadre.bottom - cadre.top};
+  // A drawing with nothing drawn has no frame: its size is none, not the
+  // distance between the bounds of an empty frame.
+  twips = est_vide(cadre) ? TPoint{0, 0} : TPoint{cadre.right - cadre.left, cadre.bottom - cadre.top};
   f = 1440.0 / dpi_de(fenetre) / zoom;
   pixels = TPoint{std::int32_t(std::lround(twips.x / f)) + 1, std::int32_t(std::lround(twips.y / f)) + 1};
 }

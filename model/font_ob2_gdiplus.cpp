@@ -26,7 +26,6 @@
 #include "model/style_marqueur.h"  // TStyle_marqueur
 #include "model/tforme_color.h"
 #include "platform/gdi/gdi.h"
-#include "platform/codecs/jpeg.h"      // TJPEGImage
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/vcl/graphics.h"    // TBitmap
 #include "platform/win/win.h"                 // GetCursorPos, ScreenToClient
@@ -243,19 +242,14 @@ Texture trait_de_texture(Gdiplus::Graphics* g, const std::vector<Gdiplus::Point>
   if (chemin.empty()) return Texture::aucune;
   Correction_chemin_texture(chemin);
   if (!fichier_non_vide(chemin)) {
-    // A picture kept as a JPEG beside the name is turned into the file named.
+    // A picture kept as a JPEG beside the name is used through its
+    // conversion in the cache folder: the name the drawing gives is never
+    // written.
     std::string jpeg = chemin;
     verifier_ext(jpeg, ".jpg");
     if (!file_existe(jpeg)) return Texture::absente;
-    try {
-      TJPEGImage image;
-      image.LoadFromFile(jpeg);
-      TBitmap bitmap;
-      bitmap.Assign(&image);
-      bitmap.SaveToFile(chemin);
-    } catch (...) {
-      return Texture::aucune;
-    }
+    chemin = Texture_convertie_dans_le_cache(jpeg);
+    if (chemin.empty()) return Texture::aucune;
   }
   try {
     std::unique_ptr<Gdiplus::Image> image(Gdiplus::Image::FromFile(chemin.c_str()));

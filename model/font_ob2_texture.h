@@ -11,3 +11,12 @@
 // name in the old path (its backslashes turned into slashes). Otherwise it
 // stays as it is.
 void Correction_chemin_texture(std::string& path);
+
+// A texture kept only as a JPEG beside the name a drawing gives: the JPEG
+// converted once to a bitmap file in the user's cache folder (the folder
+// "ZoridRozo", then "textures", in the local application data), named
+// after the JPEG's path,
+// size and date, so that a changed JPEG is converted again. The path named
+// in the drawing is only read, never written. Empty when the JPEG cannot
+// be read or the cache cannot be written.
+std::string Texture_convertie_dans_le_cache(const std::string& jpeg);

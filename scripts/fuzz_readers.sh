@@ -11,7 +11,7 @@ secondes="${1:-60}"
 source scripts/env.sh 2>/dev/null || true
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZIZIRE_FUZZ=ON -DZIZIRE_SANITIZE=ON \
   -DZIZIRE_TESTS=OFF -DZIZIRE_BENCH=OFF >/dev/null
-cibles="imporato import_bio hpgl dxf postscript svg gpx gml osm xml_tree gif"
+cibles="imporato import_bio hpgl dxf postscript svg gpx gml osm xml_tree gif targa readtiff pictures"
 cmake --build build-fuzz -j3 --target $(printf "fuzz_%s " $cibles)
 statut=0
 for cible in $cibles; do
@@ -23,6 +23,9 @@ for cible in $cibles; do
     postscript) graines=tests/data/corpus/ps ;;
     xml_tree) graines=tests/data/corpus/xml ;;
     imporato | import_bio) graines="" ;;
+    targa) graines=tests/data/corpus/tga ;;
+    readtiff) graines=tests/data/corpus/tiff ;;
+    pictures) graines="tests/data/corpus/png tests/data/corpus/bmp tests/data/corpus/gif tests/data/corpus/jpeg" ;;
     *) graines=tests/data/corpus/$cible ;;
   esac
   if ! "build-fuzz/bin/fuzz_${cible}" -max_total_time="$secondes" -max_len=65536 -timeout=10 \

@@ -488,6 +488,13 @@ class TDisque_window_base : public SingletonWindowBase {
   // Where the next picture of a row goes, and the lowest bottom of the row.
   TPoint position_des_image_drag_and_drop{0, 0};
   std::int32_t bas_de_la_rangee = 0;
+  // The image menu command (118, "Voir des images..."): the open dialog
+  // with several files at once, then each picture (and ".ato"/".bto"
+  // drawings) read in turn.
+  void Menu_ouvrir_une_image();
+  // The paths of the multi-selection buffer: one path, or the folder then
+  // the names, each joined to the folder with "\\".
+  static std::vector<std::string> Chemins_de_la_selection(const char* tampon, std::size_t taille);
   // A WebP picture decoded by the outside decoder into a temporary PNG,
   // placed at (1000, 1000), and a copy of the file kept in the data
   // folder's "WebP".

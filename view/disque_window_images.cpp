@@ -13,7 +13,7 @@
 #include "bitmap/exif.h"                // TExif
 #include "bitmap/forme_bitmap.h"        // Tforme_TBitMap
 #include "bitmap/readtiff.h"            // LoadTiffFromFile
-#include "bitmap/targa.h"               // LoadFromFileX
+#include "bitmap/targa.h"               // Lire_le_fichier_tga
 #include "foundation/u_two_trans.h"         // TStringList_Unique
 #include "foundation/unit_initialisation.h"  // rec_ouvrir_des_jpeg
 #include "foundation/wutil_exec.h"   // ExecuteWait_pchar
@@ -22,10 +22,13 @@
 #include "foundation/wutil_files.h"  // Generer_un_nom_de_fichier_temporaire, File_Copy, taille_du_fichier
 #include "foundation/trace_log.h"  // Trace_log
 #include "framework/associations.h"  // Memoriser_dans_Regedit
+#include "framework/fenetres_du_shell.h"  // Ajouter_un_raccourcis
+#include "framework/wmain_services.h"    // Invalidate_les_panneaux
+#include "foundation/u_file_select.h"     // Affiche_le_dialogue_de_lecture
 #include "framework/message_box.h"      // MessageBox_printf
-#include "io/u_gif.h"                   // TGifBitmap
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "platform/codecs/gifimage.h"   // TGIFImage
 #include "platform/codecs/jpeg.h"       // TJPEGImage
 #include "platform/codecs/pngimage.h"   // TNGBitmap
 #include "platform/system/files.h"      // DeleteFileA
@@ -99,6 +102,21 @@ TForme* TDisque_window_base::Lecture_d_un_fichier_image_open_image_file(const st
   auto image = std::make_unique<TBitmap>();
   std::uint16_t libelle = 0;
   const bool jpeg = e == ".jpg" || e == ".jpeg";
+  // A picture whose header claims more than it may have is refused with
+  // the size it claims, whatever its format: after the format's own
+  // message where it has one, else after the file's name.
+  auto refuser_la_taille = [&](const std::string& raison, const std::string& message = {}) {
+    if (raison.find(" pixels claimed") == std::string::npos) return false;
+    const std::string tete = message.empty() ? "Image refusée : " + chemin : message;
+    MessageBox_PC(hwindow, (tete + "\n" + raison).c_str(), MB_OK | MB_ICONERROR);
+    return true;
+  };
+  auto texte_de = [&](std::uint16_t id) {
+    std::string t = Texte_de_la_chaine(id);
+    const std::size_t s = t.find("%s");
+    if (s != std::string::npos) t.replace(s, 2, chemin);
+    return t;
+  };
   try {
     if (jpeg) {
       TJPEGImage j;
@@ -109,16 +127,21 @@ TForme* TDisque_window_base::Lecture_d_un_fichier_image_open_image_file(const st
       try {
         image->LoadFromFile(chemin);
         libelle = kInsererUneImage;
-      } catch (...) {
-        MessageBox_printf(hwindow, kOuvertureEchouee, MB_OK | MB_ICONERROR, chemin.c_str());
+      } catch (const std::exception& x) {
+        if (!refuser_la_taille(x.what(), texte_de(kOuvertureEchouee)))
+          MessageBox_printf(hwindow, kOuvertureEchouee, MB_OK | MB_ICONERROR, chemin.c_str());
       }
     } else if (e == ".tga") {
       montrer_la_taille(taille);
-      LoadFromFileX(chemin, image.get());
-      libelle = kInsererUneImage;
+      // A file the reader refuses is not placed as its 1 x 1 stand-in.
+      std::string raison;
+      if (Lire_le_fichier_tga(chemin, image.get(), raison)) libelle = kInsererUneImage;
+      else refuser_la_taille(raison);
     } else if (e == ".gif") {
+      // The platform's GIF pictures: they read GIF89a files, whose blocks
+      // before the image the picture registry's reader refuses.
       montrer_la_taille(taille);
-      TGifBitmap g;
+      TGIFImage g;
       g.LoadFromFile(chemin);
       image->Assign(&g);
       libelle = kInsererUneImageGif;
@@ -126,7 +149,8 @@ TForme* TDisque_window_base::Lecture_d_un_fichier_image_open_image_file(const st
       TNGBitmap p;
       p.LoadFromFile(chemin);
       if (p.une_erreur_est_soulever) {
-        MessageBox_printf(hwindow, kPasFaite, MB_OK | MB_ICONERROR, chemin.c_str());
+        if (!refuser_la_taille(p.ErrorMessage(), texte_de(kPasFaite)))
+          MessageBox_printf(hwindow, kPasFaite, MB_OK | MB_ICONERROR, chemin.c_str());
       } else {
         image->Assign(&p);
         libelle = kInsererUneImage;
@@ -136,8 +160,12 @@ TForme* TDisque_window_base::Lecture_d_un_fichier_image_open_image_file(const st
       LoadTiffFromFile(hwindow, chemin, image.get(), echec);
       if (!echec) libelle = kInsererUneImage;
     }
+  } catch (const std::exception& x) {
+    // A picture its loader cannot read is passed over; one too large for
+    // its file is told.
+    refuser_la_taille(x.what());
+    libelle = 0;
   } catch (...) {
-    // A picture its loader cannot read is passed over.
     libelle = 0;
   }
   if (libelle == 0 || image->Width() <= 0 || image->Height() <= 0) return nullptr;
@@ -203,4 +231,66 @@ void TDisque_window_base::Lecture_d_un_fichier_webp(const std::string& chemin) {
   Trace_log("Importer", chemin);
   Memoriser_dans_Regedit(chemin);
   if (taille_du_fichier(png) >= 0) DeleteFileA(png.c_str());
+}
+
+std::vector<std::string> TDisque_window_base::Chemins_de_la_selection(const char* tampon, std::size_t taille) {
+  std::vector<std::string> morceaux;
+  std::size_t i = 0;
+  while (i < taille && tampon[i] != 0) {
+    std::size_t n = 0;
+    while (i + n < taille && tampon[i + n] != 0) ++n;
+    morceaux.emplace_back(tampon + i, n);
+    i += n + 1;
+  }
+  if (morceaux.size() <= 1) return morceaux;
+  std::vector<std::string> chemins;
+  for (std::size_t k = 1; k < morceaux.size(); ++k) chemins.push_back(morceaux[0] + "\\" + morceaux[k]);
+  return chemins;
+}
+
+void TDisque_window_base::Menu_ouvrir_une_image() {
+  constexpr std::int32_t kTailleDuTampon = 8183;
+  constexpr std::int32_t kCommande = 118;
+  constexpr std::int32_t kLibelle = 1882;  // "Insérer une image"
+  static constexpr char kFiltre[] =
+      "Tous les fichiers *.*\0*.*\0Fichiers image Bmp   *.bmp\0*.bmp\0Fichiers image Gif   *.gif\0*.gif\0"
+      "Fichiers icône Ico   *.ico\0*.ico\0Fichiers image Jpeg  *.jpg\0*.jpg\0Fichiers image Png   *.png\0*.png\0"
+      "Fichiers image Targa *.tga\0*.tga\0Fichiers image WebP  *.webp\0*.webp\0";
+  std::vector<char> tampon(kTailleDuTampon + 2, 0);
+  std::int32_t index = 1;
+  const std::string dossier = Lecture_du_chemin("jpg");
+  if (!Affiche_le_dialogue_de_lecture(hwindow, tampon.data(), dossier.c_str(), kFiltre, "", true, kTailleDuTampon,
+                                      "Ouvrir une image...", index))
+    return;
+  const std::int64_t debut = maintenant_ms();
+  const std::vector<std::string> chemins = Chemins_de_la_selection(tampon.data(), tampon.size());
+  TDisque_window& w = *static_cast<TDisque_window*>(this);
+  for (const std::string& chemin : chemins) {
+    if (taille_du_fichier(chemin) < 0) continue;
+    const std::string e = extension_minuscule(chemin);
+    auto contient = [&](const char* x) { return e.find(x) != std::string::npos; };
+    if (contient(".webp")) {
+      Lecture_d_un_fichier_webp(chemin);
+    } else if (contient(".ato") || contient(".bto")) {
+      Trace_log("Importer", chemin);
+      Memoriser_dans_Regedit(chemin);
+      try {
+        Lecture_du_fichier(w, chemin, TAjouter_ce_fichier_aux_xfiles, true);
+      } catch (...) {
+      }
+    } else if (contient(".jpg") || contient(".jpeg") || contient(".gif") || contient(".png") || contient(".tga") ||
+               contient(".bmp")) {
+      Trace_log("Importer", chemin);
+      Memoriser_dans_Regedit(chemin);
+      std::string m = chemin;
+      std::transform(m.begin(), m.end(), m.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+      if (m.find(".jpg") != std::string::npos) Enregistrer_ce_chemin("jpg", chemin);
+      Lecture_d_un_fichier_image_open_image_file(chemin, false, TAjouter_ce_fichier_aux_xfiles);
+      Ajouter_un_raccourcis(kCommande, kLibelle);
+    }
+    // The perimeter and element panels, which would redraw here, are not
+    // part of the program yet; the docked panels are invalidated below.
+  }
+  Invalidate_les_panneaux();
+  Afficher_le_temps(maintenant_ms() - debut, chemins.size() > 1 ? "images" : "image");
 }

@@ -70,6 +70,7 @@ constexpr std::int32_t kCmdImportGpx = 9493;
 constexpr std::int32_t kCmdOuvrirUnFichier = 9532;
 constexpr std::int32_t kCmdImportOsm = 10210;
 constexpr std::int32_t kCmdImportHpgl = 10356;
+constexpr std::int32_t kCmdVoirDesImages = 118;
 
 bool existe(const std::string& chemin, std::int64_t* taille = nullptr) {
   const std::int64_t n = taille_du_fichier(chemin);
@@ -127,6 +128,7 @@ bool TDisque_window_base::Est_une_commande_d_import(std::int32_t id) {
     case kCmdImportOsm:
     case kCmdImportHpgl:
     case kCmdMenuDesVersions:
+    case kCmdVoirDesImages:
       return true;
     default:
       return id >= kPremiereVersion && id <= kDerniereVersion;
@@ -147,6 +149,7 @@ bool TDisque_window_base::Commande_d_import(std::int32_t id) {
     case kCmdImportOsm: import_Open_Street_Map(); return true;
     case kCmdImportHpgl: import_hpgl(); return true;
     case kCmdMenuDesVersions: Ouvrir_Special_create_menu_a_partir_du_Dossier(); return true;
+    case kCmdVoirDesImages: Menu_ouvrir_une_image(); return true;
     default:
       // A version chosen from the versions menu.
       if (id >= kPremiereVersion && id <= kDerniereVersion) {

@@ -57,14 +57,25 @@ struct Decoded {
 
 bool decode_first_image(GifFileType* gif, int transparent, Raster& out, std::string& error) {
   const GifImageDesc& d = gif->Image;
+  // What the rest of the file can describe: codes of at least 3 bits, each
+  // giving at most 4,096 pixels; the screen the image is placed on is held
+  // to the same bound.
+  const auto* src = static_cast<const Source*>(gif->UserData);
+  const std::int64_t room = std::int64_t(src->size - src->pos) * 8 / 3 * 4096;
+  std::string refus = platform::codecs::claimed_size_refusal(d.Width, d.Height, room, std::int64_t(src->size));
+  if (!refus.empty()) {
+    error = refus;
+    return false;
+  }
   if (!platform::codecs::acceptable_size(d.Width, d.Height) || d.Left < 0 || d.Top < 0) {
     error = "bad image size";
     return false;
   }
   const int sw = std::max(gif->SWidth, d.Left + d.Width);
   const int sh = std::max(gif->SHeight, d.Top + d.Height);
-  if (!platform::codecs::acceptable_size(sw, sh)) {
-    error = "the picture is too large";
+  refus = platform::codecs::claimed_size_refusal(sw, sh, room, std::int64_t(src->size));
+  if (!refus.empty()) {
+    error = refus;
     return false;
   }
   out.allocate(sw, sh, true);

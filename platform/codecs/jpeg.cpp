@@ -164,8 +164,13 @@ bool run_decode(DecodeJob& job) {
     ci->progress = &job.progress->pub;
   }
   jpeg_calc_output_dimensions(ci);
-  if (!platform::codecs::acceptable_size(ci->output_width, ci->output_height)) {
-    std::strcpy(job.err.message, "the picture is too large");
+  // Every block of 8 x 8 pixels costs the data at least a bit (even
+  // arithmetic coding gives far less than 4,096 pixels for a byte).
+  const std::string refus = platform::codecs::claimed_size_refusal(
+      ci->output_width, ci->output_height, std::int64_t(job.size) * 4096, std::int64_t(job.size));
+  if (!refus.empty() || !platform::codecs::acceptable_size(ci->output_width, ci->output_height)) {
+    std::snprintf(job.err.message, sizeof job.err.message, "%s",
+                  refus.empty() ? "the picture is too large" : refus.c_str());
     jpeg_destroy_decompress(ci);
     return false;
   }
@@ -448,6 +453,11 @@ void TJPEGImage::LoadFromStream(TStream* stream) {
   job.size = bytes.size();
   job.header_only = true;
   if (!run_decode(job)) raise_jpeg(job.err, nullptr);
+  {
+    const std::string refus = platform::codecs::claimed_size_refusal(
+        job.image_width, job.image_height, std::int64_t(bytes.size()) * 4096, std::int64_t(bytes.size()));
+    if (!refus.empty()) throw EInvalidGraphic("JPEG error: " + refus);
+  }
   if (!platform::codecs::acceptable_size(job.image_width, job.image_height))
     throw EInvalidGraphic("JPEG error: the picture is too large");
   data_ = std::move(bytes);

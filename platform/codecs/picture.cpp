@@ -1,5 +1,6 @@
 // TPicture and the registration of this folder's picture formats.
 
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <typeindex>  // class of a graphic -> its factory
@@ -9,6 +10,7 @@
 #include "platform/codecs/jpeg.h"
 #include "platform/codecs/picture.h"
 #include "platform/codecs/pngimage.h"
+#include "platform/system/paths.h"  // to_linux_path
 #include "platform/vcl/streams.h"
 #include "platform/vcl/sysutils.h"
 
@@ -102,6 +104,12 @@ void TPicture::LoadFromFile(const std::string& file_name) {
   RegisterCodecFormats();
   std::unique_ptr<TGraphic> g(NewGraphicForFile(file_name));
   if (!g) throw EInvalidGraphic("Unknown picture file extension (" + ExtractFileExt(file_name) + ")");
+  // A picture is a file of its own: a pipe or a device named like one
+  // (a drawing may name any path) would never end or never answer.
+  std::error_code ec;
+  const std::filesystem::path chemin(platform::to_linux_path(file_name));
+  if (std::filesystem::exists(chemin, ec) && !std::filesystem::is_regular_file(chemin, ec))
+    throw EFOpenError("Cannot open file \"" + file_name + "\". It is not a file.");
   TFileStream f(file_name, fmOpenRead | fmShareDenyWrite);
   g->LoadFromStream(&f);
   graphic_ = std::move(g);

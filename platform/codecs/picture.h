@@ -59,7 +59,8 @@ class TPicture : public TPersistent {
 
   // Loads through the class registered for the file's extension (any case).
   // EInvalidGraphic "Unknown picture file extension (.xyz)" when none is;
-  // on any failure the former picture stays.
+  // EFOpenError for a path that is no regular file (a pipe, a device); on
+  // any failure the former picture stays.
   void LoadFromFile(const std::string& file_name);
   // The picture in its own format; an empty picture writes nothing.
   void SaveToFile(const std::string& file_name);

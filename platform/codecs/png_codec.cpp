@@ -50,6 +50,19 @@ void read_bytes(png_structp png, png_bytep out, png_size_t n) {
   job->pos += n;
 }
 
+// Deflate gives at most 1,032 bytes for one: a header claiming more rows
+// than the whole file could inflate to is refused before the rows are
+// allocated. The reason goes to the job's message; no C++ object outlives
+// this call (the caller jumps away on true).
+bool size_refused(ReadJob& job, int bit_depth, int channels) {
+  const std::int64_t bits = std::int64_t(bit_depth) * channels;
+  const std::int64_t room = std::int64_t(job.size) * 1032 * 8 / (bits > 0 ? bits : 1);
+  const std::string refus = claimed_size_refusal(job.width, job.height, room, std::int64_t(job.size));
+  if (refus.empty() && acceptable_size(job.width, job.height)) return false;
+  copy_message(job.message, refus.empty() ? "the picture is too large" : refus.c_str());
+  return true;
+}
+
 bool run_read(ReadJob& job) {
   png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &job.message, on_error, on_warning);
   if (!png) {
@@ -70,7 +83,7 @@ bool run_read(ReadJob& job) {
   png_read_info(png, info);
   int bit_depth = 0, interlace = 0;
   png_get_IHDR(png, info, &job.width, &job.height, &bit_depth, &job.color_type, &interlace, nullptr, nullptr);
-  if (!acceptable_size(job.width, job.height)) png_error(png, "the picture is too large");
+  if (size_refused(job, bit_depth, png_get_channels(png, info))) png_longjmp(png, 1);
   if (bit_depth == 16) png_set_strip_16(png);
   const bool has_trns = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
   if (job.color_type == PNG_COLOR_TYPE_PALETTE) {

@@ -29,6 +29,7 @@ COLORREF Raster::color(std::size_t i) const {
 
 bool acceptable_size(std::int64_t w, std::int64_t h) { return w > 0 && h > 0 && w * h <= kMaxPixels; }
 
+
 void raster_to_bitmap(const Raster& raster, TBitmap* bitmap) {
   bitmap->Assign(nullptr);
   if (raster.width <= 0 || raster.height <= 0) return;

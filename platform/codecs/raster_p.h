@@ -9,15 +9,12 @@
 #include <vector>
 
 #include "platform/base/types.h"  // COLORREF
+#include "platform/base/picture_size.h"  // kMaxPixels, claimed_size_refusal
 
 class TBitmap;
 class TStream;
 
 namespace platform::codecs {
-
-// Largest picture a codec makes: the bitmap layer refuses more than 2 GiB of
-// 32-bit pixels, and a hostile header must fail before any allocation.
-constexpr std::int64_t kMaxPixels = std::int64_t(1) << 29;
 
 struct Raster {
   int width = 0;

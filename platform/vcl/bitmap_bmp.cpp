@@ -6,6 +6,7 @@
 #include <cstring>    // memcpy
 #include <vector>
 
+#include "platform/base/picture_size.h"  // claimed_size_refusal
 #include "platform/base/surface.h"
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/bitmap_p.h"
@@ -144,8 +145,21 @@ void TBitmap::LoadFromStream(TStream* stream) {
   const bool compression_ok = compression == BI_RGB || (compression == BI_RLE8 && bits == 8 && !top_down) ||
                               (compression == BI_RLE4 && bits == 4 && !top_down) ||
                               (compression == BI_BITFIELDS && (bits == 16 || bits == 32));
-  // Sides beyond 2^20 pixels are taken for a damaged header.
-  if (width < 0 || width > (1 << 20) || height > (1 << 20) || !bits_ok || !compression_ok) invalid();
+  if (width < 0 || !bits_ok || !compression_ok) invalid();
+  // Sides beyond 2^20 pixels are taken for a damaged header, and no more
+  // pixels are made than the data can describe: an uncompressed image
+  // holds every row, a run-length one at most 255 pixels for two bytes (and
+  // a jump of 255 rows for four).
+  {
+    const std::int64_t data = std::max<std::int64_t>(total - std::int64_t(14 + hs), 0);
+    const std::int64_t stride_bytes = ((width * bits + 31) / 32) * 4;
+    const bool rle_data = compression == BI_RLE8 || compression == BI_RLE4;
+    std::int64_t room = rle_data ? data * 128 + std::int64_t(width) * (data / 4 * 255 + 1)
+                                 : (stride_bytes > 0 ? data / stride_bytes * width : 0);
+    if (width > (1 << 20) || height > (1 << 20)) room = 0;
+    const std::string refus = platform::codecs::claimed_size_refusal(width, height, room, total);
+    if (!refus.empty()) throw EInvalidGraphic("Bitmap image is not valid: " + refus);
+  }
 
   // Colour table.
   std::vector<COLORREF> colors;

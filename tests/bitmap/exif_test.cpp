@@ -369,7 +369,11 @@ TEST_F(Exif, TheGpxWaypointIsReadByOutsideTools) {
   ASSERT_TRUE(std::filesystem::exists(gpx));
   std::string out;
   ASSERT_EQ(test_support::run_program({"/usr/bin/python3", "-c",
-                                       "import gpxpy,sys; g=gpxpy.parse(open(sys.argv[1],encoding='iso-8859-1')); w=g.waypoints[0];"
+                                       // Read as the Latin-1 it declares; gpxpy hands lxml (when
+                                       // installed) UTF-8 bytes under that declaration, so the
+                                       // declaration is made to match.
+                                       "import gpxpy,sys; t=open(sys.argv[1],encoding='iso-8859-1').read();"
+                                       "g=gpxpy.parse(t.replace('encoding=\"ISO-8859-1\"','encoding=\"UTF-8\"',1)); w=g.waypoints[0];"
                                        "print(len(g.waypoints), '%.7f %.7f' % (w.latitude, w.longitude), w.name)",
                                        gpx},
                                       {}, 60, &out), 0) << out;

@@ -59,7 +59,11 @@ TEST_F(ReadTiff, ReadableFilesGiveTheReferencePixelsOfTheirLastPage) {
   } table[] = {{"hopper_rgb8_le.tif", 0},     {"grey4_le.tif", 0},
                {"bilevel_miniswhite.tif", 0}, {"et_GeoTiff_palette8.tif", 0},
                {"palette8_3pages.tiff", 2},
-               {"palette1_3pages_irfanview.tiff", 2}, {"ifd_chain_loop.tiff", 1}};
+               {"palette1_3pages_irfanview.tiff", 2}, {"ifd_chain_loop.tiff", 1},
+               // samples in planes, tiles (palette, bilevel), an Orientation
+               // other than top-left (ImageMagick turns it upright too)
+               {"hopper_planar_separate.tif", 0}, {"geotiff_palette8_tiled.tif", 0},
+               {"bilevel_tiled16.tif", 0}, {"hopper_crop_orientation6.tif", 0}};
   for (const auto& row : table) {
     SCOPED_TRACE(row.file);
     const std::string file = test_support::corpus_file(std::string("tiff/") + row.file);

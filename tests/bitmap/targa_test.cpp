@@ -35,7 +35,8 @@ class Targa : public ::testing::Test {
 // pixels; palettes and grey keep 6 bits (white reads 252) and 16-bit pixels
 // 5 bits (31 reads 248), so those may be up to 7 levels below.
 // ImageMagick reads a grey pixel of two bytes (level, opacity) as 5-5-5
-// colour: that file is compared with its one-byte twin instead.
+// colour: those files are compared with their one-byte twin, or with the
+// PNG their suite gives as their picture.
 TEST_F(Targa, CorpusFilesGiveTheReferencePixels) {
   REQUIRE_TOOL("/usr/bin/convert");
   for (const std::string& file : test_support::corpus_folder("tga")) {
@@ -44,7 +45,10 @@ TEST_F(Targa, CorpusFilesGiveTheReferencePixels) {
     const std::vector<std::uint8_t> head = read_bytes(file);
     ASSERT_GE(head.size(), 18u);
     const bool exact = head[1] == 0 && (head[16] == 24 || head[16] == 32);
-    const std::vector<std::uint8_t> want = codec_fixture::convert_rgb(file, dir_);
+    const bool grey16 = (head[2] == 3 || head[2] == 11) && head[16] == 16;
+    const std::string stem = std::filesystem::path(file).stem().string();
+    const std::vector<std::uint8_t> want = codec_fixture::convert_rgb(
+        grey16 ? test_support::corpus_file("tga_reference/" + stem + ".png") : file, dir_);
     ASSERT_FALSE(want.empty());
     TBitmap bitmap;
     LoadFromFileX(file, &bitmap);
@@ -101,8 +105,10 @@ TEST_F(Targa, RefusedFilesGiveOneByOne) {
   struct Case {
     const char* what;
     int type, depth, width, height;
-  } cases[] = {{"type 32", 32, 24, 4, 4},     {"depth 15", 2, 15, 4, 4}, {"depth 4", 1, 4, 4, 4},
-               {"no width", 2, 24, 0, 4},     {"huge and empty", 2, 24, 65535, 65535}};
+  } cases[] = {{"type 32", 32, 24, 4, 4},
+               {"depth 4", 1, 4, 4, 4},
+               {"no width", 2, 24, 0, 4},
+               {"huge and empty", 2, 24, 65535, 65535}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     std::vector<std::uint8_t> f(18, 0);
@@ -122,6 +128,11 @@ TEST_F(Targa, RefusedFilesGiveOneByOne) {
   TBitmap b(10, 10);
   LoadFromFileX(path("absent.tga"), &b);
   EXPECT_EQ(b.Width(), 1);
+  // The refusal of a header claiming more than its file holds names the
+  // size before anything is allocated.
+  std::string raison;
+  EXPECT_FALSE(Lire_le_fichier_tga(std::string(ZIZIRE_TEST_DATA) + "/fuzz/targa/huge_header_65535x65535.tga", &b, raison));
+  EXPECT_EQ(raison, "65535 x 65535 pixels claimed, more than the 536870912 a picture may have");
 }
 
 // A short file reads its missing rows as black.

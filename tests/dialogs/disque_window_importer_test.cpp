@@ -42,6 +42,7 @@
 #include "support/checkers.h"
 #include "support/checks.h"
 #include "support/corpus.h"
+#include "bitmap/codec_fixture.h"
 #include "support/temp_folder.h"
 #include "view/disque_window.h"
 #include "framework/disque_window_aide.h"
@@ -481,6 +482,72 @@ TEST_F(Images, EveryCorpusPictureLoadsOrIsRefusedWithoutHarm) {
   ASSERT_EQ(boites().size(), 2u);
   EXPECT_EQ(boites()[0], "L'ouverture du fichier \"" + dossier_.path() + "/faux.bmp\" a échoué.");
   EXPECT_EQ(boites()[1], "Cette opération ne s'est pas faite.");
+}
+
+// The image menu command (118): several pictures chosen at once are each
+// placed at (1000, 1000); other extensions are passed over.
+TEST_F(Images, TheImageMenuPlacesEachChosenPicture) {
+  const std::string png = copie("png/basn2c08.png", "a.png");
+  const std::string gif = copie("gif/transparent_89a.gif", "b.gif");
+  const std::string texte = fichier("c.txt", "rien");
+  const std::int32_t avant = actif().count();
+  platform::script_answer(platform::ScriptedAnswer::file(png + "\n" + gif + "\n" + texte));
+  ASSERT_TRUE(fenetre_.Commande_d_import(118));
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  ASSERT_EQ(actif().count(), avant + 2);
+  EXPECT_EQ(actif().forme(avant)->rect.left, 1000);
+  // The folder and the name joined with a backslash, as the design does.
+  const std::string nom = dynamic_cast<Tforme_TBitMap*>(actif().forme(avant + 1))->nom_de_l_image;
+  EXPECT_EQ(nom.substr(nom.size() - 6), "\\b.gif") << nom;
+  // The buffer of one path, and of a folder followed by names.
+  const char un[] = "/d/x.png\0";
+  EXPECT_EQ(TDisque_window_base::Chemins_de_la_selection(un, sizeof un), std::vector<std::string>{"/d/x.png"});
+  const char plusieurs[] = "/d\0x.png\0y.gif\0";
+  EXPECT_EQ(TDisque_window_base::Chemins_de_la_selection(plusieurs, sizeof plusieurs),
+            (std::vector<std::string>{"/d\\x.png", "/d\\y.gif"}));
+}
+
+// GIF89a files (blocks before the image, transparency, animation) are
+// placed with the pixels ImageMagick gives their first image.
+TEST_F(Images, Gif89aFilesArePlacedWithTheReferencePixels) {
+  REQUIRE_TOOL("/usr/bin/convert");
+  for (const char* nom : {"gif/transparent_89a.gif", "gif/et_GIF_89a_comment_xmp.gif", "gif/animated_5frames.gif",
+                          "gif/hopper_interlaced_87a.gif"}) {
+    SCOPED_TRACE(nom);
+    Tforme_TBitMap* f = lire(test_support::corpus_file(nom), false);
+    ASSERT_NE(f, nullptr);
+    const std::vector<std::uint8_t> attendu = codec_fixture::convert_rgb(test_support::corpus_file(nom), dossier_.path());
+    EXPECT_EQ(codec_fixture::rgb_of(f->BitMap.get()), attendu);
+  }
+}
+
+// A picture whose header claims more than its file can hold is refused in
+// one box naming the size, and nothing is placed (not even a TGA's 1 x 1
+// stand-in).
+TEST_F(Images, HugeHeadersAreRefusedNamingTheirSize) {
+  const std::string fuzz = std::string(ZIZIRE_TEST_DATA) + "/fuzz/";
+  const struct {
+    const char* fichier;
+    const char* taille;
+  } cas[] = {{"gif/huge_header_65535x65535.gif", "65535 x 65535 pixels claimed"},
+             {"targa/huge_header_65535x65535.tga", "65535 x 65535 pixels claimed"},
+             {"pictures/huge_header_20000x20000.png", "20000 x 20000 pixels claimed"},
+             {"pictures/huge_header_30000x30000.bmp", "30000 x 30000 pixels claimed"},
+             {"readtiff/huge_header_100000x100000.tif", "100000 x 100000 pixels claimed"}};
+  const std::int32_t avant = actif().count();
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.fichier);
+    boites().clear();
+    EXPECT_EQ(lire(fuzz + c.fichier, false), nullptr);
+    ASSERT_EQ(boites().size(), 1u);
+    EXPECT_NE(boites()[0].find(c.taille), std::string::npos) << boites()[0];
+  }
+  // After the format's own message where it has one.
+  boites().clear();
+  lire(fuzz + "pictures/huge_header_20000x20000.png", false);
+  ASSERT_EQ(boites().size(), 1u);
+  EXPECT_EQ(boites()[0].rfind("Cette opération ne s'est pas faite.\n", 0), 0u) << boites()[0];
+  EXPECT_EQ(actif().count(), avant);
 }
 
 }  // namespace

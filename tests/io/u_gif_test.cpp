@@ -116,8 +116,16 @@ TEST(Gif, The87aFilesGiveThePlatformDecodersPixels) {
   }
   TPicture p;
   p.LoadFromFile(test_support::corpus_file("gif/hopper_interlaced_87a.gif"));
-  EXPECT_NE(dynamic_cast<TGifBitmap*>(p.Graphic()), nullptr);
+  auto* g = dynamic_cast<TGifBitmap*>(p.Graphic());
+  ASSERT_NE(g, nullptr);
   EXPECT_EQ(p.Width(), 64);
+  // Saved, it is the bitmap as it is.
+  TMemoryStream m;
+  g->SaveToStream(&m);
+  char tete[2] = {};
+  m.SetPosition(0);
+  m.ReadBuffer(tete, 2);
+  EXPECT_EQ(std::string(tete, 2), "BM");
 }
 
 TEST(Gif, InterlacedRowsAndPadding) {
@@ -143,6 +151,19 @@ TEST(Gif, InterlacedRowsAndPadding) {
   EXPECT_EQ(bmp[56], 255);
 }
 
+// A code past the table right after a clear code gives pixel 0 and is
+// counted; the decoding goes on.
+TEST(Gif, ACodePastTheTableAfterAClearCodeGivesZeroAndIsCounted) {
+  TGif gif;
+  ASSERT_EQ(lire(petit_gif(2, 1, {7, 1}, false), gif), "2x1");
+  EXPECT_EQ(gif.BadCodeCount, 1);
+  EXPECT_EQ(gif.pixel(0, 0), 0);
+  EXPECT_EQ(gif.pixel(1, 0), 1);
+  EXPECT_EQ(gif.Status, 0);
+  EXPECT_EQ(gif.ClearCode, 4);
+  EXPECT_EQ(gif.EndingCode, 5);
+}
+
 TEST(Gif, DamagedStreamsFailWithTheirMessage) {
   std::vector<std::uint8_t> bon = petit_gif(2, 2, {0, 1, 2, 3}, false);
   TGif gif;
@@ -156,10 +177,12 @@ TEST(Gif, DamagedStreamsFailWithTheirMessage) {
       {0, 'X', "Not a GIF file"}, {10, 0x01, "Missing color table"}, {25, 0x21, "Bad data"},
       {35, 12, "Bad code size"},  {36, 0, "No data"},
   };
+  const char* const numeros[] = {"", "", "Not a GIF file", "Missing color table", "Bad data", "No data", "", "Bad code size"};
   for (const Cas& k : cas) {
     std::vector<std::uint8_t> d = bon;
     d[k.position] = k.valeur;
     EXPECT_EQ(lire(d, gif), k.message) << k.position;
+    EXPECT_STREQ(numeros[gif.Status], k.message) << k.position;  // the error's number is kept
   }
   // A code past the table: clear, 0, then 7 where the next slot is 6.
   std::vector<std::uint8_t> d = bon;

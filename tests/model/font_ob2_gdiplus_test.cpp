@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "model/font_ob2.h"
+#include "model/font_ob2_texture.h"  // Texture_convertie_dans_le_cache
 #include "model/tforme_dessin.h"
+#include "platform/system/paths.h"  // to_linux_path
 #include "platform/codecs/jpeg.h"
 #include "platform/vcl/graphics.h"
 #include "support/temp_folder.h"
@@ -117,7 +119,8 @@ TEST(Numeros, ClosedContourIsNumberedDifferentlyByGdiAndGdiPlus) {
 
 // A stroke whose shape names a texture picture is drawn with the picture; a
 // texture missing even as a JPEG draws no stroke; a JPEG beside the name is
-// turned into the file named first.
+// drawn through its conversion in the user's cache folder, and the name the
+// drawing gives is never written.
 TEST(Texture, StrokeDrawnWithThePictureOrNotAtAll) {
   const std::string dossier = test_support::make_temp_folder("texture-trait");
   auto image = [&](const std::string& nom, COLORREF c, bool jpeg) {
@@ -160,5 +163,11 @@ TEST(Texture, StrokeDrawnWithThePictureOrNotAtAll) {
   const COLORREF rouge = trace(dossier + "/rouge.bmp");
   EXPECT_GT(GetRValue(rouge), 180);
   EXPECT_LT(GetGValue(rouge), 40);
-  EXPECT_TRUE(std::filesystem::exists(dossier + "/rouge.bmp"));
+  EXPECT_FALSE(std::filesystem::exists(dossier + "/rouge.bmp"));
+  const std::string conversion = Texture_convertie_dans_le_cache(dossier + "/rouge.jpg");
+  ASSERT_FALSE(conversion.empty());
+  EXPECT_NE(conversion.find("\\AppData\\Local\\ZoridRozo\\textures\\rouge_"), std::string::npos) << conversion;
+  EXPECT_TRUE(std::filesystem::exists(platform::to_linux_path(conversion)));
+  // Drawn again, the cached conversion serves.
+  EXPECT_EQ(trace(dossier + "/rouge.bmp"), rouge);
 }

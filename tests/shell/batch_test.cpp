@@ -481,6 +481,11 @@ TEST_F(Batch, SeveralFilesAndSwitchesInOrderAndTheHighestStatus) {
       << s.texte;
   EXPECT_EQ(fichiers(), (std::vector<std::string>{"a.ato", "a.jpg", "a.svg", "b", "b.bio", "b.jpg", "b.svg", "b_0.bmp",
                                                   "vide.bio", "vide.svg"}));
+  // A thumbnail of the empty drawing: the same message and status (its
+  // frame has no size to scale, nothing overflows).
+  const Sortie petite = zizire({"-jpg", "-small", "vide.bio"});
+  EXPECT_EQ(petite.statut, 3) << petite.texte;
+  EXPECT_EQ(petite.texte, "zizire: vide.jpg: Aucun élément de dessin à enregistrer!\n");
   // The binary drawing's picture: its size as the drawing's bitmap, the
   // group's members and the bitmap in their places.
   DessinRelu relu;

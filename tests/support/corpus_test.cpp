@@ -38,10 +38,13 @@ TEST(Corpus, TheManifestListsEveryFileAndNoOther) {
     for (const char* h : {"## ", "### "})
       if (line.rfind(h, 0) == 0 && !line.empty() && line.back() == '/') folder = line.substr(std::string(h).size());
     if (line.rfind("| `", 0) == 0) {
+      // A name with its folder ("tga/x.tga") stands for itself, in a
+      // section of any title; a bare name is in its section's folder.
       const std::string name = line.substr(3, line.find('`', 3) - 3);
-      EXPECT_FALSE(folder.empty()) << name;
+      const bool with_folder = name.find('/') != std::string::npos;
+      EXPECT_TRUE(with_folder || !folder.empty()) << name;
       EXPECT_GE(std::count(line.begin(), line.end(), '|'), 7) << "a row needs origin and licence: " << line;
-      listed.insert(folder + name);
+      listed.insert(with_folder ? name : folder + name);
     }
   }
   std::set<std::string> present;

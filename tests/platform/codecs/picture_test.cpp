@@ -1,6 +1,8 @@
 // TPicture: the class chosen by extension, the latest registration winning,
 // copies, the bitmap view, BMP corpus files and icons.
 
+#include <sys/stat.h>  // mkfifo
+
 #include "codecs_test_env.h"
 #include "platform/codecs/gifimage.h"
 #include "platform/codecs/icon.h"
@@ -60,6 +62,9 @@ TEST_F(PictureTest, FailuresKeepTheFormerPicture) {
   }
   EXPECT_THROW(pic.LoadFromFile(path("missing.png")), EFOpenError);
   EXPECT_THROW(pic.LoadFromFile(copy_as("png/xcrn0g04.png", "bad.png")), EInvalidGraphic);
+  // A pipe named like a picture is refused without waiting for a writer.
+  ASSERT_EQ(mkfifo(path("tube.png").c_str(), 0600), 0);
+  EXPECT_THROW(pic.LoadFromFile(path("tube.png")), EFOpenError);
   EXPECT_EQ(pic.Graphic(), before);
   EXPECT_EQ(changes, 1);
 }
