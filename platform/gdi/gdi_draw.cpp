@@ -363,6 +363,24 @@ BOOL draw_shape(HDC h, Shape shape, int left, int top, int right, int bottom, in
   }
   if (box.left >= box.right || box.top >= box.bottom) return TRUE;
   const double cx = (double(box.left) + box.right) / 2, cy = (double(box.top) + box.bottom) / 2;
+  if (!pen.wide && shape == Shape::Rect && pen.pattern.empty()) {
+    // A solid one-pixel frame and the brush inside it, row by row: the
+    // frame is the box's outermost pixels, the brush the rest (each pixel
+    // written once), with no mask of the box.
+    const RECT rows = intersect(clip, box);
+    const GdiBrush* brush = dc->brush.get();
+    const bool thin = box.right - box.left <= 2;
+    for (int y = rows.top; y < rows.bottom; ++y) {
+      if (thin || y == box.top || y == box.bottom - 1) {
+        s.span(y, box.left, box.right, pen.color, dc->rop2);
+        continue;
+      }
+      s.span(y, box.left, box.left + 1, pen.color, dc->rop2);
+      s.brush_span(y, box.left + 1, box.right - 1, brush, dc->rop2);
+      s.span(y, box.right - 1, box.right, pen.color, dc->rop2);
+    }
+    return TRUE;
+  }
   if (!pen.wide) {
     Outline out(intersect(clip, box));
     if (shape == Shape::Ellipse) {
