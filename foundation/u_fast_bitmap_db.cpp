@@ -12,7 +12,6 @@
 
 #include <algorithm>  // std::min, std::max, std::fill_n
 #include <cmath>      // std::sqrt
-#include <functional>  // the reduction's bands
 #include <new>        // std::bad_alloc
 #include <vector>     // flood-fill stack, shade table
 
@@ -22,7 +21,7 @@
 #include "foundation/utile.h"  // distance, idistance, single_distance
 #include "platform/base/surface.h"  // the bitmap's memory, for the write-back
 #include "platform/vcl/graphics.h"
-#include "platform/vcl/thread_park.h"  // run_bands: the reduction's bands
+#include "platform/vcl/thread_park.h"  // run_row_slices: the reduction's bands
 
 using fast_bitmap_p::clamp_byte;
 using fast_bitmap_p::round32;
@@ -271,13 +270,7 @@ void Tdbbitmap::Quadruple_en_bandes(HDC dc, const TRect& r, std::int32_t bandes)
   {
     // Held by the calling thread while the workers write their rows.
     std::lock_guard<std::recursive_mutex> lock(half->lock);
-    const std::int32_t n = std::clamp(bandes, 1, hh);
-    std::vector<std::function<void()>> travaux;
-    for (std::int32_t k = 0; k < n; ++k) {
-      const std::int32_t j0 = std::int32_t(std::int64_t(hh) * k / n), j1 = std::int32_t(std::int64_t(hh) * (k + 1) / n);
-      travaux.emplace_back([this, half, j0, j1] { reduire(*half, j0, j1); });
-    }
-    platform::run_bands(travaux);
+    platform::run_row_slices(hh, bandes, 16, [this, half](int j0, int j1) { reduire(*half, j0, j1); });
     half->mark_dirty(RECT{0, 0, hw, hh});
   }
   copy_to_dc(dc, moitie->Handle(), r.right / 2, r.bottom / 2);

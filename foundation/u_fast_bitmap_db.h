@@ -98,8 +98,9 @@ class Tdbbitmap {
   // Nothing at all without a device context.
   void Quadruple(HDC dc, const TRect& r);
   // The reduction of Quadruple without the write-back (the bitmap keeps
-  // what it had), its rows shared among `bandes` workers (run_bands):
-  // for a canvas whose bitmap nobody reads after the paint.
+  // what it had), its rows shared among `bandes` workers in slices
+  // (run_row_slices): for a canvas whose bitmap nobody reads after the
+  // paint.
   void Quadruple_en_bandes(HDC dc, const TRect& r, std::int32_t bandes);
 
   // -- pixels --

@@ -238,20 +238,8 @@ Toiles_zorid& toiles_du_rendu(std::unique_ptr<Toiles_zorid, void (*)(Toiles_zori
 
 // The bands the whole-frame passes of a paint share (filling the canvases,
 // the sheet, the reduction): as many as the layers' bands.
-std::int32_t bandes_des_passes(std::int32_t lignes) {
-  if (trec_pref.bool_check_utilisation_monocoeur) return 1;
-  return std::clamp(Get_Cpu_Count(), 1, std::max(lignes, 1));
-}
-
-// Runs f(top, bottom) over n bands of rows 0..lignes - 1.
-void en_bandes(std::int32_t lignes, std::int32_t n, const std::function<void(std::int32_t, std::int32_t)>& f) {
-  std::vector<std::function<void()>> travaux;
-  for (std::int32_t k = 0; k < n; ++k) {
-    const std::int32_t haut = std::int32_t(std::int64_t(lignes) * k / n);
-    const std::int32_t bas = std::int32_t(std::int64_t(lignes) * (k + 1) / n);
-    travaux.emplace_back([&f, haut, bas] { f(haut, bas); });
-  }
-  platform::run_bands(travaux);
+std::int32_t bandes_des_passes() {
+  return trec_pref.bool_check_utilisation_monocoeur ? 1 : std::max<std::int32_t>(1, Get_Cpu_Count());
 }
 
 }  // namespace
@@ -274,7 +262,7 @@ void TDisque_window_base::Rozo_Zorid_methode(HDC cible, const TRect& client, met
   try {
     Zorid_methode(a, b, s, c, logique, approches);
     if (quadruple)
-      a.Quadruple_en_bandes(cible, c, bandes_des_passes(c.bottom / 2));
+      a.Quadruple_en_bandes(cible, c, bandes_des_passes());
     else
       a.Applique_bitmap(cible, c);
   } catch (...) {
@@ -296,24 +284,20 @@ void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& b, double s, co
                 std::int32_t(std::lround(logique.right / s)) - o.x, std::int32_t(std::lround(logique.bottom / s)) - o.y};
   const TRect page{0, 0, largeur_page(), hauteur_page()};
   const Tcadres_de_page& cadres = cadres_de_la_page();
-  // The passes over the whole frame, each band its rows: the second canvas
-  // white, the first in the work space's colour (c is the whole canvas),
-  // then the sheet's fills, which the rows limit. The first canvas goes by
-  // blocks of rows small enough for the sheet to find them in the cache.
-  en_bandes(c.bottom, bandes_des_passes(c.bottom), [&](std::int32_t haut, std::int32_t bas) {
+  // The passes over the whole frame, shared by the bands in slices of rows:
+  // the second canvas white, the first in the work space's colour (c is the
+  // whole canvas), then the sheet's fills, which the slice's rows limit
+  // (a slice is small enough for them to find its rows in the cache).
+  platform::run_row_slices(c.bottom, bandes_des_passes(), 32, [&](int haut, int bas) {
     b.fill_rows(RGB(255, 255, 255), haut, bas);
-    constexpr std::int32_t kBloc = 32;
-    for (std::int32_t h = haut; h < bas; h += kBloc) {
-      const std::int32_t fin = std::min(bas, h + kBloc);
-      a.fill_rows(rec_Taille_doc.couleur_cadre_externe, h, fin);
-      try {
-        TRect rangs = k;
-        rangs.top = std::max(k.top, h);
-        rangs.bottom = std::min(k.bottom, fin - 1);
-        if (rangs.top <= rangs.bottom) Peindre_le_fond_de_la_page_propre(a, s, rangs);
-      } catch (...) {
-        // A failing page decoration leaves the layers to paint.
-      }
+    a.fill_rows(rec_Taille_doc.couleur_cadre_externe, haut, bas);
+    try {
+      TRect rangs = k;
+      rangs.top = std::max(k.top, haut);
+      rangs.bottom = std::min(k.bottom, bas - 1);
+      if (rangs.top <= rangs.bottom) Peindre_le_fond_de_la_page_propre(a, s, rangs);
+    } catch (...) {
+      // A failing page decoration leaves the layers to paint.
     }
   });
   try {
