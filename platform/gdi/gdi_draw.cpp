@@ -633,8 +633,9 @@ COLORREF SetPixel(HDC h, int x, int y, COLORREF c) {
   if (!s) return CLR_INVALID;
   const POINT p = lp_to_dp(*dc, POINT{x, y});
   if (!s.visible(p.x, p.y)) return CLR_INVALID;
-  // SetPixel writes the colour as it is: the DC's ROP2 does not apply.
-  s.pixel(p.x, p.y, c, R2_COPYPEN);
+  // The pixel is combined with the colour by the DC's mix mode, as every
+  // pen is, and the answer is the colour the pixel took.
+  s.pixel(p.x, p.y, c, dc->rop2);
   return colorref_from_pixel(s.surface()->get(p.x, p.y));
 }
 
@@ -646,7 +647,7 @@ BOOL SetPixelV(HDC h, int x, int y, COLORREF c) {
   if (!s) return FALSE;
   const POINT p = lp_to_dp(*dc, POINT{x, y});
   if (!s.visible(p.x, p.y)) return FALSE;
-  s.pixel(p.x, p.y, c, R2_COPYPEN);
+  s.pixel(p.x, p.y, c, dc->rop2);
   return TRUE;
 }
 

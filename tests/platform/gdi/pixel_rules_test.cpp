@@ -38,12 +38,40 @@ TEST(PixelRules, SetPixelVDropsPixelsOutsideSurfaceAndClip) {
   EXPECT_EQ(GetPixel(c.dc, 8, 0), CLR_INVALID);
 }
 
-TEST(PixelRules, SetPixelWritesTheColourWhateverTheRop2) {
-  Canvas c(4, 4, RGB(10, 20, 30));
+// SetPixel and SetPixelV combine the colour with the pixel by the DC's mix
+// mode, as the pens do; SetPixel answers the colour the pixel took, and
+// GetPixel reads that colour back.
+TEST(PixelRules, SetPixelFollowsTheMixModeAndAnswersTheResult) {
+  const COLORREF D = RGB(10, 200, 30), P = RGB(200, 40, 25);
+  struct Case {
+    int rop2;
+    COLORREF expected;
+  };
+  const Case cases[] = {
+      {R2_COPYPEN, P},
+      {R2_XORPEN, RGB(10 ^ 200, 200 ^ 40, 30 ^ 25)},
+      {R2_NOT, RGB(245, 55, 225)},
+      {R2_MASKPEN, RGB(10 & 200, 200 & 40, 30 & 25)},
+      {R2_MERGEPEN, RGB(10 | 200, 200 | 40, 30 | 25)},
+      {R2_NOP, D},
+      {R2_BLACK, RGB(0, 0, 0)},
+      {R2_NOTCOPYPEN, RGB(55, 215, 230)},
+  };
+  for (const Case& k : cases) {
+    Canvas c(4, 4, D);
+    SetROP2(c.dc, k.rop2);
+    EXPECT_EQ(SetPixel(c.dc, 1, 1, P), k.expected) << "mode " << k.rop2;
+    EXPECT_EQ(GetPixel(c.dc, 1, 1), k.expected) << "mode " << k.rop2;
+    EXPECT_TRUE(SetPixelV(c.dc, 2, 2, P));
+    EXPECT_EQ(c.at(2, 2), k.expected) << "mode " << k.rop2;
+    EXPECT_EQ(c.count(D), k.rop2 == R2_NOP ? 16 : 14);
+    EXPECT_EQ(SetPixel(c.dc, 9, 9, P), CLR_INVALID);
+  }
+  // XOR twice gives the pixel back.
+  Canvas c(2, 2, D);
   SetROP2(c.dc, R2_XORPEN);
-  EXPECT_EQ(SetPixel(c.dc, 1, 1, RGB(1, 2, 3)), RGB(1, 2, 3));
-  EXPECT_EQ(c.at(1, 1), RGB(1, 2, 3));
-  EXPECT_EQ(SetPixel(c.dc, 9, 9, RGB(1, 2, 3)), CLR_INVALID);
+  SetPixel(c.dc, 0, 0, P);
+  EXPECT_EQ(SetPixel(c.dc, 0, 0, P), D);
 }
 
 TEST(PixelRules, LineToStopsBeforeItsEndPoint) {
