@@ -21,6 +21,7 @@
 #include "foundation/utile.h"  // distance, idistance, single_distance
 #include "platform/base/surface.h"  // the bitmap's memory, for the write-back
 #include "platform/vcl/graphics.h"
+#include "platform/vcl/thread_park.h"  // run_row_slices: the reduction's bands
 
 using fast_bitmap_p::clamp_byte;
 using fast_bitmap_p::round32;
@@ -46,9 +47,6 @@ void copy_to_dc(HDC dc, HBITMAP bitmap, int width, int height) {
   DeleteDC(mem);
 }
 
-std::int32_t red_of(std::uint32_t word) { return std::int32_t((word >> 16) & 0xFF); }
-std::int32_t green_of(std::uint32_t word) { return std::int32_t((word >> 8) & 0xFF); }
-std::int32_t blue_of(std::uint32_t word) { return std::int32_t(word & 0xFF); }
 
 }  // namespace
 
@@ -60,8 +58,19 @@ Tdbbitmap::Tdbbitmap(TBitmap* bitmap, COLORREF fond) : abitmap(bitmap) {
   if (allouer(false)) fill_all(fond);
 }
 
+Tdbbitmap::Tdbbitmap(TBitmap* bitmap, std::int32_t w, std::int32_t h) : abitmap(bitmap) {
+  bitmap_a_dimensionner = allouer(w, h, false) && bitmap != nullptr;
+}
+
 void Tdbbitmap::fill_all(COLORREF fond) {
   if (pointer_bitmap) std::fill_n(pointer_bitmap.get(), std::size_t(W) * std::size_t(H), swap(fond));
+}
+
+void Tdbbitmap::fill_rows(COLORREF fond, std::int32_t top, std::int32_t bottom) {
+  top = std::max(top, 0), bottom = std::min(bottom, H);
+  if (!pointer_bitmap || top >= bottom) return;
+  // Rows are bottom-up: top..bottom - 1 are one block of memory.
+  std::fill_n(&pointer_bitmap[index(0, bottom - 1)], std::size_t(bottom - top) * std::size_t(W), swap(fond));
 }
 
 Tdbbitmap::~Tdbbitmap() = default;
@@ -73,10 +82,13 @@ void Tdbbitmap::Initialise() {
 }
 
 bool Tdbbitmap::allouer(bool zero) {
+  return allouer(abitmap ? abitmap->Width() : 0, abitmap ? abitmap->Height() : 0, zero);
+}
+
+bool Tdbbitmap::allouer(std::int32_t w, std::int32_t h, bool zero) {
   W = H = 0;
   taille_bitmap = 0;
   pointer_bitmap.reset();
-  const std::int32_t w = abitmap ? abitmap->Width() : 0, h = abitmap ? abitmap->Height() : 0;
   if (w <= 0 || h <= 0) return false;
   const std::size_t n = std::size_t(w) * std::size_t(h);
   try {
@@ -103,6 +115,12 @@ bool Tdbbitmap::allouer(bool zero) {
 }
 
 void Tdbbitmap::ecrire_dans_le_bitmap() {
+  if (!abitmap) return;
+  if (bitmap_a_dimensionner) {
+    bitmap_a_dimensionner = false;
+    abitmap->SetPixelFormat(pf24bit);
+    abitmap->SetSize(W, H);
+  }
   HBITMAP handle = abitmap->Handle();
   platform::Surface* s = platform::bitmap_surface(handle);
   if (!s || (s->bpp != 24 && s->bpp != 32) || s->width < W || s->height < H) {
@@ -116,12 +134,7 @@ void Tdbbitmap::ecrire_dans_le_bitmap() {
       std::uint32_t* out = s->row32(y);
       for (std::int32_t x = 0; x < W; ++x) out[x] = in[x] & 0x00FFFFFFu;
     } else {
-      std::uint8_t* out = s->row(y);
-      for (std::int32_t x = 0; x < W; ++x, out += 3) {  // blue, green, red bytes
-        out[0] = std::uint8_t(in[x]);
-        out[1] = std::uint8_t(in[x] >> 8);
-        out[2] = std::uint8_t(in[x] >> 16);
-      }
+      platform::write_row24(s->row(y), W, in);  // blue, green, red bytes
     }
   }
   s->mark_dirty(RECT{0, 0, s->width, s->height});
@@ -197,38 +210,68 @@ void Tdbbitmap::smoothing_pass(const TRect& r) {
 void Tdbbitmap::Quadruple(HDC dc, const TRect& r) {
   if (!dc || W <= 0 || H <= 0) return;
   ecrire_dans_le_bitmap();
+  Quadruple_en_bandes(dc, r, 1);
+}
+
+platform::Surface* Tdbbitmap::surface_moitie() {
+  const std::int32_t hw = W / 2, hh = H / 2;
+  platform::Surface* half = moitie ? platform::bitmap_surface(moitie->Handle()) : nullptr;
+  if (half && half->width == hw && half->height == hh && half->bpp == 32) return half;
+  moitie.reset();
+  try {
+    auto fresh = std::make_unique<TBitmap>();
+    fresh->SetPixelFormat(pf32bit);
+    fresh->SetSize(hw, hh);
+    moitie = {fresh.release(), [](TBitmap* b) { delete b; }};
+    half = platform::bitmap_surface(moitie->Handle());
+  } catch (...) {
+    return nullptr;  // no memory for the reduction: nothing is shown
+  }
+  return half && half->bpp == 32 ? half : nullptr;
+}
+
+// Every position of the bitmap is averaged with its right and lower
+// neighbours and written at half its coordinates, so each result pixel
+// keeps the last block written there: the one whose top-left corner is
+// (2i + 1, 2j + 1), pulled back one pixel along an axis that runs out.
+void Tdbbitmap::reduire(platform::Surface& half, std::int32_t j0, std::int32_t j1) const {
+  const std::int32_t hw = W / 2;
+  // Columns whose block needs no pulling back: 2i + 2 <= W - 1.
+  const std::int32_t libres = std::min(hw, (W - 1) / 2);
+  // Red and blue summed in one word (each sum below 2^10, 16 bits apart),
+  // green in another; a quarter of each, rounded down, is the mean.
+  auto moyenne = [](std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+    const std::uint32_t rb = (a & 0xFF00FFu) + (b & 0xFF00FFu) + (c & 0xFF00FFu) + (d & 0xFF00FFu);
+    const std::uint32_t g = (a & 0xFF00u) + (b & 0xFF00u) + (c & 0xFF00u) + (d & 0xFF00u);
+    return ((rb >> 2) & 0xFF00FFu) | ((g >> 2) & 0xFF00u);
+  };
+  for (std::int32_t j = j0; j < j1; ++j) {
+    const std::int32_t y = std::min(2 * j + 1, H - 2);
+    const std::uint32_t* haut = &pointer_bitmap[index(0, y)];
+    const std::uint32_t* bas = haut - W;  // rows are bottom-up: row y + 1 is W words before
+    std::uint32_t* out = half.row32(j);
+    for (std::int32_t i = 0; i < libres; ++i) {
+      const std::int32_t x = 2 * i + 1;
+      out[i] = moyenne(haut[x], haut[x + 1], bas[x], bas[x + 1]);
+    }
+    for (std::int32_t i = libres; i < hw; ++i) {
+      const std::int32_t x = std::min(2 * i + 1, W - 2);
+      out[i] = moyenne(haut[x], haut[x + 1], bas[x], bas[x + 1]);
+    }
+  }
+}
+
+void Tdbbitmap::Quadruple_en_bandes(HDC dc, const TRect& r, std::int32_t bandes) {
+  if (!dc || W <= 0 || H <= 0) return;
   const std::int32_t hw = W / 2, hh = H / 2;
   if (hw <= 0 || hh <= 0) return;  // nothing to copy
-  platform::Surface* half = moitie ? platform::bitmap_surface(moitie->Handle()) : nullptr;
-  if (!half || half->width != hw || half->height != hh || half->bpp != 32) {
-    moitie.reset();
-    half = nullptr;
-    try {
-      auto fresh = std::make_unique<TBitmap>();
-      fresh->SetPixelFormat(pf32bit);
-      fresh->SetSize(hw, hh);
-      moitie = {fresh.release(), [](TBitmap* b) { delete b; }};
-      half = platform::bitmap_surface(moitie->Handle());
-    } catch (...) {
-      return;  // no memory for the reduction: nothing is shown
-    }
-    if (!half || half->bpp != 32) return;
-  }
-  // Every position of the bitmap is averaged with its right and lower
-  // neighbours and written at half its coordinates, so each result pixel
-  // keeps the last block written there: the one whose top-left corner is
-  // (2i + 1, 2j + 1), pulled back one pixel along an axis that runs out.
-  for (std::int32_t j = 0; j < hh; ++j) {
-    const std::int32_t y = std::min(2 * j + 1, H - 2);
-    std::uint32_t* out = half->row32(j);
-    for (std::int32_t i = 0; i < hw; ++i) {
-      const std::int32_t x = std::min(2 * i + 1, W - 2);
-      const std::uint32_t p[4] = {pointer_bitmap[index(x, y)], pointer_bitmap[index(x + 1, y)],
-                                  pointer_bitmap[index(x, y + 1)], pointer_bitmap[index(x + 1, y + 1)]};
-      std::int32_t rs = 0, gs = 0, bs = 0;
-      for (std::uint32_t v : p) rs += red_of(v), gs += green_of(v), bs += blue_of(v);
-      out[i] = std::uint32_t(rs / 4) << 16 | std::uint32_t(gs / 4) << 8 | std::uint32_t(bs / 4);
-    }
+  platform::Surface* half = surface_moitie();
+  if (!half) return;
+  {
+    // Held by the calling thread while the workers write their rows.
+    std::lock_guard<std::recursive_mutex> lock(half->lock);
+    platform::run_row_slices(hh, bandes, 16, [this, half](int j0, int j1) { reduire(*half, j0, j1); });
+    half->mark_dirty(RECT{0, 0, hw, hh});
   }
   copy_to_dc(dc, moitie->Handle(), r.right / 2, r.bottom / 2);
 }

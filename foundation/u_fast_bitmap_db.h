@@ -29,6 +29,10 @@
 #include "platform/gdi/gdi.h"      // BITMAPINFO
 #include "platform/vcl/forward.h"  // TBitmap
 
+namespace platform {
+struct Surface;
+}
+
 // ---- 1. the smoothing switches -----------------------------------------------------------
 // Off at start; the drawing window's commands toggle them and the native
 // reader restores them from a drawing.
@@ -65,6 +69,12 @@ class Tdbbitmap {
   // pixels and the conversion of each (a whole drawing window at twice its
   // size costs tens of milliseconds of the interface thread that way).
   Tdbbitmap(TBitmap* bitmap, COLORREF fond);
+  // A canvas of w x h whose pixels are not set: the caller fills every row
+  // (fill_rows, in bands) before anything reads them. `bitmap` (null for a
+  // canvas never written back) takes the canvas's size and 24 bits at its
+  // first write-back, so a canvas only ever shown reduced never pays for
+  // the bitmap's memory.
+  Tdbbitmap(TBitmap* bitmap, std::int32_t w, std::int32_t h);
   ~Tdbbitmap();
   Tdbbitmap(const Tdbbitmap&) = delete;
   Tdbbitmap& operator=(const Tdbbitmap&) = delete;
@@ -74,6 +84,9 @@ class Tdbbitmap {
   // Every pixel of the buffer `fond`: a canvas kept for the next paint
   // starts over as a fresh one made with that colour.
   void fill_all(COLORREF fond);
+  // Rows top..bottom - 1 (top-down, held to the canvas) of the buffer
+  // `fond`: what one band of fill_all clears.
+  void fill_rows(COLORREF fond, std::int32_t top, std::int32_t bottom);
   // Writes the buffer back into the bitmap; with a device context, copies
   // the bitmap to it at (0, 0), r.right wide and r.bottom high.
   void Map_bitmap(HDC dc, const TRect& r);
@@ -84,6 +97,11 @@ class Tdbbitmap {
   // to the device context, r.right div 2 wide, r.bottom div 2 high.
   // Nothing at all without a device context.
   void Quadruple(HDC dc, const TRect& r);
+  // The reduction of Quadruple without the write-back (the bitmap keeps
+  // what it had), its rows shared among `bandes` workers in slices
+  // (run_row_slices): for a canvas whose bitmap nobody reads after the
+  // paint.
+  void Quadruple_en_bandes(HDC dc, const TRect& r, std::int32_t bandes);
 
   // -- pixels --
   // 0xFFFFFFFF outside the bitmap.
@@ -219,6 +237,7 @@ class Tdbbitmap {
   std::int32_t taille_bitmap = 0;  // buffer bytes, W * H * 4
   std::unique_ptr<std::uint32_t[]> pointer_bitmap;  // the pixels, 0x00RRGGBB
   COLORREF flood_color = 0;        // colour of Flood_Fill, never white
+  bool bitmap_a_dimensionner = false;  // the bitmap gets the canvas's size at the next write-back
 
  private:
   // Quadruple's half-size bitmap, kept for the next reduction of the same
@@ -237,10 +256,15 @@ class Tdbbitmap {
   // Sizes the buffer and its description from the bitmap, its pixels not
   // set (zeroed when `zero`); false when there is nothing to paint on.
   bool allouer(bool zero);
+  bool allouer(std::int32_t w, std::int32_t h, bool zero);
   // Writes the buffer into the bitmap: the pixels SetDIBits writes, straight
   // into a 24- or 32-bit bitmap's memory row by row rather than pixel by
-  // pixel through the generic conversion.
+  // pixel through the generic conversion. Nothing without a bitmap.
   void ecrire_dans_le_bitmap();
+  // The half-size bitmap of the reduction, made or kept; null without memory.
+  platform::Surface* surface_moitie();
+  // Rows j0..j1 - 1 of the reduction into `half`.
+  void reduire(platform::Surface& half, std::int32_t j0, std::int32_t j1) const;
   void thick_int_line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, COLORREF colour,
                       std::int32_t e, PTStyle pen, Ring_colour ring, const void* context, const TRect& clip);
 

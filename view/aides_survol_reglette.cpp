@@ -85,8 +85,9 @@ class Tecran final : public Ttraceur {
     SetMapMode(c_.dc(), MM_TEXT);
     SetViewportOrgEx(c_.dc(), 0, 0, nullptr);
     SetWindowOrgEx(c_.dc(), 0, 0, nullptr);
-    const COLORREF avant = GetPixel(c_.dc(), d.x, d.y);
-    if (avant != CLR_INVALID) SetPixelV(c_.dc(), d.x, d.y, avant ^ (RGB(255, 0, 0) ^ 0xFFFFFF));
+    // A pixel takes the DC's mix mode as a pen does.
+    SetROP2(c_.dc(), R2_XORPEN);
+    SetPixelV(c_.dc(), d.x, d.y, RGB(255, 0, 0) ^ 0xFFFFFF);
     RestoreDC(c_.dc(), etat);
   }
   // The shape painter selects its own pens and raster operation: the

@@ -296,6 +296,9 @@ class TDisque_window_base : public SingletonWindowBase {
   // elements, printable area and border.
   void Peindre_la_page_gdi(HDC dc);
   void Peindre_la_page_gdi_plus(Gdiplus::Graphics& g, double s);
+  // The own renderer's sheet in two passes: its fills, limited to the rows
+  // of k (each band of a paint paints its own), then its outlines.
+  void Peindre_le_fond_de_la_page_propre(Tdbbitmap& a, double s, const TRect& k);
   void Peindre_la_page_propre(Tdbbitmap& a, double s, const TRect& k);
   // The printer's unprintable margins in twips; false when no printer can be used.
   static bool Marges_de_l_imprimante(TPoint& marges);

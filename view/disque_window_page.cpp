@@ -283,7 +283,7 @@ void TDisque_window_base::Local_Afficher_la_liste_des_cadres(Tdbbitmap& a, doubl
   });
 }
 
-void TDisque_window_base::Peindre_la_page_propre(Tdbbitmap& a, double s, const TRect& k) {
+void TDisque_window_base::Peindre_le_fond_de_la_page_propre(Tdbbitmap& a, double s, const TRect& k) {
   if (!trec_pref.cadre_de_la_page || rec_Taille_doc.check_ne_pas_afficher_le_cadre) return;
   const TPoint o = origine_pixel_de_la_vue;
   const double x0 = -o.x, y0 = -o.y;
@@ -294,8 +294,16 @@ void TDisque_window_base::Peindre_la_page_propre(Tdbbitmap& a, double s, const T
   a.Fillrect_real(x0, y0, x0 + 5, py, gris, k);
   a.Fillrect_real(px - 5, y0, px, py, gris, k);
   a.Fillrect_real(x0, py - 5, px, py, gris, k);
+  if (trec_pref.bool_Options_a_zorid_cochers_par_default)
+    a.Fillrect_real(x0, y0, px, y0 + 2, rec_Taille_doc.cadre_color, k);
+}
+
+void TDisque_window_base::Peindre_la_page_propre(Tdbbitmap& a, double s, const TRect& k) {
+  if (!trec_pref.cadre_de_la_page || rec_Taille_doc.check_ne_pas_afficher_le_cadre) return;
+  const TPoint o = origine_pixel_de_la_vue;
+  const double x0 = -o.x, y0 = -o.y;
+  const double px = largeur_page() / s - o.x, py = hauteur_page() / s - o.y;
   const COLORREF c = rec_Taille_doc.cadre_color;
-  if (trec_pref.bool_Options_a_zorid_cochers_par_default) a.Fillrect_real(x0, y0, px, y0 + 2, c, k);
   a.Drawrect_round(x0, y0, px, py, c);
   a.Drawrect_round(x0 + 5, y0 + 5, px - 5, py - 5, c ^ 0x0000FF);
   // The window's own top and left edges.

@@ -203,41 +203,43 @@ void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
 
 // ---- own renderer -------------------------------------------------------------------
 
-// Two white bitmaps of the view at the renderer's size and the canvases over
-// them. Made afresh at every paint, they were some 120 MB of new memory each
-// time at 1920 x 1080 (drawn at twice the size), and the system's first
-// touch of new memory, page by page, cost the interface thread more than
-// all the shapes of a large drawing; kept, a paint only clears them.
+// The canvases of the view at the renderer's size. Made afresh at every
+// paint, they were some 120 MB of new memory each time at 1920 x 1080
+// (drawn at twice the size), and the system's first touch of new memory,
+// page by page, cost the interface thread more than all the shapes of a
+// large drawing; kept, a paint only fills them, in bands. The second
+// canvas is never written back, and the first is shown reduced straight
+// from its buffer, so neither has a bitmap's memory of its own: `ba` takes
+// the canvas's size only when something writes the canvas back (the
+// distance labels of the approach points, the paint without reduction).
 struct Toiles_zorid {
   std::int32_t w = 0, h = 0;
-  TBitmap ba, bb;
+  TBitmap ba;
   std::unique_ptr<Tdbbitmap> a, b;
 };
 
 namespace {
 
-// The window's canvases for a w x h paint, both white: made once per size
-// (the format set while the bitmaps are empty, so each is made once at its
-// size rather than made in 32 bits and converted), then cleared.
-Toiles_zorid& toiles_blanches(std::unique_ptr<Toiles_zorid, void (*)(Toiles_zorid*)>& kept, std::int32_t w,
+// The window's canvases for a w x h paint, their pixels not set: made once
+// per size, then kept.
+Toiles_zorid& toiles_du_rendu(std::unique_ptr<Toiles_zorid, void (*)(Toiles_zorid*)>& kept, std::int32_t w,
                               std::int32_t h) {
   // A canvas whose buffer could not be had is tried again at the next paint.
   if (!kept || kept->w != w || kept->h != h || !kept->a->pointer_bitmap || !kept->b->pointer_bitmap) {
     kept.reset();  // the old memory goes before the new is asked for
     auto t = std::make_unique<Toiles_zorid>();
     t->w = w, t->h = h;
-    t->ba.SetPixelFormat(pf24bit);
-    t->bb.SetPixelFormat(pf24bit);
-    t->ba.SetSize(w, h);  // EOutOfResources past 2^31 bytes, as a new bitmap gives
-    t->bb.SetSize(w, h);
-    t->a = std::make_unique<Tdbbitmap>(&t->ba, RGB(255, 255, 255));
-    t->b = std::make_unique<Tdbbitmap>(&t->bb, RGB(255, 255, 255));
+    t->a = std::make_unique<Tdbbitmap>(&t->ba, w, h);
+    t->b = std::make_unique<Tdbbitmap>(nullptr, w, h);
     kept = {t.release(), [](Toiles_zorid* p) { delete p; }};
-    return *kept;
   }
-  kept->a->fill_all(RGB(255, 255, 255));
-  kept->b->fill_all(RGB(255, 255, 255));
   return *kept;
+}
+
+// The bands the whole-frame passes of a paint share (filling the canvases,
+// the sheet, the reduction): as many as the layers' bands.
+std::int32_t bandes_des_passes() {
+  return trec_pref.bool_check_utilisation_monocoeur ? 1 : std::max<std::int32_t>(1, Get_Cpu_Count());
 }
 
 }  // namespace
@@ -253,14 +255,14 @@ void TDisque_window_base::Rozo_Zorid_methode(HDC cible, const TRect& client, met
   // The view in twips.
   TRect logique{std::int32_t(std::lround((o.x) * s)), std::int32_t(std::lround((o.y) * s)),
                 std::int32_t(std::lround((o.x + c.right) * s)), std::int32_t(std::lround((o.y + c.bottom) * s))};
-  Toiles_zorid& toiles = toiles_blanches(toiles_zorid, c.right, c.bottom);
+  Toiles_zorid& toiles = toiles_du_rendu(toiles_zorid, c.right, c.bottom);
   Tdbbitmap &a = *toiles.a, &b = *toiles.b;
   origine_pixel_de_la_vue = o;
   origine_zorid = o;
   try {
     Zorid_methode(a, b, s, c, logique, approches);
     if (quadruple)
-      a.Quadruple(cible, c);
+      a.Quadruple_en_bandes(cible, c, bandes_des_passes());
     else
       a.Applique_bitmap(cible, c);
   } catch (...) {
@@ -277,12 +279,27 @@ void TDisque_window_base::Rozo_Zorid_methode(HDC cible, const TRect& client, met
 
 void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& b, double s, const TRect& c, const TRect& logique,
                                         metalist* approches) {
-  if (c.bottom > 0) a.FillRectangle_Initial(std::uint16_t(c.right), std::uint16_t(c.bottom), rec_Taille_doc.couleur_cadre_externe);
   const TPoint o = origine_pixel_de_la_vue;
   const TRect k{std::int32_t(std::lround(logique.left / s)) - o.x, std::int32_t(std::lround(logique.top / s)) - o.y,
                 std::int32_t(std::lround(logique.right / s)) - o.x, std::int32_t(std::lround(logique.bottom / s)) - o.y};
   const TRect page{0, 0, largeur_page(), hauteur_page()};
   const Tcadres_de_page& cadres = cadres_de_la_page();
+  // The passes over the whole frame, shared by the bands in slices of rows:
+  // the second canvas white, the first in the work space's colour (c is the
+  // whole canvas), then the sheet's fills, which the slice's rows limit
+  // (a slice is small enough for them to find its rows in the cache).
+  platform::run_row_slices(c.bottom, bandes_des_passes(), 32, [&](int haut, int bas) {
+    b.fill_rows(RGB(255, 255, 255), haut, bas);
+    a.fill_rows(rec_Taille_doc.couleur_cadre_externe, haut, bas);
+    try {
+      TRect rangs = k;
+      rangs.top = std::max(k.top, haut);
+      rangs.bottom = std::min(k.bottom, bas - 1);
+      if (rangs.top <= rangs.bottom) Peindre_le_fond_de_la_page_propre(a, s, rangs);
+    } catch (...) {
+      // A failing page decoration leaves the layers to paint.
+    }
+  });
   try {
     Peindre_la_page_propre(a, s, k);
     if (!ppr.Rec_grid.grille_dessus) grille_en_mode_alias(a, s, k, page);

@@ -1,6 +1,8 @@
 #include "platform/base/surface.h"
 
 #include <algorithm>  // std::min, std::max
+#include <cstring>    // memcpy
+#include <vector>     // one row of the fill
 
 namespace platform {
 
@@ -10,14 +12,33 @@ void Surface::reset(int w, int h, int bits_per_pixel, std::uint32_t fill, bool b
   height = std::max(h, 0);
   bpp = (bits_per_pixel == 24 || bits_per_pixel == 8) ? bits_per_pixel : 32;
   bottom_up = bottom_up_rows;
-  storage.assign(std::size_t(row_bytes()) * std::size_t(height), 0);
   if (bpp == 8 && palette.empty()) {
     // A grey ramp until the owner installs its own palette.
     palette.resize(256);
     for (std::uint32_t i = 0; i < 256; ++i) palette[i] = (i << 16) | (i << 8) | i;
   }
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x) set(x, y, fill);
+  // One row is made (its padding zero) and copied to every row, each byte
+  // written once: a window-sized bitmap was a call per pixel after a first
+  // pass of zeros.
+  const std::size_t rb = std::size_t(row_bytes());
+  std::vector<std::uint8_t> modele(rb, 0);
+  const std::uint32_t v = fill & 0x00FFFFFF;
+  for (int x = 0; x < width; ++x) switch (bpp) {
+      case 32: std::memcpy(&modele[std::size_t(x) * 4], &v, 4); break;
+      case 24:
+        modele[std::size_t(x) * 3] = std::uint8_t(v);
+        modele[std::size_t(x) * 3 + 1] = std::uint8_t(v >> 8);
+        modele[std::size_t(x) * 3 + 2] = std::uint8_t(v >> 16);
+        break;
+      default: modele[std::size_t(x)] = x == 0 ? nearest_index(v) : modele[0]; break;
+    }
+  const std::size_t n = rb * std::size_t(height);
+  storage.clear();
+  if (storage.capacity() < n) {
+    storage.shrink_to_fit();  // the old memory goes before the new is asked for
+    storage.reserve(n);
+  }
+  for (int y = 0; y < height; ++y) storage.insert(storage.end(), modele.begin(), modele.end());
   dirty = RECT{0, 0, width, height};
 }
 
@@ -35,6 +56,73 @@ void Surface::resize(int w, int h, std::uint32_t fill) {
   const int ch = std::min(height, old.height);
   const std::size_t bytes = std::size_t(cw) * std::size_t(bpp / 8);
   for (int y = 0; y < ch; ++y) std::copy_n(old.row(y), bytes, row(y));
+}
+
+// Four pixels are three words of a 24-bit row: loaded and stored a word at
+// a time (byte by byte, each store could be the next pixel's source, and
+// the compiler read every pixel again).
+void read_row24(const std::uint8_t* p, int n, std::uint32_t* out) {
+  int i = 0;
+  for (; i + 4 <= n; i += 4, p += 12) {
+    std::uint64_t bas;
+    std::uint32_t haut;
+    std::memcpy(&bas, p, 8);
+    std::memcpy(&haut, p + 8, 4);
+    out[i] = std::uint32_t(bas) & 0xFFFFFF;
+    out[i + 1] = std::uint32_t(bas >> 24) & 0xFFFFFF;
+    out[i + 2] = std::uint32_t(bas >> 48) | ((haut & 0xFF) << 16);
+    out[i + 3] = haut >> 8;
+  }
+  for (; i < n; ++i, p += 3) out[i] = (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | p[0];
+}
+
+void write_row24(std::uint8_t* p, int n, const std::uint32_t* in) {
+  int i = 0;
+  for (; i + 4 <= n; i += 4, p += 12) {
+    // Built in registers: words put together in memory and read back wider
+    // stall the store forwarding.
+    const std::uint64_t a = in[i] & 0xFFFFFF, b = in[i + 1] & 0xFFFFFF, c = in[i + 2] & 0xFFFFFF, d = in[i + 3];
+    const std::uint64_t bas = a | (b << 24) | (c << 48);
+    const std::uint32_t haut = std::uint32_t(c >> 16) | (d << 8);
+    std::memcpy(p, &bas, 8);
+    std::memcpy(p + 8, &haut, 4);
+  }
+  for (; i < n; ++i, p += 3) {
+    const std::uint32_t v = in[i];
+    p[0] = std::uint8_t(v);
+    p[1] = std::uint8_t(v >> 8);
+    p[2] = std::uint8_t(v >> 16);
+  }
+}
+
+void Surface::read_row(int y, int x0, int n, std::uint32_t* out) const {
+  const std::uint8_t* p = row(y);
+  switch (bpp) {
+    case 32: {
+      const std::uint32_t* w = reinterpret_cast<const std::uint32_t*>(p) + x0;
+      for (int i = 0; i < n; ++i) out[i] = w[i] & 0x00FFFFFF;
+      break;
+    }
+    case 24: read_row24(p + std::size_t(x0) * 3, n, out); break;
+    default:
+      for (int i = 0; i < n; ++i) out[i] = get(x0 + i, y);
+      break;
+  }
+}
+
+void Surface::write_row(int y, int x0, int n, const std::uint32_t* in) {
+  std::uint8_t* p = row(y);
+  switch (bpp) {
+    case 32: {
+      std::uint32_t* w = reinterpret_cast<std::uint32_t*>(p) + x0;
+      for (int i = 0; i < n; ++i) w[i] = in[i] & 0x00FFFFFF;
+      break;
+    }
+    case 24: write_row24(p + std::size_t(x0) * 3, n, in); break;
+    default:
+      for (int i = 0; i < n; ++i) set(x0 + i, y, in[i]);
+      break;
+  }
 }
 
 std::uint8_t Surface::nearest_index(std::uint32_t rgb) const {

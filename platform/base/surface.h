@@ -59,6 +59,11 @@ struct Surface {
   // Pixel access in 0x00RRGGBB whatever the format; no bounds check.
   std::uint32_t get(int x, int y) const;
   void set(int x, int y, std::uint32_t rgb);
+  // Pixels x0..x0 + n - 1 of row y as 0x00RRGGBB words, and back: the
+  // forms of get and set for whole runs (copies between formats move rows,
+  // not a call per pixel). No bounds check.
+  void read_row(int y, int x0, int n, std::uint32_t* out) const;
+  void write_row(int y, int x0, int n, const std::uint32_t* in);
   // Palette index nearest to rgb (8 bpp).
   std::uint8_t nearest_index(std::uint32_t rgb) const;
 
@@ -86,6 +91,11 @@ inline void Surface::set(int x, int y, std::uint32_t rgb) {
     default: p[x] = nearest_index(rgb); break;
   }
 }
+
+// n pixels of a 24-bit row (blue, green, red bytes) to 0x00RRGGBB words and
+// back.
+void read_row24(const std::uint8_t* bytes, int n, std::uint32_t* out);
+void write_row24(std::uint8_t* bytes, int n, const std::uint32_t* in);
 
 // COLORREF (0x00BBGGRR) <-> surface pixel (0x00RRGGBB).
 constexpr std::uint32_t pixel_from_colorref(COLORREF c) {

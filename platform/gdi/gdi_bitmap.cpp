@@ -99,6 +99,24 @@ struct DibLayout {
     return max ? (raw * 255 + max / 2) / max : 0;
   }
 
+  // The first n pixels of a row, 0x00RRGGBB: 24-bit rows and 32-bit rows of
+  // the usual masks are read by bytes, the other formats pixel by pixel.
+  void read_row(const std::uint8_t* row, int n, std::uint32_t* out) const {
+    if (bpp == 24) {
+      read_row24(row, n, out);
+      return;
+    }
+    if (bpp == 32 && masks[0] == 0xFF0000 && masks[1] == 0x00FF00 && masks[2] == 0x0000FF) {
+      for (int x = 0; x < n; ++x) {
+        std::uint32_t v;
+        std::memcpy(&v, row + 4 * x, 4);
+        out[x] = v & 0x00FFFFFF;
+      }
+      return;
+    }
+    for (int x = 0; x < n; ++x) out[x] = pixel(row, x);
+  }
+
   std::uint32_t pixel(const std::uint8_t* row, int x) const {
     switch (bpp) {
       case 24: {
@@ -344,6 +362,7 @@ int SetDIBits(HDC hdc, HBITMAP hbmp, UINT start, UINT lines, const void* bits, c
   const bool same_indices = L.bpp == 8 && s.bpp == 8 && !bmp->mono && L.palette.size() <= s.palette.size() &&
                             std::equal(L.palette.begin(), L.palette.end(), s.palette.begin());
   int done = 0;
+  std::vector<std::uint32_t> ligne;  // one row converted, for surfaces other than 32-bit
   for (UINT j = start; j < start + lines && j < UINT(L.height); ++j) {
     ++done;
     const int y = L.bottom_up ? L.height - 1 - int(j) : int(j);
@@ -363,10 +382,13 @@ int SetDIBits(HDC hdc, HBITMAP hbmp, UINT start, UINT lines, const void* bits, c
       continue;
     }
     if (s.bpp == 32) {
-      std::uint32_t* out = s.row32(y);
-      for (int x = 0; x < w; ++x) out[x] = L.pixel(row, x);
+      L.read_row(row, w, s.row32(y));
+    } else if (s.bpp == 24 && L.bpp == 24) {
+      std::memcpy(s.row(y), row, std::size_t(w) * 3);
     } else {
-      for (int x = 0; x < w; ++x) s.set(x, y, L.pixel(row, x));
+      ligne.resize(std::size_t(w));
+      L.read_row(row, w, ligne.data());
+      s.write_row(y, 0, w, ligne.data());
     }
   }
   s.mark_dirty(RECT{0, 0, s.width, s.height});

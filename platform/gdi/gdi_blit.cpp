@@ -167,10 +167,12 @@ BOOL blit(DcState& dst, int x, int y, int w, int h, const BlitSource* src, DWORD
   const std::uint32_t index_mask = ds.palette.size() <= 2 ? 0x01 : 0xFF;
 
   const int y_begin = vis.top, y_end = vis.bottom;
-  // The common case, a plain 1:1 copy between true-colour surfaces, moves
-  // whole runs of words.
-  const bool plain_copy = use_s && one_to_one && code == 0xCC && ds.bpp == 32 && ss->bpp == 32 && !src->mono && !dst_mono;
+  // The common case, a plain 1:1 copy into a true-colour surface, moves
+  // whole runs: words between 32-bit surfaces, rows converted once
+  // otherwise (24-bit bitmaps, palette sources).
+  const bool plain_copy = use_s && one_to_one && code == 0xCC && ds.bpp != 8 && !src->mono && !dst_mono;
   if (plain_copy) {
+    std::vector<std::uint32_t> ligne;
     for (int dy = y_begin; dy < y_end; ++dy) {
       const int sy = rows[std::size_t(dy - vis.top)].first;
       if (sy < 0 || sy >= ss->height) continue;
@@ -179,8 +181,15 @@ BOOL blit(DcState& dst, int x, int y, int w, int h, const BlitSource* src, DWORD
         // Keep to the source's columns.
         const int lo = std::max(a, a - sx0), hi = std::min(b, a + (ss->width - sx0));
         if (lo >= hi) return;
-        const std::uint32_t* from = ss->row32(sy) + (sx0 + (lo - a));
-        std::copy(from, from + (hi - lo), ds.row32(dy) + lo);
+        const int from = sx0 + (lo - a);
+        if (ds.bpp == 32 && ss->bpp == 32) {
+          const std::uint32_t* p = ss->row32(sy) + from;
+          std::copy(p, p + (hi - lo), ds.row32(dy) + lo);
+        } else {
+          ligne.resize(std::size_t(hi - lo));
+          ss->read_row(sy, from, hi - lo, ligne.data());
+          ds.write_row(dy, lo, hi - lo, ligne.data());
+        }
         scope.touched(dy, lo, hi);
       });
     }
@@ -243,9 +252,9 @@ bool copy_source(DcState& src, int xs, int ys, int ws, int hs, Surface& copy, Bl
     std::uint32_t* row = copy.row32(y);
     if (s->bpp == 32) {
       const std::uint32_t* srow = s->row32(t + y) + l;
-      std::copy(srow, srow + cw, row);
+      std::copy(srow, srow + cw, row);  // words as they are, high byte too
     } else {
-      for (int x = 0; x < cw; ++x) row[x] = s->get(l + x, t + y);
+      s->read_row(t + y, l, cw, row);
     }
   }
   out.pixels = &copy;

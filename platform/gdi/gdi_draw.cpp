@@ -363,6 +363,24 @@ BOOL draw_shape(HDC h, Shape shape, int left, int top, int right, int bottom, in
   }
   if (box.left >= box.right || box.top >= box.bottom) return TRUE;
   const double cx = (double(box.left) + box.right) / 2, cy = (double(box.top) + box.bottom) / 2;
+  if (!pen.wide && shape == Shape::Rect && pen.pattern.empty()) {
+    // A solid one-pixel frame and the brush inside it, row by row: the
+    // frame is the box's outermost pixels, the brush the rest (each pixel
+    // written once), with no mask of the box.
+    const RECT rows = intersect(clip, box);
+    const GdiBrush* brush = dc->brush.get();
+    const bool thin = box.right - box.left <= 2;
+    for (int y = rows.top; y < rows.bottom; ++y) {
+      if (thin || y == box.top || y == box.bottom - 1) {
+        s.span(y, box.left, box.right, pen.color, dc->rop2);
+        continue;
+      }
+      s.span(y, box.left, box.left + 1, pen.color, dc->rop2);
+      s.brush_span(y, box.left + 1, box.right - 1, brush, dc->rop2);
+      s.span(y, box.right - 1, box.right, pen.color, dc->rop2);
+    }
+    return TRUE;
+  }
   if (!pen.wide) {
     Outline out(intersect(clip, box));
     if (shape == Shape::Ellipse) {
@@ -615,8 +633,9 @@ COLORREF SetPixel(HDC h, int x, int y, COLORREF c) {
   if (!s) return CLR_INVALID;
   const POINT p = lp_to_dp(*dc, POINT{x, y});
   if (!s.visible(p.x, p.y)) return CLR_INVALID;
-  // SetPixel writes the colour as it is: the DC's ROP2 does not apply.
-  s.pixel(p.x, p.y, c, R2_COPYPEN);
+  // The pixel is combined with the colour by the DC's mix mode, as every
+  // pen is, and the answer is the colour the pixel took.
+  s.pixel(p.x, p.y, c, dc->rop2);
   return colorref_from_pixel(s.surface()->get(p.x, p.y));
 }
 
@@ -628,7 +647,7 @@ BOOL SetPixelV(HDC h, int x, int y, COLORREF c) {
   if (!s) return FALSE;
   const POINT p = lp_to_dp(*dc, POINT{x, y});
   if (!s.visible(p.x, p.y)) return FALSE;
-  s.pixel(p.x, p.y, c, R2_COPYPEN);
+  s.pixel(p.x, p.y, c, dc->rop2);
   return TRUE;
 }
 

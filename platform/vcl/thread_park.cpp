@@ -2,6 +2,7 @@
 
 #include "platform/vcl/thread_park.h"
 
+#include <atomic>          // the slices' counter
 #include <pthread.h>       // pthread_setaffinity_np
 #include <sched.h>         // sched_getaffinity, sched_setaffinity, sched_getcpu
 #include <sys/resource.h>  // getpriority
@@ -220,6 +221,22 @@ void run_bands(const std::vector<std::function<void()>>& bands) {
   }
   for (auto& e : errors)
     if (e) std::rethrow_exception(e);
+}
+
+void run_row_slices(int rows, int workers, int slice, const std::function<void(int, int)>& f) {
+  if (rows <= 0) return;
+  slice = std::max(slice, 1);
+  const int slices = (rows + slice - 1) / slice;
+  workers = std::clamp(workers, 1, slices);
+  std::atomic<int> next{0};
+  auto worker = [&] {
+    for (int i = next++; i < slices; i = next++) f(i * slice, std::min(rows, (i + 1) * slice));
+  };
+  if (workers == 1) {
+    worker();
+    return;
+  }
+  run_bands(std::vector<std::function<void()>>(std::size_t(workers), worker));
 }
 
 }  // namespace platform

@@ -27,4 +27,11 @@ void run_on_kept_thread(std::function<void()> job, std::optional<int> nice, bool
 // thrown here once every band has ended (the first one, by band order).
 void run_bands(const std::vector<std::function<void()>>& bands);
 
+// Runs f(first, end) over rows 0..rows - 1 cut into slices of `slice` rows,
+// on `workers` bands of run_bands that take the slices in turn from one
+// counter: a worker the system holds back (a processor shared with other
+// programs) takes fewer slices instead of the job waiting for its fixed
+// share. One worker runs every slice on the calling thread, in order.
+void run_row_slices(int rows, int workers, int slice, const std::function<void(int, int)>& f);
+
 }  // namespace platform

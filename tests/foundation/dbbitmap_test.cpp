@@ -393,6 +393,53 @@ TEST_F(Dbbitmap, HalfSizeReduction) {
   EXPECT_EQ(bmp->Canvas()->Pixels(0, 0), TColor(kWhite));
 }
 
+// The reduction shared among bands gives the same means, whatever the
+// number of bands (more than the rows included), and writes nothing back.
+TEST_F(Dbbitmap, HalfSizeReductionInBandsWritesNothingBack) {
+  for (Reduction size : {Reduction{4, 4}, Reduction{5, 3}, Reduction{9, 14}, Reduction{2, 2}})
+    for (int bandes : {1, 2, 3, 16}) {
+      auto bmp = make_bitmap(size.w, size.h);
+      Tdbbitmap db(bmp.get());
+      for (int y = 0; y < size.h; ++y)
+        for (int x = 0; x < size.w; ++x) db.Setpixel(x, y, pattern(x, y));
+      auto target = make_bitmap(size.w, size.h);
+      db.Quadruple_en_bandes(target->Canvas()->Handle(), TRect{0, 0, size.w, size.h}, bandes);
+      for (int j = 0; j < size.h / 2; ++j)
+        for (int i = 0; i < size.w / 2; ++i) {
+          const int x = std::min(2 * i + 1, size.w - 2), y = std::min(2 * j + 1, size.h - 2);
+          EXPECT_EQ(target->Canvas()->Pixels(i, j), TColor(block_mean(x, y)))
+              << size.w << "x" << size.h << " in " << bandes << " bands, " << i << "," << j;
+        }
+      EXPECT_EQ(bmp->Canvas()->Pixels(1, 1), TColor(kWhite));
+    }
+}
+
+// A canvas made to a size fills its rows as asked, and its bitmap takes
+// that size in 24 bits at the first write-back; a canvas without a bitmap
+// writes back nothing.
+TEST_F(Dbbitmap, CanvasOfASizeGetsItsBitmapAtTheFirstWriteBack) {
+  TBitmap bitmap;
+  Tdbbitmap db(&bitmap, 5, 4);
+  ASSERT_EQ(db.W, 5);
+  ASSERT_EQ(db.H, 4);
+  EXPECT_TRUE(bitmap.Empty());
+  db.fill_rows(kInk, -3, 2);  // held to the canvas: rows 0 and 1
+  db.fill_rows(grey(90), 2, 99);
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 5; ++x) EXPECT_EQ(db.Getpixel(x, y), y < 2 ? kInk : grey(90)) << x << "," << y;
+  db.Map_bitmap(nullptr, TRect{0, 0, 5, 4});
+  EXPECT_EQ(bitmap.Width(), 5);
+  EXPECT_EQ(bitmap.Height(), 4);
+  EXPECT_EQ(bitmap.PixelFormat(), pf24bit);
+  EXPECT_EQ(bitmap.Canvas()->Pixels(4, 1), TColor(kInk));
+  EXPECT_EQ(bitmap.Canvas()->Pixels(0, 3), TColor(grey(90)));
+
+  Tdbbitmap seul(nullptr, 3, 2);
+  seul.fill_rows(kInk, 0, 2);
+  seul.Map_bitmap(nullptr, TRect{0, 0, 3, 2});
+  EXPECT_EQ(seul.Getpixel(2, 1), kInk);
+}
+
 // A scene of every clipped fill and stamp, painted band by band.
 void paint_scene(Tdbbitmap& db, const TRect& band) {
   db.FillRect_limite(2, 3, 30, 12, RGB(200, 10, 10), band);

@@ -2,6 +2,7 @@
 // bitmaps and the own renderer read and write.
 
 #include <cstring>  // memcpy
+#include <utility>  // format pairs
 #include <vector>   // DIB buffers
 
 #include "gdi_fixture.h"
@@ -225,4 +226,49 @@ TEST(Dibs, StretchDibitsDrawsABottomUpImage) {
   Canvas d(2, 2);
   SetDIBitsToDevice(d.dc, 0, 0, 2, 2, 0, 0, 0, 2, px, &bi, DIB_RGB_COLORS);
   EXPECT_EQ(d.s->get(1, 0), 0x0000DDu);
+}
+
+// Rows converted at once (24-bit bitmaps written and copied from and to)
+// give every pixel the colour a pixel-by-pixel conversion gives, at every
+// width around the four-pixel groups, and leave a row's padding alone.
+TEST(Dibs, RowConversionsBetweenTwentyFourAndThirtyTwoBits) {
+  auto colour = [](int x, int y) { return std::uint32_t((37 * x + 5 * y) % 256 << 16 | (11 * x * y) % 256 << 8 | (250 - 9 * x) % 256); };
+  for (int w = 1; w <= 9; ++w) {
+    const int h = 3;
+    // SetDIBits of 32- and 24-bit bottom-up rows into a 24-bit bitmap.
+    std::vector<std::uint32_t> words(std::size_t(w) * h);
+    const int stride = ((w * 24 + 31) / 32) * 4;
+    std::vector<std::uint8_t> bytes(std::size_t(stride) * h, 0);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const std::uint32_t v = colour(x, y);
+        words[std::size_t((h - 1 - y) * w + x)] = v | 0xAB000000u;  // a high byte to drop
+        std::uint8_t* p = &bytes[std::size_t((h - 1 - y) * stride + 3 * x)];
+        p[0] = std::uint8_t(v), p[1] = std::uint8_t(v >> 8), p[2] = std::uint8_t(v >> 16);
+      }
+    for (int bpp : {32, 24}) {
+      Canvas c(w, h, kBlack, 24);
+      const BITMAPINFO bi = header(w, h, bpp);
+      EXPECT_EQ(SetDIBits(nullptr, c.bmp, 0, UINT(h), bpp == 32 ? static_cast<const void*>(words.data()) : bytes.data(),
+                          &bi, DIB_RGB_COLORS),
+                h);
+      for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) EXPECT_EQ(c.s->get(x, y), colour(x, y)) << w << " wide from " << bpp << " bits, " << x << "," << y;
+        for (int k = 3 * w; k < c.s->row_bytes(); ++k) EXPECT_EQ(c.s->row(y)[k], 0) << "padding " << w << " wide";
+      }
+    }
+    // 1:1 copies 24 -> 32, 32 -> 24 and 24 -> 24, one column in from the left.
+    for (auto [from, to] : {std::pair{24, 32}, std::pair{32, 24}, std::pair{24, 24}}) {
+      Canvas src(w, h, kBlack, from), dst(w + 2, h, kWhite, to);
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) src.s->set(x, y, colour(x, y));
+      EXPECT_TRUE(BitBlt(dst.dc, 1, 0, w, h, src.dc, 0, 0, SRCCOPY));
+      for (int y = 0; y < h; ++y) {
+        EXPECT_EQ(dst.at(0, y), kWhite);
+        EXPECT_EQ(dst.at(w + 1, y), kWhite);
+        for (int x = 0; x < w; ++x)
+          EXPECT_EQ(dst.s->get(x + 1, y), colour(x, y)) << w << " wide, " << from << " -> " << to << " bits, " << x << "," << y;
+      }
+    }
+  }
 }

@@ -38,12 +38,40 @@ TEST(PixelRules, SetPixelVDropsPixelsOutsideSurfaceAndClip) {
   EXPECT_EQ(GetPixel(c.dc, 8, 0), CLR_INVALID);
 }
 
-TEST(PixelRules, SetPixelWritesTheColourWhateverTheRop2) {
-  Canvas c(4, 4, RGB(10, 20, 30));
+// SetPixel and SetPixelV combine the colour with the pixel by the DC's mix
+// mode, as the pens do; SetPixel answers the colour the pixel took, and
+// GetPixel reads that colour back.
+TEST(PixelRules, SetPixelFollowsTheMixModeAndAnswersTheResult) {
+  const COLORREF D = RGB(10, 200, 30), P = RGB(200, 40, 25);
+  struct Case {
+    int rop2;
+    COLORREF expected;
+  };
+  const Case cases[] = {
+      {R2_COPYPEN, P},
+      {R2_XORPEN, RGB(10 ^ 200, 200 ^ 40, 30 ^ 25)},
+      {R2_NOT, RGB(245, 55, 225)},
+      {R2_MASKPEN, RGB(10 & 200, 200 & 40, 30 & 25)},
+      {R2_MERGEPEN, RGB(10 | 200, 200 | 40, 30 | 25)},
+      {R2_NOP, D},
+      {R2_BLACK, RGB(0, 0, 0)},
+      {R2_NOTCOPYPEN, RGB(55, 215, 230)},
+  };
+  for (const Case& k : cases) {
+    Canvas c(4, 4, D);
+    SetROP2(c.dc, k.rop2);
+    EXPECT_EQ(SetPixel(c.dc, 1, 1, P), k.expected) << "mode " << k.rop2;
+    EXPECT_EQ(GetPixel(c.dc, 1, 1), k.expected) << "mode " << k.rop2;
+    EXPECT_TRUE(SetPixelV(c.dc, 2, 2, P));
+    EXPECT_EQ(c.at(2, 2), k.expected) << "mode " << k.rop2;
+    EXPECT_EQ(c.count(D), k.rop2 == R2_NOP ? 16 : 14);
+    EXPECT_EQ(SetPixel(c.dc, 9, 9, P), CLR_INVALID);
+  }
+  // XOR twice gives the pixel back.
+  Canvas c(2, 2, D);
   SetROP2(c.dc, R2_XORPEN);
-  EXPECT_EQ(SetPixel(c.dc, 1, 1, RGB(1, 2, 3)), RGB(1, 2, 3));
-  EXPECT_EQ(c.at(1, 1), RGB(1, 2, 3));
-  EXPECT_EQ(SetPixel(c.dc, 9, 9, RGB(1, 2, 3)), CLR_INVALID);
+  SetPixel(c.dc, 0, 0, P);
+  EXPECT_EQ(SetPixel(c.dc, 0, 0, P), D);
 }
 
 TEST(PixelRules, LineToStopsBeforeItsEndPoint) {
@@ -462,4 +490,52 @@ TEST(PixelRules, FarAwayGeometryIsClippedNotWalked) {
   DeleteObject(wide);
   SetMapMode(c.dc, MM_TEXT);
   EXPECT_EQ(GetPixel(c.dc, big, big), CLR_INVALID);
+}
+
+// The solid one-pixel frame: boxes too narrow or too low for an inside are
+// all frame, a clip cuts frame and brush alike, and XOR drawn twice gives
+// the surface back.
+TEST(PixelRules, SolidFramedRectanglesOfEveryShape) {
+  struct Case {
+    RECT box;
+    const char* picture;  // '#' frame (black), 'r' brush (red)
+  };
+  const Case cases[] = {
+      {{1, 1, 2, 4}, ".......\n.#.....\n.#.....\n.#.....\n......."},
+      {{1, 1, 3, 4}, ".......\n.##....\n.##....\n.##....\n......."},
+      {{1, 1, 6, 2}, ".......\n.#####.\n.......\n.......\n......."},
+      {{1, 1, 6, 3}, ".......\n.#####.\n.#####.\n.......\n......."},
+      {{0, 0, 5, 5}, "#####..\n#rrr#..\n#rrr#..\n#rrr#..\n#####.."},
+      {{4, 1, 1, 4}, ".......\n.###...\n.#r#...\n.###...\n......."},  // given right to left
+  };
+  for (const Case& k : cases) {
+    Canvas c(7, 5);
+    Tools t(c.dc, nullptr, CreateSolidBrush(kRed));
+    Rectangle(c.dc, k.box.left, k.box.top, k.box.right, k.box.bottom);
+    std::string got;
+    for (int y = 0; y < 5; ++y) {
+      if (y) got += '\n';
+      for (int x = 0; x < 7; ++x) got += c.at(x, y) == kBlack ? '#' : c.at(x, y) == kRed ? 'r' : '.';
+    }
+    EXPECT_EQ(got, k.picture) << str(k.box);
+  }
+
+  Canvas c(12, 8, RGB(10, 200, 30));
+  Tools t(c.dc, nullptr, CreateSolidBrush(RGB(77, 1, 150)));
+  const auto before = c.snapshot();
+  HRGN a = CreateRectRgn(0, 0, 5, 8), b = CreateRectRgn(7, 2, 12, 5);
+  CombineRgn(a, a, b, RGN_OR);
+  SelectClipRgn(c.dc, a);
+  SetROP2(c.dc, R2_XORPEN);
+  Rectangle(c.dc, 1, 1, 11, 7);
+  EXPECT_EQ(c.at(4, 1), RGB(10, 200, 30) ^ kBlack);  // frame, inside the clip
+  EXPECT_EQ(c.at(5, 1), RGB(10, 200, 30));           // frame, outside it
+  EXPECT_EQ(c.at(10, 3), RGB(10, 200, 30) ^ kBlack);
+  EXPECT_EQ(c.at(8, 3), RGB(10 ^ 77, 200 ^ 1, 30 ^ 150));
+  EXPECT_EQ(c.at(8, 5), RGB(10, 200, 30));
+  Rectangle(c.dc, 1, 1, 11, 7);
+  EXPECT_EQ(c.snapshot(), before);
+  SelectClipRgn(c.dc, nullptr);
+  DeleteObject(a);
+  DeleteObject(b);
 }
