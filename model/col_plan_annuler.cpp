@@ -17,6 +17,7 @@
 #include "foundation/uregedit.h"       // RegGetPrivateProfileIntRoot
 #include "framework/wbase.h"           // TWinbase::Erreur
 #include "model/col_plan.h"
+#include "model/lecture_ato_state.h"    // ecriture_sans_perte
 #include "model/text_stream.h"         // Ecrire_ligne_ansi
 #include "model/panel_annuler_state.h"      // twpanel_annuler_state_enregistrer
 #include "foundation/table_des_chaines.h"   // Texte_de_la_chaine
@@ -87,6 +88,13 @@ std::string label_d_annulation(const std::string& texte) {
 // ---- recording
 
 void tcol_plan::Ecrire_un_pas_d_annulation(TStream* flux, bool& erreur, HWND fenetre) {
+  // Put back however the writing ends: a step taken inside another writing
+  // leaves that one's setting as it was.
+  struct Sans_perte {
+    bool avant = ecriture_sans_perte;
+    Sans_perte() { ecriture_sans_perte = true; }
+    ~Sans_perte() { ecriture_sans_perte = avant; }
+  } sans_perte;
   for (std::int32_t i = 0; i < compte_tout_les_plans() && !erreur; ++i) {
     TCalque* c = calque(i);
     if (c == nullptr) continue;
