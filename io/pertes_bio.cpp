@@ -137,29 +137,46 @@ std::vector<Tperte_bio> Ce_que_la_forme_binaire_ne_garde_pas(tcol_plan& plan) {
   return pertes;
 }
 
+namespace {
+
+std::size_t caracteres(const std::string& t) {
+  std::size_t n = 0;
+  for (unsigned char c : t) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+}  // namespace
+
 std::string Message_des_pertes_bio(const std::vector<Tperte_bio>& pertes) {
-  std::string t = "Le format binaire (.bio) ne garde pas tout ce que contient ce dessin :\n";
-  constexpr std::size_t kLignes = 12;
-  for (std::size_t i = 0; i < pertes.size() && i < kLignes; ++i) {
-    const Tperte_bio& p = pertes[i];
-    t += "\n- " + p.sorte;
-    if (p.nombre > 1) t += " (" + std::to_string(p.nombre) + " éléments)";
-    std::string noms;
-    for (std::size_t n = 0; n < p.noms.size() && n < 3; ++n)
-      if (!p.noms[n].empty() && p.noms[n] != "?") noms += (noms.empty() ? "« " : ", « ") + p.noms[n] + " »";
-    if (!noms.empty()) t += " " + noms;
+  const std::string debut = "Le format .bio ne gardera pas :";
+  const std::string fin = "\n\nOui : enregistrer en .ato, qui garde tout.\nNon : enregistrer en .bio quand même.";
+  // A message box shows 255 characters: the kinds go in while they fit,
+  // each with as many of its keys as fit, and the rest is counted.
+  std::size_t place = kCaracteres_d_un_message - caracteres(debut) - caracteres(fin);
+  std::string lignes;
+  std::size_t montrees = 0;
+  for (const Tperte_bio& p : pertes) {
+    std::string l = "\n- " + p.sorte;
+    if (p.nombre > 1) l += " (" + std::to_string(p.nombre) + ")";
     if (p.elements_entiers) {
-      t += " : l'élément entier";
-      continue;
+      l += " : tout";
+    } else {
+      l += " : ";
+      std::size_t k = 0;
+      for (; k < p.cles.size(); ++k) {
+        const std::string c = (k > 0 ? ", " : "") + p.cles[k];
+        if (k > 0 && caracteres(l + c) + 2 > place / 2) break;
+        l += c;
+      }
+      if (k < p.cles.size()) l += "…";
     }
-    t += " : ";
-    constexpr std::size_t kCles = 10;
-    for (std::size_t c = 0; c < p.cles.size() && c < kCles; ++c) t += (c > 0 ? ", " : "") + p.cles[c];
-    if (p.cles.size() > kCles) t += " et " + std::to_string(p.cles.size() - kCles) + " autres";
+    const std::size_t reste = pertes.size() - montrees - 1;
+    const std::string suite = reste > 0 ? "\n- et " + std::to_string(reste) + " autres sortes" : "";
+    if (caracteres(l) + caracteres(suite) > place) break;
+    lignes += l;
+    place -= caracteres(l);
+    ++montrees;
   }
-  if (pertes.size() > kLignes) t += "\n- et " + std::to_string(pertes.size() - kLignes) + " autres sortes d'éléments";
-  t += "\n\nOui : enregistrer au format texte (.ato), qui garde tout."
-       "\nNon : enregistrer quand même au format binaire (.bio)."
-       "\nAnnuler : ne pas enregistrer.";
-  return t;
+  if (montrees < pertes.size()) lignes += "\n- et " + std::to_string(pertes.size() - montrees) + " autres sortes";
+  return debut + lignes + fin;
 }

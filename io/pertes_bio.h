@@ -9,6 +9,7 @@
 // binary writer and reader keep, it does not report, and whatever they
 // drop, it does.
 
+#include <cstddef>  // size_t
 #include <cstdint>  // int32_t
 #include <string>
 #include <vector>
@@ -35,7 +36,11 @@ std::vector<Tperte_bio> Ce_que_la_forme_binaire_ne_garde_pas(tcol_plan& plan);
 // the same lines in another order.
 std::vector<std::string> Cles_qui_different(const std::string& bloc, const std::string& copie);
 
-// The one message of a ".bio" save that would lose something: what will not
-// be kept, and the choice (Oui: save as ".ato"; Non: save as ".bio" all the
-// same; Annuler: do not save).
+// The characters a message box shows.
+inline constexpr std::size_t kCaracteres_d_un_message = 255;
+
+// The one message of a ".bio" save that would lose something: the kinds
+// and keys that will not be kept (as many as a message box shows, the
+// others counted), and the choice (Oui: save as ".ato"; Non: save as
+// ".bio" all the same; Annuler: do not save).
 std::string Message_des_pertes_bio(const std::vector<Tperte_bio>& pertes);

@@ -96,6 +96,12 @@ const std::map<std::string, Tpertes>& pertes_attendues() {
   return p;
 }
 
+std::size_t caracteres(const std::string& t) {
+  std::size_t n = 0;
+  for (unsigned char c : t) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
 class PertesBio : public vue::FenetreTest {
  protected:
   void SetUp() override {
@@ -147,11 +153,11 @@ TEST_F(PertesBio, TheSaveMessageNamesExactlyWhatTheBinaryFormDrops) {
       EXPECT_EQ(cles, attendues.cles);
     }
     if (pertes.empty()) continue;
-    // The message names the kind and the keys (the first ten of a kind).
+    // The message names the kind and its first key, and fits in a box.
     const std::string message = Message_des_pertes_bio(pertes);
     EXPECT_NE(message.find(pertes[0].sorte), std::string::npos);
-    for (std::size_t c = 0; c < pertes[0].cles.size() && c < 10; ++c)
-      EXPECT_NE(message.find(pertes[0].cles[c]), std::string::npos) << pertes[0].cles[c];
+    EXPECT_NE(message.find(pertes[0].cles[0]), std::string::npos);
+    EXPECT_LE(caracteres(message), kCaracteres_d_un_message) << message;
   }
 }
 
@@ -164,6 +170,23 @@ TEST_F(PertesBio, KeysThatDifferBetweenTwoBlocks) {
   EXPECT_EQ(Cles_qui_different("rect=1,2,3,4\r\na=1\r\n", "rect=0,2,3,4\r\na=2\r\n"), (std::vector<std::string>{"a"}));
   EXPECT_EQ(Cles_qui_different("rect=1,2,3,4\r\na=1\r\n", "rect=0,2,3,4\r\na=1\r\n"),
             (std::vector<std::string>{"rect"}));
+}
+
+TEST_F(PertesBio, TheMessageOfManyKindsFitsInABoxAndCountsTheRest) {
+  std::vector<Tperte_bio> pertes;
+  for (int i = 0; i < 9; ++i)
+    pertes.push_back({"sorte" + std::to_string(i) + "{", {"a"}, {"premier champ", "second champ", "troisième champ"},
+                      false, 1 + i});
+  pertes.push_back({"buffer{", {""}, {}, true, 1});
+  const std::string m = Message_des_pertes_bio(pertes);
+  EXPECT_LE(caracteres(m), kCaracteres_d_un_message) << m;
+  EXPECT_EQ(m.rfind("Le format .bio ne gardera pas :\n- sorte0{ : premier champ", 0), 0u) << m;
+  EXPECT_NE(m.find(" autres sortes\n\nOui : enregistrer en .ato, qui garde tout.\nNon : enregistrer en .bio quand même."),
+            std::string::npos)
+      << m;
+  EXPECT_EQ(Message_des_pertes_bio({{"buffer{", {""}, {}, true, 2}}),
+            "Le format .bio ne gardera pas :\n- buffer{ (2) : tout\n\nOui : enregistrer en .ato, qui garde tout.\nNon : "
+            "enregistrer en .bio quand même.");
 }
 
 TEST_F(PertesBio, MoveThenUndoGivesBackTheTextForm) {
