@@ -112,12 +112,14 @@ void compteurs(benchmark::State& state, std::size_t octets) {
 }
 
 void BM_Pas_texte(benchmark::State& state) {
+  dessin();  // read once, outside the timing
   std::size_t octets = 0;
   for (auto _ : state) octets = pas_texte().size();
   compteurs(state, octets);
 }
 
 void BM_Pas_binaire(benchmark::State& state) {
+  dessin();
   std::size_t octets = 0;
   for (auto _ : state) octets = pas_binaire().size();
   compteurs(state, octets);
