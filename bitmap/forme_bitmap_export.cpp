@@ -20,6 +20,7 @@
 #include "model/inkscape_stream.h"             // TInkscapeStream
 #include "model/postscript.h"                  // TPostScript, rec_postscript
 #include "model/export_options.h"                  // rec_svg
+#include "model/lecture_ato_state.h"         // ecriture_sans_perte
 #include "model/deformations.h"             // node_tree_objet
 #include "platform/codecs/jpeg.h"           // TJPEGImage
 #include "platform/gdi/gdi.h"               // InvalidateRect
@@ -100,13 +101,14 @@ void Ecrire_en_lignes_hexadecimales(TStream* stream, const std::uint8_t* octets,
 // ---- native text block -----------------------------------------------------------------------
 
 void Tforme_TBitMap::Export_ato(TStream* stream, bool& erreur, HWND window) {
-  const bool reference = !nom_de_l_image.empty() && trec_pref.bool_conserver_les_images_sur_le_disque != 0 &&
-                         file_existe(nom_de_l_image);
+  // An undo step holds the pixels as they are in memory, uncompressed.
+  const bool reference = !ecriture_sans_perte && !nom_de_l_image.empty() &&
+                         trec_pref.bool_conserver_les_images_sur_le_disque != 0 && file_existe(nom_de_l_image);
   TMemoryStream donnees;
   bool jpeg = false;
   if (!reference) {
     try {
-      jpeg = trec_pref.bool_enregistrer_les_images_en_jpeg != 0 && BitMap->Width() != 1;
+      jpeg = !ecriture_sans_perte && trec_pref.bool_enregistrer_les_images_en_jpeg != 0 && BitMap->Width() != 1;
       if (jpeg) {
         TJPEGImage image;
         image.Assign(BitMap.get());

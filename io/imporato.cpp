@@ -243,6 +243,11 @@ bool cle_de_calque(Tlecture_ato& l) {
     }
     return true;
   }
+  if (line_contain(kCle_des_calques_en_contour)) {
+    const std::int32_t v = extract_integer();
+    if (calque && v >= 0 && v <= 2) calque->visible = std::uint8_t(v);
+    return true;
+  }
   if (line_contain("colorlayer")) {
     if (calque) calque->color_by_layer = std::uint32_t(extract_integer());
     return true;
@@ -336,16 +341,12 @@ void ligne_d_annulation(Tlecture_ato& l) {
   }
   if (l.plan == nullptr) return;
   if (l.annuler != nullptr && l.annuler_courant != nullptr) {
-    TArguments_export_ato a;
-    a.nom_de_fichier = l.annuler_courant->ce_nom_de_l_element_annuler;
-    const bool forme = ecriture_binaire;
-    ecriture_binaire = true;  // undo steps are binary
+    // The step is the drawing read so far, in the form every step has.
     bool erreur = false;
     try {
-      l.plan->Export_ato(l.annuler_courant, a, erreur);
+      l.plan->Ecrire_un_pas_d_annulation(l.annuler_courant, erreur, nullptr);
     } catch (...) {
     }
-    ecriture_binaire = forme;
   }
   l.plan->list_calque->Clear();
   l.plan->index_actif = 0;
@@ -377,7 +378,8 @@ IMPATO main_lecture(Tlecture_ato& l) {
         continue;
       }
       if (premier == '*') {
-        if (cle_de_reglage(l)) continue;
+        // An undo step holds layers only: its "*" lines set nothing.
+        if (!l.pas_d_annulation && cle_de_reglage(l)) continue;
         if (ligne_courante == "*EOF") {
           if (l.profondeur > 0) return IMPATO_end_of_file_premature;  // a container cut short
           if (l.collection != nullptr) l.collection->col_select->sort();
@@ -513,6 +515,31 @@ IMPATO Lire_ato_dans_une_collection(const std::string& fichier, tcol_dessin_main
   derniere_lecture_reussie = r == IMPATO_Ok;
   ecoule = std::int32_t(maintenant_ms() - debut);
   return r;
+}
+
+bool Lire_un_pas_d_annulation(const void* octets, std::int64_t taille, tcol_plan* plan) {
+  if (octets == nullptr || taille < 0 || plan == nullptr) return false;
+  Tlecture_ato l;
+  l.plan = plan;
+  l.pas_d_annulation = true;
+  // The step was written by this program's writer: its blocks read as the
+  // current version's, whatever file was read last.
+  const std::int32_t version = etat_de_vue_lu.version;
+  etat_de_vue_lu.version = kVersion_du_redacteur;
+  const bool avant = lecture_ato_en_cours;
+  lecture_ato_en_cours = true;
+  IMPATO r = IMPATO_error_in_file;
+  try {
+    std::string texte(static_cast<const char*>(octets), std::size_t(taille));
+    texte += "\r\n*EOF\r\n";
+    decouper_en_lignes(texte.data(), texte.size(), kLigne_max_fichier, false, l);
+    r = main_lecture(l);
+  } catch (...) {
+    r = IMPATO_error_in_file;
+  }
+  lecture_ato_en_cours = avant;
+  etat_de_vue_lu.version = version;
+  return r == IMPATO_Ok;
 }
 
 IMPATO Lire_des_elements_ato(const char* octets, std::size_t taille, metalist* conteneur) {

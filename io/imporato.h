@@ -118,6 +118,7 @@ struct Tlecture_ato {
   metalist* conteneur = nullptr;
   class TForme* proprietaire = nullptr;  // the container itself (its deformations)
   std::int32_t profondeur = 0;  // nested runs of the main loop
+  bool pas_d_annulation = false;  // an undo step: layers only, no settings
 };
 
 // The next line (the index then moves on); "*EOF" past the last line.
@@ -143,6 +144,11 @@ IMPATO Lire_ato_dans_une_collection(const std::string& fichier, tcol_dessin_main
 IMPATO Lire_ato_depuis_la_memoire(const char* octets, std::size_t taille, tcol_dessin_main* calque, tcol_plan* plan,
                                   Tannuler_list* annuler, Tcollec_guide* verticaux, Tcollec_guide* horizontaux,
                                   Tcollec_guide* angulaires, bool ajouter, TPoint& origine, Tcol_rules* regles);
+// An undo step (tcol_plan::Ecrire_un_pas_d_annulation) into a scratch
+// drawing, whose first empty layer its layers replace. Nothing beside the
+// drawing changes: no setting, guide or view state. True when it read to
+// its end.
+bool Lire_un_pas_d_annulation(const void* octets, std::int64_t taille, tcol_plan* plan);
 // Element blocks of the native text (no header, no layers) appended to
 // `conteneur`: the binary form carries the kinds without binary records of
 // their own this way.

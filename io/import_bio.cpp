@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "model/col_plan.h"         // tcol_plan, TCalque
-#include "model/decodage_bio.h"     // decodage_bio_memoire
 #include "model/guides.h"           // Tcollec_guide and its guides
 #include "model/wformes2.h"          // tforme_pavage
 #include "model/text_stream.h"      // Texte_depuis_ansi
@@ -86,10 +85,16 @@ Lecteur_bio::Fin Lecteur_bio::boucle(TForme* groupe, std::int32_t fermeture) {
           if (!lecture_d_un_element(e)) return Fin::coupe;
           break;
         }
+        // A style block's first record where an element may start: a point
+        // array, which writes its style block and no opening record.
+        if (e.tag == kDebut_d_un_bloc_de_style && (dans_un_calque_ || groupe != nullptr)) {
+          lecture_d_un_tableau_de_points();
+          break;
+        }
         // Inside a layer or a container any other record belongs to an
-        // element written without an opening record of its own (a point
-        // array): it is skipped, and the reading reported incomplete so
-        // that no caller takes the drawing without it for the drawing.
+        // element written without an opening record of its own: it is
+        // skipped, and the reading reported incomplete so that no caller
+        // takes the drawing without it for the drawing.
         if (dans_un_calque_ || groupe != nullptr) etat_bio_lu.elements_sautes = true;
         break;
     }
@@ -196,7 +201,7 @@ bool Lecteur_bio::zoom(const Enregistrement& e) {
 bool Lecteur_bio::est_un_element(std::int32_t tag) {
   switch (tag) {
     case 98: case 99: case 199: case 399: case 700: case 710: case 1000: case 1100: case 1200: case 1300:
-    case 1400: case 1500: case 1600: case 1900: case 2000: case 2600: case 2800: case 2900: return true;
+    case 1400: case 1500: case 1600: case 1900: case 2000: case 2600: case 2800: case 2900: case 2920: return true;
     default: return false;
   }
 }
@@ -234,13 +239,3 @@ bool lecture_et_decodage_bio_memoire(const void* data, std::int64_t size, tcol_p
   cible.plan = plan;
   return lecture_bio_memoire(data, size, cible);
 }
-
-void installer_le_decodage_bio() { decodage_bio_memoire = lecture_et_decodage_bio_memoire; }
-
-namespace {
-
-// Set as soon as the reader is linked in, so that every program that reads
-// the binary form also lists the undo steps it writes.
-const bool decodage_bio_installe = (installer_le_decodage_bio(), true);
-
-}  // namespace

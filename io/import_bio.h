@@ -53,10 +53,5 @@ bool lecture_bio_memoire(const void* data, std::int64_t size, const Tcible_bio& 
 // or empty file and for everything lecture_bio_memoire refuses.
 bool lecture_zizoraru(const std::string& fichier, const Tcible_bio& cible);
 
-// The undo history's form: the records of a step into a scratch drawing,
-// without guides.
+// The records of a drawing in memory into a scratch drawing, without guides.
 bool lecture_et_decodage_bio_memoire(const void* data, std::int64_t size, tcol_plan* plan);
-// Hands lecture_et_decodage_bio_memoire to the model's undo-section writer
-// (model/decodage_bio.h). Runs when this unit is linked in and again from
-// the shell's start-up.
-void installer_le_decodage_bio();

@@ -6,6 +6,7 @@
 // run of the record loop.
 
 #include <memory>
+#include <vector>
 
 #include "io/image_lue.h"  // Timage_lue, Creer_une_image_lue
 #include "io/import_bio_p.h"
@@ -15,6 +16,8 @@
 #include "model/font_ob2.h"          // elementlist
 #include "model/index_color.h"       // T_Col_point_couleur, T_index_color
 #include "model/noeuds_chemin.h"     // Creer_noeud_du_code
+#include "model/tforme_tab.h"          // tforme_tab
+#include "model/tforme_buffer.h"        // tforme_buffer, tarray_trame
 #include "model/tforme_dessin.h"
 #include "model/tformedk.h"           // the parametric figures
 #include "model/wformes2.h"          // the groups, blend and tiling
@@ -53,6 +56,7 @@ bool Lecteur_bio::lecture_d_un_element(const Enregistrement& e) {
       return true;
     case 1000: lecture_d_une_image(); return true;
     case 2000: lecture_digital_kind(); return true;
+    case 2920: lecture_d_une_trame(); return true;
     case 2600: return lecture_d_un_element_en_texte();
     case 1900: decodage_des_rules(); return true;
     case 99: lecture_d_une_ligne_de_texte_derodez(); return true;
@@ -346,6 +350,61 @@ void Lecteur_bio::lecture_d_un_patch_bicubic() {
   const TRect cadre = b->rect;
   b->calcul();
   if (b->vide()) b->rect = cadre;
+}
+
+void Lecteur_bio::lecture_d_un_tableau_de_points() {
+  auto* t = new tforme_tab(0, 0);
+  ajouter(t);
+  lecture_d_une_forme(*t);
+  --position_;  // on the record 126
+  t->calcul();
+}
+
+void Lecteur_bio::lecture_d_une_trame() {
+  ++position_;
+  TRect cadre{0, 0, 0, 0};
+  bool filiaire = false;
+  T_Kind_Of_Trame genre = KOT_carre;
+  std::int32_t nombrex = 0, nombrey = 0;
+  std::vector<std::unique_ptr<tarray_trame>> rangees;
+  T_pos_and_color point{};
+  bool refuse = false;
+  for (; dans_les_donnees(); ++position_) {
+    const Enregistrement r = courant();
+    const std::int32_t v = r.valeur;
+    if (r.tag == 2920 && v == 0) break;
+    switch (r.tag) {
+      case 2930: cadre.left = v; break;
+      case 2931: cadre.top = v; break;
+      case 2932: cadre.right = v; break;
+      case 2933: cadre.bottom = v; break;
+      case 2921: filiaire = v != 0; break;
+      case 2922: if (v >= 0 && v <= KOT_rectangle) genre = T_Kind_Of_Trame(v); break;
+      case 2923: nombrex = v; break;
+      case 2924: nombrey = v; break;
+      case 2929:
+        // A row longer than a row can hold: the screen is not made.
+        if (v < 1 || v > tarray_trame::kMax_dots) refuse = true;
+        else if (!refuse) rangees.push_back(std::make_unique<tarray_trame>(v));
+        break;
+      case 2925: point.pos.x = v; break;
+      case 2926: point.pos.y = v; break;
+      case 2927: point.color = std::uint32_t(v); break;
+      case 2928:
+        if (!rangees.empty()) rangees.back()->add_a_dot(point.pos.x, point.pos.y, v, point.color);
+        break;
+      default: break;
+    }
+  }
+  if (refuse) {
+    etat_bio_lu.elements_sautes = true;
+    return;
+  }
+  auto* b = new tforme_buffer(nombrex, nombrey, cadre.left, cadre.top, cadre.right, cadre.bottom, genre);
+  b->filiaire = filiaire;
+  for (auto& rangee : rangees) b->Ajouter_une_rangee(rangee.release());
+  ajouter(b);
+  b->calcul();
 }
 
 void Lecteur_bio::lecture_d_une_image() {

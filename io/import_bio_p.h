@@ -21,6 +21,9 @@ class T_index_color;
 class tforme_Interpolation;
 class tforme_pavage;
 
+// The first record of every style block: the element's name (a string).
+inline constexpr std::int32_t kDebut_d_un_bloc_de_style = 6000;
+
 struct Enregistrement {
   std::int32_t tag = 0;
   std::int32_t valeur = 0;
@@ -81,6 +84,11 @@ class Lecteur_bio {
   void lecture_d_un_patch_bicubic();
   void lecture_d_une_image();
   void lecture_digital_kind();
+  // A point array (tforme_tab): its style block alone, from its first
+  // record (kDebut_d_un_bloc_de_style) to the record 126.
+  void lecture_d_un_tableau_de_points();
+  // The dot screen (2920 to 2929 and its rectangle), up to (2920, 0).
+  void lecture_d_une_trame();
   // A kind carried as its native text block (2600, then the 2601 string).
   bool lecture_d_un_element_en_texte();
   // The rules block (1900) into the target's rules.

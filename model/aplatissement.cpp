@@ -408,6 +408,10 @@ void preparer_aplatissement(std::int32_t ox, std::int32_t oy) {
   base_italique = 0;
   etape_ellipse = 0;
   arc_en_attente = false;
+  // A three-point circle left half read by the previous path (a lone
+  // node) would otherwise pair with this path's first one: each
+  // flattening of the same path would alternate between two outlines.
+  echelle_courante->debut_cercle_3pt = 0;
 }
 
 void terminer_aplatissement() {

@@ -242,8 +242,8 @@ std::int32_t wangle(const TLongPoint& p);
 void fait_italique();
 
 // The reset a path or stroke-font flattening starts with: empty buffer,
-// offsets (ox, oy), scales 1, no slant baseline, no pending arc, ellipse or
-// curve run. The three-point circle state and the slant factor stay.
+// offsets (ox, oy), scales 1, no slant baseline, no pending arc, ellipse,
+// curve run or half-read three-point circle. The slant factor stays.
 void preparer_aplatissement(std::int32_t ox, std::int32_t oy);
 // Ends the three curve runs, in the order cubic, quadratic, Bezier.
 void terminer_aplatissement();

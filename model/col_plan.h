@@ -4,7 +4,8 @@
 // undo history, and the two colour-by-layer switches. Most operations go to
 // the active layer; painting and the searches over everything go to every
 // layer. The drawing writes itself in the native text form (".ato") and the
-// native binary form (".bio"); the undo history holds binary snapshots.
+// native binary form (".bio"); the undo history holds snapshots of the
+// layers in the text form, which carries every field of every kind.
 //
 // Sources: col_plan.cpp (layers, painting, frame and move of everything),
 // col_plan_ato.cpp (text writer), col_plan_bio.cpp (binary writer),
@@ -48,10 +49,19 @@ extern std::int64_t (*ticks_du_document)();
 // The product's web address, written after "*Schéma:" in both forms.
 inline constexpr const char* kAdresse_du_produit = "https://zizire.org";
 
+// The version the text writer states ("*Version=15.4") as the reader takes
+// it; undo steps, which carry no header, read as this version.
+inline constexpr std::int32_t kVersion_du_redacteur = 15;
+
+// The undo steps' line giving a layer's `visible` byte (2: outlines only),
+// which the text form's "visible=true/false" line cannot hold.
+inline constexpr const char* kCle_des_calques_en_contour = "Layer visibility";
+
 enum TWrite_liste_annuler : std::int32_t { TWRite_liste_des_annuler = 0, TDOnotWrite_liste_des_annuler = 1 };
 enum TKA_Afficher_le_temps : std::int32_t { TK_Afficher_le_temps = 0, TK_Pas_d_indication_du_temps = 1 };
 
-// One undo step: the drawing in binary form, with its label (at most 100
+// One undo step: the drawing's layers in the native text form (the layer
+// blocks of Ecrire_un_pas_d_annulation), with its label (at most 100
 // characters: the time of recording, a blank, the action).
 class Tannuler_object : public TMemoryStream {
  public:
@@ -252,6 +262,11 @@ class tcol_plan : public Tcol_dessin {
   void cherche_surface_tous_les_objets(TRect& r);
 
   // ---- undo history (col_plan_annuler.cpp)
+  // The content of an undo step: every layer's block in the text form
+  // (Ecrire_le_calque), each followed by the two layer fields the layer
+  // lines leave out, its drawing mode (kCle_des_calques_en_contour) and
+  // its "zoptions". `erreur` as for Export_ato.
+  void Ecrire_un_pas_d_annulation(TStream* flux, bool& erreur, HWND fenetre);
   void Effectuer_un_clone_de_la_collection_de_dessin(const std::string& label, HWND fenetre,
                                                      TKA_Afficher_le_temps temps);
   void Annul_Action(std::int32_t id, TKA_Afficher_le_temps temps);

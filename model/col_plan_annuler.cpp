@@ -1,20 +1,27 @@
-// The undo history: labelled binary snapshots of the drawing, their labels,
-// the limit on their number and the counting of each action in the
-// settings store.
+// The undo history: labelled snapshots of the drawing's layers in the
+// native text form, their labels, the limit on their number and the
+// counting of each action in the settings store.
+//
+// A step is held in the text form because the binary form carries less:
+// group names and fold states, deformations, laser stops, cross-fade
+// switches and more come back from a binary step as defaults, and a dot
+// screen or a bare point array does not come back at all. The text form
+// writes every field of every kind, so a step read back is the drawing as
+// it was.
 
 #include <algorithm>  // min, max
 #include <cstdio>     // snprintf
 #include <ctime>      // localtime_r
 
 #include "foundation/u_two_trans.h"        // Get_Cpu_Count
-#include "foundation/taille_doc_state.h"        // Rec_Taille_doc_partage: the page size
 #include "foundation/uregedit.h"       // RegGetPrivateProfileIntRoot
 #include "framework/wbase.h"           // TWinbase::Erreur
 #include "model/col_plan.h"
+#include "model/lecture_ato_state.h"    // ecriture_sans_perte
+#include "model/text_stream.h"         // Ecrire_ligne_ansi
 #include "model/panel_annuler_state.h"      // twpanel_annuler_state_enregistrer
 #include "foundation/table_des_chaines.h"   // Texte_de_la_chaine
 #include "platform/system/clock.h"     // GetTickCount64
-#include "model/document_de_la_fenetre.h"  // regles_de_la_fenetre
 #include "foundation/disque_window_handle.h"    // Disque_window_handle
 #include "foundation/trec_pref.h"           // the undo preferences
 #include "framework/status_line.h"     // Unit_status::Set_message_des_outils
@@ -80,25 +87,33 @@ std::string label_d_annulation(const std::string& texte) {
 
 // ---- recording
 
+void tcol_plan::Ecrire_un_pas_d_annulation(TStream* flux, bool& erreur, HWND fenetre) {
+  // Put back however the writing ends: a step taken inside another writing
+  // leaves that one's setting as it was.
+  struct Sans_perte {
+    bool avant = ecriture_sans_perte;
+    Sans_perte() { ecriture_sans_perte = true; }
+    ~Sans_perte() { ecriture_sans_perte = avant; }
+  } sans_perte;
+  for (std::int32_t i = 0; i < compte_tout_les_plans() && !erreur; ++i) {
+    TCalque* c = calque(i);
+    if (c == nullptr) continue;
+    Ecrire_le_calque(flux, c, i == index_actif, erreur, fenetre);
+    // The layer fields the text form's layer lines leave out.
+    Ecrire_ligne_ansi(flux, std::string(kCle_des_calques_en_contour) + "=" + std::to_string(c->visible));
+    Ecrire_ligne_ansi(flux, "zoptions=" + std::to_string(c->zoption));
+  }
+}
+
 void tcol_plan::Effectuer_un_clone_de_la_collection_de_dessin(const std::string& label, HWND fenetre,
                                                                TKA_Afficher_le_temps) {
   if (!twpanel_annuler_state_enregistrer) return;
   const std::int64_t debut = std::int64_t(GetTickCount64());
   try {
     Unit_status::Set_message_des_outils(-1);
-    ecriture_binaire = true;
     auto pas = std::make_unique<Tannuler_object>(label);
-    TArguments_export_ato a;
-    a.nom_de_fichier = label;
-    a.ligne_taille_de_page = true;
-    a.largeur_page = std::int32_t(Rec_Taille_doc_partage.taille_ecran.x);
-    a.hauteur_page = std::int32_t(Rec_Taille_doc_partage.taille_ecran.y);
-    a.regles = regles_de_la_fenetre();
-    a.fenetre = fenetre;
-    a.zoom = 1.0;
     bool erreur = false;
-    Export_ato(pas.get(), a, erreur);
-    ecriture_binaire = true;
+    Ecrire_un_pas_d_annulation(pas.get(), erreur, fenetre);
     if (!erreur) {
       annuler_liste->Add(pas.release());
       if (trec_pref.bool_limiter_les_annuler) {

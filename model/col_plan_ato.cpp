@@ -19,7 +19,6 @@
 #include "foundation/u_date.h"            // table_des_mois
 #include "foundation/uregedit.h"          // RegGetPrivateProfileString
 #include "framework/wbase.h"              // TWinbase::Erreur
-#include "model/decodage_bio.h"           // decodage_bio_memoire
 #include "foundation/taille_doc_state.h"             // Rec_Taille_doc_partage: paper and frame colours
 #include "model/col_plan.h"
 #include "model/col_rules.h"              // Tcol_rules
@@ -322,18 +321,14 @@ void tcol_plan::Ecrire_le_calque(TStream* f, TCalque* c, bool actif, bool& erreu
 
 namespace {
 
-void section_des_annuler(tcol_plan& plan, TStream* f, bool& erreur, HWND fenetre) {
+void section_des_annuler(tcol_plan& plan, TStream* f) {
   Ecrire_ligne_ansi(f, "*Undo");
   for (std::int32_t i = 0; i < plan.annuler_liste->count(); ++i) {
     Tannuler_object* pas = plan.annuler_liste->at(i);
     if (pas == nullptr) continue;
     Ecrire_ligne_ansi(f, "%" + pas->ce_nom_de_l_element_annuler);
-    // Decoded from memory: no file beside the program, nothing shared
-    // between two writers.
-    tcol_plan brouillon;
-    if (decodage_bio_memoire != nullptr && decodage_bio_memoire(pas->Memory(), pas->Size(), &brouillon))
-      for (std::int32_t k = 0; k < brouillon.compte_tout_les_plans(); ++k)
-        plan.Ecrire_le_calque(f, brouillon.calque(k), k == brouillon.index_actif, erreur, fenetre);
+    // A step already holds its layers in this form.
+    if (pas->Size() > 0) f->WriteBuffer(pas->Memory(), pas->Size());
     Ecrire_ligne_ansi(f, "%");
   }
 }
@@ -386,7 +381,7 @@ void tcol_plan::Export_ato(TStream* f, const TArguments_export_ato& a, bool& err
       }
     l("*EndRules");
   }
-  if (a.liste_annuler == TWRite_liste_des_annuler) section_des_annuler(*this, f, erreur, a.fenetre);
+  if (a.liste_annuler == TWRite_liste_des_annuler) section_des_annuler(*this, f);
   l("*");
   guides(f, a.guides_verticaux, 0);
   guides(f, a.guides_horizontaux, 1);

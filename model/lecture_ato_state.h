@@ -1,6 +1,7 @@
 #pragma once
 // The native text reader's switches that the painters and writers read,
-// and the border colour of the last drawing read.
+// the border colour of the last drawing read, and the writers' switch of
+// the undo steps.
 
 #include "platform/base/types.h"  // COLORREF
 
@@ -14,3 +15,8 @@ extern bool lecture_ato_en_cours;
 extern bool lecture_d_un_dessin;
 // "*Border-color" of the last drawing read; white at start.
 extern COLORREF couleur_de_bordure_lue;
+// Set while an undo step is written (tcol_plan::Ecrire_un_pas_d_annulation):
+// a writer that gives up something for a file's sake (an image encoded as
+// JPEG, or named by its file on disk instead of held) writes the element
+// whole instead.
+extern bool ecriture_sans_perte;

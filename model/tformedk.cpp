@@ -16,6 +16,12 @@ void tformedk::calcul() {
   if (rect.bottom == rect.top) ++rect.bottom;
 }
 
+void tformedk::deplace(std::int32_t dx, std::int32_t dy) {
+  TForme::deplace(dx, dy);
+  x += dx;
+  y += dy;
+}
+
 node* tformedk::Clone() { return new tformedk(*this); }
 
 tformedk_demisphere::tformedk_demisphere(std::int32_t x_, std::int32_t y_, std::int32_t r_, std::int32_t lumiere_x,

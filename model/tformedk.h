@@ -19,6 +19,8 @@ class tformedk : public TForme {
   bool bool_disque = true;
   // The frame of the disc of radius r about (x, y).
   void calcul() override;
+  // The shape's own move, then the centre: the frame follows it.
+  void deplace(std::int32_t dx, std::int32_t dy) override;
   node* Clone() override;
 };
 

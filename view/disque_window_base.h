@@ -345,6 +345,11 @@ class TDisque_window_base : public SingletonWindowBase {
   bool Sauvegarder_en_ATO(const std::string& nom, bool inutilise, bool titre, bool periodique, bool taille);
   // Reads the file into the drawing and writes it again with ".bio".
   void Sauvegarder_en_Bionic(std::string& nom);
+  // Before a save under `nom`: when it names the binary form and the
+  // drawing holds what that form does not keep, one message says what, and
+  // asks. Oui: `nom` becomes the ".ato" name; Non: it stays; Annuler (or no
+  // answer): false, nothing is to be saved. True without asking otherwise.
+  bool Accepter_ce_que_le_bio_ne_garde_pas(std::string& nom);
   void Menu_file_recopier(const std::string& nom);
   bool Annoncer_un_fichier_Nul(const std::string& nom);
   void Afficher_le_message_enregistrement_periodique();

@@ -7,12 +7,13 @@
 #include <algorithm>  // clamp, max, min
 #include <cmath>      // lround, M_PI
 #include <string>
+#include <utility>  // swap
 
 #include <vector>
 
 #include "foundation/relation.h"       // coefficient_calibrer
 #include "foundation/uregedit.h"       // RegGetPrivateProfileString: "xfile"
-#include "io/import_bio.h"             // lecture_et_decodage_bio_memoire
+#include "io/imporato.h"               // Lire_un_pas_d_annulation
 #include "model/calque.h"              // TCalque
 #include "model/col_plan.h"            // tcol_plan, Tannuler_list
 #include "model/guides.h"              // Tcollec_guide, T_Guide_couleur, T_Angle_Guide
@@ -274,16 +275,17 @@ void TDisque_window::wmactualise_annuler(TMessage& msg) {
   Tannuler_object* pas = liste.at(std::int32_t(i));
   // The step is read into a scratch drawing first: a step the reader cannot
   // take whole never costs the drawing on screen.
-  auto lu = std::make_unique<tcol_plan>();
-  if (!lecture_et_decodage_bio_memoire(pas->Memory(), pas->Size(), lu.get())) {
+  tcol_plan lu;
+  if (!Lire_un_pas_d_annulation(pas->Memory(), pas->Size(), &lu)) {
     Unit_status::Show_a_message_court("Impossible de revenir à l'étape « " + pas->ce_nom_de_l_element_annuler + " »",
                                       kStatusRouge, -1);
     return;
   }
-  lu->annuler_liste = std::move(plan->annuler_liste);
-  lu->annuler_liste->current_position = std::int32_t(i);
-  delete wmsg.col_dessin;
-  wmsg.col_dessin = lu.release();
+  // The step's layers take the place of the drawing's; the drawing keeps
+  // what a step does not hold (comment, keywords, colour table, switches).
+  std::swap(plan->list_calque, lu.list_calque);
+  plan->index_actif = lu.index_actif;
+  liste.current_position = std::int32_t(i);
   msg.Result = 1;
   Set_dirty();
   Redraw(-1);

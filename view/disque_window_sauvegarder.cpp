@@ -47,7 +47,8 @@ bool TDisque_window_base::Commande_de_fichier(std::int32_t id) {
 }
 
 std::string TDisque_window::Demander_un_nom_d_enregistrement(const char* titre) {
-  static const char filtre[] = "Zizoraru *.bio\0*.bio\0Rezuzari *.ato\0*.ato\0\0";
+  // The text form first: it keeps every field; the binary form keeps fewer.
+  static const char filtre[] = "Rezuzari *.ato\0*.ato\0Zizoraru *.bio\0*.bio\0\0";
   char dossier[1024] = {};
   RegGetPrivateProfileString("Chemin", "ato", "", dossier, sizeof dossier);
   char nom[kTailleNomEnregistrement] = {};
@@ -61,8 +62,8 @@ std::string TDisque_window::Demander_un_nom_d_enregistrement(const char* titre) 
 }
 
 void TDisque_window::Menu_file_save_as_ato() {
-  const std::string chemin = Demander_un_nom_d_enregistrement("Enregistrer sous...");
-  if (chemin.empty()) return;
+  std::string chemin = Demander_un_nom_d_enregistrement("Enregistrer sous...");
+  if (chemin.empty() || !Accepter_ce_que_le_bio_ne_garde_pas(chemin)) return;
   Sauvegarder_en_ATO(chemin, false, true, false, true);
   if (resultat_de_la_sauvegarde != TResultat_sauvegarde::reussie) return;
   ReSet_dirty();
@@ -75,8 +76,8 @@ void TDisque_window::Menu_file_save_as_ato() {
 
 // "Save as it": a copy under another name; the drawing keeps its own name.
 void TDisque_window::Menu_file_save_asit_ato() {
-  const std::string chemin = Demander_un_nom_d_enregistrement("Enregistrer comme si..");
-  if (chemin.empty()) return;
+  std::string chemin = Demander_un_nom_d_enregistrement("Enregistrer comme si..");
+  if (chemin.empty() || !Accepter_ce_que_le_bio_ne_garde_pas(chemin)) return;
   const std::string nom = Nom_du_document;
   Sauvegarder_en_ATO(chemin, false, false, false, true);
   Nom_du_document = nom;

@@ -10,6 +10,7 @@
 #include <algorithm>  // max
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "foundation/trace_log.h"  // Trace_log
 #include "foundation/utile_text.h"            // FileSplit
@@ -17,6 +18,7 @@
 #include "foundation/wutil_files.h"           // verifier_ext, File_Copy, folders
 #include "framework/message_box.h"            // MessageBox_printf
 #include "framework/wbase.h"                  // TWinbase::Erreur
+#include "io/pertes_bio.h"                    // Ce_que_la_forme_binaire_ne_garde_pas
 #include "model/col_plan.h"                   // Export_ato, ecriture_binaire
 #include "model/document_export_services.h"   // Nom_du_document
 #include "platform/gdi/gdi.h"                 // the periodic notice
@@ -315,8 +317,11 @@ void TDisque_window_base::Menu_file_save() {
   // in no file yet.
   bool reussie = true;
   if (!Nom_du_document.empty()) {
+    std::string nom = Nom_du_document;
+    if (!Accepter_ce_que_le_bio_ne_garde_pas(nom)) return;
+    // Saved in the text form instead: the drawing's name follows.
+    Nom_du_document = nom;
     HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-    const std::string nom = Nom_du_document;
     try {
       Menu_file_recopier(nom);
       Sauvegarder_en_ATO(nom, false, true, false, true);
@@ -333,7 +338,9 @@ void TDisque_window_base::Menu_file_save() {
   } else if (touche_ctrl_enfoncee()) {
     Maintenir_les_donner_dessiner();
   } else {
-    Nom_du_document = Fichier_maintenir();
+    std::string nom = Fichier_maintenir();
+    if (!Accepter_ce_que_le_bio_ne_garde_pas(nom)) return;
+    Nom_du_document = nom;
     Sauvegarder_en_ATO(Nom_du_document, false, true, false, true);
     reussie = resultat_de_la_sauvegarde == TResultat_sauvegarde::reussie;
   }
@@ -395,9 +402,27 @@ void TDisque_window_base::Sauvegarder_en_Bionic(std::string& nom) {
     return;
   }
   verifier_ext(nom, ".bio");
+  if (!Accepter_ce_que_le_bio_ne_garde_pas(nom)) return;
   try {
     Sauvegarder_en_ATO(nom, false, false, false, true);
   } catch (...) {
+  }
+}
+
+bool TDisque_window_base::Accepter_ce_que_le_bio_ne_garde_pas(std::string& nom) {
+  tcol_plan* plan = wmsg.col_dessin;
+  if (plan == nullptr || !Est_un_nom_binaire(nom)) return true;
+  const std::vector<Tperte_bio> pertes = Ce_que_la_forme_binaire_ne_garde_pas(*plan);
+  if (pertes.empty()) return true;
+  switch (MessageBoxA(hwindow, Message_des_pertes_bio(pertes).c_str(), "Enregistrer",
+                      MB_YESNOCANCEL | MB_ICONWARNING)) {
+    case IDYES:
+      nom = nom.substr(0, nom.size() - 4) + ".ato";
+      return true;
+    case IDNO:
+      return true;
+    default:
+      return false;
   }
 }
 

@@ -73,15 +73,11 @@ class Grouper : public document::DocumentTest {
     platform::clear_scripted_answers();
     DocumentTest::TearDown();
   }
-  // The drawing's binary snapshot, as an undo step holds it.
+  // The drawing's layers, as an undo step holds them.
   static std::string instantane(tcol_plan& d) {
     TMemoryStream s;
     bool erreur = false;
-    TArguments_export_ato a;
-    a.ligne_taille_de_page = true;
-    a.largeur_page = std::int32_t(Rec_Taille_doc_partage.taille_ecran.x);
-    a.hauteur_page = std::int32_t(Rec_Taille_doc_partage.taille_ecran.y);
-    d.Export_ato(&s, a, erreur);
+    d.Ecrire_un_pas_d_annulation(&s, erreur, nullptr);
     return document::contenu(s);
   }
 };

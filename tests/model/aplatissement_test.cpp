@@ -380,6 +380,14 @@ TEST_F(Aplatissement, ThreePointCircle) {
 
   path = chemin(new pointNode(0, 0), new cerclenode3pt(100, 0), new cerclenode3pt(200, 0));  // aligned
   EXPECT_EQ(aplatir(*path), (Pts{{0, 0}, {100, 0}, {200, 0}}));
+
+  // A lone node leaves the circle half read; the next flattening starts
+  // afresh, so the same path gives the same points every time.
+  path = chemin(new pointNode(0, 0), new ligneNode(30, 0), new cerclenode3pt(100, 0), new ligneNode(40, 40),
+                new cerclenode3pt(50, 50), new cerclenode3pt(10, 90));
+  const Pts premiere = aplatir(*path);
+  EXPECT_EQ(echelle_courante->debut_cercle_3pt, 1);
+  EXPECT_EQ(aplatir(*path), premiere);
 }
 
 TEST_F(Aplatissement, ConnectorsAndDiameterAndOval) {

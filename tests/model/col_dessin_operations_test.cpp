@@ -85,11 +85,7 @@ TEST_F(Operations, SideBySideFromTheLeftmost) {
     calque.tout_selectionner();
     TMemoryStream avant;
     bool erreur = false;
-    TArguments_export_ato a;
-    a.ligne_taille_de_page = true;
-    a.largeur_page = std::int32_t(Rec_Taille_doc_partage.taille_ecran.x);
-    a.hauteur_page = std::int32_t(Rec_Taille_doc_partage.taille_ecran.y);
-    d.Export_ato(&avant, a, erreur);
+    d.Ecrire_un_pas_d_annulation(&avant, erreur, nullptr);
     if (c.horizontal)
       calque.accoler_horizontal(&d);
     else

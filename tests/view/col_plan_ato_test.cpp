@@ -14,7 +14,6 @@
 #include "model/col_plan_fixture.h"
 #include "foundation/taille_doc_state.h"
 #include "foundation/uregedit.h"
-#include "io/import_bio.h"  // installer_le_decodage_bio: the undo steps decode through the binary reader
 #include "foundation/table_des_chaines.h"
 #include "model/col_plan.h"
 #include "model/col_rules.h"
@@ -311,27 +310,27 @@ TEST_F(EcritureTexte, FailingElementStopsItsLayerAndTheNextOnesButTheFileEnds) {
 }
 
 TEST_F(EcritureTexte, UndoSectionHoldsEachStepsLayers) {
-  installer_le_decodage_bio();
   tcol_plan d;
   d.list_calque->Add(new TCalque("Deux"));
   d.index_actif = 1;
+  d.calque(1)->visible = 2;
   d.Effectuer_un_clone_de_la_collection_de_dessin("09:05:07 Premier", nullptr, TK_Pas_d_indication_du_temps);
   d.calque(0)->metalist::insert(carre(0, 0, 10));
-  // A step whose layers hold an element the binary reader cannot rebuild
-  // (a point array, written without an opening record of its own) is not
-  // decoded: its group holds no layers rather than layers without their
-  // elements.
   d.Effectuer_un_clone_de_la_collection_de_dessin("09:05:07 Second", nullptr, TK_Pas_d_indication_du_temps);
   ecriture_binaire = false;
   a_.liste_annuler = TWRite_liste_des_annuler;
   const std::string texte = ecrire(d);
-  EXPECT_NE(texte.find(fichier({"%", "%09:05:07 Second", "%", "*"})), std::string::npos);
+  // Each step's layers, with the layer fields the layer lines leave out.
   const std::string attendu = fichier({"*filiairebylayer=0", "*Undo", "%09:05:07 Premier",
                                        "*", "Layer name=\"Calque\" ", "visible=true", "zmini=0", "zmaxi=0",
-                                       "colorlayer=0", "*Selection",
+                                       "colorlayer=0", "*Selection", "Layer visibility=1", "zoptions=0",
                                        "*", "Layer name=\"Deux\" ", "visible=true", "actif", "zmini=0", "zmaxi=0",
-                                       "colorlayer=0", "*Selection", "%"});
+                                       "colorlayer=0", "*Selection", "Layer visibility=2", "zoptions=0", "%",
+                                       "%09:05:07 Second", "*", "Layer name=\"Calque\" "});
   EXPECT_NE(texte.find(attendu), std::string::npos) << texte;
+  // The second step holds the square.
+  const std::size_t second = texte.find("%09:05:07 Second");
+  EXPECT_NE(texte.find(bloc(d.calque(0)->at(0)), second), std::string::npos);
 }
 
 TEST_F(EcritureTexte, TimeLineSection) {

@@ -160,15 +160,12 @@ TEST_F(Annuler, LabelsOfDurationsAndCores) {
   EXPECT_EQ(d.annuler_liste->at(0)->ce_nom_de_l_element_annuler, "09:05:07 Calcul, 999 ms 1 Cœur");
   EXPECT_EQ(d.annuler_liste->at(1)->ce_nom_de_l_element_annuler, "09:05:07 Calcul, 1 seconde 500 ms 8 Cœurs");
   EXPECT_EQ(d.annuler_liste->at(2)->ce_nom_de_l_element_annuler, "09:05:07 Coller, 12 345 ms");
-  // Each step is the drawing in binary form, without its undo list.
+  // Each step is the drawing's layers in the text form.
   TMemoryStream attendu;
   bool erreur = false;
-  TArguments_export_ato a;
-  a.ligne_taille_de_page = true;
-  a.largeur_page = std::int32_t(Rec_Taille_doc_partage.taille_ecran.x);
-  a.hauteur_page = std::int32_t(Rec_Taille_doc_partage.taille_ecran.y);
-  d.Export_ato(&attendu, a, erreur);
+  d.Ecrire_un_pas_d_annulation(&attendu, erreur, nullptr);
   EXPECT_EQ(contenu(*d.annuler_liste->at(0)), contenu(attendu));
+  EXPECT_EQ(contenu(attendu).substr(0, 23), "*\r\nLayer name=\"Calque\" ");
 }
 
 TEST_F(Annuler, LongLabelIsCutAtOneHundredCharacters) {

@@ -27,6 +27,7 @@
 #include "support/temp_folder.h"
 #include "view/disque_window_fixture.h"
 #include "view/disque_window_sauver.h"
+#include "model/wformes2.h"  // tforme_groupe
 
 namespace {
 
@@ -267,6 +268,51 @@ TEST(ReglesDeSauvegarde, OwnFolderAndForm) {
   EXPECT_TRUE(Est_un_nom_binaire("C:\\a.b\\x.bio"));
   EXPECT_FALSE(Est_un_nom_binaire("C:\\x.BIO"));
   EXPECT_FALSE(Est_un_nom_binaire("C:\\x.bio.ato"));
+}
+
+}  // namespace
+
+namespace {
+
+// A ".bio" save of a drawing holding what the binary form does not keep
+// asks first, once: Oui saves as ".ato" (and the drawing takes that name),
+// Non as ".bio", Annuler writes nothing. A drawing the binary form keeps
+// whole is saved without a word.
+TEST_F(Sauvegarde, BinarySaveThatWouldLoseFieldsAsksFirst) {
+  tcol_plan& d = *fenetre->wmsg.col_dessin;
+  fenetre->Is_Dirty = true;
+  Nom_du_document = w("garde.bio");
+  fenetre->Menu_file_save();  // a square: kept whole, no question
+  EXPECT_TRUE(existe(l("garde.bio")));
+  auto* g = new tforme_groupe(0, 0, 0, 0);
+  g->groupe->insert(document::carre(0, 0, 50));
+  g->set_name("Dehors");
+  g->calcul();
+  d.calque(0)->metalist::insert(g);
+
+  const struct {
+    int reponse;
+    const char* ecrit;    // the file written, or none
+    const char* absent;   // the file not written
+  } cas[] = {
+      {IDCANCEL, nullptr, "plan.bio"},
+      {IDNO, "plan.bio", "plan.ato"},
+      {IDYES, "plan.ato", "plan.bio"},
+  };
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.reponse);
+    std::filesystem::remove(l("plan.bio"));
+    std::filesystem::remove(l("plan.ato"));
+    Nom_du_document = w("plan.bio");
+    fenetre->Is_Dirty = true;
+    platform::script_answer(platform::ScriptedAnswer::button(c.reponse));
+    fenetre->Menu_file_save();
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    if (c.ecrit != nullptr) EXPECT_TRUE(existe(l(c.ecrit)));
+    EXPECT_FALSE(existe(l(c.absent)));
+    EXPECT_EQ(fenetre->Is_Dirty, c.ecrit == nullptr);
+    EXPECT_EQ(Nom_du_document, w(c.ecrit != nullptr ? c.ecrit : "plan.bio"));
+  }
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ TEST_F(LectureBinaire, GuidesUnknownTagsAndLayersByTheReadersTags) {
   // Inside a layer an unknown record is an element's: skipped, the known
   // records around it kept, the reading reported incomplete.
   tcol_plan e;
-  EXPECT_FALSE(lire(donnees(chaine(599, "b") + std::vector<R>{{602, 1}, {6000, 0}, {603, 2}, {888, 888}, {999, 999}}), e));
+  EXPECT_FALSE(lire(donnees(chaine(599, "b") + std::vector<R>{{602, 1}, {4243, 0}, {603, 2}, {888, 888}, {999, 999}}), e));
   EXPECT_EQ(e.calque(0)->minz, 1);
   EXPECT_EQ(e.calque(0)->maxz, 2);
 }

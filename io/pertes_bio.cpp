@@ -1,0 +1,182 @@
+#include "io/pertes_bio.h"
+
+#include <algorithm>  // find, min
+#include <map>
+#include <utility>    // move
+
+#include "io/import_bio.h"      // lecture_et_decodage_bio_memoire, etat_bio_lu
+#include "model/col_plan.h"     // tcol_plan, Export_ato, ecriture_binaire
+#include "model/text_stream.h"  // Texte_depuis_ansi
+#include "model/wformes.h"      // TForme
+#include "platform/vcl/streams.h"  // TMemoryStream
+
+namespace {
+
+std::vector<std::string> lignes_de(const std::string& bloc) {
+  std::vector<std::string> lignes;
+  std::size_t debut = 0;
+  while (debut < bloc.size()) {
+    std::size_t fin = bloc.find('\n', debut);
+    if (fin == std::string::npos) fin = bloc.size();
+    std::string l = bloc.substr(debut, fin - debut);
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    lignes.push_back(std::move(l));
+    debut = fin + 1;
+  }
+  return lignes;
+}
+
+// A line's key: what comes before its "=" or ":", or the line itself (cut)
+// when it has neither.
+std::string cle_de(const std::string& ligne) {
+  const std::size_t p = ligne.find_first_of("=:");
+  std::string c = p == std::string::npos ? ligne.substr(0, 40) : ligne.substr(0, p);
+  while (!c.empty() && c.back() == ' ') c.pop_back();
+  return Texte_depuis_ansi(c);
+}
+
+std::string bloc_de(node* e) {
+  TMemoryStream s;
+  bool erreur = false;
+  try {
+    e->Export_ato(&s, erreur, nullptr);
+  } catch (...) {
+  }
+  return std::string(static_cast<const char*>(s.Memory()), std::size_t(s.Size()));
+}
+
+// The element's kind as its block opens: "group{", "rozo{", "Mov{"...
+std::string sorte_de(const std::string& bloc) {
+  const std::vector<std::string> l = lignes_de(bloc);
+  if (l.empty()) return "?";
+  const std::size_t accolade = l[0].find('{');
+  return accolade != std::string::npos ? Texte_depuis_ansi(l[0].substr(0, accolade + 1)) : cle_de(l[0]);
+}
+
+std::string nom_de(node* e) {
+  auto* f = dynamic_cast<TForme*>(e);
+  return f != nullptr ? std::string(f->name) : std::string();
+}
+
+void ajouter_cle(std::vector<std::string>& cles, const std::string& c) {
+  if (std::find(cles.begin(), cles.end(), c) == cles.end()) cles.push_back(c);
+}
+
+}  // namespace
+
+std::vector<std::string> Cles_qui_different(const std::string& bloc, const std::string& copie) {
+  std::vector<std::string> cles;
+  if (bloc == copie) return cles;
+  const std::vector<std::string> a = lignes_de(bloc), b = lignes_de(copie);
+  std::map<std::string, int> reste;
+  for (const std::string& l : b) ++reste[l];
+  std::vector<std::string> en_trop;  // lines of the copy matched by none of the block's
+  for (const std::string& l : a) {
+    auto it = reste.find(l);
+    if (it != reste.end() && it->second > 0) --it->second;
+    else ajouter_cle(cles, cle_de(l));
+  }
+  for (const std::string& l : b) {
+    auto it = reste.find(l);
+    if (it != reste.end() && it->second > 0) {
+      --it->second;
+      ajouter_cle(cles, cle_de(l));
+    }
+  }
+  // The frame is computed from the rest: it follows what else changed and
+  // is named only when nothing else did.
+  if (cles.size() > 1) std::erase(cles, std::string("rect"));
+  if (cles.empty()) cles.push_back("ordre");
+  return cles;
+}
+
+std::vector<Tperte_bio> Ce_que_la_forme_binaire_ne_garde_pas(tcol_plan& plan) {
+  std::vector<Tperte_bio> pertes;
+  TMemoryStream binaire;
+  const bool forme = ecriture_binaire;
+  ecriture_binaire = true;
+  bool erreur = false;
+  try {
+    plan.Export_ato(&binaire, TArguments_export_ato{}, erreur);
+  } catch (...) {
+    erreur = true;
+  }
+  ecriture_binaire = forme;
+  // The reading's state beside the drawing belongs to the last file opened.
+  const Tetat_bio_lu etat = etat_bio_lu;
+  tcol_plan lu;
+  lecture_et_decodage_bio_memoire(binaire.Memory(), binaire.Size(), &lu);
+  etat_bio_lu = etat;
+
+  auto noter = [&](const std::string& sorte, const std::string& nom, std::vector<std::string> cles, bool entier) {
+    for (Tperte_bio& p : pertes)
+      if (p.sorte == sorte && p.cles == cles && p.elements_entiers == entier) {
+        p.noms.push_back(nom);
+        ++p.nombre;
+        return;
+      }
+    pertes.push_back({sorte, {nom}, std::move(cles), entier, 1});
+  };
+  for (std::int32_t i = 0; i < plan.compte_tout_les_plans(); ++i) {
+    TCalque* c = plan.calque(i);
+    if (c == nullptr) continue;
+    TCalque* copie = i < lu.compte_tout_les_plans() ? lu.calque(i) : nullptr;
+    for (std::int32_t k = 0; k < c->count(); ++k) {
+      node* e = c->at(k);
+      if (e == nullptr) continue;
+      const std::string bloc = bloc_de(e);
+      node* f = copie != nullptr && k < copie->count() ? copie->at(k) : nullptr;
+      if (f == nullptr) {
+        noter(sorte_de(bloc), nom_de(e), {}, true);
+        continue;
+      }
+      std::vector<std::string> cles = Cles_qui_different(bloc, bloc_de(f));
+      if (!cles.empty()) noter(sorte_de(bloc), nom_de(e), std::move(cles), false);
+    }
+  }
+  return pertes;
+}
+
+namespace {
+
+std::size_t caracteres(const std::string& t) {
+  std::size_t n = 0;
+  for (unsigned char c : t) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+}  // namespace
+
+std::string Message_des_pertes_bio(const std::vector<Tperte_bio>& pertes) {
+  const std::string debut = "Le format .bio ne gardera pas :";
+  const std::string fin = "\n\nOui : enregistrer en .ato, qui garde tout.\nNon : enregistrer en .bio quand même.";
+  // A message box shows 255 characters: the kinds go in while they fit,
+  // each with as many of its keys as fit, and the rest is counted.
+  std::size_t place = kCaracteres_d_un_message - caracteres(debut) - caracteres(fin);
+  std::string lignes;
+  std::size_t montrees = 0;
+  for (const Tperte_bio& p : pertes) {
+    std::string l = "\n- " + p.sorte;
+    if (p.nombre > 1) l += " (" + std::to_string(p.nombre) + ")";
+    if (p.elements_entiers) {
+      l += " : tout";
+    } else {
+      l += " : ";
+      std::size_t k = 0;
+      for (; k < p.cles.size(); ++k) {
+        const std::string c = (k > 0 ? ", " : "") + p.cles[k];
+        if (k > 0 && caracteres(l + c) + 2 > place / 2) break;
+        l += c;
+      }
+      if (k < p.cles.size()) l += "…";
+    }
+    const std::size_t reste = pertes.size() - montrees - 1;
+    const std::string suite = reste > 0 ? "\n- et " + std::to_string(reste) + " autres sortes" : "";
+    if (caracteres(l) + caracteres(suite) > place) break;
+    lignes += l;
+    place -= caracteres(l);
+    ++montrees;
+  }
+  if (montrees < pertes.size()) lignes += "\n- et " + std::to_string(pertes.size() - montrees) + " autres sortes";
+  return debut + lignes + fin;
+}

@@ -1,3 +1,0 @@
-#include "model/decodage_bio.h"
-
-Tdecodage_bio_memoire decodage_bio_memoire = nullptr;

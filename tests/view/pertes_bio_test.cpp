@@ -1,0 +1,319 @@
+// Every element kind through the two ways a drawing is copied: a ".bio"
+// save keeps every field its records carry and names exactly the others;
+// a move undone gives back the text form written before the move.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+#include <typeinfo>
+#include <utility>
+
+#include "disque_window_fixture.h"
+#include "io/elements_fixture.h"
+#include "io/imporato.h"
+#include "io/pertes_bio.h"
+#include "model/deformations.h"
+#include "model/panel_annuler_state.h"
+#include "model/tforme_buffer.h"
+#include "model/tformedk.h"
+#include "foundation/trec_pref.h"
+#include "view/disque_window_etage.h"
+
+namespace {
+
+// The kinds the element fixture lacks: a dot screen, a bare point array, a
+// parametric figure and a path carrying a deformation.
+tforme_buffer* trame() {
+  auto* b = new tforme_buffer(2, 2, 0, 0, 0, 0, KOT_cercle);
+  for (std::int32_t j = 0; j < 2; ++j) {
+    auto* r = new tarray_trame(2);
+    for (std::int32_t i = 0; i < 2; ++i) r->add_a_dot(100 + 300 * i, 200 + 300 * j, 40 + i, RGB(200, 10 * i, 30 * j));
+    b->Ajouter_une_rangee(r);
+  }
+  b->filiaire = true;
+  b->couleur_pinceau = 0x0000FF;
+  b->calcul();
+  return b;
+}
+
+tformedk_nucleaire* figure() {
+  auto* n = new tformedk_nucleaire(3000, 2000, 400, 6, true);
+  n->helice = true;
+  n->set_name("Noyau");
+  n->calcul();
+  return n;
+}
+
+Tforme_dessin* chemin_deforme() {
+  Tforme_dessin* f = elements::chemin("Tordu", 400, 400, 900, 600);
+  f->deforme->insert(new rotation(f, 600, 600, 0.5, f->rect));
+  f->calcul();
+  return f;
+}
+
+std::vector<elements::Tcas> toutes_les_sortes() {
+  std::vector<elements::Tcas> cas = elements::tous_les_cas();
+  cas.push_back({"trame", trame});
+  cas.push_back({"tableau de points nu", [] { return document::carre(100, 100, 500); }});
+  cas.push_back({"figure parametrique", figure});
+  cas.push_back({"chemin deforme", chemin_deforme});
+  return cas;
+}
+
+// What the binary form does not keep of each kind, by the text form's keys.
+// A kind not listed loses nothing. `au_moins`: the kind comes back in
+// another form (a deformed path as a plain one), so that every line of its
+// block differs; the keys listed are among those named.
+struct Tpertes {
+  std::set<std::string> cles;
+  bool au_moins = false;
+};
+const std::map<std::string, Tpertes>& pertes_attendues() {
+  static const std::map<std::string, Tpertes> p = {
+      {"chemin de tous les noeuds",
+       {{"Laser color", "Laser step", "Laser transparency", "fondu_au_clair", "fondu_courbe", "fondu_enchainer",
+         "fondu_etape", "fondu_hls", "fondu_intervalle", "fondu_inverser"}}},
+      {"chemin cote",
+       {{"cotation uno taquet", "indicate angle", "quotation angulary angulary", "quotation angulary color",
+         "quotation angulary font name", "quotation angulary length", "quotation angulary sizefont",
+         "quotation angulary state", "quotation angulary unit", "quotation text color"}}},
+      {"groupe de groupes", {{"fold", "name"}}},
+      {"indice", {{"name"}}},
+      {"symetrie horizontale", {{"name"}}},
+      {"symetrie verticale", {{"name"}}},
+      {"fondus imbriques", {{"name"}}},
+      {"patch", {{"name"}}},
+      {"ligne de texte", {{"pencil"}}},
+      {"image", {{"name"}}},
+      {"trame", {{"pinceau"}}},
+      {"figure parametrique", {{"Evider"}}},
+      {"chemin deforme", {{"Deform Rotation", "Angle"}, true}},
+  };
+  return p;
+}
+
+std::size_t caracteres(const std::string& t) {
+  std::size_t n = 0;
+  for (unsigned char c : t) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+class PertesBio : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    limiter_ = trec_pref.int_edit_limiter_les_annuler;
+    position_ = trec_pref.scroll_nb_annuler.Position;
+    trec_pref.int_edit_limiter_les_annuler = 100;
+    trec_pref.scroll_nb_annuler.Position = 100;
+    twpanel_annuler_state_enregistrer = true;
+    binaire_ = ecriture_binaire;
+  }
+  void TearDown() override {
+    ecriture_binaire = binaire_;
+    trec_pref.int_edit_limiter_les_annuler = limiter_;
+    trec_pref.scroll_nb_annuler.Position = position_;
+    FenetreTest::TearDown();
+  }
+  tcol_plan& plan() { return *fenetre->wmsg.col_dessin; }
+  // The whole drawing in the text form.
+  std::string ato() {
+    TMemoryStream s;
+    bool erreur = false;
+    ecriture_binaire = false;
+    plan().Export_ato(&s, TArguments_export_ato{}, erreur);
+    ecriture_binaire = true;
+    EXPECT_FALSE(erreur);
+    return document::contenu(s);
+  }
+  std::int32_t limiter_ = 0, position_ = 0;
+  bool binaire_ = true;
+};
+
+TEST_F(PertesBio, TheSaveMessageNamesExactlyWhatTheBinaryFormDrops) {
+  for (const elements::Tcas& cas : toutes_les_sortes()) {
+    SCOPED_TRACE(cas.nom);
+    plan().calque(0)->DeleteAll();
+    plan().calque(0)->metalist::insert(cas.faire());
+    const std::vector<Tperte_bio> pertes = Ce_que_la_forme_binaire_ne_garde_pas(plan());
+    std::set<std::string> cles;
+    for (const Tperte_bio& p : pertes) {
+      if (p.elements_entiers) cles.insert("(entier)");
+      cles.insert(p.cles.begin(), p.cles.end());
+    }
+    const auto it = pertes_attendues().find(cas.nom);
+    const Tpertes attendues = it == pertes_attendues().end() ? Tpertes{} : it->second;
+    if (attendues.au_moins) {
+      for (const std::string& c : attendues.cles) EXPECT_TRUE(cles.count(c)) << c;
+    } else {
+      EXPECT_EQ(cles, attendues.cles);
+    }
+    if (pertes.empty()) continue;
+    // The message names the kind and its first key, and fits in a box.
+    const std::string message = Message_des_pertes_bio(pertes);
+    EXPECT_NE(message.find(pertes[0].sorte), std::string::npos);
+    EXPECT_NE(message.find(pertes[0].cles[0]), std::string::npos);
+    EXPECT_LE(caracteres(message), kCaracteres_d_un_message) << message;
+  }
+}
+
+TEST_F(PertesBio, KeysThatDifferBetweenTwoBlocks) {
+  EXPECT_TRUE(Cles_qui_different("a=1\r\nb=2\r\n", "a=1\r\nb=2\r\n").empty());
+  EXPECT_EQ(Cles_qui_different("a=1\r\nb=2\r\nc=3\r\n", "a=1\r\nb=5\r\n"), (std::vector<std::string>{"b", "c"}));
+  EXPECT_EQ(Cles_qui_different("a=1\r\n", "a=1\r\nx:4\r\n"), (std::vector<std::string>{"x"}));
+  EXPECT_EQ(Cles_qui_different("a=1\r\nb=2\r\n", "b=2\r\na=1\r\n"), (std::vector<std::string>{"ordre"}));
+  // The computed frame is named only when nothing else differs.
+  EXPECT_EQ(Cles_qui_different("rect=1,2,3,4\r\na=1\r\n", "rect=0,2,3,4\r\na=2\r\n"), (std::vector<std::string>{"a"}));
+  EXPECT_EQ(Cles_qui_different("rect=1,2,3,4\r\na=1\r\n", "rect=0,2,3,4\r\na=1\r\n"),
+            (std::vector<std::string>{"rect"}));
+}
+
+TEST_F(PertesBio, TheMessageOfManyKindsFitsInABoxAndCountsTheRest) {
+  std::vector<Tperte_bio> pertes;
+  for (int i = 0; i < 9; ++i)
+    pertes.push_back({"sorte" + std::to_string(i) + "{", {"a"}, {"premier champ", "second champ", "troisième champ"},
+                      false, 1 + i});
+  pertes.push_back({"buffer{", {""}, {}, true, 1});
+  const std::string m = Message_des_pertes_bio(pertes);
+  EXPECT_LE(caracteres(m), kCaracteres_d_un_message) << m;
+  EXPECT_EQ(m.rfind("Le format .bio ne gardera pas :\n- sorte0{ : premier champ", 0), 0u) << m;
+  EXPECT_NE(m.find(" autres sortes\n\nOui : enregistrer en .ato, qui garde tout.\nNon : enregistrer en .bio quand même."),
+            std::string::npos)
+      << m;
+  EXPECT_EQ(Message_des_pertes_bio({{"buffer{", {""}, {}, true, 2}}),
+            "Le format .bio ne gardera pas :\n- buffer{ (2) : tout\n\nOui : enregistrer en .ato, qui garde tout.\nNon : "
+            "enregistrer en .bio quand même.");
+}
+
+TEST_F(PertesBio, MoveThenUndoGivesBackTheTextForm) {
+  for (const elements::Tcas& cas : toutes_les_sortes()) {
+    SCOPED_TRACE(cas.nom);
+    plan().calque(0)->DeleteAll();
+    plan().annuler_liste = std::make_unique<Tannuler_list>();
+    plan().calque(0)->metalist::insert(cas.faire());
+    plan().calque(0)->tout_selectionner();
+    plan().Annul_String("avant");
+    // A frame that alternates from one computation to the next is left
+    // out (elements_fixture.h).
+    auto texte = [&] { return cas.cadre_instable ? elements::sans_cadre(ato()) : ato(); };
+    const std::string avant = texte();
+    plan().Deplace_tout(700, -300);
+    plan().Annul_String("deplacer");
+    if (texte() == avant) {
+      // Two kinds whose text block does not hold their geometry yet, so
+      // that a move does not show in it and an undo step cannot carry it:
+      // the text form writes a bare point array as "Evider=0" alone, and a
+      // parametric figure has no text writer of its own. Only these.
+      EXPECT_TRUE(std::string(cas.nom) == "tableau de points nu" || std::string(cas.nom) == "figure parametrique");
+      continue;
+    }
+    commande(kCmdAnnuler);
+    ASSERT_EQ(plan().annuler_liste->current_position, 0);
+    EXPECT_EQ(texte(), avant);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A text file holding an undo history: the reader takes each step while it
+// is still filling the drawing, from the elements it has just read; that
+// step is the one written, byte for byte, and reads back whole.
+TEST_F(PertesBio, UndoStepTakenWhileTheReaderFillsTheDrawing) {
+  // (A comet is left out: the reader sweeps an element whose frame is
+  // still empty away at the next insertion, which the text reader's own
+  // insertion mends.)
+  plan().calque(0)->metalist::insert(elements::groupe_de_groupes());
+  plan().calque(0)->metalist::insert(trame());
+  plan().list_calque->Add(new TCalque("Contours"));
+  plan().calque(1)->visible = 2;
+  plan().calque(1)->metalist::insert(elements::fondus_imbriques());
+  plan().Annul_String("avant");
+  ASSERT_EQ(plan().annuler_liste->count(), 1);
+  const std::string pas = document::contenu(*plan().annuler_liste->at(0));
+  plan().Deplace_tout(500, 500);
+  TMemoryStream fichier;
+  bool erreur = false;
+  TArguments_export_ato a;
+  a.liste_annuler = TWRite_liste_des_annuler;
+  ecriture_binaire = false;
+  plan().Export_ato(&fichier, a, erreur);
+  ecriture_binaire = true;
+  ASSERT_FALSE(erreur);
+
+  tcol_plan lu;
+  Tannuler_list annuler;
+  TPoint origine{0, 0};
+  ASSERT_EQ(Lire_ato_depuis_la_memoire(static_cast<const char*>(fichier.Memory()), std::size_t(fichier.Size()),
+                                       lu.calque(0), &lu, &annuler, nullptr, nullptr, nullptr, false, origine, nullptr),
+            IMPATO_Ok);
+  ASSERT_EQ(annuler.count(), 1);
+  EXPECT_EQ(document::contenu(*annuler.at(0)), pas);
+  tcol_plan restaure;
+  ASSERT_TRUE(Lire_un_pas_d_annulation(annuler.at(0)->Memory(), annuler.at(0)->Size(), &restaure));
+  TMemoryStream relu;
+  restaure.Ecrire_un_pas_d_annulation(&relu, erreur, nullptr);
+  EXPECT_EQ(document::contenu(relu), pas);
+  EXPECT_EQ(restaure.calque(1)->visible, 2);
+  // The drawing proper is the moved one, after the history.
+  EXPECT_EQ(lu.compte_tout_les_plans(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::pair<std::int32_t, std::int32_t>> enregistrements(node* e) {
+  Metalist_vide t;
+  e->Export_ato_binaire(&t);
+  t.Mode_ajouter();
+  e->Export_ato_binaire(&t);
+  std::vector<std::pair<std::int32_t, std::int32_t>> r;
+  for (const t_adresse_xy& a : t.tableau) r.push_back({a.atype, a.avalue});
+  return r;
+}
+
+// The two kinds the binary reader skipped: the dot screen's block, and the
+// point array that writes its style block without an opening record, here
+// inside a group's block and at the top of a layer. The binary form holds
+// no arrays: a point array comes back with its style and no geometry (an
+// empty element, swept like any other at the next insertion, so each one is
+// the last of its container here).
+TEST_F(PertesBio, DotScreenAndPointArrayReadBackFromTheBinaryForm) {
+  tforme_buffer* t = trame();
+  tforme_tab* carre = document::carre(10, 20, 300);
+  carre->set_name("Nu");
+  carre->brush1.lbColor = 0x123456;
+  auto* g = new tforme_groupe(0, 0, 0, 0);
+  g->groupe->insert(elements::chemin("avant", 1, 1));
+  g->groupe->insert(document::carre(500, 500, 100));
+  g->calcul();
+  plan().calque(0)->metalist::insert(t);
+  plan().calque(0)->metalist::insert(g);
+  plan().calque(0)->metalist::insert(carre);
+  TMemoryStream bio;
+  bool erreur = false;
+  plan().Export_ato(&bio, TArguments_export_ato{}, erreur);
+  tcol_plan lu;
+  ASSERT_TRUE(lecture_et_decodage_bio_memoire(bio.Memory(), bio.Size(), &lu));
+  ASSERT_EQ(lu.calque(0)->count(), 3);
+  auto* trame_lue = dynamic_cast<tforme_buffer*>(lu.calque(0)->at(0));
+  ASSERT_NE(trame_lue, nullptr);
+  EXPECT_EQ(enregistrements(trame_lue), enregistrements(t));
+  EXPECT_EQ(trame_lue->nombre_de_rangees(), 2);
+  auto* groupe = dynamic_cast<tforme_groupe*>(lu.calque(0)->at(1));
+  ASSERT_NE(groupe, nullptr);
+  ASSERT_EQ(groupe->groupe->count(), 2);
+  EXPECT_NE(dynamic_cast<Tforme_dessin*>(groupe->groupe->at(0)), nullptr);
+  EXPECT_EQ(typeid(*groupe->groupe->at(1)), typeid(tforme_tab));
+  node* tableau = lu.calque(0)->at(2);
+  EXPECT_EQ(typeid(*tableau), typeid(tforme_tab));
+  EXPECT_EQ(enregistrements(tableau), enregistrements(carre));
+}
+
+}  // namespace
