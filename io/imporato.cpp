@@ -301,7 +301,7 @@ const Tcle_d_element cles_d_element[] = {
     {"grid{", true, lecture_grid, false},           {"form", false, lecture_forme_dk, false},
     {"Nucléaire", false, lecture_forme_dk, false},           {"Arbre", false, lecture_forme_dk, false},
     {"Little_text{", false, lecture_Little_text, false},        {"string{", false, lecture_String_text, false},
-    {"bicubic", false, lecture_bicubic, false},
+    {"bicubic", false, lecture_bicubic, false},      {"tableau{", true, lecture_tableau, false},
 };
 
 // The element line: false when the line opens no element.

@@ -111,5 +111,7 @@ IMPATO lecture_sym_verti(Tlecture_ato& l);
 IMPATO lecture_interpolation(Tlecture_ato& l);
 IMPATO lecture_grid(Tlecture_ato& l);
 IMPATO lecture_comete(Tlecture_ato& l);
+// "tableau{": a point-array element of no other kind, with its arrays.
+IMPATO lecture_tableau(Tlecture_ato& l);
 IMPATO lecture_bicubic(Tlecture_ato& l);
 IMPATO lecture_buffer(Tlecture_ato& l);

@@ -100,7 +100,15 @@ class tforme_tab : public TForme {
   void paint_deplacement(HDC dc) override;
 
   // ---- writers (tforme_tab_io.cpp)
+  // The element's own block "tableau{" (a point-array element of no other
+  // kind): style, own fields, arrays, then the part below.
   void Export_ato(TStream* stream, bool& flag, HWND window) override;
+  // The part of the point-array element inside the block its kind opens:
+  // the deformations, the colour-measuring path's fields and nodes, the
+  // texture's path switch and "Evider=".
+  void Export_ato_du_tableau(TStream* stream, bool& flag, HWND window);
+  // "Colorimetrie=" to "Revenir_au_millieu=".
+  void Export_ato_des_couleurs_du_trait(TStream* stream);
   void hpgl_out(TStream* output, std::int32_t& reference, const TRect& r) override;
   void DXF_out(TDXF_File* dxf) override;
   void Postscript_out(TPostScript* ps, std::int32_t mode) override;
