@@ -11,6 +11,7 @@
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "io/imporato_p.h"
 #include "foundation/ligne_courante.h"
+#include "model/col_dessin.h"        // Tinsertions_de_lecture
 #include "model/lecture_ato_state.h"  // noir_et_blanc, couleur_de_bordure_lue, the reading switches
 #include "model/col_plan.h"    // tcol_plan, TCalque, Tannuler_list
 #include "model/guides.h"      // Tcollec_guide
@@ -355,6 +356,8 @@ void ligne_d_annulation(Tlecture_ato& l) {
 }  // namespace
 
 IMPATO main_lecture(Tlecture_ato& l) {
+  // The layers sweep only what this reading appended since their last sweep.
+  const Tinsertions_de_lecture insertions;
   IMPATO resultat = IMPATO_end_of_file_premature;
   ligne_courante.clear();
   while (ligne_courante != "*EOF" && l.index < l.lignes.size()) {

@@ -250,21 +250,31 @@ IMPATO lecture_comete(Tlecture_ato& l) {
     else if (line_contain("element_start")) r.rayon_element_debut = extract_integer();
     else if (line_contain("element_end")) r.rayon_element_fin = extract_integer();
     else if (line_contain("progress")) r.progress_valide = est_1();  // the writer's line
-    else if (line_contain("Variables") || line_contain("deform")) {
-      // The style writer's blocks, read whole: their lines ("Name=",
-      // "Texture=", "}") are not the comet's.
-      const IMPATO b = line_contain("Variables") ? lecture_des_Variables(l, *c) : lecture_des_deformations(l, *c);
-      if (b == IMPATO_end_of_file_premature) return b;
-    } else if (style.lire(*c)) {
-    } else {
-      IMPATO b = IMPATO_Ok;
-      if (lecture_d_un_bloc_de_style(l, *c, false, b) && b == IMPATO_end_of_file_premature) return b;
+    // The style writer's variable and deformation blocks are read whole:
+    // their lines ("Name=", "Texture=", "}") are not the comet's.
+    else if (bool fin = false; bloc_de_style_d_element(l, *c, false, fin)) {
+      if (fin) return IMPATO_end_of_file_premature;
+    } else if (cle_du_tableau(*c) || style.lire(*c)) {
     }
   }
   c->bool_close_the_dot = ferme;
   c->calcul();
   ajouter_element(l, c.release());
   return IMPATO_Line_Ok;
+}
+
+bool cle_du_tableau(tforme_tab& t) {
+  if (line_contain("Colorimetrie")) t.Colorimetrie = extract_integer();
+  else if (line_contain("Luminosite")) t.Luminosite = extract_integer() / 1000.0;
+  else if (line_contain("Contraste")) t.Contraste = extract_integer() / 1000.0;
+  else if (line_contain("Succession")) t.Succession_progressive = est_1();
+  else if (line_contain("Active Temporisation")) t.temporisation_active = est_1() ? -1 : 0;
+  else if (line_contain("Temporisation")) t.temporisation_went = extract_integer();
+  else if (line_contain("Revenir_au_millieu")) t.revenir_au_millieu = est_1();
+  else if (line_contain("Afficher le filet")) t.degrader.bool_sur_les_chemins = est_1();
+  else if (line_contain("Evider")) t.remplissage_evider = est_1() ? -1 : 0;
+  else return false;
+  return true;
 }
 
 IMPATO lecture_tableau(Tlecture_ato& l) {
@@ -293,22 +303,9 @@ IMPATO lecture_tableau(Tlecture_ato& l) {
         const T2DPOINT_lu p = decode_point();
         tableaux.back().tab.push_back({p.x, p.y});
       }
-    } else if (line_contain("Colorimetrie")) t->Colorimetrie = extract_integer();
-    else if (line_contain("Luminosite")) t->Luminosite = extract_integer() / 1000.0;
-    else if (line_contain("Contraste")) t->Contraste = extract_integer() / 1000.0;
-    else if (line_contain("Succession")) t->Succession_progressive = est_1();
-    else if (line_contain("Active Temporisation")) t->temporisation_active = est_1() ? -1 : 0;
-    else if (line_contain("Temporisation")) t->temporisation_went = extract_integer();
-    else if (line_contain("Revenir_au_millieu")) t->revenir_au_millieu = est_1();
-    else if (line_contain("Afficher le filet")) t->degrader.bool_sur_les_chemins = est_1();
-    else if (line_contain("Evider")) t->remplissage_evider = est_1() ? -1 : 0;
-    else if (line_contain("Variables") || line_contain("deform")) {
-      const IMPATO b = line_contain("Variables") ? lecture_des_Variables(l, *t) : lecture_des_deformations(l, *t);
-      if (b == IMPATO_end_of_file_premature) return b;
-    } else if (style.lire(*t)) {
-    } else {
-      IMPATO b = IMPATO_Ok;
-      if (lecture_d_un_bloc_de_style(l, *t, true, b) && b == IMPATO_end_of_file_premature) return b;
+    } else if (cle_du_tableau(*t) || style.lire(*t)) {
+    } else if (bool fin = false; bloc_de_style_d_element(l, *t, true, fin) && fin) {
+      return IMPATO_end_of_file_premature;
     }
   }
   for (const Tableau_lu& a : tableaux) {

@@ -15,6 +15,7 @@
 #include "model/style_marqueur.h"   // TStyle_marqueur
 #include "model/tforme_color.h"     // tforme_color and its records
 #include "model/var_nom_qualite.h"  // Tvar_nom_qualite and its kinds
+#include "model/wformes.h"          // TForme
 
 namespace {
 
@@ -353,6 +354,15 @@ bool lecture_d_un_bloc_de_style(Tlecture_ato& l, tforme_color& s, bool gradient_
                o.activer);
   }
   return false;
+}
+
+bool bloc_de_style_d_element(Tlecture_ato& l, TForme& f, bool gradient_exact, bool& fin_du_fichier) {
+  IMPATO r = IMPATO_Ok;
+  if (line_contain("Variables")) r = lecture_des_Variables(l, f);
+  else if (line_contain("deform")) r = lecture_des_deformations(l, f);
+  else if (!lecture_d_un_bloc_de_style(l, f, gradient_exact, r)) return false;
+  if (r == IMPATO_end_of_file_premature) fin_du_fichier = true;
+  return true;
 }
 
 bool Tpremieres_lignes_lues::lire(tforme_color& s, const Partie_du_bloc* partie) {
