@@ -44,7 +44,9 @@ tcol_plan* dessin() {
     bool erreur = false;
     TArguments_export_ato a;
     a.nom_de_fichier = entree();
+    ecriture_binaire = false;  // the text form, as its extension says
     ecrit->Export_ato(&s, a, erreur);
+    ecriture_binaire = true;
     s.SaveToFile(entree());
     auto lu = std::make_unique<tcol_plan>();
     if (Lire_le_dessin_du_batch(entree(), *lu) != Tdessin_lu::lu) lu.reset();
@@ -71,6 +73,11 @@ void convertir(benchmark::State& state, bool svg) {
   }
   for (auto _ : state)
     if (Convertir_le_dessin(*d, entree(), c) != kBatch_tout_est_fait) state.SkipWithError("conversion manquée");
+  std::int32_t lus = 0;
+  for (std::int32_t k = 0; k < d->compte_tout_les_plans(); ++k)
+    if (TCalque* c = d->calque(k)) lus += c->count();
+  if (lus != kFormes) state.SkipWithError("the drawing read does not hold every shape written");
+  state.counters["elements"] = lus;
   state.counters["octets"] = double(std::filesystem::file_size(sortie));
   state.counters["pic_ko"] = pic_memoire_ko();
   state.SetItemsProcessed(state.iterations() * kFormes);

@@ -16,6 +16,7 @@
 #include <sys/resource.h>
 
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "dessin_genere.h"
@@ -65,12 +66,13 @@ void lecture(benchmark::State& state, bool binaire, Lire lire) {
   const std::string& t = fichier(formes, binaire);
   std::int32_t calques = 0, lus = 0;
   for (auto _ : state) {
-    tcol_plan d;
+    auto d = std::make_unique<tcol_plan>();
     Tcollec_guide v, h, a;
-    benchmark::DoNotOptimize(lire(t, d, v, h, a));
+    benchmark::DoNotOptimize(lire(t, *d, v, h, a));
     state.PauseTiming();  // the drawing's destruction is not the reading's
-    calques = d.compte_tout_les_plans();
-    lus = elements(d);
+    calques = d->compte_tout_les_plans();
+    lus = elements(*d);
+    d.reset();
     state.ResumeTiming();
   }
   if (lus != formes) state.SkipWithError("the drawing read does not hold every path written");

@@ -372,7 +372,7 @@ IMPATO main_lecture(Tlecture_ato& l) {
         bool ok = !t.empty() && t.size() <= 10;
         for (char c : t) ok = ok && c >= '0' && c <= '9';
         if (ok) v = std::stoll(t);
-        if (ok && v <= INT32_MAX && l.collection != nullptr) l.collection->col_select->Add(new tindex(std::int32_t(v)));
+        if (ok && v <= INT32_MAX && l.collection != nullptr) l.collection->col_select->Add_index_a_sa_place(std::int32_t(v));
         continue;
       }
       if (premier == '%') {
