@@ -60,6 +60,9 @@ class tforme_tab : public TForme {
   void inverse() override;
   void symetrie(type_paver_grouper kind, std::int32_t value) override;
   bool is_un_tableau() override { return true; }
+  // Empty when no array holds a point, whatever the frame says (an element
+  // inserted before its frame is computed holds its arrays).
+  bool vide() override;
   o_listtabpt* get_listtabpt() override { return listtabpt.get(); }
   bool is_utablist_generated() override { return listtabpt != nullptr; }
   void cherche_max_block(std::int32_t& n) override;

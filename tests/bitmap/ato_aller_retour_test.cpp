@@ -299,11 +299,16 @@ TEST_F(AllerRetour, OnlyEmptyElementsAreSweptAtTheNextInsertion) {
   patch->rect = TRect{0, 0, 0, 0};  // its frame not computed yet
   c.insert(patch);
   c.insert(new Tforme_comete());  // no point: empty
+  tforme_tab* tableau = tableau_nu();
+  tableau->rect = TRect{7, 7, 7, 7};  // not computed yet
+  c.insert(tableau);
+  c.insert(new tforme_tab(5, 5));  // no array: empty
   c.insert(elements::chemin("fin", 0, 0));
-  ASSERT_EQ(c.count(), 3);
+  ASSERT_EQ(c.count(), 4);
   EXPECT_NE(dynamic_cast<Tforme_comete*>(c.at(0)), nullptr);
   EXPECT_EQ(c.at(1), patch);
-  EXPECT_NE(dynamic_cast<Tforme_dessin*>(c.at(2)), nullptr);
+  EXPECT_EQ(c.at(2), tableau);
+  EXPECT_NE(dynamic_cast<Tforme_dessin*>(c.at(3)), nullptr);
 }
 
 }  // namespace
