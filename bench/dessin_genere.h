@@ -1,9 +1,17 @@
 #pragma once
-// A generated drawing for the native writer's and reader's benchmarks:
-// `formes` point-array squares and triangles of varied size, colour and
-// width, spread over `calques` layers (the last layer takes the remainder),
-// with every tenth element of each layer selected. The same seed gives the
-// same drawing, so a file written by one benchmark can be read by another.
+// Generated drawings for the benchmarks. The same seed gives the same
+// drawing, so a file written by one benchmark can be read by another.
+//
+// - `dessin_genere`: `formes` point-array squares and triangles of varied
+//   size, colour and width (the renderers' and writers' benchmarks).
+// - `dessin_de_chemins`: `formes` path shapes as a user draws them, each of
+//   which the native writers put in their own form and the readers read
+//   back: filled rectangles ("Poly{"), filled circles ("Disk{"), closed
+//   Bézier curves with fill and stroke ("Mix{") and dashed rectangles (the
+//   plain "rozo{" block); with `textes`, every third element a text line.
+//
+// Both spread the elements over `calques` layers (the last layer takes the
+// remainder) and select every tenth element of each layer.
 
 #include <cstdint>
 #include <memory>
@@ -11,6 +19,9 @@
 #include <string>
 
 #include "model/col_plan.h"
+#include "model/font_ob2.h"       // elementlist
+#include "model/tforme_dessin.h"  // Tforme_dessin
+#include "model/tforme_textes.h"  // tforme_ligne
 #include "model/o_tabpt.h"
 #include "model/tforme_tab.h"
 
@@ -37,20 +48,76 @@ inline Forme* forme_generee(std::mt19937& alea) {
   return f;
 }
 
-template <class Forme = tforme_tab>
-inline std::unique_ptr<tcol_plan> dessin_genere(std::int32_t formes, std::int32_t calques, std::uint32_t graine = 20) {
-  std::mt19937 alea(graine);
+// `formes` elements made by `faire` over `calques` layers.
+template <class Faire>
+inline std::unique_ptr<tcol_plan> repartir(std::int32_t formes, std::int32_t calques, Faire faire) {
   auto d = std::make_unique<tcol_plan>();
   for (std::int32_t k = 1; k < calques; ++k) d->list_calque->Add(new TCalque("Calque " + std::to_string(k + 1)));
   const std::int32_t par_calque = formes / calques;
+  std::int32_t rang = 0;
   for (std::int32_t k = 0; k < calques; ++k) {
     TCalque* c = d->calque(k);
     const std::int32_t n = k == calques - 1 ? formes - par_calque * (calques - 1) : par_calque;
-    for (std::int32_t i = 0; i < n; ++i) c->metalist::insert(forme_generee<Forme>(alea));
+    for (std::int32_t i = 0; i < n; ++i) c->metalist::insert(faire(rang++));
     for (std::int32_t i = 0; i < n; i += 10) c->col_select->select->Add(new tindex(i));
     c->col_select->sort();
   }
   return d;
+}
+
+template <class Forme = tforme_tab>
+inline std::unique_ptr<tcol_plan> dessin_genere(std::int32_t formes, std::int32_t calques, std::uint32_t graine = 20) {
+  std::mt19937 alea(graine);
+  return repartir(formes, calques, [&](std::int32_t) { return forme_generee<Forme>(alea); });
+}
+
+// One path shape of kind `genre` (0 to 3, see above) in a page of 10 x 7
+// inches.
+inline Tforme_dessin* chemin_genere(std::mt19937& alea, std::int32_t genre) {
+  std::uniform_int_distribution<std::int32_t> x(0, 13000), y(0, 9000), taille(60, 1400), couleur(0, 0xFFFFFF);
+  auto* f = new Tforme_dessin(x(alea), y(alea));
+  auto* chemin = static_cast<elementlist*>(f->elements.get());
+  if (chemin->count() == 0) chemin->add_point_zero();
+  const std::int32_t w = taille(alea), h = taille(alea);
+  switch (genre % 4) {
+    case 1: chemin->add_cercle(w / 2); break;
+    case 2:
+      chemin->add_Bezier(w, 0);
+      chemin->add_Bezier(w, h);
+      chemin->add_Bezier(0, h);
+      break;
+    default:
+      chemin->add_ligne(w, 0);
+      chemin->add_ligne(w, h);
+      chemin->add_ligne(0, h);
+      break;
+  }
+  chemin->add_poly();
+  f->couleur_pinceau = std::uint32_t(couleur(alea));
+  f->brush1.lbColor = std::uint32_t(couleur(alea));
+  f->epaisseur = f->epaisseur_went = 10;
+  f->transparent = f->transparence_ligne = 255;
+  f->style_line = genre % 4 == 3 ? 2 : 0;
+  f->pen_terminated_style = 1;
+  f->calcul();
+  return f;
+}
+
+inline TForme* texte_genere(std::mt19937& alea) {
+  std::uniform_int_distribution<std::int32_t> x(0, 12000), y(0, 9000), taille(8, 30), couleur(0, 0xFFFFFF);
+  auto* t = new tforme_ligne(x(alea), y(alea), 0, "Élève à l'œuvre", "Arial", taille(alea), false, false, false, false,
+                             std::uint32_t(couleur(alea)));
+  t->calcul();
+  return t;
+}
+
+inline std::unique_ptr<tcol_plan> dessin_de_chemins(std::int32_t formes, std::int32_t calques, bool textes = false,
+                                                    std::uint32_t graine = 30) {
+  std::mt19937 alea(graine);
+  return repartir(formes, calques, [&](std::int32_t i) -> TForme* {
+    if (textes && i % 3 == 2) return texte_genere(alea);
+    return chemin_genere(alea, textes ? (i % 3 == 1 ? 2 : 0) : i % 4);
+  });
 }
 
 }  // namespace bench_document

@@ -11,6 +11,7 @@
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "io/imporato_p.h"
 #include "foundation/ligne_courante.h"
+#include "model/col_dessin.h"        // Tinsertions_de_lecture
 #include "model/lecture_ato_state.h"  // noir_et_blanc, couleur_de_bordure_lue, the reading switches
 #include "model/col_plan.h"    // tcol_plan, TCalque, Tannuler_list
 #include "model/guides.h"      // Tcollec_guide
@@ -306,7 +307,7 @@ const Tcle_d_element cles_d_element[] = {
     {"grid{", true, lecture_grid, false},           {"form", false, lecture_forme_dk, false},
     {"Nucléaire", false, lecture_forme_dk, false},           {"Arbre", false, lecture_forme_dk, false},
     {"Little_text{", false, lecture_Little_text, false},        {"string{", false, lecture_String_text, false},
-    {"bicubic", false, lecture_bicubic, false},
+    {"bicubic", false, lecture_bicubic, false},      {"tableau{", true, lecture_tableau, false},
 };
 
 // The element line: false when the line opens no element.
@@ -356,6 +357,8 @@ void ligne_d_annulation(Tlecture_ato& l) {
 }  // namespace
 
 IMPATO main_lecture(Tlecture_ato& l) {
+  // The layers sweep only what this reading appended since their last sweep.
+  const Tinsertions_de_lecture insertions;
   IMPATO resultat = IMPATO_end_of_file_premature;
   ligne_courante.clear();
   while (ligne_courante != "*EOF" && l.index < l.lignes.size()) {
@@ -370,7 +373,7 @@ IMPATO main_lecture(Tlecture_ato& l) {
         bool ok = !t.empty() && t.size() <= 10;
         for (char c : t) ok = ok && c >= '0' && c <= '9';
         if (ok) v = std::stoll(t);
-        if (ok && v <= INT32_MAX && l.collection != nullptr) l.collection->col_select->Add(new tindex(std::int32_t(v)));
+        if (ok && v <= INT32_MAX && l.collection != nullptr) l.collection->col_select->Add_index_a_sa_place(std::int32_t(v));
         continue;
       }
       if (premier == '%') {

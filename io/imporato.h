@@ -119,6 +119,10 @@ struct Tlecture_ato {
   class TForme* proprietaire = nullptr;  // the container itself (its deformations)
   std::int32_t profondeur = 0;  // nested runs of the main loop
   bool pas_d_annulation = false;  // an undo step: layers only, no settings
+  // The stop list the last gradient block read into (an element's
+  // `col_degra`): the ray and stroke-gradient blocks of the same element
+  // repeat it without the transparencies.
+  const void* arrets_du_degrade = nullptr;
 };
 
 // The next line (the index then moves on); "*EOF" past the last line.

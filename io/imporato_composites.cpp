@@ -5,11 +5,15 @@
 
 #include <algorithm>  // min, max
 #include <memory>
+#include <vector>
 
 #include "io/imporato.h"
 #include "io/imporato_p.h"
 #include "foundation/ligne_courante.h"
 #include "model/comete.h"            // Tforme_comete
+#include "model/deformation_list.h"  // metadeform
+#include "model/o_listtabpt.h"
+#include "model/o_tabpt.h"
 #include "model/index_color.h"       // T_Col_point_couleur, T_index_color
 #include "model/points.h"            // TDPoint
 #include "model/tforme_buffer.h"     // tforme_buffer, tarray_trame
@@ -246,15 +250,75 @@ IMPATO lecture_comete(Tlecture_ato& l) {
     else if (line_contain("element_start")) r.rayon_element_debut = extract_integer();
     else if (line_contain("element_end")) r.rayon_element_fin = extract_integer();
     else if (line_contain("progress")) r.progress_valide = est_1();  // the writer's line
-    else if (style.lire(*c)) {
-    } else {
-      IMPATO b = IMPATO_Ok;
-      if (lecture_d_un_bloc_de_style(l, *c, false, b) && b == IMPATO_end_of_file_premature) return b;
+    // The style writer's variable and deformation blocks are read whole:
+    // their lines ("Name=", "Texture=", "}") are not the comet's.
+    else if (bool fin = false; bloc_de_style_d_element(l, *c, false, fin)) {
+      if (fin) return IMPATO_end_of_file_premature;
+    } else if (cle_du_tableau(*c) || style.lire(*c)) {
     }
   }
   c->bool_close_the_dot = ferme;
   c->calcul();
   ajouter_element(l, c.release());
+  return IMPATO_Line_Ok;
+}
+
+bool cle_du_tableau(tforme_tab& t) {
+  if (line_contain("Colorimetrie")) t.Colorimetrie = extract_integer();
+  else if (line_contain("Luminosite")) t.Luminosite = extract_integer() / 1000.0;
+  else if (line_contain("Contraste")) t.Contraste = extract_integer() / 1000.0;
+  else if (line_contain("Succession")) t.Succession_progressive = est_1();
+  else if (line_contain("Active Temporisation")) t.temporisation_active = est_1() ? -1 : 0;
+  else if (line_contain("Temporisation")) t.temporisation_went = extract_integer();
+  else if (line_contain("Revenir_au_millieu")) t.revenir_au_millieu = est_1();
+  else if (line_contain("Afficher le filet")) t.degrader.bool_sur_les_chemins = est_1();
+  else if (line_contain("Evider")) t.remplissage_evider = est_1() ? -1 : 0;
+  else return false;
+  return true;
+}
+
+IMPATO lecture_tableau(Tlecture_ato& l) {
+  auto t = std::make_unique<tforme_tab>(0, 0);
+  Tpremieres_lignes_lues style;
+  // The arrays as read: no more points or counts than the header line
+  // announced, and none that no line gave.
+  struct Tableau_lu {
+    std::int32_t points = 0, anneaux = 0;
+    std::vector<T2DPOINT> tab;
+    std::vector<std::int32_t> tabw;
+  };
+  std::vector<Tableau_lu> tableaux;
+  while (true) {
+    ligne_courante = read_in_ligne(l);
+    if (ligne_courante == "*EOF") return IMPATO_end_of_file_premature;
+    if (ligne_courante == "}") break;
+    if (line_contain("tableau:")) {
+      const T2DPOINT_lu p = decode_point();
+      tableaux.push_back({std::max(p.x, 0), std::max(p.y, 0), {}, {}});
+    } else if (line_contain("anneau")) {
+      if (!tableaux.empty() && std::int32_t(tableaux.back().tabw.size()) < tableaux.back().anneaux)
+        tableaux.back().tabw.push_back(extract_integer());
+    } else if (line_contain("pt:")) {
+      if (!tableaux.empty() && std::int32_t(tableaux.back().tab.size()) < tableaux.back().points) {
+        const T2DPOINT_lu p = decode_point();
+        tableaux.back().tab.push_back({p.x, p.y});
+      }
+    } else if (cle_du_tableau(*t) || style.lire(*t)) {
+    } else if (bool fin = false; bloc_de_style_d_element(l, *t, true, fin) && fin) {
+      return IMPATO_end_of_file_premature;
+    }
+  }
+  for (const Tableau_lu& a : tableaux) {
+    const auto n = std::int32_t(a.tab.size()), w = std::int32_t(a.tabw.size());
+    t->listtabpt->insert(o_tabpt::Create_tab(n, w, a.tab.data(), a.tabw.data()));
+  }
+  // The arrays were written deformed (an element of this kind keeps no
+  // other geometry): computing them again leaves the deformations out.
+  std::unique_ptr<metadeform> deformations = std::move(t->deforme);
+  t->deforme = std::make_unique<metadeform>();
+  t->calcul();
+  t->deforme = std::move(deformations);
+  ajouter_element(l, t.release());
   return IMPATO_Line_Ok;
 }
 

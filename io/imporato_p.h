@@ -87,6 +87,16 @@ class Tpremieres_lignes_lues {
 // ("deform <kind>" ... "}deform").
 IMPATO lecture_des_Variables(Tlecture_ato& l, tforme_color& style);
 IMPATO lecture_des_deformations(Tlecture_ato& l, TForme& forme);
+// The blocks the style writer puts in an element's block: variables,
+// deformations and the effect blocks. False when the current line opens
+// none; `fin_du_fichier` is set when one ended at "*EOF".
+bool bloc_de_style_d_element(Tlecture_ato& l, TForme& forme, bool gradient_exact, bool& fin_du_fichier);
+
+// The point-array part's own lines (model/tforme_tab_io.cpp) into `t`,
+// in the blocks of the kinds built on it (imporato_composites.cpp): false
+// when the current line is none of them.
+class tforme_tab;
+bool cle_du_tableau(tforme_tab& t);
 
 // Text blocks (imporato_textes.cpp).
 IMPATO lecture_texte(Tlecture_ato& l);
@@ -111,5 +121,7 @@ IMPATO lecture_sym_verti(Tlecture_ato& l);
 IMPATO lecture_interpolation(Tlecture_ato& l);
 IMPATO lecture_grid(Tlecture_ato& l);
 IMPATO lecture_comete(Tlecture_ato& l);
+// "tableau{": a point-array element of no other kind, with its arrays.
+IMPATO lecture_tableau(Tlecture_ato& l);
 IMPATO lecture_bicubic(Tlecture_ato& l);
 IMPATO lecture_buffer(Tlecture_ato& l);

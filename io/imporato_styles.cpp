@@ -5,6 +5,7 @@
 
 #include <cstring>  // strlen
 #include <memory>
+#include <vector>
 
 #include "foundation/relation.h"    // _10mm_to_log_pouce
 #include "io/imporato_p.h"
@@ -14,6 +15,7 @@
 #include "model/style_marqueur.h"   // TStyle_marqueur
 #include "model/tforme_color.h"     // tforme_color and its records
 #include "model/var_nom_qualite.h"  // Tvar_nom_qualite and its kinds
+#include "model/wformes.h"          // TForme
 
 namespace {
 
@@ -76,7 +78,16 @@ class Arrets {
   Arrets(std::unique_ptr<T_Col_point_couleur>& liste, bool zero_une_fois, bool effacer_la_position)
       : unique_(&liste), zero_une_fois_(zero_une_fois), effacer_(effacer_la_position) {}
 
-  void position() { position_ = extract_integer(); }
+  // The stop list this block replaces is the one the element's gradient
+  // block has just read, which this block (rays, stroke gradient) repeats
+  // without its transparencies: a stop read at the same place with the
+  // same position and colour keeps the transparency read there.
+  void reprendre_les_transparences() { reprendre_ = true; }
+
+  void position() {
+    position_ = extract_integer();
+    position_lue_ = true;
+  }
   // An "RGB" line; `lire_d_abord`: the colour is read even when the stop is refused.
   void couleur(bool lire_d_abord = true) {
     if (lire_d_abord || accepte()) {
@@ -85,9 +96,14 @@ class Arrets {
       ajouter(c);
     }
   }
+  // A "trans" line. The writer puts it between its stop's "pos" and "RGB"
+  // lines: it then belongs to the stop that comes. Older files put it
+  // after its "RGB" line (no "pos" since): it then belongs to the stop just
+  // added. Either way later stops of the block take it too, as they always
+  // did.
   void transparence() {
     transparence_ = extract_integer();
-    if (dernier_) dernier_->transparent = transparence_;
+    if (dernier_ && !position_lue_) dernier_->transparent = transparence_;
   }
 
  private:
@@ -107,17 +123,30 @@ class Arrets {
   void ajouter(COLORREF c) {
     T_Col_point_couleur* l = liste();
     if (!vide_) {
+      if (reprendre_)
+        for (std::int32_t i = 0; i < l->Count(); ++i)
+          if (const T_index_color* s = l->stop(i)) avant_.push_back(*s);
       l->Clear();
       vide_ = true;
     }
-    auto* s = transparence_ == kPas_de_valeur ? new T_index_color(position_, c, true)
-                                              : new T_index_color(position_, c, transparence_, true);
+    std::int32_t t = transparence_;
+    const std::size_t rang = std::size_t(l->Count());
+    if (t == kPas_de_valeur && rang < avant_.size() && avant_[rang].pos == position_ && avant_[rang].color == c)
+      t = avant_[rang].transparent;
+    auto* s = t == kPas_de_valeur ? new T_index_color(position_, c, true) : new T_index_color(position_, c, t, true);
     l->insert(s);
     dernier_ = s;
+    position_lue_ = false;
     if (position_ == 0) zero_vu_ = true;
     if (position_ == 1000) fini_ = true;
     if (effacer_) position_ = kPas_de_valeur;
   }
+
+  struct Arret_avant {
+    std::int32_t pos, transparent;
+    std::uint32_t color;
+    Arret_avant(const T_index_color& s) : pos(s.pos), transparent(s.transparent), color(s.color) {}
+  };
 
   T_Col_point_couleur** liste_ = nullptr;
   std::unique_ptr<T_Col_point_couleur>* unique_ = nullptr;
@@ -125,6 +154,9 @@ class Arrets {
   std::int32_t position_ = kPas_de_valeur;
   std::int32_t transparence_ = kPas_de_valeur;
   bool vide_ = false, zero_vu_ = false, fini_ = false;
+  bool position_lue_ = false;  // a "pos" line since the last stop added
+  bool reprendre_ = false;
+  std::vector<Arret_avant> avant_;
   T_index_color* dernier_ = nullptr;
 };
 
@@ -153,7 +185,7 @@ bool lecture_gradiant(Tlecture_ato& l, tforme_color& s, std::int32_t version) {
   d.pas_variable = 0;
   d.check_hls = false;
   Arrets arrets(s.col_degra, true, true);
-  return lignes_du_bloc(
+  const bool fini = lignes_du_bloc(
       l,
       [&]() {
         if (const Champ_de_style* c = champ_lu(s, Bloc_de_style::degrade))
@@ -165,6 +197,16 @@ bool lecture_gradiant(Tlecture_ato& l, tforme_color& s, std::int32_t version) {
         return false;
       },
       true);
+  l.arrets_du_degrade = s.col_degra.get();
+  return fini;
+}
+
+// The stops of a block that repeats the gradient's list (rays, stroke
+// gradient) without its transparencies.
+Arrets arrets_repetes(Tlecture_ato& l, tforme_color& s) {
+  Arrets arrets(s.col_degra, true, false);
+  if (l.arrets_du_degrade != nullptr && l.arrets_du_degrade == s.col_degra.get()) arrets.reprendre_les_transparences();
+  return arrets;
 }
 
 }  // namespace
@@ -189,7 +231,7 @@ bool lecture_d_un_bloc_de_style(Tlecture_ato& l, tforme_color& s, bool gradient_
   }
   if (line_contain("Line Gradian on")) {
     Trec_gradian& g = s.rec_gradian;
-    Arrets arrets(s.col_degra, true, false);
+    Arrets arrets = arrets_repetes(l, s);
     return fin(lignes_du_bloc(l,
                               [&]() {
                                 if (champ_lu(s, Bloc_de_style::gradian)) return false;
@@ -257,7 +299,7 @@ bool lecture_d_un_bloc_de_style(Tlecture_ato& l, tforme_color& s, bool gradient_
   }
   if (line_contain("Ray on")) {
     TRec_Rayon& r = s.rec_rayon;
-    Arrets arrets(s.col_degra, true, false);
+    Arrets arrets = arrets_repetes(l, s);
     return fin(lignes_du_bloc(l,
                               [&]() {
                                 if (champ_lu(s, Bloc_de_style::rayon)) return false;
@@ -312,6 +354,15 @@ bool lecture_d_un_bloc_de_style(Tlecture_ato& l, tforme_color& s, bool gradient_
                o.activer);
   }
   return false;
+}
+
+bool bloc_de_style_d_element(Tlecture_ato& l, TForme& f, bool gradient_exact, bool& fin_du_fichier) {
+  IMPATO r = IMPATO_Ok;
+  if (line_contain("Variables")) r = lecture_des_Variables(l, f);
+  else if (line_contain("deform")) r = lecture_des_deformations(l, f);
+  else if (!lecture_d_un_bloc_de_style(l, f, gradient_exact, r)) return false;
+  if (r == IMPATO_end_of_file_premature) fin_du_fichier = true;
+  return true;
 }
 
 bool Tpremieres_lignes_lues::lire(tforme_color& s, const Partie_du_bloc* partie) {

@@ -31,17 +31,6 @@ bool lignes(Tlecture_ato& l, F cle) {
   }
 }
 
-// The style and variable blocks a text's writer puts in its block; false
-// when the line opens none. `fin` receives the block's end.
-bool bloc_de_style(Tlecture_ato& l, TForme& f, bool& fin_du_fichier) {
-  IMPATO r = IMPATO_Ok;
-  if (line_contain("Variables")) r = lecture_des_Variables(l, f);
-  else if (line_contain("deform")) r = lecture_des_deformations(l, f);
-  else if (!lecture_d_un_bloc_de_style(l, f, true, r)) return false;
-  if (r == IMPATO_end_of_file_premature) fin_du_fichier = true;
-  return true;
-}
-
 }  // namespace
 
 IMPATO lecture_texte(Tlecture_ato& l) {
@@ -57,7 +46,7 @@ IMPATO lecture_texte(Tlecture_ato& l) {
   a.Check_10eme_de_millimetre = a.Check_arrondi_des_rectarond = a.Check_ellipse = false;
   a.le_bizeau_des_textes = a.Transition_vertical_aleatoire = false;
   t->definitif_progressive = false;
-  bool inverser = false, evider = false, fin_du_fichier = false;
+  bool inverser = false, fin_du_fichier = false;
   Tfondu_lu fondu;
   Tpremieres_lignes_lues style;
   std::int32_t x_couleur = 0;
@@ -91,13 +80,9 @@ IMPATO lecture_texte(Tlecture_ato& l) {
     else if (line_contain("index")) a.index = 0;
     else if (line_contain("progressive")) t->definitif_progressive = est_1();
     else if (line_contain("raster")) t->rop2 = extract_integer();
-    else if (bloc_de_style(l, *t, fin_du_fichier)) {
-    } else if (line_contain("Colorimetrie")) t->Colorimetrie = extract_integer();
-    else if (line_contain("Luminosite")) t->Luminosite = extract_integer() / 1000.0;
-    else if (line_contain("Contraste")) t->Contraste = extract_integer() / 1000.0;
-    else if (line_contain("Succession")) t->Succession_progressive = est_1();
-    else if (line_contain("Revenir_au_millieu")) t->revenir_au_millieu = est_1();
-    else if (line_contain("node_x")) x_couleur = extract_integer();
+    else if (bloc_de_style_d_element(l, *t, true, fin_du_fichier)) {
+    } else if (cle_du_tableau(*t)) {
+    } else if (line_contain("node_x")) x_couleur = extract_integer();
     else if (line_contain("node_y")) {
       // Kept for the drawing's life, as the path's colour curve.
       if (t->is_a_color_list == nullptr) {
@@ -108,12 +93,11 @@ IMPATO lecture_texte(Tlecture_ato& l) {
       }
     } else if (line_contain("size")) a.taille = extract_integer();
     else if (fondu.cle()) {
-    } else if (line_contain("Evider")) evider = est_1();
+    }
   });
   if (!fini || fin_du_fichier) return IMPATO_end_of_file_premature;
   fondu.appliquer(*t);
   t->invert_xy = inverser;
-  t->remplissage_evider = evider ? -1 : 0;
   t->calcul();
   ajouter_element(l, t.release());
   return IMPATO_Text;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/col_dessin.h"       // Tinsertions_de_lecture
 #include "model/col_plan.h"         // tcol_plan, TCalque
 #include "model/guides.h"           // Tcollec_guide and its guides
 #include "model/wformes2.h"          // tforme_pavage
@@ -213,6 +214,8 @@ bool lecture_bio_memoire(const void* data, std::int64_t size, const Tcible_bio& 
   const auto* octets = static_cast<const unsigned char*>(data);
   if (octets[0] != 'B' || octets[1] != 'B') return false;
   try {
+    // The layers sweep only what this reading appended since their last sweep.
+    const Tinsertions_de_lecture insertions;
     Lecteur_bio l(octets, size, cible);
     const bool fin = l.lecture();
     return fin && !etat_bio_lu.elements_sautes;

@@ -4,6 +4,7 @@
 #include "model/col_dessin.h"
 
 #include <algorithm>  // min, max
+#include <atomic>
 #include <cmath>      // cos, sin
 #include <typeinfo>   // typeid
 
@@ -107,8 +108,28 @@ void tcol_dessin_main::free_col_select() {
   vide_selection();
 }
 
-void tcol_dessin_main::sup_vide() {
-  for (std::int32_t i = pred_count(); i >= 0; --i) {
+namespace {
+
+thread_local std::uint64_t lecture_ouverte = 0;
+thread_local std::int32_t lectures_imbriquees = 0;
+std::atomic<std::uint64_t> derniere_lecture{0};
+
+}  // namespace
+
+Tinsertions_de_lecture::Tinsertions_de_lecture() {
+  if (lectures_imbriquees++ == 0) lecture_ouverte = ++derniere_lecture;
+}
+
+Tinsertions_de_lecture::~Tinsertions_de_lecture() {
+  if (--lectures_imbriquees == 0) lecture_ouverte = 0;
+}
+
+std::uint64_t Tinsertions_de_lecture::en_cours() { return lecture_ouverte; }
+
+void tcol_dessin_main::sup_vide() { sup_vide_depuis(0); }
+
+void tcol_dessin_main::sup_vide_depuis(std::int32_t premier) {
+  for (std::int32_t i = pred_count(); i >= std::max(premier, 0); --i) {
     try {
       node* n = at(i);
       auto* r = dynamic_cast<Trectangle*>(n);
@@ -120,8 +141,16 @@ void tcol_dessin_main::sup_vide() {
 }
 
 void tcol_dessin_main::insert(node* item) {
-  sup_vide();
+  const std::uint64_t lecture = Tinsertions_de_lecture::en_cours();
+  const bool suite = lecture != 0 && lecture == lecture_balayee_ && balayes_ <= count() &&
+                     (balayes_ == 0 || at(balayes_ - 1) == dernier_balaye_);
+  sup_vide_depuis(suite ? balayes_ : 0);
   metalist::insert(item);
+  if (lecture == 0) return;
+  // Everything below the new element has been swept.
+  lecture_balayee_ = lecture;
+  balayes_ = std::max(count() - 1, 0);
+  dernier_balaye_ = balayes_ > 0 ? at(balayes_ - 1) : nullptr;
 }
 
 void tcol_dessin_main::select_premier() {

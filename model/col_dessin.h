@@ -251,6 +251,8 @@ class tcol_dessin_main : public metalist {
   void free_col_select();
   // Removes nil entries and empty elements, last index first.
   void sup_vide();
+  // The same over the elements from index `premier` to the last.
+  void sup_vide_depuis(std::int32_t premier);
   void sel_ins_ab(std::int32_t a, std::int32_t b);
   void ajoute_l_index_i_ssi_il_ny_est_pas(std::int32_t i);
   void sel_calcul();
@@ -348,6 +350,32 @@ class tcol_dessin_main : public metalist {
   // The element counter of the painting loops (the drawing window's count
   // of painted elements).
   static std::int32_t nombre_d_elements_peints;
+
+ private:
+  // What the last sweep of a reading (Tinsertions_de_lecture) left: the
+  // reading, the number of leading elements it found not empty and the
+  // last of them (to see that the list was not changed under it since).
+  std::uint64_t lecture_balayee_ = 0;
+  std::int32_t balayes_ = 0;
+  node* dernier_balaye_ = nullptr;
+};
+
+// While a native reader fills collections (one of these alive on the
+// thread), `tcol_dessin_main::insert` sweeps only the elements appended
+// since its previous sweep of the same reading: a reader changes no element
+// it has already inserted, so the layer ends as the whole sweep would leave
+// it (an empty element is still removed at the next insertion) at a
+// constant cost per insertion instead of one proportional to the layer.
+// Nested readings (group members, the binary form's comets) share the
+// outermost one.
+class Tinsertions_de_lecture {
+ public:
+  Tinsertions_de_lecture();
+  ~Tinsertions_de_lecture();
+  Tinsertions_de_lecture(const Tinsertions_de_lecture&) = delete;
+  Tinsertions_de_lecture& operator=(const Tinsertions_de_lecture&) = delete;
+  // The reading open on this thread, 0 when none.
+  static std::uint64_t en_cours();
 };
 
 class Tcol_dessin : public tcol_dessin_main {

@@ -163,6 +163,13 @@ void Tforme_comete::resize(const tresize& r) {
   calcul();
 }
 
+bool Tforme_comete::vide() {
+  if (col_point)
+    for (std::int32_t i = 0; i < col_point->count(); ++i)
+      if (col_point->at(i) != nullptr) return false;
+  return true;
+}
+
 void Tforme_comete::Export_ato(TStream* stream, bool& flag, HWND window) {
   auto ligne = [stream](const std::string& t) { write_crlf_line(stream, t); };
   ligne("comete{");
@@ -184,7 +191,7 @@ void Tforme_comete::Export_ato(TStream* stream, bool& flag, HWND window) {
   ligne("element_start=" + std::to_string(r.rayon_element_debut));
   ligne("element_end=" + std::to_string(r.rayon_element_fin));
   Export_ato_Color(stream);
-  tforme_tab::Export_ato(stream, flag, window);
+  tforme_tab::Export_ato_du_tableau(stream, flag, window);
   ligne("}");
 }
 

@@ -67,6 +67,9 @@ class Tforme_comete : public tforme_tab {
   void calcul() override;
   // Points scaled, radii and sizes by the mean factor; a new spray.
   void resize(const tresize& r) override;
+  // Empty only without points: a comet whose spray drew no picture (a
+  // count of 0, or not computed yet) has no frame but holds its stroke.
+  bool vide() override;
   // Closed pictures paint filled: the point-array painters fill the arrays
   // of closed elements only.
   bool is_fermer() override { return bool_close_the_dot; }

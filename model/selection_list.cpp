@@ -28,6 +28,21 @@ void tcol_select::Add(node* record) {
 
 void tcol_select::Add_index(std::int32_t i) { Add(new tindex(i)); }
 
+void tcol_select::Add_index_a_sa_place(std::int32_t i) {
+  // Decreasing pos: after every entry whose pos is not below i. A nil
+  // entry compares equal to anything: met on the way, the whole sort says
+  // where the record goes.
+  std::int32_t bas = 0, haut = Count();
+  while (bas < haut) {
+    const std::int32_t m = bas + (haut - bas) / 2;
+    const tindex* r = At(m);
+    if (r == nullptr) return Add_index(i);
+    if (r->pos >= i) bas = m + 1;
+    else haut = m;
+  }
+  select->Insert(bas, new tindex(i));
+}
+
 void tcol_select::Ajoute_un_index(std::int32_t i) { Add_index(i); }
 
 void tcol_select::Select_n_a_nn(std::int32_t a, std::int32_t b) {

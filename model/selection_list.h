@@ -28,6 +28,10 @@ class tcol_select : public node {
   void Add(node* record) override;
   void Insert(node* record) { Add(record); }
   void Add_index(std::int32_t i);
+  // The list `Add_index` would give, the record put straight at its place
+  // instead of sorting the whole list again: a reader adding thousands of
+  // entries in order pays a constant for each.
+  void Add_index_a_sa_place(std::int32_t i);
   void Ajoute_un_index(std::int32_t i) override;  // Add_index
   // Every index from min(a, b) to max(a, b).
   void Select_n_a_nn(std::int32_t a, std::int32_t b);

@@ -50,7 +50,10 @@ bool Tforme_dessin::avec_des_effets_a_ecrire() const {
          Dans_ce_cas_afficher_une_division_concentrique || with_regular_circle_on_the_rozo ||
          epaisseur != epaisseur_went || deforme->count() > 0 || symetrie_vertical_auto ||
          symetrie_horizontal_auto || avec_bordure || (ses_variables && ses_variables->count() > 0) ||
-         (elements && elements->Contient_des_noms_dans_les_nodes()) || Case_afficher_le_vecteur;
+         (elements && elements->Contient_des_noms_dans_les_nodes()) || Case_afficher_le_vecteur ||
+         // The shorter forms carry one transparency, which the reader gives
+         // to the fill and the line alike.
+         transparence_ligne != transparent;
 }
 
 void Tforme_dessin::Export_ato_cotation(TStream* s) {
@@ -161,7 +164,7 @@ void Tforme_dessin::Export_ato(TStream* s, bool& flag, HWND window) {
       if (symetrie_horizontal_auto) ligne(s, "effect_symetric_horizontal=1");
       Export_ato_fondu(s);
       if (elements) elements->export_ato(s);
-      tforme_tab::Export_ato(s, flag, window);
+      tforme_tab::Export_ato_du_tableau(s, flag, window);
       ligne(s, "}");
       return;
     }

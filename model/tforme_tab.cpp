@@ -58,6 +58,13 @@ tforme_tab::~tforme_tab() { listtabpt.reset(); }
 
 // ---- recomputation
 
+bool tforme_tab::vide() {
+  if (listtabpt)
+    for (std::int32_t i = 0; i < listtabpt->count(); ++i)
+      if (auto* t = dynamic_cast<o_tabpt*>(listtabpt->at(i)); t && t->tab && t->Npt > 0) return false;
+  return true;
+}
+
 void tforme_tab::calcul() {
   // Without arrays the rectangle is not rebuilt, so the margin and the
   // effects are not added again: each calcul would grow it further.

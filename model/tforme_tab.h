@@ -60,6 +60,9 @@ class tforme_tab : public TForme {
   void inverse() override;
   void symetrie(type_paver_grouper kind, std::int32_t value) override;
   bool is_un_tableau() override { return true; }
+  // Empty when no array holds a point, whatever the frame says (an element
+  // inserted before its frame is computed holds its arrays).
+  bool vide() override;
   o_listtabpt* get_listtabpt() override { return listtabpt.get(); }
   bool is_utablist_generated() override { return listtabpt != nullptr; }
   void cherche_max_block(std::int32_t& n) override;
@@ -100,7 +103,15 @@ class tforme_tab : public TForme {
   void paint_deplacement(HDC dc) override;
 
   // ---- writers (tforme_tab_io.cpp)
+  // The element's own block "tableau{" (a point-array element of no other
+  // kind): style, own fields, arrays, then the part below.
   void Export_ato(TStream* stream, bool& flag, HWND window) override;
+  // The part of the point-array element inside the block its kind opens:
+  // the deformations, the colour-measuring path's fields and nodes, the
+  // texture's path switch and "Evider=".
+  void Export_ato_du_tableau(TStream* stream, bool& flag, HWND window);
+  // "Colorimetrie=" to "Revenir_au_millieu=".
+  void Export_ato_des_couleurs_du_trait(TStream* stream);
   void hpgl_out(TStream* output, std::int32_t& reference, const TRect& r) override;
   void DXF_out(TDXF_File* dxf) override;
   void Postscript_out(TPostScript* ps, std::int32_t mode) override;

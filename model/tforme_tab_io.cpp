@@ -2,11 +2,14 @@
 // format handed to the arrays with the element's style, then the base's
 // hatching.
 
+#include <algorithm>  // max
 #include <cmath>  // lround
 
 #include "model/pov_stream.h"        // TpovStream
 #include "model/scribus_stream.h"    // TStream_scribus
 #include "model/postscript_xara.h"   // Xara_color
+#include "model/o_listtabpt.h"
+#include "model/o_tabpt.h"
 #include "model/points.h"         // TDPoint
 #include "model/tforme_tab.h"
 
@@ -14,19 +17,13 @@ namespace {
 std::string b(bool v) { return v ? "1" : "0"; }
 }  // namespace
 
-void tforme_tab::Export_ato(TStream* stream, bool& flag, HWND window) {
+void tforme_tab::Export_ato_du_tableau(TStream* stream, bool& flag, HWND window) {
   TForme::Export_ato(stream, flag, window);
   auto ligne = [stream](const std::string& t) { write_crlf_line(stream, t); };
   if (is_a_color_list) {
     ligne("show rect cadre=" + b(show_rect_cadre));
     ligne("cadre color rect=" + std::to_string(show_rect_cadre_avec_cette_couleur));
-    ligne("Colorimetrie=" + std::to_string(Colorimetrie));
-    ligne("Luminosite=" + std::to_string(std::lround(Luminosite * 1000)));
-    ligne("Contraste=" + std::to_string(std::lround(Contraste * 1000)));
-    ligne("Succession=" + b(Succession_progressive));
-    ligne("Temporisation=" + std::to_string(temporisation_went));
-    ligne("Active Temporisation=" + b(temporisation_active != 0));
-    ligne("Revenir_au_millieu=" + b(revenir_au_millieu));
+    Export_ato_des_couleurs_du_trait(stream);
     for (std::int32_t i = 0; i < is_a_color_list->count(); ++i)
       if (auto* n = dynamic_cast<TDPoint*>(is_a_color_list->at(i))) {
         ligne("node_x=" + std::to_string(n->x));
@@ -35,6 +32,40 @@ void tforme_tab::Export_ato(TStream* stream, bool& flag, HWND window) {
   }
   if (!texture.empty()) ligne("Afficher le filet=" + b(degrader.bool_sur_les_chemins));
   ligne("Evider=" + b(remplissage_evider != 0));
+}
+
+void tforme_tab::Export_ato_des_couleurs_du_trait(TStream* stream) {
+  auto ligne = [stream](const std::string& t) { write_crlf_line(stream, t); };
+  ligne("Colorimetrie=" + std::to_string(Colorimetrie));
+  ligne("Luminosite=" + std::to_string(std::lround(Luminosite * 1000)));
+  ligne("Contraste=" + std::to_string(std::lround(Contraste * 1000)));
+  ligne("Succession=" + b(Succession_progressive));
+  ligne("Temporisation=" + std::to_string(temporisation_went));
+  ligne("Active Temporisation=" + b(temporisation_active != 0));
+  ligne("Revenir_au_millieu=" + b(revenir_au_millieu));
+}
+
+// A point-array element of no other kind has no block of the design's:
+// it writes its own, which the native reader reads back, with its style,
+// its own fields and every array (points and ring counts).
+void tforme_tab::Export_ato(TStream* stream, bool& flag, HWND window) {
+  auto ligne = [stream](const std::string& t) { write_crlf_line(stream, t); };
+  ligne("tableau{");
+  Export_ato_Color(stream);
+  if (!is_a_color_list) Export_ato_des_couleurs_du_trait(stream);
+  if (listtabpt)
+    for (std::int32_t i = 0; i < listtabpt->count(); ++i) {
+      auto* t = dynamic_cast<o_tabpt*>(listtabpt->at(i));
+      if (t == nullptr) continue;
+      const std::int32_t n = t->tab ? std::max(t->Npt, 0) : 0;
+      const std::int32_t w = t->tabw ? std::max(t->nw, 0) : 0;
+      ligne("tableau:" + std::to_string(n) + "," + std::to_string(w));
+      for (std::int32_t k = 0; k < w; ++k) ligne("anneau=" + std::to_string(t->tabw[k]));
+      for (std::int32_t k = 0; k < n; ++k)
+        ligne("pt:" + std::to_string(t->tab[k].x) + "," + std::to_string(t->tab[k].y));
+    }
+  Export_ato_du_tableau(stream, flag, window);
+  ligne("}");
 }
 
 void tforme_tab::hpgl_out(TStream* output, std::int32_t& reference, const TRect& r) {

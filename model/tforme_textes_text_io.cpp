@@ -46,7 +46,7 @@ void tforme_text::Export_ato(TStream* stream, bool& flag, HWND window) {
   l("index=" + n(a.index));
   l("raster=" + n(rop2));
   l(std::string("invert_xy=") + bit(invert_xy));
-  tforme_tab::Export_ato(stream, flag, window);
+  tforme_tab::Export_ato_du_tableau(stream, flag, window);
   Export_ato_Color(stream);
   Export_ato_fondu(stream);
   l("}");

@@ -105,6 +105,13 @@ void tforme_bicubic::Recherche_espace() {
     }
 }
 
+bool tforme_bicubic::vide() {
+  for (int i = 1; i <= 4; ++i)
+    for (int j = 1; j <= 4; ++j)
+      if (tableau[i][j].x != tableau[1][1].x || tableau[i][j].y != tableau[1][1].y) return false;
+  return true;
+}
+
 void tforme_bicubic::deplace(std::int32_t dx, std::int32_t dy) {
   TForme::deplace(dx, dy);
   for (int i = 1; i <= 4; ++i)

@@ -51,6 +51,9 @@ class tforme_bicubic : public TForme {
   node* Clone() override;
   void Recherche_espace() override;
   void calcul() override {}
+  // Empty when the control points all coincide, whatever the frame says:
+  // a patch inserted before its frame is computed holds its points.
+  bool vide() override;
   void deplace(std::int32_t dx, std::int32_t dy) override;
   void resize(const tresize& r) override;
   void Resize3d(double x, double y, double z) override;

@@ -101,15 +101,16 @@ TEST_F(BlocsTexte, ReadingRulesOfTheCompositeBlocks) {
                   "Node23:5,6", "Node55:7,7", "}bicubic", "rozo{", "xpos=1", "ypos=2", "Elements:", "line:50,50",
                   ":end", "}", "comete{", "point_x=1", "point_y=2", "}", "line{", "mve{1;1;5;5;}", "}"}),
             IMPATO_Ok);
-  ASSERT_EQ(calque().count(), 3) << typeid(*calque().at(0)).name();
+  ASSERT_EQ(calque().count(), 4) << typeid(*calque().at(0)).name();
   auto* b = element<tforme_bicubic>(0);
   ASSERT_NE(b, nullptr);
   EXPECT_EQ(b->brush1.lbColor, 1u);
   EXPECT_EQ(b->les_quatre_couleur[4], 5u);
   EXPECT_EQ(b->tableau[2][3].x, 5);
-  // (The comet computes no frame of its own here: the layer drops it as
-  // empty when the next element comes.)
-  EXPECT_NE(element<Tforme_dessin>(2), nullptr);
+  // The comet's spray draws nothing here, so its frame is empty: it holds
+  // its point and stays when the next element comes.
+  EXPECT_NE(element<Tforme_comete>(2), nullptr);
+  EXPECT_NE(element<Tforme_dessin>(3), nullptr);
 }
 
 TEST_F(BlocsTexte, ImagesTakeTheInlineRunsInOrderAndNeedARectangleAndAPicture) {

@@ -301,7 +301,7 @@ TEST_F(FormeTab, BinaryTagsAndTextKeys) {
   TMemoryStream off;
   f->Export_ato_fondu(&off);
   bool flag = false;
-  f->Export_ato(&off, flag, nullptr);
+  f->Export_ato_du_tableau(&off, flag, nullptr);
   EXPECT_EQ(pwriters::texte(off), "Evider=0\r\n");  // no "fondu_" key with the cross-fade off
   TMemoryStream on;
   f->fondu_enchainer = true;
@@ -472,7 +472,7 @@ TEST_F(FormeTab, ExportAtoOfTheColourCurve) {
   f->set_deformation(&r);
   TMemoryStream m;
   bool flag = false;
-  f->Export_ato(&m, flag, nullptr);
+  f->Export_ato_du_tableau(&m, flag, nullptr);
   const std::string out = pwriters::texte(m);
   EXPECT_EQ(out.rfind("Deform Rotation\r\n", 0), 0u) << out;
   EXPECT_NE(out.find("Luminosite=500\r\nContraste=1000\r\n"), std::string::npos) << out;

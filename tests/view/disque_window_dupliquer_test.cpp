@@ -27,12 +27,12 @@ class Dupliquer : public vue::FenetreTest {
     for (std::int32_t k = 0; k < calque()->count_sel(); ++k) s.push_back(calque()->col_select->At(k)->pos);
     return s;
   }
-  // An element's block without its name line: the reader names the
-  // unnamed copies it makes.
+  // An element's block without its name lines: the reader names the
+  // unnamed copies it makes (the full block of a path has two).
   static std::string sans_nom(node* e) {
     std::string b = document::bloc(e);
-    const auto p = b.find("name=");
-    if (p != std::string::npos) b.erase(p, b.find("\r\n", p) + 2 - p);
+    for (auto p = b.find("name="); p != std::string::npos; p = b.find("name=", p))
+      b.erase(p, b.find("\r\n", p) + 2 - p);
     return b;
   }
   static std::string tout(const std::vector<std::string>& textes) {

@@ -1,0 +1,314 @@
+// Every element kind with every field away from its default, written in
+// the native text form, read back and written again: the same bytes.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "io/elements_fixture.h"
+#include "io/imporato.h"
+#include "foundation/ligne_courante.h"
+#include "model/style_champs.h"
+#include "model/deformations.h"
+#include "model/o_listtabpt.h"
+#include "model/o_tabpt.h"
+#include "model/style_marqueur.h"
+#include "model/tforme_buffer.h"
+#include "model/trame.h"
+#include "model/var_nom_qualite.h"
+#include "foundation/trec_pref.h"
+
+namespace {
+
+// Every field of the style the text form carries, away from its default,
+// every effect on, every list filled.
+void tout_hors_defaut(tforme_color& f, std::int32_t graine) {
+  std::int64_t k = graine;
+  for (const Champ_de_style& c : champs_de_style()) {
+    if (c.ato.forme == Forme_ato::aucune) continue;
+    ++k;
+    switch (c.sorte) {
+      case Sorte_de_champ::texte:
+        if (std::string(c.nom) == "name") c.poser_texte(f, "Nom " + std::to_string(k));
+        break;
+      case Sorte_de_champ::drapeau: c.poser(f, c.lire(f) != 0 ? 0 : -1); break;
+      case Sorte_de_champ::couleur: c.poser(f, 0x030201 * (k % 60 + 1)); break;
+      case Sorte_de_champ::entier: c.poser(f, 100 + 3 * k); break;
+    }
+  }
+  f.degrader.degrader = degra_circulaire;
+  f.rec_gradian.activer = -1;
+  f.rec_motif_plume.activer = true;
+  f.rec_ombre.activer = -1;
+  f.rec_mirroir.activer = -1;
+  f.rec_relief.activer = -1;
+  f.rec_rayon.activer = -1;
+  f.rec_point_de_fuite.activer = -1;
+  f.rec_lumiere.activer = -1;
+  f.rec_hachure.activer_uno = -1;
+  f.rec_outline.activer = -1;
+  f.rec_relief.check_multiple_color_relief = -1;
+  f.rec_ombre.Check_color_multiple = -1;
+  f.avec_bordure = true;
+  f.col_degra = std::make_unique<T_Col_point_couleur>();
+  f.col_degra->insert(new T_index_color(0, 0x0000FF, 40, true));
+  f.col_degra->insert(new T_index_color(400, 0x00FF00, 90, true));
+  f.col_degra->insert(new T_index_color(1000, 0xFF0000, 200, true));
+  delete f.rec_relief.col_relief;
+  f.rec_relief.col_relief = new T_Col_point_couleur;
+  f.rec_relief.col_relief->insert(new T_index_color(0, 0x102030, true));
+  f.rec_relief.col_relief->insert(new T_index_color(1000, 0x302010, true));
+  delete f.rec_ombre.col_ombre;
+  f.rec_ombre.col_ombre = new T_Col_point_couleur;
+  f.rec_ombre.col_ombre->insert(new T_index_color(0, 0x405060, true));
+  f.rec_ombre.col_ombre->insert(new T_index_color(1000, 0x605040, true));
+  f.cocarde_liste = std::make_unique<T_Col_point_couleur>();
+  f.cocarde_liste->insert(new T_index_color(300, 0x00AA00, 70, true));
+  f.liste_marqueur = std::make_unique<metalist>();
+  f.liste_marqueur->insert(new TStyle_marqueur(0, 0xFF, 120, 1, 3));
+  if (!f.ses_variables) f.ses_variables = std::make_unique<metalist>();
+  f.ses_variables->insert(new Tvar_nom_qualite_numeric("Prix", "12", 0x123456, ""));
+}
+
+// The lines of `b` that differ from `a`, "-" for a's, "+" for b's; empty
+// when they are the same bytes.
+std::string difference(const std::string& a, const std::string& b) {
+  auto lignes = [](const std::string& t) {
+    std::vector<std::string> l;
+    std::size_t d = 0;
+    while (d < t.size()) {
+      std::size_t f = t.find("\r\n", d);
+      if (f == std::string::npos) f = t.size();
+      l.push_back(t.substr(d, f - d));
+      d = f + 2;
+    }
+    return l;
+  };
+  if (a == b) return {};
+  const std::vector<std::string> x = lignes(a), y = lignes(b);
+  // Longest common subsequence of the lines.
+  std::vector<std::vector<int>> m(x.size() + 1, std::vector<int>(y.size() + 1, 0));
+  for (std::size_t i = x.size(); i-- > 0;)
+    for (std::size_t j = y.size(); j-- > 0;)
+      m[i][j] = x[i] == y[j] ? m[i + 1][j + 1] + 1 : std::max(m[i + 1][j], m[i][j + 1]);
+  std::string r;
+  std::size_t i = 0, j = 0;
+  while (i < x.size() || j < y.size()) {
+    if (i < x.size() && j < y.size() && x[i] == y[j]) {
+      ++i;
+      ++j;
+    } else if (j < y.size() && (i == x.size() || m[i][j + 1] >= m[i + 1][j])) {
+      r += "+" + y[j++] + "\n";
+    } else {
+      r += "-" + x[i++] + "\n";
+    }
+  }
+  return r.empty() ? "(line ends)" : r;
+}
+
+// A point-array element of no other kind: two arrays, one of two rings.
+tforme_tab* tableau_nu() {
+  auto* t = new tforme_tab(0, 0);
+  const T2DPOINT carre[5] = {{0, 0}, {900, 0}, {900, 900}, {0, 900}, {0, 0}};
+  const T2DPOINT deux[8] = {{10, 10}, {50, 10}, {50, 50}, {10, 10}, {20, 20}, {30, 20}, {30, 30}, {20, 20}};
+  const std::int32_t n = 5, anneaux[2] = {4, 4};
+  t->listtabpt->insert(o_tabpt::Create_tab(n, 1, carre, &n));
+  t->listtabpt->insert(o_tabpt::Create_tab(8, 2, deux, anneaux));
+  t->Colorimetrie = 30;
+  t->Luminosite = 0.25;
+  t->Contraste = 0.75;
+  t->Succession_progressive = true;
+  t->revenir_au_millieu = true;
+  t->temporisation_went = 12;
+  t->temporisation_active = -1;
+  t->remplissage_evider = -1;
+  t->set_name("Tableau");
+  t->calcul();
+  return t;
+}
+
+// A dot screen of two rows of three dots.
+tforme_buffer* trame() {
+  auto* b = new tforme_buffer(3, 2, 0, 0, 600, 400, KOT_cercle);
+  for (std::int32_t r = 0; r < 2; ++r) {
+    auto* rangee = new tarray_trame(3);
+    for (std::int32_t k = 0; k < 3; ++k) rangee->add_a_dot(200 * k, 200 * r, 40 + k, 0x102030 * std::uint32_t(k + 1));
+    b->Ajouter_une_rangee(rangee);
+  }
+  b->filiaire = true;
+  b->couleur_pinceau = 0x0000AA;
+  b->epaisseur = 12;
+  b->pen_terminated_style = 2;
+  b->calcul();
+  return b;
+}
+
+// A named comet whose spray draws no picture: its frame stays empty.
+Tforme_comete* comete_sans_points_dessines() {
+  Tforme_comete* c = elements::comete();
+  c->rec_forme_comete.nb_debut = 0;
+  c->rec_forme_comete.nb_fin = 0;
+  c->set_name("Comète");
+  c->calcul();
+  return c;
+}
+
+// A path of the plain form: no effect, a dash style; its line
+// transparency is not its fill's.
+Tforme_dessin* chemin_simple_translucide() {
+  Tforme_dessin* f = elements::chemin("Voile", 100, 100);
+  f->transparent = 120;
+  f->transparence_ligne = 60;
+  return f;
+}
+
+// The kinds of the native readers' round trips and the ones above.
+std::vector<elements::Tcas> toutes_les_sortes() {
+  std::vector<elements::Tcas> cas = elements::tous_les_cas();
+  cas.push_back({"tableau nu", tableau_nu});
+  cas.push_back({"trame", trame, true});
+  cas.push_back({"comete sans points dessines", comete_sans_points_dessines});
+  cas.push_back({"chemin simple translucide", chemin_simple_translucide});
+  return cas;
+}
+
+// Kinds whose style is not their own lines (containers write their
+// members'; the dot screen, the axes and the true-type block write a few
+// fields of their own), and the one-line forms that a style would turn
+// into a full block: these are tried as built.
+bool porte_tout_le_style(const std::string& nom) {
+  for (const char* n : {"groupe de groupes", "indice", "symetrie horizontale", "symetrie verticale", "pavage",
+                        "trame", "axes", "bloc true type", "Mov", "Mix", "chemin simple translucide",
+                        "comete sans points dessines", "ligne de texte", "petit texte", "image", "fondus imbriques"})
+    if (nom == n) return false;
+  return true;
+}
+
+class AllerRetour : public document::DocumentTest {
+ protected:
+  void SetUp() override {
+    document::DocumentTest::SetUp();
+    // Images go in their lossless form: JPEG data decoded and encoded
+    // again is other bytes.
+    trec_pref.bool_enregistrer_les_images_en_jpeg = 0;
+  }
+  // The element's block read back, written again.
+  std::string relu(TForme* original) {
+    const std::string bloc = document::bloc(original);
+    plan_.calque(0)->DeleteAll();
+    const std::string t = "*C\r\n" + bloc + "*EOF\r\n";
+    TPoint origine{};
+    EXPECT_EQ(Lire_ato_depuis_la_memoire(t.data(), t.size(), plan_.calque(0), &plan_, nullptr, nullptr, nullptr,
+                                         nullptr, false, origine, nullptr),
+              IMPATO_Ok);
+    if (plan_.calque(0)->count() != 1) return "(" + std::to_string(plan_.calque(0)->count()) + " elements)";
+    EXPECT_EQ(typeid(*plan_.calque(0)->at(0)), typeid(*original));
+    return document::bloc(plan_.calque(0)->at(0));
+  }
+  void verifier(const elements::Tcas& cas, TForme* original) {
+    const std::string bloc = document::bloc(original);
+    const std::string r = relu(original);
+    const std::string d = cas.cadre_instable ? difference(elements::sans_cadre(bloc), elements::sans_cadre(r))
+                                             : difference(bloc, r);
+    EXPECT_TRUE(d.empty()) << d << "\n" << bloc;
+  }
+  tcol_plan plan_;
+};
+
+TEST_F(AllerRetour, EveryKindWrittenReadAndWrittenAgainGivesTheSameBytes) {
+  for (const elements::Tcas& cas : toutes_les_sortes()) {
+    SCOPED_TRACE(cas.nom);
+    std::unique_ptr<TForme> original(cas.faire());
+    verifier(cas, original.get());
+  }
+}
+
+TEST_F(AllerRetour, EveryKindWithEveryStyleFieldAwayFromItsDefault) {
+  std::int32_t graine = 0;
+  for (const elements::Tcas& cas : toutes_les_sortes()) {
+    if (!porte_tout_le_style(cas.nom)) continue;
+    SCOPED_TRACE(cas.nom);
+    std::unique_ptr<TForme> original(cas.faire());
+    tout_hors_defaut(*original, graine += 100);
+    // A path whose widths differ is progressive once read.
+    if (auto* f = dynamic_cast<Tforme_dessin*>(original.get())) f->definitif_progressive = true;
+    original->deforme->insert(new rotation(original.get(), 100, 200, 0.5, TRect{0, 0, 500, 500}));
+    original->calcul();
+    verifier(cas, original.get());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+class ArretsDuDegrade : public document::DocumentTest {
+ protected:
+  // The gradient stops' (position, transparency) after reading `bloc` into
+  // a path's style.
+  std::vector<std::pair<std::int32_t, std::int32_t>> lire(const std::string& bloc) {
+    std::unique_ptr<Tforme_dessin> f(elements::chemin("lu", 0, 0));
+    Tlecture_ato l;
+    decouper_en_lignes(bloc.data(), bloc.size(), 1 << 20, false, l);
+    for (ligne_courante = read_in_ligne(l); ligne_courante != "*EOF"; ligne_courante = read_in_ligne(l)) {
+      IMPATO r = IMPATO_Ok;
+      lecture_d_un_bloc_de_style(l, *f, true, r);
+    }
+    std::vector<std::pair<std::int32_t, std::int32_t>> arrets;
+    for (std::int32_t i = 0; f->col_degra && i < f->col_degra->Count(); ++i)
+      if (const T_index_color* s = f->col_degra->stop(i)) arrets.emplace_back(s->pos, s->transparent);
+    return arrets;
+  }
+};
+
+TEST_F(ArretsDuDegrade, EachStopKeepsItsTransparencyInTheWritersOrderAndInTheOldOne) {
+  using A = std::vector<std::pair<std::int32_t, std::int32_t>>;
+  // The writer's order: "trans" between its stop's "pos" and "RGB".
+  EXPECT_EQ(lire("gradiant type=circle\r\npos=0\r\ntrans=40\r\nRGB=1,2,3\r\npos=500\r\ntrans=90\r\nRGB=4,5,6\r\n"
+                 "pos=1000\r\ntrans=200\r\nRGB=7,8,9\r\n}\r\n"),
+            (A{{0, 40}, {500, 90}, {1000, 200}}));
+  // Files with "trans" after its "RGB" read as they always did: the stop
+  // just added takes it, and so does the next one until its own line.
+  EXPECT_EQ(lire("gradiant type=circle\r\npos=0\r\nRGB=1,2,3\r\ntrans=40\r\npos=500\r\nRGB=4,5,6\r\ntrans=90\r\n"
+                 "pos=1000\r\nRGB=7,8,9\r\n}\r\n"),
+            (A{{0, 40}, {500, 90}, {1000, 90}}));
+  // The ray and stroke-gradient blocks repeat the stops without their
+  // transparencies: the same stops keep them, other stops do not.
+  const std::string degrade =
+      "gradiant type=circle\r\npos=0\r\ntrans=40\r\nRGB=1,2,3\r\npos=1000\r\ntrans=200\r\nRGB=7,8,9\r\n}\r\n";
+  EXPECT_EQ(lire(degrade + "Ray on {\r\npos=0\r\nRGB=1,2,3\r\npos=1000\r\nRGB=7,8,9\r\n}\r\n"
+                           "Line Gradian on {\r\npos=0\r\nRGB=1,2,3\r\npos=1000\r\nRGB=7,8,9\r\n}\r\n"),
+            (A{{0, 40}, {1000, 200}}));
+  EXPECT_EQ(lire(degrade + "Ray on {\r\npos=0\r\nRGB=1,2,3\r\npos=1000\r\nRGB=9,9,9\r\n}\r\n"),
+            (A{{0, 40}, {1000, 255}}));
+  EXPECT_EQ(lire("Ray on {\r\npos=0\r\nRGB=1,2,3\r\n}\r\n"), (A{{0, 255}}));
+}
+
+// An element that holds something stays in its layer whatever its frame;
+// an empty one still goes at the next insertion.
+TEST_F(AllerRetour, OnlyEmptyElementsAreSweptAtTheNextInsertion) {
+  TCalque& c = *plan_.calque(0);
+  c.DeleteAll();
+  c.insert(comete_sans_points_dessines());  // a stroke, no picture
+  c.insert(new tforme_bicubic());           // no extent: empty
+  auto* patch = elements::patch();
+  patch->rect = TRect{0, 0, 0, 0};  // its frame not computed yet
+  c.insert(patch);
+  c.insert(new Tforme_comete());  // no point: empty
+  tforme_tab* tableau = tableau_nu();
+  tableau->rect = TRect{7, 7, 7, 7};  // not computed yet
+  c.insert(tableau);
+  c.insert(new tforme_tab(5, 5));  // no array: empty
+  c.insert(elements::chemin("fin", 0, 0));
+  ASSERT_EQ(c.count(), 4);
+  EXPECT_NE(dynamic_cast<Tforme_comete*>(c.at(0)), nullptr);
+  EXPECT_EQ(c.at(1), patch);
+  EXPECT_EQ(c.at(2), tableau);
+  EXPECT_NE(dynamic_cast<Tforme_dessin*>(c.at(3)), nullptr);
+}
+
+}  // namespace
