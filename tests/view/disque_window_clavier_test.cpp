@@ -18,6 +18,7 @@
 #include "support/child_process.h"  // fresh_folder
 #include "view/disque_window_commandes.h"
 #include "view/disque_window_etage.h"
+#include "io/elements_fixture.h"  // a path the binary form keeps whole
 #include "view/disque_window_fixture.h"
 #include "view/disque_window_ouvrir.h"
 
@@ -50,7 +51,7 @@ class Fichier : public vue::FenetreTest {
     dossier_ = test_support::fresh_folder("zizire-enregistrer");
     ASSERT_FALSE(dossier_.empty());
     chemin_du_dessin_courant.clear();
-    fenetre->wmsg.col_dessin->calque_actif()->metalist::insert(document::carre(1000, 1000, 2000));
+    fenetre->wmsg.col_dessin->calque_actif()->metalist::insert(elements::chemin("Carre", 1000, 1000, 2000, 2000));
   }
   void TearDown() override {
     chemin_du_dessin_courant.clear();

@@ -25,6 +25,7 @@
 #include "support/checkers.h"  // lire
 #include "support/child_process.h"
 #include "support/temp_folder.h"
+#include "io/elements_fixture.h"  // a path the binary form keeps whole
 #include "view/disque_window_fixture.h"
 #include "view/disque_window_sauver.h"
 #include "model/wformes2.h"  // tforme_groupe
@@ -49,7 +50,7 @@ class Sauvegarde : public vue::FenetreTest {
  protected:
   void SetUp() override {
     FenetreTest::SetUp();
-    fenetre->wmsg.col_dessin->calque(0)->metalist::insert(document::carre(100, 100, 500));
+    fenetre->wmsg.col_dessin->calque(0)->metalist::insert(elements::chemin("Carre", 100, 100, 500, 500));
     fenetre->touche_ctrl = [] { return ctrl_; };
     ctrl_ = false;
     nom_avant_ = Nom_du_document;
@@ -118,7 +119,7 @@ TEST_F(Sauvegarde, SafetyCopyOfTheTargetOnlyWhenItExisted) {
   sauver(w("plan.ato"));
   EXPECT_FALSE(existe(l("plan.bic")));
   const std::string premier = test_support::lire(l("plan.ato"));
-  fenetre->wmsg.col_dessin->calque(0)->metalist::insert(document::carre(900, 900, 50));
+  fenetre->wmsg.col_dessin->calque(0)->metalist::insert(elements::chemin("Carre", 900, 900, 50, 50));
   sauver(w("plan.ato"));
   ASSERT_TRUE(existe(l("plan.bic")));
   EXPECT_EQ(test_support::lire(l("plan.bic")), premier);
@@ -245,7 +246,7 @@ class ElementQuiTue : public tforme_tab {
 CHILD_TEST(SauvegardeTuee, Enfant) {
   TDisque_window fenetre;
   fenetre.wmsg.col_dessin = new tcol_plan();
-  fenetre.wmsg.col_dessin->calque(0)->metalist::insert(document::carre(0, 0, 100));
+  fenetre.wmsg.col_dessin->calque(0)->metalist::insert(elements::chemin("Carre", 0, 0, 100, 100));
   fenetre.wmsg.col_dessin->calque(0)->metalist::insert(new ElementQuiTue);
   fenetre.Sauvegarder_en_ATO(std::getenv("ZIZIRE_CIBLE"), false, false, false, false);
 }
@@ -285,7 +286,7 @@ TEST_F(Sauvegarde, BinarySaveThatWouldLoseFieldsAsksFirst) {
   fenetre->Menu_file_save();  // a square: kept whole, no question
   EXPECT_TRUE(existe(l("garde.bio")));
   auto* g = new tforme_groupe(0, 0, 0, 0);
-  g->groupe->insert(document::carre(0, 0, 50));
+  g->groupe->insert(elements::chemin("Carre", 0, 0, 50, 50));
   g->set_name("Dehors");
   g->calcul();
   d.calque(0)->metalist::insert(g);

@@ -90,7 +90,11 @@ const std::map<std::string, Tpertes>& pertes_attendues() {
       {"ligne de texte", {{"pencil"}}},
       {"image", {{"name"}}},
       {"trame", {{"pinceau"}}},
-      {"figure parametrique", {{"Evider"}}},
+      // The binary form holds neither the arrays of a bare point array nor a
+      // parametric figure's own fields: the figure comes back as a bare
+      // point array, so that every line of its block differs.
+      {"tableau de points nu", {{"anneau", "pt", "tableau"}}},
+      {"figure parametrique", {{"Evider"}, true}},
       {"chemin deforme", {{"Deform Rotation", "Angle"}, true}},
   };
   return p;
@@ -204,11 +208,10 @@ TEST_F(PertesBio, MoveThenUndoGivesBackTheTextForm) {
     plan().Deplace_tout(700, -300);
     plan().Annul_String("deplacer");
     if (texte() == avant) {
-      // Two kinds whose text block does not hold their geometry yet, so
-      // that a move does not show in it and an undo step cannot carry it:
-      // the text form writes a bare point array as "Evider=0" alone, and a
-      // parametric figure has no text writer of its own. Only these.
-      EXPECT_TRUE(std::string(cas.nom) == "tableau de points nu" || std::string(cas.nom) == "figure parametrique");
+      // A parametric figure has no text writer of its own, so that a move
+      // does not show in its block and an undo step cannot carry it. Only
+      // this kind.
+      EXPECT_EQ(std::string(cas.nom), "figure parametrique");
       continue;
     }
     commande(kCmdAnnuler);
