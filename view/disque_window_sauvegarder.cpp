@@ -47,7 +47,9 @@ bool TDisque_window_base::Commande_de_fichier(std::int32_t id) {
 }
 
 std::string TDisque_window::Demander_un_nom_d_enregistrement(const char* titre) {
-  static const char filtre[] = "Zizoraru *.bio\0*.bio\0Rezuzari *.ato\0*.ato\0\0";
+  // The text form first: it is the default extension, and the list shows
+  // the drawings of that form.
+  static const char filtre[] = "Rezuzari *.ato\0*.ato\0Zizoraru *.bio\0*.bio\0\0";
   char dossier[1024] = {};
   RegGetPrivateProfileString("Chemin", "ato", "", dossier, sizeof dossier);
   char nom[kTailleNomEnregistrement] = {};

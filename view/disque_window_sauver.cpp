@@ -149,7 +149,13 @@ void TDisque_window_base::Indiquer_modifier() {
   // An unnamed document keeps the frame's own title.
   if (parent == nullptr || Nom_du_document.empty()) return;
   try {
-    SetWindowTextA(parent, Titre_du_document(nom_seul(Nom_du_document), Is_Dirty).c_str());
+    // Set_dirty runs at every change: the desktop hears of the title only
+    // when it changes. The frame answers no WM_GETTEXT of its own: the
+    // default procedure reads the title the desktop shows.
+    const std::string titre = Titre_du_document(nom_seul(Nom_du_document), Is_Dirty);
+    char actuel[1024] = {0};
+    DefWindowProcA(parent, WM_GETTEXT, sizeof actuel, reinterpret_cast<LPARAM>(actuel));
+    if (titre != actuel) SetWindowTextA(parent, titre.c_str());
   } catch (...) {
     // The title is a courtesy: a failure to set it never stops the command.
   }

@@ -127,6 +127,34 @@ bool desktop_click(HWND hwnd, int client_x, int client_y, MouseButton button) {
   return native && display::backend().push_click(native, at.x, at.y, button);
 }
 
+namespace {
+std::uint32_t native_of_top_level(HWND hwnd) {
+  Lock lk(mutex());
+  Window* w = find(hwnd);
+  return w ? top_level_of(w)->native : 0;
+}
+}  // namespace
+
+bool desktop_key(HWND hwnd, int vk, unsigned modifiers) {
+  ensure_started();
+  const std::uint32_t native = native_of_top_level(hwnd);
+  if (!native) return false;
+  display::Backend& b = display::backend();
+  bool ok = true;
+  if (modifiers & MK_CONTROL) ok = ok && b.push_key(native, VK_LCONTROL, true, MK_CONTROL);
+  if (modifiers & MK_SHIFT) ok = ok && b.push_key(native, VK_LSHIFT, true, modifiers);
+  ok = ok && b.push_key(native, vk, true, modifiers) && b.push_key(native, vk, false, modifiers);
+  if (modifiers & MK_SHIFT) ok = b.push_key(native, VK_LSHIFT, false, modifiers & ~unsigned(MK_SHIFT)) && ok;
+  if (modifiers & MK_CONTROL) ok = b.push_key(native, VK_LCONTROL, false, 0) && ok;
+  return ok;
+}
+
+bool desktop_type(HWND hwnd, const std::string& utf8) {
+  ensure_started();
+  const std::uint32_t native = native_of_top_level(hwnd);
+  return native && display::backend().push_text(native, utf8);
+}
+
 void advance_clock(DWORD ms) {
   ensure_started();
   if (display::is_headless()) display::advance_virtual_ticks(ms);
