@@ -34,6 +34,7 @@
 #include "shell/wregles.h"
 #include "shell_fixture.h"
 #include "support/child_process.h"  // fresh_folder
+#include "support/fenetres.h"       // textes_des_enfants
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"  // chemin_du_dessin_courant
 
@@ -267,15 +268,7 @@ TEST_F(Cadre, ClosingAModifiedNeverSavedDrawingAsks) {
   std::string texte;
   auto lire_et_repondre = [&texte](int bouton) {
     return ScriptedAnswer::run([&texte, bouton](HWND box) {
-      EnumChildWindows(
-          box,
-          [](HWND w, LPARAM p) -> BOOL {
-            char t[256] = {0};
-            GetWindowTextA(w, t, sizeof t);
-            *reinterpret_cast<std::string*>(p) += t;
-            return TRUE;
-          },
-          LPARAM(&texte));
+      texte += test_support::textes_des_enfants(box);
       PostMessageA(box, WM_COMMAND, WPARAM(bouton), 0);
     });
   };

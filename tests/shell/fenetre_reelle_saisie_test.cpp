@@ -11,7 +11,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>  // remove_if
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -35,7 +34,8 @@
 #include "shell/unit_status.h"
 #include "ecran_reel.h"
 #include "support/checks.h"         // REQUIRE_TOOL
-#include "support/child_process.h"  // CHILD_TEST, run_screen_child, screenshot_until
+#include "support/child_process.h"  // CHILD_TEST, run_screen_child, screenshot
+#include "support/fenetres.h"       // textes_des_enfants, sans_blancs
 #include "view/dial_yes_no_cotation.h"
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"  // chemin_du_dessin_courant
@@ -84,20 +84,6 @@ std::int32_t position_d_annulation() { return Disque_window->wmsg.col_dessin->an
 tforme_text* texte_choisi() {
   TCalque* c = calque();
   return c != nullptr ? dynamic_cast<tforme_text*>(c->last_selection()) : nullptr;
-}
-
-std::string texte_des_enfants(HWND h) {
-  std::string t;
-  EnumChildWindows(
-      h,
-      [](HWND w, LPARAM p) -> BOOL {
-        char s[512] = {0};
-        GetWindowTextA(w, s, sizeof s);
-        *reinterpret_cast<std::string*>(p) += std::string(s) + "|";
-        return TRUE;
-      },
-      LPARAM(&t));
-  return t;
 }
 
 // The title the desktop shows (the frame object answers no WM_GETTEXT).
@@ -280,7 +266,7 @@ std::vector<Etape> la_promenade() {
                [] {
                  HWND b = dialogue("Zorid-Rozo");
                  if (b == nullptr) return false;
-                 g.texte_de_l_erreur = texte_des_enfants(b);
+                 g.texte_de_l_erreur = test_support::textes_des_enfants(b, "|");
                  return true;
                }});
   e.push_back({"the error shown", [] {},
@@ -367,10 +353,7 @@ CHILD_TEST(FenetreReelleSaisie, Enfant) {
   });
   EXPECT_EQ(g.etape, g.etapes.size()) << "the walk stopped";
   // The box wraps its text over several lines: read without the blanks.
-  auto sans_blancs = [](std::string t) {
-    t.erase(std::remove_if(t.begin(), t.end(), [](char c) { return c == ' ' || c == '\n' || c == '|'; }), t.end());
-    return t;
-  };
+  using test_support::sans_blancs;
   const std::string lu = sans_blancs(g.texte_de_l_erreur);
   EXPECT_NE(lu.find(sans_blancs("\"coupe.ato\" est en erreur de lecture : contenu illisible, ligne 10 sur 10.")),
             std::string::npos)

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>  // remove_if
 #include <fstream>
 #include <string>
 #include <vector>
@@ -19,6 +18,7 @@
 #include "platform/win/dialogs.h"  // IDOK
 #include "platform/win/modal_loop.h"
 #include "platform/win/win.h"      // EnumChildWindows
+#include "support/fenetres.h"     // textes_des_enfants, sans_blancs
 #include "support/temp_folder.h"
 #include "view/disque_window.h"
 
@@ -54,21 +54,12 @@ class Ouverture : public document::DocumentTest {
 };
 
 // The text of the message box the next call shows, answered OK.
-std::string texte_de_la_boite(std::string& texte) {
+void texte_de_la_boite(std::string& texte) {
   texte.clear();
   platform::script_answer(platform::ScriptedAnswer::run([&texte](HWND boite) {
-    EnumChildWindows(
-        boite,
-        [](HWND w, LPARAM p) -> BOOL {
-          char t[512] = {0};
-          GetWindowTextA(w, t, sizeof t);
-          *reinterpret_cast<std::string*>(p) += t;
-          return TRUE;
-        },
-        LPARAM(&texte));
+    texte = test_support::textes_des_enfants(boite);
     PostMessageA(boite, WM_COMMAND, IDOK, 0);
   }));
-  return texte;
 }
 
 TEST_F(Ouverture, AFailedReadKeepsTheOpenDrawingAndTheRecentList) {
@@ -96,11 +87,7 @@ TEST_F(Ouverture, AFailedReadKeepsTheOpenDrawingAndTheRecentList) {
     EXPECT_FALSE(Lecture_du_fichier(fenetre_, c.chemin, TAjouter_ce_fichier_aux_xfiles, false)) << c.chemin;
     EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "no message for " << c.chemin;
     // The box wraps its text over several lines: compared without the blanks.
-    auto sans_blancs = [](std::string t) {
-      t.erase(std::remove_if(t.begin(), t.end(), [](char ch) { return ch == ' ' || ch == '\n'; }), t.end());
-      return t;
-    };
-    EXPECT_NE(sans_blancs(texte).find(sans_blancs(c.message)), std::string::npos) << texte;
+    EXPECT_NE(test_support::sans_blancs(texte).find(test_support::sans_blancs(c.message)), std::string::npos) << texte;
     ASSERT_EQ(fenetre_.wmsg.col_dessin->compte_tout_les_plans(), 1);
     EXPECT_EQ(fenetre_.wmsg.col_dessin->calque(0)->nom, "ouvert");
     EXPECT_EQ(fenetre_.wmsg.col_dessin->calque(0)->count(), 1);
