@@ -14,7 +14,7 @@
 #include "foundation/uregedit.h"       // RegGetPrivateProfileInt and kin
 #include "foundation/unity.h"          // avec_des_points
 #include "foundation/wutil.h"          // maintenant_ms
-#include "foundation/wutil_files.h"    // extension_minuscule, taille_du_fichier
+#include "foundation/wutil_files.h"    // extension_minuscule, nom_sans_dossier, taille_du_fichier
 #include "io/imporato.h"               // Lire_ato_dans_une_collection
 #include "io/import_bio.h"             // lecture_zizoraru
 #include "model/col_plan.h"
@@ -43,11 +43,6 @@ namespace {
 
 void message(const std::string& t, std::int32_t ms) { Unit_status::Show_a_message(t.c_str(), ms, 0, 0); }
 
-std::string nom_seul(const std::string& chemin) {
-  const auto barre = chemin.find_last_of("\\/");
-  return barre == std::string::npos ? chemin : chemin.substr(barre + 1);
-}
-
 std::int32_t elements_du_dessin(tcol_plan& d) {
   std::int32_t n = 0;
   for (std::int32_t i = 0; i < d.compte_tout_les_plans(); ++i)
@@ -58,7 +53,7 @@ std::int32_t elements_du_dessin(tcol_plan& d) {
 }  // namespace
 
 std::string Texte_de_l_erreur_de_lecture(const std::string& chemin, bool binaire, std::int32_t elements_lus) {
-  std::string t = "Le fichier \"" + nom_seul(chemin) + "\" est en erreur de lecture";
+  std::string t = "Le fichier \"" + nom_sans_dossier(chemin) + "\" est en erreur de lecture";
   const Tbilan_de_lecture& b = bilan_de_la_derniere_lecture;
   if (binaire) {
     t += ".";
@@ -102,7 +97,7 @@ void Fin_de_lecture(TDisque_window& w, const std::string& chemin, std::int64_t d
   if (lecture_courante) {
     label = Texte_de_la_chaine(1578);
   } else {
-    std::string nom = chemin.substr(chemin.find_last_of("\\/") == std::string::npos ? 0 : chemin.find_last_of("\\/") + 1);
+    std::string nom = nom_sans_dossier(chemin);
     nom = nom.substr(0, nom.find('.')).substr(0, 12);
     label = Texte_de_la_chaine(2306) + " " + nom;
   }
@@ -234,7 +229,7 @@ bool Ajouter_ce_fichier(TDisque_window& w, const std::string& chemin) {
   // the open drawing only when the whole file was read.
   tcol_plan lu;
   lu.list_calque->Clear();
-  std::string nom = chemin.substr(chemin.find_last_of("\\/") == std::string::npos ? 0 : chemin.find_last_of("\\/") + 1);
+  const std::string nom = nom_sans_dossier(chemin);
   auto* calque = new TCalque(nom);
   lu.list_calque->Add(calque);
   Tcollec_guide v, h, a;

@@ -77,12 +77,7 @@ std::string majuscules(std::string s) {
   return s;
 }
 
-// The file name without its folder.
-std::string nom_seul(const std::string& chemin) {
-  const std::string::size_type p = chemin.find_last_of("\\/");
-  return p == std::string::npos ? chemin : chemin.substr(p + 1);
-}
-
+// The folder of a path, without its last separator.
 std::string dossier_de(const std::string& chemin) {
   const std::string::size_type p = chemin.find_last_of("\\/");
   return p == std::string::npos ? std::string() : chemin.substr(0, p);
@@ -152,7 +147,7 @@ void TDisque_window_base::Indiquer_modifier() {
     // Set_dirty runs at every change: the desktop hears of the title only
     // when it changes. The frame answers no WM_GETTEXT of its own: the
     // default procedure reads the title the desktop shows.
-    const std::string titre = Titre_du_document(nom_seul(Nom_du_document), Is_Dirty);
+    const std::string titre = Titre_du_document(nom_sans_dossier(Nom_du_document), Is_Dirty);
     char actuel[1024] = {0};
     DefWindowProcA(parent, WM_GETTEXT, sizeof actuel, reinterpret_cast<LPARAM>(actuel));
     if (titre != actuel) SetWindowTextA(parent, titre.c_str());
@@ -248,11 +243,11 @@ bool TDisque_window_base::Sauvegarder_en_ATO(const std::string& nom, bool, bool 
     if (p != std::string::npos) {
       const std::string dossier = profil.substr(0, p) + "\\Orveldraw";
       creer_le_dossier(dossier);
-      File_Copy(cible.c_str(), (dossier + "\\" + nom_seul(cible)).c_str());
+      File_Copy(cible.c_str(), (dossier + "\\" + nom_sans_dossier(cible)).c_str());
     }
     const std::string avant_dossier = std::string(kDossierDeDonnees) + "\\Before";
     creer_le_dossier(avant_dossier);
-    File_Copy(cible.c_str(), (avant_dossier + "\\" + nom_seul(cible)).c_str());
+    File_Copy(cible.c_str(), (avant_dossier + "\\" + nom_sans_dossier(cible)).c_str());
   } catch (...) {
   }
 
