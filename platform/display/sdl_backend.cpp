@@ -359,6 +359,10 @@ class SdlBackend final : public Backend {
   std::uint32_t ticks() override { return SDL_GetTicks(); }
 
   bool push_click(std::uint32_t id, int x, int y, MouseButton button) override {
+    return push_pointer(id, x, y, button, true, true);
+  }
+
+  bool push_pointer(std::uint32_t id, int x, int y, MouseButton button, bool button_down, bool button_up) override {
     if (!find(id)) return false;
     Uint8 b = SDL_BUTTON_LEFT;
     switch (button) {
@@ -376,6 +380,7 @@ class SdlBackend final : public Backend {
     e.motion.y = y;
     if (SDL_PushEvent(&e) < 0) return false;
     for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
+      if ((type == SDL_MOUSEBUTTONDOWN && !button_down) || (type == SDL_MOUSEBUTTONUP && !button_up)) continue;
       SDL_zero(e);
       e.type = type;
       e.button.windowID = id;

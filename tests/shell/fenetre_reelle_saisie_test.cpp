@@ -7,7 +7,8 @@
 // Ctrl Z (the undo step the menu's "Annuler" takes); the scrolling keys; the open dialog's type list dropped and
 // changed, a drawing with its own page opened (its page and its name in the
 // title); a damaged drawing opened (the reader's error said, the drawing
-// kept); the "Cotation" question answered "Non".
+// kept); the "Cotation" question answered "Non" (the labels of the
+// dimensions are outil_fleche_glisser_test.cpp's, in every unit and zoom).
 
 #include <gtest/gtest.h>
 
@@ -62,9 +63,9 @@ struct Enfant {
   int attente = 0;  // ticks spent waiting for the current step
   bool fini = false;
   std::string texte_de_l_erreur;
+  bool cotation_liee = true;
   std::int32_t pas_apres_suppression = 0;
   std::int32_t origine_x = 0;
-  bool cotation_liee = true;
 };
 Enfant g;
 
@@ -281,9 +282,14 @@ std::vector<Etape> la_promenade() {
                  return chemin_du_dessin_courant == g.dossier + "/paysage.ato" && calque() != nullptr &&
                         calque()->count() == 1 && titre_du_cadre() == "paysage.ato - Zorid-Rozo";
                }});
-  // ---- the "Cotation" question, "Non"
+  // ---- the "Cotation" question asked after a dimension, answered "Non" by a click
   e.push_back({"the question asked", [] { PostMessageA(FindWindowA("PiloteSaisieReelle", nullptr), WM_APP, 0, 0); },
                [] { return dialogue("Cotation") != nullptr; }});
+  e.push_back({"the question shown", [] {},
+               [] {
+                 const RECT r = ecran_reel::ecran(dialogue("Cotation"));
+                 return regarder("cotation", [&r](const platform::Surface& s) { return sombres(s, r) > 200; });
+               }});
   e.push_back({"Non", [] { cliquer_au_centre(GetDlgItem(dialogue("Cotation"), 2)); },
                [] { return dialogue("Cotation") == nullptr && Association_des_cotations() == 7 && !g.cotation_liee; }});
   return e;
@@ -291,7 +297,8 @@ std::vector<Etape> la_promenade() {
 
 LRESULT pilote(HWND h, UINT msg, WPARAM w, LPARAM l) {
   if (msg == WM_APP) {
-    // The question is modal: it runs here, while the timer goes on.
+    // The question the arrow tool asks once a dimension is drawn: modal,
+    // it runs here while the timer goes on.
     g.cotation_liee = Associer_la_cotation(dessin());
     return 0;
   }
@@ -318,7 +325,8 @@ LRESULT pilote(HWND h, UINT msg, WPARAM w, LPARAM l) {
   // A step the program never shows ends the walk (about 30 s at 100 ms).
   if (++g.attente > 300) {
     ADD_FAILURE() << "not seen after \"" << e.nom << "\" (title \"" << titre_du_cadre() << "\", drawing \""
-                  << chemin_du_dessin_courant << "\")";
+                  << chemin_du_dessin_courant << "\", tool state " << int(Disque_window->window_outils->actif->depla)
+                  << ", status \"" << window_Status->texte_d_aide << window_Status->message << "\")";
     g.etape = g.etapes.size();
   }
   return 0;
