@@ -1,6 +1,7 @@
 #include "foundation/taille_doc_state.h"
 
-#include "foundation/relation.h"  // _10mm_to_log_pouce
+#include "foundation/pascal_math.h"  // pas_round
+#include "foundation/relation.h"     // _10mm_to_log_pouce, log_pouce_to_10mm
 
 const T2DPOINT table_des_formats[18] = {
     {0, 0},       {1480, 2100}, {2100, 2970}, {2970, 4200},  {1760, 2500},   {2500, 3530},
@@ -24,4 +25,33 @@ void Global_Calculer_taille_ecran(Trec_Taille_doc& r) {
     t = table_des_formats[r.index_radio_taille_page];
   }
   r.taille_ecran = {_10mm_to_log_pouce(t.x), _10mm_to_log_pouce(t.y)};
+}
+
+void Recherche_de_la_taille_de_la_page(Trec_Taille_doc& r, T2DPOINT page, const T2DPOINT* surface_imprimante) {
+  const std::int32_t px = log_pouce_to_10mm(double(page.x));
+  const std::int32_t py = log_pouce_to_10mm(double(page.y));
+  if (surface_imprimante != nullptr) {
+    r.taille_de_surface_imprimante = *surface_imprimante;
+    const T2DPOINT s = *surface_imprimante;
+    if ((s.x == px && s.y == py) || (s.x == py && s.y == px)) {
+      r.index_radio_taille_page = TITD_imprimante;
+      return;
+    }
+  }
+  std::int32_t trouve = -1;
+  for (std::int32_t i = TITD_A5; i <= TITD_Legal_US; ++i) {
+    const T2DPOINT f = table_des_formats[i];
+    if ((f.x == px && f.y == py) || (f.x == py && f.y == px)) trouve = i;
+  }
+  if (trouve >= 0) {
+    r.index_radio_taille_page = TIndex_Taille_doc(trouve);
+    r.taille = table_des_formats[trouve];
+    const bool portrait = px < py;
+    r.orientation_portrait = portrait ? -1 : 0;
+    r.orientation_paysage = portrait ? 0 : -1;
+    return;
+  }
+  r.index_radio_taille_page = TITD_Autre;
+  r.taille_autre_x = std::int32_t(pas_round(px / 10.0));
+  r.taille_autre_y = std::int32_t(pas_round(py / 10.0));
 }

@@ -87,3 +87,12 @@ extern Trec_Taille_doc Rec_Taille_doc_partage;
 // portrait) or the format's table row as it stands; then tenths of a
 // millimetre to twips, x 1440 / 254 rounded.
 void Global_Calculer_taille_ecran(Trec_Taille_doc& r);
+
+// The record's format from a document's page (twips): the printer's when a
+// printer surface is given (tenths of a millimetre) and equals the page in
+// either orientation; else the last of the formats A5 to Legal US that
+// matches in either orientation, with the orientation of the page (portrait
+// when narrower than high); else the custom size in whole millimetres.
+// taille_ecran is left as it is.
+void Recherche_de_la_taille_de_la_page(Trec_Taille_doc& r, T2DPOINT page,
+                                       const T2DPOINT* surface_imprimante = nullptr);

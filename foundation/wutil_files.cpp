@@ -118,6 +118,11 @@ void plaquer_extention(char* path, const char* extension) {
   copy_out(path, text);
 }
 
+std::string nom_sans_dossier(const std::string& chemin) {
+  const std::string::size_type p = chemin.find_last_of("\\/");
+  return p == std::string::npos ? chemin : chemin.substr(p + 1);
+}
+
 std::string extension_minuscule(const std::string& chemin) {
   const std::size_t point = chemin.find_last_of('.');
   const std::size_t separateur = chemin.find_last_of("\\/");

@@ -49,6 +49,9 @@ void plaquer_extention(std::string& path, const std::string& extension);
 // included, in lower case ("c:\a.b\Photo.JPG" gives ".jpg"); "" when the
 // file name has none.
 std::string extension_minuscule(const std::string& chemin);
+// The file name of a path: what follows its last backslash or slash (the
+// whole path when it has neither).
+std::string nom_sans_dossier(const std::string& chemin);
 // When the file name holds a point: folder + "\" + the name up to its first
 // point + "_" + suffix, then verifier_ext with the extension.
 void verifier_prelude(char* path, const char* suffix, const char* extension);

@@ -1,8 +1,29 @@
 #include "framework/status_line.h"
 
-#include "framework/wbase.h"  // TWinbase: hwindow
+#include <algorithm>  // clamp
+
+#include "foundation/k_derodez.h"  // unite_affichage
+#include "foundation/relation.h"   // log_pouce_to_10mm, _10mm_to_log_pouce
+#include "framework/wbase.h"       // TWinbase: hwindow
 
 TStatus_line_service* status_line_service = nullptr;
+
+// The message has 16 bits a coordinate: tenths of a millimetre reach
+// 3.27 m either way, twips only 22.7 inches, so twips travel only in the
+// inch unit, whose tenths of a millimetre would not be whole.
+LPARAM Point_pour_la_ligne_d_etat(TPoint twips) {
+  TPoint p = twips;
+  if (unite_affichage != TCorrd_Pouce) p = TPoint{log_pouce_to_10mm(twips.x), log_pouce_to_10mm(twips.y)};
+  auto mot = [](std::int32_t v) { return std::uint16_t(std::int16_t(std::clamp<std::int32_t>(v, -32768, 32767))); };
+  return LPARAM((std::uint32_t(mot(p.y)) << 16) | mot(p.x));
+}
+
+TPoint Point_de_la_ligne_d_etat(LPARAM valeur) {
+  const auto x = std::int32_t(std::int16_t(std::uint16_t(std::uint32_t(valeur) & 0xFFFF)));
+  const auto y = std::int32_t(std::int16_t(std::uint16_t((std::uint32_t(valeur) >> 16) & 0xFFFF)));
+  if (unite_affichage == TCorrd_Pouce) return TPoint{x, y};
+  return TPoint{_10mm_to_log_pouce(x), _10mm_to_log_pouce(y)};
+}
 
 namespace Unit_status {
 

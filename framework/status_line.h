@@ -20,9 +20,19 @@ inline constexpr COLORREF kStatusRouge = 0x0000FF;  // RGB(255, 0, 0)
 // Private messages of the status line.
 inline constexpr UINT WM_ROZO_STATUS_TOOLS = 0x0400 + 29;      // wmRozoStatusLine_tools
 inline constexpr UINT WM_ROZO_STATUS_ZOOM = 0x0400 + 30;       // via TDisque_window.wmStatus_zoom
+// The pointer relative to the zero point, in LParam: x in the low word, y
+// in the high word, each a signed 16-bit value in tenths of a millimetre,
+// or in twips while the display unit is the inch (see the two functions
+// below, which every sender and the status line use).
 inline constexpr UINT WM_ROZO_STATUS_POINT = 0x0400 + 31;
 inline constexpr UINT WM_ROZO_STATUS_ROTATION = 0x0400 + 32;   // wmStatus_rotation
 inline constexpr UINT WM_ROZO_STATUS_DIMENSION = 0x0400 + 33;
+
+// A point in twips packed for WM_ROZO_STATUS_POINT in the current display
+// unit (values beyond the 16 bits are held at their bounds), and the twips
+// the status line shows back from such an LParam.
+LPARAM Point_pour_la_ligne_d_etat(TPoint twips);
+TPoint Point_de_la_ligne_d_etat(LPARAM valeur);
 
 // ---- 2. the service and its nil-safe calls -------------------------------------------
 

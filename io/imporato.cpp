@@ -26,6 +26,19 @@
 
 Tetat_de_vue_lu etat_de_vue_lu;
 bool derniere_lecture_reussie = false;
+Tbilan_de_lecture bilan_de_la_derniere_lecture;
+
+std::string Texte_du_resultat_de_lecture(IMPATO r) {
+  switch (r) {
+    case IMPATO_Ok: return "lecture complète";
+    case IMPATO_file_not_found: return "fichier introuvable";
+    case IMPATO_error_in_file: return "contenu illisible";
+    case IMPATO_unknow_data: return "donnée inconnue";
+    case IMPATO_not_Digit_kind: return "nombre attendu";
+    case IMPATO_end_of_file_premature: return "fin de fichier prématurée";
+    default: return "erreur de lecture " + std::to_string(int(r));
+  }
+}
 std::string fichier_courant_lu;
 Tcollec_guide* guides_memoire_verticaux = nullptr;
 Tcollec_guide* guides_memoire_horizontaux = nullptr;
@@ -128,6 +141,10 @@ bool cle_de_reglage(Tlecture_ato& l) {
     if (e.page.x < 0) e.page.x = INT32_MAX;  // -INT32_MIN
     if (e.page.y < 0) e.page.y = INT32_MAX;
     e.page_lue = true;
+    // The drawing's page becomes the page of the document read (the window
+    // and every writer take it from the shared record); an inserted drawing
+    // keeps the open one's, and a page without area is no page.
+    if (!l.ajouter && e.page.x > 0 && e.page.y > 0) Rec_Taille_doc_partage.taille_ecran = {e.page.x, e.page.y};
     return true;
   }
   if (line_contain("*Black-White")) {
@@ -483,6 +500,7 @@ IMPATO Lire_ato_depuis_la_memoire(const char* octets, std::size_t taille, tcol_d
     // The lines made so far are read.
   }
   if (taille >= 2 && octets[0] == '*' && octets[1] == 'C') r = main_lecture(l);
+  bilan_de_la_derniere_lecture = Tbilan_de_lecture{r, std::min(l.index, l.lignes.size()), l.lignes.size()};
   lecture_ato_en_cours = avant;
   origine = l.origine;
   if (Tdocument_de_la_fenetre* d = document_de_la_fenetre_modifiable()) {
@@ -504,11 +522,13 @@ IMPATO Lire_ato_dans_une_collection(const std::string& fichier, tcol_dessin_main
     const DWORD attributs = GetFileAttributesA(fichier.c_str());
     if (attributs == INVALID_FILE_ATTRIBUTES || (attributs & FILE_ATTRIBUTE_DIRECTORY)) {
       derniere_lecture_reussie = false;
+      bilan_de_la_derniere_lecture = Tbilan_de_lecture{IMPATO_file_not_found, 0, 0};
       return IMPATO_file_not_found;
     }
     contenu.LoadFromFile(fichier);
   } catch (...) {
     derniere_lecture_reussie = false;
+    bilan_de_la_derniere_lecture = Tbilan_de_lecture{IMPATO_file_not_found, 0, 0};
     return IMPATO_file_not_found;
   }
   if (!fichier_de_travail(fichier)) fichier_courant_lu = fichier;

@@ -80,6 +80,17 @@ struct Tetat_de_vue_lu {
 extern Tetat_de_vue_lu etat_de_vue_lu;
 // Whether the last file read gave IMPATO_Ok.
 extern bool derniere_lecture_reussie;
+// Where the last drawing read (file or memory) ended: its result, the line
+// the reader stood at (from 1; 0 when nothing was read) and the file's
+// number of lines, for the message that says why a drawing was refused.
+struct Tbilan_de_lecture {
+  IMPATO resultat = IMPATO_Ok;
+  std::size_t ligne = 0;
+  std::size_t lignes = 0;
+};
+extern Tbilan_de_lecture bilan_de_la_derniere_lecture;
+// The reader's result in words ("fin de fichier prématurée", ...).
+std::string Texte_du_resultat_de_lecture(IMPATO r);
 // The current drawing path (set by a file read, not for scratch files).
 extern std::string fichier_courant_lu;
 

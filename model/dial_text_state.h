@@ -3,7 +3,9 @@
 
 class o_font_afficher;
 
-// The text dialog's font-name list becomes the catalogue's display names
+// The current text attributes take the text dialog's defaults (size 120,
+// width 100, spacing and fillet 10, frame colour 0xC0C0C0, transparency 50,
+// every switch off); the text dialog's font-name list becomes the catalogue's display names
 // (the current text attributes point at it) and its default font the
 // setting "Typographie par défaut" of section "Zizire N°15" (0 by
 // default), kept within the list.

@@ -124,6 +124,14 @@ void Tcadre_Window::WMCOMMAND(TMessage& msg) {
   if (HWND d = fenetre_du_dessin()) SendMessageA(d, WM_COMMAND, msg.WParam, msg.LParam);
 }
 
+void Tcadre_Window::WMKeyDown(TMessage& msg) {
+  if (HWND d = fenetre_du_dessin()) SendMessageA(d, WM_KEYDOWN, msg.WParam, msg.LParam);
+}
+
+void Tcadre_Window::WMCHAR(TMessage& msg) {
+  if (HWND d = fenetre_du_dessin()) SendMessageA(d, WM_CHAR, msg.WParam, msg.LParam);
+}
+
 void Tcadre_Window::WMMENUSELECT(TMessage& msg) {
   if (HWND d = fenetre_du_dessin()) SendMessageA(d, WM_MENUSELECT, msg.WParam, msg.LParam);
 }

@@ -40,6 +40,11 @@ class Tcadre_Window : public SingletonWindowBase {
   void wmclose(TMessage& msg) override;
   void wmdestroy(TMessage& msg) override;
   void WMCOMMAND(TMessage& msg) override;
+  // The frame holds the keyboard focus while the pointer is over the
+  // drawing (the drawing window gives it to the frame): keys and typed
+  // characters go on to the drawing window, which hands them to its tool.
+  void WMKeyDown(TMessage& msg) override;
+  void WMCHAR(TMessage& msg) override;
   void WMMENUSELECT(TMessage& msg) override;
   void wmset_painture(TMessage& msg) override;
   void wmset_pinceau(TMessage& msg) override;

@@ -39,7 +39,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Fichier, 0, "", ""},
       {TMP_Fichier, 131, "&Quitter", "Ctrl Q"},
 
-      {TMP_Edition, 133, "&Annuler", ""},
+      {TMP_Edition, 133, "&Annuler", "Ctrl Z"},
       {TMP_Edition, 134, "&Refaire", ""},
       {TMP_Edition, 0, "", ""},
       {TMP_Edition, 236, "Co&uper", ""},

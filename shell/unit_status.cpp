@@ -321,8 +321,7 @@ void Twindow_Status::wmRozoStatusLine_tools(TMessage& msg) {
 }
 
 void Twindow_Status::WMStatus_point(TMessage& msg) {
-  coordonne.x = GET_X_LPARAM(msg.LParam);
-  coordonne.y = GET_Y_LPARAM(msg.LParam);
+  coordonne = Point_de_la_ligne_d_etat(msg.LParam);
   Redraw(-1);
 }
 

@@ -113,10 +113,8 @@ TPoint Point_de_la_grille_de_survol(TPoint p, TPoint pas, bool isometrique, TPoi
 void Ttool_drawing::afficher_coordonne(twmsg& ev) {
   HWND status = Unit_status::Fenetre();
   if (status == nullptr || !IsWindowVisible(status)) return;
-  TPoint p{ev.point.x - ev.dec_origine.x, ev.point.y - ev.dec_origine.y};
-  if (unite_affichage != TCorrd_Pouce) pt_log_pouce_to_10mm(&p);
-  SendMessageA(status, WM_ROZO_STATUS_POINT, 0,
-               LPARAM((std::uint32_t(std::uint16_t(p.y)) << 16) | std::uint16_t(p.x)));
+  const TPoint p{ev.point.x - ev.dec_origine.x, ev.point.y - ev.dec_origine.y};
+  SendMessageA(status, WM_ROZO_STATUS_POINT, 0, Point_pour_la_ligne_d_etat(p));
   TWin_ruban_boite* ruban = Win_ruban;
   if (ruban == nullptr || actif == nullptr) return;
   if (actif->Enum() == outil_ovale && actif->deja && ruban->cercles_par_le_centre) {

@@ -27,10 +27,9 @@ bool last_car_is(const char* s) {
   return std::strcmp(kTexteCompare + (total - n), s) == 0;
 }
 
+// The name as it is on the disk: here "plan.ato" and "Plan.ato" are two files.
 std::string Titre_du_document(const std::string& nom, bool modifie) {
-  std::string n = nom;
-  if (!n.empty() && n[0] >= 'a' && n[0] <= 'z') n[0] = char(n[0] - 'a' + 'A');
-  return (modifie ? "+*+ " : "") + n + " - " + kFinDuTitre;
+  return (modifie ? "+*+ " : "") + nom + " - " + kFinDuTitre;
 }
 
 void TDisque_window_base::Occupation_du_processeur() {

@@ -124,16 +124,16 @@ bool TDisque_window_base::Canclose() {
 }
 
 // The frame's title follows the modified mark ("+*+ " while modified).
+// Both rewrite the title even when the mark does not change: a drawing just
+// opened is as clean as the one it replaced, but its name is another.
 void TDisque_window_base::Set_dirty() {
   dessin_principal_modifie = true;
-  if (Is_Dirty) return;
   Is_Dirty = true;
   Indiquer_modifier();
 }
 
 void TDisque_window_base::ReSet_dirty() {
   dessin_principal_modifie = false;
-  if (!Is_Dirty) return;
   Is_Dirty = false;
   Indiquer_modifier();
 }

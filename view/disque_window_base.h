@@ -795,6 +795,12 @@ class TDisque_window_base : public SingletonWindowBase {
   static bool Extremites_rondes();
   void Set_couleur(std::uint32_t couleur);
   void Affecter_la_taille_dela_page_couleur();
+  // The first printer's page surface, tenths of a millimetre; false
+  // without a printer.
+  static bool Surface_de_l_imprimante(T2DPOINT& surface);
+  // The shared page record's format found again from the page of the
+  // drawing just read (the printer's, a standard one or a custom size).
+  static void Rechercher_le_format_de_la_page();
   // The Shift key as Set_couleur reads it (GetKeyState by default).
   bool (*touche_maj)() = nullptr;
 

@@ -309,7 +309,8 @@ void TDisque_window::Adapte_le_menu_annuler() {
   const std::int32_t p = liste ? liste->current_position : -1;
   const bool annuler = liste != nullptr && p > 0 && p < liste->count();
   const bool refaire = liste != nullptr && p + 1 < liste->count() && p + 1 >= 0;
-  const std::string a = annuler ? "&Annuler : " + action_du_pas(liste->at(p)) : "&Annuler";
+  // The key text stays after the step's name: Ctrl Z is the accelerator of 133.
+  const std::string a = (annuler ? "&Annuler : " + action_du_pas(liste->at(p)) : "&Annuler") + "\tCtrl Z";
   const std::string r = refaire ? "&Refaire : " + action_du_pas(liste->at(p + 1)) : "&Refaire";
   ModifyMenuA(un_menu, kCmdAnnuler, MF_BYCOMMAND | MF_STRING | (annuler ? MF_ENABLED : MF_GRAYED), kCmdAnnuler,
               a.c_str());

@@ -107,19 +107,31 @@ void TDisque_window_base::Affecter_la_taille_dela_page_couleur() {
   rec_Taille_doc.couleur_cadre_externe = R.couleur_cadre_externe;
   rec_Taille_doc.cadre_color = R.cadre_color;
   rec_Taille_doc.check_ne_pas_afficher_le_cadre = R.check_ne_pas_afficher_le_cadre;
-  if (rec_Taille_doc.index_radio_taille_page == TITD_imprimante) {
-    try {
-      TPrinter* p = Printer();
-      if (p != nullptr && p->Printers()->Count() > 0) {
-        if (HDC dc = p->Handle()) {
-          const T2DPOINT surface{GetDeviceCaps(dc, HORZSIZE) * 10, GetDeviceCaps(dc, VERTSIZE) * 10};
-          Rec_Taille_doc_partage.taille_de_surface_imprimante = surface;
-          page = T2DPOINT{_10mm_to_log_pouce(surface.x), _10mm_to_log_pouce(surface.y)};
-        }
-      }
-    } catch (const EPrinter&) {
-      // no printer: the page keeps the size of the record
-    }
+  T2DPOINT surface;
+  if (rec_Taille_doc.index_radio_taille_page == TITD_imprimante && Surface_de_l_imprimante(surface)) {
+    Rec_Taille_doc_partage.taille_de_surface_imprimante = surface;
+    page = T2DPOINT{_10mm_to_log_pouce(surface.x), _10mm_to_log_pouce(surface.y)};
   }
+  // Without a printer the page keeps the size of the record.
   Rec_Taille_doc_partage.taille_ecran = page;
+}
+
+bool TDisque_window_base::Surface_de_l_imprimante(T2DPOINT& surface) {
+  try {
+    TPrinter* p = Printer();
+    if (p == nullptr || p->Printers()->Count() == 0) return false;
+    HDC dc = p->Handle();
+    if (dc == nullptr) return false;
+    surface = T2DPOINT{GetDeviceCaps(dc, HORZSIZE) * 10, GetDeviceCaps(dc, VERTSIZE) * 10};
+    return true;
+  } catch (const EPrinter&) {
+    return false;
+  }
+}
+
+void TDisque_window_base::Rechercher_le_format_de_la_page() {
+  T2DPOINT surface;
+  const bool imprimante = Surface_de_l_imprimante(surface);
+  Recherche_de_la_taille_de_la_page(Rec_Taille_doc_partage, Rec_Taille_doc_partage.taille_ecran,
+                                    imprimante ? &surface : nullptr);
 }

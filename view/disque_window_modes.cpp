@@ -96,8 +96,8 @@ TPoint TDisque_window_base::Point_du_message(TMessage& msg) {
 void TDisque_window_base::Montrer_la_position(TPoint p) {
   HWND status = Unit_status::Fenetre();
   if (status != nullptr)
-    PostMessageA(status, WM_ROZO_STATUS_POINT, WPARAM(std::int64_t(p.x - wmsg.dec_origine.x)),
-                 LPARAM(std::int64_t(p.y - wmsg.dec_origine.y)));
+    PostMessageA(status, WM_ROZO_STATUS_POINT, 0,
+                 Point_pour_la_ligne_d_etat(TPoint{p.x - wmsg.dec_origine.x, p.y - wmsg.dec_origine.y}));
 }
 
 bool TDisque_window_base::Segment_de_reference(TPoint& a, TPoint& b, Tforme_dessin** forme) {

@@ -14,7 +14,7 @@
 #include "foundation/uregedit.h"       // RegGetPrivateProfileInt and kin
 #include "foundation/unity.h"          // avec_des_points
 #include "foundation/wutil.h"          // maintenant_ms
-#include "foundation/wutil_files.h"    // extension_minuscule, taille_du_fichier
+#include "foundation/wutil_files.h"    // extension_minuscule, nom_sans_dossier, taille_du_fichier
 #include "io/imporato.h"               // Lire_ato_dans_une_collection
 #include "io/import_bio.h"             // lecture_zizoraru
 #include "model/col_plan.h"
@@ -22,6 +22,7 @@
 #include "model/guides.h"
 #include "platform/win/clipboard.h"    // RegisterClipboardFormatA
 #include "foundation/table_des_chaines.h"   // Texte_de_la_chaine
+#include "framework/message_box.h"     // MessageBox_PC
 #include "framework/status_line.h"     // Unit_status::Show_a_message
 #include "foundation/wmain_state.h"         // video_inverse
 #include "view/disque_window.h"
@@ -42,7 +43,37 @@ namespace {
 
 void message(const std::string& t, std::int32_t ms) { Unit_status::Show_a_message(t.c_str(), ms, 0, 0); }
 
+std::int32_t elements_du_dessin(tcol_plan& d) {
+  std::int32_t n = 0;
+  for (std::int32_t i = 0; i < d.compte_tout_les_plans(); ++i)
+    if (TCalque* c = d.calque(i)) n += c->count();
+  return n;
+}
+
 }  // namespace
+
+std::string Texte_de_l_erreur_de_lecture(const std::string& chemin, bool binaire, std::int32_t elements_lus) {
+  std::string t = "Le fichier \"" + nom_sans_dossier(chemin) + "\" est en erreur de lecture";
+  const Tbilan_de_lecture& b = bilan_de_la_derniere_lecture;
+  if (binaire) {
+    t += ".";
+  } else if (b.resultat == IMPATO_file_not_found || b.lignes == 0) {
+    t += " : " + Texte_du_resultat_de_lecture(b.resultat) + ".";
+  } else {
+    t += " : " + Texte_du_resultat_de_lecture(b.resultat) + ", ligne " + std::to_string(b.ligne) + " sur " +
+         std::to_string(b.lignes) + ".";
+  }
+  t += "\nRien n'en est repris";
+  if (elements_lus > 0)
+    t += " (" + std::to_string(elements_lus) + (elements_lus > 1 ? " éléments lus" : " élément lu") + " avant l'erreur)";
+  return t + " : le dessin ouvert reste tel quel.";
+}
+
+void Dire_l_erreur_de_lecture(TDisque_window& w, const std::string& chemin, bool binaire, std::int32_t elements_lus) {
+  message("Le fichier \"" + chemin + "\" est en erreur de lecture !", 5600);
+  MessageBox_PC(w.hwindow, Texte_de_l_erreur_de_lecture(chemin, binaire, elements_lus).c_str(),
+                MB_OK | MB_ICONERROR);
+}
 
 UINT Register_clipbord_format(TDisque_window& w) {
   w.ato_clipbord_format = RegisterClipboardFormatA("Zorid-Rozo");
@@ -66,7 +97,7 @@ void Fin_de_lecture(TDisque_window& w, const std::string& chemin, std::int64_t d
   if (lecture_courante) {
     label = Texte_de_la_chaine(1578);
   } else {
-    std::string nom = chemin.substr(chemin.find_last_of("\\/") == std::string::npos ? 0 : chemin.find_last_of("\\/") + 1);
+    std::string nom = nom_sans_dossier(chemin);
     nom = nom.substr(0, nom.find('.')).substr(0, 12);
     label = Texte_de_la_chaine(2306) + " " + nom;
   }
@@ -75,6 +106,8 @@ void Fin_de_lecture(TDisque_window& w, const std::string& chemin, std::int64_t d
     w.wmsg.col_dessin->Annul_Action_avec_une_chaine_et_a_time(label, maintenant_ms() - debut, TK_Afficher_le_temps);
   } catch (...) {
   }
+  // The page of the drawing read names its format for the page dialog.
+  TDisque_window_base::Rechercher_le_format_de_la_page();
   // The drawing just read is clean and its selection is shown afresh.
   w.Selection_changer(false, T_afficher, T_Reset_dirty);
   RegWritePrivateProfileString("Project", "Ouverture de ce fichier enregistré", chemin.c_str());
@@ -126,7 +159,7 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
     Rec_Taille_doc_partage = page_avant;
     w.document = document_avant;
     video_inverse = video_avant;
-    message("Le fichier \"" + chemin + "\" est en erreur de lecture !", 5600);
+    Dire_l_erreur_de_lecture(w, chemin, binaire, elements_du_dessin(*lu.col_dessin));
     return false;
   }
   tcol_plan& d = *lu.col_dessin;
@@ -196,7 +229,7 @@ bool Ajouter_ce_fichier(TDisque_window& w, const std::string& chemin) {
   // the open drawing only when the whole file was read.
   tcol_plan lu;
   lu.list_calque->Clear();
-  std::string nom = chemin.substr(chemin.find_last_of("\\/") == std::string::npos ? 0 : chemin.find_last_of("\\/") + 1);
+  const std::string nom = nom_sans_dossier(chemin);
   auto* calque = new TCalque(nom);
   lu.list_calque->Add(calque);
   Tcollec_guide v, h, a;
@@ -236,7 +269,7 @@ void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin) {
     Tcible_bio cible{lu.col_dessin.get(), lu.colec_guide_verticale.get(), lu.colec_guide_horizontale.get(),
                      lu.colec_guide_anglulaire.get(), regles.get()};
     if (!lecture_zizoraru(chemin, cible)) {
-      message("Le fichier \"" + chemin + "\" est en erreur de lecture !", 5600);
+      Dire_l_erreur_de_lecture(w, chemin, true, elements_du_dessin(*lu.col_dessin));
       return;
     }
     delete w.ma_collection_regle;
@@ -248,6 +281,8 @@ void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin) {
     if (etat_bio_lu.couleur_cadre_externe_lue) Rec_Taille_doc_partage.couleur_cadre_externe = etat_bio_lu.couleur_cadre_externe;
     Installer_la_vue(w, lu);
     Ajouter_aux_dessins_recents(chemin);
+    // Save (121) writes the drawing now shown, not the one it replaced.
+    chemin_du_dessin_courant = chemin;
     w.Redraw(-1);
     Fin_de_lecture(w, chemin, debut, true);
     return;

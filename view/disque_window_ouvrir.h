@@ -50,6 +50,12 @@ UINT Register_clipbord_format(TDisque_window& w);
 // Reads a native drawing into the window; true when it was read.
 bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_ce_fichier_aux_xfiles ajouter,
                         bool progression);
+// Why a drawing was refused, for the user: the file's name, the reader's
+// result with the line it stopped at (text form), the elements it had read,
+// and that none of them was taken. Dire_l_erreur_de_lecture shows it in a
+// box (and the design's short notice on the status line).
+std::string Texte_de_l_erreur_de_lecture(const std::string& chemin, bool binaire, std::int32_t elements_lus);
+void Dire_l_erreur_de_lecture(TDisque_window& w, const std::string& chemin, bool binaire, std::int32_t elements_lus);
 // The refresh after a read: the undo step "Lecture courante" (or "Insérer"
 // and the name), the drawing clean, the opened path recorded.
 void Fin_de_lecture(TDisque_window& w, const std::string& chemin, std::int64_t debut, bool lecture_courante);

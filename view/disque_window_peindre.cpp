@@ -186,7 +186,12 @@ void TDisque_window_base::Paint_gdi_dc(HDC cible, const TRect& client) {
   };
   if (wmsg.Guide_dessous) guides();
   if (wmsg.col_dessin != nullptr) {
-    TRect clip = etendue;
+    // The elements are clipped to what the window shows (its client area in
+    // twips), not to the page: an element beyond the page is drawn too.
+    POINT coins[2] = {{0, 0}, {w, h}};
+    DPtoLP(dc, coins, 2);
+    TRect clip{std::min(coins[0].x, coins[1].x), std::min(coins[0].y, coins[1].y), std::max(coins[0].x, coins[1].x),
+               std::max(coins[0].y, coins[1].y)};
     wmsg.col_dessin->paint(dc, &clip, nullptr);
   }
   if (!wmsg.Guide_dessous) guides();

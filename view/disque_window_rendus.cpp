@@ -138,7 +138,11 @@ void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
     g.TranslateTransform(Gdiplus::REAL(-wmsg.origine.x), Gdiplus::REAL(-wmsg.origine.y));
     origine_pixel_de_la_vue = wmsg.origine;
     Peindre_la_page_gdi_plus(g, s);
-    TRect clip{-2500, -2500, page.right + 2500, page.bottom + 2500};
+    // The elements are clipped to what the window shows (its client area in
+    // twips, a pixel more each way), not to the page.
+    TRect clip{std::int32_t(std::floor((wmsg.origine.x - 1) * s)), std::int32_t(std::floor((wmsg.origine.y - 1) * s)),
+                     std::int32_t(std::ceil((wmsg.origine.x + w + 1) * s)),
+                     std::int32_t(std::ceil((wmsg.origine.y + h + 1) * s))};
     auto grille = [&] {
       g.Flush();
       map_mode(dc, type_mode::client, wmsg.origine, wmsg.zoom_coef);

@@ -79,12 +79,7 @@ std::string majuscules(std::string s) {
   return s;
 }
 
-// The file name without its folder.
-std::string nom_seul(const std::string& chemin) {
-  const std::string::size_type p = chemin.find_last_of("\\/");
-  return p == std::string::npos ? chemin : chemin.substr(p + 1);
-}
-
+// The folder of a path, without its last separator.
 std::string dossier_de(const std::string& chemin) {
   const std::string::size_type p = chemin.find_last_of("\\/");
   return p == std::string::npos ? std::string() : chemin.substr(0, p);
@@ -151,7 +146,13 @@ void TDisque_window_base::Indiquer_modifier() {
   // An unnamed document keeps the frame's own title.
   if (parent == nullptr || Nom_du_document.empty()) return;
   try {
-    SetWindowTextA(parent, Titre_du_document(nom_seul(Nom_du_document), Is_Dirty).c_str());
+    // Set_dirty runs at every change: the desktop hears of the title only
+    // when it changes. The frame answers no WM_GETTEXT of its own: the
+    // default procedure reads the title the desktop shows.
+    const std::string titre = Titre_du_document(nom_sans_dossier(Nom_du_document), Is_Dirty);
+    char actuel[1024] = {0};
+    DefWindowProcA(parent, WM_GETTEXT, sizeof actuel, reinterpret_cast<LPARAM>(actuel));
+    if (titre != actuel) SetWindowTextA(parent, titre.c_str());
   } catch (...) {
     // The title is a courtesy: a failure to set it never stops the command.
   }
@@ -244,11 +245,11 @@ bool TDisque_window_base::Sauvegarder_en_ATO(const std::string& nom, bool, bool 
     if (p != std::string::npos) {
       const std::string dossier = profil.substr(0, p) + "\\Orveldraw";
       creer_le_dossier(dossier);
-      File_Copy(cible.c_str(), (dossier + "\\" + nom_seul(cible)).c_str());
+      File_Copy(cible.c_str(), (dossier + "\\" + nom_sans_dossier(cible)).c_str());
     }
     const std::string avant_dossier = std::string(kDossierDeDonnees) + "\\Before";
     creer_le_dossier(avant_dossier);
-    File_Copy(cible.c_str(), (avant_dossier + "\\" + nom_seul(cible)).c_str());
+    File_Copy(cible.c_str(), (avant_dossier + "\\" + nom_sans_dossier(cible)).c_str());
   } catch (...) {
   }
 

@@ -172,26 +172,37 @@ void Toutil_fleche::gere_cotation(Tfleche_glisser& g) {
 
 namespace {
 
-// The number format of a dimension by the display unit (0 centimetre,
-// 1 metre, 2 inch; the other units keep the shape's defaults).
+// The number format of a dimension by the display unit: centimetre and
+// metre with the scale and unit given (the dimension divides millimetres by
+// the scale, the leader tenths of a millimetre), inch in inches; pixels and
+// twips by their own branches of the dimension text, the percentage (which
+// has no length of its own) as the centimetre. The leader writes its own
+// text from tenths of a millimetre: it has no pixel or twips branch and
+// takes the centimetre's format in those units.
 void format_par_unite(trec_echelle& e, std::int32_t n_cm, std::int32_t d_cm, const char* u_cm, std::int32_t n_m,
-                      std::int32_t d_m, const char* u_m) {
-  const std::uint8_t u = std::uint8_t(unite_affichage);
+                      std::int32_t d_m, const char* u_m, bool meneur = false) {
   auto poser = [&](std::int32_t n, std::int32_t d, const char* t) {
     e.numerateur = n;
     e.denominateur = d;
     std::memset(e.unite, 0, sizeof e.unite);
     std::strncpy(e.unite, t, sizeof e.unite - 1);
   };
-  if (u == 0) poser(n_cm, d_cm, u_cm);
-  if (u == 1) poser(n_m, d_m, u_m);
-  if (u == 2) poser(1, 254, "Pouce");
+  switch (unite_affichage) {
+    case TCorrd_Metre: poser(n_m, d_m, u_m); break;
+    case TCorrd_Pouce: poser(1, 254, "Pouce"); break;
+    case TCorrd_pixel: meneur ? poser(n_cm, d_cm, u_cm) : poser(1, 1, "Pixel"); break;
+    case TCorrd_Twips: meneur ? poser(n_cm, d_cm, u_cm) : poser(1, 1, "Twips"); break;
+    case TCorrd_Centimetre:
+    case TCorrd_Pourcent:
+    default: poser(n_cm, d_cm, u_cm); break;
+  }
 }
 
+// Metres get three decimals (millimetres), the others two.
 void police_et_decimales(trec_echelle& e, double L) {
   e.nb_entier = 4;
-  e.nb_decimal_tronquer = 2;
-  e.nb_decimal_visible = 2;
+  e.nb_decimal_tronquer = unite_affichage == TCorrd_Metre ? 3 : 2;
+  e.nb_decimal_visible = e.nb_decimal_tronquer;
   e.logfont = LOGFONTA{};
   e.logfont.lfHeight = rnd(L * 32 / 8000);
   std::strncpy(e.logfont.lfFaceName, "arial", sizeof e.logfont.lfFaceName - 1);
@@ -308,7 +319,7 @@ void Toutil_fleche::ajoute_cotation(Tfleche_relacher& r) {
       }
     }
     // 4. Number format.
-    format_par_unite(c.rec_echelle, 1, 10, "Cm", 1, 10, "M");
+    format_par_unite(c.rec_echelle, 1, 10, "Cm", 1, 1000, "M");
     police_et_decimales(c.rec_echelle, L);
     D->calcul();
     // 5, 6.
@@ -381,7 +392,7 @@ void Toutil_fleche::ajoute_cotation(Tfleche_relacher& r) {
       k.cota_taille = rnd(L / 10);
       k.cota_angle = 16;
       k.cota_cote_position = 100;
-      format_par_unite(k.rec_echelle, 1, 10, "mm", 2, 100, "M");
+      format_par_unite(k.rec_echelle, 1, 10, "mm", 1, 10000, "M", true);
       police_et_decimales(k.rec_echelle, L);
       A->calcul();
       // A path builds its dimension only with an end mark; the leader has

@@ -543,7 +543,7 @@ void Toutil_ligne::moveup(twmsg& ev) {
     c.cota_cote_position = 50;
     switch (std::uint8_t(unite_affichage)) {
       case 0: echelle(c, 1, 10, 4, 0, 0, "Cm"); break;
-      case 1: echelle(c, 1, 10, 4, 2, 2, "M"); break;
+      case 1: echelle(c, 1, 1000, 4, 3, 3, "M"); break;  // millimetres / 1000: metres
       case 2: echelle(c, 1, 254, 4, 1, 1, "' \""); break;
       default: break;  // the scale stays, without a unit text
     }

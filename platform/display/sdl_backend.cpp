@@ -13,6 +13,7 @@
 #include <cstdio>    // fprintf
 #include <cstring>   // memcpy
 #include <map>       // native windows by id
+#include <string>    // pushed text
 
 #include "platform/base/messages.h"
 #include "platform/base/surface.h"
@@ -85,6 +86,48 @@ int vk_from_sdl(const SDL_Keysym& ks, bool& extended) {
 
 // Whether the key also produces an SDL text event (then the character comes
 // from that event, in the desktop's layout, rather than from our translation).
+// The SDL key of a virtual key, for keys put into the event stream by the
+// program itself (a test driving a real window); false for keys without one.
+bool sdl_key_of_vk(int vk, SDL_Keysym& ks) {
+  ks = SDL_Keysym{};
+  if (vk >= 'A' && vk <= 'Z') {
+    ks.scancode = SDL_Scancode(SDL_SCANCODE_A + (vk - 'A'));
+    ks.sym = SDLK_a + (vk - 'A');
+    return true;
+  }
+  if (vk >= '1' && vk <= '9') {
+    ks.scancode = SDL_Scancode(SDL_SCANCODE_1 + (vk - '1'));
+    ks.sym = SDLK_1 + (vk - '1');
+    return true;
+  }
+  struct Paire {
+    int vk;
+    SDL_Scancode sc;
+    SDL_Keycode sym;
+  };
+  static const Paire paires[] = {
+      {'0', SDL_SCANCODE_0, SDLK_0},           {VK_RETURN, SDL_SCANCODE_RETURN, SDLK_RETURN},
+      {VK_ESCAPE, SDL_SCANCODE_ESCAPE, SDLK_ESCAPE}, {VK_BACK, SDL_SCANCODE_BACKSPACE, SDLK_BACKSPACE},
+      {VK_TAB, SDL_SCANCODE_TAB, SDLK_TAB},     {VK_SPACE, SDL_SCANCODE_SPACE, SDLK_SPACE},
+      {VK_DELETE, SDL_SCANCODE_DELETE, SDLK_DELETE}, {VK_INSERT, SDL_SCANCODE_INSERT, SDLK_INSERT},
+      {VK_HOME, SDL_SCANCODE_HOME, SDLK_HOME},  {VK_END, SDL_SCANCODE_END, SDLK_END},
+      {VK_PRIOR, SDL_SCANCODE_PAGEUP, SDLK_PAGEUP}, {VK_NEXT, SDL_SCANCODE_PAGEDOWN, SDLK_PAGEDOWN},
+      {VK_LEFT, SDL_SCANCODE_LEFT, SDLK_LEFT},  {VK_RIGHT, SDL_SCANCODE_RIGHT, SDLK_RIGHT},
+      {VK_UP, SDL_SCANCODE_UP, SDLK_UP},        {VK_DOWN, SDL_SCANCODE_DOWN, SDLK_DOWN},
+      {VK_SHIFT, SDL_SCANCODE_LSHIFT, SDLK_LSHIFT}, {VK_LSHIFT, SDL_SCANCODE_LSHIFT, SDLK_LSHIFT},
+      {VK_CONTROL, SDL_SCANCODE_LCTRL, SDLK_LCTRL}, {VK_LCONTROL, SDL_SCANCODE_LCTRL, SDLK_LCTRL},
+      {VK_F2, SDL_SCANCODE_F2, SDLK_F2},        {VK_F3, SDL_SCANCODE_F3, SDLK_F3},
+      {VK_F4, SDL_SCANCODE_F4, SDLK_F4},
+  };
+  for (const Paire& p : paires)
+    if (p.vk == vk) {
+      ks.scancode = p.sc;
+      ks.sym = p.sym;
+      return true;
+    }
+  return false;
+}
+
 bool key_types_text(const SDL_Keysym& ks) {
   if (ks.mod & (KMOD_CTRL | KMOD_LALT)) return false;
   const SDL_Keycode k = ks.sym;
@@ -171,8 +214,10 @@ class SdlBackend final : public Backend {
     if (!desc.decorated || desc.popup_menu) flags |= SDL_WINDOW_BORDERLESS;
     if (desc.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (desc.topmost) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
-    if (desc.tool) flags |= SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_UTILITY;
+    // The window kinds exclude one another (SDL refuses two): a pop-up menu
+    // is no utility window, even when it is a tool window for the program.
     if (desc.popup_menu) flags |= SDL_WINDOW_POPUP_MENU | SDL_WINDOW_SKIP_TASKBAR;
+    else if (desc.tool) flags |= SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_UTILITY;
     SDL_Window* w = SDL_CreateWindow(desc.title.c_str(), desc.x, desc.y, desc.width > 0 ? desc.width : 1,
                                      desc.height > 0 ? desc.height : 1, flags);
     if (!w) {
@@ -314,6 +359,10 @@ class SdlBackend final : public Backend {
   std::uint32_t ticks() override { return SDL_GetTicks(); }
 
   bool push_click(std::uint32_t id, int x, int y, MouseButton button) override {
+    return push_pointer(id, x, y, button, true, true);
+  }
+
+  bool push_pointer(std::uint32_t id, int x, int y, MouseButton button, bool button_down, bool button_up) override {
     if (!find(id)) return false;
     Uint8 b = SDL_BUTTON_LEFT;
     switch (button) {
@@ -331,6 +380,7 @@ class SdlBackend final : public Backend {
     e.motion.y = y;
     if (SDL_PushEvent(&e) < 0) return false;
     for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
+      if ((type == SDL_MOUSEBUTTONDOWN && !button_down) || (type == SDL_MOUSEBUTTONUP && !button_up)) continue;
       SDL_zero(e);
       e.type = type;
       e.button.windowID = id;
@@ -340,6 +390,38 @@ class SdlBackend final : public Backend {
       e.button.x = x;
       e.button.y = y;
       if (SDL_PushEvent(&e) < 0) return false;
+    }
+    return true;
+  }
+
+  bool push_key(std::uint32_t id, int vk, bool down, unsigned modifiers) override {
+    SDL_Event e;
+    SDL_zero(e);
+    if (!find(id) || !sdl_key_of_vk(vk, e.key.keysym)) return false;
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.windowID = id;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    if (modifiers & MK_SHIFT) e.key.keysym.mod |= KMOD_LSHIFT;
+    if (modifiers & MK_CONTROL) e.key.keysym.mod |= KMOD_LCTRL;
+    return SDL_PushEvent(&e) >= 0;
+  }
+
+  bool push_text(std::uint32_t id, const std::string& utf8) override {
+    if (!find(id)) return false;
+    // One event holds at most 31 bytes: longer texts go in pieces cut
+    // between characters.
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+      std::size_t n = std::min<std::size_t>(utf8.size() - i, SDL_TEXTINPUTEVENT_TEXT_SIZE - 1);
+      while (n > 0 && i + n < utf8.size() && (static_cast<unsigned char>(utf8[i + n]) & 0xC0) == 0x80) --n;
+      if (n == 0) return false;
+      SDL_Event e;
+      SDL_zero(e);
+      e.type = SDL_TEXTINPUT;
+      e.text.windowID = id;
+      std::memcpy(e.text.text, utf8.data() + i, n);
+      if (SDL_PushEvent(&e) < 0) return false;
+      i += n;
     }
     return true;
   }

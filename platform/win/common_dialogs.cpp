@@ -103,6 +103,7 @@ struct FileDialog {
   std::string folder;
   std::vector<std::pair<std::string, std::string>> filters;  // description, patterns
   int filter = 0;                                            // index into filters
+  std::string typed_pattern;                                 // a pattern typed as the name, until the type changes
   std::vector<std::string> chosen;                           // full paths on OK
   DWORD error = 0;                                           // a failure found while ending
 };
@@ -141,7 +142,9 @@ void fill_file_list(HWND dlg, FileDialog& d) {
   SendDlgItemMessageA(dlg, kFiles, LB_RESETCONTENT, 0, 0);
   std::vector<std::string> dirs, files;
   std::error_code ec;
-  const std::string pats = d.filter < int(d.filters.size()) ? d.filters[std::size_t(d.filter)].second : "*";
+  const std::string pats = !d.typed_pattern.empty()             ? d.typed_pattern
+                           : d.filter < int(d.filters.size()) ? d.filters[std::size_t(d.filter)].second
+                                                               : "*";
   for (fs::directory_iterator it(d.folder, ec), end; !ec && it != end; it.increment(ec)) {
     const std::string name = it->path().filename().string();
     if (name.empty() || name[0] == '.') continue;
@@ -197,6 +200,13 @@ void accept_files(HWND dlg, FileDialog& d) {
   const DWORD flags = d.ofn->Flags;
   std::vector<std::string> names = split_names(item_text(dlg, kFileName));
   if (names.empty()) return;
+  // A name with wildcards is a pattern to list the folder by, as typed.
+  if (names.size() == 1 && names[0].find('/') == std::string::npos &&
+      names[0].find_first_of("*?") != std::string::npos) {
+    d.typed_pattern = names[0];
+    fill_file_list(dlg, d);
+    return;
+  }
   if (names.size() == 1) {
     const std::string full = join_path(d.folder, names[0]);
     std::error_code ec;
@@ -268,6 +278,11 @@ INT_PTR file_proc(HWND dlg, UINT msg, WPARAM wparam, LPARAM lparam) {
       } else if (id == kFileType && code == CBN_SELCHANGE) {
         const LRESULT sel = SendDlgItemMessageA(dlg, kFileType, CB_GETCURSEL, 0, 0);
         if (sel >= 0) d->filter = int(sel);
+        d->typed_pattern.clear();
+        // A pattern in the name field follows the type chosen.
+        const std::string field = item_text(dlg, kFileName);
+        if (field.find_first_of("*?") != std::string::npos && d->filter < int(d->filters.size()))
+          SetDlgItemTextA(dlg, kFileName, d->filters[std::size_t(d->filter)].second.c_str());
         fill_file_list(dlg, *d);
       } else if (id == kFiles && code == LBN_SELCHANGE &&
                  (GetWindowLongA(GetDlgItem(dlg, kFiles), GWL_STYLE) & LBS_EXTENDEDSEL)) {

@@ -168,13 +168,17 @@ LRESULT combobox_proc(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
   switch (msg) {
     case WM_NCCREATE:
       set_state(hwnd, new ComboState);
+      // The scroll bar styles are the list's (it always has its vertical
+      // one); the field itself shows none.
+      SetWindowLongA(hwnd, GWL_STYLE, GetWindowLongA(hwnd, GWL_STYLE) & ~LONG_PTR(WS_VSCROLL | WS_HSCROLL));
       return DefWindowProcA(hwnd, msg, wparam, lparam);
     case WM_CREATE: {
       const auto* cs = reinterpret_cast<const CREATESTRUCTA*>(lparam);
       const DWORD style = cs ? DWORD(cs->style) : 0;
       DWORD lstyle = WS_POPUP | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_HASSTRINGS;
       if (style & CBS_SORT) lstyle |= LBS_SORT;
-      HWND list = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, "ComboLBox", "", lstyle, 0, 0, 100, 100, hwnd,
+      HWND list = CreateWindowExA(WS_EX_TOOLWINDOW | WS_EX_TOPMOST | WS_EX_NOACTIVATE, "ComboLBox", "", lstyle, 0, 0,
+                                  100, 100, hwnd,
                                   reinterpret_cast<HMENU>(std::intptr_t(kListId)), nullptr, nullptr);
       s = combo_of(hwnd);
       if (!s || !list) return -1;

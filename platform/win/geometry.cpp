@@ -782,13 +782,17 @@ void sync_native(Window& w) {
     desc.resizable = (w.style & WS_THICKFRAME) != 0;
     desc.topmost = (w.ex_style & WS_EX_TOPMOST) != 0;
     desc.tool = (w.ex_style & WS_EX_TOOLWINDOW) != 0;
+    // A pop-up that never takes the activation (a menu, a combo box's list)
+    // must not take the desktop's focus either: the window manager would
+    // take it from the window that opened it, which then closes it.
+    desc.popup_menu = !desc.decorated && (w.ex_style & WS_EX_NOACTIVATE) != 0 && (w.style & WS_POPUP) != 0;
     w.native = b.create_window(desc);
     w.present_all = true;
   }
   if (!w.native) return;
   if (!w.minimized()) b.set_geometry(w.native, r.left, r.top, r.right - r.left, r.bottom - r.top);
   if (want != w.native_shown) {
-    b.show_window(w.native, want, want);
+    b.show_window(w.native, want, want && (w.ex_style & WS_EX_NOACTIVATE) == 0);
     w.native_shown = want;
     w.present_all = true;
   }

@@ -489,6 +489,16 @@ void handle_backend_event(const display::Event& e) {
     Lock lk(mutex());
     Window* t = window_of_native(e.window);
     if (!t) return;
+    // While a pop-up that never takes the activation shows (a menu, a combo
+    // box's list), the desktop's focus moving to it or back is no change of
+    // the active window: a desktop without a window manager gives the focus
+    // to the window under the pointer, and the list would close at once.
+    using K = display::Event::Kind;
+    if (e.kind == K::focus_gained || e.kind == K::focus_lost) {
+      if (t->ex_style & WS_EX_NOACTIVATE) return;
+      for (const Window* o : st().toplevels)
+        if ((o->ex_style & WS_EX_NOACTIVATE) && o->visible() && o->native_shown) return;
+    }
     top = t->handle;
     if (desktop_decorated(*t)) {
       border = t->frame.border;

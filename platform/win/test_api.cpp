@@ -110,21 +110,47 @@ void type_text(const std::string& utf8) {
   inject_text(utf8);
 }
 
+namespace {
+// The native window of hwnd's top level and the point (client of hwnd) in it.
+std::uint32_t native_point(HWND hwnd, int client_x, int client_y, POINT& at) {
+  Lock lk(mutex());
+  Window* w = find(hwnd);
+  if (!w) return 0;
+  Window* t = top_level_of(w);
+  const RECT nr = native_rect(*t);
+  const POINT o = client_origin_screen(*w);
+  at = POINT{o.x + client_x - nr.left, o.y + client_y - nr.top};
+  return t->native;
+}
+}  // namespace
+
 bool desktop_click(HWND hwnd, int client_x, int client_y, MouseButton button) {
   ensure_started();
-  std::uint32_t native = 0;
   POINT at{0, 0};
-  {
-    Lock lk(mutex());
-    Window* w = find(hwnd);
-    if (!w) return false;
-    Window* t = top_level_of(w);
-    native = t->native;
-    const RECT nr = native_rect(*t);
-    const POINT o = client_origin_screen(*w);
-    at = POINT{o.x + client_x - nr.left, o.y + client_y - nr.top};
-  }
+  const std::uint32_t native = native_point(hwnd, client_x, client_y, at);
   return native && display::backend().push_click(native, at.x, at.y, button);
+}
+
+bool desktop_key(HWND hwnd, int vk, unsigned modifiers) {
+  ensure_started();
+  POINT at{0, 0};
+  const std::uint32_t native = native_point(hwnd, 0, 0, at);
+  if (!native) return false;
+  display::Backend& b = display::backend();
+  bool ok = true;
+  if (modifiers & MK_CONTROL) ok = ok && b.push_key(native, VK_LCONTROL, true, MK_CONTROL);
+  if (modifiers & MK_SHIFT) ok = ok && b.push_key(native, VK_LSHIFT, true, modifiers);
+  ok = ok && b.push_key(native, vk, true, modifiers) && b.push_key(native, vk, false, modifiers);
+  if (modifiers & MK_SHIFT) ok = b.push_key(native, VK_LSHIFT, false, modifiers & ~unsigned(MK_SHIFT)) && ok;
+  if (modifiers & MK_CONTROL) ok = b.push_key(native, VK_LCONTROL, false, 0) && ok;
+  return ok;
+}
+
+bool desktop_type(HWND hwnd, const std::string& utf8) {
+  ensure_started();
+  POINT at{0, 0};
+  const std::uint32_t native = native_point(hwnd, 0, 0, at);
+  return native && display::backend().push_text(native, utf8);
 }
 
 void advance_clock(DWORD ms) {

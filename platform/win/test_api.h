@@ -47,6 +47,11 @@ void type_text(const std::string& utf8);  // WM_CHAR per character (Windows-1252
 // A click at client coordinates of hwnd sent through the back end's own event
 // stream (SDL2); false on the headless back end or when hwnd has no native window.
 bool desktop_click(HWND hwnd, int client_x, int client_y, MouseButton button = MouseButton::left);
+// Keys and typed text for hwnd's top-level window through the same stream:
+// a press and release of vk with the modifiers held around it (MK_SHIFT,
+// MK_CONTROL), and characters typed (UTF-8). False as above.
+bool desktop_key(HWND hwnd, int vk, unsigned modifiers = 0);
+bool desktop_type(HWND hwnd, const std::string& utf8);
 
 // The virtual clock of the headless back end (GetTickCount, timers, Sleep).
 void advance_clock(DWORD ms);

@@ -590,6 +590,18 @@ TEST_F(Batch, AReadOnlyFolderKeepsItsFiles) {
   EXPECT_EQ(fichiers(), (std::vector<std::string>{"dessin.ato"}));
 }
 
+// A drawing's own page (10 x 7 inches, landscape) is the SVG's page, in the
+// SVG's units (tenths of a millimetre), whatever the page of the settings.
+TEST_F(Batch, TheSvgTakesThePageOfTheDrawing) {
+  std::ofstream(chemin("paysage.ato"), std::ios::binary)
+      << "*Created by Zorid Rozo\r\n*Version=15.4\r\n*Page size:14400,10080\r\n*EOF\r\n";
+  const Sortie s = zizire({"-svg", "paysage.ato"});
+  ASSERT_EQ(s.statut, 0) << s.texte;
+  const std::string svg = test_support::lire(chemin("paysage.svg"));
+  EXPECT_NE(svg.find("\twidth=\"2540px\""), std::string::npos) << svg.substr(0, 1200);
+  EXPECT_NE(svg.find("\theight=\"1778px\""), std::string::npos);
+}
+
 TEST_F(Batch, ANativeDrawingOfTheTestDataConverts) {
   // The reader's seed drawing: layers, a selection, an element block it
   // skips and an inline bitmap run, but no element it makes.

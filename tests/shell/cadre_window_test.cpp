@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>   // lround
+#include <cstdio>  // snprintf
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"  // tests/model: carre
 #include "model/tforme_color.h"       // the current colours
+#include "model/view_mapping.h"       // Quel_est_cette_distance
 #include "platform/base/surface.h"
 #include "platform/system/clock.h"
 #include "platform/win/controls.h"  // SB_PAGEDOWN
@@ -31,6 +34,7 @@
 #include "shell/wregles.h"
 #include "shell_fixture.h"
 #include "support/child_process.h"  // fresh_folder
+#include "support/fenetres.h"       // textes_des_enfants
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"  // chemin_du_dessin_courant
 
@@ -197,6 +201,45 @@ TEST_F(Cadre, ThumbPositionsBeyondSixteenBits) {
   Rec_Taille_doc_partage.taille_ecran = page;
 }
 
+// The pointer at 4 x 2 inches of the page, moved there as the desktop moves
+// it, in every display unit at three zooms: the status line shows where it is.
+TEST_F(Cadre, PointerPositionInEveryUnitAtThreeZooms) {
+  struct Cas {
+    t_coordonne unite;
+    const char* x;  // "%d": the pixels at the zoom
+    const char* y;
+  };
+  const Cas cas[] = {
+      {TCorrd_Centimetre, "10.16 Cm", "5.08 Cm"},     {TCorrd_Metre, "0.102 Mètre", "0.051 Mètre"},
+      {TCorrd_Pouce, "4.000 Pouce", "2.000 Pouce"},   {TCorrd_pixel, "%d Pixel", "%d Pixel"},
+      {TCorrd_Twips, "5760 Twips", "2880 Twips"},     {TCorrd_Pourcent, "10.16 Cm", "5.08 Cm"},
+  };
+  const t_coordonne avant = unite_affichage;
+  for (const double zoom : {0.5, 1.0, 2.0}) {
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(std::to_string(zoom) + " " + std::to_string(int(c.unite)));
+      unite_affichage = c.unite;
+      Disque_window->wmsg.zoom_coef = zoom;
+      Disque_window->wmsg.origine = TPoint{0, 0};
+      Disque_window->wmsg.dec_origine = TPoint{0, 0};
+      // The view painted at this zoom, as a zoom command leaves it.
+      InvalidateRect(Disque_window->hwindow, nullptr, TRUE);
+      platform::run_until_idle();
+      POINT p{int(std::lround(5760 * zoom / 15)), int(std::lround(2880 * zoom / 15))};
+      ClientToScreen(Disque_window->hwindow, &p);
+      platform::mouse_move(p.x - 3, p.y);  // from elsewhere, so that the pointer moves
+      platform::mouse_move(p.x, p.y);
+      platform::run_until_idle();
+      char x[32], y[32];
+      std::snprintf(x, sizeof x, c.x, int(std::lround(384 * zoom)));
+      std::snprintf(y, sizeof y, c.y, int(std::lround(192 * zoom)));
+      EXPECT_EQ(Quel_est_cette_distance(window_Status->coordonne.x, true, 2), x);
+      EXPECT_EQ(Quel_est_cette_distance(window_Status->coordonne.y, true, 2), y);
+    }
+  }
+  unite_affichage = avant;
+}
+
 TEST_F(Cadre, GraduationStepsInTheDisplayUnit) {
   struct Cas {
     t_coordonne unite;
@@ -225,15 +268,7 @@ TEST_F(Cadre, ClosingAModifiedNeverSavedDrawingAsks) {
   std::string texte;
   auto lire_et_repondre = [&texte](int bouton) {
     return ScriptedAnswer::run([&texte, bouton](HWND box) {
-      EnumChildWindows(
-          box,
-          [](HWND w, LPARAM p) -> BOOL {
-            char t[256] = {0};
-            GetWindowTextA(w, t, sizeof t);
-            *reinterpret_cast<std::string*>(p) += t;
-            return TRUE;
-          },
-          LPARAM(&texte));
+      texte += test_support::textes_des_enfants(box);
       PostMessageA(box, WM_COMMAND, WPARAM(bouton), 0);
     });
   };
@@ -300,7 +335,7 @@ TEST_F(Cadre, UndoAndRedoItemsNameTheirSteps) {
   };
   // The Édition menu is about to open.
   SendMessageA(cadre_Window->hwindow, WM_MENUSELECT, MAKEWPARAM(1, MF_POPUP), LPARAM(barre));
-  EXPECT_EQ(texte(133), "&Annuler : Grouper");
+  EXPECT_EQ(texte(133), "&Annuler : Grouper\tCtrl Z");
   EXPECT_EQ(texte(134), "&Refaire");
   EXPECT_EQ(GetMenuState(barre, 134, MF_BYCOMMAND) & MF_GRAYED, MF_GRAYED);
   SendMessageA(cadre_Window->hwindow, WM_COMMAND, 133, 0);

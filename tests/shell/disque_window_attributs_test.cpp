@@ -428,8 +428,8 @@ TEST(Titre, LastCharactersAndTheDocumentTitle) {
   EXPECT_FALSE(last_car_is(" mp"));
   EXPECT_FALSE(last_car_is("x01.663 298.275 mo"));
   EXPECT_FALSE(last_car_is("1301.663 298.275 mo"));  // 19 characters
-  EXPECT_EQ(Titre_du_document("plan.bio", false), "Plan.bio - Zorid-Rozo");
-  EXPECT_EQ(Titre_du_document("plan.bio", true), "+*+ Plan.bio - Zorid-Rozo");
+  EXPECT_EQ(Titre_du_document("plan.bio", false), "plan.bio - Zorid-Rozo");
+  EXPECT_EQ(Titre_du_document("plan.bio", true), "+*+ plan.bio - Zorid-Rozo");
 }
 
 // ---- frames and distribution ------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>  // snprintf
 #include <optional>
 #include <string>
 #include <vector>
@@ -485,6 +486,41 @@ TEST_F(OutilFlecheCotes, CircleDiametersSnapInsideAndGetALeaderOutside) {
       EXPECT_EQ(t[0], "Ø=52.90 mm") << "3000 twips are 529 tenths of a millimetre";
     } else {
       for (const std::string& t : textes(d)) EXPECT_EQ(t.rfind("Ø=", 0), 0u) << t;
+    }
+  }
+}
+
+// A side of 3750 twips (66.1 mm) measured in every display unit at three
+// zooms: the label says the length in the unit, whatever the zoom, except
+// in pixels, which are the screen's.
+TEST_F(OutilFlecheCotes, LabelsSayTheLengthInEveryUnitAtEveryZoom) {
+  RegWritePrivateProfileInt(kSectionAssocier, kCleAssocier, 4);
+  struct Cas {
+    t_coordonne unite;
+    const char* attendu;  // "%d": the pixels at the zoom
+  };
+  const Cas cas[] = {
+      {TCorrd_Centimetre, "6.61 Cm"}, {TCorrd_Metre, "0.066 M"},   {TCorrd_Pouce, "2.60 Pouce"},
+      {TCorrd_pixel, "%d Pixel alpha=0°"}, {TCorrd_Twips, "3750 Twips alpha=0°"}, {TCorrd_Pourcent, "6.61 Cm"},
+  };
+  for (const double zoom : {0.4, 1.0, 2.5}) {
+    for (const Cas& c : cas) {
+      SCOPED_TRACE(std::to_string(zoom) + " " + std::to_string(int(c.unite)));
+      unite_affichage = c.unite;
+      fenetre->wmsg.zoom_coef = zoom;
+      calque()->vide_selection();
+      calque()->FreeAll();
+      Tforme_dessin* f = chemin({{1500, 3000}, {5250, 3000}});
+      sur_la_pastille(f, KOC_Segment, {1500, 3000}, {5250, 3000}, 1);
+      // The pointer 300 twips above the segment's middle, in pixels of this zoom.
+      const int x = int(std::lround(3375 * zoom / 15)), y = int(std::lround(2700 * zoom / 15));
+      tirer({x, y + 2}, {{x, y + 1}, {x, y}});
+      ASSERT_EQ(calque()->count(), 2);
+      const auto t = textes(derniere());
+      ASSERT_EQ(t.size(), 1u);
+      char attendu[64];
+      std::snprintf(attendu, sizeof attendu, c.attendu, int(std::lround(250 * zoom)));
+      EXPECT_EQ(t[0], attendu);
     }
   }
 }

@@ -140,11 +140,12 @@ TEST_F(StatusLine, PrivateMessagesUpdateTheFields) {
   s.wmStatus_dimension(m);
   EXPECT_EQ(s.rectangle_largeur_hauteur.x, 2000);
   EXPECT_EQ(s.rectangle_largeur_hauteur.y, 3000);
+  // The point comes in tenths of a millimetre (twips in the inch unit).
   m.WParam = 0;
-  m.LParam = MAKELPARAM(-100, 250);
+  m.LParam = MAKELPARAM(-100, 254);
   s.WMStatus_point(m);
-  EXPECT_EQ(s.coordonne.x, -100);
-  EXPECT_EQ(s.coordonne.y, 250);
+  EXPECT_EQ(s.coordonne.x, -567);
+  EXPECT_EQ(s.coordonne.y, 1440);
   m.WParam = static_cast<WPARAM>(-150);
   s.wmStatus_zoom(m);
   EXPECT_EQ(s.libeler_du_zoom, "-150%");

@@ -41,18 +41,20 @@ TEST_F(MenuPrincipal, EveryAcceleratorCommandIsHandled) {
   std::vector<ACCEL> table;
   std::string erreur;
   ASSERT_TRUE(platform::parse_accelerators(texte.str(), table, &erreur)) << erreur;
-  ASSERT_EQ(table.size(), 14u);
+  ASSERT_EQ(table.size(), 15u);
   for (const ACCEL& a : table) EXPECT_TRUE(TDisque_window::Est_une_commande_geree(a.cmd)) << a.cmd;
-  // Ctrl+Maj+S is Save As, Ctrl+Maj+V the vertical symmetry, Ctrl+P printing.
-  bool sous = false, symetrie = false, imprimer = false;
+  // Ctrl+Maj+S is Save As, Ctrl+Maj+V the vertical symmetry, Ctrl+P printing, Ctrl+Z undo.
+  bool sous = false, symetrie = false, imprimer = false, annuler = false;
   for (const ACCEL& a : table) {
     if (a.key == 'S' && (a.fVirt & FSHIFT) && (a.fVirt & FCONTROL)) sous = a.cmd == 122;
     if (a.key == 'V' && (a.fVirt & FSHIFT) && (a.fVirt & FCONTROL)) symetrie = a.cmd == 1218;
     if (a.key == 'P' && (a.fVirt & FCONTROL) && !(a.fVirt & FSHIFT)) imprimer = a.cmd == 120;
+    if (a.key == 'Z' && (a.fVirt & FCONTROL) && !(a.fVirt & FSHIFT)) annuler = a.cmd == 133;
   }
   EXPECT_TRUE(sous);
   EXPECT_TRUE(symetrie);
   EXPECT_TRUE(imprimer);
+  EXPECT_TRUE(annuler);
 }
 
 TEST_F(MenuPrincipal, TheBarShowsTheFrenchMenusWithTheirKeys) {

@@ -9,14 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "foundation/uregedit.h"
 #include "io/import_bio.h"
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"
 #include "platform/win/clipboard.h"
+#include "platform/win/dialogs.h"  // IDOK
 #include "platform/win/modal_loop.h"
 #include "io/u_lecture.h"  // Lire_le_fichier_entier
 #include "support/corpus.h"
+#include "platform/win/win.h"      // EnumChildWindows
+#include "support/fenetres.h"     // textes_des_enfants, sans_blancs
 #include "support/temp_folder.h"
 #include "view/disque_window.h"
 
@@ -51,12 +55,41 @@ class Ouverture : public document::DocumentTest {
   test_support::TempFolder dossier_{"ouvrir"};
 };
 
+// The text of the message box the next call shows, answered OK.
+void texte_de_la_boite(std::string& texte) {
+  texte.clear();
+  platform::script_answer(platform::ScriptedAnswer::run([&texte](HWND boite) {
+    texte = test_support::textes_des_enfants(boite);
+    PostMessageA(boite, WM_COMMAND, IDOK, 0);
+  }));
+}
+
 TEST_F(Ouverture, AFailedReadKeepsTheOpenDrawingAndTheRecentList) {
   fenetre_.document.grille.pas_x = 123;
-  for (const std::string& chemin : {fichier("coupe.ato", ato({"*Grid pas x=9", "Layer name=\"lu\"", "rozo{", "xpos=1"})),
-                                    fichier("sans_fin.ato", ato({"Layer name=\"lu\""})),
-                                    dossier_.path() + "/absent.ato"}) {
-    EXPECT_FALSE(Lecture_du_fichier(fenetre_, chemin, TAjouter_ce_fichier_aux_xfiles, false)) << chemin;
+  struct Cas {
+    std::string chemin;
+    const char* message;  // what the box says
+  };
+  const Cas cas[] = {
+      // A node list cut short after two elements: the reader's error, where, and that nothing was taken.
+      {fichier("coupe.ato", ato({"*Grid pas x=9", "Layer name=\"lu\"", "line{", "mve{1;1;5;5;}", "}", "line{",
+                                 "mve{1;1;5;5;}", "}", "rozo{", "xpos=1"})),
+       "Le fichier \"coupe.ato\" est en erreur de lecture : contenu illisible, ligne 11 sur 11.\nRien n'en "
+       "est repris (2 éléments lus avant l'erreur) : le dessin ouvert reste tel quel."},
+      {fichier("sans_fin.ato", ato({"Layer name=\"lu\""})),
+       "Le fichier \"sans_fin.ato\" est en erreur de lecture : fin de fichier prématurée, ligne 2 sur 2.\nRien n'en "
+       "est repris : le dessin ouvert reste tel quel."},
+      {dossier_.path() + "/absent.ato",
+       "Le fichier \"absent.ato\" est en erreur de lecture : fichier introuvable.\nRien n'en est repris : le dessin "
+       "ouvert reste tel quel."},
+  };
+  for (const Cas& c : cas) {
+    std::string texte;
+    texte_de_la_boite(texte);
+    EXPECT_FALSE(Lecture_du_fichier(fenetre_, c.chemin, TAjouter_ce_fichier_aux_xfiles, false)) << c.chemin;
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "no message for " << c.chemin;
+    // The box wraps its text over several lines: compared without the blanks.
+    EXPECT_NE(test_support::sans_blancs(texte).find(test_support::sans_blancs(c.message)), std::string::npos) << texte;
     ASSERT_EQ(fenetre_.wmsg.col_dessin->compte_tout_les_plans(), 1);
     EXPECT_EQ(fenetre_.wmsg.col_dessin->calque(0)->nom, "ouvert");
     EXPECT_EQ(fenetre_.wmsg.col_dessin->calque(0)->count(), 1);
@@ -88,6 +121,30 @@ TEST_F(Ouverture, AReadReplacesTheDrawingAndNamesItsVersionFile) {
   EXPECT_DOUBLE_EQ(fenetre_.wmsg.zoom_coef, 2.5);
   EXPECT_EQ(fenetre_.wmsg.origine.x, 5);
   EXPECT_EQ(fenetre_.wmsg.col_dessin->compte_tout_les_plans(), 1);  // an empty drawing keeps one layer
+}
+
+// The page of the drawing read is the page shown, and the page dialog finds
+// its format: a custom size, a landscape A4.
+TEST_F(Ouverture, TheDrawingsPageIsThePageShown) {
+  const Trec_Taille_doc avant = Rec_Taille_doc_partage;
+  ASSERT_TRUE(Lecture_du_fichier(fenetre_, fichier("p.ato", ato({"*Page size:14400,10080", "*EOF"})),
+                                 Tsans_ajouter_aux_xfile, false));
+  EXPECT_EQ(Rec_Taille_doc_partage.taille_ecran.x, 14400);
+  EXPECT_EQ(Rec_Taille_doc_partage.taille_ecran.y, 10080);
+  EXPECT_EQ(fenetre_.largeur_page(), 14400);
+  EXPECT_EQ(Rec_Taille_doc_partage.index_radio_taille_page, TITD_Autre);
+  EXPECT_EQ(Rec_Taille_doc_partage.taille_autre_x, 254);
+  EXPECT_EQ(Rec_Taille_doc_partage.taille_autre_y, 178);
+  ASSERT_TRUE(Lecture_du_fichier(fenetre_, fichier("a4.ato", ato({"*Page size:16838,11906", "*EOF"})),
+                                 Tsans_ajouter_aux_xfile, false));
+  EXPECT_EQ(Rec_Taille_doc_partage.taille_ecran.x, 16838);
+  EXPECT_EQ(Rec_Taille_doc_partage.index_radio_taille_page, TITD_A4);
+  EXPECT_NE(Rec_Taille_doc_partage.orientation_paysage, 0);
+  EXPECT_EQ(Rec_Taille_doc_partage.orientation_portrait, 0);
+  // A drawing without a page keeps the page shown.
+  ASSERT_TRUE(Lecture_du_fichier(fenetre_, fichier("sans.ato", ato({"*EOF"})), Tsans_ajouter_aux_xfile, false));
+  EXPECT_EQ(Rec_Taille_doc_partage.taille_ecran.x, 16838);
+  Rec_Taille_doc_partage = avant;
 }
 
 TEST_F(Ouverture, RecentListStopsGrowingAtSixtyOne) {

@@ -82,6 +82,21 @@ TEST_F(Peinture, DispatcherFollowsTheRendererChoice) {
   EXPECT_EQ(propre.at(3, 3), RGB(128, 128, 128));
 }
 
+// What the window shows is drawn, on the page or beyond it: a square well
+// right of the page (a text line typed past its edge) seen in each renderer.
+TEST_F(Peinture, AnElementBeyondThePageIsDrawnWhereTheViewShowsIt) {
+  TCalque* c = fenetre->wmsg.col_dessin->calque(0);
+  c->metalist::insert(document::carre(15000, 3000, 1500, RGB(0, 160, 0)));
+  c->vide_selection();
+  fenetre->wmsg.origine.x += 200;  // 15000 twips to the right: the square at the left edge
+  for (const TRendu r : {TRendu::gdi, TRendu::gdiplus, TRendu::propre}) {
+    SCOPED_TRACE(int(r));
+    test_support::Toile toile(kL, kH);
+    fenetre->Peindre_la_vue(toile.dc(), TRect{0, 0, kL, kH}, r);
+    EXPECT_EQ(toile.at(20, 60), RGB(0, 160, 0));
+  }
+}
+
 // A shape whose selection marks fail in the own renderer.
 class Forme_qui_echoue : public tforme_tab {
  public:

@@ -1,0 +1,19 @@
+#pragma once
+// What a window shows as text: the texts of its child windows (a message
+// box's lines, a dialog's captions), for the tests that read a box or a
+// dialog on the screen.
+
+#include <string>
+
+#include "platform/base/types.h"  // HWND
+
+namespace test_support {
+
+// The texts of hwnd's children in their order, each followed by `entre`.
+std::string textes_des_enfants(HWND hwnd, const std::string& entre = "");
+
+// The same without blanks, line breaks and `entre`: a box wraps its text over
+// lines of its own choosing, so a sentence is compared this way.
+std::string sans_blancs(std::string texte);
+
+}  // namespace test_support
