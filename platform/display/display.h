@@ -145,6 +145,14 @@ class Backend {
   // stream, as if the user made it (the smoke test's synthetic click). The
   // headless back end has no such stream and answers false.
   virtual bool push_click(std::uint32_t id, int x, int y, MouseButton button) = 0;
+  // The same for one step of a drag: the pointer to (x, y), then the button
+  // pressed (press), held (neither) or released (release).
+  enum class PointerStep { press, move, release };
+  virtual bool push_pointer(std::uint32_t id, int x, int y, MouseButton button, PointerStep step) = 0;
+  // A key pressed or released on a native window, given as its virtual key:
+  // the keys that type nothing (Escape, Return, Tab, Delete, the arrows,
+  // Page Up/Down, Home, End, F1..F12). False for another key.
+  virtual bool push_key(std::uint32_t id, int vk, bool down) = 0;
 };
 
 // Two-finger movements of a desktop back end made into gesture events.

@@ -81,6 +81,8 @@ class HeadlessBackend final : public Backend {
 
   std::uint32_t ticks() override { return g_virtual_ms.load(); }
   bool push_click(std::uint32_t, int, int, MouseButton) override { return false; }
+  bool push_pointer(std::uint32_t, int, int, MouseButton, PointerStep) override { return false; }
+  bool push_key(std::uint32_t, int, bool) override { return false; }
 
  private:
   std::uint32_t next_id_ = 1;

@@ -314,6 +314,11 @@ class SdlBackend final : public Backend {
   std::uint32_t ticks() override { return SDL_GetTicks(); }
 
   bool push_click(std::uint32_t id, int x, int y, MouseButton button) override {
+    return push_pointer(id, x, y, button, PointerStep::press) &&
+           push_pointer(id, x, y, button, PointerStep::release);
+  }
+
+  bool push_pointer(std::uint32_t id, int x, int y, MouseButton button, PointerStep step) override {
     if (!find(id)) return false;
     Uint8 b = SDL_BUTTON_LEFT;
     switch (button) {
@@ -329,19 +334,48 @@ class SdlBackend final : public Backend {
     e.motion.windowID = id;
     e.motion.x = x;
     e.motion.y = y;
+    if (step == PointerStep::move) e.motion.state = SDL_BUTTON(b);
     if (SDL_PushEvent(&e) < 0) return false;
-    for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
-      SDL_zero(e);
-      e.type = type;
-      e.button.windowID = id;
-      e.button.button = b;
-      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      e.button.clicks = 1;
-      e.button.x = x;
-      e.button.y = y;
-      if (SDL_PushEvent(&e) < 0) return false;
+    if (step == PointerStep::move) return true;
+    SDL_zero(e);
+    e.type = step == PointerStep::press ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = id;
+    e.button.button = b;
+    e.button.state = step == PointerStep::press ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    return SDL_PushEvent(&e) >= 0;
+  }
+
+  bool push_key(std::uint32_t id, int vk, bool down) override {
+    if (!find(id)) return false;
+    SDL_Scancode sc = SDL_SCANCODE_UNKNOWN;
+    if (vk >= VK_F1 && vk <= VK_F12) sc = SDL_Scancode(SDL_SCANCODE_F1 + (vk - VK_F1));
+    switch (vk) {
+      case VK_ESCAPE: sc = SDL_SCANCODE_ESCAPE; break;
+      case VK_RETURN: sc = SDL_SCANCODE_RETURN; break;
+      case VK_TAB: sc = SDL_SCANCODE_TAB; break;
+      case VK_DELETE: sc = SDL_SCANCODE_DELETE; break;
+      case VK_LEFT: sc = SDL_SCANCODE_LEFT; break;
+      case VK_RIGHT: sc = SDL_SCANCODE_RIGHT; break;
+      case VK_UP: sc = SDL_SCANCODE_UP; break;
+      case VK_DOWN: sc = SDL_SCANCODE_DOWN; break;
+      case VK_PRIOR: sc = SDL_SCANCODE_PAGEUP; break;
+      case VK_NEXT: sc = SDL_SCANCODE_PAGEDOWN; break;
+      case VK_HOME: sc = SDL_SCANCODE_HOME; break;
+      case VK_END: sc = SDL_SCANCODE_END; break;
+      default: break;
     }
-    return true;
+    if (sc == SDL_SCANCODE_UNKNOWN) return false;
+    SDL_Event e;
+    SDL_zero(e);
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.windowID = id;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = sc;
+    e.key.keysym.sym = SDL_GetKeyFromScancode(sc);
+    return SDL_PushEvent(&e) >= 0;
   }
 
  private:

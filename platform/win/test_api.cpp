@@ -110,21 +110,47 @@ void type_text(const std::string& utf8) {
   inject_text(utf8);
 }
 
+namespace {
+// The native window holding hwnd and a point of hwnd's client area in that
+// window's coordinates; 0 when hwnd has no native window.
+std::uint32_t native_point(HWND hwnd, int client_x, int client_y, POINT& at) {
+  Lock lk(mutex());
+  Window* w = find(hwnd);
+  if (!w) return 0;
+  Window* t = top_level_of(w);
+  const RECT nr = native_rect(*t);
+  const POINT o = client_origin_screen(*w);
+  at = POINT{o.x + client_x - nr.left, o.y + client_y - nr.top};
+  return t->native;
+}
+}  // namespace
+
 bool desktop_click(HWND hwnd, int client_x, int client_y, MouseButton button) {
   ensure_started();
-  std::uint32_t native = 0;
   POINT at{0, 0};
-  {
-    Lock lk(mutex());
-    Window* w = find(hwnd);
-    if (!w) return false;
-    Window* t = top_level_of(w);
-    native = t->native;
-    const RECT nr = native_rect(*t);
-    const POINT o = client_origin_screen(*w);
-    at = POINT{o.x + client_x - nr.left, o.y + client_y - nr.top};
-  }
+  const std::uint32_t native = native_point(hwnd, client_x, client_y, at);
   return native && display::backend().push_click(native, at.x, at.y, button);
+}
+
+bool desktop_drag(HWND hwnd, POINT from, POINT to, int steps, MouseButton button) {
+  ensure_started();
+  using Step = display::Backend::PointerStep;
+  POINT at{0, 0};
+  const std::uint32_t native = native_point(hwnd, from.x, from.y, at);
+  if (!native || !display::backend().push_pointer(native, at.x, at.y, button, Step::press)) return false;
+  const int n = steps < 1 ? 1 : steps;
+  for (int i = 1; i <= n; ++i) {
+    native_point(hwnd, from.x + (to.x - from.x) * i / n, from.y + (to.y - from.y) * i / n, at);
+    if (!display::backend().push_pointer(native, at.x, at.y, button, Step::move)) return false;
+  }
+  return display::backend().push_pointer(native, at.x, at.y, button, Step::release);
+}
+
+bool desktop_key(HWND hwnd, int vk) {
+  ensure_started();
+  POINT at{0, 0};
+  const std::uint32_t native = native_point(hwnd, 0, 0, at);
+  return native && display::backend().push_key(native, vk, true) && display::backend().push_key(native, vk, false);
 }
 
 void advance_clock(DWORD ms) {

@@ -47,6 +47,11 @@ void type_text(const std::string& utf8);  // WM_CHAR per character (Windows-1252
 // A click at client coordinates of hwnd sent through the back end's own event
 // stream (SDL2); false on the headless back end or when hwnd has no native window.
 bool desktop_click(HWND hwnd, int client_x, int client_y, MouseButton button = MouseButton::left);
+// A drag the same way: pressed at `from`, moved in `steps` steps, released at `to`.
+bool desktop_drag(HWND hwnd, POINT from, POINT to, int steps = 4, MouseButton button = MouseButton::left);
+// A key pressed then released on hwnd's native window through the back end's
+// own event stream (the keys push_key takes); false as desktop_click.
+bool desktop_key(HWND hwnd, int vk);
 
 // The virtual clock of the headless back end (GetTickCount, timers, Sleep).
 void advance_clock(DWORD ms);
