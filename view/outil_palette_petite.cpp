@@ -146,8 +146,22 @@ void TSmallOutilWindow::Disposer_les_options() {
     TWinbase* o = options_[std::size_t(i)];
     if (o == nullptr || o->hwindow == nullptr) continue;
     try {
-      const Tplace_d_option& p = d.place[std::size_t(i)];
+      Tplace_d_option p = d.place[std::size_t(i)];
+      // The bands place some windows past the column's bottom (the reticle 3
+      // pixels under the status line at 651, the ball 22 to 32 at 700 to
+      // 710): a window cut by less than half its height is raised to show
+      // whole, one cut more is hidden.
+      const std::int32_t H = c.bottom - c.top;
+      bool releve = false;
+      if (p.visible && d.deplacee[std::size_t(i)] && p.y + p.hauteur > H) {
+        releve = 2 * (p.y + p.hauteur - H) <= p.hauteur;
+        if (releve)
+          p.y = H - p.hauteur;
+        else
+          p.visible = false;
+      }
       if (p.visible && d.deplacee[std::size_t(i)]) MoveWindow(o->hwindow, p.x, p.y, p.largeur, p.hauteur, TRUE);
+      if (releve) BringWindowToTop(o->hwindow);  // over the bottom of the window above it
       ShowWindow(o->hwindow, p.visible ? SW_SHOW : SW_HIDE);
     } catch (...) {
       // One window failing to move leaves the others in place.
