@@ -81,6 +81,14 @@ bool rvb_entre_parentheses(const std::string& t, std::uint32_t& couleur) {
   return true;
 }
 
+// "display:none" among the declarations of a style attribute (blanks allowed).
+bool cache_par_le_style(const std::string& style) {
+  std::string sans;
+  for (char c : style)
+    if (c != ' ' && c != '\t') sans += c;
+  return (";" + sans + ";").find(";display:none;") != std::string::npos;
+}
+
 void nommer(TForme* f, const std::string& nom, std::size_t moins_de) {
   if (nom.size() >= moins_de) return;
   std::strncpy(f->name, nom.c_str(), TAILLE_NOM_FORME - 1);
@@ -217,6 +225,10 @@ void LecteurSvg::debut(TXmlParser& x) {
     for (int i = 0; i < a.Count(); ++i) {
       if (a.Name(i) == "id") nommer(g, a.Value(i), 32);
       if (a.Name(i) == "transform") transformation_en_attente_ = a.Value(i);
+      // A group not displayed (a hidden layer of an editor, or of our own
+      // export) comes in hidden.
+      if ((a.Name(i) == "style" && cache_par_le_style(a.Value(i))) || (a.Name(i) == "display" && a.Value(i) == "none"))
+        g->visible = false;
     }
   } else if (nom == "linearGradient") {
     for (int i = 0; i < a.Count(); ++i)
