@@ -175,6 +175,8 @@ class LecteurSvg {
   std::vector<std::unique_ptr<Gradient>> gradients_;
   Gradient* gradient_ = nullptr;
   std::vector<tforme_groupe*> pile_;
+  std::vector<bool> caches_;  // beside pile_: that group, or one around it, is not displayed
+  bool dans_un_groupe_cache() const { return !caches_.empty() && caches_.back(); }
   tforme_groupe* groupe_ = nullptr;
   std::string transformation_en_attente_;
   std::unique_ptr<Tforme_dessin> style_par_defaut_;
@@ -226,10 +228,11 @@ void LecteurSvg::debut(TXmlParser& x) {
       if (a.Name(i) == "id") nommer(g, a.Value(i), 32);
       if (a.Name(i) == "transform") transformation_en_attente_ = a.Value(i);
       // A group not displayed (a hidden layer of an editor, or of our own
-      // export) comes in hidden.
+      // export) comes in hidden, and so does everything read inside it.
       if ((a.Name(i) == "style" && cache_par_le_style(a.Value(i))) || (a.Name(i) == "display" && a.Value(i) == "none"))
         g->visible = false;
     }
+    caches_.push_back(!g->visible || dans_un_groupe_cache());
   } else if (nom == "linearGradient") {
     for (int i = 0; i < a.Count(); ++i)
       if (a.Name(i) == "id") {
@@ -246,10 +249,12 @@ void LecteurSvg::fin_de_groupe() {
   if (t.nom == "translate") groupe_->deplace(rnd(t.t[0]), rnd(t.t[1]));
   transformation_en_attente_.clear();
   if (!pile_.empty()) pile_.pop_back();
+  if (!caches_.empty()) caches_.pop_back();
   groupe_ = pile_.empty() ? nullptr : pile_.back();
 }
 
 void LecteurSvg::ajouter(TForme* f) {
+  if (dans_un_groupe_cache()) f->visible = false;
   if (groupe_ && groupe_->groupe) {
     groupe_->groupe->insert(f);
     groupe_->calcul();
@@ -266,6 +271,7 @@ void LecteurSvg::terminer_forme(Tforme_dessin* f) {
   f->pen_terminated_style = std::uint8_t(e_.jointure);
   f->calcul();
   nommer(f, e_.nom, 30);
+  if (dans_un_groupe_cache()) f->visible = false;
   calque_.metalist::insert(f);
   ++ajoutes;
 }

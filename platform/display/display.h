@@ -92,6 +92,7 @@ struct NativeWindowSpec {
   bool topmost = false;
   bool tool = false;       // tool window: no task bar entry
   bool popup_menu = false; // a transient pop-up (menus, bubbles): no decoration, no focus
+  std::uint32_t owner = 0; // the owner's native window (0: none): a desktop keeps this one above it
 };
 
 class Backend {
@@ -146,8 +147,9 @@ class Backend {
   // headless back end has no such stream and answers false.
   virtual bool push_click(std::uint32_t id, int x, int y, MouseButton button) = 0;
   // The same for one step of a drag: the pointer to (x, y), then the button
-  // pressed (press), held (neither) or released (release).
-  enum class PointerStep { press, move, release };
+  // pressed (press), held (move) or released (release); hover: the pointer
+  // to (x, y) with no button held.
+  enum class PointerStep { press, move, release, hover };
   virtual bool push_pointer(std::uint32_t id, int x, int y, MouseButton button, PointerStep step) = 0;
   // A key pressed or released on a native window, given as its virtual key:
   // the keys that type nothing (Escape, Return, Tab, Delete, the arrows,

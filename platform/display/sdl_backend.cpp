@@ -3,7 +3,8 @@
 //
 // Index
 //   1. key mapping (SDL key codes and scan codes to virtual keys)
-//   2. the back end: windows, presenting, events, pointer, clipboard
+//   2. X errors that are no fault (a focus request while a window manager starts)
+//   3. the back end: windows, presenting, events, pointer, clipboard
 
 #include <SDL.h>
 
@@ -120,7 +121,48 @@ SDL_SystemCursor sdl_cursor(SystemCursor c) {
   return SDL_SYSTEM_CURSOR_ARROW;
 }
 
-// ---- 2. the back end --------------------------------------------------------------
+// ---- 2. X errors that are no fault ---------------------------------------------------
+
+// The keyboard is given to a window of ours when nobody holds it (no window
+// manager, see focus_window). A window manager that starts meanwhile unmaps
+// each window while it reparents it: a focus request that reaches the server
+// then fails with BadMatch, and Xlib's default handler ends the program over
+// it. Such an error is dropped; every other goes to the handler before ours.
+// libX11 is the one SDL loaded: its handler is set through SDL's loader, the
+// program does not link X11 itself.
+// Xlib's XErrorEvent, as its ABI lays it out (Xlib.h stays out: its macros
+// None, Bool, Window... clash with the platform's names).
+struct XErrorEventAbi {
+  int type;
+  void* display;
+  unsigned long resourceid;
+  unsigned long serial;
+  unsigned char error_code;
+  unsigned char request_code;
+  unsigned char minor_code;
+};
+using XErrorHandlerFn = int (*)(void*, XErrorEventAbi*);
+XErrorHandlerFn handler_before = nullptr;
+
+int drop_focus_on_unmapped(void* d, XErrorEventAbi* e) {
+  constexpr unsigned char kX_SetInputFocus = 42;  // the request's major opcode
+  constexpr unsigned char kBadMatch = 8;
+  if (e->request_code == kX_SetInputFocus && e->error_code == kBadMatch) return 0;
+  return handler_before != nullptr ? handler_before(d, e) : 0;
+}
+
+void tolerate_focus_errors() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || std::strcmp(driver, "x11") != 0) return;
+  void* x11 = SDL_LoadObject("libX11.so.6");
+  if (x11 == nullptr) return;
+  using SetHandlerFn = XErrorHandlerFn (*)(XErrorHandlerFn);
+  auto set = reinterpret_cast<SetHandlerFn>(SDL_LoadFunction(x11, "XSetErrorHandler"));
+  if (set != nullptr) handler_before = set(&drop_focus_on_unmapped);
+  // The library stays loaded: SDL holds it for as long as its video runs.
+}
+
+// ---- 3. the back end --------------------------------------------------------------
 
 class SdlBackend final : public Backend {
  public:
@@ -135,6 +177,7 @@ class SdlBackend final : public Backend {
       std::fprintf(stderr, "zizire: SDL2 could not start: %s\n", SDL_GetError());
       return false;
     }
+    tolerate_focus_errors();
     wake_type_ = SDL_RegisterEvents(1);
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
     SDL_StartTextInput();
@@ -179,6 +222,13 @@ class SdlBackend final : public Backend {
       std::fprintf(stderr, "zizire: SDL window refused: %s\n", SDL_GetError());
       return 0;
     }
+    // An owned window (a dialog over the frame) is transient for its owner:
+    // a window manager keeps it above its owner and hands it the keyboard
+    // when it opens. Without that hint a manager that applies focus-stealing
+    // rules left a dialog under the frame, and the two sides passed the
+    // focus back and forth without end.
+    if (desc.owner != 0 && !desc.popup_menu)
+      if (SDL_Window* owner = find(desc.owner)) SDL_SetWindowModalFor(w, owner);
     const std::uint32_t id = SDL_GetWindowID(w);
     windows_[id] = w;
     return id;
@@ -336,7 +386,7 @@ class SdlBackend final : public Backend {
     e.motion.y = y;
     if (step == PointerStep::move) e.motion.state = SDL_BUTTON(b);
     if (SDL_PushEvent(&e) < 0) return false;
-    if (step == PointerStep::move) return true;
+    if (step == PointerStep::move || step == PointerStep::hover) return true;
     SDL_zero(e);
     e.type = step == PointerStep::press ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
     e.button.windowID = id;

@@ -146,6 +146,14 @@ bool desktop_drag(HWND hwnd, POINT from, POINT to, int steps, MouseButton button
   return display::backend().push_pointer(native, at.x, at.y, button, Step::release);
 }
 
+bool desktop_hover(HWND hwnd, int client_x, int client_y) {
+  ensure_started();
+  POINT at{0, 0};
+  const std::uint32_t native = native_point(hwnd, client_x, client_y, at);
+  return native &&
+         display::backend().push_pointer(native, at.x, at.y, MouseButton::left, display::Backend::PointerStep::hover);
+}
+
 bool desktop_key(HWND hwnd, int vk) {
   ensure_started();
   POINT at{0, 0};

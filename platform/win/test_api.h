@@ -49,6 +49,8 @@ void type_text(const std::string& utf8);  // WM_CHAR per character (Windows-1252
 bool desktop_click(HWND hwnd, int client_x, int client_y, MouseButton button = MouseButton::left);
 // A drag the same way: pressed at `from`, moved in `steps` steps, released at `to`.
 bool desktop_drag(HWND hwnd, POINT from, POINT to, int steps = 4, MouseButton button = MouseButton::left);
+// The pointer brought to client point (x, y) of hwnd, no button held.
+bool desktop_hover(HWND hwnd, int client_x, int client_y);
 // A key pressed then released on hwnd's native window through the back end's
 // own event stream (the keys push_key takes); false as desktop_click.
 bool desktop_key(HWND hwnd, int vk);
