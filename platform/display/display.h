@@ -92,7 +92,6 @@ struct NativeWindowSpec {
   bool topmost = false;
   bool tool = false;       // tool window: no task bar entry
   bool popup_menu = false; // a transient pop-up (menus, bubbles): no decoration, no focus
-  std::uint32_t owner = 0; // the owner's native window (0: none): a desktop keeps this one above it
 };
 
 class Backend {

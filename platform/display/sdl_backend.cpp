@@ -222,13 +222,6 @@ class SdlBackend final : public Backend {
       std::fprintf(stderr, "zizire: SDL window refused: %s\n", SDL_GetError());
       return 0;
     }
-    // An owned window (a dialog over the frame) is transient for its owner:
-    // a window manager keeps it above its owner and hands it the keyboard
-    // when it opens. Without that hint a manager that applies focus-stealing
-    // rules left a dialog under the frame, and the two sides passed the
-    // focus back and forth without end.
-    if (desc.owner != 0 && !desc.popup_menu)
-      if (SDL_Window* owner = find(desc.owner)) SDL_SetWindowModalFor(w, owner);
     const std::uint32_t id = SDL_GetWindowID(w);
     windows_[id] = w;
     return id;

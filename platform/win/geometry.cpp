@@ -782,7 +782,6 @@ void sync_native(Window& w) {
     desc.resizable = (w.style & WS_THICKFRAME) != 0;
     desc.topmost = (w.ex_style & WS_EX_TOPMOST) != 0;
     desc.tool = (w.ex_style & WS_EX_TOOLWINDOW) != 0;
-    if (w.owner) desc.owner = top_level_of(w.owner)->native;
     w.native = b.create_window(desc);
     w.present_all = true;
   }
