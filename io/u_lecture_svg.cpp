@@ -146,6 +146,14 @@ void decode_fill_instruction(const std::string& v, TForme* f) {
   if (v != "none") f->avec_remplissage = true;
 }
 
+// "display:none" among the declarations of a style attribute (blanks allowed).
+bool cache_par_le_style(const std::string& style) {
+  std::string sans;
+  for (char c : style)
+    if (c != ' ' && c != '\t') sans += c;
+  return (";" + sans + ";").find(";display:none;") != std::string::npos;
+}
+
 void decodage_du_name_id(TForme* f, const std::string& nom, std::size_t moins_de) {
   if (nom.size() >= moins_de) return;
   std::strncpy(f->name, nom.c_str(), TAILLE_NOM_FORME - 1);
@@ -246,6 +254,8 @@ class LecteurSvg {
   std::vector<std::unique_ptr<t_un_gradian>> gradients_;
   t_un_gradian* gradient_ = nullptr;
   std::vector<tforme_groupe*> pile_;
+  std::vector<bool> caches_;  // beside pile_: that group, or one around it, is not displayed
+  bool dans_un_groupe_cache() const { return !caches_.empty() && caches_.back(); }
   tforme_groupe* groupe_ = nullptr;
   std::string transformation_en_attente_;
   std::unique_ptr<Tforme_dessin> style_par_defaut_;
@@ -323,13 +333,19 @@ void LecteurSvg::debut(TXmlParser& x) {
     }
     pile_.push_back(g);
     groupe_ = g;
+    if (dans_un_groupe_cache()) g->visible = false;  // a group inside one not displayed
     for (int i = 0; i < a.Count(); ++i) {
       if (a.Name(i) == "id") {
         decodage_du_name_id(g, a.Value(i), 32);
         retenir(a.Value(i), g);
       }
       if (a.Name(i) == "transform") transformation_en_attente_ = a.Value(i);
+      // A group not displayed (a hidden layer of an editor, or of our own
+      // export) comes in hidden, and so does everything read inside it.
+      if ((a.Name(i) == "style" && cache_par_le_style(a.Value(i))) || (a.Name(i) == "display" && a.Value(i) == "none"))
+        g->visible = false;
     }
+    caches_.push_back(!g->visible);
   } else if (nom == "linearGradient") {
     // Its ends and reference are read here too: a gradient written with its
     // stops inside has them on this tag.
@@ -358,10 +374,12 @@ void LecteurSvg::fin_de_groupe() {
   if (t.nom == "translate") groupe_->deplace(rnd(t.t[0]), rnd(t.t[1]));
   transformation_en_attente_.clear();
   if (!pile_.empty()) pile_.pop_back();
+  if (!caches_.empty()) caches_.pop_back();
   groupe_ = pile_.empty() ? nullptr : pile_.back();
 }
 
 void LecteurSvg::ajouter(TForme* f) {
+  if (dans_un_groupe_cache()) f->visible = false;
   dernier_ = f;
   const bool groupe_en_reserve = groupe_ && groupes_en_reserve_.count(groupe_) > 0;
   if (dans_defs_ > 0 && !groupe_en_reserve) {

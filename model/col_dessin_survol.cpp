@@ -192,6 +192,9 @@ bool tcol_plan::is_selection(const TPoint& p, bool add, bool tous_les_calques) {
   TCalque* c = calque_actif();
   if (c == nullptr || c->visible == 0) return false;
   try {
+    // A pick without Shift starts a new selection, also when it hits nothing:
+    // a click on empty paper clears the selection.
+    if (!add) vide_toutes_les_selections();
     std::int32_t touche = -1;
     if (!c->is_selection_calque(p, touche)) return false;
     c->tcol_dessin_main::is_selection(p, add);

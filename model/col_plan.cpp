@@ -156,6 +156,9 @@ void tcol_plan::vide_toutes_les_selections() {
 
 bool tcol_plan::is_selection(const TPoint& p, bool add) {
   try {
+    // A pick without Shift starts a new selection, also when it hits
+    // nothing: a click on empty paper clears the selection.
+    if (!add) vide_toutes_les_selections();
     // From the top layer down: the first visible layer with a hit keeps
     // its selection and becomes active, as the arrow tool expects.
     for (std::int32_t i = compte_tout_les_plans() - 1; i >= 0; --i) {
@@ -163,7 +166,6 @@ bool tcol_plan::is_selection(const TPoint& p, bool add) {
       if (c == nullptr || c->visible == 0) continue;
       std::int32_t touche = -1;
       if (!c->is_selection_calque(p, touche)) continue;
-      if (!add) vide_toutes_les_selections();
       c->tcol_dessin_main::is_selection(p, add);
       index_actif = i;
       return true;

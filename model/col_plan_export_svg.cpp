@@ -30,10 +30,12 @@ std::string format_g(double v) {
   return b;
 }
 
-// Three lines: the group of one layer, numbered and labelled.
-void Exporter_un_calque(TStream* flux, std::int32_t numero, const std::string& nom) {
+// The group of one layer, numbered and labelled; a hidden layer's group is
+// not displayed, as SVG editors hide a layer, so it stays hidden once read back.
+void Exporter_un_calque(TStream* flux, std::int32_t numero, const std::string& nom, bool cache = false) {
   ligne(flux, "<g inkscape:groupmode=\"layer\"");
   ligne(flux, "\tid=\"layer" + std::to_string(numero) + "\"");
+  if (cache) ligne(flux, "\tstyle=\"display:none\"");
   ligne(flux, "\tinkscape:label=\"" + col_plan_export::xml_texte(DLL_Remplace_accent_par_des_lettre(nom)) + "\">");
 }
 
@@ -86,9 +88,17 @@ void tcol_plan::save_inkscape(HWND fenetre, const std::string& chemin, Barre_Tem
     for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i) {
       TCalque* c = calque(i);
       if (!c) continue;
-      if (par_calque) Exporter_un_calque(f, i, c->nom);
+      // visible 0: hidden (1 shown, 2 wireframe).
+      const bool cache = c->visible == 0;
+      // In the one-group form a hidden layer's elements go in a hidden group
+      // (none for a layer without elements).
+      const bool groupe_cache = !par_calque && cache && c->count() > 0;
+      if (par_calque)
+        Exporter_un_calque(f, i, c->nom, cache);
+      else if (groupe_cache)
+        ligne(f, "<g style=\"display:none\">");
       c->save_inkscape(flux.get());
-      if (par_calque) ligne(f, "</g>");
+      if (par_calque || groupe_cache) ligne(f, "</g>");
     }
     if (!par_calque) ligne(f, "</g>");
     ligne(f, "</svg>");

@@ -1,5 +1,7 @@
 #include "shell/app_zizire.h"
 
+#include <string>  // class names
+
 #include "foundation/kv_ini.h"     // kv_ini_initialization, kv_ini_finalization
 #include "foundation/relation.h"   // relation_initialization
 #include "foundation/unit_initialisation.h"  // start-up records
@@ -21,6 +23,7 @@
 #include "model/wformes.h"              // lire_choix_epaisseur_de_trait
 #include "platform/vcl/contnrs.h"  // TObjectList
 #include "platform/win/accelerators.h"  // LoadAcceleratorsA, TranslateAcceleratorA
+#include "platform/win/dialogs.h"       // IsDialogMessageA, DIALOG_CLASS
 #include "platform/win/win.h"           // GetMessageA
 #include "shell/cadre_window.h"          // cadre_Window
 #include "foundation/trec_pref.h"
@@ -28,6 +31,19 @@
 #include "view/outil_fleche_etat.h"      // lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection
 
 bool arret_de_la_boucle = false;
+
+namespace {
+// A key for a modeless dialog (the scroll-bar dialog, the floating tool
+// dialogs) gets the dialog keys a modal one has: Escape cancels, Tab moves.
+bool clavier_d_un_dialogue_non_modal(MSG& msg) {
+  if (msg.message != WM_KEYDOWN || msg.hwnd == nullptr) return false;
+  HWND racine = GetAncestor(msg.hwnd, GA_ROOT);
+  if (racine == nullptr || (cadre_Window != nullptr && racine == cadre_Window->hwindow)) return false;
+  char classe[16] = {0};
+  GetClassNameA(racine, classe, sizeof classe);
+  return std::string(classe) == platform::DIALOG_CLASS && IsDialogMessageA(racine, &msg) != FALSE;
+}
+}  // namespace
 
 int TApp_zizire::Run() {
   HACCEL touches = LoadAcceleratorsA(nullptr, "ACCELERATOR");
@@ -40,6 +56,7 @@ int TApp_zizire::Run() {
         if (lu == 0) code = int(msg.wParam);
         break;
       }
+      if (clavier_d_un_dialogue_non_modal(msg)) continue;
       if (touches != nullptr && cadre_Window != nullptr && cadre_Window->hwindow != nullptr &&
           TranslateAcceleratorA(cadre_Window->hwindow, touches, &msg))
         continue;

@@ -13,6 +13,8 @@
 #include "shell/wmain.h"             // wmain_services
 #include "shell/wregles.h"           // the rulers
 #include "view/disque_window.h"      // Disque_window
+#include "view/disque_window_ouvrir.h"  // Ouvrir_ce_fichier, Rouvrir_le_dessin_maintenu
+#include "foundation/uregedit.h"     // "Project"/"Save as"
 #include "foundation/trec_pref.h"          // Int_Check_palette_flottante
 #include "view/outil_palette.h"      // TOutilWindow, TSmallOutilWindow
 
@@ -176,7 +178,15 @@ void Tcadre_Window::Paint(HDC dc, PAINTSTRUCT&) {
   DeleteObject(b);
 }
 
+namespace {
+// "Project"/"Save as" as the last run left it: the frame's new drawing resets it.
+std::string dernier_enregistre_au_demarrage;
+}  // namespace
+
 bool Ouvrir_la_fenetre_principale(std::int32_t largeur, std::int32_t hauteur) {
+  char dernier[2048] = {0};
+  RegGetPrivateProfileString("Project", "Save as", "", dernier, sizeof dernier);
+  dernier_enregistre_au_demarrage = dernier;
   auto* cadre = new Tcadre_Window();  // freed by the framework with its window
   cadre_Window = cadre;
   cadre->Creer_la_fenetre(largeur, hauteur);
@@ -206,4 +216,10 @@ bool Ouvrir_la_fenetre_principale(std::int32_t largeur, std::int32_t hauteur) {
   disque->window_outils = std::move(palette);
   cadre->Resize(false);
   return true;
+}
+
+void Ouvrir_les_dessins_du_demarrage(const std::vector<std::string>& fichiers) {
+  if (Disque_window == nullptr) return;
+  for (const std::string& f : fichiers) Ouvrir_ce_fichier(*Disque_window, f);
+  if (fichiers.empty()) Rouvrir_le_dessin_maintenu(*Disque_window, dernier_enregistre_au_demarrage);
 }

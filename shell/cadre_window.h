@@ -7,6 +7,8 @@
 // boxes that give it the focus) and its hidden-children switch.
 
 #include <cstdint>  // int32_t
+#include <string>   // file names
+#include <vector>   // the command line
 
 #include "framework/singleton_window.h"
 
@@ -64,6 +66,11 @@ extern Tcadre_Window* cadre_Window;
 // status line and the rulers, laid out and shown. False when the frame's
 // window could not be made.
 bool Ouvrir_la_fenetre_principale(std::int32_t largeur, std::int32_t hauteur);
+
+// After Ouvrir_la_fenetre_principale: the drawings named on the command line,
+// or, when none is named, the copy kept at the last closing when it holds
+// the last work written (Rouvrir_le_dessin_maintenu).
+void Ouvrir_les_dessins_du_demarrage(const std::vector<std::string>& fichiers);
 
 // Sizes of the frame's children, pixels.
 inline constexpr std::int32_t kHauteurStatus = 24;

@@ -14,6 +14,7 @@ constexpr const char* kPortrait = "Portrait";
 constexpr const char* kPaysage = "Paysage";
 constexpr const char* kPositions = "Positions de la vue";
 constexpr const char* kImporter = "&Importer";
+constexpr const char* kExporter = "E&xporter";
 
 std::vector<Tentree_du_menu> construire_la_table() {
   std::vector<Tentree_du_menu> t = {
@@ -34,6 +35,31 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Fichier, 10210, "Importer un fichier Open Street Map Osm...", "", kImporter},
       {TMP_Fichier, 9493, "Importer fichier de coordonnés de Géolocalisation Gpx...", "", kImporter},
       {TMP_Fichier, 110, "Importer un fichier Graphity...", "", kImporter},
+      {TMP_Fichier, 107, "Envoyer vers InkScape Svg...", "", kExporter},
+      {TMP_Fichier, 112, "Envoyer vers la Fée Adobe Postscript ou Xara en *.Ai...", "", kExporter},
+      {TMP_Fichier, 10218, "Convertir PDF...", "", kExporter},
+      {TMP_Fichier, 115, "Envoyer vers AutoCad Dxf...", "", kExporter},
+      {TMP_Fichier, 10120, "Envoyer vers un plotter Hpgl...", "", kExporter},
+      {TMP_Fichier, 127, "Envoyer vers Persistence of Vision Pov...", "", kExporter},
+      {TMP_Fichier, 61, "Envoyer vers un moteur de réalité virtuel...", "", kExporter},
+      {TMP_Fichier, 141, "Envoyer vers Scribus Sla...", "", kExporter},
+      {TMP_Fichier, 111, "Envoyer vers Processing Pde...", "", kExporter},
+      {TMP_Fichier, 108, "Envoyer vers Internet explorer Vml...", "", kExporter},
+      {TMP_Fichier, 9111, "Convertir en canvas...", "", kExporter},
+      {TMP_Fichier, 113, "Convertir au Standard Xml...", "", kExporter},
+      {TMP_Fichier, 10618, "Convertir vers Microsoft Xaml...", "", kExporter},
+      {TMP_Fichier, 114, "Convertir en Inkml...", "", kExporter},
+      {TMP_Fichier, 9306, "Convertir pour Graffiti Gml...", "", kExporter},
+      {TMP_Fichier, 116, "Une image BMP...", "", kExporter},
+      {TMP_Fichier, 105, "Une image JPEG...", "", kExporter},
+      {TMP_Fichier, 140, "Une image GIF...", "", kExporter},
+      {TMP_Fichier, 9939, "Une image TGA...", "", kExporter},
+      {TMP_Fichier, 10199, "Une image TIFF...", "", kExporter},
+      {TMP_Fichier, 10198, "Une image Webp...", "", kExporter},
+      {TMP_Fichier, 10122, "Png en sortie immédiate...", "", kExporter},
+      {TMP_Fichier, 10123, "Png en sortie Transparente...", "", kExporter},
+      {TMP_Fichier, 117, "Png en sortie avec ces paramètres...", "", kExporter},
+      {TMP_Fichier, 10197, "Convertir tout à la fois : Bmp, Jpeg, Gif, Png, Tga, Tiff, Webp...", "", kExporter},
       {TMP_Fichier, 0, "", ""},
       {TMP_Fichier, kSousMenuFichiersRecents, "Fichiers &récents", ""},
       {TMP_Fichier, 0, "", ""},
@@ -56,7 +82,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 1206, "Déplacer au dessus", "", "Ordre"},
       {TMP_Edition, 1208, "Déplacer au premier plan", "", "Ordre"},
       {TMP_Edition, 1209, "Aligner sur le sommet", "", "Aligner"},
-      {TMP_Edition, 1210, "Aligner_sur la base", "", "Aligner"},
+      {TMP_Edition, 1210, "Aligner sur la base", "", "Aligner"},
       {TMP_Edition, 1211, "Aligner sur la gauche", "", "Aligner"},
       {TMP_Edition, 1212, "Aligner sur la droite", "", "Aligner"},
       {TMP_Edition, 1213, "Aligner sur centre horizontal", "", "Aligner"},

@@ -404,6 +404,8 @@ class Service_de_la_ligne_d_etat final : public TStatus_line_service {
   }
   void Set_message_des_outils(std::int32_t code) override {
     if (window_Status == nullptr) return;
+    // Another tool: the hint of the one before no longer says what a click does.
+    if (code != window_Status->message_des_outils) window_Status->texte_d_aide.clear();
     window_Status->message_des_outils = code;
     window_Status->Redraw(-1);
   }

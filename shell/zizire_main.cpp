@@ -26,7 +26,6 @@
 #include "shell/no_display.h"
 #include "shell/unit_splash.h"
 #include "view/disque_window.h"
-#include "view/disque_window_ouvrir.h"  // Ouvrir_ce_fichier
 
 namespace {
 
@@ -44,7 +43,7 @@ int ouvrir_en_fenetre(TApp_zizire& app, const std::vector<std::string>& fichiers
   }
   TDisque_window* disque = Disque_window;
   Unit_splash::Fermer_le_splash();
-  for (const std::string& f : fichiers) Ouvrir_ce_fichier(*disque, f);
+  Ouvrir_les_dessins_du_demarrage(fichiers);
   // Timer 2 ends the start-up switch; timer 3 writes the periodic copy.
   disque->Set_Timer(2, 555);
   disque->Set_Timer(3, kPeriodeDeLaSauvegarde);

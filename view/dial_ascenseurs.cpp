@@ -14,6 +14,7 @@
 namespace {
 
 constexpr std::int32_t kAideAscenseurs = 9641;
+constexpr std::int32_t kCmdAscenseurs = 9641;  // "Position des ascenseurs...": opens and closes the dialog
 
 // The template's name: string-table entry 1968.
 const char* nom_du_modele() {
@@ -70,6 +71,11 @@ void TScrolling::Remplir() {
 void TScrolling::WMCOMMAND(TMessage& msg) {
   Taidedlgwindow_mini::WMCOMMAND(msg);
   const std::int32_t id = std::int32_t(LOWORD(msg.WParam));
+  // Escape: closed as its menu command closes it, which also frees it.
+  if (id == IDCANCEL && HIWORD(msg.WParam) == 0 && disque != nullptr) {
+    disque->Post_Commande(kCmdAscenseurs, 0);
+    return;
+  }
   if (HIWORD(msg.WParam) == EN_CHANGE && Edit(id) != nullptr) {
     TMessage m;
     m.Msg = WMP_NUM_EDIT_CHANGE;

@@ -18,6 +18,7 @@
 #include "platform/win/controls.h"        // SB_*
 #include "platform/win/menus.h"           // GetMenuStringA
 #include "platform/win/win.h"             // VK_*, SendMessageA
+#include "view/dialbeli.h"                // Texte_d_aide_de_la_commande
 #include "view/unit_menu.h"              // Effacer_la_taille_du_fichier
 #include "framework/status_line.h"        // Unit_status
 #include "framework/fenetres_du_shell.h"  // Redessiner_les_regles
@@ -147,15 +148,18 @@ void TDisque_window::WMMENUSELECT(TMessage& msg) {
   if (drapeaux == kMenuSelectFermeture) {
     Unit_status::Show_aide_du_menu("");
   } else if ((drapeaux & kMenuSelectPopup) == 0 && msg.LParam != 0) {
-    char texte[256] = {0};
-    GetMenuStringA(HMENU(msg.LParam), LOWORD(msg.WParam), texte, sizeof texte, MF_BYCOMMAND);
-    std::string t = texte;
-    // The key text after the tab is the menu's, not the hint's.
-    if (const auto tab = t.find('\t'); tab != std::string::npos) t.erase(tab);
-    std::string sans;
-    for (char c : t)
-      if (c != '&') sans += c;
-    Unit_status::Show_aide_du_menu(sans);
+    // The command's hint; an item whose hint is not known shows its own words.
+    std::string aide = Texte_d_aide_de_la_commande(LOWORD(msg.WParam));
+    if (aide.empty()) {
+      char texte[256] = {0};
+      GetMenuStringA(HMENU(msg.LParam), LOWORD(msg.WParam), texte, sizeof texte, MF_BYCOMMAND);
+      std::string t = texte;
+      // The key text after the tab is the menu's, not the hint's.
+      if (const auto tab = t.find('\t'); tab != std::string::npos) t.erase(tab);
+      for (char c : t)
+        if (c != '&') aide += c;
+    }
+    Unit_status::Show_aide_du_menu(aide);
     // The stroke modes show on the selection while the pointer rests on them.
     Apercu_d_un_effet_spline(LOWORD(msg.WParam));
   }

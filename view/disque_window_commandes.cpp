@@ -49,6 +49,8 @@ constexpr std::uint16_t kAideTypographie = 4003;
 constexpr std::int32_t kUndoPolice = 1309;        // "La sélection de la fonte"
 constexpr std::int32_t kUndoAttributTexte = 1797;
 constexpr std::uint16_t kImpossibleDImprimer = 8216;
+// The printer set up at the first print when there is none.
+constexpr const char* kImprimanteFichierPdf = "Fichier PDF";
 constexpr std::int32_t kLibelleImprimer = 1883;     // "Imprimer"
 constexpr std::int32_t kUndoDuplication = 1588;    // "La duplication"
 constexpr std::int32_t kAucunObjet = 8228;         // "Aucun objet sélectionné."
@@ -202,8 +204,15 @@ void TDisque_window::Print_Window() {
   incrementer("Count", "Print usage", n);
   Unit_status::Show_a_message(("Vous avez utilis\u00e9 ce module " + std::to_string(n) + " fois").c_str(), 9000, 0, -1);
   if (!Une_imprimante_est_disponible()) {
-    MessageBox(hwindow, kImpossibleDImprimer, MB_ICONERROR);
-    return;
+    // No printer set up: a printer that keeps its pages in a PDF file (no
+    // queue) is set up, the one "-p" prints on, so that printing gives a
+    // file instead of a refusal.
+    platform::PrinterDesc fichier;
+    fichier.name = kImprimanteFichierPdf;
+    if (!platform::save_printer(fichier) || !Une_imprimante_est_disponible()) {
+      MessageBox(hwindow, kImpossibleDImprimer, MB_ICONERROR);
+      return;
+    }
   }
   PRINTDLGA pd;
   pd.hwndOwner = hwindow;
@@ -253,7 +262,15 @@ void TDisque_window::Print_Window() {
       impression_par_gdi = false;
       if (p->Printing()) p->Abort();
     }
-    if (!imprime) MessageBox(hwindow, kImpossibleDImprimer, MB_ICONERROR);
+    impression_en_cours = false;
+    if (!imprime) {
+      MessageBox(hwindow, kImpossibleDImprimer, MB_ICONERROR);
+    } else if (!p->SentToPrinter() && !p->OutputPath().empty()) {
+      // Kept, not sent: the user is told where the pages are.
+      const std::string ou = "Le dessin est imprimé dans le fichier \"" + p->OutputPath() + "\".";
+      Unit_status::Show_a_message(ou.c_str(), 9000, 0, -1);
+      MessageBox_PC(hwindow, ou.c_str(), MB_OK | MB_ICONINFORMATION);
+    }
   }
   impression_en_cours = false;
   Ajouter_un_raccourcis(kCmdImprimer, kLibelleImprimer);

@@ -22,6 +22,7 @@
 #include "model/selection_list.h"      // tcol_select, tindex
 #include "platform/win/controls.h"     // SCROLLINFO
 #include "platform/win/menus.h"        // ModifyMenuA
+#include "view/dialbeli.h"               // Action_du_pas_d_annulation
 #include "platform/win/win.h"          // GetClientRect, SendMessageA
 #include "framework/status_line.h"     // Unit_status
 #include "framework/wmain_services.h"           // MainWindow_selection_changer
@@ -294,15 +295,6 @@ void TDisque_window::wmactualise_annuler(TMessage& msg) {
   Invalidate_les_regles();
 }
 
-namespace {
-// The action of a step's label, without the time of recording.
-std::string action_du_pas(const Tannuler_object* pas) {
-  const std::string& l = pas->ce_nom_de_l_element_annuler;
-  const auto blanc = l.find(' ');
-  return blanc == std::string::npos ? l : l.substr(blanc + 1);
-}
-}  // namespace
-
 void TDisque_window::Adapte_le_menu_annuler() {
   if (un_menu == nullptr) return;
   const Tannuler_list* liste = wmsg.col_dessin ? wmsg.col_dessin->annuler_liste.get() : nullptr;
@@ -310,8 +302,11 @@ void TDisque_window::Adapte_le_menu_annuler() {
   const bool annuler = liste != nullptr && p > 0 && p < liste->count();
   const bool refaire = liste != nullptr && p + 1 < liste->count() && p + 1 >= 0;
   // The key text stays after the step's name: Ctrl Z is the accelerator of 133.
-  const std::string a = (annuler ? "&Annuler : " + action_du_pas(liste->at(p)) : "&Annuler") + "\tCtrl Z";
-  const std::string r = refaire ? "&Refaire : " + action_du_pas(liste->at(p + 1)) : "&Refaire";
+  const std::string a =
+      (annuler ? "&Annuler : " + Action_du_pas_d_annulation(liste->at(p)->ce_nom_de_l_element_annuler) : "&Annuler") +
+      "\tCtrl Z";
+  const std::string r =
+      refaire ? "&Refaire : " + Action_du_pas_d_annulation(liste->at(p + 1)->ce_nom_de_l_element_annuler) : "&Refaire";
   ModifyMenuA(un_menu, kCmdAnnuler, MF_BYCOMMAND | MF_STRING | (annuler ? MF_ENABLED : MF_GRAYED), kCmdAnnuler,
               a.c_str());
   ModifyMenuA(un_menu, kCmdRefaire, MF_BYCOMMAND | MF_STRING | (refaire ? MF_ENABLED : MF_GRAYED), kCmdRefaire,

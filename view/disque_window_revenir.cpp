@@ -75,6 +75,15 @@ void TDisque_window_base::Maintenir_les_donner_dessiner() {
   }
 }
 
+bool Rouvrir_le_dessin_maintenu(TDisque_window& w, const std::string& dernier_enregistre) {
+  if (!trec_pref.bool_check_Maintenir_les_donner_dessiner) return false;
+  const std::string fichier = TDisque_window_base::Fichier_maintenir();
+  // Another drawing read or saved since: the kept copy is not the last work.
+  if (fichier != dernier_enregistre || !FileExists(fichier)) return false;
+  Ouvrir_ce_fichier(w, fichier);
+  return chemin_du_dessin_courant == fichier;
+}
+
 void TDisque_window_base::Menu_revenir() {
   if (is_aide_context(100)) return;
   const std::string fichier = Fichier_revenir();

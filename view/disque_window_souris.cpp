@@ -115,6 +115,12 @@ void TDisque_window_base::WMMousemove(TMessage& msg) {
       ApercusWindow->Mouse_Bouge(msg);
       return;
     }
+    // A desktop may report the pointer where it was pressed (the capture
+    // taken, the window raised): that is no movement, and a click must stay
+    // a click, which makes no shape.
+    if (ButtonDown && !mousemove && std::int16_t(LOWORD(msg.LParam)) == position_du_clic.x &&
+        std::int16_t(HIWORD(msg.LParam)) == position_du_clic.y)
+      return;
     wmsg.receiver = hwindow;
     wmsg.msg = msg;
     if (ButtonDown) {

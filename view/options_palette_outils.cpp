@@ -65,6 +65,16 @@ TPoint taille_du_texte(HDC dc, HFONT police, const std::string& t) {
   return TPoint{s.cx, s.cy};
 }
 
+HFONT police_qui_tient(HDC dc, HFONT (*fabrique)(std::int32_t), std::int32_t hauteur, const std::string& t,
+                       std::int32_t largeur, std::int32_t hauteur_maxi) {
+  for (;; --hauteur) {
+    HFONT police = fabrique(hauteur);
+    const TPoint s = taille_du_texte(dc, police, t);
+    if ((s.x <= largeur && s.y <= hauteur_maxi) || hauteur <= 6) return police;
+    DeleteObject(police);
+  }
+}
+
 }  // namespace options_palette
 
 #include "foundation/pascal_math.h"  // pas_round

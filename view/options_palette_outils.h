@@ -41,6 +41,11 @@ void ajouter(HMENU menu, std::int32_t id, const std::string& texte, bool coche =
 void texte(HDC dc, HFONT police, std::int32_t x, std::int32_t y, const std::string& t, COLORREF couleur);
 // The size of t in that font.
 TPoint taille_du_texte(HDC dc, HFONT police, const std::string& t);
+// A new font from `fabrique` (a height in pixels gives a font) at `hauteur`,
+// or smaller, down to 6, until t fits in largeur x hauteur_maxi pixels:
+// the small windows' labels are drawn whole whatever faces the system has.
+HFONT police_qui_tient(HDC dc, HFONT (*fabrique)(std::int32_t), std::int32_t hauteur, const std::string& t,
+                       std::int32_t largeur, std::int32_t hauteur_maxi);
 
 }  // namespace options_palette
 

@@ -78,7 +78,9 @@ bool TSmallTransparent_slider::Cache_Paint(HDC dc) {
   const std::int32_t cent = rnd(100 * position);
   if (cent >= 0 && cent <= 100) {
     const std::string t = std::to_string(100 - cent) + "%";
-    HFONT police = position == 0 ? Get_MakeDefaultTimes(18) : Get_Make_Arial_Black(20);
+    HFONT police = position == 0
+                       ? police_qui_tient(dc, [](std::int32_t h) { return Get_MakeDefaultTimes(h); }, 18, t, W - 2, H)
+                       : police_qui_tient(dc, [](std::int32_t h) { return Get_Make_Arial_Black(h); }, 20, t, W - 2, H);
     HGDIOBJ ancienne = SelectObject(dc, police);
     SIZE s{0, 0};
     GetTextExtentPoint32A(dc, t.c_str(), int(t.size()), &s);

@@ -175,6 +175,8 @@ void Ttool_drawing::movedown(twmsg& ev) {
 void Ttool_drawing::moveup(twmsg& ev) {
   mydptolp(ev);
   if (actif != nullptr) actif->moveup(ev);
+  // The drag's hint ("Relâcher la souris...") has been followed: the tool's own text shows again.
+  if (HWND s = Unit_status::Fenetre()) SendMessageA(s, WM_ROZO_STATUS_TOOLS, 0, 0);
   suivre_l_etat_du_courant();
 }
 

@@ -141,7 +141,25 @@ void TSmallOutilWindow::Disposer_les_options() {
   if (h == nullptr) return;
   TRect c{0, 0, 0, 0};
   GetClientRect(h, &c);
-  const Tdisposition_compacte d = Disposition_des_options(c.right - c.left, c.bottom - c.top);
+  const std::int32_t H = c.bottom - c.top;
+  Tdisposition_compacte d = Disposition_des_options(c.right - c.left, H);
+  // The bands place some windows past the column's bottom (the reticle 3
+  // pixels under the status line at 651, the ball 22 to 32 pixels at 700 to
+  // 710). The stack is raised by what the windows cut by less than half
+  // their height lack, and a window still cut is hidden.
+  std::int32_t releve = 0;
+  for (std::int32_t i = 0; i < kNombreOptions; ++i) {
+    const Tplace_d_option& p = d.place[std::size_t(i)];
+    const std::int32_t manque = p.y + p.hauteur - H;
+    if (p.visible && d.deplacee[std::size_t(i)] && manque > 0 && 2 * manque <= p.hauteur)
+      releve = std::max(releve, manque);
+  }
+  for (std::int32_t i = 0; i < kNombreOptions; ++i) {
+    Tplace_d_option& p = d.place[std::size_t(i)];
+    if (!p.visible || !d.deplacee[std::size_t(i)]) continue;
+    p.y -= releve;
+    if (p.y + p.hauteur > H) p.visible = false;
+  }
   for (std::int32_t i = 0; i < kNombreOptions; ++i) {
     TWinbase* o = options_[std::size_t(i)];
     if (o == nullptr || o->hwindow == nullptr) continue;

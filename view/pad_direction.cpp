@@ -183,7 +183,10 @@ void Twindow_supplement_directionnelle::Paint(HDC dc, PAINTSTRUCT&) {
     const double e = kEchelleDesFleches;
     for (std::int32_t j = 0; j < c->count(); ++j) {
       auto* f = dynamic_cast<TForme*>(c->at(j));
-      if (f == nullptr || (h != -1 && j != h)) continue;
+      // Every arrow stays drawn, the hovered one in its hover colour: the
+      // pad gets no word when the pointer leaves it, and an arrow left alone
+      // on screen after a click hid the three others for good.
+      if (f == nullptr) continue;
       f->rozo(nullptr, dc, &g, &tout, float(e), false, 0x6075F9);
       Gdiplus::Pen stylo(j == h ? argb(0xFFFF00, 128) : argb(0xFFFFFF, 64), 0);
       g.DrawRectangle(&stylo, Gdiplus::REAL(f->rect.left / e), Gdiplus::REAL(f->rect.top / e),

@@ -118,6 +118,12 @@ TSatellite_Window::TSatellite_Window(TWinbase* owner) : Twindow(owner) {
     largeur = RegGetPrivateProfileInt(kSection, "Width", 320);
     hauteur = RegGetPrivateProfileInt(kSection, "Height", 200);
   }
+  if (!Incruster_dans_un_des_panneaux) {
+    // The design's default corner leaves 140 of the 320 pixels past the
+    // screen's right edge: the floating window is kept whole on the screen.
+    x = std::max(0, std::min(x, GetSystemMetrics(SM_CXFULLSCREEN) - largeur));
+    y = std::max(0, std::min(y, GetSystemMetrics(SM_CYFULLSCREEN) - hauteur));
+  }
   la_souris_est_capturer = 0;
   number_of_position = 1;
   bitmap_periodique = charger_le_bouton_du_zoom();

@@ -145,13 +145,15 @@ class Backend {
   // stream, as if the user made it (the smoke test's synthetic click). The
   // headless back end has no such stream and answers false.
   virtual bool push_click(std::uint32_t id, int x, int y, MouseButton button) = 0;
+  // The same for one step of a drag: the pointer to (x, y), then the button
+  // pressed (press), held (move) or released (release); hover: the pointer
+  // to (x, y) with no button held. A click is a press then a release.
+  enum class PointerStep { press, move, release, hover };
+  virtual bool push_pointer(std::uint32_t id, int x, int y, MouseButton button, PointerStep step) = 0;
   // The same for a key going down or up (a VK_ code: letters, digits, the
-  // editing, navigation and modifier keys; false for others) with the
-  // modifiers the desktop holds meanwhile (MK_SHIFT, MK_CONTROL), and for
+  // editing, navigation, function and modifier keys; false for others) with
+  // the modifiers the desktop holds meanwhile (MK_SHIFT, MK_CONTROL), and for
   // characters typed (UTF-8, as the desktop's text input sends them).
-  // A pointer move to (x, y), with a button going down or up there when
-  // `button_down` / `button_up` say so (a drag is a press, moves, a release).
-  virtual bool push_pointer(std::uint32_t id, int x, int y, MouseButton button, bool button_down, bool button_up) = 0;
   virtual bool push_key(std::uint32_t id, int vk, bool down, unsigned modifiers) = 0;
   virtual bool push_text(std::uint32_t id, const std::string& utf8) = 0;
 };

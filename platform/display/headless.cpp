@@ -81,7 +81,7 @@ class HeadlessBackend final : public Backend {
 
   std::uint32_t ticks() override { return g_virtual_ms.load(); }
   bool push_click(std::uint32_t, int, int, MouseButton) override { return false; }
-  bool push_pointer(std::uint32_t, int, int, MouseButton, bool, bool) override { return false; }
+  bool push_pointer(std::uint32_t, int, int, MouseButton, PointerStep) override { return false; }
   bool push_key(std::uint32_t, int, bool, unsigned) override { return false; }
   bool push_text(std::uint32_t, const std::string&) override { return false; }
 

@@ -3,7 +3,8 @@
 //
 // Index
 //   1. key mapping (SDL key codes and scan codes to virtual keys)
-//   2. the back end: windows, presenting, events, pointer, clipboard
+//   2. X errors that are no fault (a focus request while a window manager starts)
+//   3. the back end: windows, presenting, events, pointer, clipboard
 
 #include <SDL.h>
 
@@ -100,6 +101,11 @@ bool sdl_key_of_vk(int vk, SDL_Keysym& ks) {
     ks.sym = SDLK_1 + (vk - '1');
     return true;
   }
+  if (vk >= VK_F1 && vk <= VK_F12) {
+    ks.scancode = SDL_Scancode(SDL_SCANCODE_F1 + (vk - VK_F1));
+    ks.sym = SDL_GetKeyFromScancode(ks.scancode);
+    return true;
+  }
   struct Paire {
     int vk;
     SDL_Scancode sc;
@@ -116,8 +122,6 @@ bool sdl_key_of_vk(int vk, SDL_Keysym& ks) {
       {VK_UP, SDL_SCANCODE_UP, SDLK_UP},        {VK_DOWN, SDL_SCANCODE_DOWN, SDLK_DOWN},
       {VK_SHIFT, SDL_SCANCODE_LSHIFT, SDLK_LSHIFT}, {VK_LSHIFT, SDL_SCANCODE_LSHIFT, SDLK_LSHIFT},
       {VK_CONTROL, SDL_SCANCODE_LCTRL, SDLK_LCTRL}, {VK_LCONTROL, SDL_SCANCODE_LCTRL, SDLK_LCTRL},
-      {VK_F2, SDL_SCANCODE_F2, SDLK_F2},        {VK_F3, SDL_SCANCODE_F3, SDLK_F3},
-      {VK_F4, SDL_SCANCODE_F4, SDLK_F4},
   };
   for (const Paire& p : paires)
     if (p.vk == vk) {
@@ -163,7 +167,48 @@ SDL_SystemCursor sdl_cursor(SystemCursor c) {
   return SDL_SYSTEM_CURSOR_ARROW;
 }
 
-// ---- 2. the back end --------------------------------------------------------------
+// ---- 2. X errors that are no fault ---------------------------------------------------
+
+// The keyboard is given to a window of ours when nobody holds it (no window
+// manager, see focus_window). A window manager that starts meanwhile unmaps
+// each window while it reparents it: a focus request that reaches the server
+// then fails with BadMatch, and Xlib's default handler ends the program over
+// it. Such an error is dropped; every other goes to the handler before ours.
+// libX11 is the one SDL loaded: its handler is set through SDL's loader, the
+// program does not link X11 itself.
+// Xlib's XErrorEvent, as its ABI lays it out (Xlib.h stays out: its macros
+// None, Bool, Window... clash with the platform's names).
+struct XErrorEventAbi {
+  int type;
+  void* display;
+  unsigned long resourceid;
+  unsigned long serial;
+  unsigned char error_code;
+  unsigned char request_code;
+  unsigned char minor_code;
+};
+using XErrorHandlerFn = int (*)(void*, XErrorEventAbi*);
+XErrorHandlerFn handler_before = nullptr;
+
+int drop_focus_on_unmapped(void* d, XErrorEventAbi* e) {
+  constexpr unsigned char kX_SetInputFocus = 42;  // the request's major opcode
+  constexpr unsigned char kBadMatch = 8;
+  if (e->request_code == kX_SetInputFocus && e->error_code == kBadMatch) return 0;
+  return handler_before != nullptr ? handler_before(d, e) : 0;
+}
+
+void tolerate_focus_errors() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (driver == nullptr || std::strcmp(driver, "x11") != 0) return;
+  void* x11 = SDL_LoadObject("libX11.so.6");
+  if (x11 == nullptr) return;
+  using SetHandlerFn = XErrorHandlerFn (*)(XErrorHandlerFn);
+  auto set = reinterpret_cast<SetHandlerFn>(SDL_LoadFunction(x11, "XSetErrorHandler"));
+  if (set != nullptr) handler_before = set(&drop_focus_on_unmapped);
+  // The library stays loaded: SDL holds it for as long as its video runs.
+}
+
+// ---- 3. the back end --------------------------------------------------------------
 
 class SdlBackend final : public Backend {
  public:
@@ -178,6 +223,7 @@ class SdlBackend final : public Backend {
       std::fprintf(stderr, "zizire: SDL2 could not start: %s\n", SDL_GetError());
       return false;
     }
+    tolerate_focus_errors();
     wake_type_ = SDL_RegisterEvents(1);
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
     SDL_StartTextInput();
@@ -359,10 +405,11 @@ class SdlBackend final : public Backend {
   std::uint32_t ticks() override { return SDL_GetTicks(); }
 
   bool push_click(std::uint32_t id, int x, int y, MouseButton button) override {
-    return push_pointer(id, x, y, button, true, true);
+    return push_pointer(id, x, y, button, PointerStep::press) &&
+           push_pointer(id, x, y, button, PointerStep::release);
   }
 
-  bool push_pointer(std::uint32_t id, int x, int y, MouseButton button, bool button_down, bool button_up) override {
+  bool push_pointer(std::uint32_t id, int x, int y, MouseButton button, PointerStep step) override {
     if (!find(id)) return false;
     Uint8 b = SDL_BUTTON_LEFT;
     switch (button) {
@@ -378,20 +425,18 @@ class SdlBackend final : public Backend {
     e.motion.windowID = id;
     e.motion.x = x;
     e.motion.y = y;
+    if (step == PointerStep::move) e.motion.state = SDL_BUTTON(b);
     if (SDL_PushEvent(&e) < 0) return false;
-    for (Uint32 type : {Uint32(SDL_MOUSEBUTTONDOWN), Uint32(SDL_MOUSEBUTTONUP)}) {
-      if ((type == SDL_MOUSEBUTTONDOWN && !button_down) || (type == SDL_MOUSEBUTTONUP && !button_up)) continue;
-      SDL_zero(e);
-      e.type = type;
-      e.button.windowID = id;
-      e.button.button = b;
-      e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-      e.button.clicks = 1;
-      e.button.x = x;
-      e.button.y = y;
-      if (SDL_PushEvent(&e) < 0) return false;
-    }
-    return true;
+    if (step == PointerStep::move || step == PointerStep::hover) return true;
+    SDL_zero(e);
+    e.type = step == PointerStep::press ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.windowID = id;
+    e.button.button = b;
+    e.button.state = step == PointerStep::press ? SDL_PRESSED : SDL_RELEASED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    return SDL_PushEvent(&e) >= 0;
   }
 
   bool push_key(std::uint32_t id, int vk, bool down, unsigned modifiers) override {

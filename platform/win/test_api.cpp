@@ -153,6 +153,28 @@ bool desktop_type(HWND hwnd, const std::string& utf8) {
   return native && display::backend().push_text(native, utf8);
 }
 
+bool desktop_drag(HWND hwnd, POINT from, POINT to, int steps, MouseButton button) {
+  ensure_started();
+  using Step = display::Backend::PointerStep;
+  POINT at{0, 0};
+  const std::uint32_t native = native_point(hwnd, from.x, from.y, at);
+  if (!native || !display::backend().push_pointer(native, at.x, at.y, button, Step::press)) return false;
+  const int n = steps < 1 ? 1 : steps;
+  for (int i = 1; i <= n; ++i) {
+    native_point(hwnd, from.x + (to.x - from.x) * i / n, from.y + (to.y - from.y) * i / n, at);
+    if (!display::backend().push_pointer(native, at.x, at.y, button, Step::move)) return false;
+  }
+  return display::backend().push_pointer(native, at.x, at.y, button, Step::release);
+}
+
+bool desktop_hover(HWND hwnd, int client_x, int client_y) {
+  ensure_started();
+  POINT at{0, 0};
+  const std::uint32_t native = native_point(hwnd, client_x, client_y, at);
+  return native &&
+         display::backend().push_pointer(native, at.x, at.y, MouseButton::left, display::Backend::PointerStep::hover);
+}
+
 void advance_clock(DWORD ms) {
   ensure_started();
   if (display::is_headless()) display::advance_virtual_ticks(ms);

@@ -52,6 +52,10 @@ bool desktop_click(HWND hwnd, int client_x, int client_y, MouseButton button = M
 // MK_CONTROL), and characters typed (UTF-8). False as above.
 bool desktop_key(HWND hwnd, int vk, unsigned modifiers = 0);
 bool desktop_type(HWND hwnd, const std::string& utf8);
+// A drag the same way: pressed at `from`, moved in `steps` steps, released at `to`.
+bool desktop_drag(HWND hwnd, POINT from, POINT to, int steps = 4, MouseButton button = MouseButton::left);
+// The pointer brought to client point (x, y) of hwnd, no button held.
+bool desktop_hover(HWND hwnd, int client_x, int client_y);
 
 // The virtual clock of the headless back end (GetTickCount, timers, Sleep).
 void advance_clock(DWORD ms);

@@ -171,7 +171,7 @@ TEST_F(KvIniCles, KeysAreCutOnACharacterBoundary) {
   EXPECT_EQ(kv_ini_detail::texte_de_la_chaine(2105, 3), "Ré");
   EXPECT_EQ(kv_ini_detail::texte_de_la_chaine(2105, 0), "");
   EXPECT_EQ(kv_ini_detail::texte_de_la_chaine(-2105, 100), "");
-  EXPECT_EQ(kv_ini_detail::texte_de_la_chaine(3, 100), "");  // no such entry
+  EXPECT_EQ(kv_ini_detail::texte_de_la_chaine(4, 100), "");  // no such entry
 }
 
 }  // namespace

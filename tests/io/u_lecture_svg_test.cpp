@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>  // the walk of the groups read
 #include <string>
 
 #include "io/u_lecture_svg.h"
@@ -13,11 +14,13 @@
 #include "model/index_color.h"
 #include "model/tforme_dessin.h"
 #include "model/wformes2.h"
+#include "support/checkers.h"  // lire
 #include "support/checks.h"
 #include "support/child_process.h"
 #include "support/corpus.h"
 #include "support/temp_folder.h"
 #include "model/col_plan.h"
+#include "model/export_options.h"  // rec_svg
 #include "platform/win/test_api.h"
 
 namespace {
@@ -216,6 +219,58 @@ TEST_F(SvgLecture, OwnExportReadsBackWithinItsRounding) {
     EXPECT_NEAR(relu->x + b->x, f->x + a->x, 6) << i;
     EXPECT_NEAR(relu->y + b->y, f->y + a->y, 6) << i;
   }
+}
+
+// A hidden layer stays hidden through the SVG export and back, in both the
+// per-layer form and the one-group form.
+TEST_F(SvgLecture, HiddenLayersComeBackHidden) {
+  platform::use_headless_backend();
+  test_support::TempFolder dossier("svg-calque-cache");
+  const std::int32_t avant = rec_svg.exporter_tous_les_calques;
+  for (std::int32_t par_calque : {-1, 0}) {
+    SCOPED_TRACE(par_calque ? "one group per layer" : "one group");
+    rec_svg.exporter_tous_les_calques = par_calque;
+    tcol_plan source;
+    auto trait = [](std::int32_t x) {
+      auto* f = new Tforme_dessin(x, 100);
+      f->elements->insert(new ligneNode(500, 0));
+      f->elements->insert(new ligneNode(500, 500));
+      f->calcul();
+      return f;
+    };
+    source.calque(0)->metalist::insert(trait(100));
+    auto* cache = new TCalque("Caché");
+    cache->visible = 0;
+    cache->metalist::insert(trait(2000));
+    source.list_calque->Add(cache);
+    source.save_inkscape(nullptr, dossier / "c.svg", nullptr, false);
+    const std::string texte = test_support::lire(dossier / "c.svg");
+    std::size_t masques = 0;
+    for (auto p = texte.find("style=\"display:none\""); p != std::string::npos;
+         p = texte.find("style=\"display:none\"", p + 1))
+      ++masques;
+    EXPECT_EQ(masques, 1u) << texte;
+    TCalque lu("c");
+    const TResultat_import r = lecture_inkscape_format_of_svg_with_an_xml_parseur(dossier / "c.svg", lu, nullptr, nullptr);
+    ASSERT_TRUE(r.lu) << r.message;
+    // Every path read: the one at x 100 shown, the one at x 2000 hidden.
+    int montres = 0, caches = 0;
+    std::function<void(TForme*)> voir = [&](TForme* f) {
+      if (auto* g = dynamic_cast<tforme_groupe*>(f)) {
+        for (std::int32_t i = 0; g->groupe && i < g->groupe->count(); ++i) voir(static_cast<TForme*>(g->groupe->at(i)));
+        return;
+      }
+      if (auto* d = dynamic_cast<Tforme_dessin*>(f)) {
+        const bool a_droite = d->rect.left > 1000;
+        EXPECT_EQ(d->visible, !a_droite) << d->rect.left;
+        (d->visible ? montres : caches) += 1;
+      }
+    };
+    for (std::int32_t i = 0; i < lu.count(); ++i) voir(static_cast<TForme*>(lu.at(i)));
+    EXPECT_EQ(montres, 1);
+    EXPECT_EQ(caches, 1);
+  }
+  rec_svg.exporter_tous_les_calques = avant;
 }
 
 }  // namespace

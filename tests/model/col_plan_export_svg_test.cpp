@@ -104,6 +104,12 @@ std::string groupe(int n, const std::string& nom) {
          "\">\r\n";
 }
 
+// A hidden layer's group is not displayed.
+std::string groupe_cache(int n, const std::string& nom) {
+  return "<g inkscape:groupmode=\"layer\"\r\n\tid=\"layer" + std::to_string(n) +
+         "\"\r\n\tstyle=\"display:none\"\r\n\tinkscape:label=\"" + nom + "\">\r\n";
+}
+
 // Layer labels take plain letters for accented ones and "_" for blanks, as
 // the program has always written them.
 // Three layers without elements: the frame alone.
@@ -122,7 +128,8 @@ TEST_F(SvgExport, FrameHasOneUniqueGroupOrOneGroupPerLayerWithEscapedNames) {
   const std::string f = dossier_ / "dessin.svg";
   EXPECT_EQ(exporter(*d, false), tete(f) + groupe(1, "Unique") + "</g>\r\n</svg>\r\n");
   EXPECT_EQ(exporter(*d, true), tete(f) + groupe(0, "Fond") + "</g>\r\n" + groupe(1, "De_&amp;_&lt;b&gt;") +
-                                    "</g>\r\n" + groupe(2, "Cache") + "</g>\r\n</svg>\r\n");
+                                    "</g>\r\n" +
+                                    groupe_cache(2, "Cache") + "</g>\r\n</svg>\r\n");
 }
 
 TEST_F(SvgExport, APathWithTwoDashesStaysAWellFormedComment) {

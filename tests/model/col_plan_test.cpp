@@ -101,6 +101,17 @@ TEST_F(Dessin, ClickOverLayersLeavesTheTopmostHitSelectedAndActive) {
   EXPECT_EQ(d.index_actif, 0);
   EXPECT_EQ(haut->count_sel(), 0);
   EXPECT_FALSE(d.is_selection(TPoint{190, 190}, false));  // only the hidden layer is there
+  // A pick on nothing starts an empty selection; with Shift (add) it keeps it.
+  d.calque(0)->addindex(0);
+  EXPECT_FALSE(d.is_selection(TPoint{500, 500}, true));
+  EXPECT_EQ(d.calque(0)->count_sel(), 1);
+  EXPECT_FALSE(d.is_selection(TPoint{500, 500}, false));
+  EXPECT_EQ(d.calque(0)->count_sel(), 0);
+  // The same on the active layer alone.
+  d.index_actif = 0;
+  d.calque(0)->addindex(0);
+  EXPECT_FALSE(d.is_selection(TPoint{500, 500}, false, false));
+  EXPECT_EQ(d.calque(0)->count_sel(), 0);
 }
 
 TEST_F(Dessin, FrameAndMoveOfEverythingOverWorkers) {

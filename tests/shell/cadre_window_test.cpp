@@ -314,19 +314,34 @@ TEST_F(Cadre, ColourMessagesOfTheFrameReachTheSelection) {
   brosse_courante = brosse;
 }
 
-TEST_F(Cadre, MenuHoverShowsTheItemOnTheStatusLine) {
+TEST_F(Cadre, MenuHoverShowsTheCommandsHintOnTheStatusLine) {
   HMENU barre = GetMenu(cadre_Window->hwindow);
-  SendMessageA(cadre_Window->hwindow, WM_MENUSELECT, MAKEWPARAM(122, 0), LPARAM(barre));
-  EXPECT_EQ(window_Status->texte_d_aide, "Enregistrer sous...");
+  const LongBool maintenir = trec_pref.bool_check_Maintenir_les_donner_dessiner;
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = -1;
+  const struct {
+    UINT id;
+    const char* aide;
+  } cas[] = {
+      {101, "Ouvrir un document (Ctrl+O)"},
+      {131, "Votre dessin est enregistr\u00e9 dans le fichier de maintien."},
+      {122, "Enregistrer sous..."},  // a hint whose words are not known: the item's own
+      {9641, "Position des ascenseurs..."},  // no hint: the item's own words
+  };
+  for (const auto& c : cas) {
+    SendMessageA(cadre_Window->hwindow, WM_MENUSELECT, MAKEWPARAM(c.id, 0), LPARAM(barre));
+    EXPECT_EQ(window_Status->texte_d_aide, c.aide) << c.id;
+  }
   SendMessageA(cadre_Window->hwindow, WM_MENUSELECT, MAKEWPARAM(0, 0xFFFF), 0);
   EXPECT_EQ(window_Status->texte_d_aide, "");
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = maintenir;
 }
 
 TEST_F(Cadre, UndoAndRedoItemsNameTheirSteps) {
   trec_pref.int_edit_limiter_les_annuler = 100;
   trec_pref.scroll_nb_annuler.Position = 100;
   tcol_plan* plan = Disque_window->wmsg.col_dessin;
-  plan->Annul_Action_avec_une_chaine("Grouper", TK_Pas_d_indication_du_temps);
+  // A timed step: its duration is for the history, not for the menu.
+  plan->Annul_Action_avec_une_chaine_et_a_time("Grouper", 5, TK_Pas_d_indication_du_temps);
   HMENU barre = GetMenu(cadre_Window->hwindow);
   auto texte = [&](UINT id) {
     char t[128] = {0};

@@ -312,7 +312,11 @@ TEST_F(Vues, PrintingWritesAPdfTitledWithTheFileName) {
     EXPECT_EQ(sortie.substr(sortie.find_first_not_of(' ', titre + 6), fin - sortie.find_first_not_of(' ', titre + 6)),
               dossier + "/plan de masse.ato");
   }
-  EXPECT_TRUE(boites.empty());
+  // The printer keeps its pages: each print says where the file is.
+  ASSERT_EQ(boites.size(), 2u);
+  EXPECT_EQ(boites[0], "Le dessin est imprim\u00e9 dans le fichier \"" + dossier + "/plan de masse.pdf\".");
+  EXPECT_EQ(boites[1], "Le dessin est imprim\u00e9 dans le fichier \"" + dossier + "/plan de masse (2).pdf\".");
+  boites.clear();
   // The fifth use in a fresh settings store says so; cancelled, nothing is printed.
   RegWritePrivateProfileInt("Count", "Print usage", 4);
   platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::print));
@@ -325,10 +329,22 @@ TEST_F(Vues, PrintingWritesAPdfTitledWithTheFileName) {
   std::filesystem::remove_all(dossier);
 }
 
-TEST_F(Vues, WithoutAPrinterPrintingSaysSo) {
+TEST_F(Vues, WithoutAPrinterPrintingMakesAPdfAndSaysWhere) {
+  ASSERT_TRUE(platform::read_printer_settings().empty());
+  scene();
+  platform::script_answer(platform::ScriptedAnswer::print("Fichier PDF"));
   commande(kCmdImprimer);
+  // A printer that keeps its pages was set up, and used.
+  const auto imprimantes = platform::read_printer_settings();
+  ASSERT_EQ(imprimantes.size(), 1u);
+  EXPECT_EQ(imprimantes[0].name, "Fichier PDF");
+  EXPECT_TRUE(imprimantes[0].queue.empty());
   ASSERT_EQ(boites.size(), 1u);
-  EXPECT_EQ(boites[0], "Impossible d'imprimer.");
+  const std::string debut = "Le dessin est imprim\u00e9 dans le fichier \"";
+  ASSERT_EQ(boites[0].rfind(debut, 0), 0u) << boites[0];
+  const std::string pdf = boites[0].substr(debut.size(), boites[0].size() - debut.size() - 2);
+  EXPECT_TRUE(std::filesystem::exists(pdf)) << pdf;
+  platform::remove_printer("Fichier PDF");
 }
 
 }  // namespace

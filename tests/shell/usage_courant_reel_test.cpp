@@ -1,0 +1,504 @@
+// Everyday use in a real window: the program runs as a child test under
+// xvfb-run on the SDL2 back end, and the clicks, drags and keys go through
+// the back end's own event stream (platform::desktop_click, desktop_drag,
+// desktop_key), as a user's would. Each scenario is a list of steps run by a
+// pilot timer: a step acts once, then the pilot waits (bounded) until what
+// it should bring about holds. Screenshots are kept in the child's folder.
+
+#include <gtest/gtest.h>
+
+#include <sys/types.h>
+#include <csignal>   // kill
+#include <spawn.h>   // the window manager started after the program
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "foundation/trec_pref.h"
+#include "foundation/uregedit.h"
+#include "framework/help_pages.h"  // haide_diagnostics
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "platform/base/surface.h"
+#include "platform/gdi/gdi.h"  // GetSysColor
+#include "platform/system/command_mapper.h"  // set_desktop_launches_recorded
+#include "platform/system/process.h"         // launch_log
+#include "platform/vcl/sysutils.h"           // FileExists
+#include "platform/win/dialogs.h"
+#include "platform/win/menus.h"
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+#include "shell/cadre_window.h"
+#include "shell/unit_status.h"
+#include "ecran_reel.h"
+#include "support/checks.h"         // REQUIRE_TOOL
+#include "support/child_process.h"  // CHILD_TEST, run_child, screenshot
+#include "view/dial_ascenseurs.h"
+#include "view/disque_window.h"
+#include "view/options_palette.h"
+#include "view/outil_palette.h"
+#include "view/outils.h"
+#include "view/pad_direction.h"
+#include "view/satellite_window.h"
+
+extern char** environ;
+
+namespace {
+
+// ---- the pilot ---------------------------------------------------------------------------
+
+struct Etape {
+  const char* nom;
+  std::function<void()> agir;
+  std::function<bool()> fait;  // nil: done once acted
+};
+
+struct Scenario {
+  std::string dossier;
+  std::vector<Etape> etapes;
+  std::size_t courante = 0;
+  bool agie = false;
+  int attente = 0;
+};
+Scenario g;
+
+constexpr int kAttenteMaxi = 80;  // pilot ticks of 100 ms a step may wait
+
+LRESULT pilote(HWND h, UINT msg, WPARAM w, LPARAM l) {
+  if (msg != WM_TIMER) return DefWindowProcA(h, msg, w, l);
+  if (g.courante >= g.etapes.size()) {
+    KillTimer(h, 1);
+    // What the scenario drew is not for keeping: the closing asks nothing.
+    if (Disque_window != nullptr && !trec_pref.bool_check_Maintenir_les_donner_dessiner) Disque_window->ReSet_dirty();
+    if (cadre_Window != nullptr) PostMessageA(cadre_Window->hwindow, WM_CLOSE, 0, 0);
+    return 0;
+  }
+  Etape& e = g.etapes[g.courante];
+  if (!g.agie) {
+    g.agie = true;
+    g.attente = 0;
+    if (e.agir) e.agir();
+  }
+  if (!e.fait || e.fait()) {
+    ++g.courante;
+    g.agie = false;
+  } else if (++g.attente > kAttenteMaxi) {
+    ADD_FAILURE() << "step \"" << e.nom << "\" never came about";
+    g.courante = g.etapes.size();
+  }
+  return 0;
+}
+
+void jouer(const char* variable, std::vector<Etape> etapes, const std::function<void()>& preparer = {}) {
+  const char* dossier = std::getenv(variable);
+  ASSERT_NE(dossier, nullptr);
+  g = Scenario();
+  g.dossier = dossier;
+  g.etapes = std::move(etapes);
+  ecran_reel::lancer_le_programme("PiloteUsageCourant", &pilote, 100, [&] {
+    Disque_window->ReSet_dirty();
+    if (preparer) preparer();
+  });
+  EXPECT_EQ(g.courante, g.etapes.size()) << "the scenario stopped early";
+}
+
+// A screenshot of the display, kept as <nom>.png; the last one taken.
+const platform::Surface& capture(const char* nom) {
+  static platform::Surface shot;
+  EXPECT_TRUE(test_support::screenshot(g.dossier, nom, shot));
+  return shot;
+}
+
+// ---- what the scenarios read and do -----------------------------------------------------
+
+TDisque_window& dessin() { return *Disque_window; }
+TCalque* calque() { return dessin().wmsg.col_dessin != nullptr ? dessin().wmsg.col_dessin->calque_actif() : nullptr; }
+std::int32_t elements() { return calque() != nullptr ? calque()->count() : 0; }
+std::int32_t selectionnes() { return calque() != nullptr ? calque()->count_sel() : 0; }
+TSmallOutilWindow* palette() { return dynamic_cast<TSmallOutilWindow*>(dessin().window_outils.get()); }
+std::int32_t outil() { return dessin().window_outils->actif != nullptr ? dessin().window_outils->actif->Enum() : -1; }
+const std::string& aide_affichee() { return window_Status->texte_d_aide; }
+
+// A click on a tool picture of the compact palette.
+void choisir(TRect TSmallOutilWindow::*image) {
+  const TRect r = palette()->*image;
+  EXPECT_TRUE(platform::desktop_click(palette()->Fenetre_de_la_palette(), (r.left + r.right) / 2,
+                                      (r.top + r.bottom) / 2));
+}
+void cliquer(int x, int y) { EXPECT_TRUE(platform::desktop_click(dessin().hwindow, x, y)); }
+void tirer(int x0, int y0, int x1, int y1) {
+  EXPECT_TRUE(platform::desktop_drag(dessin().hwindow, POINT{x0, y0}, POINT{x1, y1}));
+}
+void commande(int id) { PostMessageA(cadre_Window->hwindow, WM_COMMAND, WPARAM(id), 0); }
+
+// The client rectangle of a window, in screen coordinates.
+RECT client_a_l_ecran(HWND h) {
+  RECT r{0, 0, 0, 0};
+  GetClientRect(h, &r);
+  POINT a{r.left, r.top}, b{r.right, r.bottom};
+  ClientToScreen(h, &a);
+  ClientToScreen(h, &b);
+  return RECT{a.x, a.y, b.x, b.y};
+}
+bool dedans(const RECT& petit, const RECT& grand) {
+  return petit.left >= grand.left && petit.top >= grand.top && petit.right <= grand.right &&
+         petit.bottom <= grand.bottom;
+}
+
+// A client point of h whose pixel on the screenshot is near `couleur`
+// (anti-aliased outlines); (-1, -1) when none.
+POINT point_de_couleur(HWND h, COLORREF couleur, const platform::Surface& shot) {
+  const RECT c = client_a_l_ecran(h);
+  for (int y = c.top; y < c.bottom; ++y)
+    for (int x = c.left; x < c.right; ++x) {
+      if (!shot.contains(x, y)) continue;
+      const COLORREF p = platform::colorref_from_pixel(shot.get(x, y));
+      const int d = std::abs(GetRValue(p) - GetRValue(couleur)) + std::abs(GetGValue(p) - GetGValue(couleur)) +
+                    std::abs(GetBValue(p) - GetBValue(couleur));
+      if (d < 60) return POINT{x - c.left, y - c.top};
+    }
+  return POINT{-1, -1};
+}
+
+// Opens the bar menu at `position` with a click on its title.
+void ouvrir_le_menu(int position) {
+  RECT r;
+  ASSERT_TRUE(platform::menu_bar_item_rect(cadre_Window->hwindow, position, &r));
+  POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  ScreenToClient(cadre_Window->hwindow, &p);
+  EXPECT_TRUE(platform::desktop_click(cadre_Window->hwindow, p.x, p.y));
+}
+// The pointer brought over an item of the open menu at `niveau`.
+void survoler_l_article(int niveau, int position) {
+  RECT r;
+  ASSERT_TRUE(platform::menu_popup_item_rect(niveau, position, &r));
+  HWND popup = platform::menu_popup_window(niveau);
+  POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  ScreenToClient(popup, &p);
+  EXPECT_TRUE(platform::desktop_hover(popup, p.x, p.y));
+}
+// Position in `menu` of the entry with command `id`, or of the submenu titled `titre`.
+int position_de(HMENU menu, UINT id, const char* titre = nullptr) {
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    if (titre == nullptr && GetMenuItemID(menu, i) == id) return i;
+    if (titre != nullptr && GetSubMenu(menu, i) != nullptr) {
+      char t[128] = {0};
+      GetMenuStringA(menu, UINT(i), t, sizeof t, MF_BYPOSITION);
+      if (std::string(t) == titre) return i;
+    }
+  }
+  return -1;
+}
+
+}  // namespace
+
+// ---- quitting with unsaved work, then starting again ------------------------------------------
+
+CHILD_TEST(UsageCourant, QuitterAvecUnTravail) {
+  jouer("ZIZIRE_USAGE_DIR",
+        {
+            {"the rectangle tool", [] { choisir(&TSmallOutilWindow::rectangle_rectangle); },
+             [] { return outil() == outil_rectangle; }},
+            {"a rectangle drawn", [] { tirer(300, 200, 420, 300); }, [] { return elements() == 1; }},
+            {"the drawing modified", nullptr, [] { return dessin().Is_Dirty; }},
+        },
+        [] { trec_pref.bool_check_Maintenir_les_donner_dessiner = -1; });
+  // The closing asked nothing (the pilot's WM_CLOSE ended the loop) and kept the work.
+  EXPECT_TRUE(FileExists(TDisque_window_base::Fichier_maintenir()));
+  char dernier[2048] = {0};
+  RegGetPrivateProfileString("Project", "Save as", "", dernier, sizeof dernier);
+  EXPECT_EQ(std::string(dernier), TDisque_window_base::Fichier_maintenir());
+}
+
+CHILD_TEST(UsageCourant, RelancerMontreLeTravail) {
+  jouer("ZIZIRE_USAGE_DIR",
+        {
+            {"the kept drawing shown", nullptr,
+             [] {
+               if (elements() != 1) return false;
+               // The rectangle's outline shows in the drawing window.
+               const platform::Surface& shot = capture("relance");
+               return ecran_reel::pixels_sombres(shot, client_a_l_ecran(dessin().hwindow), 200) > 100;
+             }},
+            {"closing without keeping again", [] { trec_pref.bool_check_Maintenir_les_donner_dessiner = 0; },
+             nullptr},
+        },
+        [] {
+          trec_pref.bool_check_Maintenir_les_donner_dessiner = -1;
+          Ouvrir_les_dessins_du_demarrage({});
+          dessin().ReSet_dirty();
+        });
+}
+
+TEST(UsageCourant, QuittingKeepsTheWorkAndARestartShowsIt) {
+  REQUIRE_TOOL("xvfb-run");
+  const std::string dossier = test_support::fresh_folder("zizire-usage");
+  ASSERT_FALSE(dossier.empty());
+  const std::vector<std::string> xvfb{"xvfb-run", "-a", "-s", "-screen 0 1280x900x24"};
+  const std::vector<test_support::EnvVar> env{{"ZIZIRE_BACKEND", "sdl"}, {"ZIZIRE_USAGE_DIR", dossier}};
+  EXPECT_EQ(test_support::run_child(xvfb, "UsageCourant.QuitterAvecUnTravail", env, dossier, 120), 0);
+  EXPECT_EQ(test_support::run_child(xvfb, "UsageCourant.RelancerMontreLeTravail", env, dossier, 120), 0);
+}
+
+// ---- menus, hints and the status line -----------------------------------------------------------
+
+CHILD_TEST(UsageCourant, MenusEtIndications) {
+  jouer("ZIZIRE_USAGE_DIR", {
+    {"the \"Fichier\" menu open", [] { ouvrir_le_menu(0); }, [] { return platform::menu_popup_window(0) != nullptr; }},
+    {"the hint of \"Ouvrir...\"",
+     [] { survoler_l_article(0, position_de(GetSubMenu(GetMenu(cadre_Window->hwindow), 0), 101)); },
+     [] { return aide_affichee() == "Ouvrir un document (Ctrl+O)"; }},
+    {"the \"Exporter\" submenu open",
+     [] { survoler_l_article(0, position_de(GetSubMenu(GetMenu(cadre_Window->hwindow), 0), 0, "E&xporter")); },
+     [] { return platform::menu_popup_window(1) != nullptr; }},
+    {"its SVG entry",
+     [] {
+       HMENU exporter = GetSubMenu(GetSubMenu(GetMenu(cadre_Window->hwindow), 0),
+                                   position_de(GetSubMenu(GetMenu(cadre_Window->hwindow), 0), 0, "E&xporter"));
+       const int svg = position_de(exporter, 107);
+       EXPECT_GE(svg, 0);
+       survoler_l_article(1, svg);
+     },
+     [] { return aide_affichee() == "Envoyer vers InkScape Svg..."; }},
+    {"the menus seen", [] { capture("menu-exporter"); EndMenu(); },
+     [] { return platform::menu_popup_window(0) == nullptr && aide_affichee() != "Envoyer vers InkScape Svg..."; }},
+    {"the rectangle tool", [] { choisir(&TSmallOutilWindow::rectangle_rectangle); },
+     [] { return outil() == outil_rectangle; }},
+    {"a drag: its hint while the button is held", [] { tirer(300, 200, 420, 300); },
+     [] { return elements() == 1; }},
+    {"released: no drag hint left", nullptr,
+     [] { return aide_affichee() != "Relâcher la souris à la position souhaitée"; }},
+    {"the text tool", [] { choisir(&TSmallOutilWindow::rectangle_texte); }, [] { return outil() == outil_text; }},
+    {"another tool: no text hint left", [] { choisir(&TSmallOutilWindow::rectangle_circulaire); },
+     [] { return outil() == outil_ovale && aide_affichee().find("Saisir du texte") == std::string::npos; }},
+    {"an ellipse", [] { tirer(500, 300, 600, 380); }, [] { return elements() == 2; }},
+    {"a timed undo step (grouping)", [] { commande(220); commande(1200); },
+     [] {
+       const auto* l = dessin().wmsg.col_dessin->annuler_liste.get();
+       return l != nullptr && l->at(l->current_position) != nullptr &&
+              l->at(l->current_position)->ce_nom_de_l_element_annuler.find(" ms") != std::string::npos;
+     }},
+    {"the \"Édition\" menu open", [] { ouvrir_le_menu(1); }, [] { return platform::menu_popup_window(0) != nullptr; }},
+    {"its undo item without the time",
+     [] {
+       char t[256] = {0};
+       GetMenuStringA(GetMenu(cadre_Window->hwindow), 133, t, sizeof t, MF_BYCOMMAND);
+       EXPECT_NE(std::string(t).find("Annuler : Grouper"), std::string::npos) << t;
+       EXPECT_EQ(std::string(t).find(" ms"), std::string::npos) << t;
+       capture("menu-edition");
+       EndMenu();
+     },
+     [] { return platform::menu_popup_window(0) == nullptr; }},
+    {"\"Aligner sur la base\"", [] {
+       HMENU edition = GetSubMenu(GetMenu(cadre_Window->hwindow), 1);
+       char t[128] = {0};
+       GetMenuStringA(edition, 1210, t, sizeof t, MF_BYCOMMAND);
+       EXPECT_STREQ(t, "Aligner sur la base");
+     }, nullptr},
+  });
+}
+
+TEST(UsageCourant, MenusReachTheExportsAndTheirHintsComeAndGo) {
+  REQUIRE_TOOL("xvfb-run");
+  test_support::run_screen_child("UsageCourant.MenusEtIndications", "zizire-menus", "ZIZIRE_USAGE_DIR");
+}
+
+// ---- plain clicks with the curve tools ---------------------------------------------------------
+
+CHILD_TEST(UsageCourant, ClicsDesCourbes) {
+  std::size_t pas = 0;
+  jouer("ZIZIRE_USAGE_DIR", {
+    {"the spline tool", [] { choisir(&TSmallOutilWindow::rectangle_spline); }, nullptr},
+    {"a plain click", [] { cliquer(300, 250); }, nullptr},
+    {"the Bézier tool", [] { choisir(&TSmallOutilWindow::rectangle_bezier); }, nullptr},
+    {"a plain click", [&pas] {
+       pas = dessin().wmsg.col_dessin->annuler_liste->count();
+       cliquer(350, 260);
+     }, nullptr},
+    {"the quadratic tool", [] { choisir(&TSmallOutilWindow::rectangle_spline_quadra); }, nullptr},
+    {"a plain click", [] { cliquer(380, 280); }, nullptr},
+    {"the clicks made nothing", [&pas] {
+       EXPECT_EQ(elements(), 0);
+       EXPECT_EQ(dessin().wmsg.col_dessin->annuler_liste->count(), std::int32_t(pas));
+     }, nullptr},
+    {"the Bézier tool", [] { choisir(&TSmallOutilWindow::rectangle_bezier); }, nullptr},
+    {"a drag makes a curve", [] { tirer(300, 200, 450, 320); }, [] { return elements() == 1; }},
+    {"it shows",
+     [] { capture("courbe"); },
+     [] {
+       const platform::Surface& shot = capture("courbe");
+       const RECT c = client_a_l_ecran(dessin().hwindow);
+       return ecran_reel::pixels_sombres(shot, RECT{c.left + 290, c.top + 190, c.left + 460, c.top + 330}, 200) > 20;
+     }},
+    {"the arrow tool", [] { choisir(&TSmallOutilWindow::rectangle_selected); }, [] { return outil() == outil_fleche; }},
+    {"empty paper clears the selection", [] { cliquer(600, 420); }, [] { return selectionnes() == 0; }},
+    {"a click on the curve picks it", [] { cliquer(375, 260); }, [] { return selectionnes() == 1; }},
+  });
+}
+
+TEST(UsageCourant, PlainClicksWithTheCurveToolsMakeNothing) {
+  REQUIRE_TOOL("xvfb-run");
+  test_support::run_screen_child("UsageCourant.ClicsDesCourbes", "zizire-courbes", "ZIZIRE_USAGE_DIR");
+}
+
+// ---- picking with the arrow ---------------------------------------------------------------------
+
+CHILD_TEST(UsageCourant, SelectionALaFleche) {
+  jouer("ZIZIRE_USAGE_DIR", {
+    {"the rectangle tool", [] { choisir(&TSmallOutilWindow::rectangle_rectangle); }, nullptr},
+    {"a first rectangle", [] { tirer(200, 150, 300, 230); }, [] { return elements() == 1; }},
+    {"the rectangle tool", [] { choisir(&TSmallOutilWindow::rectangle_rectangle); }, nullptr},
+    {"a second rectangle", [] { tirer(450, 300, 560, 400); }, [] { return elements() == 2; }},
+    {"the arrow tool", [] { choisir(&TSmallOutilWindow::rectangle_selected); }, [] { return outil() == outil_fleche; }},
+    {"everything selected", [] { commande(220); }, [] { return selectionnes() == 2; }},
+    {"a click on the first picks it alone", [] { cliquer(250, 190); },
+     [] { return selectionnes() == 1 && calque()->first_selection() == calque()->forme(0); }},
+    {"a click on the second picks it alone", [] { cliquer(505, 350); },
+     [] { return selectionnes() == 1 && calque()->first_selection() == calque()->forme(1); }},
+    {"a click on empty paper, away from the selection, clears it", [] { cliquer(700, 120); },
+     [] { return selectionnes() == 0; }},
+    {"everything selected", [] { commande(220); }, [] { return selectionnes() == 2; }},
+    {"a click on empty paper between them clears it", [] { cliquer(380, 270); }, [] { return selectionnes() == 0; }},
+    {"seen", [] { capture("selection"); }, nullptr},
+  });
+}
+
+TEST(UsageCourant, AClickPicksOneShapeAloneAndEmptyPaperClears) {
+  REQUIRE_TOOL("xvfb-run");
+  test_support::run_screen_child("UsageCourant.SelectionALaFleche", "zizire-selection", "ZIZIRE_USAGE_DIR");
+}
+
+// ---- the view's small windows ---------------------------------------------------------------------
+
+CHILD_TEST(UsageCourant, FenetresDeLaVue) {
+  static std::int32_t horizontale = 0;
+  jouer("ZIZIRE_USAGE_DIR", {
+    {"the overview", [] { commande(886); }, [] { return Satellite_Window != nullptr && Satellite_Window->hwindow; }},
+    {"on the screen", [] {
+       RECT r{0, 0, 0, 0};
+       GetWindowRect(Satellite_Window->hwindow, &r);
+       const RECT ecran{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+       EXPECT_TRUE(dedans(r, ecran)) << r.left << "," << r.top << " " << r.right << "," << r.bottom;
+       capture("satellite");
+       commande(886);
+     }, [] { return Satellite_Window == nullptr; }},
+    {"the scroll-bar dialog", [] { commande(9641); },
+     [] { return dessin().dialogue_scroller != nullptr && IsWindowVisible(dessin().dialogue_scroller->hwindow); }},
+    {"its columns whole", [] {
+       TScrolling* d = dessin().dialogue_scroller;
+       const RECT c = client_a_l_ecran(d->hwindow);
+       for (TNumEdit_plus_moins* e : {d->num_verti_minimum, d->num_verti_maximum, d->num_verti_position,
+                                      d->num_hori_minimum, d->num_hori_maximum, d->num_hori_position}) {
+         ASSERT_NE(e->un_plus_moins, nullptr);
+         RECT b{0, 0, 0, 0};
+         GetWindowRect(e->un_plus_moins->hwindow, &b);
+         EXPECT_TRUE(dedans(b, c)) << "a spin button past the dialog's edge";
+       }
+       capture("ascenseurs");
+     }, nullptr},
+    {"its \"?\" opens its page", [] {
+       platform::set_desktop_launches_recorded(1);
+       platform::clear_launch_log();
+       clear_haide_diagnostics();
+       TScrolling* d = dessin().dialogue_scroller;
+       // The tip's top, above the "Vertical" group's frame.
+       EXPECT_TRUE(platform::desktop_click(d->hwindow, (d->rect_help.left + d->rect_help.right) / 2,
+                                           d->rect_help.top + 3));
+     }, [] {
+       for (const auto& l : platform::launch_log())
+         for (const std::string& a : l.argv)
+           if (a.find("ascenseurs.htm") != std::string::npos) return haide_diagnostics().empty();
+       return false;
+     }},
+    {"Escape closes it", [] { EXPECT_TRUE(platform::desktop_key(dessin().dialogue_scroller->hwindow, VK_ESCAPE)); },
+     [] { return dessin().dialogue_scroller == nullptr; }},
+    {"the direction pad", [] { commande(9481); },
+     [] { return dessin().une_fenetre_directionnelle != nullptr && dessin().une_fenetre_directionnelle->hwindow; }},
+    {"the pad painted", nullptr, [] {
+       return point_de_couleur(dessin().une_fenetre_directionnelle->hwindow, 0x0000FF, capture("pad")).x >= 0;
+     }},
+    {"a click on the red arrow", [] {
+       horizontale = GetScrollPos(dessin().hwindow, SB_HORZ);
+       HWND pad = dessin().une_fenetre_directionnelle->hwindow;
+       const POINT rouge = point_de_couleur(pad, 0x0000FF, capture("pad"));
+       EXPECT_TRUE(platform::desktop_click(pad, rouge.x, rouge.y));
+     }, [] { return GetScrollPos(dessin().hwindow, SB_HORZ) != horizontale; }},
+    {"it moves the drawing to the right (scrolls toward the left edge)", [] {
+       EXPECT_LT(GetScrollPos(dessin().hwindow, SB_HORZ), horizontale);
+     }, nullptr},
+    {"the four arrows still drawn", [] {
+       Twindow_supplement_directionnelle* p = dessin().une_fenetre_directionnelle;
+       EXPECT_TRUE(platform::desktop_hover(dessin().hwindow, 300, 300));
+       InvalidateRect(p->hwindow, nullptr, FALSE);
+     }, [] {
+       HWND pad = dessin().une_fenetre_directionnelle->hwindow;
+       const platform::Surface& shot = capture("fleches");
+       // Each arrow's own colour shows somewhere in the pad.
+       int vues = 0;
+       for (COLORREF couleur : {COLORREF(0x0000FF), COLORREF(0x00FF00), COLORREF(0xFF0000), COLORREF(0x099CFB)})
+         vues += point_de_couleur(pad, couleur, shot).x >= 0 ? 1 : 0;
+       return vues == 4;
+     }},
+    {"the palette's labels inside the column", [] {
+       TSmallOutilWindow* p = palette();
+       const RECT colonne = client_a_l_ecran(p->Fenetre_de_la_palette());
+       RECT statut{0, 0, 0, 0};
+       GetWindowRect(window_Status->hwindow, &statut);
+       for (TWinbase* o : std::initializer_list<TWinbase*>{p->Small_reticule, p->SmallTransparent_slider}) {
+         if (o == nullptr || !IsWindowVisible(o->hwindow)) continue;
+         RECT r{0, 0, 0, 0};
+         GetWindowRect(o->hwindow, &r);
+         EXPECT_TRUE(dedans(r, colonne)) << "an option window past the palette";
+         EXPECT_LE(r.bottom, statut.top) << "an option window under the status line";
+       }
+       capture("palette");
+     }, nullptr},
+  });
+}
+
+TEST(UsageCourant, TheViewsWindowsShowWholeAndAnswer) {
+  REQUIRE_TOOL("xvfb-run");
+  test_support::run_screen_child("UsageCourant.FenetresDeLaVue", "zizire-fenetres", "ZIZIRE_USAGE_DIR");
+}
+
+// ---- a window manager started after the program ---------------------------------------------------
+
+namespace {
+pid_t gestionnaire = 0;
+
+bool un_gestionnaire_tourne() {
+  std::string sortie;
+  return test_support::run_program({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, {}, 20, &sortie) == 0 &&
+         sortie.find("window id") != std::string::npos;
+}
+}  // namespace
+
+CHILD_TEST(UsageCourant, GestionnaireDemarreApres) {
+  jouer("ZIZIRE_USAGE_DIR", {
+    {"the window manager started", [] {
+       char programme[] = "openbox";
+       char* argv[] = {programme, nullptr};
+       EXPECT_EQ(posix_spawnp(&gestionnaire, "openbox", nullptr, nullptr, argv, environ), 0);
+     }, [] { return un_gestionnaire_tourne(); }},
+    // The manager reparents the windows; the program goes on (a focus request
+    // that met a window being reparented used to end it).
+    {"the program goes on", [] { commande(9641); },
+     [] { return dessin().dialogue_scroller != nullptr && IsWindowVisible(dessin().dialogue_scroller->hwindow); }},
+    {"seen", [] { capture("dialogue-apres-le-gestionnaire"); }, nullptr},
+    {"the dialog closed", [] { commande(9641); }, [] { return dessin().dialogue_scroller == nullptr; }},
+  });
+  if (gestionnaire > 0) {
+    kill(gestionnaire, SIGTERM);
+    waitpid(gestionnaire, nullptr, 0);
+  }
+}
+
+TEST(UsageCourant, AWindowManagerStartedAfterTheProgramLeavesItRunning) {
+  REQUIRE_TOOL("xvfb-run");
+  REQUIRE_TOOL("openbox");
+  REQUIRE_TOOL("xprop");
+  test_support::run_screen_child("UsageCourant.GestionnaireDemarreApres", "zizire-gestionnaire", "ZIZIRE_USAGE_DIR");
+}
