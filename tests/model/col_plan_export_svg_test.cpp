@@ -120,9 +120,13 @@ std::unique_ptr<tcol_plan> trois_calques_vides() {
 TEST_F(SvgExport, FrameHasOneUniqueGroupOrOneGroupPerLayerWithEscapedNames) {
   auto d = trois_calques_vides();
   const std::string f = dossier_ / "dessin.svg";
-  EXPECT_EQ(exporter(*d, false), tete(f) + groupe(1, "Unique") + "</g>\r\n</svg>\r\n");
+  // The hidden layer is a group not displayed, in both forms.
+  EXPECT_EQ(exporter(*d, false),
+            tete(f) + groupe(1, "Unique") + "<g style=\"display:none\">\r\n</g>\r\n</g>\r\n</svg>\r\n");
+  const std::string cache =
+      "<g inkscape:groupmode=\"layer\"\r\n\tid=\"layer2\"\r\n\tstyle=\"display:none\"\r\n\tinkscape:label=\"Cache\">\r\n";
   EXPECT_EQ(exporter(*d, true), tete(f) + groupe(0, "Fond") + "</g>\r\n" + groupe(1, "De_&amp;_&lt;b&gt;") +
-                                    "</g>\r\n" + groupe(2, "Cache") + "</g>\r\n</svg>\r\n");
+                                    "</g>\r\n" + cache + "</g>\r\n</svg>\r\n");
 }
 
 TEST_F(SvgExport, APathWithTwoDashesStaysAWellFormedComment) {
