@@ -11,14 +11,12 @@ build=(cmake ninja-build ccache g++ pkg-config python3 libgtest-dev libgmock-dev
   libgif-dev libtiff-dev libexpat1-dev libsqlite3-dev libcurl4-openssl-dev
   fonts-liberation fonts-liberation2 fonts-dejavu-core fonts-crosextra-carlito
   ghostscript webp xdg-utils xvfb xauth x11-apps imagemagick xclip)
-# The tests' outside checkers (openbox: the window manager a real-window test
-# starts after the program), and the fonts the text tests need beside the
+# The tests' outside checkers, and the fonts the text tests need beside the
 # program's own: a family with one upright face (Noto Mono: bold and italic
 # are simulated) and OpenType faces with PostScript outlines (URW base 35).
 checkers=(librsvg2-bin libxml2-utils poppler-utils qpdf python3-ezdxf gdal-bin hp2xx povray povray-includes
   ffmpeg libimage-exiftool-perl exiv2 exif python3-gpxpy gpsbabel pngcheck jpeginfo libtiff-tools giflib-tools
   view3dscene nodejs tidy scribus chromium
-  openbox
   fonts-noto-mono fonts-urw-base35)
 
 # npm checkers of the Processing sketches, in a folder of their own (the

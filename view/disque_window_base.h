@@ -448,6 +448,8 @@ class TDisque_window_base : public SingletonWindowBase {
   void Indiquer_modifier();
   // Runs the save and export command `id`; false when it is not one.
   bool Commande_d_enregistrement(std::int32_t id);
+  // Whether Commande_d_enregistrement acts on `id` (the save and export commands).
+  static bool Est_une_commande_d_enregistrement(std::int32_t id);
   // Whether the written file is offered to the programs registered for it.
   static bool Offrir_l_ouverture();
 

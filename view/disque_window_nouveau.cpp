@@ -109,6 +109,7 @@ void TDisque_window_base::WMCOMMAND(TMessage& msg) {
 
 bool Est_une_commande_de_la_base(std::int32_t id) {
   if (id == kCmdNouveau || Est_une_commande_de_fichier(id)) return true;
+  if (TDisque_window_base::Est_une_commande_d_enregistrement(id)) return true;
   if (TDisque_window_base::Est_une_commande_d_import(id)) return true;
   if (id >= 1860 && id <= 1866) return true;  // the arrow tool's menu
   if (TDisque_window_base::Est_une_commande_de_calque(id)) return true;

@@ -41,18 +41,6 @@ Tvue_du_dessin& Tvue_du_dessin::operator=(Tvue_du_dessin&&) noexcept = default;
 
 namespace {
 
-// A ".bio" opens on the view its ".ato" twin opens on: the zoom of its header
-// when it lies within the bounds, the origin at the document's origin (the
-// text form's "*X_origine", "*Y_origine", which the binary form does not
-// carry and a drawing keeps at 0).
-void Appliquer_la_vue_d_un_bio(Tvue_du_dessin& lu) {
-  const double zoom = etat_bio_lu.zoom_millieme / 1000.0;
-  if (zoom < kZoom_maximum && zoom > kZoom_minimum) {
-    lu.zoom_coef = zoom;
-    lu.origine = lu.dec_origine;
-  }
-}
-
 void message(const std::string& t, std::int32_t ms) { Unit_status::Show_a_message(t.c_str(), ms, 0, 0); }
 
 std::int32_t elements_du_dessin(tcol_plan& d) {
@@ -183,7 +171,6 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
   if (d.index_actif < 0 || d.index_actif >= d.compte_tout_les_plans()) d.index_actif = 0;
   lu.zoom_coef = w.wmsg.zoom_coef;
   lu.origine = w.wmsg.origine;
-  if (binaire) Appliquer_la_vue_d_un_bio(lu);
   if (!binaire) {
     const double zoom = etat_de_vue_lu.zoom_coef / 1000.0;
     if (zoom < kZoom_maximum && zoom > kZoom_minimum) {
@@ -289,7 +276,6 @@ void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin) {
     w.ma_collection_regle = regles.release();
     lu.zoom_coef = w.wmsg.zoom_coef;
     lu.origine = w.wmsg.origine;
-    Appliquer_la_vue_d_un_bio(lu);
     for (int v = 0; v < 3; ++v) w.document.vues[v] = etat_bio_lu.vues[v];
     if (etat_bio_lu.cadres_lus) w.document.cadres = etat_bio_lu.cadres;
     if (etat_bio_lu.couleur_cadre_externe_lue) Rec_Taille_doc_partage.couleur_cadre_externe = etat_bio_lu.couleur_cadre_externe;

@@ -439,54 +439,73 @@ void TDisque_window_base::Localiser_le_fichier() {
 
 // ---- the command numbers of the save and export commands ------------------------------------
 
+namespace {
+// The save and export commands: one table for the dispatch and for the
+// question whether an id is handled (the menus hold only handled ids).
+struct Tcommande_d_enregistrement {
+  std::int32_t id;
+  void (*faire)(TDisque_window_base& w, bool touche_webp);
+};
+const Tcommande_d_enregistrement kCommandes_d_enregistrement[] = {
+    {121, [](TDisque_window_base& w, bool) { w.Menu_file_save(); }},
+    {122, [](TDisque_window_base& w, bool) { w.Menu_file_save_as_ato(); }},
+    {123, [](TDisque_window_base& w, bool) { w.Menu_file_save_asit_ato(); }},
+    {9202, [](TDisque_window_base& w, bool) { w.Localiser_le_fichier(); }},
+    {116, [](TDisque_window_base& w, bool) { w.Export_Image_BMP(); }},
+    {105, [](TDisque_window_base& w, bool) { w.Export_JPEG(); }},
+    {140, [](TDisque_window_base& w, bool) { w.Export_gif(); }},
+    {9939, [](TDisque_window_base& w, bool) { w.Export_tga(); }},
+    {10122, [](TDisque_window_base& w, bool) { w.Export_Png_Immediatement(); }},
+    {10123, [](TDisque_window_base& w, bool) { w.Export_Png_transparency(); }},
+    {117, [](TDisque_window_base& w, bool) { w.Export_Png(); }},
+    {10199, [](TDisque_window_base& w, bool) { w.Export_Image_Tiff(); }},
+    {10198, [](TDisque_window_base& w, bool) { w.Export_Image_Webp(false); }},
+    {10197, [](TDisque_window_base& w, bool) { w.Export_tout_a_la_fois(); }},
+    {107, [](TDisque_window_base& w, bool) { w.Export_svg(); }},
+    {108, [](TDisque_window_base& w, bool) { w.Export_vml(); }},
+    {115, [](TDisque_window_base& w, bool) { w.Export_autocad_dxf(); }},
+    {127, [](TDisque_window_base& w, bool) { w.Export_persistence_of_vision(); }},
+    {141, [](TDisque_window_base& w, bool) { w.Export_scribus(); }},
+    {61, [](TDisque_window_base& w, bool) { w.Export_virtual_reality(); }},
+    {112, [](TDisque_window_base& w, bool) { w.Export_postscript(); }},
+    {10218, [](TDisque_window_base& w, bool) { w.Export_Portable_document_files_pdf(false); }},
+    {10256, [](TDisque_window_base& w, bool) { w.Export_Portable_document_files_pdf(true); }},
+    {10120, [](TDisque_window_base& w, bool) { w.Export_plotter_hpgl(); }},
+    {111, [](TDisque_window_base& w, bool) { w.Export_processing_file(); }},
+    {113, [](TDisque_window_base& w, bool) { w.Out_xml(); }},
+    {10618, [](TDisque_window_base& w, bool) { w.Out_xaml(); }},
+    {9306, [](TDisque_window_base& w, bool) { w.Graphity_Aime_elle(); }},
+    {114, [](TDisque_window_base& w, bool) { w.Out_inkml(); }},
+    {9111, [](TDisque_window_base& w, bool) { w.Out_canvas(); }},
+    {19, [](TDisque_window_base& w, bool) { w.Out_un_resort_pour_pov(); }},
+    {20, [](TDisque_window_base& w, bool) { w.Out_une_horlogue_pour_pov(); }},
+    {9476, [](TDisque_window_base& w, bool) { w.Out_une_animation_pour_pov(); }},
+    {9480, [](TDisque_window_base& w, bool) { w.Out_Constituer_une_animation(); }},
+    {9526, [](TDisque_window_base& w, bool) { w.Convertir_les_rezuzaris_vers_svg(); }},
+    {9692, [](TDisque_window_base& w, bool) { w.Out_une_rotation_circulaire_pour_pov(); }},
+    {10124, [](TDisque_window_base& w, bool) { w.Out_un_trou_de_vers_pour_pov(); }},
+    {10125, [](TDisque_window_base& w, bool) { w.Out_une_fonction_un_sur_x_pour_pov(); }},
+    {10126, [](TDisque_window_base& w, bool) { w.Out_une_fonction_exp_fois_x_pour_pov(); }},
+    {10257, [](TDisque_window_base& w, bool webp) {
+       if (webp) w.Affiche_menu_popup_export_d_image(); else w.Export_Image_Webp(true);
+     }},
+    {10258, [](TDisque_window_base& w, bool webp) {
+       if (webp) w.Export_Image_Webp(true); else w.Affiche_menu_popup_export_d_image();
+     }},
+};
+}  // namespace
+
+bool TDisque_window_base::Est_une_commande_d_enregistrement(std::int32_t id) {
+  for (const auto& c : kCommandes_d_enregistrement)
+    if (c.id == id) return true;
+  return false;
+}
+
 bool TDisque_window_base::Commande_d_enregistrement(std::int32_t id) {
-  const bool touche_webp = lire("Préférence", "Utiliser la touche Webp avec de multiples extentions", "Non") == "Oui";
-  switch (id) {
-    case 121: Menu_file_save(); return true;
-    case 122: Menu_file_save_as_ato(); return true;
-    case 123: Menu_file_save_asit_ato(); return true;
-    case 9202: Localiser_le_fichier(); return true;
-    case 116: Export_Image_BMP(); return true;
-    case 105: Export_JPEG(); return true;
-    case 140: Export_gif(); return true;
-    case 9939: Export_tga(); return true;
-    case 10122: Export_Png_Immediatement(); return true;
-    case 10123: Export_Png_transparency(); return true;
-    case 117: Export_Png(); return true;
-    case 10199: Export_Image_Tiff(); return true;
-    case 10198: Export_Image_Webp(false); return true;
-    case 10257:
-      if (touche_webp) Affiche_menu_popup_export_d_image(); else Export_Image_Webp(true);
-      return true;
-    case 10258:
-      if (touche_webp) Export_Image_Webp(true); else Affiche_menu_popup_export_d_image();
-      return true;
-    case 10197: Export_tout_a_la_fois(); return true;
-    case 107: Export_svg(); return true;
-    case 108: Export_vml(); return true;
-    case 115: Export_autocad_dxf(); return true;
-    case 127: Export_persistence_of_vision(); return true;
-    case 141: Export_scribus(); return true;
-    case 61: Export_virtual_reality(); return true;
-    case 112: Export_postscript(); return true;
-    case 10218: Export_Portable_document_files_pdf(false); return true;
-    case 10256: Export_Portable_document_files_pdf(true); return true;
-    case 10120: Export_plotter_hpgl(); return true;
-    case 111: Export_processing_file(); return true;
-    case 113: Out_xml(); return true;
-    case 10618: Out_xaml(); return true;
-    case 9306: Graphity_Aime_elle(); return true;
-    case 114: Out_inkml(); return true;
-    case 9111: Out_canvas(); return true;
-    case 19: Out_un_resort_pour_pov(); return true;
-    case 20: Out_une_horlogue_pour_pov(); return true;
-    case 9476: Out_une_animation_pour_pov(); return true;
-    case 9480: Out_Constituer_une_animation(); return true;
-    case 9526: Convertir_les_rezuzaris_vers_svg(); return true;
-    case 9692: Out_une_rotation_circulaire_pour_pov(); return true;
-    case 10124: Out_un_trou_de_vers_pour_pov(); return true;
-    case 10125: Out_une_fonction_un_sur_x_pour_pov(); return true;
-    case 10126: Out_une_fonction_exp_fois_x_pour_pov(); return true;
-    default: return false;
+  for (const auto& c : kCommandes_d_enregistrement) {
+    if (c.id != id) continue;
+    c.faire(*this, lire("Préférence", "Utiliser la touche Webp avec de multiples extentions", "Non") == "Oui");
+    return true;
   }
+  return false;
 }

@@ -115,12 +115,6 @@ void TDisque_window_base::WMMousemove(TMessage& msg) {
       ApercusWindow->Mouse_Bouge(msg);
       return;
     }
-    // A desktop may report the pointer where it was pressed (the capture
-    // taken, the window raised): that is no movement, and a click must stay
-    // a click, which makes no shape.
-    if (ButtonDown && !mousemove && std::int16_t(LOWORD(msg.LParam)) == position_du_clic.x &&
-        std::int16_t(HIWORD(msg.LParam)) == position_du_clic.y)
-      return;
     wmsg.receiver = hwindow;
     wmsg.msg = msg;
     if (ButtonDown) {
@@ -130,7 +124,12 @@ void TDisque_window_base::WMMousemove(TMessage& msg) {
       window_outils->move(wmsg, false);
       survol_libre = true;
     }
-    mousemove = -1;
+    // A desktop may report the pointer where it was pressed (the capture
+    // taken, the window raised): the tool sees that report, but only a
+    // report elsewhere makes the release end a drag rather than a click.
+    if (!ButtonDown || std::int16_t(LOWORD(msg.LParam)) != position_du_clic.x ||
+        std::int16_t(HIWORD(msg.LParam)) != position_du_clic.y)
+      mousemove = -1;
   } catch (const std::exception&) {
     survol_libre = true;
     Erreur("N°36 Erreur dans wproche TDisque_window_base.WMMouseMove");

@@ -86,6 +86,8 @@ void Toutil_dessin::down(twmsg& ev) {
   deja_sur_le_premier =
       aforme != nullptr && std::hypot(double(aforme->x) - ev.point.x, double(aforme->y) - ev.point.y) < taille_poignee_2_vue;
   ptligne = nullptr;
+  a_bouge = false;
+  chemin_nouveau = false;
 }
 
 // ---- drag ------------------------------------------------------------------------------------
@@ -106,6 +108,7 @@ void Toutil_dessin::dessiner_la_forme(HDC dc) {
 void Toutil_dessin::debut_du_glisser(twmsg& ev, HDC dc) {
   if (aforme != nullptr && typeid(*aforme) != typeid(Tforme_dessin)) aforme = nullptr;
   const bool nouveau = aforme == nullptr || depla != TSur_point_ligne;
+  chemin_nouveau = nouveau;
   if (nouveau) {
     if (ev.receiver != nullptr) UpdateWindow(ev.receiver);
     grid(ev, point_depart);
@@ -207,6 +210,7 @@ void Toutil_dessin::movedown(twmsg& ev) {
     ev.point = TPoint{point_depart.x + arrondi(std::cos(a) * d), point_depart.y - arrondi(std::sin(a) * d)};
   }
   grid(ev, ev.point);
+  if (ev.point.x != point_depart.x || ev.point.y != point_depart.y) a_bouge = true;
   effacer_les_aides(dc);
   aides(dc, ev.point);
   bool continuer = true;
@@ -360,6 +364,10 @@ std::string Toutil_dessin::Libelle_du_chemin(HDC dc) {
 }
 
 void Toutil_dessin::moveup(twmsg& ev) {
+  // The pointer never left the press point (a desktop reports the pointer
+  // where it was pressed): a click, which makes nothing. The path made or
+  // the node added by the first report goes again, with no undo step.
+  if (!a_bouge && deja && aforme != nullptr) retirer_le_clic(ev);
   Toutil_scan::moveup(ev);
   if (aforme != nullptr && aforme->Get_elements()->count() > 2) ::my_invalidaterect(ev.receiver, old_rect, taille_poignee_2_vue);
   cherche_le_cadre_surface(ev);
@@ -371,4 +379,28 @@ void Toutil_dessin::moveup(twmsg& ev) {
     ev.col_dessin->Annul_Action_avec_une_chaine(Libelle_du_chemin(dc), TK_Afficher_le_temps);
   Afficher_le_nombre_d_element_selectionner(ev, -1);
   releasedc(ev, dc);
+}
+
+void Toutil_dessin::up(twmsg& ev) {
+  if (deja && aforme != nullptr) retirer_le_clic(ev);
+  Toutil_scan::up(ev);
+}
+
+void Toutil_dessin::retirer_le_clic(twmsg& ev) {
+  if (chemin_nouveau) {
+    // Made by this press and selected alone (select_dernier): its layer deletes it.
+    if (TCalque* c = ev.col_dessin != nullptr ? ev.col_dessin->calque_actif() : nullptr;
+        c != nullptr && c->count_sel() == 1 && c->first_selection() == aforme) {
+      c->free_col_select();
+      aforme = nullptr;
+    }
+  } else if (ptligne != nullptr) {
+    elementlist* e = aforme->Get_elements();
+    const std::int32_t i = e->IndexOf(ptligne);
+    if (i >= 0) e->atfree(i);
+    aforme->calcul();
+  }
+  ptligne = nullptr;
+  deja = false;
+  if (ev.receiver != nullptr) InvalidateRect(ev.receiver, nullptr, FALSE);
 }

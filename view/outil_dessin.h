@@ -19,6 +19,9 @@ class Toutil_dessin : public Toutil_scan {
                 std::int32_t message, std::uint16_t help);
 
   TestNode* ptligne = nullptr;  // the node being dragged (owned by the path)
+  // This press: the pointer left the press point; a new path was made.
+  bool a_bouge = false;
+  bool chemin_nouveau = false;
   TestNode* apoint2 = nullptr;  // node of the last selected path under the pointer
   TRect old_rect{0, 0, 0, 0};
   bool deja_afficher_cloturer = false;
@@ -45,6 +48,11 @@ class Toutil_dessin : public Toutil_scan {
   void down(twmsg& ev) override;
   void move(twmsg& ev) override;
   void moveup(twmsg& ev) override;
+  // A click (the release ends no drag): what a report of the pointer at the
+  // press point made goes, then the base's click.
+  void up(twmsg& ev) override;
+  // A release that never left the press point: what the press made goes.
+  void retirer_le_clic(twmsg& ev);
   void movedown(twmsg& ev) override;
 
   virtual TestNode* fonc_create(twmsg& ev);

@@ -131,6 +131,8 @@ void Ttool_drawing::down(twmsg& ev) {
 void Ttool_drawing::up(twmsg& ev) {
   mydptolp(ev);
   if (actif != nullptr) actif->up(ev);
+  // A drag hint shown by a report at the press point goes with the click.
+  if (HWND s = Unit_status::Fenetre()) SendMessageA(s, WM_ROZO_STATUS_TOOLS, 0, 0);
   suivre_l_etat_du_courant();
 }
 

@@ -206,25 +206,25 @@ TEST_F(Pad, EachArrowScrollsAPageOrWithCtrlALine) {
   }
 }
 
-TEST_F(Pad, HoveringAnArrowShowsItAloneWithItsText) {
+TEST_F(Pad, HoveringAnArrowHighlightsItAmongTheOthersWithItsText) {
   POINT p = sur_la_fleche(3);
   ClientToScreen(pad->hwindow, &p);
   platform::mouse_move(p.x, p.y);
   platform::run_until_idle();
   pad->Redraw(-1);
   EXPECT_EQ(pad->fleche_survolee, 3);
-  // Arrow 3 in its hover colour, the others not drawn at all.
-  int survol = 0, autres = 0;
+  // Arrow 3 in its hover colour, the three others in their own colours.
+  int survol = 0, autres[3] = {0, 0, 0};
   RECT c;
   GetClientRect(pad->hwindow, &c);
   for (int y = 0; y < c.bottom; ++y)
     for (int x = 0; x < c.right - 20; ++x) {
       const COLORREF q = platform::window_pixel(pad->hwindow, x, y);
       survol += q == Fleches_de_direction[3].couleur_survol;
-      for (int i = 0; i < 3; ++i) autres += q == Fleches_de_direction[i].couleur;
+      for (int i = 0; i < 3; ++i) autres[i] += q == Fleches_de_direction[i].couleur;
     }
   EXPECT_GT(survol, 30);
-  EXPECT_EQ(autres, 0);
+  for (int i = 0; i < 3; ++i) EXPECT_GT(autres[i], 30) << i;
   EXPECT_EQ(status_.message, "Effectuer un d\u00e9placement vers le haut");
   // The right button does nothing; the close glyph's release closes the pad.
   SendMessageA(pad->hwindow, WM_RBUTTONDOWN, 0, MAKELPARAM(p.x, p.y));

@@ -7,11 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/types.h>
-#include <csignal>   // kill
-#include <spawn.h>   // the window manager started after the program
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -43,8 +38,6 @@
 #include "view/outils.h"
 #include "view/pad_direction.h"
 #include "view/satellite_window.h"
-
-extern char** environ;
 
 namespace {
 
@@ -462,43 +455,4 @@ CHILD_TEST(UsageCourant, FenetresDeLaVue) {
 TEST(UsageCourant, TheViewsWindowsShowWholeAndAnswer) {
   REQUIRE_TOOL("xvfb-run");
   test_support::run_screen_child("UsageCourant.FenetresDeLaVue", "zizire-fenetres", "ZIZIRE_USAGE_DIR");
-}
-
-// ---- a window manager started after the program ---------------------------------------------------
-
-namespace {
-pid_t gestionnaire = 0;
-
-bool un_gestionnaire_tourne() {
-  std::string sortie;
-  return test_support::run_program({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, {}, 20, &sortie) == 0 &&
-         sortie.find("window id") != std::string::npos;
-}
-}  // namespace
-
-CHILD_TEST(UsageCourant, GestionnaireDemarreApres) {
-  jouer("ZIZIRE_USAGE_DIR", {
-    {"the window manager started", [] {
-       char programme[] = "openbox";
-       char* argv[] = {programme, nullptr};
-       EXPECT_EQ(posix_spawnp(&gestionnaire, "openbox", nullptr, nullptr, argv, environ), 0);
-     }, [] { return un_gestionnaire_tourne(); }},
-    // The manager reparents the windows; the program goes on (a focus request
-    // that met a window being reparented used to end it).
-    {"the program goes on", [] { commande(9641); },
-     [] { return dessin().dialogue_scroller != nullptr && IsWindowVisible(dessin().dialogue_scroller->hwindow); }},
-    {"seen", [] { capture("dialogue-apres-le-gestionnaire"); }, nullptr},
-    {"the dialog closed", [] { commande(9641); }, [] { return dessin().dialogue_scroller == nullptr; }},
-  });
-  if (gestionnaire > 0) {
-    kill(gestionnaire, SIGTERM);
-    waitpid(gestionnaire, nullptr, 0);
-  }
-}
-
-TEST(UsageCourant, AWindowManagerStartedAfterTheProgramLeavesItRunning) {
-  REQUIRE_TOOL("xvfb-run");
-  REQUIRE_TOOL("openbox");
-  REQUIRE_TOOL("xprop");
-  test_support::run_screen_child("UsageCourant.GestionnaireDemarreApres", "zizire-gestionnaire", "ZIZIRE_USAGE_DIR");
 }

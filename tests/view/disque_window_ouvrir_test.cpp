@@ -192,37 +192,6 @@ TEST_F(Ouverture, TheExtensionChoosesTheReader) {
   EXPECT_EQ(actif->count(), avant + 3);
 }
 
-TEST_F(Ouverture, ABioOpensOnTheViewOfItsAtoTwin) {
-  tcol_plan b;
-  b.calque(0)->metalist::insert(document::carre(100, 100, 50));
-  TArguments_export_ato a;
-  a.zoom = 2.5;
-  std::string octets[2];
-  for (int binaire = 0; binaire < 2; ++binaire) {
-    TMemoryStream s;
-    bool erreur = false;
-    ecriture_binaire = binaire != 0;
-    b.Export_ato(&s, a, erreur);
-    octets[binaire] = document::contenu(s);
-  }
-  ecriture_binaire = false;
-  const std::string chemins[2] = {fichier("jumeau.ato", octets[0]), fichier("jumeau.bio", octets[1])};
-  TPoint vues[2];
-  double zooms[2] = {0, 0};
-  for (int i = 0; i < 2; ++i) {
-    // Whatever view the window had before.
-    fenetre_.wmsg.zoom_coef = 0.7;
-    fenetre_.wmsg.origine = TPoint{-300 + 77 * i, 140};
-    Ouvrir_ce_fichier(fenetre_, chemins[i]);
-    zooms[i] = fenetre_.wmsg.zoom_coef;
-    vues[i] = fenetre_.wmsg.origine;
-  }
-  EXPECT_DOUBLE_EQ(zooms[0], 2.5);
-  EXPECT_DOUBLE_EQ(zooms[1], zooms[0]);
-  EXPECT_EQ(vues[1].x, vues[0].x);
-  EXPECT_EQ(vues[1].y, vues[0].y);
-}
-
 TEST_F(Ouverture, InsertingAppendsTheLayersRead) {
   ASSERT_TRUE(Ajouter_ce_fichier(fenetre_, fichier("ajout.ato", ato({"Layer name=\"calque 2\"", "*EOF"}))));
   tcol_plan& d = *fenetre_.wmsg.col_dessin;
