@@ -47,11 +47,7 @@ class Attributs : public vue::FenetreTest {
  protected:
   void SetUp() override {
     FenetreTest::SetUp();
-    limiter_ = trec_pref.int_edit_limiter_les_annuler;
-    position_ = trec_pref.scroll_nb_annuler.Position;
-    trec_pref.int_edit_limiter_les_annuler = 100;
-    trec_pref.scroll_nb_annuler.Position = 100;
-    twpanel_annuler_state_enregistrer = true;
+    vue::garder_cent_annulations();
     brosse_ = brosse_courante;
     window_Status = &status_;
     platform::clear_launch_log();
@@ -60,8 +56,6 @@ class Attributs : public vue::FenetreTest {
     window_Status = nullptr;
     brosse_courante = brosse_;
     choix_epaisseur_de_trait = 0;
-    trec_pref.int_edit_limiter_les_annuler = limiter_;
-    trec_pref.scroll_nb_annuler.Position = position_;
     if (!dossier_.empty()) std::filesystem::remove_all(dossier_);
     FenetreTest::TearDown();
   }
@@ -112,7 +106,6 @@ class Attributs : public vue::FenetreTest {
   Twindow_Status status_;
   tagLOGBRUSH brosse_{};
   std::string dossier_;
-  std::int32_t limiter_ = 0, position_ = 0;
 };
 
 // ---- the commands by id: the document after, the undo label, the status text ----------------

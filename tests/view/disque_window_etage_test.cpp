@@ -22,15 +22,9 @@ class SecondEtage : public vue::FenetreTest {
  protected:
   void SetUp() override {
     FenetreTest::SetUp();
-    limiter_ = trec_pref.int_edit_limiter_les_annuler;
-    position_ = trec_pref.scroll_nb_annuler.Position;
-    trec_pref.int_edit_limiter_les_annuler = 100;
-    trec_pref.scroll_nb_annuler.Position = 100;
-    twpanel_annuler_state_enregistrer = true;
+    vue::garder_cent_annulations();
   }
   void TearDown() override {
-    trec_pref.int_edit_limiter_les_annuler = limiter_;
-    trec_pref.scroll_nb_annuler.Position = position_;
     FenetreTest::TearDown();
   }
   TCalque* calque() { return fenetre->wmsg.col_dessin->calque_actif(); }
@@ -42,7 +36,6 @@ class SecondEtage : public vue::FenetreTest {
   void trois_carres() {
     for (int i = 0; i < 3; ++i) calque()->metalist::insert(document::carre(1000 * i, 0, 500));
   }
-  std::int32_t limiter_ = 0, position_ = 0;
 };
 
 TEST_F(SecondEtage, UndoAndRedoGiveBackEachStepsBytes) {

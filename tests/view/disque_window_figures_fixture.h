@@ -37,10 +37,7 @@ class FiguresTest : public vue::FenetreTest {
  protected:
   void SetUp() override {
     FenetreTest::SetUp();
-    limiter_ = trec_pref.int_edit_limiter_les_annuler;
-    position_ = trec_pref.scroll_nb_annuler.Position;
-    trec_pref.int_edit_limiter_les_annuler = 100;
-    trec_pref.scroll_nb_annuler.Position = 100;
+    vue::garder_cent_annulations();
     platform::use_headless_backend();
     platform::clear_scripted_answers();
     platform::clear_modal_failures();
@@ -61,8 +58,6 @@ class FiguresTest : public vue::FenetreTest {
     afficher_les_points_de_controles = controles_;
     brosse_courante = brosse_;
     app_.reset();
-    trec_pref.int_edit_limiter_les_annuler = limiter_;
-    trec_pref.scroll_nb_annuler.Position = position_;
     FenetreTest::TearDown();
   }
 
@@ -95,7 +90,6 @@ class FiguresTest : public vue::FenetreTest {
 
   Twindow_Status status_;
   std::unique_ptr<TListe_des_fenetres> app_;
-  std::int32_t limiter_ = 0, position_ = 0;
   bool croix_ = false, diagonales_ = false, controles_ = true;
   tagLOGBRUSH brosse_{};
 };

@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "foundation/taille_doc_state.h"
+#include "foundation/trec_pref.h"
 #include "model/col_plan.h"
 #include "model/attributs_de_depart.h"  // tests/model: noter_au_depart
 #include "model/col_plan_fixture.h"  // tests/model: DocumentTest, carre
 #include "model/disque_window_base_globals.h"  // extension_des_poignees
 #include "model/guides.h"
+#include "model/panel_annuler_state.h"  // twpanel_annuler_state_enregistrer
 #include "model/tool_defaults.h"
 #include "platform/win/win.h"
 #include "shell/cadre_window.h"
@@ -63,6 +65,14 @@ inline tforme_tab* ellipse(std::int32_t x, std::int32_t y, std::int32_t w, std::
 // what was painted. The tests call it between looks at the screen
 // (test_support::screenshot_until, wait_until) until it shows what they
 // expect, never for a fixed time.
+// Every step kept for undo, up to a hundred: the tests that undo several
+// steps. The start-up snapshot puts the settings back after each test.
+inline void garder_cent_annulations() {
+  trec_pref.int_edit_limiter_les_annuler = 100;
+  trec_pref.scroll_nb_annuler.Position = 100;
+  twpanel_annuler_state_enregistrer = true;
+}
+
 inline void pomper() {
   MSG m;
   while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {

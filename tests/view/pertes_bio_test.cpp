@@ -110,17 +110,11 @@ class PertesBio : public vue::FenetreTest {
  protected:
   void SetUp() override {
     FenetreTest::SetUp();
-    limiter_ = trec_pref.int_edit_limiter_les_annuler;
-    position_ = trec_pref.scroll_nb_annuler.Position;
-    trec_pref.int_edit_limiter_les_annuler = 100;
-    trec_pref.scroll_nb_annuler.Position = 100;
-    twpanel_annuler_state_enregistrer = true;
+    vue::garder_cent_annulations();
     binaire_ = ecriture_binaire;
   }
   void TearDown() override {
     ecriture_binaire = binaire_;
-    trec_pref.int_edit_limiter_les_annuler = limiter_;
-    trec_pref.scroll_nb_annuler.Position = position_;
     FenetreTest::TearDown();
   }
   tcol_plan& plan() { return *fenetre->wmsg.col_dessin; }
@@ -134,7 +128,6 @@ class PertesBio : public vue::FenetreTest {
     EXPECT_FALSE(erreur);
     return document::contenu(s);
   }
-  std::int32_t limiter_ = 0, position_ = 0;
   bool binaire_ = true;
 };
 
