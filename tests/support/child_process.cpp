@@ -17,6 +17,7 @@
 
 #include "platform/base/surface.h"     // platform::Surface
 #include "platform/codecs/png_file.h"  // read_png
+#include "platform/win/win.h"           // SetTimer, WaitMessage, KillTimer
 #include "support/checks.h"            // tool_installed
 
 extern char** environ;
@@ -193,21 +194,25 @@ bool screenshot(const std::string& folder, const std::string& name, platform::Su
 
 bool wait_until(const std::function<bool()>& done, const std::function<void()>& between, int seconds,
                 int pause_ms) {
-  // What is waited for (another process's window, the X display) sends no
-  // word when it is ready, so it is asked again: at once, then after pauses
-  // that grow from 1 ms up to `pause_ms`, never past the deadline. The
-  // pauses only space the questions; the answer decides when the wait ends.
+  // What is looked at changes as the program handles its messages (a window
+  // shown, painted, an input, a timer), so between two looks the wait is for
+  // the next message, not for a time. A one-shot timer bounds each wait,
+  // growing from 1 ms up to `pause_ms` and never past the deadline, for what
+  // sends no message (another process's window, the X display).
   using clock = std::chrono::steady_clock;
   const auto deadline = clock::now() + std::chrono::seconds(seconds);
-  auto pause = std::chrono::milliseconds(1);
+  auto borne = std::chrono::milliseconds(1);
   const auto longest = std::chrono::milliseconds(std::max(1, pause_ms));
   for (;;) {
     if (between) between();
     if (done()) return true;
     const auto now = clock::now();
     if (now >= deadline) return false;
-    std::this_thread::sleep_for(std::min<clock::duration>(pause, deadline - now));
-    pause = std::min(pause * 2, longest);
+    const auto reste = std::chrono::ceil<std::chrono::milliseconds>(deadline - now);
+    const UINT_PTR minuterie = SetTimer(nullptr, 0, UINT(std::min(borne, reste).count()), nullptr);
+    WaitMessage();
+    KillTimer(nullptr, minuterie);
+    borne = std::min(borne * 2, longest);
   }
 }
 

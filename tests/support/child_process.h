@@ -76,7 +76,8 @@ bool screenshot(const std::string& folder, const std::string& name, platform::Su
 
 // Waits for a condition instead of a fixed time: runs `between` (when
 // given; e.g. dispatching what the program has waiting) and asks `done`,
-// again and again (at most `pause_ms` apart), until `done` answers true or
+// again and again (after each message the program receives, at most
+// `pause_ms` apart), until `done` answers true or
 // `seconds` have passed. Whether it answered true. The deadline is generous: a loaded
 // machine may show a window late, and only a fault waits it out.
 bool wait_until(const std::function<bool()>& done, const std::function<void()>& between = {}, int seconds = 30,

@@ -61,10 +61,6 @@ inline tforme_tab* ellipse(std::int32_t x, std::int32_t y, std::int32_t w, std::
   return f;
 }
 
-// On a real screen: dispatches what is waiting, so that the back end shows
-// what was painted. The tests call it between looks at the screen
-// (test_support::screenshot_until, wait_until) until it shows what they
-// expect, never for a fixed time.
 // Every step kept for undo, up to a hundred: the tests that undo several
 // steps. The start-up snapshot puts the settings back after each test.
 inline void garder_cent_annulations() {
@@ -73,6 +69,10 @@ inline void garder_cent_annulations() {
   twpanel_annuler_state_enregistrer = true;
 }
 
+// On a real screen: dispatches what is waiting, so that the back end shows
+// what was painted. The tests call it between looks at the screen
+// (test_support::screenshot_until, wait_until) until it shows what they
+// expect, never for a fixed time.
 inline void pomper() {
   MSG m;
   while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
