@@ -1,26 +1,360 @@
-// The parametric figures' base: a move carries the centre, so the frame the
-// next computation makes is the moved one.
+// The parametric shapes: geometry, copies, the property tree, the three
+// records every kind writes through the base, and the renderers (goldens in
+// tests/data/model/tformedk_*.png).
+//
+// GDI goldens are exact. GDI+ and the own renderer blend with real
+// arithmetic: their goldens allow 2 levels per channel on 2 % of the
+// pixels, for another mathematics library rounding a band pixel the other
+// way.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
 #include "col_plan_fixture.h"
+#include "formes_digitales_fixture.h"
+#include "foundation/u_fast_bitmap_db.h"
+#include "model/arbre_memoire.h"
+#include "foundation/k_derodez.h"
+#include "model/var_nom_qualite.h"
+#include "model/origine_pixel.h"
+#include "model/points.h"
+#include "model/t_type_xy.h"
 #include "model/tformedk.h"
+#include "platform/gdiplus/gdiplus.h"
+#include "support/canvas.h"
+#include "support/checkers.h"
+#include "support/checks.h"
+#include "support/temp_folder.h"
+#include "support/golden.h"
 
 namespace {
 
+std::vector<int> cotes(const TRect& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+using document::bloc;
+using document::contenu;
+
 class Figures : public document::DocumentTest {};
 
-TEST_F(Figures, AMoveCarriesTheCentreAndTheFrameFollows) {
-  tformedk_nucleaire n(3000, 2000, 400, 6, true);
-  n.calcul();
-  n.deplace(700, -300);
-  EXPECT_EQ(n.x, 3700);
-  EXPECT_EQ(n.y, 1700);
-  n.calcul();
-  EXPECT_EQ(n.rect.left, 3300);
-  EXPECT_EQ(n.rect.top, 1300);
-  EXPECT_EQ(n.rect.right, 4100);
-  EXPECT_EQ(n.rect.bottom, 2100);
+// ---- the kinds ------------------------------------------------------------------------
+
+using formes_digitales::Sorte;
+using formes_digitales::sortes;
+
+tformedk* disque() {
+  auto* f = new tformedk(-1440, 700, 400, 120, true);
+  f->brush1.lbColor = RGB(200, 30, 40);
+  f->couleur_pinceau = RGB(0, 0, 255);
+  f->calcul();
+  return f;
+}
+
+std::vector<std::pair<std::int32_t, std::int32_t>> binaire(tformedk& f) {
+  metalist l;
+  f.Export_ato_binaire(&l);
+  std::vector<std::pair<std::int32_t, std::int32_t>> r;
+  for (std::int32_t i = 0; i < l.count(); ++i) {
+    auto* t = static_cast<t_type_xy*>(l.at(i));
+    r.emplace_back(t->atype, t->value);
+  }
+  return r;
+}
+
+std::string xml(tformedk& f) {
+  TMemoryStream s;
+  f.Out_xml(&s);
+  return contenu(s);
+}
+
+TEST_F(Figures, EachKindNamesItselfInTheThreeRecords) {
+  for (const Sorte& s : sortes()) {
+    SCOPED_TRACE(s.nom);
+    std::unique_ptr<tformedk> f(s.faire());
+    EXPECT_EQ(f->get_kid_name(), s.genre);
+    EXPECT_EQ(bloc(f.get()).rfind(std::string(s.mot_cle) + "{\r\n", 0), 0u);
+    const auto b = binaire(*f);
+    ASSERT_GE(b.size(), 2u);
+    EXPECT_EQ(b[1], std::make_pair(2001, std::int32_t(s.genre)));
+    const std::string x = xml(*f);
+    EXPECT_EQ(x.rfind("<" + std::string(s.mot_cle) + ">\r\n", 0), 0u);
+    EXPECT_NE(x.find("</" + std::string(s.mot_cle) + ">\r\n"), std::string::npos);
+  }
+}
+
+TEST_F(Figures, TheDiskWritesElevenLinesAndTheTorusItsOwnKeyword) {
+  std::unique_ptr<tformedk> f(disque());
+  f->transparent = 200;
+  EXPECT_EQ(bloc(f.get()),
+            "formdisk{\r\nrect=-1960,180,-920,1220\r\ncolorRGB=200,30,40\r\npencilRGB=0,0,255\r\n"
+            "transparency=200\r\nposx=-1440\r\nposy=700\r\nrayon=400\r\ninter=120\r\n}\r\n");
+  EXPECT_EQ(binaire(*f), (std::vector<std::pair<std::int32_t, std::int32_t>>{{2000, 1},
+                                                                             {2001, 336},
+                                                                             {2002, -1440},
+                                                                             {2003, 700},
+                                                                             {2005, 400},
+                                                                             {2006, 120},
+                                                                             {2007, 1},
+                                                                             {2008, 200},
+                                                                             {2009, 0x281EC8},
+                                                                             {2000, 0}}));
+  EXPECT_EQ(xml(*f),
+            "<formdisk>\r\n<Rectangle>\r\n<left>\r\n-1960\r\n</left>\r\n<top>\r\n180\r\n</top>\r\n<right>\r\n-920\r\n"
+            "</right>\r\n<bottom>\r\n1220\r\n</bottom>\r\n</Rectangle>\r\n<x>\r\n-1440\r\n</x>\r\n<y>\r\n700\r\n</y>\r\n"
+            "<rayon>\r\n400\r\n</rayon>\r\n<rayon_interieur>\r\n120\r\n</rayon_interieur>\r\n<disque>\r\ntrue\r\n"
+            "</disque>\r\n</formdisk>\r\n");
+  f->bool_disque = false;
+  EXPECT_EQ(bloc(f.get()).rfind("formtore{\r\n", 0), 0u);
+  EXPECT_EQ(binaire(*f)[6], std::make_pair(2007, 0));
+  EXPECT_NE(xml(*f).find("<disque>\r\nfalse\r\n</disque>"), std::string::npos);
+}
+
+TEST_F(Figures, TypedVariablesFollowTheRectangleAndKeysKeepOneEqualsSign) {
+  std::unique_ptr<tformedk> f(disque());
+  f->ses_variables->insert(new Tvar_nom_qualite_libeler("Marque", "A", 0, ""));
+  const std::string t = bloc(f.get());
+  const std::size_t rect = t.find("rect="), variables = t.find("Variables {"), couleur = t.find("colorRGB");
+  EXPECT_LT(rect, variables);
+  EXPECT_LT(variables, couleur);
+  TMemoryStream s;
+  f->Export_ato_data(&s, 30, 663);
+  EXPECT_EQ(contenu(s), "angle=30\r\n");
+}
+
+TEST_F(Figures, TheXmlOfADrawingHoldingEveryKindIsWellFormed) {
+  REQUIRE_TOOL("xmllint");
+  tcol_plan plan;
+  for (const Sorte& s : sortes()) plan.calque(0)->metalist::insert(s.faire());
+  TMemoryStream flux;
+  plan.out_xml(&flux);
+  const std::string doc = contenu(flux);
+  for (const Sorte& s : sortes()) EXPECT_NE(doc.find("<" + std::string(s.mot_cle) + ">"), std::string::npos);
+  test_support::TempFolder dossier("tformedk");
+  const std::string fichier = dossier.path() + "/dessin.xml";
+  {
+    std::FILE* f = std::fopen(fichier.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(doc.data(), 1, doc.size(), f);
+    std::fclose(f);
+  }
+  std::string log;
+  EXPECT_EQ(test_support::lancer({"xmllint", "--noout", fichier}, &log), 0) << log;
+}
+
+// ---- geometry --------------------------------------------------------------------------
+
+TEST_F(Figures, CreationAndTheFrame) {
+  tformedk f(1000, 2000, 300, 100, true);
+  EXPECT_EQ(cotes(f.rect), (std::vector<int>{700, 1700, 1300, 2300}));
+  f.calcul();
+  EXPECT_EQ(cotes(f.rect), (std::vector<int>{600, 1600, 1400, 2400}));
+  std::unique_ptr<tformedk> a(tformedk::Create_xy(0, 0, 301, true)), b(tformedk::Create_xy(0, 0, -301, false));
+  EXPECT_EQ(a->r, 150);
+  EXPECT_EQ(a->r2, 301);
+  EXPECT_EQ(cotes(a->rect), (std::vector<int>{-301, -301, 301, 301}));
+  EXPECT_EQ(b->r, -150);
+  EXPECT_FALSE(b->view_progress);
+}
+
+TEST_F(Figures, ResizeRotationMoveAndHits) {
+  tformedk f(1000, 2000, 300, 100, false);
+  f.calcul();
+  tresize t;
+  t.pourx = 2, t.poury = 0.5;
+  t.pt_depart = TPoint{0, 0}, t.pt_fin = TPoint{0, 0};
+  f.Preparer_un_redimmensionnement();
+  f.resize(t);
+  EXPECT_EQ(f.r, 600);
+  EXPECT_EQ(f.r2, 200);
+  EXPECT_EQ(f.x, 2000);
+  EXPECT_EQ(f.y, 1000);
+  // Every step starts from the drag's start; the end puts it back for the
+  // last resize.
+  f.Preparer_un_redimmensionnement();
+  EXPECT_EQ(f.r, 300);
+  f.Finalisation_du_redimmensionnement();
+  EXPECT_EQ(f.x, 1000);
+  EXPECT_FALSE(f.af_clone_effectuer);
+
+  EXPECT_FALSE(f.do_rotation(1000, 2000, 1.0, false, false));
+  EXPECT_EQ(f.x, 1000);
+  EXPECT_EQ(f.y, 2000);
+  f.do_rotation(0, 2000, 3.14159265358979323846 / 2, false, false);
+  EXPECT_EQ(f.x, 0);
+  EXPECT_EQ(f.y, 1000);
+
+  f.deplace(100, 50);
+  EXPECT_EQ(f.x, 100);
+  EXPECT_EQ(f.y, 1050);
+  double d = 0;
+  EXPECT_TRUE(f.Is_selection(TPoint{100 + 400, 1050}, d));  // exactly r + r2
+  EXPECT_DOUBLE_EQ(d, 400.0);
+  EXPECT_TRUE(f.Is_selection(TPoint{100, 1050}, d));  // the hole of a torus
+  EXPECT_FALSE(f.Is_selection(TPoint{100 + 401, 1050}, d));
+  EXPECT_TRUE(f.Is_a_digit_kind_forme());
+  EXPECT_TRUE(f.Contain_digitales_formes(nullptr));
+}
+
+TEST_F(Figures, ACopyKeepsTheKindAndEveryField) {
+  for (const Sorte& s : sortes()) {
+    SCOPED_TRACE(s.nom);
+    std::unique_ptr<tformedk> f(s.faire());
+    f->transparent = 99;
+    f->set_name("Copiée");
+    std::unique_ptr<node> c(f->Clone());
+    EXPECT_EQ(typeid(*c), typeid(*f));
+    EXPECT_EQ(bloc(c.get()), bloc(f.get()));
+    EXPECT_EQ(std::string(static_cast<tformedk*>(c.get())->name), "Copiée");
+  }
+}
+
+TEST_F(Figures, PropertyTree) {
+  const auto unite = unite_affichage;
+  unite_affichage = TCorrd_Twips;
+  tformedk f(1440, -720, 600, 100, true);
+  Tarbre_memoire arbre;
+  f.Tree_enum(nullptr, &arbre, nullptr, false, 5, true, 3);
+  ASSERT_EQ(arbre.racine.enfants.size(), 1u);
+  Tarbre_memoire::Entree* n = arbre.racine.enfants[0].get();
+  EXPECT_EQ(n->texte, "3 formdisk");
+  EXPECT_TRUE(n->deplie);
+  const std::vector<std::string> t = arbre.textes(n);
+  ASSERT_GE(t.size(), 3u);
+  EXPECT_EQ(t[0].rfind("Coordonnés : 1440 -720", 0), 0u);
+  EXPECT_EQ(t[1].rfind("Rayon de cette sphère =  600", 0), 0u);
+  EXPECT_EQ(t[2].rfind("Surface = 1 130 973", 0), 0u);  // pi r^2 of the centre line
+  unite_affichage = unite;
+}
+
+// ---- renderers -----------------------------------------------------------------------------
+
+// The own renderer's canvas, white.
+struct Toile_zorid {
+  Tdbbitmap b;
+  Toile_zorid(int w, int h) : b(nullptr, w, h) { b.fill_all(RGB(255, 255, 255)); }
+  std::unique_ptr<platform::Surface> surface() const {
+    auto s = std::make_unique<platform::Surface>(b.W, b.H);
+    for (int y = 0; y < b.H; ++y)
+      for (int x = 0; x < b.W; ++x) {
+        const COLORREF c = b.Getpixel(x, y);
+        s->set(x, y, (std::uint32_t(GetRValue(c)) << 16) | (std::uint32_t(GetGValue(c)) << 8) | GetBValue(c));
+      }
+    return s;
+  }
+};
+
+struct Rendus {
+  std::unique_ptr<test_support::Toile> gdi, gdiplus;
+  std::unique_ptr<Toile_zorid> zorid;
+};
+
+// The three renderers of one shape on w x h canvases, one twip a pixel.
+Rendus rendre(tformedk& f, int w, int h, COLORREF fond = RGB(255, 255, 255)) {
+  Rendus r;
+  f.transparent = 255;
+  TRect tout{0, 0, w, h};
+  r.gdi = std::make_unique<test_support::Toile>(w, h, fond);
+  f.paint(r.gdi->dc(), &tout);
+  test_support::ToileOptions o;
+  o.fond = fond;
+  o.gdiplus = test_support::ToileOptions::GdiPlus::lisse;
+  r.gdiplus = std::make_unique<test_support::Toile>(w, h, o);
+  f.rozo(nullptr, r.gdiplus->dc(), r.gdiplus->g(), &tout, 1.0f, false, 0);
+  r.zorid = std::make_unique<Toile_zorid>(w, h);
+  r.zorid->b.fill_all(fond);
+  origine_pixel_de_la_vue = TPoint{0, 0};
+  f.Zorid(&r.zorid->b, nullptr, 1.0, &tout, &tout);
+  return r;
+}
+
+void golden3(tformedk& f, int w, int h, const std::string& nom) {
+  Rendus r = rendre(f, w, h);
+  test_support::expect_golden(r.gdi->surface(), "model/tformedk_" + nom + "_gdi");
+  test_support::expect_golden(r.gdiplus->surface(), "model/tformedk_" + nom + "_gdiplus",
+                              test_support::antialiased(2, 2, w, h));
+  test_support::expect_golden(*r.zorid->surface(), "model/tformedk_" + nom + "_zorid",
+                              test_support::antialiased(2, 2, w, h));
+}
+
+TEST_F(Figures, GoldensOfTheDiskAndTheTorus) {
+  tformedk d(24, 24, 12, 8, true);
+  d.brush1.lbColor = RGB(200, 40, 20);
+  golden3(d, 48, 48, "disque");
+  d.bool_disque = false;
+  golden3(d, 48, 48, "tore");
+}
+
+TEST_F(Figures, GdiHalfStrengthAndTheRasterCode) {
+  // A fill red of 200 over a background red of 100.
+  for (const auto& [rop, rouge] : std::vector<std::pair<int, int>>{{0, 22}, {1, 22}, {13, 150}}) {
+    SCOPED_TRACE(rop);
+    tformedk f(10, 10, 6, 2, true);
+    f.brush1.lbColor = RGB(200, 0, 0);
+    f.rop2 = rop;
+    test_support::Toile t(20, 20, RGB(100, 0, 0));
+    TRect tout{0, 0, 20, 20};
+    f.paint(t.dc(), &tout);
+    EXPECT_EQ(GetRValue(t.at(10, 10)), rouge);
+  }
+}
+
+TEST_F(Figures, ATorusInnerHalfIsHeldToTheChannelRange) {
+  // At d = r - r2 the weights are 2 and -1: 2 x 200 - 100 would wrap.
+  tformedk f(20, 20, 10, 5, false);
+  f.brush1.lbColor = RGB(200, 200, 200);
+  Rendus r = rendre(f, 40, 40, RGB(100, 100, 100));
+  EXPECT_EQ(GetRValue(r.zorid->b.Getpixel(25, 20)), 255);
+  EXPECT_EQ(GetRValue(r.gdi->at(25, 20)), 177);  // held to 255, then the mean with 100
+  EXPECT_EQ(r.gdiplus->at(0, 0), RGB(100, 100, 100));
+}
+
+TEST_F(Figures, AHalfWidthOfNoPixelAndBadRadii) {
+  tformedk f(20, 20, 10, 0, true);
+  f.brush1.lbColor = RGB(0, 0, 0);
+  Rendus r = rendre(f, 40, 40);
+  EXPECT_EQ(r.zorid->b.Getpixel(20, 20), RGB(255, 255, 255));  // nothing at all
+  EXPECT_NE(r.gdi->at(20, 20), RGB(255, 255, 255));            // the inside
+  EXPECT_NE(r.gdiplus->at(20, 20), RGB(255, 255, 255));
+  for (const auto& [rayon, inter] : std::vector<std::pair<int, int>>{{-50, 10}, {10, -50}, {0, 0}, {2000000000, 5}}) {
+    SCOPED_TRACE(rayon);
+    tformedk g(20, 20, rayon, inter, true);
+    g.calcul();
+    rendre(g, 40, 40);
+  }
+}
+
+TEST_F(Figures, OneBandGivesThePixelsOfAllBands) {
+  tformedk f(30, 30, 20, 9, false);
+  f.brush1.lbColor = RGB(10, 120, 240);
+  Toile_zorid un(60, 60), bandes(60, 60);
+  origine_pixel_de_la_vue = TPoint{0, 0};
+  TRect tout{0, 0, 60, 60};
+  f.Zorid(&un.b, nullptr, 1.0, &tout, &tout);
+  for (int haut = 0; haut < 60; haut += 7) {
+    TRect bande{0, haut, 60, std::min(60, haut + 7)};
+    f.Zorid(&bandes.b, nullptr, 1.0, &tout, &bande);
+  }
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 60; ++x) ASSERT_EQ(un.b.Getpixel(x, y), bandes.b.Getpixel(x, y)) << x << "," << y;
+}
+
+TEST_F(Figures, TheSelectionDrawsOneCircleForADiskAndTwoForATorus) {
+  for (bool plein : {true, false}) {
+    tformedk f(30, 30, 20, 6, plein);
+    f.calcul();
+    test_support::Toile t(60, 60);
+    f.Paint_selection(t.dc(), enum_outils{}, false);
+    // On the horizontal through the centre, inside the outer circle: the
+    // inner circle of a torus crosses it at x = 16.
+    int encre = 0;
+    for (int x = 12; x <= 20; ++x) encre += t.at(x, 30) != RGB(255, 255, 255);
+    EXPECT_EQ(encre > 0, !plein);
+  }
 }
 
 }  // namespace

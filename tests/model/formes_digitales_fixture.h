@@ -1,0 +1,38 @@
+#pragma once
+// One shape of each round parametric kind, every field away from its
+// default, for the tests of the kinds, the readers' round trips and the
+// binary form's losses.
+
+#include <functional>
+#include <vector>
+
+#include "model/tformedk.h"
+
+namespace formes_digitales {
+
+struct Sorte {
+  const char* nom;
+  std::function<tformedk*()> faire;
+  const char* mot_cle;
+  std::uint16_t genre;
+};
+
+inline tformedk* habiller(tformedk* f) {
+  f->brush1.lbColor = RGB(200, 30, 40);
+  f->couleur_pinceau = RGB(0, 0, 255);
+  f->transparent = 230;
+  f->calcul();
+  return f;
+}
+
+inline std::vector<Sorte> sortes() {
+  return {
+      {"disque", [] { return habiller(new tformedk(-1440, 700, 400, 120, true)); }, "formdisk", 336},
+      {"tore", [] { return habiller(new tformedk(2000, 900, 500, 200, false)); }, "formtore", 337},
+      {"anneau", [] { return habiller(new Tformedkanneau(300, 400, 600, 150)); }, "formring", 864},
+      {"etoile", [] { return habiller(new tformedk_etoile(500, 600, 700, 6, true)); }, "formray", 339},
+      {"spirale", [] { return habiller(new tformedk_spirale(800, 900, 650, 3, true)); }, "formspi", 338},
+  };
+}
+
+}  // namespace formes_digitales
