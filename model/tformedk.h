@@ -132,36 +132,69 @@ class tformedk : public TForme {
 
 // ---- ring, ray star, spiral ---------------------------------------------------------
 
+// A band from r - r2 to r + r2 shaded from the fill colour (inner edge) to
+// the pen colour (outer edge); half transparent when new.
 class Tformedkanneau : public tformedk {
  public:
-  Tformedkanneau(std::int32_t x_, std::int32_t y_, std::int32_t r_, std::int32_t r2_) : tformedk(x_, y_, r_, r2_, false) {
-    transparent = 128;
-  }
+  Tformedkanneau(std::int32_t x_, std::int32_t y_, std::int32_t r_, std::int32_t r2_);
   node* Clone() override { return new Tformedkanneau(*this); }
+  void Zorid(Tdbbitmap* target, Tdbbitmap* second, double scale, TRect* area, TRect* clip) override;
+  void paint(HDC dc, TRect* clip) override;
+  void rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, float scale, bool flag,
+            std::uint32_t colour) override;
   std::uint16_t get_kid_name() override { return kKid_anneau; }
 };
 
+// A disk of radius r cut into nb_branche sectors, each lit from its edges
+// (lightness 0.5) to its middle (1.0), turned by `angulaire` degrees.
 class tformedk_etoile : public tformedk {
  public:
-  tformedk_etoile(std::int32_t x_, std::int32_t y_, std::int32_t r_, std::int32_t branches, bool segments)
-      : tformedk(x_, y_, r_, 0, false), nb_branche(branches), afficher_les_segments(segments ? -1 : 0) {}
+  tformedk_etoile(std::int32_t x_, std::int32_t y_, std::int32_t r_, std::int32_t branches, bool segments);
   std::int32_t nb_branche = 0;
-  std::int32_t angulaire = 0;
-  LongBool afficher_les_segments = 0;
+  std::int32_t angulaire = 0;           // degrees; written in no record
+  LongBool afficher_les_segments = 0;   // the construction segments, with the selection
   node* Clone() override { return new tformedk_etoile(*this); }
+  void Export_ato(TStream* stream, bool& flag, HWND window) override;
+  void Paint_selection(HDC dc, enum_outils tool, bool frame) override;
+  void Zorid(Tdbbitmap* target, Tdbbitmap* second, double scale, TRect* area, TRect* clip) override;
+  void paint(HDC dc, TRect* clip) override;
+  void rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, float scale, bool flag,
+            std::uint32_t colour) override;
+  // The construction segments: the regular polygon and its spokes.
+  void _paint(HDC dc, TRect* clip) override;
+  // The base's, then angulaire := the angle in whole degrees.
+  bool do_rotation(std::int32_t cx, std::int32_t cy, double angle, bool a, bool b) override;
+  using TForme::do_rotation;
   std::uint16_t get_kid_name() override { return kKid_etoile; }
+  void Out_Xml_digit_param(TStream* stream) override;
+  void Under_Export_ato_binaire(node* collector) override;
+  // The sector-shaded lightness of direction theta (degrees).
+  double luminosite_du_secteur(double theta) const;
+  void Affiche_etoile_douce(HDC dc, TRect clip, std::int32_t cx, std::int32_t cy, std::int32_t radius,
+                            std::int32_t half_width, std::uint32_t colour);
 };
 
+// A disk of radius r whose hue turns with the product of radius and angle,
+// in full colour or in shades of the fill colour's hue. Pure red when new.
 class tformedk_spirale : public tformedk {
  public:
-  tformedk_spirale(std::int32_t x_, std::int32_t y_, std::int32_t r_, std::int32_t tours, bool mono)
-      : tformedk(x_, y_, r_, 0, false), nb_circonvolution(tours), monochrome(mono) {
-    brush1.lbColor = RGB(255, 0, 0);
-  }
+  tformedk_spirale(std::int32_t x_, std::int32_t y_, std::int32_t r_, std::int32_t tours, bool mono);
   std::int32_t nb_circonvolution = 0;
   bool monochrome = false;
   node* Clone() override { return new tformedk_spirale(*this); }
+  void Export_ato(TStream* stream, bool& flag, HWND window) override;
+  void Zorid(Tdbbitmap* target, Tdbbitmap* second, double scale, TRect* area, TRect* clip) override;
+  void paint(HDC dc, TRect* clip) override;
+  void rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, float scale, bool flag,
+            std::uint32_t colour) override;
   std::uint16_t get_kid_name() override { return kKid_spirale; }
+  void Out_Xml_digit_param(TStream* stream) override;
+  void Under_Export_ato_binaire(node* collector) override;
+  // The hue value o of a point at rounded distance rho and direction theta
+  // (degrees) for a radius of R pixels, reduced below 360.
+  double teinte_de_la_spirale(std::int32_t rho, double theta, std::int32_t R) const;
+  void affiche_spirale(HDC dc, TRect clip, std::int32_t cx, std::int32_t cy, std::int32_t radius,
+                       std::uint32_t colour, bool mono);
 };
 
 // ---- the other kinds, as the readers make them -----------------------------------

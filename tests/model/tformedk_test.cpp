@@ -281,7 +281,7 @@ void golden3(tformedk& f, int w, int h, const std::string& nom) {
                               test_support::antialiased(2, 2, w, h));
 }
 
-TEST_F(Figures, GoldensOfTheDiskAndTheTorus) {
+TEST_F(Figures, GoldensOfTheDiskAndTheTorus) {  // golden3 sets the opacity
   tformedk d(24, 24, 12, 8, true);
   d.brush1.lbColor = RGB(200, 40, 20);
   golden3(d, 48, 48, "disque");
@@ -355,6 +355,125 @@ TEST_F(Figures, TheSelectionDrawsOneCircleForADiskAndTwoForATorus) {
     for (int x = 12; x <= 20; ++x) encre += t.at(x, 30) != RGB(255, 255, 255);
     EXPECT_EQ(encre > 0, !plein);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- ring, ray star, spiral ------------------------------------------------------------------
+
+TEST_F(Figures, NewRingsStarsAndSpirals) {
+  Tformedkanneau a(0, 0, 100, 20);
+  EXPECT_EQ(a.transparent, 128);
+  EXPECT_FALSE(a.bool_disque);
+  tformedk_spirale s(0, 0, 100, 2, false);
+  EXPECT_EQ(s.brush1.lbColor, RGB(255, 0, 0));
+  EXPECT_EQ(s.r2, 0);
+  tformedk_etoile e(0, 0, 100, 4, true);
+  EXPECT_EQ(e.angulaire, 0);
+  EXPECT_EQ(e.r2, 0);
+  e.do_rotation(1000, 1000, 3.14159265358979323846 / 6, false, false);
+  EXPECT_EQ(e.angulaire, 30);
+  EXPECT_NE(e.x, 0);
+}
+
+TEST_F(Figures, GoldensOfTheRingTheStarAndTheSpiral) {
+  Tformedkanneau a(24, 24, 14, 6);
+  a.brush1.lbColor = RGB(250, 200, 0);
+  a.couleur_pinceau = RGB(0, 0, 200);
+  golden3(a, 48, 48, "anneau");
+  tformedk_etoile e(24, 24, 20, 5, false);
+  e.brush1.lbColor = RGB(0, 90, 200);
+  golden3(e, 48, 48, "etoile");
+  tformedk_spirale s(24, 24, 20, 2, false);
+  s.brush1.lbColor = RGB(255, 0, 0);
+  golden3(s, 48, 48, "spirale");
+  s.monochrome = true;
+  s.brush1.lbColor = RGB(0, 128, 0);
+  golden3(s, 48, 48, "spirale_mono");
+}
+
+TEST_F(Figures, RingShadesFromTheFillToThePenAndNeedsAWidth) {
+  Tformedkanneau a(30, 30, 20, 8);
+  a.brush1.lbColor = RGB(255, 0, 0);
+  a.couleur_pinceau = RGB(0, 0, 255);
+  Rendus r = rendre(a, 60, 60);
+  // Inner edge (d = 12): the fill; near the outer edge (d = 27): mostly pen.
+  EXPECT_EQ(r.zorid->b.Getpixel(42, 30), RGB(255, 0, 0));
+  EXPECT_GT(GetBValue(r.zorid->b.Getpixel(57, 30)), 200);
+  // The own renderer's gradient runs over squared distances: the middle
+  // colour lies at the squared midpoint (d = 21.5), not at r.
+  const COLORREF milieu = r.zorid->b.Getpixel(30 + 21, 30);
+  EXPECT_NEAR(GetRValue(milieu), 128, 14);
+  EXPECT_EQ(r.gdi->at(30, 30), RGB(255, 255, 255));  // the hole
+  a.r2 = 0;
+  Rendus vide = rendre(a, 60, 60);
+  EXPECT_EQ(vide.gdi->encres(), 0);
+  EXPECT_EQ(vide.gdiplus->encres(), 0);
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 60; ++x) ASSERT_EQ(vide.zorid->b.Getpixel(x, y), RGB(255, 255, 255));
+}
+
+TEST_F(Figures, StarSectorsAreBrightestInTheirMiddles) {
+  tformedk_etoile e(50, 50, 40, 4, false);
+  for (double t : {45.0, 135.0, 225.0, 315.0}) EXPECT_DOUBLE_EQ(e.luminosite_du_secteur(t), 1.0) << t;
+  for (double t : {0.0, 90.0, 180.0, 270.0}) EXPECT_DOUBLE_EQ(e.luminosite_du_secteur(t), 0.5) << t;
+  e.angulaire = 45;
+  for (double t : {0.0, 90.0, 180.0, 270.0}) EXPECT_DOUBLE_EQ(e.luminosite_du_secteur(t), 1.0) << t;
+  // On the canvas: with angulaire 0, the diagonal is white, the axis is the
+  // fill's lightness.
+  e.angulaire = 0;
+  e.brush1.lbColor = RGB(0, 0, 255);
+  Rendus r = rendre(e, 100, 100);
+  EXPECT_EQ(r.zorid->b.Getpixel(50 + 20, 50 - 20), RGB(255, 255, 255));
+  EXPECT_EQ(r.zorid->b.Getpixel(50 + 30, 50), RGB(0, 0, 255));
+  EXPECT_EQ(r.gdi->at(50 + 30, 50), RGB(0, 0, 255));
+}
+
+TEST_F(Figures, StarSegmentsShowWithTheSelectionOnly) {
+  tformedk_etoile e(30, 30, 20, 3, true);
+  e.couleur_pinceau = RGB(0, 0, 0);
+  e.epaisseur = 1;
+  e.brush1.lbColor = RGB(255, 255, 255);
+  e.calcul();
+  test_support::Toile peinte(60, 60), choisie(60, 60);
+  TRect tout{0, 0, 60, 60};
+  e.paint(peinte.dc(), &tout);
+  EXPECT_EQ(peinte.encres(), 0);  // a white star
+  e.Paint_selection(choisie.dc(), enum_outils{}, false);
+  EXPECT_EQ(choisie.at(40, 30), RGB(0, 0, 0));  // the spoke towards 0 degrees
+  e.afficher_les_segments = 0;
+  test_support::Toile sans(60, 60);
+  e.Paint_selection(sans.dc(), enum_outils{}, false);
+  EXPECT_NE(sans.at(40, 30), RGB(0, 0, 0));
+}
+
+TEST_F(Figures, SpiralHueAndTransparency) {
+  tformedk_spirale s(0, 0, 100, 1, false);
+  for (double t : {10.0, 90.0, 200.0, 359.0}) EXPECT_DOUBLE_EQ(s.teinte_de_la_spirale(50, t, 50), t);
+  EXPECT_DOUBLE_EQ(s.teinte_de_la_spirale(100, 200.0, 50), 40.0);
+  EXPECT_DOUBLE_EQ(s.teinte_de_la_spirale(0, 0.0, 0), 0.0);
+  tformedk_spirale t(30, 30, 20, 1, true);
+  t.brush1.lbColor = RGB(0, 0, 0);
+  Rendus opaque = rendre(t, 60, 60, RGB(255, 255, 255));
+  const COLORREF plein = opaque.zorid->b.Getpixel(35, 30);
+  t.transparent = 128;
+  Rendus demi;
+  demi.zorid = std::make_unique<Toile_zorid>(60, 60);
+  TRect tout{0, 0, 60, 60};
+  t.Zorid(&demi.zorid->b, nullptr, 1.0, &tout, &tout);
+  demi.gdi = std::make_unique<test_support::Toile>(60, 60);
+  t.paint(demi.gdi->dc(), &tout);
+  test_support::ToileOptions o;
+  o.gdiplus = test_support::ToileOptions::GdiPlus::lisse;
+  demi.gdiplus = std::make_unique<test_support::Toile>(60, 60, o);
+  t.rozo(nullptr, demi.gdiplus->dc(), demi.gdiplus->g(), &tout, 1.0f, false, 0);
+  for (COLORREF c : {demi.zorid->b.Getpixel(35, 30), demi.gdi->at(35, 30), demi.gdiplus->at(35, 30)}) {
+    const int attendu = (GetRValue(plein) + 255) / 2;
+    EXPECT_NEAR(GetRValue(c), attendu, 3);
+  }
+  EXPECT_EQ(opaque.gdi->at(35, 30), plein);
 }
 
 }  // namespace
