@@ -273,22 +273,6 @@ void tformedk::Out_Xml_digit_param(TStream* s) {
 
 // ---- the other kinds -----------------------------------------------------------------------
 
-tformedk_demisphere::tformedk_demisphere(std::int32_t x_, std::int32_t y_, std::int32_t r_, std::int32_t lumiere_x,
-                                         std::int32_t lumiere_y, std::int32_t phong, bool perturbation,
-                                         bool concentrique, bool paralelle, bool lignes_rouges, bool axes, bool fondu,
-                                         std::int32_t pixels)
-    : tformedk(x_, y_, r_, 0, false),
-      angle_lumiere_horizontal(lumiere_x),
-      angle_lumiere_vertical(lumiere_y),
-      pourcent_phong(phong),
-      avec_perturbation(perturbation),
-      avec_concentrique(concentrique),
-      avec_paralelle(paralelle),
-      avec_des_lignes_rouges(lignes_rouges),
-      avec_des_axes(axes),
-      avec_effet_fondu(fondu),
-      number_of_ramdom_pixel(pixels) {}
-
 node* tformedk_raycircle::Clone() { return new tformedk_raycircle(*this); }
 
 void tformedk_rect_inimitable::calcul() {

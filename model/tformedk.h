@@ -28,6 +28,8 @@
 #include "model/wformes.h"  // TForme
 
 class TBitmap;
+class TInkscapeStream;
+class TpovStream;
 struct tresize;
 
 // The kind ids (string-table numbers of the kind keywords).
@@ -216,17 +218,50 @@ class tformedk_blackholl : public tformedk {
 
 
 
+// A disk shaded as a lit hemisphere: a Phong highlight around the light
+// direction, optional pattern lines, red lightning rays (GDI), axes and
+// random dots. The GDI+ renderer shares its columns among band workers.
 class tformedk_demisphere : public tformedk {
  public:
   tformedk_demisphere(std::int32_t x_, std::int32_t y_, std::int32_t r_, std::int32_t lumiere_x, std::int32_t lumiere_y,
                       std::int32_t phong, bool perturbation, bool concentrique, bool paralelle, bool lignes_rouges,
                       bool axes, bool fondu, std::int32_t pixels);
-  std::int32_t angle_lumiere_horizontal = 0, angle_lumiere_vertical = 0, pourcent_phong = 0;
-  bool avec_perturbation = false, avec_concentrique = false, avec_paralelle = false;
-  bool avec_des_lignes_rouges = false, avec_des_axes = false, avec_effet_fondu = false;
-  std::int32_t number_of_ramdom_pixel = 0;
-  std::uint16_t get_kid_name() override { return 345; }
+  std::int32_t angle_lumiere_horizontal = 0;  // degrees
+  std::int32_t angle_lumiere_vertical = 0;    // degrees
+  std::int32_t pourcent_phong = 0;            // angular radius of the highlight, degrees
+  bool avec_perturbation = false;             // moire lines
+  bool avec_concentrique = false;             // circles every 16 pixels
+  bool avec_paralelle = false;                // meridians every 20 degrees
+  bool avec_des_lignes_rouges = false;        // red lightning rays (GDI only)
+  bool avec_des_axes = false;
+  bool avec_effet_fondu = false;              // the shading itself
+  std::int32_t number_of_ramdom_pixel = 0;    // random dots, 16 a unit
   node* Clone() override { return new tformedk_demisphere(*this); }
+  void Export_ato(TStream* stream, bool& flag, HWND window) override;
+  void Tree_enum(HDC dc, node_tree* tree, node_tree::entry parent, bool details, std::int32_t count, bool expand,
+                 std::int32_t index) override;
+  void Zorid(Tdbbitmap* target, Tdbbitmap* second, double scale, TRect* area, TRect* clip) override;
+  void paint(HDC dc, TRect* clip) override;
+  void _rozo(HDC dc, Gdiplus::Graphics* g, TRect* clip, float scale, bool flag, std::uint32_t colour) override;
+  void Export_POV(TpovStream* pov) override;
+  void save_inkscape_svg(TInkscapeStream* svg) override;
+  std::uint16_t get_kid_name() override { return kKid_demisphere; }
+  void Out_Xml_digit_param(TStream* stream) override;
+  void Under_Export_ato_binaire(node* collector) override;
+
+  // The colour of point (px, py) strictly inside the disk of centre (cx, cy)
+  // and radius R (pixels); the highlight only with `fondu`.
+  std::uint32_t Teinte_du_point(std::int32_t px, std::int32_t py, std::int32_t cx, std::int32_t cy, std::int32_t R,
+                                bool fondu) const;
+  void Affiche_demi_sphere(HDC dc, TRect clip, std::int32_t cx, std::int32_t cy, std::int32_t R, std::int32_t light_h,
+                           std::int32_t light_v, std::int32_t phong, std::uint32_t colour);
+  // A line whose pixels are added to the background with a weight falling
+  // from 1 at (cx, cy) to 0 at R x sqrt 2.
+  void Zorid_line_attenuee(HDC dc, double x1, double y1, double x2, double y2, std::uint32_t colour, std::int32_t cx,
+                           std::int32_t cy, std::int32_t R);
+  void Affiche_some_ray(HDC dc, TRect clip, std::int32_t cx, std::int32_t cy, std::int32_t R, double angle);
+  // One SVG path element of a full circle (twips in, SVG units out).
+  static void Exporter_un_cercle_en_svg(TStream* stream, double x, double y, double radius, std::uint32_t colour);
 };
 
 class tformedb_arbo : public tformedk {

@@ -32,6 +32,13 @@ inline std::vector<Sorte> sortes() {
       {"anneau", [] { return habiller(new Tformedkanneau(300, 400, 600, 150)); }, "formring", 864},
       {"etoile", [] { return habiller(new tformedk_etoile(500, 600, 700, 6, true)); }, "formray", 339},
       {"spirale", [] { return habiller(new tformedk_spirale(800, 900, 650, 3, true)); }, "formspi", 338},
+      {"demi-sphere",
+       [] {
+         auto* f = new tformedk_demisphere(1000, 1100, 800, 30, 60, 45, true, false, true, false, true, true, 2);
+         f->set_name("Bille");
+         return habiller(f);
+       },
+       "formphong", 345},
   };
 }
 

@@ -20,6 +20,12 @@
 #include "formes_digitales_fixture.h"
 #include "foundation/u_fast_bitmap_db.h"
 #include "model/arbre_memoire.h"
+#include "model/col_dessin.h"
+#include "model/export_options.h"
+#include "model/inkscape_stream.h"
+#include "model/pov_stream.h"
+#include "foundation/trec_pref.h"
+#include "foundation/u_two_trans.h"
 #include "foundation/k_derodez.h"
 #include "model/var_nom_qualite.h"
 #include "model/origine_pixel.h"
@@ -474,6 +480,197 @@ TEST_F(Figures, SpiralHueAndTransparency) {
     EXPECT_NEAR(GetRValue(c), attendu, 3);
   }
   EXPECT_EQ(opaque.gdi->at(35, 30), plein);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Phong hemisphere ----------------------------------------------------------------------
+
+tformedk_demisphere* phong(bool fondu = true) {
+  auto* h = new tformedk_demisphere(30, 30, 24, 60, 70, 40, false, false, false, false, false, fondu, 0);
+  h->brush1.lbColor = RGB(30, 60, 160);
+  h->couleur_pinceau = RGB(0, 0, 0);
+  h->calcul();
+  return h;
+}
+
+TEST_F(Figures, PhongHighlightAndGoldens) {
+  std::unique_ptr<tformedk_demisphere> h(phong());
+  h->angle_lumiere_horizontal = 90, h->angle_lumiere_vertical = 90, h->pourcent_phong = 30;
+  EXPECT_EQ(h->Teinte_du_point(30, 30, 30, 30, 24, true), RGB(255, 255, 255));  // at the centre
+  EXPECT_EQ(h->Teinte_du_point(30, 30, 30, 30, 24, false), RGB(30, 60, 160));
+  h->pourcent_phong = 0;  // no highlight at all
+  EXPECT_EQ(h->Teinte_du_point(30, 30, 30, 30, 24, true), RGB(30, 60, 160));
+  std::unique_ptr<tformedk_demisphere> d(phong());
+  golden3(*d, 60, 60, "phong");
+  d->avec_paralelle = true;
+  golden3(*d, 60, 60, "phong_meridiens");
+  d->avec_paralelle = false;
+  d->avec_concentrique = true;
+  d->avec_perturbation = true;
+  golden3(*d, 60, 60, "phong_cercles");
+}
+
+TEST_F(Figures, PhongWithoutItsShading) {
+  std::unique_ptr<tformedk_demisphere> h(phong(false));
+  h->avec_des_axes = true;
+  h->couleur_pinceau = RGB(255, 0, 255);
+  Rendus r = rendre(*h, 60, 60, RGB(0, 0, 0));
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 60; ++x) ASSERT_EQ(r.zorid->b.Getpixel(x, y), RGB(0, 0, 0));  // nothing
+  EXPECT_EQ(r.gdiplus->at(20, 40), RGB(30, 60, 160));  // the flat fill colour
+  EXPECT_EQ(r.gdiplus->at(30, 40), RGB(255, 0, 255));  // its axes in the pen colour
+  // GDI: the axes alone, cyan added to what lies beneath, fading outward.
+  EXPECT_EQ(r.gdi->at(20, 40), RGB(0, 0, 0));
+  EXPECT_EQ(r.gdi->at(30, 30), RGB(0, 255, 255));
+  EXPECT_LT(GetGValue(r.gdi->at(30, 50)), 255);
+  EXPECT_GT(GetGValue(r.gdi->at(30, 50)), 0);
+}
+
+TEST_F(Figures, PhongRedRaysRepeatAndDotsStayInside) {
+  std::unique_ptr<tformedk_demisphere> h(phong(false));
+  h->avec_des_lignes_rouges = true;
+  Rendus a = rendre(*h, 60, 60, RGB(0, 0, 0)), b = rendre(*h, 60, 60, RGB(0, 0, 0));
+  EXPECT_GT(a.gdi->encres(RGB(0, 0, 0)), 0);
+  EXPECT_EQ(a.gdi->pixels(), b.gdi->pixels());
+  h->avec_des_lignes_rouges = false;
+  h->avec_effet_fondu = true;
+  h->number_of_ramdom_pixel = 10;
+  h->brush1.lbColor = RGB(0, 0, 0);
+  h->pourcent_phong = 0;
+  Rendus c = rendre(*h, 60, 60);
+  int points = 0;
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 60; ++x) {
+      const bool dehors = (x - 30) * (x - 30) + (y - 30) * (y - 30) > 24 * 24;
+      if (dehors) ASSERT_EQ(c.gdi->at(x, y), RGB(255, 255, 255)) << x << "," << y;
+      else points += c.gdi->at(x, y) != RGB(0, 0, 0);
+    }
+  EXPECT_GT(points, 0);
+  EXPECT_LE(points, 160);
+}
+
+TEST_F(Figures, PhongBandWorkersGiveThePictureOfOneProcessor) {
+  std::unique_ptr<tformedk_demisphere> h(phong());
+  h->avec_paralelle = true;
+  h->avec_des_axes = true;
+  h->transparent = 255;
+  auto dessin = [&] {
+    test_support::ToileOptions o;
+    o.gdiplus = test_support::ToileOptions::GdiPlus::lisse;
+    auto t = std::make_unique<test_support::Toile>(60, 60, o);
+    TRect tout{0, 0, 60, 60};
+    h->rozo(nullptr, t->dc(), t->g(), &tout, 1.0f, false, 0);
+    return t->pixels();
+  };
+  const auto monocoeur = trec_pref.bool_check_utilisation_monocoeur;
+  trec_pref.bool_check_utilisation_monocoeur = 0;
+  nombre_de_coeur_impose = 4;
+  const auto quatre = dessin();
+  EXPECT_EQ(bandes_de_la_derniere_repartition.size(), 4u);
+  nombre_de_coeur_impose = 1;
+  EXPECT_EQ(dessin(), quatre);
+  nombre_de_coeur_impose = 4;
+  trec_pref.bool_check_utilisation_monocoeur = -1;
+  EXPECT_EQ(dessin(), quatre);
+  EXPECT_TRUE(bandes_de_la_derniere_repartition.empty());
+  trec_pref.bool_check_utilisation_monocoeur = monocoeur;
+  nombre_de_coeur_impose = 0;
+}
+
+TEST_F(Figures, PhongRecordsAndTree) {
+  std::unique_ptr<tformedk_demisphere> h(phong());
+  h->set_name("");
+  h->avec_perturbation = h->avec_concentrique = h->avec_paralelle = h->avec_des_lignes_rouges = h->avec_des_axes = true;
+  h->number_of_ramdom_pixel = 3;
+  const std::string t = bloc(h.get());
+  EXPECT_NE(t.find("inter=0\r\nname=\"\"\r\nNumber of random pixel=3\r\nlight_hori=60\r\nlight_verti=70\r\n"
+                   "phong_size=40\r\ndisturb=1\r\naround=1\r\nparallel=1\r\nRed lines=1\r\nWith axis=1\r\n"
+                   "With fade=1\r\n}\r\n"),
+            std::string::npos)
+      << t;
+  const auto b = binaire(*h);
+  std::vector<std::pair<std::int32_t, std::int32_t>> propres(b.begin() + 9, b.end());
+  EXPECT_EQ(propres, (std::vector<std::pair<std::int32_t, std::int32_t>>{{2401, 60}, {2402, 70}, {2403, 40},
+                                                                          {2404, 1}, {2405, 1}, {2406, 1},
+                                                                          {2407, 1}, {2408, 1}, {2409, 1},
+                                                                          {2410, 3}, {2000, 0}}));
+  const std::string x = xml(*h);
+  EXPECT_NE(x.find("<avec_des_axes>\r\ntrue\r\n</avec_des_axes>\r\n</formphong>"), std::string::npos) << x;
+  EXPECT_EQ(x.find("fondu"), std::string::npos);
+  EXPECT_EQ(x.find("random"), std::string::npos);
+
+  const auto unite = unite_affichage;
+  unite_affichage = TCorrd_Twips;
+  Tarbre_memoire arbre;
+  h->Tree_enum(nullptr, &arbre, nullptr, false, 0, false, 2);
+  ASSERT_EQ(arbre.racine.enfants.size(), 1u);
+  Tarbre_memoire::Entree* digitale = arbre.racine.enfants[0].get();
+  EXPECT_EQ(digitale->texte, "2 Une forme digitale");
+  const std::vector<std::string> t2 = arbre.textes(digitale);
+  ASSERT_EQ(t2.size(), 3u);
+  EXPECT_EQ(t2[0], "2 formphong");
+  EXPECT_EQ(t2[1].rfind("Surface de cette sphère = ", 0), 0u);
+  EXPECT_EQ(t2[2].rfind("Volume de cette sphère = ", 0), 0u);
+  unite_affichage = unite;
+}
+
+TEST_F(Figures, PhongSvgRadiusAndRsvg) {
+  test_support::TempFolder dossier("tformedk");
+  const std::string f = dossier.path() + "/phong.svg";
+  tformedk_demisphere h(1440, 1440, 1440, 90, 90, 30, false, false, false, false, false, true, 0);
+  h.brush1.lbColor = RGB(0, 0, 255);
+  h.calcul();
+  rec_svg.phong_multiple = -1;
+  {
+    TInkscapeStream s(f);
+    s.Ecrire("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+             "xmlns:sodipodi=\"http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd\" width=\"508\" height=\"508\">\r\n");
+    h.save_inkscape_svg(&s);
+    s.Ecrire("</svg>\r\n");
+  }
+  const std::string texte = test_support::lire(f);
+  // One circle a twip of radius, the outermost of radius 254 in the fill
+  // colour: about 260 bytes a circle.
+  std::size_t cercles = 0;
+  for (std::size_t p = texte.find("<path"); p != std::string::npos; p = texte.find("<path", p + 1)) ++cercles;
+  EXPECT_EQ(cercles, 1440u);
+  EXPECT_NE(texte.find("<g>\r\n<path\r\n\tsodipodi:cx=\"254\"\r\n\tsodipodi:cy=\"254\"\r\n\tsodipodi:rx=\"254\"\r\n"
+                       "\tsodipodi:ry=\"254\"\r\n\td=\"m 508,254 a 254,254 0 1 1 -508,0 254 254 0 1 1 508,0 z\"\r\n"
+                       "\tstyle=\"fill:#0000FF\" />\r\n"),
+            std::string::npos);
+  REQUIRE_TOOL("rsvg-convert");
+  std::string sortie;
+  EXPECT_EQ(test_support::lancer({"rsvg-convert", "-o", dossier.path() + "/phong.png", f}, &sortie), 0) << sortie;
+  rec_svg.phong_multiple = 0;
+  TMemoryStream un;
+  tformedk_demisphere::Exporter_un_cercle_en_svg(&un, 0, 0, 1440, RGB(255, 0, 0));
+  EXPECT_NE(contenu(un).find("rx=\"254\""), std::string::npos);
+  rec_svg.phong_multiple = -1;
+}
+
+TEST_F(Figures, PhongPovRayCapParsesAndRenders) {
+  tcol_plan plan;
+  auto* h = phong();
+  h->r = 1440, h->x = 2000, h->y = 2000;
+  h->calcul();
+  plan.calque(0)->metalist::insert(h);
+  test_support::TempFolder dossier("tformedk");
+  const std::string f = dossier.path() + "/phong.pov";
+  {
+    TpovStream pov(f);
+    plan.Export_Image_POV(nullptr, &pov);
+  }
+  const std::string texte = test_support::lire(f);
+  EXPECT_EQ(texte.find("rgb<1,0,0>"), std::string::npos);  // the facets take the fill colour
+  REQUIRE_TOOL("povray");
+  std::string sortie;
+  EXPECT_EQ(test_support::lancer({"povray", "+I" + f, "+O" + dossier.path() + "/phong.png", "+W64", "+H48", "-D", "-GA"},
+                                 &sortie, dossier.path()),
+            0)
+      << sortie;
 }
 
 }  // namespace

@@ -99,6 +99,7 @@ const std::map<std::string, Tpertes>& pertes_attendues() {
       {"anneau", {{"pencilRGB"}}},
       {"etoile", {{"pencilRGB"}}},
       {"spirale", {{"pencilRGB"}}},
+      {"demi-sphere", {{"pencilRGB", "name"}}},
       {"chemin deforme", {{"Deform Rotation", "Angle"}, true}},
   };
   return p;
