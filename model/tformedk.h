@@ -24,6 +24,7 @@
 #include <cstdint>  // int32_t, uint8_t, uint16_t
 #include <memory>   // unique_ptr
 #include <string>
+#include <vector>
 
 #include "model/wformes.h"  // TForme
 
@@ -273,17 +274,76 @@ class tformedb_arbo : public tformedk {
   node* Clone() override { return new tformedb_arbo(*this); }
 };
 
+// A disk drawn as the moon at a phase: a shadow disk of the same radius,
+// displaced by the phase and the vertical displacement, darkens what it
+// covers, and a fade band softens its edge. Flat colours from the fill
+// colour, or a picture mapped onto the disk: the full moon of the resource
+// "MOON", or the Earth picture of the program's folder.
 class tformedk_evolution_lune : public tformedk {
  public:
   tformedk_evolution_lune(std::int32_t x_, std::int32_t y_, std::int32_t r_, std::int32_t phase_, std::int32_t vertical_,
-                          std::int32_t fondu_)
-      : tformedk(x_, y_, r_, 0, true), phase(phase_), vertical(vertical_), fondu(fondu_) {}
-  std::int32_t phase = 0, vertical = 0, fondu = 0, rotation = 0;
-  bool option_byzance = false, option_lune_scanner = false, option_terre_scanner = false;
-  bool option_lune_colorer = false, option_lune_total_obscure = false, option_simuler_sa_position = false;
+                          std::int32_t fondu_);
+  // The whole moon; its pictures are its own (the moon's loaded again, the
+  // Earth's at its first drawing).
+  tformedk_evolution_lune(const tformedk_evolution_lune& other);
+  ~tformedk_evolution_lune() override;
+  std::int32_t phase = 0;     // degrees: 0 new moon, 180 or -180 full moon
+  std::int32_t vertical = 0;  // degrees: the shadow 2R x cos((vertical + 180) / 2) above
+  std::int32_t fondu = 0;     // the fade band, percent of the radius
+  std::int32_t rotation = 90; // the picture's orientation, degrees
+  bool option_byzance = false;
+  bool option_lune_scanner = false;
+  bool option_terre_scanner = false;
+  bool option_lune_colorer = false;
+  bool option_lune_total_obscure = false;
+  bool option_simuler_sa_position = false;
   bool option_abstrait = false;
-  std::uint16_t get_kid_name() override { return 343; }
+  HBITMAP un_bitmap_lune = nullptr;   // the resource "MOON"; owned by abitmap_lune
+  HBITMAP un_bitmap_terre = nullptr;  // 0 until the Earth picture is loaded; owned by abitmap_terre
+  TBitmap* abitmap_terre = nullptr;   // owned
+  TBitmap* abitmap_lune = nullptr;    // owned, 24 bits per pixel
+
+  void Export_ato(TStream* stream, bool& flag, HWND window) override;
   node* Clone() override { return new tformedk_evolution_lune(*this); }
+  void Tree_enum(HDC dc, node_tree* tree, node_tree::entry parent, bool details, std::int32_t count, bool expand,
+                 std::int32_t index) override;
+  void Zorid(Tdbbitmap* target, Tdbbitmap* second, double scale, TRect* area, TRect* clip) override;
+  void paint(HDC dc, TRect* clip) override;
+  void rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, float scale, bool flag,
+            std::uint32_t colour) override;
+  std::uint16_t get_kid_name() override { return kKid_lune; }
+  void Out_Xml_digit_param(TStream* stream) override;
+  // rotation := (rotation + 5) mod 180.
+  void Animation() override { rotation = (rotation + 5) % 180; }
+  void Under_Export_ato_binaire(node* collector) override;
+
+  void Affiche_phase_lune(HDC dc, TRect clip, std::int32_t cx, std::int32_t cy, std::int32_t R, std::int32_t phase_,
+                          std::int32_t vertical_, std::uint32_t colour, bool byzance, bool scanner, bool colorer,
+                          bool obscure);
+  void paint_like_an_abstraction(HDC dc, TRect* clip, std::int32_t cx, std::int32_t cy, std::int32_t R);
+  void Rozo_like_an_abstraction(HDC dc, Gdiplus::Graphics* g, float scale, TRect* clip);
+  void Rozo_like_a_simulation(HDC dc, Gdiplus::Graphics* g, float scale) {}
+  // The Earth picture, loaded at its first need; false when there is none.
+  bool Charger_la_terre();
+  // The file of the Earth picture.
+  static std::string Fichier_de_la_terre();
+
+  // The texels of a picture, read once (under a lock: the own renderer's
+  // band threads draw the same moon at once); white outside.
+  struct Texels {
+    std::int32_t W = 0, H = 0;
+    std::vector<std::uint32_t> px;  // COLORREF, row by row
+    std::uint32_t at(std::int64_t x, std::int64_t y) const {
+      return (x < 0 || y < 0 || x >= W || y >= H) ? 0xFFFFFF : px[std::size_t(y) * std::size_t(W) + std::size_t(x)];
+    }
+  };
+  // The picture the moon maps: the Earth's with option_terre_scanner (nil
+  // when there is none), else the moon's (nil when the resource is missing).
+  std::shared_ptr<const Texels> Image_attachee();
+
+ private:
+  void charger_la_lune();
+  std::shared_ptr<const Texels> texels_lune_, texels_terre_;
 };
 
 class tformedk_raycircle : public tformedk {

@@ -24,7 +24,9 @@ inline std::int32_t borne(std::int64_t v) { return std::int32_t(v < 0 ? 0 : (v >
 // context is restored when the frame goes.
 class Tvue_gdi {
  public:
-  Tvue_gdi(HDC dc, const tformedk& f, const TRect* clip);
+  Tvue_gdi(HDC dc, const tformedk& f, const TRect* clip) : Tvue_gdi(dc, f, clip, f.r2) {}
+  // With (x + r, y + bord_y) as the second point.
+  Tvue_gdi(HDC dc, const tformedk& f, const TRect* clip, std::int32_t bord_y);
   ~Tvue_gdi();
   Tvue_gdi(const Tvue_gdi&) = delete;
   Tvue_gdi& operator=(const Tvue_gdi&) = delete;

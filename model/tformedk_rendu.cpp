@@ -26,8 +26,8 @@ constexpr std::int32_t kTresGrand = 2147483647;
 
 }  // namespace
 
-Tvue_gdi::Tvue_gdi(HDC dc, const tformedk& f, const TRect* c) : dc_(dc), sauve_(SaveDC(dc)) {
-  POINT p[2] = {{f.x, f.y}, {f.x + f.r, f.y + f.r2}};
+Tvue_gdi::Tvue_gdi(HDC dc, const tformedk& f, const TRect* c, std::int32_t bord_y) : dc_(dc), sauve_(SaveDC(dc)) {
+  POINT p[2] = {{f.x, f.y}, {f.x + f.r, f.y + bord_y}};
   LPtoDP(dc, p, 2);
   centre = p[0], bord = p[1];
   cx = p[0].x, cy = p[0].y;

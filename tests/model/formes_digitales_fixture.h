@@ -39,6 +39,15 @@ inline std::vector<Sorte> sortes() {
          return habiller(f);
        },
        "formphong", 345},
+      {"lune",
+       [] {
+         auto* f = new tformedk_evolution_lune(1200, 1300, 900, -60, 20, 15);
+         f->set_name("Croissant");
+         f->rotation = 35;
+         f->option_byzance = f->option_lune_colorer = f->option_abstrait = f->option_terre_scanner = true;
+         return habiller(f);
+       },
+       "formmoon", 343},
   };
 }
 

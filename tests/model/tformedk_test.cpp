@@ -31,6 +31,7 @@
 #include "model/origine_pixel.h"
 #include "model/points.h"
 #include "model/t_type_xy.h"
+#include "platform/vcl/graphics.h"
 #include "model/tformedk.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "support/canvas.h"
@@ -671,6 +672,162 @@ TEST_F(Figures, PhongPovRayCapParsesAndRenders) {
                                  &sortie, dossier.path()),
             0)
       << sortie;
+}
+
+}  // namespace
+
+namespace {
+
+// ---- moon phases ----------------------------------------------------------------------------
+
+std::unique_ptr<tformedk_evolution_lune> lune(std::int32_t phase, std::int32_t fondu = 0) {
+  auto l = std::make_unique<tformedk_evolution_lune>(50, 50, 40, phase, 0, fondu);
+  l->option_lune_scanner = false;
+  l->transparent = 255;
+  l->calcul();
+  return l;
+}
+
+TEST_F(Figures, MoonDefaultsAndItsPicture) {
+  tformedk_evolution_lune l(0, 0, 100, 90, 0, 10);
+  EXPECT_EQ(l.rotation, 90);
+  EXPECT_EQ(l.brush1.lbColor, RGB(255, 255, 0));
+  EXPECT_EQ(l.couleur_pinceau, RGB(0, 0, 255));
+  EXPECT_EQ(l.r2, 0);
+  EXPECT_FALSE(l.bool_disque);
+  ASSERT_NE(l.un_bitmap_lune, nullptr);  // the resource "MOON"
+  EXPECT_EQ(l.un_bitmap_terre, nullptr);
+  EXPECT_GT(l.abitmap_lune->Width(), 0);
+  // The text record ends with the orientation and the seven switches.
+  EXPECT_TRUE(bloc(&l).ends_with("phase=90\r\nvertic=0\r\nfade=10\r\nOrientation de la lune=90\r\nbyzance=0\r\n"
+                                 "scanner=0\r\ncolor=0\r\ndark=0\r\nsimuler=0\r\nAbstrait=0\r\nTerre=0\r\n}\r\n"));
+  EXPECT_EQ(xml(l).find("rotation"), std::string::npos);
+  EXPECT_EQ(xml(l).find("Orientation"), std::string::npos);
+  std::vector<std::int32_t> pas;
+  for (int i = 0; i < 20; ++i) {
+    l.Animation();
+    pas.push_back(l.rotation);
+  }
+  EXPECT_EQ(pas, (std::vector<std::int32_t>{95, 100, 105, 110, 115, 120, 125, 130, 135, 140, 145, 150, 155, 160, 165,
+                                            170, 175, 0, 5, 10}));
+  l.option_abstrait = true;
+  l.couleur_pinceau = RGB(1, 2, 3);
+  std::unique_ptr<node> c(l.Clone());
+  EXPECT_TRUE(static_cast<tformedk_evolution_lune*>(c.get())->option_abstrait);
+  EXPECT_EQ(bloc(c.get()), bloc(&l));
+  EXPECT_NE(static_cast<tformedk_evolution_lune*>(c.get())->un_bitmap_lune, l.un_bitmap_lune);
+}
+
+TEST_F(Figures, MoonPhasesInFlatColours) {
+  // New moon: the whole disk in the shadow colour; black when obscure.
+  auto nouvelle = lune(0);
+  Rendus r = rendre(*nouvelle, 100, 100);
+  const COLORREF ombre = r.gdi->at(50, 50);
+  EXPECT_EQ(ombre, r.gdi->at(80, 50));
+  EXPECT_LT(GetRValue(ombre), 255);
+  nouvelle->option_lune_total_obscure = true;
+  EXPECT_EQ(rendre(*nouvelle, 100, 100).gdi->at(50, 50), RGB(0, 0, 0));
+  // Full moon without fade: the fill colour everywhere.
+  auto pleine = lune(180);
+  Rendus p = rendre(*pleine, 100, 100);
+  EXPECT_EQ(p.gdi->at(15, 50), RGB(255, 255, 0));
+  EXPECT_EQ(p.gdiplus->at(15, 50), RGB(255, 255, 0));
+  // phase 90 and -90 are mirror images about the vertical of the centre.
+  auto a = lune(90, 20), b = lune(-90, 20);
+  Rendus ra = rendre(*a, 100, 100), rb = rendre(*b, 100, 100);
+  for (int y = 12; y < 90; y += 7)
+    for (int x = 11; x < 50; x += 3) {
+      ASSERT_EQ(ra.gdi->at(x, y), rb.gdi->at(100 - x, y)) << x << "," << y;
+      ASSERT_EQ(ra.gdiplus->at(x, y), rb.gdiplus->at(100 - x, y)) << x << "," << y;
+    }
+  // The shadow's centre is 57 pixels right of the moon's: its edge crosses
+  // the middle row at x = 67, and the fade (8 pixels) rises from it.
+  EXPECT_LT(GetGValue(ra.gdi->at(62, 50)), GetGValue(ra.gdi->at(25, 50)));
+  EXPECT_LT(GetGValue(ra.gdi->at(70, 50)), GetGValue(ra.gdi->at(62, 50)));
+  golden3(*a, 100, 100, "lune");
+}
+
+TEST_F(Figures, MoonSwitches) {
+  auto l = lune(90, 30);
+  l->option_byzance = true;
+  Rendus r = rendre(*l, 100, 100);
+  // With byzance the fade starts white at the shadow's edge.
+  EXPECT_GT(GetBValue(r.gdi->at(65, 50)), 200);
+  EXPECT_EQ(GetBValue(r.gdi->at(40, 50)), 0);
+  l->option_byzance = false;
+  l->transparent = 128;
+  test_support::ToileOptions o;
+  o.gdiplus = test_support::ToileOptions::GdiPlus::lisse;
+  o.fond = RGB(0, 0, 255);
+  test_support::Toile plus(100, 100, o), gdi(100, 100, RGB(0, 0, 255));
+  TRect tout{0, 0, 100, 100};
+  l->rozo(nullptr, plus.dc(), plus.g(), &tout, 1.0f, false, 0);
+  l->paint(gdi.dc(), &tout);
+  EXPECT_EQ(gdi.at(15, 50), RGB(255, 255, 0));          // GDI: opaque
+  EXPECT_NEAR(GetBValue(plus.at(15, 50)), 127, 2);      // GDI+: alpha 128
+  l->option_simuler_sa_position = true;
+  test_support::Toile rien(100, 100, o);
+  l->rozo(nullptr, rien.dc(), rien.g(), &tout, 1.0f, false, 0);
+  EXPECT_EQ(rien.encres(RGB(0, 0, 255)), 0);
+  // Picture mode with the dark switch: the shadowed part is not drawn.
+  auto s = lune(90);
+  s->option_lune_scanner = true;
+  s->option_lune_total_obscure = true;
+  Rendus i = rendre(*s, 100, 100, RGB(0, 255, 0));
+  EXPECT_EQ(i.gdi->at(70, 50), RGB(0, 255, 0));
+  EXPECT_NE(i.gdi->at(20, 50), RGB(0, 255, 0));
+  EXPECT_EQ(i.gdiplus->at(70, 50), RGB(0, 255, 0));
+}
+
+TEST_F(Figures, MoonOwnRendererDrawsThePictureAloneAndSurvivesWhatIsMissing) {
+  auto l = lune(0);
+  Rendus r = rendre(*l, 100, 100);
+  EXPECT_EQ(r.zorid->b.Getpixel(12, 12), RGB(0, 0, 0));  // the picture's black corner
+  EXPECT_NE(r.zorid->b.Getpixel(50, 50), RGB(0, 0, 0));  // the phase plays no part
+  auto grande = std::make_unique<tformedk_evolution_lune>(300, 300, 280, 0, 0, 0);  // 560 > 375 texels
+  grande->transparent = 255;
+  grande->calcul();
+  Toile_zorid t(600, 600);
+  TRect tout{0, 0, 600, 600};
+  grande->Zorid(&t.b, nullptr, 1.0, &tout, &tout);
+  for (int x = 21; x < 580; x += 37) EXPECT_NE(t.b.Getpixel(x, 300), RGB(255, 255, 255)) << x;
+  // No Earth picture beside the program: nothing drawn, nothing broken.
+  auto terre = lune(90);
+  terre->option_terre_scanner = true;
+  terre->option_lune_scanner = true;
+  Rendus sans = rendre(*terre, 100, 100);
+  EXPECT_EQ(terre->un_bitmap_terre, nullptr);
+  for (int y = 0; y < 100; y += 9)
+    for (int x = 0; x < 100; x += 9) ASSERT_EQ(sans.zorid->b.Getpixel(x, y), RGB(255, 255, 255));
+  // A moon of no radius draws nothing.
+  auto rien = lune(90);
+  rien->r = 0;
+  rien->option_lune_scanner = true;
+  rien->calcul();
+  Rendus z = rendre(*rien, 100, 100);
+  EXPECT_EQ(z.gdi->encres(), 0);
+  EXPECT_EQ(z.gdiplus->encres(), 0);
+}
+
+TEST_F(Figures, MoonPropertyTree) {
+  const auto unite = unite_affichage;
+  unite_affichage = TCorrd_Twips;
+  auto l = lune(120, 15);
+  l->vertical = -30;
+  l->option_lune_scanner = true;
+  l->option_abstrait = true;
+  Tarbre_memoire arbre;
+  l->Tree_enum(nullptr, &arbre, nullptr, false, 0, false, 7);
+  const std::vector<std::string> t = arbre.textes(nullptr);
+  ASSERT_EQ(t.size(), 8u);
+  EXPECT_EQ(t[0], "Rayon de cette lune =  40 Twips");
+  EXPECT_EQ(t[2], "Phase de la lune = 120 °");
+  EXPECT_EQ(t[3], "Déplacement vertical = -30");
+  EXPECT_EQ(t[4], "Fondu = 15 %");
+  EXPECT_EQ(t[5], "Scannée");
+  EXPECT_EQ(t[6], "Abstrait");
+  EXPECT_EQ(t[7], "7 formmoon");
+  unite_affichage = unite;
 }
 
 }  // namespace

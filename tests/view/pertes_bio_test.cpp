@@ -100,6 +100,7 @@ const std::map<std::string, Tpertes>& pertes_attendues() {
       {"etoile", {{"pencilRGB"}}},
       {"spirale", {{"pencilRGB"}}},
       {"demi-sphere", {{"pencilRGB", "name"}}},
+      {"lune", {{"name"}}},  // its pen colour is the one a new moon has
       {"chemin deforme", {{"Deform Rotation", "Angle"}, true}},
   };
   return p;
