@@ -105,13 +105,13 @@ bool Angle_courant(double& angle) {
   return true;
 }
 
-std::string Texte_en_radian(double angle, bool variante) {
+std::string Texte_en_radian(double angle, bool) {
   const std::int32_t d = pas_round(angle * 180 / M_PI);
   switch (d) {
     case 0: return "0";
     case 3: return "Pi/60";
     case 6: return "Pi/30";
-    case 9: return variante ? "pi/20" : "Pi/20";
+    case 9: return "Pi/20";  // the rotation read-out too: angle texts say "Pi" (docs/mends.md)
     case 10: return "Pi/18";
     case 15: return "Pi/12";
     case 18: return "Pi/10";

@@ -110,16 +110,28 @@ std::string Nom_de_l_operation(std::int32_t operation) {
   return operation >= 1 && operation <= 14 ? kOperations[operation - 1].nom : "";
 }
 
-double Valeur_saisie(const std::string& texte) {
+namespace {
+// The text with "," or "." as the decimal mark, read whole as a number.
+bool lire_le_nombre(const std::string& texte, double& v) {
   std::string t = texte;
   for (char& c : t)
     if (c == ',' || c == sDecimal[0]) c = '.';
-  if (t.empty()) return 0;
+  if (t.empty()) return false;
   char* fin = nullptr;
-  const double v = std::strtod(t.c_str(), &fin);
+  v = std::strtod(t.c_str(), &fin);
   // The whole text must be the number (the design's StrToFloat).
-  if (fin == t.c_str() || *fin != '\0' || !std::isfinite(v)) return 0;
-  return v;
+  return fin != t.c_str() && *fin == '\0' && std::isfinite(v);
+}
+}  // namespace
+
+bool Est_un_nombre_saisi(const std::string& texte) {
+  double v = 0;
+  return lire_le_nombre(texte, v);
+}
+
+double Valeur_saisie(const std::string& texte) {
+  double v = 0;
+  return lire_le_nombre(texte, v) ? v : 0;
 }
 
 // ---- the edits ----------------------------------------------------------------------------
@@ -364,8 +376,9 @@ void effectuer(TWindowControle& w) {
   auto* un = dynamic_cast<Tchoose_unit*>(w.widget(4));
   auto* ab = dynamic_cast<Tchoose_absolute_or_relative*>(w.widget(5));
   if (ex == nullptr || ey == nullptr || op == nullptr) return;
+  // An empty edit, or one whose text is no number, counts as 0 and shows it.
   for (Tedit_coordonner* e : {ex, ey})
-    if (e->filename.empty()) {
+    if (!Est_un_nombre_saisi(e->filename)) {
       e->filename = "0";
       invalider_le_centre();
     }

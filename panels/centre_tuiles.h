@@ -260,7 +260,7 @@ class Tvisualisation_orientation_rotation : public Tvisualisation_orientation {
 
 // The text of the radian display for an angle (radians): the name of a
 // remarkable fraction of pi by its rounded degrees, else the value with 3
-// decimals; `rotation` is the rotation variant's spelling.
+// decimals and the user's decimal separator; both variants write "Pi".
 std::string Texte_en_radian(double angle, bool rotation);
 // The current angle the displays show: the rotation tool's while it turns,
 // else the last selected element's (a 2-node path, else its rotations).
@@ -389,3 +389,5 @@ std::string Nom_de_l_operation(std::int32_t operation);
 // A typed value as a number: the text with "," or "." as the decimal mark;
 // 0 for a text that is not a number.
 double Valeur_saisie(const std::string& texte);
+// Whether the whole text is such a number.
+bool Est_un_nombre_saisi(const std::string& texte);

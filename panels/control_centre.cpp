@@ -26,6 +26,7 @@
 #include "foundation/wutil.h"           // sDecimal, wutil::GetTickCount
 #include "foundation/wutil_draw.h"      // text_out_find
 #include "foundation/wutil_fonts.h"
+#include "foundation/wutil_gradient.h"  // Rozo_diagonale_display, dessin_pink
 #include "foundation/wutil_system.h"    // bip
 #include "framework/help_pages.h"
 #include "framework/status_line.h"
@@ -307,18 +308,35 @@ void TWindowControle::Ajouter(TRectControle* w) { liste_rectangle->Add(w); }
 
 namespace {
 
-// The rainbow background: hue along x, lightness down y, in steps of
-// `pas` pixels; what a click in rainbow mode picks.
-void fond_chromatique(HDC dc, std::int32_t w, std::int32_t h, std::int32_t pas) {
-  for (std::int32_t y = 0; y < h; y += pas)
-    for (std::int32_t x = 0; x < w; x += pas) {
-      const double teinte = w > 1 ? double(x) * 360 / double(w - 1) : 0;
-      const double lumiere = h > 1 ? double(y) / double(h - 1) : 0.5;
-      HBRUSH b = CreateSolidBrush(Get_HLS_RGB(teinte, lumiere, 1.0));
-      RECT r{x, y, x + pas, y + pas};
-      FillRect(dc, &r, b);
-      DeleteObject(b);
+// The rainbow background, drawn once for a size and a colour step: hue
+// along x, lightness down y, in blocks of `g` pixels; what a click in
+// rainbow mode picks.
+HBITMAP fond_chromatique(HDC dc, std::int32_t w, std::int32_t h, std::int32_t g) {
+  HBITMAP b = CreateCompatibleBitmap(dc, w, h);
+  HDC m = CreateCompatibleDC(dc);
+  HGDIOBJ a = SelectObject(m, b);
+  const double c = w > 1 ? 360.0 / double(w - 1) : 1;
+  for (std::int32_t y = 0; y < h; y += g)
+    for (std::int32_t x = 0; x < w; x += g) {
+      const double teinte = double(x / g * g) * c;
+      const double lumiere = h > 1 ? double(std::lround(double(y) / g) * g) / double(h - 1) : 0.5;
+      HBRUSH br = CreateSolidBrush(Get_HLS_RGB(teinte, std::min(1.0, lumiere), 1.0));
+      RECT r{x, y, x + g, y + g};
+      FillRect(m, &r, br);
+      DeleteObject(br);
     }
+  SelectObject(m, a);
+  DeleteDC(m);
+  return b;
+}
+
+// The plain background: a diagonal blend to blue under the Zorid options,
+// a pink blend otherwise; lighter while the window holds the mouse.
+void fond_monochrome(HDC dc, std::int32_t w, std::int32_t h, bool capture) {
+  if (Options_Zorid())
+    Rozo_diagonale_display(dc, w, h, capture ? RGB(0, 255, 255) : RGB(207, 230, 253), RGB(0, 0, 255));
+  else
+    dessin_pink(dc, TRect{0, 0, w, h}, capture ? 1.36 : 1.0);
 }
 
 }  // namespace
@@ -331,15 +349,9 @@ void TWindowControle::peindre(HDC dc) {
     FillRect(dc, &r, b);
     DeleteObject(b);
   } else if (bool_forcer_l_affichage_des_couleurs) {
-    // The colour step grows with Granulariter; the field is kept while the size holds.
     if (is_bitmap_chromatique == nullptr || largeur_hauteur_du_rectangle.x != w || largeur_hauteur_du_rectangle.y != h) {
       if (is_bitmap_chromatique != nullptr) DeleteObject(is_bitmap_chromatique);
-      is_bitmap_chromatique = CreateCompatibleBitmap(dc, w, h);
-      HDC m = CreateCompatibleDC(dc);
-      HGDIOBJ a = SelectObject(m, is_bitmap_chromatique);
-      fond_chromatique(m, w, h, std::max(1, 2 * Granulariter));
-      SelectObject(m, a);
-      DeleteDC(m);
+      is_bitmap_chromatique = fond_chromatique(dc, w, h, std::clamp(Granulariter, 1, 32));
       largeur_hauteur_du_rectangle = TPoint{w, h};
     }
     HDC m = CreateCompatibleDC(dc);
@@ -348,10 +360,7 @@ void TWindowControle::peindre(HDC dc) {
     SelectObject(m, a);
     DeleteDC(m);
   } else {
-    HBRUSH b = CreateSolidBrush(interface_sombre ? RGB(0, 0, 0) : RGB(255, 255, 255));
-    RECT r{0, 0, w, h};
-    FillRect(dc, &r, b);
-    DeleteObject(b);
+    fond_monochrome(dc, w, h, la_souris_est_capture != 0);
   }
   for (std::int32_t i = 0; i < nombre_de_widgets(); ++i) {
     TRectControle* wdg = widget(i);

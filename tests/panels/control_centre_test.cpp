@@ -255,7 +255,7 @@ TEST_F(CentreTest, AngleReadOutsInDegreesAndRadians) {
   const std::string un = std::string("1") + sDecimal[0] + "000";
   EXPECT_EQ(Texte_en_radian(1.0, true), un);
   EXPECT_EQ(Texte_en_radian(M_PI / 2, false), "Pi/2");
-  EXPECT_EQ(Texte_en_radian(M_PI / 20, true), "pi/20");
+  EXPECT_EQ(Texte_en_radian(M_PI / 20, true), "Pi/20");
   HDC dc = GetDC(centre_->hwindow);
   Tvisualisation_radian_rotation radian(196, 4, 1.0);
   radian.paint(dc, TRect{0, 0, 1000, 70});
@@ -362,11 +362,13 @@ TEST_F(Coordonnees, TypedTextThatIsNoNumberCountsAsZero) {
   EXPECT_EQ(Valeur_saisie("-"), 0);
   EXPECT_EQ(Valeur_saisie("1-2"), 0);
   EXPECT_EQ(Valeur_saisie("2,5"), 2.5);
-  // Empty edits are filled with "0" when the operation runs.
+  // Empty edits and texts that are no number show "0" when the operation runs.
+  taper("-");
   go();
   ex = dynamic_cast<Tedit_coordonner*>(centre_->widget(0));  // the screen was rebuilt
   ASSERT_NE(ex, nullptr);
   EXPECT_EQ(ex->filename, "0");
+  EXPECT_EQ(dynamic_cast<Tedit_coordonner*>(centre_->widget(1))->filename, "0");
   ASSERT_EQ(calque()->count(), 1);
   EXPECT_EQ(dynamic_cast<Tforme_dessin*>(calque()->forme(0))->x, 0);
 }
