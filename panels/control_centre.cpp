@@ -360,7 +360,25 @@ void TWindowControle::peindre(HDC dc) {
     SelectObject(m, a);
     DeleteDC(m);
   } else {
-    fond_monochrome(dc, w, h, la_souris_est_capture != 0);
+    // Kept while the size and the captured look hold.
+    const bool capture = la_souris_est_capture != 0;
+    if (is_bitmap_monochrome == nullptr || taille_du_fond_monochrome.x != w || taille_du_fond_monochrome.y != h ||
+        fond_monochrome_capture != capture) {
+      if (is_bitmap_monochrome != nullptr) DeleteObject(is_bitmap_monochrome);
+      is_bitmap_monochrome = CreateCompatibleBitmap(dc, w, h);
+      HDC m = CreateCompatibleDC(dc);
+      HGDIOBJ a = SelectObject(m, is_bitmap_monochrome);
+      fond_monochrome(m, w, h, capture);
+      SelectObject(m, a);
+      DeleteDC(m);
+      taille_du_fond_monochrome = TPoint{w, h};
+      fond_monochrome_capture = capture;
+    }
+    HDC m = CreateCompatibleDC(dc);
+    HGDIOBJ a = SelectObject(m, is_bitmap_monochrome);
+    BitBlt(dc, 0, 0, w, h, m, 0, 0, SRCCOPY);
+    SelectObject(m, a);
+    DeleteDC(m);
   }
   for (std::int32_t i = 0; i < nombre_de_widgets(); ++i) {
     TRectControle* wdg = widget(i);

@@ -161,6 +161,8 @@ class TWindowControle : public TMoving_Paint_Capture {
 
  private:
   void peindre(HDC dc);
+  TPoint taille_du_fond_monochrome{-1, -1};  // the size the plain background was made for
+  bool fond_monochrome_capture = false;      // ... and whether it showed the captured look
   void couleur_au_point(TPoint p, bool bouton_droit, bool ctrl);
   void menu_du_bouton_droit();
 };
