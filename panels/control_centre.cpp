@@ -123,6 +123,9 @@ TWindowControle* Creer_le_centre_de_controle(TWinbase* cadre) {
   centre_de_controle_services.actualiser = [] {
     if (WindowControle != nullptr) WindowControle->Actualiser();
   };
+  centre_de_controle_services.afficher_l_angle = [](double angle) {
+    if (WindowControle != nullptr && WindowControle->Is_Visible()) WindowControle->Afficher_l_angle_de_rotation_en_radian(angle);
+  };
   centre_de_controle_services.montrer = [] {
     if (WindowControle == nullptr) return;
     WindowControle->visibility = true;

@@ -265,6 +265,16 @@ TEST_F(CentreTest, AngleReadOutsInDegreesAndRadians) {
   EXPECT_EQ(degres.libeler, "57°");
 }
 
+TEST_F(CentreTest, ADraggingToolShowsItsAngleUntilTheNextRebuild) {
+  Afficher_l_angle_au_centre_de_controle(M_PI / 2);
+  auto* r = premier<Tvisualisation_radian_rotation>();
+  ASSERT_NE(r, nullptr);
+  EXPECT_DOUBLE_EQ(r->un_angle, M_PI / 2);
+  EXPECT_NE(premier<THelpButtonCotation>(), nullptr);
+  centre_->Actualiser();
+  EXPECT_EQ(premier<Tvisualisation_radian_rotation>(), nullptr);
+}
+
 TEST_F(CentreTest, ASegmentDownToTheRightPointsAt315Degrees) {
   calque()->metalist::insert(chemin(1000, 1000, {TPoint{100, 100}}));
   calque()->tout_selectionner();
