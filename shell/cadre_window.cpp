@@ -8,6 +8,7 @@
 #include "platform/gdi/gdi.h"        // the frame's grey
 #include "platform/win/menus.h"      // SetMenu
 #include "platform/win/win.h"        // MoveWindow, PostQuitMessage
+#include "panels/control_centre.h"   // the control centre, WindowControle
 #include "shell/unit_menu_principal.h"
 #include "shell/unit_status.h"       // Twindow_Status, window_Status
 #include "shell/wmain.h"             // wmain_services
@@ -72,6 +73,7 @@ void Tcadre_Window::Create_ces_sous_fenetres() {
   if (oreglewindow == nullptr) (oreglewindow = new toreglewindow(this))->Creer_la_fenetre();
   if (hreglewindow == nullptr) (hreglewindow = new threglewindow(this))->Creer_la_fenetre();
   if (vreglewindow == nullptr) (vreglewindow = new tvreglewindow(this))->Creer_la_fenetre();
+  Creer_le_centre_de_controle(this);
   enfants_caches = false;
   fenetres_enfants_creees = true;
   interface_prete = true;
@@ -98,12 +100,18 @@ void Tcadre_Window::Resize(LongBool) {
       MoveWindow(p, 0, 0, g, bas, TRUE);
     }
   }
+  // The control centre is a band along the top, over the rulers.
+  std::int32_t h = 0;
+  if (WindowControle != nullptr && WindowControle->hwindow != nullptr && WindowControle->visibility) {
+    h = kHauteurCentreDeControle;
+    placer(WindowControle, g, 0, largeur - g, h);
+  }
   const bool regles = hreglewindow != nullptr && vreglewindow != nullptr;
   const std::int32_t e = regles ? kEpaisseurRegle : 0;
-  placer(oreglewindow, g, 0, e, e);
-  placer(hreglewindow, g + e, 0, largeur - g - e, e);
-  placer(vreglewindow, g, e, e, bas - e);
-  placer(Disque_window, g + e, e, largeur - g - e, bas - e);
+  placer(oreglewindow, g, h, e, e);
+  placer(hreglewindow, g + e, h, largeur - g - e, e);
+  placer(vreglewindow, g, h + e, e, bas - h - e);
+  placer(Disque_window, g + e, h + e, largeur - g - e, bas - h - e);
 }
 
 void Tcadre_Window::wmsize(TMessage&) { Resize(false); }

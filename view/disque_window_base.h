@@ -113,6 +113,8 @@ class TDisque_window_base : public SingletonWindowBase {
   bool Bool_show_cursor_when_redraw = true;
   bool visualisation_Window_3D = false;
   bool show_la_selection = true;
+  // The ping-pong animation of the selection runs (command 10144 stops it).
+  bool enable_timer_ping_pong = false;
   TRect arect_dessin{0, 0, 0, 0};        // the drawing's extent, twips
   TRect rect_recadre_ces_elements{-1, -1, -1, -1};
   // The window's page-format record (format switches, orientation,
