@@ -222,6 +222,17 @@ class TDisque_window : public TDisque_window_base {
   bool (*outil_bitmap_en_peinture)() = nullptr;
   void (*refaire_le_remplissage)() = nullptr;
 
+  // ---- The paint switch and the new picture (disque_window_peinture.cpp)
+  // 797: the paint function on or off; switched on with nothing selected in
+  // the active layer, a new picture of the size dialog's choice (cancelled:
+  // the function goes off again).
+  void Push_editer_un_bitmap() override;
+  bool Edition_bitmap_en_cours() const override { return Button_bitmap_function; }
+  // The size dialog, then the picture as a new selected element, centred in
+  // the view; false when the dialog was cancelled or the picture could not
+  // be made.
+  bool Creer_une_nouvelle_image();
+
 
   // ---- The overview navigator, second-screen view, direction pad, scroll-bar dialog, textures, dictionary, printing
   // (disque_window_vues*.cpp)
