@@ -1,6 +1,7 @@
 // The drawing window's paint switch (command 797) and the new picture it
 // makes when nothing is selected: the size dialog of bitmap/
 // taille_nouvelle_image.h, then a new bitmap element centred in the view.
+#include <algorithm>  // max
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -29,6 +30,7 @@
 #include "platform/win/win.h"               // SetWindowPos, ShowWindow
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
+#include "view/outil_window_bitmap.h"       // TOutilWindowBitmap
 #include "view/outils.h"                    // Ttool_drawing::Fenetre_de_la_palette
 
 namespace {
@@ -84,12 +86,44 @@ void ecrire_les_reglages(const TRecord_Tranfert_taille_de_l_image& r) {
 
 }  // namespace
 
+TOutilWindowBitmap* TDisque_window::Fenetre_de_peinture() {
+  if (window_bitmap == nullptr && hwindow != nullptr) {
+    new TOutilWindowBitmap(this, "DesignBitmap", 0, 0, 0, 0, true);
+    outil_bitmap_en_peinture = []() { return window_bitmap != nullptr && window_bitmap->Is_Visible() != 0; };
+    refaire_le_remplissage = []() {
+      if (window_bitmap != nullptr) window_bitmap->Redo_flood_fill_les_oies();
+    };
+  }
+  return window_bitmap;
+}
+
+namespace {
+
+// The strip along the drawing window's left edge, as high as its client area.
+void montrer_la_bande(TDisque_window& w, bool montrer) {
+  TOutilWindowBitmap* b = w.Fenetre_de_peinture();
+  if (b == nullptr || b->hwindow == nullptr) return;
+  if (!montrer) {
+    b->show(SW_HIDE);
+    return;
+  }
+  RECT client{0, 0, 0, 0};
+  GetClientRect(w.hwindow, &client);
+  POINT coin{0, 0};
+  ClientToScreen(w.hwindow, &coin);
+  MoveWindow(b->hwindow, coin.x, coin.y, 60, std::max<std::int32_t>(300, client.bottom), TRUE);
+  b->show(SW_SHOW);
+}
+
+}  // namespace
+
 void TDisque_window::Push_editer_un_bitmap() {
   if (is_aide_context(kAidePeinture)) return;
   if (window_bitmap_hwnd != nullptr)
     SetWindowPos(window_bitmap_hwnd, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   Button_bitmap_function = !Button_bitmap_function;
   cocher_797(*this);
+  montrer_la_bande(*this, Button_bitmap_function);
   try {
     if (Button_bitmap_function && Button_recadrage_is_selected != 0) {
       relacher_le_bouton(kBoutonRecadrage);
@@ -103,7 +137,7 @@ void TDisque_window::Push_editer_un_bitmap() {
       if (c != nullptr && c->count_sel() == 0 && !Creer_une_nouvelle_image()) {
         Button_bitmap_function = false;
         cocher_797(*this);
-        if (window_bitmap_hwnd != nullptr) ShowWindow(window_bitmap_hwnd, SW_HIDE);
+        montrer_la_bande(*this, false);
         relacher_le_bouton(kCmdPeinture);
         montrer_la_palette(*this, true);
       }
@@ -185,6 +219,36 @@ bool TDisque_window::Creer_une_nouvelle_image() {
   wmain_resize();
   wmain_resize();
   return true;
+}
+
+// ---- mouse routing ----------------------------------------------------------------------
+
+void TDisque_window::WMLBUTTONDOWN(TMessage& msg) {
+  if (Button_bitmap_function && window_bitmap != nullptr)
+    window_bitmap->Mouse_Down(msg);
+  else
+    TDisque_window_base::WMLBUTTONDOWN(msg);
+}
+
+void TDisque_window::WMMousemove(TMessage& msg) {
+  if (Button_bitmap_function && window_bitmap != nullptr)
+    window_bitmap->Mouse_Bouge(msg);
+  else
+    TDisque_window_base::WMMousemove(msg);
+}
+
+void TDisque_window::WMLBUTTONUP(TMessage& msg) {
+  if (Button_bitmap_function && window_bitmap != nullptr)
+    window_bitmap->Mouse_Up(msg);
+  else
+    TDisque_window_base::WMLBUTTONUP(msg);
+}
+
+void TDisque_window::WMRButtonDown(TMessage& msg) {
+  if (Button_bitmap_function && window_bitmap != nullptr)
+    window_bitmap->Mouse_Right(msg);
+  else
+    TDisque_window_base::WMRButtonDown(msg);
 }
 
 // ---- the commands ------------------------------------------------------------------------
