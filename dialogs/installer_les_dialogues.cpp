@@ -3,6 +3,7 @@
 #include "dialogs/dialogue_comete_fwd.h"    // Affiche_Dialogue_Comete
 #include "dialogs/dialogues_outils_fwd.h"   // the tools' dialogs, the placement window
 #include "dialogs/dialogues_variables.h"    // Creer_VariableDialog, Creer_RenseignerDialog
+#include "dialogs/pavage_dialogs.h"         // TDistribuer_Dialog
 #include "dialogs/placer_segment.h"         // TW_placer_Visu
 #include "dialogs/plan_from_dxf_fwd.h"      // Choisir_les_calques_dxf
 #include "io/u_dxf_parser.h"                // TChoix_des_calques_dxf
@@ -39,6 +40,10 @@ class TDialogues_installes : public TDialogues_de_la_vue {
   }
   void Creer_RenseignerDialog(TWinbase* owner, TD_Liste_variable* liste, metalist* variables) override {
     ::Creer_RenseignerDialog(owner, liste, variables);
+  }
+  bool Demander_une_distribution(TWinbase* owner) override {
+    TDistribuer_Dialog dialogue(owner, nullptr, true);
+    return dialogue.Execdialog(owner != nullptr ? owner->hwindow : nullptr) == IDOK;
   }
 };
 

@@ -205,6 +205,10 @@ class TDisque_window_base : public SingletonWindowBase {
   void WMCOMMAND(TMessage& msg) override;
   // A new, empty drawing at zoom 0.4 with the one undo step "État initial".
   void Menu_nouveau();
+  // The bitmap paint function (the drawing window's, command 797): switch
+  // and state; the base has none.
+  virtual void Push_editer_un_bitmap() {}
+  virtual bool Edition_bitmap_en_cours() const { return false; }
   // Page format command: `index` of the format, its portrait size in twips.
   void Choisir_le_format(TIndex_Taille_doc index, std::int32_t largeur, std::int32_t hauteur, bool paysage);
   void Zoom_sur_la_page();
