@@ -7,6 +7,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "foundation/trec_pref.h"
 #include "foundation/uregedit.h"
@@ -561,6 +562,42 @@ TEST_F(CentreTest, TheDivadudidivSwitchTurnsTheRainbowOnAndStoresNo) {
   RegGetPrivateProfileString("Préférence", "Options sans divadudidiv dans le panneau de crontrôle", "", valeur,
                              sizeof valeur);
   EXPECT_STREQ(valeur, "Oui");
+}
+
+}  // namespace
+
+namespace {
+
+using centre::CentreTest;
+
+TEST_F(CentreTest, ChoosersCycleAndWrap) {
+  Tchoose_unit unite(0, 0, 80, 20);
+  std::vector<TCUnit> vus;
+  for (int i = 0; i < 3; ++i) {
+    unite.clic(TPoint{5, 5}, false);
+    vus.push_back(unite.uniter);
+  }
+  EXPECT_EQ(vus, (std::vector<TCUnit>{TCU_millimetre, TCU_Pouce, TCU_centimetre}));
+  Tchoose_operation op(0, 0, 96, 38);
+  op.operation = 14;
+  op.clic(TPoint{5, 5}, false);
+  EXPECT_EQ(op.operation, 1);  // Guide Y goes round to MoveTo
+  EXPECT_EQ(Nom_de_l_operation(12), "Origine");
+  EXPECT_EQ(Nom_de_l_operation(15), "");
+  EXPECT_FALSE(op.clic(TPoint{200, 5}, false));
+}
+
+TEST_F(CentreTest, PictureButtonsTakeTheirClicksAndExitCoversItsWord) {
+  TBitmapControle image(10, 10, 104, 9499, "Ouvrir un fichier...", 0);
+  EXPECT_TRUE(image.clic(TPoint{20, 20}, true));  // no right command: taken, nothing sent
+  EXPECT_FALSE(image.clic(TPoint{60, 20}, false));
+  EXPECT_TRUE(image.situer(TPoint{49, 49}));
+  TEchap sortir(100, 8, 130, 18);
+  HDC dc = GetDC(centre_->hwindow);
+  sortir.paint(dc, TRect{0, 0, 1000, 70});
+  ReleaseDC(centre_->hwindow, dc);
+  EXPECT_GT(sortir.son_Rectangle.bottom - sortir.son_Rectangle.top, 10);
+  EXPECT_GT(sortir.son_Rectangle.right - sortir.son_Rectangle.left, 30);
 }
 
 }  // namespace
