@@ -350,6 +350,7 @@ void TWindowControle::Commutateur_divadudidiv() {
     bool_forcer_l_affichage_des_couleurs = !bool_forcer_l_affichage_des_couleurs;
     valeur = bool_forcer_l_affichage_des_couleurs ? "Non" : "Oui";
   }
+  trec_pref.bool_options_sans_divadudidiv_dans_le_panneau_de_controle = std::string(valeur) == "Oui" ? -1 : 0;
   RegWritePrivateProfileString("Préférence", "Options sans divadudidiv dans le panneau de crontrôle", valeur);
   Actualiser();
 }

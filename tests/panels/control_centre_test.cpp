@@ -7,8 +7,10 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "foundation/trec_pref.h"
+#include "foundation/uregedit.h"
 #include "foundation/wutil.h"  // sDecimal
 #include "framework/wmain_services.h"
 #include "model/document_export_services.h"  // Nom_du_document
@@ -506,6 +508,96 @@ TEST_F(Sauvegarde, ANamedDrawingSavesWithoutTheScreenUnlessShiftIsHeld) {
   SendMessageA(centre_->hwindow, WM_COMMAND, 9502, 0);
   EXPECT_TRUE(centre_->bool_sauvegarde_ato);
   platform::run_until_idle();
+}
+
+}  // namespace
+
+namespace {
+
+using centre::CentreTest;
+
+TEST_F(CentreTest, CommandsThatChangeNothingRecordNothing) {
+  vue::garder_cent_annulations();
+  tcol_plan* plan = fenetre->wmsg.col_dessin;
+  const std::int32_t avant = plan->annuler_liste->count();
+  for (const WPARAM id : {WPARAM(9513), WPARAM(19550), WPARAM(9518)}) SendMessageA(centre_->hwindow, WM_COMMAND, id, 0);
+  EXPECT_EQ(plan->annuler_liste->count(), avant);
+  // With a selection the transparency is recorded once per command.
+  calque()->metalist::insert(document::carre(0, 0, 500));
+  calque()->tout_selectionner();
+  SendMessageA(centre_->hwindow, WM_COMMAND, 19550, 0);
+  EXPECT_EQ(calque()->forme(0)->Get_transparent(), 50 * 255 / 100);
+  EXPECT_EQ(plan->annuler_liste->count(), avant + 1);
+}
+
+TEST_F(CentreTest, OperationIdsReachTheChooserOnlyOnTheCoordinateScreen) {
+  SendMessageA(centre_->hwindow, WM_COMMAND, 10183, 0);
+  auto* op = dynamic_cast<Tchoose_operation*>(centre_->widget(2));
+  ASSERT_NE(op, nullptr);
+  SendMessageA(centre_->hwindow, WM_COMMAND, 1504, 0);
+  EXPECT_EQ(op->operation, 5);
+  SendMessageA(centre_->hwindow, WM_COMMAND, 1512, 0);
+  EXPECT_EQ(op->operation, 13);
+  op->operation = 1;
+  centre_->bool_afficher_l_ecran_des_coordonner = false;
+  SendMessageA(centre_->hwindow, WM_COMMAND, 1502, 0);
+  EXPECT_EQ(op->operation, 1);
+  SendMessageA(centre_->hwindow, WM_COMMAND, 1511, 0);
+  EXPECT_EQ(op->operation, 12);
+  centre_->bool_afficher_l_ecran_des_coordonner = true;
+  SendMessageA(centre_->hwindow, WM_CHAR, 27, 0);
+}
+
+TEST_F(CentreTest, TheDivadudidivSwitchTurnsTheRainbowOnAndStoresNo) {
+  trec_pref.bool_options_sans_divadudidiv_dans_le_panneau_de_controle = -1;
+  centre_->bool_forcer_l_affichage_des_couleurs = false;
+  SendMessageA(centre_->hwindow, WM_COMMAND, 9541, 0);
+  EXPECT_TRUE(centre_->bool_forcer_l_affichage_des_couleurs);
+  char valeur[16] = {};
+  RegGetPrivateProfileString("Préférence", "Options sans divadudidiv dans le panneau de crontrôle", "", valeur,
+                             sizeof valeur);
+  EXPECT_STREQ(valeur, "Non");
+  SendMessageA(centre_->hwindow, WM_COMMAND, 9541, 0);
+  EXPECT_FALSE(centre_->bool_forcer_l_affichage_des_couleurs);
+  RegGetPrivateProfileString("Préférence", "Options sans divadudidiv dans le panneau de crontrôle", "", valeur,
+                             sizeof valeur);
+  EXPECT_STREQ(valeur, "Oui");
+}
+
+}  // namespace
+
+namespace {
+
+using centre::CentreTest;
+
+TEST_F(CentreTest, ChoosersCycleAndWrap) {
+  Tchoose_unit unite(0, 0, 80, 20);
+  std::vector<TCUnit> vus;
+  for (int i = 0; i < 3; ++i) {
+    unite.clic(TPoint{5, 5}, false);
+    vus.push_back(unite.uniter);
+  }
+  EXPECT_EQ(vus, (std::vector<TCUnit>{TCU_millimetre, TCU_Pouce, TCU_centimetre}));
+  Tchoose_operation op(0, 0, 96, 38);
+  op.operation = 14;
+  op.clic(TPoint{5, 5}, false);
+  EXPECT_EQ(op.operation, 1);  // Guide Y goes round to MoveTo
+  EXPECT_EQ(Nom_de_l_operation(12), "Origine");
+  EXPECT_EQ(Nom_de_l_operation(15), "");
+  EXPECT_FALSE(op.clic(TPoint{200, 5}, false));
+}
+
+TEST_F(CentreTest, PictureButtonsTakeTheirClicksAndExitCoversItsWord) {
+  TBitmapControle image(10, 10, 104, 9499, "Ouvrir un fichier...", 0);
+  EXPECT_TRUE(image.clic(TPoint{20, 20}, true));  // no right command: taken, nothing sent
+  EXPECT_FALSE(image.clic(TPoint{60, 20}, false));
+  EXPECT_TRUE(image.situer(TPoint{49, 49}));
+  TEchap sortir(100, 8, 130, 18);
+  HDC dc = GetDC(centre_->hwindow);
+  sortir.paint(dc, TRect{0, 0, 1000, 70});
+  ReleaseDC(centre_->hwindow, dc);
+  EXPECT_GT(sortir.son_Rectangle.bottom - sortir.son_Rectangle.top, 10);
+  EXPECT_GT(sortir.son_Rectangle.right - sortir.son_Rectangle.left, 30);
 }
 
 }  // namespace
