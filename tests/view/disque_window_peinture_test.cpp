@@ -48,7 +48,7 @@ TEST_F(InterrupteurPeinture, PresetSizeMakesASelectedPictureAndTheSwitchGoesOffA
   platform::script_answer(ScriptedAnswer::run([](HWND d) { SendMessageA(d, WM_COMMAND, 2003, 0); }));
   platform::script_answer(ScriptedAnswer::button(IDOK));
   commande(797);
-  EXPECT_TRUE(platform::modal_failures().empty());
+  for (const std::string& echec : platform::modal_failures()) ADD_FAILURE() << echec;
   EXPECT_TRUE(fenetre->Button_bitmap_function);
   TCalque* c = fenetre->wmsg.col_dessin->calque_actif();
   ASSERT_EQ(c->count(), 1);
