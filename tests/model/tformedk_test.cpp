@@ -914,3 +914,27 @@ TEST_F(Figures, NuclearAndHelixPovRayConesParseAndRender) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- damaged values ------------------------------------------------------------------------------
+
+TEST_F(Figures, BadRadiiDrawOrNotButNeverBreakAndStillWrite) {
+  const std::vector<std::pair<std::int32_t, std::int32_t>> rayons = {
+      {-500, 40}, {0, 0}, {40, -500}, {2000000000, 5}, {5, 2000000000}, {-2000000000, -2000000000}};
+  for (const Sorte& s : sortes())
+    for (const auto& [r, r2] : rayons) {
+      SCOPED_TRACE(std::string(s.nom) + " " + std::to_string(r) + " " + std::to_string(r2));
+      std::unique_ptr<tformedk> f(s.faire());
+      f->x = 30, f->y = 30, f->r = r, f->r2 = r2;
+      f->calcul();
+      Rendus d = rendre(*f, 60, 60);
+      test_support::Toile t(60, 60);
+      f->Paint_selection(t.dc(), enum_outils{}, false);
+      EXPECT_FALSE(bloc(f.get()).empty());
+      EXPECT_FALSE(binaire(*f).empty());
+      EXPECT_FALSE(xml(*f).empty());
+    }
+}
+
+}  // namespace
