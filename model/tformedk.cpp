@@ -4,6 +4,7 @@
 
 #include "model/tformedk.h"
 
+#include <algorithm>  // clamp
 #include <cmath>    // cos, sin
 #include <cstring>  // strnlen
 
@@ -122,7 +123,15 @@ tformedk* tformedk::Create_xy(std::int32_t x_, std::int32_t y_, std::int32_t rad
 
 // ---- geometry -------------------------------------------------------------------------
 
-void tformedk::calcul() { rect = TRect{x - r - r2, y - r - r2, x + r + r2, y + r + r2}; }
+// In 64 bits, held to the coordinates' range: radii read from a damaged
+// file may be anything.
+void tformedk::calcul() {
+  const std::int64_t e = std::int64_t(r) + r2;
+  auto borne32 = [](std::int64_t v) {
+    return std::int32_t(std::clamp<std::int64_t>(v, -2147483647, 2147483647));
+  };
+  rect = TRect{borne32(x - e), borne32(y - e), borne32(x + e), borne32(y + e)};
+}
 
 void tformedk::deplace(std::int32_t dx, std::int32_t dy) {
   TForme::deplace(dx, dy);

@@ -361,16 +361,46 @@ class tformedk_raycircle : public tformedk {
   node* Clone() override;
 };
 
+// Inside a circle of radius r, n sectors whose borders take the fill colour
+// and whose middles a contrasting one, within a ring; with `infinite` the
+// ring repeats inward, turned by half a sector, down to 2 pixels. With
+// `helice`, n blades ending in round tips instead.
 class tformedk_nucleaire : public tformedk {
  public:
-  tformedk_nucleaire(std::int32_t x_, std::int32_t y_, std::int32_t r_, std::int32_t division, bool cible)
-      : tformedk(x_, y_, r_, 0, true), nb_division(division), infinite(cible) {}
+  tformedk_nucleaire(std::int32_t x_, std::int32_t y_, std::int32_t r_, std::int32_t division, bool cible);
   std::int32_t nb_division = 0;
-  bool infinite = false;  // the target drawing
+  bool infinite = false;
   bool helice = false;
   double angle_rotation = 0;  // radians, counter-clockwise on screen
-  std::uint16_t get_kid_name() override { return 506; }
   node* Clone() override { return new tformedk_nucleaire(*this); }
+  void Export_ato(TStream* stream, bool& flag, HWND window) override;
+  void Zorid(Tdbbitmap* target, Tdbbitmap* second, double scale, TRect* area, TRect* clip) override;
+  void paint(HDC dc, TRect* clip) override;
+  void rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, float scale, bool flag,
+            std::uint32_t colour) override;
+  // The figure spins in place: angle_rotation grows, the centre stays.
+  bool do_rotation(std::int32_t cx, std::int32_t cy, double angle, bool a, bool b) override;
+  using TForme::do_rotation;
+  void Export_POV(TpovStream* pov) override;
+  std::uint16_t get_kid_name() override { return kKid_nucleaire; }
+  void Out_Xml_digit_param(TStream* stream) override;
+  void Under_Export_ato_binaire(node* collector) override;
+
+  // The inner radius of a ring of radius R about (cx, cy): R div 2 for three
+  // sectors (not for the helix), else about R / sqrt 2.
+  std::int32_t calcul_half(std::int32_t cx, std::int32_t cy, std::int32_t R, bool helix) const;
+  // The contrast colour of the sectors' middles.
+  std::uint32_t couleur_de_contraste() const;
+  // The colour of a ring pixel in direction `angle` (degrees); false when
+  // the pixel is not the figure's (helix: outside the blades).
+  bool couleur_du_secteur(double angle, bool shifted, std::uint32_t& colour) const;
+  // The radii of the rings drawn for an outer radius of R pixels about
+  // (cx, cy).
+  std::vector<std::int32_t> Rayons_des_anneaux(std::int32_t R, std::int32_t cx = 0, std::int32_t cy = 0) const;
+  void Affiche_nucleaire(HDC dc, std::int32_t cx, std::int32_t cy, std::int32_t R, std::uint32_t colour, std::int32_t n,
+                         bool infinite_, bool shifted, const TRect& clip);
+  void Affiche_helice(HDC dc, std::int32_t cx, std::int32_t cy, std::int32_t R, std::uint32_t colour, std::int32_t n,
+                      const TRect& clip);
 };
 
 // A mechanical part in a width x height rectangle from (x, y).

@@ -74,15 +74,15 @@ void Tformedkanneau::Zorid(Tdbbitmap* target, Tdbbitmap*, double scale, TRect*, 
     const std::int64_t m = rnd(r / scale), h = rnd(r2 / scale), half = (2 * m + 2 * h) / 2;
     const std::int64_t x0 = rnd(x / scale) - o.x - half, y0 = rnd(y / scale) - o.y - half;
     const Tfenetre_zorid f(*target, clip);
-    const std::int64_t bas = (m - h) * (m - h), haut = (m + h) * (m + h);
+    const double bas = double(m - h) * double(m - h), haut = double(m + h) * double(m + h);
     const std::int64_t ia = std::max<std::int64_t>(0, f.x0 - x0), ib = std::min<std::int64_t>(2 * m + 2 * h, f.x1 - 1 - x0);
     const std::int64_t ja = std::max<std::int64_t>(0, f.y0 - y0), jb = std::min<std::int64_t>(2 * m + 2 * h, f.y1 - 1 - y0);
     for (std::int64_t j = ja; j <= jb; ++j)
       for (std::int64_t i = ia; i <= ib; ++i) {
-        const std::int64_t d2 = (i - half) * (i - half) + (j - half) * (j - half);
+        const double d2 = double((i - half) * (i - half) + (j - half) * (j - half));
         if (d2 < bas || d2 >= haut) continue;
         zorid_plot(*target, std::int32_t(x0 + i), std::int32_t(y0 + j),
-                   IN_Between_longint_RGB(brush1.lbColor, couleur_pinceau, double(d2 - bas), double(haut - bas)),
+                   IN_Between_longint_RGB(brush1.lbColor, couleur_pinceau, d2 - bas, haut - bas),
                    transparent);
       }
   } catch (...) {

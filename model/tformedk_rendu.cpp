@@ -27,12 +27,13 @@ constexpr std::int32_t kTresGrand = 2147483647;
 }  // namespace
 
 Tvue_gdi::Tvue_gdi(HDC dc, const tformedk& f, const TRect* c, std::int32_t bord_y) : dc_(dc), sauve_(SaveDC(dc)) {
-  POINT p[2] = {{f.x, f.y}, {f.x + f.r, f.y + bord_y}};
+  auto borne32 = [](std::int64_t v) { return std::int32_t(std::clamp<std::int64_t>(v, -2147483647, 2147483647)); };
+  POINT p[2] = {{f.x, f.y}, {borne32(std::int64_t(f.x) + f.r), borne32(std::int64_t(f.y) + bord_y)}};
   LPtoDP(dc, p, 2);
   centre = p[0], bord = p[1];
   cx = p[0].x, cy = p[0].y;
-  R = p[1].x - p[0].x;
-  H = p[1].y - p[0].y;
+  R = borne32(std::int64_t(p[1].x) - p[0].x);
+  H = borne32(std::int64_t(p[1].y) - p[0].y);
   POINT k[2] = {{-kTresGrand, -kTresGrand}, {kTresGrand, kTresGrand}};
   if (c != nullptr) {
     k[0] = POINT{c->left, c->top};
@@ -176,17 +177,19 @@ void tformedk::Zorid(Tdbbitmap* target, Tdbbitmap*, double scale, TRect*, TRect*
     const std::int64_t ya = std::max<std::int64_t>(f.y0, cy - e), yb = std::min<std::int64_t>(f.y1 - 1, cy + e);
     const std::uint32_t c = brush1.lbColor;
     const std::int64_t cr = c & 0xFF, cg = (c >> 8) & 0xFF, cb = (c >> 16) & 0xFF;
-    const std::int64_t bas = (m - h) * (m - h), haut = (m + h) * (m + h), mm = m * m;
+    // In reals: the radii of a damaged file may be anything.
+    const double bas = double(m - h) * double(m - h), haut = double(m + h) * double(m + h), mm = double(m) * double(m);
     for (std::int64_t py = ya; py <= yb; ++py) {
       const std::int64_t dy2 = (py - cy) * (py - cy);
       for (std::int64_t px = xa; px <= xb; ++px) {
-        const std::int64_t d2 = (px - cx) * (px - cx) + dy2;
+        const std::int64_t d2i = (px - cx) * (px - cx) + dy2;
+        const double d2 = double(d2i);
         if (bool_disque && d2 < mm) {
           target->Setpixel(std::int32_t(px), std::int32_t(py), c);
           continue;
         }
         if (d2 < bas || d2 > haut) continue;
-        const std::int64_t w = rnd((std::sqrt(double(d2)) - double(m)) * 1000.0) / h, g = 1000 - w;
+        const std::int64_t w = rnd((std::sqrt(d2) - double(m)) * 1000.0) / h, g = 1000 - w;
         const COLORREF p = target->Getpixel(std::int32_t(px), std::int32_t(py));
         const std::int64_t pr = p & 0xFF, pg = (p >> 8) & 0xFF, pb = (p >> 16) & 0xFF;
         target->Setpixel(std::int32_t(px), std::int32_t(py),

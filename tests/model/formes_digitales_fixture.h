@@ -48,6 +48,14 @@ inline std::vector<Sorte> sortes() {
          return habiller(f);
        },
        "formmoon", 343},
+      {"nucleaire",
+       [] {
+         auto* f = new tformedk_nucleaire(1500, 1600, 1000, 5, true);
+         f->helice = true;
+         f->angle_rotation = 0.7;
+         return habiller(f);
+       },
+       "Nucléaire", 506},
   };
 }
 

@@ -31,6 +31,7 @@
 #include "model/origine_pixel.h"
 #include "model/points.h"
 #include "model/t_type_xy.h"
+#include "platform/vcl/encoding.h"
 #include "platform/vcl/graphics.h"
 #include "model/tformedk.h"
 #include "platform/gdiplus/gdiplus.h"
@@ -84,7 +85,8 @@ TEST_F(Figures, EachKindNamesItselfInTheThreeRecords) {
     SCOPED_TRACE(s.nom);
     std::unique_ptr<tformedk> f(s.faire());
     EXPECT_EQ(f->get_kid_name(), s.genre);
-    EXPECT_EQ(bloc(f.get()).rfind(std::string(s.mot_cle) + "{\r\n", 0), 0u);
+    // The text form is Windows-1252, the XML UTF-8.
+    EXPECT_EQ(bloc(f.get()).rfind(platform::vcl::utf8_to_cp1252(s.mot_cle) + "{\r\n", 0), 0u);
     const auto b = binaire(*f);
     ASSERT_GE(b.size(), 2u);
     EXPECT_EQ(b[1], std::make_pair(2001, std::int32_t(s.genre)));
@@ -828,6 +830,111 @@ TEST_F(Figures, MoonPropertyTree) {
   EXPECT_EQ(t[6], "Abstrait");
   EXPECT_EQ(t[7], "7 formmoon");
   unite_affichage = unite;
+}
+
+}  // namespace
+
+namespace {
+
+// ---- nuclear orbits and helix ------------------------------------------------------------------
+
+TEST_F(Figures, NuclearDefaultsRingsAndColours) {
+  tformedk_nucleaire trois(0, 0, 1000, 3, true), quatre(0, 0, 1000, 4, false);
+  EXPECT_DOUBLE_EQ(trois.angle_rotation, 3.14159265358979323846 / 6);
+  EXPECT_DOUBLE_EQ(quatre.angle_rotation, 0);
+  EXPECT_EQ(trois.calcul_half(50, 50, 100, false), 50);
+  EXPECT_EQ(quatre.calcul_half(50, 50, 100, false), 71);
+  EXPECT_EQ(trois.Rayons_des_anneaux(100), (std::vector<std::int32_t>{100, 50, 25, 12, 6, 3}));
+  trois.infinite = false;
+  EXPECT_EQ(trois.Rayons_des_anneaux(100), (std::vector<std::int32_t>{100}));
+  for (const auto& [fond, contraste] : std::vector<std::pair<COLORREF, COLORREF>>{
+           {RGB(255, 0, 0), RGB(255, 255, 255)}, {RGB(255, 255, 0), RGB(0, 0, 0)}, {0xFF0000, 0x00FFFF}}) {
+    quatre.brush1.lbColor = fond;
+    EXPECT_EQ(quatre.couleur_de_contraste(), contraste);
+  }
+  // Seven sectors of 51 whole degrees: a sliver from 357 to 360 starts an
+  // eighth, in its border zone.
+  tformedk_nucleaire sept(0, 0, 1000, 7, false);
+  sept.brush1.lbColor = RGB(0, 0, 255);
+  std::uint32_t c = 0;
+  ASSERT_TRUE(sept.couleur_du_secteur(358.0, false, c));
+  EXPECT_EQ(c, RGB(0, 0, 255));
+  ASSERT_TRUE(sept.couleur_du_secteur(51.0 + 25, false, c));
+  EXPECT_EQ(c, sept.couleur_de_contraste());
+  // A rotation spins the figure in place.
+  trois.do_rotation(50000, 50000, 3.14159265358979323846 / 2, false, false);
+  EXPECT_EQ(trois.x, 0);
+  EXPECT_NEAR(trois.angle_rotation, 3.14159265358979323846 * 2 / 3, 1e-12);
+  EXPECT_NE(bloc(&trois).find("Division=3\r\nCible=0\r\nH\xE9lice=0\r\nangle=120\r\n}\r\n"), std::string::npos) << bloc(&trois);
+}
+
+TEST_F(Figures, NuclearGoldensAndTheHelixIgnoresTheTarget) {
+  tformedk_nucleaire n(40, 40, 36, 3, true);
+  n.brush1.lbColor = RGB(255, 200, 0);
+  golden3(n, 80, 80, "nucleaire");
+  n.helice = true;
+  n.nb_division = 4;
+  golden3(n, 80, 80, "helice");
+  Rendus a = rendre(n, 80, 80);
+  n.infinite = false;
+  Rendus b = rendre(n, 80, 80);
+  EXPECT_EQ(a.gdi->pixels(), b.gdi->pixels());
+  EXPECT_EQ(a.gdiplus->pixels(), b.gdiplus->pixels());
+}
+
+TEST_F(Figures, NuclearAndHelixPovRayConesParseAndRender) {
+  for (bool helice : {false, true}) {
+    SCOPED_TRACE(helice);
+    tcol_plan plan;
+    auto* n = new tformedk_nucleaire(3000, 3000, 1440, 3, true);
+    n->helice = helice;
+    n->brush1.lbColor = RGB(0, 160, 255);
+    n->transparent = 255;
+    n->calcul();
+    plan.calque(0)->metalist::insert(n);
+    test_support::TempFolder dossier("tformedk");
+    const std::string f = dossier.path() + "/nucleaire.pov";
+    {
+      TpovStream pov(f);
+      plan.Export_Image_POV(nullptr, &pov);
+    }
+    const std::string texte = test_support::lire(f);
+    std::size_t cones = 0;
+    for (std::size_t p = texte.find("cone {"); p != std::string::npos; p = texte.find("cone {", p + 1)) ++cones;
+    // A pair of cones a sector and a ring, rings of 1440 down to 5 twips
+    // (nine, while the inner radius exceeds 1).
+    EXPECT_EQ(cones, helice ? 3u : 3u * 2u * 9u);
+    REQUIRE_TOOL("povray");
+    std::string sortie;
+    EXPECT_EQ(test_support::lancer({"povray", "+I" + f, "+O" + dossier.path() + "/n.png", "+W64", "+H48", "-D", "-GA"},
+                                   &sortie, dossier.path()),
+              0)
+        << sortie << texte;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- damaged values ------------------------------------------------------------------------------
+
+TEST_F(Figures, BadRadiiDrawOrNotButNeverBreakAndStillWrite) {
+  const std::vector<std::pair<std::int32_t, std::int32_t>> rayons = {
+      {-500, 40}, {0, 0}, {40, -500}, {2000000000, 5}, {5, 2000000000}, {-2000000000, -2000000000}};
+  for (const Sorte& s : sortes())
+    for (const auto& [r, r2] : rayons) {
+      SCOPED_TRACE(std::string(s.nom) + " " + std::to_string(r) + " " + std::to_string(r2));
+      std::unique_ptr<tformedk> f(s.faire());
+      f->x = 30, f->y = 30, f->r = r, f->r2 = r2;
+      f->calcul();
+      Rendus d = rendre(*f, 60, 60);
+      test_support::Toile t(60, 60);
+      f->Paint_selection(t.dc(), enum_outils{}, false);
+      EXPECT_FALSE(bloc(f.get()).empty());
+      EXPECT_FALSE(binaire(*f).empty());
+      EXPECT_FALSE(xml(*f).empty());
+    }
 }
 
 }  // namespace

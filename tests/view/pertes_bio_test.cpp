@@ -100,7 +100,8 @@ const std::map<std::string, Tpertes>& pertes_attendues() {
       {"etoile", {{"pencilRGB"}}},
       {"spirale", {{"pencilRGB"}}},
       {"demi-sphere", {{"pencilRGB", "name"}}},
-      {"lune", {{"name"}}},  // its pen colour is the one a new moon has
+      {"lune", {{"name"}}},
+      {"nucleaire", {{"pencilRGB"}}},  // its pen colour is the one a new moon has
       {"chemin deforme", {{"Deform Rotation", "Angle"}, true}},
   };
   return p;
