@@ -20,6 +20,7 @@
 #include "bitmap/curseur_au_dessin.h"    // curseur_au_dessin
 #include "bitmap/forme_bitmap.h"         // Tforme_TBitMap
 #include "bitmap/forme_bitmap_effets.h"  // Dispatcher_les_colonnes
+#include "bitmap/menu_texture.h"        // Charger_une_texture
 #include "bitmap/pixels_rvb.h"           // R, G, B, rvb
 #include "foundation/hls_rvb.h"          // tcolorref_to_hls, Get_HLS_RGB
 #include "foundation/interpolation.h"    // IN_Between_longint_RGB, IN_Between_longint_HLS
@@ -212,7 +213,7 @@ void TFloodFill::Construire(std::int32_t x, std::int32_t y, TDR_Floodfill kind, 
   if (texture != nullptr && texture[0] != 0) {
     graphic_texture = std::make_unique<TBitmap>();
     try {
-      graphic_texture->LoadFromFile(texture);
+      Charger_une_texture(texture, graphic_texture.get());
     } catch (...) {
       // An unreadable texture leaves the picture empty: kind 8 then writes nothing.
     }

@@ -10,6 +10,7 @@
 #include "foundation/wutil_files.h"   // get_exe_path, file_existe
 #include "framework/help_pages.h"     // setcursor_wait, Show_horloge_curseur
 #include "framework/status_line.h"    // Unit_status
+#include "platform/codecs/jpeg.h"    // TJPEGImage
 #include "platform/system/paths.h"    // to_linux_path
 #include "platform/vcl/classes.h"     // TStringList
 #include "platform/vcl/graphics.h"    // TBitmap
@@ -31,6 +32,17 @@ std::string nom_de_la_ligne(const std::string& ligne) {
 }
 
 }  // namespace
+
+void Charger_une_texture(const std::string& fichier, TBitmap* image) {
+  const std::string ext = extension_minuscule(fichier);
+  if (ext == ".jpg" || ext == ".jpeg") {
+    TJPEGImage j;
+    j.LoadFromFile(fichier);
+    image->Assign(&j);
+    return;
+  }
+  image->LoadFromFile(fichier);
+}
 
 std::string Dossier_des_textures() { return get_exe_path() + "texture\\"; }
 
@@ -80,7 +92,7 @@ std::int32_t Remplir_le_menu_des_textures(HMENU menu, TStringList* liste, const 
       std::string image_du_remplissage;
       if (file_existe(mini)) {
         auto m = std::make_unique<TBitmap>();
-        m->LoadFromFile(mini);
+        Charger_une_texture(mini, m.get());
         total += std::max<std::int64_t>(0, taille_du_fichier(mini));
         Global_Creer_une_miniature(m.get(), vignette);
         if (file_existe(bmp)) {
@@ -88,7 +100,7 @@ std::int32_t Remplir_le_menu_des_textures(HMENU menu, TStringList* liste, const 
         } else if (file_existe(jpg)) {
           image_du_remplissage = jpg;
           auto j = std::make_unique<TBitmap>();
-          j->LoadFromFile(jpg);
+          Charger_une_texture(jpg, j.get());
           try {
             j->SaveToFile(bmp);
             image_du_remplissage = bmp;
@@ -99,7 +111,7 @@ std::int32_t Remplir_le_menu_des_textures(HMENU menu, TStringList* liste, const 
       } else if (file_existe(bmp) || file_existe(jpg)) {
         auto image = std::make_unique<TBitmap>();
         const bool de_jpeg = !file_existe(bmp);
-        image->LoadFromFile(de_jpeg ? jpg : bmp);
+        Charger_une_texture(de_jpeg ? jpg : bmp, image.get());
         image_du_remplissage = de_jpeg ? jpg : bmp;
         if (de_jpeg) {
           try {

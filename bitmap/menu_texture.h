@@ -16,6 +16,10 @@ class TStringList;
 inline constexpr std::int32_t kPremiereTexture = 15000;
 inline constexpr std::int32_t kTracerFilaire = 9071;
 
+// Reads a texture picture, ".bmp" or ".jpg" (".jpeg"); raises what the
+// reader raises for a file it cannot read.
+void Charger_une_texture(const std::string& fichier, TBitmap* image);
+
 // The folder "texture\" beside the program.
 std::string Dossier_des_textures();
 

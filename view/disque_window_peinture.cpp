@@ -8,7 +8,8 @@
 #include <string>
 
 #include "bitmap/forme_bitmap.h"            // Tforme_TBitMap
-#include "bitmap/taille_nouvelle_image.h"   // TDialogue_create_sized_image, Creer_la_nouvelle_image
+#include "bitmap/taille_nouvelle_image.h"
+#include "bitmap/winbitmap.h"               // Ouvrir_l_editeur_de_trames   // TDialogue_create_sized_image, Creer_la_nouvelle_image
 #include "foundation/table_des_chaines.h"   // Texte_de_la_chaine
 #include "foundation/trec_pref.h"           // Int_Check_palette_flottante
 #include "foundation/u_date.h"              // FGet_Date_heure
@@ -38,6 +39,7 @@ namespace {
 constexpr std::int32_t kCmdPeinture = 797;
 constexpr std::int32_t kBoutonRecadrage = 776;
 constexpr std::int32_t kCmdArmoire = 872;
+constexpr std::int32_t kCmdEditerLesTrames = 10698;
 constexpr std::uint16_t kAidePeinture = 1128;
 constexpr std::uint16_t kPasAssezDeMemoire = 8202;
 constexpr std::int32_t kInsererUneImage = 1489;
@@ -257,6 +259,8 @@ namespace {
 
 const Tcommande_du_second_etage kPeinture[] = {
     {kCmdPeinture, kCmdPeinture, [](TDisque_window& w, std::int32_t) { w.Push_editer_un_bitmap(); }},
+    // "Editer les trames..." of the speckle menu: the pattern editor.
+    {kCmdEditerLesTrames, kCmdEditerLesTrames, [](TDisque_window& w, std::int32_t) { Ouvrir_l_editeur_de_trames(&w); }},
 };
 
 }  // namespace

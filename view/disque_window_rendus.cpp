@@ -13,6 +13,7 @@
 #include "model/col_plan.h"               // tcol_plan
 #include "model/guides.h"                 // Tcollec_guide and its guides
 #include "model/origine_pixel.h"          // origine_pixel_de_la_vue
+#include "model/rendu_state.h"            // origine_du_rendu_ecran
 #include "model/tool_defaults.h"          // ppr.Rec_grid
 #include "model/wformes.h"                // TForme
 #include "platform/gdi/gdi.h"             // device contexts
@@ -137,6 +138,13 @@ void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
     // The scroll position as a translation in pixels.
     g.TranslateTransform(Gdiplus::REAL(-wmsg.origine.x), Gdiplus::REAL(-wmsg.origine.y));
     origine_pixel_de_la_vue = wmsg.origine;
+    // The bitmap shapes map their GDI drawing from this origin, for this
+    // paint only: the other renders of the drawing draw from (0, 0).
+    struct Origine_du_rendu {
+      TPoint avant = origine_du_rendu_ecran;
+      ~Origine_du_rendu() { origine_du_rendu_ecran = avant; }
+    } origine_gardee;
+    origine_du_rendu_ecran = wmsg.origine;
     Peindre_la_page_gdi_plus(g, s);
     // The elements are clipped to what the window shows (its client area in
     // twips, a pixel more each way), not to the page.

@@ -32,8 +32,8 @@ bool Degrade_en_rvb = false;
 std::int32_t Duree_d_exposition = 50;
 std::int32_t Celerite = 4;
 std::int32_t Decrement_diminuer = 10;
-// Read from the settings when the window opens, not when the program loads:
-// nothing may touch the settings before the program knows it can start.
+// Both read from the settings when the window is made: a start-up read
+// would open the settings store before the program knows it can run.
 std::int32_t Seuil_peindre_en_jaune = 128;
 std::int32_t FloodFill_step_increment = 10;
 
@@ -57,13 +57,13 @@ void invalider_la_fenetre_des_couleurs() {
 TOutilWindowBitmap::TOutilWindowBitmap(TDisque_window* owner, const char* title, std::int32_t x, std::int32_t y,
                                        std::int32_t w, std::int32_t h, bool flag)
     : Twindow(owner), disque(owner) {
-  Seuil_peindre_en_jaune = RegGetPrivateProfileInt("Zorid-draw", "Byte Peindre en Jaune", 128);
-  FloodFill_step_increment = RegGetPrivateProfileInt("Zizire N°15", "FloodFill Step increment", 10);
   une_image_rapide_memoriser = std::make_unique<TFastBitmap>(owner != nullptr ? owner->hwindow : nullptr);
   Les_noms_de_fichier_de_texture = std::make_unique<TStringList>();
   index_nom_texture = -1;
   position_rotonde = 100;
   Triangle_step = RegGetPrivateProfileInt(kSection, "Précision", 0) == 0 ? TCh_more_precise : TCh_more_large;
+  Seuil_peindre_en_jaune = RegGetPrivateProfileInt("Zorid-draw", "Byte Peindre en Jaune", 128);
+  FloodFill_step_increment = RegGetPrivateProfileInt(kSection, "FloodFill Step increment", 10);
   nombre_de_coeur = Get_Cpu_Count();
   font = CreateFontA(16, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
   etat_de_la_peinture.un_graphique.reset();

@@ -44,8 +44,9 @@ TEST_F(InterrupteurPeinture, CancellingTheSizeDialogLeavesThePaintFunctionOff) {
 }
 
 TEST_F(InterrupteurPeinture, PresetSizeMakesASelectedPictureAndTheSwitchGoesOffAgain) {
-  // The preset "1024x768" (the "Proportion" menu's command), then OK.
-  platform::script_answer(ScriptedAnswer::run([](HWND d) { SendMessageA(d, WM_COMMAND, 2003, 0); }));
+  // The "Proportion" button's menu chooses "1024x768", then OK.
+  platform::script_answer(ScriptedAnswer::run([](HWND d) { SendMessageA(d, WM_COMMAND, 1002, 0); }));
+  platform::script_answer(ScriptedAnswer::menu(2003));
   platform::script_answer(ScriptedAnswer::button(IDOK));
   commande(797);
   for (const std::string& echec : platform::modal_failures()) ADD_FAILURE() << echec;

@@ -1,0 +1,73 @@
+// The texture menu: the list file's names, pictures given as ".bmp" or only
+// as ".jpg", thumbnails made once, unreadable textures skipped.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "bitmap/menu_texture.h"
+#include "forme_bitmap_fixture.h"
+#include "platform/codecs/jpeg.h"
+#include "platform/system/paths.h"
+#include "platform/vcl/classes.h"
+#include "platform/win/menus.h"
+
+namespace {
+
+using namespace bitmap_test;
+namespace fs = std::filesystem;
+
+TEST_F(FormeBitmap, TextureMenuListsReadableTexturesAndMakesTheirThumbnails) {
+  const fs::path dossier(platform::to_linux_path(Dossier_des_textures()));
+  if (fs::exists(dossier)) GTEST_SKIP() << "a texture folder of its own beside the test program";
+  // The folder goes with the test, whatever its end.
+  struct Nettoyage {
+    fs::path d;
+    ~Nettoyage() { fs::remove_all(d); }
+  } nettoyage{dossier};
+  TStringList liste;
+  // No list file: no texture, nothing made.
+  EXPECT_EQ(Remplir_le_menu_des_textures(nullptr, &liste, ""), 0);
+  EXPECT_EQ(liste.Count(), 0);
+
+  fs::create_directories(dossier);
+  {
+    std::ofstream l(dossier / "texture.txt");
+    l << "bois=Bois\r\nsans signe egal\r\nmarbre=Marbre\r\nabsente=Rien\r\ncassee=Cassée\r\n";
+  }
+  image(150, 30)->SaveToFile((dossier / "bois.bmp").string());
+  {
+    TJPEGImage j;
+    auto b = image(40, 20);
+    j.Assign(b.get());
+    j.SaveToFile((dossier / "marbre.jpg").string());
+  }
+  std::ofstream(dossier / "cassee.bmp") << "pas une image";
+
+  HMENU m = CreatePopupMenu();
+  EXPECT_EQ(Remplir_le_menu_des_textures(m, &liste, "marbre"), 2);
+  ASSERT_EQ(liste.Count(), 2);
+  EXPECT_NE(liste.Strings(0).find("bois.bmp"), std::string::npos);
+  EXPECT_NE(liste.Strings(1).find("marbre.bmp"), std::string::npos);  // converted once
+  EXPECT_TRUE(fs::exists(dossier / "bois_mini.bmp"));
+  EXPECT_TRUE(fs::exists(dossier / "marbre.bmp"));
+  EXPECT_TRUE(fs::exists(dossier / "marbre_mini.bmp"));
+  EXPECT_NE(GetMenuState(m, 15001, MF_BYCOMMAND) & MF_CHECKED, 0u);  // the current one
+  EXPECT_EQ(GetMenuState(m, 15000, MF_BYCOMMAND) & MF_CHECKED, 0u);
+  DestroyMenu(m);
+
+  // The thumbnail is the picture's top-left 120 x 18 pixels.
+  TBitmap mini;
+  mini.LoadFromFile((dossier / "bois_mini.bmp").string());
+  EXPECT_EQ(mini.Width(), 120);
+  EXPECT_EQ(mini.Height(), 18);
+  EXPECT_EQ(pixels(&mini)[17 * 120 + 119], couleur(119, 17));
+
+  // The second opening finds the thumbnails and gives the same list.
+  TStringList encore;
+  EXPECT_EQ(Remplir_le_menu_des_textures(nullptr, &encore, ""), 2);
+  EXPECT_EQ(encore.Strings(1), liste.Strings(1));
+}
+
+}  // namespace

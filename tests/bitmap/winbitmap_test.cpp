@@ -1,0 +1,72 @@
+// The pattern editor: sampling a picture into a pattern, its menu, and the
+// 64 patterns written back and read again.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+
+#include "bitmap/winbitmap.h"
+#include "forme_bitmap_fixture.h"
+#include "foundation/u_fast_bitmap.h"
+#include "framework/window_list.h"
+#include "platform/system/paths.h"
+#include "platform/win/menus.h"
+#include "platform/win/win.h"
+
+namespace {
+
+using namespace bitmap_test;
+
+COLORREF px(TBitmap* b, int x, int y) {
+  TFastBitmap2 f;
+  f.Copy(b);
+  return f.GetPixel(x, y);
+}
+
+TEST_F(FormeBitmap, PatternSampledFromA64By16PictureTakesEverySecondColumnAndHalfRows) {
+  auto source = image(64, 16);
+  auto trame = image(32, 32, [](int, int) { return RGB(255, 255, 255); });
+  Echantillonner_la_trame(source.get(), trame.get(), 32);
+  for (int i : {0, 1, 5, 31})
+    for (int j : {0, 1, 2, 3, 30}) {
+      const int sy = std::min(15, int(std::nearbyint(16.0 * j / 32)));
+      EXPECT_EQ(px(trame.get(), i, j), couleur(std::min(63, 2 * i), sy)) << i << "," << j;
+    }
+}
+
+TEST_F(FormeBitmap, PasteIsInTheMenuOnlyWithABitmapToPaste) {
+  for (bool coller : {false, true}) {
+    HMENU m = Construire_le_menu_des_trames(false, coller);
+    EXPECT_EQ(GetMenuState(m, 232, MF_BYCOMMAND) != UINT(-1), coller);
+    EXPECT_NE(GetMenuState(m, 1201, MF_BYCOMMAND), UINT(-1));
+    DestroyMenu(m);
+  }
+}
+
+TEST_F(FormeBitmap, ThePatternsAreWrittenBackAndReadAgainUnchanged) {
+  const std::filesystem::path dossier(platform::to_linux_path(Dossier_des_trames()));
+  const bool existait = std::filesystem::exists(dossier);
+  std::unique_ptr<TListe_des_fenetres> liste;
+  if (Window_list == nullptr) liste = std::make_unique<TListe_des_fenetres>();
+  Twinbitmap* e = Ouvrir_l_editeur_de_trames(nullptr);
+  ASSERT_NE(e->hwindow, nullptr);
+  std::vector<std::vector<COLORREF>> avant;
+  for (int k = 0; k < 64; ++k) {
+    TFastBitmap2 f;
+    f.Copy(e->array_of_bitmap[k].get());
+    f.SetPixel(k % 32, k / 2, RGB(k, 2 * k, 3 * k));
+    avant.push_back(pixels(e->array_of_bitmap[k].get()));
+  }
+  DestroyWindow(e->hwindow);
+  EXPECT_EQ(fenetre_des_trames, nullptr);
+  for (int k = 0; k < 64; ++k)
+    EXPECT_TRUE(std::filesystem::exists(platform::to_linux_path(Fichier_de_la_trame(k % 32, k / 32)))) << k;
+  Twinbitmap* relu = Ouvrir_l_editeur_de_trames(nullptr);
+  for (int k = 0; k < 64; ++k) EXPECT_EQ(pixels(relu->array_of_bitmap[k].get()), avant[k]) << k;
+  DestroyWindow(relu->hwindow);
+  if (!existait) std::filesystem::remove_all(dossier);
+}
+
+}  // namespace
