@@ -16,8 +16,6 @@
 #include "platform/system/process.h"     // ShellExecuteA, WinExec
 #include "platform/system/registry.h"    // HKEY_CLASSES_ROOT
 #include "platform/win/dialogs.h"        // MB_, IDYES
-#include "platform/win/menus.h"          // the chooser menu
-#include "platform/win/win.h"            // GetCursorPos
 
 namespace {
 constexpr std::uint16_t kOuvrirAvecLeLogiciel = 8326;  // "Voulez-vous ouvrir ce fichier avec le logiciel associé : "%s" ?"
@@ -141,30 +139,11 @@ std::vector<TProgramme_associe> Programmes_pour_l_extension(const std::string& e
   return liste;
 }
 
+TOuvrir_avec_plusieurs_programmes ouvrir_avec_plusieurs_programmes;
+
 bool Ouvrir_avec_de_multiple_programme(HWND owner, const std::string& extension, const std::string& fichier,
                                        std::int32_t x, std::int32_t y) {
-  const std::vector<TProgramme_associe> liste = Programmes_pour_l_extension(extension);
-  if (liste.size() == 1) {
-    if (MessageBox_printf(owner, kOuvrirAvecLeLogiciel, MB_YESNO | MB_ICONQUESTION, fichier.c_str()) != IDYES)
-      return false;
-    return lancer(liste[0], fichier);
-  }
-  HMENU menu = CreatePopupMenu();
-  for (std::size_t i = 0; i < liste.size(); ++i) AppendMenuA(menu, MF_STRING, UINT_PTR(i + 1), liste[i].nom.c_str());
-  if (x < 0 || y < 0) {
-    POINT p{0, 0};
-    GetCursorPos(&p);
-    x = p.x;
-    y = p.y;
-  }
-  const int choix = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTBUTTON, x, y, 0, owner, nullptr);
-  DestroyMenu(menu);
-  if (choix <= 0 || std::size_t(choix) > liste.size()) return false;
-  if (lancer(liste[std::size_t(choix) - 1], fichier)) {
-    Trace_log("Lancement", liste[std::size_t(choix) - 1].nom);
-    return true;
-  }
-  return false;
+  return ouvrir_avec_plusieurs_programmes && ouvrir_avec_plusieurs_programmes(owner, extension, fichier, x, y);
 }
 
 bool Open_fichier_avec_extension(HWND owner, const std::string& extension, const std::string& fichier) {
