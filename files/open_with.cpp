@@ -3,6 +3,9 @@
 #include <algorithm>  // stable_sort
 #include <cstring>    // strcmp
 
+#include "files/commandes_des_fichiers.h"
+#include "files/explorer.h"  // Initialiser_l_exploration
+#include "files/images_a_revoir.h"  // Lecture_des_images_a_revoir
 #include "foundation/hls_rvb.h"            // Get_HLS_RGB
 #include "foundation/trace_log.h"          // Trace_log
 #include "foundation/trec_pref.h"          // the "Options à ... cochées" preferences
@@ -766,4 +769,9 @@ void Ouvrir_avec_textpad(HWND fenetre, const std::string& nom_du_dessin) {
     MessageBox(fenetre, kPasEnregistre, MB_ICONERROR);
 }
 
-void installer_les_programmes_exterieurs() { ouvrir_avec_plusieurs_programmes = Ouvrir_avec_de_multiple_programme_et_choisir; }
+void installer_les_programmes_exterieurs() {
+  ouvrir_avec_plusieurs_programmes = Ouvrir_avec_de_multiple_programme_et_choisir;
+  installer_les_commandes_des_fichiers();
+  Lecture_des_images_a_revoir();
+  Initialiser_l_exploration();
+}

@@ -90,5 +90,6 @@ bool Ouvrir_avec_de_multiple_programme_et_choisir(HWND owner, const std::string&
 // The current drawing in a text program; 8902 when it was never saved.
 void Ouvrir_avec_textpad(HWND fenetre, const std::string& nom_du_dessin);
 
-// Puts the entry into the framework's Ouvrir_avec_de_multiple_programme.
+// Puts the entry into the framework's Ouvrir_avec_de_multiple_programme and
+// the drawing window's commands of this folder into its installed rows.
 void installer_les_programmes_exterieurs();

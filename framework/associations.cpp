@@ -182,20 +182,28 @@ void lunch_processing_auto_cle(HWND owner, const std::string& fichier) {
 
 void Memoriser_dans_Regedit(const std::string& nom) {
   try {
-    const std::int32_t maximum = std::max(1, RegGetPrivateProfileInt("xfile", "Memory Image Maximum", 12));
-    std::vector<std::string> liste;
-    for (std::int32_t i = 1; i <= maximum; ++i) {
+    auto slot = [](std::int32_t n) { return "Memory_" + std::to_string(n); };
+    auto lire = [&](std::int32_t n) {
       char v[1025] = {};
-      RegGetPrivateProfileString("xfile", ("Memory_" + std::to_string(i)).c_str(), "", v, sizeof v);
-      if (v[0] == 0) break;
-      if (nom == v) return;
-      liste.push_back(v);
-    }
-    liste.push_back(nom);
-    while (std::int32_t(liste.size()) > maximum) liste.erase(liste.begin());
-    for (std::size_t i = 0; i < liste.size(); ++i)
-      RegWritePrivateProfileString("xfile", ("Memory_" + std::to_string(i + 1)).c_str(), liste[i].c_str());
+      RegGetPrivateProfileString("xfile", slot(n).c_str(), "", v, sizeof v);
+      return std::string(v);
+    };
+    std::int32_t maximum = RegGetPrivateProfileInt("xfile", "Memory Image Maximum", 12);
+    for (std::int32_t n = 1; n <= maximum + 1; ++n)
+      if (lire(n) == nom) return;
+    RegWritePrivateProfileInt("xfile", "Memory Image Explore", RegGetPrivateProfileInt("xfile", "Memory Image Explore", 0) + 1);
+    const std::int32_t c = RegGetPrivateProfileInt("xfile", "Memory Image Count", 0) + 1;
+    RegWritePrivateProfileString("xfile", slot(c).c_str(), nom.c_str());
+    RegWritePrivateProfileInt("xfile", "Memory Image Count", c);
+    maximum = RegGetPrivateProfileInt("xfile", "Memory Image Maximum", 12);
+    if (maximum == 12) RegWritePrivateProfileInt("xfile", "Memory Image Maximum", 12);
+    if (c < maximum + 1) return;
+    // Slot 0 receives the oldest, slots 1 to M the M most recent; slot M + 1
+    // keeps a copy of the newest.
+    for (std::int32_t n = 1; n <= maximum + 1; ++n)
+      RegWritePrivateProfileString("xfile", slot(n - 1).c_str(), lire(n).c_str());
+    RegWritePrivateProfileInt("xfile", "Memory Image Count", maximum);
   } catch (...) {
-    // The recent list is a convenience: a refused write leaves it as it was.
+    // The remembered list is a convenience: a refused write leaves it as it was.
   }
 }

@@ -12,9 +12,11 @@
 
 // ---- recent image exports -----------------------------------
 
-// Adds the name to section "xfile", keys "Memory_1" upwards, unless it is
-// there already; at most "Memory Image Maximum" (default 12) entries, the
-// oldest going first.
+// Remembers an image file in section "xfile": unless a slot "Memory_1" to
+// "Memory_<M + 1>" holds it already (case-sensitive), it goes into slot
+// "Memory Image Count" + 1 and "Memory Image Explore" grows by one; past
+// "Memory Image Maximum" M (default 12) the slots shift down by one, slot 0
+// taking the oldest, and the count is M again.
 void Memoriser_dans_Regedit(const std::string& nom);
 
 // ---- programs registered for an extension -------------------
