@@ -239,8 +239,8 @@ std::string Texte_de_taille_trouvee(std::int64_t octets) {
 
 // ---- the dialogs ----------------------------------------------------------------------
 
-dial_generic_found::dial_generic_found(TWinbase* owner, const std::string& extension)
-    : Tdialog_with_owner_liste_dialog(owner, "D_FOUND_FILE", 0), parcours(extension) {
+dial_generic_found::dial_generic_found(TWinbase* owner, const std::string& extension, const char* ressource)
+    : Tdialog_with_owner_liste_dialog(owner, ressource, 0), parcours(extension) {
   listbox = new TListBox(this, kListe, 0, 0);
   parcours.reset_position();
 }

@@ -18,7 +18,7 @@
 class TCalque;
 class Tstatic;
 class TListBox;
-class T_String_Sorted_path;
+#include "model/file_names.h"  // T_String_Sorted_path, the found files
 
 // The Stop window: cyan, green once pointed at, red when the walk stops.
 class t_window_stop : public Twindow {
@@ -67,7 +67,9 @@ class TParcours_des_disques {
 // the walk runs in its set-up, then it lists the files found.
 class dial_generic_found : public Tdialog_with_owner_liste_dialog {
  public:
-  dial_generic_found(TWinbase* owner, const std::string& extension);
+  // `ressource`: the dialog template ("D_FOUND_FILE", string 1661; the
+  // image search's "D_FOUND_IMAGES", string 1699).
+  dial_generic_found(TWinbase* owner, const std::string& extension, const char* ressource = "D_FOUND_FILE");
   ~dial_generic_found() override;
 
   TListBox* listbox = nullptr;  // 101

@@ -3,6 +3,7 @@
 
 #include "files/commandes_des_fichiers.h"
 
+#include "files/chercher_des_jpegs.h"
 #include "files/chercher_mes_ato.h"
 #include "files/explorer.h"
 #include "files/repertoire_dialogue.h"
@@ -63,6 +64,7 @@ void installer_les_commandes_des_fichiers() {
                }});
   t.push_back({kCmdReinitialiserLaListe, kCmdReinitialiserLaListe, [](TDisque_window&, std::int32_t) { Menu_Cmd_Reinitialiser_la_liste(); }});
   t.push_back({kCmdRechercherMesDessins, kCmdRechercherMesDessins, [](TDisque_window& w, std::int32_t) { Rechercher_mes_zadi(&w); }});
+  t.push_back({kCmdRechercherDesImages, kCmdRechercherDesImages, [](TDisque_window& w, std::int32_t) { Rechercher_des_jpegs(&w); }});
   t.push_back({kCmdEspaceDisque, kCmdEspaceDisque, [](TDisque_window& w, std::int32_t) { Distribuer_lespace_disque(&w); }});
   t.push_back({kCmdCouperApresEof, kCmdCouperApresEof, [](TDisque_window& w, std::int32_t) { menu_Cut_At_EOF(&w); }});
   t.push_back({kCmdActiverLaRecherche, kCmdActiverLaRecherche, [](TDisque_window&, std::int32_t) { Activer_la_recherche(); }});

@@ -68,6 +68,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Fichier, kSousMenuImagesARevoir, "Regarder ces images", ""},
       {TMP_Fichier, 118, "Ouvrir un fichier jpeg...", "", kFichiersEtDisques},
       {TMP_Fichier, 436, "Rechercher mes fichiers Zadi...", "", kFichiersEtDisques},
+      {TMP_Fichier, 867, "Rechercher des fichiers images...", "", kFichiersEtDisques},
       {TMP_Fichier, 487, "Afficher l'utilisation du disque", "", kFichiersEtDisques},
       {TMP_Fichier, 10119, "Planche contact des répertoires...", "", kFichiersEtDisques},
       {TMP_Fichier, 10174, "Planche contact d'une clé Usb...", "", kFichiersEtDisques},
