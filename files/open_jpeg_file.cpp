@@ -305,6 +305,12 @@ TOpen_jpeg_file::TOpen_jpeg_file(TWinbase* owner) : Twindow(owner) {
   const std::int32_t MW = moniteur.right - moniteur.left, MH = moniteur.bottom - moniteur.top;
   assenceur_image.cadre = RECT{MW - 42, 62, MW - 12, MH - 32};
   create("Ouvrir un fichier jpeg", moniteur.left, moniteur.top, MW, MH, false, true, nullptr, 1);
+  // Shown over the main frame, which keeps the focus otherwise.
+  if (hwindow != nullptr) {
+    SetWindowPos(hwindow, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetForegroundWindow(hwindow);
+    SetFocus(hwindow);
+  }
 }
 
 TOpen_jpeg_file::~TOpen_jpeg_file() {
@@ -632,5 +638,7 @@ void TOpen_jpeg_file::WMCOMMAND(TMessage& msg) {
     rafraichir(true);
   }
 }
+
+void TOpen_jpeg_file::wmclose(TMessage&) { Closewindow(); }
 
 void Ouvrir_le_navigateur_jpeg(TWinbase* owner) { new TOpen_jpeg_file(owner); }

@@ -112,6 +112,7 @@ class TOpen_jpeg_file : public Twindow {
   void WMLBUTTONUP(TMessage& msg) override;
   void WMtimer(TMessage& msg) override;
   void WMCOMMAND(TMessage& msg) override;
+  void wmclose(TMessage& msg) override;  // the window goes, and the object with it
 
  private:
   std::int32_t largeur_des_dossiers_ = 0;  // widest right edge of the folder entries
@@ -126,4 +127,7 @@ extern TOpen_jpeg_file* Open_jpeg_file;
 extern bool afficher_les_exif;
 // Opens a browser on the default folder (the control centre's command 118).
 void Ouvrir_le_navigateur_jpeg(TWinbase* owner);
-inline constexpr std::int32_t kCmdNavigateurJpeg = 118;
+// The browser's command in the drawing window's menus: the drawing window
+// answers 118 with the insertion of image files, so the browser has an id
+// of its own there.
+inline constexpr std::int32_t kCmdNavigateurJpeg = 11018;

@@ -66,7 +66,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Fichier, 0, "", ""},
       {TMP_Fichier, kSousMenuFichiersRecents, "Fichiers &récents", ""},
       {TMP_Fichier, kSousMenuImagesARevoir, "Regarder ces images", ""},
-      {TMP_Fichier, 118, "Ouvrir un fichier jpeg...", "", kFichiersEtDisques},
+      {TMP_Fichier, 11018, "Ouvrir un fichier jpeg...", "", kFichiersEtDisques},
       {TMP_Fichier, 436, "Rechercher mes fichiers Zadi...", "", kFichiersEtDisques},
       {TMP_Fichier, 867, "Rechercher des fichiers images...", "", kFichiersEtDisques},
       {TMP_Fichier, 487, "Afficher l'utilisation du disque", "", kFichiersEtDisques},
