@@ -135,9 +135,12 @@ class T_thread_lecture_des_directorys : public TThread {
   std::atomic<bool> arret{false};
   bool complet = false;
   std::int32_t dernier_id = 20001;
+  // The tree this walk replaces: freed here, not on the interface's thread.
+  std::unique_ptr<T_Deux_nom_id_collection> ancien;
 
  protected:
   void Execute() override {
+    ancien.reset();
     try {
       TParcours p(*arbre, usb_, profondeur_, 20001);
       complet = p.Executer(arret);
@@ -180,7 +183,7 @@ void ThreadDone(TThread* t) {
   SetCursor(avant);
 }
 
-void demarrer(bool usb, TThreadNotifyEvent fin) {
+void demarrer(bool usb, TThreadNotifyEvent fin, std::unique_ptr<T_Deux_nom_id_collection> ancien = nullptr) {
   std::lock_guard<std::mutex> v(verrou_du_fil);
   if (fil_en_cours != nullptr) {
     // An earlier walk still running stops; its tree is dropped.
@@ -190,6 +193,7 @@ void demarrer(bool usb, TThreadNotifyEvent fin) {
   }
   exploration_terminee = false;
   fil_en_cours = std::make_unique<T_thread_lecture_des_directorys>(usb, niveau_de_profondeur);
+  fil_en_cours->ancien = std::move(ancien);
   fil_en_cours->SetOnTerminate(std::move(fin));
   fil_en_cours->Start();
 }
@@ -197,10 +201,11 @@ void demarrer(bool usb, TThreadNotifyEvent fin) {
 void nouvelle_exploration(bool usb) {
   debut_de_la_recherche = std::uint32_t(GetTickCount());
   compteur_d_identifiant = 20000;
+  std::unique_ptr<T_Deux_nom_id_collection> ancien = std::move(arbre_des_repertoires);
   arbre_des_repertoires = std::make_unique<T_Deux_nom_id_collection>("Base", "&", 20000);
   compteur_d_identifiant = 20001;
   seulement_les_cles_usb = usb;
-  demarrer(usb, Fin_de_tache);
+  demarrer(usb, Fin_de_tache, std::move(ancien));
 }
 
 // ---- the menu walk -----------------------------------------------------------------
@@ -318,8 +323,7 @@ void Procedure_recherche_les_fichiers_sur_une_cle_usb() { nouvelle_exploration(t
 void Menu_Cmd_Reinitialiser_la_liste() {
   if (aide(kAideReinitialiser)) return;
   Unit_status::Show_a_message(kPatienter, 5000, 0, 0);
-  arbre_des_repertoires.reset();
-  nouvelle_exploration(false);
+  nouvelle_exploration(false);  // the old tree goes with the new walk
 }
 
 void Activer_la_recherche() {
