@@ -206,7 +206,7 @@ bool TPreview_miniature::Show_this_bitmap(const std::string& path) {
                    TRUE);
         taille = true;
       }
-    } else if (contient(path, ".svg")) {
+    } else if (contient(l, ".svg")) {
       Lecture_d_un_fichier_svg(path);
       if (acol_desplan != nullptr) {
         TRect e{};

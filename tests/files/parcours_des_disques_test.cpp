@@ -24,6 +24,7 @@
 #include "platform/system/registry.h"
 #include "platform/vcl/thread.h"
 #include "platform/win/menus.h"
+#include "platform/win/modal_loop.h"  // modal_failures
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "support/golden.h"  // ScopedSettingsDirs
@@ -130,6 +131,7 @@ TEST_F(Disques, TheDrawingSearchListsDrawingsAndStopKeepsTheOldCount) {
   fichier("a#9.ato", 30);
   fichier("b#100.ato", 30);
   fs::create_directory_symlink(c_ + "/plans", c_ + "/plans/boucle");
+  platform::set_drive('E', DRIVE_REMOVABLE, c_ + "/pas-de-support");  // no medium: passed over
   TParcours_des_disques p(".ato");
   p.Parcourir_les_disques();
   p.Trier();
@@ -139,6 +141,8 @@ TEST_F(Disques, TheDrawingSearchListsDrawingsAndStopKeepsTheOldCount) {
   EXPECT_EQ(p.une_string_liste[4]->une_taille_fichier, 10);
   // "plans" and the link in it, counted once each and walked once.
   EXPECT_EQ(RegGetPrivateProfileInt("Nombre de répertoire par disque", "Max_Directory_c", -1), 2);
+  EXPECT_EQ(RegGetPrivateProfileInt("Nombre de répertoire par disque", "Max_Directory_e", -1), 0);
+  EXPECT_TRUE(platform::modal_failures().empty());  // nothing was asked
 
   // Pointing at Stop: the walk ends and the drive keeps its old count.
   RegWritePrivateProfileInt("Nombre de répertoire par disque", "Max_Directory_c", 7);

@@ -117,6 +117,16 @@ TEST_F(Apercu, ADrawingIsReadOnceAndItsRenderingKept) {
   EXPECT_TRUE(encre);
 }
 
+TEST_F(Apercu, AnSvgFileNamedInCapitalsIsADrawing) {
+  const std::string f = dossier_ / "PLAN.SVG";
+  std::ofstream(f) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">"
+                      "<rect x=\"10\" y=\"10\" width=\"180\" height=\"80\" fill=\"red\"/></svg>";
+  TPreview_miniature& p = *new TPreview_miniature(nullptr);
+  EXPECT_TRUE(p.Show_this_bitmap(f));
+  EXPECT_NE(p.acol_desplan, nullptr);
+  EXPECT_EQ(rectangle(p.hwindow).right - rectangle(p.hwindow).left, GetSystemMetrics(SM_CXFULLSCREEN) / 3);
+}
+
 TEST_F(Apercu, AnUnreadablePictureShowsItsNameAndNoPicture) {
   const std::string f = dossier_ / "abime.png";
   std::ofstream(f) << "pas une image";
