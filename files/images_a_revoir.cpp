@@ -238,7 +238,8 @@ void Lecture_des_images_a_revoir() {
     std::lock_guard<std::mutex> f(verrou_des_fichiers_images_a_revoir);
     fichiers_images_a_revoir.clear();
   }
-  {
+  // Nothing remembered: no reader to start.
+  if (Combien_d_image_ont_telle_etait_ouverte() > 0) {
     std::lock_guard<std::mutex> v(verrou_des_lecteurs);
     lecteurs.emplace_back(lire_les_images, g);
   }
