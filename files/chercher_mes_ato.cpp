@@ -33,6 +33,7 @@
 #include "platform/win/dialogs.h"     // MB_, IDYES
 #include "platform/win/win.h"
 #include "view/disque_window.h"
+#include "view/wpreview.h"             // Preview_String_file, WPreview_window
 #include "view/wproche.h"             // Compare_proc_who_need_to_be_sorted
 
 namespace {
@@ -330,10 +331,15 @@ void Tdial_recher_mes_zadi::Drawitem(DRAWITEMSTRUCT& item) {
 void Tdial_recher_mes_zadi::WMCOMMAND(TMessage& msg) {
   dial_generic_found::WMCOMMAND(msg);
   const int id = LOWORD(msg.WParam), notification = HIWORD(msg.WParam);
+  if (id == IDCANCEL) {
+    if (WPreview_window != nullptr && WPreview_window->hwindow != nullptr) ShowWindow(WPreview_window->hwindow, SW_HIDE);
+    return;
+  }
   if (id != kListe) return;
   const std::int32_t i = listbox->GetSelIndex();
   if (i < 0 || std::size_t(i) >= parcours.une_string_liste.size()) return;
   const std::string& chemin = parcours.une_string_liste[std::size_t(i)]->pc_chemin_complet;
+  if (notification == LBN_SELCHANGE) Preview_String_file(chemin);
   if (notification == LBN_DBLCLK) {
     // A new instance of the program on the drawing, the path one argument.
     if (HANDLE h = platform::start_program(nullptr, platform::to_windows_path(platform::executable_path()).c_str(),
