@@ -2,12 +2,19 @@
 
 #include "foundation/supports.h"
 
+#include "foundation/uregedit.h"     // "Memory Image Count"
 #include "platform/system/files.h"  // GetLogicalDrives, GetDriveTypeA
 #include "platform/system/paths.h"  // DRIVE_REMOVABLE
 
 std::vector<std::string> fichiers_images_a_revoir;
 
-bool Est_ce_que_des_fichiers_images_sont_a_revoir() { return !fichiers_images_a_revoir.empty(); }
+std::mutex verrou_des_fichiers_images_a_revoir;
+
+bool Est_ce_que_des_fichiers_images_sont_a_revoir() {
+  if (RegGetPrivateProfileInt("xfile", "Memory Image Count", 0) <= 0) return false;
+  std::lock_guard<std::mutex> v(verrou_des_fichiers_images_a_revoir);
+  return !fichiers_images_a_revoir.empty();
+}
 
 std::int32_t How_many_combien_de_cle_usb_sont_connecter() {
   const DWORD lecteurs = GetLogicalDrives();

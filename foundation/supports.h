@@ -3,13 +3,17 @@
 // wait to be reviewed, and the removable drives (USB keys) present.
 
 #include <cstdint>  // int32_t
+#include <mutex>
 #include <string>
 #include <vector>
 
-// The picture files remembered for a later review, in the order they were
-// remembered; the review takes them off.
+// The picture files of the review list (files/images_a_revoir.h), in the
+// order they were read back; its reader fills them on a worker thread,
+// holding the lock below.
 extern std::vector<std::string> fichiers_images_a_revoir;
-// True when remembered pictures wait to be reviewed.
+extern std::mutex verrou_des_fichiers_images_a_revoir;
+// True when "Memory Image Count" of section "xfile" is above 0 and the
+// review list holds an entry.
 bool Est_ce_que_des_fichiers_images_sont_a_revoir();
 // True when any drive from A: on is a removable drive.
 bool Existe_t_il_un_support_amovible();

@@ -164,6 +164,28 @@ HICON make_icon(const Picture& p) {
   return icon;
 }
 
+// A PNG of any size, scaled to the picture's size (nearest pixel).
+bool load_scaled_png(const std::string& file, Picture& out) {
+  TNGBitmap png;
+  png.LoadFromFile(file);
+  if (png.une_erreur_est_soulever || png.Empty() || png.Width() <= 0 || png.Height() <= 0) return false;
+  png.SetPixelFormat(pf24bit);
+  const std::vector<std::uint8_t>& alpha = png.AlphaChannel();
+  const int w = png.Width(), h = png.Height();
+  for (int y = 0; y < out.size; ++y) {
+    const int sy = y * h / out.size;
+    const auto* row = static_cast<const std::uint8_t*>(png.ScanLine(sy));
+    for (int x = 0; x < out.size; ++x) {
+      const int sx = x * w / out.size;
+      const std::size_t i = std::size_t(sy) * w + sx;
+      const std::uint32_t colour =
+          (std::uint32_t(row[3 * sx + 2]) << 16) | (std::uint32_t(row[3 * sx + 1]) << 8) | row[3 * sx];
+      if (alpha.empty() || alpha[i] >= 128) out.put(x, y, colour);
+    }
+  }
+  return true;
+}
+
 HICON icon_of(const std::string& path, bool link_overlay, int size) {
   if (path.empty()) return nullptr;
   const DWORD attributes = GetFileAttributesA(path.c_str());
@@ -185,4 +207,23 @@ HICON get_icon_minuscule(const std::string& path, bool link_overlay, bool small)
     if (c != '"') unquoted += c;
   }
   return icon_of(unquoted, link_overlay, small ? 16 : 32);
+}
+
+HICON get_icon_du_theme(const std::string& nom, const std::vector<std::string>& dossiers_de_donnees) {
+  if (nom.empty()) return nullptr;
+  Picture picture(32);
+  if (nom[0] == '/') return load_scaled_png(nom, picture) ? make_icon(picture) : nullptr;
+  if (nom.find('/') != std::string::npos) return nullptr;
+  static const char* const kThemes[] = {"hicolor", "Adwaita", "default"};
+  static const char* const kSizes[] = {"32x32", "48x48", "64x64", "24x24", "128x128", "256x256", "22x22", "16x16"};
+  for (const std::string& dossier : dossiers_de_donnees) {
+    for (const char* theme : kThemes) {
+      for (const char* taille : kSizes) {
+        const std::string f = dossier + "/icons/" + theme + "/" + taille + "/apps/" + nom + ".png";
+        if (load_scaled_png(f, picture)) return make_icon(picture);
+      }
+    }
+    if (load_scaled_png(dossier + "/pixmaps/" + nom + ".png", picture)) return make_icon(picture);
+  }
+  return nullptr;
 }

@@ -6,6 +6,7 @@
 // icon and destroys it (DestroyIcon).
 
 #include <string>
+#include <vector>
 
 #include "platform/base/types.h"  // HICON
 
@@ -16,3 +17,8 @@ HICON get_icon(const std::string& path);
 // small, else 32 x 32, with the shortcut arrow in its lower-left corner when
 // link_overlay; null when the file does not exist.
 HICON get_icon_minuscule(const std::string& path, bool link_overlay, bool small);
+// The 32 x 32 icon of a desktop entry's Icon: a PNG file's path, or a name
+// looked up in the "icons/<theme>/<size>/apps" and "pixmaps" folders of the
+// data folders given, in their order (the nearest size scaled to 32); null
+// when none is found or it cannot be read.
+HICON get_icon_du_theme(const std::string& nom, const std::vector<std::string>& dossiers_de_donnees);

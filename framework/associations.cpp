@@ -16,8 +16,6 @@
 #include "platform/system/process.h"     // ShellExecuteA, WinExec
 #include "platform/system/registry.h"    // HKEY_CLASSES_ROOT
 #include "platform/win/dialogs.h"        // MB_, IDYES
-#include "platform/win/menus.h"          // the chooser menu
-#include "platform/win/win.h"            // GetCursorPos
 
 namespace {
 constexpr std::uint16_t kOuvrirAvecLeLogiciel = 8326;  // "Voulez-vous ouvrir ce fichier avec le logiciel associé : "%s" ?"
@@ -141,30 +139,11 @@ std::vector<TProgramme_associe> Programmes_pour_l_extension(const std::string& e
   return liste;
 }
 
+TOuvrir_avec_plusieurs_programmes ouvrir_avec_plusieurs_programmes;
+
 bool Ouvrir_avec_de_multiple_programme(HWND owner, const std::string& extension, const std::string& fichier,
                                        std::int32_t x, std::int32_t y) {
-  const std::vector<TProgramme_associe> liste = Programmes_pour_l_extension(extension);
-  if (liste.size() == 1) {
-    if (MessageBox_printf(owner, kOuvrirAvecLeLogiciel, MB_YESNO | MB_ICONQUESTION, fichier.c_str()) != IDYES)
-      return false;
-    return lancer(liste[0], fichier);
-  }
-  HMENU menu = CreatePopupMenu();
-  for (std::size_t i = 0; i < liste.size(); ++i) AppendMenuA(menu, MF_STRING, UINT_PTR(i + 1), liste[i].nom.c_str());
-  if (x < 0 || y < 0) {
-    POINT p{0, 0};
-    GetCursorPos(&p);
-    x = p.x;
-    y = p.y;
-  }
-  const int choix = TrackPopupMenu(menu, TPM_RETURNCMD | TPM_LEFTBUTTON, x, y, 0, owner, nullptr);
-  DestroyMenu(menu);
-  if (choix <= 0 || std::size_t(choix) > liste.size()) return false;
-  if (lancer(liste[std::size_t(choix) - 1], fichier)) {
-    Trace_log("Lancement", liste[std::size_t(choix) - 1].nom);
-    return true;
-  }
-  return false;
+  return ouvrir_avec_plusieurs_programmes && ouvrir_avec_plusieurs_programmes(owner, extension, fichier, x, y);
 }
 
 bool Open_fichier_avec_extension(HWND owner, const std::string& extension, const std::string& fichier) {
@@ -203,20 +182,28 @@ void lunch_processing_auto_cle(HWND owner, const std::string& fichier) {
 
 void Memoriser_dans_Regedit(const std::string& nom) {
   try {
-    const std::int32_t maximum = std::max(1, RegGetPrivateProfileInt("xfile", "Memory Image Maximum", 12));
-    std::vector<std::string> liste;
-    for (std::int32_t i = 1; i <= maximum; ++i) {
+    auto slot = [](std::int32_t n) { return "Memory_" + std::to_string(n); };
+    auto lire = [&](std::int32_t n) {
       char v[1025] = {};
-      RegGetPrivateProfileString("xfile", ("Memory_" + std::to_string(i)).c_str(), "", v, sizeof v);
-      if (v[0] == 0) break;
-      if (nom == v) return;
-      liste.push_back(v);
-    }
-    liste.push_back(nom);
-    while (std::int32_t(liste.size()) > maximum) liste.erase(liste.begin());
-    for (std::size_t i = 0; i < liste.size(); ++i)
-      RegWritePrivateProfileString("xfile", ("Memory_" + std::to_string(i + 1)).c_str(), liste[i].c_str());
+      RegGetPrivateProfileString("xfile", slot(n).c_str(), "", v, sizeof v);
+      return std::string(v);
+    };
+    std::int32_t maximum = RegGetPrivateProfileInt("xfile", "Memory Image Maximum", 12);
+    for (std::int32_t n = 1; n <= maximum + 1; ++n)
+      if (lire(n) == nom) return;
+    RegWritePrivateProfileInt("xfile", "Memory Image Explore", RegGetPrivateProfileInt("xfile", "Memory Image Explore", 0) + 1);
+    const std::int32_t c = RegGetPrivateProfileInt("xfile", "Memory Image Count", 0) + 1;
+    RegWritePrivateProfileString("xfile", slot(c).c_str(), nom.c_str());
+    RegWritePrivateProfileInt("xfile", "Memory Image Count", c);
+    maximum = RegGetPrivateProfileInt("xfile", "Memory Image Maximum", 12);
+    if (maximum == 12) RegWritePrivateProfileInt("xfile", "Memory Image Maximum", 12);
+    if (c < maximum + 1) return;
+    // Slot 0 receives the oldest, slots 1 to M the M most recent; slot M + 1
+    // keeps a copy of the newest.
+    for (std::int32_t n = 1; n <= maximum + 1; ++n)
+      RegWritePrivateProfileString("xfile", slot(n - 1).c_str(), lire(n).c_str());
+    RegWritePrivateProfileInt("xfile", "Memory Image Count", maximum);
   } catch (...) {
-    // The recent list is a convenience: a refused write leaves it as it was.
+    // The remembered list is a convenience: a refused write leaves it as it was.
   }
 }

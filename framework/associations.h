@@ -4,6 +4,7 @@
 // to open a written file with one of them.
 
 #include <cstdint>  // int32_t
+#include <functional>  // the hook
 #include <string>
 #include <vector>
 
@@ -11,9 +12,11 @@
 
 // ---- recent image exports -----------------------------------
 
-// Adds the name to section "xfile", keys "Memory_1" upwards, unless it is
-// there already; at most "Memory Image Maximum" (default 12) entries, the
-// oldest going first.
+// Remembers an image file in section "xfile": unless a slot "Memory_1" to
+// "Memory_<M + 1>" holds it already (case-sensitive), it goes into slot
+// "Memory Image Count" + 1 and "Memory Image Explore" grows by one; past
+// "Memory Image Maximum" M (default 12) the slots shift down by one, slot 0
+// taking the oldest, and the count is M again.
 void Memoriser_dans_Regedit(const std::string& nom);
 
 // ---- programs registered for an extension -------------------
@@ -29,9 +32,14 @@ struct TProgramme_associe {
 // "shell\open\command", then the classes of its "OpenWithProgids"; without
 // any, the desktop's own opener (an empty command: the shell's "open" verb).
 std::vector<TProgramme_associe> Programmes_pour_l_extension(const std::string& extension);
-// Offers to open the file with a program registered for the extension: one
-// program, the question 8326 (Yes starts it); several, a menu of their
-// names at (x, y) (-1, -1: the cursor). True when a program was started.
+// Offers to open the file in the outside programs that can open the
+// extension (the open-with chooser of files/open_with.h, through the hook
+// below); x and y are the picture's size in pixels, or -1 or 0. True only
+// when the chooser was closed with OK; false, nothing shown, while the hook
+// is unset (the batch modes, the tests of the lower folders).
+using TOuvrir_avec_plusieurs_programmes = std::function<bool(HWND, const std::string&, const std::string&,
+                                                             std::int32_t, std::int32_t)>;
+extern TOuvrir_avec_plusieurs_programmes ouvrir_avec_plusieurs_programmes;
 bool Ouvrir_avec_de_multiple_programme(HWND owner, const std::string& extension, const std::string& fichier,
                                        std::int32_t x, std::int32_t y);
 // The registered program of the extension with its edit command, else its

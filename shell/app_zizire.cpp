@@ -16,6 +16,9 @@
 #include "model/pov_stream.h"              // Lire_les_parametres_de_persistance
 #include "dialogs/installer_les_dialogues.h"  // installer_les_dialogues
 #include "dialogs/pavage_dialogs.h"     // installer_le_dialogue_pavage
+#include "files/explorer.h"                // Attendre_l_exploration
+#include "files/images_a_revoir.h"         // Attendre_la_lecture_des_images_a_revoir
+#include "files/open_with.h"               // installer_les_programmes_exterieurs
 #include "model/font_police.h"          // initialiser_les_polices
 #include "model/tool_defaults.h"        // ppr, current drawing attributes
 #include "model/gdi_cache.h"            // vider_les_caches_de_handles
@@ -99,9 +102,12 @@ void shell_startup() {
   lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection();
   wdialog_initialization();
   color_chooser_initialization();
+  installer_les_programmes_exterieurs();
 }
 
 void shell_shutdown() {
+  Attendre_la_lecture_des_images_a_revoir();
+  Attendre_l_exploration();
   dxf_options_finalization();
   wdialog_finalization();
   vider_les_caches_de_handles();

@@ -61,6 +61,7 @@ HMENU Tcadre_Window::Create_un_menu() { return Construire_le_menu_principal(); }
 
 void Tcadre_Window::Ajouter_le_menu() {
   Remplir_les_fichiers_recents(Menu_des_fichiers_recents());
+  Remplir_les_images_a_revoir(Menu_des_images_a_revoir());
   if (hwindow != nullptr) DrawMenuBar(hwindow);
 }
 

@@ -1,4 +1,6 @@
 #include "shell/unit_menu_principal.h"
+#include "files/commandes_des_fichiers.h"  // installer_les_commandes_des_fichiers
+#include "files/images_a_revoir.h"  // the review list
 
 #include <string>
 
@@ -14,6 +16,7 @@ constexpr const char* kPortrait = "Portrait";
 constexpr const char* kPaysage = "Paysage";
 constexpr const char* kPositions = "Positions de la vue";
 constexpr const char* kImporter = "&Importer";
+constexpr const char* kFichiersEtDisques = "Fichiers et disques";
 constexpr const char* kExporter = "E&xporter";
 
 std::vector<Tentree_du_menu> construire_la_table() {
@@ -62,6 +65,17 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Fichier, 10197, "Convertir tout à la fois : Bmp, Jpeg, Gif, Png, Tga, Tiff, Webp...", "", kExporter},
       {TMP_Fichier, 0, "", ""},
       {TMP_Fichier, kSousMenuFichiersRecents, "Fichiers &récents", ""},
+      {TMP_Fichier, kSousMenuImagesARevoir, "Regarder ces images", ""},
+      {TMP_Fichier, 11018, "Ouvrir un fichier jpeg...", "", kFichiersEtDisques},
+      {TMP_Fichier, 436, "Rechercher mes fichiers Zadi...", "", kFichiersEtDisques},
+      {TMP_Fichier, 867, "Rechercher des fichiers images...", "", kFichiersEtDisques},
+      {TMP_Fichier, 487, "Afficher l'utilisation du disque", "", kFichiersEtDisques},
+      {TMP_Fichier, 10119, "Planche contact des répertoires...", "", kFichiersEtDisques},
+      {TMP_Fichier, 10174, "Planche contact d'une clé Usb...", "", kFichiersEtDisques},
+      {TMP_Fichier, 10133, "Réinitialiser la liste des répertoires", "", kFichiersEtDisques},
+      {TMP_Fichier, 10134, "Explorer les disques au démarrage", "", kFichiersEtDisques},
+      {TMP_Fichier, 10175, "Enregistrer les informations Exif...", "", kFichiersEtDisques},
+      {TMP_Fichier, 9694, "Réparer les dessins d'un répertoire...", "", kFichiersEtDisques},
       {TMP_Fichier, 0, "", ""},
       {TMP_Fichier, 131, "&Quitter", "Ctrl Q"},
 
@@ -155,17 +169,33 @@ std::vector<Tentree_du_menu> construire_la_table() {
 }
 
 HMENU g_fichiers_recents = nullptr;
+HMENU g_images_a_revoir = nullptr, g_menu_des_images = nullptr;
 
 }  // namespace
 
 const char* Titre_du_menu(Tmenu_principal menu) { return kTitres[menu]; }
 
 const std::vector<Tentree_du_menu>& Table_du_menu_principal() {
+  // The table names the commands of files/: their handlers are in place.
+  installer_les_commandes_des_fichiers();
   static const std::vector<Tentree_du_menu> table = construire_la_table();
   return table;
 }
 
 HMENU Menu_des_fichiers_recents() { return g_fichiers_recents; }
+
+HMENU Menu_des_images_a_revoir() { return g_images_a_revoir; }
+
+void Remplir_les_images_a_revoir(HMENU sous_menu) {
+  if (sous_menu == nullptr) return;
+  while (GetMenuItemCount(sous_menu) > 0) DeleteMenu(sous_menu, 0, MF_BYPOSITION);
+  if (g_menu_des_images != nullptr)
+    EnableMenuItem(g_menu_des_images, UINT(reinterpret_cast<UINT_PTR>(sous_menu)),
+                   MF_BYCOMMAND | (Combien_d_image_ont_telle_etait_ouverte() < 1 ? MF_GRAYED : MF_ENABLED));
+  if (!images_a_revoir_pretes) return;
+  Attendre_la_lecture_des_images_a_revoir();
+  Initialisation_des_image_a_revoir(sous_menu);
+}
 
 HMENU Construire_le_menu_principal() {
   HMENU barre = CreateMenu();
@@ -193,6 +223,11 @@ HMENU Construire_le_menu_principal() {
         g_fichiers_recents = CreatePopupMenu();
         Remplir_les_fichiers_recents(g_fichiers_recents);
         AppendMenuA(cible, MF_POPUP, UINT_PTR(g_fichiers_recents), e.libelle);
+      } else if (e.id == kSousMenuImagesARevoir) {
+        g_images_a_revoir = CreatePopupMenu();
+        g_menu_des_images = cible;
+        AppendMenuA(cible, MF_POPUP, UINT_PTR(g_images_a_revoir), e.libelle);
+        Remplir_les_images_a_revoir(g_images_a_revoir);
       } else {
         std::string texte = e.libelle;
         if (e.touche[0] != 0) texte += std::string("\t") + e.touche;

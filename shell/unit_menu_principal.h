@@ -30,6 +30,8 @@ struct Tentree_du_menu {
 };
 
 inline constexpr std::int32_t kSousMenuFichiersRecents = -1;
+// The submenu "Regarder ces images": the review list of the remembered images.
+inline constexpr std::int32_t kSousMenuImagesARevoir = -2;
 
 // The title of a top menu.
 const char* Titre_du_menu(Tmenu_principal menu);
@@ -43,3 +45,9 @@ HMENU Menu_des_fichiers_recents();
 // Empties the recent-files submenu and lists the "xfile" entries 1..count
 // (at most 10) as ids 601..610; "(vide)" greyed when there is none.
 void Remplir_les_fichiers_recents(HMENU sous_menu);
+// The "Regarder ces images" submenu of the last bar built; 0 before.
+HMENU Menu_des_images_a_revoir();
+// Empties it and, once the review list is read, lists its entries
+// (Initialisation_des_image_a_revoir); greyed in its menu while no image
+// is remembered.
+void Remplir_les_images_a_revoir(HMENU barre);

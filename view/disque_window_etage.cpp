@@ -4,6 +4,7 @@
 // zoom commands with the scroll keeper, and the private messages of undo,
 // guides, ruler repaint and selection change. The commands live in one
 // table, which the dispatcher and `Est_une_commande_geree` both read.
+#include "view/commandes_installees.h"  // the rows of the higher folders
 #include <algorithm>  // clamp, max, min
 #include <cmath>      // lround, M_PI
 #include <string>
@@ -251,7 +252,9 @@ const Tcommande* commande_de(std::int32_t id) {
 
 }  // namespace
 
-bool Est_une_commande_du_second_etage(std::int32_t id) { return commande_de(id) != nullptr; }
+bool Est_une_commande_du_second_etage(std::int32_t id) {
+  return commande_de(id) != nullptr || Commande_installee(id) != nullptr;
+}
 
 bool TDisque_window::Est_une_commande_geree(std::int32_t id) {
   return Est_une_commande_de_la_base(id) || Est_une_commande_de_la_vue(id) || Est_une_commande_du_second_etage(id);
@@ -259,8 +262,13 @@ bool TDisque_window::Est_une_commande_geree(std::int32_t id) {
 
 bool TDisque_window::Executer_le_second_etage(std::int32_t id) {
   const Tcommande* c = commande_de(id);
-  if (c == nullptr) return false;
-  c->faire(*this, id);
+  if (c != nullptr) {
+    c->faire(*this, id);
+    return true;
+  }
+  const Tcommande_installee* installee = Commande_installee(id);
+  if (installee == nullptr) return false;
+  installee->faire(*this, id);
   return true;
 }
 

@@ -16,8 +16,7 @@ void faire(W& w, std::int32_t) {
 void largeur_du_trait(W& w, std::int32_t id) { w.Afficher_id_menu_trait_10_a_10(std::uint8_t(id - kCmdPaletteDesTraits)); }
 void choix_de_l_epaisseur(W& w, std::int32_t id) { w.Choisir_une_epaisseur_de_trait(std::uint8_t(id - kCmdChoixEpaisseur)); }
 
-// Out of the table until their windows exist: 44, 10119 and 10174 (the
-// contact sheet and the explorer's searches), 9182 (checkerboard dialog),
+// Out of the table until their windows exist: 44, 9182 (checkerboard dialog),
 // 9184 (textured frame dialog), 876 (distribution dialog; the distribution
 // itself is Distribuer_regulierement), 9650 (animation window), 9470
 // (transparent transition dialog), 10184 (laser window).

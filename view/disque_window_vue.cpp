@@ -1,6 +1,7 @@
 // The drawing window's own command stage: after the base stage, the ids of
 // the view (zoom fits and view memories) and of the grid pop-up menu, by
 // table. Further command ids join kCommandesDeLaVue with their features.
+#include "view/commandes_installees.h"  // the explorer's commands
 #include "foundation/uregedit.h"      // the settings store
 #include "model/tool_defaults.h"      // ppr.Rec_grid
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
@@ -116,7 +117,10 @@ bool Est_une_commande_de_la_vue(std::int32_t id) {
 
 void TDisque_window::WMCOMMAND(TMessage& msg) {
   TDisque_window_base::WMCOMMAND(msg);
-  if (Est_une_commande_d_explorateur(msg.WParam)) return;
+  if (Est_une_commande_d_explorateur(msg.WParam)) {
+    if (commande_d_explorateur_installee) commande_d_explorateur_installee(*this, msg.WParam);
+    return;
+  }
   const std::int32_t id = LOWORD(msg.WParam);
   if (Executer_le_second_etage(id)) return;
   switch (id) {

@@ -450,6 +450,97 @@ bool outside_tool_available(const char* program) {
   return m.kind == LaunchKind::Tool;
 }
 
+std::vector<std::string> split_desktop_exec(std::string_view s) {
+  std::vector<std::string> out;
+  size_t i = 0;
+  const size_t n = s.size();
+  for (;;) {
+    while (i < n && (s[i] == ' ' || s[i] == '\t')) ++i;
+    if (i >= n) break;
+    std::string cur;
+    while (i < n && s[i] != ' ' && s[i] != '\t') {
+      if (s[i] == '"') {
+        ++i;
+        bool closed = false;
+        while (i < n) {
+          if (s[i] == '\\' && i + 1 < n) {
+            cur += s[i + 1];
+            i += 2;
+          } else if (s[i] == '"') {
+            closed = true;
+            ++i;
+            break;
+          } else {
+            cur += s[i++];
+          }
+        }
+        if (!closed) return {};
+      } else {
+        cur += s[i++];
+      }
+    }
+    out.push_back(std::move(cur));
+  }
+  return out;
+}
+
+std::string program_in_path(const std::string& name) {
+  if (name.empty()) return {};
+  if (name.find('/') != std::string::npos) return is_executable_file(name) ? name : std::string();
+  return find_in_path(name);
+}
+
+MappedCommand map_desktop_exec(const std::string& exec, const std::vector<std::string>& files, const std::string& name,
+                               const std::string& icon, const std::string& entry_file, const char* directory) {
+  const std::vector<std::string> words = split_desktop_exec(exec);
+  if (words.empty()) return refuse(ERROR_FILE_NOT_FOUND, "desktop entry: no program in Exec \"" + exec + "\"");
+  std::vector<std::string> linux_files;
+  for (const std::string& f : files) linux_files.push_back(is_url(f) ? f : to_linux_path(f));
+  MappedCommand m;
+  m.kind = LaunchKind::Desktop;
+  for (size_t w = 0; w < words.size(); ++w) {
+    const std::string& word = words[w];
+    if (w > 0 && (word == "%F" || word == "%U")) {
+      for (const std::string& f : linux_files) m.argv.push_back(f);
+      continue;
+    }
+    if (w > 0 && word == "%i") {
+      if (!icon.empty()) {
+        m.argv.push_back("--icon");
+        m.argv.push_back(icon);
+      }
+      continue;
+    }
+    std::string a;
+    bool dropped = false;  // a word that was only a code standing for nothing
+    for (size_t i = 0; i < word.size(); ++i) {
+      if (word[i] != '%' || i + 1 >= word.size()) {
+        a += word[i];
+        continue;
+      }
+      const char code = word[++i];
+      switch (code) {
+        case '%': a += '%'; break;
+        case 'f': case 'u': case 'F': case 'U':
+          if (!linux_files.empty()) a += linux_files.front();
+          else dropped = true;
+          break;
+        case 'c': a += name; break;
+        case 'k': a += entry_file; break;
+        default: break;  // %d %D %n %N %v %m and unknown codes go
+      }
+    }
+    if (dropped && a.empty()) continue;
+    if (!a.empty() || word.empty()) m.argv.push_back(std::move(a));
+  }
+  if (m.argv.empty()) return refuse(ERROR_FILE_NOT_FOUND, "desktop entry: no program in Exec \"" + exec + "\"");
+  const std::string program = program_in_path(m.argv[0]);
+  if (program.empty()) return refuse(ERROR_FILE_NOT_FOUND, "desktop entry: program not installed: " + m.argv[0]);
+  m.argv[0] = program;
+  m.working_dir = working_dir(directory);
+  return m;
+}
+
 void set_desktop_launches_recorded(int mode) { g_record_mode.store(mode < 0 ? -1 : mode ? 1 : 0); }
 
 bool desktop_launches_recorded() {

@@ -68,4 +68,24 @@ bool outside_tool_available(const char* program);
 void set_desktop_launches_recorded(int mode);
 bool desktop_launches_recorded();
 
+// ---- desktop entries ----------------------------------------------------------------
+// The programs the desktop knows (its "applications/*.desktop" entries)
+// start from their Exec line, read as the desktop entry rules say: words
+// split at blanks, double quotes group a word and inside them a backslash
+// takes the next character literally. Empty when the line is malformed
+// (an unclosed quote) or empty.
+std::vector<std::string> split_desktop_exec(std::string_view exec);
+// The absolute path of an executable file of that name on the PATH, or of
+// the path itself when it names an executable file; empty when none.
+std::string program_in_path(const std::string& name);
+// The argument vector of an Exec line for the files: %f and %u stand for the
+// first file, %F and %U for all of them (each one argument), %c for the
+// name, %k for the entry's own file, %i for "--icon" and the icon, %% for a
+// percent sign; the deprecated codes go. Files in Windows spelling are
+// translated. Refused when the line is malformed or its program is not an
+// executable that exists. A desktop program: recorded when headless.
+MappedCommand map_desktop_exec(const std::string& exec, const std::vector<std::string>& files,
+                               const std::string& name = {}, const std::string& icon = {},
+                               const std::string& entry_file = {}, const char* directory = nullptr);
+
 }  // namespace platform

@@ -338,6 +338,19 @@ HANDLE start_program(const char* verb, const char* program, const std::vector<st
   return register_handle(s.process);
 }
 
+HANDLE start_desktop_exec(const std::string& exec, const std::vector<std::string>& files, const std::string& name,
+                          const std::string& icon, const std::string& entry_file, const char* directory) {
+  std::string shown;
+  for (const std::string& f : files) shown += (shown.empty() ? "" : " ") + f;
+  const Started s = launch(map_desktop_exec(exec, files, name, icon, entry_file, directory),
+                           make_record("start_desktop_exec", nullptr, exec.c_str(), shown.c_str()));
+  if (s.error != ERROR_SUCCESS) {
+    SetLastError(s.error);
+    return nullptr;
+  }
+  return register_handle(s.process);
+}
+
 }  // namespace platform
 
 BOOL GetExitCodeProcess(HANDLE process, LPDWORD code) {

@@ -103,7 +103,7 @@ namespace platform {
 // Every request made of the functions above, in order (the last 1000).
 struct LaunchRecord {
   enum class Outcome { Started, Recorded, Refused, Failed };
-  std::string api;                 // "ShellExecuteA", "ShellExecuteExA", "WinExec", "CreateProcessA", "start_program"
+  std::string api;                 // "ShellExecuteA", "ShellExecuteExA", "WinExec", "CreateProcessA", "start_program", "start_desktop_exec"
   std::string verb;
   std::string file;                // the program or document, or the whole command line
   std::string parameters;          // start_program: its arguments joined by blanks, for reading only
@@ -123,6 +123,14 @@ void clear_launch_log();
 // with 0. The program's own outside programs start this way.
 HANDLE start_program(const char* verb, const char* program, const std::vector<std::string>& arguments,
                      const char* directory = nullptr);
+
+// Starts a desktop entry's Exec line on the files (map_desktop_exec): the
+// launch of a program the desktop knows, as an argument vector. The
+// process handle, or nullptr with the last error set when nothing started;
+// a launch only recorded (headless) gives a process already ended with 0.
+HANDLE start_desktop_exec(const std::string& exec, const std::vector<std::string>& files,
+                          const std::string& name = {}, const std::string& icon = {},
+                          const std::string& entry_file = {}, const char* directory = nullptr);
 
 // Tests only: the current process's affinity mask reads as processors 0 to
 // n - 1 (n from 1 to 31), so that a band dispatch can be cut into a chosen

@@ -284,10 +284,9 @@ TEST_F(FlouDialogue, SavesTheSequenceAsAnAviReadByFfprobe) {
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dlg, 1003)));
     commande(dlg, 1100);
   }));
-  // The save dialog (the name gets its extension), then the offer to open
-  // the video, declined.
+  // The save dialog (the name gets its extension); the offer to open the
+  // video asks nothing while the open-with chooser (files/) is not installed.
   platform::script_answer(platform::ScriptedAnswer::file(avi.substr(0, avi.size() - 4)));
-  platform::script_answer(platform::ScriptedAnswer::button(IDNO));
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
     EXPECT_TRUE(d.bool_enable_show_directory);
     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dlg, 1003)));

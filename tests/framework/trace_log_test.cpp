@@ -56,10 +56,13 @@ TEST_F(Journal, LinesOfTheDayAndTheSwitch) {
 TEST_F(Journal, RecentExportsKeepTheNewestWithoutRepeats) {
   RegWritePrivateProfileInt("xfile", "Memory Image Maximum", 3);
   for (const char* n : {"a.png", "b.png", "a.png", "c.png", "d.png"}) Memoriser_dans_Regedit(n);
+  EXPECT_EQ(cle("xfile", "Memory_0"), "a.png");
   EXPECT_EQ(cle("xfile", "Memory_1"), "b.png");
   EXPECT_EQ(cle("xfile", "Memory_2"), "c.png");
   EXPECT_EQ(cle("xfile", "Memory_3"), "d.png");
-  EXPECT_EQ(cle("xfile", "Memory_4"), "");
+  EXPECT_EQ(cle("xfile", "Memory_4"), "d.png");  // a copy of the newest
+  EXPECT_EQ(RegGetPrivateProfileInt("xfile", "Memory Image Count", 0), 3);
+  EXPECT_EQ(RegGetPrivateProfileInt("xfile", "Memory Image Explore", 0), 4);
 }
 
 TEST_F(Journal, TheDesktopOpenerStandsForAnUnregisteredKind) {

@@ -23,7 +23,7 @@ class MenuPrincipal : public ShellTest {};
 TEST_F(MenuPrincipal, EveryIdOfTheTableAndTheRecentFilesIsHandled) {
   std::int32_t ids = 0;
   for (const auto& e : Table_du_menu_principal()) {
-    if (e.id == 0 || e.id == kSousMenuFichiersRecents) continue;
+    if (e.id == 0 || e.id == kSousMenuFichiersRecents || e.id == kSousMenuImagesARevoir) continue;
     ++ids;
     EXPECT_TRUE(TDisque_window::Est_une_commande_geree(e.id)) << e.id << " " << e.libelle;
   }

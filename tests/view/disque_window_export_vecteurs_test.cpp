@@ -70,8 +70,8 @@ TEST_F(ExportVecteurs, TextFormatsAreWellFormed) {
 }
 
 TEST_F(ExportVecteurs, DxfHpglAndPovray) {
-  // DXF and POV-Ray files are always offered to their programs.
-  platform::script_answer(platform::ScriptedAnswer::button(IDNO));
+  // DXF and POV-Ray files are offered to the outside programs: nothing is
+  // asked while the open-with chooser (files/) is not installed.
   EXPECT_TRUE(fenetre->Exporter_en_dxf(w("d.dxf")));
   platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));  // the HPGL dialog cancelled: nothing
   EXPECT_FALSE(fenetre->Export_plotter_hpgl_file(w("annule.plt")));
@@ -81,7 +81,6 @@ TEST_F(ExportVecteurs, DxfHpglAndPovray) {
   EXPECT_TRUE(std::filesystem::exists(l("traceur.hpgl")));
   platform::script_answer(platform::ScriptedAnswer::button(IDOK));
   EXPECT_TRUE(fenetre->Export_plotter_hpgl_file(w("t.plt")));
-  platform::script_answer(platform::ScriptedAnswer::button(IDNO));
   EXPECT_TRUE(fenetre->Exporter_pov(w("d.pov")));
   EXPECT_EQ(platform::scripted_answers_pending(), 0u);
   std::string sortie;

@@ -54,14 +54,13 @@ class ScenesPov : public vue::FenetreTest {
 };
 
 TEST_F(ScenesPov, EveryScenePassesThePovrayParser) {
-  // Only the clock and the wormhole offer their file whatever the option.
-  platform::script_answer(platform::ScriptedAnswer::button(IDNO));
+  // Only the clock and the wormhole offer their file whatever the option;
+  // nothing is asked while the open-with chooser (files/) is not installed.
   fenetre->Out_une_horlogue_pour_pov();
   fenetre->Out_un_resort_pour_pov();
   fenetre->Out_une_rotation_circulaire_pour_pov();
   fenetre->Out_une_fonction_exp_fois_x_pour_pov();
   fenetre->Out_une_fonction_un_sur_x_pour_pov();
-  platform::script_answer(platform::ScriptedAnswer::button(IDNO));
   fenetre->Out_un_trou_de_vers_pour_pov();
   EXPECT_EQ(platform::scripted_answers_pending(), 0u);
 

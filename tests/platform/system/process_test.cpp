@@ -237,6 +237,45 @@ TEST_F(Launch, ArgumentVectorsKeepQuotesInFileNames) {
   EXPECT_EQ(last().outcome, platform::LaunchRecord::Outcome::Refused);
 }
 
+TEST_F(Launch, DesktopEntryExecLinesBecomeArgumentVectors) {
+  EXPECT_EQ(platform::split_desktop_exec(R"(vue --x "a b" "q\"t\\s" %F)"),
+            (Strings{"vue", "--x", "a b", "q\"t\\s", "%F"}));
+  EXPECT_TRUE(platform::split_desktop_exec(R"(vue "open)").empty());
+  fake_tool("vue");
+  const std::string f1 = data + "/a b;$(rm).png", f2 = data + "/c.png";
+  struct Case {
+    const char* exec;
+    Strings files;
+    Strings tail;  // the arguments after the program
+  } cases[] = {
+      {"vue %f", {f1}, {f1}},
+      {"vue --new %U", {f1, f2}, {"--new", f1, f2}},
+      {"vue --file=%u --name=%c %i 100%%", {f1}, {"--file=" + f1, "--name=Vue", "--icon", "vue-icon", "100%"}},
+      {"vue %d %F", {}, {}},
+      {"vue", {f1}, {}},
+  };
+  platform::set_desktop_launches_recorded(1);
+  for (const auto& c : cases) {
+    HANDLE h = platform::start_desktop_exec(c.exec, c.files, "Vue", "vue-icon");
+    ASSERT_NE(h, nullptr) << c.exec;
+    CloseHandle(h);
+    Strings want{bin + "/vue"};
+    want.insert(want.end(), c.tail.begin(), c.tail.end());
+    EXPECT_EQ(last().argv, want) << c.exec;
+    EXPECT_EQ(last().outcome, platform::LaunchRecord::Outcome::Recorded) << c.exec;
+    EXPECT_EQ(last().api, "start_desktop_exec");
+  }
+  // Windows spelling of a file is translated; a missing program is refused.
+  HANDLE h = platform::start_desktop_exec("vue %f", {"c:\\plan.ato"});
+  ASSERT_NE(h, nullptr);
+  CloseHandle(h);
+  EXPECT_EQ(last().argv, (Strings{bin + "/vue", config + "/drives/c/plan.ato"}));
+  EXPECT_EQ(platform::start_desktop_exec("absent-program-xyz %f", {f1}), nullptr);
+  EXPECT_EQ(last().outcome, platform::LaunchRecord::Outcome::Refused);
+  EXPECT_EQ(platform::start_desktop_exec("", {f1}), nullptr);
+  platform::set_desktop_launches_recorded(-1);
+}
+
 TEST_F(Launch, WaitTimeoutAndTermination) {
   fake_tool("gs", "exec sleep 30");
   SHELLEXECUTEINFOA info;

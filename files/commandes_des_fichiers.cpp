@@ -1,0 +1,74 @@
+// The drawing window's commands of this folder, installed at start-up into
+// its table of installed rows (view/commandes_installees.h).
+
+#include "files/commandes_des_fichiers.h"
+
+#include "files/chercher_des_jpegs.h"
+#include "files/chercher_mes_ato.h"
+#include "files/explorer.h"
+#include "files/repertoire_dialogue.h"
+#include "files/images_a_revoir.h"
+#include "files/liste_de_jpeg.h"
+#include "files/open_jpeg_file.h"
+#include "framework/wmain_services.h"  // Invalidate_les_panneaux
+#include "model/file_names.h"          // T_Deux_nom_id_collection
+#include "platform/win/win.h"
+#include "view/commandes_installees.h"
+#include "view/disque_window.h"
+
+namespace {
+
+constexpr std::uint16_t kAideImagesARevoir = 105;
+
+// The contact sheet of the explored folders: explores first when the tree
+// is not complete (the walk's end sends this command again), then lists the
+// folders' JPEG files in the drive image list and shows the folders' menu.
+void planche_contact_des_dossiers(TDisque_window& w, bool usb) {
+  const bool vide = arbre_des_repertoires == nullptr || arbre_des_repertoires->col.Count() == 0;
+  if (!exploration_terminee || vide) {
+    if (usb) Procedure_recherche_les_fichiers_sur_une_cle_usb();
+    else Recherche_les_fichiers();
+    return;
+  }
+  if (liste_de_jpeg == nullptr) new Tliste_de_jpeg(&w, "Liste d'images");
+  liste_de_jpeg->list_de_jpeg.clear();
+  RECT c{};
+  GetClientRect(w.hwindow, &c);
+  MoveWindow(liste_de_jpeg->hwindow, 40, 80, 420, std::max<LONG>(300, c.bottom - 120), TRUE);
+  ShowWindow(liste_de_jpeg->hwindow, SW_SHOWNOACTIVATE);
+  Procedure_creer_le_menu_popup(true);
+  if (liste_de_jpeg != nullptr) InvalidateRect(liste_de_jpeg->hwindow, nullptr, FALSE);
+}
+
+}  // namespace
+
+void installer_les_commandes_des_fichiers() {
+  static bool installees = false;
+  if (installees) return;
+  installees = true;
+  auto& t = Commandes_installees();
+  t.push_back({kCmdImageARevoir, kCmdDerniereImageARevoir, [](TDisque_window& w, std::int32_t id) {
+                 if (w.is_aide_context(kAideImagesARevoir)) return;
+                 Retrouver_ces_images(w.wmsg, id - kCmdImageARevoir);
+                 Invalidate_les_panneaux();
+               }});
+  t.push_back({kCmdInformationsExif, kCmdInformationsExif,
+               [](TDisque_window& w, std::int32_t) { Enregistrer_les_informations_exif(w.wmsg); }});
+  t.push_back({kCmdNavigateurJpeg, kCmdNavigateurJpeg, [](TDisque_window& w, std::int32_t) { Ouvrir_le_navigateur_jpeg(&w); }});
+  t.push_back({kCmdPlancheContactDossiers, kCmdPlancheContactDossiers,
+               [](TDisque_window& w, std::int32_t) { planche_contact_des_dossiers(w, seulement_les_cles_usb); }});
+  t.push_back({kCmdPlancheContactUsb, kCmdPlancheContactUsb,
+               [](TDisque_window& w, std::int32_t) {
+                 exploration_terminee = false;
+                 planche_contact_des_dossiers(w, true);
+               }});
+  t.push_back({kCmdReinitialiserLaListe, kCmdReinitialiserLaListe, [](TDisque_window&, std::int32_t) { Menu_Cmd_Reinitialiser_la_liste(); }});
+  t.push_back({kCmdRechercherMesDessins, kCmdRechercherMesDessins, [](TDisque_window& w, std::int32_t) { Rechercher_mes_zadi(&w); }});
+  t.push_back({kCmdRechercherDesImages, kCmdRechercherDesImages, [](TDisque_window& w, std::int32_t) { Rechercher_des_jpegs(&w); }});
+  t.push_back({kCmdEspaceDisque, kCmdEspaceDisque, [](TDisque_window& w, std::int32_t) { Distribuer_lespace_disque(&w); }});
+  t.push_back({kCmdCouperApresEof, kCmdCouperApresEof, [](TDisque_window& w, std::int32_t) { menu_Cut_At_EOF(&w); }});
+  t.push_back({kCmdActiverLaRecherche, kCmdActiverLaRecherche, [](TDisque_window&, std::int32_t) { Activer_la_recherche(); }});
+  // The explored-folders menu: 19000.. browse, 20000.. explorer, 30000.. contact sheet.
+  t.push_back({19000, 39999, [](TDisque_window&, std::int32_t id) { Executer_une_commande_d_exploration(WPARAM(id)); }});
+  commande_d_explorateur_installee = [](TDisque_window&, WPARAM w) { Executer_une_commande_d_exploration(w); };
+}

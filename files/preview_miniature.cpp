@@ -1,0 +1,601 @@
+#include "files/preview_miniature.h"
+
+#include <algorithm>  // min, max
+#include <cmath>      // lround
+#include <fstream>
+#include <initializer_list>
+
+#include "bitmap/exif.h"               // TExif
+#include "bitmap/targa.h"              // Lire_le_fichier_tga
+#include "files/images_a_revoir.h"     // Charger_une_image
+#include "files/programmes_exterieurs.h"  // Entrees_de_bureau
+#include "foundation/trec_pref.h"      // bool_actualiser_les_panneau_pendant_la_lecture
+#include "foundation/unity.h"          // Convertir_ce_numerique_en_string_separer_par_des_points
+#include "foundation/uregedit.h"
+#include "foundation/wutil_exec.h"     // Importer_une_bitmap_au_formay_webP, the editors
+#include "foundation/wutil_files.h"    // file_existe, file_size
+#include "foundation/wutil_fonts.h"    // Get_MakeDefaultFont
+#include "framework/associations.h"    // Ouvrir_avec_de_multiple_programme
+#include "framework/status_line.h"     // Show_string
+#include "framework/wmain_services.h"  // MainWindow_selection_changer, Masquer_le_bouton_de_la_barre
+#include "io/imporato.h"               // Lire_ato_dans_une_collection
+#include "io/u_lecture_svg.h"          // lecture_inkscape_format_of_svg_with_an_xml_parseur
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "model/guides.h"
+#include "platform/gdi/gdi.h"
+#include "platform/gdiplus/gdiplus.h"
+#include "platform/system/process.h"  // start_program, start_desktop_exec
+#include "platform/system/paths.h"     // to_linux_path
+#include "platform/system/registry.h"
+#include "view/disque_window_ouvrir.h"  // TAjouter_ce_fichier_aux_xfiles
+#include "platform/vcl/graphics.h"
+#include "platform/win/clipboard.h"
+#include "platform/win/menus.h"
+#include "platform/win/win.h"
+#include "view/disque_window.h"  // Disque_window
+
+TPreview_miniature* Preview_miniature_window = nullptr;
+
+namespace {
+
+constexpr const char* kSection = "bitmap_preview";
+constexpr std::int32_t kTailleDuFichier = 111222;
+constexpr std::int32_t kLigneExif = 100111;
+
+std::string minuscules(std::string t) {
+  for (char& c : t)
+    if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+  return t;
+}
+bool contient(const std::string& t, const char* f) { return t.find(f) != std::string::npos; }
+std::string nom_seul(const std::string& p) {
+  const std::string::size_type s = p.find_last_of("\\/");
+  return s == std::string::npos ? p : p.substr(s + 1);
+}
+
+std::string texte_de_la_taille(const std::string& fichier) {
+  const std::int64_t taille = file_size(fichier.c_str());
+  if (taille > 1024)
+    return "Taille du fichier = " + Convertir_ce_numerique_en_string_separer_par_des_points(std::int32_t(taille / 1024), false) +
+           " Kio";
+  return "Taille du fichier = " + std::to_string(std::max<std::int64_t>(taille, 0)) + " Octets";
+}
+
+// The desktop's program standing for an outside editor (the detectors'
+// stand-ins): its entry, or nullptr.
+const TEntree_de_bureau* editeur_du_bureau(const std::vector<TEntree_de_bureau>& entrees, const char* programme) {
+  for (const TEntree_de_bureau& e : entrees) {
+    const std::string::size_type s = e.programme.find_last_of('/');
+    const std::string nom = s == std::string::npos ? e.programme : e.programme.substr(s + 1);
+    if (nom.rfind(programme, 0) == 0) return &e;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void Taille_de_l_apercu(std::int32_t w, std::int32_t h, bool sans_limite, std::int32_t& largeur, std::int32_t& hauteur) {
+  largeur = 400;
+  hauteur = w > 0 ? std::int32_t(std::lround(double(h) / w * 400.0)) : 0;
+  if (!sans_limite) hauteur = std::min(hauteur, 700);
+}
+
+void Position_de_l_apercu(std::int32_t gauche, std::int32_t haut, std::int32_t ecran_l, std::int32_t ecran_h,
+                          std::int32_t& x, std::int32_t& y) {
+  x = std::min(gauche, ecran_l - 320);
+  y = std::min(haut, ecran_h - 220);
+}
+
+void Rendre_le_dessin(tcol_plan& plan, TBitmap& image, std::int32_t largeur, std::int32_t hauteur) {
+  image.SetPixelFormat(pf24bit);
+  image.SetSize(std::max(1, largeur), std::max(1, hauteur));
+  HDC dc = image.Canvas()->Handle();
+  RECT tout{0, 0, image.Width(), image.Height()};
+  FillRect(dc, &tout, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  TRect e{};
+  plan.cherche_surface_tous_les_objets(e);
+  if (e.right <= e.left || e.bottom <= e.top) return;
+  // Twips per pixel so that the drawing's extent fits, a margin of 4 pixels.
+  const double s = std::max(double(e.right - e.left) / std::max(1, largeur - 8),
+                            double(e.bottom - e.top) / std::max(1, hauteur - 8));
+  Gdiplus::Graphics g(dc);
+  g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
+  g.TranslateTransform(Gdiplus::REAL(4 - e.left / s), Gdiplus::REAL(4 - e.top / s));
+  TRect clip{-2147483647, -2147483647, 2147483647, 2147483647};
+  plan.rozo(nullptr, dc, &g, &clip, float(s), nullptr);
+}
+
+// ---- the window -------------------------------------------------------------------------
+
+TPreview_miniature::TPreview_miniature(TWinbase* owner) : Twindow(owner) {
+  create("Visualiser une miniature", 0, 0, 0, 0, true, false, nullptr, 0);
+}
+
+TPreview_miniature::~TPreview_miniature() {
+  if (Preview_miniature_window == this) Preview_miniature_window = nullptr;
+}
+
+DWORD TPreview_miniature::Getstyle() { return WS_POPUP | WS_BORDER | WS_SYSMENU | WS_THICKFRAME; }
+DWORD TPreview_miniature::Getexstyle() {
+  return WS_EX_TOPMOST | WS_EX_TRANSPARENT | WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE;
+}
+
+void TPreview_miniature::Setupwindow() {
+  Twindow::Setupwindow();
+  std::int32_t x = 0, y = 0;
+  Position_de_l_apercu(RegGetPrivateProfileInt(kSection, "Version 15 window left", 100),
+                       RegGetPrivateProfileInt(kSection, "Version 15 window top", 100),
+                       GetSystemMetrics(SM_CXFULLSCREEN), GetSystemMetrics(SM_CYFULLSCREEN), x, y);
+  MoveWindow(hwindow, x, y, 320, 200, FALSE);
+}
+
+void TPreview_miniature::Lecture_d_un_fichier_ato(const std::string& path) {
+  ++lectures_de_dessins;
+  auto plan = std::make_unique<tcol_plan>();
+  plan->list_calque->Clear();
+  auto* calque = new TCalque(nom_seul(path));
+  plan->list_calque->Add(calque);
+  plan->index_actif = 0;
+  Tcollec_guide v, h, a;
+  TPoint origine{0, 0};
+  std::int32_t ecoule = 0;
+  const LongBool avant = trec_pref.bool_actualiser_les_panneau_pendant_la_lecture;
+  trec_pref.bool_actualiser_les_panneau_pendant_la_lecture = 0;
+  IMPATO r = IMPATO_Ok;
+  try {
+    r = Lire_ato_dans_une_collection(path, calque, plan.get(), nullptr, &v, &h, &a, true, origine, ecoule, nullptr);
+  } catch (...) {
+    r = IMPATO(-1);
+  }
+  trec_pref.bool_actualiser_les_panneau_pendant_la_lecture = avant;
+  if (r == IMPATO_Ok) acol_desplan = std::move(plan);
+}
+
+void TPreview_miniature::Lecture_d_un_fichier_svg(const std::string& path) {
+  ++lectures_de_dessins;
+  // The main bar's file buttons wait while the reader works.
+  for (int b : {101, 100, 9438, 121, 122}) Masquer_le_bouton_de_la_barre(b, true);
+  auto plan = std::make_unique<tcol_plan>();
+  auto* calque = new TCalque(nom_seul(path));
+  Tcollec_guide v, h;
+  try {
+    const TResultat_import r = lecture_inkscape_format_of_svg_with_an_xml_parseur(path, *calque, &v, &h);
+    plan->list_calque->Clear();
+    plan->list_calque->Add(calque);
+    calque = nullptr;
+    plan->index_actif = 0;
+    if (r.lu) acol_desplan = std::move(plan);
+  } catch (...) {
+  }
+  delete calque;
+  for (int b : {101, 100, 9438, 121, 122}) Masquer_le_bouton_de_la_barre(b, false);
+  MainWindow_selection_changer();
+}
+
+bool TPreview_miniature::Show_this_bitmap(const std::string& path) {
+  acol_desplan.reset();
+  my_bitmap.reset();
+  filename = path;
+  const std::string l = minuscules(path);
+  RECT r{};
+  GetWindowRect(hwindow, &r);
+  std::int32_t largeur = 0, hauteur = 0;
+  bool taille = false, erreur_webp = false;
+  auto image = [&](bool sans_limite) {
+    if (my_bitmap == nullptr || my_bitmap->Width() <= 0) {
+      my_bitmap.reset();
+      return;
+    }
+    Taille_de_l_apercu(my_bitmap->Width(), my_bitmap->Height(), sans_limite, largeur, hauteur);
+    MoveWindow(hwindow, r.left, r.top, largeur, hauteur, TRUE);
+    taille = true;
+  };
+  auto charger = [&]() {
+    auto b = std::make_unique<TBitmap>();
+    if (Charger_une_image(path, *b)) my_bitmap = std::move(b);
+  };
+  try {
+    if (contient(l, ".ato")) {
+      Lecture_d_un_fichier_ato(path);
+      if (acol_desplan != nullptr) {
+        TRect e{};
+        acol_desplan->cherche_surface_tous_les_objets(e);
+        const std::int32_t w = e.right - e.left;
+        MoveWindow(hwindow, r.left, r.top, 400, w > 0 ? std::int32_t(std::lround(double(e.bottom - e.top) * 400 / w)) : 400,
+                   TRUE);
+        taille = true;
+      }
+    } else if (contient(l, ".svg")) {
+      Lecture_d_un_fichier_svg(path);
+      if (acol_desplan != nullptr) {
+        TRect e{};
+        acol_desplan->cherche_surface_tous_les_objets(e);
+        const std::int32_t a = GetSystemMetrics(SM_CXFULLSCREEN) / 3, w = e.right - e.left;
+        MoveWindow(hwindow, a - 20, 30, a, w > 0 ? std::int32_t(std::lround(double(a) * (e.bottom - e.top) / w)) : a,
+                   TRUE);
+        taille = true;
+      }
+    } else if (contient(l, ".bmp")) {
+      charger();
+      image(false);
+    } else if ((contient(l, ".jpg") || contient(l, ".jpeg")) && file_existe(path)) {
+      charger();
+      image(false);
+    } else if (contient(l, ".webp") && file_existe(path)) {
+      TBitmap* b = nullptr;
+      if (Importer_une_bitmap_au_formay_webP(path, b, erreur_webp) && b != nullptr) my_bitmap.reset(b);
+      else delete b;
+      image(false);
+    } else if (contient(l, ".png") && file_existe(path)) {
+      charger();
+      image(false);
+    } else if (contient(l, ".tga") && file_existe(path)) {
+      charger();
+      image(false);
+    } else if (contient(l, ".gif") && file_existe(path)) {
+      charger();
+      image(true);
+    }
+  } catch (...) {
+    my_bitmap.reset();
+  }
+  if (erreur_webp) {
+    ShowWindow(hwindow, SW_HIDE);
+    return taille;
+  }
+  ShowWindow(hwindow, SW_SHOWNOACTIVATE);
+  InvalidateRect(hwindow, nullptr, TRUE);
+  SetWindowTextA(hwindow, ("Visualiser : " + nom_seul(path)).c_str());
+  return taille;
+}
+
+void TPreview_miniature::Paint(HDC dc, PAINTSTRUCT&) {
+  RECT c{};
+  GetClientRect(hwindow, &c);
+  if (my_bitmap != nullptr && my_bitmap->Width() > 0) {
+    HDC m = CreateCompatibleDC(dc);
+    SetStretchBltMode(dc, COLORONCOLOR);
+    HGDIOBJ avant = SelectObject(m, my_bitmap->Handle());
+    StretchBlt(dc, 0, 0, c.right, c.bottom, m, 0, 0, my_bitmap->Width(), my_bitmap->Height(), SRCCOPY);
+    SelectObject(m, avant);
+    DeleteDC(m);
+    return;
+  }
+  // Nothing to show yet: white with a black frame, and the drawing rendered
+  // once (the later paints stretch the rendering).
+  TBitmap memoire;
+  memoire.SetPixelFormat(pf24bit);
+  memoire.SetSize(std::max<LONG>(1, c.right), std::max<LONG>(1, c.bottom));
+  HDC md = memoire.Canvas()->Handle();
+  RECT tout{0, 0, memoire.Width(), memoire.Height()};
+  FillRect(md, &tout, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  FrameRect(md, &tout, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  const std::string l = minuscules(filename);
+  if (file_existe(filename) && (contient(l, ".svg") || contient(l, ".ato"))) {
+    if (acol_desplan == nullptr) {
+      if (contient(l, ".ato")) Lecture_d_un_fichier_ato(filename);
+      else Lecture_d_un_fichier_svg(filename);
+    }
+    if (acol_desplan != nullptr) {
+      my_bitmap = std::make_unique<TBitmap>();
+      Rendre_le_dessin(*acol_desplan, *my_bitmap, memoire.Width(), memoire.Height());
+      HDC m = CreateCompatibleDC(dc);
+      HGDIOBJ avant = SelectObject(m, my_bitmap->Handle());
+      BitBlt(dc, 0, 0, c.right, c.bottom, m, 0, 0, SRCCOPY);
+      SelectObject(m, avant);
+      DeleteDC(m);
+      return;
+    }
+  }
+  if (!filename.empty()) {
+    // A file that cannot be shown: its name on the white ground.
+    SetBkMode(md, TRANSPARENT);
+    const std::string n = nom_seul(filename);
+    TextOutA(md, 6, 6, n.c_str(), int(n.size()));
+  }
+  BitBlt(dc, 0, 0, c.right, c.bottom, md, 0, 0, SRCCOPY);
+}
+
+void TPreview_miniature::WMGETTEXT(TMessage& msg) {
+  msg.Result = DefWindowProcA(hwindow, msg.Msg, msg.WParam, msg.LParam);
+}
+
+void TPreview_miniature::wmmove(TMessage& msg) {
+  Twindow::wmmove(msg);
+  RECT r{};
+  GetWindowRect(hwindow, &r);
+  RegWritePrivateProfileInt(kSection, "Version 15 window left", r.left);
+  RegWritePrivateProfileInt(kSection, "Version 15 window top", r.top);
+}
+
+void TPreview_miniature::WMSYSCOMMAND(TMessage& msg) {
+  if ((msg.WParam & 0xFFF0) == SC_CLOSE) {
+    ShowWindow(hwindow, SW_HIDE);
+    return;
+  }
+  Twindow::WMSYSCOMMAND(msg);
+}
+
+void TPreview_miniature::WMLBUTTONDOWN(TMessage&) {
+  touche_down = true;
+  SetCapture(hwindow);
+}
+
+void TPreview_miniature::WMLBUTTONUP(TMessage&) {
+  touche_down = false;
+  ReleaseCapture();
+}
+
+void TPreview_miniature::WMMousemove(TMessage&) {
+  if (touche_down) {
+    POINT p{};
+    GetCursorPos(&p);
+    RECT c{};
+    GetClientRect(hwindow, &c);
+    MoveWindow(hwindow, p.x - c.right / 2, p.y - c.bottom / 2, c.right + 16, c.bottom + 16, TRUE);
+    ShowWindow(hwindow, SW_SHOWNOACTIVATE);
+    return;
+  }
+  if (my_bitmap == nullptr) return;
+  std::string t = "Résolution " + Convertir_ce_numerique_en_string_separer_par_des_points(my_bitmap->Width(), false) +
+                  " " + Convertir_ce_numerique_en_string_separer_par_des_points(my_bitmap->Height(), false);
+  RECT s{};
+  if (TWinbase* status = Unit_status::Objet(); status != nullptr && status->hwindow != nullptr) {
+    GetClientRect(status->hwindow, &s);
+    if (s.right >= 1001) t += " \"" + filename + "\"";
+  }
+  Unit_status::Show_string(t);
+}
+
+void TPreview_miniature::WMMOUSEWHEEL(TMessage& msg) {
+  RECT r{}, c{};
+  GetWindowRect(hwindow, &r);
+  GetClientRect(hwindow, &c);
+  const bool eloigne = std::int16_t(HIWORD(msg.WParam)) > 0;
+  for (int i = 2; i <= 88; i += 2) {
+    const int b = c.right == 0 ? 88 : i * c.bottom / c.right;
+    if (eloigne)
+      MoveWindow(hwindow, r.left - i, r.top, (r.right - r.left) + i, (r.bottom - r.top) + b, TRUE);
+    else
+      MoveWindow(hwindow, r.left + i, r.top, (r.right - r.left) - i, (r.bottom - r.top) - b, TRUE);
+    UpdateWindow(hwindow);
+  }
+}
+
+void TPreview_miniature::Menu_de_l_image() {
+  HMENU m = CreatePopupMenu();
+  AppendMenuA(m, MF_STRING, 100, "Copier");
+  AppendMenuA(m, MF_STRING, 101, "Ouvrir...");
+  AppendMenuA(m, MF_STRING, 102, "Insérer l'image");
+  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(m, MF_STRING, 110, "Fermer");
+  const std::vector<TEntree_de_bureau> entrees = Entrees_de_bureau();
+  if (Gimp_exe_is_available()) AppendMenuA(m, MF_STRING, 526, "Ouvrir vers Gimp...");
+  else if (Gimp_is_available() || editeur_du_bureau(entrees, "gimp") != nullptr)
+    AppendMenuA(m, MF_STRING, 522, "Ouvrir vers Gimp...");
+  if (Krita_is_available() || editeur_du_bureau(entrees, "krita") != nullptr)
+    AppendMenuA(m, MF_STRING, 523, "Ouvrir vers Krita...");
+  if (Paint_shop_pro_5_is_available()) AppendMenuA(m, MF_STRING, 525, "Ouvrir vers Paint show Pro 5...");
+  const std::string l = minuscules(filename);
+  if (contient(l, ".jpg") || contient(l, ".jpeg")) {
+    TExif exif;
+    if (exif.ReadJPEGFromFile(filename) && exif.ExifValid()) {
+      std::vector<std::string> lignes;
+      exif.ListeToString(lignes);
+      HMENU sous = CreatePopupMenu();
+      for (const std::string& ligne : lignes) AppendMenuA(sous, MF_STRING, kLigneExif, ligne.c_str());
+      AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+      AppendMenuA(m, MF_POPUP, UINT_PTR(sous), "Informations Exif");
+    }
+  }
+  POINT p{};
+  GetCursorPos(&p);
+  TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);
+  DestroyMenu(m);
+}
+
+void TPreview_miniature::Creer_le_menu_d_information_ato() {
+  HMENU m = CreatePopupMenu();
+  AppendMenuA(m, MF_STRING, 101, "Ouvrir");
+  AppendMenuA(m, MF_STRING, 102, ("Insérer l'image \"" + filename + "\"").c_str());
+  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(m, MF_STRING, kTailleDuFichier, texte_de_la_taille(filename).c_str());
+  const std::vector<TEntree_de_bureau> entrees = Entrees_de_bureau();
+  if (Gimp_is_available() || editeur_du_bureau(entrees, "gimp") != nullptr)
+    AppendMenuA(m, MF_STRING, 522, "Ouvrir avec Gimp en Haute Résolution...");
+  if (Krita_is_available() || editeur_du_bureau(entrees, "krita") != nullptr)
+    AppendMenuA(m, MF_STRING, 523, "Montrer dans Krita à 200 %...");
+  if (Paint_shop_pro_5_is_available()) AppendMenuA(m, MF_STRING, 525, "Ouvrir avec Psp 5 à 200 %...");
+  POINT p{};
+  GetCursorPos(&p);
+  TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);
+  DestroyMenu(m);
+}
+
+void TPreview_miniature::Creer_le_menu_d_information_svg() {
+  if (!file_existe(filename)) return;
+  try {
+    HMENU m = CreatePopupMenu();
+    AppendMenuA(m, MF_STRING, 102, ("Insérer l'image Svg \"" + filename + "\"").c_str());
+    AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+    HMENU sous = CreatePopupMenu();
+    std::ifstream f(platform::to_linux_path(filename));
+    for (std::string ligne; std::getline(f, ligne) && !contient(ligne, "<g>");) {
+      std::string propre;
+      for (char ch : ligne) {
+        const unsigned char u = static_cast<unsigned char>(ch);
+        if (u >= 32 && u <= 127 && ch != '/' && ch != '\\') propre += ch;
+      }
+      AppendMenuA(sous, MF_STRING, kTailleDuFichier, propre.c_str());
+    }
+    AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+    AppendMenuA(m, MF_STRING, kTailleDuFichier, texte_de_la_taille(filename).c_str());
+    std::string inkscape;
+    HKEY h = nullptr;
+    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, "inkscape.svg\\shell\\Open\\command", 0, KEY_READ, &h) == ERROR_SUCCESS) {
+      char v[1025] = {};
+      DWORD t = 1024, type = 0;
+      if (RegQueryValueExA(h, nullptr, nullptr, &type, reinterpret_cast<LPBYTE>(v), &t) == ERROR_SUCCESS) inkscape = v;
+      RegCloseKey(h);
+    }
+    if (!inkscape.empty() || editeur_du_bureau(Entrees_de_bureau(), "inkscape") != nullptr)
+      AppendMenuA(m, MF_STRING, 103, "Lancer InkScape...");
+    AppendMenuA(m, MF_POPUP, UINT_PTR(sous), "Informations Svg");
+    POINT p{};
+    GetCursorPos(&p);
+    TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);
+    DestroyMenu(m);
+  } catch (...) {
+  }
+}
+
+void TPreview_miniature::WMRButtonDown(TMessage&) {
+  if (my_bitmap != nullptr) {
+    Menu_de_l_image();
+    return;
+  }
+  const std::string l = minuscules(filename);
+  if (contient(l, ".svg")) Creer_le_menu_d_information_svg();
+  else if (contient(l, ".ato")) Creer_le_menu_d_information_ato();
+}
+
+namespace {
+
+// Hands a file to an outside editor, zoomed: a drawing is rendered at that
+// zoom into a picture first. The editor is the desktop's program (or the
+// registered one through the command mapper).
+void montrer_dans_l_editeur(const std::string& fichier, double zoom, const char* programme,
+                            std::initializer_list<const char*> cles) {
+  std::string a_ouvrir = fichier;
+  const std::string l = minuscules(fichier);
+  if (contient(l, ".ato") || contient(l, ".svg")) {
+    TPreview_miniature* p = Preview_miniature_window;
+    if (p == nullptr || p->acol_desplan == nullptr) return;
+    TRect e{};
+    p->acol_desplan->cherche_surface_tous_les_objets(e);
+    // 15 twips per pixel at 100 %.
+    const std::int32_t w = std::int32_t((e.right - e.left) / 15.0 * zoom / 100.0) + 8;
+    const std::int32_t h = std::int32_t((e.bottom - e.top) / 15.0 * zoom / 100.0) + 8;
+    if (w <= 8 || h <= 8 || double(w) * h > 100e6) return;
+    TBitmap image;
+    Rendre_le_dessin(*p->acol_desplan, image, w, h);
+    a_ouvrir = platform::to_linux_path(fichier) + ".bmp";
+    image.SaveToFile(a_ouvrir);
+  }
+  const std::vector<TEntree_de_bureau> entrees = Entrees_de_bureau();
+  if (programme != nullptr) {
+    if (const TEntree_de_bureau* e = editeur_du_bureau(entrees, programme)) {
+      if (HANDLE h = platform::start_desktop_exec(e->exec, {a_ouvrir}, e->nom, e->icone, e->fichier)) CloseHandle(h);
+      return;
+    }
+  }
+  // The registered program, its file one argument of its own.
+  std::string commande;
+  for (const char* cle : cles) {
+    HKEY h = nullptr;
+    if (RegOpenKeyExA(HKEY_CLASSES_ROOT, cle, 0, KEY_READ, &h) != ERROR_SUCCESS) continue;
+    char v[1025] = {};
+    DWORD t = 1024, type = 0;
+    if (RegQueryValueExA(h, nullptr, nullptr, &type, reinterpret_cast<LPBYTE>(v), &t) == ERROR_SUCCESS) commande = v;
+    RegCloseKey(h);
+    if (!commande.empty()) break;
+  }
+  const std::string::size_type marque = commande.find("%1");
+  if (marque != std::string::npos) commande.resize(marque);
+  while (!commande.empty() && (commande.back() == ' ' || commande.back() == '"')) commande.pop_back();
+  if (!commande.empty() && commande.front() == '"' && commande.find('"', 1) == std::string::npos) commande += '"';
+  const std::vector<std::string> mots = platform::split_command_line(commande);
+  if (mots.empty()) return;
+  std::vector<std::string> arguments(mots.begin() + 1, mots.end());
+  arguments.push_back(a_ouvrir);
+  if (HANDLE h = platform::start_program(nullptr, mots[0].c_str(), arguments)) CloseHandle(h);
+}
+
+}  // namespace
+
+void TPreview_miniature::WMCOMMAND(TMessage& msg) {
+  Twindow::WMCOMMAND(msg);
+  const int id = LOWORD(msg.WParam);
+  const bool du_dessin = parent != nullptr && Disque_window != nullptr && parent == Disque_window;
+  const std::string::size_type point = filename.rfind('.');
+  const std::string extension = point == std::string::npos ? std::string() : filename.substr(point);
+  switch (id) {
+    case 100:
+      if (my_bitmap != nullptr && OpenClipboard(hwindow)) {
+        EmptyClipboard();
+        TBitmap copie;
+        copie.Assign(my_bitmap.get());
+        if (SetClipboardData(CF_BITMAP, copie.Handle()) != nullptr) copie.ReleaseHandle();
+        CloseClipboard();
+      }
+      break;
+    case 101:
+      if (du_dessin)
+        Ouvrir_avec_de_multiple_programme(Disque_window->hwindow, extension, filename,
+                                          my_bitmap ? my_bitmap->Width() : 0, my_bitmap ? my_bitmap->Height() : 0);
+      else if (parent != nullptr && parent->hwindow != nullptr)
+        SendMessageA(parent->hwindow, WM_COMMAND, 700, 0);
+      break;
+    case 102:
+      if (du_dessin)
+        Disque_window->Lecture_d_un_fichier_image_open_image_file(filename, false, TAjouter_ce_fichier_aux_xfiles);
+      else if (parent != nullptr && parent->hwindow != nullptr)
+        SendMessageA(parent->hwindow, WM_COMMAND, 300, 0);
+      break;
+    case 103: {
+      const std::vector<TEntree_de_bureau> entrees = Entrees_de_bureau();
+      if (const TEntree_de_bureau* e = editeur_du_bureau(entrees, "inkscape")) {
+        if (HANDLE h = platform::start_desktop_exec(e->exec, {filename}, e->nom, e->icone, e->fichier)) CloseHandle(h);
+        break;
+      }
+      HKEY h = nullptr;
+      if (RegOpenKeyExA(HKEY_CLASSES_ROOT, "inkscape.svg\\shell\\Open\\command", 0, KEY_READ, &h) != ERROR_SUCCESS) break;
+      char v[1025] = {};
+      DWORD t = 1024, type = 0;
+      const bool lu = RegQueryValueExA(h, nullptr, nullptr, &type, reinterpret_cast<LPBYTE>(v), &t) == ERROR_SUCCESS;
+      RegCloseKey(h);
+      if (!lu) break;
+      std::string commande = v;
+      const std::string::size_type p = commande.find(" \"%1\"");
+      if (p != std::string::npos) commande.resize(p);
+      const std::vector<std::string> mots = platform::split_command_line(commande);
+      if (mots.empty()) break;
+      std::vector<std::string> arguments(mots.begin() + 1, mots.end());
+      arguments.push_back(filename);
+      if (HANDLE pr = platform::start_program(nullptr, mots[0].c_str(), arguments)) CloseHandle(pr);
+      break;
+    }
+    case 110:
+      SendMessageA(hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+      break;
+    case 522: case 526:
+      try {
+        montrer_dans_l_editeur(filename, id == 522 ? 200 : 166, "gimp",
+                               {"GIMP2.alpha\\shell\\open\\command", "GIMP-2.8-xcf\\shell\\open\\command"});
+      } catch (...) {
+      }
+      break;
+    case 523:
+      try {
+        montrer_dans_l_editeur(filename, 200, "krita",
+                               {"krita.document\\shell\\open\\command", "Applications\\krita.exe\\shell\\open\\command"});
+      } catch (...) {
+      }
+      break;
+    case 524:
+      try {
+        montrer_dans_l_editeur(filename, 320, nullptr, {"PaintShopProX4.Psp\\shell\\Open\\command"});
+      } catch (...) {
+      }
+      break;
+    case 525:
+      try {
+        montrer_dans_l_editeur(filename, 166, nullptr, {"PSP5.Image\\shell\\Open\\command"});
+      } catch (...) {
+      }
+      break;
+    default:
+      break;
+  }
+}

@@ -1,0 +1,122 @@
+// The search dialogs run on a made-up drive C: the drawing search's list and
+// count, the image search's grid (scroll range, clicks, the chosen
+// picture's resolution and size) and its size texts.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "files/chercher_des_jpegs.h"
+#include "files/chercher_mes_ato.h"
+#include "framework/window_list.h"  // TListe_des_fenetres
+#include "platform/system/paths.h"
+#include "platform/system/registry.h"
+#include "platform/vcl/graphics.h"
+#include "platform/win/controls.h"
+#include "platform/win/dialogs.h"
+#include "platform/win/modal_loop.h"
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+#include "support/golden.h"  // ScopedSettingsDirs
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Recherches : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::registry_reset();
+    platform::use_headless_backend();
+    platform::reset_window_manager();
+    platform::clear_scripted_answers();
+    if (Window_list == nullptr) fenetres_ = std::make_unique<TListe_des_fenetres>();
+    platform::remove_drive('Z');
+    c_ = platform::drive_root('C');
+    fs::create_directories(c_ + "/photos");
+  }
+  void TearDown() override {
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    platform::clear_scripted_answers();
+    platform::reset_window_manager();
+    fenetres_.reset();
+    platform::reset_drives();
+    platform::registry_reset();
+  }
+  void image(const std::string& nom, int w, int h) {
+    TBitmap b;
+    b.SetPixelFormat(pf24bit);
+    b.SetSize(w, h);
+    b.SaveToFile(c_ + "/photos/" + nom);
+  }
+  static std::string texte(HWND dlg, int id) {
+    char t[256] = {};
+    GetDlgItemTextA(dlg, id, t, sizeof t);
+    return t;
+  }
+  test_support::ScopedSettingsDirs reglages_{"recherches"};
+  std::unique_ptr<TListe_des_fenetres> fenetres_;
+  std::string c_;
+};
+
+TEST(TextesDesImages, SizesAndGridCells) {
+  EXPECT_EQ(Texte_de_taille_d_image(0), "0 Octet");
+  EXPECT_EQ(Texte_de_taille_d_image(12), "12 Octets");
+  EXPECT_EQ(Texte_de_taille_d_image(1500), "1 Kio 476 Octets");
+  EXPECT_EQ(Texte_de_taille_d_image(2048), "2 Kio 0 Octet");
+  EXPECT_EQ(Index_de_la_grille(0, 150, 250, 10), 9);
+  EXPECT_EQ(Index_de_la_grille(0, 250, 250, 10), -1);  // beyond the last entry
+  EXPECT_EQ(Index_de_la_grille(1, 50, 50, 10), 4);
+}
+
+TEST_F(Recherches, TheImageSearchShowsItsGridAndTheChosenPicture) {
+  for (int i = 0; i < 10; ++i) image("p" + std::to_string(i) + ".bmp", 100 + i, 50);
+  dial_recher_des_Jpegs d(nullptr);
+  d.parcours.extent_to_find = ".bmp";
+  platform::script_answer(platform::ScriptedAnswer::button(IDNO));  // the count to the clipboard: no
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    HWND barre = GetDlgItem(dlg, 103);
+    int mini = -1, maxi = -1;
+    GetScrollRange(barre, SB_CTL, &mini, &maxi);
+    EXPECT_EQ(mini, 0);
+    EXPECT_EQ(maxi, 1);
+    EXPECT_EQ(SendMessageA(GetDlgItem(dlg, 101), LB_GETCOUNT, 0, 0), 10);
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(dlg, 201)));
+    ASSERT_NE(d.Un_rozo_some_bitmap, nullptr);
+    HWND grille = d.Un_rozo_some_bitmap->hwindow;
+    SendMessageA(grille, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(250, 250));  // past the tenth: nothing
+    EXPECT_EQ(d.image_selected, -1);
+    SendMessageA(grille, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(150, 50));  // the second picture
+    EXPECT_EQ(d.image_selected, 1);
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(dlg, 201)));
+    EXPECT_EQ(texte(dlg, 104), "c:\\photos\\p1.bmp");  // the drives are walked as "c:\\"
+    UpdateWindow(grille);  // its paint shows the chosen picture's figures
+    EXPECT_EQ(texte(dlg, 105), "Résolution : 101 x 50 Pixels");
+    EXPECT_EQ(texte(dlg, 106), Texte_de_taille_d_image(std::int32_t(fs::file_size(c_ + "/photos/p1.bmp"))));
+    SendMessageA(dlg, WM_VSCROLL, SB_BOTTOM, LPARAM(barre));
+    EXPECT_EQ(d.Premiere_ligne(), 1);
+    SendMessageA(dlg, WM_VSCROLL, SB_TOP, LPARAM(barre));
+    EXPECT_EQ(d.Premiere_ligne(), 0);
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  d.Execdialog(nullptr);
+}
+
+TEST_F(Recherches, TheDrawingSearchCountsWhatItFound) {
+  std::ofstream(c_ + "/photos/plan.ato") << "*EOF\r\n";
+  std::ofstream(c_ + "/photos/vide.ato").close();
+  Tdial_recher_mes_zadi d(nullptr);
+  platform::script_answer(platform::ScriptedAnswer::button(IDNO));
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    EXPECT_EQ(texte(dlg, 200), "Nombre de fichier = 1");
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  d.Execdialog(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+// The walks over the drives on a made-up drive C (the Linux root's drive Z
+// taken out of the table): the explored-folders tree and its menu ids, the
+// drawing search with its Stop, the disk-space drawing, the disk chooser's
+// lines and the drawing-folder repair. Links back to a parent folder are
+// in every tree walked.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "files/chercher_mes_ato.h"
+#include "files/choix_du_disque.h"
+#include "files/explorer.h"
+#include "files/repertoire_dialogue.h"
+#include "foundation/uregedit.h"
+#include "framework/window_list.h"  // TListe_des_fenetres
+#include "model/calque.h"
+#include "model/file_names.h"
+#include "model/tforme_textes.h"
+#include "platform/system/paths.h"
+#include "platform/system/registry.h"
+#include "platform/vcl/thread.h"
+#include "platform/win/menus.h"
+#include "platform/win/modal_loop.h"  // modal_failures
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+#include "support/golden.h"  // ScopedSettingsDirs
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Disques : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::registry_reset();
+    platform::use_headless_backend();
+    platform::reset_window_manager();
+    if (Window_list == nullptr) fenetres_ = std::make_unique<TListe_des_fenetres>();
+    platform::remove_drive('Z');  // not the whole Linux tree
+    c_ = platform::drive_root('C');
+    fs::create_directories(c_);
+  }
+  void TearDown() override {
+    Attendre_l_exploration();
+    arbre_des_repertoires.reset();
+    exploration_terminee = false;
+    platform::reset_window_manager();
+    fenetres_.reset();
+    platform::reset_drives();
+    platform::registry_reset();
+  }
+  void fichier(const std::string& relatif, std::uintmax_t taille) {
+    const fs::path p = fs::path(c_) / relatif;
+    fs::create_directories(p.parent_path());
+    std::ofstream(p).close();
+    fs::resize_file(p, taille);
+  }
+  static std::string texte_du_menu(HMENU m, int pos) {
+    char t[512] = {};
+    GetMenuStringA(m, UINT(pos), t, sizeof t, MF_BYPOSITION);
+    return t;
+  }
+  test_support::ScopedSettingsDirs reglages_{"disques"};
+  std::unique_ptr<TListe_des_fenetres> fenetres_;
+  std::string c_;
+};
+
+TEST_F(Disques, TheExploredTreeStopsAtItsDepthAndItsMenuCarriesTheIds) {
+  fs::create_directories(c_ + "/A/B/C");
+  fs::create_directories(c_ + "/A/B/c.jpeg/D");
+  fs::create_directory_symlink(c_, c_ + "/A/B/retour");  // a link back to the drive
+  fichier("A/a.jpg", 10);
+  fichier("A/b.jpg", 10);
+  Recherche_les_fichiers();
+  Attendre_l_exploration();
+  ASSERT_NE(arbre_des_repertoires, nullptr);
+  EXPECT_TRUE(exploration_terminee);
+  T_Deux_nom_id_collection* c = Noeud_de_l_identifiant(arbre_des_repertoires.get(), 20002);
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->un_nom, "C:\\");
+  auto enfant = [](T_Deux_nom_id_collection* n, const std::string& nom) -> T_Deux_nom_id_collection* {
+    for (int i = 0; n != nullptr && i < n->col.Count(); ++i) {
+      auto* e = dynamic_cast<T_Deux_nom_id_collection*>(n->col.at(i));
+      if (e != nullptr && e->dos_nom == nom) return e;
+    }
+    return nullptr;
+  };
+  T_Deux_nom_id_collection* a = enfant(c, "A");
+  ASSERT_NE(a, nullptr);
+  T_Deux_nom_id_collection* b = enfant(a, "B");
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(enfant(b, "C"), nullptr);        // depth 2: not recorded
+  EXPECT_NE(enfant(b, "c.jpeg"), nullptr);   // a ".jpeg" folder is followed
+  EXPECT_EQ(enfant(b, "retour"), nullptr);   // the drive again: not walked twice
+
+  HMENU m = CreatePopupMenu();
+  Remplir_le_menu_des_dossiers(m);
+  ASSERT_EQ(GetMenuItemCount(m), 1);  // drive C
+  HMENU menu_c = GetSubMenu(m, 0);
+  bool explorer_c = false;  // "Explorer les fichiers d' : C:\"
+  for (int i = 0; i < GetMenuItemCount(menu_c); ++i) explorer_c = explorer_c || GetMenuItemID(menu_c, i) == UINT(20002);
+  EXPECT_TRUE(explorer_c);
+  HMENU menu_a = GetSubMenu(menu_c, 0);
+  ASSERT_NE(menu_a, nullptr);
+  // The folder's own items follow its sub-folders.
+  std::vector<UINT> ids;
+  for (int i = 0; i < GetMenuItemCount(menu_a); ++i) ids.push_back(GetMenuItemID(menu_a, i));
+  EXPECT_NE(std::find(ids.begin(), ids.end(), UINT(a->id)), ids.end());
+  EXPECT_NE(std::find(ids.begin(), ids.end(), UINT(a->id - 1000)), ids.end());   // "Regarder ce répertoire"
+  EXPECT_NE(std::find(ids.begin(), ids.end(), UINT(a->id + 10000)), ids.end());  // the contact sheet
+  HMENU images = nullptr;
+  for (int i = 0; i < GetMenuItemCount(menu_a); ++i)
+    if (texte_du_menu(menu_a, i) == "Insérer cette image Jpg #2...") images = GetSubMenu(menu_a, i);
+  ASSERT_NE(images, nullptr);
+  EXPECT_EQ(texte_du_menu(images, 1), "2 b.jpg");
+  const std::int64_t id_b = 4000000 + (a->id - 20000) + 2000;
+  EXPECT_EQ(GetMenuItemID(images, 1), UINT(id_b));
+  EXPECT_EQ(Fichier_numero(*a, 2, "jpg"), "C:\\A\\b.jpg");
+  DestroyMenu(m);
+}
+
+TEST_F(Disques, TheDrawingSearchListsDrawingsAndStopKeepsTheOldCount) {
+  fichier("plans/plan.ato", 0);        // empty: not listed
+  fichier("plans/plan.ato.bak", 10);   // its name holds ".ato"
+  fichier("plans/PLAN2.ATO", 20);      // capitals are drawings too
+  fichier("a#10.ato", 30);
+  fichier("a#9.ato", 30);
+  fichier("b#100.ato", 30);
+  fs::create_directory_symlink(c_ + "/plans", c_ + "/plans/boucle");
+  platform::set_drive('E', DRIVE_REMOVABLE, c_ + "/pas-de-support");  // no medium: passed over
+  TParcours_des_disques p(".ato");
+  p.Parcourir_les_disques();
+  p.Trier();
+  std::vector<std::string> noms;
+  for (const auto& e : p.une_string_liste) noms.push_back(e->pc_name_to_sort);
+  EXPECT_EQ(noms, (std::vector<std::string>{"a#9.ato", "a#10.ato", "b#100.ato", "PLAN2.ATO", "plan.ato.bak"}));
+  EXPECT_EQ(p.une_string_liste[4]->une_taille_fichier, 10);
+  // "plans" and the link in it, counted once each and walked once.
+  EXPECT_EQ(RegGetPrivateProfileInt("Nombre de répertoire par disque", "Max_Directory_c", -1), 2);
+  EXPECT_EQ(RegGetPrivateProfileInt("Nombre de répertoire par disque", "Max_Directory_e", -1), 0);
+  EXPECT_TRUE(platform::modal_failures().empty());  // nothing was asked
+
+  // Pointing at Stop: the walk ends and the drive keeps its old count.
+  RegWritePrivateProfileInt("Nombre de répertoire par disque", "Max_Directory_c", 7);
+  auto* stop = new t_window_stop(nullptr);  // freed with its window
+  stop->stopping = true;
+  TParcours_des_disques q(".ato");
+  q.bouton_stop = stop;
+  q.Parcourir_les_disques();
+  EXPECT_EQ(RegGetPrivateProfileInt("Nombre de répertoire par disque", "Max_Directory_c", -1), 7);
+  EXPECT_TRUE(q.une_string_liste.empty());
+
+  EXPECT_EQ(Texte_de_taille_trouvee(1023), "1 023Octets");
+  EXPECT_EQ(Texte_de_taille_trouvee(2048), "2 Kio");
+}
+
+TEST_F(Disques, TheDiskSpaceDrawing) {
+  fichier("grand/x.bin", 10 * 1024 * 1024);
+  fichier("petit/sous/y.bin", 5 * 1024 * 1024);
+  TCalque calque("Calque");
+  Afficher_la_distribution_de_l_espace_disque('C', calque);
+  ASSERT_EQ(calque.count(), 6);  // two bars, two lines, two totals
+  std::vector<TRect> barres;
+  std::vector<std::pair<std::int32_t, std::string>> lignes;
+  for (int i = 0; i < calque.count(); ++i) {
+    auto* f = dynamic_cast<TForme*>(calque.at(i));
+    ASSERT_NE(f, nullptr);
+    if (auto* l = dynamic_cast<tforme_ligne*>(f)) lignes.push_back({l->position.y, l->ligne});
+    else barres.push_back(f->rect);
+  }
+  ASSERT_EQ(barres.size(), 2u);
+  // The frames hold the stroke too: compare centres and the difference of widths.
+  const std::int32_t trait = 1000 - barres[0].left;
+  EXPECT_EQ(barres[0].right - barres[0].left - 2 * trait, 2000);
+  EXPECT_EQ(barres[1].right - barres[1].left - 2 * trait, 1000);
+  EXPECT_EQ((barres[0].top + barres[0].bottom) / 2, 1060);  // 120 twips high from y = 1000
+  EXPECT_EQ((barres[1].top + barres[1].bottom) / 2, 1260);
+  ASSERT_EQ(lignes.size(), 4u);
+  EXPECT_EQ(lignes[0].second, "C:\\grand : 10 Mio");
+  EXPECT_EQ(lignes[1].second, "C:\\petit : 5 Mio");
+  EXPECT_EQ(lignes[2], (std::pair<std::int32_t, std::string>{1400, "Total : 15 Mio"}));
+  EXPECT_EQ(lignes[3], (std::pair<std::int32_t, std::string>{1600, "Total : 15.728.640 Octets"}));
+}
+
+TEST_F(Disques, TheDiskChooserListsFixedRemovableAndNetworkDrives) {
+  platform::set_drive('D', DRIVE_CDROM);
+  platform::set_drive('E', DRIVE_REMOVABLE);
+  EXPECT_EQ(Lignes_des_disques(), (std::vector<std::string>{"C: Disque fixe", "E: Disque amovible"}));
+}
+
+TEST_F(Disques, TheRepairCopiesUpToEofAndKeepsPicturesItCannotRead) {
+  const std::string dossier = c_ + "/plans";
+  fs::create_directories(dossier);
+  const std::string a = "*Entete\r\nligne\r\n*EOF\r\n" + std::string(300, 'z');
+  std::ofstream(dossier + "/a.ato", std::ios::binary) << a;
+  const std::string image = "pas un jpeg";
+  const std::string b = "debut\r\nJpeg_size=" + std::to_string(image.size()) + "\r\n" + image + "\r\n" + "fin\r\n*EOF\r\n";
+  std::ofstream(dossier + "/b.ato", std::ios::binary) << b;
+  std::ofstream(dossier + "/~_ancien.ato", std::ios::binary) << "x\r\n";
+  const TReparation r = Reparer_le_dossier("c:\\plans");
+  EXPECT_EQ(r.fichiers, 2);
+  EXPECT_EQ(r.images_non_lues, 1);
+  auto lire = [](const std::string& f) {
+    std::ifstream in(f, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  EXPECT_EQ(lire(dossier + "/~_a.ato"), "*Entete\r\nligne\r\n*EOF\r\n");
+  EXPECT_EQ(lire(dossier + "/a.ato"), a);  // the original is untouched
+  EXPECT_EQ(lire(dossier + "/~_b.ato"), "debut\r\nJpeg_size=11\r\npas un jpeg\r\n\r\nfin\r\n*EOF\r\n");
+  EXPECT_FALSE(fs::exists(dossier + "/~_~_ancien.ato"));
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// The thumbnail preview window on the headless back end: its size for
+// pictures of each shape, its remembered position pulled back on screen, a
+// drawing rendered once and kept, and an unreadable picture.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "files/preview_miniature.h"
+#include "foundation/uregedit.h"
+#include "framework/window_list.h"  // TListe_des_fenetres
+#include "platform/system/registry.h"
+#include "platform/vcl/graphics.h"
+#include "platform/win/modal_loop.h"
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+#include "support/golden.h"       // ScopedSettingsDirs
+#include "support/temp_folder.h"  // TempFolder
+
+namespace {
+
+class Apercu : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::registry_reset();
+    platform::use_headless_backend();
+    platform::reset_window_manager();
+    if (Window_list == nullptr) fenetres_ = std::make_unique<TListe_des_fenetres>();
+  }
+  void TearDown() override {
+    // The windows go, and their objects with them.
+    platform::reset_window_manager();
+    fenetres_.reset();
+    platform::registry_reset();
+  }
+  std::string image(const std::string& nom, int w, int h) {
+    TBitmap b;
+    b.SetPixelFormat(pf24bit);
+    b.SetSize(w, h);
+    const std::string f = dossier_ / nom;
+    b.SaveToFile(f);
+    return f;
+  }
+  static RECT rectangle(HWND h) {
+    RECT r{};
+    GetWindowRect(h, &r);
+    return r;
+  }
+  test_support::ScopedSettingsDirs reglages_{"apercu"};
+  test_support::TempFolder dossier_{"apercu"};
+  std::unique_ptr<TListe_des_fenetres> fenetres_;
+};
+
+TEST_F(Apercu, SizesOfPictures) {
+  struct Cas {
+    int w, h;
+    bool gif;
+    int largeur, hauteur;
+  } cas[] = {{4000, 1000, false, 400, 100}, {1000, 4000, false, 400, 700}, {1000, 4000, true, 400, 1600}};
+  for (const Cas& c : cas) {
+    std::int32_t l = 0, h = 0;
+    Taille_de_l_apercu(c.w, c.h, c.gif, l, h);
+    EXPECT_EQ(l, c.largeur);
+    EXPECT_EQ(h, c.hauteur) << c.w << "x" << c.h;
+  }
+  TPreview_miniature& p = *new TPreview_miniature(nullptr);  // freed with its window
+  ASSERT_NE(p.hwindow, nullptr);
+  ASSERT_TRUE(p.Show_this_bitmap(image("large.bmp", 4000, 1000)));
+  RECT r = rectangle(p.hwindow);
+  EXPECT_EQ(r.right - r.left, 400);
+  EXPECT_EQ(r.bottom - r.top, 100);
+  char titre[256] = {};
+  GetWindowTextA(p.hwindow, titre, sizeof titre);
+  EXPECT_STREQ(titre, "Visualiser : large.bmp");
+  ASSERT_TRUE(p.Show_this_bitmap(image("haute.bmp", 1000, 4000)));
+  r = rectangle(p.hwindow);
+  EXPECT_EQ(r.bottom - r.top, 700);
+}
+
+TEST_F(Apercu, ARememberedPositionOffTheScreenIsPulledBack) {
+  std::int32_t x = 0, y = 0;
+  Position_de_l_apercu(5000, 4000, 1920, 1080, x, y);
+  EXPECT_EQ(x, 1600);
+  EXPECT_EQ(y, 860);
+  Position_de_l_apercu(100, 100, 1920, 1080, x, y);
+  EXPECT_EQ(x, 100);
+  EXPECT_EQ(y, 100);
+  RegWritePrivateProfileInt("bitmap_preview", "Version 15 window left", 90000);
+  TPreview_miniature& p = *new TPreview_miniature(nullptr);
+  const RECT r = rectangle(p.hwindow);
+  EXPECT_LE(r.left, GetSystemMetrics(SM_CXFULLSCREEN) - 320);
+  EXPECT_EQ(r.right - r.left, 320);
+}
+
+TEST_F(Apercu, ADrawingIsReadOnceAndItsRenderingKept) {
+  const std::string ato = std::string(ZIZIRE_TEST_DATA) + "/fuzz/imporato/elements.ato";
+  TPreview_miniature& p = *new TPreview_miniature(nullptr);
+  ASSERT_TRUE(p.Show_this_bitmap(ato));
+  EXPECT_EQ(p.lectures_de_dessins, 1);
+  ASSERT_NE(p.acol_desplan, nullptr);
+  EXPECT_EQ(rectangle(p.hwindow).right - rectangle(p.hwindow).left, 400);
+  for (int i = 0; i < 2; ++i) {
+    InvalidateRect(p.hwindow, nullptr, FALSE);
+    UpdateWindow(p.hwindow);
+  }
+  EXPECT_EQ(p.lectures_de_dessins, 1);
+  ASSERT_NE(p.my_bitmap, nullptr);  // the rendering, stretched by the later paints
+  // Something of the drawing is drawn on the white ground.
+  bool encre = false;
+  for (int y = 0; y < p.my_bitmap->Height() && !encre; ++y) {
+    const auto* l = static_cast<const std::uint8_t*>(p.my_bitmap->ScanLine(y));
+    for (int x = 0; x < p.my_bitmap->Width() * 3 && !encre; ++x) encre = l[x] != 255;
+  }
+  EXPECT_TRUE(encre);
+}
+
+TEST_F(Apercu, AnSvgFileNamedInCapitalsIsADrawing) {
+  const std::string f = dossier_ / "PLAN.SVG";
+  std::ofstream(f) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\">"
+                      "<rect x=\"10\" y=\"10\" width=\"180\" height=\"80\" fill=\"red\"/></svg>";
+  TPreview_miniature& p = *new TPreview_miniature(nullptr);
+  EXPECT_TRUE(p.Show_this_bitmap(f));
+  EXPECT_NE(p.acol_desplan, nullptr);
+  EXPECT_EQ(rectangle(p.hwindow).right - rectangle(p.hwindow).left, GetSystemMetrics(SM_CXFULLSCREEN) / 3);
+}
+
+TEST_F(Apercu, AnUnreadablePictureShowsItsNameAndNoPicture) {
+  const std::string f = dossier_ / "abime.png";
+  std::ofstream(f) << "pas une image";
+  TPreview_miniature& p = *new TPreview_miniature(nullptr);
+  EXPECT_FALSE(p.Show_this_bitmap(f));
+  EXPECT_EQ(p.my_bitmap, nullptr);
+  char titre[256] = {};
+  GetWindowTextA(p.hwindow, titre, sizeof titre);
+  EXPECT_STREQ(titre, "Visualiser : abime.png");
+  EXPECT_TRUE(IsWindowVisible(p.hwindow));
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// The drawing window's document preview on the headless back end: a file
+// read once and kept, the scale of wide drawings, the window of an empty
+// drawing and the chequerboard switch kept in the settings.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "foundation/uregedit.h"
+#include "framework/window_list.h"  // TListe_des_fenetres
+#include "platform/system/registry.h"
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+#include "support/golden.h"  // ScopedSettingsDirs
+#include "view/wpreview.h"
+
+namespace {
+
+class Previsualisation : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::registry_reset();
+    platform::use_headless_backend();
+    platform::reset_window_manager();
+    if (Window_list == nullptr) fenetres_ = std::make_unique<TListe_des_fenetres>();
+  }
+  void TearDown() override {
+    platform::reset_window_manager();
+    EXPECT_EQ(WPreview_window, nullptr);  // gone with its window
+    fenetres_.reset();
+    platform::registry_reset();
+  }
+  test_support::ScopedSettingsDirs reglages_{"wpreview"};
+  std::unique_ptr<TListe_des_fenetres> fenetres_;
+};
+
+TEST_F(Previsualisation, AFileIsReadOnceAndKept) {
+  const std::string ato = std::string(ZIZIRE_TEST_DATA) + "/fuzz/imporato/elements.ato";
+  Preview_String_file(ato);
+  ASSERT_NE(WPreview_window, nullptr);
+  TWPreview& p = *WPreview_window;
+  EXPECT_TRUE(p.load_ok);
+  EXPECT_EQ(p.lectures, 1);
+  EXPECT_TRUE(IsWindowVisible(p.hwindow));
+  InvalidateRect(p.hwindow, nullptr, FALSE);
+  UpdateWindow(p.hwindow);
+  ASSERT_NE(p.Entree(ato), nullptr);
+  EXPECT_NE(p.Entree(ato)->image, nullptr);  // its picture at this size
+  Preview_String_file(ato);
+  EXPECT_EQ(p.lectures, 1);
+  Preview_String_file("/nulle/part.ato");  // not a file: only a repaint
+  EXPECT_EQ(p.lectures, 1);
+  // "Transparence visible" is kept for the next runs.
+  SendMessageA(p.hwindow, WM_COMMAND, 112, 0);
+  EXPECT_EQ(RegGetPrivateProfileInt("Preview", "Damier transparent", 0), 1);
+  EXPECT_EQ(p.Entree(ato)->image, nullptr);  // made again at the next paint
+}
+
+TEST_F(Previsualisation, ScaleOfTheDrawing) {
+  EXPECT_EQ(TWPreview_base::Echelle(TRect{0, 0, 50000, 1000}, 400, 1.0), 24);  // wider than 40 000 twips
+  EXPECT_EQ(TWPreview_base::Echelle(TRect{0, 0, 14000, 1000}, 400, 1.0), 30);  // right edge below 15 000
+  EXPECT_EQ(TWPreview_base::Echelle(TRect{0, 0, 30000, 1000}, 400, 1.0), 100);
+  EXPECT_EQ(TWPreview_base::Echelle(TRect{0, 0, 30000, 1000}, 400, 1.25), 125);
+}
+
+TEST_F(Previsualisation, AnEmptyDrawingGivesASquareishWindow) {
+  auto* p = new TWPreview(nullptr);  // freed with its window
+  p->Ajustement_de_la_fenetre();
+  RECT r{};
+  GetWindowRect(p->hwindow, &r);
+  EXPECT_EQ(r.bottom - r.top, 380);
+}
+
+}  // namespace

@@ -1,0 +1,14 @@
+#include "view/commandes_installees.h"
+
+std::function<void(TDisque_window&, WPARAM)> commande_d_explorateur_installee;
+
+std::vector<Tcommande_installee>& Commandes_installees() {
+  static std::vector<Tcommande_installee> rangees;
+  return rangees;
+}
+
+const Tcommande_installee* Commande_installee(std::int32_t id) {
+  for (const Tcommande_installee& c : Commandes_installees())
+    if (id >= c.premier && id <= c.dernier) return &c;
+  return nullptr;
+}

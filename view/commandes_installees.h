@@ -1,0 +1,27 @@
+#pragma once
+// Commands of the drawing window that higher folders run (files/: the
+// remembered images, the explored folders, the searches...): rows they
+// install at start-up, read by the second stage after its own tables, and
+// the handler of the explorer's whole-WParam commands. Nothing installed:
+// those ids do nothing.
+
+#include <cstdint>     // int32_t
+#include <functional>
+#include <vector>
+
+#include "platform/base/types.h"  // WPARAM
+
+class TDisque_window;
+
+struct Tcommande_installee {
+  std::int32_t premier, dernier;
+  std::function<void(TDisque_window&, std::int32_t id)> faire;
+};
+
+// The installed rows, searched in order.
+std::vector<Tcommande_installee>& Commandes_installees();
+// The row of an id, nullptr when none.
+const Tcommande_installee* Commande_installee(std::int32_t id);
+// The explorer's list entries (Est_une_commande_d_explorateur): the whole
+// WParam; unset, nothing.
+extern std::function<void(TDisque_window&, WPARAM)> commande_d_explorateur_installee;
