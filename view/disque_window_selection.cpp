@@ -27,6 +27,7 @@
 #include "foundation/wmain_state.h"          // fenetres_enfants_creees
 #include "view/disque_window.h"         // TDisque_window
 #include "view/disque_window_base.h"
+#include "view/dialogues_d_attributs.h"  // Recharger_les_dialogues_d_attributs
 #include "view/outil_rectangle.h"      // texture_filename_selected
 
 namespace {
@@ -267,6 +268,8 @@ void TDisque_window_base::Execute_Selection_changer() {
     throw;
   }
   if (barre_d_outils_principale != nullptr) InvalidateRect(barre_d_outils_principale, nullptr, FALSE);
+  // The open attribute dialogs show the new selection.
+  Recharger_les_dialogues_d_attributs();
 }
 
 void TDisque_window_base::Mise_a_jour_complete(TCalque* calque, std::int32_t n, TForme* first, std::int32_t) {
