@@ -1,6 +1,7 @@
 #include "dialogs/dialogues_d_attributs_inscrits.h"
 
 #include "dialogs/dialdgra.h"
+#include "dialogs/dialfondu.h"
 #include "dialogs/dialgradian.h"
 #include "dialogs/dialombre.h"
 #include "dialogs/unit_style.h"
@@ -10,4 +11,5 @@ void Inscrire_les_dialogues_d_attributs() {
   Inscrire_le_dialogue_gradian();
   Inscrire_le_dialogue_degrader();
   Inscrire_le_dialogue_ombre();
+  Inscrire_le_dialogue_fondu();
 }
