@@ -4,6 +4,7 @@
 #include "dialogs/dialfondu.h"
 #include "dialogs/dialgradian.h"
 #include "dialogs/dialombre.h"
+#include "dialogs/dialplume.h"
 #include "dialogs/unit_style.h"
 
 void Inscrire_les_dialogues_d_attributs() {
@@ -12,4 +13,5 @@ void Inscrire_les_dialogues_d_attributs() {
   Inscrire_le_dialogue_degrader();
   Inscrire_le_dialogue_ombre();
   Inscrire_le_dialogue_fondu();
+  Inscrire_le_dialogue_plume();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "dialogs/dialogue_attribut.h"
+#include "dialogs/dialplume.h"  // the pen-to-pen dialog follows the widths
 #include "foundation/hls_rvb.h"       // Get_HLS_RGB
 #include "foundation/pascal_math.h"   // pas_round
 #include "foundation/relation.h"      // log_pouce_to_10mm, _10mm_to_log_pouce
@@ -323,6 +324,10 @@ void Ttransparence_ligne::Appliquer_une_transparence(std::int32_t a) {
         w->Invalide_seulement_le_rectangle_de_la_selection(false, true);
       }
   }
+  if (dialogue_plume != nullptr) {
+    dialogue_plume->scroll_transparence->SetPosition(a);
+    dialogue_plume->value_transparence->SetText((std::to_string(a * 100 / 255) + " %").c_str());
+  }
 }
 
 // ---- the arrow head ----------------------------------------------------------------------------
@@ -520,6 +525,12 @@ void Tstyle_de_ligne::WMnum_edit_change(TMessage& msg) {
   std::string libelle;
   switch (id) {
     case 1000:
+      if (dialogue_plume != nullptr) {
+        dialogue_plume->depart->SetPosition(valeur);
+        dialogue_plume->arriver->SetPosition(valeur);
+        dialogue_plume->Set_Depart_Text(twips);
+        dialogue_plume->Set_arriver_Text(twips);
+      }
       faire = [twips](TForme& f) { f.Appliquer_un_parametre(Tchoose_epaisseur_contour, twips, 0); };
       libelle = "\u00c9paisseur de trac\u00e9 " + std::to_string(valeur);
       old_integer_epaisseur = valeur;
@@ -531,6 +542,10 @@ void Tstyle_de_ligne::WMnum_edit_change(TMessage& msg) {
       old_integer_epaisseur_seconde = valeur;
       break;
     case 1002:
+      if (dialogue_plume != nullptr) {
+        dialogue_plume->arriver->SetPosition(valeur);
+        dialogue_plume->Set_arriver_Text(twips);
+      }
       faire = [twips](TForme& f) { f.Appliquer_un_parametre(Tchoose_epaisseur_style_went, twips, 0); };
       libelle = "\u00c9paisseur progressive " + std::to_string(valeur);
       old_integer_epaisseur_progressive = valeur;
