@@ -5,7 +5,8 @@
 #include <string>
 
 #include "dialogs/dialogue_attribut.h"
-#include "dialogs/dialplume.h"  // the pen-to-pen dialog follows the widths
+#include "dialogs/dialgradian.h"  // the stroke gradient dialog follows the widths
+#include "dialogs/dialplume.h"    // the pen-to-pen dialog follows the widths
 #include "foundation/hls_rvb.h"       // Get_HLS_RGB
 #include "foundation/pascal_math.h"   // pas_round
 #include "foundation/relation.h"      // log_pouce_to_10mm, _10mm_to_log_pouce
@@ -566,6 +567,7 @@ void Tstyle_de_ligne::WMnum_edit_change(TMessage& msg) {
   if (vide) return;
   if (w != nullptr) w->Invalide_seulement_le_rectangle_de_la_selection(true, true);
   if (w != nullptr) w->Set_dirty();
+  if (dialogue_gradian != nullptr) dialogue_gradian->Actualisation();
   centre_de_controle_afficher_les_cotations = false;
   Actualiser_le_centre_de_controle();
 }

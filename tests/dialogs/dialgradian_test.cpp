@@ -42,6 +42,9 @@ TEST_F(Gradian, OpensWithTheDefaultStopsAndTogglesItsSetting) {
   EXPECT_EQ(col_point_couleur_degrade->stop(1)->color, 0x00FF00u);
   pomper();
   EXPECT_FALSE(actif(d, 1000)) << "Apply needs a selection";
+  actif().Ajoute_un_index(0);
+  SendMessageA(d, WM_COMMAND, 0, 0);
+  EXPECT_TRUE(actif(d, 1000));
   commande(510);
   pomper();
   EXPECT_EQ(dialogue_gradian, nullptr);

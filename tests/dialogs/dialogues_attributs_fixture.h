@@ -16,6 +16,7 @@
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"  // tests/model: DocumentTest, carre
+#include "platform/win/dialogs.h"  // GetDlgItem
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
