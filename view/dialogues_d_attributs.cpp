@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/uregedit.h"        // the reopening settings
+#include "model/col_plan.h"        // cherche_le_cadre
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"  // Tcommande_du_second_etage
 
@@ -80,8 +81,9 @@ void TDisque_window::Ouverture_des_fenetres_popup() {
 
 void TDisque_window_base::Invalide_seulement_le_rectangle_de_la_selection(bool apres, bool mettre_a_jour) {
   // The selection's frame before a change may be smaller than after it (a
-  // shadow, a wider stroke): the whole view is repainted, which covers both.
-  (void)apres;
+  // shadow, a wider stroke): the whole view is repainted, which covers both,
+  // and after the change the frame is measured again.
+  if (apres && wmsg.col_dessin != nullptr) wmsg.col_dessin->cherche_le_cadre();
   if (hwindow == nullptr) return;
   InvalidateRect(hwindow, nullptr, FALSE);
   if (mettre_a_jour) UpdateWindow(hwindow);
