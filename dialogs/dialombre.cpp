@@ -196,7 +196,7 @@ void TOmbreDialog::mise_en_page(std::int32_t id) {
   montrer_l_edition(valeur_Transparence, on && transparence && !variable);
   montrer(hwindow, 1003, on && transparence && !variable);
   montrer(hwindow, 1004, on && transparence);
-  for (std::int32_t c : {600, 601, 602, 603, 604, 605, 1001, 501, 801}) {
+  for (std::int32_t c : {600, 601, 602, 603, 604, 605, 304, 1001, 501, 801}) {
     activer(hwindow, c, on);
     montrer(hwindow, c, on);
   }
