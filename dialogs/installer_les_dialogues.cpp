@@ -2,6 +2,7 @@
 
 #include "dialogs/dialogue_comete_fwd.h"    // Affiche_Dialogue_Comete
 #include "dialogs/dialogues_outils_fwd.h"   // the tools' dialogs, the placement window
+#include "dialogs/dialogues_d_attributs_inscrits.h"  // the attribute dialogs' commands
 #include "dialogs/dialogues_variables.h"    // Creer_VariableDialog, Creer_RenseignerDialog
 #include "dialogs/pavage_dialogs.h"         // TDistribuer_Dialog
 #include "dialogs/placer_segment.h"         // TW_placer_Visu
@@ -53,4 +54,5 @@ void installer_les_dialogues() {
   // For the whole run: the drawing window may call it until the very end.
   static TDialogues_installes dialogues;
   dialogues_de_la_vue = &dialogues;
+  Inscrire_les_dialogues_d_attributs();
 }

@@ -3,10 +3,15 @@
 #include "framework/cadre_button.h"
 
 #include <cmath>    // cos, sin
+#include <cstdio>   // snprintf
 #include <cstring>  // memcpy
 #include <string>
 
+#include "foundation/hls_rvb.h"       // Get_HLS_RGB
 #include "foundation/pascal_math.h"   // pas_round
+#include "foundation/wutil_system.h"  // move_null
+#include "framework/status_line.h"    // the read-outs of a drag
+#include "framework/wbase.h"          // WMP_NUM_EDIT_CHANGE, WMP_STOP_MOUVEMENT
 #include "foundation/utile.h"         // idistance
 #include "foundation/wutil_draw.h"    // get_color_of_remarquable_angle
 #include "foundation/wutil_gradient.h"  // Rozo_diagonale_rect
@@ -35,6 +40,19 @@ void TCadre_button::Paint_rect(HDC dc) {
   SelectObject(dc, ancienne_brosse);
   DeleteObject(blanc);
   DeleteObject(gris);
+}
+
+bool afficher_l_orientation_du_cadran = true;
+bool expliquer_la_fleche_du_cadran = false;
+std::function<void(double radians)> afficher_l_angle_de_rotation_en_radian;
+
+std::int32_t Angle_du_cadran(double angle_exact, bool shift, bool ctrl) {
+  std::int32_t a = std::int32_t(pas_round(angle_exact));
+  if (shift)
+    a = std::int32_t(pas_round(a / 15.0)) * 15;
+  else if (ctrl)
+    a = std::int32_t(pas_round(a / 5.0)) * 5;
+  return a;
 }
 
 Tombre_direction_button::Tombre_direction_button(TWinbase* owner, std::int32_t id, std::int32_t help)
@@ -143,11 +161,79 @@ void Tombre_direction_button::Sous_Paint(HDC dc) {
     DeleteObject(police);
   }
 
+  // The light opposite the shadow, on the shadow dialog's dial.
+  if (avec_la_lumiere_opposee) {
+    const int lx = cx + int(pas_round(std::cos(a + pi) * w / 2.8)), ly = cy - int(pas_round(std::sin(a + pi) * w / 2.8));
+    HPEN bleu = CreatePen(PS_SOLID, 1, 0xFF0000);
+    HBRUSH jaune = CreateSolidBrush(0x00FFFF);
+    HGDIOBJ s1 = SelectObject(memoire, bleu);
+    HGDIOBJ s2 = SelectObject(memoire, jaune);
+    Ellipse(memoire, lx - 5, ly - 5, lx + 5, ly + 5);
+    SelectObject(memoire, s1);
+    SelectObject(memoire, s2);
+    DeleteObject(bleu);
+    DeleteObject(jaune);
+  }
+
   BitBlt(dc, 0, 0, w, h, memoire, 0, 0, SRCCOPY);
   SelectObject(memoire, ancienne_image);
   DeleteObject(image);
   DeleteDC(memoire);
 }
+
+namespace {
+// The owner dialog's window, where the dial's notices go.
+HWND fenetre_du_proprietaire(const TWinbase* bouton) {
+  return bouton->parent != nullptr ? bouton->parent->hwindow : nullptr;
+}
+}  // namespace
+
+void Tombre_direction_button::WMLBUTTONDOWN(TMessage&) {
+  if (hwindow == nullptr) return;
+  capture = true;
+  SetCapture(hwindow);
+  move_null(hwindow);
+  if (HWND p = fenetre_du_proprietaire(this)) PostMessageA(p, WM_USER + 171, 0, 0);
+}
+
+void Tombre_direction_button::WMMousemove(TMessage& msg) {
+  if (!capture || hwindow == nullptr) return;
+  TRect r;
+  GetClientRect(hwindow, &r);
+  const std::int32_t x = std::int16_t(LOWORD(msg.LParam)), y = std::int16_t(HIWORD(msg.LParam));
+  angle = Angle_du_cadran(angle_degree(r.right / 2, r.bottom / 2, x, y), (msg.WParam & MK_SHIFT) != 0,
+                          (msg.WParam & MK_CONTROL) != 0);
+  int modulo = angle % 360;
+  if (modulo < 0) modulo += 360;
+  std::string nom;
+  COLORREF couleur = 0;
+  get_color_of_remarquable_angle(modulo, nom, couleur);
+  if (nom.empty()) couleur = Get_HLS_RGB(modulo, 0.5, 1);
+  if (afficher_l_orientation_du_cadran) {
+    Unit_status::Show_une_couleur(couleur, 0, 5000,
+                                  "Orientation = " + std::to_string(angle) + "° " + nom + " " +
+                                      Unit_status::Chercher_le_nom_de_la_couleur(couleur));
+  } else if (expliquer_la_fleche_du_cadran) {
+    char valeur[32];
+    std::snprintf(valeur, sizeof valeur, "%.2f", double(angle));
+    Unit_status::Show_string(std::string("Cette flèche indique un angle de rotation en degré autour du centre = ") +
+                             valeur + " °");
+  }
+  InvalidateRect(hwindow, nullptr, FALSE);
+  UpdateWindow(hwindow);
+  if (HWND p = fenetre_du_proprietaire(this)) SendMessageA(p, WMP_NUM_EDIT_CHANGE, WPARAM(hwindow), 1);
+  if (afficher_l_angle_de_rotation_en_radian) afficher_l_angle_de_rotation_en_radian(angle * 3.14159265358979323846 / 180);
+}
+
+void Tombre_direction_button::WMLBUTTONUP(TMessage&) {
+  if (capture) {
+    ReleaseCapture();
+    capture = false;
+  }
+  if (HWND p = fenetre_du_proprietaire(this)) PostMessageA(p, WMP_STOP_MOUVEMENT, 0, 0);
+}
+
+void Tombre_direction_button::WMRBUTTONUP(TMessage&) {}
 
 bool TPositionnment::Allow_paint() { return true; }
 

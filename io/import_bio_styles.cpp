@@ -67,7 +67,10 @@ void Lecteur_bio::lecture_d_une_forme(TForme& f) {
           poser_le_champ(f, r.tag, v);
           break;
         case 3010: pf.activer = si_1(v); break;
-        // Stops and variables.
+        // Stops and variables. The count comes first: the stops that follow
+        // are the element's whole list, whatever list a new element took
+        // from the current gradient when it was made.
+        case 89: f.col_degra.reset(); break;
         case 890: case 891: arret[r.tag - 890] = v; break;
         case 892:
           if (!f.col_degra) f.col_degra = std::make_unique<T_Col_point_couleur>();

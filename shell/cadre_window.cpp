@@ -224,6 +224,7 @@ bool Ouvrir_la_fenetre_principale(std::int32_t largeur, std::int32_t hauteur) {
   if (HWND h = palette->hwindow()) ShowWindow(h, SW_SHOWNOACTIVATE);
   disque->window_outils = std::move(palette);
   cadre->Resize(false);
+  disque->Ouverture_des_fenetres_popup();
   return true;
 }
 

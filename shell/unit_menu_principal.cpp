@@ -157,6 +157,14 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Grille, 9323, "En forme de plus", ""},
       {TMP_Grille, 9324, "En forme de carreaux", ""},
       {TMP_Grille, 10699, "Quadrillage fin", ""},
+
+      {TMP_Edition, 0, "", ""},
+      {TMP_Edition, 9436, "Style de ligne...", "", "Attributs"},
+      {TMP_Edition, 510, "Gradian...", "", "Attributs"},
+      {TMP_Edition, 504, "Dégradé...", "", "Attributs"},
+      {TMP_Edition, 508, "Ombre...", "", "Attributs"},
+      {TMP_Edition, 10142, "Fondu...", "", "Attributs"},
+      {TMP_Edition, 9175, "D'une plume à l'autre...", "", "Attributs"},
   };
   // The page formats, each in portrait and in landscape: a new drawing.
   static const char* const formats[] = {"A5", "B5", "A4", "B4", "A3", "B3", "A2", "B2",

@@ -62,6 +62,10 @@ class TDisque_window : public TDisque_window_base {
   void WMHSCROLL(TMessage& msg) override;
   void WMVSCROLL(TMessage& msg) override;
 
+  // At start: reopens the attribute dialogs that were open when the program
+  // last ended (view/dialogues_d_attributs.cpp).
+  void Ouverture_des_fenetres_popup();
+
   // Frees the kept picture and forgets it.
   void Liberer_la_memorisation_d_une_image();
   // The part of WM_MENUSELECT that ends the kept picture: `drapeaux` is

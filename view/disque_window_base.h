@@ -664,6 +664,10 @@ class TDisque_window_base : public SingletonWindowBase {
   // The views that mirror the drawing: the second-screen view repainted
   // (redraw) or invalidated, then the overview repainted.
   void Invalide_une_fenetre_supplementaire(LongBool redraw);
+  // The selection's area of the view repainted: `apres` false before a
+  // change (erase), true after it; with `mettre_a_jour` at once
+  // (view/dialogues_d_attributs.cpp).
+  void Invalide_seulement_le_rectangle_de_la_selection(bool apres, bool mettre_a_jour);
   // 886: opens the overview, or closes the open one.
   void Afficher_une_fenetre_satellite();
   // Closes the auxiliary views when the drawing window goes.

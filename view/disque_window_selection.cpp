@@ -28,6 +28,8 @@
 #include "view/disque_window.h"         // TDisque_window
 #include "view/centre_de_controle_state.h"  // Actualiser_le_centre_de_controle
 #include "view/disque_window_base.h"
+#include "framework/help_dialogs.h"  // Dessin_a_une_derniere_selection
+#include "view/dialogues_d_attributs.h"  // Recharger_les_dialogues_d_attributs
 #include "view/outil_rectangle.h"      // texture_filename_selected
 
 namespace {
@@ -274,6 +276,8 @@ void TDisque_window_base::Execute_Selection_changer() {
     throw;
   }
   if (barre_d_outils_principale != nullptr) InvalidateRect(barre_d_outils_principale, nullptr, FALSE);
+  // The open attribute dialogs show the new selection.
+  Recharger_les_dialogues_d_attributs();
 }
 
 void TDisque_window_base::Mise_a_jour_complete(TCalque* calque, std::int32_t n, TForme* first, std::int32_t) {
@@ -360,4 +364,9 @@ void TDisque_window_base::Installer_les_services() {
   wmain_services.calque_actif = [this] { return calque_actif(); };
   wmain_services.redraw = [this](std::int32_t code) { Redraw(code); };
   wmain_services.selection_changer = [this] { Selection_changer(true, T_afficher, T_Set_dirty); };
+  // The dialogs' Apply buttons: the drawing window of the program, while it exists.
+  Dessin_a_une_derniere_selection = [] {
+    return Disque_window != nullptr && Disque_window->wmsg.col_dessin != nullptr &&
+           Disque_window->wmsg.col_dessin->last_selection() != nullptr;
+  };
 }

@@ -10,6 +10,8 @@
 #include "framework/status_line.h"   // grouping, the status line
 #include "framework/wmain_services.h" // wmain_services.ajouter_le_menu
 #include "view/disque_window.h"      // timer 7
+#include "model/line_styles.h"       // the gradient pictures
+#include "platform/win/menus.h"      // AppendMenuA
 
 std::string texte_de_la_taille_du_fichier;
 std::function<std::int64_t(TyPeVoir_ce_fichier)> mesurer_le_bitmap_selectionne;
@@ -190,4 +192,18 @@ bool Ajouter_ce_fichier_aux_xfiles(const std::string& chemin) {
   }
   if (wmain_services.ajouter_le_menu) wmain_services.ajouter_le_menu();
   return true;
+}
+
+void Append_some_gradian_to_this_menu(HMENU menu) {
+  if (menu == nullptr) return;
+  for (std::int32_t k = 0; k < 10; ++k)
+    AppendMenuA(menu, MF_BITMAP, UINT_PTR(734 + k), reinterpret_cast<const char*>(bitmaps_degrades_predefinis[k]));
+  if (liste_images_gradians == nullptr || liste_images_gradians->count() == 0) return;
+  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  for (std::int32_t j = 0; j < liste_images_gradians->count(); ++j)
+    if (auto* image = dynamic_cast<Tindex_image_gradian*>(liste_images_gradians->at(j)))
+      AppendMenuA(menu, MF_BITMAP, UINT_PTR(7000 + j), reinterpret_cast<const char*>(image->image));
+  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(menu, MF_STRING, 9029, "&Enregistrer les gradians");
+  AppendMenuA(menu, MF_STRING, 9363, "&Enregistrer les gradians avec ce nom...");
 }

@@ -8,6 +8,8 @@
 #include <functional>  // the selected bitmap's measure
 #include <string>
 
+#include "platform/base/types.h"  // HMENU
+
 // The kind of file whose size a notice gives, numbered from 0.
 enum TyPeVoir_ce_fichier : std::uint8_t {
   TPEV_JPEG,
@@ -73,3 +75,10 @@ namespace unit_menu {
 using ::Ajouter_ce_fichier_aux_xfiles;
 using ::Prevoir_la_taille_du_fichier;
 }  // namespace unit_menu
+
+// The gradient pictures as menu items: the ten built-in gradients (ids 734
+// to 743); when gradients are kept (the file's and the stored ones, the
+// list of gradient pictures), a separator, one item 7000 + j per picture j,
+// a separator, "&Enregistrer les gradians" (9029) and "&Enregistrer les
+// gradians avec ce nom..." (9363).
+void Append_some_gradian_to_this_menu(HMENU menu);

@@ -14,6 +14,10 @@
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"
 #include "model/guides.h"
+#include "model/index_color.h"
+#include "model/tforme_color.h"  // col_point_couleur_degrade
+#include "model/tool_defaults.h"  // ppr
+#include "platform/vcl/streams.h"
 #include "view/disque_window.h"
 
 namespace {
@@ -184,3 +188,36 @@ TEST_F(LectureBinaire, EveryCutOfAWrittenFileReadsWithoutHarm) {
 }
 
 }  // namespace
+
+// An element made while a gradient is the current one starts with a copy
+// of its stops; the stops read are its whole list all the same.
+TEST_F(LectureBinaire, StopsReadReplaceTheCurrentGradientsCopy) {
+  tcol_plan d;
+  tforme_tab* f = document::carre(0, 0, 100);
+  f->col_degra = std::make_unique<T_Col_point_couleur>();
+  f->col_degra->insert(new T_index_color(0, 0x0000FF, true));
+  f->col_degra->insert(new T_index_color(1000, 0x00FF00, true));
+  f->degrader.degrader = degra_parallele;
+  d.calque(0)->metalist::insert(f);
+  TMemoryStream bio;
+  bool erreur = false;
+  const bool binaire = ecriture_binaire;
+  ecriture_binaire = true;
+  d.Export_ato(&bio, TArguments_export_ato{}, erreur);
+  ecriture_binaire = binaire;
+  const Trec_degrader garde = ppr.Rec_degrader;
+  ppr.Rec_degrader.rb_parallele = -1;
+  std::unique_ptr<T_Col_point_couleur> liste = std::move(col_point_couleur_degrade);
+  col_point_couleur_degrade = std::make_unique<T_Col_point_couleur>();
+  for (int p : {0, 500, 1000}) col_point_couleur_degrade->insert(new T_index_color(p, 0x123456, true));
+  tcol_plan lu;
+  const bool ok = lecture_et_decodage_bio_memoire(bio.Memory(), bio.Size(), &lu);
+  ppr.Rec_degrader = garde;
+  col_point_couleur_degrade = std::move(liste);
+  ASSERT_TRUE(ok);
+  ASSERT_EQ(lu.calque(0)->count(), 1);
+  const TForme* g = lu.calque(0)->forme(0);
+  ASSERT_TRUE(g->col_degra);
+  ASSERT_EQ(g->col_degra->Count(), 2);
+  EXPECT_EQ(g->col_degra->stop(1)->color, 0x00FF00u);
+}

@@ -1,0 +1,135 @@
+#include "dialogs/dialogue_attribut.h"
+
+#include "foundation/pascal_math.h"           // pas_round
+#include "foundation/uregedit.h"              // the open-state keys
+#include "model/index_color.h"                // T_Col_point_couleur
+#include "framework/wdialog.h"                // TAnc_Dialog, TDialup
+#include "model/calque.h"                     // TCalque
+#include "model/col_plan.h"                   // tcol_plan
+#include "model/wformes.h"                    // TForme
+#include "platform/win/win.h"
+#include "view/centre_de_controle_state.h"    // Actualiser_le_centre_de_controle
+#include "view/disque_window.h"               // Disque_window
+
+// ---- the direction buttons ---------------------------------------------------------------
+
+std::int32_t Symetrie_verticale_de_l_angle(std::int32_t a) {
+  if (a >= 0 && a <= 180) return 180 - a;
+  if (a > 180 && a <= 360) return 540 - a;
+  return a;
+}
+
+std::int32_t Symetrie_horizontale_de_l_angle(std::int32_t a) { return a >= 0 && a <= 360 ? 360 - a : a; }
+
+bool Pas_du_bouton_de_direction(std::int32_t id, std::int32_t& angle) {
+  switch (id) {
+    case 401: angle += 10; return true;
+    case 402: angle += 5; return true;
+    case 403: angle += 1; return true;
+    case 404: angle = Symetrie_verticale_de_l_angle(angle); return true;
+    case 405: angle -= 10; return true;
+    case 406: angle -= 5; return true;
+    case 407: angle -= 1; return true;
+    case 408: angle = Symetrie_horizontale_de_l_angle(angle); return true;
+    default: return false;
+  }
+}
+
+// ---- the drawing -------------------------------------------------------------------------
+
+TDisque_window* Fenetre_du_dessin_des_attributs() {
+  return Disque_window != nullptr && Disque_window->wmsg.col_dessin != nullptr ? Disque_window : nullptr;
+}
+
+tcol_plan* Dessin_des_attributs() {
+  TDisque_window* w = Fenetre_du_dessin_des_attributs();
+  return w != nullptr ? w->wmsg.col_dessin : nullptr;
+}
+
+TCalque* Calque_des_attributs() {
+  tcol_plan* d = Dessin_des_attributs();
+  return d != nullptr && d->list_calque != nullptr ? d->calque_actif() : nullptr;
+}
+
+TForme* Derniere_selection_des_attributs() {
+  TCalque* c = Calque_des_attributs();
+  return c != nullptr && c->count_sel() > 0 ? c->last_selection() : nullptr;
+}
+
+std::int32_t Nombre_selectionne_des_attributs() {
+  TCalque* c = Calque_des_attributs();
+  return c != nullptr ? c->count_sel() : 0;
+}
+
+std::int32_t Appliquer_aux_elements_selectionnes(const std::function<void(TForme&)>& faire,
+                                                 const std::string& libelle) {
+  TCalque* c = Calque_des_attributs();
+  if (c == nullptr) return 0;
+  std::int32_t n = 0;
+  auto conclure = [&] {
+    if (n == 0) return;
+    if (TDisque_window* w = Fenetre_du_dessin_des_attributs()) w->Set_dirty();
+    if (!libelle.empty())
+      if (tcol_plan* d = Dessin_des_attributs()) d->Annul_Action_avec_une_chaine(libelle, TK_Pas_d_indication_du_temps);
+  };
+  try {
+    const std::int32_t nombre = c->count_sel();
+    for (std::int32_t i = 0; i < nombre; ++i) {
+      TForme* f = c->formindex(i);
+      if (f == nullptr) continue;
+      faire(*f);
+      ++n;
+    }
+  } catch (...) {
+    conclure();
+    throw;
+  }
+  conclure();
+  return n;
+}
+
+void Apres_une_modification_des_attributs() {
+  TDisque_window* w = Fenetre_du_dessin_des_attributs();
+  if (w == nullptr) return;
+  if (w->hwindow != nullptr) PostMessageA(w->hwindow, WM_USER + 1015, 0, 0);
+  w->Invalide_seulement_le_rectangle_de_la_selection(true, true);
+  Actualiser_le_centre_de_controle();
+}
+
+// ---- the toggle --------------------------------------------------------------------------
+
+void Ecrire_l_etat_ouvert(const char* section, const char* cle, const char* valeur) {
+  if (section != nullptr && cle != nullptr) RegWritePrivateProfileString(section, cle, valeur);
+}
+
+void Basculer_un_dialogue_d_attribut(TAnc_Dialog* ouvert, bool poster,
+                                     const std::function<TAnc_Dialog*(TWinbase* owner)>& creer) {
+  if (ouvert != nullptr) {
+    if (ouvert->hwindow != nullptr && IsWindow(ouvert->hwindow)) {
+      if (poster)
+        PostMessageA(ouvert->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+      else
+        SendMessageA(ouvert->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+    }
+    return;
+  }
+  TDisque_window* w = Disque_window;
+  TAnc_Dialog* d = creer(w);
+  auto* modeless = dynamic_cast<TDialup*>(d);
+  if (modeless != nullptr) modeless->Execdialog(w != nullptr ? w->hwindow : nullptr, true);
+}
+
+// ---- transition colours ----------------------------------------------------------------------
+
+void Remplir_les_arrets(T_Col_point_couleur& liste, std::int32_t n,
+                        const std::function<std::uint32_t(std::int32_t)>& couleur) {
+  liste.Freeall();
+  for (std::int32_t i = 0; i < n; ++i) liste.insert(new T_index_color(i * 1000 / (n - 1), couleur(i), 255, true));
+}
+
+void Repartir_les_arrets(T_Col_point_couleur& liste) {
+  const std::int32_t c = liste.Count();
+  if (c < 2) return;
+  for (std::int32_t i = 0; i < c; ++i)
+    if (T_index_color* s = liste.stop(i)) s->pos = std::int32_t(pas_round(double(i) / (c - 1) * 1000));
+}

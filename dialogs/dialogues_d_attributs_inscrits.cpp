@@ -1,0 +1,17 @@
+#include "dialogs/dialogues_d_attributs_inscrits.h"
+
+#include "dialogs/dialdgra.h"
+#include "dialogs/dialfondu.h"
+#include "dialogs/dialgradian.h"
+#include "dialogs/dialombre.h"
+#include "dialogs/dialplume.h"
+#include "dialogs/unit_style.h"
+
+void Inscrire_les_dialogues_d_attributs() {
+  Inscrire_le_dialogue_style_de_ligne();
+  Inscrire_le_dialogue_gradian();
+  Inscrire_le_dialogue_degrader();
+  Inscrire_le_dialogue_ombre();
+  Inscrire_le_dialogue_fondu();
+  Inscrire_le_dialogue_plume();
+}

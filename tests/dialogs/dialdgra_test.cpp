@@ -1,0 +1,145 @@
+// The gradient dialog on three selected squares: kinds and quick fills of
+// the stops, the opacity strip, the animation tick, storing a gradient
+// into the program's gradient file, and the reload of an element without
+// stops.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "dialogs/dialdgra.h"
+#include "dialogs/dialogues_attributs_fixture.h"
+#include "foundation/hls_rvb.h"
+#include "foundation/uregedit.h"
+#include "model/gradient_editor.h"
+#include "model/index_color.h"
+#include "model/line_styles.h"
+#include "model/tforme_color.h"
+#include "model/tool_defaults.h"
+#include "support/temp_folder.h"
+
+namespace attributs {
+namespace {
+
+class Degrader : public DialoguesAttributs {
+ protected:
+  void SetUp() override {
+    DialoguesAttributs::SetUp();
+    ppr.Rec_degrader = Trec_degrader{};
+    ppr.Rec_degrader.rb_aucun = -1;
+    ppr.Rec_degrader.pas = 10;
+    ppr.Rec_degrader.centrex = ppr.Rec_degrader.centrey = 50;
+    col_point_couleur_degrade = std::make_unique<T_Col_point_couleur>();
+  }
+  void TearDown() override {
+    set_gradian_grd_folder("");
+    DialoguesAttributs::TearDown();
+  }
+  HWND ouvrir() {
+    commande(504);
+    return dialogue_degrader != nullptr ? dialogue_degrader->hwindow : nullptr;
+  }
+  static std::vector<std::int32_t> positions() {
+    std::vector<std::int32_t> p;
+    for (std::int32_t i = 0; i < col_point_couleur_degrade->Count(); ++i) p.push_back(col_point_couleur_degrade->stop(i)->pos);
+    return p;
+  }
+};
+
+TEST_F(Degrader, ParallelWithoutStopsGivesTheDefaultPairToEverySelectedShape) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  col_point_couleur_degrade->Freeall();
+  SendMessageA(GetDlgItem(d, 102), WM_LBUTTONDOWN, MK_LBUTTON, 0);
+  pomper();
+  EXPECT_EQ(positions(), (std::vector<std::int32_t>{0, 1000}));
+  EXPECT_EQ(col_point_couleur_degrade->stop(0)->color, 0xFFFFFFu);
+  EXPECT_EQ(col_point_couleur_degrade->stop(1)->color, 0xD473D4u);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(forme(i).degrader.degrader, degra_parallele) << i;
+    ASSERT_TRUE(forme(i).col_degra) << i;
+    EXPECT_EQ(forme(i).col_degra->Count(), 2) << i;
+  }
+  EXPECT_NE(forme(0).col_degra.get(), forme(1).col_degra.get());
+  EXPECT_NE(derniere_etape().find("Le d\u00e9grad\u00e9"), std::string::npos) << derniere_etape();
+}
+
+TEST_F(Degrader, QuickFillsAndEvenSpacing) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  SendMessageA(d, WM_COMMAND, 4000, 0);
+  EXPECT_EQ(positions(), (std::vector<std::int32_t>{0, 200, 400, 600, 800, 1000}));
+  const int teintes[6] = {0, 71, 143, 215, 287, 359};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(col_point_couleur_degrade->stop(i)->color, Get_HLS_RGB(teintes[i], 0.5, 1)) << i;
+  EXPECT_TRUE(dialogue_degrader->check_hls->GetCheck());
+  SendMessageA(d, WM_COMMAND, 5001, 0);
+  EXPECT_EQ(positions(), (std::vector<std::int32_t>{0, 166, 333, 500, 666, 833, 1000}));
+  col_point_couleur_degrade->Freeall();
+  for (int p : {0, 100, 900, 1000}) col_point_couleur_degrade->insert(new T_index_color(p, 0x102030, true));
+  SendMessageA(d, WM_COMMAND, 5000, 0);
+  EXPECT_EQ(positions(), (std::vector<std::int32_t>{0, 333, 667, 1000}));
+  SendMessageA(d, WM_COMMAND, 5500, 0);
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, 5000))) << "nothing to spread with two stops";
+}
+
+TEST_F(Degrader, OpacityStripSetsTheSelectedStop) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  T_index_color* s = col_point_couleur_degrade->stop(0);
+  ASSERT_NE(s, nullptr);
+  dialogue_degrader->define_gradian->aplot = s;
+  SendMessageA(d, WM_USER + 1002, 0, LPARAM(s->pos));
+  HWND bande = GetDlgItem(d, 7000);
+  RECT r{};
+  GetClientRect(bande, &r);
+  SendMessageA(bande, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 0));
+  SendMessageA(bande, WM_LBUTTONUP, 0, MAKELPARAM(3, 0));
+  EXPECT_EQ(s->transparent, 0);
+  SendMessageA(bande, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, r.bottom));
+  SendMessageA(bande, WM_LBUTTONUP, 0, MAKELPARAM(3, r.bottom));
+  EXPECT_EQ(s->transparent, 255);
+}
+
+TEST_F(Degrader, AnimationTurnsTheParallelAngle) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  SendMessageA(GetDlgItem(d, 102), WM_LBUTTONDOWN, MK_LBUTTON, 0);
+  for (int i = 0; i < 3; ++i) forme(i).degrader.angle = 358;
+  SendMessageA(d, WM_TIMER, 100, 0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(forme(i).degrader.angle, 3) << i;
+}
+
+TEST_F(Degrader, StoringMovesTheGradientIntoTheProgramFile) {
+  test_support::TempFolder dossier("grd");
+  set_gradian_grd_folder(dossier.path());
+  { std::ofstream(dossier.path() + "/gradian.grd") << "Nombre de gradians=0\n"; }
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  SendMessageA(d, WM_COMMAND, 4000, 0);
+  SendMessageA(d, WM_COMMAND, 5501, 0);
+  EXPECT_EQ(RegGetPrivateProfileInt("Gradian1", "Gradian" "Num\u00e9ro", 0), 6);
+  EXPECT_EQ(RegGetPrivateProfileInt("Gradian", "Num\u00e9ro", -1), 0) << "the stored gradient lives in the file now";
+  Tforme_echantillon e;
+  lecture_dun_gradian_enregistrer_fichier_gradian_grd(1, &e);
+  ASSERT_EQ(e.col_degra->Count(), 6);
+  EXPECT_EQ(e.col_degra->stop(5)->pos, 1000);
+  EXPECT_EQ(e.col_degra->stop(5)->color, Get_HLS_RGB(359, 0.5, 1));
+}
+
+TEST_F(Degrader, ReloadGivesAnElementWithoutStopsTheDefaultList) {
+  TForme& dernier = *actif().last_selection();
+  dernier.col_degra.reset();
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  fenetre_->ReSet_dirty();
+  Recharger_les_dialogues_d_attributs();
+  ASSERT_TRUE(dernier.col_degra);
+  EXPECT_EQ(dernier.col_degra->stop(0)->color, 0xFFFFFFu);
+  EXPECT_EQ(dernier.col_degra->stop(1)->color, 0xFF0000u);
+  EXPECT_EQ(positions(), (std::vector<std::int32_t>{0, 1000}));
+  EXPECT_FALSE(fenetre_->Is_Dirty);
+}
+
+}  // namespace
+}  // namespace attributs

@@ -1,0 +1,93 @@
+#pragma once
+// The attribute dialogs' tests: a drawing window (a real window in a plain
+// frame, so the dialogs find their owner), a drawing with three selected
+// squares, the dialogs entered as the program enters them, headless, with
+// throw-away settings. Commands go to the drawing window as the menu sends
+// them.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "dialogs/installer_les_dialogues.h"
+#include "framework/window_list.h"  // Window_list
+#include "framework/wbase.h"
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "model/col_plan_fixture.h"  // tests/model: DocumentTest, carre
+#include "platform/win/dialogs.h"  // GetDlgItem
+#include "platform/win/modal_loop.h"
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+#include "view/dialogues_d_attributs.h"
+#include "view/dialogues_de_la_vue.h"
+#include "view/disque_window.h"
+#include "framework/disque_window_aide.h"
+
+namespace attributs {
+
+class DialoguesAttributs : public document::DocumentTest {
+ protected:
+  void SetUp() override {
+    document::DocumentTest::SetUp();
+    platform::use_headless_backend();
+    platform::clear_scripted_answers();
+    if (Window_list == nullptr) app_ = std::make_unique<TListe_des_fenetres>();
+    Disque_window_Aide = false;
+    installer_les_dialogues();
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = &DefWindowProcA;
+    wc.lpszClassName = "Zizire_cadre_des_attributs";
+    RegisterClassA(&wc);
+    cadre_.hwindow = CreateWindowExA(0, wc.lpszClassName, "Zizire", WS_POPUP | WS_VISIBLE, 0, 0, 900, 700, nullptr,
+                                     nullptr, nullptr, nullptr);
+    fenetre_ = new TDisque_window();  // freed by the framework with its window
+    fenetre_->Creer_la_fenetre(&cadre_);
+    Disque_window = fenetre_;
+    if (fenetre_->wmsg.col_dessin == nullptr) fenetre_->wmsg.col_dessin = new tcol_plan();
+    for (int i = 0; i < 3; ++i) actif().metalist::insert(document::carre(1000 + 3000 * i, 1000, 2000));
+    for (int i = 0; i < 3; ++i) actif().Ajoute_un_index(i);
+  }
+  void TearDown() override {
+    // Every dialog closes with the windows; their objects stay with their units.
+    for (std::int32_t id : {9436, 504, 508, 510, 9175, 10142})
+      if (Dialogue_d_attribut_ouvert(id)) commande(id);
+    pomper();
+    if (cadre_.hwindow != nullptr) DestroyWindow(cadre_.hwindow);
+    Disque_window = nullptr;
+    dialogues_de_la_vue = nullptr;
+    platform::clear_scripted_answers();
+    app_.reset();
+    document::DocumentTest::TearDown();
+  }
+  TCalque& actif() { return *fenetre_->wmsg.col_dessin->calque_actif(); }
+  tcol_plan& dessin() { return *fenetre_->wmsg.col_dessin; }
+  TForme& forme(std::int32_t i) { return *actif().forme(i); }
+  void commande(std::int32_t id) { SendMessageA(fenetre_->hwindow, WM_COMMAND, WPARAM(id), 0); }
+  static void pomper() {
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&m);
+      DispatchMessageA(&m);
+    }
+  }
+  std::int32_t etapes() { return dessin().annuler_liste ? dessin().annuler_liste->count() : 0; }
+  std::string derniere_etape() {
+    auto& l = *dessin().annuler_liste;
+    return l.count() == 0 ? "" : l.at(l.count() - 1)->ce_nom_de_l_element_annuler;
+  }
+  static std::string texte(HWND dlg, int id) {
+    char buffer[64] = {};
+    GetWindowTextA(GetDlgItem(dlg, id), buffer, sizeof buffer);
+    return buffer;
+  }
+  static bool visible(HWND dlg, int id) { return IsWindowVisible(GetDlgItem(dlg, id)) != FALSE; }
+  static bool actif(HWND dlg, int id) { return IsWindowEnabled(GetDlgItem(dlg, id)) != FALSE; }
+
+  TWinbase cadre_{nullptr};
+  TDisque_window* fenetre_ = nullptr;
+  std::unique_ptr<TListe_des_fenetres> app_;
+};
+
+}  // namespace attributs

@@ -1,0 +1,93 @@
+// The shadow dialog on three selected squares: a typed length turns the
+// shadow on, the direction dial and its buttons, the spacing of its own
+// stops, Escape's undo step.
+
+#include <gtest/gtest.h>
+
+#include "dialogs/dialombre.h"
+#include "dialogs/dialogues_attributs_fixture.h"
+#include "foundation/relation.h"
+#include "foundation/uregedit.h"
+#include "framework/cadre_button.h"
+#include "model/gradient_editor.h"
+#include "model/index_color.h"
+#include "model/tool_defaults.h"
+
+namespace attributs {
+namespace {
+
+class Ombre : public DialoguesAttributs {
+ protected:
+  void SetUp() override {
+    DialoguesAttributs::SetUp();
+    avant_ = ppr.Rec_Ombre;
+    ppr.Rec_Ombre = Trec_Ombre{};
+    ppr.Rec_Ombre.longeur = 50;
+    ppr.Rec_Ombre.nbetape = 10;
+    col_point_couleur_ombre = std::make_unique<T_Col_point_couleur>();
+  }
+  void TearDown() override {
+    DialoguesAttributs::TearDown();
+    ppr.Rec_Ombre = avant_;
+  }
+  HWND ouvrir() {
+    commande(508);
+    return dialogue_ombre != nullptr ? dialogue_ombre->hwindow : nullptr;
+  }
+  Trec_Ombre avant_;
+};
+
+TEST_F(Ombre, TypedLengthTurnsTheShadowOnForEverySelectedShape) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Afficher l'ombre", 0), 1);
+  EXPECT_FALSE(dialogue_ombre->Check_enable->GetCheck());
+  SetWindowTextA(GetDlgItem(d, 102), "120");
+  pomper();
+  EXPECT_TRUE(dialogue_ombre->Check_enable->GetCheck());
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NE(forme(i).rec_ombre.activer, 0) << i;
+    EXPECT_EQ(forme(i).rec_ombre.longeur, _10mm_to_log_pouce(120)) << i;
+  }
+}
+
+TEST_F(Ombre, DirectionButtonsAndDialTurnTheShadow) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  dialogue_ombre->Check_enable->SetCheck(-1);
+  dialogue_ombre->angle->angle = 200;
+  SendMessageA(d, WM_COMMAND, 404, 0);  // "Sym V"
+  pomper();
+  EXPECT_EQ(dialogue_ombre->angle->angle, 340);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(forme(i).rec_ombre.angle, 340) << i;
+  // Dragging the dial to the top of its centre: 90 degrees.
+  HWND cadran = dialogue_ombre->angle->hwindow;
+  RECT r{};
+  GetClientRect(cadran, &r);
+  const std::int32_t n = etapes();
+  SendMessageA(cadran, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(r.right / 2, r.bottom / 2));
+  SendMessageA(cadran, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(r.right / 2, 1));
+  EXPECT_EQ(dialogue_ombre->angle->angle, 90);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(forme(i).rec_ombre.angle, 90) << i;
+  EXPECT_EQ(etapes(), n) << "a drag records its step at its end";
+  SendMessageA(cadran, WM_LBUTTONUP, 0, MAKELPARAM(r.right / 2, 1));
+  pomper();
+  EXPECT_EQ(etapes(), n + 1);
+}
+
+TEST_F(Ombre, SpreadsItsOwnStopsAndEscapeRecordsAStep) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  for (int p : {0, 100, 1000}) col_point_couleur_ombre->insert(new T_index_color(p, 0x123456, true));
+  SendMessageA(d, WM_COMMAND, 502, 0);
+  EXPECT_EQ(col_point_couleur_ombre->stop(0)->pos, 0);
+  EXPECT_EQ(col_point_couleur_ombre->stop(1)->pos, 500);
+  EXPECT_EQ(col_point_couleur_ombre->stop(2)->pos, 1000);
+  const std::int32_t n = etapes();
+  SendMessageA(d, WM_COMMAND, 2, 0);
+  EXPECT_EQ(etapes(), n + 1);
+  EXPECT_NE(derniere_etape().find("L'ombre"), std::string::npos) << derniere_etape();
+}
+
+}  // namespace
+}  // namespace attributs

@@ -1,0 +1,128 @@
+// The line style dialog on three selected squares: the toggle and its
+// setting, widths typed and picked up by the timer, the arrow distance in
+// millimetres, one undo step per change.
+
+#include <gtest/gtest.h>
+
+#include "dialogs/unit_style.h"
+#include "dialogs/dialogues_attributs_fixture.h"
+#include "foundation/uregedit.h"
+#include "framework/num_edit.h"
+#include "foundation/relation.h"
+#include "model/style_marqueur.h"
+#include "platform/win/controls.h"
+
+namespace attributs {
+namespace {
+
+class StyleDeLigne : public DialoguesAttributs {
+ protected:
+  HWND ouvrir() {
+    commande(9436);
+    return dialogue_style_de_ligne != nullptr ? dialogue_style_de_ligne->hwindow : nullptr;
+  }
+  static std::string cle() {
+    char v[16] = {};
+    RegGetPrivateProfileString("Zizire N\u00b015", "style", "", v, sizeof v);
+    return v;
+  }
+};
+
+TEST_F(StyleDeLigne, CommandTogglesTheDialogAndItsSetting) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(cle(), "Oui");
+  char titre[32] = {};
+  GetWindowTextA(d, titre, sizeof titre);
+  EXPECT_STREQ(titre, "Style de ligne");
+  MoveWindow(d, 123, 77, 400, 156, TRUE);
+  commande(9436);
+  EXPECT_EQ(dialogue_style_de_ligne, nullptr);
+  EXPECT_FALSE(IsWindow(d));
+  EXPECT_EQ(cle(), "Non");
+  d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  RECT r{};
+  GetWindowRect(d, &r);
+  EXPECT_EQ(r.left, 123);
+  EXPECT_EQ(r.top, 77);
+  // Ended with the dialog open: the next start reopens it.
+  commande(9436);
+  RegWritePrivateProfileString("Zizire N\u00b015", "style", "Oui");
+  fenetre_->Ouverture_des_fenetres_popup();
+  EXPECT_NE(dialogue_style_de_ligne, nullptr);
+}
+
+TEST_F(StyleDeLigne, TypedWidthReachesEverySelectedShapeWithOneUndoStep) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  const std::int32_t avant = forme(1).epaisseur;
+  dessin().Annul_Action_avec_une_chaine("départ", TK_Pas_d_indication_du_temps);
+  const std::int32_t n = etapes();
+  SetWindowTextA(GetDlgItem(d, 1000), "35");
+  SendMessageA(d, WM_TIMER, 99, 0);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(forme(i).epaisseur, 198) << i;
+    EXPECT_EQ(forme(i).epaisseur_went, 198) << i;
+  }
+  EXPECT_EQ(texte(d, 1002), "35") << "the progressive width follows";
+  EXPECT_EQ(etapes(), n + 1);
+  // The next tick finds nothing new.
+  SendMessageA(d, WM_TIMER, 99, 0);
+  EXPECT_EQ(etapes(), n + 1);
+  commande(133);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(forme(i).epaisseur, avant) << i;
+}
+
+TEST_F(StyleDeLigne, ArrowDistanceIsKeptInTwipsAndShownInMillimetres) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  dialogue_style_de_ligne->distance_le_long_du_segment->Set_num_value(12, false, -1);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(forme(i).longeur_vecteur, 680) << i;
+  dialogue_style_de_ligne->distance_le_long_du_segment->Set_num_value(0, false, 0);
+  dialogue_style_de_ligne->Attribution_des_parametres_de_la_selection();
+  EXPECT_EQ(texte(d, 1012), "12");
+}
+
+TEST_F(StyleDeLigne, ArrowListAddsRemovesAndRenumbers) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  for (int i = 0; i < 3; ++i) SendMessageA(d, WM_COMMAND, 1017, 0);
+  ASSERT_TRUE(forme(0).liste_marqueur);
+  EXPECT_EQ(forme(0).liste_marqueur->count(), 3);
+  EXPECT_EQ(forme(2).liste_marqueur->count(), 3);
+  SendMessageA(GetDlgItem(d, 1019), LB_SETCURSEL, WPARAM(-1), 0);
+  SendMessageA(d, WM_COMMAND, 0, 0);
+  EXPECT_FALSE(actif(d, 1018)) << "nothing to delete without a selected arrow";
+  SendMessageA(GetDlgItem(d, 1019), LB_SETCURSEL, 0, 0);
+  SendMessageA(d, WM_COMMAND, 1018, 0);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(forme(i).liste_marqueur->count(), 2) << i;
+    EXPECT_EQ(dynamic_cast<TStyle_marqueur*>(forme(i).liste_marqueur->at(0))->counter, 1);
+    EXPECT_EQ(dynamic_cast<TStyle_marqueur*>(forme(i).liste_marqueur->at(1))->counter, 2);
+  }
+}
+
+TEST_F(StyleDeLigne, TwipWidthsOfTheMenuRecordTheirLabel) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  SendMessageA(d, WM_COMMAND, 2002, 0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(forme(i).epaisseur, 3);
+  EXPECT_NE(derniere_etape().find("3 twips 5 centi\u00e8me de mm, "), std::string::npos) << derniere_etape();
+}
+
+TEST_F(StyleDeLigne, WithoutSelectionNothingIsAppliedNorRecorded) {
+  actif().vide_selection();
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  const std::int32_t n = etapes();
+  SetWindowTextA(GetDlgItem(d, 1000), "50");
+  SendMessageA(d, WM_TIMER, 99, 0);
+  SendMessageA(d, WM_COMMAND, 1017, 0);
+  EXPECT_EQ(etapes(), n);
+  EXPECT_NE(forme(0).epaisseur, _10mm_to_log_pouce(50));
+  EXPECT_FALSE(forme(0).liste_marqueur);
+}
+
+}  // namespace
+}  // namespace attributs
