@@ -11,7 +11,6 @@
 
 Tcadre_Window* cadre_Window = nullptr;
 TWindowControle* WindowControle = nullptr;
-Twindow_Color* window_Color_instance = nullptr;
 TUS_Popup* US_Popup_menu = nullptr;
 TUS_Popup* US_Popup_ligne = nullptr;
 TUS_Popup* US_Popup_texture = nullptr;

@@ -1,0 +1,28 @@
+#include "dialogs/fenetres_de_couleur_installees.h"
+
+#include "dialogs/bandes_couleur.h"  // TWin_Ray_as_ligth_color
+#include "dialogs/dial_pal.h"        // Attributs_palette
+#include "dialogs/histogramme.h"     // THistogramme
+#include "dialogs/loupe.h"           // TWin_Show_a_loupe
+#include "dialogs/wcouleur.h"        // window_Color_instance
+#include "framework/window_list.h"
+#include "view/couleur_lumiere_fwd.h"
+#include "view/disque_window.h"
+#include "view/fenetres_de_couleur.h"
+
+void installer_les_fenetres_de_couleur() {
+  fenetres_de_couleur.attributs_palette = [](TDisque_window& w) { Attributs_palette(w); };
+  fenetres_de_couleur.commande_de_la_palette = [](TDisque_window&, std::int32_t id) {
+    if (window_Color_instance == nullptr) return;
+    if (id == kCmdPaletteLineaire)
+      window_Color_instance->Basculer_le_mode_lineaire();
+    else
+      window_Color_instance->Basculer_le_selecteur(id);
+  };
+  fenetres_de_couleur.basculer_la_loupe = [](TDisque_window& w) { Basculer_la_loupe(w); };
+  fenetres_de_couleur.basculer_l_histogramme = [](TDisque_window& w) { Effet_bitmap_histogramme_zorid(w); };
+  fenetres_de_couleur.suivre_la_selection = [](TDisque_window_base& w) { Histogramme_suivre_la_selection(w); };
+  ouvreur_de_la_fenetre_des_couleurs_de_lumiere = [](HWND owner) {
+    new TWin_Ray_as_ligth_color(FindWindow(owner));  // freed by the framework with its window
+  };
+}
