@@ -4,6 +4,7 @@
 #include "dialogs/dial_pal.h"        // Attributs_palette
 #include "dialogs/histogramme.h"     // THistogramme
 #include "dialogs/loupe.h"           // TWin_Show_a_loupe
+#include "dialogs/plein_ecran.h"     // TFull_screen_preview
 #include "dialogs/wcouleur.h"        // window_Color_instance
 #include "framework/window_list.h"
 #include "view/couleur_lumiere_fwd.h"
@@ -20,6 +21,7 @@ void installer_les_fenetres_de_couleur() {
       window_Color_instance->Basculer_le_selecteur(id);
   };
   fenetres_de_couleur.basculer_la_loupe = [](TDisque_window& w) { Basculer_la_loupe(w); };
+  fenetres_de_couleur.basculer_le_plein_ecran = [](TDisque_window& w) { Basculer_le_plein_ecran(w); };
   fenetres_de_couleur.basculer_l_histogramme = [](TDisque_window& w) { Effet_bitmap_histogramme_zorid(w); };
   fenetres_de_couleur.suivre_la_selection = [](TDisque_window_base& w) { Histogramme_suivre_la_selection(w); };
   ouvreur_de_la_fenetre_des_couleurs_de_lumiere = [](HWND owner) {

@@ -133,6 +133,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Affichage, 9194, "La palette de l'arc en ciel", "", kPalettes},
       {TMP_Affichage, 42, "&Histogramme des couleurs...", ""},
       {TMP_Affichage, 14, "Une loupe", ""},
+      {TMP_Affichage, 9165, "Pleine écran", ""},
 
       {TMP_Grille, 9319, "Visible", ""},
       {TMP_Grille, 9317, "Invisible", ""},
