@@ -3,6 +3,7 @@
 #include "dialogs/bandes_couleur.h"  // TWin_Ray_as_ligth_color
 #include "dialogs/dial_pal.h"        // Attributs_palette
 #include "dialogs/histogramme.h"     // THistogramme
+#include "dialogs/lectures_curseur.h"  // TWinShowCMJN
 #include "dialogs/loupe.h"           // TWin_Show_a_loupe
 #include "dialogs/plein_ecran.h"     // TFull_screen_preview
 #include "dialogs/wcouleur.h"        // window_Color_instance
@@ -24,6 +25,10 @@ void installer_les_fenetres_de_couleur() {
   fenetres_de_couleur.basculer_le_plein_ecran = [](TDisque_window& w) { Basculer_le_plein_ecran(w); };
   fenetres_de_couleur.basculer_l_histogramme = [](TDisque_window& w) { Effet_bitmap_histogramme_zorid(w); };
   fenetres_de_couleur.suivre_la_selection = [](TDisque_window_base& w) { Histogramme_suivre_la_selection(w); };
+  fenetres_de_couleur.montrer_la_couleur = [](TDisque_window_base& w, COLORREF c) {
+    if (un_popup_show_CMJN == nullptr) un_popup_show_CMJN = new TWinShowCMJN(&w);  // freed with its window
+    un_popup_show_CMJN->Set_couleur_CMJN(c);
+  };
   ouvreur_de_la_fenetre_des_couleurs_de_lumiere = [](HWND owner) {
     new TWin_Ray_as_ligth_color(FindWindow(owner));  // freed by the framework with its window
   };

@@ -10,6 +10,8 @@
 #include <cstdint>     // int32_t
 #include <functional>
 
+#include "platform/base/types.h"  // COLORREF
+
 class TDisque_window;
 class TDisque_window_base;
 
@@ -22,6 +24,9 @@ struct TFenetres_de_couleur {
   std::function<void(TDisque_window&, std::int32_t id)> commande_de_la_palette;
   // After a change of selection: the open histogram follows the selected picture.
   std::function<void(TDisque_window_base&)> suivre_la_selection;
+  // While the colour under the pointer is captured: its components in the
+  // CMYK read-out beside the pointer.
+  std::function<void(TDisque_window_base&, COLORREF)> montrer_la_couleur;
 };
 
 extern TFenetres_de_couleur fenetres_de_couleur;
