@@ -229,8 +229,12 @@ void TRectangleColorPicker::Set_couleur(COLORREF couleur) {
 }
 
 void TRectangleColorPicker::WMSYSCOMMAND(TMessage& msg) {
-  TReplace_Window::WMSYSCOMMAND(msg);
-  if (!fermeture(msg)) return;
+  // The default handling of SC_CLOSE would close the window (and free this
+  // object) before the references are cleared: SC_CLOSE is handled here.
+  if (!fermeture(msg)) {
+    TReplace_Window::WMSYSCOMMAND(msg);
+    return;
+  }
   if (window_Color_instance != nullptr && window_Color_instance->Rectangle_color_picker == this)
     window_Color_instance->Rectangle_color_picker = nullptr;
   RegWritePrivateProfileInt("Attributs", "Afficher la palette rectangulaire", 0);
@@ -238,6 +242,12 @@ void TRectangleColorPicker::WMSYSCOMMAND(TMessage& msg) {
 }
 
 void TRectangleColorPicker::WMERASEBKGND(TMessage& msg) { msg.Result = -1; }
+
+void TRectangleColorPicker::wmclose(TMessage&) {
+  if (window_Color_instance != nullptr && window_Color_instance->Rectangle_color_picker == this)
+    window_Color_instance->Rectangle_color_picker = nullptr;
+  if (hwindow != nullptr) DestroyWindow(hwindow);
+}
 
 void TRectangleColorPicker::Afficher_quatre_case_varier(HDC dc) {
   if (!la_couleur_a_ete_initialiser) return;

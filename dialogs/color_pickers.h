@@ -62,6 +62,8 @@ class TRectangleColorPicker : public TReplace_Window {
   void Set_couleur(COLORREF couleur);
   void WMSYSCOMMAND(TMessage& msg) override;
   void WMERASEBKGND(TMessage& msg) override;  // -1
+  // The close it posts itself in centred mode takes the window down.
+  void wmclose(TMessage& msg) override;
   void Paint(HDC dc, PAINTSTRUCT& ps) override;
   void WMMousemove(TMessage& msg) override;
   void WMLBUTTONDOWN(TMessage& msg) override;

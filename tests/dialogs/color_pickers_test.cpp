@@ -8,6 +8,10 @@
 #include "dialogs/bandes_couleur.h"
 #include "dialogs/color_pickers.h"
 #include "dialogs/wcouleur.h"
+#include "dialogs/fenetres_de_couleur_installees.h"
+#include "view/couleur_lumiere_fwd.h"
+#include "view/fenetres_de_couleur.h"
+#include "framework/color_button.h"
 #include "foundation/hls_rvb.h"
 #include "foundation/uregedit.h"
 #include "framework/window_list.h"
@@ -151,6 +155,45 @@ TEST_F(Selecteurs, ClosingAPickerFromItsMenuClearsTheReference) {
   SendMessageA(palette_->Triangle_color_picker->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
   pomper();
   EXPECT_EQ(palette_->Triangle_color_picker, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The rectangle picker centred on a colour button (what the button's middle
+// click opens): its first click gives the button the colour and closes it.
+class BoutonCentre : public Twindow {
+ public:
+  BoutonCentre() : Twindow(nullptr) { create("bouton", 300, 300, 40, 20, false, false, nullptr, -1); }
+  void WMSet_Painture_Control(TMessage& msg) override { recue = COLORREF(msg.LParam); }
+  COLORREF recue = 0xFFFFFFFF;
+};
+
+TEST_F(Selecteurs, TheCentredPickerGivesTheButtonItsColour) {
+  const Touvrir_pipette_rectangle avant = ouvrir_pipette_rectangle;
+  const TFenetres_de_couleur fenetres = fenetres_de_couleur;
+  const auto lumiere = ouvreur_de_la_fenetre_des_couleurs_de_lumiere;
+  installer_les_fenetres_de_couleur();
+  TRectangleColorPicker* p = nullptr;
+  auto* bouton = new BoutonCentre();  // freed with its window
+  ASSERT_NE(ouvrir_pipette_rectangle, nullptr) << "installed with the dialogs";
+  ouvrir_pipette_rectangle(bouton);
+  HWND h = FindWindowA("Rectangle_Color_Picker", nullptr);
+  ASSERT_NE(h, nullptr);
+  p = static_cast<TRectangleColorPicker*>(::FindWindow(h));
+  ASSERT_NE(p, nullptr);
+  EXPECT_TRUE(p->bool_centrer);
+  RedrawWindow(h, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  // Top row of the field: black.
+  SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(50, 0));
+  pomper();
+  EXPECT_EQ(bouton->recue, 0u);
+  EXPECT_FALSE(IsWindow(h)) << "the first click closes it";
+  DestroyWindow(bouton->hwindow);
+  ouvrir_pipette_rectangle = avant;
+  fenetres_de_couleur = fenetres;
+  ouvreur_de_la_fenetre_des_couleurs_de_lumiere = lumiere;
 }
 
 }  // namespace
