@@ -24,7 +24,7 @@
 // Each value as the program writes it: BBGGRR, blue first, so the literal
 // is the Windows RGB value itself.
 
-const std::array<std::array<COLORREF, 16>, 8> palette_couleurs_initiale = {{
+constexpr std::array<std::array<COLORREF, 16>, 8> palette_couleurs_initiale = {{
     {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0x808080, 0xC0C0C0, 0xFF0000, 0x00FF00,
      0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF},
     {0x202020, 0x404040, 0x606060, 0x808080, 0xA0A0A0, 0xC0C0C0, 0xE0E0E0, 0xF0F0F0, 0x4150BE, 0xA04EB1, 0xAF505C,

@@ -284,8 +284,11 @@ class tcol_plan : public Tcol_dessin {
 
 // The shared colour table: 8 rows of 16 colours (0x00BBGGRR), copied into
 // every new drawing and shown by the colour window; the original-colours
-// command rewrites rows 0 and 2 to 6.
-extern std::uint32_t table_couleur_par_defaut[8][16];
+// command rewrites rows 0 and 2 to 6. It is the program palette itself
+// (framework/color_button.h, `palette_couleurs`) seen as a plain array, so
+// that the colour window, the palette dialog, the pop-up chooser and the
+// drawings share one table.
+extern std::uint32_t (&table_couleur_par_defaut)[8][16];
 
 // ---- texts the writers and the undo history build
 

@@ -3,6 +3,9 @@
 #include <algorithm>  // max
 #include <memory>
 
+#include "dialogs/aide_mini.h"         // TAide_mini
+#include "dialogs/bandes_couleur.h"    // TWin_Vertical_color
+#include "dialogs/wcouleur.h"          // Twindow_Color
 #include "framework/fenetres_du_shell.h"  // the frame's queries
 #include "model/tforme_color.h"    // the current pen and fill colours
 #include "platform/gdi/gdi.h"        // the frame's grey
@@ -75,6 +78,14 @@ void Tcadre_Window::Create_ces_sous_fenetres() {
   if (hreglewindow == nullptr) (hreglewindow = new threglewindow(this))->Creer_la_fenetre();
   if (vreglewindow == nullptr) (vreglewindow = new tvreglewindow(this))->Creer_la_fenetre();
   Creer_le_centre_de_controle(this);
+  // The colour palette strip, its explanation strip and the vertical colour
+  // strip; each object is freed by the framework with its window.
+  if (window_Color_instance == nullptr) new Twindow_Color(this, "Color Window");
+  if (Aide_mini == nullptr) {
+    new TAide_mini(this);
+    if (Aide_mini != nullptr && Aide_mini->hwindow != nullptr) ShowWindow(Aide_mini->hwindow, SW_HIDE);
+  }
+  if (fenetre_verticale_de_couleur == nullptr) new TWin_Vertical_color(this);
   enfants_caches = false;
   fenetres_enfants_creees = true;
   interface_prete = true;
@@ -90,6 +101,13 @@ void Tcadre_Window::Resize(LongBool) {
   if (window_Status != nullptr) {
     bas -= kHauteurStatus;
     placer(window_Status, 0, bas, largeur, kHauteurStatus);
+  }
+  // The colour palette strip above the status line: 16 pixels, 27 in its
+  // linear mode.
+  if (window_Color_instance != nullptr) {
+    const std::int32_t h = window_Color_instance->Obtenir_un_arc_en_ciel ? kHauteurPaletteLineaire : kHauteurPalette;
+    bas -= h;
+    placer(window_Color_instance, 0, bas, largeur, h);
   }
   // The compact tool palette is a column at the left of the rulers and the
   // drawing window.
@@ -109,10 +127,13 @@ void Tcadre_Window::Resize(LongBool) {
   }
   const bool regles = hreglewindow != nullptr && vreglewindow != nullptr;
   const std::int32_t e = regles ? kEpaisseurRegle : 0;
+  // The vertical colour strip: a column at the right of the drawing.
+  const std::int32_t d = fenetre_verticale_de_couleur != nullptr ? kLargeurBandeVerticale : 0;
+  if (d > 0) placer(fenetre_verticale_de_couleur, largeur - d, h + e, d, bas - h - e);
   placer(oreglewindow, g, h, e, e);
-  placer(hreglewindow, g + e, h, largeur - g - e, e);
+  placer(hreglewindow, g + e, h, largeur - g - e - d, e);
   placer(vreglewindow, g, h + e, e, bas - h - e);
-  placer(Disque_window, g + e, h + e, largeur - g - e, bas - h - e);
+  placer(Disque_window, g + e, h + e, largeur - g - e - d, bas - h - e);
 }
 
 void Tcadre_Window::wmsize(TMessage&) { Resize(false); }

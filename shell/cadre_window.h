@@ -77,3 +77,7 @@ inline constexpr std::int32_t kHauteurStatus = 24;
 inline constexpr std::int32_t kEpaisseurRegle = 22;
 // The compact tool palette's column.
 inline constexpr std::int32_t kLargeurPaletteCompacte = 34;
+// The colour palette strip (grid and linear modes) and the vertical strip.
+inline constexpr std::int32_t kHauteurPalette = 16;
+inline constexpr std::int32_t kHauteurPaletteLineaire = 27;
+inline constexpr std::int32_t kLargeurBandeVerticale = 20;

@@ -18,6 +18,7 @@ constexpr const char* kPositions = "Positions de la vue";
 constexpr const char* kImporter = "&Importer";
 constexpr const char* kFichiersEtDisques = "Fichiers et disques";
 constexpr const char* kExporter = "E&xporter";
+constexpr const char* kPalettes = "Palettes de couleurs";
 
 std::vector<Tentree_du_menu> construire_la_table() {
   std::vector<Tentree_du_menu> t = {
@@ -139,6 +140,17 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Affichage, 290, "Afficher sur l'écran secondaire", ""},
       {TMP_Affichage, 9481, "Flèches de directions...", ""},
       {TMP_Affichage, 9641, "Position des ascenseurs...", ""},
+      {TMP_Affichage, 0, "", ""},
+      {TMP_Affichage, 503, "Palette des couleurs...", ""},
+      {TMP_Affichage, 9437, "La palette linéaire", ""},
+      {TMP_Affichage, 897, "La palette Circulaire", "", kPalettes},
+      {TMP_Affichage, 898, "La palette Quadratique", "", kPalettes},
+      {TMP_Affichage, 899, "La palette Divadudidiv", "", kPalettes},
+      {TMP_Affichage, 9327, "La palette Cyan Magenta Jaune Noir", "", kPalettes},
+      {TMP_Affichage, 9194, "La palette de l'arc en ciel", "", kPalettes},
+      {TMP_Affichage, 42, "&Histogramme des couleurs...", ""},
+      {TMP_Affichage, 14, "Une loupe", ""},
+      {TMP_Affichage, 9165, "Pleine écran", ""},
 
       {TMP_Grille, 9319, "Visible", ""},
       {TMP_Grille, 9317, "Invisible", ""},

@@ -19,6 +19,7 @@
 #include "platform/win/win.h"       // GetKeyState, GetCursorPos
 #include "framework/status_line.h"  // Unit_status::Show_this_color_instead
 #include "model/view_mapping.h"      // map_mode
+#include "view/fenetres_de_couleur.h"  // the CMYK read-out of the captured colour
 #include "view/accroche_guides.h"   // dialogue_liste_des_guides
 #include "view/disque_window_base.h"
 #include "view/outils.h"            // Ttool_drawing, TOutils, curseur_de_la_classe
@@ -296,4 +297,5 @@ void TDisque_window_base::Affiche_une_couleur_survoller(TMessage&) {
   ReleaseDC(nullptr, dc);
   if (couleur == CLR_INVALID) return;
   Unit_status::Show_this_color_instead(couleur);
+  if (fenetres_de_couleur.montrer_la_couleur) fenetres_de_couleur.montrer_la_couleur(*this, couleur);
 }

@@ -25,6 +25,7 @@
 #include "framework/status_line.h"      // Unit_status::Dimension
 #include "framework/wmain_services.h"            // Masquer_le_bouton_de_la_barre, barre_d_outils_principale, wmain_services
 #include "foundation/wmain_state.h"          // fenetres_enfants_creees
+#include "view/fenetres_de_couleur.h"  // the histogram follows the selection
 #include "view/disque_window.h"         // TDisque_window
 #include "view/centre_de_controle_state.h"  // Actualiser_le_centre_de_controle
 #include "view/disque_window_base.h"
@@ -125,6 +126,7 @@ void TDisque_window_base::Selection_changer(bool redessiner, Tafficher_seulement
     }
   }
   interface_prete = true;
+  if (fenetres_de_couleur.suivre_la_selection) fenetres_de_couleur.suivre_la_selection(*this);
   Actualiser_le_centre_de_controle();
   Affiche_coordonner();
   if (barre_d_outils_principale != nullptr) InvalidateRect(barre_d_outils_principale, nullptr, FALSE);

@@ -25,6 +25,8 @@
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
+#include "dialogs/bandes_couleur.h"  // fenetre_verticale_de_couleur
+#include "dialogs/wcouleur.h"         // window_Color_instance
 #include "shell/app_zizire.h"
 #include "shell/cadre_window.h"
 #include "foundation/trec_pref.h"
@@ -113,13 +115,24 @@ TEST_F(Cadre, LaysOutRulersStatusLineAndDrawingWindow) {
   EXPECT_EQ(v.right - v.left, kEpaisseurRegle);
   EXPECT_EQ(d.left, h.left);
   EXPECT_EQ(d.top, v.top);
-  EXPECT_EQ(d.bottom, s.top);
+  // The colour palette strip between the drawing and the status line, the
+  // vertical colour strip at the drawing's right.
+  ASSERT_NE(window_Color_instance, nullptr);
+  ASSERT_NE(fenetre_verticale_de_couleur, nullptr);
+  const RECT p = dans_le_cadre(window_Color_instance->hwindow);
+  EXPECT_EQ(p.bottom, s.top);
+  EXPECT_EQ(p.bottom - p.top, window_Color_instance->Obtenir_un_arc_en_ciel ? kHauteurPaletteLineaire
+                                                                            : kHauteurPalette);
+  EXPECT_EQ(p.right - p.left, c.right);
+  EXPECT_EQ(d.bottom, p.top);
+  EXPECT_EQ(dans_le_cadre(fenetre_verticale_de_couleur->hwindow).left, d.right);
   // A new size lays everything out again.
   MoveWindow(cadre_Window->hwindow, 0, 0, 800, 600, TRUE);
   platform::run_until_idle();
   GetClientRect(cadre_Window->hwindow, &c);
   EXPECT_EQ(dans_le_cadre(window_Status->hwindow).top, c.bottom - kHauteurStatus);
-  EXPECT_EQ(dans_le_cadre(Disque_window->hwindow).right, c.right);
+  EXPECT_EQ(dans_le_cadre(Disque_window->hwindow).right, c.right - kLargeurBandeVerticale);
+  EXPECT_EQ(dans_le_cadre(fenetre_verticale_de_couleur->hwindow).right, c.right);
 }
 
 TEST_F(Cadre, StatusLinePaintsItsPrivateMessages) {

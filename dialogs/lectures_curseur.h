@@ -1,0 +1,74 @@
+#pragma once
+// The read-outs that follow the cursor over the drawing window:
+// `TWin_show_coordonner` (the cursor's document coordinates in the display
+// unit, the offsets and angle from the last press, the screen colour under
+// the cursor) and `TWinShowCMJN` (one colour's components, or the lengths
+// and angles of the correspondence lines). The drawing window owns both;
+// their texts are free functions.
+
+#include <cstdint>  // int32_t
+#include <string>
+#include <vector>
+
+#include "foundation/k_derodez.h"  // t_coordonne
+#include "framework/wbase.h"       // Twindow
+
+class Tdeux_point;
+
+// The value of one coordinate in the unit: "1440 Twips", "2,54 Cm"...
+// `taille_page` is the page's width or height (twips, for Pourcent),
+// `pixels` the device distance (for Pixel); an empty text for a unit
+// without a form or a page size of 0 in Pourcent.
+std::string Texte_de_la_coordonnee(std::int32_t twips, t_coordonne unite, double taille_page, std::int32_t pixels,
+                                   bool en_centimetres);
+// The multiple of Pi of an angle in tenths of a degree ("Pi/4" for 450),
+// empty for the others.
+const char* Expression_en_Pi(std::int32_t dixiemes);
+// The colour of correspondence line `index`: entry
+// ((b div 16) mod 14) × 16 + (b mod 16) of the palette, b = (index + 1) mod 128.
+COLORREF Trouver_une_couleur_selon_la_correspondance(std::int32_t index);
+// 0 for equal lengths, 1 when a is longer, -1 otherwise.
+int Sorted_by_length(const Tdeux_point* a, const Tdeux_point* b);
+
+class TWin_show_coordonner : public Twindow {
+ public:
+  explicit TWin_show_coordonner(TWinbase* fenetre_de_dessin);
+
+  // The press the offsets are measured from (client pixels); none when unset.
+  bool point_de_reference_existe = false;
+  TPoint point_de_reference{0, 0};
+
+  std::string GetClassName() override;  // "win_corva_un_popup_show_Coordoninated"
+  DWORD Getstyle() override;            // WS_POPUP | WS_VISIBLE
+  void Deplace();
+  void Paint(HDC dc, PAINTSTRUCT& ps) override;
+  void WMCHAR(TMessage& msg) override;
+  void WMSYSCHAR(TMessage& msg) override;
+  void WMKeyUP(TMessage& msg) override;
+};
+
+class TWinShowCMJN : public Twindow {
+ public:
+  explicit TWinShowCMJN(TWinbase* owner);
+  ~TWinShowCMJN() override;  // un_popup_show_CMJN := nil
+
+  std::int32_t un_show = 1;  // 1 lengths and angles, 0 colour components
+  COLORREF couleur = 0;
+  LongBool etat_noir = 0;
+  std::vector<const Tdeux_point*> liste;  // the correspondence lines shown
+
+  std::string GetClassName() override;  // "win_corva_un_popup_show_CMJN"
+  DWORD Getstyle() override;
+  void Deplace(const std::vector<const Tdeux_point*>* lignes);
+  void Set_couleur_CMJN(COLORREF une_couleur);
+  void Set_Angle_distance();
+  void Paint(HDC dc, PAINTSTRUCT& ps) override;
+
+ private:
+  void Paint_angle_distance(HDC dc);
+  void Paint_les_composants_video(HDC dc);
+};
+
+// The drawing window's CMYK read-out, made at its first use with the
+// drawing window as owner; nil before.
+extern TWinShowCMJN* un_popup_show_CMJN;

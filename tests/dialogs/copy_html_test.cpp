@@ -1,0 +1,132 @@
+// The web-code copy: the codes put on the clipboard, the information
+// dialog with and without a transparency, its "Ne plus afficher." switch,
+// and a clipboard another window holds.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "dialogs/copy_html.h"
+#include "framework/wbase.h"
+#include "foundation/uregedit.h"
+#include "framework/window_list.h"
+#include "platform/system/registry.h"
+#include "platform/win/clipboard.h"
+#include "platform/win/modal_loop.h"
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+#include "support/golden.h"  // ScopedSettingsDirs
+
+namespace {
+
+std::string presse_papier() {
+  std::string t;
+  if (!OpenClipboard(nullptr)) return "<occupé>";
+  if (HANDLE h = GetClipboardData(CF_TEXT)) {
+    if (const char* p = static_cast<const char*>(GlobalLock(HGLOBAL(h)))) t = p;
+    GlobalUnlock(HGLOBAL(h));
+  }
+  CloseClipboard();
+  return t;
+}
+
+std::string texte(HWND dlg, int id) {
+  char b[128] = {};
+  GetWindowTextA(GetDlgItem(dlg, id), b, sizeof b);
+  return b;
+}
+
+class CopyHtml : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::registry_reset();
+    platform::use_headless_backend();
+    platform::reset_window_manager();
+    platform::reset_clipboard();
+    platform::clear_scripted_answers();
+    if (Window_list == nullptr) app_ = std::make_unique<TListe_des_fenetres>();
+    rec_copy_html = Trec_copy_html{};
+  }
+  void TearDown() override {
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    platform::clear_scripted_answers();
+    platform::reset_clipboard();
+    platform::reset_window_manager();
+    app_.reset();
+    platform::registry_reset();
+  }
+  test_support::ScopedSettingsDirs dirs_{"copy_html"};
+  std::unique_ptr<TListe_des_fenetres> app_;
+};
+
+TEST(CodesHtml, TheFourForms) {
+  EXPECT_EQ(Code_html_simple(RGB(255, 0, 0)), "#FF0000");
+  EXPECT_EQ(Code_html_simple(RGB(1, 0xAB, 0x10)), "#01AB10");
+  EXPECT_EQ(Code_decimal(RGB(255, 0, 0)), "rgb(255,0,0)");
+  EXPECT_EQ(Code_rgba(RGB(255, 0, 0), 50), "rgba(255,0,0,0.5)");
+  EXPECT_EQ(Code_rgba(RGB(1, 2, 3), 100), "rgba(1,2,3,1.0)");
+  EXPECT_EQ(Code_hexa_alpha(RGB(255, 0, 0), 50), "#7FFF0000");
+  EXPECT_EQ(Code_hexa_alpha(RGB(255, 0, 0), 100), "#FFFF0000");
+}
+
+TEST_F(CopyHtml, RedGoesToTheClipboardAndTheDialogShowsItsCodes) {
+  bool vu = false;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    vu = true;
+    EXPECT_EQ(texte(dlg, Tdialog_Copy_html::kIdCode), "#FF0000");
+    EXPECT_EQ(texte(dlg, Tdialog_Copy_html::kIdDecimal), "rgb(255,0,0)");
+    EXPECT_EQ(texte(dlg, Tdialog_Copy_html::kIdHexa), "#FF0000");
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(dlg, Tdialog_Copy_html::kIdCurseur)));
+    // With a transparency, at the slider's 50 %.
+    SendMessageA(dlg, WM_COMMAND, Tdialog_Copy_html::kIdTransparence, 0);
+    EXPECT_EQ(texte(dlg, Tdialog_Copy_html::kIdDecimal), "rgba(255,0,0,0.5)");
+    EXPECT_EQ(texte(dlg, Tdialog_Copy_html::kIdHexa), "#7FFF0000");
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(dlg, Tdialog_Copy_html::kIdCurseur)));
+    SendMessageA(dlg, WM_COMMAND, Tdialog_Copy_html::kIdCopierHexa, 0);
+    EXPECT_EQ(presse_papier(), "#7FFF0000");
+    // Without it again.
+    SendMessageA(dlg, WM_COMMAND, Tdialog_Copy_html::kIdTransparence, 0);
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+    EXPECT_EQ(texte(dlg, Tdialog_Copy_html::kIdDecimal), "rgb(255,0,0)");
+    EXPECT_EQ(texte(dlg, Tdialog_Copy_html::kIdHexa), "#FF0000");
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  EXPECT_TRUE(Methode_copy_code_html(nullptr, RGB(255, 0, 0), "#FF0000"));
+  EXPECT_TRUE(vu);
+  EXPECT_EQ(presse_papier(), "#7FFF0000") << "the dialog's own copy came last";
+}
+
+TEST_F(CopyHtml, NePlusAfficherHidesTheDialogUntilTheSettingIsBack) {
+  platform::script_answer(platform::ScriptedAnswer::run(
+      [](HWND dlg) { SendMessageA(dlg, WM_COMMAND, Tdialog_Copy_html::kIdNePlusAfficher, 0); }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  Methode_copy_code_html(nullptr, RGB(0, 0, 255), "#0000FF");
+  char v[8] = {};
+  RegGetPrivateProfileString("Afficher information", "Afficher copier html", "", v, sizeof v);
+  EXPECT_STREQ(v, "Non");
+  // No dialog now: no answer is queued and none is asked for.
+  EXPECT_TRUE(Methode_copy_code_html(nullptr, RGB(0, 255, 0), "#00FF00"));
+  EXPECT_EQ(presse_papier(), "#00FF00");
+  RegWritePrivateProfileString("Afficher information", "Afficher copier html", "Oui");
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  Methode_copy_code_html(nullptr, RGB(0, 255, 0), "#00FF00");
+}
+
+TEST_F(CopyHtml, AClipboardHeldElsewhereIsReportedAndLeftAsItIs) {
+  Twindow autre(nullptr, "autre", 0, 0, 50, 50, false, false, nullptr, 0);
+  ASSERT_TRUE(OpenClipboard(autre.hwindow));
+  EmptyClipboard();
+  HGLOBAL m = GlobalAlloc(GHND, 4);
+  std::memcpy(GlobalLock(m), "abc", 4);
+  GlobalUnlock(m);
+  SetClipboardData(CF_TEXT, m);
+  // Still open: another window holds it.
+  EXPECT_FALSE(Methode_copy_code_html(nullptr, RGB(255, 0, 0), "#FF0000"));
+  CloseClipboard();
+  EXPECT_EQ(presse_papier(), "abc");
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+// The cursor read-outs: a coordinate in each unit, the multiples of Pi, the
+// colours and order of the correspondence lines, and the line-mode window
+// hidden for an empty list.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "dialogs/lectures_curseur.h"
+#include "framework/window_list.h"
+#include "model/col_plan.h"  // table_couleur_par_defaut
+#include "model/points.h"
+#include "platform/system/registry.h"
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+#include "support/golden.h"
+
+namespace {
+
+TEST(Lectures, ACoordinateInEachUnit) {
+  EXPECT_EQ("x=" + Texte_de_la_coordonnee(1440, TCorrd_Twips, 11906, 96, false), "x=1440 Twips");
+  EXPECT_EQ("y=" + Texte_de_la_coordonnee(2880, TCorrd_Twips, 16838, 192, false), "y=2880 Twips");
+  EXPECT_EQ(Texte_de_la_coordonnee(1440, TCorrd_Pouce, 0, 0, false), "1.00 Pouce");
+  EXPECT_EQ(Texte_de_la_coordonnee(1440, TCorrd_Centimetre, 0, 0, false), "25.40 mm");
+  EXPECT_EQ(Texte_de_la_coordonnee(1440, TCorrd_Centimetre, 0, 0, true), "2.54 Cm");
+  EXPECT_EQ(Texte_de_la_coordonnee(96, TCorrd_pixel, 0, 96, false), "96 Pixel");
+  EXPECT_EQ(Texte_de_la_coordonnee(1440, TCorrd_Pourcent, 2880, 0, false), "50.00 %");
+  EXPECT_EQ(Texte_de_la_coordonnee(1440, TCorrd_Pourcent, 0, 0, false), "") << "no page size";
+}
+
+TEST(Lectures, MultiplesOfPi) {
+  EXPECT_STREQ(Expression_en_Pi(450), "Pi/4");
+  EXPECT_STREQ(Expression_en_Pi(750), "Pi/6+Pi/4");
+  EXPECT_STREQ(Expression_en_Pi(3150), "2*Pi-Pi/4");
+  EXPECT_STREQ(Expression_en_Pi(3600), "2*Pi");
+  EXPECT_STREQ(Expression_en_Pi(451), "");
+  EXPECT_STREQ(Expression_en_Pi(0), "");
+}
+
+TEST(Lectures, CorrespondenceColoursAndOrder) {
+  EXPECT_EQ(Trouver_une_couleur_selon_la_correspondance(0), table_couleur_par_defaut[0][1]);
+  EXPECT_EQ(Trouver_une_couleur_selon_la_correspondance(127), table_couleur_par_defaut[0][0]);
+  EXPECT_EQ(Trouver_une_couleur_selon_la_correspondance(128), table_couleur_par_defaut[0][1]);
+  EXPECT_EQ(Trouver_une_couleur_selon_la_correspondance(-2), table_couleur_par_defaut[7][15]) << "never before the table";
+  Tdeux_point court(0, 0, 3, 4), long_(0, 0, 30, 40), egal(1, 1, 4, 5);
+  EXPECT_EQ(Sorted_by_length(&court, &long_), -1);
+  EXPECT_EQ(Sorted_by_length(&long_, &court), 1);
+  EXPECT_EQ(Sorted_by_length(&court, &egal), 0);
+}
+
+TEST(Lectures, AnEmptyListHidesTheLineWindow) {
+  platform::registry_reset();
+  platform::use_headless_backend();
+  platform::reset_window_manager();
+  test_support::ScopedSettingsDirs dirs("lectures");
+  std::unique_ptr<TListe_des_fenetres> app;
+  if (Window_list == nullptr) app = std::make_unique<TListe_des_fenetres>();
+  // Both objects are freed by the framework with their windows.
+  auto* proprietaire = new Twindow(nullptr, "dessin", 0, 0, 800, 600, false, false, nullptr, -1);
+  auto* w = new TWinShowCMJN(proprietaire);
+  Tdeux_point a(0, 0, 1440, 0), b(0, 0, 0, 720);
+  const std::vector<const Tdeux_point*> deux{&a, &b};
+  w->Deplace(&deux);
+  EXPECT_TRUE(IsWindowVisible(w->hwindow));
+  RECT r{};
+  GetWindowRect(w->hwindow, &r);
+  EXPECT_EQ(r.bottom - r.top, 36) << "18 pixels a line";
+  UpdateWindow(w->hwindow);
+  const std::vector<const Tdeux_point*> vide;
+  w->Deplace(&vide);
+  EXPECT_FALSE(IsWindowVisible(w->hwindow));
+  w->Set_couleur_CMJN(0x0000FF);
+  EXPECT_EQ(w->un_show, 0);
+  DestroyWindow(proprietaire->hwindow);
+  platform::reset_window_manager();
+  platform::registry_reset();
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+// The magnifier's restored mode, its coupled painter switches and command
+// 14; the palette dialog's edits, its Annuler and its OK.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "dialogs/copy_html.h"
+#include "dialogs/dial_pal.h"
+#include "dialogs/loupe.h"
+#include "dialogs/installer_les_dialogues.h"
+#include "foundation/uregedit.h"
+#include "framework/color_button.h"  // palette_couleurs_initiale
+#include "framework/disque_window_aide.h"
+#include "framework/show_a_loupe.h"
+#include "framework/window_list.h"
+#include "model/col_plan.h"
+#include "model/col_plan_fixture.h"  // DocumentTest
+#include "platform/win/clipboard.h"
+#include "platform/win/controls.h"
+#include "platform/win/modal_loop.h"
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+#include "view/dialogues_de_la_vue.h"
+#include "view/disque_window.h"
+#include "view/fenetres_de_couleur.h"
+
+namespace {
+
+class Fenetres : public document::DocumentTest {
+ protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    platform::use_headless_backend();
+    platform::reset_window_manager();
+    platform::reset_clipboard();
+    platform::clear_scripted_answers();
+    if (Window_list == nullptr) app_ = std::make_unique<TListe_des_fenetres>();
+    Disque_window_Aide = false;
+    fenetre_.wmsg.col_dessin = new tcol_plan();
+    Disque_window = &fenetre_;
+    installer_les_dialogues();
+    std::memcpy(avant_, table_couleur_par_defaut, sizeof avant_);
+  }
+  void TearDown() override {
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    platform::clear_scripted_answers();
+    std::memcpy(table_couleur_par_defaut, avant_, sizeof avant_);
+    platform::reset_window_manager();
+    Disque_window = nullptr;
+    dialogues_de_la_vue = nullptr;
+    fenetres_de_couleur = TFenetres_de_couleur{};
+    app_.reset();
+    platform::reset_clipboard();
+    DocumentTest::TearDown();
+  }
+  void commande(std::int32_t id) {
+    TMessage m{};
+    m.Msg = WM_COMMAND;
+    m.WParam = WPARAM(id);
+    fenetre_.WMCOMMAND(m);
+  }
+  static std::string titre(HWND w) {
+    char t[64] = {};
+    GetWindowTextA(w, t, sizeof t);
+    return t;
+  }
+  std::unique_ptr<TListe_des_fenetres> app_;
+  TDisque_window fenetre_;
+  std::uint32_t avant_[8][16] = {};
+};
+
+TEST(Loupe, TheStoredCoefficientRestoresItsMode) {
+  const struct {
+    std::int32_t coefficient;
+    Tsize_of_pixel mode;
+    const char* titre;
+  } cas[] = {{4, tsize_pixel_15_by_15, "Une loupe 4x4"},   {2, tsize_pixel_30_by_30, "Une loupe 2x2"},
+             {8, tsize_pixel_60_by_60, "Une loupe 8x8"},   {16, tsize_pixel_0_75_x_0_75, "Une loupe 16x16"},
+             {1, tsize_pixel_dot_x_dot, "Une loupe fois un x un"}, {3, tsize_pixel_15_by_15, "Une loupe 4x4"}};
+  for (const auto& c : cas) {
+    EXPECT_EQ(Mode_de_la_loupe_restaure(c.coefficient), c.mode) << c.coefficient;
+    EXPECT_STREQ(Titre_de_la_loupe_restaure(c.mode), c.titre) << c.coefficient;
+  }
+}
+
+TEST_F(Fenetres, Command14TogglesTheMagnifierAndItsSetting) {
+  RegWritePrivateProfileInt("Zoom Enable", "zoom coefficient", 4);
+  commande(kCmdLoupe);
+  ASSERT_NE(Win_Show_a_loupe, nullptr);
+  auto* loupe = static_cast<TWin_Show_a_loupe*>(Win_Show_a_loupe);
+  EXPECT_EQ(loupe->size_of_pixel, tsize_pixel_15_by_15);
+  EXPECT_EQ(titre(loupe->hwindow), "Une loupe 4x4");
+  EXPECT_EQ(RegGetPrivateProfileInt("Zoom Enable", "zoom", -1), 1);
+  // Menu 103 (coefficient 4) is mode 2; the wheel and the click step.
+  SendMessageA(loupe->hwindow, WM_COMMAND, 103, 0);
+  EXPECT_EQ(loupe->size_of_pixel, tsize_pixel_60_by_60);
+  SendMessageA(loupe->hwindow, WM_COMMAND, 102, 0);
+  SendMessageA(loupe->hwindow, WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);
+  EXPECT_EQ(loupe->size_of_pixel, tsize_pixel_60_by_60);
+  EXPECT_EQ(titre(loupe->hwindow), "Une loupe x2");
+  // The coupled switches: rectangle painter on, white lines off, then 107.
+  loupe->la_loupe_par_tracer_de_rectangle = true;
+  loupe->bool_with_white_line = false;
+  SendMessageA(loupe->hwindow, WM_COMMAND, 107, 0);
+  EXPECT_TRUE(loupe->la_loupe_par_tracer_de_rectangle);
+  EXPECT_TRUE(loupe->bool_with_white_line);
+  EXPECT_EQ(RegGetPrivateProfileInt("Zoom Enable", "zoom afficher les lignes blanches", -1), 1);
+  EXPECT_EQ(RegGetPrivateProfileInt("Zoom Enable",
+                                    "zoom tracé avec des rectangles qui sera plus lente qu'avec le Blitter", -1),
+            1);
+  UpdateWindow(loupe->hwindow);  // both painters run without a desktop to read
+  commande(kCmdLoupe);
+  EXPECT_EQ(Win_Show_a_loupe, nullptr);
+  EXPECT_EQ(RegGetPrivateProfileInt("Zoom Enable", "zoom", -1), 0);
+}
+
+TEST_F(Fenetres, PaletteDialogEditsAtOnceAnnulerPutsBackOkKeeps) {
+  page_memorisee = 0;
+  couleur_courante_de_la_palette = table_couleur_par_defaut[0][0];
+  cellule_courante = 0;
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND dlg) {
+    // Page 2, cell 105 (the fifth), then red 255 with the bar.
+    HWND page = GetDlgItem(dlg, 200);
+    SetScrollPos(page, SB_CTL, 2, TRUE);
+    SendMessageA(dlg, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 2), LPARAM(page));
+    SendMessageA(GetDlgItem(dlg, 105), WM_LBUTTONUP, 0, 0);
+    HWND rouge = GetDlgItem(dlg, 201);
+    SetScrollPos(rouge, SB_CTL, 255, TRUE);
+    SendMessageA(dlg, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 255), LPARAM(rouge));
+    EXPECT_EQ(table_couleur_par_defaut[2][4] & 0xFF, 255u) << "the palette changes at once";
+    char t[32] = {};
+    GetWindowTextA(GetDlgItem(dlg, 501), t, sizeof t);
+    EXPECT_STREQ(t, "255");
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  commande(kCmdPaletteDesCouleurs);
+  EXPECT_EQ(std::memcmp(table_couleur_par_defaut, avant_, sizeof avant_), 0) << "Annuler puts it back";
+
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND dlg) {
+    HWND page = GetDlgItem(dlg, 200);
+    SetScrollPos(page, SB_CTL, 3, TRUE);
+    SendMessageA(dlg, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 3), LPARAM(page));
+    SendMessageA(GetDlgItem(dlg, 101), WM_LBUTTONUP, 0, 0);
+    HWND lum = GetDlgItem(dlg, 205);
+    SetScrollPos(lum, SB_CTL, 0, TRUE);
+    SendMessageA(dlg, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), LPARAM(lum));
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  commande(kCmdPaletteDesCouleurs);
+  EXPECT_EQ(table_couleur_par_defaut[3][0], 0u) << "lightness 0 is black";
+  EXPECT_EQ(fenetre_.wmsg.col_dessin->table_couleur[3][0], 0u) << "OK gives the drawing the palette";
+  EXPECT_EQ(page_memorisee, 3);
+}
+
+TEST_F(Fenetres, PaletteDialogsWebButtonCopiesTheCode) {
+  page_memorisee = 0;
+  cellule_courante = 0;
+  couleur_courante_de_la_palette = 0x0000FF;
+  RegWritePrivateProfileString("Afficher information", "Afficher copier html", "Non");
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND dlg) { SendMessageA(dlg, WM_COMMAND, 1200, 0); }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  commande(kCmdPaletteDesCouleurs);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  const char* t = static_cast<const char*>(GlobalLock(HGLOBAL(GetClipboardData(CF_TEXT))));
+  EXPECT_STREQ(t, "#FF0000");
+  CloseClipboard();
+}
+
+}  // namespace

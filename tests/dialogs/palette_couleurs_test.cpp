@@ -1,0 +1,147 @@
+// The colour palette window: its cells as they are painted and found under
+// the mouse at every rotation, the rotation buttons, the counting text, and
+// a click, a right click and a drop reaching the drawing through the
+// drawing window.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "dialogs/wcouleur.h"
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "model/col_plan_fixture.h"  // DocumentTest, carre
+#include "model/tforme_color.h"      // brosse_courante, couleur_pinceau_courante
+#include "platform/gdi/gdi.h"
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+#include "framework/disque_window_aide.h"
+#include "framework/window_list.h"
+#include "view/disque_window.h"
+
+namespace {
+
+constexpr COLORREF kRangee0[16] = {0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0x808080,
+                                   0xC0C0C0, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
+
+TEST(PaletteDesCouleurs, EveryCellIsFoundWhereItIsPaintedAtEveryRotation) {
+  for (std::int32_t posi = -16; posi <= 15; ++posi)
+    for (std::int32_t r = 0; r < 8; ++r)
+      for (std::int32_t c = 0; c < 16; ++c) {
+        const std::int32_t L = Gauche_de_la_cellule(posi, r, c);
+        // The colour under x is read 2 pixels left of the painted cell.
+        for (std::int32_t dx : {0, 11})
+          ASSERT_EQ(Index_sous_x(L + dx, posi), 16 * r + c) << "rotation " << posi << " row " << r << " col " << c;
+      }
+  // Rotation 0 shows row 0 first, from x 60; one "-" puts row 7 first.
+  for (std::int32_t c = 0; c < 16; ++c) EXPECT_EQ(Gauche_de_la_cellule(0, 0, c), 60 + 14 * c);
+  EXPECT_EQ(Slot_de_la_rangee(1, 7), 0);
+}
+
+TEST(PaletteDesCouleurs, PlusAndMinusWrapRound) {
+  std::int32_t p = 0;
+  for (int i = 0; i < 16; ++i) p = Scroll_plus(p);
+  EXPECT_EQ(p, -16) << "-16 is allowed";
+  EXPECT_EQ(Scroll_plus(p), 0) << "17 clicks on + come back to 0";
+  EXPECT_EQ(Scroll_moins(15), 0);
+  EXPECT_EQ(Scroll_moins(3), 4);
+}
+
+TEST(PaletteDesCouleurs, TheCountTextFollowsTheStatusLineWidth) {
+  const Tcompte_de_couleur n{3, 2, 7};
+  EXPECT_EQ(Texte_du_compte(n, 1219), "");
+  EXPECT_EQ(Texte_du_compte(n, 1220), "3 élément(s) de cette couleur de filet ");
+  EXPECT_EQ(Texte_du_compte(n, 1320), "3 élément(s) de cette couleur de filet , de remplissage = 2");
+  EXPECT_EQ(Texte_du_compte(n, 1560), "3 élément(s) de cette couleur de filet , de remplissage = 2 aucun =  7");
+}
+
+// A drawing window over a drawing with one selected square, and the strip
+// made as the frame makes it (here inside the drawing window, which is
+// also the owner the drops go to).
+class PaletteFenetre : public document::DocumentTest {
+ protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    platform::use_headless_backend();
+    platform::reset_window_manager();
+    if (Window_list == nullptr) app_ = std::make_unique<TListe_des_fenetres>();
+    Disque_window_Aide = false;
+    brosse_ = brosse_courante.lbColor;
+    pinceau_ = couleur_pinceau_courante;
+    brosse_courante.lbColor = 0x123456;
+    couleur_pinceau_courante = 0x654321;
+    auto* d = new TDisque_window();  // freed by the framework with its window
+    d->wmsg.col_dessin = new tcol_plan();
+    cadre_ = std::make_unique<Twindow>(nullptr, "cadre", 0, 0, 1200, 700, false, false, nullptr, -1);
+    d->Creer_la_fenetre(cadre_.get());
+    MoveWindow(d->hwindow, 0, 0, 1200, 600, TRUE);
+    ShowWindow(d->hwindow, SW_SHOW);
+    Disque_window = d;
+    TCalque* c = d->wmsg.col_dessin->calque(0);
+    c->metalist::insert(document::carre(1500, 1500, 2000, RGB(60, 90, 220)));
+    c->select_dernier();
+    palette_ = new Twindow_Color(d, "Color Window");  // freed with its window
+    MoveWindow(palette_->hwindow, 0, 580, 1000, 16, TRUE);
+    RedrawWindow(palette_->hwindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  }
+  void TearDown() override {
+    cadre_.reset();
+    Disque_window = nullptr;
+    brosse_courante.lbColor = brosse_;
+    couleur_pinceau_courante = pinceau_;
+    platform::reset_window_manager();
+    app_.reset();
+    DocumentTest::TearDown();
+  }
+  void clic(UINT bas, UINT haut, std::int32_t x, std::int32_t y_haut = 8) {
+    SendMessageA(palette_->hwindow, bas, 0, MAKELPARAM(x, 8));
+    SendMessageA(palette_->hwindow, haut, 0, MAKELPARAM(std::uint16_t(x), std::uint16_t(std::int16_t(y_haut))));
+  }
+  TForme* carre() { return Disque_window->wmsg.col_dessin->calque(0)->forme(0); }
+  std::int32_t etapes() { return Disque_window->wmsg.col_dessin->annuler_liste->count(); }
+
+  std::unique_ptr<TListe_des_fenetres> app_;
+  std::unique_ptr<Twindow> cadre_;
+  Twindow_Color* palette_ = nullptr;
+  COLORREF brosse_ = 0, pinceau_ = 0;
+};
+
+TEST_F(PaletteFenetre, ShowsRowZeroFromX60AtRotationZero) {
+  HDC dc = GetDC(palette_->hwindow);
+  UpdateWindow(palette_->hwindow);
+  RedrawWindow(palette_->hwindow, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+  for (std::int32_t c = 0; c < 16; ++c)
+    EXPECT_EQ(GetPixel(dc, 60 + 14 * c + 7, 9), kRangee0[c]) << "cell " << c;
+  ReleaseDC(palette_->hwindow, dc);
+}
+
+TEST_F(PaletteFenetre, LeftFillsRightOutlinesEachOneUndoStep) {
+  const std::int32_t avant = etapes();
+  clic(WM_LBUTTONDOWN, WM_LBUTTONUP, 60 + 14 * 12 + 7);  // red
+  EXPECT_EQ(carre()->brush1.lbColor, 0x0000FFu);
+  EXPECT_EQ(brosse_courante.lbColor, 0x0000FFu);
+  EXPECT_EQ(etapes(), avant + 1);
+  clic(WM_RBUTTONDOWN, WM_RBUTTONUP, 60 + 14 * 9 + 7);  // blue
+  EXPECT_EQ(carre()->couleur_pinceau, 0xFF0000u);
+  EXPECT_EQ(carre()->brush1.lbColor, 0x0000FFu);
+  EXPECT_EQ(etapes(), avant + 2);
+}
+
+TEST_F(PaletteFenetre, TheRotationButtonsTurnTheGroups) {
+  clic(WM_LBUTTONDOWN, WM_LBUTTONUP, 20);  // "-", the second button
+  EXPECT_EQ(palette_->posi_scroll, 1);
+  clic(WM_LBUTTONDOWN, WM_LBUTTONUP, 4);  // "+"
+  clic(WM_LBUTTONDOWN, WM_LBUTTONUP, 4);
+  EXPECT_EQ(palette_->posi_scroll, -1);
+}
+
+TEST_F(PaletteFenetre, ADropOnNoElementChangesNothing) {
+  const std::int32_t avant = etapes();
+  // Released 500 pixels above the strip, far from the square.
+  clic(WM_LBUTTONDOWN, WM_LBUTTONUP, 60 + 14 * 12 + 7, -500);
+  EXPECT_EQ(carre()->brush1.lbColor, COLORREF(RGB(60, 90, 220)));
+  EXPECT_EQ(etapes(), avant);
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+// The colour windows as the drawing window reaches them: the magnifier
+// (command 14), the palette dialog (503), the full-screen preview (9165),
+// the histogram (42) and the pickers of the colour palette window (897,
+// 898, 899, 9194, 9327 and the linear switch 9437, which the drawing
+// window's colour menu and the main menu send). The windows live in
+// dialogs/, which installs these at start-up (installer_les_dialogues);
+// while an entry is empty its command does nothing.
+
+#include <cstdint>     // int32_t
+#include <functional>
+
+#include "platform/base/types.h"  // COLORREF
+
+class TDisque_window;
+class TDisque_window_base;
+
+struct TFenetres_de_couleur {
+  std::function<void(TDisque_window&)> basculer_la_loupe;        // 14
+  std::function<void(TDisque_window&)> attributs_palette;        // 503
+  std::function<void(TDisque_window&)> basculer_le_plein_ecran;  // 9165
+  std::function<void(TDisque_window&)> basculer_l_histogramme;   // 42
+  // 897, 898, 899, 9194, 9327, 9437: handed to the colour palette window.
+  std::function<void(TDisque_window&, std::int32_t id)> commande_de_la_palette;
+  // After a change of selection: the open histogram follows the selected picture.
+  std::function<void(TDisque_window_base&)> suivre_la_selection;
+  // While the colour under the pointer is captured: its components in the
+  // CMYK read-out beside the pointer.
+  std::function<void(TDisque_window_base&, COLORREF)> montrer_la_couleur;
+};
+
+extern TFenetres_de_couleur fenetres_de_couleur;
+
+// The iconised command window's black-text switch, which the colour
+// palette window's small zone (x 50..59) toggles.
+extern bool icones_en_texte_noir;
+
+// The ids above.
+inline constexpr std::int32_t kCmdLoupe = 14;
+inline constexpr std::int32_t kCmdHistogramme = 42;
+inline constexpr std::int32_t kCmdPaletteDesCouleurs = 503;
+inline constexpr std::int32_t kCmdPleinEcran = 9165;
+inline constexpr std::int32_t kCmdPaletteCirculaire = 897;
+inline constexpr std::int32_t kCmdPaletteQuadratique = 898;
+inline constexpr std::int32_t kCmdPaletteRectangulaire = 899;
+inline constexpr std::int32_t kCmdPaletteArcEnCiel = 9194;
+inline constexpr std::int32_t kCmdPaletteCMYK = 9327;
+inline constexpr std::int32_t kCmdPaletteLineaire = 9437;
