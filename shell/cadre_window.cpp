@@ -17,6 +17,11 @@
 #include "foundation/uregedit.h"     // "Project"/"Save as"
 #include "foundation/trec_pref.h"          // Int_Check_palette_flottante
 #include "view/outil_palette.h"      // TOutilWindow, TSmallOutilWindow
+#include "shell/winicon.h"           // the tool bars
+#include "shell/barre_enfants.h"     // the lower bar's children
+#include "foundation/kv_ini.h"       // pictogrammes_4k
+#include "framework/wmain_services.h"  // barre_d_outils_principale, barre_d_outils_basse
+#include "platform/win/resources.h"  // LoadBitmapA
 
 namespace {
 
@@ -72,10 +77,39 @@ void Tcadre_Window::Create_ces_sous_fenetres() {
   if (oreglewindow == nullptr) (oreglewindow = new toreglewindow(this))->Creer_la_fenetre();
   if (hreglewindow == nullptr) (hreglewindow = new threglewindow(this))->Creer_la_fenetre();
   if (vreglewindow == nullptr) (vreglewindow = new tvreglewindow(this))->Creer_la_fenetre();
+  Creer_les_barres_d_outils();
   enfants_caches = false;
   fenetres_enfants_creees = true;
   interface_prete = true;
   Resize(false);
+}
+
+void Tcadre_Window::Creer_les_barres_d_outils() {
+  Enregistrer_les_bandeaux_des_barres();
+  if (Winicon_haute == nullptr) {
+    auto& b = Boutons_de_la_barre_haute();
+    HBITMAP strip = LoadBitmapA(nullptr, pictogrammes_4k ? "TOOLBANDEAU28" : "TOOLBANDEAU14");
+    barre_d_outils_principale = CreateToolBarBl(this, kBarreHaute, strip, b.data(), std::uint16_t(b.size()), 15,
+                                                15, false, Winicon_haute, false);
+  }
+  char bas[16] = {0};
+  RegGetPrivateProfileString("Console", "Afficher les pictogrammes du bas", "Oui", bas, sizeof bas);
+  if (Winicon_basse == nullptr && std::string(bas) == "Oui") {
+    auto& b = Boutons_de_la_barre_basse();
+    HBITMAP strip = LoadBitmapA(nullptr, "RUBANGAUCHE");
+    barre_d_outils_basse = CreateToolBarBl(this, kBarreBasse, strip, b.data(), std::uint16_t(b.size()), 15, 15,
+                                           true, Winicon_basse, true);
+  }
+}
+
+void Tcadre_Window::Fermer_les_barres_d_outils() {
+  for (TWinicon** b : {&Winicon_haute, &Winicon_basse}) {
+    if (*b == nullptr) continue;
+    TMessage m{};
+    (*b)->wmclose(m);
+  }
+  Winicon_haute = Winicon_basse = nullptr;
+  barre_d_outils_principale = barre_d_outils_basse = nullptr;
 }
 
 void Tcadre_Window::Resize(LongBool) {
@@ -88,6 +122,17 @@ void Tcadre_Window::Resize(LongBool) {
     bas -= kHauteurStatus;
     placer(window_Status, 0, bas, largeur, kHauteurStatus);
   }
+  const std::int32_t hauteur_barre = pictogrammes_4k ? kHauteurBarre4k : kHauteurBarre;
+  if (Winicon_basse != nullptr) {
+    bas -= hauteur_barre;
+    placer(Winicon_basse, 0, bas, largeur, hauteur_barre);
+    Placer_les_enfants_de_la_barre_basse();
+  }
+  std::int32_t haut = 0;
+  if (Winicon_haute != nullptr) {
+    placer(Winicon_haute, 0, 0, largeur, hauteur_barre);
+    haut = hauteur_barre;
+  }
   // The compact tool palette is a column at the left of the rulers and the
   // drawing window.
   std::int32_t g = 0;
@@ -95,15 +140,15 @@ void Tcadre_Window::Resize(LongBool) {
       Disque_window->window_outils->Est_la_petite_palette()) {
     if (HWND p = Disque_window->window_outils->Fenetre_de_la_palette()) {
       g = kLargeurPaletteCompacte;
-      MoveWindow(p, 0, 0, g, bas, TRUE);
+      MoveWindow(p, 0, haut, g, bas - haut, TRUE);
     }
   }
   const bool regles = hreglewindow != nullptr && vreglewindow != nullptr;
   const std::int32_t e = regles ? kEpaisseurRegle : 0;
-  placer(oreglewindow, g, 0, e, e);
-  placer(hreglewindow, g + e, 0, largeur - g - e, e);
-  placer(vreglewindow, g, e, e, bas - e);
-  placer(Disque_window, g + e, e, largeur - g - e, bas - e);
+  placer(oreglewindow, g, haut, e, e);
+  placer(hreglewindow, g + e, haut, largeur - g - e, e);
+  placer(vreglewindow, g, haut + e, e, bas - haut - e);
+  placer(Disque_window, g + e, haut + e, largeur - g - e, bas - haut - e);
 }
 
 void Tcadre_Window::wmsize(TMessage&) { Resize(false); }
@@ -115,6 +160,8 @@ void Tcadre_Window::wmclose(TMessage&) {
 }
 
 void Tcadre_Window::wmdestroy(TMessage& msg) {
+  Winicon_haute = Winicon_basse = nullptr;
+  barre_d_outils_principale = barre_d_outils_basse = nullptr;
   SingletonWindowBase::wmdestroy(msg);
   wmain_services.ajouter_le_menu = nullptr;
   wmain_services.resize = nullptr;

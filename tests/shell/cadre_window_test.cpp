@@ -2,6 +2,7 @@
 // painted fields and timers, the rulers following the view, the closing
 // question, and the message loop turning keys into commands.
 
+#include "shell/winicon.h"  // Winicon_haute, Winicon_basse
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -113,7 +114,17 @@ TEST_F(Cadre, LaysOutRulersStatusLineAndDrawingWindow) {
   EXPECT_EQ(v.right - v.left, kEpaisseurRegle);
   EXPECT_EQ(d.left, h.left);
   EXPECT_EQ(d.top, v.top);
-  EXPECT_EQ(d.bottom, s.top);
+  // The tool bars: the upper one above the rulers, the lower one between
+  // the drawing window and the status line.
+  ASSERT_NE(Winicon_haute, nullptr);
+  ASSERT_NE(Winicon_basse, nullptr);
+  const RECT haute = dans_le_cadre(Winicon_haute->hwindow);
+  const RECT basse = dans_le_cadre(Winicon_basse->hwindow);
+  EXPECT_EQ(haute.top, 0);
+  EXPECT_EQ(h.top, haute.bottom);
+  EXPECT_EQ(d.bottom, basse.top);
+  EXPECT_EQ(basse.bottom, s.top);
+  EXPECT_EQ(basse.right - basse.left, c.right);
   // A new size lays everything out again.
   MoveWindow(cadre_Window->hwindow, 0, 0, 800, 600, TRUE);
   platform::run_until_idle();

@@ -1,0 +1,59 @@
+#include "shell/barre_enfants.h"
+
+#include <memory>
+
+#include "foundation/wutil_fonts.h"  // Get_MakeDefaultFont
+#include "platform/gdi/gdi.h"
+#include "platform/win/win.h"
+#include "shell/positionnement.h"
+#include "shell/winicon.h"
+
+namespace {
+
+// A font made once and deleted when the program ends.
+struct Police_partagee {
+  explicit Police_partagee(std::int32_t h) : handle(Get_MakeDefaultFont(h)) {}
+  ~Police_partagee() {
+    if (handle != nullptr) DeleteObject(handle);
+  }
+  HFONT handle;
+};
+
+bool sur(TWinbase* w, HWND barre, std::int32_t x, std::int32_t y) {
+  if (w == nullptr || w->hwindow == nullptr || !IsWindowVisible(w->hwindow)) return false;
+  RECT r{0, 0, 0, 0};
+  GetWindowRect(w->hwindow, &r);
+  POINT p{x, y};
+  ClientToScreen(barre, &p);
+  return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
+}
+
+}  // namespace
+
+HFONT Police_des_coordonnees() {
+  static Police_partagee p(17);
+  return p.handle;
+}
+
+HFONT Police_des_largeurs() {
+  static Police_partagee p(13);
+  return p.handle;
+}
+
+void Creer_les_enfants_de_la_barre_basse(TWinicon* barre) {
+  if (Positionnement_panel == nullptr) new TPositionnement(barre);  // freed with its window
+}
+
+void Fermer_les_enfants_de_la_barre_basse(TWinicon*) {
+  if (Positionnement_panel != nullptr && Positionnement_panel->hwindow != nullptr)
+    DestroyWindow(Positionnement_panel->hwindow);
+  Positionnement_panel = nullptr;
+}
+
+bool Pointeur_sur_un_enfant_de_la_barre(TWinicon* barre, std::int32_t x, std::int32_t y) {
+  return sur(Positionnement_panel, barre->hwindow, x, y);
+}
+
+void Placer_les_enfants_de_la_barre_basse() {
+  if (Positionnement_panel != nullptr) Positionnement_panel->Adapter_sa_position();
+}
