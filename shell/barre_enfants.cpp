@@ -6,6 +6,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
 #include "shell/positionnement.h"
+#include "shell/slider_zoom.h"
 #include "shell/winicon.h"
 
 namespace {
@@ -41,19 +42,24 @@ HFONT Police_des_largeurs() {
 }
 
 void Creer_les_enfants_de_la_barre_basse(TWinicon* barre) {
+  if (Slider_zoom_instance == nullptr) new TSlider_zoom(barre);  // freed with its window
   if (Positionnement_panel == nullptr) new TPositionnement(barre);  // freed with its window
 }
 
 void Fermer_les_enfants_de_la_barre_basse(TWinicon*) {
+  if (Slider_zoom_instance != nullptr && Slider_zoom_instance->hwindow != nullptr)
+    DestroyWindow(Slider_zoom_instance->hwindow);
+  Slider_zoom_instance = nullptr;
   if (Positionnement_panel != nullptr && Positionnement_panel->hwindow != nullptr)
     DestroyWindow(Positionnement_panel->hwindow);
   Positionnement_panel = nullptr;
 }
 
 bool Pointeur_sur_un_enfant_de_la_barre(TWinicon* barre, std::int32_t x, std::int32_t y) {
-  return sur(Positionnement_panel, barre->hwindow, x, y);
+  return sur(Slider_zoom_instance, barre->hwindow, x, y) || sur(Positionnement_panel, barre->hwindow, x, y);
 }
 
 void Placer_les_enfants_de_la_barre_basse() {
+  if (Slider_zoom_instance != nullptr) Slider_zoom_instance->Adapter_sa_position();
   if (Positionnement_panel != nullptr) Positionnement_panel->Adapter_sa_position();
 }

@@ -2,7 +2,6 @@
 // painted fields and timers, the rulers following the view, the closing
 // question, and the message loop turning keys into commands.
 
-#include "shell/winicon.h"  // Winicon_haute, Winicon_basse
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,6 +32,7 @@
 #include "foundation/wmain_state.h"  // Splash_window_handle
 #include "shell/unit_status.h"
 #include "shell/wregles.h"
+#include "shell/winicon.h"  // Winicon_haute, Winicon_basse
 #include "shell_fixture.h"
 #include "support/child_process.h"  // fresh_folder
 #include "support/fenetres.h"       // textes_des_enfants
