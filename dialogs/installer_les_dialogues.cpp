@@ -3,6 +3,7 @@
 #include "dialogs/dialogue_comete_fwd.h"    // Affiche_Dialogue_Comete
 #include "dialogs/dialogues_outils_fwd.h"   // the tools' dialogs, the placement window
 #include "dialogs/dialogues_variables.h"    // Creer_VariableDialog, Creer_RenseignerDialog
+#include "dialogs/fenetres_auxiliaires.h"   // installer_les_fenetres_auxiliaires
 #include "dialogs/placer_segment.h"         // TW_placer_Visu
 #include "dialogs/plan_from_dxf_fwd.h"      // Choisir_les_calques_dxf
 #include "io/u_dxf_parser.h"                // TChoix_des_calques_dxf
@@ -48,4 +49,5 @@ void installer_les_dialogues() {
   // For the whole run: the drawing window may call it until the very end.
   static TDialogues_installes dialogues;
   dialogues_de_la_vue = &dialogues;
+  installer_les_fenetres_auxiliaires();
 }

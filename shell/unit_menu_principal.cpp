@@ -89,6 +89,8 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 1214, "Aligner sur centre vertical", "", "Aligner"},
       {TMP_Edition, 1217, "Symétrie horizontale", ""},
       {TMP_Edition, 1218, "Symétrie verticale", "Ctrl Maj V"},
+      {TMP_Edition, 0, "", ""},
+      {TMP_Edition, 502, "Attributs de dessin...", ""},
 
       {TMP_Selection, 220, "Sélectionner &Tout", "Ctrl T"},
       {TMP_Selection, 221, "&Inverser la sélection", ""},
