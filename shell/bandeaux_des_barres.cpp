@@ -40,8 +40,11 @@ constexpr Glyphe kHaute[] = {
     {35, 622, "Lc", kPanneaux}, {36, 623, "Ce", kPanneaux},
 };
 
-// Lower bar, strip "RUBANGAUCHE".
+// Lower bar, strip "RUBANGAUCHE"; the five separators leave the left end to
+// the typography button.
 constexpr Glyphe kBasse[] = {
+    {0, 0, "", 0},             {0, 0, "", 0},              {0, 0, "", 0},              {0, 0, "", 0},
+    {0, 0, "", 0},
     {0, 1205, "AP", kOrdre},   {1, 1206, "+", kOrdre},     {2, 1207, "-", kOrdre},     {3, 1208, "PP", kOrdre},
     {0, 0, "", 0},             {4, 1209, "^", kOrdre},     {5, 1210, "_", kOrdre},     {6, 1212, "]", kOrdre},
     {7, 1211, "[", kOrdre},    {8, 1214, "|", kOrdre},     {9, 1213, "=", kOrdre},     {0, 0, "", 0},

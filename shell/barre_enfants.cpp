@@ -5,6 +5,7 @@
 #include "foundation/wutil_fonts.h"  // Get_MakeDefaultFont
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
+#include "shell/bouton_font_true_type.h"
 #include "shell/positionnement.h"
 #include "shell/slider_zoom.h"
 #include "shell/winicon.h"
@@ -44,6 +45,7 @@ HFONT Police_des_largeurs() {
 void Creer_les_enfants_de_la_barre_basse(TWinicon* barre) {
   if (Slider_zoom_instance == nullptr) new TSlider_zoom(barre);  // freed with its window
   if (Positionnement_panel == nullptr) new TPositionnement(barre);  // freed with its window
+  if (Bouton_font_true_type == nullptr) new TBouton_font_true_type(barre);  // freed with its window
 }
 
 void Fermer_les_enfants_de_la_barre_basse(TWinicon*) {
@@ -53,6 +55,9 @@ void Fermer_les_enfants_de_la_barre_basse(TWinicon*) {
   if (Positionnement_panel != nullptr && Positionnement_panel->hwindow != nullptr)
     DestroyWindow(Positionnement_panel->hwindow);
   Positionnement_panel = nullptr;
+  if (Bouton_font_true_type != nullptr && Bouton_font_true_type->hwindow != nullptr)
+    DestroyWindow(Bouton_font_true_type->hwindow);
+  Bouton_font_true_type = nullptr;
 }
 
 bool Pointeur_sur_un_enfant_de_la_barre(TWinicon* barre, std::int32_t x, std::int32_t y) {
@@ -62,4 +67,5 @@ bool Pointeur_sur_un_enfant_de_la_barre(TWinicon* barre, std::int32_t x, std::in
 void Placer_les_enfants_de_la_barre_basse() {
   if (Slider_zoom_instance != nullptr) Slider_zoom_instance->Adapter_sa_position();
   if (Positionnement_panel != nullptr) Positionnement_panel->Adapter_sa_position();
+  if (Bouton_font_true_type != nullptr) Bouton_font_true_type->Adapter_sa_position();
 }
