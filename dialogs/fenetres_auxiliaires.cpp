@@ -2,9 +2,13 @@
 
 #include "dialogs/dess_controles.h"  // installer_la_palette_laser
 #include "dialogs/dess_dialog.h"     // Ouvrir_ou_fermer_le_dialogue_dessin
+#include "dialogs/juste_window.h"    // Justification_des_panneaux
+#include "foundation/uregedit.h"
 #include "view/fenetres_auxiliaires.h"
 
 void installer_les_fenetres_auxiliaires() {
+  grande_typographie_du_ruban = RegGetPrivateProfileInt("Zizire N°15", "Grosse typographie", 0) == 1;
   fenetres_auxiliaires.dialogue_dessin = Ouvrir_ou_fermer_le_dialogue_dessin;
+  fenetres_auxiliaires.justification_des_panneaux = Justification_des_panneaux;
   installer_la_palette_laser();
 }

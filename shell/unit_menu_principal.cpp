@@ -124,6 +124,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Affichage, 290, "Afficher sur l'écran secondaire", ""},
       {TMP_Affichage, 9481, "Flèches de directions...", ""},
       {TMP_Affichage, 9641, "Position des ascenseurs...", ""},
+      {TMP_Affichage, 10177, "Justification des panneaux...", ""},
 
       {TMP_Grille, 9319, "Visible", ""},
       {TMP_Grille, 9317, "Invisible", ""},

@@ -46,6 +46,9 @@ int ouvrir_en_fenetre(TApp_zizire& app, const std::vector<std::string>& fichiers
   // The font pictures of the font menus: the vector fonts now, the TrueType
   // faces in the background.
   Ajouter_les_menus_typographiques();
+  // The panel widths window reopens when it was open at the last exit.
+  if (RegGetPrivateProfileInt("Attributs", "Justice visible", 0) == 1)
+    PostMessageA(disque->hwindow, WM_COMMAND, 10177, 0);
   Unit_splash::Fermer_le_splash();
   Ouvrir_les_dessins_du_demarrage(fichiers);
   // Timer 2 ends the start-up switch; timer 3 writes the periodic copy.
