@@ -91,6 +91,9 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 1218, "Symétrie verticale", "Ctrl Maj V"},
       {TMP_Edition, 0, "", ""},
       {TMP_Edition, 502, "Attributs de dessin...", ""},
+      {TMP_Edition, 9979, "Redimensionner l'image...", ""},
+      {TMP_Edition, 9469, "Ajouter des graduations...", ""},
+      {TMP_Edition, 678, "Afficher les angles...", ""},
 
       {TMP_Selection, 220, "Sélectionner &Tout", "Ctrl T"},
       {TMP_Selection, 221, "&Inverser la sélection", ""},
