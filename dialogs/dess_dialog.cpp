@@ -186,6 +186,8 @@ void TDessDialog::Setupwindow() {
     if (auto* e = dynamic_cast<TNumEdit*>(childlist->Items(i))) e->Enable_Previent_ton_Parent(true);
   Visibilite();
   Nom_du_bouton_plus_moins(RegGetPrivateProfileInt("Attributs", "Afficher le grand dialogue dessin", 0) == 0);
+  // The owner-painted controls paint only when asked: ask them all now.
+  RedrawWindow(hwindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void TDessDialog::Nom_du_bouton_plus_moins(bool petit) {

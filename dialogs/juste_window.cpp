@@ -156,6 +156,7 @@ void TJusteWindow::Setupwindow() {
   SetFocus(hwindow);
   Actualiser();
   SendMessageA(hwindow, WM_COMMAND, 0, 0);
+  RedrawWindow(hwindow, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void TJusteWindow::Actualiser() {

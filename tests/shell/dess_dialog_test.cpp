@@ -13,6 +13,7 @@
 #include "dialogs/installer_les_dialogues.h"
 #include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "foundation/trec_pref.h"
+#include "foundation/uregedit.h"
 #include "framework/wcontrol.h"
 #include "framework/wmain_services.h"
 #include "model/calque.h"
@@ -181,6 +182,24 @@ TEST_F(Dess, LaserPaletteBandsAndWidthMenu) {
   SendMessageA(p->hwindow, WM_MENUSELECT, 125, 0);
   EXPECT_EQ(f->bordure, 1417);
   EXPECT_EQ(_10mm_to_log_pouce(250), 1417);
+}
+
+TEST_F(Dess, PlusAndMoinsChangeTheLayoutAndStoreIt) {
+  TDessDialog* d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  RECT r;
+  GetWindowRect(d->hwindow, &r);
+  EXPECT_EQ(r.right - r.left, 335);
+  SendMessageA(d->hwindow, WM_COMMAND, 1050, 0);
+  GetWindowRect(d->hwindow, &r);
+  EXPECT_EQ(r.right - r.left, 740);
+  EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Afficher le grand dialogue dessin", -1), 1);
+  char texte[16] = {0};
+  GetWindowTextA(GetDlgItem(d->hwindow, 1050), texte, sizeof texte);
+  EXPECT_STREQ(texte, "Moins");
+  SendMessageA(d->hwindow, WM_COMMAND, 1050, 0);
+  GetWindowRect(d->hwindow, &r);
+  EXPECT_EQ(r.right - r.left, 335);
 }
 
 TEST(DessSlider, ValueOfThePointer) {
