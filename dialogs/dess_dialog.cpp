@@ -10,6 +10,7 @@
 #include "dialogs/dess_controles.h"
 #include "foundation/disque_window_handle.h"  // Disque_window_handle
 #include "foundation/relation.h"              // _10mm_to_log_pouce
+#include "pictures/drawsym.h"                 // rozo_help_twip
 #include "foundation/uregedit.h"
 #include "framework/fenetre_de_dessin.h"      // Disque_window_Set_dirty
 #include "framework/num_edit.h"               // TNumEdit_plus_moins
@@ -197,6 +198,17 @@ void TDessDialog::Nom_du_bouton_plus_moins(bool petit) {
   RECT r{0, 0, 0, 0};
   GetWindowRect(hwindow, &r);
   MoveWindow(hwindow, r.left, r.top, petit ? 335 : 740, r.bottom - r.top, TRUE);
+}
+
+void TDessDialog::Placer_la_bulle_d_aide(HDC dc) {
+  if (taille_petite == 0) {
+    Taidedlgwindow_mini::Placer_la_bulle_d_aide(dc);
+    return;
+  }
+  TRect c{0, 0, 0, 0};
+  GetClientRect(hwindow, &c);
+  rect_help = {c.right - 14, 1, c.right, 18};
+  rozo_help_twip(dc, rect_help.left, rect_help.top, false);
 }
 
 void TDessDialog::Actualisation() {

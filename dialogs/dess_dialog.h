@@ -73,6 +73,9 @@ class TDessDialog : public Taidedlgwindow_mini {
   // Copies the last selected element's attributes into the record and the
   // controls, then redraws.
   void Actualisation();
+  // The help mark: at (width - 14, 1) in the small layout (its click
+  // rectangle to (width, 18)), the base's place in the large one.
+  void Placer_la_bulle_d_aide(HDC dc) override;
   // Small (335 pixels) or large (740) layout, stored.
   void Nom_du_bouton_plus_moins(bool petit);
   // Command 1000: the record and the current colours into every selected

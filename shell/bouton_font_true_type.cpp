@@ -16,6 +16,7 @@
 #include "foundation/wutil_fonts.h"
 #include "foundation/wutil_gradient.h"
 #include "framework/disque_window_aide.h"
+#include "framework/help_pages.h"        // Aide_context
 #include "framework/occupation.h"         // services_d_occupation
 #include "framework/status_line.h"
 #include "framework/wmain_services.h"
@@ -46,6 +47,7 @@ std::int32_t nombre_d_intervales_de_progression = 0;
 namespace {
 
 constexpr std::int32_t kLargeurDuBouton = 44;
+constexpr std::uint16_t kAideBouton = 4021;
 
 bool est(TForme* f, const std::type_info& t) { return f != nullptr && typeid(*f) == t; }
 
@@ -323,7 +325,10 @@ std::string TBouton_font_true_type::Texte_du_survol(TForme* f) {
 }
 
 void TBouton_font_true_type::WMLBUTTONDOWN(TMessage&) {
-  if (Disque_window_Aide) return;
+  if (Disque_window_Aide) {
+    Aide_context(kAideBouton);
+    return;
+  }
   try {
     TForme* f = seul_selectionne();
     TCalque* c = MainWindow_calque_actif();
@@ -355,7 +360,10 @@ void TBouton_font_true_type::WMLBUTTONDOWN(TMessage&) {
 void TBouton_font_true_type::WMMBUTTONDOWN(TMessage&) {}
 
 void TBouton_font_true_type::WMRButtonDown(TMessage&) {
-  if (Disque_window_Aide) return;
+  if (Disque_window_Aide) {
+    Aide_context(kAideBouton);
+    return;
+  }
   Montrer_le_menu_popup();
 }
 
@@ -593,7 +601,10 @@ void TBouton_font_true_type::WMCOMMAND(TMessage& msg) {
   static const std::int32_t aides[][2] = {{102, 402}, {104, 504}, {108, 407}, {112, 407}, {113, 407}};
   if (Disque_window_Aide) {
     for (const auto& a : aides)
-      if (a[0] == id) return;
+      if (a[0] == id) {
+        Aide_context(std::uint16_t(a[1]));
+        return;
+      }
   }
   if (Option(id)) {
     wmain_MainWindow_invalidate();

@@ -21,6 +21,7 @@
 #include "foundation/wutil_fonts.h"
 #include "framework/color_chooser.h"    // creer_fenetre_surgisante_couleur
 #include "framework/disque_window_aide.h"  // Disque_window_Aide
+#include "framework/help_pages.h"       // Aide_context
 #include "framework/status_line.h"
 #include "framework/toolbar.h"
 #include "framework/wmain_services.h"   // MainWindow_calque_actif, barre_d_outils_basse
@@ -473,7 +474,10 @@ void TPositionnement::Menu_des_epaisseurs(std::int32_t premier_id) {
 }
 
 void TPositionnement::WMLBUTTONDOWN(TMessage& msg) {
-  if (Disque_window_Aide) return;
+  if (Disque_window_Aide) {
+    Aide_context(538);
+    return;
+  }
   const std::int32_t x = GET_X_LPARAM(msg.LParam), y = GET_Y_LPARAM(msg.LParam);
   const bool avec_couleurs = kind_of_view == TKO_color && positionnement_des_couleurs;
   if (!avec_couleurs) {
@@ -520,7 +524,10 @@ void TPositionnement::WMLBUTTONUP(TMessage& msg) {
 }
 
 void TPositionnement::WMRButtonDown(TMessage& msg) {
-  if (Disque_window_Aide) return;
+  if (Disque_window_Aide) {
+    Aide_context(538);
+    return;
+  }
   if (!(kind_of_view == TKO_color && positionnement_des_couleurs)) return;
   const std::int32_t x = GET_X_LPARAM(msg.LParam), y = GET_Y_LPARAM(msg.LParam);
   if (dans(rect_size_plume, x, y)) {

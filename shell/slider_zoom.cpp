@@ -9,6 +9,7 @@
 #include "foundation/trec_pref.h"      // the zoom coefficients
 #include "framework/disque_window_aide.h"  // Disque_window_Aide
 #include "framework/fenetres_du_shell.h"   // Redessiner_les_regles
+#include "framework/help_pages.h"          // Aide_context
 #include "framework/status_line.h"
 #include "model/tool_defaults.h"       // taille_mini
 #include "model/view_mapping.h"        // map_mode
@@ -102,14 +103,20 @@ bool TSlider_zoom::Cache_Paint(HDC dc) {
 }
 
 void TSlider_zoom::WMLBUTTONDOWN(TMessage& msg) {
-  if (Disque_window_Aide) return;
+  if (Disque_window_Aide) {
+    Aide_context(1176);
+    return;
+  }
   SetCapture(hwindow);
   capture_left = true;
   PostMessageA(hwindow, WM_MOUSEMOVE, msg.WParam, msg.LParam);
 }
 
 void TSlider_zoom::WMRButtonDown(TMessage&) {
-  if (Disque_window_Aide) return;
+  if (Disque_window_Aide) {
+    Aide_context(1176);
+    return;
+  }
   SetCapture(hwindow);
   capture_right = true;
 }

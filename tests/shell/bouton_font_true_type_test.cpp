@@ -18,6 +18,7 @@
 #include "foundation/wutil_files.h"  // file_existe
 #include "framework/occupation.h"
 #include "framework/wmain_services.h"
+#include "model/bulles_approximation.h"  // nombre_d_etapes_des_bulles
 #include "model/calque.h"
 #include "model/font_police.h"
 #include "foundation/uregedit.h"
@@ -134,6 +135,7 @@ TEST_F(Bouton, ProcessorItemsFollowTheCoreCount) {
 
 TEST_F(Bouton, OptionsAreStored) {
   const bool avant = detecter_la_largeur_des_traits;
+  const std::int32_t etapes = nombre_d_etapes_des_bulles;
   EXPECT_TRUE(TBouton_font_true_type::Option(116));
   EXPECT_EQ(RegGetPrivateProfileInt("&", "Afficher les épaisseurs avec la souris", -1), avant ? 0 : 1);
   EXPECT_TRUE(TBouton_font_true_type::Option(116));
@@ -141,6 +143,7 @@ TEST_F(Bouton, OptionsAreStored) {
   EXPECT_TRUE(TBouton_font_true_type::Option(110));
   EXPECT_EQ(RegGetPrivateProfileInt("Configurer Page", "Nombre d'étapes des bulles", -1), 4);
   EXPECT_FALSE(TBouton_font_true_type::Option(502));
+  nombre_d_etapes_des_bulles = etapes;
 }
 
 TEST(ListesTypographiques, TrueTypeFacesComeFromFontconfig) {

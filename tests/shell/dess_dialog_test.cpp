@@ -19,6 +19,7 @@
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/index_color.h"  // T_Col_point_couleur
+#include "model/tforme_color.h"  // col_point_couleur_degrade
 #include "model/tool_defaults.h"  // ppr
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
@@ -38,6 +39,8 @@ class Dess : public ShellTest {
     ShellTest::SetUp();
     pref_ = trec_pref;
     rec_ = ppr.Rec_dess;
+    // The border rosette is the program's shared stop list.
+    if (col_point_couleur_degrade) rosette_.reset(col_point_couleur_degrade->clone());
     installer_les_dialogues();  // the program's start-up does it
     app_ = std::make_unique<TApp_zizire>();
     ASSERT_TRUE(Ouvrir_la_fenetre_principale(1024, 720));
@@ -48,6 +51,7 @@ class Dess : public ShellTest {
     app_.reset();
     trec_pref = pref_;
     ppr.Rec_dess = rec_;
+    if (rosette_) col_point_couleur_degrade = std::move(rosette_);
     ShellTest::TearDown();
   }
   TCalque* calque() { return MainWindow_calque_actif(); }
@@ -81,6 +85,7 @@ class Dess : public ShellTest {
   std::unique_ptr<TApp_zizire> app_;
   PreferenceRecord pref_;
   Trec_dess rec_;
+  std::unique_ptr<T_Col_point_couleur> rosette_;
 };
 
 TEST_F(Dess, NoSelectionDisablesApplyAndApplyChangesNothing) {
