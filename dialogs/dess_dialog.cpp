@@ -118,6 +118,10 @@ TDessDialog::TDessDialog(TWinbase* owner, bool couleurs)
 TDessDialog::~TDessDialog() { oublier(); }
 
 void TDessDialog::oublier() {
+  if (refresh_installe_) {
+    wmain_services.actualiser_les_dialogues_d_attributs = refresh_precedent_;
+    refresh_installe_ = false;
+  }
   if (DessDialog == this) DessDialog = nullptr;
   if (dialogue_dessin_ouvert == this) {
     dialogue_dessin_ouvert = nullptr;
@@ -171,6 +175,14 @@ void TDessDialog::Setupwindow() {
     if (DessDialog != nullptr && DessDialog->P_epaisseur_bordure != nullptr)
       DessDialog->P_epaisseur_bordure->Set_num_value(d, false, 0);
   };
+  // The dialog follows the selection's attributes while it is open; the
+  // refresh installed before keeps running first and comes back at the end.
+  refresh_precedent_ = wmain_services.actualiser_les_dialogues_d_attributs;
+  wmain_services.actualiser_les_dialogues_d_attributs = [avant = refresh_precedent_] {
+    if (avant) avant();
+    if (DessDialog != nullptr) DessDialog->Actualisation();
+  };
+  refresh_installe_ = true;
   TransferData(TDirT_SetData);
   const Trec_dess& r = ppr.Rec_dess;
   if (r.rb_masque == 2) {

@@ -8,6 +8,7 @@
 // while the dialog is closed.
 
 #include <cstdint>  // int32_t
+#include <functional>
 
 #include "framework/help_dialogs.h"  // Taidedlgwindow_mini
 #include "model/tool_defaults.h"     // Trec_dess
@@ -87,6 +88,8 @@ class TDessDialog : public Taidedlgwindow_mini {
   void Visibilite();
 
  private:
+  std::function<void()> refresh_precedent_;
+  bool refresh_installe_ = false;
   void oublier();
   bool coche(std::int32_t id);
   void cocher(std::int32_t id, bool oui);

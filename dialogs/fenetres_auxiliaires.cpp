@@ -15,4 +15,5 @@ void installer_les_fenetres_auxiliaires() {
   fenetres_auxiliaires.ajouter_des_graduations = Ouvrir_les_graduations;
   fenetres_auxiliaires.indiquer_les_angles = Ouvrir_les_angles;
   installer_la_palette_laser();
+
 }

@@ -17,11 +17,14 @@
 #include "foundation/wutil_gradient.h"
 #include "framework/disque_window_aide.h"
 #include "framework/help_pages.h"        // Aide_context
+#include "framework/lec_color.h"          // liste_couleurs_nommees
 #include "framework/occupation.h"         // services_d_occupation
 #include "framework/status_line.h"
 #include "framework/wmain_services.h"
 #include "model/bulles_approximation.h"
 #include "model/calque.h"
+#include "model/tforme_color.h"           // brosse_courante
+#include "platform/vcl/graphics.h"        // TBitmap
 #include "model/col_plan.h"
 #include "model/document_de_la_fenetre.h"  // Disque_window_dessin
 #include "model/tforme_buffer.h"
@@ -453,6 +456,13 @@ void TBouton_font_true_type::Montrer_le_menu_popup() {
     }
   } else if (auto* b = dynamic_cast<Tforme_TBitMap*>(f); b != nullptr && est(f, typeid(Tforme_TBitMap))) {
     item(797, "Editer l'image");
+    if (liste_couleurs_nommees != nullptr && liste_couleurs_nommees->Count() > 0) {
+      const COLORREF c = brosse_courante.lbColor;
+      char hexa[8];
+      std::snprintf(hexa, sizeof hexa, "%02X%02X%02X", GetRValue(c), GetGValue(c), GetBValue(c));
+      item(797, "Résolution = " + std::to_string(b->BitMap->Width()) + " x " + std::to_string(b->BitMap->Height()) +
+                    " Pixels " + "#" + hexa + " " + Unit_status::Chercher_le_nom_de_la_couleur(c));
+    }
   }
   if (est(f, typeid(tforme_text)) || est(f, typeid(tforme_ligne))) {
     std::string nom = est(f, typeid(tforme_ligne)) ? static_cast<tforme_ligne*>(f)->fonte

@@ -14,6 +14,7 @@
 #include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "foundation/trec_pref.h"
 #include "foundation/uregedit.h"
+#include "foundation/wmain_state.h"  // actualiser_les_dialogues
 #include "framework/wcontrol.h"
 #include "framework/wmain_services.h"
 #include "model/calque.h"
@@ -205,6 +206,19 @@ TEST_F(Dess, PlusAndMoinsChangeTheLayoutAndStoreIt) {
   SendMessageA(d->hwindow, WM_COMMAND, 1050, 0);
   GetWindowRect(d->hwindow, &r);
   EXPECT_EQ(r.right - r.left, 335);
+}
+
+TEST_F(Dess, FollowsTheSelectionWhileOpen) {
+  TForme* f = rectangle(true);
+  f->epaisseur = f->epaisseur_went = 1440 * 3 / 254;  // 3 tenths of a millimetre, about
+  TDessDialog* d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  f->epaisseur = f->epaisseur_went = 1440;  // 25.4 mm: 254 tenths
+  const bool avant = actualiser_les_dialogues;
+  actualiser_les_dialogues = true;
+  MainWindow_selection_changer();
+  actualiser_les_dialogues = avant;
+  EXPECT_EQ(d->P_epaisseur->Get_num_value(), 254);
 }
 
 TEST(DessSlider, ValueOfThePointer) {
