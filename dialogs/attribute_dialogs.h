@@ -18,12 +18,8 @@ class TPalDialog : public ThelpDialog {
   using ThelpDialog::ThelpDialog;
 };
 
-// The drawing-attributes dialog ("DIALOG_DESSIN"): the gradient stop editor
-// sends it WM_USER+1009 and WM_USER+1002 when a stop is hovered.
-class TDessDialog : public Taidedlgwindow_mini {
- public:
-  using Taidedlgwindow_mini::Taidedlgwindow_mini;
-};
+// The drawing-attributes dialog ("DIALOG_DESSIN", TDessDialog) is in
+// dialogs/dess_dialog.h.
 
 // The pen-to-pen dialog: dialogs/dialplume.h.
 

@@ -6,6 +6,7 @@
 #include "dialogs/dialogues_variables.h"    // Creer_VariableDialog, Creer_RenseignerDialog
 #include "dialogs/pavage_dialogs.h"         // TDistribuer_Dialog
 #include "dialogs/fenetres_de_couleur_installees.h"  // the colour windows
+#include "dialogs/fenetres_auxiliaires.h"   // installer_les_fenetres_auxiliaires
 #include "dialogs/placer_segment.h"         // TW_placer_Visu
 #include "dialogs/plan_from_dxf_fwd.h"      // Choisir_les_calques_dxf
 #include "io/u_dxf_parser.h"                // TChoix_des_calques_dxf
@@ -57,4 +58,5 @@ void installer_les_dialogues() {
   dialogues_de_la_vue = &dialogues;
   Inscrire_les_dialogues_d_attributs();
   installer_les_fenetres_de_couleur();
+  installer_les_fenetres_auxiliaires();
 }

@@ -668,6 +668,7 @@ LRESULT Proc_STATIC_INFO_VERAD(HWND hwnd, UINT message, WPARAM wparam, LPARAM lp
       case WM_COMMAND: o->WMCOMMAND(m); return 0;
       case WM_SYSCOMMAND: o->WMSYSCOMMAND(m); return 0;
       case WM_MOUSEMOVE: o->WMMousemove(m); return 0;
+      case WM_MOUSEWHEEL: o->WMMOUSEWHEEL(m); return 0;
       case WM_LBUTTONDOWN: o->WMLBUTTONDOWN(m); return 0;
       case WM_LBUTTONUP: o->WMLBUTTONUP(m); return 0;
       case WM_LBUTTONDBLCLK: o->WMLBUTTONDBLCLK(m); return 0;

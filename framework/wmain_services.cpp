@@ -15,6 +15,13 @@ void Masquer_le_bouton_de_la_barre(int bouton, bool masquer) {
                masquer ? 0xFFFF : 0);
 }
 
+HWND barre_d_outils_basse = nullptr;
+
+void Masquer_le_bouton_de_la_barre_basse(int bouton, bool masquer) {
+  if (barre_d_outils_basse == nullptr || !IsWindow(barre_d_outils_basse)) return;
+  SendMessageA(barre_d_outils_basse, WM_BARRE_MASQUER_BOUTON, static_cast<WPARAM>(bouton), masquer ? 0xFFFF : 0);
+}
+
 WmainServices wmain_services;
 
 // ---- refresh services ---------------------------------------------------------------

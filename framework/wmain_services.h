@@ -25,6 +25,10 @@ inline constexpr UINT WM_BARRE_MASQUER_BOUTON = 0x0400 + 4;
 // Hides (true) or shows the button of the main tool bar; nothing while the
 // bar does not exist.
 void Masquer_le_bouton_de_la_barre(int bouton, bool masquer);
+// The lower tool bar's window (0 while it does not exist) and its button
+// switch, the same way.
+extern HWND barre_d_outils_basse;
+void Masquer_le_bouton_de_la_barre_basse(int bouton, bool masquer);
 
 // ---- 4. services installed by the windows that exist ---------------------------------
 

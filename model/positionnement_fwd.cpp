@@ -7,3 +7,10 @@ std::function<void(const std::string&, std::uint32_t)> positionnement_affichage;
 void positionnement_afficher_le_temps(std::uint32_t debut, const std::string& label) {
   if (positionnement_affichage) positionnement_affichage(label, GetTickCount() - debut);
 }
+
+std::function<void(const std::string&)> positionnement_chaine;
+bool chrono_du_cadre_affiche = false;
+
+void positionnement_afficher(const std::string& texte) {
+  if (positionnement_chaine) positionnement_chaine(texte);
+}

@@ -14,3 +14,12 @@ void positionnement_afficher_le_temps(std::uint32_t debut, const std::string& la
 
 // Installed by the positioning window: (label, elapsed milliseconds).
 extern std::function<void(const std::string&, std::uint32_t)> positionnement_affichage;
+
+// Installed by the positioning window: shows a text in its text view.
+extern std::function<void(const std::string&)> positionnement_chaine;
+// Shows `texte` in the positioning window, when one is open.
+void positionnement_afficher(const std::string& texte);
+
+// Set by the document's frame search right after it posted its timing: the
+// positioning window marks its next text with "Cadre" and clears it.
+extern bool chrono_du_cadre_affiche;

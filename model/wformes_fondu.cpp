@@ -12,12 +12,17 @@
 #include "platform/win/win.h"            // InvalidateRect, UpdateWindow, Sleep
 #include "foundation/disque_window_handle.h"    // Disque_window_handle
 #include "foundation/trec_pref.h"           // bool_radio_Affichage_progressif
-#include "framework/status_line.h"     // Unit_status::Set_triangle_occupe
+#include "framework/occupation.h"      // occuper, libre
 #include "model/view_mapping.h"         // my_lptodp
 
 namespace {
 
-void status_occupe(bool occupe) { Unit_status::Set_triangle_occupe(occupe); }
+void status_occupe(bool occupe) {
+  if (occupe)
+    occuper(kOccupeLecture);
+  else
+    libre();
+}
 
 // Repaints the element's rectangle of the drawing window at once.
 void montrer(const TRect& rect) {

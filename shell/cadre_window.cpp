@@ -21,6 +21,11 @@
 #include "foundation/uregedit.h"     // "Project"/"Save as"
 #include "foundation/trec_pref.h"          // Int_Check_palette_flottante
 #include "view/outil_palette.h"      // TOutilWindow, TSmallOutilWindow
+#include "shell/winicon.h"           // the tool bars
+#include "shell/barre_enfants.h"     // the lower bar's children
+#include "foundation/kv_ini.h"       // pictogrammes_4k
+#include "framework/wmain_services.h"  // barre_d_outils_principale, barre_d_outils_basse
+#include "platform/win/resources.h"  // LoadBitmapA
 
 namespace {
 
@@ -86,10 +91,39 @@ void Tcadre_Window::Create_ces_sous_fenetres() {
     if (Aide_mini != nullptr && Aide_mini->hwindow != nullptr) ShowWindow(Aide_mini->hwindow, SW_HIDE);
   }
   if (fenetre_verticale_de_couleur == nullptr) new TWin_Vertical_color(this);
+  Creer_les_barres_d_outils();
   enfants_caches = false;
   fenetres_enfants_creees = true;
   interface_prete = true;
   Resize(false);
+}
+
+void Tcadre_Window::Creer_les_barres_d_outils() {
+  Enregistrer_les_bandeaux_des_barres();
+  if (Winicon_haute == nullptr) {
+    auto& b = Boutons_de_la_barre_haute();
+    HBITMAP strip = LoadBitmapA(nullptr, pictogrammes_4k ? "TOOLBANDEAU28" : "TOOLBANDEAU14");
+    barre_d_outils_principale = CreateToolBarBl(this, kBarreHaute, strip, b.data(), std::uint16_t(b.size()), 15,
+                                                15, false, Winicon_haute, false);
+  }
+  char bas[16] = {0};
+  RegGetPrivateProfileString("Console", "Afficher les pictogrammes du bas", "Oui", bas, sizeof bas);
+  if (Winicon_basse == nullptr && std::string(bas) == "Oui") {
+    auto& b = Boutons_de_la_barre_basse();
+    HBITMAP strip = LoadBitmapA(nullptr, "RUBANGAUCHE");
+    barre_d_outils_basse = CreateToolBarBl(this, kBarreBasse, strip, b.data(), std::uint16_t(b.size()), 15, 15,
+                                           true, Winicon_basse, true);
+  }
+}
+
+void Tcadre_Window::Fermer_les_barres_d_outils() {
+  for (TWinicon** b : {&Winicon_haute, &Winicon_basse}) {
+    if (*b == nullptr) continue;
+    TMessage m{};
+    (*b)->wmclose(m);
+  }
+  Winicon_haute = Winicon_basse = nullptr;
+  barre_d_outils_principale = barre_d_outils_basse = nullptr;
 }
 
 void Tcadre_Window::Resize(LongBool) {
@@ -109,6 +143,17 @@ void Tcadre_Window::Resize(LongBool) {
     bas -= h;
     placer(window_Color_instance, 0, bas, largeur, h);
   }
+  const std::int32_t hauteur_barre = pictogrammes_4k ? kHauteurBarre4k : kHauteurBarre;
+  if (Winicon_basse != nullptr) {
+    bas -= hauteur_barre;
+    placer(Winicon_basse, 0, bas, largeur, hauteur_barre);
+    Placer_les_enfants_de_la_barre_basse();
+  }
+  std::int32_t haut = 0;
+  if (Winicon_haute != nullptr) {
+    placer(Winicon_haute, 0, 0, largeur, hauteur_barre);
+    haut = hauteur_barre;
+  }
   // The compact tool palette is a column at the left of the rulers and the
   // drawing window.
   std::int32_t g = 0;
@@ -116,24 +161,24 @@ void Tcadre_Window::Resize(LongBool) {
       Disque_window->window_outils->Est_la_petite_palette()) {
     if (HWND p = Disque_window->window_outils->Fenetre_de_la_palette()) {
       g = kLargeurPaletteCompacte;
-      MoveWindow(p, 0, 0, g, bas, TRUE);
+      MoveWindow(p, 0, haut, g, bas - haut, TRUE);
     }
   }
   // The control centre is a band along the top, over the rulers.
   std::int32_t h = 0;
   if (WindowControle != nullptr && WindowControle->hwindow != nullptr && WindowControle->visibility) {
     h = kHauteurCentreDeControle;
-    placer(WindowControle, g, 0, largeur - g, h);
+    placer(WindowControle, g, haut, largeur - g, h);
   }
   const bool regles = hreglewindow != nullptr && vreglewindow != nullptr;
   const std::int32_t e = regles ? kEpaisseurRegle : 0;
   // The vertical colour strip: a column at the right of the drawing.
   const std::int32_t d = fenetre_verticale_de_couleur != nullptr ? kLargeurBandeVerticale : 0;
-  if (d > 0) placer(fenetre_verticale_de_couleur, largeur - d, h + e, d, bas - h - e);
-  placer(oreglewindow, g, h, e, e);
-  placer(hreglewindow, g + e, h, largeur - g - e - d, e);
-  placer(vreglewindow, g, h + e, e, bas - h - e);
-  placer(Disque_window, g + e, h + e, largeur - g - e - d, bas - h - e);
+  if (d > 0) placer(fenetre_verticale_de_couleur, largeur - d, haut + h + e, d, bas - haut - h - e);
+  placer(oreglewindow, g, haut + h, e, e);
+  placer(hreglewindow, g + e, haut + h, largeur - g - e - d, e);
+  placer(vreglewindow, g, haut + h + e, e, bas - haut - h - e);
+  placer(Disque_window, g + e, haut + h + e, largeur - g - e - d, bas - haut - h - e);
 }
 
 void Tcadre_Window::wmsize(TMessage&) { Resize(false); }
@@ -145,6 +190,8 @@ void Tcadre_Window::wmclose(TMessage&) {
 }
 
 void Tcadre_Window::wmdestroy(TMessage& msg) {
+  Winicon_haute = Winicon_basse = nullptr;
+  barre_d_outils_principale = barre_d_outils_basse = nullptr;
   SingletonWindowBase::wmdestroy(msg);
   wmain_services.ajouter_le_menu = nullptr;
   wmain_services.resize = nullptr;

@@ -34,6 +34,11 @@ class Tcadre_Window : public SingletonWindowBase {
   // The status line and the three rulers, once each, kept in their globals;
   // then the layout.
   void Create_ces_sous_fenetres();
+  // The upper tool bar and, unless "Console"/"Afficher les pictogrammes du
+  // bas" is other than "Oui", the lower one with its children.
+  void Creer_les_barres_d_outils();
+  // Closes both bars (before they are made again, e.g. for the 4K pictures).
+  void Fermer_les_barres_d_outils();
   // Lays out the rulers, the status line and the drawing window over the
   // client area; with remesure the screen is measured again first.
   void Resize(LongBool remesure);
@@ -75,6 +80,9 @@ void Ouvrir_les_dessins_du_demarrage(const std::vector<std::string>& fichiers);
 // Sizes of the frame's children, pixels.
 inline constexpr std::int32_t kHauteurStatus = 24;
 inline constexpr std::int32_t kEpaisseurRegle = 22;
+// The tool bars' height, normal and with the 4K pictures.
+inline constexpr std::int32_t kHauteurBarre = 26;
+inline constexpr std::int32_t kHauteurBarre4k = 54;
 // The compact tool palette's column.
 inline constexpr std::int32_t kLargeurPaletteCompacte = 34;
 // The colour palette strip (grid and linear modes) and the vertical strip.

@@ -107,6 +107,11 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 0, "", ""},
       {TMP_Edition, 797, "Modifier l'image pixélisée", ""},
       {TMP_Edition, 10698, "Editer les trames...", ""},
+      {TMP_Edition, 0, "", ""},
+      {TMP_Edition, 502, "Attributs de dessin...", ""},
+      {TMP_Edition, 9979, "Redimensionner l'image...", ""},
+      {TMP_Edition, 9469, "Ajouter des graduations...", ""},
+      {TMP_Edition, 678, "Afficher les angles...", ""},
 
       {TMP_Selection, 220, "Sélectionner &Tout", "Ctrl T"},
       {TMP_Selection, 221, "&Inverser la sélection", ""},
@@ -151,6 +156,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Affichage, 42, "&Histogramme des couleurs...", ""},
       {TMP_Affichage, 14, "Une loupe", ""},
       {TMP_Affichage, 9165, "Pleine écran", ""},
+      {TMP_Affichage, 10177, "Justification des panneaux...", ""},
 
       {TMP_Grille, 9319, "Visible", ""},
       {TMP_Grille, 9317, "Invisible", ""},

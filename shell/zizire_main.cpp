@@ -6,6 +6,7 @@
 // The windowed start opens the main frame with its menus, status line,
 // rulers and drawing window (shell/cadre_window.h).
 
+#include "shell/lectures_typographiques.h"  // Ajouter_les_menus_typographiques
 #include <cstdio>   // messages on stderr
 #include <cstdlib>  // getenv
 #include <string>   // window title
@@ -42,12 +43,20 @@ int ouvrir_en_fenetre(TApp_zizire& app, const std::vector<std::string>& fichiers
     return 1;
   }
   TDisque_window* disque = Disque_window;
+  // The font pictures of the font menus: the vector fonts now, the TrueType
+  // faces in the background.
+  Ajouter_les_menus_typographiques();
+  // The panel widths window reopens when it was open at the last exit.
+  if (RegGetPrivateProfileInt("Attributs", "Justice visible", 0) == 1)
+    PostMessageA(disque->hwindow, WM_COMMAND, 10177, 0);
   Unit_splash::Fermer_le_splash();
   Ouvrir_les_dessins_du_demarrage(fichiers);
   // Timer 2 ends the start-up switch; timer 3 writes the periodic copy.
   disque->Set_Timer(2, 555);
   disque->Set_Timer(3, kPeriodeDeLaSauvegarde);
-  return app.Run();
+  const int code = app.Run();
+  Attendre_le_lecteur_true_type();
+  return code;
 }
 
 }  // namespace

@@ -108,6 +108,9 @@ class TDisque_window : public TDisque_window_base {
   void wmcreate_guide(TMessage& msg) override;        // WM_USER+36
   void wmcreate_angle_guide(TMessage& msg) override;  // WM_USER+179
   void wmpaint_regle(TMessage& msg) override;         // WM_USER+188
+  // WM_USER+146: laser wParam (1 to 20) on every selected element that can
+  // carry one; the open drawing dialog takes its colours too.
+  void wmset_laser(TMessage& msg) override;
   void wmselection_changer(TMessage& msg) override;   // WM_USER+58
   void WMMENUSELECT(TMessage& msg) override;
   void WMtimer(TMessage& msg) override;

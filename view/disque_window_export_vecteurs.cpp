@@ -36,6 +36,7 @@
 #include "platform/win/dialogs.h"            // MB_
 #include "platform/win/win.h"                // cursors, key state
 #include "view/unit_menu.h"             // Prevoir_la_taille_du_fichier
+#include "framework/occupation.h"   // occuper, libre
 #include "framework/status_line.h"           // Unit_status
 #include "framework/wmain_services.h"                 // Invalidate_les_panneaux
 #include "view/disque_window_base.h"
@@ -412,12 +413,12 @@ bool TDisque_window_base::Export_Wmsg_PDF(const std::string& nom_demande) {
     return false;
   }
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-  Unit_status::Set_triangle_occupe(true);
+  occuper(kOccupeLecture);
   std::string e = t;
   plaquer_extention(e, ".eps");
   file_rename(t.c_str(), e.c_str());
   ExecuteWait("gs", {"-dSAFER", "-dNOPAUSE", "-dBATCH", "-sDEVICE=pdfwrite", "-sOutputFile=" + t, e}, 0);
-  Unit_status::Set_triangle_occupe(false);
+  libre();
   SetCursor(avant);
   if (!file_existe(t)) {
     Show_message_chercher_interpreteur_ps();

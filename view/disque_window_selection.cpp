@@ -103,7 +103,10 @@ void TDisque_window_base::afficher_ce_bouton(std::int32_t id, bool visible) {
   Masquer_le_bouton_de_la_barre(id, !visible);
 }
 
-void TDisque_window_base::afficher_ce_bouton_bas(std::int32_t id, bool visible) { etat_des_boutons_bas[id] = visible; }
+void TDisque_window_base::afficher_ce_bouton_bas(std::int32_t id, bool visible) {
+  etat_des_boutons_bas[id] = visible;
+  Masquer_le_bouton_de_la_barre_basse(id, !visible);
+}
 
 void TDisque_window_base::Selection_changer(bool redessiner, Tafficher_seulement_les_pictogrammes quoi,
                                             T_Set_Reset_Dirty sale) {

@@ -34,6 +34,7 @@
 #include "foundation/wmain_state.h"  // Splash_window_handle
 #include "shell/unit_status.h"
 #include "shell/wregles.h"
+#include "shell/winicon.h"  // Winicon_haute, Winicon_basse
 #include "shell_fixture.h"
 #include "support/child_process.h"  // fresh_folder
 #include "support/fenetres.h"       // textes_des_enfants
@@ -115,17 +116,26 @@ TEST_F(Cadre, LaysOutRulersStatusLineAndDrawingWindow) {
   EXPECT_EQ(v.right - v.left, kEpaisseurRegle);
   EXPECT_EQ(d.left, h.left);
   EXPECT_EQ(d.top, v.top);
-  // The colour palette strip between the drawing and the status line, the
-  // vertical colour strip at the drawing's right.
+  // The colour palette strip above the status line, the lower tool bar
+  // between the drawing window and the palette strip, the upper tool bar
+  // above the rulers, the vertical colour strip at the drawing's right.
   ASSERT_NE(window_Color_instance, nullptr);
   ASSERT_NE(fenetre_verticale_de_couleur, nullptr);
+  ASSERT_NE(Winicon_haute, nullptr);
+  ASSERT_NE(Winicon_basse, nullptr);
   const RECT p = dans_le_cadre(window_Color_instance->hwindow);
   EXPECT_EQ(p.bottom, s.top);
   EXPECT_EQ(p.bottom - p.top, window_Color_instance->Obtenir_un_arc_en_ciel ? kHauteurPaletteLineaire
                                                                             : kHauteurPalette);
   EXPECT_EQ(p.right - p.left, c.right);
-  EXPECT_EQ(d.bottom, p.top);
   EXPECT_EQ(dans_le_cadre(fenetre_verticale_de_couleur->hwindow).left, d.right);
+  const RECT haute = dans_le_cadre(Winicon_haute->hwindow);
+  const RECT basse = dans_le_cadre(Winicon_basse->hwindow);
+  EXPECT_EQ(haute.top, 0);
+  EXPECT_EQ(h.top, haute.bottom);
+  EXPECT_EQ(d.bottom, basse.top);
+  EXPECT_EQ(basse.bottom, p.top);
+  EXPECT_EQ(basse.right - basse.left, c.right);
   // A new size lays everything out again.
   MoveWindow(cadre_Window->hwindow, 0, 0, 800, 600, TRUE);
   platform::run_until_idle();

@@ -1,0 +1,110 @@
+// The lower tool bar's children in the main frame: the zoom slider and the
+// coordinates panel shown or hidden by the bar's width, and the zoom a
+// click or a drag on the slider gives.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "foundation/trec_pref.h"
+#include "model/tool_defaults.h"  // taille_mini
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+#include "shell/app_zizire.h"
+#include "shell/cadre_window.h"
+#include "shell/positionnement.h"
+#include "shell/slider_zoom.h"
+#include "shell/winicon.h"
+#include "shell_fixture.h"
+#include "view/disque_window.h"
+
+namespace {
+
+using shelltest::ShellTest;
+
+class Barres : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    pref_ = trec_pref;
+    app_ = std::make_unique<TApp_zizire>();
+    ASSERT_TRUE(Ouvrir_la_fenetre_principale(1024, 720));
+    platform::run_until_idle();
+  }
+  void TearDown() override {
+    platform::reset_window_manager();
+    app_.reset();
+    trec_pref = pref_;
+    ShellTest::TearDown();
+  }
+  // The frame resized so that the lower bar's client width is `largeur`.
+  void largeur_de_la_barre(int largeur) {
+    RECT f, c;
+    GetWindowRect(cadre_Window->hwindow, &f);
+    GetClientRect(cadre_Window->hwindow, &c);
+    const int bord = (f.right - f.left) - (c.right - c.left);
+    MoveWindow(cadre_Window->hwindow, 0, 0, largeur + bord, 720, TRUE);
+    platform::run_until_idle();
+    RECT b;
+    GetClientRect(Winicon_basse->hwindow, &b);
+    ASSERT_EQ(b.right, largeur);
+  }
+  std::unique_ptr<TApp_zizire> app_;
+  PreferenceRecord pref_;
+};
+
+TEST_F(Barres, ChildrenFollowTheBarWidth) {
+  ASSERT_NE(Slider_zoom_instance, nullptr);
+  ASSERT_NE(Positionnement_panel, nullptr);
+  const struct {
+    int largeur;
+    bool curseur, panneau;
+    int largeur_panneau;
+  } cas[] = {
+      {980, false, false, 190}, {981, true, false, 190}, {1180, true, false, 190},
+      {1181, true, true, 190},  {1244, true, true, 190}, {1245, true, true, 260},
+  };
+  for (const auto& c : cas) {
+    largeur_de_la_barre(c.largeur);
+    EXPECT_EQ(IsWindowVisible(Slider_zoom_instance->hwindow) != 0, c.curseur) << c.largeur;
+    EXPECT_EQ(IsWindowVisible(Positionnement_panel->hwindow) != 0, c.panneau) << c.largeur;
+    RECT r;
+    GetClientRect(Positionnement_panel->hwindow, &r);
+    EXPECT_EQ(r.right, c.largeur_panneau) << c.largeur;
+  }
+}
+
+TEST_F(Barres, ZoomOfTheSliderPosition) {
+  // Any x up to 11 gives 12 / (w - 20), raised to the lower limit.
+  for (int x : {-30, 0, 11}) EXPECT_DOUBLE_EQ(Zoom_du_curseur(x, 192, 0.01), 12.0 / 172) << x;
+  EXPECT_DOUBLE_EQ(Zoom_du_curseur(5, 192, 0.1), 0.1);
+  EXPECT_DOUBLE_EQ(Zoom_du_curseur(182, 192, 0.1), 12.0);
+  EXPECT_DOUBLE_EQ(Zoom_du_curseur(500, 192, 0.1), 12.0);
+  EXPECT_DOUBLE_EQ(Zoom_du_curseur(96, 192, 0.1), 86 * 12.0 / 172);
+}
+
+TEST_F(Barres, ClickAloneSetsTheZoomWithinThePreferenceLimits) {
+  largeur_de_la_barre(1100);
+  HWND s = Slider_zoom_instance->hwindow;
+  RECT c;
+  GetClientRect(s, &c);
+  // A left click at the far right: at most the preference's maximum.
+  trec_pref.edit_coefficient_maximum_du_zoom = 400;
+  SendMessageA(s, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(c.right - 5, 5));
+  platform::run_until_idle();  // the posted move
+  SendMessageA(s, WM_LBUTTONUP, 0, MAKELPARAM(c.right - 5, 5));
+  EXPECT_DOUBLE_EQ(Disque_window->wmsg.zoom_coef, 4.0);
+  // A right drag to the left end: 12 / (w - 20) raised to the lower limit only.
+  SendMessageA(s, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(2, 5));
+  SendMessageA(s, WM_MOUSEMOVE, MK_RBUTTON, MAKELPARAM(2, 5));
+  SendMessageA(s, WM_RBUTTONUP, 0, MAKELPARAM(2, 5));
+  const double mini = taille_mini > 0 ? taille_mini : 0.1;
+  EXPECT_DOUBLE_EQ(Disque_window->wmsg.zoom_coef, std::max(12.0 / (c.right - 20), mini));
+  // Moving without a button changes nothing.
+  const double z = Disque_window->wmsg.zoom_coef;
+  SendMessageA(s, WM_MOUSEMOVE, 0, MAKELPARAM(100, 5));
+  EXPECT_DOUBLE_EQ(Disque_window->wmsg.zoom_coef, z);
+}
+
+}  // namespace

@@ -1,0 +1,232 @@
+// The typography button in the lower tool bar: the busy indicator, the
+// selection's label, the processor items; and the font lists it offers
+// (the TrueType faces against fontconfig, the vector-font pictures and
+// their cache).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "foundation/trec_pref.h"
+#include "foundation/u_two_trans.h"  // nombre_de_coeur_impose
+#include "foundation/wmain_state.h"  // interface_sombre
+#include "foundation/wutil_files.h"  // file_existe
+#include "framework/occupation.h"
+#include "framework/wmain_services.h"
+#include "model/bulles_approximation.h"  // nombre_d_etapes_des_bulles
+#include "model/calque.h"
+#include "model/font_police.h"
+#include "foundation/uregedit.h"
+#include "platform/gdi/gdi.h"
+#include "platform/vcl/graphics.h"  // TBitmap
+#include "platform/win/menus.h"
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+#include "shell/app_zizire.h"
+#include "shell/bouton_font_true_type.h"
+#include "shell/cadre_window.h"
+#include "shell/lectures_typographiques.h"
+#include "shell_fixture.h"
+#include "support/checks.h"  // REQUIRE_TOOL
+#include "view/disque_window.h"
+
+namespace {
+
+using shelltest::ShellTest;
+
+class Bouton : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    pref_ = trec_pref;
+    app_ = std::make_unique<TApp_zizire>();
+    ASSERT_TRUE(Ouvrir_la_fenetre_principale(1024, 720));
+    platform::run_until_idle();
+    ASSERT_NE(Bouton_font_true_type, nullptr);
+  }
+  void TearDown() override {
+    platform::reset_window_manager();
+    app_.reset();
+    trec_pref = pref_;
+    nombre_de_coeur_impose = 0;
+    ShellTest::TearDown();
+  }
+  // The button's pixels of a colour.
+  static int pixels(COLORREF c) {
+    platform::run_until_idle();
+    HWND h = Bouton_font_true_type->hwindow;
+    RECT r;
+    GetClientRect(h, &r);
+    int n = 0;
+    for (int x = 0; x < r.right - 1; ++x)
+      for (int y = 0; y < r.bottom - 1; ++y)
+        if (platform::window_pixel(h, x, y) == c) ++n;
+    return n;
+  }
+  void elements(int n) {
+    TCalque* c = MainWindow_calque_actif();
+    c->vide_selection();
+    c->FreeAll();
+    for (int i = 0; i < n; ++i) c->insert(shelltest::rectangle_plein(i * 100, 0, 50, 50, 0xFFFFFF));
+    Bouton_font_true_type->Invalidate();
+  }
+  std::unique_ptr<TApp_zizire> app_;
+  PreferenceRecord pref_;
+};
+
+TEST_F(Bouton, BusyShowsYellowOnGreyThenTheLabelComesBack) {
+  elements(0);
+  EXPECT_EQ(pixels(0x00FFFF), 0);
+  occuper(0);  // through the lower folders' service
+  // Not through the cache: what the window shows now.
+  EXPECT_GT(pixels(0x00FFFF), 0);
+  libre();
+  EXPECT_EQ(pixels(0x00FFFF), 0);
+  EXPECT_GT(pixels(0x0000FF), 0);  // "#0" in red again
+}
+
+TEST_F(Bouton, LayerCountLabelColours) {
+  interface_sombre = false;
+  const struct {
+    int n;
+    std::string texte;
+    COLORREF couleur;
+  } cas[] = {{0, "#0", 0x0000FF}, {9, "#9", 0x000000}, {10, "#10", 0xFF0000}};
+  for (const auto& c : cas) {
+    elements(c.n);
+    EXPECT_EQ(TBouton_font_true_type::Libelle_de_la_selection(), c.texte);
+    EXPECT_GT(pixels(c.couleur), 0) << c.n;
+  }
+  // Two selected: their count; one rectangle path: "D".
+  MainWindow_calque_actif()->addindex(0);
+  EXPECT_EQ(TBouton_font_true_type::Libelle_de_la_selection(), "D");
+  MainWindow_calque_actif()->addindex(1);
+  EXPECT_EQ(TBouton_font_true_type::Libelle_de_la_selection(), "2");
+}
+
+TEST_F(Bouton, ProcessorItemsFollowTheCoreCount) {
+  auto ids = [](HMENU m) {
+    std::set<UINT> v;
+    for (int i = 0; i < GetMenuItemCount(m); ++i) v.insert(GetMenuItemID(m, i));
+    return v;
+  };
+  trec_pref.bool_check_utilisation_monocoeur = 0;
+  nombre_de_coeur_impose = 1;
+  HMENU m = CreatePopupMenu();
+  Bouton_font_true_type->Ajouter_mono_multi_core(m);
+  EXPECT_EQ(ids(m).count(100), 1u);
+  EXPECT_EQ(ids(m).count(101), 0u);
+  EXPECT_EQ(ids(m).count(99), 0u);
+  EXPECT_EQ(ids(m).count(104), 0u);
+  DestroyMenu(m);
+  nombre_de_coeur_impose = 4;
+  m = CreatePopupMenu();
+  Bouton_font_true_type->Ajouter_mono_multi_core(m);
+  EXPECT_EQ(ids(m).count(101), 1u);
+  EXPECT_EQ(ids(m).count(99), 1u);
+  EXPECT_EQ(ids(m).count(104), 1u);
+  DestroyMenu(m);
+}
+
+TEST_F(Bouton, OptionsAreStored) {
+  const bool avant = detecter_la_largeur_des_traits;
+  const std::int32_t etapes = nombre_d_etapes_des_bulles;
+  EXPECT_TRUE(TBouton_font_true_type::Option(116));
+  EXPECT_EQ(RegGetPrivateProfileInt("&", "Afficher les épaisseurs avec la souris", -1), avant ? 0 : 1);
+  EXPECT_TRUE(TBouton_font_true_type::Option(116));
+  EXPECT_EQ(detecter_la_largeur_des_traits, avant);
+  EXPECT_TRUE(TBouton_font_true_type::Option(110));
+  EXPECT_EQ(RegGetPrivateProfileInt("Configurer Page", "Nombre d'étapes des bulles", -1), 4);
+  EXPECT_FALSE(TBouton_font_true_type::Option(502));
+  nombre_d_etapes_des_bulles = etapes;
+}
+
+TEST(ListesTypographiques, TrueTypeFacesComeFromFontconfig) {
+  REQUIRE_TOOL("fc-list");
+  std::set<std::string> attendues;
+  FILE* p = popen("fc-list --format '%{family[0]}|%{fontformat}\\n'", "r");
+  ASSERT_NE(p, nullptr);
+  char ligne[512];
+  while (std::fgets(ligne, sizeof ligne, p) != nullptr) {
+    std::string l = ligne;
+    if (l.find("|TrueType") != std::string::npos) attendues.insert(l.substr(0, l.find('|')));
+  }
+  pclose(p);
+  const std::vector<std::string> lues = lecture_des_true_type(false);
+  ASSERT_FALSE(lues.empty());
+  // Every TrueType family fontconfig knows is offered (the platform also
+  // offers the Windows names it has stand-ins for).
+  const std::set<std::string> offertes(lues.begin(), lues.end());
+  for (const std::string& n : attendues) EXPECT_EQ(offertes.count(n), 1u) << n;
+  EXPECT_TRUE(std::is_sorted(lues.begin(), lues.end()));
+  // The button's menu holds them all up to 128.
+  Oublier_les_listes_typographiques();
+  HMENU m = Get_un_menu_de_typographie(false, nullptr);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(GetMenuItemCount(m), std::min<int>(int(lues.size()), kTrueTypesDuBouton));
+  EXPECT_EQ(GetMenuItemID(m, 0), 7500u);
+  DestroyMenu(m);
+  Oublier_les_listes_typographiques();
+}
+
+class Derodez : public ShellTest {
+ protected:
+  void TearDown() override {
+    font_catalogue = garde_;
+    Oublier_les_listes_typographiques();
+    ShellTest::TearDown();
+  }
+  o_font_afficher* garde_ = font_catalogue;
+};
+
+TEST_F(Derodez, NoVectorFontFolderGivesAnEmptyMenuAtOnce) {
+  o_font_afficher vide("/nonexistent/zizire/Typographie");
+  font_catalogue = &vide;
+  EXPECT_EQ(vide.count(), 0);
+  Lecture_des_Derodez_Execute();  // the wait ends at once
+  EXPECT_TRUE(Derodez_commences());
+  EXPECT_EQ(Get_menu_fonte_derodez(false), nullptr);
+}
+
+TEST_F(Derodez, SecondStartLoadsTheCachedPictures) {
+  o_font_afficher cat(std::string(ZIZIRE_SOURCE_DIR) + "/resources/font32");
+  ASSERT_GT(cat.count(), 0);
+  font_catalogue = &cat;
+  Lecture_des_Derodez_Execute();
+  Tnom_dos* d = cat.entree(0);
+  ASSERT_NE(d->une_bitmape, nullptr);
+  const std::string f = Fichier_de_l_image_derodez(d->name);
+  ASSERT_TRUE(file_existe(f));
+  // A mark in the cached file: the next start shows it, so it read the file
+  // rather than drawing the picture again.
+  {
+    TBitmap b;
+    b.LoadFromFile(f);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ a = SelectObject(dc, b.Handle());
+    SetPixel(dc, 1, 1, RGB(1, 2, 3));
+    SelectObject(dc, a);
+    DeleteDC(dc);
+    b.SaveToFile(f);
+  }
+  DeleteObject(d->une_bitmape);
+  d->une_bitmape = nullptr;
+  Lecture_des_Derodez_Execute();
+  ASSERT_NE(d->une_bitmape, nullptr);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ a = SelectObject(dc, d->une_bitmape);
+  EXPECT_EQ(GetPixel(dc, 1, 1), RGB(1, 2, 3));
+  SelectObject(dc, a);
+  DeleteDC(dc);
+  HMENU m = Get_menu_fonte_derodez(false);
+  ASSERT_NE(m, nullptr);
+  EXPECT_EQ(GetMenuItemCount(m), cat.count());
+  DestroyMenu(m);
+}
+
+}  // namespace

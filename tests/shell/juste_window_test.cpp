@@ -1,0 +1,114 @@
+// The panel widths window over a real drawing window: opening writes
+// nothing, a burst of edits gives one layout, the wheel over the colour
+// button steps the hue, the width limit, and the toggle command.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "dialogs/installer_les_dialogues.h"
+#include "dialogs/juste_window.h"
+#include "foundation/trec_pref.h"
+#include "foundation/uregedit.h"
+#include "framework/num_edit.h"
+#include "framework/wmain_services.h"
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+#include "shell/app_zizire.h"
+#include "shell/cadre_window.h"
+#include "shell_fixture.h"
+#include "view/disque_window.h"
+
+namespace {
+
+using shelltest::ShellTest;
+
+constexpr const char* kSection = "Panel  N°15";
+
+class Juste : public ShellTest {
+ protected:
+  void SetUp() override {
+    ShellTest::SetUp();
+    pref_ = trec_pref;
+    installer_les_dialogues();
+    app_ = std::make_unique<TApp_zizire>();
+    ASSERT_TRUE(Ouvrir_la_fenetre_principale(1024, 720));
+    platform::run_until_idle();
+  }
+  void TearDown() override {
+    platform::reset_window_manager();
+    app_.reset();
+    trec_pref = pref_;
+    ShellTest::TearDown();
+  }
+  TJusteWindow* ouvrir() {
+    SendMessageA(Disque_window->hwindow, WM_COMMAND, 10177, 0);
+    platform::run_until_idle();
+    return JusteWindow;
+  }
+  std::unique_ptr<TApp_zizire> app_;
+  PreferenceRecord pref_;
+};
+
+TEST_F(Juste, OpeningWritesNoPanelSetting) {
+  RegWritePrivateProfileInt(kSection, "Historic width", 300);
+  TJusteWindow* j = ouvrir();
+  ASSERT_NE(j, nullptr);
+  EXPECT_EQ(j->num_largeur_de_l_historique->Get_num_value(), 300);
+  EXPECT_EQ(j->num_largeur_des_designations->Get_num_value(), 282);  // default shown
+  for (const char* cle : {"Perimeter width", "Separator width", "Color tool", "Typographie"})
+    EXPECT_EQ(RegGetPrivateProfileInt(kSection, cle, -1), -1) << cle;
+  EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Justice visible", -1), 1);
+  // The width edits go up to half the drawing window's client width.
+  RECT c;
+  GetClientRect(Disque_window->hwindow, &c);
+  EXPECT_EQ(j->num_largeur_de_l_historique->MaxValue, c.right / 2);
+  EXPECT_EQ(j->num_hauteur_des_typo_par_default->MaxValue, 240);
+  // The command again closes it and the setting says so.
+  ouvrir();
+  EXPECT_EQ(JusteWindow, nullptr);
+  EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Justice visible", -1), 0);
+}
+
+TEST_F(Juste, BurstOfEditsGivesOneLayout) {
+  TJusteWindow* j = ouvrir();
+  ASSERT_NE(j, nullptr);
+  int mises_en_page = 0;
+  auto garde = wmain_services.resize;
+  wmain_services.resize = [&mises_en_page, garde](LongBool r) {
+    ++mises_en_page;
+    if (garde) garde(r);
+  };
+  j->num_largeur_des_designations->Set_num_value(250, false, -1);
+  j->Largeur_de_la_goulotte->Set_num_value(12, false, -1);
+  j->num_hauteur_des_typo_par_default->Set_num_value(20, false, -1);
+  EXPECT_EQ(RegGetPrivateProfileInt(kSection, "Perimeter width", -1), 250);
+  EXPECT_EQ(RegGetPrivateProfileInt(kSection, "Separator width", -1), 12);
+  EXPECT_EQ(RegGetPrivateProfileInt(kSection, "Default font size", -1), 20);
+  EXPECT_EQ(mises_en_page, 0);
+  platform::advance_clock(260);
+  platform::run_until_idle();
+  EXPECT_EQ(mises_en_page, 1);
+  platform::advance_clock(260);
+  platform::run_until_idle();
+  EXPECT_EQ(mises_en_page, 1);  // nothing changed since
+  wmain_services.resize = garde;
+}
+
+TEST_F(Juste, WheelOverTheColourButtonStepsTheHue) {
+  TJusteWindow* j = ouvrir();
+  ASSERT_NE(j, nullptr);
+  HWND b = GetDlgItem(j->hwindow, 1013);
+  ASSERT_NE(b, nullptr);
+  for (int pas = 1; pas <= 31; ++pas) {
+    SendMessageA(b, WM_MOUSEWHEEL, MAKEWPARAM(0, pas % 2 == 0 ? 120 : -120), 0);  // either direction
+    platform::run_until_idle();
+    const std::int32_t teinte = (12 * pas) % 360;
+    EXPECT_EQ(COLORREF(RegGetPrivateProfileInt(kSection, "Color tool", -1)),
+              Tcolor_fond_des_outil_button::Couleur_de_la_teinte(teinte, false))
+        << pas;
+  }
+  EXPECT_EQ(j->couleur_fond_des_outils->incrementielle, (12 * 31) % 360);
+}
+
+}  // namespace

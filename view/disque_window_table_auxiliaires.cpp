@@ -1,0 +1,37 @@
+// The rows of the drawing window's second stage that open the document's
+// auxiliary windows through the dialogs' services (view/fenetres_auxiliaires.h).
+#include <span>
+
+#include "view/disque_window.h"
+#include "view/disque_window_etage.h"
+#include "view/fenetres_auxiliaires.h"
+
+TFenetres_auxiliaires fenetres_auxiliaires;
+
+namespace {
+
+void ouvrir(TDisque_window& w, std::int32_t id) {
+  const TFenetres_auxiliaires& f = fenetres_auxiliaires;
+  const std::function<void(TWinbase*)>* s = nullptr;
+  switch (id) {
+    case kCmdAttributsDeDessin: s = &f.dialogue_dessin; break;
+    case kCmdJustificationDesPanneaux: s = &f.justification_des_panneaux; break;
+    case kCmdRedimensionnerLImage: s = &f.redimensionner_l_image; break;
+    case kCmdAjouterDesGraduations: s = &f.ajouter_des_graduations; break;
+    case kCmdIndiquerLesAngles: s = &f.indiquer_les_angles; break;
+    default: return;
+  }
+  if (*s) (*s)(&w);
+}
+
+const Tcommande_du_second_etage kCommandes[] = {
+    {kCmdAttributsDeDessin, kCmdAttributsDeDessin, ouvrir},
+    {kCmdJustificationDesPanneaux, kCmdJustificationDesPanneaux, ouvrir},
+    {kCmdRedimensionnerLImage, kCmdRedimensionnerLImage, ouvrir},
+    {kCmdAjouterDesGraduations, kCmdAjouterDesGraduations, ouvrir},
+    {kCmdIndiquerLesAngles, kCmdIndiquerLesAngles, ouvrir},
+};
+
+}  // namespace
+
+std::span<const Tcommande_du_second_etage> Commandes_des_fenetres_auxiliaires() { return kCommandes; }

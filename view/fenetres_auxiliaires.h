@@ -1,0 +1,29 @@
+#pragma once
+// The drawing window's commands that open the document's auxiliary windows
+// held by the dialogs' folder: the drawing attributes dialog (502), the
+// panel widths window (10177), the picture resize dialog (the magic box's
+// resize), graduations along paths and the angle of every segment. The
+// dialogs install these at start-up (installer_les_fenetres_auxiliaires,
+// dialogs/fenetres_auxiliaires.h); an empty one opens nothing.
+
+#include <cstdint>     // int32_t
+#include <functional>
+
+#include "framework/wbase_fwd.h"  // TWinbase
+
+struct TFenetres_auxiliaires {
+  // Each gets the drawing window.
+  std::function<void(TWinbase*)> dialogue_dessin;             // "Attributs de dessin..."
+  std::function<void(TWinbase*)> justification_des_panneaux;  // "Justification des panneaux..."
+  std::function<void(TWinbase*)> redimensionner_l_image;      // "Redimensionner l'image..."
+  std::function<void(TWinbase*)> ajouter_des_graduations;     // "Ajouter des graduations..."
+  std::function<void(TWinbase*)> indiquer_les_angles;         // "Afficher les angles..."
+};
+extern TFenetres_auxiliaires fenetres_auxiliaires;
+
+// Their command ids.
+inline constexpr std::int32_t kCmdAttributsDeDessin = 502;
+inline constexpr std::int32_t kCmdJustificationDesPanneaux = 10177;
+inline constexpr std::int32_t kCmdRedimensionnerLImage = 9979;
+inline constexpr std::int32_t kCmdAjouterDesGraduations = 9469;
+inline constexpr std::int32_t kCmdIndiquerLesAngles = 678;
