@@ -17,6 +17,9 @@ class tformedk : public TForme {
   std::int32_t r = 0;         // outer radius
   std::int32_t r2 = 0;        // inner radius ("inter")
   bool bool_disque = true;
+  // The string-table id of the figure's kind name: 336 for a disc, 337
+  // for a torus; each figure kind may give its own.
+  virtual std::int32_t get_kid_name() { return bool_disque ? 336 : 337; }
   // The frame of the disc of radius r about (x, y).
   void calcul() override;
   // The shape's own move, then the centre: the frame follows it.

@@ -17,6 +17,7 @@
 #include "foundation/uregedit.h"     // "Project"/"Save as"
 #include "foundation/trec_pref.h"          // Int_Check_palette_flottante
 #include "view/outil_palette.h"      // TOutilWindow, TSmallOutilWindow
+#include "panels/panneaux_du_cadre.h"  // the docked panels
 
 namespace {
 
@@ -72,6 +73,7 @@ void Tcadre_Window::Create_ces_sous_fenetres() {
   if (oreglewindow == nullptr) (oreglewindow = new toreglewindow(this))->Creer_la_fenetre();
   if (hreglewindow == nullptr) (hreglewindow = new threglewindow(this))->Creer_la_fenetre();
   if (vreglewindow == nullptr) (vreglewindow = new tvreglewindow(this))->Creer_la_fenetre();
+  Creer_les_panneaux(this);
   enfants_caches = false;
   fenetres_enfants_creees = true;
   interface_prete = true;
@@ -98,12 +100,15 @@ void Tcadre_Window::Resize(LongBool) {
       MoveWindow(p, 0, 0, g, bas, TRUE);
     }
   }
+  // The docked panels in columns from the frame's right edge.
+  const std::int32_t droite = Disposer_les_panneaux(largeur, 0, bas, largeur);
+  const std::int32_t largeur_dessin = droite;
   const bool regles = hreglewindow != nullptr && vreglewindow != nullptr;
   const std::int32_t e = regles ? kEpaisseurRegle : 0;
   placer(oreglewindow, g, 0, e, e);
-  placer(hreglewindow, g + e, 0, largeur - g - e, e);
+  placer(hreglewindow, g + e, 0, largeur_dessin - g - e, e);
   placer(vreglewindow, g, e, e, bas - e);
-  placer(Disque_window, g + e, e, largeur - g - e, bas - e);
+  placer(Disque_window, g + e, e, largeur_dessin - g - e, bas - e);
 }
 
 void Tcadre_Window::wmsize(TMessage&) { Resize(false); }

@@ -1,4 +1,5 @@
 #include "shell/unit_menu_principal.h"
+#include "view/unit_menu.h"  // the page formats
 
 #include <string>
 
@@ -122,6 +123,9 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Affichage, 290, "Afficher sur l'écran secondaire", ""},
       {TMP_Affichage, 9481, "Flèches de directions...", ""},
       {TMP_Affichage, 9641, "Position des ascenseurs...", ""},
+      {TMP_Affichage, 0, "", ""},
+      {TMP_Affichage, 620, "Des Éléments", ""},
+      {TMP_Affichage, 782, "Des Calques", ""},
 
       {TMP_Grille, 9319, "Visible", ""},
       {TMP_Grille, 9317, "Invisible", ""},
@@ -142,12 +146,10 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Grille, 10699, "Quadrillage fin", ""},
   };
   // The page formats, each in portrait and in landscape: a new drawing.
-  static const char* const formats[] = {"A5", "B5", "A4", "B4", "A3", "B3", "A2", "B2",
-                                        "A1", "B1", "A0", "B0", "Tabloïde", "Legal US", "Lettre US"};
-  static std::string libelles[15];
-  for (int i = 0; i < 15; ++i) libelles[i] = std::string("Le format ") + formats[i];
-  for (int i = 0; i < 15; ++i) t.push_back({TMP_Page, 9332 + i, libelles[i].c_str(), "", kPortrait});
-  for (int i = 0; i < 15; ++i) t.push_back({TMP_Page, 9348 + i, libelles[i].c_str(), "", kPaysage});
+  for (int i = 0; i < kNombreDeFormatsDePage; ++i)
+    t.push_back({TMP_Page, 9332 + i, Libelle_du_format_de_page(i), "", kPortrait});
+  for (int i = 0; i < kNombreDeFormatsDePage; ++i)
+    t.push_back({TMP_Page, 9348 + i, Libelle_du_format_de_page(i), "", kPaysage});
   return t;
 }
 

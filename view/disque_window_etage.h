@@ -75,6 +75,7 @@ std::span<const Tcommande_du_second_etage> Commandes_des_vues_auxiliaires();   /
 std::span<const Tcommande_du_second_etage> Commandes_des_attributs();          // disque_window_table_attributs.cpp
 std::span<const Tcommande_du_second_etage> Commandes_des_figures();            // disque_window_table_figures.cpp
 std::span<const Tcommande_du_second_etage> Commandes_des_palettes();           // disque_window_table_palettes.cpp
+std::span<const Tcommande_du_second_etage> Commandes_des_panneaux();           // disque_window_table_panneaux.cpp
 
 // The base stage acts on the id.
 bool Est_une_commande_de_la_base(std::int32_t id);

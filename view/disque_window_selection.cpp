@@ -28,6 +28,7 @@
 #include "view/disque_window.h"         // TDisque_window
 #include "view/disque_window_base.h"
 #include "view/outil_rectangle.h"      // texture_filename_selected
+#include "view/panneaux_state.h"       // rafraichir_les_panneaux_de_la_selection
 
 namespace {
 template <typename T>
@@ -117,6 +118,7 @@ void TDisque_window_base::Selection_changer(bool redessiner, Tafficher_seulement
       Erreur("N°118 pas de calque actif dans L'unité Wproche & Sélection changée");
     }
   }
+  if (rafraichir_les_panneaux_de_la_selection) rafraichir_les_panneaux_de_la_selection();
   Affiche_coordonner();
   if (barre_d_outils_principale != nullptr) InvalidateRect(barre_d_outils_principale, nullptr, FALSE);
 }

@@ -8,6 +8,8 @@
 #include <functional>  // the selected bitmap's measure
 #include <string>
 
+#include "platform/base/types.h"  // HMENU
+
 // The kind of file whose size a notice gives, numbered from 0.
 enum TyPeVoir_ce_fichier : std::uint8_t {
   TPEV_JPEG,
@@ -73,3 +75,13 @@ namespace unit_menu {
 using ::Ajouter_ce_fichier_aux_xfiles;
 using ::Prevoir_la_taille_du_fichier;
 }  // namespace unit_menu
+
+// ---- the page sizes ---------------------------------------------------------------------
+// The page formats the menus offer, "Le format A5" ... "Le format Lettre US":
+// format i is command 9332 + i in portrait and 9348 + i in landscape (each
+// makes a new drawing of that page).
+inline constexpr int kNombreDeFormatsDePage = 15;
+const char* Libelle_du_format_de_page(int i);
+// Fills `menu` with the page-size commands: a "Portrait" and a "Paysage"
+// sub-menu, one item per format.
+void Creer_le_menu_taille_du_document(HMENU menu);

@@ -27,6 +27,8 @@
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "shell/app_zizire.h"
 #include "shell/cadre_window.h"
+#include "panels/wpanel.h"        // wpanel_elements
+#include "view/panneaux_state.h"  // wpanel_layer
 #include "foundation/trec_pref.h"
 #include "shell/unit_splash.h"
 #include "foundation/wmain_state.h"  // Splash_window_handle
@@ -119,6 +121,20 @@ TEST_F(Cadre, LaysOutRulersStatusLineAndDrawingWindow) {
   platform::run_until_idle();
   GetClientRect(cadre_Window->hwindow, &c);
   EXPECT_EQ(dans_le_cadre(window_Status->hwindow).top, c.bottom - kHauteurStatus);
+  // The docked panels stand at the right: the layer column, 220 pixels.
+  ASSERT_NE(wpanel_layer, nullptr);
+  const RECT calques = dans_le_cadre(wpanel_layer->hwindow);
+  EXPECT_EQ(calques.right, c.right);
+  EXPECT_EQ(calques.right - calques.left, 220);
+  // Between them, the splitter: "Separator width", 8 pixels.
+  EXPECT_EQ(dans_le_cadre(Disque_window->hwindow).right, calques.left - 8);
+  // The layer panel switched off, the drawing window takes the width.
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, 782, 0);
+  platform::run_until_idle();
+  EXPECT_FALSE(IsWindowVisible(wpanel_layer->hwindow));
+  EXPECT_EQ(dans_le_cadre(Disque_window->hwindow).right, dans_le_cadre(wpanel_elements->hwindow).left - 8);
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, 620, 0);
+  platform::run_until_idle();
   EXPECT_EQ(dans_le_cadre(Disque_window->hwindow).right, c.right);
 }
 
