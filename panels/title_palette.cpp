@@ -14,6 +14,7 @@
 #include "framework/wmain_services.h"      // wmain_resize, MainWindow_selection_changer
 #include "panels/panel_records.h"          // Copier_un_nom_borne
 #include "panels/panneaux_images.h"        // the pictures
+#include "pictures/drawsym.h"              // rozo_help_twip
 #include "pictures/paint_seven.h"          // the bubbles
 #include "platform/gdi/gdi.h"
 #include "platform/win/menus.h"
@@ -171,4 +172,42 @@ void twtitle_palette::WMCOMMAND(TMessage& msg) {
       PostMessageA(d, WM_COMMAND, WPARAM(valeur_fermeture), 0);
       MainWindow_selection_changer();
     }
+}
+
+// ---- the history panel's bar ---------------------------------------------------------
+
+std::string twtitle_palette_annuler::GetClassName() { return "Title_palette_annuler"; }
+
+void twtitle_palette_annuler::Paint(HDC dc, PAINTSTRUCT&) {
+  GetClientRect(hwindow, &xy_rect);
+  const std::int32_t right = xy_rect.right, bottom = xy_rect.bottom;
+  if (right <= 0 || bottom <= 0) return;
+  HDC mem = CreateCompatibleDC(dc);
+  HBITMAP b = CreateCompatibleBitmap(dc, right, bottom);
+  HGDIOBJ a = SelectObject(mem, b);
+  Soft_rectangle(mem, -1, -1, right + 1, bottom + 3, couleur);
+  Poser_les_pixels_non_blancs(mem, handle_bitmap_bitmap, 2, 2, 1);
+  HFONT f = police_du_titre();
+  HGDIOBJ af = SelectObject(mem, f);
+  SetBkMode(mem, TRANSPARENT);
+  SetTextColor(mem, une_couleur_fonte);
+  TextOutA(mem, 16, 2, nom_libeler, std::int32_t(std::strlen(nom_libeler)));
+  SelectObject(mem, af);
+  DeleteObject(f);
+  if (k_mouse_survolle_fermeture)
+    Rozo_bulle_Jaune(mem, right - 21, 3);
+  else
+    Rozo_bulle_rouge(mem, right - 21, 3);
+  rozo_help_twip(mem, right - 37, 2, false);
+  BitBlt(dc, 0, 0, right, bottom, mem, 0, 0, SRCCOPY);
+  SelectObject(mem, a);
+  DeleteObject(b);
+  DeleteDC(mem);
+}
+
+void twtitle_palette_annuler::WMLBUTTONDOWN(TMessage& msg) {
+  const std::int32_t x = GET_X_LPARAM(msg.LParam), y = GET_Y_LPARAM(msg.LParam);
+  if (Clic_de_base(x, y)) return;
+  GetClientRect(hwindow, &xy_rect);
+  if (x >= xy_rect.right - 34 && x < xy_rect.right - 18) Aide_context(427);
 }

@@ -92,6 +92,16 @@ class twtitle_palette_add_some_fonctions_aux_calques : public twtitle_palette {
   bool sur_le_bouton(std::int32_t x) const;
 };
 
+// The history panel's bar ("Historique"): painted directly (no cache) with
+// a help tip beside its close bubble, help page 427.
+class twtitle_palette_annuler : public twtitle_palette {
+ public:
+  using twtitle_palette::twtitle_palette;
+  std::string GetClassName() override;  // "Title_palette_annuler"
+  void Paint(HDC dc, PAINTSTRUCT& ps) override;
+  void WMLBUTTONDOWN(TMessage& msg) override;
+};
+
 // The title bars the main frame keeps; nil while they do not exist.
 extern twtitle_palette* title_palette_elements;
 extern twtitle_palette_add_some_fonctions_aux_calques* title_palette_calques;

@@ -99,6 +99,7 @@ void twdepla_layer::Dessiner_sa_position(HDC dc, std::int32_t moitie) {
 }
 
 void twdepla_layer::WMLBUTTONDOWN(TMessage&) {
+  if (Disque_window != nullptr && Disque_window->is_aide_context(408)) return;
   bool_down = true;
   wdepla_layer_bool_down = true;
   SetCapture(hwindow);

@@ -2,6 +2,8 @@
 
 #include <string>  // class names
 
+#include "panels/panneaux_module.h"  // Terminer_le_module_des_panneaux
+
 #include "foundation/kv_ini.h"     // kv_ini_initialization, kv_ini_finalization
 #include "foundation/relation.h"   // relation_initialization
 #include "foundation/unit_initialisation.h"  // start-up records
@@ -102,6 +104,7 @@ void shell_startup() {
 }
 
 void shell_shutdown() {
+  Terminer_le_module_des_panneaux();
   dxf_options_finalization();
   wdialog_finalization();
   vider_les_caches_de_handles();
