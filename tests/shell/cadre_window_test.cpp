@@ -27,7 +27,11 @@
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "shell/app_zizire.h"
 #include "shell/cadre_window.h"
+#include "framework/disque_window_aide.h"  // Disque_window_Aide
+#include "foundation/uregedit.h"
+#include "panels/title_palette.h"  // title_palette_calques
 #include "panels/wpanel.h"        // wpanel_elements
+#include "platform/system/command_mapper.h"  // set_desktop_launches_recorded
 #include "view/panneaux_state.h"  // wpanel_layer
 #include "foundation/trec_pref.h"
 #include "shell/unit_splash.h"
@@ -490,6 +494,34 @@ TEST_F(Cadre, TheLoopTurnsAcceleratorKeysIntoCommands) {
   PostQuitMessage(7);
   EXPECT_EQ(app_->Run(), 7);
   EXPECT_EQ(c->count_sel(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Cadre, TheLayerTitleBarsBubbleSwitchesThePanelOffButNotInHelpMode) {
+  ASSERT_NE(title_palette_calques, nullptr);
+  HWND barre = title_palette_calques->hwindow;
+  RECT r;
+  GetClientRect(barre, &r);
+  const LPARAM bulle = MAKELPARAM(r.right - 12, 10);
+  // In help mode the click shows the help page and changes nothing.
+  platform::set_desktop_launches_recorded(1);
+  Disque_window_Aide = true;
+  SendMessageA(barre, WM_LBUTTONDOWN, 0, bulle);
+  platform::run_until_idle();
+  EXPECT_FALSE(Disque_window_Aide);
+  EXPECT_NE(Disque_window->panel_layer, 0);
+  platform::set_desktop_launches_recorded(-1);
+  // Otherwise command 782 switches the layer panel off.
+  SendMessageA(barre, WM_LBUTTONDOWN, 0, bulle);
+  platform::run_until_idle();
+  EXPECT_EQ(Disque_window->panel_layer, 0);
+  EXPECT_FALSE(IsWindowVisible(wpanel_layer->hwindow));
+  char v[8] = {};
+  RegGetPrivateProfileString("Console", "Panneau Layers", "", v, sizeof v);
+  EXPECT_STREQ(v, "Non");
 }
 
 }  // namespace
