@@ -246,13 +246,27 @@ class Twin_show_as_list_the_bloc : public TWindow_attribuer {
 };
 
 // One TrueType face of the font list: its name and a font 18 high in it.
+// One typeface of a typeface list, with a ready-made font for drawing its
+// own name (the typeface lists of the text windows, the TrueType panel and
+// the typeface menus).
 class T_Typo_true_Type : public node {
  public:
-  explicit T_Typo_true_Type(const std::string& nom);
+  // The face's font at that height (logical units, positive: cell height;
+  // 0: the platform's default height), default weight, ANSI character set.
+  // A face longer than 1027 characters is cut on a character boundary.
+  T_Typo_true_Type(const std::string& face, std::int32_t hauteur);
+  // Deletes un_bitmap when set, then une_font.
   ~T_Typo_true_Type() override;
-  std::string nom;
-  HFONT fonte = nullptr;  // owned
-  node* Clone() override { return new T_Typo_true_Type(nom); }
+  T_Typo_true_Type(const T_Typo_true_Type&) = delete;
+  T_Typo_true_Type& operator=(const T_Typo_true_Type&) = delete;
+  char name[1028] = {};
+  HFONT une_font = nullptr;     // owned
+  bool bool_selected = false;   // the owning list's chosen typeface
+  HBITMAP un_bitmap = nullptr;  // owned when set by the owner
+  node* Clone() override { return new T_Typo_true_Type(name, hauteur_); }
+
+ private:
+  std::int32_t hauteur_ = 0;
 };
 
 // "Afficher les polices".

@@ -766,12 +766,18 @@ void Twin_show_as_list_the_bloc::wmset_font_Name(TMessage&) {
 
 // ---- "Afficher les polices" -------------------------------------------------------------------
 
-T_Typo_true_Type::T_Typo_true_Type(const std::string& n) : nom(n) {
-  fonte = CreateFontA(18, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, nom.c_str());
+T_Typo_true_Type::T_Typo_true_Type(const std::string& face, std::int32_t hauteur) : hauteur_(hauteur) {
+  std::size_t n = std::min(face.size(), sizeof name - 1);
+  // Never keep half of a character.
+  while (n > 0 && n < face.size() && (static_cast<unsigned char>(face[n]) & 0xC0) == 0x80) --n;
+  face.copy(name, n);
+  name[n] = '\0';
+  une_font = CreateFontA(hauteur, 0, 0, 0, FW_DONTCARE, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, name);
 }
 
 T_Typo_true_Type::~T_Typo_true_Type() {
-  if (fonte != nullptr) DeleteObject(fonte);
+  if (un_bitmap != nullptr) DeleteObject(un_bitmap);
+  if (une_font != nullptr) DeleteObject(une_font);
 }
 
 Tshow_the_window_fonte::Tshow_the_window_fonte(TWindow_attribuer* owner)
@@ -786,7 +792,7 @@ Tshow_the_window_fonte::~Tshow_the_window_fonte() = default;
 namespace {
 int recevoir_une_fonte(const LOGFONTA* lf, const TEXTMETRICA*, DWORD genre, LPARAM data) {
   if ((genre & TRUETYPE_FONTTYPE) != 0 && lf != nullptr)
-    reinterpret_cast<metalist*>(data)->insert(new T_Typo_true_Type(lf->lfFaceName));
+    reinterpret_cast<metalist*>(data)->insert(new T_Typo_true_Type(lf->lfFaceName, 18));
   return 1;
 }
 }  // namespace
@@ -814,7 +820,7 @@ std::int32_t Tshow_the_window_fonte::Nombre() const { return la_liste_des_jeux_d
 
 std::string Tshow_the_window_fonte::Nom(std::int32_t i) const {
   auto* t = dynamic_cast<T_Typo_true_Type*>(la_liste_des_jeux_des_caracteres->at(i));
-  return t != nullptr ? t->nom : std::string();
+  return t != nullptr ? std::string(t->name) : std::string();
 }
 
 bool Tshow_the_window_fonte::Cache_Paint(HDC dc) {
@@ -830,14 +836,14 @@ bool Tshow_the_window_fonte::Cache_Paint(HDC dc) {
   for (std::int32_t i = std::max(0, position / 20); i < Nombre() && bas < client.bottom; ++i) {
     auto* t = static_cast<T_Typo_true_Type*>(la_liste_des_jeux_des_caracteres->at(i));
     const std::int32_t haut = i * 20 - position;
-    HGDIOBJ ancienne = SelectObject(dc, t->fonte);
+    HGDIOBJ ancienne = SelectObject(dc, t->une_font);
     SIZE s{0, 0};
-    GetTextExtentPoint32A(dc, t->nom.c_str(), int(t->nom.size()), &s);
+    GetTextExtentPoint32A(dc, t->name, int(std::strlen(t->name)), &s);
     bas = haut + s.cy;
     if (bas >= 0) {
       const bool dessus = dans(TRect{0, haut, client.right, bas}, souris);
       SetTextColor(dc, dessus ? (video_inverse ? 0x00FFFF : 0x008000) : 0x800000);
-      TextOutA(dc, 6, haut, t->nom.c_str(), int(t->nom.size()));
+      TextOutA(dc, 6, haut, t->name, int(std::strlen(t->name)));
     }
     SelectObject(dc, ancienne);
   }
@@ -859,9 +865,9 @@ void Tshow_the_window_fonte::WMLBUTTONDOWN(TMessage& msg) {
   std::int32_t choisi = -1;
   for (std::int32_t i = 0; i < Nombre() && choisi < 0; ++i) {
     auto* t = static_cast<T_Typo_true_Type*>(la_liste_des_jeux_des_caracteres->at(i));
-    HGDIOBJ ancienne = SelectObject(dc, t->fonte);
+    HGDIOBJ ancienne = SelectObject(dc, t->une_font);
     SIZE s{0, 0};
-    GetTextExtentPoint32A(dc, t->nom.c_str(), int(t->nom.size()), &s);
+    GetTextExtentPoint32A(dc, t->name, int(std::strlen(t->name)), &s);
     SelectObject(dc, ancienne);
     const std::int32_t haut = i * 20 - position;
     if (p.x >= 0 && p.x < w.right && p.y >= haut && p.y < haut + s.cy) choisi = i;

@@ -2,6 +2,8 @@
 
 #include <string>  // class names
 
+#include "panels/panneaux_module.h"  // Terminer_le_module_des_panneaux
+
 #include "foundation/kv_ini.h"     // kv_ini_initialization, kv_ini_finalization
 #include "foundation/relation.h"   // relation_initialization
 #include "foundation/unit_initialisation.h"  // start-up records
@@ -108,6 +110,7 @@ void shell_startup() {
 void shell_shutdown() {
   Attendre_la_lecture_des_images_a_revoir();
   Attendre_l_exploration();
+  Terminer_le_module_des_panneaux();
   dxf_options_finalization();
   wdialog_finalization();
   vider_les_caches_de_handles();

@@ -26,6 +26,7 @@
 #include "foundation/kv_ini.h"       // pictogrammes_4k
 #include "framework/wmain_services.h"  // barre_d_outils_principale, barre_d_outils_basse
 #include "platform/win/resources.h"  // LoadBitmapA
+#include "panels/panneaux_du_cadre.h"  // the docked panels
 
 namespace {
 
@@ -92,6 +93,7 @@ void Tcadre_Window::Create_ces_sous_fenetres() {
   }
   if (fenetre_verticale_de_couleur == nullptr) new TWin_Vertical_color(this);
   Creer_les_barres_d_outils();
+  Creer_les_panneaux(this);
   enfants_caches = false;
   fenetres_enfants_creees = true;
   interface_prete = true;
@@ -164,21 +166,23 @@ void Tcadre_Window::Resize(LongBool) {
       MoveWindow(p, 0, haut, g, bas - haut, TRUE);
     }
   }
+  // The docked panels in columns from the frame's right edge.
+  const std::int32_t droite = Disposer_les_panneaux(largeur, haut, bas, largeur);
   // The control centre is a band along the top, over the rulers.
   std::int32_t h = 0;
   if (WindowControle != nullptr && WindowControle->hwindow != nullptr && WindowControle->visibility) {
     h = kHauteurCentreDeControle;
-    placer(WindowControle, g, haut, largeur - g, h);
+    placer(WindowControle, g, haut, droite - g, h);
   }
   const bool regles = hreglewindow != nullptr && vreglewindow != nullptr;
   const std::int32_t e = regles ? kEpaisseurRegle : 0;
   // The vertical colour strip: a column at the right of the drawing.
   const std::int32_t d = fenetre_verticale_de_couleur != nullptr ? kLargeurBandeVerticale : 0;
-  if (d > 0) placer(fenetre_verticale_de_couleur, largeur - d, haut + h + e, d, bas - haut - h - e);
+  if (d > 0) placer(fenetre_verticale_de_couleur, droite - d, haut + h + e, d, bas - haut - h - e);
   placer(oreglewindow, g, haut + h, e, e);
-  placer(hreglewindow, g + e, haut + h, largeur - g - e - d, e);
+  placer(hreglewindow, g + e, haut + h, droite - g - e - d, e);
   placer(vreglewindow, g, haut + h + e, e, bas - haut - h - e);
-  placer(Disque_window, g + e, haut + h + e, largeur - g - e - d, bas - haut - h - e);
+  placer(Disque_window, g + e, haut + h + e, droite - g - e - d, bas - haut - h - e);
 }
 
 void Tcadre_Window::wmsize(TMessage&) { Resize(false); }

@@ -1,6 +1,7 @@
 #include "shell/unit_menu_principal.h"
 #include "files/commandes_des_fichiers.h"  // installer_les_commandes_des_fichiers
 #include "files/images_a_revoir.h"  // the review list
+#include "view/unit_menu.h"  // the page formats
 
 #include <string>
 
@@ -157,6 +158,9 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Affichage, 14, "Une loupe", ""},
       {TMP_Affichage, 9165, "Pleine écran", ""},
       {TMP_Affichage, 10177, "Justification des panneaux...", ""},
+      {TMP_Affichage, 0, "", ""},
+      {TMP_Affichage, 620, "Des Éléments", ""},
+      {TMP_Affichage, 782, "Des Calques", ""},
 
       {TMP_Grille, 9319, "Visible", ""},
       {TMP_Grille, 9317, "Invisible", ""},
@@ -185,12 +189,10 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 9175, "D'une plume à l'autre...", "", "Attributs"},
   };
   // The page formats, each in portrait and in landscape: a new drawing.
-  static const char* const formats[] = {"A5", "B5", "A4", "B4", "A3", "B3", "A2", "B2",
-                                        "A1", "B1", "A0", "B0", "Tabloïde", "Legal US", "Lettre US"};
-  static std::string libelles[15];
-  for (int i = 0; i < 15; ++i) libelles[i] = std::string("Le format ") + formats[i];
-  for (int i = 0; i < 15; ++i) t.push_back({TMP_Page, 9332 + i, libelles[i].c_str(), "", kPortrait});
-  for (int i = 0; i < 15; ++i) t.push_back({TMP_Page, 9348 + i, libelles[i].c_str(), "", kPaysage});
+  for (int i = 0; i < kNombreDeFormatsDePage; ++i)
+    t.push_back({TMP_Page, 9332 + i, Libelle_du_format_de_page(i), "", kPortrait});
+  for (int i = 0; i < kNombreDeFormatsDePage; ++i)
+    t.push_back({TMP_Page, 9348 + i, Libelle_du_format_de_page(i), "", kPaysage});
   return t;
 }
 

@@ -32,6 +32,7 @@
 #include "framework/help_dialogs.h"  // Dessin_a_une_derniere_selection
 #include "view/dialogues_d_attributs.h"  // Recharger_les_dialogues_d_attributs
 #include "view/outil_rectangle.h"      // texture_filename_selected
+#include "view/panneaux_state.h"       // rafraichir_les_panneaux_de_la_selection
 
 namespace {
 template <typename T>
@@ -131,6 +132,7 @@ void TDisque_window_base::Selection_changer(bool redessiner, Tafficher_seulement
   interface_prete = true;
   if (fenetres_de_couleur.suivre_la_selection) fenetres_de_couleur.suivre_la_selection(*this);
   Actualiser_le_centre_de_controle();
+  if (rafraichir_les_panneaux_de_la_selection) rafraichir_les_panneaux_de_la_selection();
   Affiche_coordonner();
   if (barre_d_outils_principale != nullptr) InvalidateRect(barre_d_outils_principale, nullptr, FALSE);
 }

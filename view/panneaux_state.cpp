@@ -8,3 +8,4 @@ bool wpanel_menu_Scruter_usb = true;
 TWinbase* wpanel_layer = nullptr;
 std::int64_t temps_de_la_derniere_operation = 0;
 std::string nom_de_la_derniere_operation;
+std::function<void()> rafraichir_les_panneaux_de_la_selection;

@@ -6,6 +6,7 @@
 // few fields the drawing window reads or writes.
 
 #include <cstdint>  // int64_t
+#include <functional>  // the panels' refresh
 #include <string>
 
 #include "framework/wbase_fwd.h"  // TWinbase
@@ -25,3 +26,10 @@ extern TWinbase* wpanel_layer;
 // time-line panel paints.
 extern std::int64_t temps_de_la_derniere_operation;
 extern std::string nom_de_la_derniere_operation;
+
+// The docked panels' part of the selection-change refresh: the element
+// list follows the selection and every shown panel recomputes its scroll
+// range. Installed by the panels when the main frame creates them; unset,
+// nothing is refreshed.
+extern std::function<void()> rafraichir_les_panneaux_de_la_selection;
+

@@ -6,6 +6,7 @@
 #include "foundation/uregedit.h"     // the "xfile" section
 #include "foundation/wutil_files.h"  // taille_du_fichier
 #include "platform/vcl/sysutils.h"   // FloatToStrF, AnsiSameText
+#include "platform/win/menus.h"      // the page-size menu
 #include "platform/win/win.h"        // SetTimer, cursors
 #include "framework/status_line.h"   // grouping, the status line
 #include "framework/wmain_services.h" // wmain_services.ajouter_le_menu
@@ -206,4 +207,23 @@ void Append_some_gradian_to_this_menu(HMENU menu) {
   AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(menu, MF_STRING, 9029, "&Enregistrer les gradians");
   AppendMenuA(menu, MF_STRING, 9363, "&Enregistrer les gradians avec ce nom...");
+}
+
+const char* Libelle_du_format_de_page(int i) {
+  static const char* const libelles[kNombreDeFormatsDePage] = {
+      "Le format A5", "Le format B5", "Le format A4", "Le format B4", "Le format A3",
+      "Le format B3", "Le format A2", "Le format B2", "Le format A1", "Le format B1",
+      "Le format A0", "Le format B0", "Le format Tabloïde", "Le format Legal US", "Le format Lettre US"};
+  return i >= 0 && i < kNombreDeFormatsDePage ? libelles[i] : "";
+}
+
+void Creer_le_menu_taille_du_document(HMENU menu) {
+  if (menu == nullptr) return;
+  HMENU portrait = CreatePopupMenu(), paysage = CreatePopupMenu();
+  for (int i = 0; i < kNombreDeFormatsDePage; ++i) {
+    AppendMenuA(portrait, MF_STRING, UINT_PTR(9332 + i), Libelle_du_format_de_page(i));
+    AppendMenuA(paysage, MF_STRING, UINT_PTR(9348 + i), Libelle_du_format_de_page(i));
+  }
+  AppendMenuA(menu, MF_POPUP, UINT_PTR(portrait), "Portrait");
+  AppendMenuA(menu, MF_POPUP, UINT_PTR(paysage), "Paysage");
 }

@@ -82,3 +82,13 @@ using ::Prevoir_la_taille_du_fichier;
 // a separator, "&Enregistrer les gradians" (9029) and "&Enregistrer les
 // gradians avec ce nom..." (9363).
 void Append_some_gradian_to_this_menu(HMENU menu);
+
+// ---- the page sizes ---------------------------------------------------------------------
+// The page formats the menus offer, "Le format A5" ... "Le format Lettre US":
+// format i is command 9332 + i in portrait and 9348 + i in landscape (each
+// makes a new drawing of that page).
+inline constexpr int kNombreDeFormatsDePage = 15;
+const char* Libelle_du_format_de_page(int i);
+// Fills `menu` with the page-size commands: a "Portrait" and a "Paysage"
+// sub-menu, one item per format.
+void Creer_le_menu_taille_du_document(HMENU menu);

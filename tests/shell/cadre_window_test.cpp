@@ -29,6 +29,12 @@
 #include "dialogs/wcouleur.h"         // window_Color_instance
 #include "shell/app_zizire.h"
 #include "shell/cadre_window.h"
+#include "framework/disque_window_aide.h"  // Disque_window_Aide
+#include "foundation/uregedit.h"
+#include "panels/title_palette.h"  // title_palette_calques
+#include "panels/wpanel.h"        // wpanel_elements
+#include "platform/system/command_mapper.h"  // set_desktop_launches_recorded
+#include "view/panneaux_state.h"  // wpanel_layer
 #include "foundation/trec_pref.h"
 #include "shell/unit_splash.h"
 #include "foundation/wmain_state.h"  // Splash_window_handle
@@ -141,8 +147,26 @@ TEST_F(Cadre, LaysOutRulersStatusLineAndDrawingWindow) {
   platform::run_until_idle();
   GetClientRect(cadre_Window->hwindow, &c);
   EXPECT_EQ(dans_le_cadre(window_Status->hwindow).top, c.bottom - kHauteurStatus);
+  // The docked panels stand at the right: the layer column, 220 pixels;
+  // between them and the vertical colour strip, the splitter: "Separator
+  // width", 8 pixels; the drawing window ends where the strip begins.
+  ASSERT_NE(wpanel_layer, nullptr);
+  const RECT calques = dans_le_cadre(wpanel_layer->hwindow);
+  EXPECT_EQ(calques.right, c.right);
+  EXPECT_EQ(calques.right - calques.left, 220);
+  auto bande = [] { return dans_le_cadre(fenetre_verticale_de_couleur->hwindow); };
+  EXPECT_EQ(bande().right, calques.left - 8);
+  EXPECT_EQ(dans_le_cadre(Disque_window->hwindow).right, bande().left);
+  EXPECT_EQ(bande().right - bande().left, kLargeurBandeVerticale);
+  // The layer panel switched off, the drawing takes the width.
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, 782, 0);
+  platform::run_until_idle();
+  EXPECT_FALSE(IsWindowVisible(wpanel_layer->hwindow));
+  EXPECT_EQ(bande().right, dans_le_cadre(wpanel_elements->hwindow).left - 8);
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, 620, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(bande().right, c.right);
   EXPECT_EQ(dans_le_cadre(Disque_window->hwindow).right, c.right - kLargeurBandeVerticale);
-  EXPECT_EQ(dans_le_cadre(fenetre_verticale_de_couleur->hwindow).right, c.right);
 }
 
 TEST_F(Cadre, StatusLinePaintsItsPrivateMessages) {
@@ -497,6 +521,34 @@ TEST_F(Cadre, TheLoopTurnsAcceleratorKeysIntoCommands) {
   PostQuitMessage(7);
   EXPECT_EQ(app_->Run(), 7);
   EXPECT_EQ(c->count_sel(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Cadre, TheLayerTitleBarsBubbleSwitchesThePanelOffButNotInHelpMode) {
+  ASSERT_NE(title_palette_calques, nullptr);
+  HWND barre = title_palette_calques->hwindow;
+  RECT r;
+  GetClientRect(barre, &r);
+  const LPARAM bulle = MAKELPARAM(r.right - 12, 10);
+  // In help mode the click shows the help page and changes nothing.
+  platform::set_desktop_launches_recorded(1);
+  Disque_window_Aide = true;
+  SendMessageA(barre, WM_LBUTTONDOWN, 0, bulle);
+  platform::run_until_idle();
+  EXPECT_FALSE(Disque_window_Aide);
+  EXPECT_NE(Disque_window->panel_layer, 0);
+  platform::set_desktop_launches_recorded(-1);
+  // Otherwise command 782 switches the layer panel off.
+  SendMessageA(barre, WM_LBUTTONDOWN, 0, bulle);
+  platform::run_until_idle();
+  EXPECT_EQ(Disque_window->panel_layer, 0);
+  EXPECT_FALSE(IsWindowVisible(wpanel_layer->hwindow));
+  char v[8] = {};
+  RegGetPrivateProfileString("Console", "Panneau Layers", "", v, sizeof v);
+  EXPECT_STREQ(v, "Non");
 }
 
 }  // namespace

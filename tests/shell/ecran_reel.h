@@ -16,6 +16,7 @@
 #include "platform/win/win.h"
 #include "shell/app_zizire.h"
 #include "shell/cadre_window.h"
+#include "view/disque_window.h"  // the panel switches
 #include "foundation/trec_pref.h"
 #include "support/child_process.h"  // run_screen_child
 
@@ -56,6 +57,11 @@ inline void lancer_le_programme(const char* classe, WNDPROC pilote, UINT periode
       ADD_FAILURE() << "the main frame did not open";
       return;
     }
+    // The children click and look where the drawing window stands without
+    // the docked panels: the panels are switched off.
+    Disque_window->panel_layer = 0;
+    Disque_window->panel_visible_element = 0;
+    cadre_Window->Resize(false);
     preparer();
     WNDCLASSA wc{};
     wc.lpfnWndProc = pilote;

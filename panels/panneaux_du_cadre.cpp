@@ -1,0 +1,139 @@
+#include "panels/panneaux_du_cadre.h"
+
+#include <algorithm>  // max, min
+#include <string>
+
+#include "foundation/uregedit.h"     // "Panel  N°15"
+#include "framework/fenetres_du_shell.h"  // Fenetre_cadre
+#include "panels/panel_delimitateur.h"   // the splitters
+#include "panels/panneaux_module.h"  // Demarrer_le_module_des_panneaux
+#include "panels/title_palette.h"    // the title bars
+#include "panels/wpanel.h"           // twpanel, wpanel_elements
+#include "panels/wdepla_layer.h"     // twdepla_layer
+#include "panels/wpanel_layer.h"     // twpanel_layer
+#include "panels/wpanel_menu.h"      // twpanel_menu
+#include "panels/wpanel_synthetique.h"  // twpanel_perimetre_synthetic
+#include "platform/gdi/gdi.h"        // RGB
+#include "platform/win/win.h"        // MoveWindow, ShowWindow
+#include "view/disque_window.h"      // Disque_window: the panel switches
+#include "view/panneaux_state.h"     // wpanel_layer, the refresh hook
+
+namespace {
+constexpr const char* kSection = "Panel  N°15";
+constexpr std::int32_t kHauteurDuTitre = 22;
+constexpr std::int32_t kHauteurDuMenu = 52;
+constexpr std::int32_t kHauteurDuSeparateur = 21;
+// The counts line under the column's last panel.
+constexpr std::int32_t kHauteurDuCompte = 24;
+
+bool montre(TWinbase* w) { return w != nullptr && w->hwindow != nullptr && IsWindowVisible(w->hwindow); }
+
+void cacher(TWinbase* w) {
+  if (w != nullptr && w->hwindow != nullptr) ShowWindow(w->hwindow, SW_HIDE);
+}
+
+void placer(TWinbase* w, std::int32_t x, std::int32_t y, std::int32_t l, std::int32_t h) {
+  if (w == nullptr || w->hwindow == nullptr) return;
+  MoveWindow(w->hwindow, x, y, std::max(0, l), std::max(0, h), TRUE);
+  ShowWindow(w->hwindow, SW_SHOW);
+}
+
+twpanel* panneau_des_calques() { return dynamic_cast<twpanel*>(wpanel_layer); }
+
+}  // namespace
+
+std::int32_t Largeur_de_colonne(const char* cle, std::int32_t defaut, std::int32_t largeur_client) {
+  const std::int32_t lue = RegGetPrivateProfileInt(kSection, cle, defaut);
+  std::int32_t l = std::max(lue, 110);
+  l = std::min(l, std::max(110, largeur_client / 2));
+  if (l != lue || lue == defaut) RegWritePrivateProfileInt(kSection, cle, l);
+  return l;
+}
+
+void Rafraichir_les_panneaux_de_la_selection() {
+  if (wpanel_elements != nullptr) wpanel_elements->Actualise_la_selection();
+  if (montre(wpanel_elements)) wpanel_elements->Regler_lascensseur();
+  if (twpanel* c = panneau_des_calques(); montre(c)) c->Regler_lascensseur();
+  for (TWinbase* w : {wpanel_perimetre_synthetic, static_cast<TWinbase*>(Panneau_menu()), wdepla_layer})
+    if (montre(w)) w->Invalidate();
+}
+
+void Creer_les_panneaux(TWinbase* cadre) {
+  Demarrer_le_module_des_panneaux();
+  // The panel switches of the drawing window: the element list shows; the
+  // layer panel as "Panneau Layers" of section "Console" says (shown unless
+  // "Non").
+  if (Disque_window != nullptr) {
+    char v[8] = {};
+    RegGetPrivateProfileString("Console", "Panneau Layers", "Oui", v, sizeof v);
+    Disque_window->panel_layer = std::string(v) != "Non" ? -1 : 0;
+    Disque_window->panel_visible_element = -1;
+  }
+  // Each object is freed with its window; the menu panel first.
+  if (Panneau_menu() == nullptr) new twpanel_menu(cadre);
+  if (wpanel_elements == nullptr) wpanel_elements = new twpanel(cadre, "panel");
+  if (wpanel_layer == nullptr) new twpanel_layer(cadre, "panel_layer");
+  if (wdepla_layer == nullptr) new twdepla_layer(cadre);
+  if (Panneau_synthetique() == nullptr) new twpanel_perimetre_synthetic(cadre, "panel_synthetique");
+  if (title_palette_elements == nullptr)
+    title_palette_elements =
+        new twtitle_palette(cadre, "Liste des éléments", 1408, RGB(249, 117, 96), 620, RGB(0, 0, 0));
+  if (title_palette_calques == nullptr)
+    title_palette_calques = new twtitle_palette_add_some_fonctions_aux_calques(
+        cadre, "Liste des calques", 9706, RGB(0, 0, 255), 782, RGB(255, 255, 0));
+  rafraichir_les_panneaux_de_la_selection = Rafraichir_les_panneaux_de_la_selection;
+}
+
+std::int32_t Position_du_separateur_lue(std::int32_t hauteur_du_cadre, std::int32_t hauteur_de_colonne) {
+  std::int32_t p = RegGetPrivateProfileInt("Zizire N°15", "Position séparateur", 780);
+  p = std::max(p, 100);
+  p = std::min(p, hauteur_du_cadre - 120);
+  if (hauteur_de_colonne < p + 105) {
+    RegWritePrivateProfileInt("Zizire N°15", "Position séparateur", hauteur_de_colonne - 85);
+    p = hauteur_de_colonne - 105;
+  }
+  return p;
+}
+
+std::int32_t Disposer_les_panneaux(std::int32_t droite, std::int32_t haut, std::int32_t bas,
+                                   std::int32_t largeur_client) {
+  for (TWinbase* w : {static_cast<TWinbase*>(wpanel_elements), wpanel_layer, wdepla_layer, wpanel_perimetre_synthetic,
+                      static_cast<TWinbase*>(Panneau_menu()), static_cast<TWinbase*>(title_palette_elements),
+                      static_cast<TWinbase*>(title_palette_calques)})
+    cacher(w);
+  Cleaner_la_liste_des_delimitateur();
+  const bool calques = Disque_window != nullptr && Disque_window->panel_layer != 0 && wpanel_layer != nullptr;
+  twpanel* elements =
+      Disque_window != nullptr && Disque_window->panel_visible_element != 0 ? wpanel_elements : nullptr;
+  if (!calques && elements == nullptr) return droite;
+  // One column at the right: the menu panel at its top, the counts line at
+  // its bottom; between them the element list, then (under the separator
+  // bar, in the place the perimeter panel takes above it) the layer panel.
+  const std::int32_t l = Largeur_de_colonne(calques ? "Layer width" : "Element width", 220, largeur_client);
+  const std::int32_t x = droite - l;
+  placer(Panneau_menu(), x, haut, l, kHauteurDuMenu);
+  placer(wpanel_perimetre_synthetic, x, bas - kHauteurDuCompte, l, kHauteurDuCompte);
+  std::int32_t y = haut + kHauteurDuMenu;
+  const std::int32_t fond = bas - kHauteurDuCompte;
+  if (calques) {
+    if (elements != nullptr) {
+      const std::int32_t p = y + Position_du_separateur_lue(fond, fond - y);
+      placer(title_palette_elements, x, y, l, kHauteurDuTitre);
+      placer(elements, x, y + kHauteurDuTitre, l, p - y - kHauteurDuTitre);
+      elements->Regler_lascensseur();
+      y = p;
+    }
+    placer(wdepla_layer, x, y, l, kHauteurDuSeparateur);
+    y += kHauteurDuSeparateur;
+    placer(title_palette_calques, x, y, l, kHauteurDuTitre);
+    placer(wpanel_layer, x, y + kHauteurDuTitre, l, fond - y - kHauteurDuTitre);
+    if (twpanel* c = panneau_des_calques()) c->Regler_lascensseur();
+  } else {
+    placer(title_palette_elements, x, y, l, kHauteurDuTitre);
+    placer(elements, x, y + kHauteurDuTitre, l, fond - y - kHauteurDuTitre);
+    elements->Regler_lascensseur();
+  }
+  Creer_et_deplacer_une_goulotte(Fenetre_cadre(), calques ? TDenom_layer : TDenom_element,
+                                 calques ? wpanel_layer : static_cast<TWinbase*>(elements), x, haut, bas - haut);
+  return x - Largeur_des_separateurs();
+}

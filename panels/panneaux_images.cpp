@@ -1,0 +1,254 @@
+// The panel pictures, each painted on a white ground with plain GDI.
+
+#include "panels/panneaux_images.h"
+
+#include <cmath>    // cos, sin
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/gdi/gdi.h"
+#include "platform/win/resources.h"  // register_bitmap_painter
+#include "platform/win/win.h"        // GetDC
+
+namespace {
+
+// A w x h bitmap painted by `dessin` on white.
+HBITMAP peindre(int w, int h, const std::function<void(HDC)>& dessin) {
+  HDC ecran = GetDC(nullptr);
+  HDC mem = CreateCompatibleDC(ecran);
+  HBITMAP b = CreateCompatibleBitmap(ecran, w, h);
+  ReleaseDC(nullptr, ecran);
+  HGDIOBJ ancien = SelectObject(mem, b);
+  RECT tout{0, 0, w, h};
+  FillRect(mem, &tout, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  dessin(mem);
+  SelectObject(mem, ancien);
+  DeleteDC(mem);
+  return b;
+}
+
+// Pen and brush for one drawing step, put back afterwards.
+void avec(HDC dc, COLORREF trait, int largeur, COLORREF fond, bool rempli, const std::function<void()>& f) {
+  HPEN p = CreatePen(PS_SOLID, largeur, trait);
+  HBRUSH b = rempli ? CreateSolidBrush(fond) : static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+  HGDIOBJ ap = SelectObject(dc, p);
+  HGDIOBJ ab = SelectObject(dc, b);
+  f();
+  SelectObject(dc, ap);
+  SelectObject(dc, ab);
+  DeleteObject(p);
+  if (rempli) DeleteObject(b);
+}
+
+void ligne(HDC dc, int x1, int y1, int x2, int y2) {
+  MoveToEx(dc, x1, y1, nullptr);
+  LineTo(dc, x2, y2);
+}
+
+// The eye: an almond outline with its iris, 28 x 14; a hidden element's eye
+// is grey and struck through.
+HBITMAP oeil(bool visible) {
+  return peindre(28, 14, [visible](HDC dc) {
+    const COLORREF contour = visible ? RGB(0, 0, 0) : RGB(160, 160, 160);
+    const COLORREF iris = visible ? RGB(0, 90, 200) : RGB(200, 200, 200);
+    avec(dc, contour, 1, RGB(255, 255, 255), true, [&] { Ellipse(dc, 3, 2, 25, 12); });
+    avec(dc, contour, 1, iris, true, [&] { Ellipse(dc, 10, 3, 18, 11); });
+    avec(dc, RGB(0, 0, 0), 1, RGB(0, 0, 0), true, [&] { Ellipse(dc, 12, 5, 16, 9); });
+    if (!visible) avec(dc, RGB(200, 0, 0), 2, 0, false, [&] { ligne(dc, 4, 12, 24, 2); });
+  });
+}
+
+// 16 x 14 kind pictures.
+HBITMAP groupe() {
+  return peindre(16, 14, [](HDC dc) {
+    avec(dc, RGB(0, 0, 160), 1, RGB(255, 255, 0), true, [&] { Rectangle(dc, 1, 1, 9, 9); });
+    avec(dc, RGB(0, 0, 160), 1, RGB(0, 200, 255), true, [&] { Ellipse(dc, 6, 5, 15, 13); });
+  });
+}
+HBITMAP phong() {
+  return peindre(16, 14, [](HDC dc) {
+    avec(dc, RGB(0, 0, 128), 1, RGB(60, 60, 200), true, [&] { Ellipse(dc, 1, 0, 15, 14); });
+    avec(dc, RGB(255, 255, 255), 1, RGB(255, 255, 255), true, [&] { Ellipse(dc, 4, 3, 8, 7); });
+  });
+}
+HBITMAP trou_noir() {
+  return peindre(16, 14, [](HDC dc) {
+    avec(dc, RGB(255, 140, 0), 2, RGB(0, 0, 0), true, [&] { Ellipse(dc, 1, 0, 15, 14); });
+  });
+}
+HBITMAP nucleaire() {
+  return peindre(16, 14, [](HDC dc) {
+    avec(dc, RGB(0, 0, 0), 1, RGB(255, 220, 0), true, [&] { Ellipse(dc, 1, 0, 15, 14); });
+    avec(dc, RGB(0, 0, 0), 1, RGB(0, 0, 0), true, [&] {
+      POINT a[3] = {{8, 7}, {3, 2}, {13, 2}};
+      Polygon(dc, a, 3);
+      POINT b[3] = {{8, 7}, {3, 12}, {13, 12}};
+      Polygon(dc, b, 3);
+    });
+  });
+}
+HBITMAP spirale() {
+  return peindre(16, 14, [](HDC dc) {
+    avec(dc, RGB(0, 128, 0), 1, 0, false, [&] {
+      // An Archimedean spiral as a broken line.
+      MoveToEx(dc, 8, 7, nullptr);
+      for (int i = 1; i <= 40; ++i) {
+        const double a = i * 0.45, r = i * 0.17;
+        LineTo(dc, 8 + int(r * std::cos(a)), 7 + int(r * std::sin(a)));
+      }
+    });
+  });
+}
+HBITMAP disque() {
+  return peindre(16, 14, [](HDC dc) {
+    avec(dc, RGB(0, 0, 0), 1, RGB(249, 117, 96), true, [&] { Ellipse(dc, 1, 0, 15, 14); });
+  });
+}
+HBITMAP lune() {
+  return peindre(16, 14, [](HDC dc) {
+    avec(dc, RGB(80, 80, 80), 1, RGB(255, 240, 160), true, [&] { Ellipse(dc, 1, 0, 15, 14); });
+    avec(dc, RGB(80, 80, 80), 1, RGB(60, 60, 60), true, [&] { Ellipse(dc, 5, 0, 19, 14); });
+  });
+}
+HBITMAP interpolation() {
+  return peindre(16, 14, [](HDC dc) {
+    avec(dc, RGB(0, 0, 200), 1, RGB(0, 0, 200), true, [&] { Rectangle(dc, 0, 4, 5, 10); });
+    avec(dc, RGB(100, 0, 150), 1, RGB(100, 0, 150), true, [&] { Rectangle(dc, 5, 3, 10, 11); });
+    avec(dc, RGB(200, 0, 0), 1, RGB(200, 0, 0), true, [&] { Rectangle(dc, 10, 2, 16, 12); });
+  });
+}
+
+// 16 x 16 menu pictures.
+constexpr int kMenu = 16;
+HBITMAP crayon() {  // renaming
+  return peindre(kMenu, kMenu, [](HDC dc) {
+    avec(dc, RGB(0, 0, 0), 1, RGB(255, 200, 0), true, [&] {
+      POINT p[4] = {{3, 13}, {12, 4}, {14, 6}, {5, 15}};
+      Polygon(dc, p, 4);
+    });
+    avec(dc, RGB(0, 0, 0), 1, 0, false, [&] { ligne(dc, 2, 15, 4, 14); });
+  });
+}
+HBITMAP corbeille() {  // deleting
+  return peindre(kMenu, kMenu, [](HDC dc) {
+    avec(dc, RGB(90, 90, 90), 1, RGB(200, 200, 200), true, [&] { Rectangle(dc, 4, 4, 13, 15); });
+    avec(dc, RGB(90, 90, 90), 1, 0, false, [&] {
+      ligne(dc, 2, 3, 15, 3);
+      ligne(dc, 7, 6, 7, 13);
+      ligne(dc, 10, 6, 10, 13);
+    });
+  });
+}
+HBITMAP grouper() {
+  return peindre(kMenu, kMenu, [](HDC dc) {
+    avec(dc, RGB(0, 0, 160), 1, RGB(255, 255, 0), true, [&] { Rectangle(dc, 1, 1, 9, 9); });
+    avec(dc, RGB(0, 0, 160), 1, RGB(0, 200, 255), true, [&] { Ellipse(dc, 6, 6, 15, 15); });
+    avec(dc, RGB(0, 0, 0), 1, 0, false, [&] { Rectangle(dc, 0, 0, 16, 16); });
+  });
+}
+HBITMAP degrouper() {
+  return peindre(kMenu, kMenu, [](HDC dc) {
+    avec(dc, RGB(0, 0, 160), 1, RGB(255, 255, 0), true, [&] { Rectangle(dc, 0, 0, 7, 7); });
+    avec(dc, RGB(0, 0, 160), 1, RGB(0, 200, 255), true, [&] { Ellipse(dc, 8, 8, 16, 16); });
+  });
+}
+// A plain symbol for the other shared menu pictures: a frame and a mark
+// that tells them apart.
+HBITMAP symbole(COLORREF c, int genre) {
+  return peindre(kMenu, kMenu, [c, genre](HDC dc) {
+    avec(dc, c, 1, RGB(255, 255, 255), true, [&] { Rectangle(dc, 1, 1, 15, 15); });
+    avec(dc, c, 2, c, true, [&] {
+      switch (genre % 6) {
+        case 0: ligne(dc, 4, 8, 12, 8); break;                    // minus
+        case 1: ligne(dc, 4, 8, 12, 8); ligne(dc, 8, 4, 8, 12); break;  // plus
+        case 2: ligne(dc, 4, 11, 8, 4); ligne(dc, 8, 4, 12, 11); break;  // up
+        case 3: ligne(dc, 4, 5, 8, 12); ligne(dc, 8, 12, 12, 5); break;  // down
+        case 4: Ellipse(dc, 5, 5, 11, 11); break;
+        default: ligne(dc, 4, 4, 12, 12); ligne(dc, 12, 4, 4, 12); break;
+      }
+    });
+  });
+}
+
+// The element list's title picture, 16 x 16: three rows, each a bullet and
+// a line.
+HBITMAP liste_des_elements() {
+  return peindre(16, 16, [](HDC dc) {
+    for (int k = 0; k < 3; ++k) {
+      avec(dc, RGB(0, 0, 0), 1, RGB(249, 117, 96), true, [&] { Ellipse(dc, 1, 2 + 5 * k, 5, 6 + 5 * k); });
+      avec(dc, RGB(0, 0, 0), 1, 0, false, [&] { ligne(dc, 7, 4 + 5 * k, 15, 4 + 5 * k); });
+    }
+  });
+}
+// Layers, 16 x 16: three stacked sheets.
+HBITMAP calques(COLORREF a, COLORREF b, COLORREF c) {
+  return peindre(16, 16, [a, b, c](HDC dc) {
+    const COLORREF couleurs[3] = {a, b, c};
+    for (int k = 2; k >= 0; --k)
+      avec(dc, RGB(0, 0, 0), 1, couleurs[k], true, [&] {
+        POINT p[4] = {{1, 8 + 0 - 3 * k + 3}, {8, 5 - 3 * k + 3}, {15, 8 - 3 * k + 3}, {8, 11 - 3 * k + 3}};
+        Polygon(dc, p, 4);
+      });
+  });
+}
+// The layer button of the layer title bar, 16 x 16: layers with a plus.
+HBITMAP bouton_des_calques() {
+  return peindre(16, 16, [](HDC dc) {
+    avec(dc, RGB(0, 0, 0), 1, RGB(255, 255, 0), true, [&] {
+      POINT p[4] = {{0, 9}, {6, 6}, {12, 9}, {6, 12}};
+      Polygon(dc, p, 4);
+    });
+    avec(dc, RGB(0, 128, 0), 2, 0, false, [&] {
+      ligne(dc, 12, 1, 12, 7);
+      ligne(dc, 9, 4, 15, 4);
+    });
+  });
+}
+
+}  // namespace
+
+void Enregistrer_les_images_des_panneaux() {
+  static bool fait = false;
+  if (fait) return;
+  fait = true;
+  using platform::register_bitmap_painter;
+  register_bitmap_painter("#9479", [] { return oeil(true); });
+  register_bitmap_painter("#9480", [] { return oeil(false); });
+  register_bitmap_painter("#9488", groupe);
+  register_bitmap_painter("#9489", phong);
+  register_bitmap_painter("#9515", trou_noir);
+  register_bitmap_painter("#9490", nucleaire);
+  register_bitmap_painter("#9491", spirale);
+  register_bitmap_painter("#9492", disque);
+  register_bitmap_painter("#9516", lune);
+  register_bitmap_painter("#9527", interpolation);
+  register_bitmap_painter("#9529", crayon);
+  register_bitmap_painter("#10065", corbeille);
+  register_bitmap_painter("#9901", grouper);
+  register_bitmap_painter("#9903", degrouper);
+  register_bitmap_painter("#1408", liste_des_elements);
+  register_bitmap_painter("#9706", [] { return calques(RGB(0, 200, 255), RGB(255, 255, 0), RGB(249, 117, 96)); });
+  register_bitmap_painter("#9932", [] { return calques(RGB(255, 255, 255), RGB(200, 200, 200), RGB(0, 128, 255)); });
+  register_bitmap_painter("#9400", [] { return calques(RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 0, 0)); });
+  register_bitmap_painter("#9481", bouton_des_calques);
+  register_bitmap_painter("bmp_visible", [] { return oeil(true); });
+  register_bitmap_painter("bmp_invisible", [] { return oeil(false); });
+  register_bitmap_painter("bmp_visible_rapide", [] { return oeil(true); });
+  // The shared menu pictures of the counts, perimeter and layer menus.
+  const struct {
+    const char* nom;
+    COLORREF couleur;
+    int genre;
+  } autres[] = {{"#122", RGB(0, 0, 200), 4},    {"#9524", RGB(200, 0, 0), 4},  {"#121", RGB(0, 128, 0), 1},
+                {"#123", RGB(0, 128, 0), 0},    {"#124", RGB(128, 0, 128), 5}, {"#9482", RGB(0, 0, 200), 1},
+                {"#9483", RGB(200, 0, 0), 5},   {"#9485", RGB(0, 128, 0), 2},  {"#9496", RGB(0, 128, 0), 3},
+                {"#9495", RGB(128, 0, 128), 4}, {"#9533", RGB(0, 0, 0), 0},    {"#9921", RGB(0, 90, 200), 2},
+                {"#9484", RGB(249, 117, 96), 1}, {"#9923", RGB(0, 90, 200), 3}, {"#9920", RGB(160, 0, 0), 5},
+                {"#9224", RGB(0, 128, 128), 4}};
+  for (const auto& a : autres) {
+    const COLORREF c = a.couleur;
+    const int g = a.genre;
+    register_bitmap_painter(a.nom, [c, g] { return symbole(c, g); });
+  }
+}

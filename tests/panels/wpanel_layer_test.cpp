@@ -1,0 +1,213 @@
+// The layer panel, its title bar and the layer commands.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "foundation/relation.h"             // _10mm_to_log_pouce
+#include "foundation/trec_pref.h"
+#include "foundation/uregedit.h"
+#include "framework/window_list.h"           // TListe_des_fenetres
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "model/document_de_la_fenetre.h"    // services_fenetre_de_dessin
+#include "model/wformes2.h"
+#include "panels/commandes_calques.h"
+#include "panels/title_palette.h"
+#include "panels/wpanel_layer.h"
+#include "platform/vcl/contnrs.h"
+#include "platform/win/controls.h"
+#include "platform/win/win.h"
+#include "view/outil_fleche_etat.h"          // options_outil_fleche
+#include "view/panneaux_state.h"             // wpanel_layer
+
+namespace {
+
+tcol_plan* le_dessin = nullptr;
+
+// A drawing of named layers served as the drawing window's.
+class Calques : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dessin_.list_calque->Clear();
+    le_dessin = &dessin_;
+    services_fenetre_de_dessin.dessin = [] { return le_dessin; };
+    if (Window_list == nullptr) liste_ = std::make_unique<TListe_des_fenetres>();
+  }
+  void TearDown() override {
+    if (cadre_ != nullptr && cadre_->hwindow != nullptr) DestroyWindow(cadre_->hwindow);
+    services_fenetre_de_dessin.dessin = nullptr;
+    le_dessin = nullptr;
+    liste_.reset();
+  }
+  void calques(std::initializer_list<const char*> noms, std::int32_t actif) {
+    for (const char* n : noms) dessin_.list_calque->Add(new TCalque(n));
+    dessin_.index_actif = actif;
+  }
+  std::string noms() {
+    std::string s;
+    for (std::int32_t i = 0; i < dessin_.list_calque->Count(); ++i) s += dessin_.calque(i)->nom;
+    return s;
+  }
+  twpanel_layer& panneau() {
+    cadre_ = new Twindow(nullptr, "cadre", 0, 0, 400, 400, false, false, nullptr, -1);  // freed with its window
+    ShowWindow(cadre_->hwindow, SW_SHOW);
+    auto* p = new twpanel_layer(cadre_, "panel_layer");  // freed with its window
+    MoveWindow(p->hwindow, 0, 0, 220, 300, TRUE);
+    ShowWindow(p->hwindow, SW_SHOW);
+    return *p;
+  }
+  tcol_plan dessin_;
+  std::unique_ptr<TListe_des_fenetres> liste_;
+  Twindow* cadre_ = nullptr;
+};
+
+TEST_F(Calques, MovingTheActiveLayer) {
+  struct Cas {
+    const char* quoi;
+    std::int32_t actif, vers;
+    const char* attendu;
+    std::int32_t actif_apres;
+  } cas[] = {{"under", 2, 1, "ACB", 1}, {"over", 0, 1, "BAC", 1}, {"to the front", 0, 2, "BCA", 2},
+             {"to the back", 2, 0, "CAB", 0}, {"past the end", 1, 9, "ACB", 2}};
+  for (const Cas& k : cas) {
+    dessin_.list_calque->Clear();
+    calques({"A", "B", "C"}, k.actif);
+    EXPECT_TRUE(Deplacer_le_calque_actif(dessin_, k.vers)) << k.quoi;
+    EXPECT_EQ(noms(), k.attendu) << k.quoi;
+    EXPECT_EQ(dessin_.index_actif, k.actif_apres) << k.quoi;
+  }
+  EXPECT_FALSE(Deplacer_le_calque_actif(dessin_, dessin_.index_actif));
+}
+
+TEST_F(Calques, ReversingKeepsTheActiveIndex) {
+  calques({"A", "B", "C", "D"}, 1);
+  Inverser_l_ordre_des_calques(dessin_);
+  EXPECT_EQ(noms(), "DCBA");
+  EXPECT_EQ(dessin_.index_actif, 1);
+  EXPECT_EQ(dessin_.calque_actif()->nom, "C");
+}
+
+TEST_F(Calques, DeletingAndEmptyLayers) {
+  calques({"A", "B", "C"}, 2);
+  EXPECT_TRUE(Supprimer_le_calque_actif(dessin_));
+  EXPECT_EQ(noms(), "AB");
+  EXPECT_EQ(dessin_.index_actif, 1);
+  // Two empty layers among five: the first becomes active.
+  dessin_.list_calque->Clear();
+  calques({"A", "B", "C", "D", "E"}, 4);
+  for (int i : {0, 2, 4}) dessin_.calque(i)->metalist::insert(new tforme_groupe(0, 0, 1, 1));
+  Supprimer_les_calques_vides_et_activer_le_premier(dessin_);
+  EXPECT_EQ(noms(), "ACE");
+  EXPECT_EQ(dessin_.index_actif, 0);
+  // 10347 keeps the active index, but never past the last layer.
+  dessin_.list_calque->Clear();
+  calques({"A", "B", "C"}, 2);
+  dessin_.calque(0)->metalist::insert(new tforme_groupe(0, 0, 1, 1));
+  Supprimer_les_calques_vides_en_gardant_l_actif(dessin_);
+  EXPECT_EQ(noms(), "A");
+  EXPECT_EQ(dessin_.index_actif, 0);
+  // The only layer deleted: no layer, index 0.
+  EXPECT_TRUE(Supprimer_le_calque_actif(dessin_));
+  EXPECT_EQ(dessin_.list_calque->Count(), 0);
+  EXPECT_EQ(dessin_.index_actif, 0);
+  EXPECT_FALSE(Supprimer_le_calque_actif(dessin_));
+}
+
+TEST_F(Calques, VisibilityAndSelection) {
+  calques({"A", "B", "C"}, 0);
+  dessin_.calque(1)->visible = 0;
+  dessin_.calque(2)->visible = 2;  // wireframe stays as it is
+  Inverser_la_visibilite_des_calques(dessin_);
+  EXPECT_EQ(dessin_.calque(0)->visible, 0);
+  EXPECT_EQ(dessin_.calque(1)->visible, 1);
+  EXPECT_EQ(dessin_.calque(2)->visible, 2);
+  for (int i = 0; i < 3; ++i) dessin_.calque(1)->metalist::insert(new tforme_groupe(0, 0, 1, 1));
+  Montrer_et_selectionner(dessin_, 1);
+  EXPECT_EQ(dessin_.calque(0)->visible, 0);
+  EXPECT_EQ(dessin_.calque(1)->count_sel(), 3);
+  Aucune_selection_sur_aucun_calque(dessin_);
+  EXPECT_EQ(dessin_.calque(1)->count_sel(), 0);
+  EXPECT_EQ(dessin_.calque(1)->count(), 3);  // nothing freed
+  Montrer_tous_les_calques(dessin_);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(dessin_.calque(i)->visible, 1);
+}
+
+TEST_F(Calques, SelectionMovesToAnotherLayer) {
+  calques({"A", "B"}, 0);
+  TCalque* a = dessin_.calque(0);
+  for (int i = 0; i < 4; ++i) a->metalist::insert(new tforme_groupe(0, 0, 1, 1));
+  a->addindex(1);
+  a->addindex(3);
+  EXPECT_TRUE(Deplacer_la_selection_sur_le_calque(dessin_, 1));
+  EXPECT_EQ(a->count(), 2);
+  EXPECT_EQ(a->count_sel(), 0);
+  EXPECT_EQ(dessin_.calque(1)->count(), 2);
+  EXPECT_FALSE(Deplacer_la_selection_sur_le_calque(dessin_, 0));
+  EXPECT_FALSE(Deplacer_la_selection_sur_le_calque(dessin_, 5));
+}
+
+TEST_F(Calques, TranslationMovesEveryElementOfEveryLayer) {
+  calques({"A", "B"}, 0);
+  for (int c = 0; c < 2; ++c) dessin_.calque(c)->metalist::insert(new tforme_groupe(100, 200, 300, 400));
+  const std::int32_t dx = _10mm_to_log_pouce(10 * 10);
+  EXPECT_EQ(dx, 567);
+  Translater_tous_les_calques(dessin_, dx, 0, 0);  // a count of 0 moves once
+  for (int c = 0; c < 2; ++c) EXPECT_EQ(dessin_.calque(c)->forme(0)->rect.left, 100 + 567);
+  Translater_tous_les_calques(dessin_, 0, -10, 3);
+  EXPECT_EQ(dessin_.calque(1)->forme(0)->rect.top, 170);
+}
+
+TEST_F(Calques, PanelRowsAndClicks) {
+  calques({"A", "B", "C"}, 0);
+  twpanel_layer& p = panneau();
+  // A 24-pixel font: y 50 is the third row; scrolled by 30, past the last.
+  EXPECT_EQ(p.Ligne_du_point(50), 2);
+  EXPECT_EQ(RegGetPrivateProfileInt("Panel  N°15", "Font size", 0), 24);
+  TMessage m{};
+  m.LParam = MAKELPARAM(28, 30);
+  p.Cliquer_sur_ce_calque(m, 0);
+  EXPECT_EQ(dessin_.calque(1)->visible, 0);
+  EXPECT_EQ(dessin_.index_actif, 0);
+  m.LParam = MAKELPARAM(29, 30);
+  p.Cliquer_sur_ce_calque(m, 0);
+  EXPECT_EQ(dessin_.index_actif, 1);
+  m.LParam = MAKELPARAM(29, 200);  // no layer there
+  p.Cliquer_sur_ce_calque(m, 0);
+  EXPECT_EQ(dessin_.index_actif, 1);
+  EXPECT_EQ(p.Get_nombre_delement(), 3);
+}
+
+TEST(CalquesTextes, CountsAndDescriptions) {
+  EXPECT_EQ(Compte_du_calque(12, 1234), "Nb=12/1 234");
+  EXPECT_EQ(Description_du_calque("A", 0, 0), "calque \"A\" Affiche 0 élément");
+  EXPECT_EQ(Description_du_calque("A", 1, 1), "calque \"A\" Affiche 1 éléments");
+  EXPECT_EQ(Description_du_calque("Fond", 12, 1234), "calque \"Fond\" Affiche 12/1 234 éléments");
+  EXPECT_EQ(Aide_du_super_menu_calque(101), "Passer le calque sélectionné dessous");
+  EXPECT_EQ(Aide_du_super_menu_calque(105), "");
+}
+
+TEST(CalquesTextes, MultiLayerSearchIsWrittenBack) {
+  const bool avant = options_outil_fleche.recherche_multi_calques;
+  options_outil_fleche.recherche_multi_calques = false;
+  Basculer_la_recherche_multi_calques();
+  char v[8] = {};
+  RegGetPrivateProfileString("&", "Activer la recherche Multi-Calques", "", v, sizeof v);
+  EXPECT_STREQ(v, "Oui");
+  EXPECT_TRUE(options_outil_fleche.recherche_multi_calques);
+  options_outil_fleche.recherche_multi_calques = avant;
+}
+
+TEST(TitleBar, CaptionFitsOrShowsItsFirstWord) {
+  // "Liste" 50 pixels wide, the whole caption 120.
+  auto mesure = [](const std::string& s) { return s == "Liste" ? 50 : 120; };
+  EXPECT_EQ(twtitle_palette::Texte_affiche("Liste des calques", 197, mesure), "Liste des calques");
+  EXPECT_EQ(twtitle_palette::Texte_affiche("Liste des calques", 180, mesure), "Liste");
+  EXPECT_EQ(twtitle_palette::Texte_affiche("Liste des calques", 100, mesure), "");
+  EXPECT_EQ(twtitle_palette::Texte_affiche("Historique", 150, mesure), "");
+  EXPECT_TRUE(twtitle_palette::Sur_la_fermeture(183, 10, 200, 22));
+  EXPECT_FALSE(twtitle_palette::Sur_la_fermeture(194, 10, 200, 22));
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+// The menu panel's buttons and layer menu, and the splitters' rules.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "model/document_de_la_fenetre.h"  // services_fenetre_de_dessin
+#include "panels/panel_delimitateur.h"
+#include "panels/wpanel_menu.h"
+#include "platform/vcl/contnrs.h"
+#include "platform/win/menus.h"
+
+namespace {
+
+bool cache(const RECT& r) { return r.left == -1 && r.top == -1 && r.right == 0 && r.bottom == 0; }
+
+TEST(MenuPanel, ButtonsShowByWidth) {
+  struct Cas {
+    std::int32_t W;
+    bool legende_coller, zoom, calques, copie, guide;
+  } cas[] = {{150, false, true, false, false, false},
+             {151, true, true, false, false, false},
+             {145, false, false, false, false, false},
+             {146, false, true, false, false, false},
+             {241, true, true, true, true, false},
+             {291, true, true, true, true, true}};
+  for (const Cas& k : cas) {
+    const TBoutons_du_menu b = Disposer_les_boutons_du_menu(k.W, true, true, true, false, false, false, 20, 40, 18);
+    EXPECT_EQ(b.legende_coller, k.legende_coller) << k.W;
+    EXPECT_EQ(!cache(b.rect_zoom_page), k.zoom) << k.W;
+    EXPECT_EQ(!cache(b.rect_layer), k.calques) << k.W;
+    EXPECT_EQ(!cache(b.rect_copy), k.copie) << k.W;
+    EXPECT_EQ(!cache(b.rect_guide), k.guide) << k.W;
+  }
+  // Nothing to paste: the paste button is inert.
+  EXPECT_TRUE(cache(Disposer_les_boutons_du_menu(400, false, false, false, false, false, false, 20, 40, 18).rect_coller));
+  // A bitmap with EXIF data on a wide strip.
+  const TBoutons_du_menu b = Disposer_les_boutons_du_menu(400, true, true, true, true, true, true, 30, 40, 18);
+  EXPECT_EQ(b.rect_exif.right, 368);
+  EXPECT_EQ(b.rect_Bitmap.top, 20);
+  EXPECT_FALSE(cache(b.rect_USB));
+}
+
+tcol_plan* le_dessin = nullptr;
+
+TEST(MenuPanel, LayerMenu) {
+  tcol_plan d;
+  d.list_calque->Clear();
+  for (const char* n : {"A", "B", "C"}) d.list_calque->Add(new TCalque(n));
+  le_dessin = &d;
+  services_fenetre_de_dessin.dessin = [] { return le_dessin; };
+  HMENU m = Creer_le_menu_des_calques(false, true, false);
+  const int n = GetMenuItemCount(m);
+  char t[128] = {};
+  GetMenuStringA(m, UINT(n - 1), t, sizeof t, MF_BYPOSITION);
+  EXPECT_STREQ(t, "Ajouter un calque...");
+  GetMenuStringA(m, UINT(n - 3), t, sizeof t, MF_BYPOSITION);
+  EXPECT_STREQ(t, "Agréger les 3 calques ensemble");
+  EXPECT_EQ(GetMenuItemID(m, 3), 6000u);
+  DestroyMenu(m);
+  d.list_calque->Delete(2);
+  d.list_calque->Delete(1);
+  m = Creer_le_menu_des_calques(false, true, false);
+  for (int i = 0; i < GetMenuItemCount(m); ++i) EXPECT_NE(GetMenuItemID(m, i), 9186u);
+  DestroyMenu(m);
+  services_fenetre_de_dessin.dessin = nullptr;
+  le_dessin = nullptr;
+}
+
+TEST(Splitter, ClickWidthsAndKeys) {
+  EXPECT_EQ(Largeur_du_separateur_apres_le_clic(8, true, false), 24);
+  EXPECT_EQ(Largeur_du_separateur_apres_le_clic(24, true, false), 48);
+  EXPECT_EQ(Largeur_du_separateur_apres_le_clic(24, false, true), 12);
+  EXPECT_EQ(Largeur_du_separateur_apres_le_clic(12, false, true), 24);
+  EXPECT_EQ(Largeur_du_separateur_apres_le_clic(12, true, true), 24);  // Ctrl decides
+  EXPECT_EQ(Cle_du_delimitateur(TDenom_layer, true), "Element width");
+  EXPECT_EQ(Cle_du_delimitateur(TDenom_layer, false), "Layer width");
+  EXPECT_EQ(Cle_du_delimitateur(TDenom_arc_en_ciel, false), "Arc-en-ciel largeur");
+  EXPECT_EQ(Cle_du_delimitateur(TDenom_UnKnow, false), "");
+  EXPECT_EQ(Cle_du_delimitateur(23, false), "");
+}
+
+}  // namespace
+
+#include "foundation/uregedit.h"
+#include "panels/panneaux_du_cadre.h"
+#include "platform/system/registry.h"  // registry_reset
+
+namespace {
+
+TEST(Splitter, ColumnWidthsAreBoundedAndKept) {
+  // Missing: the default, written so that the key exists.
+  EXPECT_EQ(Largeur_de_colonne("Layer width", 220, 1280), 220);
+  EXPECT_EQ(RegGetPrivateProfileInt("Panel  N°15", "Layer width", 0), 220);
+  // Bounded to 110 .. half the client width, and written back.
+  RegWritePrivateProfileInt("Panel  N°15", "Layer width", 50);
+  EXPECT_EQ(Largeur_de_colonne("Layer width", 220, 1280), 110);
+  RegWritePrivateProfileInt("Panel  N°15", "Element width", 900);
+  EXPECT_EQ(Largeur_de_colonne("Element width", 220, 1000), 500);
+  // A width set by a drag is there after a restart.
+  RegWritePrivateProfileInt("Panel  N°15", "Element width", 333);
+  platform::registry_reset();
+  EXPECT_EQ(Largeur_de_colonne("Element width", 220, 1000), 333);
+}
+
+}  // namespace
