@@ -38,7 +38,8 @@
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/disque_window.h"
-#include "view/menu_attributs.h"         // Append_some_gradian_to_this_menu
+#include "view/menu_attributs.h"         // Create_Menu_attribut
+#include "view/unit_menu.h"              // Append_some_gradian_to_this_menu
 #include "view/menu_contextuel.h"        // Check_Menu_projection_In_between
 #include "view/outil_rotation.h"
 

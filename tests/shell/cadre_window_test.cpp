@@ -154,7 +154,7 @@ TEST_F(Cadre, LaysOutRulersStatusLineAndDrawingWindow) {
   const RECT calques = dans_le_cadre(wpanel_layer->hwindow);
   EXPECT_EQ(calques.right, c.right);
   EXPECT_EQ(calques.right - calques.left, 220);
-  auto bande = [] { return dans_le_cadre(fenetre_verticale_de_couleur->hwindow); };
+  auto bande = [&] { return dans_le_cadre(fenetre_verticale_de_couleur->hwindow); };
   EXPECT_EQ(bande().right, calques.left - 8);
   EXPECT_EQ(dans_le_cadre(Disque_window->hwindow).right, bande().left);
   EXPECT_EQ(bande().right - bande().left, kLargeurBandeVerticale);
