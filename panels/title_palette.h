@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "framework/cached_window.h"  // TMoving_Paint_Capture
 
@@ -101,6 +102,72 @@ class twtitle_palette_annuler : public twtitle_palette {
   void Paint(HDC dc, PAINTSTRUCT& ps) override;
   void WMLBUTTONDOWN(TMessage& msg) override;
 };
+
+// The action panel's bar ("Liste des Actions"): a "+" box opening the
+// action panel's sort menu (ids 7100 to 7104, passed on to that panel).
+class twtitle_action : public twtitle_palette {
+ public:
+  using twtitle_palette::twtitle_palette;
+  RECT rect_plus{0, 0, 0, 0};
+  std::string GetClassName() override;  // "Title_action"
+  void Paint(HDC dc, PAINTSTRUCT& ps) override;
+  void WMLBUTTONDOWN(TMessage& msg) override;
+  void WMCOMMAND(TMessage& msg) override;
+};
+
+// The divadudidiv panel's bar: a small hue wheel that runs the colour
+// census of the drawing onto the divadudidiv panel while the button is
+// held.
+class twtitle_palette_chrome : public twtitle_palette {
+ public:
+  using twtitle_palette::twtitle_palette;
+  std::string GetClassName() override;  // "Title Palette chrome"
+  bool Cache_Paint(HDC dc) override;
+  void WMLBUTTONDOWN(TMessage& msg) override;
+  void WMLBUTTONUP(TMessage& msg) override;
+};
+
+// The perimeter panel's bar: a help tip, a "+" opening the perimeter menu
+// (copies, zooms, layers, grouping, image rotations) and its close bubble
+// that switches the perimeter, undo-list and layer panels off together.
+class twtitle_palette_perimetre : public twtitle_palette {
+ public:
+  using twtitle_palette::twtitle_palette;
+  std::string GetClassName() override;  // "title_palette_perimetre"
+  void Paint(HDC dc, PAINTSTRUCT& ps) override;
+  void WMMousemove(TMessage& msg) override;
+  void WMLBUTTONDOWN(TMessage& msg) override;
+  void WMMENUSELECT(TMessage& msg) override;
+  void WMCOMMAND(TMessage& msg) override;
+  // The perimeter menu at the cursor.
+  void Creer_le_menu_popup();
+};
+
+// ---- what the bars reach of panels made elsewhere ---------------------------------------
+// The action panel's sort order (its `is_oderer_show`), shown checked in the
+// action bar's menu.
+enum T_is_oderer_show : std::int32_t {
+  TIOS_by_groupe = 0,
+  TIOS_frequence = 1,
+  TIOS_alphabetique = 2,
+  TIOS_affichage_de_ts_les_actions = 3,
+};
+extern T_is_oderer_show is_oderer_show_des_actions;
+// The action panel and the divadudidiv panel; nil while they do not exist.
+extern TWinbase* wpanel_action;
+extern TWinbase* wpanel_divadudidiv;
+// The perimeter panel's clipboard copies (its text report, its picture),
+// installed by that panel while it exists; empty: nothing is copied.
+struct TCopies_du_perimetre {
+  void (*en_ascii)() = nullptr;
+  void (*image)() = nullptr;
+};
+extern TCopies_du_perimetre copies_du_perimetre;
+// The colours the census of the drawing counts: every pixel of each
+// bitmap shape at x and y multiples of 4, each channel to a multiple of 48,
+// and the fill and pen colours of every other element, added by the
+// halving search (a list kept roughly in decreasing order).
+void Ajouter_une_couleur_au_recensement(std::vector<COLORREF>& liste, COLORREF c);
 
 // The title bars the main frame keeps; nil while they do not exist.
 extern twtitle_palette* title_palette_elements;

@@ -257,6 +257,9 @@ class TDisque_window_base : public SingletonWindowBase {
   void Afficher_le_temps(std::int64_t ms, const std::string& nom, bool annoncer, bool sans_panneau_menu);
   LongBool panel_layer = 0;  // the layer panel is shown
   LongBool panel_visible_element = 0;  // the element list is shown
+  LongBool panel_perimeter = 0;        // the perimeter panel is shown
+  LongBool panel_barre_redo_undo = 0;  // the undo list panel is shown
+  LongBool panel_barre_action = 0;     // the action panel is shown
   // The font dialog and the text box (the tests answer in their place).
   bool (*demander_une_typographie)(HWND owner, char* nom, std::int32_t& taille, COLORREF& couleur, bool& gras,
                                    bool& italique, bool& souligne, bool& barre) = nullptr;

@@ -211,3 +211,13 @@ TEST(TitleBar, CaptionFitsOrShowsItsFirstWord) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TitleBar, ColourCensusKeepsItsListRoughlyDecreasing) {
+  std::vector<COLORREF> l;
+  for (COLORREF c : {COLORREF(5), COLORREF(5), COLORREF(9), COLORREF(7)}) Ajouter_une_couleur_au_recensement(l, c);
+  EXPECT_EQ(l, (std::vector<COLORREF>{9, 7, 5}));
+}
+
+}  // namespace
