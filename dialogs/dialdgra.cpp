@@ -288,7 +288,7 @@ TDegraderDialog::TDegraderDialog(TWinbase* owner) : TGradian_dialogue(owner, "DI
   b_deux_point = !b_circulaire && !b_parallele && r.rb_deux_point != 0;
   b_aucun = !b_circulaire && !b_parallele && !b_deux_point;
   Ecrire_l_etat_ouvert("Attributs", kCle, "1");
-  Post_Commande(0, 0);
+  // The layout follows the kinds once the window exists (Setupwindow posts command 0).
   for (std::int32_t id : {106, 109, 117, 114, 120, 121, 122, 123}) Tstatic::create_identifiant(this, id);
 }
 

@@ -129,8 +129,8 @@ void TFonduDialog::WMCOMMAND(TMessage& msg) {
     const bool e = check_fondu_enchainer->GetCheck(), clair = check_fondu_au_clair->GetCheck(),
                inverse = check_fondu_inverser->GetCheck(), hls = check_fondu_varition_hls->GetCheck(),
                courbe = check_fondu_suivre_une_courbes->GetCheck();
-    const std::int32_t etapes = int_nombre_d_etape->Get_num_value();
-    const std::int32_t temps = int_intervalle_de_temps->Get_num_value();
+    const std::int32_t etapes = Valeur_bornee(int_nombre_d_etape);
+    const std::int32_t temps = Valeur_bornee(int_intervalle_de_temps);
     const std::int32_t n = Appliquer_aux_elements_selectionnes(
         [&](TForme& f) {
           f.fondu_enchainer = e;
@@ -138,8 +138,8 @@ void TFonduDialog::WMCOMMAND(TMessage& msg) {
           f.fondu_inverser = inverse;
           f.fondu_hls = hls;
           f.fondu_suivre_une_courbe = courbe;
-          f.fondu_nombre_d_etape = std::max(1, std::min(999, etapes));
-          f.fondu_intervalle_de_temps = std::max(1, std::min(100, temps));
+          f.fondu_nombre_d_etape = etapes;
+          f.fondu_intervalle_de_temps = temps;
           if (f.fondu_au_clair) f.Set_transparent(255);
         },
         "Fondu");

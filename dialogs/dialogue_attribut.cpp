@@ -1,8 +1,11 @@
 #include "dialogs/dialogue_attribut.h"
 
+#include <algorithm>  // clamp, max
+
 #include "foundation/pascal_math.h"           // pas_round
 #include "foundation/uregedit.h"              // the open-state keys
 #include "model/index_color.h"                // T_Col_point_couleur
+#include "framework/num_edit.h"               // TNumEdit
 #include "framework/wdialog.h"                // TAnc_Dialog, TDialup
 #include "model/calque.h"                     // TCalque
 #include "model/col_plan.h"                   // tcol_plan
@@ -94,6 +97,11 @@ void Apres_une_modification_des_attributs() {
   if (w->hwindow != nullptr) PostMessageA(w->hwindow, WM_USER + 1015, 0, 0);
   w->Invalide_seulement_le_rectangle_de_la_selection(true, true);
   Actualiser_le_centre_de_controle();
+}
+
+std::int32_t Valeur_bornee(TNumEdit* edition) {
+  if (edition == nullptr) return 0;
+  return std::clamp(edition->Get_num_value(), edition->MinValue, std::max(edition->MinValue, edition->MaxValue));
 }
 
 // ---- the toggle --------------------------------------------------------------------------

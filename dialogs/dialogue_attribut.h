@@ -20,6 +20,7 @@
 
 class TAnc_Dialog;
 class TCalque;
+class TNumEdit;
 class TDisque_window;
 class TForme;
 class tcol_plan;
@@ -60,6 +61,9 @@ std::int32_t Appliquer_aux_elements_selectionnes(const std::function<void(TForme
 // drawing window (the attribute panel follows), the selection's area
 // repainted, the control centre refreshed.
 void Apres_une_modification_des_attributs();
+
+// The value of a numeric edit kept within its bounds, whatever was typed.
+std::int32_t Valeur_bornee(TNumEdit* edition);
 
 // ---- a modeless dialog's life ---------------------------------------------------------
 

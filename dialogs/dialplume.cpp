@@ -384,7 +384,7 @@ void TPlume_de_lune_a_l_autre_Dialog::Actualiser_la_previsualisation() {
   tforme_tab* t = en_tableau(Derniere_selection_des_attributs());
   if (t == nullptr) return;
   t->temporisation_active = check_temporisation->GetCheck() ? -1 : 0;
-  t->temporisation_went = Valeur_Temporisation->Get_num_value();
+  t->temporisation_went = Valeur_bornee(Valeur_Temporisation);
   if (check_afficher_les_couleur->GetCheck()) {
     t->Succession_progressive = check_afficher_progression_successive->GetCheck();
     t->revenir_au_millieu = check_revenir_au_millieu->GetCheck();

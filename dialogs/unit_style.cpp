@@ -436,9 +436,9 @@ void Tstyle_de_ligne::Attribution_des_parametres_de_la_selection() {
     check_afficher_une_fleche->SetCheck(f->Case_afficher_le_vecteur ? -1 : 0);
     for (TNumEdit_plus_moins* e : {epaisseur, epaisseur_seconde, epaisseur_progressive, distance_le_long_du_segment})
       e->Enable_Previent_ton_Parent(true);
-    old_integer_epaisseur = epaisseur->Get_num_value();
-    old_integer_epaisseur_seconde = epaisseur_seconde->Get_num_value();
-    old_integer_epaisseur_progressive = epaisseur_progressive->Get_num_value();
+    old_integer_epaisseur = Valeur_bornee(epaisseur);
+    old_integer_epaisseur_seconde = Valeur_bornee(epaisseur_seconde);
+    old_integer_epaisseur_progressive = Valeur_bornee(epaisseur_progressive);
     Remplissage_de_la_liste_box();
   }
   InvalidateRect(hwindow, nullptr, FALSE);
@@ -470,24 +470,24 @@ void Tstyle_de_ligne::WMtimer(TMessage& msg) {
   const std::int32_t debut = std::int32_t(GetTickCount());
   std::function<void(TForme&)> faire;
   std::string libelle;
-  if (const std::int32_t v = epaisseur->Get_num_value(); v != old_integer_epaisseur) {
+  if (const std::int32_t v = Valeur_bornee(epaisseur); v != old_integer_epaisseur) {
     old_integer_epaisseur = v;
     epaisseur_progressive->Enable_Previent_ton_Parent(false);
     epaisseur_progressive->Set_num_value(v, false, 0);
     epaisseur_progressive->Enable_Previent_ton_Parent(true);
-    old_integer_epaisseur_progressive = epaisseur_progressive->Get_num_value();
+    old_integer_epaisseur_progressive = Valeur_bornee(epaisseur_progressive);
     const std::int32_t t = en_twips(v);
     faire = [t](TForme& f) {
       f.epaisseur = t;
       f.epaisseur_went = t;
     };
     libelle = "\u00c9paisseur de trac\u00e9 " + std::to_string(v);
-  } else if (const std::int32_t v2 = epaisseur_seconde->Get_num_value(); v2 != old_integer_epaisseur_seconde) {
+  } else if (const std::int32_t v2 = Valeur_bornee(epaisseur_seconde); v2 != old_integer_epaisseur_seconde) {
     old_integer_epaisseur_seconde = v2;
     const std::int32_t t = en_twips(v2);
     faire = [t](TForme& f) { f.epaisseur_seconde = t; };
     libelle = "\u00c9paisseur seconde " + std::to_string(v2);
-  } else if (const std::int32_t v3 = epaisseur_progressive->Get_num_value(); v3 != old_integer_epaisseur_progressive) {
+  } else if (const std::int32_t v3 = Valeur_bornee(epaisseur_progressive); v3 != old_integer_epaisseur_progressive) {
     old_integer_epaisseur_progressive = v3;
     const std::int32_t t = en_twips(v3);
     faire = [t](TForme& f) { f.epaisseur_went = t; };
@@ -507,7 +507,7 @@ void Tstyle_de_ligne::WMnum_edit_change(TMessage& msg) {
   TNumEdit_plus_moins* e = id == 1000 ? epaisseur : id == 1001 ? epaisseur_seconde
                            : id == 1002 ? epaisseur_progressive : id == 1012 ? distance_le_long_du_segment : nullptr;
   if (e == nullptr) return;
-  const std::int32_t valeur = e->Get_num_value();
+  const std::int32_t valeur = Valeur_bornee(e);
   const std::int32_t twips = en_twips(valeur);
   if (id == 1000) {
     ppr.Rec_dess.epaisseur = valeur;
@@ -695,7 +695,7 @@ void Tstyle_de_ligne::WMCOMMAND(TMessage& msg) {
       break;
     }
     case 1017: {
-      const std::int32_t longueur = _10mm_to_log_pouce(distance_le_long_du_segment->Get_num_value() * 10);
+      const std::int32_t longueur = _10mm_to_log_pouce(Valeur_bornee(distance_le_long_du_segment) * 10);
       const COLORREF couleur = color_vecteur;
       const std::int32_t etat = Close_figure->un_etat;
       change = Appliquer_aux_elements_selectionnes(

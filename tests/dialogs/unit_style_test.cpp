@@ -72,6 +72,10 @@ TEST_F(StyleDeLigne, TypedWidthReachesEverySelectedShapeWithOneUndoStep) {
   EXPECT_EQ(etapes(), n + 1);
   commande(133);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(forme(i).epaisseur, avant) << i;
+  // A width beyond the edit's bounds is taken at its bound.
+  SetWindowTextA(GetDlgItem(d, 1000), "99999");
+  SendMessageA(d, WM_TIMER, 99, 0);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(forme(i).epaisseur, _10mm_to_log_pouce(9999)) << i;
 }
 
 TEST_F(StyleDeLigne, ArrowDistanceIsKeptInTwipsAndShownInMillimetres) {
