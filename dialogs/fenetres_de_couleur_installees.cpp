@@ -36,6 +36,7 @@ void installer_les_fenetres_de_couleur() {
   ouvrir_pipette_rectangle = [](TWinbase* bouton) {
     new TRectangleColorPicker(bouton, true);  // freed by the framework with its window
   };
+  fenetres_de_couleur.suivre_la_souris = [](TDisque_window_base& w) { Lectures_suivre_la_souris(w); };
   ouvreur_de_la_fenetre_des_couleurs_de_lumiere = [](HWND owner) {
     new TWin_Ray_as_ligth_color(FindWindow(owner));  // freed by the framework with its window
   };

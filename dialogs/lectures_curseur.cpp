@@ -18,9 +18,13 @@
 #include "model/view_mapping.h"      // my_dptolp
 #include "platform/gdi/gdi.h"
 #include "platform/win/win.h"
+#include "framework/show_a_loupe.h"  // Win_Show_a_loupe
+#include "framework/wcontrol.h"     // Tcheckbox
 #include "view/disque_window.h"
+#include "view/outil_palette.h"     // TOutilWindow
 
 TWinShowCMJN* un_popup_show_CMJN = nullptr;
+TWin_show_coordonner* un_popup_show_Coordonner = nullptr;
 
 namespace {
 
@@ -90,6 +94,10 @@ int Sorted_by_length(const Tdeux_point* a, const Tdeux_point* b) {
 
 TWin_show_coordonner::TWin_show_coordonner(TWinbase* fenetre_de_dessin) : Twindow(fenetre_de_dessin) {
   create("", 0, 0, 105, 33, false, false, nullptr, 0);
+}
+
+TWin_show_coordonner::~TWin_show_coordonner() {
+  if (un_popup_show_Coordonner == this) un_popup_show_Coordonner = nullptr;
 }
 
 std::string TWin_show_coordonner::GetClassName() { return "win_corva_un_popup_show_Coordoninated"; }
@@ -296,4 +304,32 @@ void TWinShowCMJN::Paint_les_composants_video(HDC dc) {
   SelectObject(dc, op);
   DeleteObject(b);
   DeleteObject(p);
+}
+
+// ---- following the pointer ------------------------------------------------------------
+
+void Lectures_suivre_la_souris(TDisque_window_base& fenetre) {
+  auto* palette = dynamic_cast<TOutilWindow*>(fenetre.window_outils.get());
+  if (!bouton_gauche_appuye && !fenetre.bool_is_Capture_une_couleur_survoller && palette != nullptr &&
+      !palette->Est_la_petite_palette() && palette->check_reconnnaissance_placer != nullptr &&
+      palette->check_reconnnaissance_placer->is_checked) {
+    if (un_popup_show_CMJN == nullptr) un_popup_show_CMJN = new TWinShowCMJN(&fenetre);  // freed with its window
+    POINT c{0, 0};
+    GetCursorPos(&c);
+    HDC ecran = GetDC(nullptr);
+    const COLORREF p = GetPixel(ecran, c.x, c.y);
+    ReleaseDC(nullptr, ecran);
+    if (p != CLR_INVALID) un_popup_show_CMJN->couleur = p;
+    // The correspondence lines are not kept by the drawing window yet.
+    const std::vector<const Tdeux_point*> lignes;
+    un_popup_show_CMJN->Deplace(&lignes);
+  }
+  if (trec_pref.bool_afficher_les_coordonner) {
+    if (un_popup_show_Coordonner == nullptr)
+      un_popup_show_Coordonner = new TWin_show_coordonner(&fenetre);  // freed with its window
+    un_popup_show_Coordonner->point_de_reference_existe = position_du_clic_existe != 0;
+    un_popup_show_Coordonner->point_de_reference = position_du_clic;
+    un_popup_show_Coordonner->Deplace();
+  }
+  if (Win_Show_a_loupe != nullptr) Win_Show_a_loupe->Redraw(-1);
 }

@@ -33,6 +33,7 @@ int Sorted_by_length(const Tdeux_point* a, const Tdeux_point* b);
 class TWin_show_coordonner : public Twindow {
  public:
   explicit TWin_show_coordonner(TWinbase* fenetre_de_dessin);
+  ~TWin_show_coordonner() override;  // un_popup_show_Coordonner := nil
 
   // The press the offsets are measured from (client pixels); none when unset.
   bool point_de_reference_existe = false;
@@ -72,3 +73,14 @@ class TWinShowCMJN : public Twindow {
 // The drawing window's CMYK read-out, made at its first use with the
 // drawing window as owner; nil before.
 extern TWinShowCMJN* un_popup_show_CMJN;
+// The drawing window's coordinate read-out, made at the first move that
+// asks for it; nil before.
+extern TWin_show_coordonner* un_popup_show_Coordonner;
+
+class TDisque_window_base;
+// What the drawing window does after each move of its tool path: with the
+// large tool palette's recognition box checked and no button or colour
+// capture, the CMYK read-out takes the colour under the pointer and
+// follows it; with the preference "Afficher les coordonnées", the
+// coordinate read-out follows the pointer; an open magnifier is redrawn.
+void Lectures_suivre_la_souris(TDisque_window_base& fenetre);

@@ -3,6 +3,7 @@
 #include "model/col_plan.h"             // tcol_plan
 #include "platform/win/win.h"           // SetCapture, ReleaseCapture, PostMessageA
 #include "framework/wmain_services.h"            // MainWindow_selection_changer
+#include "view/fenetres_de_couleur.h"  // the read-outs that follow the pointer
 #include "view/apercus_window.h"         // the overview's navigation modes
 #include "view/disque_window_base.h"
 #include "view/outils.h"                // Ttool_drawing
@@ -130,6 +131,7 @@ void TDisque_window_base::WMMousemove(TMessage& msg) {
     if (!ButtonDown || std::int16_t(LOWORD(msg.LParam)) != position_du_clic.x ||
         std::int16_t(HIWORD(msg.LParam)) != position_du_clic.y)
       mousemove = -1;
+    if (fenetres_de_couleur.suivre_la_souris) fenetres_de_couleur.suivre_la_souris(*this);
   } catch (const std::exception&) {
     survol_libre = true;
     Erreur("N°36 Erreur dans wproche TDisque_window_base.WMMouseMove");

@@ -27,6 +27,10 @@ struct TFenetres_de_couleur {
   // While the colour under the pointer is captured: its components in the
   // CMYK read-out beside the pointer.
   std::function<void(TDisque_window_base&, COLORREF)> montrer_la_couleur;
+  // After each move of the tool path: the CMYK read-out and the coordinate
+  // read-out follow the pointer when their switches ask it, and an open
+  // magnifier is redrawn.
+  std::function<void(TDisque_window_base&)> suivre_la_souris;
 };
 
 extern TFenetres_de_couleur fenetres_de_couleur;

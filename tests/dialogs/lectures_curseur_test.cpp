@@ -6,7 +6,14 @@
 
 #include <memory>
 
+#include "dialogs/fenetres_de_couleur_installees.h"
 #include "dialogs/lectures_curseur.h"
+#include "foundation/trec_pref.h"
+#include "framework/color_button.h"  // ouvrir_pipette_rectangle
+#include "model/col_plan.h"
+#include "view/couleur_lumiere_fwd.h"
+#include "view/disque_window.h"
+#include "view/fenetres_de_couleur.h"
 #include "framework/window_list.h"
 #include "model/col_plan.h"  // table_couleur_par_defaut
 #include "model/points.h"
@@ -72,6 +79,47 @@ TEST(Lectures, AnEmptyListHidesTheLineWindow) {
   w->Set_couleur_CMJN(0x0000FF);
   EXPECT_EQ(w->un_show, 0);
   DestroyWindow(proprietaire->hwindow);
+  platform::reset_window_manager();
+  platform::registry_reset();
+}
+
+}  // namespace
+
+namespace {
+
+// With "Afficher les coordonnées" a move over the drawing window brings the
+// coordinate read-out beside the pointer.
+TEST(Lectures, TheCoordinateReadOutFollowsThePointerWhenAsked) {
+  platform::registry_reset();
+  platform::use_headless_backend();
+  platform::reset_window_manager();
+  test_support::ScopedSettingsDirs dirs("lectures_souris");
+  std::unique_ptr<TListe_des_fenetres> app;
+  if (Window_list == nullptr) app = std::make_unique<TListe_des_fenetres>();
+  const TFenetres_de_couleur fenetres = fenetres_de_couleur;
+  const auto pipette = ouvrir_pipette_rectangle;
+  const auto lumiere = ouvreur_de_la_fenetre_des_couleurs_de_lumiere;
+  installer_les_fenetres_de_couleur();
+  const LongBool avant = trec_pref.bool_afficher_les_coordonner;
+  auto* cadre = new Twindow(nullptr, "cadre", 0, 0, 800, 600, false, false, nullptr, -1);
+  auto* d = new TDisque_window();  // both freed by the framework with their windows
+  d->wmsg.col_dessin = new tcol_plan();
+  d->Creer_la_fenetre(cadre);
+  MoveWindow(d->hwindow, 0, 0, 800, 600, TRUE);
+  ShowWindow(d->hwindow, SW_SHOW);
+  trec_pref.bool_afficher_les_coordonner = 0;
+  SendMessageA(d->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(200, 200));
+  EXPECT_EQ(un_popup_show_Coordonner, nullptr);
+  trec_pref.bool_afficher_les_coordonner = -1;
+  SetCursorPos(300, 300);
+  SendMessageA(d->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(300, 300));
+  ASSERT_NE(un_popup_show_Coordonner, nullptr);
+  EXPECT_TRUE(IsWindowVisible(un_popup_show_Coordonner->hwindow));
+  trec_pref.bool_afficher_les_coordonner = avant;
+  DestroyWindow(cadre->hwindow);
+  fenetres_de_couleur = fenetres;
+  ouvrir_pipette_rectangle = pipette;
+  ouvreur_de_la_fenetre_des_couleurs_de_lumiere = lumiere;
   platform::reset_window_manager();
   platform::registry_reset();
 }
