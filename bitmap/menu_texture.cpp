@@ -21,8 +21,10 @@ namespace {
 
 // The thumbnails of the last menu built: its items show them.
 std::vector<std::unique_ptr<TBitmap>>& miniatures() {
-  static std::vector<std::unique_ptr<TBitmap>> v;
-  return v;
+  // Never destroyed: pictures freed after the platform at the program's
+  // end would reach handles that are gone.
+  static auto* v = new std::vector<std::unique_ptr<TBitmap>>;
+  return *v;
 }
 
 // The name of a line: the part before the first "=", or "" without one.
@@ -167,4 +169,5 @@ void GLobal_Afficher_menu_popup_texture(HWND owner, TStringList* liste, const st
     TrackPopupMenu(menu, 0, p.x, p.y, 0, owner, nullptr);
   }
   DestroyMenu(menu);
+  miniatures().clear();
 }

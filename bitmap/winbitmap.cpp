@@ -12,8 +12,10 @@ namespace {
 
 // The pictures shown in the last menu built: they live while it may be open.
 std::vector<std::unique_ptr<TBitmap>>& images_du_menu() {
-  static std::vector<std::unique_ptr<TBitmap>> v;
-  return v;
+  // Never destroyed: pictures freed after the platform at the program's
+  // end would reach handles that are gone.
+  static auto* v = new std::vector<std::unique_ptr<TBitmap>>;
+  return *v;
 }
 
 std::vector<std::string> entrees(const std::string& motif, bool dossiers) {

@@ -784,6 +784,17 @@ void TOutilWindowBitmap::WMMousemove(TMessage& msg) {
       RegWritePrivateProfileInt(kSection, "inclinaison", angle_inclinaison);
     }
   }
+  // The cursor by area: help in help mode, a finger over what takes a click
+  // of its own (swatches, swap bar, code, tolerance boxes, size area, dial).
+  const char* curseur = nullptr;
+  if (disque != nullptr && disque->Aide())
+    curseur = "HELP_CURSOR";
+  else if (dedans(p.couleur_courante, x, y) || dedans(p.seconde_couleur, x, y) || dedans(p.echange, x, y) ||
+           dedans(p.code_couleur, x, y) || dedans(p.plus, x, y) || dedans(p.moins, x, y) ||
+           dedans(p.taille, x, y) || dedans(p.cadran, x, y) || dedans(p.aide, x, y))
+    curseur = "DOIGT_CURSOR";
+  if (curseur != nullptr)
+    if (HCURSOR c = Curseur_du_programme(curseur)) SetCursor(c);
   if (dedans(p.couleur_courante, x, y)) Unit_status::Show_this_color_instead(couleur_courante());
   if (dedans(p.seconde_couleur, x, y)) Unit_status::Show_this_color_instead(seconde_couleur());
   Invalidate();

@@ -24,6 +24,7 @@
 #include "foundation/utile.h"           // idistance, angle_degree
 #include "foundation/wutil.h"           // GetTickCount
 #include "framework/brosses_courantes.h"  // brosse_courante
+#include "framework/help_pages.h"       // Curseur_du_programme
 #include "framework/status_line.h"      // Unit_status
 #include "framework/wmain_services.h"   // MainWindow_selection_changer
 #include "model/calque.h"               // TCalque
@@ -353,10 +354,17 @@ void TOutilWindowBitmap::Mouse_Down(TMessage& msg) {
 }
 
 void TOutilWindowBitmap::Mouse_Bouge(TMessage& msg) {
-  if (touche(VK_CONTROL) && !(Outil_Dessin == TOD_Point && k_aerographe_polyline)) return;
+  if (touche(VK_CONTROL) && !(Outil_Dessin == TOD_Point && k_aerographe_polyline)) {
+    if (HCURSOR c = Curseur_du_programme("CURSEUR_PIPETTE")) SetCursor(c);
+    return;
+  }
+  if (HCURSOR c = Curseur_du_programme(Outil_Dessin == TOD_remplissage ? "PEINTURE" : "PINCEAU")) SetCursor(c);
   auto* f = Image_selectionnee();
   if (f == nullptr || !f->BitMap || disque == nullptr) return;
   const TPoint m = Point_logique(msg);
+  // The status line shows the position from the element's top-left corner.
+  if (HWND s = Unit_status::Fenetre())
+    SendMessageA(s, WM_ROZO_STATUS_POINT, 0, Point_pour_la_ligne_d_etat(TPoint{m.x - f->rect.left, m.y - f->rect.top}));
   const bool bouton = (msg.WParam & MK_LBUTTON) != 0 || Mouse_key_pressed;
   if (!bouton) {
     // The brush outline follows the mouse, drawn in XOR.

@@ -193,4 +193,59 @@ TEST_F(FenetreDePeinture, ReleaseOutsideTheElementDrawsNoFigureButRecordsItsStep
   EXPECT_TRUE(image_->propriete_exif->This_string_existe("Ligne"));
 }
 
+TEST_F(FenetreDePeinture, ToleranceAnimationCyclesUpToTheCeilingAndBack) {
+  bande_->value_incrementiel_remplissage = 10;
+  bande_->value_seuil = 100;
+  bande_->tolerance = 0;
+  std::vector<int> vues;
+  for (int i = 0; i < 11; ++i) {
+    bande_->Tic_d_animation();
+    vues.push_back(bande_->tolerance);
+  }
+  EXPECT_EQ(vues, (std::vector<int>{10, 20, 30, 40, 50, 60, 70, 80, 90, 0, 10}));
+  bande_->timer_sens_inverse = true;
+  bande_->tolerance = 0;
+  bande_->Tic_d_animation();
+  EXPECT_EQ(bande_->tolerance, 100);
+}
+
+TEST_F(FenetreDePeinture, PixelateTwiceDoublesTheCellAndRecordsItsSteps) {
+  image_->BitMap = uni(10, 10, kBlanc);
+  const std::int32_t avant = pas_d_annulation();
+  bande_->Do_Divide_by_square();
+  EXPECT_EQ(bande_->number_of_division, 4);
+  bande_->Do_Divide_by_square();
+  EXPECT_EQ(bande_->number_of_division, 8);
+  EXPECT_EQ(pas_d_annulation(), avant + 2);
+  EXPECT_NE(dernier_pas().find("Pixelisation"), std::string::npos) << dernier_pas();
+  EXPECT_TRUE(image_->propriete_exif->This_string_existe("Divide by square"));
+}
+
+TEST_F(FenetreDePeinture, BrushModesExcludeEachOtherButLeaveTheFillSettings) {
+  bande_->Outil_Dessin = TOD_remplissage;
+  bande_->set_etat_bouton_deselectionner();
+  bande_->circle_selected = true;
+  bande_->tolerance = 30;
+  bande_->Outil_Dessin = TOD_Point;
+  bande_->Placer_les_controles(800);
+  auto clic = [&](const TRect& r) {
+    TMessage m = souris((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    bande_->WMLBUTTONDOWN(m);
+    TMessage h = souris(-50, -50);
+    bande_->WMLBUTTONUP(h);
+  };
+  clic(bande_->places.modes[1]);  // "Aérograf"
+  EXPECT_TRUE(bande_->k_aerographe_polyline);
+  EXPECT_FALSE(bande_->k_gradian_polyline);
+  clic(bande_->places.modes[9]);  // "Diminuer" stays with "Aérograf"
+  EXPECT_TRUE(bande_->k_diminutive_polyline);
+  EXPECT_TRUE(bande_->k_aerographe_polyline);
+  clic(bande_->places.modes[10]);  // "Unichrom" turns the others off
+  EXPECT_TRUE(bande_->k_monochrome_brush);
+  EXPECT_FALSE(bande_->k_aerographe_polyline);
+  EXPECT_FALSE(bande_->k_diminutive_polyline);
+  EXPECT_TRUE(bande_->circle_selected);
+  EXPECT_EQ(bande_->tolerance, 30);
+}
+
 }  // namespace
