@@ -16,6 +16,7 @@
 #include "model/col_plan_fixture.h"  // tests/model: carre
 #include "model/tforme_color.h"       // the current colours
 #include "model/view_mapping.h"       // Quel_est_cette_distance
+#include "panels/control_centre.h"     // WindowControle, kHauteurCentreDeControle
 #include "platform/base/surface.h"
 #include "platform/system/clock.h"
 #include "platform/win/controls.h"  // SB_PAGEDOWN
@@ -138,7 +139,16 @@ TEST_F(Cadre, LaysOutRulersStatusLineAndDrawingWindow) {
   const RECT haute = dans_le_cadre(Winicon_haute->hwindow);
   const RECT basse = dans_le_cadre(Winicon_basse->hwindow);
   EXPECT_EQ(haute.top, 0);
-  EXPECT_EQ(h.top, haute.bottom);
+  // The control centre's band, when shown, between the upper bar and the
+  // rulers.
+  std::int32_t bande_du_centre = 0;
+  if (WindowControle != nullptr && WindowControle->hwindow != nullptr && IsWindowVisible(WindowControle->hwindow)) {
+    const RECT centre = dans_le_cadre(WindowControle->hwindow);
+    EXPECT_EQ(centre.top, haute.bottom);
+    EXPECT_EQ(centre.bottom - centre.top, kHauteurCentreDeControle);
+    bande_du_centre = kHauteurCentreDeControle;
+  }
+  EXPECT_EQ(h.top, haute.bottom + bande_du_centre);
   EXPECT_EQ(d.bottom, basse.top);
   EXPECT_EQ(basse.bottom, p.top);
   EXPECT_EQ(basse.right - basse.left, c.right);
