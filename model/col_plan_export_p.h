@@ -29,6 +29,8 @@ std::string en_utf8(const std::string& texte);
 std::string date_heure();
 // "3-12-2021" at the document's clock.
 std::string date_du_jour();
+// "%g" with a point whatever the locale.
+std::string format_g(double v);
 // The page the frames are sized on: the drawing window's page record when
 // it has been computed, else A4 portrait (11906 x 16838 twips).
 T2DPOINT taille_de_la_page();

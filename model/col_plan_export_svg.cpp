@@ -22,13 +22,18 @@
 
 using col_plan_export::ligne;
 
-namespace {
-
-std::string format_g(double v) {
+std::string col_plan_export::format_g(double v) {
   char b[64];
   std::snprintf(b, sizeof b, "%g", v);
-  return b;
+  std::string t = b;
+  for (char& c : t)
+    if (c == ',') c = '.';
+  return t;
 }
+
+using col_plan_export::format_g;
+
+namespace {
 
 // The group of one layer, numbered and labelled; a hidden layer's group is
 // not displayed, as SVG editors hide a layer, so it stays hidden once read back.

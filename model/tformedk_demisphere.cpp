@@ -114,14 +114,22 @@ void tformedk_demisphere::Zorid_line_attenuee(HDC dc, double x1, double y1, doub
               RGB(canal(colour & 0xFF, p & 0xFF), canal((colour >> 8) & 0xFF, (p >> 8) & 0xFF),
                   canal((colour >> 16) & 0xFF, (p >> 16) & 0xFF)));
   };
+  // Only the pixels the device shows are walked: a huge radius makes long
+  // axes.
+  RECT boite{0, 0, 0, 0};
+  GetClipBox(dc, &boite);
   if (x1 == x2) {
     const std::int32_t x = rnd(x1);
-    for (std::int32_t y = rnd(std::min(y1, y2)); y <= rnd(std::max(y1, y2)); ++y) set_pixel_trans(x, y);
+    const std::int64_t fin = std::min<std::int64_t>(rnd(std::max(y1, y2)), boite.bottom);
+    for (std::int64_t y = std::max<std::int64_t>(rnd(std::min(y1, y2)), boite.top); y <= fin; ++y)
+      set_pixel_trans(x, std::int32_t(y));
     return;
   }
   if (y1 == y2) {
     const std::int32_t y = rnd(y1);
-    for (std::int32_t x = rnd(std::min(x1, x2)); x <= rnd(std::max(x1, x2)); ++x) set_pixel_trans(x, y);
+    const std::int64_t fin = std::min<std::int64_t>(rnd(std::max(x1, x2)), boite.right);
+    for (std::int64_t x = std::max<std::int64_t>(rnd(std::min(x1, x2)), boite.left); x <= fin; ++x)
+      set_pixel_trans(std::int32_t(x), y);
     return;
   }
   const double dx = x2 - x1, dy = y2 - y1;

@@ -2,11 +2,11 @@
 // facets, its SVG circles and its property tree.
 
 #include <cmath>    // sin, cos
-#include <cstdio>   // snprintf
 #include <string>
 
 #include "foundation/interpolation.h"  // IN_Between_longint_RGB
 #include "foundation/wutil.h"          // Hexlongint_24bits
+#include "model/col_plan_export_p.h"   // format_g
 #include "model/deformations.h"        // node_tree_objet
 #include "model/export_options.h"      // rec_svg
 #include "model/inkscape_stream.h"     // TInkscapeStream
@@ -21,15 +21,7 @@ namespace {
 
 void ligne_brute(TStream* s, const std::string& t) { write_crlf_line_ansi(s, t); }
 
-// "%g" with a point whatever the locale.
-std::string g(double v) {
-  char b[64];
-  std::snprintf(b, sizeof b, "%g", v);
-  std::string t = b;
-  for (char& c : t)
-    if (c == ',') c = '.';
-  return t;
-}
+std::string g(double v) { return col_plan_export::format_g(v); }
 
 }  // namespace
 

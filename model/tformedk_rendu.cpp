@@ -181,13 +181,20 @@ void tformedk::Zorid(Tdbbitmap* target, Tdbbitmap*, double scale, TRect*, TRect*
     const double bas = double(m - h) * double(m - h), haut = double(m + h) * double(m + h), mm = double(m) * double(m);
     for (std::int64_t py = ya; py <= yb; ++py) {
       const std::int64_t dy2 = (py - cy) * (py - cy);
+      // A disk's inside on this row, |dx| <= k, in one run.
+      std::int64_t k = -1;
+      if (bool_disque && mm - double(dy2) > 0) {
+        k = std::int64_t(std::sqrt(mm - double(dy2)));
+        while (k >= 0 && double(k) * double(k) + double(dy2) >= mm) --k;
+        while (double(k + 1) * double(k + 1) + double(dy2) < mm) ++k;
+        if (k >= 0) target->Fill_run(std::max(xa, cx - k), std::min(xb, cx + k), py, c);
+      }
       for (std::int64_t px = xa; px <= xb; ++px) {
-        const std::int64_t d2i = (px - cx) * (px - cx) + dy2;
-        const double d2 = double(d2i);
-        if (bool_disque && d2 < mm) {
-          target->Setpixel(std::int32_t(px), std::int32_t(py), c);
+        if (k >= 0 && px >= cx - k && px <= cx + k) {
+          px = cx + k;
           continue;
         }
+        const double d2 = double((px - cx) * (px - cx) + dy2);
         if (d2 < bas || d2 > haut) continue;
         const std::int64_t w = rnd((std::sqrt(d2) - double(m)) * 1000.0) / h, g = 1000 - w;
         const COLORREF p = target->Getpixel(std::int32_t(px), std::int32_t(py));
