@@ -24,6 +24,7 @@
 #include "model/tforme_textes.h"  // tforme_ligne
 #include "model/o_tabpt.h"
 #include "model/tforme_tab.h"
+#include "platform/vcl/streams.h"  // TMemoryStream
 
 namespace bench_document {
 
@@ -118,6 +119,18 @@ inline std::unique_ptr<tcol_plan> dessin_de_chemins(std::int32_t formes, std::in
     if (textes && i % 3 == 2) return texte_genere(alea);
     return chemin_genere(alea, textes ? (i % 3 == 1 ? 2 : 0) : i % 4);
   });
+}
+
+// The drawing as the native writer writes it, text (".ato") or binary.
+inline std::string ecrit_en_memoire(tcol_plan& d, bool binaire) {
+  ecriture_binaire = binaire;
+  TMemoryStream s;
+  bool erreur = false;
+  TArguments_export_ato a;
+  a.nom_de_fichier = "bench.ato";
+  d.Export_ato(&s, a, erreur);
+  ecriture_binaire = true;
+  return std::string(static_cast<const char*>(s.Memory()), std::size_t(s.Size()));
 }
 
 }  // namespace bench_document

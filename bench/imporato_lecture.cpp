@@ -35,14 +35,7 @@ const std::string& fichier(std::int32_t formes, bool binaire) {
   std::string& f = fichiers[{formes, binaire}];
   if (f.empty()) {
     std::unique_ptr<tcol_plan> d = bench_document::dessin_de_chemins(formes, kCalques);
-    ecriture_binaire = binaire;
-    TMemoryStream s;
-    bool erreur = false;
-    TArguments_export_ato a;
-    a.nom_de_fichier = "bench.ato";
-    d->Export_ato(&s, a, erreur);
-    ecriture_binaire = true;
-    f.assign(static_cast<const char*>(s.Memory()), std::size_t(s.Size()));
+    f = bench_document::ecrit_en_memoire(*d, binaire);
   }
   return f;
 }

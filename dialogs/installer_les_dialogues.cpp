@@ -4,6 +4,7 @@
 #include "dialogs/dialogues_outils_fwd.h"   // the tools' dialogs, the placement window
 #include "dialogs/dialogues_variables.h"    // Creer_VariableDialog, Creer_RenseignerDialog
 #include "dialogs/fenetres_auxiliaires.h"   // installer_les_fenetres_auxiliaires
+#include "dialogs/pavage_dialogs.h"         // TDistribuer_Dialog
 #include "dialogs/placer_segment.h"         // TW_placer_Visu
 #include "dialogs/plan_from_dxf_fwd.h"      // Choisir_les_calques_dxf
 #include "io/u_dxf_parser.h"                // TChoix_des_calques_dxf
@@ -40,6 +41,10 @@ class TDialogues_installes : public TDialogues_de_la_vue {
   }
   void Creer_RenseignerDialog(TWinbase* owner, TD_Liste_variable* liste, metalist* variables) override {
     ::Creer_RenseignerDialog(owner, liste, variables);
+  }
+  bool Demander_une_distribution(TWinbase* owner) override {
+    TDistribuer_Dialog dialogue(owner, nullptr, true);
+    return dialogue.Execdialog(owner != nullptr ? owner->hwindow : nullptr) == IDOK;
   }
 };
 

@@ -38,7 +38,7 @@ std::string apres(char c) {
 
 }  // namespace
 
-bool line_contain(const std::string& key) {
+bool line_contain(std::string_view key) {
   if (key.empty() || ligne_courante.size() < key.size()) return false;
   for (std::size_t i = 0; i < key.size(); ++i)
     if (majuscule(ligne_courante[i]) != majuscule(key[i])) return false;

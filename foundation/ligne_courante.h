@@ -5,6 +5,7 @@
 
 #include <cstdint>  // int32_t
 #include <string>
+#include <string_view>  // keys are mostly literals: no string made per look
 
 #include "platform/base/types.h"  // COLORREF, TRect
 
@@ -16,7 +17,7 @@ inline constexpr std::int32_t kPas_de_valeur = -2147483646;
 
 // Whether the current line begins with key; only "a" to "z" fold to upper
 // case. False when the key or the line is empty.
-bool line_contain(const std::string& key);
+bool line_contain(std::string_view key);
 // The digits and minus signs after the first "=" of the current line, read
 // as one decimal integer; kPas_de_valeur when there is none or it does not
 // convert.

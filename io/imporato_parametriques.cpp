@@ -61,7 +61,8 @@ IMPATO lecture_forme_dk(Tlecture_ato& l) {
     else if (line_contain("colorRGB")) fond = extract_RGB();
     else if (line_contain("pencil")) pinceau = extract_RGB();
     else if (line_contain("Terre")) terre = extract_integer() == 1;
-    else if (line_contain("afficher les segments")) segments = extract_integer() == 1;
+    else if (line_contain("afficher les segments") || line_contain("etoile_afficher_les_segments"))
+      segments = extract_integer() == 1;
     else
       for (const char* k : cles_entieres)
         if (line_contain(k)) {
@@ -74,7 +75,8 @@ IMPATO lecture_forme_dk(Tlecture_ato& l) {
   std::unique_ptr<tformedk> f;
   const std::string& o = ouverture;
   if (o == "formdisk{") f = std::make_unique<tformedk>(x, y, r, inter, true);
-  else if (o == "formring") f = std::make_unique<Tformedkanneau>(x, y, r, inter);
+  // The ring's writer opens its block with "formring{".
+  else if (o == "formring" || o == "formring{") f = std::make_unique<Tformedkanneau>(x, y, r, inter);
   else if (o == "FormFloodFill{") {
     f = std::make_unique<tformedb_floodfill>(x, y);
     f->brush1.lbColor = fond;
@@ -153,7 +155,8 @@ IMPATO lecture_forme_dk(Tlecture_ato& l) {
   else if (o == "Nucléaire{") {
     auto t = std::make_unique<tformedk_nucleaire>(x, y, r, val("Division"), non_0("Cible"));
     t->helice = non_0("Hélice");
-    t->angle_rotation = double(val("angle"));
+    // Written in whole degrees.
+    t->angle_rotation = double(val("angle")) * 3.14159265358979323846 / 180.0;
     f = std::move(t);
   } else {
     f = std::make_unique<tformedk>(x, y, r, inter, true);

@@ -539,8 +539,8 @@ void Lecteur_bio::lecture_digital_kind() {
       case 2202: if (nucleaire) nucleaire->nb_division = v; break;
       case 2203: if (nucleaire) nucleaire->infinite = b; break;
       case 2204: if (nucleaire) nucleaire->helice = b; break;
-      // The writer stores the turns times 360, rounded.
-      case 2305: if (nucleaire) nucleaire->angle_rotation = v / 360.0; break;
+      // Written in whole degrees.
+      case 2305: if (nucleaire) nucleaire->angle_rotation = v * 3.14159265358979323846 / 180.0; break;
       case 2401: if (sphere) sphere->angle_lumiere_horizontal = v; break;
       case 2402: if (sphere) sphere->angle_lumiere_vertical = v; break;
       case 2403: if (sphere) sphere->pourcent_phong = v; break;

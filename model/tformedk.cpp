@@ -1,20 +1,128 @@
-// The parametric figures' values and frames.
+// The parametric shape base: creation, geometry, copy, property tree and
+// the three records every parametric kind writes through it (native text,
+// native binary, XML).
 
 #include "model/tformedk.h"
 
-#include "model/index_color.h"  // T_Col_point_couleur
+#include <cmath>    // cos, sin
+#include <cstring>  // strnlen
+
+#include "foundation/pascal_math.h"        // pas_round
+#include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
+#include "foundation/unity.h"              // Convertir_cette_string_en_string_num_separer_par_des_points
+#include "foundation/utile.h"              // angle_radian, distance
+#include "model/deformations.h"            // node_tree_objet
+#include "model/index_color.h"             // T_Col_point_couleur
+#include "model/points.h"                  // tresize, un_resize
+#include "model/view_mapping.h"            // Quel_est_cette_distance, _surface, _volume
+#include "platform/vcl/streams.h"          // TStream
+#include "platform/vcl/encoding.h"         // utf8_to_cp1252
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+std::int32_t rnd(long double v) { return std::int32_t(pas_round(v)); }
+
+// The program's own texts of the string-table entries the records use, for
+// a table that lacks them: the files are read back by these very texts.
+const char* texte_propre(std::int32_t id) {
+  switch (id) {
+    case 329: return "posx";
+    case 330: return "posy";
+    case 331: return "rayon";
+    case 332: return "inter";
+    case 333: return "nb_branche";
+    case 334: return "nb_circum";
+    case 335: return "mono";
+    case 336: return "formdisk";
+    case 337: return "formtore";
+    case 338: return "formspi";
+    case 339: return "formray";
+    case 341: return "formvbomb";
+    case 342: return "formhbomb";
+    case 343: return "formmoon";
+    case 344: return "color";
+    case 345: return "formphong";
+    case 346: return "light_hori";
+    case 347: return "light_verti";
+    case 348: return "phong_size";
+    case 349: return "disturb";
+    case 350: return "around";
+    case 351: return "parallel";
+    case 352: return "phase";
+    case 353: return "vertic";
+    case 354: return "fade";
+    case 355: return "byzance";
+    case 356: return "scanner";
+    case 357: return "color";
+    case 358: return "dark";
+    case 359: return "forminimitable";
+    case 360: return "formgoute";
+    case 365: return "formvarm";
+    case 366: return "formharm";
+    case 367: return "formvpiston";
+    case 368: return "formhpiston";
+    case 369: return "formvland";
+    case 370: return "formhland";
+    case 479: return "cone";
+    case 505: return "Cible";
+    case 506: return "Nucléaire";
+    case 507: return "Division";
+    case 508: return "Hélice";
+    case 578: return "Arbre";
+    case 586: return "formblackholl";
+    case 588: return "formcadremarine";
+    case 613: return "formraycircle";
+    case 616: return "simuler";
+    case 662: return "rect=";
+    case 663: return "angle=";
+    case 728: return "FormFloodFill";
+    case 768: return "Abstrait";
+    case 798: return "Red lines";
+    case 799: return "With axis";
+    case 864: return "formring";
+    case 865: return "pencil";
+    case 1011: return "With fade";
+    case 1150: return "Orientation de la lune";
+    case 1151: return "Terre";
+    case 1152: return "etoile_afficher_les_segments";
+    default: return "";
+  }
+}
+
+void ligne(TStream* s, const std::string& texte) { write_crlf_line(s, platform::vcl::utf8_to_cp1252(texte)); }
+
+std::string canaux(std::uint32_t c) {
+  return std::to_string(c & 0xFF) + "," + std::to_string((c >> 8) & 0xFF) + "," + std::to_string((c >> 16) & 0xFF);
+}
+
+}  // namespace
+
+std::string Texte_des_formes_digitales(std::int32_t id) {
+  std::string t = Texte_de_la_chaine(id);
+  return t.empty() ? std::string(texte_propre(id)) : t;
+}
+
+std::string Mot_cle_du_genre(std::uint16_t kid) { return Texte_des_formes_digitales(kid); }
+
+// ---- creation ------------------------------------------------------------------------
 
 tformedk::tformedk(std::int32_t x_, std::int32_t y_, std::int32_t r_, std::int32_t r2_, bool disque)
-    : TForme(x_ - r_, y_ - r_, x_ + r_, y_ + r_), x(x_), y(y_), r(r_), r2(r2_), bool_disque(disque) {
-  calcul();
+    : TForme(x_ - r_, y_ - r_, x_ + r_, y_ + r_), x(x_), y(y_), r(r_), r2(r2_), bool_disque(disque) {}
+
+tformedk* tformedk::Create_xy(std::int32_t x_, std::int32_t y_, std::int32_t radius, bool disque) {
+  // The shape part over +- radius, as `Create` makes it for r = radius.
+  auto* f = new tformedk(x_, y_, radius, radius, disque);
+  f->r = radius / 2;
+  f->r2 = radius;
+  f->view_progress = false;
+  return f;
 }
 
-void tformedk::calcul() {
-  const std::int32_t a = r < 0 ? -r : r;
-  rect = TRect{x - a, y - a, x + a, y + a};
-  if (rect.right == rect.left) ++rect.right;
-  if (rect.bottom == rect.top) ++rect.bottom;
-}
+// ---- geometry -------------------------------------------------------------------------
+
+void tformedk::calcul() { rect = TRect{x - r - r2, y - r - r2, x + r + r2, y + r + r2}; }
 
 void tformedk::deplace(std::int32_t dx, std::int32_t dy) {
   TForme::deplace(dx, dy);
@@ -22,23 +130,148 @@ void tformedk::deplace(std::int32_t dx, std::int32_t dy) {
   y += dy;
 }
 
-node* tformedk::Clone() { return new tformedk(*this); }
+// The shape base's protocol runs as well, so that the frame and the stroke
+// widths it puts back at the end are the ones it kept at the start.
+void tformedk::Preparer_un_redimmensionnement() {
+  if (af_clone_effectuer) {
+    TForme::Preparer_un_redimmensionnement();
+    r = clone_r, r2 = clone_r2, x = clone_x, y = clone_y;
+  } else {
+    TForme::Preparer_un_redimmensionnement();
+    clone_r = r, clone_r2 = r2, clone_x = x, clone_y = y;
+  }
+}
 
-tformedk_demisphere::tformedk_demisphere(std::int32_t x_, std::int32_t y_, std::int32_t r_, std::int32_t lumiere_x,
-                                         std::int32_t lumiere_y, std::int32_t phong, bool perturbation,
-                                         bool concentrique, bool paralelle, bool lignes_rouges, bool axes, bool fondu,
-                                         std::int32_t pixels)
-    : tformedk(x_, y_, r_, 0, true),
-      angle_lumiere_horizontal(lumiere_x),
-      angle_lumiere_vertical(lumiere_y),
-      pourcent_phong(phong),
-      avec_perturbation(perturbation),
-      avec_concentrique(concentrique),
-      avec_paralelle(paralelle),
-      avec_des_lignes_rouges(lignes_rouges),
-      avec_des_axes(axes),
-      avec_effet_fondu(fondu),
-      number_of_ramdom_pixel(pixels) {}
+void tformedk::Finalisation_du_redimmensionnement() {
+  if (!af_clone_effectuer) return;
+  TForme::Finalisation_du_redimmensionnement();
+  r = clone_r, r2 = clone_r2, x = clone_x, y = clone_y;
+}
+
+void tformedk::resize(const tresize& change) {
+  TForme::resize(change);
+  un_resize(x, y, change);
+  r = rnd(static_cast<long double>(r) * change.pourx);
+  r2 = rnd(static_cast<long double>(r2) * change.pourx);
+  calcul();
+}
+
+bool tformedk::do_rotation(std::int32_t cx, std::int32_t cy, double angle, bool, bool) {
+  const double theta = angle_radian(cx, cy, x, y) + angle;
+  const double d = distance(cx, cy, x, y);
+  x = cx + rnd(std::cos(theta) * d);
+  y = cy - rnd(std::sin(theta) * d);
+  return false;
+}
+
+bool tformedk::Is_selection(const TPoint& p, double& d) {
+  d = distance(x, y, p.x, p.y);
+  return double(r) + double(r2) >= d;
+}
+
+// ---- property tree ----------------------------------------------------------------------
+
+std::string tformedk::Ray_of_this_sphere() {
+  return "Rayon de cette sphère =  " + Quel_est_cette_distance(double(r), true, 4);
+}
+
+std::string tformedk::Surface_of_this_sphere() {
+  return "Surface de cette sphère = " + Convertir_cette_string_en_string_num_separer_par_des_points(
+                                            Quel_est_cette_surface(4.0 * kPi * double(r) * double(r), true, 2));
+}
+
+std::string tformedk::Volume_of_this_sphere() {
+  const double rr = double(r);
+  return "Volume de cette sphère = " + Convertir_cette_string_en_string_num_separer_par_des_points(
+                                           Quel_est_ce_volume(4.0 / 3.0 * kPi * rr * rr * rr, true, 2));
+}
+
+void tformedk::Tree_enum(HDC dc, node_tree* arbre, node_tree::entry parent, bool, std::int32_t, bool expand,
+                         std::int32_t index) {
+  auto* tree = dynamic_cast<node_tree_objet*>(arbre);
+  if (tree == nullptr) return;
+  const node_tree::entry n =
+      tree->AddChildObject(parent, std::to_string(index) + " " + Mot_cle_du_genre(get_kid_name()), this);
+  tree->AddChildObject(n,
+                       "Coordonnés : " + Quel_est_cette_distance(double(x), false, 2) + " " +
+                           Quel_est_cette_distance(double(y), true, 2),
+                       this);
+  tree->AddChildObject(n, Ray_of_this_sphere(), this);
+  tree->AddChildObject(n, "Surface = " + Quel_est_cette_surface(kPi * double(r) * double(r), true, 2), this);
+  if (expand) tree->Expand(n);
+  TForme::Tree_enum(dc, arbre, n, true, 0, expand, index);
+}
+
+// ---- native text record -------------------------------------------------------------------
+
+void tformedk::Export_ato_data(TStream* s, std::int32_t value, std::int32_t id) {
+  std::string cle = Texte_des_formes_digitales(id);
+  if (cle.find('=') == std::string::npos) cle += '=';
+  ligne(s, cle + std::to_string(value));
+}
+
+void tformedk::close_dkato(TStream* s) { ligne(s, "}"); }
+
+void tformedk::Export_ato_name(TStream* s) {
+  ligne(s, "name=\"" + std::string(name, strnlen(name, TAILLE_NOM_FORME)) + "\"");
+}
+
+void tformedk::Export_ato_base(TStream* s, bool radii, bool close) {
+  ligne(s, Mot_cle_du_genre(get_kid_name()) + "{");
+  Export_ato_rect(s);
+  Export_ato_variable(s);
+  ligne(s, Texte_des_formes_digitales(344) + "RGB=" + canaux(brush1.lbColor));
+  ligne(s, Texte_des_formes_digitales(865) + "RGB=" + canaux(couleur_pinceau));
+  ligne(s, "transparency=" + std::to_string(transparent));
+  Export_ato_data(s, x, 329);
+  Export_ato_data(s, y, 330);
+  if (radii) {
+    Export_ato_data(s, r, 331);
+    Export_ato_data(s, r2, 332);
+  }
+  if (close) close_dkato(s);
+}
+
+void tformedk::Export_ato(TStream* s, bool&, HWND) { Export_ato_base(s, true, true); }
+
+// ---- native binary record ----------------------------------------------------------------
+
+void tformedk::Export_ato_binaire(node* out) {
+  if (out == nullptr) return;
+  out->Export_ato_binaire_integer(2000, 1);
+  out->Export_ato_binaire_integer(2001, get_kid_name());
+  out->Export_ato_binaire_integer(2002, x);
+  out->Export_ato_binaire_integer(2003, y);
+  out->Export_ato_binaire_integer(2005, r);
+  out->Export_ato_binaire_integer(2006, r2);
+  out->Export_ato_binaire_bool(2007, bool_disque);
+  out->Export_ato_binaire_integer(2008, transparent);
+  out->Export_ato_binaire_couleur(2009, std::int32_t(brush1.lbColor));
+  Under_Export_ato_binaire(out);
+  out->Export_ato_binaire_integer(2000, 0);
+}
+
+// ---- XML ----------------------------------------------------------------------------------
+
+void tformedk::Out_xml(TStream* s) {
+  // The design loads the keyword into a buffer of 255 characters.
+  std::string balise = Mot_cle_du_genre(get_kid_name());
+  if (balise.size() > 254) balise.resize(254);
+  Out_Xml_open_balise(s, balise);
+  Out_Xml_digit_param(s);
+  Out_Xml_close_balise(s, balise);
+}
+
+void tformedk::Out_Xml_digit_param(TStream* s) {
+  Out_Xml_Rectangle(s);
+  Out_Xml_data(s, "x", x);
+  Out_Xml_data(s, "y", y);
+  Out_Xml_data(s, "rayon", r);
+  Out_Xml_data(s, "rayon_interieur", r2);
+  Out_Xml_data(s, "disque", bool_disque);
+}
+
+// ---- the other kinds -----------------------------------------------------------------------
 
 node* tformedk_raycircle::Clone() { return new tformedk_raycircle(*this); }
 

@@ -1,38 +1,211 @@
 #pragma once
-// The parametric figures as the native readers make them: each kind with
-// the constructor and the fields the readers set. Their drawing, editing
-// and writers belong to the parametric shapes' own subsystem; here a figure
-// only keeps its values and the frame of its disc or rectangle, so that a
-// drawing holding one keeps it.
+// The parametric shapes: drawing elements defined by a few numbers (a
+// centre, two radii, a switch and some parameters of their own) and drawn
+// procedurally, mostly pixel by pixel, by each of the three renderers.
+// `tformedk` is their base and is itself the disk or the torus: a band of
+// half-width r2 about the circle of radius r, whose strength falls from the
+// centre line to the outer edge, filled inside r for a disk.
+//
+// Every kind answers `get_kid_name` with its kind id: the number of its
+// keyword in the string table, which opens its text record, names its XML
+// element and is tag 2001 of its binary record.
+//
+// Sources, by concern:
+//   tformedk.cpp            creation, geometry, copy, property tree, records
+//   tformedk_rendu.cpp      the disk and torus: GDI, GDI+, own renderer,
+//                           selection and dragging outlines
+//   tformedk_anneau.cpp     ring, ray star, spiral
+//   tformedk_nucleaire.cpp  nuclear orbits and helix
+//   tformedk_demisphere*.cpp Phong hemisphere: renderers; records and exports
+//   tformedk_lune.cpp       moon phases
+//
+// Lengths are twips unless stated; renderers work in pixels.
 
-#include <cstdint>  // int32_t, uint8_t
+#include <cstdint>  // int32_t, uint8_t, uint16_t
+#include <memory>   // unique_ptr
+#include <string>
+#include <vector>
 
 #include "model/wformes.h"  // TForme
 
-// A disc (switch on) or a torus of radii r and r2 about (x, y).
-class tformedk : public TForme {
- public:
-  tformedk(std::int32_t x_, std::int32_t y_, std::int32_t r_, std::int32_t r2_, bool disque);
-  std::int32_t x = 0, y = 0;  // centre, twips
-  std::int32_t r = 0;         // outer radius
-  std::int32_t r2 = 0;        // inner radius ("inter")
-  bool bool_disque = true;
-  // The frame of the disc of radius r about (x, y).
-  void calcul() override;
-  // The shape's own move, then the centre: the frame follows it.
-  void deplace(std::int32_t dx, std::int32_t dy) override;
-  node* Clone() override;
+class TBitmap;
+class TInkscapeStream;
+class TpovStream;
+struct tresize;
+
+// The kind ids (string-table numbers of the kind keywords).
+enum : std::uint16_t {
+  kKid_disque = 336,
+  kKid_tore = 337,
+  kKid_spirale = 338,
+  kKid_etoile = 339,
+  kKid_lune = 343,
+  kKid_demisphere = 345,
+  kKid_nucleaire = 506,
+  kKid_anneau = 864,
 };
 
+std::string Texte_des_formes_digitales(std::int32_t id);
+
+// The keyword of a kind id, from the string table (the program's own
+// keyword when the table lacks it); empty for an id no kind has.
+std::string Mot_cle_du_genre(std::uint16_t kid);
+
+class tformedk : public TForme {
+ public:
+  // `Create`: the shape part over (x - r, y - r, x + r, y + r), then the
+  // fields. The rectangle covers r only until `calcul`.
+  tformedk(std::int32_t x_, std::int32_t y_, std::int32_t r_, std::int32_t r2_, bool disque);
+  tformedk(const tformedk& other) = default;
+  // `Create_xy`: r = radius div 2, r2 = radius.
+  static tformedk* Create_xy(std::int32_t x_, std::int32_t y_, std::int32_t radius, bool disque);
+
+  // ---- fields, in declared order
+  std::int32_t x = 0, y = 0;  // centre
+  std::int32_t r = 0;         // radius of the band's centre line ("rayon")
+  std::int32_t r2 = 0;        // half the band's width ("inter"); may exceed r
+  bool bool_disque = true;    // disk (band and inside) or torus (band alone)
+  // The GDI pixel renderers report their progress on the property console's
+  // bar when set; nothing sets it, and there is no bar to report to.
+  bool view_progress = false;
+  std::int32_t clone_r = 0, clone_r2 = 0, clone_x = 0, clone_y = 0;  // held during a resize
+
+  // ---- overrides, in slot order
+  void Export_ato(TStream* stream, bool& flag, HWND window) override;
+  void Export_ato_binaire(node* collector) override;
+  // A copy of the whole shape, kind and every field.
+  node* Clone() override { return new tformedk(*this); }
+  void deplace(std::int32_t dx, std::int32_t dy) override;
+  void Tree_enum(HDC dc, node_tree* tree, node_tree::entry parent, bool details, std::int32_t count, bool expand,
+                 std::int32_t index) override;
+  void Paint_selection(HDC dc, enum_outils tool, bool frame) override;
+  // Hit when the point lies within r + r2 of the centre (a torus's hole too).
+  bool Is_selection(const TPoint& p, double& distance) override;
+  bool Is_a_digit_kind_forme() override { return true; }
+  // Own renderer: `area` (twips) is not used, `clip` is in pixels.
+  void Zorid(Tdbbitmap* target, Tdbbitmap* second, double scale, TRect* area, TRect* clip) override;
+  void paint(HDC dc, TRect* clip) override;
+  void Out_xml(TStream* stream) override;
+  // rect := the centre +- (r + r2).
+  void calcul() override;
+  void Preparer_un_redimmensionnement() override;
+  void Finalisation_du_redimmensionnement() override;
+  bool Contain_digitales_formes(TPostScript* ps) override { return true; }
+  void rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, float scale, bool flag,
+            std::uint32_t colour) override;
+  // The GDI `paint` on the graphics' device context, in the graphics' view.
+  void _rozo(HDC dc, Gdiplus::Graphics* g, TRect* clip, float scale, bool flag, std::uint32_t colour) override;
+  // An ellipse inscribed in rect with the dc's pen and brush.
+  void _paint(HDC dc, TRect* clip) override;
+  void resize(const tresize& change) override;
+  // The centre turns about (cx, cy); the figure does not turn on itself.
+  bool do_rotation(std::int32_t cx, std::int32_t cy, double angle, bool a, bool b) override;
+  using TForme::do_rotation;
+  void paint_deplacement(HDC dc) override;
+
+  // ---- new virtual operations, in slot order
+  virtual std::uint16_t get_kid_name() { return bool_disque ? kKid_disque : kKid_tore; }
+  // The XML parameter elements; kinds append theirs after the base's.
+  virtual void Out_Xml_digit_param(TStream* stream);
+  // One step of the shape's animation; only the moon has one.
+  virtual void Animation() {}
+  // The kind's binary tags inside the record.
+  virtual void Under_Export_ato_binaire(node* collector) {}
+
+  // ---- text record helpers
+  // Keyword line, rect, variables, colours, transparency, posx, posy, then
+  // rayon and inter with `radii`, then "}" with `close`.
+  void Export_ato_base(TStream* stream, bool radii, bool close);
+  // "key=value" with the key of string-table entry `id` ("=" not doubled).
+  void Export_ato_data(TStream* stream, std::int32_t value, std::int32_t id);
+  void close_dkato(TStream* stream);
+  // `name="..."`, the line of the kinds that write their name.
+  void Export_ato_name(TStream* stream);
+
+  std::string Ray_of_this_sphere();
+  std::string Surface_of_this_sphere();
+  std::string Volume_of_this_sphere();
+
+  // ---- GDI pixel renderer (device pixels)
+  void Affiche_disque_douce(HDC dc, TRect clip, std::int32_t cx, std::int32_t cy, std::int32_t radius,
+                            std::int32_t half_width, std::uint32_t colour, bool disque);
+  // The pixel := the mean of `colour` and the pixel present, per channel.
+  static void mysetpixelV(HDC dc, std::int32_t x, std::int32_t y, std::uint32_t colour);
+};
+
+// ---- ring, ray star, spiral ---------------------------------------------------------
+
+// A band from r - r2 to r + r2 shaded from the fill colour (inner edge) to
+// the pen colour (outer edge); half transparent when new.
 class Tformedkanneau : public tformedk {
  public:
-  Tformedkanneau(std::int32_t x_, std::int32_t y_, std::int32_t r_, std::int32_t r2_) : tformedk(x_, y_, r_, r2_, false) {}
+  Tformedkanneau(std::int32_t x_, std::int32_t y_, std::int32_t r_, std::int32_t r2_);
   node* Clone() override { return new Tformedkanneau(*this); }
+  void Zorid(Tdbbitmap* target, Tdbbitmap* second, double scale, TRect* area, TRect* clip) override;
+  void paint(HDC dc, TRect* clip) override;
+  void rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, float scale, bool flag,
+            std::uint32_t colour) override;
+  std::uint16_t get_kid_name() override { return kKid_anneau; }
 };
+
+// A disk of radius r cut into nb_branche sectors, each lit from its edges
+// (lightness 0.5) to its middle (1.0), turned by `angulaire` degrees.
+class tformedk_etoile : public tformedk {
+ public:
+  tformedk_etoile(std::int32_t x_, std::int32_t y_, std::int32_t r_, std::int32_t branches, bool segments);
+  std::int32_t nb_branche = 0;
+  std::int32_t angulaire = 0;           // degrees; written in no record
+  LongBool afficher_les_segments = 0;   // the construction segments, with the selection
+  node* Clone() override { return new tformedk_etoile(*this); }
+  void Export_ato(TStream* stream, bool& flag, HWND window) override;
+  void Paint_selection(HDC dc, enum_outils tool, bool frame) override;
+  void Zorid(Tdbbitmap* target, Tdbbitmap* second, double scale, TRect* area, TRect* clip) override;
+  void paint(HDC dc, TRect* clip) override;
+  void rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, float scale, bool flag,
+            std::uint32_t colour) override;
+  // The construction segments: the regular polygon and its spokes.
+  void _paint(HDC dc, TRect* clip) override;
+  // The base's, then angulaire := the angle in whole degrees.
+  bool do_rotation(std::int32_t cx, std::int32_t cy, double angle, bool a, bool b) override;
+  using TForme::do_rotation;
+  std::uint16_t get_kid_name() override { return kKid_etoile; }
+  void Out_Xml_digit_param(TStream* stream) override;
+  void Under_Export_ato_binaire(node* collector) override;
+  // The sector-shaded lightness of direction theta (degrees).
+  double luminosite_du_secteur(double theta) const;
+  void Affiche_etoile_douce(HDC dc, TRect clip, std::int32_t cx, std::int32_t cy, std::int32_t radius,
+                            std::int32_t half_width, std::uint32_t colour);
+};
+
+// A disk of radius r whose hue turns with the product of radius and angle,
+// in full colour or in shades of the fill colour's hue. Pure red when new.
+class tformedk_spirale : public tformedk {
+ public:
+  tformedk_spirale(std::int32_t x_, std::int32_t y_, std::int32_t r_, std::int32_t tours, bool mono);
+  std::int32_t nb_circonvolution = 0;
+  bool monochrome = false;
+  node* Clone() override { return new tformedk_spirale(*this); }
+  void Export_ato(TStream* stream, bool& flag, HWND window) override;
+  void Zorid(Tdbbitmap* target, Tdbbitmap* second, double scale, TRect* area, TRect* clip) override;
+  void paint(HDC dc, TRect* clip) override;
+  void rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, float scale, bool flag,
+            std::uint32_t colour) override;
+  std::uint16_t get_kid_name() override { return kKid_spirale; }
+  void Out_Xml_digit_param(TStream* stream) override;
+  void Under_Export_ato_binaire(node* collector) override;
+  // The hue value o of a point at rounded distance rho and direction theta
+  // (degrees) for a radius of R pixels, reduced below 360.
+  double teinte_de_la_spirale(std::int32_t rho, double theta, std::int32_t R) const;
+  void affiche_spirale(HDC dc, TRect clip, std::int32_t cx, std::int32_t cy, std::int32_t radius,
+                       std::uint32_t colour, bool mono);
+};
+
+// ---- the other kinds, as the readers make them -----------------------------------
 
 class tformedb_floodfill : public tformedk {
  public:
   tformedb_floodfill(std::int32_t x_, std::int32_t y_) : tformedk(x_, y_, 0, 0, true) {}
+  std::uint16_t get_kid_name() override { return 728; }
   node* Clone() override { return new tformedb_floodfill(*this); }
 };
 
@@ -40,37 +213,56 @@ class tformedk_blackholl : public tformedk {
  public:
   tformedk_blackholl(std::int32_t x_, std::int32_t y_, std::int32_t r_) : tformedk(x_, y_, r_, 0, true) {}
   bool bool_d_une_couleur_particuliere = false;
+  std::uint16_t get_kid_name() override { return 586; }
   node* Clone() override { return new tformedk_blackholl(*this); }
 };
 
-class tformedk_spirale : public tformedk {
- public:
-  tformedk_spirale(std::int32_t x_, std::int32_t y_, std::int32_t r_, std::int32_t tours, bool mono)
-      : tformedk(x_, y_, r_, 0, true), nb_circonvolution(tours), monochrome(mono) {}
-  std::int32_t nb_circonvolution = 0;
-  bool monochrome = false;
-  node* Clone() override { return new tformedk_spirale(*this); }
-};
 
-class tformedk_etoile : public tformedk {
- public:
-  tformedk_etoile(std::int32_t x_, std::int32_t y_, std::int32_t r_, std::int32_t branches, bool segments)
-      : tformedk(x_, y_, r_, 0, true), nb_branche(branches), afficher_les_segments(segments ? -1 : 0) {}
-  std::int32_t nb_branche = 0;
-  LongBool afficher_les_segments = 0;
-  node* Clone() override { return new tformedk_etoile(*this); }
-};
 
+// A disk shaded as a lit hemisphere: a Phong highlight around the light
+// direction, optional pattern lines, red lightning rays (GDI), axes and
+// random dots. The GDI+ renderer shares its columns among band workers.
 class tformedk_demisphere : public tformedk {
  public:
   tformedk_demisphere(std::int32_t x_, std::int32_t y_, std::int32_t r_, std::int32_t lumiere_x, std::int32_t lumiere_y,
                       std::int32_t phong, bool perturbation, bool concentrique, bool paralelle, bool lignes_rouges,
                       bool axes, bool fondu, std::int32_t pixels);
-  std::int32_t angle_lumiere_horizontal = 0, angle_lumiere_vertical = 0, pourcent_phong = 0;
-  bool avec_perturbation = false, avec_concentrique = false, avec_paralelle = false;
-  bool avec_des_lignes_rouges = false, avec_des_axes = false, avec_effet_fondu = false;
-  std::int32_t number_of_ramdom_pixel = 0;
+  std::int32_t angle_lumiere_horizontal = 0;  // degrees
+  std::int32_t angle_lumiere_vertical = 0;    // degrees
+  std::int32_t pourcent_phong = 0;            // angular radius of the highlight, degrees
+  bool avec_perturbation = false;             // moire lines
+  bool avec_concentrique = false;             // circles every 16 pixels
+  bool avec_paralelle = false;                // meridians every 20 degrees
+  bool avec_des_lignes_rouges = false;        // red lightning rays (GDI only)
+  bool avec_des_axes = false;
+  bool avec_effet_fondu = false;              // the shading itself
+  std::int32_t number_of_ramdom_pixel = 0;    // random dots, 16 a unit
   node* Clone() override { return new tformedk_demisphere(*this); }
+  void Export_ato(TStream* stream, bool& flag, HWND window) override;
+  void Tree_enum(HDC dc, node_tree* tree, node_tree::entry parent, bool details, std::int32_t count, bool expand,
+                 std::int32_t index) override;
+  void Zorid(Tdbbitmap* target, Tdbbitmap* second, double scale, TRect* area, TRect* clip) override;
+  void paint(HDC dc, TRect* clip) override;
+  void _rozo(HDC dc, Gdiplus::Graphics* g, TRect* clip, float scale, bool flag, std::uint32_t colour) override;
+  void Export_POV(TpovStream* pov) override;
+  void save_inkscape_svg(TInkscapeStream* svg) override;
+  std::uint16_t get_kid_name() override { return kKid_demisphere; }
+  void Out_Xml_digit_param(TStream* stream) override;
+  void Under_Export_ato_binaire(node* collector) override;
+
+  // The colour of point (px, py) strictly inside the disk of centre (cx, cy)
+  // and radius R (pixels); the highlight only with `fondu`.
+  std::uint32_t Teinte_du_point(std::int32_t px, std::int32_t py, std::int32_t cx, std::int32_t cy, std::int32_t R,
+                                bool fondu) const;
+  void Affiche_demi_sphere(HDC dc, TRect clip, std::int32_t cx, std::int32_t cy, std::int32_t R, std::int32_t light_h,
+                           std::int32_t light_v, std::int32_t phong, std::uint32_t colour);
+  // A line whose pixels are added to the background with a weight falling
+  // from 1 at (cx, cy) to 0 at R x sqrt 2.
+  void Zorid_line_attenuee(HDC dc, double x1, double y1, double x2, double y2, std::uint32_t colour, std::int32_t cx,
+                           std::int32_t cy, std::int32_t R);
+  void Affiche_some_ray(HDC dc, TRect clip, std::int32_t cx, std::int32_t cy, std::int32_t R, double angle);
+  // One SVG path element of a full circle (twips in, SVG units out).
+  static void Exporter_un_cercle_en_svg(TStream* stream, double x, double y, double radius, std::uint32_t colour);
 };
 
 class tformedb_arbo : public tformedk {
@@ -78,19 +270,80 @@ class tformedb_arbo : public tformedk {
   tformedb_arbo(std::int32_t x_, std::int32_t y_, std::int32_t r_) : tformedk(x_, y_, r_, 0, true) {}
   std::int32_t Nb_branche = 0, Nb_profondeur = 0, Angle_defaut_possible = 0, Should_be_offseted_by_this_angle = 0;
   bool En_couleur = false, Arc_en_ciel = false, Afficher_les_feuilles = false;
+  std::uint16_t get_kid_name() override { return 578; }
   node* Clone() override { return new tformedb_arbo(*this); }
 };
 
+// A disk drawn as the moon at a phase: a shadow disk of the same radius,
+// displaced by the phase and the vertical displacement, darkens what it
+// covers, and a fade band softens its edge. Flat colours from the fill
+// colour, or a picture mapped onto the disk: the full moon of the resource
+// "MOON", or the Earth picture of the program's folder.
 class tformedk_evolution_lune : public tformedk {
  public:
   tformedk_evolution_lune(std::int32_t x_, std::int32_t y_, std::int32_t r_, std::int32_t phase_, std::int32_t vertical_,
-                          std::int32_t fondu_)
-      : tformedk(x_, y_, r_, 0, true), phase(phase_), vertical(vertical_), fondu(fondu_) {}
-  std::int32_t phase = 0, vertical = 0, fondu = 0, rotation = 0;
-  bool option_byzance = false, option_lune_scanner = false, option_terre_scanner = false;
-  bool option_lune_colorer = false, option_lune_total_obscure = false, option_simuler_sa_position = false;
+                          std::int32_t fondu_);
+  // The whole moon; its pictures are its own (the moon's loaded again, the
+  // Earth's at its first drawing).
+  tformedk_evolution_lune(const tformedk_evolution_lune& other);
+  ~tformedk_evolution_lune() override;
+  std::int32_t phase = 0;     // degrees: 0 new moon, 180 or -180 full moon
+  std::int32_t vertical = 0;  // degrees: the shadow 2R x cos((vertical + 180) / 2) above
+  std::int32_t fondu = 0;     // the fade band, percent of the radius
+  std::int32_t rotation = 90; // the picture's orientation, degrees
+  bool option_byzance = false;
+  bool option_lune_scanner = false;
+  bool option_terre_scanner = false;
+  bool option_lune_colorer = false;
+  bool option_lune_total_obscure = false;
+  bool option_simuler_sa_position = false;
   bool option_abstrait = false;
+  HBITMAP un_bitmap_lune = nullptr;   // the resource "MOON"; owned by abitmap_lune
+  HBITMAP un_bitmap_terre = nullptr;  // 0 until the Earth picture is loaded; owned by abitmap_terre
+  TBitmap* abitmap_terre = nullptr;   // owned
+  TBitmap* abitmap_lune = nullptr;    // owned, 24 bits per pixel
+
+  void Export_ato(TStream* stream, bool& flag, HWND window) override;
   node* Clone() override { return new tformedk_evolution_lune(*this); }
+  void Tree_enum(HDC dc, node_tree* tree, node_tree::entry parent, bool details, std::int32_t count, bool expand,
+                 std::int32_t index) override;
+  void Zorid(Tdbbitmap* target, Tdbbitmap* second, double scale, TRect* area, TRect* clip) override;
+  void paint(HDC dc, TRect* clip) override;
+  void rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, float scale, bool flag,
+            std::uint32_t colour) override;
+  std::uint16_t get_kid_name() override { return kKid_lune; }
+  void Out_Xml_digit_param(TStream* stream) override;
+  // rotation := (rotation + 5) mod 180.
+  void Animation() override { rotation = (rotation + 5) % 180; }
+  void Under_Export_ato_binaire(node* collector) override;
+
+  void Affiche_phase_lune(HDC dc, TRect clip, std::int32_t cx, std::int32_t cy, std::int32_t R, std::int32_t phase_,
+                          std::int32_t vertical_, std::uint32_t colour, bool byzance, bool scanner, bool colorer,
+                          bool obscure);
+  void paint_like_an_abstraction(HDC dc, TRect* clip, std::int32_t cx, std::int32_t cy, std::int32_t R);
+  void Rozo_like_an_abstraction(HDC dc, Gdiplus::Graphics* g, float scale, TRect* clip);
+  void Rozo_like_a_simulation(HDC dc, Gdiplus::Graphics* g, float scale) {}
+  // The Earth picture, loaded at its first need; false when there is none.
+  bool Charger_la_terre();
+  // The file of the Earth picture.
+  static std::string Fichier_de_la_terre();
+
+  // The texels of a picture, read once (under a lock: the own renderer's
+  // band threads draw the same moon at once); white outside.
+  struct Texels {
+    std::int32_t W = 0, H = 0;
+    std::vector<std::uint32_t> px;  // COLORREF, row by row
+    std::uint32_t at(std::int64_t x, std::int64_t y) const {
+      return (x < 0 || y < 0 || x >= W || y >= H) ? 0xFFFFFF : px[std::size_t(y) * std::size_t(W) + std::size_t(x)];
+    }
+  };
+  // The picture the moon maps: the Earth's with option_terre_scanner (nil
+  // when there is none), else the moon's (nil when the resource is missing).
+  std::shared_ptr<const Texels> Image_attachee();
+
+ private:
+  void charger_la_lune();
+  std::shared_ptr<const Texels> texels_lune_, texels_terre_;
 };
 
 class tformedk_raycircle : public tformedk {
@@ -104,6 +357,7 @@ class tformedk_raycircle : public tformedk {
   bool bool_condition_carre = false, bool_apparence_du_soleil = false, bool_rayon = false, bool_sirius = false;
   bool bool_with_hls = false, bool_with_exp = false, bool_transparence_de_surface = false;
   bool bool_couleurs_passageres = false;
+  std::uint16_t get_kid_name() override { return 613; }
   node* Clone() override;
 };
 
@@ -114,7 +368,8 @@ class tformedk_nucleaire : public tformedk {
   std::int32_t nb_division = 0;
   bool infinite = false;  // the target drawing
   bool helice = false;
-  double angle_rotation = 0;  // in turns: 0.25 is a quarter turn
+  double angle_rotation = 0;  // radians, counter-clockwise on screen
+  std::uint16_t get_kid_name() override { return 506; }
   node* Clone() override { return new tformedk_nucleaire(*this); }
 };
 
@@ -127,6 +382,9 @@ class tformedk_rect_inimitable : public tformedk {
   }
   std::int32_t l = 0, h = 0;
   void calcul() override;
+  // The frame is hit, as for any shape (the disk's test needs radii).
+  bool Is_selection(const TPoint& p, double& distance) override { return TForme::Is_selection(p, distance); }
+  std::uint16_t get_kid_name() override { return 359; }
   node* Clone() override { return new tformedk_rect_inimitable(*this); }
 };
 
@@ -135,23 +393,25 @@ class Tformedk_cadre_marin : public tformedk_rect_inimitable {
   using tformedk_rect_inimitable::tformedk_rect_inimitable;
   std::int32_t division_hori = 0, division_verti = 0, bordure = 0;
   std::uint32_t Couleur_des_coins = 0, Couleur_des_marques = 0, Couleur_des_separation = 0xFFFFFF;
+  std::uint16_t get_kid_name() override { return 588; }
   node* Clone() override { return new Tformedk_cadre_marin(*this); }
 };
 
-#define ZIZIRE_PIECE_MECANIQUE(nom)                            \
-  class nom : public tformedk_rect_inimitable {                \
-   public:                                                     \
-    using tformedk_rect_inimitable::tformedk_rect_inimitable;  \
-    node* Clone() override { return new nom(*this); }          \
+#define ZIZIRE_PIECE_MECANIQUE(nom, genre)                           \
+  class nom : public tformedk_rect_inimitable {                      \
+   public:                                                           \
+    using tformedk_rect_inimitable::tformedk_rect_inimitable;        \
+    std::uint16_t get_kid_name() override { return genre; }          \
+    node* Clone() override { return new nom(*this); }                \
   };
-ZIZIRE_PIECE_MECANIQUE(tformedk_bomber_vertical)
-ZIZIRE_PIECE_MECANIQUE(tformedk_bomber_horizontal)
-ZIZIRE_PIECE_MECANIQUE(tformedk_bras_vertical)
-ZIZIRE_PIECE_MECANIQUE(tformedk_bras_horizontal)
-ZIZIRE_PIECE_MECANIQUE(tformedk_piston_vertical)
-ZIZIRE_PIECE_MECANIQUE(tformedk_piston_horizontal)
-ZIZIRE_PIECE_MECANIQUE(tformedk_palier_vertical)
-ZIZIRE_PIECE_MECANIQUE(tformedk_palier_horizontal)
+ZIZIRE_PIECE_MECANIQUE(tformedk_bomber_vertical, 341)
+ZIZIRE_PIECE_MECANIQUE(tformedk_bomber_horizontal, 342)
+ZIZIRE_PIECE_MECANIQUE(tformedk_bras_vertical, 365)
+ZIZIRE_PIECE_MECANIQUE(tformedk_bras_horizontal, 366)
+ZIZIRE_PIECE_MECANIQUE(tformedk_piston_vertical, 367)
+ZIZIRE_PIECE_MECANIQUE(tformedk_piston_horizontal, 368)
+ZIZIRE_PIECE_MECANIQUE(tformedk_palier_vertical, 369)
+ZIZIRE_PIECE_MECANIQUE(tformedk_palier_horizontal, 370)
 #undef ZIZIRE_PIECE_MECANIQUE
 
 class tformedk_goute_deau_inscrit : public tformedk_rect_inimitable {
@@ -159,5 +419,6 @@ class tformedk_goute_deau_inscrit : public tformedk_rect_inimitable {
   tformedk_goute_deau_inscrit(std::int32_t x_, std::int32_t y_, std::int32_t l_, std::int32_t h_, bool multi, bool inverse)
       : tformedk_rect_inimitable(x_, y_, l_, h_), sens_inverse(inverse), multicolor(multi) {}
   bool sens_inverse = false, multicolor = false;
+  std::uint16_t get_kid_name() override { return 360; }
   node* Clone() override { return new tformedk_goute_deau_inscrit(*this); }
 };

@@ -8,6 +8,7 @@
 #include "platform/gdi/gdi.h"        // the frame's grey
 #include "platform/win/menus.h"      // SetMenu
 #include "platform/win/win.h"        // MoveWindow, PostQuitMessage
+#include "panels/control_centre.h"   // the control centre, WindowControle
 #include "shell/unit_menu_principal.h"
 #include "shell/unit_status.h"       // Twindow_Status, window_Status
 #include "shell/wmain.h"             // wmain_services
@@ -77,6 +78,7 @@ void Tcadre_Window::Create_ces_sous_fenetres() {
   if (oreglewindow == nullptr) (oreglewindow = new toreglewindow(this))->Creer_la_fenetre();
   if (hreglewindow == nullptr) (hreglewindow = new threglewindow(this))->Creer_la_fenetre();
   if (vreglewindow == nullptr) (vreglewindow = new tvreglewindow(this))->Creer_la_fenetre();
+  Creer_le_centre_de_controle(this);
   Creer_les_barres_d_outils();
   enfants_caches = false;
   fenetres_enfants_creees = true;
@@ -143,12 +145,19 @@ void Tcadre_Window::Resize(LongBool) {
       MoveWindow(p, 0, haut, g, bas - haut, TRUE);
     }
   }
+  // The control centre is a band along the top, over the rulers (under the
+  // upper tool bar).
+  std::int32_t h = haut;
+  if (WindowControle != nullptr && WindowControle->hwindow != nullptr && WindowControle->visibility) {
+    h += kHauteurCentreDeControle;
+    placer(WindowControle, g, haut, largeur - g, kHauteurCentreDeControle);
+  }
   const bool regles = hreglewindow != nullptr && vreglewindow != nullptr;
   const std::int32_t e = regles ? kEpaisseurRegle : 0;
-  placer(oreglewindow, g, haut, e, e);
-  placer(hreglewindow, g + e, haut, largeur - g - e, e);
-  placer(vreglewindow, g, haut + e, e, bas - haut - e);
-  placer(Disque_window, g + e, haut + e, largeur - g - e, bas - haut - e);
+  placer(oreglewindow, g, h, e, e);
+  placer(hreglewindow, g + e, h, largeur - g - e, e);
+  placer(vreglewindow, g, h + e, e, bas - h - e);
+  placer(Disque_window, g + e, h + e, largeur - g - e, bas - h - e);
 }
 
 void Tcadre_Window::wmsize(TMessage&) { Resize(false); }

@@ -10,7 +10,6 @@
 #include "view/disque_window.h"
 
 Tcadre_Window* cadre_Window = nullptr;
-TWindowControle* WindowControle = nullptr;
 Twindow_Color* window_Color_instance = nullptr;
 TUS_Popup* US_Popup_menu = nullptr;
 TUS_Popup* US_Popup_ligne = nullptr;

@@ -29,7 +29,6 @@
 class TObject;
 class TObjectList;
 class TCalque;          // a layer of the drawing
-class TWindowControle;  // the control centre
 class Twindow_Color;    // the colour palette window
 class TUS_Popup;        // a pop-up bar
 class TTime_line;       // the time line
@@ -37,7 +36,7 @@ class TWindow_aide;     // the help window over the drawing window
 
 // ---- 1. references ------------------------------------------------------------------
 
-extern TWindowControle* WindowControle;
+// WindowControle, the control centre: panels/control_centre.h.
 extern Twindow_Color* window_Color_instance;
 extern TUS_Popup* US_Popup_menu;     // the first pop-up bar
 extern TUS_Popup* US_Popup_ligne;    // the second (line) bar

@@ -12,3 +12,7 @@ void Montrer_le_centre_de_controle() {
   centre_de_controle_visible = true;
   if (centre_de_controle_services.montrer) centre_de_controle_services.montrer();
 }
+
+void Afficher_l_angle_au_centre_de_controle(double radians) {
+  if (centre_de_controle_services.afficher_l_angle) centre_de_controle_services.afficher_l_angle(radians);
+}

@@ -15,6 +15,9 @@ extern bool centre_de_controle_visible;
 struct TCentre_de_controle_services {
   std::function<void()> actualiser;  // Actualiser: rebuilds its content
   std::function<void()> montrer;     // shows its window
+  // Afficher_l_angle_de_rotation_en_radian: the four angle read-outs of an
+  // angle in radians, until the next rebuild.
+  std::function<void(double)> afficher_l_angle;
 };
 extern TCentre_de_controle_services centre_de_controle_services;
 
@@ -22,3 +25,5 @@ extern TCentre_de_controle_services centre_de_controle_services;
 void Actualiser_le_centre_de_controle();
 // Shows the control centre and sets centre_de_controle_visible.
 void Montrer_le_centre_de_controle();
+// The control centre's angle read-outs of `radians` while a tool drags.
+void Afficher_l_angle_au_centre_de_controle(double radians);

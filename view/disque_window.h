@@ -17,6 +17,7 @@
 class TBitmap;        // platform/vcl/graphics.h
 class TObjectWindow;  // the element list window (command 514)
 class TUn_attrib;     // model/tforme_textes.h
+class TOutilWindowBitmap;  // view/outil_window_bitmap.h
 
 // Timer 7 of the drawing window: clears the file-size notice, ends the
 // arrow tool's pause and the control centre's show-controls delay.
@@ -224,6 +225,25 @@ class TDisque_window : public TDisque_window_base {
   // last flood fill (the window installs them; nil while it is absent).
   bool (*outil_bitmap_en_peinture)() = nullptr;
   void (*refaire_le_remplissage)() = nullptr;
+
+  // ---- The paint switch and the new picture (disque_window_peinture.cpp)
+  // 797: the paint function on or off; switched on with nothing selected in
+  // the active layer, a new picture of the size dialog's choice (cancelled:
+  // the function goes off again).
+  void Push_editer_un_bitmap() override;
+  bool Edition_bitmap_en_cours() const override { return Button_bitmap_function; }
+  // The size dialog, then the picture as a new selected element, centred in
+  // the view; false when the dialog was cancelled or the picture could not
+  // be made.
+  bool Creer_une_nouvelle_image();
+  // While the paint function is on, the left press, moves, left release and
+  // right press on the drawing go to the paint tool window.
+  void WMLBUTTONDOWN(TMessage& msg) override;
+  void WMMousemove(TMessage& msg) override;
+  void WMLBUTTONUP(TMessage& msg) override;
+  void WMRButtonDown(TMessage& msg) override;
+  // The paint tool window, made once (nil without a window of its own).
+  TOutilWindowBitmap* Fenetre_de_peinture();
 
 
   // ---- The overview navigator, second-screen view, direction pad, scroll-bar dialog, textures, dictionary, printing

@@ -113,6 +113,8 @@ class TDisque_window_base : public SingletonWindowBase {
   bool Bool_show_cursor_when_redraw = true;
   bool visualisation_Window_3D = false;
   bool show_la_selection = true;
+  // The ping-pong animation of the selection runs (command 10144 stops it).
+  bool enable_timer_ping_pong = false;
   TRect arect_dessin{0, 0, 0, 0};        // the drawing's extent, twips
   TRect rect_recadre_ces_elements{-1, -1, -1, -1};
   // The window's page-format record (format switches, orientation,
@@ -203,6 +205,10 @@ class TDisque_window_base : public SingletonWindowBase {
   void WMCOMMAND(TMessage& msg) override;
   // A new, empty drawing at zoom 0.4 with the one undo step "État initial".
   void Menu_nouveau();
+  // The bitmap paint function (the drawing window's, command 797): switch
+  // and state; the base has none.
+  virtual void Push_editer_un_bitmap() {}
+  virtual bool Edition_bitmap_en_cours() const { return false; }
   // Page format command: `index` of the format, its portrait size in twips.
   void Choisir_le_format(TIndex_Taille_doc index, std::int32_t largeur, std::int32_t hauteur, bool paysage);
   void Zoom_sur_la_page();

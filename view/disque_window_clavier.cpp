@@ -70,6 +70,11 @@ void TDisque_window::Paint(HDC dc, PAINTSTRUCT& ps) {
 // ---- keys -----------------------------------------------------------------------------
 
 void TDisque_window::WMCHAR(TMessage& msg) {
+  // Escape leaves the paint function.
+  if (Button_bitmap_function && msg.WParam == 27) {
+    Push_editer_un_bitmap();
+    return;
+  }
   TOutils* outil = window_outils ? window_outils->actif : nullptr;
   if (outil == nullptr) return;
   wmsg.receiver = hwindow;

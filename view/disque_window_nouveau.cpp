@@ -152,6 +152,7 @@ void TDisque_window_base::Menu_nouveau() {
   const std::int32_t compte = RegGetPrivateProfileInt("Count", "New usage", 0);
   Unit_status::Show_a_message(("Vous avez utilisé ce module " + std::to_string(compte) + " fois").c_str(), 9000, 0,
                               -1);
+  if (Edition_bitmap_en_cours()) Push_editer_un_bitmap();
   if (parent != nullptr && parent->hwindow != nullptr) SetWindowTextA(parent->hwindow, "Zorid-Rozo");
   // The undo history goes over to the new drawing, emptied.
   std::unique_ptr<Tannuler_list> annuler;

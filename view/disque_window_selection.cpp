@@ -26,6 +26,7 @@
 #include "framework/wmain_services.h"            // Masquer_le_bouton_de_la_barre, barre_d_outils_principale, wmain_services
 #include "foundation/wmain_state.h"          // fenetres_enfants_creees
 #include "view/disque_window.h"         // TDisque_window
+#include "view/centre_de_controle_state.h"  // Actualiser_le_centre_de_controle
 #include "view/disque_window_base.h"
 #include "view/outil_rectangle.h"      // texture_filename_selected
 
@@ -112,14 +113,20 @@ void TDisque_window_base::Selection_changer(bool redessiner, Tafficher_seulement
     ReSet_dirty();
   // The welcome page: nothing else to bring in line yet.
   if (!fenetres_enfants_creees) return;
+  // The control centre neither rebuilds nor paints while the change is
+  // processed; it is rebuilt once, at the end.
+  interface_prete = false;
   if (wmsg.col_dessin != nullptr && wmsg.col_dessin->list_calque != nullptr) {
     try {
       TCalque* c = wmsg.col_dessin->Get_calque_actif();
       if (c != nullptr && typeid(*c) == typeid(TCalque)) Prepa_Selection_changer(redessiner, quoi);
     } catch (...) {
+      interface_prete = true;
       Erreur("N°118 pas de calque actif dans L'unité Wproche & Sélection changée");
     }
   }
+  interface_prete = true;
+  Actualiser_le_centre_de_controle();
   Affiche_coordonner();
   if (barre_d_outils_principale != nullptr) InvalidateRect(barre_d_outils_principale, nullptr, FALSE);
 }

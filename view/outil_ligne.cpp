@@ -20,6 +20,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
+#include "view/centre_de_controle_state.h"  // Afficher_l_angle_au_centre_de_controle
 #include "framework/status_line.h"    // WM_ROZO_STATUS_ROTATION
 #include "view/dialogues_de_la_vue.h"  // the dialog and the placement window
 #include "foundation/relation.h"      // _10mm_to_log_pouce
@@ -66,6 +67,8 @@ void Toutil_ligne::calcul_deplacement(twmsg& ev, TPoint point) {
   Toutil_dessin::calcul_deplacement(ev, point);
   if (ev.receiver != nullptr)
     PostMessageA(ev.receiver, WM_ROZO_STATUS_ROTATION, WPARAM(std::abs(arrondi(a * 10)) % 3600), LPARAM(arrondi(d)));
+  // The control centre shows the line's angle while it is drawn.
+  Afficher_l_angle_au_centre_de_controle(a * M_PI / 180);
 }
 
 // ---- click by click ----------------------------------------------------------------------

@@ -24,6 +24,7 @@
 #include "platform/win/win.h"
 #include "framework/disque_window_aide.h"
 #include "framework/status_line.h"
+#include "view/centre_de_controle_state.h"  // Actualiser_le_centre_de_controle
 #include "view/disque_window_base.h"
 
 namespace {
@@ -265,6 +266,8 @@ void Toutil_rotation::movedown(twmsg& ev) {
   releasedc(ev, dc);
   if (ev.receiver != nullptr)
     PostMessageA(ev.receiver, WM_ROZO_STATUS_ROTATION, WPARAM(std::lround(angle * 1800 / M_PI) % 3600), 0);
+  // The control centre shows the angle while the tool turns.
+  Actualiser_le_centre_de_controle();
 }
 
 void Toutil_rotation::dessin(HDC dc) {

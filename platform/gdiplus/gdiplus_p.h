@@ -137,6 +137,10 @@ struct StrokeOptions {
   double width_scale = 1;       // 2 for inset strokes (clipped to the figure afterwards)
   double min_device_width = 1;  // thinnest stroke in device units (0 for geometry queries)
   double tolerance = 0.2;       // flattening tolerance in device units
+  // Each segment and join as a polygon of its own instead of one outline
+  // per polyline: the same union, with many more edges (what the merged
+  // outline is checked against).
+  bool pieces = false;
 };
 // The outline of what `pen` paints along the figures (world coordinates), as
 // positively oriented polygons in device space, to be filled with the

@@ -47,8 +47,9 @@ LineCap cap_of(DashCap c) {
 
 class Stroker {
  public:
-  Stroker(const PenData& pen, const Affine& to_device, double half_width, double tolerance_device, DevPath& out)
-      : pen_(pen), to_device_(to_device), h_(half_width), out_(out) {
+  Stroker(const PenData& pen, const Affine& to_device, double half_width, double tolerance_device, bool pieces,
+          DevPath& out)
+      : pen_(pen), to_device_(to_device), h_(half_width), out_(out), pieces_(pieces) {
     const double scale = std::max(to_device.max_scale(), 1e-12);
     const double r_dev = h_ * scale;
     // Segments of a full circle keeping the chord within the tolerance.
@@ -60,7 +61,8 @@ class Stroker {
     }
   }
   ~Stroker() {
-    if (dirs_.capacity() > (std::size_t(1) << 16)) std::vector<Pt>().swap(dirs_);
+    for (std::vector<Pt>* v : {&dirs_, &left_side_, &right_side_})
+      if (v->capacity() > (std::size_t(1) << 16)) std::vector<Pt>().swap(*v);
   }
   Stroker(const Stroker&) = delete;
   Stroker& operator=(const Stroker&) = delete;
@@ -251,8 +253,12 @@ class Stroker {
     // Each segment's direction is worked out once, for it and its joins.
     dirs_.clear();
     for (std::size_t i = 0; i + 1 < n; ++i) dirs_.push_back(unit(sub(p[i + 1], p[i])));
-    for (std::size_t i = 0; i + 1 < n; ++i) segment(p[i], p[i + 1], dirs_[i]);
-    for (std::size_t i = 1; i + 1 < n; ++i) join(p[i], dirs_[i - 1], dirs_[i]);
+    if (pieces_) {
+      for (std::size_t i = 0; i + 1 < n; ++i) segment(p[i], p[i + 1], dirs_[i]);
+      for (std::size_t i = 1; i + 1 < n; ++i) join(p[i], dirs_[i - 1], dirs_[i]);
+    } else {
+      body(p, false);
+    }
     cap(p[0], unit(sub(p[0], p[1])), start);
     cap(p[n - 1], unit(sub(p[n - 1], p[n - 2])), end);
   }
@@ -261,14 +267,187 @@ class Stroker {
     const std::size_t n = p.size();
     dirs_.clear();
     for (std::size_t i = 0; i < n; ++i) dirs_.push_back(unit(sub(p[(i + 1) % n], p[i])));
-    for (std::size_t i = 0; i < n; ++i) segment(p[i], p[(i + 1) % n], dirs_[i]);
     if (n == 2) {
       // A closed figure of two points goes there and back: U-turns at both ends.
+      for (std::size_t i = 0; i < n; ++i) segment(p[i], p[(i + 1) % n], dirs_[i]);
       join(p[1], unit(sub(p[1], p[0])), unit(sub(p[0], p[1])));
       join(p[0], unit(sub(p[0], p[1])), unit(sub(p[1], p[0])));
       return;
     }
-    for (std::size_t i = 0; i < n; ++i) join(p[i], dirs_[(i + n - 1) % n], dirs_[i]);
+    if (pieces_) {
+      for (std::size_t i = 0; i < n; ++i) segment(p[i], p[(i + 1) % n], dirs_[i]);
+      for (std::size_t i = 0; i < n; ++i) join(p[i], dirs_[(i + n - 1) % n], dirs_[i]);
+      return;
+    }
+    body(p, true);
+  }
+
+  // The segments of a polyline and the joins between them as one outline
+  // instead of a quad per segment and a piece per join. Each quad runs
+  // along its segment's left side, across its end through the vertex, back
+  // along its right side and across its start; a join piece runs from the
+  // vertex out along the first segment's end, round the outer side and back
+  // to the vertex along the second segment's start. Added together the
+  // crossings through the vertex cancel where a join piece lies: what is
+  // left is the left side's chain forward and the right side's backward,
+  // the outer side going round the join and the inner side through the
+  // vertex. The winding number is the pieces' sum at every point, so the
+  // winding fill paints the same union, with a few edges per segment
+  // instead of a dozen (the round joins of flattened curves were most of
+  // a stroke's edges). A join that cannot be written so (a U-turn, a disc
+  // beside a segment shorter than the half width) stays a piece of its own.
+  void body(const std::vector<Pt>& p, bool closed) {
+    const std::size_t n = p.size();
+    const std::size_t segments = closed ? n : n - 1;
+    std::vector<Pt>& l = left_side_;
+    std::vector<Pt>& r = right_side_;
+    l.clear();
+    r.clear();
+    for (std::size_t i = 0; i < segments; ++i) {
+      const Pt a = p[i], b = p[(i + 1) % n];
+      const Pt nn = mul(left(dirs_[i]), h_);
+      if (i > 0 || !closed) {
+        l.push_back(add(a, nn));
+        r.push_back(sub(a, nn));
+      }
+      l.push_back(add(b, nn));
+      r.push_back(sub(b, nn));
+      // The joint at b, between this segment and the next.
+      if (!closed && i + 1 == segments) break;
+      const std::size_t j = (i + 1) % segments;
+      int side = 0;
+      if (pen_.join == LineJoinRound &&
+          (length(sub(b, a)) < h_ || length(sub(p[(j + 1) % n], p[j])) < h_)) {
+        // The disc reaches past a segment shorter than the half width,
+        // beyond what its outer part covers: it stays a piece of its own.
+        join(b, dirs_[i], dirs_[j]);
+      } else {
+        side = join_chain(b, dirs_[i], dirs_[j], chain_);
+      }
+      if (side > 0) {
+        l.insert(l.end(), chain_.begin() + 1, chain_.end() - 1);
+        r.push_back(b);
+      } else if (side < 0) {
+        r.insert(r.end(), chain_.begin() + 1, chain_.end() - 1);
+        l.push_back(b);
+      } else {
+        l.push_back(b);
+        r.push_back(b);
+      }
+      if (closed && j == 0) {
+        const Pt n0 = mul(left(dirs_[0]), h_);
+        l.push_back(add(p[0], n0));
+        r.push_back(sub(p[0], n0));
+      }
+    }
+    std::vector<Pt>& pts = out_.pts;
+    std::vector<char>& ops = out_.ops;
+    const std::size_t start = pts.size();
+    if (!closed) {
+      // One loop: the left side forward, the right side backward.
+      pts.reserve(start + l.size() + r.size());
+      for (const Pt& q : l) pts.push_back(to_device_.apply(q));
+      for (auto it = r.rbegin(); it != r.rend(); ++it) pts.push_back(to_device_.apply(*it));
+      double area = 0;
+      const std::size_t m = pts.size() - start;
+      for (std::size_t k = 0; k < m; ++k) area += cross(pts[start + k], pts[start + (k + 1) % m]);
+      if (area < 0) std::reverse(pts.begin() + long(start), pts.end());
+      const std::size_t o = ops.size();
+      ops.resize(o + m + 1, 'L');
+      ops[o] = 'M';
+      ops[o + m] = 'Z';
+      return;
+    }
+    // Two loops: the left side forward and the right side backward; both
+    // turn over together when their sum is negative.
+    for (const Pt& q : l) pts.push_back(to_device_.apply(q));
+    const std::size_t middle = pts.size();
+    for (auto it = r.rbegin(); it != r.rend(); ++it) pts.push_back(to_device_.apply(*it));
+    double area = 0;
+    for (std::size_t k = start; k < middle; ++k) area += cross(pts[k], pts[k + 1 < middle ? k + 1 : start]);
+    for (std::size_t k = middle; k < pts.size(); ++k) area += cross(pts[k], pts[k + 1 < pts.size() ? k + 1 : middle]);
+    if (area < 0) {
+      std::reverse(pts.begin() + long(start), pts.begin() + long(middle));
+      std::reverse(pts.begin() + long(middle), pts.end());
+    }
+    for (const auto& [from, to] : {std::pair{start, middle}, std::pair{middle, pts.size()}}) {
+      const std::size_t o = ops.size(), m = to - from;
+      ops.resize(o + m + 1, 'L');
+      ops[o] = 'M';
+      ops[o + m] = 'Z';
+    }
+  }
+
+  // The outer chain of the join at v between unit directions d0 and d1, from
+  // the first segment's corner to the second's, into `chain`: +1 when it lies
+  // on the left side, -1 on the right, 0 when there is none (straight on, or
+  // a U-turn, whose piece is then emitted on its own).
+  int join_chain(Pt v, Pt d0, Pt d1, std::vector<Pt>& chain) {
+    chain.clear();
+    const double cr = cross(d0, d1), dt = dot(d0, d1);
+    if (std::fabs(cr) < 1e-12 && dt > 0) return 0;  // straight on
+    if (std::fabs(cr) < 1e-9 && dt < 0) {             // a U-turn
+      join(v, d0, d1);
+      return 0;
+    }
+    const double s = cr > 0 ? -1.0 : 1.0;  // the outer side, against the turn
+    const Pt n0 = left(d0), n1 = left(d1);
+    const Pt a = add(v, mul(n0, s * h_));
+    const Pt b = add(v, mul(n1, s * h_));
+    chain.push_back(a);
+    if (pen_.join == LineJoinRound) {
+      round_chain(v, mul(n0, s), mul(n1, s), chain);
+    } else if (pen_.join != LineJoinBevel) {
+      const double limit = std::max<double>(pen_.miter_limit, 1.0);
+      const double cos_half = std::sqrt(std::max(0.0, (1 + dot(n0, n1)) / 2));
+      const Pt u = unit(mul(add(n0, n1), s));
+      if (cos_half > 1e-9 && 1 / cos_half <= limit) {
+        chain.push_back(add(v, mul(u, h_ / cos_half)));
+      } else if (pen_.join != LineJoinMiterClipped) {
+        const Pt m = add(v, mul(u, h_ / cos_half));
+        const double da = h_ * cos_half, dm = h_ / cos_half;
+        const double t = (limit * h_ - da) / (dm - da);
+        chain.push_back(add(a, mul(sub(m, a), t)));
+        chain.push_back(add(b, mul(sub(m, b), t)));
+      }
+    }
+    chain.push_back(b);
+    return s > 0 ? 1 : -1;
+  }
+
+  // The part of the join's disc (the polygon `disc` paints) between the
+  // unit directions ua and ub from v, the short way round: where each
+  // direction crosses the polygon's side, and the polygon's corners between.
+  void round_chain(Pt v, Pt ua, Pt ub, std::vector<Pt>& chain) {
+    const int steps = circle_steps_;
+    const double step = 2 * M_PI / steps;
+    const std::vector<Pt>& circle = unit_circle();
+    auto angle = [](Pt u) {
+      const double a = std::atan2(u.y, u.x);
+      return a < 0 ? a + 2 * M_PI : a;
+    };
+    // Where the ray at `a` meets the polygon's side.
+    auto on_side = [&](double a, Pt u) {
+      const double k = std::floor(a / step);
+      const double off = a - (k + 0.5) * step;
+      return add(v, mul(u, h_ * std::cos(step / 2) / std::cos(off)));
+    };
+    const double aa = angle(ua);
+    const double turn = std::acos(std::clamp(dot(ua, ub), -1.0, 1.0));
+    const double ab = cross(ua, ub) > 0 ? aa + turn : aa - turn;
+    chain.push_back(on_side(aa, ua));
+    if (ab > aa) {
+      for (double k = std::floor(aa / step) + 1; k * step < ab; ++k) {
+        const Pt& u = circle[std::size_t((long(k) % steps + steps) % steps)];
+        chain.push_back(add(v, mul(u, h_)));
+      }
+    } else {
+      for (double k = std::ceil(aa / step) - 1; k * step > ab; --k) {
+        const Pt& u = circle[std::size_t((long(k) % steps + steps) % steps)];
+        chain.push_back(add(v, mul(u, h_)));
+      }
+    }
+    chain.push_back(on_side(angle(ub), ub));
   }
 
   struct Dash {
@@ -410,10 +589,21 @@ class Stroker {
   const Affine& to_device_;
   double h_;
   DevPath& out_;
+  bool pieces_ = false;
   int circle_steps_ = 16;
   // Unit directions of the polyline's segments, kept by the thread from
   // stroke to stroke for their memory (given back after a large figure).
   std::vector<Pt>& dirs_ = thread_dirs();
+  // The two sides of a polyline's outline and a join's outer chain, kept
+  // by the thread as the directions are.
+  std::vector<Pt>& left_side_ = thread_list<0>();
+  std::vector<Pt>& right_side_ = thread_list<1>();
+  std::vector<Pt>& chain_ = thread_list<2>();
+  template <int k>
+  static std::vector<Pt>& thread_list() {
+    thread_local std::vector<Pt> list;
+    return list;
+  }
   static std::vector<Pt>& thread_dirs() {
     thread_local std::vector<Pt> dirs;
     return dirs;
@@ -490,7 +680,7 @@ void stroke_figures(const Figures& world_figs, const PenData& pen, const Affine&
   Affine pen_inv, total;
   double half = 0;
   if (!prepare(pen, to_device, opt, pen_inv, total, half)) return;
-  Stroker s(pen, total, half, opt.tolerance, out);
+  Stroker s(pen, total, half, opt.tolerance, opt.pieces, out);
   std::vector<Pt>& pts = thread_figure();
   for (const Figure& f : world_figs) {
     pts.clear();
@@ -512,7 +702,7 @@ void stroke_path(const PathData& path, const PenData& pen, const Affine& to_devi
   Affine pen_inv, total;
   double half = 0;
   if (!prepare(pen, to_device, opt, pen_inv, total, half)) return;
-  Stroker s(pen, total, half, opt.tolerance, out);
+  Stroker s(pen, total, half, opt.tolerance, opt.pieces, out);
   if (!lines_only(path)) {
     Figures figs;
     flatten(path, pen_inv, opt.tolerance / std::max(total.max_scale(), 1e-12), figs);

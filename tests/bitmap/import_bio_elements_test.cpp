@@ -124,7 +124,7 @@ TEST_F(BlocsBinaires, ImageFromSixPixelRecords) {
 
 TEST_F(BlocsBinaires, ParametricFigures) {
   // Kind 728 makes nothing and the element after it is read; a nuclear
-  // figure's rotation of 90 is a quarter turn.
+  // figure's rotation of 90 is a quarter turn, in radians.
   std::unique_ptr<Tforme_dessin> apres(elements::chemin("apres", 1, 1));
   ASSERT_TRUE(lire(std::vector<R>{{2000, 1}, {2002, 5}, {2001, 728}, {2002, 9}, {2800, 1}, {2000, 0}, {2000, 1},
                                   {2001, 506}, {2002, 300}, {2005, 50}, {2202, 6}, {2204, 1}, {2305, 90}, {2000, 0}} +
@@ -132,7 +132,7 @@ TEST_F(BlocsBinaires, ParametricFigures) {
   ASSERT_EQ(calque().count(), 2);
   auto* n = element<tformedk_nucleaire>(0);
   ASSERT_NE(n, nullptr);
-  EXPECT_DOUBLE_EQ(n->angle_rotation, 0.25);
+  EXPECT_DOUBLE_EQ(n->angle_rotation, 3.14159265358979323846 / 2);
   EXPECT_EQ(n->nb_division, 6);
   EXPECT_TRUE(n->helice);
   EXPECT_EQ(n->x, 300);

@@ -26,6 +26,7 @@
 #include "platform/vcl/graphics.h"
 #include "foundation/u_fast_bitmap.h"
 #include "model/font_police.h"
+#include "model/formes_digitales_fixture.h"
 #include "model/tforme_textes.h"
 #include "platform/system/paths.h"
 #include "platform/win/test_api.h"
@@ -303,7 +304,7 @@ inline std::string sans_cadre(const std::string& bloc) {
   return r;
 }
 inline std::vector<Tcas> tous_les_cas() {
-  return {
+  std::vector<Tcas> cas = {
       {"chemin de tous les noeuds", chemin_complet, true, true},
       {"chemin simple", [] { return chemin("simple", 5, 6); }},
       {"chemin cote", chemin_cote},
@@ -325,6 +326,8 @@ inline std::vector<Tcas> tous_les_cas() {
       {"axes", [] { return new tforme_axe_repere(1440, 2880); }},
       {"image", image},
   };
+  for (const formes_digitales::Sorte& s : formes_digitales::sortes()) cas.push_back({s.nom, s.faire});
+  return cas;
 }
 
 }  // namespace elements

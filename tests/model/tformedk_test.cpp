@@ -1,26 +1,833 @@
-// The parametric figures' base: a move carries the centre, so the frame the
-// next computation makes is the moved one.
+// The parametric shapes: geometry, copies, the property tree, the three
+// records every kind writes through the base, and the renderers (goldens in
+// tests/data/model/tformedk_*.png).
+//
+// GDI goldens are exact. GDI+ and the own renderer blend with real
+// arithmetic: their goldens allow 2 levels per channel on 2 % of the
+// pixels, for another mathematics library rounding a band pixel the other
+// way.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
 #include "col_plan_fixture.h"
+#include "formes_digitales_fixture.h"
+#include "foundation/u_fast_bitmap_db.h"
+#include "model/arbre_memoire.h"
+#include "model/col_dessin.h"
+#include "model/export_options.h"
+#include "model/inkscape_stream.h"
+#include "model/pov_stream.h"
+#include "foundation/trec_pref.h"
+#include "foundation/u_two_trans.h"
+#include "foundation/k_derodez.h"
+#include "model/var_nom_qualite.h"
+#include "model/origine_pixel.h"
+#include "model/points.h"
+#include "model/t_type_xy.h"
+#include "platform/vcl/graphics.h"
 #include "model/tformedk.h"
+#include "platform/gdiplus/gdiplus.h"
+#include "support/canvas.h"
+#include "support/checkers.h"
+#include "support/checks.h"
+#include "support/temp_folder.h"
+#include "support/golden.h"
 
 namespace {
 
+std::vector<int> cotes(const TRect& r) { return {r.left, r.top, r.right, r.bottom}; }
+
+using document::bloc;
+using document::contenu;
+
 class Figures : public document::DocumentTest {};
 
-TEST_F(Figures, AMoveCarriesTheCentreAndTheFrameFollows) {
-  tformedk_nucleaire n(3000, 2000, 400, 6, true);
-  n.calcul();
-  n.deplace(700, -300);
-  EXPECT_EQ(n.x, 3700);
-  EXPECT_EQ(n.y, 1700);
-  n.calcul();
-  EXPECT_EQ(n.rect.left, 3300);
-  EXPECT_EQ(n.rect.top, 1300);
-  EXPECT_EQ(n.rect.right, 4100);
-  EXPECT_EQ(n.rect.bottom, 2100);
+// ---- the kinds ------------------------------------------------------------------------
+
+using formes_digitales::Sorte;
+using formes_digitales::sortes;
+
+tformedk* disque() {
+  auto* f = new tformedk(-1440, 700, 400, 120, true);
+  f->brush1.lbColor = RGB(200, 30, 40);
+  f->couleur_pinceau = RGB(0, 0, 255);
+  f->calcul();
+  return f;
+}
+
+std::vector<std::pair<std::int32_t, std::int32_t>> binaire(tformedk& f) {
+  metalist l;
+  f.Export_ato_binaire(&l);
+  std::vector<std::pair<std::int32_t, std::int32_t>> r;
+  for (std::int32_t i = 0; i < l.count(); ++i) {
+    auto* t = static_cast<t_type_xy*>(l.at(i));
+    r.emplace_back(t->atype, t->value);
+  }
+  return r;
+}
+
+std::string xml(tformedk& f) {
+  TMemoryStream s;
+  f.Out_xml(&s);
+  return contenu(s);
+}
+
+TEST_F(Figures, EachKindNamesItselfInTheThreeRecords) {
+  for (const Sorte& s : sortes()) {
+    SCOPED_TRACE(s.nom);
+    std::unique_ptr<tformedk> f(s.faire());
+    EXPECT_EQ(f->get_kid_name(), s.genre);
+    EXPECT_EQ(bloc(f.get()).rfind(std::string(s.mot_cle) + "{\r\n", 0), 0u);
+    const auto b = binaire(*f);
+    ASSERT_GE(b.size(), 2u);
+    EXPECT_EQ(b[1], std::make_pair(2001, std::int32_t(s.genre)));
+    const std::string x = xml(*f);
+    EXPECT_EQ(x.rfind("<" + std::string(s.mot_cle) + ">\r\n", 0), 0u);
+    EXPECT_NE(x.find("</" + std::string(s.mot_cle) + ">\r\n"), std::string::npos);
+  }
+}
+
+TEST_F(Figures, TheDiskWritesElevenLinesAndTheTorusItsOwnKeyword) {
+  std::unique_ptr<tformedk> f(disque());
+  f->transparent = 200;
+  EXPECT_EQ(bloc(f.get()),
+            "formdisk{\r\nrect=-1960,180,-920,1220\r\ncolorRGB=200,30,40\r\npencilRGB=0,0,255\r\n"
+            "transparency=200\r\nposx=-1440\r\nposy=700\r\nrayon=400\r\ninter=120\r\n}\r\n");
+  EXPECT_EQ(binaire(*f), (std::vector<std::pair<std::int32_t, std::int32_t>>{{2000, 1},
+                                                                             {2001, 336},
+                                                                             {2002, -1440},
+                                                                             {2003, 700},
+                                                                             {2005, 400},
+                                                                             {2006, 120},
+                                                                             {2007, 1},
+                                                                             {2008, 200},
+                                                                             {2009, 0x281EC8},
+                                                                             {2000, 0}}));
+  EXPECT_EQ(xml(*f),
+            "<formdisk>\r\n<Rectangle>\r\n<left>\r\n-1960\r\n</left>\r\n<top>\r\n180\r\n</top>\r\n<right>\r\n-920\r\n"
+            "</right>\r\n<bottom>\r\n1220\r\n</bottom>\r\n</Rectangle>\r\n<x>\r\n-1440\r\n</x>\r\n<y>\r\n700\r\n</y>\r\n"
+            "<rayon>\r\n400\r\n</rayon>\r\n<rayon_interieur>\r\n120\r\n</rayon_interieur>\r\n<disque>\r\ntrue\r\n"
+            "</disque>\r\n</formdisk>\r\n");
+  f->bool_disque = false;
+  EXPECT_EQ(bloc(f.get()).rfind("formtore{\r\n", 0), 0u);
+  EXPECT_EQ(binaire(*f)[6], std::make_pair(2007, 0));
+  EXPECT_NE(xml(*f).find("<disque>\r\nfalse\r\n</disque>"), std::string::npos);
+}
+
+TEST_F(Figures, TypedVariablesFollowTheRectangleAndKeysKeepOneEqualsSign) {
+  std::unique_ptr<tformedk> f(disque());
+  f->ses_variables->insert(new Tvar_nom_qualite_libeler("Marque", "A", 0, ""));
+  const std::string t = bloc(f.get());
+  const std::size_t rect = t.find("rect="), variables = t.find("Variables {"), couleur = t.find("colorRGB");
+  EXPECT_LT(rect, variables);
+  EXPECT_LT(variables, couleur);
+  TMemoryStream s;
+  f->Export_ato_data(&s, 30, 663);
+  EXPECT_EQ(contenu(s), "angle=30\r\n");
+}
+
+TEST_F(Figures, TheXmlOfADrawingHoldingEveryKindIsWellFormed) {
+  REQUIRE_TOOL("xmllint");
+  tcol_plan plan;
+  for (const Sorte& s : sortes()) plan.calque(0)->metalist::insert(s.faire());
+  TMemoryStream flux;
+  plan.out_xml(&flux);
+  const std::string doc = contenu(flux);
+  for (const Sorte& s : sortes()) EXPECT_NE(doc.find("<" + std::string(s.mot_cle) + ">"), std::string::npos);
+  test_support::TempFolder dossier("tformedk");
+  const std::string fichier = dossier.path() + "/dessin.xml";
+  {
+    std::FILE* f = std::fopen(fichier.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(doc.data(), 1, doc.size(), f);
+    std::fclose(f);
+  }
+  std::string log;
+  EXPECT_EQ(test_support::lancer({"xmllint", "--noout", fichier}, &log), 0) << log;
+}
+
+// ---- geometry --------------------------------------------------------------------------
+
+TEST_F(Figures, CreationAndTheFrame) {
+  tformedk f(1000, 2000, 300, 100, true);
+  EXPECT_EQ(cotes(f.rect), (std::vector<int>{700, 1700, 1300, 2300}));
+  f.calcul();
+  EXPECT_EQ(cotes(f.rect), (std::vector<int>{600, 1600, 1400, 2400}));
+  std::unique_ptr<tformedk> a(tformedk::Create_xy(0, 0, 301, true)), b(tformedk::Create_xy(0, 0, -301, false));
+  EXPECT_EQ(a->r, 150);
+  EXPECT_EQ(a->r2, 301);
+  EXPECT_EQ(cotes(a->rect), (std::vector<int>{-301, -301, 301, 301}));
+  EXPECT_EQ(b->r, -150);
+  EXPECT_FALSE(b->view_progress);
+}
+
+TEST_F(Figures, ResizeRotationMoveAndHits) {
+  tformedk f(1000, 2000, 300, 100, false);
+  f.calcul();
+  tresize t;
+  t.pourx = 2, t.poury = 0.5;
+  t.pt_depart = TPoint{0, 0}, t.pt_fin = TPoint{0, 0};
+  f.Preparer_un_redimmensionnement();
+  f.resize(t);
+  EXPECT_EQ(f.r, 600);
+  EXPECT_EQ(f.r2, 200);
+  EXPECT_EQ(f.x, 2000);
+  EXPECT_EQ(f.y, 1000);
+  // Every step starts from the drag's start; the end puts it back for the
+  // last resize.
+  f.Preparer_un_redimmensionnement();
+  EXPECT_EQ(f.r, 300);
+  f.Finalisation_du_redimmensionnement();
+  EXPECT_EQ(f.x, 1000);
+  EXPECT_FALSE(f.af_clone_effectuer);
+
+  EXPECT_FALSE(f.do_rotation(1000, 2000, 1.0, false, false));
+  EXPECT_EQ(f.x, 1000);
+  EXPECT_EQ(f.y, 2000);
+  f.do_rotation(0, 2000, 3.14159265358979323846 / 2, false, false);
+  EXPECT_EQ(f.x, 0);
+  EXPECT_EQ(f.y, 1000);
+
+  f.deplace(100, 50);
+  EXPECT_EQ(f.x, 100);
+  EXPECT_EQ(f.y, 1050);
+  double d = 0;
+  EXPECT_TRUE(f.Is_selection(TPoint{100 + 400, 1050}, d));  // exactly r + r2
+  EXPECT_DOUBLE_EQ(d, 400.0);
+  EXPECT_TRUE(f.Is_selection(TPoint{100, 1050}, d));  // the hole of a torus
+  EXPECT_FALSE(f.Is_selection(TPoint{100 + 401, 1050}, d));
+  EXPECT_TRUE(f.Is_a_digit_kind_forme());
+  EXPECT_TRUE(f.Contain_digitales_formes(nullptr));
+}
+
+TEST_F(Figures, ACopyKeepsTheKindAndEveryField) {
+  for (const Sorte& s : sortes()) {
+    SCOPED_TRACE(s.nom);
+    std::unique_ptr<tformedk> f(s.faire());
+    f->transparent = 99;
+    f->set_name("Copiée");
+    std::unique_ptr<node> c(f->Clone());
+    EXPECT_EQ(typeid(*c), typeid(*f));
+    EXPECT_EQ(bloc(c.get()), bloc(f.get()));
+    EXPECT_EQ(std::string(static_cast<tformedk*>(c.get())->name), "Copiée");
+  }
+}
+
+TEST_F(Figures, PropertyTree) {
+  const auto unite = unite_affichage;
+  unite_affichage = TCorrd_Twips;
+  tformedk f(1440, -720, 600, 100, true);
+  Tarbre_memoire arbre;
+  f.Tree_enum(nullptr, &arbre, nullptr, false, 5, true, 3);
+  ASSERT_EQ(arbre.racine.enfants.size(), 1u);
+  Tarbre_memoire::Entree* n = arbre.racine.enfants[0].get();
+  EXPECT_EQ(n->texte, "3 formdisk");
+  EXPECT_TRUE(n->deplie);
+  const std::vector<std::string> t = arbre.textes(n);
+  ASSERT_GE(t.size(), 3u);
+  EXPECT_EQ(t[0].rfind("Coordonnés : 1440 -720", 0), 0u);
+  EXPECT_EQ(t[1].rfind("Rayon de cette sphère =  600", 0), 0u);
+  EXPECT_EQ(t[2].rfind("Surface = 1 130 973", 0), 0u);  // pi r^2 of the centre line
+  unite_affichage = unite;
+}
+
+// ---- renderers -----------------------------------------------------------------------------
+
+// The own renderer's canvas, white.
+struct Toile_zorid {
+  Tdbbitmap b;
+  Toile_zorid(int w, int h) : b(nullptr, w, h) { b.fill_all(RGB(255, 255, 255)); }
+  std::unique_ptr<platform::Surface> surface() const {
+    auto s = std::make_unique<platform::Surface>(b.W, b.H);
+    for (int y = 0; y < b.H; ++y)
+      for (int x = 0; x < b.W; ++x) {
+        const COLORREF c = b.Getpixel(x, y);
+        s->set(x, y, (std::uint32_t(GetRValue(c)) << 16) | (std::uint32_t(GetGValue(c)) << 8) | GetBValue(c));
+      }
+    return s;
+  }
+};
+
+struct Rendus {
+  std::unique_ptr<test_support::Toile> gdi, gdiplus;
+  std::unique_ptr<Toile_zorid> zorid;
+};
+
+// The three renderers of one shape on w x h canvases, one twip a pixel.
+Rendus rendre(tformedk& f, int w, int h, COLORREF fond = RGB(255, 255, 255)) {
+  Rendus r;
+  f.transparent = 255;
+  TRect tout{0, 0, w, h};
+  r.gdi = std::make_unique<test_support::Toile>(w, h, fond);
+  f.paint(r.gdi->dc(), &tout);
+  test_support::ToileOptions o;
+  o.fond = fond;
+  o.gdiplus = test_support::ToileOptions::GdiPlus::lisse;
+  r.gdiplus = std::make_unique<test_support::Toile>(w, h, o);
+  f.rozo(nullptr, r.gdiplus->dc(), r.gdiplus->g(), &tout, 1.0f, false, 0);
+  r.zorid = std::make_unique<Toile_zorid>(w, h);
+  r.zorid->b.fill_all(fond);
+  origine_pixel_de_la_vue = TPoint{0, 0};
+  f.Zorid(&r.zorid->b, nullptr, 1.0, &tout, &tout);
+  return r;
+}
+
+void golden3(tformedk& f, int w, int h, const std::string& nom) {
+  Rendus r = rendre(f, w, h);
+  test_support::expect_golden(r.gdi->surface(), "model/tformedk_" + nom + "_gdi");
+  test_support::expect_golden(r.gdiplus->surface(), "model/tformedk_" + nom + "_gdiplus",
+                              test_support::antialiased(2, 2, w, h));
+  test_support::expect_golden(*r.zorid->surface(), "model/tformedk_" + nom + "_zorid",
+                              test_support::antialiased(2, 2, w, h));
+}
+
+TEST_F(Figures, GoldensOfTheDiskAndTheTorus) {  // golden3 sets the opacity
+  tformedk d(24, 24, 12, 8, true);
+  d.brush1.lbColor = RGB(200, 40, 20);
+  golden3(d, 48, 48, "disque");
+  d.bool_disque = false;
+  golden3(d, 48, 48, "tore");
+}
+
+TEST_F(Figures, GdiHalfStrengthAndTheRasterCode) {
+  // A fill red of 200 over a background red of 100.
+  for (const auto& [rop, rouge] : std::vector<std::pair<int, int>>{{0, 22}, {1, 22}, {13, 150}}) {
+    SCOPED_TRACE(rop);
+    tformedk f(10, 10, 6, 2, true);
+    f.brush1.lbColor = RGB(200, 0, 0);
+    f.rop2 = rop;
+    test_support::Toile t(20, 20, RGB(100, 0, 0));
+    TRect tout{0, 0, 20, 20};
+    f.paint(t.dc(), &tout);
+    EXPECT_EQ(GetRValue(t.at(10, 10)), rouge);
+  }
+}
+
+TEST_F(Figures, ATorusInnerHalfIsHeldToTheChannelRange) {
+  // At d = r - r2 the weights are 2 and -1: 2 x 200 - 100 would wrap.
+  tformedk f(20, 20, 10, 5, false);
+  f.brush1.lbColor = RGB(200, 200, 200);
+  Rendus r = rendre(f, 40, 40, RGB(100, 100, 100));
+  EXPECT_EQ(GetRValue(r.zorid->b.Getpixel(25, 20)), 255);
+  EXPECT_EQ(GetRValue(r.gdi->at(25, 20)), 177);  // held to 255, then the mean with 100
+  EXPECT_EQ(r.gdiplus->at(0, 0), RGB(100, 100, 100));
+}
+
+TEST_F(Figures, AHalfWidthOfNoPixelAndBadRadii) {
+  tformedk f(20, 20, 10, 0, true);
+  f.brush1.lbColor = RGB(0, 0, 0);
+  Rendus r = rendre(f, 40, 40);
+  EXPECT_EQ(r.zorid->b.Getpixel(20, 20), RGB(255, 255, 255));  // nothing at all
+  EXPECT_NE(r.gdi->at(20, 20), RGB(255, 255, 255));            // the inside
+  EXPECT_NE(r.gdiplus->at(20, 20), RGB(255, 255, 255));
+  for (const auto& [rayon, inter] : std::vector<std::pair<int, int>>{{-50, 10}, {10, -50}, {0, 0}, {2000000000, 5}}) {
+    SCOPED_TRACE(rayon);
+    tformedk g(20, 20, rayon, inter, true);
+    g.calcul();
+    rendre(g, 40, 40);
+  }
+}
+
+TEST_F(Figures, OneBandGivesThePixelsOfAllBands) {
+  tformedk f(30, 30, 20, 9, false);
+  f.brush1.lbColor = RGB(10, 120, 240);
+  Toile_zorid un(60, 60), bandes(60, 60);
+  origine_pixel_de_la_vue = TPoint{0, 0};
+  TRect tout{0, 0, 60, 60};
+  f.Zorid(&un.b, nullptr, 1.0, &tout, &tout);
+  for (int haut = 0; haut < 60; haut += 7) {
+    TRect bande{0, haut, 60, std::min(60, haut + 7)};
+    f.Zorid(&bandes.b, nullptr, 1.0, &tout, &bande);
+  }
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 60; ++x) ASSERT_EQ(un.b.Getpixel(x, y), bandes.b.Getpixel(x, y)) << x << "," << y;
+}
+
+TEST_F(Figures, TheSelectionDrawsOneCircleForADiskAndTwoForATorus) {
+  for (bool plein : {true, false}) {
+    tformedk f(30, 30, 20, 6, plein);
+    f.calcul();
+    test_support::Toile t(60, 60);
+    f.Paint_selection(t.dc(), enum_outils{}, false);
+    // On the horizontal through the centre, inside the outer circle: the
+    // inner circle of a torus crosses it at x = 16.
+    int encre = 0;
+    for (int x = 12; x <= 20; ++x) encre += t.at(x, 30) != RGB(255, 255, 255);
+    EXPECT_EQ(encre > 0, !plein);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// ---- ring, ray star, spiral ------------------------------------------------------------------
+
+TEST_F(Figures, NewRingsStarsAndSpirals) {
+  Tformedkanneau a(0, 0, 100, 20);
+  EXPECT_EQ(a.transparent, 128);
+  EXPECT_FALSE(a.bool_disque);
+  tformedk_spirale s(0, 0, 100, 2, false);
+  EXPECT_EQ(s.brush1.lbColor, RGB(255, 0, 0));
+  EXPECT_EQ(s.r2, 0);
+  tformedk_etoile e(0, 0, 100, 4, true);
+  EXPECT_EQ(e.angulaire, 0);
+  EXPECT_EQ(e.r2, 0);
+  e.do_rotation(1000, 1000, 3.14159265358979323846 / 6, false, false);
+  EXPECT_EQ(e.angulaire, 30);
+  EXPECT_NE(e.x, 0);
+}
+
+TEST_F(Figures, GoldensOfTheRingTheStarAndTheSpiral) {
+  Tformedkanneau a(24, 24, 14, 6);
+  a.brush1.lbColor = RGB(250, 200, 0);
+  a.couleur_pinceau = RGB(0, 0, 200);
+  golden3(a, 48, 48, "anneau");
+  tformedk_etoile e(24, 24, 20, 5, false);
+  e.brush1.lbColor = RGB(0, 90, 200);
+  golden3(e, 48, 48, "etoile");
+  tformedk_spirale s(24, 24, 20, 2, false);
+  s.brush1.lbColor = RGB(255, 0, 0);
+  golden3(s, 48, 48, "spirale");
+  s.monochrome = true;
+  s.brush1.lbColor = RGB(0, 128, 0);
+  golden3(s, 48, 48, "spirale_mono");
+}
+
+TEST_F(Figures, RingShadesFromTheFillToThePenAndNeedsAWidth) {
+  Tformedkanneau a(30, 30, 20, 8);
+  a.brush1.lbColor = RGB(255, 0, 0);
+  a.couleur_pinceau = RGB(0, 0, 255);
+  Rendus r = rendre(a, 60, 60);
+  // Inner edge (d = 12): the fill; near the outer edge (d = 27): mostly pen.
+  EXPECT_EQ(r.zorid->b.Getpixel(42, 30), RGB(255, 0, 0));
+  EXPECT_GT(GetBValue(r.zorid->b.Getpixel(57, 30)), 200);
+  // The own renderer's gradient runs over squared distances: the middle
+  // colour lies at the squared midpoint (d = 21.5), not at r.
+  const COLORREF milieu = r.zorid->b.Getpixel(30 + 21, 30);
+  EXPECT_NEAR(GetRValue(milieu), 128, 14);
+  EXPECT_EQ(r.gdi->at(30, 30), RGB(255, 255, 255));  // the hole
+  a.r2 = 0;
+  Rendus vide = rendre(a, 60, 60);
+  EXPECT_EQ(vide.gdi->encres(), 0);
+  EXPECT_EQ(vide.gdiplus->encres(), 0);
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 60; ++x) ASSERT_EQ(vide.zorid->b.Getpixel(x, y), RGB(255, 255, 255));
+}
+
+TEST_F(Figures, StarSectorsAreBrightestInTheirMiddles) {
+  tformedk_etoile e(50, 50, 40, 4, false);
+  for (double t : {45.0, 135.0, 225.0, 315.0}) EXPECT_DOUBLE_EQ(e.luminosite_du_secteur(t), 1.0) << t;
+  for (double t : {0.0, 90.0, 180.0, 270.0}) EXPECT_DOUBLE_EQ(e.luminosite_du_secteur(t), 0.5) << t;
+  e.angulaire = 45;
+  for (double t : {0.0, 90.0, 180.0, 270.0}) EXPECT_DOUBLE_EQ(e.luminosite_du_secteur(t), 1.0) << t;
+  // On the canvas: with angulaire 0, the diagonal is white, the axis is the
+  // fill's lightness.
+  e.angulaire = 0;
+  e.brush1.lbColor = RGB(0, 0, 255);
+  Rendus r = rendre(e, 100, 100);
+  EXPECT_EQ(r.zorid->b.Getpixel(50 + 20, 50 - 20), RGB(255, 255, 255));
+  EXPECT_EQ(r.zorid->b.Getpixel(50 + 30, 50), RGB(0, 0, 255));
+  EXPECT_EQ(r.gdi->at(50 + 30, 50), RGB(0, 0, 255));
+}
+
+TEST_F(Figures, StarSegmentsShowWithTheSelectionOnly) {
+  tformedk_etoile e(30, 30, 20, 3, true);
+  e.couleur_pinceau = RGB(0, 0, 0);
+  e.epaisseur = 1;
+  e.brush1.lbColor = RGB(255, 255, 255);
+  e.calcul();
+  test_support::Toile peinte(60, 60), choisie(60, 60);
+  TRect tout{0, 0, 60, 60};
+  e.paint(peinte.dc(), &tout);
+  EXPECT_EQ(peinte.encres(), 0);  // a white star
+  e.Paint_selection(choisie.dc(), enum_outils{}, false);
+  EXPECT_EQ(choisie.at(40, 30), RGB(0, 0, 0));  // the spoke towards 0 degrees
+  e.afficher_les_segments = 0;
+  test_support::Toile sans(60, 60);
+  e.Paint_selection(sans.dc(), enum_outils{}, false);
+  EXPECT_NE(sans.at(40, 30), RGB(0, 0, 0));
+}
+
+TEST_F(Figures, SpiralHueAndTransparency) {
+  tformedk_spirale s(0, 0, 100, 1, false);
+  for (double t : {10.0, 90.0, 200.0, 359.0}) EXPECT_DOUBLE_EQ(s.teinte_de_la_spirale(50, t, 50), t);
+  EXPECT_DOUBLE_EQ(s.teinte_de_la_spirale(100, 200.0, 50), 40.0);
+  EXPECT_DOUBLE_EQ(s.teinte_de_la_spirale(0, 0.0, 0), 0.0);
+  tformedk_spirale t(30, 30, 20, 1, true);
+  t.brush1.lbColor = RGB(0, 0, 0);
+  Rendus opaque = rendre(t, 60, 60, RGB(255, 255, 255));
+  const COLORREF plein = opaque.zorid->b.Getpixel(35, 30);
+  t.transparent = 128;
+  Rendus demi;
+  demi.zorid = std::make_unique<Toile_zorid>(60, 60);
+  TRect tout{0, 0, 60, 60};
+  t.Zorid(&demi.zorid->b, nullptr, 1.0, &tout, &tout);
+  demi.gdi = std::make_unique<test_support::Toile>(60, 60);
+  t.paint(demi.gdi->dc(), &tout);
+  test_support::ToileOptions o;
+  o.gdiplus = test_support::ToileOptions::GdiPlus::lisse;
+  demi.gdiplus = std::make_unique<test_support::Toile>(60, 60, o);
+  t.rozo(nullptr, demi.gdiplus->dc(), demi.gdiplus->g(), &tout, 1.0f, false, 0);
+  for (COLORREF c : {demi.zorid->b.Getpixel(35, 30), demi.gdi->at(35, 30), demi.gdiplus->at(35, 30)}) {
+    const int attendu = (GetRValue(plein) + 255) / 2;
+    EXPECT_NEAR(GetRValue(c), attendu, 3);
+  }
+  EXPECT_EQ(opaque.gdi->at(35, 30), plein);
+}
+
+}  // namespace
+
+namespace {
+
+// ---- Phong hemisphere ----------------------------------------------------------------------
+
+tformedk_demisphere* phong(bool fondu = true) {
+  auto* h = new tformedk_demisphere(30, 30, 24, 60, 70, 40, false, false, false, false, false, fondu, 0);
+  h->brush1.lbColor = RGB(30, 60, 160);
+  h->couleur_pinceau = RGB(0, 0, 0);
+  h->calcul();
+  return h;
+}
+
+TEST_F(Figures, PhongHighlightAndGoldens) {
+  std::unique_ptr<tformedk_demisphere> h(phong());
+  h->angle_lumiere_horizontal = 90, h->angle_lumiere_vertical = 90, h->pourcent_phong = 30;
+  EXPECT_EQ(h->Teinte_du_point(30, 30, 30, 30, 24, true), RGB(255, 255, 255));  // at the centre
+  EXPECT_EQ(h->Teinte_du_point(30, 30, 30, 30, 24, false), RGB(30, 60, 160));
+  h->pourcent_phong = 0;  // no highlight at all
+  EXPECT_EQ(h->Teinte_du_point(30, 30, 30, 30, 24, true), RGB(30, 60, 160));
+  std::unique_ptr<tformedk_demisphere> d(phong());
+  golden3(*d, 60, 60, "phong");
+  d->avec_paralelle = true;
+  golden3(*d, 60, 60, "phong_meridiens");
+  d->avec_paralelle = false;
+  d->avec_concentrique = true;
+  d->avec_perturbation = true;
+  golden3(*d, 60, 60, "phong_cercles");
+}
+
+TEST_F(Figures, PhongWithoutItsShading) {
+  std::unique_ptr<tformedk_demisphere> h(phong(false));
+  h->avec_des_axes = true;
+  h->couleur_pinceau = RGB(255, 0, 255);
+  Rendus r = rendre(*h, 60, 60, RGB(0, 0, 0));
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 60; ++x) ASSERT_EQ(r.zorid->b.Getpixel(x, y), RGB(0, 0, 0));  // nothing
+  EXPECT_EQ(r.gdiplus->at(20, 40), RGB(30, 60, 160));  // the flat fill colour
+  EXPECT_EQ(r.gdiplus->at(30, 40), RGB(255, 0, 255));  // its axes in the pen colour
+  // GDI: the axes alone, cyan added to what lies beneath, fading outward.
+  EXPECT_EQ(r.gdi->at(20, 40), RGB(0, 0, 0));
+  EXPECT_EQ(r.gdi->at(30, 30), RGB(0, 255, 255));
+  EXPECT_LT(GetGValue(r.gdi->at(30, 50)), 255);
+  EXPECT_GT(GetGValue(r.gdi->at(30, 50)), 0);
+}
+
+TEST_F(Figures, PhongRedRaysRepeatAndDotsStayInside) {
+  std::unique_ptr<tformedk_demisphere> h(phong(false));
+  h->avec_des_lignes_rouges = true;
+  Rendus a = rendre(*h, 60, 60, RGB(0, 0, 0)), b = rendre(*h, 60, 60, RGB(0, 0, 0));
+  EXPECT_GT(a.gdi->encres(RGB(0, 0, 0)), 0);
+  EXPECT_EQ(a.gdi->pixels(), b.gdi->pixels());
+  h->avec_des_lignes_rouges = false;
+  h->avec_effet_fondu = true;
+  h->number_of_ramdom_pixel = 10;
+  h->brush1.lbColor = RGB(0, 0, 0);
+  h->pourcent_phong = 0;
+  Rendus c = rendre(*h, 60, 60);
+  int points = 0;
+  for (int y = 0; y < 60; ++y)
+    for (int x = 0; x < 60; ++x) {
+      const bool dehors = (x - 30) * (x - 30) + (y - 30) * (y - 30) > 24 * 24;
+      if (dehors) ASSERT_EQ(c.gdi->at(x, y), RGB(255, 255, 255)) << x << "," << y;
+      else points += c.gdi->at(x, y) != RGB(0, 0, 0);
+    }
+  EXPECT_GT(points, 0);
+  EXPECT_LE(points, 160);
+}
+
+TEST_F(Figures, PhongBandWorkersGiveThePictureOfOneProcessor) {
+  std::unique_ptr<tformedk_demisphere> h(phong());
+  h->avec_paralelle = true;
+  h->avec_des_axes = true;
+  h->transparent = 255;
+  auto dessin = [&] {
+    test_support::ToileOptions o;
+    o.gdiplus = test_support::ToileOptions::GdiPlus::lisse;
+    auto t = std::make_unique<test_support::Toile>(60, 60, o);
+    TRect tout{0, 0, 60, 60};
+    h->rozo(nullptr, t->dc(), t->g(), &tout, 1.0f, false, 0);
+    return t->pixels();
+  };
+  const auto monocoeur = trec_pref.bool_check_utilisation_monocoeur;
+  trec_pref.bool_check_utilisation_monocoeur = 0;
+  nombre_de_coeur_impose = 4;
+  const auto quatre = dessin();
+  EXPECT_EQ(bandes_de_la_derniere_repartition.size(), 4u);
+  nombre_de_coeur_impose = 1;
+  EXPECT_EQ(dessin(), quatre);
+  nombre_de_coeur_impose = 4;
+  trec_pref.bool_check_utilisation_monocoeur = -1;
+  EXPECT_EQ(dessin(), quatre);
+  EXPECT_TRUE(bandes_de_la_derniere_repartition.empty());
+  trec_pref.bool_check_utilisation_monocoeur = monocoeur;
+  nombre_de_coeur_impose = 0;
+}
+
+TEST_F(Figures, PhongRecordsAndTree) {
+  std::unique_ptr<tformedk_demisphere> h(phong());
+  h->set_name("");
+  h->avec_perturbation = h->avec_concentrique = h->avec_paralelle = h->avec_des_lignes_rouges = h->avec_des_axes = true;
+  h->number_of_ramdom_pixel = 3;
+  const std::string t = bloc(h.get());
+  EXPECT_NE(t.find("inter=0\r\nname=\"\"\r\nNumber of random pixel=3\r\nlight_hori=60\r\nlight_verti=70\r\n"
+                   "phong_size=40\r\ndisturb=1\r\naround=1\r\nparallel=1\r\nRed lines=1\r\nWith axis=1\r\n"
+                   "With fade=1\r\n}\r\n"),
+            std::string::npos)
+      << t;
+  const auto b = binaire(*h);
+  std::vector<std::pair<std::int32_t, std::int32_t>> propres(b.begin() + 9, b.end());
+  EXPECT_EQ(propres, (std::vector<std::pair<std::int32_t, std::int32_t>>{{2401, 60}, {2402, 70}, {2403, 40},
+                                                                          {2404, 1}, {2405, 1}, {2406, 1},
+                                                                          {2407, 1}, {2408, 1}, {2409, 1},
+                                                                          {2410, 3}, {2000, 0}}));
+  const std::string x = xml(*h);
+  EXPECT_NE(x.find("<avec_des_axes>\r\ntrue\r\n</avec_des_axes>\r\n</formphong>"), std::string::npos) << x;
+  EXPECT_EQ(x.find("fondu"), std::string::npos);
+  EXPECT_EQ(x.find("random"), std::string::npos);
+
+  const auto unite = unite_affichage;
+  unite_affichage = TCorrd_Twips;
+  Tarbre_memoire arbre;
+  h->Tree_enum(nullptr, &arbre, nullptr, false, 0, false, 2);
+  ASSERT_EQ(arbre.racine.enfants.size(), 1u);
+  Tarbre_memoire::Entree* digitale = arbre.racine.enfants[0].get();
+  EXPECT_EQ(digitale->texte, "2 Une forme digitale");
+  const std::vector<std::string> t2 = arbre.textes(digitale);
+  ASSERT_EQ(t2.size(), 3u);
+  EXPECT_EQ(t2[0], "2 formphong");
+  EXPECT_EQ(t2[1].rfind("Surface de cette sphère = ", 0), 0u);
+  EXPECT_EQ(t2[2].rfind("Volume de cette sphère = ", 0), 0u);
+  unite_affichage = unite;
+}
+
+TEST_F(Figures, PhongSvgRadiusAndRsvg) {
+  test_support::TempFolder dossier("tformedk");
+  const std::string f = dossier.path() + "/phong.svg";
+  tformedk_demisphere h(1440, 1440, 1440, 90, 90, 30, false, false, false, false, false, true, 0);
+  h.brush1.lbColor = RGB(0, 0, 255);
+  h.calcul();
+  rec_svg.phong_multiple = -1;
+  {
+    TInkscapeStream s(f);
+    s.Ecrire("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+             "xmlns:sodipodi=\"http://sodipodi.sourceforge.net/DTD/sodipodi-0.dtd\" width=\"508\" height=\"508\">\r\n");
+    h.save_inkscape_svg(&s);
+    s.Ecrire("</svg>\r\n");
+  }
+  const std::string texte = test_support::lire(f);
+  // One circle a twip of radius, the outermost of radius 254 in the fill
+  // colour: about 260 bytes a circle.
+  std::size_t cercles = 0;
+  for (std::size_t p = texte.find("<path"); p != std::string::npos; p = texte.find("<path", p + 1)) ++cercles;
+  EXPECT_EQ(cercles, 1440u);
+  EXPECT_NE(texte.find("<g>\r\n<path\r\n\tsodipodi:cx=\"254\"\r\n\tsodipodi:cy=\"254\"\r\n\tsodipodi:rx=\"254\"\r\n"
+                       "\tsodipodi:ry=\"254\"\r\n\td=\"m 508,254 a 254,254 0 1 1 -508,0 254 254 0 1 1 508,0 z\"\r\n"
+                       "\tstyle=\"fill:#0000FF\" />\r\n"),
+            std::string::npos);
+  REQUIRE_TOOL("rsvg-convert");
+  std::string sortie;
+  EXPECT_EQ(test_support::lancer({"rsvg-convert", "-o", dossier.path() + "/phong.png", f}, &sortie), 0) << sortie;
+  rec_svg.phong_multiple = 0;
+  TMemoryStream un;
+  tformedk_demisphere::Exporter_un_cercle_en_svg(&un, 0, 0, 1440, RGB(255, 0, 0));
+  EXPECT_NE(contenu(un).find("rx=\"254\""), std::string::npos);
+  rec_svg.phong_multiple = -1;
+}
+
+TEST_F(Figures, PhongPovRayCapParsesAndRenders) {
+  tcol_plan plan;
+  auto* h = phong();
+  h->r = 1440, h->x = 2000, h->y = 2000;
+  h->calcul();
+  plan.calque(0)->metalist::insert(h);
+  test_support::TempFolder dossier("tformedk");
+  const std::string f = dossier.path() + "/phong.pov";
+  {
+    TpovStream pov(f);
+    plan.Export_Image_POV(nullptr, &pov);
+  }
+  const std::string texte = test_support::lire(f);
+  EXPECT_EQ(texte.find("rgb<1,0,0>"), std::string::npos);  // the facets take the fill colour
+  REQUIRE_TOOL("povray");
+  std::string sortie;
+  EXPECT_EQ(test_support::lancer({"povray", "+I" + f, "+O" + dossier.path() + "/phong.png", "+W64", "+H48", "-D", "-GA"},
+                                 &sortie, dossier.path()),
+            0)
+      << sortie;
+}
+
+}  // namespace
+
+namespace {
+
+// ---- moon phases ----------------------------------------------------------------------------
+
+std::unique_ptr<tformedk_evolution_lune> lune(std::int32_t phase, std::int32_t fondu = 0) {
+  auto l = std::make_unique<tformedk_evolution_lune>(50, 50, 40, phase, 0, fondu);
+  l->option_lune_scanner = false;
+  l->transparent = 255;
+  l->calcul();
+  return l;
+}
+
+TEST_F(Figures, MoonDefaultsAndItsPicture) {
+  tformedk_evolution_lune l(0, 0, 100, 90, 0, 10);
+  EXPECT_EQ(l.rotation, 90);
+  EXPECT_EQ(l.brush1.lbColor, RGB(255, 255, 0));
+  EXPECT_EQ(l.couleur_pinceau, RGB(0, 0, 255));
+  EXPECT_EQ(l.r2, 0);
+  EXPECT_FALSE(l.bool_disque);
+  ASSERT_NE(l.un_bitmap_lune, nullptr);  // the resource "MOON"
+  EXPECT_EQ(l.un_bitmap_terre, nullptr);
+  EXPECT_GT(l.abitmap_lune->Width(), 0);
+  // The text record ends with the orientation and the seven switches.
+  EXPECT_TRUE(bloc(&l).ends_with("phase=90\r\nvertic=0\r\nfade=10\r\nOrientation de la lune=90\r\nbyzance=0\r\n"
+                                 "scanner=0\r\ncolor=0\r\ndark=0\r\nsimuler=0\r\nAbstrait=0\r\nTerre=0\r\n}\r\n"));
+  EXPECT_EQ(xml(l).find("rotation"), std::string::npos);
+  EXPECT_EQ(xml(l).find("Orientation"), std::string::npos);
+  std::vector<std::int32_t> pas;
+  for (int i = 0; i < 20; ++i) {
+    l.Animation();
+    pas.push_back(l.rotation);
+  }
+  EXPECT_EQ(pas, (std::vector<std::int32_t>{95, 100, 105, 110, 115, 120, 125, 130, 135, 140, 145, 150, 155, 160, 165,
+                                            170, 175, 0, 5, 10}));
+  l.option_abstrait = true;
+  l.couleur_pinceau = RGB(1, 2, 3);
+  std::unique_ptr<node> c(l.Clone());
+  EXPECT_TRUE(static_cast<tformedk_evolution_lune*>(c.get())->option_abstrait);
+  EXPECT_EQ(bloc(c.get()), bloc(&l));
+  EXPECT_NE(static_cast<tformedk_evolution_lune*>(c.get())->un_bitmap_lune, l.un_bitmap_lune);
+}
+
+TEST_F(Figures, MoonPhasesInFlatColours) {
+  // New moon: the whole disk in the shadow colour; black when obscure.
+  auto nouvelle = lune(0);
+  Rendus r = rendre(*nouvelle, 100, 100);
+  const COLORREF ombre = r.gdi->at(50, 50);
+  EXPECT_EQ(ombre, r.gdi->at(80, 50));
+  EXPECT_LT(GetRValue(ombre), 255);
+  nouvelle->option_lune_total_obscure = true;
+  EXPECT_EQ(rendre(*nouvelle, 100, 100).gdi->at(50, 50), RGB(0, 0, 0));
+  // Full moon without fade: the fill colour everywhere.
+  auto pleine = lune(180);
+  Rendus p = rendre(*pleine, 100, 100);
+  EXPECT_EQ(p.gdi->at(15, 50), RGB(255, 255, 0));
+  EXPECT_EQ(p.gdiplus->at(15, 50), RGB(255, 255, 0));
+  // phase 90 and -90 are mirror images about the vertical of the centre.
+  auto a = lune(90, 20), b = lune(-90, 20);
+  Rendus ra = rendre(*a, 100, 100), rb = rendre(*b, 100, 100);
+  for (int y = 12; y < 90; y += 7)
+    for (int x = 11; x < 50; x += 3) {
+      ASSERT_EQ(ra.gdi->at(x, y), rb.gdi->at(100 - x, y)) << x << "," << y;
+      ASSERT_EQ(ra.gdiplus->at(x, y), rb.gdiplus->at(100 - x, y)) << x << "," << y;
+    }
+  // The shadow's centre is 57 pixels right of the moon's: its edge crosses
+  // the middle row at x = 67, and the fade (8 pixels) rises from it.
+  EXPECT_LT(GetGValue(ra.gdi->at(62, 50)), GetGValue(ra.gdi->at(25, 50)));
+  EXPECT_LT(GetGValue(ra.gdi->at(70, 50)), GetGValue(ra.gdi->at(62, 50)));
+  golden3(*a, 100, 100, "lune");
+}
+
+TEST_F(Figures, MoonSwitches) {
+  auto l = lune(90, 30);
+  l->option_byzance = true;
+  Rendus r = rendre(*l, 100, 100);
+  // With byzance the fade starts white at the shadow's edge.
+  EXPECT_GT(GetBValue(r.gdi->at(65, 50)), 200);
+  EXPECT_EQ(GetBValue(r.gdi->at(40, 50)), 0);
+  l->option_byzance = false;
+  l->transparent = 128;
+  test_support::ToileOptions o;
+  o.gdiplus = test_support::ToileOptions::GdiPlus::lisse;
+  o.fond = RGB(0, 0, 255);
+  test_support::Toile plus(100, 100, o), gdi(100, 100, RGB(0, 0, 255));
+  TRect tout{0, 0, 100, 100};
+  l->rozo(nullptr, plus.dc(), plus.g(), &tout, 1.0f, false, 0);
+  l->paint(gdi.dc(), &tout);
+  EXPECT_EQ(gdi.at(15, 50), RGB(255, 255, 0));          // GDI: opaque
+  EXPECT_NEAR(GetBValue(plus.at(15, 50)), 127, 2);      // GDI+: alpha 128
+  l->option_simuler_sa_position = true;
+  test_support::Toile rien(100, 100, o);
+  l->rozo(nullptr, rien.dc(), rien.g(), &tout, 1.0f, false, 0);
+  EXPECT_EQ(rien.encres(RGB(0, 0, 255)), 0);
+  // Picture mode with the dark switch: the shadowed part is not drawn.
+  auto s = lune(90);
+  s->option_lune_scanner = true;
+  s->option_lune_total_obscure = true;
+  Rendus i = rendre(*s, 100, 100, RGB(0, 255, 0));
+  EXPECT_EQ(i.gdi->at(70, 50), RGB(0, 255, 0));
+  EXPECT_NE(i.gdi->at(20, 50), RGB(0, 255, 0));
+  EXPECT_EQ(i.gdiplus->at(70, 50), RGB(0, 255, 0));
+}
+
+TEST_F(Figures, MoonOwnRendererDrawsThePictureAloneAndSurvivesWhatIsMissing) {
+  auto l = lune(0);
+  Rendus r = rendre(*l, 100, 100);
+  EXPECT_EQ(r.zorid->b.Getpixel(12, 12), RGB(0, 0, 0));  // the picture's black corner
+  EXPECT_NE(r.zorid->b.Getpixel(50, 50), RGB(0, 0, 0));  // the phase plays no part
+  auto grande = std::make_unique<tformedk_evolution_lune>(300, 300, 280, 0, 0, 0);  // 560 > 375 texels
+  grande->transparent = 255;
+  grande->calcul();
+  Toile_zorid t(600, 600);
+  TRect tout{0, 0, 600, 600};
+  grande->Zorid(&t.b, nullptr, 1.0, &tout, &tout);
+  for (int x = 21; x < 580; x += 37) EXPECT_NE(t.b.Getpixel(x, 300), RGB(255, 255, 255)) << x;
+  // No Earth picture beside the program: nothing drawn, nothing broken.
+  auto terre = lune(90);
+  terre->option_terre_scanner = true;
+  terre->option_lune_scanner = true;
+  Rendus sans = rendre(*terre, 100, 100);
+  EXPECT_EQ(terre->un_bitmap_terre, nullptr);
+  for (int y = 0; y < 100; y += 9)
+    for (int x = 0; x < 100; x += 9) ASSERT_EQ(sans.zorid->b.Getpixel(x, y), RGB(255, 255, 255));
+  // A moon of no radius draws nothing.
+  auto rien = lune(90);
+  rien->r = 0;
+  rien->option_lune_scanner = true;
+  rien->calcul();
+  Rendus z = rendre(*rien, 100, 100);
+  EXPECT_EQ(z.gdi->encres(), 0);
+  EXPECT_EQ(z.gdiplus->encres(), 0);
+}
+
+TEST_F(Figures, MoonPropertyTree) {
+  const auto unite = unite_affichage;
+  unite_affichage = TCorrd_Twips;
+  auto l = lune(120, 15);
+  l->vertical = -30;
+  l->option_lune_scanner = true;
+  l->option_abstrait = true;
+  Tarbre_memoire arbre;
+  l->Tree_enum(nullptr, &arbre, nullptr, false, 0, false, 7);
+  const std::vector<std::string> t = arbre.textes(nullptr);
+  ASSERT_EQ(t.size(), 8u);
+  EXPECT_EQ(t[0], "Rayon de cette lune =  40 Twips");
+  EXPECT_EQ(t[2], "Phase de la lune = 120 °");
+  EXPECT_EQ(t[3], "Déplacement vertical = -30");
+  EXPECT_EQ(t[4], "Fondu = 15 %");
+  EXPECT_EQ(t[5], "Scannée");
+  EXPECT_EQ(t[6], "Abstrait");
+  EXPECT_EQ(t[7], "7 formmoon");
+  unite_affichage = unite;
 }
 
 }  // namespace

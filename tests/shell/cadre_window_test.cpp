@@ -33,6 +33,7 @@
 #include "shell/unit_status.h"
 #include "shell/wregles.h"
 #include "shell/winicon.h"  // Winicon_haute, Winicon_basse
+#include "panels/control_centre.h"  // WindowControle
 #include "shell_fixture.h"
 #include "support/child_process.h"  // fresh_folder
 #include "support/fenetres.h"       // textes_des_enfants
@@ -121,7 +122,14 @@ TEST_F(Cadre, LaysOutRulersStatusLineAndDrawingWindow) {
   const RECT haute = dans_le_cadre(Winicon_haute->hwindow);
   const RECT basse = dans_le_cadre(Winicon_basse->hwindow);
   EXPECT_EQ(haute.top, 0);
-  EXPECT_EQ(h.top, haute.bottom);
+  // The control centre's band, when shown, lies between them.
+  std::int32_t sous_la_barre = haute.bottom;
+  if (WindowControle != nullptr && WindowControle->hwindow != nullptr && IsWindowVisible(WindowControle->hwindow)) {
+    const RECT centre = dans_le_cadre(WindowControle->hwindow);
+    EXPECT_EQ(centre.top, haute.bottom);
+    sous_la_barre = centre.bottom;
+  }
+  EXPECT_EQ(h.top, sous_la_barre);
   EXPECT_EQ(d.bottom, basse.top);
   EXPECT_EQ(basse.bottom, s.top);
   EXPECT_EQ(basse.right - basse.left, c.right);

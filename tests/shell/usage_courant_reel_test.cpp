@@ -26,6 +26,8 @@
 #include "platform/win/menus.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
+#include "panels/centre_tuiles.h"     // the control centre's tiles
+#include "panels/control_centre.h"
 #include "shell/cadre_window.h"
 #include "shell/unit_status.h"
 #include "ecran_reel.h"
@@ -455,4 +457,45 @@ CHILD_TEST(UsageCourant, FenetresDeLaVue) {
 TEST(UsageCourant, TheViewsWindowsShowWholeAndAnswer) {
   REQUIRE_TOOL("xvfb-run");
   test_support::run_screen_child("UsageCourant.FenetresDeLaVue", "zizire-fenetres", "ZIZIRE_USAGE_DIR");
+}
+
+// ---- the control centre ------------------------------------------------------------------------
+
+namespace {
+// The client point of the control centre's tile labelled `libelle`; (-1, -1) when none.
+POINT tuile_du_centre(const std::string& libelle) {
+  for (std::int32_t i = 0; WindowControle != nullptr && i < WindowControle->nombre_de_widgets(); ++i)
+    if (TRectControle* w = WindowControle->widget(i); w != nullptr && w->libeler == libelle)
+      return POINT{w->son_Rectangle.left + 3, w->son_Rectangle.top + 3};
+  return POINT{-1, -1};
+}
+}  // namespace
+
+CHILD_TEST(UsageCourant, CentreDeControle) {
+  jouer("ZIZIRE_USAGE_DIR", {
+    {"the start tiles shown", nullptr, [] { return tuile_du_centre("Sauver").x >= 0; }},
+    {"nothing selected, seen", [] { capture("centre_rien"); }, nullptr},
+    {"the rectangle tool", [] { choisir(&TSmallOutilWindow::rectangle_rectangle); }, nullptr},
+    {"a first rectangle", [] { tirer(200, 150, 300, 230); }, [] { return elements() == 1; }},
+    {"the rectangle tool", [] { choisir(&TSmallOutilWindow::rectangle_rectangle); }, nullptr},
+    {"a second rectangle", [] { tirer(450, 300, 560, 400); }, [] { return elements() == 2; }},
+    {"everything selected", [] { commande(220); },
+     [] { return selectionnes() == 2 && tuile_du_centre(" Grouper 2 éléments entre eux").x >= 0; }},
+    {"the group tile clicked", [] {
+       const POINT p = tuile_du_centre(" Grouper 2 éléments entre eux");
+       EXPECT_TRUE(platform::desktop_click(WindowControle->hwindow, p.x, p.y));
+     }, [] { return elements() == 1 && tuile_du_centre("Séparer en un élément").x < 0 &&
+                    tuile_du_centre(" Un groupe de 2 éléments est sélectionné ").x >= 0; }},
+    {"the group, seen", [] { capture("centre_groupe"); }, nullptr},
+    {"the coordinate screen", [] { PostMessageA(WindowControle->hwindow, WM_COMMAND, 10183, 0); },
+     [] { return WindowControle->bool_afficher_l_ecran_des_coordonner; }},
+    {"the coordinate screen, seen", [] { capture("centre_coordonnees"); }, nullptr},
+    {"left with Escape", [] { PostMessageA(WindowControle->hwindow, WM_CHAR, 27, 0); },
+     [] { return !WindowControle->bool_afficher_l_ecran_des_coordonner; }},
+  });
+}
+
+TEST(UsageCourant, TheControlCentreFollowsTheSelectionAndItsTilesAct) {
+  REQUIRE_TOOL("xvfb-run");
+  test_support::run_screen_child("UsageCourant.CentreDeControle", "zizire-centre", "ZIZIRE_USAGE_DIR");
 }

@@ -4,6 +4,8 @@
 #include <signal.h>    // kill
 #include <spawn.h>     // posix_spawnp
 #include <stdlib.h>    // mkdtemp, mkstemp
+#include <poll.h>      // poll
+#include <sys/syscall.h>  // SYS_pidfd_open
 #include <sys/wait.h>  // waitpid
 #include <unistd.h>    // readlink, read, lseek, unlink
 
@@ -95,15 +97,28 @@ int run_program(const std::vector<std::string>& args, const std::vector<EnvVar>&
   }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
   int status = 0;
+  // The child's end is waited for as an event: its pidfd becomes readable
+  // when it exits (a short pause between looks only where the system has
+  // no pidfd).
+  const int pidfd = int(::syscall(SYS_pidfd_open, pid, 0));
   for (;;) {
     if (::waitpid(pid, &status, WNOHANG) == pid) break;
-    if (std::chrono::steady_clock::now() > deadline) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now > deadline) {
       ::kill(-pid, SIGKILL);
       ::waitpid(pid, &status, 0);
+      if (pidfd >= 0) ::close(pidfd);
       return -1;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    if (pidfd >= 0) {
+      pollfd p{pidfd, POLLIN, 0};
+      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
+      ::poll(&p, 1, int(std::min<long long>(left, 60000)));
+    } else {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
   }
+  if (pidfd >= 0) ::close(pidfd);
   if (out_fd >= 0) {
     output->clear();
     char buf[4096];
@@ -143,6 +158,15 @@ ChildOutcome run_child_outcome(const std::vector<std::string>& prefix, const std
   std::vector<EnvVar> all = {{"GTEST_TOTAL_SHARDS", std::nullopt}, {"GTEST_SHARD_INDEX", std::nullopt},
                              {"GTEST_SHARD_STATUS_FILE", std::nullopt}, {"GTEST_REPEAT", std::nullopt},
                              {"GTEST_OUTPUT", std::nullopt}};
+  if (!prefix.empty() && prefix[0] == "xvfb-run") {
+    // No leak check at the end of a child on an X display: the display's
+    // libraries leave threads running at exit, and under load
+    // LeakSanitizer fails to stop them and ends the child in error. The
+    // same code's leaks are checked by the tests on the headless back end.
+    const char* asan = std::getenv("ASAN_OPTIONS");
+    all.emplace_back("ASAN_OPTIONS", std::string(asan != nullptr && *asan ? std::string(asan) + ":" : "") +
+                                         "detect_leaks=0");
+  }
   all.insert(all.end(), vars.begin(), vars.end());
   all.emplace_back(kChildVariable, test);
   if (!folder.empty()) {

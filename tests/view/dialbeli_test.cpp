@@ -6,6 +6,7 @@
 
 #include "foundation/trec_pref.h"
 #include "view/dialbeli.h"
+#include "view/disque_window_fixture.h"
 
 namespace {
 
@@ -32,6 +33,39 @@ TEST(Dialbeli, StringIdsOfTheTableItsRangesAndQuit) {
   trec_pref.bool_check_Maintenir_les_donner_dessiner = 0;
   EXPECT_EQ(Cherche_strid(131, genre, texte), 11);
   trec_pref.bool_check_Maintenir_les_donner_dessiner = avant;
+}
+
+// Undo names the current step, Redo the one after it; an empty list names none.
+class DialbeliEtapes : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    vue::garder_cent_annulations();
+    Disque_window = fenetre.get();
+  }
+  void TearDown() override {
+    Disque_window = nullptr;
+    FenetreTest::TearDown();
+  }
+};
+
+TEST_F(DialbeliEtapes, UndoAndRedoNameTheirSteps) {
+  std::int32_t genre = 0;
+  std::string texte = "avant";
+  EXPECT_EQ(Cherche_strid(133, genre, texte), 16);
+  EXPECT_EQ(texte, "");
+  tcol_plan* plan = fenetre->wmsg.col_dessin;
+  plan->Annul_Action_avec_une_chaine("Grouper", TK_Pas_d_indication_du_temps);
+  plan->Annul_Action_avec_une_chaine("Couper", TK_Pas_d_indication_du_temps);
+  EXPECT_EQ(Cherche_strid(133, genre, texte), 16);
+  EXPECT_EQ(texte, "Couper");
+  EXPECT_EQ(Cherche_strid(134, genre, texte), 23);
+  EXPECT_EQ(texte, "");  // the current step is the last
+  plan->annuler_liste->current_position = 0;
+  EXPECT_EQ(Cherche_strid(133, genre, texte), 16);
+  EXPECT_EQ(texte, "Grouper");
+  EXPECT_EQ(Cherche_strid(134, genre, texte), 23);
+  EXPECT_EQ(texte, "Couper");
 }
 
 TEST(Dialbeli, HintTextsSkipWordsNotKnown) {

@@ -90,11 +90,17 @@ const std::map<std::string, Tpertes>& pertes_attendues() {
       {"ligne de texte", {{"pencil"}}},
       {"image", {{"name"}}},
       {"trame", {{"pinceau"}}},
-      // The binary form holds neither the arrays of a bare point array nor a
-      // parametric figure's own fields: the figure comes back as a bare
-      // point array, so that every line of its block differs.
+      // The binary form holds no arrays of a bare point array.
       {"tableau de points nu", {{"anneau", "pt", "tableau"}}},
-      {"figure parametrique", {{"Evider"}, true}},
+      // Nor a parametric figure's pen colour (the figure of the list has the
+      // default one).
+      {"disque", {{"pencilRGB"}}},
+      {"tore", {{"pencilRGB"}}},
+      {"anneau", {{"pencilRGB"}}},
+      {"etoile", {{"pencilRGB"}}},
+      {"spirale", {{"pencilRGB"}}},
+      {"demi-sphere", {{"pencilRGB", "name"}}},
+      {"lune", {{"name"}}},  // its pen colour is the one a new moon has
       {"chemin deforme", {{"Deform Rotation", "Angle"}, true}},
   };
   return p;
@@ -200,13 +206,7 @@ TEST_F(PertesBio, MoveThenUndoGivesBackTheTextForm) {
     const std::string avant = texte();
     plan().Deplace_tout(700, -300);
     plan().Annul_String("deplacer");
-    if (texte() == avant) {
-      // A parametric figure has no text writer of its own, so that a move
-      // does not show in its block and an undo step cannot carry it. Only
-      // this kind.
-      EXPECT_EQ(std::string(cas.nom), "figure parametrique");
-      continue;
-    }
+    ASSERT_NE(texte(), avant);
     commande(kCmdAnnuler);
     ASSERT_EQ(plan().annuler_liste->current_position, 0);
     EXPECT_EQ(texte(), avant);

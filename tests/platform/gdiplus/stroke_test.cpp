@@ -4,7 +4,9 @@
 // alignment, degenerate lines.
 
 #include "gdiplus_fixture.h"
+#include "platform/gdiplus/gdiplus_p.h"  // the stroker
 
+#include <cmath>    // cos, sin
 #include <limits>   // NaN
 #include <utility>  // pair
 #include <vector>   // runs
@@ -276,5 +278,93 @@ TEST(Stroke, LinesAloneAndLinesBesideACurveGiveTheSameOutline) {
       EXPECT_EQ(a[std::size_t(i)].X, b[std::size_t(i)].X) << c.join << " point " << i;
       EXPECT_EQ(a[std::size_t(i)].Y, b[std::size_t(i)].Y) << c.join << " point " << i;
     }
+  }
+}
+
+// A polyline's segments and joins are painted as one outline per polyline;
+// its winding must be positive exactly where the union of a piece per
+// segment and per join is: sampled on a fine grid off the edges, for open
+// and closed figures, every join, short segments beside thick pens,
+// U-turns, dashes and a mirroring transform.
+TEST(Stroke, OneOutlinePerPolylinePaintsTheUnionOfItsPieces) {
+  using namespace Gdiplus::detail;
+  // Winding number at q of the figures of `path`, each closed.
+  auto winding = [](const DevPath& path, Pt q) {
+    int w = 0;
+    auto edge = [&](Pt a, Pt b) {
+      if ((a.y <= q.y) == (b.y <= q.y)) return;
+      if (a.x + (q.y - a.y) * (b.x - a.x) / (b.y - a.y) > q.x) w += b.y > a.y ? 1 : -1;
+    };
+    std::size_t k = 0, first = 0;
+    for (char op : path.ops) {
+      if (op == 'M') {
+        first = k++;
+      } else if (op == 'L') {
+        edge(path.pts[k - 1], path.pts[k]);
+        ++k;
+      } else {
+        edge(path.pts[k - 1], path.pts[first]);
+      }
+    }
+    return w;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Pt> pts;
+    bool closed;
+    LineJoin join;
+    DashStyle dash;
+    double width;
+    bool mirrored;
+  };
+  const std::vector<Pt> zigzag = {{5, 5}, {30, 25}, {10, 28}, {40, 45}, {41, 45.5}, {60, 10}, {20, 12}};
+  std::vector<Pt> circle;
+  for (int i = 0; i < 40; ++i) circle.push_back({40 + 25 * std::cos(i * 0.157), 40 + 25 * std::sin(i * 0.157)});
+  const std::vector<Pt> uturn = {{10, 10}, {50, 10}, {20, 10}, {20, 40}};
+  const std::vector<Pt> triangle = {{10, 10}, {70, 20}, {30, 60}};
+  const Case cases[] = {
+      {"open zigzag, round", zigzag, false, LineJoinRound, DashStyleSolid, 3, false},
+      {"open zigzag, thick round", zigzag, false, LineJoinRound, DashStyleSolid, 12, false},
+      {"open zigzag, miter", zigzag, false, LineJoinMiter, DashStyleSolid, 5, false},
+      {"open zigzag, bevel", zigzag, false, LineJoinBevel, DashStyleSolid, 5, true},
+      {"open zigzag, clipped miter", zigzag, false, LineJoinMiterClipped, DashStyleSolid, 5, false},
+      {"closed circle, round", circle, true, LineJoinRound, DashStyleSolid, 1.5, false},
+      {"closed circle, miter, mirrored", circle, true, LineJoinMiter, DashStyleSolid, 4, true},
+      {"closed triangle, miter", triangle, true, LineJoinMiter, DashStyleSolid, 9, false},
+      {"closed triangle, round", triangle, true, LineJoinRound, DashStyleSolid, 9, true},
+      {"u-turn, miter", uturn, false, LineJoinMiter, DashStyleSolid, 6, false},
+      {"u-turn, round", uturn, false, LineJoinRound, DashStyleSolid, 6, false},
+      {"dashed circle", circle, true, LineJoinRound, DashStyleDashDot, 2, false},
+  };
+  for (const Case& c : cases) {
+    PenData pen;
+    pen.width = REAL(c.width);
+    pen.join = c.join;
+    pen.dash_style = c.dash;
+    pen.miter_limit = 3;
+    Affine to_device;
+    if (c.mirrored) to_device = Affine{-1, 0, 0, 1, 100, 0};
+    Figures figs{Figure{c.pts, c.closed}};
+    DevPath merged, pieces;
+    StrokeOptions opt;
+    stroke_figures(figs, pen, to_device, opt, merged);
+    opt.pieces = true;
+    stroke_figures(figs, pen, to_device, opt, pieces);
+    ASSERT_FALSE(merged.ops.empty()) << c.what;
+    EXPECT_LE(merged.pts.size(), pieces.pts.size()) << c.what;
+    int differing = 0, inked = 0;
+    int negative = 0;
+    for (double y = 0.013; y < 100; y += 0.5)
+      for (double x = 0.011; x < 100; x += 0.5) {
+        const int w = winding(merged, {x, y});
+        const bool b = winding(pieces, {x, y}) != 0;
+        negative += w < 0;
+        inked += b;
+        differing += (w != 0) != b;
+      }
+    EXPECT_EQ(negative, 0) << c.what;
+    EXPECT_GT(inked, 100) << c.what;
+    // Only the round joins' chords may move a sample or two.
+    EXPECT_LE(differing, c.join == LineJoinRound ? inked / 500 : 0) << c.what;
   }
 }

@@ -1,0 +1,191 @@
+// The batch conversions end to end, as a user runs them, beside an SVG
+// renderer doing the same work: generated drawings of 1,000, 10,000 and
+// 100,000 plain path shapes (`dessin_de_chemins` of bench/dessin_genere.h:
+// filled rectangles, filled circles, closed Bézier curves with fill and
+// stroke, dashed rectangles, over five layers) are written once as ".ato"
+// files; then each row starts a process and waits for it:
+//
+//   BM_Svg/N         `zizire -svg drawing.ato`
+//   BM_Jpeg/N        `zizire -jpg drawing.ato`
+//   BM_RsvgJpeg/N    `rsvg-convert` on the SVG `zizire -svg` wrote, to a PNG
+//                    of the size of the program's JPEG (skipped when
+//                    rsvg-convert is not installed)
+//
+// Counters: `par_forme_us` (wall time per shape), `pic_ko` (the child's
+// peak resident size, when GNU time is installed). The ratio the program is judged by is BM_Jpeg over
+// BM_RsvgJpeg at each size, and the time per shape across the sizes.
+// The processes run the Release programs beside this benchmark.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dessin_genere.h"
+#include "model/col_plan.h"
+#include "platform/vcl/streams.h"   // TMemoryStream
+#include "platform/win/test_api.h"  // use_headless_backend
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kCalques = 5;
+
+fs::path dossier() {
+  static const fs::path d = [] {
+    fs::path p = fs::temp_directory_path() / "zizire_bench_bout_en_bout";
+    fs::create_directories(p);
+    return p;
+  }();
+  return d;
+}
+
+fs::path a_cote(const std::string& nom) {
+  return fs::read_symlink("/proc/self/exe").parent_path() / nom;
+}
+
+// The drawing of `formes` shapes as a ".ato" file, written once per run.
+fs::path dessin(int formes) {
+  static std::map<int, fs::path> faits;
+  auto it = faits.find(formes);
+  if (it != faits.end()) return it->second;
+  platform::use_headless_backend();
+  std::unique_ptr<tcol_plan> d = bench_document::dessin_de_chemins(formes, kCalques);
+  const fs::path chemin = dossier() / ("formes_" + std::to_string(formes) + ".ato");
+  TMemoryStream s;
+  bool erreur = false;
+  TArguments_export_ato a;
+  a.nom_de_fichier = chemin.string();
+  ecriture_binaire = false;
+  d->Export_ato(&s, a, erreur);
+  ecriture_binaire = true;
+  s.SaveToFile(chemin.string());
+  return faits[formes] = chemin;
+}
+
+struct Execution {
+  bool reussie = false;
+  double secondes = 0;
+  long pic_ko = 0;
+};
+
+// The peak resident size a child reports through wait4 counts this
+// benchmark's own pages (a spawned child starts from its parent's memory),
+// so the peak is read from GNU time's report when it is installed, which
+// starts the program from its own small process; 0 when it is not.
+Execution executer(const std::vector<std::string>& programme) {
+  const fs::path time = "/usr/bin/time", rapport = dossier() / "pic.txt";
+  std::vector<std::string> arguments;
+  if (fs::exists(time)) arguments = {time.string(), "-f", "%M", "-o", rapport.string()};
+  arguments.insert(arguments.end(), programme.begin(), programme.end());
+  std::vector<char*> argv;
+  for (const auto& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  Execution e;
+  const auto debut = std::chrono::steady_clock::now();
+  pid_t pid = 0;
+  const int r = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (r != 0) return e;
+  int statut = 0;
+  if (waitpid(pid, &statut, 0) != pid) return e;
+  e.secondes = std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+  e.reussie = WIFEXITED(statut) && WEXITSTATUS(statut) == 0;
+  if (fs::exists(time)) {
+    std::ifstream in(rapport);
+    in >> e.pic_ko;
+  }
+  return e;
+}
+
+// Width and height of a JPEG from its first frame header; 0 × 0 when none.
+std::pair<int, int> taille_jpeg(const fs::path& f) {
+  std::ifstream in(f, std::ios::binary);
+  std::vector<unsigned char> o((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (std::size_t i = 2; i + 9 < o.size();) {
+    if (o[i] != 0xFF) return {0, 0};
+    const unsigned char m = o[i + 1];
+    const std::size_t longueur = std::size_t(o[i + 2]) << 8 | o[i + 3];
+    if (m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC)
+      return {int(o[i + 7]) << 8 | o[i + 8], int(o[i + 5]) << 8 | o[i + 6]};
+    i += 2 + longueur;
+  }
+  return {0, 0};
+}
+
+void rapporter(benchmark::State& state, const Execution& e, int formes) {
+  state.SetIterationTime(e.secondes);
+  state.counters["par_forme_us"] = e.secondes * 1e6 / formes;
+  state.counters["pic_ko"] = double(e.pic_ko);
+}
+
+void BM_Svg(benchmark::State& state) {
+  const int formes = int(state.range(0));
+  const fs::path f = dessin(formes);
+  for (auto _ : state) {
+    const Execution e = executer({a_cote("zizire").string(), "-svg", f.string()});
+    if (!e.reussie) return state.SkipWithError("zizire -svg failed");
+    rapporter(state, e, formes);
+  }
+}
+
+void BM_Jpeg(benchmark::State& state) {
+  const int formes = int(state.range(0));
+  const fs::path f = dessin(formes);
+  for (auto _ : state) {
+    const Execution e = executer({a_cote("zizire").string(), "-jpg", f.string()});
+    if (!e.reussie) return state.SkipWithError("zizire -jpg failed");
+    rapporter(state, e, formes);
+  }
+  const auto [w, h] = taille_jpeg(fs::path(f).replace_extension(".jpg"));
+  state.counters["largeur"] = w;
+  state.counters["hauteur"] = h;
+}
+
+void BM_RsvgJpeg(benchmark::State& state) {
+  const int formes = int(state.range(0));
+  const fs::path f = dessin(formes);
+  const fs::path rsvg = "/usr/bin/rsvg-convert";
+  if (!fs::exists(rsvg)) return state.SkipWithError("rsvg-convert is not installed");
+  const fs::path svg = fs::path(f).replace_extension(".svg"), jpg = fs::path(f).replace_extension(".jpg");
+  if (!fs::exists(svg) && !executer({a_cote("zizire").string(), "-svg", f.string()}).reussie)
+    return state.SkipWithError("zizire -svg failed");
+  if (!fs::exists(jpg) && !executer({a_cote("zizire").string(), "-jpg", f.string()}).reussie)
+    return state.SkipWithError("zizire -jpg failed");
+  const auto [w, h] = taille_jpeg(jpg);
+  if (w <= 0 || h <= 0) return state.SkipWithError("no JPEG size");
+  const fs::path png = dossier() / "rsvg.png";
+  for (auto _ : state) {
+    const Execution e = executer({rsvg.string(), "-w", std::to_string(w), "-h", std::to_string(h), "-o",
+                                  png.string(), svg.string()});
+    if (!e.reussie) return state.SkipWithError("rsvg-convert failed");
+    rapporter(state, e, formes);
+  }
+}
+
+void tailles(benchmark::internal::Benchmark* b) {
+  b->Arg(1000)->Arg(10000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Svg)->Apply(tailles);
+BENCHMARK(BM_Jpeg)->Apply(tailles);
+BENCHMARK(BM_RsvgJpeg)->Apply(tailles);

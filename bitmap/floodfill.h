@@ -1,0 +1,238 @@
+#pragma once
+// The tolerance flood fill of a bitmap shape's picture. `TFloodFill` does
+// the whole fill in its constructor: the walk collects, breadth first, every
+// pixel of the region round the seed whose colour passes the tolerance test
+// into a point queue; the rendering pass then colours the queued pixels by
+// the rule of one of ten fill kinds, on the calling thread or in band
+// workers, and copies the result into the shape. The engine stays alive as
+// the record of the last fill, so that the control centre's sliders can
+// recolour that region again through `Dess_FloodFill`.
+//
+// Index
+//   1. the point queue
+//   2. fill kinds, tolerance switches, what the engine reads of the paint window
+//   3. the rule of every kind (one function for the inline pass and the bands)
+//   4. the engine
+//   5. band workers, one class per kind
+
+#include <cstdint>  // int16_t, int32_t
+#include <memory>   // unique_ptr
+#include <vector>   // marques
+
+#include "foundation/geometry_types.h"  // Point2D
+#include "foundation/u_fast_bitmap.h"   // TFastBitmap2
+#include "foundation/u_two_trans.h"     // TThread_appliquer_a_une_image
+#include "model/u_object.h"             // node, metalist
+#include "platform/base/types.h"        // COLORREF, HWND
+
+class TBitmap;
+class Tforme_TBitMap;
+
+// ---- 1. the point queue ---------------------------------------------------------------
+
+// One queued pixel. Coordinates are therefore limited to 0..32767: the
+// engine fills no picture wider or taller than that.
+struct T_xy {
+  std::int16_t x = 0;
+  std::int16_t y = 0;
+};
+
+inline constexpr std::int32_t kPointsParTableau = 10000;
+
+// One block of the queue.
+class TTableau : public node {
+ public:
+  // A copy of the block.
+  node* Clone() override;
+  T_xy tableau[kPointsParTableau];
+};
+
+// The point queue: blocks of 10000 points in order; point n lives in block
+// n div 10000 at slot n mod 10000. Points are never removed one by one:
+// the queue is read by index and dropped whole.
+class Tmetatable : public node {
+ public:
+  // One empty block, position 0.
+  Tmetatable();
+  ~Tmetatable() override;
+  Tmetatable(const Tmetatable&) = delete;
+  Tmetatable& operator=(const Tmetatable&) = delete;
+
+  // The queue is never copied: nil.
+  node* Clone() override { return nullptr; }
+  using node::Add;
+  // Appends a point, appending a block first when the point is the first
+  // of a block not yet there. EOutOfMemory when a block cannot be had
+  // (also when `blocs_au_plus` blocks are already there).
+  void Add(std::int16_t x, std::int16_t y);
+  // The point of that index; (0, 0) beyond the existing blocks.
+  T_xy At(std::int32_t index) const;
+
+  std::unique_ptr<metalist> collection;  // the blocks, owned
+  std::int32_t position = 0;             // points added so far
+
+  // The most blocks a queue may hold (0: as many as memory gives): the
+  // queue's memory can be capped, and a walk that runs out shown.
+  static std::int32_t blocs_au_plus;
+};
+
+// ---- 2. kinds, switches, paint-window state ---------------------------------------------
+
+enum TDR_Floodfill : std::int32_t {
+  TDR_Simple = 0,
+  TDR_Opacity = 1,
+  TDR_Gradian = 2,
+  TDR_Rainbow = 3,
+  TDR_Circulaire = 4,
+  TDR_vertical = 5,
+  TDR_Horizontal = 6,
+  TDR_Inclinaison = 7,
+  TDR_Texture = 8,
+  TDR_Graphique = 9
+};
+
+// The tolerance test's switches, toggled by the paint tool window's
+// buttons; not stored.
+extern bool Tolerance_rvb;       // "RVB": compare in RGB (on)
+extern bool Tolerance_rouge;     // "Rouge" (on)
+extern bool Tolerance_vert;      // "Vert" (on)
+extern bool Tolerance_bleu;      // "Bleu" (on)
+extern bool Tolerance_teinte;    // "Teinte": HLS, the hue only (off)
+extern bool Tolerance_lumiere;   // "Lumière": HLS, the lightness only (off)
+extern bool Tolerance_exclusif;  // "Exclusif": shown and toggled; no test reads it (off)
+
+// What the engine reads of the paint tool window (view/outil_window_bitmap.h),
+// which keeps it current.
+struct TEtat_de_la_peinture {
+  // The pattern picture of kind 9, owned; nil when none is chosen.
+  std::unique_ptr<TBitmap> un_graphique;
+  // "Opaciter" (on) or "Illuminer" (off) of kind 1: the window's instant
+  // switch while its opacity kind is chosen.
+  bool opaciter = false;
+};
+extern TEtat_de_la_peinture etat_de_la_peinture;
+
+// ---- 3. the rule of every kind ---------------------------------------------------------
+
+// Everything a kind's colour depends on, taken once before the pass.
+struct TRegle_du_remplissage {
+  TDR_Floodfill genre = TDR_Simple;
+  std::int32_t xx = 0, yy = 0;            // seed pixel
+  COLORREF F = 0, A = 0;                  // fill and arrival colours
+  double lum_depart = 0;                  // the fill colour's lightness (kind 1)
+  std::int32_t maximum = 0, maximum_hori = 0, maximum_verti = 0;
+  Point2D d_un_point, a_un_autre;         // the line of kind 7
+  const TFastBitmap2* texture = nullptr;  // kind 8, bound, may be unbound
+  const TFastBitmap2* motif = nullptr;    // kind 9, bound, may be unbound
+  double hue_value = 0, lum_value = 1, sat_value = 1;  // shift and factors of the pass
+  bool opaciter = false;                  // kind 1
+};
+
+// The colour the kind writes at (x, y); `p` is the pixel of the result image
+// there (kind 1 recolours it). False: the kind writes nothing.
+bool Couleur_du_remplissage(const TRegle_du_remplissage& r, std::int32_t x, std::int32_t y, COLORREF p,
+                            COLORREF& sortie);
+
+// ---- 4. the engine ---------------------------------------------------------------------
+
+class TFloodFill {
+ public:
+  // The whole fill at picture pixel (x, y) of `image`: start colour (the
+  // colour under the seed), fill colour, arrival colour; `angle` in degrees
+  // (kind 7); `tolerance_pourcent` 0..100; `instant` no intermediate
+  // display; `texture` the picture file of kind 8 or nil; `hls` kind 4 in
+  // HLS. Every failure is reported where it happens; none leaves.
+  TFloodFill(HWND window, Tforme_TBitMap* image, std::int32_t x, std::int32_t y, TDR_Floodfill kind,
+             COLORREF color_depart, COLORREF color_remplissage, COLORREF color_darriver, std::int32_t angle,
+             std::int32_t tolerance_pourcent, bool instant, const char* texture, bool hls);
+  ~TFloodFill();
+  TFloodFill(const TFloodFill&) = delete;
+  TFloodFill& operator=(const TFloodFill&) = delete;
+
+  // Queues (x, y) when `Comparaison` accepts it.
+  void Calc_FloodFill(std::int32_t x, std::int32_t y);
+  // The tolerance test.
+  bool Comparaison(std::int32_t x, std::int32_t y) const;
+  // Accepts a pixel: queue, marks, distance maxima.
+  void Add_plot(std::int32_t x, std::int32_t y);
+  // The walk.
+  void Parc_FloodFill();
+  // The rendering pass over the queued pixels in `type_de_remplissage`,
+  // reading `une_image_rapide` and writing `une_image_rapide_seconde`, both
+  // bound by the caller; with `redraw`, the result goes into the shape and
+  // the drawing is repainted. The constructor runs it with (true, 0, 1, 1).
+  void Dess_FloodFill(bool redraw, double hue_shift, double light_factor, double saturation_factor);
+
+  // The engine holds a region (a queue with at least one point).
+  bool A_une_region() const { return collection_point != nullptr && collection_point->position > 0; }
+
+  TFastBitmap2 une_image_rapide;          // working copy: accepted pixels take the fill colour
+  TFastBitmap2 une_image_rapide_seconde;  // the result, copied into the shape
+  // Visit marks, one byte per pixel (1: accepted). A mark drawn into a copy
+  // of the picture (the fill colour xor 0xFFFFFF) would take every pixel
+  // already of that colour for visited: white regions could not be filled
+  // in black.
+  std::vector<std::uint8_t> marques;
+  TDR_Floodfill type_de_remplissage = TDR_Simple;
+  std::unique_ptr<Tmetatable> collection_point;  // nil when the fill was refused
+  Tforme_TBitMap* ma_forme_changer = nullptr;    // borrowed
+  std::int32_t maximum = 0, maximum_hori = 0, maximum_verti = 0;
+  COLORREF une_color_depart = 0, une_color_remplissage = 0, une_color_darriver = 0;
+  std::int32_t xx = 0, yy = 0;
+  bool bool_exit = false;
+  Point2D d_un_point, a_un_autre;
+  std::int32_t tolerance = 0;  // 0..255
+  double comparaison_teinte_hue = 0, comparaison_lumiere = 0, comparaison_saturation = 0;
+  double hue_depart = 0, lum_depart = 0, sat_depart = 0;
+  bool instantannement = false;
+  std::unique_ptr<TBitmap> graphic_texture;  // kind 8, may be nil
+  std::int32_t time_begin = 0;
+  bool condition_hls = false;
+
+  // The bands the last rendering pass used (1: the calling thread).
+  std::int32_t bandes_du_dernier_rendu = 0;
+
+ private:
+  HWND fenetre_ = nullptr;
+  bool memoire_signalee_ = false;
+  void Construire(std::int32_t x, std::int32_t y, TDR_Floodfill kind, COLORREF color_depart,
+                  COLORREF color_remplissage, COLORREF color_darriver, std::int32_t angle,
+                  std::int32_t tolerance_pourcent, const char* texture);
+  void Signaler_le_manque_de_memoire();
+};
+
+// ---- 5. band workers --------------------------------------------------------------------
+
+// The band `commencement..finissement` of queue indices: each colours its
+// points into the result image by the kind's rule. Every pixel is queued
+// once, so no two workers write one pixel.
+class Thread_Flood_Fill_Rainbow : public TThread_appliquer_a_une_image {
+ public:
+  Thread_Flood_Fill_Rainbow(std::int32_t i, std::int32_t first, std::int32_t last, const Tmetatable* queue,
+                            TFastBitmap2 seconde, const TRegle_du_remplissage& regle);
+
+  const Tmetatable* collection_point;  // borrowed
+  TFastBitmap2 une_image_rapide_seconde;
+  TRegle_du_remplissage regle_;
+
+  // The points done and the band size into this worker's progress slot.
+  void actualisation_de_l_ecran(std::int32_t indice);
+
+ protected:
+  void Execute() override;
+};
+
+#define ZIZIRE_FLOOD(Nom)                                                                               \
+  class Nom : public Thread_Flood_Fill_Rainbow {                                                      \
+   public:                                                                                            \
+    using Thread_Flood_Fill_Rainbow::Thread_Flood_Fill_Rainbow;                                       \
+  };
+ZIZIRE_FLOOD(Thread_Flood_Fill_Opacity)
+ZIZIRE_FLOOD(Thread_Flood_Fill_Gradian)
+ZIZIRE_FLOOD(Thread_Flood_Fill_Circulaire)
+ZIZIRE_FLOOD(Thread_Flood_Fill_Vertical)
+ZIZIRE_FLOOD(Thread_Flood_Fill_Horizontal)
+ZIZIRE_FLOOD(Thread_Flood_Fill_Inclinated)
+ZIZIRE_FLOOD(Thread_Flood_Fill_Texture)
+ZIZIRE_FLOOD(Thread_Flood_Fill_Graphique)
+#undef ZIZIRE_FLOOD

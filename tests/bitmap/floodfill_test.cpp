@@ -1,0 +1,239 @@
+// The tolerance flood fill: the queue's blocks, the tolerance test, the ten
+// kinds' values, one band against all bands, and the refusals.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bitmap/floodfill.h"
+#include "bitmap/forme_bitmap.h"
+#include "forme_bitmap_fixture.h"
+#include "foundation/hls_rvb.h"
+#include "foundation/interpolation.h"
+#include "foundation/u_two_trans.h"
+#include "foundation/uregedit.h"
+#include "platform/win/modal_loop.h"
+
+namespace {
+
+using namespace bitmap_test;
+
+constexpr COLORREF kBlanc = RGB(255, 255, 255);
+constexpr COLORREF kNoir = RGB(0, 0, 0);
+constexpr COLORREF kRouge = RGB(255, 0, 0);
+constexpr COLORREF kBleu = RGB(0, 0, 255);
+
+// 64 x 64: a white disc-free left half and a black right half split by a
+// one-pixel grey wall at x = 32 (two regions).
+COLORREF deux_regions(int x, int) { return x < 32 ? kBlanc : x == 32 ? RGB(128, 128, 128) : kNoir; }
+// 5 x 5 white with a black cross through the centre: four white corners.
+COLORREF croix(int x, int y) { return x == 2 || y == 2 ? kNoir : kBlanc; }
+COLORREF uni(int, int) { return kBlanc; }
+
+COLORREF pixel(TBitmap* b, int x, int y) {
+  TFastBitmap2 f;
+  f.Copy(b);
+  return f.GetPixel(x, y);
+}
+
+class FloodFill : public FormeBitmap {
+ protected:
+  void SetUp() override {
+    FormeBitmap::SetUp();
+    RegWritePrivateProfileInt("Zizire N°15", "Couleurs identiques", 0);
+    etat_de_la_peinture = TEtat_de_la_peinture{};
+    Tmetatable::blocs_au_plus = 0;
+  }
+  void TearDown() override {
+    etat_de_la_peinture = TEtat_de_la_peinture{};
+    Tmetatable::blocs_au_plus = 0;
+    nombre_de_coeur_impose = 0;
+    platform::clear_scripted_answers();
+    platform::clear_modal_failures();
+    FormeBitmap::TearDown();
+  }
+  // The fill at (x, y) whose start colour is the pixel there.
+  std::unique_ptr<TFloodFill> remplir(Tforme_TBitMap& f, int x, int y, TDR_Floodfill kind, COLORREF fill,
+                                      COLORREF arrivee, int tolerance, const char* texture = nullptr) {
+    const COLORREF depart = pixel(f.BitMap.get(), x, y);
+    return std::make_unique<TFloodFill>(nullptr, &f, x, y, kind, depart, fill, arrivee, 0, tolerance, true, texture,
+                                        false);
+  }
+};
+
+TEST(Tmetatable, BlocksOfTenThousandReadBackEveryPoint) {
+  Tmetatable q;
+  for (int i = 0; i < 25000; ++i) q.Add(std::int16_t(i % 300), std::int16_t(i / 300));
+  EXPECT_EQ(q.collection->count(), 3);
+  EXPECT_EQ(q.position, 25000);
+  for (int i : {0, 9999, 10000, 10001, 19999, 20000, 24999}) {
+    EXPECT_EQ(q.At(i).x, i % 300) << i;
+    EXPECT_EQ(q.At(i).y, i / 300) << i;
+  }
+  // Beyond the blocks: (0, 0).
+  EXPECT_EQ(q.At(30000).x, 0);
+  EXPECT_EQ(q.At(30000).y, 0);
+}
+
+TEST_F(FloodFill, ToleranceZeroTakesOnlyTheSeedColour) {
+  // A near-white corner pixel is not the seed's colour.
+  auto f = forme({0, 0, 500, 500}, image(5, 5, [](int x, int y) {
+                   return x == 0 && y == 1 ? RGB(254, 255, 255) : croix(x, y);
+                 }));
+  auto e = remplir(*f, 0, 0, TDR_Gradian, kRouge, kRouge, 0);
+  ASSERT_TRUE(e->A_une_region());
+  // The top-left corner is (0,0), (1,0), (1,1); (0,1) differs by one unit.
+  EXPECT_EQ(e->collection_point->position, 3);
+  EXPECT_EQ(pixel(f->BitMap.get(), 0, 0), kRouge);
+  EXPECT_EQ(pixel(f->BitMap.get(), 1, 1), kRouge);
+  EXPECT_EQ(pixel(f->BitMap.get(), 0, 1), RGB(254, 255, 255));
+  EXPECT_EQ(pixel(f->BitMap.get(), 3, 3), kBlanc);  // another corner
+  EXPECT_EQ(pixel(f->BitMap.get(), 2, 0), kNoir);
+}
+
+TEST_F(FloodFill, ChannelSwitchesDecideTheRgbTest) {
+  struct Cas {
+    const char* nom;
+    bool vert;
+    int attendu;
+  } cas[] = {{"all three channels: one close channel is enough", true, 2}, {"green off: all must be close", false, 1}};
+  for (const Cas& c : cas) {
+    Tolerance_vert = c.vert;
+    // The seed (0, 0) red 100; its neighbour shares red and differs by 200 in green and blue.
+    auto f = forme({0, 0, 200, 100}, image(2, 1, [](int x, int) { return x == 0 ? RGB(100, 0, 0) : RGB(100, 200, 200); }));
+    auto e = remplir(*f, 0, 0, TDR_Gradian, kBleu, kBleu, 4);  // 4 % is 10 on 0..255
+    EXPECT_EQ(e->collection_point->position, c.attendu) << c.nom;
+  }
+  Tolerance_vert = true;
+}
+
+TEST_F(FloodFill, KindsGiveTheirColours) {
+  // One-pixel region, kind 2: the fill colour (no distance to blend over).
+  {
+    auto f = forme({0, 0, 500, 500}, image(5, 5, [](int x, int y) { return x == 4 && y == 4 ? kRouge : kBlanc; }));
+    auto e = remplir(*f, 4, 4, TDR_Gradian, kBleu, kNoir, 0);
+    EXPECT_EQ(e->collection_point->position, 1);
+    EXPECT_EQ(pixel(f->BitMap.get(), 4, 4), kBleu);
+  }
+  // Kind 3: the hue is the direction from the pixel to the seed.
+  {
+    auto f = forme({0, 0, 500, 500}, image(5, 5, uni));
+    remplir(*f, 2, 2, TDR_Rainbow, kRouge, kNoir, 0);
+    EXPECT_EQ(pixel(f->BitMap.get(), 1, 2), Get_HLS_RGB(0, 0.5, 1)) << "left";
+    EXPECT_EQ(pixel(f->BitMap.get(), 2, 3), Get_HLS_RGB(90, 0.5, 1)) << "below";
+    EXPECT_EQ(pixel(f->BitMap.get(), 3, 2), Get_HLS_RGB(180, 0.5, 1)) << "right";
+    EXPECT_EQ(pixel(f->BitMap.get(), 2, 1), Get_HLS_RGB(270, 0.5, 1)) << "above";
+  }
+  // Kinds 5 and 6: bands across and along; the farthest column or row gets A.
+  {
+    auto f = forme({0, 0, 500, 500}, image(5, 5, uni));
+    remplir(*f, 0, 0, TDR_vertical, kNoir, kBlanc - 0x010101, 0);
+    EXPECT_EQ(pixel(f->BitMap.get(), 0, 4), kNoir);
+    EXPECT_EQ(pixel(f->BitMap.get(), 4, 0), kBlanc - 0x010101);
+    EXPECT_EQ(pixel(f->BitMap.get(), 2, 3), IN_Between_longint_RGB(kNoir, kBlanc - 0x010101, 2, 4));
+  }
+}
+
+TEST_F(FloodFill, TextureRepeatsWithItsWidthAsPeriod) {
+  const std::string chemin = ::testing::TempDir() + "texture_3x2.bmp";
+  auto t = image(3, 2, [](int x, int y) { return RGB(10 + 40 * x, 20 + 90 * y, 7); });
+  t->SaveToFile(chemin);
+  auto f = forme({0, 0, 1000, 500}, image(10, 5, uni));
+  remplir(*f, 0, 0, TDR_Texture, kRouge, kNoir, 0, chemin.c_str());
+  for (int x = 0; x < 10; ++x)
+    for (int y = 0; y < 5; ++y) EXPECT_EQ(pixel(f->BitMap.get(), x, y), RGB(10 + 40 * (x % 3), 20 + 90 * (y % 2), 7));
+  std::remove(chemin.c_str());
+}
+
+TEST_F(FloodFill, UnreadableTextureWritesNothing) {
+  auto f = forme({0, 0, 500, 500}, image(5, 5, uni));
+  auto e = remplir(*f, 0, 0, TDR_Texture, kRouge, kNoir, 0, "/nonexistent/texture.bmp");
+  EXPECT_EQ(e->collection_point->position, 25);
+  EXPECT_EQ(pixel(f->BitMap.get(), 3, 3), kBlanc);
+}
+
+TEST_F(FloodFill, OpacityKeepsHueAndSaturationAndSetsLightness) {
+  const COLORREF p = Get_HLS_RGB(200, 0.4, 0.6);
+  const COLORREF F = Get_HLS_RGB(10, 0.5, 1.0);
+  double h, l, s, hf, lf, sf;
+  tcolorref_to_hls(p, h, l, s);
+  tcolorref_to_hls(F, hf, lf, sf);
+  struct Cas {
+    const char* nom;
+    bool opaciter;
+    double lumiere;
+  } cas[] = {{"Opaciter", true, std::min(1.0, lf * l)}, {"Illuminer", false, std::min(1.0, lf + l)}};
+  for (const Cas& c : cas) {
+    etat_de_la_peinture.opaciter = c.opaciter;
+    auto f = forme({0, 0, 300, 300}, image(3, 3, [](int, int) { return Get_HLS_RGB(200, 0.4, 0.6); }));
+    remplir(*f, 1, 1, TDR_Opacity, F, kNoir, 0);
+    EXPECT_EQ(pixel(f->BitMap.get(), 2, 2), Get_HLS_RGB(std::round(h), c.lumiere, s)) << c.nom;
+  }
+}
+
+TEST_F(FloodFill, EveryBandCountGivesTheInlinePixels) {
+  const TDR_Floodfill kinds[] = {TDR_Opacity,    TDR_Gradian,     TDR_Rainbow,  TDR_Circulaire,
+                                 TDR_vertical,   TDR_Horizontal,  TDR_Inclinaison, TDR_Graphique};
+  etat_de_la_peinture.un_graphique = image(7, 5);
+  for (TDR_Floodfill k : kinds) {
+    std::vector<std::vector<COLORREF>> resultats;
+    for (int coeurs : {1, 2, 3, 8}) {
+      nombre_de_coeur_impose = coeurs;
+      auto f = forme({0, 0, 640, 640}, image(64, 64, deux_regions));
+      auto e = std::make_unique<TFloodFill>(nullptr, f.get(), 5, 40, k, kBlanc, RGB(200, 30, 60), RGB(20, 220, 90), 30,
+                                            10, true, nullptr, false);
+      EXPECT_EQ(e->bandes_du_dernier_rendu, coeurs) << k;
+      EXPECT_EQ(e->collection_point->position, 32 * 64) << k;
+      resultats.push_back(pixels(f->BitMap.get()));
+      // The other region is untouched.
+      EXPECT_EQ(pixel(f->BitMap.get(), 40, 10), kNoir);
+    }
+    for (std::size_t i = 1; i < resultats.size(); ++i) EXPECT_EQ(resultats[i], resultats[0]) << "kind " << k;
+  }
+}
+
+TEST_F(FloodFill, RegionCoveringTheWholePictureFillsEveryPixel) {
+  // 150 x 150 = 22500 points: three blocks, the last partly used, and the
+  // region touches every edge.
+  nombre_de_coeur_impose = 4;
+  auto f = forme({0, 0, 1500, 1500}, image(150, 150, uni));
+  auto e = remplir(*f, 149, 0, TDR_Horizontal, kRouge, kBleu, 0);
+  EXPECT_EQ(e->collection_point->position, 150 * 150);
+  EXPECT_EQ(e->collection_point->collection->count(), 3);
+  for (COLORREF c : pixels(f->BitMap.get())) ASSERT_NE(c, kBlanc);
+  EXPECT_EQ(pixel(f->BitMap.get(), 3, 149), kBleu);
+}
+
+TEST_F(FloodFill, IdenticalColoursAreRefusedWithOneMessage) {
+  auto f = forme({0, 0, 500, 500}, image(5, 5, uni));
+  const auto avant = pixels(f->BitMap.get());
+  // Start colour white, fill white, second colour white too.
+  auto e = remplir(*f, 0, 0, TDR_Gradian, kBlanc, kBlanc, 0);
+  EXPECT_FALSE(e->A_une_region());
+  EXPECT_EQ(pixels(f->BitMap.get()), avant);
+  EXPECT_EQ(RegGetPrivateProfileInt("Zizire N°15", "Couleurs identiques", 0), 1);
+  // With the second colour different, that colour is the start colour: no region of it here.
+  auto e2 = remplir(*f, 0, 0, TDR_Gradian, kBlanc, kRouge, 0);
+  ASSERT_TRUE(e2->collection_point != nullptr);
+  EXPECT_EQ(e2->collection_point->position, 0);
+  EXPECT_EQ(pixels(f->BitMap.get()), avant);
+}
+
+TEST_F(FloodFill, QueueThatCannotGrowShowsOneMessageAndKeepsWhatWasCollected) {
+  Tmetatable::blocs_au_plus = 1;
+  platform::script_answer(platform::ScriptedAnswer::button(1));
+  auto f = forme({0, 0, 2000, 1000}, image(200, 100, uni));
+  auto e = remplir(*f, 0, 0, TDR_Gradian, kRouge, kRouge, 0);
+  EXPECT_EQ(e->collection_point->position, kPointsParTableau);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);  // the box was shown
+  EXPECT_TRUE(platform::modal_failures().empty());       // and only once
+  // The collected points are painted, the rest is not.
+  EXPECT_EQ(pixel(f->BitMap.get(), 0, 0), kRouge);
+  EXPECT_EQ(pixel(f->BitMap.get(), 199, 99), kBlanc);
+}
+
+}  // namespace

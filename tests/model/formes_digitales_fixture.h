@@ -1,0 +1,54 @@
+#pragma once
+// One shape of each round parametric kind, every field away from its
+// default, for the tests of the kinds, the readers' round trips and the
+// binary form's losses.
+
+#include <functional>
+#include <vector>
+
+#include "model/tformedk.h"
+
+namespace formes_digitales {
+
+struct Sorte {
+  const char* nom;
+  std::function<tformedk*()> faire;
+  const char* mot_cle;
+  std::uint16_t genre;
+};
+
+inline tformedk* habiller(tformedk* f) {
+  f->brush1.lbColor = RGB(200, 30, 40);
+  f->couleur_pinceau = RGB(0, 0, 255);
+  f->transparent = 230;
+  f->calcul();
+  return f;
+}
+
+inline std::vector<Sorte> sortes() {
+  return {
+      {"disque", [] { return habiller(new tformedk(-1440, 700, 400, 120, true)); }, "formdisk", 336},
+      {"tore", [] { return habiller(new tformedk(2000, 900, 500, 200, false)); }, "formtore", 337},
+      {"anneau", [] { return habiller(new Tformedkanneau(300, 400, 600, 150)); }, "formring", 864},
+      {"etoile", [] { return habiller(new tformedk_etoile(500, 600, 700, 6, true)); }, "formray", 339},
+      {"spirale", [] { return habiller(new tformedk_spirale(800, 900, 650, 3, true)); }, "formspi", 338},
+      {"demi-sphere",
+       [] {
+         auto* f = new tformedk_demisphere(1000, 1100, 800, 30, 60, 45, true, false, true, false, true, true, 2);
+         f->set_name("Bille");
+         return habiller(f);
+       },
+       "formphong", 345},
+      {"lune",
+       [] {
+         auto* f = new tformedk_evolution_lune(1200, 1300, 900, -60, 20, 15);
+         f->set_name("Croissant");
+         f->rotation = 35;
+         f->option_byzance = f->option_lune_colorer = f->option_abstrait = f->option_terre_scanner = true;
+         return habiller(f);
+       },
+       "formmoon", 343},
+  };
+}
+
+}  // namespace formes_digitales

@@ -1,0 +1,603 @@
+// The control centre on the headless back end: when it rebuilds, what each
+// selection shows, its width rules, its tiles reaching the drawing window,
+// the angle read-outs, the typed-coordinate screen and the save screen.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "foundation/trec_pref.h"
+#include "foundation/uregedit.h"
+#include "foundation/wutil.h"  // sDecimal
+#include "framework/wmain_services.h"
+#include "model/document_export_services.h"  // Nom_du_document
+#include "model/font_ob2.h"    // elementlist
+#include "model/tforme_dessin.h"
+#include "model/tforme_textes.h"
+#include "model/wformes2.h"     // tforme_groupe
+#include "panels/control_centre_sauvegarde.h"
+#include "platform/system/paths.h"
+#include "platform/win/dialogs.h"  // IDYES
+#include "platform/win/modal_loop.h"
+#include "support/checks.h"        // REQUIRE_TOOL
+#include "support/child_process.h"  // run_program
+#include "centre_fixture.h"
+#include "view/disque_window_ouvrir.h"  // Lecture_du_fichier
+
+namespace {
+
+using centre::CentreTest;
+
+// A path at (x, y) with nodes relative to it.
+Tforme_dessin* chemin(std::int32_t x, std::int32_t y, std::initializer_list<TPoint> noeuds) {
+  auto* f = new Tforme_dessin(x, y);
+  elementlist* e = f->Get_elements();
+  e->FreeAll();
+  e->add_point_zero();
+  for (const TPoint& p : noeuds) e->add_ligne(p.x, p.y);
+  f->calcul();
+  return f;
+}
+
+// ---- rebuild gating -------------------------------------------------------------------
+
+TEST_F(CentreTest, RebuildsOnlyWhenShownAndTheInterfaceIsReady) {
+  const struct {
+    bool prete, visible;
+    bool reconstruit;
+  } cas[] = {{true, true, true}, {false, true, false}, {true, false, false}, {false, false, false}};
+  for (const auto& c : cas) {
+    centre_->liste_rectangle->FreeAll();
+    centre_->liste_rectangle->Ajoute(10, 10, "témoin");
+    interface_prete = c.prete;
+    centre_->visible = c.visible ? -1 : 0;
+    centre_->Actualiser();
+    EXPECT_EQ(widget("témoin") == nullptr, c.reconstruit) << c.prete << c.visible;
+  }
+  interface_prete = true;
+  centre_->visible = -1;
+}
+
+TEST_F(CentreTest, PaintsNothingWhileTheInterfaceIsNotReady) {
+  // A red square widget: a paint shows it at once.
+  struct Carre_rouge : TRectControle {
+    Carre_rouge() : TRectControle(10, 10, 30, 30, "", "", 0) {}
+    void paint(HDC dc, const TRect&) override {
+      HBRUSH b = CreateSolidBrush(RGB(255, 0, 0));
+      RECT r{10, 10, 30, 30};
+      FillRect(dc, &r, b);
+      DeleteObject(b);
+    }
+  };
+  auto rouge = [&] {
+    platform::run_until_idle();
+    platform::Surface s;
+    EXPECT_TRUE(platform::read_window_pixels(centre_->hwindow, s));
+    return platform::colorref_from_pixel(s.get(20, 20)) == RGB(255, 0, 0);
+  };
+  centre_->liste_rectangle->FreeAll();
+  peindre();
+  ASSERT_FALSE(rouge());
+  centre_->Ajouter(new Carre_rouge());
+  interface_prete = false;
+  peindre();
+  EXPECT_FALSE(rouge());
+  interface_prete = true;
+  peindre();
+  EXPECT_TRUE(rouge());
+}
+
+TEST_F(CentreTest, NoActiveLayerEmptiesThePanelNothingSelectedShowsTheStartPictograms) {
+  centre_->Actualiser();
+  EXPECT_NE(widget("Ouvrir"), nullptr);
+  EXPECT_NE(widget("Sauver"), nullptr);
+  EXPECT_NE(premier<TCloseControle>(), nullptr);  // W > 380: the corner column
+  tcol_plan* dessin = fenetre->wmsg.col_dessin;
+  fenetre->wmsg.col_dessin = nullptr;
+  centre_->Actualiser();
+  EXPECT_EQ(centre_->nombre_de_widgets(), 0);
+  fenetre->wmsg.col_dessin = dessin;
+}
+
+TEST_F(CentreTest, TheSelectionChangeRebuildsThePanelOnce) {
+  calque()->metalist::insert(document::carre(0, 0, 500));
+  calque()->metalist::insert(document::carre(1000, 0, 500));
+  calque()->metalist::insert(document::carre(2000, 0, 500));
+  calque()->tout_selectionner();
+  fenetre->Selection_changer(true, T_afficher, T_Set_dirty);
+  EXPECT_TRUE(interface_prete);
+  EXPECT_NE(widget_commencant(" Une sélection de 3/3"), nullptr);
+}
+
+// ---- width rules ----------------------------------------------------------------------
+
+TEST_F(CentreTest, ALabelReachingTheRightEdgeIsRefused) {
+  Tmetalist_control& l = *centre_->liste_rectangle;
+  l.FreeAll();
+  const std::int32_t droite = l.arect.right;
+  const std::int32_t largeur_du_texte = l.largeur_du_texte("Grille");
+  const struct {
+    std::int32_t gauche;
+    bool accepte;
+  } cas[] = {{droite - largeur_du_texte - 14, false}, {droite - largeur_du_texte - 15, true}, {droite, false}, {0, true}};
+  for (const auto& c : cas) {
+    l.FreeAll();
+    l.Add(new TRectControle(c.gauche, 0, c.gauche + 10, 10, "Grille", "", 0));
+    EXPECT_EQ(l.count() == 1, c.accepte) << c.gauche;
+  }
+  // Without a label the edge does not matter.
+  l.FreeAll();
+  l.Add(new TRectControle(droite + 100, 0, droite + 120, 10, "", "", 0));
+  EXPECT_EQ(l.count(), 1);
+}
+
+TEST_F(CentreTest, ANarrowPanelHasNoCornerColumn) {
+  for (const int w : {300, 380, 381, 600}) {
+    largeur(w);
+    EXPECT_EQ(premier<TCloseControle>() != nullptr, w > 380) << w;
+  }
+}
+
+TEST_F(CentreTest, ALabelEndingWithinSixtyPixelsOfTheEdgeIsNotMade) {
+  const std::int32_t w = 1000;
+  largeur(w);
+  HDC dc = GetDC(centre_->hwindow);
+  HGDIOBJ f = SelectObject(dc, centre_->afont_courante_selon_Zorid_ou_varlen);
+  SIZE s{0, 0};
+  GetTextExtentPoint32A(dc, "Essai", 5, &s);
+  SelectObject(dc, f);
+  ReleaseDC(centre_->hwindow, dc);
+  EXPECT_FALSE(centre_->Text_in_rect(w - 60 - s.cx, "Essai"));
+  EXPECT_TRUE(centre_->Text_in_rect(w - 61 - s.cx, "Essai"));
+}
+
+// ---- tiles --------------------------------------------------------------------------------
+
+TEST_F(CentreTest, ATileSendsItsCommandOnBothButtonsAndUnknownIdsReachTheDrawingWindow) {
+  // Command 100 (File > New) is the drawing window's: the tile's click does
+  // what the menu item does, the right button too when it has no command of its own.
+  for (const bool droit : {false, true}) {
+    calque()->metalist::insert(document::carre(0, 0, 500));
+    fenetre->ReSet_dirty();
+    centre_->liste_rectangle->FreeAll();
+    centre_->Commande(20, 20, "Nouveau", 100, 0, "");
+    peindre();
+    auto* t = dynamic_cast<Tcommande*>(widget("Nouveau"));
+    ASSERT_NE(t, nullptr);
+    EXPECT_GT(t->son_Rectangle.right, t->son_Rectangle.left);
+    souris(droit ? WM_RBUTTONDOWN : WM_LBUTTONDOWN, t->son_Rectangle.left + 2, t->son_Rectangle.top + 2);
+    souris(WM_LBUTTONUP, 0, 0);
+    EXPECT_EQ(calque()->count(), 0) << droit;
+  }
+}
+
+TEST_F(CentreTest, ATileBelowTheBandKeepsARectangleThatCanBeHit) {
+  centre_->liste_rectangle->FreeAll();
+  centre_->liste_rectangle->Commande(10, 90, "Bas", 100, 0, "");
+  peindre();
+  auto* t = dynamic_cast<Tcommande*>(widget("Bas"));
+  ASSERT_NE(t, nullptr);
+  EXPECT_GT(t->son_Rectangle.bottom, t->son_Rectangle.top);
+  EXPECT_TRUE(t->dedans(TPoint{12, 92}));
+}
+
+TEST_F(CentreTest, ATextLineShowsItsHintWhereItIsPainted) {
+  centre_->liste_rectangle->FreeAll();
+  centre_->liste_rectangle->Ajoute(300, 40, "Une ligne");
+  TRectControle* l = widget("Une ligne");
+  ASSERT_NE(l, nullptr);
+  EXPECT_TRUE(l->dedans(TPoint{305, 45}));
+}
+
+TEST_F(CentreTest, ATilesHintNamesTheFunctionAndTheCommandsHint) {
+  Tcommande t(0, 0, 10, 10, "Grouper", 1200, 0, "");
+  EXPECT_EQ(t.Texte_de_l_aide(),
+            "Appeller la fonction Grouper Regrouper les éléments sélectionnés en un seul élément (Ctrl+G)");
+  Tcommande d(0, 0, 10, 10, "Grouper", 1200, 1202, "");
+  EXPECT_EQ(d.Texte_de_l_aide().rfind("Grouper Clic droit possible", 0), 0u);
+}
+
+// ---- content by selection -------------------------------------------------------------
+
+TEST_F(CentreTest, TheTextAlongAPathShowsItsRightBlockPastItsWidths) {
+  auto* t = new tforme_text(1000, 1000);
+  t->af.raf.texte = "abc";
+  t->calcul();
+  calque()->metalist::insert(t);
+  calque()->tout_selectionner();
+  // The block starts past 1149; its labels at x 1020 also need the 60
+  // pixels of the width rule, so the first ones show a little later.
+  const struct {
+    int w;
+    bool caracteristiques, glyphe, jeux;
+  } cas[] = {{1149, false, false, false}, {1239, true, true, false}, {1240, true, false, false}, {1700, true, false, true}};
+  for (const auto& c : cas) {
+    largeur(c.w);
+    EXPECT_EQ(widget(" Caractéristiques... ") != nullptr, c.caracteristiques) << c.w;
+    EXPECT_EQ(widget(" Obtenir le glyphe") != nullptr, c.glyphe) << c.w;
+    EXPECT_EQ(widget(" Jeux de Caractères") != nullptr, c.jeux) << c.w;
+    EXPECT_NE(widget("Une ligne de texte"), nullptr);
+  }
+}
+
+TEST_F(CentreTest, AGroupShowsItsMemberCountWithThousandsSeparators) {
+  const struct {
+    int membres;
+    const char* libelle;
+  } cas[] = {{1, "Séparer en un élément"}, {1234, "Voulez-vous le décomposer en 1 234 éléments ? "}};
+  for (const auto& c : cas) {
+    calque()->FreeAll();
+    auto* g = new tforme_groupe(0, 0, 1000, 1000);
+    for (int i = 0; i < c.membres; ++i) g->groupe->insert(document::carre(i % 100 * 10, i / 100 * 10, 8));
+    g->calcul();
+    calque()->metalist::insert(g);
+    calque()->tout_selectionner();
+    largeur(1000);
+    EXPECT_NE(widget(c.libelle), nullptr) << c.membres;
+  }
+}
+
+TEST_F(CentreTest, SeveralElementsShowTheSelectionCountAndTheWholeLayer) {
+  for (int i = 0; i < 3; ++i) calque()->metalist::insert(document::carre(1000 * i, 0, 500));
+  calque()->tout_selectionner();
+  largeur(1500);
+  EXPECT_NE(widget(" Une sélection de 3/3  éléments sur ce calque"), nullptr);
+  EXPECT_NE(widget("Tout est Sélectionné"), nullptr);
+  EXPECT_NE(widget(" Grouper 3 éléments entre eux"), nullptr);
+}
+
+// ---- angles --------------------------------------------------------------------------------
+
+TEST_F(CentreTest, AngleReadOutsInDegreesAndRadians) {
+  Tvisualisation_azimut_rotation degres(0, 0, 1.0);
+  EXPECT_EQ(degres.valeur_de(1.0), 57);
+  const std::string un = std::string("1") + sDecimal[0] + "000";
+  EXPECT_EQ(Texte_en_radian(1.0, true), un);
+  EXPECT_EQ(Texte_en_radian(M_PI / 2, false), "Pi/2");
+  EXPECT_EQ(Texte_en_radian(M_PI / 20, true), "Pi/20");
+  HDC dc = GetDC(centre_->hwindow);
+  Tvisualisation_radian_rotation radian(196, 4, 1.0);
+  radian.paint(dc, TRect{0, 0, 1000, 70});
+  degres.paint(dc, TRect{0, 0, 1000, 70});
+  ReleaseDC(centre_->hwindow, dc);
+  EXPECT_EQ(radian.libeler, un + " Radian");
+  EXPECT_EQ(degres.libeler, "57°");
+}
+
+TEST_F(CentreTest, ADraggingToolShowsItsAngleUntilTheNextRebuild) {
+  Afficher_l_angle_au_centre_de_controle(M_PI / 2);
+  auto* r = premier<Tvisualisation_radian_rotation>();
+  ASSERT_NE(r, nullptr);
+  EXPECT_DOUBLE_EQ(r->un_angle, M_PI / 2);
+  EXPECT_NE(premier<THelpButtonCotation>(), nullptr);
+  centre_->Actualiser();
+  EXPECT_EQ(premier<Tvisualisation_radian_rotation>(), nullptr);
+}
+
+TEST_F(CentreTest, ASegmentDownToTheRightPointsAt315Degrees) {
+  calque()->metalist::insert(chemin(1000, 1000, {TPoint{100, 100}}));
+  calque()->tout_selectionner();
+  double a = 0;
+  ASSERT_TRUE(Angle_courant(a));
+  Tvisualisation_azimut d(0, 0);
+  EXPECT_EQ(d.valeur_de(a), 315);
+}
+
+// ---- typed coordinates ---------------------------------------------------------------------
+
+class Coordonnees : public CentreTest {
+ protected:
+  void SetUp() override {
+    CentreTest::SetUp();
+    vue::garder_cent_annulations();
+    fenetre->wmsg.col_dessin->Annul_Action_avec_une_chaine("départ", TK_Pas_d_indication_du_temps);
+    SendMessageA(centre_->hwindow, WM_COMMAND, 10183, 0);
+  }
+  void TearDown() override {
+    SendMessageA(centre_->hwindow, WM_CHAR, 27, 0);
+    CentreTest::TearDown();
+  }
+  void saisir(const std::string& x, const std::string& y) {
+    auto* ex = dynamic_cast<Tedit_coordonner*>(centre_->widget(0));
+    auto* ey = dynamic_cast<Tedit_coordonner*>(centre_->widget(1));
+    ASSERT_NE(ex, nullptr);
+    ASSERT_NE(ey, nullptr);
+    ex->filename.clear();
+    ey->filename.clear();
+    taper(x);
+    SendMessageA(centre_->hwindow, WM_KEYDOWN, VK_TAB, 0);
+    taper(y);
+    SendMessageA(centre_->hwindow, WM_KEYDOWN, VK_TAB, 0);
+  }
+  void operation(char lettre) { taper(std::string(1, lettre)); }
+  void go() { SendMessageA(centre_->hwindow, WM_CHAR, 13, 0); }
+  std::string derniere_etape() {
+    auto& l = *fenetre->wmsg.col_dessin->annuler_liste;
+    return l.at(l.current_position)->ce_nom_de_l_element_annuler;
+  }
+};
+
+TEST_F(Coordonnees, MoveToInCentimetresPlacesAPointInTwipsAndUndoTakesItBack) {
+  saisir("1", "2");
+  operation('M');
+  go();
+  ASSERT_EQ(calque()->count(), 1);
+  auto* p = dynamic_cast<Tforme_dessin*>(calque()->forme(0));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->x, 567);
+  EXPECT_EQ(p->y, 1134);
+  EXPECT_NE(derniere_etape().find("Placer un point"), std::string::npos);
+  fenetre->WMCOMMAND(*[] {
+    static TMessage m;
+    m.Msg = WM_COMMAND;
+    m.WParam = 133;
+    return &m;
+  }());
+  EXPECT_EQ(fenetre->wmsg.col_dessin->calque(0)->count(), 0);
+}
+
+TEST_F(Coordonnees, LineToIsRelativeToTheFirstPointOrAbsolute) {
+  const struct {
+    bool absolu;
+    TPoint attendu;
+  } cas[] = {{false, {567, 0}}, {true, {-433, -1000}}};
+  for (const auto& c : cas) {
+    calque()->FreeAll();
+    calque()->metalist::insert(chemin(1000, 1000, {}));
+    calque()->tout_selectionner();
+    SendMessageA(centre_->hwindow, WM_COMMAND, 10183, 0);
+    auto* ab = dynamic_cast<Tchoose_absolute_or_relative*>(centre_->widget(5));
+    auto* un = dynamic_cast<Tchoose_unit*>(centre_->widget(4));
+    ASSERT_NE(ab, nullptr);
+    ASSERT_NE(un, nullptr);
+    ab->coordonner_absolute = c.absolu;
+    un->uniter = TCU_millimetre;
+    saisir("10", "0");
+    operation('L');
+    go();
+    auto* p = dynamic_cast<Tforme_dessin*>(calque()->forme(0));
+    ASSERT_NE(p, nullptr);
+    auto* dernier = dynamic_cast<TDPoint*>(p->Get_elements()->at(p->Get_elements()->count() - 1));
+    ASSERT_NE(dernier, nullptr);
+    EXPECT_EQ(dernier->x, c.attendu.x) << c.absolu;
+    EXPECT_EQ(dernier->y, c.attendu.y) << c.absolu;
+    EXPECT_NE(derniere_etape().find("La ligne"), std::string::npos);
+  }
+}
+
+TEST_F(Coordonnees, TypedTextThatIsNoNumberCountsAsZero) {
+  auto* ex = dynamic_cast<Tedit_coordonner*>(centre_->widget(0));
+  ASSERT_NE(ex, nullptr);
+  EXPECT_EQ(Valeur_saisie("-"), 0);
+  EXPECT_EQ(Valeur_saisie("1-2"), 0);
+  EXPECT_EQ(Valeur_saisie("2,5"), 2.5);
+  // Empty edits and texts that are no number show "0" when the operation runs.
+  taper("-");
+  go();
+  ex = dynamic_cast<Tedit_coordonner*>(centre_->widget(0));  // the screen was rebuilt
+  ASSERT_NE(ex, nullptr);
+  EXPECT_EQ(ex->filename, "0");
+  EXPECT_EQ(dynamic_cast<Tedit_coordonner*>(centre_->widget(1))->filename, "0");
+  ASSERT_EQ(calque()->count(), 1);
+  EXPECT_EQ(dynamic_cast<Tforme_dessin*>(calque()->forme(0))->x, 0);
+}
+
+TEST_F(Coordonnees, TheFrenchTopRowTypesDigitsAndLettersChooseTheOperation) {
+  auto* ex = dynamic_cast<Tedit_coordonner*>(centre_->widget(0));
+  ASSERT_NE(ex, nullptr);
+  SendMessageA(centre_->hwindow, WM_CHAR, 0xE9, 0);  // é
+  SendMessageA(centre_->hwindow, WM_CHAR, 0xE0, 0);  // à
+  EXPECT_EQ(ex->filename, "20");
+  SendMessageA(centre_->hwindow, WM_KEYDOWN, VK_BACK, 0);
+  SendMessageA(centre_->hwindow, WM_KEYDOWN, VK_BACK, 0);
+  SendMessageA(centre_->hwindow, WM_KEYDOWN, VK_BACK, 0);
+  EXPECT_EQ(ex->filename, "");
+  operation('r');
+  EXPECT_EQ(dynamic_cast<Tchoose_operation*>(centre_->widget(2))->operation, 10);
+}
+
+// ---- save screen -------------------------------------------------------------------------------
+
+class Sauvegarde : public CentreTest {
+ protected:
+  void ouvrir_l_ecran() {
+    Nom_du_document.clear();
+    SendMessageA(centre_->hwindow, WM_COMMAND, 122, 0);
+    ASSERT_TRUE(centre_->bool_afficher_l_ecran_de_sauvegarde);
+  }
+  void valider() {
+    SendMessageA(centre_->hwindow, WM_KEYDOWN, VK_RETURN, 0);
+    platform::run_until_idle();
+  }
+  std::string nom() { return dynamic_cast<Tedit_filename*>(centre_->widget(0))->filename; }
+};
+
+TEST_F(Sauvegarde, ANameAndEnterWriteADrawingTheReaderOpensAgain) {
+  calque()->metalist::insert(chemin(1000, 2000, {TPoint{3000, 0}, TPoint{3000, 1500}}));
+  ouvrir_l_ecran();
+  taper("plan un");
+  valider();
+  const std::string fichier = Get_Name_of_path(true) + "/plan un.ato";
+  ASSERT_TRUE(std::filesystem::exists(fichier)) << fichier;
+  EXPECT_FALSE(centre_->bool_afficher_l_ecran_de_sauvegarde);
+  EXPECT_EQ(Nom_du_document, fichier);
+  const TRect avant = calque()->forme(0)->rect;
+  SendMessageA(fenetre->hwindow, WM_COMMAND, 100, 0);
+  ASSERT_TRUE(Lecture_du_fichier(*fenetre, fichier, Tsans_ajouter_aux_xfile, false));
+  ASSERT_EQ(fenetre->wmsg.col_dessin->calque(0)->count(), 1);
+  const TRect apres = fenetre->wmsg.col_dessin->calque(0)->forme(0)->rect;
+  EXPECT_EQ(apres.left, avant.left);
+  EXPECT_EQ(apres.top, avant.top);
+  EXPECT_EQ(apres.right, avant.right);
+  EXPECT_EQ(apres.bottom, avant.bottom);
+}
+
+TEST_F(Sauvegarde, AnExistingNameAsksBeforeReplacing) {
+  calque()->metalist::insert(chemin(0, 0, {TPoint{1000, 0}}));
+  const std::string fichier = Get_Name_of_path(true) + "/existe.ato";
+  {
+    std::FILE* f = std::fopen(fichier.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("ancien", f);
+    std::fclose(f);
+  }
+  ouvrir_l_ecran();
+  taper("existe");
+  platform::script_answer(platform::ScriptedAnswer::button(IDNO));
+  valider();
+  EXPECT_EQ(std::filesystem::file_size(fichier), 6u);
+  ouvrir_l_ecran();
+  taper("existe");
+  platform::script_answer(platform::ScriptedAnswer::button(IDYES));
+  valider();
+  EXPECT_GT(std::filesystem::file_size(fichier), 6u);
+}
+
+TEST_F(Sauvegarde, BadNamesAreRefusedAndNothingIsWritten) {
+  ouvrir_l_ecran();
+  for (const char* n : {"", "../dehors", ".cache", "a/b", "a\\b"}) {
+    EXPECT_FALSE(Nom_de_sauvegarde_acceptable(n)) << n;
+  }
+  platform::clear_recorded_beeps();
+  valider();  // empty name
+  EXPECT_TRUE(centre_->bool_afficher_l_ecran_de_sauvegarde);
+  EXPECT_FALSE(platform::recorded_beeps().empty());
+  EXPECT_TRUE(std::filesystem::is_empty(Get_Name_of_path(true)));
+}
+
+TEST_F(Sauvegarde, TheFortyFirstCharacterAndControlCharactersBeep) {
+  ouvrir_l_ecran();
+  taper(std::string(40, 'a'));
+  platform::clear_recorded_beeps();
+  taper("b");
+  SendMessageA(centre_->hwindow, WM_CHAR, 3, 0);
+  EXPECT_EQ(nom(), std::string(40, 'a'));
+  EXPECT_EQ(platform::recorded_beeps().size(), 2u);
+  SendMessageA(centre_->hwindow, WM_KEYDOWN, VK_BACK, 0);
+  EXPECT_EQ(nom().size(), 39u);
+}
+
+TEST_F(Sauvegarde, TheJpegFormWritesAPictureTheCheckersAccept) {
+  REQUIRE_TOOL("jpeginfo");
+  REQUIRE_TOOL("identify");
+  calque()->metalist::insert(document::carre(1000, 1000, 3000, RGB(200, 40, 40)));
+  ouvrir_l_ecran();
+  SendMessageA(centre_->hwindow, WM_COMMAND, 9502, 0);
+  EXPECT_TRUE(centre_->bool_sauvegarde_jpeg);
+  taper("image");
+  valider();
+  const std::string fichier = Get_Name_of_path(false) + "/image.jpg";
+  ASSERT_TRUE(std::filesystem::exists(fichier));
+  EXPECT_EQ(test_support::run_program({"jpeginfo", "-c", fichier}), 0);
+  EXPECT_EQ(test_support::run_program({"identify", fichier}), 0);
+}
+
+TEST_F(Sauvegarde, ANamedDrawingSavesWithoutTheScreenUnlessShiftIsHeld) {
+  Nom_du_document = "/tmp/plan.ato";
+  SendMessageA(centre_->hwindow, WM_COMMAND, 122, 0);
+  EXPECT_FALSE(centre_->bool_afficher_l_ecran_de_sauvegarde);
+  Nom_du_document = "/tmp/Maintenir.bio";
+  SendMessageA(centre_->hwindow, WM_COMMAND, 122, 0);
+  EXPECT_TRUE(centre_->bool_afficher_l_ecran_de_sauvegarde);
+  Nom_du_document.clear();
+  // Toggling the format twice gives the native form back.
+  SendMessageA(centre_->hwindow, WM_COMMAND, 9502, 0);
+  SendMessageA(centre_->hwindow, WM_COMMAND, 9502, 0);
+  EXPECT_TRUE(centre_->bool_sauvegarde_ato);
+  platform::run_until_idle();
+}
+
+}  // namespace
+
+namespace {
+
+using centre::CentreTest;
+
+TEST_F(CentreTest, CommandsThatChangeNothingRecordNothing) {
+  vue::garder_cent_annulations();
+  tcol_plan* plan = fenetre->wmsg.col_dessin;
+  const std::int32_t avant = plan->annuler_liste->count();
+  for (const WPARAM id : {WPARAM(9513), WPARAM(19550), WPARAM(9518)}) SendMessageA(centre_->hwindow, WM_COMMAND, id, 0);
+  EXPECT_EQ(plan->annuler_liste->count(), avant);
+  // With a selection the transparency is recorded once per command.
+  calque()->metalist::insert(document::carre(0, 0, 500));
+  calque()->tout_selectionner();
+  SendMessageA(centre_->hwindow, WM_COMMAND, 19550, 0);
+  EXPECT_EQ(calque()->forme(0)->Get_transparent(), 50 * 255 / 100);
+  EXPECT_EQ(plan->annuler_liste->count(), avant + 1);
+}
+
+TEST_F(CentreTest, OperationIdsReachTheChooserOnlyOnTheCoordinateScreen) {
+  SendMessageA(centre_->hwindow, WM_COMMAND, 10183, 0);
+  auto* op = dynamic_cast<Tchoose_operation*>(centre_->widget(2));
+  ASSERT_NE(op, nullptr);
+  SendMessageA(centre_->hwindow, WM_COMMAND, 1504, 0);
+  EXPECT_EQ(op->operation, 5);
+  SendMessageA(centre_->hwindow, WM_COMMAND, 1512, 0);
+  EXPECT_EQ(op->operation, 13);
+  op->operation = 1;
+  centre_->bool_afficher_l_ecran_des_coordonner = false;
+  SendMessageA(centre_->hwindow, WM_COMMAND, 1502, 0);
+  EXPECT_EQ(op->operation, 1);
+  SendMessageA(centre_->hwindow, WM_COMMAND, 1511, 0);
+  EXPECT_EQ(op->operation, 12);
+  centre_->bool_afficher_l_ecran_des_coordonner = true;
+  SendMessageA(centre_->hwindow, WM_CHAR, 27, 0);
+}
+
+TEST_F(CentreTest, TheDivadudidivSwitchTurnsTheRainbowOnAndStoresNo) {
+  trec_pref.bool_options_sans_divadudidiv_dans_le_panneau_de_controle = -1;
+  centre_->bool_forcer_l_affichage_des_couleurs = false;
+  SendMessageA(centre_->hwindow, WM_COMMAND, 9541, 0);
+  EXPECT_TRUE(centre_->bool_forcer_l_affichage_des_couleurs);
+  char valeur[16] = {};
+  RegGetPrivateProfileString("Préférence", "Options sans divadudidiv dans le panneau de crontrôle", "", valeur,
+                             sizeof valeur);
+  EXPECT_STREQ(valeur, "Non");
+  SendMessageA(centre_->hwindow, WM_COMMAND, 9541, 0);
+  EXPECT_FALSE(centre_->bool_forcer_l_affichage_des_couleurs);
+  RegGetPrivateProfileString("Préférence", "Options sans divadudidiv dans le panneau de crontrôle", "", valeur,
+                             sizeof valeur);
+  EXPECT_STREQ(valeur, "Oui");
+}
+
+}  // namespace
+
+namespace {
+
+using centre::CentreTest;
+
+TEST_F(CentreTest, ChoosersCycleAndWrap) {
+  Tchoose_unit unite(0, 0, 80, 20);
+  std::vector<TCUnit> vus;
+  for (int i = 0; i < 3; ++i) {
+    unite.clic(TPoint{5, 5}, false);
+    vus.push_back(unite.uniter);
+  }
+  EXPECT_EQ(vus, (std::vector<TCUnit>{TCU_millimetre, TCU_Pouce, TCU_centimetre}));
+  Tchoose_operation op(0, 0, 96, 38);
+  op.operation = 14;
+  op.clic(TPoint{5, 5}, false);
+  EXPECT_EQ(op.operation, 1);  // Guide Y goes round to MoveTo
+  EXPECT_EQ(Nom_de_l_operation(12), "Origine");
+  EXPECT_EQ(Nom_de_l_operation(15), "");
+  EXPECT_FALSE(op.clic(TPoint{200, 5}, false));
+}
+
+TEST_F(CentreTest, PictureButtonsTakeTheirClicksAndExitCoversItsWord) {
+  TBitmapControle image(10, 10, 104, 9499, "Ouvrir un fichier...", 0);
+  EXPECT_TRUE(image.clic(TPoint{20, 20}, true));  // no right command: taken, nothing sent
+  EXPECT_FALSE(image.clic(TPoint{60, 20}, false));
+  EXPECT_TRUE(image.situer(TPoint{49, 49}));
+  TEchap sortir(100, 8, 130, 18);
+  HDC dc = GetDC(centre_->hwindow);
+  sortir.paint(dc, TRect{0, 0, 1000, 70});
+  ReleaseDC(centre_->hwindow, dc);
+  EXPECT_GT(sortir.son_Rectangle.bottom - sortir.son_Rectangle.top, 10);
+  EXPECT_GT(sortir.son_Rectangle.right - sortir.son_Rectangle.left, 30);
+}
+
+}  // namespace

@@ -1,0 +1,196 @@
+// The paint tool window: its strip's layout, the fill tool's press and its
+// repetition, the brush modes' rules and the figures of the release.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "bitmap/effets_bitmap.h"  // Combiner_avec_le_fond
+#include "bitmap/forme_bitmap.h"
+#include "foundation/u_fast_bitmap.h"
+#include "framework/brosses_courantes.h"
+#include "framework/window_list.h"
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "model/tforme_color.h"
+#include "platform/vcl/graphics.h"
+#include "platform/win/menus.h"
+#include "view/disque_window_fixture.h"
+#include "view/outil_window_bitmap.h"
+
+namespace {
+
+constexpr COLORREF kBlanc = RGB(255, 255, 255);
+
+bool montre(const TRect& r) { return r.right > r.left; }
+
+std::unique_ptr<TBitmap> uni(int w, int h, COLORREF c) {
+  auto b = std::make_unique<TBitmap>();
+  b->SetPixelFormat(pf24bit);
+  b->SetSize(w, h);
+  TFastBitmap2 f;
+  f.Copy(b.get());
+  f.RectangleFilling(c);
+  return b;
+}
+
+COLORREF pixel(TBitmap* b, int x, int y) {
+  TFastBitmap2 f;
+  f.Copy(b);
+  return f.GetPixel(x, y);
+}
+
+TMessage souris(int x, int y, WPARAM boutons = 0) {
+  TMessage m;
+  m.WParam = boutons;
+  m.LParam = LPARAM(((y & 0xFFFF) << 16) | (x & 0xFFFF));
+  return m;
+}
+
+class FenetreDePeinture : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    if (Window_list == nullptr) liste_ = std::make_unique<TListe_des_fenetres>();
+    vue::garder_cent_annulations();
+    couleur_avant_ = brosse_courante;
+    pinceau_avant_ = couleur_pinceau_courante;
+    // The strip without a drawing window of its own: the messages carry
+    // drawing coordinates (twips) directly.
+    bande_ = new TOutilWindowBitmap(fenetre.get(), "DesignBitmap", 0, 0, 60, 500, true);
+    calque_ = fenetre->wmsg.col_dessin->calque_actif();
+    image_ = new Tforme_TBitMap(0, 0, 1000, 1000, uni(10, 10, kBlanc).release(), 0, "", 12, "Arial", 0, "");
+    calque_->metalist::insert(image_);
+    calque_->sel_ins_ab(0, 0);
+    calque_->sel_calcul();
+  }
+  void TearDown() override {
+    if (bande_ != nullptr && bande_->hwindow != nullptr) DestroyWindow(bande_->hwindow);
+    brosse_courante = couleur_avant_;
+    couleur_pinceau_courante = pinceau_avant_;
+    etat_de_la_peinture = TEtat_de_la_peinture{};
+    liste_.reset();
+    FenetreTest::TearDown();
+  }
+  std::int32_t pas_d_annulation() const { return fenetre->wmsg.col_dessin->annuler_liste->count(); }
+  std::string dernier_pas() const {
+    const auto& l = *fenetre->wmsg.col_dessin->annuler_liste;
+    return l.at(l.count() - 1)->ce_nom_de_l_element_annuler;
+  }
+
+  TOutilWindowBitmap* bande_ = nullptr;
+  TCalque* calque_ = nullptr;
+  Tforme_TBitMap* image_ = nullptr;
+  LOGBRUSH couleur_avant_{};
+  std::uint32_t pinceau_avant_ = 0;
+  std::unique_ptr<TListe_des_fenetres> liste_;
+};
+
+TEST_F(FenetreDePeinture, StripAtHeight500HidesTheLowerModesAndTheCloseGroup) {
+  bande_->Outil_Dessin = TOD_Point;
+  bande_->Placer_les_controles(500);
+  const TPlaces_de_la_bande& p = bande_->places;
+  for (int i = 0; i <= 9; ++i)
+    if (i != 2) EXPECT_TRUE(montre(p.modes[i])) << i;  // "Gradian" .. "Diminuer" ("Multicoul" needs its modes)
+  EXPECT_FALSE(montre(p.modes[11]));                    // "Négatif"
+  EXPECT_FALSE(montre(p.modes[12]));                    // "Souligner"
+  EXPECT_FALSE(montre(p.modes[13]));                    // "Alpha"
+  EXPECT_FALSE(montre(p.fermer));
+  EXPECT_FALSE(montre(p.petit_fermer));
+  // At 800 the close group is there; "Alpha" has a place apart from "Diminuer".
+  bande_->Placer_les_controles(800);
+  EXPECT_TRUE(montre(bande_->places.fermer));
+  EXPECT_TRUE(montre(bande_->places.modes[13]));
+  EXPECT_NE(bande_->places.modes[13].top, bande_->places.modes[9].top);
+  // The fill tool: its kinds, no size area.
+  bande_->Outil_Dessin = TOD_remplissage;
+  bande_->Placer_les_controles(800);
+  EXPECT_TRUE(montre(bande_->places.genres[5]));
+  EXPECT_FALSE(montre(bande_->places.taille));
+}
+
+TEST_F(FenetreDePeinture, DiameterMenuChecksTheCurrentSizeOnly) {
+  for (int taille : {48, 47}) {
+    bande_->round_border_size = taille;
+    HMENU m = bande_->Construire_le_menu_general();
+    HMENU d = GetSubMenu(m, 0);
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ((GetMenuState(d, 1048, MF_BYCOMMAND) & MF_CHECKED) != 0, taille == 48);
+    EXPECT_EQ(GetMenuState(d, 1032, MF_BYCOMMAND) & MF_CHECKED, 0u);
+    DestroyMenu(m);
+  }
+}
+
+TEST_F(FenetreDePeinture, FillPressRecordsOneStepAndAToleranceChangeRepeatsFromThePictureBefore) {
+  bande_->Outil_Dessin = TOD_remplissage;
+  bande_->set_etat_bouton_deselectionner();
+  bande_->gradian_selected = true;
+  brosse_courante.lbColor = RGB(200, 0, 0);
+  couleur_pinceau_courante = RGB(200, 0, 0);
+  const std::int32_t avant = pas_d_annulation();
+  TMessage m = souris(250, 250);
+  bande_->Mouse_Down(m);
+  EXPECT_EQ(pas_d_annulation(), avant + 1);
+  EXPECT_NE(dernier_pas().find("Remplir"), std::string::npos) << dernier_pas();
+  EXPECT_EQ(pixel(image_->BitMap.get(), 9, 9), RGB(200, 0, 0));
+  // A new colour with the memory switch on: the fill again from the white picture.
+  brosse_courante.lbColor = RGB(0, 0, 200);
+  couleur_pinceau_courante = RGB(0, 0, 200);
+  bande_->Redo_flood_fill_les_oies();
+  EXPECT_EQ(pixel(image_->BitMap.get(), 0, 0), RGB(0, 0, 200));
+  EXPECT_EQ(pixel(image_->BitMap.get(), 9, 9), RGB(0, 0, 200));
+  // "Parallèle" alone fills nothing.
+  bande_->set_etat_bouton_deselectionner();
+  bande_->parallele_selected = true;
+  brosse_courante.lbColor = RGB(0, 200, 0);
+  bande_->Redo_flood_fill_les_oies();
+  EXPECT_EQ(pixel(image_->BitMap.get(), 5, 5), kBlanc);
+}
+
+TEST_F(FenetreDePeinture, BrushModeRules) {
+  EXPECT_EQ(Combiner_avec_le_fond(RGB(10, 250, 100), RGB(200, 200, 200), Operation_disque::soustraction), RGB(0, 50, 0));
+  EXPECT_EQ(Combiner_avec_le_fond(RGB(10, 250, 100), RGB(100, 100, 100), Operation_disque::multiplication),
+            RGB(10, 250, 100));
+  EXPECT_EQ(Combiner_avec_le_fond(RGB(200, 50, 60), RGB(200, 0, 0), Operation_disque::multiplication), RGB(255, 0, 0));
+  // "Souligner" at 128: a pixel with all channels from 128 takes the colour.
+  struct Cas {
+    COLORREF avant, apres;
+  } cas[] = {{RGB(200, 200, 130), RGB(255, 255, 0)}, {RGB(200, 200, 127), RGB(200, 200, 127)}};
+  for (const Cas& c : cas) {
+    image_->BitMap = uni(10, 10, c.avant);
+    Seuil_peindre_en_jaune = 128;
+    bande_->Outil_Dessin = TOD_Point;
+    bande_->k_gradian_polyline = false;
+    bande_->k_peindre_jaune = true;
+    brosse_courante.lbColor = RGB(255, 255, 0);
+    bande_->round_border_size = 2;
+    bande_->Peindre_au_pinceau(*image_, 5, 5, false);
+    EXPECT_EQ(pixel(image_->BitMap.get(), 5, 5), c.apres);
+    EXPECT_EQ(pixel(image_->BitMap.get(), 0, 0), c.avant);  // outside the disc
+  }
+}
+
+TEST_F(FenetreDePeinture, ReleaseOutsideTheElementDrawsNoFigureButRecordsItsStep) {
+  bande_->Outil_Dessin = TOD_ligne;
+  couleur_pinceau_courante = RGB(0, 0, 0);
+  TMessage bas = souris(100, 100);
+  bande_->Mouse_Down(bas);
+  TMessage bouge = souris(900, 900, MK_LBUTTON);
+  bande_->Mouse_Bouge(bouge);
+  const std::int32_t avant = pas_d_annulation();
+  TMessage haut = souris(3000, 3000);
+  bande_->Mouse_Up(haut);
+  EXPECT_EQ(pas_d_annulation(), avant + 1);
+  EXPECT_NE(dernier_pas().find("Dessiner une ligne"), std::string::npos) << dernier_pas();
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(pixel(image_->BitMap.get(), i, i), kBlanc);
+  // Inside: the line in the second colour.
+  bande_->Mouse_Down(bas);
+  bande_->Mouse_Bouge(bouge);
+  TMessage dedans = souris(900, 900);
+  bande_->Mouse_Up(dedans);
+  EXPECT_EQ(pixel(image_->BitMap.get(), 5, 5), RGB(0, 0, 0));
+  EXPECT_TRUE(image_->propriete_exif->This_string_existe("Ligne"));
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "view/coins_arrondis.h"
+
+double denominateur_des_coins_arrondis = 2.25;

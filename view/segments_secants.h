@@ -1,0 +1,9 @@
+#pragma once
+// Whether the two selected elements of a layer are two straight segments
+// that cross, so that they can be cut into four pieces at their crossing.
+
+class TCalque;
+
+// Exactly two selected paths, each of one straight segment, crossing each
+// other; false without a layer.
+bool Est_ce_queue_on_peut_Couper_ces_deux_segments_de_droite(TCalque* calque);
