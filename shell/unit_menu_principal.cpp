@@ -15,6 +15,8 @@ constexpr const char* kPaysage = "Paysage";
 constexpr const char* kPositions = "Positions de la vue";
 constexpr const char* kImporter = "&Importer";
 constexpr const char* kExporter = "E&xporter";
+constexpr const char* kCercle = "Cercle";
+constexpr const char* kLigne = "Ligne";
 
 std::vector<Tentree_du_menu> construire_la_table() {
   std::vector<Tentree_du_menu> t = {
@@ -89,6 +91,17 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 1214, "Aligner sur centre vertical", "", "Aligner"},
       {TMP_Edition, 1217, "Symétrie horizontale", ""},
       {TMP_Edition, 1218, "Symétrie verticale", "Ctrl Maj V"},
+      {TMP_Edition, 826, "Tracer un triangle équilatéral", "", kCercle},
+      {TMP_Edition, 824, "Tracer un cercle concentrique", "", kCercle},
+      {TMP_Edition, 9970, "Ajouter le diamètre", "", kCercle},
+      {TMP_Edition, 808, "Ajouter le rayon", "", kCercle},
+      {TMP_Edition, 825, "Tracer les axes", "", kCercle},
+      {TMP_Edition, 810, "Tracer une moire", "", kCercle},
+      {TMP_Edition, 630, "Ajouter un ou plusieurs cercle(s)", "", kLigne},
+      {TMP_Edition, 631, "Ajouter un carré", "", kLigne},
+      {TMP_Edition, 632, "Ajouter un carré avec ses diagonales", "", kLigne},
+      {TMP_Edition, 9456, "Prolonger deux droites", "", kLigne},
+      {TMP_Edition, 9537, "Dessiner un rectangle", "", kLigne},
 
       {TMP_Selection, 220, "Sélectionner &Tout", "Ctrl T"},
       {TMP_Selection, 221, "&Inverser la sélection", ""},

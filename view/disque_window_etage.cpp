@@ -243,7 +243,8 @@ const Tcommande* commande_de(std::int32_t id) {
   for (const auto& c : kCommandes)
     if (id >= c.premier && id <= c.dernier) return &c;
   for (auto table : {Commandes_des_modes_de_clic, Commandes_du_bouton_droit, Commandes_des_vues_auxiliaires,
-                     Commandes_des_attributs, Commandes_des_figures, Commandes_des_palettes, Commandes_de_la_peinture})
+                     Commandes_des_attributs, Commandes_des_figures, Commandes_des_palettes, Commandes_de_la_peinture,
+                     Commandes_des_constructions})
     for (const auto& c : table())
       if (id >= c.premier && id <= c.dernier) return &c;
   return nullptr;

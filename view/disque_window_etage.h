@@ -76,6 +76,7 @@ std::span<const Tcommande_du_second_etage> Commandes_des_attributs();          /
 std::span<const Tcommande_du_second_etage> Commandes_des_figures();            // disque_window_table_figures.cpp
 std::span<const Tcommande_du_second_etage> Commandes_des_palettes();           // disque_window_table_palettes.cpp
 std::span<const Tcommande_du_second_etage> Commandes_de_la_peinture();         // disque_window_peinture.cpp
+std::span<const Tcommande_du_second_etage> Commandes_des_constructions();      // disque_window_table_constructions.cpp
 
 // The base stage acts on the id.
 bool Est_une_commande_de_la_base(std::int32_t id);
