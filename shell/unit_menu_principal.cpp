@@ -91,6 +91,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 1214, "Aligner sur centre vertical", "", "Aligner"},
       {TMP_Edition, 1217, "Symétrie horizontale", ""},
       {TMP_Edition, 1218, "Symétrie verticale", "Ctrl Maj V"},
+      {TMP_Edition, 819, "Appliquer des opérations spécifiques", ""},
       {TMP_Edition, 826, "Tracer un triangle équilatéral", "", kCercle},
       {TMP_Edition, 824, "Tracer un cercle concentrique", "", kCercle},
       {TMP_Edition, 9970, "Ajouter le diamètre", "", kCercle},

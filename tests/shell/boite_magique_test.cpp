@@ -160,4 +160,31 @@ TEST_F(BoiteMagiqueTest, LesEntreesSansCommandeNeSontPasMontrees) {
   fenetre->montrer_le_menu = nullptr;
 }
 
+// Command 819 with the drawing window's own dispatch: the circle's entries
+// whose command exists, the help entry last in help mode, 32 pixels below
+// the pointer otherwise (the test's hook stands for the tracking).
+TEST_F(BoiteMagiqueTest, LaBoiteDeLaFenetreMontreLesCommandesQuiExistent) {
+  cercle(5000, 5000, 1000);
+  static std::vector<UINT> vus;
+  vus.clear();
+  fenetre->montrer_le_menu = [](TDisque_window_base&, HMENU m, UINT) -> BOOL {
+    for (int i = 0; i < GetMenuItemCount(m); ++i) vus.push_back(GetMenuItemID(m, i));
+    return TRUE;
+  };
+  ASSERT_TRUE(fenetre->Executer_le_second_etage(819));
+  EXPECT_NE(std::find(vus.begin(), vus.end(), 9917u), vus.end());
+  EXPECT_NE(std::find(vus.begin(), vus.end(), 9902u), vus.end());
+  EXPECT_EQ(std::find(vus.begin(), vus.end(), 9910u), vus.end());  // its dialog is not there
+  vus.clear();
+  Disque_window_Aide = true;
+  ASSERT_TRUE(fenetre->Executer_le_second_etage(819));
+  EXPECT_TRUE(Disque_window_Aide);  // the box leaves help mode on
+  ASSERT_FALSE(vus.empty());
+  EXPECT_EQ(vus.back(), 843u);
+  ASSERT_TRUE(fenetre->Executer_le_second_etage(843));
+  EXPECT_FALSE(Disque_window_Aide);
+  EXPECT_EQ(calque().count(), 1);
+  fenetre->montrer_le_menu = nullptr;
+}
+
 }  // namespace
