@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "platform/win/dialogs.h"
+#include "model/o_listtabpt.h"
+#include "model/o_tabpt.h"
+#include "model/wformes2.h"  // tforme_groupe
 #include "view/rotation_precise.h"
 #include "view/disque_window_figures_fixture.h"
 #include "view/outils_fixture.h"  // operator== and PrintTo of TPoint
@@ -93,6 +96,32 @@ TEST_F(ConstructionsPoints, DeuxSegmentsSeCoupentOuFontUnQuadrilatere) {
     commande(9956);
     EXPECT_EQ(sans_le_temps(dernier_pas()), c.label);
   }
+}
+
+// A group following a path: one undo step per point of the path's
+// outline, the group back where it was at the end.
+TEST_F(ConstructionsPoints, UnGroupeSuitLeChemin) {
+  auto* g = new tforme_groupe(0, 0, 0, 0);
+  auto* membre = new Tforme_dessin(100, 100);
+  membre->elements->add_ligne(200, 0);
+  membre->calcul();
+  g->groupe->insert(membre);
+  g->calcul();
+  calque().metalist::insert(g);
+  calque().addindex(0);
+  Tforme_dessin* p = chemin(1000, 1000, {{1000, 0}, {1000, 1000}, {0, 0}});
+  p->Add_poly();  // a closed path keeps its outline
+  p->calcul();
+  ASSERT_NE(p->get_listtabpt(), nullptr);
+  auto* table = dynamic_cast<o_tabpt*>(p->get_listtabpt()->at_tab(0));
+  ASSERT_NE(table, nullptr);
+  const TRect avant = g->rect;
+  const std::int32_t pas_avant = pas();
+  commande(870);
+  EXPECT_EQ(pas(), pas_avant + table->Npt);
+  EXPECT_EQ(sans_le_temps(dernier_pas()), "Le déplacement successif");
+  EXPECT_EQ(g->rect.left, avant.left);
+  EXPECT_EQ(g->rect.top, avant.top);
 }
 
 TEST_F(ConstructionsPoints, LeLibelleDeLaRotation) {
