@@ -20,6 +20,8 @@ constexpr const char* kImporter = "&Importer";
 constexpr const char* kFichiersEtDisques = "Fichiers et disques";
 constexpr const char* kExporter = "E&xporter";
 constexpr const char* kPalettes = "Palettes de couleurs";
+constexpr const char* kCercle = "Cercle";
+constexpr const char* kLigne = "Ligne";
 
 std::vector<Tentree_du_menu> construire_la_table() {
   std::vector<Tentree_du_menu> t = {
@@ -113,6 +115,19 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 9979, "Redimensionner l'image...", ""},
       {TMP_Edition, 9469, "Ajouter des graduations...", ""},
       {TMP_Edition, 678, "Afficher les angles...", ""},
+      {TMP_Edition, 0, "", ""},
+      {TMP_Edition, 819, "Appliquer des opérations spécifiques", ""},
+      {TMP_Edition, 826, "Tracer un triangle équilatéral", "", kCercle},
+      {TMP_Edition, 824, "Tracer un cercle concentrique", "", kCercle},
+      {TMP_Edition, 9970, "Ajouter le diamètre", "", kCercle},
+      {TMP_Edition, 808, "Ajouter le rayon", "", kCercle},
+      {TMP_Edition, 825, "Tracer les axes", "", kCercle},
+      {TMP_Edition, 810, "Tracer une moire", "", kCercle},
+      {TMP_Edition, 630, "Ajouter un ou plusieurs cercle(s)", "", kLigne},
+      {TMP_Edition, 631, "Ajouter un carré", "", kLigne},
+      {TMP_Edition, 632, "Ajouter un carré avec ses diagonales", "", kLigne},
+      {TMP_Edition, 9456, "Prolonger deux droites", "", kLigne},
+      {TMP_Edition, 9537, "Dessiner un rectangle", "", kLigne},
 
       {TMP_Selection, 220, "Sélectionner &Tout", "Ctrl T"},
       {TMP_Selection, 221, "&Inverser la sélection", ""},

@@ -18,6 +18,7 @@ class TBitmap;        // platform/vcl/graphics.h
 class TObjectWindow;  // the element list window (command 514)
 class TUn_attrib;     // model/tforme_textes.h
 class TOutilWindowBitmap;  // view/outil_window_bitmap.h
+struct Trotation_precise;  // view/rotation_precise.h
 
 // Timer 7 of the drawing window: clears the file-size notice, ends the
 // arrow tool's pause and the control centre's show-controls delay.
@@ -76,6 +77,97 @@ class TDisque_window : public TDisque_window_base {
   // Coordinate axes with their origin at the clicked point p (twips),
   // added to the active layer; the drawing is marked modified and shown.
   void Placer_un_repere(const TPoint& p);
+  // 819: the magic box, the pop-up menu of the constructions that fit the
+  // selection (view/disque_window_boite_magique.cpp); 843, its help entry.
+  void Afficher_la_boite_magique_unique();
+  void Boite_magique_son_aide_toute_particuliere();
+
+  // Figures on a selected circle (disque_window_figures_cercle.cpp): the
+  // circle is the last selected path, its origin the centre, its node 1
+  // the radius point.
+  void boite_magique_effectuer_une_rosace();                           // 9917
+  void boite_magique_dessiner_inverte_arc_inside_this_circle();        // 9916
+  void boite_magique_dessiner_quatre_arc_de_cercle();                  // 9915
+  void boite_magique_dessiner_quatre_cercle_inscrit_dans_ce_cercle();  // 9914
+  void boite_magique_dessiner_des_carres_inscrit_dans_un_cercle();     // 9913
+  void boite_magique_dessiner_un_carre_inscrit_dans_un_cercle();       // 9648
+  void boite_magique_dessiner_un_triangle_inscrit_dans_un_cercle();    // 9647
+  void cercle_tracer_un_triangle_equilateral();                        // 826
+  void cercle_tracer_un_cercle_concentrique();                         // 824
+  void Positionner_quatre_rayons();                                    // 9971
+  void Positionner_le_diametre();                                      // 9970
+  void Positionner_le_rayon_vers_le_point_de_controle();               // 36
+  void positionner_le_rayon_selon_une_direction(std::int32_t id);      // 68 south, 69 east, 70 west, 71 north
+  void Effets_cercle_ajouter_le_rayon();                               // 808
+  void tracer_des_axes_sur_les_quartier();                             // 9689
+  void cercle_tracer_les_axes_du_cercle();                             // 825
+  // Radiating figures (disque_window_figures_soleil.cpp).
+  void boite_magique_tracer_son_soleil();                  // 9638
+  void tracer_des_rayons_sur_ce_cercle();                  // 9626
+  void tracer_des_rayons_de_prolongements_sur_ce_cercle(); // 10110
+  void tracer_des_segments_a_partir_de_ce_cercle();        // 9926
+  void tracer_un_nouveau_cercle(std::int32_t a);           // 9628..9637: a = id - 9627, 10 asks
+  void boite_magique_cercle_colorimetrique();              // 9980
+  void ajouter_tracer_une_moire();                         // 810
+  void Menu_control_Plus();                                // 9640
+  // Figures on a selected segment (disque_window_figures_segment.cpp).
+  void ligne_ajouter_une_pointe();                       // 885
+  void ligne_ajouter_une_aiguille_de_bousolle();         // 9909
+  void ligne_ajouter_une_ligne_avec_une_fleche();        // 828
+  void menu_boite_magique_ajouter_une_fleche_arrow();    // 10135
+  void boite_magique_ajouter_un_pentagone();             // 9962
+  void rozo_a_triangle_equilateral_avec_deux_points();   // 9683
+  void rozo_a_square_with_two_node();                    // 9682
+  void rozo_a_circle_with_two_node();                    // 9681
+  void plot_a_node_au_centre_d_un_segment();             // 9680
+  void ligne_au_centre_d_un_segment();                   // 827
+  void ligne_tracer_un_demi_cercle();                    // 821
+  void ligne_tracer_un_axe_orthogonale();                // 831
+  void ligne_ajouter_un_cercle();                        // 630
+  void ligne_ajouter_un_carre();                         // 631
+  void ligne_ajouter_un_carre_avec_ses_diagonal();       // 632
+  // Figures from the origins of two or three selected paths, the precise
+  // rotation and the moves along a path (disque_window_figures_points.cpp).
+  void menu_boite_magique_dessiner_une_ligne();                    // 9959
+  void menu_boite_magique_dessiner_un_cercle_a_deux_points();      // 10116
+  void menu_boite_magique_dessiner_un_triangle();                  // 9958
+  void menu_boite_magique_dessiner_un_cercle_avec_trois_points();  // 9957
+  void menu_boite_magique_dessiner_trois_cercles();                // 9961
+  void menu_boite_magique_ajouter_les_points_des_bissectrices();   // 9960
+  void popup_joindre_avec_polygone_ces_points();                   // 10115
+  void menu_boite_magique_afficher_le_point_d_intersection();      // 9951
+  void menu_boite_magique_dessiner_un_quadrilatere();              // 9956
+  void Effectuer_une_rotation_precisement();                       // 9910
+  void following_the_path_to_generate_intermediate();              // 870
+  // Two segments (disque_window_figures_deux_segments.cpp).
+  void Couper_ces_deux_segments_de_droite();                        // 10222
+  void Menu_Boite_magique_prolonger_deux_droites();                 // 9456
+  void Menu_boite_magique_Selectionner_les_deux_dernieres_lignes(); // 857
+  // 9456 on one path: its strokes 0-1, 2-3... joined at their meeting points in a new path.
+  void Prolonger_les_traits_d_une_polyligne(TCalque& calque);
+  // One straight segment (disque_window_figures_une_ligne.cpp).
+  void Menu_Effet_sur_les_lignes_dessiner_un_rectangle();              // 9537
+  void Menu_Boite_magique_ajouter_une_fleche();                        // 9908
+  void Menu_Boite_magique_ajouter_une_diagonale();                     // 9906
+  void Menu_Boite_magique_ajouter_un_triangle_isocelle();              // 9901
+  void Menu_Boite_magique_dessiner_une_regle_a_partir_dune_droite();   // 9698
+  // Two closed paths walked along their outlines (disque_window_figures_polygones.cpp).
+  void Inclusion_polygon();     // 9155
+  void Intersection_polygon();  // 9114
+  // Figures on the nodes of one path and on a circle (disque_window_figures_sur_les_points.cpp).
+  void Menu_Boite_magique_Ajouter_des_etoiles_sur_les_points();     // 9674
+  void Menu_Boite_magique_Ajouter_des_cercles_sur_les_points();     // 9671
+  void Menu_Boite_magique_indiquer_le_centre();                     // 9954
+  void Menu_Boite_magique_ajouter_un_nid_d_hirondelle();            // 9955
+  void Menu_Boite_magique_ajouter_un_cercle_au_point();             // 9953
+  void Menu_Boite_magique_ajouter_les_diagonales();                 // 9696
+  void Menu_Boite_magique_dessiner_une_cible_a_partir_dun_cercle(); // 9902
+  void Menu_Boite_magique_dessiner_un_carre_inside_de_ce_cercle();  // 9952
+  void Menu_Boite_magique_ajouter_un_carre_autour_de_ce_cercle();   // 9697
+  void Menu_Boite_magique_ajouter_les_meridiens();                  // 9695
+  // The precise rotation dialog (the dialogs install it): true for OK with
+  // the values typed. Nil: the dialog is not there and 9910 does nothing.
+  bool (*demander_une_rotation_precise)(TDisque_window& fenetre, Trotation_precise& valeurs) = nullptr;
 
   // WM_USER+30: wParam, the zoom to show, goes to the status line's zoom display.
   void wmStatus_zoom(TMessage& msg);

@@ -256,6 +256,7 @@ const Tcommande* commande_de(std::int32_t id) {
            Commandes_des_fenetres_de_couleur,
            Commandes_des_fenetres_auxiliaires,
            Commandes_des_panneaux,
+           Commandes_des_constructions,
        })
     for (const auto& c : table())
       if (id >= c.premier && id <= c.dernier) return &c;

@@ -1,0 +1,190 @@
+// The magic box: which entries each selection gets, in which order, and
+// how the box is shown (or not) by command 819.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "model/tformedk.h"
+#include "platform/win/menus.h"
+#include "view/boite_magique.h"
+#include "view/disque_window_figures_fixture.h"
+
+namespace {
+
+using G = Tgenre_d_entree;
+
+bool toutes(std::int32_t) { return true; }
+
+// The entries as "id" for commands, "[texte]" for captions, "-" for
+// separators and "{texte}" for a sub-menu (its entries follow it, then "}").
+std::vector<std::string> lire(const std::vector<Tentree_de_la_boite>& entrees) {
+  std::vector<std::string> r;
+  for (const auto& e : entrees) {
+    if (e.genre == G::commande) r.push_back(std::to_string(e.id));
+    if (e.genre == G::legende) r.push_back("[" + e.texte + "]");
+    if (e.genre == G::separateur) r.push_back("-");
+    if (e.genre == G::sous_menu) {
+      r.push_back("{" + e.texte + "}");
+      for (const auto& s : lire(e.sous_menu)) r.push_back(s);
+      r.push_back("}");
+    }
+  }
+  return r;
+}
+
+std::vector<std::string> ids(std::initializer_list<const char*> l) { return {l.begin(), l.end()}; }
+
+class BoiteMagiqueTest : public figures::FiguresTest {
+ protected:
+  std::vector<std::string> boite(bool aide = false) {
+    return lire(Entrees_de_la_boite_magique(&calque(), toutes, aide));
+  }
+  Tforme_dessin* cercle(std::int32_t x, std::int32_t y, std::int32_t r) {
+    auto* d = new Tforme_dessin(x, y);
+    d->elements->add_cercle(r);
+    d->calcul();
+    calque().metalist::insert(d);
+    calque().addindex(calque().count() - 1);
+    return d;
+  }
+};
+
+const std::vector<std::string> kCercle9 = {
+    "824", "825", "9926", "826", "{Positionner le rayon ou le diamètre}", "71", "70", "69", "68", "36", "-", "9970",
+    "-", "9971", "}", "9647", "9648", "9913", "9914", "9915", "9916", "9917",
+    "{Tracer un nouveau cercle inclus : un anneau}", "9628", "9629", "9630", "9631", "9632", "9633", "9634", "9635",
+    "9636", "-", "9637", "}", "9626", "10110", "9638", "9980", "[Cette figure represente un Cercle]"};
+
+TEST_F(BoiteMagiqueTest, UnCercleDonneSesEntreesEtSesLegendes) {
+  cercle(5000, 5000, 1000);
+  std::vector<std::string> attendu = {"9910", "9954", "9699", "9695", "9697", "9952", "9902", "9675", "9676",
+                                      "[Cercle]"};
+  attendu.insert(attendu.end(), kCercle9.begin(), kCercle9.end());
+  EXPECT_EQ(boite(), attendu);
+}
+
+TEST_F(BoiteMagiqueTest, UneDroiteDonneSesEntreesDeSegment) {
+  chemin(1000, 1000, {{800, 0}});
+  EXPECT_EQ(boite(), ids({"9910", "9954", "9698", "9901", "9906", "9908", "9675", "9676", "[Segment]", "630", "831",
+                          "821", "827", "9680", "9681", "9682", "9683", "9962", "9909", "828", "885",
+                          "[Cette figure represente un Segment]"}));
+}
+
+TEST_F(BoiteMagiqueTest, UnPointSeulNOffreNiRotationNiCentre) {
+  auto* p = new Tforme_dessin(3000, 3000);
+  p->calcul();
+  calque().metalist::insert(p);
+  calque().addindex(0);
+  EXPECT_EQ(boite(), ids({"9953", "9955", "[Cette figure represente un Polygone]"}));
+}
+
+TEST_F(BoiteMagiqueTest, UneFormeParametriqueSeuleNeDonneRien) {
+  calque().metalist::insert(new tformedk(0, 0, 1000, 0, false));
+  calque().addindex(0);
+  EXPECT_TRUE(boite().empty());
+  EXPECT_TRUE(boite(true).empty());
+}
+
+TEST_F(BoiteMagiqueTest, EnModeAideLaBoiteFinitParSonAide) {
+  chemin(1000, 1000, {{800, 0}});
+  const auto b = boite(true);
+  ASSERT_GE(b.size(), 3u);
+  EXPECT_EQ(b[b.size() - 2], "-");
+  EXPECT_EQ(b.back(), "843");
+  EXPECT_EQ(b.front(), "9910");
+}
+
+// Two horizontal two-node paths, left to right: the text of 9956 follows
+// their lengths and origins.
+TEST_F(BoiteMagiqueTest, DeuxSegmentsHorizontauxNommentLeurQuadrilatere) {
+  struct Cas {
+    std::int32_t x2, longueur2;
+    const char* texte;
+  };
+  for (const Cas& c : {Cas{1000, 2000, "Dessiner un rectangle"}, Cas{1500, 2000, "Dessiner un parallélépidède rectangle"},
+                       Cas{1000, 1500, "Dessiner un trapèze"}}) {
+    calque().vide_selection();
+    calque().FreeAll();
+    chemin(1000, 1000, {{2000, 0}});
+    chemin(c.x2, 3000, {{c.longueur2, 0}});
+    const auto e = Entrees_de_la_boite_magique(&calque(), toutes, false);
+    std::vector<std::string> textes;
+    for (const auto& x : e)
+      if (x.id == 9956) textes.push_back(x.texte);
+    EXPECT_EQ(textes, std::vector<std::string>{c.texte}) << c.texte;
+    EXPECT_EQ(lire(e)[0], "9951");
+    EXPECT_EQ(lire(e)[1], "10222");
+  }
+}
+
+TEST_F(BoiteMagiqueTest, SansSelectionDeuxSegmentsEnHautDuCalqueDonnentLeurSelection) {
+  chemin(0, 0, {{1000, 0}}, false);
+  chemin(0, 500, {{1000, 300}}, false);
+  EXPECT_EQ(boite(), ids({"857"}));
+  calque().metalist::insert(new tformedk(0, 0, 1000, 0, false));
+  EXPECT_TRUE(boite().empty());
+}
+
+TEST_F(BoiteMagiqueTest, DeuxCerclesSeRelient) {
+  cercle(1000, 1000, 500);
+  cercle(4000, 1000, 500);
+  const auto b = boite();
+  EXPECT_NE(std::find(b.begin(), b.end(), "855"), b.end());
+  EXPECT_NE(std::find(b.begin(), b.end(), "59"), b.end());
+}
+
+// Only the entries whose command some stage dispatches are shown; with
+// none left, command 819 shows nothing; an empty sub-menu goes.
+TEST_F(BoiteMagiqueTest, LesEntreesSansCommandeNeSontPasMontrees) {
+  cercle(5000, 5000, 1000);
+  const auto seulement = [](std::int32_t id) { return id == 9917 || id == 9630; };
+  EXPECT_EQ(lire(Entrees_de_la_boite_magique(&calque(), seulement, false)),
+            ids({"[Cercle]", "9917", "{Tracer un nouveau cercle inclus : un anneau}", "9630", "}",
+                 "[Cette figure represente un Cercle]"}));
+  EXPECT_TRUE(Entrees_de_la_boite_magique(&calque(), [](std::int32_t) { return false; }, true).empty());
+
+  static int montre = 0;
+  montre = 0;
+  fenetre->montrer_le_menu = [](TDisque_window_base&, HMENU, UINT) -> BOOL {
+    ++montre;
+    return TRUE;
+  };
+  calque().vide_selection();
+  calque().FreeAll();
+  calque().metalist::insert(new tformedk(0, 0, 1000, 0, false));
+  calque().addindex(0);
+  fenetre->Afficher_la_boite_magique_unique();
+  EXPECT_EQ(montre, 0);
+  fenetre->montrer_le_menu = nullptr;
+}
+
+// Command 819 with the drawing window's own dispatch: the circle's entries
+// whose command exists, the help entry last in help mode, 32 pixels below
+// the pointer otherwise (the test's hook stands for the tracking).
+TEST_F(BoiteMagiqueTest, LaBoiteDeLaFenetreMontreLesCommandesQuiExistent) {
+  cercle(5000, 5000, 1000);
+  static std::vector<UINT> vus;
+  vus.clear();
+  fenetre->montrer_le_menu = [](TDisque_window_base&, HMENU m, UINT) -> BOOL {
+    for (int i = 0; i < GetMenuItemCount(m); ++i) vus.push_back(GetMenuItemID(m, i));
+    return TRUE;
+  };
+  ASSERT_TRUE(fenetre->Executer_le_second_etage(819));
+  EXPECT_NE(std::find(vus.begin(), vus.end(), 9917u), vus.end());
+  EXPECT_NE(std::find(vus.begin(), vus.end(), 9902u), vus.end());
+  EXPECT_EQ(std::find(vus.begin(), vus.end(), 9910u), vus.end());  // its dialog is not there
+  vus.clear();
+  Disque_window_Aide = true;
+  ASSERT_TRUE(fenetre->Executer_le_second_etage(819));
+  EXPECT_TRUE(Disque_window_Aide);  // the box leaves help mode on
+  ASSERT_FALSE(vus.empty());
+  EXPECT_EQ(vus.back(), 843u);
+  ASSERT_TRUE(fenetre->Executer_le_second_etage(843));
+  EXPECT_FALSE(Disque_window_Aide);
+  EXPECT_EQ(calque().count(), 1);
+  fenetre->montrer_le_menu = nullptr;
+}
+
+}  // namespace
