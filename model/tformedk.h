@@ -18,6 +18,7 @@
 //   tformedk_nucleaire.cpp  nuclear orbits and helix
 //   tformedk_demisphere*.cpp Phong hemisphere: renderers; records and exports
 //   tformedk_lune.cpp       moon phases
+//   tformedk_rect.cpp       the rectangular shapes: tube frame, marine frame
 //
 // Lengths are twips unless stated; renderers work in pixels.
 
@@ -403,28 +404,72 @@ class tformedk_nucleaire : public tformedk {
                       const TRect& clip);
 };
 
-// A mechanical part in a width x height rectangle from (x, y).
+// The shapes defined by a rectangle: (x, y) is its top-left corner, l and
+// h its width and height (never negative once built), r and r2 are 0 but
+// for the water drop. Drawn alone it is a rounded tube frame along its
+// border, shaded across its thickness; its subclasses draw themselves
+// through the four operations added here, in device pixels.
 class tformedk_rect_inimitable : public tformedk {
  public:
-  tformedk_rect_inimitable(std::int32_t x_, std::int32_t y_, std::int32_t l_, std::int32_t h_)
-      : tformedk(x_, y_, 0, 0, true), l(l_), h(h_) {
-    calcul();
-  }
+  // A negative width or height moves the corner by it.
+  tformedk_rect_inimitable(std::int32_t x_, std::int32_t y_, std::int32_t l_, std::int32_t h_);
   std::int32_t l = 0, h = 0;
-  void calcul() override;
-  // The frame is hit, as for any shape (the disk's test needs radii).
-  bool Is_selection(const TPoint& p, double& distance) override { return TForme::Is_selection(p, distance); }
-  std::uint16_t get_kid_name() override { return 359; }
+  std::int32_t clone_l = 0, clone_h = 0;  // held during a resize
+
+  void Export_ato(TStream* stream, bool& flag, HWND window) override;
   node* Clone() override { return new tformedk_rect_inimitable(*this); }
+  // The whole rectangle hits, left and top edges in, right and bottom out.
+  bool Is_selection(const TPoint& p, double& distance) override;
+  // Own renderer: the pixel rectangle to `Zorid_Rect`.
+  void Zorid(Tdbbitmap* target, Tdbbitmap* second, double scale, TRect* area, TRect* clip) override;
+  // GDI: the pixel rectangle and clip to `Affiche`, one unit a pixel.
+  void paint(HDC dc, TRect* clip) override;
+  // rect := (x, y, x + l, y + h).
+  void calcul() override;
+  void Preparer_un_redimmensionnement() override;
+  void Finalisation_du_redimmensionnement() override;
+  // `Rectangle` over rect, then `Affiche_paint` in device pixels.
+  void _paint(HDC dc, TRect* clip) override;
+  // Both factors: l by the horizontal one, h by the vertical one.
+  void resize(const tresize& change) override;
+  void Transformer_cette_selection_en_forme_d_une_surface_carre() override;
+  std::uint16_t get_kid_name() override { return 359; }
+  void Out_Xml_digit_param(TStream* stream) override;
+  void Under_Export_ato_binaire(node* collector) override;
+
+  // ---- new virtual operations, in slot order (device pixels)
+  virtual void Affiche_paint(HDC dc, TRect* clip, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {}
+  // The tube frame in the hue of `colour`.
+  virtual void Affiche(HDC dc, TRect clip, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                       std::uint32_t colour);
+  // The kind's own keys of the text record.
+  virtual void Export_ato_particulariter(TStream* stream) {}
+  virtual void Zorid_Rect(Tdbbitmap* target, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {}
+
+  // "width=" l and "height=" h.
+  void Export_ato_width_height(TStream* stream);
+
+ protected:
+  // Device pixels a twip, measured by `paint` before it switches the device
+  // context to one unit a pixel (the marine frame's bands are in twips).
+  double pixels_par_twip_ = 0;
 };
 
+// A chart-style border outside the rectangle: bands split into divisions
+// alternating two colours, and four corner squares shaded from the corner
+// colour's pure hue to white.
 class Tformedk_cadre_marin : public tformedk_rect_inimitable {
  public:
-  using tformedk_rect_inimitable::tformedk_rect_inimitable;
-  std::int32_t division_hori = 0, division_verti = 0, bordure = 0;
-  std::uint32_t Couleur_des_coins = 0, Couleur_des_marques = 0, Couleur_des_separation = 0xFFFFFF;
-  std::uint16_t get_kid_name() override { return 588; }
+  Tformedk_cadre_marin(std::int32_t x_, std::int32_t y_, std::int32_t l_, std::int32_t h_);
+  std::int32_t division_hori = 10, division_verti = 10;
+  std::int32_t bordure = 283;  // twips, 5 mm
+  std::uint32_t Couleur_des_coins = 0x0000FF, Couleur_des_marques = 0x000000, Couleur_des_separation = 0xFFFFFF;
   node* Clone() override { return new Tformedk_cadre_marin(*this); }
+  std::uint16_t get_kid_name() override { return 588; }
+  void Under_Export_ato_binaire(node* collector) override;
+  void Affiche(HDC dc, TRect clip, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+               std::uint32_t colour) override;
+  void Export_ato_particulariter(TStream* stream) override;
 };
 
 #define ZIZIRE_PIECE_MECANIQUE(nom, genre)                           \

@@ -938,3 +938,134 @@ TEST_F(Figures, BadRadiiDrawOrNotButNeverBreakAndStillWrite) {
 }
 
 }  // namespace
+
+// ---- rectangular shapes ----------------------------------------------------------------------
+
+namespace {
+
+TEST_F(Figures, RectangularShapesFollowTheirRectangle) {
+  tformedk_rect_inimitable f(1000, 1000, -400, 300);
+  EXPECT_EQ(f.x, 600);
+  EXPECT_EQ(f.y, 1000);
+  EXPECT_EQ(f.l, 400);
+  EXPECT_EQ(f.h, 300);
+  EXPECT_EQ(cotes(f.rect), (std::vector<int>{600, 1000, 1000, 1300}));
+  EXPECT_EQ(tformedk_rect_inimitable(0, 0, 100, -50).y, -50);
+
+  // Left and top edges hit, right and bottom do not; a hit sets no distance.
+  const struct {
+    TPoint p;
+    bool touche;
+  } points[] = {{{600, 1000}, true}, {{999, 1299}, true}, {{1000, 1100}, false}, {{700, 1300}, false},
+                {{599, 1100}, false}};
+  for (const auto& c : points) {
+    double d = 7;
+    EXPECT_EQ(f.Is_selection(c.p, d), c.touche) << c.p.x << "," << c.p.y;
+    EXPECT_EQ(d, c.touche ? 0.0 : 7.0);
+  }
+
+  tresize t;
+  t.pourx = 2, t.poury = 0.5;
+  f.Preparer_un_redimmensionnement();
+  f.resize(t);
+  EXPECT_EQ(f.l, 800);
+  EXPECT_EQ(f.h, 150);
+  EXPECT_EQ(cotes(f.rect), (std::vector<int>{1200, 500, 2000, 650}));
+  f.Preparer_un_redimmensionnement();  // every step starts from the drag's start
+  EXPECT_EQ(f.l, 400);
+  f.resize(t);
+  f.Finalisation_du_redimmensionnement();
+  EXPECT_EQ(f.l, 400);
+  EXPECT_EQ(f.x, 600);
+  EXPECT_FALSE(f.af_clone_effectuer);
+
+  f.Transformer_cette_selection_en_forme_d_une_surface_carre();
+  EXPECT_EQ(cotes(f.rect), (std::vector<int>{600, 1000, 1000, 1400}));
+}
+
+TEST_F(Figures, RectangularShapesWriteTheirSizeAndNoRadii) {
+  tformedk_rect_inimitable f(1000, 1000, -400, 300);
+  EXPECT_EQ(bloc(&f),
+            "forminimitable{\r\nrect=600,1000,1000,1300\r\ncolorRGB=128,128,128\r\npencilRGB=0,0,0\r\n"
+            "transparency=0\r\nposx=600\r\nposy=1000\r\nwidth=400\r\nheight=300\r\n}\r\n");
+  auto b = binaire(f);
+  ASSERT_GE(b.size(), 3u);
+  EXPECT_EQ(b[b.size() - 3], std::make_pair(2603, 400));
+  EXPECT_EQ(b[b.size() - 2], std::make_pair(2604, 300));
+  const std::string x = xml(f);
+  EXPECT_NE(x.find("<l>\r\n400\r\n</l>\r\n<h>\r\n300\r\n</h>\r\n</forminimitable>"), std::string::npos);
+  EXPECT_EQ(x.find("rayon"), std::string::npos);
+
+  Tformedk_cadre_marin m(0, 0, 1000, 1000);
+  const std::string t = bloc(&m);
+  EXPECT_NE(t.find("height=1000\r\nHorizontal division=10\r\nVertical division=10\r\nborder size=283\r\n"
+                   "color corner=255\r\ncolor mark=0\r\ncolor separation=16777215\r\n}\r\n"),
+            std::string::npos)
+      << t;
+  b = binaire(m);
+  const std::vector<std::pair<std::int32_t, std::int32_t>> fin(b.end() - 9, b.end() - 1);
+  EXPECT_EQ(fin, (std::vector<std::pair<std::int32_t, std::int32_t>>{
+                     {2603, 1000}, {2604, 1000}, {2801, 10}, {2802, 10}, {2803, 283}, {2804, 255}, {2805, 0},
+                     {2806, 0xFFFFFF}}));
+}
+
+// The frame's pixels on one row, as written by the GDI renderer.
+std::vector<bool> rangee_peinte(const test_support::Toile& t, int y, int w) {
+  std::vector<bool> r;
+  for (int x = 0; x < w; ++x) r.push_back(t.surface().get(x, y) != 0xFFFFFF);
+  return r;
+}
+
+TEST_F(Figures, TubeFrameThicknessAndItsHollowInside) {
+  // 25 x 300 pixels: 2 pixels thick; 5 x 5: 1 pixel. The inside stays white.
+  const struct {
+    int l, h, epaisseur;
+  } cas[] = {{25, 300, 2}, {5, 5, 1}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.l);
+    tformedk_rect_inimitable f(10, 10, c.l, c.h);
+    f.brush1.lbColor = RGB(0, 0, 255);
+    Rendus r = rendre(f, c.l + 20, c.h + 20);
+    // Lightness 1 at mid-thickness is white: the band's outer columns are not.
+    const auto ligne = rangee_peinte(*r.gdi, 10 + c.h / 2, c.l + 20);
+    EXPECT_TRUE(ligne[10 + c.epaisseur]);
+    EXPECT_TRUE(ligne[10 + c.l - c.epaisseur]);
+    for (int x = 0; x < c.l + 20; ++x)
+      if (x < 10 || (x > 10 + c.epaisseur && x < 10 + c.l - c.epaisseur) || x > 10 + c.l) EXPECT_FALSE(ligne[x]) << x;
+    // The own renderer draws nothing of it.
+    for (int y = 0; y < c.h + 20; ++y)
+      for (int x = 0; x < c.l + 20; ++x) ASSERT_EQ(r.zorid->b.Getpixel(x, y), RGB(255, 255, 255));
+  }
+  tformedk_rect_inimitable g(4, 4, 40, 30);
+  g.brush1.lbColor = RGB(0, 160, 60);
+  Rendus r = rendre(g, 48, 38);
+  test_support::expect_golden(r.gdi->surface(), "model/tformedk_cadre_tube_gdi");
+  test_support::expect_golden(r.gdiplus->surface(), "model/tformedk_cadre_tube_gdiplus");
+}
+
+TEST_F(Figures, MarineFrameBandsAlternateAndCornersShade) {
+  Tformedk_cadre_marin m(10, 10, 30, 20);
+  m.division_hori = 3;
+  m.bordure = 5;
+  m.Couleur_des_marques = RGB(0, 0, 0);
+  m.Couleur_des_separation = RGB(0, 0, 255);
+  Rendus r = rendre(m, 50, 40);
+  const auto& s = r.gdi->surface();
+  // Along the top band: marks, separation, marks (between the outlines).
+  EXPECT_EQ(s.get(15, 7), 0x000000u);
+  EXPECT_EQ(s.get(25, 7), 0x0000FFu);
+  EXPECT_EQ(s.get(35, 7), 0x000000u);
+  // Corner squares: the pure hue outside, white at the rectangle's corner.
+  EXPECT_EQ(s.get(5, 5), 0xFF0000u);
+  EXPECT_EQ(s.get(9, 9), 0xFFFFFFu);
+  test_support::expect_golden(s, "model/tformedk_cadre_marin_gdi");
+
+  m.division_hori = 0;
+  Rendus z = rendre(m, 50, 40);
+  EXPECT_EQ(z.gdi->surface().get(25, 7), 0xFFFFFFu);
+  EXPECT_EQ(z.gdi->surface().get(5, 5), 0xFF0000u);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 50; ++x) ASSERT_EQ(z.zorid->b.Getpixel(x, y), RGB(255, 255, 255));
+}
+
+}  // namespace
