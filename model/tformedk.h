@@ -19,6 +19,7 @@
 //   tformedk_demisphere*.cpp Phong hemisphere: renderers; records and exports
 //   tformedk_lune.cpp       moon phases
 //   tformedk_rect.cpp       the rectangular shapes: tube frame, marine frame
+//   tformedk_mecanique.cpp  the mechanical profiles
 //
 // Lengths are twips unless stated; renderers work in pixels.
 
@@ -444,7 +445,9 @@ class tformedk_rect_inimitable : public tformedk {
                        std::uint32_t colour);
   // The kind's own keys of the text record.
   virtual void Export_ato_particulariter(TStream* stream) {}
-  virtual void Zorid_Rect(Tdbbitmap* target, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {}
+  // `clip` (pixels, half-open, nil for all) is the band worker's own band.
+  virtual void Zorid_Rect(Tdbbitmap* target, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                          const TRect* clip) {}
 
   // "width=" l and "height=" h.
   void Export_ato_width_height(TStream* stream);
@@ -472,21 +475,48 @@ class Tformedk_cadre_marin : public tformedk_rect_inimitable {
   void Export_ato_particulariter(TStream* stream) override;
 };
 
-#define ZIZIRE_PIECE_MECANIQUE(nom, genre)                           \
-  class nom : public tformedk_rect_inimitable {                      \
-   public:                                                           \
-    using tformedk_rect_inimitable::tformedk_rect_inimitable;        \
-    std::uint16_t get_kid_name() override { return genre; }          \
-    node* Clone() override { return new nom(*this); }                \
+// The mechanical profiles: shaded parts inside their rectangle seen from
+// the side, each in a vertical and a horizontal orientation (the horizontal
+// one is the vertical with the axes exchanged).
+enum class Tprofil_mecanique : std::uint8_t { bombe, bras, piston, palier };
+
+class tformedk_piece_mecanique : public tformedk_rect_inimitable {
+ public:
+  tformedk_piece_mecanique(std::int32_t x_, std::int32_t y_, std::int32_t l_, std::int32_t h_, Tprofil_mecanique p,
+                           bool horizontal)
+      : tformedk_rect_inimitable(x_, y_, l_, h_), profil(p), horizontal_(horizontal) {}
+  const Tprofil_mecanique profil;
+  bool horizontale() const { return horizontal_; }
+  void Affiche_paint(HDC dc, TRect* clip, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
+  void Affiche(HDC dc, TRect clip, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+               std::uint32_t colour) override;
+  void Zorid_Rect(Tdbbitmap* target, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                  const TRect* clip) override;
+  // The colour pixel (px, py) of the rectangle takes for fill colour
+  // `colour`; false when the profile leaves it untouched.
+  bool couleur_du_pixel(std::int64_t px, std::int64_t py, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                        std::int64_t y2, std::uint32_t colour, std::uint32_t& resultat) const;
+
+ private:
+  bool horizontal_;
+};
+
+#define ZIZIRE_PIECE_MECANIQUE(nom, genre, p, horizontal)                                                      \
+  class nom : public tformedk_piece_mecanique {                                                                \
+   public:                                                                                                     \
+    nom(std::int32_t x_, std::int32_t y_, std::int32_t l_, std::int32_t h_)                                    \
+        : tformedk_piece_mecanique(x_, y_, l_, h_, Tprofil_mecanique::p, horizontal) {}                        \
+    std::uint16_t get_kid_name() override { return genre; }                                                    \
+    node* Clone() override { return new nom(*this); }                                                          \
   };
-ZIZIRE_PIECE_MECANIQUE(tformedk_bomber_vertical, 341)
-ZIZIRE_PIECE_MECANIQUE(tformedk_bomber_horizontal, 342)
-ZIZIRE_PIECE_MECANIQUE(tformedk_bras_vertical, 365)
-ZIZIRE_PIECE_MECANIQUE(tformedk_bras_horizontal, 366)
-ZIZIRE_PIECE_MECANIQUE(tformedk_piston_vertical, 367)
-ZIZIRE_PIECE_MECANIQUE(tformedk_piston_horizontal, 368)
-ZIZIRE_PIECE_MECANIQUE(tformedk_palier_vertical, 369)
-ZIZIRE_PIECE_MECANIQUE(tformedk_palier_horizontal, 370)
+ZIZIRE_PIECE_MECANIQUE(tformedk_bomber_vertical, 341, bombe, false)
+ZIZIRE_PIECE_MECANIQUE(tformedk_bomber_horizontal, 342, bombe, true)
+ZIZIRE_PIECE_MECANIQUE(tformedk_bras_vertical, 365, bras, false)
+ZIZIRE_PIECE_MECANIQUE(tformedk_bras_horizontal, 366, bras, true)
+ZIZIRE_PIECE_MECANIQUE(tformedk_piston_vertical, 367, piston, false)
+ZIZIRE_PIECE_MECANIQUE(tformedk_piston_horizontal, 368, piston, true)
+ZIZIRE_PIECE_MECANIQUE(tformedk_palier_vertical, 369, palier, false)
+ZIZIRE_PIECE_MECANIQUE(tformedk_palier_horizontal, 370, palier, true)
 #undef ZIZIRE_PIECE_MECANIQUE
 
 class tformedk_goute_deau_inscrit : public tformedk_rect_inimitable {

@@ -113,11 +113,13 @@ void tformedk_rect_inimitable::_paint(HDC dc, TRect* clip) {
   Affiche_paint(dc, &c, p[0].x, p[0].y, p[1].x, p[1].y);
 }
 
-void tformedk_rect_inimitable::Zorid(Tdbbitmap* target, Tdbbitmap*, double scale, TRect*, TRect*) {
+// The band worker's clip goes on: each worker writes only its own band, so
+// that no pixel is blended twice.
+void tformedk_rect_inimitable::Zorid(Tdbbitmap* target, Tdbbitmap*, double scale, TRect*, TRect* clip) {
   if (target == nullptr || scale <= 0) return;
   const TPoint o = origine_pixel_de_la_vue;
   Zorid_Rect(target, rnd(x / scale) - o.x, rnd(y / scale) - o.y, rnd((std::int64_t(x) + l) / scale) - o.x,
-             rnd((std::int64_t(y) + h) / scale) - o.y);
+             rnd((std::int64_t(y) + h) / scale) - o.y, clip);
 }
 
 void tformedk_rect_inimitable::Affiche(HDC dc, TRect clip, std::int32_t x1, std::int32_t y1, std::int32_t x2,

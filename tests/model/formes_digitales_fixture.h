@@ -69,6 +69,14 @@ inline std::vector<Sorte> sortes() {
          return habiller(f);
        },
        "formcadremarine", 588},
+      {"bombe verticale", [] { return habiller(new tformedk_bomber_vertical(100, 200, 400, 1200)); }, "formvbomb", 341},
+      {"bombe horizontale", [] { return habiller(new tformedk_bomber_horizontal(100, 200, 1200, 400)); }, "formhbomb", 342},
+      {"bras vertical", [] { return habiller(new tformedk_bras_vertical(150, 250, 400, 1200)); }, "formvarm", 365},
+      {"bras horizontal", [] { return habiller(new tformedk_bras_horizontal(150, 250, 1200, 400)); }, "formharm", 366},
+      {"piston vertical", [] { return habiller(new tformedk_piston_vertical(300, 100, 400, 1200)); }, "formvpiston", 367},
+      {"piston horizontal", [] { return habiller(new tformedk_piston_horizontal(300, 100, 1200, 400)); }, "formhpiston", 368},
+      {"palier vertical", [] { return habiller(new tformedk_palier_vertical(-300, 100, 400, 1200)); }, "formvland", 369},
+      {"palier horizontal", [] { return habiller(new tformedk_palier_horizontal(-300, 100, 1200, 400)); }, "formhland", 370},
   };
 }
 

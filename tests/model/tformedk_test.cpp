@@ -1069,3 +1069,108 @@ TEST_F(Figures, MarineFrameBandsAlternateAndCornersShade) {
 }
 
 }  // namespace
+
+// ---- mechanical profiles ---------------------------------------------------------------------
+
+namespace {
+
+std::uint32_t pixel(const Rendus& r, int x, int y) { return r.gdi->surface().get(x, y); }
+// The surface's 0xRRGGBB of a colour reference.
+std::uint32_t rvb(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
+
+TEST_F(Figures, MechanicalProfilesPixels) {
+  const COLORREF rouge = RGB(255, 0, 0);
+  {  // Bulge 40 x 200: a dome at each end, white across the middle row.
+    tformedk_bomber_vertical b(10, 10, 40, 200);
+    b.brush1.lbColor = rouge;
+    Rendus r = rendre(b, 60, 220);
+    EXPECT_EQ(pixel(r, 10, 10), 0xFFFFFFu);           // first row, away from the axis: untouched
+    EXPECT_NE(pixel(r, 30, 11), 0xFFFFFFu);           // near the axis: the dome
+    EXPECT_EQ(pixel(r, 30, 110), 0xFFFFFFu);          // the middle row is white
+    EXPECT_EQ(pixel(r, 30, 60), 0xFF0000u);           // a quarter down: the pure colour
+    EXPECT_EQ(r.zorid->b.Getpixel(30, 60), rouge);    // the own renderer draws the same
+  }
+  for (bool piston : {false, true}) {  // Arm and rod: black on the axis, the colour at the sides.
+    SCOPED_TRACE(piston);
+    std::unique_ptr<tformedk_rect_inimitable> f;
+    if (piston) f = std::make_unique<tformedk_piston_vertical>(10, 10, 40, 200);
+    else f = std::make_unique<tformedk_bras_vertical>(10, 10, 40, 200);
+    f->brush1.lbColor = rouge;
+    Rendus r = rendre(*f, 60, 220);
+    EXPECT_EQ(pixel(r, 30, 110), 0x000000u);
+    EXPECT_EQ(pixel(r, 10, 110), 0xFF0000u);
+  }
+  {  // Bearing: a red one has a cyan body; top disc white at its centre, bottom black.
+    tformedk_palier_vertical p(10, 10, 40, 200);
+    p.brush1.lbColor = rouge;
+    Rendus r = rendre(p, 60, 220);
+    EXPECT_EQ(pixel(r, 30, 110), 0x00FFFFu);
+    EXPECT_EQ(pixel(r, 30, 30), 0xFFFFFFu);
+    EXPECT_EQ(pixel(r, 30, 190), 0x000000u);
+    EXPECT_EQ(pixel(r, 10, 10), 0xFF0000u);  // the square outside the disc: the fill colour
+    // Half transparent: mixed about half and half with the white below.
+    p.transparent = 128;
+    test_support::Toile t(60, 220);
+    TRect tout{0, 0, 60, 220};
+    p.paint(t.dc(), &tout);
+    EXPECT_EQ(t.surface().get(30, 110), rvb(RGB(127, 255, 255)));
+  }
+  {  // A horizontal bearing partly left of the window is drawn like any other.
+    tformedk_palier_horizontal p(-100, 10, 200, 40);
+    p.brush1.lbColor = rouge;
+    Rendus r = rendre(p, 60, 60);
+    EXPECT_EQ(pixel(r, 20, 30), 0x00FFFFu);
+  }
+}
+
+TEST_F(Figures, MechanicalOutlines) {
+  auto contour = [](tformedk_rect_inimitable& f, int w, int h) {
+    auto t = std::make_unique<test_support::Toile>(w, h);
+    HGDIOBJ ancien = SelectObject(t->dc(), GetStockObject(BLACK_PEN));
+    HGDIOBJ brosse = SelectObject(t->dc(), GetStockObject(HOLLOW_BRUSH));
+    TRect tout{0, 0, w, h};
+    f.Affiche_paint(t->dc(), &tout, 10, 10, 10 + f.l, 10 + f.h);
+    SelectObject(t->dc(), brosse);
+    SelectObject(t->dc(), ancien);
+    return t;
+  };
+  tformedk_piston_vertical large(0, 0, 50, 50);
+  auto vide = contour(large, 80, 80);
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 80; ++x) ASSERT_EQ(vide->surface().get(x, y), 0xFFFFFFu);
+  tformedk_piston_vertical p(0, 0, 40, 200);
+  auto t = contour(p, 60, 220);
+  EXPECT_EQ(t->surface().get(20, 50), 0x000000u);    // the row at y1 + 40
+  EXPECT_EQ(t->surface().get(20, 170), 0x000000u);   // the row at y2 - 40
+  EXPECT_EQ(t->surface().get(30, 11), 0xFF0000u);    // the red axis
+  tformedk_bomber_vertical b(0, 0, 40, 200);
+  auto h = contour(b, 60, 220);
+  for (int y : {11, 12, 14, 17, 209, 208, 206}) EXPECT_EQ(h->surface().get(25, y), 0x000000u) << y;
+  EXPECT_EQ(h->surface().get(25, 13), 0xFFFFFFu);
+  test_support::expect_golden(t->surface(), "model/tformedk_piston_contour");
+}
+
+TEST_F(Figures, GoldensOfTheMechanicalProfiles) {
+  const std::vector<std::pair<std::string, std::function<tformedk_rect_inimitable*()>>> pieces = {
+      {"vbomb", [] { return new tformedk_bomber_vertical(4, 4, 20, 56); }},
+      {"hbomb", [] { return new tformedk_bomber_horizontal(4, 4, 56, 20); }},
+      {"varm", [] { return new tformedk_bras_vertical(4, 4, 20, 56); }},
+      {"harm", [] { return new tformedk_bras_horizontal(4, 4, 56, 20); }},
+      {"vpiston", [] { return new tformedk_piston_vertical(4, 4, 20, 56); }},
+      {"hpiston", [] { return new tformedk_piston_horizontal(4, 4, 56, 20); }},
+      {"vland", [] { return new tformedk_palier_vertical(4, 4, 20, 56); }},
+      {"hland", [] { return new tformedk_palier_horizontal(4, 4, 56, 20); }},
+  };
+  for (const auto& [nom, faire] : pieces) {
+    SCOPED_TRACE(nom);
+    std::unique_ptr<tformedk_rect_inimitable> f(faire());
+    f->brush1.lbColor = RGB(30, 90, 220);
+    const bool h = f->l > f->h;
+    Rendus r = rendre(*f, h ? 64 : 28, h ? 28 : 64);
+    test_support::expect_golden(r.gdi->surface(), "model/tformedk_" + nom + "_gdi");
+    // The own renderer writes the same pixels.
+    test_support::expect_golden(*r.zorid->surface(), "model/tformedk_" + nom + "_gdi");
+  }
+}
+
+}  // namespace
