@@ -62,6 +62,8 @@ const char* texte_propre(std::int32_t id) {
     case 360: return "formgoute";
     case 361: return "width";
     case 362: return "height";
+    case 363: return "inverse";
+    case 364: return "multi";
     case 365: return "formvarm";
     case 366: return "formharm";
     case 367: return "formvpiston";

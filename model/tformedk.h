@@ -20,6 +20,7 @@
 //   tformedk_lune.cpp       moon phases
 //   tformedk_rect.cpp       the rectangular shapes: tube frame, marine frame
 //   tformedk_mecanique.cpp  the mechanical profiles
+//   tformedk_goutte.cpp     the water drop
 //
 // Lengths are twips unless stated; renderers work in pixels.
 
@@ -453,6 +454,8 @@ class tformedk_rect_inimitable : public tformedk {
   void Export_ato_width_height(TStream* stream);
 
  protected:
+  // Whether `_paint` outlines the rectangle before `Affiche_paint`.
+  virtual bool contour_rectangulaire() const { return true; }
   // Device pixels a twip, measured by `paint` before it switches the device
   // context to one unit a pixel (the marine frame's bands are in twips).
   double pixels_par_twip_ = 0;
@@ -519,11 +522,33 @@ ZIZIRE_PIECE_MECANIQUE(tformedk_palier_vertical, 369, palier, false)
 ZIZIRE_PIECE_MECANIQUE(tformedk_palier_horizontal, 370, palier, true)
 #undef ZIZIRE_PIECE_MECANIQUE
 
+// A drop of water inscribed in its rectangle: a disc as wide as it,
+// continued by a point between two concave arcs, down (`sens_inverse`) or
+// up; shaded in the fill colour's hue or, `multicolor`, in every hue round
+// its disc. r = half the width and r2 = the width, as built.
 class tformedk_goute_deau_inscrit : public tformedk_rect_inimitable {
  public:
-  tformedk_goute_deau_inscrit(std::int32_t x_, std::int32_t y_, std::int32_t l_, std::int32_t h_, bool multi, bool inverse)
-      : tformedk_rect_inimitable(x_, y_, l_, h_), sens_inverse(inverse), multicolor(multi) {}
+  // With `multi` the fill colour becomes red.
+  tformedk_goute_deau_inscrit(std::int32_t x_, std::int32_t y_, std::int32_t l_, std::int32_t h_, bool multi,
+                              bool inverse);
   bool sens_inverse = false, multicolor = false;
   std::uint16_t get_kid_name() override { return 360; }
   node* Clone() override { return new tformedk_goute_deau_inscrit(*this); }
+  void Export_ato(TStream* stream, bool& flag, HWND window) override;
+  // Own renderer: the box r2 wide and r2 + r high from (x, y), which holds
+  // the whole drop whatever l and h.
+  void Zorid(Tdbbitmap* target, Tdbbitmap* second, double scale, TRect* area, TRect* clip) override;
+  void Out_Xml_digit_param(TStream* stream) override;
+  void Under_Export_ato_binaire(node* collector) override;
+  // The disc and the point's two 60-degree arcs, with the caller's pen.
+  void Affiche_paint(HDC dc, TRect* clip, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
+  void Affiche(HDC dc, TRect clip, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+               std::uint32_t colour) override;
+  // The colour of pixel (px, py) of the drop in (x1, y1, x2, y2) for fill
+  // colour `colour` (before blending); false outside the drop.
+  bool couleur_du_pixel(std::int64_t px, std::int64_t py, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                        std::int64_t y2, std::uint32_t colour, std::uint32_t& resultat) const;
+
+ protected:
+  bool contour_rectangulaire() const override { return false; }
 };

@@ -11,20 +11,6 @@
 
 using namespace tformedk_detail;
 
-namespace {
-
-// The pixel present blended with the new one: (a x new + (255 - a) x old) div 255.
-std::uint32_t melange(std::uint32_t nouveau, std::uint32_t ancien, std::uint8_t a) {
-  if (a == 255) return nouveau;
-  std::uint32_t r = 0;
-  for (int k = 0; k < 24; k += 8) {
-    const std::uint32_t n = (nouveau >> k) & 0xFF, o = (ancien >> k) & 0xFF;
-    r |= ((a * n + (255 - a) * o) / 255) << k;
-  }
-  return r;
-}
-
-}  // namespace
 
 bool tformedk_piece_mecanique::couleur_du_pixel(std::int64_t px, std::int64_t py, std::int64_t x1, std::int64_t y1,
                                                 std::int64_t x2, std::int64_t y2, std::uint32_t colour,

@@ -79,6 +79,18 @@ void plot_demi_force(HDC dc, std::int32_t x, std::int32_t y, std::uint32_t colou
 // The pixel present blended: (t x c + (255 - t) x p) div 255 per channel.
 void plot_transparent(HDC dc, std::int32_t x, std::int32_t y, std::uint32_t colour, std::int32_t transparence);
 
+// The pixel present `ancien` blended with `nouveau`: (a x new + (255 - a) x
+// old) div 255 per channel; `nouveau` itself when a is 255.
+inline std::uint32_t melange(std::uint32_t nouveau, std::uint32_t ancien, std::uint8_t a) {
+  if (a == 255) return nouveau;
+  std::uint32_t r = 0;
+  for (int k = 0; k < 24; k += 8) {
+    const std::uint32_t n = (nouveau >> k) & 0xFF, o = (ancien >> k) & 0xFF;
+    r |= ((a * n + (255u - a) * o) / 255u) << k;
+  }
+  return r;
+}
+
 // The own renderer: opaque when 255, else blended with opacity t / 255.
 void zorid_plot(Tdbbitmap& b, std::int32_t x, std::int32_t y, std::uint32_t colour, std::int32_t transparence);
 

@@ -105,7 +105,7 @@ void tformedk_rect_inimitable::paint(HDC dc, TRect* clip) {
 }
 
 void tformedk_rect_inimitable::_paint(HDC dc, TRect* clip) {
-  Rectangle(dc, rect.left, rect.top, rect.right, rect.bottom);
+  if (contour_rectangulaire()) Rectangle(dc, rect.left, rect.top, rect.right, rect.bottom);
   POINT p[2];
   coins_en_pixels(dc, *this, p);
   Tvue_gdi v(dc, *this, clip);

@@ -18,6 +18,7 @@
 
 #include "col_plan_fixture.h"
 #include "formes_digitales_fixture.h"
+#include "foundation/hls_rvb.h"
 #include "foundation/u_fast_bitmap_db.h"
 #include "model/arbre_memoire.h"
 #include "model/col_dessin.h"
@@ -1171,6 +1172,80 @@ TEST_F(Figures, GoldensOfTheMechanicalProfiles) {
     // The own renderer writes the same pixels.
     test_support::expect_golden(*r.zorid->surface(), "model/tformedk_" + nom + "_gdi");
   }
+}
+
+}  // namespace
+
+// ---- water drop -------------------------------------------------------------------------------
+
+namespace {
+
+TEST_F(Figures, WaterDropShapeAndRenderers) {
+  // 100 pixels wide pointing down: the disc's centre 50 below the top, the
+  // tip 136 below it; a rectangle 120 high cuts the point in GDI while the
+  // own renderer draws the whole drop in a box 150 high.
+  tformedk_goute_deau_inscrit g(0, 0, 100, 120, false, true);
+  EXPECT_EQ(g.r2, 100);
+  EXPECT_EQ(g.r, 50);
+  EXPECT_EQ(g.brush1.lbColor, tformedk_goute_deau_inscrit(0, 0, 100, 120, false, false).brush1.lbColor);
+  EXPECT_EQ(tformedk_goute_deau_inscrit(0, 0, 100, 120, true, false).brush1.lbColor, 0x0000FFu);
+  g.brush1.lbColor = RGB(0, 0, 255);
+  std::uint32_t c = 0;
+  EXPECT_TRUE(g.couleur_du_pixel(50, 50, 0, 0, 100, 200, g.brush1.lbColor, c));   // the disc's centre
+  EXPECT_TRUE(g.couleur_du_pixel(50, 130, 0, 0, 100, 200, g.brush1.lbColor, c));  // just above the tip
+  EXPECT_FALSE(g.couleur_du_pixel(50, 136, 0, 0, 100, 200, g.brush1.lbColor, c));
+  EXPECT_FALSE(g.couleur_du_pixel(5, 5, 0, 0, 100, 200, g.brush1.lbColor, c));  // outside the disc
+  Rendus r = rendre(g, 110, 170);
+  int gdi_bas = -1, zorid_bas = -1;
+  for (int y = 0; y < 170; ++y) {
+    if (r.gdi->surface().get(50, y) != 0xFFFFFFu) gdi_bas = y;
+    if (r.zorid->b.Getpixel(50, y) != RGB(255, 255, 255)) zorid_bas = y;
+  }
+  EXPECT_EQ(gdi_bas, 120);
+  EXPECT_EQ(zorid_bas, 135);
+  // In one colour every pixel has the fill colour's hue.
+  double H = 0, L = 0, S = 0;
+  for (int y : {20, 60, 100}) {
+    tcolorref_to_hls(r.gdi->surface().get(50, y) >> 16 | (r.gdi->surface().get(50, y) & 0xFF00) |
+                         (r.gdi->surface().get(50, y) & 0xFF) << 16,
+                     H, L, S);
+    EXPECT_NEAR(H, 240, 1) << y;
+  }
+  // In every hue: straight above the centre hue 90 and lightness 0.75.
+  g.multicolor = true;
+  ASSERT_TRUE(g.couleur_du_pixel(50, 10, 0, 0, 100, 200, RGB(255, 0, 0), c));
+  tcolorref_to_hls(c, H, L, S);
+  EXPECT_NEAR(H, 90, 1);
+  EXPECT_NEAR(L, 0.75, 0.01);
+  ASSERT_TRUE(g.couleur_du_pixel(90, 50, 0, 0, 100, 200, RGB(255, 0, 0), c));
+  tcolorref_to_hls(c, H, L, S);
+  EXPECT_NEAR(H, 0, 1);
+  g.multicolor = false;
+  test_support::expect_golden(r.gdi->surface(), "model/tformedk_goutte_gdi");
+  test_support::expect_golden(*r.zorid->surface(), "model/tformedk_goutte_zorid");
+}
+
+TEST_F(Figures, WaterDropRecordsAndOutline) {
+  tformedk_goute_deau_inscrit g(0, 0, 100, 150, true, false);
+  const std::string t = bloc(&g);
+  EXPECT_NE(t.find("width=100\r\nheight=150\r\ninverse=0\r\nmulti=1\r\n}\r\n"), std::string::npos) << t;
+  const auto b = binaire(g);
+  EXPECT_EQ(b[b.size() - 3], std::make_pair(2901, 0));
+  EXPECT_EQ(b[b.size() - 2], std::make_pair(2902, 1));
+  EXPECT_NE(xml(g).find("<sens_inverse>\r\nfalse\r\n</sens_inverse>\r\n<multicolor>\r\ntrue\r\n</multicolor>"),
+            std::string::npos);
+  // Dragged: the disc and the arcs, no rectangle (the corner stays white).
+  test_support::Toile o(120, 170);
+  HGDIOBJ stylo = SelectObject(o.dc(), GetStockObject(BLACK_PEN));
+  HGDIOBJ brosse = SelectObject(o.dc(), GetStockObject(HOLLOW_BRUSH));
+  g.x = 10, g.y = 10;
+  g.calcul();
+  g.paint_deplacement(o.dc());
+  SelectObject(o.dc(), brosse);
+  SelectObject(o.dc(), stylo);
+  EXPECT_EQ(o.surface().get(10, 10), 0xFFFFFFu);
+  EXPECT_EQ(o.surface().get(60, 159), 0x000000u);  // the disc's bottom
+  test_support::expect_golden(o.surface(), "model/tformedk_goutte_contour");
 }
 
 }  // namespace

@@ -112,6 +112,8 @@ const std::map<std::string, Tpertes>& pertes_attendues() {
       {"piston horizontal", {{"pencilRGB"}}},
       {"palier vertical", {{"pencilRGB"}}},
       {"palier horizontal", {{"pencilRGB"}}},
+      {"goutte", {{"pencilRGB"}}},
+      {"goutte montante", {{"pencilRGB"}}},
       {"chemin deforme", {{"Deform Rotation", "Angle"}, true}},
   };
   return p;
