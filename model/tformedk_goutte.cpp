@@ -55,16 +55,10 @@ bool tformedk_goute_deau_inscrit::couleur_du_pixel(std::int64_t px, std::int64_t
 }
 
 void tformedk_goute_deau_inscrit::Affiche(HDC dc, TRect clip, std::int32_t x1, std::int32_t y1, std::int32_t x2,
-                                          std::int32_t y2, std::uint32_t colour) {
-  const std::int64_t xa = std::max<std::int64_t>(x1, clip.left), xb = std::min<std::int64_t>(x2, clip.right);
-  const std::int64_t ya = std::max<std::int64_t>(y1, clip.top), yb = std::min<std::int64_t>(y2, clip.bottom);
-  for (std::int64_t py = ya; py <= yb; ++py)
-    for (std::int64_t px = xa; px <= xb; ++px) {
-      std::uint32_t c = 0;
-      if (!couleur_du_pixel(px, py, x1, y1, x2, y2, colour, c)) continue;
-      if (transparent != 255) c = melange(c, GetPixel(dc, std::int32_t(px), std::int32_t(py)), transparent);
-      SetPixelV(dc, std::int32_t(px), std::int32_t(py), c);
-    }
+                          std::int32_t y2, std::uint32_t colour) {
+  peindre_gdi(dc, clip, x1, y1, x2, y2, transparent, [&](std::int64_t px, std::int64_t py, std::uint32_t& c) {
+    return couleur_du_pixel(px, py, x1, y1, x2, y2, colour, c);
+  });
 }
 
 void tformedk_goute_deau_inscrit::Zorid(Tdbbitmap* target, Tdbbitmap*, double scale, TRect*, TRect* clip) {
@@ -72,16 +66,9 @@ void tformedk_goute_deau_inscrit::Zorid(Tdbbitmap* target, Tdbbitmap*, double sc
   const TPoint o = origine_pixel_de_la_vue;
   const std::int64_t x1 = rnd(x / scale - o.x), y1 = rnd(y / scale - o.y);
   const std::int64_t x2 = rnd((double(x) + r2) / scale - o.x), y2 = rnd((double(y) + r2 + r) / scale - o.y);
-  const Tfenetre_zorid f(*target, clip);
-  const std::int64_t xa = std::max<std::int64_t>(x1, f.x0), xb = std::min<std::int64_t>(x2, f.x1 - 1);
-  const std::int64_t ya = std::max<std::int64_t>(y1, f.y0), yb = std::min<std::int64_t>(y2, f.y1 - 1);
-  for (std::int64_t py = ya; py <= yb; ++py)
-    for (std::int64_t px = xa; px <= xb; ++px) {
-      std::uint32_t c = 0;
-      if (!couleur_du_pixel(px, py, x1, y1, x2, y2, brush1.lbColor, c)) continue;
-      if (transparent != 255) c = melange(c, target->Getpixel(std::int32_t(px), std::int32_t(py)), transparent);
-      target->Setpixel(std::int32_t(px), std::int32_t(py), c);
-    }
+  peindre_zorid(*target, clip, x1, y1, x2, y2, transparent, [&](std::int64_t px, std::int64_t py, std::uint32_t& c) {
+    return couleur_du_pixel(px, py, x1, y1, x2, y2, brush1.lbColor, c);
+  });
 }
 
 void tformedk_goute_deau_inscrit::Affiche_paint(HDC dc, TRect*, std::int32_t x1, std::int32_t y1, std::int32_t x2,

@@ -81,31 +81,18 @@ bool tformedk_piece_mecanique::couleur_du_pixel(std::int64_t px, std::int64_t py
 }
 
 void tformedk_piece_mecanique::Affiche(HDC dc, TRect clip, std::int32_t x1, std::int32_t y1, std::int32_t x2,
-                                       std::int32_t y2, std::uint32_t colour) {
-  const std::int64_t xa = std::max<std::int64_t>(x1, clip.left), xb = std::min<std::int64_t>(x2, clip.right);
-  const std::int64_t ya = std::max<std::int64_t>(y1, clip.top), yb = std::min<std::int64_t>(y2, clip.bottom);
-  for (std::int64_t py = ya; py <= yb; ++py)
-    for (std::int64_t px = xa; px <= xb; ++px) {
-      std::uint32_t c = 0;
-      if (!couleur_du_pixel(px, py, x1, y1, x2, y2, colour, c)) continue;
-      if (transparent != 255) c = melange(c, GetPixel(dc, std::int32_t(px), std::int32_t(py)), transparent);
-      SetPixelV(dc, std::int32_t(px), std::int32_t(py), c);
-    }
+                          std::int32_t y2, std::uint32_t colour) {
+  peindre_gdi(dc, clip, x1, y1, x2, y2, transparent, [&](std::int64_t px, std::int64_t py, std::uint32_t& c) {
+    return couleur_du_pixel(px, py, x1, y1, x2, y2, colour, c);
+  });
 }
 
 void tformedk_piece_mecanique::Zorid_Rect(Tdbbitmap* target, std::int32_t x1, std::int32_t y1, std::int32_t x2,
                                           std::int32_t y2, const TRect* clip) {
   if (target == nullptr) return;
-  const Tfenetre_zorid f(*target, clip);
-  const std::int64_t xa = std::max<std::int64_t>(x1, f.x0), xb = std::min<std::int64_t>(x2, f.x1 - 1);
-  const std::int64_t ya = std::max<std::int64_t>(y1, f.y0), yb = std::min<std::int64_t>(y2, f.y1 - 1);
-  for (std::int64_t py = ya; py <= yb; ++py)
-    for (std::int64_t px = xa; px <= xb; ++px) {
-      std::uint32_t c = 0;
-      if (!couleur_du_pixel(px, py, x1, y1, x2, y2, brush1.lbColor, c)) continue;
-      if (transparent != 255) c = melange(c, target->Getpixel(std::int32_t(px), std::int32_t(py)), transparent);
-      target->Setpixel(std::int32_t(px), std::int32_t(py), c);
-    }
+  peindre_zorid(*target, clip, x1, y1, x2, y2, transparent, [&](std::int64_t px, std::int64_t py, std::uint32_t& c) {
+    return couleur_du_pixel(px, py, x1, y1, x2, y2, brush1.lbColor, c);
+  });
 }
 
 void tformedk_piece_mecanique::Affiche_paint(HDC dc, TRect*, std::int32_t x1, std::int32_t y1, std::int32_t x2,
