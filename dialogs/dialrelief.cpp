@@ -40,23 +40,11 @@ T_Col_point_couleur& liste_du_relief() {
   return *col_point_couleur_relief;
 }
 
-void montrer(HWND d, std::int32_t id, bool oui) {
-  if (HWND c = GetDlgItem(d, id)) ShowWindow(c, oui ? SW_SHOW : SW_HIDE);
-}
-void activer(HWND d, std::int32_t id, bool oui) {
-  if (HWND c = GetDlgItem(d, id)) EnableWindow(c, oui ? TRUE : FALSE);
-}
-void montrer_l_edition(TNumEdit_plus_moins* e, bool oui) {
-  if (e != nullptr && e->hwindow != nullptr) e->show(oui ? SW_SHOW : SW_HIDE);
-}
 void activer_l_edition(TNumEdit_plus_moins* e, bool oui) {
   if (e == nullptr || e->hwindow == nullptr) return;
   EnableWindow(e->hwindow, oui ? TRUE : FALSE);
   if (e->un_plus_moins != nullptr && e->un_plus_moins->hwindow != nullptr)
     EnableWindow(e->un_plus_moins->hwindow, oui ? TRUE : FALSE);
-}
-void repeindre(TWinbase* w) {
-  if (w != nullptr && w->hwindow != nullptr) InvalidateRect(w->hwindow, nullptr, FALSE);
 }
 bool coche(Tcheckbox* c) { return c != nullptr && c->GetCheck(); }
 
@@ -140,9 +128,9 @@ void TRelief_Dialog::Actualisation() {
   TransferData(TDirT_SetData);
   chargement_ = false;
   if (angle != nullptr) angle->angle = f->rec_relief.angle;
-  repeindre(angle);
-  repeindre(preview);
-  repeindre(define_gradian);
+  Repeindre_le_controle(angle);
+  Repeindre_le_controle(preview);
+  Repeindre_le_controle(define_gradian);
   SendMessageA(hwindow, WM_COMMAND, 0, 0);
 }
 
@@ -151,15 +139,15 @@ void TRelief_Dialog::Appliquer_les_indices_des_couleurs_de_transition() {
   if (f == nullptr || f->rec_relief.col_relief == nullptr) return;
   col_point_couleur_relief.reset(f->rec_relief.col_relief->clone());
   if (define_gradian != nullptr) define_gradian->aplot = nullptr;
-  repeindre(preview);
-  repeindre(define_gradian);
+  Repeindre_le_controle(preview);
+  Repeindre_le_controle(define_gradian);
 }
 
 void TRelief_Dialog::Repartir_Egalement() {
   if (liste_du_relief().Count() < 3) return;
   Repartir_les_arrets(liste_du_relief());
-  repeindre(preview);
-  repeindre(define_gradian);
+  Repeindre_le_controle(preview);
+  Repeindre_le_controle(define_gradian);
   SendMessageA(hwindow, WM_USER + 58, 0, 0);
 }
 
@@ -201,38 +189,38 @@ void TRelief_Dialog::mise_en_page() {
   const bool l = coche(check_des_lignes_de_fuite);
   const bool ondule = coche(Check_Ray_Ondule);
   const bool sinus = coche(Check_check_Ray_sinusoidal);
-  montrer(hwindow, 101, !r);
-  montrer(hwindow, 105, e && !m);
-  montrer_l_edition(Plongeur, e);
+  Montrer_le_controle(hwindow, 101, !r);
+  Montrer_le_controle(hwindow, 105, e && !m);
+  Montrer_l_edition(Plongeur, e);
   const bool lumiere = e && !t && !r;
   for (TNumEdit_plus_moins* p : {Plumiere, Pminimun}) {
-    montrer_l_edition(p, lumiere);
+    Montrer_l_edition(p, lumiere);
     activer_l_edition(p, lumiere);
   }
   for (std::int32_t id : {1005, 901, 902, 906, 907}) {
-    montrer(hwindow, id, lumiere);
-    activer(hwindow, id, lumiere);
+    Montrer_le_controle(hwindow, id, lumiere);
+    Activer_le_controle(hwindow, id, lumiere);
   }
-  montrer(hwindow, 107, l);
-  for (std::int32_t id : {106, 107, 501, 700}) activer(hwindow, id, e);
-  montrer_l_edition(edit_line_width, e && l);
-  for (std::int32_t id : {401, 402, 403, 404, 405, 406, 407, 408, 900, 903, 905}) activer(hwindow, id, e);
+  Montrer_le_controle(hwindow, 107, l);
+  for (std::int32_t id : {106, 107, 501, 700}) Activer_le_controle(hwindow, id, e);
+  Montrer_l_edition(edit_line_width, e && l);
+  for (std::int32_t id : {401, 402, 403, 404, 405, 406, 407, 408, 900, 903, 905}) Activer_le_controle(hwindow, id, e);
   for (std::int32_t id : {310, 300, 503, 504}) {
-    montrer(hwindow, id, e && m);
-    activer(hwindow, id, e && m);
+    Montrer_le_controle(hwindow, id, e && m);
+    Activer_le_controle(hwindow, id, e && m);
   }
-  montrer(hwindow, 502, e && m && liste_du_relief().Count() >= 3);
-  activer(hwindow, 502, e && m);
-  activer(hwindow, 701, e && t);
-  activer(hwindow, 702, e && t);
-  activer(hwindow, 704, e && t && ondule);
+  Montrer_le_controle(hwindow, 502, e && m && liste_du_relief().Count() >= 3);
+  Activer_le_controle(hwindow, 502, e && m);
+  Activer_le_controle(hwindow, 701, e && t);
+  Activer_le_controle(hwindow, 702, e && t);
+  Activer_le_controle(hwindow, 704, e && t && ondule);
   activer_l_edition(edit_nombre_boucle, e && t && ondule && sinus);
-  activer(hwindow, 904, e && t && ondule && sinus);
-  activer(hwindow, 1100, e);
-  activer(hwindow, 1101, e && r);
-  activer(hwindow, 1102, e && r);
-  for (std::int32_t id : {801, 1002, 800}) montrer(hwindow, id, e);
-  activer(hwindow, 800, e);
+  Activer_le_controle(hwindow, 904, e && t && ondule && sinus);
+  Activer_le_controle(hwindow, 1100, e);
+  Activer_le_controle(hwindow, 1101, e && r);
+  Activer_le_controle(hwindow, 1102, e && r);
+  for (std::int32_t id : {801, 1002, 800}) Montrer_le_controle(hwindow, id, e);
+  Activer_le_controle(hwindow, 800, e);
 }
 
 void TRelief_Dialog::WMCOMMAND(TMessage& msg) {
@@ -253,7 +241,7 @@ void TRelief_Dialog::WMCOMMAND(TMessage& msg) {
   if (id != 1000 && id != 0) Afficher_le_nom_des_libeler_dans_les_status(id);
   if (id == 100 && coche(Check_enable))
     Unit_status::Show_a_message_court("S\u00e9lection de l'attribut relef et perpective \u00e0 la s\u00e9lection", 0, -1);
-  activer(hwindow, 1001, coche(Check_enable));
+  Activer_le_controle(hwindow, 1001, coche(Check_enable));
   if (id == 102 || id == 103 || id == 104) return;
   if (id == 123 && coche(check_Smoothing) && !coche(Check_enable)) Check_enable->SetCheck(-1);
   switch (id) {
@@ -265,8 +253,8 @@ void TRelief_Dialog::WMCOMMAND(TMessage& msg) {
       if (coche(check_color_multiple) && liste_du_relief().Count() == 0) {
         liste_du_relief().insert(new T_index_color(0, 0x80FF80, 255, true));
         liste_du_relief().insert(new T_index_color(1000, 0xFDE6CF, 255, true));
-        repeindre(preview);
-        repeindre(define_gradian);
+        Repeindre_le_controle(preview);
+        Repeindre_le_controle(define_gradian);
       }
       Post_Commande(1000, 0);
       break;
@@ -298,7 +286,7 @@ void TRelief_Dialog::WMCOMMAND(TMessage& msg) {
   mise_en_page();
   if (id >= 401 && id <= 408 && angle != nullptr) {
     Pas_du_bouton_de_direction(id, angle->angle);
-    repeindre(angle);
+    Repeindre_le_controle(angle);
   }
   switch (id) {
     case 502:
@@ -311,12 +299,12 @@ void TRelief_Dialog::WMCOMMAND(TMessage& msg) {
     case 704: Post_Commande(1000, 0); break;
     case 503:
       if (preview != nullptr) preview->check_hls = coche(check_HLS);
-      repeindre(preview);
+      Repeindre_le_controle(preview);
       Post_Commande(1000, 0);
       break;
     case 504:
       if (preview != nullptr) preview->Check_Exp = coche(check_Exp);
-      repeindre(preview);
+      Repeindre_le_controle(preview);
       Post_Commande(1000, 0);
       break;
     default: break;
@@ -361,7 +349,7 @@ void TRelief_Dialog::WMSet_Painture_Control(TMessage& msg) {
   const HWND bouton = reinterpret_cast<HWND>(msg.WParam);
   if (color != nullptr && bouton == color->hwindow) {
     ppr.Rec_Relief.color = COLORREF(msg.LParam);
-    repeindre(color);
+    Repeindre_le_controle(color);
   }
   if (color_des_lignes_de_fuite != nullptr && bouton == color_des_lignes_de_fuite->hwindow && bouton != nullptr)
     ppr.Rec_Relief.color_ligne_de_fuite = COLORREF(msg.LParam);
@@ -384,7 +372,7 @@ void TRelief_Dialog::wmtell_parent_slider_move(TMessage& msg) {
   TDisque_window* w = Fenetre_du_dessin_des_attributs();
   const bool garde = w != nullptr ? w->Bool_show_cursor_when_redraw : false;
   if (w != nullptr) w->Bool_show_cursor_when_redraw = false;
-  repeindre(preview);
+  Repeindre_le_controle(preview);
   try {
     wmselection_changer(msg);
   } catch (...) {
