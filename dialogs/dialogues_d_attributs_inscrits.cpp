@@ -5,6 +5,7 @@
 #include "dialogs/dialgradian.h"
 #include "dialogs/dialombre.h"
 #include "dialogs/dialplume.h"
+#include "dialogs/diallumiere.h"
 #include "dialogs/dialrelief.h"
 #include "dialogs/unit_style.h"
 
@@ -16,4 +17,5 @@ void Inscrire_les_dialogues_d_attributs() {
   Inscrire_le_dialogue_fondu();
   Inscrire_le_dialogue_plume();
   Inscrire_le_dialogue_relief();
+  Inscrire_le_dialogue_lumiere();
 }
