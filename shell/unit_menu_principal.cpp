@@ -202,6 +202,8 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 508, "Ombre...", "", "Attributs"},
       {TMP_Edition, 10142, "Fondu...", "", "Attributs"},
       {TMP_Edition, 9175, "D'une plume à l'autre...", "", "Attributs"},
+      {TMP_Edition, 507, "Relief...", "", "Attributs"},
+      {TMP_Edition, 509, "Lumière...", "", "Attributs"},
   };
   // The page formats, each in portrait and in landscape: a new drawing.
   for (int i = 0; i < kNombreDeFormatsDePage; ++i)
