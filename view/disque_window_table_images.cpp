@@ -4,7 +4,9 @@
 // count. Every command follows one pattern: help mode first, then the
 // target pictures (every selected one, or the last selected), the effect
 // of `Tforme_TBitMap`, and one undo step only when a picture changed.
+#include <algorithm>  // max
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -12,6 +14,8 @@
 #include "bitmap/forme_bitmap.h"          // Tforme_TBitMap
 #include "bitmap/forme_bitmap_effets.h"   // TFilter_color, Tlimitation_couleur, TEST_Estomper
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
+#include "foundation/trec_pref.h"        // bool_check_utilisation_monocoeur
+#include "foundation/u_two_trans.h"     // Get_Cpu_Count
 #include "foundation/wutil.h"             // GetTickCount
 #include "framework/help_pages.h"         // Aide_context_by_string, setcursor_wait
 #include "framework/message_box.h"        // MessageBox
@@ -288,14 +292,125 @@ void compter_les_couleurs(TDisque_window& w, std::int32_t) {
   MessageBox_printf(w.hwindow, kNombreDeCouleursUniques, MB_ICONINFORMATION, compte.c_str());
 }
 
+// ---- whole-picture colour changes on every selected picture -----------------------------
+
+constexpr std::uint16_t kAucunObjet = 8228;      // "Aucun objet sélectionné."
+constexpr std::uint16_t kPasFaite = 8363;        // "Cette opération ne s'est pas faite."
+
+// The commands that need a selection first: 8228 without one.
+bool selection_requise(TDisque_window& w) {
+  TCalque* c = w.calque_actif();
+  if (c != nullptr && c->count() > 0 && c->count_sel() > 0) return true;
+  MessageBox(w.hwindow, kAucunObjet, MB_ICONERROR);
+  return false;
+}
+
+// The cores the band workers used: one when they run inline.
+std::int32_t coeurs_des_bandes() {
+  return trec_pref.bool_check_utilisation_monocoeur != 0 ? 1 : std::max(1, Get_Cpu_Count());
+}
+
+// A picture whose pixels changed gets a new temporary file.
+void fichier_temporaire(Tforme_TBitMap& b) {
+  b.nom_de_l_image.clear();
+  b.Enregister_un_fichier_temporaire();
+}
+
+struct Teinte {
+  std::int32_t id;
+  std::int32_t texte;
+  bool par_coeur;        // C form (label with the cores), else T
+  bool selection_d_abord;  // E: 8228 without a selection
+  bool message_en_statut;  // 8373 in the status line
+  std::uint16_t aide;      // 0: "i_utilisation"
+};
+
+constexpr Teinte kTeintes[] = {
+    {9179, 1804, true, false, true, 0},    // "En niveau de gris"
+    {9180, 1805, false, true, false, 0},   // "En noir et blanc"
+    {9200, 1814, false, true, false, 0},   // "Lumière vs teinte"
+    {9201, 1815, true, false, true, 0},    // "Obtenir un négatif"
+    {9408, 1841, false, true, true, 1177}, // "Rotation RVB"
+    {9920, 1455, true, false, false, 0},   // "Saturation"
+};
+
+// One picture's effect; false when it failed (the picture then keeps no
+// treatment line of this command).
+bool appliquer_la_teinte(TDisque_window& w, Tforme_TBitMap& b, std::int32_t id) {
+  try {
+    switch (id) {
+      case 9179: b.Transformer_en_niveau_de_gris(w.hwindow); break;
+      case 9180: b.Transformer_en_noir_et_blanc(w.hwindow); break;
+      case 9200: b.Remplacer_la_lumiere_par_la_teinte(w.hwindow); fichier_temporaire(b); break;
+      case 9201: b.Inversion_des_couleurs_d_une_image(w.hwindow); fichier_temporaire(b); break;
+      case 9408: b.Effet_bitmap_Rotation_rvb(); fichier_temporaire(b); break;
+      default: b.Transformer_en_saturation(w.hwindow); fichier_temporaire(b); break;
+    }
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
+}
+
+void teinte(TDisque_window& w, std::int32_t id) {
+  const Teinte* t = nullptr;
+  for (const Teinte& e : kTeintes)
+    if (e.id == id) t = &e;
+  if (t == nullptr) return;
+  if (t->aide != 0 ? w.is_aide_context(t->aide) : aide_utilisation(w)) return;
+  if (t->selection_d_abord && !selection_requise(w)) return;
+  if (w.calque_actif() == nullptr) return;
+  const std::int64_t debut = std::int64_t(wutil::GetTickCount());
+  if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
+  const HCURSOR avant = setcursor_wait();
+  const std::vector<Tforme_TBitMap*> images = images_selectionnees(w);
+  std::int32_t faites = 0;
+  bool echec = false;
+  for (Tforme_TBitMap* b : images) {
+    if (appliquer_la_teinte(w, *b, id))
+      ++faites;
+    else
+      echec = true;
+  }
+  SetCursor(avant);
+  if (echec) MessageBox(w.hwindow, kPasFaite, MB_ICONERROR);
+  if (images.empty()) {
+    if (t->message_en_statut)
+      Unit_status::Show_a_message_loadstring(kIlFautUneImage);
+    else
+      MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
+    return;
+  }
+  if (faites == 0) return;
+  const std::int64_t ms = std::int64_t(wutil::GetTickCount()) - debut;
+  w.Invalidate();
+  tcol_plan* plan = w.wmsg.col_dessin;
+  if (t->par_coeur) {
+    const std::int32_t coeurs = coeurs_des_bandes();
+    if (plan != nullptr)
+      plan->Annul_Action_avec_une_chaine_et_un_temps_et_un_nombre_de_coeur(t->texte, ms, coeurs,
+                                                                            TK_Afficher_le_temps);
+    Unit_status::Show_time_during_of_operation(std::int32_t(debut), coeurs);
+  } else {
+    w.Redraw(-1);
+    if (plan != nullptr) plan->Annul_Action_avec_une_chaine_et_un_temps(t->texte, ms, TK_Afficher_le_temps);
+    Unit_status::Show_time_during_of_operation(std::int32_t(debut), 0);
+  }
+  if (id != 9179 && id != 9201) w.Selection_changer(true, T_afficher, T_Set_dirty);
+}
+
 const Tcommande_du_second_etage kImages[] = {
     {27, 29, reduire},
     {43, 43, compter_les_couleurs},
+    {9179, 9180, teinte},
+    {9200, 9201, teinte},
     {9369, 9370, remplacer_les_points},
+    {9408, 9408, teinte},
     {9420, 9420, jeu_des_bords},
     {9655, 9663, filtre},
     {9919, 9919, filtre},
     {9927, 9929, projection},
+    {9920, 9920, teinte},
     {9931, 9934, degrade},
     {9978, 9978, filtre},
     {10127, 10127, filtre},

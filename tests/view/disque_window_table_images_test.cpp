@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>  // pair
 #include <vector>
 
 #include "bitmap/forme_bitmap.h"
@@ -64,6 +65,20 @@ class CommandesImages : public vue::FenetreTest {
     calque().vide_selection();
     for (std::int32_t i = 0; i < calque().count(); ++i) calque().ajoute_l_index_i_ssi_il_ny_est_pas(i);
   }
+  // A fresh layer of an exact grey picture, a subclass one and, with
+  // `carre`, a square, all selected. Selected in this order, the exact
+  // picture is the selection's last entry: the one the last-selected
+  // commands take.
+  std::pair<Tforme_TBitMap*, Tforme_TBitMap*> poser_les_images(bool carre) {
+    calque().FreeAll();
+    auto* exacte = image_grise(0);
+    auto* derivee = image_grise<Image_derivee>(1000);
+    calque().metalist::insert(exacte);
+    calque().metalist::insert(derivee);
+    if (carre) calque().metalist::insert(document::carre(2000, 0, 300, 0xFF));
+    selectionner_tout();
+    return {exacte, derivee};
+  }
   std::int32_t pas() { return dessin().annuler_liste->count(); }
   std::string dernier_libelle() { return dessin().annuler_liste->at(pas() - 1)->ce_nom_de_l_element_annuler; }
 };
@@ -80,20 +95,16 @@ constexpr Tcas kCas[] = {
     {9927, 2308}, {9928, 2309}, {9929, 1570},
     {29, 1763},   {27, 1765},   {28, 1764},
     {9369, 2310}, {9370, 2311},
+    {9180, 1805}, {9200, 1814}, {9920, 1455},
 };
+
+// The commands that say "no picture" in the status line, not in a box.
+constexpr Tcas kEnStatut[] = {{9179, 1804}, {9201, 1815}, {9408, 1841}};
 
 TEST_F(CommandesImages, OnlyExactBitmapsChangeAndTheStepCarriesTheCommandsText) {
   for (const Tcas& c : kCas) {
     SCOPED_TRACE(c.id);
-    calque().FreeAll();
-    auto* exacte = image_grise(0);
-    auto* derivee = image_grise<Image_derivee>(1000);
-    // Selected in this order, the exact picture is the selection's last
-    // entry: the one the last-selected commands take.
-    calque().metalist::insert(exacte);
-    calque().metalist::insert(derivee);
-    calque().metalist::insert(document::carre(2000, 0, 300, 0xFF));
-    selectionner_tout();
+    auto [exacte, derivee] = poser_les_images(true);
     const std::int32_t avant = pas();
     boites.clear();
     commande(c.id);
@@ -128,7 +139,9 @@ TEST_F(CommandesImages, HelpModeOpensThePageClearsItAndChangesNothing) {
   auto* b = image_grise(0);
   calque().metalist::insert(b);
   selectionner_tout();
-  for (const Tcas& c : kCas) {
+  std::vector<Tcas> tous(std::begin(kCas), std::end(kCas));
+  tous.insert(tous.end(), std::begin(kEnStatut), std::end(kEnStatut));  // 9408 opens its own page
+  for (const Tcas& c : tous) {
     SCOPED_TRACE(c.id);
     fenetre->Set_aide(true);
     const std::int32_t avant = pas();
@@ -153,9 +166,50 @@ TEST_F(CommandesImages, FadesCountTheirPassesAndCountingShowsTheNumber) {
   EXPECT_NE(boites[0].find(" 1."), std::string::npos) << boites[0];
 }
 
+TEST_F(CommandesImages, StatusLineFormsChangeOnlyExactBitmapsAndNeverBox) {
+  for (const Tcas& c : kEnStatut) {
+    SCOPED_TRACE(c.id);
+    auto [exacte, derivee] = poser_les_images(false);
+    std::int32_t avant = pas();
+    boites.clear();
+    commande(c.id);
+    EXPECT_TRUE(boites.empty());
+    EXPECT_EQ(pixel(*derivee), RGB(128, 128, 128));
+    ASSERT_EQ(pas(), avant + 1);
+    EXPECT_NE(dernier_libelle().find(Texte_de_la_chaine(c.texte)), std::string::npos) << dernier_libelle();
+    // Without a picture: no box, no step.
+    calque().vide_selection();
+    calque().ajoute_l_index_i_ssi_il_ny_est_pas(1);
+    avant = pas();
+    commande(c.id);
+    EXPECT_TRUE(boites.empty());
+    EXPECT_EQ(pas(), avant);
+  }
+  // The negative turns grey 128 into 127, and the picture gets a new file.
+  calque().FreeAll();
+  auto* b = image_grise(0);
+  b->nom_de_l_image = "photo.bmp";
+  calque().metalist::insert(b);
+  selectionner_tout();
+  commande(9201);
+  EXPECT_EQ(pixel(*b), RGB(127, 127, 127));
+  EXPECT_NE(b->nom_de_l_image, "photo.bmp");
+}
+
+TEST_F(CommandesImages, SelectionFirstCommandsSay8228WithoutASelection) {
+  calque().metalist::insert(image_grise(0));
+  for (std::int32_t id : {9180, 9200, 9408}) {
+    boites.clear();
+    commande(id);
+    ASSERT_EQ(boites.size(), 1u) << id;
+    EXPECT_EQ(boites[0], Texte_de_la_chaine(8228));
+  }
+}
+
 // The menu's tests (tests/shell) hold that every entry of "Image" is handled.
 TEST_F(CommandesImages, EveryRowIsHandled) {
   for (const Tcas& c : kCas) EXPECT_TRUE(fenetre->Est_une_commande_geree(c.id)) << c.id;
+  for (const Tcas& c : kEnStatut) EXPECT_TRUE(fenetre->Est_une_commande_geree(c.id)) << c.id;
   for (std::int32_t id : {43, 9420, 9658, 9659, 9660, 9661, 9663, 9919, 9978, 10128, 10129, 10131})
     EXPECT_TRUE(fenetre->Est_une_commande_geree(id)) << id;
 }
