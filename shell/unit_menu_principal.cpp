@@ -226,6 +226,12 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Image, 27, "Réduire à 64, le nombre de couleurs", "", "Couleurs"},
       {TMP_Image, 28, "Réduire à 256, le nombre de couleurs", "", "Couleurs"},
       {TMP_Image, 43, "Compter les couleurs...", "", "Couleurs"},
+      {TMP_Image, 9179, "Passer en niveaux de &gris", "", "Couleurs"},
+      {TMP_Image, 9180, "Passer en noir et blanc", "", "Couleurs"},
+      {TMP_Image, 9920, "En niveaux de &saturation", "", "Couleurs"},
+      {TMP_Image, 9201, "Obtenir un négatif", "", "Couleurs"},
+      {TMP_Image, 9200, "Remplacer la lumière par la teinte", "", "Couleurs"},
+      {TMP_Image, 9408, "Rotation RVB", "", "Couleurs"},
       {TMP_Image, 9369, "Remplacer les points blancs par des points noirs", "", "Points"},
       {TMP_Image, 9370, "Remplacer les points noirs par des points blancs", "", "Points"},
       {TMP_Image, 10128, "Estomper les points blancs", "", "Points"},
@@ -233,12 +239,6 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Image, 10130, "Estomper toutes les couleurs : Flou", "", "Points"},
       {TMP_Image, 10131, "Estomper la couleur courante", "", "Points"},
       {TMP_Image, 9420, "Le jeu des bords", ""},
-      {TMP_Image, 9179, "Passer en niveaux de &gris", "", "Couleurs"},
-      {TMP_Image, 9180, "Passer en noir et blanc", "", "Couleurs"},
-      {TMP_Image, 9920, "En niveaux de &saturation", "", "Couleurs"},
-      {TMP_Image, 9201, "Obtenir un négatif", "", "Couleurs"},
-      {TMP_Image, 9200, "Remplacer la lumière par la teinte", "", "Couleurs"},
-      {TMP_Image, 9408, "Rotation RVB", "", "Couleurs"},
   };
   // The page formats, each in portrait and in landscape: a new drawing.
   for (int i = 0; i < kNombreDeFormatsDePage; ++i)
