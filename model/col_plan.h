@@ -77,7 +77,11 @@ class Tannuler_list {
   void Add(Tannuler_object* step);  // appends; current_position := last index
   std::int32_t count() const { return std::int32_t(steps_.size()); }
   Tannuler_object* at(std::int32_t i) const;
+  // Frees step i. current_position stays on the same step when another
+  // step goes, and is clamped to the list when its own step goes.
   void atfree(std::int32_t i);
+  // Frees every step; current_position -1.
+  void FreeAll();
 
  private:
   std::vector<std::unique_ptr<Tannuler_object>> steps_;

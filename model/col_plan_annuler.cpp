@@ -19,6 +19,7 @@
 #include "model/col_plan.h"
 #include "model/lecture_ato_state.h"    // ecriture_sans_perte
 #include "model/text_stream.h"         // Ecrire_ligne_ansi
+#include "model/actions_comptees.h"         // apres_une_action_comptee
 #include "model/panel_annuler_state.h"      // twpanel_annuler_state_enregistrer
 #include "foundation/table_des_chaines.h"   // Texte_de_la_chaine
 #include "platform/system/clock.h"     // GetTickCount64
@@ -47,7 +48,15 @@ Tannuler_object* Tannuler_list::at(std::int32_t i) const {
 }
 
 void Tannuler_list::atfree(std::int32_t i) {
-  if (i >= 0 && i < count()) steps_.erase(steps_.begin() + i);
+  if (i < 0 || i >= count()) return;
+  steps_.erase(steps_.begin() + i);
+  if (i < current_position) --current_position;
+  current_position = std::min(current_position, count() - 1);
+}
+
+void Tannuler_list::FreeAll() {
+  steps_.clear();
+  current_position = -1;
 }
 
 // ---- label texts
@@ -118,10 +127,8 @@ void tcol_plan::Effectuer_un_clone_de_la_collection_de_dessin(const std::string&
       annuler_liste->Add(pas.release());
       if (trec_pref.bool_limiter_les_annuler) {
         const std::int32_t maximum = std::max(0, trec_pref.int_edit_limiter_les_annuler);
-        while (annuler_liste->count() > maximum) {
-          annuler_liste->atfree(0);
-          --annuler_liste->current_position;
-        }
+        // atfree keeps the current step's index on it.
+        while (annuler_liste->count() > maximum) annuler_liste->atfree(0);
       }
     }
     // A copy that took more than a second is reported with the processors.
@@ -146,6 +153,7 @@ void tcol_plan::Except_cette_chaine_action(const std::string& texte) {
     const std::string cle = "Count\\" + texte;
     const std::int32_t n = RegGetPrivateProfileIntRoot(cle.c_str(), "value", 0);
     RegWritePrivateProfileIntRoot(cle.c_str(), "value", n + 1);
+    if (apres_une_action_comptee) apres_une_action_comptee();
   } catch (...) {
   }
 }

@@ -6,6 +6,7 @@
 #include "foundation/uregedit.h"     // "Panel  N°15"
 #include "framework/fenetres_du_shell.h"  // Fenetre_cadre
 #include "panels/panel_delimitateur.h"   // the splitters
+#include "panels/panneaux_de_mesure.h"   // the measuring and history panels
 #include "panels/panneaux_module.h"  // Demarrer_le_module_des_panneaux
 #include "panels/title_palette.h"    // the title bars
 #include "panels/wpanel.h"           // twpanel, wpanel_elements
@@ -57,6 +58,7 @@ void Rafraichir_les_panneaux_de_la_selection() {
   if (twpanel* c = panneau_des_calques(); montre(c)) c->Regler_lascensseur();
   for (TWinbase* w : {wpanel_perimetre_synthetic, static_cast<TWinbase*>(Panneau_menu()), wdepla_layer})
     if (montre(w)) w->Invalidate();
+  Rafraichir_les_panneaux_de_mesure();
 }
 
 void Creer_les_panneaux(TWinbase* cadre) {
@@ -85,6 +87,7 @@ void Creer_les_panneaux(TWinbase* cadre) {
   rafraichir_les_panneaux_de_la_selection = Rafraichir_les_panneaux_de_la_selection;
   if (wpanel_attr == nullptr) new twpanelattr(cadre, "Panelattribute");
   recharger_le_panneau_des_attributs = Recharger_le_panneau_des_attributs;
+  Creer_les_panneaux_de_mesure(cadre);
 }
 
 std::int32_t Position_du_separateur_lue(std::int32_t hauteur_du_cadre, std::int32_t hauteur_de_colonne) {
@@ -98,8 +101,21 @@ std::int32_t Position_du_separateur_lue(std::int32_t hauteur_du_cadre, std::int3
   return p;
 }
 
+namespace {
+std::int32_t Disposer_la_colonne_principale(std::int32_t droite, std::int32_t haut, std::int32_t bas,
+                                            std::int32_t largeur_client);
+}  // namespace
+
 std::int32_t Disposer_les_panneaux(std::int32_t droite, std::int32_t haut, std::int32_t bas,
                                    std::int32_t largeur_client) {
+  // The element and layer column at the right, the measuring columns left of it.
+  return Disposer_les_panneaux_de_mesure(Disposer_la_colonne_principale(droite, haut, bas, largeur_client), haut, bas,
+                                         largeur_client);
+}
+
+namespace {
+std::int32_t Disposer_la_colonne_principale(std::int32_t droite, std::int32_t haut, std::int32_t bas,
+                                            std::int32_t largeur_client) {
   for (TWinbase* w : {static_cast<TWinbase*>(wpanel_elements), wpanel_layer, wdepla_layer, wpanel_perimetre_synthetic,
                       static_cast<TWinbase*>(Panneau_menu()), static_cast<TWinbase*>(title_palette_elements),
                       static_cast<TWinbase*>(title_palette_calques), wpanel_attr})
@@ -140,3 +156,4 @@ std::int32_t Disposer_les_panneaux(std::int32_t droite, std::int32_t haut, std::
                                  calques ? wpanel_layer : static_cast<TWinbase*>(elements), x, haut, bas - haut);
   return x - Largeur_des_separateurs();
 }
+}  // namespace

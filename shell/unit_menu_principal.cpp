@@ -176,6 +176,11 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Affichage, 0, "", ""},
       {TMP_Affichage, 620, "Des Éléments", ""},
       {TMP_Affichage, 782, "Des Calques", ""},
+      {TMP_Affichage, 9903, "Désignations, périmètres et surfaces", "Ctrl F12"},
+      {TMP_Affichage, 624, "Historique", "F11"},
+      {TMP_Affichage, 62, "Liste des Actions", ""},
+      {TMP_Affichage, 9509, "Dénomination", ""},
+      {TMP_Affichage, 514, "Liste des éléments...", ""},
 
       {TMP_Grille, 9319, "Visible", ""},
       {TMP_Grille, 9317, "Invisible", ""},

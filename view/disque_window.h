@@ -41,6 +41,9 @@ class TDisque_window : public TDisque_window_base {
   // The element list window while it is open (command 514); not owned: the
   // window frees itself and clears this reference when it closes.
   TObjectWindow* ObjectWindow = nullptr;
+  // WM_USER+155: the object list window asks to be closed
+  // (view/fenetre_objet_state.cpp runs `fermer_la_fenetre_objet`).
+  void wmobjet_fermer(TMessage& msg) override;
   // Mouse events go to the bitmap painting tool window; a cleared layer
   // then posts command 797.
   bool Button_bitmap_function = false;

@@ -260,6 +260,7 @@ class TDisque_window_base : public SingletonWindowBase {
   LongBool panel_perimeter = 0;        // the perimeter panel is shown
   LongBool panel_barre_redo_undo = 0;  // the undo list panel is shown
   LongBool panel_barre_action = 0;     // the action panel is shown
+  LongBool panel_denomination = 0;     // the designation panel is shown
   // The font dialog and the text box (the tests answer in their place).
   bool (*demander_une_typographie)(HWND owner, char* nom, std::int32_t& taille, COLORREF& couleur, bool& gras,
                                    bool& italique, bool& souligne, bool& barre) = nullptr;

@@ -1,0 +1,111 @@
+// The object list window: command 514 opens and closes it, its rows match
+// the layer, the plus/minus buttons step the selection, the border swatch
+// colours the selection, closing unchecks 514.
+
+#include <gtest/gtest.h>
+
+#include "framework/color_chooser.h"
+#include "model/selection_list.h"
+#include "panels/object_window.h"
+#include "panels/panneaux_de_mesure.h"
+#include "platform/win/controls.h"
+#include "platform/win/menus.h"
+#include "mesure_fixture.h"
+
+namespace {
+
+class ListeDesObjets : public mesure::FenetreDeMesure {
+ protected:
+  void SetUp() override {
+    FenetreDeMesure::SetUp();
+    Installer_les_commandes_des_panneaux_de_mesure();
+    carre(1440, 1440, 1440);
+    carre(5000, 1440, 1440);
+    calque()->vide_selection();
+    calque()->addindex(1);
+  }
+  void TearDown() override {
+    Fermer_la_fenetre_objet();
+    FenetreDeMesure::TearDown();
+  }
+  void commande(std::int32_t id) {
+    SendMessageA(Disque_window->hwindow, WM_COMMAND, WPARAM(id), 0);
+    platform::run_until_idle();
+  }
+  HWND liste() { return GetDlgItem(ObjectWindow->hwindow, 101); }
+};
+
+TEST_F(ListeDesObjets, CommandOpensAndCloses) {
+  commande(514);
+  ASSERT_NE(ObjectWindow, nullptr);
+  EXPECT_EQ(Disque_window->ObjectWindow, ObjectWindow);
+  EXPECT_EQ(SendMessageA(liste(), LB_GETCOUNT, 0, 0), 2);
+  EXPECT_EQ(reinterpret_cast<TForme*>(SendMessageA(liste(), LB_GETITEMDATA, 1, 0)), calque()->forme(1));
+  // The rows follow the layer.
+  carre(9000, 1440, 1440);
+  ObjectWindow->Selection_changer(calque());
+  EXPECT_EQ(SendMessageA(liste(), LB_GETCOUNT, 0, 0), 3);
+  // Closing the window goes through the drawing window.
+  SendMessageA(ObjectWindow->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(ObjectWindow, nullptr);
+  EXPECT_EQ(Disque_window->ObjectWindow, nullptr);
+  commande(514);
+  EXPECT_NE(ObjectWindow, nullptr);
+  commande(514);
+  EXPECT_EQ(ObjectWindow, nullptr);
+}
+
+TEST_F(ListeDesObjets, StepsMoveAndScaleTheSelection) {
+  commande(514);
+  ASSERT_NE(ObjectWindow, nullptr);
+  TForme* f = calque()->forme(1);
+  const TRect avant = f->rect;
+  const std::int32_t h = ObjectWindow->hauteur_item;
+  struct Cas {
+    std::int32_t unite, x, y;
+    std::int32_t dx, dy;
+  } cas[] = {
+      {28002, 220, 1, 1, 0},                      // one twip right
+      {28002, 220, h - 1, -1, 0},                 // lower half: back
+      {28000, 310, 1, 0, Pas_de_l_unite(28000)},  // 1 mm down
+  };
+  for (const Cas& k : cas) {
+    ObjectWindow->uniter = k.unite;
+    const TRect r = f->rect;
+    ObjectWindow->Clic_sur_la_ligne(1, k.x, h + k.y);
+    EXPECT_EQ(f->rect.left - r.left, k.dx);
+    EXPECT_EQ(f->rect.top - r.top, k.dy);
+  }
+  // Width: 5% larger about the frame's left edge.
+  const TRect r = f->rect;
+  ObjectWindow->Clic_sur_la_ligne(1, 400, h + 1);
+  EXPECT_EQ(f->rect.left, r.left);
+  EXPECT_NEAR(double(f->rect.right - f->rect.left), (r.right - r.left) * 1.05, 2.0);
+  (void)avant;
+  EXPECT_EQ(Pas_de_l_unite(28002), 1);
+  EXPECT_EQ(Pas_de_l_unite(28001), 6);
+  EXPECT_EQ(Pas_de_l_unite(28000), 57);
+}
+
+TEST_F(ListeDesObjets, SelectionAndEffectsColumns) {
+  commande(514);
+  ASSERT_NE(ObjectWindow, nullptr);
+  ObjectWindow->Clic_sur_la_ligne(0, 60, 1);
+  EXPECT_TRUE(calque()->Cet_element_est_selected(0));
+  EXPECT_EQ(calque()->count_sel(), 1);
+  TForme* f = calque()->forme(0);
+  const bool ombre = f->rec_ombre.activer != 0;
+  ObjectWindow->Clic_sur_la_ligne(0, 590, 1);
+  EXPECT_NE(f->rec_ombre.activer != 0, ombre);
+  // The border swatch's colour goes to the selection.
+  ObjectWindow->choise = 2;
+  TMessage m{};
+  m.Msg = WM_USER + 42;
+  m.LParam = LPARAM(RGB(10, 20, 30));
+  ObjectWindow->WMSet_Painture_Control(m);
+  EXPECT_EQ(f->border_color, RGB(10, 20, 30));
+  EXPECT_TRUE(f->avec_bordure);
+}
+
+}  // namespace
