@@ -32,6 +32,7 @@
 #include "model/wformes2.h"
 #include "model/wformes2_bicubic.h"
 #include "panels/wpanel_perimetre.h"      // Fixe
+#include "panels/panneaux_textes.h"        // Taille_du_texte, Ecrire_le_texte
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/graphics.h"        // TBitmap
 #include "platform/win/controls.h"
@@ -64,10 +65,6 @@ void poster(UINT m) {
 
 HFONT arial(std::int32_t h) {
   return CreateFontA(h, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
-}
-
-void ecrire(HDC dc, std::int32_t x, std::int32_t y, const std::string& t) {
-  TextOutA(dc, x, y, t.c_str(), std::int32_t(t.size()));
 }
 
 void carre(HDC dc, std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b, COLORREF c) {
@@ -245,14 +242,7 @@ std::string TObjectWindow::Genre_de_l_element(TForme* f) {
     return nom(4177);
   }
   if (t == typeid(tforme_text)) {
-    const std::string& s = static_cast<tforme_text*>(f)->af.raf.texte;
-    std::size_t k = 0, n = 0;
-    while (k < s.size() && n < 9) {
-      ++k;
-      while (k < s.size() && (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80) ++k;
-      ++n;
-    }
-    return nom(4185) + ":" + s.substr(0, k);
+    return nom(4185) + ":" + Premiers_caracteres(static_cast<tforme_text*>(f)->af.raf.texte, 9);
   }
   if (t == typeid(tforme_groupe))
     return nom(static_cast<tforme_groupe*>(f)->index_masque == -1 ? 4186 : 4221) + " #" + std::to_string(membres(f));
@@ -312,17 +302,17 @@ void TObjectWindow::WMDRAWITEM(TMessage& msg) {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));
   const TRect& r = f->rect;
-  ecrire(dc, 140, top + 1, "x=" + Millimetres_de_la_ligne(r.left));
-  ecrire(dc, 230, top + 1, "y=" + Millimetres_de_la_ligne(r.top));
-  ecrire(dc, 320, top + 1, "l=" + Millimetres_de_la_ligne(r.right - r.left));
-  ecrire(dc, 410, top + 1, "h=" + Millimetres_de_la_ligne(r.bottom - r.top));
+  Ecrire_le_texte(dc, 140, top + 1, "x=" + Millimetres_de_la_ligne(r.left));
+  Ecrire_le_texte(dc, 230, top + 1, "y=" + Millimetres_de_la_ligne(r.top));
+  Ecrire_le_texte(dc, 320, top + 1, "l=" + Millimetres_de_la_ligne(r.right - r.left));
+  Ecrire_le_texte(dc, 410, top + 1, "h=" + Millimetres_de_la_ligne(r.bottom - r.top));
   const COLORREF argent = RGB(192, 192, 192);
   SetTextColor(dc, f->rec_ombre.activer != 0 ? RGB(255, 0, 0) : argent);
-  ecrire(dc, 580, top + 1, "Omb");
+  Ecrire_le_texte(dc, 580, top + 1, "Omb");
   SetTextColor(dc, f->rec_relief.activer != 0 ? RGB(251, 156, 9) : argent);
-  ecrire(dc, 618, top + 1, "Rel");
+  Ecrire_le_texte(dc, 618, top + 1, "Rel");
   SetTextColor(dc, f->rec_lumiere.activer != 0 ? RGB(255, 0, 255) : argent);
-  ecrire(dc, 648, top + 1, "Lum");
+  Ecrire_le_texte(dc, 648, top + 1, "Lum");
   // Extra particulars in small red text.
   const std::type_info& t = typeid(*f);
   if (t == typeid(tforme_pavage) || t == typeid(Tforme_TBitMap)) {
@@ -333,11 +323,11 @@ void TObjectWindow::WMDRAWITEM(TMessage& msg) {
       auto* p = static_cast<tforme_pavage*>(f);
       const std::int32_t lw = p->rect_initial.right - p->rect_initial.left, lh = p->rect_initial.bottom - p->rect_initial.top;
       if (lw != 0 && lh != 0)
-        ecrire(dc, 94, top + 5, " " + std::to_string(f->la_largeur() / lw) + "x" + std::to_string(f->la_hauteur() / lh));
+        Ecrire_le_texte(dc, 94, top + 5, " " + std::to_string(f->la_largeur() / lw) + "x" + std::to_string(f->la_hauteur() / lh));
     } else {
       auto* b = static_cast<Tforme_TBitMap*>(f);
       if (b->BitMap)
-        ecrire(dc, 60, top + 5,
+        Ecrire_le_texte(dc, 60, top + 5,
                " " + std::to_string(b->BitMap->Width()) + "x" + std::to_string(b->BitMap->Height()) + " " + "Px");
     }
     SelectObject(dc, a);
@@ -393,7 +383,7 @@ void TObjectWindow::WMDRAWITEM(TMessage& msg) {
   HFONT petite = arial(10);
   SelectObject(dc, petite);
   SetTextColor(dc, RGB(255, 0, 0));
-  ecrire(dc, 3, top + 1, std::to_string(index));
+  Ecrire_le_texte(dc, 3, top + 1, std::to_string(index));
   RestoreDC(dc, sauve);
   DeleteObject(police);
   DeleteObject(petite);
@@ -506,7 +496,9 @@ void TObjectWindow::WMSet_Painture_Control(TMessage& msg) {
   HWND d = fenetre_du_dessin();
   if (choise == 0) {
     brosse_courante.lbColor = c;
-    if (d != nullptr) SendMessageA(d, WM_USER + 0, 0, LPARAM(c));
+    // Every current attribute goes to the selection: the pen colour a line
+    // takes from the message stays the current one.
+    if (d != nullptr) SendMessageA(d, WM_USER + 0, 0, LPARAM(couleur_pinceau_courante));
   } else if (choise == 1) {
     couleur_pinceau_courante = c;
     if (d != nullptr) SendMessageA(d, WM_USER + 0, 1, LPARAM(c));

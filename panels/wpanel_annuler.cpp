@@ -20,6 +20,7 @@
 #include "framework/toolbar.h"             // Get_color_degrader_barre
 #include "framework/disque_window_aide.h"  // Disque_window_Aide
 #include "model/col_plan.h"
+#include "panels/panneaux_textes.h"        // Taille_du_texte, Ecrire_le_texte
 #include "platform/gdi/gdi.h"
 #include "platform/win/controls.h"     // scroll bars
 #include "platform/win/dialogs.h"      // MB_YESNO, IDYES
@@ -33,16 +34,6 @@ twpanel_annuler_liste* wpanel_annuler_liste = nullptr;
 namespace {
 
 constexpr const char* kSection = "Panel  N°15";
-
-SIZE mesure(HDC dc, const std::string& t) {
-  SIZE s{0, 0};
-  GetTextExtentPoint32A(dc, t.c_str(), std::int32_t(t.size()), &s);
-  return s;
-}
-
-void ecrire(HDC dc, std::int32_t x, std::int32_t y, const std::string& t) {
-  TextOutA(dc, x, y, t.c_str(), std::int32_t(t.size()));
-}
 
 void remplir(HDC dc, const RECT& r, COLORREF c) {
   HBRUSH b = CreateSolidBrush(c);
@@ -244,7 +235,7 @@ std::int32_t twpanel_annuler_liste::Pas_des_lignes_de_la_liste() {
   HDC dc = GetDC(hwindow);
   HFONT f = Avec_quelle_caractere_de_la_liste();
   HGDIOBJ a = SelectObject(dc, f);
-  const std::int32_t p = mesure(dc, "A").cy + 2;
+  const std::int32_t p = Taille_du_texte(dc, "A").cy + 2;
   SelectObject(dc, a);
   DeleteObject(f);
   ReleaseDC(hwindow, dc);
@@ -258,7 +249,7 @@ std::int32_t twpanel_annuler_liste::ligne_sous(std::int32_t y) {
 void twpanel_annuler_liste::Colorisation_syntaxique(HDC dc, std::int32_t x, std::int32_t y, const std::string& texte,
                                                     bool courant, bool survol) {
   const std::string t = libelles_en_majuscules ? majuscules(texte) : texte;
-  ecrire(dc, x, y, t);
+  Ecrire_le_texte(dc, x, y, t);
   if (!figures_en_couleur) return;
   const bool sombre = interface_sombre;
   const COLORREF U = courant ? (sombre ? RGB(0, 255, 255) : RGB(0, 0, 255))
@@ -315,9 +306,9 @@ bool twpanel_annuler_liste::Cache_Paint(HDC dc) {
   HFONT f23 = nullptr, f12 = nullptr;
   HGDIOBJ ancienne = SelectObject(dc, f);
   SetBkMode(dc, TRANSPARENT);
-  const std::int32_t H = mesure(dc, "A").cy;
+  const std::int32_t H = Taille_du_texte(dc, "A").cy;
   const std::int32_t P = H + 2;
-  const std::int32_t W = mesure(dc, "00:00:00::").cx;
+  const std::int32_t W = Taille_du_texte(dc, "00:00:00::").cx;
   const std::int32_t S = GetScrollPos(hwindow, SB_VERT);
   std::string premier, dernier;
   bool dernier_survole = false;
@@ -346,7 +337,7 @@ bool twpanel_annuler_liste::Cache_Paint(HDC dc) {
     auto couleur_sombre = [&] {
       if (sombre) SetTextColor(dc, survol ? RGB(0, 0, 0) : RGB(255, 255, 255));
     };
-    if (mesure(dc, L).cx + 6 < largeur) {
+    if (Taille_du_texte(dc, L).cx + 6 < largeur) {
       couleur_sombre();
       Colorisation_syntaxique(dc, 6, y, L, courant, survol);
       continue;
@@ -354,17 +345,17 @@ bool twpanel_annuler_liste::Cache_Paint(HDC dc) {
     if (const std::size_t b = L.find(' '); b != std::string::npos) {
       const std::string suite = L.substr(b + 1);
       couleur_sombre();
-      if (W + mesure(dc, suite).cx < largeur) {
-        ecrire(dc, W, y + 1, suite);
+      if (W + Taille_du_texte(dc, suite).cx < largeur) {
+        Ecrire_le_texte(dc, W, y + 1, suite);
       } else {
         if (f23 == nullptr) f23 = Avec_quelle_caractere_more_little();
         SelectObject(dc, f23);
-        if (W + mesure(dc, suite).cx < largeur) {
-          ecrire(dc, W, y + 6, suite);
+        if (W + Taille_du_texte(dc, suite).cx < largeur) {
+          Ecrire_le_texte(dc, W, y + 6, suite);
         } else {
           if (f12 == nullptr) f12 = Avec_quelle_caractere_more_little_small();
           SelectObject(dc, f12);
-          ecrire(dc, W, y + 9, suite);
+          Ecrire_le_texte(dc, W, y + 9, suite);
         }
         SelectObject(dc, f);
       }
@@ -386,7 +377,7 @@ bool twpanel_annuler_liste::Cache_Paint(HDC dc) {
       if (n == 1) {
         char maintenant[64] = {};
         Get_heure_system_pchar(maintenant);
-        ecrire(dc, 6, y, Difference_entre_deux_heure(premier.substr(0, 8).c_str(), maintenant));
+        Ecrire_le_texte(dc, 6, y, Difference_entre_deux_heure(premier.substr(0, 8).c_str(), maintenant));
       } else if (dernier.size() >= 8 && dernier[2] == ':' && dernier[5] == ':') {
         HPEN p = CreatePen(PS_SOLID, 1, RGB(249, 117, 96));
         HGDIOBJ a = SelectObject(dc, p);
@@ -394,7 +385,7 @@ bool twpanel_annuler_liste::Cache_Paint(HDC dc) {
         LineTo(dc, largeur - 4, y + 1);
         SelectObject(dc, a);
         DeleteObject(p);
-        ecrire(dc, 6, y,
+        Ecrire_le_texte(dc, 6, y,
                "Temps Cumulé = " + Difference_entre_deux_heure(premier.substr(0, 8).c_str(), dernier.substr(0, 8).c_str()));
       }
     }

@@ -29,6 +29,7 @@
 #include "panels/wpanel_annuler.h"
 #include "panels/wpanel_perimetre.h"       // wpanel_perimetre
 #include "pictures/drawsym.h"              // rozo_radio_on...
+#include "panels/panneaux_textes.h"        // Taille_du_texte, Ecrire_le_texte
 #include "platform/gdi/gdi.h"
 #include "platform/win/dialogs.h"      // MB_YESNO, IDYES
 #include "platform/vcl/tree_nodes.h"       // the history's tree
@@ -41,14 +42,6 @@
 
 namespace {
 
-SIZE mesure(HDC dc, const std::string& t) {
-  SIZE s{0, 0};
-  GetTextExtentPoint32A(dc, t.c_str(), std::int32_t(t.size()), &s);
-  return s;
-}
-void ecrire(HDC dc, std::int32_t x, std::int32_t y, const std::string& t) {
-  TextOutA(dc, x, y, t.c_str(), std::int32_t(t.size()));
-}
 bool dans(const RECT& r, std::int32_t x, std::int32_t y) { return x >= r.left && x < r.right && y >= r.top && y < r.bottom; }
 
 void poster(std::int32_t commande) {
@@ -130,7 +123,7 @@ void twpanel_annuler_state::Paint(HDC dc, PAINTSTRUCT&) {
       const std::string duree = Convertir_ce_numerique_en_string_separer_par_des_points(total, true) + " ms";
       HFONT s = Get_MakeDefaultSymbole(24);
       HGDIOBJ a = SelectObject(dc, s);
-      const SIZE m = mesure(dc, "S");
+      const SIZE m = Taille_du_texte(dc, "S");
       rect_sigma = RECT{65, 29, 65 + m.cx, 29 + m.cy};
       if (dans(rect_sigma, c.x, c.y))
         SetTextColor(dc, sombre ? RGB(249, 117, 96) : RGB(255, 0, 0));
@@ -138,14 +131,14 @@ void twpanel_annuler_state::Paint(HDC dc, PAINTSTRUCT&) {
         SetTextColor(dc, dessus ? RGB(0, 255, 255) : RGB(0, 0, 255));
       else
         SetTextColor(dc, RGB(251, 156, 9));
-      ecrire(dc, 1, 29, "S");
+      Ecrire_le_texte(dc, 1, 29, "S");
       SelectObject(dc, a);
       DeleteObject(s);
       HFONT k = Get_MakeDefaultCalibri(24, false);
       a = SelectObject(dc, k);
       SetTextColor(dc, sombre && dessus ? RGB(255, 255, 255) : RGB(0, 0, 128));
       navy = true;
-      ecrire(dc, 14, 29, duree);
+      Ecrire_le_texte(dc, 14, 29, duree);
       text_out_find_next(dc, 14, 29, duree, "ms", RGB(0, 255, 0));
       SelectObject(dc, a);
       DeleteObject(k);
@@ -162,7 +155,7 @@ void twpanel_annuler_state::Paint(HDC dc, PAINTSTRUCT&) {
       SetTextColor(dc, dessus ? RGB(255, 255, 255) : RGB(0, 0, 255));
     else if (!navy)
       SetTextColor(dc, RGB(0, 0, 0));
-    ecrire(dc, 5, 5, t);
+    Ecrire_le_texte(dc, 5, 5, t);
     text_out_find_next(dc, 5, 5, t, "Kio", RGB(255, 0, 0));
     SelectObject(dc, a);
     DeleteObject(f);
@@ -174,10 +167,10 @@ void twpanel_annuler_state::Paint(HDC dc, PAINTSTRUCT&) {
     }
     HFONT k = Get_MakeDefaultCalibri(20, false);
     HGDIOBJ a = SelectObject(dc, k);
-    const SIZE m = mesure(dc, "Libérer");
+    const SIZE m = Taille_du_texte(dc, "Libérer");
     rectangle_liberation = RECT{R - m.cx - 8, 20, R - 8, m.cy + 16};
     SetTextColor(dc, dans(rectangle_liberation, c.x, c.y) ? RGB(255, 0, 0) : RGB(251, 156, 9));
-    ecrire(dc, rectangle_liberation.left, rectangle_liberation.top, "Libérer");
+    Ecrire_le_texte(dc, rectangle_liberation.left, rectangle_liberation.top, "Libérer");
     SelectObject(dc, a);
     DeleteObject(k);
   });
@@ -185,11 +178,11 @@ void twpanel_annuler_state::Paint(HDC dc, PAINTSTRUCT&) {
     HFONT k = Get_MakeDefaultCalibri(16, false);
     HGDIOBJ a = SelectObject(dc, k);
     SetTextColor(dc, RGB(0, 0, 255));
-    const SIZE m = mesure(dc, "Activer l'historique");
+    const SIZE m = Taille_du_texte(dc, "Activer l'historique");
     const std::int32_t cx = R / 2 - m.cx / 2;
     rectangle_annuler_list_oric = RECT{cx + 28, 8, cx + m.cx, m.cy + 8};
     if (sombre && dessus) SetTextColor(dc, RGB(255, 255, 255));
-    if (R >= 155) ecrire(dc, cx + 44, 8, R >= 200 ? "Activer l'historique" : "Historique");
+    if (R >= 155) Ecrire_le_texte(dc, cx + 44, 8, R >= 200 ? "Activer l'historique" : "Historique");
     rectangle_annuler_list_case = RECT{cx + 12, 8, cx + 28, m.cy + 16};
     rozo_checkbox(dc, cx + 12, 8, false, historique_actif);
     rectangle_case_a_cocher_historique = RECT{cx + 12, 8, cx + 22, 28};
@@ -220,8 +213,8 @@ void twpanel_annuler_state::Paint(HDC dc, PAINTSTRUCT&) {
                           Quel_est_cette_distance(double(f.bottom - f.top), true, 2);
     HFONT k = Get_MakeDefaultCalibri(18, false);
     HGDIOBJ a = SelectObject(dc, k);
-    const SIZE m = mesure(dc, t);
-    if (m.cx + 76 < R) ecrire(dc, R - m.cx - 2, B - m.cy, t);
+    const SIZE m = Taille_du_texte(dc, t);
+    if (m.cx + 76 < R) Ecrire_le_texte(dc, R - m.cx - 2, B - m.cy, t);
     SelectObject(dc, a);
     DeleteObject(k);
   });
@@ -280,8 +273,8 @@ void twpanel_annuler_state::Menu_des_options() {
 
 void twpanel_annuler_state::WMCOMMAND(TMessage& msg) {
   twpanel::WMCOMMAND(msg);
-  // The menu's ids pass 16 bits: the whole wParam tells them apart.
-  switch (std::int32_t(msg.WParam)) {
+  // The menu's ids pass 16 bits: WM_COMMAND carries their low word.
+  switch (std::int32_t(LOWORD(msg.WParam)) | 0x10000) {
     case 100100: Changer_le_mode_noir_ou_blanc_inverser_la_video_noir_ou_blanc(); break;
     case 100101:
       figures_en_couleur = !figures_en_couleur;

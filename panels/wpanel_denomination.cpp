@@ -15,6 +15,7 @@
 #include "foundation/wutil.h"              // Real_to_pchar_format
 #include "foundation/wutil_draw.h"         // text_out_find_next
 #include "foundation/wutil_gradient.h"     // set_window_cyan
+#include "foundation/wmain_state.h"        // interface_sombre
 #include "framework/disque_window_aide.h"
 #include "framework/fenetres_du_shell.h"   // Redessiner_les_regles
 #include "framework/help_pages.h"          // Curseur_du_programme
@@ -345,9 +346,9 @@ void twpanel_denomination::Paint(HDC paint_dc, PAINTSTRUCT&) {
       DeleteObject(br);
     }
     if (d.un_point) {
-      // A fixed colour for the number and "Un point ": black (white on a
-      // dark ground has no use here, the panel's ground is light).
-      SetTextColor(dc, RGB(0, 0, 0));
+      // A fixed colour for the number and "Un point " (not the colour the
+      // previous row left): black, white in the dark interface.
+      SetTextColor(dc, interface_sombre ? RGB(255, 255, 255) : RGB(0, 0, 0));
       const std::string numero = std::to_string(k) + " ";
       SIZE w1{0, 0}, w2{0, 0}, w3{0, 0};
       GetTextExtentPoint32A(dc, numero.c_str(), std::int32_t(numero.size()), &w1);

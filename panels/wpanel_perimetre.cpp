@@ -24,6 +24,7 @@
 #include "model/selection_list.h"
 #include "model/wformes2.h"                // tforme_groupe
 #include "panels/title_palette.h"          // copies_du_perimetre, twtitle_palette_perimetre
+#include "panels/panneaux_textes.h"        // Taille_du_texte, Ecrire_le_texte
 #include "platform/gdi/gdi.h"
 #include "platform/system/clock.h"         // GetTickCount
 #include "platform/win/controls.h"
@@ -82,12 +83,6 @@ std::int32_t lignes_avant(TForme* f) {
     if (b->propriete_exif && !b->replier_les_exif) n += b->propriete_exif->Count();
   }
   return n;
-}
-
-SIZE mesure(HDC dc, const std::string& t) {
-  SIZE s{0, 0};
-  GetTextExtentPoint32A(dc, t.c_str(), std::int32_t(t.size()), &s);
-  return s;
 }
 
 }  // namespace
@@ -165,7 +160,7 @@ TPasse_perimetre twpanel_perimetre::Dessin_Dart(HDC dc, bool pour_le_presse_papi
     const bool varlen = trec_pref.bool_Options_a_varlen_cochers_par_default != 0;
     police = varlen ? Get_Make_Arial_Narrow(22) : Avec_quelle_caractere();
     ancienne_police = SelectObject(dc, police);
-    const SIZE ap = mesure(dc, "Ap");
+    const SIZE ap = Taille_du_texte(dc, "Ap");
     p.h = ap.cy + 1;
     p.largeur_texte = ap.cx;
     p.s = pour_le_presse_papier ? 0 : GetScrollPos(hwindow, SB_VERT);

@@ -121,6 +121,17 @@ std::string Ligne_du_temps_d_execution(std::int64_t millisecondes);
 std::string Fixe(double v, std::int32_t precision, std::int32_t decimales);
 std::string Groupe_par_trois(std::int64_t v);
 std::int64_t Arrondi_pair(double v);
+// The kind word of a path shape, the first that applies; the report's
+// spellings with `rapport`. The panel appends the perimeter after the words
+// of rectangles and line paths (`avec_perimetre`); the report appends the
+// value of a dimension (`cotation`).
+class Tforme_dessin;
+struct TGenre_du_dessin {
+  std::string mot;
+  bool avec_perimetre = false;
+  bool cotation = false;
+};
+TGenre_du_dessin Genre_du_dessin(Tforme_dessin* d, bool rapport);
 // The string-table text of a parametric figure's kind id, at most 100
 // characters.
 std::string Libelle_du_kid(std::int32_t id);

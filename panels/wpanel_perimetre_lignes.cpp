@@ -31,6 +31,7 @@
 #include "model/wformes2.h"
 #include "model/wformes2_bicubic.h"
 #include "model/selection_list.h"
+#include "panels/panneaux_textes.h"  // Premiers_caracteres
 #include "panels/wpanel_perimetre.h"
 #include "platform/base/utf8.h"      // cp1252_to_utf8
 #include "platform/gdi/gdi.h"
@@ -202,36 +203,10 @@ COLORREF blanc_si_noir(const TPasse_perimetre& p, COLORREF c) { return p.sombre 
 // The kind row of a path shape.
 void ligne_du_dessin(TPasse_perimetre& p, Tforme_dessin* d, TForme* container, std::int32_t row, std::int32_t n) {
   const std::string num = "N°" + std::to_string(n) + " ";
-  std::string genre;
   const std::string peri = Quel_est_cette_distance(d->calcul_perimetre(), true, 2);
   const bool cote = d->cotation.debut != 0 || d->cotation.fin != 0;
-  double hyp = 0;
-  bool losange = false, carre = false, para = false;
-  if (d->is_avec_des_arc())
-    genre = "Composé d'arc ";
-  else if (d->is_un_diametre())
-    genre = "Diamètre ";
-  else if (d->is_triangle_isocele())
-    genre = "Triangle isocèle ";
-  else if (d->is_triangle_equilateral())
-    genre = "Triangle équilatéral ";
-  else if (d->is_triangle_rectangle(hyp))
-    genre = "Triangle rectangle ";
-  else if (d->is_rectangle(losange, carre, para) || losange || carre || para)
-    genre = std::string(losange ? "Losange " : carre ? "Carré " : para ? "Parallèlogramme " : "Rectangle ") +
-            "Périmètre = " + peri;
-  else if (d->is_avec_des_lignes())
-    genre = std::string(cote ? "Cotation " : d->is_fermer() ? "Polygone " : "Polyline ") + "Périmètre = " + peri;
-  else if (d->is_some_quadra())
-    genre = "Quadratique ";
-  else if (d->is_avec_des_ovales() && d->elements->count() != 2)
-    genre = "Ovale ";
-  else if (d->is_que_des_beziers())
-    genre = "Courbe de Bézier ";
-  else if (d->is_avec_des_splines())
-    genre = "Spline  ";
-  else if (d->is_une_ellipse())
-    genre = "Ellipse  ";
+  const TGenre_du_dessin g = Genre_du_dessin(d, false);
+  const std::string genre = g.mot + (g.avec_perimetre ? "Périmètre = " + peri : "");
   std::string t = num + genre;
   const std::int32_t ry = p.h * row - p.s + 2;
   if (d->is_fermer()) {
@@ -318,17 +293,46 @@ void ligne_du_dessin(TPasse_perimetre& p, Tforme_dessin* d, TForme* container, s
 
 // ---- shared formatting ---------------------------------------------------------------------
 
+TGenre_du_dessin Genre_du_dessin(Tforme_dessin* d, bool rapport) {
+  TGenre_du_dessin g;
+  double hyp = 0;
+  bool losange = false, carre = false, para = false;
+  if (d->is_avec_des_arc()) {
+    g.mot = rapport ? "Composé d'Arc " : "Composé d'arc ";
+  } else if (d->is_un_diametre()) {
+    g.mot = "Diamètre ";
+  } else if (d->is_triangle_isocele()) {
+    g.mot = "Triangle isocèle ";
+  } else if (d->is_triangle_equilateral()) {
+    g.mot = "Triangle équilatéral ";
+  } else if (d->is_triangle_rectangle(hyp)) {
+    g.mot = "Triangle rectangle ";
+  } else if (d->is_rectangle(losange, carre, para) || losange || carre || para) {
+    // is_rectangle answers true for a plain rectangle only; the flags tell the others.
+    g.mot = losange ? "Losange " : carre ? "Carré " : para ? "Parallèlogramme " : "Rectangle ";
+    g.avec_perimetre = true;
+  } else if (d->is_avec_des_lignes()) {
+    g.cotation = d->cotation.debut != 0 || d->cotation.fin != 0;
+    g.mot = g.cotation ? "Cotation " : d->is_fermer() ? "Polygone " : rapport ? "Polyligne " : "Polyline ";
+    g.avec_perimetre = true;
+  } else if (d->is_some_quadra()) {
+    g.mot = "Quadratique ";
+  } else if (d->is_avec_des_ovales() && d->elements->count() != 2) {
+    g.mot = "Ovale ";
+  } else if (d->is_que_des_beziers()) {
+    g.mot = rapport ? "Bézier Curve" : "Courbe de Bézier ";
+  } else if (d->is_avec_des_splines()) {
+    g.mot = "Spline  ";
+  } else if (d->is_une_ellipse()) {
+    g.mot = "Ellipse  ";
+  }
+  return g;
+}
+
 std::string Libelle_du_kid(std::int32_t id) {
   char buffer[1025] = {};
   LoadStringA(nullptr, UINT(id), buffer, 1024);
-  std::string t = buffer;
-  std::size_t k = 0, car = 0;
-  while (k < t.size() && car < 100) {
-    ++k;
-    while (k < t.size() && (static_cast<unsigned char>(t[k]) & 0xC0) == 0x80) ++k;
-    ++car;
-  }
-  return t.substr(0, k);
+  return Premiers_caracteres(buffer, 100);
 }
 
 std::string Fixe(double v, std::int32_t precision, std::int32_t decimales) {
@@ -626,17 +630,8 @@ std::int32_t insere_forme(TPasse_perimetre& p, TForme* f, TForme* container) {
     coords(row + 1);
   } else if (genre == typeid(tforme_text)) {
     auto* tx = static_cast<tforme_text*>(f);
-    std::string texte = tx->af.raf.texte;
     // Cut to its first 31 characters when it has 32 or more.
-    {
-      std::size_t k = 0, car = 0;
-      while (k < texte.size() && car < 31) {
-        ++k;
-        while (k < texte.size() && (static_cast<unsigned char>(texte[k]) & 0xC0) == 0x80) ++k;
-        ++car;
-      }
-      if (k < texte.size()) texte = texte.substr(0, k);
-    }
+    const std::string texte = Premiers_caracteres(tx->af.raf.texte, 31);
     SetTextColor(dc, p.sombre ? kBlanc : kNoir);
     const std::string t = N + " Libelé " + "\"" + tx->af.nom + "\"" + " " + "Corps" + "=" +
                           std::to_string(tx->af.raf.taille) + " Pt" + " " + "\"" + texte + "\"";

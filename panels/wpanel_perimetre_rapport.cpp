@@ -47,35 +47,8 @@ std::string surface(double A) {
 
 std::string TRapport::dessin(Tforme_dessin* d) {
   const std::int32_t n = inc_counter();
-  std::string genre;
-  double hyp = 0;
-  bool losange = false, carre = false, para = false;
-  if (d->is_avec_des_arc())
-    genre = "Composé d'Arc ";
-  else if (d->is_un_diametre())
-    genre = "Diamètre ";
-  else if (d->is_triangle_isocele())
-    genre = "Triangle isocèle ";
-  else if (d->is_triangle_equilateral())
-    genre = "Triangle équilatéral ";
-  else if (d->is_triangle_rectangle(hyp))
-    genre = "Triangle rectangle ";
-  else if (d->is_rectangle(losange, carre, para) || losange || carre || para)
-    genre = losange ? "Losange " : carre ? "Carré " : para ? "Parallèlogramme " : "Rectangle ";
-  else if (d->is_avec_des_lignes())
-    genre = d->cotation.debut != 0 || d->cotation.fin != 0 ? "Cotation " + d->Get_cotation_value()
-            : d->is_fermer()                               ? "Polygone "
-                                                           : "Polyligne ";
-  else if (d->is_some_quadra())
-    genre = "Quadratique ";
-  else if (d->is_avec_des_ovales() && d->elements->count() != 2)
-    genre = "Ovale ";
-  else if (d->is_que_des_beziers())
-    genre = "Bézier Curve";
-  else if (d->is_avec_des_splines())
-    genre = "Spline  ";
-  else if (d->is_une_ellipse())
-    genre = "Ellipse  ";
+  const TGenre_du_dessin g = Genre_du_dessin(d, true);
+  const std::string genre = g.mot + (g.cotation ? d->Get_cotation_value() : "");
   std::string t = "N°" + std::to_string(n) + "\t" + genre;
   if (d->is_fermer()) return t + "\t" + "Surface = " + "\t" + surface(d->calcul_surface());
   std::string libelle, valeur;

@@ -14,6 +14,7 @@
 #include "framework/disque_window_aide.h"  // Disque_window_Aide
 #include "framework/help_pages.h"          // Curseur_du_programme
 #include "framework/toolbar.h"             // Get_color_degrader_barre
+#include "panels/panneaux_textes.h"        // Taille_du_texte, Ecrire_le_texte
 #include "platform/gdi/gdi.h"
 #include "platform/win/controls.h"     // scroll bars
 #include "platform/win/dialogs.h"      // MB_YESNO, IDYES
@@ -130,16 +131,6 @@ HBITMAP image_de_l_action(const std::string& libelle, std::int32_t groupe) {
   return b;
 }
 
-SIZE mesure(HDC dc, const std::string& t) {
-  SIZE s{0, 0};
-  GetTextExtentPoint32A(dc, t.c_str(), std::int32_t(t.size()), &s);
-  return s;
-}
-
-void ecrire(HDC dc, std::int32_t x, std::int32_t y, const std::string& t) {
-  TextOutA(dc, x, y, t.c_str(), std::int32_t(t.size()));
-}
-
 void trait(HDC dc, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, COLORREF c) {
   HPEN p = CreatePen(PS_SOLID, 1, c);
   HGDIOBJ a = SelectObject(dc, p);
@@ -169,16 +160,7 @@ bool noms_des_compteurs(std::vector<std::string>& noms) {
 
 const std::vector<TAction_de_la_table>& Table_des_actions_connues() { return kTable; }
 
-std::string Libelle_borne(const std::string& s) {
-  std::size_t n = 0, caracteres = 0;
-  while (n < s.size()) {
-    if (caracteres == 100) return s.substr(0, n);
-    ++n;
-    while (n < s.size() && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) ++n;
-    ++caracteres;
-  }
-  return s;
-}
+std::string Libelle_borne(const std::string& s) { return Premiers_caracteres(s, 100); }
 
 std::vector<TCompteur_d_action> Lire_les_compteurs_d_actions() {
   std::vector<std::string> noms;
@@ -202,15 +184,15 @@ void taction_simple::paint(HDC dc, std::int32_t y, const RECT& client, bool) {
   const std::int32_t W = client.right;
   std::string t = pc_libeler;
   // Characters go from the end, whole characters, until it fits.
-  while (!t.empty() && mesure(dc, t).cx >= W - 32) {
+  while (!t.empty() && Taille_du_texte(dc, t).cx >= W - 32) {
     std::size_t n = t.size() - 1;
     while (n > 0 && (static_cast<unsigned char>(t[n]) & 0xC0) == 0x80) --n;
     t.erase(n);
   }
   SetTextColor(dc, RGB(0, 0, 255));
-  ecrire(dc, 4, y + 2, t);
+  Ecrire_le_texte(dc, 4, y + 2, t);
   const std::string c = std::to_string(count);
-  ecrire(dc, W - mesure(dc, c).cx, y + 2, c);
+  Ecrire_le_texte(dc, W - Taille_du_texte(dc, c).cx, y + 2, c);
 }
 
 taction::taction(const std::string& libelle, std::int32_t n, std::int32_t commande, std::int32_t groupe_,
@@ -222,7 +204,7 @@ void taction::action() {
 }
 
 void taction::paint(HDC dc, std::int32_t y, const RECT& client, bool selected) {
-  const std::int32_t h = mesure(dc, "A").cy;
+  const std::int32_t h = Taille_du_texte(dc, "A").cy;
   if (selected) Soft_rectangle(dc, 1, y + 2, 23, y + h, RGB(0, 0, 255));
   if (pictogramme != nullptr) {
     BITMAP bm{};
@@ -238,18 +220,18 @@ void taction::paint(HDC dc, std::int32_t y, const RECT& client, bool selected) {
     SelectObject(mem, a);
     DeleteDC(mem);
   }
-  const std::int32_t w = mesure(dc, pc_libeler).cx;
+  const std::int32_t w = Taille_du_texte(dc, pc_libeler).cx;
   if (selected) {
     Soft_rectangle(dc, 25, y + 2, w + 27, y + h, RGB(0, 0, 255));
     SetTextColor(dc, RGB(255, 255, 255));
   } else {
     SetTextColor(dc, RGB(0, 0, 0));
   }
-  ecrire(dc, 26, y + 2, pc_libeler);
+  Ecrire_le_texte(dc, 26, y + 2, pc_libeler);
   if (avec_le_compte) {
     SetTextColor(dc, RGB(0, 0, 255));
     const std::string c = std::to_string(count);
-    ecrire(dc, client.right - mesure(dc, c).cx, y + 2, c);
+    Ecrire_le_texte(dc, client.right - Taille_du_texte(dc, c).cx, y + 2, c);
   }
 }
 
@@ -408,7 +390,7 @@ void twpanelaction::Paint(HDC dc, PAINTSTRUCT&) {
     trait(mem, 0, y, W, y, COLORREF(toolbar::Get_color_degrader_barre(y, H, &client, 1)));
   HFONT f = Avec_quelle_caractere();
   HGDIOBJ af = SelectObject(mem, f);
-  const std::int32_t P = mesure(mem, "A").cy + 4;
+  const std::int32_t P = Taille_du_texte(mem, "A").cy + 4;
   SetBkMode(mem, TRANSPARENT);
   for (std::int32_t i = 0; i < col_list_action->count(); ++i) {
     auto* e = static_cast<taction_delimiteur*>(col_list_action->at(i));

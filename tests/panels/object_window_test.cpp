@@ -106,6 +106,11 @@ TEST_F(ListeDesObjets, SelectionAndEffectsColumns) {
   ObjectWindow->WMSet_Painture_Control(m);
   EXPECT_EQ(f->border_color, RGB(10, 20, 30));
   EXPECT_TRUE(f->avec_bordure);
+  // The line swatch's colour becomes the element's line colour.
+  ObjectWindow->choise = 1;
+  m.LParam = LPARAM(RGB(200, 10, 10));
+  ObjectWindow->WMSet_Painture_Control(m);
+  EXPECT_EQ(f->couleur_pinceau, RGB(200, 10, 10));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -15,7 +16,9 @@
 #include "model/panel_annuler_state.h"
 #include "panels/panneaux_module.h"   // historique_actif
 #include "panels/wpanel_annuler.h"
+#include "platform/vcl/streams.h"
 #include "platform/vcl/tree_nodes.h"
+#include "platform/win/clipboard.h"
 #include "view/panneaux_state.h"
 #include "mesure_fixture.h"
 #include "support/checks.h"
@@ -46,11 +49,6 @@ class Historique : public mesure::FenetreDeMesure {
     FenetreDeMesure::TearDown();
   }
   Tannuler_list& liste() { return *dessin()->annuler_liste; }
-  std::string forme_binaire() {
-    std::string s;
-    for (std::int32_t k = 0; k < calque()->count(); ++k) s += std::to_string(calque()->forme(k)->rect.left) + ";";
-    return s;
-  }
   void cliquer_la_ligne(std::int32_t i) {
     const std::int32_t p = liste_panneau_->Pas_des_lignes_de_la_liste();
     SendMessageA(liste_panneau_->hwindow, WM_LBUTTONDOWN, 0, point(20, i * p + p / 2));
@@ -67,6 +65,13 @@ TEST_F(Historique, AClickRestoresThatStep) {
   cliquer_la_ligne(n - 3);
   EXPECT_EQ(liste().current_position, n - 3);
   EXPECT_EQ(calque()->count(), 2);
+  // The drawing is that step's, byte for byte once written again.
+  TMemoryStream relu;
+  bool erreur = false;
+  dessin()->Ecrire_un_pas_d_annulation(&relu, erreur, nullptr);
+  Tannuler_object* pas = liste().at(n - 3);
+  ASSERT_EQ(relu.Size(), pas->Size());
+  EXPECT_EQ(std::memcmp(relu.Memory(), pas->Memory(), std::size_t(pas->Size())), 0);
   cliquer_la_ligne(n - 1);
   EXPECT_EQ(calque()->count(), 4);
   // Below the last row: nothing.
@@ -117,6 +122,14 @@ TEST_F(Historique, TheHistoryTable) {
   std::int32_t lignes = 0;
   for (std::size_t k = t.find("\r\n"); k != std::string::npos; k = t.find("\r\n", k + 2)) ++lignes;
   EXPECT_EQ(lignes, liste().count());
+  // The middle click puts it on the clipboard.
+  SendMessageA(liste_panneau_->hwindow, WM_MBUTTONDOWN, 0, 0);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  auto h = static_cast<HGLOBAL>(GetClipboardData(CF_TEXT));
+  const std::string copie = h != nullptr ? static_cast<const char*>(GlobalLock(h)) : "";
+  if (h != nullptr) GlobalUnlock(h);
+  CloseClipboard();
+  EXPECT_EQ(copie, t);
 }
 
 TEST_F(Historique, TheSwitchStopsTheRecording) {

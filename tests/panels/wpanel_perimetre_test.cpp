@@ -123,6 +123,19 @@ TEST_F(Perimetre, EmptyLayerAndNarrowFooter) {
   EXPECT_EQ(t.back(), "Dernier élément de la liste #1");
 }
 
+TEST_F(Perimetre, WithoutDrawingWindowOnlyTheBackground) {
+  carre(0, 0, 1440);
+  p();
+  TDisque_window* w = Disque_window;
+  Disque_window = nullptr;
+  const std::vector<std::string> t = textes();
+  const std::int32_t n = p()->Get_nombre_delement();
+  SendMessageA(p()->hwindow, WM_LBUTTONDOWN, 0, point(60, 5));
+  Disque_window = w;
+  EXPECT_TRUE(t.empty());
+  EXPECT_EQ(n, 0);
+}
+
 TEST_F(Perimetre, CoordinateLineByUnit) {
   const TRect r{1440, 2880, 2880, 4320};
   struct Cas {
