@@ -165,7 +165,11 @@ std::string Rapport_des_mesures(std::uint32_t debut) {
   t += "Nombre de groupe = " + std::to_string(r.groupes) + kCRLF;
   t += FGet_Date_heure() + kCRLF;
   char titre[1025] = {};
-  if (HWND cadre = Fenetre_cadre_handle()) GetWindowTextA(cadre, titre, sizeof titre - 1);
+  HWND cadre = Fenetre_cadre_handle();
+  if (cadre == nullptr && Disque_window->hwindow != nullptr) cadre = GetParent(Disque_window->hwindow);
+  // The frame answers no WM_GETTEXT of its own: the default procedure
+  // reads the title the desktop shows.
+  if (cadre != nullptr) DefWindowProcA(cadre, WM_GETTEXT, sizeof titre - 1, reinterpret_cast<LPARAM>(titre));
   t += std::string(titre) + kCRLF;
   return t;
 }

@@ -246,6 +246,8 @@ TEST_F(Perimetre, ReportOfEveryLayer) {
   EXPECT_THAT(r, HasSubstr("N°2\tCarré \tSurface = \t645\tmm²\r\n"));
   EXPECT_THAT(r, HasSubstr("N°3\tCarré \tSurface = \t645\tmm²\r\n"));
   EXPECT_THAT(r, HasSubstr("Nombre de groupe = 1\r\n"));
+  // It ends with the main window's title.
+  EXPECT_THAT(r, ::testing::EndsWith("\r\nZizire\r\n"));
   EXPECT_EQ(Ligne_du_temps_d_execution(1), "Temps d'exécution = 1 milliseconde");
   EXPECT_EQ(Ligne_du_temps_d_execution(2), "Temps d'exécution = 2 millisecondes");
   // An open polyline keeps its number and its length in millimetres.
