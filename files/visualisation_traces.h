@@ -45,7 +45,10 @@ class Tvisualisation_Window : public Twindow {
   void Copier_le_tableau_dans_le_presse_papier();
 
   std::string GetClassName() override { return "TWinTramak_visualisation"; }
-  DWORD Getstyle() override { return 0xB3C80000; }
+  // Pop-up, visible, caption, system menu, clip children. The minimized and
+  // maximized state bits of the stored style are left out: the window
+  // keeps its own place and width, which a maximized state would override.
+  DWORD Getstyle() override { return 0xB3C80000 & ~(WS_MINIMIZE | WS_MAXIMIZE); }
   void Setupwindow() override;
   void wmmove(TMessage&) override {}
   void WMCOMMAND(TMessage& msg) override;

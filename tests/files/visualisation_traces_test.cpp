@@ -68,6 +68,8 @@ TEST_F(Statistiques, DemarragesParMoisEtTotaux) {
   RECT r{};
   GetWindowRect(w->hwindow, &r);
   EXPECT_GT(r.bottom - r.top, 20);
+  EXPECT_EQ(r.left, 200);
+  EXPECT_EQ(r.right - r.left, 1000);
   const int une_annee = r.bottom - r.top;
   DestroyWindow(w->hwindow);
 
