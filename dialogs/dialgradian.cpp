@@ -38,15 +38,6 @@ T_Col_point_couleur& liste_courante() {
   return *col_point_couleur_degrade;
 }
 
-void montrer(HWND d, std::int32_t id, bool oui) {
-  if (HWND c = GetDlgItem(d, id)) ShowWindow(c, oui ? SW_SHOW : SW_HIDE);
-}
-void activer(HWND d, std::int32_t id, bool oui) {
-  if (HWND c = GetDlgItem(d, id)) EnableWindow(c, oui ? TRUE : FALSE);
-}
-void montrer_l_edition(TNumEdit_plus_moins* e, bool oui) {
-  if (e != nullptr && e->hwindow != nullptr) e->show(oui ? SW_SHOW : SW_HIDE);
-}
 
 }  // namespace
 
@@ -206,19 +197,19 @@ void TGradianDialog::WMCOMMAND(TMessage& msg) {
   // The controls follow the switches.
   Enable_disable_appliquer();
   const bool actif = Check_enable->GetCheck();
-  for (std::int32_t c : {2010, 100, 102, 800, 103, 101}) activer(hwindow, c, actif);
-  montrer_l_edition(Num_Epaisseur, actif);
-  montrer(hwindow, 2000, actif);
-  montrer(hwindow, 2001, actif);
-  montrer(hwindow, 1004, actif && liste_courante().Count() >= 3);
-  for (std::int32_t c : {3000, 4000, 5000, 5500}) activer(hwindow, c, actif);
-  activer(hwindow, 6000, actif);
+  for (std::int32_t c : {2010, 100, 102, 800, 103, 101}) Activer_le_controle(hwindow, c, actif);
+  Montrer_l_edition(Num_Epaisseur, actif);
+  Montrer_le_controle(hwindow, 2000, actif);
+  Montrer_le_controle(hwindow, 2001, actif);
+  Montrer_le_controle(hwindow, 1004, actif && liste_courante().Count() >= 3);
+  for (std::int32_t c : {3000, 4000, 5000, 5500}) Activer_le_controle(hwindow, c, actif);
+  Activer_le_controle(hwindow, 6000, actif);
   const bool deux = actif && Check_deuxieme_passage->GetCheck();
-  montrer_l_edition(Num_deuxieme_Epaisseur, deux);
-  activer(hwindow, 6002, deux);
+  Montrer_l_edition(Num_deuxieme_Epaisseur, deux);
+  Activer_le_controle(hwindow, 6002, deux);
   for (std::int32_t c : {6004, 6001, 6003, 6005}) {
-    activer(hwindow, c, deux);
-    montrer(hwindow, c, deux);
+    Activer_le_controle(hwindow, c, deux);
+    Montrer_le_controle(hwindow, c, deux);
   }
   Enable_disable_appliquer();
   switch (id) {

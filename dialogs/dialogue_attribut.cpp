@@ -10,6 +10,7 @@
 #include "model/calque.h"                     // TCalque
 #include "model/col_plan.h"                   // tcol_plan
 #include "model/wformes.h"                    // TForme
+#include "platform/win/dialogs.h"  // GetDlgItem
 #include "platform/win/win.h"
 #include "view/centre_de_controle_state.h"    // Actualiser_le_centre_de_controle
 #include "view/disque_window.h"               // Disque_window
@@ -102,6 +103,24 @@ void Apres_une_modification_des_attributs() {
 std::int32_t Valeur_bornee(TNumEdit* edition) {
   if (edition == nullptr) return 0;
   return std::clamp(edition->Get_num_value(), edition->MinValue, std::max(edition->MinValue, edition->MaxValue));
+}
+
+// ---- the dialogs' controls -------------------------------------------------------------
+
+void Montrer_le_controle(HWND d, std::int32_t id, bool oui) {
+  if (HWND c = GetDlgItem(d, id)) ShowWindow(c, oui ? SW_SHOW : SW_HIDE);
+}
+
+void Activer_le_controle(HWND d, std::int32_t id, bool oui) {
+  if (HWND c = GetDlgItem(d, id)) EnableWindow(c, oui ? TRUE : FALSE);
+}
+
+void Montrer_l_edition(TNumEdit_plus_moins* e, bool oui) {
+  if (e != nullptr && e->hwindow != nullptr) e->show(oui ? SW_SHOW : SW_HIDE);
+}
+
+void Repeindre_le_controle(TWinbase* w) {
+  if (w != nullptr && w->hwindow != nullptr) InvalidateRect(w->hwindow, nullptr, FALSE);
 }
 
 // ---- the toggle --------------------------------------------------------------------------

@@ -17,10 +17,12 @@
 #include <string>
 
 #include "framework/wbase_fwd.h"  // TWinbase
+#include "platform/base/types.h"   // HWND
 
 class TAnc_Dialog;
 class TCalque;
 class TNumEdit;
+class TNumEdit_plus_moins;
 class TDisque_window;
 class TForme;
 class tcol_plan;
@@ -64,6 +66,17 @@ void Apres_une_modification_des_attributs();
 
 // The value of a numeric edit kept within its bounds, whatever was typed.
 std::int32_t Valeur_bornee(TNumEdit* edition);
+
+// ---- the dialogs' controls ------------------------------------------------------------
+
+// Control `id` of dialog `d` shown or hidden, enabled or disabled; an id
+// the template lacks is left alone.
+void Montrer_le_controle(HWND d, std::int32_t id, bool oui);
+void Activer_le_controle(HWND d, std::int32_t id, bool oui);
+// A numeric edit with its spin button shown or hidden (nothing before set-up).
+void Montrer_l_edition(TNumEdit_plus_moins* e, bool oui);
+// The control repainted when it has a window.
+void Repeindre_le_controle(TWinbase* w);
 
 // ---- a modeless dialog's life ---------------------------------------------------------
 

@@ -5,6 +5,8 @@
 #include "dialogs/dialgradian.h"
 #include "dialogs/dialombre.h"
 #include "dialogs/dialplume.h"
+#include "dialogs/diallumiere.h"
+#include "dialogs/dialrelief.h"
 #include "dialogs/unit_style.h"
 
 void Inscrire_les_dialogues_d_attributs() {
@@ -14,4 +16,6 @@ void Inscrire_les_dialogues_d_attributs() {
   Inscrire_le_dialogue_ombre();
   Inscrire_le_dialogue_fondu();
   Inscrire_le_dialogue_plume();
+  Inscrire_le_dialogue_relief();
+  Inscrire_le_dialogue_lumiere();
 }

@@ -38,18 +38,6 @@ T_Col_point_couleur& liste_de_l_ombre() {
   return *col_point_couleur_ombre;
 }
 
-void montrer(HWND d, std::int32_t id, bool oui) {
-  if (HWND c = GetDlgItem(d, id)) ShowWindow(c, oui ? SW_SHOW : SW_HIDE);
-}
-void activer(HWND d, std::int32_t id, bool oui) {
-  if (HWND c = GetDlgItem(d, id)) EnableWindow(c, oui ? TRUE : FALSE);
-}
-void montrer_l_edition(TNumEdit_plus_moins* e, bool oui) {
-  if (e != nullptr && e->hwindow != nullptr) e->show(oui ? SW_SHOW : SW_HIDE);
-}
-void repeindre(TWinbase* w) {
-  if (w != nullptr && w->hwindow != nullptr) InvalidateRect(w->hwindow, nullptr, FALSE);
-}
 
 std::string deux_decimales(std::int32_t centiemes) {
   char t[32];
@@ -114,7 +102,7 @@ void TOmbreDialog::Actualisation() {
   TransferData(TDirT_SetData);
   chargement_ = false;
   Appliquer_les_indices_des_couleurs_de_transition();
-  repeindre(angle);
+  Repeindre_le_controle(angle);
   SendMessageA(hwindow, WM_COMMAND, 0, 0);
 }
 
@@ -122,8 +110,8 @@ void TOmbreDialog::Appliquer_les_indices_des_couleurs_de_transition() {
   TForme* f = Derniere_selection_des_attributs();
   if (f == nullptr || f->rec_ombre.col_ombre == nullptr) return;
   col_point_couleur_ombre.reset(f->rec_ombre.col_ombre->clone());
-  repeindre(Preview);
-  repeindre(Define_gradian);
+  Repeindre_le_controle(Preview);
+  Repeindre_le_controle(Define_gradian);
   if (Define_gradian != nullptr) Define_gradian->aplot = nullptr;
 }
 
@@ -167,46 +155,46 @@ void TOmbreDialog::appliquer(bool enregistrer) {
 void TOmbreDialog::Repartir_egalement() {
   if (liste_de_l_ombre().Count() < 2) return;
   Repartir_les_arrets(liste_de_l_ombre());
-  repeindre(Preview);
-  repeindre(Define_gradian);
+  Repeindre_le_controle(Preview);
+  Repeindre_le_controle(Define_gradian);
   SendMessageA(hwindow, WM_COMMAND, 1000, 0);
 }
 
 void TOmbreDialog::mise_en_page(std::int32_t id) {
   const bool on = Check_enable->GetCheck();
-  activer(hwindow, 1005, on);
-  for (std::int32_t c : {201}) montrer(hwindow, c, on);
-  for (TNumEdit_plus_moins* e : {Plong, Pdecalage, Pepaisseur, Petape}) montrer_l_edition(e, on);
-  montrer(hwindow, 101, true);
+  Activer_le_controle(hwindow, 1005, on);
+  for (std::int32_t c : {201}) Montrer_le_controle(hwindow, c, on);
+  for (TNumEdit_plus_moins* e : {Plong, Pdecalage, Pepaisseur, Petape}) Montrer_l_edition(e, on);
+  Montrer_le_controle(hwindow, 101, true);
   const bool sinus = Check_Sinus->GetCheck();
-  montrer(hwindow, 302, on && sinus);
-  montrer(hwindow, 303, on && sinus);
-  montrer(hwindow, 300, on && !sinus);
-  montrer(hwindow, 301, on && !sinus);
-  for (std::int32_t b = 401; b <= 408; ++b) activer(hwindow, b, on);
+  Montrer_le_controle(hwindow, 302, on && sinus);
+  Montrer_le_controle(hwindow, 303, on && sinus);
+  Montrer_le_controle(hwindow, 300, on && !sinus);
+  Montrer_le_controle(hwindow, 301, on && !sinus);
+  for (std::int32_t b = 401; b <= 408; ++b) Activer_le_controle(hwindow, b, on);
   (void)id;
   const bool multiples = Check_color_multiple->GetCheck();
-  for (std::int32_t c : {310, 399, 503, 504, 502}) montrer(hwindow, c, on && multiples);
-  montrer(hwindow, 104, !on || !multiples);
-  montrer(hwindow, 105, !on || !multiples);
+  for (std::int32_t c : {310, 399, 503, 504, 502}) Montrer_le_controle(hwindow, c, on && multiples);
+  Montrer_le_controle(hwindow, 104, !on || !multiples);
+  Montrer_le_controle(hwindow, 105, !on || !multiples);
   if (on && multiples)
-    for (std::int32_t c : {300, 301, 302, 303}) montrer(hwindow, c, false);
+    for (std::int32_t c : {300, 301, 302, 303}) Montrer_le_controle(hwindow, c, false);
   const bool transparence = Check_Transparence->GetCheck();
   const bool variable = Check_Variable->GetCheck();
-  montrer_l_edition(valeur_Transparence, on && transparence && !variable);
-  montrer(hwindow, 1003, on && transparence && !variable);
-  montrer(hwindow, 1004, on && transparence);
+  Montrer_l_edition(valeur_Transparence, on && transparence && !variable);
+  Montrer_le_controle(hwindow, 1003, on && transparence && !variable);
+  Montrer_le_controle(hwindow, 1004, on && transparence);
   for (std::int32_t c : {600, 601, 602, 603, 604, 605, 304, 1001, 501, 801}) {
-    activer(hwindow, c, on);
-    montrer(hwindow, c, on);
+    Activer_le_controle(hwindow, c, on);
+    Montrer_le_controle(hwindow, c, on);
   }
-  montrer_l_edition(Petape, on);
+  Montrer_l_edition(Petape, on);
   if (!on) {
-    montrer_l_edition(valeur_Transparence, false);
-    montrer(hwindow, 1003, false);
-    montrer(hwindow, 1004, false);
+    Montrer_l_edition(valeur_Transparence, false);
+    Montrer_le_controle(hwindow, 1003, false);
+    Montrer_le_controle(hwindow, 1004, false);
   }
-  activer(hwindow, 201, !multiples);
+  Activer_le_controle(hwindow, 201, !multiples);
 }
 
 void TOmbreDialog::WMCOMMAND(TMessage& msg) {
@@ -262,12 +250,12 @@ void TOmbreDialog::WMCOMMAND(TMessage& msg) {
     case 502: Repartir_egalement(); break;
     case 503:
       if (Preview != nullptr) Preview->check_hls = Check_HLS->GetCheck();
-      repeindre(Preview);
+      Repeindre_le_controle(Preview);
       Post_Commande(1000, 0);
       break;
     case 504:
       if (Preview != nullptr) Preview->Check_Exp = Check_Exp->GetCheck();
-      repeindre(Preview);
+      Repeindre_le_controle(Preview);
       Post_Commande(1000, 0);
       break;
     default: break;
@@ -275,7 +263,7 @@ void TOmbreDialog::WMCOMMAND(TMessage& msg) {
   mise_en_page(id);
   if (id >= 401 && id <= 408 && angle != nullptr) {
     Pas_du_bouton_de_direction(id, angle->angle);
-    repeindre(angle);
+    Repeindre_le_controle(angle);
   }
   Enable_disable_appliquer();
   if (id == 106 || id == 201 || (id >= 401 && id <= 408)) Post_Commande(1000, 0);
@@ -304,7 +292,7 @@ void TOmbreDialog::WMnum_edit_change(TMessage& msg) {
       break;
     default: break;
   }
-  for (TNumEdit_plus_moins* e : {Plong, Pdecalage, Pepaisseur, Petape}) repeindre(e);
+  for (TNumEdit_plus_moins* e : {Plong, Pdecalage, Pepaisseur, Petape}) Repeindre_le_controle(e);
   appliquer(!cadran);
 }
 
@@ -315,8 +303,8 @@ void TOmbreDialog::WMSet_Painture_Control(TMessage& msg) {
   const HWND bouton = reinterpret_cast<HWND>(msg.WParam);
   if (color1 != nullptr && bouton == color1->hwindow) ppr.Rec_Ombre.color_devant = COLORREF(msg.LParam);
   if (color2 != nullptr && bouton == color2->hwindow) ppr.Rec_Ombre.color_fond = COLORREF(msg.LParam);
-  repeindre(color1);
-  repeindre(color2);
+  Repeindre_le_controle(color1);
+  Repeindre_le_controle(color2);
   Post_Commande(1000, 0);
 }
 
@@ -339,7 +327,7 @@ void TOmbreDialog::wmtell_parent_slider_move(TMessage& msg) {
     w->Bool_show_cursor_when_redraw = false;
     w->Set_dirty();
   }
-  repeindre(Preview);
+  Repeindre_le_controle(Preview);
   wmselection_changer(msg);
   if (w != nullptr) w->Bool_show_cursor_when_redraw = garde;
 }

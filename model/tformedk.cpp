@@ -60,6 +60,10 @@ const char* texte_propre(std::int32_t id) {
     case 358: return "dark";
     case 359: return "forminimitable";
     case 360: return "formgoute";
+    case 361: return "width";
+    case 362: return "height";
+    case 363: return "inverse";
+    case 364: return "multi";
     case 365: return "formvarm";
     case 366: return "formharm";
     case 367: return "formvpiston";
@@ -74,6 +78,12 @@ const char* texte_propre(std::int32_t id) {
     case 578: return "Arbre";
     case 586: return "formblackholl";
     case 588: return "formcadremarine";
+    case 589: return "Horizontal division";
+    case 590: return "Vertical division";
+    case 591: return "color corner";
+    case 606: return "border size";
+    case 611: return "color mark";
+    case 612: return "color separation";
     case 613: return "formraycircle";
     case 616: return "simuler";
     case 662: return "rect=";
@@ -283,7 +293,3 @@ void tformedk::Out_Xml_digit_param(TStream* s) {
 // ---- the other kinds -----------------------------------------------------------------------
 
 node* tformedk_raycircle::Clone() { return new tformedk_raycircle(*this); }
-
-void tformedk_rect_inimitable::calcul() {
-  rect = TRect{x, y, x + (l == 0 ? 1 : l), y + (h == 0 ? 1 : h)};
-}

@@ -18,6 +18,9 @@
 //   tformedk_nucleaire.cpp  nuclear orbits and helix
 //   tformedk_demisphere*.cpp Phong hemisphere: renderers; records and exports
 //   tformedk_lune.cpp       moon phases
+//   tformedk_rect.cpp       the rectangular shapes: tube frame, marine frame
+//   tformedk_mecanique.cpp  the mechanical profiles
+//   tformedk_goutte.cpp     the water drop
 //
 // Lengths are twips unless stated; renderers work in pixels.
 
@@ -403,52 +406,149 @@ class tformedk_nucleaire : public tformedk {
                       const TRect& clip);
 };
 
-// A mechanical part in a width x height rectangle from (x, y).
+// The shapes defined by a rectangle: (x, y) is its top-left corner, l and
+// h its width and height (never negative once built), r and r2 are 0 but
+// for the water drop. Drawn alone it is a rounded tube frame along its
+// border, shaded across its thickness; its subclasses draw themselves
+// through the four operations added here, in device pixels.
 class tformedk_rect_inimitable : public tformedk {
  public:
-  tformedk_rect_inimitable(std::int32_t x_, std::int32_t y_, std::int32_t l_, std::int32_t h_)
-      : tformedk(x_, y_, 0, 0, true), l(l_), h(h_) {
-    calcul();
-  }
+  // A negative width or height moves the corner by it.
+  tformedk_rect_inimitable(std::int32_t x_, std::int32_t y_, std::int32_t l_, std::int32_t h_);
   std::int32_t l = 0, h = 0;
-  void calcul() override;
-  // The frame is hit, as for any shape (the disk's test needs radii).
-  bool Is_selection(const TPoint& p, double& distance) override { return TForme::Is_selection(p, distance); }
-  std::uint16_t get_kid_name() override { return 359; }
+  std::int32_t clone_l = 0, clone_h = 0;  // held during a resize
+
+  void Export_ato(TStream* stream, bool& flag, HWND window) override;
   node* Clone() override { return new tformedk_rect_inimitable(*this); }
+  // The whole rectangle hits, left and top edges in, right and bottom out.
+  bool Is_selection(const TPoint& p, double& distance) override;
+  // Own renderer: the pixel rectangle to `Zorid_Rect`.
+  void Zorid(Tdbbitmap* target, Tdbbitmap* second, double scale, TRect* area, TRect* clip) override;
+  // GDI: the pixel rectangle and clip to `Affiche`, one unit a pixel.
+  void paint(HDC dc, TRect* clip) override;
+  // rect := (x, y, x + l, y + h).
+  void calcul() override;
+  void Preparer_un_redimmensionnement() override;
+  void Finalisation_du_redimmensionnement() override;
+  // `Rectangle` over rect, then `Affiche_paint` in device pixels.
+  void _paint(HDC dc, TRect* clip) override;
+  // Both factors: l by the horizontal one, h by the vertical one.
+  void resize(const tresize& change) override;
+  void Transformer_cette_selection_en_forme_d_une_surface_carre() override;
+  std::uint16_t get_kid_name() override { return 359; }
+  void Out_Xml_digit_param(TStream* stream) override;
+  void Under_Export_ato_binaire(node* collector) override;
+
+  // ---- new virtual operations, in slot order (device pixels)
+  virtual void Affiche_paint(HDC dc, TRect* clip, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {}
+  // The tube frame in the hue of `colour`.
+  virtual void Affiche(HDC dc, TRect clip, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                       std::uint32_t colour);
+  // The kind's own keys of the text record.
+  virtual void Export_ato_particulariter(TStream* stream) {}
+  // `clip` (pixels, half-open, nil for all) is the band worker's own band.
+  virtual void Zorid_Rect(Tdbbitmap* target, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                          const TRect* clip) {}
+
+  // "width=" l and "height=" h.
+  void Export_ato_width_height(TStream* stream);
+
+ protected:
+  // Whether `_paint` outlines the rectangle before `Affiche_paint`.
+  virtual bool contour_rectangulaire() const { return true; }
+  // Device pixels a twip, measured by `paint` before it switches the device
+  // context to one unit a pixel (the marine frame's bands are in twips).
+  double pixels_par_twip_ = 0;
 };
 
+// A chart-style border outside the rectangle: bands split into divisions
+// alternating two colours, and four corner squares shaded from the corner
+// colour's pure hue to white.
 class Tformedk_cadre_marin : public tformedk_rect_inimitable {
  public:
-  using tformedk_rect_inimitable::tformedk_rect_inimitable;
-  std::int32_t division_hori = 0, division_verti = 0, bordure = 0;
-  std::uint32_t Couleur_des_coins = 0, Couleur_des_marques = 0, Couleur_des_separation = 0xFFFFFF;
-  std::uint16_t get_kid_name() override { return 588; }
+  Tformedk_cadre_marin(std::int32_t x_, std::int32_t y_, std::int32_t l_, std::int32_t h_);
+  std::int32_t division_hori = 10, division_verti = 10;
+  std::int32_t bordure = 283;  // twips, 5 mm
+  std::uint32_t Couleur_des_coins = 0x0000FF, Couleur_des_marques = 0x000000, Couleur_des_separation = 0xFFFFFF;
   node* Clone() override { return new Tformedk_cadre_marin(*this); }
+  std::uint16_t get_kid_name() override { return 588; }
+  void Under_Export_ato_binaire(node* collector) override;
+  void Affiche(HDC dc, TRect clip, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+               std::uint32_t colour) override;
+  void Export_ato_particulariter(TStream* stream) override;
 };
 
-#define ZIZIRE_PIECE_MECANIQUE(nom, genre)                           \
-  class nom : public tformedk_rect_inimitable {                      \
-   public:                                                           \
-    using tformedk_rect_inimitable::tformedk_rect_inimitable;        \
-    std::uint16_t get_kid_name() override { return genre; }          \
-    node* Clone() override { return new nom(*this); }                \
+// The mechanical profiles: shaded parts inside their rectangle seen from
+// the side, each in a vertical and a horizontal orientation (the horizontal
+// one is the vertical with the axes exchanged).
+enum class Tprofil_mecanique : std::uint8_t { bombe, bras, piston, palier };
+
+class tformedk_piece_mecanique : public tformedk_rect_inimitable {
+ public:
+  tformedk_piece_mecanique(std::int32_t x_, std::int32_t y_, std::int32_t l_, std::int32_t h_, Tprofil_mecanique p,
+                           bool horizontal)
+      : tformedk_rect_inimitable(x_, y_, l_, h_), profil(p), horizontal_(horizontal) {}
+  const Tprofil_mecanique profil;
+  bool horizontale() const { return horizontal_; }
+  void Affiche_paint(HDC dc, TRect* clip, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
+  void Affiche(HDC dc, TRect clip, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+               std::uint32_t colour) override;
+  void Zorid_Rect(Tdbbitmap* target, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+                  const TRect* clip) override;
+  // The colour pixel (px, py) of the rectangle takes for fill colour
+  // `colour`; false when the profile leaves it untouched.
+  bool couleur_du_pixel(std::int64_t px, std::int64_t py, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                        std::int64_t y2, std::uint32_t colour, std::uint32_t& resultat) const;
+
+ private:
+  bool horizontal_;
+};
+
+#define ZIZIRE_PIECE_MECANIQUE(nom, genre, p, horizontal)                                                      \
+  class nom : public tformedk_piece_mecanique {                                                                \
+   public:                                                                                                     \
+    nom(std::int32_t x_, std::int32_t y_, std::int32_t l_, std::int32_t h_)                                    \
+        : tformedk_piece_mecanique(x_, y_, l_, h_, Tprofil_mecanique::p, horizontal) {}                        \
+    std::uint16_t get_kid_name() override { return genre; }                                                    \
+    node* Clone() override { return new nom(*this); }                                                          \
   };
-ZIZIRE_PIECE_MECANIQUE(tformedk_bomber_vertical, 341)
-ZIZIRE_PIECE_MECANIQUE(tformedk_bomber_horizontal, 342)
-ZIZIRE_PIECE_MECANIQUE(tformedk_bras_vertical, 365)
-ZIZIRE_PIECE_MECANIQUE(tformedk_bras_horizontal, 366)
-ZIZIRE_PIECE_MECANIQUE(tformedk_piston_vertical, 367)
-ZIZIRE_PIECE_MECANIQUE(tformedk_piston_horizontal, 368)
-ZIZIRE_PIECE_MECANIQUE(tformedk_palier_vertical, 369)
-ZIZIRE_PIECE_MECANIQUE(tformedk_palier_horizontal, 370)
+ZIZIRE_PIECE_MECANIQUE(tformedk_bomber_vertical, 341, bombe, false)
+ZIZIRE_PIECE_MECANIQUE(tformedk_bomber_horizontal, 342, bombe, true)
+ZIZIRE_PIECE_MECANIQUE(tformedk_bras_vertical, 365, bras, false)
+ZIZIRE_PIECE_MECANIQUE(tformedk_bras_horizontal, 366, bras, true)
+ZIZIRE_PIECE_MECANIQUE(tformedk_piston_vertical, 367, piston, false)
+ZIZIRE_PIECE_MECANIQUE(tformedk_piston_horizontal, 368, piston, true)
+ZIZIRE_PIECE_MECANIQUE(tformedk_palier_vertical, 369, palier, false)
+ZIZIRE_PIECE_MECANIQUE(tformedk_palier_horizontal, 370, palier, true)
 #undef ZIZIRE_PIECE_MECANIQUE
 
+// A drop of water inscribed in its rectangle: a disc as wide as it,
+// continued by a point between two concave arcs, down (`sens_inverse`) or
+// up; shaded in the fill colour's hue or, `multicolor`, in every hue round
+// its disc. r = half the width and r2 = the width, as built.
 class tformedk_goute_deau_inscrit : public tformedk_rect_inimitable {
  public:
-  tformedk_goute_deau_inscrit(std::int32_t x_, std::int32_t y_, std::int32_t l_, std::int32_t h_, bool multi, bool inverse)
-      : tformedk_rect_inimitable(x_, y_, l_, h_), sens_inverse(inverse), multicolor(multi) {}
+  // With `multi` the fill colour becomes red.
+  tformedk_goute_deau_inscrit(std::int32_t x_, std::int32_t y_, std::int32_t l_, std::int32_t h_, bool multi,
+                              bool inverse);
   bool sens_inverse = false, multicolor = false;
   std::uint16_t get_kid_name() override { return 360; }
   node* Clone() override { return new tformedk_goute_deau_inscrit(*this); }
+  void Export_ato(TStream* stream, bool& flag, HWND window) override;
+  // Own renderer: the box r2 wide and r2 + r high from (x, y), which holds
+  // the whole drop whatever l and h.
+  void Zorid(Tdbbitmap* target, Tdbbitmap* second, double scale, TRect* area, TRect* clip) override;
+  void Out_Xml_digit_param(TStream* stream) override;
+  void Under_Export_ato_binaire(node* collector) override;
+  // The disc and the point's two 60-degree arcs, with the caller's pen.
+  void Affiche_paint(HDC dc, TRect* clip, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) override;
+  void Affiche(HDC dc, TRect clip, std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2,
+               std::uint32_t colour) override;
+  // The colour of pixel (px, py) of the drop in (x1, y1, x2, y2) for fill
+  // colour `colour` (before blending); false outside the drop.
+  bool couleur_du_pixel(std::int64_t px, std::int64_t py, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                        std::int64_t y2, std::uint32_t colour, std::uint32_t& resultat) const;
+
+ protected:
+  bool contour_rectangulaire() const override { return false; }
 };

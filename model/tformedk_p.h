@@ -3,10 +3,12 @@
 // the own renderer's pixel window, the ARGB picture the GDI+ renderers
 // fill, and small arithmetic helpers.
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
 #include "foundation/pascal_math.h"  // pas_round
+#include "foundation/u_fast_bitmap_db.h"
 #include "model/tformedk.h"
 #include "platform/gdi/gdi.h"
 
@@ -78,6 +80,45 @@ void plot_demi_force(HDC dc, std::int32_t x, std::int32_t y, std::uint32_t colou
 
 // The pixel present blended: (t x c + (255 - t) x p) div 255 per channel.
 void plot_transparent(HDC dc, std::int32_t x, std::int32_t y, std::uint32_t colour, std::int32_t transparence);
+
+// The pixel present `ancien` blended with `nouveau`: (a x new + (255 - a) x
+// old) div 255 per channel; `nouveau` itself when a is 255.
+inline std::uint32_t melange(std::uint32_t nouveau, std::uint32_t ancien, std::uint8_t a) {
+  if (a == 255) return nouveau;
+  std::uint32_t r = 0;
+  for (int k = 0; k < 24; k += 8) {
+    const std::uint32_t n = (nouveau >> k) & 0xFF, o = (ancien >> k) & 0xFF;
+    r |= ((a * n + (255u - a) * o) / 255u) << k;
+  }
+  return r;
+}
+
+// The pixels of (x1, y1)-(x2, y2) (inclusive) that `couleur` (px, py,
+// colour&) gives, blended by `transparent`: on a device context within
+// `clip` (inclusive), or on the own renderer's bitmap within its band.
+template <class F>
+void peindre_gdi(HDC dc, const TRect& clip, std::int64_t x1, std::int64_t y1, std::int64_t x2, std::int64_t y2,
+                 std::uint8_t transparent, const F& couleur) {
+  for (std::int64_t py = std::max<std::int64_t>(y1, clip.top); py <= std::min<std::int64_t>(y2, clip.bottom); ++py)
+    for (std::int64_t px = std::max<std::int64_t>(x1, clip.left); px <= std::min<std::int64_t>(x2, clip.right); ++px) {
+      std::uint32_t c = 0;
+      if (!couleur(px, py, c)) continue;
+      if (transparent != 255) c = melange(c, GetPixel(dc, std::int32_t(px), std::int32_t(py)), transparent);
+      SetPixelV(dc, std::int32_t(px), std::int32_t(py), c);
+    }
+}
+template <class F>
+void peindre_zorid(Tdbbitmap& b, const TRect* clip, std::int64_t x1, std::int64_t y1, std::int64_t x2,
+                   std::int64_t y2, std::uint8_t transparent, const F& couleur) {
+  const Tfenetre_zorid f(b, clip);
+  for (std::int64_t py = std::max<std::int64_t>(y1, f.y0); py <= std::min<std::int64_t>(y2, f.y1 - 1); ++py)
+    for (std::int64_t px = std::max<std::int64_t>(x1, f.x0); px <= std::min<std::int64_t>(x2, f.x1 - 1); ++px) {
+      std::uint32_t c = 0;
+      if (!couleur(px, py, c)) continue;
+      if (transparent != 255) c = melange(c, b.Getpixel(std::int32_t(px), std::int32_t(py)), transparent);
+      b.Setpixel(std::int32_t(px), std::int32_t(py), c);
+    }
+}
 
 // The own renderer: opaque when 255, else blended with opacity t / 255.
 void zorid_plot(Tdbbitmap& b, std::int32_t x, std::int32_t y, std::uint32_t colour, std::int32_t transparence);

@@ -11,6 +11,7 @@
 #include "panels/wpanel.h"           // twpanel, wpanel_elements
 #include "panels/wdepla_layer.h"     // twdepla_layer
 #include "panels/wpanel_layer.h"     // twpanel_layer
+#include "panels/wpanelattr.h"       // twpanelattr
 #include "panels/wpanel_menu.h"      // twpanel_menu
 #include "panels/wpanel_synthetique.h"  // twpanel_perimetre_synthetic
 #include "platform/gdi/gdi.h"        // RGB
@@ -82,6 +83,8 @@ void Creer_les_panneaux(TWinbase* cadre) {
     title_palette_calques = new twtitle_palette_add_some_fonctions_aux_calques(
         cadre, "Liste des calques", 9706, RGB(0, 0, 255), 782, RGB(255, 255, 0));
   rafraichir_les_panneaux_de_la_selection = Rafraichir_les_panneaux_de_la_selection;
+  if (wpanel_attr == nullptr) new twpanelattr(cadre, "Panelattribute");
+  recharger_le_panneau_des_attributs = Recharger_le_panneau_des_attributs;
 }
 
 std::int32_t Position_du_separateur_lue(std::int32_t hauteur_du_cadre, std::int32_t hauteur_de_colonne) {
@@ -99,7 +102,7 @@ std::int32_t Disposer_les_panneaux(std::int32_t droite, std::int32_t haut, std::
                                    std::int32_t largeur_client) {
   for (TWinbase* w : {static_cast<TWinbase*>(wpanel_elements), wpanel_layer, wdepla_layer, wpanel_perimetre_synthetic,
                       static_cast<TWinbase*>(Panneau_menu()), static_cast<TWinbase*>(title_palette_elements),
-                      static_cast<TWinbase*>(title_palette_calques)})
+                      static_cast<TWinbase*>(title_palette_calques), wpanel_attr})
     cacher(w);
   Cleaner_la_liste_des_delimitateur();
   const bool calques = Disque_window != nullptr && Disque_window->panel_layer != 0 && wpanel_layer != nullptr;

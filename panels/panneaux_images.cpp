@@ -206,6 +206,11 @@ HBITMAP bouton_des_calques() {
   });
 }
 
+// The attribute panel's switch, 8 x 8: a round light, green on, red off.
+HBITMAP indicateur(COLORREF c) {
+  return peindre(8, 8, [c](HDC dc) { avec(dc, RGB(0, 0, 0), 1, c, true, [&] { Ellipse(dc, 0, 0, 8, 8); }); });
+}
+
 }  // namespace
 
 void Enregistrer_les_images_des_panneaux() {
@@ -232,6 +237,8 @@ void Enregistrer_les_images_des_panneaux() {
   register_bitmap_painter("#9932", [] { return calques(RGB(255, 255, 255), RGB(200, 200, 200), RGB(0, 128, 255)); });
   register_bitmap_painter("#9400", [] { return calques(RGB(255, 255, 255), RGB(255, 255, 255), RGB(255, 0, 0)); });
   register_bitmap_painter("#9481", bouton_des_calques);
+  register_bitmap_painter("#9378", [] { return indicateur(RGB(0, 200, 0)); });
+  register_bitmap_painter("#9379", [] { return indicateur(RGB(220, 0, 0)); });
   register_bitmap_painter("bmp_visible", [] { return oeil(true); });
   register_bitmap_painter("bmp_invisible", [] { return oeil(false); });
   register_bitmap_painter("bmp_visible_rapide", [] { return oeil(true); });

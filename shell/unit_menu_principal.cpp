@@ -11,7 +11,7 @@
 namespace {
 
 constexpr const char* kTitres[kNombreDeMenusPrincipaux] = {"&Fichier", "&Édition",  "&Sélection",
-                                                           "&Affichage", "&Page", "&Grille"};
+                                                           "&Affichage", "&Page", "&Grille", "&Image"};
 
 constexpr const char* kPortrait = "Portrait";
 constexpr const char* kPaysage = "Paysage";
@@ -203,6 +203,45 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 508, "Ombre...", "", "Attributs"},
       {TMP_Edition, 10142, "Fondu...", "", "Attributs"},
       {TMP_Edition, 9175, "D'une plume à l'autre...", "", "Attributs"},
+      {TMP_Edition, 507, "Relief...", "", "Attributs"},
+      {TMP_Edition, 509, "Lumière...", "", "Attributs"},
+
+      {TMP_Image, 9657, "Rouge", "", "Filtre"},
+      {TMP_Image, 9656, "Vert", "", "Filtre"},
+      {TMP_Image, 9655, "Bleu", "", "Filtre"},
+      {TMP_Image, 9658, "Jaune", "", "Filtre"},
+      {TMP_Image, 9659, "Cyan", "", "Filtre"},
+      {TMP_Image, 9660, "Magenta", "", "Filtre"},
+      {TMP_Image, 9661, "Orange", "", "Filtre"},
+      {TMP_Image, 9662, "Sépia", "", "Filtre"},
+      {TMP_Image, 9663, "Violet", "", "Filtre"},
+      {TMP_Image, 9919, "Rose", "", "Filtre"},
+      {TMP_Image, 9978, "Marron", "", "Filtre"},
+      {TMP_Image, 10127, "Mauve", "", "Filtre"},
+      {TMP_Image, 9931, "Effectuer un dégradé horizontal", "", "Dégradés"},
+      {TMP_Image, 9932, "Effectuer un dégradé vertical", "", "Dégradés"},
+      {TMP_Image, 9933, "Effectuer un dégradé circulaire", "", "Dégradés"},
+      {TMP_Image, 9934, "Effectuer un dégradé exponentielle", "", "Dégradés"},
+      {TMP_Image, 9927, "Obtenir une projection circulaire", "", "Déformations"},
+      {TMP_Image, 9928, "Obtenir un déplacement sinusoïdale vertical", "", "Déformations"},
+      {TMP_Image, 9929, "Obtenir un déplacement sinusoïdale horizontal", "", "Déformations"},
+      {TMP_Image, 29, "Réduire à 8, le nombre de couleurs", "", "Couleurs"},
+      {TMP_Image, 27, "Réduire à 64, le nombre de couleurs", "", "Couleurs"},
+      {TMP_Image, 28, "Réduire à 256, le nombre de couleurs", "", "Couleurs"},
+      {TMP_Image, 43, "Compter les couleurs...", "", "Couleurs"},
+      {TMP_Image, 9179, "Passer en niveaux de &gris", "", "Couleurs"},
+      {TMP_Image, 9180, "Passer en noir et blanc", "", "Couleurs"},
+      {TMP_Image, 9920, "En niveaux de &saturation", "", "Couleurs"},
+      {TMP_Image, 9201, "Obtenir un négatif", "", "Couleurs"},
+      {TMP_Image, 9200, "Remplacer la lumière par la teinte", "", "Couleurs"},
+      {TMP_Image, 9408, "Rotation RVB", "", "Couleurs"},
+      {TMP_Image, 9369, "Remplacer les points blancs par des points noirs", "", "Points"},
+      {TMP_Image, 9370, "Remplacer les points noirs par des points blancs", "", "Points"},
+      {TMP_Image, 10128, "Estomper les points blancs", "", "Points"},
+      {TMP_Image, 10129, "Estomper les points noirs", "", "Points"},
+      {TMP_Image, 10130, "Estomper toutes les couleurs : Flou", "", "Points"},
+      {TMP_Image, 10131, "Estomper la couleur courante", "", "Points"},
+      {TMP_Image, 9420, "Le jeu des bords", ""},
   };
   // The page formats, each in portrait and in landscape: a new drawing.
   for (int i = 0; i < kNombreDeFormatsDePage; ++i)

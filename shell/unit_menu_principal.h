@@ -17,6 +17,7 @@ enum Tmenu_principal : std::int32_t {
   TMP_Affichage,
   TMP_Page,
   TMP_Grille,
+  TMP_Image,
   kNombreDeMenusPrincipaux
 };
 

@@ -204,6 +204,8 @@ class TDisque_window : public TDisque_window_base {
   // carry one; the open drawing dialog takes its colours too.
   void wmset_laser(TMessage& msg) override;
   void wmselection_changer(TMessage& msg) override;   // WM_USER+58
+  // WM_USER+1015: the attribute panel reloads from the selection.
+  void wmupdate_panneau_attributs(TMessage& msg) override;
   void WMMENUSELECT(TMessage& msg) override;
   void WMtimer(TMessage& msg) override;
   void WMKeyDown(TMessage& msg) override;

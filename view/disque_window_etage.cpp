@@ -29,6 +29,7 @@
 #include "framework/wmain_services.h"           // MainWindow_selection_changer
 #include "model/view_mapping.h"         // redraw of the rulers through wmpaint_regle
 #include "view/disque_window.h"
+#include "view/panneaux_state.h"  // recharger_le_panneau_des_attributs
 #include "view/disque_window_commandes.h"  // kCmdSupprimer
 #include "view/dialogues_de_la_vue.h"  // the shape tools' parameter dialogs
 #include "view/disque_window_etage.h"
@@ -257,6 +258,7 @@ const Tcommande* commande_de(std::int32_t id) {
            Commandes_des_fenetres_auxiliaires,
            Commandes_des_panneaux,
            Commandes_des_constructions,
+           Commandes_des_images,
        })
     for (const auto& c : table())
       if (id >= c.premier && id <= c.dernier) return &c;
@@ -428,3 +430,7 @@ void TDisque_window::wmcreate_angle_guide(TMessage& msg) {
 void TDisque_window::wmpaint_regle(TMessage&) { Invalidate_les_regles(); }
 
 void TDisque_window::wmselection_changer(TMessage&) { Selection_changer(true, T_afficher, T_Set_dirty); }
+
+void TDisque_window::wmupdate_panneau_attributs(TMessage&) {
+  if (recharger_le_panneau_des_attributs) recharger_le_panneau_des_attributs();
+}

@@ -9,3 +9,5 @@ TWinbase* wpanel_layer = nullptr;
 std::int64_t temps_de_la_derniere_operation = 0;
 std::string nom_de_la_derniere_operation;
 std::function<void()> rafraichir_les_panneaux_de_la_selection;
+TWinbase* wpanel_attr = nullptr;
+std::function<void()> recharger_le_panneau_des_attributs;

@@ -21,6 +21,8 @@ extern TWinbase* wpanel_menu;
 extern bool wpanel_menu_Scruter_usb;
 // The layers panel (`twpanel_layer`).
 extern TWinbase* wpanel_layer;
+// The attribute panel (`twpanelattr`).
+extern TWinbase* wpanel_attr;
 
 // The duration of the last operation and its name, which the layer
 // time-line panel paints.
@@ -33,3 +35,9 @@ extern std::string nom_de_la_derniere_operation;
 // nothing is refreshed.
 extern std::function<void()> rafraichir_les_panneaux_de_la_selection;
 
+
+// The attribute panel's reload from the element selected last in the
+// active layer (WM_USER+1015 to the drawing window). Installed by the
+// panels when the main frame creates the attribute panel; unset, nothing
+// is reloaded.
+extern std::function<void()> recharger_le_panneau_des_attributs;

@@ -1,5 +1,5 @@
 #pragma once
-// One shape of each round parametric kind, every field away from its
+// One shape of each parametric kind built so far, every field away from its
 // default, for the tests of the kinds, the readers' round trips and the
 // binary form's losses.
 
@@ -56,6 +56,27 @@ inline std::vector<Sorte> sortes() {
          return habiller(f);
        },
        "Nucléaire", 506},
+      {"cadre tube", [] { return habiller(new tformedk_rect_inimitable(1000, 1000, -400, 300)); }, "forminimitable", 359},
+      {"cadre marin",
+       [] {
+         auto* f = new Tformedk_cadre_marin(700, 800, 2000, 1500);
+         f->division_hori = 3;
+         f->division_verti = 7;
+         f->bordure = 150;
+         f->Couleur_des_coins = 0x00FF00;
+         f->Couleur_des_marques = 0x102030;
+         f->Couleur_des_separation = 0xC0C0C0;
+         return habiller(f);
+       },
+       "formcadremarine", 588},
+      {"bombe verticale", [] { return habiller(new tformedk_bomber_vertical(100, 200, 400, 1200)); }, "formvbomb", 341},
+      {"bombe horizontale", [] { return habiller(new tformedk_bomber_horizontal(100, 200, 1200, 400)); }, "formhbomb", 342},
+      {"bras vertical", [] { return habiller(new tformedk_bras_vertical(150, 250, 400, 1200)); }, "formvarm", 365},
+      {"bras horizontal", [] { return habiller(new tformedk_bras_horizontal(150, 250, 1200, 400)); }, "formharm", 366},
+      {"piston vertical", [] { return habiller(new tformedk_piston_vertical(300, 100, 400, 1200)); }, "formvpiston", 367},
+      {"piston horizontal", [] { return habiller(new tformedk_piston_horizontal(300, 100, 1200, 400)); }, "formhpiston", 368},
+      {"palier vertical", [] { return habiller(new tformedk_palier_vertical(-300, 100, 400, 1200)); }, "formvland", 369},
+      {"palier horizontal", [] { return habiller(new tformedk_palier_horizontal(-300, 100, 1200, 400)); }, "formhland", 370},
   };
 }
 

@@ -18,6 +18,7 @@
 
 #include "col_plan_fixture.h"
 #include "formes_digitales_fixture.h"
+#include "foundation/hls_rvb.h"
 #include "foundation/u_fast_bitmap_db.h"
 #include "model/arbre_memoire.h"
 #include "model/col_dessin.h"
@@ -935,6 +936,316 @@ TEST_F(Figures, BadRadiiDrawOrNotButNeverBreakAndStillWrite) {
       EXPECT_FALSE(binaire(*f).empty());
       EXPECT_FALSE(xml(*f).empty());
     }
+}
+
+}  // namespace
+
+// ---- rectangular shapes ----------------------------------------------------------------------
+
+namespace {
+
+TEST_F(Figures, RectangularShapesFollowTheirRectangle) {
+  tformedk_rect_inimitable f(1000, 1000, -400, 300);
+  EXPECT_EQ(f.x, 600);
+  EXPECT_EQ(f.y, 1000);
+  EXPECT_EQ(f.l, 400);
+  EXPECT_EQ(f.h, 300);
+  EXPECT_EQ(cotes(f.rect), (std::vector<int>{600, 1000, 1000, 1300}));
+  EXPECT_EQ(tformedk_rect_inimitable(0, 0, 100, -50).y, -50);
+
+  // Left and top edges hit, right and bottom do not; a hit sets no distance.
+  const struct {
+    TPoint p;
+    bool touche;
+  } points[] = {{{600, 1000}, true}, {{999, 1299}, true}, {{1000, 1100}, false}, {{700, 1300}, false},
+                {{599, 1100}, false}};
+  for (const auto& c : points) {
+    double d = 7;
+    EXPECT_EQ(f.Is_selection(c.p, d), c.touche) << c.p.x << "," << c.p.y;
+    EXPECT_EQ(d, c.touche ? 0.0 : 7.0);
+  }
+
+  tresize t;
+  t.pourx = 2, t.poury = 0.5;
+  f.Preparer_un_redimmensionnement();
+  f.resize(t);
+  EXPECT_EQ(f.l, 800);
+  EXPECT_EQ(f.h, 150);
+  EXPECT_EQ(cotes(f.rect), (std::vector<int>{1200, 500, 2000, 650}));
+  f.Preparer_un_redimmensionnement();  // every step starts from the drag's start
+  EXPECT_EQ(f.l, 400);
+  f.resize(t);
+  f.Finalisation_du_redimmensionnement();
+  EXPECT_EQ(f.l, 400);
+  EXPECT_EQ(f.x, 600);
+  EXPECT_FALSE(f.af_clone_effectuer);
+
+  f.Transformer_cette_selection_en_forme_d_une_surface_carre();
+  EXPECT_EQ(cotes(f.rect), (std::vector<int>{600, 1000, 1000, 1400}));
+}
+
+TEST_F(Figures, RectangularShapesWriteTheirSizeAndNoRadii) {
+  tformedk_rect_inimitable f(1000, 1000, -400, 300);
+  EXPECT_EQ(bloc(&f),
+            "forminimitable{\r\nrect=600,1000,1000,1300\r\ncolorRGB=128,128,128\r\npencilRGB=0,0,0\r\n"
+            "transparency=0\r\nposx=600\r\nposy=1000\r\nwidth=400\r\nheight=300\r\n}\r\n");
+  auto b = binaire(f);
+  ASSERT_GE(b.size(), 3u);
+  EXPECT_EQ(b[b.size() - 3], std::make_pair(2603, 400));
+  EXPECT_EQ(b[b.size() - 2], std::make_pair(2604, 300));
+  const std::string x = xml(f);
+  EXPECT_NE(x.find("<l>\r\n400\r\n</l>\r\n<h>\r\n300\r\n</h>\r\n</forminimitable>"), std::string::npos);
+  EXPECT_EQ(x.find("rayon"), std::string::npos);
+
+  Tformedk_cadre_marin m(0, 0, 1000, 1000);
+  const std::string t = bloc(&m);
+  EXPECT_NE(t.find("height=1000\r\nHorizontal division=10\r\nVertical division=10\r\nborder size=283\r\n"
+                   "color corner=255\r\ncolor mark=0\r\ncolor separation=16777215\r\n}\r\n"),
+            std::string::npos)
+      << t;
+  b = binaire(m);
+  const std::vector<std::pair<std::int32_t, std::int32_t>> fin(b.end() - 9, b.end() - 1);
+  EXPECT_EQ(fin, (std::vector<std::pair<std::int32_t, std::int32_t>>{
+                     {2603, 1000}, {2604, 1000}, {2801, 10}, {2802, 10}, {2803, 283}, {2804, 255}, {2805, 0},
+                     {2806, 0xFFFFFF}}));
+}
+
+// The frame's pixels on one row, as written by the GDI renderer.
+std::vector<bool> rangee_peinte(const test_support::Toile& t, int y, int w) {
+  std::vector<bool> r;
+  for (int x = 0; x < w; ++x) r.push_back(t.surface().get(x, y) != 0xFFFFFF);
+  return r;
+}
+
+TEST_F(Figures, TubeFrameThicknessAndItsHollowInside) {
+  // 25 x 300 pixels: 2 pixels thick; 5 x 5: 1 pixel. The inside stays white.
+  const struct {
+    int l, h, epaisseur;
+  } cas[] = {{25, 300, 2}, {5, 5, 1}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.l);
+    tformedk_rect_inimitable f(10, 10, c.l, c.h);
+    f.brush1.lbColor = RGB(0, 0, 255);
+    Rendus r = rendre(f, c.l + 20, c.h + 20);
+    // Lightness 1 at mid-thickness is white: the band's outer columns are not.
+    const auto ligne = rangee_peinte(*r.gdi, 10 + c.h / 2, c.l + 20);
+    EXPECT_TRUE(ligne[10 + c.epaisseur]);
+    EXPECT_TRUE(ligne[10 + c.l - c.epaisseur]);
+    for (int x = 0; x < c.l + 20; ++x)
+      if (x < 10 || (x > 10 + c.epaisseur && x < 10 + c.l - c.epaisseur) || x > 10 + c.l) EXPECT_FALSE(ligne[x]) << x;
+    // The own renderer draws nothing of it.
+    for (int y = 0; y < c.h + 20; ++y)
+      for (int x = 0; x < c.l + 20; ++x) ASSERT_EQ(r.zorid->b.Getpixel(x, y), RGB(255, 255, 255));
+  }
+  tformedk_rect_inimitable g(4, 4, 40, 30);
+  g.brush1.lbColor = RGB(0, 160, 60);
+  Rendus r = rendre(g, 48, 38);
+  test_support::expect_golden(r.gdi->surface(), "model/tformedk_cadre_tube_gdi");
+  test_support::expect_golden(r.gdiplus->surface(), "model/tformedk_cadre_tube_gdiplus");
+}
+
+TEST_F(Figures, MarineFrameBandsAlternateAndCornersShade) {
+  Tformedk_cadre_marin m(10, 10, 30, 20);
+  m.division_hori = 3;
+  m.bordure = 5;
+  m.Couleur_des_marques = RGB(0, 0, 0);
+  m.Couleur_des_separation = RGB(0, 0, 255);
+  Rendus r = rendre(m, 50, 40);
+  const auto& s = r.gdi->surface();
+  // Along the top band: marks, separation, marks (between the outlines).
+  EXPECT_EQ(s.get(15, 7), 0x000000u);
+  EXPECT_EQ(s.get(25, 7), 0x0000FFu);
+  EXPECT_EQ(s.get(35, 7), 0x000000u);
+  // Corner squares: the pure hue outside, white at the rectangle's corner.
+  EXPECT_EQ(s.get(5, 5), 0xFF0000u);
+  EXPECT_EQ(s.get(9, 9), 0xFFFFFFu);
+  test_support::expect_golden(s, "model/tformedk_cadre_marin_gdi");
+
+  m.division_hori = 0;
+  Rendus z = rendre(m, 50, 40);
+  EXPECT_EQ(z.gdi->surface().get(25, 7), 0xFFFFFFu);
+  EXPECT_EQ(z.gdi->surface().get(5, 5), 0xFF0000u);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 50; ++x) ASSERT_EQ(z.zorid->b.Getpixel(x, y), RGB(255, 255, 255));
+}
+
+}  // namespace
+
+// ---- mechanical profiles ---------------------------------------------------------------------
+
+namespace {
+
+std::uint32_t pixel(const Rendus& r, int x, int y) { return r.gdi->surface().get(x, y); }
+// The surface's 0xRRGGBB of a colour reference.
+std::uint32_t rvb(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
+
+TEST_F(Figures, MechanicalProfilesPixels) {
+  const COLORREF rouge = RGB(255, 0, 0);
+  {  // Bulge 40 x 200: a dome at each end, white across the middle row.
+    tformedk_bomber_vertical b(10, 10, 40, 200);
+    b.brush1.lbColor = rouge;
+    Rendus r = rendre(b, 60, 220);
+    EXPECT_EQ(pixel(r, 10, 10), 0xFFFFFFu);           // first row, away from the axis: untouched
+    EXPECT_NE(pixel(r, 30, 11), 0xFFFFFFu);           // near the axis: the dome
+    EXPECT_EQ(pixel(r, 30, 110), 0xFFFFFFu);          // the middle row is white
+    EXPECT_EQ(pixel(r, 30, 60), 0xFF0000u);           // a quarter down: the pure colour
+    EXPECT_EQ(r.zorid->b.Getpixel(30, 60), rouge);    // the own renderer draws the same
+  }
+  for (bool piston : {false, true}) {  // Arm and rod: black on the axis, the colour at the sides.
+    SCOPED_TRACE(piston);
+    std::unique_ptr<tformedk_rect_inimitable> f;
+    if (piston) f = std::make_unique<tformedk_piston_vertical>(10, 10, 40, 200);
+    else f = std::make_unique<tformedk_bras_vertical>(10, 10, 40, 200);
+    f->brush1.lbColor = rouge;
+    Rendus r = rendre(*f, 60, 220);
+    EXPECT_EQ(pixel(r, 30, 110), 0x000000u);
+    EXPECT_EQ(pixel(r, 10, 110), 0xFF0000u);
+  }
+  {  // Bearing: a red one has a cyan body; top disc white at its centre, bottom black.
+    tformedk_palier_vertical p(10, 10, 40, 200);
+    p.brush1.lbColor = rouge;
+    Rendus r = rendre(p, 60, 220);
+    EXPECT_EQ(pixel(r, 30, 110), 0x00FFFFu);
+    EXPECT_EQ(pixel(r, 30, 30), 0xFFFFFFu);
+    EXPECT_EQ(pixel(r, 30, 190), 0x000000u);
+    EXPECT_EQ(pixel(r, 10, 10), 0xFF0000u);  // the square outside the disc: the fill colour
+    // Half transparent: mixed about half and half with the white below.
+    p.transparent = 128;
+    test_support::Toile t(60, 220);
+    TRect tout{0, 0, 60, 220};
+    p.paint(t.dc(), &tout);
+    EXPECT_EQ(t.surface().get(30, 110), rvb(RGB(127, 255, 255)));
+  }
+  {  // A horizontal bearing partly left of the window is drawn like any other.
+    tformedk_palier_horizontal p(-100, 10, 200, 40);
+    p.brush1.lbColor = rouge;
+    Rendus r = rendre(p, 60, 60);
+    EXPECT_EQ(pixel(r, 20, 30), 0x00FFFFu);
+  }
+}
+
+TEST_F(Figures, MechanicalOutlines) {
+  auto contour = [](tformedk_rect_inimitable& f, int w, int h) {
+    auto t = std::make_unique<test_support::Toile>(w, h);
+    HGDIOBJ ancien = SelectObject(t->dc(), GetStockObject(BLACK_PEN));
+    HGDIOBJ brosse = SelectObject(t->dc(), GetStockObject(HOLLOW_BRUSH));
+    TRect tout{0, 0, w, h};
+    f.Affiche_paint(t->dc(), &tout, 10, 10, 10 + f.l, 10 + f.h);
+    SelectObject(t->dc(), brosse);
+    SelectObject(t->dc(), ancien);
+    return t;
+  };
+  tformedk_piston_vertical large(0, 0, 50, 50);
+  auto vide = contour(large, 80, 80);
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 80; ++x) ASSERT_EQ(vide->surface().get(x, y), 0xFFFFFFu);
+  tformedk_piston_vertical p(0, 0, 40, 200);
+  auto t = contour(p, 60, 220);
+  EXPECT_EQ(t->surface().get(20, 50), 0x000000u);    // the row at y1 + 40
+  EXPECT_EQ(t->surface().get(20, 170), 0x000000u);   // the row at y2 - 40
+  EXPECT_EQ(t->surface().get(30, 11), 0xFF0000u);    // the red axis
+  tformedk_bomber_vertical b(0, 0, 40, 200);
+  auto h = contour(b, 60, 220);
+  for (int y : {11, 12, 14, 17, 209, 208, 206}) EXPECT_EQ(h->surface().get(25, y), 0x000000u) << y;
+  EXPECT_EQ(h->surface().get(25, 13), 0xFFFFFFu);
+  test_support::expect_golden(t->surface(), "model/tformedk_piston_contour");
+}
+
+TEST_F(Figures, GoldensOfTheMechanicalProfiles) {
+  const std::vector<std::pair<std::string, std::function<tformedk_rect_inimitable*()>>> pieces = {
+      {"vbomb", [] { return new tformedk_bomber_vertical(4, 4, 20, 56); }},
+      {"hbomb", [] { return new tformedk_bomber_horizontal(4, 4, 56, 20); }},
+      {"varm", [] { return new tformedk_bras_vertical(4, 4, 20, 56); }},
+      {"harm", [] { return new tformedk_bras_horizontal(4, 4, 56, 20); }},
+      {"vpiston", [] { return new tformedk_piston_vertical(4, 4, 20, 56); }},
+      {"hpiston", [] { return new tformedk_piston_horizontal(4, 4, 56, 20); }},
+      {"vland", [] { return new tformedk_palier_vertical(4, 4, 20, 56); }},
+      {"hland", [] { return new tformedk_palier_horizontal(4, 4, 56, 20); }},
+  };
+  for (const auto& [nom, faire] : pieces) {
+    SCOPED_TRACE(nom);
+    std::unique_ptr<tformedk_rect_inimitable> f(faire());
+    f->brush1.lbColor = RGB(30, 90, 220);
+    const bool h = f->l > f->h;
+    Rendus r = rendre(*f, h ? 64 : 28, h ? 28 : 64);
+    test_support::expect_golden(r.gdi->surface(), "model/tformedk_" + nom + "_gdi");
+    // The own renderer writes the same pixels.
+    test_support::expect_golden(*r.zorid->surface(), "model/tformedk_" + nom + "_gdi");
+  }
+}
+
+}  // namespace
+
+// ---- water drop -------------------------------------------------------------------------------
+
+namespace {
+
+TEST_F(Figures, WaterDropShapeAndRenderers) {
+  // 100 pixels wide pointing down: the disc's centre 50 below the top, the
+  // tip 136 below it; a rectangle 120 high cuts the point in GDI while the
+  // own renderer draws the whole drop in a box 150 high.
+  tformedk_goute_deau_inscrit g(0, 0, 100, 120, false, true);
+  EXPECT_EQ(g.r2, 100);
+  EXPECT_EQ(g.r, 50);
+  EXPECT_EQ(g.brush1.lbColor, tformedk_goute_deau_inscrit(0, 0, 100, 120, false, false).brush1.lbColor);
+  EXPECT_EQ(tformedk_goute_deau_inscrit(0, 0, 100, 120, true, false).brush1.lbColor, 0x0000FFu);
+  g.brush1.lbColor = RGB(0, 0, 255);
+  std::uint32_t c = 0;
+  EXPECT_TRUE(g.couleur_du_pixel(50, 50, 0, 0, 100, 200, g.brush1.lbColor, c));   // the disc's centre
+  EXPECT_TRUE(g.couleur_du_pixel(50, 130, 0, 0, 100, 200, g.brush1.lbColor, c));  // just above the tip
+  EXPECT_FALSE(g.couleur_du_pixel(50, 136, 0, 0, 100, 200, g.brush1.lbColor, c));
+  EXPECT_FALSE(g.couleur_du_pixel(5, 5, 0, 0, 100, 200, g.brush1.lbColor, c));  // outside the disc
+  Rendus r = rendre(g, 110, 170);
+  int gdi_bas = -1, zorid_bas = -1;
+  for (int y = 0; y < 170; ++y) {
+    if (r.gdi->surface().get(50, y) != 0xFFFFFFu) gdi_bas = y;
+    if (r.zorid->b.Getpixel(50, y) != RGB(255, 255, 255)) zorid_bas = y;
+  }
+  EXPECT_EQ(gdi_bas, 120);
+  EXPECT_EQ(zorid_bas, 135);
+  // In one colour every pixel has the fill colour's hue.
+  double H = 0, L = 0, S = 0;
+  for (int y : {20, 60, 100}) {
+    tcolorref_to_hls(r.gdi->surface().get(50, y) >> 16 | (r.gdi->surface().get(50, y) & 0xFF00) |
+                         (r.gdi->surface().get(50, y) & 0xFF) << 16,
+                     H, L, S);
+    EXPECT_NEAR(H, 240, 1) << y;
+  }
+  // In every hue: straight above the centre hue 90 and lightness 0.75.
+  g.multicolor = true;
+  ASSERT_TRUE(g.couleur_du_pixel(50, 10, 0, 0, 100, 200, RGB(255, 0, 0), c));
+  tcolorref_to_hls(c, H, L, S);
+  EXPECT_NEAR(H, 90, 1);
+  EXPECT_NEAR(L, 0.75, 0.01);
+  ASSERT_TRUE(g.couleur_du_pixel(90, 50, 0, 0, 100, 200, RGB(255, 0, 0), c));
+  tcolorref_to_hls(c, H, L, S);
+  EXPECT_NEAR(H, 0, 1);
+  g.multicolor = false;
+  test_support::expect_golden(r.gdi->surface(), "model/tformedk_goutte_gdi");
+  test_support::expect_golden(*r.zorid->surface(), "model/tformedk_goutte_zorid");
+}
+
+TEST_F(Figures, WaterDropRecordsAndOutline) {
+  tformedk_goute_deau_inscrit g(0, 0, 100, 150, true, false);
+  const std::string t = bloc(&g);
+  EXPECT_NE(t.find("width=100\r\nheight=150\r\ninverse=0\r\nmulti=1\r\n}\r\n"), std::string::npos) << t;
+  const auto b = binaire(g);
+  EXPECT_EQ(b[b.size() - 3], std::make_pair(2901, 0));
+  EXPECT_EQ(b[b.size() - 2], std::make_pair(2902, 1));
+  EXPECT_NE(xml(g).find("<sens_inverse>\r\nfalse\r\n</sens_inverse>\r\n<multicolor>\r\ntrue\r\n</multicolor>"),
+            std::string::npos);
+  // Dragged: the disc and the arcs, no rectangle (the corner stays white).
+  test_support::Toile o(120, 170);
+  HGDIOBJ stylo = SelectObject(o.dc(), GetStockObject(BLACK_PEN));
+  HGDIOBJ brosse = SelectObject(o.dc(), GetStockObject(HOLLOW_BRUSH));
+  g.x = 10, g.y = 10;
+  g.calcul();
+  g.paint_deplacement(o.dc());
+  SelectObject(o.dc(), brosse);
+  SelectObject(o.dc(), stylo);
+  EXPECT_EQ(o.surface().get(10, 10), 0xFFFFFFu);
+  EXPECT_EQ(o.surface().get(60, 159), 0x000000u);  // the disc's bottom
+  test_support::expect_golden(o.surface(), "model/tformedk_goutte_contour");
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST_F(MenuPrincipal, EveryAcceleratorCommandIsHandled) {
 TEST_F(MenuPrincipal, TheBarShowsTheFrenchMenusWithTheirKeys) {
   HMENU barre = Construire_le_menu_principal();
   ASSERT_EQ(GetMenuItemCount(barre), kNombreDeMenusPrincipaux);
-  const char* attendus[] = {"&Fichier", "&Édition", "&Sélection", "&Affichage", "&Page", "&Grille"};
+  const char* attendus[] = {"&Fichier", "&Édition", "&Sélection", "&Affichage", "&Page", "&Grille", "&Image"};
   for (int i = 0; i < kNombreDeMenusPrincipaux; ++i) {
     char t[64] = {0};
     GetMenuStringA(barre, UINT(i), t, sizeof t, MF_BYPOSITION);
@@ -74,6 +74,9 @@ TEST_F(MenuPrincipal, TheBarShowsTheFrenchMenusWithTheirKeys) {
   // A landscape format sits in its submenu.
   GetMenuStringA(barre, 9350, t, sizeof t, MF_BYCOMMAND);
   EXPECT_STREQ(t, "Le format A4");
+  // The blue filter sits in the "Filtre" submenu of "Image".
+  GetMenuStringA(barre, 9655, t, sizeof t, MF_BYCOMMAND);
+  EXPECT_STREQ(t, "Bleu");
   DestroyMenu(barre);
 }
 

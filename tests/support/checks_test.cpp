@@ -7,6 +7,7 @@
 #include <gtest/gtest-spi.h>  // EXPECT_NONFATAL_FAILURE
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "support/child_process.h"
@@ -83,3 +84,14 @@ TEST(Checks, ChildTestsExistOnlyInTheirChildRun) {
 }
 
 }  // namespace
+
+// A program that outlives its time is ended with its group and reported as
+// such; one that ends in time gives its status and its output.
+TEST(RunProgram, EndsAHungChildAtItsDeadlineAndReportsAnEndedOne) {
+  const auto debut = std::chrono::steady_clock::now();
+  EXPECT_EQ(test_support::run_program({"sleep", "60"}, {}, 1), -1);
+  EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(30));
+  std::string sortie;
+  EXPECT_EQ(test_support::run_program({"sh", "-c", "echo bonjour; exit 3"}, {}, 30, &sortie), 3);
+  EXPECT_EQ(sortie, "bonjour\n");
+}

@@ -4,8 +4,6 @@
 #include <signal.h>    // kill
 #include <spawn.h>     // posix_spawnp
 #include <stdlib.h>    // mkdtemp, mkstemp
-#include <poll.h>      // poll
-#include <sys/syscall.h>  // SYS_pidfd_open
 #include <sys/wait.h>  // waitpid
 #include <unistd.h>    // readlink, read, lseek, unlink
 
@@ -15,7 +13,10 @@
 #include <cstdio>   // fprintf
 #include <cstdlib>  // getenv
 #include <cstring>  // strncmp
-#include <thread>   // sleep_for
+#include <cerrno>              // EINTR
+#include <condition_variable>  // the watchdog of a child run
+#include <mutex>
+#include <thread>
 
 #include "platform/base/surface.h"     // platform::Surface
 #include "platform/codecs/png_file.h"  // read_png
@@ -96,29 +97,32 @@ int run_program(const std::vector<std::string>& args, const std::vector<EnvVar>&
     return -2;
   }
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-  int status = 0;
-  // The child's end is waited for as an event: its pidfd becomes readable
-  // when it exits (a short pause between looks only where the system has
-  // no pidfd).
-  const int pidfd = int(::syscall(SYS_pidfd_open, pid, 0));
-  for (;;) {
-    if (::waitpid(pid, &status, WNOHANG) == pid) break;
-    const auto now = std::chrono::steady_clock::now();
-    if (now > deadline) {
+  // The child's end is waited for by a blocking waitpid; a watchdog that
+  // sleeps on a condition until the deadline ends the child's group if it is
+  // still running then (it wakes at once when the child ends first).
+  std::mutex m;
+  std::condition_variable fin;
+  bool termine = false, tue = false;
+  std::thread chien([&] {
+    std::unique_lock<std::mutex> l(m);
+    if (!fin.wait_until(l, deadline, [&] { return termine; })) {
+      tue = true;
       ::kill(-pid, SIGKILL);
-      ::waitpid(pid, &status, 0);
-      if (pidfd >= 0) ::close(pidfd);
-      return -1;
     }
-    if (pidfd >= 0) {
-      pollfd p{pidfd, POLLIN, 0};
-      const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
-      ::poll(&p, 1, int(std::min<long long>(left, 60000)));
-    } else {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+  });
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
   }
-  if (pidfd >= 0) ::close(pidfd);
+  {
+    std::lock_guard<std::mutex> l(m);
+    termine = true;
+  }
+  fin.notify_one();
+  chien.join();
+  if (tue) {
+    if (out_fd >= 0) ::close(out_fd);
+    return -1;
+  }
   if (out_fd >= 0) {
     output->clear();
     char buf[4096];

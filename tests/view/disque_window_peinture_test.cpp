@@ -40,7 +40,7 @@ TEST_F(InterrupteurPeinture, CancellingTheSizeDialogLeavesThePaintFunctionOff) {
   commande(797);
   EXPECT_FALSE(fenetre->Button_bitmap_function);
   EXPECT_EQ(fenetre->wmsg.col_dessin->calque_actif()->count(), 0);
-  EXPECT_TRUE(platform::modal_failures().empty());
+  for (const std::string& echec : platform::modal_failures()) ADD_FAILURE() << echec;
 }
 
 TEST_F(InterrupteurPeinture, PresetSizeMakesASelectedPictureAndTheSwitchGoesOffAgain) {

@@ -102,6 +102,18 @@ const std::map<std::string, Tpertes>& pertes_attendues() {
       {"demi-sphere", {{"pencilRGB", "name"}}},
       {"lune", {{"name"}}},
       {"nucleaire", {{"pencilRGB"}}},  // its pen colour is the one a new moon has
+      {"cadre tube", {{"pencilRGB"}}},
+      {"cadre marin", {{"pencilRGB"}}},
+      {"bombe verticale", {{"pencilRGB"}}},
+      {"bombe horizontale", {{"pencilRGB"}}},
+      {"bras vertical", {{"pencilRGB"}}},
+      {"bras horizontal", {{"pencilRGB"}}},
+      {"piston vertical", {{"pencilRGB"}}},
+      {"piston horizontal", {{"pencilRGB"}}},
+      {"palier vertical", {{"pencilRGB"}}},
+      {"palier horizontal", {{"pencilRGB"}}},
+      {"goutte", {{"pencilRGB"}}},
+      {"goutte montante", {{"pencilRGB"}}},
       {"chemin deforme", {{"Deform Rotation", "Angle"}, true}},
   };
   return p;

@@ -1,0 +1,145 @@
+// The attribute panel on a drawing window: sliders and switches applied to
+// the selection, the reload from the element selected last, the folding
+// sections and the context menu's effect commands.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "foundation/relation.h"   // _10mm_to_log_pouce
+#include "foundation/trec_pref.h"
+#include "framework/window_list.h"  // TListe_des_fenetres
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "panels/wpanelattr.h"
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+#include "view/disque_window_fixture.h"
+#include "view/panneaux_state.h"
+
+namespace {
+
+class PanneauAttributs : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    limite_ = trec_pref.int_edit_limiter_les_annuler;
+    position_ = trec_pref.scroll_nb_annuler.Position;
+    vue::garder_cent_annulations();
+    liste_ = std::make_unique<TListe_des_fenetres>();
+    cadre_ = new Twindow(nullptr, "Zizire", 0, 0, 1200, 800, false, false, nullptr, -1);
+    auto* d = fenetre.release();
+    Disque_window = d;
+    d->Creer_la_fenetre(cadre_);
+    fenetre.reset(d);
+    panneau_ = new twpanelattr(cadre_, "Panelattribute");  // freed with its window
+    MoveWindow(panneau_->hwindow, 0, 0, 195, 700, TRUE);
+    TCalque* c = fenetre->wmsg.col_dessin->calque(0);
+    c->metalist::insert(vue::ellipse(1000, 1000, 2000, 1500, RGB(250, 150, 30)));
+    c->metalist::insert(vue::ellipse(5000, 1000, 2000, 1500, RGB(30, 150, 250)));
+    c->tout_selectionner();
+    fenetre->wmsg.col_dessin->Annul_Action_avec_une_chaine("départ", TK_Pas_d_indication_du_temps);
+  }
+  void TearDown() override {
+    HWND f = cadre_->hwindow;
+    fenetre.release();  // freed with its window
+    DestroyWindow(f);
+    platform::run_until_idle();
+    liste_.reset();
+    Disque_window = nullptr;
+    trec_pref.int_edit_limiter_les_annuler = limite_;
+    trec_pref.scroll_nb_annuler.Position = position_;
+    FenetreTest::TearDown();
+  }
+  TForme* element(int k) { return Disque_window->wmsg.col_dessin->calque(0)->formindex(k); }
+  void glisser(std::int32_t id, std::int32_t v) {
+    SendMessageA(panneau_->hwindow, WMP_VALEUR_DU_CONTROLE, WPARAM(id), LPARAM(v));
+  }
+  static bool montre(TWinbase* w) { return IsWindowVisible(w->hwindow) != 0; }
+  std::int32_t etapes() { return fenetre->wmsg.col_dessin->annuler_liste->current_position; }
+
+  std::unique_ptr<TListe_des_fenetres> liste_;
+  Twindow* cadre_ = nullptr;
+  twpanelattr* panneau_ = nullptr;
+  std::int32_t limite_ = 0, position_ = 0;
+};
+
+TEST(PanneauAttributsRegles, ConversionsEtTransparence) {
+  EXPECT_EQ(Dixiemes_de_mm(1440), 254);
+  EXPECT_EQ(Millimetres(14400), 254);
+  EXPECT_EQ(Transparence_affichee(50), 128);  // 127.5 to the even
+  EXPECT_EQ(Transparence_affichee(100), 255);
+}
+
+TEST_F(PanneauAttributs, LesCurseursAgissentSurToutLaSelection) {
+  glisser(100, 25);
+  glisser(103, 50);
+  glisser(111, 90);
+  for (int k = 0; k < 2; ++k) {
+    EXPECT_EQ(element(k)->epaisseur, _10mm_to_log_pouce(25.0));
+    EXPECT_EQ(element(k)->epaisseur_went, _10mm_to_log_pouce(25.0));
+    EXPECT_EQ(element(k)->Get_transparent(), 127);
+    EXPECT_EQ(element(k)->rec_ombre.angle, 90);
+  }
+  EXPECT_EQ(panneau_->un_slide_value_epaisseur->value, 25);
+  EXPECT_EQ(panneau_->un_slide_value_variable->value, 25);
+  EXPECT_EQ(panneau_->un_slide_variable->value, 25);
+  EXPECT_EQ(panneau_->un_slide_value_transparence->value, 128);
+  EXPECT_EQ(panneau_->un_slide_shadow_direction_value->value, 90);
+  // A colour key's report colours the shadow of both elements.
+  element(0)->rec_ombre.activer = element(1)->rec_ombre.activer = -1;
+  SendMessageA(panneau_->hwindow, WMP_COULEUR_DU_CONTROLE, 301, LPARAM(RGB(1, 2, 3)));
+  EXPECT_EQ(element(1)->rec_ombre.color_devant, RGB(1, 2, 3));
+}
+
+TEST_F(PanneauAttributs, LeRechargementSuitLeDernierElementEtPlieLesSections) {
+  TForme* f = element(1);
+  f->epaisseur = 1440;          // 25.4 mm
+  f->transparent = 128;
+  f->rec_relief.activer = 0;
+  f->rec_ombre.activer = -1;
+  f->rec_ombre.angle = 45;
+  wpanel_attr = panneau_;
+  ShowWindow(panneau_->hwindow, SW_SHOW);
+  SendMessageA(Disque_window->hwindow, WMP_UPDATE_PANNEAU_ATTRIBUTS, 0, 0);
+  // The reload runs only once the panels installed it.
+  recharger_le_panneau_des_attributs = Recharger_le_panneau_des_attributs;
+  SendMessageA(Disque_window->hwindow, WMP_UPDATE_PANNEAU_ATTRIBUTS, 0, 0);
+  recharger_le_panneau_des_attributs = nullptr;
+  platform::run_until_idle();
+  EXPECT_EQ(panneau_->un_slide_epaisseur->value, 254);
+  EXPECT_EQ(panneau_->un_slide_transparence->value, 50);
+  EXPECT_EQ(panneau_->un_slide_value_transparence->value, 128);
+  EXPECT_EQ(panneau_->un_slide_shadow_direction->value, 45);
+  EXPECT_FALSE(panneau_->un_slide_on_ou_off_relief->etat);
+  EXPECT_TRUE(panneau_->un_slide_on_ou_off_ombre->etat);
+  EXPECT_FALSE(montre(panneau_->un_slide_relief));
+  EXPECT_TRUE(montre(panneau_->un_slide_shadow_length));
+  // An ellipse is no path shape: the dimension section and the layer
+  // options below it stay folded.
+  EXPECT_FALSE(panneau_->un_slide_on_ou_off_cotation_bool->etat);
+  EXPECT_FALSE(montre(panneau_->une_pastille_on_ou_off_calque_couleur));
+  EXPECT_FALSE(montre(panneau_->une_pastille_on_ou_off_affichage_filiaire));
+  // The relief switch pressed on the panel unfolds its rows at once.
+  SendMessageA(panneau_->un_slide_on_ou_off_relief->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+  EXPECT_TRUE(montre(panneau_->un_slide_relief));
+  EXPECT_NE(element(1)->rec_relief.activer, 0);
+}
+
+TEST_F(PanneauAttributs, EffetOmbreInverseChaqueElementEnUneEtape) {
+  element(0)->rec_ombre.activer = -1;
+  element(1)->rec_ombre.activer = 0;
+  const std::int32_t avant = etapes();
+  SendMessageA(panneau_->hwindow, WM_COMMAND, 502, 0);
+  EXPECT_EQ(element(0)->rec_ombre.activer, 0);
+  EXPECT_NE(element(1)->rec_ombre.activer, 0);
+  EXPECT_EQ(etapes(), avant + 1);
+  // Switching every effect off changes something only once.
+  SendMessageA(panneau_->hwindow, WM_COMMAND, 500, 0);
+  EXPECT_EQ(element(1)->rec_ombre.activer, 0);
+  EXPECT_EQ(etapes(), avant + 2);
+  SendMessageA(panneau_->hwindow, WM_COMMAND, 500, 0);
+  EXPECT_EQ(etapes(), avant + 2);
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+// The raster commands of the drawing window on the selected pictures: only
+// the exact bitmap elements change, nothing selected says so and records
+// nothing, help mode opens a page and changes nothing, and the undo label
+// is the command's text.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>  // pair
+#include <vector>
+
+#include "bitmap/forme_bitmap.h"
+#include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
+#include "framework/help_pages.h"
+#include "model/calque.h"
+#include "platform/vcl/graphics.h"
+#include "platform/win/dialogs.h"  // set_message_box_sink
+#include "view/disque_window_etage.h"
+#include "view/disque_window_fixture.h"
+
+namespace {
+
+// A subclass keeps its own way of drawing: the commands leave it alone.
+class Image_derivee : public Tforme_TBitMap {
+ public:
+  using Tforme_TBitMap::Tforme_TBitMap;
+};
+
+template <class T = Tforme_TBitMap>
+T* image_grise(std::int32_t x) {
+  auto* b = new TBitmap();
+  b->SetPixelFormat(pf24bit);
+  b->SetSize(4, 3);
+  TFastBitmap2 f;
+  f.Copy(b);
+  for (int y = 0; y < 3; ++y)
+    for (int i = 0; i < 4; ++i) f.SetPixel(i, y, RGB(128, 128, 128));
+  return new T(x, 0, x + 400, 300, b, 0, "", 10, "Arial", 0, "");
+}
+
+COLORREF pixel(Tforme_TBitMap& b) {
+  TFastBitmap2 f;
+  f.Copy(b.BitMap.get());
+  return f.GetPixel(1, 1);
+}
+
+std::vector<std::string> boites;
+void noter_la_boite(const char* texte, UINT) { boites.emplace_back(texte); }
+
+class CommandesImages : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    vue::garder_cent_annulations();
+    boites.clear();
+    platform::set_message_box_sink(&noter_la_boite);
+  }
+  void TearDown() override {
+    platform::set_message_box_sink(nullptr);
+    FenetreTest::TearDown();
+  }
+  tcol_plan& dessin() { return *fenetre->wmsg.col_dessin; }
+  TCalque& calque() { return *dessin().calque_actif(); }
+  void selectionner_tout() {
+    calque().vide_selection();
+    for (std::int32_t i = 0; i < calque().count(); ++i) calque().ajoute_l_index_i_ssi_il_ny_est_pas(i);
+  }
+  // A fresh layer of an exact grey picture, a subclass one and, with
+  // `carre`, a square, all selected. Selected in this order, the exact
+  // picture is the selection's last entry: the one the last-selected
+  // commands take.
+  std::pair<Tforme_TBitMap*, Tforme_TBitMap*> poser_les_images(bool carre) {
+    calque().FreeAll();
+    auto* exacte = image_grise(0);
+    auto* derivee = image_grise<Image_derivee>(1000);
+    calque().metalist::insert(exacte);
+    calque().metalist::insert(derivee);
+    if (carre) calque().metalist::insert(document::carre(2000, 0, 300, 0xFF));
+    selectionner_tout();
+    return {exacte, derivee};
+  }
+  std::int32_t pas() { return dessin().annuler_liste->count(); }
+  std::string dernier_libelle() { return dessin().annuler_liste->at(pas() - 1)->ce_nom_de_l_element_annuler; }
+};
+
+struct Tcas {
+  std::int32_t id;
+  std::int32_t texte;  // the undo label's string
+};
+
+// One row per family; the filters' labels are the three colours and "Le filtre".
+constexpr Tcas kCas[] = {
+    {9657, 1976}, {9656, 1977}, {9655, 1975}, {9662, 1978}, {10127, 1978},
+    {9931, 1842}, {9932, 1842}, {9933, 1311}, {9934, 1311},
+    {9927, 2308}, {9928, 2309}, {9929, 1570},
+    {29, 1763},   {27, 1765},   {28, 1764},
+    {9369, 2310}, {9370, 2311},
+    {9180, 1805}, {9200, 1814}, {9920, 1455},
+};
+
+// The commands that say "no picture" in the status line, not in a box.
+constexpr Tcas kEnStatut[] = {{9179, 1804}, {9201, 1815}, {9408, 1841}};
+
+TEST_F(CommandesImages, OnlyExactBitmapsChangeAndTheStepCarriesTheCommandsText) {
+  for (const Tcas& c : kCas) {
+    SCOPED_TRACE(c.id);
+    auto [exacte, derivee] = poser_les_images(true);
+    const std::int32_t avant = pas();
+    boites.clear();
+    commande(c.id);
+    EXPECT_TRUE(boites.empty()) << boites.front();
+    EXPECT_EQ(pixel(*derivee), RGB(128, 128, 128));
+    // The vertical shift keeps no treatment line of its own.
+    if (c.id != 9928) EXPECT_FALSE(exacte->propriete_exif == nullptr || exacte->propriete_exif->Count() == 0);
+    ASSERT_EQ(pas(), avant + 1);
+    // The label starts with the time of day, then the text (line breaks kept).
+    EXPECT_NE(dernier_libelle().find(Texte_de_la_chaine(c.texte)), std::string::npos) << dernier_libelle();
+  }
+  // The blue filter's text keeps its line break.
+  EXPECT_EQ(Texte_de_la_chaine(1975).back(), '\n');
+}
+
+TEST_F(CommandesImages, WithoutAPictureMessage8373AndNoStep) {
+  calque().metalist::insert(document::carre(0, 0, 300, 0xFF));
+  calque().metalist::insert(image_grise<Image_derivee>(1000));
+  selectionner_tout();
+  for (const Tcas& c : kCas) {
+    SCOPED_TRACE(c.id);
+    const std::int32_t avant = pas();
+    boites.clear();
+    commande(c.id);
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites[0], Texte_de_la_chaine(8373));
+    EXPECT_EQ(pas(), avant);  // even the projections and shifts: nothing changed
+  }
+}
+
+TEST_F(CommandesImages, HelpModeOpensThePageClearsItAndChangesNothing) {
+  auto* b = image_grise(0);
+  calque().metalist::insert(b);
+  selectionner_tout();
+  std::vector<Tcas> tous(std::begin(kCas), std::end(kCas));
+  tous.insert(tous.end(), std::begin(kEnStatut), std::end(kEnStatut));  // 9408 opens its own page
+  for (const Tcas& c : tous) {
+    SCOPED_TRACE(c.id);
+    fenetre->Set_aide(true);
+    const std::int32_t avant = pas();
+    commande(c.id);
+    EXPECT_FALSE(fenetre->Aide());
+    EXPECT_EQ(pas(), avant);
+    EXPECT_EQ(pixel(*b), RGB(128, 128, 128));
+  }
+}
+
+TEST_F(CommandesImages, FadesCountTheirPassesAndCountingShowsTheNumber) {
+  auto* b = image_grise(0);
+  calque().metalist::insert(b);
+  selectionner_tout();
+  commande(10130);
+  ASSERT_GT(pas(), 0);
+  EXPECT_NE(dernier_libelle().find("Estomper toutes les couleurs "), std::string::npos) << dernier_libelle();
+  EXPECT_NE(dernier_libelle().find(" fois"), std::string::npos);
+  boites.clear();
+  commande(43);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_NE(boites[0].find(" 1."), std::string::npos) << boites[0];
+}
+
+TEST_F(CommandesImages, StatusLineFormsChangeOnlyExactBitmapsAndNeverBox) {
+  for (const Tcas& c : kEnStatut) {
+    SCOPED_TRACE(c.id);
+    auto [exacte, derivee] = poser_les_images(false);
+    std::int32_t avant = pas();
+    boites.clear();
+    commande(c.id);
+    EXPECT_TRUE(boites.empty());
+    EXPECT_EQ(pixel(*derivee), RGB(128, 128, 128));
+    ASSERT_EQ(pas(), avant + 1);
+    EXPECT_NE(dernier_libelle().find(Texte_de_la_chaine(c.texte)), std::string::npos) << dernier_libelle();
+    // Without a picture: no box, no step.
+    calque().vide_selection();
+    calque().ajoute_l_index_i_ssi_il_ny_est_pas(1);
+    avant = pas();
+    commande(c.id);
+    EXPECT_TRUE(boites.empty());
+    EXPECT_EQ(pas(), avant);
+  }
+  // The negative turns grey 128 into 127, and the picture gets a new file.
+  calque().FreeAll();
+  auto* b = image_grise(0);
+  b->nom_de_l_image = "photo.bmp";
+  calque().metalist::insert(b);
+  selectionner_tout();
+  commande(9201);
+  EXPECT_EQ(pixel(*b), RGB(127, 127, 127));
+  EXPECT_NE(b->nom_de_l_image, "photo.bmp");
+}
+
+TEST_F(CommandesImages, SelectionFirstCommandsSay8228WithoutASelection) {
+  calque().metalist::insert(image_grise(0));
+  for (std::int32_t id : {9180, 9200, 9408}) {
+    boites.clear();
+    commande(id);
+    ASSERT_EQ(boites.size(), 1u) << id;
+    EXPECT_EQ(boites[0], Texte_de_la_chaine(8228));
+  }
+}
+
+// The menu's tests (tests/shell) hold that every entry of "Image" is handled.
+TEST_F(CommandesImages, EveryRowIsHandled) {
+  for (const Tcas& c : kCas) EXPECT_TRUE(fenetre->Est_une_commande_geree(c.id)) << c.id;
+  for (const Tcas& c : kEnStatut) EXPECT_TRUE(fenetre->Est_une_commande_geree(c.id)) << c.id;
+  for (std::int32_t id : {43, 9420, 9658, 9659, 9660, 9661, 9663, 9919, 9978, 10128, 10129, 10131})
+    EXPECT_TRUE(fenetre->Est_une_commande_geree(id)) << id;
+}
+
+}  // namespace
