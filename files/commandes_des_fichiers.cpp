@@ -5,6 +5,7 @@
 
 #include "files/chercher_des_jpegs.h"
 #include "files/chercher_mes_ato.h"
+#include "files/diagrammes_du_mois.h"
 #include "files/explorer.h"
 #include "files/repertoire_dialogue.h"
 #include "files/images_a_revoir.h"
@@ -72,5 +73,6 @@ void installer_les_commandes_des_fichiers() {
   // The explored-folders menu: 19000.. browse, 20000.. explorer, 30000.. contact sheet.
   t.push_back({19000, 39999, [](TDisque_window&, std::int32_t id) { Executer_une_commande_d_exploration(WPARAM(id)); }});
   t.push_back({146, 146, [](TDisque_window& w, std::int32_t) { Print_file_propriete(w); }});
+  t.push_back({437, 437, [](TDisque_window& w, std::int32_t) { Representer_l_utilisation_periodique(w); }});
   commande_d_explorateur_installee = [](TDisque_window&, WPARAM w) { Executer_une_commande_d_exploration(w); };
 }
