@@ -17,6 +17,8 @@
 #include "panels/panneaux_module.h"   // historique_actif
 #include "panels/wpanel_annuler.h"
 #include "platform/vcl/streams.h"
+#include "platform/win/dialogs.h"     // IDOK, IDYES, IDNO
+#include "platform/win/modal_loop.h"  // the scripted answers
 #include "platform/vcl/tree_nodes.h"
 #include "platform/win/clipboard.h"
 #include "view/panneaux_state.h"
@@ -96,6 +98,13 @@ TEST_F(Historique, RemovingAStepKeepsTheCurrentOne) {
   SendMessageA(Disque_window->hwindow, WM_COMMAND, 134, 0);
   platform::run_until_idle();
   EXPECT_EQ(calque()->count(), 3);
+  // Without Ctrl or Shift the removal is asked first (8362).
+  platform::script_answer(platform::ScriptedAnswer::button(IDNO));
+  SendMessageA(liste_panneau_->hwindow, WM_RBUTTONDOWN, 0, point(20, p / 2));
+  EXPECT_EQ(liste().count(), n - 1);
+  platform::script_answer(platform::ScriptedAnswer::button(IDYES));
+  SendMessageA(liste_panneau_->hwindow, WM_RBUTTONDOWN, 0, point(20, p / 2));
+  EXPECT_EQ(liste().count(), n - 2);
   // Removing the current step clamps the index to the list.
   while (liste().count() > 1) liste().atfree(liste().count() - 1);
   EXPECT_EQ(liste().current_position, 0);
@@ -122,7 +131,8 @@ TEST_F(Historique, TheHistoryTable) {
   std::int32_t lignes = 0;
   for (std::size_t k = t.find("\r\n"); k != std::string::npos; k = t.find("\r\n", k + 2)) ++lignes;
   EXPECT_EQ(lignes, liste().count());
-  // The middle click puts it on the clipboard.
+  // The middle click puts it on the clipboard and says so (8296).
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
   SendMessageA(liste_panneau_->hwindow, WM_MBUTTONDOWN, 0, 0);
   ASSERT_TRUE(OpenClipboard(nullptr));
   auto h = static_cast<HGLOBAL>(GetClipboardData(CF_TEXT));

@@ -21,6 +21,8 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/clipboard.h"
 #include "platform/vcl/graphics.h"
+#include "platform/win/dialogs.h"     // IDOK
+#include "platform/win/modal_loop.h"  // the scripted answer
 #include "mesure_fixture.h"
 
 using ::testing::HasSubstr;
@@ -256,7 +258,8 @@ TEST_F(Perimetre, ReportOfEveryLayer) {
   polyligne(0, 0);
   const std::string r2 = Rapport_des_mesures(GetTickCount());
   EXPECT_THAT(r2, HasSubstr("N°4\tPérimètre = \t\t\t\t76\tmm\r\n"));
-  // The middle click puts it on the clipboard.
+  // The middle click puts it on the clipboard and says so (8296).
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
   SendMessageA(p()->hwindow, WM_MBUTTONDOWN, 0, 0);
   EXPECT_THAT(texte_du_presse_papier(), HasSubstr("La dénomination de ce calque est \"Second\""));
 }
