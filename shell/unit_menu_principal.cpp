@@ -1,6 +1,7 @@
 #include "shell/unit_menu_principal.h"
 #include "files/commandes_des_fichiers.h"  // installer_les_commandes_des_fichiers
 #include "files/images_a_revoir.h"  // the review list
+#include "panels/panneaux_de_mesure.h"  // Installer_les_commandes_des_panneaux_de_mesure
 #include "view/unit_menu.h"  // the page formats
 
 #include <string>
@@ -267,6 +268,7 @@ const char* Titre_du_menu(Tmenu_principal menu) { return kTitres[menu]; }
 const std::vector<Tentree_du_menu>& Table_du_menu_principal() {
   // The table names the commands of files/: their handlers are in place.
   installer_les_commandes_des_fichiers();
+  Installer_les_commandes_des_panneaux_de_mesure();
   static const std::vector<Tentree_du_menu> table = construire_la_table();
   return table;
 }

@@ -30,7 +30,7 @@ TEST_F(MenuPrincipal, EveryIdOfTheTableAndTheRecentFilesIsHandled) {
   EXPECT_GT(ids, 40);
   for (std::int32_t id = 601; id <= 610; ++id) EXPECT_TRUE(TDisque_window::Est_une_commande_geree(id)) << id;
   // Ids nobody handles stay out: an accepted unknown id would make the walk above meaningless.
-  for (std::int32_t id : {0, 1, 624, 9903, 1215, 1216, 65535}) EXPECT_FALSE(TDisque_window::Est_une_commande_geree(id)) << id;
+  for (std::int32_t id : {0, 1, 1215, 1216, 65535}) EXPECT_FALSE(TDisque_window::Est_une_commande_geree(id)) << id;
 }
 
 TEST_F(MenuPrincipal, EveryAcceleratorCommandIsHandled) {
@@ -41,20 +41,25 @@ TEST_F(MenuPrincipal, EveryAcceleratorCommandIsHandled) {
   std::vector<ACCEL> table;
   std::string erreur;
   ASSERT_TRUE(platform::parse_accelerators(texte.str(), table, &erreur)) << erreur;
-  ASSERT_EQ(table.size(), 15u);
+  ASSERT_EQ(table.size(), 17u);
   for (const ACCEL& a : table) EXPECT_TRUE(TDisque_window::Est_une_commande_geree(a.cmd)) << a.cmd;
-  // Ctrl+Maj+S is Save As, Ctrl+Maj+V the vertical symmetry, Ctrl+P printing, Ctrl+Z undo.
-  bool sous = false, symetrie = false, imprimer = false, annuler = false;
+  // Ctrl+Maj+S is Save As, Ctrl+Maj+V the vertical symmetry, Ctrl+P printing, Ctrl+Z undo,
+  // F11 the undo panels, Ctrl+F12 the perimeter panel.
+  bool sous = false, symetrie = false, imprimer = false, annuler = false, historique = false, perimetre = false;
   for (const ACCEL& a : table) {
     if (a.key == 'S' && (a.fVirt & FSHIFT) && (a.fVirt & FCONTROL)) sous = a.cmd == 122;
     if (a.key == 'V' && (a.fVirt & FSHIFT) && (a.fVirt & FCONTROL)) symetrie = a.cmd == 1218;
     if (a.key == 'P' && (a.fVirt & FCONTROL) && !(a.fVirt & FSHIFT)) imprimer = a.cmd == 120;
     if (a.key == 'Z' && (a.fVirt & FCONTROL) && !(a.fVirt & FSHIFT)) annuler = a.cmd == 133;
+    if (a.key == VK_F11 && !(a.fVirt & FCONTROL)) historique = a.cmd == 624;
+    if (a.key == VK_F12 && (a.fVirt & FCONTROL)) perimetre = a.cmd == 9903;
   }
   EXPECT_TRUE(sous);
   EXPECT_TRUE(symetrie);
   EXPECT_TRUE(imprimer);
   EXPECT_TRUE(annuler);
+  EXPECT_TRUE(historique);
+  EXPECT_TRUE(perimetre);
 }
 
 TEST_F(MenuPrincipal, TheBarShowsTheFrenchMenusWithTheirKeys) {
