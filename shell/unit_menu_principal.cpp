@@ -206,6 +206,8 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 9175, "D'une plume à l'autre...", "", "Attributs"},
       {TMP_Edition, 507, "Relief...", "", "Attributs"},
       {TMP_Edition, 509, "Lumière...", "", "Attributs"},
+      {TMP_Edition, 9029, "&Enregistrer les gradians", "", "Attributs"},
+      {TMP_Edition, 9363, "&Enregistrer les gradians avec ce nom...", "", "Attributs"},
 
       {TMP_Image, 9657, "Rouge", "", "Filtre"},
       {TMP_Image, 9656, "Vert", "", "Filtre"},
