@@ -109,7 +109,9 @@ TDial_agrandir_deplacer::TDial_agrandir_deplacer(TWinbase* owner, TCalque* calqu
 
 void TDial_agrandir_deplacer::Setupwindow() {
   TDialog::Setupwindow();
-  TRec_agrandir& r = rec_agrandir;
+  // Read into a copy: every value shown may notify the dialog, which reads
+  // the controls back into the record before they all hold their values.
+  TRec_agrandir r = rec_agrandir;
   r.position_x = RegGetPrivateProfileInt(kSection, "Scale offset x", 0);
   r.position_y = RegGetPrivateProfileInt(kSection, "Scale offset y", 0);
   r.deplacer_x = RegGetPrivateProfileInt(kSection, "Increment offset x", 0);

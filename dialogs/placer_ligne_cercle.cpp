@@ -366,14 +366,16 @@ TCircle_3Point_Dialog::~TCircle_3Point_Dialog() {
 
 void TCircle_3Point_Dialog::Setupwindow() {
   Taidedlgwindow_mini::Setupwindow();
-  coordonnex_un->Set_num_value(rec_cercle_3.x1, false, 0);
-  coordonney_un->Set_num_value(rec_cercle_3.y1, false, 0);
-  coordonnex_deux->Set_num_value(rec_cercle_3.x2, false, 0);
-  coordonney_deux->Set_num_value(rec_cercle_3.y2, false, 0);
-  coordonnex_trois->Set_num_value(rec_cercle_3.x3, false, 0);
-  coordonney_trois->Set_num_value(rec_cercle_3.y3, false, 0);
-  placer_des_axes->SetCheck(rec_cercle_3.axes ? -1 : 0);
-  mini_guide->SetCheck(rec_cercle_3.mini_guide ? -1 : 0);
+  // A copy: a value shown may notify the dialog, which reads the edits back.
+  const TRec_cercle_3 r = rec_cercle_3;
+  coordonnex_un->Set_num_value(r.x1, false, 0);
+  coordonney_un->Set_num_value(r.y1, false, 0);
+  coordonnex_deux->Set_num_value(r.x2, false, 0);
+  coordonney_deux->Set_num_value(r.y2, false, 0);
+  coordonnex_trois->Set_num_value(r.x3, false, 0);
+  coordonney_trois->Set_num_value(r.y3, false, 0);
+  placer_des_axes->SetCheck(r.axes ? -1 : 0);
+  mini_guide->SetCheck(r.mini_guide ? -1 : 0);
   Post_Commande(0, 0);
 }
 

@@ -178,7 +178,9 @@ TScrewDialog::~TScrewDialog() {
 
 void TScrewDialog::Setupwindow() {
   Taidedlgwindow_mini::Setupwindow();
-  const TRec_vis& r = rec_vis;
+  // A copy: every value shown may notify the dialog, which reads the edits
+  // back into the record before they all hold their values.
+  const TRec_vis r = rec_vis;
   coordonnex->Set_num_value(r.x1, false, 0);
   coordonney->Set_num_value(r.y1, false, 0);
   coordonnexx->Set_num_value(r.x2, false, 0);

@@ -202,6 +202,7 @@ TEST_F(PlacementLignes, EachScrewKindGivesOneGroupNamedByItsKind) {
   ASSERT_NE(my_dialogue_placer_une_vis_ou_un_boulon, nullptr);
   TScrewDialog& v = *my_dialogue_placer_une_vis_ou_un_boulon;
   HWND d = v.hwindow;
+  EXPECT_EQ(v.diametre->Get_num_value(), 80) << "the body diameter's default";
   ecrire(d, 100, "100");
   ecrire(d, 101, "100");
   ecrire(d, 102, "600");

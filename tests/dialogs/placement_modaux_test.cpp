@@ -19,6 +19,9 @@
 #include "dialogs/placer_ligne_cercle.h"
 #include "dialogs/placer_vis.h"
 #include "io/imporato.h"
+#include "model/tforme_buffer.h"
+#include "model/trame.h"
+#include "platform/vcl/streams.h"
 #include "model/guides.h"
 #include "support/checkers.h"
 #include "support/checks.h"
@@ -156,13 +159,50 @@ TEST_F(PlacementModaux, SegmentsTakeTheTypedLengthAboutTheirMiddleAndCancelResto
   EXPECT_NE(dynamic_cast<ligneNode*>(s->elements->noeud(1)), nullptr);
 }
 
-}  // namespace
-}  // namespace attributs
+
+// The native text of an element, to compare two states of it.
+std::string texte_natif(TForme& f) {
+  TMemoryStream m;
+  bool erreur = false;
+  f.Export_ato(&m, erreur, nullptr);
+  std::string t(std::size_t(m.Size()), '\0');
+  m.Seek(0, soBeginning);
+  m.Read(t.data(), std::int64_t(t.size()));
+  return t;
+}
+
+TEST_F(PlacementModaux, DotScreenEffectsComeBackWithRevenirAndAnnuler) {
+  actif().vide_selection();
+  auto* t = new tforme_buffer(4, 3, 0, 0, 2000, 1500, KOT_cercle);
+  for (std::int32_t r = 0; r < 3; ++r) {
+    auto* rangee = new tarray_trame(4);
+    for (std::int32_t k = 0; k < 4; ++k) rangee->add_a_dot(500 * k, 500 * r, 60 + k, 0x204060 * std::uint32_t(k + 1));
+    t->Ajouter_une_rangee(rangee);
+  }
+  t->calcul();
+  actif().metalist::insert(t);
+  actif().Ajoute_index_dernier();
+  const std::string avant = texte_natif(*t);
+  std::string apres_spray, revenu;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    ecrire(d, 200, "3");
+    SendMessageA(d, WM_COMMAND, 103, 0);  // "Trame spray"
+    SendMessageA(d, WM_COMMAND, 103, 0);
+    apres_spray = texte_natif(*t);
+    SendMessageA(d, WM_COMMAND, 150, 0);  // "Revenir"
+    revenu = texte_natif(*t);
+    SendMessageA(d, WM_COMMAND, 103, 0);
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  commande(10702);
+  pomper();
+  EXPECT_NE(apres_spray, avant) << "the effect changed the screen";
+  EXPECT_EQ(revenu, avant);
+  EXPECT_EQ(texte_natif(*t), avant) << "Annuler gives it back too";
+}
 
 // ---- a drawing made through the placement dialogs only ------------------------------------
 
-namespace attributs {
-namespace {
 
 TEST_F(PlacementModaux, ADrawingMadeThroughTheDialogsIsSavedReopenedAndExportedToSvg) {
   REQUIRE_TOOL("rsvg-convert");

@@ -8,6 +8,7 @@
 #include "dialogs/bouton_de_positionnement.h"
 #include "placement_fixture.h"
 #include "dialogs/my_little_text.h"
+#include "dialogs/placement_indice.h"
 #include "foundation/relation.h"
 #include "foundation/uregedit.h"
 #include "framework/num_edit.h"
@@ -265,6 +266,40 @@ TEST_F(PlacementTextes, TheTextDialogPlacesALineItsGlyphsOrAStrokeFontText) {
   pomper();
   EXPECT_EQ(my_dialogue_window_text, nullptr);
   EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Placer un texte true type", 1), 0);
+}
+
+TEST_F(PlacementTextes, TheCalloutModeComesAndGoesWithItsWindow) {
+  commande(786);
+  pomper();
+  ASSERT_NE(fenetre_->Button_Ajouter_some_number, 0);
+  auto* d = dynamic_cast<TDialogue_placement_indice*>(fenetre_->my_dialogue_placement_indice);
+  ASSERT_NE(d, nullptr);
+  HWND h = d->hwindow;
+  // Regular positioning rounds the dial to 45 degrees, halves to even.
+  d->visualisation_de_l_orientation->orientation = 200;
+  cliquer(h, 102);
+  EXPECT_EQ(d->visualisation_de_l_orientation->orientation, 180);
+  EXPECT_FALSE(d->visualisation_de_l_orientation->bool_libre_or_not_bool_regulier);
+  EXPECT_EQ(d->orientation, 180) << "the click handler reads it";
+  EXPECT_EQ(Orientation_arrondie(157.5, 45), 180);
+  EXPECT_EQ(Orientation_arrondie(-10, 5), 350);
+  // Stroke characters: no face list.
+  if (!d->check_batons->GetCheck()) cliquer(h, 104);
+  EXPECT_FALSE(visible(h, 105));
+  EXPECT_TRUE(d->check_avec_des_caracteres_batons);
+  // Closed from its system menu, the mode ends.
+  SendMessageA(h, WM_SYSCOMMAND, SC_CLOSE, 0);
+  pomper();
+  EXPECT_EQ(fenetre_->my_dialogue_placement_indice, nullptr);
+  EXPECT_EQ(fenetre_->Button_Ajouter_some_number, 0);
+  // Its command ends the mode and closes it without asking back.
+  commande(786);
+  pomper();
+  ASSERT_NE(fenetre_->my_dialogue_placement_indice, nullptr);
+  commande(786);
+  pomper();
+  EXPECT_EQ(fenetre_->my_dialogue_placement_indice, nullptr);
+  EXPECT_EQ(fenetre_->Button_Ajouter_some_number, 0) << "not switched on again";
 }
 
 }  // namespace
