@@ -201,6 +201,20 @@ TEST_F(PlacementModaux, DotScreenEffectsComeBackWithRevenirAndAnnuler) {
   EXPECT_EQ(texte_natif(*t), avant) << "Annuler gives it back too";
 }
 
+TEST_F(PlacementModaux, ThePointMoveDialogKeepsItsValuesForTheCommand) {
+  rec_deplacer_un_point = TRec_deplacer_un_point{};
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    ecrire(d, 1000, "25");
+    ecrire(d, 1001, "40");
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
+  TDialog_deplacer_un_point d(fenetre_);
+  EXPECT_EQ(d.Execdialog(fenetre_->hwindow), IDOK);
+  EXPECT_NE(rec_deplacer_un_point.check_decalage, 0);
+  EXPECT_EQ(rec_deplacer_un_point.decalage_x, 25);
+  EXPECT_EQ(rec_deplacer_un_point.decalage_y, 40);
+}
+
 // ---- a drawing made through the placement dialogs only ------------------------------------
 
 
