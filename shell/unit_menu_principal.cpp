@@ -208,15 +208,6 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 9175, "D'une plume à l'autre...", "", "Attributs"},
       {TMP_Edition, 507, "Relief...", "", "Attributs"},
       {TMP_Edition, 509, "Lumière...", "", "Attributs"},
-      {TMP_Edition, 438, "Un Texte d'Annotation...", "", "Placer"},
-      {TMP_Edition, 484, "Un segment de droite...", "", "Placer"},
-      {TMP_Edition, 496, "Un cercle...", "", "Placer"},
-      {TMP_Edition, 896, "Un cercle défini par 3 &points...", "", "Placer"},
-      {TMP_Edition, 879, "Un arc de cercle...", "", "Placer"},
-      {TMP_Edition, 498, "Une vis ou un boulon...", "", "Placer"},
-      {TMP_Edition, 9673, "Distribuer autour d'un cercle...", "", "Placer"},
-      {TMP_Edition, 895, "Une couleur...", "", "Placer"},
-      {TMP_Edition, 486, "Un texte True Type...", "", "Placer"},
 
       {TMP_Image, 9657, "Rouge", "", "Filtre"},
       {TMP_Image, 9656, "Vert", "", "Filtre"},
@@ -254,6 +245,17 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Image, 10130, "Estomper toutes les couleurs : Flou", "", "Points"},
       {TMP_Image, 10131, "Estomper la couleur courante", "", "Points"},
       {TMP_Image, 9420, "Le jeu des bords", ""},
+
+      // The placement dialogs (Édition > Placer).
+      {TMP_Edition, 438, "Un Texte d'Annotation...", "", "Placer"},
+      {TMP_Edition, 484, "Un segment de droite...", "", "Placer"},
+      {TMP_Edition, 496, "Un cercle...", "", "Placer"},
+      {TMP_Edition, 896, "Un cercle défini par 3 &points...", "", "Placer"},
+      {TMP_Edition, 879, "Un arc de cercle...", "", "Placer"},
+      {TMP_Edition, 498, "Une vis ou un boulon...", "", "Placer"},
+      {TMP_Edition, 9673, "Distribuer autour d'un cercle...", "", "Placer"},
+      {TMP_Edition, 895, "Une couleur...", "", "Placer"},
+      {TMP_Edition, 486, "Un texte True Type...", "", "Placer"},
   };
   // The page formats, each in portrait and in landscape: a new drawing.
   for (int i = 0; i < kNombreDeFormatsDePage; ++i)
