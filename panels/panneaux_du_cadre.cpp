@@ -6,6 +6,7 @@
 #include "foundation/uregedit.h"     // "Panel  N°15"
 #include "framework/fenetres_du_shell.h"  // Fenetre_cadre
 #include "panels/panel_delimitateur.h"   // the splitters
+#include "panels/panneaux_couleurs_du_cadre.h"  // the colour, gradient and typeface panels
 #include "panels/panneaux_module.h"  // Demarrer_le_module_des_panneaux
 #include "panels/title_palette.h"    // the title bars
 #include "panels/wpanel.h"           // twpanel, wpanel_elements
@@ -57,6 +58,7 @@ void Rafraichir_les_panneaux_de_la_selection() {
   if (twpanel* c = panneau_des_calques(); montre(c)) c->Regler_lascensseur();
   for (TWinbase* w : {wpanel_perimetre_synthetic, static_cast<TWinbase*>(Panneau_menu()), wdepla_layer})
     if (montre(w)) w->Invalidate();
+  Rafraichir_les_panneaux_de_couleur();
 }
 
 void Creer_les_panneaux(TWinbase* cadre) {
@@ -85,6 +87,7 @@ void Creer_les_panneaux(TWinbase* cadre) {
   rafraichir_les_panneaux_de_la_selection = Rafraichir_les_panneaux_de_la_selection;
   if (wpanel_attr == nullptr) new twpanelattr(cadre, "Panelattribute");
   recharger_le_panneau_des_attributs = Recharger_le_panneau_des_attributs;
+  Creer_les_panneaux_de_couleur(cadre);
 }
 
 std::int32_t Position_du_separateur_lue(std::int32_t hauteur_du_cadre, std::int32_t hauteur_de_colonne) {
