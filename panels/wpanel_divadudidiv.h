@@ -43,6 +43,8 @@ class twpanel_divadudidiv : public twpanel_16_millions_of_color {
   void WMRButtonDown(TMessage& msg) override;
   void Paint(HDC dc, PAINTSTRUCT& ps) override;
   HFONT Avec_quelle_caractere() override;  // "Divadudidiv" (20)
+  // The field does not scroll: no scroll bar is given to it.
+  void Regler_lascensseur() override {}
   HFONT Avec_quelle_caractere_small();     // "Divadudidiv font small" (14)
   HFONT Avec_quelle_caractere_fatten();    // "Divadudidiv font fatten" (22), narrow
 

@@ -111,7 +111,9 @@ std::int32_t Appliquer_la_typographie(TCalque* L, const std::string& face) {
                                    false, false, false, s->couleur_pinceau);
         l->calcul();
         l->deplace(0, 2 * (s->top() - l->top()));
-        L->atdelete(index);
+        // The stroke text leaves the layer without being freed by it, so
+        // that the line takes its index (and its place in the selection).
+        L->list->Extract(s);
         L->atinsert(index, l);
         delete s;
         ++changes;
