@@ -79,7 +79,7 @@ COLORREF Couleur_du_champ_arc_en_ciel(std::int32_t x, std::int32_t y, std::int32
 COLORREF Couleur_du_panneau_arc_en_ciel(std::int32_t x, std::int32_t y, std::int32_t R, std::int32_t B,
                                         double position, std::int32_t modulo) {
   if (x < 0 || y < 0 || x >= R || y >= B) return 0;
-  if (x <= 32) return Couleur_de_la_bande_arc_en_ciel(y, B);
+  if (x < 32) return Couleur_de_la_bande_arc_en_ciel(y, B);  // the field is painted over column 32
   return Couleur_du_champ_arc_en_ciel(x, y, R, B, position, modulo);
 }
 
@@ -254,4 +254,52 @@ SIZE Mesure_du_texte(HDC dc, const std::string& texte) {
 
 void Ecrire(HDC dc, std::int32_t x, std::int32_t y, const std::string& texte) {
   TextOutA(dc, x, y, texte.c_str(), std::int32_t(texte.size()));
+}
+
+// ---- the HLS conversion taken apart ----------------------------------------------------
+// The same steps, in the same precision, as foundation/hls_rvb.cpp's
+// HLS_to_RGB and Get_HLS_RGB.
+
+namespace {
+BYTE octet(long double v) {
+  const std::int64_t r = pas_round(v * 255.0L);
+  return static_cast<BYTE>(std::clamp<std::int64_t>(r, 0, 255));
+}
+}  // namespace
+
+TTermes_de_teinte Termes_de_teinte(double H) {
+  if (H > 360.0) H = std::fmod(H, 360.0) == 0.0 ? 360.0 : std::fmod(H, 360.0);
+  TTermes_de_teinte t;
+  const long double h = (H == 360.0) ? 0.0L : H / 360.0L;
+  const long double h6 = h * 6.0L;
+  if (!(h6 >= 0.0L && h6 < 6.0L)) return t;
+  t.n = static_cast<int>(h6);
+  t.f = h6 - t.n;
+  return t;
+}
+
+TTermes_de_lumiere Termes_de_lumiere(double L, double S) {
+  TTermes_de_lumiere l;
+  l.m2 = (L <= 0.5) ? L * (1.0L + S) : static_cast<long double>(L) + S - static_cast<long double>(L) * S;
+  if (l.m2 <= 0) return l;
+  l.noir = false;
+  l.m1 = 2.0L * L - l.m2;
+  const long double s = (l.m2 - l.m1) / l.m2;
+  l.ms = l.m2 * s;
+  l.c1 = octet(static_cast<double>(l.m1));
+  l.c2 = octet(static_cast<double>(l.m2));
+  return l;
+}
+
+COLORREF Couleur_des_termes(const TTermes_de_teinte& t, const TTermes_de_lumiere& l) {
+  if (l.noir || t.n < 0) return 0;
+  const long double v = l.ms * t.f;
+  switch (t.n) {
+    case 0: return RGB(l.c2, octet(static_cast<double>(l.m1 + v)), l.c1);
+    case 1: return RGB(octet(static_cast<double>(l.m2 - v)), l.c2, l.c1);
+    case 2: return RGB(l.c1, l.c2, octet(static_cast<double>(l.m1 + v)));
+    case 3: return RGB(l.c1, octet(static_cast<double>(l.m2 - v)), l.c2);
+    case 4: return RGB(octet(static_cast<double>(l.m1 + v)), l.c1, l.c2);
+    default: return RGB(l.c2, l.c1, octet(static_cast<double>(l.m2 - v)));
+  }
 }

@@ -45,7 +45,7 @@ COLORREF Couleur_de_la_bande_arc_en_ciel(std::int32_t i, std::int32_t B);
 COLORREF Couleur_du_champ_arc_en_ciel(std::int32_t x, std::int32_t y, std::int32_t R, std::int32_t B,
                                       double position, std::int32_t modulo);
 // What the rainbow panel shows at client (x, y): the strip left of 32, the
-// field from 32; black outside the client area.
+// field from 32 (painted over the strip's last column); black outside.
 COLORREF Couleur_du_panneau_arc_en_ciel(std::int32_t x, std::int32_t y, std::int32_t R, std::int32_t B,
                                         double position, std::int32_t modulo);
 
@@ -142,3 +142,22 @@ HFONT Police_du_panneau(const char* cle, std::int32_t defaut, std::int32_t ajout
 SIZE Mesure_du_texte(HDC dc, const std::string& texte);
 // Draws `texte` at (x, y) in the dc's font and colours.
 void Ecrire(HDC dc, std::int32_t x, std::int32_t y, const std::string& texte);
+
+// ---- the HLS conversion taken apart, for the fields ----------------------------------
+// Get_HLS_RGB(H, L, S) computed as its hue terms (once per row or column of a
+// field) and its lightness terms (once per other coordinate), so that a
+// pixel costs one product and one rounding; the result is Get_HLS_RGB's to
+// the bit.
+struct TTermes_de_teinte {
+  int n = -1;          // sextant 0..5; -1: no sextant (nothing written: black)
+  long double f = 0;   // the hue's fraction within the sextant
+};
+struct TTermes_de_lumiere {
+  bool noir = true;            // m2 <= 0
+  long double m1 = 0, m2 = 0;  // the lowest and highest channel
+  long double ms = 0;          // m2 × s, the slope of the varying channel
+  BYTE c1 = 0, c2 = 0;         // their rounded, clamped bytes
+};
+TTermes_de_teinte Termes_de_teinte(double H);
+TTermes_de_lumiere Termes_de_lumiere(double L, double S);
+COLORREF Couleur_des_termes(const TTermes_de_teinte& t, const TTermes_de_lumiere& l);

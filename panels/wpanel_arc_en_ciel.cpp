@@ -24,8 +24,18 @@ void Peindre_l_arc_en_ciel(HDC dc, std::int32_t R, std::int32_t B, double positi
       const COLORREF c = Couleur_de_la_bande_arc_en_ciel(i, B);
       for (std::int32_t x = 0; x <= std::min(32, R - 1); ++x) b.SetPixel_simple(x, i, c);
     }
-    for (std::int32_t x = 32; x < R; ++x)
-      for (std::int32_t y = 0; y < B; ++y) b.SetPixel_simple(x, y, Couleur_du_champ_arc_en_ciel(x, y, R, B, position, modulo));
+    if (modulo <= 1) {
+      // Couleur_du_champ_arc_en_ciel taken apart: the hue terms once.
+      const TTermes_de_teinte t = Termes_de_teinte(position);
+      for (std::int32_t y = 0; y < B; ++y) {
+        const double v = B > 1 ? double(y) / double(B - 1) : 0.0;
+        for (std::int32_t x = 32; x < R; ++x)
+          b.SetPixel_simple(x, y, Couleur_des_termes(t, Termes_de_lumiere(R > 33 ? double(x - 32) / double(R - 33) : 0.0, v)));
+      }
+    } else {
+      for (std::int32_t x = 32; x < R; ++x)
+        for (std::int32_t y = 0; y < B; ++y) b.SetPixel_simple(x, y, Couleur_du_champ_arc_en_ciel(x, y, R, B, position, modulo));
+    }
     b.Showbitmap(dc);
     b.Free();
   }

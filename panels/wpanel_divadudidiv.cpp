@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <vector>
 
 #include "bitmap/forme_bitmap.h"           // Tforme_TBitMap
 #include "foundation/pascal_math.h"        // pas_round
@@ -44,10 +45,23 @@ twpanel_divadudidiv* Panneau_divadudidiv() { return dynamic_cast<twpanel_divadud
 void Calculer_le_champ_divadudidiv(TFastBitmap2& b, std::int32_t W, std::int32_t H, std::int32_t g, double saturation,
                                    bool monochrome) {
   if (H <= 2 || W <= 0) return;
+  if (g < 1) g = 1;
   b.Creer(W, H);
-  for (std::int32_t j = 0; j < H; ++j)
-    for (std::int32_t i = 0; i < W; ++i)
-      b.SetPixel_simple(i, j, Couleur_du_champ_divadudidiv(i, j, W, H, g, saturation, monochrome));
+  // Couleur_du_champ_divadudidiv taken apart: the lightness terms once per
+  // column, the hue terms once per row; the same colours to the bit.
+  auto cellule = [g](std::int32_t v, std::int32_t n) {
+    return double(std::min(n - 1, std::int32_t(pas_round(static_cast<long double>(double(v) / g))) * g)) / double(n - 1);
+  };
+  std::vector<TTermes_de_lumiere> colonnes(static_cast<std::size_t>(W));
+  for (std::int32_t i = 0; i < W; ++i)
+    colonnes[std::size_t(i)] = Termes_de_lumiere(W > 1 ? cellule(i, W) : 0.0, saturation);
+  for (std::int32_t j = 0; j < H; ++j) {
+    const TTermes_de_teinte t = Termes_de_teinte(cellule(j, H) * 360.0);
+    for (std::int32_t i = 0; i < W; ++i) {
+      const COLORREF c = Couleur_des_termes(t, colonnes[std::size_t(i)]);
+      b.SetPixel_simple(i, j, monochrome ? Gris_monochrome(c) : c);
+    }
+  }
 }
 
 double Saturation_du_glisseur(std::int32_t x, std::int32_t W, bool ctrl) {

@@ -25,6 +25,8 @@
 #include "framework/color_chooser.h"       // creer_fenetre_surgisante_couleur
 #include "framework/disque_window_aide.h"
 #include "framework/lec_color.h"           // Recherche_couleur_plus_proche
+#include "framework/message_box.h"         // MessageBox_PC
+#include "platform/win/dialogs.h"          // MB_YESNO, IDYES
 #include "framework/status_line.h"
 #include "framework/wmain_services.h"      // MainWindow_selection_changer
 #include "model/calque.h"
@@ -692,7 +694,27 @@ void twpanel_graduate::WMRButtonDown(TMessage& msg) {
     }
     return;
   }
-  (void)rc;
+  const std::int32_t n = liste_images_gradians != nullptr ? liste_images_gradians->count() : 0;
+  if (n > 0 && Point_dans(rect_liste_gradian, p)) {
+    for (std::int32_t i = n - 1; i >= 0; --i) {
+      const std::int32_t Y = Func_determiner_la_position_reel(480 + 20 * i);
+      if (!Point_dans(RECT{0, Y, rc.right - 28, Y + 20}, p)) continue;
+      Save_enregistrer_les_gradians_regedit(i);
+      return;
+    }
+  }
+}
+
+void twpanel_graduate::Save_enregistrer_les_gradians_regedit(std::int32_t position) {
+  // The gradients of "gradian.grd" come first in the library and belong to
+  // the file; only a stored one (numbered from 1 in the settings) goes.
+  const std::int32_t S = RegGetPrivateProfileInt("Gradian", "Store", 0);
+  const std::int32_t r = position - S + 1;
+  if (r < 1 || r > RegGetPrivateProfileInt("Gradian", "Numéro", 0)) return;
+  if (MessageBox_PC(hwindow, "Retirer ce gradian de la bibliothèque ?", MB_YESNO | MB_ICONQUESTION) != IDYES) return;
+  if (!Retirer_un_gradian_enregistre(r)) return;
+  Lecture_section_ini_gradian();
+  Invalidate();
 }
 
 // ---- 4. the library ----------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include <string>
 #include <typeinfo>
 
+#include "foundation/uregedit.h"
 #include "framework/brosses_courantes.h"  // brosse_courante
 #include "framework/window_list.h"        // TListe_des_fenetres
 #include "model/calque.h"
@@ -210,6 +211,43 @@ TEST_F(PanneauxDeCouleur, ATypefaceTurnsTheSelectedStrokeTextIntoATrueTypeLine) 
   EXPECT_EQ(Appliquer_la_typographie(c_, "Liberation Serif"), 1);
   EXPECT_EQ(l->fonte, "Liberation Serif");
   EXPECT_EQ(Appliquer_la_typographie(nullptr, "X"), 0);
+}
+
+std::string arrets(const T_Col_point_couleur& l) {
+  std::string s;
+  for (std::int32_t i = 0; i < l.Count(); ++i)
+    s += std::to_string(l.stop(i)->pos) + ":" + std::to_string(l.stop(i)->color) + ":" +
+         std::to_string(l.stop(i)->transparent) + " ";
+  return s;
+}
+
+TEST_F(PanneauxDeCouleur, StoredGradientsReadBackAndCloseUpWhenOneIsRemoved) {
+  // Three stored gradients of different lengths.
+  const T_Col_point_couleur* modeles[3];
+  T_Col_point_couleur a, b, c;
+  Ajouter_un_point(a, 300, RGB(1, 2, 3));
+  Ajouter_un_point(b, 250, RGB(4, 5, 6));
+  Ajouter_un_point(b, 500, RGB(7, 8, 9));
+  b.stop(2)->transparent = 40;
+  Ajouter_un_point(c, 900, RGB(10, 11, 12));
+  modeles[0] = &a, modeles[1] = &b, modeles[2] = &c;
+  for (std::int32_t k = 0; k < 3; ++k) Enregistre_cette_collection_couleur_dans_l_ini(*modeles[k], k + 1);
+  RegWritePrivateProfileInt("Gradian", "Numéro", 3);
+  for (std::int32_t k = 0; k < 3; ++k) {
+    Tforme_echantillon e;
+    lecture_dun_gradian(k + 1, &e);
+    EXPECT_EQ(arrets(*e.col_degra), arrets(*modeles[k])) << k + 1;
+  }
+  EXPECT_FALSE(Retirer_un_gradian_enregistre(0));
+  EXPECT_FALSE(Retirer_un_gradian_enregistre(4));
+  ASSERT_TRUE(Retirer_un_gradian_enregistre(2));
+  EXPECT_EQ(RegGetPrivateProfileInt("Gradian", "Numéro", 0), 2);
+  Tforme_echantillon premier, second;
+  lecture_dun_gradian(1, &premier);
+  lecture_dun_gradian(2, &second);
+  EXPECT_EQ(arrets(*premier.col_degra), arrets(a));
+  EXPECT_EQ(arrets(*second.col_degra), arrets(c));
+  EXPECT_EQ(RegGetPrivateProfileInt("Gradian3", "GradianNuméro", -1), 0);
 }
 
 TEST(PoliceTrueType, TheListIsThePlatformsFamilies) {

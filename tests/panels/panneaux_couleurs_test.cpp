@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "foundation/hls_rvb.h"
 #include "foundation/u_fast_bitmap.h"
 #include "framework/lec_color.h"
 #include "panels/panneaux_couleurs.h"
 #include "panels/window_divadudidiv.h"
+#include "panels/wpanel_arc_en_ciel.h"
 #include "panels/wpanel_16_millions.h"
 #include "panels/wpanel_couleurs_nommees.h"
 #include "panels/wpanel_divadudidiv.h"
@@ -72,6 +74,31 @@ TEST(ChampDivadudidiv, APanelOfNoHeightPaintsNothing) {
   b.Free();
 }
 
+TEST(ChampDivadudidiv, ThePaintedFieldIsTheRuleTheClicksRead) {
+  const struct {
+    std::int32_t W, H, g;
+    double s;
+    bool mono;
+  } cas[] = {{61, 97, 1, 1.0, false}, {61, 97, 4, 0.7, false}, {40, 50, 7, 1.2, true}, {33, 20, 1, 0.0, false}};
+  for (const auto& k : cas) {
+    TFastBitmap2 b;
+    Calculer_le_champ_divadudidiv(b, k.W, k.H, k.g, k.s, k.mono);
+    std::int32_t differents = 0;
+    for (std::int32_t j = 0; j < k.H; ++j)
+      for (std::int32_t i = 0; i < k.W; ++i)
+        differents += b.GetPixel(i, j) != Couleur_du_champ_divadudidiv(i, j, k.W, k.H, k.g, k.s, k.mono);
+    EXPECT_EQ(differents, 0) << k.W << "x" << k.H << " g" << k.g;
+    b.Free();
+  }
+  // The conversion taken apart gives Get_HLS_RGB's colours to the bit.
+  std::int32_t differents = 0;
+  for (double h = 0; h <= 360; h += 7.3)
+    for (double l = 0; l <= 1.0; l += 0.031)
+      for (double s : {0.0, 0.45, 1.0, 1.3})
+        differents += Couleur_des_termes(Termes_de_teinte(h), Termes_de_lumiere(l, s)) != Get_HLS_RGB(h, l, s);
+  EXPECT_EQ(differents, 0);
+}
+
 TEST(BandeDivadudidiv, HueAcrossLightnessDownAndTheWheelSteps) {
   EXPECT_EQ(rgb(Couleur_de_la_bande_divadudidiv(120, 25, 360, 50, 1.0)), "0,255,0");
   EXPECT_EQ(rgb(Couleur_de_la_bande_divadudidiv(0, 25, 360, 50, 1.0)), "255,0,0");
@@ -99,6 +126,25 @@ TEST(ArcEnCiel, StripFieldAndSteps) {
   EXPECT_EQ(Couleur_du_champ_arc_en_ciel(78, 100, R2, B, 0, 10), Couleur_du_champ_arc_en_ciel(82, 100, R2, B, 0, 10));
   EXPECT_NE(Couleur_du_champ_arc_en_ciel(76, 100, R2, B, 0, 10), Couleur_du_champ_arc_en_ciel(78, 100, R2, B, 0, 10));
   EXPECT_EQ(Texte_arc_en_ciel(RGB(0, 255, 0)), "120° 50% 100%");
+}
+
+TEST(ArcEnCiel, ThePaintedFieldIsTheRuleTheClicksRead) {
+  HDC ecran = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(ecran);
+  HBITMAP bitmap = CreateCompatibleBitmap(ecran, 90, 200);
+  HGDIOBJ ancien = SelectObject(dc, bitmap);
+  for (std::int32_t modulo : {1, 10}) {
+    // The pointer in a corner keeps the read-out and the marks off the samples.
+    Peindre_l_arc_en_ciel(dc, 90, 200, 200.0, modulo, POINT{89, 199});
+    std::int32_t differents = 0;
+    for (std::int32_t y = 50; y < 195; y += 3)
+      for (std::int32_t x = 0; x < 89; x += 2) differents += GetPixel(dc, x, y) != Couleur_du_panneau_arc_en_ciel(x, y, 90, 200, 200.0, modulo);
+    EXPECT_EQ(differents, 0) << modulo;
+  }
+  SelectObject(dc, ancien);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, ecran);
 }
 
 TEST(LecturesDivadudidiv, TextsOfTheColourUnderThePointer) {
