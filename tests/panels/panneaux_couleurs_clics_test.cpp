@@ -106,8 +106,9 @@ TEST_F(PanneauxDeCouleur, ClickTable) {
     EXPECT_EQ(forme(0)->couleur_pinceau == k.couleur, k.pinceau_0) << k.quoi;
     EXPECT_EQ(selectionne(0), k.selection_0) << k.quoi;
     EXPECT_EQ(selectionne(1), k.selection_1) << k.quoi;
-    if (!k.shift && !k.ctrl)
+    if (!k.shift && !k.ctrl) {
       EXPECT_EQ(k.pinceau ? couleur_pinceau_courante : brosse_courante.lbColor, k.couleur) << k.quoi;
+    }
   }
 }
 
@@ -211,6 +212,34 @@ TEST_F(PanneauxDeCouleur, ATypefaceTurnsTheSelectedStrokeTextIntoATrueTypeLine) 
   EXPECT_EQ(Appliquer_la_typographie(c_, "Liberation Serif"), 1);
   EXPECT_EQ(l->fonte, "Liberation Serif");
   EXPECT_EQ(Appliquer_la_typographie(nullptr, "X"), 0);
+}
+
+TEST_F(PanneauxDeCouleur, GradientEditorKindButtonAndANewStopFromTheChooser) {
+  auto* p = new twpanel_graduate(cadre_, "Graduate");  // freed with its window
+  MoveWindow(p->hwindow, 600, 0, 200, 700, TRUE);
+  ShowWindow(p->hwindow, SW_SHOW);
+  UpdateWindow(p->hwindow);  // the first paint lays the buttons out
+  ASSERT_GT(p->B, 0);
+  auto centre = [](const RECT& r) { return MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2); };
+  const std::int32_t avant = pas_d_annulation();
+  SendMessageA(p->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, centre(p->rect_Parallele));
+  EXPECT_EQ(forme(0)->degrader.degrader, degra_parallele);
+  ASSERT_NE(forme(0)->col_degra, nullptr);
+  EXPECT_EQ(points(*forme(0)->col_degra), "0 1000 ");
+  EXPECT_EQ(pas_d_annulation() - avant, 1);
+  // A click without movement on the bar, away from the stops, then the
+  // chooser's colour: a stop there.
+  InvalidateRect(p->hwindow, nullptr, FALSE);
+  UpdateWindow(p->hwindow);
+  const RECT& barre = p->rect_barette_des_couleurs_passageres;
+  const LPARAM l = MAKELPARAM(50, (barre.top + barre.bottom) / 2);
+  SendMessageA(p->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, l);
+  SendMessageA(p->hwindow, WM_LBUTTONUP, 0, l);
+  SendMessageA(p->hwindow, WM_USER + 42, 0, LPARAM(RGB(0, 200, 0)));
+  platform::run_until_idle();
+  const std::int32_t pos = 50 * 1000 / (barre.right - barre.left);  // the client width, less the scroll bar
+  EXPECT_EQ(points(*forme(0)->col_degra), "0 " + std::to_string(pos) + " 1000 ");
+  EXPECT_EQ(forme(0)->col_degra->stop(1)->color, RGB(0, 200, 0));
 }
 
 std::string arrets(const T_Col_point_couleur& l) {
