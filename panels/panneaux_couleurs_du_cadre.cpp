@@ -87,9 +87,27 @@ const std::vector<Tgroupe>& groupes() {
   return g;
 }
 
-twtitle_palette* titre(TWinbase* cadre, const char* nom, std::int32_t image, COLORREF bande, std::int32_t fermeture,
-                       COLORREF texte) {
-  return new twtitle_palette(cadre, nom, image, bande, fermeture, texte);
+// A title bar that forgets itself in its slot when its window goes (the
+// frame frees it), so that a later frame makes a new one.
+template <class Barre>
+class Titre_suivi : public Barre {
+ public:
+  Titre_suivi(twtitle_palette** place, TWinbase* cadre, const char* nom, std::int32_t image, COLORREF bande,
+              std::int32_t fermeture, COLORREF texte)
+      : Barre(cadre, nom, image, bande, fermeture, texte), place_(place) {
+    *place_ = this;
+  }
+  ~Titre_suivi() override {
+    if (*place_ == this) *place_ = nullptr;
+  }
+
+ private:
+  twtitle_palette** place_;
+};
+
+void titre(twtitle_palette** place, TWinbase* cadre, const char* nom, std::int32_t image, COLORREF bande,
+           std::int32_t fermeture, COLORREF texte) {
+  if (*place == nullptr) new Titre_suivi<twtitle_palette>(place, cadre, nom, image, bande, fermeture, texte);
 }
 }  // namespace
 
@@ -109,20 +127,17 @@ void Creer_les_panneaux_de_couleur(TWinbase* cadre) {
   if (wpanel_divadudidiv == nullptr) new twpanel_divadudidiv(cadre);
   if (wpanel_chrome_slider == nullptr) new twpanel_chrome_slider(cadre);
   if (window_divadudidiv == nullptr) new twindow_divadudidiv(cadre);
-  if (titre_true_type == nullptr) titre_true_type = titre(cadre, "True Type", 9740, RGB(255, 255, 0), 888, RGB(0, 0, 0));
-  if (titre_fontes == nullptr)
-    titre_fontes = titre(cadre, "Liste des fontes", 1407, RGB(251, 156, 9), 621, RGB(0, 0, 0));
-  if (titre_couleurs == nullptr)
-    titre_couleurs = titre(cadre, "Couleurs dénombrées", 1413, RGB(255, 255, 0), 622, RGB(0, 0, 0));
-  if (titre_palette == nullptr) titre_palette = titre(cadre, "µCompossant", 1414, RGB(0, 255, 255), 623, RGB(0, 0, 0));
-  if (titre_gradians == nullptr)
-    titre_gradians = titre(cadre, "Liste Gradians", 9362, RGB(0, 0, 128), 634, RGB(255, 255, 255));
-  if (titre_graduate == nullptr) titre_graduate = titre(cadre, "Gradians", 10001, RGB(251, 156, 9), 9409, RGB(0, 0, 0));
-  if (titre_160 == nullptr) titre_160 = titre(cadre, "160 couleurs", 10001, RGB(251, 156, 9), 9517, RGB(0, 0, 0));
-  if (titre_arc_en_ciel == nullptr)
-    titre_arc_en_ciel = titre(cadre, "Arc en Ciel", 11007, RGB(251, 156, 9), 9930, RGB(255, 0, 0));
+  titre(&titre_true_type, cadre, "True Type", 9740, RGB(255, 255, 0), 888, RGB(0, 0, 0));
+  titre(&titre_fontes, cadre, "Liste des fontes", 1407, RGB(251, 156, 9), 621, RGB(0, 0, 0));
+  titre(&titre_couleurs, cadre, "Couleurs dénombrées", 1413, RGB(255, 255, 0), 622, RGB(0, 0, 0));
+  titre(&titre_palette, cadre, "µCompossant", 1414, RGB(0, 255, 255), 623, RGB(0, 0, 0));
+  titre(&titre_gradians, cadre, "Liste Gradians", 9362, RGB(0, 0, 128), 634, RGB(255, 255, 255));
+  titre(&titre_graduate, cadre, "Gradians", 10001, RGB(251, 156, 9), 9409, RGB(0, 0, 0));
+  titre(&titre_160, cadre, "160 couleurs", 10001, RGB(251, 156, 9), 9517, RGB(0, 0, 0));
+  titre(&titre_arc_en_ciel, cadre, "Arc en Ciel", 11007, RGB(251, 156, 9), 9930, RGB(255, 0, 0));
   if (titre_divadudidiv == nullptr)
-    titre_divadudidiv = new twtitle_palette_chrome(cadre, "Divadudidiv", 0, RGB(251, 156, 9), 9545, RGB(0, 0, 0));
+    new Titre_suivi<twtitle_palette_chrome>(&titre_divadudidiv, cadre, "Divadudidiv", 0, RGB(251, 156, 9), 9545,
+                                            RGB(0, 0, 0));
   for (twtitle_palette** t : {&titre_true_type, &titre_fontes, &titre_couleurs, &titre_palette, &titre_gradians,
                               &titre_graduate, &titre_160, &titre_arc_en_ciel, &titre_divadudidiv})
     cacher(*t);
