@@ -119,10 +119,12 @@ void twpanel_color_denominated::Paint(HDC ecran, PAINTSTRUCT&) {
     const std::int32_t s = GetScrollPos(hwindow, SB_VERT);
     Gdiplus::Graphics g(m.dc);
     g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-    // The two dots sit at 165 and 184 in a wide panel; in a narrow one they
-    // move left of the swatch so that they stay inside the row.
-    const std::int32_t point2 = std::min(184, rc.right - 28 - 12);
-    const std::int32_t point1 = std::min(165, point2 - 19);
+    // The two dots sit at 165 and 184, moved right of the code when the
+    // names are long, and kept left of the swatch inside the row.
+    const std::int32_t fin_du_code = W + 3 + Mesure_du_texte(m.dc, "#DDDDDD").cx + 4;
+    std::int32_t point1 = std::max(165, fin_du_code);
+    point1 = std::min(point1, rc.right - 28 - 4 - 10 - 19);
+    const std::int32_t point2 = point1 + 19;
     for (int i = 0; i < Col_color->Count(); ++i) {
       const T_color_name* n = Col_color->at(i);
       const std::int32_t y = i * h - s + 2;

@@ -85,7 +85,7 @@ DWORD twpanel_gradian_liste::Getstyle() { return WS_CHILD | WS_VISIBLE | WS_CLIP
 void twpanel_gradian_liste::Setupwindow() {
   twpanel::Setupwindow();
   // The program-wide named colours; nil when "ansicoul.txt" cannot be read.
-  Initialisation_lec_color();
+  if (liste_couleurs_nommees == nullptr) Initialisation_lec_color();
   button_down = false;
 }
 
