@@ -162,9 +162,11 @@ void twpanel_graduate::Create_col_degra(tforme_color* e) {
 }
 
 void twpanel_graduate::Lecture_dun_gradian(std::int32_t n, Tforme_echantillon* forme) {
-  // The file's reader of the model: the sample is reset to the black and
-  // white preset, emptied, and takes the n-th gradient's stops.
-  lecture_dun_gradian_enregistrer_fichier_gradian_grd(n, forme);
+  // The model's reader of the file numbers its gradients from 1 (one more
+  // than the "---" lines before them); the panel counts them from 0. The
+  // sample is reset to the black and white preset, emptied, and takes the
+  // gradient's stops.
+  lecture_dun_gradian_enregistrer_fichier_gradian_grd(n + 1, forme);
 }
 
 // ---- 2. layout and painting -----------------------------------------------------------
