@@ -9,6 +9,8 @@
 #include "dialogs/fenetres_auxiliaires.h"   // installer_les_fenetres_auxiliaires
 #include "dialogs/placer_segment.h"         // TW_placer_Visu
 #include "dialogs/plan_from_dxf_fwd.h"      // Choisir_les_calques_dxf
+#include "dialogs/u_convert.h"              // installer_le_convertisseur_de_glyphes
+#include "dialogs/dialogues_de_placement_inscrits.h"  // Inscrire_les_dialogues_de_placement
 #include "io/u_dxf_parser.h"                // TChoix_des_calques_dxf
 #include "view/dialogues_de_la_vue.h"
 
@@ -59,4 +61,6 @@ void installer_les_dialogues() {
   Inscrire_les_dialogues_d_attributs();
   installer_les_fenetres_de_couleur();
   installer_les_fenetres_auxiliaires();
+  installer_le_convertisseur_de_glyphes();
+  Inscrire_les_dialogues_de_placement();
 }

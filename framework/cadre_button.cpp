@@ -234,7 +234,3 @@ void Tombre_direction_button::WMLBUTTONUP(TMessage&) {
 }
 
 void Tombre_direction_button::WMRBUTTONUP(TMessage&) {}
-
-bool TPositionnment::Allow_paint() { return true; }
-
-void TPositionnment::Sous_Paint(HDC dc) { Paint_rect(dc); }

@@ -1,11 +1,10 @@
 #pragma once
 // The drawn buttons of the attribute dialogs that the window framework must
-// know by class: the framed button `TCadre_button`, the direction dial
-// `Tombre_direction_button` and the placement button `TPositionnment`.
-// Objects of the dial (and its descendants) and of exactly the placement
-// class, in a dialog's child list, receive the framework's control
-// procedure (framework/wcontrol.h, do_test) and paint themselves through
-// Sous_Paint. Their mouse handling belongs to the dialogs that use them.
+// know by class: the framed button `TCadre_button` and the direction dial
+// `Tombre_direction_button`. Framed buttons (the dial, and the placement
+// anchor of dialogs/bouton_de_positionnement.h), in a dialog's child list,
+// receive the framework's control procedure (framework/wcontrol.h,
+// do_test) and paint themselves through Sous_Paint.
 
 #include <cstdint>  // int32_t, uint16_t
 #include <functional>
@@ -61,12 +60,4 @@ class Tombre_direction_button : public TCadre_button {
   void WMMousemove(TMessage& msg) override;    // while captured: the angle under the pointer
   void WMLBUTTONUP(TMessage& msg) override;    // release; WM_USER+172 posted to the owner in every case
   void WMRBUTTONUP(TMessage& msg) override;    // nothing
-};
-
-// The placement button of the placement and aid dialogs.
-class TPositionnment : public TCadre_button {
- public:
-  using TCadre_button::TCadre_button;
-  bool Allow_paint() override;  // true
-  void Sous_Paint(HDC dc) override;  // the framed face
 };

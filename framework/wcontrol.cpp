@@ -19,7 +19,7 @@
 #include <string>
 #include <typeinfo>  // typeid: exact classes
 
-#include "framework/cadre_button.h"   // Tombre_direction_button, TPositionnment
+#include "framework/cadre_button.h"   // TCadre_button
 #include "framework/options_d_interface.h"   // Options_d_interface
 #include "framework/color_button.h"  // Tcolor_degra_button
 #include "framework/num_edit.h"      // T_Button_scroll
@@ -705,7 +705,7 @@ bool do_test(TWinbase* enfant) {
                      classe == typeid(Tcheckbox) || classe == typeid(TGroupebox) ||
                      classe == typeid(Tgroupebox_round) || classe == typeid(T_Button_scroll) ||
 
-                     dynamic_cast<Tombre_direction_button*>(enfant) != nullptr || classe == typeid(TPositionnment);
+                     dynamic_cast<TCadre_button*>(enfant) != nullptr;
   if (!servi) return false;
   const auto procedure = reinterpret_cast<LONG_PTR>(&Proc_STATIC_INFO_VERAD);
   const LONG_PTR actuelle = GetWindowLongA(enfant->hwindow, GWL_WNDPROC);

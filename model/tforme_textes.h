@@ -213,11 +213,16 @@ class tforme_ligne : public TForme {
   std::int32_t caractere_sous(std::int32_t x) const;
 
   // ---- glyph outlines (tforme_textes_ligne_glyphe.cpp)
-  // The outlines of the line's glyphs, laid out as painted, as one closed
-  // path shape (a contour per figure) in the line's colour, appended to
-  // `cible`; the number of shapes added (0 for an empty line).
-  std::int32_t Extraire_le_glyphe(metalist* cible);
+  // The line's text, font, twice its size and its position handed to the
+  // glyph converter, which adds one path per glyph to the drawing's active
+  // layer; false when the converter failed or is not installed.
+  bool Extraire_le_glyphe();
 };
+
+// The TrueType glyph converter (text, face, size, x, y in twips): installed
+// by the dialogs (dialogs/u_convert.h); unset, nothing is converted.
+extern bool (*convertir_en_glyphes)(const std::string& texte, const std::string& face, std::int32_t size,
+                                    std::int32_t x, std::int32_t y);
 
 // ---------------------------------------------------------------------------
 // Coordinate axes: 10 cm each side of the origin, a tick every centimetre.

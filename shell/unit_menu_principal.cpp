@@ -80,6 +80,8 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Fichier, 10134, "Explorer les disques au démarrage", "", kFichiersEtDisques},
       {TMP_Fichier, 10175, "Enregistrer les informations Exif...", "", kFichiersEtDisques},
       {TMP_Fichier, 9694, "Réparer les dessins d'un répertoire...", "", kFichiersEtDisques},
+      {TMP_Fichier, 437, "Représenter l'utilisation périodique", "", kFichiersEtDisques},
+      {TMP_Fichier, 146, "Propriété du fichier...", ""},
       {TMP_Fichier, 0, "", ""},
       {TMP_Fichier, 131, "&Quitter", "Ctrl Q"},
 
@@ -90,6 +92,8 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 230, "&Copier", "Ctrl C"},
       {TMP_Edition, 232, "C&oller", "Ctrl V"},
       {TMP_Edition, 233, "&Dupliquer", ""},
+      {TMP_Edition, 10701, "Dupliquer avec un décalage...", ""},
+      {TMP_Edition, 1203, "Redimensionner ou Déplacer...", ""},
       {TMP_Edition, 229, "&Supprimer", "Suppr"},
       {TMP_Edition, 0, "", ""},
       {TMP_Edition, 1200, "&Grouper ensemble la sélection", "Ctrl G"},
@@ -110,6 +114,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 0, "", ""},
       {TMP_Edition, 797, "Modifier l'image pixélisée", ""},
       {TMP_Edition, 10698, "Editer les trames...", ""},
+      {TMP_Edition, 10702, "Effet sur les trames...", ""},
       {TMP_Edition, 0, "", ""},
       {TMP_Edition, 502, "Attributs de dessin...", ""},
       {TMP_Edition, 9979, "Redimensionner l'image...", ""},
@@ -128,6 +133,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 632, "Ajouter un carré avec ses diagonales", "", kLigne},
       {TMP_Edition, 9456, "Prolonger deux droites", "", kLigne},
       {TMP_Edition, 9537, "Dessiner un rectangle", "", kLigne},
+      {TMP_Edition, 9529, "Prolonger une droite ou plusieurs segments...", "", kLigne},
 
       {TMP_Selection, 220, "Sélectionner &Tout", "Ctrl T"},
       {TMP_Selection, 221, "&Inverser la sélection", ""},
@@ -213,6 +219,8 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 9175, "D'une plume à l'autre...", "", "Attributs"},
       {TMP_Edition, 507, "Relief...", "", "Attributs"},
       {TMP_Edition, 509, "Lumière...", "", "Attributs"},
+      {TMP_Edition, 9029, "&Enregistrer les gradians", "", "Attributs"},
+      {TMP_Edition, 9363, "&Enregistrer les gradians avec ce nom...", "", "Attributs"},
 
       {TMP_Image, 9657, "Rouge", "", "Filtre"},
       {TMP_Image, 9656, "Vert", "", "Filtre"},
@@ -250,6 +258,17 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Image, 10130, "Estomper toutes les couleurs : Flou", "", "Points"},
       {TMP_Image, 10131, "Estomper la couleur courante", "", "Points"},
       {TMP_Image, 9420, "Le jeu des bords", ""},
+
+      // The placement dialogs (Édition > Placer).
+      {TMP_Edition, 438, "Un Texte d'Annotation...", "", "Placer"},
+      {TMP_Edition, 484, "Un segment de droite...", "", "Placer"},
+      {TMP_Edition, 496, "Un cercle...", "", "Placer"},
+      {TMP_Edition, 896, "Un cercle défini par 3 &points...", "", "Placer"},
+      {TMP_Edition, 879, "Un arc de cercle...", "", "Placer"},
+      {TMP_Edition, 498, "Une vis ou un boulon...", "", "Placer"},
+      {TMP_Edition, 9673, "Distribuer autour d'un cercle...", "", "Placer"},
+      {TMP_Edition, 895, "Une couleur...", "", "Placer"},
+      {TMP_Edition, 486, "Un texte True Type...", "", "Placer"},
   };
   // The page formats, each in portrait and in landscape: a new drawing.
   for (int i = 0; i < kNombreDeFormatsDePage; ++i)

@@ -204,7 +204,9 @@ void TDisque_window_base::Extraire_le_glyphe() {
   if (c == nullptr) return;
   auto* ligne = dynamic_cast<tforme_ligne*>(c->last_selection());
   if (ligne == nullptr) return;
-  ligne->Extraire_le_glyphe(c);
+  // A conversion that failed (reported by the converter) keeps the line:
+  // removing it would lose the text for nothing.
+  if (!ligne->Extraire_le_glyphe()) return;
   c->vide_selection();
   const std::int32_t i = c->IndexOf(ligne);
   if (i >= 0) c->atfree(i);

@@ -92,6 +92,8 @@ bool extremites(Tforme_dessin* d, TPoint& a, TPoint& b) {
 
 }  // namespace
 
+bool (*demander_une_rotation_precise_installee)(TDisque_window& fenetre, Trotation_precise& valeurs) = nullptr;
+
 double Angle_de_la_rotation(const Trotation_precise& r) {
   if (r.en_degres) return (r.degres + r.minutes / 60.0 + r.secondes / 3600.0) * kPi / 180;
   if (r.en_grades) return r.grades * kPi / 200 + r.centiemes / 100.0 * kPi / 180;
@@ -264,9 +266,11 @@ void TDisque_window::menu_boite_magique_dessiner_un_quadrilatere() {
 
 void TDisque_window::Effectuer_une_rotation_precisement() {
   TCalque* c = calque_actif();
-  if (c == nullptr || demander_une_rotation_precise == nullptr) return;
+  auto* const demander =
+      demander_une_rotation_precise != nullptr ? demander_une_rotation_precise : demander_une_rotation_precise_installee;
+  if (c == nullptr || demander == nullptr) return;
   Trotation_precise r;
-  if (!demander_une_rotation_precise(*this, r)) return;
+  if (!demander(*this, r)) return;
   TForme* L = c->last_selection();
   const double angle = Angle_de_la_rotation(r);
   if (Tforme_dessin* d = chemin(L)) {

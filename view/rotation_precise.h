@@ -17,3 +17,9 @@ struct Trotation_precise {
 double Angle_de_la_rotation(const Trotation_precise& r);
 // "La rotation 90° 0' 0''", or "La rotation 2 Grades 0,50" in grade mode.
 std::string Texte_de_la_rotation(const Trotation_precise& r);
+
+class TDisque_window;
+// The precise rotation dialog as the dialogs install it at start-up (one
+// for every drawing window); a window's own `demander_une_rotation_precise`
+// comes first. Nil: none.
+extern bool (*demander_une_rotation_precise_installee)(TDisque_window& fenetre, Trotation_precise& valeurs);

@@ -402,28 +402,48 @@ TEST_F(Figures, ACometBecomesOnePathPerPointArray) {
   EXPECT_EQ(dernier_pas(), "Colorier la Comète");
 }
 
-TEST_F(Figures, ATextLineBecomesTheOutlinesOfItsGlyphs) {
+// The glyph converter as the text line hands its work to it: what it was
+// given, and the answer it gives back.
+struct Conversion_vue {
+  std::string texte, face;
+  std::int32_t size = 0, x = 0, y = 0;
+  bool reponse = true;
+};
+Conversion_vue conversion_vue;
+bool convertir_pour_le_test(const std::string& texte, const std::string& face, std::int32_t size, std::int32_t x,
+                            std::int32_t y) {
+  conversion_vue = {texte, face, size, x, y, conversion_vue.reponse};
+  return conversion_vue.reponse;
+}
+
+TEST_F(Figures, ATextLineGivesWayToItsGlyphsOnlyWhenTheConversionSucceeds) {
+  auto* const avant = convertir_en_glyphes;
+  convertir_en_glyphes = &convertir_pour_le_test;
   auto* ligne = new tforme_ligne(2000, 3000, 0, "Io", "Arial", 24, false, false, false, false, 0x0000FF);
   ligne->calcul();
-  const double hauteur = ligne->Convertion_point_didot();
   calque().metalist::insert(ligne);
   calque().addindex(0);
+  conversion_vue.reponse = false;
   commande(10190);
-  ASSERT_EQ(calque().count(), 1);
-  auto* d = dynamic_cast<Tforme_dessin*>(calque().forme(0));
-  ASSERT_NE(d, nullptr) << "the text line is gone";
-  EXPECT_EQ(d->brush1.lbColor, 0x0000FFu);
-  // "I" is one figure, "o" two: three contours, each closed.
-  std::int32_t fermetures = 0;
-  for (std::int32_t k = 0; k < d->elements->count(); ++k)
-    if (dynamic_cast<polyNode*>(d->elements->noeud(k)) != nullptr) ++fermetures;
-  EXPECT_EQ(fermetures, 3);
-  // The glyphs lie right of and below the line's corner, within its height.
-  EXPECT_GE(d->rect.left, 2000);
-  EXPECT_GE(d->rect.top, 3000);
-  EXPECT_LE(d->rect.bottom, 3000 + 1.5 * hauteur);
-  EXPECT_EQ(calque().count_sel(), 0);
+  EXPECT_EQ(calque().count(), 1) << "a failed conversion keeps the line";
+  EXPECT_EQ(calque().forme(0), ligne);
+  EXPECT_NE(dernier_pas(), "Extraire le glyphe");
+  conversion_vue.reponse = true;
+  commande(10190);
+  EXPECT_EQ(conversion_vue.texte, "Io");
+  EXPECT_EQ(conversion_vue.face, "Arial");
+  EXPECT_EQ(conversion_vue.size, 48) << "twice the line's size";
+  EXPECT_EQ(conversion_vue.x, 2000);
+  EXPECT_EQ(conversion_vue.y, 3000);
+  EXPECT_EQ(calque().count(), 0) << "the line is gone";
   EXPECT_EQ(dernier_pas(), "Extraire le glyphe");
+  convertir_en_glyphes = nullptr;
+  auto* autre = new tforme_ligne(2000, 3000, 0, "Io", "Arial", 24, false, false, false, false, 0x0000FF);
+  calque().metalist::insert(autre);
+  calque().addindex(0);
+  commande(10190);
+  EXPECT_EQ(calque().count(), 1) << "no converter, nothing converted";
+  convertir_en_glyphes = avant;
 }
 
 // ---- delimitation frame, colour selection, picture file -----------------------------------------

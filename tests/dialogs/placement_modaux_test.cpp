@@ -1,0 +1,286 @@
+// The modal dialogs of the selection: resize and move (live offset, Cancel
+// puts it back), duplicate with offset (Cancel removes the copies), the
+// precise rotation's angle buttons, the segment length (typed length
+// centred, Cancel restores).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <unistd.h>
+
+#include "dialogs/agrandir_deplacer.h"
+#include "dialogs/allonger_segment.h"
+#include "dialogs/deplacer_la_selection.h"
+#include "placement_fixture.h"
+#include "dialogs/my_little_text.h"
+#include "dialogs/my_trame.h"
+#include "dialogs/placer_arc.h"
+#include "dialogs/placer_ligne_cercle.h"
+#include "dialogs/placer_vis.h"
+#include "io/imporato.h"
+#include "model/tforme_buffer.h"
+#include "model/trame.h"
+#include "platform/vcl/streams.h"
+#include "model/guides.h"
+#include "support/checkers.h"
+#include "support/checks.h"
+#include "foundation/relation.h"
+#include "foundation/unit_initialisation.h"  // rec_rotation_precise
+#include "foundation/uregedit.h"
+#include "framework/num_edit.h"
+#include "model/font_ob2.h"  // ligneNode
+#include "model/noeuds_chemin.h"
+#include "model/tforme_dessin.h"
+#include "platform/win/modal_loop.h"
+#include "view/rotation_precise.h"
+
+namespace attributs {
+namespace {
+
+class PlacementModaux : public PlacementFixture {
+ protected:
+  void SetUp() override {
+    PlacementFixture::SetUp();
+    rec_agrandir = TRec_agrandir{};
+    RegWritePrivateProfileInt("Zizire N°15", "Translate unit", 0);
+    RegWritePrivateProfileInt("Zizire N°15", "Increment offset x", 0);
+    RegWritePrivateProfileInt("Zizire N°15", "Increment offset y", 0);
+  }
+  static void pomper_dans(HWND) {
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+  }
+};
+
+TEST_F(PlacementModaux, ATypedOffsetMovesTheSelectionLiveCancelPutsItBackOkKeepsIt) {
+  const std::int32_t x0 = forme(0).left();
+  const std::int32_t mm = _10mm_to_log_pouce(10.0);
+  auto deplacer = [&](HWND d) {
+    SendMessageA(d, WM_COMMAND, 301, 0);  // "Déplacer"
+    pomper_dans(d);
+    ecrire(d, 100, "10");
+    pomper_dans(d);
+  };
+  std::int32_t pendant = 0;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    deplacer(d);
+    pendant = forme(0).left();
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  const std::int32_t pas = etapes();
+  commande(1203);
+  pomper();
+  EXPECT_EQ(pendant, x0 + mm) << "1 mm live";
+  EXPECT_EQ(forme(0).left(), x0) << "Cancel puts it back";
+  EXPECT_EQ(etapes(), pas);
+
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    deplacer(d);
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
+  commande(1203);
+  pomper();
+  EXPECT_EQ(forme(0).left(), x0 + mm) << "moved once";
+  EXPECT_EQ(etapes(), pas + 1);
+  EXPECT_NE(derniere_etape().find("Déplacer"), std::string::npos) << derniere_etape();
+  EXPECT_EQ(Decalage_en_twips(1, 3), 1440) << "one inch";
+}
+
+TEST_F(PlacementModaux, DuplicateWithOffsetPlacesTheCopiesOrRemovesThemAll) {
+  const std::int32_t n = actif().count();
+  const std::int32_t x0 = forme(0).left();
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    EXPECT_EQ(actif().count(), 2 * n) << "the copies exist while the dialog is open";
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  commande(10701);
+  pomper();
+  EXPECT_EQ(actif().count(), n) << "Cancel removes every copy";
+  EXPECT_EQ(forme(0).left(), x0);
+
+  for (int i = 0; i < n; ++i) actif().Ajoute_un_index(i);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    SendMessageA(d, WM_COMMAND, 1004, 0);  // "Identique"
+    ecrire(d, 1000, "100");
+    pomper_dans(d);
+    SendMessageA(d, WM_COMMAND, 4, 0);
+    SendMessageA(d, WM_COMMAND, 4, 0);  // twice: the same place
+    char t[128] = {};
+    GetWindowTextA(GetDlgItem(d, 1003), t, sizeof t);
+    EXPECT_NE(std::string(t).find(") Cm"), std::string::npos) << t;
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
+  commande(10701);
+  pomper();
+  ASSERT_EQ(actif().count(), 2 * n);
+  EXPECT_EQ(forme(n).left(), x0 + _10mm_to_log_pouce(100.0)) << "1 cm right";
+  EXPECT_EQ(forme(n).top(), forme(0).top() + _10mm_to_log_pouce(100.0)) << "and 1 cm down";
+}
+
+TEST_F(PlacementModaux, TheRotationAngleButtonsClearMinutesAndSeconds) {
+  rec_rotation_precise = TRec_rotation_precise{};
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    ecrire(d, 1001, "12");
+    ecrire(d, 1002, "30");
+    ecrire(d, 1003, "15");
+    SendMessageA(d, WM_COMMAND, 1007, 0);  // 90°
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
+  Trotation_precise r;
+  ASSERT_TRUE(Demander_une_rotation_precise(*fenetre_, r));
+  EXPECT_TRUE(r.en_degres);
+  EXPECT_EQ(r.degres, 90);
+  EXPECT_EQ(r.minutes, 0);
+  EXPECT_EQ(r.secondes, 0);
+}
+
+TEST_F(PlacementModaux, SegmentsTakeTheTypedLengthAboutTheirMiddleAndCancelRestoresThem) {
+  actif().vide_selection();
+  auto* s = new Tforme_dessin(1000, 1000);
+  s->elements->add_ligne(1000, 0);
+  s->calcul();
+  actif().metalist::insert(s);
+  actif().Ajoute_index_dernier();
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    ecrire(d, 1000, "25");
+    pomper_dans(d);
+    const std::int32_t L = _10mm_to_log_pouce(250.0);
+    const TestNode* a = s->elements->noeud(0);
+    const TestNode* b = s->elements->noeud(1);
+    EXPECT_NEAR(std::abs(b->x - a->x), L, 1) << "25 mm";
+    EXPECT_NEAR(s->x + (a->x + b->x) / 2.0, 1500, 1) << "centred where it was";
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  commande(9529);
+  pomper();
+  ASSERT_EQ(s->elements->count(), 2);
+  EXPECT_EQ(s->elements->noeud(1)->x, 1000) << "Cancel restores the nodes";
+  EXPECT_NE(dynamic_cast<ligneNode*>(s->elements->noeud(1)), nullptr);
+}
+
+
+// The native text of an element, to compare two states of it.
+std::string texte_natif(TForme& f) {
+  TMemoryStream m;
+  bool erreur = false;
+  f.Export_ato(&m, erreur, nullptr);
+  std::string t(std::size_t(m.Size()), '\0');
+  m.Seek(0, soBeginning);
+  m.Read(t.data(), std::int64_t(t.size()));
+  return t;
+}
+
+TEST_F(PlacementModaux, DotScreenEffectsComeBackWithRevenirAndAnnuler) {
+  actif().vide_selection();
+  auto* t = new tforme_buffer(4, 3, 0, 0, 2000, 1500, KOT_cercle);
+  for (std::int32_t r = 0; r < 3; ++r) {
+    auto* rangee = new tarray_trame(4);
+    for (std::int32_t k = 0; k < 4; ++k) rangee->add_a_dot(500 * k, 500 * r, 60 + k, 0x204060 * std::uint32_t(k + 1));
+    t->Ajouter_une_rangee(rangee);
+  }
+  t->calcul();
+  actif().metalist::insert(t);
+  actif().Ajoute_index_dernier();
+  const std::string avant = texte_natif(*t);
+  std::string apres_spray, revenu;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    ecrire(d, 200, "3");
+    SendMessageA(d, WM_COMMAND, 103, 0);  // "Trame spray"
+    SendMessageA(d, WM_COMMAND, 103, 0);
+    apres_spray = texte_natif(*t);
+    SendMessageA(d, WM_COMMAND, 150, 0);  // "Revenir"
+    revenu = texte_natif(*t);
+    SendMessageA(d, WM_COMMAND, 103, 0);
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  commande(10702);
+  pomper();
+  EXPECT_NE(apres_spray, avant) << "the effect changed the screen";
+  EXPECT_EQ(revenu, avant);
+  EXPECT_EQ(texte_natif(*t), avant) << "Annuler gives it back too";
+}
+
+TEST_F(PlacementModaux, ThePointMoveDialogKeepsItsValuesForTheCommand) {
+  rec_deplacer_un_point = TRec_deplacer_un_point{};
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    ecrire(d, 1000, "25");
+    ecrire(d, 1001, "40");
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
+  TDialog_deplacer_un_point d(fenetre_);
+  EXPECT_EQ(d.Execdialog(fenetre_->hwindow), IDOK);
+  EXPECT_NE(rec_deplacer_un_point.check_decalage, 0);
+  EXPECT_EQ(rec_deplacer_un_point.decalage_x, 25);
+  EXPECT_EQ(rec_deplacer_un_point.decalage_y, 40);
+}
+
+// ---- a drawing made through the placement dialogs only ------------------------------------
+
+
+TEST_F(PlacementModaux, ADrawingMadeThroughTheDialogsIsSavedReopenedAndExportedToSvg) {
+  REQUIRE_TOOL("rsvg-convert");
+  while (actif().count() > 0) actif().atfree(0);
+  commande(484);
+  HWND l = dialogue_placer_une_ligne->hwindow;
+  ecrire(l, 102, "500");
+  ecrire(l, 103, "300");
+  cliquer(l, 5);
+  cliquer(l, 6);
+  commande(484);
+  commande(496);
+  cliquer(my_dialogue_placer_un_cercle->hwindow, 5);
+  commande(496);
+  commande(879);
+  cliquer(my_dialogue_placer_un_arc_de_cercle->hwindow, 8);
+  commande(879);
+  commande(498);
+  HWND v = my_dialogue_placer_une_vis_ou_un_boulon->hwindow;
+  ecrire(v, 102, "400");
+  cliquer(v, 7);
+  commande(498);
+  commande(438);
+  HWND t = un_dialogue_little_text->hwindow;
+  ecrire(t, 102, "Nota");
+  cliquer(t, 200);
+  commande(438);
+  pomper();
+  const std::int32_t n = actif().count();
+  ASSERT_GE(n, 6);
+
+  const std::filesystem::path dossier =
+      std::filesystem::temp_directory_path() / ("zizire_placement_" + std::to_string(getpid()));
+  std::filesystem::create_directories(dossier);
+  const std::string ato = (dossier / "dessin.ato").string();
+  TArguments_export_ato a;
+  a.nom_de_fichier = ato;
+  const bool binaire = ecriture_binaire;
+  ecriture_binaire = false;  // the text form
+  const bool ecrit = Enregistrer_dans_un_fichier(dessin(), ato, a);
+  ecriture_binaire = binaire;
+  ASSERT_TRUE(ecrit);
+  tcol_plan relu;
+  relu.list_calque->Clear();
+  auto* premier = new TCalque("?");
+  relu.list_calque->Add(premier);
+  relu.index_actif = 0;
+  Tcollec_guide gv, gh, ga;
+  TPoint origine{0, 0};
+  std::int32_t ecoule = 0;
+  ASSERT_EQ(Lire_ato_dans_une_collection(ato, premier, &relu, nullptr, &gv, &gh, &ga, true, origine, ecoule, nullptr),
+            IMPATO_Ok);
+  std::int32_t total = 0;
+  for (std::int32_t k = 0; k < relu.compte_tout_les_plans(); ++k)
+    if (TCalque* c = relu.calque(k)) total += c->count();
+  EXPECT_EQ(total, n) << "every placed element comes back";
+  const std::string svg = (dossier / "dessin.svg").string();
+  relu.save_inkscape(nullptr, svg, nullptr, false, svg);
+  std::string journal;
+  EXPECT_EQ(test_support::lancer({"rsvg-convert", "-o", (dossier / "dessin.png").string(), svg}, &journal), 0)
+      << journal;
+  std::error_code e;
+  std::filesystem::remove_all(dossier, e);
+}
+
+}  // namespace
+}  // namespace attributs
