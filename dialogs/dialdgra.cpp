@@ -89,8 +89,6 @@ void degrade_predefini(std::int32_t k, Tforme_echantillon& e) {
   }
 }
 
-std::string section_du_gradian(std::int32_t n) { return "Gradian" + std::to_string(n); }
-
 }  // namespace
 
 // One stored gradient of the chooser's list: its stops.
@@ -106,19 +104,6 @@ class T_Col_point_couleur_noeud : public node {
 };
 
 // ---- unit procedures ------------------------------------------------------------------------
-
-void Enregistre_cette_collection_couleur_dans_l_ini(const T_Col_point_couleur& stops, std::int32_t n) {
-  const std::string section = section_du_gradian(n);
-  for (std::int32_t i = 0; i < stops.Count(); ++i) {
-    const T_index_color* s = stops.stop(i);
-    if (s == nullptr) continue;
-    const std::string k = std::to_string(i);
-    RegWritePrivateProfileInt(section.c_str(), ("Gradian_" + k).c_str(), std::int32_t(s->color));
-    RegWritePrivateProfileInt(section.c_str(), ("Gradian_pos_" + k).c_str(), s->pos);
-    RegWritePrivateProfileInt(section.c_str(), ("Gradian_trans_" + k).c_str(), s->transparent);
-  }
-  RegWritePrivateProfileInt(section.c_str(), "Gradian" "Num\u00e9ro", liste_courante().Count());
-}
 
 void Solo_Ajouter_ces_couleurs_passageres(std::int32_t id) {
   if (id < 734 || id > 743) return;

@@ -138,9 +138,6 @@ class TEdit_gradian : public ThelpDialog {
 // The chooser's chosen row (-1: none), read after it ends.
 extern std::int32_t index_du_gradian_choisi;
 
-// Writes the stops as stored gradient n (section "Gradian" + n) and the
-// count of the current stops under "Gradian" + "Numéro" there.
-void Enregistre_cette_collection_couleur_dans_l_ini(const T_Col_point_couleur& stops, std::int32_t n);
 // For 734..743: the current stops become those of built-in gradient id - 734.
 void Solo_Ajouter_ces_couleurs_passageres(std::int32_t id);
 

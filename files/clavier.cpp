@@ -29,3 +29,8 @@ void tclavierwindow::Dessiner_les_fenetres_enfants() {
     UpdateWindow(touche);
   }
 }
+
+void tclavierwindow::Changement_de_true_type(const std::string& face) {
+  typographie = face;
+  Dessiner_les_fenetres_enfants();
+}

@@ -2,6 +2,7 @@
 // What the other windows use of the on-screen keyboard window.
 
 #include <cstdint>  // int32_t
+#include <string>
 
 #include "platform/base/types.h"  // HWND
 
@@ -24,6 +25,10 @@ class tclavierwindow {
   // Repaints every existing key window from the first shown code to the last
   // (after the dark interface is switched, or the layer settings change).
   void Dessiner_les_fenetres_enfants();
+
+  // The keys show their characters in that TrueType face from now on.
+  std::string typographie;
+  void Changement_de_true_type(const std::string& face);
 };
 
 // The keyboard window while it is open, else null.

@@ -511,6 +511,34 @@ void lecture_dun_gradian(std::int32_t n, Tforme_echantillon* shape) {
   }
 }
 
+void Enregistre_cette_collection_couleur_dans_l_ini(const T_Col_point_couleur& stops, std::int32_t n) {
+  const std::string section = section_of(n);
+  std::int32_t k = 0;
+  for (std::int32_t i = 0; i < stops.Count(); ++i) {
+    const T_index_color* s = stops.stop(i);
+    if (s == nullptr) continue;
+    const std::string index = std::to_string(k++);
+    RegWritePrivateProfileInt(section.c_str(), ("Gradian_" + index).c_str(), std::int32_t(s->color));
+    RegWritePrivateProfileInt(section.c_str(), ("Gradian_pos_" + index).c_str(), s->pos);
+    RegWritePrivateProfileInt(section.c_str(), ("Gradian_trans_" + index).c_str(), s->transparent);
+  }
+  // The count of these stops, so that each stored gradient reads back whole.
+  RegWritePrivateProfileInt(section.c_str(), "GradianNuméro", k);
+}
+
+bool Retirer_un_gradian_enregistre(std::int32_t r) {
+  const std::int32_t N = RegGetPrivateProfileInt("Gradian", "Numéro", 0);
+  if (r < 1 || r > N) return false;
+  for (std::int32_t k = r; k < N; ++k) {
+    Tforme_echantillon suivant;
+    lecture_dun_gradian(k + 1, &suivant);
+    Enregistre_cette_collection_couleur_dans_l_ini(*suivant.col_degra, k);
+  }
+  RegWritePrivateProfileInt(section_of(N).c_str(), "GradianNuméro", 0);
+  RegWritePrivateProfileInt("Gradian", "Numéro", N - 1);
+  return true;
+}
+
 void lecture_dun_gradian_enregistrer_fichier_gradian_grd(std::int32_t n, Tforme_echantillon* shape) {
   if (shape == nullptr || !file_existe(gradian_grd_path())) return;
   start_gradient(shape);

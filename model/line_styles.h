@@ -153,6 +153,14 @@ void lecture_dun_gradian_enregistrer_fichier_gradian_grd(std::int32_t n, Tforme_
 // unreadable or holds no complete gradient n (a file of another kind).
 bool lecture_dun_gradian(std::int32_t n, T_Col_point_couleur& stops);
 bool lecture_dun_gradian_enregistrer_fichier_gradian_grd(std::int32_t n, T_Col_point_couleur& stops);
+// Writes the stops as stored gradient n (section "Gradian" + n) with their
+// count under "Gradian" + "Numéro" there: what lecture_dun_gradian reads.
+void Enregistre_cette_collection_couleur_dans_l_ini(const T_Col_point_couleur& stops, std::int32_t n);
+// Removes stored gradient r (1 .. "Numéro" of "Gradian"): the later ones
+// move down one section each, so that the sections stay numbered 1 .. N - 1
+// without a gap and "Numéro" stays their count. False when there is no
+// such gradient.
+bool Retirer_un_gradian_enregistre(std::int32_t r);
 // Rebuilds liste_images_gradians and writes "Store" of section "Gradian".
 void Lecture_section_ini_gradian();
 

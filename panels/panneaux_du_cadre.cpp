@@ -7,6 +7,7 @@
 #include "framework/fenetres_du_shell.h"  // Fenetre_cadre
 #include "panels/panel_delimitateur.h"   // the splitters
 #include "panels/panneaux_de_mesure.h"   // the measuring and history panels
+#include "panels/panneaux_couleurs_du_cadre.h"  // the colour, gradient and typeface panels
 #include "panels/panneaux_module.h"  // Demarrer_le_module_des_panneaux
 #include "panels/title_palette.h"    // the title bars
 #include "panels/wpanel.h"           // twpanel, wpanel_elements
@@ -59,6 +60,7 @@ void Rafraichir_les_panneaux_de_la_selection() {
   for (TWinbase* w : {wpanel_perimetre_synthetic, static_cast<TWinbase*>(Panneau_menu()), wdepla_layer})
     if (montre(w)) w->Invalidate();
   Rafraichir_les_panneaux_de_mesure();
+  Rafraichir_les_panneaux_de_couleur();
 }
 
 void Creer_les_panneaux(TWinbase* cadre) {
@@ -88,6 +90,7 @@ void Creer_les_panneaux(TWinbase* cadre) {
   if (wpanel_attr == nullptr) new twpanelattr(cadre, "Panelattribute");
   recharger_le_panneau_des_attributs = Recharger_le_panneau_des_attributs;
   Creer_les_panneaux_de_mesure(cadre);
+  Creer_les_panneaux_de_couleur(cadre);
 }
 
 std::int32_t Position_du_separateur_lue(std::int32_t hauteur_du_cadre, std::int32_t hauteur_de_colonne) {

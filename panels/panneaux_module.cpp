@@ -2,13 +2,12 @@
 
 #include "foundation/uregedit.h"     // "Zizire N°15"
 #include "foundation/wmain_state.h"  // libelles_en_majuscules
+#include "model/panneau_degrade_state.h"  // the gradient list's end colour
 #include "panels/panneaux_images.h"  // the painted pictures
 #include "platform/gdi/gdi.h"        // RGB, DeleteObject
 #include "platform/win/resources.h"  // LoadBitmapA
 
 HBITMAP images_des_menus_des_panneaux[kNombreImagesDeMenu] = {};
-bool gradian_choisi = false;
-COLORREF gradian_couleur_choisie = RGB(249, 117, 96);
 TTransfert_translation transfert_translation;
 bool historique_actif = true;
 bool grosse_typographie = false;
@@ -23,8 +22,11 @@ HBITMAP charger(int numero) { return LoadBitmapA(nullptr, MAKEINTRESOURCEA(numer
 
 void Demarrer_le_module_des_panneaux() {
   if (demarrages++ > 0) return;
-  gradian_choisi = false;
-  gradian_couleur_choisie = RGB(249, 117, 96);
+  // The gradient list's end colour (model/panneau_degrade_state.h): white
+  // ends, the chosen colour salmon until the user picks one.
+  couleur_fin_degrade_choisie = false;
+  couleur_fin_degrade_choix = RGB(249, 117, 96);
+  interrupteur_fin_degrade = 0;
   transfert_translation = TTransfert_translation{};
   historique_actif = RegGetPrivateProfileInt("Zizire N°15", "Activer l'historique", 1) == 1;
   Enregistrer_les_images_des_panneaux();

@@ -17,9 +17,6 @@
 inline constexpr std::int32_t kNombreImagesDeMenu = 23;
 extern HBITMAP images_des_menus_des_panneaux[kNombreImagesDeMenu];
 
-// The gradient list's choice flag and chosen colour.
-extern bool gradian_choisi;
-extern COLORREF gradian_couleur_choisie;
 // The layer translation dialog's transfer record: distances in tenths of a
 // millimetre, the repeat switch and the number of repetitions.
 // It is the dialog's transfer record: one 4-byte slot per control, in the

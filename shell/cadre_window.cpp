@@ -27,6 +27,7 @@
 #include "framework/wmain_services.h"  // barre_d_outils_principale, barre_d_outils_basse
 #include "platform/win/resources.h"  // LoadBitmapA
 #include "panels/panneaux_du_cadre.h"  // the docked panels
+#include "panels/panneaux_couleurs_du_cadre.h"  // the colour, gradient and typeface panels
 
 namespace {
 
@@ -167,7 +168,8 @@ void Tcadre_Window::Resize(LongBool) {
     }
   }
   // The docked panels in columns from the frame's right edge.
-  const std::int32_t droite = Disposer_les_panneaux(largeur, haut, bas, largeur);
+  const std::int32_t droite =
+      Disposer_les_panneaux_de_couleur(Disposer_les_panneaux(largeur, haut, bas, largeur), haut, bas, largeur);
   // The control centre is a band along the top, over the rulers.
   std::int32_t h = 0;
   if (WindowControle != nullptr && WindowControle->hwindow != nullptr && WindowControle->visibility) {

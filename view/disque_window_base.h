@@ -261,6 +261,17 @@ class TDisque_window_base : public SingletonWindowBase {
   LongBool panel_barre_redo_undo = 0;  // the undo list panel is shown
   LongBool panel_barre_action = 0;     // the action panel is shown
   LongBool panel_denomination = 0;     // the designation panel is shown
+  // The colour, gradient and typeface panels (commands of
+  // view/disque_window_table_panneaux_couleurs.cpp).
+  LongBool panel_barre_visible_truetype = 0;  // 888: the TrueType list
+  LongBool panel_barre_visible_fonte = 0;     // 621: the stroke-font list and its preview
+  LongBool panel_barre_visible_color = 0;     // 622: the named colours and their sort bar
+  LongBool panel_barre_palette = 0;           // 623: the used colours
+  LongBool panel_barre_gradian = 0;           // 634: the gradient list and dial
+  LongBool panel_degrader = 0;                // 9409: the gradient editing panel
+  LongBool panel_16million = 0;               // 9517: the 160-colour list
+  LongBool panel_arc_en_ciel = 0;             // 9930: the rainbow panel
+  LongBool panel_divadudidiv = 0;             // 9545: the divadudidiv panel, its slider and strip
   // The font dialog and the text box (the tests answer in their place).
   bool (*demander_une_typographie)(HWND owner, char* nom, std::int32_t& taille, COLORREF& couleur, bool& gras,
                                    bool& italique, bool& souligne, bool& barre) = nullptr;

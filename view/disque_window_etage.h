@@ -80,6 +80,7 @@ std::span<const Tcommande_du_second_etage> Commandes_des_dialogues_d_attributs()
 std::span<const Tcommande_du_second_etage> Commandes_des_fenetres_de_couleur(); // disque_window_table_couleurs.cpp
 std::span<const Tcommande_du_second_etage> Commandes_des_fenetres_auxiliaires();  // disque_window_table_auxiliaires.cpp
 std::span<const Tcommande_du_second_etage> Commandes_des_panneaux();           // disque_window_table_panneaux.cpp
+std::span<const Tcommande_du_second_etage> Commandes_des_panneaux_de_couleur();  // disque_window_table_panneaux_couleurs.cpp
 std::span<const Tcommande_du_second_etage> Commandes_des_constructions();      // disque_window_table_constructions.cpp
 std::span<const Tcommande_du_second_etage> Commandes_des_images();             // disque_window_table_images.cpp
 std::span<const Tcommande_du_second_etage> Commandes_des_gradians();           // disque_window_gradians.cpp

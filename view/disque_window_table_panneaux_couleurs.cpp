@@ -1,0 +1,34 @@
+// The drawing window's switches of the colour, gradient and typeface panels:
+// each command (the panel's menu item, tool-bar button or title bar close
+// bubble) turns its panel on or off, and the main frame lays its windows
+// out again.
+#include "framework/wmain_services.h"  // wmain_resize
+#include "view/disque_window.h"
+#include "view/disque_window_etage.h"
+
+namespace {
+
+using Tcommande = Tcommande_du_second_etage;
+
+template <LongBool TDisque_window_base::*interrupteur>
+void basculer(TDisque_window& w, std::int32_t) {
+  w.*interrupteur = w.*interrupteur != 0 ? 0 : -1;
+  wmain_resize();
+  w.Redraw(-1);
+}
+
+const Tcommande kPanneaux[] = {
+    {621, 621, basculer<&TDisque_window_base::panel_barre_visible_fonte>},
+    {622, 622, basculer<&TDisque_window_base::panel_barre_visible_color>},
+    {623, 623, basculer<&TDisque_window_base::panel_barre_palette>},
+    {634, 634, basculer<&TDisque_window_base::panel_barre_gradian>},
+    {888, 888, basculer<&TDisque_window_base::panel_barre_visible_truetype>},
+    {9409, 9409, basculer<&TDisque_window_base::panel_degrader>},
+    {9517, 9517, basculer<&TDisque_window_base::panel_16million>},
+    {9545, 9545, basculer<&TDisque_window_base::panel_divadudidiv>},
+    {9930, 9930, basculer<&TDisque_window_base::panel_arc_en_ciel>},
+};
+
+}  // namespace
+
+std::span<const Tcommande_du_second_etage> Commandes_des_panneaux_de_couleur() { return kPanneaux; }
