@@ -18,7 +18,11 @@
 #include "model/guides.h"
 #include "model/wformes2.h"
 #include "platform/vcl/graphics.h"
+#include "platform/system/paths.h"
+#include "support/checkers.h"   // lire
 #include "support/fenetres.h"  // textes_des_enfants
+#include "support/temp_folder.h"
+#include "view/disque_window_ouvrir.h"  // Lecture_du_fichier
 #include "view/centres_des_points.h"
 #include "model/matriciel.h"
 #include "view/dial_creation.h"
@@ -562,6 +566,67 @@ TEST_F(CheminsPoints, OrganigrammeADroite) {
   outil_fleche_cote_organigramme = 0;
   commande(10622);
   EXPECT_EQ(calque().count(), 3);
+}
+
+}  // namespace
+
+// ---- saved and read back ---------------------------------------------------------------------
+
+namespace {
+
+class CheminsRelus : public CheminsPoints {
+ protected:
+  std::string w(const std::string& nom) const { return platform::to_windows_path(dossier_ / nom); }
+  std::string l(const std::string& nom) const { return dossier_ / nom; }
+  test_support::TempFolder dossier_{"chemins_relus"};
+};
+
+TEST_F(CheminsRelus, LesNomsEtLesReglesSontRelus) {
+  // Named points, a rule between them, a reversed path and a dimension.
+  Tforme_dessin* a = chemin(0, 0, {{1000, 0}}, false);
+  Tforme_dessin* b = chemin(3000, 500, {{1000, 0}, {1000, 700}}, false);
+  a->elements->noeud(1)->Set_name("A");
+  b->elements->noeud(0)->Set_name("B");
+  retenir(a, 1);
+  commande(34);
+  retenir(b, 0);
+  commande(33);
+  calque().addindex(1);
+  commande(860);
+  // The writers and readers reach the rules through the program's drawing window.
+  TDisque_window* avant = Disque_window;
+  for (const bool binaire : {false, true}) {
+    Disque_window = fenetre.get();
+    std::string nom = w(binaire ? "plan.bio" : "plan.ato");
+    fenetre->Is_Dirty = true;
+    if (binaire) fenetre->Sauvegarder_en_Bionic(nom);
+    else fenetre->Sauvegarder_en_ATO(nom, false, true, false, true);
+    const std::string premier = test_support::lire(l(binaire ? "plan.bio" : "plan.ato"));
+    ASSERT_FALSE(premier.empty());
+    TDisque_window relu;
+    relu.wmsg.col_dessin = new tcol_plan();
+    Disque_window = &relu;
+    ASSERT_TRUE(Lecture_du_fichier(relu, nom, Tsans_ajouter_aux_xfile, false));
+    ASSERT_NE(relu.ma_collection_regle, nullptr);
+    ASSERT_EQ(relu.ma_collection_regle->count(), 1);
+    auto* r = dynamic_cast<TUne_rules*>(relu.ma_collection_regle->at(0));
+    EXPECT_EQ(r->pour_ce_point, "B");
+    EXPECT_EQ(r->edit_numeric_x, 2000);
+    // The same paths, at the same places, with the same node names.
+    TCalque* lu = relu.wmsg.col_dessin->calque(0);
+    ASSERT_NE(lu, nullptr);
+    ASSERT_EQ(lu->count(), calque().count()) << binaire;
+    for (std::int32_t i = 0; i < lu->count(); ++i) {
+      auto* x = dynamic_cast<Tforme_dessin*>(lu->forme(i));
+      Tforme_dessin* y = chemin_de(i);
+      ASSERT_NE(x, nullptr);
+      EXPECT_EQ(absolus(x), absolus(y)) << binaire << " " << i;
+      for (std::int32_t k = 0; k < y->elements->count(); ++k)
+        EXPECT_STREQ(x->elements->noeud(k)->relational_name, y->elements->noeud(k)->relational_name);
+    }
+    Disque_window = avant;
+  }
+  Disque_window = avant;
 }
 
 }  // namespace
