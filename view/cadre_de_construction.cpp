@@ -9,6 +9,8 @@
 #include "framework/message_box.h"  // MessageBox
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "model/o_listtabpt.h"
+#include "model/tforme_dessin.h"
 #include "platform/system/clock.h"  // GetTickCount
 #include "view/disque_window_base.h"
 
@@ -98,4 +100,10 @@ void Terminer_avec_un_temps(TDisque_window_base& fenetre, std::int32_t label, st
 void Selectionner_le_resultat(TCalque& calque, std::int32_t index) {
   calque.vide_selection();
   calque.Ajoute_un_index(index);
+}
+
+o_listtabpt* Contour_du_chemin(Tforme_dessin* chemin) {
+  if (chemin == nullptr || chemin->elements == nullptr) return nullptr;
+  if (chemin->listtabpt == nullptr) chemin->Calcul_fermer();
+  return chemin->listtabpt.get();
 }

@@ -77,3 +77,9 @@ void Terminer_avec_un_temps(TDisque_window_base& fenetre, std::int32_t label, st
 // A command that selects its result: the selection emptied, then the
 // element at `index` of the layer selected.
 void Selectionner_le_resultat(TCalque& calque, std::int32_t index);
+
+// The flattened outline of a path, built when the path has none yet (a
+// path of straight nodes keeps none between its repaints); nil for no path.
+class o_listtabpt;
+class Tforme_dessin;
+o_listtabpt* Contour_du_chemin(Tforme_dessin* chemin);

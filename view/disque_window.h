@@ -8,6 +8,8 @@
 // shell's services ask of it beyond that goes through the services the
 // drawing window installs (shell/wmain.h, `wmain_services`).
 
+#include <string>
+
 #include "platform/base/types.h"  // LongBool, TMessage
 #include "view/disque_window_base.h"  // TDisque_window_base
 #include "model/document_de_la_fenetre.h"  // Tdocument_de_la_fenetre
@@ -19,6 +21,32 @@ class TObjectWindow;  // the element list window (command 514)
 class TUn_attrib;     // model/tforme_textes.h
 class TOutilWindowBitmap;  // view/outil_window_bitmap.h
 struct Trotation_precise;  // view/rotation_precise.h
+class TestNode;            // model/noeuds_chemin.h
+class TForme;              // model/wformes.h
+class Tforme_dessin;       // model/tforme_dessin.h
+enum TD_Transform : std::int32_t;  // model/o_tabpt_figures.h
+
+// Flow-chart symbols are joined to their reference by an arrow (10629
+// toggles it; on at start, for the program's run).
+extern bool relier_avec_des_jonctions;
+
+// The side of an automatic dimension line.
+enum tposit_cotation : std::int32_t { tposit_haut = 0, tposit_bas = 1, tposit_gauche = 2, tposit_droit = 3 };
+
+// The kinds a control point can be given from the node menu.
+enum TTypepoint : std::int32_t {
+  TDP_spline = 0,
+  TDP_bezier = 1,
+  TDP_quadratic = 2,
+  TDP_line = 3,
+  TDP_quartier = 4,
+  TDP_quartier_inverse = 5,
+  TDP_bomber_inverser = 6,
+  TDP_bomber = 7,
+  TDP_demi_circle = 8,
+};
+// The kind a node menu entry (9448..9453, 10363..10365) gives.
+TTypepoint Genre_du_point_de_la_commande(std::int32_t id);
 
 // Timer 7 of the drawing window: clears the file-size notice, ends the
 // arrow tool's pause and the control centre's show-controls delay.
@@ -384,6 +412,127 @@ class TDisque_window : public TDisque_window_base {
   void Save_enregistrer_les_gradians();
   // 9363: the same into a ".grd" file the user names.
   void Save_enregistrer_les_gradians_avec_ce_nom();
+
+  // ---- Path editing and named points (disque_window_chemins_*.cpp)
+  // Segment lengths, straightening, reversal, right-angle prolongation
+  // (disque_window_chemins_longueurs.cpp).
+  void Ligne_Make_same_size();                                         // 801
+  void Ligne_Make_shorter_size();                                      // 802
+  void ligne_Make_longer_size();                                       // 803
+  void Ligne_orthogonal();                                             // 627
+  void Ligne_Normaliser_horizontal();                                  // 625
+  void Ligne_Normaliser_vertical();                                    // 626
+  void Redresser_les_chemins(std::int32_t genre);                      // 625..627
+  void ligne_inverser_le_sens();                                       // 860
+  void Effets_ligne_prolonger_par_un_angle_droit();                    // 9477
+  void Effets_ligne_prolonger_par_un_angle_droit_selon_une_longeur();  // 9479
+  // Line and spline effects (disque_window_chemins_effets.cpp).
+  void Effet_spline_dessiner_des_crochets(TD_Transform mode);   // 836 hooks, 837 haloes
+  void Effet_spline_dessiner_une_ligne_grow_small_curve();      // 806
+  void Effet_elements_continuer_symetrie(bool horizontale);     // 635 true, 636 false
+  void Combiner_ou_inclure_deux_formes(bool combiner);          // 9973 true, 9974 false
+  void Convertir_les_noeuds(std::int32_t genre);                // 628, 850, 629
+  void transformer_en_flocon(bool vao_bird);                    // 676 false, 677 true
+  void ligne_afficher_chaque_segment();                         // 675
+  void boite_magique_ajouter_des_angles_droits();               // 9684
+  // Joins and line bridges (disque_window_chemins_jonctions.cpp).
+  void Relier_deux_chemin_de_dessin();            // 9935
+  void Joindre_deux_chemins();                    // 60
+  void Joindre_deux_cercles();                    // 855
+  void Joindre_deux_diametres();                  // 59
+  void Ponter_deux_lignes();                      // 859
+  void Connecter_deux_lignes();                   // 858
+  void Relier_deux_lignes(bool seconde_passe);    // 856 (false)
+  // Paths built from the selection (disque_window_chemins_constructions.cpp).
+  void Menu_les_encadrer();                        // 9523
+  void Distribuer_a_la_suite();                    // 10594
+  void Relier_ces_elements();                      // 10214
+  void Menu_ajouter_des_droites_a_la_base();       // 9514
+  void Menu_ajouter_un_liserer();                  // 10189
+  void Menu_ajouter_un_losange_inscrit();          // 10188
+  void Dissocier_les_polyline_en_segments();       // 9161
+  void Determiner_deux_point_sur_une_ligne();      // 9007
+  // Small constructions on the selection (disque_window_chemins_petites.cpp).
+  void Ajouter_un_triangle_inscrit();              // 10229
+  void Trouver_le_millieu_de_ces_trois_points();   // 10114
+  void Rejoindre_le_debut_avec_la_fin();           // 39
+  void Appliquer_aux_dimensions_de_la_page();      // 10237
+  void Supprimer_les_deformations();               // 714
+  void Do_revolution_tour();                       // 727
+  void Do_Un_effet_halogene();                     // 787
+  void Afficher_le_centre_des_segments();          // 10228
+  // The revolution generator (its unit installs it): builds the surface of
+  // revolution of the last selected path of the layer and answers true.
+  // Nil: the generator is not there, 727 stays out of the dispatch.
+  bool (*faire_une_revolution)(TDisque_window& fenetre, TCalque& calque) = nullptr;
+  // The node menu's operations on the remembered point (disque_window_chemins_points.cpp).
+  // The remembered point, its path (still in the active layer) and its index
+  // (-1 when the point left the path); false without them.
+  bool Point_memorise(TestNode*& point, Tforme_dessin*& chemin, std::int32_t& index);
+  void Transformer_ce_point_par(TTypepoint genre);     // 9448..9453, 10363..10365
+  void Separer_ce_chemin_en_deux();                    // 9924
+  void Supprimer_un_point_de_controle_de_chemin();     // 30
+  void Ajouter_deux_guides_sur_ce_point();             // 10254
+  void Ajouter_un_rectangle_sur_ce_point();            // 9923
+  void Ajouter_un_cercle_sur_ce_point();               // 9922
+  void Popup_juxtaposer_avec_le_plus_proche();         // 10360
+  void Move_the_current_plot();                        // 9911
+  void Get_a_name_to_the_current_plot();               // 38
+  void Popup_bulles_aux_rectangles(bool quatre);       // 10361, 10362 (quatre)
+  // Point rules of the node menu (disque_window_chemins_regles.cpp). The
+  // path of the reference point (not owned).
+  Tforme_dessin* forme_de_reference = nullptr;
+  void Ce_referer_a_ce_point();                 // 34
+  void Pour_ce_deplacer_avec_ce_point();        // 33
+  void Definir_une_regle_pour_ce_point();       // 37
+  void afficher_les_regles();                   // 35
+  // 32: the rule list when the document has rules, else the question 8375.
+  void Afficher_les_regles_ou_proposer();
+  void Supprimer_cette_regle();                 // 9000
+  void Afficher_les_relations_pour_ce_point();  // 9171
+  // Path extensions and node edits (disque_window_chemins_extensions.cpp).
+  void Prolonger_en_bande(std::int32_t genre);     // 862..864
+  void Prolongation_Vertical();                    // 862
+  void Prolongation_Horizontal();                  // 863
+  void Prolongation_Orienter();                    // 864
+  void lignes_epurer_le_tracer();                  // 10331
+  void Ajouter_un_point_de_spline();               // 9404
+  void Ouvrir_les_elements_selectionner();         // 9403
+  void Fermer_les_elements_selectionner();         // 9178
+  void Individualiser_les_segments();              // 9414
+  void ajouter_le_rayon_aux_quatres_coins();       // 9412
+  void Determiner_le_millieu_de_l_ensemble();      // 9204
+  // Creation from typed values and named points (disque_window_chemins_creation.cpp).
+  void Create_point();           // 9427
+  void Create_segment();         // 9428
+  void Create_Guide();           // 9434
+  void Create_carre();           // 9432
+  void Create_cercle();          // 9429
+  void Selectionner_le_point();  // 9433
+  // A relative rule of offset 0: the node named `noeud` stays on `point`.
+  void Lier_au_point(const char* noeud, const std::string& point);
+  // Automatic dimensioning (disque_window_chemins_cotation.cpp): 9011 above,
+  // 9012 below, 9009 left, 9010 right, 9169 right then below, 9170 left
+  // then above; `associer` answers for the second line of the last two.
+  void Ajouter_cotation_automatique(tposit_cotation cote, bool& associer);
+  // 9019: the glyphs laid along a curve (disque_window_chemins_courbe.cpp).
+  void Suivre_la_courbe();
+  // The swap of the x and y axes (disque_window_chemins_axes.cpp): one
+  // element (replaced by a new object for the mirror groups, which the
+  // caller stores at its place), counted; and the three scopes, 9620 the
+  // selection, 9621 the active layer, 9622 every layer.
+  void inverser_les_x_et_les_y_sur_cette_forme(TForme*& forme, std::int32_t& compteur);
+  void Inverser_les_x_et_les_y(std::int32_t portee);
+  // 488: the matrix of the matrix dialog applied to the selection, in place
+  // or on duplicates (same file).
+  void Appliquer_un_calcul_matriciel();
+  // Flow charts (disque_window_chemins_organigramme.cpp).
+  void Organigramme_creer_popup();           // 10627
+  void organigramme(std::int32_t id);        // 10621..10626
+  void Relier_avec_des_jonctions();          // 10629
+  // 9157: marks on the middles of the pairs of control points
+  // (disque_window_chemins_centres.cpp).
+  void Create_mini_guide_center_selection();
 
  private:
   void Defiler(int barre, TMessage& msg);

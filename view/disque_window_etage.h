@@ -93,6 +93,7 @@ inline constexpr std::int32_t kCmdGradianEnregistreDernier = 7099;
 inline constexpr std::int32_t kCmdEnregistrerLesGradians = 9029;
 inline constexpr std::int32_t kCmdEnregistrerLesGradiansSous = 9363;
 
+std::span<const Tcommande_du_second_etage> Commandes_des_chemins();            // disque_window_table_chemins.cpp
 
 // The base stage acts on the id.
 bool Est_une_commande_de_la_base(std::int32_t id);

@@ -1,0 +1,65 @@
+// The marks on the middles of every pair of control points (command 9157)
+// for one path of 2,000 nodes: the path written by the native writer and
+// read back through the text reader, selected, then its 4,000,000 ordered
+// pairs collected with the near-duplicates filtered. The goal is under one
+// second for the mini-guides and the angular guides (Release).
+//
+//   BM_Centres_mini_guides  the middles, one per 10-twip neighbourhood
+//   BM_Centres_guides       the angular guides, one per place and direction
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <string>
+
+#include "dessin_genere.h"
+#include "io/imporato.h"  // Lire_ato_depuis_la_memoire
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "model/tforme_dessin.h"
+#include "view/centres_des_points.h"
+
+namespace {
+
+constexpr std::int32_t kNoeuds = 2000;
+
+std::vector<TPoint> points_lus() {
+  static const std::vector<TPoint> lus = [] {
+    auto d = std::make_unique<tcol_plan>();
+    std::mt19937 alea(54);
+    std::uniform_int_distribution<std::int32_t> x(0, 14400), y(0, 10080);
+    auto* p = new Tforme_dessin(x(alea), y(alea));
+    for (std::int32_t i = 1; i < kNoeuds; ++i) p->elements->add_ligne(x(alea) - p->x, y(alea) - p->y);
+    p->calcul();
+    d->Get_calque_actif()->metalist::insert(p);
+    const std::string texte = bench_document::ecrit_en_memoire(*d, false);
+    auto plan = std::make_unique<tcol_plan>();
+    TPoint origine{0, 0};
+    Lire_ato_depuis_la_memoire(texte.data(), texte.size(), plan->calque(0), plan.get(), nullptr, nullptr, nullptr,
+                               nullptr, false, origine, nullptr);
+    plan->calque(0)->tout_selectionner();
+    return Points_de_controle_choisis(*plan->calque(0));
+  }();
+  return lus;
+}
+
+void collecter(benchmark::State& state, Tgenre_de_marque genre) {
+  const std::vector<TPoint> pts = points_lus();
+  std::size_t n = 0;
+  for (auto _ : state) {
+    Tmarques_des_centres m;
+    m.Collecter(pts, genre);
+    n = m.points.size() + m.guides.size();
+    benchmark::DoNotOptimize(n);
+  }
+  state.counters["noeuds"] = double(pts.size());
+  state.counters["marques"] = double(n);
+}
+
+void BM_Centres_mini_guides(benchmark::State& state) { collecter(state, Tgenre_de_marque::mini_guides); }
+void BM_Centres_guides(benchmark::State& state) { collecter(state, Tgenre_de_marque::guides); }
+BENCHMARK(BM_Centres_mini_guides)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Centres_guides)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace

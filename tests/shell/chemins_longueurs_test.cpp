@@ -1,0 +1,405 @@
+// Segment lengths, straightening, reversal and right-angle prolongation,
+// and the line effects on selected paths, with the figures' own numbers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "model/wformes2.h"  // tforme_groupe
+#include "support/fenetres.h"  // textes_des_enfants
+#include "view/dial_angle_droit.h"
+#include "view/disque_window_figures_fixture.h"
+#include "view/outils_fixture.h"  // operator== and PrintTo of TPoint
+
+namespace {
+
+using platform::ScriptedAnswer;
+using Pts = std::vector<TPoint>;
+
+class CheminsLongueurs : public figures::FiguresTest {
+ protected:
+  void SetUp() override {
+    FiguresTest::SetUp();
+    rec_ = Rec_angle_droit;
+  }
+  void TearDown() override {
+    Rec_angle_droit = rec_;
+    FiguresTest::TearDown();
+  }
+  // The absolute points of a path, closing nodes left out.
+  static Pts absolus(Tforme_dessin* d) {
+    Pts r;
+    for (std::int32_t k = 0; k < d->elements->count(); ++k) {
+      TestNode* n = d->elements->noeud(k);
+      if (n != nullptr && typeid(*n) != typeid(polyNode)) r.push_back({d->x + n->x, d->y + n->y});
+    }
+    return r;
+  }
+  void commande(std::int32_t id) { ASSERT_TRUE(fenetre->Executer_le_second_etage(id)); }
+  // The next message box: its texts are kept, OK pressed.
+  void lire_le_message() {
+    platform::script_answer(ScriptedAnswer::run([this](HWND box) {
+      message_ += test_support::textes_des_enfants(box);
+      PostMessageA(box, WM_COMMAND, IDOK, 0);
+    }));
+  }
+  std::string message_;
+  Trec_angle_droit rec_;
+};
+
+TEST_F(CheminsLongueurs, MemeLongueurQueLaDerniereChoisie) {
+  // The selection's last entry (the reference) is the element the fixture selects first.
+  Tforme_dessin* c = chemin(900, 900, {{-300, 0}});
+  Tforme_dessin* a = chemin(0, 0, {{100, 0}});
+  Tforme_dessin* b = chemin(500, 500, {{0, -200}});
+  commande(801);
+  EXPECT_EQ(absolus(a), (Pts{{0, 0}, {300, 0}}));
+  EXPECT_EQ(absolus(b), (Pts{{500, 500}, {500, 200}}));
+  EXPECT_EQ(absolus(c), (Pts{{900, 900}, {600, 900}}));
+  EXPECT_EQ(dernier_pas(), "La même longueur");
+}
+
+TEST_F(CheminsLongueurs, PlusCourteEtPlusLongue) {
+  Tforme_dessin* a = chemin(0, 0, {{100, 0}});
+  Tforme_dessin* b = chemin(0, 0, {{0, 400}});
+  commande(802);
+  EXPECT_EQ(b->elements->noeud(1)->Get_Point(), (TPoint{0, 100}));
+  a->elements->noeud(1)->x = 700;
+  a->calcul();
+  commande(803);
+  EXPECT_EQ(b->elements->noeud(1)->Get_Point(), (TPoint{0, 700}));
+  EXPECT_EQ(dernier_pas(), "La plus grande distance");
+}
+
+TEST_F(CheminsLongueurs, UnSegmentSeulNeChangeRienEtLeDit) {
+  Tforme_dessin* a = chemin(0, 0, {{100, 0}});
+  const std::int32_t avant = pas();
+  lire_le_message();
+  commande(801);
+  EXPECT_NE(message_.find("Il faut sélectionner une ligne au préalable !"), std::string::npos) << message_;
+  EXPECT_EQ(absolus(a), (Pts{{0, 0}, {100, 0}}));
+  EXPECT_EQ(pas(), avant);
+}
+
+TEST_F(CheminsLongueurs, OrthogonalHorizontalVertical) {
+  struct Cas {
+    std::int32_t id;
+    Pts attendu;
+  } cas[] = {
+      {627, {{0, 0}, {0, 500}, {800, 500}}},  // |dx| = |dy| becomes vertical
+      {625, {{0, 0}, {500, 0}, {800, 0}}},
+      {626, {{0, 0}, {0, 500}, {0, 600}}},
+  };
+  for (const Cas& k : cas) {
+    calque().vide_selection();
+    calque().FreeAll();
+    Tforme_dessin* d = chemin(0, 0, {{500, 500}, {800, 600}});
+    commande(k.id);
+    EXPECT_EQ(absolus(d), k.attendu) << k.id;
+  }
+}
+
+TEST_F(CheminsLongueurs, InverserUnTriangleFermeLeGardeFerme) {
+  Tforme_dessin* d = chemin(100, 100, {{1000, 0}, {0, 1000}});
+  d->elements->noeud(2)->Set_name("C");
+  d->elements->add_poly();
+  d->calcul();
+  commande(860);
+  EXPECT_EQ(absolus(d), (Pts{{100, 1100}, {1100, 100}, {100, 100}}));
+  EXPECT_TRUE(d->is_fermer());
+  EXPECT_EQ(typeid(*d->elements->noeud(d->elements->count() - 1)), typeid(polyNode));
+  EXPECT_STREQ(d->elements->noeud(0)->relational_name, "C");
+  EXPECT_EQ(dernier_pas(), "Inverser le sens");
+}
+
+TEST_F(CheminsLongueurs, InverserDansUnGroupe) {
+  auto* membre = new Tforme_dessin(0, 0);
+  membre->elements->add_ligne(1000, 0);
+  membre->calcul();
+  auto* g = new tforme_groupe(0, 0, 1000, 10);
+  g->groupe->insert(membre);
+  calque().metalist::insert(g);
+  calque().addindex(calque().count() - 1);
+  commande(860);
+  EXPECT_EQ(absolus(membre), (Pts{{1000, 0}, {0, 0}}));
+}
+
+TEST_F(CheminsLongueurs, AngleDroitDeMemeLongueur) {
+  Tforme_dessin* d = chemin(0, 0, {{1000, 0}});
+  commande(9477);
+  EXPECT_EQ(absolus(d), (Pts{{0, 0}, {1000, 0}, {1000, -1000}}));
+}
+
+TEST_F(CheminsLongueurs, AngleDroitRepeteSelonUnFacteur) {
+  // 567 twips are 100 tenths of a millimetre: 100, 150 and 225 follow.
+  Tforme_dessin* d = chemin(0, 0, {{567, 0}});
+  Rec_angle_droit.repeter = -1;
+  Rec_angle_droit.nombre_de_fois = 3;
+  Rec_angle_droit.facteur = 50;
+  Rec_angle_droit.sens_horaire = 0;
+  Rec_angle_droit.sens_anti_horaire = -1;
+  std::string angle;
+  platform::script_answer(ScriptedAnswer::run([&angle](HWND dlg) {
+    char t[32] = {};
+    GetDlgItemTextA(dlg, 1003, t, sizeof t);
+    angle = t;
+    PostMessageA(dlg, WM_COMMAND, IDOK, 0);
+  }));
+  commande(9479);
+  EXPECT_TRUE(angle == "0,00" || angle == "0.00") << angle;
+  EXPECT_EQ(absolus(d), (Pts{{0, 0}, {567, 0}, {567, -567}, {-283, -567}, {-283, 709}}));
+  EXPECT_EQ(dernier_pas(), "Prolonger par un angle droit");
+}
+
+TEST_F(CheminsLongueurs, AngleDroitAnnuleNeChangeRien) {
+  Tforme_dessin* d = chemin(0, 0, {{567, 0}});
+  const std::int32_t avant = pas();
+  platform::script_answer(ScriptedAnswer::button(IDCANCEL));
+  commande(9479);
+  EXPECT_EQ(d->elements->count(), 2);
+  EXPECT_EQ(pas(), avant);
+}
+
+// ---- line effects -------------------------------------------------------------------------
+
+TEST_F(CheminsLongueurs, KochRefuseTropDePoints) {
+  auto* d = new Tforme_dessin(0, 0);
+  for (std::int32_t i = 1; i < 16000; ++i) d->elements->add_ligne(i, i % 2);
+  calque().metalist::insert(d);
+  calque().addindex(0);
+  lire_le_message();
+  commande(676);
+  EXPECT_NE(message_.find("Trop de points à calculer."), std::string::npos) << message_;
+  EXPECT_EQ(d->elements->count(), 16000);
+}
+
+TEST_F(CheminsLongueurs, KochSurUnSegment) {
+  Tforme_dessin* d = chemin(0, 0, {{900, 0}});
+  commande(676);
+  EXPECT_EQ(absolus(d), (Pts{{0, 0}, {300, 0}, {450, -260}, {600, 0}, {900, 0}}));
+  EXPECT_EQ(dernier_pas(), "Convertir en flocon de Van Koch");
+}
+
+TEST_F(CheminsLongueurs, ConversionsDesNoeuds) {
+  Tforme_dessin* d = chemin(0, 0, {{900, 0}, {900, 900}});
+  commande(629);
+  EXPECT_EQ(typeid(*d->elements->noeud(1)), typeid(QuarteNode));
+  commande(850);
+  EXPECT_EQ(typeid(*d->elements->noeud(2)), typeid(ligneNode));
+  commande(628);
+  EXPECT_EQ(typeid(*d->elements->noeud(1)), typeid(splineNode));
+  EXPECT_EQ(absolus(d), (Pts{{0, 0}, {900, 0}, {900, 900}}));
+  EXPECT_EQ(dernier_pas(), "Ligne en splines");
+}
+
+TEST_F(CheminsLongueurs, ChaqueSegmentRemplaceLesDeuxChemins) {
+  chemin(0, 0, {{900, 0}, {900, 900}});
+  chemin(0, 2000, {{500, 0}});
+  chemin(5000, 5000, {{100, 0}}, false);  // not selected: stays
+  commande(675);
+  ASSERT_GE(calque().count(), 3);
+  auto* reste = dynamic_cast<Tforme_dessin*>(calque().forme(0));
+  ASSERT_NE(reste, nullptr);
+  EXPECT_EQ(absolus(reste), (Pts{{5000, 5000}, {5100, 5000}}));
+  EXPECT_EQ(calque().count_sel(), calque().count() - 1);
+  EXPECT_EQ(dernier_pas(), "Afficher chaque segment");
+}
+
+}  // namespace
+
+// ---- joins and line bridges ------------------------------------------------------------------
+
+namespace {
+
+class CheminsJonctions : public CheminsLongueurs {};
+
+TEST_F(CheminsJonctions, DeuxParallelesRefusees) {
+  struct Cas {
+    TPoint a0, a1, b0, b1;
+  } cas[] = {
+      {{0, 0}, {1000, 0}, {1000, 500}, {0, 500}},
+      {{0, 0}, {0, 1000}, {300, 0}, {300, 1000}},
+      {{0, 0}, {1000, 1000}, {0, 500}, {1000, 1500}},
+  };
+  for (std::int32_t id : {859, 858}) {
+    for (const Cas& k : cas) {
+      calque().vide_selection();
+      calque().FreeAll();
+      chemin(k.b0.x, k.b0.y, {{k.b1.x - k.b0.x, k.b1.y - k.b0.y}});
+      Tforme_dessin* a = chemin(k.a0.x, k.a0.y, {{k.a1.x - k.a0.x, k.a1.y - k.a0.y}});
+      message_.clear();
+      lire_le_message();
+      commande(id);
+      EXPECT_NE(message_.find("Les deux droites sont parallèles."), std::string::npos) << id;
+      EXPECT_EQ(calque().count(), 2);
+      EXPECT_EQ(a->elements->count(), 2);
+    }
+  }
+}
+
+TEST_F(CheminsJonctions, PontSurLaVerticaleChoisieEnDernier) {
+  chemin(300, 0, {{0, 1000}});                     // the last selection entry
+  Tforme_dessin* h = chemin(0, 500, {{1000, 0}});  // the first: bridged
+  commande(859);
+  ASSERT_EQ(h->elements->count(), 4);
+  EXPECT_EQ(typeid(*h->elements->noeud(1)), typeid(ligneNode));
+  EXPECT_EQ(typeid(*h->elements->noeud(2)), typeid(bombicerclenode));
+  EXPECT_EQ(absolus(h), (Pts{{0, 500}, {200, 500}, {400, 500}, {1000, 500}}));
+  EXPECT_EQ(dernier_pas(), "Ponter deux lignes");
+}
+
+TEST_F(CheminsJonctions, ConnecteurSurLeCroisement) {
+  chemin(0, 0, {{1000, 1000}});
+  chemin(0, 1000, {{1000, -1000}});
+  commande(858);
+  ASSERT_EQ(calque().count(), 3);
+  auto* rond = dynamic_cast<Tforme_dessin*>(calque().forme(2));
+  ASSERT_NE(rond, nullptr);
+  EXPECT_EQ(TPoint(rond->x, rond->y), (TPoint{500, 500}));
+  EXPECT_EQ(rond->elements->noeud(1)->Get_Point(), (TPoint{50, 0}));
+  EXPECT_EQ(dernier_pas(), "Ajouter un connecteur");
+}
+
+TEST_F(CheminsJonctions, AjusterLaPremiereSurLaDerniere) {
+  struct Cas {
+    TPoint r0, r1;
+    Pts attendu;
+  } cas[] = {
+      {{200, 300}, {500, 100}, {{200, 300}, {500, 0}}},   // the nearer end moves
+      {{200, 100}, {500, 300}, {{200, 0}, {500, 300}}},   // the start moves, the end stays
+      {{200, 200}, {500, 200}, {{200, 200}, {500, 0}}},   // equally far: the end
+  };
+  for (const Cas& k : cas) {
+    calque().vide_selection();
+    calque().FreeAll();
+    Tforme_dessin* q = chemin(0, 0, {{1000, 0}});  // the reference: the last selection entry
+    Tforme_dessin* r = chemin(k.r0.x, k.r0.y, {{k.r1.x - k.r0.x, k.r1.y - k.r0.y}});
+    commande(856);
+    EXPECT_EQ(absolus(r), k.attendu);
+    EXPECT_EQ(absolus(q), (Pts{{0, 0}, {1000, 0}}));
+  }
+  EXPECT_EQ(dernier_pas(), "Ajuster deux lignes");
+}
+
+TEST_F(CheminsJonctions, JoindreSansQuestion) {
+  Tforme_dessin* l = chemin(0, 0, {{1000, 0}});  // the last selection entry
+  chemin(2000, 500, {{500, 0}});                  // the first: joined to it
+  commande(9935);
+  ASSERT_EQ(calque().count(), 1);
+  EXPECT_EQ(calque().forme(0), l);
+  EXPECT_EQ(absolus(l), (Pts{{0, 0}, {1000, 0}, {2000, 500}, {2500, 500}}));
+  EXPECT_EQ(typeid(*l->elements->noeud(2)), typeid(ligneNode));
+  EXPECT_EQ(calque().count_sel(), 1);
+  const std::string& t = dessin().annuler_liste->at(dessin().annuler_liste->count() - 1)->ce_nom_de_l_element_annuler;
+  EXPECT_NE(t.find("Joindre deux chemins"), std::string::npos) << t;
+}
+
+TEST_F(CheminsJonctions, RienSansDeuxChemins) {
+  chemin(0, 0, {{1000, 0}});
+  const std::int32_t avant = pas();
+  for (std::int32_t id : {859, 858, 856, 60, 855, 59}) commande(id);
+  EXPECT_EQ(calque().count(), 1);
+  EXPECT_EQ(pas(), avant);
+}
+
+}  // namespace
+
+// ---- paths built from the selection ---------------------------------------------------------
+
+namespace {
+
+class CheminsConstruits : public CheminsLongueurs {};
+
+TEST_F(CheminsConstruits, RelierCoteACoteQuandLesEcartsSontEgaux) {
+  Tforme_dessin* a = chemin(0, 0, {{1000, 0}, {1000, 1000}, {0, 1000}});
+  Tforme_dessin* b = chemin(100, 100, {{1000, 0}, {1000, 1000}, {0, 1000}});
+  commande(10214);
+  ASSERT_EQ(calque().count(), 3);
+  auto* lien = dynamic_cast<Tforme_dessin*>(calque().forme(2));
+  ASSERT_NE(lien, nullptr);
+  // Entry 1 (a) was handled before entry 0 (b): the link runs from a to b.
+  EXPECT_EQ(absolus(lien), (Pts{{a->rect.right, a->get_millieu_y()}, {b->rect.left, b->get_millieu_y()}}));
+  EXPECT_EQ(dernier_pas(), "Relier Ensemble");
+  EXPECT_EQ(calque().count_sel(), 2);
+}
+
+TEST_F(CheminsConstruits, RelierOuDistribuerUnSeulNeFaitRien) {
+  chemin(0, 0, {{1000, 0}});
+  const std::int32_t avant = pas();
+  commande(10214);
+  commande(10594);
+  EXPECT_EQ(calque().count(), 1);
+  EXPECT_EQ(pas(), avant);
+}
+
+TEST_F(CheminsConstruits, DistribuerTroisChemins) {
+  // Selected in the order A, B, C: the fixture's entries come in reverse.
+  Tforme_dessin* c = chemin(0, 0, {{300, 0}});  // C
+  chemin(0, 2000, {{200, 0}});                  // B
+  chemin(0, 1000, {{100, 0}});                  // A
+  commande(10594);
+  ASSERT_EQ(calque().count(), 1);
+  EXPECT_EQ(absolus(c), (Pts{{0, 0}, {300, 0}, {200, 2000}, {100, 1000}}));
+  EXPECT_EQ(dernier_pas(), "Distribuer à la suite");
+}
+
+TEST_F(CheminsConstruits, EncadrerUnTriangleFerme) {
+  Tforme_dessin* t = chemin(0, 0, {{1000, 0}, {0, 1000}});
+  t->elements->add_poly();
+  t->calcul();
+  commande(9523);
+  EXPECT_EQ(calque().count(), 4);
+  EXPECT_EQ(dernier_pas(), "Ajouter deux courbes");
+}
+
+TEST_F(CheminsConstruits, LosangeDesMilieux) {
+  Tforme_dessin* r = chemin(0, 0, {{1000, 0}, {1000, 500}, {0, 500}});
+  r->elements->add_poly();
+  r->calcul();
+  commande(10188);
+  ASSERT_EQ(calque().count(), 2);
+  auto* l = dynamic_cast<Tforme_dessin*>(calque().forme(1));
+  EXPECT_EQ(absolus(l), (Pts{{500, 0}, {1000, 250}, {500, 500}, {0, 250}, {500, 0}}));
+  EXPECT_EQ(selection(), (std::vector<std::int32_t>{1}));
+}
+
+TEST_F(CheminsConstruits, DeuxPointsSurUneLigne) {
+  Tforme_dessin* d = chemin(0, 0, {{300, 0}});
+  commande(9007);
+  EXPECT_EQ(absolus(d), (Pts{{0, 0}, {150, 0}, {100, 0}, {200, 0}, {300, 0}}));
+  EXPECT_EQ(typeid(*d->elements->noeud(1)), typeid(pointNode));
+  EXPECT_EQ(typeid(*d->elements->noeud(2)), typeid(arcNode));
+  EXPECT_EQ(dernier_pas(), "Deux points sur une ligne");
+}
+
+TEST_F(CheminsConstruits, DissocierEnSegments) {
+  chemin(0, 0, {{1000, 0}, {1000, 1000}});
+  commande(9161);
+  ASSERT_EQ(calque().count(), 3);
+  EXPECT_EQ(absolus(dynamic_cast<Tforme_dessin*>(calque().forme(2))), (Pts{{1000, 0}, {1000, 1000}}));
+  std::vector<std::int32_t> s = selection();
+  std::sort(s.begin(), s.end());
+  EXPECT_EQ(s, (std::vector<std::int32_t>{1, 2}));
+  EXPECT_EQ(dernier_pas(), "La dissociation");
+}
+
+TEST_F(CheminsConstruits, LisereAuxTroisQuarts) {
+  auto* d = new Tforme_dessin(1000, 1000);
+  d->elements->add_cercle(400);
+  d->calcul();
+  calque().metalist::insert(d);
+  calque().addindex(0);
+  const TPoint c{d->get_millieu_x(), d->get_millieu_y()};
+  commande(10189);
+  ASSERT_EQ(calque().count(), 2);
+  auto* l = dynamic_cast<Tforme_dessin*>(calque().forme(1));
+  ASSERT_EQ(l->elements->count(), 2);
+  EXPECT_EQ(typeid(*l->elements->noeud(1)), typeid(cercleNode));
+  const TPoint p1{l->x + l->elements->noeud(1)->x, l->y + l->elements->noeud(1)->y};
+  EXPECT_NEAR(p1.x - c.x, 0.75 * (1400 - c.x), 1);
+  EXPECT_NEAR(l->x - c.x, 0.75 * (1000 - c.x), 1);
+}
+
+}  // namespace

@@ -1,0 +1,632 @@
+// The node menu's operations and point rules, path extensions, creation
+// from named points, automatic dimensioning, text along a curve, the axis
+// swap, the marks on the centres and flow charts, with the figures' own
+// numbers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "bitmap/forme_bitmap.h"
+#include "foundation/hls_rvb.h"
+#include "platform/win/controls.h"
+#include "foundation/uregedit.h"
+#include "model/col_rules.h"
+#include "model/guides.h"
+#include "model/wformes2.h"
+#include "platform/vcl/graphics.h"
+#include "platform/system/paths.h"
+#include "support/checkers.h"   // lire
+#include "support/fenetres.h"  // textes_des_enfants
+#include "support/temp_folder.h"
+#include "view/disque_window_ouvrir.h"  // Lecture_du_fichier
+#include "view/centres_des_points.h"
+#include "model/matriciel.h"
+#include "view/dial_creation.h"
+#include "view/dial_matrice.h"
+#include "view/dial_points.h"
+#include "view/dial_yes_no_cotation.h"
+#include "view/disque_window_figures_fixture.h"
+#include "view/outil_fleche_etat.h"
+#include "view/outils_fixture.h"  // operator== and PrintTo of TPoint
+#include "view/regles_des_points.h"
+
+namespace {
+
+using platform::ScriptedAnswer;
+using Pts = std::vector<TPoint>;
+
+class CheminsPoints : public figures::FiguresTest {
+ protected:
+  void SetUp() override {
+    FiguresTest::SetUp();
+    rec_point_ = Rec_creer_point;
+    rec_carre_ = Rec_creer_carre;
+    rec_cercle_ = Rec_creer_cercle;
+    rec_segment_ = Rec_creer_segment;
+    rec_centres_ = Rec_centre_on_plot;
+    cote_ = outil_fleche_cote_organigramme;
+    jonctions_ = relier_avec_des_jonctions;
+    association_ = Association_des_cotations();
+  }
+  void TearDown() override {
+    Rec_creer_point = rec_point_;
+    Rec_creer_carre = rec_carre_;
+    Rec_creer_cercle = rec_cercle_;
+    Rec_creer_segment = rec_segment_;
+    Rec_centre_on_plot = rec_centres_;
+    outil_fleche_cote_organigramme = cote_;
+    relier_avec_des_jonctions = jonctions_;
+    RegWritePrivateProfileInt(kSectionAssocier, kCleAssocier, association_);
+    FiguresTest::TearDown();
+  }
+  static Pts absolus(Tforme_dessin* d) {
+    Pts r;
+    for (std::int32_t k = 0; k < d->elements->count(); ++k) {
+      TestNode* n = d->elements->noeud(k);
+      if (n != nullptr && typeid(*n) != typeid(polyNode)) r.push_back({d->x + n->x, d->y + n->y});
+    }
+    return r;
+  }
+  Tforme_dessin* chemin_de(std::int32_t i) { return dynamic_cast<Tforme_dessin*>(calque().forme(i)); }
+  void commande(std::int32_t id) { ASSERT_TRUE(fenetre->Executer_le_second_etage(id)); }
+  void retenir(Tforme_dessin* d, std::int32_t i) {
+    fenetre->memorisation_de_la_forme_selectionner = d;
+    fenetre->memorisation_du_point_selectionner = d->elements->noeud(i);
+  }
+  // The next modal dialog: `faire` fills it, then `bouton` is pressed.
+  void repondre(std::function<void(HWND)> faire, int bouton = IDOK) {
+    platform::script_answer(ScriptedAnswer::run([faire, bouton](HWND d) {
+      if (faire) faire(d);
+      PostMessageA(d, WM_COMMAND, WPARAM(bouton), 0);
+    }));
+  }
+  static void choisir(HWND d, int liste, const char* nom) { SendDlgItemMessageA(d, liste, LB_SELECTSTRING, WPARAM(-1), LPARAM(nom)); }
+  Trec_creer_point rec_point_;
+  Trec_creer_carre rec_carre_;
+  Trec_creer_cercle rec_cercle_;
+  Trec_creer_segment rec_segment_;
+  Trec_centre_on_plot rec_centres_;
+  std::int32_t cote_ = 0, association_ = 0;
+  bool jonctions_ = true;
+};
+
+// ---- the node menu ---------------------------------------------------------------------------
+
+TEST_F(CheminsPoints, ChangerLeGenreGardeLeNom) {
+  Tforme_dessin* d = chemin(0, 0, {{1000, 0}, {1000, 1000}});
+  d->elements->noeud(1)->Set_name("A");
+  retenir(d, 1);
+  commande(9449);
+  EXPECT_EQ(typeid(*d->elements->noeud(1)), typeid(QuadrasplineNode));
+  EXPECT_STREQ(d->elements->noeud(1)->relational_name, "A");
+  EXPECT_EQ(absolus(d), (Pts{{0, 0}, {1000, 0}, {1000, 1000}}));
+  EXPECT_EQ(dernier_pas(), "Transformer le point");
+}
+
+TEST_F(CheminsPoints, SeparerUnCheminDeCinqNoeudsAuNoeudDeux) {
+  Tforme_dessin* d = chemin(100, 100, {{1000, 0}, {1000, 1000}, {0, 1000}, {0, 2000}});
+  retenir(d, 2);
+  commande(9924);
+  ASSERT_EQ(calque().count(), 2);
+  EXPECT_EQ(absolus(d), (Pts{{100, 100}, {1100, 100}, {1100, 1100}}));
+  EXPECT_EQ(absolus(chemin_de(1)), (Pts{{1100, 1100}, {100, 1100}, {100, 2100}}));
+  EXPECT_EQ(dernier_pas(), "Découper ce chemin en deux courbes !");
+}
+
+TEST_F(CheminsPoints, SupprimerLeDepartDUnCheminDeTroisNoeuds) {
+  Tforme_dessin* d = chemin(0, 0, {{1000, 0}, {1000, 1000}});
+  retenir(d, 0);
+  commande(30);
+  EXPECT_EQ(absolus(d), (Pts{{1000, 0}, {1000, 1000}}));
+  EXPECT_EQ(fenetre->memorisation_du_point_selectionner, nullptr);
+}
+
+TEST_F(CheminsPoints, RectangleSurLePoint) {
+  Tforme_dessin* d = chemin(0, 0, {{1000, 1000}});
+  retenir(d, 1);
+  platform::script_answer(ScriptedAnswer::button(IDYES));
+  commande(9923);
+  ASSERT_EQ(calque().count(), 3);
+  Tforme_dessin* grand = chemin_de(1);
+  Tforme_dessin* petit = chemin_de(2);
+  EXPECT_EQ(TPoint(grand->x, grand->y), (TPoint{546, 546}));
+  EXPECT_EQ(grand->la_largeur() - grand->epaisseur, 907);
+  EXPECT_EQ(TPoint(petit->x, petit->y), (TPoint{773, 773}));
+  EXPECT_EQ(dernier_pas(), "Le rectangle");
+}
+
+TEST_F(CheminsPoints, JuxtaposerAvecLePlusProcheDuMemeChemin) {
+  Tforme_dessin* d = chemin(0, 0, {{1000, 0}, {1000, 1000}, {990, 20}});
+  chemin(985, 15, {{5000, 0}});  // another path, nearer: not a candidate
+  retenir(d, 3);
+  commande(10360);
+  EXPECT_EQ(d->elements->noeud(3)->Get_Point(), (TPoint{1000, 0}));
+  EXPECT_EQ(dernier_pas(), "Juxtaposer avec le plus proche");
+}
+
+TEST_F(CheminsPoints, NommerUnPointSansPasDAnnulation) {
+  Tforme_dessin* d = chemin(0, 0, {{1000, 0}});
+  d->elements->noeud(1)->Set_name("ancien");
+  retenir(d, 1);
+  const std::int32_t avant = pas();
+  repondre([](HWND dlg) { SetDlgItemTextA(dlg, 101, std::string(32, 'x').c_str()); });
+  commande(38);
+  EXPECT_STREQ(d->elements->noeud(1)->relational_name, "ancien");
+  repondre([](HWND dlg) { SetDlgItemTextA(dlg, 101, "B"); });
+  commande(38);
+  EXPECT_STREQ(d->elements->noeud(1)->relational_name, "B");
+  EXPECT_EQ(pas(), avant);
+}
+
+TEST_F(CheminsPoints, BullesPerdentLesNoms) {
+  Tforme_dessin* d = chemin(0, 0, {{1000, 0}, {1000, 1000}, {0, 1000}, {0, 0}});
+  d->elements->noeud(2)->Set_name("C");
+  commande(10361);
+  EXPECT_EQ(typeid(*d->elements->noeud(2)), typeid(bombicerclenode));
+  EXPECT_EQ(typeid(*d->elements->noeud(4)), typeid(bombecerclenode));
+  EXPECT_STREQ(d->elements->noeud(2)->relational_name, "");
+}
+
+TEST_F(CheminsPoints, SansPointRetenuRienNeChange) {
+  chemin(0, 0, {{1000, 0}});
+  const std::int32_t avant = pas();
+  for (std::int32_t id : {9448, 9924, 30, 9923, 9922, 10360, 34, 33, 9000, 9171}) commande(id);
+  EXPECT_EQ(calque().count(), 1);
+  EXPECT_EQ(pas(), avant);
+}
+
+// ---- point rules ---------------------------------------------------------------------------
+
+TEST_F(CheminsPoints, RegleDeDeplacementEntreDeuxPoints) {
+  Tforme_dessin* a = chemin(0, 0, {{1000, 0}}, false);
+  Tforme_dessin* b = chemin(3000, 500, {{1000, 0}}, false);
+  a->elements->noeud(1)->Set_name("A");
+  b->elements->noeud(0)->Set_name("B");
+  retenir(a, 1);
+  commande(34);
+  retenir(b, 0);
+  commande(33);
+  ASSERT_NE(fenetre->ma_collection_regle, nullptr);
+  ASSERT_EQ(fenetre->ma_collection_regle->count(), 1);
+  auto* r = dynamic_cast<TUne_rules*>(fenetre->ma_collection_regle->at(0));
+  EXPECT_EQ(r->pour_ce_point, "B");
+  EXPECT_EQ(r->avec_ce_point, "A");
+  EXPECT_EQ(r->edit_numeric_x, 2000);
+  EXPECT_EQ(r->edit_numeric_y, 500);
+  // Moving A moves B.
+  a->elements->noeud(1)->x = 1500;
+  a->calcul();
+  Rechercher_les_points_et_les_regles_en_correspondance(&dessin(), fenetre->ma_collection_regle);
+  EXPECT_EQ(TPoint(b->x, b->y), (TPoint{3500, 500}));
+  // Cancelling the list restores the rules, the step is still recorded.
+  repondre([](HWND d) {
+    SendDlgItemMessageA(d, 100, LB_SETCURSEL, 0, 0);
+    SendMessageA(d, WM_COMMAND, 101, 0);
+  }, IDCANCEL);
+  commande(35);
+  ASSERT_NE(fenetre->ma_collection_regle, nullptr);
+  EXPECT_EQ(fenetre->ma_collection_regle->count(), 1);
+  EXPECT_EQ(dernier_pas(), "Éditer les régles");
+  // Two rules of the same point go with one "Supprimer cette règle".
+  commande(33);
+  EXPECT_EQ(fenetre->ma_collection_regle->count(), 2);
+  commande(9000);
+  EXPECT_EQ(fenetre->ma_collection_regle->count(), 0);
+}
+
+// ---- path extensions -------------------------------------------------------------------------
+
+TEST_F(CheminsPoints, ProlongationVerticaleEnBande) {
+  Tforme_dessin* d = chemin(0, 0, {{1000, 0}});
+  repondre(nullptr);
+  commande(862);
+  EXPECT_EQ(absolus(d), (Pts{{0, 0}, {1000, 0}, {1000, 567}, {0, 567}}));
+  EXPECT_EQ(dernier_pas(), "La prolongation");
+  repondre([](HWND dlg) { SetDlgItemTextA(dlg, 101, "90"); });
+  Tforme_dessin* e = chemin(0, 0, {{1000, 0}});
+  calque().vide_selection();
+  calque().addindex(1);
+  commande(864);
+  EXPECT_EQ(absolus(e), (Pts{{0, 0}, {1000, 0}, {1000, -567}, {0, -567}}));
+}
+
+TEST_F(CheminsPoints, SimplifierRetireLesNoeudsImpairs) {
+  Tforme_dessin* d = chemin(0, 0, {{100, 0}, {200, 0}, {300, 0}, {400, 0}, {500, 0}, {600, 0}});
+  commande(10331);
+  EXPECT_EQ(absolus(d), (Pts{{0, 0}, {200, 0}, {400, 0}, {600, 0}}));
+}
+
+TEST_F(CheminsPoints, FermerOuvrirIndividualiser) {
+  Tforme_dessin* d = chemin(0, 0, {{1000, 0}, {1000, 1000}});
+  commande(9178);
+  EXPECT_EQ(d->elements->count_poly(), 1);
+  commande(9178);
+  EXPECT_EQ(d->elements->count_poly(), 1);
+  d->elements->add_poly();
+  commande(9403);
+  EXPECT_EQ(d->elements->count_poly(), 0);
+  calque().vide_selection();
+  calque().FreeAll();
+  chemin(0, 0, {{100, 0}, {200, 0}, {300, 0}, {400, 0}});
+  commande(9414);
+  EXPECT_EQ(calque().count(), 4);
+}
+
+TEST_F(CheminsPoints, QuatreRayonsSurUnCercle) {
+  auto* d = new Tforme_dessin(1000, 1000);
+  d->elements->add_cercle(600);
+  d->calcul();
+  calque().metalist::insert(d);
+  calque().addindex(0);
+  commande(9412);
+  ASSERT_EQ(calque().count(), 5);
+  EXPECT_EQ(absolus(chemin_de(1)).back(), (TPoint{1600, 1000}));
+  EXPECT_EQ(absolus(chemin_de(2)).back(), (TPoint{400, 1000}));
+  EXPECT_EQ(absolus(chemin_de(3)).back(), (TPoint{1000, 400}));
+  EXPECT_EQ(absolus(chemin_de(4)).back(), (TPoint{1000, 1600}));
+}
+
+// ---- creation from typed values and named points ---------------------------------------------
+
+TEST_F(CheminsPoints, PointTapeAvecUneVirgule) {
+  fenetre->Redraw(1281);  // a step before: the empty drawing
+  repondre([](HWND d) {
+    SetDlgItemTextA(d, 101, "P");
+    SetDlgItemTextA(d, 140, "2,5");
+    SetDlgItemTextA(d, 141, "0");
+  });
+  commande(9427);
+  ASSERT_EQ(calque().count(), 1);
+  EXPECT_EQ(chemin_de(0)->x, 1417);
+  EXPECT_STREQ(chemin_de(0)->elements->noeud(0)->relational_name, "P");
+  EXPECT_EQ(dernier_pas(), "Créer un point");
+  // Undo takes the point away.
+  commande(133);
+  EXPECT_EQ(calque().count(), 0);
+}
+
+TEST_F(CheminsPoints, PointIlliblePasCree) {
+  repondre([](HWND d) {
+    SetDlgItemTextA(d, 101, "P");
+    SetDlgItemTextA(d, 140, "abc");
+  });
+  std::string texte;
+  platform::script_answer(ScriptedAnswer::run([&texte](HWND b) {
+    texte = test_support::textes_des_enfants(b);
+    PostMessageA(b, WM_COMMAND, IDOK, 0);
+  }));
+  commande(9427);
+  EXPECT_EQ(calque().count(), 0);
+  EXPECT_NE(texte.find("Cette donnée n'est pas une valeur numérique correct !"), std::string::npos) << texte;
+}
+
+TEST_F(CheminsPoints, LosangeAngleTrente) {
+  Tforme_dessin* a = chemin(0, 0, {}, false);
+  Tforme_dessin* b = chemin(1000, 0, {}, false);
+  a->elements->noeud(0)->Set_name("A");
+  b->elements->noeud(0)->Set_name("B");
+  repondre([](HWND d) {
+    choisir(d, 110, "A");
+    choisir(d, 111, "B");
+    CheckDlgButton(d, 124, BST_UNCHECKED);
+    CheckDlgButton(d, 126, BST_CHECKED);
+    SetDlgItemTextA(d, 130, "30");
+    SendMessageA(d, WM_COMMAND, 126, 0);
+  });
+  commande(9432);
+  Tforme_dessin* l = chemin_de(calque().count() - 1);
+  const Pts p = absolus(l);
+  ASSERT_EQ(p.size(), 5u);
+  const double u = std::atan2(-(p[1].y - p[0].y), p[1].x - p[0].x), v = std::atan2(-(p[3].y - p[0].y), p[3].x - p[0].x);
+  EXPECT_NEAR(std::abs(v - u) * 180 / 3.14159265358979, 120, 0.2);
+  EXPECT_EQ(dernier_pas(), "Le Losange");
+}
+
+TEST_F(CheminsPoints, RectangleNommeEtLie) {
+  Tforme_dessin* a = chemin(0, 0, {}, false);
+  Tforme_dessin* b = chemin(1000, 500, {}, false);
+  a->elements->noeud(0)->Set_name("P");
+  b->elements->noeud(0)->Set_name("Q");
+  repondre([](HWND d) {
+    choisir(d, 110, "P");
+    choisir(d, 111, "Q");
+    CheckDlgButton(d, 124, BST_UNCHECKED);
+    CheckDlgButton(d, 125, BST_CHECKED);
+    SetDlgItemTextA(d, 101, "R");
+    SendMessageA(d, WM_COMMAND, 125, 0);
+  });
+  commande(9432);
+  Tforme_dessin* r = chemin_de(calque().count() - 1);
+  EXPECT_EQ(absolus(r), (Pts{{0, 0}, {1000, 0}, {1000, 500}, {0, 500}, {0, 0}, {0, 0}}));
+  for (std::int32_t k = 0; k <= 4; ++k)
+    EXPECT_EQ(std::string(r->elements->noeud(k)->relational_name), "R_P" + std::to_string(k));
+  ASSERT_NE(fenetre->ma_collection_regle, nullptr);
+  EXPECT_EQ(fenetre->ma_collection_regle->count(), 1);
+}
+
+TEST_F(CheminsPoints, CercleParTroisPointsLie) {
+  const char* noms[] = {"A", "B", "C"};
+  const TPoint pos[] = {{0, 0}, {1000, 0}, {0, 1000}};
+  for (int i = 0; i < 3; ++i) chemin(pos[i].x, pos[i].y, {}, false)->elements->noeud(0)->Set_name(noms[i]);
+  repondre([](HWND d) {
+    choisir(d, 110, "A");
+    choisir(d, 111, "B");
+    choisir(d, 112, "C");
+    CheckDlgButton(d, 133, BST_UNCHECKED);
+    CheckDlgButton(d, 135, BST_CHECKED);
+    SendMessageA(d, WM_COMMAND, 135, 0);
+  });
+  commande(9429);
+  Tforme_dessin* c = chemin_de(calque().count() - 1);
+  ASSERT_EQ(c->elements->count(), 3);
+  EXPECT_EQ(std::string(c->elements->noeud(2)->relational_name), "Cercle_C");
+  EXPECT_EQ(fenetre->ma_collection_regle->count(), 3);
+  EXPECT_EQ(dernier_pas(), "Placer un cercle");
+}
+
+// ---- automatic dimensioning ------------------------------------------------------------------
+
+TEST_F(CheminsPoints, CotationDUnRectangleSuitLeChemin) {
+  RegWritePrivateProfileInt(kSectionAssocier, kCleAssocier, 0);
+  Tforme_dessin* r = chemin(1000, 1000, {{2000, 0}, {2000, 1000}, {0, 1000}, {0, 0}});
+  repondre(nullptr, 1);  // "Oui"
+  commande(9011);
+  ASSERT_EQ(calque().count(), 2);
+  Tforme_dessin* c = chemin_de(1);
+  EXPECT_EQ(c->elements->count(), 2);
+  EXPECT_LT(c->y, r->rect.top);
+  EXPECT_EQ(fenetre->ma_collection_regle->count(), 2);
+  EXPECT_EQ(dernier_pas(), "Cotation automatique");
+  // A node of the path dragged: the graduation follows.
+  const TPoint avant = absolus(c)[1];
+  r->elements->noeud(1)->x += 300;
+  r->elements->noeud(2)->x += 300;
+  r->calcul();
+  Rechercher_les_points_et_les_regles_en_correspondance(&dessin(), fenetre->ma_collection_regle);
+  EXPECT_EQ(absolus(c)[1], (TPoint{avant.x + 300, avant.y}));
+}
+
+TEST_F(CheminsPoints, CotationDUnSeulNoeudGardeUneTailleRaisonnable) {
+  RegWritePrivateProfileInt(kSectionAssocier, kCleAssocier, 4);  // "Non, jamais"
+  Tforme_dessin* s = chemin(1000, 1000, {{0, 4}});
+  s->epaisseur = s->epaisseur_went = 0;
+  s->calcul();
+  commande(9011);
+  Tforme_dessin* c = chemin_de(1);
+  ASSERT_EQ(c->elements->count(), 1);
+  EXPECT_EQ(c->cotation.cota_taille, (567 / 15) * 3);
+  EXPECT_EQ(c->y, s->rect.top - 567);  // less than 10 twips high: 10 mm above
+  EXPECT_STREQ(chemin_de(0)->elements->noeud(0)->relational_name, "");
+}
+
+// ---- text along a curve ----------------------------------------------------------------------
+
+TEST_F(CheminsPoints, SuivreLaCourbeSansRotation) {
+  // The first selected path's contours follow the last selected one.
+  Tforme_dessin* courbe = chemin(0, 1000, {{5000, 0}, {10000, 500}});  // the last selection entry
+  Tforme_dessin* glyphe = chemin(0, 0, {{200, 0}, {200, 200}});
+  glyphe->elements->add_poly();
+  glyphe->calcul();
+  platform::script_answer(ScriptedAnswer::button(IDNO));
+  commande(9019);
+  ASSERT_EQ(calque().count(), 3);
+  Tforme_dessin* pose = chemin_de(2);
+  EXPECT_TRUE(pose->is_fermer());
+  EXPECT_EQ(pose->x, 0);
+  EXPECT_EQ(pose->y, courbe->listtabpt != nullptr ? 1000 - courbe->rect.top : 0);
+  EXPECT_EQ(selection(), (std::vector<std::int32_t>{2}));
+  EXPECT_EQ(dernier_pas(), "Suivre la courbe");
+}
+
+// ---- the axis swap ---------------------------------------------------------------------------
+
+TEST_F(CheminsPoints, IntervertirLesAxesDUnCheminEtRevenir) {
+  auto* d = new Tforme_dessin(100, 300);
+  d->elements->add_ligne(500, 0);
+  d->elements->insert(new QuarteNode(700, 200));
+  d->calcul();
+  calque().metalist::insert(d);
+  calque().addindex(0);
+  commande(9620);
+  EXPECT_EQ(TPoint(d->x, d->y), (TPoint{300, 100}));
+  EXPECT_EQ(typeid(*d->elements->noeud(2)), typeid(QuartiNode));
+  EXPECT_EQ(d->elements->noeud(2)->Get_Point(), (TPoint{200, 700}));
+  commande(9620);
+  EXPECT_EQ(typeid(*d->elements->noeud(2)), typeid(QuarteNode));
+  EXPECT_EQ(d->elements->noeud(2)->Get_Point(), (TPoint{700, 200}));
+  EXPECT_EQ(dernier_pas(), "Intervertir les axes X et Y");
+}
+
+TEST_F(CheminsPoints, IntervertirUneImageLaTranspose) {
+  auto* b = new TBitmap;
+  b->SetPixelFormat(pf32bit);
+  b->SetSize(200, 100);
+  for (int y = 0; y < 100; ++y)
+    for (int x = 0; x < 200; ++x) static_cast<std::uint32_t*>(b->ScanLine(y))[x] = std::uint32_t(x * 1000 + y);
+  auto* img = new Tforme_TBitMap(0, 0, 2000, 1000, b, 0, "", 0, "arial", 0, "");
+  calque().metalist::insert(img);
+  calque().addindex(0);
+  commande(9621);
+  ASSERT_EQ(img->BitMap->Width(), 100);
+  ASSERT_EQ(img->BitMap->Height(), 200);
+  EXPECT_EQ(static_cast<std::uint32_t*>(img->BitMap->ScanLine(20))[10] & 0xFFFFFF, std::uint32_t(20 * 1000 + 10));
+}
+
+TEST_F(CheminsPoints, IntervertirUnGroupeSymetrique) {
+  auto* g = new tforme_symetrie_horizontale(0, 0, 1000, 500);
+  auto* m = new Tforme_dessin(0, 0);
+  m->elements->add_ligne(1000, 500);
+  g->groupe->insert(m);
+  g->calcul();
+  calque().metalist::insert(g);
+  for (int i = 0; i < 4; ++i) chemin(0, 0, {{10, 0}}, false);
+  calque().addindex(0);
+  commande(9621);
+  EXPECT_EQ(typeid(*calque().forme(0)), typeid(tforme_symetrie_verticale));
+  EXPECT_NE(status_.message.find("Nombre d'élément orienté(s) = 6"), std::string::npos) << status_.message;
+}
+
+TEST_F(CheminsPoints, ProduitMatricielSurDesDoubles) {
+  const Trec_matrice avant = Rec_matrice;
+  Tforme_dessin* a = chemin(0, 0, {{1000, 0}});
+  Tforme_dessin* b = chemin(0, 1000, {{1000, 0}});
+  repondre([](HWND d) {
+    SetDlgItemTextA(d, 312, "90");
+    SetDlgItemTextA(d, 310, "0");
+    SetDlgItemTextA(d, 311, "0");
+    SendMessageA(d, WM_COMMAND, 320, 0);
+    CheckDlgButton(d, 340, BST_CHECKED);
+  });
+  commande(488);
+  ASSERT_EQ(calque().count(), 4);
+  EXPECT_EQ(absolus(a), (Pts{{0, 0}, {1000, 0}}));
+  EXPECT_EQ(absolus(b), (Pts{{0, 1000}, {1000, 1000}}));
+  // Entry 0 (b) first: its duplicate comes first.
+  EXPECT_EQ(chemin_de(3)->nom_de_la_forme(), "Matrix");
+  EXPECT_EQ(absolus(chemin_de(3)), (Pts{{0, 0}, {0, -1000}}));
+  std::vector<std::int32_t> choisis = selection();
+  std::sort(choisis.begin(), choisis.end());
+  EXPECT_EQ(choisis, (std::vector<std::int32_t>{2, 3}));
+  EXPECT_EQ(dernier_pas(), "Transformation affine");
+  Rec_matrice = avant;
+  initialise_la_matrice();
+}
+
+TEST_F(CheminsPoints, ProduitMatricielSansSelection) {
+  std::string texte;
+  platform::script_answer(ScriptedAnswer::run([&texte](HWND b) {
+    texte = test_support::textes_des_enfants(b);
+    PostMessageA(b, WM_COMMAND, IDOK, 0);
+  }));
+  commande(488);
+  EXPECT_NE(texte.find("Aucun objet sélectionné."), std::string::npos) << texte;
+}
+
+// ---- marks on the centres --------------------------------------------------------------------
+
+TEST(CentresDesPoints, UnRectangleDonneCinqMilieux) {
+  const std::vector<TPoint> rect = {{0, 0}, {1000, 0}, {1000, 500}, {0, 500}, {0, 0}};
+  Tmarques_des_centres m;
+  m.Collecter(rect, Tgenre_de_marque::mini_guides);
+  EXPECT_EQ(m.points.size(), 5u);
+  Tmarques_des_centres l;
+  l.Collecter({{0, 0}, {1000, 0}, {0, 1000}}, Tgenre_de_marque::lignes);
+  EXPECT_EQ(l.lignes.size(), 6u);
+  Tmarques_des_centres g;
+  g.Collecter({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, Tgenre_de_marque::guides);
+  ASSERT_GE(g.guides.size(), 2u);
+  EXPECT_EQ(g.guides[1]->color, Get_HLS_RGB(360, 0.5, 1));
+}
+
+TEST_F(CheminsPoints, CentresSansSelectionLeDit) {
+  std::string texte;
+  platform::script_answer(ScriptedAnswer::run([&texte](HWND b) {
+    texte = test_support::textes_des_enfants(b);
+    PostMessageA(b, WM_COMMAND, IDOK, 0);
+  }));
+  commande(9157);
+  EXPECT_NE(texte.find("Un élément de dessin doit être sélectionné."), std::string::npos) << texte;
+}
+
+TEST_F(CheminsPoints, CentresEnLignes) {
+  chemin(0, 0, {{1000, 0}, {0, 1000}});
+  Rec_centre_on_plot = {};
+  Rec_centre_on_plot.radio_mini_guide = 0;
+  Rec_centre_on_plot.radio_placer_des_lignes = -1;
+  repondre(nullptr);
+  commande(9157);
+  EXPECT_EQ(calque().count(), 7);
+  EXPECT_EQ(dernier_pas(), "Poser des mini-guides");
+}
+
+// ---- flow charts -----------------------------------------------------------------------------
+
+TEST_F(CheminsPoints, OrganigrammeADroite) {
+  Tforme_dessin* r = chemin(0, 0, {{2000, 0}, {2000, 1000}, {0, 1000}});
+  r->elements->add_poly();
+  r->epaisseur = r->epaisseur_went = 20;
+  r->calcul();
+  const TRect cadre = r->rect;
+  outil_fleche_cote_organigramme = 42;
+  relier_avec_des_jonctions = true;
+  commande(10622);
+  ASSERT_EQ(calque().count(), 3);
+  Tforme_dessin* jonction = chemin_de(1);
+  Tforme_dessin* symbole = chemin_de(2);
+  EXPECT_EQ(jonction->x, cadre.right);
+  EXPECT_EQ(jonction->elements->noeud(1)->Get_Point(), (TPoint{(cadre.right - cadre.left - 20) / 2 - 10, 0}));
+  const Pts p = absolus(symbole);
+  EXPECT_EQ((p[0].x + p[1].x) / 2, cadre.right + (cadre.right - cadre.left - 20));
+  EXPECT_EQ(selection(), (std::vector<std::int32_t>{2}));
+  // No handle pressed: nothing.
+  outil_fleche_cote_organigramme = 0;
+  commande(10622);
+  EXPECT_EQ(calque().count(), 3);
+}
+
+}  // namespace
+
+// ---- saved and read back ---------------------------------------------------------------------
+
+namespace {
+
+class CheminsRelus : public CheminsPoints {
+ protected:
+  std::string w(const std::string& nom) const { return platform::to_windows_path(dossier_ / nom); }
+  std::string l(const std::string& nom) const { return dossier_ / nom; }
+  test_support::TempFolder dossier_{"chemins_relus"};
+};
+
+TEST_F(CheminsRelus, LesNomsEtLesReglesSontRelus) {
+  // Named points, a rule between them, a reversed path and a dimension.
+  Tforme_dessin* a = chemin(0, 0, {{1000, 0}}, false);
+  Tforme_dessin* b = chemin(3000, 500, {{1000, 0}, {1000, 700}}, false);
+  a->elements->noeud(1)->Set_name("A");
+  b->elements->noeud(0)->Set_name("B");
+  retenir(a, 1);
+  commande(34);
+  retenir(b, 0);
+  commande(33);
+  calque().addindex(1);
+  commande(860);
+  // The writers and readers reach the rules through the program's drawing window.
+  TDisque_window* avant = Disque_window;
+  for (const bool binaire : {false, true}) {
+    Disque_window = fenetre.get();
+    std::string nom = w(binaire ? "plan.bio" : "plan.ato");
+    fenetre->Is_Dirty = true;
+    if (binaire) fenetre->Sauvegarder_en_Bionic(nom);
+    else fenetre->Sauvegarder_en_ATO(nom, false, true, false, true);
+    const std::string premier = test_support::lire(l(binaire ? "plan.bio" : "plan.ato"));
+    ASSERT_FALSE(premier.empty());
+    TDisque_window relu;
+    relu.wmsg.col_dessin = new tcol_plan();
+    Disque_window = &relu;
+    ASSERT_TRUE(Lecture_du_fichier(relu, nom, Tsans_ajouter_aux_xfile, false));
+    ASSERT_NE(relu.ma_collection_regle, nullptr);
+    ASSERT_EQ(relu.ma_collection_regle->count(), 1);
+    auto* r = dynamic_cast<TUne_rules*>(relu.ma_collection_regle->at(0));
+    EXPECT_EQ(r->pour_ce_point, "B");
+    EXPECT_EQ(r->edit_numeric_x, 2000);
+    // The same paths, at the same places, with the same node names.
+    TCalque* lu = relu.wmsg.col_dessin->calque(0);
+    ASSERT_NE(lu, nullptr);
+    ASSERT_EQ(lu->count(), calque().count()) << binaire;
+    for (std::int32_t i = 0; i < lu->count(); ++i) {
+      auto* x = dynamic_cast<Tforme_dessin*>(lu->forme(i));
+      Tforme_dessin* y = chemin_de(i);
+      ASSERT_NE(x, nullptr);
+      EXPECT_EQ(absolus(x), absolus(y)) << binaire << " " << i;
+      for (std::int32_t k = 0; k < y->elements->count(); ++k)
+        EXPECT_STREQ(x->elements->noeud(k)->relational_name, y->elements->noeud(k)->relational_name);
+    }
+    Disque_window = avant;
+  }
+  Disque_window = avant;
+}
+
+}  // namespace

@@ -1,0 +1,195 @@
+#include "view/dial_points.h"
+
+#include <cstdio>
+
+#include "foundation/relation.h"      // _10mm_to_log_pouce, log_pouce_to_10mm
+#include "foundation/unit_initialisation.h"  // rec_deplacer_un_point
+#include "framework/color_button.h"   // Tcolor_degra_button
+#include "framework/num_edit.h"       // TNumEdit
+#include "framework/wcontrol.h"       // Tradiobutton
+#include "model/calque.h"
+#include "model/col_rules.h"
+#include "platform/win/controls.h"    // LB_*
+#include "platform/win/dialogs.h"     // GetDlgItemInt, CheckDlgButton
+
+namespace {
+constexpr std::int32_t kAidePoint = 439;
+constexpr std::int32_t kAideRegle = 1155;
+constexpr std::int32_t kBorne = 1000000;
+
+std::string texte_de(HWND d, int id) {
+  char t[64] = {};
+  GetDlgItemTextA(d, id, t, sizeof t);
+  return t;
+}
+// A name of the rule: at most 32 characters, one blank for none.
+std::string nom_de_regle(const std::string& s) {
+  if (s.empty()) return " ";
+  return s.size() > 32 ? s.substr(0, 32) : s;
+}
+std::string nom_montre(const std::string& s) { return s == " " ? std::string() : s; }
+}  // namespace
+
+// ---- moving a point ------------------------------------------------------------------------
+
+TDialog_deplacer_un_point::TDialog_deplacer_un_point(TWinbase* owner) : TaideDialog(owner, "_DEPLACER", kAidePoint) {
+  new Tradiobutton(this, 100, 0);
+  new TNumEdit(this, 101, 7, -kBorne, kBorne, 0);
+  new TNumEdit(this, 102, 7, -kBorne, kBorne, 0);
+  new Tradiobutton(this, 103, 0);
+  new TNumEdit(this, 104, 7, -kBorne, kBorne, 0);
+  new TNumEdit(this, 105, 7, -kBorne, kBorne, 0);
+  TransferBuffer = &rec_deplacer_un_point;
+}
+
+// ---- one rule --------------------------------------------------------------------------------
+
+Tdefine_rules::Tdefine_rules(TWinbase* owner, const std::string& nom_du_point, Tcol_rules* regles, TUne_rules* regle)
+    : TaideDialog(owner, "D_DEFINE_RULES", kAideRegle), nom(nom_du_point), liste(regles), une_regle(regle) {}
+
+void Tdefine_rules::Setupwindow() {
+  TaideDialog::Setupwindow();
+  SetDlgItemTextA(hwindow, 100, nom.c_str());
+  TUne_rules neuve;
+  neuve.radio_position_relative = -1;
+  const TUne_rules& r = une_regle != nullptr ? *une_regle : neuve;
+  SetDlgItemTextA(hwindow, 101, nom_montre(r.avec_ce_point).c_str());
+  CheckDlgButton(hwindow, 110, r.radio_position_relative ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(hwindow, 120, r.radio_Position_angulary ? BST_CHECKED : BST_UNCHECKED);
+  CheckDlgButton(hwindow, 130, r.radio_Position_entre_deux ? BST_CHECKED : BST_UNCHECKED);
+  SetDlgItemInt(hwindow, 111, UINT(log_pouce_to_10mm(r.edit_numeric_x)), TRUE);
+  SetDlgItemInt(hwindow, 112, UINT(log_pouce_to_10mm(r.edit_numeric_y)), TRUE);
+  SetDlgItemInt(hwindow, 121, UINT(log_pouce_to_10mm(r.distance)), TRUE);
+  SetDlgItemInt(hwindow, 122, UINT(r.rotation), TRUE);
+  SetDlgItemTextA(hwindow, 131, nom_montre(r.entre_ce_point).c_str());
+  SetDlgItemTextA(hwindow, 132, nom_montre(r.et_ce_point).c_str());
+  Suivre_le_mode();
+}
+
+void Tdefine_rules::WMCOMMAND(TMessage& msg) {
+  TaideDialog::WMCOMMAND(msg);
+  if (hwindow != nullptr) Suivre_le_mode();
+}
+
+void Tdefine_rules::Suivre_le_mode() {
+  const bool rel = IsDlgButtonChecked(hwindow, 110) == BST_CHECKED;
+  const bool ang = IsDlgButtonChecked(hwindow, 120) == BST_CHECKED;
+  const bool entre = IsDlgButtonChecked(hwindow, 130) == BST_CHECKED;
+  for (int id : {111, 112}) EnableWindow(GetDlgItem(hwindow, id), rel);
+  for (int id : {121, 122}) EnableWindow(GetDlgItem(hwindow, id), ang);
+  for (int id : {131, 132}) EnableWindow(GetDlgItem(hwindow, id), entre);
+}
+
+void Tdefine_rules::Ok() {
+  TUne_rules* r = une_regle;
+  if (r == nullptr) {
+    if (liste == nullptr) return;
+    r = new TUne_rules;
+    liste->Add(r);
+  }
+  auto entier = [this](int id) {
+    BOOL lu = FALSE;
+    return std::int32_t(GetDlgItemInt(hwindow, id, &lu, TRUE));
+  };
+  r->pour_ce_point = nom_de_regle(nom);
+  r->avec_ce_point = nom_de_regle(texte_de(hwindow, 101));
+  r->radio_position_relative = IsDlgButtonChecked(hwindow, 110) == BST_CHECKED ? -1 : 0;
+  r->radio_Position_angulary = IsDlgButtonChecked(hwindow, 120) == BST_CHECKED ? -1 : 0;
+  r->radio_Position_entre_deux = IsDlgButtonChecked(hwindow, 130) == BST_CHECKED ? -1 : 0;
+  r->edit_numeric_x = _10mm_to_log_pouce(entier(111));
+  r->edit_numeric_y = _10mm_to_log_pouce(entier(112));
+  r->distance = _10mm_to_log_pouce(entier(121));
+  r->rotation = entier(122);
+  r->entre_ce_point = nom_de_regle(texte_de(hwindow, 131));
+  r->et_ce_point = nom_de_regle(texte_de(hwindow, 132));
+}
+
+// ---- the list ----------------------------------------------------------------------------
+
+std::string Texte_de_la_regle(const TUne_rules& r) {
+  char t[200] = {};
+  if (r.radio_Position_angulary)
+    std::snprintf(t, sizeof t, "%s <- %s : %d à %d°", r.pour_ce_point.c_str(), r.avec_ce_point.c_str(), r.distance,
+                  r.rotation);
+  else if (r.radio_Position_entre_deux)
+    std::snprintf(t, sizeof t, "%s <- %s : %s - %s", r.pour_ce_point.c_str(), r.avec_ce_point.c_str(),
+                  r.entre_ce_point.c_str(), r.et_ce_point.c_str());
+  else
+    std::snprintf(t, sizeof t, "%s <- %s : (%d, %d)", r.pour_ce_point.c_str(), r.avec_ce_point.c_str(),
+                  r.edit_numeric_x, r.edit_numeric_y);
+  return t;
+}
+
+Tafficher_les_rules::Tafficher_les_rules(TWinbase* owner, Tcol_rules* regles)
+    : TaideDialog(owner, "D_AFFICHE_RULES", kAideRegle), liste(regles) {
+  if (liste != nullptr) ma_collection_regle_cloner = static_cast<Tcol_rules*>(liste->Clone());
+}
+
+Tafficher_les_rules::~Tafficher_les_rules() { delete ma_collection_regle_cloner; }
+
+Tcol_rules* Tafficher_les_rules::Prendre_la_copie() {
+  Tcol_rules* c = ma_collection_regle_cloner;
+  ma_collection_regle_cloner = nullptr;
+  return c;
+}
+
+void Tafficher_les_rules::Setupwindow() {
+  TaideDialog::Setupwindow();
+  Remplir();
+}
+
+void Tafficher_les_rules::Remplir() {
+  SendDlgItemMessageA(hwindow, 100, LB_RESETCONTENT, 0, 0);
+  if (liste == nullptr) return;
+  for (std::int32_t i = 0; i < liste->count(); ++i) {
+    auto* r = dynamic_cast<TUne_rules*>(liste->at(i));
+    const std::string t = r != nullptr ? Texte_de_la_regle(*r) : std::string("(couleur)");
+    SendDlgItemMessageA(hwindow, 100, LB_ADDSTRING, 0, LPARAM(t.c_str()));
+  }
+}
+
+void Tafficher_les_rules::WMCOMMAND(TMessage& msg) {
+  TaideDialog::WMCOMMAND(msg);
+  if (hwindow == nullptr || liste == nullptr) return;
+  if (LOWORD(msg.WParam) == 101) {
+    const LRESULT i = SendDlgItemMessageA(hwindow, 100, LB_GETCURSEL, 0, 0);
+    if (i >= 0 && i < liste->count()) {
+      liste->atfree(std::int32_t(i));
+      Remplir();
+    }
+  }
+}
+
+// ---- on the centres --------------------------------------------------------------------------
+
+Trec_centre_on_plot Rec_centre_on_plot;
+COLORREF couleur_sur_les_centres = 0x0000FF;
+
+namespace {
+class Tcouleur_sur_les_centres : public Tcolor_degra_button {
+ public:
+  using Tcolor_degra_button::Tcolor_degra_button;
+  COLORREF get_color() override { return couleur_sur_les_centres; }
+};
+}  // namespace
+
+TCentre_On_Plot::TCentre_On_Plot(TWinbase* owner) : TaideDialog(owner, "Sur les centres", 0) {
+  new Tradiobutton(this, 100, 0);
+  new Tradiobutton(this, 101, 0);
+  new Tradiobutton(this, 102, 0);
+  new Tcheckbox(this, 103, 0);
+  new Tcheckbox(this, 104, 0);
+  new Tcouleur_sur_les_centres(this, 105, 0);
+  TransferBuffer = &Rec_centre_on_plot;
+}
+
+void TCentre_On_Plot::WMSet_Painture_Control(TMessage& msg) { couleur_sur_les_centres = COLORREF(msg.LParam); }
+
+// ---- right angles --------------------------------------------------------------------------
+
+TDial_taille_des_angles_droit::TDial_taille_des_angles_droit(TWinbase* owner, TCalque* calque)
+    : TaideDialog(owner, "D_ANGLES_DROITS", 1503), calque_(calque) {}
+
+void TDial_taille_des_angles_droit::Ok() {
+  if (calque_ != nullptr) calque_->Ajouter_les_angles_droits();
+}

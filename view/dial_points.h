@@ -1,0 +1,105 @@
+#pragma once
+// The dialogs of the node context menu's point commands: moving the
+// remembered control point ("Déplacer un point"), defining the rule of a
+// named point ("Définir une règle pour ce point") and the list of the
+// document's rules ("Afficher la liste des règles").
+
+#include <cstdint>  // int32_t
+#include <string>
+
+#include "framework/help_dialogs.h"  // TaideDialog
+#include "platform/base/types.h"      // LongBool, COLORREF
+
+class Tcol_rules;
+class TUne_rules;
+class TNumEdit;
+class Tradiobutton;
+class Tedit;
+struct twmsg;
+
+// "Déplacer un point" (_DEPLACER) over the global record
+// `rec_deplacer_un_point` (tenths of a millimetre): an offset or a position.
+class TDialog_deplacer_un_point : public TaideDialog {
+ public:
+  explicit TDialog_deplacer_un_point(TWinbase* owner);
+};
+
+// "Définir une règle pour ce point" (D_DEFINE_RULES): the rule by which the
+// named point follows another named point. On OK the rule given is
+// changed, or a new one appended to the list. Offsets and distances typed
+// in tenths of a millimetre, kept in twips.
+class Tdefine_rules : public TaideDialog {
+ public:
+  Tdefine_rules(TWinbase* owner, const std::string& nom_du_point, Tcol_rules* regles, TUne_rules* regle);
+
+  void Setupwindow() override;
+  void Ok() override;
+  void WMCOMMAND(TMessage& msg) override;
+
+  std::string nom;
+  Tcol_rules* liste;
+  TUne_rules* une_regle;  // nil: a new rule
+
+ private:
+  void Suivre_le_mode();
+};
+
+// "Afficher la liste des règles" (D_AFFICHE_RULES): the rules one a line;
+// "Supprimer" removes the chosen one in place. The list as it was when the
+// dialog opened is kept in `ma_collection_regle_cloner` (owned) so that the
+// caller can put it back when the dialog is not confirmed.
+class Tafficher_les_rules : public TaideDialog {
+ public:
+  Tafficher_les_rules(TWinbase* owner, Tcol_rules* regles);
+  ~Tafficher_les_rules() override;
+
+  void Setupwindow() override;
+  void WMCOMMAND(TMessage& msg) override;
+
+  Tcol_rules* liste;
+  Tcol_rules* ma_collection_regle_cloner = nullptr;
+
+  // Takes the copy away from the dialog (the caller owns it).
+  Tcol_rules* Prendre_la_copie();
+
+ private:
+  void Remplir();
+};
+
+// One line of the list: "B <- A (dx, dy)" and the like.
+std::string Texte_de_la_regle(const TUne_rules& r);
+
+// "Sur les centres" (`TCentre_On_Plot`): mini-guides, angular guides or
+// lines on the middles of the pairs of control points, fixed colour or
+// colours by direction. The record and the fixed colour are kept for the
+// program's run.
+#pragma pack(push, 1)
+struct Trec_centre_on_plot {
+  LongBool radio_mini_guide = -1;
+  LongBool radio_Placer_des_guides = 0;
+  LongBool radio_placer_des_lignes = 0;
+  LongBool check_en_couleur = 0;
+  LongBool check_multicouleur = -1;
+};
+#pragma pack(pop)
+extern Trec_centre_on_plot Rec_centre_on_plot;
+extern COLORREF couleur_sur_les_centres;
+
+class TCentre_On_Plot : public TaideDialog {
+ public:
+  explicit TCentre_On_Plot(TWinbase* owner);
+  void WMSet_Painture_Control(TMessage& msg) override;
+};
+
+class TCalque;
+
+// `TDial_taille_des_angles_droit` (D_ANGLES_DROITS): on OK the right-angle
+// marks of the layer's last selected path are added (and selected).
+class TDial_taille_des_angles_droit : public TaideDialog {
+ public:
+  TDial_taille_des_angles_droit(TWinbase* owner, TCalque* calque);
+  void Ok() override;
+
+ private:
+  TCalque* calque_;
+};
