@@ -82,6 +82,7 @@ std::span<const Tcommande_du_second_etage> Commandes_des_fenetres_auxiliaires();
 std::span<const Tcommande_du_second_etage> Commandes_des_panneaux();           // disque_window_table_panneaux.cpp
 std::span<const Tcommande_du_second_etage> Commandes_des_constructions();      // disque_window_table_constructions.cpp
 std::span<const Tcommande_du_second_etage> Commandes_des_images();             // disque_window_table_images.cpp
+std::span<const Tcommande_du_second_etage> Commandes_des_figures_inserees();   // disque_window_table_inserees.cpp
 
 // The base stage acts on the id.
 bool Est_une_commande_de_la_base(std::int32_t id);
