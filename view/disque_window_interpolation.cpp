@@ -5,6 +5,7 @@
 // on the active layer.
 #include "view/interpolation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <typeinfo>
@@ -42,6 +43,7 @@ constexpr std::int32_t kUndoInterpoler = 2270;         // "Interpolation"
 constexpr std::int32_t kUndoDeuxCourbes = 1934;        // "Ajouter deux courbes"
 constexpr std::int32_t kUndoCroissance = 1902;         // "La croissance des bords"
 constexpr std::int32_t kCmdEditerLInterpolation = 9440;
+constexpr std::int32_t kPasMinimum = 3, kPasMaximum = 600;  // the blend editor's range
 
 T_Col_point_couleur& stops(int k) {
   static std::unique_ptr<T_Col_point_couleur> listes[2];
@@ -210,6 +212,9 @@ void TDisque_window::Menu_projection_In_between() {
   const std::uint32_t debut = Debut_de_la_construction();
   // The members keep their widths in twips: a pass through tenths of a
   // millimetre would change them (15 twips would come back as 17).
+  // The count is kept within the editor's range (3 .. 600): the settings
+  // start at zero, which would make a blend of no step.
+  r.scroll_nb.Position = std::clamp(r.scroll_nb.Position, kPasMinimum, kPasMaximum);
   auto* blend = new tforme_Interpolation(L, F, r.scroll_nb.Position, r.Check_HLS != 0, r.Check_Exp != 0,
                                          r.Check_sinusoidale != 0, r.Check_coquillage != 0);
   blend->cocarde_liste = copie_des_stops(Stops_du_contour_de_l_interpolation());
@@ -230,8 +235,8 @@ void TDisque_window::Menu_editer_l_interpolation() {
   auto* blend = dynamic_cast<tforme_Interpolation*>(c->last_selection());
   if (!Est_exactement<tforme_Interpolation>(blend) || !blend->groupe || blend->groupe->count() != 2) return;
   trec_inter_forme& r = ppr.Rec_inter_forme;
-  r.scroll_nb.LowValue = 3;
-  r.scroll_nb.HighValue = 600;
+  r.scroll_nb.LowValue = kPasMinimum;
+  r.scroll_nb.HighValue = kPasMaximum;
   r.scroll_nb.Position = blend->nb_forme_intermediaire;
   auto largeur = [&](std::int32_t i) {
     auto* m = dynamic_cast<tforme_color*>(blend->groupe->at(i));

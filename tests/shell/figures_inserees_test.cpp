@@ -65,11 +65,15 @@ class FiguresInserees : public figures::FiguresTest {
     FiguresTest::SetUp();
     nombre_ = nombre_d_interpolation;
     creation_ = couleur_de_creation;
+    inter_ = ppr.Rec_inter_forme;
     calque();  // the active layer
   }
   void TearDown() override {
     nombre_d_interpolation = nombre_;
     couleur_de_creation = creation_;
+    ppr.Rec_inter_forme = inter_;
+    Stops_du_contour_de_l_interpolation().Freeall();
+    Stops_du_remplissage_de_l_interpolation().Freeall();
     dialogues_d_interpolation = {};
     dialogues_des_projections = {};
     dialogues_de_placement = {};
@@ -103,6 +107,7 @@ class FiguresInserees : public figures::FiguresTest {
 
   std::int32_t nombre_ = 10;
   std::uint32_t creation_ = 0;
+  trec_inter_forme inter_;
 };
 
 // ---- blends ------------------------------------------------------------------------------
@@ -239,10 +244,12 @@ TEST_F(FiguresInserees, InterpolationDesGroupesGardeLesMembresSansPartenaire) {
 
 TEST_F(FiguresInserees, DeuxCourbesAuHasardSurUneLigneSontInterpolees) {
   chemin(1000, 2000, {{10000, 0}});
+  ppr.Rec_inter_forme.scroll_nb.Position = 0;  // as at start
   commande(9510);
   ASSERT_EQ(calque().count(), 1);
   auto* blend = dynamic_cast<tforme_Interpolation*>(calque().forme(0));
   ASSERT_TRUE(Est_exactement<tforme_Interpolation>(blend));
+  EXPECT_EQ(blend->nb_forme_intermediaire, 3);
   for (std::int32_t m = 0; m < 2; ++m) {
     auto* c = dynamic_cast<Tforme_dessin*>(blend->groupe->at(m));
     ASSERT_NE(c, nullptr);
