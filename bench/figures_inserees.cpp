@@ -6,8 +6,9 @@
 //
 //   BM_EffetImaginaire_Inserer        the command on an empty layer
 //   BM_Cone_Inserer                   the same for the cone
-//   BM_EffetImaginaire_Redessiner     one paint of the 1212 elements
-//   BM_Cone_Redessiner                one paint of the 72 wedges
+//   BM_EffetImaginaire_Redessiner/r   one paint of the 1212 elements by
+//                                     renderer r (0 GDI, 1 GDI+, 2 own)
+//   BM_Cone_Redessiner/r              one paint of the 72 wedges
 
 #include <benchmark/benchmark.h>
 
@@ -48,7 +49,7 @@ struct Vue {
     if (auto& l = fenetre->wmsg.col_dessin->annuler_liste; l)
       while (l->count() > 0) l->atfree(l->count() - 1);
   }
-  void peindre() { fenetre->Peindre_la_vue(dc, TRect{0, 0, kL, kH}, TRendu::propre); }
+  void peindre(TRendu rendu = TRendu::propre) { fenetre->Peindre_la_vue(dc, TRect{0, 0, kL, kH}, rendu); }
 };
 
 Vue& vue() {
@@ -68,11 +69,13 @@ void inserer(benchmark::State& state, void (TDisque_window::*commande)()) {
   state.counters["elements"] = double(v.fenetre->calque_actif()->count());
 }
 
+// The renderer is the argument: 0 GDI, 1 GDI+, 2 the own renderer.
 void redessiner(benchmark::State& state, void (TDisque_window::*commande)()) {
   Vue& v = vue();
   v.vider();
   (v.fenetre.get()->*commande)();
-  for (auto _ : state) v.peindre();
+  const auto rendu = static_cast<TRendu>(state.range(0));
+  for (auto _ : state) v.peindre(rendu);
   state.counters["elements"] = double(v.fenetre->calque_actif()->count());
 }
 
@@ -83,7 +86,7 @@ void BM_Cone_Redessiner(benchmark::State& s) { redessiner(s, &TDisque_window::Pl
 
 BENCHMARK(BM_EffetImaginaire_Inserer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Cone_Inserer)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_EffetImaginaire_Redessiner)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Cone_Redessiner)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EffetImaginaire_Redessiner)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cone_Redessiner)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -122,6 +122,7 @@ void TDisque_window::Repartir_les_element_sur_des_calques_en_couleurs() {
     if (dialogues_des_generateurs.remplir_la_liste_des_calques) dialogues_des_generateurs.remplir_la_liste_des_calques();
     Selection_changer(true, T_afficher, T_Set_dirty);
     Redraw(-1);
+    Enregistrer_un_pas_nomme(*this, "Répartir les éléments sur des calques en couleur");
   }
   const std::string texte = "Création de " + std::to_string(crees) + " " + "calque";
   Unit_status::Show_a_message_and_a_time(texte.c_str(), std::int32_t(GetTickCount() - debut), 3200, false);
@@ -145,4 +146,5 @@ void TDisque_window::Variation_symbolique() {
     st->couleur_pinceau = st->brush1.lbColor ^ 0xFFFFFF;
   }
   Invalidate();
+  if (c->count_sel() > 0) Enregistrer_un_pas_nomme(*this, "Variation");
 }

@@ -20,6 +20,7 @@
 #include "view/couleur_de_creation.h"
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"  // kCmdGrouper
+#include "view/figures_inserees.h"     // Enregistrer_un_pas_nomme
 
 namespace {
 
@@ -45,6 +46,11 @@ Tpolaire P(double cx, double cy, double r, double a) { return {cx + r * std::cos
 
 }  // namespace
 
+void Enregistrer_un_pas_nomme(TDisque_window_base& fenetre, const char* libelle) {
+  if (fenetre.wmsg.col_dessin != nullptr)
+    fenetre.wmsg.col_dessin->Annul_Action_avec_une_chaine(libelle, TK_Afficher_le_temps);
+}
+
 void TDisque_window::Ajouter_un_quinconce_d_hexagones() {
   TCalque* c = calque_actif();
   if (c == nullptr) return;
@@ -63,9 +69,7 @@ void TDisque_window::Ajouter_un_quinconce_d_hexagones() {
     c->Ds_Ajouter_un_hexagone(p.x, p.y, R);
   }
   Invalidate();
-  // Recorded, so that Undo takes the honeycomb away rather than the step
-  // before it.
-  if (wmsg.col_dessin != nullptr) wmsg.col_dessin->Annul_Action_avec_une_chaine(kLibelleNidDAbeille, TK_Afficher_le_temps);
+  Enregistrer_un_pas_nomme(*this, kLibelleNidDAbeille);
 }
 
 void TDisque_window::Inserer_les_points_cardinaux() {
@@ -115,8 +119,7 @@ void TDisque_window::inserer_une_roue_colorimetrique() {
   }
   Invalidate();
   Selection_changer(true, T_afficher, T_Set_dirty);
-  // Recorded, so that Undo takes the wheel away rather than the step before it.
-  if (wmsg.col_dessin != nullptr) wmsg.col_dessin->Annul_Action_avec_une_chaine(kLibelleRoue, TK_Afficher_le_temps);
+  Enregistrer_un_pas_nomme(*this, kLibelleRoue);
 }
 
 void TDisque_window::Placer_un_cone() {

@@ -88,6 +88,7 @@ void TDisque_window::Ajouter_effet_imaginaire() {
     }
   }
   Invalidate();
+  Enregistrer_un_pas_nomme(*this, "Ajouter un effet imaginaire");
 }
 
 void TDisque_window::Ajouter_les_meridiens() {
@@ -109,6 +110,7 @@ void TDisque_window::Ajouter_les_meridiens() {
   }
   Redraw(-1);
   Selection_changer(true, T_afficher, T_Set_dirty);
+  Enregistrer_un_pas_nomme(*this, "Ajouter les méridiens");
 }
 
 void TDisque_window::Ajouter_un_damier() {

@@ -65,6 +65,7 @@ void TDisque_window::Some_disposition_around_a_circle_with_phong() {
   Set_dirty();
   Selection_changer(true, T_afficher, T_Set_dirty);
   Invalidate();
+  Enregistrer_un_pas_nomme(*this, "Ajouter un cercle coloré par boule");
 }
 
 void TDisque_window::Ajouter_cercle_en_forme_de_pin() {
@@ -74,6 +75,7 @@ void TDisque_window::Ajouter_cercle_en_forme_de_pin() {
   Set_dirty();
   Selection_changer(true, T_afficher, T_Set_dirty);
   Invalidate();
+  Enregistrer_un_pas_nomme(*this, "Ajouter un cercle en forme de pin");
 }
 
 namespace {

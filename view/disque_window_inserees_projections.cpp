@@ -192,4 +192,5 @@ void TDisque_window::Ajouter_une_moire() {
     c->Ds_Add_ce_chemin();
   }
   Invalidate();
+  Enregistrer_un_pas_nomme(*this, "Ajouter une moire");
 }

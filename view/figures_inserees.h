@@ -14,6 +14,7 @@
 class TCalque;
 class TForme;
 class TWinbase;
+class TDisque_window_base;
 class tcol_plan;
 
 // The ranges of the x² plot: -1..1, -2..2, -4..4.
@@ -165,6 +166,11 @@ struct Tgenerateurs_lances {
   std::function<void()> jour_de_la_semaine;
 };
 extern Tgenerateurs_lances generateurs_lances;
+
+// The undo step of a command that has no label of its own, bearing its
+// menu text: recorded so that Undo takes the command's work away rather
+// than the step before it.
+void Enregistrer_un_pas_nomme(TDisque_window_base& fenetre, const char* libelle);
 
 // A folder that installs the dialog or generator of a waiting command
 // (9440, 9467, 9615, 9690, 9691, 20606, 614, 616, 617, 9950, 9305, 718,

@@ -13,6 +13,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
 #include "foundation/hls_rvb.h"            // Get_HLS_RGB, tcolorref_to_hls
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "framework/lec_color.h"           // set_colour_names_folder
@@ -356,14 +357,14 @@ TEST_F(FiguresInserees, FiguresAPositionFixe) {
   }
 }
 
-TEST_F(FiguresInserees, NidDAbeilleEtRoueSAnnulent) {
-  for (std::int32_t id : {10236, 9471}) {
+TEST_F(FiguresInserees, LesFiguresSansLibelleSAnnulent) {
+  for (std::int32_t id : {10236, 9471, 9326, 10252, 9073}) {
     calque().DeleteAll();
     const std::int32_t avant = pas();
     commande(id);
     EXPECT_EQ(pas(), avant + 1) << id;
   }
-  EXPECT_EQ(dernier_pas(), "Insérer une roue colorimètrique");
+  EXPECT_EQ(dernier_pas(), "Ajouter une moire");
 }
 
 TEST_F(FiguresInserees, RapporteurSansGraduationsEstUnCheminDeTroisContours) {
@@ -399,6 +400,13 @@ TEST_F(FiguresInserees, LeConeGroupeExactementSesSoixanteDouzeParts) {
   commande(429);
   ASSERT_EQ(calque().count(), 1);
   EXPECT_EQ(dynamic_cast<tforme_groupe*>(calque().forme(0))->groupe->count(), 360);
+  // The multicolour disk posts its grouping.
+  calque().DeleteAll();
+  calque().vide_selection();
+  commande(427);
+  platform::run_until_idle();
+  ASSERT_EQ(calque().count(), 1);
+  EXPECT_EQ(dynamic_cast<tforme_groupe*>(calque().forme(0))->groupe->count(), 361);
   DestroyWindow(frame);
   fenetre.release();
   cadre.hwindow = nullptr;
@@ -504,10 +512,8 @@ TEST_F(FiguresInserees, SpiraleDUnTourFaitSesTrenteSixCellules) {
 // ---- generated figures ----------------------------------------------------------------------
 
 TEST_F(FiguresInserees, FiguresGenerees) {
-  const std::int32_t avant = pas();
   commande(9326);
   EXPECT_EQ(calque().count(), 1212);
-  EXPECT_EQ(pas(), avant);
   calque().DeleteAll();
   commande(10252);
   ASSERT_EQ(calque().count(), 13);
@@ -563,8 +569,8 @@ TEST_F(FiguresInserees, MauvaisesSelectionsDonnentLeurMessage) {
   generateurs_lances.evasion = [](TWinbase*, TCalque*) { return 1; };
   dialogues_des_projections.escalier = [](TWinbase*, double, std::uint32_t&, std::uint32_t&) { return 1; };
   dialogues_des_objets.interpoline = [](tcol_plan*, HWND, std::uint32_t, double) {};
-  auto* image = new tforme_text(0, 0);
-  calque().metalist::insert(image);
+  auto* texte_seul = new tforme_text(0, 0);
+  calque().metalist::insert(texte_seul);
   calque().addindex(0);
   struct Cas {
     void (TDisque_window::*commande)();
@@ -585,6 +591,15 @@ TEST_F(FiguresInserees, MauvaisesSelectionsDonnentLeurMessage) {
     EXPECT_EQ(sans_blancs(texte), sans_blancs(Texte_de_la_chaine(c.message))) << c.message;
   }
   EXPECT_EQ(calque().count(), 1);
+  // One picture selected: the evasive shape asks for a path.
+  calque().DeleteAll();
+  calque().vide_selection();
+  calque().metalist::insert(new Tforme_TBitMap());
+  calque().addindex(0);
+  std::string texte;
+  repondre(texte);
+  fenetre->Effet_evasion_des_elements();
+  EXPECT_EQ(sans_blancs(texte), sans_blancs(Texte_de_la_chaine(8898)));
   EXPECT_EQ(pas(), avant);
 }
 
