@@ -4,6 +4,7 @@
 // the commands that wait for another folder's dialog.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +16,7 @@
 
 #include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
 #include "foundation/hls_rvb.h"            // Get_HLS_RGB, tcolorref_to_hls
+#include "foundation/relation.h"           // _10mm_to_log_pouce
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "framework/lec_color.h"           // set_colour_names_folder
 #include "framework/wdialog.h"             // TDialup
@@ -560,6 +562,47 @@ TEST_F(FiguresInserees, VariationDesTeintesOpposees) {
   tcolorref_to_hls(d(1)->brush1.lbColor, h1, l, s);
   EXPECT_NEAR(std::fabs(h0 - h1), 180, 1);
   EXPECT_EQ(d(0)->couleur_pinceau, d(0)->brush1.lbColor ^ 0xFFFFFF);
+}
+
+TEST_F(FiguresInserees, EffetBlobAvecUnCadreSousChaqueChemin) {
+  const Tblob_rec avant = reglages_du_blob;
+  dialogues_des_generateurs.blob = [](TWinbase*) {
+    reglages_du_blob.cadre = -1;
+    reglages_du_blob.marge_x = 10;
+    reglages_du_blob.marge_y = 20;
+    reglages_du_blob.couleur = 0x00FF00;
+    return 1;
+  };
+  for (int i = 0; i < 3; ++i) chemin(1000 + 3000 * i, 1000, {{2000, 0}, {2000, 1000}});
+  const std::int32_t epaisseur = std::max(d(0)->la_largeur(), d(0)->la_hauteur()) / 10;  // all alike
+  fenetre->Effet_Ajouter_des_bubble_blog();
+  // Each path: its frame under it, the path thickened, and its copy on top.
+  ASSERT_EQ(calque().count(), 9);
+  Tforme_dessin* cadre = d(0);
+  Tforme_dessin* epais = d(1);
+  EXPECT_EQ(epais->couleur_pinceau, 0x00FF00u);
+  EXPECT_EQ(epais->epaisseur, epaisseur);
+  EXPECT_EQ(cadre->x, epais->left() - _10mm_to_log_pouce(10));
+  EXPECT_EQ(noeud_absolu(0, 2).x - cadre->x, epais->right() - epais->left() + 2 * _10mm_to_log_pouce(10));
+  EXPECT_EQ(noeud_absolu(0, 2).y - cadre->y, epais->bottom() - epais->top() + 2 * _10mm_to_log_pouce(20));
+  EXPECT_EQ(d(6)->couleur_pinceau, 0u);  // a copy keeps the former look
+  EXPECT_EQ(dernier_pas(), "L'effet double blog");
+  reglages_du_blob = avant;
+}
+
+TEST_F(FiguresInserees, DamierAnnuleNAjouteRienMaisSeNote) {
+  std::int32_t reponse = 2;
+  dialogues_des_generateurs.nombre_de_carreaux = [&reponse](TWinbase*) { return reponse; };
+  const std::int32_t avant = pas();
+  fenetre->Ajouter_un_damier();
+  EXPECT_EQ(calque().count(), 0);
+  EXPECT_EQ(pas(), avant + 1);
+  EXPECT_EQ(sans_le_temps(dernier_pas()), "Poser un damier");
+  reponse = 1;
+  fenetre->Ajouter_un_damier();  // 3 squares of 20 mm
+  ASSERT_EQ(calque().count(), 8);
+  const std::int32_t s = _10mm_to_log_pouce(200);
+  EXPECT_EQ(noeud_absolu(7, 1), TPoint({3 * s, 3 * s}));
 }
 
 // ---- wrong selections ----------------------------------------------------------------------
