@@ -466,6 +466,15 @@ bool walk_file(OnStop on_stop, OnEnd on_end) {
   return true;
 }
 
+// `stops` becomes a copy of `lus` when it holds a stop.
+bool remplacer_les_arrets(const T_Col_point_couleur& lus, T_Col_point_couleur& stops) {
+  if (lus.Count() == 0) return false;
+  stops.Freeall();
+  for (std::int32_t i = 0; i < lus.Count(); ++i)
+    if (T_index_color* s = lus.stop(i)) stops.insert(s->Clone());
+  return true;
+}
+
 void start_gradient(Tforme_echantillon* shape) {
   shape->set_degrader_noir_et_blanc();
   shape->col_degra->Clear();
@@ -513,6 +522,27 @@ void lecture_dun_gradian_enregistrer_fichier_gradian_grd(std::int32_t n, Tforme_
           delete stop;
       },
       [](std::int32_t) {});
+}
+
+bool lecture_dun_gradian(std::int32_t n, T_Col_point_couleur& stops) {
+  Tforme_echantillon lu;
+  lecture_dun_gradian(n, &lu);
+  return remplacer_les_arrets(*lu.col_degra, stops);
+}
+
+bool lecture_dun_gradian_enregistrer_fichier_gradian_grd(std::int32_t n, T_Col_point_couleur& stops) {
+  if (n < 1 || !file_existe(gradian_grd_path())) return false;
+  T_Col_point_couleur lus;
+  bool complet = false;
+  const bool lisible = walk_file(
+      [&](std::int32_t gradient, T_index_color* stop) {
+        if (gradient == n)
+          lus.insert(stop);
+        else
+          delete stop;
+      },
+      [&](std::int32_t gradient) { complet = complet || gradient == n; });
+  return lisible && complet && remplacer_les_arrets(lus, stops);
 }
 
 void Lecture_section_ini_gradian() {

@@ -147,6 +147,12 @@ void lecture_dun_gradian(std::int32_t n, Tforme_echantillon* shape);
 // The shape's gradient becomes gradient n of "gradian.grd", when the file
 // exists; otherwise the shape is left as it was.
 void lecture_dun_gradian_enregistrer_fichier_gradian_grd(std::int32_t n, Tforme_echantillon* shape);
+// The same into a stop list, for the elements of the drawing: the list is
+// replaced only when the gradient is there. False (the list untouched) when
+// stored gradient n has no stop, or when "gradian.grd" is missing,
+// unreadable or holds no complete gradient n (a file of another kind).
+bool lecture_dun_gradian(std::int32_t n, T_Col_point_couleur& stops);
+bool lecture_dun_gradian_enregistrer_fichier_gradian_grd(std::int32_t n, T_Col_point_couleur& stops);
 // Rebuilds liste_images_gradians and writes "Store" of section "Gradian".
 void Lecture_section_ini_gradian();
 

@@ -85,6 +85,8 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Fichier, 10134, "Explorer les disques au démarrage", "", kFichiersEtDisques},
       {TMP_Fichier, 10175, "Enregistrer les informations Exif...", "", kFichiersEtDisques},
       {TMP_Fichier, 9694, "Réparer les dessins d'un répertoire...", "", kFichiersEtDisques},
+      {TMP_Fichier, 437, "Représenter l'utilisation périodique", "", kFichiersEtDisques},
+      {TMP_Fichier, 146, "Propriété du fichier...", ""},
       {TMP_Fichier, 0, "", ""},
       {TMP_Fichier, 131, "&Quitter", "Ctrl Q"},
 
@@ -209,6 +211,8 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 9175, "D'une plume à l'autre...", "", "Attributs"},
       {TMP_Edition, 507, "Relief...", "", "Attributs"},
       {TMP_Edition, 509, "Lumière...", "", "Attributs"},
+      {TMP_Edition, 9029, "&Enregistrer les gradians", "", "Attributs"},
+      {TMP_Edition, 9363, "&Enregistrer les gradians avec ce nom...", "", "Attributs"},
 
       {TMP_Image, 9657, "Rouge", "", "Filtre"},
       {TMP_Image, 9656, "Vert", "", "Filtre"},

@@ -367,6 +367,21 @@ class TDisque_window : public TDisque_window_base {
   // (disque_window_palettes*.cpp)
 
 
+  // ---- The gradients of the selection (disque_window_gradians.cpp)
+  // 734..743: predefined gradient id - 734 on every selected element;
+  // `enregistrer` records the step "Le dégradé" (a hover preview does not).
+  void Set_a_gradian_color_to_the_selection(std::int32_t id, bool enregistrer);
+  // 7000 + index: stored gradient `index`, the program's "gradian.grd" ones
+  // first ("Gradian"/"Store" of them), then those of the settings. A file
+  // that cannot give it: a message (not while previewing), nothing applied.
+  void Set_a_gradian_color_to_the_selection_not_predefined(std::int32_t index, bool enregistrer);
+  // The menu hover's preview of a gradient entry; false for another id.
+  bool Apercu_d_un_gradian(std::int32_t id);
+  // 9029: the stored gradients into the program's "gradian.grd".
+  void Save_enregistrer_les_gradians();
+  // 9363: the same into a ".grd" file the user names.
+  void Save_enregistrer_les_gradians_avec_ce_nom();
+
   // ---- Inserted figures and generators: blends, inserted figures, function plots,
   // perspectives, projections, generated figures, placement and launchers
   // (disque_window_interpolation.cpp, disque_window_inserees*.cpp)
@@ -447,7 +462,6 @@ class TDisque_window : public TDisque_window_base {
   void Placer_du_carrelage();                      // 516
   void Placer_les_designations();                  // 869
   // Generator launchers (disque_window_inserees_lanceurs.cpp).
-  void Show_round_month();                         // 437
   void Ajouter_Arc_en_ciel();                      // 861
   void Some_disposition_around_a_circle_with_phong();  // 406
   void Ajouter_cercle_en_forme_de_pin();           // 499

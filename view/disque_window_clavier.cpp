@@ -167,5 +167,6 @@ void TDisque_window::WMMENUSELECT(TMessage& msg) {
     Unit_status::Show_aide_du_menu(aide);
     // The stroke modes show on the selection while the pointer rests on them.
     Apercu_d_un_effet_spline(LOWORD(msg.WParam));
+    Apercu_d_un_gradian(LOWORD(msg.WParam));
   }
 }

@@ -259,6 +259,7 @@ const Tcommande* commande_de(std::int32_t id) {
            Commandes_des_panneaux,
            Commandes_des_constructions,
            Commandes_des_images,
+           Commandes_des_gradians,
            Commandes_des_figures_inserees,
        })
     for (const auto& c : table())

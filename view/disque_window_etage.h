@@ -83,6 +83,16 @@ std::span<const Tcommande_du_second_etage> Commandes_des_panneaux();           /
 std::span<const Tcommande_du_second_etage> Commandes_des_constructions();      // disque_window_table_constructions.cpp
 std::span<const Tcommande_du_second_etage> Commandes_des_images();             // disque_window_table_images.cpp
 std::span<const Tcommande_du_second_etage> Commandes_des_figures_inserees();   // disque_window_table_inserees.cpp
+std::span<const Tcommande_du_second_etage> Commandes_des_gradians();           // disque_window_gradians.cpp
+
+// ---- the gradients of the selection (view/disque_window_gradians.cpp) ----------------
+inline constexpr std::int32_t kCmdGradianPredefini = 734;  // .. 743: the ten predefined gradients
+inline constexpr std::int32_t kNombreDeGradiansPredefinis = 10;
+inline constexpr std::int32_t kCmdGradianEnregistre = 7000;  // + i: stored gradient i
+inline constexpr std::int32_t kCmdGradianEnregistreDernier = 7099;
+inline constexpr std::int32_t kCmdEnregistrerLesGradians = 9029;
+inline constexpr std::int32_t kCmdEnregistrerLesGradiansSous = 9363;
+
 
 // The base stage acts on the id.
 bool Est_une_commande_de_la_base(std::int32_t id);

@@ -1,9 +1,10 @@
 // Commands whose work a generator or a dialog of another folder does: the
-// periodic-usage chart, the rainbow arcs, two circle arrangements, the
+// rainbow arcs, two circle arrangements, the
 // pursuit curve, the cycloid, the repetition of a path, the spirograph, the
 // luminous path, the weekday display and the evasive shape. Each checks
 // what its generator needs, runs it and ends with its redraw and label.
-// (The disk-usage view and the two file searches are the files folder's.)
+// (The disk-usage view, the two file searches and the periodic-usage chart
+// are the files folder's commands.)
 #include <cstdint>
 
 #include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
@@ -24,11 +25,9 @@ Tgenerateurs_lances generateurs_lances;
 
 namespace {
 
-constexpr std::int32_t kQuestionPeriodique = 8383;
 constexpr std::int32_t kQuestionRetirer = 8919;  // "Voulez-vous retirer la ligne de construction ?"
 constexpr std::int32_t kImageSelectionnee = 8898;
 constexpr std::int32_t kCheminOuTexte = 8899;
-constexpr std::int32_t kUndoPeriodique = 1520;   // "L'affichage périodique"
 constexpr std::int32_t kUndoArcEnCiel = 1591;    // "L'arc-en-ciel"
 constexpr std::int32_t kUndoChien = 1900;        // "Inserer la courbe du chien"
 constexpr std::int32_t kUndoCycloide = 1831;     // "Insérer un cycloïde"
@@ -40,18 +39,6 @@ constexpr std::int32_t kCmdCentreDeControle = 9301;
 constexpr std::uint16_t kBoiteOuiNonErreur = 20;
 
 }  // namespace
-
-void TDisque_window::Show_round_month() {
-  TCalque* c = MainWindow_calque_actif();
-  if (c != nullptr) {
-    if (MessageBox(hwindow, kQuestionPeriodique, kBoiteQuestion) == kReponseOui) {
-      if (generateurs_lances.mois_circulaire) generateurs_lances.mois_circulaire(c, largeur_page(), hauteur_page());
-    } else if (generateurs_lances.mois) {
-      generateurs_lances.mois(c);
-    }
-  }
-  Redraw(kUndoPeriodique);
-}
 
 void TDisque_window::Ajouter_Arc_en_ciel() {
   if (is_aide_context(1121) || wmsg.col_dessin == nullptr || !generateurs_lances.arc_en_ciel) return;

@@ -98,7 +98,6 @@ const Tcommande_du_second_etage kEnAttente[] = {
     {486, 486, [](W& w, std::int32_t) { w.Placer_un_texte_window_true_type(); }},
     {516, 516, [](W& w, std::int32_t) { w.Placer_du_carrelage(); }},
     {869, 869, [](W& w, std::int32_t) { w.Placer_les_designations(); }},
-    {437, 437, [](W& w, std::int32_t) { w.Show_round_month(); }},
     {861, 861, [](W& w, std::int32_t) { w.Ajouter_Arc_en_ciel(); }},
     {406, 406, [](W& w, std::int32_t) { w.Some_disposition_around_a_circle_with_phong(); }},
     {499, 499, [](W& w, std::int32_t) { w.Ajouter_cercle_en_forme_de_pin(); }},

@@ -145,9 +145,6 @@ void Fermeture_du_dialogue_de_placement(TWinbase*& reference, HMENU menu, std::i
 
 // The generators the launchers of the insertion menus run.
 struct Tgenerateurs_lances {
-  // `Show_round_month_circulaire` (layer, page width, height) and `Show_round_month` (layer).
-  std::function<void(TCalque*, std::int32_t, std::int32_t)> mois_circulaire;
-  std::function<void(TCalque*)> mois;
   // `T_dial_arc_en_ciel` (window, document), modal; 1 after OK.
   std::function<std::int32_t(TWinbase*, tcol_plan*)> arc_en_ciel;
   // `Some_disposition_around_a_circle_with_phong` and `Ajouter_cercle_en_forme_de_pin` (layer).
@@ -175,7 +172,7 @@ void Enregistrer_un_pas_nomme(TDisque_window_base& fenetre, const char* libelle)
 // A folder that installs the dialog or generator of a waiting command
 // (9440, 9467, 9615, 9690, 9691, 20606, 614, 616, 617, 9950, 9305, 718,
 // 9624, 9685, 9693, 9639, 9484, 425, 9468, 745, 9542, 438, 484, 496, 896,
-// 879, 498, 486, 516, 869, 437, 861, 406, 499, 9466, 9330, 9475, 9464, 497,
+// 879, 498, 486, 516, 869, 861, 406, 499, 9466, 9330, 9475, 9464, 497,
 // 10332, 9365) offers it to the drawing window: its row joins the installed
 // commands. False for another id.
 bool Offrir_la_commande_inseree(std::int32_t id);

@@ -200,12 +200,14 @@ void Append_some_gradian_to_this_menu(HMENU menu) {
   for (std::int32_t k = 0; k < 10; ++k)
     AppendMenuA(menu, MF_BITMAP, UINT_PTR(734 + k), reinterpret_cast<const char*>(bitmaps_degrades_predefinis[k]));
   if (liste_images_gradians == nullptr || liste_images_gradians->count() == 0) return;
-  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
+  // Each group opens a column of its own.
+  UINT colonne = MF_MENUBARBREAK;
   for (std::int32_t j = 0; j < liste_images_gradians->count(); ++j)
-    if (auto* image = dynamic_cast<Tindex_image_gradian*>(liste_images_gradians->at(j)))
-      AppendMenuA(menu, MF_BITMAP, UINT_PTR(7000 + j), reinterpret_cast<const char*>(image->image));
-  AppendMenuA(menu, MF_SEPARATOR, 0, nullptr);
-  AppendMenuA(menu, MF_STRING, 9029, "&Enregistrer les gradians");
+    if (auto* image = dynamic_cast<Tindex_image_gradian*>(liste_images_gradians->at(j))) {
+      AppendMenuA(menu, MF_BITMAP | colonne, UINT_PTR(7000 + j), reinterpret_cast<const char*>(image->image));
+      colonne = 0;
+    }
+  AppendMenuA(menu, MF_STRING | MF_MENUBARBREAK, 9029, "&Enregistrer les gradians");
   AppendMenuA(menu, MF_STRING, 9363, "&Enregistrer les gradians avec ce nom...");
 }
 

@@ -78,8 +78,8 @@ using ::Prevoir_la_taille_du_fichier;
 
 // The gradient pictures as menu items: the ten built-in gradients (ids 734
 // to 743); when gradients are kept (the file's and the stored ones, the
-// list of gradient pictures), a separator, one item 7000 + j per picture j,
-// a separator, "&Enregistrer les gradians" (9029) and "&Enregistrer les
+// list of gradient pictures), a column break, one item 7000 + j per picture j,
+// another column break, "&Enregistrer les gradians" (9029) and "&Enregistrer les
 // gradians avec ce nom..." (9363).
 void Append_some_gradian_to_this_menu(HMENU menu);
 
