@@ -3,6 +3,7 @@
 #include "files/images_a_revoir.h"  // the review list
 #include "panels/panneaux_de_mesure.h"  // Installer_les_commandes_des_panneaux_de_mesure
 #include "view/unit_menu.h"  // the page formats
+#include "view/figures_inserees.h"  // kCmdProjectionDecalee
 
 #include <string>
 
@@ -24,6 +25,10 @@ constexpr const char* kPalettes = "Palettes de couleurs";
 constexpr const char* kCercle = "Cercle";
 constexpr const char* kLigne = "Ligne";
 constexpr const char* kEffetsLignes = "Effets sur les lignes";
+constexpr const char* kFigures = "Figures";
+constexpr const char* kFonctions = "Fonctions";
+constexpr const char* kProjections = "Projection";
+constexpr const char* kPlacer = "Placer";
 
 std::vector<Tentree_du_menu> construire_la_table() {
   std::vector<Tentree_du_menu> t = {
@@ -328,6 +333,53 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 9673, "Distribuer autour d'un cercle...", "", "Placer"},
       {TMP_Edition, 895, "Une couleur...", "", "Placer"},
       {TMP_Edition, 486, "Un texte True Type...", "", "Placer"},
+
+      // Inserted figures, function plots and blends (view/disque_window_table_inserees.cpp).
+      {TMP_Edition, 0, "", ""},
+      {TMP_Edition, 618, "Interpolation", ""},
+      {TMP_Edition, 10236, "Nid d'abeille en quinconce d'hexagones", "", kFigures},
+      {TMP_Edition, 9546, "Insérer la rose des vents", "", kFigures},
+      {TMP_Edition, 9446, "Insérer une sinusoïde", "", kFigures},
+      {TMP_Edition, 9471, "Insérer une roue colorimètrique", "", kFigures},
+      {TMP_Edition, 9188, "Ajouter un rapporteur", "", kFigures},
+      {TMP_Edition, 429, "Ajouter un rapporteur", "", kFigures},
+      {TMP_Edition, 9472, "Insérer une perpective", "", kFigures},
+      {TMP_Edition, 9073, "Ajouter une moire", "", kFigures},
+      {TMP_Edition, 427, "Ajouter un disque multicolor", "", kFigures},
+      {TMP_Edition, 9326, "Ajouter un effet imaginaire", "", kFigures},
+      {TMP_Edition, 10252, "Ajouter les méridiens", "", kFigures},
+      {TMP_Edition, 426, "Ajouter un rayon de lune...", "", kFigures},
+      {TMP_Edition, 9372, "Répartir les éléments sur des calques en couleur", "", kFigures},
+      {TMP_Edition, 9149, "Fonction x² puissance 2 variation -1 à 1", "", kFonctions},
+      {TMP_Edition, 9150, "Fonction x² puissance 2 variation -2 à 2", "", kFonctions},
+      {TMP_Edition, 9151, "Fonction x² puissance 2 variation -4 à 4", "", kFonctions},
+      {TMP_Edition, 9152, "Fonction 1/x", "", kFonctions},
+      {TMP_Edition, 9153, "Variation 1/x", "", kFonctions},
+      {TMP_Edition, 9646, "Sinus(x)", "", kFonctions},
+      {TMP_Edition, 9645, "Cosinus(x)", "", kFonctions},
+      {TMP_Edition, 9644, "Exponentiel(x)", "", kFonctions},
+      {TMP_Edition, 9154, "Logarythme(x)", "", kFonctions},
+      {TMP_Edition, 10221, "Formulation torsadée...", "", kFonctions},
+      {TMP_Edition, kCmdProjectionDecalee + 601, "Circulaire Demi-Supérieure", "", kProjections},
+      {TMP_Edition, kCmdProjectionDecalee + 602, "Circulaire Demi-Inférieure", "", kProjections},
+      {TMP_Edition, kCmdProjectionDecalee + 603, "Disque Demi-Supérieur", "", kProjections},
+      {TMP_Edition, kCmdProjectionDecalee + 604, "Disque Demi-Inférieur", "", kProjections},
+      {TMP_Edition, kCmdProjectionDecalee + 605, "Disque Entier : 2PI", "", kProjections},
+      {TMP_Edition, kCmdProjectionDecalee + 607, "Cadran Supérieur", "", kProjections},
+      {TMP_Edition, kCmdProjectionDecalee + 608, "Cadran Entier", "", kProjections},
+      {TMP_Edition, kCmdProjectionDecalee + 609, "Cadran Inférieur", "", kProjections},
+      {TMP_Edition, kCmdProjectionDecalee + 610, "Cylindrique Horizontal", "", kProjections},
+      {TMP_Edition, 611, "Cylindrique Vertical", "", kProjections},
+      {TMP_Edition, 612, "Sphèrique", "", kProjections},
+      {TMP_Edition, 613, "Trou noir", "", kProjections},
+      {TMP_Edition, 9015, "Sinusoïde basse", "", kProjections},
+      {TMP_Edition, 9016, "Sinusoïde haute", "", kProjections},
+      {TMP_Edition, 9017, "Sinusoïde double", "", kProjections},
+      {TMP_Edition, 9018, "Arrondis sur les cotés", "", kProjections},
+      {TMP_Edition, 619, "Supprimer la Projection", "", kProjections},
+      {TMP_Edition, 9536, "Une photographie d'identité", "", kPlacer},
+      {TMP_Edition, 9507, "Un Repère Orthonormé", "", kPlacer},
+      {TMP_Edition, 10335, "Insérer un cône", "", kPlacer},
   };
   // The page formats, each in portrait and in landscape: a new drawing.
   for (int i = 0; i < kNombreDeFormatsDePage; ++i)

@@ -14,6 +14,7 @@
 #include "model/wformes2.h"        // tforme_groupe, tforme_Interpolation
 #include "view/boite_magique.h"
 #include "view/cadre_de_construction.h"  // Est_exactement
+#include "view/interpolation.h"          // Check_Menu_projection_In_between_with
 #include "view/segments_secants.h"       // Est_ce_queue_on_peut_Couper_ces_deux_segments_de_droite
 
 namespace {
@@ -104,17 +105,7 @@ bool quadrilatere(const Sel& s) {
   return q.la() && !q.horizontaux();
 }
 bool texte_dans_image(const Sel& s) { return image(s.L) && Est_exactement<tforme_text>(s.F); }
-bool interpolables(const Sel& s) {
-  Tforme_dessin* a = chemin(s.L);
-  Tforme_dessin* b = chemin(s.F);
-  if (a == nullptr || b == nullptr || a == b || noeuds(a) != noeuds(b)) return false;
-  for (std::int32_t i = 0; i < noeuds(a); ++i) {
-    TestNode* p = a->elements->noeud(i);
-    TestNode* q = b->elements->noeud(i);
-    if (p == nullptr || q == nullptr || typeid(*p) != typeid(*q)) return false;
-  }
-  return true;
-}
+bool interpolables(const Sel& s) { return Check_Menu_projection_In_between_with(s.L, s.F); }
 bool polygones(const Sel& s) {
   Tforme_dessin *a = nullptr, *b = nullptr;
   return s.calque != nullptr && s.calque->is_intersection_polygon(a, b);

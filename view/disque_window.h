@@ -534,6 +534,103 @@ class TDisque_window : public TDisque_window_base {
   // (disque_window_chemins_centres.cpp).
   void Create_mini_guide_center_selection();
 
+  // ---- Inserted figures and generators: blends, inserted figures, function plots,
+  // perspectives, projections, generated figures, placement and launchers
+  // (disque_window_interpolation.cpp, disque_window_inserees*.cpp)
+  void Menu_Interpolation_Phong();                 // 10212
+  void Menu_Interpolation_groupe();                // 878
+  void Menu_projection_In_between();               // 618
+  void Menu_editer_l_interpolation();              // 9440
+  void Menu_ajouter_deux_splines();                // 9510
+  void Projection_croissance_des_bords();          // 9467
+  void Menu_boite_magique_relier_deux_splines();   // 9615
+  // Ready-made figures at fixed places (disque_window_inserees_figures.cpp).
+  void Ajouter_un_quinconce_d_hexagones();         // 10236
+  void Inserer_les_points_cardinaux();             // 9546
+  void Inserer_une_sinusoide();                    // 9446
+  void inserer_une_roue_colorimetrique();          // 9471
+  void Placer_un_cone();                           // 10335
+  void Rapporter_allemand();                       // 9188
+  void Ajouter_un_object_rapporteur();             // 429
+  // Function plots (disque_window_inserees_fonctions.cpp). Axes and ticks
+  // take tenths of a millimetre; the Gauss dialog draws with them too.
+  void Add_des_segments_axe(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t pas,
+                            std::int32_t origine);
+  void Add_une_ligne_axe(std::int32_t x, std::int32_t y, std::int32_t dx, std::int32_t dy, std::int32_t taille);
+  void fonction_x_puissance_2(std::int32_t mode);  // 9149 with HZR_PUISSANCE_DEUX_0_1
+  void cmfonction_x_puissance_2_intervale_0_2();   // 9150
+  void cmfonction_x_puissance_2_intervale_0_4();   // 9151
+  void cmfonction_un_sur_x();                      // 9152
+  void cmfonction_variation_un_sur_x();            // 9153
+  void cmajouter_une_traver();                     // 9690
+  void cmajouter_une_torsade();                    // 10221
+  void cmajouter_courbe_de_gauss();                // 9691
+  void cmfonction_sin_x();                         // 9646
+  void cmfonction_cos_x();                         // 9645
+  void cmfonction_exp_x();                         // 9644
+  void cmfonction_ln_x();                          // 9154
+  // 0 sin, 1 cos, 2 exp, 3 ln.
+  void fonction_trigonometrique(std::int32_t quelle);
+  // A perspective on the selected segment (disque_window_inserees_perspective.cpp).
+  void ligne_inserer_une_perpective();             // 9472
+  // Projections, spiral staircase, spiral and moiré
+  // (disque_window_inserees_projections.cpp).
+  void Set_deformation(std::int32_t id);           // 601..614, 619, 9015..9018
+  void Menu_projection_Escalier();                 // 616
+  void Menu_projection_Spirale();                  // 617
+  void Ajouter_une_moire();                        // 9073
+  // Generated figures (disque_window_inserees_generees.cpp).
+  void Ajouter_un_object_disque_multicolor();      // 427
+  void Ajouter_effet_imaginaire();                 // 9326
+  void Ajouter_les_meridiens();                    // 10252
+  void Ajouter_un_damier();                        // 9950
+  void Ajouter_un_object_moon_ray();               // 426
+  // Blob effect, colour layers, hue variation (disque_window_inserees_couleurs.cpp).
+  void Effet_Ajouter_des_bubble_blog();            // 9305
+  void Repartir_les_element_sur_des_calques_en_couleurs();  // 9372
+  void Variation_symbolique();                     // 9465
+  // Objects made through dialogs (disque_window_inserees_dialogues.cpp).
+  void Bizeauter_la_selection();                   // 718
+  void Ajouter_une_disposition_d_etoile();         // 9624
+  void Ajouter_une_reglette();                     // 9685
+  void Ajouter_une_regle();                        // 9693
+  void Ajouter_un_scheduler();                     // 9639
+  void Ajouter_un_tableau();                       // 9484
+  void Ajouter_un_bicubic_plan();                  // 425
+  void Ajouter_la_surface_d_un_cd();               // 9468
+  void Fonction_interpoline();                     // 745
+  // The "Placer" submenu (disque_window_inserees_placer.cpp); the placement
+  // dialogs are open exactly while their reference is set.
+  void Placer_espace_d_une_photographie();         // 9536
+  void Placer_un_repere();                         // 9507
+  void Placer_un_bandeau();                        // 9542
+  void Placer_little_texte();                      // 438
+  void Placer_un_segment_de_droite();              // 484
+  void Placer_un_cercle();                         // 496
+  void Placer_un_cercle_definit_par_trois_points();  // 896
+  void Placer_arc_de_cercle();                     // 879
+  void Placer_une_vis_ou_un_boulon();              // 498
+  void Placer_un_texte_window_true_type();         // 486
+  void Placer_du_carrelage();                      // 516
+  void Placer_les_designations();                  // 869
+  // Generator launchers (disque_window_inserees_lanceurs.cpp).
+  void Ajouter_Arc_en_ciel();                      // 861
+  void Some_disposition_around_a_circle_with_phong();  // 406
+  void Ajouter_cercle_en_forme_de_pin();           // 499
+  void Inserer_la_courbe_du_chien();               // 9466
+  void Inserer_un_cycloide();                      // 9330
+  void Effectuer_une_repetition();                 // 9475
+  void Inserer_un_spirographe();                   // 9464
+  void Ajouter_chemin_lumineux();                  // 497
+  void Afficher_le_jour_de_la_semaine();           // 10332
+  void Effet_evasion_des_elements();               // 9365
+  TWinbase* un_dialogue_little_text = nullptr;
+  TWinbase* my_dialogue_window_text = nullptr;
+  TWinbase* my_dialogue_placer_un_cercle = nullptr;
+  TWinbase* my_dialogue_placer_un_cercle_definit_par_trois_point = nullptr;
+  TWinbase* my_dialogue_placer_un_arc_de_cercle = nullptr;
+  TWinbase* my_dialogue_placer_une_vis_ou_un_boulon = nullptr;
+
  private:
   void Defiler(int barre, TMessage& msg);
 };

@@ -262,6 +262,7 @@ const Tcommande* commande_de(std::int32_t id) {
            Commandes_des_images,
            Commandes_des_gradians,
            Commandes_des_chemins,
+           Commandes_des_figures_inserees,
        })
     for (const auto& c : table())
       if (id >= c.premier && id <= c.dernier) return &c;

@@ -128,8 +128,8 @@ struct TPreparation {
 void Tuiles_d_un_element_bloc_1(TPreparation& p, TCalque* calque, TForme* S, std::int32_t n);
 void Tuiles_d_un_element_bloc_2(TPreparation& p, TCalque* calque, TForme* S, std::int32_t n);
 
-// The active layer's first two selected elements are two different path
-// shapes with as many nodes, of the same kind position by position: the
-// in-between shapes can be made (command 618). They are answered in
-// `premier` and `second` (nil otherwise).
-bool Check_Menu_projection_In_between(tcol_plan* dessin, TForme*& premier, TForme*& second);
+// The active layer's last and first selected elements (answered in
+// `dernier` and `premier`) can be blended into in-between shapes (command
+// 618): view/interpolation.h's Check_Menu_projection_In_between_with.
+// Defined with the blend commands (view/disque_window_interpolation.cpp).
+bool Check_Menu_projection_In_between(tcol_plan* dessin, TForme*& dernier, TForme*& premier);

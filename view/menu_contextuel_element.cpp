@@ -323,23 +323,3 @@ void Tuiles_d_un_element_bloc_2(TPreparation& p, TCalque*, TForme* S, std::int32
   // 17.
   if (!S->texture.empty()) p.ajouter(875, "Supprimer la texture");
 }
-
-bool Check_Menu_projection_In_between(tcol_plan* dessin, TForme*& premier, TForme*& second) {
-  premier = second = nullptr;
-  TCalque* c = dessin != nullptr ? dessin->Get_calque_actif() : nullptr;
-  if (c == nullptr || c->count_sel() < 2) return false;
-  auto* a = dynamic_cast<Tforme_dessin*>(c->formindex(0));
-  auto* b = dynamic_cast<Tforme_dessin*>(c->formindex(1));
-  if (a == nullptr || b == nullptr || a == b || a->Get_elements() == nullptr || b->Get_elements() == nullptr)
-    return false;
-  const std::int32_t n = a->Get_elements()->count();
-  if (n != b->Get_elements()->count()) return false;
-  for (std::int32_t i = 0; i < n; ++i) {
-    node* u = a->Get_elements()->at(i);
-    node* v = b->Get_elements()->at(i);
-    if (u == nullptr || v == nullptr || typeid(*u) != typeid(*v)) return false;
-  }
-  premier = a;
-  second = b;
-  return true;
-}

@@ -1,0 +1,736 @@
+// The inserted figures and generators of the drawing window: where their
+// fixed geometry lands, what the blends make of the selection (and keep of
+// it), the messages of wrong selections, the toggled placement dialogs and
+// the commands that wait for another folder's dialog.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
+#include "foundation/hls_rvb.h"            // Get_HLS_RGB, tcolorref_to_hls
+#include "foundation/relation.h"           // _10mm_to_log_pouce
+#include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
+#include "framework/lec_color.h"           // set_colour_names_folder
+#include "framework/wdialog.h"             // TDialup
+#include "io/imporato.h"                   // Lire_ato_depuis_la_memoire
+#include "model/noeuds_chemin.h"
+#include "model/tformedk.h"
+#include "model/tool_defaults.h"  // ppr
+#include "model/tforme_textes.h"  // tforme_text
+#include "model/wformes2.h"       // tforme_groupe, tforme_Interpolation
+#include "platform/vcl/streams.h"  // TMemoryStream
+#include "platform/win/menus.h"
+#include "shell/cadre_window.h"  // Tcadre_Window
+#include "support/checkers.h"
+#include "support/checks.h"  // REQUIRE_TOOL
+#include "view/cadre_de_construction.h"  // Est_exactement
+#include "view/commandes_installees.h"
+#include "view/couleur_de_creation.h"
+#include "view/disque_window_etage.h"
+#include "view/disque_window_figures_fixture.h"
+#include "view/figures_inserees.h"
+#include "view/interpolation.h"
+#include "view/outils_fixture.h"  // operator== and PrintTo of TPoint
+
+namespace {
+
+using platform::ScriptedAnswer;
+
+std::string sans_blancs(std::string t) {
+  std::erase(t, ' ');
+  return t;
+}
+
+// The label of an undo step without the time a timed step adds.
+std::string sans_le_temps(const std::string& t) { return t.substr(0, t.rfind(", ")); }
+
+BOOL collecter(HWND enfant, LPARAM data) {
+  char classe[32] = {}, texte[2048] = {};
+  GetClassNameA(enfant, classe, sizeof classe);
+  if (std::string(classe) == "static" || std::string(classe) == "Static") {
+    GetWindowTextA(enfant, texte, sizeof texte);
+    reinterpret_cast<std::string*>(data)->append(texte);
+  }
+  return TRUE;
+}
+
+class FiguresInserees : public figures::FiguresTest {
+ protected:
+  void SetUp() override {
+    FiguresTest::SetUp();
+    nombre_ = nombre_d_interpolation;
+    creation_ = couleur_de_creation;
+    inter_ = ppr.Rec_inter_forme;
+    calque();  // the active layer
+  }
+  void TearDown() override {
+    nombre_d_interpolation = nombre_;
+    couleur_de_creation = creation_;
+    ppr.Rec_inter_forme = inter_;
+    Stops_du_contour_de_l_interpolation().Freeall();
+    Stops_du_remplissage_de_l_interpolation().Freeall();
+    dialogues_d_interpolation = {};
+    dialogues_des_projections = {};
+    dialogues_de_placement = {};
+    generateurs_lances = {};
+    dialogues_des_objets = {};
+    set_colour_names_folder("");
+    FiguresTest::TearDown();
+  }
+  void commande(std::int32_t id) { ASSERT_TRUE(fenetre->Executer_le_second_etage(id)) << id; }
+  // The next message box: its text is kept in `texte`, then `bouton` is pressed.
+  void repondre(std::string& texte, int bouton = IDOK) {
+    platform::script_answer(ScriptedAnswer::run([&texte](HWND boite) {
+      texte.clear();
+      EnumChildWindows(boite, collecter, reinterpret_cast<LPARAM>(&texte));
+    }));
+    platform::script_answer(ScriptedAnswer::button(bouton));
+  }
+  static void oui() { platform::script_answer(ScriptedAnswer::button(IDYES)); }
+  static void non() { platform::script_answer(ScriptedAnswer::button(IDNO)); }
+  // The count dialog answered with `texte`, then OK.
+  static void nombre(const char* texte) {
+    platform::script_answer(ScriptedAnswer::run([texte](HWND d) { SetDlgItemTextA(d, 101, texte); }));
+    platform::script_answer(ScriptedAnswer::button(IDOK));
+  }
+  Tforme_dessin* d(std::int32_t i) { return dynamic_cast<Tforme_dessin*>(calque().forme(i)); }
+  TPoint noeud_absolu(std::int32_t i, std::int32_t k) {
+    TestNode* n = d(i)->elements->noeud(k);
+    return {d(i)->x + n->x, d(i)->y + n->y};
+  }
+  std::int32_t nombre_de_noeuds(std::int32_t i) { return d(i)->elements->count(); }
+
+  std::int32_t nombre_ = 10;
+  std::uint32_t creation_ = 0;
+  trec_inter_forme inter_;
+};
+
+// ---- blends ------------------------------------------------------------------------------
+
+TEST_F(FiguresInserees, InterpolationDePhongPoseLesDisquesVersLePremier) {
+  struct Cas {
+    bool hemispheres;
+    std::int32_t r2;
+    bool disque;
+  };
+  for (const Cas c : {Cas{false, 600, false}, Cas{true, 300, true}}) {
+    calque().DeleteAll();
+    calque().vide_selection();
+    auto pose = [&](std::int32_t x, std::int32_t y) -> tformedk* {
+      tformedk* f = c.hemispheres ? new tformedk_demisphere(x, y, 500, 0, 0, 10, false, false, false, false, false,
+                                                            false, 0)
+                                  : new tformedk(x, y, 300, 200, true);
+      f->calcul();
+      calque().metalist::insert(f);
+      calque().addindex(calque().count() - 1);
+      return f;
+    };
+    pose(2000, 3000);
+    pose(8000, 9000);
+    TForme* premier = calque().first_selection();
+    nombre("1");
+    commande(10212);
+    ASSERT_EQ(calque().count(), 3);
+    auto* nouveau = dynamic_cast<tformedk*>(calque().forme(2));
+    ASSERT_TRUE(Est_exactement<tformedk>(nouveau));
+    EXPECT_EQ(nouveau->x, premier->get_millieu_x());
+    EXPECT_EQ(nouveau->y, premier->get_millieu_y());
+    EXPECT_EQ(nouveau->r2, c.r2);
+    EXPECT_EQ(nouveau->bool_disque, c.disque);
+    EXPECT_EQ(dernier_pas(), "L'interpolation");
+  }
+}
+
+TEST_F(FiguresInserees, InterpolationDePhongSansDeuxElementsOuAnnuleeNeFaitRien) {
+  auto* f = tformedk::Create_xy(1000, 1000, 400, true);
+  f->calcul();
+  calque().metalist::insert(f);
+  calque().addindex(0);
+  commande(10212);  // one element in the layer: no dialog
+  EXPECT_EQ(calque().count(), 1);
+  auto* g = tformedk::Create_xy(5000, 1000, 400, true);
+  g->calcul();
+  calque().metalist::insert(g);
+  calque().addindex(1);
+  const std::int32_t avant = pas();
+  platform::script_answer(ScriptedAnswer::button(IDCANCEL));
+  commande(10212);
+  EXPECT_EQ(calque().count(), 2);
+  EXPECT_EQ(pas(), avant);
+}
+
+TEST_F(FiguresInserees, InterpolationDeDeuxCheminsGardeLesEpaisseursEnTwips) {
+  Tforme_dessin* a = chemin(1000, 1000, {{2000, 0}, {2000, 2000}});
+  Tforme_dessin* b = chemin(6000, 1000, {{1000, 500}, {3000, 3000}});
+  a->epaisseur = a->epaisseur_went = 15;
+  b->epaisseur = b->epaisseur_went = 30;
+  ppr.Rec_inter_forme.scroll_nb.Position = 12;
+  const bool a_en_dernier = calque().last_selection() == a;
+  commande(618);
+  ASSERT_EQ(calque().count(), 1);
+  auto* blend = dynamic_cast<tforme_Interpolation*>(calque().forme(0));
+  ASSERT_TRUE(Est_exactement<tforme_Interpolation>(blend));
+  EXPECT_EQ(blend->groupe->count(), 2);
+  EXPECT_EQ(blend->nb_forme_intermediaire, 12);
+  EXPECT_EQ(selection(), std::vector<std::int32_t>{0});
+  EXPECT_EQ(a->epaisseur, 15);
+  EXPECT_EQ(b->epaisseur, 30);
+  // The last selected first, in tenths of a millimetre.
+  EXPECT_EQ(ppr.Rec_inter_forme.int_premiere_epaisseur, a_en_dernier ? 3 : 5);
+  EXPECT_EQ(ppr.Rec_inter_forme.int_seconde_epaisseur, a_en_dernier ? 5 : 3);
+  EXPECT_EQ(Stops_du_contour_de_l_interpolation().Count(), 2);
+  EXPECT_EQ(sans_le_temps(dernier_pas()), "Interpolation");
+}
+
+TEST_F(FiguresInserees, CheminsQuiNeSeCorrespondentPasNeSontPasInterpoles) {
+  chemin(1000, 1000, {{2000, 0}, {2000, 2000}});
+  auto* b = new Tforme_dessin(6000, 1000);
+  b->elements->add_ligne(1000, 0);
+  b->elements->insert(new splineNode(1000, 1000));  // a spline facing a line
+  b->calcul();
+  calque().metalist::insert(b);
+  calque().addindex(1);
+  EXPECT_FALSE(Check_Menu_projection_In_between_with(calque().forme(0), b));
+  EXPECT_FALSE(Check_Menu_projection_In_between_with(b, b));
+  const std::int32_t avant = pas();
+  platform::clear_recorded_beeps();
+  commande(618);
+  EXPECT_EQ(calque().count(), 2);
+  EXPECT_EQ(pas(), avant);
+  EXPECT_FALSE(platform::recorded_beeps().empty());
+}
+
+TEST_F(FiguresInserees, InterpolationDesGroupesGardeLesMembresSansPartenaire) {
+  auto groupe = [&](std::int32_t x, bool spline_au_milieu) {
+    auto* g = new tforme_groupe(0, 0, 1, 1);
+    for (int i = 0; i < 3; ++i) {
+      auto* m = new Tforme_dessin(x, 1000 + 2000 * i);
+      if (i == 1 && spline_au_milieu)
+        m->elements->insert(new splineNode(500, 500));
+      else
+        m->elements->add_ligne(500, 500);
+      m->calcul();
+      g->groupe->insert(m);
+    }
+    g->calcul();
+    calque().metalist::insert(g);
+    calque().addindex(calque().count() - 1);
+    return g;
+  };
+  groupe(1000, false);
+  groupe(8000, true);
+  nombre("5");
+  commande(878);
+  // Two blends; the two unmatched members stay, each in its group.
+  std::int32_t blends = 0, groupes = 0, membres = 0;
+  for (std::int32_t i = 0; i < calque().count(); ++i) {
+    if (Est_exactement<tforme_Interpolation>(calque().forme(i))) ++blends;
+    if (auto* g = dynamic_cast<tforme_groupe*>(calque().forme(i)); Est_exactement<tforme_groupe>(g)) {
+      ++groupes;
+      membres += g->groupe->count();
+    }
+  }
+  EXPECT_EQ(blends, 2);
+  EXPECT_EQ(groupes, 2);
+  EXPECT_EQ(membres, 2);
+  EXPECT_EQ(calque().count_sel(), 2);
+  EXPECT_EQ(dernier_pas(), "L'interpolation");
+}
+
+TEST_F(FiguresInserees, DeuxCourbesAuHasardSurUneLigneSontInterpolees) {
+  chemin(1000, 2000, {{10000, 0}});
+  ppr.Rec_inter_forme.scroll_nb.Position = 0;  // as at start
+  commande(9510);
+  ASSERT_EQ(calque().count(), 1);
+  auto* blend = dynamic_cast<tforme_Interpolation*>(calque().forme(0));
+  ASSERT_TRUE(Est_exactement<tforme_Interpolation>(blend));
+  EXPECT_EQ(blend->nb_forme_intermediaire, 3);
+  for (std::int32_t m = 0; m < 2; ++m) {
+    auto* c = dynamic_cast<Tforme_dessin*>(blend->groupe->at(m));
+    ASSERT_NE(c, nullptr);
+    ASSERT_EQ(c->elements->count(), 11);
+    for (std::int32_t i = 1; i <= 9; ++i) {
+      TestNode* n = c->elements->noeud(i);
+      EXPECT_TRUE(typeid(*n) == typeid(splineNode));
+      EXPECT_LE(std::abs(n->x - 1000 * i), 1000) << i;
+      EXPECT_LE(std::abs(n->y), 1000) << i;
+    }
+    EXPECT_EQ(c->elements->noeud(10)->x, 10000);
+  }
+}
+
+TEST_F(FiguresInserees, EditerUneInterpolationPasseParLEditeurInstalle) {
+  chemin(1000, 1000, {{2000, 0}});
+  chemin(5000, 1000, {{2000, 500}});
+  commande(618);
+  tforme_Interpolation* vu = nullptr;
+  dialogues_d_interpolation.editer_l_interpolation = [&](TWinbase*, tforme_Interpolation* b) { vu = b; };
+  ppr.Rec_inter_forme.scroll_nb.Position = 0;
+  fenetre->Menu_editer_l_interpolation();
+  EXPECT_EQ(vu, calque().forme(0));
+  EXPECT_EQ(ppr.Rec_inter_forme.scroll_nb.Position, vu->nb_forme_intermediaire);
+  EXPECT_EQ(ppr.Rec_inter_forme.scroll_nb.HighValue, 600);
+}
+
+// The drawing in the native text form.
+std::string ecrit(tcol_plan& d) {
+  ecriture_binaire = false;
+  TMemoryStream s;
+  bool erreur = false;
+  TArguments_export_ato a;
+  a.nom_de_fichier = "figures.ato";
+  d.Export_ato(&s, a, erreur);
+  ecriture_binaire = true;
+  return std::string(static_cast<const char*>(s.Memory()), std::size_t(s.Size()));
+}
+
+TEST_F(FiguresInserees, UnePageAvecUnGrapheEtUneInterpolationSeRelitEtSExporteEnSvg) {
+  non();
+  commande(9149);
+  calque().vide_selection();
+  chemin(1000, 12000, {{2000, 0}, {2000, 2000}});
+  chemin(6000, 12000, {{1000, 500}, {3000, 3000}});
+  commande(618);
+  const std::string texte = ecrit(dessin());
+  tcol_plan relu;
+  TPoint origine{0, 0};
+  Lire_ato_depuis_la_memoire(texte.data(), texte.size(), relu.Get_calque_actif(), &relu, nullptr, nullptr, nullptr,
+                             nullptr, false, origine, nullptr);
+  // The writer names unnamed paths after their place each time it writes
+  // them, so the page read back is compared element by element.
+  ASSERT_EQ(relu.Get_calque_actif()->count(), calque().count());
+  for (std::int32_t i = 0; i < calque().count(); ++i) {
+    TForme* avant = calque().forme(i);
+    TForme* apres = relu.Get_calque_actif()->forme(i);
+    EXPECT_EQ(typeid(*avant), typeid(*apres)) << i;
+    EXPECT_EQ(TPoint({avant->rect.left, avant->rect.top}), TPoint({apres->rect.left, apres->rect.top})) << i;
+    EXPECT_EQ(TPoint({avant->rect.right, avant->rect.bottom}), TPoint({apres->rect.right, apres->rect.bottom})) << i;
+  }
+  auto* blend = dynamic_cast<tforme_Interpolation*>(relu.Get_calque_actif()->forme(calque().count() - 1));
+  ASSERT_NE(blend, nullptr);
+  EXPECT_EQ(blend->nb_forme_intermediaire, ppr.Rec_inter_forme.scroll_nb.Position);
+  auto* courbe = dynamic_cast<Tforme_dessin*>(relu.Get_calque_actif()->forme(0));
+  ASSERT_NE(courbe, nullptr);
+  EXPECT_EQ(courbe->elements->count(), d(0)->elements->count());
+  EXPECT_EQ(courbe->elements->noeud(200)->x, d(0)->elements->noeud(200)->x);
+
+  REQUIRE_TOOL("xmllint");
+  REQUIRE_TOOL("rsvg-convert");
+  const std::string svg = dirs_.root() + "/figures.svg";
+  dessin().save_inkscape(nullptr, svg, nullptr, false);
+  std::string sortie;
+  EXPECT_EQ(test_support::lancer({"xmllint", "--noout", "--nonet", svg}, &sortie), 0) << sortie;
+  EXPECT_EQ(test_support::lancer({"rsvg-convert", "-o", dirs_.root() + "/figures.png", svg}, &sortie), 0) << sortie;
+}
+
+// ---- ready-made figures ------------------------------------------------------------------
+
+TEST_F(FiguresInserees, FiguresAPositionFixe) {
+  struct Cas {
+    std::int32_t id;
+    std::int32_t elements;
+    std::int32_t i, k;  // element i, node k
+    TPoint attendu;
+  };
+  const Cas cas[] = {
+      {10236, 19, 0, 0, {5953 - 1800, 8419}},  // the honeycomb's first hexagon, its left vertex
+      {9546, 36, 0, 1, {15000, 10000}},        // the 0° spike's tip
+      {9546, 36, 0, 2, {10000, 10500}},        // its coloured half below the axis
+      {9546, 36, 1, 2, {10000, 9500}},         // its white half above
+      {9446, 1, 0, 0, {0, -9390}},             // the sinusoid's first node
+      {9446, 1, 0, 1440, {14400, 5010}},       // and its last
+      {9471, 360, 0, 0, {8000, 5000}},         // the colour wheel's first sector
+      {9073, 361, 0, 1, {5953 + 4762, 8419}},  // the moiré's ray 0
+      {9073, 361, 90, 1, {5953, 8419 + 6735}}, // and ray 90
+  };
+  for (const Cas& c : cas) {
+    calque().DeleteAll();
+    commande(c.id);
+    ASSERT_EQ(calque().count(), c.elements) << c.id;
+    EXPECT_EQ(noeud_absolu(c.i, c.k), c.attendu) << c.id;
+  }
+}
+
+TEST_F(FiguresInserees, LesFiguresSansLibelleSAnnulent) {
+  for (std::int32_t id : {10236, 9471, 9326, 10252, 9073}) {
+    calque().DeleteAll();
+    const std::int32_t avant = pas();
+    commande(id);
+    EXPECT_EQ(pas(), avant + 1) << id;
+  }
+  EXPECT_EQ(dernier_pas(), "Ajouter une moire");
+}
+
+TEST_F(FiguresInserees, RapporteurSansGraduationsEstUnCheminDeTroisContours) {
+  non();
+  commande(9188);
+  ASSERT_EQ(calque().count(), 1);
+  std::int32_t fermetures = 0;
+  for (std::int32_t k = 0; k < d(0)->elements->count(); ++k)
+    if (typeid(*d(0)->elements->at(k)) == typeid(polyNode)) ++fermetures;
+  EXPECT_EQ(fermetures, 3);
+  EXPECT_EQ(dernier_pas(), "Le rapporteur");
+  calque().DeleteAll();
+  oui();
+  commande(9188);
+  EXPECT_EQ(calque().count(), 361);
+}
+
+// With the drawing window made: the commands that send the grouping command.
+TEST_F(FiguresInserees, LeConeGroupeExactementSesSoixanteDouzeParts) {
+  Tcadre_Window cadre;
+  cadre_Window = &cadre;
+  HWND frame = Creer_dans_un_cadre(cadre, 0, 0, 800, 600);
+  ASSERT_NE(frame, nullptr);
+  chemin(100, 100, {{500, 0}}, false);
+  commande(10335);
+  ASSERT_EQ(calque().count(), 2);
+  auto* g = dynamic_cast<tforme_groupe*>(calque().forme(1));
+  ASSERT_TRUE(Est_exactement<tforme_groupe>(g));
+  EXPECT_EQ(g->groupe->count(), 72);
+  EXPECT_EQ(couleur_de_creation, 0xFBFBFBu);
+  calque().DeleteAll();
+  calque().vide_selection();
+  commande(429);
+  ASSERT_EQ(calque().count(), 1);
+  EXPECT_EQ(dynamic_cast<tforme_groupe*>(calque().forme(0))->groupe->count(), 360);
+  // The multicolour disk posts its grouping.
+  calque().DeleteAll();
+  calque().vide_selection();
+  commande(427);
+  platform::run_until_idle();
+  ASSERT_EQ(calque().count(), 1);
+  EXPECT_EQ(dynamic_cast<tforme_groupe*>(calque().forme(0))->groupe->count(), 361);
+  DestroyWindow(frame);
+  fenetre.release();
+  cadre.hwindow = nullptr;
+  cadre_Window = nullptr;
+}
+
+// ---- function plots ----------------------------------------------------------------------
+
+TEST_F(FiguresInserees, ParaboleOuverteOuFermee) {
+  non();
+  commande(9149);
+  EXPECT_EQ(nombre_de_noeuds(0), 201);
+  EXPECT_FALSE(d(0)->is_fermer());
+  EXPECT_EQ(dernier_pas(), "Fonction Mathématique x²");
+  calque().DeleteAll();
+  oui();
+  commande(9151);
+  EXPECT_TRUE(d(0)->is_fermer());
+  // The axes: ticks named after their graduation, and two dimensioned lines.
+  std::int32_t axes = 0, unites = 0;
+  for (std::int32_t i = 0; i < calque().count(); ++i) {
+    auto* p = d(i);
+    if (p == nullptr) continue;
+    if (std::string(p->name) == "Axe") ++axes;
+    if (std::string(p->name).rfind("Unité ", 0) == 0) ++unites;
+  }
+  EXPECT_EQ(axes, 2);
+  EXPECT_EQ(unites, 2);
+}
+
+TEST_F(FiguresInserees, UnSurXCommenceAPremierYPositifEtNommeSesMarques) {
+  commande(9152);
+  // The first kept sample is a = 140.
+  const double x = 140 / 0.176, y = (1500 - 200 / 0.14) / 0.176;
+  EXPECT_EQ(d(0)->x, std::lround(x + 5669));
+  EXPECT_EQ(d(0)->y, std::lround(y));
+  std::vector<std::string> marques;
+  for (std::int32_t i = 0; i < calque().count(); ++i)
+    if (d(i) != nullptr && std::string(d(i)->name).rfind("1/", 0) == 0) marques.push_back(d(i)->name);
+  ASSERT_EQ(marques.size(), 9u);
+  EXPECT_EQ(marques[0], "1/1=1");
+  EXPECT_EQ(marques[1], "1/2=0,5");
+}
+
+TEST_F(FiguresInserees, LesCourbesTombentAuMemeEndroitDeuxFois) {
+  for (std::int32_t id : {9646, 9645, 9644, 9154, 10221}) {
+    calque().DeleteAll();
+    commande(id);
+    const std::int32_t n = calque().count();
+    const TPoint origine{d(0)->x, d(0)->y};
+    commande(id);
+    EXPECT_EQ(calque().count(), 2 * n) << id;
+    EXPECT_EQ(TPoint({d(n)->x, d(n)->y}), origine) << id;
+  }
+}
+
+// ---- perspective, spiral ------------------------------------------------------------------
+
+TEST_F(FiguresInserees, PerspectiveSurUnSegment) {
+  struct Cas {
+    bool facettes;
+    std::int32_t chemins;
+  };
+  for (const Cas c : {Cas{false, 44}, Cas{true, 200}}) {
+    calque().DeleteAll();
+    calque().vide_selection();
+    chemin(4000, 8000, {{6000, 0}});
+    c.facettes ? oui() : non();
+    non();  // no rainbow
+    non();  // not grouped
+    commande(9472);
+    EXPECT_EQ(calque().count(), 1 + c.chemins) << c.facettes;
+    EXPECT_EQ(dernier_pas(), "Insérer une perpective");
+  }
+  // The first ray of the grid goes from P to V1, above the segment.
+  calque().DeleteAll();
+  calque().vide_selection();
+  chemin(4000, 8000, {{6000, 0}});
+  non();
+  non();
+  non();
+  commande(9472);
+  EXPECT_EQ(noeud_absolu(1, 1), TPoint({7000, 2000}));
+}
+
+TEST_F(FiguresInserees, SpiraleDUnTourFaitSesTrenteSixCellules) {
+  dialogues_des_projections.spirale = [](TWinbase*) { return 1; };
+  const T_Param_Spirale avant = ppr.Rec_Param_Spirale;
+  ppr.Rec_Param_Spirale = {};
+  ppr.Rec_Param_Spirale.nb_circonvolution = 1;
+  ppr.Rec_Param_Spirale.check_Segment_colorer = -1;
+  ppr.Rec_Param_Spirale.check_Couleur_bordure_inverse = -1;
+  fenetre->Menu_projection_Spirale();
+  ASSERT_EQ(calque().count(), 36);
+  EXPECT_EQ(calque().count_sel(), 36);
+  EXPECT_EQ(d(0)->brush1.lbColor, Get_HLS_RGB(0, 0.5, 1));
+  EXPECT_EQ(d(9)->brush1.lbColor, Get_HLS_RGB(90, 0.5, 1));
+  EXPECT_EQ(d(0)->couleur_pinceau, Get_HLS_RGB(180, 0.5, 1));
+  EXPECT_EQ(dernier_pas(), "La spirale");
+  ppr.Rec_Param_Spirale = avant;
+}
+
+// ---- generated figures ----------------------------------------------------------------------
+
+TEST_F(FiguresInserees, FiguresGenerees) {
+  commande(9326);
+  EXPECT_EQ(calque().count(), 1212);
+  calque().DeleteAll();
+  commande(10252);
+  ASSERT_EQ(calque().count(), 13);
+  EXPECT_EQ(noeud_absolu(6, 2), TPoint({10000, 15000}));  // k = 0: the vertical diameter
+  calque().DeleteAll();
+  commande(427);
+  EXPECT_EQ(calque().count(), 361);
+  EXPECT_EQ(calque().count_sel(), 361);
+  EXPECT_EQ(d(0)->couleur_pinceau, d(360)->couleur_pinceau);
+  calque().DeleteAll();
+  commande(426);
+  ASSERT_EQ(calque().count(), 50);
+  EXPECT_EQ(noeud_absolu(49, 3), TPoint({4000 + 2121, 4000 - 2121}));
+  EXPECT_EQ(std::string(d(49)->name), "moon ray #50");
+}
+
+// ---- colours ----------------------------------------------------------------------------
+
+TEST_F(FiguresInserees, RepartitionSurDesCalquesEnCouleur) {
+  const std::string dossier = dirs_.root() + "/couleurs";
+  std::filesystem::create_directories(dossier);
+  set_colour_names_folder(dossier);
+  for (int i = 0; i < 6; ++i) chemin(1000 * i, 1000, {{500, 0}})->couleur_pinceau = i < 4 ? 0x0000FF : 0xFF0000;
+  commande(9372);  // no colour file
+  EXPECT_EQ(calque().count(), 6);
+  EXPECT_NE(status_.message.find("Création de 0 calque"), std::string::npos) << status_.message;
+  std::ofstream(dossier + "/ansicoul.txt") << "Rouge #FF0000\r\nBleu #0000FF\r\n";
+  commande(9372);
+  EXPECT_EQ(calque().count(), 0);
+  EXPECT_NE(status_.message.find("Création de 2 calque"), std::string::npos) << status_.message;
+  ASSERT_EQ(dessin().compte_tout_les_plans(), 3);
+  EXPECT_EQ(dessin().calque(1)->nom, "Bleu");
+  EXPECT_EQ(dessin().calque(1)->count(), 2);
+  EXPECT_EQ(dessin().calque(2)->nom, "Rouge");
+  EXPECT_EQ(dessin().calque(2)->count(), 4);
+}
+
+TEST_F(FiguresInserees, VariationDesTeintesOpposees) {
+  chemin(1000, 5000, {{100, 0}});
+  chemin(9000, 5000, {{100, 0}});
+  commande(9465);
+  double h0 = 0, h1 = 0, l = 0, s = 0;
+  tcolorref_to_hls(d(0)->brush1.lbColor, h0, l, s);
+  tcolorref_to_hls(d(1)->brush1.lbColor, h1, l, s);
+  EXPECT_NEAR(std::fabs(h0 - h1), 180, 1);
+  EXPECT_EQ(d(0)->couleur_pinceau, d(0)->brush1.lbColor ^ 0xFFFFFF);
+}
+
+TEST_F(FiguresInserees, EffetBlobAvecUnCadreSousChaqueChemin) {
+  const Tblob_rec avant = reglages_du_blob;
+  dialogues_des_generateurs.blob = [](TWinbase*) {
+    reglages_du_blob.cadre = -1;
+    reglages_du_blob.marge_x = 10;
+    reglages_du_blob.marge_y = 20;
+    reglages_du_blob.couleur = 0x00FF00;
+    return 1;
+  };
+  for (int i = 0; i < 3; ++i) chemin(1000 + 3000 * i, 1000, {{2000, 0}, {2000, 1000}});
+  const std::int32_t epaisseur = std::max(d(0)->la_largeur(), d(0)->la_hauteur()) / 10;  // all alike
+  fenetre->Effet_Ajouter_des_bubble_blog();
+  // Each path: its frame under it, the path thickened, and its copy on top.
+  ASSERT_EQ(calque().count(), 9);
+  Tforme_dessin* cadre = d(0);
+  Tforme_dessin* epais = d(1);
+  EXPECT_EQ(epais->couleur_pinceau, 0x00FF00u);
+  EXPECT_EQ(epais->epaisseur, epaisseur);
+  EXPECT_EQ(cadre->x, epais->left() - _10mm_to_log_pouce(10));
+  EXPECT_EQ(noeud_absolu(0, 2).x - cadre->x, epais->right() - epais->left() + 2 * _10mm_to_log_pouce(10));
+  EXPECT_EQ(noeud_absolu(0, 2).y - cadre->y, epais->bottom() - epais->top() + 2 * _10mm_to_log_pouce(20));
+  EXPECT_EQ(d(6)->couleur_pinceau, 0u);  // a copy keeps the former look
+  EXPECT_EQ(dernier_pas(), "L'effet double blog");
+  reglages_du_blob = avant;
+}
+
+TEST_F(FiguresInserees, DamierAnnuleNAjouteRienMaisSeNote) {
+  std::int32_t reponse = 2;
+  dialogues_des_generateurs.nombre_de_carreaux = [&reponse](TWinbase*) { return reponse; };
+  const std::int32_t avant = pas();
+  fenetre->Ajouter_un_damier();
+  EXPECT_EQ(calque().count(), 0);
+  EXPECT_EQ(pas(), avant + 1);
+  EXPECT_EQ(sans_le_temps(dernier_pas()), "Poser un damier");
+  reponse = 1;
+  fenetre->Ajouter_un_damier();  // 3 squares of 20 mm
+  ASSERT_EQ(calque().count(), 8);
+  const std::int32_t s = _10mm_to_log_pouce(200);
+  EXPECT_EQ(noeud_absolu(7, 1), TPoint({3 * s, 3 * s}));
+}
+
+// ---- wrong selections ----------------------------------------------------------------------
+
+TEST_F(FiguresInserees, MauvaisesSelectionsDonnentLeurMessage) {
+  generateurs_lances.repetition = [](TWinbase*, TCalque*) { return 1; };
+  generateurs_lances.evasion = [](TWinbase*, TCalque*) { return 1; };
+  dialogues_des_projections.escalier = [](TWinbase*, double, std::uint32_t&, std::uint32_t&) { return 1; };
+  dialogues_des_objets.interpoline = [](tcol_plan*, HWND, std::uint32_t, double) {};
+  auto* texte_seul = new tforme_text(0, 0);
+  calque().metalist::insert(texte_seul);
+  calque().addindex(0);
+  struct Cas {
+    void (TDisque_window::*commande)();
+    std::int32_t message;
+  };
+  const Cas cas[] = {
+      {&TDisque_window::Fonction_interpoline, 8393},
+      {&TDisque_window::Menu_projection_Escalier, 8325},
+      {&TDisque_window::Effectuer_une_repetition, 8348},
+      {&TDisque_window::ligne_inserer_une_perpective, 8915},
+  };
+  const std::int32_t avant = pas();
+  for (const Cas& c : cas) {
+    std::string texte;
+    repondre(texte);
+    (fenetre.get()->*c.commande)();
+    // The box breaks its text into lines: compared without the blanks.
+    EXPECT_EQ(sans_blancs(texte), sans_blancs(Texte_de_la_chaine(c.message))) << c.message;
+  }
+  EXPECT_EQ(calque().count(), 1);
+  // One picture selected: the evasive shape asks for a path.
+  calque().DeleteAll();
+  calque().vide_selection();
+  calque().metalist::insert(new Tforme_TBitMap());
+  calque().addindex(0);
+  std::string texte;
+  repondre(texte);
+  fenetre->Effet_evasion_des_elements();
+  EXPECT_EQ(sans_blancs(texte), sans_blancs(Texte_de_la_chaine(8898)));
+  EXPECT_EQ(pas(), avant);
+}
+
+// ---- placement dialogs ----------------------------------------------------------------------
+
+// A modeless dialog of the tests, closed by SC_CLOSE as a placement dialog is.
+class TDialogueDePlacement : public TDialup {
+ public:
+  TDialogueDePlacement(TDisque_window* w, TWinbase*& reference, std::int32_t entree)
+      : TDialup(w, "DIAL_NB_INTER", 0), w_(w), reference_(reference), entree_(entree) {}
+  void WMSYSCOMMAND(TMessage& msg) override {
+    if ((msg.WParam & 0xFFF0) == 0xF060) {
+      Fermeture_du_dialogue_de_placement(reference_, w_->un_menu, entree_, "Placer un cercle");
+      DestroyWindow(hwindow);
+      return;
+    }
+    TDialup::WMSYSCOMMAND(msg);
+  }
+
+ private:
+  TDisque_window* w_;
+  TWinbase*& reference_;
+  std::int32_t entree_;
+};
+
+TEST_F(FiguresInserees, UnCercleDeuxFoisOuvrePuisFermeSonDialogue) {
+  HMENU menu = CreateMenu();
+  AppendMenuA(menu, MF_STRING, 496, "Un cercle...");
+  AppendMenuA(menu, MF_STRING, 516, "Des carreaux...");
+  fenetre->un_menu = menu;
+  std::vector<std::unique_ptr<TDialogueDePlacement>> dialogues;
+  auto ouvrir = [&dialogues](TWinbase*& reference, std::int32_t entree) {
+    return [&dialogues, &reference, entree](TWinbase* w, tcol_plan*) -> TWinbase* {
+      dialogues.push_back(std::make_unique<TDialogueDePlacement>(static_cast<TDisque_window*>(w), reference, entree));
+      dialogues.back()->Execdialog(nullptr, true);
+      return dialogues.back().get();
+    };
+  };
+  dialogues_de_placement.cercle = ouvrir(fenetre->my_dialogue_placer_un_cercle, 496);
+  dialogues_de_placement.carrelage = ouvrir(dialogue_placer_du_carrelage, 0);
+  auto coche = [&](UINT id) { return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_CHECKED) != 0; };
+  fenetre->Placer_un_cercle();
+  ASSERT_NE(fenetre->my_dialogue_placer_un_cercle, nullptr);
+  EXPECT_TRUE(coche(496));
+  fenetre->Placer_un_cercle();
+  platform::run_until_idle();
+  EXPECT_EQ(fenetre->my_dialogue_placer_un_cercle, nullptr);
+  EXPECT_FALSE(coche(496));
+  fenetre->Placer_du_carrelage();
+  EXPECT_NE(dialogue_placer_du_carrelage, nullptr);
+  EXPECT_FALSE(coche(516));
+  fenetre->Placer_du_carrelage();
+  platform::run_until_idle();
+  EXPECT_EQ(dialogue_placer_du_carrelage, nullptr);
+  fenetre->un_menu = nullptr;
+  DestroyMenu(menu);
+}
+
+TEST_F(FiguresInserees, PhotographieDIdentite) {
+  struct Cas {
+    bool cotations;
+    std::int32_t selection;
+  };
+  for (const Cas c : {Cas{false, 6}, Cas{true, 8}}) {
+    calque().DeleteAll();
+    c.cotations ? oui() : non();
+    commande(9536);
+    ASSERT_EQ(calque().count(), c.selection);
+    EXPECT_EQ(calque().count_sel(), c.selection);
+    EXPECT_EQ(noeud_absolu(0, 2), TPoint({1984, 2551}));  // 35 x 45 mm
+    EXPECT_EQ(dernier_pas(), "Une photographie");
+  }
+  EXPECT_EQ(d(6)->cotation.debut, 1);
+  EXPECT_EQ(noeud_absolu(7, 1), TPoint({2324, 2551}));
+}
+
+// ---- commands waiting for their dialog -----------------------------------------------------
+
+TEST_F(FiguresInserees, UneCommandeEnAttenteRejointLeDispatchQuandOnLOffre) {
+  EXPECT_FALSE(TDisque_window::Est_une_commande_geree(9950));
+  EXPECT_FALSE(Offrir_la_commande_inseree(9149));  // not a waiting command
+  const auto avant = Commandes_installees().size();
+  EXPECT_TRUE(Offrir_la_commande_inseree(9950));
+  EXPECT_TRUE(TDisque_window::Est_une_commande_geree(9950));
+  EXPECT_TRUE(Offrir_la_commande_inseree(9950));
+  EXPECT_EQ(Commandes_installees().size(), avant + 1);
+  Commandes_installees().resize(avant);
+  EXPECT_FALSE(TDisque_window::Est_une_commande_geree(9950));
+}
+
+}  // namespace
