@@ -52,6 +52,8 @@ void TAxeDialog::WMSet_Painture_Control(TMessage& msg) {
     forme_d_axe->couleur_pinceau = COLORREF(msg.LParam);
   else
     return;
+  // The button repainted itself before the colour reached the element.
+  InvalidateRect(bouton, nullptr, TRUE);
   repeindre(parent);
 }
 
