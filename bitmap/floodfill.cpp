@@ -68,7 +68,8 @@ Tmetatable::~Tmetatable() = default;
 
 void Tmetatable::Add(std::int16_t x, std::int16_t y) {
   const std::int32_t bloc = position / kPointsParTableau;
-  if (bloc >= collection->count()) {
+  // Only the first point of a block may need a new one.
+  if (position % kPointsParTableau == 0 && bloc >= collection->count()) {
     if (blocs_au_plus > 0 && collection->count() >= blocs_au_plus) throw EOutOfMemory("Out of memory");
     TTableau* t = nullptr;
     try {
@@ -78,7 +79,9 @@ void Tmetatable::Add(std::int16_t x, std::int16_t y) {
     }
     collection->insert(t);
   }
-  static_cast<TTableau*>(collection->at(bloc))->tableau[position % kPointsParTableau] = T_xy{x, y};
+  auto* t = static_cast<TTableau*>(collection->at(bloc));
+  if (t == nullptr) throw EOutOfMemory("Out of memory");  // the blocks were dropped under the queue
+  t->tableau[position % kPointsParTableau] = T_xy{x, y};
   ++position;
 }
 
@@ -88,6 +91,32 @@ T_xy Tmetatable::At(std::int32_t index) const {
   if (bloc >= collection->count()) return T_xy{};
   return static_cast<const TTableau*>(collection->at(bloc))->tableau[index % kPointsParTableau];
 }
+
+namespace {
+
+// Reads the queue in order, block by block: `At` would look the block up
+// again for each of millions of points. Blocks are never moved, so the
+// walk may append while it reads.
+class Lecteur_de_file {
+ public:
+  explicit Lecteur_de_file(const Tmetatable& q) : q_(q) {}
+  T_xy operator()(std::int32_t i) {
+    const std::int32_t bloc = i / kPointsParTableau;
+    if (bloc != bloc_) {
+      bloc_ = bloc;
+      const auto* t = static_cast<const TTableau*>(q_.collection->at(bloc));
+      points_ = t != nullptr ? t->tableau : nullptr;
+    }
+    return points_ != nullptr && i >= 0 ? points_[i % kPointsParTableau] : T_xy{};
+  }
+
+ private:
+  const Tmetatable& q_;
+  std::int32_t bloc_ = -1;
+  const T_xy* points_ = nullptr;
+};
+
+}  // namespace
 
 // ---- 2. switches and shared state -------------------------------------------------------
 
@@ -128,36 +157,70 @@ COLORREF tuile(const TFastBitmap2& f, std::int32_t x, std::int32_t y) {
 
 }  // namespace
 
+namespace {
+
+// The distance a blending kind reads at (x, y), and the total it blends
+// over; false for the kinds that do not blend along a distance.
+bool distance_du_degrade(const TRegle_du_remplissage& r, std::int32_t x, std::int32_t y, std::int32_t& d,
+                         std::int32_t& total) {
+  switch (r.genre) {
+    case TDR_Gradian:
+    case TDR_Circulaire:
+      d = idistance(x, y, r.xx, r.yy);
+      total = r.maximum;
+      return true;
+    case TDR_vertical:
+      d = std::abs(x - r.xx);
+      total = r.maximum_hori;
+      return true;
+    case TDR_Horizontal:
+      d = std::abs(y - r.yy);
+      total = r.maximum_verti;
+      return true;
+    case TDR_Inclinaison:
+      d = std::int32_t(std::abs(pas_round(DistDroite(x, y, r.d_un_point, r.a_un_autre))));
+      total = r.maximum;
+      return true;
+    default:
+      return false;
+  }
+}
+
+COLORREF melange(const TRegle_du_remplissage& r, std::int32_t d, std::int32_t total) {
+  // The circular kind blends in HLS, so equal colours make a full rainbow ring.
+  if (r.genre == TDR_Circulaire) return IN_Between_longint_HLS(r.F, r.A, d, total);
+  return IN_Between_longint_RGB(r.F, r.A, d, total);
+}
+
+}  // namespace
+
+void Preparer_les_teintes(TRegle_du_remplissage& r, std::int32_t points) {
+  r.teintes.reset();
+  std::int32_t d = 0, total = 0;
+  if (!distance_du_degrade(r, r.xx, r.yy, d, total) || total < 0 || total >= points) return;
+  auto t = std::make_shared<std::vector<COLORREF>>(std::size_t(total) + 1);
+  for (std::int32_t i = 0; i <= total; ++i) (*t)[std::size_t(i)] = melange(r, i, total);
+  r.teintes = std::move(t);
+}
+
 bool Couleur_du_remplissage(const TRegle_du_remplissage& r, std::int32_t x, std::int32_t y, COLORREF p,
                             COLORREF& sortie) {
+  if (std::int32_t d = 0, total = 0; distance_du_degrade(r, x, y, d, total)) {
+    if (r.teintes && d >= 0 && std::size_t(d) < r.teintes->size())
+      sortie = (*r.teintes)[std::size_t(d)];
+    else
+      sortie = melange(r, d, total);
+    return true;
+  }
   switch (r.genre) {
     case TDR_Simple:
       return false;
     case TDR_Opacity:
       sortie = regle_opacite(r, p);
       return true;
-    case TDR_Gradian:
-      sortie = IN_Between_longint_RGB(r.F, r.A, idistance(x, y, r.xx, r.yy), r.maximum);
-      return true;
     case TDR_Rainbow:
       sortie = Get_HLS_RGB(angle_degree(x, y, r.xx, r.yy), 0.5, 1.0);
       return true;
-    case TDR_Circulaire:
-      // The calling thread's rule: the blend runs in HLS, so equal colours
-      // make a full rainbow ring.
-      sortie = IN_Between_longint_HLS(r.F, r.A, idistance(x, y, r.xx, r.yy), r.maximum);
-      return true;
-    case TDR_vertical:
-      sortie = IN_Between_longint_RGB(r.F, r.A, std::abs(x - r.xx), r.maximum_hori);
-      return true;
-    case TDR_Horizontal:
-      sortie = IN_Between_longint_RGB(r.F, r.A, std::abs(y - r.yy), r.maximum_verti);
-      return true;
-    case TDR_Inclinaison: {
-      const double d = double(std::abs(pas_round(DistDroite(x, y, r.d_un_point, r.a_un_autre))));
-      sortie = IN_Between_longint_RGB(r.F, r.A, d, r.maximum);
-      return true;
-    }
     case TDR_Texture:
       if (r.texture == nullptr || r.texture->Scan0 == nullptr || r.texture->W <= 0 || r.texture->H <= 0) return false;
       sortie = tuile(*r.texture, x, y);
@@ -166,6 +229,8 @@ bool Couleur_du_remplissage(const TRegle_du_remplissage& r, std::int32_t x, std:
       if (r.motif == nullptr || r.motif->Scan0 == nullptr || r.motif->W <= 0 || r.motif->H <= 0) return false;
       sortie = tuile(*r.motif, x, y);
       return true;
+    default:
+      break;
   }
   return false;
 }
@@ -246,7 +311,7 @@ void TFloodFill::Construire(std::int32_t x, std::int32_t y, TDR_Floodfill kind, 
   une_image_rapide.Init(image);
   une_image_rapide_seconde.Init(image);
   if (une_image_rapide.Scan0 == nullptr || une_image_rapide_seconde.Scan0 == nullptr) return;
-  marques.assign(std::size_t(une_image_rapide.W) * std::size_t(une_image_rapide.H), 0);
+  if (tolerance > 0) marques.assign(std::size_t(une_image_rapide.W) * std::size_t(une_image_rapide.H), 0);
   Calc_FloodFill(x, y);
   Parc_FloodFill();
   Dess_FloodFill(true, 0, 1, 1);
@@ -263,10 +328,13 @@ void TFloodFill::Calc_FloodFill(std::int32_t x, std::int32_t y) {
 }
 
 bool TFloodFill::Comparaison(std::int32_t x, std::int32_t y) const {
+  const COLORREF s = une_color_depart;
+  // Without tolerance an accepted pixel, which holds the fill colour, can
+  // never match the start colour again: the colour is the mark, and the
+  // walk reads one array instead of two.
+  if (tolerance == 0) return une_image_rapide.GetPixel_in_limite(x, y) == s;
   if (marques[std::size_t(y) * std::size_t(une_image_rapide.W) + std::size_t(x)] != 0) return false;
   const COLORREF p = une_image_rapide.GetPixel_in_limite(x, y);
-  const COLORREF s = une_color_depart;
-  if (tolerance == 0) return p == s;
   const bool trois = Tolerance_rouge && Tolerance_vert && Tolerance_bleu;
   if (Tolerance_rvb || trois) {
     const std::int32_t dr = std::abs(R(p) - R(s)), dg = std::abs(G(p) - G(s)), db = std::abs(B(p) - B(s));
@@ -300,8 +368,8 @@ void TFloodFill::Add_plot(std::int32_t x, std::int32_t y) {
   } catch (...) {
     bool_exit = true;
   }
-  une_image_rapide.SetPixel_in_limite(x, y, une_color_remplissage);
-  marques[std::size_t(y) * std::size_t(une_image_rapide.W) + std::size_t(x)] = 1;
+  une_image_rapide.SetPixel(x, y, une_color_remplissage);  // (x, y) was read: it is inside
+  if (!marques.empty()) marques[std::size_t(y) * std::size_t(une_image_rapide.W) + std::size_t(x)] = 1;
   switch (type_de_remplissage) {
     case TDR_Gradian:
     case TDR_Rainbow:
@@ -325,9 +393,10 @@ void TFloodFill::Add_plot(std::int32_t x, std::int32_t y) {
 void TFloodFill::Parc_FloodFill() {
   const HCURSOR avant = setcursor_wait();
   const std::int32_t w = une_image_rapide.W, h = une_image_rapide.H;
+  Lecteur_de_file lire(*collection_point);
   for (std::int32_t i = 0; i < collection_point->position && !bool_exit; ++i) {
     try {
-      const T_xy p = collection_point->At(i);
+      const T_xy p = lire(i);
       const std::int32_t x = p.x, y = p.y;
       if (x + 1 < w) Calc_FloodFill(x + 1, y);
       if (x - 1 >= 0) Calc_FloodFill(x - 1, y);
@@ -406,6 +475,7 @@ void TFloodFill::Dess_FloodFill(bool redraw, double hue_shift, double light_fact
   regle.lum_value = light_factor;
   regle.sat_value = saturation_factor;
   regle.opaciter = etat_de_la_peinture.opaciter;
+  Preparer_les_teintes(regle, n);
 
   const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
   const bool en_ligne = shift || nombre_de_coeur <= 1 || trec_pref.bool_check_utilisation_monocoeur != 0 ||
@@ -415,6 +485,7 @@ void TFloodFill::Dess_FloodFill(bool redraw, double hue_shift, double light_fact
     bandes_du_dernier_rendu = 1;
     const bool progression = trec_pref.bool_check_afficher_la_progression != 0 && n > 1;
     const std::int32_t pas = std::max(1000, (n - 1) / 50);
+    Lecteur_de_file lire(*collection_point);
     for (std::int32_t i = 0; i < n; ++i) {
       if (progression) {
         if (type_de_remplissage == TDR_Inclinaison)
@@ -426,7 +497,7 @@ void TFloodFill::Dess_FloodFill(bool redraw, double hue_shift, double light_fact
         copier_dans_la_forme(*this);
         redessiner();
       }
-      const T_xy p = collection_point->At(i);
+      const T_xy p = lire(i);
       COLORREF c;
       if (Couleur_du_remplissage(regle, p.x, p.y, seconde.GetPixel(p.x, p.y), c)) seconde.SetPixel(p.x, p.y, c);
     }
@@ -477,9 +548,10 @@ void Thread_Flood_Fill_Rainbow::actualisation_de_l_ecran(std::int32_t indice) {
 
 void Thread_Flood_Fill_Rainbow::Execute() {
   table_de_progression[index & 31].total = finissement - commencement;
+  Lecteur_de_file lire(*collection_point);
   for (std::int32_t i = commencement; i <= finissement; ++i) {
     actualisation_de_l_ecran(i);
-    const T_xy p = collection_point->At(i);
+    const T_xy p = lire(i);
     COLORREF c;
     if (Couleur_du_remplissage(regle_, p.x, p.y, une_image_rapide_seconde.GetPixel(p.x, p.y), c))
       une_image_rapide_seconde.SetPixel(p.x, p.y, c);

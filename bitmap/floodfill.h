@@ -126,7 +126,16 @@ struct TRegle_du_remplissage {
   const TFastBitmap2* motif = nullptr;    // kind 9, bound, may be unbound
   double hue_value = 0, lum_value = 1, sat_value = 1;  // shift and factors of the pass
   bool opaciter = false;                  // kind 1
+  // The colour of every distance 0..total for the kinds that blend F to A
+  // along a distance (2, 4, 5, 6, 7), filled by `Preparer_les_teintes`:
+  // a region has millions of pixels but only a few thousand distances.
+  // Empty: each pixel computes its blend.
+  std::shared_ptr<const std::vector<COLORREF>> teintes;
 };
+
+// Fills `r.teintes` when the region (`points` pixels) has more pixels than
+// its kind has distances; the values are those the blend gives pixel by pixel.
+void Preparer_les_teintes(TRegle_du_remplissage& r, std::int32_t points);
 
 // The colour the kind writes at (x, y); `p` is the pixel of the result image
 // there (kind 1 recolours it). False: the kind writes nothing.
@@ -168,7 +177,9 @@ class TFloodFill {
 
   TFastBitmap2 une_image_rapide;          // working copy: accepted pixels take the fill colour
   TFastBitmap2 une_image_rapide_seconde;  // the result, copied into the shape
-  // Visit marks, one byte per pixel (1: accepted). A mark drawn into a copy
+  // Visit marks, one byte per pixel (1: accepted), kept only with a
+  // tolerance: without one the working copy's fill colour is the mark,
+  // since it never equals the start colour. A mark drawn into a copy
   // of the picture (the fill colour xor 0xFFFFFF) would take every pixel
   // already of that colour for visited: white regions could not be filled
   // in black.

@@ -5,11 +5,13 @@
 
 #include "files/chercher_des_jpegs.h"
 #include "files/chercher_mes_ato.h"
+#include "files/diagrammes_du_mois.h"
 #include "files/explorer.h"
 #include "files/repertoire_dialogue.h"
 #include "files/images_a_revoir.h"
 #include "files/liste_de_jpeg.h"
 #include "files/open_jpeg_file.h"
+#include "files/propriete_du_fichier.h"
 #include "framework/wmain_services.h"  // Invalidate_les_panneaux
 #include "model/file_names.h"          // T_Deux_nom_id_collection
 #include "platform/win/win.h"
@@ -70,5 +72,7 @@ void installer_les_commandes_des_fichiers() {
   t.push_back({kCmdActiverLaRecherche, kCmdActiverLaRecherche, [](TDisque_window&, std::int32_t) { Activer_la_recherche(); }});
   // The explored-folders menu: 19000.. browse, 20000.. explorer, 30000.. contact sheet.
   t.push_back({19000, 39999, [](TDisque_window&, std::int32_t id) { Executer_une_commande_d_exploration(WPARAM(id)); }});
+  t.push_back({146, 146, [](TDisque_window& w, std::int32_t) { Print_file_propriete(w); }});
+  t.push_back({437, 437, [](TDisque_window& w, std::int32_t) { Representer_l_utilisation_periodique(w); }});
   commande_d_explorateur_installee = [](TDisque_window&, WPARAM w) { Executer_une_commande_d_exploration(w); };
 }

@@ -197,20 +197,10 @@ void TFastBitmap2::Free() {
   Scan0 = nullptr;
 }
 
-COLORREF TFastBitmap2::GetPixel(std::int32_t x, std::int32_t y) const {
-  if (!inside(*this, x, y)) return 0xFFFFFF;
-  return read_bgr(Scan0 + std::intptr_t(y) * MLS + std::intptr_t(x) * 3);
-}
-
 COLORREF TFastBitmap2::GetPixel_Real(double x, double y) const {
   const std::int64_t ix = round_px(x), iy = round_px(y);
   if (!inside(*this, ix, iy)) return 0xFFFFFF;
   return GetPixel(std::int32_t(ix), std::int32_t(iy));
-}
-
-COLORREF TFastBitmap2::GetPixel_in_limite(std::int32_t x, std::int32_t y) const {
-  if (!inside(*this, x, y)) return 0;
-  return read_bgr(Scan0 + std::intptr_t(y) * MLS + std::intptr_t(x) * 3);
 }
 
 COLORREF TFastBitmap2::GetPixel_in_limite_variation_Y(std::int32_t offset, std::int32_t y) const {
@@ -223,11 +213,6 @@ COLORREF TFastBitmap2::GetPixel_in_limite_variation_Y_sans_tab(const std::uint8_
   const std::uintptr_t p = std::uintptr_t(address) + std::uintptr_t(y * std::int64_t(MLS));
   if (!in_memory(*this, p, 3)) return 0;
   return read_bgr(reinterpret_cast<const std::uint8_t*>(p));
-}
-
-void TFastBitmap2::SetPixel(std::int32_t x, std::int32_t y, COLORREF colour) {
-  if (!inside(*this, x, y)) return;
-  write_bgr(Scan0 + std::intptr_t(y) * MLS + std::intptr_t(x) * 3, colour);
 }
 
 void TFastBitmap2::SetPixel_simple(std::int32_t x, std::int32_t y, COLORREF colour) { SetPixel(x, y, colour); }

@@ -90,17 +90,29 @@ struct TFastBitmap2 : TFastBitmap_base {
 
   // -- pixel access --
   // White (0xFFFFFF) outside or unbound.
-  COLORREF GetPixel(std::int32_t x, std::int32_t y) const;
+  COLORREF GetPixel(std::int32_t x, std::int32_t y) const {
+    if (!Dedans(x, y)) return 0xFFFFFF;
+    return Lire(x, y);
+  }
   // GetPixel at the rounded coordinates.
   COLORREF GetPixel_Real(double x, double y) const;
   // Not clipped: 0 unbound (and outside the bitmap).
-  COLORREF GetPixel_in_limite(std::int32_t x, std::int32_t y) const;
+  COLORREF GetPixel_in_limite(std::int32_t x, std::int32_t y) const {
+    if (!Dedans(x, y)) return 0;
+    return Lire(x, y);
+  }
   // `offset` is x * 3 hoisted out of the caller's loop; address Scan0 + offset + y * MLS.
   COLORREF GetPixel_in_limite_variation_Y(std::int32_t offset, std::int32_t y) const;
   // `address` is the caller's column address in row 0; address + y * MLS.
   COLORREF GetPixel_in_limite_variation_Y_sans_tab(const std::uint8_t* address, std::int32_t y) const;
 
-  void SetPixel(std::int32_t x, std::int32_t y, COLORREF colour);
+  void SetPixel(std::int32_t x, std::int32_t y, COLORREF colour) {
+    if (!Dedans(x, y)) return;
+    std::uint8_t* p = Scan0 + std::intptr_t(y) * MLS + std::intptr_t(x) * 3;
+    p[0] = std::uint8_t(colour >> 16);
+    p[1] = std::uint8_t(colour >> 8);
+    p[2] = std::uint8_t(colour);
+  }
   void SetPixel_simple(std::int32_t x, std::int32_t y, COLORREF colour);
   void SetPixel_in_limite(std::int32_t x, std::int32_t y, COLORREF colour);
   void Set_Pixel_in_limite_variation_Y(std::int32_t offset, std::int32_t y, COLORREF colour);
@@ -109,6 +121,15 @@ struct TFastBitmap2 : TFastBitmap_base {
   void SetPixel_in_limite_msl(std::uint8_t* address, COLORREF colour);
   // Each channel round(old / 2 + colour / 2).
   void SetPixel_transparent(std::int32_t x, std::int32_t y, COLORREF colour);
+
+  // The per-pixel accessors above are inline: fills and effects call them
+  // for every pixel of pictures of many megapixels.
+  bool Dedans(std::int64_t x, std::int64_t y) const { return Scan0 && x >= 0 && y >= 0 && x < W && y < H; }
+  // The pixel at (x, y), which the caller has checked (memory is B, G, R).
+  COLORREF Lire(std::int32_t x, std::int32_t y) const {
+    const std::uint8_t* p = Scan0 + std::intptr_t(y) * MLS + std::intptr_t(x) * 3;
+    return COLORREF(p[2]) | (COLORREF(p[1]) << 8) | (COLORREF(p[0]) << 16);
+  }
 
   // -- drawing --
   void RectangleFilling(COLORREF colour);

@@ -84,6 +84,20 @@ float single_distance(float x1, float y1, float x2, float y2) {
 }
 
 std::int32_t idistance(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  // Fills and gradients ask this for every pixel: within a million pixels
+  // the rounded root is found in integers, and equals the rounding of the
+  // extended root (an integer's root is never near enough to a half for
+  // the two to part at that size).
+  const std::int64_t dx = std::int64_t(x2) - x1, dy = std::int64_t(y2) - y1;
+  constexpr std::int64_t kCote = std::int64_t(1) << 20;
+  if (dx > -kCote && dx < kCote && dy > -kCote && dy < kCote) {
+    const std::int64_t d2 = dx * dx + dy * dy;
+    std::int64_t r = std::int64_t(std::sqrt(double(d2)));
+    while (r * r > d2) --r;
+    while ((r + 1) * (r + 1) <= d2) ++r;
+    // sqrt(d2) >= r + 1/2  <=>  d2 >= r*r + r + 1/4  <=>  d2 > r*r + r
+    return std::int32_t(d2 > r * r + r ? r + 1 : r);
+  }
   return round32(distance(x1, y1, x2, y2));
 }
 std::int32_t idistance(TPoint a, TPoint b) { return idistance(a.x, a.y, b.x, b.y); }

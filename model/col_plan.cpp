@@ -87,6 +87,17 @@ std::int32_t tcol_plan::Compte_tout(bool membres) {
   return n;
 }
 
+std::int32_t tcol_plan::Compte_tout_les_groupes() {
+  std::int32_t n = 0;
+  for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i) {
+    TCalque* c = calque(i);
+    if (c == nullptr) continue;
+    for (std::int32_t j = 0; j < c->count(); ++j)
+      if (TForme* f = c->forme(j)) n += f->Compte_tout_les_groupes();
+  }
+  return n;
+}
+
 // ---- selection of the active layer
 
 std::int32_t tcol_plan::count_sel() const {

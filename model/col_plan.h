@@ -149,6 +149,9 @@ class tcol_plan : public Tcol_dessin {
   // Elements in all layers (members of groups counted with membres).
   std::int32_t count_tout() override;
   std::int32_t Compte_tout(bool membres);
+  // Groups of all layers: each element counts what it is or holds (1 for
+  // an element, the node count of a group's tree).
+  std::int32_t Compte_tout_les_groupes();
 
   // ---- the selection lives in the layers: the active layer's
   std::int32_t count_sel() const override;

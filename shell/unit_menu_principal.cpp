@@ -80,7 +80,9 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Fichier, 10134, "Explorer les disques au démarrage", "", kFichiersEtDisques},
       {TMP_Fichier, 10175, "Enregistrer les informations Exif...", "", kFichiersEtDisques},
       {TMP_Fichier, 9694, "Réparer les dessins d'un répertoire...", "", kFichiersEtDisques},
+      {TMP_Fichier, 437, "Représenter l'utilisation périodique", "", kFichiersEtDisques},
       {TMP_Fichier, 9497, "Explorer...", "", kFichiersEtDisques},
+      {TMP_Fichier, 146, "Propriété du fichier...", ""},
       {TMP_Fichier, 0, "", ""},
       {TMP_Fichier, 131, "&Quitter", "Ctrl Q"},
 

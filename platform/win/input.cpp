@@ -443,6 +443,17 @@ Window* window_of_native(std::uint32_t native) {
   return nullptr;
 }
 
+// The front-most window that `owner` owns, directly or through another
+// owned window, and that can take the activation; nil when none.
+Window* enabled_owned_popup(const Window* owner) {
+  for (Window* t : st().toplevels) {
+    if (!t->visible() || !t->enabled() || t->minimized() || (t->ex_style & WS_EX_NOACTIVATE)) continue;
+    for (const Window* o = t->owner; o; o = o->owner)
+      if (o == owner) return t;
+  }
+  return nullptr;
+}
+
 POINT native_to_screen(std::uint32_t native, int x, int y) {
   Lock lk(mutex());
   if (Window* t = window_of_native(native)) {
@@ -521,12 +532,30 @@ void handle_backend_event(const display::Event& e) {
                        SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE, true);
       break;
     case K::focus_gained: {
+      // A disabled window is never active: when the desktop gives it the
+      // keyboard (a click on a frame under its modal dialog, a window
+      // manager that starts and focuses it), the window it owns that can
+      // take the activation gets it, as a click on a disabled frame brings
+      // its dialog forward. Activating the frame would raise it, raising a
+      // frame raises its dialog, and each raise asks the desktop for the
+      // focus: the two would take it from each other for ever, repainting
+      // the dialog's focused control at every turn and no other.
+      HWND target = top;
       bool active = false;
       {
         Lock lk(mutex());
-        active = st().active == top;
+        Window* t = find(top);
+        if (t && !t->enabled()) {
+          Window* p = enabled_owned_popup(t);
+          if (!p) break;
+          target = p->handle;
+        }
+        active = st().active == target;
+        // Already active: only the desktop's focus must come back to it.
+        if (active && target != top)
+          if (Window* p = find(target)) raise_native_window(p);
       }
-      if (!active) activate_window(top, false, true);
+      if (!active) activate_window(target, false, true);
       break;
     }
     case K::focus_lost: deactivate(top); break;

@@ -237,3 +237,42 @@ TEST_F(FloodFill, QueueThatCannotGrowShowsOneMessageAndKeepsWhatWasCollected) {
 }
 
 }  // namespace
+
+namespace {
+
+// The colour table of the blending kinds gives, at every pixel, what the
+// blend gives pixel by pixel (the inline pass and the bands both read it).
+TEST(FloodFillTeintes, TableEqualsThePixelByPixelBlend) {
+  const TDR_Floodfill kinds[] = {TDR_Gradian, TDR_Circulaire, TDR_vertical, TDR_Horizontal, TDR_Inclinaison};
+  for (TDR_Floodfill k : kinds) {
+    TRegle_du_remplissage r;
+    r.genre = k;
+    r.xx = 37;
+    r.yy = 21;
+    r.F = RGB(200, 30, 60);
+    r.A = RGB(20, 220, 90);
+    r.maximum = 97;
+    r.maximum_hori = 63;
+    r.maximum_verti = 45;
+    r.d_un_point = Point2D{37 + 1000 * std::cos(0.5), 21 - 1000 * std::sin(0.5)};
+    r.a_un_autre = Point2D{37 - 1000 * std::cos(0.5), 21 + 1000 * std::sin(0.5)};
+    TRegle_du_remplissage avec = r;
+    Preparer_les_teintes(avec, 100 * 70);
+    ASSERT_TRUE(avec.teintes) << k;
+    for (int y = 0; y < 70; ++y)
+      for (int x = 0; x < 100; ++x) {
+        COLORREF a = 0, b = 0;
+        ASSERT_TRUE(Couleur_du_remplissage(r, x, y, 0, a));
+        ASSERT_TRUE(Couleur_du_remplissage(avec, x, y, 0, b));
+        ASSERT_EQ(a, b) << "kind " << k << " at " << x << "," << y;
+      }
+  }
+  // A region smaller than its distances keeps the per-pixel blend.
+  TRegle_du_remplissage petit;
+  petit.genre = TDR_Gradian;
+  petit.maximum = 500;
+  Preparer_les_teintes(petit, 40);
+  EXPECT_FALSE(petit.teintes);
+}
+
+}  // namespace

@@ -75,6 +75,14 @@ TEST(Utile, DistancesAndComparisons) {
   // Differences whose squares pass 32 bits still measure right.
   EXPECT_DOUBLE_EQ(distance(-200000, 0, 200000, 0), 400000.0);
   EXPECT_EQ(idistance_2pt(T2DPOINT{0, 0}, T2DPOINT{-6, 8}), 10);
+  // Lengths just under and just over a half: (k*k, k) is sqrt(r*r + r)
+  // with r = k*k, a hair under r + 1/2; (k*k, k + 1) is over it. Small,
+  // large, and past the integer path's range (2^20).
+  for (std::int32_t k : {1, 3, 31, 1000, 1023, 1024, 1500}) {
+    const std::int32_t r = k * k;
+    EXPECT_EQ(idistance(0, 0, r, k), r) << k;
+    EXPECT_EQ(idistance(r, -k - 1, 0, 0), r + 1) << k;
+  }
 
   EXPECT_EQ(point_egal(1, 2, 1, 2), -1);
   EXPECT_EQ(point_egal(TPoint{1, 2}, TPoint{1, 3}), 0);

@@ -216,3 +216,19 @@ TEST_F(DessinPeint, GdiPlusAndOwnRendererPaintTheSameLayers) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Dessin, GroupCountOfTheDrawingSumsEveryLayer) {
+  tcol_plan d;
+  for (int i = 0; i < 5; ++i) d.Add(carre(i * 20, 0, 10));
+  d.list_calque->Add(new TCalque("Deux"));
+  d.index_actif = 1;
+  for (int i = 0; i < 3; ++i) d.Add(carre(i * 20, 40, 10));
+  EXPECT_EQ(d.compte_tout_les_plans(), 2);
+  EXPECT_EQ(d.Compte_tout(false), 8);
+  // An element counts 1 of its own.
+  EXPECT_EQ(d.Compte_tout_les_groupes(), 8);
+}
+
+}  // namespace

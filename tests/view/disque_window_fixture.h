@@ -22,6 +22,7 @@
 #include "model/panel_annuler_state.h"  // twpanel_annuler_state_enregistrer
 #include "model/tool_defaults.h"
 #include "platform/win/menus.h"
+#include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"  // run_until_idle
 #include "platform/win/win.h"
 #include "shell/cadre_window.h"
@@ -145,6 +146,11 @@ class FenetreTest : public document::DocumentTest {
     outil = fenetre->window_outils->Ajouter(std::make_unique<Outil_enregistreur>(&journal));
   }
   void TearDown() override {
+    // A dialog or menu that opened with nobody to answer it is a fault of
+    // the test (or of the program), and must not be read by the next test.
+    for (const std::string& echec : platform::modal_failures()) ADD_FAILURE() << "unanswered: " << echec;
+    platform::clear_modal_failures();
+    platform::clear_scripted_answers();
     fenetre.reset();
     Rec_Taille_doc_partage = page_;
     ppr.Rec_grid = grille_;

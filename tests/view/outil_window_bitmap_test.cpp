@@ -227,7 +227,9 @@ TEST_F(FenetreDePeinture, BrushModesExcludeEachOtherButLeaveTheFillSettings) {
   bande_->circle_selected = true;
   bande_->tolerance = 30;
   bande_->Outil_Dessin = TOD_Point;
-  bande_->Placer_les_controles(800);
+  // From 781 to 860 pixels high the "plus" button lies over the lower modes
+  // (a click there also opens the general menu): a taller strip.
+  bande_->Placer_les_controles(900);
   auto clic = [&](const TRect& r) {
     TMessage m = souris((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     bande_->WMLBUTTONDOWN(m);

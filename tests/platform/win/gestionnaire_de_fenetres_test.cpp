@@ -1,0 +1,169 @@
+// A frame disabled under the dialog it owns, on a real X server where a
+// window manager starts after the windows were made and the user then
+// clicks the frame: the desktop hands the frame its keyboard, the frame
+// must stay inactive and the dialog take the activation back, once. When
+// the frame took it, it raised its dialog, which asked the desktop for the
+// keyboard, which went back to the frame: the two traded it for ever and
+// the dialog's focused control was repainted at every turn, none other.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/gdi/gdi.h"  // CreateSolidBrush
+#include "platform/win/controls.h"
+#include "platform/win/dialog_templates.h"
+#include "platform/win/dialogs.h"
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+#include "support/checks.h"         // REQUIRE_TOOL
+#include "support/child_process.h"  // CHILD_TEST, run_child, run_program, wait_until
+
+extern char** environ;
+
+namespace {
+
+int activations_du_cadre = 0;      // WM_ACTIVATE that made the frame active
+int desactivations_du_dialogue = 0;
+int activations_du_dialogue = 0;
+
+LRESULT proc_du_cadre(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
+  if (msg == WM_ACTIVATE && LOWORD(wparam) != WA_INACTIVE) ++activations_du_cadre;
+  return DefWindowProcA(hwnd, msg, wparam, lparam);
+}
+
+INT_PTR proc_du_dialogue(HWND, UINT msg, WPARAM wparam, LPARAM) {
+  if (msg == WM_ACTIVATE) ++(LOWORD(wparam) == WA_INACTIVE ? desactivations_du_dialogue : activations_du_dialogue);
+  return FALSE;
+}
+
+constexpr const char* kGabarit = R"(dialog GDF_DIALOGUE
+  caption "Sous un gestionnaire"
+  style WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME
+  size 200 80
+  control -1  static "Nom du fichier :"  SS_LEFT  7 9 60 8
+  control 100 edit   "texte"             ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP  70 7 120 14
+  control 1   button "Fermer"            BS_DEFPUSHBUTTON | WS_TABSTOP  140 60 50 14
+end
+)";
+
+// The window manager, started by the child and ended by it.
+struct Gestionnaire {
+  pid_t pid = 0;
+  bool demarrer() {
+    char programme[] = "openbox";
+    char* argv[] = {programme, nullptr};
+    return posix_spawnp(&pid, "openbox", nullptr, nullptr, argv, environ) == 0;
+  }
+  ~Gestionnaire() {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+  }
+};
+
+void pomper() { platform::run_until_idle(); }
+
+// What xdotool prints, its last line feed removed.
+std::string xdotool(const std::vector<std::string>& arguments) {
+  std::vector<std::string> a{"xdotool"};
+  a.insert(a.end(), arguments.begin(), arguments.end());
+  std::string sortie;
+  if (test_support::run_program(a, {}, 10, &sortie) != 0) return {};
+  while (!sortie.empty() && (sortie.back() == '\n' || sortie.back() == '\r')) sortie.pop_back();
+  const std::size_t ligne = sortie.rfind('\n');
+  return ligne == std::string::npos ? sortie : sortie.substr(ligne + 1);
+}
+// The X window of that title, and the one holding the keyboard.
+std::string fenetre_x(const std::string& titre) { return xdotool({"search", "--name", titre}); }
+std::string focus_x() { return xdotool({"getwindowfocus"}); }
+
+CHILD_TEST(GestionnaireDeFenetres, Enfant) {
+  std::vector<platform::DialogTemplate> gabarits;
+  std::string erreur;
+  ASSERT_TRUE(platform::parse_dialog_templates(kGabarit, "test", gabarits, erreur)) << erreur;
+  platform::register_dialog_template(gabarits.front());
+
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = proc_du_cadre;
+  wc.lpszClassName = "GdfCadre";
+  wc.hbrBackground = CreateSolidBrush(RGB(200, 30, 30));
+  RegisterClassA(&wc);
+  HWND cadre = CreateWindowExA(0, "GdfCadre", "Cadre", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 700, 500, nullptr,
+                               nullptr, nullptr, nullptr);
+  ASSERT_NE(cadre, nullptr);
+  HWND dialogue = CreateDialogParamA(nullptr, "GDF_DIALOGUE", cadre, proc_du_dialogue, 0);
+  ASSERT_NE(dialogue, nullptr);
+  // As a modal loop leaves them: the frame disabled, its dialog in front.
+  EnableWindow(cadre, FALSE);
+  ShowWindow(dialogue, SW_SHOW);
+  SetActiveWindow(dialogue);
+  SetFocus(GetDlgItem(dialogue, 100));
+  ASSERT_TRUE(test_support::wait_until([&] { return GetActiveWindow() == dialogue; }, pomper));
+
+  // The window manager starts late, then the user clicks the frame, away
+  // from the dialog.
+  Gestionnaire openbox;
+  ASSERT_TRUE(openbox.demarrer());
+  ASSERT_TRUE(test_support::wait_until(
+      [] {
+        std::string sortie;
+        test_support::run_program({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, {}, 10, &sortie);
+        return sortie.find("window id") != std::string::npos;
+      },
+      pomper));
+  const std::string x_cadre = fenetre_x("^Cadre$"), x_dialogue = fenetre_x("^Sous un gestionnaire$");
+  ASSERT_FALSE(x_cadre.empty() || x_dialogue.empty());
+  // The dialog has the desktop's keyboard...
+  test_support::run_program({"xdotool", "windowactivate", x_dialogue}, {}, 10);
+  ASSERT_TRUE(test_support::wait_until([&] { return focus_x() == x_dialogue; }, pomper));
+  activations_du_cadre = 0;
+  desactivations_du_dialogue = activations_du_dialogue = 0;
+  // ...when the desktop gives it to the frame, as a click on the frame does.
+  test_support::run_program({"xdotool", "windowactivate", x_cadre}, {}, 10);
+
+  // The dialog lost the keyboard and must have it back, on the screen too.
+  EXPECT_TRUE(test_support::wait_until(
+      [&] {
+        return desactivations_du_dialogue > 0 && activations_du_dialogue > 0 && GetActiveWindow() == dialogue &&
+               focus_x() == x_dialogue;
+      },
+      pomper));
+  EXPECT_EQ(activations_du_cadre, 0) << "a disabled frame became the active window";
+  EXPECT_EQ(GetActiveWindow(), dialogue);
+  // Every control painted: no window is left waiting for a paint.
+  pomper();
+  for (HWND c = GetWindow(dialogue, GW_CHILD); c; c = GetWindow(c, GW_HWNDNEXT))
+    EXPECT_FALSE(GetUpdateRect(c, nullptr, FALSE)) << "control " << GetDlgCtrlID(c) << " never painted";
+  DestroyWindow(dialogue);
+  DestroyWindow(cadre);
+}
+
+TEST(GestionnaireDeFenetres, UnCadreDesactiveNePrendPasLaMainASonDialogue) {
+  REQUIRE_TOOL("xvfb-run");
+  REQUIRE_TOOL("openbox");
+  REQUIRE_TOOL("xdotool");
+  REQUIRE_TOOL("xprop");
+  const std::string dossier = test_support::fresh_folder("zizire-gestionnaire");
+  ASSERT_FALSE(dossier.empty());
+  // SDL2 and the window manager's libraries leave buffers of their own at exit.
+  {
+    std::ofstream f(dossier + "/lsan.supp");
+    f << "leak:libdbus-1.so\nleak:libfontconfig.so\n";
+  }
+  const int rc = test_support::run_child(
+      {"xvfb-run", "-a", "-s", "-screen 0 1024x768x24"}, "GestionnaireDeFenetres.Enfant",
+      {{"ZIZIRE_BACKEND", "sdl"}, {"LSAN_OPTIONS", "suppressions=" + dossier + "/lsan.supp"}}, dossier);
+  EXPECT_EQ(rc, 0);
+  if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dossier);
+}
+
+}  // namespace
