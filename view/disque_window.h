@@ -467,6 +467,8 @@ class TDisque_window : public TDisque_window_base {
   void Selectionner_le_fondu_enchainer();               // 10141
   void Decomposer_ce_cercle_en_segment();               // 10209
   void Create_filature();                               // 10224
+  // 10223: n circles (asked, 2 at least) round the circle selected last.
+  void Repartir_des_cercles_autout_de_ce_cercle();
   // ---- Dimensions and hatches made elements (disque_window_cotes_et_hachures.cpp)
   // 9972: the dimension figures of the selected paths as paths "Cotation 1"
   // and "Cotation 2"; the paths no longer dimensioned. Timed step 2296.

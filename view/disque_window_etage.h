@@ -169,6 +169,7 @@ inline constexpr std::int32_t kCmdDegradeAxial = 10140;
 inline constexpr std::int32_t kCmdFonduEnchaine = 10141;
 inline constexpr std::int32_t kCmdDecomposerLeCercle = 10209;
 inline constexpr std::int32_t kCmdFilature = 10224;
+inline constexpr std::int32_t kCmdRepartirDesCercles = 10223;
 
 // ---- dimensions and hatches made elements (view/disque_window_cotes_et_hachures.cpp) --
 std::span<const Tcommande_du_second_etage> Commandes_des_cotes_et_hachures();

@@ -1,8 +1,8 @@
 // Selection stepping and the small operations of the context menus: the
 // previous (9189) and next (9066) element, the layer's only picture (9065),
 // the gradient pop-up (10136) and its kinds and colours (10137..10140), the
-// cross-fade of lines (10141), a circle cut into segments (10209) and the
-// filature (10224).
+// cross-fade of lines (10141), a circle cut into segments (10209), circles
+// spread round a circle (10223) and the filature (10224).
 
 #include <algorithm>  // min
 #include <typeinfo>
@@ -11,8 +11,10 @@
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_des_couleur_window
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "model/dialplan.h"  // Get_une_valeur
 #include "platform/win/menus.h"
 #include "platform/win/win.h"  // GetKeyState
+#include "view/cadre_de_construction.h"  // Lire_un_entier_ou_avertir
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
 
@@ -36,6 +38,7 @@ void commande(TDisque_window& w, std::int32_t id) {
     case kCmdDegradeCouleurs: w.Selectionner_Parametre_des_Degraders_couleur(); break;
     case kCmdFonduEnchaine: w.Selectionner_le_fondu_enchainer(); break;
     case kCmdDecomposerLeCercle: w.Decomposer_ce_cercle_en_segment(); break;
+    case kCmdRepartirDesCercles: w.Repartir_des_cercles_autout_de_ce_cercle(); break;
     case kCmdFilature: w.Create_filature(); break;
     default: break;
   }
@@ -48,6 +51,7 @@ const Tcommande_du_second_etage kCommandes[] = {
     {kCmdMenuDesDegrades, kCmdDegradeAxial, commande},
     {kCmdFonduEnchaine, kCmdFonduEnchaine, commande},
     {kCmdDecomposerLeCercle, kCmdDecomposerLeCercle, commande},
+    {kCmdRepartirDesCercles, kCmdRepartirDesCercles, commande},
     {kCmdFilature, kCmdFilature, commande},
 };
 
@@ -156,6 +160,18 @@ void TDisque_window::Decomposer_ce_cercle_en_segment() {
   TCalque* c = calque_actif();
   if (c == nullptr) return;
   c->Decomposer_ce_cercle_en_segment();
+  Redraw(-1);
+  Selection_changer(true, T_afficher, T_Set_dirty);
+}
+
+void TDisque_window::Repartir_des_cercles_autout_de_ce_cercle() {
+  TCalque* c = calque_actif();
+  if (c == nullptr || c->last_selection() == nullptr) return;
+  // How many circles: two at least.
+  char texte[101] = "6";
+  std::int32_t n = 0;
+  if (!Get_une_valeur(hwindow, texte, 100) || !Lire_un_entier_ou_avertir(hwindow, texte, n)) return;
+  if (!c->Repartir_des_cercles_autour_de_ce_cercle(n)) return;
   Redraw(-1);
   Selection_changer(true, T_afficher, T_Set_dirty);
 }
