@@ -24,6 +24,8 @@ struct TFenetres_du_shell {
   // Records a command's use in the shortcut log (command, string id of its
   // label) while that window is open.
   std::function<void(std::int32_t, std::int32_t)> ajouter_un_raccourcis;
+  // The welcome screen shown, owned by that window (command 9145).
+  std::function<void(HWND)> ecran_d_accueil;
 };
 extern TFenetres_du_shell fenetres_du_shell;
 

@@ -414,7 +414,8 @@ void TBouton_font_true_type::Ajouter_mono_multi_core(HMENU m) {
 }
 
 void TBouton_font_true_type::Afficher_un_menu_PopUp(T_afficher_popup genre) {
-  HMENU m = genre == TAP_fonte ? Get_menu_fonte_derodez(false) : Get_un_menu_de_typographie(false, seul_selectionne());
+  HMENU m = genre == TAP_fonte ? Get_menu_fonte_derodez(false, seul_selectionne())
+                                : Get_un_menu_de_typographie(false, seul_selectionne());
   if (m == nullptr) return;
   POINT p{0, 0};
   GetCursorPos(&p);
@@ -442,7 +443,7 @@ void TBouton_font_true_type::Montrer_le_menu_popup() {
     item(10118, "Editer le texte...");
     item(501, "Choisir les caractéristiques du texte...");
     item(744, "Décomposer en glyphe distincs");
-    if (HMENU s = Get_menu_fonte_derodez(false)) AppendMenuA(m, MF_POPUP, UINT_PTR(s), "Caligraphie");
+    if (HMENU s = Get_menu_fonte_derodez(false, t)) AppendMenuA(m, MF_POPUP, UINT_PTR(s), "Caligraphie");
     item(0, t->af.nom, false, true);
     AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
   } else if (est(f, typeid(tforme_little_texte)) || est(f, typeid(tforme_ligne))) {
@@ -530,6 +531,10 @@ void TBouton_font_true_type::WMMENUSELECT(TMessage& msg) {
     default: break;
   }
   if (t != nullptr) Unit_status::Show_string(t);
+  // The stroke fonts preview on the selection while the pointer rests on them.
+  const unsigned id = unsigned(msg.WParam & 0xFFFF);
+  if (id >= 7100 && id <= 7299 && msg.LParam != 0)
+    if (HWND d = Disque_window_handle()) SendMessageA(d, WM_MENUSELECT, msg.WParam, msg.LParam);
 }
 
 bool TBouton_font_true_type::Option(std::int32_t id) {

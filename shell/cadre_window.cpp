@@ -1,4 +1,5 @@
 #include "shell/cadre_window.h"
+#include "shell/unit_splash.h"  // the welcome screen of command 9145
 
 #include <algorithm>  // max
 #include <memory>
@@ -42,6 +43,9 @@ void placer(TWinbase* w, std::int32_t x, std::int32_t y, std::int32_t largeur, s
 
 Tcadre_Window::Tcadre_Window() {
   fenetres_du_shell.cadre = []() -> TWinbase* { return cadre_Window; };
+  fenetres_du_shell.ecran_d_accueil = [](HWND proprietaire) {
+    Unit_splash::Create_splah_screen_with_my_photo(proprietaire);
+  };
   fenetres_du_shell.creer_le_menu = []() -> HMENU {
     return cadre_Window != nullptr ? cadre_Window->Create_un_menu() : nullptr;
   };

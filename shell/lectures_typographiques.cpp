@@ -1,6 +1,7 @@
 // The font lists, their pictures and readers, and the font menus of the
 // typography button.
 #include "shell/lectures_typographiques.h"
+#include "view/typographie_services.h"  // services_typographiques: the face of an entry
 
 #include <algorithm>  // sort
 #include <cstdio>     // snprintf
@@ -213,7 +214,18 @@ void Lecture_des_Derodez_Execute() {
   for (std::thread& t : lecteurs) t.join();
 }
 
+namespace {
+// The drawing window's TrueType command names its face by menu entry.
+bool nom_de_la_true_type(std::int32_t k, std::string& nom) {
+  const std::shared_ptr<const TListe_des_typos> l = Liste_des_true_types();
+  if (!l || k < 0 || std::size_t(k) >= l->typos.size()) return false;
+  nom = l->typos[std::size_t(k)].name;
+  return true;
+}
+}  // namespace
+
 void Ajouter_les_menus_typographiques() {
+  services_typographiques.nom_de_la_true_type = nom_de_la_true_type;
   Lecture_des_Derodez_Execute();
   Attendre_le_lecteur_true_type();
   lecteur_fini = false;
@@ -283,14 +295,16 @@ HMENU Get_un_menu_de_typographie(bool barre, TForme* f) {
   return m;
 }
 
-HMENU Get_menu_fonte_derodez(bool barre) {
+HMENU Get_menu_fonte_derodez(bool barre, TForme* f) {
+  const auto* texte = dynamic_cast<const tforme_text*>(f);
   if (!derodez_commences || font_catalogue == nullptr || font_catalogue->count() == 0) return nullptr;
   HMENU m = barre ? CreateMenu() : CreatePopupMenu();
   const std::int32_t n = std::min<std::int32_t>(font_catalogue->count(), 199);
   for (std::int32_t i = 0; i < n; ++i) {
     Tnom_dos* d = font_catalogue->entree(i);
     if (d == nullptr) continue;
-    const UINT flags = i > 0 && i % 8 == 0 ? MF_MENUBARBREAK : 0;
+    const UINT flags =
+        (i > 0 && i % 8 == 0 ? MF_MENUBARBREAK : 0) | (texte != nullptr && texte->af.nom == d->name ? MF_CHECKED : 0);
     ajouter_une_image(m, flags, UINT(7100 + i), d->une_bitmape, d->name);
   }
   return m;

@@ -72,8 +72,9 @@ bool Lecteur_true_type_fini();
 // there is no face; `barre` makes a menu bar instead of a pop-up.
 HMENU Get_un_menu_de_typographie(bool barre, TForme* f);
 // The vector-font menu (the first 199 fonts, ids 7100 + index), nil while
-// the vector-font pictures have not been started or there is no font.
-HMENU Get_menu_fonte_derodez(bool barre);
+// the vector-font pictures have not been started or there is no font. The
+// font of `f`, when a stroke text, is checked.
+HMENU Get_menu_fonte_derodez(bool barre, TForme* f = nullptr);
 // How many faces a TrueType menu lists at most.
 inline constexpr std::int32_t kTrueTypesDuMenuPrincipal = 500;
 inline constexpr std::int32_t kTrueTypesDuBouton = 128;

@@ -88,6 +88,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Fichier, 10175, "Enregistrer les informations Exif...", "", kFichiersEtDisques},
       {TMP_Fichier, 9694, "Réparer les dessins d'un répertoire...", "", kFichiersEtDisques},
       {TMP_Fichier, 437, "Représenter l'utilisation périodique", "", kFichiersEtDisques},
+      {TMP_Fichier, 9497, "Explorer...", "", kFichiersEtDisques},
       {TMP_Fichier, 146, "Propriété du fichier...", ""},
       {TMP_Fichier, 0, "", ""},
       {TMP_Fichier, 131, "&Quitter", "Ctrl Q"},
@@ -171,6 +172,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Affichage, 9164, "Afficher une liste...", ""},
       {TMP_Affichage, 0, "", ""},
       {TMP_Affichage, 886, "Afficher une vue Satellite", ""},
+      {TMP_Affichage, 9176, "Un aperçu...", ""},
       {TMP_Affichage, 290, "Afficher sur l'écran secondaire", ""},
       {TMP_Affichage, 9481, "Flèches de directions...", ""},
       {TMP_Affichage, 9641, "Position des ascenseurs...", ""},
@@ -203,6 +205,10 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Affichage, 9545, "Divadudidiv", "", "Panneaux"},
       {TMP_Affichage, 634, "Gradiant", "", "Panneaux"},
       {TMP_Affichage, 9409, "Gradians", "", "Panneaux"},
+      {TMP_Affichage, 0, "", ""},
+      {TMP_Affichage, 995, "Aspirer une couleur", ""},
+      {TMP_Affichage, 9447, "Plein écran", ""},
+      {TMP_Affichage, 9145, "Afficher l'écran d'accueil...", ""},
 
       {TMP_Grille, 9319, "Visible", ""},
       {TMP_Grille, 9317, "Invisible", ""},
@@ -381,6 +387,14 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 9507, "Un Repère Orthonormé", "", kPlacer},
       {TMP_Edition, 10335, "Insérer un cône", "", kPlacer},
   };
+  // The walls of a path: "0 mm" to "20 mm".
+  static const std::vector<std::string> murettes = [] {
+    std::vector<std::string> v;
+    for (int k = 0; k <= 20; ++k) v.push_back(std::to_string(k) + " mm");
+    return v;
+  }();
+  for (int k = 0; k <= 20; ++k)
+    t.push_back({TMP_Edition, 1800 + k, murettes[std::size_t(k)].c_str(), "", "Mur et murette"});
   // The page formats, each in portrait and in landscape: a new drawing.
   for (int i = 0; i < kNombreDeFormatsDePage; ++i)
     t.push_back({TMP_Page, 9332 + i, Libelle_du_format_de_page(i), "", kPortrait});

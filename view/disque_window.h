@@ -412,6 +412,109 @@ class TDisque_window : public TDisque_window_base {
   void Save_enregistrer_les_gradians();
   // 9363: the same into a ".grd" file the user names.
   void Save_enregistrer_les_gradians_avec_ce_nom();
+  // ---- Typography of the selection (disque_window_typographie.cpp)
+  // 7500 + k: TrueType face k of the font menu on the selected texts, text
+  // blocks and button pictures; a stroke text becomes a TrueType line of
+  // 4/3 its size at its place. One step named after the face.
+  void Attribuer_une_true_type(TMessage& msg);
+  // The menu hover's preview of a stroke font (7100..7299); false for another id.
+  bool Apercu_d_une_fonte(std::int32_t id);
+  void Eclater_un_texte_en_element_distinct();  // 744: one path per character
+  // 9988: the same, coloured round the hue circle (the outline
+  // complementary when the user says so).
+  void Eclater_un_texte_en_couleur();
+  // 9163: the character-set dialog on the attributes at the caret of the
+  // block selected last; the choice is inserted at the caret.
+  void Choose_a_typographie_in_the_ruban();
+  void Debug_mode_texte();  // 9969
+  // 9963: the alignment pop-up, the block's alignment checked.
+  void Alignement_du_texte();
+  void Popup_alignement_a_gauche();   // 9964
+  void Popup_alignement_au_centre();  // 9965
+  void Popup_alignement_a_droite();   // 9966
+  void Popup_alignement_justifier();  // 9967
+  void Fond_True_type_opaque();            // 9405
+  void Fond_True_type_fond_transparent();  // 9406
+  void Use_the_block_selected_mode();      // 9174
+  // ---- Short commands on the selection (disque_window_selection_commandes.cpp)
+  // 730: the selected paths joined into one (a layer of at least two
+  // elements), step "Assembler" when something was joined.
+  void Menu_popup_assembler();
+  void Menu_popup_desassembler();  // 731: the one selected assembled path split
+  // 10220: every selected element as high as it is wide, its top-left
+  // corner kept; step "Carré".
+  void Transformer_cette_selection_en_forme_d_une_surface_carre();
+  // 10207 / 10208: the letter spacing of the text block selected last,
+  // by Pas_de_justification, never below 0; no step.
+  void justification_des_bloc_de_texte__plus();
+  void justification_des_bloc_de_texte__moins();
+  // ---- Line styles of the selection (disque_window_styles_de_ligne.cpp)
+  // The style of id (570..574, 749..763, 10226, 10227, 10246) on every
+  // selected element that may carry one (no picture, no digit-drawn shape);
+  // `enregistrer` records "Style ligne". 10225 shows the line-style pop-up.
+  void Affecter_style_ligne_a_la_selection(std::int32_t id, bool enregistrer);
+  void Afficher_le_menu_des_styles_de_ligne();
+  // 884: line styles and pen motifs off, step "Annuler le style de ligne"
+  // when any was on.
+  void Annuler_les_styles_lignes();
+  // ---- Screens, bicubic surfaces, walls and textures (disque_window_trames.cpp)
+  // 720..726, 892..894: the cell kind of the screen selected last; 10196
+  // its wire-frame switch. A beep without a screen; no step.
+  void Avec_les_trames(std::int32_t id);
+  // 715: the one selected bicubic surface filled the other way, its
+  // four-colour shading off.
+  void Affiche_le_dialogue_quatre_couleurs(std::int32_t id);
+  // 1800 + k: the one selected path gets a wall of k half-millimetres.
+  void Attribuer_une_murette(std::int32_t id);
+  // 875: the selected elements lose their texture; step 1717.
+  void Popup_Supprimer_la_texture();
+  // ---- The grid pop-up and switch (disque_window_grille.cpp)
+  // 9307: the grid pop-up at the cursor, the current state checked.
+  void Option_la_grille_de_repere();
+  // 9304: the grid shown and magnetic, or hidden and released; saved.
+  void Afficher_la_grille_de_repere();
+  void popup_menu_grille();  // 9905: posts 9307
+  // 9314: the colour chooser on the grid's colour; OK shows the grid.
+  void option_la_grille_couleur_grille();
+  // 9497: the opened-drawings explorer (view/explorer_dialog.cpp).
+  void Menu_fichier_explorer();
+  // 9508: the axis colours dialog on the coordinate axes selected last
+  // (view/axe_dialog.cpp).
+  void Menu_Parametrer_le_dessin_des_axes();
+  // ---- Selection stepping and context-menu operations (disque_window_pas_a_pas.cpp)
+  // 9189: the element before the one selected (the last after the first),
+  // the first one otherwise; no step. Ctrl or Shift: zoom on it.
+  void Selectionner_precedent();
+  // 9066: the element after the first selected (before it with Shift, no
+  // wrap backwards, the first after the last); step "Sélection suivante".
+  void Selectionner_Consecutivement();
+  // 9065: the layer's only element, when a picture and unselected; step 1778.
+  void Selectionner_l_image();
+  void Selectionner_Parametre_des_Degraders();          // 10136: the gradient pop-up
+  void Selectionner_Parametre_des_Degraders_radial();   // 10137
+  void Selectionner_Parametre_des_Degraders_axial();    // 10140
+  void Selectionner_Parametre_des_Degraders_Aucun();    // 10138
+  void Selectionner_Parametre_des_Degraders_couleur();  // 10139: two colours chosen
+  void Selectionner_le_fondu_enchainer();               // 10141
+  void Decomposer_ce_cercle_en_segment();               // 10209
+  void Create_filature();                               // 10224
+  // 10223: n circles (asked, 2 at least) round the circle selected last.
+  void Repartir_des_cercles_autout_de_ce_cercle();
+  // ---- Dimensions and hatches made elements (disque_window_cotes_et_hachures.cpp)
+  // 9972: the dimension figures of the selected paths as paths "Cotation 1"
+  // and "Cotation 2"; the paths no longer dimensioned. Timed step 2296.
+  void Explode_the_quotation();
+  // 807: one stroke path per hatch line of the selected shapes, in the
+  // family colours, on the layer or on a new layer "Hachure n"; step 1554.
+  void Do_Ajouter_des_hachures_independante();
+  // ---- Window commands (disque_window_fenetres.cpp)
+  // 9447: the main frame full screen or back ("Plein écran" of "Zizire N°15").
+  void Show_affichage_plein_ecran();
+  // 995: the colour capture under the pointer on or off, the tool-bar button
+  // following; off hides the CMYK read-out.
+  void Capture_une_couleur_survoller();
+  // 9145: the welcome screen closed or shown, and so at the next start.
+  void Menu_aide_show_splash_screen();
 
   // ---- Path editing and named points (disque_window_chemins_*.cpp)
   // Segment lengths, straightening, reversal, right-angle prolongation
@@ -632,5 +735,9 @@ class TDisque_window : public TDisque_window_base {
   TWinbase* my_dialogue_placer_une_vis_ou_un_boulon = nullptr;
 
  private:
+  void Aligner_le_bloc(std::uint8_t alignement);
+  void Fond_du_bloc(bool transparent);
+  void Changer_la_justification(std::int32_t sens);
+  void Degrades_de_la_selection(std::uint8_t sorte);
   void Defiler(int barre, TMessage& msg);
 };

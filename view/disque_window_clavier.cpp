@@ -168,5 +168,8 @@ void TDisque_window::WMMENUSELECT(TMessage& msg) {
     // The stroke modes show on the selection while the pointer rests on them.
     Apercu_d_un_effet_spline(LOWORD(msg.WParam));
     Apercu_d_un_gradian(LOWORD(msg.WParam));
+    Apercu_d_une_fonte(LOWORD(msg.WParam));
+    if (Est_un_apercu_de_style_de_ligne(LOWORD(msg.WParam)))
+      Affecter_style_ligne_a_la_selection(LOWORD(msg.WParam), false);
   }
 }

@@ -36,6 +36,9 @@
 #include "framework/wmain_services.h"              // Invalidate_les_panneaux
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"     // kCmdImprimer...
+#include "model/tool_defaults.h"          // ppr: the current stroke font of new texts
+#include "view/outils.h"                  // the caret of the text tool
+#include "view/typographie_services.h"    // the keyboard window told of a new font
 
 bool demarrage_en_cours = true;
 COLORREF couleur_deposee = 0;
@@ -132,7 +135,10 @@ bool TDisque_window::Attribuer_une_fonte(std::int32_t index, bool enregistrer) {
   RegWritePrivateProfileString("Zizire N\u00b015", "Typographie par d\u00e9faut", std::to_string(index).c_str());
   TCalque* c = calque_actif();
   if (c == nullptr) return false;
+  ppr.Rec_text.selection_fonte = index;  // new texts take it
   Tnom_dos* entree = font_catalogue != nullptr ? font_catalogue->entree(index) : nullptr;
+  if (entree != nullptr && services_typographiques.changement_de_fonte != nullptr)
+    services_typographiques.changement_de_fonte(entree->name);
   bool change = false;
   for (std::int32_t k = 0; k < c->count_sel(); ++k) {
     TForme* e = c->formindex(k);
@@ -141,6 +147,7 @@ bool TDisque_window::Attribuer_une_fonte(std::int32_t index, bool enregistrer) {
       t->af.raf.index = 0;
       t->af.nom = entree->name;
       t->calcul();
+      if (window_outils != nullptr && window_outils->actif != nullptr) window_outils->actif->set_caret(wmsg);
       change = true;
     } else if (auto* l = dynamic_cast<tforme_ligne*>(e)) {
       // A TrueType line becomes a stroke text at its place, with its text.

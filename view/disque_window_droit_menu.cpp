@@ -272,6 +272,9 @@ HMENU TDisque_window::Construire_le_menu_contextuel() {
     TCol_Menu_cmd strip;
     Preparer_le_menu_popup(true, &strip, dessin, window_outils.get(), true, texture_filename_selected);
     strip.Add_this_to(m);
+    // Without the pop-up bars the strip is empty: the axes keep their colours dialog.
+    if (n == 1 && dernier != nullptr && est<tforme_axe_repere>(dernier) && !strip.Contient(9508))
+      article(m, 9508, "Paramètrer le dessin des axes...");
   }
   if (n == 1 && dernier != nullptr) {
     if (est<tformedb_arbo>(dernier)) article(m, 9181, "Exploser l'arborecence");

@@ -84,24 +84,6 @@ void supprimer(TDisque_window& w, std::int32_t) {
   w.Selection_changer(true, T_afficher, T_Set_dirty);
 }
 
-// Selects the element after (sens 1) or before (sens -1) the top-most
-// selected one, wrapping round; the first (or last) one with no selection.
-void consecutivement(TDisque_window& w, std::int32_t sens) {
-  TCalque* c = calque(w);
-  if (c == nullptr || c->count() == 0) return;
-  std::int32_t i = sens > 0 ? 0 : c->count() - 1;
-  if (c->count_sel() > 0) {
-    const std::int32_t courant = c->col_select->At(0)->pos;
-    i = (courant + sens + c->count()) % c->count();
-  }
-  c->vide_selection();
-  c->sel_ins_ab(i, i);
-  c->sel_calcul();
-  apres_selection(w);
-}
-
-void suivant(TDisque_window& w, std::int32_t) { consecutivement(w, 1); }
-void precedent(TDisque_window& w, std::int32_t) { consecutivement(w, -1); }
 
 // 8000 + i: the active layer's selection goes over to layer i, selected there.
 void vers_le_calque(TDisque_window& w, std::int32_t id) {
@@ -208,8 +190,6 @@ const Tcommande kCommandes[] = {
     {kCmdToutSelectionner, kCmdToutSelectionner, tout_selectionner},
     {kCmdInverserLaSelection, kCmdInverserLaSelection, inverser},
     {kCmdSupprimer, kCmdSupprimer, supprimer},
-    {kCmdElementSuivant, kCmdElementSuivant, suivant},
-    {kCmdElementPrecedent, kCmdElementPrecedent, precedent},
     {kCmdZoomElementSuivant, kCmdZoomElementSuivant, element_suivant_et_zoom},
     {kCmdAffichage100, kCmdAffichage100, zoom_100},
     {kCmdZoomAvant, kCmdZoomAvant, zoom_avant},
@@ -229,7 +209,6 @@ const Tcommande kCommandes[] = {
     {1205, 1214, collection},
     {kCmdSymetrieHorizontale, kCmdSymetrieVerticaleMenu, collection},
     {570, 574, style_de_ligne},
-    {754, 758, style_de_ligne},
     {kCmdImprimer, kCmdImprimer, [](TDisque_window& w, std::int32_t) { w.Print_Window(); }},
     {kCmdDupliquer, kCmdDupliquer, [](TDisque_window& w, std::int32_t) { w.menu_editer_Dupliquer(); }},
     {kCmdListeDuBloc, kCmdListeDuBloc,
@@ -263,6 +242,16 @@ const Tcommande* commande_de(std::int32_t id) {
            Commandes_des_gradians,
            Commandes_des_chemins,
            Commandes_des_figures_inserees,
+           Commandes_de_la_typographie,
+           Commandes_de_la_selection,
+           Commandes_des_styles_de_ligne,
+           Commandes_des_trames,
+           Commandes_de_la_grille,
+           Commandes_de_l_explorateur,
+           Commandes_des_axes,
+           Commandes_du_pas_a_pas,
+           Commandes_des_cotes_et_hachures,
+           Commandes_des_fenetres,
        })
     for (const auto& c : table())
       if (id >= c.premier && id <= c.dernier) return &c;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "model/document_de_la_fenetre.h"  // Tascenseur
+#include "platform/base/types.h"           // HMENU
 
 // ---- the base stage (view/disque_window_nouveau.cpp) ------------------------------
 inline constexpr std::int32_t kCmdNouveau = 100;
@@ -95,6 +96,100 @@ inline constexpr std::int32_t kCmdEnregistrerLesGradians = 9029;
 inline constexpr std::int32_t kCmdEnregistrerLesGradiansSous = 9363;
 
 std::span<const Tcommande_du_second_etage> Commandes_des_chemins();            // disque_window_table_chemins.cpp
+// ---- typography of the selection (view/disque_window_typographie.cpp) ----------------
+std::span<const Tcommande_du_second_etage> Commandes_de_la_typographie();
+inline constexpr std::int32_t kCmdTrueType = 7500;  // + k: face k of the TrueType font menu
+inline constexpr std::int32_t kCmdTrueTypeDerniere = 7999;
+inline constexpr std::int32_t kCmdFonteTrait = 7100;  // + k: stroke font k
+inline constexpr std::int32_t kCmdFonteTraitDerniere = 7299;
+inline constexpr std::int32_t kCmdEclaterLeTexte = 744;
+inline constexpr std::int32_t kCmdEclaterEnCouleurs = 9988;
+inline constexpr std::int32_t kCmdTypographieAuCurseur = 9163;
+inline constexpr std::int32_t kCmdDebogueDuTexte = 9969;
+inline constexpr std::int32_t kCmdAlignementDuTexte = 9963;
+inline constexpr std::int32_t kCmdAlignerAGauche = 9964;
+inline constexpr std::int32_t kCmdAlignerAuCentre = 9965;
+inline constexpr std::int32_t kCmdAlignerADroite = 9966;
+inline constexpr std::int32_t kCmdJustifier = 9967;
+inline constexpr std::int32_t kCmdFondOpaque = 9405;
+inline constexpr std::int32_t kCmdFondTransparent = 9406;
+inline constexpr std::int32_t kCmdModeSelectionDeBloc = 9174;
+
+// ---- short commands on the selection (view/disque_window_selection_commandes.cpp) ----
+std::span<const Tcommande_du_second_etage> Commandes_de_la_selection();
+inline constexpr std::int32_t kCmdAssembler = 730;
+inline constexpr std::int32_t kCmdDesassembler = 731;
+inline constexpr std::int32_t kCmdSurfaceCarree = 10220;
+inline constexpr std::int32_t kCmdJustificationPlus = 10207;
+inline constexpr std::int32_t kCmdJustificationMoins = 10208;
+// The step of the letter spacing by the keys held: right Shift 5, Control
+// and Shift 10, Control 25, Shift 255, none 50.
+std::int32_t Pas_de_justification();
+
+// ---- line styles of the selection (view/disque_window_styles_de_ligne.cpp) ---------
+std::span<const Tcommande_du_second_etage> Commandes_des_styles_de_ligne();
+inline constexpr std::int32_t kCmdPopupStylesDeLigne = 10225;
+inline constexpr std::int32_t kCmdSupprimerLeStyleDeLigne = 884;
+// The menu hover previews the style of these ids on the selection.
+bool Est_un_apercu_de_style_de_ligne(std::int32_t id);
+
+// ---- screens, bicubic surfaces, walls and textures (view/disque_window_trames.cpp) --
+std::span<const Tcommande_du_second_etage> Commandes_des_trames();
+inline constexpr std::int32_t kCmdTrameFiliaire = 10196;
+inline constexpr std::int32_t kCmdInverserRemplissage = 715;
+inline constexpr std::int32_t kCmdMurette = 1800;  // + k: a wall for the entry "k mm"
+inline constexpr std::int32_t kNombreDeMurettes = 21;
+inline constexpr std::int32_t kCmdSupprimerLaTexture = 875;
+
+// ---- the grid pop-up and switch (view/disque_window_grille.cpp) ----------------------
+std::span<const Tcommande_du_second_etage> Commandes_de_la_grille();
+inline constexpr std::int32_t kCmdMenuDeLaGrille = 9307;
+inline constexpr std::int32_t kCmdBasculerLaGrille = 9304;
+inline constexpr std::int32_t kCmdPosterLeMenuDeLaGrille = 9905;
+inline constexpr std::int32_t kCmdCouleurDeLaGrille = 9314;
+// Saves every grid setting under its key in section "Grille"; the unit
+// goes back to its first entry (view/disque_window_vue.cpp).
+void Enregistrer_les_options_de_la_grille();
+// The grid pop-up of 9307, checked after ppr.Rec_grid; the caller destroys it.
+HMENU Construire_le_menu_de_la_grille();
+
+// ---- the opened-drawings explorer (view/explorer_dialog.cpp) ------------------------
+std::span<const Tcommande_du_second_etage> Commandes_de_l_explorateur();
+inline constexpr std::int32_t kCmdExplorer = 9497;
+
+// ---- the axis colours dialog (view/axe_dialog.cpp) -----------------------------------
+std::span<const Tcommande_du_second_etage> Commandes_des_axes();
+inline constexpr std::int32_t kCmdDessinDesAxes = 9508;
+
+// ---- selection stepping and context-menu operations (view/disque_window_pas_a_pas.cpp)
+std::span<const Tcommande_du_second_etage> Commandes_du_pas_a_pas();
+inline constexpr std::int32_t kCmdSelectionnerLImage = 9065;
+inline constexpr std::int32_t kCmdMenuDesDegrades = 10136;
+inline constexpr std::int32_t kCmdDegradeRadial = 10137;
+inline constexpr std::int32_t kCmdDegradeAucun = 10138;
+inline constexpr std::int32_t kCmdDegradeCouleurs = 10139;
+inline constexpr std::int32_t kCmdDegradeAxial = 10140;
+inline constexpr std::int32_t kCmdFonduEnchaine = 10141;
+inline constexpr std::int32_t kCmdDecomposerLeCercle = 10209;
+inline constexpr std::int32_t kCmdFilature = 10224;
+inline constexpr std::int32_t kCmdRepartirDesCercles = 10223;
+
+// ---- dimensions and hatches made elements (view/disque_window_cotes_et_hachures.cpp) --
+std::span<const Tcommande_du_second_etage> Commandes_des_cotes_et_hachures();
+inline constexpr std::int32_t kCmdExploserLaCotation = 9972;
+inline constexpr std::int32_t kCmdHachuresIndependantes = 807;
+// The hatch layers made since the start ("Hachure 1", "Hachure 2"...).
+extern std::int32_t nombre_de_calques_de_hachures;
+
+// ---- window commands (view/disque_window_fenetres.cpp) ------------------------------
+std::span<const Tcommande_du_second_etage> Commandes_des_fenetres();
+inline constexpr std::int32_t kCmdAffichagePleinEcran = 9447;
+inline constexpr std::int32_t kCmdEcranDAccueil = 9145;
+// The full-screen switch, off at start.
+extern bool affichage_plein_ecran;
+// Where the main frame goes: full screen or back, on the one screen
+// (SM_CXFULLSCREEN wide) or on the monitor nearest to the cursor.
+RECT Place_du_cadre(bool plein_ecran, POINT curseur);
 
 // The base stage acts on the id.
 bool Est_une_commande_de_la_base(std::int32_t id);

@@ -18,7 +18,10 @@ void reglette(TDisque_window& w, std::int32_t) {
   Materialiser_la_reglette(w, p);
 }
 
-void apercu(TDisque_window& w, std::int32_t) { placer_un_apercus(w); }
+// Help mode shows the overview's page ("mx_apercus") instead.
+void apercu(TDisque_window& w, std::int32_t) {
+  if (!w.is_aide_context(1174)) placer_un_apercus(w);
+}
 
 const Tcommande_du_second_etage kCommandes[] = {
     {78, 78, reglette},

@@ -13,8 +13,8 @@ namespace {
 constexpr std::int32_t kAideGrille = 401;
 constexpr std::int32_t kSectionGrille = 2106;  // "Grille"
 
-// Saves every grid setting under its key in section "Grille"; the unit
-// goes back to its first entry.
+}  // namespace
+
 void Enregistrer_les_options_de_la_grille() {
   Trec_grid& g = ppr.Rec_grid;
   g.index_unite_active = 0;
@@ -46,6 +46,8 @@ void Enregistrer_les_options_de_la_grille() {
   entier(1103, g.Couleur_plus);
   oui(2343, g.quadrillage_fin);
 }
+
+namespace {
 
 // The grid with equal visible and magnetic steps.
 void grille_pas(std::int32_t pas, bool magnetique) {

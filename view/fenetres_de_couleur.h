@@ -31,6 +31,8 @@ struct TFenetres_de_couleur {
   // read-out follow the pointer when their switches ask it, and an open
   // magnifier is redrawn.
   std::function<void(TDisque_window_base&)> suivre_la_souris;
+  // The colour capture ends (995): the CMYK read-out is hidden (kept).
+  std::function<void()> cacher_la_couleur;
 };
 
 extern TFenetres_de_couleur fenetres_de_couleur;

@@ -87,8 +87,6 @@ struct TServices_du_menu_popup {
   std::int32_t* decalage_de_la_premiere_barre = nullptr;
   // The second-screen view exists.
   bool (*second_ecran_existe)() = nullptr;
-  // The text blocks are edited paragraph by paragraph.
-  bool (*mode_paragraphe)() = nullptr;
   // The drawing window's perimeter panel is shown.
   bool (*panneau_perimetre)() = nullptr;
   // Repaints each pop-up bar that exists (Redraw(-1)).

@@ -21,6 +21,7 @@
 #include "model/wformes2_bicubic.h"
 #include "platform/vcl/sysutils.h"  // FileExists
 #include "view/menu_contextuel.h"
+#include "view/typographie_services.h"  // mode_de_selection_de_bloc
 
 namespace {
 
@@ -39,9 +40,8 @@ bool un_seul_polygone(TForme* f) {
   return l != nullptr && l->count() == 1;
 }
 
-bool services_paragraphe() {
-  return services_du_menu_popup.mode_paragraphe != nullptr && services_du_menu_popup.mode_paragraphe();
-}
+// The text tool's block-selection mode (view/typographie_services.h).
+bool services_paragraphe() { return mode_de_selection_de_bloc; }
 bool services_perimetre() {
   return services_du_menu_popup.panneau_perimetre != nullptr && services_du_menu_popup.panneau_perimetre();
 }

@@ -21,7 +21,9 @@
 #include "model/guides.h"
 #include "model/panel_annuler_state.h"  // twpanel_annuler_state_enregistrer
 #include "model/tool_defaults.h"
+#include "platform/win/menus.h"
 #include "platform/win/modal_loop.h"
+#include "platform/win/test_api.h"  // run_until_idle
 #include "platform/win/win.h"
 #include "shell/cadre_window.h"
 #include "view/disque_window.h"
@@ -107,6 +109,28 @@ inline EtatDesVues& etat_des_vues_de_depart() {
 inline const bool kEtatDesVuesDeDepart = document::noter_au_depart(
     [] { etat_des_vues_de_depart() = EtatDesVues::lire(); }, [] { etat_des_vues_de_depart().remettre(); });
 
+// A window with the keyboard focus for the test's life: the keys the test
+// holds (platform::key_down) reach GetKeyState through it.
+class FocusDesTouches {
+ public:
+  FocusDesTouches() {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = DefWindowProcA;
+    wc.lpszClassName = "Touches_des_essais";
+    RegisterClassA(&wc);
+    fenetre_ = CreateWindowExA(0, wc.lpszClassName, "", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 100, 100, nullptr,
+                               nullptr, nullptr, nullptr);
+    SetFocus(fenetre_);
+    platform::run_until_idle();
+  }
+  ~FocusDesTouches() { DestroyWindow(fenetre_); }
+  FocusDesTouches(const FocusDesTouches&) = delete;
+  FocusDesTouches& operator=(const FocusDesTouches&) = delete;
+
+ private:
+  HWND fenetre_ = nullptr;
+};
+
 class FenetreTest : public document::DocumentTest {
  protected:
   void SetUp() override {
@@ -184,6 +208,18 @@ class FenetreTest : public document::DocumentTest {
     afficher_cadre_selection = true;
     fenetre->wmsg.zoom_coef = 0.2;            // 75 twips a pixel at 96 dpi
     fenetre->wmsg.origine = TPoint{-10, -10};  // the page 10 pixels in
+  }
+
+  // The menu hover over an entry of that id (WM_MENUSELECT of a menu holding it).
+  void survoler(std::int32_t id) {
+    HMENU m = CreatePopupMenu();
+    AppendMenuA(m, MF_STRING, UINT_PTR(id), "x");
+    TMessage msg;
+    msg.Msg = WM_MENUSELECT;
+    msg.WParam = WPARAM(id & 0xFFFF);
+    msg.LParam = LPARAM(m);
+    fenetre->WMMENUSELECT(msg);
+    DestroyMenu(m);
   }
 
   std::unique_ptr<TDisque_window> fenetre;

@@ -99,16 +99,6 @@ class Gradians : public vue::FenetreTest {
     return c;
   }
   std::int32_t pas() const { return fenetre->wmsg.col_dessin->annuler_liste->count(); }
-  void survoler(std::int32_t id) {
-    HMENU m = CreatePopupMenu();
-    AppendMenuA(m, MF_STRING, UINT_PTR(id), "x");
-    TMessage msg;
-    msg.Msg = WM_MENUSELECT;
-    msg.WParam = WPARAM(id & 0xFFFF);
-    msg.LParam = LPARAM(m);
-    fenetre->WMMENUSELECT(msg);
-    DestroyMenu(m);
-  }
   test_support::TempFolder dossier_{"gradians"};
 };
 

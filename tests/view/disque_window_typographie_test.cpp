@@ -1,0 +1,179 @@
+// Typography of the selection: TrueType faces and stroke fonts on the
+// selected texts (with the conversions between the two kinds and the menu
+// hover's preview), the text exploded in colours, and the text block's
+// alignment and debug display.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "foundation/hls_rvb.h"
+#include "foundation/uregedit.h"
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "model/font_police.h"
+#include "model/tforme_textes.h"
+#include "model/tool_defaults.h"
+#include "platform/system/paths.h"  // executable_dir
+#include "platform/win/dialogs.h"  // IDYES, IDNO
+#include "platform/win/menus.h"
+#include "platform/win/modal_loop.h"
+#include "view/disque_window_etage.h"
+#include "view/disque_window_fixture.h"
+#include "view/typographie_services.h"
+
+namespace {
+
+class Typographie : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    avant_ = font_catalogue;
+    catalogue_ = std::make_unique<o_font_afficher>(platform::executable_dir() + "/font32");
+    font_catalogue = catalogue_.get();
+    texte_avant_ = ppr.Rec_text;
+    services_avant_ = services_typographiques;
+    services_typographiques.nom_de_la_true_type = [](std::int32_t k, std::string& nom) {
+      if (k != 2) return false;
+      nom = "Liberation Serif";
+      return true;
+    };
+  }
+  void TearDown() override {
+    platform::clear_scripted_answers();
+    services_typographiques = services_avant_;
+    font_catalogue = avant_;
+    ppr.Rec_text = texte_avant_;
+    FenetreTest::TearDown();
+  }
+  TCalque* calque() { return fenetre->wmsg.col_dessin->calque(0); }
+  std::int32_t pas() const { return fenetre->wmsg.col_dessin->annuler_liste->count(); }
+  std::string dernier_pas() const {
+    const auto* l = fenetre->wmsg.col_dessin->annuler_liste.get();
+    return l->at(l->count() - 1)->ce_nom_de_l_element_annuler;
+  }
+  tforme_text* texte(const std::string& t) {
+    auto* e = new tforme_text(1000, 2000);
+    e->af.nom = font_catalogue->entree(0)->name;
+    e->af.raf.taille = 30;
+    e->af.raf.pourcent = 100;
+    e->af.raf.texte = t;
+    e->couleur_pinceau = RGB(9, 8, 7);
+    e->calcul();
+    return e;
+  }
+  // A square, the element, a square; the element selected.
+  void entre_deux_carres(TForme* e) {
+    calque()->metalist::insert(document::carre(0, 0, 100, 0));
+    calque()->metalist::insert(e);
+    calque()->metalist::insert(document::carre(300, 0, 100, 0));
+    calque()->vide_selection();
+    calque()->Ajoute_un_index(1);
+  }
+
+  o_font_afficher* avant_ = nullptr;
+  std::unique_ptr<o_font_afficher> catalogue_;
+  Trec_text texte_avant_;
+  Tservices_typographiques services_avant_;
+};
+
+TEST_F(Typographie, ATrueTypeFaceTurnsAStrokeTextIntoALineAtItsPlace) {
+  entre_deux_carres(texte("Abc"));
+  const std::int32_t avant = pas();
+  commande(7509);  // no such entry: nothing changes
+  EXPECT_EQ(pas(), avant);
+  ASSERT_NE(dynamic_cast<tforme_text*>(calque()->at(1)), nullptr);
+
+  commande(7502);
+  ASSERT_EQ(calque()->count(), 3);
+  auto* l = dynamic_cast<tforme_ligne*>(calque()->at(1));
+  ASSERT_NE(l, nullptr);
+  EXPECT_EQ(l->ligne, "Abc");
+  EXPECT_EQ(l->fonte, "Liberation Serif");
+  EXPECT_EQ(l->size, 40);  // 30 x 4 div 3
+  EXPECT_EQ(l->couleur_pinceau, RGB(9, 8, 7));
+  ASSERT_EQ(pas(), avant + 1);
+  EXPECT_NE(dernier_pas().find("Liberation Serif"), std::string::npos) << dernier_pas();
+
+  // And back to a stroke font: the text stays.
+  calque()->vide_selection();
+  calque()->Ajoute_un_index(1);
+  commande(7100);
+  auto* t = dynamic_cast<tforme_text*>(calque()->at(1));
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->af.raf.texte, "Abc");
+  EXPECT_EQ(t->af.nom, font_catalogue->entree(0)->name);
+  EXPECT_EQ(pas(), avant + 2);
+}
+
+TEST_F(Typographie, AStrokeFontWithNothingSelectedBecomesTheDefaultWithoutAStep) {
+  ASSERT_GE(font_catalogue->count(), 1);
+  const std::int32_t avant = pas();
+  commande(7100 + 5);
+  EXPECT_EQ(RegGetPrivateProfileInt("Zizire N\u00b015", "Typographie par d\u00e9faut", -1), 5);
+  EXPECT_EQ(ppr.Rec_text.selection_fonte, 5);
+  EXPECT_EQ(pas(), avant);
+}
+
+TEST_F(Typographie, HoveringAStrokeFontPreviewsWithoutAStep) {
+  auto* l = new tforme_ligne(500, 500, 0, "Hop", "Liberation Sans", 20, false, false, false, false, 0);
+  l->calcul();
+  entre_deux_carres(l);
+  const std::int32_t avant = pas();
+  survoler(7100);
+  auto* t = dynamic_cast<tforme_text*>(calque()->at(1));
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->af.raf.texte, "Hop");
+  EXPECT_EQ(pas(), avant);
+}
+
+TEST_F(Typographie, InColoursGivesHuesRoundTheCircle) {
+  for (const int reponse : {IDNO, IDYES}) {
+    calque()->FreeAll();
+    calque()->metalist::insert(texte("Abcde"));
+    calque()->tout_selectionner();
+    platform::script_answer(platform::ScriptedAnswer::button(reponse));
+    commande(9988);
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    ASSERT_EQ(calque()->count_sel(), 5);
+    for (std::int32_t k = 0; k < 5; ++k) {
+      const COLORREF c = Get_HLS_RGB(72.0 * k, 0.5, 1);
+      TForme* p = calque()->formindex(k);
+      EXPECT_EQ(p->brush1.lbColor, c) << k;
+      EXPECT_EQ(p->couleur_pinceau, reponse == IDYES ? c ^ 0xFFFFFFu : c) << k;
+    }
+    EXPECT_NE(dernier_pas().find("En couleur"), std::string::npos) << dernier_pas();
+  }
+}
+
+TEST_F(Typographie, BlockAlignmentAndDebugDisplay) {
+  auto* b = new TForme_bloc_de_true_type(0, 0, 6000, 3000);
+  calque()->metalist::insert(b);
+  calque()->tout_selectionner();
+  const std::int32_t avant = pas();
+  struct Cas {
+    std::int32_t id;
+    std::uint8_t alignement;
+  };
+  for (const Cas c : {Cas{9966, 2}, Cas{9965, 1}, Cas{9967, 3}, Cas{9964, 0}}) {
+    commande(c.id);
+    EXPECT_EQ(b->alignement, c.alignement) << c.id;
+  }
+  EXPECT_EQ(pas(), avant + 4);
+  commande(9969);
+  EXPECT_TRUE(b->debogue);
+  EXPECT_NE(dernier_pas().find("Debogue mode on ?"), std::string::npos) << dernier_pas();
+  commande(9969);
+  EXPECT_FALSE(b->debogue);
+  EXPECT_NE(dernier_pas().find("Debogue mode off ?"), std::string::npos) << dernier_pas();
+  commande(9406);
+  EXPECT_TRUE(b->fond_transparent);
+  EXPECT_EQ(pas(), avant + 6);  // no step for the background
+  const bool mode = mode_de_selection_de_bloc;
+  commande(9174);
+  EXPECT_NE(mode_de_selection_de_bloc, mode);
+  mode_de_selection_de_bloc = mode;
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+// Screens, bicubic surfaces, walls and textures of the selection: the kind
+// of cell of a screen (720..726, 892..894) and its wire-frame switch
+// (10196), the filling of a bicubic surface turned over (715), the wall
+// thickness of a path (1800..1820, "0 mm" .. "20 mm"), and the textures
+// removed (875).
+
+#include "foundation/relation.h"     // _10mm_to_log_pouce
+#include "foundation/wutil_system.h"  // bip
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "model/tforme_buffer.h"
+#include "model/tforme_dessin.h"
+#include "model/wformes2_bicubic.h"
+#include "view/disque_window.h"
+#include "view/disque_window_etage.h"
+
+namespace {
+
+constexpr std::uint16_t kAideTrames = 1113;
+constexpr std::int32_t kUndoSansTexture = 1717;  // "Annuler le style de ligne", as designed
+
+void trame(TDisque_window& w, std::int32_t id) { w.Avec_les_trames(id); }
+void bicubique(TDisque_window& w, std::int32_t id) { w.Affiche_le_dialogue_quatre_couleurs(id); }
+void murette(TDisque_window& w, std::int32_t id) { w.Attribuer_une_murette(id); }
+void sans_texture(TDisque_window& w, std::int32_t) { w.Popup_Supprimer_la_texture(); }
+
+const Tcommande_du_second_etage kCommandes[] = {
+    {720, 726, trame},
+    {892, 894, trame},
+    {kCmdTrameFiliaire, kCmdTrameFiliaire, trame},
+    {kCmdInverserRemplissage, kCmdInverserRemplissage, bicubique},
+    {kCmdMurette, kCmdMurette + kNombreDeMurettes - 1, murette},
+    {kCmdSupprimerLaTexture, kCmdSupprimerLaTexture, sans_texture},
+};
+
+}  // namespace
+
+std::span<const Tcommande_du_second_etage> Commandes_des_trames() { return kCommandes; }
+
+bool Sorte_de_trame(std::int32_t id, T_Kind_Of_Trame& sorte) {
+  switch (id) {
+    case 720: sorte = KOT_carre; return true;
+    case 721: sorte = KOT_cercle; return true;
+    case 722: sorte = KOT_losange; return true;
+    case 894: sorte = KOT_Etoile; return true;
+    case 892: sorte = KOT_Etoile_variant; return true;
+    case 893: sorte = KOT_Fondus; return true;
+    case 723: sorte = KOT_Relier_hori; return true;
+    case 724: sorte = KOT_relier_total; return true;
+    case 725: sorte = KOT_relier_ligne_vertical; return true;
+    case 726: sorte = KOT_rectangle; return true;
+    default: return false;
+  }
+}
+
+void TDisque_window::Avec_les_trames(std::int32_t id) {
+  if (is_aide_context(kAideTrames)) return;
+  TCalque* c = calque_actif();
+  if (c == nullptr) return;
+  auto* b = dynamic_cast<tforme_buffer*>(c->last_selection());
+  if (b == nullptr) {
+    bip();
+    return;
+  }
+  T_Kind_Of_Trame sorte = KOT_carre;
+  if (id == kCmdTrameFiliaire)
+    b->filiaire = !b->filiaire;
+  else if (Sorte_de_trame(id, sorte))
+    b->Kind_of_trame = sorte;
+  Set_dirty();
+  Redraw(-1);
+  Selection_changer(true, T_afficher, T_Set_dirty);
+}
+
+void TDisque_window::Affiche_le_dialogue_quatre_couleurs(std::int32_t id) {
+  TCalque* c = calque_actif();
+  if (c == nullptr || c->count_sel() != 1) return;
+  auto* s = dynamic_cast<tforme_bicubic*>(c->formindex(0));
+  if (s == nullptr) return;
+  if (id == kCmdInverserRemplissage) {
+    s->remplir = !s->remplir;
+    s->bool_quatre_couleur = false;
+  }
+  Invalidate();
+}
+
+void TDisque_window::Attribuer_une_murette(std::int32_t id) {
+  TCalque* c = calque_actif();
+  if (c == nullptr || c->count_sel() != 1) return;
+  auto* d = dynamic_cast<Tforme_dessin*>(c->formindex(0));
+  if (d == nullptr) return;
+  // The entry of k millimetres gives a wall of k half-millimetres.
+  d->attrib_murette = _10mm_to_log_pouce(double(id - kCmdMurette) * 10 / 2);
+  d->calcul();
+  Invalidate();
+}
+
+void TDisque_window::Popup_Supprimer_la_texture() {
+  TCalque* c = calque_actif();
+  if (c == nullptr) return;
+  for (std::int32_t i = c->count_sel() - 1; i >= 0; --i)
+    if (TForme* f = c->formindex(i)) f->texture.clear();
+  Redraw(kUndoSansTexture);
+}

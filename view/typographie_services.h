@@ -1,0 +1,23 @@
+#pragma once
+// What the drawing window's typography commands ask of higher folders:
+// the TrueType face list of the font menus (the shell's reader of the
+// installed faces) and the on-screen keyboard (files/), told of a new face
+// or stroke font while it is open. Each is installed by its owner; unset,
+// it answers nothing (no face: the command changes nothing) or is not told.
+
+#include <cstdint>  // int32_t
+#include <string>
+
+struct Tservices_typographiques {
+  // The face of entry k of the TrueType font menu (command 7500 + k); false
+  // when the list does not exist yet or has no such entry.
+  bool (*nom_de_la_true_type)(std::int32_t k, std::string& nom) = nullptr;
+  // The keyboard window while it is open.
+  void (*changement_de_true_type)(const std::string& nom) = nullptr;
+  void (*changement_de_fonte)(const std::string& nom) = nullptr;
+};
+extern Tservices_typographiques services_typographiques;
+
+// The text tool's block-selection mode, off at start; the context menu of a
+// text block offers command 9174 as "Mode paragraphe" while it is on.
+extern bool mode_de_selection_de_bloc;
