@@ -157,6 +157,7 @@ std::int32_t Disposer_les_panneaux_de_mesure(std::int32_t droite, std::int32_t h
 }
 
 TWinbase* Titre_du_perimetre() { return perimetre_titre_; }
+TWinbase* Titre_des_actions() { return titre_actions; }
 
 void Rafraichir_les_panneaux_de_mesure() {
   if (Disque_window != nullptr && Disque_window->panel_perimeter != 0 && wpanel_perimetre != nullptr) {

@@ -25,6 +25,8 @@ std::int32_t Disposer_les_panneaux_de_mesure(std::int32_t droite, std::int32_t h
                                              std::int32_t largeur_client);
 // The perimeter panel's title bar (nil before the panels are made).
 TWinbase* Titre_du_perimetre();
+// The action panel's title bar with its order menu (nil before).
+TWinbase* Titre_des_actions();
 // Their part of the selection-change refresh: the perimeter panel follows
 // the selection, the shown panels recompute their scroll ranges, the
 // history panel repaints and the object list window refills.

@@ -145,17 +145,8 @@ TEST_F(Actions, TheTitleBarsOrderMenuNeverReachesTheDrawingsStrokeFonts) {
   ASSERT_NE(panneau, nullptr);
   MoveWindow(panneau->hwindow, 0, 30, 220, 300, TRUE);
   ShowWindow(panneau->hwindow, SW_SHOW);
-  HWND barre = nullptr;
-  EnumChildWindows(
-      cadre_->hwindow,
-      [](HWND w, LPARAM p) -> BOOL {
-        char c[64] = {};
-        GetClassNameA(w, c, sizeof c);
-        if (std::string(c) != "Title_action") return TRUE;
-        *reinterpret_cast<HWND*>(p) = w;
-        return FALSE;
-      },
-      LPARAM(&barre));
+  ASSERT_NE(Titre_des_actions(), nullptr);
+  HWND barre = Titre_des_actions()->hwindow;
   ASSERT_NE(barre, nullptr);
   MoveWindow(barre, 0, 0, 220, 22, TRUE);
   ShowWindow(barre, SW_SHOW);

@@ -18,7 +18,6 @@
 #include "foundation/trec_pref.h"
 #include "model/calque.h"
 #include "model/col_plan.h"
-#include "model/col_plan_fixture.h"  // tests/model: carre
 #include "model/wformes2.h"  // tforme_groupe
 #include "panels/wpanel_perimetre.h"
 #include "platform/win/test_api.h"
@@ -127,10 +126,24 @@ CHILD_TEST(PerimetreReel, Enfant) {
     tcol_plan* d = Disque_window->wmsg.col_dessin;
     TCalque* c = d->calque_actif();
     c->nom = "Plan";
-    // One group of two squares of 3000 twips, then an open polyline.
+    // One group of two closed square paths of 3000 twips.
+    for (std::int32_t x : {1000, 5000}) {
+      c->Ds_Start_path(x, 1000);
+      c->Ds_Add_ligne(3000, 0);
+      c->Ds_Add_ligne(3000, 3000);
+      c->Ds_Add_ligne(0, 3000);
+      c->Ds_Add_ligne(0, 0);
+      c->Ds_Close_path();
+      c->Ds_Add_ce_chemin();
+    }
     auto* groupe = new tforme_groupe(0, 0, 100, 100);
-    groupe->groupe->insert(document::carre(1000, 1000, 3000));
-    groupe->groupe->insert(document::carre(5000, 1000, 3000));
+    c->list->SetOwnsObjects(false);
+    for (int k = 0; k < 2; ++k) {
+      node* e = c->at(0);
+      c->list->Extract(e);
+      groupe->groupe->insert(e);
+    }
+    c->list->SetOwnsObjects(true);
     groupe->calcul();
     c->metalist::insert(groupe);
     d->list_calque->Add(new TCalque("Vide"));
