@@ -203,7 +203,7 @@ void Tbouton_visualisation::Sous_Paint(HDC dc) {
     }
   } catch (...) {
   }
-  Unit_status::Show_a_message_and_a_time("Cette opération à durée plus de ", std::int32_t(GetTickCount() - debut), 0, 3200);
+  Unit_status::Show_a_message_and_a_time("Cette opération à durée plus de ", std::int32_t(GetTickCount() - debut), 3200, true);
   if (avant != nullptr) SetCursor(avant);
 }
 
@@ -244,6 +244,10 @@ TDialogue_analyse_des_traces_logiques::~TDialogue_analyse_des_traces_logiques() 
 void TDialogue_analyse_des_traces_logiques::Setupwindow() {
   try {
     Tdialog_with_owner_liste_dialog::Setupwindow();
+    // The preview paints itself and has its own right-button menu: the
+    // program's control procedure serves its window.
+    if (bouton_visualisation->hwindow != nullptr)
+      SetWindowLongA(bouton_visualisation->hwindow, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc_STATIC_INFO_VERAD));
     ShowWindow(GetDlgItem(hwindow, kOuvrir), SW_HIDE);
     edit_Nombre_de_fichier_ouvert->SetString(std::to_string(nombre_de_fichier_ouvert));
     Explorer_les_fichier(TTYPE_Ato);
@@ -271,7 +275,7 @@ void TDialogue_analyse_des_traces_logiques::Explorer_les_fichier(Ttype_ato_jpeg 
     edit_Nombre_de_fichier->SetString(std::to_string(collection_de_fichier.count()));
     edit_Durer_cumuler_du_temps_d_utilisation->SetString(Duree_sans_zero(r.secondes));
     edit_nombre_de_lecture->SetString(groupe(r.lectures));
-    Unit_status::Show_a_message_and_a_time("Cette opération à durée plus de ", std::int32_t(GetTickCount() - debut), 0, 3200);
+    Unit_status::Show_a_message_and_a_time("Cette opération à durée plus de ", std::int32_t(GetTickCount() - debut), 3200, true);
   } catch (...) {
   }
   if (avant != nullptr) SetCursor(avant);
@@ -440,6 +444,10 @@ void TDialogue_analyse_des_traces_logiques::WMMEASUREITEM(TMessage& msg) {
 }
 
 void TDialogue_analyse_des_traces_logiques::Drawitem(DRAWITEMSTRUCT& item) {
+  if (item.CtlID == UINT(kApercu)) {
+    bouton_visualisation->Sous_Paint(item.hDC);
+    return;
+  }
   auto* r = reinterpret_cast<Trecord_nom_de_fichier*>(item.itemData);
   if (item.itemID == UINT(-1) || r == nullptr) return;
   HDC dc = item.hDC;

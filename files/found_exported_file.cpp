@@ -951,8 +951,10 @@ void TDialogue_Found_Exported_File_Today::Fermeture() {
   RegWritePrivateProfileInt("Attributs", "Aujourd'hui", 0);
   KillTimer(hwindow, kMinuterie);
   decocher_10121();
-  Dialogue_Found_Exported_File_Today = nullptr;
-  apres_une_ligne_du_journal = nullptr;
+  if (Dialogue_Found_Exported_File_Today == this) {
+    Dialogue_Found_Exported_File_Today = nullptr;
+    apres_une_ligne_du_journal = nullptr;
+  }
 }
 
 void TDialogue_Found_Exported_File_Today::wmclose(TMessage& msg) {
@@ -981,7 +983,6 @@ void TDialogue_Found_Exported_File_Today::WMCOMMAND(TMessage& msg) {
   if (hwindow == nullptr || !IsWindow(hwindow)) return;
   try {
     switch (id) {
-      case IDCANCEL: PostMessageA(hwindow, WM_SYSCOMMAND, SC_CLOSE, 0); break;
       case kIdBoutonAide: Aide_context(4015); break;
       case kJournalDuJour: Afficher_le_logarythme_du_jour(); break;
       case kSuivant: {

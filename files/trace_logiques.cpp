@@ -170,7 +170,7 @@ void TDialogue_trace_logiques::Setupwindow() {
   }
   ShowWindow(GetDlgItem(hwindow, kOuvrir), SW_HIDE);
   pc_nom_du_file_to_export.clear();
-  Unit_status::Show_a_message_and_a_time("Cette opération à durée plus de ", std::int32_t(GetTickCount() - debut), 0, 3200);
+  Unit_status::Show_a_message_and_a_time("Cette opération à durée plus de ", std::int32_t(GetTickCount() - debut), 3200, true);
   Static_nombre_d_entrer->SetString("# " + std::to_string(n));
   char t[256] = {};
   GetDlgItemTextA(hwindow, kChercher, t, sizeof t);
