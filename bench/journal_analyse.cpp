@@ -88,7 +88,7 @@ void BM_PremierEcranDuFinderDuJour(benchmark::State& state) {
   std::size_t lignes = 0;
   for (auto _ : state) {
     Miniatures_52_x_40.clear();
-    auto* d = new TDialogue_Found_Exported_File_Today(nullptr);
+    auto* d = static_cast<TDialogue_Found_Exported_File_Today*>(Garder_le_finder(new TDialogue_Found_Exported_File_Today(nullptr)));
     Dialogue_Found_Exported_File_Today = d;
     d->Execdialog(nullptr, false);
     lignes = d->Lignes().size();

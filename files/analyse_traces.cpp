@@ -208,7 +208,7 @@ void Tbouton_visualisation::Sous_Paint(HDC dc) {
 }
 
 void Tbouton_visualisation::WMRBUTTONUP(TMessage& msg) {
-  Tbutton::WMRBUTTONUP(msg);
+  TCadre_button::WMRBUTTONUP(msg);
   HMENU m = CreatePopupMenu();
   AppendMenuA(m, MF_STRING, 100, "Copier l'image");
   POINT p{};
@@ -218,7 +218,7 @@ void Tbouton_visualisation::WMRBUTTONUP(TMessage& msg) {
 }
 
 void Tbouton_visualisation::WMCOMMAND(TMessage& msg) {
-  Tbutton::WMCOMMAND(msg);
+  TCadre_button::WMCOMMAND(msg);
   if (LOWORD(msg.WParam) == 100) Copier_dans_le_presse_papier_cette_fenetre(hwindow);
 }
 
@@ -244,10 +244,6 @@ TDialogue_analyse_des_traces_logiques::~TDialogue_analyse_des_traces_logiques() 
 void TDialogue_analyse_des_traces_logiques::Setupwindow() {
   try {
     Tdialog_with_owner_liste_dialog::Setupwindow();
-    // The preview paints itself and has its own right-button menu: the
-    // program's control procedure serves its window.
-    if (bouton_visualisation->hwindow != nullptr)
-      SetWindowLongA(bouton_visualisation->hwindow, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc_STATIC_INFO_VERAD));
     ShowWindow(GetDlgItem(hwindow, kOuvrir), SW_HIDE);
     edit_Nombre_de_fichier_ouvert->SetString(std::to_string(nombre_de_fichier_ouvert));
     Explorer_les_fichier(TTYPE_Ato);

@@ -13,7 +13,8 @@
 #include <vector>
 
 #include "framework/owner_list_dialogs.h"  // Tdialog_with_owner_liste_dialog
-#include "framework/wcontrol.h"            // Tbutton
+#include "framework/cadre_button.h"       // TCadre_button
+#include "framework/wcontrol.h"
 #include "model/u_object.h"                // metalist, node
 
 class TDisque_window;
@@ -50,9 +51,11 @@ TAnalyse_des_traces Analyser_les_traces(Ttype_ato_jpeg genre);
 std::string Duree_sans_zero(std::int64_t secondes);
 
 // The preview: the picture or drawing of a file, scaled into the button.
-class Tbouton_visualisation : public Tbutton {
+// A framed button of the program, so that its control procedure paints it
+// and routes its right button.
+class Tbouton_visualisation : public TCadre_button {
  public:
-  Tbouton_visualisation(TWinbase* owner, std::int32_t identifiant) : Tbutton(owner, identifiant, 0) {}
+  Tbouton_visualisation(TWinbase* owner, std::int32_t identifiant) : TCadre_button(owner, identifiant, 0) {}
   std::string nom_du_fichier_image;
   bool Allow_paint() override { return true; }
   void Sous_Paint(HDC dc) override;

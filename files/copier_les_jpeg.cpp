@@ -250,6 +250,7 @@ void TForm_copier_les_jpeg::_Paint(HDC dc) {
 void Montrer_le_formulaire_de_copie(TWinbase* demandeur) {
   TWinbase* owner = Disque_window != nullptr ? static_cast<TWinbase*>(Disque_window) : demandeur;
   if (Form_copier_les_jpeg == nullptr || !IsWindow(Form_copier_les_jpeg->hwindow)) {
+    delete Form_copier_les_jpeg;  // its window is gone (the dialog procedure frees no modeless dialog)
     Form_copier_les_jpeg = new TForm_copier_les_jpeg(owner);
     if (Form_copier_les_jpeg->Execdialog(owner != nullptr ? owner->hwindow : nullptr, true) == nullptr) {
       delete Form_copier_les_jpeg;

@@ -183,6 +183,13 @@ T_DATE Jour_precedent(T_DATE d) {
   return d;
 }
 
+TDialogue_Found_Exported_File* Garder_le_finder(TDialogue_Found_Exported_File* d) {
+  static std::vector<std::unique_ptr<TDialogue_Found_Exported_File>> gardes;
+  std::erase_if(gardes, [](const auto& g) { return g->hwindow == nullptr || !IsWindow(g->hwindow); });
+  gardes.emplace_back(d);
+  return d;
+}
+
 // ---- the cache ---------------------------------------------------------------------------
 
 void initialiser_pour_52_x_40(const std::string& chemin, TBitmap& image) {

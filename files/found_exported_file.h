@@ -152,6 +152,11 @@ class TDialogue_Found_Exported_File_Today : public TDialogue_Found_Exported_File
   bool ferme_ = false;
 };
 
+// Keeps a finder's object for as long as its window lives (the dialog
+// procedure does not free modeless dialogs): the objects of the finders
+// whose windows are gone are freed when the next one is kept. Returns d.
+TDialogue_Found_Exported_File* Garder_le_finder(TDialogue_Found_Exported_File* d);
+
 // Today's window while it is open, else nullptr.
 extern TDialogue_Found_Exported_File_Today* Dialogue_Found_Exported_File_Today;
 

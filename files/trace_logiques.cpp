@@ -530,9 +530,9 @@ void TDialogue_trace_logiques::WMCOMMAND(TMessage& msg) {
       SetDlgItemTextA(hwindow, kChercher, texte_du_bouton_700_.c_str());
       break;
     }
-    case 802: (new TDialogue_Found_Exported_File(this))->Execdialog(hwindow, true); break;
-    case 803: (new TDialogue_Found_Pixelisated(this))->Execdialog(hwindow, true); break;
-    case 804: (new TDialogue_Found_Publish_files(this))->Execdialog(hwindow, true); break;
+    case 802: Garder_le_finder(new TDialogue_Found_Exported_File(this))->Execdialog(hwindow, true); break;
+    case 803: Garder_le_finder(new TDialogue_Found_Pixelisated(this))->Execdialog(hwindow, true); break;
+    case 804: Garder_le_finder(new TDialogue_Found_Publish_files(this))->Execdialog(hwindow, true); break;
     case kCopier: Montrer_le_formulaire_de_copie(this); break;
     default: break;
   }
@@ -605,10 +605,10 @@ void Show_trace_logiques_today(TDisque_window& w) {
     SendMessageA(Dialogue_Found_Exported_File_Today->hwindow, WM_CLOSE, 0, 0);
   } else {
     auto* d = new TDialogue_Found_Exported_File_Today(&w);
+    Garder_le_finder(d);
     Dialogue_Found_Exported_File_Today = d;
     if (d->Execdialog(w.hwindow, false) == nullptr) {
       Dialogue_Found_Exported_File_Today = nullptr;
-      delete d;
     } else {
       cocher(MF_CHECKED);
     }
@@ -618,5 +618,5 @@ void Show_trace_logiques_today(TDisque_window& w) {
 
 void Found_exported_file(TDisque_window& w) {
   if (w.is_aide_context(kAide)) return;
-  (new TDialogue_Found_Exported_File(&w))->Execdialog(w.hwindow, true);
+  Garder_le_finder(new TDialogue_Found_Exported_File(&w))->Execdialog(w.hwindow, true);
 }

@@ -87,7 +87,7 @@ class Journal : public ::testing::Test {
   }
   template <class D>
   D* ouvrir_le_finder() {
-    auto* d = new D(&owner_);
+    auto* d = static_cast<D*>(Garder_le_finder(new D(&owner_)));
     EXPECT_NE(d->Execdialog(proprietaire_, true), nullptr);
     return d;
   }
@@ -165,7 +165,7 @@ TEST_F(Journal, MiniaturesPartageesEtJpegIlliblesUneSeuleFois) {
   for (const std::string& f : {large, carre, casse}) Trace_log("Exporter", f);
   Miniatures_52_x_40.clear();
   const std::int32_t decodages = Nombre_de_decodages_jpeg;
-  auto* d = new TDialogue_Found_Exported_File_Today(&owner_);
+  auto* d = static_cast<TDialogue_Found_Exported_File_Today*>(Garder_le_finder(new TDialogue_Found_Exported_File_Today(&owner_)));
   Dialogue_Found_Exported_File_Today = d;
   ASSERT_NE(d->Execdialog(proprietaire_, false), nullptr);
   const auto lignes = d->Lignes();
@@ -181,7 +181,11 @@ TEST_F(Journal, MiniaturesPartageesEtJpegIlliblesUneSeuleFois) {
   // A second finder reads the same files: the cache is shared, the broken
   // JPEG is not decoded again.
   auto* e = ouvrir_le_finder<TDialogue_Found_Exported_File>();
-  EXPECT_EQ(e->Lignes().size(), 2u);  // the broken JPEG is known invalid at once
+  // The broken JPEG still has its row in this first rebuild, marked invalid
+  // at once without being decoded.
+  ASSERT_EQ(e->Lignes().size(), 3u);
+  for (auto* f : e->Lignes())
+    if (f->un_nom == casse) EXPECT_TRUE(f->not_valide());
   EXPECT_EQ(Miniatures_52_x_40.size(), 2u);
   EXPECT_EQ(Nombre_de_decodages_jpeg, decodages + 1);
   // The cached thumbnail paints in its place: landscape at x 2, 52 wide.
@@ -250,7 +254,7 @@ TEST_F(Journal, JoursVoisins) {
 
 TEST_F(Journal, AujourdhuiSuitLeJournalParUnMessagePoste) {
   RegWritePrivateProfileString("Zizire N°15", "Autoriser trace log", "Oui");
-  auto* d = new TDialogue_Found_Exported_File_Today(&owner_);
+  auto* d = static_cast<TDialogue_Found_Exported_File_Today*>(Garder_le_finder(new TDialogue_Found_Exported_File_Today(&owner_)));
   Dialogue_Found_Exported_File_Today = d;
   ASSERT_NE(d->Execdialog(proprietaire_, false), nullptr);
   EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Aujourd'hui", 0), 1);
