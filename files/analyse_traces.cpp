@@ -341,10 +341,9 @@ void TDialogue_analyse_des_traces_logiques::Selection() {
   const int i = ListBox_Nom_des_fichiers->GetSelIndex();
   auto* r = i >= 0 ? static_cast<Trecord_nom_de_fichier*>(ListBox_Nom_des_fichiers->GetItemData(i)) : nullptr;
   if (r == nullptr) return;
-  if (!check_box_valider_la_visualisation->GetCheck()) {
-    check_box_valider_la_visualisation->SetCheck(-1);
-    PostMessageA(hwindow, WM_COMMAND, kVisualisation, 0);
-  }
+  // Ticked at once (a posted 1003 would reach the framework's toggle after
+  // the untick below and tick a file that cannot be shown).
+  if (!check_box_valider_la_visualisation->GetCheck()) check_box_valider_la_visualisation->SetCheck(-1);
   ShowWindow(GetDlgItem(hwindow, kOuvrir), SW_SHOW);
   pc_nom_du_fichier_courant = r->nom_du_fichier;
   bouton_visualisation->nom_du_fichier_image = pc_nom_du_fichier_courant;
