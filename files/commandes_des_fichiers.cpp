@@ -3,6 +3,7 @@
 
 #include "files/commandes_des_fichiers.h"
 
+#include "files/analyse_traces.h"
 #include "files/chercher_des_jpegs.h"
 #include "files/chercher_mes_ato.h"
 #include "files/diagrammes_du_mois.h"
@@ -12,6 +13,7 @@
 #include "files/liste_de_jpeg.h"
 #include "files/open_jpeg_file.h"
 #include "files/propriete_du_fichier.h"
+#include "files/trace_logiques.h"
 #include "framework/wmain_services.h"  // Invalidate_les_panneaux
 #include "model/file_names.h"          // T_Deux_nom_id_collection
 #include "platform/win/win.h"
@@ -74,5 +76,10 @@ void installer_les_commandes_des_fichiers() {
   t.push_back({19000, 39999, [](TDisque_window&, std::int32_t id) { Executer_une_commande_d_exploration(WPARAM(id)); }});
   t.push_back({146, 146, [](TDisque_window& w, std::int32_t) { Print_file_propriete(w); }});
   t.push_back({437, 437, [](TDisque_window& w, std::int32_t) { Representer_l_utilisation_periodique(w); }});
+  t.push_back({130, 130, [](TDisque_window& w, std::int32_t) { Show_trace_logiques(w); }});
+  t.push_back({139, 139, [](TDisque_window& w, std::int32_t) { Found_exported_file(w); }});
+  t.push_back({10121, 10121, [](TDisque_window& w, std::int32_t) { Show_trace_logiques_today(w); }});
+  t.push_back({kCmdAnalyserLesTraces, kCmdAnalyserLesTraces,
+               [](TDisque_window& w, std::int32_t) { Show_analyser_les_traces_logiques(w); }});
   commande_d_explorateur_installee = [](TDisque_window&, WPARAM w) { Executer_une_commande_d_exploration(w); };
 }

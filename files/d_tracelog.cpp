@@ -1,12 +1,14 @@
 // The shared reading rules of the usage log.
 #include "files/d_tracelog.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
 #include "foundation/trace_log.h"   // obtenir_le_dossier_des_traces_logiques
 #include "foundation/u_date.h"      // dates, weekday and month names
 #include "framework/message_box.h"  // message 8333
+#include "platform/system/files.h"  // FindFirstFileA
 #include "platform/system/paths.h"  // to_linux_path
 
 namespace {
@@ -228,4 +230,39 @@ bool TException_relever_aujourd_hui::is_notable(const std::string& nom) const {
     if (static_cast<T_Un_nom*>(at(i))->Nom_egale(nom)) return true;
   }
   return false;
+}
+
+std::vector<std::string> Fichiers_du_journal() {
+  std::vector<std::string> noms;
+  WIN32_FIND_DATAA d{};
+  HANDLE h = FindFirstFileA((obtenir_le_dossier_des_traces_logiques() + "\\*.txt").c_str(), &d);
+  if (h == INVALID_HANDLE_VALUE) return noms;
+  do {
+    const std::string nom = d.cFileName;
+    if (!nom.empty() && nom[0] != '.' && !(d.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) noms.push_back(nom);
+  } while (FindNextFileA(h, &d));
+  FindClose(h);
+  std::sort(noms.begin(), noms.end());
+  return noms;
+}
+
+bool Lignes_du_journal(const std::string& fichier, std::vector<std::string>& lignes) {
+  lignes.clear();
+  std::ifstream flux(platform::to_linux_path(fichier), std::ios::binary);
+  if (!flux) return false;
+  std::string ligne;
+  while (std::getline(flux, ligne)) {
+    if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
+    if (ligne.size() >= 1024) ligne.clear();
+    lignes.push_back(std::move(ligne));
+  }
+  return true;
+}
+
+std::string Chemin_de_la_ligne(const std::string& ligne) {
+  const std::size_t premier = ligne.find(kSeparateur);
+  if (premier == std::string::npos) return {};
+  const std::size_t fin = ligne.find(kSeparateur, premier + 3);
+  if (fin == std::string::npos) return {};
+  return ligne.substr(premier + 3, fin - premier - 3);
 }

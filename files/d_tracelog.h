@@ -12,6 +12,7 @@
 
 #include <cstdint>  // int32_t
 #include <string>
+#include <vector>
 
 #include "model/file_names.h"  // T_Un_nom, T_nom_date
 #include "model/u_object.h"    // metalist
@@ -53,6 +54,17 @@ int Comparer_les_dates(void* item1, void* item2);
 int comparer_les_noms(void* item1, void* item2);
 int comparer_les_extensions(void* item1, void* item2);
 int comparer_les_repertoires(void* item1, void* item2);
+
+// The day files of the log folder: the names (without folder) matching
+// "*.txt" that do not begin with ".", in name order (year_month_day names
+// sort by date).
+std::vector<std::string> Fichiers_du_journal();
+// The lines of a log file without their line ends; a line of 1024 bytes or
+// more is read as empty. False (and no line) when the file cannot be read.
+bool Lignes_du_journal(const std::string& fichier, std::vector<std::string>& lignes);
+// The file named by a line "event - path - time": the text after the first
+// " - " up to the next " - "; empty when the line has not both.
+std::string Chemin_de_la_ligne(const std::string& ligne);
 
 // The paths noted during the day by today's finder, one T_Un_nom each
 // (owned).

@@ -16,6 +16,8 @@ constexpr const char* kSection = "Zizire N°15";
 constexpr const char* kCle = "Autoriser trace log";
 }  // namespace
 
+void (*apres_une_ligne_du_journal)() = nullptr;
+
 bool Autoriser_trace_logique() {
   char valeur[100] = {};
   try {
@@ -60,5 +62,6 @@ void Trace_log(const std::string& evenement, const std::string& detail) {
   } catch (...) {
     // The log never stops the caller.
   }
+  if (apres_une_ligne_du_journal != nullptr) apres_une_ligne_du_journal();
   if (avant != nullptr) SetCursor(avant);
 }

@@ -13,3 +13,9 @@ std::string obtenir_le_dossier_des_traces_logiques();
 // "y/m/d - " comes before the detail) to today's file "yyyy_mm_dd.txt" of the
 // log folder. Never reports a failure.
 void Trace_log(const std::string& evenement, const std::string& detail);
+
+// Run after each line written while the log is on: files/ installs the
+// refresh of today's finder window when that window opens (it posts the
+// window a message, so the list is rebuilt by the interface thread's loop)
+// and takes it away when the window closes. Unset, nothing.
+extern void (*apres_une_ligne_du_journal)();

@@ -303,6 +303,8 @@ bool Ouvrir_la_fenetre_principale(std::int32_t largeur, std::int32_t hauteur) {
   disque->window_outils = std::move(palette);
   cadre->Resize(false);
   disque->Ouverture_des_fenetres_popup();
+  // Today's finder was open when the program last closed: open it again.
+  if (RegGetPrivateProfileInt("Attributs", "Aujourd'hui", 0) == 1) PostMessageA(disque->hwindow, WM_COMMAND, 10121, 0);
   return true;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/unit_menu_principal.h"
 #include "files/commandes_des_fichiers.h"  // installer_les_commandes_des_fichiers
+#include "files/analyse_traces.h"  // kCmdAnalyserLesTraces
 #include "files/images_a_revoir.h"  // the review list
 #include "panels/panneaux_de_mesure.h"  // Installer_les_commandes_des_panneaux_de_mesure
 #include "view/unit_menu.h"  // the page formats
@@ -21,6 +22,7 @@ constexpr const char* kPositions = "Positions de la vue";
 constexpr const char* kImporter = "&Importer";
 constexpr const char* kFichiersEtDisques = "Fichiers et disques";
 constexpr const char* kExporter = "E&xporter";
+constexpr const char* kTracesLogiques = "Traces logiques";
 constexpr const char* kPalettes = "Palettes de couleurs";
 constexpr const char* kCercle = "Cercle";
 constexpr const char* kLigne = "Ligne";
@@ -89,6 +91,10 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Fichier, 9694, "Réparer les dessins d'un répertoire...", "", kFichiersEtDisques},
       {TMP_Fichier, 437, "Représenter l'utilisation périodique", "", kFichiersEtDisques},
       {TMP_Fichier, 9497, "Explorer...", "", kFichiersEtDisques},
+      {TMP_Fichier, 10121, "Aujourd'hui...", "", kTracesLogiques},
+      {TMP_Fichier, 130, "De tous les Jours...", "", kTracesLogiques},
+      {TMP_Fichier, 139, "Rechercher les fichiers exportés...", "", kTracesLogiques},
+      {TMP_Fichier, kCmdAnalyserLesTraces, "Analyser les traces logiques...", "", kTracesLogiques},
       {TMP_Fichier, 146, "Propriété du fichier...", ""},
       {TMP_Fichier, 0, "", ""},
       {TMP_Fichier, 131, "&Quitter", "Ctrl Q"},
