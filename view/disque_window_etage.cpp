@@ -239,6 +239,7 @@ const Tcommande* commande_de(std::int32_t id) {
            Commandes_des_panneaux_de_couleur,
            Commandes_des_constructions,
            Commandes_des_images,
+           Commandes_des_photos,
            Commandes_des_gradians,
            Commandes_des_chemins,
            Commandes_des_figures_inserees,
