@@ -633,6 +633,7 @@ const Tcommande_du_second_etage kPhotos[] = {
     {kCmdMemeTaille, kCmdMemeTaille, deux_images},
     {kCmdCadreDesImages, kCmdCadreDesImages, cadre_des_images},
     {kCmdCopierLaFenetre, kCmdCopierLaFenetre, copier_la_fenetre},
+    {kCmdImageNebuloide, kCmdImageNebuloide, nebuleuse},
 };
 
 }  // namespace

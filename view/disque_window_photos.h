@@ -47,6 +47,7 @@ inline constexpr std::int32_t kCmdSauvegardeJpeg = 865;
 inline constexpr std::int32_t kCmdDetourage = 854;
 inline constexpr std::int32_t kCmdCadreDesImages = 9445;
 inline constexpr std::int32_t kCmdCopierLaFenetre = 9904;
+inline constexpr std::int32_t kCmdImageNebuloide = 9999;
 inline constexpr std::int32_t kCmdIncrusterDeuxImages = 9072;
 inline constexpr std::int32_t kCmdCombinerDeuxImages = 9030;
 inline constexpr std::int32_t kCmdMemeTaille = 9649;

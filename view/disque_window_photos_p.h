@@ -38,4 +38,7 @@ void deux_images(TDisque_window& w, std::int32_t id);
 void cadre_des_images(TDisque_window& w, std::int32_t id);
 void copier_la_fenetre(TDisque_window& w, std::int32_t id);
 
+// disque_window_photos_nebuleuse.cpp
+void nebuleuse(TDisque_window& w, std::int32_t id);
+
 }  // namespace photos
