@@ -371,3 +371,52 @@ std::unique_ptr<TBitmap> Redimensionner(TBitmap* source, const TRedimensionnemen
   liberer_les_images_de_travail();
   return resultat;
 }
+
+// ---- box blur ------------------------------------------------------------------------------------
+
+namespace {
+
+std::int32_t rayon_du_flou = 1;
+
+// Columns of image_travail_3 (the picture) from image_travail_1 (its copy).
+void colonnes_floues(std::int32_t first, std::int32_t last) {
+  const TFastBitmap2& a = image_travail_1;
+  const std::int32_t r = rayon_du_flou;
+  for (std::int32_t x = first; x <= last; ++x)
+    for (std::int32_t y = 0; y < a.H; ++y) {
+      std::uint32_t rr = 0, g = 0, b = 0, n = 0;
+      for (std::int32_t i = std::max(0, x - r); i <= std::min(a.W - 1, x + r); ++i)
+        for (std::int32_t j = std::max(0, y - r); j <= std::min(a.H - 1, y + r); ++j) {
+          const COLORREF c = a.GetPixel_in_limite(i, j);
+          rr += GetRValue(c), g += GetGValue(c), b += GetBValue(c), ++n;
+        }
+      image_travail_3.SetPixel_in_limite(x, y, RGB(rr / n, g / n, b / n));
+    }
+}
+
+void flouter(TBitmap* image, std::int32_t rayon, bool bandes) {
+  if (image == nullptr || image->Empty()) return;
+  TBitmap copie;
+  copie.Assign(image);
+  rayon_du_flou = std::max(0, rayon);
+  image_travail_1.Copy(&copie);
+  image_travail_3.Copy(image);
+  const std::int32_t w = image_travail_3.W;
+  const std::int32_t n = std::max(1, Get_Cpu_Count());
+  if (!bandes || n == 1 || n >= w || section_critique != nullptr)
+    colonnes_floues(0, w - 1);
+  else
+    Dispatcher_les_colonnes(w, n, false, Attente::progression, nullptr,
+                            [](std::int32_t i, std::int32_t a, std::int32_t b) { new Thread_floutage(i, a, b); });
+  liberer_les_images_de_travail();
+}
+
+}  // namespace
+
+void Thread_floutage::Execute() {
+  table_de_progression[index & 31].total = finissement - commencement;
+  colonnes_floues(commencement, finissement);
+}
+
+void Floutage_monocore(TBitmap* image, std::int32_t rayon) { flouter(image, rayon, false); }
+void Floutage_multicore(TBitmap* image, std::int32_t rayon) { flouter(image, rayon, true); }

@@ -32,11 +32,14 @@
 
 #include "bitmap/ajustement_resolution.h"  // Tajustement
 #include "bitmap/d_reso_prop.h"            // T_Proportion_Dialog
+#include "bitmap/exif_dialogue.h"          // TbitmapExifDialog
 #include "bitmap/forme_bitmap.h"           // Tforme_TBitMap
 #include "foundation/unit_initialisation.h"  // rec_ajustement_resolution
 #include "bitmap/traitements_photo.h"      // the pixel work
 #include "foundation/pascal_math.h"        // pas_round
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
+#include "foundation/trec_pref.h"          // trec_pref
+#include "foundation/u_two_trans.h"        // Get_Cpu_Count
 #include "foundation/unity.h"              // Convertir_ce_numerique_en_string_separer_par_des_points, ..._virgules
 #include "foundation/wutil.h"              // GetTickCount
 #include "foundation/wutil_clipboard.h"    // Copier_dans_le_presse_papier_cette_image
@@ -542,6 +545,37 @@ void negatif(TDisque_window& w, std::int32_t) {
   SetCursor(avant);
 }
 
+void flou(TDisque_window& w, std::int32_t) {
+  if (w.is_aide_context(kAideRotation)) return;
+  const std::int64_t debut = maintenant();
+  const bool attente = trec_pref.bool_check_afficher_le_curseur_d_attente != 0;
+  const HCURSOR avant = attente ? setcursor_wait() : nullptr;
+  const std::int32_t n = std::max(1, Get_Cpu_Count());
+  Tforme_TBitMap* b = w.calque_actif() != nullptr ? derniere_image(w) : nullptr;
+  if (b == nullptr) {
+    if (attente) SetCursor(avant);
+    return;
+  }
+  std::int32_t coeurs = n;
+  if (trec_pref.bool_check_utilisation_monocoeur != 0 || n == 1 || b->BitMap->Width() < n) {
+    coeurs = 1;
+    Floutage_monocore(b->BitMap.get(), 1);
+  } else {
+    Floutage_multicore(b->BitMap.get(), 1);
+  }
+  w.Redraw(-1);
+  const std::int64_t ms = maintenant() - debut;
+  const std::string texte = "Flouter en " + groupe(ms, true) + " ms " + std::to_string(coeurs) + " " + "Cœur";
+  b->nom_de_l_image.clear();
+  b->Enregister_un_fichier_temporaire();
+  b->propriete_exif->Add(texte);
+  if (tcol_plan* p = plan(w))
+    p->Annul_Action_avec_une_chaine_et_un_temps_et_un_nombre_de_coeur(1753, ms, coeurs, TK_Afficher_le_temps);
+  w.Selection_changer(true, T_afficher, T_Set_dirty);
+  Unit_status::Show_string(texte);
+  if (attente) SetCursor(avant);
+}
+
 // ---- 7. copy, open, locate, orientation search --------------------------------------------------
 
 void copier_integralement(TDisque_window& w, std::int32_t) {
@@ -585,6 +619,23 @@ void localiser_l_image(TDisque_window& w, std::int32_t) {
   ShellExecuteA(w.hwindow, nullptr, "explorer", ("/select," + fichier).c_str(), nullptr, SW_SHOW);
 }
 
+// The drawing window's Exif window; the object outlives a window closed
+// by its own close box.
+std::unique_ptr<TbitmapExifDialog> fenetre_exif;
+
+void informations_exif(TDisque_window& w, std::int32_t) {
+  if (w.is_aide_context(432)) return;
+  if (w.calque_actif() == nullptr) return;
+  Tforme_TBitMap* b = derniere_image(w);
+  if (b == nullptr) return;
+  if (fenetre_exif != nullptr && fenetre_exif->hwindow != nullptr && IsWindow(fenetre_exif->hwindow)) {
+    fenetre_exif->Actualiser(b);
+    return;
+  }
+  fenetre_exif = std::make_unique<TbitmapExifDialog>(&w, b);
+  if (fenetre_exif->Execdialog(w.hwindow, true) == nullptr) fenetre_exif.reset();
+}
+
 void recherche_du_cyan(TDisque_window& w, std::int32_t) {
   if (w.calque_actif() == nullptr) return;
   Tforme_TBitMap* b = derniere_image(w);
@@ -618,11 +669,13 @@ const Tcommande_du_second_etage kPhotos[] = {
     {kCmdTeinte180, kCmdTeinte180, teinte},
     {kCmdTeinte120, kCmdTeinte120, teinte},
     {kCmdMedaillon, kCmdMedaillon, medaillon},
+    {kCmdFlou, kCmdFlou, flou},
     {kCmdNegatif, kCmdNegatif, negatif},
     {kCmdCopierIntegralement, kCmdCopierIntegralement, copier_integralement},
     {kCmdOuvrirLImage, kCmdOuvrirLImage, ouvrir_l_image},
     {kCmdLocaliserCetteImage, kCmdLocaliserCetteImage, localiser_l_image},
     {kCmdRechercheDuCyan, kCmdRechercheDuCyan, recherche_du_cyan},
+    {kCmdInformationExif, kCmdInformationExif, informations_exif},
     {kCmdSauvegardeJpeg, kCmdSauvegardeJpeg, sauvegarde_jpeg},
     {kCmdDetourage, kCmdDetourage, detourage},
     {kCmdBoiteRotationGauche, kCmdBoiteRotation180, tours_de_la_boite},

@@ -173,6 +173,20 @@ TEST_F(FormeBitmap, MedallionPaintsOutsideTheEllipse) {
   });
 }
 
+TEST_F(FormeBitmap, BoxBlurMeansTheSquareInsideThePicture) {
+  // A white dot on black: its 3 x 3 square shares it, the corner's 2 x 2
+  // square (clipped) too.
+  auto b = image(5, 5, [](int x, int y) { return COLORREF(x == 0 && y == 0 ? RGB(255, 255, 255) : 0); });
+  Floutage_monocore(b.get(), 1);
+  EXPECT_EQ(pixel(b.get(), 0, 0), RGB(63, 63, 63));  // 255 / 4
+  EXPECT_EQ(pixel(b.get(), 1, 1), RGB(28, 28, 28));  // 255 / 9
+  EXPECT_EQ(pixel(b.get(), 2, 2), RGB(0, 0, 0));
+  memes_pixels_sur_les_bandes(29, 13, [](TBitmap* p) {
+    Floutage_multicore(p, 2);
+    return garder(p);
+  });
+}
+
 TEST_F(FormeBitmap, NegativeTwiceRestores) {
   auto b = image(5, 4);
   const auto avant = pixels(b.get());

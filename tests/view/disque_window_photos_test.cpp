@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bitmap/d_reso_prop.h"  // reglage_proportion
 #include "bitmap/forme_bitmap.h"
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/trec_pref.h"
@@ -134,6 +135,42 @@ TEST_F(CommandesPhotos, PresetsResampleKeepTheFrameAndRecordOneStep) {
     change_tenu(*b, "Ajuster la résolution ");
     EXPECT_EQ(lignes(*b).back().rfind("Obtenir une résolution de ", 0), 0u);
   }
+}
+
+TEST_F(CommandesPhotos, PrintResolutionAndProportionalResolution) {
+  // A 1440 x 720 twips frame at 96 dpi (the dialog's first value): 96 x 48
+  // pixels whatever the picture's size.
+  Tforme_TBitMap* b = poser(30, 30, {0, 0, 1440, 720});
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  commande(kCmdAjusterLaResolution);
+  EXPECT_EQ(b->BitMap->Width(), 96);
+  EXPECT_EQ(b->BitMap->Height(), 48);
+  change_tenu(*b, "Obtenir une résolution de 96 48");
+
+  // Half of a 100 x 50 picture: a new element of 50 x 25 pixels on half the
+  // frame, in place of the selection.
+  calque().FreeAll();
+  poser(100, 50, {1000, 2000, 3000, 3000});
+  reglage_proportion = TReglage_proportion{};
+  reglage_proportion.pourcentage = 50;
+  const std::int32_t avant = pas();
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  commande(kCmdResolutionProportionnelle);
+  ASSERT_EQ(calque().count(), 1);
+  auto* n = dynamic_cast<Tforme_TBitMap*>(calque().at(0));
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(n->BitMap->Width(), 50);
+  EXPECT_EQ(n->BitMap->Height(), 25);
+  EXPECT_EQ(n->rect.left, 1000);
+  EXPECT_EQ(n->rect.right, 2000);
+  EXPECT_EQ(n->rect.bottom, 2500);
+  EXPECT_EQ(pas(), avant + 1);
+  change_tenu(*n, "Résolution proportionnelle 50x25 Pixels");
+  // Cancelled: nothing changes.
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  commande(kCmdResolutionProportionnelle);
+  EXPECT_EQ(calque().at(0), n);
+  EXPECT_EQ(pas(), avant + 1);
 }
 
 TEST_F(CommandesPhotos, BadInputSaysSoAndRecordsNothing) {
