@@ -338,6 +338,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Image, 9535, "Médaillon", ""},
       {TMP_Image, 10260, " Flou ", ""},
       {TMP_Image, 9999, "Image Nébuloïde", ""},
+      {TMP_Image, 9147, "Effectuer...", "", "Rotation"},
       {TMP_Image, 9195, "90° degrées à gauche", "", "Rotation"},
       {TMP_Image, 9197, "90° degrées à droite", "", "Rotation"},
       {TMP_Image, 9196, "180° degrées exactement", "", "Rotation"},

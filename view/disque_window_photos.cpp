@@ -32,8 +32,10 @@
 
 #include "bitmap/ajustement_resolution.h"  // Tajustement
 #include "bitmap/d_reso_prop.h"            // T_Proportion_Dialog
+#include "bitmap/decalage_des_teintes.h"   // TDial_Decalage
 #include "bitmap/exif_dialogue.h"          // TbitmapExifDialog
 #include "bitmap/forme_bitmap.h"           // Tforme_TBitMap
+#include "bitmap/rotation_d_image.h"       // TRotation_d_image
 #include "foundation/unit_initialisation.h"  // rec_ajustement_resolution
 #include "bitmap/traitements_photo.h"      // the pixel work
 #include "foundation/pascal_math.h"        // pas_round
@@ -417,6 +419,7 @@ void rotation_exacte(TDisque_window& w, std::int32_t id) {
 // ---- 5. turns by an angle -----------------------------------------------------------------
 
 constexpr double kPi = 3.14159265358979323846;
+constexpr std::int32_t kUndoLaRotation = 1292;  // "La rotation"
 
 // do_rotation with the menu's options; false (and message 8363) when the
 // picture could not be turned: it is then as it was and nothing is recorded.
@@ -451,6 +454,21 @@ void rotation_selon_un_angle(TDisque_window& w, std::int32_t id) {
   if (tcol_plan* p = plan(w)) p->Annul_Action_avec_une_chaine_et_a_time(libelle, ms, TK_Afficher_le_temps);
   w.Selection_changer(true, T_afficher, T_Set_dirty);
   Unit_status::Show_string(libelle + groupe(ms, false) + " Ms");
+}
+
+void effectuer_une_rotation(TDisque_window& w, std::int32_t) {
+  Tforme_TBitMap* b = image_a_tourner(w);
+  if (b == nullptr) return;
+  bool ok = false;
+  {
+    TRotation_d_image dialogue(&w, b, w.wmsg.colec_guide_anglulaire);
+    // The dialog turns the picture itself; Cancel gives it back.
+    ok = dialogue.Execdialog(w.hwindow) == IDOK;
+  }
+  if (!ok) return;
+  w.Redraw(kUndoLaRotation);
+  b->Enregister_un_fichier_temporaire();
+  w.Selection_changer(true, T_afficher, T_Set_dirty);
 }
 
 void rotation_45(TDisque_window& w, std::int32_t id) {
@@ -506,6 +524,34 @@ void teinte(TDisque_window& w, std::int32_t id) {
   if (tcol_plan* p = plan(w))
     p->Annul_Action_avec_une_chaine_et_un_temps_et_un_nombre_de_coeur(1939, ms, coeurs, TK_Afficher_le_temps);
   SetCursor(avant);
+}
+
+// The drawing window's hue-shift window (modeless, kept like the Exif one).
+std::unique_ptr<TDial_Decalage> fenetre_decalage;
+
+void decalage_des_teintes_(TDisque_window& w, std::int32_t) {
+  if (w.is_aide_context(kAidePeinture)) return;
+  if (w.calque_actif() == nullptr) return;
+  if (derniere_image(w) == nullptr) {
+    MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
+    return;
+  }
+  if (fenetre_decalage != nullptr && fenetre_decalage->hwindow != nullptr && IsWindow(fenetre_decalage->hwindow)) {
+    SetFocus(fenetre_decalage->hwindow);
+    return;
+  }
+  TDisque_window* fenetre = &w;
+  fenetre_decalage = std::make_unique<TDial_Decalage>(
+      &w, [fenetre] { return fenetre->calque_actif() != nullptr ? derniere_image(*fenetre) : nullptr; },
+      [fenetre](Tforme_TBitMap& b, std::int32_t degres) {
+        image_changee(b, "Décalage des teintes de " + std::to_string(degres) + "°");
+        fenetre->Redraw(-1);
+        if (tcol_plan* p = plan(*fenetre))
+          p->Annul_Action_avec_une_chaine("Décalage des teintes de " + std::to_string(degres) + "°",
+                                          TK_Afficher_le_temps);
+        fenetre->Selection_changer(true, T_afficher, T_Set_dirty);
+      });
+  if (fenetre_decalage->Execdialog(w.hwindow, true) == nullptr) fenetre_decalage.reset();
 }
 
 void medaillon(TDisque_window& w, std::int32_t) {
@@ -666,8 +712,10 @@ const Tcommande_du_second_etage kPhotos[] = {
     {10353, 10355, rotation_exacte},
     {kCmdRotationSelonUnAngle, kCmdRotationSelonUnAngle + 360, rotation_selon_un_angle},
     {kCmdRotation45Droite, kCmdRotation45Gauche, rotation_45},
+    {kCmdEffectuerUneRotation, kCmdEffectuerUneRotation, effectuer_une_rotation},
     {kCmdTeinte180, kCmdTeinte180, teinte},
     {kCmdTeinte120, kCmdTeinte120, teinte},
+    {kCmdDecalageDesTeintes, kCmdDecalageDesTeintes, decalage_des_teintes_},
     {kCmdMedaillon, kCmdMedaillon, medaillon},
     {kCmdFlou, kCmdFlou, flou},
     {kCmdNegatif, kCmdNegatif, negatif},

@@ -34,9 +34,11 @@ inline constexpr std::int32_t kCmdRotation180 = 9196;      // and 10353 ("180°"
 inline constexpr std::int32_t kCmdRotationDroite = 9197;   // and 10354 ("270°")
 inline constexpr std::int32_t kCmdRotationSelonUnAngle = 16000;  // + n degrees, n = 15 .. 360
 inline constexpr std::int32_t kCmdRotation45Gauche = 9947;
+inline constexpr std::int32_t kCmdEffectuerUneRotation = 9147;  // the rotation dialog
 inline constexpr std::int32_t kCmdRotation45Droite = 9946;
 inline constexpr std::int32_t kCmdTeinte180 = 9516;
 inline constexpr std::int32_t kCmdTeinte120 = 10264;
+inline constexpr std::int32_t kCmdDecalageDesTeintes = 9642;  // the hue-shift window
 inline constexpr std::int32_t kCmdMedaillon = 9535;
 inline constexpr std::int32_t kCmdFlou = 10260;
 inline constexpr std::int32_t kCmdNegatif = 891;

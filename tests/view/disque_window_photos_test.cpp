@@ -243,6 +243,21 @@ TEST_F(CommandesPhotos, AFailedAngularTurnKeepsThePictureAndRecordsNothing) {
   change_tenu(*b, "Rotation angulaire = ");
 }
 
+TEST_F(CommandesPhotos, RotationDialogTurnsOnOkAndGivesBackOnCancel) {
+  Tforme_TBitMap* b = poser(20, 10);
+  const auto avant = pas();
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  commande(kCmdEffectuerUneRotation);
+  EXPECT_EQ(b->BitMap->Width(), 20);
+  EXPECT_EQ(b->rect.right, 1000);
+  EXPECT_EQ(pas(), avant);
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  commande(kCmdEffectuerUneRotation);
+  EXPECT_GT(b->BitMap->Height(), 10);  // 15 degrees by default, the picture grows
+  EXPECT_EQ(pas(), avant + 1);
+  change_tenu(*b, "Rotation angulaire = ");
+}
+
 TEST_F(CommandesPhotos, HalvingDoublingHueMedallionAndNegative) {
   struct Cas {
     std::int32_t id;
