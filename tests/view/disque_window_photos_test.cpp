@@ -205,7 +205,7 @@ TEST_F(CommandesPhotos, ExactTurnsTurnPixelsAndFrameAndReportTheCores) {
   EXPECT_EQ(b->rect.right, 750);
   EXPECT_EQ(b->rect.bottom, 750);
   // Serial: the step says one core.
-  EXPECT_NE(dernier_libelle().find(" 1 "), std::string::npos) << dernier_libelle();
+  EXPECT_NE(dernier_libelle().find(" 1 Cœur"), std::string::npos) << dernier_libelle();
   change_tenu(*b, "Rotation de 90° a gauche");
   commande(10354);  // "270°": right, back
   EXPECT_EQ(pixel(b->BitMap.get(), 3, 0), motif(3, 0));
@@ -216,7 +216,7 @@ TEST_F(CommandesPhotos, ExactTurnsTurnPixelsAndFrameAndReportTheCores) {
   calque().FreeAll();
   poser(40, 20);
   commande(9196);
-  EXPECT_NE(dernier_libelle().find("3"), std::string::npos) << dernier_libelle();
+  EXPECT_NE(dernier_libelle().find(" 3 Cœurs"), std::string::npos) << dernier_libelle();
 }
 
 TEST_F(CommandesPhotos, AFailedAngularTurnKeepsThePictureAndRecordsNothing) {
