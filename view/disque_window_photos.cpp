@@ -527,7 +527,7 @@ void teinte(TDisque_window& w, std::int32_t id) {
 }
 
 // The drawing window's hue-shift window (modeless, kept like the Exif one).
-std::unique_ptr<TDial_Decalage> fenetre_decalage;
+TDial_Decalage* fenetre_decalage = nullptr;
 
 void decalage_des_teintes_(TDisque_window& w, std::int32_t) {
   if (w.is_aide_context(kAidePeinture)) return;
@@ -541,7 +541,8 @@ void decalage_des_teintes_(TDisque_window& w, std::int32_t) {
     return;
   }
   TDisque_window* fenetre = &w;
-  fenetre_decalage = std::make_unique<TDial_Decalage>(
+  delete fenetre_decalage;
+  fenetre_decalage = new TDial_Decalage(
       &w, [fenetre] { return fenetre->calque_actif() != nullptr ? derniere_image(*fenetre) : nullptr; },
       [fenetre](Tforme_TBitMap& b, std::int32_t degres) {
         image_changee(b, "Décalage des teintes de " + std::to_string(degres) + "°");
@@ -551,7 +552,10 @@ void decalage_des_teintes_(TDisque_window& w, std::int32_t) {
                                           TK_Afficher_le_temps);
         fenetre->Selection_changer(true, T_afficher, T_Set_dirty);
       });
-  if (fenetre_decalage->Execdialog(w.hwindow, true) == nullptr) fenetre_decalage.reset();
+  if (fenetre_decalage->Execdialog(w.hwindow, true) == nullptr) {
+    delete fenetre_decalage;
+    fenetre_decalage = nullptr;
+  }
 }
 
 void medaillon(TDisque_window& w, std::int32_t) {
@@ -666,8 +670,9 @@ void localiser_l_image(TDisque_window& w, std::int32_t) {
 }
 
 // The drawing window's Exif window; the object outlives a window closed
-// by its own close box.
-std::unique_ptr<TbitmapExifDialog> fenetre_exif;
+// by its own close box and is replaced by the next opening. Never freed at
+// exit: the window list it leaves may be gone by then.
+TbitmapExifDialog* fenetre_exif = nullptr;
 
 void informations_exif(TDisque_window& w, std::int32_t) {
   if (w.is_aide_context(432)) return;
@@ -678,8 +683,12 @@ void informations_exif(TDisque_window& w, std::int32_t) {
     fenetre_exif->Actualiser(b);
     return;
   }
-  fenetre_exif = std::make_unique<TbitmapExifDialog>(&w, b);
-  if (fenetre_exif->Execdialog(w.hwindow, true) == nullptr) fenetre_exif.reset();
+  delete fenetre_exif;
+  fenetre_exif = new TbitmapExifDialog(&w, b);
+  if (fenetre_exif->Execdialog(w.hwindow, true) == nullptr) {
+    delete fenetre_exif;
+    fenetre_exif = nullptr;
+  }
 }
 
 void recherche_du_cyan(TDisque_window& w, std::int32_t) {
