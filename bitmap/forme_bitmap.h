@@ -115,10 +115,8 @@ class Tforme_TBitMap : public TForme {
                                         std::int32_t& hauteur, double& sx, double& sy) const;
   void recadrage_avec_ce_rectangle(const TRect& coupe, const TRect& cadre, const TRect& nouveau_cadre);
   // The full rotation; the angle is in radians. `coeurs` receives the
-  // number of processors used. False when the turn could not be made (an
-  // empty picture, no memory for the new one): the picture, the frame and
-  // the treatment lines are then as they were.
-  bool do_rotation(HWND window, double angle, std::uint32_t couleur_fond, bool une_nouvelle_taille,
+  // number of processors used.
+  void do_rotation(HWND window, double angle, std::uint32_t couleur_fond, bool une_nouvelle_taille,
                    bool recalculer, bool arc_en_ciel, bool gris, bool lumiere, std::int32_t periode, bool lisser,
                    bool moyenne, bool variation_hls, bool ombrage_des_bords, std::int32_t& coeurs,
                    std::int32_t fenetre_x1, std::int32_t fenetre_y1, std::int32_t fenetre_x2,

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bitmap/forme_bitmap.h"
+#include "bitmap/traitements_photo.h"  // rotation_reussie
 #include "foundation/hls_rvb.h"      // Get_HLS_RGB, tcolorref_to_hls
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/utile.h"        // angle_radian
@@ -401,13 +402,16 @@ void ombrer_les_bords(std::int32_t bandes) {
 
 }  // namespace
 
-bool Tforme_TBitMap::do_rotation(HWND window, double angle, std::uint32_t couleur_fond, bool une_nouvelle_taille,
+bool rotation_reussie = false;
+
+void Tforme_TBitMap::do_rotation(HWND window, double angle, std::uint32_t couleur_fond, bool une_nouvelle_taille,
                                  bool recalculer, bool arc_en_ciel, bool gris, bool lumiere, std::int32_t periode,
                                  bool lisser, bool moyenne, bool variation_hls, bool ombrage_des_bords,
                                  std::int32_t& coeurs, std::int32_t fenetre_x1, std::int32_t fenetre_y1,
                                  std::int32_t fenetre_x2, std::int32_t fenetre_y2) {
   coeurs = 1;
-  bool fait = false;
+  bool& fait = rotation_reussie;
+  fait = false;
   try {
     const std::int64_t debut = GetTickCount64();
     nombre_de_coeur = std::max(1, Get_Cpu_Count());
@@ -496,7 +500,7 @@ bool Tforme_TBitMap::do_rotation(HWND window, double angle, std::uint32_t couleu
     // frame stay as they were (both change only once the turn is whole).
   }
   if (section_critique == nullptr) image_travail_1 = image_travail_2 = TFastBitmap2{};
-  if (!fait) return false;
+  if (!fait) return;
   nom_de_l_image.clear();
   if (propriete_exif->Count() == 0) propriete_exif->Ajouter_ce_mot_dans_les_exifs("Traitement pour cette photographie");
   char degres[32];
@@ -505,7 +509,6 @@ bool Tforme_TBitMap::do_rotation(HWND window, double angle, std::uint32_t couleu
   for (char& c : texte)
     if (c == '.') c = CurrentFormatSettings().DecimalSeparator;
   propriete_exif->Ajouter_ce_mot_dans_les_exifs("Rotation angulaire = " + texte + "°");
-  return true;
 }
 
 // ---- hue turn --------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "bitmap/rotation_d_image.h"
 
 #include "bitmap/forme_bitmap.h"    // Tforme_TBitMap
+#include "bitmap/traitements_photo.h"  // rotation_reussie
 #include "framework/num_edit.h"     // TNumEdit_plus_moins
 #include "framework/wcontrol.h"     // Tcheckbox
 #include "platform/vcl/graphics.h"  // TBitmap
@@ -60,9 +61,9 @@ bool TRotation_d_image::Appliquer() {
   const bool fenetre = r.deux_par_deux || r.indice_x > 0 || r.indice_y > 0;
   const std::int32_t fx = r.deux_par_deux ? std::max(1, r.indice_x) : r.indice_x;
   const std::int32_t fy = r.deux_par_deux ? std::max(1, r.indice_y) : r.indice_y;
-  return image_->do_rotation(hwindow, r.angle * kPi / 180, 0xFFFFFF, r.adapter_l_image, r.adapter_le_cadre,
-                             r.arc_en_ciel, r.gradian_radial, r.gradian_lineaire, 0, !fenetre, fenetre, r.hls, false,
-                             coeurs, 0, 0, fx, fy);
+  image_->do_rotation(hwindow, r.angle * kPi / 180, 0xFFFFFF, r.adapter_l_image, r.adapter_le_cadre, r.arc_en_ciel,
+                      r.gradian_radial, r.gradian_lineaire, 0, !fenetre, fenetre, r.hls, false, coeurs, 0, 0, fx, fy);
+  return rotation_reussie;
 }
 
 void TRotation_d_image::WMCOMMAND(TMessage& msg) {

@@ -35,6 +35,14 @@ class TBitmap;
 // partly written, when either is empty.
 bool With_this_resolution(TBitmap* destination, TBitmap* source, bool plus_proche);
 
+// ---- the full rotation's outcome ------------------------------------------------------
+
+// Whether the last `Tforme_TBitMap::do_rotation` (the full rotation with
+// options) turned the picture. When it could not (an empty picture, no
+// memory for the new one) the picture, the frame and the treatment lines
+// are as they were.
+extern bool rotation_reussie;
+
 // ---- exact turns --------------------------------------------------------------------
 
 enum class TTour_exact : std::uint8_t {

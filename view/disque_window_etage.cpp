@@ -33,6 +33,7 @@
 #include "view/disque_window_commandes.h"  // kCmdSupprimer
 #include "view/dialogues_de_la_vue.h"  // the shape tools' parameter dialogs
 #include "view/disque_window_etage.h"
+#include "view/disque_window_photos.h"  // Commandes_des_photos
 #include "view/disque_window_sauvegarder.h"
 
 namespace {

@@ -84,7 +84,6 @@ std::span<const Tcommande_du_second_etage> Commandes_des_panneaux();           /
 std::span<const Tcommande_du_second_etage> Commandes_des_panneaux_de_couleur();  // disque_window_table_panneaux_couleurs.cpp
 std::span<const Tcommande_du_second_etage> Commandes_des_constructions();      // disque_window_table_constructions.cpp
 std::span<const Tcommande_du_second_etage> Commandes_des_images();             // disque_window_table_images.cpp
-std::span<const Tcommande_du_second_etage> Commandes_des_photos();             // disque_window_photos.cpp
 std::span<const Tcommande_du_second_etage> Commandes_des_figures_inserees();   // disque_window_table_inserees.cpp
 std::span<const Tcommande_du_second_etage> Commandes_des_gradians();           // disque_window_gradians.cpp
 

@@ -425,8 +425,9 @@ constexpr std::int32_t kUndoLaRotation = 1292;  // "La rotation"
 // picture could not be turned: it is then as it was and nothing is recorded.
 bool tourner_d_un_angle(TDisque_window& w, Tforme_TBitMap& b, double angle, bool multilineaire,
                         std::int32_t& coeurs) {
-  const bool fait = b.do_rotation(w.hwindow, angle, 0xFFFFFF, true, true, false, false, false, 0, true,
-                                  multilineaire, false, false, coeurs, 0, 0, 0, 0);
+  b.do_rotation(w.hwindow, angle, 0xFFFFFF, true, true, false, false, false, 0, true, multilineaire, false, false,
+                coeurs, 0, 0, 0, 0);
+  const bool fait = rotation_reussie;
   if (!fait) MessageBox(w.hwindow, kPasFaite, MB_ICONERROR);
   return fait;
 }

@@ -10,12 +10,17 @@
 // What the menus and the tests need besides the ids:
 
 #include <cstdint>  // int32_t
+#include <span>
 #include <string>
 
 #include "platform/base/types.h"  // HMENU, TRect
 
 class TBitmap;
 class TForme;
+
+struct Tcommande_du_second_etage;
+// The rows the second stage reads (view/disque_window_etage.cpp).
+std::span<const Tcommande_du_second_etage> Commandes_des_photos();
 
 // ---- ids -----------------------------------------------------------------------------------
 inline constexpr std::int32_t kCmdMenuDesResolutions = 866;  // the preset pop-up
