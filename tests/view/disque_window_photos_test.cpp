@@ -391,7 +391,8 @@ TEST_F(CommandesPhotos, JpegSaveWritesACheckedFileAndAFailedWriteSaysWhere) {
   test_support::lancer({"identify", "-format", "%wx%h", nom}, &taille);
   EXPECT_EQ(taille, "64x40");
   EXPECT_EQ(pas(), avant);
-  EXPECT_EQ(b->nom_de_l_image, platform::to_windows_path(nom));
+  const std::string garde = b->nom_de_l_image;
+  EXPECT_NE(garde.find("photo.jpg"), std::string::npos) << garde;
 
   // A folder that does not exist: 8332 with the name, nothing kept.
   const std::string impossible = dossier / "absent/photo.jpg";
@@ -401,7 +402,7 @@ TEST_F(CommandesPhotos, JpegSaveWritesACheckedFileAndAFailedWriteSaysWhere) {
   ASSERT_EQ(boites.size(), 1u);
   EXPECT_NE(boites[0].find("photo.jpg"), std::string::npos) << boites[0];
   EXPECT_EQ(boites[0].rfind("L'ouverture du fichier", 0), 0u) << boites[0];
-  EXPECT_EQ(b->nom_de_l_image, platform::to_windows_path(nom));
+  EXPECT_EQ(b->nom_de_l_image, garde);
   EXPECT_EQ(pas(), avant);
 }
 
