@@ -80,7 +80,7 @@ Tforme_TBitMap* derniere_image(TDisque_window& w) {
   return image_exacte(c->last_selection());
 }
 
-bool tenue(int touche) { return GetKeyState(touche) < 0; }
+bool tenue(int touche) { return GetKeyState(touche) < 0 || (GetAsyncKeyState(touche) & 0x8000) != 0; }
 
 void image_changee(Tforme_TBitMap& b, const std::string& ligne) {
   b.nom_de_l_image.clear();

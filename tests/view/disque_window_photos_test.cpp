@@ -17,6 +17,7 @@
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/trec_pref.h"
 #include "foundation/wutil_files.h"        // file_existe
+#include "framework/window_list.h"          // Window_list
 #include "io/u_dxf_parser.h"              // TChoix_des_calques_dxf
 #include "model/calque.h"
 #include "model/tforme_dessin.h"
@@ -69,8 +70,12 @@ class CommandesPhotos : public vue::FenetreTest {
     platform::set_message_box_sink(&noter_la_boite);
     monocoeur_ = trec_pref.bool_check_utilisation_monocoeur;
     trec_pref.bool_check_utilisation_monocoeur = -1;
+    // The dialogs find their objects through the window list.
+    if (Window_list == nullptr) liste_ = std::make_unique<TListe_des_fenetres>();
   }
   void TearDown() override {
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    liste_.reset();
     trec_pref.bool_check_utilisation_monocoeur = monocoeur_;
     platform::set_processor_count_for_tests(0);
     platform::set_message_box_sink(nullptr);
@@ -112,6 +117,7 @@ class CommandesPhotos : public vue::FenetreTest {
     EXPECT_EQ(pixel(&relu, relu.Width() - 1, 0), pixel(b.BitMap.get(), b.BitMap->Width() - 1, 0));
   }
   LongBool monocoeur_ = -1;
+  std::unique_ptr<TListe_des_fenetres> liste_;
 };
 
 TEST_F(CommandesPhotos, PresetsResampleKeepTheFrameAndRecordOneStep) {
@@ -291,8 +297,10 @@ TEST_F(CommandesPhotos, HalvingDoublingHueMedallionAndNegative) {
     calque().metalist::insert(b);
     calque().ajoute_l_index_i_ssi_il_ny_est_pas(0);
     if (t.touche) platform::key_down(t.touche);
+    platform::run_until_idle();
     commande(t.id);
     if (t.touche) platform::key_up(t.touche);
+    platform::run_until_idle();
     EXPECT_EQ(pixel(b->BitMap.get(), 1, 1), t.attendu);
   }
 }
@@ -409,15 +417,20 @@ TEST_F(CommandesPhotos, JpegSaveWritesACheckedFileAndAFailedWriteSaysWhere) {
 TEST_F(CommandesPhotos, CutOutPngIsTransparentOutsideThePath) {
   REQUIRE_TOOL("pngcheck");
   test_support::TempFolder dossier("photos-png");
-  // A closed path over the left half of a 1000 x 1000 frame.
+  // A picture, and a closed path drawn over its left half (the selection
+  // lists the upper element first).
+  Tforme_TBitMap* b = poser(20, 20, {0, 0, 1000, 1000});
   calque().Ds_Start_path(0, 0);
   calque().Ds_Add_rectangle(500, 1000, true);
   calque().Ds_Add_ce_chemin();
   calque().Ds_Oublier_le_chemin();
   auto* chemin = dynamic_cast<Tforme_dessin*>(calque().at(calque().count() - 1));
   ASSERT_NE(chemin, nullptr);
-  calque().ajoute_l_index_i_ssi_il_ny_est_pas(calque().count() - 1);
-  poser(20, 20, {0, 0, 1000, 1000});
+  calque().vide_selection();
+  calque().ajoute_l_index_i_ssi_il_ny_est_pas(calque().IndexOf(b));
+  calque().ajoute_l_index_i_ssi_il_ny_est_pas(calque().IndexOf(chemin));
+  ASSERT_EQ(calque().first_selection(), chemin);
+  ASSERT_EQ(calque().last_selection(), b);
   std::unique_ptr<TBitmap> masque{Masque_de_detourage(chemin, TRect{0, 0, 1000, 1000}, 20, 20)};
   EXPECT_EQ(pixel(masque.get(), 3, 3), RGB(255, 255, 255));
   EXPECT_EQ(pixel(masque.get(), 15, 3), RGB(0, 0, 0));
