@@ -9,10 +9,12 @@
 #include <algorithm>  // min, max
 #include <cmath>      // cos, sin, hypot, atan2
 #include <cstdio>     // snprintf
+#include <exception>
 #include <memory>
 #include <vector>
 
 #include "bitmap/forme_bitmap.h"
+#include "bitmap/traitements_photo.h"  // rotation_reussie
 #include "foundation/hls_rvb.h"      // Get_HLS_RGB, tcolorref_to_hls
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/utile.h"        // angle_radian
@@ -400,12 +402,16 @@ void ombrer_les_bords(std::int32_t bandes) {
 
 }  // namespace
 
+bool rotation_reussie = false;
+
 void Tforme_TBitMap::do_rotation(HWND window, double angle, std::uint32_t couleur_fond, bool une_nouvelle_taille,
                                  bool recalculer, bool arc_en_ciel, bool gris, bool lumiere, std::int32_t periode,
                                  bool lisser, bool moyenne, bool variation_hls, bool ombrage_des_bords,
                                  std::int32_t& coeurs, std::int32_t fenetre_x1, std::int32_t fenetre_y1,
                                  std::int32_t fenetre_x2, std::int32_t fenetre_y2) {
   coeurs = 1;
+  bool& fait = rotation_reussie;
+  fait = false;
   try {
     const std::int64_t debut = GetTickCount64();
     nombre_de_coeur = std::max(1, Get_Cpu_Count());
@@ -487,10 +493,14 @@ void Tforme_TBitMap::do_rotation(HWND window, double angle, std::uint32_t couleu
       std::string texte = "Temps d'exécution = " + std::to_string(ms) + " Milliseconde" + (ms > 1 ? "s" : "");
       if (coeurs > 1) texte += " sur " + std::to_string(coeurs) + " Cœurs";
       Unit_status::Show_a_message(texte.c_str(), 5212, 0, 0);
+      fait = true;
     }
-  } catch (...) {
-    // The rotation is abandoned; the treatment is recorded all the same.
+  } catch (const std::exception&) {
+    // Out of memory for the new picture, or a bad size: the picture and the
+    // frame stay as they were (both change only once the turn is whole).
   }
+  if (section_critique == nullptr) image_travail_1 = image_travail_2 = TFastBitmap2{};
+  if (!fait) return;
   nom_de_l_image.clear();
   if (propriete_exif->Count() == 0) propriete_exif->Ajouter_ce_mot_dans_les_exifs("Traitement pour cette photographie");
   char degres[32];

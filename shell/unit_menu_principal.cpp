@@ -335,6 +335,23 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Image, 10130, "Estomper toutes les couleurs : Flou", "", "Points"},
       {TMP_Image, 10131, "Estomper la couleur courante", "", "Points"},
       {TMP_Image, 9420, "Le jeu des bords", ""},
+      {TMP_Image, 0, "", ""},
+      {TMP_Image, 866, "Résolution proportionelle", ""},
+      {TMP_Image, 9907, "Diviser la résolution", ""},
+      {TMP_Image, 9511, "Doubler la résolution", ""},
+      {TMP_Image, 9364, "Ajuster pour obtenir une résolution...", ""},
+      {TMP_Image, 9516, "RVB:180°", "", "Teintes"},
+      {TMP_Image, 10264, " 180°/120° ", "", "Teintes"},
+      {TMP_Image, 9535, "Médaillon", ""},
+      {TMP_Image, 10260, " Flou ", ""},
+      {TMP_Image, 9999, "Image Nébuloïde", ""},
+      {TMP_Image, 9147, "Effectuer...", "", "Rotation"},
+      {TMP_Image, 9195, "90° degrées à gauche", "", "Rotation"},
+      {TMP_Image, 9197, "90° degrées à droite", "", "Rotation"},
+      {TMP_Image, 9196, "180° degrées exactement", "", "Rotation"},
+      {TMP_Image, 9947, "45° degrées à gauche", "", "Rotation"},
+      {TMP_Image, 9946, "45° degrées à droite", "", "Rotation"},
+      {TMP_Image, 9547, "Cyan", "", "Rotation"},
 
       // The placement dialogs (Édition > Placer).
       {TMP_Edition, 438, "Un Texte d'Annotation...", "", "Placer"},
@@ -394,6 +411,18 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 9507, "Un Repère Orthonormé", "", kPlacer},
       {TMP_Edition, 10335, "Insérer un cône", "", kPlacer},
   };
+  // "Rotation" > "Selon un angle": every multiple of 15 degrees; 90, 180
+  // and 270 are the exact turns.
+  static const std::vector<std::string> angles = [] {
+    std::vector<std::string> v;
+    for (int n = 15; n <= 360; n += 15) v.push_back(std::to_string(n) + "°");
+    return v;
+  }();
+  for (int n = 15; n <= 360; n += 15) {
+    const int id = n == 90 ? 10355 : n == 180 ? 10353 : n == 270 ? 10354 : 16000 + n;
+    t.push_back({TMP_Image, id, angles[std::size_t(n / 15 - 1)].c_str(), "", "Rotation selon un angle"});
+  }
+  t.push_back({TMP_Image, 9445, "Ajouter un rectangle", ""});
   // The walls of a path: "0 mm" to "20 mm".
   static const std::vector<std::string> murettes = [] {
     std::vector<std::string> v;

@@ -1,0 +1,210 @@
+// The pixel work of the picture commands: turns, halving and doubling,
+// resampling, hue turn, medallion and negative, each checked on a small
+// picture and, where it runs on bands, equal to the serial run for several
+// processor counts.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>  // pair
+#include <memory>
+#include <vector>
+
+#include "bitmap/decalage_des_teintes.h"
+#include "bitmap/traitements_photo.h"
+#include "foundation/hls_rvb.h"
+#include "forme_bitmap_fixture.h"
+
+namespace {
+
+using namespace bitmap_test;
+
+COLORREF pixel(TBitmap* b, int x, int y) {
+  TFastBitmap2 f;
+  f.Copy(b);
+  return f.GetPixel(x, y);
+}
+
+COLORREF uni_rouge(int, int) { return RGB(255, 0, 0); }
+
+// The same job on a fresh copy of `source` serially, then with 1, 2, 3 and
+// 8 processors: every run gives the serial pixels.
+void memes_pixels_sur_les_bandes(int w, int h, const std::function<std::unique_ptr<TBitmap>(TBitmap*)>& job) {
+  trec_pref.bool_check_utilisation_monocoeur = -1;
+  auto seul = job(image(w, h).get());
+  ASSERT_NE(seul, nullptr);
+  const auto attendu = pixels(seul.get());
+  trec_pref.bool_check_utilisation_monocoeur = 0;
+  for (int n : {1, 2, 3, 8}) {
+    SCOPED_TRACE(n);
+    platform::set_processor_count_for_tests(n);
+    auto r = job(image(w, h).get());
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(pixels(r.get()), attendu);
+  }
+  platform::set_processor_count_for_tests(0);
+}
+
+// In-place jobs answer their picture.
+std::unique_ptr<TBitmap> garder(TBitmap* b) {
+  auto r = std::make_unique<TBitmap>();
+  r->Assign(b);
+  return r;
+}
+
+TEST_F(FormeBitmap, ExactTurnsMovePixelsRestoreAndUseTheBands) {
+  std::int32_t coeurs = 0;
+  auto source = image(4, 2);
+  auto gauche = Tourner_exactement(source.get(), TTour_exact::gauche, coeurs);
+  ASSERT_EQ(gauche->Width(), 2);
+  ASSERT_EQ(gauche->Height(), 4);
+  EXPECT_EQ(pixel(gauche.get(), 0, 0), couleur(3, 0));
+  EXPECT_EQ(pixel(gauche.get(), 1, 3), couleur(0, 1));
+  auto retour = Tourner_exactement(gauche.get(), TTour_exact::droite, coeurs);
+  EXPECT_EQ(pixels(retour.get()), pixels(source.get()));
+  auto demi = Tourner_exactement(source.get(), TTour_exact::demi, coeurs);
+  auto deux_demis = Tourner_exactement(demi.get(), TTour_exact::demi, coeurs);
+  EXPECT_EQ(pixels(deux_demis.get()), pixels(source.get()));
+
+  for (TTour_exact t : {TTour_exact::gauche, TTour_exact::droite, TTour_exact::demi})
+    memes_pixels_sur_les_bandes(37, 11, [t](TBitmap* b) {
+      std::int32_t c = 0;
+      return Tourner_exactement(b, t, c);
+    });
+  // The cores used: 1 when serial, the count on bands.
+  trec_pref.bool_check_utilisation_monocoeur = -1;
+  Tourner_exactement(source.get(), TTour_exact::demi, coeurs);
+  EXPECT_EQ(coeurs, 1);
+  trec_pref.bool_check_utilisation_monocoeur = 0;
+  platform::set_processor_count_for_tests(3);
+  Tourner_exactement(image(40, 5).get(), TTour_exact::gauche, coeurs);
+  EXPECT_EQ(coeurs, 3);
+}
+
+TEST_F(FormeBitmap, TurnedFrameKeepsItsCentre) {
+  const TRect cadre{0, 0, 1000, 500};
+  const TRect quart = Cadre_tourne(cadre, TTour_exact::gauche);
+  EXPECT_EQ(quart.left, 250);
+  EXPECT_EQ(quart.right, 750);
+  EXPECT_EQ(quart.top, -250);
+  EXPECT_EQ(quart.bottom, 750);
+  const TRect demi = Cadre_tourne(cadre, TTour_exact::demi);
+  EXPECT_EQ(demi.left, 0);
+  EXPECT_EQ(demi.bottom, 500);
+  // An odd width loses one twip: the half sizes are truncated.
+  EXPECT_EQ(Cadre_tourne(TRect{0, 0, 1001, 500}, TTour_exact::droite).bottom -
+                Cadre_tourne(TRect{0, 0, 1001, 500}, TTour_exact::droite).top,
+            1000);
+}
+
+TEST_F(FormeBitmap, HalvingTakesTheTopLeftPixelDoublingRepeatsIt) {
+  std::int32_t coeurs = 0;
+  auto moitie = Diviser_par_deux(image(5, 3).get(), coeurs);
+  ASSERT_EQ(moitie->Width(), 2);
+  ASSERT_EQ(moitie->Height(), 1);
+  EXPECT_EQ(pixel(moitie.get(), 0, 0), couleur(0, 0));
+  EXPECT_EQ(pixel(moitie.get(), 1, 0), couleur(2, 0));
+  EXPECT_EQ(Diviser_par_deux(image(1, 9).get(), coeurs), nullptr);  // no half of one column
+  memes_pixels_sur_les_bandes(30, 41, [](TBitmap* b) {
+    std::int32_t c = 0;
+    return Diviser_par_deux(b, c);
+  });
+  auto double_ = Multiplier_par_deux(image(1, 1).get());
+  ASSERT_EQ(double_->Width(), 2);
+  ASSERT_EQ(double_->Height(), 2);
+  EXPECT_EQ(pixels(double_.get()), std::vector<COLORREF>(4, couleur(0, 0)));
+}
+
+TEST_F(FormeBitmap, ResamplingAveragesInsideThePictureOnly) {
+  struct Cas {
+    int sw, sh, dw, dh;
+    bool plus_proche;
+  };
+  // Enlarging a one-colour picture: every block stays inside the source
+  // (its last column and row are clamped), so nothing turns pinkish.
+  for (const Cas& c : {Cas{1, 1, 3, 3, false}, Cas{2, 2, 5, 3, false}, Cas{3, 2, 7, 7, true}, Cas{4, 4, 2, 2, false}}) {
+    SCOPED_TRACE(c.dw);
+    auto source = image(c.sw, c.sh, uni_rouge);
+    auto d = std::make_unique<TBitmap>();
+    d->SetSize(c.dw, c.dh);
+    ASSERT_TRUE(With_this_resolution(d.get(), source.get(), c.plus_proche));
+    EXPECT_EQ(pixels(d.get()), std::vector<COLORREF>(std::size_t(c.dw * c.dh), RGB(255, 0, 0)));
+  }
+  // Nearest takes the one pixel at round(x Sw / Dw).
+  auto source = image(4, 4);
+  auto d = std::make_unique<TBitmap>();
+  d->SetSize(2, 2);
+  With_this_resolution(d.get(), source.get(), true);
+  EXPECT_EQ(pixel(d.get(), 1, 1), couleur(2, 2));
+  auto vide = std::make_unique<TBitmap>();
+  EXPECT_FALSE(With_this_resolution(d.get(), vide.get(), false));
+}
+
+TEST_F(FormeBitmap, HueTurnByStepAndOnBands) {
+  struct Cas {
+    bool cent_vingt, majuscule;
+    COLORREF attendu;
+  };
+  for (const Cas& c : {Cas{false, false, RGB(0, 255, 255)}, Cas{true, false, RGB(0, 255, 0)},
+                       Cas{false, true, RGB(0, 0, 255)}, Cas{true, true, RGB(0, 0, 255)}}) {
+    auto b = image(3, 2, uni_rouge);
+    Tourner_les_teintes(b.get(), c.cent_vingt, c.majuscule);
+    EXPECT_EQ(pixel(b.get(), 2, 1), c.attendu);
+  }
+  // Twice by 180 degrees: back to red.
+  auto b = image(3, 2, uni_rouge);
+  Tourner_les_teintes(b.get(), false, false);
+  Tourner_les_teintes(b.get(), false, false);
+  EXPECT_EQ(pixel(b.get(), 0, 0), RGB(255, 0, 0));
+  memes_pixels_sur_les_bandes(23, 7, [](TBitmap* p) {
+    Tourner_les_teintes(p, false, false);
+    return garder(p);
+  });
+}
+
+TEST_F(FormeBitmap, HueShiftByTypedDegreesWraps) {
+  for (auto [degres, attendu] : {std::pair{120, RGB(0, 255, 0)}, {-120, RGB(0, 0, 255)}, {360, RGB(255, 0, 0)},
+                                 {-360, RGB(255, 0, 0)}}) {
+    auto b = image(2, 2, uni_rouge);
+    Decaler_les_teintes(b.get(), degres);
+    EXPECT_EQ(pixel(b.get(), 1, 1), COLORREF(attendu)) << degres;
+  }
+}
+
+TEST_F(FormeBitmap, MedallionPaintsOutsideTheEllipse) {
+  const COLORREF page = RGB(10, 200, 30);
+  auto b = image(100, 50);
+  Dessiner_le_medaillon(b.get(), page);
+  for (auto [x, y] : {std::pair{0, 0}, {99, 0}, {0, 49}, {99, 49}, {50, 0}, {0, 25}}) EXPECT_EQ(pixel(b.get(), x, y), page);
+  EXPECT_EQ(pixel(b.get(), 50, 25), couleur(50, 25));
+  EXPECT_EQ(pixel(b.get(), 10, 25), couleur(10, 25));
+  memes_pixels_sur_les_bandes(41, 17, [page](TBitmap* p) {
+    Dessiner_le_medaillon(p, page);
+    return garder(p);
+  });
+}
+
+TEST_F(FormeBitmap, BoxBlurMeansTheSquareInsideThePicture) {
+  // A white dot on black: its 3 x 3 square shares it, the corner's 2 x 2
+  // square (clipped) too.
+  auto b = image(5, 5, [](int x, int y) { return COLORREF(x == 0 && y == 0 ? RGB(255, 255, 255) : 0); });
+  Floutage_monocore(b.get(), 1);
+  EXPECT_EQ(pixel(b.get(), 0, 0), RGB(63, 63, 63));  // 255 / 4
+  EXPECT_EQ(pixel(b.get(), 1, 1), RGB(28, 28, 28));  // 255 / 9
+  EXPECT_EQ(pixel(b.get(), 2, 2), RGB(0, 0, 0));
+  memes_pixels_sur_les_bandes(29, 13, [](TBitmap* p) {
+    Floutage_multicore(p, 2);
+    return garder(p);
+  });
+}
+
+TEST_F(FormeBitmap, NegativeTwiceRestores) {
+  auto b = image(5, 4);
+  const auto avant = pixels(b.get());
+  Obtenir_le_negatif(b.get());
+  EXPECT_EQ(pixel(b.get(), 1, 2), couleur(1, 2) ^ 0xFFFFFF);
+  Obtenir_le_negatif(b.get());
+  EXPECT_EQ(pixels(b.get()), avant);
+}
+
+}  // namespace

@@ -1,0 +1,450 @@
+// The commands on the picture of a selected bitmap element, run through
+// the drawing window's dispatch: what each does to the picture and its
+// frame, the bookkeeping of a change (treatment lines, new temporary file,
+// one undo step with the cores used), what bad input says and that it
+// records nothing, and the files the JPEG and cut-out PNG saves write.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>  // count
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bitmap/d_reso_prop.h"  // reglage_proportion
+#include "bitmap/forme_bitmap.h"
+#include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
+#include "foundation/trec_pref.h"
+#include "foundation/wutil_files.h"        // file_existe
+#include "framework/window_list.h"          // Window_list
+#include "io/u_dxf_parser.h"              // TChoix_des_calques_dxf
+#include "model/calque.h"
+#include "model/tforme_dessin.h"
+#include "model/wformes2.h"                // rec_disribuer_la_selection
+#include "platform/codecs/pngimage.h"      // TNGBitmap
+#include "platform/system/paths.h"         // to_windows_path
+#include "platform/system/process.h"       // set_processor_count_for_tests
+#include "platform/vcl/graphics.h"
+#include "platform/win/dialogs.h"          // set_message_box_sink
+#include "platform/win/modal_loop.h"       // script_answer
+#include "support/checkers.h"              // lancer
+#include "support/checks.h"                // REQUIRE_TOOL
+#include "support/temp_folder.h"
+#include "view/dialogues_de_la_vue.h"
+#include "view/disque_window_fixture.h"
+#include "view/disque_window_photos.h"
+#include "view/u_orientation.h"
+
+namespace {
+
+// Pixel (x, y) differs from its neighbours, so a moved pixel shows.
+COLORREF motif(int x, int y) { return RGB((x * 37 + y * 11) & 255, (y * 29 + 60) & 255, (x * 13 + 90) & 255); }
+
+TBitmap* image(int w, int h, COLORREF (*c)(int, int) = motif) {
+  auto* b = new TBitmap();
+  b->SetPixelFormat(pf24bit);
+  b->SetSize(w, h);
+  TFastBitmap2 f;
+  f.Copy(b);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) f.SetPixel(x, y, c(x, y));
+  return b;
+}
+
+COLORREF pixel(TBitmap* b, int x, int y) {
+  TFastBitmap2 f;
+  f.Copy(b);
+  return f.GetPixel(x, y);
+}
+
+std::vector<std::string> boites;
+void noter_la_boite(const char* texte, UINT) { boites.emplace_back(texte); }
+
+class CommandesPhotos : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    vue::garder_cent_annulations();
+    boites.clear();
+    platform::set_message_box_sink(&noter_la_boite);
+    monocoeur_ = trec_pref.bool_check_utilisation_monocoeur;
+    trec_pref.bool_check_utilisation_monocoeur = -1;
+    // The dialogs find their objects through the window list.
+    if (Window_list == nullptr) liste_ = std::make_unique<TListe_des_fenetres>();
+  }
+  void TearDown() override {
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    liste_.reset();
+    trec_pref.bool_check_utilisation_monocoeur = monocoeur_;
+    platform::set_processor_count_for_tests(0);
+    platform::set_message_box_sink(nullptr);
+    FenetreTest::TearDown();
+  }
+  tcol_plan& dessin() { return *fenetre->wmsg.col_dessin; }
+  TCalque& calque() { return *dessin().calque_actif(); }
+  // A selected picture element of w x h pixels on the frame.
+  Tforme_TBitMap* poser(int w, int h, TRect cadre = {0, 0, 1000, 500}) {
+    auto* b = new Tforme_TBitMap(cadre.left, cadre.top, cadre.right, cadre.bottom, w > 0 ? image(w, h) : new TBitmap,
+                                 0, "", 12, "Arial", 0, "photo.bmp");
+    calque().metalist::insert(b);
+    calque().ajoute_l_index_i_ssi_il_ny_est_pas(calque().count() - 1);
+    return b;
+  }
+  std::int32_t pas() { return dessin().annuler_liste->count(); }
+  std::string dernier_libelle() { return dessin().annuler_liste->at(pas() - 1)->ce_nom_de_l_element_annuler; }
+  std::vector<std::string> lignes(Tforme_TBitMap& b) {
+    std::vector<std::string> v;
+    for (std::int32_t i = 0; i < b.propriete_exif->Count(); ++i) v.push_back(b.propriete_exif->Strings(i));
+    return v;
+  }
+  // The bookkeeping of a change: heading once, the command's line, a new
+  // temporary file holding the new pixels.
+  void change_tenu(Tforme_TBitMap& b, const std::string& debut_de_ligne) {
+    const auto l = lignes(b);
+    ASSERT_GE(l.size(), 2u);
+    EXPECT_EQ(l[0], "Traitement pour cette photographie");
+    EXPECT_EQ(std::count(l.begin(), l.end(), "Traitement pour cette photographie"), 1);
+    bool trouvee = false;
+    for (const auto& s : l) trouvee = trouvee || s.rfind(debut_de_ligne, 0) == 0;
+    EXPECT_TRUE(trouvee) << debut_de_ligne;
+    ASSERT_NE(b.nom_de_l_image, "photo.bmp");
+    ASSERT_TRUE(file_existe(b.nom_de_l_image));
+    TBitmap relu;
+    relu.LoadFromFile(b.nom_de_l_image);
+    ASSERT_EQ(relu.Width(), b.BitMap->Width());
+    ASSERT_EQ(relu.Height(), b.BitMap->Height());
+    EXPECT_EQ(pixel(&relu, relu.Width() - 1, 0), pixel(b.BitMap.get(), b.BitMap->Width() - 1, 0));
+  }
+  LongBool monocoeur_ = -1;
+  std::unique_ptr<TListe_des_fenetres> liste_;
+};
+
+TEST_F(CommandesPhotos, PresetsResampleKeepTheFrameAndRecordOneStep) {
+  struct Cas {
+    std::int32_t id;
+    int w, h;  // expected from a 1000 x 500 picture
+  };
+  for (const Cas& c : {Cas{9991, 320, 160}, Cas{9996, 600, 300}, Cas{10105, 1000, 1000}, Cas{10107, 640, 400}}) {
+    SCOPED_TRACE(c.id);
+    calque().FreeAll();
+    Tforme_TBitMap* b = poser(1000, 500);
+    const std::int32_t avant = pas();
+    commande(c.id);
+    ASSERT_EQ(b->BitMap->Width(), c.w);
+    ASSERT_EQ(b->BitMap->Height(), c.h);
+    EXPECT_EQ(b->rect.right, 1000);
+    ASSERT_EQ(pas(), avant + 1);
+    EXPECT_NE(dernier_libelle().find("Résolution=" + std::to_string(c.w) + "x" + std::to_string(c.h) + " Px, "),
+              std::string::npos)
+        << dernier_libelle();
+    change_tenu(*b, "Ajuster la résolution ");
+    EXPECT_EQ(lignes(*b).back().rfind("Obtenir une résolution de ", 0), 0u);
+  }
+}
+
+TEST_F(CommandesPhotos, PrintResolutionAndProportionalResolution) {
+  // A 1440 x 720 twips frame at 96 dpi (the dialog's first value): 96 x 48
+  // pixels whatever the picture's size.
+  Tforme_TBitMap* b = poser(30, 30, {0, 0, 1440, 720});
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  commande(kCmdAjusterLaResolution);
+  EXPECT_EQ(b->BitMap->Width(), 96);
+  EXPECT_EQ(b->BitMap->Height(), 48);
+  change_tenu(*b, "Obtenir une résolution de 96 48");
+
+  // Half of a 100 x 50 picture: a new element of 50 x 25 pixels on half the
+  // frame, in place of the selection.
+  calque().FreeAll();
+  poser(100, 50, {1000, 2000, 3000, 3000});
+  reglage_proportion = TReglage_proportion{};
+  reglage_proportion.pourcentage = 50;
+  const std::int32_t avant = pas();
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  commande(kCmdResolutionProportionnelle);
+  ASSERT_EQ(calque().count(), 1);
+  auto* n = dynamic_cast<Tforme_TBitMap*>(calque().at(0));
+  ASSERT_NE(n, nullptr);
+  EXPECT_EQ(n->BitMap->Width(), 50);
+  EXPECT_EQ(n->BitMap->Height(), 25);
+  EXPECT_EQ(n->rect.left, 1000);
+  EXPECT_EQ(n->rect.right, 2000);
+  EXPECT_EQ(n->rect.bottom, 2500);
+  EXPECT_EQ(pas(), avant + 1);
+  change_tenu(*n, "Résolution proportionnelle 50x25 Pixels");
+  // Cancelled: nothing changes.
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  commande(kCmdResolutionProportionnelle);
+  EXPECT_EQ(calque().at(0), n);
+  EXPECT_EQ(pas(), avant + 1);
+}
+
+TEST_F(CommandesPhotos, BadInputSaysSoAndRecordsNothing) {
+  struct Cas {
+    std::int32_t id;
+    std::uint16_t message;
+  };
+  // A selected square, no picture: presets 8363, turns and hues 8373.
+  for (const Cas& c : {Cas{9990, 8363}, Cas{10109, 8363}, Cas{9195, 8373}, Cas{10354, 8373}, Cas{16030, 8373},
+                       Cas{9947, 8373}, Cas{9516, 8373}, Cas{10264, 8373}}) {
+    SCOPED_TRACE(c.id);
+    calque().FreeAll();
+    calque().metalist::insert(document::carre(0, 0, 300, 0xFF));
+    calque().ajoute_l_index_i_ssi_il_ny_est_pas(0);
+    const std::int32_t avant = pas();
+    boites.clear();
+    commande(c.id);
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites[0], Texte_de_la_chaine(c.message));
+    EXPECT_EQ(pas(), avant);
+  }
+}
+
+TEST_F(CommandesPhotos, ExactTurnsTurnPixelsAndFrameAndReportTheCores) {
+  Tforme_TBitMap* b = poser(4, 2);
+  commande(9195);  // left
+  ASSERT_EQ(b->BitMap->Width(), 2);
+  EXPECT_EQ(pixel(b->BitMap.get(), 0, 0), motif(3, 0));
+  EXPECT_EQ(pixel(b->BitMap.get(), 1, 3), motif(0, 1));
+  EXPECT_EQ(b->rect.left, 250);
+  EXPECT_EQ(b->rect.top, -250);
+  EXPECT_EQ(b->rect.right, 750);
+  EXPECT_EQ(b->rect.bottom, 750);
+  // Serial: the step says one core.
+  EXPECT_NE(dernier_libelle().find(" 1 Cœur"), std::string::npos) << dernier_libelle();
+  change_tenu(*b, "Rotation de 90° a gauche");
+  commande(10354);  // "270°": right, back
+  EXPECT_EQ(pixel(b->BitMap.get(), 3, 0), motif(3, 0));
+  EXPECT_EQ(b->rect.right, 1000);
+  // On three bands the label carries 3.
+  trec_pref.bool_check_utilisation_monocoeur = 0;
+  platform::set_processor_count_for_tests(3);
+  calque().FreeAll();
+  poser(40, 20);
+  commande(9196);
+  EXPECT_NE(dernier_libelle().find(" 3 Cœurs"), std::string::npos) << dernier_libelle();
+}
+
+TEST_F(CommandesPhotos, AFailedAngularTurnKeepsThePictureAndRecordsNothing) {
+  // An empty picture cannot be turned.
+  Tforme_TBitMap* vide = poser(0, 0);
+  const TRect cadre = vide->rect;
+  const std::int32_t avant = pas();
+  for (std::int32_t id : {16015, 9946}) {
+    boites.clear();
+    commande(id);
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_EQ(boites[0], Texte_de_la_chaine(8363));
+  }
+  EXPECT_EQ(pas(), avant);
+  EXPECT_EQ(vide->propriete_exif->Count(), 0);
+  EXPECT_EQ(vide->rect.right, cadre.right);
+  // A good one: the picture grows to the turned box and the label reads
+  // "La rotation 30 °".
+  calque().FreeAll();
+  Tforme_TBitMap* b = poser(20, 10);
+  commande(16030);
+  EXPECT_GT(b->BitMap->Height(), 10);
+  EXPECT_NE(dernier_libelle().find(Texte_de_la_chaine(1292) + " 30 °"), std::string::npos) << dernier_libelle();
+  change_tenu(*b, "Rotation angulaire = ");
+}
+
+TEST_F(CommandesPhotos, RotationDialogTurnsOnOkAndGivesBackOnCancel) {
+  Tforme_TBitMap* b = poser(20, 10);
+  const auto avant = pas();
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  commande(kCmdEffectuerUneRotation);
+  EXPECT_EQ(b->BitMap->Width(), 20);
+  EXPECT_EQ(b->rect.right, 1000);
+  EXPECT_EQ(pas(), avant);
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  commande(kCmdEffectuerUneRotation);
+  EXPECT_GT(b->BitMap->Height(), 10);  // 15 degrees by default, the picture grows
+  EXPECT_EQ(pas(), avant + 1);
+  change_tenu(*b, "Rotation angulaire = ");
+}
+
+TEST_F(CommandesPhotos, HalvingDoublingHueMedallionAndNegative) {
+  struct Cas {
+    std::int32_t id;
+    int w, h;
+    const char* ligne;
+  };
+  for (const Cas& c : {Cas{9907, 2, 1, "Divide the resolusion by forth; "}, Cas{9511, 10, 6, "Résolution multipliée"},
+                       Cas{9516, 5, 3, "Couleur à 180°"}, Cas{9535, 5, 3, "Le Medaillon"},
+                       Cas{891, 5, 3, "Obtenir le négatif"}}) {
+    SCOPED_TRACE(c.id);
+    calque().FreeAll();
+    Tforme_TBitMap* b = poser(5, 3);
+    const std::int32_t avant = pas();
+    commande(c.id);
+    EXPECT_EQ(b->BitMap->Width(), c.w);
+    EXPECT_EQ(b->BitMap->Height(), c.h);
+    EXPECT_EQ(pas(), avant + 1);
+    change_tenu(*b, c.ligne);
+  }
+  // Red turns cyan, green with Control or 10264, blue with Shift.
+  struct Teinte {
+    std::int32_t id;
+    int touche;
+    COLORREF attendu;
+  };
+  for (const Teinte& t : {Teinte{9516, 0, RGB(0, 255, 255)}, Teinte{10264, 0, RGB(0, 255, 0)},
+                          Teinte{9516, VK_CONTROL, RGB(0, 255, 0)}, Teinte{9516, VK_SHIFT, RGB(0, 0, 255)}}) {
+    calque().FreeAll();
+    auto* b = new Tforme_TBitMap(0, 0, 100, 100, image(2, 2, [](int, int) { return COLORREF(RGB(255, 0, 0)); }), 0,
+                                 "", 12, "Arial", 0, "");
+    calque().metalist::insert(b);
+    calque().ajoute_l_index_i_ssi_il_ny_est_pas(0);
+    if (t.touche) platform::key_down(t.touche);
+    platform::run_until_idle();
+    commande(t.id);
+    if (t.touche) platform::key_up(t.touche);
+    platform::run_until_idle();
+    EXPECT_EQ(pixel(b->BitMap.get(), 1, 1), t.attendu);
+  }
+}
+
+TEST_F(CommandesPhotos, OrientationFindsTheSkyAndTheCyanSearchTurnsOnce) {
+  // A landscape photo, sky blue on its left third, grass below.
+  auto ciel_a_gauche = [](int x, int) { return x < 40 ? COLORREF(RGB(90, 160, 240)) : COLORREF(RGB(90, 120, 40)); };
+  std::unique_ptr<TBitmap> photo{image(120, 80, ciel_a_gauche)};
+  EXPECT_EQ(Orientation(photo.get()), Toric_rotation_horaire);
+  std::unique_ptr<TBitmap> gris{image(120, 80, [](int x, int y) { return COLORREF(RGB(x + y, x + y, x + y)); })};
+  EXPECT_EQ(Orientation(gris.get()), Toric_rotation_no);
+  auto ciel_en_bas = [](int, int y) { return y > 50 ? COLORREF(RGB(90, 160, 240)) : COLORREF(RGB(90, 120, 40)); };
+  std::unique_ptr<TBitmap> renversee{image(120, 80, ciel_en_bas)};
+  EXPECT_EQ(Orientation(renversee.get()), Toric_rotation_180_degree);
+
+  auto* b = new Tforme_TBitMap(0, 0, 1200, 800, image(120, 80, ciel_a_gauche), 0, "", 12, "Arial", 0, "");
+  calque().metalist::insert(b);
+  calque().ajoute_l_index_i_ssi_il_ny_est_pas(0);
+  const std::int32_t avant = pas();
+  commande(kCmdRechercheDuCyan);
+  ASSERT_EQ(b->BitMap->Width(), 80);
+  EXPECT_EQ(pixel(b->BitMap.get(), 0, 0), RGB(90, 160, 240));  // the sky is at the top
+  EXPECT_EQ(pas(), avant + 1);
+  // Turned, the sky is on top: a second search does nothing.
+  commande(kCmdRechercheDuCyan);
+  EXPECT_EQ(b->BitMap->Width(), 80);
+  EXPECT_EQ(pas(), avant + 1);
+}
+
+TEST_F(CommandesPhotos, DivisionGivesTheRemainderToTheLastPieces) {
+  Tforme_TBitMap* b = poser(1000, 600, {0, 0, 15000, 9000});
+  rec_disribuer_la_selection = {3, 2};
+  struct Distribution : TDialogues_de_la_vue {
+    void Affiche_Dialogue_ligne(HWND) override {}
+    void Affiche_Dialogue_cercle(HWND) override {}
+    void Affiche_Dialogue_rectangle(HWND) override {}
+    void Affiche_Dialogue_rectarond(HWND) override {}
+    void Affiche_Dialogue_polygone(HWND) override {}
+    void Affiche_Dialogue_quart_et_demi_cercle(HWND) override {}
+    void Show_dialog_rotation(HWND) override {}
+    void Affiche_Dialogue_Comete(HWND) override {}
+    void Affiche_Dialogue_sphere(HWND) override {}
+    TWinbase* Creer_la_fenetre_de_placement(HWND) override { return nullptr; }
+    bool Placer_visu_vivant(const TWinbase*) override { return false; }
+    void Montrer_la_fenetre_de_placement(TWinbase*, bool) override {}
+    void Fermer_la_fenetre_de_placement(TWinbase*) override {}
+    TChoix_des_calques_dxf Choisir_les_calques_dxf(TWinbase*, const std::string&, const TLecture_dxf&) override {
+      return {};
+    }
+    void Creer_VariableDialog(TWinbase*, TD_Liste_variable*) override {}
+    void Creer_RenseignerDialog(TWinbase*, TD_Liste_variable*, metalist*) override {}
+    bool Demander_une_distribution(TWinbase*) override { return true; }
+  } distribution;
+  TDialogues_de_la_vue* avant = dialogues_de_la_vue;
+  dialogues_de_la_vue = &distribution;
+  commande(kCmdDiviserUneImage);
+  dialogues_de_la_vue = avant;
+  ASSERT_EQ(calque().count(), 7);
+  std::int32_t largeur = 0;
+  for (std::int32_t i = 1; i < 7; ++i) {
+    auto* p = dynamic_cast<Tforme_TBitMap*>(calque().at(i));
+    ASSERT_NE(p, nullptr);
+    if (p->rect.top == 0) largeur += p->BitMap->Width();
+  }
+  EXPECT_EQ(largeur, 1000);  // 333 + 333 + 334: the last column of pixels is kept
+  auto* dernier = dynamic_cast<Tforme_TBitMap*>(calque().at(6));
+  ASSERT_NE(dernier, nullptr);
+  EXPECT_EQ(dernier->BitMap->Width(), 334);
+  EXPECT_EQ(dernier->rect.right, 15000);
+  EXPECT_EQ(pixel(dernier->BitMap.get(), 333, 299), pixel(b->BitMap.get(), 999, 599));
+}
+
+TEST_F(CommandesPhotos, OpenTakesTheRealExtensionWhateverItsCase) {
+  struct Cas {
+    const char* fichier;
+    const char* extension;
+  };
+  for (const Cas& c : {Cas{"a\\PHOTO.JPG", ".jpg"}, Cas{"a\\x.jpeg", ".jpg"}, Cas{"a\\image.png.bmp", ".bmp"},
+                       Cas{"a\\b.bmp\\image.Png", ".png"}, Cas{"a\\c.tga", ".tga"}, Cas{"a\\d.tiff", ""},
+                       Cas{"a.png\\sans", ""}})
+    EXPECT_EQ(Extension_de_l_image(c.fichier), c.extension) << c.fichier;
+}
+
+TEST_F(CommandesPhotos, JpegSaveWritesACheckedFileAndAFailedWriteSaysWhere) {
+  REQUIRE_TOOL("jpeginfo");
+  REQUIRE_TOOL("identify");
+  test_support::TempFolder dossier("photos-jpeg");
+  Tforme_TBitMap* b = poser(64, 40);
+  const std::string nom = dossier / "photo.jpg";
+  platform::script_answer(platform::ScriptedAnswer::file(nom));
+  const std::int32_t avant = pas();
+  commande(kCmdSauvegardeJpeg);
+  ASSERT_TRUE(std::filesystem::exists(nom));
+  EXPECT_EQ(test_support::lancer({"jpeginfo", "-c", nom}), 0);
+  std::string taille;
+  test_support::lancer({"identify", "-format", "%wx%h", nom}, &taille);
+  EXPECT_EQ(taille, "64x40");
+  EXPECT_EQ(pas(), avant);
+  const std::string garde = b->nom_de_l_image;
+  EXPECT_NE(garde.find("photo.jpg"), std::string::npos) << garde;
+
+  // A folder that does not exist: 8332 with the name, nothing kept.
+  const std::string impossible = dossier / "absent/photo.jpg";
+  platform::script_answer(platform::ScriptedAnswer::file(impossible));
+  boites.clear();
+  commande(kCmdSauvegardeJpeg);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_NE(boites[0].find("photo.jpg"), std::string::npos) << boites[0];
+  EXPECT_EQ(boites[0].rfind("L'ouverture du fichier", 0), 0u) << boites[0];
+  EXPECT_EQ(b->nom_de_l_image, garde);
+  EXPECT_EQ(pas(), avant);
+}
+
+TEST_F(CommandesPhotos, CutOutPngIsTransparentOutsideThePath) {
+  REQUIRE_TOOL("pngcheck");
+  test_support::TempFolder dossier("photos-png");
+  // A picture, and a closed path drawn over its left half (the selection
+  // lists the upper element first).
+  Tforme_TBitMap* b = poser(20, 20, {0, 0, 1000, 1000});
+  calque().Ds_Start_path(0, 0);
+  calque().Ds_Add_rectangle(500, 1000, true);
+  calque().Ds_Add_ce_chemin();
+  calque().Ds_Oublier_le_chemin();
+  auto* chemin = dynamic_cast<Tforme_dessin*>(calque().at(calque().count() - 1));
+  ASSERT_NE(chemin, nullptr);
+  calque().vide_selection();
+  calque().ajoute_l_index_i_ssi_il_ny_est_pas(calque().IndexOf(b));
+  calque().ajoute_l_index_i_ssi_il_ny_est_pas(calque().IndexOf(chemin));
+  ASSERT_EQ(calque().first_selection(), chemin);
+  ASSERT_EQ(calque().last_selection(), b);
+  std::unique_ptr<TBitmap> masque{Masque_de_detourage(chemin, TRect{0, 0, 1000, 1000}, 20, 20)};
+  EXPECT_EQ(pixel(masque.get(), 3, 3), RGB(255, 255, 255));
+  EXPECT_EQ(pixel(masque.get(), 15, 3), RGB(0, 0, 0));
+  const std::string nom = dossier / "decoupe.png";
+  platform::script_answer(platform::ScriptedAnswer::file(nom));
+  commande(kCmdDetourage);
+  ASSERT_TRUE(std::filesystem::exists(nom));
+  std::string sortie;
+  EXPECT_EQ(test_support::lancer({"pngcheck", nom}, &sortie), 0) << sortie;
+  TNGBitmap relu;
+  relu.LoadFromFile(nom);
+  ASSERT_EQ(relu.AlphaChannel().size(), 400u);
+  EXPECT_EQ(relu.AlphaChannel()[3 * 20 + 3], 255);
+  EXPECT_EQ(relu.AlphaChannel()[3 * 20 + 15], 0);
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#pragma once
+// What the three sources of the picture commands share: the target
+// picture, the bookkeeping of a changed picture, and the handlers the table
+// of disque_window_photos.cpp reads from the other two sources.
+
+#include <cstdint>
+#include <string>
+
+class TDisque_window;
+class TForme;
+class Tforme_TBitMap;
+
+namespace photos {
+
+inline constexpr std::uint16_t kIlFautUneImage = 8373;  // "Il faut sélectionner une image pixélisée au préalable!"
+inline constexpr std::uint16_t kPasFaite = 8363;        // "Cette opération ne s'est pas faite."
+inline constexpr std::uint16_t kOuvertureEchouee = 8332;  // "L'ouverture du fichier "%s" a échoué."
+
+// Only the bitmap element itself: its subclasses keep their pixels.
+Tforme_TBitMap* image_exacte(TForme* f);
+// The last selected element of the active layer when it is a bitmap.
+Tforme_TBitMap* derniere_image(TDisque_window& w);
+// The key is held now (as of the last message).
+bool tenue(int touche);
+// A picture whose pixels changed: no file name any more, a new temporary
+// file, and the treatment line after the heading.
+void image_changee(Tforme_TBitMap& b, const std::string& ligne);
+
+// disque_window_photos_fichiers.cpp
+void sauvegarde_jpeg(TDisque_window& w, std::int32_t id);
+void detourage(TDisque_window& w, std::int32_t id);
+
+// disque_window_photos_boite.cpp
+void tours_de_la_boite(TDisque_window& w, std::int32_t id);
+void diviser_une_image(TDisque_window& w, std::int32_t id);
+void texte_en_dessin(TDisque_window& w, std::int32_t id);
+void deux_images(TDisque_window& w, std::int32_t id);
+void cadre_des_images(TDisque_window& w, std::int32_t id);
+void copier_la_fenetre(TDisque_window& w, std::int32_t id);
+
+// disque_window_photos_nebuleuse.cpp
+void nebuleuse(TDisque_window& w, std::int32_t id);
+
+}  // namespace photos
