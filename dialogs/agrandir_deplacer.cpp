@@ -437,6 +437,11 @@ void TDialog_deplacer_un_point::Ok() {
   r.position_y = Valeur_bornee(position_y);
 }
 
+bool Demander_le_deplacement_d_un_point(TDisque_window& fenetre) {
+  TDialog_deplacer_un_point d(&fenetre);
+  return d.Execdialog(fenetre.hwindow) == IDOK;
+}
+
 void Redimensionner_ou_deplacer() {
   TDisque_window* w = Fenetre_de_placement();
   TCalque* c = Calque_de_placement();

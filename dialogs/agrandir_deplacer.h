@@ -80,5 +80,11 @@ class TDialog_deplacer_un_point : public TDialog {
   void Ok() override;
 };
 
+// Runs the point-moving dialog modally over the drawing window; true after
+// OK (the values are then in `rec_deplacer_un_point`). Installed as the move
+// of the node menu's command 9911 (view/deplacer_un_point.h).
+class TDisque_window;
+bool Demander_le_deplacement_d_un_point(TDisque_window& fenetre);
+
 // Command 1203: the dialog on the drawing window's active layer.
 void Redimensionner_ou_deplacer();

@@ -3,9 +3,7 @@
 #include <cstdio>
 
 #include "foundation/relation.h"      // _10mm_to_log_pouce, log_pouce_to_10mm
-#include "foundation/unit_initialisation.h"  // rec_deplacer_un_point
 #include "framework/color_button.h"   // Tcolor_degra_button
-#include "framework/num_edit.h"       // TNumEdit
 #include "framework/wcontrol.h"       // Tradiobutton
 #include "model/calque.h"
 #include "model/col_rules.h"
@@ -13,9 +11,7 @@
 #include "platform/win/dialogs.h"     // GetDlgItemInt, CheckDlgButton
 
 namespace {
-constexpr std::int32_t kAidePoint = 439;
 constexpr std::int32_t kAideRegle = 1155;
-constexpr std::int32_t kBorne = 1000000;
 
 std::string texte_de(HWND d, int id) {
   char t[64] = {};
@@ -29,18 +25,6 @@ std::string nom_de_regle(const std::string& s) {
 }
 std::string nom_montre(const std::string& s) { return s == " " ? std::string() : s; }
 }  // namespace
-
-// ---- moving a point ------------------------------------------------------------------------
-
-TDialog_deplacer_un_point::TDialog_deplacer_un_point(TWinbase* owner) : TaideDialog(owner, "_DEPLACER", kAidePoint) {
-  new Tradiobutton(this, 100, 0);
-  new TNumEdit(this, 101, 7, -kBorne, kBorne, 0);
-  new TNumEdit(this, 102, 7, -kBorne, kBorne, 0);
-  new Tradiobutton(this, 103, 0);
-  new TNumEdit(this, 104, 7, -kBorne, kBorne, 0);
-  new TNumEdit(this, 105, 7, -kBorne, kBorne, 0);
-  TransferBuffer = &rec_deplacer_un_point;
-}
 
 // ---- one rule --------------------------------------------------------------------------------
 

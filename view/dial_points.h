@@ -1,6 +1,5 @@
 #pragma once
-// The dialogs of the node context menu's point commands: moving the
-// remembered control point ("Déplacer un point"), defining the rule of a
+// The dialogs of the node context menu's point commands: defining the rule of a
 // named point ("Définir une règle pour ce point") and the list of the
 // document's rules ("Afficher la liste des règles").
 
@@ -16,13 +15,6 @@ class TNumEdit;
 class Tradiobutton;
 class Tedit;
 struct twmsg;
-
-// "Déplacer un point" (_DEPLACER) over the global record
-// `rec_deplacer_un_point` (tenths of a millimetre): an offset or a position.
-class TDialog_deplacer_un_point : public TaideDialog {
- public:
-  explicit TDialog_deplacer_un_point(TWinbase* owner);
-};
 
 // "Définir une règle pour ce point" (D_DEFINE_RULES): the rule by which the
 // named point follows another named point. On OK the rule given is

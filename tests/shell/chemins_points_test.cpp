@@ -28,8 +28,12 @@
 #include "view/dial_creation.h"
 #include "view/dial_matrice.h"
 #include "view/dial_points.h"
+#include "view/deplacer_un_point.h"
+#include "dialogs/agrandir_deplacer.h"  // Demander_le_deplacement_d_un_point
+#include "foundation/unit_initialisation.h"  // rec_deplacer_un_point
 #include "view/dial_yes_no_cotation.h"
 #include "view/disque_window_figures_fixture.h"
+#include "view/outil_fleche.h"
 #include "view/outil_fleche_etat.h"
 #include "view/outils_fixture.h"  // operator== and PrintTo of TPoint
 #include "view/regles_des_points.h"
@@ -146,6 +150,38 @@ TEST_F(CheminsPoints, JuxtaposerAvecLePlusProcheDuMemeChemin) {
   commande(10360);
   EXPECT_EQ(d->elements->noeud(3)->Get_Point(), (TPoint{1000, 0}));
   EXPECT_EQ(dernier_pas(), "Juxtaposer avec le plus proche");
+}
+
+// The node menu's move goes through the placement dialogs' point-moving
+// dialog: an offset, or an absolute position, in tenths of a millimetre.
+TEST_F(CheminsPoints, DeplacerLePointParSonDialogue) {
+  const TRec_deplacer_un_point rec = rec_deplacer_un_point;
+  auto* avant = demander_le_deplacement_d_un_point;
+  demander_le_deplacement_d_un_point = &Demander_le_deplacement_d_un_point;
+  Tforme_dessin* d = chemin(1000, 1000, {{1000, 0}, {1000, 1000}});
+  retenir(d, 1);
+  auto remplir = [](bool decaler, const char* x, const char* y) {
+    return [=](HWND dlg) {
+      CheckDlgButton(dlg, 1005, decaler ? BST_CHECKED : BST_UNCHECKED);
+      CheckDlgButton(dlg, 1004, decaler ? BST_UNCHECKED : BST_CHECKED);
+      SetDlgItemTextA(dlg, decaler ? 1000 : 1002, x);
+      SetDlgItemTextA(dlg, decaler ? 1001 : 1003, y);
+    };
+  };
+  repondre(remplir(true, "100", "50"));
+  commande(9911);
+  EXPECT_EQ(d->elements->noeud(1)->Get_Point(), (TPoint{1000 + 567, 283}));
+  EXPECT_EQ(dernier_pas(), "Le déplacement");
+  const std::int32_t pas_avant = pas();
+  repondre(remplir(false, "1", "1"), IDCANCEL);
+  commande(9911);
+  EXPECT_EQ(d->elements->noeud(1)->Get_Point(), (TPoint{1000 + 567, 283}));
+  EXPECT_EQ(pas(), pas_avant);
+  repondre(remplir(false, "100", "200"));
+  commande(9911);
+  EXPECT_EQ(absolus(d)[1], (TPoint{567, 1134}));
+  demander_le_deplacement_d_un_point = avant;
+  rec_deplacer_un_point = rec;
 }
 
 TEST_F(CheminsPoints, NommerUnPointSansPasDAnnulation) {
@@ -624,9 +660,69 @@ TEST_F(CheminsRelus, LesNomsEtLesReglesSontRelus) {
       for (std::int32_t k = 0; k < y->elements->count(); ++k)
         EXPECT_STREQ(x->elements->noeud(k)->relational_name, y->elements->noeud(k)->relational_name);
     }
+    // Written again from what was read: the same bytes.
+    test_support::TempFolder encore{"chemins_relus_encore"};
+    const std::string nom2 = platform::to_windows_path(encore / (binaire ? "plan.bio" : "plan.ato"));
+    relu.Is_Dirty = true;
+    if (binaire) relu.Sauvegarder_en_Bionic(nom2);
+    else relu.Sauvegarder_en_ATO(nom2, false, true, false, true);
+    EXPECT_EQ(test_support::lire(encore / (binaire ? "plan.bio" : "plan.ato")), premier) << binaire;
     Disque_window = avant;
   }
   Disque_window = avant;
+}
+
+}  // namespace
+
+// ---- a dimension that follows a dragged node -------------------------------------------------
+
+namespace {
+
+// Through real mouse messages at 15 twips a pixel: the rectangle's upper
+// right node dragged 300 twips to the right takes the bound graduation
+// along.
+class CheminsGlisses : public vue::OutilsTest {
+ protected:
+  void SetUp() override {
+    OutilsTest::SetUp();
+    association_ = Association_des_cotations();
+    RegWritePrivateProfileInt(kSectionAssocier, kCleAssocier, 0);
+  }
+  void TearDown() override {
+    RegWritePrivateProfileInt(kSectionAssocier, kCleAssocier, association_);
+    platform::clear_scripted_answers();
+    OutilsTest::TearDown();
+  }
+  std::int32_t association_ = 0;
+};
+
+TEST_F(CheminsGlisses, LaCotationSuitLeNoeudTire) {
+  auto* r = new Tforme_dessin(1500, 1500);
+  for (const TPoint p : {TPoint{3000, 0}, TPoint{3000, 1500}, TPoint{0, 1500}, TPoint{0, 0}})
+    r->elements->add_ligne(p.x, p.y);
+  r->epaisseur = r->epaisseur_went = 0;
+  r->calcul();
+  Inserer_dans_le_dessin(dessin(), r);
+  calque()->vide_selection();
+  calque()->addindex(calque()->IndexOf(r));
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND d) { PostMessageA(d, WM_COMMAND, 1, 0); }));  // "Oui"
+  ASSERT_TRUE(fenetre->Executer_le_second_etage(9011));
+  ASSERT_EQ(calque()->count(), 2);
+  auto* cote = dynamic_cast<Tforme_dessin*>(calque()->forme(1));
+  ASSERT_NE(cote, nullptr);
+  ASSERT_EQ(cote->elements->count(), 2);  // two graduations: x 1500 and 4500
+  const TPoint avant{cote->x + cote->elements->noeud(1)->x, cote->y + cote->elements->noeud(1)->y};
+  EXPECT_EQ(avant.x, 4500);
+  Toutil_fleche* fleche = choisir<Toutil_fleche>();
+  calque()->vide_selection();
+  calque()->addindex(calque()->IndexOf(r));
+  dessin()->cherche_le_cadre();
+  ASSERT_EQ(calque()->sur_selection(TPoint{4500, 1500}, fleche), TSur_point_ligne);
+  souris(&TDisque_window_base::WMMousemove, 300, 100);
+  geste({300, 100}, {{310, 100}, {320, 100}});
+  EXPECT_EQ(TPoint(r->x + r->elements->noeud(1)->x, r->y + r->elements->noeud(1)->y), (TPoint{4800, 1500}));
+  const TPoint apres{cote->x + cote->elements->noeud(1)->x, cote->y + cote->elements->noeud(1)->y};
+  EXPECT_EQ(apres, (TPoint{avant.x + 300, avant.y}));
 }
 
 }  // namespace
