@@ -662,7 +662,7 @@ TEST_F(CheminsRelus, LesNomsEtLesReglesSontRelus) {
     }
     // Written again from what was read: the same bytes.
     test_support::TempFolder encore{"chemins_relus_encore"};
-    const std::string nom2 = platform::to_windows_path(encore / (binaire ? "plan.bio" : "plan.ato"));
+    std::string nom2 = platform::to_windows_path(encore / (binaire ? "plan.bio" : "plan.ato"));
     relu.Is_Dirty = true;
     if (binaire) relu.Sauvegarder_en_Bionic(nom2);
     else relu.Sauvegarder_en_ATO(nom2, false, true, false, true);
@@ -713,11 +713,11 @@ TEST_F(CheminsGlisses, LaCotationSuitLeNoeudTire) {
   ASSERT_EQ(cote->elements->count(), 2);  // two graduations: x 1500 and 4500
   const TPoint avant{cote->x + cote->elements->noeud(1)->x, cote->y + cote->elements->noeud(1)->y};
   EXPECT_EQ(avant.x, 4500);
-  Toutil_fleche* fleche = choisir<Toutil_fleche>();
+  choisir<Toutil_fleche>();
   calque()->vide_selection();
   calque()->addindex(calque()->IndexOf(r));
   dessin()->cherche_le_cadre();
-  ASSERT_EQ(calque()->sur_selection(TPoint{4500, 1500}, fleche), TSur_point_ligne);
+  ASSERT_EQ(calque()->sur_selection(TPoint{4500, 1500}, outil_fleche), TSur_point_ligne);
   souris(&TDisque_window_base::WMMousemove, 300, 100);
   geste({300, 100}, {{310, 100}, {320, 100}});
   EXPECT_EQ(TPoint(r->x + r->elements->noeud(1)->x, r->y + r->elements->noeud(1)->y), (TPoint{4800, 1500}));
