@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -723,6 +724,41 @@ TEST_F(CheminsGlisses, LaCotationSuitLeNoeudTire) {
   EXPECT_EQ(TPoint(r->x + r->elements->noeud(1)->x, r->y + r->elements->noeud(1)->y), (TPoint{4800, 1500}));
   const TPoint apres{cote->x + cote->elements->noeud(1)->x, cote->y + cote->elements->noeud(1)->y};
   EXPECT_EQ(apres, (TPoint{avant.x + 300, avant.y}));
+}
+
+// A press and release on the direction handle right of the selected path,
+// as the window painted it, posts the flow-chart pop-up; the symbol chosen
+// there is built beside the path with its junction.
+TEST_F(CheminsGlisses, LaPoigneeDeDroiteConstruitUnOrganigramme) {
+  const std::int32_t cote = outil_fleche_cote_organigramme;
+  auto* r = new Tforme_dessin(1500, 1500);
+  for (const TPoint p : {TPoint{1500, 0}, TPoint{1500, 750}, TPoint{0, 750}, TPoint{0, 0}})
+    r->elements->add_ligne(p.x, p.y);
+  r->epaisseur = r->epaisseur_went = 0;
+  r->Add_poly();
+  r->calcul();
+  Inserer_dans_le_dessin(dessin(), r);
+  choisir<Toutil_fleche>();
+  calque()->vide_selection();
+  calque()->addindex(calque()->IndexOf(r));
+  dessin()->cherche_le_cadre();
+  InvalidateRect(hwnd(), nullptr, FALSE);
+  UpdateWindow(hwnd());
+  std::optional<TPoint> poignee;
+  for (int y = 0; y < 300 && !poignee; ++y)
+    for (int x = 0; x < 400 && !poignee; ++x)
+      if (calque()->sur_selection(TPoint{x * 15, y * 15}, outil_fleche) == Tsur_organigrame_droit) poignee = TPoint{x, y};
+  ASSERT_TRUE(poignee.has_value()) << "no pixel answers the right-hand handle";
+  platform::script_answer(platform::ScriptedAnswer::menu(10622));
+  souris(&TDisque_window_base::WMMousemove, poignee->x, poignee->y);
+  geste(*poignee, {});
+  vue::pomper();
+  EXPECT_EQ(outil_fleche_cote_organigramme, 42);
+  ASSERT_EQ(calque()->count(), 3);  // the path, the junction, the symbol
+  TForme* symbole = calque()->forme(2);
+  EXPECT_NEAR(symbole->get_millieu_x(), r->rect.right + r->la_largeur(), 2);
+  EXPECT_NEAR(symbole->get_millieu_y(), r->get_millieu_y(), 2);
+  outil_fleche_cote_organigramme = cote;
 }
 
 }  // namespace
