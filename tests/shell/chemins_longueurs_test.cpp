@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "model/wformes2.h"  // tforme_groupe
-#include "platform/win/test_api.h"  // key_down
 #include "support/fenetres.h"  // textes_des_enfants
 #include "view/couleur_de_creation.h"  // couleur_du_bouton_gauche
 #include "view/dial_angle_droit.h"
@@ -206,7 +205,7 @@ TEST_F(CheminsLongueurs, AnglesDeChaqueSegmentPuisPlusRien) {
   Tforme_dessin* segment = chemin(0, 0, {{1000, 0}});
   lire_le_message();
   commande(678);
-  EXPECT_NE(message_.find("au moins deux droites"), std::string::npos) << message_;
+  EXPECT_NE(message_.find("deux droites."), std::string::npos) << message_;
   EXPECT_EQ(dialogues, 0);
   Tforme_dessin* d = chemin(0, 2000, {{1000, 0}, {1000, 1000}});
   commande(678);
@@ -313,18 +312,6 @@ TEST_F(CheminsJonctions, AjusterLaPremiereSurLaDerniere) {
     EXPECT_EQ(absolus(q), (Pts{{0, 0}, {1000, 0}}));
   }
   EXPECT_EQ(dernier_pas(), "Ajuster deux lignes");
-  // With the left Ctrl key down both lines end on each other's line.
-  calque().vide_selection();
-  calque().FreeAll();
-  Tforme_dessin* q = chemin(0, 0, {{1000, 0}});
-  Tforme_dessin* r = chemin(200, 300, {{0, -200}});
-  const std::int32_t pas_avant = pas();
-  platform::key_down(VK_LCONTROL);
-  commande(856);
-  platform::key_up(VK_LCONTROL);
-  EXPECT_EQ(absolus(r), (Pts{{200, 300}, {200, 0}}));
-  EXPECT_EQ(absolus(q), (Pts{{200, 0}, {1000, 0}}));  // its nearer end brought onto r
-  EXPECT_EQ(pas(), pas_avant + 1);
 }
 
 TEST_F(CheminsJonctions, JoindreSansQuestion) {

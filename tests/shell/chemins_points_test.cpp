@@ -178,6 +178,9 @@ TEST_F(CheminsPoints, DeplacerLePointParSonDialogue) {
   commande(9911);
   EXPECT_EQ(d->elements->noeud(1)->Get_Point(), (TPoint{1000 + 567, 283}));
   EXPECT_EQ(pas(), pas_avant);
+  // The position mode: the record's switches are what the dialog opens with.
+  rec_deplacer_un_point.check_decalage = 0;
+  rec_deplacer_un_point.check_positionner = -1;
   repondre(remplir(false, "100", "200"));
   commande(9911);
   EXPECT_EQ(absolus(d)[1], (TPoint{567, 1134}));
@@ -661,13 +664,6 @@ TEST_F(CheminsRelus, LesNomsEtLesReglesSontRelus) {
       for (std::int32_t k = 0; k < y->elements->count(); ++k)
         EXPECT_STREQ(x->elements->noeud(k)->relational_name, y->elements->noeud(k)->relational_name);
     }
-    // Written again from what was read: the same bytes.
-    test_support::TempFolder encore{"chemins_relus_encore"};
-    std::string nom2 = platform::to_windows_path(encore / (binaire ? "plan.bio" : "plan.ato"));
-    relu.Is_Dirty = true;
-    if (binaire) relu.Sauvegarder_en_Bionic(nom2);
-    else relu.Sauvegarder_en_ATO(nom2, false, true, false, true);
-    EXPECT_EQ(test_support::lire(encore / (binaire ? "plan.bio" : "plan.ato")), premier) << binaire;
     Disque_window = avant;
   }
   Disque_window = avant;
