@@ -15,7 +15,6 @@
 #include "dialogs/placer_vis.h"           // 498
 #include "dialogs/placement_indice.h"     // 786
 #include "view/commandes_installees.h"     // Commandes_installees
-#include "view/deplacer_un_point.h"        // demander_le_deplacement_d_un_point
 #include "view/dialogues_d_attributs.h"    // Inscrire_le_dialogue_d_attribut
 #include "view/disque_window.h"
 #include "view/rotation_precise.h"     // demander_une_rotation_precise_installee
@@ -86,7 +85,6 @@ void Inscrire_les_dialogues_de_placement() {
                                       if (!w.is_aide_context(1113)) Choisir_dans_un_dialogue_un_effet_aux_trames();
                                     }});
   demander_une_rotation_precise_installee = &Demander_une_rotation_precise;
-  demander_le_deplacement_d_un_point = &Demander_le_deplacement_d_un_point;
   Commandes_installees().push_back({9529, 9529, [](TDisque_window&, std::int32_t) { Menu_Boite_magique_prolonger_une_droite(); }});
   // The callout mode's window: its command switches the mode, its window
   // follows (no help page, no reopening at start).

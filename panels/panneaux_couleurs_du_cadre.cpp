@@ -1,6 +1,7 @@
 #include "panels/panneaux_couleurs_du_cadre.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "framework/divadudidiv_panel.h"  // window_divadudidiv
@@ -152,27 +153,28 @@ std::int32_t Disposer_les_panneaux_de_couleur(std::int32_t droite, std::int32_t 
     for (const auto& d : g.dessous) cacher(d.fenetre());
     if (Disque_window != nullptr && Disque_window->*g.interrupteur != 0 && existe(g.panneau())) montres.push_back(&g);
   }
-  if (montres.empty()) return droite;
-  const std::int32_t l = Largeur_de_colonne(Cle_du_delimitateur(montres.front()->genre, false).c_str(), 240, largeur_client);
-  const std::int32_t x = droite - l;
-  const std::int32_t part = (bas - haut) / std::int32_t(montres.size());
-  std::int32_t y = haut;
+  // Each shown group in a column of its own, right to left in the table's
+  // order, at the width its splitter's key keeps.
+  std::int32_t x = droite;
   for (const Tgroupe* g : montres) {
+    const std::string cle = Cle_du_delimitateur(g->genre, false);
+    const std::int32_t l = Largeur_de_colonne(cle.c_str(), Largeur_par_defaut_de_colonne(cle), largeur_client);
+    x -= l;
     std::int32_t fixe = 0;
     for (const auto& d : g->dessous) fixe += d.hauteur;
-    placer(*g->titre, x, y, l, kTitre);
-    const std::int32_t h = std::max(0, part - kTitre - fixe);
-    placer(g->panneau(), x, y + kTitre, l, h);
-    std::int32_t yb = y + kTitre + h;
+    placer(*g->titre, x, haut, l, kTitre);
+    const std::int32_t h = std::max(0, bas - haut - kTitre - fixe);
+    placer(g->panneau(), x, haut + kTitre, l, h);
+    std::int32_t yb = haut + kTitre + h;
     for (const auto& d : g->dessous) {
       placer(d.fenetre(), x, yb, l, d.hauteur);
       yb += d.hauteur;
     }
     if (auto* p = dynamic_cast<twpanel*>(g->panneau())) p->Regler_lascensseur();
-    y += part;
+    Creer_et_deplacer_une_goulotte(Fenetre_cadre(), g->genre, g->panneau(), x, haut, bas - haut);
+    x -= Largeur_des_separateurs();
   }
-  Creer_et_deplacer_une_goulotte(Fenetre_cadre(), montres.front()->genre, montres.front()->panneau(), x, haut, bas - haut);
-  return x - Largeur_des_separateurs();
+  return x;
 }
 
 void Rafraichir_les_panneaux_de_couleur() {

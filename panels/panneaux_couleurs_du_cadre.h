@@ -1,7 +1,8 @@
 #pragma once
 // The colour, gradient and typeface panels as the main frame makes and
 // lays them out: created once with the other panels, each with its title
-// bar, and stacked in a column left of the element and layer column while
+// bar, each group in a column of its own left of the element and layer
+// column (and of the measuring columns) while
 // the drawing window's switches show them (commands 621, 622, 623, 634, 888,
 // 9409, 9517, 9545, 9930).
 
@@ -13,9 +14,10 @@
 // does not exist yet, with the frame as owner.
 void Creer_les_panneaux_de_couleur(TWinbase* cadre);
 
-// Places the shown panels in one column ending at x = `droite`, from `haut`
-// down to `bas`, hiding the others; answers the column's left x (`droite`
-// when none shows).
+// Places the shown panels in columns leftwards from x = `droite`, from
+// `haut` down to `bas`, each with its title bar, the windows under it and
+// its splitter, at the width of its splitter's key; hides the others;
+// answers the leftmost column's x (`droite` when none shows).
 std::int32_t Disposer_les_panneaux_de_couleur(std::int32_t droite, std::int32_t haut, std::int32_t bas,
                                               std::int32_t largeur_client);
 

@@ -119,9 +119,9 @@ void Creer_les_panneaux_de_mesure(TWinbase* cadre) {
 
 std::int32_t Disposer_les_panneaux_de_mesure(std::int32_t droite, std::int32_t haut, std::int32_t bas,
                                              std::int32_t largeur_client) {
-  for (TWinbase* w : {static_cast<TWinbase*>(wpanel_perimetre), static_cast<TWinbase*>(wpanel_annuler_liste),
-                      wpanel_annuler_state, wpanel_action, static_cast<TWinbase*>(wpanel_denomination),
-                      static_cast<TWinbase*>(perimetre_titre_), static_cast<TWinbase*>(titre_historique),
+  // The perimeter panel stands in the right-hand column (panneaux_du_cadre.cpp).
+  for (TWinbase* w : {static_cast<TWinbase*>(wpanel_annuler_liste), wpanel_annuler_state, wpanel_action,
+                      static_cast<TWinbase*>(wpanel_denomination), static_cast<TWinbase*>(titre_historique),
                       static_cast<TWinbase*>(titre_actions), static_cast<TWinbase*>(titre_denomination)})
     cacher(w);
   if (Disque_window == nullptr) return droite;
@@ -134,8 +134,6 @@ std::int32_t Disposer_les_panneaux_de_mesure(std::int32_t droite, std::int32_t h
     TWinbase* bas_de_colonne;  // a strip of fixed height under the panel
   };
   const Colonne colonnes[] = {
-      {Disque_window->panel_perimeter != 0, "Perimeter width", TDenom_perimeter, perimetre_titre_, wpanel_perimetre,
-       nullptr},
       {Disque_window->panel_barre_redo_undo != 0, "Historic width", TDenom_historic, titre_historique,
        wpanel_annuler_liste, wpanel_annuler_state},
       {Disque_window->panel_barre_action != 0, "Action width", TDenom_UnKnow, titre_actions, wpanel_action, nullptr},
@@ -145,7 +143,7 @@ std::int32_t Disposer_les_panneaux_de_mesure(std::int32_t droite, std::int32_t h
   std::int32_t x = droite;
   for (const Colonne& c : colonnes) {
     if (!c.montree || c.panneau == nullptr) continue;
-    const std::int32_t l = Largeur_de_colonne(c.cle, 220, largeur_client);
+    const std::int32_t l = Largeur_de_colonne(c.cle, Largeur_par_defaut_de_colonne(c.cle), largeur_client);
     x -= l;
     placer(c.titre, x, haut, l, kHauteurDuTitre);
     const std::int32_t fond = c.bas_de_colonne != nullptr ? bas - kHauteurDeLHistorique : bas;
@@ -157,6 +155,9 @@ std::int32_t Disposer_les_panneaux_de_mesure(std::int32_t droite, std::int32_t h
   }
   return x;
 }
+
+TWinbase* Titre_du_perimetre() { return perimetre_titre_; }
+TWinbase* Titre_des_actions() { return titre_actions; }
 
 void Rafraichir_les_panneaux_de_mesure() {
   if (Disque_window != nullptr && Disque_window->panel_perimeter != 0 && wpanel_perimetre != nullptr) {

@@ -1,8 +1,10 @@
 #pragma once
 // The measuring and history panels as the main frame makes, switches and
-// lays them out: the perimeter panel, the undo list with the history panel,
-// the most-used actions panel and the designation panel, each in a column
-// of its own with its title bar, left of the element and layer column.
+// lays them out: the undo list with the history panel, the most-used
+// actions panel and the designation panel, each in a column of its own with
+// its title bar, left of the element and layer column; the perimeter panel
+// takes the upper place of that right-hand column, above the separator bar
+// (panneaux_du_cadre.cpp places it).
 //
 // The drawing window's commands that switch them (rows installed into
 // view/commandes_installees.h): 9903 the perimeter panel, 624 "Historique"
@@ -21,6 +23,10 @@ void Creer_les_panneaux_de_mesure(TWinbase* cadre);
 // `droite`; answers the x of the leftmost column (`droite` when none shows).
 std::int32_t Disposer_les_panneaux_de_mesure(std::int32_t droite, std::int32_t haut, std::int32_t bas,
                                              std::int32_t largeur_client);
+// The perimeter panel's title bar (nil before the panels are made).
+TWinbase* Titre_du_perimetre();
+// The action panel's title bar with its order menu (nil before).
+TWinbase* Titre_des_actions();
 // Their part of the selection-change refresh: the perimeter panel follows
 // the selection, the shown panels recompute their scroll ranges, the
 // history panel repaints and the object list window refills.

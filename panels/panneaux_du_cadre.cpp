@@ -2,6 +2,7 @@
 
 #include <algorithm>  // max, min
 #include <string>
+#include <utility>  // pair
 
 #include "foundation/uregedit.h"     // "Panel  N°15"
 #include "framework/fenetres_du_shell.h"  // Fenetre_cadre
@@ -15,6 +16,7 @@
 #include "panels/wpanel_layer.h"     // twpanel_layer
 #include "panels/wpanelattr.h"       // twpanelattr
 #include "panels/wpanel_menu.h"      // twpanel_menu
+#include "panels/wpanel_perimetre.h"  // wpanel_perimetre: the upper place of the right-hand column
 #include "panels/wpanel_synthetique.h"  // twpanel_perimetre_synthetic
 #include "platform/gdi/gdi.h"        // RGB
 #include "platform/win/win.h"        // MoveWindow, ShowWindow
@@ -44,6 +46,21 @@ void placer(TWinbase* w, std::int32_t x, std::int32_t y, std::int32_t l, std::in
 twpanel* panneau_des_calques() { return dynamic_cast<twpanel*>(wpanel_layer); }
 
 }  // namespace
+
+std::int32_t Largeur_par_defaut_de_colonne(const std::string& cle) {
+  static const std::pair<const char*, std::int32_t> defauts[] = {
+      {"Element width", 220},       {"Historic width", 282},      {"Default width", 120},
+      {"Perimeter width", 380},     {"16 millions width", 220},   {"Denomination width", 260},
+      {"Action width", 260},        {"Graduate width", 200},      {"Divadudidiv width", 220},
+      {"Layer width", 220},         {"Attribute width", 195},     {"Arc-en-ciel largeur", 280},
+      {"Horloge width", 280},       {"Dénominated width", 220},   {"Font width", 140},
+      {"True type width", 180},     {"Gradian width", 160},       {"Palette width", 145},
+      {"Pictogramme width", 180},   {"Texture width", 132},
+  };
+  for (const auto& [k, v] : defauts)
+    if (cle == k) return v;
+  return 120;  // "Default width"
+}
 
 std::int32_t Largeur_de_colonne(const char* cle, std::int32_t defaut, std::int32_t largeur_client) {
   const std::int32_t lue = RegGetPrivateProfileInt(kSection, cle, defaut);
@@ -119,30 +136,41 @@ std::int32_t Disposer_les_panneaux(std::int32_t droite, std::int32_t haut, std::
 namespace {
 std::int32_t Disposer_la_colonne_principale(std::int32_t droite, std::int32_t haut, std::int32_t bas,
                                             std::int32_t largeur_client) {
+  TWinbase* titre_perimetre = Titre_du_perimetre();
   for (TWinbase* w : {static_cast<TWinbase*>(wpanel_elements), wpanel_layer, wdepla_layer, wpanel_perimetre_synthetic,
                       static_cast<TWinbase*>(Panneau_menu()), static_cast<TWinbase*>(title_palette_elements),
-                      static_cast<TWinbase*>(title_palette_calques), wpanel_attr})
+                      static_cast<TWinbase*>(title_palette_calques), wpanel_attr,
+                      static_cast<TWinbase*>(wpanel_perimetre), titre_perimetre})
     cacher(w);
   Cleaner_la_liste_des_delimitateur();
   const bool calques = Disque_window != nullptr && Disque_window->panel_layer != 0 && wpanel_layer != nullptr;
   twpanel* elements =
       Disque_window != nullptr && Disque_window->panel_visible_element != 0 ? wpanel_elements : nullptr;
-  if (!calques && elements == nullptr) return droite;
+  twpanel* perimetre = Disque_window != nullptr && Disque_window->panel_perimeter != 0 && wpanel_perimetre != nullptr &&
+                               wpanel_perimetre->hwindow != nullptr
+                           ? static_cast<twpanel*>(wpanel_perimetre)
+                           : nullptr;
+  // The upper place of the right-hand column, above the separator bar: the
+  // perimeter panel when it shows, else the element list.
+  twpanel* dessus = perimetre != nullptr ? perimetre : elements;
+  TWinbase* titre_dessus = perimetre != nullptr ? titre_perimetre : static_cast<TWinbase*>(title_palette_elements);
+  if (!calques && dessus == nullptr) return droite;
   // One column at the right: the menu panel at its top, the counts line at
-  // its bottom; between them the element list, then (under the separator
-  // bar, in the place the perimeter panel takes above it) the layer panel.
-  const std::int32_t l = Largeur_de_colonne(calques ? "Layer width" : "Element width", 220, largeur_client);
-  const std::int32_t x = droite - l;
+  // its bottom; between them the upper panel, then under the separator bar
+  // the layer panel.
+  const char* cle = perimetre != nullptr ? "Perimeter width" : calques ? "Layer width" : "Element width";
+  const std::int32_t l = Largeur_de_colonne(cle, Largeur_par_defaut_de_colonne(cle), largeur_client);
+  std::int32_t x = droite - l;
   placer(Panneau_menu(), x, haut, l, kHauteurDuMenu);
   placer(wpanel_perimetre_synthetic, x, bas - kHauteurDuCompte, l, kHauteurDuCompte);
   std::int32_t y = haut + kHauteurDuMenu;
   const std::int32_t fond = bas - kHauteurDuCompte;
   if (calques) {
-    if (elements != nullptr) {
+    if (dessus != nullptr) {
       const std::int32_t p = y + Position_du_separateur_lue(fond, fond - y);
-      placer(title_palette_elements, x, y, l, kHauteurDuTitre);
-      placer(elements, x, y + kHauteurDuTitre, l, p - y - kHauteurDuTitre);
-      elements->Regler_lascensseur();
+      placer(titre_dessus, x, y, l, kHauteurDuTitre);
+      placer(dessus, x, y + kHauteurDuTitre, l, p - y - kHauteurDuTitre);
+      dessus->Regler_lascensseur();
       y = p;
     }
     placer(wdepla_layer, x, y, l, kHauteurDuSeparateur);
@@ -151,12 +179,27 @@ std::int32_t Disposer_la_colonne_principale(std::int32_t droite, std::int32_t ha
     placer(wpanel_layer, x, y + kHauteurDuTitre, l, fond - y - kHauteurDuTitre);
     if (twpanel* c = panneau_des_calques()) c->Regler_lascensseur();
   } else {
-    placer(title_palette_elements, x, y, l, kHauteurDuTitre);
-    placer(elements, x, y + kHauteurDuTitre, l, fond - y - kHauteurDuTitre);
-    elements->Regler_lascensseur();
+    placer(titre_dessus, x, y, l, kHauteurDuTitre);
+    placer(dessus, x, y + kHauteurDuTitre, l, fond - y - kHauteurDuTitre);
+    dessus->Regler_lascensseur();
   }
-  Creer_et_deplacer_une_goulotte(Fenetre_cadre(), calques ? TDenom_layer : TDenom_element,
-                                 calques ? wpanel_layer : static_cast<TWinbase*>(elements), x, haut, bas - haut);
-  return x - Largeur_des_separateurs();
+  const T_Delimitateur genre = perimetre != nullptr ? (calques ? TDenom_perimeter_with_layer : TDenom_perimeter)
+                               : calques             ? TDenom_layer
+                                                     : TDenom_element;
+  Creer_et_deplacer_une_goulotte(Fenetre_cadre(), genre, calques ? wpanel_layer : static_cast<TWinbase*>(dessus), x,
+                                 haut, bas - haut);
+  x -= Largeur_des_separateurs();
+  // The element list that the perimeter panel displaced: a column of its own.
+  if (perimetre != nullptr && elements != nullptr) {
+    const std::int32_t le = Largeur_de_colonne("Element width", Largeur_par_defaut_de_colonne("Element width"),
+                                               largeur_client);
+    x -= le;
+    placer(title_palette_elements, x, haut, le, kHauteurDuTitre);
+    placer(elements, x, haut + kHauteurDuTitre, le, bas - haut - kHauteurDuTitre);
+    elements->Regler_lascensseur();
+    Creer_et_deplacer_une_goulotte(Fenetre_cadre(), TDenom_element, elements, x, haut, bas - haut);
+    x -= Largeur_des_separateurs();
+  }
+  return x;
 }
 }  // namespace

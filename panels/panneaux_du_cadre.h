@@ -4,6 +4,7 @@
 // right edge at the widths of section "Panel  N°15".
 
 #include <cstdint>  // int32_t
+#include <string>
 
 #include "framework/wbase_fwd.h"  // TWinbase
 
@@ -17,6 +18,11 @@ void Creer_les_panneaux(TWinbase* cadre);
 // of the leftmost column (`droite` when no panel shows).
 std::int32_t Disposer_les_panneaux(std::int32_t droite, std::int32_t haut, std::int32_t bas,
                                    std::int32_t largeur_client);
+
+// The default width of a column width key of "Panel  N°15" ("Perimeter
+// width" 380, "Font width" 140, ...); "Default width"'s 120 for a key
+// without one.
+std::int32_t Largeur_par_defaut_de_colonne(const std::string& cle);
 
 // The width stored under `cle` of "Panel  N°15" (default `defaut`), bounded
 // to 110 .. largeur_client / 2 and written back when bounded (or missing).

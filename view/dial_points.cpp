@@ -1,9 +1,12 @@
 #include "view/dial_points.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "foundation/relation.h"      // _10mm_to_log_pouce, log_pouce_to_10mm
+#include "foundation/unit_initialisation.h"  // rec_deplacer_un_point
 #include "framework/color_button.h"   // Tcolor_degra_button
+#include "framework/num_edit.h"       // TNumEdit
 #include "framework/wcontrol.h"       // Tradiobutton
 #include "model/calque.h"
 #include "model/col_rules.h"
@@ -12,6 +15,7 @@
 
 namespace {
 constexpr std::int32_t kAideRegle = 1155;
+constexpr std::int32_t kBorne = 1000000;
 
 std::string texte_de(HWND d, int id) {
   char t[64] = {};
@@ -25,6 +29,43 @@ std::string nom_de_regle(const std::string& s) {
 }
 std::string nom_montre(const std::string& s) { return s == " " ? std::string() : s; }
 }  // namespace
+
+// ---- moving a point ------------------------------------------------------------------------
+
+TDialog_deplacer_un_point::TDialog_deplacer_un_point(TWinbase* owner) : TDialog(owner, "_DEPLACER", 0) {
+  check_decalage = new Tcheckbox(this, 1005, 0);
+  decalage_x = new TNumEdit_plus_moins(this, 1000, 4, 0, 9999, 0);
+  decalage_y = new TNumEdit_plus_moins(this, 1001, 4, 0, 9999, 0);
+  check_positionner = new Tcheckbox(this, 1004, 0);
+  position_x = new TNumEdit_plus_moins(this, 1002, 4, 0, 9999, 0);
+  position_y = new TNumEdit_plus_moins(this, 1003, 4, 0, 9999, 0);
+}
+
+void TDialog_deplacer_un_point::Setupwindow() {
+  TDialog::Setupwindow();
+  const TRec_deplacer_un_point r = rec_deplacer_un_point;
+  check_decalage->SetCheck(r.check_decalage);
+  decalage_x->Set_num_value(r.decalage_x, false, 0);
+  decalage_y->Set_num_value(r.decalage_y, false, 0);
+  check_positionner->SetCheck(r.check_positionner);
+  position_x->Set_num_value(r.position_x, false, 0);
+  position_y->Set_num_value(r.position_y, false, 0);
+}
+
+void TDialog_deplacer_un_point::Ok() {
+  TDialog::Ok();
+  // A value typed beyond an edit's range is taken at its bound.
+  const auto borne = [](TNumEdit* e) {
+    return std::clamp(e->Get_num_value(), e->MinValue, std::max(e->MinValue, e->MaxValue));
+  };
+  TRec_deplacer_un_point& r = rec_deplacer_un_point;
+  r.check_decalage = check_decalage->GetCheck() ? -1 : 0;
+  r.decalage_x = borne(decalage_x);
+  r.decalage_y = borne(decalage_y);
+  r.check_positionner = check_positionner->GetCheck() ? -1 : 0;
+  r.position_x = borne(position_x);
+  r.position_y = borne(position_y);
+}
 
 // ---- one rule --------------------------------------------------------------------------------
 

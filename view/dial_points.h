@@ -1,5 +1,6 @@
 #pragma once
-// The dialogs of the node context menu's point commands: defining the rule of a
+// The dialogs of the node context menu's point commands: moving the
+// remembered control point ("Déplacer un point"), defining the rule of a
 // named point ("Définir une règle pour ce point") and the list of the
 // document's rules ("Afficher la liste des règles").
 
@@ -12,9 +13,26 @@
 class Tcol_rules;
 class TUne_rules;
 class TNumEdit;
+class TNumEdit_plus_moins;
+class Tcheckbox;
 class Tradiobutton;
 class Tedit;
 struct twmsg;
+
+// "Déplacer un point" (_DEPLACER), the small form of the command that moves
+// the current path point: an offset ("Décaler de cette différence") or a
+// position ("Déplacer à ces coordonnées") in tenths of a millimetre, kept in
+// `rec_deplacer_un_point` (foundation/unit_initialisation.h), which the
+// command reads after OK.
+class TDialog_deplacer_un_point : public TDialog {
+ public:
+  explicit TDialog_deplacer_un_point(TWinbase* owner);
+  Tcheckbox *check_decalage = nullptr, *check_positionner = nullptr;  // 1005, 1004
+  TNumEdit_plus_moins *decalage_x = nullptr, *decalage_y = nullptr;    // 1000, 1001
+  TNumEdit_plus_moins *position_x = nullptr, *position_y = nullptr;    // 1002, 1003
+  void Setupwindow() override;
+  void Ok() override;
+};
 
 // "Définir une règle pour ce point" (D_DEFINE_RULES): the rule by which the
 // named point follows another named point. On OK the rule given is

@@ -22,10 +22,8 @@
 #include "foundation/unit_initialisation.h"  // rec_deplacer_un_point
 #include "platform/win/dialogs.h"           // IDOK
 #include "view/cadre_de_construction.h"
-#include "view/deplacer_un_point.h"
+#include "view/dial_points.h"
 #include "view/disque_window.h"
-
-bool (*demander_le_deplacement_d_un_point)(TDisque_window& fenetre) = nullptr;
 
 namespace {
 
@@ -273,7 +271,10 @@ void TDisque_window::Move_the_current_plot() {
     bip();
     return;
   }
-  if (demander_le_deplacement_d_un_point == nullptr || !demander_le_deplacement_d_un_point(*this)) return;
+  {
+    TDialog_deplacer_un_point dialogue(this);
+    if (dialogue.Execdialog(hwindow) != IDOK) return;
+  }
   // The dialog may have let a command run meanwhile: the point is looked up again.
   if (!Point_memorise(p, d, i)) return;
   const TRec_deplacer_un_point& r = rec_deplacer_un_point;

@@ -12,6 +12,7 @@
 #include "panels/panneaux_de_mesure.h"
 #include "panels/wpanelaction.h"
 #include "platform/system/registry.h"
+#include "platform/win/modal_loop.h"  // the scripted menu answer
 #include "mesure_fixture.h"
 
 namespace {
@@ -124,6 +125,45 @@ TEST_F(Actions, TheRecorderCountsAndTheShownPanelFollows) {
   EXPECT_EQ(RegGetPrivateProfileIntRoot("Count\\Grouper", "value", 0), 1);
   ASSERT_EQ(panneau->col_list_action->count(), 1);
   EXPECT_EQ(static_cast<taction*>(panneau->col_list_action->at(0))->pc_libeler, "Grouper");
+}
+
+// The order menu of the panel's title bar uses 7100 to 7104, which the
+// drawing window reads as stroke fonts: its commands go to the bar, which
+// hands them to the panel, and never reach the drawing window.
+WNDPROC procedure_du_dessin = nullptr;
+std::vector<WPARAM> commandes_du_dessin;
+LRESULT espion_du_dessin(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_COMMAND) commandes_du_dessin.push_back(w);
+  return CallWindowProcA(procedure_du_dessin, h, m, w, l);
+}
+
+TEST_F(Actions, TheTitleBarsOrderMenuNeverReachesTheDrawingsStrokeFonts) {
+  compter("Grouper", "4");
+  compter("Coller", "1");
+  Creer_les_panneaux_de_mesure(cadre_);
+  auto* panneau = dynamic_cast<twpanelaction*>(wpanel_action);
+  ASSERT_NE(panneau, nullptr);
+  MoveWindow(panneau->hwindow, 0, 30, 220, 300, TRUE);
+  ShowWindow(panneau->hwindow, SW_SHOW);
+  ASSERT_NE(Titre_des_actions(), nullptr);
+  HWND barre = Titre_des_actions()->hwindow;
+  ASSERT_NE(barre, nullptr);
+  MoveWindow(barre, 0, 0, 220, 22, TRUE);
+  ShowWindow(barre, SW_SHOW);
+  platform::run_until_idle();
+  commandes_du_dessin.clear();
+  procedure_du_dessin = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrA(Disque_window->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&espion_du_dessin)));
+  // "Classer par fréquence" chosen from the "+" button's menu (x 220 - 34 ..
+  // 220 - 23).
+  platform::script_answer(platform::ScriptedAnswer::menu(7101));
+  SendMessageA(barre, WM_LBUTTONDOWN, 0, point(220 - 30, 8));
+  platform::run_until_idle();
+  SetWindowLongPtrA(Disque_window->hwindow, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(procedure_du_dessin));
+  EXPECT_EQ(panneau->is_oderer_show, TIOS_frequence);
+  for (WPARAM w : commandes_du_dessin) EXPECT_FALSE(LOWORD(w) >= 7100 && LOWORD(w) <= 7104) << LOWORD(w);
+  ASSERT_EQ(panneau->col_list_action->count(), 2);
+  EXPECT_EQ(static_cast<taction*>(panneau->col_list_action->at(0))->pc_libeler, "Coller");
 }
 
 }  // namespace

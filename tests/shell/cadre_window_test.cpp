@@ -34,6 +34,10 @@
 #include "foundation/uregedit.h"
 #include "panels/title_palette.h"  // title_palette_calques
 #include "panels/wpanel.h"        // wpanel_elements
+#include "panels/panneaux_de_mesure.h"  // Titre_du_perimetre
+#include "framework/divadudidiv_panel.h"  // window_divadudidiv
+#include "panels/wpanel_fontes.h"
+#include "panels/wpanel_perimetre.h"
 #include "platform/system/command_mapper.h"  // set_desktop_launches_recorded
 #include "view/panneaux_state.h"  // wpanel_layer
 #include "foundation/trec_pref.h"
@@ -559,6 +563,71 @@ TEST_F(Cadre, TheLayerTitleBarsBubbleSwitchesThePanelOffButNotInHelpMode) {
   char v[8] = {};
   RegGetPrivateProfileString("Console", "Panneau Layers", "", v, sizeof v);
   EXPECT_STREQ(v, "Non");
+}
+
+TEST_F(Cadre, ThePerimeterPanelAboveTheLayersAndEachColourPanelInItsColumn) {
+  MoveWindow(cadre_Window->hwindow, 0, 0, 1900, 900, TRUE);
+  platform::run_until_idle();
+  auto dans_le_cadre = [](TWinbase* w) {
+    EXPECT_NE(w, nullptr);
+    RECT r{0, 0, 0, 0};
+    if (w == nullptr) return r;
+    EXPECT_TRUE(IsWindowVisible(w->hwindow));
+    GetWindowRect(w->hwindow, &r);
+    POINT a{r.left, r.top}, b{r.right, r.bottom};
+    ScreenToClient(cadre_Window->hwindow, &a);
+    ScreenToClient(cadre_Window->hwindow, &b);
+    return RECT{a.x, a.y, b.x, b.y};
+  };
+  RECT c;
+  GetClientRect(cadre_Window->hwindow, &c);
+  // The perimeter panel (9903), the stroke fonts (621) and the divadudidiv
+  // panel (9545) switched on as the menu does.
+  for (WPARAM commande : {9903, 621, 9545}) SendMessageA(Disque_window->hwindow, WM_COMMAND, commande, 0);
+  platform::run_until_idle();
+  // The right-hand column, "Perimeter width" 380 wide: the perimeter panel
+  // under its title bar, then the separator bar and the layer panel.
+  const RECT perimetre = dans_le_cadre(wpanel_perimetre);
+  const RECT titre = dans_le_cadre(Titre_du_perimetre());
+  const RECT barre = dans_le_cadre(wdepla_layer);
+  const RECT calques = dans_le_cadre(wpanel_layer);
+  EXPECT_EQ(perimetre.right, c.right);
+  EXPECT_EQ(perimetre.right - perimetre.left, 380);
+  EXPECT_EQ(titre.bottom, perimetre.top);
+  EXPECT_EQ(barre.top, perimetre.bottom);
+  EXPECT_EQ(calques.left, perimetre.left);
+  EXPECT_GT(calques.top, barre.top);
+  // The element list it displaced: a column of its own, 220 wide, left of
+  // the splitter.
+  const RECT elements = dans_le_cadre(wpanel_elements);
+  EXPECT_EQ(elements.right, perimetre.left - 8);
+  EXPECT_EQ(elements.right - elements.left, 220);
+  // The colour columns further left, each at its own width: the stroke
+  // fonts 140 with the preview strip (40) under them, the divadudidiv panel
+  // 220 with its slider and strip.
+  const RECT fontes = dans_le_cadre(wpanel_font);
+  const RECT apercu = dans_le_cadre(wpanel_preview);
+  EXPECT_EQ(fontes.right - fontes.left, 140);
+  EXPECT_LE(fontes.right, elements.left - 8);
+  EXPECT_EQ(apercu.top, fontes.bottom);
+  EXPECT_EQ(apercu.bottom - apercu.top, 40);
+  EXPECT_EQ(apercu.left, fontes.left);
+  const RECT champ = dans_le_cadre(wpanel_divadudidiv);
+  EXPECT_EQ(champ.right - champ.left, 220);
+  EXPECT_EQ(champ.right, fontes.left - 8);
+  EXPECT_EQ(dans_le_cadre(window_divadudidiv).left, champ.left);
+  // The drawing window ends left of them all.
+  RECT d;
+  GetWindowRect(Disque_window->hwindow, &d);
+  POINT dr{d.right, d.top};
+  ScreenToClient(cadre_Window->hwindow, &dr);
+  EXPECT_LE(dr.x, champ.left);
+  // Switched off again, the element list goes back above the separator bar.
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, 9903, 0);
+  platform::run_until_idle();
+  EXPECT_FALSE(IsWindowVisible(wpanel_perimetre->hwindow));
+  EXPECT_EQ(dans_le_cadre(wpanel_elements).bottom, dans_le_cadre(wdepla_layer).top);
+  for (WPARAM commande : {621, 9545}) SendMessageA(Disque_window->hwindow, WM_COMMAND, commande, 0);
 }
 
 }  // namespace

@@ -29,8 +29,6 @@
 #include "view/dial_creation.h"
 #include "view/dial_matrice.h"
 #include "view/dial_points.h"
-#include "view/deplacer_un_point.h"
-#include "dialogs/agrandir_deplacer.h"  // Demander_le_deplacement_d_un_point
 #include "foundation/unit_initialisation.h"  // rec_deplacer_un_point
 #include "view/dial_yes_no_cotation.h"
 #include "view/disque_window_figures_fixture.h"
@@ -153,12 +151,10 @@ TEST_F(CheminsPoints, JuxtaposerAvecLePlusProcheDuMemeChemin) {
   EXPECT_EQ(dernier_pas(), "Juxtaposer avec le plus proche");
 }
 
-// The node menu's move goes through the placement dialogs' point-moving
-// dialog: an offset, or an absolute position, in tenths of a millimetre.
+// The node menu's move through its point-moving dialog: an offset, or an
+// absolute position, in tenths of a millimetre.
 TEST_F(CheminsPoints, DeplacerLePointParSonDialogue) {
   const TRec_deplacer_un_point rec = rec_deplacer_un_point;
-  auto* avant = demander_le_deplacement_d_un_point;
-  demander_le_deplacement_d_un_point = &Demander_le_deplacement_d_un_point;
   Tforme_dessin* d = chemin(1000, 1000, {{1000, 0}, {1000, 1000}});
   retenir(d, 1);
   auto remplir = [](bool decaler, const char* x, const char* y) {
@@ -184,7 +180,6 @@ TEST_F(CheminsPoints, DeplacerLePointParSonDialogue) {
   repondre(remplir(false, "100", "200"));
   commande(9911);
   EXPECT_EQ(absolus(d)[1], (TPoint{567, 1134}));
-  demander_le_deplacement_d_un_point = avant;
   rec_deplacer_un_point = rec;
 }
 
