@@ -422,16 +422,11 @@ void TDial_select_angle::WMDRAWITEM(TMessage& msg) {
   msg.Result = 1;
 }
 
-void Ouvrir_les_angles(TWinbase* fenetre) {
-  TCalque* calque = MainWindow_calque_actif();
+bool Ouvrir_les_angles(TWinbase* fenetre) {
   HWND h = fenetre != nullptr ? fenetre->hwindow : nullptr;
-  if (calque == nullptr || chemins_selectionnes(*calque).empty()) {
-    message(h, 8348);
-    return;
-  }
   TDial_select_angle d(fenetre);
-  if (d.Execdialog(h) == 1) {
-    const std::string f = ppr.Rec_indiquer_angle.logfont.lfFaceName;
-    RegWritePrivateProfileString("Zizire N°15", "angle_font", f.c_str());
-  }
+  if (d.Execdialog(h) != 1) return false;
+  const std::string f = ppr.Rec_indiquer_angle.logfont.lfFaceName;
+  if (!f.empty()) RegWritePrivateProfileString("Zizire N°15", "angle_font", f.c_str());
+  return true;
 }

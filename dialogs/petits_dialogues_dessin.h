@@ -131,8 +131,10 @@ class TDial_select_angle : public ThelpDialog {
 };
 
 // The drawing window's commands: 9979 (the last selected element is a
-// bitmap image), 9469 (a selected path on the active layer, else message
-// 8917) and 678 (a selected path, else message 8348).
+// bitmap image) and 9469 (a selected path on the active layer, else message
+// 8917).
 void Ouvrir_le_redimensionnement(TWinbase* fenetre);
 void Ouvrir_les_graduations(TWinbase* fenetre);
-void Ouvrir_les_angles(TWinbase* fenetre);
+// The angle dialog of command 678, modal: true after OK, the chosen font
+// then stored under "Zizire N°15", key "angle_font".
+bool Ouvrir_les_angles(TWinbase* fenetre);

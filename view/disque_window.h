@@ -537,6 +537,7 @@ class TDisque_window : public TDisque_window_base {
   void Convertir_les_noeuds(std::int32_t genre);                // 628, 850, 629
   void transformer_en_flocon(bool vao_bird);                    // 676 false, 677 true
   void ligne_afficher_chaque_segment();                         // 675
+  void ligne_afficher_l_angle_de_chaque_segment();              // 678
   void boite_magique_ajouter_des_angles_droits();               // 9684
   // Joins and line bridges (disque_window_chemins_jonctions.cpp).
   void Relier_deux_chemin_de_dessin();            // 9935

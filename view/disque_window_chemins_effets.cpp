@@ -11,10 +11,13 @@
 #include "model/col_plan.h"
 #include "model/o_listtabpt.h"
 #include "model/tforme_dessin.h"
+#include "framework/status_line.h"  // Unit_status::Show_aide_du_menu
 #include "platform/win/win.h"  // GetKeyState, PostMessageA
 #include "view/cadre_de_construction.h"
 #include "view/dial_points.h"  // TDial_taille_des_angles_droit
+#include "view/dialbeli.h"     // Texte_d_aide_de_la_commande
 #include "view/disque_window.h"
+#include "view/fenetres_auxiliaires.h"  // the angle dialog
 
 namespace {
 
@@ -28,6 +31,10 @@ constexpr std::int32_t kUndoLigneEnSplines = 1523;
 constexpr std::int32_t kUndoKoch = 1360;
 constexpr std::int32_t kUndoVaoBird = 2455;
 constexpr std::int32_t kUndoChaqueSegment = 1722;
+constexpr std::int32_t kAideAngles = 1137;
+constexpr std::int32_t kUndoAngles = 1376;
+constexpr std::int32_t kCmdAngles = 678;
+constexpr std::int32_t kChaineDeuxDroites = 8913;  // "... il doit être composé d'au moins deux droites."
 constexpr std::int32_t kAideAnglesDroits = 1503;
 constexpr std::int32_t kUndoAnglesDroits = 1423;
 
@@ -165,6 +172,40 @@ void TDisque_window::ligne_afficher_chaque_segment() {
   Is_Dirty = true;
   choisir_depuis(*c, n0 - retires);
   Redraw(kUndoChaqueSegment);
+}
+
+void TDisque_window::ligne_afficher_l_angle_de_chaque_segment() {
+  TCalque* c = Commencer_la_construction(*this, kAideAngles);
+  if (c == nullptr) return;
+  // A selection that already shows its angles has them switched off.
+  bool montre = false;
+  for (std::int32_t k = 0; k < c->count_sel(); ++k)
+    if (TForme* f = c->formindex(k)) f->set_indiquer_angle(&montre);
+  const std::vector<Tforme_dessin*> chemins = chemins_choisis(*c);
+  if (montre) {
+    for (Tforme_dessin* d : chemins) d->Ne_plus_afficher_l_angle_de_chaque_segment();
+    Redraw(kUndoAngles);
+    return;
+  }
+  bool assez = false;
+  for (Tforme_dessin* d : chemins) assez = assez || d->elements->count() > 2;
+  if (!assez) {
+    MessageBox(hwindow, kChaineDeuxDroites, kBoiteErreur);
+    return;
+  }
+  Unit_status::Show_aide_du_menu(Texte_d_aide_de_la_commande(kCmdAngles));
+  const auto& dialogue = fenetres_auxiliaires.indiquer_les_angles;
+  if (dialogue && dialogue(this)) {
+    // The dialog may have changed the selection meanwhile: it is read again.
+    const std::vector<Tforme_dessin*> choisis = chemins_choisis(*c);
+    for (Tforme_dessin* d : choisis) {
+      d->get_indiquer_angle();
+      d->Afficher_l_angle_de_chaque_segment();  // from three nodes only
+    }
+    if (choisis.empty()) MessageBox(hwindow, kChaineUnElementDeDessin, kBoiteErreur);
+    else Redraw(kUndoAngles);
+  }
+  Unit_status::Show_aide_du_menu("");
 }
 
 void TDisque_window::boite_magique_ajouter_des_angles_droits() {

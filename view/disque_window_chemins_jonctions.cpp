@@ -12,11 +12,11 @@
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/noeuds_chemin.h"
-#include "model/tforme_color.h"  // brosse_courante
 #include "model/tforme_dessin.h"
 #include "platform/system/clock.h"  // GetTickCount
 #include "platform/win/win.h"       // GetKeyState
 #include "view/cadre_de_construction.h"
+#include "view/couleur_de_creation.h"  // couleur_du_bouton_gauche
 #include "view/disque_window.h"
 
 namespace {
@@ -206,7 +206,7 @@ void TDisque_window::Connecter_deux_lignes() {
     return;
   }
   if (r == Tcroisement::trouve) {
-    c->Ds_add_cercle(rnd(X), rnd(Y), 100, true, brosse_courante.lbColor);
+    c->Ds_add_cercle(rnd(X), rnd(Y), 100, true, couleur_du_bouton_gauche);
     c->Ds_add_un_nom("Connecteur");
     c->Ds_Oublier_le_chemin();
     Redraw(kUndoConnecteur);

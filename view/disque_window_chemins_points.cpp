@@ -271,8 +271,12 @@ void TDisque_window::Move_the_current_plot() {
     bip();
     return;
   }
-  TDialog_deplacer_un_point dialogue(this);
-  if (dialogue.Execdialog(hwindow) != IDOK) return;
+  {
+    TDialog_deplacer_un_point dialogue(this);
+    if (dialogue.Execdialog(hwindow) != IDOK) return;
+  }
+  // The dialog may have let a command run meanwhile: the point is looked up again.
+  if (!Point_memorise(p, d, i)) return;
   const TRec_deplacer_un_point& r = rec_deplacer_un_point;
   if (r.check_decalage) {
     p->deplace(_10mm_to_log_pouce(r.decalage_x), _10mm_to_log_pouce(r.decalage_y));

@@ -18,7 +18,6 @@ void ouvrir(TDisque_window& w, std::int32_t id) {
     case kCmdJustificationDesPanneaux: s = &f.justification_des_panneaux; break;
     case kCmdRedimensionnerLImage: s = &f.redimensionner_l_image; break;
     case kCmdAjouterDesGraduations: s = &f.ajouter_des_graduations; break;
-    case kCmdIndiquerLesAngles: s = &f.indiquer_les_angles; break;
     default: return;
   }
   if (*s) (*s)(&w);
@@ -29,7 +28,6 @@ const Tcommande_du_second_etage kCommandes[] = {
     {kCmdJustificationDesPanneaux, kCmdJustificationDesPanneaux, ouvrir},
     {kCmdRedimensionnerLImage, kCmdRedimensionnerLImage, ouvrir},
     {kCmdAjouterDesGraduations, kCmdAjouterDesGraduations, ouvrir},
-    {kCmdIndiquerLesAngles, kCmdIndiquerLesAngles, ouvrir},
 };
 
 }  // namespace

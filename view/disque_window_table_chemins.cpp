@@ -35,6 +35,7 @@ const Tcommande_du_second_etage kCommandes[] = {
     {676, 676, [](W& w, std::int32_t) { w.transformer_en_flocon(false); }},
     {677, 677, [](W& w, std::int32_t) { w.transformer_en_flocon(true); }},
     {675, 675, [](W& w, std::int32_t) { w.ligne_afficher_chaque_segment(); }},
+    {678, 678, [](W& w, std::int32_t) { w.ligne_afficher_l_angle_de_chaque_segment(); }},
     {9684, 9684, [](W& w, std::int32_t) { w.boite_magique_ajouter_des_angles_droits(); }},
     // Joins and line bridges.
     {9935, 9935, [](W& w, std::int32_t) { w.Relier_deux_chemin_de_dessin(); }},
@@ -53,12 +54,13 @@ const Tcommande_du_second_etage kCommandes[] = {
     {10188, 10188, [](W& w, std::int32_t) { w.Menu_ajouter_un_losange_inscrit(); }},
     {9161, 9161, [](W& w, std::int32_t) { w.Dissocier_les_polyline_en_segments(); }},
     {9007, 9007, [](W& w, std::int32_t) { w.Determiner_deux_point_sur_une_ligne(); }},
-    // Small constructions on the selection (727 joins when the revolution generator is there).
+    // Small constructions on the selection.
     {10229, 10229, [](W& w, std::int32_t) { w.Ajouter_un_triangle_inscrit(); }},
     {10114, 10114, [](W& w, std::int32_t) { w.Trouver_le_millieu_de_ces_trois_points(); }},
     {39, 39, [](W& w, std::int32_t) { w.Rejoindre_le_debut_avec_la_fin(); }},
     {10237, 10237, [](W& w, std::int32_t) { w.Appliquer_aux_dimensions_de_la_page(); }},
     {714, 714, [](W& w, std::int32_t) { w.Supprimer_les_deformations(); }},
+    {727, 727, [](W& w, std::int32_t) { w.Do_revolution_tour(); }},
     {787, 787, [](W& w, std::int32_t) { w.Do_Un_effet_halogene(); }},
     {10228, 10228, [](W& w, std::int32_t) { w.Afficher_le_centre_des_segments(); }},
     // The node menu's operations on the remembered point.

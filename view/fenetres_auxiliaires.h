@@ -2,7 +2,8 @@
 // The drawing window's commands that open the document's auxiliary windows
 // held by the dialogs' folder: the drawing attributes dialog (502), the
 // panel widths window (10177), the picture resize dialog (the magic box's
-// resize), graduations along paths and the angle of every segment. The
+// resize) and graduations along paths; and the dialog of the angle labels
+// that command 678 runs (view/disque_window_chemins_effets.cpp). The
 // dialogs install these at start-up (installer_les_fenetres_auxiliaires,
 // dialogs/fenetres_auxiliaires.h); an empty one opens nothing.
 
@@ -17,7 +18,9 @@ struct TFenetres_auxiliaires {
   std::function<void(TWinbase*)> justification_des_panneaux;  // "Justification des panneaux..."
   std::function<void(TWinbase*)> redimensionner_l_image;      // "Redimensionner l'image..."
   std::function<void(TWinbase*)> ajouter_des_graduations;     // "Ajouter des graduations..."
-  std::function<void(TWinbase*)> indiquer_les_angles;         // "Afficher les angles..."
+  // The angle dialog run modally: true after OK, the chosen font then kept
+  // (section "Zizire N°15", key "angle_font") and in the angle settings.
+  std::function<bool(TWinbase*)> indiquer_les_angles;         // "Afficher les angles..."
 };
 extern TFenetres_auxiliaires fenetres_auxiliaires;
 

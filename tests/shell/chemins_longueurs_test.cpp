@@ -9,7 +9,9 @@
 
 #include "model/wformes2.h"  // tforme_groupe
 #include "support/fenetres.h"  // textes_des_enfants
+#include "view/couleur_de_creation.h"  // couleur_du_bouton_gauche
 #include "view/dial_angle_droit.h"
+#include "view/fenetres_auxiliaires.h"  // the angle dialog
 #include "view/disque_window_figures_fixture.h"
 #include "view/outils_fixture.h"  // operator== and PrintTo of TPoint
 
@@ -194,6 +196,29 @@ TEST_F(CheminsLongueurs, ConversionsDesNoeuds) {
   EXPECT_EQ(dernier_pas(), "Ligne en splines");
 }
 
+// The angle labels: a path of two nodes alone is refused; then the dialog's
+// OK turns them on, and the same command again turns them off, asking nothing.
+TEST_F(CheminsLongueurs, AnglesDeChaqueSegmentPuisPlusRien) {
+  const auto avant = fenetres_auxiliaires.indiquer_les_angles;
+  std::int32_t dialogues = 0;
+  fenetres_auxiliaires.indiquer_les_angles = [&dialogues](TWinbase*) { return ++dialogues > 0; };
+  Tforme_dessin* segment = chemin(0, 0, {{1000, 0}});
+  lire_le_message();
+  commande(678);
+  EXPECT_NE(message_.find("deux droites."), std::string::npos) << message_;
+  EXPECT_EQ(dialogues, 0);
+  Tforme_dessin* d = chemin(0, 2000, {{1000, 0}, {1000, 1000}});
+  commande(678);
+  EXPECT_EQ(dialogues, 1);
+  EXPECT_TRUE(d->bool_indiquer_les_angles);
+  EXPECT_FALSE(segment->bool_indiquer_les_angles);  // three nodes at least
+  EXPECT_EQ(dernier_pas(), "Indiquer les angles");
+  commande(678);
+  EXPECT_EQ(dialogues, 1);
+  EXPECT_FALSE(d->bool_indiquer_les_angles);
+  fenetres_auxiliaires.indiquer_les_angles = avant;
+}
+
 TEST_F(CheminsLongueurs, ChaqueSegmentRemplaceLesDeuxChemins) {
   chemin(0, 0, {{900, 0}, {900, 900}});
   chemin(0, 2000, {{500, 0}});
@@ -253,12 +278,18 @@ TEST_F(CheminsJonctions, PontSurLaVerticaleChoisieEnDernier) {
 TEST_F(CheminsJonctions, ConnecteurSurLeCroisement) {
   chemin(0, 0, {{1000, 1000}});
   chemin(0, 1000, {{1000, -1000}});
+  // The dot takes the colour last picked with the left button.
+  const std::uint32_t gauche = couleur_du_bouton_gauche;
+  couleur_du_bouton_gauche = 0x00336699;
   commande(858);
+  couleur_du_bouton_gauche = gauche;
   ASSERT_EQ(calque().count(), 3);
   auto* rond = dynamic_cast<Tforme_dessin*>(calque().forme(2));
   ASSERT_NE(rond, nullptr);
   EXPECT_EQ(TPoint(rond->x, rond->y), (TPoint{500, 500}));
   EXPECT_EQ(rond->elements->noeud(1)->Get_Point(), (TPoint{50, 0}));
+  EXPECT_EQ(rond->couleur_pinceau, 0x00336699u);
+  EXPECT_EQ(rond->brush1.lbColor, 0x00336699u);
   EXPECT_EQ(dernier_pas(), "Ajouter un connecteur");
 }
 

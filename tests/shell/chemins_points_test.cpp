@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -28,8 +29,10 @@
 #include "view/dial_creation.h"
 #include "view/dial_matrice.h"
 #include "view/dial_points.h"
+#include "foundation/unit_initialisation.h"  // rec_deplacer_un_point
 #include "view/dial_yes_no_cotation.h"
 #include "view/disque_window_figures_fixture.h"
+#include "view/outil_fleche.h"
 #include "view/outil_fleche_etat.h"
 #include "view/outils_fixture.h"  // operator== and PrintTo of TPoint
 #include "view/regles_des_points.h"
@@ -146,6 +149,38 @@ TEST_F(CheminsPoints, JuxtaposerAvecLePlusProcheDuMemeChemin) {
   commande(10360);
   EXPECT_EQ(d->elements->noeud(3)->Get_Point(), (TPoint{1000, 0}));
   EXPECT_EQ(dernier_pas(), "Juxtaposer avec le plus proche");
+}
+
+// The node menu's move through its point-moving dialog: an offset, or an
+// absolute position, in tenths of a millimetre.
+TEST_F(CheminsPoints, DeplacerLePointParSonDialogue) {
+  const TRec_deplacer_un_point rec = rec_deplacer_un_point;
+  Tforme_dessin* d = chemin(1000, 1000, {{1000, 0}, {1000, 1000}});
+  retenir(d, 1);
+  auto remplir = [](bool decaler, const char* x, const char* y) {
+    return [=](HWND dlg) {
+      CheckDlgButton(dlg, 1005, decaler ? BST_CHECKED : BST_UNCHECKED);
+      CheckDlgButton(dlg, 1004, decaler ? BST_UNCHECKED : BST_CHECKED);
+      SetDlgItemTextA(dlg, decaler ? 1000 : 1002, x);
+      SetDlgItemTextA(dlg, decaler ? 1001 : 1003, y);
+    };
+  };
+  repondre(remplir(true, "100", "50"));
+  commande(9911);
+  EXPECT_EQ(d->elements->noeud(1)->Get_Point(), (TPoint{1000 + 567, 283}));
+  EXPECT_EQ(dernier_pas(), "Le déplacement");
+  const std::int32_t pas_avant = pas();
+  repondre(remplir(false, "1", "1"), IDCANCEL);
+  commande(9911);
+  EXPECT_EQ(d->elements->noeud(1)->Get_Point(), (TPoint{1000 + 567, 283}));
+  EXPECT_EQ(pas(), pas_avant);
+  // The position mode: the record's switches are what the dialog opens with.
+  rec_deplacer_un_point.check_decalage = 0;
+  rec_deplacer_un_point.check_positionner = -1;
+  repondre(remplir(false, "100", "200"));
+  commande(9911);
+  EXPECT_EQ(absolus(d)[1], (TPoint{567, 1134}));
+  rec_deplacer_un_point = rec;
 }
 
 TEST_F(CheminsPoints, NommerUnPointSansPasDAnnulation) {
@@ -627,6 +662,94 @@ TEST_F(CheminsRelus, LesNomsEtLesReglesSontRelus) {
     Disque_window = avant;
   }
   Disque_window = avant;
+}
+
+}  // namespace
+
+// ---- a dimension that follows a dragged node -------------------------------------------------
+
+namespace {
+
+// Through real mouse messages at 15 twips a pixel: the rectangle's upper
+// right node dragged 300 twips to the right takes the bound graduation
+// along.
+class CheminsGlisses : public vue::OutilsTest {
+ protected:
+  void SetUp() override {
+    OutilsTest::SetUp();
+    association_ = Association_des_cotations();
+    RegWritePrivateProfileInt(kSectionAssocier, kCleAssocier, 0);
+  }
+  void TearDown() override {
+    RegWritePrivateProfileInt(kSectionAssocier, kCleAssocier, association_);
+    platform::clear_scripted_answers();
+    OutilsTest::TearDown();
+  }
+  std::int32_t association_ = 0;
+};
+
+TEST_F(CheminsGlisses, LaCotationSuitLeNoeudTire) {
+  auto* r = new Tforme_dessin(1500, 1500);
+  for (const TPoint p : {TPoint{3000, 0}, TPoint{3000, 1500}, TPoint{0, 1500}, TPoint{0, 0}})
+    r->elements->add_ligne(p.x, p.y);
+  r->epaisseur = r->epaisseur_went = 0;
+  r->calcul();
+  Inserer_dans_le_dessin(dessin(), r);
+  calque()->vide_selection();
+  calque()->addindex(calque()->IndexOf(r));
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND d) { PostMessageA(d, WM_COMMAND, 1, 0); }));  // "Oui"
+  ASSERT_TRUE(fenetre->Executer_le_second_etage(9011));
+  ASSERT_EQ(calque()->count(), 2);
+  auto* cote = dynamic_cast<Tforme_dessin*>(calque()->forme(1));
+  ASSERT_NE(cote, nullptr);
+  ASSERT_EQ(cote->elements->count(), 2);  // two graduations: x 1500 and 4500
+  const TPoint avant{cote->x + cote->elements->noeud(1)->x, cote->y + cote->elements->noeud(1)->y};
+  EXPECT_EQ(avant.x, 4500);
+  choisir<Toutil_fleche>();
+  calque()->vide_selection();
+  calque()->addindex(calque()->IndexOf(r));
+  dessin()->cherche_le_cadre();
+  ASSERT_EQ(calque()->sur_selection(TPoint{4500, 1500}, outil_fleche), TSur_point_ligne);
+  souris(&TDisque_window_base::WMMousemove, 300, 100);
+  geste({300, 100}, {{310, 100}, {320, 100}});
+  EXPECT_EQ(TPoint(r->x + r->elements->noeud(1)->x, r->y + r->elements->noeud(1)->y), (TPoint{4800, 1500}));
+  const TPoint apres{cote->x + cote->elements->noeud(1)->x, cote->y + cote->elements->noeud(1)->y};
+  EXPECT_EQ(apres, (TPoint{avant.x + 300, avant.y}));
+}
+
+// A press and release on the direction handle right of the selected path,
+// as the window painted it, posts the flow-chart pop-up; the symbol chosen
+// there is built beside the path with its junction.
+TEST_F(CheminsGlisses, LaPoigneeDeDroiteConstruitUnOrganigramme) {
+  const std::int32_t cote = outil_fleche_cote_organigramme;
+  auto* r = new Tforme_dessin(1500, 1500);
+  for (const TPoint p : {TPoint{1500, 0}, TPoint{1500, 750}, TPoint{0, 750}, TPoint{0, 0}})
+    r->elements->add_ligne(p.x, p.y);
+  r->epaisseur = r->epaisseur_went = 0;
+  r->Add_poly();
+  r->calcul();
+  Inserer_dans_le_dessin(dessin(), r);
+  choisir<Toutil_fleche>();
+  calque()->vide_selection();
+  calque()->addindex(calque()->IndexOf(r));
+  dessin()->cherche_le_cadre();
+  InvalidateRect(hwnd(), nullptr, FALSE);
+  UpdateWindow(hwnd());
+  std::optional<TPoint> poignee;
+  for (int y = 0; y < 300 && !poignee; ++y)
+    for (int x = 0; x < 400 && !poignee; ++x)
+      if (calque()->sur_selection(TPoint{x * 15, y * 15}, outil_fleche) == Tsur_organigrame_droit) poignee = TPoint{x, y};
+  ASSERT_TRUE(poignee.has_value()) << "no pixel answers the right-hand handle";
+  platform::script_answer(platform::ScriptedAnswer::menu(10622));
+  souris(&TDisque_window_base::WMMousemove, poignee->x, poignee->y);
+  geste(*poignee, {});
+  vue::pomper();
+  EXPECT_EQ(outil_fleche_cote_organigramme, 42);
+  ASSERT_EQ(calque()->count(), 3);  // the path, the junction, the symbol
+  TForme* symbole = calque()->forme(2);
+  EXPECT_NEAR(symbole->get_millieu_x(), r->rect.right + r->la_largeur(), 2);
+  EXPECT_NEAR(symbole->get_millieu_y(), r->get_millieu_y(), 2);
+  outil_fleche_cote_organigramme = cote;
 }
 
 }  // namespace
