@@ -379,6 +379,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 9326, "Ajouter un effet imaginaire", "", kFigures},
       {TMP_Edition, 10252, "Ajouter les méridiens", "", kFigures},
       {TMP_Edition, 426, "Ajouter un rayon de lune...", "", kFigures},
+      {TMP_Edition, 425, "Ajouter une surface quadratique...", "", kFigures},
       {TMP_Edition, 9372, "Répartir les éléments sur des calques en couleur", "", kFigures},
       {TMP_Edition, 9149, "Fonction x² puissance 2 variation -1 à 1", "", kFonctions},
       {TMP_Edition, 9150, "Fonction x² puissance 2 variation -2 à 2", "", kFonctions},

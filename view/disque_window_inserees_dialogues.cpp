@@ -1,6 +1,7 @@
 // Objects inserted through the dialogs of the figure generators: a
-// chamfer, an arrangement of stars, rulers, a calendar, a table, a
-// quadratic surface, a CD surface and the Interpoline figure. The commands
+// chamfer, an arrangement of stars, rulers, a calendar, a table, a CD
+// surface and the Interpoline figure; and the quadratic surface, inserted
+// here before its four-colour window opens. The commands
 // give the frame around the dialog: the help test, the selection checks,
 // how the dialog is shown and what is recorded after it.
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "model/col_plan.h"
 #include "model/lecture_ato_state.h"  // couleur_de_bordure_lue
 #include "model/tforme_dessin.h"
+#include "model/wformes2_bicubic.h"  // tforme_bicubic
 #include "platform/system/clock.h"  // GetTickCount
 #include "platform/win/win.h"       // BringWindowToTop, PostMessageA, SetCursor
 #include "view/cadre_de_construction.h"
@@ -97,9 +99,21 @@ void TDisque_window::Ajouter_un_tableau() {
   if (dialogues_des_objets.tableau) Dial_Ajouter_un_tableau = dialogues_des_objets.tableau(this, c);
 }
 
+void Ajouter_un_object_3d(TDisque_window& w, TCTF sorte) {
+  TCalque* c = w.calque_actif();
+  if (c == nullptr) return;
+  c->metalist::insert(new tforme_bicubic(sorte));
+  c->vide_selection();
+  c->Ajoute_un_index(c->count() - 1);
+  w.Selection_changer(true, T_afficher, T_Set_dirty);
+  w.Invalidate();
+}
+
 void TDisque_window::Ajouter_un_bicubic_plan() {
-  if (!dialogues_des_objets.surface_bicubique) return;
-  dialogues_des_objets.surface_bicubique(this);
+  if (calque_actif() == nullptr) return;
+  Ajouter_un_object_3d(*this, TCTF_plan);
+  Enregistrer_un_pas_nomme(*this, "Ajouter une surface quadratique");
+  // The four-colour window of the new surface.
   Send_Commande(kCmdQuatreCouleurs, 0);
 }
 

@@ -121,8 +121,7 @@ void TDisque_window::Effet_evasion_des_elements() {
       return;
     }
     if (Est_exactement<tforme_text>(f)) {
-      if (!generateurs_lances.eclater_un_texte) return;
-      generateurs_lances.eclater_un_texte(this);
+      Eclater_un_texte_en_element_distinct();  // one path per character, then the dialog
     } else if (!Est_exactement<Tforme_dessin>(f)) {
       MessageBox(hwindow, kCheminOuTexte, kBoiteErreur);
       return;

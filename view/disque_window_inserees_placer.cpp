@@ -1,7 +1,8 @@
 // The "Placer" commands: the identity-photograph template and the
-// coordinate axes built here, the banner through its dialog, and the
-// placement dialogs that stay open beside the drawing, each opened by its
-// command and closed by the same command.
+// coordinate axes built here, the banner through its dialog, and the tiling
+// dialog that stays open beside the drawing, opened by its command and
+// closed by the same command. (The other placement dialogs toggle
+// themselves: dialogs/dialogues_de_placement_inscrits.cpp.)
 #include <cstdint>
 #include <string>
 
@@ -15,14 +16,14 @@
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"  // tforme_axe_repere
 #include "platform/win/menus.h"   // CheckMenuItem
-#include "platform/win/win.h"     // PostMessageA, SendMessageA
+#include "platform/win/win.h"     // PostMessageA
 #include "view/cadre_de_construction.h"
+#include "view/commandes_installees.h"  // Commande_installee
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"  // kCmdGrouper
 #include "view/figures_inserees.h"
 
 Tdialogues_de_placement dialogues_de_placement;
-TWinbase* dialogue_placer_un_segment = nullptr;
 TWinbase* dialogue_placer_du_carrelage = nullptr;
 
 namespace {
@@ -42,22 +43,21 @@ void cocher(HMENU menu, std::int32_t id, bool oui) {
 }
 
 // Opens the dialog (checking `entree` when not 0) while its reference is
-// nil; otherwise closes the open one: posted, or sent when `envoyer`, in
-// which case the reference is cleared here.
+// nil; otherwise posts SC_CLOSE to the open one, whose close handler
+// clears the reference.
 void basculer(TDisque_window& w, TWinbase*& reference, std::int32_t entree,
-              const std::function<TWinbase*(TWinbase*, tcol_plan*)>& creer, bool envoyer = false) {
+              const std::function<TWinbase*(TWinbase*, tcol_plan*)>& creer) {
   if (!creer) return;
   if (reference == nullptr) {
     cocher(w.un_menu, entree, true);
     reference = creer(&w, w.wmsg.col_dessin);
     return;
   }
-  if (envoyer) {
-    if (reference->hwindow != nullptr) SendMessageA(reference->hwindow, WM_SYSCOMMAND, kScClose, 0);
-    reference = nullptr;
-  } else if (reference->hwindow != nullptr) {
-    PostMessageA(reference->hwindow, WM_SYSCOMMAND, kScClose, 0);
-  }
+  if (reference->hwindow != nullptr) PostMessageA(reference->hwindow, WM_SYSCOMMAND, kScClose, 0);
+}
+
+void executer_la_commande_installee(TDisque_window& w, std::int32_t id) {
+  if (const Tcommande_installee* r = Commande_installee(id)) r->faire(w, id);
 }
 
 // A dimension line below or beside the photograph's frame.
@@ -146,34 +146,17 @@ void TDisque_window::Placer_un_bandeau() {
   if (dialogues_de_placement.bandeau(this, c) == 1) Redraw(kUndoBandeau);
 }
 
-void TDisque_window::Placer_little_texte() {
-  if (!is_aide_context(kAide)) basculer(*this, un_dialogue_little_text, 438, dialogues_de_placement.little_texte);
-}
-void TDisque_window::Placer_un_segment_de_droite() {
-  if (!is_aide_context(kAide))
-    basculer(*this, dialogue_placer_un_segment, 484, dialogues_de_placement.segment, true);
-}
-void TDisque_window::Placer_un_cercle() {
-  if (!is_aide_context(kAide)) basculer(*this, my_dialogue_placer_un_cercle, 496, dialogues_de_placement.cercle);
-}
-void TDisque_window::Placer_un_cercle_definit_par_trois_points() {
-  if (!is_aide_context(kAide))
-    basculer(*this, my_dialogue_placer_un_cercle_definit_par_trois_point, 896, dialogues_de_placement.cercle_3_points);
-}
-void TDisque_window::Placer_arc_de_cercle() {
-  if (!is_aide_context(kAide))
-    basculer(*this, my_dialogue_placer_un_arc_de_cercle, 879, dialogues_de_placement.arc_de_cercle);
-}
-void TDisque_window::Placer_une_vis_ou_un_boulon() {
-  if (!is_aide_context(kAide))
-    basculer(*this, my_dialogue_placer_une_vis_ou_un_boulon, 498, dialogues_de_placement.vis_ou_boulon);
-}
-void TDisque_window::Placer_un_texte_window_true_type() {
-  if (is_aide_context(kAide)) return;
-  const bool ouvrir = my_dialogue_window_text == nullptr;
-  basculer(*this, my_dialogue_window_text, 486, dialogues_de_placement.texte_true_type);
-  if (ouvrir && my_dialogue_window_text != nullptr) Redraw(-1);
-}
+// The placement dialogs that the dialogs folder toggles itself: each runs
+// the command its unit installed (help test, check mark, reference and
+// "Attributs" record there); nothing while that unit is not installed.
+void TDisque_window::Placer_little_texte() { executer_la_commande_installee(*this, 438); }
+void TDisque_window::Placer_un_segment_de_droite() { executer_la_commande_installee(*this, 484); }
+void TDisque_window::Placer_un_cercle() { executer_la_commande_installee(*this, 496); }
+void TDisque_window::Placer_un_cercle_definit_par_trois_points() { executer_la_commande_installee(*this, 896); }
+void TDisque_window::Placer_arc_de_cercle() { executer_la_commande_installee(*this, 879); }
+void TDisque_window::Placer_une_vis_ou_un_boulon() { executer_la_commande_installee(*this, 498); }
+void TDisque_window::Placer_un_texte_window_true_type() { executer_la_commande_installee(*this, 486); }
+
 void TDisque_window::Placer_du_carrelage() {
   if (!is_aide_context(kAide)) basculer(*this, dialogue_placer_du_carrelage, 0, dialogues_de_placement.carrelage);
 }

@@ -15,6 +15,8 @@ class TCalque;
 class TForme;
 class TWinbase;
 class TDisque_window_base;
+class TDisque_window;
+enum TCTF : std::int32_t;  // model/wformes2_bicubic.h
 class tcol_plan;
 
 // The ranges of the x² plot: -1..1, -2..2, -4..4.
@@ -101,9 +103,6 @@ struct Tdialogues_des_objets {
   std::function<TWinbase*(TWinbase*)> calendrier;
   // `TAjouter_un_tableau` (owner, layer), modeless, a new one each time.
   std::function<TWinbase*(TWinbase*, TCalque*)> tableau;
-  // A new bicubic surface of kind `TCTF_plan` in the active layer
-  // (`Ajouter_un_object_3d`).
-  std::function<void(TWinbase*)> surface_bicubique;
   // `TPlacer_un_cd_rom_Dialog` (owner, document, layer), modal; 1 after OK.
   std::function<std::int32_t(TWinbase*, tcol_plan*, TCalque*)> cd_rom;
   // `Interpoline` (document, window, border colour, zoom factor).
@@ -116,25 +115,19 @@ extern TWinbase* Dial_Ajouter_une_regle;
 extern TWinbase* Dial_Calendrier;
 extern TWinbase* Dial_Ajouter_un_tableau;
 
-// The placement dialogs of the "Placer" submenu. Each makes its dialog over
+// The placement dialogs of the "Placer" submenu that the dialogs folder
+// does not toggle itself (the annotation text, segment, circles, arc, screw
+// and TrueType text install their own commands): each makes its dialog over
 // the drawing window (and the drawing), shows it modeless and returns it;
-// its close handler calls Fermeture_du_dialogue_de_placement.
+// the tiling dialog's close handler calls Fermeture_du_dialogue_de_placement.
 struct Tdialogues_de_placement {
-  std::function<TWinbase*(TWinbase*, tcol_plan*)> little_texte;     // 438 `TLittleDialog`
-  std::function<TWinbase*(TWinbase*, tcol_plan*)> segment;          // 484 `TRozoALigneDialog`
-  std::function<TWinbase*(TWinbase*, tcol_plan*)> cercle;           // 496 `TCircleDialog`
-  std::function<TWinbase*(TWinbase*, tcol_plan*)> cercle_3_points;  // 896 `TCircle_3Point_Dialog`
-  std::function<TWinbase*(TWinbase*, tcol_plan*)> arc_de_cercle;    // 879 `TDial_Placer_un_arc_de_cercle`
-  std::function<TWinbase*(TWinbase*, tcol_plan*)> vis_ou_boulon;    // 498 `TScrewDialog`
-  std::function<TWinbase*(TWinbase*, tcol_plan*)> texte_true_type;  // 486 `TPlaceWindowTextDialog`
   std::function<TWinbase*(TWinbase*, tcol_plan*)> carrelage;        // 516 `TcarrelageDialog`
   std::function<TWinbase*(TWinbase*, tcol_plan*)> designations;     // 869 `TDial_placer_ces_variables`
   // The modal banner dialog `TPlacer_un_bandeau` (window, layer); 1 after OK.
   std::function<std::int32_t(TWinbase*, TCalque*)> bandeau;
 };
 extern Tdialogues_de_placement dialogues_de_placement;
-// The segment and tiling dialogs while open (their unit's globals).
-extern TWinbase* dialogue_placer_un_segment;
+// The tiling dialog while open (its unit's global).
 extern TWinbase* dialogue_placer_du_carrelage;
 // Records in section "Attributs", under the dialog's key ("Placer un
 // cercle"...), whether it is open; the start-up reopens those left open.
@@ -157,12 +150,14 @@ struct Tgenerateurs_lances {
   std::function<std::int32_t(TWinbase*, TCalque*)> spirographe;
   std::function<std::int32_t(TWinbase*, TCalque*)> lumineux;
   std::function<std::int32_t(TWinbase*, TCalque*)> evasion;
-  // The selected text block exploded into one path per character.
-  std::function<void(TWinbase*)> eclater_un_texte;
   // The light-and-shadow panel paints the date, time and weekday.
   std::function<void()> jour_de_la_semaine;
 };
 extern Tgenerateurs_lances generateurs_lances;
+
+// A new bicubic surface of that kind in the drawing window's active layer,
+// selected alone (nothing without a layer; no undo step of its own).
+void Ajouter_un_object_3d(TDisque_window& fenetre, TCTF sorte);
 
 // The undo step of a command that has no label of its own, bearing its
 // menu text: recorded so that Undo takes the command's work away rather
@@ -171,8 +166,7 @@ void Enregistrer_un_pas_nomme(TDisque_window_base& fenetre, const char* libelle)
 
 // A folder that installs the dialog or generator of a waiting command
 // (9440, 9467, 9615, 9690, 9691, 20606, 614, 616, 617, 9950, 9305, 718,
-// 9624, 9685, 9693, 9639, 9484, 425, 9468, 745, 9542, 438, 484, 496, 896,
-// 879, 498, 486, 516, 869, 861, 406, 499, 9466, 9330, 9475, 9464, 497,
-// 10332, 9365) offers it to the drawing window: its row joins the installed
+// 9624, 9685, 9693, 9639, 9484, 9468, 745, 9542, 516, 869, 861, 406, 499,
+// 9466, 9330, 9475, 9464, 497, 10332, 9365) offers it to the drawing window: its row joins the installed
 // commands. False for another id.
 bool Offrir_la_commande_inseree(std::int32_t id);

@@ -20,6 +20,7 @@
 #include "model/font_ob2.h"         // ligneNode, polyNode
 #include "model/noeuds_chemin.h"    // cerclenode3pt
 #include "model/tforme_dessin.h"
+#include "platform/win/menus.h"
 #include "platform/win/modal_loop.h"
 
 namespace attributs {
@@ -136,6 +137,26 @@ TEST_F(PlacementLignes, ACircleWithItsOptionsIsSelectedWhole) {
   commande(496);
   pomper();
   EXPECT_EQ(my_dialogue_placer_un_cercle, nullptr);
+}
+
+// "Un cercle..." chosen twice from the frame's menu: opened with its entry
+// checked and noted open, then closed, unchecked and noted closed.
+TEST_F(PlacementLignes, TheCircleChosenTwiceOpensThenClosesWithItsEntry) {
+  HMENU barre = CreateMenu();
+  AppendMenuA(barre, MF_STRING, 496, "Un cercle...");
+  SetMenu(cadre_.hwindow, barre);
+  auto cochee = [barre] { return (GetMenuState(barre, 496, MF_BYCOMMAND) & MF_CHECKED) != 0; };
+  commande(496);
+  ASSERT_NE(my_dialogue_placer_un_cercle, nullptr);
+  EXPECT_TRUE(cochee());
+  EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Placer un cercle", 0), 1);
+  commande(496);
+  pomper();
+  EXPECT_EQ(my_dialogue_placer_un_cercle, nullptr);
+  EXPECT_FALSE(cochee());
+  EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Placer un cercle", 1), 0);
+  SetMenu(cadre_.hwindow, nullptr);
+  DestroyMenu(barre);
 }
 
 TEST_F(PlacementLignes, TheThreePointCircleNeedsThreeDistinctXAndY) {

@@ -26,6 +26,7 @@
 #include "model/tool_defaults.h"  // ppr
 #include "model/tforme_textes.h"  // tforme_text
 #include "model/wformes2.h"       // tforme_groupe, tforme_Interpolation
+#include "model/wformes2_bicubic.h"  // tforme_bicubic
 #include "platform/vcl/streams.h"  // TMemoryStream
 #include "platform/win/menus.h"
 #include "shell/cadre_window.h"  // Tcadre_Window
@@ -532,6 +533,17 @@ TEST_F(FiguresInserees, FiguresGenerees) {
   EXPECT_EQ(std::string(d(49)->name), "moon ray #50");
 }
 
+TEST_F(FiguresInserees, SurfaceQuadratiqueSeuleSelectionneeEtAnnulable) {
+  chemin(100, 100, {{500, 0}});
+  const std::int32_t avant = pas();
+  commande(425);
+  ASSERT_EQ(calque().count(), 2);
+  EXPECT_TRUE(Est_exactement<tforme_bicubic>(calque().forme(1)));
+  EXPECT_EQ(selection(), std::vector<std::int32_t>{1});
+  EXPECT_EQ(pas(), avant + 1);
+  EXPECT_EQ(dernier_pas(), "Ajouter une surface quadratique");
+}
+
 // ---- colours ----------------------------------------------------------------------------
 
 TEST_F(FiguresInserees, RepartitionSurDesCalquesEnCouleur) {
@@ -648,14 +660,14 @@ TEST_F(FiguresInserees, MauvaisesSelectionsDonnentLeurMessage) {
 
 // ---- placement dialogs ----------------------------------------------------------------------
 
-// A modeless dialog of the tests, closed by SC_CLOSE as a placement dialog is.
+// A modeless dialog of the tests, closed by SC_CLOSE as the tiling dialog is.
 class TDialogueDePlacement : public TDialup {
  public:
-  TDialogueDePlacement(TDisque_window* w, TWinbase*& reference, std::int32_t entree)
-      : TDialup(w, "DIAL_NB_INTER", 0), w_(w), reference_(reference), entree_(entree) {}
+  TDialogueDePlacement(TDisque_window* w, TWinbase*& reference)
+      : TDialup(w, "DIAL_NB_INTER", 0), w_(w), reference_(reference) {}
   void WMSYSCOMMAND(TMessage& msg) override {
     if ((msg.WParam & 0xFFF0) == 0xF060) {
-      Fermeture_du_dialogue_de_placement(reference_, w_->un_menu, entree_, "Placer un cercle");
+      Fermeture_du_dialogue_de_placement(reference_, w_->un_menu, 0, "Afficher le carrelage");
       DestroyWindow(hwindow);
       return;
     }
@@ -665,35 +677,24 @@ class TDialogueDePlacement : public TDialup {
  private:
   TDisque_window* w_;
   TWinbase*& reference_;
-  std::int32_t entree_;
 };
 
-TEST_F(FiguresInserees, UnCercleDeuxFoisOuvrePuisFermeSonDialogue) {
+// (The dialogs that toggle themselves, "Un cercle..." among them, are
+// tested with their dialogs: tests/dialogs/placement_lignes_test.cpp.)
+TEST_F(FiguresInserees, DesCarreauxSOuvrentPuisSeFermentSansCoche) {
   HMENU menu = CreateMenu();
-  AppendMenuA(menu, MF_STRING, 496, "Un cercle...");
   AppendMenuA(menu, MF_STRING, 516, "Des carreaux...");
   fenetre->un_menu = menu;
   std::vector<std::unique_ptr<TDialogueDePlacement>> dialogues;
-  auto ouvrir = [&dialogues](TWinbase*& reference, std::int32_t entree) {
-    return [&dialogues, &reference, entree](TWinbase* w, tcol_plan*) -> TWinbase* {
-      dialogues.push_back(std::make_unique<TDialogueDePlacement>(static_cast<TDisque_window*>(w), reference, entree));
-      dialogues.back()->Execdialog(nullptr, true);
-      return dialogues.back().get();
-    };
+  dialogues_de_placement.carrelage = [&dialogues](TWinbase* w, tcol_plan*) -> TWinbase* {
+    dialogues.push_back(std::make_unique<TDialogueDePlacement>(static_cast<TDisque_window*>(w),
+                                                               dialogue_placer_du_carrelage));
+    dialogues.back()->Execdialog(nullptr, true);
+    return dialogues.back().get();
   };
-  dialogues_de_placement.cercle = ouvrir(fenetre->my_dialogue_placer_un_cercle, 496);
-  dialogues_de_placement.carrelage = ouvrir(dialogue_placer_du_carrelage, 0);
-  auto coche = [&](UINT id) { return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_CHECKED) != 0; };
-  fenetre->Placer_un_cercle();
-  ASSERT_NE(fenetre->my_dialogue_placer_un_cercle, nullptr);
-  EXPECT_TRUE(coche(496));
-  fenetre->Placer_un_cercle();
-  platform::run_until_idle();
-  EXPECT_EQ(fenetre->my_dialogue_placer_un_cercle, nullptr);
-  EXPECT_FALSE(coche(496));
   fenetre->Placer_du_carrelage();
   EXPECT_NE(dialogue_placer_du_carrelage, nullptr);
-  EXPECT_FALSE(coche(516));
+  EXPECT_FALSE(GetMenuState(menu, 516, MF_BYCOMMAND) & MF_CHECKED);
   fenetre->Placer_du_carrelage();
   platform::run_until_idle();
   EXPECT_EQ(dialogue_placer_du_carrelage, nullptr);

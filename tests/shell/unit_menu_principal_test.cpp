@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/installer_les_dialogues.h"
 #include "platform/win/accelerators.h"
 #include "platform/win/menus.h"
 #include "view/unit_menu.h"
@@ -21,6 +22,9 @@ using shelltest::ShellTest;
 class MenuPrincipal : public ShellTest {};
 
 TEST_F(MenuPrincipal, EveryIdOfTheTableAndTheRecentFilesIsHandled) {
+  // The dialogs install their commands at start-up, as the program does
+  // (whichever test ran before).
+  installer_les_dialogues();
   std::int32_t ids = 0;
   for (const auto& e : Table_du_menu_principal()) {
     if (e.id == 0 || e.id == kSousMenuFichiersRecents || e.id == kSousMenuImagesARevoir) continue;
