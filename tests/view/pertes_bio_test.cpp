@@ -243,11 +243,11 @@ TEST_F(PertesBio, KeptAndRevertCopiesGiveBackEveryKind) {
   plan().calque(0)->DeleteAll();
   ASSERT_TRUE(Rouvrir_le_dessin_maintenu(*fenetre, Fichier_maintenir_binaire()));
   ASSERT_EQ(plan().calque(0)->count(), 1);
-  EXPECT_EQ(plan().calque(0)->at(0)->nom_de_la_forme(), "ancien");
+  EXPECT_EQ(dynamic_cast<TForme*>(plan().calque(0)->at(0))->nom_de_la_forme(), "ancien");
   plan().calque(0)->DeleteAll();
   commande(9438);
   ASSERT_EQ(plan().calque(0)->count(), 1);
-  EXPECT_EQ(plan().calque(0)->at(0)->nom_de_la_forme(), "ancien");
+  EXPECT_EQ(dynamic_cast<TForme*>(plan().calque(0)->at(0))->nom_de_la_forme(), "ancien");
   // Another drawing written since: the kept copy is not opened.
   EXPECT_FALSE(Rouvrir_le_dessin_maintenu(*fenetre, "/tmp/autre.ato"));
 }
@@ -264,7 +264,7 @@ TEST_F(PertesBio, UndoStepTakenWhileTheReaderFillsTheDrawing) {
   // still empty away at the next insertion, which the text reader's own
   // insertion mends.)
   plan().calque(0)->metalist::insert(elements::groupe_de_groupes());
-  plan().calque(0)->metalist::insert(trame());
+  plan().calque(0)->metalist::insert(elements::trame());
   plan().list_calque->Add(new TCalque("Contours"));
   plan().calque(1)->visible = 2;
   plan().calque(1)->metalist::insert(elements::fondus_imbriques());
