@@ -406,37 +406,6 @@ void TDial_agrandir_deplacer::Edits_du_positionnement(std::int32_t id, TNumEdit*
   }
 }
 
-TDialog_deplacer_un_point::TDialog_deplacer_un_point(TWinbase* owner) : TDialog(owner, "_DEPLACER", 0) {
-  check_decalage = new Tcheckbox(this, 1005, 0);
-  decalage_x = new TNumEdit_plus_moins(this, 1000, 4, 0, 9999, 0);
-  decalage_y = new TNumEdit_plus_moins(this, 1001, 4, 0, 9999, 0);
-  check_positionner = new Tcheckbox(this, 1004, 0);
-  position_x = new TNumEdit_plus_moins(this, 1002, 4, 0, 9999, 0);
-  position_y = new TNumEdit_plus_moins(this, 1003, 4, 0, 9999, 0);
-}
-
-void TDialog_deplacer_un_point::Setupwindow() {
-  TDialog::Setupwindow();
-  const TRec_deplacer_un_point r = rec_deplacer_un_point;
-  check_decalage->SetCheck(r.check_decalage);
-  decalage_x->Set_num_value(r.decalage_x, false, 0);
-  decalage_y->Set_num_value(r.decalage_y, false, 0);
-  check_positionner->SetCheck(r.check_positionner);
-  position_x->Set_num_value(r.position_x, false, 0);
-  position_y->Set_num_value(r.position_y, false, 0);
-}
-
-void TDialog_deplacer_un_point::Ok() {
-  TDialog::Ok();
-  TRec_deplacer_un_point& r = rec_deplacer_un_point;
-  r.check_decalage = check_decalage->GetCheck() ? -1 : 0;
-  r.decalage_x = Valeur_bornee(decalage_x);
-  r.decalage_y = Valeur_bornee(decalage_y);
-  r.check_positionner = check_positionner->GetCheck() ? -1 : 0;
-  r.position_x = Valeur_bornee(position_x);
-  r.position_y = Valeur_bornee(position_y);
-}
-
 void Redimensionner_ou_deplacer() {
   TDisque_window* w = Fenetre_de_placement();
   TCalque* c = Calque_de_placement();

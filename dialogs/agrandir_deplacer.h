@@ -65,20 +65,5 @@ class TDial_agrandir_deplacer : public TDialog, public TProprietaire_du_position
   void Afficher_les_regles();
 };
 
-// The small form of the command that moves the current path point:
-// "_DEPLACER", "Déplacer un point"; an offset ("Décaler de cette
-// différence") or a position ("Déplacer à ces coordonnées") in tenths of a
-// millimetre, kept in `rec_deplacer_un_point` (foundation/unit_initialisation.h),
-// which the command reads after OK.
-class TDialog_deplacer_un_point : public TDialog {
- public:
-  explicit TDialog_deplacer_un_point(TWinbase* owner);
-  Tcheckbox *check_decalage = nullptr, *check_positionner = nullptr;        // 1005, 1004
-  TNumEdit_plus_moins *decalage_x = nullptr, *decalage_y = nullptr;          // 1000, 1001
-  TNumEdit_plus_moins *position_x = nullptr, *position_y = nullptr;          // 1002, 1003
-  void Setupwindow() override;
-  void Ok() override;
-};
-
 // Command 1203: the dialog on the drawing window's active layer.
 void Redimensionner_ou_deplacer();

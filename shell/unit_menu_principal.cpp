@@ -266,6 +266,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 858, "Ajouter un connecteur", "", kEffetsLignes},
       {TMP_Edition, 856, "Ajuster deux lignes", "", kEffetsLignes},
       {TMP_Edition, 9161, "Dissocier les polylines en segments", "", kEffetsLignes},
+      {TMP_Edition, 9523, "Les encadrer", "", kEffetsLignes},
       {TMP_Edition, 9007, "Déterminer deux points sur une ligne", "", kEffetsLignes},
       {TMP_Edition, 10229, "Ajouter un triangle inscrit", "", kEffetsLignes},
       {TMP_Edition, 10237, "Appliquer aux dimensions de la page", "", kEffetsLignes},

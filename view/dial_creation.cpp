@@ -15,7 +15,6 @@
 #include "view/cadre_de_construction.h"  // Est_exactement
 #include "view/disque_window.h"
 
-COLORREF couleur_de_creation = 0x00FF0000;
 Trec_creer_point Rec_creer_point;
 Trec_creer_segment Rec_creer_segment;
 Trec_creer_guide Rec_creer_guide;

@@ -13,13 +13,11 @@
 #include <vector>
 
 #include "framework/help_dialogs.h"  // TaideDialog
+#include "view/couleur_de_creation.h"  // the colour their buttons share
 
 class TDisque_window;
 class tcol_plan;
 
-// The colour of what the creation commands build, shared by their dialogs'
-// colour buttons; blue at start.
-extern COLORREF couleur_de_creation;
 
 struct Trec_creer_point {
   std::int32_t calque = 0;

@@ -1,5 +1,6 @@
 #include "view/dial_points.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "foundation/relation.h"      // _10mm_to_log_pouce, log_pouce_to_10mm
@@ -13,7 +14,6 @@
 #include "platform/win/dialogs.h"     // GetDlgItemInt, CheckDlgButton
 
 namespace {
-constexpr std::int32_t kAidePoint = 439;
 constexpr std::int32_t kAideRegle = 1155;
 constexpr std::int32_t kBorne = 1000000;
 
@@ -32,14 +32,39 @@ std::string nom_montre(const std::string& s) { return s == " " ? std::string() :
 
 // ---- moving a point ------------------------------------------------------------------------
 
-TDialog_deplacer_un_point::TDialog_deplacer_un_point(TWinbase* owner) : TaideDialog(owner, "_DEPLACER", kAidePoint) {
-  new Tradiobutton(this, 100, 0);
-  new TNumEdit(this, 101, 7, -kBorne, kBorne, 0);
-  new TNumEdit(this, 102, 7, -kBorne, kBorne, 0);
-  new Tradiobutton(this, 103, 0);
-  new TNumEdit(this, 104, 7, -kBorne, kBorne, 0);
-  new TNumEdit(this, 105, 7, -kBorne, kBorne, 0);
-  TransferBuffer = &rec_deplacer_un_point;
+TDialog_deplacer_un_point::TDialog_deplacer_un_point(TWinbase* owner) : TDialog(owner, "_DEPLACER", 0) {
+  check_decalage = new Tcheckbox(this, 1005, 0);
+  decalage_x = new TNumEdit_plus_moins(this, 1000, 4, 0, 9999, 0);
+  decalage_y = new TNumEdit_plus_moins(this, 1001, 4, 0, 9999, 0);
+  check_positionner = new Tcheckbox(this, 1004, 0);
+  position_x = new TNumEdit_plus_moins(this, 1002, 4, 0, 9999, 0);
+  position_y = new TNumEdit_plus_moins(this, 1003, 4, 0, 9999, 0);
+}
+
+void TDialog_deplacer_un_point::Setupwindow() {
+  TDialog::Setupwindow();
+  const TRec_deplacer_un_point r = rec_deplacer_un_point;
+  check_decalage->SetCheck(r.check_decalage);
+  decalage_x->Set_num_value(r.decalage_x, false, 0);
+  decalage_y->Set_num_value(r.decalage_y, false, 0);
+  check_positionner->SetCheck(r.check_positionner);
+  position_x->Set_num_value(r.position_x, false, 0);
+  position_y->Set_num_value(r.position_y, false, 0);
+}
+
+void TDialog_deplacer_un_point::Ok() {
+  TDialog::Ok();
+  // A value typed beyond an edit's range is taken at its bound.
+  const auto borne = [](TNumEdit* e) {
+    return std::clamp(e->Get_num_value(), e->MinValue, std::max(e->MinValue, e->MaxValue));
+  };
+  TRec_deplacer_un_point& r = rec_deplacer_un_point;
+  r.check_decalage = check_decalage->GetCheck() ? -1 : 0;
+  r.decalage_x = borne(decalage_x);
+  r.decalage_y = borne(decalage_y);
+  r.check_positionner = check_positionner->GetCheck() ? -1 : 0;
+  r.position_x = borne(position_x);
+  r.position_y = borne(position_y);
 }
 
 // ---- one rule --------------------------------------------------------------------------------

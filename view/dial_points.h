@@ -13,15 +13,25 @@
 class Tcol_rules;
 class TUne_rules;
 class TNumEdit;
+class TNumEdit_plus_moins;
+class Tcheckbox;
 class Tradiobutton;
 class Tedit;
 struct twmsg;
 
-// "Déplacer un point" (_DEPLACER) over the global record
-// `rec_deplacer_un_point` (tenths of a millimetre): an offset or a position.
-class TDialog_deplacer_un_point : public TaideDialog {
+// "Déplacer un point" (_DEPLACER), the small form of the command that moves
+// the current path point: an offset ("Décaler de cette différence") or a
+// position ("Déplacer à ces coordonnées") in tenths of a millimetre, kept in
+// `rec_deplacer_un_point` (foundation/unit_initialisation.h), which the
+// command reads after OK.
+class TDialog_deplacer_un_point : public TDialog {
  public:
   explicit TDialog_deplacer_un_point(TWinbase* owner);
+  Tcheckbox *check_decalage = nullptr, *check_positionner = nullptr;  // 1005, 1004
+  TNumEdit_plus_moins *decalage_x = nullptr, *decalage_y = nullptr;    // 1000, 1001
+  TNumEdit_plus_moins *position_x = nullptr, *position_y = nullptr;    // 1002, 1003
+  void Setupwindow() override;
+  void Ok() override;
 };
 
 // "Définir une règle pour ce point" (D_DEFINE_RULES): the rule by which the

@@ -165,7 +165,6 @@ void Tuiles_d_un_element_bloc_2(TPreparation& p, TCalque*, TForme* S, std::int32
       p.ajouter(10362, "Quatres Bulles");
     }
     p.ajouter(10189, "Liseré");
-    if (d->listtabpt != nullptr) p.ajouter(9523, "Les encadrer");
     const std::int32_t nb = noeuds(d);
     if (nb == 5) p.ajouter(10188, "Losange");
     if (nb == 2) {

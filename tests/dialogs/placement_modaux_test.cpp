@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "dialogs/agrandir_deplacer.h"
+#include "view/dial_points.h"  // TDialog_deplacer_un_point
 #include "dialogs/allonger_segment.h"
 #include "dialogs/deplacer_la_selection.h"
 #include "placement_fixture.h"
