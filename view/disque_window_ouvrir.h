@@ -76,7 +76,7 @@ bool Rouvrir_le_dessin_maintenu(TDisque_window& w, const std::string& dernier_en
 // form now (TDisque_window_base::Fichier_revenir, Fichier_maintenir).
 std::string Fichier_revenir_binaire();
 std::string Fichier_maintenir_binaire();
-// Whether `nom` is the kept copy, in either form.
+// Whether `nom` is the kept copy, in either form, whatever the case.
 bool Est_le_fichier_maintenu(const std::string& nom);
 // Inserts a native drawing into the open one; true when it was read.
 bool Ajouter_ce_fichier(TDisque_window& w, const std::string& chemin);

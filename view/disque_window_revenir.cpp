@@ -3,6 +3,7 @@
 // closing. Both are in the native text form: the binary form drops fields
 // (group names, deformations, laser stops...) and would give back less than
 // was kept. The binary copies older versions wrote are still read.
+#include <cctype>  // toupper
 #include <string>
 
 #include "foundation/uregedit.h"       // the settings store
@@ -51,7 +52,10 @@ std::string Fichier_revenir_binaire() { return fichier_du_dossier_de_donnees("Re
 std::string Fichier_maintenir_binaire() { return fichier_du_dossier_de_donnees("Maintenir.bio"); }
 
 bool Est_le_fichier_maintenu(const std::string& nom) {
-  return nom.find("Maintenir.ato") != std::string::npos || nom.find("Maintenir.bio") != std::string::npos;
+  // Case does not count: a name typed or kept by another program.
+  std::string m = nom;
+  for (char& c : m) c = char(std::toupper(static_cast<unsigned char>(c)));
+  return m.find("MAINTENIR.ATO") != std::string::npos || m.find("MAINTENIR.BIO") != std::string::npos;
 }
 
 TArguments_export_ato TDisque_window_base::Arguments_d_ecriture(const std::string& fichier) const {

@@ -202,6 +202,7 @@ TEST_F(Ouverture, ABioOpensOnTheViewOfItsAtoTwin) {
   b.calque(0)->metalist::insert(elements::chemin("loin", -20000, 30000));  // far off the page
   TArguments_export_ato a;
   a.zoom = 2.5;
+  a.etat_de_la_vue = true;  // as a save writes it
   std::string octets[2];
   for (int binaire = 0; binaire < 2; ++binaire) {
     TMemoryStream s;
