@@ -76,6 +76,9 @@ Lecteur_bio::Fin Lecteur_bio::boucle(TForme* groupe, std::int32_t fermeture) {
       case 950:
         if (!lecture_des_Goulotes()) return Fin::coupe;
         break;
+      case 10000:
+        if (!dans_un_calque_ && groupe == nullptr) etat_bio_lu.zoom_millieme = e.valeur;
+        break;
       case 10003:
         etat_bio_lu.couleur_cadre_externe_lue = true;
         etat_bio_lu.couleur_cadre_externe = COLORREF(e.valeur);

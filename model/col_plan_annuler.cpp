@@ -17,7 +17,6 @@
 #include "foundation/uregedit.h"       // RegGetPrivateProfileIntRoot
 #include "framework/wbase.h"           // TWinbase::Erreur
 #include "model/col_plan.h"
-#include "model/lecture_ato_state.h"    // ecriture_sans_perte
 #include "model/text_stream.h"         // Ecrire_ligne_ansi
 #include "model/actions_comptees.h"         // apres_une_action_comptee
 #include "model/panel_annuler_state.h"      // twpanel_annuler_state_enregistrer
@@ -94,25 +93,8 @@ std::string label_d_annulation(const std::string& texte) {
   return Tannuler_object(heure + texte).ce_nom_de_l_element_annuler;
 }
 
-// ---- recording
-
-void tcol_plan::Ecrire_un_pas_d_annulation(TStream* flux, bool& erreur, HWND fenetre) {
-  // Put back however the writing ends: a step taken inside another writing
-  // leaves that one's setting as it was.
-  struct Sans_perte {
-    bool avant = ecriture_sans_perte;
-    Sans_perte() { ecriture_sans_perte = true; }
-    ~Sans_perte() { ecriture_sans_perte = avant; }
-  } sans_perte;
-  for (std::int32_t i = 0; i < compte_tout_les_plans() && !erreur; ++i) {
-    TCalque* c = calque(i);
-    if (c == nullptr) continue;
-    Ecrire_le_calque(flux, c, i == index_actif, erreur, fenetre);
-    // The layer fields the text form's layer lines leave out.
-    Ecrire_ligne_ansi(flux, std::string(kCle_des_calques_en_contour) + "=" + std::to_string(c->visible));
-    Ecrire_ligne_ansi(flux, "zoptions=" + std::to_string(c->zoption));
-  }
-}
+// ---- recording (the step's writer, Ecrire_un_pas_d_annulation, is with
+// the text writer in col_plan_ato.cpp)
 
 void tcol_plan::Effectuer_un_clone_de_la_collection_de_dessin(const std::string& label, HWND fenetre,
                                                                TKA_Afficher_le_temps) {

@@ -5,7 +5,7 @@
 // Index
 //   1. texts (file-name rule, elapsed time)
 //   2. header, page and view
-//   3. layers and their workers
+//   3. layers and their workers, an undo step's layers
 //   4. Export_ato
 //   5. short writers and saving to a file
 
@@ -24,6 +24,7 @@
 #include "model/col_rules.h"              // Tcol_rules
 #include "model/guides.h"                 // Tcollec_guide and its guides
 #include "model/index_color.h"            // tindex_waste
+#include "model/lecture_ato_state.h"      // ecriture_sans_perte
 #include "model/metalist_vide.h"          // Metalist_vide
 #include "model/text_stream.h"            // Ecrire_ligne_ansi
 #include "model/wformes.h"                // TForme
@@ -317,6 +318,37 @@ void tcol_plan::Ecrire_le_calque(TStream* f, TCalque* c, bool actif, bool& erreu
   l("* Fin des éléments du calque \"" + c->nom + "\" #" + n(c->count()));
 }
 
+namespace {
+
+// The layer fields the text form's layer lines leave out, as lines the
+// text reader takes back: the drawing mode (kCle_des_calques_en_contour: 2
+// draws the layer as outlines, which "visible=" cannot say) and "zoptions".
+// Written after a layer's elements when nothing may be lost: in an undo
+// step, and in a file written while ecriture_sans_perte is set (the copies
+// the drawing window keeps aside).
+void champs_du_calque(TStream* f, TCalque* c) {
+  Ecrire_ligne_ansi(f, std::string(kCle_des_calques_en_contour) + "=" + std::to_string(c->visible));
+  Ecrire_ligne_ansi(f, "zoptions=" + std::to_string(c->zoption));
+}
+
+}  // namespace
+
+void tcol_plan::Ecrire_un_pas_d_annulation(TStream* flux, bool& erreur, HWND fenetre) {
+  // Put back however the writing ends: a step taken inside another writing
+  // leaves that one's setting as it was.
+  struct Sans_perte {
+    bool avant = ecriture_sans_perte;
+    Sans_perte() { ecriture_sans_perte = true; }
+    ~Sans_perte() { ecriture_sans_perte = avant; }
+  } sans_perte;
+  for (std::int32_t i = 0; i < compte_tout_les_plans() && !erreur; ++i) {
+    TCalque* c = calque(i);
+    if (c == nullptr) continue;
+    Ecrire_le_calque(flux, c, i == index_actif, erreur, fenetre);
+    champs_du_calque(flux, c);
+  }
+}
+
 // ---- 4. Export_ato ----------------------------------------------------------------------
 
 namespace {
@@ -389,7 +421,10 @@ void tcol_plan::Export_ato(TStream* f, const TArguments_export_ato& a, bool& err
   cadres_de_page(f);
   if (count_tout() > 0)
     for (std::int32_t i = 0; i < compte_tout_les_plans(); ++i)
-      Ecrire_le_calque(f, calque(i), i == index_actif, erreur, a.fenetre);
+      if (TCalque* c = calque(i)) {
+        Ecrire_le_calque(f, c, i == index_actif, erreur, a.fenetre);
+        if (ecriture_sans_perte) champs_du_calque(f, c);
+      }
   l("*" + Convertir_un_get_tick_count_temps(double(ticks() - debut) / 1000.0, a.nom_de_fichier));
   if (compte_tout_les_plans() >= 2) l("*Nombre de calque = " + n(compte_tout_les_plans()));
   l("*EOF");

@@ -14,7 +14,6 @@
 #include "model/points.h"              // TDPoint, un_resize
 #include "model/tool_defaults.h"       // ppr.Rec_comete
 #include "platform/vcl/streams.h"      // TMemoryStream
-#include "platform/vcl/sysutils.h"     // Random
 
 namespace {
 
@@ -25,7 +24,23 @@ constexpr std::int32_t kAffichage_vml = 1;
 std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 std::int32_t twips(std::int32_t dixiemes) { return rnd(dixiemes * 1440.0 / 254.0); }
 std::int32_t dixiemes(std::int32_t t) { return rnd(t * 254.0 / 1440.0); }
-std::int32_t hasard(std::int32_t m) { return m <= 0 ? 0 : Random(m); }
+// The scatter of a comet's dots draws from a sequence of its own, seeded
+// for each point of the comet from that point's place relative to the first
+// and its rank: the same comet computes the same dots, so that an undo, a
+// reopening or a copy shows the dots that were drawn (a draw from the shared
+// generator gave other dots at every computation), and the dots of the
+// points already placed stay where they are as the tool adds points or the
+// comet moves. The same 32-bit congruential step as the shared generator.
+thread_local std::uint32_t graine_du_tirage = 0;
+void semer(std::int32_t rang, std::int32_t dx, std::int32_t dy) {
+  std::uint32_t g = 0x2545F491u;
+  for (std::int32_t v : {rang, dx, dy}) g = (g ^ std::uint32_t(v)) * 0x01000193u;
+  graine_du_tirage = g;
+}
+std::int32_t hasard(std::int32_t m) {
+  graine_du_tirage = graine_du_tirage * 0x08088405u + 1u;
+  return m <= 0 ? 0 : std::int32_t((std::uint64_t(graine_du_tirage) * std::uint64_t(m)) >> 32);
+}
 std::string b(bool v) { return v ? "1" : "0"; }
 
 }  // namespace
@@ -90,8 +105,8 @@ void Tforme_comete::dessine_comete_element(const TPoint& p, std::int32_t size) {
   if (!poly_courant || !listtabpt) return;
   const TDFCom avant = rec_forme_comete.forme_point;
   TDFCom forme = avant;
-  if (forme == TDFCom_multi) forme = TDFCom(Random(4));
-  const double theta = rec_forme_comete.progress_angle_libre ? Random(1000) * kPi / 500.0 : 0.0;
+  if (forme == TDFCom_multi) forme = TDFCom(hasard(4));
+  const double theta = rec_forme_comete.progress_angle_libre ? hasard(1000) * kPi / 500.0 : 0.0;
   switch (forme) {
     case TDFCom_cercle: genere_dessin_cercle(p, size, bool_close_the_dot); break;
     case TDFCom_Triangle: genere_dessin_triangle(p, size, theta); break;
@@ -113,15 +128,18 @@ void Tforme_comete::calcul() {
     auto gerbe = [&](const TDPoint& p, std::int32_t rayon, std::int32_t nombre, std::int32_t taille) {
       for (std::int32_t i = 0; i < nombre; ++i) {
         const std::int32_t d = hasard(rayon);
-        const double a = Random(1000) * kPi / 500.0;
+        const double a = hasard(1000) * kPi / 500.0;
         dessine_comete_element(TPoint{p.x + rnd(d * std::cos(a)), p.y + rnd(d * std::sin(a))}, taille);
       }
     };
     const std::int32_t n = col_point->count();
     std::int32_t k = 1;
+    const TDPoint* premier = nullptr;
     for (std::int32_t i = 0; i < n; ++i) {
       auto* p = dynamic_cast<TDPoint*>(col_point->at(i));
       if (!p) continue;
+      if (premier == nullptr) premier = p;
+      semer(i, p->x - premier->x, p->y - premier->y);
       if (!r.progress_valide) {
         gerbe(*p, r.rayon_debut, r.nb_debut, r.rayon_element_debut);
       } else {

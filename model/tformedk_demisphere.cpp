@@ -24,7 +24,27 @@ namespace {
 
 double arc_cos_degres(double v) { return Get_arc_cosinus(std::clamp(v, -1.0, 1.0)) * 180.0 / kPi; }
 
-COLORREF hasard() { return RGB(Random(256), Random(256), Random(256)); }
+// The sparkle of random pixels draws from a sequence of its own, seeded by
+// the count of pixels and the radius shown: every repaint of the sphere
+// (after an undo, a scroll, a dialog closed over it) shows the same pixels,
+// as the red rays do. A draw from the shared generator changed them at
+// every repaint.
+class Tetincelles {
+ public:
+  Tetincelles(std::int32_t pixels, std::int64_t rayon)
+      : graine_((0x2545F491u ^ std::uint32_t(pixels)) * 0x01000193u ^ std::uint32_t(rayon)) {}
+  std::int32_t entier(std::int32_t m) {
+    graine_ = graine_ * 0x08088405u + 1u;
+    return m <= 0 ? 0 : std::int32_t((std::uint64_t(graine_) * std::uint64_t(m)) >> 32);
+  }
+  COLORREF couleur() {
+    const std::int32_t r = entier(256), v = entier(256), b = entier(256);
+    return RGB(r, v, b);
+  }
+
+ private:
+  std::uint32_t graine_;
+};
 
 }  // namespace
 
@@ -94,10 +114,12 @@ void tformedk_demisphere::Affiche_demi_sphere(HDC dc, TRect clip, std::int32_t c
                        Teinte_du_point(std::int32_t(px), std::int32_t(py), cx, cy, R, true), transparent);
     }
   if (R <= 0) return;
+  Tetincelles tirage(number_of_ramdom_pixel, R);
   for (std::int32_t k = 0; k < number_of_ramdom_pixel * 16; ++k) {
-    const std::int32_t a = Random(2 * R), b = Random(2 * R);
+    const std::int32_t a = tirage.entier(2 * R), b = tirage.entier(2 * R);
     const std::int64_t dx = std::int64_t(a) - R, dy = std::int64_t(b) - R;
-    if (dx * dx + dy * dy < rr) SetPixelV(dc, cx - R + a, cy - R + b, hasard());
+    const COLORREF c = tirage.couleur();
+    if (dx * dx + dy * dy < rr) SetPixelV(dc, cx - R + a, cy - R + b, c);
   }
 }
 
@@ -242,11 +264,13 @@ void tformedk_demisphere::_rozo(HDC, Gdiplus::Graphics* g, TRect* clip, float sc
     travail.Execute(0, W - 1);
   }
   const std::int32_t R = travail.rayon;
+  Tetincelles tirage(number_of_ramdom_pixel, R);
   for (std::int32_t k = 0; R > 0 && k < number_of_ramdom_pixel * 16; ++k) {
-    const std::int32_t a = Random(2 * R), b = Random(2 * R);
+    const std::int32_t a = tirage.entier(2 * R), b = tirage.entier(2 * R);
+    const COLORREF c = tirage.couleur();
     if (distance(a, b, R, R) > R) continue;
     const std::int32_t i = a + W / 2 - R, j = b + H / 2 - R;
-    if (image.tient(i, j)) image.poser(i, j, transparent, hasard());
+    if (image.tient(i, j)) image.poser(i, j, transparent, c);
   }
   image.dessiner(g);
 }

@@ -70,7 +70,7 @@ TDialDeja_existant::TDialDeja_existant(TWinbase* owner) : ThelpDialog(owner, 182
 void TWindowControle::Sauvegarder(LPARAM lparam) {
   const bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
   const std::string& nom = Nom_du_document;
-  if (!shift && lparam != 1 && !nom.empty() && nom.find("Maintenir.bio") == std::string::npos) {
+  if (!shift && lparam != 1 && !nom.empty() && !Est_le_fichier_maintenu(nom)) {
     if (HWND d = Disque_window != nullptr ? Disque_window->hwindow : nullptr) PostMessageA(d, WM_COMMAND, 121, 0);
     return;
   }

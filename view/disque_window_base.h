@@ -144,8 +144,8 @@ class TDisque_window_base : public SingletonWindowBase {
   void Set_aide(bool on);
 
   // ---- copies kept aside (disque_window_revenir.cpp)
-  static std::string Fichier_revenir();    // data folder \ "Revenir.bio"
-  static std::string Fichier_maintenir();  // data folder \ "Maintenir.bio"
+  static std::string Fichier_revenir();    // data folder \ "Revenir.ato", text form
+  static std::string Fichier_maintenir();  // data folder \ "Maintenir.ato", text form
   // Before New replaces the drawing: writes it to the revert file (when the
   // preference asks), then refreshes.
   void Revenir_sur_la_commande_nouveau();

@@ -43,6 +43,23 @@ namespace {
 
 void message(const std::string& t, std::int32_t ms) { Unit_status::Show_a_message(t.c_str(), ms, 0, 0); }
 
+// The view the Open command leaves on a native drawing, in either form:
+// the page at zoom 0.4, then the scroll bars of the drawing read, the view
+// at their start. The ".bio" branch kept whatever view the window had and
+// the scroll bars of the drawing it replaced, so the same drawing showed
+// elsewhere than from its ".ato".
+void Montrer_le_dessin_ouvert(TDisque_window& w) {
+  w.Zoom_sur_la_page();
+  w.wmsg.zoom_coef = 0.4;
+  w.Determiner_les_ascenseurs(true);
+  // The view follows the thumbs the scroll bars were just given.
+  if (w.hwindow != nullptr) {
+    SendMessageA(w.hwindow, WM_VSCROLL, 0, 0);
+    SendMessageA(w.hwindow, WM_HSCROLL, 0, 0);
+  }
+  w.Redraw(-1);
+}
+
 std::int32_t elements_du_dessin(tcol_plan& d) {
   std::int32_t n = 0;
   for (std::int32_t i = 0; i < d.compte_tout_les_plans(); ++i)
@@ -171,12 +188,18 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
   if (d.index_actif < 0 || d.index_actif >= d.compte_tout_les_plans()) d.index_actif = 0;
   lu.zoom_coef = w.wmsg.zoom_coef;
   lu.origine = w.wmsg.origine;
+  // The zoom the file holds, when within the bounds, with the view at the
+  // drawing's origin. The binary form's zoom record, which the design does
+  // not apply, is taken as the text form's line is: a ".bio" read here
+  // (a drop, a recent drawing, "Revenir") opened at whatever view the window
+  // had, elsewhere than its ".ato" twin. It holds no origin: the drawing's
+  // is 0 then, as a ".bio" read leaves it.
+  const double zoom = (binaire ? etat_bio_lu.zoom_millieme : etat_de_vue_lu.zoom_coef) / 1000.0;
+  if (zoom < kZoom_maximum && zoom > kZoom_minimum) {
+    lu.zoom_coef = zoom;
+    lu.origine = lu.dec_origine;
+  }
   if (!binaire) {
-    const double zoom = etat_de_vue_lu.zoom_coef / 1000.0;
-    if (zoom < kZoom_maximum && zoom > kZoom_minimum) {
-      lu.zoom_coef = zoom;
-      lu.origine = lu.dec_origine;
-    }
     d.bool_color_by_layer = etat_de_vue_lu.color_by_layer;
     d.bool_color_by_filier = etat_de_vue_lu.filiaire_by_layer;
     for (int v = 0; v < 3; ++v) {
@@ -283,8 +306,8 @@ void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin) {
     Ajouter_aux_dessins_recents(chemin);
     // Save (121) writes the drawing now shown, not the one it replaced.
     chemin_du_dessin_courant = chemin;
-    w.Redraw(-1);
     Fin_de_lecture(w, chemin, debut, true);
+    Montrer_le_dessin_ouvert(w);
     return;
   }
   auto parmi = [&e](std::initializer_list<const char*> l) {
@@ -311,15 +334,7 @@ void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin) {
   if (parmi({".xml", ".htm"})) return w.Ouvrir_un_xml(chemin);
   if (Lecture_du_fichier(w, chemin, TAjouter_ce_fichier_aux_xfiles, true)) {
     chemin_du_dessin_courant = chemin;
-    w.Zoom_sur_la_page();
-    w.wmsg.zoom_coef = 0.4;
-    w.Determiner_les_ascenseurs(true);
-    // The view follows the thumbs the scroll bars were just given.
-    if (w.hwindow != nullptr) {
-      SendMessageA(w.hwindow, WM_VSCROLL, 0, 0);
-      SendMessageA(w.hwindow, WM_HSCROLL, 0, 0);
-    }
-    w.Redraw(-1);
+    Montrer_le_dessin_ouvert(w);
   }
 }
 

@@ -63,13 +63,21 @@ void Fin_de_lecture(TDisque_window& w, const std::string& chemin, std::int64_t d
 void Ouvrir_loadfile(TDisque_window& w);
 // Opens `chemin` as the Open command does once the dialog is confirmed.
 void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin);
-// At a start with no file named: the kept copy "Maintenir.bio" written at the
-// last closing is opened when the keep-data preference is on and
-// `dernier_enregistre` (the "Project"/"Save as" setting as it was before the
-// frame's new drawing reset it) names it, so that the work closed without a
-// question is seen again. The design offers it on the welcome page, which
-// this program does not have. True when it was opened.
+// At a start with no file named: the kept copy "Maintenir.ato" written at the
+// last closing (or the "Maintenir.bio" an older version wrote) is opened
+// when the keep-data preference is on and `dernier_enregistre` (the
+// "Project"/"Save as" setting as it was before the frame's new drawing reset
+// it) names it, so that the work closed without a question is seen again.
+// The design offers it on the welcome page, which this program does not
+// have. True when it was opened.
 bool Rouvrir_le_dessin_maintenu(TDisque_window& w, const std::string& dernier_enregistre);
+// The binary copies older versions kept aside (data folder \ "Revenir.bio",
+// "Maintenir.bio"), still read back; the copies are written in the text
+// form now (TDisque_window_base::Fichier_revenir, Fichier_maintenir).
+std::string Fichier_revenir_binaire();
+std::string Fichier_maintenir_binaire();
+// Whether `nom` is the kept copy, in either form, whatever the case.
+bool Est_le_fichier_maintenu(const std::string& nom);
 // Inserts a native drawing into the open one; true when it was read.
 bool Ajouter_ce_fichier(TDisque_window& w, const std::string& chemin);
 // The recent-drawings list ("Explorer_zizire") after a successful read.

@@ -1,15 +1,20 @@
 // The copies of the drawing kept aside in the data folder: the revert copy
 // written before New replaces the drawing, and the kept copy written at
-// closing; both in the native binary form.
+// closing. Both are in the native text form: the binary form drops fields
+// (group names, deformations, laser stops...) and would give back less than
+// was kept. The binary copies older versions wrote are still read.
+#include <cctype>  // toupper
 #include <string>
 
 #include "foundation/uregedit.h"       // the settings store
 #include "framework/message_box.h"     // MessageBox_printf, MessageBox_PC
+#include "platform/system/files.h"     // DeleteFileA
 #include "platform/vcl/sysutils.h"     // FileExists
 #include "view/disque_window.h"        // TDisque_window
 #include "view/disque_window_ouvrir.h" // Lecture_du_fichier
 #include "foundation/wutil_files.h"    // kDossierDeDonnees, Verif_et_creer_repertoire
 #include "model/col_plan.h"            // Enregistrer_dans_un_fichier
+#include "model/lecture_ato_state.h"   // ecriture_sans_perte
 #include "platform/win/win.h"          // cursors
 #include "foundation/trec_pref.h"           // trec_pref
 #include "framework/status_line.h"     // Unit_status
@@ -20,10 +25,38 @@ std::string fichier_du_dossier_de_donnees(const char* nom) {
   Verif_et_creer_repertoire(kDossierDeDonnees);
   return std::string(kDossierDeDonnees) + "\\" + nom;
 }
+
+// The drawing written to `fichier` as an undo step holds it: the text
+// form whatever form the saves are set to, the layers' drawing mode and
+// options, pictures as their pixels (no JPEG, no reference to a file that
+// may change); true when written.
+bool ecrire_en_texte(tcol_plan& plan, const std::string& fichier, const TArguments_export_ato& a) {
+  struct Formes {
+    bool binaire = ecriture_binaire, sans_perte = ecriture_sans_perte;
+    Formes() {
+      ecriture_binaire = false;
+      ecriture_sans_perte = true;
+    }
+    ~Formes() {
+      ecriture_binaire = binaire;
+      ecriture_sans_perte = sans_perte;
+    }
+  } formes;
+  return Enregistrer_dans_un_fichier(plan, fichier, a);
+}
 }  // namespace
 
-std::string TDisque_window_base::Fichier_revenir() { return fichier_du_dossier_de_donnees("Revenir.bio"); }
-std::string TDisque_window_base::Fichier_maintenir() { return fichier_du_dossier_de_donnees("Maintenir.bio"); }
+std::string TDisque_window_base::Fichier_revenir() { return fichier_du_dossier_de_donnees("Revenir.ato"); }
+std::string TDisque_window_base::Fichier_maintenir() { return fichier_du_dossier_de_donnees("Maintenir.ato"); }
+std::string Fichier_revenir_binaire() { return fichier_du_dossier_de_donnees("Revenir.bio"); }
+std::string Fichier_maintenir_binaire() { return fichier_du_dossier_de_donnees("Maintenir.bio"); }
+
+bool Est_le_fichier_maintenu(const std::string& nom) {
+  // Case does not count: a name typed or kept by another program.
+  std::string m = nom;
+  for (char& c : m) c = char(std::toupper(static_cast<unsigned char>(c)));
+  return m.find("MAINTENIR.ATO") != std::string::npos || m.find("MAINTENIR.BIO") != std::string::npos;
+}
 
 TArguments_export_ato TDisque_window_base::Arguments_d_ecriture(const std::string& fichier) const {
   TArguments_export_ato a;
@@ -46,16 +79,16 @@ void TDisque_window_base::Revenir_sur_la_commande_nouveau() {
                                                                        : nullptr;
     const std::string fichier = Fichier_revenir();
     Unit_status::Show_a_message_court("Enregistrer \"" + fichier + "\"", 0, -1);
-    const bool binaire = ecriture_binaire;
-    ecriture_binaire = true;
+    bool ecrit = false;
     try {
-      Enregistrer_dans_un_fichier(*wmsg.col_dessin, fichier, Arguments_d_ecriture(fichier));
+      ecrit = ecrire_en_texte(*wmsg.col_dessin, fichier, Arguments_d_ecriture(fichier));
     } catch (...) {
-      ecriture_binaire = binaire;
       if (avant != nullptr) SetCursor(avant);
       throw;
     }
-    ecriture_binaire = binaire;
+    // A binary copy an older version left would be an older drawing than
+    // this one: "Revenir" must not fall back on it.
+    if (ecrit) DeleteFileA(Fichier_revenir_binaire().c_str());
     if (avant != nullptr) SetCursor(avant);
   }
   Selection_changer(true, T_afficher, T_Set_dirty);
@@ -67,7 +100,7 @@ void TDisque_window_base::Maintenir_les_donner_dessiner() {
     if (VerifierSiFichierEstOuvert(fichier.c_str())) return;  // another program holds it
     if (wmsg.col_dessin == nullptr) return;
     HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
-    if (Enregistrer_dans_un_fichier(*wmsg.col_dessin, fichier, Arguments_d_ecriture(fichier)))
+    if (ecrire_en_texte(*wmsg.col_dessin, fichier, Arguments_d_ecriture(fichier)))
       RegWritePrivateProfileString("Project", "Save as", fichier.c_str());
     SetCursor(avant);
   } catch (...) {
@@ -77,7 +110,9 @@ void TDisque_window_base::Maintenir_les_donner_dessiner() {
 
 bool Rouvrir_le_dessin_maintenu(TDisque_window& w, const std::string& dernier_enregistre) {
   if (!trec_pref.bool_check_Maintenir_les_donner_dessiner) return false;
-  const std::string fichier = TDisque_window_base::Fichier_maintenir();
+  // The kept copy in either form (the binary one an older version wrote).
+  std::string fichier = TDisque_window_base::Fichier_maintenir();
+  if (dernier_enregistre != fichier) fichier = Fichier_maintenir_binaire();
   // Another drawing read or saved since: the kept copy is not the last work.
   if (fichier != dernier_enregistre || !FileExists(fichier)) return false;
   Ouvrir_ce_fichier(w, fichier);
@@ -86,7 +121,9 @@ bool Rouvrir_le_dessin_maintenu(TDisque_window& w, const std::string& dernier_en
 
 void TDisque_window_base::Menu_revenir() {
   if (is_aide_context(100)) return;
-  const std::string fichier = Fichier_revenir();
+  std::string fichier = Fichier_revenir();
+  // Only the binary copy of an older version: that one is read.
+  if (!FileExists(fichier) && FileExists(Fichier_revenir_binaire())) fichier = Fichier_revenir_binaire();
   if (!FileExists(fichier)) {
     MessageBox_printf(hwindow, 8237, MB_OK | MB_ICONERROR, fichier.c_str());  // "Je ne trouve pas le fichier : '%s'."
     return;

@@ -73,12 +73,6 @@ std::int32_t lire_entier(const char* section, const char* cle, std::int32_t defa
   }
 }
 
-std::string majuscules(std::string s) {
-  for (char& c : s)
-    if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-  return s;
-}
-
 // The folder of a path, without its last separator.
 std::string dossier_de(const std::string& chemin) {
   const std::string::size_type p = chemin.find_last_of("\\/");
@@ -176,7 +170,7 @@ bool TDisque_window_base::Sauvegarder_en_ATO(const std::string& nom, bool, bool 
     if (lire(kSectionProgramme, "Enregistrement succésif", "").empty())
       ecrire(kSectionProgramme, "Enregistrement succésif", "0");
     if (lire_entier(kSectionProgramme, "Enregistrement succésif", 0) == 1 &&
-        majuscules(nom).find("MAINTENIR.BIO") != std::string::npos && file_existe(nom)) {
+        Est_le_fichier_maintenu(nom) && file_existe(nom)) {
       // Its own counter: the painting tools keep their step under
       // "Incrémentiel" too, and the two must not move each other.
       const std::int32_t n = lire_entier(kSectionProgramme, kCleCopieSuccessive, 0) + 1;

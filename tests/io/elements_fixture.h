@@ -14,12 +14,15 @@
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"
 #include "model/comete.h"
+#include "model/deformations.h"
 #include "model/index_color.h"
 #include "model/metalist_vide.h"
 #include "model/noeuds_chemin.h"
 #include "model/points.h"
 #include "model/style_marqueur.h"
+#include "model/tforme_buffer.h"
 #include "model/tforme_dessin.h"
+#include "model/tformedk.h"
 #include "model/wformes2.h"
 #include "model/wformes2_bicubic.h"
 #include "bitmap/forme_bitmap.h"
@@ -327,6 +330,46 @@ inline std::vector<Tcas> tous_les_cas() {
       {"image", image},
   };
   for (const formes_digitales::Sorte& s : formes_digitales::sortes()) cas.push_back({s.nom, s.faire});
+  return cas;
+}
+
+// The kinds the round trips of a single block leave out: a dot screen, a
+// bare point array, a parametric figure and a path carrying a deformation.
+inline tforme_buffer* trame() {
+  auto* b = new tforme_buffer(2, 2, 0, 0, 0, 0, KOT_cercle);
+  for (std::int32_t j = 0; j < 2; ++j) {
+    auto* r = new tarray_trame(2);
+    for (std::int32_t i = 0; i < 2; ++i) r->add_a_dot(100 + 300 * i, 200 + 300 * j, 40 + i, RGB(200, 10 * i, 30 * j));
+    b->Ajouter_une_rangee(r);
+  }
+  b->filiaire = true;
+  b->couleur_pinceau = 0x0000FF;
+  b->calcul();
+  return b;
+}
+
+inline tformedk_nucleaire* figure() {
+  auto* n = new tformedk_nucleaire(3000, 2000, 400, 6, true);
+  n->helice = true;
+  n->set_name("Noyau");
+  n->calcul();
+  return n;
+}
+
+inline Tforme_dessin* chemin_deforme() {
+  Tforme_dessin* f = chemin("Tordu", 400, 400, 900, 600);
+  f->deforme->insert(new rotation(f, 600, 600, 0.5, f->rect));
+  f->calcul();
+  return f;
+}
+
+// Every element kind a drawing can hold.
+inline std::vector<Tcas> toutes_les_sortes() {
+  std::vector<Tcas> cas = tous_les_cas();
+  cas.push_back({"trame", trame});
+  cas.push_back({"tableau de points nu", [] { return document::carre(100, 100, 500); }});
+  cas.push_back({"figure parametrique", figure});
+  cas.push_back({"chemin deforme", chemin_deforme});
   return cas;
 }
 

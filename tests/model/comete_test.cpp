@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/comete.h"
 #include "model/o_tabpt.h"
@@ -106,6 +107,46 @@ TEST(Comete, MultiIsKeptAndMovesCarryTheSpray) {
   EXPECT_EQ(copie->rec_forme_comete.rayon_debut, 600);
 }
 
+// The spray is the comet's own: computed again (as an undo, a reopening or
+// a copy does), whatever the shared generator's state, it is the same; a
+// point added or the whole comet moved leaves the other points' pictures
+// where they were.
+TEST(Comete, TheSameCometComputesTheSameSpray) {
+  Trec_forme_comete r;
+  r.forme_point = TDFCom_multi;
+  r.progress_angle_libre = true;
+  r.nb_debut = 4;
+  r.rayon_debut = 400;
+  r.rayon_element_debut = 60;
+  auto sommets = [](Tforme_comete& c) {
+    std::vector<T2DPOINT> v;
+    for (std::int32_t i = 0; i < c.listtabpt->count(); ++i)
+      for (std::int32_t k = 0; k < tableau(c, i)->Npt; ++k) v.push_back(tableau(c, i)->tab[k]);
+    return v;
+  };
+  RandSeed = 1;
+  auto c = comete({{1000, 1000}, {3000, 1500}}, r);
+  const std::vector<T2DPOINT> avant = sommets(*c);
+  ASSERT_FALSE(avant.empty());
+  RandSeed = 987654;
+  c->calcul();
+  const std::vector<T2DPOINT> apres = sommets(*c);
+  ASSERT_EQ(apres.size(), avant.size());
+  for (std::size_t i = 0; i < avant.size(); ++i) {
+    EXPECT_EQ(apres[i].x, avant[i].x) << i;
+    EXPECT_EQ(apres[i].y, avant[i].y) << i;
+  }
+  // The same comet elsewhere, computed from its own points, with a third
+  // point: the first two points' pictures come first, shifted alike.
+  auto ailleurs = comete({{1500, 800}, {3500, 1300}, {6000, 900}}, r);
+  const std::vector<T2DPOINT> decale = sommets(*ailleurs);
+  ASSERT_GT(decale.size(), avant.size());
+  for (std::size_t i = 0; i < avant.size(); ++i) {
+    EXPECT_EQ(decale[i].x, avant[i].x + 500) << i;
+    EXPECT_EQ(decale[i].y, avant[i].y - 200) << i;
+  }
+}
+
 TEST(Comete, SettingsGoThroughTenthsOfAMillimetre) {
   const Trec_Comete garde = ppr.Rec_comete;
   Trec_forme_comete r;
@@ -161,7 +202,7 @@ TEST(Comete, GoldenSprayInBothRenderers) {
   const bool rendu = rendu_complet;
   rendu_complet = true;  // fills are drawn as the document paints them
   auto peinte = [] {
-    RandSeed = 20261213;  // the same spray every run
+    RandSeed = 20261213;  // whatever the shared generator's state: the spray is the comet's own
     Trec_forme_comete r;
     r.forme_point = TDFCom_multi;
     r.progress_angle_libre = true;

@@ -499,9 +499,14 @@ TEST_F(Sauvegarde, ANamedDrawingSavesWithoutTheScreenUnlessShiftIsHeld) {
   Nom_du_document = "/tmp/plan.ato";
   SendMessageA(centre_->hwindow, WM_COMMAND, 122, 0);
   EXPECT_FALSE(centre_->bool_afficher_l_ecran_de_sauvegarde);
-  Nom_du_document = "/tmp/Maintenir.bio";
-  SendMessageA(centre_->hwindow, WM_COMMAND, 122, 0);
-  EXPECT_TRUE(centre_->bool_afficher_l_ecran_de_sauvegarde);
+  // The kept copy, in the text form it has now and the binary one of older
+  // versions, is no name of the user's: the screen asks for one.
+  for (const char* garde : {"/tmp/Maintenir.ato", "/tmp/Maintenir.bio"}) {
+    centre_->bool_afficher_l_ecran_de_sauvegarde = false;
+    Nom_du_document = garde;
+    SendMessageA(centre_->hwindow, WM_COMMAND, 122, 0);
+    EXPECT_TRUE(centre_->bool_afficher_l_ecran_de_sauvegarde) << garde;
+  }
   Nom_du_document.clear();
   // Toggling the format twice gives the native form back.
   SendMessageA(centre_->hwindow, WM_COMMAND, 9502, 0);

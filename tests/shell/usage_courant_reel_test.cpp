@@ -14,6 +14,8 @@
 
 #include "foundation/trec_pref.h"
 #include "foundation/uregedit.h"
+#include "model/font_ob2.h"  // ligneNode
+#include "model/tforme_dessin.h"
 #include "framework/help_pages.h"  // haide_diagnostics
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -35,6 +37,7 @@
 #include "support/child_process.h"  // CHILD_TEST, run_child, screenshot
 #include "view/dial_ascenseurs.h"
 #include "view/disque_window.h"
+#include "view/disque_window_ouvrir.h"  // Ouvrir_ce_fichier, chemin_du_dessin_courant
 #include "view/options_palette.h"
 #include "view/outil_palette.h"
 #include "view/outils.h"
@@ -498,4 +501,93 @@ CHILD_TEST(UsageCourant, CentreDeControle) {
 TEST(UsageCourant, TheControlCentreFollowsTheSelectionAndItsTilesAct) {
   REQUIRE_TOOL("xvfb-run");
   test_support::run_screen_child("UsageCourant.CentreDeControle", "zizire-centre", "ZIZIRE_USAGE_DIR");
+}
+
+// ---- one drawing opened from its ".ato" and from its ".bio" ----------------------------------------
+
+namespace {
+
+struct Jumeaux {
+  std::string fichiers[2];  // the ".ato", the ".bio"
+  platform::Surface vues[2], precedente;
+  int captures = 0;
+};
+Jumeaux jumeaux;
+
+// Pixels of the drawing window that differ between two screenshots.
+int differences_du_dessin(const platform::Surface& a, const platform::Surface& b) {
+  const RECT r = client_a_l_ecran(dessin().hwindow);
+  int n = 0;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x)
+      if (a.contains(x, y) && b.contains(x, y) && a.get(x, y) != b.get(x, y)) ++n;
+  return n;
+}
+
+void copier(const platform::Surface& de, platform::Surface& vers) {
+  vers.reset(de.width, de.height, de.bpp, 0, de.bottom_up);
+  vers.storage = de.storage;
+  vers.palette = de.palette;
+}
+
+// A path from (x, y) by (dx, dy), in the native forms.
+Tforme_dessin* chemin(std::int32_t x, std::int32_t y, std::int32_t dx, std::int32_t dy) {
+  auto* f = new Tforme_dessin(x, y);
+  f->elements->insert(new ligneNode(dx, dy));
+  f->epaisseur = f->epaisseur_went = 40;
+  f->calcul();
+  return f;
+}
+
+// True once the drawing window shows the same on two screenshots in a row;
+// `garde` then holds it.
+bool vue_posee(const char* nom, platform::Surface& garde) {
+  platform::Surface shot;
+  if (!test_support::screenshot(g.dossier, nom, shot)) return false;
+  const bool pareil = ++jumeaux.captures > 1 && differences_du_dessin(shot, jumeaux.precedente) == 0;
+  copier(shot, jumeaux.precedente);
+  if (pareil) copier(shot, garde);
+  return pareil;
+}
+
+// The drawing written in both forms: a path on the page and one far below
+// and left of it, so that the drawing's scroll bars are not the page's.
+void ecrire_les_jumeaux() {
+  tcol_plan plan;
+  plan.calque(0)->metalist::insert(chemin(2000, 2000, 3000, 2000));
+  plan.calque(0)->metalist::insert(chemin(-9000, 30000, 2000, 1500));
+  TArguments_export_ato a = dessin().Arguments_d_ecriture("");
+  const bool binaire = ecriture_binaire;
+  for (int i = 0; i < 2; ++i) {
+    jumeaux.fichiers[i] = g.dossier + (i == 0 ? "/jumeau.ato" : "/jumeau.bio");
+    a.nom_de_fichier = jumeaux.fichiers[i];
+    ecriture_binaire = i == 1;
+    EXPECT_TRUE(Enregistrer_dans_un_fichier(plan, jumeaux.fichiers[i], a));
+  }
+  ecriture_binaire = binaire;
+}
+
+}  // namespace
+
+CHILD_TEST(UsageCourant, LesDeuxFormesSOuvrentSurLaMemeVue) {
+  jumeaux.captures = 0;
+  jouer("ZIZIRE_USAGE_DIR",
+        {
+            {"the .ato opened", [] { Ouvrir_ce_fichier(dessin(), jumeaux.fichiers[0]); },
+             [] { return chemin_du_dessin_courant == jumeaux.fichiers[0] && elements() == 2; }},
+            {"its view", [] { jumeaux.captures = 0; }, [] { return vue_posee("jumeau-ato", jumeaux.vues[0]); }},
+            {"scrolled elsewhere", [] { platform::desktop_key(cadre_Window->hwindow, VK_NEXT); },
+             [] { return dessin().wmsg.origine.y > 100; }},
+            {"the .bio opened", [] { Ouvrir_ce_fichier(dessin(), jumeaux.fichiers[1]); },
+             [] { return chemin_du_dessin_courant == jumeaux.fichiers[1] && elements() == 2; }},
+            {"its view", [] { jumeaux.captures = 0; }, [] { return vue_posee("jumeau-bio", jumeaux.vues[1]); }},
+        },
+        ecrire_les_jumeaux);
+  EXPECT_EQ(differences_du_dessin(jumeaux.vues[0], jumeaux.vues[1]), 0);
+}
+
+TEST(UsageCourant, ABioOpensOnTheViewOfItsAtoTwin) {
+  REQUIRE_TOOL("xvfb-run");
+  test_support::run_screen_child("UsageCourant.LesDeuxFormesSOuvrentSurLaMemeVue", "zizire-jumeaux",
+                                 "ZIZIRE_USAGE_DIR");
 }

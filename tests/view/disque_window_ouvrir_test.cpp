@@ -11,6 +11,7 @@
 
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "foundation/uregedit.h"
+#include "io/elements_fixture.h"  // chemin
 #include "io/import_bio.h"
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"
@@ -190,6 +191,61 @@ TEST_F(Ouverture, TheExtensionChoosesTheReader) {
   const std::int32_t avant = actif->count();
   Ouvrir_ce_fichier(fenetre_, fichier("drapeau.svgz", svgz));
   EXPECT_EQ(actif->count(), avant + 3);
+}
+
+// The same drawing opened from its ".ato" and from its ".bio" shows the same
+// view, whatever view and scroll bars the window had before: the binary
+// branch kept them.
+TEST_F(Ouverture, ABioOpensOnTheViewOfItsAtoTwin) {
+  tcol_plan b;
+  b.calque(0)->metalist::insert(elements::chemin("sur la page", 100, 100));
+  b.calque(0)->metalist::insert(elements::chemin("loin", -20000, 30000));  // far off the page
+  TArguments_export_ato a;
+  a.zoom = 2.5;
+  a.etat_de_la_vue = true;  // as a save writes it
+  std::string octets[2];
+  for (int binaire = 0; binaire < 2; ++binaire) {
+    TMemoryStream s;
+    bool erreur = false;
+    ecriture_binaire = binaire != 0;
+    b.Export_ato(&s, a, erreur);
+    octets[binaire] = document::contenu(s);
+  }
+  ecriture_binaire = true;
+  const std::string chemins[2] = {fichier("jumeau.ato", octets[0]), fichier("jumeau.bio", octets[1])};
+  struct Vue {
+    double zoom;
+    TPoint origine;
+    Tascenseur h, v;
+  } vues[2];
+  for (int i = 0; i < 2; ++i) {
+    // Whatever view the window had before, on another drawing.
+    fenetre_.wmsg.zoom_coef = 0.7 + i;
+    fenetre_.wmsg.origine = TPoint{-300 + 77 * i, 140};
+    fenetre_.Determiner_les_ascenseurs(false);
+    Ouvrir_ce_fichier(fenetre_, chemins[i]);
+    ASSERT_EQ(fenetre_.wmsg.col_dessin->calque(0)->count(), 2) << chemins[i];
+    vues[i] = {fenetre_.wmsg.zoom_coef, fenetre_.wmsg.origine, fenetre_.ascenseur_horizontal(),
+               fenetre_.ascenseur_vertical()};
+  }
+  EXPECT_DOUBLE_EQ(vues[0].zoom, 0.4);
+  EXPECT_DOUBLE_EQ(vues[1].zoom, vues[0].zoom);
+  EXPECT_EQ(vues[1].origine.x, vues[0].origine.x);
+  EXPECT_EQ(vues[1].origine.y, vues[0].origine.y);
+  for (auto m : {&Tascenseur::nMin, &Tascenseur::nMax, &Tascenseur::nPage, &Tascenseur::nPos}) {
+    EXPECT_EQ(vues[1].h.*m, vues[0].h.*m);
+    EXPECT_EQ(vues[1].v.*m, vues[0].v.*m);
+  }
+  // Read without the Open command (a drop, a recent drawing): the zoom the
+  // file was saved at, the view at the drawing's origin, in both forms.
+  for (int i = 0; i < 2; ++i) {
+    fenetre_.wmsg.zoom_coef = 0.7 + i;
+    fenetre_.wmsg.origine = TPoint{-300 + 77 * i, 140};
+    ASSERT_TRUE(Lecture_du_fichier(fenetre_, chemins[i], Tsans_ajouter_aux_xfile, false)) << chemins[i];
+    EXPECT_DOUBLE_EQ(fenetre_.wmsg.zoom_coef, 2.5) << chemins[i];
+    EXPECT_EQ(fenetre_.wmsg.origine.x, 0) << chemins[i];
+    EXPECT_EQ(fenetre_.wmsg.origine.y, 0) << chemins[i];
+  }
 }
 
 TEST_F(Ouverture, InsertingAppendsTheLayersRead) {

@@ -183,7 +183,8 @@ TEST_F(Sauvegarde, SaveCommandWithoutANameWritesTheKeepFile) {
   fenetre->Menu_file_save();
   EXPECT_EQ(Nom_du_document, TDisque_window_base::Fichier_maintenir());
   EXPECT_FALSE(fenetre->Is_Dirty);
-  EXPECT_EQ(test_support::lire(platform::to_linux_path(Nom_du_document)).rfind("*Created", 0), std::string::npos);
+  // The text form, which keeps every field.
+  EXPECT_EQ(test_support::lire(platform::to_linux_path(Nom_du_document)).rfind("*Created", 0), 0u);
   EXPECT_EQ(lire_cle("Count", "Save usage"), "2");
 }
 

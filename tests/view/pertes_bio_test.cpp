@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
@@ -22,47 +23,9 @@
 #include "model/tformedk.h"
 #include "foundation/trec_pref.h"
 #include "view/disque_window_etage.h"
+#include "view/disque_window_ouvrir.h"  // Rouvrir_le_dessin_maintenu
 
 namespace {
-
-// The kinds the element fixture lacks: a dot screen, a bare point array, a
-// parametric figure and a path carrying a deformation.
-tforme_buffer* trame() {
-  auto* b = new tforme_buffer(2, 2, 0, 0, 0, 0, KOT_cercle);
-  for (std::int32_t j = 0; j < 2; ++j) {
-    auto* r = new tarray_trame(2);
-    for (std::int32_t i = 0; i < 2; ++i) r->add_a_dot(100 + 300 * i, 200 + 300 * j, 40 + i, RGB(200, 10 * i, 30 * j));
-    b->Ajouter_une_rangee(r);
-  }
-  b->filiaire = true;
-  b->couleur_pinceau = 0x0000FF;
-  b->calcul();
-  return b;
-}
-
-tformedk_nucleaire* figure() {
-  auto* n = new tformedk_nucleaire(3000, 2000, 400, 6, true);
-  n->helice = true;
-  n->set_name("Noyau");
-  n->calcul();
-  return n;
-}
-
-Tforme_dessin* chemin_deforme() {
-  Tforme_dessin* f = elements::chemin("Tordu", 400, 400, 900, 600);
-  f->deforme->insert(new rotation(f, 600, 600, 0.5, f->rect));
-  f->calcul();
-  return f;
-}
-
-std::vector<elements::Tcas> toutes_les_sortes() {
-  std::vector<elements::Tcas> cas = elements::tous_les_cas();
-  cas.push_back({"trame", trame});
-  cas.push_back({"tableau de points nu", [] { return document::carre(100, 100, 500); }});
-  cas.push_back({"figure parametrique", figure});
-  cas.push_back({"chemin deforme", chemin_deforme});
-  return cas;
-}
 
 // What the binary form does not keep of each kind, by the text form's keys.
 // A kind not listed loses nothing. `au_moins`: the kind comes back in
@@ -151,7 +114,7 @@ class PertesBio : public vue::FenetreTest {
 };
 
 TEST_F(PertesBio, TheSaveMessageNamesExactlyWhatTheBinaryFormDrops) {
-  for (const elements::Tcas& cas : toutes_les_sortes()) {
+  for (const elements::Tcas& cas : elements::toutes_les_sortes()) {
     SCOPED_TRACE(cas.nom);
     plan().calque(0)->DeleteAll();
     plan().calque(0)->metalist::insert(cas.faire());
@@ -206,7 +169,7 @@ TEST_F(PertesBio, TheMessageOfManyKindsFitsInABoxAndCountsTheRest) {
 }
 
 TEST_F(PertesBio, MoveThenUndoGivesBackTheTextForm) {
-  for (const elements::Tcas& cas : toutes_les_sortes()) {
+  for (const elements::Tcas& cas : elements::toutes_les_sortes()) {
     SCOPED_TRACE(cas.nom);
     plan().calque(0)->DeleteAll();
     plan().annuler_liste = std::make_unique<Tannuler_list>();
@@ -226,6 +189,69 @@ TEST_F(PertesBio, MoveThenUndoGivesBackTheTextForm) {
   }
 }
 
+// The layers of a drawing's text form, without the header, the view and
+// the timing lines a file adds around them.
+std::string calques(const std::string& ato) {
+  std::string r;
+  std::size_t debut = ato.find("Layer name=");
+  while (debut != std::string::npos && debut < ato.size()) {
+    std::size_t fin = ato.find("\r\n", debut);
+    fin = fin == std::string::npos ? ato.size() : fin + 2;
+    if (ato[debut] != '*') r += ato.substr(debut, fin - debut);
+    debut = fin;
+  }
+  return r;
+}
+
+// The copies kept aside, the one written at closing with "Maintenir les
+// données" (read again at the next start) and the revert copy written
+// before New, give back every kind whole; the binary copies an older
+// version wrote are still read.
+TEST_F(PertesBio, KeptAndRevertCopiesGiveBackEveryKind) {
+  trec_pref.bool_check_Maintenir_les_donner_dessiner = -1;
+  trec_pref.bool_check_activer_l_option_revenir = -1;
+  for (const elements::Tcas& cas : elements::toutes_les_sortes()) plan().calque(0)->metalist::insert(cas.faire());
+  plan().calque(0)->visible = 2;  // drawn as outlines, which the text form's layer lines cannot say
+  plan().calque(0)->zoption = 3;
+  const std::string avant = elements::sans_cadre(calques(ato()));
+  ASSERT_NE(avant.find("fondu_enchainer"), std::string::npos);  // what the binary form drops is there
+  // Closing keeps the drawing; a start that finds it last written opens it.
+  fenetre->Set_dirty();
+  ASSERT_TRUE(fenetre->Canclose());
+  commande(100);  // Nouveau: the drawing goes to the revert copy
+  ASSERT_EQ(plan().calque(0)->count(), 0);
+  ASSERT_TRUE(Rouvrir_le_dessin_maintenu(*fenetre, TDisque_window_base::Fichier_maintenir()));
+  EXPECT_EQ(elements::sans_cadre(calques(ato())), avant);
+  EXPECT_EQ(plan().calque(0)->visible, 2);
+  EXPECT_EQ(plan().calque(0)->zoption, 3);
+  // "Revenir" gives back the drawing New replaced.
+  commande(100);
+  plan().calque(0)->metalist::insert(document::carre(0, 0, 300));
+  commande(9438);
+  EXPECT_EQ(elements::sans_cadre(calques(ato())), avant);
+  EXPECT_EQ(plan().calque(0)->visible, 2);
+
+  // The binary copies of an older version: the kept one opens when it was
+  // the last written, "Revenir" reads the revert one when it is alone.
+  plan().calque(0)->DeleteAll();
+  plan().calque(0)->metalist::insert(elements::chemin("ancien", 100, 200));
+  ecriture_binaire = true;
+  for (const std::string& f :
+       {Fichier_maintenir_binaire(), Fichier_revenir_binaire()})
+    ASSERT_TRUE(Enregistrer_dans_un_fichier(plan(), f, TArguments_export_ato{}));
+  std::remove(platform::to_linux_path(TDisque_window_base::Fichier_revenir()).c_str());
+  plan().calque(0)->DeleteAll();
+  ASSERT_TRUE(Rouvrir_le_dessin_maintenu(*fenetre, Fichier_maintenir_binaire()));
+  ASSERT_EQ(plan().calque(0)->count(), 1);
+  EXPECT_EQ(dynamic_cast<TForme*>(plan().calque(0)->at(0))->nom_de_la_forme(), "ancien");
+  plan().calque(0)->DeleteAll();
+  commande(9438);
+  ASSERT_EQ(plan().calque(0)->count(), 1);
+  EXPECT_EQ(dynamic_cast<TForme*>(plan().calque(0)->at(0))->nom_de_la_forme(), "ancien");
+  // Another drawing written since: the kept copy is not opened.
+  EXPECT_FALSE(Rouvrir_le_dessin_maintenu(*fenetre, "/tmp/autre.ato"));
+}
+
 }  // namespace
 
 namespace {
@@ -238,7 +264,7 @@ TEST_F(PertesBio, UndoStepTakenWhileTheReaderFillsTheDrawing) {
   // still empty away at the next insertion, which the text reader's own
   // insertion mends.)
   plan().calque(0)->metalist::insert(elements::groupe_de_groupes());
-  plan().calque(0)->metalist::insert(trame());
+  plan().calque(0)->metalist::insert(elements::trame());
   plan().list_calque->Add(new TCalque("Contours"));
   plan().calque(1)->visible = 2;
   plan().calque(1)->metalist::insert(elements::fondus_imbriques());
@@ -294,7 +320,7 @@ std::vector<std::pair<std::int32_t, std::int32_t>> enregistrements(node* e) {
 // empty element, swept like any other at the next insertion, so each one is
 // the last of its container here).
 TEST_F(PertesBio, DotScreenAndPointArrayReadBackFromTheBinaryForm) {
-  tforme_buffer* t = trame();
+  tforme_buffer* t = elements::trame();
   tforme_tab* carre = document::carre(10, 20, 300);
   carre->set_name("Nu");
   carre->brush1.lbColor = 0x123456;
