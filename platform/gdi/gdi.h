@@ -625,7 +625,10 @@ BOOL EqualRect(const RECT* a, const RECT* b);
 HRGN CreateRectRgn(int left, int top, int right, int bottom);
 HRGN CreateRectRgnIndirect(const RECT* r);
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom);
+HRGN CreateEllipticRgnIndirect(const RECT* r);
+HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int ew, int eh);
 HRGN CreatePolygonRgn(const POINT* pts, int count, int fill_mode);
+HRGN CreatePolyPolygonRgn(const POINT* pts, const INT* counts, int polygons, int fill_mode);
 int CombineRgn(HRGN dst, HRGN a, HRGN b, int mode);  // region result or ERROR
 BOOL SetRectRgn(HRGN rgn, int left, int top, int right, int bottom);
 int OffsetRgn(HRGN rgn, int dx, int dy);

@@ -311,6 +311,15 @@ Rows shape_rows(Shape shape, const RECT& box, int ew, int eh, const RECT& clip) 
   return Rows{};
 }
 
+// Ellipses and rounded rectangles of one-pixel pens: the thin outline
+// (`outer` minus `inner`) and what it encloses (`inner`).
+void curve_rows(Shape shape, const RECT& box, int ew, int eh, const RECT& clip, Rows& outer, Rows& inner) {
+  if (shape == Shape::RoundRect)
+    raster::roundrect_curve_rows(box, ew, eh, clip.top, clip.bottom, outer, inner);
+  else
+    raster::ellipse_curve_rows(box, clip.top, clip.bottom, outer, inner);
+}
+
 // The path of a wide pen around a box: through the centres of the outermost
 // pixels, or inside the box edges for PS_INSIDEFRAME.
 Figure shape_path(Shape shape, const RECT& box, int ew, int eh, const PenDraw& pen) {
@@ -355,9 +364,15 @@ BOOL draw_shape(HDC h, Shape shape, int left, int top, int right, int bottom, in
   const RECT& clip = s.box();
   if (pen.null) {
     // Without a pen the fill stops one pixel short of the right and bottom.
+    // Curved figures fill the pixels a one-pixel pen and the brush would
+    // cover on that smaller box.
     box.right -= 1;
     box.bottom -= 1;
-    const Rows rows = shape_rows(shape, box, ew, eh, clip);
+    Rows rows, inner;
+    if (shape == Shape::Rect)
+      rows = shape_rows(shape, box, ew, eh, clip);
+    else
+      curve_rows(shape, box, ew, eh, clip, rows, inner);
     paint_figure(s, *dc, [&](const auto& emit) { rows_emit(rows, emit); }, nullptr, 0);
     return TRUE;
   }
@@ -383,10 +398,10 @@ BOOL draw_shape(HDC h, Shape shape, int left, int top, int right, int bottom, in
   }
   if (!pen.wide) {
     Outline out(intersect(clip, box));
-    if (shape == Shape::Ellipse) {
+    if (shape != Shape::Rect) {
       // A thin curve, and the brush inside it.
       Rows outer, inner;
-      raster::ellipse_curve_rows(box, clip.top, clip.bottom, outer, inner);
+      curve_rows(shape, box, ew, eh, clip, outer, inner);
       curve_outline(out, *dc, pen, [&](const SpanSink& emit) {
         for (std::size_t i = 0; i < outer.spans.size(); ++i) {
           const auto [o0, o1] = outer.spans[i];
@@ -404,14 +419,10 @@ BOOL draw_shape(HDC h, Shape shape, int left, int top, int right, int bottom, in
       return TRUE;
     }
     const Rows rows = shape_rows(shape, box, ew, eh, clip);
-    if (shape == Shape::Rect && !pen.pattern.empty()) {
-      // Dots and dashes start at the top right corner and run anticlockwise.
-      const std::vector<POINT> corners = {
-          {box.right - 1, box.top}, {box.left, box.top}, {box.left, box.bottom - 1}, {box.right - 1, box.bottom - 1}};
-      cosmetic_closed(out, *dc, pen, corners);
-    } else {
-      curve_outline(out, *dc, pen, [&](const SpanSink& emit) { raster::split_outline(rows, emit, nullptr); }, cx, cy);
-    }
+    // Dots and dashes start at the top right corner and run anticlockwise.
+    const std::vector<POINT> corners = {
+        {box.right - 1, box.top}, {box.left, box.top}, {box.left, box.bottom - 1}, {box.right - 1, box.bottom - 1}};
+    cosmetic_closed(out, *dc, pen, corners);
     paint_figure(
         s, *dc, [&](const auto& emit) { raster::split_outline(rows, nullptr, emit); }, &out, pen.color);
     return TRUE;
