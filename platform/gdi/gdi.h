@@ -549,6 +549,9 @@ int SetPolyFillMode(HDC dc, int mode);
 int GetPolyFillMode(HDC dc);
 int SetStretchBltMode(HDC dc, int mode);
 int GetStretchBltMode(HDC dc);
+// The longest miter join of geometric pens, in pen widths (10 at first).
+BOOL SetMiterLimit(HDC dc, float limit, float* old);
+BOOL GetMiterLimit(HDC dc, float* limit);
 BOOL SetBrushOrgEx(HDC dc, int x, int y, POINT* old);  // device units
 BOOL GetBrushOrgEx(HDC dc, POINT* org);
 

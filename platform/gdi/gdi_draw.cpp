@@ -91,6 +91,7 @@ PenDraw resolve_pen(const DcState& dc) {
   p.stroke.width = w;
   p.stroke.cap = int(pen->style & PS_ENDCAP_MASK);
   p.stroke.join = int(pen->style & PS_JOIN_MASK);
+  p.stroke.miter_limit = dc.miter_limit;
   const double dw = w;
   switch (line) {
     case PS_DASH: p.stroke.dashes = {3 * dw, dw}; break;
@@ -103,6 +104,13 @@ PenDraw resolve_pen(const DcState& dc) {
     default: break;
   }
   return p;
+}
+
+// How far a wide pen's ink may reach from the points it strokes: half the
+// longest miter, with room to spare.
+int stroke_reach(const PenDraw& pen) {
+  const double limit = pen.stroke.join == PS_JOIN_MITER ? std::max(pen.stroke.miter_limit, 1.0) : 1.0;
+  return int(std::min(pen.stroke.width * limit, double(1 << 20))) + 2;
 }
 
 // Position in a cosmetic pattern: pen colour, gap colour, or nothing.
@@ -255,7 +263,7 @@ void draw_polyline(DcState& dc, const std::vector<POINT>& pts) {
     for (std::size_t i = 0; i + 1 < pts.size(); ++i) cosmetic_segment(s, dc, pen, pts[i], pts[i + 1], pos);
     return;
   }
-  Outline out(intersect(s.box(), bounds_of(pts, int(pen.stroke.width) * 10 + 2)));
+  Outline out(intersect(s.box(), bounds_of(pts, stroke_reach(pen))));
   wide_outline(out, pen, {figure_of(pts, false)});
   out.draw(s, dc, pen.color);
 }
@@ -427,7 +435,7 @@ BOOL draw_shape(HDC h, Shape shape, int left, int top, int right, int bottom, in
         s, *dc, [&](const auto& emit) { raster::split_outline(rows, nullptr, emit); }, &out, pen.color);
     return TRUE;
   }
-  const int margin = int(pen.stroke.width) * 10 + 2;
+  const int margin = stroke_reach(pen);
   Outline out(intersect(clip, RECT{box.left - margin, box.top - margin, box.right + margin, box.bottom + margin}));
   PenDraw shape_pen = pen;
   // Rectangles of CreatePen pens keep square corners.
@@ -457,7 +465,7 @@ BOOL draw_polygons(HDC h, const std::vector<std::vector<POINT>>& logical) {
     paint_figure(s, *dc, fill, nullptr, 0);
     return TRUE;
   }
-  const int margin = pen.wide ? int(pen.stroke.width) * 10 + 2 : 1;
+  const int margin = pen.wide ? stroke_reach(pen) : 1;
   Outline out(intersect(s.box(), bounds_of(all, margin)));
   if (pen.wide) {
     std::vector<Figure> figs;

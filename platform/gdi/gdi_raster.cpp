@@ -356,13 +356,13 @@ void stroke_figures(const std::vector<Figure>& figures, const StrokeStyle& style
   cairo_set_line_join(cr, style.join == PS_JOIN_BEVEL ? CAIRO_LINE_JOIN_BEVEL
                           : style.join == PS_JOIN_MITER ? CAIRO_LINE_JOIN_MITER
                                                         : CAIRO_LINE_JOIN_ROUND);
-  cairo_set_miter_limit(cr, 10.0);
+  cairo_set_miter_limit(cr, style.miter_limit);
   if (!style.dashes.empty()) cairo_set_dash(cr, style.dashes.data(), int(style.dashes.size()), 0);
 
   // cairo's fixed-point coordinates overflow far away: geometry is cut to
   // the mask's box enlarged by the widest a miter can reach, so that no
   // visible cap or join changes.
-  const double margin = style.width * (style.join == PS_JOIN_MITER ? 10.0 : 1.0) + 4;
+  const double margin = style.width * (style.join == PS_JOIN_MITER ? style.miter_limit : 1.0) + 4;
   const double ex0 = cov.box.left - margin, ey0 = cov.box.top - margin;
   const double ex1 = cov.box.right + margin, ey1 = cov.box.bottom + margin;
   for (const Figure& f : figures) {

@@ -139,6 +139,7 @@ struct StrokeStyle {
   double width = 1;
   int cap = 0;   // PS_ENDCAP_ROUND, PS_ENDCAP_SQUARE, PS_ENDCAP_FLAT
   int join = 0;  // PS_JOIN_ROUND, PS_JOIN_BEVEL, PS_JOIN_MITER
+  double miter_limit = 10;  // longest miter, in widths; longer ones are bevelled
   std::vector<double> dashes;  // on/off lengths in pixels; empty = solid
 };
 // Marks in `cov` every pixel whose centre the stroke covers.
