@@ -549,6 +549,9 @@ int SetPolyFillMode(HDC dc, int mode);
 int GetPolyFillMode(HDC dc);
 int SetStretchBltMode(HDC dc, int mode);
 int GetStretchBltMode(HDC dc);
+// The longest miter join of geometric pens, in pen widths (10 at first).
+BOOL SetMiterLimit(HDC dc, float limit, float* old);
+BOOL GetMiterLimit(HDC dc, float* limit);
 BOOL SetBrushOrgEx(HDC dc, int x, int y, POINT* old);  // device units
 BOOL GetBrushOrgEx(HDC dc, POINT* org);
 
@@ -625,7 +628,10 @@ BOOL EqualRect(const RECT* a, const RECT* b);
 HRGN CreateRectRgn(int left, int top, int right, int bottom);
 HRGN CreateRectRgnIndirect(const RECT* r);
 HRGN CreateEllipticRgn(int left, int top, int right, int bottom);
+HRGN CreateEllipticRgnIndirect(const RECT* r);
+HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int ew, int eh);
 HRGN CreatePolygonRgn(const POINT* pts, int count, int fill_mode);
+HRGN CreatePolyPolygonRgn(const POINT* pts, const INT* counts, int polygons, int fill_mode);
 int CombineRgn(HRGN dst, HRGN a, HRGN b, int mode);  // region result or ERROR
 BOOL SetRectRgn(HRGN rgn, int left, int top, int right, int bottom);
 int OffsetRgn(HRGN rgn, int dx, int dy);

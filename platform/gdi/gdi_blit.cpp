@@ -69,8 +69,10 @@ std::vector<SrcRange> source_ranges(int n, int from, int to, int start, int len,
     const int k = mirror ? n - 1 - i : i;
     SrcRange r;
     if (len >= n) {
-      // Shrinking (or 1:1): the source pixels this destination pixel covers.
-      r.first = start + int(std::int64_t(k) * len / n);
+      // Shrinking (or 1:1): source pixel j goes to destination pixel
+      // floor(j * n / len), so every source pixel counts once and the
+      // stretch mode merges each destination pixel's own group.
+      r.first = start + int((std::int64_t(k) * len + n - 1) / n);
       r.last = start + int((std::int64_t(k + 1) * len + n - 1) / n);
     } else {
       // Enlarging: the source pixel under the destination pixel's centre.

@@ -340,6 +340,22 @@ int SetStretchBltMode(HDC h, int mode) {
 int GetStretchBltMode(HDC h) {
   return with_dc(h, 0, [](DcState& dc) { return dc.stretch_mode; });
 }
+BOOL SetMiterLimit(HDC h, float limit, float* old) {
+  // A miter shorter than the pen is wide makes no sense: GDI refuses it.
+  if (!(limit >= 1.0f)) return FALSE;
+  return with_dc(h, BOOL(FALSE), [&](DcState& dc) {
+    if (old) *old = dc.miter_limit;
+    dc.miter_limit = limit;
+    return BOOL(TRUE);
+  });
+}
+BOOL GetMiterLimit(HDC h, float* limit) {
+  if (!limit) return FALSE;
+  return with_dc(h, BOOL(FALSE), [&](DcState& dc) {
+    *limit = dc.miter_limit;
+    return BOOL(TRUE);
+  });
+}
 BOOL SetBrushOrgEx(HDC h, int x, int y, POINT* old) {
   return with_dc(h, BOOL(FALSE), [&](DcState& dc) {
     if (old) *old = dc.brush_org;

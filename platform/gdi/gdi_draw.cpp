@@ -91,6 +91,7 @@ PenDraw resolve_pen(const DcState& dc) {
   p.stroke.width = w;
   p.stroke.cap = int(pen->style & PS_ENDCAP_MASK);
   p.stroke.join = int(pen->style & PS_JOIN_MASK);
+  p.stroke.miter_limit = dc.miter_limit;
   const double dw = w;
   switch (line) {
     case PS_DASH: p.stroke.dashes = {3 * dw, dw}; break;
@@ -103,6 +104,13 @@ PenDraw resolve_pen(const DcState& dc) {
     default: break;
   }
   return p;
+}
+
+// How far a wide pen's ink may reach from the points it strokes: half the
+// longest miter, with room to spare.
+int stroke_reach(const PenDraw& pen) {
+  const double limit = pen.stroke.join == PS_JOIN_MITER ? std::max(pen.stroke.miter_limit, 1.0) : 1.0;
+  return int(std::min(pen.stroke.width * limit, double(1 << 20))) + 2;
 }
 
 // Position in a cosmetic pattern: pen colour, gap colour, or nothing.
@@ -255,7 +263,7 @@ void draw_polyline(DcState& dc, const std::vector<POINT>& pts) {
     for (std::size_t i = 0; i + 1 < pts.size(); ++i) cosmetic_segment(s, dc, pen, pts[i], pts[i + 1], pos);
     return;
   }
-  Outline out(intersect(s.box(), bounds_of(pts, int(pen.stroke.width) * 10 + 2)));
+  Outline out(intersect(s.box(), bounds_of(pts, stroke_reach(pen))));
   wide_outline(out, pen, {figure_of(pts, false)});
   out.draw(s, dc, pen.color);
 }
@@ -311,6 +319,15 @@ Rows shape_rows(Shape shape, const RECT& box, int ew, int eh, const RECT& clip) 
   return Rows{};
 }
 
+// Ellipses and rounded rectangles of one-pixel pens: the thin outline
+// (`outer` minus `inner`) and what it encloses (`inner`).
+void curve_rows(Shape shape, const RECT& box, int ew, int eh, const RECT& clip, Rows& outer, Rows& inner) {
+  if (shape == Shape::RoundRect)
+    raster::roundrect_curve_rows(box, ew, eh, clip.top, clip.bottom, outer, inner);
+  else
+    raster::ellipse_curve_rows(box, clip.top, clip.bottom, outer, inner);
+}
+
 // The path of a wide pen around a box: through the centres of the outermost
 // pixels, or inside the box edges for PS_INSIDEFRAME.
 Figure shape_path(Shape shape, const RECT& box, int ew, int eh, const PenDraw& pen) {
@@ -355,9 +372,15 @@ BOOL draw_shape(HDC h, Shape shape, int left, int top, int right, int bottom, in
   const RECT& clip = s.box();
   if (pen.null) {
     // Without a pen the fill stops one pixel short of the right and bottom.
+    // Curved figures fill the pixels a one-pixel pen and the brush would
+    // cover on that smaller box.
     box.right -= 1;
     box.bottom -= 1;
-    const Rows rows = shape_rows(shape, box, ew, eh, clip);
+    Rows rows, inner;
+    if (shape == Shape::Rect)
+      rows = shape_rows(shape, box, ew, eh, clip);
+    else
+      curve_rows(shape, box, ew, eh, clip, rows, inner);
     paint_figure(s, *dc, [&](const auto& emit) { rows_emit(rows, emit); }, nullptr, 0);
     return TRUE;
   }
@@ -383,10 +406,10 @@ BOOL draw_shape(HDC h, Shape shape, int left, int top, int right, int bottom, in
   }
   if (!pen.wide) {
     Outline out(intersect(clip, box));
-    if (shape == Shape::Ellipse) {
+    if (shape != Shape::Rect) {
       // A thin curve, and the brush inside it.
       Rows outer, inner;
-      raster::ellipse_curve_rows(box, clip.top, clip.bottom, outer, inner);
+      curve_rows(shape, box, ew, eh, clip, outer, inner);
       curve_outline(out, *dc, pen, [&](const SpanSink& emit) {
         for (std::size_t i = 0; i < outer.spans.size(); ++i) {
           const auto [o0, o1] = outer.spans[i];
@@ -404,19 +427,15 @@ BOOL draw_shape(HDC h, Shape shape, int left, int top, int right, int bottom, in
       return TRUE;
     }
     const Rows rows = shape_rows(shape, box, ew, eh, clip);
-    if (shape == Shape::Rect && !pen.pattern.empty()) {
-      // Dots and dashes start at the top right corner and run anticlockwise.
-      const std::vector<POINT> corners = {
-          {box.right - 1, box.top}, {box.left, box.top}, {box.left, box.bottom - 1}, {box.right - 1, box.bottom - 1}};
-      cosmetic_closed(out, *dc, pen, corners);
-    } else {
-      curve_outline(out, *dc, pen, [&](const SpanSink& emit) { raster::split_outline(rows, emit, nullptr); }, cx, cy);
-    }
+    // Dots and dashes start at the top right corner and run anticlockwise.
+    const std::vector<POINT> corners = {
+        {box.right - 1, box.top}, {box.left, box.top}, {box.left, box.bottom - 1}, {box.right - 1, box.bottom - 1}};
+    cosmetic_closed(out, *dc, pen, corners);
     paint_figure(
         s, *dc, [&](const auto& emit) { raster::split_outline(rows, nullptr, emit); }, &out, pen.color);
     return TRUE;
   }
-  const int margin = int(pen.stroke.width) * 10 + 2;
+  const int margin = stroke_reach(pen);
   Outline out(intersect(clip, RECT{box.left - margin, box.top - margin, box.right + margin, box.bottom + margin}));
   PenDraw shape_pen = pen;
   // Rectangles of CreatePen pens keep square corners.
@@ -446,7 +465,7 @@ BOOL draw_polygons(HDC h, const std::vector<std::vector<POINT>>& logical) {
     paint_figure(s, *dc, fill, nullptr, 0);
     return TRUE;
   }
-  const int margin = pen.wide ? int(pen.stroke.width) * 10 + 2 : 1;
+  const int margin = pen.wide ? stroke_reach(pen) : 1;
   Outline out(intersect(s.box(), bounds_of(all, margin)));
   if (pen.wide) {
     std::vector<Figure> figs;

@@ -186,6 +186,7 @@ struct DcAttrs {
   UINT text_align = TA_LEFT | TA_TOP;
   int poly_fill_mode = ALTERNATE;
   int stretch_mode = BLACKONWHITE;
+  float miter_limit = 10.0f;  // geometric pens' miter joins, in pen widths
   POINT brush_org;         // device
   std::shared_ptr<const RegionData> clip;  // device pixels; nullptr = no clip selected
 };

@@ -117,6 +117,42 @@ void ellipse_curve_rows(const RECT& box, int clip_top, int clip_bottom, Rows& ou
   }
 }
 
+void roundrect_curve_rows(const RECT& box, int ew, int eh, int clip_top, int clip_bottom, Rows& outer, Rows& inner) {
+  const int y0 = std::max<int>(box.top, clip_top), y1 = std::min<int>(box.bottom, clip_bottom);
+  outer = empty_rows(y0);
+  inner = empty_rows(y0);
+  if (box.left >= box.right || y0 >= y1) return;
+  const std::int64_t w = std::int64_t(box.right) - box.left, h = std::int64_t(box.bottom) - box.top;
+  ew = int(std::clamp<std::int64_t>(ew < 0 ? -std::int64_t(ew) : ew, 1, w));
+  eh = int(std::clamp<std::int64_t>(eh < 0 ? -std::int64_t(eh) : eh, 1, h));
+  const int shift = int(w - ew);  // from the left corner's columns to the right one's
+  outer.spans.assign(std::size_t(y1 - y0), {box.left, box.right - 1});
+  // Straight sides: the outermost columns; an empty inside where the box is
+  // one or two pixels wide.
+  inner.spans.assign(std::size_t(y1 - y0), {box.left + 1, box.right - 2});
+  const int half = (eh + 1) / 2;
+  // The corner ellipse placed at the top and at the bottom of the box; its
+  // rows in [from, to) of the figure replace the straight rows.
+  auto corner = [&](int ellipse_top, int from, int to) {
+    from = std::max(from, y0);
+    to = std::min(to, y1);
+    if (from >= to) return;
+    Rows eo, ei;
+    ellipse_curve_rows(RECT{box.left, ellipse_top, box.left + ew, ellipse_top + eh}, from, to, eo, ei);
+    for (std::size_t i = 0; i < eo.spans.size(); ++i) {
+      const int y = eo.top + int(i);
+      const std::size_t k = std::size_t(y - y0);
+      outer.spans[k] = {eo.spans[i].first, eo.spans[i].second + shift};
+      // A corner row without inside is all outline: so is the straight
+      // edge that continues it.
+      const auto [a, b] = ei.spans[i];
+      inner.spans[k] = a > b ? std::pair<int, int>{1, 0} : std::pair<int, int>{a, b + shift};
+    }
+  };
+  corner(box.top, box.top, box.top + half);
+  corner(box.bottom - eh, std::max<int>(box.bottom - half, box.top + half), box.bottom);
+}
+
 Rows roundrect_rows(const RECT& box, int ew, int eh, int clip_top, int clip_bottom) {
   const int w = box.right - box.left, h = box.bottom - box.top;
   ew = std::min(ew < 0 ? -ew : ew, w);
@@ -320,13 +356,13 @@ void stroke_figures(const std::vector<Figure>& figures, const StrokeStyle& style
   cairo_set_line_join(cr, style.join == PS_JOIN_BEVEL ? CAIRO_LINE_JOIN_BEVEL
                           : style.join == PS_JOIN_MITER ? CAIRO_LINE_JOIN_MITER
                                                         : CAIRO_LINE_JOIN_ROUND);
-  cairo_set_miter_limit(cr, 10.0);
+  cairo_set_miter_limit(cr, style.miter_limit);
   if (!style.dashes.empty()) cairo_set_dash(cr, style.dashes.data(), int(style.dashes.size()), 0);
 
   // cairo's fixed-point coordinates overflow far away: geometry is cut to
   // the mask's box enlarged by the widest a miter can reach, so that no
   // visible cap or join changes.
-  const double margin = style.width * (style.join == PS_JOIN_MITER ? 10.0 : 1.0) + 4;
+  const double margin = style.width * (style.join == PS_JOIN_MITER ? style.miter_limit : 1.0) + 4;
   const double ex0 = cov.box.left - margin, ey0 = cov.box.top - margin;
   const double ex1 = cov.box.right + margin, ey1 = cov.box.bottom + margin;
   for (const Figure& f : figures) {

@@ -86,6 +86,13 @@ Rows roundrect_rows(const RECT& box, int ew, int eh, int clip_top, int clip_bott
 // row's whole extent, `inner` the pixels strictly inside the curve (what a
 // brush fills under the pen; empty rows have first > last).
 void ellipse_curve_rows(const RECT& box, int clip_top, int clip_bottom, Rows& outer, Rows& inner);
+// The same for a rectangle whose corners are the quarters of the one-pixel
+// outline of an ew x eh ellipse (each at most the box's size): the top
+// rows take the corner ellipse's top half, the bottom rows its bottom half,
+// the rows between are straight sides, and each row of a corner is split at
+// its middle and its right half moved to the box's right edge. A corner
+// ellipse as large as the box makes the rounded rectangle that ellipse.
+void roundrect_curve_rows(const RECT& box, int ew, int eh, int clip_top, int clip_bottom, Rows& outer, Rows& inner);
 // Splits convex rows into the one-pixel outline (pixels with a 4-neighbour
 // outside the figure) and the interior; emit(y, x0, x1) with x1 exclusive.
 void split_outline(const Rows& rows, const std::function<void(int, int, int)>& outline,
@@ -132,6 +139,7 @@ struct StrokeStyle {
   double width = 1;
   int cap = 0;   // PS_ENDCAP_ROUND, PS_ENDCAP_SQUARE, PS_ENDCAP_FLAT
   int join = 0;  // PS_JOIN_ROUND, PS_JOIN_BEVEL, PS_JOIN_MITER
+  double miter_limit = 10;  // longest miter, in widths; longer ones are bevelled
   std::vector<double> dashes;  // on/off lengths in pixels; empty = solid
 };
 // Marks in `cov` every pixel whose centre the stroke covers.

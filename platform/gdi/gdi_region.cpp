@@ -245,23 +245,64 @@ HRGN CreateRectRgnIndirect(const RECT* r) {
   return CreateRectRgn(r->left, r->top, r->right, r->bottom);
 }
 
-HRGN CreateEllipticRgn(int left, int top, int right, int bottom) {
-  // Like the fill of Ellipse without a pen, the region stops one pixel short
-  // of the right and bottom edges.
+namespace {
+
+// The pixels Ellipse or RoundRect fills without a pen: what a one-pixel
+// pen and the brush cover on the box one pixel smaller to the right and
+// bottom. ew = 0 asks for an ellipse.
+HRGN curved_region(int left, int top, int right, int bottom, int ew, int eh) {
   RECT box = normalised(left, top, right, bottom);
   box.right -= 1;
   box.bottom -= 1;
-  const raster::Rows rows =
-      raster::ellipse_rows(box, std::max<int>(box.top, -kFigureLimit), std::min<int>(box.bottom, kFigureLimit));
-  std::vector<std::vector<int>> xs(rows.spans.size());
-  for (std::size_t i = 0; i < rows.spans.size(); ++i)
-    if (rows.spans[i].first <= rows.spans[i].second) xs[i] = {rows.spans[i].first, rows.spans[i].second + 1};
-  return new_region(RegionData::from_rows(rows.top, xs));
+  const int y0 = std::max<int>(box.top, -kFigureLimit), y1 = std::min<int>(box.bottom, kFigureLimit);
+  raster::Rows outer, inner;
+  if (ew == 0)
+    raster::ellipse_curve_rows(box, y0, y1, outer, inner);
+  else
+    raster::roundrect_curve_rows(box, ew, eh, y0, y1, outer, inner);
+  std::vector<std::vector<int>> xs(outer.spans.size());
+  for (std::size_t i = 0; i < outer.spans.size(); ++i) {
+    const auto [a, b] = outer.spans[i];
+    // Columns far beyond any surface are cut like the rows.
+    const int l = std::max(a, -kFigureLimit), r = std::min(b, kFigureLimit);
+    if (l <= r) xs[i] = {l, r + 1};
+  }
+  return new_region(RegionData::from_rows(outer.top, xs));
+}
+
+}  // namespace
+
+HRGN CreateEllipticRgn(int left, int top, int right, int bottom) {
+  return curved_region(left, top, right, bottom, 0, 0);
+}
+
+HRGN CreateEllipticRgnIndirect(const RECT* r) {
+  if (!r) return nullptr;
+  return CreateEllipticRgn(r->left, r->top, r->right, r->bottom);
+}
+
+HRGN CreateRoundRectRgn(int left, int top, int right, int bottom, int ew, int eh) {
+  // Corners of no size are square: a corner ellipse of one pixel.
+  if (ew == 0) ew = 1;
+  if (eh == 0) eh = 1;
+  return curved_region(left, top, right, bottom, ew, eh);
 }
 
 HRGN CreatePolygonRgn(const POINT* pts, int count, int fill_mode) {
   if (!pts || count < 2 || (fill_mode != ALTERNATE && fill_mode != WINDING)) return nullptr;
   return new_region(polygon_region({std::vector<POINT>(pts, pts + count)}, fill_mode));
+}
+
+HRGN CreatePolyPolygonRgn(const POINT* pts, const INT* counts, int polygons, int fill_mode) {
+  if (!pts || !counts || polygons <= 0 || (fill_mode != ALTERNATE && fill_mode != WINDING)) return nullptr;
+  std::vector<std::vector<POINT>> polys;
+  const POINT* p = pts;
+  for (int i = 0; i < polygons; ++i) {
+    if (counts[i] < 2) return nullptr;
+    polys.emplace_back(p, p + counts[i]);
+    p += counts[i];
+  }
+  return new_region(polygon_region(polys, fill_mode));
 }
 
 int CombineRgn(HRGN dst, HRGN a, HRGN b, int mode) {

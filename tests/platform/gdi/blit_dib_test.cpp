@@ -86,6 +86,48 @@ TEST(Blits, StretchDoublesHalvesAndMirrors) {
   EXPECT_EQ(mirror.s->get(1, 1), 0x000030u);
 }
 
+TEST(Blits, ShrinkingMergesEachSourcePixelIntoOneDestinationPixelByTheStretchMode) {
+  // Five source columns onto two: columns 0-2 make the first pixel, 3-4 the
+  // second (source column j lands on j * 2 / 5).
+  const std::uint32_t row[5] = {0x102030, 0x00FF00, 0x3050F0, 0x808080, 0x0000FF};
+  Canvas src(5, 1);
+  for (int x = 0; x < 5; ++x) src.s->set(x, 0, row[x]);
+  struct Case {
+    int mode;
+    std::uint32_t first, second;
+  };
+  const Case cases[] = {
+      {BLACKONWHITE, 0x102030 & 0x00FF00 & 0x3050F0, 0x808080 & 0x0000FF},
+      {WHITEONBLACK, 0x102030 | 0x00FF00 | 0x3050F0, 0x808080 | 0x0000FF},
+      {COLORONCOLOR, 0x102030, 0x808080},
+      {HALFTONE, 0x157A60, 0x4040C0},  // means, rounded to nearest
+  };
+  for (const Case& k : cases) {
+    Canvas dst(2, 1);
+    SetStretchBltMode(dst.dc, k.mode);
+    StretchBlt(dst.dc, 0, 0, 2, 1, src.dc, 0, 0, 5, 1, SRCCOPY);
+    EXPECT_EQ(dst.s->get(0, 0), k.first) << "mode " << k.mode;
+    EXPECT_EQ(dst.s->get(1, 0), k.second) << "mode " << k.mode;
+    // Mirrored, the groups are the same, the other way round.
+    Canvas mir(2, 1);
+    SetStretchBltMode(mir.dc, k.mode);
+    StretchBlt(mir.dc, 1, 0, -2, 1, src.dc, 0, 0, 5, 1, SRCCOPY);
+    EXPECT_EQ(mir.s->get(1, 0), k.first) << "mode " << k.mode;
+    EXPECT_EQ(mir.s->get(0, 0), k.second) << "mode " << k.mode;
+  }
+  // Black lines on white survive halving in the default mode, and white
+  // lines on black with WHITEONBLACK; COLORONCOLOR keeps the even columns.
+  Canvas lines(8, 1);
+  for (int x = 0; x < 8; ++x) lines.s->set(x, 0, x % 2 ? 0x000000 : 0xFFFFFF);
+  for (auto [mode, expected] : {std::pair{BLACKONWHITE, 0x000000u}, std::pair{WHITEONBLACK, 0xFFFFFFu},
+                                std::pair{COLORONCOLOR, 0xFFFFFFu}}) {
+    Canvas half(4, 1, RGB(1, 2, 3));
+    SetStretchBltMode(half.dc, mode);
+    StretchBlt(half.dc, 0, 0, 4, 1, lines.dc, 0, 0, 8, 1, SRCCOPY);
+    for (int x = 0; x < 4; ++x) EXPECT_EQ(half.s->get(x, 0), expected) << "mode " << mode << " x " << x;
+  }
+}
+
 TEST(Blits, MonochromeBitmapsTakeTheTextAndBackgroundColours) {
   const std::uint8_t bits[2 * 2] = {0xA0, 0, 0x50, 0};  // rows of 16 bits: 1010 / 0101
   HBITMAP mono = CreateBitmap(4, 2, 1, 1, bits);

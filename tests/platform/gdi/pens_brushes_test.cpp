@@ -126,6 +126,125 @@ TEST(Pens, GeometricCapsAndJoins) {
   EXPECT_GT(miter.count(kBlack), bevel.count(kBlack));
 }
 
+TEST(Pens, GeometricEndsOfOddAndEvenWidths) {
+  // A flat end stops where the line does (its last point excluded, as a
+  // one-pixel line's), a square end half the width further; a round end
+  // holds the pixels whose centres are within half the width of the point
+  // (odd widths here: even ones put pixel centres exactly on the circle).
+  LOGBRUSH lb{BS_SOLID, kBlack, 0};
+  struct Case {
+    DWORD cap;
+    int width;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {PS_ENDCAP_FLAT, 3,
+       "............\n"
+       "............\n"
+       "...######...\n"
+       "...######...\n"
+       "...######...\n"
+       "............\n"
+       "............\n"},
+      {PS_ENDCAP_SQUARE, 3,
+       "............\n"
+       "............\n"
+       "..#########.\n"
+       "..#########.\n"
+       "..#########.\n"
+       "............\n"
+       "............\n"},
+      {PS_ENDCAP_ROUND, 3,
+       "............\n"
+       "............\n"
+       "..#########.\n"
+       "..#########.\n"
+       "..#########.\n"
+       "............\n"
+       "............\n"},
+      {PS_ENDCAP_FLAT, 4,
+       "............\n"
+       "...######...\n"
+       "...######...\n"
+       "...######...\n"
+       "...######...\n"
+       "............\n"
+       "............\n"},
+      {PS_ENDCAP_SQUARE, 4,
+       "............\n"
+       ".##########.\n"
+       ".##########.\n"
+       ".##########.\n"
+       ".##########.\n"
+       "............\n"
+       "............\n"},
+  };
+  for (const Case& k : cases) {
+    Canvas c(12, 7);
+    Tools t(c.dc, ExtCreatePen(PS_GEOMETRIC | k.cap, DWORD(k.width), &lb, 0, nullptr), nullptr);
+    MoveToEx(c.dc, 3, 3, nullptr);
+    LineTo(c.dc, 9, 3);
+    EXPECT_EQ(c.picture(kWhite), k.picture) << "cap " << k.cap << " width " << k.width;
+  }
+}
+
+TEST(Pens, MiterJoinsLongerThanTheLimitAreBevelled) {
+  // A peak whose miter is 1.8 widths long.
+  const POINT peak[] = {{4, 26}, {12, 14}, {20, 26}};
+  LOGBRUSH lb{BS_SOLID, kBlack, 0};
+  auto ink = [&](DWORD join, float limit) {
+    Canvas c(24, 32);
+    float old = 0;
+    EXPECT_TRUE(GetMiterLimit(c.dc, &old));
+    EXPECT_EQ(old, 10.0f);
+    EXPECT_TRUE(SetMiterLimit(c.dc, limit, &old));
+    Tools t(c.dc, ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | join, 6, &lb, 0, nullptr), nullptr);
+    Polyline(c.dc, peak, 3);
+    return c.picture(kWhite);
+  };
+  const std::string mitred = ink(PS_JOIN_MITER, 10), bevelled = ink(PS_JOIN_BEVEL, 10);
+  EXPECT_NE(mitred, bevelled);
+  EXPECT_EQ(ink(PS_JOIN_MITER, 2), mitred);
+  EXPECT_EQ(ink(PS_JOIN_MITER, 1.5f), bevelled);
+  // The miter's tip reaches 0.9 widths above the peak, the bevel does not.
+  EXPECT_EQ(mitred[std::size_t(14 - 5) * 25 + 12], '#');
+  EXPECT_EQ(bevelled[std::size_t(14 - 5) * 25 + 12], '.');
+  Canvas c(2, 2);
+  EXPECT_FALSE(SetMiterLimit(c.dc, 0.5f, nullptr));
+  float now = 0;
+  GetMiterLimit(c.dc, &now);
+  EXPECT_EQ(now, 10.0f);
+}
+
+TEST(Pens, GeometricDashesAreMultiplesOfTheWidth) {
+  LOGBRUSH lb{BS_SOLID, kBlack, 0};
+  struct Case {
+    DWORD style;
+    const char* row;
+  };
+  const Case cases[] = {
+      {PS_DASH, "PPPPPP..PPPPPP..PPPPPP.."},
+      {PS_DOT, "PP..PP..PP..PP..PP..PP.."},
+      {PS_DASHDOT, "PPPPPP..PP..PPPPPP..PP.."},
+      {PS_DASHDOTDOT, "PPPPPP..PP..PP..PPPPPP.."},
+  };
+  for (const Case& k : cases) {
+    Canvas c(30, 6);
+    Tools t(c.dc, ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | k.style, 2, &lb, 0, nullptr), nullptr);
+    MoveToEx(c.dc, 0, 3, nullptr);
+    LineTo(c.dc, 26, 3);
+    EXPECT_EQ(row_pattern(c, 2, 0, 24), k.row) << "style " << k.style;
+    EXPECT_EQ(row_pattern(c, 3, 0, 24), k.row) << "style " << k.style;
+    EXPECT_EQ(c.row_ink(1, kWhite) + c.row_ink(4, kWhite), 0) << "style " << k.style;
+  }
+  // Square ends lengthen every dash by the width: dots of two become four.
+  Canvas c(30, 6);
+  Tools t(c.dc, ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_SQUARE | PS_DOT, 2, &lb, 0, nullptr), nullptr);
+  MoveToEx(c.dc, 2, 3, nullptr);
+  LineTo(c.dc, 26, 3);
+  EXPECT_EQ(row_pattern(c, 2, 0, 24), ".PPPPPPPPPPPPPPPPPPPPPPP");
+}
+
 TEST(Pens, ExtCreatePenRejectsWhatGdiRejects) {
   LOGBRUSH lb{BS_SOLID, kBlack, 0};
   EXPECT_EQ(ExtCreatePen(PS_COSMETIC | PS_SOLID, 3, &lb, 0, nullptr), nullptr);  // cosmetic pens are 1 wide

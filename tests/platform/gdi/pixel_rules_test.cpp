@@ -1,5 +1,6 @@
 // The pixel-exact rules the program's pictures and layouts depend on.
 
+#include <functional>  // figure drawers
 #include <string>   // pixel lists
 #include <utility>  // pair
 #include <vector>   // collected points
@@ -538,4 +539,114 @@ TEST(PixelRules, SolidFramedRectanglesOfEveryShape) {
   SelectClipRgn(c.dc, nullptr);
   DeleteObject(a);
   DeleteObject(b);
+}
+
+namespace {
+
+// Pixels of a figure drawn on a white canvas: '#' pen, 'o' brush, '.' none.
+std::string figure(int w, int h, bool pen, const std::function<void(HDC)>& draw) {
+  Canvas c(w, h);
+  Tools t(c.dc, nullptr, CreateSolidBrush(kRed));
+  if (!pen) SelectObject(c.dc, GetStockObject(NULL_PEN));
+  draw(c.dc);
+  SelectObject(c.dc, GetStockObject(BLACK_PEN));
+  std::string out;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) out += c.at(x, y) == kBlack ? '#' : c.at(x, y) == kRed ? 'o' : '.';
+    out += '\n';
+  }
+  return out;
+}
+
+// The same picture with pen and brush alike ('#' becomes 'o').
+std::string inked(std::string s) {
+  for (char& ch : s)
+    if (ch == '#') ch = 'o';
+  return s;
+}
+
+}  // namespace
+
+TEST(PixelRules, RoundedCornersAreQuartersOfTheEllipseOutline) {
+  // An exact small figure: 4 x 4 corners on a 10 x 7 box.
+  EXPECT_EQ(figure(10, 7, true, [](HDC dc) { RoundRect(dc, 0, 0, 10, 7, 4, 4); }),
+            ".########.\n"
+            "#oooooooo#\n"
+            "#oooooooo#\n"
+            "#oooooooo#\n"
+            "#oooooooo#\n"
+            "#oooooooo#\n"
+            ".########.\n");
+  EXPECT_EQ(figure(12, 8, true, [](HDC dc) { RoundRect(dc, 0, 0, 12, 8, 8, 6); }),
+            "..########..\n"
+            ".#oooooooo#.\n"
+            "#oooooooooo#\n"
+            "#oooooooooo#\n"
+            "#oooooooooo#\n"
+            "#oooooooooo#\n"
+            ".#oooooooo#.\n"
+            "..########..\n");
+  // Corners as large as the box (or larger) make the ellipse; corners of
+  // one pixel or none make the rectangle.
+  struct Case {
+    RECT box;
+    int ew, eh;
+    bool ellipse;
+  };
+  const Case cases[] = {{{1, 1, 11, 11}, 10, 10, true},  {{0, 0, 13, 9}, 13, 9, true},   {{2, 1, 9, 16}, 40, 40, true},
+                        {{0, 0, 6, 5}, -6, -5, true},    {{0, 0, 10, 7}, 0, 0, false},   {{1, 2, 9, 8}, 1, 1, false},
+                        {{0, 0, 3, 3}, 3, 3, true}};
+  for (const Case& k : cases) {
+    const RECT b = k.box;
+    auto round = [&](HDC dc) { RoundRect(dc, b.left, b.top, b.right, b.bottom, k.ew, k.eh); };
+    auto plain = [&](HDC dc) {
+      if (k.ellipse)
+        Ellipse(dc, b.left, b.top, b.right, b.bottom);
+      else
+        Rectangle(dc, b.left, b.top, b.right, b.bottom);
+    };
+    for (bool pen : {true, false})
+      EXPECT_EQ(figure(18, 18, pen, round), figure(18, 18, pen, plain)) << str(b) << " pen " << pen;
+  }
+}
+
+TEST(PixelRules, CurvedFiguresWithoutPenFillThePenFigureOfTheBoxOneSmaller) {
+  struct Case {
+    RECT box;
+    int ew, eh;  // 0: an ellipse
+  };
+  const Case cases[] = {{{0, 0, 10, 10}, 0, 0}, {{1, 2, 15, 9}, 0, 0}, {{0, 0, 4, 4}, 0, 0},  {{2, 1, 5, 4}, 0, 0},
+                        {{0, 0, 17, 12}, 0, 0}, {{0, 0, 15, 11}, 6, 6}, {{1, 1, 12, 16}, 9, 4}, {{0, 0, 9, 9}, 20, 3}};
+  for (const Case& k : cases) {
+    const RECT b = k.box;
+    auto draw = [&](const RECT& r) {
+      return [=](HDC dc) {
+        if (k.ew == 0)
+          Ellipse(dc, r.left, r.top, r.right, r.bottom);
+        else
+          RoundRect(dc, r.left, r.top, r.right, r.bottom, k.ew, k.eh);
+      };
+    };
+    const std::string without = figure(18, 18, false, draw(b));
+    EXPECT_EQ(without, inked(figure(18, 18, true, draw(RECT{b.left, b.top, b.right - 1, b.bottom - 1}))))
+        << str(b);
+    // The region of the same figure holds those very pixels.
+    HRGN r = k.ew == 0 ? CreateEllipticRgn(b.left, b.top, b.right, b.bottom)
+                       : CreateRoundRectRgn(b.left, b.top, b.right, b.bottom, k.ew, k.eh);
+    std::string region;
+    for (int y = 0; y < 18; ++y) {
+      for (int x = 0; x < 18; ++x) region += PtInRegion(r, x, y) ? 'o' : '.';
+      region += '\n';
+    }
+    EXPECT_EQ(region, without) << str(b);
+    DeleteObject(r);
+  }
+  // A 6 x 6 box without a pen: the 5 x 5 outline's figure.
+  EXPECT_EQ(figure(6, 6, false, [](HDC dc) { Ellipse(dc, 0, 0, 6, 6); }),
+            ".ooo..\n"
+            "ooooo.\n"
+            "ooooo.\n"
+            "ooooo.\n"
+            ".ooo..\n"
+            "......\n");
 }

@@ -176,3 +176,71 @@ TEST(Clipping, RegionPaintingFunctions) {
   DeleteObject(red);
   DeleteObject(r);
 }
+
+TEST(Regions, SmallCurvedRegionsAndTheirKinds) {
+  struct Case {
+    HRGN rgn;
+    int kind;
+    const char* box;
+  };
+  const POINT squares[] = {{0, 0}, {6, 0}, {6, 6}, {0, 6}, {2, 2}, {4, 2}, {4, 4}, {2, 4}};
+  const INT counts[] = {4, 4};
+  const Case cases[] = {
+      // Three by three: the two by two square the pen-less ellipse fills.
+      {CreateEllipticRgn(2, 40, 5, 43), SIMPLEREGION, "(2, 40, 4, 42)"},
+      {CreateEllipticRgn(0, 0, 2, 2), SIMPLEREGION, "(0, 0, 1, 1)"},
+      {CreateEllipticRgn(0, 0, 1, 1), NULLREGION, "(0, 0, 0, 0)"},
+      {CreateEllipticRgn(5, 5, 0, 0), COMPLEXREGION, "(0, 0, 4, 4)"},  // given turned round
+      {CreateRoundRectRgn(0, 0, 10, 8, 0, 0), SIMPLEREGION, "(0, 0, 9, 7)"},
+      {CreateRoundRectRgn(0, 0, 10, 8, 4, 4), COMPLEXREGION, "(0, 0, 9, 7)"},
+      // Two nested squares: a frame with ALTERNATE, the whole square with
+      // WINDING (both run the same way).
+      {CreatePolyPolygonRgn(squares, counts, 2, ALTERNATE), COMPLEXREGION, "(0, 0, 6, 6)"},
+      {CreatePolyPolygonRgn(squares, counts, 2, WINDING), SIMPLEREGION, "(0, 0, 6, 6)"},
+  };
+  for (const Case& k : cases) {
+    ASSERT_NE(k.rgn, nullptr) << k.box;
+    RECT box;
+    EXPECT_EQ(GetRgnBox(k.rgn, &box), k.kind) << k.box;
+    EXPECT_EQ(str(box), k.box);
+    DeleteObject(k.rgn);
+  }
+  EXPECT_EQ(CreatePolyPolygonRgn(squares, counts, 2, 9), nullptr);
+  const INT bad[] = {4, 1};
+  EXPECT_EQ(CreatePolyPolygonRgn(squares, bad, 2, ALTERNATE), nullptr);
+}
+
+TEST(Regions, FramesAreInsideTheRegionAndTakeTheirWidthAndHeight) {
+  // An L of two rectangles framed 2 pixels across and 1 down.
+  HRGN l = CreateRectRgn(1, 1, 9, 4);
+  HRGN foot = CreateRectRgn(1, 4, 5, 8);
+  CombineRgn(l, l, foot, RGN_OR);
+  Canvas c(10, 9);
+  HBRUSH red = CreateSolidBrush(kRed);
+  ASSERT_TRUE(FrameRgn(c.dc, l, red, 2, 1));
+  // A pixel stays out of the frame when the pixels 2 across and 1 down
+  // on each side are all in the region.
+  EXPECT_EQ(c.picture(kWhite),
+            "..........\n"
+            ".########.\n"
+            ".##....##.\n"
+            ".##..####.\n"
+            ".####.....\n"
+            ".####.....\n"
+            ".####.....\n"
+            ".####.....\n"
+            "..........\n");
+  // Inverting the frame's region twice, and painting it with the DC's brush
+  // in R2_NOTXORPEN twice, leave the picture as it was.
+  const auto before = c.snapshot();
+  Tools t(c.dc, nullptr, CreateSolidBrush(RGB(0, 128, 255)));
+  SetROP2(c.dc, R2_NOTXORPEN);
+  for (int i = 0; i < 2; ++i) PaintRgn(c.dc, l);
+  for (int i = 0; i < 2; ++i) InvertRgn(c.dc, l);
+  EXPECT_EQ(c.snapshot(), before);
+  PaintRgn(c.dc, l);
+  EXPECT_EQ(c.at(3, 2), RGB(0, 128, 255));  // on white: not (brush xor white), the brush
+  DeleteObject(foot);
+  DeleteObject(l);
+  DeleteObject(red);
+}
