@@ -230,15 +230,7 @@ void dial_recher_des_Jpegs::Setupwindow() {
 
 void dial_recher_des_Jpegs::WMMEASUREITEM(TMessage& msg) {
   auto* m = reinterpret_cast<MEASUREITEMSTRUCT*>(msg.LParam);
-  HDC dc = GetDC(hwindow);
-  HFONT f = Get_MakeDefaultFont(14);
-  HGDIOBJ a = SelectObject(dc, f);
-  TEXTMETRICA tm{};
-  GetTextMetricsA(dc, &tm);
-  SelectObject(dc, a);
-  DeleteObject(f);
-  ReleaseDC(hwindow, dc);
-  hauteur_item = tm.tmHeight + 3;
+  hauteur_item = Hauteur_de_la_police(hwindow, Get_MakeDefaultFont(14)) + 3;
   if (m != nullptr) m->itemHeight = UINT(hauteur_item);
   msg.Result = 1;
 }

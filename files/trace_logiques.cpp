@@ -276,15 +276,7 @@ void TDialogue_trace_logiques::Charger_le_jour(const std::string& chemin) {
 void TDialogue_trace_logiques::WMMEASUREITEM(TMessage& msg) {
   auto* m = reinterpret_cast<MEASUREITEMSTRUCT*>(msg.LParam);
   if (m == nullptr) return;
-  HDC dc = GetDC(hwindow);
-  HFONT f = Get_MakeDefaultFont(14);
-  HGDIOBJ a = SelectObject(dc, f);
-  TEXTMETRICA tm{};
-  GetTextMetricsA(dc, &tm);
-  SelectObject(dc, a);
-  DeleteObject(f);
-  ReleaseDC(hwindow, dc);
-  m->itemHeight = UINT(tm.tmHeight + 11);
+  m->itemHeight = UINT(Hauteur_de_la_police(hwindow, Get_MakeDefaultFont(14)) + 11);
 }
 
 void TDialogue_trace_logiques::rozo_focus(DRAWITEMSTRUCT& item) {

@@ -75,6 +75,17 @@ void Make_Arial_Narrow(LOGFONTA& font, std::int32_t height) {
 }
 
 HFONT Get_MakeDefaultFont(std::int32_t height) { return create(MakeDefaultFont, height); }
+
+std::int32_t Hauteur_de_la_police(HWND window, HFONT font) {
+  HDC dc = GetDC(window);
+  HGDIOBJ avant = SelectObject(dc, font);
+  TEXTMETRICA tm{};
+  GetTextMetricsA(dc, &tm);
+  SelectObject(dc, avant);
+  DeleteObject(font);
+  ReleaseDC(window, dc);
+  return tm.tmHeight;
+}
 HFONT Get_MakeDefaultCalibri(std::int32_t height, bool bold) {
   return create(MakeDefaultCalibri, height, bold ? 800 : 0);
 }

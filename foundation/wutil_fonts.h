@@ -39,6 +39,11 @@ HFONT Get_MakeDefaultTimes(std::int32_t height);
 HFONT Get_MakeDefaultSymbole(std::int32_t height);
 HFONT Get_Make_Arial_Black(std::int32_t height);
 
+// The character cell height (tmHeight) of `font` on `window`'s screen
+// (the whole screen when null), then deletes the font: the owner-drawn lists
+// size their rows by it.
+std::int32_t Hauteur_de_la_police(HWND window, HFONT font);
+
 // True when the system's caption height exceeds 20 pixels.
 bool IS_Mode_Big_Font();
 

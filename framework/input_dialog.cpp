@@ -168,15 +168,7 @@ void TInputDialog::Ok() {
 void TInputDialog::WMMEASUREITEM(TMessage& msg) {
   auto* mesure = reinterpret_cast<MEASUREITEMSTRUCT*>(msg.LParam);
   if (mesure == nullptr) return;
-  HDC dc = GetDC(nullptr);
-  HFONT font = Get_MakeDefaultFont(16);
-  HGDIOBJ old = SelectObject(dc, font);
-  TEXTMETRICA tm{};
-  GetTextMetricsA(dc, &tm);
-  SelectObject(dc, old);
-  DeleteObject(font);
-  ReleaseDC(nullptr, dc);
-  mesure->itemHeight = static_cast<UINT>(tm.tmHeight + 3);
+  mesure->itemHeight = static_cast<UINT>(Hauteur_de_la_police(nullptr, Get_MakeDefaultFont(16)) + 3);
   msg.Result = 1;
 }
 

@@ -14,6 +14,7 @@
 #include "foundation/hls_rvb.h"           // Get_HLS_RGB, tcolorref_to_hls
 #include "foundation/relation.h"          // _10mm_to_log_pouce
 #include "foundation/wutil.h"             // Remplace_pt_decimale_pt_window
+#include "foundation/wutil_fonts.h"       // Hauteur_de_la_police
 #include "framework/brosses_courantes.h"  // brosse_courante
 #include "framework/color_chooser.h"      // tw_color_surgissante
 #include "framework/help_pages.h"         // Curseur_du_programme
@@ -182,15 +183,7 @@ HCURSOR TObjectWindow::Get_Cursor(HCURSOR defaut) {
 
 void TObjectWindow::WMMEASUREITEM(TMessage& msg) {
   auto* m = reinterpret_cast<MEASUREITEMSTRUCT*>(msg.LParam);
-  HDC dc = GetDC(hwindow);
-  HFONT f = arial(18);
-  HGDIOBJ a = SelectObject(dc, f);
-  TEXTMETRICA tm{};
-  GetTextMetricsA(dc, &tm);
-  SelectObject(dc, a);
-  DeleteObject(f);
-  ReleaseDC(hwindow, dc);
-  hauteur_item = tm.tmHeight + 3;
+  hauteur_item = Hauteur_de_la_police(hwindow, arial(18)) + 3;
   if (m != nullptr) m->itemHeight = UINT(hauteur_item);
   msg.Result = 1;
 }
