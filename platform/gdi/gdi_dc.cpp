@@ -460,6 +460,17 @@ RECT lrect_to_drect(const DcState& dc, const RECT& r) {
   return RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
+RECT lrect_to_blit_drect(const DcState& dc, const RECT& r) {
+  const POINT a = lp_to_dp(dc, POINT{r.left, r.top});
+  const POINT b = lp_to_dp(dc, POINT{r.right, r.bottom});
+  RECT d;
+  d.left = b.x < a.x ? b.x + 1 : a.x;
+  d.right = b.x < a.x ? a.x + 1 : b.x;
+  d.top = b.y < a.y ? b.y + 1 : a.y;
+  d.bottom = b.y < a.y ? a.y + 1 : b.y;
+  return d;
+}
+
 }  // namespace platform
 
 int SetMapMode(HDC h, int mode) {
