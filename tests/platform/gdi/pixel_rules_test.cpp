@@ -715,3 +715,20 @@ TEST(PixelRules, BrushRectanglesCoverWhatTheirBlitCovers) {
   Rectangle(figure.dc, 2, 1, 6, 4);
   EXPECT_EQ(figure.picture(kWhite), "........\n..####..\n..####..\n..####..\n........\n........\n");
 }
+
+// Copies into 24-bit bitmaps fill their runs with whole moves: every run
+// length and start takes exactly its own pixels, the last byte included.
+TEST(PixelRules, CopiedRunsOf24BitBitmapsTakeExactlyTheirPixels) {
+  const COLORREF c = RGB(12, 34, 56);
+  for (int x0 : {0, 1, 3}) {
+    for (int n : {1, 2, 3, 4, 5, 7, 8, 13}) {
+      Canvas k(20, 3, kWhite, 24);
+      const RECT r{x0, 1, x0 + n, 2};
+      Tools t(k.dc, nullptr, CreateSolidBrush(c));
+      FillRect(k.dc, &r, static_cast<HBRUSH>(t.brush));
+      for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 20; ++x)
+          EXPECT_EQ(k.at(x, y), (y == 1 && x >= x0 && x < x0 + n) ? c : kWhite) << x0 << " " << n << " at " << x;
+    }
+  }
+}
