@@ -91,6 +91,18 @@ struct Bitmap24 {
   }
 };
 
+// A brush rectangle over a whole window-sized 24-bit bitmap (a TBitmap's
+// scan-line format), as a canvas cleared with FillRect.
+void BM_FillRect24WholeCanvas(benchmark::State& state) {
+  Bitmap24 b(1920, 1080);
+  HBRUSH brush = CreateSolidBrush(RGB(200, 30, 30));
+  const RECT r{0, 0, 1920, 1080};
+  for (auto _ : state) FillRect(b.dc, &r, brush);
+  DeleteObject(brush);
+  state.SetBytesProcessed(state.iterations() * 1920 * 1080 * 3);
+}
+BENCHMARK(BM_FillRect24WholeCanvas);
+
 // 32-bit bottom-up pixels written into a 24-bit bitmap, as a canvas of the
 // own renderer writes itself back.
 void BM_SetDIBits32To24(benchmark::State& state) {

@@ -15,6 +15,7 @@
 #include <atomic>     // resolver pointer
 #include <cmath>      // std::lround
 #include <cstdlib>    // std::llabs
+#include <cstring>    // std::memcpy: 24-bit row fills
 #include <limits>     // clamping
 #include <utility>    // std::exchange
 
@@ -460,6 +461,17 @@ RECT lrect_to_drect(const DcState& dc, const RECT& r) {
   return RECT{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
 }
 
+RECT lrect_to_blit_drect(const DcState& dc, const RECT& r) {
+  const POINT a = lp_to_dp(dc, POINT{r.left, r.top});
+  const POINT b = lp_to_dp(dc, POINT{r.right, r.bottom});
+  RECT d;
+  d.left = b.x < a.x ? b.x + 1 : a.x;
+  d.right = b.x < a.x ? a.x + 1 : b.x;
+  d.top = b.y < a.y ? b.y + 1 : a.y;
+  d.bottom = b.y < a.y ? a.y + 1 : b.y;
+  return d;
+}
+
 }  // namespace platform
 
 int SetMapMode(HDC h, int mode) {
@@ -719,6 +731,19 @@ void DrawScope::write(int y, int x0, int x1, std::uint32_t rgb, int rop2) {
     case 24: {
       std::uint8_t* p = s.row(y) + 3 * x0;
       const std::uint8_t c[3] = {std::uint8_t(rgb), std::uint8_t(rgb >> 8), std::uint8_t(rgb >> 16)};
+      if (rop2 == R2_COPYPEN) {
+        // A copy fills the row with one 3-byte pixel: a first pixel, then
+        // ever longer copies of what is already written (whole rows of a
+        // 24-bit bitmap in a few moves, not a raster operation per byte).
+        const std::size_t n = std::size_t(x1 - x0) * 3;
+        std::memcpy(p, c, 3);
+        for (std::size_t done = 3; done < n;) {
+          const std::size_t k = std::min(done, n - done);
+          std::memcpy(p + done, p, k);
+          done += k;
+        }
+        break;
+      }
       for (int x = x0; x < x1; ++x, p += 3)
         for (int k = 0; k < 3; ++k) p[k] = std::uint8_t(apply_rop2(rop2, c[k], p[k]));
       break;

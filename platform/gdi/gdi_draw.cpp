@@ -576,14 +576,23 @@ BOOL PolyPolygon(HDC h, const POINT* pts, const INT* counts, int polygons) {
 
 namespace {
 
+// How a rectangle of the brush or inversion functions meets the device:
+// as a figure (turned round, its device right and bottom left out), or as
+// the blit it is made of (from the point of its left and top towards that
+// of its right and bottom, whose pixel is left out): the two differ for a
+// rectangle given backwards and under a flipped mapping mode, where a blit
+// keeps the pixel of its left and top and leaves out that of its right and
+// bottom, in whichever direction they lie on the device.
+enum class RectAs { Figure, Blit };
+
 template <class F>
-BOOL device_rect_op(HDC h, const RECT* r, F op) {
+BOOL device_rect_op(HDC h, const RECT* r, RectAs as, F op) {
   if (!r) return FALSE;
   auto dc = lookup_dc(h);
   if (!dc) return FALSE;
   DrawScope s(*dc);
   if (!s) return TRUE;
-  const RECT d = lrect_to_drect(*dc, *r);
+  const RECT d = as == RectAs::Blit ? lrect_to_blit_drect(*dc, *r) : lrect_to_drect(*dc, *r);
   op(s, *dc, d);
   return TRUE;
 }
@@ -593,7 +602,7 @@ BOOL device_rect_op(HDC h, const RECT* r, F op) {
 int FillRect(HDC h, const RECT* r, HBRUSH brush) {
   auto b = brush_or_sys_color(brush);
   if (!b) return 0;
-  return device_rect_op(h, r, [&](DrawScope& s, DcState&, const RECT& d) {
+  return device_rect_op(h, r, RectAs::Blit, [&](DrawScope& s, DcState&, const RECT& d) {
     for (int y = std::max<int>(d.top, s.box().top); y < std::min<int>(d.bottom, s.box().bottom); ++y)
       s.brush_span(y, d.left, d.right, b.get(), R2_COPYPEN);
   });
@@ -605,7 +614,7 @@ int FrameRect(HDC h, const RECT* r, HBRUSH brush) {
   // A rectangle given right to left or bottom to top frames nothing (it is
   // not turned round as the figures are).
   if (r && (r->right < r->left || r->bottom < r->top)) return TRUE;
-  return device_rect_op(h, r, [&](DrawScope& s, DcState&, const RECT& d) {
+  return device_rect_op(h, r, RectAs::Blit, [&](DrawScope& s, DcState&, const RECT& d) {
     if (d.left >= d.right || d.top >= d.bottom) return;
     s.brush_span(d.top, d.left, d.right, b.get(), R2_COPYPEN);
     if (d.bottom - 1 > d.top) s.brush_span(d.bottom - 1, d.left, d.right, b.get(), R2_COPYPEN);
@@ -617,7 +626,7 @@ int FrameRect(HDC h, const RECT* r, HBRUSH brush) {
 }
 
 BOOL InvertRect(HDC h, const RECT* r) {
-  return device_rect_op(h, r, [](DrawScope& s, DcState&, const RECT& d) {
+  return device_rect_op(h, r, RectAs::Blit, [](DrawScope& s, DcState&, const RECT& d) {
     for (int y = std::max<int>(d.top, s.box().top); y < std::min<int>(d.bottom, s.box().bottom); ++y)
       s.span(y, d.left, d.right, 0, R2_NOT);
   });
@@ -626,7 +635,7 @@ BOOL InvertRect(HDC h, const RECT* r) {
 // A one-pixel frame of every other pixel (checkered on the device grid),
 // inverted: drawing it again restores the pixels.
 BOOL DrawFocusRect(HDC h, const RECT* r) {
-  return device_rect_op(h, r, [](DrawScope& s, DcState&, const RECT& d) {
+  return device_rect_op(h, r, RectAs::Figure, [](DrawScope& s, DcState&, const RECT& d) {
     if (d.left >= d.right || d.top >= d.bottom) return;
     auto dot = [&](int x, int y) {
       if (((x + y) & 1) == 0) s.pixel(x, y, 0, R2_NOT);

@@ -235,6 +235,12 @@ int length_to_device_x(const DcState& dc, int logical);
 int length_to_device_y(const DcState& dc, int logical);
 // Logical rectangle -> device rectangle, normalised (left <= right).
 RECT lrect_to_drect(const DcState& dc, const RECT& r);
+// The device pixels a blit of the logical rectangle r covers (PatBlt,
+// FillRect, InvertRect): from the device point of (left, top) towards that
+// of (right, bottom), the first one in and the last one out, so a negative
+// device extent (a rectangle given backwards, or a flipped mapping mode)
+// counts back from the origin pixel itself.
+RECT lrect_to_blit_drect(const DcState& dc, const RECT& r);
 
 // ---- pixel writing ----------------------------------------------------------------
 // Applies a binary raster operation (R2_ code) to two 0x00RRGGBB values.

@@ -650,3 +650,85 @@ TEST(PixelRules, CurvedFiguresWithoutPenFillThePenFigureOfTheBoxOneSmaller) {
             ".ooo..\n"
             "......\n");
 }
+
+// FillRect, InvertRect and FrameRect are blits of the brush or of the
+// inversion: a rectangle covers from the device pixel of its left and top
+// towards that of its right and bottom, that last one left out, in
+// whichever direction they lie. A rectangle given backwards, or drawn under
+// a flipped mapping mode, thus keeps its left and top pixels and loses its
+// right and bottom ones, as PatBlt's does; a figure (Rectangle) is turned
+// round instead, and always loses its device right and bottom.
+TEST(PixelRules, BrushRectanglesCoverWhatTheirBlitCovers) {
+  enum Mapping { Plain, YUp, XLeft };
+  struct Case {
+    Mapping mapping;
+    RECT r;
+    const char* picture;
+  };
+  const Case cases[] = {
+      {Plain, {2, 1, 6, 4}, "........\n..####..\n..####..\n..####..\n........\n........\n"},
+      {Plain, {6, 4, 2, 1}, "........\n........\n...####.\n...####.\n...####.\n........\n"},
+      {Plain, {6, 1, 2, 4}, "........\n...####.\n...####.\n...####.\n........\n........\n"},
+      {YUp, {2, 1, 6, 4}, "........\n........\n..####..\n..####..\n..####..\n........\n"},
+      {YUp, {2, 4, 6, 1}, "........\n..####..\n..####..\n..####..\n........\n........\n"},
+      {XLeft, {2, 1, 6, 4}, "........\n..####..\n..####..\n..####..\n........\n........\n"},
+  };
+  auto map = [](HDC dc, Mapping m) {
+    if (m == Plain) return;
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetWindowExtEx(dc, 1, 1, nullptr);
+    if (m == YUp) {
+      SetViewportExtEx(dc, 1, -1, nullptr);
+      SetViewportOrgEx(dc, 0, 5, nullptr);
+    } else {
+      SetViewportExtEx(dc, -1, 1, nullptr);
+      SetViewportOrgEx(dc, 7, 0, nullptr);
+    }
+  };
+  for (const Case& k : cases) {
+    const std::string where = "mapping " + std::to_string(k.mapping) + " " + str(k.r);
+    Canvas fill(8, 6), invert(8, 6), blit(8, 6), frame(8, 6);
+    for (Canvas* c : {&fill, &invert, &blit, &frame}) map(c->dc, Mapping(k.mapping));
+    FillRect(fill.dc, &k.r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    EXPECT_EQ(fill.picture(kWhite), k.picture) << where;
+    InvertRect(invert.dc, &k.r);
+    EXPECT_EQ(invert.picture(kWhite), k.picture) << where;
+    EXPECT_EQ(invert.count(kBlack), fill.count(kBlack)) << where;
+    Tools t(blit.dc, nullptr, CreateSolidBrush(kBlack));
+    PatBlt(blit.dc, k.r.left, k.r.top, k.r.right - k.r.left, k.r.bottom - k.r.top, PATCOPY);
+    EXPECT_EQ(blit.picture(kWhite), k.picture) << where;
+    // The frame is the outermost pixels of the same cover (a rectangle
+    // given backwards frames nothing).
+    if (k.r.left < k.r.right && k.r.top < k.r.bottom) {
+      FrameRect(frame.dc, &k.r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+      const RECT box = fill.ink_box(kWhite);
+      EXPECT_EQ(str(frame.ink_box(kWhite)), str(box)) << where;
+      EXPECT_EQ(frame.count(kBlack), 2 * (box.right - box.left) + 2 * (box.bottom - box.top) - 4) << where;
+    }
+  }
+  // A figure of the same rectangle under the flipped mapping is turned round
+  // on the device and loses its device bottom row: the logical top one,
+  // which the fill keeps.
+  Canvas figure(8, 6);
+  map(figure.dc, YUp);
+  Tools t(figure.dc, CreatePen(PS_SOLID, 0, kBlack), CreateSolidBrush(kBlack));
+  Rectangle(figure.dc, 2, 1, 6, 4);
+  EXPECT_EQ(figure.picture(kWhite), "........\n..####..\n..####..\n..####..\n........\n........\n");
+}
+
+// Copies into 24-bit bitmaps fill their runs with whole moves: every run
+// length and start takes exactly its own pixels, the last byte included.
+TEST(PixelRules, CopiedRunsOf24BitBitmapsTakeExactlyTheirPixels) {
+  const COLORREF c = RGB(12, 34, 56);
+  for (int x0 : {0, 1, 3}) {
+    for (int n : {1, 2, 3, 4, 5, 7, 8, 13}) {
+      Canvas k(20, 3, kWhite, 24);
+      const RECT r{x0, 1, x0 + n, 2};
+      Tools t(k.dc, nullptr, CreateSolidBrush(c));
+      FillRect(k.dc, &r, static_cast<HBRUSH>(t.brush));
+      for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 20; ++x)
+          EXPECT_EQ(k.at(x, y), (y == 1 && x >= x0 && x < x0 + n) ? c : kWhite) << x0 << " " << n << " at " << x;
+    }
+  }
+}
