@@ -371,6 +371,12 @@ void Generique::close_path() {
 
 void Generique::fill_path() {
   if (!chemin_) return;
+  // A lone point paints nothing (Illustrator 1 marks a shape's centre with
+  // "x y m F").
+  if (chemin_->elements->count() == 1) {
+    chemin_.reset();
+    return;
+  }
   if (chemin_->elements->count() > 2) Add_poly(chemin_.get());
   ajouter();
 }

@@ -70,7 +70,7 @@ TEST_F(PsLecture, CorpusFilesGiveTheirDialectAndShapes) {
       {"exiv2_invalid_doseps_header.eps", "", "Calque:0 ", "Fichier EPS DOS : la partie PostScript sort du fichier"},
       {"exiv2_openoffice_draw.eps", "", "Calque:0 ", rien},
       {"gnuplot_zero_bb.eps", "", "Calque:0 ", rien},
-      {"golfer_ai1.eps", "-", "Calque:272 ", ""},
+      {"golfer_ai1.eps", "-", "Calque:251 ", ""},
       {"gs_eps2write_laos.eps", "g", "Calque:3 ", ""},
       {"gs_ps2write_golfer.ps", "g", "Calque:284 ", ""},
       {"gs_ps2write_lzw_arcs.ps", "", "Calque:0 ", rien},
@@ -78,7 +78,7 @@ TEST_F(PsLecture, CorpusFilesGiveTheirDialectAndShapes) {
       {"pdftocairo_tiger.eps", "c", "Calque:305 ", ""},
       {"plotutils_graph_ai5.ai", "x", "Calque:0 Layer 1:130 ", ""},
       {"ridt91_logo.eps", "", "Calque:0 ", rien},
-      {"tiger.eps", "-", "Calque:240 ", ""},
+      {"tiger.eps", "-", "Calque:239 ", ""},
   };
   for (const Cas& k : cas) {
     tcol_plan plan;
@@ -242,11 +242,9 @@ Masque masque_du_dessin(tcol_plan& plan) {
 
 // Each producer's files painted by Ghostscript and read by the reader cover
 // the same ink: intersection over union of the masks at the same size, at
-// least 0.9. The Illustrator 1.0 golfer falls just short (0.897), with the
-// floor it reaches today so that a step back shows: the generic dialect
-// keeps one colour per path and reads one unit as half a point, so a few
-// dark details and thin lines differ; the same drawing written by
-// Ghostscript (gs_ps2write_golfer.ps) passes.
+// least 0.9. The Illustrator 1.0 golfer marks each shape's centre with a
+// lone "x y m F", which paints nothing: drawn as a shape it covered the
+// earring and the belt with white boxes.
 TEST_F(PsLecture, InkMatchesGhostscriptOnEveryProducer) {
   REQUIRE_TOOL("gs");
   platform::use_headless_backend();
@@ -261,7 +259,7 @@ TEST_F(PsLecture, InkMatchesGhostscriptOnEveryProducer) {
     double plancher;
   };
   const Cas cas[] = {{"cairo_arcs.eps", 0.9},          {"cairo_laos.ps", 0.9},          {"gs_eps2write_laos.eps", 0.9},
-                     {"pdftocairo_tiger.eps", 0.9},    {"gs_ps2write_golfer.ps", 0.9}, {"golfer_ai1.eps", 0.88},
+                     {"pdftocairo_tiger.eps", 0.9},    {"gs_ps2write_golfer.ps", 0.9}, {"golfer_ai1.eps", 0.9},
                      {"tiger.eps", 0.9}};
   for (const auto& [fichier, plancher] : cas) {
     const std::string chemin = test_support::corpus_file(std::string("ps/") + fichier);
@@ -339,7 +337,8 @@ TEST_F(PsLecture, GenericShortCurvesGreysAndPaintings) {
   Lu a("1 scale\n0.5 g\n0 G\n0 0 m\n1 1 2 2 v\n3 3 4 4 y\nf\n"  // v and y curves, filled grey
        "1 g\n0 0 m\n1 0 L\n1 1 L\ns\n"                          // closed and stroked
        "0 0 m\n5 5 L\nn\n"                                         // never painted
-       "0 0 m\n1 0 L\n1 1 L\nB\n");                               // filled and stroked
+       "0 0 m\n1 0 L\n1 1 L\nB\n"                                // filled and stroked
+       "2 2 m\nF\n3 3 m\nB\n");                                     // lone points paint nothing
   ASSERT_EQ(a.plan.calque(0)->count(), 3);
   auto* f = dynamic_cast<Tforme_dessin*>(a.at(0, 0));
   EXPECT_EQ(noeuds(*f->elements),
