@@ -2,6 +2,7 @@
 
 #include "foundation/unit_initialisation.h"  // rec_ajustement_resolution
 #include "framework/num_edit.h"              // TNumEdit_plus_moins
+#include "framework/wcontrol.h"              // Tstatic
 #include "platform/win/dialogs.h"            // IDOK
 
 namespace {
@@ -11,20 +12,23 @@ constexpr std::int32_t kPresets[] = {72, 96, 120, 150, 300};
 }  // namespace
 
 Tajustement::Tajustement(TWinbase* owner) : TaideDialog(owner, "D_AJUSTEMENT_RESOLUTION", 0) {
-  static bool premiere_fois = true;
-  if (premiere_fois) rec_ajustement_resolution.int_resolution_ppp = 96;
-  premiere_fois = false;
   resolution = new TNumEdit_plus_moins(this, kIdResolution, 4, 1, 1800, 0);
+  Tstatic::create_identifiant(this, 600);
   TransferBuffer = &rec_ajustement_resolution;
 }
 
+void Tajustement::Setupwindow() {
+  TaideDialog::Setupwindow();
+  Send_Commande(kIdPremierPreset + 1, 0);
+}
+
 void Tajustement::WMCOMMAND(TMessage& msg) {
+  TaideDialog::WMCOMMAND(msg);
   const std::int32_t id = LOWORD(msg.WParam);
   if (id >= kIdPremierPreset && id < kIdPremierPreset + 5 && resolution != nullptr) {
     resolution->Set_num_value(kPresets[id - kIdPremierPreset], false, 0);
-    return;
+    if (hwindow != nullptr) CheckRadioButton(hwindow, kIdPremierPreset, kIdPremierPreset + 4, id);
   }
-  TaideDialog::WMCOMMAND(msg);
 }
 
 void Taille_a_la_resolution(std::int32_t largeur, std::int32_t hauteur, std::int32_t ppp, std::int32_t& w,

@@ -13,13 +13,14 @@ class TNumEdit_plus_moins;
 
 class Tajustement : public TaideDialog {
  public:
-  static constexpr std::int32_t kIdResolution = 101;  // the edit, 1 .. 1800
-  static constexpr std::int32_t kIdPremierPreset = 200;  // .. 204: 72, 96, 120, 150, 300 dpi
+  static constexpr std::int32_t kIdResolution = 1000;  // the edit, 1 .. 1800
+  static constexpr std::int32_t kIdPremierPreset = 1001;  // .. 1005: 72, 96, 120, 150, 300 dpi
 
-  // Over the shared record; 96 dpi the first time it opens in a run. The
-  // caller runs it (OK answers 1) and frees it.
+  // Over the shared record. The caller runs it (OK answers 1) and frees it.
   explicit Tajustement(TWinbase* owner);
 
+  // Opens at 96 dots per inch, whatever was chosen last time.
+  void Setupwindow() override;
   void WMCOMMAND(TMessage& msg) override;
 
   TNumEdit_plus_moins* resolution = nullptr;

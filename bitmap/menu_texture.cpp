@@ -46,7 +46,13 @@ void Charger_une_texture(const std::string& fichier, TBitmap* image) {
   image->LoadFromFile(fichier);
 }
 
-std::string Dossier_des_textures() { return get_exe_path() + "texture\\"; }
+std::string Dossier_des_textures() {
+  // A library that could not be changed beside the program was moved to the
+  // per-user data folder: from then on it is read there.
+  const std::string utilisateur = std::string(kDossierDeDonnees) + "\\texture\\";
+  if (file_existe(utilisateur + "texture.txt")) return utilisateur;
+  return get_exe_path() + "texture\\";
+}
 
 void Global_Creer_une_miniature(TBitmap* source, std::unique_ptr<TBitmap>& miniature) {
   miniature = std::make_unique<TBitmap>();

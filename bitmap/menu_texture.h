@@ -20,7 +20,9 @@ inline constexpr std::int32_t kTracerFilaire = 9071;
 // reader raises for a file it cannot read.
 void Charger_une_texture(const std::string& fichier, TBitmap* image);
 
-// The folder "texture\" beside the program.
+// The folder "texture\" beside the program, or the per-user one
+// ("c:\ProgramData\ZoridRozo\texture\") once the library moved there
+// because the program's folder could not be written.
 std::string Dossier_des_textures();
 
 // A new 120 x 18 picture holding the top-left 120 x 18 pixels of `source`

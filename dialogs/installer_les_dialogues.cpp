@@ -7,6 +7,7 @@
 #include "dialogs/pavage_dialogs.h"         // TDistribuer_Dialog
 #include "dialogs/fenetres_de_couleur_installees.h"  // the colour windows
 #include "dialogs/fenetres_auxiliaires.h"   // installer_les_fenetres_auxiliaires
+#include "dialogs/generateurs_inscrits.h"   // Inscrire_les_textures_grille_et_generateurs
 #include "dialogs/placer_segment.h"         // TW_placer_Visu
 #include "dialogs/plan_from_dxf_fwd.h"      // Choisir_les_calques_dxf
 #include "dialogs/u_convert.h"              // installer_le_convertisseur_de_glyphes
@@ -63,4 +64,5 @@ void installer_les_dialogues() {
   installer_les_fenetres_auxiliaires();
   installer_le_convertisseur_de_glyphes();
   Inscrire_les_dialogues_de_placement();
+  Inscrire_les_textures_grille_et_generateurs();
 }

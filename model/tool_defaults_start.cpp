@@ -2,6 +2,7 @@
 // take their first values, `ppr` its start values, and the interface
 // colours and the selection-frame switches are read from the settings.
 
+#include "model/grille_reglages.h"  // Lire_les_options_de_la_grille
 #include <algorithm>  // max
 #include <string>
 
@@ -62,6 +63,7 @@ void tool_defaults_initialization() {
   style_copier = false;
 
   init_ppr();
+  Lire_les_options_de_la_grille();
 
   couleur_de_selection = couleur(255, "Couleur de sélection");
   couleur_des_groupes = couleur(0xFF0000, "Couleur des groupes");

@@ -27,6 +27,7 @@ const Tcommande_du_second_etage kCommandes[] = {
     {504, 504, basculer},   {508, 508, basculer},     {510, 510, basculer},
     {9175, 9175, basculer}, {9436, 9436, basculer}, {10142, 10142, basculer},
     {507, 507, basculer},   {509, 509, basculer},
+    {512, 512, basculer},
 };
 
 }  // namespace

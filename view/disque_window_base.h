@@ -23,6 +23,7 @@
 #include "view/disque_window_attributs.h"  // T_Set_current
 #include "model/document_de_la_fenetre.h"  // Tascenseur, Tvue_memorisee
 #include "model/twmsg.h"                  // twmsg
+#include "view/grille_peintres.h"         // TVue_de_la_grille
 
 class Ttool_drawing;
 class Twindow_supplement_dual_screen;     // view/second_ecran.h
@@ -338,8 +339,12 @@ class TDisque_window_base : public SingletonWindowBase {
   // The approach points (TD3Point items) and their distances in the own
   // renderer; the closest pair in orange.
   void Afficher_la_liste_des_points_d_approches(Tdbbitmap& a, double s, metalist* liste, const TRect& k);
-  // The grid under the GDI mapping.
+  // The grid under the GDI mapping, over what the device context shows.
   void Peindre_la_grille_gdi(HDC dc);
+  // The grid into the own renderer's canvas `c` (its pixels), s twips per pixel.
+  void Peindre_la_grille_propre(Tdbbitmap& a, double s, const TRect& c);
+  // What the grid painters read of this window's view.
+  TVue_de_la_grille Vue_de_la_grille() const;
   // The selection marks of the active layer under the GDI mapping.
   void Peindre_la_selection_gdi(HDC dc);
 

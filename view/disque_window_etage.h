@@ -147,9 +147,6 @@ inline constexpr std::int32_t kCmdMenuDeLaGrille = 9307;
 inline constexpr std::int32_t kCmdBasculerLaGrille = 9304;
 inline constexpr std::int32_t kCmdPosterLeMenuDeLaGrille = 9905;
 inline constexpr std::int32_t kCmdCouleurDeLaGrille = 9314;
-// Saves every grid setting under its key in section "Grille"; the unit
-// goes back to its first entry (view/disque_window_vue.cpp).
-void Enregistrer_les_options_de_la_grille();
 // The grid pop-up of 9307, checked after ppr.Rec_grid; the caller destroys it.
 HMENU Construire_le_menu_de_la_grille();
 

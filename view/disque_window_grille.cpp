@@ -4,6 +4,7 @@
 // (view/disque_window_vue.cpp); every change is saved in section "Grille".
 
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_des_couleur_window
+#include "model/grille_reglages.h"     // Enregistrer_les_options_de_la_grille
 #include "model/tool_defaults.h"       // ppr.Rec_grid
 #include "platform/win/menus.h"
 #include "platform/win/resources.h"  // LoadBitmapA
@@ -90,7 +91,7 @@ void TDisque_window::Afficher_la_grille_de_repere() {
   const LongBool v = ppr.Rec_grid.grille_visible != 0 ? 0 : -1;
   ppr.Rec_grid.grille_visible = v;
   ppr.Rec_grid.actif = v;
-  Enregistrer_les_options_de_la_grille();
+  Enregistrer_les_options_de_la_grille(ppr.Rec_grid.index_unite_active);
   Redraw(-1);
 }
 
@@ -102,6 +103,6 @@ void TDisque_window::option_la_grille_couleur_grille() {
   if (!Affiche_le_dialogue_des_couleur_window(hwindow, c)) return;
   ppr.Rec_grid.Couleur_de_la_grille = c;
   ppr.Rec_grid.grille_visible = -1;
-  Enregistrer_les_options_de_la_grille();
+  Enregistrer_les_options_de_la_grille(ppr.Rec_grid.index_unite_active);
   Invalidate();
 }

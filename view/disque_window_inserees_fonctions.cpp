@@ -39,6 +39,7 @@ constexpr std::int32_t kUndoExp = 1971;
 constexpr std::int32_t kUndoLn = 1437;
 constexpr std::int32_t kUndoTorsade = 2436;
 constexpr std::int32_t kUndoGauss = 1989;
+constexpr std::int32_t kUndoTravee = 1987;  // "Ajouter une travée"
 constexpr std::int32_t kQuestionFermer = 1022;  // "Voulez vous joindre et fermer cette courbe ?"
 constexpr double kEchelle = 0.176;              // tenths of a millimetre per twip, about
 constexpr std::uint32_t kBleu = 0xFF0000, kRouge = 0x0000FF;
@@ -289,15 +290,11 @@ void TDisque_window::cmfonction_ln_x() { fonction_trigonometrique(3); }
 void TDisque_window::cmajouter_une_traver() {
   TCalque* c = Commencer_la_construction(*this, kAide);
   if (c == nullptr || !dialogues_des_fonctions.traver) return;
+  // The dialog draws the bays itself, again at each change; what it drew
+  // last stays, as one step.
+  const std::uint32_t debut = Debut_de_la_construction();
   dialogues_des_fonctions.traver(this, c);
-  const std::int32_t dix_mm = _10mm_to_log_pouce(100), vingt_mm = _10mm_to_log_pouce(200);
-  for (std::int32_t n = 0; n <= 20; ++n) {
-    c->Ds_Start_path(1000 + n * dix_mm, 1000);
-    c->Ds_Add_ligne(0, vingt_mm);
-    c->Ds_Add_arrow_to_finish(255);
-    c->Ds_Add_ce_chemin();
-  }
-  Redraw(kUndoUnSurX);
+  Terminer_avec_un_temps(*this, kUndoTravee, debut);
 }
 
 void TDisque_window::cmajouter_une_torsade() {

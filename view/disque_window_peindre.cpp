@@ -14,7 +14,9 @@
 #include "platform/win/win.h"    // GetClientRect
 #include "foundation/trec_pref.h"     // trec_pref
 #include "model/view_mapping.h"   // map_mode
+#include "foundation/wmain_state.h"  // video_inverse
 #include "view/aides_survol.h"  // Peindre_les_correspondances
+#include "view/grille_peintres.h"  // local_paint_grille
 #include "view/disque_window_base.h"
 
 namespace {
@@ -66,39 +68,6 @@ void peindre_guides_angulaires(HDC dc, Tcollec_guide* guides, const TRect& e) {
     SelectObject(dc, op);
     DeleteObject(p);
   }
-}
-// Twips per grid unit: mm, 1/10 mm, 1/4, 1/8, 1/16 and 1/32 inch.
-constexpr double kTwipsParUnite[6] = {1440 / 25.4, 144 / 25.4, 360, 180, 90, 45};
-
-// The grid over the page: lines, or plus signs at the crossings.
-void peindre_la_grille(HDC dc, const TRect& page) {
-  const Trec_grid& g = ppr.Rec_grid;
-  if (!g.grille_visible) return;
-  const double u = kTwipsParUnite[std::clamp(g.index_unite_active, 0, 5)];
-  const double px = g.af_pasx * u, py = g.af_pasy * u;
-  if (px < 1 || py < 1) return;
-  HPEN p = CreatePen(PS_SOLID, 0, COLORREF(g.Couleur_de_la_grille));
-  HGDIOBJ op = SelectObject(dc, p);
-  if (g.grille_en_plus) {
-    const std::int32_t b = std::int32_t(std::min(px, py) / 6);
-    for (double x = px; x < page.right; x += px)
-      for (double y = py; y < page.bottom; y += py) {
-        const std::int32_t ix = std::int32_t(std::lround(x)), iy = std::int32_t(std::lround(y));
-        ligne(dc, ix - b, iy, ix + b + 1, iy);
-        ligne(dc, ix, iy - b, ix, iy + b + 1);
-      }
-  } else {
-    for (double x = px; x < page.right; x += px) {
-      const std::int32_t ix = std::int32_t(std::lround(x));
-      ligne(dc, ix, page.top, ix, page.bottom);
-    }
-    for (double y = py; y < page.bottom; y += py) {
-      const std::int32_t iy = std::int32_t(std::lround(y));
-      ligne(dc, page.left, iy, page.right, iy);
-    }
-  }
-  SelectObject(dc, op);
-  DeleteObject(p);
 }
 }  // namespace
 
@@ -160,8 +129,24 @@ void TDisque_window_base::Peindre_la_vue(HDC cible, const TRect& client, TRendu 
   }
 }
 
+TVue_de_la_grille TDisque_window_base::Vue_de_la_grille() const {
+  TVue_de_la_grille v;
+  v.zoom = wmsg.zoom_coef;
+  v.dec_origine = wmsg.dec_origine;
+  v.origine_pixel = origine_pixel_de_la_vue;
+  v.cadre_de_page_visible = rec_Taille_doc.check_ne_pas_afficher_le_cadre == 0;
+  v.video_inverse = video_inverse;
+  return v;
+}
+
 void TDisque_window_base::Peindre_la_grille_gdi(HDC dc) {
-  peindre_la_grille(dc, TRect{0, 0, largeur_page(), hauteur_page()});
+  if (!ppr.Rec_grid.grille_visible) return;
+  // What the device context shows, in twips: the grid is painted there only.
+  RECT r{0, 0, 0, 0};
+  GetClipBox(dc, &r);
+  TRect zone{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+             std::max(r.top, r.bottom)};
+  local_paint_grille(dc, zone, Vue_de_la_grille(), ppr.Rec_grid);
 }
 
 void TDisque_window_base::Paint_gdi_dc(HDC cible, const TRect& client) {
@@ -175,7 +160,7 @@ void TDisque_window_base::Paint_gdi_dc(HDC cible, const TRect& client) {
   map_mode(dc, type_mode::client, wmsg.origine, wmsg.zoom_coef);
   const TRect page{0, 0, largeur_page(), hauteur_page()};
   Peindre_la_page_gdi(dc);
-  auto grille = [&] { peindre_la_grille(dc, page); };
+  auto grille = [&] { Peindre_la_grille_gdi(dc); };
   if (!ppr.Rec_grid.grille_dessus) grille();
   const TRect etendue{-2500, -2500, page.right + 2500, page.bottom + 2500};
   auto guides = [&] {

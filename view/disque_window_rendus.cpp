@@ -26,6 +26,8 @@
 #include "view/disque_window_base.h"
 #include "model/disque_window_base_globals.h"  // origine_zorid
 #include "view/outils.h"                  // Ttool_drawing
+#include "view/grille_peintres.h"         // Dessin_de_la_grille_en_mode_alias
+#include "platform/win/win.h"             // GetKeyState, GetSystemMetrics
 
 bool anti_aliasing_quadruple = true;
 std::int32_t bandes_de_la_derniere_peinture = 0;
@@ -88,26 +90,6 @@ void local_zorid_guide(Tdbbitmap& a, const twmsg& w, double s, const TRect& k, c
                    gd->color);
     }
   }
-}
-
-// Twips per grid unit: mm, 1/10 mm, 1/4, 1/8, 1/16 and 1/32 inch.
-constexpr double kTwipsParUnite[6] = {1440 / 25.4, 144 / 25.4, 360, 180, 90, 45};
-
-// The grid lines in the own renderer.
-void grille_en_mode_alias(Tdbbitmap& a, double s, const TRect& k, const TRect& page) {
-  const Trec_grid& g = ppr.Rec_grid;
-  if (!g.grille_visible) return;
-  const double u = kTwipsParUnite[std::clamp(g.index_unite_active, 0, 5)];
-  const double px = g.af_pasx * u, py = g.af_pasy * u;
-  if (px < 1 || py < 1) return;
-  const TPoint o = origine_pixel_de_la_vue;
-  const COLORREF c = COLORREF(g.Couleur_de_la_grille);
-  for (double x = px; x < page.right; x += px)
-    a.Zorid_line(std::int32_t(std::lround(x / s)) - o.x, std::max(k.top, std::int32_t(-o.y)),
-                 std::int32_t(std::lround(x / s)) - o.x, std::min(k.bottom, std::int32_t(std::lround(page.bottom / s)) - o.y), c);
-  for (double y = py; y < page.bottom; y += py)
-    a.Zorid_line(std::max(k.left, std::int32_t(-o.x)), std::int32_t(std::lround(y / s)) - o.y,
-                 std::min(k.right, std::int32_t(std::lround(page.right / s)) - o.x), std::int32_t(std::lround(y / s)) - o.y, c);
 }
 
 }  // namespace
@@ -289,6 +271,13 @@ void TDisque_window_base::Rozo_Zorid_methode(HDC cible, const TRect& client, met
   wmsg.origine = origine;
 }
 
+void TDisque_window_base::Peindre_la_grille_propre(Tdbbitmap& a, double s, const TRect& c) {
+  if (!ppr.Rec_grid.grille_visible) return;
+  const bool ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+  Dessin_de_la_grille_en_mode_alias(a, c, s, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN),
+                                    Vue_de_la_grille(), ppr.Rec_grid, ctrl);
+}
+
 void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& b, double s, const TRect& c, const TRect& logique,
                                         metalist* approches) {
   const TPoint o = origine_pixel_de_la_vue;
@@ -314,7 +303,7 @@ void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& b, double s, co
   });
   try {
     Peindre_la_page_propre(a, s, k);
-    if (!ppr.Rec_grid.grille_dessus) grille_en_mode_alias(a, s, k, page);
+    if (!ppr.Rec_grid.grille_dessus) Peindre_la_grille_propre(a, s, c);
     if (wmsg.Guide_dessous) local_zorid_guide(a, wmsg, s, k, page);
     if (cadres.allow && !cadres.below) Local_Afficher_la_liste_des_cadres(a, s);
   } catch (...) {
@@ -344,7 +333,7 @@ void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& b, double s, co
       bandes_de_la_derniere_peinture = n;
     }
   }
-  if (ppr.Rec_grid.grille_dessus) grille_en_mode_alias(a, s, k, page);
+  if (ppr.Rec_grid.grille_dessus) Peindre_la_grille_propre(a, s, c);
   if (cadres.allow && cadres.below) Local_Afficher_la_liste_des_cadres(a, s);
   if (!wmsg.Guide_dessous) local_zorid_guide(a, wmsg, s, k, page);
   if (show_la_selection) {

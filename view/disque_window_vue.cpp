@@ -3,6 +3,7 @@
 // table. Further command ids join kCommandesDeLaVue with their features.
 #include "view/commandes_installees.h"  // the explorer's commands
 #include "foundation/uregedit.h"      // the settings store
+#include "model/grille_reglages.h"    // Enregistrer_les_options_de_la_grille
 #include "model/tool_defaults.h"      // ppr.Rec_grid
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "platform/win/win.h"           // UpdateWindow
@@ -11,41 +12,8 @@
 
 namespace {
 constexpr std::int32_t kAideGrille = 401;
-constexpr std::int32_t kSectionGrille = 2106;  // "Grille"
 
 }  // namespace
-
-void Enregistrer_les_options_de_la_grille() {
-  Trec_grid& g = ppr.Rec_grid;
-  g.index_unite_active = 0;
-  const std::string section = Texte_de_la_chaine(kSectionGrille);
-  auto oui = [&](std::int32_t cle, LongBool v) {
-    RegWritePrivateProfileString(section.c_str(), Texte_de_la_chaine(cle).c_str(), v ? "Oui" : "Non");
-  };
-  auto entier = [&](std::int32_t cle, std::int32_t v) {
-    RegWritePrivateProfileString(section.c_str(), Texte_de_la_chaine(cle).c_str(), std::to_string(v).c_str());
-  };
-  oui(2065, g.grille_visible);
-  oui(2066, g.actif);
-  oui(2142, g.isometric);
-  oui(2143, g.grille_dessus);
-  oui(2200, g.grille_en_plus);
-  oui(2172, g.grille_en_carreaux);
-  entier(2091, g.af_pasx);
-  entier(2092, g.af_pasy);
-  entier(2128, g.af_pasz);
-  entier(2093, g.mg_pasx);
-  entier(2094, g.mg_pasy);
-  entier(2129, g.mg_pasz);
-  entier(2117, g.index_unite_active);
-  oui(2314, g.check_un_sur_deux);
-  oui(2313, g.check_sinusoide);
-  oui(2315, g.check_Couleur_HLS);
-  entier(1031, g.Couleur_de_la_grille);
-  entier(1102, g.Couleur_de_la_grille_seconde);
-  entier(1103, g.Couleur_plus);
-  oui(2343, g.quadrillage_fin);
-}
 
 namespace {
 
@@ -149,7 +117,7 @@ void TDisque_window::WMCOMMAND(TMessage& msg) {
     if (c.id != id) continue;
     if (is_aide_context(kAideGrille)) return;
     c.changer();
-    Enregistrer_les_options_de_la_grille();
+    Enregistrer_les_options_de_la_grille(ppr.Rec_grid.index_unite_active);
     if (c.apres == Apres::invalider) {
       Invalidate();
       if (id == 9319 && hwindow != nullptr) UpdateWindow(hwindow);

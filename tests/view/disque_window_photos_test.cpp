@@ -153,6 +153,19 @@ TEST_F(CommandesPhotos, PrintResolutionAndProportionalResolution) {
   EXPECT_EQ(b->BitMap->Height(), 48);
   change_tenu(*b, "Obtenir une résolution de 96 48");
 
+  // "300 ppp": the picture gets the frame's size at 300 dots per inch; the
+  // next opening shows 96 again.
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND d) {
+    SendMessageA(d, WM_COMMAND, 1005, 0);
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
+  commande(kCmdAjusterLaResolution);
+  EXPECT_EQ(b->BitMap->Width(), 300);
+  EXPECT_EQ(b->BitMap->Height(), 150);
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  commande(kCmdAjusterLaResolution);
+  EXPECT_EQ(b->BitMap->Width(), 96);
+
   // Half of a 100 x 50 picture: a new element of 50 x 25 pixels on half the
   // frame, in place of the selection.
   calque().FreeAll();

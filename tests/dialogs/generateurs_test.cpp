@@ -1,0 +1,236 @@
+// The small generators as the user runs them: the graduations round a
+// circle, the card sheet, the Gauss curve drawn again in place, the bays
+// and their typed spacings, the divadudidiv chart; each OK leaves one undo
+// step that takes away all it drew.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "dialogs/des_cartes.h"
+#include "dialogs/dialogue_chart_divadudidiv.h"
+#include "dialogs/dialogue_deplacement.h"
+#include "dialogs/dialogues_gauss.h"
+#include "dialogs/dialogues_attributs_fixture.h"
+#include "foundation/relation.h"  // _10mm_to_log_pouce
+#include "model/font_ob2.h"
+#include "model/tforme_dessin.h"
+#include "platform/vcl/sysutils.h"  // DecimalSeparator
+#include "platform/win/controls.h"
+
+namespace {
+
+using attributs::DialoguesAttributs;
+
+class Generateurs : public DialoguesAttributs {
+ protected:
+  // Undo of the last step, as the menu does it.
+  void annuler() {
+    commande(kCmdAnnuler);
+    pomper();
+  }
+  static constexpr int kCmdAnnuler = 133;
+  // The lengths of the one-line paths from index `depuis`, rounded.
+  std::map<long, int> longueurs(std::int32_t depuis) {
+    std::map<long, int> m;
+    for (std::int32_t i = depuis; i < actif().count(); ++i) {
+      auto* p = dynamic_cast<Tforme_dessin*>(&forme(i));
+      if (p == nullptr || p->Get_elements()->count() < 1) continue;
+      const TestNode* n = p->Get_elements()->noeud(p->Get_elements()->count() - 1);
+      ++m[std::lround(std::hypot(double(n->x), double(n->y)) / 10) * 10];
+    }
+    return m;
+  }
+};
+
+TEST_F(Generateurs, GraduationsOnARadiusOfOneThousandGiveThirtySixLongAndThreeHundredTwentyFourShortStrokes) {
+  auto* cercle = new Tforme_dessin(6000, 6000);
+  cercle->Get_elements()->add_point_zero();
+  cercle->Get_elements()->add_cercle(1000);
+  cercle->calcul();
+  actif().metalist::insert(cercle);
+  const std::int32_t avant = actif().count();
+  EXPECT_EQ(Dessiner_les_graduations(actif(), *cercle, 0.9, 1.0, 1.0, 1.2), 360);
+  EXPECT_EQ(longueurs(avant), (std::map<long, int>{{100, 36}, {200, 324}}));
+  // The first stroke (0 degrees) starts at 900 twips right of the centre.
+  auto& premier = dynamic_cast<Tforme_dessin&>(forme(avant));
+  EXPECT_EQ(premier.x, 6900);
+  EXPECT_EQ(premier.y, 6000);
+
+  // Through the magic box's command: one undo step takes all of them away.
+  while (actif().count() > avant) actif().atfree(actif().count() - 1);
+  actif().vide_selection();
+  actif().Ajoute_un_index(actif().IndexOf(cercle));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  platform::script_answer(platform::ScriptedAnswer::button(IDNO));
+  const std::int32_t pas = etapes();
+  commande(9699);
+  pomper();
+  EXPECT_EQ(actif().count(), avant + 360);
+  EXPECT_EQ(etapes(), pas + 1);
+  EXPECT_TRUE(derniere_etape().find("Ajouter des graduations") != std::string::npos) << derniere_etape();
+  annuler();
+  EXPECT_EQ(dessin().calque_actif()->count(), avant);
+}
+
+TEST_F(Generateurs, CardSheetsAreCentredLimitedAndUseTheirFormat) {
+  TRecord_des_format_de_type_de_carte r;
+  r.int_nombre_horizontal = 4;
+  r.int_nombre_vertical = 2;
+  const std::int32_t avant = actif().count();
+  const std::int32_t page = 16000;
+  EXPECT_EQ(Dessiner_les_cartes(actif(), r, page, 20000), 8);
+  const std::int32_t W = _10mm_to_log_pouce(906.0);
+  EXPECT_EQ(forme(avant).left(), (page - 4 * W) / 2 + _10mm_to_log_pouce(50.0)) << "centred horizontally";
+  EXPECT_EQ(actif().count_sel(), 8) << "the new cards are selected";
+
+  // A limit of 5 on 3 x 3 fills the first column, then the second.
+  TRecord_des_format_de_type_de_carte l;
+  l.int_nombre_horizontal = l.int_nombre_vertical = 3;
+  l.check_determiner_un_nombre_de_carte = -1;
+  l.int_nombre_de_carte = 5;
+  const std::int32_t n0 = actif().count();
+  EXPECT_EQ(Dessiner_les_cartes(actif(), l, page, 20000), 5);
+  EXPECT_EQ(forme(n0 + 3).left(), forme(n0 + 4).left());
+  EXPECT_GT(forme(n0 + 3).left(), forme(n0).left());
+
+  // The DVD case is drawn square.
+  TRecord_des_format_de_type_de_carte d;
+  for (auto& f : d.formats) f = 0;
+  d.formats[3] = -1;
+  std::int32_t w = 0, h = 0;
+  Taille_de_la_carte(d, w, h);
+  EXPECT_EQ(w, 1250);
+  EXPECT_EQ(h, 1250);
+}
+
+TEST_F(Generateurs, GaussWithStepTenHasThreeHundredAndOnePointsAndReplacesItsCurve) {
+  const std::int32_t avant = actif().count();
+  TGauss_options o;
+  EXPECT_EQ(Dessiner_la_courbe_de_gauss(actif(), avant, o, nullptr), 301);
+  EXPECT_EQ(actif().count(), avant + 1);
+  o.colorier = true;
+  Dessiner_la_courbe_de_gauss(actif(), avant, o, nullptr);
+  EXPECT_EQ(actif().count(), avant + 301) << "300 bars and the curve, the first curve gone";
+  o.pas = 7;
+  EXPECT_EQ(Dessiner_la_courbe_de_gauss(actif(), avant, TGauss_options{7}, nullptr), 429) << "-1498 .. 1498";
+  EXPECT_EQ(actif().count(), avant + 1);
+
+  // Through the menu: the dialog draws, OK keeps it as one step.
+  while (actif().count() > avant) actif().atfree(actif().count() - 1);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    SendMessageA(d, WM_COMMAND, 1004, 0);  // "Colorier la courbe"
+    pomper();
+    SendMessageA(d, WM_COMMAND, 1000, 0);  // "Dessiner les axes"
+    pomper();
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
+  const std::int32_t pas = etapes();
+  commande(9691);
+  pomper();
+  EXPECT_GT(actif().count(), avant + 301) << "bars, curve and axes";
+  EXPECT_EQ(etapes(), pas + 1);
+  annuler();
+  EXPECT_EQ(dessin().calque_actif()->count(), avant);
+}
+
+TEST_F(Generateurs, BaySpacingsAreNumbersWithEitherSeparator) {
+  std::string n;
+  const char s = DecimalSeparator;
+  EXPECT_TRUE(Lire_un_ecartement("2,5", n));
+  EXPECT_EQ(n, std::string("2") + s + "5");
+  EXPECT_TRUE(Lire_un_ecartement("2.5", n));
+  EXPECT_EQ(n, std::string("2") + s + "5");
+  for (const char* faux : {"", "2a", "abc", "1,2,3", " 3"}) EXPECT_FALSE(Lire_un_ecartement(faux, n)) << faux;
+  EXPECT_EQ(Ligne_de_travee(2, "30"), "Travée N°2 écartement 30 Cm");
+
+  // A spacing with letters is refused with message 8935 and not listed.
+  const std::int32_t avant = actif().count();
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    SetWindowTextA(GetDlgItem(d, 1000), "12x");
+    platform::script_answer(platform::ScriptedAnswer::button(IDOK));  // the error box
+    SendMessageA(d, WM_COMMAND, 1002, 0);
+    pomper();
+    EXPECT_EQ(SendMessageA(GetDlgItem(d, 1001), LB_GETCOUNT, 0, 0), 0);
+    SetWindowTextA(GetDlgItem(d, 1000), "100");
+    SendMessageA(d, WM_COMMAND, 1002, 0);
+    SetWindowTextA(GetDlgItem(d, 1000), "50");
+    SendMessageA(d, WM_COMMAND, 1002, 0);
+    pomper();
+    EXPECT_EQ(SendMessageA(GetDlgItem(d, 1001), LB_GETCOUNT, 0, 0), 2);
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
+  commande(9690);
+  pomper();
+  EXPECT_EQ(actif().count(), avant + 3 + 2 * 2) << "three posts, two spans and their labels";
+  EXPECT_TRUE(platform::modal_failures().empty());
+}
+
+TEST_F(Generateurs, TheLabelledDivadudidivWithTwelveRepetitionsHasThirteenByThirteenCells) {
+  const std::int32_t avant = actif().count();
+  TOptions_divadudidiv o;
+  EXPECT_EQ(Divadudidiv_libelle(actif(), o), 169);
+  EXPECT_EQ(Divadudidiv_simple(actif(), o), 73 * 21);
+
+  // The dialog keeps one chart in the layer whatever is changed.
+  while (actif().count() > avant) actif().atfree(actif().count() - 1);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    EXPECT_EQ(actif().count(), avant + 73 * 21);
+    SendMessageA(d, WM_COMMAND, 1001, 0);  // the labelled chart
+    pomper();
+    EXPECT_EQ(actif().count(), avant + 169);
+    SendMessageA(d, WM_COMMAND, 1014, 0);  // without frames
+    pomper();
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, 1015)));
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  const std::int32_t pas = etapes();
+  commande(10751);
+  pomper();
+  EXPECT_EQ(actif().count(), avant + 169) << "Cancel keeps the last chart";
+  EXPECT_EQ(etapes(), pas + 1);
+  annuler();
+  EXPECT_EQ(dessin().calque_actif()->count(), avant);
+}
+
+TEST_F(Generateurs, TheDisplacementMovesEverythingAndIsOneStepOnlyWhenSomethingMoved) {
+  struct Cas {
+    bool droit, retour;
+    std::int32_t angle, k, n, dx, dy;
+  };
+  for (const Cas& c : {Cas{true, false, 0, 1, 200, 50, 0}, Cas{true, false, 90, 1, 200, 0, -50},
+                       Cas{true, true, 0, 1, 200, -50, 0}, Cas{false, false, 0, 0, 200, 50, 0},
+                       Cas{false, false, 0, 200, 200, 0, -50}}) {
+    std::int32_t dx = 9, dy = 9;
+    Decalage_du_pas(c.droit, c.retour, c.angle, 50, c.k, c.n, dx, dy);
+    EXPECT_EQ(dx, c.dx) << c.angle << " " << c.k;
+    EXPECT_EQ(dy, c.dy) << c.angle << " " << c.k;
+  }
+
+  const std::int32_t pas = etapes();
+  commande(10750);
+  pomper();
+  ASSERT_NE(dialogue_deplacement, nullptr);
+  commande(10750);  // closed without a movement
+  pomper();
+  EXPECT_EQ(dialogue_deplacement, nullptr);
+  EXPECT_EQ(etapes(), pas) << "nothing moved, nothing recorded";
+
+  const std::int32_t x0 = forme(0).left();
+  commande(10750);
+  pomper();
+  ASSERT_NE(dialogue_deplacement, nullptr);
+  SendMessageA(dialogue_deplacement->hwindow, WM_COMMAND, 1003, 0);  // "Lancer"
+  dialogue_deplacement->Un_pas();
+  dialogue_deplacement->Un_pas();
+  SendMessageA(dialogue_deplacement->hwindow, WM_COMMAND, 1007, 0);  // "Stop"
+  EXPECT_EQ(forme(0).left(), x0 + 100);
+  commande(10750);
+  pomper();
+  EXPECT_EQ(etapes(), pas + 1);
+  annuler();
+  EXPECT_EQ(dessin().calque_actif()->forme(0)->left(), x0);
+}
+
+}  // namespace

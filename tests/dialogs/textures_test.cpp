@@ -1,0 +1,179 @@
+// The texture windows over a library in the per-user data folder: the
+// texture dialog's first preview makes the bitmap, Appliquer and Cancel;
+// the picker's scroll range and inserted size; the textured frame's
+// geometry; the blob dialog's list and its OK rule.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "bitmap/forme_bitmap.h"
+#include "dialogs/d_ajouter_cadre.h"
+#include "dialogs/d_ajouter_un_blob.h"
+#include "dialogs/dialtexture.h"
+#include "dialogs/dialogues_attributs_fixture.h"
+#include "dialogs/fenetre_texture.h"
+#include "foundation/u_fast_bitmap.h"
+#include "model/font_ob2.h"
+#include "model/tforme_dessin.h"
+#include "platform/codecs/jpeg.h"
+#include "platform/system/paths.h"
+#include "platform/vcl/graphics.h"
+#include "platform/win/controls.h"
+#include "view/figures_inserees.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using attributs::DialoguesAttributs;
+
+class Textures : public DialoguesAttributs {
+ protected:
+  void SetUp() override {
+    DialoguesAttributs::SetUp();
+    dossier_ = fs::path(platform::data_dir()) / "texture";
+    fs::create_directories(dossier_);
+  }
+  void TearDown() override {
+    if (dialogue_texture != nullptr) commande(512);
+    pomper();
+    std::error_code e;
+    fs::remove_all(dossier_, e);
+    DialoguesAttributs::TearDown();
+  }
+  void liste(const std::string& texte) { std::ofstream(dossier_ / "texture.txt", std::ios::binary) << texte; }
+  void jpeg(const std::string& nom, int w, int h) {
+    auto b = std::make_unique<TBitmap>();
+    b->SetPixelFormat(pf24bit);
+    b->SetSize(w, h);
+    TFastBitmap2 f;
+    f.Copy(b.get());
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) f.SetPixel(x, y, RGB(x, y, 128));
+    TJPEGImage j;
+    j.Assign(b.get());
+    j.SaveToFile((dossier_ / nom).string());
+  }
+  fs::path dossier_;
+};
+
+TEST_F(Textures, TheFirstPreviewMakesTheBitmapAndCancelAfterApplyGivesBackEachTexture) {
+  liste("Bois=Bois\r\nMarbre=Veine\r\n*EOF\r\n");
+  jpeg("Bois.jpg", 80, 40);
+  jpeg("Marbre.jpg", 60, 30);
+  forme(0).texture = "a.bmp";
+  forme(1).texture = "b.bmp";
+  forme(2).texture = "";
+  commande(512);
+  pomper();
+  ASSERT_NE(dialogue_texture, nullptr);
+  HWND d = dialogue_texture->hwindow;
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(SendMessageA(GetDlgItem(d, 101), LB_GETCOUNT, 0, 0), 2);
+  EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, 300))) << "Cycle offered with textures";
+
+  SendMessageA(GetDlgItem(d, 101), LB_SETCURSEL, 0, 0);
+  SendMessageA(d, WM_COMMAND, MAKEWPARAM(101, LBN_SELCHANGE), LPARAM(GetDlgItem(d, 101)));
+  UpdateWindow(GetDlgItem(d, 2000));
+  pomper();
+  EXPECT_TRUE(fs::exists(dossier_ / "Bois.bmp")) << "the preview made the bitmap";
+  EXPECT_FALSE(fs::exists(dossier_ / "Bois.jpg"));
+
+  SendMessageA(d, WM_COMMAND, 510, 0);  // Appliquer
+  pomper();
+  for (int i = 0; i < 3; ++i) EXPECT_NE(forme(i).texture.find("Bois.bmp"), std::string::npos) << i;
+  SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  pomper();
+  EXPECT_EQ(forme(0).texture, "a.bmp");
+  EXPECT_EQ(forme(1).texture, "b.bmp");
+  EXPECT_EQ(forme(2).texture, "");
+}
+
+TEST_F(Textures, AMissingLibraryGivesAnEmptyListAndNoCycle) {
+  fs::remove_all(dossier_);
+  commande(512);
+  pomper();
+  ASSERT_NE(dialogue_texture, nullptr);
+  HWND d = dialogue_texture->hwindow;
+  EXPECT_EQ(SendMessageA(GetDlgItem(d, 101), LB_GETCOUNT, 0, 0), 0);
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, 300)));
+  commande(512);
+  pomper();
+  EXPECT_EQ(dialogue_texture, nullptr) << "the command closes it";
+}
+
+TEST_F(Textures, ThePickerScrollsByRowsAndInsertsAtSixThousandTwipsHigh) {
+  EXPECT_EQ(Maximum_de_defilement_des_textures(7), 6);
+  TRect c;
+  ASSERT_TRUE(Cellule_de_la_texture(6, 0, c));
+  EXPECT_EQ(c.left, 5);
+  EXPECT_EQ(c.top, 405);
+  EXPECT_FALSE(Cellule_de_la_texture(2, 1, c)) << "scrolled above the top";
+  ASSERT_TRUE(Cellule_de_la_texture(4, 1, c));
+  EXPECT_EQ(c.left, 325);
+  EXPECT_EQ(c.top, 5);
+
+  jpeg("Large.jpg", 400, 200);
+  Tforme_TBitMap* f = Inserer_l_image_de_texture(actif(), (dossier_ / "Large.jpg").string());
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->rect.right - f->rect.left, 12000);
+  EXPECT_EQ(f->rect.bottom - f->rect.top, 6000);
+
+  // The command opens the window and closes it.
+  liste("Large=Large\r\n*EOF\r\n");
+  commande(9407);
+  pomper();
+  ASSERT_NE(Fenetre_texture, nullptr);
+  commande(9407);
+  pomper();
+  EXPECT_EQ(Fenetre_texture, nullptr);
+}
+
+TEST_F(Textures, TheFrameKeepsItsMarginsRoundTheElement) {
+  Tforme_dessin texte(5000, 3000);
+  texte.Get_elements()->add_point_zero();
+  texte.Get_elements()->add_ligne(2000, 1000);
+  texte.calcul();
+  ASSERT_EQ(texte.left(), 5000);
+  ASSERT_EQ(texte.right() - texte.left(), 2000);
+  Tforme_dessin cadre(0, 0);
+  TOptions_du_cadre o;
+  Recalculer_la_position_du_cadre(cadre, texte, o);
+  EXPECT_EQ(cadre.x, 4800);
+  EXPECT_EQ(cadre.y, 2900);
+  const TestNode* coin = cadre.Get_elements()->noeud(2);
+  EXPECT_EQ(coin->x, 2400);
+  EXPECT_EQ(coin->y, 1200);
+  o.arrondi = true;
+  Recalculer_la_position_du_cadre(cadre, texte, o);
+  EXPECT_EQ(cadre.Get_elements()->noeud(0)->y, -100) << "2b above the element's top";
+}
+
+TEST_F(Textures, TheBlobListsReadablePicturesAndWantsOneForATexture) {
+  liste("Bois=Chêne\r\nRien=Absent\r\n*EOF\r\n");
+  TBitmap b;
+  b.SetPixelFormat(pf24bit);
+  b.SetSize(20, 10);
+  b.SaveToFile((dossier_ / "Bois.bmp").string());
+  const auto noms = Lire_les_noms_de_textures(dossier_.string() + "/");
+  ASSERT_EQ(noms.size(), 1u);
+  EXPECT_EQ(noms[0].libelle, "Chêne");
+
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    SendMessageA(d, WM_COMMAND, 700, 0);  // "Une Texture "
+    pomper();
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, IDOK))) << "no texture chosen yet";
+    SendMessageA(GetDlgItem(d, 300), LB_SETCURSEL, 0, 0);
+    SendMessageA(d, WM_COMMAND, MAKEWPARAM(300, LBN_SELCHANGE), LPARAM(GetDlgItem(d, 300)));
+    pomper();
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, IDOK)));
+    SendMessageA(d, WM_COMMAND, MAKEWPARAM(300, LBN_DBLCLK), LPARAM(GetDlgItem(d, 300)));
+  }));
+  ASSERT_TRUE(dialogues_des_generateurs.blob);
+  EXPECT_EQ(dialogues_des_generateurs.blob(fenetre_), IDOK) << "a double click closes as OK";
+  EXPECT_NE(reglages_du_blob.fichier_de_texture.find("Bois.bmp"), std::string::npos);
+  EXPECT_NE(reglages_du_blob.texture, 0);
+}
+
+}  // namespace

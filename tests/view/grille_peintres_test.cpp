@@ -1,0 +1,257 @@
+// The grid painters on small off-screen renders: which device pixels each
+// kind of grid paints, at the zooms where the density floors, the dotted
+// tenths and the subdivisions change the picture; a step of 0 paints
+// nothing for its axis; the settings go to "Grille" and come back.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "foundation/u_fast_bitmap_db.h"
+#include "foundation/uregedit.h"
+#include "model/grille_reglages.h"
+#include "model/tool_defaults.h"
+#include "model/view_mapping.h"
+#include "platform/gdi/gdi.h"
+#include "platform/vcl/graphics.h"
+#include "platform/win/test_api.h"
+#include "view/grille_peintres.h"
+
+namespace {
+
+constexpr COLORREF kFond = 0x123456;
+
+// A w x h surface under the view mapping at `zoom`, the grid painted over
+// the twips it shows.
+class Rendu {
+ public:
+  Rendu(int w, int h, double zoom) : w_(w), h_(h) {
+    HDC ecran = GetDC(nullptr);
+    dc_ = CreateCompatibleDC(ecran);
+    bm_ = CreateCompatibleBitmap(ecran, w, h);
+    ReleaseDC(nullptr, ecran);
+    ancien_ = SelectObject(dc_, bm_);
+    HBRUSH b = CreateSolidBrush(kFond);
+    TRect r{0, 0, w, h};
+    FillRect(dc_, &r, b);
+    DeleteObject(b);
+    map_mode(dc_, type_mode::client, TPoint{0, 0}, zoom);
+    vue_.zoom = zoom;
+  }
+  ~Rendu() {
+    SelectObject(dc_, ancien_);
+    DeleteObject(bm_);
+    DeleteDC(dc_);
+  }
+  void peindre(const Trec_grid& g) {
+    POINT coins[2] = {{0, 0}, {w_, h_}};
+    DPtoLP(dc_, coins, 2);
+    local_paint_grille(dc_, TRect{coins[0].x, coins[0].y, coins[1].x, coins[1].y}, vue_, g);
+    SetMapMode(dc_, MM_TEXT);
+    SetWindowOrgEx(dc_, 0, 0, nullptr);
+    SetViewportOrgEx(dc_, 0, 0, nullptr);
+  }
+  COLORREF pixel(int x, int y) { return GetPixel(dc_, x, y); }
+  // The device columns (at row y) painted in colour c.
+  std::set<int> colonnes(int y, COLORREF c) {
+    std::set<int> s;
+    for (int x = 0; x < w_; ++x)
+      if (pixel(x, y) == c) s.insert(x);
+    return s;
+  }
+  // The device columns painted anything but the background at row y.
+  std::set<int> peintes(int y) {
+    std::set<int> s;
+    for (int x = 0; x < w_; ++x)
+      if (pixel(x, y) != kFond) s.insert(x);
+    return s;
+  }
+  // Device pixels per twip.
+  double ppt() {
+    HDC e = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(e, LOGPIXELSX);
+    ReleaseDC(nullptr, e);
+    return dpi * vue_.zoom / 1440.0 / coefficient_calibrer_effectif();
+  }
+  static double coefficient_calibrer_effectif() { return 1.0; }
+  TVue_de_la_grille vue_;
+
+ private:
+  int w_, h_;
+  HDC dc_;
+  HBITMAP bm_;
+  HGDIOBJ ancien_;
+};
+
+Trec_grid grille_de_base() {
+  Trec_grid g;
+  g.grille_visible = -1;
+  g.af_pasx = g.af_pasy = 10;
+  g.Couleur_de_la_grille = 0x0000C0;
+  g.Couleur_de_la_grille_seconde = 0x00C000;
+  g.Couleur_plus = 0xC00000;
+  return g;
+}
+
+class GrillePeintres : public ::testing::Test {
+ protected:
+  void SetUp() override { platform::use_headless_backend(); }
+};
+
+// The distance between the first two of a set of columns.
+int ecart(const std::set<int>& s) {
+  if (s.size() < 2) return 0;
+  auto i = s.begin();
+  const int a = *i;
+  return *++i - a;
+}
+
+TEST_F(GrillePeintres, MillimetreStepOneAtZoomThreeDotsNineLinesInTenAndTheFloorAtZoomOne) {
+  Trec_grid g = grille_de_base();
+  g.grille_en_carreaux = -1;
+  g.af_pasx = g.af_pasy = 1;
+  Rendu r(400, 60, 3);
+  r.vue_.cadre_de_page_visible = false;
+  r.peindre(g);
+  // A ruled line every millimetre (about 11.3 pixels at zoom 3): the solid
+  // ones every tenth counter, the others dotted (gaps along the line).
+  const std::set<int> lignes = r.peintes(30);
+  EXPECT_GE(lignes.size(), 30u);
+  int pleines = 0, pointillees = 0;
+  for (int x : r.colonnes(40, 0x0000C0)) {
+    int n = 0;
+    for (int y = 0; y < 60; ++y) n += r.pixel(x, y) == 0x0000C0;
+    if (n == 60) ++pleines; else ++pointillees;
+  }
+  EXPECT_GE(pointillees, 8 * pleines) << "nine dotted lines for one solid";
+  EXPECT_GE(pleines, 2);
+
+  Rendu un(400, 60, 1);
+  un.vue_.cadre_de_page_visible = false;
+  un.peindre(g);
+  const std::set<int> l1 = un.peintes(30);
+  const int attendu = int(std::lround(50 * 1440.0 / 254 * un.ppt()));
+  EXPECT_NEAR(ecart(l1), attendu, 1) << "raised to 5 mm below zoom 2";
+  for (int x : l1) EXPECT_EQ(un.pixel(x, 5), un.pixel(x, 6)) << "solid lines at zoom 1";
+}
+
+TEST_F(GrillePeintres, TwentyMillimetresAtZoomFourAddHalfAndTenthLines) {
+  Trec_grid g = grille_de_base();
+  g.grille_en_carreaux = -1;
+  g.af_pasx = g.af_pasy = 20;
+  Rendu r(900, 40, 4);
+  r.vue_.cadre_de_page_visible = false;
+  r.peindre(g);
+  const double pas = 200 * 1440.0 / 254 * r.ppt();  // 20 mm in pixels
+  const std::set<int> l = r.peintes(20);
+  // Between two main lines: one dash-dot at the half and eight dotted
+  // lines: ten lines per 20 mm.
+  int dans_un_pas = 0;
+  for (int x : l) dans_un_pas += x >= 1 && x < 1 + int(pas);
+  EXPECT_GE(dans_un_pas, 9);
+  EXPECT_LE(dans_un_pas, 11);
+}
+
+TEST_F(GrillePeintres, SixteenthInchCellsHaveYellowSubLinesAndTheFloorAtOneAndAHalf) {
+  Trec_grid g = grille_de_base();
+  g.grille_en_carreaux = -1;
+  g.index_unite_active = 4;
+  g.af_pasx = g.af_pasy = 4;  // 360 twips
+  Rendu r(500, 80, 3);
+  r.peindre(g);
+  const std::set<int> jaunes = r.colonnes(70, 0x80FFFF);
+  const std::set<int> bords = r.colonnes(70, 0x0000C0);
+  const std::set<int> secondes = r.colonnes(70, 0x00C000);
+  EXPECT_NEAR(ecart(bords), 360 * r.ppt(), 1.5) << "cells of 360 twips";
+  EXPECT_GE(jaunes.size(), 2 * bords.size()) << "fifteen sub-lines a cell (some fall on one pixel)";
+  EXPECT_GE(secondes.size(), 2 * bords.size()) << "second-colour lines at 90, 180, 270 twips";
+
+  Rendu petit(500, 80, 1.5);
+  petit.peindre(g);
+  EXPECT_NEAR(ecart(petit.colonnes(70, 0x0000C0)), 720 * petit.ppt(), 1.5) << "raised to half an inch";
+}
+
+TEST_F(GrillePeintres, DefaultRuledGridAlternatesColoursAndMarksTheOrigin) {
+  Trec_grid g = grille_de_base();
+  g.grille_en_carreaux = -1;
+  g.check_un_sur_deux = -1;
+  Rendu r(600, 200, 1);
+  r.peindre(g);
+  const std::set<int> principales = r.colonnes(150, 0x0000C0), secondes = r.colonnes(150, 0x00C000);
+  ASSERT_FALSE(principales.empty());
+  ASSERT_FALSE(secondes.empty());
+  EXPECT_LT(*principales.begin(), *secondes.begin()) << "the first line drawn in the main colour";
+  EXPECT_NEAR(ecart(principales), 2 * 100 * 1440.0 / 254 * r.ppt(), 2) << "every other 10 mm line";
+  EXPECT_EQ(r.pixel(int(std::lround(1000 * r.ppt())), int(std::lround(50 * r.ppt()))), COLORREF(0x0000FF))
+      << "the red origin mark";
+}
+
+TEST_F(GrillePeintres, DefaultDotsAndPlusMarksAndAZeroStep) {
+  Trec_grid g = grille_de_base();
+  Rendu r(300, 300, 1);
+  r.peindre(g);
+  const std::set<int> points = r.colonnes(int(std::lround(100 * 1440.0 / 254 * r.ppt())), 0xC00000);
+  EXPECT_NEAR(ecart(points), 100 * 1440.0 / 254 * r.ppt(), 1) << "a dot every 10 mm in the plus colour";
+
+  g.grille_en_plus = -1;
+  Rendu p(300, 300, 1);
+  p.peindre(g);
+  const int y = int(std::lround(100 * 1440.0 / 254 * p.ppt()));
+  const std::set<int> plus = p.colonnes(y, 0xC00000);
+  EXPECT_GE(plus.size(), 3 * points.size() - 2) << "each mark three pixels wide";
+
+  // Above zoom 2 nothing raises a step of 0: that axis draws nothing.
+  g.grille_en_plus = 0;
+  g.grille_en_carreaux = -1;
+  g.af_pasx = 0;
+  Rendu z(200, 100, 3);
+  z.vue_.cadre_de_page_visible = false;
+  z.peindre(g);
+  EXPECT_TRUE(z.colonnes(50, 0x0000C0).size() >= 190) << "horizontal lines only";
+  for (int x = 0; x < 200; x += 7) EXPECT_EQ(z.pixel(x, 1), kFond);
+
+  // The own renderer's points at unit 2 with a step below a pixel.
+  TBitmap b;
+  b.SetPixelFormat(pf32bit);
+  b.SetSize(50, 50);
+  Tdbbitmap a(&b);
+  g.index_unite_active = 2;
+  g.grille_en_carreaux = 0;
+  Dessin_de_la_grille_en_mode_alias(a, TRect{0, 0, 50, 50}, 1000.0, 1920, 1080, TVue_de_la_grille{}, g, false);
+}
+
+TEST_F(GrillePeintres, TheSettingsGoUnderGrilleAndComeBack) {
+  Trec_grid& g = ppr.Rec_grid;
+  const Trec_grid avant = g;
+  g.grille_visible = -1;
+  g.isometric = -1;
+  g.af_pasx = 7;
+  g.mg_pasz = 3;
+  g.Couleur_plus = 0x010203;
+  g.quadrillage_fin = -1;
+  Enregistrer_les_options_de_la_grille(3);
+  char v[32] = {};
+  RegGetPrivateProfileString("Grille", "Unité", "", v, sizeof v);
+  EXPECT_STREQ(v, "3");
+  RegGetPrivateProfileString("Grille", "Isométrique", "", v, sizeof v);
+  EXPECT_STREQ(v, "Oui");
+  g = Trec_grid{};
+  g.list_des_unites = avant.list_des_unites;
+  Lire_les_options_de_la_grille();
+  EXPECT_NE(g.grille_visible, 0);
+  EXPECT_NE(g.isometric, 0);
+  EXPECT_EQ(g.af_pasx, 7);
+  EXPECT_EQ(g.mg_pasz, 3);
+  EXPECT_EQ(g.Couleur_plus, 0x010203);
+  EXPECT_NE(g.quadrillage_fin, 0);
+  EXPECT_EQ(g.index_unite_active, 3);
+  // No unit chosen: "Unité" stays as it was.
+  Enregistrer_les_options_de_la_grille(-1);
+  EXPECT_EQ(g.index_unite_active, -1);
+  RegGetPrivateProfileString("Grille", "Unité", "", v, sizeof v);
+  EXPECT_STREQ(v, "3");
+  g = avant;
+}
+
+}  // namespace
