@@ -363,6 +363,10 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 9673, "Distribuer autour d'un cercle...", "", "Placer"},
       {TMP_Edition, 895, "Une couleur...", "", "Placer"},
       {TMP_Edition, 486, "Un texte True Type...", "", "Placer"},
+      {TMP_Edition, 516, "Des carreaux...", "", "Placer"},
+      {TMP_Edition, 809, "Ajouter des quartiers...", "", "Placer"},
+      {TMP_Edition, 813, "Dessiner une flèche vétuste...", "", "Placer"},
+      {TMP_Edition, 9365, "Evasion des éléments...", "", "Placer"},
 
       // Inserted figures, function plots and blends (view/disque_window_table_inserees.cpp).
       {TMP_Edition, 0, "", ""},
