@@ -5,6 +5,12 @@
 #include "dialogs/carrelage.h"        // 516
 #include "dialogs/div_cercle.h"       // 809
 #include "dialogs/evasion.h"          // 9365
+#include "dialogs/logometre.h"        // the drawing window's WM_USER+153, +154, +168
+#include "dialogs/placer_composants.h"  // 814
+#include "dialogs/religarer.h"        // 9615
+#include "dialogs/rose_des_deplacements.h"  // 9173
+#include "view/fenetres_d_aide.h"  // fenetres_d_aide
+#include "view/interpolation.h"  // dialogues_d_interpolation
 #include "dialogs/position_fleche.h"  // 813
 #include "view/commandes_installees.h"
 #include "view/dialogues_d_attributs.h"  // the reopening at start
@@ -47,4 +53,13 @@ void Inscrire_les_aides_a_la_construction() {
 
   generateurs_lances.evasion = &Executer_l_evasion;
   Offrir_la_commande_inseree(9365);
+
+  dialogues_d_interpolation.relier_deux_courbes = &Relier_deux_courbes;
+  Offrir_la_commande_inseree(9615);
+
+  installer(9173, &Afficher_la_rose_des_deplacements);
+  Installer_le_logometre();
+
+  installer(814, &Placer_des_composant);
+  fenetres_d_aide.fermer_les_composants = [](TDisque_window&) { Fermeture_des_composants(); };
 }
