@@ -181,6 +181,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Affichage, 9176, "Un aperçu...", ""},
       {TMP_Affichage, 290, "Afficher sur l'écran secondaire", ""},
       {TMP_Affichage, 9481, "Flèches de directions...", ""},
+      {TMP_Affichage, 9173, "Rose des déplacements", ""},
       {TMP_Affichage, 9641, "Position des ascenseurs...", ""},
       {TMP_Affichage, 0, "", ""},
       {TMP_Affichage, 503, "Palette des couleurs...", ""},
@@ -367,6 +368,11 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 9673, "Distribuer autour d'un cercle...", "", "Placer"},
       {TMP_Edition, 895, "Une couleur...", "", "Placer"},
       {TMP_Edition, 486, "Un texte True Type...", "", "Placer"},
+      {TMP_Edition, 516, "Des carreaux...", "", "Placer"},
+      {TMP_Edition, 809, "Ajouter des quartiers...", "", "Placer"},
+      {TMP_Edition, 813, "Dessiner une flèche vétuste...", "", "Placer"},
+      {TMP_Edition, 9365, "Evasion des éléments...", "", "Placer"},
+      {TMP_Edition, 814, "Des symboles électriques...", "", "Placer"},
 
       // Inserted figures, function plots and blends (view/disque_window_table_inserees.cpp).
       {TMP_Edition, 0, "", ""},

@@ -235,6 +235,14 @@ class TDisque_window : public TDisque_window_base {
   // carry one; the open drawing dialog takes its colours too.
   void wmset_laser(TMessage& msg) override;
   void wmselection_changer(TMessage& msg) override;   // WM_USER+58
+  // The aid windows (view/fenetres_d_aide.h): the logometer shown
+  // (WM_USER+153), forgotten (+154), its start moved (+168); the component
+  // (+1018) and button (+1019) windows closed.
+  void wmShow_logo(TMessage& msg) override;
+  void wmlogo_fermer(TMessage& msg) override;
+  void wmis_change_coordonne_logometre(TMessage& msg) override;
+  void wmcompo_fermer(TMessage& msg) override;
+  void wmbouton_fermer(TMessage& msg) override;
   // WM_USER+1015: the attribute panel reloads from the selection.
   void wmupdate_panneau_attributs(TMessage& msg) override;
   void WMMENUSELECT(TMessage& msg) override;

@@ -1,0 +1,218 @@
+// The construction aids' floating windows and the joined curves: the move
+// rose (offsets, spring-back), the logometer (headings, lengths, segments,
+// repetition), the joined curves (bands, keys, rainbow end), the component
+// dialog (chaining, nothing without a single selection).
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "dialogs/logometre.h"
+#include "dialogs/placer_composants.h"
+#include "dialogs/religarer.h"
+#include "dialogs/rose_des_deplacements.h"
+#include "foundation/hls_rvb.h"
+#include "foundation/relation.h"
+#include "model/col_dessin.h"  // organigramme_a_dessiner
+#include "model/font_ob2.h"
+#include "model/noeuds_chemin.h"
+#include "model/tforme_dessin.h"
+#include "placement_fixture.h"
+#include "platform/win/modal_loop.h"
+
+namespace attributs {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+class AidesFenetres : public PlacementFixture {
+ protected:
+  void SetUp() override {
+    PlacementFixture::SetUp();
+    rec_logometre = Trec_logometre{};
+    actif().vide_selection();
+  }
+  void TearDown() override {
+    if (rose_des_deplacements != nullptr) commande(9173);
+    if (dialogue_des_composants != nullptr) commande(814);
+    if (logometre_ouvert != nullptr && logometre_ouvert->hwindow != nullptr)
+      SendMessageA(logometre_ouvert->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+    pomper();
+    PlacementFixture::TearDown();
+  }
+  Tforme_dessin* chemin(std::int32_t x, std::int32_t y, std::initializer_list<TPoint> noeuds) {
+    auto* p = new Tforme_dessin(x, y);
+    for (TPoint q : noeuds) p->elements->add_ligne(q.x, q.y);
+    p->calcul();
+    actif().metalist::insert(p);
+    actif().vide_selection();
+    actif().Ajoute_index_dernier();
+    return p;
+  }
+  static LPARAM point(int x, int y) { return LPARAM((std::uint32_t(y & 0xFFFF) << 16) | std::uint32_t(x & 0xFFFF)); }
+};
+
+TEST_F(AidesFenetres, TheRoseMovesTheSelectionByTheOffsetAtEveryMoveWhilePressed) {
+  EXPECT_EQ(Centre_de_la_rose(256, 266).x, 128);
+  EXPECT_EQ(Centre_de_la_rose(256, 266).y, 122);
+  // Springing back: 0.1 toward 0 the short way, exactly 0 at the end.
+  EXPECT_NEAR(Retour_de_la_rose(1.0), 0.9, 1e-9);
+  EXPECT_NEAR(Retour_de_la_rose(2 * kPi - 0.5), 2 * kPi - 0.4, 1e-9);
+  EXPECT_EQ(Retour_de_la_rose(0.05), 0.0);
+  EXPECT_EQ(Retour_de_la_rose(2 * kPi - 0.05), 0.0);
+
+  Tforme_dessin* p = chemin(1000, 1000, {{500, 0}});
+  commande(9173);
+  pomper();
+  ASSERT_NE(rose_des_deplacements, nullptr);
+  HWND r = rose_des_deplacements->hwindow;
+  RECT cl{};
+  GetClientRect(r, &cl);
+  const TPoint c = Centre_de_la_rose(cl.right, cl.bottom);
+  SendMessageA(r, WM_LBUTTONDOWN, MK_LBUTTON, point(c.x + 30, c.y - 40));
+  EXPECT_EQ(p->x, 1030) << "right in the rose is right in the drawing";
+  EXPECT_EQ(p->y, 960) << "up is up";
+  SendMessageA(r, WM_MOUSEMOVE, MK_LBUTTON, point(c.x + 30, c.y - 40));
+  EXPECT_EQ(p->x, 1060) << "each move repeats the whole offset";
+  SendMessageA(r, WM_MOUSEMOVE, MK_LBUTTON, point(c.x, c.y));
+  EXPECT_EQ(p->x, 1060) << "the centre gives no offset";
+  EXPECT_EQ(p->y, 920);
+  SendMessageA(r, WM_LBUTTONUP, 0, point(c.x, c.y));
+  SendMessageA(r, WM_MOUSEMOVE, 0, point(c.x + 30, c.y));
+  EXPECT_EQ(p->x, 1060) << "released: nothing moves";
+  commande(9173);
+  pomper();
+  EXPECT_EQ(rose_des_deplacements, nullptr);
+}
+
+TEST_F(AidesFenetres, LogometerHeadingsAndLengths) {
+  const struct {
+    std::int32_t cap, bouton, attendu;
+  } caps[] = {{350, 202, 20}, {10, 303, 325}, {30, 501, 150}, {270, 502, 90}, {30, 500, 330}, {123, 401, 90}};
+  for (const auto& c : caps) EXPECT_EQ(Cap_apres_le_bouton(c.cap, c.bouton), c.attendu) << c.cap << " " << c.bouton;
+  const struct {
+    std::int32_t v, bouton, attendu;
+  } longueurs[] = {{10, 602, 3}, {4, 604, 1}, {1, 601, 1}, {100, 603, 20}};
+  for (const auto& l : longueurs) EXPECT_EQ(Longueur_divisee(l.v, l.bouton), l.attendu);
+  EXPECT_EQ(Longueur_du_logometre(100, 0), 567);
+  EXPECT_EQ(Longueur_du_logometre(1, 2), _10mm_to_log_pouce(50.0)) << "a metre drawn 5 mm";
+}
+
+TEST_F(AidesFenetres, LogometerDrawsSegmentsAndRepeatsTwoStoredHeadings) {
+  SendMessageA(fenetre_->hwindow, WM_USER + 153, 0, point(2000, 3000));
+  pomper();
+  ASSERT_NE(logometre_ouvert, nullptr);
+  HWND d = logometre_ouvert->hwindow;
+  ecrire(d, 600, "100");
+  cliquer(d, 400);  // 0°
+  const std::int32_t n0 = actif().count();
+  cliquer(d, 700);
+  ASSERT_EQ(actif().count(), n0 + 1) << "a new path at the start point";
+  auto* p = dynamic_cast<Tforme_dessin*>(actif().forme(n0));
+  ASSERT_NE(p, nullptr);
+  EXPECT_EQ(p->x, 2000);
+  EXPECT_EQ(p->y, 3000);
+  EXPECT_EQ(p->elements->noeud(1)->x, 567);
+  EXPECT_EQ(p->elements->noeud(1)->y, 0);
+
+  // M1 without a heading beeps and changes nothing; Set then M1 stores.
+  cliquer(d, 702);
+  cliquer(d, 701);
+  cliquer(d, 702);  // M1 = 0
+  cliquer(d, 401);  // 90°
+  cliquer(d, 701);
+  cliquer(d, 703);  // M2 = 90
+  EXPECT_TRUE(actif(d, 710));
+  cliquer(d, 1004);  // "4" of the repeat menu
+  ASSERT_EQ(p->elements->count(), 6);
+  const TPoint attendus[] = {{1134, 0}, {1134, -567}, {1701, -567}, {1701, -1134}};
+  for (int k = 0; k < 4; ++k) {
+    EXPECT_EQ(p->elements->noeud(2 + k)->x, attendus[k].x) << k;
+    EXPECT_EQ(p->elements->noeud(2 + k)->y, attendus[k].y) << k;
+  }
+  // A click in the drawing moves the start point of an open logometer.
+  EXPECT_EQ(SendMessageA(fenetre_->hwindow, WM_USER + 168, 0, point(100, 200)), 1);
+  EXPECT_EQ(logometre_ouvert->start_plot.x, 100);
+  SendMessageA(d, WM_SYSCOMMAND, SC_CLOSE, 0);
+  pomper();
+  EXPECT_EQ(logometre_ouvert, nullptr);
+  EXPECT_EQ(SendMessageA(fenetre_->hwindow, WM_USER + 168, 0, point(100, 200)), 0);
+}
+
+TEST_F(AidesFenetres, JoiningTwoCurvesMakesBandsAndFiveKeysInSeven) {
+  std::vector<T2DPOINT> a, b;
+  for (int i = 0; i < 8; ++i) a.push_back({i * 100, 0});
+  for (int i = 0; i < 12; ++i) b.push_back({i * 100, 1000});
+  TCalque c("t");
+  Toptions_relier o;
+  o.arc_en_ciel = true;
+  o.transition = false;
+  EXPECT_EQ(Relier_ces_points(c, a, b, o), 7) << "8 and 12 points: 7 bands";
+  auto fond = [&](int i) { return dynamic_cast<Tforme_dessin*>(c.forme(i))->brush1.lbColor; };
+  EXPECT_EQ(fond(6), Get_HLS_RGB(360, 0.5, 1));
+  TCalque t("t");
+  o.tronquer = true;
+  Relier_ces_points(t, a, b, o);
+  EXPECT_EQ(dynamic_cast<Tforme_dessin*>(t.forme(6))->brush1.lbColor, Get_HLS_RGB(300, 0.5, 1))
+      << "Tronqué ends at magenta";
+  TCalque k("t");
+  o.pianos = true;
+  EXPECT_EQ(Relier_ces_points(k, a, b, o), 7 + 5) << "seven bands carry five keys";
+  TCalque v("t");
+  EXPECT_EQ(Relier_ces_points(v, {a[0]}, b, o), 0);
+}
+
+TEST_F(AidesFenetres, JoiningNeedsTwoSelectedPathsAndCancelRemovesThePreview) {
+  chemin(1000, 1000, {{1000, 0}, {2000, 0}});
+  chemin(1000, 3000, {{1000, 0}, {2000, 0}, {3000, 0}});
+  actif().Ajoute_un_index(actif().count() - 2);
+  const std::int32_t n0 = actif().count();
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    pomper();
+    EXPECT_EQ(actif().count(), n0 + 2) << "the preview: three and four points give two bands";
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  commande(9615);
+  pomper();
+  EXPECT_EQ(actif().count(), n0);
+}
+
+TEST_F(AidesFenetres, ComponentsChainAndNeedOneSelectedElement) {
+  for (std::int32_t g : {6, 10, 14}) EXPECT_EQ(Fleches_du_genre(g), 2) << g;
+  EXPECT_EQ(Fleches_du_genre(31), 0) << "the amplifier is drawn to the right only";
+  EXPECT_EQ(Fleches_du_genre(20), 7);
+  EXPECT_EQ(kComposants[18].genre, 20);
+
+  commande(814);
+  pomper();
+  ASSERT_NE(dialogue_des_composants, nullptr);
+  HWND d = dialogue_des_composants->hwindow;
+  EXPECT_EQ(texte(d, 301), "3");
+  SendMessageA(GetDlgItem(d, 200), LB_SETCURSEL, 18, 0);  // "Résistance zigzag"
+  SendMessageA(d, WM_COMMAND, MAKEWPARAM(200, LBN_SELCHANGE), LPARAM(GetDlgItem(d, 200)));
+  EXPECT_EQ(organigramme_a_dessiner, TI_resistance_zigzag);
+  const std::int32_t n0 = actif().count(), e0 = etapes();
+  cliquer(d, 104);
+  EXPECT_EQ(actif().count(), n0) << "no selection: nothing";
+  EXPECT_EQ(etapes(), e0) << "and no undo step";
+  chemin(1000, 1000, {{1000, 0}});
+  const std::int32_t n1 = actif().count();
+  cliquer(d, 104);
+  const std::int32_t premier = actif().count();
+  ASSERT_GT(premier, n1);
+  EXPECT_EQ(actif().count_sel(), 1) << "the last path drawn is the selection";
+  TForme* sortie = actif().forme(premier - 1);
+  cliquer(d, 104);
+  ASSERT_GT(actif().count(), premier);
+  auto* zigzag = dynamic_cast<Tforme_dessin*>(actif().forme(premier));
+  ASSERT_NE(zigzag, nullptr);
+  EXPECT_NEAR(zigzag->x, sortie->rect.right, 60) << "the second resistor starts at the first one's outgoing lead";
+  EXPECT_TRUE(etape("Résistance zigzag"));
+  commande(814);
+  pomper();
+  EXPECT_EQ(dialogue_des_composants, nullptr);
+}
+
+}  // namespace
+}  // namespace attributs

@@ -1,0 +1,23 @@
+#pragma once
+// The floating aid windows the drawing window shows or forgets on its
+// private messages: the logometer (shown on WM_USER+153 with the start
+// point, forgotten on WM_USER+154, its start point moved by WM_USER+168),
+// the component window (closed on WM_USER+1018) and the flow-chart button
+// window (closed on WM_USER+1019). The dialogs folder installs each entry
+// at start-up; unset, the message does nothing (and WM_USER+168 answers 0).
+
+#include <functional>
+
+#include "platform/base/types.h"  // TPoint
+
+class TDisque_window;
+
+struct Tfenetres_d_aide {
+  std::function<void(TDisque_window&, TPoint depart)> montrer_le_logometre;
+  std::function<void()> oublier_le_logometre;
+  // True when a logometer is open and took the point as its start.
+  std::function<bool(TDisque_window&, TPoint depart)> deplacer_le_depart_du_logometre;
+  std::function<void(TDisque_window&)> fermer_les_composants;
+  std::function<void(TDisque_window&)> fermer_les_boutons;
+};
+extern Tfenetres_d_aide fenetres_d_aide;
