@@ -6,6 +6,7 @@
 #include "dialogs/my_chemin.h"
 #include "dialogs/dialsinus.h"
 #include "dialogs/my_interpoline.h"
+#include "dialogs/interpolation_forme.h"
 #include "bitmap/forme_bitmap.h"  // Tforme_TBitMap
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -44,6 +45,10 @@ void Inscrire_les_operations_de_formes() {
     Interpoline(d, h, fond, zoom);
   };
   Offrir_la_commande_inseree(745);
+  dialogues_d_interpolation.editer_l_interpolation = [](TWinbase* o, tforme_Interpolation* b) {
+    Editer_l_interpolation(o, b);
+  };
+  Offrir_la_commande_inseree(9440);
   // "Liste des déformations...": the modeless projection list.
   commande(600, [](TDisque_window& w, std::int32_t) {
     if (!w.is_aide_context(1132)) Afficher_la_liste_des_deformations(&w, w.wmsg.col_dessin);
