@@ -684,13 +684,13 @@ void TDegraderDialog::Memoriser_ce_gradiant() {
   Save_enregistrer_les_gradians();
 }
 
-void TDegraderDialog::Editer_memorisation() {
+bool Choisir_un_gradian(TWinbase* owner, T_Col_point_couleur& l) {
   index_du_gradian_choisi = -1;
-  auto chooser = std::make_unique<TEdit_gradian>(this);
-  const INT_PTR r = chooser->Execdialog(hwindow);
+  auto chooser = std::make_unique<TEdit_gradian>(owner);
+  const INT_PTR r = chooser->Execdialog(owner != nullptr ? owner->hwindow : nullptr);
   chooser.reset();
   const std::int32_t k = index_du_gradian_choisi;
-  if (r != 1 || k < 0) return;
+  if (r != 1 || k < 0) return false;
   Tforme_echantillon e;
   const std::int32_t S = RegGetPrivateProfileInt("Gradian", "Store", 0);
   if (k < 10)
@@ -699,10 +699,14 @@ void TDegraderDialog::Editer_memorisation() {
     lecture_dun_gradian_enregistrer_fichier_gradian_grd(k - 9, &e);
   else
     lecture_dun_gradian(k - 10 - S + 1, &e);
-  T_Col_point_couleur& l = liste_courante();
   l.Freeall();
   for (std::int32_t i = 0; i < e.col_degra->Count(); ++i)
     if (T_index_color* s = e.col_degra->stop(i)) l.insert(s->Clone());
+  return true;
+}
+
+void TDegraderDialog::Editer_memorisation() {
+  if (!Choisir_un_gradian(this, liste_courante())) return;
   if (define_gradian != nullptr) define_gradian->aplot = nullptr;
   repeindre(define_gradian);
   repeindre(preview);

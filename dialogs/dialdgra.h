@@ -116,6 +116,8 @@ class Tun_nom_grade : public node {
 
 // The chooser "Variant de couleur" (DIAL_CHOOSE_GRADIAN): the built-in,
 // file and stored gradients; stored ones can be removed.
+class T_Col_point_couleur;
+
 class TEdit_gradian : public ThelpDialog {
  public:
   explicit TEdit_gradian(TWinbase* owner);
@@ -137,6 +139,10 @@ class TEdit_gradian : public ThelpDialog {
 
 // The chooser's chosen row (-1: none), read after it ends.
 extern std::int32_t index_du_gradian_choisi;
+// Runs the chooser; on OK `liste` holds copies of the stops of the chosen
+// gradient (0..9 the built-in ones, then the stored and saved ones) and
+// the answer is true.
+bool Choisir_un_gradian(TWinbase* owner, T_Col_point_couleur& liste);
 
 // For 734..743: the current stops become those of built-in gradient id - 734.
 void Solo_Ajouter_ces_couleurs_passageres(std::int32_t id);

@@ -81,6 +81,8 @@ void TRotatDialog::lancer_l_animation() {
     SetWindowTextA(GetDlgItem(hwindow, 1001), "Grouper");
   } else {
     position = 0;
+    TCalque* c = MainWindow_calque_actif();
+    element_anime = c != nullptr ? c->last_selection() : nullptr;
     SetTimer(hwindow, kTimer, 50, nullptr);
     mon_timer = true;
     SetWindowTextA(GetDlgItem(hwindow, 1000), "Stop");
@@ -93,6 +95,11 @@ void TRotatDialog::WMtimer(TMessage& msg) {
 
 void TRotatDialog::Tic() {
   TCalque* c = MainWindow_calque_actif();
+  if (element_anime != nullptr && (c == nullptr || c->IndexOf(element_anime) < 0)) {
+    element_anime = nullptr;
+    if (mon_timer) lancer_l_animation();
+    return;
+  }
   TForme* f = c != nullptr ? c->last_selection() : nullptr;
   if (f == nullptr) return;
   f->deforme->FreeAll();

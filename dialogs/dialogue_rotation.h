@@ -11,6 +11,7 @@
 #include "framework/help_dialogs.h"  // TaideDialog
 
 class Tradiobutton;
+class TForme;
 class TNumEdit_plus_moins;
 
 class TRotatDialog : public TaideDialog {
@@ -25,6 +26,9 @@ class TRotatDialog : public TaideDialog {
   TNumEdit_plus_moins* num_point_fuite = nullptr;
   bool mon_timer = false;     // the animation runs
   std::int32_t position = 0;  // the angle of the next tick, degrees 0..359
+  // The element selected when the animation started: once it has left the
+  // layer (deleted, undone) the animation stops.
+  TForme* element_anime = nullptr;
 
   void Setupwindow() override;
   void WMCOMMAND(TMessage& msg) override;

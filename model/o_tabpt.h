@@ -366,6 +366,11 @@ class o_tabpt : public o_tab_generique {
   // Edge growth: parallel lines or bands along each segment, built with
   // the layer's drawing interface from the settings `rec_croissance`.
   void Croissance_des_bords(class TCalque* layer);
+  // The luminous trail of a single-ring array: a temporary open path
+  // through its points (repeats left out) in `colour` lays its glow into
+  // the list (model/o_tabpt_lumineux.cpp). Nothing for several rings.
+  void Ajouter_chemin_lumineux(std::int32_t a, std::int32_t b, bool* flag, metalist* list,
+                               TR_Transparent_Methode method, std::uint32_t colour, bool flag2) override;
   // ---- end own renderer
 
   // ---- geometry, hit tests, distances, generated figures (o_tabpt_geometrie*.cpp)

@@ -214,6 +214,7 @@ void t_col_4coins::paint(HDC dc, COLORREF colour, std::int32_t lumiere, std::int
                          std::int32_t decalage_lumiere, const T_Col_point_couleur* colours, bool hls, bool exp,
                          bool fading) {
   Resort();
+  lumiere = std::max<std::int32_t>(lumiere, 1);  // the painters divide by the light
   const std::int32_t n = Count();
   for (std::int32_t i = 0; i < n; ++i) {
     const t_4coins* f = facette(i);
@@ -241,6 +242,7 @@ void t_col_4coins::paint(HDC dc, COLORREF colour, std::int32_t lumiere, std::int
 void t_col_4coins::paint_meta(HDC dc, HDC /*reference*/, COLORREF colour, std::int32_t lumiere,
                               std::int32_t minimum) {
   Resort();
+  lumiere = std::max<std::int32_t>(lumiere, 1);
   tmeta_object* cache = meta_object_courant();
   for (std::int32_t i = 0; i < Count(); ++i) {
     const t_4coins* f = facette(i);
@@ -262,6 +264,7 @@ void t_col_4coins::rozo_gdi_plus(Gdiplus::Graphics* graphics, COLORREF colour, s
                                  double scale, bool hls, bool exp, bool fading, bool transparency_ramp) {
   if (!graphics || Count() < 2) return;
   Resort();
+  lumiere = std::max(lumiere, 0.01);  // already divided by 100
   const std::int32_t n = Count();
   for (std::int32_t i = 0; i < n; ++i) {
     const t_4coins* f = facette(i);

@@ -151,6 +151,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
 
       {TMP_Selection, 220, "Sélectionner &Tout", "Ctrl T"},
       {TMP_Selection, 221, "&Inverser la sélection", ""},
+      {TMP_Selection, 222, "Sélectionner selon ?", ""},
       {TMP_Selection, 0, "", ""},
       {TMP_Selection, 9189, "< Pred", ""},
       {TMP_Selection, 9066, "Next >", ""},
@@ -377,6 +378,12 @@ std::vector<Tentree_du_menu> construire_la_table() {
       // Inserted figures, function plots and blends (view/disque_window_table_inserees.cpp).
       {TMP_Edition, 0, "", ""},
       {TMP_Edition, 618, "Interpolation", ""},
+      {TMP_Edition, 9440, "Editer l'interpolation...", ""},
+      {TMP_Edition, 600, "Liste des déformations...", ""},
+      {TMP_Edition, 614, "Sinusoïde...", ""},
+      {TMP_Edition, 718, "Ajouter un chanfrein", ""},
+      {TMP_Edition, 497, "Ajouter un chemin lumineux...", ""},
+      {TMP_Edition, 745, "Interpoline", ""},
       {TMP_Edition, 10236, "Nid d'abeille en quinconce d'hexagones", "", kFigures},
       {TMP_Edition, 9546, "Insérer la rose des vents", "", kFigures},
       {TMP_Edition, 9446, "Insérer une sinusoïde", "", kFigures},
@@ -413,6 +420,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, kCmdProjectionDecalee + 603, "Disque Demi-Supérieur", "", kProjections},
       {TMP_Edition, kCmdProjectionDecalee + 604, "Disque Demi-Inférieur", "", kProjections},
       {TMP_Edition, kCmdProjectionDecalee + 605, "Disque Entier : 2PI", "", kProjections},
+      {TMP_Edition, kCmdProjectionDecalee + 606, "Disque Réglable...", "", kProjections},
       {TMP_Edition, kCmdProjectionDecalee + 607, "Cadran Supérieur", "", kProjections},
       {TMP_Edition, kCmdProjectionDecalee + 608, "Cadran Entier", "", kProjections},
       {TMP_Edition, kCmdProjectionDecalee + 609, "Cadran Inférieur", "", kProjections},

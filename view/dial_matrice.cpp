@@ -3,10 +3,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <typeinfo>
 
 #include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "framework/color_button.h"
-#include "model/matriciel.h"  // matrice_courante, couleur_de_fond_matricielle
+#include "model/calque.h"
+#include "model/matriciel.h"
+#include "model/tforme_buffer.h"  // dot screens  // matrice_courante, couleur_de_fond_matricielle
 #include "platform/win/controls.h"  // BST_*
 #include "platform/win/dialogs.h"
 #include "platform/win/win.h"
@@ -45,31 +48,39 @@ void ecrire(HWND d, int id, double v) {
 }  // namespace
 
 void Matrice_de_rotation(Trec_matrice& r, double cx, double cy, double angle) {
-  const double a = angle * kPi / 180, c = std::cos(a), s = std::sin(a);
-  for (auto& ligne : r.m)
-    for (double& v : ligne) v = 0;
+  // The angle is taken from a full turn: x' = m00 x + m01 y + m02 on the
+  // screen's downward y. Only the homogeneous 3 x 3 part is written.
+  const double a = 2 * kPi - angle * kPi / 180, c = std::cos(a), s = std::sin(a);
   r.m[0][0] = c;
   r.m[0][1] = s;
+  r.m[0][2] = (1 - c) * cx - s * cy;
   r.m[1][0] = -s;
   r.m[1][1] = c;
-  r.m[0][2] = cx - c * cx - s * cy;
-  r.m[1][2] = cy + s * cx - c * cy;
+  r.m[1][2] = (1 - c) * cy + s * cx;
+  r.m[2][0] = 0;
+  r.m[2][1] = 0;
   r.m[2][2] = 1;
   r.taille = 3;
 }
 
 void Matrice_d_homothetie(Trec_matrice& r, double cx, double cy, double rapport) {
-  for (auto& ligne : r.m)
-    for (double& v : ligne) v = 0;
-  r.m[0][0] = r.m[1][1] = rapport;
-  r.m[0][2] = cx - rapport * cx;
-  r.m[1][2] = cy - rapport * cy;
+  // The ratio divides: a ratio of 2 halves the selection. 0 changes nothing.
+  if (rapport == 0) return;
+  const double k = 1 / rapport;
+  r.m[0][0] = k;
+  r.m[0][1] = 0;
+  r.m[0][2] = (1 - k) * cx;
+  r.m[1][0] = 0;
+  r.m[1][1] = k;
+  r.m[1][2] = (1 - k) * cy;
+  r.m[2][0] = 0;
+  r.m[2][1] = 0;
   r.m[2][2] = 1;
   r.taille = 3;
 }
 
-TMatricielDialog::TMatricielDialog(TWinbase* owner, TForme*, bool image, TCalque*)
-    : TaideDialog(owner, "D_MATRICE", kAide), image_(image) {
+TMatricielDialog::TMatricielDialog(TWinbase* owner, TForme*, bool image, TCalque* calque)
+    : TaideDialog(owner, "D_MATRICE", kAide), image_(image), calque_(calque) {
   new Tfond_matriciel_button(this, kFond, 0);
 }
 
@@ -83,6 +94,19 @@ void TMatricielDialog::Setupwindow() {
   CheckDlgButton(hwindow, kDupliquer, Rec_matrice.dupliquer ? BST_CHECKED : BST_UNCHECKED);
   // The background colour only matters for a picture.
   EnableWindow(GetDlgItem(hwindow, kFond), image_);
+  Montrer_la_taille(Rec_matrice.taille);
+  // A dot screen cannot be duplicated by the transformation.
+  bool trame = false;
+  for (std::int32_t k = 0; calque_ != nullptr && k < calque_->count_sel(); ++k)
+    if (TForme* f = calque_->formindex(k); f != nullptr && typeid(*f) == typeid(tforme_buffer)) trame = true;
+  if (trame) ShowWindow(GetDlgItem(hwindow, kDupliquer), SW_HIDE);
+}
+
+void TMatricielDialog::Montrer_la_taille(std::int32_t n) {
+  // Only the top-left n x n cells are shown.
+  for (int r = 0; r < 4; ++r)
+    for (int c = 0; c < 4; ++c)
+      ShowWindow(GetDlgItem(hwindow, kCellule + 4 * r + c), r < n && c < n ? SW_SHOW : SW_HIDE);
 }
 
 void TMatricielDialog::Montrer_la_matrice() {
@@ -110,11 +134,16 @@ void TMatricielDialog::Lire_la_matrice() {
 
 void TMatricielDialog::WMCOMMAND(TMessage& msg) {
   const int id = LOWORD(msg.WParam);
+  if (hwindow != nullptr && id >= k2x2 && id <= k4x4) Montrer_la_taille(id - k2x2 + 2);
   if (hwindow != nullptr && (id == kRotation || id == kHomothetie)) {
     Lire_la_matrice();
     const double cx = _10mm_to_log_pouce(Rec_matrice.centre_x), cy = _10mm_to_log_pouce(Rec_matrice.centre_y);
     if (id == kRotation) Matrice_de_rotation(Rec_matrice, cx, cy, Rec_matrice.angle);
     else Matrice_d_homothetie(Rec_matrice, cx, cy, Rec_matrice.rapport);
+    // Both fill the homogeneous 3 x 3 part: that view.
+    CheckDlgButton(hwindow, k2x2, BST_UNCHECKED);
+    CheckDlgButton(hwindow, k4x4, BST_UNCHECKED);
+    Montrer_la_taille(3);
     Montrer_la_matrice();
   }
   TaideDialog::WMCOMMAND(msg);

@@ -26,9 +26,10 @@ struct Trec_matrice {
 };
 extern Trec_matrice Rec_matrice;
 
-// The matrix of a rotation by `angle` degrees (counter-clockwise on the
-// screen) and of a homothety of ratio `rapport`, about (cx, cy) in twips,
-// as 3 x 3 matrices with their translation.
+// The matrix of a rotation by `angle` degrees (taken from a full turn,
+// clockwise on the screen) and of a homothety that divides by `rapport`
+// (0: the matrix is left as it is), about (cx, cy) in twips: the
+// homogeneous 3 x 3 part only, the fourth row and column kept.
 void Matrice_de_rotation(Trec_matrice& r, double cx, double cy, double angle);
 void Matrice_d_homothetie(Trec_matrice& r, double cx, double cy, double rapport);
 
@@ -43,6 +44,8 @@ class TMatricielDialog : public TaideDialog {
 
  private:
   void Montrer_la_matrice();
+  void Montrer_la_taille(std::int32_t n);
   void Lire_la_matrice();
   bool image_;
+  TCalque* calque_ = nullptr;
 };

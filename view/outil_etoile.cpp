@@ -282,6 +282,6 @@ void toutil_etoile::right_clic(twmsg& ev) {
 
 bool toutil_etoile::bool_ajoute_context_menu(twmsg& ev, HMENU menu, Tforme_dessin* forme) {
   TOutils::bool_ajoute_context_menu(ev, menu, forme);
-  if (menu != nullptr) AppendMenuA(menu, MF_STRING, 427, platform::string_table_text(10000).c_str());
+  if (menu != nullptr) AppendMenuA(menu, MF_STRING, 706, platform::string_table_text(10000).c_str());
   return true;
 }

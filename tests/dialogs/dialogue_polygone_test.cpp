@@ -74,3 +74,25 @@ TEST_F(DialoguePolygone, CancelLeavesTheRecord) {
   Affiche_Dialogue_polygone(nullptr);
   EXPECT_EQ(ppr.Rec_Star.nb_branche, n);
 }
+
+TEST_F(DialoguePolygone, TheKindAndNumbersComeBackAfterARestart) {
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    cliquer(dlg, 201);  // "Polygone": the kind is written at the click
+    cliquer(dlg, 505);  // Ennéagone: 9 branches
+    commande(dlg, 301);  // 30°
+    SetWindowTextA(GetDlgItem(dlg, 101), "75");
+    SendMessageA(dlg, WMP_NUM_EDIT_CHANGE, 101, 0);
+    SendMessageA(dlg, WMP_NUM_EDIT_CHANGE, 100, 0);
+    SendMessageA(dlg, WMP_NUM_EDIT_CHANGE, 102, 0);
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  Affiche_Dialogue_polygone(nullptr);
+  // A new run: the record starts empty and is loaded from the settings.
+  ppr.Rec_Star = TRec_Star{};
+  init_regedit_Star();
+  EXPECT_EQ(ppr.Rec_Star.nb_branche, 9);
+  EXPECT_EQ(ppr.Rec_Star.cercle_int, 75);
+  EXPECT_EQ(ppr.Rec_Star.angle_depart, 30);
+  EXPECT_NE(ppr.Rec_Star.polygone, 0);
+  EXPECT_NE(ppr.Rec_Star.enneagone, 0);
+}

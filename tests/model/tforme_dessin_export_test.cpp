@@ -399,5 +399,65 @@ TEST_F(PathShapeExport, PostscriptCrossAndEpsInGhostscript) {
   EXPECT_EQ(log.find("Error"), std::string::npos) << log;
 }
 
+// A rectangle with the relief style: its facets go into every format and
+// each format's reader takes them.
+TEST_F(PathShapeExport, ReliefFacetsReadInRsvgEzdxfAndGhostscript) {
+  auto relief = [] {
+    auto f = rectangle();
+    f->rec_relief.activer = -1;
+    f->rec_relief.angle = 45;
+    f->rec_relief.longeur = 300;
+    f->rec_relief.lumiere = 100;
+    f->rec_relief.minimum = 20;
+    f->calcul();
+    return f;
+  };
+  const std::string svg = path("relief.svg");
+  {
+    TInkscapeStream s(svg);
+    s.Ecrire("<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"800\" height=\"800\" "
+             "viewBox=\"0 0 1000 1000\">\n");
+    relief()->save_inkscape_svg(&s);
+    s.Ecrire("</svg>\n");
+  }
+  const std::string texte_svg = lire(svg);
+  EXPECT_NE(texte_svg.find(";stroke-width:1px;\""), std::string::npos) << "no facet written";
+  const std::string dxf = path("relief.dxf");
+  {
+    TDXF_File d(dxf);
+    d.write_header(16838);
+    for (Type_de_passage pass : {tdp_layer, tdp_entitie}) {
+      d.passage = pass;
+      d.Set_calque("Fond");
+      relief()->DXF_out(&d);
+      if (pass == tdp_layer) d.Export_layer();
+    }
+    d.write_end_of_file(1234);
+  }
+  EXPECT_NE(lire(dxf).find("HATCH"), std::string::npos);
+  const std::string ps = path("relief.eps");
+  {
+    TPostScript p(ps);
+    p.write_entete_postcript(TRect{0, 0, 6000, 6000}, T2DPOINT{11906, 16838}, 0xFFFFFF, false);
+    while (p.Encore()) {
+      p.calque_visible = 1;
+      relief()->Postscript_out(&p, 0);
+      p.Ecrire_crlf("END_PAGE");
+    }
+    p.write_fin_postcript();
+  }
+  std::string log;
+  if (test_support::tool_installed("rsvg-convert")) {
+    EXPECT_EQ(lancer({"rsvg-convert", "-o", path("relief.png"), svg}, &log), 0) << log;
+  }
+  const int rc = verifier_dxf(dxf, &log);
+  if (rc != -1) {
+    EXPECT_EQ(rc, 0) << log;
+  }
+  REQUIRE_TOOL("gs");
+  EXPECT_EQ(lancer({"gs", "-q", "-dNOPAUSE", "-dBATCH", "-sDEVICE=nullpage", ps}, &log), 0) << log;
+  EXPECT_EQ(log.find("Error"), std::string::npos) << log;
+}
+
 }  // namespace
 }  // namespace pwriters

@@ -522,7 +522,7 @@ TEST_F(CheminsPoints, ProduitMatricielSurDesDoubles) {
   EXPECT_EQ(absolus(b), (Pts{{0, 1000}, {1000, 1000}}));
   // Entry 0 (b) first: its duplicate comes first.
   EXPECT_EQ(chemin_de(3)->nom_de_la_forme(), "Matrix");
-  EXPECT_EQ(absolus(chemin_de(3)), (Pts{{0, 0}, {0, -1000}}));
+  EXPECT_EQ(absolus(chemin_de(3)), (Pts{{0, 0}, {0, 1000}}));
   std::vector<std::int32_t> choisis = selection();
   std::sort(choisis.begin(), choisis.end());
   EXPECT_EQ(choisis, (std::vector<std::int32_t>{2, 3}));

@@ -1,0 +1,57 @@
+#pragma once
+// Select by criteria (`dial_selection_selon`, unit D_selecsur; "Sélectionner
+// sur", DIALOG_SELEC_SUR, help 212): selects the elements of the active
+// layer that match an element kind, attribute values and figure shapes,
+// and reports how many it selected in the status line and in the control
+// centre. The criteria (`ppr.Rec_Select_sur`) persist for the run.
+
+#include <cstdint>
+#include <string>
+
+#include "framework/color_button.h"  // Tcolor_degra_button
+#include "framework/wdialog.h"       // TDialog
+
+class TCalque;
+class TForme;
+struct Trec_Select_sur;
+
+// The colour buttons show the record's ink (300) and fill (301) colours.
+class Tcolor_selon_button : public Tcolor_degra_button {
+ public:
+  using Tcolor_degra_button::Tcolor_degra_button;
+  COLORREF get_color() override;
+};
+
+// Whether one element matches the criteria.
+bool Correspond_aux_criteres(TForme* f, const Trec_Select_sur& r);
+// The selection by the record on the layer; the number added.
+std::int32_t Selectionner_selon(TCalque* c, const Trec_Select_sur& r);
+// The status-line report of n elements selected: "1 élément Sélectionné",
+// "3 éléments Sélectionnés".
+std::string Texte_des_selectionnes(std::int32_t n);
+// The second line of the control centre's report: "Parmi 5 éléments sur ce calque".
+std::string Texte_parmi(std::int32_t total);
+// Paints the report into the control centre window (nothing without one)
+// and starts the drawing window's timer 7, which repaints it later.
+void Show_nombre_de_selectionner(std::int32_t n, std::int32_t total);
+
+class dial_selection_selon : public TDialog {
+ public:
+  dial_selection_selon(TWinbase* owner, TCalque* c);
+
+  TCalque* une_collection = nullptr;
+  Tcolor_selon_button* color1 = nullptr;  // 300
+  Tcolor_selon_button* color2 = nullptr;  // 301
+  std::int32_t nombre_ajoute = 0;        // the number selected by the last OK
+
+  void Setupwindow() override;
+  void WMCOMMAND(TMessage& msg) override;
+  void WMSet_Painture_Control(TMessage& msg) override;
+  void Ok() override;
+
+ private:
+  void actualiser();
+};
+
+// The modal dialog on the layer; 1 after OK.
+std::int32_t Executer_dial_selection_selon(TWinbase* owner, TCalque* c);

@@ -1,0 +1,387 @@
+// The shape operations run as the menu sends them: the bevel and its
+// shades, the luminous path and its Cancel, select by criteria, the
+// projections, the sinusoid, the blend editor, Interpoline and the matrix
+// filled from a rotation or a homothety.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "bitmap/forme_bitmap.h"
+#include "dialogs/d_selecsur.h"
+#include "dialogs/dialdef.h"
+#include "dialogs/dialsinus.h"
+#include "dialogs/interpolation_forme.h"
+#include "dialogs/my_bizeau.h"
+#include "dialogs/my_chemin.h"
+#include "dialogs/my_interpoline.h"
+#include "dialogues_attributs_fixture.h"
+#include "foundation/hls_rvb.h"
+#include "model/deformation_list.h"
+#include "model/deformations.h"
+#include "model/fitting_deformations.h"
+#include "model/tforme_dessin.h"
+#include "model/tool_defaults.h"
+#include "model/wformes2.h"
+#include "platform/vcl/graphics.h"
+#include "platform/win/controls.h"
+#include "view/dial_matrice.h"
+#include "view/figures_inserees.h"  // kCmdProjectionDecalee
+#include "view/interpolation.h"
+
+namespace attributs {
+namespace {
+
+class OperationsDeFormes : public DialoguesAttributs {
+ protected:
+  void SetUp() override {
+    DialoguesAttributs::SetUp();
+    select_ = ppr.Rec_Select_sur;
+    sinus_ = ppr.Rec_sinus;
+    inter_ = ppr.Rec_inter_forme;
+  }
+  void TearDown() override {
+    if (TInterpolation_Forme* e = Editeur_d_interpolation_ouvert()) DestroyWindow(e->hwindow);
+    if (TDialog_deformation* d = Liste_des_deformations_ouverte()) DestroyWindow(d->hwindow);
+    ppr.Rec_Select_sur = select_;
+    ppr.Rec_sinus = sinus_;
+    ppr.Rec_inter_forme = inter_;
+    DialoguesAttributs::TearDown();
+  }
+  // A closed square path of side `cote` at (x, y), filled, selected alone.
+  Tforme_dessin* carre_seul(std::int32_t x, std::int32_t y, std::int32_t cote, COLORREF fond) {
+    auto* f = Tforme_dessin::create_rectangle(x, y, cote, cote);
+    f->brush1.lbColor = fond;
+    f->calcul();
+    actif().metalist::insert(f);
+    actif().vide_selection();
+    actif().Ajoute_un_index(actif().count() - 1);
+    return f;
+  }
+  void repondre(std::function<void(HWND)> faire, int bouton) {
+    platform::script_answer(platform::ScriptedAnswer::run(std::move(faire)));
+    platform::script_answer(platform::ScriptedAnswer::button(bouton));
+  }
+  Trec_Select_sur select_;
+  trec_sinus sinus_;
+  trec_inter_forme inter_;
+};
+
+double clarte(COLORREF c) {
+  double h = 0, l = 0, s = 0;
+  tcolorref_to_hls(c, h, l, s);
+  return l;
+}
+
+TEST_F(OperationsDeFormes, ASquareBevelsIntoFourFacetsLitAlternately) {
+  Tforme_dessin* s = carre_seul(20000, 20000, 4000, RGB(0, 128, 255));
+  std::vector<std::int32_t> ajoutes;
+  const std::int32_t n0 = actif().count();
+  Chanfreiner(&actif(), ajoutes, 20, Toptions_bizeau{});
+  ASSERT_EQ(ajoutes.size(), 4u);
+  ASSERT_EQ(actif().count(), n0 + 4);
+  const double attendu[4] = {0.75, 0.25, 0.75, 0.25};
+  for (int q = 0; q < 4; ++q) {
+    auto* f = dynamic_cast<Tforme_dessin*>(actif().forme(n0 + q));
+    ASSERT_NE(f, nullptr);
+    EXPECT_NEAR(clarte(f->brush1.lbColor), attendu[q], 0.01) << q;
+    EXPECT_EQ(f->couleur_pinceau, f->brush1.lbColor);
+    EXPECT_TRUE(f->is_fermer());
+    EXPECT_EQ(std::string(f->name).rfind("Biz_", 0), 0u) << f->name;
+  }
+  // The ring surrounds the square, a fifth of its side wide.
+  for (int q = 0; q < 4; ++q) {
+    const TRect r = actif().forme(n0 + q)->rect;
+    EXPECT_GE(r.left, s->rect.left - 800 - 4);
+    EXPECT_LE(r.right, s->rect.right + 800 + 4);
+  }
+}
+
+TEST_F(OperationsDeFormes, TheBevelDialogDeletesItsFacetsOnCancelAndSelectsThemOnOk) {
+  carre_seul(20000, 20000, 4000, RGB(200, 30, 30));
+  const std::int32_t n0 = actif().count();
+  std::int32_t pendant = 0;
+  repondre([&](HWND) { pendant = actif().count(); }, IDCANCEL);
+  commande(718);
+  EXPECT_EQ(pendant, n0 + 4) << "the dialog opens with the bevel built";
+  EXPECT_EQ(actif().count(), n0);
+  repondre([&](HWND d) {
+    // A wider bevel: the facets are built again, not added.
+    SendMessageA(GetDlgItem(d, 101), SBM_SETPOS, 60, TRUE);
+    SendMessageA(d, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 60), LPARAM(GetDlgItem(d, 101)));
+    EXPECT_EQ(texte(d, 201), "60%");
+    pendant = actif().count();
+  }, IDOK);
+  commande(718);
+  EXPECT_EQ(pendant, n0 + 4);
+  ASSERT_EQ(actif().count(), n0 + 4);
+  EXPECT_EQ(actif().count_sel(), 4);
+  for (std::int32_t i = n0; i < n0 + 4; ++i) EXPECT_TRUE(actif().Cet_element_est_selected(i));
+}
+
+TEST_F(OperationsDeFormes, TheLuminousPathOpensAt50StepsAndCancelLeavesTheLayerAsItWas) {
+  carre_seul(20000, 20000, 4000, RGB(0, 0, 255));
+  const std::int32_t n0 = actif().count();
+  std::int32_t pendant = 0;
+  repondre([&](HWND d) {
+    pendant = actif().count();
+    EXPECT_EQ(texte(d, 103), "50");
+    EXPECT_EQ(texte(d, 104), "1000");
+  }, IDCANCEL);
+  commande(497);
+  EXPECT_GT(pendant, n0) << "the glow is built as soon as the dialog opens";
+  EXPECT_EQ(actif().count(), n0);
+  EXPECT_EQ(actif().count_sel(), 1);
+  // With "Sélectionner les éléments ajouté" only the glow stays selected.
+  repondre([&](HWND d) { CheckDlgButton(d, 301, BST_CHECKED); }, IDOK);
+  commande(497);
+  ASSERT_GT(actif().count(), n0);
+  EXPECT_EQ(actif().count_sel(), actif().count() - n0);
+  EXPECT_FALSE(actif().Cet_element_est_selected(n0 - 1));
+}
+
+TEST_F(OperationsDeFormes, SelectionByCriteria) {
+  ppr.Rec_Select_sur = Trec_Select_sur{};
+  ppr.Rec_Select_sur.bool_radio_tts_objet = -1;
+  ppr.Rec_Select_sur.bool_check_quelque_soit_figure = -1;
+  actif().vide_selection();
+  carre_seul(20000, 20000, 4000, RGB(1, 2, 3));
+  actif().vide_selection();
+  // No criterion and every object: all of them.
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  commande(222);
+  EXPECT_EQ(actif().count_sel(), actif().count());
+  // Adding never selects twice.
+  Trec_Select_sur r = ppr.Rec_Select_sur;
+  r.bool_check_ajouter = -1;
+  EXPECT_EQ(Selectionner_selon(&actif(), r), 0);
+  EXPECT_EQ(actif().count_sel(), actif().count());
+  // Drawings only, of that fill: the path alone.
+  r = Trec_Select_sur{};
+  r.bool_radio_dessin = -1;
+  r.bool_check_quelque_soit_figure = -1;
+  r.bool_check_fond = -1;
+  r.couleur_Fond = RGB(1, 2, 3);
+  EXPECT_EQ(Selectionner_selon(&actif(), r), 1);
+  EXPECT_TRUE(actif().Cet_element_est_selected(actif().count() - 1));
+  // Figures: a rectangle is one, not a circle.
+  r.bool_check_quelque_soit_figure = 0;
+  r.bool_check_un_cercle = -1;
+  EXPECT_EQ(Selectionner_selon(&actif(), r), 0);
+  r.bool_check_un_rectangle = -1;
+  EXPECT_EQ(Selectionner_selon(&actif(), r), 1);
+  // The report, singular and plural.
+  EXPECT_EQ(Texte_des_selectionnes(1), "1 élément Sélectionné");
+  EXPECT_EQ(Texte_des_selectionnes(3), "3 éléments Sélectionnés");
+  EXPECT_EQ(Texte_parmi(1), "Parmi 1 élément sur ce calque");
+  EXPECT_EQ(Texte_parmi(4), "Parmi 4 éléments sur ce calque");
+}
+
+TEST_F(OperationsDeFormes, ProjectionsReplaceTheDeformation) {
+  Tforme_dessin* s = carre_seul(20000, 20000, 4000, RGB(0, 0, 0));
+  Appliquer_la_projection(s, 114);
+  ASSERT_EQ(s->deforme->count(), 1);
+  auto* a = dynamic_cast<sphere*>(s->deforme->at_deform(0));
+  ASSERT_NE(a, nullptr);
+  const double rayon = a->valeur;
+  const std::int32_t x = a->x, y = a->y;
+  Appliquer_la_projection(s, 115);
+  ASSERT_EQ(s->deforme->count(), 1);
+  auto* b = dynamic_cast<sphere*>(s->deforme->at_deform(0));
+  ASSERT_NE(b, nullptr);
+  EXPECT_GT(rayon, 0);
+  EXPECT_EQ(b->valeur, -rayon) << "the black hole is the sphere with its radius negated";
+  EXPECT_EQ(b->x, x);
+  EXPECT_EQ(b->y, y);
+  Appliquer_la_projection(s, 106);
+  EXPECT_NE(dynamic_cast<TDisque_reglable*>(s->deforme->at_deform(0)), nullptr);
+  Appliquer_la_projection(s, 199);
+  EXPECT_EQ(s->deforme->count(), 0) << "\"Pas de déformation\" removes any projection";
+  // The list, as the menu opens it: a click projects the selected element.
+  commande(600);
+  TDialog_deformation* d = Liste_des_deformations_ouverte();
+  ASSERT_NE(d, nullptr);
+  SendMessageA(d->hwindow, WM_COMMAND, 106, 0);
+  EXPECT_EQ(d->btn_dirdefor_start->angle, 158);
+  EXPECT_EQ(d->btn_dirdefor_end->angle, 22);
+  EXPECT_NE(dynamic_cast<TDisque_reglable*>(s->deforme->at_deform(0)), nullptr);
+  // The circular projection's "Pi" puts the end half a turn before the
+  // start; Annuler takes the projection away.
+  repondre([&](HWND dlg) {
+    SendMessageA(dlg, WM_COMMAND, 502, 0);
+    EXPECT_NE(dynamic_cast<TDisque_reglable*>(s->deforme->at_deform(0)), nullptr);
+  }, IDCANCEL);
+  commande(kCmdProjectionDecalee + 606);
+  EXPECT_EQ(s->deforme->count(), 0);
+  EXPECT_EQ(rec_circulaire.debut, 160);
+}
+
+TEST_F(OperationsDeFormes, TheSinusoidDialogReopensWithTheElementsOwnValues) {
+  Tforme_dessin* s = carre_seul(20000, 20000, 4000, RGB(0, 0, 0));
+  ppr.Rec_sinus.scroll_h = {0, 20, 1};
+  ppr.Rec_sinus.scroll_v = {0, 100, 40};
+  trec_sinus r = ppr.Rec_sinus;
+  r.scroll_h.Position = 7;
+  r.scroll_v.Position = 55;
+  r.check_absolue = -1;
+  s->deforme->insert(new Sinusoide(s, &r, s->rect));
+  ppr.Rec_sinus.scroll_h.Position = 1;
+  ppr.Rec_sinus.scroll_v.Position = 40;
+  repondre([&](HWND d) {
+    EXPECT_EQ(SendMessageA(GetDlgItem(d, 101), SBM_GETPOS, 0, 0), 7);
+    EXPECT_EQ(SendMessageA(GetDlgItem(d, 102), SBM_GETPOS, 0, 0), 55);
+    EXPECT_TRUE(actif(d, 108)) << "\"Passage à zéro\" goes with \"Absolue\"";
+    CheckDlgButton(d, 105, BST_CHECKED);
+    SendMessageA(d, WM_COMMAND, 105, 0);
+    EXPECT_FALSE(actif(d, 107)) << "\"Absolue\" only without \"Symétrie\"";
+  }, IDOK);
+  commande(614);
+  ASSERT_EQ(s->deforme->count(), 1);
+  auto* v = dynamic_cast<Sinusoide*>(s->deforme->at_deform(0));
+  ASSERT_NE(v, nullptr);
+  EXPECT_EQ(v->Rec_sinus.scroll_h.Position, 7);
+  EXPECT_NE(v->Rec_sinus.check_pisur2, 0);
+  // Annuler takes the bend away.
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  commande(614);
+  EXPECT_EQ(s->deforme->count(), 0);
+}
+
+TEST_F(OperationsDeFormes, AWideBitmapIsBentOnlyWhenTheThumbIsReleased) {
+  for (std::int32_t largeur : {4199, 4200}) {
+    auto* image = new TBitmap(largeur, 4);
+    auto* b = new Tforme_TBitMap(0, 0, 1000, 10, image, 0, "", 10, "Arial", 0, "");
+    actif().metalist::insert(b);
+    TsinusDialog d(fenetre_, b, b->rect);
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND) {
+      EXPECT_EQ(d.en_direct, largeur < TsinusDialog::kLargeurEnDirect) << largeur;
+    }));
+    platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+    d.Execdialog(fenetre_->hwindow);
+  }
+}
+
+TEST_F(OperationsDeFormes, TheBlendEditorSpreadsStopsAndClosesWithItsBlend) {
+  std::int32_t p[10];
+  Stops_reguliers(10, p);
+  EXPECT_EQ(std::vector<std::int32_t>(p, p + 10),
+            (std::vector<std::int32_t>{0, 111, 222, 333, 444, 556, 667, 778, 889, 1000}));
+  Stops_reguliers(2, p);
+  EXPECT_EQ(p[0], 0);
+  EXPECT_EQ(p[1], 1000);
+  // A blend of two squares, edited as the menu opens it.
+  actif().FreeAll();
+  auto* a = Tforme_dessin::create_rectangle(1000, 1000, 1000, 1000);
+  auto* b = Tforme_dessin::create_rectangle(8000, 1000, 1000, 1000);
+  actif().metalist::insert(a);
+  actif().metalist::insert(b);
+  actif().Ajoute_un_index(0);
+  actif().Ajoute_un_index(1);
+  commande(618);
+  ASSERT_EQ(actif().count(), 1);
+  auto* blend = dynamic_cast<tforme_Interpolation*>(actif().forme(0));
+  ASSERT_NE(blend, nullptr);
+  actif().vide_selection();
+  actif().Ajoute_un_index(0);
+  commande(9440);
+  TInterpolation_Forme* e = Editeur_d_interpolation_ouvert();
+  ASSERT_NE(e, nullptr);
+  HWND d = e->hwindow;
+  int mini = 0, maxi = 0;
+  GetScrollRange(GetDlgItem(d, 100), SB_CTL, &mini, &maxi);
+  EXPECT_EQ(mini, 3);
+  EXPECT_EQ(maxi, 600);
+  // "10 intermédiaires": ten stops in both lists, the HLS variation on.
+  SendMessageA(d, WM_COMMAND, 508, 0);
+  ASSERT_EQ(Stops_du_contour_de_l_interpolation().Count(), 10);
+  EXPECT_EQ(Stops_du_contour_de_l_interpolation().stop(5)->pos, 556);
+  ASSERT_NE(blend->cocarde_liste, nullptr);
+  EXPECT_EQ(blend->cocarde_liste->Count(), 10);
+  EXPECT_TRUE(blend->hls_Interpolation);
+  // "Variation sinusoïdale" enables "Coquillage".
+  EXPECT_FALSE(actif(d, 1005));
+  CheckDlgButton(d, 1003, BST_CHECKED);
+  SendMessageA(d, WM_COMMAND, 1003, 0);
+  EXPECT_TRUE(actif(d, 1005));
+  EXPECT_TRUE(blend->check_sinusoidale);
+  // The blend deleted: the editor closes rather than write into it.
+  actif().FreeAll();
+  SendMessageA(d, WM_TIMER, 77, 0);
+  pomper();
+  EXPECT_EQ(Editeur_d_interpolation_ouvert(), nullptr);
+}
+
+TEST_F(OperationsDeFormes, InterpolineColoursFromALineAndKeepsTheFillFarFromOutlines) {
+  actif().FreeAll();
+  // A closed square filled green; a red line source far outside it.
+  auto* f = Tforme_dessin::create_rectangle(1440, 1440, 1440, 1440);
+  f->brush1.lbColor = RGB(0, 255, 0);
+  f->couleur_pinceau = RGB(0, 255, 0);
+  f->calcul();
+  auto* l = new Tforme_dessin(1440, 8000);
+  l->elements->insert(new ligneNode(1440, 0));
+  l->couleur_pinceau = RGB(255, 0, 0);
+  l->calcul();
+  actif().metalist::insert(f);
+  actif().metalist::insert(l);
+  actif().Ajoute_un_index(0);
+  actif().Ajoute_un_index(1);
+  ASSERT_EQ(actif().last_selection(), f);
+  Interpoline(&dessin(), fenetre_->hwindow, RGB(255, 255, 255), 1.0);
+  ASSERT_EQ(actif().count(), 1) << "the shape and its source are replaced";
+  auto* bm = dynamic_cast<Tforme_TBitMap*>(actif().forme(0));
+  ASSERT_NE(bm, nullptr);
+  TBitmap* image = bm->BitMap.get();
+  HDC dc = image->Canvas()->Handle();
+  const COLORREF milieu = GetPixel(dc, image->Width() / 2, image->Height() / 2);
+  EXPECT_NE(milieu, RGB(0, 255, 0)) << "a line source colours every inside pixel";
+  EXPECT_GT(GetRValue(milieu), 0);
+
+  // An outline source far away: the inside keeps the fill.
+  actif().FreeAll();
+  f = Tforme_dessin::create_rectangle(1440, 1440, 1440, 1440);
+  f->brush1.lbColor = RGB(0, 255, 0);
+  f->couleur_pinceau = RGB(0, 255, 0);
+  f->calcul();
+  auto* o = Tforme_dessin::create_rectangle(1440, 30000, 400, 400);
+  o->couleur_pinceau = RGB(255, 0, 0);
+  o->calcul();
+  actif().metalist::insert(f);
+  actif().metalist::insert(o);
+  actif().Ajoute_un_index(0);
+  actif().Ajoute_un_index(1);
+  ASSERT_EQ(actif().last_selection(), f);
+  Interpoline(&dessin(), fenetre_->hwindow, RGB(255, 255, 255), 1.0);
+  bm = dynamic_cast<Tforme_TBitMap*>(actif().forme(0));
+  ASSERT_NE(bm, nullptr);
+  image = bm->BitMap.get();
+  dc = image->Canvas()->Handle();
+  EXPECT_EQ(GetPixel(dc, image->Width() / 2, image->Height() / 2), RGB(0, 255, 0));
+}
+
+TEST(Matrice, RotationAndHomothetyFillTheHomogeneousPart) {
+  Trec_matrice r;
+  r.m[3][3] = 7;
+  Matrice_de_rotation(r, 0, 0, 90);
+  EXPECT_NEAR(r.m[0][0], 0, 1e-12);
+  EXPECT_NEAR(r.m[0][1], -1, 1e-12);
+  EXPECT_NEAR(r.m[1][0], 1, 1e-12);
+  EXPECT_NEAR(r.m[1][1], 0, 1e-12);
+  EXPECT_EQ(r.m[2][2], 1);
+  EXPECT_EQ(r.m[3][3], 7) << "the fourth row and column are kept";
+  Matrice_d_homothetie(r, 0, 0, 2);
+  EXPECT_EQ(r.m[0][0], 0.5);
+  EXPECT_EQ(r.m[1][1], 0.5);
+  EXPECT_EQ(r.m[0][2], 0);
+  Matrice_d_homothetie(r, 100, 0, 0.5);
+  EXPECT_EQ(r.m[0][0], 2);
+  EXPECT_EQ(r.m[0][2], -100);
+  const Trec_matrice avant = r;
+  Matrice_d_homothetie(r, 0, 0, 0);
+  EXPECT_EQ(r.m[0][0], avant.m[0][0]) << "a ratio of 0 leaves the matrix";
+}
+
+}  // namespace
+}  // namespace attributs
