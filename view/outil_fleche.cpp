@@ -33,6 +33,8 @@
 #include "framework/wmain_services.h"                   // MainWindow_selection_changer, wmain_MainWindow_invalidate
 #include "foundation/wmain_state.h"                 // interface_sombre
 #include "model/view_mapping.h"                 // map_mode, my_lptodp, my_dptolp
+#include "foundation/marqueurs.h"            // demi_taille_point_controle
+#include "view/disque_window.h"             // Disque_window, rendu_choisi, show_la_selection
 #include "view/outil_fleche_etat.h"
 
 namespace {
@@ -142,7 +144,7 @@ void Toutil_fleche::down(twmsg& ev) {
     }
   }
   // 3. Otherwise the handles of the selection answer.
-  if (depla == TSur_rien) depla = sur_select(ev);
+  if (depla == TSur_rien) depla = sur_select_ou_organigramme(ev);
   // 4.
   is_memoriser = false;
   outil_fleche_en_deplacement = true;
@@ -376,6 +378,40 @@ bool Toutil_fleche::sur_un_element(twmsg& ev) {
     return true;
   }
   return false;
+}
+
+tsur Toutil_fleche::sur_select_ou_organigramme(twmsg& ev) {
+  // The GDI+ view paints four discs beside a single selected path, at
+  // distances in pixels (4H above, 2H below, 3H left, 1.5H right); the
+  // shape's hit test looks for its flow-chart handles elsewhere, in twips,
+  // so at most zooms a press on a disc found nothing and deselected. The
+  // discs answer where they are seen, a pixel more than their radius.
+  TCalque* c = calque_actif(ev);
+  auto* f = c != nullptr && c->count_sel() == 1 ? dynamic_cast<Tforme_dessin*>(c->last_selection()) : nullptr;
+  const bool discs = f != nullptr && ev.receiver != nullptr &&
+                     TDisque_window_base::rendu_choisi() == TRendu::gdiplus &&
+                     (Disque_window == nullptr || Disque_window->show_la_selection);
+  if (discs) {
+    TPoint coins[2] = {{f->rect.left, f->rect.top}, {f->rect.right, f->rect.bottom}};
+    my_lptodp(ev.receiver, coins, 2);
+    const double l = std::min(coins[0].x, coins[1].x), r = std::max(coins[0].x, coins[1].x);
+    const double t = std::min(coins[0].y, coins[1].y), b = std::max(coins[0].y, coins[1].y);
+    const double H = std::max<std::int32_t>(demi_taille_point_controle, 1);
+    const double mx = (l + r) / 2, my = (t + b) / 2;
+    const double px = std::int16_t(LOWORD(ev.msg.LParam)), py = std::int16_t(HIWORD(ev.msg.LParam));
+    struct Disque {
+      double x, y;
+      tsur cote;
+    };
+    const Disque disques[] = {{mx, t - 4 * H, Tsur_organigrame_haut},
+                              {mx, b + 2 * H, Tsur_organigrame_bas},
+                              {l - 3 * H, my, Tsur_organigrame_gauche},
+                              {r + 1.5 * H, my, Tsur_organigrame_droit}};
+    const double rayon = H / 2 + 2;
+    for (const Disque& d : disques)
+      if (std::hypot(px - d.x, py - d.y) <= rayon) return d.cote;
+  }
+  return sur_select(ev);
 }
 
 void Toutil_fleche::Effacer_ce_rectangle(twmsg& ev, const TRect& r) {
@@ -724,7 +760,7 @@ void Toutil_fleche::move(twmsg& ev) {
   if (touche(VK_RSHIFT)) return;
   // 2., 3.
   outil_fleche_message_de_ligne = false;
-  depla = sur_select(ev);
+  depla = sur_select_ou_organigramme(ev);
   if (depla == TSur_courbe) curseur_de_la_classe(ev.receiver, "ARROW_INVERTED");
   // 4. Ctrl over the corner of an index or half-sphere moves the shape.
   une_forme_selected = nullptr;

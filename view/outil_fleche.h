@@ -131,6 +131,10 @@ class Toutil_fleche : public Toutil_scan {
   // Hover selection: the lowest element of the active layer under the
   // point becomes the only selection; true when the selection changed.
   bool sur_un_element(twmsg& ev);
+  // The handle under the pointer: the flow-chart disc painted beside a
+  // single selected path when the point is on one, else the selection's
+  // own hit test.
+  tsur sur_select_ou_organigramme(twmsg& ev);
   void effacer_cercle_jaune(twmsg& ev, bool force);
   void effacer_case_deplacement(twmsg& ev);
   // The window under the pointer during a move drag: the cupboard or a

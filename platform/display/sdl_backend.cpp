@@ -191,9 +191,15 @@ using XErrorHandlerFn = int (*)(void*, XErrorEventAbi*);
 XErrorHandlerFn handler_before = nullptr;
 
 int drop_focus_on_unmapped(void* d, XErrorEventAbi* e) {
-  constexpr unsigned char kX_SetInputFocus = 42;  // the request's major opcode
-  constexpr unsigned char kBadMatch = 8;
-  if (e->request_code == kX_SetInputFocus && e->error_code == kBadMatch) return 0;
+  if (x_error_is_harmless(e->request_code, e->error_code)) {
+    static bool dit = false;
+    if (!dit && e->error_code != 8) {
+      dit = true;
+      std::fprintf(stderr, "zizire: X request %u named a window already destroyed; ignored\n",
+                   unsigned(e->request_code));
+    }
+    return 0;
+  }
   return handler_before != nullptr ? handler_before(d, e) : 0;
 }
 
@@ -624,6 +630,13 @@ Backend* create_sdl_backend() {
     return nullptr;
   }
   return b;
+}
+
+bool x_error_is_harmless(unsigned char request_code, unsigned char error_code) {
+  constexpr unsigned char kX_SetInputFocus = 42;  // the request's major opcode
+  constexpr unsigned char kBadWindow = 3, kBadMatch = 8;
+  if (error_code == kBadWindow) return true;
+  return request_code == kX_SetInputFocus && error_code == kBadMatch;
 }
 
 }  // namespace platform::display

@@ -13,6 +13,9 @@
 
 #include "bitmap/forme_bitmap.h"
 #include "foundation/hls_rvb.h"
+#include "foundation/marqueurs.h"  // demi_taille_point_controle
+#include "foundation/trec_pref.h"
+#include "model/view_mapping.h"  // my_lptodp
 #include "platform/win/controls.h"
 #include "foundation/uregedit.h"
 #include "model/col_rules.h"
@@ -717,38 +720,68 @@ TEST_F(CheminsGlisses, LaCotationSuitLeNoeudTire) {
   EXPECT_EQ(apres, (TPoint{avant.x + 300, avant.y}));
 }
 
-// A press and release on the direction handle right of the selected path,
-// as the window painted it, posts the flow-chart pop-up; the symbol chosen
-// there is built beside the path with its junction.
-TEST_F(CheminsGlisses, LaPoigneeDeDroiteConstruitUnOrganigramme) {
+// A press and release on each of the four flow-chart discs the GDI+ view
+// paints beside the selected path (4H above, 2H below, 3H left, 1.5H right
+// in pixels), at full size and at the 40 % zoom the program opens with,
+// posts the flow-chart pop-up for that side; the symbol chosen there is
+// built beside the path with its junction, and the path stays selected
+// until then instead of being deselected by the press.
+TEST_F(CheminsGlisses, LesDisquesPeintsOuvrentLOrganigramme) {
   const std::int32_t cote = outil_fleche_cote_organigramme;
-  auto* r = new Tforme_dessin(1500, 1500);
-  for (const TPoint p : {TPoint{1500, 0}, TPoint{1500, 750}, TPoint{0, 750}, TPoint{0, 0}})
-    r->elements->add_ligne(p.x, p.y);
-  r->epaisseur = r->epaisseur_went = 0;
-  r->Add_poly();
-  r->calcul();
-  Inserer_dans_le_dessin(dessin(), r);
-  choisir<Toutil_fleche>();
-  calque()->vide_selection();
-  calque()->addindex(calque()->IndexOf(r));
-  dessin()->cherche_le_cadre();
-  InvalidateRect(hwnd(), nullptr, FALSE);
-  UpdateWindow(hwnd());
-  std::optional<TPoint> poignee;
-  for (int y = 0; y < 300 && !poignee; ++y)
-    for (int x = 0; x < 400 && !poignee; ++x)
-      if (calque()->sur_selection(TPoint{x * 15, y * 15}, outil_fleche) == Tsur_organigrame_droit) poignee = TPoint{x, y};
-  ASSERT_TRUE(poignee.has_value()) << "no pixel answers the right-hand handle";
-  platform::script_answer(platform::ScriptedAnswer::menu(10622));
-  souris(&TDisque_window_base::WMMousemove, poignee->x, poignee->y);
-  geste(*poignee, {});
-  vue::pomper();
-  EXPECT_EQ(outil_fleche_cote_organigramme, 42);
-  ASSERT_EQ(calque()->count(), 3);  // the path, the junction, the symbol
-  TForme* symbole = calque()->forme(2);
-  EXPECT_NEAR(symbole->get_millieu_x(), r->rect.right + r->la_largeur(), 2);
-  EXPECT_NEAR(symbole->get_millieu_y(), r->get_millieu_y(), 2);
+  const LongBool gdi = trec_pref.bool_radio_affichage_avec_crenelage;
+  const LongBool propre = trec_pref.bool_radio_affichage_en_memoire;
+  trec_pref.bool_radio_affichage_avec_crenelage = 0;  // the GDI+ view paints the discs
+  trec_pref.bool_radio_affichage_en_memoire = 0;
+  struct Cas {
+    double zoom;
+    std::int32_t code;
+    double dx, dy;  // the disc centre from the frame, in H (sign: outward)
+  };
+  const double H = demi_taille_point_controle;
+  const Cas cas[] = {{1.0, 42, 1.5, 0}, {1.0, 41, 0, -4}, {0.4, 42, 1.5, 0}, {0.4, 40, -3, 0},
+                     {0.4, 41, 0, -4}, {0.4, 43, 0, 2}};
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << " side " << c.code);
+    dessin()->vide_toutes_les_selections();
+    calque()->FreeAll();
+    fenetre->wmsg.zoom_coef = c.zoom;
+    auto* r = new Tforme_dessin(3000, 3000);
+    for (const TPoint p : {TPoint{1500, 0}, TPoint{1500, 750}, TPoint{0, 750}, TPoint{0, 0}})
+      r->elements->add_ligne(p.x, p.y);
+    r->epaisseur = r->epaisseur_went = 0;
+    r->Add_poly();
+    r->calcul();
+    Inserer_dans_le_dessin(dessin(), r);
+    choisir<Toutil_fleche>();
+    calque()->vide_selection();
+    calque()->addindex(calque()->IndexOf(r));
+    dessin()->cherche_le_cadre();
+    TPoint coins[2] = {{r->rect.left, r->rect.top}, {r->rect.right, r->rect.bottom}};
+    my_lptodp(hwnd(), coins, 2);
+    const double mx = (coins[0].x + coins[1].x) / 2.0, my = (coins[0].y + coins[1].y) / 2.0;
+    const double x = c.dx > 0 ? coins[1].x + c.dx * H : c.dx < 0 ? coins[0].x + c.dx * H : mx;
+    const double y = c.dy > 0 ? coins[1].y + c.dy * H : c.dy < 0 ? coins[0].y + c.dy * H : my;
+    const TPoint disque{std::int32_t(std::lround(x)), std::int32_t(std::lround(y))};
+    outil_fleche_cote_organigramme = 0;
+    platform::script_answer(platform::ScriptedAnswer::menu(10622));
+    souris(&TDisque_window_base::WMMousemove, disque.x, disque.y);
+    geste(disque, {});
+    vue::pomper();
+    platform::clear_scripted_answers();
+    EXPECT_EQ(outil_fleche_cote_organigramme, c.code);
+    ASSERT_EQ(calque()->count(), 3);  // the path, the junction, the symbol
+    TForme* symbole = calque()->forme(2);
+    const std::int32_t W = r->la_largeur(), Hh = r->la_hauteur();
+    const TPoint attendu = c.code == 42   ? TPoint{r->rect.right + W, r->get_millieu_y()}
+                           : c.code == 40 ? TPoint{r->rect.left - W, r->get_millieu_y()}
+                           : c.code == 41 ? TPoint{r->get_millieu_x(), r->rect.top - Hh}
+                                          : TPoint{r->get_millieu_x(), r->rect.bottom + Hh};
+    EXPECT_NEAR(symbole->get_millieu_x(), attendu.x, 2);
+    EXPECT_NEAR(symbole->get_millieu_y(), attendu.y, 2);
+  }
+  fenetre->wmsg.zoom_coef = 1.0;
+  trec_pref.bool_radio_affichage_avec_crenelage = gdi;
+  trec_pref.bool_radio_affichage_en_memoire = propre;
   outil_fleche_cote_organigramme = cote;
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/base/surface.h"
 #include "platform/display/display.h"
+#include "platform/display/display_p.h"  // x_error_is_harmless
 
 using namespace platform::display;
 
@@ -33,6 +34,25 @@ class Env {
 };
 
 }  // namespace
+
+// The X errors a run causes by itself (a request naming a pop-up menu that
+// has just closed, a focus given to a window being unmapped) are dropped;
+// the others still reach Xlib's handler.
+TEST(Display, OnlyTheRacesOfClosedWindowsAreHarmlessXErrors) {
+  struct Cas {
+    unsigned char request, error;
+    bool harmless;
+  } const cas[] = {
+      {42, 8, true},    // SetInputFocus, BadMatch: window being unmapped
+      {42, 3, true},    // SetInputFocus, BadWindow: pop-up menu already gone
+      {12, 3, true},    // ConfigureWindow, BadWindow
+      {42, 2, false},   // SetInputFocus, BadValue
+      {12, 8, false},   // ConfigureWindow, BadMatch
+      {53, 11, false},  // CreatePixmap, BadAlloc
+  };
+  for (const Cas& c : cas)
+    EXPECT_EQ(x_error_is_harmless(c.request, c.error), c.harmless) << int(c.request) << "/" << int(c.error);
+}
 
 TEST(Display, TheBackEndFollowsTheEnvironment) {
   struct Case {
