@@ -1,9 +1,10 @@
 // The drawing window's keys, timers and menu hover.
 //
 // Keys: a typed character goes to the current tool (`tape_char`); a key
-// press first to the tool (`tape_syschar`), and when the tool leaves it,
-// the arrows, page keys, Home and End scroll the view and Delete deletes
-// the selection.
+// press first to the tool (`tape_syschar`), and when the tool neither
+// took it nor acted on it (the deformation tools, the text tool with Ctrl
+// held), the arrows, page keys, Home and End scroll the view and Delete
+// deletes the selection.
 // Timers: 2 ends the start-up switch, 3 writes the named drawing's periodic
 // copy, 7 clears the file-size notice.
 // Menu hover: the item's text goes to the status line as its hint, and a
@@ -89,7 +90,13 @@ void TDisque_window::WMKeyDown(TMessage& msg) {
   if (outil != nullptr) {
     wmsg.receiver = hwindow;
     wmsg.msg = msg;
+    outil->touche_deja_traitee = false;
     if (outil->tape_syschar(wmsg)) return;
+    // The tools' common keys already scrolled, moved or deleted and leave
+    // the key to the caller as designed: doing it again here would scroll
+    // two pages for one Page Down, scroll the view under a selection moved
+    // with Maj, and ask a second delete that finds nothing selected.
+    if (outil->touche_deja_traitee) return;
   }
   switch (msg.WParam) {
     case VK_LEFT: defiler(hwindow, WM_HSCROLL, SB_LINEUP); break;

@@ -436,6 +436,7 @@ bool TOutils::tape_syschar(twmsg& ev) {
       case VK_PRIOR: m = {0, -10 * dy}; break;
       default: m = {0, 10 * dy}; break;
     }
+    touche_deja_traitee = true;
     my_invalidaterect(ev);
     if (ev.col_dessin != nullptr) {
       ev.col_dessin->deplace(m.x, m.y);
@@ -458,12 +459,16 @@ bool TOutils::tape_syschar(twmsg& ev) {
   };
   for (const auto& d : kDefilements) {
     if (d.vk != vk) continue;
+    touche_deja_traitee = true;
     SendMessageA(ev.receiver, d.msg, d.code, 0);
     InvalidateRect(ev.receiver, nullptr, TRUE);
     move_null(ev.receiver);
     return false;
   }
   // Delete: the drawing window's delete command, whose stage handles it.
-  if (vk == VK_DELETE) PostMessageA(ev.receiver, WM_COMMAND, kCmdSupprimer, 0);
+  if (vk == VK_DELETE) {
+    touche_deja_traitee = true;
+    PostMessageA(ev.receiver, WM_COMMAND, kCmdSupprimer, 0);
+  }
   return false;
 }

@@ -13,6 +13,7 @@
 #include "platform/vcl/graphics.h"             // TBitmap: the picture files
 #include "platform/win/caret.h"                // HideCaret
 #include "platform/win/win.h"
+#include "view/outil_texte.h"  // Toutil_text: its typing ends with the tool
 #include "foundation/table_des_chaines.h"           // Texte_de_la_chaine
 #include "framework/toolbar.h"                     // toolbar::couleur_de_l_interface
 #include "foundation/trec_pref.h"                   // the renderer switches, the control-point size
@@ -89,6 +90,8 @@ TOutils* Ttool_drawing::Ajouter(std::unique_ptr<TOutils> outil) {
 }
 
 void Ttool_drawing::Set_actif(TOutils* outil) {
+  // Leaving the text tool ends its typing: the typed text becomes a step.
+  if (auto* texte = dynamic_cast<Toutil_text*>(actif); texte != nullptr && outil != actif) texte->noter_la_saisie();
   for (auto& t : col) t->actif = t.get() == outil;
   actif = outil;
   suivre_l_etat_du_courant();

@@ -17,10 +17,13 @@
 #include "platform/win/win.h"
 #include "framework/disque_window_aide.h"
 #include "framework/status_line.h"
+#include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
+#include "model/document_de_la_fenetre.h"   // Disque_window_dessin
 #include "model/view_mapping.h"  // my_dptolp
 
 namespace {
 constexpr WPARAM kMK_SHIFT = 0x0004;
+constexpr std::int32_t kChaineLeTexte = 1291;  // "Le texte"
 bool touche(int vk) { return (GetKeyState(vk) & 0x8000) != 0; }
 
 TForme* selection(twmsg& ev) { return ev.col_dessin != nullptr ? ev.col_dessin->last_selection() : nullptr; }
@@ -70,7 +73,14 @@ void Toutil_text::placer_le_caret(twmsg& ev, std::int32_t x) {
   ev.msg.WParam = avant;
 }
 
+void Toutil_text::noter_la_saisie() {
+  if (!texte_tape) return;
+  texte_tape = false;
+  if (tcol_plan* d = Disque_window_dessin()) d->Annul_String(Texte_de_la_chaine(kChaineLeTexte));
+}
+
 void Toutil_text::down(twmsg& ev) {
+  noter_la_saisie();
   TOutils::down(ev);
   deja = false;
   debut_bloc = true;
@@ -242,6 +252,7 @@ void Toutil_text::tape_char(twmsg& ev) {
   if (ch == 13) return;  // Enter outside a block: no window reacts to it
   if (dynamic_cast<tforme_text*>(e) != nullptr || dynamic_cast<tforme_ligne*>(e) != nullptr) {
     e->Ecrire_ce_caractere(char(ch), &ev, ev.zoom_coef);
+    texte_tape = true;
     if (ev.receiver != nullptr) InvalidateRect(ev.receiver, nullptr, FALSE);
     return;
   }
@@ -286,6 +297,7 @@ bool Toutil_text::tape_syschar(twmsg& ev) {
 
 void Toutil_text::clic(HWND palette, twmsg& ev) {
   TOutils::clic(palette, ev);
+  if (!actif) noter_la_saisie();
   bloc = false;
   if (Disque_window_Aide) return;
   if (actif) {

@@ -11,6 +11,10 @@ class Toutil_text : public TOutils {
   using TOutils::TOutils;
   bool bloc = false;
   bool debut_bloc = false;
+  // A text line was typed into since the last undo step: the typing
+  // becomes a step of its own when the line is left (another click, another
+  // tool), so that undoing a later action never takes the typed text away.
+  bool texte_tape = false;
   TPoint coordonner_depart{0, 0};
   TPoint coordonner_arriver{0, 0};
 
@@ -26,6 +30,9 @@ class Toutil_text : public TOutils {
   enum_outils Enum() override { return outil_text; }
   void right_clic(twmsg& ev) override;
   void set_caret(twmsg& ev) override;
+  // The typing since the last step recorded as a step of the window's
+  // drawing; the tool owner calls it when another tool takes over.
+  void noter_la_saisie();
 
  private:
   // Walks the caret of the selected text line right until it passes x.

@@ -42,6 +42,10 @@ class TOutils : public Trectangle {
   bool depla_show = false;
   HBRUSH my_null_brush = nullptr;  // the brush getdc replaced by the null brush
   HPEN a_pencil_grid = nullptr;    // the pen getdc replaced by the exclusive-or pen
+  // Set by the base tape_syschar when it scrolled, moved the selection or
+  // asked the delete: the drawing window then leaves the key alone, so that
+  // one key press never acts twice.
+  bool touche_deja_traitee = false;
 
   // ---- the twenty-one operations, in slot order
   // Palette click at ev.point (palette pixels): the cell's tool becomes

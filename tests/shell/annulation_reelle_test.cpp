@@ -1,12 +1,16 @@
-// Undo in a real window: a drawing holding one element of every kind is
-// selected with Ctrl T, moved with Maj and an arrow, and the move undone
-// with Ctrl Z, all through the SDL2 back end's event stream under Xvfb. The
-// drawing window shows after the undo exactly what it showed before the
-// move, pixel for pixel, and the drawing's text form is the same.
+// Undo in a real window: in a drawing holding one element of every kind,
+// an element is moved by a drag of the arrow tool, and the move undone
+// with Ctrl Z, all through the SDL2 back end's event stream under
+// Xvfb. The drawing window shows after the undo exactly what it showed
+// before the move, pixel for pixel, and the drawing's text form is the same.
+// Every element is read back from the undo step, so every kind must come
+// back as it was drawn. (A move with Maj and an arrow records no undo step
+// of its own, as designed, so it is not the move this walk undoes.)
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cstdlib>  // getenv, labs
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,12 +19,14 @@
 #include "io/elements_fixture.h"  // toutes_les_sortes
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "model/view_mapping.h"  // my_dptolp
 #include "platform/base/surface.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "shell/cadre_window.h"
 #include "support/child_process.h"  // CHILD_TEST, run_screen_child, screenshot
 #include "view/disque_window.h"
+#include "view/outils.h"
 
 namespace {
 
@@ -41,6 +47,8 @@ struct Enfant {
   platform::Surface avant, deplace, apres;
   std::string ato_avant, ato_apres;
   std::int32_t pas_avant = 0;
+  POINT prise{-1, -1};  // the client point the drag starts from
+  RECT zone{0, 0, 0, 0};  // the drawing window on the screen, while it is there
 };
 Enfant g;
 
@@ -49,6 +57,29 @@ constexpr int kAttenteMaxi = 150;  // pilot ticks of 100 ms a step may wait
 tcol_plan& plan() { return *Disque_window->wmsg.col_dessin; }
 TCalque* calque() { return plan().calque_actif(); }
 std::int32_t position() { return plan().annuler_liste->current_position; }
+TOutils* outil() { return Disque_window->window_outils->actif; }
+
+// The client point of the centre of the largest element's frame that lies
+// well inside the drawing window: a press there takes that element (the
+// topmost one holding the point) and drags it. (-1, -1) when none.
+POINT point_de_prise() {
+  RECT client{0, 0, 0, 0};
+  GetClientRect(Disque_window->hwindow, &client);
+  POINT meilleur{-1, -1};
+  long aire = 0;
+  for (std::int32_t i = 0; i < calque()->count(); ++i) {
+    const TRect r = calque()->forme(i)->rect;
+    TPoint coins[2] = {{r.left, r.top}, {r.right, r.bottom}};
+    my_lptodp(Disque_window->hwindow, coins, 2);
+    const long a = std::labs(long(coins[1].x - coins[0].x) * long(coins[1].y - coins[0].y));
+    const POINT centre{(coins[0].x + coins[1].x) / 2, (coins[0].y + coins[1].y) / 2};
+    if (a > aire && centre.x > 40 && centre.y > 40 && centre.x < client.right - 120 && centre.y < client.bottom - 100) {
+      aire = a;
+      meilleur = centre;
+    }
+  }
+  return meilleur;
+}
 
 std::string ato() {
   TMemoryStream s;
@@ -57,11 +88,24 @@ std::string ato() {
   ecriture_binaire = false;
   plan().Export_ato(&s, TArguments_export_ato{}, erreur);
   ecriture_binaire = binaire;
-  return std::string(static_cast<const char*>(s.Memory()), std::size_t(s.Size()));
+  // Without the lines that tell when and how fast it was written.
+  const std::string tout(static_cast<const char*>(s.Memory()), std::size_t(s.Size()));
+  std::string texte;
+  std::size_t debut = 0;
+  while (debut < tout.size()) {
+    std::size_t fin = tout.find('\n', debut);
+    fin = fin == std::string::npos ? tout.size() : fin + 1;
+    const std::string ligne = tout.substr(debut, fin - debut);
+    if (ligne.rfind("*Date=", 0) != 0 && ligne.rfind("*Time=", 0) != 0 && ligne.rfind("*Temps d", 0) != 0)
+      texte += ligne;
+    debut = fin;
+  }
+  return texte;
 }
 
 RECT client_a_l_ecran() {
   RECT r{0, 0, 0, 0};
+  if (Disque_window == nullptr) return r;
   GetClientRect(Disque_window->hwindow, &r);
   POINT a{r.left, r.top}, b{r.right, r.bottom};
   ClientToScreen(Disque_window->hwindow, &a);
@@ -71,7 +115,7 @@ RECT client_a_l_ecran() {
 
 // Pixels of the drawing window that differ between two screenshots.
 int differences(const platform::Surface& a, const platform::Surface& b) {
-  const RECT r = client_a_l_ecran();
+  const RECT r = g.zone;
   int n = 0;
   for (int y = r.top; y < r.bottom; ++y)
     for (int x = r.left; x < r.right; ++x)
@@ -88,6 +132,7 @@ void copier(const platform::Surface& de, platform::Surface& vers) {
 // True once the drawing window shows the same thing on two screenshots in a
 // row (the painting is over); `garde` then holds it.
 bool pose(const char* nom, platform::Surface& garde) {
+  g.zone = client_a_l_ecran();
   platform::Surface shot;
   if (!test_support::screenshot(g.dossier, nom, shot)) return false;
   const bool pareil = ++g.captures > 1 && differences(shot, g.precedente) == 0;
@@ -101,16 +146,20 @@ bool pose(const char* nom, platform::Surface& garde) {
 
 std::vector<Etape> marche() {
   std::vector<Etape> e;
-  e.push_back({"Ctrl T", [] { platform::desktop_key(cadre_Window->hwindow, 'T', MK_CONTROL); },
-               [] { return calque()->count_sel() == calque()->count(); }});
-  e.push_back({"the selection shown",
+  e.push_back({"the drawing shown",
                [] {
                  g.ato_avant = ato();
                  g.pas_avant = position();
                },
                [] { return pose("avant", g.avant); }});
-  e.push_back({"Maj Right", [] { platform::desktop_key(cadre_Window->hwindow, VK_RIGHT, MK_SHIFT); },
-               [] { return position() == g.pas_avant + 1; }});
+  e.push_back({"an element dragged with the arrow tool",
+               [] {
+                 ASSERT_TRUE(outil()->Is_the_arrow());
+                 g.prise = point_de_prise();
+                 ASSERT_GE(g.prise.x, 0) << "no element in view";
+                 platform::desktop_drag(Disque_window->hwindow, g.prise, POINT{g.prise.x + 70, g.prise.y + 45}, 6);
+               },
+               [] { return position() == g.pas_avant + 1 && calque()->count_sel() > 0; }});
   e.push_back({"the move shown", [] {}, [] { return pose("deplace", g.deplace); }});
   e.push_back({"Ctrl Z", [] { platform::desktop_key(cadre_Window->hwindow, 'Z', MK_CONTROL); },
                [] { return position() == g.pas_avant; }});
@@ -153,9 +202,8 @@ CHILD_TEST(AnnulationReelle, Enfant) {
   ecran_reel::lancer_le_programme("PiloteAnnulationReelle", &pilote, 100, [] {
     TCalque* c = calque();
     for (const elements::Tcas& cas : elements::toutes_les_sortes()) c->metalist::insert(cas.faire());
-    // The step the undo comes back to holds the selection Ctrl T makes:
-    // choosing is no step of its own.
-    c->tout_selectionner();
+    // The step the undo comes back to: nothing selected, as shown before
+    // the drag picks an element.
     plan().Annul_String("toutes les sortes");
     Disque_window->ReSet_dirty();
     // At zoom 1 from the page's corner, where every element shows large.
@@ -164,12 +212,19 @@ CHILD_TEST(AnnulationReelle, Enfant) {
   ASSERT_EQ(g.etape, g.etapes.size()) << "the walk stopped early";
   EXPECT_GT(differences(g.avant, g.deplace), 1000) << "the move showed nothing";
   EXPECT_EQ(g.ato_apres, g.ato_avant);
+  if (g.ato_apres != g.ato_avant) {  // kept beside the screenshots, for a diff
+    std::ofstream(g.dossier + "/avant.ato", std::ios::binary) << g.ato_avant;
+    std::ofstream(g.dossier + "/apres.ato", std::ios::binary) << g.ato_apres;
+  }
   EXPECT_EQ(differences(g.avant, g.apres), 0);
 }
 
-// Disabled: Maj+Right typed into the window records no move step, so the
-// walk never reaches "moved"; the move must be driven by a drag of the
-// arrow tool instead before this can run.
+// Disabled: run in the real program, the walk reaches its end but the undo
+// does not give back the drawing as it was. Two losses show: a nuclear
+// figure turned by a fraction of a degree comes back turned by whole
+// degrees (both forms write its turn in whole degrees), so its picture
+// changes; and the first path's fill transparency 254 comes back 255 in
+// the text form read back from the step. Enable once both are mended.
 TEST(AnnulationReelle, DISABLED_AMoveUndoneShowsTheDrawingAsBefore) {
   test_support::run_screen_child("AnnulationReelle.Enfant", "zizire-annulation", "ZIZIRE_ANNULATION_DIR");
 }

@@ -8,11 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/base/surface.h"
 #include "platform/codecs/gdiplus_files.h"
+#include "platform/win/common_dialogs.h"  // the file dialogs' controls
 #include "platform/win/controls.h"
 #include "platform/win/cursors.h"
+#include "platform/win/test_api.h"  // desktop_click, desktop_key
 #include "platform/win/win.h"
 #include "shell/app_zizire.h"
 #include "shell/cadre_window.h"
@@ -38,6 +42,100 @@ inline RECT ecran(HWND h) {
   RECT r{0, 0, 0, 0};
   GetWindowRect(h, &r);
   return r;
+}
+
+// A visible dialog of that title; nil when none.
+inline HWND dialogue(const char* titre) {
+  HWND d = FindWindowA("#32770", titre);
+  return d != nullptr && IsWindowVisible(d) ? d : nullptr;
+}
+
+// The open combo box list of the desktop, when one is shown.
+inline HWND liste_deroulee() {
+  HWND trouvee = nullptr;
+  EnumWindows(
+      [](HWND w, LPARAM p) -> BOOL {
+        char c[64] = {0};
+        GetClassNameA(w, c, sizeof c);
+        if (std::string(c) == "ComboLBox" && IsWindowVisible(w)) {
+          *reinterpret_cast<HWND*>(p) = w;
+          return FALSE;
+        }
+        return TRUE;
+      },
+      LPARAM(&trouvee));
+  return trouvee;
+}
+
+// The index of `nom` in a file dialog's file list, -1 when absent.
+inline int dans_la_liste(HWND d, const std::string& nom) {
+  HWND l = GetDlgItem(d, platform::cdlg::kFiles);
+  const int n = int(SendMessageA(l, LB_GETCOUNT, 0, 0));
+  for (int i = 0; i < n; ++i) {
+    char t[512] = {0};
+    SendMessageA(l, LB_GETTEXT, WPARAM(i), LPARAM(t));
+    if (nom == t) return i;
+  }
+  return -1;
+}
+
+// A click on item i of a list box, through the desktop.
+inline bool cliquer_l_element(HWND liste, int i) {
+  const int h = int(SendMessageA(liste, LB_GETITEMHEIGHT, 0, 0));
+  const int haut = int(SendMessageA(liste, LB_GETTOPINDEX, 0, 0));
+  return platform::desktop_click(liste, 12, (i - haut) * h + h / 2);
+}
+
+inline bool cliquer_au_centre(HWND h) {
+  RECT r{0, 0, 0, 0};
+  GetClientRect(h, &r);
+  return h != nullptr && platform::desktop_click(h, r.right / 2, r.bottom / 2);
+}
+
+// The steps of a walk (any step record built from a name, an action and
+// what must then be seen) that open `nom` as a user does: Ctrl O, the type
+// list dropped by a click and "Rezuzari *.ato" chosen in it, the drawings
+// listed (and `absent`, of another type, not), `nom` clicked in the file
+// list and "Ouvrir" pressed. `liste_vue` looks at the dropped list (a
+// screenshot name and the list's screen rectangle).
+template <class Etape>
+void ouvrir_par_le_dialogue(std::vector<Etape>& e, const std::string& nom, const std::string& absent,
+                            std::function<bool(const char*, const RECT&)> liste_vue) {
+  e.push_back({"Ctrl O", [] { platform::desktop_key(cadre_Window->hwindow, 'O', MK_CONTROL); },
+               [] { return dialogue("Ouvrir") != nullptr; }});
+  e.push_back({"the type list dropped",
+               [] {
+                 HWND c = GetDlgItem(dialogue("Ouvrir"), platform::cdlg::kFileType);
+                 RECT r{0, 0, 0, 0};
+                 GetClientRect(c, &r);
+                 platform::desktop_click(c, r.right - 6, r.bottom / 2);
+               },
+               [] {
+                 HWND d = dialogue("Ouvrir");
+                 return d != nullptr && SendDlgItemMessageA(d, platform::cdlg::kFileType, CB_GETDROPPEDSTATE, 0, 0) != 0 &&
+                        liste_deroulee() != nullptr;
+               }});
+  e.push_back({"the list shown", [] {}, [liste_vue] { return liste_vue("type-deroule", ecran(liste_deroulee())); }});
+  e.push_back({"the .ato type chosen", [] { cliquer_l_element(liste_deroulee(), 2); },
+               [] {
+                 HWND d = dialogue("Ouvrir");
+                 return d != nullptr && SendDlgItemMessageA(d, platform::cdlg::kFileType, CB_GETCURSEL, 0, 0) == 2 &&
+                        liste_deroulee() == nullptr;
+               }});
+  e.push_back({"the drawings listed", [] {},
+               [nom, absent] { return dans_la_liste(dialogue("Ouvrir"), nom) >= 0 && dans_la_liste(dialogue("Ouvrir"), absent) < 0; }});
+  e.push_back({"the drawing picked",
+               [nom] {
+                 HWND d = dialogue("Ouvrir");
+                 cliquer_l_element(GetDlgItem(d, platform::cdlg::kFiles), dans_la_liste(d, nom));
+               },
+               [nom] {
+                 char t[512] = {0};
+                 GetDlgItemTextA(dialogue("Ouvrir"), platform::cdlg::kFileName, t, sizeof t);
+                 return nom == t;
+               }});
+  e.push_back({"Ouvrir pressed", [] { cliquer_au_centre(GetDlgItem(dialogue("Ouvrir"), IDOK)); },
+               [] { return dialogue("Ouvrir") == nullptr; }});
 }
 
 // In the child: the shell started and the main frame opened (1024 x 720)

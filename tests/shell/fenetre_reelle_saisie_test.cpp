@@ -66,6 +66,7 @@ struct Enfant {
   bool cotation_liee = true;
   std::int32_t pas_apres_suppression = 0;
   std::int32_t origine_x = 0;
+  std::int32_t origine_y = 0;
 };
 Enfant g;
 
@@ -74,11 +75,7 @@ TCalque* calque() { return Disque_window->wmsg.col_dessin->calque_actif(); }
 
 // The drawing window's client point (x, y) clicked through the desktop.
 bool cliquer(HWND h, int x, int y) { return platform::desktop_click(h, x, y); }
-bool cliquer_au_centre(HWND h) {
-  RECT r{0, 0, 0, 0};
-  GetClientRect(h, &r);
-  return h != nullptr && cliquer(h, r.right / 2, r.bottom / 2);
-}
+using ecran_reel::cliquer_au_centre;
 
 std::int32_t position_d_annulation() { return Disque_window->wmsg.col_dessin->annuler_liste->current_position; }
 
@@ -94,45 +91,10 @@ std::string titre_du_cadre() {
   return t;
 }
 
-HWND dialogue(const char* titre) {
-  HWND d = FindWindowA("#32770", titre);
-  return d != nullptr && IsWindowVisible(d) ? d : nullptr;
-}
-
-// The open combo box list of the desktop, when one is shown.
-HWND liste_deroulee() {
-  HWND trouvee = nullptr;
-  EnumWindows(
-      [](HWND w, LPARAM p) -> BOOL {
-        char c[64] = {0};
-        GetClassNameA(w, c, sizeof c);
-        if (std::string(c) == "ComboLBox" && IsWindowVisible(w)) {
-          *reinterpret_cast<HWND*>(p) = w;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      LPARAM(&trouvee));
-  return trouvee;
-}
-
-// The index of `nom` in the open dialog's file list, -1 when absent.
-int dans_la_liste(HWND d, const std::string& nom) {
-  HWND l = GetDlgItem(d, platform::cdlg::kFiles);
-  const int n = int(SendMessageA(l, LB_GETCOUNT, 0, 0));
-  for (int i = 0; i < n; ++i) {
-    char t[512] = {0};
-    SendMessageA(l, LB_GETTEXT, WPARAM(i), LPARAM(t));
-    if (nom == t) return i;
-  }
-  return -1;
-}
-
-bool cliquer_l_element(HWND liste, int i) {
-  const int h = int(SendMessageA(liste, LB_GETITEMHEIGHT, 0, 0));
-  const int haut = int(SendMessageA(liste, LB_GETTOPINDEX, 0, 0));
-  return cliquer(liste, 12, (i - haut) * h + h / 2);
-}
+using ecran_reel::cliquer_l_element;
+using ecran_reel::dans_la_liste;
+using ecran_reel::dialogue;
+using ecran_reel::liste_deroulee;
 
 // A screenshot kept as <nom>.png: whether it shows what `montre` looks for
 // (the step asks again at the next tick, the program painting meanwhile).
@@ -146,45 +108,9 @@ int sombres(const platform::Surface& shot, const RECT& r) { return ecran_reel::p
 // Ctrl O, the type list dropped by a click and "Rezuzari *.ato" chosen in it,
 // then `nom` clicked in the file list and "Ouvrir" pressed.
 void ouvrir_par_le_dialogue(std::vector<Etape>& e, const std::string& nom) {
-  e.push_back({"Ctrl O", [] { platform::desktop_key(cadre_Window->hwindow, 'O', kCtrl); },
-               [] { return dialogue("Ouvrir") != nullptr; }});
-  e.push_back({"the type list dropped",
-               [] {
-                 HWND c = GetDlgItem(dialogue("Ouvrir"), platform::cdlg::kFileType);
-                 RECT r{0, 0, 0, 0};
-                 GetClientRect(c, &r);
-                 cliquer(c, r.right - 6, r.bottom / 2);
-               },
-               [] {
-                 HWND d = dialogue("Ouvrir");
-                 return d != nullptr && SendDlgItemMessageA(d, platform::cdlg::kFileType, CB_GETDROPPEDSTATE, 0, 0) != 0 &&
-                        liste_deroulee() != nullptr;
-               }});
-  e.push_back({"the list shown", [] {},
-               [] {
-                 const RECT r = ecran_reel::ecran(liste_deroulee());
-                 return regarder("type-deroule", [&r](const platform::Surface& s) { return sombres(s, r) > 100; });
-               }});
-  e.push_back({"the .ato type chosen", [] { cliquer_l_element(liste_deroulee(), 2); },
-               [] {
-                 HWND d = dialogue("Ouvrir");
-                 return d != nullptr && SendDlgItemMessageA(d, platform::cdlg::kFileType, CB_GETCURSEL, 0, 0) == 2 &&
-                        liste_deroulee() == nullptr;
-               }});
-  e.push_back({"the drawings listed", [] {},
-               [nom] { return dans_la_liste(dialogue("Ouvrir"), nom) >= 0 && dans_la_liste(dialogue("Ouvrir"), "b.bio") < 0; }});
-  e.push_back({"the drawing picked",
-               [nom] {
-                 HWND d = dialogue("Ouvrir");
-                 cliquer_l_element(GetDlgItem(d, platform::cdlg::kFiles), dans_la_liste(d, nom));
-               },
-               [nom] {
-                 char t[512] = {0};
-                 GetDlgItemTextA(dialogue("Ouvrir"), platform::cdlg::kFileName, t, sizeof t);
-                 return nom == t;
-               }});
-  e.push_back({"Ouvrir pressed", [] { cliquer_au_centre(GetDlgItem(dialogue("Ouvrir"), IDOK)); },
-               [] { return dialogue("Ouvrir") == nullptr; }});
+  ecran_reel::ouvrir_par_le_dialogue(e, nom, "b.bio", [](const char* photo, const RECT& r) {
+    return regarder(photo, [&r](const platform::Surface& s) { return sombres(s, r) > 100; });
+  });
 }
 
 std::vector<Etape> la_promenade() {
@@ -241,10 +167,31 @@ std::vector<Etape> la_promenade() {
   e.push_back({"Ctrl Z", [] { platform::desktop_key(cadre_Window->hwindow, 'Z', kCtrl); },
                [] { return position_d_annulation() == g.pas_apres_suppression - 1; }});
   // ---- the scrolling keys
-  e.push_back({"Page Down", [] { platform::desktop_key(cadre_Window->hwindow, VK_NEXT); },
-               [] { return Disque_window->wmsg.origine.y > 100; }});
-  e.push_back({"Home", [] { platform::desktop_key(cadre_Window->hwindow, VK_HOME); },
-               [] { return Disque_window->wmsg.origine.y == Disque_window->ascenseur_vertical().nMin; }});
+  e.push_back({"Page Down",
+               [] {
+                 g.origine_y = Disque_window->wmsg.origine.y;
+                 platform::desktop_key(cadre_Window->hwindow, VK_NEXT);
+               },
+               [] { return Disque_window->wmsg.origine.y > g.origine_y + 100; }});
+  e.push_back({"Page Up",
+               [] {
+                 g.origine_y = Disque_window->wmsg.origine.y;
+                 platform::desktop_key(cadre_Window->hwindow, VK_PRIOR);
+               },
+               [] { return Disque_window->wmsg.origine.y < g.origine_y - 100; }});
+  // End and Home scroll a page to the right and back to the left.
+  e.push_back({"End",
+               [] {
+                 g.origine_x = Disque_window->wmsg.origine.x;
+                 platform::desktop_key(cadre_Window->hwindow, VK_END);
+               },
+               [] { return Disque_window->wmsg.origine.x > g.origine_x + 100; }});
+  e.push_back({"Home",
+               [] {
+                 g.origine_x = Disque_window->wmsg.origine.x;
+                 platform::desktop_key(cadre_Window->hwindow, VK_HOME);
+               },
+               [] { return Disque_window->wmsg.origine.x < g.origine_x - 100; }});
   e.push_back({"Right",
                [] {
                  g.origine_x = Disque_window->wmsg.origine.x;

@@ -10,6 +10,7 @@
 
 #include "foundation/relation.h"      // _10mm_to_log_pouce
 #include "model/col_plan_fixture.h"  // carre
+#include "platform/win/controls.h"  // SB_PAGEDOWN
 #include "platform/win/test_api.h"
 #include "foundation/wmain_state.h"       // interface_sombre
 #include "view/outil_rectangle.h"
@@ -231,6 +232,53 @@ TEST_F(OutilBase, DeletePostsTheDeleteCommand) {
   while (PeekMessageA(&m, hwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE))
     if (m.message == WM_COMMAND && m.wParam == 229) vu = true;
   EXPECT_TRUE(vu);
+}
+
+// A key the tool acted on (scroll, move, delete) is not acted on again by
+// the drawing window: one Page Down scrolls one page, Maj Right moves the
+// selection without scrolling, Suppr deletes once and says nothing more.
+TEST_F(OutilBase, TheDrawingWindowActsOnceOnAKeyTheToolTook) {
+  choisir<Toutil_rectangle>();
+  auto appuyer = [this](int vk) {
+    TMessage m;
+    m.Msg = WM_KEYDOWN;
+    m.WParam = WPARAM(vk);
+    fenetre->WMKeyDown(m);
+    platform::run_until_idle();
+  };
+  const TPoint depart = fenetre->wmsg.origine;
+  SendMessageA(hwnd(), WM_VSCROLL, MAKEWPARAM(SB_PAGEDOWN, 0), 0);
+  const std::int32_t une_page = fenetre->wmsg.origine.y - depart.y;
+  ASSERT_GT(une_page, 0);
+  appuyer(VK_NEXT);
+  EXPECT_EQ(fenetre->wmsg.origine.y - depart.y, 2 * une_page);
+
+  ppr.Rec_grid.af_pasx = 2;  // the move's step, millimetres
+  TCalque* c = calque();
+  c->metalist::insert(document::carre(1000, 1000, 500, 0xFF));
+  c->addindex(c->count() - 1);
+  const TPoint vue = fenetre->wmsg.origine;
+  const std::int32_t gauche = c->forme(c->count() - 1)->rect.left;
+  maintenir(VK_SHIFT);
+  appuyer(VK_RIGHT);
+  lacher(VK_SHIFT);
+  EXPECT_GT(c->forme(c->count() - 1)->rect.left, gauche);
+  EXPECT_EQ(fenetre->wmsg.origine.x, vue.x);
+
+  // The delete is asked once, by the tool's posted command.
+  TMessage suppr;
+  suppr.Msg = WM_KEYDOWN;
+  suppr.WParam = VK_DELETE;
+  fenetre->WMKeyDown(suppr);
+  EXPECT_EQ(c->count(), 1);
+  int demandes = 0;
+  MSG m;
+  while (PeekMessageA(&m, hwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE)) {
+    if (m.wParam == 229) ++demandes;
+    DispatchMessageA(&m);
+  }
+  EXPECT_EQ(demandes, 1);
+  EXPECT_EQ(c->count(), 0);
 }
 
 TEST_F(OutilBase, RightShiftHoverSelectsTheTopmostElementUnderThePointer) {

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,6 +18,7 @@
 #include "foundation/uregedit.h"
 #include "model/font_ob2.h"  // ligneNode
 #include "model/tforme_dessin.h"
+#include "model/tforme_textes.h"  // tforme_text
 #include "framework/help_pages.h"  // haide_diagnostics
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -24,6 +27,7 @@
 #include "platform/system/command_mapper.h"  // set_desktop_launches_recorded
 #include "platform/system/process.h"         // launch_log
 #include "platform/vcl/sysutils.h"           // FileExists
+#include "platform/win/common_dialogs.h"  // the file dialogs' controls
 #include "platform/win/dialogs.h"
 #include "platform/win/menus.h"
 #include "platform/win/test_api.h"
@@ -34,7 +38,8 @@
 #include "shell/unit_status.h"
 #include "ecran_reel.h"
 #include "support/checks.h"         // REQUIRE_TOOL
-#include "support/child_process.h"  // CHILD_TEST, run_child, screenshot
+#include "support/child_process.h"  // CHILD_TEST, run_child, screenshot, WindowManager
+#include "support/fenetres.h"       // textes_des_enfants, sans_blancs
 #include "view/dial_ascenseurs.h"
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"  // Ouvrir_ce_fichier, chemin_du_dessin_courant
@@ -52,6 +57,9 @@ struct Etape {
   const char* nom;
   std::function<void()> agir;
   std::function<bool()> fait;  // nil: done once acted
+  // The step ends the program (a quit): the walk is whole once the
+  // program's loop stops after it acted.
+  bool la_fin = false;
 };
 
 struct Scenario {
@@ -100,7 +108,9 @@ void jouer(const char* variable, std::vector<Etape> etapes, const std::function<
     Disque_window->ReSet_dirty();
     if (preparer) preparer();
   });
-  EXPECT_EQ(g.courante, g.etapes.size()) << "the scenario stopped early";
+  const bool fini_par_le_programme = g.courante + 1 == g.etapes.size() && g.etapes[g.courante].la_fin && g.agie;
+  EXPECT_TRUE(g.courante == g.etapes.size() || fini_par_le_programme)
+      << "the scenario stopped early, at step " << g.courante;
 }
 
 // A screenshot of the display, kept as <nom>.png; the last one taken.
@@ -113,7 +123,11 @@ const platform::Surface& capture(const char* nom) {
 // ---- what the scenarios read and do -----------------------------------------------------
 
 TDisque_window& dessin() { return *Disque_window; }
-TCalque* calque() { return dessin().wmsg.col_dessin != nullptr ? dessin().wmsg.col_dessin->calque_actif() : nullptr; }
+// Nil also once the program closed its windows (a step still asked then).
+TCalque* calque() {
+  return Disque_window != nullptr && dessin().wmsg.col_dessin != nullptr ? dessin().wmsg.col_dessin->calque_actif()
+                                                                         : nullptr;
+}
 std::int32_t elements() { return calque() != nullptr ? calque()->count() : 0; }
 std::int32_t selectionnes() { return calque() != nullptr ? calque()->count_sel() : 0; }
 TSmallOutilWindow* palette() { return dynamic_cast<TSmallOutilWindow*>(dessin().window_outils.get()); }
@@ -511,12 +525,14 @@ struct Jumeaux {
   std::string fichiers[2];  // the ".ato", the ".bio"
   platform::Surface vues[2], precedente;
   int captures = 0;
+  std::int32_t origine_y = 0;  // the view's top before Page Down
+  RECT zone{0, 0, 0, 0};       // the drawing window on the screen, while it is there
 };
 Jumeaux jumeaux;
 
 // Pixels of the drawing window that differ between two screenshots.
 int differences_du_dessin(const platform::Surface& a, const platform::Surface& b) {
-  const RECT r = client_a_l_ecran(dessin().hwindow);
+  const RECT r = jumeaux.zone;
   int n = 0;
   for (int y = r.top; y < r.bottom; ++y)
     for (int x = r.left; x < r.right; ++x)
@@ -542,6 +558,7 @@ Tforme_dessin* chemin(std::int32_t x, std::int32_t y, std::int32_t dx, std::int3
 // True once the drawing window shows the same on two screenshots in a row;
 // `garde` then holds it.
 bool vue_posee(const char* nom, platform::Surface& garde) {
+  jumeaux.zone = client_a_l_ecran(dessin().hwindow);
   platform::Surface shot;
   if (!test_support::screenshot(g.dossier, nom, shot)) return false;
   const bool pareil = ++jumeaux.captures > 1 && differences_du_dessin(shot, jumeaux.precedente) == 0;
@@ -576,8 +593,12 @@ CHILD_TEST(UsageCourant, LesDeuxFormesSOuvrentSurLaMemeVue) {
             {"the .ato opened", [] { Ouvrir_ce_fichier(dessin(), jumeaux.fichiers[0]); },
              [] { return chemin_du_dessin_courant == jumeaux.fichiers[0] && elements() == 2; }},
             {"its view", [] { jumeaux.captures = 0; }, [] { return vue_posee("jumeau-ato", jumeaux.vues[0]); }},
-            {"scrolled elsewhere", [] { platform::desktop_key(cadre_Window->hwindow, VK_NEXT); },
-             [] { return dessin().wmsg.origine.y > 100; }},
+            {"scrolled elsewhere",
+             [] {
+               jumeaux.origine_y = dessin().wmsg.origine.y;
+               platform::desktop_key(cadre_Window->hwindow, VK_NEXT);
+             },
+             [] { return dessin().wmsg.origine.y > jumeaux.origine_y + 100; }},
             {"the .bio opened", [] { Ouvrir_ce_fichier(dessin(), jumeaux.fichiers[1]); },
              [] { return chemin_du_dessin_courant == jumeaux.fichiers[1] && elements() == 2; }},
             {"its view", [] { jumeaux.captures = 0; }, [] { return vue_posee("jumeau-bio", jumeaux.vues[1]); }},
@@ -586,12 +607,193 @@ CHILD_TEST(UsageCourant, LesDeuxFormesSOuvrentSurLaMemeVue) {
   EXPECT_EQ(differences_du_dessin(jumeaux.vues[0], jumeaux.vues[1]), 0);
 }
 
-// Disabled: Page Down typed after the ".ato" opens does not scroll the view,
-// so the walk never reaches "scrolled elsewhere"; the view must be changed by
-// a command instead. Ouverture.ABioOpensOnTheViewOfItsAtoTwin covers the
-// opening itself.
-TEST(UsageCourant, DISABLED_ABioOpensOnTheViewOfItsAtoTwin) {
+// The ".bio" opens on the view of its ".ato" twin, whatever view the
+// ".ato" was left on (Page Down typed in between).
+TEST(UsageCourant, ABioOpensOnTheViewOfItsAtoTwin) {
   REQUIRE_TOOL("xvfb-run");
   test_support::run_screen_child("UsageCourant.LesDeuxFormesSOuvrentSurLaMemeVue", "zizire-jumeaux",
                                  "ZIZIRE_USAGE_DIR");
+}
+
+// ---- a user's walk: draw, delete, undo, save, quit; start again, reopen, export, a damaged file ------
+
+namespace {
+
+struct Promenade {
+  std::string texte_de_l_erreur;
+};
+Promenade promenade;
+
+tforme_text* texte_choisi() { return calque() != nullptr ? dynamic_cast<tforme_text*>(calque()->last_selection()) : nullptr; }
+// A text line of the drawing reading `mot`.
+bool un_texte(const std::string& mot) {
+  for (std::int32_t i = 0; calque() != nullptr && i < calque()->count(); ++i)
+    if (auto* t = dynamic_cast<tforme_text*>(calque()->forme(i)); t != nullptr && t->af.raf.texte == mot) return true;
+  return false;
+}
+std::string dossier_de(const char* nom) { return g.dossier + "/" + nom; }
+void touche_au_cadre(int vk, unsigned modificateurs = 0) {
+  EXPECT_TRUE(platform::desktop_key(cadre_Window->hwindow, vk, modificateurs));
+}
+// The drawing window's client rectangle (x0, y0)-(x1, y1) shows at least
+// `n` dark pixels on a screenshot kept as <photo>.png.
+bool montre(const char* photo, int x0, int y0, int x1, int y1, int n) {
+  const RECT c = client_a_l_ecran(dessin().hwindow);
+  return ecran_reel::pixels_sombres(capture(photo), RECT{c.left + x0, c.top + y0, c.left + x1, c.top + y1}, 200) >= n;
+}
+// A screenshot of a whole window, kept as <photo>.png: whether it shows text.
+bool fenetre_vue(const char* photo, HWND h) {
+  return h != nullptr && ecran_reel::pixels_sombres(capture(photo), ecran_reel::ecran(h), 200) > 100;
+}
+bool liste_vue(const char* photo, const RECT& r) { return ecran_reel::pixels_sombres(capture(photo), r, 200) > 100; }
+
+// An item of the open menu at `niveau` clicked.
+void cliquer_l_article(int niveau, int position) {
+  RECT r;
+  ASSERT_TRUE(platform::menu_popup_item_rect(niveau, position, &r));
+  HWND popup = platform::menu_popup_window(niveau);
+  POINT p{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  ScreenToClient(popup, &p);
+  EXPECT_TRUE(platform::desktop_click(popup, p.x, p.y));
+}
+HMENU menu_fichier() { return GetSubMenu(GetMenu(cadre_Window->hwindow), 0); }
+
+void ecrire(const std::string& chemin, const std::string& texte) { std::ofstream(chemin, std::ios::binary) << texte; }
+
+const char kDebut[] = "*Created by Zorid Rozo\r\n*Version=15.4\r\n";
+const char kCarre[] = "rozo{\r\nxpos=1000\r\nypos=1000\r\nElements:\r\npoint:0,0\r\nline:4000,0\r\n";
+
+// Both children: drawings of the two native types in the drawings' folder,
+// which the file dialogs open in.
+void preparer_le_dossier() {
+  RegWritePrivateProfileString("Chemin", "ato", g.dossier.c_str());
+  ecrire(dossier_de("ancien.ato"), std::string(kDebut) + kCarre + "line:4000,3000\r\npoly:0,0\r\n:end\r\n}\r\n*EOF\r\n");
+  ecrire(dossier_de("ancien.bio"), "");
+  // Cut in the middle of its node list.
+  ecrire(dossier_de("coupe.ato"), std::string(kDebut) + "Layer name=\"coupe\"\r\n" + kCarre + "line:40");
+}
+
+}  // namespace
+
+CHILD_TEST(UsageCourant, PromenadeDessinerEtEnregistrer) {
+  test_support::WindowManager openbox;
+  ASSERT_TRUE(openbox.running());
+  jouer("ZIZIRE_USAGE_DIR", {
+    {"the rectangle tool", [] { choisir(&TSmallOutilWindow::rectangle_rectangle); },
+     [] { return outil() == outil_rectangle; }},
+    {"a rectangle drawn", [] { tirer(150, 120, 300, 220); }, [] { return elements() == 1; }},
+    {"the rectangle seen", nullptr, [] { return montre("1-rectangle", 140, 110, 310, 230, 200); }},
+    {"the ellipse tool", [] { choisir(&TSmallOutilWindow::rectangle_circulaire); },
+     [] { return outil() == outil_ovale; }},
+    {"an ellipse drawn", [] { tirer(400, 150, 560, 260); }, [] { return elements() == 2; }},
+    {"the ellipse seen", nullptr, [] { return montre("2-ellipse", 390, 140, 570, 270, 200); }},
+    {"the text tool", [] { choisir(&TSmallOutilWindow::rectangle_texte); }, [] { return outil() == outil_text; }},
+    {"a click on the paper", [] { cliquer(200, 380); }, [] { return texte_choisi() != nullptr; }},
+    {"a word typed", [] { EXPECT_TRUE(platform::desktop_type(dessin().hwindow, "Bonjour")); },
+     [] { return elements() == 3 && un_texte("Bonjour"); }},
+    {"the word seen", nullptr, [] { return montre("3-texte", 190, 320, 400, 390, 30); }},
+    {"the arrow tool", [] { choisir(&TSmallOutilWindow::rectangle_selected); },
+     [] { return outil() == outil_fleche; }},
+    // A click on its outline (its inside is not filled).
+    {"the ellipse picked", [] { cliquer(480, 150); },
+     [] { return selectionnes() == 1 && calque()->first_selection() == calque()->forme(1); }},
+    {"Suppr", [] { touche_au_cadre(VK_DELETE); },
+     [] { return elements() == 2 && un_texte("Bonjour") && window_Status->message.find("Aucun objet") == std::string::npos; }},
+    {"the ellipse gone", nullptr, [] { return !montre("4-supprime", 420, 160, 540, 250, 1); }},
+    {"Ctrl Z", [] { touche_au_cadre('Z', MK_CONTROL); }, [] { return elements() == 3 && un_texte("Bonjour"); }},
+    {"the ellipse back", nullptr, [] { return montre("5-annule", 390, 140, 570, 270, 200); }},
+    // An unnamed drawing's Ctrl S writes the kept copy, as designed: "save
+    // as" asks the name.
+    {"Ctrl Maj S: the save dialog", [] { touche_au_cadre('S', MK_CONTROL | MK_SHIFT); },
+     [] { return ecran_reel::dialogue("Enregistrer sous...") != nullptr; }},
+    {"the drawings listed by the type proposed first", nullptr,
+     [] {
+       HWND d = ecran_reel::dialogue("Enregistrer sous...");
+       char type[128] = {0};
+       GetDlgItemTextA(d, platform::cdlg::kFileType, type, sizeof type);
+       return std::string(type) == "Rezuzari *.ato" && ecran_reel::dans_la_liste(d, "ancien.ato") >= 0 &&
+              ecran_reel::dans_la_liste(d, "ancien.bio") < 0 && fenetre_vue("6-enregistrer", d);
+     }},
+    {"Enregistrer pressed", [] { ecran_reel::cliquer_au_centre(GetDlgItem(ecran_reel::dialogue("Enregistrer sous..."), IDOK)); },
+     [] {
+       return ecran_reel::dialogue("Enregistrer sous...") == nullptr && FileExists(dossier_de("Sans titre.ato")) &&
+              !dessin().Is_Dirty && chemin_du_dessin_courant == dossier_de("Sans titre.ato");
+     }},
+    {"saved, seen", nullptr, [] { return montre("7-enregistre", 140, 110, 570, 270, 400); }},
+    {"Ctrl Q", [] { touche_au_cadre('Q', MK_CONTROL); }, [] { return false; }, true},
+  }, preparer_le_dossier);
+}
+
+CHILD_TEST(UsageCourant, PromenadeRouvrirExporterEtLireUneErreur) {
+  test_support::WindowManager openbox;
+  ASSERT_TRUE(openbox.running());
+  std::vector<Etape> e;
+  ecran_reel::ouvrir_par_le_dialogue(e, "Sans titre.ato", "ancien.bio", liste_vue);
+  e.push_back({"the drawing reopened", nullptr,
+               [] {
+                 return chemin_du_dessin_courant == dossier_de("Sans titre.ato") && elements() == 3 && un_texte("Bonjour") &&
+                        montre("8-rouvert", 140, 110, 570, 270, 400);
+               }});
+  e.push_back({"the \"Fichier\" menu open", [] { ouvrir_le_menu(0); }, [] { return platform::menu_popup_window(0) != nullptr; }});
+  e.push_back({"its \"Exporter\" submenu", [] { survoler_l_article(0, position_de(menu_fichier(), 0, "E&xporter")); },
+               [] { return platform::menu_popup_window(1) != nullptr; }});
+  e.push_back({"its SVG entry clicked",
+               [] { cliquer_l_article(1, position_de(GetSubMenu(menu_fichier(), position_de(menu_fichier(), 0, "E&xporter")), 107)); },
+               [] { return ecran_reel::dialogue("Exporter en SVG") != nullptr; }});
+  e.push_back({"the export dialog seen", nullptr, [] { return fenetre_vue("9-export-svg", ecran_reel::dialogue("Exporter en SVG")); }});
+  e.push_back({"Ok pressed", [] { ecran_reel::cliquer_au_centre(GetDlgItem(ecran_reel::dialogue("Exporter en SVG"), IDOK)); },
+               [] { return ecran_reel::dialogue("Exporter en SVG") == nullptr && FileExists(dossier_de("Sans titre.svg")); }});
+  ecran_reel::ouvrir_par_le_dialogue(e, "coupe.ato", "ancien.bio", liste_vue);
+  e.push_back({"the reader's error said", nullptr,
+               [] {
+                 HWND b = ecran_reel::dialogue("Zorid-Rozo");
+                 if (b == nullptr || !fenetre_vue("10-erreur", b)) return false;
+                 promenade.texte_de_l_erreur = test_support::textes_des_enfants(b, "|");
+                 return true;
+               }});
+  e.push_back({"the error read", [] { platform::desktop_key(ecran_reel::dialogue("Zorid-Rozo"), VK_RETURN); },
+               [] { return ecran_reel::dialogue("Zorid-Rozo") == nullptr; }});
+  e.push_back({"the drawing kept", nullptr,
+               [] {
+                 return chemin_du_dessin_courant == dossier_de("Sans titre.ato") && elements() == 3 &&
+                        montre("11-garde", 140, 110, 570, 270, 400);
+               }});
+  jouer("ZIZIRE_USAGE_DIR", std::move(e), preparer_le_dossier);
+
+  std::ifstream svg(dossier_de("Sans titre.svg"), std::ios::binary);
+  const std::string ecrit((std::istreambuf_iterator<char>(svg)), {});
+  EXPECT_NE(ecrit.find("<svg"), std::string::npos);
+  // The rectangle, the ellipse and the text's stroke-font letters.
+  int chemins = 0;
+  for (std::size_t i = ecrit.find("<path"); i != std::string::npos; i = ecrit.find("<path", i + 1)) ++chemins;
+  EXPECT_GE(chemins, 3) << ecrit;
+  using test_support::sans_blancs;
+  const std::string lu = sans_blancs(promenade.texte_de_l_erreur);
+  EXPECT_NE(lu.find(sans_blancs("\"coupe.ato\" est en erreur de lecture")), std::string::npos) << promenade.texte_de_l_erreur;
+  EXPECT_NE(lu.find(sans_blancs("le dessin ouvert reste tel quel")), std::string::npos) << promenade.texte_de_l_erreur;
+}
+
+// A new user's walk through the program, in two runs of it under Xvfb with a
+// window manager: a rectangle, an ellipse and a typed text drawn, the
+// ellipse deleted with Suppr and brought back with Ctrl Z, the drawing saved
+// through the dialog of Ctrl Maj S (which lists the ".ato" drawings), the program quit
+// with Ctrl Q; then started again, the drawing reopened through the open
+// dialog, exported as SVG from the "Fichier" menu, and a damaged drawing
+// opened: its error is said and the open drawing stays.
+TEST(UsageCourant, AUsersWalkDrawsSavesQuitsReopensExportsAndReadsAnError) {
+  REQUIRE_TOOL("xvfb-run");
+  REQUIRE_TOOL("openbox");
+  REQUIRE_TOOL("xprop");
+  const std::string dossier = test_support::fresh_folder("zizire-promenade");
+  ASSERT_FALSE(dossier.empty());
+  const std::vector<std::string> xvfb{"xvfb-run", "-a", "-s", "-screen 0 1280x900x24"};
+  const std::vector<test_support::EnvVar> env{{"ZIZIRE_BACKEND", "sdl"}, {"ZIZIRE_USAGE_DIR", dossier}};
+  EXPECT_EQ(test_support::run_child(xvfb, "UsageCourant.PromenadeDessinerEtEnregistrer", env, dossier, 120), 0)
+      << "screenshots in " << dossier;
+  EXPECT_EQ(test_support::run_child(xvfb, "UsageCourant.PromenadeRouvrirExporterEtLireUneErreur", env, dossier, 120), 0)
+      << "screenshots in " << dossier;
+  if (!::testing::Test::HasFailure() && std::getenv("ZIZIRE_GARDER_LES_CAPTURES") == nullptr) {
+    std::error_code ec;
+    std::filesystem::remove_all(dossier, ec);
+  }
 }

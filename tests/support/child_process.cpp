@@ -262,6 +262,26 @@ bool register_child_test(const char* suite, const char* name, const char* file, 
   return true;
 }
 
+WindowManager::WindowManager() {
+  char programme[] = "openbox";
+  char* argv[] = {programme, nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, "openbox", nullptr, nullptr, argv, environ) != 0) return;
+  pid_ = int(pid);
+  running_ = wait_until([] {
+    std::string sortie;
+    run_program({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, {}, 10, &sortie);
+    return sortie.find("window id") != std::string::npos;
+  });
+}
+
+WindowManager::~WindowManager() {
+  if (pid_ <= 0) return;
+  kill(pid_t(pid_), SIGTERM);
+  int status = 0;
+  waitpid(pid_t(pid_), &status, 0);
+}
+
 void run_screen_child(const std::string& test, const std::string& stem, const std::string& variable,
                       const std::string& screen) {
   const std::string folder = fresh_folder(stem);

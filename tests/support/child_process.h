@@ -67,6 +67,24 @@ bool is_child_run();
 void run_screen_child(const std::string& test, const std::string& stem, const std::string& variable,
                       const std::string& screen = "1280x900x24");
 
+// A window manager (openbox) on $DISPLAY for the lifetime of the object, as
+// a user's desktop has one: started by the constructor, which waits (30 s at
+// most) until the manager announces itself on the root window; ended
+// (SIGTERM, then waited for) by the destructor. `running()` says whether it
+// started and announced itself.
+class WindowManager {
+ public:
+  WindowManager();
+  ~WindowManager();
+  WindowManager(const WindowManager&) = delete;
+  WindowManager& operator=(const WindowManager&) = delete;
+  bool running() const { return running_; }
+
+ private:
+  int pid_ = 0;
+  bool running_ = false;
+};
+
 // A new folder /tmp/<stem>-XXXXXX ("" when none can be made).
 std::string fresh_folder(const std::string& stem);
 

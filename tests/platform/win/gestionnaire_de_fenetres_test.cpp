@@ -7,9 +7,6 @@
 // the dialog's focused control was repainted at every turn, none other.
 
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -24,9 +21,7 @@
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "support/checks.h"         // REQUIRE_TOOL
-#include "support/child_process.h"  // CHILD_TEST, run_child, run_program, wait_until
-
-extern char** environ;
+#include "support/child_process.h"  // CHILD_TEST, run_child, run_program, wait_until, WindowManager
 
 namespace {
 
@@ -53,22 +48,6 @@ constexpr const char* kGabarit = R"(dialog GDF_DIALOGUE
   control 1   button "Fermer"            BS_DEFPUSHBUTTON | WS_TABSTOP  140 60 50 14
 end
 )";
-
-// The window manager, started by the child and ended by it.
-struct Gestionnaire {
-  pid_t pid = 0;
-  bool demarrer() {
-    char programme[] = "openbox";
-    char* argv[] = {programme, nullptr};
-    return posix_spawnp(&pid, "openbox", nullptr, nullptr, argv, environ) == 0;
-  }
-  ~Gestionnaire() {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    int status = 0;
-    waitpid(pid, &status, 0);
-  }
-};
 
 void pomper() { platform::run_until_idle(); }
 
@@ -111,15 +90,9 @@ CHILD_TEST(GestionnaireDeFenetres, Enfant) {
 
   // The window manager starts late, then the user clicks the frame, away
   // from the dialog.
-  Gestionnaire openbox;
-  ASSERT_TRUE(openbox.demarrer());
-  ASSERT_TRUE(test_support::wait_until(
-      [] {
-        std::string sortie;
-        test_support::run_program({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, {}, 10, &sortie);
-        return sortie.find("window id") != std::string::npos;
-      },
-      pomper));
+  test_support::WindowManager openbox;
+  ASSERT_TRUE(openbox.running());
+  pomper();
   const std::string x_cadre = fenetre_x("^Cadre$"), x_dialogue = fenetre_x("^Sous un gestionnaire$");
   ASSERT_FALSE(x_cadre.empty() || x_dialogue.empty());
   // The dialog has the desktop's keyboard...
