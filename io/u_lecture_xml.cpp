@@ -220,6 +220,10 @@ std::vector<std::string> tokenize_ligne_a_ligne(const std::vector<std::string>& 
 
 // The tree of the tokens: plain text is a flat list; in XML a start tag
 // opens a level, its end tag closes it and is drawn at the start tag's level.
+// The tree is drawn, listed and freed by recursion, so its depth is
+// bounded: past 1,000 open elements a start tag stays at the deepest level
+// (a hostile file of 20,000 nested tags overflowed the stack).
+constexpr std::size_t kProfondeur_maximale = 1000;
 Liste explore_ligne_a_ligne(std::vector<std::string>& jetons, bool xml) {
   Liste racines;
   std::vector<Liste*> pile;  // the open elements: the list each one's children go to
@@ -238,7 +242,7 @@ Liste explore_ligne_a_ligne(std::vector<std::string>& jetons, bool xml) {
     } else if (j.find('<') != std::string::npos) {
       const bool vide = j.find("/>") != std::string::npos;
       courante->push_back(item(std::move(j)));
-      if (!vide && pile.size() < 100000) {
+      if (!vide && pile.size() < kProfondeur_maximale) {
         pile.push_back(courante);
         courante = &courante->back()->liste_descendante;
       }

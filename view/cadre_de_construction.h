@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 
 #include "platform/base/types.h"  // HWND
@@ -34,9 +35,11 @@ inline constexpr std::uint16_t kBoiteOuiNon = 4;
 inline constexpr std::uint16_t kBoiteQuestion = 36;   // yes/no with the question icon
 inline constexpr std::int32_t kReponseOui = 6;
 
-// The element's class is exactly T: a subclass does not pass.
-template <class T>
-bool Est_exactement(const TForme* f) {
+// The element's class is exactly T: a subclass does not pass. The base
+// is a parameter of its own so that the element's class is looked at where
+// the test is used (TForme is only declared here).
+template <class T, class Base = TForme>
+bool Est_exactement(const std::type_identity_t<Base>* f) {
   return f != nullptr && typeid(*f) == typeid(T);
 }
 

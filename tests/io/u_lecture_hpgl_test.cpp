@@ -133,7 +133,11 @@ Masque dessiner(TCalque& c, const Masque& reference) {
 }
 
 // Lines a few pixels apart in the two drawings are the same line: both
-// masks are widened by `r` pixels before their intersection over union is taken.
+// masks are widened by `r` pixels before their intersection over union is
+// taken. hp2xx rounds the picture's placement to its pixels its own way, so
+// the second mask may also lie one pixel off either way: the best of those
+// nine placements counts (a pixel is a twelfth of the widening, far less
+// than any misreading shows).
 double intersection_sur_union(const Masque& a, const Masque& b, int r) {
   auto elargir = [r](const Masque& m) {
     Masque g{m.l, m.h, std::vector<char>(m.encre.size(), 0)};
@@ -145,12 +149,19 @@ double intersection_sur_union(const Masque& a, const Masque& b, int r) {
     return g;
   };
   const Masque ga = elargir(a), gb = elargir(b);
-  std::size_t inter = 0, uni = 0;
-  for (std::size_t i = 0; i < ga.encre.size(); ++i) {
-    inter += ga.encre[i] && gb.encre[i];
-    uni += ga.encre[i] || gb.encre[i];
-  }
-  return uni ? double(inter) / double(uni) : 0;
+  double meilleur = 0;
+  for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -1; dx <= 1; ++dx) {
+      std::size_t inter = 0, uni = 0;
+      for (int y = 0; y < ga.h; ++y)
+        for (int x = 0; x < ga.l; ++x) {
+          const bool p = ga.at(x, y), q = gb.at(x - dx, y - dy);
+          inter += p && q;
+          uni += p || q;
+        }
+      if (uni) meilleur = std::max(meilleur, double(inter) / double(uni));
+    }
+  return meilleur;
 }
 
 // What hp2xx draws and the reader does not read, taken out of a file
@@ -185,7 +196,8 @@ std::string sans_etiquettes_ni_styles(const std::string& t) {
 }
 
 // Every outside file is drawn as hp2xx draws it (polygons not filled, the
-// picture's own size rather than the sheet's):
+// picture's own size rather than the sheet's, 300 dots an inch so that its
+// pixel rounding stays small beside a widening of half a millimetre):
 // the ink of the two drawings at the same size overlaps by 90 % at least,
 // except where hp2xx draws labels, which the reader does not read.
 TEST_F(HpglLecture, CorpusFilesDrawAsHp2xxDrawsThem) {
@@ -200,10 +212,7 @@ TEST_F(HpglLecture, CorpusFilesDrawAsHp2xxDrawsThem) {
       {"colors.hp", 0.9},
       {"fill_decimals.plt", 0.9},
       {"pen_widths_spaces.hpg", 0.9},
-      // The same strokes, lettering included, but hp2xx places this file's
-      // many short lines up to two pixels away from a proportional fit of
-      // the whole, more than the widening absorbs.
-      {"plotutils_graph_hpgl2.hpgl", 0.8},
+      {"plotutils_graph_hpgl2.hpgl", 0.9},
       {"spectrum.plt", 0.9},
       {"win_1_mswindows.hp", 0.9},
   };
@@ -220,7 +229,7 @@ TEST_F(HpglLecture, CorpusFilesDrawAsHp2xxDrawsThem) {
       std::fclose(f);
     }
     std::string sortie;
-    ASSERT_EQ(test_support::lancer({"hp2xx", "-q", "-n", "-N", "-m", "pbm", "-d", "150", "-w", "120", "-h", "120", "-f",
+    ASSERT_EQ(test_support::lancer({"hp2xx", "-q", "-n", "-N", "-m", "pbm", "-d", "300", "-w", "120", "-h", "120", "-f",
                                     pbm, trace},
                                    &sortie),
               0)
@@ -232,7 +241,7 @@ TEST_F(HpglLecture, CorpusFilesDrawAsHp2xxDrawsThem) {
     EXPECT_TRUE(r.lu) << k.fichier << ": " << r.message;
     EXPECT_GT(r.elements, 0) << k.fichier;
     const Masque nous = dessiner(c, reference);
-    const double iou = intersection_sur_union(reference, nous, 3);
+    const double iou = intersection_sur_union(reference, nous, 6);
     EXPECT_GE(iou, k.minimum) << k.fichier;
   }
 }

@@ -43,6 +43,17 @@ TEST_F(XmlLecture, TokensAndLevels) {
   for (const Cas& k : cas) EXPECT_EQ(forme(Arbre_du_texte(k.texte)), k.arbre) << k.texte;
 }
 
+// The tree is drawn and freed by recursion: 5,000 nested tags stop opening
+// levels at 1,000, the deeper ones staying at the deepest level.
+TEST_F(XmlLecture, NestingIsBoundedAtAThousandLevels) {
+  std::string texte = "<?xml?>";
+  for (int i = 0; i < 5000; ++i) texte += "<a>";
+  const auto arbre = Arbre_du_texte(texte);
+  int profondeur = 0;
+  for (const auto* l = &arbre; !l->empty(); l = &l->back()->liste_descendante) ++profondeur;
+  EXPECT_EQ(profondeur, 1001);  // the "<?xml?>" line, then 1,000 levels
+}
+
 TEST_F(XmlLecture, TheTreeViewGetsEveryItemUnderItsParent) {
   Tarbre_memoire vue;
   parcours_tree_liste(Arbre_du_texte("<?xml?>\n<a><b/>t</a>\n<!-- c -->"), vue);
