@@ -84,27 +84,30 @@ bool Ask_nom_texture(TWinbase* owner, std::string& nom) {
 
 // ---- preview ---------------------------------------------------------------------------------
 
+void TTexture_Preview::Preparer(const std::string& choisie) {
+  pc_full_name_texture.clear();
+  if (choisie.empty()) return;
+  const TBibliotheque_de_textures b;
+  const std::string nom = nom_sans_jpg(choisie);
+  pc_full_name_texture = b.Dossier() + choisie;
+  // The first view of a texture makes its bitmap (and drops the JPEG).
+  if (file_existe(b.Chemin_jpg(nom)) && !file_existe(b.Chemin_bmp(nom)) && b.Convertir_en_bmp(nom, false))
+    Unit_status::Show_the_File_size(std::int32_t(taille_du_fichier(b.Chemin_bmp(nom))), false, 3200);
+  if (file_existe(b.Chemin_bmp(nom))) pc_full_name_texture = b.Chemin_bmp(nom);
+}
+
 void TTexture_Preview::Sous_Paint(HDC dc) {
   TRect r{0, 0, 0, 0};
   GetClientRect(hwindow, &r);
-  auto* d = dynamic_cast<TTextureDialog*>(parent);
-  if (d == nullptr || d->pc_texture_in_paint.empty()) return;
-  const TBibliotheque_de_textures b;
-  const std::string nom = nom_sans_jpg(d->pc_texture_in_paint);
-  pc_full_name_texture = b.Dossier() + d->pc_texture_in_paint;
-  if (file_existe(b.Chemin_jpg(nom)) && !file_existe(b.Chemin_bmp(nom))) {
-    if (b.Convertir_en_bmp(nom, false)) Unit_status::Show_the_File_size(std::int32_t(taille_du_fichier(b.Chemin_bmp(nom))), false, 3200);
-  }
   TBitmap image;
-  if (file_existe(b.Chemin_bmp(nom)) && Charger_l_image_de_texture(b.Chemin_bmp(nom), image)) {
-    pc_full_name_texture = b.Chemin_bmp(nom);
+  if (extension_minuscule(pc_full_name_texture) == ".bmp" && file_existe(pc_full_name_texture) &&
+      Charger_l_image_de_texture(pc_full_name_texture, image)) {
     HDC source = CreateCompatibleDC(dc);
     HGDIOBJ s = SelectObject(source, image.Handle());
     BitBlt(dc, 0, 0, std::min<int>(r.right, image.Width()), std::min<int>(r.bottom, image.Height()), source, 0, 0,
            SRCCOPY);
     SelectObject(source, s);
     DeleteDC(source);
-    Unit_status::Show_the_File_size(std::int32_t(taille_du_fichier(pc_full_name_texture)), false, 3200);
   } else {
     HBRUSH fond = CreateSolidBrush(GetSysColor(COLOR_APPWORKSPACE));
     FillRect(dc, &r, fond);
@@ -283,6 +286,7 @@ void TTextureDialog::WMCOMMAND(TMessage& msg) {
         const std::int32_t i = list_texture->GetSelIndex();
         if (i >= 0 && std::size_t(i) < col_string_texture.size())
           pc_texture_in_paint = col_string_texture[std::size_t(i)] + ".jpg";
+        une_texture_preview->Preparer(pc_texture_in_paint);
         if (une_texture_preview->hwindow != nullptr) InvalidateRect(une_texture_preview->hwindow, nullptr, FALSE);
       }
       break;
@@ -339,6 +343,7 @@ void TTextureDialog::WMCOMMAND(TMessage& msg) {
       if (b.Supprimer(col_string_texture[std::size_t(i)]) == TResultat_texture::fait) {
         Lecture_fichier_texture();
         pc_texture_in_paint.clear();
+        une_texture_preview->Preparer("");
         if (une_texture_preview->hwindow != nullptr) InvalidateRect(une_texture_preview->hwindow, nullptr, TRUE);
       }
       break;

@@ -21,6 +21,9 @@ class TTexture_Preview : public Tbutton {
  public:
   using Tbutton::Tbutton;
   std::string pc_full_name_texture;  // the previewed picture's full path
+  // The chosen "<name>.jpg" (empty: none) becomes the previewed picture;
+  // its first view converts the JPEG into the bitmap.
+  void Preparer(const std::string& choisie);
   bool Allow_paint() override { return true; }
   void Sous_Paint(HDC dc) override;
   void WMLBUTTONDOWN(TMessage& msg) override;

@@ -127,16 +127,17 @@ TEST_F(Bibliotheque, TypedNamesNeverLeaveTheFolder) {
 }
 
 TEST_F(Bibliotheque, AFailedReplacementKeepsTheOldList) {
-  if (::geteuid() == 0) GTEST_SKIP() << "the folder's permissions do not bind the super-user";
   liste("Bois=Bois\r\n*EOF\r\n");
   bmp("Bois.bmp");
   jpeg("source.jpg");
-  fs::permissions(dossier_, fs::perms::owner_read | fs::perms::owner_exec);
+  // The working copy cannot be written (a folder holds its name).
+  fs::create_directories(dossier_ / "texture.bis" / "occupe");
   TBibliotheque_de_textures b(d());
-  EXPECT_NE(b.Ajoute_cette_texture(d() + "source.jpg", "Granit"), TResultat_texture::fait);
+  EXPECT_EQ(b.Ajoute_cette_texture(d() + "source.jpg", "Granit"), TResultat_texture::ecriture_impossible);
   EXPECT_EQ(b.Supprimer("Bois"), TResultat_texture::ecriture_impossible);
+  EXPECT_EQ(b.Renommer("Bois", "Chene"), TResultat_texture::ecriture_impossible);
   EXPECT_EQ(lire("texture.txt"), "Bois=Bois\r\n*EOF\r\n");
-  EXPECT_TRUE(fs::exists(dossier_ / "Bois.bmp"));
+  EXPECT_TRUE(fs::exists(dossier_ / "Bois.bmp")) << "nothing deleted or renamed";
 }
 
 TEST_F(Bibliotheque, TheFirstViewMakesABitmapThatOtherToolsRead) {
@@ -148,7 +149,11 @@ TEST_F(Bibliotheque, TheFirstViewMakesABitmapThatOtherToolsRead) {
   EXPECT_TRUE(b.Convertir_en_bmp("Bois", false)) << "the second view only shows the bitmap";
   const std::string commande = "identify -format '%m %w %h' '" + (dossier_ / "Bois.bmp").string() + "' > '" +
                                (dossier_ / "id.txt").string() + "' 2>/dev/null";
-  if (std::system(commande.c_str()) == 0) EXPECT_EQ(lire("id.txt"), "BMP 64 32");
+  if (std::system(commande.c_str()) == 0) {
+    const std::string id = lire("id.txt");
+    EXPECT_EQ(id.rfind("BMP", 0), 0u) << id;
+    EXPECT_NE(id.find(" 64 32"), std::string::npos) << id;
+  }
 
   // A ".jpg" that holds a bitmap is renamed, not decoded.
   bmp("Marbre.jpg", 12, 8);

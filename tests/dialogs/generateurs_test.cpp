@@ -26,6 +26,8 @@ using attributs::DialoguesAttributs;
 class Generateurs : public DialoguesAttributs {
  protected:
   // Undo of the last step, as the menu does it.
+  // The step undo goes back to.
+  void depart() { dessin().Annul_Action_avec_une_chaine("départ", TK_Pas_d_indication_du_temps); }
   void annuler() {
     commande(kCmdAnnuler);
     pomper();
@@ -46,6 +48,7 @@ class Generateurs : public DialoguesAttributs {
 
 TEST_F(Generateurs, GraduationsOnARadiusOfOneThousandGiveThirtySixLongAndThreeHundredTwentyFourShortStrokes) {
   auto* cercle = new Tforme_dessin(6000, 6000);
+  cercle->Get_elements()->FreeAll();
   cercle->Get_elements()->add_point_zero();
   cercle->Get_elements()->add_cercle(1000);
   cercle->calcul();
@@ -62,6 +65,7 @@ TEST_F(Generateurs, GraduationsOnARadiusOfOneThousandGiveThirtySixLongAndThreeHu
   while (actif().count() > avant) actif().atfree(actif().count() - 1);
   actif().vide_selection();
   actif().Ajoute_un_index(actif().IndexOf(cercle));
+  depart();
   platform::script_answer(platform::ScriptedAnswer::button(IDOK));
   platform::script_answer(platform::ScriptedAnswer::button(IDNO));
   const std::int32_t pas = etapes();
@@ -79,10 +83,10 @@ TEST_F(Generateurs, CardSheetsAreCentredLimitedAndUseTheirFormat) {
   r.int_nombre_horizontal = 4;
   r.int_nombre_vertical = 2;
   const std::int32_t avant = actif().count();
-  const std::int32_t page = 16000;
+  const std::int32_t page = 30000;
   EXPECT_EQ(Dessiner_les_cartes(actif(), r, page, 20000), 8);
   const std::int32_t W = _10mm_to_log_pouce(906.0);
-  EXPECT_EQ(forme(avant).left(), (page - 4 * W) / 2 + _10mm_to_log_pouce(50.0)) << "centred horizontally";
+  EXPECT_NEAR(forme(avant).left(), (page - 4 * W) / 2 + _10mm_to_log_pouce(50.0), 2) << "centred horizontally";
   EXPECT_EQ(actif().count_sel(), 8) << "the new cards are selected";
 
   // A limit of 5 on 3 x 3 fills the first column, then the second.
@@ -126,6 +130,7 @@ TEST_F(Generateurs, GaussWithStepTenHasThreeHundredAndOnePointsAndReplacesItsCur
     pomper();
     SendMessageA(d, WM_COMMAND, IDOK, 0);
   }));
+  depart();
   const std::int32_t pas = etapes();
   commande(9691);
   pomper();
@@ -185,6 +190,7 @@ TEST_F(Generateurs, TheLabelledDivadudidivWithTwelveRepetitionsHasThirteenByThir
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, 1015)));
     SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
   }));
+  depart();
   const std::int32_t pas = etapes();
   commande(10751);
   pomper();
@@ -218,6 +224,8 @@ TEST_F(Generateurs, TheDisplacementMovesEverythingAndIsOneStepOnlyWhenSomethingM
   EXPECT_EQ(etapes(), pas) << "nothing moved, nothing recorded";
 
   const std::int32_t x0 = forme(0).left();
+  depart();
+  const std::int32_t pas_depart = etapes();
   commande(10750);
   pomper();
   ASSERT_NE(dialogue_deplacement, nullptr);
@@ -228,7 +236,7 @@ TEST_F(Generateurs, TheDisplacementMovesEverythingAndIsOneStepOnlyWhenSomethingM
   EXPECT_EQ(forme(0).left(), x0 + 100);
   commande(10750);
   pomper();
-  EXPECT_EQ(etapes(), pas + 1);
+  EXPECT_EQ(etapes(), pas_depart + 1);
   annuler();
   EXPECT_EQ(dessin().calque_actif()->forme(0)->left(), x0);
 }

@@ -75,7 +75,6 @@ TEST_F(Textures, TheFirstPreviewMakesTheBitmapAndCancelAfterApplyGivesBackEachTe
 
   SendMessageA(GetDlgItem(d, 101), LB_SETCURSEL, 0, 0);
   SendMessageA(d, WM_COMMAND, MAKEWPARAM(101, LBN_SELCHANGE), LPARAM(GetDlgItem(d, 101)));
-  UpdateWindow(GetDlgItem(d, 2000));
   pomper();
   EXPECT_TRUE(fs::exists(dossier_ / "Bois.bmp")) << "the preview made the bitmap";
   EXPECT_FALSE(fs::exists(dossier_ / "Bois.jpg"));
@@ -132,6 +131,8 @@ TEST_F(Textures, ThePickerScrollsByRowsAndInsertsAtSixThousandTwipsHigh) {
 
 TEST_F(Textures, TheFrameKeepsItsMarginsRoundTheElement) {
   Tforme_dessin texte(5000, 3000);
+  texte.epaisseur = texte.epaisseur_went = 0;
+  texte.Get_elements()->FreeAll();
   texte.Get_elements()->add_point_zero();
   texte.Get_elements()->add_ligne(2000, 1000);
   texte.calcul();

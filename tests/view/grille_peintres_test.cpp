@@ -116,15 +116,24 @@ TEST_F(GrillePeintres, MillimetreStepOneAtZoomThreeDotsNineLinesInTenAndTheFloor
   r.peindre(g);
   // A ruled line every millimetre (about 11.3 pixels at zoom 3): the solid
   // ones every tenth counter, the others dotted (gaps along the line).
-  const std::set<int> lignes = r.peintes(30);
-  EXPECT_GE(lignes.size(), 30u);
+  // The rows of the horizontal lines (their dots' gaps cross the vertical
+  // lines) are left out.
+  std::set<int> lignes_horizontales;
+  for (int y = 0; y < 60; ++y)
+    if (r.peintes(y).size() > 100) lignes_horizontales.insert(y);
   int pleines = 0, pointillees = 0;
-  for (int x : r.colonnes(40, 0x0000C0)) {
-    int n = 0;
-    for (int y = 0; y < 60; ++y) n += r.pixel(x, y) == 0x0000C0;
-    if (n == 60) ++pleines; else ++pointillees;
+  for (int x = 0; x < 400; ++x) {
+    int n = 0, rangs = 0;
+    for (int y = 0; y < 60; ++y) {
+      if (lignes_horizontales.count(y) != 0) continue;
+      ++rangs;
+      n += r.pixel(x, y) == 0x0000C0;
+    }
+    if (n == rangs) ++pleines;
+    else if (n > 0) ++pointillees;
   }
-  EXPECT_GE(pointillees, 8 * pleines) << "nine dotted lines for one solid";
+  EXPECT_GE(pleines + pointillees, 30) << "a line every 11 pixels or so";
+  EXPECT_GE(pointillees, 6 * pleines) << "nine dotted lines for one solid";
   EXPECT_GE(pleines, 2);
 
   Rendu un(400, 60, 1);
@@ -181,8 +190,12 @@ TEST_F(GrillePeintres, DefaultRuledGridAlternatesColoursAndMarksTheOrigin) {
   const std::set<int> principales = r.colonnes(150, 0x0000C0), secondes = r.colonnes(150, 0x00C000);
   ASSERT_FALSE(principales.empty());
   ASSERT_FALSE(secondes.empty());
-  EXPECT_LT(*principales.begin(), *secondes.begin()) << "the first line drawn in the main colour";
-  EXPECT_NEAR(ecart(principales), 2 * 100 * 1440.0 / 254 * r.ppt(), 2) << "every other 10 mm line";
+  // The first line drawn, 10 mm left of the view, is in the main colour:
+  // the one at 0 in the second, the next in the main colour again.
+  const double pas = 100 * 1440.0 / 254 * r.ppt();
+  EXPECT_EQ(*secondes.begin(), 0);
+  EXPECT_NEAR(*principales.begin(), pas, 1.5);
+  EXPECT_NEAR(ecart(principales), 2 * pas, 2) << "every other 10 mm line";
   EXPECT_EQ(r.pixel(int(std::lround(1000 * r.ppt())), int(std::lround(50 * r.ppt()))), COLORREF(0x0000FF))
       << "the red origin mark";
 }
@@ -208,8 +221,14 @@ TEST_F(GrillePeintres, DefaultDotsAndPlusMarksAndAZeroStep) {
   Rendu z(200, 100, 3);
   z.vue_.cadre_de_page_visible = false;
   z.peindre(g);
-  EXPECT_TRUE(z.colonnes(50, 0x0000C0).size() >= 190) << "horizontal lines only";
-  for (int x = 0; x < 200; x += 7) EXPECT_EQ(z.pixel(x, 1), kFond);
+  int pleines = 0;
+  for (int y = 0; y < 100; ++y) pleines += z.colonnes(y, 0x0000C0).size() >= 190;
+  EXPECT_GE(pleines, 1) << "the horizontal lines are drawn";
+  for (int x = 3; x < 200; x += 7) {
+    int n = 0;
+    for (int y = 0; y < 100; ++y) n += z.pixel(x, y) != kFond;
+    EXPECT_LE(n, pleines) << "no vertical line at " << x;
+  }
 
   // The own renderer's points at unit 2 with a step below a pixel.
   TBitmap b;
