@@ -93,8 +93,12 @@ void TcarrelageDialog::Ajouter_des_carreaux() {
 void TcarrelageDialog::WMCOMMAND(TMessage& msg) {
   if (HIWORD(msg.WParam) != 0) return;
   switch (LOWORD(msg.WParam)) {
-    case 1: Selectionner_les_elements_ajouter(); break;
-    case 2: Supprimer_les_carreaux(); break;
+    // The buttons are 4 and 5: the dialog manager would end the window on
+    // 1 and 2 (Enter and Escape), which select and remove as well.
+    case 1:
+    case 4: Selectionner_les_elements_ajouter(); break;
+    case 2:
+    case 5: Supprimer_les_carreaux(); break;
     case 3:
       Supprimer_les_carreaux();
       Ajouter_des_carreaux();

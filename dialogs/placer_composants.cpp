@@ -9,7 +9,7 @@
 #include "model/calque.h"
 #include "model/col_dessin.h"      // organigramme_a_dessiner, nombre_de_branches
 #include "model/col_plan.h"
-#include "model/symboles_schema.h"  // utiliser_les_effets_des_symboles
+#include "model/de_compossant.h"  // utiliser_les_effets_des_symboles
 #include "pictures/drawsym.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/controls.h"

@@ -6,7 +6,7 @@
 #include <algorithm>  // max, min
 #include <vector>
 
-#include "model/symboles_schema.h"  // termine_insert_element_organigramme
+#include "model/de_compossant.h"  // termine_insert_element_organigramme
 #include "foundation/relation.h"          // _10mm_to_log_pouce
 #include "framework/message_box.h"        // MessageBox
 #include "model/col_dessin.h"

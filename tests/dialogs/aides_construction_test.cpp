@@ -183,9 +183,9 @@ TEST_F(AidesConstruction, TilingLaysOneGridOfItsOwnAndLeavesOtherElements) {
   cliquer(d, 3);
   cliquer(d, 3);
   EXPECT_EQ(actif().count(), n0 + 64) << "the second grid replaces the first";
-  cliquer(d, 1);
+  cliquer(d, 4);
   EXPECT_EQ(actif().count_sel(), 64);
-  cliquer(d, 2);
+  cliquer(d, 5);
   EXPECT_EQ(actif().count(), n0) << "only its own tiles go";
   commande(516);
   pomper();

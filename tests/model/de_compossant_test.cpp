@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/symboles_schema.h"
+#include "model/de_compossant.h"
 #include "model/calque.h"
 #include "model/col_dessin.h"
 #include "model/col_plan_fixture.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "model/symboles_schema.h"
+#include "model/de_compossant.h"
 #include "model/col_dessin.h"
 #include "model/tforme_dessin.h"
 #include "platform/win/win.h"  // PostMessageA, InvalidateRect
