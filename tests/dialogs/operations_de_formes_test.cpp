@@ -135,7 +135,7 @@ TEST_F(OperationsDeFormes, TheLuminousPathOpensAt50StepsAndCancelLeavesTheLayerA
   EXPECT_EQ(actif().count(), n0);
   EXPECT_EQ(actif().count_sel(), 1);
   // With "Sélectionner les éléments ajouté" only the glow stays selected.
-  repondre([&](HWND d) { CheckDlgButton(d, 301, BST_CHECKED); }, IDOK);
+  repondre([&](HWND d) { SendMessageA(d, WM_COMMAND, 301, 0); }, IDOK);
   commande(497);
   ASSERT_GT(actif().count(), n0);
   EXPECT_EQ(actif().count_sel(), actif().count() - n0);
@@ -230,10 +230,10 @@ TEST_F(OperationsDeFormes, TheSinusoidDialogReopensWithTheElementsOwnValues) {
   ppr.Rec_sinus.scroll_h.Position = 1;
   ppr.Rec_sinus.scroll_v.Position = 40;
   repondre([&](HWND d) {
+    pomper();  // the set-up's posted command
     EXPECT_EQ(SendMessageA(GetDlgItem(d, 101), SBM_GETPOS, 0, 0), 7);
     EXPECT_EQ(SendMessageA(GetDlgItem(d, 102), SBM_GETPOS, 0, 0), 55);
     EXPECT_TRUE(actif(d, 108)) << "\"Passage à zéro\" goes with \"Absolue\"";
-    CheckDlgButton(d, 105, BST_CHECKED);
     SendMessageA(d, WM_COMMAND, 105, 0);
     EXPECT_FALSE(actif(d, 107)) << "\"Absolue\" only without \"Symétrie\"";
   }, IDOK);
@@ -302,7 +302,6 @@ TEST_F(OperationsDeFormes, TheBlendEditorSpreadsStopsAndClosesWithItsBlend) {
   EXPECT_TRUE(blend->hls_Interpolation);
   // "Variation sinusoïdale" enables "Coquillage".
   EXPECT_FALSE(actif(d, 1005));
-  CheckDlgButton(d, 1003, BST_CHECKED);
   SendMessageA(d, WM_COMMAND, 1003, 0);
   EXPECT_TRUE(actif(d, 1005));
   EXPECT_TRUE(blend->check_sinusoidale);
