@@ -13,6 +13,7 @@
 #include "dialogs/d_selecsur.h"
 #include "dialogs/dialdef.h"
 #include "dialogs/dialsinus.h"
+#include "dialogs/dialogue_rotation.h"
 #include "dialogs/interpolation_forme.h"
 #include "dialogs/my_bizeau.h"
 #include "dialogs/my_chemin.h"
@@ -358,6 +359,32 @@ TEST_F(OperationsDeFormes, InterpolineColoursFromALineAndKeepsTheFillFarFromOutl
   image = bm->BitMap.get();
   dc = image->Canvas()->Handle();
   EXPECT_EQ(GetPixel(dc, image->Width() / 2, image->Height() / 2), RGB(0, 255, 0));
+}
+
+TEST_F(OperationsDeFormes, TheRotationAnimationStepsAndStopsWhenItsElementIsGone) {
+  const Trec_rotation avant = ppr.Rec_rotation;
+  ppr.Rec_rotation = Trec_rotation{};
+  ppr.Rec_rotation.sur_z = -1;
+  ppr.Rec_rotation.pas_15 = -1;
+  ppr.Rec_rotation.perspective = 10;
+  Tforme_dessin* s = carre_seul(20000, 20000, 4000, RGB(0, 0, 0));
+  TRotatDialog d(fenetre_);
+  repondre([&](HWND dlg) {
+    SendMessageA(dlg, WM_COMMAND, 1000, 0);
+    ASSERT_TRUE(d.mon_timer);
+    for (int k = 0; k < 25; ++k) d.Tic();
+    EXPECT_EQ(d.position, 15) << "0, 15, ... 345, then 0 again";
+    EXPECT_EQ(texte(dlg, 1001), "0 °");
+    ASSERT_EQ(s->deforme->count(), 1);
+    EXPECT_NE(dynamic_cast<rotation*>(s->deforme->at_deform(0)), nullptr);
+    // The element deleted: the next tick stops the animation.
+    actif().FreeAll();
+    d.Tic();
+    EXPECT_FALSE(d.mon_timer);
+    EXPECT_EQ(texte(dlg, 1000), "Animation");
+  }, IDOK);
+  d.Execdialog(fenetre_->hwindow);
+  ppr.Rec_rotation = avant;
 }
 
 TEST(Matrice, RotationAndHomothetyFillTheHomogeneousPart) {
