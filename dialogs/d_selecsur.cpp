@@ -168,7 +168,7 @@ void dial_selection_selon::Setupwindow() {
 
 void dial_selection_selon::actualiser() {
   if (hwindow == nullptr) return;
-  const bool dessins = IsDlgButtonChecked(hwindow, 108) == BST_CHECKED;
+  const bool dessins = Case_cochee(this, 108);
   for (std::int32_t id : {121, 122, 115, 116, 117, 118, 119, 120, 105, 106})
     EnableWindow(GetDlgItem(hwindow, id), dessins ? TRUE : FALSE);
 }
@@ -178,8 +178,8 @@ void dial_selection_selon::WMCOMMAND(TMessage& msg) {
   if (hwindow == nullptr) return;
   const std::int32_t id = LOWORD(msg.WParam);
   // The open and closed drawings exclude each other.
-  if (id == 105 && IsDlgButtonChecked(hwindow, 105) == BST_CHECKED) CheckDlgButton(hwindow, 106, BST_UNCHECKED);
-  if (id == 106 && IsDlgButtonChecked(hwindow, 106) == BST_CHECKED) CheckDlgButton(hwindow, 105, BST_UNCHECKED);
+  if (id == 105 && Case_cochee(this, 105)) Cocher_la_case(this, 106, false);
+  if (id == 106 && Case_cochee(this, 106)) Cocher_la_case(this, 105, false);
   actualiser();
 }
 

@@ -195,8 +195,8 @@ void TsinusDialog::WMCOMMAND(TMessage& msg) {
       KillTimer(hwindow, kTimer);
     SetWindowTextA(GetDlgItem(hwindow, 1000), anime ? "Stop" : "Animation");
   }
-  const bool symetrie = IsDlgButtonChecked(hwindow, 105) == BST_CHECKED;
-  const bool absolue = IsDlgButtonChecked(hwindow, 107) == BST_CHECKED;
+  const bool symetrie = Case_cochee(this, 105);
+  const bool absolue = Case_cochee(this, 107);
   EnableWindow(GetDlgItem(hwindow, 108), absolue ? TRUE : FALSE);
   EnableWindow(GetDlgItem(hwindow, 107), symetrie ? FALSE : TRUE);
 }

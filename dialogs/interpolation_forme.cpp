@@ -60,7 +60,7 @@ tforme_color* membre(tforme_Interpolation* b, std::int32_t i) {
              : nullptr;
 }
 
-bool coche(HWND d, int id) { return IsDlgButtonChecked(d, id) == BST_CHECKED; }
+
 
 void egaliser(T_Col_point_couleur& l) {
   const std::int32_t n = l.Count();
@@ -170,6 +170,7 @@ void TInterpolation_Forme::WMCOMMAND(TMessage& msg) {
   tforme_color* a = membre(blend, 0);
   tforme_color* b = membre(blend, 1);
   bool change = true;
+  bool variation = id == 102;
   switch (id) {
     case 100: set_text_nb_forme(); break;
     case 201: egaliser(Stops_du_contour_de_l_interpolation()); PostMessageA(hwindow, WMP_TELL_PARENT_SLIDER_MOVE, 200, 0); break;
@@ -196,8 +197,9 @@ void TInterpolation_Forme::WMCOMMAND(TMessage& msg) {
         l->Freeall();
         for (std::int32_t i = 0; i < n; ++i) l->insert(new T_index_color(pos[i], RGB(255, 0, 0), true));
       }
-      CheckDlgButton(hwindow, 102, BST_CHECKED);
-      SendMessageA(hwindow, WM_COMMAND, 102, 0);
+      // The HLS variation, as if its box had been ticked.
+      Cocher_la_case(this, 102, true);
+      variation = true;
       SendMessageA(hwindow, WMP_TELL_PARENT_SLIDER_MOVE, 200, 0);
       SendMessageA(hwindow, WMP_TELL_PARENT_SLIDER_MOVE, 350, 0);
       break;
@@ -212,18 +214,18 @@ void TInterpolation_Forme::WMCOMMAND(TMessage& msg) {
       SendMessageA(hwindow, WMP_TELL_PARENT_SLIDER_MOVE, 350, 0);
       break;
     case 1008:
-      CheckDlgButton(hwindow, 1009, BST_UNCHECKED);
+      Cocher_la_case(this, 1009, false);
       for (tforme_color* m : {a, b}) {
         if (m == nullptr) continue;
-        m->avec_bordure = coche(hwindow, 1008);
+        m->avec_bordure = Case_cochee(this, 1008);
         if (m->avec_bordure) m->epaisseur_went = 0;
       }
       break;
     case 1009:
-      CheckDlgButton(hwindow, 1008, BST_UNCHECKED);
+      Cocher_la_case(this, 1008, false);
       for (tforme_color* m : {a, b}) {
         if (m == nullptr) continue;
-        if (coche(hwindow, 1009)) {
+        if (Case_cochee(this, 1009)) {
           m->avec_bordure = false;
           m->epaisseur_went = m->epaisseur / 2;
         } else {
@@ -242,21 +244,21 @@ void TInterpolation_Forme::WMCOMMAND(TMessage& msg) {
     default: change = false; break;
   }
   // The two variations exclude each other.
-  if (id == 102 && coche(hwindow, 102)) CheckDlgButton(hwindow, 103, BST_UNCHECKED);
-  if (id == 103 && coche(hwindow, 103)) CheckDlgButton(hwindow, 102, BST_UNCHECKED);
+  if (variation && Case_cochee(this, 102)) Cocher_la_case(this, 103, false);
+  if (id == 103 && Case_cochee(this, 103)) Cocher_la_case(this, 102, false);
   for (int k : {300, 301})
     if (auto* p = dynamic_cast<T_previsu_linear_gradiant*>(Chercher_le_controle_d_une_de_ces_fenetres(this, GetDlgItem(hwindow, k)))) {
-      p->check_hls = coche(hwindow, 102);
-      p->Check_Exp = coche(hwindow, 103);
+      p->check_hls = Case_cochee(this, 102);
+      p->Check_Exp = Case_cochee(this, 103);
     }
-  if ((id == 102 || id == 103 || id == 1003 || id == 1005) && blend != nullptr) {
-    blend->hls_Interpolation = coche(hwindow, 102);
-    blend->exp_Interpolation = coche(hwindow, 103);
-    blend->check_sinusoidale = coche(hwindow, 1003);
-    blend->check_coquillage = coche(hwindow, 1005);
+  if ((variation || id == 103 || id == 1003 || id == 1005) && blend != nullptr) {
+    blend->hls_Interpolation = Case_cochee(this, 102);
+    blend->exp_Interpolation = Case_cochee(this, 103);
+    blend->check_sinusoidale = Case_cochee(this, 1003);
+    blend->check_coquillage = Case_cochee(this, 1005);
     change = true;
   }
-  EnableWindow(GetDlgItem(hwindow, 1005), coche(hwindow, 1003) ? TRUE : FALSE);
+  EnableWindow(GetDlgItem(hwindow, 1005), Case_cochee(this, 1003) ? TRUE : FALSE);
   if (change) Actualiser_l_ecran();
 }
 
@@ -324,7 +326,7 @@ void TInterpolation_Forme::wminvalide_previsualisation(TMessage& msg) {
 }
 
 void TInterpolation_Forme::Ok() {
-  RegWritePrivateProfileString("Préférence", "Dégra TLS", coche(hwindow, 102) ? "Oui" : "Non");
+  RegWritePrivateProfileString("Préférence", "Dégra TLS", Case_cochee(this, 102) ? "Oui" : "Non");
   RegWritePrivateProfileString("Préférence", "Dégra Nb", std::to_string(barre_->GetPosition()).c_str());
   TransferData(TDirT_GetData);
 }

@@ -300,7 +300,7 @@ void td_bizeau::Setupwindow() {
 }
 
 void td_bizeau::montrer_la_transparence() {
-  const bool t = IsDlgButtonChecked(hwindow, 401) == BST_CHECKED;
+  const bool t = Case_cochee(this, 401);
   for (std::int32_t id : {402, 403, 404, 405, 406, 407, 500, 501, 502}) {
     HWND h = GetDlgItem(hwindow, id);
     if (h == nullptr) continue;

@@ -27,6 +27,7 @@
 #include "platform/vcl/classes.h"   // TStringList
 #include "platform/vcl/contnrs.h"
 #include "platform/win/controls.h"
+#include "platform/win/dialogs.h"  // GetDlgItem
 #include "framework/window_list.h"  // Window_list
 #include "foundation/wmain_state.h"  // interface_sombre
 
@@ -714,4 +715,22 @@ bool do_test(TWinbase* enfant) {
     SetWindowLongA(enfant->hwindow, GWL_WNDPROC, procedure);
   }
   return true;
+}
+
+Tcheckbox* Case_du_dialogue(TWinbase* dialogue, std::int32_t identifiant) {
+  if (dialogue == nullptr || dialogue->hwindow == nullptr) return nullptr;
+  HWND h = GetDlgItem(dialogue->hwindow, identifiant);
+  return h != nullptr ? dynamic_cast<Tcheckbox*>(Chercher_le_controle_d_une_de_ces_fenetres(dialogue, h)) : nullptr;
+}
+
+bool Case_cochee(TWinbase* dialogue, std::int32_t identifiant) {
+  Tcheckbox* c = Case_du_dialogue(dialogue, identifiant);
+  return c != nullptr && c->GetCheck();
+}
+
+void Cocher_la_case(TWinbase* dialogue, std::int32_t identifiant, bool cochee) {
+  if (Tcheckbox* c = Case_du_dialogue(dialogue, identifiant)) {
+    c->SetCheck(cochee ? -1 : 0);
+    c->Redraw(-1);
+  }
 }

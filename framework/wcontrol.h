@@ -350,6 +350,12 @@ LRESULT Proc_STATIC_INFO_VERAD(HWND hwnd, UINT message, WPARAM wparam, LPARAM lp
 TWinbase* Chercher_parmi(HWND handle);
 // The first child of `fenetre` whose window is `handle`; nil when none.
 TWinbase* Chercher_le_controle_d_une_de_ces_fenetres(TWinbase* fenetre, HWND handle);
+// The check box or radio button object of a dialog's control `identifiant`
+// (its state is the object's, not the window's); nil when none.
+Tcheckbox* Case_du_dialogue(TWinbase* dialogue, std::int32_t identifiant);
+// Its state; false without one. Setting it repaints it.
+bool Case_cochee(TWinbase* dialogue, std::int32_t identifiant);
+void Cocher_la_case(TWinbase* dialogue, std::int32_t identifiant, bool cochee);
 // The step of TAnc_Dialog::Deplacement_de_la_methode_paint for one child:
 // installs Proc_STATIC_INFO_VERAD on its window when its class is one of
 // the owner-painted kinds. Answers whether it did.

@@ -13,6 +13,7 @@
 #include "dialogs/d_selecsur.h"
 #include "dialogs/dialdef.h"
 #include "dialogs/dialsinus.h"
+#include "dialogs/dialogue_rotation.h"
 #include "dialogs/interpolation_forme.h"
 #include "dialogs/my_bizeau.h"
 #include "dialogs/my_chemin.h"
@@ -135,7 +136,7 @@ TEST_F(OperationsDeFormes, TheLuminousPathOpensAt50StepsAndCancelLeavesTheLayerA
   EXPECT_EQ(actif().count(), n0);
   EXPECT_EQ(actif().count_sel(), 1);
   // With "Sélectionner les éléments ajouté" only the glow stays selected.
-  repondre([&](HWND d) { CheckDlgButton(d, 301, BST_CHECKED); }, IDOK);
+  repondre([&](HWND d) { SendMessageA(d, WM_COMMAND, 301, 0); }, IDOK);
   commande(497);
   ASSERT_GT(actif().count(), n0);
   EXPECT_EQ(actif().count_sel(), actif().count() - n0);
@@ -230,10 +231,10 @@ TEST_F(OperationsDeFormes, TheSinusoidDialogReopensWithTheElementsOwnValues) {
   ppr.Rec_sinus.scroll_h.Position = 1;
   ppr.Rec_sinus.scroll_v.Position = 40;
   repondre([&](HWND d) {
+    pomper();  // the set-up's posted command
     EXPECT_EQ(SendMessageA(GetDlgItem(d, 101), SBM_GETPOS, 0, 0), 7);
     EXPECT_EQ(SendMessageA(GetDlgItem(d, 102), SBM_GETPOS, 0, 0), 55);
     EXPECT_TRUE(actif(d, 108)) << "\"Passage à zéro\" goes with \"Absolue\"";
-    CheckDlgButton(d, 105, BST_CHECKED);
     SendMessageA(d, WM_COMMAND, 105, 0);
     EXPECT_FALSE(actif(d, 107)) << "\"Absolue\" only without \"Symétrie\"";
   }, IDOK);
@@ -302,7 +303,6 @@ TEST_F(OperationsDeFormes, TheBlendEditorSpreadsStopsAndClosesWithItsBlend) {
   EXPECT_TRUE(blend->hls_Interpolation);
   // "Variation sinusoïdale" enables "Coquillage".
   EXPECT_FALSE(actif(d, 1005));
-  CheckDlgButton(d, 1003, BST_CHECKED);
   SendMessageA(d, WM_COMMAND, 1003, 0);
   EXPECT_TRUE(actif(d, 1005));
   EXPECT_TRUE(blend->check_sinusoidale);
@@ -359,6 +359,32 @@ TEST_F(OperationsDeFormes, InterpolineColoursFromALineAndKeepsTheFillFarFromOutl
   image = bm->BitMap.get();
   dc = image->Canvas()->Handle();
   EXPECT_EQ(GetPixel(dc, image->Width() / 2, image->Height() / 2), RGB(0, 255, 0));
+}
+
+TEST_F(OperationsDeFormes, TheRotationAnimationStepsAndStopsWhenItsElementIsGone) {
+  const Trec_rotation avant = ppr.Rec_rotation;
+  ppr.Rec_rotation = Trec_rotation{};
+  ppr.Rec_rotation.sur_z = -1;
+  ppr.Rec_rotation.pas_15 = -1;
+  ppr.Rec_rotation.perspective = 10;
+  Tforme_dessin* s = carre_seul(20000, 20000, 4000, RGB(0, 0, 0));
+  TRotatDialog d(fenetre_);
+  repondre([&](HWND dlg) {
+    SendMessageA(dlg, WM_COMMAND, 1000, 0);
+    ASSERT_TRUE(d.mon_timer);
+    for (int k = 0; k < 25; ++k) d.Tic();
+    EXPECT_EQ(d.position, 15) << "0, 15, ... 345, then 0 again";
+    EXPECT_EQ(texte(dlg, 1001), "0 °");
+    ASSERT_EQ(s->deforme->count(), 1);
+    EXPECT_NE(dynamic_cast<rotation*>(s->deforme->at_deform(0)), nullptr);
+    // The element deleted: the next tick stops the animation.
+    actif().FreeAll();
+    d.Tic();
+    EXPECT_FALSE(d.mon_timer);
+    EXPECT_EQ(texte(dlg, 1000), "Animation");
+  }, IDOK);
+  d.Execdialog(fenetre_->hwindow);
+  ppr.Rec_rotation = avant;
 }
 
 TEST(Matrice, RotationAndHomothetyFillTheHomogeneousPart) {
