@@ -11,6 +11,7 @@
 #include "dialogs/plan_from_dxf_fwd.h"      // Choisir_les_calques_dxf
 #include "dialogs/u_convert.h"              // installer_le_convertisseur_de_glyphes
 #include "dialogs/dialogues_de_placement_inscrits.h"  // Inscrire_les_dialogues_de_placement
+#include "dialogs/generateurs_inscrits.h"  // Inscrire_les_generateurs
 #include "io/u_dxf_parser.h"                // TChoix_des_calques_dxf
 #include "view/dialogues_de_la_vue.h"
 
@@ -63,4 +64,5 @@ void installer_les_dialogues() {
   installer_les_fenetres_auxiliaires();
   installer_le_convertisseur_de_glyphes();
   Inscrire_les_dialogues_de_placement();
+  Inscrire_les_generateurs();
 }

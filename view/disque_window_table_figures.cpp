@@ -1,8 +1,8 @@
 // The drawing window's commands of the lines, splines, dimension ends, generated figures, node marks, delimitation frame, symmetric duplication.
 //
 // Left out while their dialogs do not exist: 766 (the pattern dialog), 813
-// (the arrow-head position dialog), 853 (the cylinder dialog) and 9328
-// (the card-size dialog).
+// (the arrow-head position dialog) and 9328 (the card-size dialog). 853
+// (the cylinder) waits with the inserted figures for its dialog.
 #include "model/tforme_color.h"  // brosse_courante, couleur_pinceau_courante
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
