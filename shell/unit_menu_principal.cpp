@@ -31,6 +31,7 @@ constexpr const char* kFigures = "Figures";
 constexpr const char* kFonctions = "Fonctions";
 constexpr const char* kProjections = "Projection";
 constexpr const char* kPlacer = "Placer";
+constexpr const char* kGenerateurs = "Générateurs";
 
 std::vector<Tentree_du_menu> construire_la_table() {
   std::vector<Tentree_du_menu> t = {
@@ -293,6 +294,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 9414, "Individualiser les segments", "", kEffetsLignes},
       {TMP_Edition, 9412, "Ajouter le rayon aux quatres coins", "", kEffetsLignes},
       {TMP_Edition, 9204, "Déterminer le millieu de l'ensemble", "", kEffetsLignes},
+      {TMP_Edition, 853, "Dessiner un cylindre...", "", kEffetsLignes},
       {TMP_Edition, 9427, "Créer un point...", "", "Créer"},
       {TMP_Edition, 9428, "Créer un segment de droite...", "", "Créer"},
       {TMP_Edition, 9434, "Créer un guide...", "", "Créer"},
@@ -433,9 +435,27 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 9017, "Sinusoïde double", "", kProjections},
       {TMP_Edition, 9018, "Arrondis sur les cotés", "", kProjections},
       {TMP_Edition, 619, "Supprimer la Projection", "", kProjections},
+      {TMP_Edition, 616, "Escalier colimaçon...", "", kProjections},
+      {TMP_Edition, 617, "Spirale...", "", kProjections},
       {TMP_Edition, 9536, "Une photographie d'identité", "", kPlacer},
       {TMP_Edition, 9507, "Un Repère Orthonormé", "", kPlacer},
       {TMP_Edition, 10335, "Insérer un cône", "", kPlacer},
+      {TMP_Edition, 9468, "Un Cd-Rom ou un Dvd...", "", kPlacer},
+      {TMP_Edition, 9542, "Un bandeau...", "", kPlacer},
+      // The figure generators (dialogs/generateurs_inscrits.cpp).
+      {TMP_Edition, 9182, "Damier...", "", kGenerateurs},
+      {TMP_Edition, 876, "Distribuer régulierement...", "", kGenerateurs},
+      {TMP_Edition, kCmdParametrerLeParallelogramme, "Paramétrer le parallélogramme...", "", kGenerateurs},
+      {TMP_Edition, 861, "Un Arc-en-ciel...", "", kGenerateurs},
+      {TMP_Edition, 9484, "Ajouter un tableau...", "", kGenerateurs},
+      {TMP_Edition, 9950, "Quadrillage de carreaux...", "", kGenerateurs},
+      {TMP_Edition, 9639, "Afficher un calendrier...", "", kGenerateurs},
+      {TMP_Edition, 9685, "Placer une réglette graduée...", "", kGenerateurs},
+      {TMP_Edition, 9693, "Placer une règle...", "", kGenerateurs},
+      {TMP_Edition, kCmdInsererUneFigure, "Insérer une figure...", "", kGenerateurs},
+      {TMP_Edition, 9475, "Effectuer une répétition...", "", kGenerateurs},
+      {TMP_Edition, kCmdPartitionMusicale, "Une partition musicale...", "", kGenerateurs},
+      {TMP_Edition, 9684, "Ajouter des angles droits...", "", kGenerateurs},
   };
   // "Rotation" > "Selon un angle": every multiple of 15 degrees; 90, 180
   // and 270 are the exact turns.

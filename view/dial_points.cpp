@@ -210,11 +210,3 @@ TCentre_On_Plot::TCentre_On_Plot(TWinbase* owner) : TaideDialog(owner, "Sur les 
 
 void TCentre_On_Plot::WMSet_Painture_Control(TMessage& msg) { couleur_sur_les_centres = COLORREF(msg.LParam); }
 
-// ---- right angles --------------------------------------------------------------------------
-
-TDial_taille_des_angles_droit::TDial_taille_des_angles_droit(TWinbase* owner, TCalque* calque)
-    : TaideDialog(owner, "D_ANGLES_DROITS", 1503), calque_(calque) {}
-
-void TDial_taille_des_angles_droit::Ok() {
-  if (calque_ != nullptr) calque_->Ajouter_les_angles_droits();
-}

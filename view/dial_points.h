@@ -103,13 +103,3 @@ class TCentre_On_Plot : public TaideDialog {
 
 class TCalque;
 
-// `TDial_taille_des_angles_droit` (D_ANGLES_DROITS): on OK the right-angle
-// marks of the layer's last selected path are added (and selected).
-class TDial_taille_des_angles_droit : public TaideDialog {
- public:
-  TDial_taille_des_angles_droit(TWinbase* owner, TCalque* calque);
-  void Ok() override;
-
- private:
-  TCalque* calque_;
-};

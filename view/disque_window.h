@@ -736,6 +736,14 @@ class TDisque_window : public TDisque_window_base {
   void Ajouter_chemin_lumineux();                  // 497
   void Afficher_le_jour_de_la_semaine();           // 10332
   void Effet_evasion_des_elements();               // 9365
+  // The generator dialogs of the selection and the page
+  // (disque_window_inserees_generateurs.cpp).
+  void Afficher_un_damier();                       // 9182
+  void popup_distribuer_regulierement();           // 876
+  void Effets_ligne_dessin_cylindre();             // 853
+  void Inserer_une_figure();                       // 10703
+  void inserer_une_partition_musical();            // 10704
+  void Parametrer_le_parallelogramme();            // 10705
   TWinbase* un_dialogue_little_text = nullptr;
   TWinbase* my_dialogue_window_text = nullptr;
   TWinbase* my_dialogue_placer_un_cercle = nullptr;

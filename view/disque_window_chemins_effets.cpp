@@ -14,7 +14,7 @@
 #include "framework/status_line.h"  // Unit_status::Show_aide_du_menu
 #include "platform/win/win.h"  // GetKeyState, PostMessageA
 #include "view/cadre_de_construction.h"
-#include "view/dial_points.h"  // TDial_taille_des_angles_droit
+#include "view/figures_inserees.h"  // dialogues_des_generateurs
 #include "view/dialbeli.h"     // Texte_d_aide_de_la_commande
 #include "view/disque_window.h"
 #include "view/fenetres_auxiliaires.h"  // the angle dialog
@@ -211,6 +211,8 @@ void TDisque_window::ligne_afficher_l_angle_de_chaque_segment() {
 void TDisque_window::boite_magique_ajouter_des_angles_droits() {
   TCalque* c = Commencer_la_construction(*this, kAideAnglesDroits);
   if (c == nullptr) return;
-  TDial_taille_des_angles_droit d(this, c);
-  if (d.Execdialog(hwindow) == 1) Redraw(kUndoAnglesDroits);
+  if (dialogues_des_generateurs.angles_droits && dialogues_des_generateurs.angles_droits(this, c) == 1)
+    Redraw(kUndoAnglesDroits);
+  else
+    Redraw(-1);
 }

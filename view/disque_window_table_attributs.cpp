@@ -16,10 +16,10 @@ void faire(W& w, std::int32_t) {
 void largeur_du_trait(W& w, std::int32_t id) { w.Afficher_id_menu_trait_10_a_10(std::uint8_t(id - kCmdPaletteDesTraits)); }
 void choix_de_l_epaisseur(W& w, std::int32_t id) { w.Choisir_une_epaisseur_de_trait(std::uint8_t(id - kCmdChoixEpaisseur)); }
 
-// Out of the table until their windows exist: 44, 9182 (checkerboard dialog),
-// 9184 (textured frame dialog), 876 (distribution dialog; the distribution
-// itself is Distribuer_regulierement), 9650 (animation window), 9470
-// (transparent transition dialog), 10184 (laser window).
+// Out of the table until their windows exist: 44, 9184 (textured frame
+// dialog), 9650 (animation window), 9470 (transparent transition dialog),
+// 10184 (laser window). 9182 (checkerboard) and 876 (distribution) wait
+// with the inserted figures for the generators' dialogs.
 const Tcommande_du_second_etage kCommandes[] = {
     {kCmdOccupationDuProcesseur, kCmdOccupationDuProcesseur, faire<&TDisque_window_base::Occupation_du_processeur>},
     {kCmdSupprimerCotationsSelection, kCmdSupprimerCotationsSelection,

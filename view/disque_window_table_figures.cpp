@@ -1,8 +1,9 @@
 // The drawing window's commands of the lines, splines, dimension ends, generated figures, node marks, delimitation frame, symmetric duplication.
 //
-// Left out while their dialogs do not exist: 766 (the pattern dialog), 853
-// (the cylinder dialog) and 9328 (the card-size dialog). 813 (the block
-// arrow) is installed by the dialogs folder with its dialog.
+// Left out while its dialog does not exist: 766 (the pattern dialog). 813
+// (the block arrow) and 9328 (the card sheets) are installed by the dialogs
+// folder with their dialogs; 853 (the cylinder) is offered by the
+// figure generators.
 #include "model/tforme_color.h"  // brosse_courante, couleur_pinceau_courante
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"

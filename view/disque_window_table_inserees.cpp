@@ -101,6 +101,13 @@ const Tcommande_du_second_etage kEnAttente[] = {
     {497, 497, [](W& w, std::int32_t) { w.Ajouter_chemin_lumineux(); }},
     {10332, 10332, [](W& w, std::int32_t) { w.Afficher_le_jour_de_la_semaine(); }},
     {9365, 9365, [](W& w, std::int32_t) { w.Effet_evasion_des_elements(); }},
+    {9182, 9182, [](W& w, std::int32_t) { w.Afficher_un_damier(); }},
+    {876, 876, [](W& w, std::int32_t) { w.popup_distribuer_regulierement(); }},
+    {853, 853, [](W& w, std::int32_t) { w.Effets_ligne_dessin_cylindre(); }},
+    {kCmdInsererUneFigure, kCmdInsererUneFigure, [](W& w, std::int32_t) { w.Inserer_une_figure(); }},
+    {kCmdPartitionMusicale, kCmdPartitionMusicale, [](W& w, std::int32_t) { w.inserer_une_partition_musical(); }},
+    {kCmdParametrerLeParallelogramme, kCmdParametrerLeParallelogramme,
+     [](W& w, std::int32_t) { w.Parametrer_le_parallelogramme(); }},
 };
 
 }  // namespace

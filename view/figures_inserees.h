@@ -73,7 +73,30 @@ struct Tdialogues_des_generateurs {
   std::function<std::int32_t(TWinbase*)> blob;
   // The open layer window refills its list (`TPlanWindow.Fill_list_plan`).
   std::function<void()> remplir_la_liste_des_calques;
+  // `TDamierDialog` (window, rectangle in twips, layer): cells in the
+  // rectangle, previewed in the layer; 1 after OK (the cells stay).
+  std::function<std::int32_t(TWinbase*, const TRect&, TCalque*)> damier;
+  // `TRepartirDialog` (window): true after OK, with the number of copies
+  // and the two widths (tenths of a millimetre) in `nombres`, the start and
+  // end pen colours and fill colours in `couleurs`.
+  std::function<bool(TWinbase*, std::int32_t nombres[3], COLORREF couleurs[4])> repartir;
+  // The modal dialogs on the layer, 1 after OK: the cylinder along the
+  // selected line (`TCylindreDialog`), the parallelogram on the selected
+  // segment (`Tdial_parallelograme`), the music staves
+  // (`Td_dialogue_partition`), the ready-made figures (`TPetaleDialog`) and
+  // the right-angle marks (`TDial_taille_des_angles_droit`).
+  std::function<std::int32_t(TWinbase*, TCalque*)> cylindre;
+  std::function<std::int32_t(TWinbase*, TCalque*)> parallelogramme;
+  std::function<std::int32_t(TWinbase*, TCalque*)> partition;
+  std::function<std::int32_t(TWinbase*, TCalque*)> figures;
+  std::function<std::int32_t(TWinbase*, TCalque*)> angles_droits;
 };
+// The commands of the generators that have no id of their own in the
+// menus they came from: the ready-made figures, the music staves and the
+// parallelogram's settings.
+inline constexpr std::int32_t kCmdInsererUneFigure = 10703;
+inline constexpr std::int32_t kCmdPartitionMusicale = 10704;
+inline constexpr std::int32_t kCmdParametrerLeParallelogramme = 10705;
 extern Tdialogues_des_generateurs dialogues_des_generateurs;
 
 // The blob dialog's settings (`Tajouter_un_blob`), kept for the program's run.
@@ -167,6 +190,7 @@ void Enregistrer_un_pas_nomme(TDisque_window_base& fenetre, const char* libelle)
 // A folder that installs the dialog or generator of a waiting command
 // (9440, 9467, 9615, 9690, 9691, 20606, 614, 616, 617, 9950, 9305, 718,
 // 9624, 9685, 9693, 9639, 9484, 9468, 745, 9542, 516, 869, 861, 406, 499,
-// 9466, 9330, 9475, 9464, 497, 10332, 9365) offers it to the drawing window: its row joins the installed
+// 9466, 9330, 9475, 9464, 497, 10332, 9365, 9182, 876, 853, 10703, 10704,
+// 10705) offers it to the drawing window: its row joins the installed
 // commands. False for another id.
 bool Offrir_la_commande_inseree(std::int32_t id);

@@ -205,7 +205,8 @@ TEST_F(Attributs, CommandsByIdTable) {
 }
 
 TEST_F(Attributs, CommandsWhoseWindowsDoNotExistStayOutOfTheTable) {
-  for (std::int32_t id : {44, 9182, 9184, 876, 9650, 9470, 10184}) {
+  // 9182 and 876 join once the generators' dialogs are installed.
+  for (std::int32_t id : {44, 9184, 9650, 9470, 10184}) {
     EXPECT_FALSE(Est_une_commande_du_second_etage(id)) << id;
   }
 }

@@ -1,0 +1,30 @@
+#pragma once
+// What the figure generators share: the removal of the elements a preview
+// added, the immediate repaint of the drawing window, and the small
+// control helpers their commands use (checked, shown, enabled).
+//
+// A generator remembers the element count of its layer when it opens; a
+// preview is everything from that index to the end of the layer.
+
+#include <cstdint>  // int32_t
+#include <string>
+
+#include "platform/base/types.h"  // HWND
+
+class TCalque;
+
+// Frees the elements of `calque` from the last one down to index `depuis`
+// (nothing without a layer) and drops the selection entries that
+// designated them, so that no stale index reaches a later element.
+void Retirer_les_elements_depuis(TCalque* calque, std::int32_t depuis);
+// Selects every element of `calque` from index `depuis` to the last.
+void Selectionner_depuis(TCalque* calque, std::int32_t depuis);
+
+// The drawing window invalidated and repainted at once (nothing without one).
+void Rafraichir_la_fenetre_de_dessin();
+
+bool Est_coche(HWND dialogue, std::int32_t id);
+void Cocher(HWND dialogue, std::int32_t id, bool coche);
+void Montrer(HWND dialogue, std::int32_t id, bool montre);
+void Activer(HWND dialogue, std::int32_t id, bool actif);
+void Ecrire_le_texte(HWND dialogue, std::int32_t id, const std::string& texte);

@@ -1,0 +1,542 @@
+// The figure generators: what each builds from its values (tables and the
+// game of life, calendars, rulers, checkerboards, cylinders, parallelograms,
+// rainbow arcs, repetitions, staves, CD faces, banners, right angles,
+// ready-made figures), their dialogs' OK and Annuler through the drawing
+// window's commands, and a page of them exported and read by outside
+// programs.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "dialogs/d_calendrier.h"
+#include "dialogs/figures_de_page.h"
+#include "dialogs/generateurs_simples.h"
+#include "dialogs/unit_ajouter_un_tableau.h"
+#include "foundation/relation.h"
+#include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "model/noeuds_chemin.h"
+#include "model/postscript.h"
+#include "model/tforme_dessin.h"
+#include "model/wformes2.h"  // tforme_groupe
+#include "placement_fixture.h"
+#include "platform/win/modal_loop.h"
+#include "support/checkers.h"
+#include "support/checks.h"
+#include "support/temp_folder.h"
+#include "view/figures_inserees.h"
+
+namespace attributs {
+namespace {
+
+std::string nom(TCalque& c, std::int32_t i) { return c.forme(i)->name; }
+
+Tforme_dessin* chemin(TCalque& c, std::int32_t i) { return dynamic_cast<Tforme_dessin*>(c.forme(i)); }
+
+// The layer's frame of element i (normalised).
+TRect cadre(TCalque& c, std::int32_t i) {
+  TRect r = c.forme(i)->rect;
+  return TRect{std::min(r.left, r.right), std::min(r.top, r.bottom), std::max(r.left, r.right),
+               std::max(r.top, r.bottom)};
+}
+
+class Generateurs : public PlacementFixture {
+ protected:
+  void SetUp() override {
+    PlacementFixture::SetUp();
+    // An empty active layer for the pure builders.
+    vide_ = std::make_unique<TCalque>("vide");
+  }
+  TCalque& vide() { return *vide_; }
+  // A selected path of the given points (twips, absolute) in the active layer.
+  Tforme_dessin* ajouter_chemin(std::initializer_list<TPoint> points, bool fermer) {
+    auto it = points.begin();
+    auto* d = new Tforme_dessin(it->x, it->y);
+    const TPoint o = *it;
+    for (++it; it != points.end(); ++it) d->elements->add_ligne(it->x - o.x, it->y - o.y);
+    if (fermer) d->Add_poly();
+    d->calcul();
+    actif().vide_selection();
+    actif().metalist::insert(d);
+    actif().Ajoute_un_index(actif().count() - 1);
+    return d;
+  }
+  // Runs command `id` with `action` answering its modal dialog.
+  void avec_le_dialogue(std::int32_t id, std::function<void(HWND)> action) {
+    platform::script_answer(platform::ScriptedAnswer::run(std::move(action)));
+    commande(id);
+    pomper();
+  }
+  std::unique_ptr<TCalque> vide_;
+};
+
+// ---- tables and the game of life ---------------------------------------------------------------
+
+TEST_F(Generateurs, TablesDrawRulesBandsAndSegmentsAsLaidOut) {
+  Tparametres_du_tableau p;
+  p.lignes = p.colonnes = 1;
+  EXPECT_EQ(Construire_le_tableau(&vide(), p), 4) << "two horizontal and two vertical rules";
+  const std::int32_t cw = _10mm_to_log_pouce(500.0), rh = _10mm_to_log_pouce(200.0);
+  EXPECT_EQ(nom(vide(), 0), "Ligne_horizontale 1");
+  EXPECT_EQ(chemin(vide(), 0)->elements->noeud(1)->x, cw);
+  EXPECT_EQ(nom(vide(), 3), "Ligne verticale 2");
+  EXPECT_EQ(chemin(vide(), 3)->elements->noeud(1)->y, rh);
+
+  vide().FreeAll();
+  p.lignes = 2;
+  p.colonnes = 3;
+  p.disposition = Tdisposition_du_tableau::par_segment;
+  ASSERT_EQ(Construire_le_tableau(&vide(), p), 12);
+  EXPECT_EQ(nom(vide(), 0), "Horizontal 0x0");
+  EXPECT_EQ(nom(vide(), 11), "Vertical 2x1") << "column 2, row 1, no right or bottom border";
+
+  vide().FreeAll();
+  p.disposition = Tdisposition_du_tableau::par_cellule;
+  p.cadre = true;
+  EXPECT_EQ(Construire_le_tableau(&vide(), p), 3) << "R + 1 bands";
+  Ajouter_un_cadre_supplementaire(&vide(), p);
+  EXPECT_EQ(chemin(vide(), 3)->elements->noeud(2)->y, 3 * rh + _10mm_to_log_pouce(20.0)) << "(R + 1) rh + 2d";
+}
+
+TEST_F(Generateurs, TheGameOfLifeRunsOnATorus) {
+  auto g = std::make_unique<Tgrille_de_vie>(), bis = std::make_unique<Tgrille_de_vie>();
+  // A glider travels one cell diagonally every 4 generations: 40 on 10 × 10.
+  const std::int32_t planeur[5][2] = {{0, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}};
+  for (auto& c : planeur) g->cases[c[0]][c[1]] = true;
+  const auto avant = std::make_unique<Tgrille_de_vie>(*g);
+  for (int i = 0; i < 40; ++i) Generation_de_vie(*g, *bis, 10, 10, false);
+  for (int r = 0; r < 10; ++r)
+    for (int c = 0; c < 10; ++c) EXPECT_EQ(g->cases[r][c], avant->cases[r][c]) << r << "," << c;
+
+  // A blinker across the last and first columns.
+  *g = Tgrille_de_vie{};
+  g->cases[5][9] = g->cases[5][0] = g->cases[5][1] = true;
+  Generation_de_vie(*g, *bis, 10, 10, false);
+  EXPECT_TRUE(g->cases[4][0] && g->cases[5][0] && g->cases[6][0]);
+  EXPECT_FALSE(g->cases[5][9] || g->cases[5][1]);
+  Generation_de_vie(*g, *bis, 10, 10, false);
+  EXPECT_TRUE(g->cases[5][9] && g->cases[5][0] && g->cases[5][1]);
+
+  // One row: no neighbour counts, everything dies.
+  *g = Tgrille_de_vie{};
+  for (int c = 0; c < 6; ++c) g->cases[0][c] = true;
+  Generation_de_vie(*g, *bis, 1, 6, false);
+  for (int c = 0; c < 6; ++c) EXPECT_FALSE(g->cases[0][c]);
+}
+
+TEST_F(Generateurs, BandsOfWorkersBuildTheCellsOneThreadBuilds) {
+  Tparametres_du_tableau p;
+  p.lignes = 9;
+  p.colonnes = 7;
+  p.disposition = Tdisposition_du_tableau::cellules;
+  auto g = std::make_unique<Tgrille_de_vie>();
+  for (int r = 0; r < 9; ++r)
+    for (int c = 0; c < 7; ++c) g->cases[r][c] = (r * 7 + c) % 3 == 0;
+  TCalque seul("seul"), bandes("bandes");
+  Construire_les_cellules_seul(&seul, p, *g);
+  EXPECT_EQ(Construire_les_cellules_en_bandes(&bandes, p, *g, 4), 4);
+  ASSERT_EQ(seul.count(), 63);
+  ASSERT_EQ(bandes.count(), 63);
+  std::map<std::string, std::pair<TRect, COLORREF>> attendu;
+  for (int i = 0; i < 63; ++i) attendu[nom(seul, i)] = {cadre(seul, i), chemin(seul, i)->brush1.lbColor};
+  for (int i = 0; i < 63; ++i) {
+    const auto it = attendu.find(nom(bandes, i));
+    ASSERT_NE(it, attendu.end()) << nom(bandes, i);
+    EXPECT_EQ(cadre(bandes, i).left, it->second.first.left) << nom(bandes, i);
+    EXPECT_EQ(cadre(bandes, i).top, it->second.first.top) << nom(bandes, i);
+    EXPECT_EQ(chemin(bandes, i)->brush1.lbColor, it->second.second);
+  }
+  // Both name their cells "column:row", which the cell painter finds.
+  EXPECT_EQ(nom(seul, 8), "1:1");
+  // A step recolours in place.
+  g->cases[1][1] = !g->cases[1][1];
+  ASSERT_TRUE(Recolorer_les_cellules(&bandes, 0, p, *g));
+  for (int i = 0; i < 63; ++i)
+    if (nom(bandes, i) == "1:1") EXPECT_EQ(chemin(bandes, i)->brush1.lbColor, g->cases[1][1] ? 0x00FFFFu : 0x808080u);
+}
+
+TEST_F(Generateurs, TheTableDialogReplacesItsPreviewAndOkIsOneStep) {
+  const std::int32_t n = actif().count();
+  commande(9484);
+  pomper();
+  ASSERT_NE(Dial_Ajouter_un_tableau, nullptr);
+  HWND d = Dial_Ajouter_un_tableau->hwindow;
+  EXPECT_EQ(actif().count(), n + 7 + 5) << "6 rows, 4 columns by rules";
+  ecrire(d, 1000, "2");
+  EXPECT_EQ(actif().count(), n + 3 + 5) << "the rebuild replaces the previous table";
+  const std::int32_t pas = etapes();
+  cliquer(d, IDOK);
+  EXPECT_EQ(Dial_Ajouter_un_tableau, nullptr);
+  EXPECT_EQ(actif().count(), n + 8);
+  EXPECT_EQ(etapes(), pas + 1);
+  EXPECT_NE(derniere_etape().find("Poser un tableau"), std::string::npos) << derniere_etape();
+
+  commande(9484);
+  pomper();
+  ASSERT_NE(Dial_Ajouter_un_tableau, nullptr);
+  cliquer(Dial_Ajouter_un_tableau->hwindow, IDCANCEL);
+  EXPECT_EQ(actif().count(), n + 8) << "Annuler leaves the layer as it opened";
+}
+
+// ---- calendar and rulers -------------------------------------------------------------------------
+
+TEST_F(Generateurs, CalendarsCountQuartersMonthsAndWeeks) {
+  struct Cas {
+    std::int32_t m1, a1, m2, a2;
+    std::int32_t quartiers, mois;
+    const char* premier_quartier;
+    const char* dernier_quartier;
+  };
+  const Cas cas[] = {{1, 2026, 12, 2026, 4, 12, "2026 Q1", "2026 Q4"},
+                     {4, 2026, 9, 2026, 2, 6, "2026 Q2", "2026 Q3"},
+                     {10, 2026, 3, 2027, 2, 6, "2026 Q4", "2027 Q1"},
+                     {1, 5, 1, 5, 1, 1, "0005 Q1", "0005 Q1"}};
+  for (const Cas& c : cas) {
+    Tcalendrier r;
+    r.mois_de_depart = c.m1;
+    r.annee_de_depart = c.a1;
+    r.mois_d_arriver = c.m2;
+    r.annee_d_arriver = c.a2;
+    ASSERT_TRUE(Construire_le_calendrier(&vide(), r, 200, 300));
+    // A box and its label for every quarter, month and week.
+    ASSERT_EQ(vide().count(), 2 * (c.quartiers + c.mois + 4 * c.mois)) << c.m1 << "/" << c.a1;
+    EXPECT_EQ(nom(vide(), 1), c.premier_quartier);
+    EXPECT_EQ(nom(vide(), 2 * c.quartiers - 1), c.dernier_quartier);
+  }
+  // October to March: weeks 37..48 then 1..12.
+  Tcalendrier r;
+  r.mois_de_depart = 10;
+  r.annee_de_depart = 2026;
+  r.mois_d_arriver = 3;
+  r.annee_d_arriver = 2027;
+  Construire_le_calendrier(&vide(), r, 200, 300);
+  const std::int32_t semaines = 2 * (2 + 6);
+  EXPECT_EQ(nom(vide(), semaines + 1), "37");
+  EXPECT_EQ(nom(vide(), vide().count() - 1), "12");
+  EXPECT_EQ(nom(vide(), 2 * 2 + 1), "Octobre");
+  r.mois_sur_trois_lettres = true;
+  Construire_le_calendrier(&vide(), r, 200, 300);
+  EXPECT_EQ(nom(vide(), 2 * 2 + 1), "Oct.");
+  // Years more than 10 apart: nothing, the layer emptied.
+  r.annee_d_arriver = 2040;
+  EXPECT_FALSE(Construire_le_calendrier(&vide(), r, 200, 300));
+  EXPECT_EQ(vide().count(), 0);
+}
+
+TEST_F(Generateurs, RulersCountTheirMarks) {
+  Tparametres_reglette p;
+  EXPECT_EQ(Dessiner_la_reglette(&vide(), p), 13) << "11 dashes and 2 marks";
+  // The marks stand up from the line.
+  EXPECT_EQ(chemin(vide(), 0)->elements->noeud(1)->x, 0);
+  EXPECT_EQ(chemin(vide(), 0)->elements->noeud(1)->y, -_10mm_to_log_pouce(100.0));
+  vide().FreeAll();
+  p.dixiemes = true;
+  EXPECT_EQ(Dessiner_la_reglette(&vide(), p), 112) << "101 dashes and 11 marks";
+  vide().FreeAll();
+  Tparametres_regle r;
+  EXPECT_EQ(Dessiner_la_regle(&vide(), r), 20) << "marks at 0..19 cm";
+  vide().FreeAll();
+  r.millimetres = true;
+  EXPECT_EQ(Dessiner_la_regle(&vide(), r), 220);
+}
+
+TEST_F(Generateurs, ARulerRemovesOnlyItsOwnDrawingWhenTheLayerChanges) {
+  commande(9685);
+  pomper();
+  ASSERT_NE(Dial_Reglette, nullptr);
+  ecrire(Dial_Reglette->hwindow, 1003, "100");
+  EXPECT_EQ(actif().count(), 3 + 13);
+  // Another layer becomes active: the next drawing goes there, and the
+  // first layer keeps only the user's three squares.
+  auto* autre = new TCalque("Autre");
+  dessin().list_calque->Add(autre);
+  dessin().index_actif = 1;
+  ecrire(Dial_Reglette->hwindow, 1003, "50");
+  EXPECT_EQ(dessin().calque(0)->count(), 3);
+  EXPECT_EQ(autre->count(), 7) << "6 dashes and 1 mark on 50 mm";
+  commande(9685);  // closes it
+  pomper();
+  EXPECT_EQ(Dial_Reglette, nullptr);
+  EXPECT_EQ(autre->count(), 7) << "closing keeps the drawing";
+}
+
+// ---- checkerboard, cylinder, parallelogram, rainbow --------------------------------------------
+
+TEST_F(Generateurs, CheckerboardsFillTheRectangle) {
+  Trec_damier d;
+  EXPECT_EQ(Creer_un_damier(&vide(), TRect{0, 0, 1000, 800}, d), 20) << "5 × 4 by default";
+  EXPECT_EQ(chemin(vide(), 0)->brush1.lbColor, 0u);
+  EXPECT_EQ(chemin(vide(), 1)->brush1.lbColor, 0xFFFFFFu);
+  vide().FreeAll();
+  d.hori = 3;
+  d.verti = 1;
+  d.gradian_gray = -1;  // one row: the ramp stays at 0
+  EXPECT_EQ(Creer_un_damier(&vide(), TRect{0, 0, 1000, 1000}, d), 3);
+  EXPECT_EQ(cadre(vide(), 1).left - cadre(vide(), 0).left, 333);
+  EXPECT_EQ(chemin(vide(), 0)->brush1.lbColor, 0u);
+}
+
+TEST_F(Generateurs, TheCheckerboardCommandKeepsOrRemovesItsCells) {
+  actif().Ds_Start_path(1000, 8000);
+  actif().Ds_Add_rectangle(3000, 2000, true);
+  actif().Ds_Add_ce_chemin();
+  actif().vide_selection();
+  actif().Ajoute_un_index(actif().count() - 1);
+  const std::int32_t n = actif().count();
+  avec_le_dialogue(9182, [](HWND d) { SendMessageA(d, WM_COMMAND, IDCANCEL, 0); });
+  EXPECT_EQ(actif().count(), n);
+  avec_le_dialogue(9182, [](HWND d) { SendMessageA(d, WM_COMMAND, IDOK, 0); });
+  EXPECT_EQ(actif().count(), n + 20);
+  EXPECT_NE(derniere_etape().find("Insérer un damier"), std::string::npos) << derniere_etape();
+  EXPECT_EQ(actif().count_sel(), 21) << "the cells join the rectangle in the selection";
+}
+
+TEST_F(Generateurs, ACylinderBecomesOneGroupAndItsLightIsMirrored) {
+  ajouter_chemin({{1000, 5000}, {5000, 5000}}, false);
+  Trec_cylindre r;
+  r.lumiere = 135;
+  TCalque& c = actif();
+  const std::int32_t n = c.count();
+  const std::int32_t a = Generer_le_cylindre(&c, r);
+  std::vector<COLORREF> cent_trente_cinq;
+  for (std::int32_t i = n; i < c.count(); ++i) cent_trente_cinq.push_back(c.forme(i)->couleur_pinceau);
+  for (std::int32_t i = c.count() - 1; i >= n; --i) c.atfree(i);
+  r.lumiere = 45;
+  EXPECT_EQ(Generer_le_cylindre(&c, r), a);
+  for (std::int32_t i = n; i < c.count(); ++i) EXPECT_EQ(c.forme(i)->couleur_pinceau, cent_trente_cinq[std::size_t(i - n)]);
+  for (std::int32_t i = c.count() - 1; i >= n; --i) c.atfree(i);
+
+  avec_le_dialogue(853, [](HWND d) { SendMessageA(d, WM_COMMAND, IDCANCEL, 0); });
+  EXPECT_EQ(c.count(), n) << "Annuler leaves the line alone";
+  avec_le_dialogue(853, [](HWND d) { SendMessageA(d, WM_COMMAND, IDOK, 0); });
+  ASSERT_EQ(c.count(), n) << "the line replaced by one group";
+  auto* g = dynamic_cast<tforme_groupe*>(c.forme(n - 1));
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(std::string(g->name).rfind("Cylindre", 0), 0u) << g->name;
+  EXPECT_NE(derniere_etape().find("Le dessin d'un cylindre"), std::string::npos) << derniere_etape();
+}
+
+TEST_F(Generateurs, AParallelogramStandsOnItsSegmentAndCancelGivesItBack) {
+  Tforme_dessin* d = ajouter_chemin({{1000, 6000}, {3000, 6000}}, false);
+  Trec_parallelogramme r;
+  Construire_le_parallelogramme(d, r);
+  ASSERT_GE(d->elements->count(), 4);
+  EXPECT_EQ(d->elements->noeud(2)->x, 2000);
+  EXPECT_EQ(d->elements->noeud(2)->y, -2835) << "drawn upward";
+  EXPECT_EQ(d->elements->noeud(3)->x, 0);
+  EXPECT_EQ(d->elements->noeud(3)->y, -2835);
+  Rendre_le_segment(d);
+  EXPECT_EQ(d->elements->count(), 2);
+
+  const std::int32_t pas = etapes();
+  avec_le_dialogue(kCmdParametrerLeParallelogramme, [&](HWND h) {
+    ecrire(h, 100, "45");
+    ecrire(h, 101, "20");
+    EXPECT_GT(d->elements->count(), 2) << "previewed";
+    SendMessageA(h, WM_COMMAND, IDCANCEL, 0);
+  });
+  ASSERT_EQ(d->elements->count(), 2);
+  EXPECT_EQ(d->elements->noeud(1)->x, 2000);
+  EXPECT_EQ(d->elements->noeud(1)->y, 0);
+  EXPECT_EQ(etapes(), pas);
+}
+
+TEST_F(Generateurs, RainbowArcsFollowTheirMode) {
+  Trec_arc_en_ciel r;  // 180 to 0, step 10, radius 100 mm
+  const std::int32_t brins = std::int32_t(std::lround(_10mm_to_log_pouce(1000.0) / 100.0)) + 1;
+  EXPECT_EQ(Afficher_larc_en_ciel(&vide(), r), 18 * brins) << "180 down to 10 every 10 degrees";
+  vide().FreeAll();
+  r.mode = 0;
+  EXPECT_EQ(Afficher_larc_en_ciel(&vide(), r), 1) << "a single polyline";
+  vide().FreeAll();
+  r.mode = 5;
+  EXPECT_EQ(Afficher_larc_en_ciel(&vide(), r), 171) << "a graduation per degree";
+  for (std::int32_t mode : {0, 1, 2, 3, 4, 5}) {
+    vide().FreeAll();
+    r.mode = mode;
+    r.depart = 10;
+    r.arrivee = 5;
+    EXPECT_EQ(Afficher_larc_en_ciel(&vide(), r), 0) << "closer than the step, mode " << mode;
+  }
+}
+
+// ---- page figures -------------------------------------------------------------------------------
+
+TEST_F(Generateurs, ReadyMadeFiguresHaveTheirCounts) {
+  const std::pair<std::int32_t, std::int32_t> cas[] = {{1000, 360}, {1002, 150}, {1003, 30}, {1004, 360},
+                                                       {1005, 360}, {1006, 36},  {1007, 2880}, {1008, 11}};
+  for (auto [bouton, attendu] : cas) {
+    vide().FreeAll();
+    EXPECT_EQ(Appliquer_la_figure(&vide(), bouton, 2000, 5000, 5000), attendu) << bouton;
+  }
+  vide().FreeAll();
+  Appliquer_la_figure(&vide(), 1000, 2000, 5000, 5000);
+  EXPECT_EQ(chemin(vide(), 0)->brush1.lbColor, 0xFFFFFFu) << "the first division is white";
+  EXPECT_EQ(chemin(vide(), 1)->brush1.lbColor, 0u);
+  vide().FreeAll();
+  EXPECT_EQ(Appliquer_la_figure(&vide(), 1001, 90, 0, 0), 0) << "no ring below 100 twips";
+
+  const std::int32_t n = actif().count();
+  avec_le_dialogue(kCmdInsererUneFigure, [](HWND d) { SendMessageA(d, WM_COMMAND, 1004, 0); });
+  EXPECT_EQ(actif().count(), n + 360) << "the protractor, then the dialog closes";
+  EXPECT_NE(derniere_etape().find("Insertion d'une figure"), std::string::npos) << derniere_etape();
+}
+
+TEST_F(Generateurs, RepetitionsCopyTheSelectedPathAlongAnAxis) {
+  ajouter_chemin({{1000, 9000}, {1500, 9000}}, false);
+  const std::int32_t n = actif().count();
+  Trec_repetition r;
+  r.nombre_horizontal = 11;
+  r.variation_de_depart = 1;
+  r.variation_d_arriver = 11;
+  std::string erreur;
+  ASSERT_TRUE(Appliquer_la_repetition(&actif(), r, erreur)) << erreur;
+  ASSERT_EQ(actif().count(), n + 10);
+  EXPECT_EQ(chemin(actif(), n)->x, 1000 + _10mm_to_log_pouce(10.0));
+  EXPECT_EQ(actif().forme(n)->epaisseur, _10mm_to_log_pouce(1.0));
+  EXPECT_EQ(actif().forme(n + 9)->epaisseur, _10mm_to_log_pouce(11.0));
+  EXPECT_EQ(chemin(actif(), n - 1)->x, 1000) << "the shape itself stays";
+  for (std::int32_t i = actif().count() - 1; i >= n; --i) actif().atfree(i);
+  r.decalage_incrementiel = true;
+  r.nombre_horizontal = 4;
+  ASSERT_TRUE(Appliquer_la_repetition(&actif(), r, erreur));
+  EXPECT_EQ(chemin(actif(), n)->x, 1004);
+  EXPECT_EQ(chemin(actif(), n + 1)->x, 1013);
+  EXPECT_EQ(chemin(actif(), n + 2)->x, 1029);
+
+  for (std::int32_t i = actif().count() - 1; i >= n; --i) actif().atfree(i);
+  avec_le_dialogue(9475, [](HWND d) { SendMessageA(d, WM_COMMAND, IDCANCEL, 0); });
+  EXPECT_EQ(actif().count(), n);
+}
+
+TEST_F(Generateurs, StavesBannersCdAndRightAnglesFromTheirDialogs) {
+  struct Cas {
+    std::int32_t commande;
+    const char* libelle;
+  };
+  // Each: Annuler leaves the layer's count, OK adds and records its step.
+  Tforme_dessin* rectangle = ajouter_chemin({{2000, 2000}, {4000, 2000}, {4000, 3000}, {2000, 3000}, {2000, 2000}}, true);
+  fenetre_->rec_Taille_doc.orientation_portrait = -1;
+  const T2DPOINT page = Rec_Taille_doc_partage.taille_ecran;
+  Rec_Taille_doc_partage.taille_ecran = T2DPOINT{11906, 16838};
+  const Cas cas[] = {{kCmdPartitionMusicale, "Une partition musical"},
+                     {9542, "Placer un bandeau"},
+                     {9684, "Le dessin des angles droits"},
+                     {9468, "Placer un cd dvd"}};
+  for (const Cas& c : cas) {
+    actif().vide_selection();
+    actif().Ajoute_un_index(actif().IndexOf(rectangle));
+    const std::int32_t n = actif().count();
+    std::int32_t pendant = 0;
+    avec_le_dialogue(c.commande, [&](HWND d) {
+      pomper();
+      pendant = actif().count();
+      SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_EQ(actif().count(), n) << c.libelle;
+    if (c.commande != 9468) EXPECT_GT(pendant, n) << "previewed: " << c.libelle;
+    avec_le_dialogue(c.commande, [](HWND d) {
+      pomper();  // the first preview is posted by the set-up
+      SendMessageA(d, WM_COMMAND, IDOK, 0);
+    });
+    EXPECT_GT(actif().count(), n) << c.libelle;
+    EXPECT_NE(derniere_etape().find(c.libelle), std::string::npos) << derniere_etape();
+    if (c.commande == 9684) EXPECT_EQ(actif().count(), n + 4) << "every corner of the rectangle";
+  }
+  Rec_Taille_doc_partage.taille_ecran = page;
+}
+
+TEST_F(Generateurs, BannersCdFacesAndStavesHaveTheirPlaces) {
+  const std::int32_t W = 11906, H = 16838;  // A4 portrait
+  Trec_bandeau b;
+  TRect r = Placer_le_bandeau(&vide(), b, W, H);
+  EXPECT_EQ(r.top, 0);
+  EXPECT_EQ(r.bottom - r.top, _10mm_to_log_pouce(500.0));
+  EXPECT_EQ(r.right, W);
+  EXPECT_EQ(chemin(vide(), 0)->brush1.lbColor, 0x5DA1BCu);
+  b.limite_un = 150;
+  b.limite_deux = 150;  // 300 mm on a 210 mm page
+  r = Placer_le_bandeau(&vide(), b, W, H);
+  EXPECT_LE(r.left, r.right) << "normalised";
+
+  std::int32_t x = 0, y = 0;
+  ASSERT_TRUE(Centre_du_cd(1, 2, x, y));
+  EXPECT_STREQ(Modele_cd(1, 2), "Stylus Photo 900");
+  EXPECT_EQ(x, 1410);
+  EXPECT_EQ(y, 1390);
+  ASSERT_TRUE(Centre_du_cd(1, 4, x, y));
+  EXPECT_EQ(x, 750);
+  EXPECT_EQ(y, 675);
+  EXPECT_FALSE(Centre_du_cd(0, 5, x, y));
+
+  vide().FreeAll();
+  Trec_partition p;
+  const std::int32_t n = Ajouter_les_portees(&vide(), p, W, H);
+  // Staves every 20 mm from 35 mm while 40 mm stay below.
+  std::int32_t portees = 0;
+  for (std::int32_t c = _10mm_to_log_pouce(350.0); c + _10mm_to_log_pouce(400.0) < H; c += _10mm_to_log_pouce(200.0))
+    ++portees;
+  EXPECT_EQ(n, 5 * portees);
+}
+
+TEST_F(Generateurs, RightAnglesAreFoundWhateverTheTurn) {
+  // A rectangle drawn both ways, and a right triangle turned by 30 degrees.
+  ajouter_chemin({{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}, {0, 0}}, true);
+  Trec_angles_droits r;
+  EXPECT_EQ(Ajouter_des_angles_droits(&actif(), r), 4);
+  ajouter_chemin({{0, 0}, {0, 1000}, {2000, 1000}, {2000, 0}, {0, 0}}, true);
+  const std::int32_t n = actif().count();
+  EXPECT_EQ(Ajouter_des_angles_droits(&actif(), r), 4);
+  // Every mark is a square of 5 mm at a corner.
+  const std::int32_t s = _10mm_to_log_pouce(50.0);
+  for (std::int32_t i = n; i < actif().count(); ++i) {
+    Tforme_dessin* m = chemin(actif(), i);
+    const TestNode* b = m->elements->noeud(1);
+    EXPECT_EQ(std::abs(b->x) + std::abs(b->y), s) << "a side of 5 mm";
+    EXPECT_EQ(nom(actif(), i), "Angle droit");
+  }
+  ajouter_chemin({{0, 0}, {3000, 0}, {3000, 500}}, false);
+  EXPECT_EQ(Ajouter_des_angles_droits(&actif(), r), 1) << "an open path's single corner";
+}
+
+// ---- a page of generated figures, read by outside programs -------------------------------------
+
+TEST_F(Generateurs, APageOfGeneratedFiguresExportsToSvgAndPostScript) {
+  REQUIRE_TOOL("rsvg-convert");
+  auto d = std::make_unique<tcol_plan>();
+  TCalque* c = d->Get_calque_actif();
+  Tparametres_du_tableau t;
+  Construire_le_tableau(c, t);
+  Trec_damier dm;
+  Creer_un_damier(c, TRect{6000, 0, 9000, 2000}, dm);
+  Appliquer_la_figure(c, 1008, 1500, 4000, 8000);
+  Dessiner_la_reglette(c, Tparametres_reglette{});
+  Trec_arc_en_ciel arc;
+  arc.pas = 30;
+  Afficher_larc_en_ciel(c, arc);
+  Trec_bandeau b;
+  Placer_le_bandeau(c, b, 11906, 16838);
+  test_support::TempFolder dossier{"generateurs"};
+  const std::string svg = dossier / "page.svg";
+  d->save_inkscape(nullptr, svg, nullptr, false);
+  std::string sortie;
+  EXPECT_EQ(test_support::lancer({"rsvg-convert", "-o", dossier / "page.png", svg}, &sortie), 0) << sortie;
+  const std::string ps = dossier / "page.eps";
+  {
+    TPostScript flux(ps);
+    d->Postscript_out(nullptr, &flux, T2DPOINT{11906, 16838}, 0xFFFFFF, false);
+  }
+  if (test_support::tool_installed("gs") || test_support::running_under_ci()) {
+    REQUIRE_TOOL("gs");
+    EXPECT_EQ(test_support::lancer({"gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=nullpage", ps}, &sortie), 0)
+        << sortie;
+  }
+}
+
+}  // namespace
+}  // namespace attributs
