@@ -15,6 +15,10 @@
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"  // tests/model: carre
 #include "model/tforme_color.h"       // the current colours
+#include "model/dial_text_state.h"  // init_dial_text
+#include "model/file_names.h"  // Tlist_fonte
+#include "model/font_police.h"  // initialiser_les_polices, font_catalogue
+#include "model/tool_defaults.h"  // ppr
 #include "model/view_mapping.h"       // Quel_est_cette_distance
 #include "panels/control_centre.h"     // WindowControle, kHauteurCentreDeControle
 #include "platform/base/surface.h"
@@ -417,6 +421,33 @@ TEST_F(Cadre, UndoAndRedoItemsNameTheirSteps) {
   SendMessageA(cadre_Window->hwindow, WM_COMMAND, 133, 0);
   EXPECT_EQ(texte(134), "&Refaire : Grouper");
   EXPECT_EQ(GetMenuState(barre, 134, MF_BYCOMMAND) & MF_GRAYED, 0u);
+}
+
+// Opening a menu of the bar checks each panel item while its panel shows:
+// the "Panneaux" submenu and the list panels of "Affichage".
+TEST_F(Cadre, PanelItemsAreCheckedWhileTheirPanelsShow) {
+  HMENU barre = GetMenu(cadre_Window->hwindow);
+  auto ouvrir = [&] { SendMessageA(cadre_Window->hwindow, WM_MENUSELECT, MAKEWPARAM(3, MF_POPUP), LPARAM(barre)); };
+  auto coche = [&](UINT id) { return (GetMenuState(barre, id, MF_BYCOMMAND) & MF_CHECKED) != 0; };
+  const struct {
+    UINT id;
+    LongBool TDisque_window_base::*interrupteur;
+  } cas[] = {{782, &TDisque_window_base::panel_layer},
+             {9930, &TDisque_window_base::panel_arc_en_ciel},
+             {621, &TDisque_window_base::panel_barre_visible_fonte},
+             {9903, &TDisque_window_base::panel_perimeter}};
+  for (const auto& c : cas) {
+    ouvrir();
+    const bool avant = Disque_window->*c.interrupteur != 0;
+    EXPECT_EQ(coche(c.id), avant) << c.id;
+    SendMessageA(cadre_Window->hwindow, WM_COMMAND, c.id, 0);
+    platform::run_until_idle();
+    ASSERT_NE(Disque_window->*c.interrupteur != 0, avant) << c.id;
+    ouvrir();
+    EXPECT_EQ(coche(c.id), !avant) << c.id;
+    SendMessageA(cadre_Window->hwindow, WM_COMMAND, c.id, 0);  // back as it was
+    platform::run_until_idle();
+  }
 }
 
 TEST_F(Cadre, GroupSeparateCopyAndPaste) {
