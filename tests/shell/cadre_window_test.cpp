@@ -450,6 +450,42 @@ TEST_F(Cadre, PanelItemsAreCheckedWhileTheirPanelsShow) {
   }
 }
 
+// The preview strip under the stroke-font list shows every letter of the
+// sample: "Simplex" is seven letters apart, so its ink makes at least seven
+// runs of columns (the multi-stroke letters i, m, p and x included).
+TEST_F(Cadre, TheStrokeFontPreviewShowsEveryLetter) {
+  initialiser_les_polices();
+  if (ppr.Rec_text.list_fonte == nullptr) init_dial_text(font_catalogue);
+  Tlist_fonte* l = ppr.Rec_text.list_fonte;
+  ASSERT_NE(l, nullptr);
+  const int k = l->IndexOf("Simplex");
+  ASSERT_GE(k, 0);
+  const std::int32_t avant = ppr.Rec_text.selection_fonte;
+  ppr.Rec_text.selection_fonte = k;
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, 621, 0);
+  platform::run_until_idle();
+  ASSERT_NE(wpanel_preview, nullptr);
+  ASSERT_TRUE(IsWindowVisible(wpanel_preview->hwindow));
+  InvalidateRect(wpanel_preview->hwindow, nullptr, TRUE);
+  platform::run_until_idle();
+  platform::Surface s;
+  ASSERT_TRUE(platform::read_window_pixels(wpanel_preview->hwindow, s));
+  int runs = 0;
+  bool dans = false;
+  for (int x = 0; x < s.width; ++x) {
+    bool encre = false;
+    for (int y = 0; y < s.height && !encre; ++y) {
+      const COLORREF c = platform::colorref_from_pixel(s.get(x, y));
+      encre = GetRValue(c) + GetGValue(c) + GetBValue(c) < 200;
+    }
+    if (encre && !dans) ++runs;
+    dans = encre;
+  }
+  EXPECT_GE(runs, 7);
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, 621, 0);
+  ppr.Rec_text.selection_fonte = avant;
+}
+
 TEST_F(Cadre, GroupSeparateCopyAndPaste) {
   trec_pref.int_edit_limiter_les_annuler = 100;
   trec_pref.scroll_nb_annuler.Position = 100;
