@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "io/imporato.h"
+#include "model/noms_par_defaut.h"  // Nom_d_un_conteneur_sans_nom
 #include "io/imporato_p.h"
 #include "foundation/ligne_courante.h"
 #include "model/comete.h"            // Tforme_comete
@@ -77,7 +78,7 @@ bool nom(TForme& g) {
 
 // A container named "?" takes its kind and number of members.
 void nommer_par_defaut(TForme& g, const char* genre, std::int32_t n) {
-  if (g.name[0] == '?') g.set_name(std::string(genre) + " #" + std::to_string(n) + " élément");
+  if (g.name[0] == '?') g.set_name(Nom_d_un_conteneur_sans_nom(genre, n));
 }
 
 IMPATO fin_de_membres(IMPATO r, IMPATO succes) {

@@ -11,6 +11,7 @@
 #include "model/font_ob2.h"       // elementlist
 #include "model/index_color.h"    // T_Col_point_couleur, T_index_color
 #include "model/noeuds_chemin.h"  // Creer_noeud_du_code
+#include "model/noms_par_defaut.h" // Nom_d_un_chemin_sans_nom
 #include "model/style_marqueur.h" // TStyle_marqueur
 #include "model/tforme_dessin.h"
 
@@ -189,7 +190,7 @@ void finir(Tforme_dessin& f, const Tattente& a) {
   // The transparency was set when its line was read: setting it again here
   // would overwrite the line transparency and the stops read after it.
   f.definitif_progressive = a.progressive || f.epaisseur != f.epaisseur_went;
-  if (f.name[0] == '?') f.set_name("Dessin #" + std::to_string(f.elements->count()) + "élément");
+  if (f.name[0] == '?') f.set_name(Nom_d_un_chemin_sans_nom(f.elements->count()));
   f.calcul();
 }
 

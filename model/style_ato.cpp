@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/index_color.h"        // T_Col_point_couleur
+#include "model/noms_par_defaut.h"     // Nom_ecrit_en_texte
 #include "model/style_champs.h"       // the effect fields' keys
 #include "model/style_marqueur.h"     // TStyle_marqueur
 #include "model/tforme_color.h"
@@ -79,7 +80,9 @@ void lignes_des_champs(TStream* s, const tforme_color& f, Bloc_de_style bloc, Pa
     if (c.ato.ecrit_si != nullptr && !c.ato.ecrit_si(f)) continue;
     if (c.sorte == Sorte_de_champ::texte) {
       const std::string k = cle_ecrite(c.ato);
-      ligne(s, c.ato.forme == Forme_ato::guillemets ? k + "=\"" + c.lire_texte(f) + "\"" : k + "=" + c.lire_texte(f));
+      // The element's name as the text form writes it (see Nom_ecrit_en_texte).
+      const std::string v = k == "name" ? Nom_ecrit_en_texte(f) : c.lire_texte(f);
+      ligne(s, c.ato.forme == Forme_ato::guillemets ? k + "=\"" + v + "\"" : k + "=" + v);
       continue;
     }
     const std::int64_t v = c.lire(f);

@@ -12,6 +12,7 @@
 #include "foundation/kv_ini.h"  // compatibilite_des_fichiers
 #include "foundation/wutil.h"   // Real_to_pchar_format
 #include "model/tforme_dessin.h"
+#include "model/noms_par_defaut.h"  // Nom_ecrit_en_texte
 #include "platform/vcl/streams.h"
 #include "platform/win/resources.h"  // LoadStringA
 
@@ -114,8 +115,9 @@ void Tforme_dessin::Export_ato_cotation(TStream* s) {
 }
 
 void Tforme_dessin::Export_ato(TStream* s, bool& flag, HWND window) {
-  const bool nomme = name[0] != 0 && std::strcmp(name, "?") != 0;
-  const std::string nom = nomme ? std::string(name) : std::string();
+  const std::string ecrit = Nom_ecrit_en_texte(*this);
+  const bool nomme = !ecrit.empty() && ecrit != "?";
+  const std::string nom = nomme ? ecrit : std::string();
   auto ligne_du_nom = [&] {
     if (nomme) ligne(s, "name=\"" + nom + "\"");
   };

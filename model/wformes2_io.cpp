@@ -6,6 +6,7 @@
 #include <string>
 
 #include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
+#include "model/noms_par_defaut.h"         // Nom_ecrit_en_texte
 #include "model/ai_stream.h"              // TAI_Stream
 #include "model/dxf_file.h"               // TDXF_File
 #include "model/inkscape_stream.h"        // TInkscapeStream
@@ -68,7 +69,7 @@ void tforme_groupe::Export_ato_bloc(TStream* stream, bool& flag, HWND window, co
 void tforme_groupe::Export_ato(TStream* stream, bool& flag, HWND window) {
   Export_ato_bloc(stream, flag, window, "group", [&] {
     write_crlf_line(stream, plier ? "fold=1" : "fold=0");
-    write_crlf_line_ansi(stream, "name=\"" + nom_de_la_forme() + "\"");
+    write_crlf_line_ansi(stream, "name=\"" + Nom_ecrit_en_texte(*this) + "\"");
   });
 }
 

@@ -63,9 +63,19 @@ template <class Mesure>
 std::string twtitle_palette::Texte_affiche(const std::string& caption, std::int32_t right, Mesure largeur) {
   if (largeur(caption) + 76 < right) return caption;
   const std::size_t blanc = caption.find(' ');
-  if (blanc == std::string::npos) return std::string();
   const std::string mot = caption.substr(0, blanc);
-  return largeur(mot) + 58 < right ? mot : std::string();
+  if (blanc != std::string::npos && largeur(mot) + 58 < right) return mot;
+  // A bar narrower than its first word (the used-colour panel's
+  // "µCompossant" at its 145 pixels) showed no caption at all: it shows the
+  // longest start of that word that fits, cut between two characters.
+  std::string debut;
+  for (std::size_t i = 1; i <= mot.size(); ++i) {
+    if (i < mot.size() && (static_cast<unsigned char>(mot[i]) & 0xC0) == 0x80) continue;
+    const std::string essai = mot.substr(0, i);
+    if (largeur(essai) + 58 >= right) break;
+    debut = essai;
+  }
+  return debut;
 }
 
 // The layer panel's bar ("Liste des calques", close command 782).

@@ -412,7 +412,14 @@ bool twpanel_preview::Cache_Paint(HDC dc) {
     t.rec_gradian.activer = 0;
     t.rec_outline.activer = 0;
     t.brush1.lbColor = interface_sombre ? RGB(255, 255, 255) : RGB(0, 0, 0);
-    t.epaisseur = 0;
+    // The stroke fonts' glyphs are single strokes (each a contour that goes
+    // out and back along itself): they enclose no area, so a fill alone
+    // shows none of them, and the progressive line a new text may take from
+    // the tool defaults drew only the letters of one stroke ("Simplex"
+    // showed S, l and e). The sample is outlined one pixel wide (15 twips
+    // at the strip's scale) in its fill colour, at a constant width.
+    t.epaisseur = t.epaisseur_went = 15;
+    t.couleur_pinceau = t.brush1.lbColor;
     t.epaisseur_seconde = 0;
     t.avec_bordure = false;
     t.col_degra.reset();

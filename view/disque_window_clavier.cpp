@@ -19,6 +19,7 @@
 #include "platform/win/controls.h"        // SB_*
 #include "platform/win/menus.h"           // GetMenuStringA
 #include "platform/win/win.h"             // VK_*, SendMessageA
+#include "view/coches_des_panneaux.h"
 #include "view/dialbeli.h"                // Texte_d_aide_de_la_commande
 #include "view/unit_menu.h"              // Effacer_la_taille_du_fichier
 #include "framework/status_line.h"        // Unit_status
@@ -156,7 +157,11 @@ void TDisque_window::WMMENUSELECT(TMessage& msg) {
   const unsigned drapeaux = HIWORD(msg.WParam);
   Menu_select_libere_la_memorisation(drapeaux);
   // A menu of the bar about to open: its Undo and Redo items name their steps.
-  if ((drapeaux & kMenuSelectPopup) != 0 && drapeaux != kMenuSelectFermeture) Adapte_le_menu_annuler();
+  if ((drapeaux & kMenuSelectPopup) != 0 && drapeaux != kMenuSelectFermeture) {
+    Adapte_le_menu_annuler();
+    // ...and the panel items are checked while their panels show.
+    Cocher_les_panneaux(*this);
+  }
   if (drapeaux == kMenuSelectFermeture) {
     Unit_status::Show_aide_du_menu("");
   } else if ((drapeaux & kMenuSelectPopup) == 0 && msg.LParam != 0) {

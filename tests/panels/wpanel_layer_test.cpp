@@ -199,13 +199,20 @@ TEST(CalquesTextes, MultiLayerSearchIsWrittenBack) {
   options_outil_fleche.recherche_multi_calques = avant;
 }
 
-TEST(TitleBar, CaptionFitsOrShowsItsFirstWord) {
+TEST(TitleBar, CaptionFitsOrShowsItsFirstWordOrItsStart) {
   // "Liste" 50 pixels wide, the whole caption 120.
   auto mesure = [](const std::string& s) { return s == "Liste" ? 50 : 120; };
   EXPECT_EQ(twtitle_palette::Texte_affiche("Liste des calques", 197, mesure), "Liste des calques");
   EXPECT_EQ(twtitle_palette::Texte_affiche("Liste des calques", 180, mesure), "Liste");
   EXPECT_EQ(twtitle_palette::Texte_affiche("Liste des calques", 100, mesure), "");
   EXPECT_EQ(twtitle_palette::Texte_affiche("Historique", 150, mesure), "");
+  // A bar narrower than the first word shows the start of it that fits, cut
+  // between two characters ("µ" is two bytes): 10 pixels a byte here.
+  auto octets = [](const std::string& s) { return std::int32_t(s.size()) * 10; };
+  EXPECT_EQ(twtitle_palette::Texte_affiche("\u00b5Compossant", 145, octets), "\u00b5Compos");
+  EXPECT_EQ(twtitle_palette::Texte_affiche("\u00b5Compossant", 78, octets), "");  // "µ" alone: 78
+  EXPECT_EQ(twtitle_palette::Texte_affiche("\u00b5Compossant", 79, octets), "\u00b5");
+  EXPECT_EQ(twtitle_palette::Texte_affiche("Liste des calques", 100, octets), "List");
   EXPECT_TRUE(twtitle_palette::Sur_la_fermeture(183, 10, 200, 22));
   EXPECT_FALSE(twtitle_palette::Sur_la_fermeture(194, 10, 200, 22));
 }

@@ -15,6 +15,10 @@
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"  // tests/model: carre
 #include "model/tforme_color.h"       // the current colours
+#include "model/dial_text_state.h"  // init_dial_text
+#include "model/file_names.h"  // Tlist_fonte
+#include "model/font_police.h"  // initialiser_les_polices, font_catalogue
+#include "model/tool_defaults.h"  // ppr
 #include "model/view_mapping.h"       // Quel_est_cette_distance
 #include "panels/control_centre.h"     // WindowControle, kHauteurCentreDeControle
 #include "platform/base/surface.h"
@@ -417,6 +421,69 @@ TEST_F(Cadre, UndoAndRedoItemsNameTheirSteps) {
   SendMessageA(cadre_Window->hwindow, WM_COMMAND, 133, 0);
   EXPECT_EQ(texte(134), "&Refaire : Grouper");
   EXPECT_EQ(GetMenuState(barre, 134, MF_BYCOMMAND) & MF_GRAYED, 0u);
+}
+
+// Opening a menu of the bar checks each panel item while its panel shows:
+// the "Panneaux" submenu and the list panels of "Affichage".
+TEST_F(Cadre, PanelItemsAreCheckedWhileTheirPanelsShow) {
+  HMENU barre = GetMenu(cadre_Window->hwindow);
+  auto ouvrir = [&] { SendMessageA(cadre_Window->hwindow, WM_MENUSELECT, MAKEWPARAM(3, MF_POPUP), LPARAM(barre)); };
+  auto coche = [&](UINT id) { return (GetMenuState(barre, id, MF_BYCOMMAND) & MF_CHECKED) != 0; };
+  const struct {
+    UINT id;
+    LongBool TDisque_window_base::*interrupteur;
+  } cas[] = {{782, &TDisque_window_base::panel_layer},
+             {9930, &TDisque_window_base::panel_arc_en_ciel},
+             {621, &TDisque_window_base::panel_barre_visible_fonte},
+             {9903, &TDisque_window_base::panel_perimeter}};
+  for (const auto& c : cas) {
+    ouvrir();
+    const bool avant = Disque_window->*c.interrupteur != 0;
+    EXPECT_EQ(coche(c.id), avant) << c.id;
+    SendMessageA(cadre_Window->hwindow, WM_COMMAND, c.id, 0);
+    platform::run_until_idle();
+    ASSERT_NE(Disque_window->*c.interrupteur != 0, avant) << c.id;
+    ouvrir();
+    EXPECT_EQ(coche(c.id), !avant) << c.id;
+    SendMessageA(cadre_Window->hwindow, WM_COMMAND, c.id, 0);  // back as it was
+    platform::run_until_idle();
+  }
+}
+
+// The preview strip under the stroke-font list shows every letter of the
+// sample: "Simplex" is seven letters apart, so its ink makes at least seven
+// runs of columns (the multi-stroke letters i, m, p and x included).
+TEST_F(Cadre, TheStrokeFontPreviewShowsEveryLetter) {
+  initialiser_les_polices();
+  if (ppr.Rec_text.list_fonte == nullptr) init_dial_text(font_catalogue);
+  Tlist_fonte* l = ppr.Rec_text.list_fonte;
+  ASSERT_NE(l, nullptr);
+  const int k = l->IndexOf("Simplex");
+  ASSERT_GE(k, 0);
+  const std::int32_t avant = ppr.Rec_text.selection_fonte;
+  ppr.Rec_text.selection_fonte = k;
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, 621, 0);
+  platform::run_until_idle();
+  ASSERT_NE(wpanel_preview, nullptr);
+  ASSERT_TRUE(IsWindowVisible(wpanel_preview->hwindow));
+  InvalidateRect(wpanel_preview->hwindow, nullptr, TRUE);
+  platform::run_until_idle();
+  platform::Surface s;
+  ASSERT_TRUE(platform::read_window_pixels(wpanel_preview->hwindow, s));
+  int runs = 0;
+  bool dans = false;
+  for (int x = 0; x < s.width; ++x) {
+    bool encre = false;
+    for (int y = 0; y < s.height && !encre; ++y) {
+      const COLORREF c = platform::colorref_from_pixel(s.get(x, y));
+      encre = GetRValue(c) + GetGValue(c) + GetBValue(c) < 200;
+    }
+    if (encre && !dans) ++runs;
+    dans = encre;
+  }
+  EXPECT_GE(runs, 7);
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, 621, 0);
+  ppr.Rec_text.selection_fonte = avant;
 }
 
 TEST_F(Cadre, GroupSeparateCopyAndPaste) {

@@ -17,6 +17,8 @@
 #include "model/col_plan_fixture.h"
 #include "model/col_rules.h"
 #include "model/guides.h"
+#include "model/tforme_dessin.h"
+#include "model/wformes2.h"
 #include "foundation/wmain_state.h"
 #include "view/disque_window.h"
 
@@ -333,6 +335,55 @@ TEST_F(AllerRetour, WrittenReadAndWrittenAgainGivesTheSameBytes) {
   lu.bool_color_by_layer = etat_de_vue_lu.color_by_layer;
   lu.bool_color_by_filier = etat_de_vue_lu.filiaire_by_layer;
   EXPECT_EQ(ecrire(lu, d_apres_la_lecture(origine)), premier);
+}
+
+// Unnamed elements: the reader names an unnamed path "Dessin #<nodes>élément"
+// and an unnamed group "Groupe #<members> élément"; the writer gives such a
+// name back as unnamed, so that the second save of a drawing is the first
+// one byte for byte, and a name the user gave stays.
+TEST_F(AllerRetour, UnnamedElementsSavedReadAndSavedAgainGiveTheSameBytes) {
+  auto chemin = [](std::int32_t x, const char* nom, bool effets) {
+    auto* f = new Tforme_dessin(x, 1500);
+    for (const TPoint p : {TPoint{1500, 0}, TPoint{1500, 750}, TPoint{0, 750}, TPoint{0, 0}})
+      f->elements->add_ligne(p.x, p.y);
+    f->Add_poly();
+    if (nom != nullptr) f->set_name(nom);
+    if (effets) f->cotation.fin = 1;  // the arrow head of a junction: written as a full block
+    f->calcul();
+    return f;
+  };
+  tcol_plan d;
+  TCalque* c = d.calque(0);
+  c->metalist::insert(chemin(0, nullptr, false));    // short form, unnamed
+  c->metalist::insert(chemin(3000, "?", true));      // full block, unnamed
+  c->metalist::insert(chemin(6000, "Toit", true));   // full block, named
+  c->metalist::insert(chemin(9000, "Dessin #6élément", false));  // a name as the reader gives it
+  auto* g = new tforme_groupe(0, 0, 0, 0);
+  g->groupe->insert(chemin(0, "Porte", false));
+  g->groupe->insert(chemin(2000, nullptr, true));
+  g->calcul();
+  c->metalist::insert(g);
+
+  TArguments_export_ato a;
+  a.nom_de_fichier = "a.ato";
+  a.regles = &regles_;
+  a.guides_verticaux = &v_;
+  a.guides_horizontaux = &h_;
+  a.guides_angulaires = &a_;
+  const std::string premier = ecrire(d, a);
+  std::vector<std::string> noms;
+  for (std::size_t i = 0; i < 3; ++i) {
+    tcol_plan lu;
+    TPoint origine{};
+    const std::string& texte = i == 0 ? premier : noms.back();
+    ASSERT_EQ(Lire_ato_depuis_la_memoire(texte.data(), texte.size(), lu.calque(0), &lu, lu.annuler_liste.get(), &v_,
+                                         &h_, &a_, false, origine, &regles_),
+              IMPATO_Ok);
+    ASSERT_EQ(lu.calque(0)->count(), 5);
+    EXPECT_EQ(lu.calque(0)->forme(2)->nom_de_la_forme(), "Toit");
+    noms.push_back(ecrire(lu, a));
+    EXPECT_EQ(noms.back(), premier) << "save " << i + 2;
+  }
 }
 
 // ---- hostile input ------------------------------------------------------------------------------

@@ -1,0 +1,26 @@
+#include "model/noms_par_defaut.h"
+
+#include "model/tforme_dessin.h"
+#include "model/wformes2.h"  // tforme_groupe, tforme_pavage
+
+std::string Nom_d_un_chemin_sans_nom(std::int32_t elements) {
+  return "Dessin #" + std::to_string(elements) + "élément";
+}
+
+std::string Nom_d_un_conteneur_sans_nom(const std::string& genre, std::int32_t membres) {
+  return genre + " #" + std::to_string(membres) + " élément";
+}
+
+std::string Nom_ecrit_en_texte(const tforme_color& f) {
+  const std::string nom = f.nom_de_la_forme();
+  if (const auto* d = dynamic_cast<const Tforme_dessin*>(&f)) {
+    const std::int32_t n = d->elements ? d->elements->count() : 0;
+    return nom == Nom_d_un_chemin_sans_nom(n) ? std::string("?") : nom;
+  }
+  if (const auto* g = dynamic_cast<const tforme_groupe*>(&f)) {
+    const std::int32_t n = g->groupe ? g->groupe->count() : 0;
+    const char* genre = dynamic_cast<const tforme_pavage*>(g) != nullptr ? "Pavage" : "Groupe";
+    return nom == Nom_d_un_conteneur_sans_nom(genre, n) ? std::string("?") : nom;
+  }
+  return nom;
+}
