@@ -45,7 +45,7 @@ TRect cadre(TCalque& c, std::int32_t i) {
                std::max(r.top, r.bottom)};
 }
 
-class Generateurs : public PlacementFixture {
+class GenerateursDeFigures : public PlacementFixture {
  protected:
   void SetUp() override {
     PlacementFixture::SetUp();
@@ -77,7 +77,7 @@ class Generateurs : public PlacementFixture {
 
 // ---- tables and the game of life ---------------------------------------------------------------
 
-TEST_F(Generateurs, TablesDrawRulesBandsAndSegmentsAsLaidOut) {
+TEST_F(GenerateursDeFigures, TablesDrawRulesBandsAndSegmentsAsLaidOut) {
   Tparametres_du_tableau p;
   p.lignes = p.colonnes = 1;
   EXPECT_EQ(Construire_le_tableau(&vide(), p), 4) << "two horizontal and two vertical rules";
@@ -103,7 +103,7 @@ TEST_F(Generateurs, TablesDrawRulesBandsAndSegmentsAsLaidOut) {
   EXPECT_EQ(chemin(vide(), 3)->elements->noeud(2)->y, 3 * rh + _10mm_to_log_pouce(20.0)) << "(R + 1) rh + 2d";
 }
 
-TEST_F(Generateurs, TheGameOfLifeRunsOnATorus) {
+TEST_F(GenerateursDeFigures, TheGameOfLifeRunsOnATorus) {
   auto g = std::make_unique<Tgrille_de_vie>(), bis = std::make_unique<Tgrille_de_vie>();
   // A glider travels one cell diagonally every 4 generations: 40 on 10 × 10.
   const std::int32_t planeur[5][2] = {{0, 1}, {1, 2}, {2, 0}, {2, 1}, {2, 2}};
@@ -129,7 +129,7 @@ TEST_F(Generateurs, TheGameOfLifeRunsOnATorus) {
   for (int c = 0; c < 6; ++c) EXPECT_FALSE(g->cases[0][c]);
 }
 
-TEST_F(Generateurs, BandsOfWorkersBuildTheCellsOneThreadBuilds) {
+TEST_F(GenerateursDeFigures, BandsOfWorkersBuildTheCellsOneThreadBuilds) {
   Tparametres_du_tableau p;
   p.lignes = 9;
   p.colonnes = 7;
@@ -160,7 +160,7 @@ TEST_F(Generateurs, BandsOfWorkersBuildTheCellsOneThreadBuilds) {
     if (nom(bandes, i) == "1:1") EXPECT_EQ(chemin(bandes, i)->brush1.lbColor, g->cases[1][1] ? 0x00FFFFu : 0x808080u);
 }
 
-TEST_F(Generateurs, TheTableDialogReplacesItsPreviewAndOkIsOneStep) {
+TEST_F(GenerateursDeFigures, TheTableDialogReplacesItsPreviewAndOkIsOneStep) {
   const std::int32_t n = actif().count();
   commande(9484);
   pomper();
@@ -185,7 +185,7 @@ TEST_F(Generateurs, TheTableDialogReplacesItsPreviewAndOkIsOneStep) {
 
 // ---- calendar and rulers -------------------------------------------------------------------------
 
-TEST_F(Generateurs, CalendarsCountQuartersMonthsAndWeeks) {
+TEST_F(GenerateursDeFigures, CalendarsCountQuartersMonthsAndWeeks) {
   struct Cas {
     std::int32_t m1, a1, m2, a2;
     std::int32_t quartiers, mois;
@@ -228,7 +228,7 @@ TEST_F(Generateurs, CalendarsCountQuartersMonthsAndWeeks) {
   EXPECT_EQ(vide().count(), 0);
 }
 
-TEST_F(Generateurs, RulersCountTheirMarks) {
+TEST_F(GenerateursDeFigures, RulersCountTheirMarks) {
   Tparametres_reglette p;
   EXPECT_EQ(Dessiner_la_reglette(&vide(), p), 13) << "11 dashes and 2 marks";
   // The marks stand up from the line.
@@ -245,7 +245,7 @@ TEST_F(Generateurs, RulersCountTheirMarks) {
   EXPECT_EQ(Dessiner_la_regle(&vide(), r), 220);
 }
 
-TEST_F(Generateurs, ARulerRemovesOnlyItsOwnDrawingWhenTheLayerChanges) {
+TEST_F(GenerateursDeFigures, ARulerRemovesOnlyItsOwnDrawingWhenTheLayerChanges) {
   commande(9685);
   pomper();
   ASSERT_NE(Dial_Reglette, nullptr);
@@ -267,7 +267,7 @@ TEST_F(Generateurs, ARulerRemovesOnlyItsOwnDrawingWhenTheLayerChanges) {
 
 // ---- checkerboard, cylinder, parallelogram, rainbow --------------------------------------------
 
-TEST_F(Generateurs, CheckerboardsFillTheRectangle) {
+TEST_F(GenerateursDeFigures, CheckerboardsFillTheRectangle) {
   Trec_damier d;
   EXPECT_EQ(Creer_un_damier(&vide(), TRect{0, 0, 1000, 800}, d), 20) << "5 × 4 by default";
   EXPECT_EQ(chemin(vide(), 0)->brush1.lbColor, 0u);
@@ -281,7 +281,7 @@ TEST_F(Generateurs, CheckerboardsFillTheRectangle) {
   EXPECT_EQ(chemin(vide(), 0)->brush1.lbColor, 0u);
 }
 
-TEST_F(Generateurs, TheCheckerboardCommandKeepsOrRemovesItsCells) {
+TEST_F(GenerateursDeFigures, TheCheckerboardCommandKeepsOrRemovesItsCells) {
   actif().Ds_Start_path(1000, 8000);
   actif().Ds_Add_rectangle(3000, 2000, true);
   actif().Ds_Add_ce_chemin();
@@ -296,7 +296,7 @@ TEST_F(Generateurs, TheCheckerboardCommandKeepsOrRemovesItsCells) {
   EXPECT_EQ(actif().count_sel(), 21) << "the cells join the rectangle in the selection";
 }
 
-TEST_F(Generateurs, ACylinderBecomesOneGroupAndItsLightIsMirrored) {
+TEST_F(GenerateursDeFigures, ACylinderBecomesOneGroupAndItsLightIsMirrored) {
   ajouter_chemin({{1000, 5000}, {5000, 5000}}, false);
   Trec_cylindre r;
   r.lumiere = 135;
@@ -321,7 +321,7 @@ TEST_F(Generateurs, ACylinderBecomesOneGroupAndItsLightIsMirrored) {
   EXPECT_NE(derniere_etape().find("Le dessin d'un cylindre"), std::string::npos) << derniere_etape();
 }
 
-TEST_F(Generateurs, AParallelogramStandsOnItsSegmentAndCancelGivesItBack) {
+TEST_F(GenerateursDeFigures, AParallelogramStandsOnItsSegmentAndCancelGivesItBack) {
   Tforme_dessin* d = ajouter_chemin({{1000, 6000}, {3000, 6000}}, false);
   Trec_parallelogramme r;
   Construire_le_parallelogramme(d, r);
@@ -346,7 +346,7 @@ TEST_F(Generateurs, AParallelogramStandsOnItsSegmentAndCancelGivesItBack) {
   EXPECT_EQ(etapes(), pas);
 }
 
-TEST_F(Generateurs, RainbowArcsFollowTheirMode) {
+TEST_F(GenerateursDeFigures, RainbowArcsFollowTheirMode) {
   Trec_arc_en_ciel r;  // 180 to 0, step 10, radius 100 mm
   const std::int32_t brins = std::int32_t(std::lround(_10mm_to_log_pouce(1000.0) / 100.0)) + 1;
   EXPECT_EQ(Afficher_larc_en_ciel(&vide(), r), 18 * brins) << "180 down to 10 every 10 degrees";
@@ -367,7 +367,7 @@ TEST_F(Generateurs, RainbowArcsFollowTheirMode) {
 
 // ---- page figures -------------------------------------------------------------------------------
 
-TEST_F(Generateurs, ReadyMadeFiguresHaveTheirCounts) {
+TEST_F(GenerateursDeFigures, ReadyMadeFiguresHaveTheirCounts) {
   const std::pair<std::int32_t, std::int32_t> cas[] = {{1000, 360}, {1002, 150}, {1003, 30}, {1004, 360},
                                                        {1005, 360}, {1006, 36},  {1007, 2880}, {1008, 11}};
   for (auto [bouton, attendu] : cas) {
@@ -387,7 +387,7 @@ TEST_F(Generateurs, ReadyMadeFiguresHaveTheirCounts) {
   EXPECT_NE(derniere_etape().find("Insertion d'une figure"), std::string::npos) << derniere_etape();
 }
 
-TEST_F(Generateurs, RepetitionsCopyTheSelectedPathAlongAnAxis) {
+TEST_F(GenerateursDeFigures, RepetitionsCopyTheSelectedPathAlongAnAxis) {
   ajouter_chemin({{1000, 9000}, {1500, 9000}}, false);
   const std::int32_t n = actif().count();
   Trec_repetition r;
@@ -414,7 +414,7 @@ TEST_F(Generateurs, RepetitionsCopyTheSelectedPathAlongAnAxis) {
   EXPECT_EQ(actif().count(), n);
 }
 
-TEST_F(Generateurs, StavesBannersCdAndRightAnglesFromTheirDialogs) {
+TEST_F(GenerateursDeFigures, StavesBannersCdAndRightAnglesFromTheirDialogs) {
   struct Cas {
     std::int32_t commande;
     const char* libelle;
@@ -451,7 +451,7 @@ TEST_F(Generateurs, StavesBannersCdAndRightAnglesFromTheirDialogs) {
   Rec_Taille_doc_partage.taille_ecran = page;
 }
 
-TEST_F(Generateurs, BannersCdFacesAndStavesHaveTheirPlaces) {
+TEST_F(GenerateursDeFigures, BannersCdFacesAndStavesHaveTheirPlaces) {
   const std::int32_t W = 11906, H = 16838;  // A4 portrait
   Trec_bandeau b;
   TRect r = Placer_le_bandeau(&vide(), b, W, H);
@@ -484,7 +484,7 @@ TEST_F(Generateurs, BannersCdFacesAndStavesHaveTheirPlaces) {
   EXPECT_EQ(n, 5 * portees);
 }
 
-TEST_F(Generateurs, RightAnglesAreFoundWhateverTheTurn) {
+TEST_F(GenerateursDeFigures, RightAnglesAreFoundWhateverTheTurn) {
   // A rectangle drawn both ways, and a right triangle turned by 30 degrees.
   ajouter_chemin({{0, 0}, {2000, 0}, {2000, 1000}, {0, 1000}, {0, 0}}, true);
   Trec_angles_droits r;
@@ -506,7 +506,7 @@ TEST_F(Generateurs, RightAnglesAreFoundWhateverTheTurn) {
 
 // ---- a page of generated figures, read by outside programs -------------------------------------
 
-TEST_F(Generateurs, APageOfGeneratedFiguresExportsToSvgAndPostScript) {
+TEST_F(GenerateursDeFigures, APageOfGeneratedFiguresExportsToSvgAndPostScript) {
   REQUIRE_TOOL("rsvg-convert");
   auto d = std::make_unique<tcol_plan>();
   TCalque* c = d->Get_calque_actif();

@@ -205,8 +205,9 @@ TEST_F(Attributs, CommandsByIdTable) {
 }
 
 TEST_F(Attributs, CommandsWhoseWindowsDoNotExistStayOutOfTheTable) {
-  // 9182 and 876 join once the generators' dialogs are installed.
-  for (std::int32_t id : {44, 9184, 9650, 9470, 10184}) {
+  // 9182, 876 and 9184 joined once the generators' and the textured frame's
+  // dialogs were installed.
+  for (std::int32_t id : {44, 9650, 9470, 10184}) {
     EXPECT_FALSE(Est_une_commande_du_second_etage(id)) << id;
   }
 }
