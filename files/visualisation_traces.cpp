@@ -173,7 +173,7 @@ void Tvisualisation_Window::Dessin_du_tableau(HDC dc) {
   for (std::int32_t m = 1; m <= 12; ++m) largeur[m] = taille_du_texte(dc, table_des_mois[m - 1].Nom).cx + 8;
   const std::int32_t h = taille_du_texte(dc, "A").cy;
 
-  Rozo_rectangle_soft(dc, TRect(0, 0, W, h + 4), kJaune, kBlanc);
+  Rozo_rectangle_soft(dc, TRect{0, 0, W, h + 4}, kJaune, kBlanc);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 255));
   HPEN rouge = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
@@ -191,7 +191,7 @@ void Tvisualisation_Window::Dessin_du_tableau(HDC dc) {
   std::int32_t k = 0;
   for (std::int32_t annee = la_plus_petite_annee; annee <= l_annee_la_plus_grande; ++annee, ++k) {
     const std::int32_t r = annee - la_plus_petite_annee + 1;
-    RozoRectColor(dc, TRect(0, r * h + 4, W, (r + 1) * h + 4), k % 2 == 0 ? pair : impair, kBlanc);
+    RozoRectColor(dc, TRect{0, r * h + 4, W, (r + 1) * h + 4}, k % 2 == 0 ? pair : impair, kBlanc);
     ecrire(dc, W - 60, r * h + 4, std::to_string(annee));
     const TNb_occurence* o = occurence_de(annee);
     if (o == nullptr) continue;
@@ -205,7 +205,7 @@ void Tvisualisation_Window::Dessin_du_tableau(HDC dc) {
 
   const std::int32_t annees = nombre_d_annees();
   const std::int32_t r = annees + 1;
-  RozoRectColor(dc, TRect(0, r * h + 4, W, (r + 1) * h + 4), k % 2 == 0 ? pair : impair, kBlanc);
+  RozoRectColor(dc, TRect{0, r * h + 4, W, (r + 1) * h + 4}, k % 2 == 0 ? pair : impair, kBlanc);
   std::int32_t total = 0;
   x = 5;
   for (std::int32_t m = 1; m <= 12; ++m) {

@@ -304,7 +304,7 @@ DWORD twpanel_chrome_slider::Getstyle() { return WS_CHILD | WS_VISIBLE | WS_CLIP
 bool twpanel_chrome_slider::Cache_Paint(HDC dc) {
   const RECT r = Rectangle_client(hwindow);
   const POINT q = Pointeur_dans(hwindow);
-  Rozo_diagonale_rect(dc, TRect(r.left, r.top, r.right, r.bottom), RGB(0, 255, 255),
+  Rozo_diagonale_rect(dc, TRect{r.left, r.top, r.right, r.bottom}, RGB(0, 255, 255),
                       Point_dans(r, q) ? RGB(255, 255, 0) : RGB(255, 255, 255));
   Rozo_diagonale_xy(dc, 0, r.top + 6, r.right - 10, r.bottom - 11, r.right + 1, 18, RGB(255, 255, 255), RGB(0, 255, 0));
   const std::int32_t k = std::max(0, rond((r.right - 32) * saturation));

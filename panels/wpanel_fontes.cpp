@@ -52,7 +52,7 @@ std::string majuscules(std::string s) {
 }
 
 void degrade_de_barre(HDC dc, const RECT& rc, bool moitie) {
-  const TRect r(rc.left, rc.top, rc.right, rc.bottom);
+  const TRect r{rc.left, rc.top, rc.right, rc.bottom};
   for (std::int32_t i = 0; i <= rc.bottom; ++i) {
     COLORREF c = COLORREF(toolbar::Get_color_degrader_barre(i, rc.bottom, &r, 1));
     if (moitie) {
@@ -177,7 +177,7 @@ bool twpanel_police_true_type::Cache_Paint(HDC dc) {
   const RECT rc = Rectangle_client(hwindow);
   const POINT P = Pointeur_dans(hwindow);
   if (interface_sombre) {
-    const TRect r(rc.left, rc.top, rc.right, rc.bottom);
+    const TRect r{rc.left, rc.top, rc.right, rc.bottom};
     if (Point_dans(rc, P))
       destin_gris(dc, r, 0xC0C0C0);
     else
@@ -379,7 +379,7 @@ bool twpanel_preview::Cache_Paint(HDC dc) {
   if (!interface_sombre && !survole) {
     degrade_de_barre(dc, R, false);
   } else if (interface_sombre && !survole) {
-    destin_noir(dc, TRect(R.left, R.top, R.right, R.bottom));
+    destin_noir(dc, TRect{R.left, R.top, R.right, R.bottom});
   } else {
     const COLORREF haut = interface_sombre ? 0x606060 : 0xFFFFFF;
     for (std::int32_t i = 0; i <= R.bottom; ++i) {
@@ -436,7 +436,7 @@ bool twpanel_preview::Cache_Paint(HDC dc) {
     t.deplace(x, (R.bottom - R.top) / 2 + 360);
     Gdiplus::Graphics g(dc);
     g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-    TRect clip(-2147483647, -2147483647, 2147483647, 2147483647);
+    TRect clip{-2147483647, -2147483647, 2147483647, 2147483647};
     t.rozo(nullptr, dc, &g, &clip, 15.0f, false, t.couleur_pinceau);
   } catch (const std::exception&) {
     // The sample is only a picture: a font that cannot be laid out shows none.

@@ -236,7 +236,7 @@ void twpanel_graduate::Paint(HDC ecran, PAINTSTRUCT&) {
   if (c == nullptr || W <= 0 || H <= 0) return;
   TForme* E = c->last_selection();
   TMemoire_de_peinture m(ecran, W, H);
-  dessin_cyan(m.dc, TRect(0, 0, W, H), 1.0);
+  dessin_cyan(m.dc, TRect{0, 0, W, H}, 1.0);
   Gdiplus::Graphics g(m.dc);
   g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
   HFONT f = Get_MakeDefaultFont(W < 120 ? 16 : (W < 160 ? 20 : 28));

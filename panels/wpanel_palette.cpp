@@ -93,7 +93,7 @@ bool twpanel_palette_only_color_used::Cache_Paint(HDC dc) {
   } else {
     TMessage m{};
     const POINT q = Pointeur_dans(hwindow);
-    dessin_cyan(dc, TRect(rc.left, rc.top, rc.right, rc.bottom), Point_dans(rc, q) ? 1.15 : 1.0);
+    dessin_cyan(dc, TRect{rc.left, rc.top, rc.right, rc.bottom}, Point_dans(rc, q) ? 1.15 : 1.0);
     (void)m;
   }
   TCalque* c = MainWindow_calque_actif();

@@ -13,6 +13,7 @@
 #include "platform/win/menus.h"
 
 #include <algorithm>  // max, min
+#include <limits>     // numeric_limits
 #include <cstring>    // memcpy
 #include <map>        // menus by handle
 #include <memory>     // unique_ptr
@@ -426,7 +427,11 @@ struct Layout {
   SIZE size{0, 0};
 };
 
-Layout layout_popup(const Menu& m) {
+// `max_height` is the room the pop-up has on the screen: items that would go
+// below it start a new column, as a menu too tall for the screen must not
+// cover the bar it drops from (the release of the opening click would then
+// choose whatever item lies under the pointer).
+Layout layout_popup(const Menu& m, int max_height = std::numeric_limits<int>::max()) {
   Layout lay;
   HDC dc = CreateCompatibleDC(nullptr);
   HGDIOBJ oldf = SelectObject(dc, menu_font());
@@ -471,6 +476,11 @@ Layout layout_popup(const Menu& m) {
     int h = lh;
     if (it.separator()) h = kSeparator;
     else if (it.face) h = std::max<int>(bitmap_size(it.face).cy + 2, 4);
+    if (int(i) > col_start && y + h + kPad > max_height) {
+      finish_column(std::size_t(col_start), i);
+      col_start = int(i);
+      y = kPad;
+    }
     lay.rects[i].top = y;
     lay.rects[i].bottom = y + h;
     y += h;
@@ -748,7 +758,10 @@ void close_from(Loop& loop, std::size_t depth) {
 
 // Shows `menu` as a pop-up with its top-left corner near (x, y), kept on the
 // monitor; `avoid_x` is where it goes instead when it would leave the right side.
-bool open_level(Loop& loop, HMENU menu, int x, int y, int avoid_x, UINT align, int pos_in_parent) {
+// `bar_top` (>= 0 for a drop-down of the menu bar) is the top of the bar item:
+// a drop-down that does not fit below the bar goes above it, never over it.
+bool open_level(Loop& loop, HMENU menu, int x, int y, int avoid_x, UINT align, int pos_in_parent,
+                int bar_top = -1) {
   Menu* m = find_menu(menu);
   if (!m || !IsWindow(loop.owner)) return false;
   if (!(loop.flags & TPM_NONOTIFY))
@@ -759,18 +772,24 @@ bool open_level(Loop& loop, HMENU menu, int x, int y, int avoid_x, UINT align, i
   ensure_popup_class();
   Level l;
   l.menu = menu;
-  l.lay = layout_popup(*m);
   const int border = 1;
+  MONITORINFO mi;
+  const bool on_monitor = GetMonitorInfoA(MonitorFromPoint(POINT{x, y}, MONITOR_DEFAULTTONEAREST), &mi) != 0;
+  const RECT& wa = mi.rcWork;
+  int room = std::numeric_limits<int>::max();
+  if (on_monitor) {
+    room = bar_top >= 0 ? std::max<int>(wa.bottom - y, bar_top - wa.top) : wa.bottom - wa.top;
+    room = std::max(room - 2 * border, 1);
+  }
+  l.lay = layout_popup(*m, room);
   int w = l.lay.size.cx + 2 * border, h = l.lay.size.cy + 2 * border;
   if (align & TPM_RIGHTALIGN) x -= w;
   else if (align & TPM_CENTERALIGN) x -= w / 2;
   if (align & TPM_BOTTOMALIGN) y -= h;
   else if (align & TPM_VCENTERALIGN) y -= h / 2;
-  MONITORINFO mi;
-  if (GetMonitorInfoA(MonitorFromPoint(POINT{x, y}, MONITOR_DEFAULTTONEAREST), &mi)) {
-    const RECT& wa = mi.rcWork;
+  if (on_monitor) {
     if (x + w > wa.right) x = avoid_x >= 0 ? avoid_x - w : wa.right - w;
-    if (y + h > wa.bottom) y = wa.bottom - h;
+    if (y + h > wa.bottom) y = bar_top >= 0 ? bar_top - h : wa.bottom - h;
     x = std::max<int>(x, wa.left);
     y = std::max<int>(y, wa.top);
   }
@@ -1177,7 +1196,7 @@ void bar_show(Loop& loop, int pos, bool select_first) {
   RECT r;
   if (!platform::menu_bar_item_rect(loop.bar_window, pos, &r)) return;
   const HMENU sub = it.sub;
-  if (!open_level(loop, sub, r.left, r.bottom, -1, 0, pos)) return;
+  if (!open_level(loop, sub, r.left, r.bottom, -1, 0, pos, r.top)) return;
   loop.bar_open = true;
   if (select_first) {
     const Menu* s = find_menu(sub);

@@ -313,11 +313,7 @@ CHILD_TEST(UsageCourant, MenusEtIndications) {
   });
 }
 
-// Disabled: in a full run of the suite the click on "Édition" opens no menu
-// within the step's wait (twice, on a loaded and on a quiet machine), while
-// the walk passes alone. The cause is not found yet; it must be before this
-// walk is enabled again.
-TEST(UsageCourant, DISABLED_MenusReachTheExportsAndTheirHintsComeAndGo) {
+TEST(UsageCourant, MenusReachTheExportsAndTheirHintsComeAndGo) {
   REQUIRE_TOOL("xvfb-run");
   test_support::run_screen_child("UsageCourant.MenusEtIndications", "zizire-menus", "ZIZIRE_USAGE_DIR");
 }

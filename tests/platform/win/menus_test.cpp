@@ -369,6 +369,41 @@ TEST_F(Menus, MenuBarTakesAStripAndOpensItsMenus) {
   EXPECT_EQ(restored.bottom, before.bottom);
 }
 
+// A drop-down too tall for the screen wraps into columns below the bar: were it
+// pushed up over the bar, the release of the opening click would choose the
+// item under the pointer and the menu would never show.
+TEST_F(Menus, ADropDownTallerThanTheScreenWrapsIntoColumnsBelowTheBar) {
+  HWND w = top(20, 0, 400, 300, WS_OVERLAPPEDWINDOW | WS_VISIBLE);
+  HMENU bar = CreateMenu();
+  HMENU tall = CreatePopupMenu();
+  for (int i = 0; i < 200; ++i) AppendMenuA(tall, MF_STRING, 2000 + i, "Élément");
+  AppendMenuA(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(tall), "&Édition");
+  made_.push_back(bar);
+  ASSERT_TRUE(SetMenu(w, bar));
+  RECT item;
+  ASSERT_TRUE(platform::menu_bar_item_rect(w, 0, &item));
+  bool seen = false;
+  platform::script_answer(ScriptedAnswer::run([&](HWND) {
+    HWND drop = platform::menu_popup_window(0);
+    ASSERT_NE(drop, nullptr);
+    seen = true;
+    RECT wr, first, last;
+    GetWindowRect(drop, &wr);
+    EXPECT_GE(wr.top, item.bottom);
+    EXPECT_LE(wr.bottom, GetSystemMetrics(SM_CYSCREEN));
+    ASSERT_TRUE(platform::menu_popup_item_rect(0, 0, &first));
+    ASSERT_TRUE(platform::menu_popup_item_rect(0, 199, &last));
+    EXPECT_GE(last.left, first.right);
+    platform::key_press(VK_ESCAPE);
+    platform::key_press(VK_ESCAPE);
+  }));
+  platform::mouse_click(item.left + 5, (item.top + item.bottom) / 2);
+  run_until_idle();
+  EXPECT_TRUE(seen);
+  EXPECT_TRUE(commands(w).empty());
+  ASSERT_TRUE(SetMenu(w, nullptr));
+}
+
 // ---- the look ------------------------------------------------------------------------------------
 
 TEST_F(Menus, OpenMenuMatchesItsGoldenPicture) {
