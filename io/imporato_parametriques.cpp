@@ -2,6 +2,7 @@
 // every kind, which gathers the block's values and makes, at its end, the
 // figure its opening line names.
 
+#include <cmath>  // fabs
 #include <map>
 #include <memory>
 
@@ -36,6 +37,8 @@ IMPATO lecture_forme_dk(Tlecture_ato& l) {
   std::string nom = "?";
   bool cadre_lu = false, terre = false, segments = false;
   bool hls = false, exponentielle = false, sirius = false, soleil = false, transparence_surface = false;
+  double angle_exact = 0;
+  bool exact_lu = false;
   TRect cadre{0, 0, 0, 0};
   std::int32_t transparence = 255, transparence_ligne = 255, position_arret = 0;
   COLORREF fond = RGB(92, 92, 92), pinceau = RGB(128, 128, 128);
@@ -61,6 +64,7 @@ IMPATO lecture_forme_dk(Tlecture_ato& l) {
     else if (line_contain("colorRGB")) fond = extract_RGB();
     else if (line_contain("pencil")) pinceau = extract_RGB();
     else if (line_contain("Terre")) terre = extract_integer() == 1;
+    else if (line_contain("angle exact")) angle_exact = decode_real(), exact_lu = true;
     else if (line_contain("afficher les segments") || line_contain("etoile_afficher_les_segments"))
       segments = extract_integer() == 1;
     else
@@ -155,8 +159,11 @@ IMPATO lecture_forme_dk(Tlecture_ato& l) {
   else if (o == "Nucléaire{") {
     auto t = std::make_unique<tformedk_nucleaire>(x, y, r, val("Division"), non_0("Cible"));
     t->helice = non_0("Hélice");
-    // Written in whole degrees.
-    t->angle_rotation = double(val("angle")) * 3.14159265358979323846 / 180.0;
+    // Written in whole degrees, after the exact turn when it lies between two
+    // (kept only if the whole degrees still agree with it).
+    double degres = double(val("angle"));
+    if (exact_lu && std::fabs(angle_exact - degres) <= 0.5) degres = angle_exact;
+    t->angle_rotation = degres * 3.14159265358979323846 / 180.0;
     f = std::move(t);
   } else {
     f = std::make_unique<tformedk>(x, y, r, inter, true);

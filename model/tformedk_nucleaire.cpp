@@ -3,7 +3,8 @@
 // inward repetition, the spin in place, the POV-Ray cones and the records.
 
 #include <algorithm>  // min, max
-#include <cmath>      // sqrt, cos, sin, fabs
+#include <cmath>      // sqrt, cos, sin, fabs, lround
+#include <cstdio>     // snprintf
 
 #include "foundation/hls_rvb.h"           // tcolorref_to_hls, hls_to_tcolorref
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
@@ -11,6 +12,7 @@
 #include "model/origine_pixel.h"          // origine_pixel_de_la_vue
 #include "model/pov_stream.h"             // TpovStream
 #include "model/tformedk_p.h"
+#include "platform/vcl/streams.h"         // write_crlf_line
 
 using namespace tformedk_detail;
 
@@ -249,7 +251,17 @@ void tformedk_nucleaire::Export_ato(TStream* s, bool&, HWND) {
   Export_ato_data(s, nb_division, 507);
   Export_ato_data(s, infinite ? 1 : 0, 505);
   Export_ato_data(s, helice ? 1 : 0, 508);
-  Export_ato_data(s, rnd(angle_rotation * 180 / kPi), 663);
+  // The turn is kept in whole degrees, as every reader expects; a turn
+  // between two degrees (a free rotation) is written before it too, or an
+  // undo or a save would round it.
+  // Both forms keep it to the millionth of a degree.
+  const double degres = angle_rotation * 180 / kPi;
+  if (std::lround((degres - rnd(degres)) * 1e6) != 0) {
+    char exact[64];
+    std::snprintf(exact, sizeof exact, "angle exact=%.6f", degres);
+    write_crlf_line(s, exact);
+  }
+  Export_ato_data(s, rnd(degres), 663);
   close_dkato(s);
 }
 
@@ -257,7 +269,11 @@ void tformedk_nucleaire::Under_Export_ato_binaire(node* out) {
   out->Export_ato_binaire_integer(2202, nb_division);
   out->Export_ato_binaire_bool(2203, infinite);
   out->Export_ato_binaire_bool(2204, helice);
-  out->Export_ato_binaire_integer(2305, rnd(angle_rotation * 180 / kPi));
+  const double degres = angle_rotation * 180 / kPi;
+  out->Export_ato_binaire_integer(2305, rnd(degres));
+  // What the whole degrees leave, in millionths of a degree (read after 2305).
+  const std::int32_t reste = std::int32_t(std::lround((degres - rnd(degres)) * 1e6));
+  if (reste != 0) out->Export_ato_binaire_integer(2306, reste);
 }
 
 void tformedk_nucleaire::Out_Xml_digit_param(TStream* s) {

@@ -40,12 +40,15 @@ void montrer(const TRect& rect) {
 
 void TForme::Appliquer_le_fondu_enchainer() {
   if (!fondu_enchainer || lecture_d_un_dessin || trec_pref.bool_radio_Affichage_progressif) return;
+  // The animation only shows the element appearing: its own fill colour and
+  // transparency are what it keeps once the last step is shown.
+  const std::uint32_t cible = brush1.lbColor;
+  const std::uint8_t propre = transparent;
   try {
     status_occupe(true);
     dessin_Pour_aucun_des_autres(this);
     if (!fondu_suivre_une_courbe) {
       fondu_enchainer = false;
-      const std::uint32_t cible = brush1.lbColor;
       const std::int32_t n = fondu_nombre_d_etape;
       for (std::int32_t etape = 0; etape <= n; ++etape) {
         if (fondu_au_clair) {
@@ -59,11 +62,17 @@ void TForme::Appliquer_le_fondu_enchainer() {
         montrer(rect);
         Sleep(DWORD(std::max(0, fondu_intervalle_de_temps)));
       }
+      brush1.lbColor = cible;
+      transparent = propre;
+      montrer(rect);
     }
     fondu_enchainer = true;
     dessin_Pour_tous_les_autres(this);
     status_occupe(false);
   } catch (...) {
-    // The animation ends quietly; the switches stay as they are.
+    // The animation ends quietly; the element keeps its own look.
+    brush1.lbColor = cible;
+    transparent = propre;
+    fondu_enchainer = true;
   }
 }

@@ -219,12 +219,6 @@ CHILD_TEST(AnnulationReelle, Enfant) {
   EXPECT_EQ(differences(g.avant, g.apres), 0);
 }
 
-// Disabled: run in the real program, the walk reaches its end but the undo
-// does not give back the drawing as it was. Two losses show: a nuclear
-// figure turned by a fraction of a degree comes back turned by whole
-// degrees (both forms write its turn in whole degrees), so its picture
-// changes; and the first path's fill transparency 254 comes back 255 in
-// the text form read back from the step. Enable once both are mended.
-TEST(AnnulationReelle, DISABLED_AMoveUndoneShowsTheDrawingAsBefore) {
+TEST(AnnulationReelle, AMoveUndoneShowsTheDrawingAsBefore) {
   test_support::run_screen_child("AnnulationReelle.Enfant", "zizire-annulation", "ZIZIRE_ANNULATION_DIR");
 }

@@ -355,7 +355,11 @@ LRESULT compter_les_images(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
   return DefWindowProcA(w, msg, wp, lp);
 }
 
-TEST_F(FormeTest, CrossFadeShowsStepsPlusOneFramesWithTheOthersSwitchedOff) {
+// The fade shows steps + 1 frames with the other elements switched off, then
+// one more frame of the element as it was: its own opacity and fill colour
+// (the animation once left the element at 254 for good, and a fade to clear
+// left it nearly invisible).
+TEST_F(FormeTest, CrossFadeShowsItsStepsThenTheElementAsItWas) {
   platform::use_headless_backend();
   WNDCLASSA wc{};
   wc.lpfnWndProc = compter_les_images;
@@ -386,13 +390,13 @@ TEST_F(FormeTest, CrossFadeShowsStepsPlusOneFramesWithTheOthersSwitchedOff) {
     bool au_clair, inverser;
     std::int32_t etapes;
     int images;
-    int derniere_opacite;
+    int derniere_opacite;  // of the last step shown
   };
-  for (const Cas c : {Cas{false, false, 12, 13, 254}, Cas{false, true, 12, 13, 1}, Cas{false, false, 0, 1, 0},
-                      Cas{true, false, 0, 1, 255}}) {
+  for (const Cas c : {Cas{false, false, 12, 14, 254}, Cas{false, true, 12, 14, 1}, Cas{false, false, 0, 2, 0},
+                      Cas{true, false, 0, 2, 200}}) {
     images_montrees = 0;
     opacites.clear();
-    f->transparent = 255;
+    f->transparent = 200;
     f->fondu_au_clair = c.au_clair;
     f->fondu_inverser = c.inverser;
     f->fondu_nombre_d_etape = c.etapes;
@@ -400,10 +404,11 @@ TEST_F(FormeTest, CrossFadeShowsStepsPlusOneFramesWithTheOthersSwitchedOff) {
     f->brush1.lbColor = 0x00FF00;
     f->Appliquer_le_fondu_enchainer();
     EXPECT_EQ(images_montrees, c.images) << c.etapes;
-    EXPECT_EQ(f->transparent, c.derniere_opacite);
-    if (c.au_clair) {
-      EXPECT_EQ(f->brush1.lbColor, 0x0000FFu);  // one frame: still the pen colour
-    }
+    ASSERT_EQ(opacites.size(), std::size_t(c.images));
+    EXPECT_EQ(opacites[opacites.size() - 2], c.derniere_opacite);
+    EXPECT_EQ(opacites.back(), 200);
+    EXPECT_EQ(f->transparent, 200);
+    EXPECT_EQ(f->brush1.lbColor, 0x00FF00u);
     EXPECT_TRUE(f->fondu_enchainer);
     EXPECT_TRUE(autre->fondu_enchainer);  // switched back on
   }
