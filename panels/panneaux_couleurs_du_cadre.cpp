@@ -145,7 +145,7 @@ void Creer_les_panneaux_de_couleur(TWinbase* cadre) {
 }
 
 std::int32_t Disposer_les_panneaux_de_couleur(std::int32_t droite, std::int32_t haut, std::int32_t bas,
-                                              std::int32_t largeur_client) {
+                                              std::int32_t largeur_client, std::int32_t gauche_minimale) {
   std::vector<const Tgroupe*> montres;
   for (const Tgroupe& g : groupes()) {
     cacher(*g.titre);
@@ -159,6 +159,7 @@ std::int32_t Disposer_les_panneaux_de_couleur(std::int32_t droite, std::int32_t 
   for (const Tgroupe* g : montres) {
     const std::string cle = Cle_du_delimitateur(g->genre, false);
     const std::int32_t l = Largeur_de_colonne(cle.c_str(), Largeur_par_defaut_de_colonne(cle), largeur_client);
+    if (x - l < gauche_minimale) continue;
     x -= l;
     std::int32_t fixe = 0;
     for (const auto& d : g->dessous) fixe += d.hauteur;

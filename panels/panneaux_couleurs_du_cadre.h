@@ -18,8 +18,9 @@ void Creer_les_panneaux_de_couleur(TWinbase* cadre);
 // `haut` down to `bas`, each with its title bar, the windows under it and
 // its splitter, at the width of its splitter's key; hides the others;
 // answers the leftmost column's x (`droite` when none shows).
+// A column that would reach left of `gauche_minimale` stays hidden.
 std::int32_t Disposer_les_panneaux_de_couleur(std::int32_t droite, std::int32_t haut, std::int32_t bas,
-                                              std::int32_t largeur_client);
+                                              std::int32_t largeur_client, std::int32_t gauche_minimale = 0);
 
 // After a change of selection or document: the scroll ranges of the shown
 // panels, and the gradient editor and strip window repainted.

@@ -118,7 +118,7 @@ void Creer_les_panneaux_de_mesure(TWinbase* cadre) {
 }
 
 std::int32_t Disposer_les_panneaux_de_mesure(std::int32_t droite, std::int32_t haut, std::int32_t bas,
-                                             std::int32_t largeur_client) {
+                                             std::int32_t largeur_client, std::int32_t gauche_minimale) {
   // The perimeter panel stands in the right-hand column (panneaux_du_cadre.cpp).
   for (TWinbase* w : {static_cast<TWinbase*>(wpanel_annuler_liste), wpanel_annuler_state, wpanel_action,
                       static_cast<TWinbase*>(wpanel_denomination), static_cast<TWinbase*>(titre_historique),
@@ -144,6 +144,7 @@ std::int32_t Disposer_les_panneaux_de_mesure(std::int32_t droite, std::int32_t h
   for (const Colonne& c : colonnes) {
     if (!c.montree || c.panneau == nullptr) continue;
     const std::int32_t l = Largeur_de_colonne(c.cle, Largeur_par_defaut_de_colonne(c.cle), largeur_client);
+    if (x - l < gauche_minimale) continue;
     x -= l;
     placer(c.titre, x, haut, l, kHauteurDuTitre);
     const std::int32_t fond = c.bas_de_colonne != nullptr ? bas - kHauteurDeLHistorique : bas;

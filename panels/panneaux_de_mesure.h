@@ -21,8 +21,9 @@
 void Creer_les_panneaux_de_mesure(TWinbase* cadre);
 // Hides them, then places the shown ones in columns leftwards from
 // `droite`; answers the x of the leftmost column (`droite` when none shows).
+// A column that would reach left of `gauche_minimale` stays hidden.
 std::int32_t Disposer_les_panneaux_de_mesure(std::int32_t droite, std::int32_t haut, std::int32_t bas,
-                                             std::int32_t largeur_client);
+                                             std::int32_t largeur_client, std::int32_t gauche_minimale = 0);
 // The perimeter panel's title bar (nil before the panels are made).
 TWinbase* Titre_du_perimetre();
 // The action panel's title bar with its order menu (nil before).

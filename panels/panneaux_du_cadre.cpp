@@ -123,19 +123,20 @@ std::int32_t Position_du_separateur_lue(std::int32_t hauteur_du_cadre, std::int3
 
 namespace {
 std::int32_t Disposer_la_colonne_principale(std::int32_t droite, std::int32_t haut, std::int32_t bas,
-                                            std::int32_t largeur_client);
+                                            std::int32_t largeur_client, std::int32_t gauche_minimale);
 }  // namespace
 
 std::int32_t Disposer_les_panneaux(std::int32_t droite, std::int32_t haut, std::int32_t bas,
-                                   std::int32_t largeur_client) {
+                                   std::int32_t largeur_client, std::int32_t gauche_minimale) {
   // The element and layer column at the right, the measuring columns left of it.
-  return Disposer_les_panneaux_de_mesure(Disposer_la_colonne_principale(droite, haut, bas, largeur_client), haut, bas,
-                                         largeur_client);
+  return Disposer_les_panneaux_de_mesure(
+      Disposer_la_colonne_principale(droite, haut, bas, largeur_client, gauche_minimale), haut, bas, largeur_client,
+      gauche_minimale);
 }
 
 namespace {
 std::int32_t Disposer_la_colonne_principale(std::int32_t droite, std::int32_t haut, std::int32_t bas,
-                                            std::int32_t largeur_client) {
+                                            std::int32_t largeur_client, std::int32_t gauche_minimale) {
   TWinbase* titre_perimetre = Titre_du_perimetre();
   for (TWinbase* w : {static_cast<TWinbase*>(wpanel_elements), wpanel_layer, wdepla_layer, wpanel_perimetre_synthetic,
                       static_cast<TWinbase*>(Panneau_menu()), static_cast<TWinbase*>(title_palette_elements),
@@ -190,9 +191,11 @@ std::int32_t Disposer_la_colonne_principale(std::int32_t droite, std::int32_t ha
                                  haut, bas - haut);
   x -= Largeur_des_separateurs();
   // The element list that the perimeter panel displaced: a column of its own.
-  if (perimetre != nullptr && elements != nullptr) {
-    const std::int32_t le = Largeur_de_colonne("Element width", Largeur_par_defaut_de_colonne("Element width"),
-                                               largeur_client);
+  const std::int32_t le =
+      perimetre != nullptr && elements != nullptr
+          ? Largeur_de_colonne("Element width", Largeur_par_defaut_de_colonne("Element width"), largeur_client)
+          : 0;
+  if (le > 0 && x - le >= gauche_minimale) {
     x -= le;
     placer(title_palette_elements, x, haut, le, kHauteurDuTitre);
     placer(elements, x, haut + kHauteurDuTitre, le, bas - haut - kHauteurDuTitre);

@@ -14,10 +14,13 @@
 void Creer_les_panneaux(TWinbase* cadre);
 
 // Places the shown panels in columns from x = `droite` leftwards, from y
-// `haut` down to `bas`; `largeur_client` bounds the widths. Answers the x
-// of the leftmost column (`droite` when no panel shows).
+// `haut` down to `bas`; `largeur_client` bounds the widths. A column that
+// would reach left of `gauche_minimale` stays hidden (the drawing keeps a
+// usable width; the column shows again once the frame is wide enough),
+// except the right-hand column. Answers the x of the leftmost column
+// (`droite` when no panel shows).
 std::int32_t Disposer_les_panneaux(std::int32_t droite, std::int32_t haut, std::int32_t bas,
-                                   std::int32_t largeur_client);
+                                   std::int32_t largeur_client, std::int32_t gauche_minimale = 0);
 
 // The default width of a column width key of "Panel  N°15" ("Perimeter
 // width" 380, "Font width" 140, ...); "Default width"'s 120 for a key

@@ -172,8 +172,13 @@ void Tcadre_Window::Resize(LongBool) {
     }
   }
   // The docked panels in columns from the frame's right edge.
-  const std::int32_t droite =
-      Disposer_les_panneaux_de_couleur(Disposer_les_panneaux(largeur, haut, bas, largeur), haut, bas, largeur);
+  // Columns that would leave the drawing (with its ruler and colour strip)
+  // narrower than kLargeurMinimaleDuDessin stay hidden until the frame widens.
+  const std::int32_t bande = fenetre_verticale_de_couleur != nullptr ? kLargeurBandeVerticale : 0;
+  const std::int32_t regle = hreglewindow != nullptr && vreglewindow != nullptr ? kEpaisseurRegle : 0;
+  const std::int32_t gauche_minimale = g + regle + bande + kLargeurMinimaleDuDessin;
+  const std::int32_t droite = Disposer_les_panneaux_de_couleur(
+      Disposer_les_panneaux(largeur, haut, bas, largeur, gauche_minimale), haut, bas, largeur, gauche_minimale);
   // The control centre is a band along the top, over the rulers.
   std::int32_t h = 0;
   if (WindowControle != nullptr && WindowControle->hwindow != nullptr && WindowControle->visibility) {

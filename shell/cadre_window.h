@@ -89,3 +89,5 @@ inline constexpr std::int32_t kLargeurPaletteCompacte = 34;
 inline constexpr std::int32_t kHauteurPalette = 16;
 inline constexpr std::int32_t kHauteurPaletteLineaire = 27;
 inline constexpr std::int32_t kLargeurBandeVerticale = 20;
+// The least width the drawing window keeps when docked panels fill the frame.
+inline constexpr std::int32_t kLargeurMinimaleDuDessin = 320;

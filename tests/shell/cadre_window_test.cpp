@@ -697,4 +697,25 @@ TEST_F(Cadre, ThePerimeterPanelAboveTheLayersAndEachColourPanelInItsColumn) {
   for (WPARAM commande : {621, 9545}) SendMessageA(Disque_window->hwindow, WM_COMMAND, commande, 0);
 }
 
+// Docked columns that would leave the drawing too narrow stay hidden until
+// the frame widens again: four columns in a 1050-pixel frame once left the
+// drawing window no width at all.
+TEST_F(Cadre, DockedColumnsLeaveTheDrawingAUsableWidth) {
+  MoveWindow(cadre_Window->hwindow, 0, 0, 1050, 800, TRUE);
+  platform::run_until_idle();
+  for (WPARAM commande : {9903, 621, 9545}) SendMessageA(Disque_window->hwindow, WM_COMMAND, commande, 0);
+  platform::run_until_idle();
+  RECT d;
+  GetClientRect(Disque_window->hwindow, &d);
+  EXPECT_GE(d.right - d.left, kLargeurMinimaleDuDessin);
+  EXPECT_TRUE(IsWindowVisible(wpanel_perimetre->hwindow));  // the right-hand column always shows
+  EXPECT_FALSE(IsWindowVisible(wpanel_divadudidiv->hwindow));
+  EXPECT_NE(Disque_window->panel_divadudidiv, 0);  // still switched on
+  MoveWindow(cadre_Window->hwindow, 0, 0, 1900, 800, TRUE);
+  platform::run_until_idle();
+  EXPECT_TRUE(IsWindowVisible(wpanel_divadudidiv->hwindow));
+  EXPECT_TRUE(IsWindowVisible(wpanel_font->hwindow));
+  for (WPARAM commande : {9903, 621, 9545}) SendMessageA(Disque_window->hwindow, WM_COMMAND, commande, 0);
+}
+
 }  // namespace
