@@ -431,26 +431,19 @@ void fondus_a_la_couleur(W& w, std::int32_t) {
 
 // ---- 5. masks and texture ----------------------------------------------------------------
 
-// The path and the picture, in either order; a text first becomes one path.
-bool chemin_et_image(W& w, TCalque* c, Tforme_dessin*& d, Tforme_TBitMap*& b) {
+// The path (or text, whose character outlines stand for the one path it
+// would make) and the picture, in either order.
+bool chemin_et_image(TCalque* c, TForme*& d, Tforme_TBitMap*& b) {
   d = nullptr;
   b = nullptr;
   if (c == nullptr || c->count_sel() < 2) return false;
   TForme* L = c->last_selection();
   TForme* F = c->first_selection();
-  if (image_exacte(L) != nullptr && est<tforme_text>(F)) {
-    c->vide_selection();
-    c->ajoute_l_index_i_ssi_il_ny_est_pas(c->IndexOf(F));
-    w.Send_Commande(744, 0);
-    w.Send_Commande(730, 0);
-    c->ajoute_l_index_i_ssi_il_ny_est_pas(c->IndexOf(L));
-    F = c->first_selection();
-  }
-  if (chemin(L) != nullptr && image_exacte(F) != nullptr) {
-    d = chemin(L);
+  if (chemin_ou_texte(L) && image_exacte(F) != nullptr) {
+    d = L;
     b = image_exacte(F);
-  } else {
-    d = chemin(F);
+  } else if (chemin_ou_texte(F)) {
+    d = F;
     b = image_exacte(L);
   }
   return d != nullptr && b != nullptr;
@@ -464,9 +457,9 @@ void masquer_dehors(W& w, std::int32_t) {
   }
   TCalque* c = w.calque_actif();
   if (c == nullptr || c->count_sel() < 2) return;
-  Tforme_dessin* d;
+  TForme* d;
   Tforme_TBitMap* b;
-  if (!chemin_et_image(w, c, d, b)) {
+  if (!chemin_et_image(c, d, b)) {
     MessageBox(w.hwindow, kPasFaite, MB_ICONERROR);
     return;
   }
@@ -507,9 +500,9 @@ void masquer_dehors(W& w, std::int32_t) {
 void masquer_dedans(W& w, std::int32_t) {
   TCalque* c = w.calque_actif();
   if (c == nullptr || c->count_sel() < 2) return;
-  Tforme_dessin* d;
+  TForme* d;
   Tforme_TBitMap* b;
-  if (!chemin_et_image(w, c, d, b)) {
+  if (!chemin_et_image(c, d, b)) {
     MessageBox(w.hwindow, kPasFaite, MB_ICONERROR);
     return;
   }

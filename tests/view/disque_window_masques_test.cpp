@@ -358,3 +358,30 @@ TEST_F(MasquesEtPages, ImageMapNumbersAreasAfterTheSelection) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MasquesEtPages, PreviewOutlineNeedsThePathFirst) {
+  Rec_detourage_html.hauteur = 12;
+  Tforme_TBitMap* b = poser_image(200, 30, TRect{0, 0, 2000, 300});
+  Tforme_dessin* p = trait(990, -200, 1010, 500, true);
+  selectionner({p, b});
+  ASSERT_EQ(calque().first_selection(), p);
+  commande(47);
+  ASSERT_EQ(calque().count(), 3);
+  TForme* coupure = calque().forme(2);
+  EXPECT_STREQ(coupure->name, "coupure");
+  EXPECT_GE(coupure->rect.left, 990);
+  EXPECT_LE(coupure->rect.right, 1010);
+  // The picture first and the path last: nothing drawn.
+  calque().free_item(coupure);
+  calque().free_item(p);
+  Tforme_dessin* q = trait(990, -200, 1010, 500, true);
+  calque().metalist::swap(calque().IndexOf(b), calque().IndexOf(q));
+  selectionner({q, b});
+  ASSERT_EQ(calque().first_selection(), b);
+  commande(47);
+  EXPECT_EQ(calque().count(), 2);
+}
+
+}  // namespace
