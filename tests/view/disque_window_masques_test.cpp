@@ -292,6 +292,14 @@ TEST_F(MasquesEtPages, OnePathPageStripsAndChecks) {
   gauche.LoadFromFile(dossier / "Detourer_1.bmp");
   EXPECT_EQ(gauche.Width(), 100);
   for (int x : {0, 50, 99}) EXPECT_EQ(pixel(&gauche, x, 3), motif(x, 12 + 3)) << x;
+
+  // PNG strips pass the PNG checker.
+  if (test_support::tool_installed("pngcheck")) {
+    regler(dossier / "png.htm", true, 304);
+    commande(838);
+    for (int o = 0; o < 3; ++o)
+      EXPECT_EQ(test_support::lancer({"pngcheck", "-q", dossier / ("Detourer_" + std::to_string(o) + ".png")}), 0) << o;
+  }
 }
 
 TEST_F(MasquesEtPages, AFolderThatCannotBeMadeSaysWhereAndOpensNothing) {
