@@ -687,7 +687,7 @@ Gdiplus::Color opaque(COLORREF c) { return Gdiplus::Color(255, GetRValue(c), Get
 std::int32_t au_hasard(std::int32_t n) { return generateur_aleatoire.Random(n); }
 
 void figure_losange(W& w, std::int32_t) {
-  figure_gdi_plus(w, false, false, 1930, [](Gdiplus::Graphics& g, std::int32_t Wp, std::int32_t Hp) {
+  figure_gdi_plus(w, true, true, 1930, [](Gdiplus::Graphics& g, std::int32_t Wp, std::int32_t Hp) {
     Gdiplus::SolidBrush pinceau(opaque(couleur_du_bouton_gauche));
     const Gdiplus::Point p[5] = {{Wp / 2, 0}, {Wp, Hp / 2}, {Wp / 2, Hp}, {0, Hp / 2}, {Wp / 2, 0}};
     g.FillPolygon(&pinceau, p, 5);
@@ -707,7 +707,7 @@ void figure_cercles_concentriques(W& w, std::int32_t) {
 }
 
 void figure_carres_ou_bulles(W& w, bool bulles) {
-  figure_gdi_plus(w, false, false, bulles ? 1928 : 1931, [bulles](Gdiplus::Graphics& g, std::int32_t Wp, std::int32_t Hp) {
+  figure_gdi_plus(w, true, true, bulles ? 1928 : 1931, [bulles](Gdiplus::Graphics& g, std::int32_t Wp, std::int32_t Hp) {
     for (std::int32_t k = 0; k < 512; ++k) {
       Gdiplus::SolidBrush pinceau(Gdiplus::Color(255, BYTE(au_hasard(255)), BYTE(au_hasard(255)), BYTE(au_hasard(255))));
       const Gdiplus::REAL s = Gdiplus::REAL(au_hasard(20));

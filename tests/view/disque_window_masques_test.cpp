@@ -393,3 +393,35 @@ TEST_F(MasquesEtPages, PreviewOutlineNeedsThePathFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// The masks of a path (the questions answered by their first button: the
+// path goes), and the cut outside a closed path.
+TEST_F(MasquesEtPages, MasksAndCutAlongAPath) {
+  struct Cas {
+    std::int32_t id;
+    bool dedans_peint, dehors_peint, chemin_retire;
+  };
+  const COLORREF choisie = RGB(1, 2, 3);
+  const COLORREF gardee = couleur_du_bouton_gauche;
+  couleur_du_bouton_gauche = choisie;
+  for (const Cas& c : {Cas{kCmdEnDehorsDuMasque, true, false, false}, Cas{kCmdMasquer, false, true, true},
+                       Cas{kCmdFondusALaCouleur, false, true, true}}) {
+    Tforme_TBitMap* b = poser_image(40, 20, TRect{0, 0, 3900, 1900});
+    TForme* r = poser(Tforme_dessin::create_rectangle(1000, 500, 1000, 800));
+    selectionner({b, r});
+    if (c.id != kCmdFondusALaCouleur) platform::script_answer(platform::ScriptedAnswer::colour_pick(choisie));
+    const std::int32_t avant = pas();
+    commande(c.id);
+    EXPECT_GT(pas(), avant) << c.id;
+    EXPECT_EQ(pixel(b->BitMap.get(), 15, 10), c.dedans_peint ? choisie : motif(15, 10)) << c.id;
+    EXPECT_EQ(pixel(b->BitMap.get(), 0, 0), c.dehors_peint ? choisie : motif(0, 0)) << c.id;
+    EXPECT_EQ(calque().count(), c.chemin_retire ? 1 : 2) << c.id;
+    EXPECT_TRUE(b->nom_de_l_image != "photo.bmp") << c.id;
+    tout_retirer();
+  }
+  couleur_du_bouton_gauche = gardee;
+}
+
+}  // namespace
