@@ -33,6 +33,7 @@
 #include "view/disque_window_commandes.h"  // kCmdSupprimer
 #include "view/dialogues_de_la_vue.h"  // the shape tools' parameter dialogs
 #include "view/disque_window_etage.h"
+#include "view/disque_window_masques.h"  // Commandes_des_masques
 #include "view/disque_window_photos.h"  // Commandes_des_photos
 #include "view/disque_window_sauvegarder.h"
 
@@ -241,6 +242,8 @@ const Tcommande* commande_de(std::int32_t id) {
            Commandes_des_constructions,
            Commandes_des_images,
            Commandes_des_photos,
+           Commandes_des_masques,
+           Commandes_de_l_habillage,
            Commandes_des_gradians,
            Commandes_des_chemins,
            Commandes_des_figures_inserees,

@@ -1,0 +1,427 @@
+// The commands that work a picture with a stencil element and the pages
+// made from a picture and its paths, run through the drawing window's
+// dispatch: what they do to the picture and the selection, what bad input
+// says and that it changes nothing, and the files the pages leave (checked
+// by the outside checkers).
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bitmap/forme_bitmap.h"
+#include "bitmap/habillage_html.h"
+#include "foundation/trec_pref.h"
+#include "framework/wbase.h"             // WMP_NUM_EDIT_CHANGE
+#include "framework/window_list.h"       // Window_list
+#include "io/d_deturn_html.h"            // Rec_detourage_html
+#include "model/calque.h"
+#include "model/tforme_dessin.h"
+#include "platform/system/process.h"     // launch_log, set_processor_count_for_tests
+#include "platform/vcl/graphics.h"
+#include "platform/win/controls.h"       // EN_CHANGE
+#include "platform/win/dialogs.h"        // set_message_box_sink
+#include "platform/win/modal_loop.h"     // script_answer
+#include "support/checkers.h"            // lancer
+#include "support/checks.h"              // REQUIRE_TOOL
+#include "support/temp_folder.h"
+#include "view/couleur_de_creation.h"    // couleur_du_bouton_gauche
+#include "view/disque_window_fixture.h"
+#include "view/disque_window_masques.h"
+
+namespace {
+
+COLORREF motif(int x, int y) { return RGB((x * 37 + y * 11) & 255, (y * 29 + 60) & 255, (x * 13 + 90) & 255); }
+
+TBitmap* image(int w, int h) {
+  auto* b = new TBitmap();
+  b->SetPixelFormat(pf24bit);
+  b->SetSize(w, h);
+  TFastBitmap2 f;
+  f.Copy(b);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) f.SetPixel(x, y, motif(x, y));
+  return b;
+}
+
+COLORREF pixel(TBitmap* b, int x, int y) {
+  TFastBitmap2 f;
+  f.Copy(b);
+  return f.GetPixel(x, y);
+}
+
+std::vector<std::string> boites;
+void noter_la_boite(const char* texte, UINT) { boites.emplace_back(texte); }
+
+std::string lire(const std::string& nom) {
+  std::ifstream f(nom, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+class MasquesEtPages : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    vue::garder_cent_annulations();
+    boites.clear();
+    platform::set_message_box_sink(&noter_la_boite);
+    monocoeur_ = trec_pref.bool_check_utilisation_monocoeur;
+    trec_pref.bool_check_utilisation_monocoeur = -1;
+    reglages_ = Rec_detourage_html;
+    if (Window_list == nullptr) liste_ = std::make_unique<TListe_des_fenetres>();
+    platform::clear_launch_log();
+  }
+  void TearDown() override {
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    liste_.reset();
+    Rec_detourage_html = reglages_;
+    trec_pref.bool_check_utilisation_monocoeur = monocoeur_;
+    platform::set_processor_count_for_tests(0);
+    platform::set_message_box_sink(nullptr);
+    FenetreTest::TearDown();
+  }
+  tcol_plan& dessin() { return *fenetre->wmsg.col_dessin; }
+  TCalque& calque() { return *dessin().calque_actif(); }
+  std::int32_t pas() { return dessin().annuler_liste->count(); }
+  std::string dernier_libelle() { return dessin().annuler_liste->at(pas() - 1)->ce_nom_de_l_element_annuler; }
+  Tforme_TBitMap* poser_image(int w, int h, TRect cadre) {
+    auto* b = new Tforme_TBitMap(cadre.left, cadre.top, cadre.right, cadre.bottom, image(w, h), 0, "", 12, "Arial", 0,
+                                 "photo.bmp");
+    calque().metalist::insert(b);
+    return b;
+  }
+  TForme* poser(TForme* f) {
+    calque().metalist::insert(f);
+    return f;
+  }
+  // A straight path from (x1, y1) to (x2, y2), without outline; with
+  // `courbe` a spline through them, with its outline.
+  Tforme_dessin* trait(int x1, int y1, int x2, int y2, bool courbe = false) {
+    calque().Ds_Start_path(x1, y1);
+    calque().Ds_Add_ligne(x2 - x1, y2 - y1);
+    calque().Ds_Add_ce_chemin();
+    auto* d = dynamic_cast<Tforme_dessin*>(calque().forme(calque().count() - 1));
+    if (courbe) {
+      d->Flush();
+      d->Add_spline(TPoint{x2 - x1, y2 - y1});
+      d->calcul();
+    }
+    return d;
+  }
+  void selectionner(std::initializer_list<TForme*> formes) {
+    calque().vide_selection();
+    for (TForme* f : formes) calque().ajoute_l_index_i_ssi_il_ny_est_pas(calque().IndexOf(f));
+  }
+  void tout_retirer() {
+    calque().tout_selectionner();
+    calque().free_col_select();
+  }
+  // The settings dialog filled and confirmed: page or folder, side, format
+  // (301 BMP, 302 JPEG, 303 GIF, 304 PNG).
+  static void regler(const std::string& fichier, bool gauche, int format) {
+    platform::script_answer(platform::ScriptedAnswer::run([=](HWND d) {
+      auto taper = [d](int id, const char* t) {
+        SetDlgItemTextA(d, id, t);
+        SendMessageA(d, WM_COMMAND, MAKEWPARAM(id, EN_CHANGE), reinterpret_cast<LPARAM>(GetDlgItem(d, id)));
+      };
+      taper(102, fichier.c_str());
+      taper(101, "Detourer");
+      SetDlgItemTextA(d, 104, "12");
+      SendMessageA(d, WMP_NUM_EDIT_CHANGE, 104, 0);
+      SendMessageA(d, WM_COMMAND, WPARAM(format), 0);
+      SendMessageA(d, WM_COMMAND, WPARAM(gauche ? 201 : 202), 0);
+    }));
+    platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  }
+  std::vector<platform::LaunchRecord> explorateurs() {
+    std::vector<platform::LaunchRecord> r;
+    for (const auto& l : platform::launch_log())
+      if (l.file.find("explorer") != std::string::npos) r.push_back(l);
+    return r;
+  }
+  LongBool monocoeur_ = -1;
+  TRec_detourage_html reglages_;
+  std::unique_ptr<TListe_des_fenetres> liste_;
+};
+
+TEST_F(MasquesEtPages, MaskingWithTheImageFirstOrLastGivesOneResult) {
+  std::vector<COLORREF> resultats[2];
+  for (int ordre = 0; ordre < 2; ++ordre) {
+    // The selection runs from the topmost element down: the one put last
+    // is the first selected.
+    Tforme_TBitMap* b = nullptr;
+    TForme* r = nullptr;
+    if (ordre == 0) {
+      b = poser_image(40, 20, TRect{0, 0, 3900, 1900});
+      r = poser(Tforme_dessin::create_rectangle(1000, 500, 1000, 800));
+    } else {
+      r = poser(Tforme_dessin::create_rectangle(1000, 500, 1000, 800));
+      b = poser_image(40, 20, TRect{0, 0, 3900, 1900});
+    }
+    selectionner({b, r});
+    ASSERT_EQ(calque().last_selection() == b, ordre == 0);
+    const std::int32_t avant = pas();
+    commande(kCmdMasquerAvecUneForme);
+    ASSERT_EQ(calque().count(), 1) << "the stencil is deleted";
+    ASSERT_EQ(calque().count_sel(), 1);
+    EXPECT_EQ(calque().last_selection(), b);
+    EXPECT_EQ(pas(), avant + 1);
+    EXPECT_EQ(pixel(b->BitMap.get(), 0, 0), fenetre->rec_Taille_doc.couleur);
+    EXPECT_EQ(pixel(b->BitMap.get(), 15, 10), motif(15, 10));
+    for (int y = 0; y < 20; ++y)
+      for (int x = 0; x < 40; ++x) resultats[ordre].push_back(pixel(b->BitMap.get(), x, y));
+    tout_retirer();
+  }
+  EXPECT_EQ(resultats[0], resultats[1]);
+}
+
+TEST_F(MasquesEtPages, WrongSelectionsChangeNothing) {
+  TForme* r = poser(Tforme_dessin::create_rectangle(100, 100, 500, 500));
+  Tforme_TBitMap* b = poser_image(20, 10, TRect{0, 0, 2000, 1000});
+  selectionner({b});
+  const std::int32_t avant = pas();
+  commande(kCmdClipperRapidement);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_NE(boites[0].find("ne s'est pas faite"), std::string::npos) << boites[0];
+  // The blur works on the picture selected last: the other order is refused.
+  selectionner({b, r});
+  commande(kCmdFlouterAvecUneForme + 2);
+  ASSERT_EQ(boites.size(), 2u);
+  EXPECT_NE(boites[1].find("image pixélisée"), std::string::npos) << boites[1];
+  // The uniform fill without a picture; then its colour dialog cancelled.
+  selectionner({r});
+  commande(9669);
+  EXPECT_EQ(boites.size(), 3u);
+  selectionner({b});
+  platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::colour));
+  commande(9669);
+  EXPECT_EQ(pas(), avant);
+  EXPECT_EQ(calque().count(), 2);
+  for (int x = 0; x < 20; ++x) EXPECT_EQ(pixel(b->BitMap.get(), x, 5), motif(x, 5));
+}
+
+TEST_F(MasquesEtPages, CutOutPaintsOutsideTheStencilFrameAndDeletesIt) {
+  Tforme_TBitMap* b = poser_image(40, 20, TRect{0, 0, 4000, 2000});
+  TForme* r = poser(Tforme_dessin::create_rectangle(1000, 500, 2000, 1000));
+  selectionner({r, b});
+  commande(kCmdClipperRapidement);
+  EXPECT_TRUE(boites.empty());
+  EXPECT_EQ(calque().count(), 1);
+  EXPECT_NE(dernier_libelle().find("Clipper l'image"), std::string::npos) << dernier_libelle();
+  for (auto [x, y] : {std::pair{0, 0}, {5, 10}, {39, 19}, {35, 2}})
+    EXPECT_EQ(pixel(b->BitMap.get(), x, y), fenetre->rec_Taille_doc.couleur) << x << "," << y;
+  const auto& l = *b->propriete_exif;
+  EXPECT_EQ(l.Strings(l.Count() - 1), "Détourage avec un texte");
+}
+
+TEST_F(MasquesEtPages, CircleBlurKeepsTheOutsideAndRecordsOneStep) {
+  Tforme_TBitMap* b = poser_image(60, 60, TRect{0, 0, 6000, 6000});
+  TForme* c = poser(Tforme_dessin::create_ellipse(3000, 3000, 1500));
+  selectionner({c, b});
+  const std::int32_t avant = pas();
+  commande(kCmdFlouterAvecUnCercleSelon + 1);  // two passes
+  EXPECT_EQ(pas(), avant + 1);
+  EXPECT_EQ(calque().count(), 2);  // the circle stays
+  EXPECT_EQ(pixel(b->BitMap.get(), 2, 2), motif(2, 2));
+  EXPECT_NE(pixel(b->BitMap.get(), 30, 30), motif(30, 30));
+  EXPECT_EQ(Nombre_d_entrees_de_flou(1280), 20);
+  EXPECT_EQ(Nombre_d_entrees_de_flou(1281), 32);
+  EXPECT_EQ(Texte_de_l_entree_de_flou(1), "1 Circonvolution");
+  EXPECT_EQ(Texte_de_l_entree_de_flou(2), "2 Circonvolutions");
+}
+
+TEST_F(MasquesEtPages, RingThroughTheDispatch) {
+  Tforme_TBitMap* b = poser_image(100, 60, TRect{0, 0, 5000, 3000});
+  selectionner({b});
+  const COLORREF gardee = couleur_du_bouton_gauche;
+  couleur_du_bouton_gauche = RGB(10, 200, 30);
+  commande(9617);
+  EXPECT_EQ(pixel(b->BitMap.get(), 50 + 24, 30), RGB(10, 200, 30));
+  EXPECT_EQ(pixel(b->BitMap.get(), 50, 30), fenetre->rec_Taille_doc.couleur);
+  EXPECT_TRUE(b->nom_de_l_image.empty() || b->nom_de_l_image != "photo.bmp");
+  couleur_du_bouton_gauche = gardee;
+}
+
+TEST_F(MasquesEtPages, OnePathPageStripsAndChecks) {
+  REQUIRE_TOOL("tidy");
+  REQUIRE_TOOL("jpeginfo");
+  REQUIRE_TOOL("xmllint");
+  REQUIRE_TOOL("identify");
+  test_support::TempFolder dossier("habillage");
+  Tforme_TBitMap* b = poser_image(200, 30, TRect{0, 0, 2000, 300});
+  // Nearly upright through the middle (an upright segment gives no abscissa).
+  Tforme_dessin* p = trait(990, -200, 1010, 500);
+  selectionner({p, b});
+  const std::string page = dossier / "page.htm";
+  regler(page, true, 302);
+  commande(838);
+  ASSERT_TRUE(boites.empty()) << boites[0];
+  for (int o = 0; o < 3; ++o) {
+    const std::string bande = dossier / ("Detourer_" + std::to_string(o) + ".jpg");
+    ASSERT_TRUE(std::filesystem::exists(bande)) << bande;
+    EXPECT_EQ(test_support::lancer({"jpeginfo", "-c", bande}), 0) << bande;
+    std::string taille;
+    test_support::lancer({"identify", "-format", "%wx%h", bande}, &taille);
+    EXPECT_EQ(taille, o < 2 ? "100x12" : "100x6") << o;
+  }
+  const std::string texte = lire(page);
+  EXPECT_EQ(texte.rfind("<!DOCTYPE html>\r\n", 0), 0u);
+  EXPECT_NE(texte.find("3 images g\xC3\xA9n\xC3\xA9r\xC3\xA9" "es"), std::string::npos);
+  EXPECT_EQ(std::count(texte.begin(), texte.end(), '\n'), std::count(texte.begin(), texte.end(), '\r'));
+  EXPECT_LT(test_support::lancer({"tidy", "-e", "-q", page}), 2);
+  std::string srcs;
+  test_support::lancer({"xmllint", "--html", "--xpath", "//img/@src", page}, &srcs);
+  int trouvees = 0;
+  for (int o = 0; o < 3; ++o)
+    if (srcs.find("Detourer_" + std::to_string(o) + ".jpg") != std::string::npos) ++trouvees;
+  EXPECT_EQ(trouvees, 3) << srcs;
+  const auto e = explorateurs();
+  ASSERT_EQ(e.size(), 1u);
+  ASSERT_FALSE(e[0].argv.empty());
+  EXPECT_NE(e[0].argv.back().find("page.htm"), std::string::npos);
+
+  // Text on the right: the strips are the left halves, copied from column 0.
+  regler(dossier / "droite.htm", false, 301);
+  commande(838);
+  TBitmap gauche;
+  gauche.LoadFromFile(dossier / "Detourer_1.bmp");
+  EXPECT_EQ(gauche.Width(), 100);
+  for (int x : {0, 50, 99}) EXPECT_EQ(pixel(&gauche, x, 3), motif(x, 12 + 3)) << x;
+
+  // PNG strips pass the PNG checker.
+  if (test_support::tool_installed("pngcheck")) {
+    regler(dossier / "png.htm", true, 304);
+    commande(838);
+    for (int o = 0; o < 3; ++o)
+      EXPECT_EQ(test_support::lancer({"pngcheck", "-q", dossier / ("Detourer_" + std::to_string(o) + ".png")}), 0) << o;
+  }
+}
+
+TEST_F(MasquesEtPages, AFolderThatCannotBeMadeSaysWhereAndOpensNothing) {
+  Tforme_TBitMap* b = poser_image(20, 24, TRect{0, 0, 2000, 2400});
+  Tforme_dessin* p = trait(990, -100, 1010, 2500);
+  selectionner({b, p});
+  test_support::TempFolder dossier("habillage-refus");
+  std::ofstream(dossier / "fichier") << "x";
+  const std::string impossible = dossier / "fichier/sous/page.htm";
+  regler(impossible, true, 302);
+  commande(838);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_NE(boites[0].find("sous"), std::string::npos) << boites[0];
+  EXPECT_TRUE(explorateurs().empty());
+}
+
+TEST_F(MasquesEtPages, TwoPathsTakeLeftAndRightByPosition) {
+  REQUIRE_TOOL("tidy");
+  test_support::TempFolder dossier("habillage-deux");
+  Tforme_TBitMap* b = poser_image(300, 24, TRect{0, 0, 3000, 240});
+  Tforme_dessin* droite = trait(2245, -100, 2255, 400, true);
+  Tforme_dessin* gauche = trait(745, -100, 755, 400, true);
+  selectionner({gauche, droite, b});
+  ASSERT_EQ(calque().first_selection(), gauche);  // the left one first
+  regler(dossier / "deux.htm", true, 301);
+  commande(9025);
+  ASSERT_TRUE(boites.empty()) << boites[0];
+  for (int o = 0; o < 3; ++o)
+    for (int cote : {1000, 2000}) {
+      TBitmap piece;
+      piece.LoadFromFile(dossier / ("Detourer_" + std::to_string(cote + o) + ".bmp"));
+      EXPECT_EQ(piece.Width(), 75) << cote + o;
+    }
+  TBitmap piece;
+  piece.LoadFromFile(dossier / "Detourer_2000.bmp");
+  EXPECT_EQ(pixel(&piece, 0, 0), motif(150, 0));
+  const std::string texte = lire(dossier / "deux.htm");
+  EXPECT_NE(texte.find("6 images"), std::string::npos);
+  EXPECT_LT(test_support::lancer({"tidy", "-e", "-q", dossier / "deux.htm"}), 2);
+}
+
+TEST_F(MasquesEtPages, ImageMapNumbersAreasAfterTheSelection) {
+  REQUIRE_TOOL("tidy");
+  REQUIRE_TOOL("jpeginfo");
+  test_support::TempFolder dossier("carte");
+  Tforme_TBitMap* b = poser_image(400, 300, TRect{0, 0, 6000, 4500});
+  TForme* c = poser(Tforme_dessin::create_ellipse(3000, 2250, 600));
+  Tforme_TBitMap* autre = poser_image(4, 4, TRect{0, 0, 100, 100});
+  TForme* r = poser(Tforme_dessin::create_rectangle(300, 300, 1200, 600));
+  selectionner({r, autre, c, b});
+  const std::string nom = dossier / "carte.htm";
+  platform::script_answer(platform::ScriptedAnswer::file(nom));
+  commande(842);
+  const std::string t = lire(nom);
+  EXPECT_NE(t.find("<AREA href=\"index_1.htm\" alt=\"Votre commentaire\" title=\"Votre titre\" SHAPE=RECT "
+                   "COORDS=\"20,20,100,60\" />"),
+            std::string::npos)
+      << t;
+  EXPECT_NE(t.find("href=\"index_3.htm\""), std::string::npos) << t;
+  EXPECT_NE(t.find("SHAPE=CIRCLE COORDS=\"200,150,40\""), std::string::npos) << t;
+  EXPECT_EQ(t.find("index_2.htm"), std::string::npos);
+  EXPECT_EQ(test_support::lancer({"jpeginfo", "-c", dossier / "votre_image.jpg"}), 0);
+  EXPECT_LT(test_support::lancer({"tidy", "-e", "-q", nom}), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MasquesEtPages, PreviewOutlineNeedsThePathFirst) {
+  Rec_detourage_html.hauteur = 12;
+  Tforme_TBitMap* b = poser_image(200, 30, TRect{0, 0, 2000, 300});
+  Tforme_dessin* p = trait(990, -200, 1010, 500, true);
+  selectionner({p, b});
+  ASSERT_EQ(calque().first_selection(), p);
+  commande(47);
+  ASSERT_EQ(calque().count(), 3);
+  TForme* coupure = calque().forme(2);
+  EXPECT_STREQ(coupure->name, "coupure");
+  EXPECT_GE(coupure->rect.left, 990);
+  EXPECT_LE(coupure->rect.right, 1010);
+  // The picture first and the path last: nothing drawn.
+  calque().free_item(coupure);
+  calque().free_item(p);
+  Tforme_dessin* q = trait(990, -200, 1010, 500, true);
+  calque().metalist::swap(calque().IndexOf(b), calque().IndexOf(q));
+  selectionner({q, b});
+  ASSERT_EQ(calque().first_selection(), b);
+  commande(47);
+  EXPECT_EQ(calque().count(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The masks of a path (the questions answered by their first button: the
+// path goes), and the cut outside a closed path.
+TEST_F(MasquesEtPages, MasksAndCutAlongAPath) {
+  struct Cas {
+    std::int32_t id;
+    bool dedans_peint, dehors_peint, chemin_retire;
+  };
+  const COLORREF choisie = RGB(1, 2, 3);
+  const COLORREF gardee = couleur_du_bouton_gauche;
+  couleur_du_bouton_gauche = choisie;
+  for (const Cas& c : {Cas{kCmdEnDehorsDuMasque, true, false, false}, Cas{kCmdMasquer, false, true, true},
+                       Cas{kCmdFondusALaCouleur, false, true, true}}) {
+    Tforme_TBitMap* b = poser_image(40, 20, TRect{0, 0, 3900, 1900});
+    TForme* r = poser(Tforme_dessin::create_rectangle(1000, 500, 1000, 800));
+    selectionner({b, r});
+    if (c.id != kCmdFondusALaCouleur) platform::script_answer(platform::ScriptedAnswer::colour_pick(choisie));
+    const std::int32_t avant = pas();
+    commande(c.id);
+    EXPECT_GT(pas(), avant) << c.id;
+    EXPECT_EQ(pixel(b->BitMap.get(), 15, 10), c.dedans_peint ? choisie : motif(15, 10)) << c.id;
+    EXPECT_EQ(pixel(b->BitMap.get(), 0, 0), c.dehors_peint ? choisie : motif(0, 0)) << c.id;
+    EXPECT_EQ(calque().count(), c.chemin_retire ? 1 : 2) << c.id;
+    EXPECT_TRUE(b->nom_de_l_image != "photo.bmp") << c.id;
+    tout_retirer();
+  }
+  couleur_du_bouton_gauche = gardee;
+}
+
+}  // namespace
