@@ -57,6 +57,9 @@ class TDialogues_de_la_vue {
   // the owner and the list, kept in its instance below and shown.
   virtual void Creer_VariableDialog(TWinbase* owner, TD_Liste_variable* liste) = 0;
   virtual void Creer_RenseignerDialog(TWinbase* owner, TD_Liste_variable* liste, metalist* variables) = 0;
+  // The document's library was replaced (a drawing read or a new one): the
+  // open variable dialogs take a fresh copy of it.
+  virtual void Variables_relues(TWinbase* owner, TD_Liste_variable* liste) {}
   // The distribution dialog for a division of a picture into columns and
   // rows (`rec_disribuer_la_selection`); true on OK. The paint window's grid.
   virtual bool Demander_une_distribution(TWinbase* owner) { return false; }

@@ -5,6 +5,7 @@
 #include <cmath>      // lround
 
 #include "foundation/uregedit.h"       // the settings store
+#include "model/liste_variable.h"       // TD_Liste_variable
 #include "model/col_plan.h"            // tcol_plan
 #include "model/guides.h"              // Tcollec_guide
 #include "platform/gdi/gdi.h"          // GetDeviceCaps
@@ -169,6 +170,8 @@ void TDisque_window_base::Menu_nouveau() {
   wmsg.dec_origine = TPoint{0, 0};
   for (Tcollec_guide* g : {wmsg.colec_guide_verticale, wmsg.colec_guide_horizontale, wmsg.colec_guide_anglulaire})
     if (g != nullptr) g->FreeAll();
+  if (une_liste_de_variable) une_liste_de_variable->DeleteAll();
+  Variables_relues();
   if (wmsg.col_dessin == nullptr) return;
   if (annuler != nullptr) {
     while (annuler->count() > 0) annuler->atfree(0);
