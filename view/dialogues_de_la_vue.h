@@ -68,6 +68,11 @@ class TDialogues_de_la_vue {
 // Nil until the dialogs install themselves.
 extern TDialogues_de_la_vue* dialogues_de_la_vue;
 
+// The document's library was replaced: the open variable dialogs of the
+// drawing window `fenetre` are refreshed (nothing while no dialog is
+// installed).
+void Variables_relues(TWinbase* fenetre, TD_Liste_variable* liste);
+
 // Each open typed-variable dialog, set when its window opens and cleared
 // when it goes; nil while it is closed. A WM_SYSCOMMAND SC_CLOSE to its
 // window closes it.

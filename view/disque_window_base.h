@@ -512,9 +512,7 @@ class TDisque_window_base : public SingletonWindowBase {
   // The undo step of a PostScript import ("L'import Postscript" and the
   // dialect) or the refusal box.
   void Fin_d_import_postscript(bool lu, bool cairo, bool xara, bool boite_si_refus);
-  // The document's library of typed variables: filled by the native text
-  // reader and the OpenStreetMap reader, written with the drawing, emptied
-  // by a new drawing. Never nil.
+  // The variable library the OpenStreetMap reader fills.
   std::shared_ptr<TD_Liste_variable> une_liste_de_variable;
 
   // ---- Pictures placed as bitmap shapes (disque_window_images.cpp)
@@ -642,8 +640,6 @@ class TDisque_window_base : public SingletonWindowBase {
 
   // Variables, menu rebuild, reference dimension (disque_window_modes_variables.cpp).
   void Attributs_variables();
-  // The library was replaced: the open variable dialogs are refreshed.
-  void Variables_relues();
   void Afficher_le_menu_general();
   void rechercher_si_des_elements_de_distance_vont_etre_mis_en_relation();
 

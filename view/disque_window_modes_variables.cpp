@@ -47,11 +47,6 @@ void TDisque_window_base::Attributs_variables() {
     SendMessageA(RenseignerDialog_instance->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
-void TDisque_window_base::Variables_relues() {
-  if (dialogues_de_la_vue != nullptr && une_liste_de_variable)
-    dialogues_de_la_vue->Variables_relues(this, une_liste_de_variable.get());
-}
-
 void TDisque_window_base::Afficher_le_menu_general() {
   if (un_menu != nullptr) DestroyMenu(un_menu);
   un_menu = nullptr;

@@ -17,6 +17,8 @@
 #include "foundation/wutil_files.h"    // extension_minuscule, nom_sans_dossier, taille_du_fichier
 #include "io/imporato.h"               // Lire_ato_dans_une_collection
 #include "model/liste_variable.h"       // TD_Liste_variable
+#include "view/dialogues_de_la_vue.h"     // Variables_relues
+#include "view/fenetre_des_calques.h"    // Remplir_la_fenetre_des_calques
 #include "io/import_bio.h"             // lecture_zizoraru
 #include "model/col_plan.h"
 #include "model/col_rules.h"
@@ -224,7 +226,8 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
   Installer_la_vue(w, lu);
   if (!w.une_liste_de_variable) w.une_liste_de_variable = std::make_shared<TD_Liste_variable>();
   variables_lues->clone(*w.une_liste_de_variable);
-  w.Variables_relues();
+  Variables_relues(&w, w.une_liste_de_variable.get());
+  Remplir_la_fenetre_des_calques();
   if (ajouter == TAjouter_ce_fichier_aux_xfiles) Ajouter_aux_dessins_recents(chemin);
   const std::size_t diese = chemin.find('#');
   chemin_du_dessin_courant = diese == std::string::npos ? chemin : chemin.substr(0, diese) + ".ato";
