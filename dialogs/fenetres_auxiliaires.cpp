@@ -3,7 +3,8 @@
 #include "dialogs/bordure_dialog.h"     // Installer_le_dialogue_de_la_bordure
 #include "dialogs/dess_controles.h"  // installer_la_palette_laser
 #include "dialogs/dess_dialog.h"     // Ouvrir_ou_fermer_le_dialogue_dessin
-#include "dialogs/juste_window.h"    // Justification_des_panneaux
+#include "dialogs/juste_window.h"
+#include "dialogs/liste_des_images.h"   // Installer_la_liste_des_images    // Justification_des_panneaux
 #include "dialogs/petits_dialogues_dessin.h"  // resize, graduations, angles
 #include "dialogs/plan_window.h"     // Installer_la_fenetre_des_calques
 #include "foundation/uregedit.h"
@@ -19,5 +20,6 @@ void installer_les_fenetres_auxiliaires() {
   installer_la_palette_laser();
   Installer_la_fenetre_des_calques();
   Installer_le_dialogue_de_la_bordure();
+  Installer_la_liste_des_images();
 
 }

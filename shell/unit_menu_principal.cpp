@@ -470,6 +470,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
     t.push_back({TMP_Image, id, angles[std::size_t(n / 15 - 1)].c_str(), "", "Rotation selon un angle"});
   }
   t.push_back({TMP_Image, 9445, "Ajouter un rectangle", ""});
+  t.push_back({TMP_Image, 10187, "Liste des images...", ""});
   // The walls of a path: "0 mm" to "20 mm".
   static const std::vector<std::string> murettes = [] {
     std::vector<std::string> v;

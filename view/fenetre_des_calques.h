@@ -29,6 +29,16 @@ struct TFenetre_des_calques {
 };
 extern TFenetre_des_calques fenetre_des_calques;
 
+// The image list window: the command that opens or closes it, and the
+// refill after a change of the drawing's selection. Installed by
+// dialogs/liste_des_images.cpp; unset, nothing opens or is refilled.
+struct TListe_des_images_services {
+  std::function<void(TWinbase* fenetre_de_dessin)> basculer;
+  std::function<void()> selection_changee;
+};
+extern TListe_des_images_services liste_des_images_services;
+inline constexpr std::int32_t kCmdListeDesImages = 10187;
+
 // The command of the layer window.
 inline constexpr std::int32_t kCmdFenetreDesCalques = 513;
 
