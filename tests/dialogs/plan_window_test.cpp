@@ -163,4 +163,35 @@ TEST_F(FenetreDesCalques, UpDownMergeAndRefillAfterANewLayer) {
   EXPECT_FALSE(actif(w, 2004));
 }
 
+TEST_F(FenetreDesCalques, AddAndRenameThroughThePromptCancelChangesNothing) {
+  HWND w = ouvrir();
+  ASSERT_NE(w, nullptr);
+  auto taper = [](const char* texte, int bouton) {
+    platform::script_answer(platform::ScriptedAnswer::run([texte](HWND d) {
+      SetDlgItemTextA(d, 101, texte);
+      platform::advance_clock(340);
+    }));
+    platform::script_answer(platform::ScriptedAnswer::button(bouton));
+  };
+  const std::int32_t avant = etapes();
+  taper("Z", IDCANCEL);
+  bouton(w, 512);
+  EXPECT_EQ(noms(), "ABCDE");
+  EXPECT_EQ(etapes(), avant);
+  taper("Z", IDOK);
+  bouton(w, 512);
+  EXPECT_EQ(noms(), "ABCDEZ");
+  EXPECT_NE(derniere_etape().find("Ajouter un calque"), std::string::npos) << derniere_etape();
+  choisir(w, 1);
+  taper("Y", IDOK);
+  bouton(w, 510);
+  EXPECT_EQ(noms(), "AYCDEZ");
+  EXPECT_NE(derniere_etape().find("Renomer un calque"), std::string::npos) << derniere_etape();
+  choisir(w, 2);
+  taper("X", IDOK);
+  bouton(w, 514);  // inserted at the active index: the new layer is active
+  EXPECT_EQ(noms(), "AYXCDEZ");
+  EXPECT_EQ(dessin().calque_actif()->nom, "X");
+}
+
 }  // namespace

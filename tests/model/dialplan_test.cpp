@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 
+#include "framework/window_list.h"  // Window_list
 #include "model/dialplan.h"
 #include "platform/system/registry.h"
 #include "platform/win/dialogs.h"
@@ -23,6 +25,8 @@ class InvitesDialplan : public ::testing::Test {
   void SetUp() override {
     platform::use_headless_backend();
     platform::registry_reset();
+    // The dialogs find their objects through the program's window list.
+    if (Window_list == nullptr) app_ = std::make_unique<TListe_des_fenetres>();
     WNDCLASSA wc{};
     wc.lpfnWndProc = &DefWindowProcA;
     wc.lpszClassName = "InvitesDialplan";
@@ -39,6 +43,7 @@ class InvitesDialplan : public ::testing::Test {
     platform::clear_scripted_answers();
     DestroyWindow(palette_);
     DestroyWindow(owner_);
+    app_.reset();
     platform::registry_reset();
   }
   // Types `texte` in the prompt's line, notes whether the palette is shown,
@@ -52,16 +57,20 @@ class InvitesDialplan : public ::testing::Test {
     platform::script_answer(ScriptedAnswer::button(bouton));
   }
   test_support::ScopedSettingsDirs dirs_{"invites-dialplan"};
+  std::unique_ptr<TListe_des_fenetres> app_;
   HWND owner_ = nullptr;
   HWND palette_ = nullptr;
   bool palette_pendant_ = true;
 };
 
-TEST_F(InvitesDialplan, CancelLeavesTheBuffer) {
+TEST_F(InvitesDialplan, CancelLeavesTheBufferOkTakesTheLine) {
   char nom[101] = "Calque 1";
   repondre("Fond", IDCANCEL);
   EXPECT_FALSE(Get_un_nom(owner_, nom, sizeof nom, true));
   EXPECT_STREQ(nom, "Calque 1");
+  repondre("Fond", IDOK);
+  EXPECT_TRUE(Get_un_nom(owner_, nom, sizeof nom, true));
+  EXPECT_STREQ(nom, "Fond");
 
   char valeur[10] = "12";
   repondre("99", IDCANCEL);
