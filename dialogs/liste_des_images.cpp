@@ -287,7 +287,8 @@ void TListe_des_image_Window::WMMEASUREITEM(TMessage& msg) {
 }
 
 void TListe_des_image_Window::Drawitem(DRAWITEMSTRUCT& item) {
-  if (item.itemID == UINT(-1) || item.itemID >= ma_collection_des_images.size()) return;
+  if (item.CtlID != UINT(kListe) || item.itemID == UINT(-1) || item.itemID >= ma_collection_des_images.size())
+    return;
   Tforme_TBitMap* image = ma_collection_des_images[item.itemID];
   HFONT f = CreateFontA(18, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
   HGDIOBJ avant = SelectObject(item.hDC, f);

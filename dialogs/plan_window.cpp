@@ -133,6 +133,7 @@ void TPlanWindow::Setupwindow() {
   PostMessageA(hwindow, WM_COMMAND, 0, 0);
   montrer(hwindow, 2001, false);
   montrer(hwindow, 2002, false);
+  montrer(hwindow, 6000, false);  // the comment line shows with its first text
   if (ma_col_plan != nullptr) {
     check_une_couleur_par_calque->SetCheck(ma_col_plan->bool_color_by_layer ? -1 : 0);
     montrer(hwindow, 701, ma_col_plan->bool_color_by_layer);
@@ -470,7 +471,9 @@ void TPlanWindow::WMMEASUREITEM(TMessage& msg) {
 }
 
 void TPlanWindow::Drawitem(DRAWITEMSTRUCT& item) {
-  if (ma_col_plan == nullptr || item.itemID == UINT(-1)) return;
+  // Only the layer list is drawn here; the comment line and the colour
+  // button draw themselves.
+  if (item.CtlID != UINT(kListe) || ma_col_plan == nullptr || item.itemID == UINT(-1)) return;
   TCalque* c = ma_col_plan->calque(std::int32_t(item.itemID));
   if (c == nullptr) return;
   HDC dc = item.hDC;
