@@ -8,7 +8,7 @@
 #include <string>
 
 #include "dialogs/dialogues_variables.h"
-#include "model/liste_variable.h"    // TD_Liste_variable, TD_Var
+#include "model/liste_variable.h"    // TD_Liste_variable, TD_Var_base
 #include "framework/wbase.h"
 #include "framework/wcontrol.h"        // TListBox
 #include "framework/wdialog.h"         // TDialup
@@ -26,8 +26,8 @@ class TVariableDialog : public TDialup {
     TDialup::Setupwindow();
     if (liste_ == nullptr) return;
     for (std::int32_t i = 0; i < liste_->count(); ++i)
-      if (auto* v = dynamic_cast<TD_Var*>(liste_->at(i)))
-        SendDlgItemMessageA(hwindow, 100, LB_ADDSTRING, 0, LPARAM(v->nom.c_str()));
+      if (auto* v = dynamic_cast<TD_Var_base*>(liste_->at(i)))
+        SendDlgItemMessageA(hwindow, 100, LB_ADDSTRING, 0, LPARAM(v->nom));
   }
   void wmdestroy(TMessage& msg) override {
     TDialup::wmdestroy(msg);

@@ -40,6 +40,7 @@ std::string Texte_du_resultat_de_lecture(IMPATO r) {
   }
 }
 std::string fichier_courant_lu;
+std::vector<std::string> variables_refusees_lues;
 Tcollec_guide* guides_memoire_verticaux = nullptr;
 Tcollec_guide* guides_memoire_horizontaux = nullptr;
 Tcollec_guide* guides_memoire_angulaires = nullptr;
@@ -480,9 +481,12 @@ bool fichier_de_travail(const std::string& f) {
 
 IMPATO Lire_ato_depuis_la_memoire(const char* octets, std::size_t taille, tcol_dessin_main* calque, tcol_plan* plan,
                                   Tannuler_list* annuler, Tcollec_guide* verticaux, Tcollec_guide* horizontaux,
-                                  Tcollec_guide* angulaires, bool ajouter, TPoint& origine, Tcol_rules* regles) {
+                                  Tcollec_guide* angulaires, bool ajouter, TPoint& origine, Tcol_rules* regles,
+                                  TD_Liste_variable* variables) {
   preparer(verticaux, horizontaux, angulaires);
+  variables_refusees_lues.clear();
   Tlecture_ato l;
+  l.variables = variables;
   l.collection = calque;
   l.plan = plan;
   l.annuler = annuler;
@@ -515,7 +519,7 @@ IMPATO Lire_ato_depuis_la_memoire(const char* octets, std::size_t taille, tcol_d
 IMPATO Lire_ato_dans_une_collection(const std::string& fichier, tcol_dessin_main* calque, tcol_plan* plan,
                                     Tannuler_list* annuler, Tcollec_guide* verticaux, Tcollec_guide* horizontaux,
                                     Tcollec_guide* angulaires, bool ajouter, TPoint& origine, std::int32_t& ecoule,
-                                    Tcol_rules* regles) {
+                                    Tcol_rules* regles, TD_Liste_variable* variables) {
   const std::int64_t debut = maintenant_ms();
   TMemoryStream contenu;
   try {
@@ -534,7 +538,7 @@ IMPATO Lire_ato_dans_une_collection(const std::string& fichier, tcol_dessin_main
   if (!fichier_de_travail(fichier)) fichier_courant_lu = fichier;
   const IMPATO r = Lire_ato_depuis_la_memoire(static_cast<const char*>(contenu.Memory()), std::size_t(contenu.Size()),
                                               calque, plan, annuler, verticaux, horizontaux, angulaires, ajouter,
-                                              origine, regles);
+                                              origine, regles, variables);
   derniere_lecture_reussie = r == IMPATO_Ok;
   ecoule = std::int32_t(maintenant_ms() - debut);
   return r;

@@ -23,6 +23,7 @@ class Tannuler_object;
 class Tcollec_guide;
 class Tcol_rules;
 class tforme_color;
+class TD_Liste_variable;
 
 enum IMPATO : std::uint8_t {
   IMPATO_Ok = 0,
@@ -91,6 +92,10 @@ struct Tbilan_de_lecture {
 extern Tbilan_de_lecture bilan_de_la_derniere_lecture;
 // The reader's result in words ("fin de fichier prématurée", ...).
 std::string Texte_du_resultat_de_lecture(IMPATO r);
+// The lines of the last "Variables{" section read that were left out (an
+// unknown kind, an index of a date variable that is no valid date, a line
+// of no known key), as "line number: text"; the other variables are kept.
+extern std::vector<std::string> variables_refusees_lues;
 // The current drawing path (set by a file read, not for scratch files).
 extern std::string fichier_courant_lu;
 
@@ -134,6 +139,9 @@ struct Tlecture_ato {
   // `col_degra`): the ray and stroke-gradient blocks of the same element
   // repeat it without the transparencies.
   const void* arrets_du_degrade = nullptr;
+  // Receives the "Variables{" section (emptied first); nil: the section is
+  // read and dropped.
+  TD_Liste_variable* variables = nullptr;
 };
 
 // The next line (the index then moves on); "*EOF" past the last line.
@@ -153,12 +161,13 @@ IMPATO main_lecture(Tlecture_ato& l);
 IMPATO Lire_ato_dans_une_collection(const std::string& fichier, tcol_dessin_main* calque, tcol_plan* plan,
                                     Tannuler_list* annuler, Tcollec_guide* verticaux, Tcollec_guide* horizontaux,
                                     Tcollec_guide* angulaires, bool ajouter, TPoint& origine, std::int32_t& ecoule,
-                                    Tcol_rules* regles);
+                                    Tcol_rules* regles, TD_Liste_variable* variables = nullptr);
 // The same from bytes in memory (a file already read); nothing is checked
 // of a file name.
 IMPATO Lire_ato_depuis_la_memoire(const char* octets, std::size_t taille, tcol_dessin_main* calque, tcol_plan* plan,
                                   Tannuler_list* annuler, Tcollec_guide* verticaux, Tcollec_guide* horizontaux,
-                                  Tcollec_guide* angulaires, bool ajouter, TPoint& origine, Tcol_rules* regles);
+                                  Tcollec_guide* angulaires, bool ajouter, TPoint& origine, Tcol_rules* regles,
+                                  TD_Liste_variable* variables = nullptr);
 // An undo step (tcol_plan::Ecrire_un_pas_d_annulation) into a scratch
 // drawing, whose first empty layer its layers replace. Nothing beside the
 // drawing changes: no setting, guide or view state. True when it read to

@@ -10,7 +10,9 @@
 #include "io/imporato_p.h"
 #include "foundation/ligne_courante.h"
 #include "model/col_rules.h"  // Tcol_rules, TUne_rules, TUne_Regle_pour_la_couleur
+#include "framework/status_line.h"  // Unit_status
 #include "model/guides.h"     // Tcollec_guide and its guides
+#include "model/liste_variable.h"    // the document's library
 #include "model/u_object.h"   // tindex
 
 namespace {
@@ -228,13 +230,99 @@ IMPATO Lecture_des_cadres(Tlecture_ato& l) {
   }
 }
 
-// The library of typed variables is not part of this program yet: its
-// section is consumed whole and nothing is created.
+// The document's library of typed variables. A line that cannot be taken
+// is left out and listed (variables_refusees_lues, and the status line once
+// the section ends); the other variables are kept. The indices that follow
+// a refused variable, and the colour and picture lines of a refused index,
+// belong to nothing and are passed over with it.
 IMPATO lecture_dictionnaire(Tlecture_ato& l) {
+  if (l.variables != nullptr) l.variables->DeleteAll();
+  TD_Var_base* variable = nullptr;
+  TD_Indice* indice = nullptr;
+  bool ignorer_les_indices = false;  // the current variable was refused
+  bool ignorer_l_indice = false;     // the current index was refused
+  auto refuser = [&l]() {
+    variables_refusees_lues.push_back(std::to_string(l.index) + ": " + ligne_courante);
+  };
+  // The text between the first and the last double quote: a name is
+  // written as it stands, quotes included.
+  auto entre_guillemets = []() {
+    const auto a = ligne_courante.find('"');
+    const auto b = ligne_courante.rfind('"');
+    if (a == std::string::npos || b == a) return std::string();
+    return ligne_courante.substr(a + 1, b - a - 1);
+  };
+  auto nouvelle = [&](TD_Var_base* v) {
+    variable = v;
+    indice = nullptr;
+    ignorer_les_indices = false;
+    ignorer_l_indice = false;
+    if (l.variables != nullptr) l.variables->insert(v);
+    else delete v;
+    if (l.variables == nullptr) variable = nullptr;
+  };
+  auto signaler = []() {
+    if (variables_refusees_lues.empty()) return;
+    Unit_status::Show_a_message_court("Variables : ligne " + variables_refusees_lues.front() + " ignorée", 255, 0);
+  };
   while (true) {
     ligne_courante = read_in_ligne(l);
-    if (ligne_courante == "*EOF") return IMPATO_end_of_file_premature;
-    if (ligne_courante == "}") return IMPATO_Dico;
+    if (ligne_courante == "*EOF") {
+      signaler();
+      return IMPATO_end_of_file_premature;
+    }
+    if (ligne_courante == "}") {
+      signaler();
+      return IMPATO_Dico;
+    }
+    if (line_contain("String")) nouvelle(new TD_Var_libelle(entre_guillemets()));
+    else if (line_contain("Numeric=")) nouvelle(new TD_Var_numerique(entre_guillemets()));
+    else if (line_contain("Date=")) nouvelle(new TD_Var_Date(entre_guillemets()));
+    else if (line_contain("libeler")) {
+      indice = nullptr;
+      ignorer_l_indice = false;
+      if (ignorer_les_indices) continue;
+      const std::string nom = entre_guillemets();
+      if (dynamic_cast<TD_Var_Date*>(variable) != nullptr && !Indice_de_date_valide(nom)) {
+        refuser();
+        ignorer_l_indice = true;
+        continue;
+      }
+      if (variable != nullptr) {
+        indice = new TD_Indice(nom, 0);
+        variable->insert(indice);
+      }
+    } else if (line_contain("color")) {
+      if (ignorer_les_indices || ignorer_l_indice) continue;
+      const std::int32_t c = extract_integer();
+      if (c == kPas_de_valeur) refuser();
+      else if (indice != nullptr) indice->couleur = std::uint32_t(c);
+    } else if (line_contain("Texture")) {
+      if (ignorer_les_indices || ignorer_l_indice || indice == nullptr) continue;
+      // A picture path read from a drawing is only ever read from.
+      indice->Prendre_le_fichier(decode_string());
+    } else if (line_contain("Integer")) {
+      if (auto* n = dynamic_cast<TD_Var_numerique*>(variable); n != nullptr && !ignorer_les_indices) {
+        const std::int32_t v = extract_integer();
+        if (v == kPas_de_valeur) refuser();
+        else n->Rec_Numerique.format_entier = v;
+      }
+    } else if (line_contain("Decimal")) {
+      if (auto* n = dynamic_cast<TD_Var_numerique*>(variable); n != nullptr && !ignorer_les_indices) {
+        const std::int32_t v = extract_integer();
+        if (v == kPas_de_valeur) refuser();
+        else n->Rec_Numerique.format_decimal = v;
+      }
+    } else {
+      // A variable of a kind this program does not know: it and its
+      // indices are left out.
+      refuser();
+      if (ligne_courante.find('"') != std::string::npos) {
+        variable = nullptr;
+        indice = nullptr;
+        ignorer_les_indices = true;
+      }
+    }
   }
 }
 

@@ -3,6 +3,7 @@
 // outline border, each into its record of the element's style; and the
 // style's first lines, which the element kinds' readers hand over.
 
+#include <charconv>  // from_chars
 #include <cstring>  // strlen
 #include <memory>
 #include <vector>
@@ -415,7 +416,17 @@ IMPATO lecture_des_Variables(Tlecture_ato& l, tforme_color& s) {
     else if (line_contain("Name")) nom = decode_string();
     else if (line_contain("Data")) donnee = decode_string();
     else if (line_contain("Color")) {
-      const auto couleur = std::uint32_t(extract_integer());
+      // Written unsigned: a colour with its top bit set is above the 32-bit
+      // signed range and would not convert as a signed integer.
+      std::uint32_t couleur = 0;
+      {
+        const std::string t = decode_string();
+        std::size_t d = 0;
+        while (d < t.size() && t[d] == ' ') ++d;
+        std::int64_t v64 = 0;
+        const auto r = std::from_chars(t.data() + d, t.data() + t.size(), v64);
+        if (r.ec == std::errc()) couleur = std::uint32_t(v64);
+      }
       Tvar_nom_qualite* v = nullptr;
       if (type == "libeler") v = new Tvar_nom_qualite_libeler(nom, donnee, couleur, "");
       else if (type == "numeric") v = new Tvar_nom_qualite_numeric(nom, donnee, couleur, "");

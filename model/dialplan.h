@@ -2,9 +2,15 @@
 // The small value dialog the drawing's commands ask a number or a layer
 // name with: the window framework's one-line input box.
 
-#include <cstdint>  // int32_t
+#include <cstdint>     // int32_t
+#include <functional>
 
 #include "platform/base/types.h"  // HWND
+
+// The docked tool palette that a prompt hides while it is open, so that it
+// cannot cover the prompt: its window when it is visible and not set to
+// float, else 0. Installed by the drawing window; unset, nothing is hidden.
+extern std::function<HWND()> palette_amarree_visible;
 
 // An input box titled "Valeur" with the prompt "Valeur", over `owner`,
 // editing `text` (at most `length` characters, the buffer holding one more

@@ -46,7 +46,8 @@ std::string canaux(std::uint32_t c) {
 }
 
 // A variable's text, never read past its buffer.
-std::string texte_court(const char (&buffer)[TAILLE_TEXTE_VARIABLE]) {
+template <std::size_t N>
+std::string texte_court(const char (&buffer)[N]) {
   return std::string(buffer, strnlen(buffer, sizeof buffer));
 }
 

@@ -23,7 +23,8 @@ namespace {
 
 void entier(node* t, std::int32_t tag, std::int64_t v) { t->Export_ato_binaire_integer(tag, std::int32_t(v)); }
 void drapeau(node* t, std::int32_t tag, std::int64_t v) { t->Export_ato_binaire_bool(tag, v != 0); }
-std::string texte_court(const char (&buffer)[TAILLE_TEXTE_VARIABLE]) {
+template <std::size_t N>
+std::string texte_court(const char (&buffer)[N]) {
   return std::string(buffer, strnlen(buffer, sizeof buffer));
 }
 

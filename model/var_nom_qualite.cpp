@@ -2,6 +2,8 @@
 
 #include <cstring>  // memcpy, memset
 
+#include "model/deformations.h"  // node_tree_objet
+
 void copier_texte_court(char* buffer, int size, const std::string& text) {
   if (buffer == nullptr || size <= 0) return;
   std::size_t n = text.size();
@@ -20,7 +22,7 @@ Tvar_nom_qualite::Tvar_nom_qualite(const std::string& name, const std::string& v
     : couleur(colour) {
   copier_texte_court(nom, TAILLE_TEXTE_VARIABLE, name);
   copier_texte_court(qualite, TAILLE_TEXTE_VARIABLE, value);
-  copier_texte_court(nom_de_la_texture, TAILLE_TEXTE_VARIABLE, texture_name);
+  copier_texte_court(nom_de_la_texture, TAILLE_TEXTURE_VARIABLE, texture_name);
 }
 
 void Tvar_nom_qualite::copier_les_champs(const Tvar_nom_qualite& from) {
@@ -52,4 +54,12 @@ node* Tvar_nom_qualite_unedate::Clone() {
   auto* v = new Tvar_nom_qualite_unedate();
   v->copier_les_champs(*this);
   return v;
+}
+
+void Tvar_nom_qualite::Tree_enum(HDC, node_tree* tree, node_tree::entry parent, bool, std::int32_t, bool,
+                                 std::int32_t) {
+  if (tree == nullptr) return;
+  const std::string texte = std::string(nom) + "=" + qualite;
+  if (auto* t = dynamic_cast<node_tree_objet*>(tree)) t->AddChildObject(parent, texte, this);
+  else tree->AddChildFirst(parent, texte);
 }

@@ -9,8 +9,10 @@
 
 #include "model/u_object.h"  // node
 
-// Short texts: 100 usable characters and the terminator.
+// Short texts: 100 usable characters and the terminator; the picture path
+// 1024 and the terminator.
 constexpr int TAILLE_TEXTE_VARIABLE = 101;
+constexpr int TAILLE_TEXTURE_VARIABLE = 1025;
 
 class Tvar_nom_qualite : public node {
  public:
@@ -22,10 +24,14 @@ class Tvar_nom_qualite : public node {
   char nom[TAILLE_TEXTE_VARIABLE] = {};                // the variable's name
   char qualite[TAILLE_TEXTE_VARIABLE] = {};            // its value as text
   std::uint32_t couleur = 0;                           // Windows RGB
-  char nom_de_la_texture[TAILLE_TEXTE_VARIABLE] = {};
+  char nom_de_la_texture[TAILLE_TEXTURE_VARIABLE] = {};  // the chosen index's picture file
 
   // A new variable of the same class with the same fields.
   node* Clone() override;
+  // A child "name=value" under `parent`, carrying this value as its data
+  // when the tree keeps data.
+  void Tree_enum(HDC dc, node_tree* tree, node_tree::entry parent, bool flag1, std::int32_t value1, bool flag2,
+                 std::int32_t value2) override;
 
  protected:
   void copier_les_champs(const Tvar_nom_qualite& from);

@@ -249,6 +249,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 507, "Relief...", "", "Attributs"},
       {TMP_Edition, 509, "Lumière...", "", "Attributs"},
       {TMP_Edition, 512, "Texture...", "", "Attributs"},
+      {TMP_Edition, 513, "Affichage des calques...", "", "Attributs"},
       {TMP_Edition, 9184, "Ajouter un cadre texturé...", "", "Attributs"},
       {TMP_Edition, 9029, "&Enregistrer les gradians", "", "Attributs"},
       {TMP_Edition, 9363, "&Enregistrer les gradians avec ce nom...", "", "Attributs"},
@@ -469,6 +470,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
     t.push_back({TMP_Image, id, angles[std::size_t(n / 15 - 1)].c_str(), "", "Rotation selon un angle"});
   }
   t.push_back({TMP_Image, 9445, "Ajouter un rectangle", ""});
+  t.push_back({TMP_Image, 10187, "Liste des images...", ""});
   // The walls of a path: "0 mm" to "20 mm".
   static const std::vector<std::string> murettes = [] {
     std::vector<std::string> v;
@@ -482,6 +484,8 @@ std::vector<Tentree_du_menu> construire_la_table() {
     t.push_back({TMP_Page, 9332 + i, Libelle_du_format_de_page(i), "", kPortrait});
   for (int i = 0; i < kNombreDeFormatsDePage; ++i)
     t.push_back({TMP_Page, 9348 + i, Libelle_du_format_de_page(i), "", kPaysage});
+  t.push_back({TMP_Page, 0, "", ""});
+  t.push_back({TMP_Page, 10191, "Bordure de la page...", ""});
   return t;
 }
 

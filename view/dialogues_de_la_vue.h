@@ -57,6 +57,9 @@ class TDialogues_de_la_vue {
   // the owner and the list, kept in its instance below and shown.
   virtual void Creer_VariableDialog(TWinbase* owner, TD_Liste_variable* liste) = 0;
   virtual void Creer_RenseignerDialog(TWinbase* owner, TD_Liste_variable* liste, metalist* variables) = 0;
+  // The document's library was replaced (a drawing read or a new one): the
+  // open variable dialogs take a fresh copy of it.
+  virtual void Variables_relues(TWinbase* owner, TD_Liste_variable* liste) {}
   // The distribution dialog for a division of a picture into columns and
   // rows (`rec_disribuer_la_selection`); true on OK. The paint window's grid.
   virtual bool Demander_une_distribution(TWinbase* owner) { return false; }
@@ -64,6 +67,11 @@ class TDialogues_de_la_vue {
 
 // Nil until the dialogs install themselves.
 extern TDialogues_de_la_vue* dialogues_de_la_vue;
+
+// The document's library was replaced: the open variable dialogs of the
+// drawing window `fenetre` are refreshed (nothing while no dialog is
+// installed).
+void Variables_relues(TWinbase* fenetre, TD_Liste_variable* liste);
 
 // Each open typed-variable dialog, set when its window opens and cleared
 // when it goes; nil while it is closed. A WM_SYSCOMMAND SC_CLOSE to its

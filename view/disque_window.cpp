@@ -1,8 +1,14 @@
 #include "view/disque_window.h"
 
+#include <typeinfo>
+
 #include "bitmap/curseur_au_dessin.h"      // curseur_au_dessin_installe
 #include "framework/fenetre_de_dessin.h"   // fenetre_de_dessin_installee
+#include "foundation/trec_pref.h"     // Int_Check_palette_flottante
 #include "model/col_rules.h"          // Tcol_rules
+#include "model/dialplan.h"           // palette_amarree_visible
+#include "platform/win/win.h"         // IsWindowVisible
+#include "view/outil_palette.h"       // TOutilWindow
 #include "platform/vcl/graphics.h"  // TBitmap
 #include "framework/status_line.h"  // Unit_status::wmStatus_zoom, wmStatus_rotation
 
@@ -16,6 +22,15 @@ tcol_plan* dessin_du_dessin() { return Disque_window != nullptr ? Disque_window-
 Tdocument_de_la_fenetre* document_du_dessin() { return Disque_window != nullptr ? &Disque_window->document : nullptr; }
 Tcol_rules* regles_du_dessin() { return Disque_window != nullptr ? Disque_window->ma_collection_regle : nullptr; }
 bool* curseur_du_dessin() { return Disque_window != nullptr ? &Disque_window->Bool_show_cursor_when_redraw : nullptr; }
+// The large palette alone (not the compact one nor another tool owner),
+// shown and not set to float.
+HWND palette_amarree_du_dessin() {
+  if (Disque_window == nullptr || Disque_window->window_outils == nullptr) return nullptr;
+  Ttool_drawing& outils = *Disque_window->window_outils;
+  if (typeid(outils) != typeid(TOutilWindow) || trec_pref.Int_Check_palette_flottante == 1) return nullptr;
+  HWND palette = outils.Fenetre_de_la_palette();
+  return palette != nullptr && IsWindowVisible(palette) ? palette : nullptr;
+}
 
 }  // namespace
 
@@ -24,6 +39,7 @@ void Installer_les_services_de_la_fenetre_de_dessin() {
   fenetre_de_dessin_installee = fenetre_du_dessin;
   services_fenetre_de_dessin = {dessin_du_dessin, document_du_dessin, regles_du_dessin};
   curseur_au_dessin_installe = curseur_du_dessin;
+  palette_amarree_visible = palette_amarree_du_dessin;
 }
 
 TDisque_window::TDisque_window() { Installer_les_services_de_la_fenetre_de_dessin(); }

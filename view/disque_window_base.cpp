@@ -7,6 +7,7 @@
 #include "framework/message_box.h"   // MessageBox_PC
 #include "model/col_plan.h"          // tcol_plan
 #include "model/guides.h"            // Tcollec_guide
+#include "model/liste_variable.h"    // TD_Liste_variable
 #include "platform/win/dialogs.h"    // IDYES, IDCANCEL
 #include "platform/win/win.h"        // GetSystemMetrics, window styles
 #include "framework/disque_window_aide.h" // Disque_window_Aide
@@ -33,6 +34,7 @@ constexpr std::int32_t kChaineNonEnregistre = 8350;   // "Ce document n'a pas é
 }  // namespace
 
 TDisque_window_base::TDisque_window_base() {
+  une_liste_de_variable = std::make_shared<TD_Liste_variable>();
   RegWritePrivateProfileString("xfile", "Number",
                                std::to_string(RegGetPrivateProfileInt("xfile", "Number", 0) + 1).c_str());
   RegWritePrivateProfileString("xfile", "Work", "-");

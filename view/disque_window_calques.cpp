@@ -13,6 +13,7 @@
 #include "framework/status_line.h"    // Unit_status
 #include "framework/wmain_services.h"          // Invalidate_les_panneaux, MainWindow_selection_changer
 #include "view/disque_window_base.h"
+#include "view/fenetre_des_calques.h"  // Remplir_la_fenetre_des_calques
 
 namespace {
 // Menu ids of the layer menu.
@@ -71,6 +72,7 @@ void TDisque_window_base::actualise_les_calques(bool) {
   // windows when they exist; the panels and the frame's windows repaint.
   Invalidate_les_panneaux();
   invalidate_toutes_les_fenetres_de_main();
+  Remplir_la_fenetre_des_calques();
   Set_dirty();
   Selection_changer(true, T_afficher, T_Set_dirty);
   Invalidate();
@@ -137,6 +139,7 @@ void TDisque_window_base::placer_un_nouveau_calque() {
   d.list_calque->Add(new TCalque(nom));
   d.index_actif = d.list_calque->Count() - 1;
   d.Annul_Action_avec_une_chaine_et_un_temps(kAjouterUnCalque, std::int64_t(GetTickCount() - t0), TK_Afficher_le_temps);
+  Remplir_la_fenetre_des_calques();
   Set_dirty();
   MainWindow_selection_changer();
   Invalidate();
@@ -176,6 +179,7 @@ void TDisque_window_base::One_layer_flattent_les_plans() {
   Redraw(-1);
   Unit_status::Redraw(-1);
   Invalidate_les_panneaux();
+  Remplir_la_fenetre_des_calques();
   Selection_changer(true, T_afficher, T_Set_dirty);
   SetCursor(avant);
 }

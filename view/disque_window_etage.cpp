@@ -15,6 +15,7 @@
 #include "foundation/relation.h"       // coefficient_calibrer
 #include "foundation/uregedit.h"       // RegGetPrivateProfileString: "xfile"
 #include "io/imporato.h"               // Lire_un_pas_d_annulation
+#include "view/fenetre_des_calques.h"    // Remplir_la_fenetre_des_calques
 #include "model/calque.h"              // TCalque
 #include "model/col_plan.h"            // tcol_plan, Tannuler_list
 #include "model/guides.h"              // Tcollec_guide, T_Guide_couleur, T_Angle_Guide
@@ -311,6 +312,7 @@ void TDisque_window::wmactualise_annuler(TMessage& msg) {
   msg.Result = 1;
   Set_dirty();
   Redraw(-1);
+  Remplir_la_fenetre_des_calques();
   Selection_changer(true, T_afficher, T_Set_dirty);
   Adapte_le_menu_annuler();
   Invalidate_les_regles();

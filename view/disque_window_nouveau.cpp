@@ -5,6 +5,7 @@
 #include <cmath>      // lround
 
 #include "foundation/uregedit.h"       // the settings store
+#include "model/liste_variable.h"       // TD_Liste_variable
 #include "model/col_plan.h"            // tcol_plan
 #include "model/guides.h"              // Tcollec_guide
 #include "platform/gdi/gdi.h"          // GetDeviceCaps
@@ -17,6 +18,8 @@
 #include "framework/wmain_services.h"           // MainWindow_selection_changer
 #include "view/disque_window_base.h"
 #include "view/disque_window_etage.h"  // kCmdNouveau, the file commands
+#include "view/dialogues_de_la_vue.h"  // Variables_relues
+#include "view/fenetre_des_calques.h"  // Remplir_la_fenetre_des_calques
 #include "view/disque_window_sauvegarder.h"  // Est_une_commande_de_fichier
 #include "view/outil_fleche_etat.h"          // Commande_de_l_outil_fleche
 
@@ -169,6 +172,8 @@ void TDisque_window_base::Menu_nouveau() {
   wmsg.dec_origine = TPoint{0, 0};
   for (Tcollec_guide* g : {wmsg.colec_guide_verticale, wmsg.colec_guide_horizontale, wmsg.colec_guide_anglulaire})
     if (g != nullptr) g->FreeAll();
+  if (une_liste_de_variable) une_liste_de_variable->DeleteAll();
+  Variables_relues(this, une_liste_de_variable.get());
   if (wmsg.col_dessin == nullptr) return;
   if (annuler != nullptr) {
     while (annuler->count() > 0) annuler->atfree(0);
@@ -182,6 +187,7 @@ void TDisque_window_base::Menu_nouveau() {
   Determiner_les_ascenseurs(true);
   Zoom_sur_la_page();
   Redraw(-1);
+  Remplir_la_fenetre_des_calques();
   Selection_changer(true, T_afficher, T_Set_dirty);
 }
 

@@ -16,6 +16,9 @@
 #include "foundation/wutil.h"          // maintenant_ms
 #include "foundation/wutil_files.h"    // extension_minuscule, nom_sans_dossier, taille_du_fichier
 #include "io/imporato.h"               // Lire_ato_dans_une_collection
+#include "model/liste_variable.h"       // TD_Liste_variable
+#include "view/dialogues_de_la_vue.h"     // Variables_relues
+#include "view/fenetre_des_calques.h"    // Remplir_la_fenetre_des_calques
 #include "io/import_bio.h"             // lecture_zizoraru
 #include "model/col_plan.h"
 #include "model/col_rules.h"
@@ -149,6 +152,8 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
   const bool video_avant = video_inverse;
   bool reussi = false;
   bool binaire = false;
+  // The variable library of the drawing read (only the text form has one).
+  auto variables_lues = std::make_unique<TD_Liste_variable>();
   if (chemin.size() >= 4 && chemin.compare(chemin.size() - 4, 4, ".bio") == 0) {
     binaire = true;
     auto regles = std::make_unique<Tcol_rules>();
@@ -165,7 +170,7 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
     const IMPATO r = Lire_ato_dans_une_collection(chemin, calque, lu.col_dessin.get(), lu.col_dessin->annuler_liste.get(),
                                                   lu.colec_guide_verticale.get(), lu.colec_guide_horizontale.get(),
                                                   lu.colec_guide_anglulaire.get(), false, lu.dec_origine, ecoule,
-                                                  regles.get());
+                                                  regles.get(), variables_lues.get());
     reussi = r == IMPATO_Ok;
     if (reussi) {
       delete w.ma_collection_regle;
@@ -219,6 +224,10 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
   }
   // The undo history of the open drawing goes with it.
   Installer_la_vue(w, lu);
+  if (!w.une_liste_de_variable) w.une_liste_de_variable = std::make_shared<TD_Liste_variable>();
+  variables_lues->clone(*w.une_liste_de_variable);
+  Variables_relues(&w, w.une_liste_de_variable.get());
+  Remplir_la_fenetre_des_calques();
   if (ajouter == TAjouter_ce_fichier_aux_xfiles) Ajouter_aux_dessins_recents(chemin);
   const std::size_t diese = chemin.find('#');
   chemin_du_dessin_courant = diese == std::string::npos ? chemin : chemin.substr(0, diese) + ".ato";

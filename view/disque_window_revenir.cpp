@@ -18,6 +18,7 @@
 #include "platform/win/win.h"          // cursors
 #include "foundation/trec_pref.h"           // trec_pref
 #include "framework/status_line.h"     // Unit_status
+#include "model/liste_variable.h"  // TD_Liste_variable
 #include "view/disque_window_base.h"
 
 namespace {
@@ -63,6 +64,7 @@ TArguments_export_ato TDisque_window_base::Arguments_d_ecriture(const std::strin
   a.nom_de_fichier = fichier;
   a.ligne_taille_de_page = true;
   a.largeur_page = largeur_page();
+  a.variables = une_liste_de_variable.get();
   a.hauteur_page = hauteur_page();
   a.guides_verticaux = wmsg.colec_guide_verticale;
   a.guides_horizontaux = wmsg.colec_guide_horizontale;

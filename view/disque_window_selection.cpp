@@ -7,6 +7,7 @@
 
 #include "bitmap/forme_bitmap.h"        // Tforme_TBitMap
 #include "model/liste_variable.h"  // Liste_variable_vide
+#include "view/fenetre_des_calques.h"  // liste_des_images_services
 #include "foundation/relation.h"        // log_pouce_to_10mm, _10mm_to_log_pouce
 #include "model/calque.h"               // TCalque
 #include "model/col_plan.h"             // tcol_plan, Tannuler_list
@@ -133,6 +134,7 @@ void TDisque_window_base::Selection_changer(bool redessiner, Tafficher_seulement
   if (fenetres_de_couleur.suivre_la_selection) fenetres_de_couleur.suivre_la_selection(*this);
   Actualiser_le_centre_de_controle();
   if (rafraichir_les_panneaux_de_la_selection) rafraichir_les_panneaux_de_la_selection();
+  if (liste_des_images_services.selection_changee) liste_des_images_services.selection_changee();
   Affiche_coordonner();
   if (barre_d_outils_principale != nullptr) InvalidateRect(barre_d_outils_principale, nullptr, FALSE);
 }
