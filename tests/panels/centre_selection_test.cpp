@@ -24,6 +24,7 @@
 #include "panels/bande_de_commandes.h"
 #include "panels/centre_cotations.h"
 #include "panels/centre_curseurs.h"
+#include "panels/fenetre_iconique.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/menus.h"
 #include "centre_fixture.h"
@@ -462,6 +463,55 @@ TEST(BandeDeCommandes, TilesThatDoNotFitAreNeitherLaidOutNorHit) {
   EXPECT_TRUE(bande_de_commandes::Clic(strip, nullptr, TPoint{2, 10}, r, l));
   EXPECT_EQ(l, "Un");
   EXPECT_FALSE(bande_de_commandes::is_afficher_le_menu_attribut(strip, TPoint{119, 10}) && !strip.allow_attr_popup_menu);
+}
+
+// ---- the iconised command window ------------------------------------------------------------------
+
+TEST_F(CentreTest, TheIconisedWindowListsSeventeenAttributesOnASmallScreen) {
+  platform::TestMetrics m;
+  m.cx_fullscreen = 1000;
+  platform::set_test_metrics(m);
+  auto* petite = new TiconicWindow(cadre_);  // freed with its window
+  EXPECT_EQ(petite->liste_icone.size(), 17u);
+  const std::int32_t hauteur = petite->hauteur_de_ligne;
+  SendMessageA(petite->hwindow, WM_RBUTTONDOWN, 0, 0);  // large icons only past 1024
+  EXPECT_EQ(petite->hauteur_de_ligne, hauteur);
+  DestroyWindow(petite->hwindow);
+  m.cx_fullscreen = 1400;
+  platform::set_test_metrics(m);
+  auto* grande = new TiconicWindow(cadre_);
+  EXPECT_EQ(grande->liste_icone.size(), 26u);
+  DestroyWindow(grande->hwindow);
+  platform::reset_test_metrics();
+}
+
+TEST_F(CentreTest, CtrlClickOnReliefSwitchesTheAttributeWithoutADialog) {
+  vue::garder_cent_annulations();
+  auto* fenetre_iconique = new TiconicWindow(cadre_);
+  MoveWindow(fenetre_iconique->hwindow, 0, 0, kLargeurFenetreIconique, 600, TRUE);
+  Tforme_dessin* p = chemin(0, 0, {{500, 0}, {500, 500}});
+  calque()->metalist::insert(p);
+  calque()->tout_selectionner();
+  std::int32_t ligne = -1;
+  for (std::size_t i = 0; i < fenetre_iconique->liste_icone.size(); ++i)
+    if (fenetre_iconique->liste_icone[i].libeller == "Relief") ligne = std::int32_t(i);
+  ASSERT_GE(ligne, 0);
+  EXPECT_FALSE(TiconicWindow::Fonction_couleur_en_bleu(507, p));
+  const std::int32_t y = ligne * fenetre_iconique->hauteur_de_ligne + 2;
+  platform::key_down(VK_CONTROL);
+  platform::run_until_idle();
+  SendMessageA(fenetre_iconique->hwindow, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, MAKELPARAM(5, y));
+  platform::key_up(VK_CONTROL);
+  platform::run_until_idle();
+  EXPECT_NE(p->rec_relief.activer, 0);
+  EXPECT_TRUE(TiconicWindow::Fonction_couleur_en_bleu(507, p));
+  EXPECT_FALSE(TiconicWindow::Commuter_l_attribut(501, p));  // the text has no switch
+  // A picture selected: the image commands.
+  calque()->vide_selection();
+  calque()->metalist::insert(new Tforme_TBitMap());
+  calque()->ajoute_l_index_i_ssi_il_ny_est_pas(1);
+  EXPECT_EQ(TiconicWindow::Mode(), TMode_iconique::images);
+  DestroyWindow(fenetre_iconique->hwindow);
 }
 
 }  // namespace
