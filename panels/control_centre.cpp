@@ -41,6 +41,7 @@
 #include "model/wformes2.h"             // groups, tilings, symmetries, interpolations, index bubbles
 #include "panels/centre_curseurs.h"  // curseur_actif
 #include "panels/centre_tuiles.h"
+#include "panels/fenetre_iconique.h"  // window_iconic, the menu's switch
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/graphics.h"    // TBitmap
 #include "platform/win/menus.h"
@@ -544,6 +545,8 @@ void TWindowControle::menu_du_bouton_droit() {
   const bool fleche = Disque_window != nullptr && Disque_window->window_outils != nullptr &&
                       dynamic_cast<Toutil_fleche*>(Disque_window->window_outils->actif) != nullptr;
   if (!fleche) AppendMenuA(m, MF_STRING, 9544, "Activer l'outil de sélection");
+  AppendMenuA(m, MF_STRING | (window_iconic != nullptr ? MF_CHECKED : 0), UINT_PTR(kCommandeFenetreIconique),
+              "Fenêtre iconisée");
   if (trec_pref.bool_afficher_de_petits_onglets == 0)
     AppendMenuA(m, MF_STRING, 9546, "Afficher de petits onglets");
   else

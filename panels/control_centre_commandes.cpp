@@ -29,6 +29,7 @@
 #include "model/wformes2.h"               // Tforme_indice
 #include "panels/centre_tuiles.h"
 #include "panels/control_centre.h"
+#include "panels/fenetre_iconique.h"    // Basculer_la_fenetre_iconique
 #include "panels/ruban_services.h"        // plein_ecran_de_l_inventeur
 #include "framework/color_chooser.h"     // tw_color_surgissante
 #include "platform/win/dialogs.h"        // MB_YESNO, IDYES
@@ -122,6 +123,8 @@ void TWindowControle::WMCOMMAND(TMessage& msg) {
     case 6498:
     case 6499:
       return Antialiasing_commande(id);
+    case kCommandeFenetreIconique:
+      return Basculer_la_fenetre_iconique(parent);
     case kCommandeImageCyan:
       // The drawing window's cyan search; 9547 here is the path midpoint.
       if (est<Tforme_TBitMap>(calque != nullptr ? calque->last_selection() : nullptr)) envoyer_au_dessin(9547, 0);

@@ -308,7 +308,18 @@ void TiconicWindow::WMRButtonDown(TMessage&) {
 
 TiconicWindow* Creer_la_fenetre_iconique(TWinbase* cadre) {
   if (window_iconic != nullptr) return window_iconic;
-  if (RegGetPrivateProfileInt("Iconised", "Afficher", 1) == 0) return nullptr;
+  if (cadre == nullptr || RegGetPrivateProfileInt("Iconised", "Afficher", 0) != 1) return nullptr;
   window_iconic = new TiconicWindow(cadre);  // freed by the framework with its window
   return window_iconic;
+}
+
+void Basculer_la_fenetre_iconique(TWinbase* cadre) {
+  const bool montrer = window_iconic == nullptr;
+  RegWritePrivateProfileString("Iconised", "Afficher", montrer ? "1" : "0");
+  if (montrer) {
+    Creer_la_fenetre_iconique(cadre);
+  } else if (window_iconic->hwindow != nullptr) {
+    DestroyWindow(window_iconic->hwindow);  // frees the object, which forgets itself
+  }
+  wmain_resize();
 }

@@ -59,11 +59,16 @@ class TiconicWindow : public Twindow {
 };
 
 // The iconised window of the main frame; nil until the frame's panels are
-// made, and while the setting "Afficher" of section "Iconised" is 0.
+// made, and while the setting "Afficher" of section "Iconised" is not 1.
 extern TiconicWindow* window_iconic;
 
-// Makes it beside the drawing (the frame's panel column lays it out).
+// Makes it beside the drawing (the frame's panel column lays it out) when
+// the setting asks for it.
 TiconicWindow* Creer_la_fenetre_iconique(TWinbase* cadre);
+// Shows it when hidden, hides it when shown, writes the setting and lays
+// the frame out again (command 10326 of the control centre's menu).
+void Basculer_la_fenetre_iconique(TWinbase* cadre);
+inline constexpr std::int32_t kCommandeFenetreIconique = 10326;
 
 // Its width in the frame's layout, pixels.
 inline constexpr std::int32_t kLargeurFenetreIconique = 104;

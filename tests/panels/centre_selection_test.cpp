@@ -15,6 +15,7 @@
 #include "bitmap/forme_bitmap.h"
 #include "foundation/relation.h"  // _10mm_to_log_pouce
 #include "foundation/trec_pref.h"
+#include "foundation/uregedit.h"
 #include "foundation/u_fast_bitmap.h"
 #include "foundation/u_two_trans.h"  // nombre_de_coeur_impose
 #include "model/font_ob2.h"
@@ -512,6 +513,17 @@ TEST_F(CentreTest, CtrlClickOnReliefSwitchesTheAttributeWithoutADialog) {
   calque()->ajoute_l_index_i_ssi_il_ny_est_pas(1);
   EXPECT_EQ(TiconicWindow::Mode(), TMode_iconique::images);
   DestroyWindow(fenetre_iconique->hwindow);
+}
+
+TEST_F(CentreTest, TheCentresMenuSwitchesTheIconisedWindowAndTheSetting) {
+  ASSERT_EQ(window_iconic, nullptr);  // off unless the setting asks for it
+  SendMessageA(centre_->hwindow, WM_COMMAND, kCommandeFenetreIconique, 0);
+  ASSERT_NE(window_iconic, nullptr);
+  EXPECT_EQ(RegGetPrivateProfileInt("Iconised", "Afficher", 0), 1);
+  SendMessageA(centre_->hwindow, WM_COMMAND, kCommandeFenetreIconique, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(window_iconic, nullptr);
+  EXPECT_EQ(RegGetPrivateProfileInt("Iconised", "Afficher", 1), 0);
 }
 
 }  // namespace
