@@ -515,3 +515,11 @@ void Histogramme_suivre_la_selection(TDisque_window_base& fenetre) {
   une_window_histogramme->Prendre_l_image(image->BitMap.get());
   une_window_histogramme->Compute_array();
 }
+
+void Histogramme_recompter(TDisque_window_base& fenetre) {
+  if (une_window_histogramme == nullptr) return;
+  Tforme_TBitMap* image = image_selectionnee(fenetre);
+  if (image == nullptr) return;
+  une_window_histogramme->Prendre_l_image(image->BitMap.get());
+  une_window_histogramme->Compute_array();
+}

@@ -87,3 +87,6 @@ extern THistogramme* une_window_histogramme;
 void Effet_bitmap_histogramme_zorid(TDisque_window& fenetre);
 // After a change of selection: the open window counts the picture then selected.
 void Histogramme_suivre_la_selection(TDisque_window_base& fenetre);
+// The open histogram takes the selected picture and counts it again, even
+// when it is the picture it shows (its pixels changed in place).
+void Histogramme_recompter(TDisque_window_base& fenetre);

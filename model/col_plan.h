@@ -135,6 +135,8 @@ class tcol_plan : public Tcol_dessin {
   // "Calque " + (count + 1) and makes it active. Nil on an exception.
   TCalque* Get_calque_actif();
   std::int32_t compte_tout_les_plans() const;
+  // The nodes of every path of every layer, closing nodes left out.
+  std::int32_t compte_le_nombre_de_point();
   std::int32_t pred_count() const override { return compte_tout_les_plans() - 1; }
   // Deletes the layers that hold no element; may leave none.
   void Supprimer_les_calques_vides();

@@ -395,6 +395,13 @@ class Tun_carac : public Trectangle {
 
 // ---------------------------------------------------------------------------
 // A rectangle of formatted text edited in place.
+// The largest text file a TrueType block reads, bytes.
+inline constexpr std::int64_t kTailleMaximaleDUnFichierTexte = 1 << 20;
+// A text read from a file in the blocks' code page: UTF-8 text with
+// characters past ASCII is converted (a character the code page lacks
+// becomes "?"); anything else is taken as Windows-1252 already.
+std::string Texte_en_windows_1252(const std::string& octets);
+
 class TForme_bloc_de_true_type : public TForme {
  public:
   // Create(left, top, right, bottom): empty, white background, left
@@ -441,6 +448,8 @@ class TForme_bloc_de_true_type : public TForme {
   void Determiner_le_carac_under_le_cursor(Tun_carac*& c, std::int32_t& ordinal) const;
   void Deplacer_caret(HWND window, const TPoint& p);
   bool Lecture_de_ce_texte(const std::string& text);  // Windows-1252 bytes
+  // Appends the characters of a text file (Windows-1252 or UTF-8, at most
+  // kTailleMaximaleDUnFichierTexte bytes); false when nothing was read.
   bool Lecture_de_ce_fichier_txt(const std::string& path);
   void Inverser_la_majuscule_en_minuscule_Caps_inverting();
   // A typed character (Windows-1252 code); the Shift and Ctrl state is

@@ -12,6 +12,7 @@
 
 #include "foundation/wutil_system.h"  // bip
 #include "model/tforme_textes.h"
+#include "platform/base/utf8.h"  // valid_utf8, cp1252_byte
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/streams.h"     // TFileStream
 #include "platform/win/win.h"         // GetKeyState, InvalidateRect
@@ -188,16 +189,37 @@ bool TForme_bloc_de_true_type::Lecture_de_ce_texte(const std::string& text) {
   return true;
 }
 
+std::string Texte_en_windows_1252(const std::string& octets) {
+  bool ascii = true;
+  for (unsigned char c : octets)
+    if (c >= 0x80) ascii = false;
+  if (ascii || !platform::valid_utf8(octets)) return octets;  // already the block's code page
+  std::string sortie;
+  for (std::size_t i = 0; i < octets.size();) {
+    const unsigned char c = static_cast<unsigned char>(octets[i]);
+    const std::size_t n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+    char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+    for (std::size_t k = 1; k < n && i + k < octets.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(octets[i + k]) & 0x3F);
+    const int b = platform::cp1252_byte(cp);
+    sortie += b >= 0 ? char(b) : '?';
+    i += n;
+  }
+  return sortie;
+}
+
 bool TForme_bloc_de_true_type::Lecture_de_ce_fichier_txt(const std::string& path) {
   bool lu = false;
   try {
     TFileStream f(path, fmOpenRead);
     const std::int64_t taille = f.Size();
-    if (taille > 0) {
-      std::vector<char> octets(static_cast<std::size_t>(taille));
+    // A text file is outside input: past the cap it is refused whole.
+    if (taille > 0 && taille <= kTailleMaximaleDUnFichierTexte) {
+      std::string octets(static_cast<std::size_t>(taille), '\0');
       f.ReadBuffer(octets.data(), taille);
+      const std::string caracteres = Texte_en_windows_1252(octets);
       if (une_collection->count() == 0) une_collection->insert(new TUn_attrib(64, "arial"));
-      for (char c : octets) une_collection->insert(new Tun_carac(static_cast<std::uint8_t>(c)));
+      for (char c : caracteres) une_collection->insert(new Tun_carac(static_cast<std::uint8_t>(c)));
       lu = true;
     }
   } catch (...) {

@@ -53,6 +53,9 @@ class TBitmap_button : public Tcommande {
 class Tcommande_color : public Tcommande {
  public:
   using Tcommande::Tcommande;
+  // Taken, but sends nothing: its command number only marks which colour
+  // the chooser sets (10162 and 10163 are also the size commands).
+  bool clic(TPoint p, bool droit) override { return dedans(p); }
   bool up(TPoint p) override;
 };
 

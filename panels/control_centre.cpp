@@ -39,7 +39,9 @@
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"
 #include "model/wformes2.h"             // groups, tilings, symmetries, interpolations, index bubbles
+#include "panels/centre_curseurs.h"  // curseur_actif
 #include "panels/centre_tuiles.h"
+#include "panels/fenetre_iconique.h"  // window_iconic, the menu's switch
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/graphics.h"    // TBitmap
 #include "platform/win/menus.h"
@@ -161,9 +163,8 @@ void TWindowControle::Actualiser() {
   };
   try {
     GetClientRect(hwindow, &xy_rect);
-    // The dimension panel is the dimension content's; without it the
-    // selection content shows and the switch goes, as after the panel.
-    afficher_les_cotations = false;
+    // A rebuild ends a slider's drag: the picture it copied may be gone.
+    curseur_actif = nullptr;
     if (Afficher_une_rotation()) {
       liste_rectangle->FreeAll();
       Ajouter(new Tvisualisation_orientation(4, 4));
@@ -181,6 +182,8 @@ void TWindowControle::Actualiser() {
       // the screen's widgets stay
     } else if (bool_afficher_l_ecran_des_coordonner) {
       Ajouter_l_ecran_des_coordonner();
+    } else if (afficher_les_cotations) {
+      Actualiser_les_cotations();
     } else {
       bool_aucune_element_de_selectionner = true;
       liste_rectangle->FreeAll();
@@ -220,8 +223,8 @@ void TWindowControle::Actualiser() {
 }
 
 void TWindowControle::Contenu_d_un_element(TForme* e) {
-  if (est<Tforme_dessin>(e)) return;  // paths: their own content (not built here)
-  if (est<Tforme_TBitMap>(e)) return;  // images: their own content (not built here)
+  if (est<Tforme_dessin>(e)) return Ajouter_les_controles_de_ce_dessin(e);
+  if (est<Tforme_TBitMap>(e)) return Ajouter_les_controles_de_cette_image_pixeliser(e);
   if (typeid(*e) == typeid(tforme_pavage)) return Ajouter_les_controles_de_ce_Pavage(e);
   if (auto* c = dynamic_cast<Tforme_comete*>(e); c != nullptr && typeid(*e) == typeid(Tforme_comete)) {
     Commande(6, 24, " Voulez vous la décomposer ?", 9986, 0, "");
@@ -463,7 +466,20 @@ void TWindowControle::WMLBUTTONDOWN(TMessage& msg) {
     }
   }
   GetClientRect(hwindow, &xy_rect);
-  if (bool_forcer_l_affichage_des_couleurs) couleur_au_point(p, false, false);
+  if (bool_forcer_l_affichage_des_couleurs) {
+    couleur_au_point(p, false, false);
+    return;
+  }
+  // A click nowhere brings the dimension panel back while the layer holds
+  // a dimensioned path.
+  if (TCalque* calque = MainWindow_calque_actif(); calque != nullptr && !afficher_les_cotations)
+    for (std::int32_t i = 0; i < calque->count(); ++i) {
+      auto* d = dynamic_cast<Tforme_dessin*>(calque->forme(i));
+      if (d != nullptr && (d->cotation.debut != 0 || d->cotation.fin != 0)) {
+        Actualiser_les_cotations();
+        return;
+      }
+    }
 }
 
 void TWindowControle::WMLBUTTONUP(TMessage& msg) {
@@ -471,6 +487,11 @@ void TWindowControle::WMLBUTTONUP(TMessage& msg) {
   if (GetCapture() == hwindow) ReleaseCapture();
   bouton_gauche_du_centre = false;
   const TPoint p = point_du_message(msg);
+  if (TSlider* s = curseur_actif) {
+    curseur_actif = nullptr;
+    s->fin_operation();
+    return;
+  }
   for (std::int32_t i = 0; i < nombre_de_widgets(); ++i)
     if (TRectControle* w = widget(i); w != nullptr && w->up(p)) break;
 }
@@ -524,6 +545,8 @@ void TWindowControle::menu_du_bouton_droit() {
   const bool fleche = Disque_window != nullptr && Disque_window->window_outils != nullptr &&
                       dynamic_cast<Toutil_fleche*>(Disque_window->window_outils->actif) != nullptr;
   if (!fleche) AppendMenuA(m, MF_STRING, 9544, "Activer l'outil de sélection");
+  AppendMenuA(m, MF_STRING | (window_iconic != nullptr ? MF_CHECKED : 0), UINT_PTR(kCommandeFenetreIconique),
+              "Fenêtre iconisée");
   if (trec_pref.bool_afficher_de_petits_onglets == 0)
     AppendMenuA(m, MF_STRING, 9546, "Afficher de petits onglets");
   else
@@ -552,6 +575,14 @@ void TWindowControle::WMMousemove(TMessage& msg) {
     return;
   }
   const TPoint p = point_du_message(msg);
+  if (curseur_actif != nullptr) {
+    try {
+      curseur_actif->operation(p);
+    } catch (const std::exception&) {
+      Journaliser_l_erreur_du_widget("operation");
+    }
+    return;
+  }
   for (std::int32_t i = 0; i < nombre_de_widgets(); ++i) {
     TRectControle* w = widget(i);
     if (w == nullptr) continue;
@@ -586,8 +617,9 @@ void TWindowControle::WMMOUSEWHEEL(TMessage& msg) {
   TCalque* calque = MainWindow_calque_actif();
   TForme* f = calque != nullptr ? calque->first_selection() : nullptr;
   if (f != nullptr && f->Au_moins_une_bitmap()) {
-    // Only the sliders stay; no slider is built here, so every widget goes.
-    for (std::int32_t i = nombre_de_widgets() - 1; i >= 0; --i) liste_rectangle->atfree(i);
+    // Only the sliders stay.
+    for (std::int32_t i = nombre_de_widgets() - 1; i >= 0; --i)
+      if (dynamic_cast<TSlider*>(widget(i)) == nullptr) liste_rectangle->atfree(i);
   } else {
     liste_rectangle->FreeAll();
   }

@@ -135,6 +135,51 @@ class TWindowControle : public TMoving_Paint_Capture {
   void Afficher_le_menu_popip_des_gradians_memoriser();
   // The content of one selected element (the table of kinds).
   void Contenu_d_un_element(TForme* e);
+  // One selected path (control_centre_chemins.cpp).
+  void Ajouter_les_controles_de_ce_dessin(TForme* e);
+  // One selected bitmap image, its sliders (control_centre_images.cpp).
+  void Ajouter_les_controles_de_cette_image_pixeliser(TForme* e);
+  // The anti-aliasing menu (6497) and its three commands (6496, 6498, 6499)
+  // on the last selected element when it is exactly a bitmap image.
+  void Antialiasing();
+  void Antialiasing_commande(std::int32_t commande);
+
+  // ---- the dimension panel and its commands (control_centre_cotations.cpp)
+  void Actualiser_les_cotations();
+  // After a dimension command: undo step "La cotation " + label when
+  // something changed, else the short message "Cette opération ne s'est pas faite.".
+  void Fin_des_cotations(bool change, const std::string& libelle);
+  // Handles the dimension command `id`; false when it is not one.
+  bool Commande_de_cotation(std::int32_t id);
+  void Controle_Cotation_selon(std::int32_t numerateur, std::int32_t denominateur, const std::string& unite);
+  void Controle_Cotation_Typographie_taille(std::int32_t taille);
+  void Controle_Cotation_Typographie();
+  void Controle_Cotation_Typographie_popup_taille();
+  void Controle_Cotation_justifier_la_position_des_libeller();
+  void Controle_Cotation_angulary();
+  void Cotation_modele(std::int32_t modele);
+  void Selectionner_les_cotations();
+  void Ajouter_un_point_au_millieu();
+  void Afficher_une_lettre(const std::string& mot);
+  void Open_A_texte_ascii_file();
+
+  // ---- index bubbles (control_centre_indices.cpp)
+  // Handles the index command `id`; false when it is not one.
+  bool Commande_d_indice(std::int32_t id);
+  void Determiner_l_epaisseur_du_filet();
+  void Appliquer_l_epaisseur_du_filet(std::int32_t dixiemes);
+  void Determiner_l_angle_des_fleches();
+  void Appliquer_l_angulary_de_la_fleche(std::int32_t a);
+  void Determiner_la_dimension_de_la_fleche();
+  void Appliquer_la_dimension_de_la_fleche(std::int32_t k);
+  // The colour of part `partie` (0 big bubble, 1 small bubble, 2 number,
+  // 3 arrow, 4 thread): the pop-up chooser, or the colour dialog.
+  void Determiner_la_couleur_de_l_indice(std::uint8_t partie, bool surgissante);
+  // The pop-up chooser's answer for the part `cible_couleur_indice`.
+  bool Appliquer_la_couleur_de_l_indice(COLORREF couleur);
+  // Leader and small bubble on one side: (0,-1) north, (0,1) south, (1,0) east, (-1,0) west.
+  void Placer_la_bulle_de_phong(std::int32_t dx, std::int32_t dy);
+  std::uint8_t cible_couleur_indice = 0;
 
   // ---- commands (control_centre_commandes.cpp)
   void Proc_ajouter_les_epaisseurs_de_lignes();
@@ -180,6 +225,24 @@ TWindowControle* Creer_le_centre_de_controle(TWinbase* cadre);
 
 // The text of an exception caught around one widget, for the error log.
 void Journaliser_l_erreur_du_widget(const char* ou);
+
+// Command ids of the control centre's own (not menu commands): the third
+// dimension model, and the image content's cyan and opposite-colour tiles,
+// which the panel hands to the drawing window's image commands 9547 and
+// 9516 (those numbers are path and dimension commands in the panel).
+inline constexpr std::int32_t kCommandeModeleDeCotation3 = 10318;
+inline constexpr std::int32_t kCommandeImageCyan = 10324;
+inline constexpr std::int32_t kCommandeImageOpposee = 10325;
+
+// The texts of the image content: resolution in pixels ("Pixel", "s" past
+// one pixel) and in mebipixels (two decimals), weight in kibibytes.
+std::string Texte_de_la_resolution_en_pixels(std::int64_t w, std::int64_t h);
+std::string Texte_de_la_resolution_en_mebipixels(std::int64_t w, std::int64_t h);
+std::string Texte_du_poids(std::int64_t w, std::int64_t h, bool ko);
+struct TFastBitmap2;
+// The anti-aliasing pass of command 6496, 6498 or 6499 over the picture,
+// in place; false for another id.
+bool Anticrenelage_des_pixels(TFastBitmap2& image, std::int32_t commande);
 
 // The height of the band, pixels: what the main frame gives it.
 inline constexpr std::int32_t kHauteurCentreDeControle = 70;

@@ -29,6 +29,7 @@
 #include "model/wformes2.h"               // Tforme_indice
 #include "panels/centre_tuiles.h"
 #include "panels/control_centre.h"
+#include "panels/fenetre_iconique.h"    // Basculer_la_fenetre_iconique
 #include "panels/ruban_services.h"        // plein_ecran_de_l_inventeur
 #include "framework/color_chooser.h"     // tw_color_surgissante
 #include "platform/win/dialogs.h"        // MB_YESNO, IDYES
@@ -114,7 +115,24 @@ void TWindowControle::WMCOMMAND(TMessage& msg) {
   const std::int32_t id = LOWORD(msg.WParam);
   TCalque* calque = MainWindow_calque_actif();
   if (a_transmettre(id)) return envoyer_au_dessin(WPARAM(id), 0);
+  if (Commande_de_cotation(id) || Commande_d_indice(id)) return;
   switch (id) {
+    case 6497:
+      return Antialiasing();
+    case 6496:
+    case 6498:
+    case 6499:
+      return Antialiasing_commande(id);
+    case kCommandeFenetreIconique:
+      return Basculer_la_fenetre_iconique(parent);
+    case kCommandeImageCyan:
+      // The drawing window's cyan search; 9547 here is the path midpoint.
+      if (est<Tforme_TBitMap>(calque != nullptr ? calque->last_selection() : nullptr)) envoyer_au_dessin(9547, 0);
+      return;
+    case kCommandeImageOpposee:
+      // The drawing window's opposite hue; 9516 here raises dimension ticks.
+      if (est<Tforme_TBitMap>(calque != nullptr ? calque->last_selection() : nullptr)) envoyer_au_dessin(9516, 0);
+      return;
     case 118:
       if (fenetres_des_fichiers.navigateur_jpeg) fenetres_des_fichiers.navigateur_jpeg(Disque_window);
       return;
@@ -502,7 +520,6 @@ void TWindowControle::WMSet_Painture_Control(TMessage& msg) {
       PostMessageA(my_color_picker->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
     return;
   }
-  // The index bubble's parts take their colours through the index
-  // content's colour commands, which choose the part first.
-  (void)calque;
+  // The index bubble's part chosen by its colour command takes the colour.
+  if (calque != nullptr) Appliquer_la_couleur_de_l_indice(couleur);
 }

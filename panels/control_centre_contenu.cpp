@@ -32,6 +32,7 @@
 #include "model/tformedk.h"
 #include "model/view_mapping.h"          // Quel_est_cette_distance, Quel_est_cette_surface
 #include "model/wformes2.h"
+#include "panels/centre_cotations.h"  // TRose_des_vents, TLength_indice
 #include "panels/centre_tuiles.h"
 #include "panels/control_centre.h"
 #include "platform/win/clipboard.h"
@@ -278,6 +279,7 @@ void TWindowControle::Ajouter_l_element_Indice(TForme* e) {
     Controle(240, 22, " A l'Ouest ", 9524, 0, "");
     Controle(310, 22, " A l'Est ", 9525, 0, "");
     Controle(270, 42, " Au Sud ", 9527, 0, "");
+    Ajouter(new TRose_des_vents(370, 0, 430, 60));
   }
   if (n == 2) {
     Montre(250, 1, "Couleurs :");
@@ -285,9 +287,16 @@ void TWindowControle::Ajouter_l_element_Indice(TForme* e) {
     Controle(280, 40, " Du numéro ", 9530, 0, "");
     return;
   }
+  // A colour tile: a click opens the pop-up chooser for the part (its
+  // second-form command), a right click the colour dialog (the first form).
   auto droite = [&](std::int32_t x, const std::string& l, std::int32_t c) {
-    if (Text_in_rect(x, l)) Ajouter(new TSend_parent_right(x, 37, x, 37, l, c, 0, ""));
+    const std::int32_t seconde = c == 9528 ? 9534 : c + 7;
+    Commande(x, 37, l, seconde, c, "");
   };
+  if (w > 571 && n >= 3) {
+    auto* filet = dynamic_cast<Tforme_dessin*>(i->groupe->at(n == 4 ? 3 : 2));
+    if (filet != nullptr && filet->elements->count() == 2) Ajouter(new TLength_indice(450, 10, w - 28, 32));
+  }
   if (w > 571 && n == 3 && w >= 860) {
     Montre(450, 37, "Couleurs");
     droite(520, " De la grosse bulle ", 9528);

@@ -6,6 +6,7 @@
 
 #include "foundation/uregedit.h"     // "Panel  N°15"
 #include "framework/fenetres_du_shell.h"  // Fenetre_cadre
+#include "panels/fenetre_iconique.h"     // window_iconic
 #include "panels/panel_delimitateur.h"   // the splitters
 #include "panels/panneaux_de_mesure.h"   // the measuring and history panels
 #include "panels/panneaux_couleurs_du_cadre.h"  // the colour, gradient and typeface panels
@@ -78,6 +79,7 @@ void Rafraichir_les_panneaux_de_la_selection() {
     if (montre(w)) w->Invalidate();
   Rafraichir_les_panneaux_de_mesure();
   Rafraichir_les_panneaux_de_couleur();
+  if (montre(window_iconic)) window_iconic->Invalidate();
 }
 
 void Creer_les_panneaux(TWinbase* cadre) {
@@ -108,6 +110,7 @@ void Creer_les_panneaux(TWinbase* cadre) {
   recharger_le_panneau_des_attributs = Recharger_le_panneau_des_attributs;
   Creer_les_panneaux_de_mesure(cadre);
   Creer_les_panneaux_de_couleur(cadre);
+  Creer_la_fenetre_iconique(cadre);
 }
 
 std::int32_t Position_du_separateur_lue(std::int32_t hauteur_du_cadre, std::int32_t hauteur_de_colonne) {
@@ -129,9 +132,20 @@ std::int32_t Disposer_la_colonne_principale(std::int32_t droite, std::int32_t ha
 std::int32_t Disposer_les_panneaux(std::int32_t droite, std::int32_t haut, std::int32_t bas,
                                    std::int32_t largeur_client, std::int32_t gauche_minimale) {
   // The element and layer column at the right, the measuring columns left of it.
-  return Disposer_les_panneaux_de_mesure(
+  std::int32_t d = Disposer_les_panneaux_de_mesure(
       Disposer_la_colonne_principale(droite, haut, bas, largeur_client, gauche_minimale), haut, bas, largeur_client,
       gauche_minimale);
+  // The iconised command window: a column right beside the drawing.
+  if (window_iconic != nullptr && window_iconic->hwindow != nullptr) {
+    if (d - kLargeurFenetreIconique >= gauche_minimale) {
+      d -= kLargeurFenetreIconique;
+      placer(window_iconic, d, haut, kLargeurFenetreIconique, bas - haut);
+      ShowWindow(window_iconic->hwindow, SW_SHOW);
+    } else {
+      cacher(window_iconic);
+    }
+  }
+  return d;
 }
 
 namespace {

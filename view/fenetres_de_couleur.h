@@ -24,6 +24,9 @@ struct TFenetres_de_couleur {
   std::function<void(TDisque_window&, std::int32_t id)> commande_de_la_palette;
   // After a change of selection: the open histogram follows the selected picture.
   std::function<void(TDisque_window_base&)> suivre_la_selection;
+  // The open histogram counts the selected picture again (its pixels
+  // changed in place); nothing when no histogram is open.
+  std::function<void(TDisque_window_base&)> recompter_l_histogramme;
   // While the colour under the pointer is captured: its components in the
   // CMYK read-out beside the pointer.
   std::function<void(TDisque_window_base&, COLORREF)> montrer_la_couleur;

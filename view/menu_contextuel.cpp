@@ -4,7 +4,10 @@
 
 #include <algorithm>
 
+#include "foundation/wutil_menu.h"  // SetMenuItemBitmaps (off while menu pictures are)
 #include "platform/win/menus.h"
+#include "platform/gdi/gdi.h"        // DeleteObject
+#include "platform/win/resources.h"  // LoadBitmapA
 
 TServices_du_menu_popup services_du_menu_popup;
 std::int32_t centre_de_controle_pret = 0;
@@ -49,10 +52,12 @@ void TCol_Menu_cmd::Add_this_to(HMENU menu) const {
   for (const auto& t : tuiles) {
     std::int32_t id = t->identifiant;
     std::string texte = t->libelle;
+    std::int32_t image = t->icone_menu;
     if (Tuile_de_la_barre_seulement(id)) continue;
     if (id == 10198 || id == 10257 || id == 10258) {
       id = 10198;
       texte = "Convertir en image WebP...";
+      image = 10068;
     } else if (id == 10218 || id == 10256) {
       id = 10218;
       texte = "Convertir PDF...";
@@ -61,5 +66,10 @@ void TCol_Menu_cmd::Add_this_to(HMENU menu) const {
     if ((id == 10198 || id == 10218) && GetMenuState(menu, UINT(id), MF_BYCOMMAND) != UINT(-1)) continue;
     AppendMenuA(menu, MF_STRING | cassure, UINT_PTR(id), texte.c_str());
     cassure = 0;
+    if (image != 0)
+      if (HBITMAP b = LoadBitmapA(nullptr, MAKEINTRESOURCEA(image))) {
+        wutil::SetMenuItemBitmaps(menu, UINT(id), MF_BYCOMMAND, b, b);  // the item keeps resized copies
+        DeleteObject(b);
+      }
   }
 }

@@ -61,11 +61,19 @@ class TCol_Menu_cmd {
   bool Contient(std::int32_t identifiant) const;
   void Clear() { tuiles.clear(); }
   // Copies the strip into the menu: a column break, then each tile in
-  // order as a string item. The pop-up bar's own tiles (9511, 9516, 9642,
-  // 9907) stay out; the WebP tiles (10198, 10257, 10258) become one
-  // "Convertir en image WebP..." item under 10198 and the PDF tiles
-  // (10218, 10256) one "Convertir PDF..." item under 10218.
+  // order as a string item with the tile's picture. The pop-up bar's own
+  // tiles (9511, 9516, 9642, 9907) stay out; the WebP tiles (10198, 10257,
+  // 10258) become one "Convertir en image WebP..." item under 10198 with
+  // picture 10068 and the PDF tiles (10218, 10256) one "Convertir PDF..."
+  // item under 10218.
   void Add_this_to(HMENU menu) const;
+
+  // The layout of the last paint of the strip in a pop-up bar
+  // (panels/bande_de_commandes.h): the "Attr" zone is shown, the right end
+  // of the last tile laid out, the left end of the "Attr" zone (0: none).
+  bool allow_attr_popup_menu = false;
+  std::int32_t position_horizontale = 0;
+  std::int32_t position_attribut_attr = 0;
 };
 
 // The tiles the pop-up bar shows but the context menu never does.

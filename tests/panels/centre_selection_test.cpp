@@ -1,0 +1,529 @@
+// The control centre's content for paths and images, its colour sliders
+// and their band workers, the dimension panel's commands and offset
+// buttons, the index bubble's commands and wind rose, the anti-aliasing
+// passes and the command-tile strip.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "bitmap/forme_bitmap.h"
+#include "foundation/relation.h"  // _10mm_to_log_pouce
+#include "foundation/trec_pref.h"
+#include "foundation/uregedit.h"
+#include "foundation/u_fast_bitmap.h"
+#include "foundation/u_two_trans.h"  // nombre_de_coeur_impose
+#include "model/font_ob2.h"
+#include "model/tforme_dessin.h"
+#include "model/tforme_textes.h"
+#include "model/wformes2.h"
+#include "panels/bande_de_commandes.h"
+#include "panels/centre_cotations.h"
+#include "panels/centre_curseurs.h"
+#include "panels/fenetre_iconique.h"
+#include "platform/vcl/graphics.h"
+#include "platform/win/menus.h"
+#include "centre_fixture.h"
+
+namespace {
+
+using centre::CentreTest;
+
+Tforme_dessin* chemin(std::int32_t x, std::int32_t y, std::initializer_list<TPoint> noeuds) {
+  auto* f = new Tforme_dessin(x, y);
+  elementlist* e = f->Get_elements();
+  e->FreeAll();
+  e->add_point_zero();
+  for (const TPoint& p : noeuds) e->add_ligne(p.x, p.y);
+  f->calcul();
+  return f;
+}
+
+// A w x h picture whose pixel (x, y) is colour(x, y).
+template <typename F>
+TBitmap* image(std::int32_t w, std::int32_t h, F colour) {
+  auto* b = new TBitmap(w, h);
+  b->SetPixelFormat(pf24bit);
+  TFastBitmap2 r;
+  r.Copy(b);
+  for (std::int32_t x = 0; x < w; ++x)
+    for (std::int32_t y = 0; y < h; ++y) r.SetPixel(x, y, colour(x, y));
+  return b;
+}
+
+std::vector<COLORREF> pixels(TBitmap* b) {
+  TFastBitmap2 r;
+  r.Copy(b);
+  std::vector<COLORREF> v;
+  for (std::int32_t y = 0; y < r.H; ++y)
+    for (std::int32_t x = 0; x < r.W; ++x) v.push_back(r.GetPixel(x, y));
+  return v;
+}
+
+// ---- pixel rules and bands ------------------------------------------------------------------
+
+TEST(CurseursCouleurRegles, RulesAtTheirCoefficients) {
+  using G = TGenre_de_curseur;
+  const struct {
+    G g;
+    COLORREF avant;
+    double c;
+    COLORREF apres;
+  } cas[] = {
+      {G::rouge, RGB(200, 10, 20), 1.0, RGB(255, 10, 20)},  // clamped
+      {G::rouge, RGB(100, 10, 20), 1.0, RGB(200, 10, 20)},
+      {G::vert, RGB(10, 100, 20), 0.25, RGB(10, 50, 20)},
+      {G::bleu, RGB(10, 20, 100), 0.75, RGB(10, 20, 150)},
+      {G::alpha, RGB(100, 40, 200), 0.75, RGB(150, 60, 255)},
+      {G::teinte, RGB(255, 0, 0), 0.5, RGB(0, 255, 255)},  // red to cyan
+  };
+  for (const auto& k : cas) EXPECT_EQ(Regle_du_curseur(k.g, k.avant, k.c), k.apres) << int(k.g);
+  // Lightness doubled: dark red to full red, through HLS (a unit of rounding).
+  const COLORREF rouge = Regle_du_curseur(G::lumiere, RGB(128, 0, 0), 1.0);
+  EXPECT_GE(GetRValue(rouge), 254);
+  EXPECT_LE(GetGValue(rouge) + GetBValue(rouge), 2);
+  // At one half every rule but the hue keeps the picture.
+  for (G g : {G::lumiere, G::saturation, G::alpha, G::rouge, G::vert, G::bleu})
+    for (COLORREF c : {RGB(12, 200, 90), RGB(255, 255, 255), RGB(0, 0, 0)})
+      EXPECT_EQ(Regle_du_curseur(g, c, 0.5), c) << int(g);
+}
+
+TEST(CurseursCouleurRegles, BandsOfColumns) {
+  const auto b = Bandes_de_colonnes(1001, 4);
+  ASSERT_EQ(b.size(), 4u);
+  const std::int32_t attendu[4][2] = {{0, 249}, {250, 499}, {500, 749}, {750, 1000}};
+  for (std::size_t i = 0; i < 4; ++i) {
+    EXPECT_EQ(b[i].premiere, attendu[i][0]);
+    EXPECT_EQ(b[i].derniere, attendu[i][1]);
+  }
+}
+
+TEST(CurseursCouleurRegles, TheBandsGiveTheSingleThreadResult) {
+  auto couleur = [](std::int32_t x, std::int32_t y) { return RGB(x * 7 % 256, y * 31 % 256, (x + y) * 13 % 256); };
+  std::unique_ptr<TBitmap> source(image(37, 9, couleur));
+  const LongBool mono = trec_pref.bool_check_utilisation_monocoeur;
+  for (TGenre_de_curseur g : {TGenre_de_curseur::teinte, TGenre_de_curseur::lumiere, TGenre_de_curseur::bleu}) {
+    std::unique_ptr<TBitmap> seul(image(37, 9, couleur)), bandes(image(37, 9, couleur));
+    TFastBitmap2 s, a, b;
+    s.Copy(source.get());
+    a.Copy(seul.get());
+    b.Copy(bandes.get());
+    trec_pref.bool_check_utilisation_monocoeur = -1;
+    EXPECT_EQ(Recolorer_en_bandes(g, a, s, 0.8), 1);  // "Utilisation monocoeur": the interface thread
+    trec_pref.bool_check_utilisation_monocoeur = 0;
+    nombre_de_coeur_impose = 4;
+    EXPECT_EQ(Recolorer_en_bandes(g, b, s, 0.8), 4);
+    nombre_de_coeur_impose = 0;
+    EXPECT_EQ(pixels(seul.get()), pixels(bandes.get())) << int(g);
+  }
+  // One column: always on the interface thread.
+  std::unique_ptr<TBitmap> mince(image(1, 5, couleur));
+  TFastBitmap2 m;
+  m.Copy(mince.get());
+  nombre_de_coeur_impose = 4;
+  EXPECT_EQ(Recolorer_en_bandes(TGenre_de_curseur::teinte, m, m, 0.3), 1);
+  nombre_de_coeur_impose = 0;
+  trec_pref.bool_check_utilisation_monocoeur = mono;
+}
+
+// ---- anti-aliasing ----------------------------------------------------------------------------
+
+TEST(CentreAnticrenelage, GreyLevel128IsTreatedByBothFillsAndEdgesAverageWithWhite) {
+  for (std::int32_t commande : {6498, 6499}) {
+    std::unique_ptr<TBitmap> b(image(3, 3, [](std::int32_t, std::int32_t) { return RGB(128, 128, 128); }));
+    TFastBitmap2 r;
+    r.Copy(b.get());
+    ASSERT_TRUE(Anticrenelage_des_pixels(r, commande));
+    // The corner: (−1, −1) twice and (−1, 0) outside read white.
+    EXPECT_EQ(r.GetPixel(0, 0), RGB((3 * 255 + 6 * 128) / 9, (3 * 255 + 6 * 128) / 9, (3 * 255 + 6 * 128) / 9))
+        << commande;
+  }
+  std::unique_ptr<TBitmap> noir(image(3, 3, [](std::int32_t, std::int32_t) { return RGB(0, 0, 0); }));
+  TFastBitmap2 r;
+  r.Copy(noir.get());
+  Anticrenelage_des_pixels(r, 6499);  // light pixels only: a black picture stays black
+  EXPECT_EQ(r.GetPixel(1, 1), RGB(0, 0, 0));
+  EXPECT_FALSE(Anticrenelage_des_pixels(r, 6497));
+}
+
+// ---- the content of a path --------------------------------------------------------------------
+
+TEST_F(CentreTest, ASegmentsDimensionTilesFollowTheWidth) {
+  calque()->metalist::insert(chemin(100, 100, {{1000, 0}}));
+  calque()->tout_selectionner();
+  const struct {
+    int w;
+    bool cotation, flechee;
+  } cas[] = {{1390, true, false}, {1391, false, true}, {1160, false, false}};
+  for (const auto& c : cas) {
+    largeur(c.w);
+    EXPECT_EQ(widget(" Cotation ") != nullptr, c.cotation) << c.w;
+    EXPECT_EQ(widget(" Inverser le Sens ") != nullptr, c.cotation) << c.w;
+    EXPECT_EQ(widget(" Ajouter une Cote ") != nullptr, c.cotation) << c.w;
+    EXPECT_EQ(widget(" Cotation Fléchée ") != nullptr, c.flechee) << c.w;
+  }
+}
+
+TEST_F(CentreTest, APathsTitleGivesSmallStrokesInTwipsAndItsTransparencyInPercent) {
+  Tforme_dessin* p = chemin(0, 0, {{500, 0}, {500, 500}, {0, 800}});
+  p->epaisseur = 2;
+  calque()->metalist::insert(p);
+  calque()->tout_selectionner();
+  largeur(1000);
+  EXPECT_NE(widget("Une polyligne est sélectionnée filet = 2 twips"), nullptr);
+  Tforme_dessin* s = chemin(0, 0, {{500, 0}});
+  s->Set_transparent(128);
+  calque()->vide_selection();
+  calque()->metalist::insert(s);
+  calque()->ajoute_l_index_i_ssi_il_ny_est_pas(1);
+  centre_->Actualiser();
+  auto* t = dynamic_cast<TSend_parent*>(widget("Transparence"));
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(t->un_commentaire, "Le coefficient de Transparence actuel est de 50%");
+}
+
+// ---- the content of an image and its sliders --------------------------------------------------
+
+TEST(CentreImageTextes, PixelsAndWeight) {
+  EXPECT_EQ(Texte_de_la_resolution_en_pixels(1, 1), "Résolution = 1 Pixel");
+  EXPECT_EQ(Texte_de_la_resolution_en_pixels(2, 1).substr(std::strlen("Résolution = 2 ")), "Pixels");
+  const std::string poids = Texte_du_poids(1024, 1024, true);
+  EXPECT_EQ(poids.substr(poids.size() - 3), " Ko");
+  std::string chiffres;
+  for (char c : poids)
+    if (c >= '0' && c <= '9') chiffres += c;
+  EXPECT_EQ(chiffres, "3072");
+  EXPECT_NE(Texte_de_la_resolution_en_mebipixels(1024, 1024).find("1"), std::string::npos);
+}
+
+class CentreImage : public CentreTest {
+ protected:
+  void SetUp() override {
+    CentreTest::SetUp();
+    vue::garder_cent_annulations();
+    forme_ = new Tforme_TBitMap(0, 0, 1440, 1440,
+                                image(40, 30, [](std::int32_t x, std::int32_t y) { return RGB(100 + x, 50 + y, 30); }),
+                                0, "", 12, "Arial", 0, "");
+    calque()->metalist::insert(forme_);
+    calque()->tout_selectionner();
+    fenetre->wmsg.col_dessin->Annul_Action(1454, TK_Pas_d_indication_du_temps);  // the state before
+  }
+  template <typename T>
+  T* curseur() {
+    return premier<T>();
+  }
+  Tforme_TBitMap* forme_ = nullptr;
+};
+
+TEST_F(CentreImage, SlidersFromWidth1011) {
+  largeur(1010);
+  EXPECT_EQ(curseur<TSlider>(), nullptr);
+  largeur(1011);
+  EXPECT_NE(curseur<TSlider_Teinte>(), nullptr);
+  EXPECT_NE(curseur<TSlider_Saturation>(), nullptr);
+  EXPECT_EQ(curseur<TSlider_rouge>(), nullptr);
+  largeur(1400);
+  EXPECT_NE(curseur<TSlider_rouge>(), nullptr);
+  // The image's own tiles: the cyan tile is not the midpoint command.
+  auto* cyan = dynamic_cast<Tcommande*>(widget(" Cyan "));
+  ASSERT_NE(cyan, nullptr);
+  EXPECT_EQ(cyan->une_commande, kCommandeImageCyan);
+}
+
+TEST_F(CentreImage, ADragRestartsFromThePressCopyAndTheReleaseRecordsOneUndoStep) {
+  largeur(1400);
+  const std::vector<COLORREF> origine = pixels(forme_->BitMap.get());
+  auto* rouge = curseur<TSlider_rouge>();
+  ASSERT_NE(rouge, nullptr);
+  const TRect r = rouge->son_Rectangle;
+  const std::int32_t y = (r.top + r.bottom) / 2;
+  tcol_plan* plan = fenetre->wmsg.col_dessin;
+  const std::int32_t avant = plan->annuler_liste->count();
+  souris(WM_LBUTTONDOWN, r.right - 1, y, MK_LBUTTON);
+  souris(WM_MOUSEMOVE, r.right - 1, y, MK_LBUTTON);
+  souris(WM_MOUSEMOVE, r.right - 1, y, MK_LBUTTON);  // twice: no doubling
+  TFastBitmap2 f;
+  f.Copy(forme_->BitMap.get());
+  const double c = double(r.right - 1 - r.left) / double(r.right - r.left);
+  EXPECT_EQ(GetRValue(f.GetPixel(0, 0)), std::min<long>(255, std::lround(100 * 2 * c)));
+  souris(WM_MOUSEMOVE, r.right + 40, y, MK_LBUTTON);  // outside: the last value inside stays
+  EXPECT_NEAR(rouge->coefficient, c, 1e-9);
+  souris(WM_LBUTTONUP, r.right + 40, y);
+  EXPECT_EQ(plan->annuler_liste->count(), avant + 1);
+  EXPECT_EQ(curseur_actif, nullptr);
+  SendMessageA(fenetre->hwindow, WM_COMMAND, 133, 0);
+  platform::run_until_idle();
+  auto* apres = dynamic_cast<Tforme_TBitMap*>(fenetre->wmsg.col_dessin->calque_actif()->forme(0));
+  ASSERT_NE(apres, nullptr);
+  EXPECT_EQ(pixels(apres->BitMap.get()), origine);
+}
+
+TEST_F(CentreImage, TheHueDragKeepsOneOrientationDisplayAndASelectionChangeEndsTheDrag) {
+  largeur(1400);
+  auto* teinte = curseur<TSlider_Teinte>();
+  ASSERT_NE(teinte, nullptr);
+  const TRect r = teinte->son_Rectangle;
+  souris(WM_LBUTTONDOWN, r.left + 5, r.top + 5, MK_LBUTTON);
+  for (int x = r.left + 5; x < r.right; x += 20) souris(WM_MOUSEMOVE, x, r.top + 5, MK_LBUTTON);
+  std::int32_t vues = 0;
+  for (std::int32_t i = 0; i < centre_->nombre_de_widgets(); ++i)
+    vues += dynamic_cast<Tvisualisation_orientation_rotation*>(centre_->widget(i)) != nullptr;
+  EXPECT_EQ(vues, 1);
+  // The picture goes (undo, another window): the rebuild ends the drag and
+  // no later move touches pixels.
+  calque()->vide_selection();
+  calque()->metalist::atfree(0);
+  centre_->Actualiser();
+  EXPECT_EQ(curseur_actif, nullptr);
+  souris(WM_MOUSEMOVE, r.left + 40, r.top + 5, MK_LBUTTON);
+  souris(WM_LBUTTONUP, r.left + 40, r.top + 5);
+}
+
+TEST_F(CentreImage, TheWheelStepsTheCoefficient) {
+  largeur(1400);
+  auto* lumiere = curseur<TSlider_Ligth>();
+  ASSERT_NE(lumiere, nullptr);
+  const TRect r = lumiere->son_Rectangle;
+  lumiere->coefficient = 0.5;
+  TMessage m{};
+  m.WParam = WPARAM(std::uint32_t(std::uint16_t(std::int16_t(-120))) << 16);
+  ASSERT_TRUE(lumiere->wheel(TPoint{r.left + 3, r.top + 3}, m));
+  EXPECT_NEAR(lumiere->coefficient, 0.5 / 1.1, 1e-12);
+  EXPECT_FALSE(lumiere->wheel(TPoint{r.right + 3, r.top + 3}, m));
+}
+
+// ---- the dimension commands and offset buttons ------------------------------------------------
+
+TEST(CentreCotationBoutons, ButtonsSetNudgeOrRemoveTheDistance) {
+  const TPlot_cota_un dix(0, 0, "");
+  const TPlot_cota_trois trente(0, 0, "");
+  std::unique_ptr<Tforme_dessin> p(chemin(0, 0, {{1000, 0}}));
+  ASSERT_TRUE(Apply_cota(p.get(), trente, false, false));
+  EXPECT_EQ(p->cotation.cota_taille, 1701);
+  EXPECT_EQ(p->cotation.debut, 1);
+  for (std::int32_t n : {10, 20, 30}) EXPECT_TRUE(Plot_cota_allume(p->cotation.cota_taille, n)) << n;
+  for (std::int32_t n : {40, 50}) EXPECT_FALSE(Plot_cota_allume(p->cotation.cota_taille, n)) << n;
+  Apply_cota(p.get(), trente, true, false);
+  EXPECT_EQ(p->cotation.cota_taille, 1701 + 128);
+  Apply_cota(p.get(), trente, false, true);
+  EXPECT_EQ(p->cotation.cota_taille, 1701);
+  Apply_cota(p.get(), dix, false, false);
+  EXPECT_EQ(p->cotation.cota_taille, 567);
+  Apply_cota(p.get(), dix, false, true);  // Ctrl on 10 mm at exactly 567
+  EXPECT_EQ(p->cotation.debut, 0);
+  EXPECT_EQ(p->cotation.fin, 0);
+  std::unique_ptr<tforme_text> texte(new tforme_text(0, 0));
+  EXPECT_FALSE(Apply_cota(texte.get(), dix, false, false));
+}
+
+TEST_F(CentreTest, DimensionCommandsChangeOnlyPathsAndRecordOnlyAChange) {
+  vue::garder_cent_annulations();
+  tcol_plan* plan = fenetre->wmsg.col_dessin;
+  calque()->metalist::insert(new tforme_text(0, 0));
+  calque()->tout_selectionner();
+  const std::int32_t avant = plan->annuler_liste->count();
+  SendMessageA(centre_->hwindow, WM_COMMAND, 10163, 0);  // a text alone: nothing happens
+  EXPECT_EQ(plan->annuler_liste->count(), avant);
+  Tforme_dessin* p = chemin(0, 0, {{1000, 0}});
+  p->cotation.cota_taille = 50;
+  calque()->metalist::insert(p);
+  calque()->tout_selectionner();
+  SendMessageA(centre_->hwindow, WM_COMMAND, 10163, 0);  // "Diminuer"
+  EXPECT_EQ(p->cotation.cota_taille, 0);
+  EXPECT_EQ(plan->annuler_liste->count(), avant + 1);
+  SendMessageA(centre_->hwindow, WM_COMMAND, 10314, 0);  // a model records nothing
+  EXPECT_EQ(p->cotation.cota_taille, _10mm_to_log_pouce(90));
+  EXPECT_EQ(plan->annuler_liste->count(), avant + 1);
+  // The midpoint of the segment, halved toward zero.
+  Tforme_dessin* s = chemin(0, 0, {{-7, 9}});
+  calque()->vide_selection();
+  calque()->metalist::insert(s);
+  calque()->ajoute_l_index_i_ssi_il_ny_est_pas(2);
+  SendMessageA(centre_->hwindow, WM_COMMAND, 9547, 0);
+  ASSERT_EQ(s->elements->count(), 3);
+  EXPECT_EQ(s->elements->noeud(1)->x, -3);
+  EXPECT_EQ(s->elements->noeud(1)->y, 4);
+}
+
+TEST(CentreCotationTexte, TextFilesAreCappedAndReadInTheBlocksCodePage) {
+  EXPECT_EQ(Texte_en_windows_1252("caf\xC3\xA9 \xE2\x82\xAC"), "caf\xE9 \x80");  // UTF-8 é and €
+  EXPECT_EQ(Texte_en_windows_1252("caf\xE9"), "caf\xE9");                     // already Windows-1252
+  EXPECT_EQ(Texte_en_windows_1252("\xE4\xB8\xAD"), "?");                      // no such character
+  const auto dossier = std::filesystem::temp_directory_path() / "centre_texte";
+  std::filesystem::create_directories(dossier);
+  const auto grand = dossier / "grand.txt";
+  {
+    std::ofstream f(grand, std::ios::binary);
+    f << std::string(std::size_t(kTailleMaximaleDUnFichierTexte) + 1, 'a');
+  }
+  TForme_bloc_de_true_type bloc(0, 0, 1000, 1000);
+  const std::int32_t avant = bloc.une_collection->count();
+  EXPECT_FALSE(bloc.Lecture_de_ce_fichier_txt(grand.string()));
+  EXPECT_EQ(bloc.une_collection->count(), avant);
+  std::filesystem::remove_all(dossier);
+}
+
+// ---- index bubbles ------------------------------------------------------------------------------
+
+TEST(CentreIndiceRose, ModifiersRoundTheAngle) {
+  const double a = 52 * M_PI / 180;
+  EXPECT_NEAR(arrondir(a, false, true) * 180 / M_PI, 45, 1e-9);
+  EXPECT_NEAR(arrondir(a, true, false) * 180 / M_PI, 50, 1e-9);
+  EXPECT_NEAR(arrondir(a, true, true) * 180 / M_PI, 50, 1e-9);
+  EXPECT_DOUBLE_EQ(arrondir(a, false, false), a);
+}
+
+// An index bubble of path bubbles: n = 2 (bubble, number), 3 (bubble,
+// number, leader) or 4 (small bubble, big bubble, number, leader).
+Tforme_indice* indice(std::int32_t n) {
+  auto* i = new Tforme_indice(1, 0, 0, 2000, 2000);
+  auto bulle = [](std::int32_t x, std::int32_t y, std::int32_t r) { return chemin(x, y, {{r, 0}}); };
+  auto numero = [] { return new tforme_ligne(); };
+  if (n == 4) i->groupe->insert(bulle(1000, 1000, 100));
+  i->groupe->insert(bulle(1000, 1000, 300));
+  i->groupe->insert(numero());
+  if (n >= 3) i->groupe->insert(chemin(1300, 1000, {{900, 0}}));
+  return i;
+}
+
+TEST_F(CentreTest, IndexCommandsActOnTheLeaderAndIgnoreATwoMemberBubble) {
+  vue::garder_cent_annulations();
+  tcol_plan* plan = fenetre->wmsg.col_dessin;
+  Tforme_indice* deux = indice(2);
+  calque()->metalist::insert(deux);
+  calque()->tout_selectionner();
+  const std::int32_t avant = plan->annuler_liste->count();
+  for (WPARAM id : {9950u, 9910u, 9870u, 9526u}) SendMessageA(centre_->hwindow, WM_COMMAND, id, 0);
+  EXPECT_EQ(plan->annuler_liste->count(), avant);
+  Tforme_indice* quatre = indice(4);
+  calque()->vide_selection();
+  calque()->metalist::insert(quatre);
+  calque()->ajoute_l_index_i_ssi_il_ny_est_pas(1);
+  auto* filet = dynamic_cast<Tforme_dessin*>(quatre->groupe->at(3));
+  SendMessageA(centre_->hwindow, WM_COMMAND, 9921, 0);
+  EXPECT_EQ(filet->epaisseur, _10mm_to_log_pouce(1));
+  SendMessageA(centre_->hwindow, WM_COMMAND, 9950, 0);  // the menu's last entry: 3 mm
+  EXPECT_EQ(filet->epaisseur, _10mm_to_log_pouce(30));
+  SendMessageA(centre_->hwindow, WM_COMMAND, 9885, 0);
+  EXPECT_EQ(filet->cotation.cota_angle, 5);
+  SendMessageA(centre_->hwindow, WM_COMMAND, 9870, 0);
+  EXPECT_EQ(filet->cotation.cota_taille, _10mm_to_log_pouce(200));
+  // West: the small bubble on the big one's west rim, the leader from
+  // centre − (R + ρ) running 2(R + ρ) west.
+  SendMessageA(centre_->hwindow, WM_COMMAND, 9524, 0);
+  auto* petite = dynamic_cast<Tforme_dessin*>(quatre->groupe->at(0));
+  EXPECT_EQ(petite->x, 700);
+  EXPECT_EQ(petite->y, 1000);
+  EXPECT_EQ(filet->x, 600);
+  EXPECT_EQ(filet->elements->noeud(1)->x, -800);
+  EXPECT_EQ(filet->elements->noeud(1)->y, 0);
+  EXPECT_EQ(plan->annuler_liste->count(), avant);  // none of these records a step
+}
+
+TEST(CentreIndiceRose, TheRoseTurnsTheLeaderRoundItsBubble) {
+  std::unique_ptr<Tforme_indice> i(indice(3));
+  ASSERT_TRUE(Orienter_l_indice(i.get(), M_PI / 2, 0, true));  // north
+  auto* filet = dynamic_cast<Tforme_dessin*>(i->groupe->at(2));
+  EXPECT_EQ(filet->x, 1000);
+  EXPECT_EQ(filet->y, 700);
+  EXPECT_EQ(filet->elements->noeud(1)->x, 0);
+  EXPECT_EQ(filet->elements->noeud(1)->y, -900);
+  std::unique_ptr<Tforme_indice> deux(indice(2));
+  EXPECT_FALSE(Orienter_l_indice(deux.get(), 0, 0, true));
+}
+
+// ---- the command-tile strip ---------------------------------------------------------------------
+
+TEST(BandeDeCommandes, TilesThatDoNotFitAreNeitherLaidOutNorHit) {
+  TCol_Menu_cmd strip;
+  for (const char* l : {"Un", "Deux", "Trois", "Quatre", "Cinq"}) strip.Add(new TCom_identifiant_libelle(100, 0, l, 0));
+  std::unique_ptr<TBitmap> fond(new TBitmap(120, 30));
+  fond->SetPixelFormat(pf24bit);
+  HDC ecran = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(ecran);
+  HGDIOBJ a = SelectObject(dc, fond->Handle());
+  TFastBitmap2 rapide;
+  rapide.Copy(fond.get());
+  bande_de_commandes::Paint(strip, dc, rapide, TRect{0, 0, 120, 30}, 0, 0, strip.count());
+  SelectObject(dc, a);
+  DeleteDC(dc);
+  ReleaseDC(nullptr, ecran);
+  std::int32_t poses = 0;
+  for (std::int32_t i = 0; i < strip.count(); ++i) poses += strip.at(i)->aposition.right > 0;
+  EXPECT_GT(poses, 0);
+  EXPECT_LT(poses, strip.count());
+  // A point past the laid-out tiles hits nothing.
+  TRect r{0, 0, 0, 0};
+  std::string l;
+  EXPECT_FALSE(bande_de_commandes::Clic(strip, nullptr, TPoint{119, 10}, r, l));
+  EXPECT_TRUE(bande_de_commandes::Clic(strip, nullptr, TPoint{2, 10}, r, l));
+  EXPECT_EQ(l, "Un");
+  EXPECT_FALSE(bande_de_commandes::is_afficher_le_menu_attribut(strip, TPoint{119, 10}) && !strip.allow_attr_popup_menu);
+}
+
+// ---- the iconised command window ------------------------------------------------------------------
+
+TEST_F(CentreTest, TheIconisedWindowListsSeventeenAttributesOnASmallScreen) {
+  platform::TestMetrics m;
+  m.cx_fullscreen = 1000;
+  platform::set_test_metrics(m);
+  auto* petite = new TiconicWindow(cadre_);  // freed with its window
+  EXPECT_EQ(petite->liste_icone.size(), 17u);
+  const std::int32_t hauteur = petite->hauteur_de_ligne;
+  SendMessageA(petite->hwindow, WM_RBUTTONDOWN, 0, 0);  // large icons only past 1024
+  EXPECT_EQ(petite->hauteur_de_ligne, hauteur);
+  DestroyWindow(petite->hwindow);
+  m.cx_fullscreen = 1400;
+  platform::set_test_metrics(m);
+  auto* grande = new TiconicWindow(cadre_);
+  EXPECT_EQ(grande->liste_icone.size(), 26u);
+  DestroyWindow(grande->hwindow);
+  platform::reset_test_metrics();
+}
+
+TEST_F(CentreTest, CtrlClickOnReliefSwitchesTheAttributeWithoutADialog) {
+  vue::garder_cent_annulations();
+  auto* fenetre_iconique = new TiconicWindow(cadre_);
+  MoveWindow(fenetre_iconique->hwindow, 0, 0, kLargeurFenetreIconique, 600, TRUE);
+  Tforme_dessin* p = chemin(0, 0, {{500, 0}, {500, 500}});
+  calque()->metalist::insert(p);
+  calque()->tout_selectionner();
+  std::int32_t ligne = -1;
+  for (std::size_t i = 0; i < fenetre_iconique->liste_icone.size(); ++i)
+    if (fenetre_iconique->liste_icone[i].libeller == "Relief") ligne = std::int32_t(i);
+  ASSERT_GE(ligne, 0);
+  EXPECT_FALSE(TiconicWindow::Fonction_couleur_en_bleu(507, p));
+  const std::int32_t y = ligne * fenetre_iconique->hauteur_de_ligne + 2;
+  platform::key_down(VK_CONTROL);
+  platform::run_until_idle();
+  SendMessageA(fenetre_iconique->hwindow, WM_LBUTTONDOWN, MK_LBUTTON | MK_CONTROL, MAKELPARAM(5, y));
+  platform::key_up(VK_CONTROL);
+  platform::run_until_idle();
+  EXPECT_NE(p->rec_relief.activer, 0);
+  EXPECT_TRUE(TiconicWindow::Fonction_couleur_en_bleu(507, p));
+  EXPECT_FALSE(TiconicWindow::Commuter_l_attribut(501, p));  // the text has no switch
+  // A picture selected: the image commands.
+  calque()->vide_selection();
+  calque()->metalist::insert(new Tforme_TBitMap());
+  calque()->ajoute_l_index_i_ssi_il_ny_est_pas(1);
+  EXPECT_EQ(TiconicWindow::Mode(), TMode_iconique::images);
+  DestroyWindow(fenetre_iconique->hwindow);
+}
+
+TEST_F(CentreTest, TheCentresMenuSwitchesTheIconisedWindowAndTheSetting) {
+  ASSERT_EQ(window_iconic, nullptr);  // off unless the setting asks for it
+  SendMessageA(centre_->hwindow, WM_COMMAND, kCommandeFenetreIconique, 0);
+  ASSERT_NE(window_iconic, nullptr);
+  EXPECT_EQ(RegGetPrivateProfileInt("Iconised", "Afficher", 0), 1);
+  SendMessageA(centre_->hwindow, WM_COMMAND, kCommandeFenetreIconique, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(window_iconic, nullptr);
+  EXPECT_EQ(RegGetPrivateProfileInt("Iconised", "Afficher", 1), 0);
+}
+
+}  // namespace
