@@ -1,0 +1,20 @@
+#include "dialogs/trames_inscrites.h"
+
+#include "dialogs/dial_decalage.h"  // 9642
+#include "view/commandes_installees.h"
+#include "view/disque_window.h"
+
+namespace {
+
+void inscrire(std::int32_t id, std::function<void(TDisque_window&, std::int32_t)> faire) {
+  auto& t = Commandes_installees();
+  for (const auto& c : t)
+    if (c.premier == id) return;
+  t.push_back({id, id, std::move(faire)});
+}
+
+}  // namespace
+
+void Inscrire_les_trames_et_les_couleurs_d_images() {
+  inscrire(9642, [](TDisque_window&, std::int32_t) { Effet_on_image_Decale_by_n_degree(); });
+}
