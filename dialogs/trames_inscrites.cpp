@@ -1,5 +1,7 @@
 #include "dialogs/trames_inscrites.h"
 
+#include "dialogs/champs_de_bits.h"  // 9643
+#include "dialogs/color_changement.h"  // 9210
 #include "dialogs/dial_decalage.h"  // 9642
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
@@ -16,5 +18,7 @@ void inscrire(std::int32_t id, std::function<void(TDisque_window&, std::int32_t)
 }  // namespace
 
 void Inscrire_les_trames_et_les_couleurs_d_images() {
+  inscrire(9210, [](TDisque_window&, std::int32_t) { Changer_la_luminositer_par_une_couleur(); });
+  inscrire(9643, [](TDisque_window&, std::int32_t) { Appliquer_un_champ_de_bits(); });
   inscrire(9642, [](TDisque_window&, std::int32_t) { Effet_on_image_Decale_by_n_degree(); });
 }
