@@ -4,6 +4,7 @@
 #include "dialogs/champs_de_bits.h"  // 9643
 #include "dialogs/color_changement.h"  // 9210
 #include "dialogs/dial_decalage.h"  // 9642
+#include "dialogs/dial_trame_number.h"  // 766, 719
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
 
@@ -20,6 +21,10 @@ void inscrire(std::int32_t id, std::function<void(TDisque_window&, std::int32_t)
 
 void Inscrire_les_trames_et_les_couleurs_d_images() {
   inscrire(9210, [](TDisque_window&, std::int32_t) { Changer_la_luminositer_par_une_couleur(); });
+  inscrire(766, [](TDisque_window&, std::int32_t) { Fill_as_many_forme_for_all_forme(); });
+  inscrire(719, [](TDisque_window& w, std::int32_t) {
+    if (!w.is_aide_context(1113)) Creer_une_trame();
+  });
   inscrire(781, [](TDisque_window& w, std::int32_t) {
     if (w.is_aide_context(1143) || w.calque_actif() == nullptr) return;
     if (Change_couleur_par_une_autre()) w.Redraw(1539);
