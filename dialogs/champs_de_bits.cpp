@@ -86,18 +86,6 @@ void Tbutton_deux_etat::Sous_Paint(HDC dc) {
   TextOutA(dc, 4, 1, bits_du_champ[canal - 1][position - 1] ? "1" : "0", 1);
 }
 
-void Tbutton_deux_etat::WMLBUTTONDOWN(TMessage&) {
-  std::int32_t canal = 0, position = 0;
-  if (!Get_obtenir_les_indices(identifiant, canal, position)) return;
-  bool& b = bits_du_champ[canal - 1][position - 1];
-  b = !b;
-  if (hwindow != nullptr) {
-    InvalidateRect(hwindow, nullptr, TRUE);
-    UpdateWindow(hwindow);
-  }
-  if (parent != nullptr && parent->hwindow != nullptr) PostMessageA(parent->hwindow, WM_USER + 42, WPARAM(hwindow), 0);
-}
-
 COLORREF Tcolor_champs_binaire_button::get_color() {
   TChampsDialog* d = dialogue_de(this);
   return d != nullptr ? RGB(d->octets[0], d->octets[1], d->octets[2]) : 0;
@@ -198,6 +186,18 @@ void TChampsDialog::WMCOMMAND(TMessage& msg) {
   ThelpDialog::WMCOMMAND(msg);
   if (HIWORD(msg.WParam) != 0 || hwindow == nullptr) return;
   const std::int32_t id = LOWORD(msg.WParam);
+  // A bit button: its bit toggles, then the field is computed again.
+  std::int32_t canal = 0, position = 0;
+  if (Get_obtenir_les_indices(id, canal, position)) {
+    bool& bit = bits_du_champ[canal - 1][position - 1];
+    bit = !bit;
+    if (HWND h = GetDlgItem(hwindow, id)) {
+      InvalidateRect(h, nullptr, TRUE);
+      UpdateWindow(h);
+    }
+    for (int k = 0; k < 3; ++k) Pour_cette_index(k);
+    computarer_le_champ_de_bit();
+  }
   Tradiobutton* radios[6] = {radio_or, radio_and, radio_xor, radio_plus, radio_multi, radio_divide};
   for (Tradiobutton* r : radios)
     if (r->identifiant == id) {

@@ -40,8 +40,7 @@ class Tbutton_deux_etat : public Tbutton {
  public:
   using Tbutton::Tbutton;
   bool Allow_paint() override { return true; }
-  void Sous_Paint(HDC dc) override;
-  void WMLBUTTONDOWN(TMessage& msg) override;
+  void Sous_Paint(HDC dc) override;  // its bit, "1" or "0"; a click toggles it (the dialog's command)
 };
 
 class Tcolor_champs_binaire_button : public Tcolor_degra_button {

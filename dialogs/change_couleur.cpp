@@ -158,6 +158,10 @@ void TDial_Change_couleur_par_une_autre::WMCOMMAND(TMessage& msg) {
     radio_rvb->SetCheck(id == 1001 ? -1 : 0);
   }
   ThelpDialog::WMCOMMAND(msg);
+  if (id == 103 && HIWORD(msg.WParam) == EN_CHANGE) {
+    TMessage m = msg;
+    WMnum_edit_change(m);
+  }
   if (HIWORD(msg.WParam) != 0) return;
   switch (id) {
     case 3:

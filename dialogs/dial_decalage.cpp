@@ -11,6 +11,7 @@
 #include "framework/status_line.h"
 #include "model/calque.h"
 #include "platform/vcl/graphics.h"
+#include "platform/win/controls.h"  // EN_CHANGE
 #include "platform/win/win.h"
 #include "view/disque_window.h"
 
@@ -38,6 +39,8 @@ void TDial_Decalage::Setupwindow() {
 
 void TDial_Decalage::WMCOMMAND(TMessage& msg) {
   Tancestor_of_owner_liste_dialog::WMCOMMAND(msg);
+  // Typed digits arrive as the edit's change notice.
+  if (LOWORD(msg.WParam) == kIdDecalage && HIWORD(msg.WParam) == EN_CHANGE) Recalculer();
   if (LOWORD(msg.WParam) == kIdReinitialisation && HIWORD(msg.WParam) == 0) {
     num->Set_num_value(0, false, 0);
     Recalculer();

@@ -389,6 +389,11 @@ void TDial_trame_number::WMCOMMAND(TMessage& msg) {
   ThelpDialog::WMCOMMAND(msg);
   if (hwindow == nullptr || id == IDOK || id == IDCANCEL) return;
   if (edit_nombre_de_cercle->Get_num_value() > 50) check_trame_buffer->SetCheck(-1);
+  if (id == 1500 && code == EN_CHANGE) {
+    TMessage m = msg;
+    m.WParam = 1500;
+    WMnum_edit_change(m);
+  }
   if (code == 0 && (id == 401 || id == 402 || id == 1001)) {
     Tcheckbox* trois[3] = {check_repartition_lumineuse, check_remplir_avec_une_trame_predefinit,
                            check_remplir_avec_une_trame_pixeliser};
