@@ -161,17 +161,18 @@ void TDial_trame_number::Setupwindow() {
 
 void TDial_trame_number::Retailler() {
   if (hwindow == nullptr) return;
-  std::int32_t w = 245, h = 262;
-  if (check_remplir_avec_une_trame_predefinit->GetCheck()) {
-    w = 760;
-    h = liste_box_de_visualisation_des_trames->GetSelIndex() >= 0 ? 482 : 328;
-  } else if (check_remplir_avec_une_trame_pixeliser->GetCheck()) {
-    w = 760;
-    h = 330;
-  }
-  RECT r;
-  GetWindowRect(hwindow, &r);
-  MoveWindow(hwindow, r.left, r.top, w, h, TRUE);
+  // The options column alone, or with the pattern list, its description
+  // and its preview beside it (sizes of the template, in dialog units).
+  const bool large = check_remplir_avec_une_trame_predefinit->GetCheck() ||
+                     check_remplir_avec_une_trame_pixeliser->GetCheck();
+  RECT taille{0, 0, large ? 500 : 162, 300};
+  MapDialogRect(hwindow, &taille);
+  RECT fenetre, client;
+  GetWindowRect(hwindow, &fenetre);
+  GetClientRect(hwindow, &client);
+  const std::int32_t bord_x = (fenetre.right - fenetre.left) - client.right;
+  const std::int32_t bord_y = (fenetre.bottom - fenetre.top) - client.bottom;
+  MoveWindow(hwindow, fenetre.left, fenetre.top, taille.right + bord_x, taille.bottom + bord_y, TRUE);
 }
 
 void TDial_trame_number::Remplir_la_liste_box() {

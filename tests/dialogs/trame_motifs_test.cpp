@@ -16,6 +16,9 @@
 #include "model/selection_list.h"
 #include "model/tforme_dessin.h"
 #include "platform/system/paths.h"
+#include "model/dxf_file.h"  // TDXF_File
+#include "support/checkers.h"  // verifier_dxf
+#include "support/checks.h"    // running_under_ci
 
 namespace {
 
@@ -199,6 +202,27 @@ TEST_F(TrameMotifs, TheSelectionIsHatchedAndTheNewLinesJoinIt) {
   nom_de_la_trame_choisie = "absent";
   Appliquer_cette_trame_vectorielle_de_son_motif_a_la_selection(calque(), calque(), false, 1.0);
   EXPECT_EQ(calque()->count(), lignes + 2) << "a missing pattern adds nothing";
+}
+
+TEST_F(TrameMotifs, HatchLinesExportedToDxfPassTheStrictReader) {
+  Tforme_dessin* r = rectangle(0, 0, 3000, 2000);
+  motif("X", "45,0,0,0,.125");
+  Parse_and_decode_this_ligne(*collection_des_motifs().Trouver("X"), "135,0,0,0,.125");
+  nom_de_la_trame_choisie = "X";
+  ASSERT_TRUE(Appliquer_une_trame(r, calque(), 1.0));
+  ASSERT_GT(calque()->count(), 10);
+  const std::string f = dirs_.root() + "/hachures.dxf";
+  {
+    TDXF_File dxf(f);
+    dxf.write_header(16838);
+    plan_.DXF_Out(nullptr, &dxf, nullptr);
+    dxf.write_end_of_file(0);
+  }
+  std::string sortie;
+  const int audit = test_support::verifier_dxf(f, &sortie);
+  if (audit != -1 || test_support::running_under_ci()) {
+    EXPECT_EQ(audit, 0) << sortie;
+  }
 }
 
 }  // namespace
