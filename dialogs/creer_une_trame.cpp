@@ -142,8 +142,15 @@ void Fill_as_many_forme_for_all_forme() {
   w->Selection_changer(true, T_afficher, T_Set_dirty);
   const TRec_trame_number& r = rec_trame_number;
   if (r.vectorielle) {
-    // The dialog applied the pattern (its OK applies it when nothing was).
-    if (trame_appliquee) w->Redraw(1528);
+    // The dialog's OK applies the pattern when nothing was: applying it
+    // again here would double the lines.
+    if (!trame_appliquee && !nom_de_la_trame_choisie.empty()) {
+      HCURSOR avant = setcursor_wait();
+      Appliquer_cette_trame_vectorielle_de_son_motif_a_la_selection(c, c, true, r.echelle / 100.0);
+      if (tcol_plan* p = Disque_window_dessin()) p->cherche_le_cadre();
+      SetCursor(avant);
+    }
+    w->Redraw(1528);
   } else if (r.pixelisee) {
     for (std::int32_t k = 0; k < c->count_sel(); ++k)
       if (TForme* f = c->formindex(k)) {

@@ -306,6 +306,12 @@ void TDial_trame_number::WMMEASUREITEM(TMessage& msg) {
 
 void TDial_trame_number::WMDRAWITEM(TMessage& msg) {
   auto* d = reinterpret_cast<DRAWITEMSTRUCT*>(msg.LParam);
+  // The owner-drawn preview button asks its dialog to draw it.
+  if (d != nullptr && d->CtlID == 800) {
+    button_Show_motif->Sous_Paint(d->hDC);
+    msg.Result = 1;
+    return;
+  }
   if (d == nullptr || d->CtlID != 600) {
     ThelpDialog::WMDRAWITEM(msg);
     return;
