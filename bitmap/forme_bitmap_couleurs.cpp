@@ -142,8 +142,50 @@ COLORREF regle_decalage(COLORREF c, std::int32_t decalage, std::int32_t x, std::
     h += y;
   else if (controle)
     h += x;
-  if (h >= 360) h -= 360;
+  // A negative shift (down to -360, plus a row or column index) must come
+  // back into 0..360 too: the HLS conversion writes nothing below 0.
+  while (h < 0) h += 360;
+  while (h >= 360) h -= 360;
   return Get_HLS_RGB(h, l, s);
+}
+
+COLORREF regle_luminosite(COLORREF c, double facteur) {
+  double h, l, s;
+  tcolorref_to_hls(c, h, l, s);
+  return Get_HLS_RGB(h, std::min(std::max(l + facteur, 0.0), 1.0), s);
+}
+
+COLORREF regle_contraste(COLORREF c, double facteur) {
+  double h, l, s;
+  tcolorref_to_hls(c, h, l, s);
+  return Get_HLS_RGB(h, l, std::min(std::max(s + facteur, 0.0), 1.0));
+}
+
+COLORREF regle_divadudidiv(COLORREF c, std::int32_t position) {
+  double h, l, s;
+  tcolorref_to_hls(c, h, l, s);
+  return Get_HLS_RGB(pas_mod(position, 360) + h, l, s);
+}
+
+COLORREF regle_change_couleur(COLORREF c, const Tremplacement_de_couleur& t) {
+  double h, l, s;
+  tcolorref_to_hls(c, h, l, s);
+  const std::int32_t r = R(c), g = G(c), b = B(c);
+  COLORREF out = c;
+  if (t.plutot_hls) {
+    if (t.blanc_ou_gris) {
+      if (std::abs(r - b) < t.seuil && std::abs(r - g) < t.seuil) hls_to_tcolorref(t.remplacer_hue, l / 2, t.saturation_a_remplacer, out);
+    } else if (std::fabs(h - t.reference_hue) <= t.seuil) {
+      // No wrap-around: with red to replace (hue 0) a hue of 350 stays, as
+      // the dialog's own loop has always done; the bands follow it.
+      hls_to_tcolorref(t.remplacer_hue, l, s, out);
+    }
+  } else if (t.plutot_rvb) {
+    if (std::fabs(r - t.reference_rouge) <= t.seuil && std::fabs(g - t.reference_vert) <= t.seuil &&
+        std::fabs(b - t.reference_bleu) <= t.seuil)
+      hls_to_tcolorref(t.remplacer_hue, l, s, out);
+  }
+  return out & 0xFFFFFF;
 }
 
 // ---- 4. the column dispatch -------------------------------------------------------------
@@ -222,24 +264,16 @@ Thread_luminositer::Thread_luminositer(std::int32_t i, std::int32_t first, std::
     : TColonnes_en_place(i, first, last, &image_travail_2, 2), facteur(un_facteur) {}
 
 COLORREF Thread_luminositer::regle(COLORREF c, std::int32_t, std::int32_t) const {
-  double h, l, s;
-  tcolorref_to_hls(c, h, l, s);
-  return Get_HLS_RGB(h, std::min(std::max(l + facteur, 0.0), 1.0), s);
+  return regle_luminosite(c, facteur);
 }
 
-COLORREF Thread_contraste::regle(COLORREF c, std::int32_t, std::int32_t) const {
-  double h, l, s;
-  tcolorref_to_hls(c, h, l, s);
-  return Get_HLS_RGB(h, l, std::min(std::max(s + facteur, 0.0), 1.0));
-}
+COLORREF Thread_contraste::regle(COLORREF c, std::int32_t, std::int32_t) const { return regle_contraste(c, facteur); }
 
 Thread_divadudidiv::Thread_divadudidiv(std::int32_t i, std::int32_t first, std::int32_t last, std::int32_t une_position)
     : TColonnes_en_place(i, first, last, &image_travail_2, 2), position(une_position) {}
 
 COLORREF Thread_divadudidiv::regle(COLORREF c, std::int32_t, std::int32_t) const {
-  double h, l, s;
-  tcolorref_to_hls(c, h, l, s);
-  return Get_HLS_RGB(pas_mod(position, 360) + h, l, s);
+  return regle_divadudidiv(c, position);
 }
 
 Thread_Monochrome::Thread_Monochrome(std::int32_t i, std::int32_t first, std::int32_t last)
@@ -284,23 +318,33 @@ Thread_Change_color_by_another::Thread_Change_color_by_another(std::int32_t i, s
       plutot_rvb(rvb_),
       plutot_hls(hls_) {}
 
+Thread_Change_color_by_another::Thread_Change_color_by_another(std::int32_t i, std::int32_t first, std::int32_t last,
+                                                               const Tremplacement_de_couleur& r)
+    : TColonnes_en_place(i, first, last, &image_travail_2, 1),
+      reference_hue(r.reference_hue),
+      remplacer_hue(r.remplacer_hue),
+      seuil(r.seuil),
+      reference_rouge(r.reference_rouge),
+      reference_vert(r.reference_vert),
+      reference_bleu(r.reference_bleu),
+      boolean_blanc_or_gray_selected(r.blanc_ou_gris),
+      saturation_a_remplacer(r.saturation_a_remplacer),
+      plutot_rvb(r.plutot_rvb),
+      plutot_hls(r.plutot_hls) {}
+
 COLORREF Thread_Change_color_by_another::regle(COLORREF c, std::int32_t, std::int32_t) const {
-  double h, l, s;
-  tcolorref_to_hls(c, h, l, s);
-  const std::int32_t r = R(c), g = G(c), b = B(c);
-  COLORREF out = c;
-  if (plutot_hls) {
-    if (boolean_blanc_or_gray_selected) {
-      if (std::abs(r - b) < seuil && std::abs(r - g) < seuil) hls_to_tcolorref(remplacer_hue, l / 2, saturation_a_remplacer, out);
-    } else if (std::fabs(h - reference_hue) <= seuil || pas_mod(rnd(360 - h), 360) <= seuil) {
-      hls_to_tcolorref(remplacer_hue, l, s, out);
-    }
-  } else if (plutot_rvb) {
-    if (std::fabs(r - reference_rouge) <= seuil && std::fabs(g - reference_vert) <= seuil &&
-        std::fabs(b - reference_bleu) <= seuil)
-      hls_to_tcolorref(remplacer_hue, l, s, out);
-  }
-  return out & 0xFFFFFF;
+  Tremplacement_de_couleur r;
+  r.reference_hue = reference_hue;
+  r.remplacer_hue = remplacer_hue;
+  r.seuil = seuil;
+  r.saturation_a_remplacer = saturation_a_remplacer;
+  r.reference_rouge = reference_rouge;
+  r.reference_vert = reference_vert;
+  r.reference_bleu = reference_bleu;
+  r.blanc_ou_gris = boolean_blanc_or_gray_selected;
+  r.plutot_rvb = plutot_rvb;
+  r.plutot_hls = plutot_hls;
+  return regle_change_couleur(c, r);
 }
 
 Thread_Colorimetrie_trame::Thread_Colorimetrie_trame(tforme_buffer* un_buffer, tforme_buffer* un_clone,

@@ -68,6 +68,25 @@ COLORREF regle_tons(COLORREF c, const std::int32_t tons[3][257]);
 COLORREF regle_decalage(COLORREF c, std::int32_t decalage, std::int32_t x, std::int32_t y, bool majuscule,
                         bool controle);
 
+// Lightness, saturation (+ facteur, clamped to 0..1) and hue (+ position
+// mod 360): the sliders of the colour replacement dialog.
+COLORREF regle_luminosite(COLORREF c, double facteur);
+COLORREF regle_contraste(COLORREF c, double facteur);
+COLORREF regle_divadudidiv(COLORREF c, std::int32_t position);
+
+// The colour replacement of one pixel. With `plutot_hls`: a grey colour to
+// replace (`blanc_ou_gris`) takes the near-grey pixels (|R - B| and |R - G|
+// below `seuil`) to (remplacer_hue, L / 2, saturation_a_remplacer); else a
+// pixel whose hue is within `seuil` of `reference_hue` takes
+// `remplacer_hue` (no wrap-around at 360). With `plutot_rvb`: a pixel whose
+// channels are each within `seuil` of the reference takes `remplacer_hue`.
+struct Tremplacement_de_couleur {
+  double reference_hue = 0, remplacer_hue = 0, seuil = 0, saturation_a_remplacer = 0;
+  double reference_rouge = 0, reference_vert = 0, reference_bleu = 0;
+  bool blanc_ou_gris = false, plutot_rvb = false, plutot_hls = true;
+};
+COLORREF regle_change_couleur(COLORREF c, const Tremplacement_de_couleur& r);
+
 // ---- 4. the column dispatch -------------------------------------------------------------
 
 enum class Attente { seulement, progression, progression_fenetre };
@@ -167,6 +186,8 @@ class Thread_Change_color_by_another : public TColonnes_en_place {
   Thread_Change_color_by_another(std::int32_t i, std::int32_t first, std::int32_t last, double une_reference_hue,
                                  double un_remplacer_hue, double un_seuil, double une_saturation, bool rvb, bool hls,
                                  bool blanc_ou_gris, COLORREF reference);
+  Thread_Change_color_by_another(std::int32_t i, std::int32_t first, std::int32_t last,
+                                 const Tremplacement_de_couleur& r);
   double reference_hue, remplacer_hue, seuil;
   double reference_rouge, reference_vert, reference_bleu;
   bool boolean_blanc_or_gray_selected;

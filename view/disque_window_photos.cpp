@@ -32,7 +32,6 @@
 
 #include "bitmap/ajustement_resolution.h"  // Tajustement
 #include "bitmap/d_reso_prop.h"            // T_Proportion_Dialog
-#include "bitmap/decalage_des_teintes.h"   // TDial_Decalage
 #include "bitmap/exif_dialogue.h"          // TbitmapExifDialog
 #include "bitmap/forme_bitmap.h"           // Tforme_TBitMap
 #include "bitmap/rotation_d_image.h"       // TRotation_d_image
@@ -527,38 +526,6 @@ void teinte(TDisque_window& w, std::int32_t id) {
   SetCursor(avant);
 }
 
-// The drawing window's hue-shift window (modeless, kept like the Exif one).
-TDial_Decalage* fenetre_decalage = nullptr;
-
-void decalage_des_teintes_(TDisque_window& w, std::int32_t) {
-  if (w.is_aide_context(kAidePeinture)) return;
-  if (w.calque_actif() == nullptr) return;
-  if (derniere_image(w) == nullptr) {
-    MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
-    return;
-  }
-  if (fenetre_decalage != nullptr && fenetre_decalage->hwindow != nullptr && IsWindow(fenetre_decalage->hwindow)) {
-    SetFocus(fenetre_decalage->hwindow);
-    return;
-  }
-  TDisque_window* fenetre = &w;
-  delete fenetre_decalage;
-  fenetre_decalage = new TDial_Decalage(
-      &w, [fenetre] { return fenetre->calque_actif() != nullptr ? derniere_image(*fenetre) : nullptr; },
-      [fenetre](Tforme_TBitMap& b, std::int32_t degres) {
-        image_changee(b, "Décalage des teintes de " + std::to_string(degres) + "°");
-        fenetre->Redraw(-1);
-        if (tcol_plan* p = plan(*fenetre))
-          p->Annul_Action_avec_une_chaine("Décalage des teintes de " + std::to_string(degres) + "°",
-                                          TK_Afficher_le_temps);
-        fenetre->Selection_changer(true, T_afficher, T_Set_dirty);
-      });
-  if (fenetre_decalage->Execdialog(w.hwindow, true) == nullptr) {
-    delete fenetre_decalage;
-    fenetre_decalage = nullptr;
-  }
-}
-
 void medaillon(TDisque_window& w, std::int32_t) {
   TCalque* c = w.calque_actif();
   if (c == nullptr || c->count_sel() == 0) {
@@ -725,7 +692,6 @@ const Tcommande_du_second_etage kPhotos[] = {
     {kCmdEffectuerUneRotation, kCmdEffectuerUneRotation, effectuer_une_rotation},
     {kCmdTeinte180, kCmdTeinte180, teinte},
     {kCmdTeinte120, kCmdTeinte120, teinte},
-    {kCmdDecalageDesTeintes, kCmdDecalageDesTeintes, decalage_des_teintes_},
     {kCmdMedaillon, kCmdMedaillon, medaillon},
     {kCmdFlou, kCmdFlou, flou},
     {kCmdNegatif, kCmdNegatif, negatif},

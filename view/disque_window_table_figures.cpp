@@ -1,8 +1,7 @@
 // The drawing window's commands of the lines, splines, dimension ends, generated figures, node marks, delimitation frame, symmetric duplication.
 //
-// Left out while its dialog does not exist: 766 (the pattern dialog). 813
-// (the block arrow) and 9328 (the card sheets) are installed by the dialogs
-// folder with their dialogs; 853 (the cylinder) is offered by the
+// 766 (the pattern dialog), 813 (the block arrow) and 9328 (the card
+// sheets) are installed by the dialogs folder with their dialogs; 853 (the cylinder) is offered by the
 // figure generators.
 #include "model/tforme_color.h"  // brosse_courante, couleur_pinceau_courante
 #include "view/disque_window.h"

@@ -1,0 +1,37 @@
+#include "dialogs/images_de_la_selection.h"
+
+#include <typeinfo>
+
+#include "bitmap/forme_bitmap.h"
+#include "dialogs/placement_commun.h"  // Fenetre_de_placement, Calque_de_placement
+#include "framework/message_box.h"
+#include "framework/wmain_services.h"  // wmain_MainWindow_invalidate
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "platform/win/win.h"
+#include "view/disque_window.h"
+
+Tforme_TBitMap* Image_selectionnee() {
+  TCalque* c = Calque_de_placement();
+  if (c == nullptr || c->count_sel() == 0) return nullptr;
+  TForme* f = c->last_selection();
+  if (f == nullptr || typeid(*f) != typeid(Tforme_TBitMap)) return nullptr;
+  return static_cast<Tforme_TBitMap*>(f);
+}
+
+void Il_faut_une_image(HWND owner) { MessageBox(owner, 8373, MB_OK | MB_ICONERROR); }
+
+void Repeindre_l_image() {
+  wmain_MainWindow_invalidate();
+  if (TDisque_window* w = Fenetre_de_placement(); w != nullptr && w->hwindow != nullptr) {
+    InvalidateRect(w->hwindow, nullptr, FALSE);
+    UpdateWindow(w->hwindow);
+  }
+}
+
+void Image_modifiee(Tforme_TBitMap& image, const std::string& libelle) {
+  image.nom_de_l_image.clear();
+  image.Enregister_un_fichier_temporaire();
+  image.Enregistrer_le_traitement(libelle);
+  Enregistrer_le_placement(libelle);
+}

@@ -1,0 +1,34 @@
+#include "dialogs/trames_inscrites.h"
+
+#include "dialogs/change_couleur.h"  // 781
+#include "dialogs/champs_de_bits.h"  // 9643
+#include "dialogs/color_changement.h"  // 9210
+#include "dialogs/dial_decalage.h"  // 9642
+#include "dialogs/dial_trame_number.h"  // 766, 719
+#include "view/commandes_installees.h"
+#include "view/disque_window.h"
+
+namespace {
+
+void inscrire(std::int32_t id, std::function<void(TDisque_window&, std::int32_t)> faire) {
+  auto& t = Commandes_installees();
+  for (const auto& c : t)
+    if (c.premier == id) return;
+  t.push_back({id, id, std::move(faire)});
+}
+
+}  // namespace
+
+void Inscrire_les_trames_et_les_couleurs_d_images() {
+  inscrire(9210, [](TDisque_window&, std::int32_t) { Changer_la_luminositer_par_une_couleur(); });
+  inscrire(766, [](TDisque_window&, std::int32_t) { Fill_as_many_forme_for_all_forme(); });
+  inscrire(719, [](TDisque_window& w, std::int32_t) {
+    if (!w.is_aide_context(1113)) Creer_une_trame();
+  });
+  inscrire(781, [](TDisque_window& w, std::int32_t) {
+    if (w.is_aide_context(1143) || w.calque_actif() == nullptr) return;
+    if (Change_couleur_par_une_autre()) w.Redraw(1539);
+  });
+  inscrire(9643, [](TDisque_window&, std::int32_t) { Appliquer_un_champ_de_bits(); });
+  inscrire(9642, [](TDisque_window&, std::int32_t) { Effet_on_image_Decale_by_n_degree(); });
+}

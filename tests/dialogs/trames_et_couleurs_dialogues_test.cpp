@@ -1,0 +1,249 @@
+// The hatching dialog and the image colour dialogs as a user drives them
+// from the drawing window's commands: previews replaced, Annuler giving the
+// drawing or the picture back, the values the dialogs show.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bitmap/forme_bitmap.h"
+#include "dialogs/dial_trame_number.h"
+#include "dialogs/placement_fixture.h"
+#include "dialogs/trame_motifs.h"
+#include "foundation/hls_rvb.h"
+#include "foundation/u_fast_bitmap.h"
+#include "foundation/uregedit.h"
+#include "model/selection_list.h"
+#include "model/tforme_buffer.h"
+#include "model/tforme_dessin.h"
+#include "platform/vcl/graphics.h"
+
+namespace attributs {
+namespace {
+
+class TramesEtCouleurs : public PlacementFixture {
+ protected:
+  void SetUp() override {
+    PlacementFixture::SetUp();
+    while (actif().count() > 0) actif().atfree(0);
+    actif().vide_selection();
+  }
+  void TearDown() override {
+    nom_de_la_trame_choisie.clear();
+    collection_des_motifs().DeleteAll();
+    PlacementFixture::TearDown();
+  }
+  // A filled rectangle path, selected.
+  void rectangle(std::int32_t x, std::int32_t y, std::int32_t w, std::int32_t h) {
+    TCalque& c = actif();
+    c.Ds_Start_path(x, y);
+    c.Ds_Add_ligne(w, 0);
+    c.Ds_Add_ligne(w, h);
+    c.Ds_Add_ligne(0, h);
+    c.Ds_Close_path();
+    c.Ds_Add_ce_chemin();
+    c.Ajoute_un_index(c.count() - 1);
+  }
+  // A picture of w x h pixels from fn(x, y), selected.
+  Tforme_TBitMap* image(int w, int h, const std::function<COLORREF(int, int)>& fn) {
+    auto* b = new TBitmap(w, h);
+    TFastBitmap2 f;
+    f.Copy(b);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) f.SetPixel(x, y, fn(x, y));
+    auto* forme = new Tforme_TBitMap(1000, 1000, 1000 + 15 * w, 1000 + 15 * h, b, 0, "", 0, "", 0, "photo.png");
+    actif().metalist::insert(forme);
+    actif().Ajoute_un_index(actif().count() - 1);
+    return forme;
+  }
+  static std::vector<COLORREF> pixels(Tforme_TBitMap* b) {
+    TFastBitmap2 f;
+    f.Copy(b->BitMap.get());
+    std::vector<COLORREF> v;
+    for (int y = 0; y < f.H; ++y)
+      for (int x = 0; x < f.W; ++x) v.push_back(f.GetPixel(x, y));
+    return v;
+  }
+  static COLORREF pixel(Tforme_TBitMap* b, int x, int y) {
+    TFastBitmap2 f;
+    f.Copy(b->BitMap.get());
+    return f.GetPixel(x, y);
+  }
+  // The pattern `nom` chosen in the open dialog's list.
+  static void choisir(HWND d, const std::string& nom) {
+    HWND l = GetDlgItem(d, 600);
+    for (std::int32_t i = 0; i < collection_des_motifs().count(); ++i)
+      if (auto* t = dynamic_cast<T_Trame_Liste*>(collection_des_motifs().at(i)); t && t->motif_name.rfind(nom, 0) == 0) {
+        SendMessageA(l, LB_SETCURSEL, WPARAM(i), 0);
+        SendMessageA(d, WM_COMMAND, MAKEWPARAM(600, LBN_SELCHANGE), LPARAM(l));
+        return;
+      }
+    ADD_FAILURE() << "no pattern " << nom;
+  }
+};
+
+TEST_F(TramesEtCouleurs, EachApplicationReplacesTheLastAndAnnulerRemovesIt) {
+  rectangle(1000, 1000, 2000, 2000);
+  RegWritePrivateProfileString("Préférence", "Save state of prefinite hatch pattern", "1");
+  std::int32_t apres_une = 0, apres_trois = 0, pendant = 0;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    choisir(d, "HORIZONTALES");
+    cliquer(d, 1000);
+    apres_une = actif().count();
+    cliquer(d, 1000);
+    cliquer(d, 1000);
+    apres_trois = actif().count();
+    pendant = actif().count_sel();
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  commande(766);
+  pomper();
+  EXPECT_GT(apres_une, 1) << "lines were added";
+  EXPECT_EQ(apres_trois, apres_une) << "three applications leave only the last";
+  EXPECT_EQ(pendant, 1) << "the lines do not join the selection of the same layer";
+  EXPECT_EQ(actif().count(), 1) << "Annuler removes the lines";
+  EXPECT_EQ(actif().count_sel(), 1) << "and the shape is selected again";
+}
+
+TEST_F(TramesEtCouleurs, OkKeepsTheLinesAsOrdinaryPathsAndChangingTheLayerMovesThem) {
+  rectangle(1000, 1000, 2000, 2000);
+  dessin().list_calque->Add(new TCalque("Hachures"));
+  RegWritePrivateProfileString("Préférence", "Save state of prefinite hatch pattern", "1");
+  std::int32_t dans_l_actif = 0;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    choisir(d, "QUADRILLAGE");
+    cliquer(d, 1000);
+    dans_l_actif = actif().count();
+    HWND combo = GetDlgItem(d, 1005);
+    SendMessageA(combo, CB_SETCURSEL, 1, 0);
+    SendMessageA(d, WM_COMMAND, MAKEWPARAM(1005, CBN_SELCHANGE), LPARAM(combo));
+    EXPECT_EQ(actif().count(), 1) << "changing the layer removes the lines from the former one";
+    cliquer(d, 1000);
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
+  commande(766);
+  pomper();
+  EXPECT_GT(dans_l_actif, 1);
+  TCalque* hachures = dessin().calque(1);
+  ASSERT_GT(hachures->count(), 0) << "OK keeps the lines in the chosen layer";
+  for (std::int32_t i = 0; i < hachures->count(); ++i)
+    EXPECT_EQ(typeid(*hachures->forme(i)), typeid(Tforme_dessin)) << "plain paths";
+  EXPECT_EQ(actif().count(), 1) << "the shape itself is unchanged";
+}
+
+TEST_F(TramesEtCouleurs, AScreenOf80CellsAcrossA400By200Picture) {
+  Tforme_TBitMap* b = image(400, 200, [](int x, int y) { return RGB(x * 255 / 399, y, 0); });
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    ecrire(d, 101, "80");
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
+  commande(719);
+  pomper();
+  ASSERT_EQ(actif().count(), 1);
+  auto* t = dynamic_cast<tforme_buffer*>(actif().forme(0));
+  ASSERT_NE(t, nullptr) << "more than 50 cells forces a dot screen";
+  ASSERT_EQ(t->nombre_de_rangees(), 40);
+  EXPECT_EQ(t->rangee(0)->nombre, 80);
+  EXPECT_EQ(t->rangee(39)->dot(79).color, RGB(395 * 255 / 399 + 1, 197, 0))
+      << "the average of the last 5 x 5 block";
+  (void)b;
+  // Unbuffered: one path per cell, squares of the cell size.
+  auto* f = new TBitmap(400, 200);
+  TForme* g = Construire_la_trame(f, TRect{0, 0, 8000, 4000}, 80, false, true, false);
+  auto* groupe = dynamic_cast<tforme_groupe*>(g);
+  ASSERT_NE(groupe, nullptr);
+  EXPECT_EQ(groupe->nombre_de_membres(), 80 * 40);
+  delete g;
+  delete f;
+}
+
+TEST_F(TramesEtCouleurs, AnnulerOfTheScreeningLeavesThePicture) {
+  Tforme_TBitMap* b = image(40, 20, [](int x, int) { return RGB(x, 0, 0); });
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  commande(719);
+  pomper();
+  ASSERT_EQ(actif().count(), 1);
+  EXPECT_EQ(actif().forme(0), b);
+}
+
+TEST_F(TramesEtCouleurs, ReplacementTrialsAreUndoneBitForBitByAnnuler) {
+  Tforme_TBitMap* b = image(30, 20, [](int x, int y) { return Get_HLS_RGB(x * 12, 0.3 + y * 0.02, 0.9); });
+  const auto avant = pixels(b);
+  std::vector<COLORREF> pendant;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    cliquer(d, 3);
+    ecrire(d, 103, "45");
+    cliquer(d, 1001);
+    pendant = pixels(b);
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  commande(781);
+  pomper();
+  EXPECT_NE(pendant, avant) << "the trials changed the picture";
+  EXPECT_EQ(pixels(b), avant);
+  EXPECT_EQ(b->nom_de_l_image, "photo.png");
+}
+
+TEST_F(TramesEtCouleurs, BitsOneAndEightOfRedShowDollar81AndAnnulerRestores) {
+  Tforme_TBitMap* b = image(8, 8, [](int x, int y) { return RGB(x * 20, y * 20, 7); });
+  const auto avant = pixels(b);
+  std::string hexa, decimal;
+  COLORREF pendant = 0;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    cliquer(d, 1000);
+    cliquer(d, 1007);
+    hexa = texte(d, 1024);
+    decimal = texte(d, 1030);
+    pendant = pixel(b, 0, 0);
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  commande(9643);
+  pomper();
+  EXPECT_EQ(hexa, "$81");
+  EXPECT_EQ(decimal, "129");
+  EXPECT_EQ(pendant, RGB(129, 0, 7)) << "OU with 129 on a red of 0";
+  EXPECT_EQ(pixels(b), avant) << "Annuler gives the picture of the opening back";
+}
+
+TEST_F(TramesEtCouleurs, ColourChangeStartsEveryChoiceFromTheOpeningPictures) {
+  Tforme_TBitMap* a = image(4, 4, [](int, int) { return RGB(200, 100, 50); });
+  Tforme_TBitMap* b = image(4, 4, [](int, int) { return RGB(90, 180, 60); });
+  Tforme_TBitMap* c = image(4, 4, [](int, int) { return RGB(30, 60, 210); });
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    cliquer(d, 1001);  // green
+    cliquer(d, 1000);  // then red
+    EXPECT_EQ(pixel(a, 0, 0), RGB(200, 0, 0)) << "the red channel of the original, not of the green result";
+    cliquer(d, 1008);  // the wheel
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
+  commande(9210);
+  pomper();
+  // Selection order runs from the highest index: c, b, a take 0, 120, 240.
+  const Tforme_TBitMap* dans_l_ordre[3] = {c, b, a};
+  for (int i = 0; i < 3; ++i) {
+    double h, l, s;
+    tcolorref_to_hls(pixel(const_cast<Tforme_TBitMap*>(dans_l_ordre[i]), 1, 1), h, l, s);
+    EXPECT_NEAR(h, 120 * i, 1) << i;
+  }
+}
+
+TEST_F(TramesEtCouleurs, TheHueShiftWindowShiftsLiveAndRecordsOneStepWhenClosed) {
+  Tforme_TBitMap* b = image(6, 4, [](int, int) { return RGB(255, 0, 0); });
+  const std::int32_t etapes_avant = etapes();
+  commande(9642);
+  pomper();
+  HWND d = FindWindowA(nullptr, "Décalage des Teintes");
+  ASSERT_NE(d, nullptr);
+  ecrire(d, 1000, "40");
+  ecrire(d, 1000, "-30");
+  EXPECT_EQ(pixel(b, 2, 2), Get_HLS_RGB(330, 0.5, 1)) << "from the opening picture, not from the 40 shift";
+  EXPECT_EQ(etapes(), etapes_avant) << "no step per keystroke";
+  SendMessageA(d, WM_SYSCOMMAND, 0xF060, 0);
+  pomper();
+  EXPECT_EQ(etapes(), etapes_avant + 1);
+  EXPECT_EQ(pixel(b, 2, 2), Get_HLS_RGB(330, 0.5, 1)) << "closing keeps the shift";
+}
+
+}  // namespace
+}  // namespace attributs
