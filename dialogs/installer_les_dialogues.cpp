@@ -15,6 +15,7 @@
 #include "dialogs/aides_construction_inscrites.h"  // Inscrire_les_aides_a_la_construction
 #include "dialogs/operations_de_formes.h"  // Inscrire_les_operations_de_formes
 #include "dialogs/generateurs_de_figures_inscrits.h"  // Inscrire_les_generateurs
+#include "dialogs/d_cercle.h"  // Inscrire_les_editeurs_de_cercle
 #include "io/u_dxf_parser.h"                // TChoix_des_calques_dxf
 #include "view/dialogues_de_la_vue.h"
 
@@ -71,4 +72,5 @@ void installer_les_dialogues() {
   Inscrire_les_aides_a_la_construction();
   Inscrire_les_operations_de_formes();
   Inscrire_les_generateurs();
+  Inscrire_les_editeurs_de_cercle();
 }
