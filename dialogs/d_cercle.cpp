@@ -21,6 +21,8 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/controls.h"  // SB_THUMBPOSITION, EN_CHANGE
 #include "platform/win/win.h"
+#include "dialogs/u_cycloide.h"    // Inscrire_les_cycloides
+#include "dialogs/u_spirographe.h"  // Inscrire_le_spirographe
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
 
@@ -1119,6 +1121,8 @@ std::int32_t Edit_and_param_arbre(TDisque_window& w, TForme* element) {
 // ---- the commands -----------------------------------------------------------------------------
 
 void Inscrire_les_editeurs_de_cercle() {
+  Inscrire_le_spirographe();
+  Inscrire_les_cycloides();
   using Editeur = std::int32_t (*)(TDisque_window&, TForme*);
   static constexpr struct {
     std::int32_t id;

@@ -59,7 +59,9 @@ std::int32_t Edit_and_param_raycircle(TDisque_window& w, TForme* element);
 std::int32_t Edit_and_show_cadre_marine(TDisque_window& w, TForme* element);
 std::int32_t Edit_and_param_arbre(TDisque_window& w, TForme* element);
 
-// Installs commands 832, 833, 871, 880 and 881 in the drawing window.
+// Installs commands 832, 833, 871, 880 and 881 in the drawing window, and
+// the generators built around circles (spirograph, edge thickening,
+// cycloid, pursuit curve, needles, balls).
 void Inscrire_les_editeurs_de_cercle();
 
 // ---- the Phong hemisphere ------------------------------------------------------------------

@@ -1,0 +1,204 @@
+// The generators built around circles: what the spirograph, the cycloid,
+// the pursuit curve, the needles and the balls add to a layer, their
+// dialogs through the drawing window's commands, and that a preview is
+// taken away by element, never by a remembered count.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "dialogs/generateurs_commun.h"
+#include "dialogs/u_cycloide.h"
+#include "dialogs/u_spirographe.h"
+#include "foundation/hls_rvb.h"
+#include "foundation/relation.h"
+#include "model/calque.h"
+#include "model/col_plan_fixture.h"  // document::carre
+#include "model/noeuds_chemin.h"
+#include "model/tforme_dessin.h"
+#include "model/tformedk.h"
+#include "placement_fixture.h"
+#include "platform/win/modal_loop.h"
+
+namespace attributs {
+namespace {
+
+Tforme_dessin* chemin(TCalque& c, std::int32_t i) { return dynamic_cast<Tforme_dessin*>(c.forme(i)); }
+std::int32_t noeuds(TCalque& c, std::int32_t i) { return chemin(c, i)->elements->count(); }
+TestNode* noeud(TCalque& c, std::int32_t i, std::int32_t k) {
+  return dynamic_cast<TestNode*>(chemin(c, i)->elements->at(k));
+}
+
+class GenerateursDeCercle : public PlacementFixture {
+ protected:
+  void SetUp() override {
+    PlacementFixture::SetUp();
+    calque_ = std::make_unique<TCalque>("essai");
+    rec_spirographe = TRec_spirographe{};
+    rec_cycloide = TRec_cycloide{};
+  }
+  void TearDown() override {
+    rec_spirographe = TRec_spirographe{};
+    rec_cycloide = TRec_cycloide{};
+    PlacementFixture::TearDown();
+  }
+  TCalque& c() { return *calque_; }
+  // Command `id` with `action` run inside its dialog.
+  void avec_le_dialogue(std::int32_t id, std::function<void(HWND)> action) {
+    platform::script_answer(platform::ScriptedAnswer::run(std::move(action)));
+    commande(id);
+    pomper();
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "command " << id << " opened no dialog";
+    platform::clear_scripted_answers();
+  }
+  std::unique_ptr<TCalque> calque_;
+};
+
+TEST_F(GenerateursDeCercle, SpirographDefaultsGiveThirtySixColouredCurves) {
+  ASSERT_EQ(Construire_le_spirographe(c(), TRec_spirographe{}, 0), 36);
+  ASSERT_EQ(c().count(), 36);
+  for (std::int32_t h = 0; h < 36; ++h) {
+    EXPECT_EQ(noeuds(c(), h), 360) << h;
+    EXPECT_EQ(chemin(c(), h)->couleur_pinceau, Get_HLS_RGB(10.0 * h, 0.5, 1)) << h;
+  }
+  // With no loops each curve is a circle of radius R about a centre shifted
+  // by r: every point lies R from (X0 + r cos a, Y0 - r sin a).
+  TCalque ronds("ronds");
+  TRec_spirographe r;
+  r.boucles = 0;
+  r.repetitions = 4;
+  Construire_le_spirographe(ronds, r, 0);
+  const double X0 = _10mm_to_log_pouce(500), Y0 = X0, R = _10mm_to_log_pouce(170), rr = _10mm_to_log_pouce(50);
+  for (std::int32_t h = 0; h < 4; ++h) {
+    Tforme_dessin* p = chemin(ronds, h);
+    const double a = 2 * 3.14159265358979323846 * h / 4, cx = X0 + rr * std::cos(a), cy = Y0 - rr * std::sin(a);
+    for (std::int32_t k : {0, 90, 200}) {
+      const TestNode* n = noeud(ronds, h, k);
+      EXPECT_NEAR(std::hypot(p->x + n->x - cx, p->y + n->y - cy), R, 1.5) << h << " " << k;
+    }
+  }
+}
+
+TEST_F(GenerateursDeCercle, SpirographDialogAnimatesAndCancelTakesItAway) {
+  const std::int32_t avant = actif().count();
+  avec_le_dialogue(9464, [&](HWND d) {
+    pomper();
+    EXPECT_EQ(actif().count(), avant + 36);
+    ecrire(d, 1001, "10");
+    EXPECT_EQ(actif().count(), avant + 10);
+    cliquer(d, 201);
+    EXPECT_EQ(texte(d, 201), "Stop");
+    TForme* premier = actif().forme(avant);
+    const std::int32_t x = chemin(actif(), avant)->x;
+    SendMessageA(d, WM_TIMER, 1000, 0);
+    EXPECT_EQ(actif().count(), avant + 10) << "a tick builds again in place";
+    EXPECT_TRUE(actif().forme(avant) != premier || chemin(actif(), avant)->x != x);
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(actif().count(), avant);
+  avec_le_dialogue(9464, [](HWND d) { SendMessageA(d, WM_COMMAND, IDOK, 0); });
+  EXPECT_EQ(actif().count(), avant + 10);
+  EXPECT_TRUE(etape("Insérer un spirographe"));
+}
+
+TEST_F(GenerateursDeCercle, CycloidStarAndPetals) {
+  ASSERT_EQ(Construire_le_cycloide(c(), TRec_cycloide{}), 1);
+  Tforme_dessin* p = chemin(c(), 0);
+  EXPECT_STREQ(p->name, "Cycloïde #38");
+  const double X0 = _10mm_to_log_pouce(1000), G = _10mm_to_log_pouce(1000), P = _10mm_to_log_pouce(800);
+  ASSERT_EQ(noeuds(c(), 0), 36) << "the start and 35 spline nodes; the last one is the start again";
+  for (std::int32_t k = 0; k < noeuds(c(), 0); ++k) {
+    const TestNode* n = noeud(c(), 0, k);
+    EXPECT_NEAR(std::hypot(p->x + n->x - X0, p->y + n->y - X0), k % 2 == 0 ? G : P, 1.5) << k;
+  }
+
+  TCalque petales("petales");
+  TRec_cycloide r;
+  r.petales = -1;
+  r.boucles = 3;
+  ASSERT_EQ(Construire_le_cycloide(petales, r), 33);
+  EXPECT_STREQ(petales.forme(0)->name, "Cycloïde #1 - 1");
+  EXPECT_STREQ(petales.forme(32)->name, "Cycloïde #3 - 11");
+  EXPECT_EQ(chemin(petales, 11)->couleur_pinceau, Get_HLS_RGB(120, 0.5, 1));
+}
+
+TEST_F(GenerateursDeCercle, CycloidDialogKeepsItsBuildEvenOnCancel) {
+  const std::int32_t avant = actif().count();
+  avec_le_dialogue(9330, [&](HWND d) {
+    pomper();
+    EXPECT_FALSE(visible(d, 1002)) << "the loops belong to the petals";
+    cliquer(d, 50);
+    EXPECT_TRUE(visible(d, 1002));
+    ecrire(d, 1002, "3");
+    EXPECT_EQ(actif().count(), avant + 33);
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(actif().count(), avant + 33);
+}
+
+TEST_F(GenerateursDeCercle, PursuitCurveMethodsAndLimits) {
+  TCourbe_du_chien v;
+  EXPECT_EQ(Construire_la_courbe_du_chien(c(), v), 606);
+  EXPECT_EQ(noeuds(c(), 0), 3);
+  const std::int32_t attendu[6] = {3, 4, 1, 5, 0, 2};  // chaser 1 follows 4, 2 follows 5...
+  for (std::int32_t i = 0; i < 6; ++i) EXPECT_EQ(Cible_du_second_procede(i, 6), attendu[i]) << i;
+  for (std::int32_t i = 0; i < 3; ++i) EXPECT_LT(Cible_du_second_procede(i, 3), 3) << "no chaser beyond the three";
+  TCalque beaucoup("beaucoup");
+  v.chiens = 40;
+  v.tours = 1;
+  v.second_procede = true;
+  EXPECT_EQ(Construire_la_courbe_du_chien(beaucoup, v), 2 * 12) << "the tables hold twelve chasers";
+
+  const std::int32_t avant = actif().count();
+  avec_le_dialogue(9466, [&](HWND d) {
+    pomper();
+    EXPECT_EQ(actif().count(), avant + 606);
+    EXPECT_FALSE(actif(d, 1007));
+    cliquer(d, 1001);
+    EXPECT_TRUE(actif(d, 1007));
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(actif().count(), avant);
+}
+
+TEST_F(GenerateursDeCercle, NeedlesFollowTheSelectionAndBallsAreNineteen) {
+  EXPECT_EQ(Ajouter_cercle_en_forme_de_pin(c()), 37 * 201 * 2);
+  TCalque carre("carre");
+  carre.metalist::insert(document::carre(0, 0, 2000));
+  carre.Ajoute_un_index(0);
+  EXPECT_EQ(Ajouter_cercle_en_forme_de_pin(carre), 37 * 57 * 2);
+  EXPECT_EQ(chemin(carre, 1)->couleur_pinceau, 0x00FF00u);
+
+  TCalque boules("boules");
+  EXPECT_EQ(Some_disposition_around_a_circle_with_phong(boules), 19);
+  ASSERT_EQ(boules.count(), 19);
+  for (std::int32_t i = 0; i < 19; ++i) {
+    auto* s = dynamic_cast<tformedk_demisphere*>(boules.forme(i));
+    ASSERT_NE(s, nullptr);
+    EXPECT_GE(s->r + s->r2, 0);
+    EXPECT_STREQ(s->name, "Phong");
+  }
+}
+
+TEST_F(GenerateursDeCercle, APreviewGoesByElementNotByCount) {
+  for (int i = 0; i < 3; ++i) c().metalist::insert(document::carre(1000 * i, 0, 500));
+  TForme* garde = c().forme(2);
+  TAjouts_du_generateur ajouts(&c());
+  const std::int32_t avant = ajouts.Marquer();
+  c().metalist::insert(document::carre(9000, 0, 500));
+  c().metalist::insert(document::carre(9500, 0, 500));
+  ajouts.Noter_depuis(avant);
+  c().atfree(0);  // one of the elements that were there before goes meanwhile
+  c().Ajoute_un_index(1);
+  c().Ajoute_un_index(3);
+  ajouts.Retirer();
+  ASSERT_EQ(c().count(), 2) << "both added elements go, and only they";
+  EXPECT_EQ(c().forme(1), garde) << "an element from before the preview stays";
+  ASSERT_EQ(c().count_sel(), 1);
+  EXPECT_EQ(c().formindex(0), garde) << "its selection follows it";
+}
+
+}  // namespace
+}  // namespace attributs
