@@ -21,6 +21,7 @@
 #include "platform/gdi/gdi.h"
 #include "platform/win/controls.h"  // SB_THUMBPOSITION, EN_CHANGE
 #include "platform/win/win.h"
+#include "dialogs/distribution_etoiles.h"  // Inscrire_la_distribution_d_etoiles
 #include "dialogs/u_cycloide.h"    // Inscrire_les_cycloides
 #include "dialogs/u_spirographe.h"  // Inscrire_le_spirographe
 #include "view/commandes_installees.h"
@@ -1123,6 +1124,7 @@ std::int32_t Edit_and_param_arbre(TDisque_window& w, TForme* element) {
 void Inscrire_les_editeurs_de_cercle() {
   Inscrire_le_spirographe();
   Inscrire_les_cycloides();
+  Inscrire_la_distribution_d_etoiles();
   using Editeur = std::int32_t (*)(TDisque_window&, TForme*);
   static constexpr struct {
     std::int32_t id;

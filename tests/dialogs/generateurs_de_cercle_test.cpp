@@ -202,3 +202,93 @@ TEST_F(GenerateursDeCercle, APreviewGoesByElementNotByCount) {
 
 }  // namespace
 }  // namespace attributs
+
+#include "dialogs/distribution_etoiles.h"
+#include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
+
+namespace attributs {
+namespace {
+
+class DistributionDEtoiles : public GenerateursDeCercle {
+ protected:
+  void SetUp() override {
+    GenerateursDeCercle::SetUp();
+    Oublier_les_valeurs_de_distribution();
+    couleurs_de_distribution = TCouleurs_de_distribution{};
+  }
+  void TearDown() override {
+    Oublier_les_valeurs_de_distribution();
+    GenerateursDeCercle::TearDown();
+  }
+};
+
+TEST_F(DistributionDEtoiles, FirstOpeningGivesTwelveStarsRoundThePageCentre) {
+  Rec_Taille_doc_partage.taille_ecran = T2DPOINT{11906, 16838};
+  const std::int32_t avant = actif().count();
+  avec_le_dialogue(9624, [&](HWND d) {
+    pomper();
+    EXPECT_EQ(actif().count(), avant + 12);
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);  // closing keeps the build
+  });
+  ASSERT_EQ(actif().count(), avant + 12);
+  const double X = _10mm_to_log_pouce(log_pouce_to_10mm(11906 / 2)), Y = _10mm_to_log_pouce(log_pouce_to_10mm(16838 / 2));
+  for (std::int32_t i = 0; i < 12; ++i) {
+    Tforme_dessin* p = chemin(actif(), avant + i);
+    EXPECT_EQ(std::string(p->name), "Cunéïforme N°" + std::to_string(i));
+    EXPECT_EQ(p->couleur_pinceau, RGB(0, 0, 255));
+    EXPECT_EQ(noeuds(actif(), avant + i), 11) << "the start moved onto the last of ten vertices";
+    const double u = 2 * 3.14159265358979323846 * i / 12;
+    EXPECT_NEAR(p->x, X + _10mm_to_log_pouce(800) * std::cos(u), 1.0);
+    EXPECT_NEAR(p->y, Y - _10mm_to_log_pouce(800) * std::sin(u), 1.0);
+  }
+  // One tip (the third) points straight up: 20 mm above the figure's centre.
+  const TestNode* pointe = noeud(actif(), avant, 5);
+  EXPECT_NEAR(pointe->x, 0, 1.0);
+  EXPECT_NEAR(pointe->y, -_10mm_to_log_pouce(200), 1.0);
+  EXPECT_TRUE(etape("Cette disposition"));
+
+  // A second opening starts from the values left; six branches.
+  avec_le_dialogue(9624, [&](HWND d) {
+    pomper();
+    ecrire(d, 1002, "6");
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(std::string(actif().forme(actif().count() - 1)->name), "Etoile N°11 avec 6 Branches");
+  EXPECT_EQ(actif().count(), avant + 24);
+}
+
+TEST_F(DistributionDEtoiles, NamesAndKindsOfFigures) {
+  struct Cas {
+    std::int32_t e;
+    bool incurve;
+    const char* nom;
+  };
+  const Cas cas[] = {{0, true, "Point N°4"},  {2, true, "Losange N°4"},   {5, true, "Cunéïforme N°4"},
+                     {4, false, "Carré N°4"}, {12, false, "Dodécagone N°4"}, {11, false, ""},
+                     {40, false, "Cercle N°4 composé de 40 points"}};
+  for (const Cas& k : cas) EXPECT_EQ(Nom_de_la_figure(k.e, 4, k.incurve), k.nom) << k.e;
+
+  std::string commentaire;
+  TDistribution d;
+  d.independant = true;
+  EXPECT_EQ(Distribuer_les_etoiles(c(), d, false, commentaire), 60);
+  EXPECT_STREQ(c().forme(59)->name, "Rayon N°60");
+  EXPECT_EQ(commentaire, "60 Rayon créés");
+
+  TCalque cercles("cercles");
+  d = TDistribution{};
+  d.cercle = true;
+  d.branches = 0;
+  EXPECT_EQ(Distribuer_les_etoiles(cercles, d, false, commentaire), 0) << "the circle comes with the first branch";
+  d.branches = 5;
+  d.axes = true;
+  d.nombre = 1;
+  d.rayon = 0;
+  EXPECT_EQ(Distribuer_les_etoiles(cercles, d, false, commentaire), 3) << "a circle and its two axes";
+  EXPECT_STREQ(cercles.forme(0)->name, "Cercle N°0");
+  EXPECT_EQ(chemin(cercles, 1)->style_line, 3);
+  EXPECT_EQ(chemin(cercles, 1)->couleur_pinceau, RGB(0, 255, 0));
+}
+
+}  // namespace
+}  // namespace attributs
