@@ -22,6 +22,8 @@
 #include "platform/win/controls.h"  // SB_THUMBPOSITION, EN_CHANGE
 #include "platform/win/win.h"
 #include "dialogs/distribution_etoiles.h"  // Inscrire_la_distribution_d_etoiles
+#include "dialogs/do_rayon.h"      // Inscrire_les_eventails
+#include "dialogs/revolution.h"    // Inscrire_la_revolution
 #include "dialogs/u_cycloide.h"    // Inscrire_les_cycloides
 #include "dialogs/u_spirographe.h"  // Inscrire_le_spirographe
 #include "view/commandes_installees.h"
@@ -1125,6 +1127,8 @@ void Inscrire_les_editeurs_de_cercle() {
   Inscrire_le_spirographe();
   Inscrire_les_cycloides();
   Inscrire_la_distribution_d_etoiles();
+  Inscrire_la_revolution();
+  Inscrire_les_eventails();
   using Editeur = std::int32_t (*)(TDisque_window&, TForme*);
   static constexpr struct {
     std::int32_t id;

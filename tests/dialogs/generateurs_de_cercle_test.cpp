@@ -292,3 +292,177 @@ TEST_F(DistributionDEtoiles, NamesAndKindsOfFigures) {
 
 }  // namespace
 }  // namespace attributs
+
+#include "dialogs/revolution.h"
+
+namespace attributs {
+namespace {
+
+class SurfaceDeRevolution : public GenerateursDeCercle {
+ protected:
+  void SetUp() override {
+    GenerateursDeCercle::SetUp();
+    rec_revolution = Trec_revolution{};
+    rec_revolution.bufferise = 0;
+    rec_revolution.hemispherique = 0;
+  }
+  void TearDown() override {
+    rec_revolution = Trec_revolution{};
+    GenerateursDeCercle::TearDown();
+  }
+  // An open path through the points (twips, absolute), computed.
+  static Tforme_dessin* profil(std::initializer_list<TPoint> points) {
+    auto it = points.begin();
+    auto* d = new Tforme_dessin(it->x, it->y);
+    const TPoint o = *it;
+    for (++it; it != points.end(); ++it) d->elements->add_ligne(it->x - o.x, it->y - o.y);
+    d->calcul();
+    return d;
+  }
+};
+
+TEST_F(SurfaceDeRevolution, FacetsPerSegmentAndLightCap) {
+  std::unique_ptr<Tforme_dessin> p(profil({{0, 0}, {0, 2000}, {1000, 3000}}));
+  EXPECT_EQ(Construire_la_revolution(c(), *p, rec_revolution, RGB(0, 0, 255)), 2 * 13);
+  TCalque hemi("hemi");
+  rec_revolution.hemispherique = -1;
+  rec_revolution.lumiere_max = 50;
+  EXPECT_EQ(Construire_la_revolution(hemi, *p, rec_revolution, RGB(0, 0, 255)), 2 * 26);
+  for (std::int32_t i = 0; i < hemi.count(); ++i) {
+    double H = 0, L = 0, S = 0;
+    tcolorref_to_hls(chemin(hemi, i)->brush1.lbColor, H, L, S);
+    EXPECT_LE(L, 0.5 + 0.01) << i;
+  }
+  TCalque fils("fils");
+  rec_revolution = Trec_revolution{};
+  rec_revolution.filaire = -1;
+  rec_revolution.pleine = 0;
+  rec_revolution.hemispherique = 0;
+  EXPECT_EQ(Construire_la_revolution(fils, *p, rec_revolution, RGB(0, 0, 255)), 2 * 13);
+  EXPECT_EQ(noeuds(fils, 0), 2) << "a line";
+
+  TCalque trame("trame");
+  rec_revolution.filaire = 0;
+  rec_revolution.pleine = -1;
+  rec_revolution.bufferise = -1;
+  EXPECT_EQ(Construire_la_revolution(trame, *p, rec_revolution, RGB(0, 0, 255)), 1) << "one dot screen";
+}
+
+TEST_F(SurfaceDeRevolution, CoincidingAxisPointsBuildNothing) {
+  std::unique_ptr<Tforme_dessin> p(profil({{0, 0}, {1000, 0}, {0, 0}, {500, 800}}));
+  EXPECT_EQ(Construire_la_revolution(c(), *p, rec_revolution, RGB(0, 0, 255)), -1);
+  EXPECT_EQ(c().count(), 0);
+}
+
+TEST_F(SurfaceDeRevolution, TheCommandBuildsOneUndoStep) {
+  actif().vide_selection();
+  actif().metalist::insert(profil({{1000, 1000}, {1000, 3000}, {2000, 4000}}));
+  actif().Ajoute_un_index(actif().count() - 1);
+  const std::int32_t avant = actif().count(), etapes_avant = etapes();
+  avec_le_dialogue(727, [](HWND d) { SendMessageA(d, WM_COMMAND, IDCANCEL, 0); });
+  EXPECT_EQ(actif().count(), avant);
+  EXPECT_EQ(etapes(), etapes_avant);
+  avec_le_dialogue(727, [](HWND d) { SendMessageA(d, WM_COMMAND, IDOK, 0); });
+  EXPECT_EQ(actif().count(), avant + 26);
+  EXPECT_EQ(actif().count_sel(), 26);
+  EXPECT_TRUE(etape("Une forme de révolution"));
+}
+
+}  // namespace
+}  // namespace attributs
+
+#include <fstream>
+#include <sstream>
+
+#include "io/dialogue_vrml.h"
+#include "model/vrml_solids.h"
+#include "support/temp_folder.h"
+
+namespace attributs {
+namespace {
+
+class OptionsVrml : public GenerateursDeCercle {
+ protected:
+  void SetUp() override {
+    GenerateursDeCercle::SetUp();
+    avant_ = rec_vrml;
+  }
+  void TearDown() override {
+    rec_vrml = avant_;
+    GenerateursDeCercle::TearDown();
+  }
+  Trec_vrml avant_;
+};
+
+TEST_F(OptionsVrml, TheExportWritesWhatTheDialogSet) {
+  rec_vrml = Trec_vrml{};
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND d) {
+    pomper();
+    EXPECT_FALSE(visible(d, 301)) << "the height belongs to the elevation";
+    cliquer(d, 300);
+    EXPECT_TRUE(visible(d, 301));
+    SetWindowTextA(GetDlgItem(d, 301), "250");
+    cliquer(d, 100);  // no cylinders
+    cliquer(d, 101);  // spheres
+    cliquer(d, 201);  // emissive
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
+  ASSERT_TRUE(Demander_les_options_vrml(fenetre_));
+  EXPECT_EQ(rec_vrml.int_elevation, 250);
+
+  test_support::TempFolder dossier("vrml-options");
+  const std::string nom = dossier.path() + "/dessin.wrl";
+  ASSERT_TRUE(fenetre_->Exporter_vrml(nom));
+  std::ifstream f(nom, std::ios::binary);
+  std::stringstream lu;
+  lu << f.rdbuf();
+  const std::string texte = lu.str();
+  EXPECT_NE(texte.find(" 250 rotation"), std::string::npos) << "the wall's height";
+  EXPECT_NE(texte.find("geometry Box"), std::string::npos);
+  EXPECT_NE(texte.find("emissiveColor"), std::string::npos);
+  EXPECT_NE(texte.find("geometry Sphere"), std::string::npos);
+  EXPECT_EQ(texte.find("geometry Cylinder"), std::string::npos);
+
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND d) {
+    cliquer(d, 300);
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  EXPECT_FALSE(Demander_les_options_vrml(fenetre_));
+  EXPECT_NE(rec_vrml.check_elevation, 0) << "Annuler leaves the record";
+}
+
+}  // namespace
+}  // namespace attributs
+
+#include "dialogs/do_rayon.h"
+
+namespace attributs {
+namespace {
+
+TEST_F(SurfaceDeRevolution, FansAndConcentricCircles) {
+  std::unique_ptr<Tforme_dessin> p(profil({{5000, 5000}, {6000, 5000}}));
+  TEventail e;
+  ASSERT_EQ(Construire_l_eventail(c(), *p, e), 101);
+  auto bout = [&](TCalque& k, std::int32_t i) {
+    const TestNode* n = noeud(k, i, k.forme(i) != nullptr ? noeuds(k, i) - 1 : 0);
+    return std::hypot(double(n->x), double(n->y));
+  };
+  EXPECT_NEAR(bout(c(), 0), 1000, 1.0);
+  EXPECT_NEAR(bout(c(), 100), 1000, 1.0) << "all of the starting length";
+  const TestNode* dernier = noeud(c(), 100, 1);
+  EXPECT_NEAR(dernier->x, 0, 1.0) << "turned by 90° clockwise on screen: straight down";
+  EXPECT_NEAR(dernier->y, 1000, 1.0);
+  TCalque plus("plus");
+  e.increment = 10;
+  Construire_l_eventail(plus, *p, e);
+  EXPECT_NEAR(bout(plus, 100) - bout(plus, 0), 1000, 1.0);
+
+  TCalque cercles("cercles");
+  EXPECT_EQ(Construire_les_cercles_concentriques(cercles, *p, 4, false), 3);
+  EXPECT_EQ(Construire_les_cercles_concentriques(cercles, *p, 1, false), 0);
+  std::unique_ptr<Tforme_dessin> point(profil({{5000, 5000}}));
+  EXPECT_EQ(Construire_l_eventail(c(), *point, TEventail{}), 0) << "no second node: nothing";
+}
+
+}  // namespace
+}  // namespace attributs
