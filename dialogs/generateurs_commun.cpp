@@ -30,6 +30,48 @@ void Retirer_les_elements_depuis(TCalque* calque, std::int32_t depuis) {
   for (std::int32_t i = calque->count() - 1; i >= depuis; --i) calque->atfree(i);
 }
 
+std::int32_t TAjouts_du_generateur::Marquer() const { return calque_ != nullptr ? calque_->count() : 0; }
+
+void TAjouts_du_generateur::Noter_depuis(std::int32_t depuis) {
+  if (calque_ == nullptr) return;
+  for (std::int32_t i = depuis < 0 ? 0 : depuis; i < calque_->count(); ++i) elements_.insert(calque_->at(i));
+}
+
+void TAjouts_du_generateur::Retirer() {
+  if (calque_ == nullptr || elements_.empty()) return;
+  std::vector<bool> a_nous(std::size_t(calque_->count()), false);
+  for (std::int32_t i = 0; i < calque_->count(); ++i) a_nous[std::size_t(i)] = elements_.count(calque_->at(i)) != 0;
+  elements_.clear();
+  // The selection entries of the elements that stay, in their order, with
+  // the indexes they will have once ours are gone.
+  std::vector<std::int32_t> avant(a_nous.size(), 0);  // ours before each index
+  for (std::size_t i = 1; i < a_nous.size(); ++i) avant[i] = avant[i - 1] + (a_nous[i - 1] ? 1 : 0);
+  std::vector<std::int32_t> gardes;
+  for (std::int32_t k = 0; k < calque_->col_select->Count(); ++k) {
+    const tindex* t = calque_->col_select->At(k);
+    if (t == nullptr || t->pos < 0 || t->pos >= std::int32_t(a_nous.size()) || a_nous[std::size_t(t->pos)]) continue;
+    gardes.push_back(t->pos - avant[std::size_t(t->pos)]);
+  }
+  calque_->vide_selection();
+  for (std::int32_t i = calque_->count() - 1; i >= 0; --i)
+    if (a_nous[std::size_t(i)]) calque_->atfree(i);
+  for (auto i = gardes.rbegin(); i != gardes.rend(); ++i) calque_->Ajoute_un_index(*i);
+}
+
+std::int32_t TAjouts_du_generateur::nombre() const {
+  std::int32_t n = 0;
+  if (calque_ == nullptr) return 0;
+  for (std::int32_t i = 0; i < calque_->count(); ++i) n += elements_.count(calque_->at(i)) != 0 ? 1 : 0;
+  return n;
+}
+
+void TAjouts_du_generateur::Selectionner() const {
+  if (calque_ == nullptr) return;
+  calque_->vide_selection();
+  for (std::int32_t i = 0; i < calque_->count(); ++i)
+    if (elements_.count(calque_->at(i)) != 0) calque_->Ajoute_un_index(i);
+}
+
 void Selectionner_depuis(TCalque* calque, std::int32_t depuis) {
   if (calque == nullptr) return;
   for (std::int32_t i = depuis < 0 ? 0 : depuis; i < calque->count(); ++i) calque->Ajoute_un_index(i);

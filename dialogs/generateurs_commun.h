@@ -8,6 +8,7 @@
 
 #include <cstdint>  // int32_t
 #include <string>
+#include <unordered_set>
 
 #include "platform/base/types.h"  // HWND
 
@@ -17,6 +18,31 @@ class TCalque;
 // (nothing without a layer) and drops the selection entries that
 // designated them, so that no stale index reaches a later element.
 void Retirer_les_elements_depuis(TCalque* calque, std::int32_t depuis);
+// What one generator added to its layer, known by element rather than by a
+// remembered count, so that removing a preview never touches an element
+// that was in the layer before (even when the user removed some of those
+// meanwhile).
+class TAjouts_du_generateur {
+ public:
+  explicit TAjouts_du_generateur(TCalque* calque) : calque_(calque) {}
+  TCalque* calque() const { return calque_; }
+  // The layer's element count now: what is appended after it is ours.
+  std::int32_t Marquer() const;
+  // The elements from index `depuis` to the last are ours.
+  void Noter_depuis(std::int32_t depuis);
+  // Frees ours that are still in the layer, and drops the selection
+  // entries designating them (the others follow their elements).
+  void Retirer();
+  // Ours still in the layer.
+  std::int32_t nombre() const;
+  // Selects ours alone.
+  void Selectionner() const;
+
+ private:
+  TCalque* calque_;
+  std::unordered_set<const void*> elements_;
+};
+
 // Selects every element of `calque` from index `depuis` to the last.
 void Selectionner_depuis(TCalque* calque, std::int32_t depuis);
 

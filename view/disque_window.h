@@ -576,7 +576,7 @@ class TDisque_window : public TDisque_window_base {
   // The revolution generator (its unit installs it): builds the surface of
   // revolution of the last selected path of the layer and answers true.
   // Nil: the generator is not there, 727 stays out of the dispatch.
-  bool (*faire_une_revolution)(TDisque_window& fenetre, TCalque& calque) = nullptr;
+  static inline bool (*faire_une_revolution)(TDisque_window& fenetre, TCalque& calque) = nullptr;
   // The node menu's operations on the remembered point (disque_window_chemins_points.cpp).
   // The remembered point, its path (still in the active layer) and its index
   // (-1 when the point left the path); false without them.

@@ -21,6 +21,7 @@
 #include "framework/input_dialog.h"           // the Processing name form
 #include "io/dialogue_canvas.h"              // TDial_Parametre_du_Canvas
 #include "io/dialogue_hpgl.h"                // Tdialogue_hpgl
+#include "io/dialogue_vrml.h"                // Demander_les_options_vrml
 #include "model/dxf_file.h"                     // TDXF_File
 #include "io/export_dialogs.h"               // the option dialogs
 #include "model/hpgl_options.h"                 // rec_hpgl
@@ -274,6 +275,7 @@ void TDisque_window_base::Export_virtual_reality() {
       if (MessageBox(hwindow, kVisualisateurInstalle, MB_OKCANCEL | MB_ICONQUESTION) != IDOK) return;
     }
   }
+  if (!Demander_les_options_vrml(this)) return;
   std::string nom;
   if (!Demande_de_nom_d_export(*this, kFormatWrl, nom)) return;
   Exporter_vrml(nom);

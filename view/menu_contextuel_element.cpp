@@ -170,6 +170,7 @@ void Tuiles_d_un_element_bloc_2(TPreparation& p, TCalque*, TForme* S, std::int32
     if (nb == 2) {
       try {
         p.ajouter(9490, "Ajouter un arc de cercle...");
+        p.ajouter(12600, " Concentrique ");
         if (d->is_avec_des_splines()) p.ajouter(9510, "Ajouter deux courbes");
         if (d->is_avec_des_ovales()) p.ajouter(710, " Fermer le dessin ");
         if (d->is_une_ligne()) {

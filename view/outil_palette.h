@@ -58,6 +58,13 @@ inline constexpr std::int32_t kTexteOutilLosange = 536;
 inline constexpr std::int32_t kTexteOutilFlecher = 537;
 inline constexpr std::int32_t kTexteOutilTriangle = 538;
 
+// The commands that open the editor of the last selected parametric figure
+// (hemisphere 832, moon 833, marine frame 871, ray circle 880, tree 881):
+// the tool windows pass them to the drawing window and repaint it.
+constexpr bool Est_un_editeur_de_figure(std::int32_t id) {
+  return id == 832 || id == 833 || id == 871 || id == 880 || id == 881;
+}
+
 class TOutilWindow : public Ttool_drawing {
  public:
   // owner: the drawing window, which receives the clicks.

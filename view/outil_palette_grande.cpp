@@ -656,6 +656,12 @@ void TOutilWindow::WMCommand(TMessage& msg) {
     MainWindow_selection_changer();
   } else if (id == 12012) {
     if (d != nullptr) SendMessageA(d, WM_COMMAND, 304, 0);
+  } else if (Est_un_editeur_de_figure(id)) {
+    // The figure editors work on the drawing's last selected element.
+    if (d != nullptr) {
+      SendMessageA(d, WM_COMMAND, WPARAM(id), 0);
+      InvalidateRect(d, nullptr, FALSE);
+    }
   }
   if (id >= 1600 && id <= 1614 && d != nullptr) InvalidateRect(d, nullptr, FALSE);
 }

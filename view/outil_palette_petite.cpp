@@ -435,6 +435,10 @@ void TSmallOutilWindow::WMCommand(TMessage& msg) {
     invalider(options_[kOptionParametre]);
     return;
   }
+  if (Est_un_editeur_de_figure(id)) {
+    TOutilWindow::WMCommand(msg);
+    return;
+  }
   if (id != 12010 && id != 12011) return;
   if (id == 12010) {
     trec_pref.bord_bleu = trec_pref.bord_bleu ? 0 : -1;

@@ -107,7 +107,7 @@ TEST_F(Tuiles, TheTilesOfATableOfSelectionsFollowTheBuildersSections) {
        et(export_, {10245, 10217,                     // A
                     10631, 10600, 10184, 9514,        // C1: "Néon" takes 10184
                     10339, 10136, 10142, 10220,       // block 1
-                    10189, 9490, 9681, 9909, 632, 10135,  // block 2: no "Laser" after "Néon"
+                    10189, 9490, 12600, 9681, 9909, 632, 10135,  // block 2: no "Laser" after "Néon"
                     1200, 10316})},
       {"one circle",
        [](Tuiles& t) {

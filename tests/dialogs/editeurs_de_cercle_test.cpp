@@ -1,0 +1,302 @@
+// The live editors of the parametric circle figures, entered through the
+// drawing window's commands as the tool windows and menus send them: what
+// each control writes into the shape, what OK keeps and what Annuler gives
+// back, and the moon's calendar.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialogs/d_cercle.h"
+#include "foundation/u_date.h"
+#include "model/calque.h"
+#include "model/tformedk.h"
+#include "placement_fixture.h"
+#include "platform/win/controls.h"  // SB_THUMBPOSITION
+#include "platform/win/modal_loop.h"
+
+namespace attributs {
+namespace {
+
+class EditeursDeCercle : public PlacementFixture {
+ protected:
+  // The fixture's squares stay unselected but in the other-class test.
+  void SetUp() override {
+    PlacementFixture::SetUp();
+    actif().vide_selection();
+  }
+  // Adds `f` to the active layer and the selection; the first added is the
+  // selection's last element, the one the editors open on.
+  template <class F>
+  F* ajouter(F* f) {
+    f->calcul();
+    actif().metalist::insert(f);
+    actif().Ajoute_un_index(actif().count() - 1);
+    return f;
+  }
+  tformedk_demisphere* sphere(std::int32_t x) {
+    return ajouter(new tformedk_demisphere(x, 8000, 1000, 90, 90, 20, false, false, false, false, false, true, 0));
+  }
+  // Command `id` with `action` run inside its dialog, then `bouton`.
+  void editer(std::int32_t id, std::function<void(HWND)> action, int bouton) {
+    platform::script_answer(platform::ScriptedAnswer::run([action, bouton](HWND d) {
+      action(d);
+      SendMessageA(d, WM_COMMAND, WPARAM(bouton), 0);
+    }));
+    commande(id);
+    pomper();
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "the editor " << id << " did not open";
+  }
+  static void barre(HWND d, int id, int position) {
+    SendMessageA(d, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, position), LPARAM(GetDlgItem(d, id)));
+    pomper();
+  }
+  static void souris(HWND d, int id, UINT message, int x, int y) {
+    SendMessageA(GetDlgItem(d, id), message, MK_LBUTTON, MAKELPARAM(x, y));
+    pomper();
+  }
+};
+
+TEST(EditeursDeCercleLune, PhaseOfTypedDates) {
+  struct Cas {
+    T_DATE date;
+    bool simulation;
+    std::int32_t phase;
+  };
+  const Cas cas[] = {
+      {{30, 1, 2010, 0}, false, -180},  // the reference full moon
+      {{30, 1, 2010, 0}, true, 0},
+      {{14, 2, 2010, 0}, false, 3},     // 15 days: 0.5079 of the month
+      {{14, 2, 2010, 0}, true, 51},
+  };
+  for (const Cas& c : cas) {
+    std::int32_t phase = 999;
+    ASSERT_TRUE(Phase_de_la_date(c.date, c.simulation, phase));
+    EXPECT_EQ(phase, c.phase) << c.date.Jour << "/" << c.date.Mois << " simulated " << c.simulation;
+  }
+  // Before the reference the months count backwards: 15 days before is the
+  // complement of 15 days after, not its mirror.
+  EXPECT_NEAR(Fraction_du_mois_lunaire(-15, 0), 1.0 - Fraction_du_mois_lunaire(15, 0), 1e-12);
+  EXPECT_NEAR(Fraction_du_mois_lunaire(-15, 6), 1.0 - Fraction_du_mois_lunaire(15, -6), 1e-12);
+  for (const T_DATE& faux : {T_DATE{0, 1, 2010, 0}, T_DATE{32, 1, 2010, 0}, T_DATE{1, 13, 2010, 0},
+                             T_DATE{1, 0, 2010, 0}, T_DATE{1, 1, 2010, 25}}) {
+    std::int32_t phase = 999;
+    EXPECT_FALSE(Phase_de_la_date(faux, false, phase)) << faux.Jour << "/" << faux.Mois << " " << faux.Heure;
+    EXPECT_EQ(phase, 999);
+  }
+}
+
+TEST_F(EditeursDeCercle, HemisphereLightFollowsTheSquareAndTheSelectionMovesTogether) {
+  tformedk_demisphere* c = sphere(7000);  // the last selected: the edited one
+  c->brush1.lbColor = RGB(200, 0, 0);
+  tformedk_demisphere* a = sphere(1000);
+  tformedk_demisphere* b = sphere(4000);
+  b->brush1.lbColor = RGB(0, 128, 0);
+  editer(
+      832,
+      [&](HWND d) {
+        pomper();
+        RECT r{};
+        GetClientRect(GetDlgItem(d, 600), &r);
+        souris(d, 600, WM_LBUTTONDOWN, r.right, r.bottom / 2);
+        souris(d, 600, WM_LBUTTONUP, r.right, r.bottom / 2);
+        EXPECT_EQ(c->angle_lumiere_horizontal, 180) << "the right edge";
+        EXPECT_EQ(texte(d, 200), "180°");
+        souris(d, 600, WM_LBUTTONDOWN, 0, 0);
+        souris(d, 600, WM_LBUTTONUP, 0, 0);
+        EXPECT_EQ(c->angle_lumiere_horizontal, 0) << "the left edge";
+        EXPECT_EQ(c->angle_lumiere_vertical, 0);
+        barre(d, 102, 75);
+        cliquer(d, 305);
+      },
+      IDOK);
+  for (tformedk_demisphere* s : {a, b, c}) {
+    EXPECT_EQ(s->angle_lumiere_horizontal, 0);
+    EXPECT_EQ(s->pourcent_phong, 75);
+    EXPECT_TRUE(s->avec_des_axes);
+  }
+  EXPECT_EQ(b->brush1.lbColor, RGB(0, 128, 0)) << "each sphere keeps its colour";
+  EXPECT_TRUE(etape("Changer l'éclairage de la sphère"));
+}
+
+TEST_F(EditeursDeCercle, HemisphereCancelGivesEverySphereBackWhole) {
+  tformedk_demisphere* a = sphere(1000);
+  tformedk_demisphere* c = sphere(4000);
+  const std::int32_t avant = etapes();
+  editer(
+      832,
+      [&](HWND d) {
+        pomper();
+        barre(d, 100, 30);
+        cliquer(d, 300);
+        cliquer(d, 1002);  // the random walk stays within 0..180
+        EXPECT_GE(c->angle_lumiere_horizontal, 0);
+        EXPECT_LE(c->angle_lumiere_horizontal, 180);
+        EXPECT_TRUE(a->avec_perturbation);
+      },
+      IDCANCEL);
+  for (tformedk_demisphere* s : {a, c}) {
+    EXPECT_EQ(s->angle_lumiere_horizontal, 90);
+    EXPECT_EQ(s->angle_lumiere_vertical, 90);
+    EXPECT_FALSE(s->avec_perturbation) << "a box changed before Annuler goes back too";
+  }
+  EXPECT_EQ(etapes(), avant);
+}
+
+TEST_F(EditeursDeCercle, EditorsOfAnotherClassOpenNothing) {
+  // The last selected element is one of the fixture's squares.
+  for (std::int32_t i = 0; i < 3; ++i) actif().Ajoute_un_index(i);
+  for (std::int32_t id : {832, 833, 871, 880, 881}) {
+    platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+    commande(id);
+    pomper();
+    EXPECT_EQ(platform::scripted_answers_pending(), 1u) << id;
+    platform::clear_scripted_answers();
+  }
+}
+
+TEST_F(EditeursDeCercle, MoonTakesThePhaseOfTheTypedDate) {
+  auto* l = ajouter(new tformedk_evolution_lune(5000, 5000, 1000, 0, 0, 10));
+  editer(
+      833,
+      [&](HWND d) {
+        pomper();
+        ecrire(d, 604, "0");
+        ecrire(d, 603, "2010");
+        ecrire(d, 602, "1");
+        ecrire(d, 601, "30");
+        EXPECT_EQ(l->phase, -180);
+        EXPECT_EQ(texte(d, 606), "Samedi");
+        ecrire(d, 601, "14");
+        ecrire(d, 602, "2");
+        EXPECT_EQ(l->phase, 3);
+        EXPECT_EQ(texte(d, 606), "Dimanche");
+        ecrire(d, 601, "45");  // no such day: nothing computed
+        EXPECT_EQ(l->phase, 3);
+        EXPECT_EQ(texte(d, 606), "");
+        cliquer(d, 404);  // simulated: the bar on 0..100, the vertical bar hidden
+        EXPECT_FALSE(visible(d, 101));
+        ecrire(d, 601, "14");
+        EXPECT_EQ(l->phase, 51);
+        l->rotation = 178;
+        SendMessageA(GetDlgItem(d, 103), SBM_SETPOS, 178, TRUE);
+        cliquer(d, 412);
+        SendMessageA(d, WM_TIMER, 111, 0);
+        EXPECT_EQ(l->rotation, 3) << "the animation wraps the orientation";
+        cliquer(d, 412);
+      },
+      IDOK);
+  EXPECT_TRUE(l->option_simuler_sa_position);
+  EXPECT_EQ(l->phase, 51);
+}
+
+TEST_F(EditeursDeCercle, RayCircleStylesExcludeEachOther) {
+  auto* f = ajouter(new tformedk_raycircle(5000, 5000, 1000));
+  f->val_nb_branche = 12;
+  f->bool_sirius = true;
+  f->bool_effet_escompter = true;
+  f->bool_condition_carre = true;
+  editer(
+      880,
+      [&](HWND d) {
+        pomper();
+        cliquer(d, 1005);
+        EXPECT_TRUE(f->bool_rayon);
+        EXPECT_FALSE(f->bool_sirius || f->bool_effet_escompter || f->bool_condition_carre ||
+                     f->bool_dessin_multiple_coins || f->bool_dessin_etoile_de_carte || f->bool_apparence_du_soleil);
+        EXPECT_STREQ(f->name, "Rayon");
+        cliquer(d, 702);
+        EXPECT_EQ(texte(d, 601), "Inverse");
+        EXPECT_TRUE(f->bool_dessin_multiple_coins);
+        EXPECT_FALSE(f->bool_rayon);
+        ecrire(d, 101, "30");
+        EXPECT_EQ(f->val_nb_branche, 30);
+      },
+      IDOK);
+  EXPECT_TRUE(etape("Éditer les rayons"));
+  EXPECT_STREQ(f->name, "Pastille");
+
+  editer(
+      880,
+      [&](HWND d) {
+        pomper();
+        cliquer(d, 1006);
+        ecrire(d, 101, "5");
+      },
+      IDCANCEL);
+  EXPECT_EQ(f->val_nb_branche, 30);
+  EXPECT_TRUE(f->bool_dessin_multiple_coins);
+  EXPECT_FALSE(f->bool_sirius);
+  EXPECT_STREQ(f->name, "Pastille");
+}
+
+TEST_F(EditeursDeCercle, MarineFrameInCentimetresAndCancel) {
+  auto* f = ajouter(new Tformedk_cadre_marin(1000, 1000, 4000, 3000));
+  editer(
+      871,
+      [&](HWND d) {
+        pomper();
+        EXPECT_FALSE(visible(d, 100)) << "divisions first";
+        cliquer(d, 200);
+        EXPECT_TRUE(visible(d, 100));
+        EXPECT_FALSE(visible(d, 300));
+        ecrire(d, 100, "3");
+        ecrire(d, 102, "2");
+        ecrire(d, 600, "100");
+      },
+      IDOK);
+  EXPECT_EQ(f->l, 1701);
+  EXPECT_EQ(f->h, 1134);
+  EXPECT_EQ(f->division_hori, 3);
+  EXPECT_EQ(f->division_verti, 2);
+  EXPECT_EQ(f->bordure, 567);
+  EXPECT_EQ(f->rect.right, 1000 + 1701);
+
+  editer(
+      871,
+      [&](HWND d) {
+        pomper();
+        ecrire(d, 300, "7");
+        cliquer(d, 200);
+        ecrire(d, 100, "9");
+        SendMessageA(d, WM_USER + 42, WPARAM(GetDlgItem(d, 500)), LPARAM(RGB(1, 2, 3)));
+        EXPECT_EQ(f->Couleur_des_coins, RGB(1, 2, 3));
+      },
+      IDCANCEL);
+  EXPECT_EQ(f->l, 1701);
+  EXPECT_EQ(f->division_hori, 3);
+  EXPECT_EQ(f->Couleur_des_coins, 0x0000FFu) << "Annuler gives the whole frame back";
+}
+
+TEST_F(EditeursDeCercle, TreeRadiosNeedColourAndCancelGivesItBack) {
+  auto* a = ajouter(new tformedb_arbo(5000, 5000, 1000));
+  a->Nb_branche = 4;
+  a->Nb_profondeur = 3;
+  editer(
+      881,
+      [&](HWND d) {
+        pomper();
+        EXPECT_EQ(texte(d, 201), "4");
+        EXPECT_FALSE(actif(d, 302));
+        cliquer(d, 301);
+        EXPECT_TRUE(actif(d, 302));
+        cliquer(d, 302);
+        barre(d, 103, 45);
+        EXPECT_EQ(texte(d, 203), "45°");
+      },
+      IDOK);
+  EXPECT_TRUE(a->En_couleur);
+  EXPECT_TRUE(a->Arc_en_ciel);
+  EXPECT_EQ(a->Angle_defaut_possible, 45);
+  editer(
+      881, [&](HWND d) {
+        pomper();
+        barre(d, 101, 20);
+        EXPECT_EQ(a->Nb_branche, 20);
+      },
+      IDCANCEL);
+  EXPECT_EQ(a->Nb_branche, 4);
+}
+
+}  // namespace
+}  // namespace attributs

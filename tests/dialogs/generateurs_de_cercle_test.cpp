@@ -1,0 +1,468 @@
+// The generators built around circles: what the spirograph, the cycloid,
+// the pursuit curve, the needles and the balls add to a layer, their
+// dialogs through the drawing window's commands, and that a preview is
+// taken away by element, never by a remembered count.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "dialogs/generateurs_commun.h"
+#include "dialogs/u_cycloide.h"
+#include "dialogs/u_spirographe.h"
+#include "foundation/hls_rvb.h"
+#include "foundation/relation.h"
+#include "model/calque.h"
+#include "model/col_plan_fixture.h"  // document::carre
+#include "model/noeuds_chemin.h"
+#include "model/tforme_dessin.h"
+#include "model/tformedk.h"
+#include "placement_fixture.h"
+#include "platform/win/modal_loop.h"
+
+namespace attributs {
+namespace {
+
+Tforme_dessin* chemin(TCalque& c, std::int32_t i) { return dynamic_cast<Tforme_dessin*>(c.forme(i)); }
+std::int32_t noeuds(TCalque& c, std::int32_t i) { return chemin(c, i)->elements->count(); }
+TestNode* noeud(TCalque& c, std::int32_t i, std::int32_t k) {
+  return dynamic_cast<TestNode*>(chemin(c, i)->elements->at(k));
+}
+
+class GenerateursDeCercle : public PlacementFixture {
+ protected:
+  void SetUp() override {
+    PlacementFixture::SetUp();
+    calque_ = std::make_unique<TCalque>("essai");
+    rec_spirographe = TRec_spirographe{};
+    rec_cycloide = TRec_cycloide{};
+  }
+  void TearDown() override {
+    rec_spirographe = TRec_spirographe{};
+    rec_cycloide = TRec_cycloide{};
+    PlacementFixture::TearDown();
+  }
+  TCalque& c() { return *calque_; }
+  // Command `id` with `action` run inside its dialog.
+  void avec_le_dialogue(std::int32_t id, std::function<void(HWND)> action) {
+    platform::script_answer(platform::ScriptedAnswer::run(std::move(action)));
+    commande(id);
+    pomper();
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "command " << id << " opened no dialog";
+    platform::clear_scripted_answers();
+  }
+  std::unique_ptr<TCalque> calque_;
+};
+
+TEST_F(GenerateursDeCercle, SpirographDefaultsGiveThirtySixColouredCurves) {
+  ASSERT_EQ(Construire_le_spirographe(c(), TRec_spirographe{}, 0), 36);
+  ASSERT_EQ(c().count(), 36);
+  for (std::int32_t h = 0; h < 36; ++h) {
+    EXPECT_EQ(noeuds(c(), h), 360) << h;
+    EXPECT_EQ(chemin(c(), h)->couleur_pinceau, Get_HLS_RGB(10.0 * h, 0.5, 1)) << h;
+  }
+  // With no loops each curve is a circle of radius R about a centre shifted
+  // by r: every point lies R from (X0 + r cos a, Y0 - r sin a).
+  TCalque ronds("ronds");
+  TRec_spirographe r;
+  r.boucles = 0;
+  r.repetitions = 4;
+  Construire_le_spirographe(ronds, r, 0);
+  const double X0 = _10mm_to_log_pouce(500), Y0 = X0, R = _10mm_to_log_pouce(170), rr = _10mm_to_log_pouce(50);
+  for (std::int32_t h = 0; h < 4; ++h) {
+    Tforme_dessin* p = chemin(ronds, h);
+    const double a = 2 * 3.14159265358979323846 * h / 4, cx = X0 + rr * std::cos(a), cy = Y0 - rr * std::sin(a);
+    for (std::int32_t k : {0, 90, 200}) {
+      const TestNode* n = noeud(ronds, h, k);
+      EXPECT_NEAR(std::hypot(p->x + n->x - cx, p->y + n->y - cy), R, 1.5) << h << " " << k;
+    }
+  }
+}
+
+TEST_F(GenerateursDeCercle, SpirographDialogAnimatesAndCancelTakesItAway) {
+  const std::int32_t avant = actif().count();
+  avec_le_dialogue(9464, [&](HWND d) {
+    pomper();
+    EXPECT_EQ(actif().count(), avant + 36);
+    ecrire(d, 1001, "10");
+    EXPECT_EQ(actif().count(), avant + 10);
+    cliquer(d, 201);
+    EXPECT_EQ(texte(d, 201), "Stop");
+    TForme* premier = actif().forme(avant);
+    const std::int32_t x = chemin(actif(), avant)->x;
+    SendMessageA(d, WM_TIMER, 1000, 0);
+    EXPECT_EQ(actif().count(), avant + 10) << "a tick builds again in place";
+    EXPECT_TRUE(actif().forme(avant) != premier || chemin(actif(), avant)->x != x);
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(actif().count(), avant);
+  avec_le_dialogue(9464, [](HWND d) { SendMessageA(d, WM_COMMAND, IDOK, 0); });
+  EXPECT_EQ(actif().count(), avant + 10);
+  EXPECT_TRUE(etape("Insérer un spirographe"));
+}
+
+TEST_F(GenerateursDeCercle, CycloidStarAndPetals) {
+  ASSERT_EQ(Construire_le_cycloide(c(), TRec_cycloide{}), 1);
+  Tforme_dessin* p = chemin(c(), 0);
+  EXPECT_STREQ(p->name, "Cycloïde #38");
+  const double X0 = _10mm_to_log_pouce(1000), G = _10mm_to_log_pouce(1000), P = _10mm_to_log_pouce(800);
+  ASSERT_EQ(noeuds(c(), 0), 36) << "the start and 35 spline nodes; the last one is the start again";
+  for (std::int32_t k = 0; k < noeuds(c(), 0); ++k) {
+    const TestNode* n = noeud(c(), 0, k);
+    EXPECT_NEAR(std::hypot(p->x + n->x - X0, p->y + n->y - X0), k % 2 == 0 ? G : P, 1.5) << k;
+  }
+
+  TCalque petales("petales");
+  TRec_cycloide r;
+  r.petales = -1;
+  r.boucles = 3;
+  ASSERT_EQ(Construire_le_cycloide(petales, r), 33);
+  EXPECT_STREQ(petales.forme(0)->name, "Cycloïde #1 - 1");
+  EXPECT_STREQ(petales.forme(32)->name, "Cycloïde #3 - 11");
+  EXPECT_EQ(chemin(petales, 11)->couleur_pinceau, Get_HLS_RGB(120, 0.5, 1));
+}
+
+TEST_F(GenerateursDeCercle, CycloidDialogKeepsItsBuildEvenOnCancel) {
+  const std::int32_t avant = actif().count();
+  avec_le_dialogue(9330, [&](HWND d) {
+    pomper();
+    EXPECT_FALSE(visible(d, 1002)) << "the loops belong to the petals";
+    cliquer(d, 50);
+    EXPECT_TRUE(visible(d, 1002));
+    ecrire(d, 1002, "3");
+    EXPECT_EQ(actif().count(), avant + 33);
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(actif().count(), avant + 33);
+}
+
+TEST_F(GenerateursDeCercle, PursuitCurveMethodsAndLimits) {
+  TCourbe_du_chien v;
+  EXPECT_EQ(Construire_la_courbe_du_chien(c(), v), 606);
+  EXPECT_EQ(noeuds(c(), 0), 3);
+  const std::int32_t attendu[6] = {3, 4, 1, 5, 0, 2};  // chaser 1 follows 4, 2 follows 5...
+  for (std::int32_t i = 0; i < 6; ++i) EXPECT_EQ(Cible_du_second_procede(i, 6), attendu[i]) << i;
+  for (std::int32_t i = 0; i < 3; ++i) EXPECT_LT(Cible_du_second_procede(i, 3), 3) << "no chaser beyond the three";
+  TCalque beaucoup("beaucoup");
+  v.chiens = 40;
+  v.tours = 1;
+  v.second_procede = true;
+  EXPECT_EQ(Construire_la_courbe_du_chien(beaucoup, v), 2 * 12) << "the tables hold twelve chasers";
+
+  const std::int32_t avant = actif().count();
+  avec_le_dialogue(9466, [&](HWND d) {
+    pomper();
+    EXPECT_EQ(actif().count(), avant + 606);
+    EXPECT_FALSE(actif(d, 1007));
+    cliquer(d, 1001);
+    EXPECT_TRUE(actif(d, 1007));
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(actif().count(), avant);
+}
+
+TEST_F(GenerateursDeCercle, NeedlesFollowTheSelectionAndBallsAreNineteen) {
+  EXPECT_EQ(Ajouter_cercle_en_forme_de_pin(c()), 37 * 201 * 2);
+  TCalque carre("carre");
+  carre.metalist::insert(document::carre(0, 0, 2000));
+  carre.Ajoute_un_index(0);
+  EXPECT_EQ(Ajouter_cercle_en_forme_de_pin(carre), 37 * 57 * 2);
+  EXPECT_EQ(chemin(carre, 1)->couleur_pinceau, 0x00FF00u);
+
+  TCalque boules("boules");
+  EXPECT_EQ(Some_disposition_around_a_circle_with_phong(boules), 19);
+  ASSERT_EQ(boules.count(), 19);
+  for (std::int32_t i = 0; i < 19; ++i) {
+    auto* s = dynamic_cast<tformedk_demisphere*>(boules.forme(i));
+    ASSERT_NE(s, nullptr);
+    EXPECT_GE(s->r + s->r2, 0);
+    EXPECT_STREQ(s->name, "Phong");
+  }
+}
+
+TEST_F(GenerateursDeCercle, APreviewGoesByElementNotByCount) {
+  for (int i = 0; i < 3; ++i) c().metalist::insert(document::carre(1000 * i, 0, 500));
+  TForme* garde = c().forme(2);
+  TAjouts_du_generateur ajouts(&c());
+  const std::int32_t avant = ajouts.Marquer();
+  c().metalist::insert(document::carre(9000, 0, 500));
+  c().metalist::insert(document::carre(9500, 0, 500));
+  ajouts.Noter_depuis(avant);
+  c().atfree(0);  // one of the elements that were there before goes meanwhile
+  c().Ajoute_un_index(1);
+  c().Ajoute_un_index(3);
+  ajouts.Retirer();
+  ASSERT_EQ(c().count(), 2) << "both added elements go, and only they";
+  EXPECT_EQ(c().forme(1), garde) << "an element from before the preview stays";
+  ASSERT_EQ(c().count_sel(), 1);
+  EXPECT_EQ(c().formindex(0), garde) << "its selection follows it";
+}
+
+}  // namespace
+}  // namespace attributs
+
+#include "dialogs/distribution_etoiles.h"
+#include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
+
+namespace attributs {
+namespace {
+
+class DistributionDEtoiles : public GenerateursDeCercle {
+ protected:
+  void SetUp() override {
+    GenerateursDeCercle::SetUp();
+    Oublier_les_valeurs_de_distribution();
+    couleurs_de_distribution = TCouleurs_de_distribution{};
+  }
+  void TearDown() override {
+    Oublier_les_valeurs_de_distribution();
+    GenerateursDeCercle::TearDown();
+  }
+};
+
+TEST_F(DistributionDEtoiles, FirstOpeningGivesTwelveStarsRoundThePageCentre) {
+  Rec_Taille_doc_partage.taille_ecran = T2DPOINT{11906, 16838};
+  const std::int32_t avant = actif().count();
+  avec_le_dialogue(9624, [&](HWND d) {
+    pomper();
+    EXPECT_EQ(actif().count(), avant + 12);
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);  // closing keeps the build
+  });
+  ASSERT_EQ(actif().count(), avant + 12);
+  const double X = _10mm_to_log_pouce(log_pouce_to_10mm(11906 / 2)), Y = _10mm_to_log_pouce(log_pouce_to_10mm(16838 / 2));
+  for (std::int32_t i = 0; i < 12; ++i) {
+    Tforme_dessin* p = chemin(actif(), avant + i);
+    EXPECT_EQ(std::string(p->name), "Cunéïforme N°" + std::to_string(i));
+    EXPECT_EQ(p->couleur_pinceau, RGB(0, 0, 255));
+    EXPECT_EQ(noeuds(actif(), avant + i), 11) << "the start moved onto the last of ten vertices";
+    const double u = 2 * 3.14159265358979323846 * i / 12;
+    EXPECT_NEAR(p->x, X + _10mm_to_log_pouce(800) * std::cos(u), 1.0);
+    EXPECT_NEAR(p->y, Y - _10mm_to_log_pouce(800) * std::sin(u), 1.0);
+  }
+  // One tip (the third) points straight up: 20 mm above the figure's centre.
+  const TestNode* pointe = noeud(actif(), avant, 5);
+  EXPECT_NEAR(pointe->x, 0, 1.0);
+  EXPECT_NEAR(pointe->y, -_10mm_to_log_pouce(200), 1.0);
+  EXPECT_TRUE(etape("Cette disposition"));
+
+  // A second opening starts from the values left; six branches.
+  avec_le_dialogue(9624, [&](HWND d) {
+    pomper();
+    ecrire(d, 1002, "6");
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  });
+  EXPECT_EQ(std::string(actif().forme(actif().count() - 1)->name), "Etoile N°11 avec 6 Branches");
+  EXPECT_EQ(actif().count(), avant + 24);
+}
+
+TEST_F(DistributionDEtoiles, NamesAndKindsOfFigures) {
+  struct Cas {
+    std::int32_t e;
+    bool incurve;
+    const char* nom;
+  };
+  const Cas cas[] = {{0, true, "Point N°4"},  {2, true, "Losange N°4"},   {5, true, "Cunéïforme N°4"},
+                     {4, false, "Carré N°4"}, {12, false, "Dodécagone N°4"}, {11, false, ""},
+                     {40, false, "Cercle N°4 composé de 40 points"}};
+  for (const Cas& k : cas) EXPECT_EQ(Nom_de_la_figure(k.e, 4, k.incurve), k.nom) << k.e;
+
+  std::string commentaire;
+  TDistribution d;
+  d.independant = true;
+  EXPECT_EQ(Distribuer_les_etoiles(c(), d, false, commentaire), 60);
+  EXPECT_STREQ(c().forme(59)->name, "Rayon N°60");
+  EXPECT_EQ(commentaire, "60 Rayon créés");
+
+  TCalque cercles("cercles");
+  d = TDistribution{};
+  d.cercle = true;
+  d.branches = 0;
+  EXPECT_EQ(Distribuer_les_etoiles(cercles, d, false, commentaire), 0) << "the circle comes with the first branch";
+  d.branches = 5;
+  d.axes = true;
+  d.nombre = 1;
+  d.rayon = 0;
+  EXPECT_EQ(Distribuer_les_etoiles(cercles, d, false, commentaire), 3) << "a circle and its two axes";
+  EXPECT_STREQ(cercles.forme(0)->name, "Cercle N°0");
+  EXPECT_EQ(chemin(cercles, 1)->style_line, 3);
+  EXPECT_EQ(chemin(cercles, 1)->couleur_pinceau, RGB(0, 255, 0));
+}
+
+}  // namespace
+}  // namespace attributs
+
+#include "dialogs/revolution.h"
+
+namespace attributs {
+namespace {
+
+class SurfaceDeRevolution : public GenerateursDeCercle {
+ protected:
+  void SetUp() override {
+    GenerateursDeCercle::SetUp();
+    rec_revolution = Trec_revolution{};
+    rec_revolution.bufferise = 0;
+    rec_revolution.hemispherique = 0;
+  }
+  void TearDown() override {
+    rec_revolution = Trec_revolution{};
+    GenerateursDeCercle::TearDown();
+  }
+  // An open path through the points (twips, absolute), computed.
+  static Tforme_dessin* profil(std::initializer_list<TPoint> points) {
+    auto it = points.begin();
+    auto* d = new Tforme_dessin(it->x, it->y);
+    const TPoint o = *it;
+    for (++it; it != points.end(); ++it) d->elements->add_ligne(it->x - o.x, it->y - o.y);
+    d->calcul();
+    return d;
+  }
+};
+
+TEST_F(SurfaceDeRevolution, FacetsPerSegmentAndLightCap) {
+  std::unique_ptr<Tforme_dessin> p(profil({{0, 0}, {0, 2000}, {1000, 3000}}));
+  EXPECT_EQ(Construire_la_revolution(c(), *p, rec_revolution, RGB(0, 0, 255)), 2 * 13);
+  TCalque hemi("hemi");
+  rec_revolution.hemispherique = -1;
+  rec_revolution.lumiere_max = 50;
+  EXPECT_EQ(Construire_la_revolution(hemi, *p, rec_revolution, RGB(0, 0, 255)), 2 * 26);
+  for (std::int32_t i = 0; i < hemi.count(); ++i) {
+    double H = 0, L = 0, S = 0;
+    tcolorref_to_hls(chemin(hemi, i)->brush1.lbColor, H, L, S);
+    EXPECT_LE(L, 0.5 + 0.01) << i;
+  }
+  TCalque fils("fils");
+  rec_revolution = Trec_revolution{};
+  rec_revolution.filaire = -1;
+  rec_revolution.pleine = 0;
+  rec_revolution.hemispherique = 0;
+  EXPECT_EQ(Construire_la_revolution(fils, *p, rec_revolution, RGB(0, 0, 255)), 2 * 13);
+  EXPECT_EQ(noeuds(fils, 0), 2) << "a line";
+
+  TCalque trame("trame");
+  rec_revolution.filaire = 0;
+  rec_revolution.pleine = -1;
+  rec_revolution.bufferise = -1;
+  EXPECT_EQ(Construire_la_revolution(trame, *p, rec_revolution, RGB(0, 0, 255)), 1) << "one dot screen";
+}
+
+TEST_F(SurfaceDeRevolution, CoincidingAxisPointsBuildNothing) {
+  std::unique_ptr<Tforme_dessin> p(profil({{0, 0}, {1000, 0}, {0, 0}, {500, 800}}));
+  EXPECT_EQ(Construire_la_revolution(c(), *p, rec_revolution, RGB(0, 0, 255)), -1);
+  EXPECT_EQ(c().count(), 0);
+}
+
+TEST_F(SurfaceDeRevolution, TheCommandBuildsOneUndoStep) {
+  actif().vide_selection();
+  actif().metalist::insert(profil({{1000, 1000}, {1000, 3000}, {2000, 4000}}));
+  actif().Ajoute_un_index(actif().count() - 1);
+  const std::int32_t avant = actif().count(), etapes_avant = etapes();
+  avec_le_dialogue(727, [](HWND d) { SendMessageA(d, WM_COMMAND, IDCANCEL, 0); });
+  EXPECT_EQ(actif().count(), avant);
+  EXPECT_EQ(etapes(), etapes_avant);
+  avec_le_dialogue(727, [](HWND d) { SendMessageA(d, WM_COMMAND, IDOK, 0); });
+  EXPECT_EQ(actif().count(), avant + 26);
+  EXPECT_EQ(actif().count_sel(), 26);
+  EXPECT_TRUE(etape("Une forme de révolution"));
+}
+
+}  // namespace
+}  // namespace attributs
+
+#include <fstream>
+#include <sstream>
+
+#include "io/dialogue_vrml.h"
+#include "model/vrml_solids.h"
+#include "support/temp_folder.h"
+
+namespace attributs {
+namespace {
+
+class OptionsVrml : public GenerateursDeCercle {
+ protected:
+  void SetUp() override {
+    GenerateursDeCercle::SetUp();
+    avant_ = rec_vrml;
+  }
+  void TearDown() override {
+    rec_vrml = avant_;
+    GenerateursDeCercle::TearDown();
+  }
+  Trec_vrml avant_;
+};
+
+TEST_F(OptionsVrml, TheExportWritesWhatTheDialogSet) {
+  rec_vrml = Trec_vrml{};
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND d) {
+    pomper();
+    EXPECT_FALSE(visible(d, 301)) << "the height belongs to the elevation";
+    cliquer(d, 300);
+    EXPECT_TRUE(visible(d, 301));
+    SetWindowTextA(GetDlgItem(d, 301), "250");
+    cliquer(d, 100);  // no cylinders
+    cliquer(d, 101);  // spheres
+    cliquer(d, 201);  // emissive
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
+  ASSERT_TRUE(Demander_les_options_vrml(fenetre_));
+  EXPECT_EQ(rec_vrml.int_elevation, 250);
+
+  test_support::TempFolder dossier("vrml-options");
+  const std::string nom = dossier.path() + "/dessin.wrl";
+  ASSERT_TRUE(fenetre_->Exporter_vrml(nom));
+  std::ifstream f(nom, std::ios::binary);
+  std::stringstream lu;
+  lu << f.rdbuf();
+  const std::string texte = lu.str();
+  EXPECT_NE(texte.find(" 250 rotation"), std::string::npos) << "the wall's height";
+  EXPECT_NE(texte.find("geometry Box"), std::string::npos);
+  EXPECT_NE(texte.find("emissiveColor"), std::string::npos);
+  EXPECT_NE(texte.find("geometry Sphere"), std::string::npos);
+  EXPECT_EQ(texte.find("geometry Cylinder"), std::string::npos);
+
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND d) {
+    cliquer(d, 300);
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  EXPECT_FALSE(Demander_les_options_vrml(fenetre_));
+  EXPECT_NE(rec_vrml.check_elevation, 0) << "Annuler leaves the record";
+}
+
+}  // namespace
+}  // namespace attributs
+
+#include "dialogs/do_rayon.h"
+
+namespace attributs {
+namespace {
+
+TEST_F(SurfaceDeRevolution, FansAndConcentricCircles) {
+  std::unique_ptr<Tforme_dessin> p(profil({{5000, 5000}, {6000, 5000}}));
+  TEventail e;
+  ASSERT_EQ(Construire_l_eventail(c(), *p, e), 101);
+  auto bout = [&](TCalque& k, std::int32_t i) {
+    const TestNode* n = noeud(k, i, k.forme(i) != nullptr ? noeuds(k, i) - 1 : 0);
+    return std::hypot(double(n->x), double(n->y));
+  };
+  EXPECT_NEAR(bout(c(), 0), 1000, 1.0);
+  EXPECT_NEAR(bout(c(), 100), 1000, 1.0) << "all of the starting length";
+  const TestNode* dernier = noeud(c(), 100, 1);
+  EXPECT_NEAR(dernier->x, 0, 1.0) << "turned by 90° clockwise on screen: straight down";
+  EXPECT_NEAR(dernier->y, 1000, 1.0);
+  TCalque plus("plus");
+  e.increment = 10;
+  Construire_l_eventail(plus, *p, e);
+  EXPECT_NEAR(bout(plus, 100) - bout(plus, 0), 1000, 1.0);
+
+  TCalque cercles("cercles");
+  EXPECT_EQ(Construire_les_cercles_concentriques(cercles, *p, 4, false), 3);
+  EXPECT_EQ(Construire_les_cercles_concentriques(cercles, *p, 1, false), 0);
+  std::unique_ptr<Tforme_dessin> point(profil({{5000, 5000}}));
+  EXPECT_EQ(Construire_l_eventail(c(), *point, TEventail{}), 0) << "no second node: nothing";
+}
+
+}  // namespace
+}  // namespace attributs
