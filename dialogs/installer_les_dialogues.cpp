@@ -13,6 +13,7 @@
 #include "dialogs/u_convert.h"              // installer_le_convertisseur_de_glyphes
 #include "dialogs/dialogues_de_placement_inscrits.h"  // Inscrire_les_dialogues_de_placement
 #include "dialogs/aides_construction_inscrites.h"  // Inscrire_les_aides_a_la_construction
+#include "dialogs/inspection_inscrite.h"  // Inscrire_les_dialogues_d_inspection
 #include "dialogs/operations_de_formes.h"  // Inscrire_les_operations_de_formes
 #include "dialogs/generateurs_de_figures_inscrits.h"  // Inscrire_les_generateurs
 #include "dialogs/trames_inscrites.h"  // Inscrire_les_trames_et_les_couleurs_d_images
@@ -71,6 +72,7 @@ void installer_les_dialogues() {
   Inscrire_les_dialogues_de_placement();
   Inscrire_les_textures_grille_et_generateurs();
   Inscrire_les_aides_a_la_construction();
+  Inscrire_les_dialogues_d_inspection();
   Inscrire_les_operations_de_formes();
   Inscrire_les_generateurs();
   Inscrire_les_trames_et_les_couleurs_d_images();

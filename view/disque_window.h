@@ -342,10 +342,11 @@ class TDisque_window : public TDisque_window_base {
   // millimetre a pixel, undo 2432.
   void Ajuster_le_bitmap_pour_que_chaque_pixel_fasse_un_millimetre();
   // The dimension dialog and its relations dialog (the dialogs install
-  // them); answer true for OK. Nil: the dialog is not there.
-  bool (*creer_une_cotation)(TDisque_window& fenetre, Tforme_dessin* forme, std::int32_t i1, std::int32_t i2) =
+  // them at start-up); answer true for OK. Nil: the dialog is not there.
+  static inline bool (*creer_une_cotation)(TDisque_window& fenetre, Tforme_dessin* forme, std::int32_t i1,
+                                           std::int32_t i2) = nullptr;
+  static inline bool (*afficher_les_relations_de_la_cotation)(TDisque_window& fenetre, Tforme_dessin* forme) =
       nullptr;
-  bool (*afficher_les_relations_de_la_cotation)(TDisque_window& fenetre, Tforme_dessin* forme) = nullptr;
   // The shared switch: the relations dialog follows a new dimension.
   static bool montrer_les_relations_de_cotation;
 

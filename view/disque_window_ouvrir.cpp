@@ -238,6 +238,8 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
   return true;
 }
 
+void (*apres_l_installation_de_la_vue)(TDisque_window& w) = nullptr;
+
 void Installer_la_vue(TDisque_window& w, Tvue_du_dessin& lu) {
   // The event record holds plain pointers it owns; the scratch view holds
   // them in unique_ptr, so exchanging both frees whatever the read replaced.
@@ -253,6 +255,7 @@ void Installer_la_vue(TDisque_window& w, Tvue_du_dessin& lu) {
   std::swap(w.wmsg.zoom_coef, lu.zoom_coef);
   std::swap(w.wmsg.origine, lu.origine);
   std::swap(w.wmsg.dec_origine, lu.dec_origine);
+  if (apres_l_installation_de_la_vue != nullptr) apres_l_installation_de_la_vue(w);
 }
 
 bool Ajouter_ce_fichier(TDisque_window& w, const std::string& chemin) {

@@ -36,6 +36,11 @@ struct Tvue_du_dessin {
 // Puts `lu` into the window's event record (the drawing, its guides, zoom and
 // origins) and takes the window's previous ones into `lu`, which frees them.
 void Installer_la_vue(TDisque_window& w, Tvue_du_dessin& lu);
+// Run at the end of every Installer_la_vue, once the window holds the
+// drawing read (its guides, its frames): the open guide list and frames
+// dialog refill themselves. Installed by the dialogs at start-up; unset,
+// nothing.
+extern void (*apres_l_installation_de_la_vue)(TDisque_window& w);
 
 // The zoom bounds of the view (strict).
 inline constexpr double kZoom_minimum = 0.1;

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "foundation/k_derodez.h"  // unite_affichage
+#include "view/accroche_guides.h"     // dialogue_liste_des_guides
+#include "view/dial_liste_guide_fwd.h"  // TDial_liste_guide
 #include "model/guides.h"
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/sysutils.h"  // FloatToStrF
@@ -109,6 +111,8 @@ void Toutil_hand::movedown(twmsg& ev) {
   if (guides) {
     deplacer_les_guides(ev.colec_guide_verticale, true, ex, ey);
     deplacer_les_guides(ev.colec_guide_horizontale, false, ex, ey);
+    // The open guide list shows the positions the guides moved to.
+    if (dialogue_liste_des_guides != nullptr) dialogue_liste_des_guides->Fill_liste_guides();
   }
   // Where the press point would be under the mouse had the view not moved.
   POINT p{LOWORD(ev.msg.LParam), HIWORD(ev.msg.LParam)};

@@ -73,10 +73,12 @@ class Droit : public vue::OutilsTest {
     menus_vus.clear();
     cotations_demandees = 0;
     fenetre->montrer_le_menu = noter_le_menu;
+    cotation_ = TDisque_window::creer_une_cotation;
     fenetre->creer_une_cotation = creer_la_cotation;
     demi_taille_point_controle = 60;
   }
   void TearDown() override {
+    TDisque_window::creer_une_cotation = cotation_;
     trec_pref = pref_;
     demi_taille_point_controle = demi_;
     couleur_pinceau_courante = stylo_;
@@ -115,6 +117,7 @@ class Droit : public vue::OutilsTest {
   PreferenceRecord pref_;
   std::int32_t demi_ = 0;
   std::uint32_t stylo_ = 0;
+  bool (*cotation_)(TDisque_window&, Tforme_dessin*, std::int32_t, std::int32_t) = nullptr;
   tagLOGBRUSH brosse_{};
   std::uint32_t table_[8][16];
 };
