@@ -3,6 +3,7 @@
 #include "files/analyse_traces.h"  // kCmdAnalyserLesTraces
 #include "files/images_a_revoir.h"  // the review list
 #include "panels/panneaux_de_mesure.h"  // Installer_les_commandes_des_panneaux_de_mesure
+#include "panels/barre_popup.h"         // Installer_les_commandes_des_barres_popup
 #include "view/unit_menu.h"  // the page formats
 #include "view/figures_inserees.h"  // kCmdProjectionDecalee
 
@@ -496,6 +497,7 @@ const std::vector<Tentree_du_menu>& Table_du_menu_principal() {
   // The table names the commands of files/: their handlers are in place.
   installer_les_commandes_des_fichiers();
   Installer_les_commandes_des_panneaux_de_mesure();
+  Installer_les_commandes_des_barres_popup();
   static const std::vector<Tentree_du_menu> table = construire_la_table();
   return table;
 }
