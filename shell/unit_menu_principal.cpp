@@ -312,6 +312,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 9622, "Sur tous les calques", "", "Intervertir les axes X et Y"},
       {TMP_Edition, 9157, "Créer des guides sur les centres des points de contrôle", ""},
 
+      {TMP_Image, 9199, "Attribuer la palette", ""},
       {TMP_Image, 9657, "Rouge", "", "Filtre"},
       {TMP_Image, 9656, "Vert", "", "Filtre"},
       {TMP_Image, 9655, "Bleu", "", "Filtre"},
