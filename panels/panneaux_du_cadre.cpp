@@ -10,6 +10,7 @@
 #include "panels/panneaux_de_mesure.h"   // the measuring and history panels
 #include "panels/panneaux_couleurs_du_cadre.h"  // the colour, gradient and typeface panels
 #include "panels/panneaux_module.h"  // Demarrer_le_module_des_panneaux
+#include "panels/panneaux_textures.h"  // the texture and pictogram panels
 #include "panels/title_palette.h"    // the title bars
 #include "panels/wpanel.h"           // twpanel, wpanel_elements
 #include "panels/wdepla_layer.h"     // twdepla_layer
@@ -108,6 +109,7 @@ void Creer_les_panneaux(TWinbase* cadre) {
   recharger_le_panneau_des_attributs = Recharger_le_panneau_des_attributs;
   Creer_les_panneaux_de_mesure(cadre);
   Creer_les_panneaux_de_couleur(cadre);
+  Creer_les_panneaux_de_textures(cadre);
 }
 
 std::int32_t Position_du_separateur_lue(std::int32_t hauteur_du_cadre, std::int32_t hauteur_de_colonne) {
@@ -129,8 +131,9 @@ std::int32_t Disposer_la_colonne_principale(std::int32_t droite, std::int32_t ha
 std::int32_t Disposer_les_panneaux(std::int32_t droite, std::int32_t haut, std::int32_t bas,
                                    std::int32_t largeur_client) {
   // The element and layer column at the right, the measuring columns left of it.
-  return Disposer_les_panneaux_de_mesure(Disposer_la_colonne_principale(droite, haut, bas, largeur_client), haut, bas,
-                                         largeur_client);
+  const std::int32_t x = Disposer_les_panneaux_de_mesure(
+      Disposer_la_colonne_principale(droite, haut, bas, largeur_client), haut, bas, largeur_client);
+  return Disposer_les_panneaux_de_textures(x, haut, bas, largeur_client);
 }
 
 namespace {

@@ -219,6 +219,8 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Affichage, 9545, "Divadudidiv", "", "Panneaux"},
       {TMP_Affichage, 634, "Gradiant", "", "Panneaux"},
       {TMP_Affichage, 9409, "Gradians", "", "Panneaux"},
+      {TMP_Affichage, 9584, "Textures", "", "Panneaux"},
+      {TMP_Affichage, 9585, "Pictogrammes", "", "Panneaux"},
       {TMP_Affichage, 0, "", ""},
       {TMP_Affichage, 995, "Aspirer une couleur", ""},
       {TMP_Affichage, 9447, "Plein écran", ""},
