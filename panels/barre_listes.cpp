@@ -81,23 +81,12 @@ POINT ecran(HWND h, std::int32_t x, std::int32_t y) {
   return p;
 }
 
-// An off-screen picture of the client area, copied to the window at the end.
+// The painting surface: the framework's paint is already double-buffered
+// (WMPaint hands Paint its memory picture), so the drop-downs draw straight
+// into it.
 struct Hors_ecran {
-  HDC dc = nullptr, ecran_ = nullptr;
-  HBITMAP bm = nullptr;
-  HGDIOBJ ancien = nullptr;
-  std::int32_t w = 0, h = 0;
-  Hors_ecran(HDC d, std::int32_t largeur, std::int32_t hauteur) : ecran_(d), w(largeur), h(hauteur) {
-    dc = CreateCompatibleDC(d);
-    bm = CreateCompatibleBitmap(d, std::max(1, w), std::max(1, h));
-    ancien = SelectObject(dc, bm);
-  }
-  ~Hors_ecran() {
-    BitBlt(ecran_, 0, 0, w, h, dc, 0, 0, SRCCOPY);
-    SelectObject(dc, ancien);
-    DeleteObject(bm);
-    DeleteDC(dc);
-  }
+  HDC dc = nullptr;
+  Hors_ecran(HDC d, std::int32_t, std::int32_t) : dc(d) {}
 };
 
 void rectangle_blanc(HDC dc, std::int32_t l, std::int32_t t, std::int32_t r, std::int32_t b) {
@@ -573,10 +562,13 @@ void TExtremiter_PopUp::Paint(HDC ecran_dc, PAINTSTRUCT&) {
   rectangle_blanc(h.dc, c.left, c.top, c.right, c.bottom);
   Gdiplus::Graphics g(h.dc);
   g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);
-  const TRect tout{-2147483647, -2147483647, 2147483647, 2147483647};
+  // A clip wide enough for every sample (the full integer range overflows
+  // the painters' extent arithmetic).
+  const TRect tout{-1000000, -1000000, 1000000, 1000000};
   for (std::int32_t i = 1; i <= 13; ++i) {
     Tforme_dessin f(20, 0);
-    f.Get_elements()->add_ligne(c.right - 40, 0);
+    f.Desactiver_tous_les_effets(0);  // a sample shows the line end alone
+    f.Get_elements()->add_ligne(c.right - 60, 0);  // relative to the start
     f.cotation.debut = i;
     f.cotation.fin = i;
     f.cotation.bool_check_inverse = 0;

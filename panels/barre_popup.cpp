@@ -772,8 +772,7 @@ void Signaler_la_selection_aux_barres() {
 
 TUS_Popup* Barre_des_listes() {
   if (US_Popup_ligne != nullptr) return US_Popup_ligne;
-  if (US_Popup_menu != nullptr) return US_Popup_menu;
-  return US_Popup_texture;
+  return US_Popup_menu;
 }
 
 void Installer_les_commandes_des_barres_popup() {

@@ -211,6 +211,6 @@ void Installer_les_commandes_des_barres_popup();
 // At start: reopens the drop-downs and the cupboard that were open at exit
 // (posts 9191, 9192, 9193 and 872 to the drawing window).
 void Rouvrir_les_listes_des_barres();
-// The bar the drop-downs hang under: the line bar when there is one, else
-// the first bar; nil without bars.
+// The bar the drop-downs of 9191, 9192 and 9193 hang under: the line bar
+// when there is one, else the first bar (nil without).
 TUS_Popup* Barre_des_listes();

@@ -276,6 +276,37 @@ TEST_F(BarrePopupFenetre, DropDownTogglesTickTheirMenuAndStoreTheirState) {
   EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Afficher la palette des couleurs indexées", 1), 0);
 }
 
+TEST_F(BarrePopupFenetre, LineEndSamplesArePainted) {
+  TUS_Popup* b = barre(plutot_ligne, 1500);
+  peindre(b);
+  SendMessageA(b->hwindow, WM_USER + 1006, 0, 0);
+  ASSERT_NE(b->Extremiter, nullptr);
+  HWND h = b->Extremiter->hwindow;
+  TRect c{0, 0, 0, 0};
+  GetClientRect(h, &c);
+  HDC fenetre = GetDC(h);
+  HDC m = CreateCompatibleDC(fenetre);
+  HBITMAP bm = CreateCompatibleBitmap(fenetre, c.right, c.bottom);
+  HGDIOBJ a = SelectObject(m, bm);
+  PAINTSTRUCT ps{};
+  b->Extremiter->Paint(m, ps);
+  // Thirteen samples, one every 20 pixels down the window.
+  std::int32_t lignes = 0;
+  for (std::int32_t y = 0; y < c.bottom; ++y) {
+    bool bleu = false;
+    for (std::int32_t x = 0; x < c.right && !bleu; ++x) {
+      const COLORREF p = GetPixel(m, x, y);
+      bleu = GetRValue(p) < 128 && GetGValue(p) < 128;
+    }
+    if (bleu) ++lignes;
+  }
+  SelectObject(m, a);
+  DeleteObject(bm);
+  DeleteDC(m);
+  ReleaseDC(h, fenetre);
+  EXPECT_GE(lignes, 13);
+}
+
 TEST_F(BarrePopupFenetre, LayerEyeCyclesAndNameActivates) {
   dessin()->list_calque->Add(new TCalque("Deux"));
   TUS_Popup* b = barre(plutot_ligne, 1500);
