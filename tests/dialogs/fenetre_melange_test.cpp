@@ -11,6 +11,7 @@
 #include "dialogs/fenetre_melange.h"
 #include "dialogs/palette_fichier.h"
 #include "foundation/wutil_files.h"  // kDossierDeDonnees
+#include "framework/color_button.h"  // palette_couleurs
 #include "platform/system/paths.h"
 #include "dialogues_attributs_fixture.h"
 
@@ -97,8 +98,12 @@ TEST_F(FenetreMelange, ExportedPaletteReadsBack) {
   for (int j = 0; j < 8; ++j)
     for (int i = 0; i < 16; ++i) ASSERT_EQ(lue[j][i], palette()[j][i]) << j << "," << i;
 
-  // Read as a palette file, exactly 128 colours open a blend window; fewer do not.
+  // Read as a palette file, exactly 128 colours open a blend window (and
+  // become the program's palette, given back after); fewer do not.
+  const auto programme = palette_couleurs;
   EXPECT_TRUE(Decodage_du_format_palette(f));
+  EXPECT_EQ(palette_couleurs[7][15], palette()[7][15]);
+  palette_couleurs = programme;
   EXPECT_NE(FindWindowA("Win-zorid_rozo_blend", nullptr), nullptr);
   std::ofstream(platform::to_linux_path(f), std::ios::binary) << "RGB=1,2,3\r\n";
   EXPECT_FALSE(Decodage_du_format_palette(f));
