@@ -186,6 +186,9 @@ TUS_Popup::TUS_Popup(TWinbase* owner, Tplutot_style style) : Twindow(owner) {
 }
 
 TUS_Popup::~TUS_Popup() {
+  // The tiles' builder resets the first bar's scroll through this pointer.
+  if (services_du_menu_popup.decalage_de_la_premiere_barre == &decalage)
+    services_du_menu_popup.decalage_de_la_premiere_barre = nullptr;
   for (TUS_Popup** b : {&US_Popup_menu, &US_Popup_ligne, &US_Popup_texture})
     if (*b == this) *b = nullptr;
 }

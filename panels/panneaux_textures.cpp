@@ -243,6 +243,10 @@ twfermeture::twfermeture(TWinbase* owner) : Twindow(owner) {
   create("PanelFermeture", 0, 0, 0, 0, false, false, nullptr, 0);
 }
 
+twfermeture::~twfermeture() {
+  if (wpanel_fermeture == this) wpanel_fermeture = nullptr;
+}
+
 std::string twfermeture::GetClassName() { return "fermeture"; }
 DWORD twfermeture::Getstyle() { return WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN; }
 
@@ -607,6 +611,22 @@ bool montrer_textures = false, montrer_pictogrammes = false;
 twtitle_palette* titre_textures = nullptr;
 twtitle_palette* titre_pictogrammes = nullptr;
 
+// A title bar freed with its window forgets itself here, so a frame made
+// again gets new ones.
+class Titre_oublie : public twtitle_palette {
+ public:
+  Titre_oublie(TWinbase* owner, const char* caption, COLORREF couleur, std::int32_t fermeture, twtitle_palette** ref)
+      : twtitle_palette(owner, caption, 1408, couleur, fermeture, RGB(255, 255, 255)), ref_(ref) {
+    *ref_ = this;
+  }
+  ~Titre_oublie() override {
+    if (*ref_ == this) *ref_ = nullptr;
+  }
+
+ private:
+  twtitle_palette** ref_;
+};
+
 bool interrupteur(const char* cle) {
   char v[8] = {};
   RegGetPrivateProfileString("Console", cle, "Non", v, sizeof v);
@@ -643,10 +663,9 @@ void Creer_les_panneaux_de_textures(TWinbase* cadre) {
   if (wpanel_texture == nullptr) wpanel_texture = new twtexture(cadre, "PanelTexture");
   if (wpanel_fermeture == nullptr) wpanel_fermeture = new twfermeture(cadre);
   if (wpanel_pictogramme == nullptr) wpanel_pictogramme = new twpictogramme(cadre, "Pictogrammes");
-  if (titre_textures == nullptr)
-    titre_textures = new twtitle_palette(cadre, "Textures", 1408, RGB(160, 90, 30), 9584, RGB(255, 255, 255));
+  if (titre_textures == nullptr) new Titre_oublie(cadre, "Textures", RGB(160, 90, 30), 9584, &titre_textures);
   if (titre_pictogrammes == nullptr)
-    titre_pictogrammes = new twtitle_palette(cadre, "Pictogrammes", 1408, RGB(0, 128, 128), 9585, RGB(255, 255, 255));
+    new Titre_oublie(cadre, "Pictogrammes", RGB(0, 128, 128), 9585, &titre_pictogrammes);
   for (TWinbase* w : {static_cast<TWinbase*>(wpanel_texture), static_cast<TWinbase*>(wpanel_fermeture),
                       static_cast<TWinbase*>(wpanel_pictogramme), static_cast<TWinbase*>(titre_textures),
                       static_cast<TWinbase*>(titre_pictogrammes)})

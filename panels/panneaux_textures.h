@@ -51,6 +51,7 @@ std::string Texte_d_epaisseur(std::int32_t dixiemes);
 class twfermeture : public Twindow {
  public:
   explicit twfermeture(TWinbase* owner);
+  ~twfermeture() override;
   TRect rect_bascule_fermer_ouvrir{-1, -1, -1, -1};
   TRect rect_show_pencil_size_here{-1, -1, -1, -1};
   TRect rect_drag_distance{-1, -1, -1, -1};
