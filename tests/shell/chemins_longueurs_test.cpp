@@ -286,7 +286,7 @@ TEST_F(CheminsJonctions, ConnecteurSurLeCroisement) {
   ASSERT_EQ(calque().count(), 3);
   auto* rond = dynamic_cast<Tforme_dessin*>(calque().forme(2));
   ASSERT_NE(rond, nullptr);
-  EXPECT_EQ(TPoint(rond->x, rond->y), (TPoint{500, 500}));
+  EXPECT_EQ((TPoint{rond->x, rond->y}), (TPoint{500, 500}));
   EXPECT_EQ(rond->elements->noeud(1)->Get_Point(), (TPoint{50, 0}));
   EXPECT_EQ(rond->couleur_pinceau, 0x00336699u);
   EXPECT_EQ(rond->brush1.lbColor, 0x00336699u);

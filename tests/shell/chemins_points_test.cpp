@@ -139,9 +139,9 @@ TEST_F(CheminsPoints, RectangleSurLePoint) {
   ASSERT_EQ(calque().count(), 3);
   Tforme_dessin* grand = chemin_de(1);
   Tforme_dessin* petit = chemin_de(2);
-  EXPECT_EQ(TPoint(grand->x, grand->y), (TPoint{546, 546}));
+  EXPECT_EQ((TPoint{grand->x, grand->y}), (TPoint{546, 546}));
   EXPECT_EQ(grand->la_largeur() - grand->epaisseur, 907);
-  EXPECT_EQ(TPoint(petit->x, petit->y), (TPoint{773, 773}));
+  EXPECT_EQ((TPoint{petit->x, petit->y}), (TPoint{773, 773}));
   EXPECT_EQ(dernier_pas(), "Le rectangle");
 }
 
@@ -239,7 +239,7 @@ TEST_F(CheminsPoints, RegleDeDeplacementEntreDeuxPoints) {
   a->elements->noeud(1)->x = 1500;
   a->calcul();
   Rechercher_les_points_et_les_regles_en_correspondance(&dessin(), fenetre->ma_collection_regle);
-  EXPECT_EQ(TPoint(b->x, b->y), (TPoint{3500, 500}));
+  EXPECT_EQ((TPoint{b->x, b->y}), (TPoint{3500, 500}));
   // Cancelling the list restores the rules, the step is still recorded.
   repondre([](HWND d) {
     SendDlgItemMessageA(d, 100, LB_SETCURSEL, 0, 0);
@@ -470,7 +470,7 @@ TEST_F(CheminsPoints, IntervertirLesAxesDUnCheminEtRevenir) {
   calque().metalist::insert(d);
   calque().addindex(0);
   commande(9620);
-  EXPECT_EQ(TPoint(d->x, d->y), (TPoint{300, 100}));
+  EXPECT_EQ((TPoint{d->x, d->y}), (TPoint{300, 100}));
   EXPECT_EQ(typeid(*d->elements->noeud(2)), typeid(QuartiNode));
   EXPECT_EQ(d->elements->noeud(2)->Get_Point(), (TPoint{200, 700}));
   commande(9620);
