@@ -1,3 +1,4 @@
+#include "dialogs/reglages_d_image.h"  // Inscrire_les_reglages_d_image
 #include "dialogs/installer_les_dialogues.h"
 
 #include "dialogs/dialogue_comete_fwd.h"    // Affiche_Dialogue_Comete
@@ -71,4 +72,5 @@ void installer_les_dialogues() {
   Inscrire_les_aides_a_la_construction();
   Inscrire_les_operations_de_formes();
   Inscrire_les_generateurs();
+  Inscrire_les_reglages_d_image();
 }
