@@ -25,6 +25,9 @@
 #include "platform/vcl/graphics.h"     // TBitmap
 #include "platform/win/dialogs.h"      // IDCANCEL
 #include "platform/win/win.h"
+#include "platform/win/menus.h"           // CreatePopupMenu, TrackPopupMenu
+#include "foundation/wutil_files.h"     // file_existe
+#include <exception>
 #include "framework/color_button.h"    // installer_proc_color
 #include "view/disque_window.h"        // TDisque_window
 
@@ -417,7 +420,38 @@ void TColorimetrie_Dialog_Bitmap::Restaurer() {
   if (une_image != nullptr && Un_clone_bitmap != nullptr) une_image->BitMap->Assign(Un_clone_bitmap.get());
 }
 
-void TColorimetrie_Dialog_Bitmap::WMCOMMAND(TMessage& msg) { TColorimetrie_Dialog_Ancetre::WMCOMMAND(msg); }
+std::string Fichier_a_relire(const Tforme_TBitMap& image) {
+  const std::string& n = image.nom_de_l_image;
+  if (n.empty() || !file_existe(n)) return {};
+  if (n.find(".bmp") == std::string::npos && n.find(".jpg") == std::string::npos) return {};
+  return n;
+}
+
+void TColorimetrie_Dialog_Bitmap::WMCOMMAND(TMessage& msg) {
+  TColorimetrie_Dialog_Ancetre::WMCOMMAND(msg);
+  const std::int32_t id = LOWORD(msg.WParam);
+  if (une_image == nullptr) return;
+  const std::string fichier = Fichier_a_relire(*une_image);
+  if (id == 1002 && !fichier.empty() && hwindow != nullptr) {
+    // The picture's file is named by the drawing: it is read back, never
+    // written over ("Enregistrer l'image" is not offered).
+    HMENU m = CreatePopupMenu();
+    AppendMenuA(m, MF_STRING, 2001, ("Relire l'image " + fichier).c_str());
+    POINT p{0, 0};
+    GetCursorPos(&p);
+    TrackPopupMenu(m, 0, p.x, p.y, 0, hwindow, nullptr);
+    DestroyMenu(m);
+  } else if (id == 2001 && !fichier.empty()) {
+    try {
+      TBitmap lu;
+      lu.LoadFromFile(fichier);
+      une_image->BitMap->Assign(&lu);
+    } catch (const std::exception&) {
+      return;  // an unreadable file leaves the picture as it is
+    }
+    if (parent != nullptr && parent->hwindow != nullptr) InvalidateRect(parent->hwindow, nullptr, FALSE);
+  }
+}
 
 void TColorimetrie_Dialog_Bitmap::WMSYSCOMMAND(TMessage& msg) {
   if ((msg.WParam & 0xFFF0) == SC_CLOSE && une_image != nullptr) {

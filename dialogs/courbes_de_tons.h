@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "framework/help_dialogs.h"  // Taidedlgwindow_mini
@@ -115,6 +116,11 @@ class TColorimetrie_Dialog_Trame : public TColorimetrie_Dialog_Ancetre {
 };
 
 extern TColorimetrie_Dialog_Ancetre* Colorimetrie_dialogue;
+
+// The picture file "Gestion" offers to read back: the image's file name
+// when the file exists and its name holds ".bmp" or ".jpg" (lower case);
+// "" otherwise (no menu).
+std::string Fichier_a_relire(const Tforme_TBitMap& image);
 
 // The command 729 (`Colorimetrie_des_trames`).
 void Colorimetrie_des_trames(TDisque_window& w);

@@ -20,6 +20,7 @@
 #include "bitmap/forme_bitmap.h"          // Tforme_TBitMap
 #include "bitmap/forme_bitmap_effets.h"   // Trec_transfert_rectangle, bordure_en_cours
 #include "bitmap/reglages_d_image.h"      // the pixel work
+#include "bitmap/rotation_d_image.h"      // couleur_des_bandes_et_du_fond
 #include "dialogs/copy_html.h"            // Methode_copy_code_html, Code_html_simple
 #include "foundation/hls_rvb.h"           // Get_HLS_RGB
 #include "foundation/pascal_math.h"       // pas_round
@@ -106,14 +107,6 @@ class Tcouleur_globale : public Tcolor_degra_button {
 
 }  // namespace
 
-std::int32_t Valeur_ou_derniere(TNumEdit_plus_moins& edit, std::int32_t& derniere) {
-  const std::string t = edit.GetString();
-  bool nombre = !t.empty();
-  for (std::size_t i = 0; i < t.size() && nombre; ++i)
-    nombre = (t[i] >= '0' && t[i] <= '9') || (i == 0 && t[i] == '-' && t.size() > 1);
-  if (nombre) derniere = std::clamp(edit.Get_num_value(), edit.MinValue, edit.MaxValue);
-  return derniere;
-}
 
 // ---- 2. hue, lightness, saturation ------------------------------------------------------------
 
@@ -494,7 +487,6 @@ void Ajuster_avec_seuil(TDisque_window& w) {
 
 // ---- 4. bands ------------------------------------------------------------------------------------
 
-COLORREF couleur_des_bandes_et_du_fond = 0xFFFFFF;
 
 TRay_Bitmap_Dialog::TRay_Bitmap_Dialog(TWinbase* owner, Tforme_TBitMap* image)
     : ThelpDialog(owner, 1788, 0), une_forme(image) {

@@ -30,9 +30,6 @@ struct Trec_transfert_rectangle;
 // The commands of the drawing window that open these dialogs.
 void Inscrire_les_reglages_d_image();
 
-// A numeric edit's value, or `derniere` (the last valid one) when its text
-// is not a number; the result is kept in `derniere`.
-std::int32_t Valeur_ou_derniere(TNumEdit_plus_moins& edit, std::int32_t& derniere);
 
 // ---- hue, lightness and saturation ---------------------------------------------------------
 
@@ -144,8 +141,8 @@ void Ajuster_avec_seuil(TDisque_window& w);
 
 // ---- bands ---------------------------------------------------------------------------------
 
-// The band colour: also the background colour of the rotation window.
-extern COLORREF couleur_des_bandes_et_du_fond;
+// The band colour is the rotation window's background colour
+// (`couleur_des_bandes_et_du_fond`, bitmap/rotation_d_image.h).
 
 class TRay_Bitmap_Dialog : public ThelpDialog {
  public:
