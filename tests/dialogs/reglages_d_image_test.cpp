@@ -204,3 +204,132 @@ TEST_F(ReglagesDialogues, TheThresholdPreviewsAndCancelRestores) {
 }
 
 }  // namespace
+
+// ---- rotation, resize, centre marks ---------------------------------------------------------------
+
+#include "bitmap/d_reso_prop.h"
+#include "bitmap/rotation_d_image.h"
+#include "framework/wcontrol.h"
+#include "view/dial_points.h"
+
+namespace {
+
+TEST_F(ReglagesDialogues, AQuarterTurnInTheRotationWindowIsTheExactQuarterTurn) {
+  // The turn's enlarged box is measured with the radius of the picture's
+  // first corner for every corner, so only a square picture keeps its size
+  // exactly at 90°.
+  auto image = image_de(4, 4);
+  auto temoin = image_de(4, 4);
+  temoin->bitmap_rotate_left(nullptr);
+  TRotation_d_image d(nullptr, image.get(), nullptr);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    EXPECT_EQ(texte(dlg, 1001), "0 °");
+    commande(dlg, 2090);
+    EXPECT_EQ(d.scroll_rotation->GetPosition(), 90);
+    commande(dlg, IDOK);
+  }));
+  d.Execdialog(nullptr);
+  ASSERT_EQ(image->BitMap->Width(), 4);
+  ASSERT_EQ(image->BitMap->Height(), 4);
+  // The turn is about (W div 2, H div 2), half a pixel off the exact
+  // centre: the exact quarter turn lands one row lower, the background
+  // (white) fills the first row, and the last row of the exact turn falls out.
+  const auto tourne = pixels(image->BitMap.get()), exact = pixels(temoin->BitMap.get());
+  for (int x = 0; x < 4; ++x) EXPECT_EQ(tourne[x], 0xFFFFFFu) << x;
+  EXPECT_EQ(std::vector<COLORREF>(tourne.begin() + 4, tourne.end()),
+            std::vector<COLORREF>(exact.begin(), exact.end() - 4));
+}
+
+TEST_F(ReglagesDialogues, TheRotationWindowsStepsAndOptionsFollowTheirRules) {
+  auto image = image_de(8, 6);
+  TRotation_d_image d(nullptr, image.get(), nullptr);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    d.scroll_rotation->SetPosition(3);
+    commande(dlg, 1005);  // "Moins 5°"
+    EXPECT_EQ(d.scroll_rotation->GetPosition(), 358);
+    const int tours = d.tours;
+    commande(dlg, 1025);  // "+": 0.1 degree from the exact angle shown
+    EXPECT_NEAR(d.Get_angle_degree(), 358.1, 1e-9);
+    EXPECT_EQ(d.scroll_rotation->GetPosition(), 358) << "not a whole angle: the scroll bar stays";
+    EXPECT_EQ(d.tours, tours + 1);
+    // The fill options exclude each other; "2x2" needs several cores.
+    cliquer(dlg, 1010);
+    cliquer(dlg, 1011);
+    EXPECT_FALSE(d.check_ajouter_un_gradian_radial->GetCheck());
+    EXPECT_TRUE(d.check_ajouter_un_gradian_lineaire->GetCheck());
+    d.check_5_passage_par_pixels_ecrit_par_db->SetCheck(-1);
+    cliquer(dlg, 1015);
+    EXPECT_FALSE(actif(dlg, 1024));
+    // A non-numeric modulation reads as the last valid value.
+    SetWindowTextA(d.num_edit_the_modulation->hwindow, "zz");
+    SendMessageA(dlg, WM_USER + 63, 1012, 0);
+    EXPECT_EQ(d.derniere_modulation, 0);
+    commande(dlg, IDCANCEL);
+  }));
+  d.Execdialog(nullptr);
+  EXPECT_EQ(image->BitMap->Width(), 8);
+  EXPECT_EQ(image->BitMap->Height(), 6);
+}
+
+TEST_F(ReglagesDialogues, TheResizeDialogKeepsTheProportion) {
+  auto b = std::make_unique<TBitmap>();
+  b->SetPixelFormat(pf24bit);
+  b->SetSize(400, 200);
+  T_Proportion_Dialog d(nullptr, b->Handle());
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    commande(dlg, 2050);  // "50 %"
+    EXPECT_EQ(d.deux_bouton_abscise->value, 200);
+    EXPECT_EQ(d.deux_bouton_ordonne->value, 100);
+    EXPECT_EQ(texte(dlg, 400), "50%");
+    // A free width: the timer's watch gives the height and the free mode.
+    SetWindowTextA(d.num_elise_sent_sert_horizontal->hwindow, "300");
+    d.Surveiller_les_valeurs_libres();
+    EXPECT_EQ(d.num_elise_sent_sert_vertical->Get_num_value(), 150);
+    EXPECT_FALSE(d.radio_proportion->GetCheck());
+    SetWindowTextA(d.num_elise_sent_sert_vertical->hwindow, "100");
+    d.Surveiller_les_valeurs_libres();
+    EXPECT_EQ(d.num_elise_sent_sert_horizontal->Get_num_value(), 200);
+    EXPECT_EQ(d.num_edit_horizontal->MaxValue, 400) << "the width edit stops at the starting width";
+    commande(dlg, IDOK);
+  }));
+  d.Execdialog(nullptr);
+  EXPECT_EQ(reglage_proportion.methode, TTR_Elise_redimentionne);
+  EXPECT_EQ(reglage_proportion.largeur, 200);
+  EXPECT_EQ(reglage_proportion.hauteur, 100);
+}
+
+TEST_F(ReglagesDialogues, TheCentreMarksOptionsAreKeptAndExcludeEachOther) {
+  const Trec_centre_on_plot avant = Rec_centre_on_plot;
+  Rec_centre_on_plot = Trec_centre_on_plot{};
+  {
+    TCentre_On_Plot d(nullptr);
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+      platform::run_until_idle();
+      EXPECT_TRUE(d.check_en_couleur->GetCheck());
+      cliquer(dlg, 1002);  // already checked: unchecked, and Multi-couleur stays clear
+      EXPECT_FALSE(d.check_en_couleur->GetCheck());
+      EXPECT_FALSE(d.check_multicouleur->GetCheck());
+      cliquer(dlg, 1003);
+      EXPECT_FALSE(visible(dlg, 1005)) << "no colour button with several colours";
+      cliquer(dlg, 1001);
+      commande(dlg, IDOK);
+    }));
+    d.Execdialog(nullptr);
+  }
+  {
+    TCentre_On_Plot d(nullptr);
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+      platform::run_until_idle();
+      EXPECT_TRUE(d.check_multicouleur->GetCheck()) << "the last OK's choices come back";
+      EXPECT_NE(Rec_centre_on_plot.radio_Placer_des_guides, 0);
+      commande(dlg, IDCANCEL);
+    }));
+    d.Execdialog(nullptr);
+  }
+  Rec_centre_on_plot = avant;
+}
+
+}  // namespace
