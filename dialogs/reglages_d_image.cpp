@@ -556,7 +556,6 @@ void Ajouter_des_bandes_sur_l_image(TDisque_window& w) {
 // ---- 5. margins ------------------------------------------------------------------------------
 
 COLORREF couleur_de_la_bordure = 0xFFFFFF;
-bool bool_dialogue_ajouter_des_bords_ouvert = false;
 
 TDial_add_border::TDial_add_border(TWinbase* owner, Tforme_TBitMap* image)
     : TDialog(owner, "ADD_BORDER", 1158), selection_is_bitmap(image) {

@@ -172,9 +172,9 @@ void Ajouter_des_bandes_sur_l_image(TDisque_window& w);
 
 // The margin colour (white at start, kept in "Couleur de la bordure").
 extern COLORREF couleur_de_la_bordure;
-// Set while the margin dialog is open: the drawing window outlines the
+// While it is open, `bool_dialogue_ajouter_des_bords_ouvert`
+// (bitmap/forme_bitmap_effets.h) has the drawing window outline the
 // selected picture's future extent.
-extern bool bool_dialogue_ajouter_des_bords_ouvert;
 
 class TDial_add_border : public TDialog {
  public:
