@@ -16,6 +16,7 @@
 #include "model/origine_pixel.h" // origine_pixel_de_la_vue
 #include "platform/gdi/gdi.h"    // device contexts, pens, brushes
 #include "platform/win/win.h"    // GetClientRect
+#include "platform/vcl/graphics.h"  // TBitmap
 #include "foundation/trec_pref.h"     // trec_pref
 #include "model/view_mapping.h"   // map_mode
 #include "foundation/wmain_state.h"  // video_inverse
