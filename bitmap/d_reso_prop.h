@@ -1,23 +1,23 @@
 #pragma once
 // `T_Proportion_Dialog`, the modal dialog "Redimentionner une image"
-// (template D_PROPORTION): how command 9989 resamples a picture, or a
-// rendering of the selection. Its values are program-wide and kept
-// between openings (`reglage_proportion`); OK answers 1.
-//
-// The method follows what the user touched last: the percentage's scroll
-// bar (method 0, or the radio "Proportion selon l'image de départ"), the
-// width edit under "Proportion selon la largeur" (1), the height edit
-// under "Proportion selon la hauteur" (2); a width or height typed while
-// no radio is checked is taken as it stands (3).
+// (template D_Proportion, string 1698, help 1142): the new size of a
+// picture as a percentage of the starting size (mode 0), a target width
+// with the height following the starting proportion (1), a target height
+// with the width following (2), or a free width and height (3). The
+// resulting size shows live on two painted number buttons. Its results are
+// program-wide (`reglage_proportion`); the two check boxes are kept until
+// the program ends. OK answers 1.
 
 #include <cstdint>  // int32_t, uint8_t
 
-#include "framework/help_dialogs.h"  // TaideDialog
-#include "platform/base/types.h"     // HBITMAP
+#include "framework/cadre_button.h"  // TCadre_button
+#include "framework/help_dialogs.h"  // ThelpDialog
+#include "platform/base/types.h"     // HBITMAP, TPoint
 
 class Tradiobutton;
 class Tcheckbox;
 class TscrollBar;
+class Tstatic;
 class TNumEdit_plus_moins;
 
 enum TT_Redim : std::uint8_t {
@@ -30,34 +30,68 @@ enum TT_Redim : std::uint8_t {
 struct TReglage_proportion {
   TT_Redim methode = TTR_Proportion;
   std::int32_t pourcentage = 100;  // 1 .. 100
-  std::int32_t largeur = 0;        // tw, the target width (pixels)
-  std::int32_t hauteur = 0;        // th, the target height
+  std::int32_t largeur = 0;        // the resulting width (pixels)
+  std::int32_t hauteur = 0;        // the resulting height
   bool plus_proche = false;        // 1003 "Avec une correspondance des pixels"
   bool exact = false;              // 1005 "Exact"
 };
 extern TReglage_proportion reglage_proportion;
 
-class T_Proportion_Dialog : public TaideDialog {
+// A framed button that shows a number ("arial" 16, black, at 3, 3).
+class T_Deux_touche_numerique : public TCadre_button {
  public:
-  static constexpr std::int32_t kIdAscenseur = 300, kIdProportion = 600, kIdLargeur = 601, kIdHauteur = 602,
-                                kIdEditLargeur = 1000, kIdEditHauteur = 1001, kIdObtenue = 1002,
-                                kIdPlusProche = 1003, kIdExact = 1005;
+  using TCadre_button::TCadre_button;
+  std::int32_t value = 0;
+  bool Allow_paint() override { return true; }
+  void Sous_Paint(HDC dc) override;
+};
+
+// The percentage menu button: a disc of the hue percentage × 3.6°; a left
+// click offers "0 %" .. "100 %" (ids 2000 + percentage).
+class T_Petit_bouton_popup : public TCadre_button {
+ public:
+  using TCadre_button::TCadre_button;
+  std::int32_t pourcentage = 100;
+  bool Allow_paint() override { return true; }
+  void Sous_Paint(HDC dc) override;
+  void WMLBUTTONDOWN(TMessage& msg) override;
+};
+
+class T_Proportion_Dialog : public ThelpDialog {
+ public:
   // `image`: the source picture's handle (read for its size only).
   T_Proportion_Dialog(TWinbase* owner, HBITMAP image);
+  ~T_Proportion_Dialog() override;
+
+  Tradiobutton *radio_proportion, *radio_horizontal, *radio_vertical;
+  T_Deux_touche_numerique *deux_bouton_abscise, *deux_bouton_ordonne;
+  TscrollBar *proportion, *horizontal, *vertical;
+  Tstatic* static_pourcent;
+  T_Petit_bouton_popup* un_Petit_bouton_popup;
+  TNumEdit_plus_moins *num_edit_horizontal, *num_edit_vertical;
+  TNumEdit_plus_moins *num_elise_sent_sert_horizontal, *num_elise_sent_sert_vertical;
+  Tcheckbox *checkbox_correspondance_des_pixels, *checkbox_exactitude_des_pixels;
+  std::int32_t width_largeur = 1, height_hauteur = 1;
+  TPoint width_largeur_height_hauteur{1, 1};
+  std::int32_t les_valeurs_precedante_horizontal = 0, les_valeurs_precedante_vertical = 0;
+  bool bool_a_ete_modifier_avec_cette_proportion = false;
 
   void Setupwindow() override;
   void WMCOMMAND(TMessage& msg) override;
   void WMHSCROLL(TMessage& msg) override;
+  void WMnum_edit_change(TMessage& msg) override;
+  void WMtimer(TMessage& msg) override;
+  void Ok() override;
 
-  std::int32_t source_w = 1, source_h = 1;
-  Tradiobutton* radios[3] = {};
-  Tcheckbox* check_plus_proche = nullptr;
-  Tcheckbox* check_exact = nullptr;
-  TscrollBar* ascenseur = nullptr;
-  TNumEdit_plus_moins* edit_largeur = nullptr;
-  TNumEdit_plus_moins* edit_hauteur = nullptr;
+  // The percentage p: both sizes follow.
+  void Appliquer_le_pourcentage(std::int32_t p);
+  // One tick of the free edits' watch (timer 12).
+  void Surveiller_les_valeurs_libres();
 
  private:
-  void montrer_la_resolution();
-  bool mise_a_jour_ = false;  // the edits are being set by the dialog itself
+  void largeur_choisie(std::int32_t w, bool depuis_l_edit);
+  void hauteur_choisie(std::int32_t h, bool depuis_l_edit);
+  void visibilite();
+  void repeindre_les_nombres();
+  std::int32_t derniers_[4] = {1, 1, 1, 1};
 };

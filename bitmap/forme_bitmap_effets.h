@@ -283,6 +283,9 @@ struct Trec_transfert_rectangle {
 };
 // The one record the border dialog edits and the drawing window reads.
 extern Trec_transfert_rectangle bordure_en_cours;
+// Set while the margin dialog is open: the drawing window then outlines
+// the selected picture's extent after the margins of `bordure_en_cours`.
+extern bool bool_dialogue_ajouter_des_bords_ouvert;
 
 // Exchanges columns x and W - 1 - x of image_travail_1 over all rows, for
 // x in the band.

@@ -21,6 +21,7 @@
 #include "framework/status_line.h"     // Show_time_during_of_operation, Show_temps_d_evolution
 
 Trec_transfert_rectangle bordure_en_cours;
+bool bool_dialogue_ajouter_des_bords_ouvert = false;
 
 namespace {
 

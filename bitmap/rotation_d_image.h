@@ -1,63 +1,138 @@
 #pragma once
-// `TRotation_d_image`, the modal dialog "Effectuer une rotation" (template
-// DO_ROTATION, help topic 1166): it turns the picture of a bitmap element
-// by the angle typed (degrees, counter-clockwise on the screen) through
-// `Tforme_TBitMap::do_rotation`, with the options of its check boxes, each
-// time "Appliquer" is pressed and on OK. Every turn starts from the picture
-// and frame the element had when the dialog opened; Cancel gives them back.
+// `TRotation_d_image`, the modal window "Effectuer une rotation" (template
+// DO_ROTATION, string 1789, help topic 1166): it turns the picture of a
+// bitmap element by any angle through `Tforme_TBitMap::do_rotation` after
+// every change — scroll bar, dial `TRotation_visu`, "Plus 5°" / "Moins 5°",
+// remarkable angles, fine "+" / "-", the two step pictures with auto-repeat
+// and an animation timer. Every turn starts from the picture and frame the
+// element had when the window opened, so angles never add up.
+//
+// OK keeps the last turn, writes the check boxes to "Zizire N°15" and may
+// add four angular guides along the turned picture's edges. Cancel gives the
+// picture of the opening back whatever the options shown (the caller then
+// records nothing).
 
 #include <cstdint>  // int32_t
-#include <memory>   // unique_ptr
+#include <memory>
 
-#include "framework/help_dialogs.h"  // ThelpDialog
-#include "platform/base/types.h"     // TRect
+#include "framework/cadre_button.h"   // TCadre_button
+#include "framework/help_dialogs.h"   // ThelpDialog
+#include "platform/base/types.h"      // TRect, COLORREF
 
 class TBitmap;
 class Tcheckbox;
 class TNumEdit_plus_moins;
+class Tcollec_guide;
+class Tedit;
 class Tforme_TBitMap;
+class TscrollBar;
+class Tstatic;
+class Tcolor_degra_button;
+class TRotation_d_image;
 
-// The dialog's settings, kept for the program's run.
-struct TReglage_rotation_d_image {
-  std::int32_t angle = 15;               // degrees, -360 .. 360
-  bool adapter_l_image = true;           // "Adapter la taille de l'image"
-  bool adapter_le_cadre = true;          // "Adapter la taille du cadre"
-  bool arc_en_ciel = false;              // "Dessiner un arc en ciel"
-  bool gradian_radial = false;           // "Utiliser un gradian radial"
-  bool gradian_lineaire = false;         // "Utiliser un gradian linéaire"
-  bool hls = false;                      // "Hls"
-  bool deux_par_deux = false;            // "2x2": the mean of a 2 x 2 window
-  std::int32_t indice_x = 0;             // "Selon l'indice sur l'axe X": window 0 .. n
-  std::int32_t indice_y = 0;             // "Selon l'indice sur l'axe Y"
-  bool plus_d_options = false;           // "Plus d'options"
+// The background colour of the turn, shared with the bands dialog (white at start).
+extern COLORREF couleur_des_bandes_et_du_fond;
+// The dial's colour ("Avec mon interface"; 16777215: rainbow rings).
+extern COLORREF couleur_du_cadran_de_rotation;
+// "Anti-Crénaux": kept for the program's run; cleared while a turn runs.
+extern bool rotation_anti_crenaux;
+
+// The dial (control 500): the angle from its centre to the pointer.
+class TRotation_visu : public TCadre_button {
+ public:
+  TRotation_visu(TRotation_d_image* dialogue, std::int32_t identifiant);
+  double angle = 0;         // degrees
+  bool captured = false;
+  double old_angle = -999;  // radians of the last turn it asked for
+
+  void Setupwindow() override;
+  bool Allow_paint() override { return true; }
+  void Sous_Paint(HDC dc) override;
+  void WMLBUTTONDOWN(TMessage& msg) override;
+  void WMLBUTTONUP(TMessage& msg) override;
+  void WMMousemove(TMessage& msg) override;
+  void Set_Angle(std::int32_t degres);
+
+ private:
+  TRotation_d_image* dialogue_;
 };
-extern TReglage_rotation_d_image reglage_rotation_d_image;
+
+// The dial's angle for a pointer at (x, y) of a client W × H: degrees
+// anticlockwise from the right, 0 .. 360; multiples of 5 with Ctrl, whole
+// degrees with Shift.
+double Angle_du_cadran_de_rotation(std::int32_t x, std::int32_t y, std::int32_t W, std::int32_t H, bool ctrl,
+                                   bool shift);
 
 class TRotation_d_image : public ThelpDialog {
  public:
-  static constexpr std::int32_t kIdAngle = 100, kIdAppliquer = 1000, kIdAdapterImage = 200, kIdAdapterCadre = 201,
-                                kIdArcEnCiel = 202, kIdRadial = 203, kIdLineaire = 204, kIdHls = 205, kIdDeux = 206,
-                                kIdIndiceX = 300, kIdIndiceY = 301, kIdPlusDOptions = 400;
-  // `guides`: the drawing window's angular guide list (not read here).
-  TRotation_d_image(TWinbase* owner, Tforme_TBitMap* image, void* guides);
+  // `guides`: the drawing window's angular guides (may be nil).
+  TRotation_d_image(TWinbase* owner, Tforme_TBitMap* image, Tcollec_guide* guides);
   ~TRotation_d_image() override;
 
-  void Setupwindow() override;
-  void WMCOMMAND(TMessage& msg) override;
+  bool bool_down = false;
+  std::int32_t timer_step = 1;
+  bool timer_actif = false;
+  TscrollBar* scroll_rotation;
+  Tstatic* static_angle_degree;
+  Tstatic* static_nom_de_la_couleur;
+  Tstatic* static_html_color;
+  Tcheckbox *check_placer_des_guides_angulaires, *check_Augmenter_la_taille_de_l_image,
+      *check_Adapter_la_taille_du_cadre, *check_Au_lieu_d_utiliser_la_couleur_de_fond,
+      *check_ajouter_un_gradian_radial, *check_ajouter_un_gradian_lineaire, *check_5_passage_par_pixels_ecrit_par_db,
+      *check_anti_crenaux;
+  TNumEdit_plus_moins* num_edit_the_modulation;
+  Tstatic* num_Show_execution_time;
+  Tcolor_degra_button* inter_color;
+  Tcolor_degra_button* color;
+  TRotation_visu* rotation;
+  Tforme_TBitMap* une_forme;
+  std::unique_ptr<TBitmap> bitmap_before_rotation;
+  Tcollec_guide* colec_guide_anglulaire;
+  TRect ancien_rectangle{0, 0, 0, 0};
+  TNumEdit_plus_moins *Table_x, *table_y, *table_xx, *table_yy;
+  Tcheckbox *Check_effecture_un_filre_Multilinaire, *Check_variation_hls, *Check_interpolation_2x2,
+      *Check_Plus_d_option;
+  TRect rect_help{0, 0, 0, 0};
+  TRect rect_up{316, 239, 346, 259};
+  TRect rect_down{356, 239, 386, 259};
+  std::int32_t coeurs = 1;     // the bands of the last turn
+  std::int32_t tours = 0;      // turns made (for the tests)
+  std::int32_t derniere_modulation = 0;
 
-  // Turns the element from its first state by the settings; false when the
-  // turn could not be made (the element is then in its first state).
-  bool Appliquer();
-  // The cores the last turn used.
-  std::int32_t coeurs = 1;
+  void Setupwindow() override;
+  void WMSYSCOMMAND(TMessage& msg) override;
+  void WMCOMMAND(TMessage& msg) override;
+  void WMHSCROLL(TMessage& msg) override;
+  void WMSet_Painture_Control(TMessage& msg) override;
+  void WMnum_edit_change(TMessage& msg) override;
+  void WMtimer(TMessage& msg) override;
+  void _Paint(HDC dc) override;
+  void WMLBUTTONDOWN(TMessage& msg) override;
+  void WMLBUTTONUP(TMessage& msg) override;
+  void WMRButtonDown(TMessage& msg) override;
+  void WMMousemove(TMessage& msg) override;
+  void WMKeyDown(TMessage&) override {}
+  void Ok() override;
+
+  // Turns the element from its first state by `a` radians.
+  void Faire_une_rotation(std::int32_t& nombre_de_coeurs, double a);
+  // Shows the angle with three decimals, sets the scroll bar and the dial
+  // to its rounded value, turns.
+  void Appliquer_cette_angle(double degres);
+  // The exact angle, read back from control 1001 (0 when unreadable).
+  double Get_angle_degree();
+  // Dial from the scroll bar (when asked), then control 1001 with two decimals.
+  void Affecter_l_angle(bool depuis_l_ascenseur);
+  void Affecter_le_nom_de_la_couleur();
+  void Enregistrer_les_parametres_dans_regedit();
+  void Ajuster_la_taille_de_la_fenetre();
+  // Gives the picture and frame of the opening back.
+  void Revenir();
+  // The four angular guides of OK (when 1003, 1006 and 1007 are checked).
+  void Placer_les_guides();
 
  private:
-  void lire_les_controles();
-  Tforme_TBitMap* image_;
-  std::unique_ptr<TBitmap> original_;
-  TRect cadre_original_{0, 0, 0, 0};
-  TNumEdit_plus_moins* angle_ = nullptr;
-  TNumEdit_plus_moins* indice_x_ = nullptr;
-  TNumEdit_plus_moins* indice_y_ = nullptr;
-  Tcheckbox* coches_[8] = {};
+  void tourner_a_la_position();
+  void regles_d_activation();
+  void montrer_l_angle(double degres, int decimales);
 };

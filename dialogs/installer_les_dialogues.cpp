@@ -1,3 +1,4 @@
+#include "dialogs/reglages_d_image.h"  // Inscrire_les_reglages_d_image
 #include "dialogs/installer_les_dialogues.h"
 
 #include "dialogs/dialogue_comete_fwd.h"    // Affiche_Dialogue_Comete
@@ -81,4 +82,5 @@ void installer_les_dialogues() {
   Inscrire_les_generateurs();
   Inscrire_les_trames_et_les_couleurs_d_images();
   Inscrire_les_editeurs_de_cercle();
+  Inscrire_les_reglages_d_image();
 }

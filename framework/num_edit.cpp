@@ -1,5 +1,7 @@
 #include "framework/num_edit.h"
 
+#include <algorithm>  // clamp
+
 #include <climits>  // INT32_MAX, INT32_MIN
 #include <cmath>    // std::cos, std::sin, std::isfinite
 #include <cstring>  // strcmp, strncpy
@@ -445,4 +447,13 @@ bool T_Button_scroll::Souris_sur_Show_text(const TPoint& ecran, TText_Commentair
   if (ecran.x < r.left || ecran.x >= r.right || ecran.y < r.top || ecran.y >= r.bottom) return false;
   if (commentaire != nullptr) commentaire->Show_text(kTexteSpin);
   return true;
+}
+
+std::int32_t Valeur_ou_derniere(TNumEdit& edit, std::int32_t& derniere) {
+  const std::string t = edit.GetString();
+  bool nombre = !t.empty();
+  for (std::size_t i = 0; i < t.size() && nombre; ++i)
+    nombre = (t[i] >= '0' && t[i] <= '9') || (i == 0 && t[i] == '-' && t.size() > 1);
+  if (nombre) derniere = std::clamp(edit.Get_num_value(), edit.MinValue, edit.MaxValue);
+  return derniere;
 }

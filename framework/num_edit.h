@@ -57,6 +57,12 @@ class TNumEdit : public Tedit {
   void WMMOUSEWHEEL(TMessage& msg) override;
 };
 
+// The edit's value, or `derniere` (its last valid value) when the text is
+// not a whole number; a valid value is clamped to the bounds and kept in
+// `derniere`. A dialog reads its edits this way so that a stray letter
+// never turns a setting into 0.
+std::int32_t Valeur_ou_derniere(TNumEdit& edit, std::int32_t& derniere);
+
 // An integer edit with its spin button to the right.
 class TNumEdit_plus_moins : public TNumEdit {
  public:

@@ -377,6 +377,12 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Image, 9947, "45° degrées à gauche", "", "Rotation"},
       {TMP_Image, 9946, "45° degrées à droite", "", "Rotation"},
       {TMP_Image, 9547, "Cyan", "", "Rotation"},
+      {TMP_Image, 729, "Colorimétrie...", "", "Ajuster"},
+      {TMP_Image, 9670, "Divadudidiv...", "", "Ajuster"},
+      {TMP_Image, 9156, "Ajuster avec un seuil...", "", "Ajuster"},
+      {TMP_Image, 9146, "Ajouter des bandes sur l'image", "", "Ajuster"},
+      {TMP_Image, 732, "Ajouter une bordure...", "", "Ajuster"},
+      {TMP_Image, 9486, "Incruster", "", "Ajuster"},
 
       // The placement dialogs (Édition > Placer).
       {TMP_Edition, 438, "Un Texte d'Annotation...", "", "Placer"},

@@ -198,15 +198,32 @@ class Tcouleur_sur_les_centres : public Tcolor_degra_button {
 };
 }  // namespace
 
-TCentre_On_Plot::TCentre_On_Plot(TWinbase* owner) : TaideDialog(owner, "Sur les centres", 0) {
-  new Tradiobutton(this, 100, 0);
-  new Tradiobutton(this, 101, 0);
-  new Tradiobutton(this, 102, 0);
-  new Tcheckbox(this, 103, 0);
-  new Tcheckbox(this, 104, 0);
-  new Tcouleur_sur_les_centres(this, 105, 0);
+TCentre_On_Plot::TCentre_On_Plot(TWinbase* owner) : ThelpDialog(owner, 1794, 0) {
+  new Tradiobutton(this, 1000, 0);
+  new Tradiobutton(this, 1001, 0);
+  new Tradiobutton(this, 1004, 0);
+  check_en_couleur = new Tcheckbox(this, 1002, 0);
+  check_multicouleur = new Tcheckbox(this, 1003, 0);
+  color = new Tcouleur_sur_les_centres(this, 1005, 0);
   TransferBuffer = &Rec_centre_on_plot;
 }
 
-void TCentre_On_Plot::WMSet_Painture_Control(TMessage& msg) { couleur_sur_les_centres = COLORREF(msg.LParam); }
+void TCentre_On_Plot::Setupwindow() {
+  ThelpDialog::Setupwindow();
+  PostMessageA(hwindow, WM_COMMAND, 0, 0);
+}
+
+void TCentre_On_Plot::WMCOMMAND(TMessage& msg) {
+  ThelpDialog::WMCOMMAND(msg);
+  const std::int32_t id = LOWORD(msg.WParam);
+  if (id == 1002) check_multicouleur->SetCheck(0);
+  if (id == 1003) check_en_couleur->SetCheck(0);
+  if (hwindow != nullptr && color->hwindow != nullptr)
+    ShowWindow(color->hwindow, check_multicouleur->GetCheck() ? SW_HIDE : SW_SHOW);
+}
+
+void TCentre_On_Plot::WMSet_Painture_Control(TMessage& msg) {
+  couleur_sur_les_centres = COLORREF(msg.LParam);
+  if (color != nullptr && color->hwindow != nullptr) InvalidateRect(color->hwindow, nullptr, FALSE);
+}
 

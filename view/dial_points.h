@@ -10,6 +10,9 @@
 #include "framework/help_dialogs.h"  // TaideDialog
 #include "platform/base/types.h"      // LongBool, COLORREF
 
+class Tcheckbox;
+class Tcolor_degra_button;
+
 class Tcol_rules;
 class TUne_rules;
 class TNumEdit;
@@ -85,20 +88,28 @@ std::string Texte_de_la_regle(const TUne_rules& r);
 // program's run.
 #pragma pack(push, 1)
 struct Trec_centre_on_plot {
-  LongBool radio_mini_guide = -1;
-  LongBool radio_Placer_des_guides = 0;
-  LongBool radio_placer_des_lignes = 0;
-  LongBool check_en_couleur = 0;
-  LongBool check_multicouleur = -1;
+  LongBool radio_mini_guide = -1;         // 1000 "Placer des mini-guides"
+  LongBool radio_Placer_des_guides = 0;   // 1001 "Placer des guides"
+  LongBool radio_placer_des_lignes = 0;   // 1004 "Placer des lignes"
+  LongBool check_en_couleur = -1;         // 1002 "En couleur": the colour of button 1005
+  LongBool check_multicouleur = 0;        // 1003 "Multi-couleur": colours by direction
 };
 #pragma pack(pop)
 extern Trec_centre_on_plot Rec_centre_on_plot;
 extern COLORREF couleur_sur_les_centres;
 
-class TCentre_On_Plot : public TaideDialog {
+// Template DO_CENTER (string 1794). "En couleur" and "Multi-couleur"
+// exclude each other (a click on either clears the other, whatever its own
+// new state); the colour button shows only without "Multi-couleur".
+class TCentre_On_Plot : public ThelpDialog {
  public:
   explicit TCentre_On_Plot(TWinbase* owner);
+  void Setupwindow() override;
+  void WMCOMMAND(TMessage& msg) override;
   void WMSet_Painture_Control(TMessage& msg) override;
+  Tcheckbox* check_en_couleur = nullptr;
+  Tcheckbox* check_multicouleur = nullptr;
+  Tcolor_degra_button* color = nullptr;
 };
 
 class TCalque;

@@ -347,6 +347,8 @@ class TDisque_window_base : public SingletonWindowBase {
   TVue_de_la_grille Vue_de_la_grille() const;
   // The selection marks of the active layer under the GDI mapping.
   void Peindre_la_selection_gdi(HDC dc);
+  // The outline of the selected picture after the open margin dialog's margins.
+  void Peindre_le_cadre_des_bords(HDC dc);
 
  public:
   // ---- File commands of the base stage (disque_window_sauvegarder.cpp)

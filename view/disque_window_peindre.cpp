@@ -1,10 +1,14 @@
 // The paint dispatcher and the plain GDI renderer: the work space, the page
 // (disque_window_page.cpp), the grid, the guides, and the drawing's layers,
 // painted into a memory bitmap and copied to the window in one go.
+#include "bitmap/forme_bitmap.h"         // Tforme_TBitMap
+#include "bitmap/forme_bitmap_effets.h"  // bordure_en_cours, bool_dialogue_ajouter_des_bords_ouvert
 #include <algorithm>  // clamp, min
 #include <cmath>      // lround, cos, sin
 
 #include "model/col_plan.h"      // tcol_plan
+#include "model/calque.h"        // TCalque
+#include "foundation/pascal_math.h"  // pas_round
 #include "model/wformes.h"       // TForme
 #include "view/outils.h"         // Ttool_drawing
 #include "model/tool_defaults.h" // ppr.Rec_grid
@@ -12,6 +16,7 @@
 #include "model/origine_pixel.h" // origine_pixel_de_la_vue
 #include "platform/gdi/gdi.h"    // device contexts, pens, brushes
 #include "platform/win/win.h"    // GetClientRect
+#include "platform/vcl/graphics.h"  // TBitmap
 #include "foundation/trec_pref.h"     // trec_pref
 #include "model/view_mapping.h"   // map_mode
 #include "foundation/wmain_state.h"  // video_inverse
@@ -100,6 +105,34 @@ TRendu TDisque_window_base::rendu_choisi() {
   return TRendu::gdiplus;
 }
 
+// The extent the selected picture will have after the margins of the open
+// margin dialog: with "Conserver les dimensions" the frame grows so that the
+// pixels keep their size, otherwise the picture stays in its frame.
+void TDisque_window_base::Peindre_le_cadre_des_bords(HDC dc) {
+  TCalque* c = calque_actif();
+  if (c == nullptr || c->count_sel() == 0) return;
+  auto* b = dynamic_cast<Tforme_TBitMap*>(c->last_selection());
+  if (b == nullptr) return;
+  const Trec_transfert_rectangle& r = bordure_en_cours;
+  TRect e = b->rect;
+  if (r.check_conserver_la_taille_de_votre_image) {
+    const double lw = e.right - e.left, lh = e.bottom - e.top;
+    const double W = std::max(1, b->BitMap->Width()), H = std::max(1, b->BitMap->Height());
+    const double fx = r.bool_en_pixel ? lw / W : lw / 100, fy = r.bool_en_pixel ? lh / H : lh / 100;
+    e.left -= std::int32_t(pas_round(r.gauche * fx));
+    e.right += std::int32_t(pas_round(r.droite * fx));
+    e.top -= std::int32_t(pas_round(r.haut * fy));
+    e.bottom += std::int32_t(pas_round(r.bas * fy));
+  }
+  HPEN p = CreatePen(PS_DOT, 1, RGB(255, 0, 0));
+  HGDIOBJ a = SelectObject(dc, p);
+  HGDIOBJ f = SelectObject(dc, GetStockObject(NULL_BRUSH));
+  Rectangle(dc, e.left, e.top, e.right, e.bottom);
+  SelectObject(dc, f);
+  SelectObject(dc, a);
+  DeleteObject(p);
+}
+
 void TDisque_window_base::Paint(HDC dc, PAINTSTRUCT&) {
   if (visualisation_Window_3D) return;
   TRect client{0, 0, 0, 0};
@@ -183,6 +216,7 @@ void TDisque_window_base::Paint_gdi_dc(HDC cible, const TRect& client) {
   if (ppr.Rec_grid.grille_dessus) grille();
   if (const Tcadres_de_page& c = cadres_de_la_page(); c.allow && c.below) Afficher_la_liste_des_cadres_gdi(dc);
   if (show_la_selection) Peindre_la_selection_gdi(dc);
+  if (bool_dialogue_ajouter_des_bords_ouvert) Peindre_le_cadre_des_bords(dc);
   SetMapMode(dc, MM_TEXT);
   SetViewportOrgEx(dc, 0, 0, nullptr);
   SetWindowOrgEx(dc, 0, 0, nullptr);

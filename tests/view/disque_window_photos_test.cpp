@@ -171,9 +171,13 @@ TEST_F(CommandesPhotos, PrintResolutionAndProportionalResolution) {
   calque().FreeAll();
   poser(100, 50, {1000, 2000, 3000, 3000});
   reglage_proportion = TReglage_proportion{};
-  reglage_proportion.pourcentage = 50;
   const std::int32_t avant = pas();
-  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  // The dialog opens at 100 %; "50 %" from its percentage menu.
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND d) {
+    platform::run_until_idle();
+    SendMessageA(d, WM_COMMAND, 2050, 0);
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
   commande(kCmdResolutionProportionnelle);
   ASSERT_EQ(calque().count(), 1);
   auto* n = dynamic_cast<Tforme_TBitMap*>(calque().at(0));
@@ -265,14 +269,25 @@ TEST_F(CommandesPhotos, AFailedAngularTurnKeepsThePictureAndRecordsNothing) {
 TEST_F(CommandesPhotos, RotationDialogTurnsOnOkAndGivesBackOnCancel) {
   Tforme_TBitMap* b = poser(20, 10);
   const auto avant = pas();
-  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  // Turned by 30° in the window, then cancelled: the picture of the opening
+  // comes back and no step is recorded.
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND d) {
+    platform::run_until_idle();
+    SendMessageA(d, WM_COMMAND, 2030, 0);
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
   commande(kCmdEffectuerUneRotation);
   EXPECT_EQ(b->BitMap->Width(), 20);
+  EXPECT_EQ(b->BitMap->Height(), 10);
   EXPECT_EQ(b->rect.right, 1000);
   EXPECT_EQ(pas(), avant);
-  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND d) {
+    platform::run_until_idle();
+    SendMessageA(d, WM_COMMAND, 2030, 0);
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
   commande(kCmdEffectuerUneRotation);
-  EXPECT_GT(b->BitMap->Height(), 10);  // 15 degrees by default, the picture grows
+  EXPECT_GT(b->BitMap->Height(), 10);  // the turned picture grows
   EXPECT_EQ(pas(), avant + 1);
   change_tenu(*b, "Rotation angulaire = ");
 }

@@ -1,0 +1,335 @@
+// The image adjustment dialogs driven headlessly: the tone-curve presets and
+// drags, the margin dialog's live size and symmetry, the hue / lightness /
+// saturation dialog's source and its two buttons, the threshold's Cancel.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "bitmap/forme_bitmap.h"
+#include "bitmap/forme_bitmap_effets.h"  // bordure_en_cours
+#include "dialogs/courbes_de_tons.h"
+#include "dialogs/reglages_d_image.h"
+#include "foundation/u_fast_bitmap.h"
+#include "framework/num_edit.h"
+#include "model/font_ob2.h"
+#include "model/noeuds_chemin.h"
+#include "model/tforme_dessin.h"
+#include "platform/vcl/graphics.h"
+#include "dialogue_outil_fixture.h"
+
+namespace {
+
+std::unique_ptr<Tforme_TBitMap> image_de(int w, int h) {
+  auto b = std::make_unique<TBitmap>();
+  b->SetPixelFormat(pf24bit);
+  b->SetSize(w, h);
+  TFastBitmap2 f;
+  f.Copy(b.get());
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) f.SetPixel(x, y, RGB((x * 37) & 255, (y * 29 + 60) & 255, (x * 13 + y * 7) & 255));
+  return std::make_unique<Tforme_TBitMap>(0, 0, 1000, 1000, b.release(), 0, "", 12, "Arial", RGB(0, 0, 0), "");
+}
+
+std::vector<COLORREF> pixels(TBitmap* b) {
+  TFastBitmap2 f;
+  f.Copy(b);
+  std::vector<COLORREF> v;
+  for (int y = 0; y < f.H; ++y)
+    for (int x = 0; x < f.W; ++x) v.push_back(f.GetPixel(x, y));
+  return v;
+}
+
+class ReglagesDialogues : public DialogueOutilTest<Trec_transfert_rectangle> {
+ protected:
+  ReglagesDialogues() : DialogueOutilTest(bordure_en_cours, "reglages-d-image") {}
+};
+
+// ---- tone curves ----------------------------------------------------------------------------
+
+TEST_F(ReglagesDialogues, PositiveAndNegativeRowsFollowTheDiagonalForEveryBoxSize) {
+  auto image = image_de(4, 3);
+  TColorimetrie_Dialog_Bitmap d(nullptr, image.get());
+  for (int taille = 100; taille <= 600; taille += 50) {
+    d.Visu_spline->Fixer_la_taille(taille + 8, taille + 8);
+    std::int32_t tons[3][257];
+    d.Visu_spline->Preset(400);
+    ASSERT_TRUE(d.Visu_spline->Construire_la_table(tons));
+    for (int c = 0; c < 3; ++c)
+      for (int i = 0; i < 256; ++i) ASSERT_LE(std::abs(tons[c][i] - i), 2) << "Positif, box " << taille << ", " << i;
+    d.Visu_spline->Preset(401);
+    ASSERT_TRUE(d.Visu_spline->Construire_la_table(tons));
+    // The curve's rightmost point lies at height 0, so entry 255 keeps 0.
+    for (int c = 0; c < 3; ++c)
+      for (int i = 0; i < 255; ++i) ASSERT_LE(std::abs(tons[c][i] - (255 - i)), 2) << "Négatif, box " << taille << ", " << i;
+  }
+}
+
+TEST_F(ReglagesDialogues, EndNodesKeepTheirXAndTheNudgesStayInTheBox) {
+  auto image = image_de(4, 3);
+  TColorimetrie_Dialog_Bitmap d(nullptr, image.get());
+  TVisu_Spline& v = *d.Visu_spline;
+  v.Fixer_la_taille(208, 208);
+  v.Preset(400);
+  for (int i : {0, 3}) {
+    TestNode* n = v.courbe(1)->elements->noeud(i);
+    const int x = n->x;
+    v.un_select_deplacement = n;
+    v.index_point_deplacer = i;
+    v.Deplacer(TPoint{x + 40, 77}, false, false);
+    EXPECT_EQ(n->x, x) << i;
+    EXPECT_EQ(n->y, 77) << i;
+  }
+  // On the ten-node staircase the last node moves freely.
+  v.Preset(403);
+  elementlist* e = v.courbe(2)->elements.get();
+  TestNode* dernier = e->noeud(e->count() - 1);
+  v.un_select_deplacement = dernier;
+  v.index_point_deplacer = e->count() - 1;
+  v.Deplacer(TPoint{150, 150}, false, false);
+  EXPECT_EQ(dernier->x, 150);
+  // "Synchrone" moves the same node of the other curves by the same offset.
+  v.Preset(400);
+  TestNode* rouge = v.courbe(1)->elements->noeud(1);
+  TestNode* bleu = v.courbe(3)->elements->noeud(1);
+  const TPoint avant{bleu->x, bleu->y};
+  v.un_select_deplacement = rouge;
+  v.index_point_deplacer = 1;
+  v.Deplacer(TPoint{rouge->x + 5, rouge->y - 7}, true, false);
+  EXPECT_EQ(bleu->x, avant.x + 5);
+  EXPECT_EQ(bleu->y, avant.y - 7);
+  v.un_select_deplacement = nullptr;
+  for (int k = 0; k < 40; ++k) v.Preset(406);
+  EXPECT_EQ(v.courbe(1)->elements->noeud(1)->y, v.hauteur);
+  for (int k = 0; k < 40; ++k) v.Preset(407);
+  EXPECT_EQ(v.courbe(1)->elements->noeud(2)->y, 0);
+}
+
+TEST_F(ReglagesDialogues, CancelGivesBackThePictureOfTheOpening) {
+  auto image = image_de(30, 20);
+  const auto avant = pixels(image->BitMap.get());
+  TColorimetrie_Dialog_Bitmap d(nullptr, image.get());
+  d.Visu_spline->Fixer_la_taille(208, 208);
+  d.Visu_spline->Preset(402);
+  d.Visu_spline->Preset(405);
+  EXPECT_NE(pixels(image->BitMap.get()), avant);
+  d.Restaurer();
+  EXPECT_EQ(pixels(image->BitMap.get()), avant);
+}
+
+// ---- margins -----------------------------------------------------------------------------------
+
+TEST_F(ReglagesDialogues, TheMarginDialogShowsTheSizeAndCopiesASymmetricMargin) {
+  bordure_en_cours = Trec_transfert_rectangle{};
+  auto image = image_de(400, 300);
+  TDial_add_border d(nullptr, image.get());
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    d.num_gauche->Set_num_value(10, false, 0);
+    d.num_droite->Set_num_value(20, false, 0);
+    d.num_haut->Set_num_value(5, false, 0);
+    d.num_bas->Set_num_value(5, false, 0);
+    d.check_symetric->SetCheck(0);
+    commande(dlg, 300);
+    EXPECT_EQ(texte(dlg, 700) + " x " + texte(dlg, 701), "430 x 310");
+    commande(dlg, 301);
+    EXPECT_EQ(texte(dlg, 700) + " x " + texte(dlg, 701), "520 x 330");
+    EXPECT_EQ(texte(dlg, 800), "%");
+    EXPECT_EQ(texte(dlg, 804), "De cette couleur : ");
+    commande(dlg, 300);
+    d.check_symetric->SetCheck(-1);
+    SetWindowTextA(d.num_haut->hwindow, "12");
+    SendMessageA(dlg, WM_USER + 63, 102, 0);
+    platform::run_until_idle();
+    for (auto* e : {d.num_gauche, d.num_droite, d.num_haut, d.num_bas}) EXPECT_EQ(e->Get_num_value(), 12);
+    EXPECT_EQ(texte(dlg, 700) + " x " + texte(dlg, 701), "424 x 324");
+    // Text that is no number reads as the last valid value.
+    SetWindowTextA(d.num_haut->hwindow, "abc");
+    d.Calculer_la_taille();
+    EXPECT_EQ(bordure_en_cours.haut, 12);
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  d.Execdialog(nullptr);
+  EXPECT_EQ(image->BitMap->Width(), 400) << "Cancel leaves the picture";
+  EXPECT_EQ(bordure_en_cours.gauche, 12) << "the margins typed stay for the next opening";
+}
+
+// ---- hue, lightness, saturation ----------------------------------------------------------------
+
+TEST_F(ReglagesDialogues, TheChromeDialogWorksFromItsSourceAndItsButtonsMoveIt) {
+  auto image = image_de(12, 8);
+  const auto avant = pixels(image->BitMap.get());
+  chrome::TDivadudidivDialog d(nullptr, image.get());
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    EXPECT_FALSE(actif(dlg, 104)) << "nothing to fix yet";
+    d.Appliquer(1, 0);
+    platform::run_until_idle();
+    EXPECT_TRUE(actif(dlg, 104));
+    for (COLORREF c : pixels(image->BitMap.get())) EXPECT_EQ(c, 0u);
+    commande(dlg, 103);  // "Initialisation"
+    EXPECT_EQ(pixels(image->BitMap.get()), avant);
+    d.Appliquer(1, 0);
+    commande(dlg, 104);  // "Fixer la modification": black is the new source
+    d.Appliquer(2, 500);
+    for (COLORREF c : pixels(image->BitMap.get())) EXPECT_EQ(c, 0u);
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  d.Execdialog(nullptr);
+  EXPECT_EQ(chrome::Valeur_de_la_bande(0, 200, 200), 360);
+  EXPECT_EQ(chrome::Valeur_de_la_bande(1, 100, 200), 1000);
+  EXPECT_EQ(chrome::Position_a_pas(101, 200), 100) << "Shift: steps of 2.5 %";
+}
+
+// ---- threshold -----------------------------------------------------------------------------------
+
+TEST_F(ReglagesDialogues, TheThresholdPreviewsAndCancelRestores) {
+  auto image = image_de(16, 9);
+  const auto avant = pixels(image->BitMap.get());
+  TAjuster_avec_seuil d(nullptr, image.get());
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    EXPECT_EQ(texte(dlg, 101), "20%");
+    d.scroll_seuil->SetPosition(90);
+    d.Effectuer_le_calcul();
+    EXPECT_NE(pixels(image->BitMap.get()), avant);
+    SetWindowTextA(d.num_edit_coefficient->hwindow, "x");
+    d.Effectuer_le_calcul();
+    EXPECT_EQ(d.dernier_coefficient, 144) << "a non-numeric coefficient reads as the last valid one";
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  d.Execdialog(nullptr);
+  EXPECT_EQ(pixels(image->BitMap.get()), avant);
+}
+
+}  // namespace
+
+// ---- rotation, resize, centre marks ---------------------------------------------------------------
+
+#include "bitmap/d_reso_prop.h"
+#include "bitmap/rotation_d_image.h"
+#include "framework/wcontrol.h"
+#include "view/dial_points.h"
+
+namespace {
+
+TEST_F(ReglagesDialogues, AQuarterTurnInTheRotationWindowIsTheExactQuarterTurn) {
+  // The turn's enlarged box is measured with the radius of the picture's
+  // first corner for every corner, so only a square picture keeps its size
+  // exactly at 90°.
+  auto image = image_de(4, 4);
+  auto temoin = image_de(4, 4);
+  temoin->bitmap_rotate_left(nullptr);
+  TRotation_d_image d(nullptr, image.get(), nullptr);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    EXPECT_EQ(texte(dlg, 1001), "0 °");
+    commande(dlg, 2090);
+    EXPECT_EQ(d.scroll_rotation->GetPosition(), 90);
+    commande(dlg, IDOK);
+  }));
+  d.Execdialog(nullptr);
+  ASSERT_EQ(image->BitMap->Width(), 4);
+  ASSERT_EQ(image->BitMap->Height(), 4);
+  // The turn is about (W div 2, H div 2), half a pixel off the exact
+  // centre: the exact quarter turn lands one row lower, the background
+  // (white) fills the first row, and the last row of the exact turn falls out.
+  const auto tourne = pixels(image->BitMap.get()), exact = pixels(temoin->BitMap.get());
+  for (int x = 0; x < 4; ++x) EXPECT_EQ(tourne[x], 0xFFFFFFu) << x;
+  EXPECT_EQ(std::vector<COLORREF>(tourne.begin() + 4, tourne.end()),
+            std::vector<COLORREF>(exact.begin(), exact.end() - 4));
+}
+
+TEST_F(ReglagesDialogues, TheRotationWindowsStepsAndOptionsFollowTheirRules) {
+  auto image = image_de(8, 6);
+  TRotation_d_image d(nullptr, image.get(), nullptr);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    d.scroll_rotation->SetPosition(3);
+    commande(dlg, 1005);  // "Moins 5°"
+    EXPECT_EQ(d.scroll_rotation->GetPosition(), 358);
+    const int tours = d.tours;
+    commande(dlg, 1025);  // "+": 0.1 degree from the exact angle shown
+    EXPECT_NEAR(d.Get_angle_degree(), 358.1, 1e-9);
+    EXPECT_EQ(d.scroll_rotation->GetPosition(), 358) << "not a whole angle: the scroll bar stays";
+    EXPECT_EQ(d.tours, tours + 1);
+    // The fill options exclude each other; "2x2" needs several cores.
+    cliquer(dlg, 1010);
+    cliquer(dlg, 1011);
+    EXPECT_FALSE(d.check_ajouter_un_gradian_radial->GetCheck());
+    EXPECT_TRUE(d.check_ajouter_un_gradian_lineaire->GetCheck());
+    d.check_5_passage_par_pixels_ecrit_par_db->SetCheck(-1);
+    cliquer(dlg, 1015);
+    EXPECT_FALSE(actif(dlg, 1024));
+    // A non-numeric modulation reads as the last valid value.
+    SetWindowTextA(d.num_edit_the_modulation->hwindow, "zz");
+    SendMessageA(dlg, WM_USER + 63, 1012, 0);
+    EXPECT_EQ(d.derniere_modulation, 0);
+    commande(dlg, IDCANCEL);
+  }));
+  d.Execdialog(nullptr);
+  EXPECT_EQ(image->BitMap->Width(), 8);
+  EXPECT_EQ(image->BitMap->Height(), 6);
+}
+
+TEST_F(ReglagesDialogues, TheResizeDialogKeepsTheProportion) {
+  auto b = std::make_unique<TBitmap>();
+  b->SetPixelFormat(pf24bit);
+  b->SetSize(400, 200);
+  T_Proportion_Dialog d(nullptr, b->Handle());
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    commande(dlg, 2050);  // "50 %"
+    EXPECT_EQ(d.deux_bouton_abscise->value, 200);
+    EXPECT_EQ(d.deux_bouton_ordonne->value, 100);
+    EXPECT_EQ(texte(dlg, 400), "50%");
+    // A free width: the timer's watch gives the height and the free mode.
+    SetWindowTextA(d.num_elise_sent_sert_horizontal->hwindow, "300");
+    d.Surveiller_les_valeurs_libres();
+    EXPECT_EQ(d.num_elise_sent_sert_vertical->Get_num_value(), 150);
+    EXPECT_FALSE(d.radio_proportion->GetCheck());
+    SetWindowTextA(d.num_elise_sent_sert_vertical->hwindow, "100");
+    d.Surveiller_les_valeurs_libres();
+    EXPECT_EQ(d.num_elise_sent_sert_horizontal->Get_num_value(), 200);
+    EXPECT_EQ(d.num_edit_horizontal->MaxValue, 400) << "the width edit stops at the starting width";
+    commande(dlg, IDOK);
+  }));
+  d.Execdialog(nullptr);
+  EXPECT_EQ(reglage_proportion.methode, TTR_Elise_redimentionne);
+  EXPECT_EQ(reglage_proportion.largeur, 200);
+  EXPECT_EQ(reglage_proportion.hauteur, 100);
+}
+
+TEST_F(ReglagesDialogues, TheCentreMarksOptionsAreKeptAndExcludeEachOther) {
+  const Trec_centre_on_plot avant = Rec_centre_on_plot;
+  Rec_centre_on_plot = Trec_centre_on_plot{};
+  {
+    TCentre_On_Plot d(nullptr);
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+      platform::run_until_idle();
+      EXPECT_TRUE(d.check_en_couleur->GetCheck());
+      cliquer(dlg, 1002);  // already checked: unchecked, and Multi-couleur stays clear
+      EXPECT_FALSE(d.check_en_couleur->GetCheck());
+      EXPECT_FALSE(d.check_multicouleur->GetCheck());
+      cliquer(dlg, 1003);
+      EXPECT_FALSE(visible(dlg, 1005)) << "no colour button with several colours";
+      cliquer(dlg, 1001);
+      commande(dlg, IDOK);
+    }));
+    d.Execdialog(nullptr);
+  }
+  {
+    TCentre_On_Plot d(nullptr);
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+      platform::run_until_idle();
+      EXPECT_TRUE(d.check_multicouleur->GetCheck()) << "the last OK's choices come back";
+      EXPECT_NE(Rec_centre_on_plot.radio_Placer_des_guides, 0);
+      commande(dlg, IDCANCEL);
+    }));
+    d.Execdialog(nullptr);
+  }
+  Rec_centre_on_plot = avant;
+}
+
+}  // namespace
