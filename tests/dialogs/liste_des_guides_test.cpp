@@ -22,6 +22,7 @@
 #include "view/disque_window_commandes.h"  // cadres_de_la_page
 #include "view/disque_window_ouvrir.h"     // Installer_la_vue
 #include "view/outil_vue.h"                // Toutil_hand
+#include "view/outils.h"                   // compteur_des_outils
 #include "view/regles_des_points.h"
 #include "model/col_rules.h"
 #include "model/noeuds_chemin.h"
@@ -529,7 +530,11 @@ TEST_F(StatistiquesDuDessin, TheWindowCountsTheDrawingAndTheCommandTogglesIt) {
   EXPECT_EQ(RegGetPrivateProfileInt("Explorer_zizire", "statistic", 0), 1);
   Statistiques_Dialog->Rafraichir();
   EXPECT_EQ(texte(w, 1003), std::to_string(dessin().count_tout()));
-  EXPECT_EQ(texte(w, 1015), "0");
+  // The presses of the tools counted since the start (other tests of this
+  // run may have pressed some).
+  std::int64_t presses = 0;
+  for (std::int32_t c : compteur_des_outils) presses += c;
+  EXPECT_EQ(texte(w, 1015), std::to_string(presses));
   commande(9613);
   pomper();
   EXPECT_EQ(Statistiques_Dialog, nullptr);

@@ -723,15 +723,15 @@ TEST_F(FiguresInserees, PhotographieDIdentite) {
 // ---- commands waiting for their dialog -----------------------------------------------------
 
 TEST_F(FiguresInserees, UneCommandeEnAttenteRejointLeDispatchQuandOnLOffre) {
-  EXPECT_FALSE(TDisque_window::Est_une_commande_geree(9467));
+  EXPECT_FALSE(TDisque_window::Est_une_commande_geree(869));
   EXPECT_FALSE(Offrir_la_commande_inseree(9149));  // not a waiting command
   const auto avant = Commandes_installees().size();
-  EXPECT_TRUE(Offrir_la_commande_inseree(9467));
-  EXPECT_TRUE(TDisque_window::Est_une_commande_geree(9467));
-  EXPECT_TRUE(Offrir_la_commande_inseree(9467));
+  EXPECT_TRUE(Offrir_la_commande_inseree(869));
+  EXPECT_TRUE(TDisque_window::Est_une_commande_geree(869));
+  EXPECT_TRUE(Offrir_la_commande_inseree(869));
   EXPECT_EQ(Commandes_installees().size(), avant + 1);
   Commandes_installees().resize(avant);
-  EXPECT_FALSE(TDisque_window::Est_une_commande_geree(9467));
+  EXPECT_FALSE(TDisque_window::Est_une_commande_geree(869));
 }
 
 }  // namespace
