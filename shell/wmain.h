@@ -31,6 +31,7 @@ class TObjectList;
 class TCalque;          // a layer of the drawing
 class TWindowControle;  // the control centre
 class Twindow_Color;    // the colour palette window
+class TUS_Popup;        // a pop-up bar
 class TTime_line;       // the time line
 class TWindow_aide;     // the help window over the drawing window
 
@@ -38,7 +39,9 @@ class TWindow_aide;     // the help window over the drawing window
 
 // WindowControle, the control centre: panels/control_centre.h.
 // window_Color_instance: dialogs/wcouleur.h.
-// US_Popup_menu, US_Popup_ligne, US_Popup_texture, the pop-up bars: panels/barre_popup.h.
+extern TUS_Popup* US_Popup_menu;     // the first pop-up bar
+extern TUS_Popup* US_Popup_ligne;    // the second (line) bar
+extern TUS_Popup* US_Popup_texture;  // the third (texture) bar
 // Time_line_instance: foundation/wmain_state.h.
 extern TWindow_aide* Window_aide;
 
