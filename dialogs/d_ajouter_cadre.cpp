@@ -4,7 +4,7 @@
 #include <cmath>
 #include <typeinfo>
 
-#include "dialogs/bibliotheque_textures.h"
+#include "bitmap/bibliotheque_textures.h"
 #include "foundation/wutil_files.h"  // file_existe
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"

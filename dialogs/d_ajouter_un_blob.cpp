@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "dialogs/bibliotheque_textures.h"
+#include "bitmap/bibliotheque_textures.h"
 #include "framework/num_edit.h"
 #include "framework/wcontrol.h"
 #include "platform/gdi/gdi.h"

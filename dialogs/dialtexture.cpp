@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "bitmap/forme_bitmap.h"         // Tforme_TBitMap
-#include "dialogs/bibliotheque_textures.h"
+#include "bitmap/bibliotheque_textures.h"
 #include "dialogs/dialogue_attribut.h"   // Basculer_un_dialogue_d_attribut, Calque_des_attributs
 #include "foundation/boite_de_message.h"
 #include "foundation/trace_log.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "bitmap/forme_bitmap.h"         // Tforme_TBitMap
-#include "dialogs/bibliotheque_textures.h"
+#include "bitmap/bibliotheque_textures.h"
 #include "foundation/wutil_fonts.h"      // Get_MakeDefaultFont
 #include "foundation/wutil_files.h"      // nom_sans_dossier
 #include "model/calque.h"

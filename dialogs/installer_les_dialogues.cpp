@@ -6,6 +6,8 @@
 #include "dialogs/dialogues_d_attributs_inscrits.h"  // the attribute dialogs' commands
 #include "dialogs/dialogues_variables.h"    // Creer_VariableDialog, Creer_RenseignerDialog
 #include "dialogs/pavage_dialogs.h"         // TDistribuer_Dialog
+#include "dialogs/editer_les_textures.h"  // the pop-up bars' texture editor
+#include "dialogs/fenetre_melange.h"  // command 9199
 #include "dialogs/fenetres_de_couleur_installees.h"  // the colour windows
 #include "dialogs/fenetres_auxiliaires.h"   // installer_les_fenetres_auxiliaires
 #include "dialogs/generateurs_inscrits.h"   // Inscrire_les_textures_grille_et_generateurs
@@ -68,6 +70,8 @@ void installer_les_dialogues() {
   dialogues_de_la_vue = &dialogues;
   Inscrire_les_dialogues_d_attributs();
   installer_les_fenetres_de_couleur();
+  Installer_la_fenetre_de_melange();
+  Installer_l_editeur_de_textures();
   installer_les_fenetres_auxiliaires();
   installer_le_convertisseur_de_glyphes();
   Inscrire_les_dialogues_de_placement();

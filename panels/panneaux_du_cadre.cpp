@@ -11,6 +11,7 @@
 #include "panels/panneaux_de_mesure.h"   // the measuring and history panels
 #include "panels/panneaux_couleurs_du_cadre.h"  // the colour, gradient and typeface panels
 #include "panels/panneaux_module.h"  // Demarrer_le_module_des_panneaux
+#include "panels/panneaux_textures.h"  // the texture and pictogram panels
 #include "panels/title_palette.h"    // the title bars
 #include "panels/wpanel.h"           // twpanel, wpanel_elements
 #include "panels/wdepla_layer.h"     // twdepla_layer
@@ -110,6 +111,7 @@ void Creer_les_panneaux(TWinbase* cadre) {
   recharger_le_panneau_des_attributs = Recharger_le_panneau_des_attributs;
   Creer_les_panneaux_de_mesure(cadre);
   Creer_les_panneaux_de_couleur(cadre);
+  Creer_les_panneaux_de_textures(cadre);
   Creer_la_fenetre_iconique(cadre);
 }
 
@@ -135,6 +137,7 @@ std::int32_t Disposer_les_panneaux(std::int32_t droite, std::int32_t haut, std::
   std::int32_t d = Disposer_les_panneaux_de_mesure(
       Disposer_la_colonne_principale(droite, haut, bas, largeur_client, gauche_minimale), haut, bas, largeur_client,
       gauche_minimale);
+  d = Disposer_les_panneaux_de_textures(d, haut, bas, largeur_client, gauche_minimale);
   // The iconised command window: a column right beside the drawing.
   if (window_iconic != nullptr && window_iconic->hwindow != nullptr) {
     if (d - kLargeurFenetreIconique >= gauche_minimale) {

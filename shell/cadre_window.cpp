@@ -28,6 +28,8 @@
 #include "framework/wmain_services.h"  // barre_d_outils_principale, barre_d_outils_basse
 #include "platform/win/resources.h"  // LoadBitmapA
 #include "panels/panneaux_du_cadre.h"  // the docked panels
+#include "panels/armoire.h"            // the cupboard
+#include "panels/barre_popup.h"        // the pop-up bars
 #include "panels/panneaux_couleurs_du_cadre.h"  // the colour, gradient and typeface panels
 
 namespace {
@@ -99,6 +101,15 @@ void Tcadre_Window::Create_ces_sous_fenetres() {
   if (fenetre_verticale_de_couleur == nullptr) new TWin_Vertical_color(this);
   Creer_les_barres_d_outils();
   Creer_les_panneaux(this);
+  // The bars' options menu switches the colour window's chromatic strip.
+  services_des_barres_popup.palette_chromatique = [] {
+    return window_Color_instance != nullptr && window_Color_instance->Obtenir_un_arc_en_ciel;
+  };
+  services_des_barres_popup.basculer_la_palette_chromatique = [] {
+    if (window_Color_instance != nullptr) window_Color_instance->Basculer_le_mode_lineaire();
+  };
+  Creer_les_barres_popup(this);
+  Creer_l_armoire(this);
   enfants_caches = false;
   fenetres_enfants_creees = true;
   interface_prete = true;
@@ -161,6 +172,8 @@ void Tcadre_Window::Resize(LongBool) {
     placer(Winicon_haute, 0, 0, largeur, hauteur_barre);
     haut = hauteur_barre;
   }
+  // The pop-up bars lie across the top, under the tool bar.
+  haut += Disposer_les_barres_popup(0, haut, largeur);
   // The compact tool palette is a column at the left of the rulers and the
   // drawing window.
   std::int32_t g = 0;
@@ -194,6 +207,7 @@ void Tcadre_Window::Resize(LongBool) {
   placer(hreglewindow, g + e, haut + h, droite - g - e - d, e);
   placer(vreglewindow, g, haut + h + e, e, bas - haut - h - e);
   placer(Disque_window, g + e, haut + h + e, droite - g - e - d, bas - haut - h - e);
+  Disposer_l_armoire();
 }
 
 void Tcadre_Window::wmsize(TMessage&) { Resize(false); }
@@ -308,6 +322,7 @@ bool Ouvrir_la_fenetre_principale(std::int32_t largeur, std::int32_t hauteur) {
   disque->window_outils = std::move(palette);
   cadre->Resize(false);
   disque->Ouverture_des_fenetres_popup();
+  Rouvrir_les_listes_des_barres();
   // Today's finder was open when the program last closed: open it again.
   if (RegGetPrivateProfileInt("Attributs", "Aujourd'hui", 0) == 1) PostMessageA(disque->hwindow, WM_COMMAND, 10121, 0);
   return true;

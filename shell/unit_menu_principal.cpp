@@ -3,6 +3,7 @@
 #include "files/analyse_traces.h"  // kCmdAnalyserLesTraces
 #include "files/images_a_revoir.h"  // the review list
 #include "panels/panneaux_de_mesure.h"  // Installer_les_commandes_des_panneaux_de_mesure
+#include "panels/barre_popup.h"         // Installer_les_commandes_des_barres_popup
 #include "view/unit_menu.h"  // the page formats
 #include "view/figures_inserees.h"  // kCmdProjectionDecalee
 
@@ -196,6 +197,9 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Affichage, 899, "La palette Divadudidiv", "", kPalettes},
       {TMP_Affichage, 9327, "La palette Cyan Magenta Jaune Noir", "", kPalettes},
       {TMP_Affichage, 9194, "La palette de l'arc en ciel", "", kPalettes},
+      {TMP_Affichage, 9191, "La palette des couleurs indexées", "", kPalettes},
+      {TMP_Affichage, 9192, "La palette des épaisseurs de plumes", "", kPalettes},
+      {TMP_Affichage, 9193, "La palette des extrémités", "", kPalettes},
       {TMP_Affichage, 42, "&Histogramme des couleurs...", ""},
       {TMP_Affichage, 14, "Une loupe", ""},
       {TMP_Affichage, 9165, "Pleine écran", ""},
@@ -208,6 +212,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Affichage, 62, "Liste des Actions", ""},
       {TMP_Affichage, 9509, "Dénomination", ""},
       {TMP_Affichage, 514, "Liste des éléments...", ""},
+      {TMP_Affichage, 872, "Armoire à plan", ""},
       {TMP_Affichage, 621, "Typographie", "", "Panneaux"},
       {TMP_Affichage, 888, "True-Type", "", "Panneaux"},
       {TMP_Affichage, 622, "Couleurs", "", "Panneaux"},
@@ -217,6 +222,8 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Affichage, 9545, "Divadudidiv", "", "Panneaux"},
       {TMP_Affichage, 634, "Gradiant", "", "Panneaux"},
       {TMP_Affichage, 9409, "Gradians", "", "Panneaux"},
+      {TMP_Affichage, 9584, "Textures", "", "Panneaux"},
+      {TMP_Affichage, 9585, "Pictogrammes", "", "Panneaux"},
       {TMP_Affichage, 0, "", ""},
       {TMP_Affichage, 995, "Aspirer une couleur", ""},
       {TMP_Affichage, 9447, "Plein écran", ""},
@@ -311,6 +318,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 9622, "Sur tous les calques", "", "Intervertir les axes X et Y"},
       {TMP_Edition, 9157, "Créer des guides sur les centres des points de contrôle", ""},
 
+      {TMP_Image, 9199, "Attribuer la palette", ""},
       {TMP_Image, 9657, "Rouge", "", "Filtre"},
       {TMP_Image, 9656, "Vert", "", "Filtre"},
       {TMP_Image, 9655, "Bleu", "", "Filtre"},
@@ -515,6 +523,7 @@ const std::vector<Tentree_du_menu>& Table_du_menu_principal() {
   // The table names the commands of files/: their handlers are in place.
   installer_les_commandes_des_fichiers();
   Installer_les_commandes_des_panneaux_de_mesure();
+  Installer_les_commandes_des_barres_popup();
   static const std::vector<Tentree_du_menu> table = construire_la_table();
   return table;
 }

@@ -10,9 +10,6 @@
 #include "view/disque_window.h"
 
 Tcadre_Window* cadre_Window = nullptr;
-TUS_Popup* US_Popup_menu = nullptr;
-TUS_Popup* US_Popup_ligne = nullptr;
-TUS_Popup* US_Popup_texture = nullptr;
 TWindow_aide* Window_aide = nullptr;
 // ---- the time line's stops ------------------------------------------------------------
 

@@ -31,7 +31,6 @@ class TObjectList;
 class TCalque;          // a layer of the drawing
 class TWindowControle;  // the control centre
 class Twindow_Color;    // the colour palette window
-class TUS_Popup;        // a pop-up bar
 class TTime_line;       // the time line
 class TWindow_aide;     // the help window over the drawing window
 
@@ -39,9 +38,7 @@ class TWindow_aide;     // the help window over the drawing window
 
 // WindowControle, the control centre: panels/control_centre.h.
 // window_Color_instance: dialogs/wcouleur.h.
-extern TUS_Popup* US_Popup_menu;     // the first pop-up bar
-extern TUS_Popup* US_Popup_ligne;    // the second (line) bar
-extern TUS_Popup* US_Popup_texture;  // the third (texture) bar
+// US_Popup_menu, US_Popup_ligne, US_Popup_texture, the pop-up bars: panels/barre_popup.h.
 // Time_line_instance: foundation/wmain_state.h.
 extern TWindow_aide* Window_aide;
 

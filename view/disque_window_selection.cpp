@@ -287,6 +287,8 @@ void TDisque_window_base::Execute_Selection_changer() {
   if (barre_d_outils_principale != nullptr) InvalidateRect(barre_d_outils_principale, nullptr, FALSE);
   // The open attribute dialogs show the new selection.
   Recharger_les_dialogues_d_attributs();
+  // The pop-up bars rebuild their tiles and reload their line bar.
+  if (wmain_services.redessiner_les_barres) wmain_services.redessiner_les_barres();
 }
 
 void TDisque_window_base::Mise_a_jour_complete(TCalque* calque, std::int32_t n, TForme* first, std::int32_t) {

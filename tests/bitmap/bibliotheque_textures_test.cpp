@@ -10,7 +10,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "dialogs/bibliotheque_textures.h"
+#include "bitmap/bibliotheque_textures.h"
 #include "foundation/u_fast_bitmap.h"
 #include "platform/codecs/jpeg.h"
 #include "platform/vcl/graphics.h"

@@ -70,6 +70,10 @@ class TBibliotheque_de_textures {
   // Every entry named `nom` leaves the list; <nom>.bmp and <nom>.jpg go.
   TResultat_texture Supprimer(const std::string& nom);
 
+  // Replaces the whole list with `lignes` (the texture editor's order);
+  // the old list stays whole when the new one cannot be written.
+  bool Ecrire_les_lignes(const std::vector<std::string>& lignes) const { return ecrire_la_liste(lignes); }
+
   // Makes sure <nom>.bmp exists: a ".jpg" that is really a bitmap ("BM") is
   // renamed; otherwise the JPEG is decoded and saved as <nom>.bmp, and the
   // JPEG deleted unless `garder_le_jpeg`. False when there is no picture or

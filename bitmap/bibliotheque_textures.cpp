@@ -1,4 +1,4 @@
-#include "dialogs/bibliotheque_textures.h"
+#include "bitmap/bibliotheque_textures.h"
 
 #include <filesystem>
 #include <fstream>

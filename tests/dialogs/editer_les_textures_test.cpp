@@ -1,0 +1,83 @@
+// The texture editor: the list read through the pictures that exist, the
+// same list written back (an empty POV-Ray name kept empty), and pictures
+// added only from a lower-case "jpg"/"jpeg" path.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "bitmap/bibliotheque_textures.h"
+#include "dialogs/editer_les_textures.h"
+#include "foundation/u_fast_bitmap.h"
+#include "foundation/wutil_files.h"  // kDossierDeDonnees
+#include "platform/codecs/jpeg.h"
+#include "platform/system/paths.h"
+#include "platform/vcl/graphics.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class EditeurDeTextures : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A library in the per-user folder is the one the program uses.
+    d_ = std::string(kDossierDeDonnees) + "\\texture\\";
+    l_ = platform::to_linux_path(d_);
+    fs::create_directories(l_);
+    ecrire("texture.txt", "Bois=T_Wood1\r\nPierre=\r\nAbsente=T_X\r\n*EOF\r\n");
+    image("Bois.bmp");
+    image("Pierre.bmp");
+  }
+  void ecrire(const std::string& n, const std::string& t) { std::ofstream(l_ + n, std::ios::binary) << t; }
+  std::string lire(const std::string& n) {
+    std::ifstream in(l_ + n, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  void image(const std::string& n) {
+    TBitmap b;
+    b.SetSize(30, 12);
+    b.SaveToFile(l_ + n);
+  }
+  std::string d_, l_;
+};
+
+TEST_F(EditeurDeTextures, ListWrittenBackReadsTheSame) {
+  const auto e = Lire_les_entrees_de_textures(d_);
+  ASSERT_EQ(e.size(), 2u);  // "Absente" has no picture
+  EXPECT_EQ(e[0].son_nom, d_ + "Bois.bmp");
+  EXPECT_EQ(e[0].nom_pov, "T_Wood1");
+  EXPECT_EQ(e[1].nom_pov, "");
+  ASSERT_TRUE(TBibliotheque_de_textures(d_).Ecrire_les_lignes(Lignes_des_entrees(e)));
+  EXPECT_EQ(lire("texture.txt"), "Bois=T_Wood1\r\nPierre=\r\n*EOF\r\n");
+  const auto relue = Lire_les_entrees_de_textures(d_);
+  ASSERT_EQ(relue.size(), e.size());
+  for (std::size_t i = 0; i < e.size(); ++i) {
+    EXPECT_EQ(relue[i].son_nom, e[i].son_nom);
+    EXPECT_EQ(relue[i].nom_pov, e[i].nom_pov);
+  }
+}
+
+TEST_F(EditeurDeTextures, PicturesAddedFromLowerCaseJpegOnly) {
+  TJPEGImage j;
+  TBitmap b;
+  b.SetSize(40, 20);
+  j.Assign(&b);
+  const std::string source = std::string(kDossierDeDonnees) + "\\Granit.jpeg";
+  j.SaveToFile(platform::to_linux_path(source));
+  TDial_editer_les_textures d(nullptr);
+  d.liste_des_textures = Lire_les_entrees_de_textures(d_);
+  EXPECT_FALSE(d.Inserer_une_image_pixeliser(std::string(kDossierDeDonnees) + "\\Granit.JPG"));
+  EXPECT_EQ(d.liste_des_textures.size(), 2u);
+  ASSERT_TRUE(d.Inserer_une_image_pixeliser(source));
+  ASSERT_EQ(d.liste_des_textures.size(), 3u);
+  EXPECT_EQ(d.liste_des_textures[2].son_nom, d_ + "Granit.bmp");
+  EXPECT_TRUE(fs::exists(l_ + "Granit.bmp"));
+  EXPECT_EQ(Lignes_des_entrees(d.liste_des_textures)[2], "Granit=");
+}
+
+}  // namespace

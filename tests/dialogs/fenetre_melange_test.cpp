@@ -1,0 +1,112 @@
+// The colour blend window: the cell under a point (rounded on 7 and 15),
+// the swatch layer made only after the first Yes, 128 swatches or the
+// distinct colours, the exported palette read back by the palette reader,
+// and the window opened from a palette file of exactly 128 colours.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+
+#include "dialogs/fenetre_melange.h"
+#include "dialogs/palette_fichier.h"
+#include "foundation/wutil_files.h"  // kDossierDeDonnees
+#include "framework/color_button.h"  // palette_couleurs
+#include "platform/system/paths.h"
+#include "dialogues_attributs_fixture.h"
+
+namespace {
+
+TEST(FenetreMelangeCellule, RoundedOnSevenAndFifteen) {
+  const std::int32_t W = 320, H = 140;
+  struct Cas {
+    std::int32_t x, y, ligne, colonne;
+  } cas[] = {{0, 0, 0, 0},
+             {W - 1, H - 1, 7, 15},
+             {0, 13 * H / 14, 7, 0},      // row 7 from y = 13 H' / 14 down
+             {0, 13 * H / 14 - 1, 6, 0},  // higher in that row: row 6
+             {W + 50, -5, 0, 15}};
+  for (const Cas& c : cas) {
+    std::int32_t l = -1, k = -1;
+    Cellule_sous_le_point(c.x, c.y, W, H, l, k);
+    EXPECT_EQ(l, c.ligne) << c.x << "," << c.y;
+    EXPECT_EQ(k, c.colonne) << c.x << "," << c.y;
+  }
+}
+
+TEST(FenetreMelangeCellule, DistinctColoursByValueWhenNoNamesAreLoaded) {
+  Tpalette_128 t{};
+  for (int j = 0; j < 8; ++j)
+    for (int i = 0; i < 16; ++i) t[j][i] = RGB(10, 20, 30);
+  EXPECT_EQ(Couleurs_a_inserer(t, true, false).size(), 128u);
+  EXPECT_EQ(Couleurs_a_inserer(t, false, false).size(), 1u);
+  t[3][5] = RGB(1, 2, 3);
+  const auto d = Couleurs_a_inserer(t, false, false);
+  ASSERT_EQ(d.size(), 2u);
+  EXPECT_EQ(d[1], RGB(1, 2, 3));
+}
+
+class FenetreMelange : public attributs::DialoguesAttributs {
+ protected:
+  static Tpalette_128& palette() {
+    static Tpalette_128 t{};
+    for (int j = 0; j < 8; ++j)
+      for (int i = 0; i < 16; ++i) t[j][i] = RGB(i * 16, j * 32, 255 - i * 8);
+    return t;
+  }
+  std::int32_t calques() { return dessin().list_calque->Count(); }
+};
+
+TEST_F(FenetreMelange, RefusedQuestionLeavesNoLayer) {
+  auto* w = new TBlend_Popup(fenetre_, palette());  // freed with its window
+  const std::int32_t n = calques(), pas = etapes();
+  platform::script_answer(platform::ScriptedAnswer::button(IDNO));
+  EXPECT_EQ(w->Methode_pour_inserer_une_palette(), 0);
+  EXPECT_EQ(calques(), n);
+  EXPECT_EQ(etapes(), pas);
+}
+
+TEST_F(FenetreMelange, YesYesInsertsAllSwatchesInAPaletteLayer) {
+  auto* w = new TBlend_Popup(fenetre_, palette());
+  const std::int32_t n = calques(), pas = etapes();
+  platform::script_answer(platform::ScriptedAnswer::button(IDYES));
+  platform::script_answer(platform::ScriptedAnswer::button(IDYES));
+  EXPECT_EQ(w->Methode_pour_inserer_une_palette(), 128);
+  ASSERT_EQ(calques(), n + 1);
+  TCalque* p = dessin().calque(n);
+  EXPECT_EQ(p->nom, "Palette");
+  // A rectangle, the hexadecimal and the RGB texts (no named colours loaded).
+  EXPECT_GE(p->count(), 128 * 3);
+  EXPECT_EQ(p->count_sel(), p->count());
+  EXPECT_EQ(etapes(), pas + 1);
+}
+
+TEST_F(FenetreMelange, ExportedPaletteReadsBack) {
+  const std::string f = std::string(kDossierDeDonnees) + "\\melange.pal";
+  ASSERT_TRUE(Ecrire_la_palette_exportee(f, palette()));
+  std::ifstream in(platform::to_linux_path(f), std::ios::binary);
+  std::string l;
+  std::int32_t commentaires = 0, couleurs = 0;
+  while (std::getline(in, l)) {
+    if (l.rfind("//", 0) == 0) ++commentaires;
+    if (l.rfind("RGB=", 0) == 0) ++couleurs;
+  }
+  EXPECT_EQ(commentaires, 4);
+  EXPECT_EQ(couleurs, 128);
+  Tpalette_128 lue{};
+  ASSERT_EQ(Lire_une_palette(f, lue), Tlecture_palette::lue);
+  for (int j = 0; j < 8; ++j)
+    for (int i = 0; i < 16; ++i) ASSERT_EQ(lue[j][i], palette()[j][i]) << j << "," << i;
+
+  // Read as a palette file, exactly 128 colours open a blend window (and
+  // become the program's palette, given back after); fewer do not.
+  const auto programme = palette_couleurs;
+  EXPECT_TRUE(Decodage_du_format_palette(f));
+  EXPECT_EQ(palette_couleurs[7][15], palette()[7][15]);
+  palette_couleurs = programme;
+  EXPECT_NE(FindWindowA("Win-zorid_rozo_blend", nullptr), nullptr);
+  std::ofstream(platform::to_linux_path(f), std::ios::binary) << "RGB=1,2,3\r\n";
+  EXPECT_FALSE(Decodage_du_format_palette(f));
+}
+
+}  // namespace

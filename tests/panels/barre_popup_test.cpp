@@ -1,0 +1,334 @@
+// The pop-up bars: the bar count and content stored in "Ligne des lignes",
+// the options commands that add and close bars, the line bar's cells shown
+// only while they fit, its width menu and line ends acting on the
+// selection with one undo step, the drop-downs' grid rules and toggles,
+// and the pen motif presets.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "foundation/relation.h"  // _10mm_to_log_pouce
+#include "foundation/uregedit.h"
+#include "io/dxf_couleurs.h"
+#include "model/tforme_dessin.h"
+#include "model/tforme_textes.h"
+#include "model/wformes2.h"
+#include "panels/barre_listes.h"
+#include "panels/barre_popup.h"
+#include "mesure_fixture.h"
+
+namespace {
+
+constexpr const char* kZizire = "Zizire N°15";
+
+TEST(BarrePopupRegles, LigneDesLignesGivesBarCountAndContent) {
+  struct Cas {
+    std::int32_t valeur, barres;
+  } cas[] = {{-1, 0}, {10, 2}, {20, 3}, {0, 1}, {1, 1}, {2, 1}, {666, 1}, {5, 1}};
+  for (const Cas& c : cas) EXPECT_EQ(Nombre_de_barres_popup(c.valeur), c.barres) << c.valeur;
+
+  EXPECT_EQ(Style_de_la_ligne_des_lignes(0, true, plutot_ligne), plutot_popup);
+  EXPECT_EQ(Style_de_la_ligne_des_lignes(1, true, plutot_popup), plutot_texture);
+  // Without the texture library the stored "textures" leaves the style.
+  EXPECT_EQ(Style_de_la_ligne_des_lignes(1, false, plutot_ligne), plutot_ligne);
+  EXPECT_EQ(Style_de_la_ligne_des_lignes(2, false, plutot_popup), plutot_ligne);
+  // A bar count (10, 20) keeps the style a bar was created with.
+  EXPECT_EQ(Style_de_la_ligne_des_lignes(10, true, plutot_texture), plutot_texture);
+  EXPECT_EQ(Style_de_la_ligne_des_lignes(20, true, plutot_ligne), plutot_ligne);
+}
+
+TEST(BarrePopupRegles, IndexedColourGridCoversEveryPixelOnce) {
+  // A client size that is no multiple of 16: cells differ by one pixel, and
+  // every pixel still belongs to exactly one cell.
+  const std::int32_t W = 317, H = 301;
+  std::set<std::int32_t> vus;
+  for (std::int32_t y = 0; y < H; ++y)
+    for (std::int32_t x = 0; x < W; ++x) {
+      const std::int32_t i = Index_de_couleur_sous(x, y, W, H);
+      ASSERT_GE(i, 0);
+      ASSERT_LE(i, 255);
+      const std::int32_t c = i % 16, r = i / 16;
+      ASSERT_GE(x, c * W / 16);
+      ASSERT_LT(x, (c + 1) * W / 16);
+      ASSERT_GE(y, r * H / 16);
+      ASSERT_LT(y, (r + 1) * H / 16);
+      vus.insert(i);
+    }
+  EXPECT_EQ(vus.size(), 256u);
+  EXPECT_EQ(Index_de_couleur_sous(0, 0, W, H), 0);
+  EXPECT_EQ(Index_de_couleur_sous(W - 1, H - 1, W, H), 255);
+  EXPECT_EQ(Index_de_couleur_sous(W, 0, W, H), -1);
+  EXPECT_EQ(Index_de_couleur_sous(-1, 5, W, H), -1);
+  EXPECT_EQ(Chercher_la_couleur_correspondant_au_code_DXF(0), 0u);
+}
+
+TEST(BarrePopupRegles, RowsEyesAndWidthChart) {
+  struct Cas {
+    std::int32_t y, extremite;
+  } cas[] = {{0, 1}, {9, 1}, {10, 1}, {29, 1}, {30, 2}, {250, 13}, {-30, 1}};
+  for (const Cas& c : cas) EXPECT_EQ(Extremite_sous(c.y), c.extremite) << c.y;
+
+  EXPECT_EQ(Visibilite_suivante(1), 2);
+  EXPECT_EQ(Visibilite_suivante(2), 0);
+  EXPECT_EQ(Visibilite_suivante(0), 1);
+  EXPECT_EQ(Visibilite_suivante(7), 1);
+
+  // The top row and the left column give about 0 whatever the other
+  // coordinate; the centre about 100; the far corner 400.
+  EXPECT_NEAR(Largeur_sous_le_point(0, 380, 400, 400), 0.0, 1e-9);
+  EXPECT_NEAR(Largeur_sous_le_point(390, 0, 400, 400), 0.0, 1e-9);
+  EXPECT_NEAR(Largeur_sous_le_point(200, 200, 400, 400), 100.0, 1e-9);
+  EXPECT_NEAR(Largeur_sous_le_point(400, 400, 400, 400), 400.0, 1e-9);
+}
+
+TEST(BarrePopupRegles, PenMotifPresetsWrittenOnceAndReadWithDefaults) {
+  Ecrire_les_motifs_par_defaut();
+  EXPECT_EQ(RegGetPrivateProfileInt("Style", "number", 0), 5);
+  TRec_tansfert_Motif_plume m;
+  Trouver_le_style_corresponnant_a_la_plume(1, m);
+  EXPECT_EQ(m.Size_1, 10);
+  EXPECT_EQ(m.Size_2, 20);
+  EXPECT_EQ(m.Transparent_1, 125);
+  EXPECT_EQ(m.Color_Motifs_des_plumes[1], 16711680u);  // blue
+  Trouver_le_style_corresponnant_a_la_plume(5, m);
+  EXPECT_EQ(m.Size_1, 1);
+  EXPECT_EQ(m.Size_2, 0);
+  EXPECT_EQ(m.Color_Motifs_des_plumes[3], 65535u);  // yellow
+
+  // A count set by the pen motif dialog is kept, and its keys are not rewritten.
+  RegWritePrivateProfileInt("Style", "number", 3);
+  RegWritePrivateProfileInt("Style", "size41", 77);
+  Ecrire_les_motifs_par_defaut();
+  EXPECT_EQ(RegGetPrivateProfileInt("Style", "number", 0), 3);
+  EXPECT_EQ(RegGetPrivateProfileInt("Style", "size41", 0), 77);
+
+  // A preset without keys: sizes 1, opaque, black.
+  Trouver_le_style_corresponnant_a_la_plume(9, m);
+  EXPECT_EQ(m.Size_3, 1);
+  EXPECT_EQ(m.Transparent_4, 255);
+  EXPECT_EQ(m.Color_Motifs_des_plumes[0], 0u);
+}
+
+// ---- bars in a frame ---------------------------------------------------------------------
+
+class BarrePopupFenetre : public mesure::FenetreDeMesure {
+ protected:
+  TUS_Popup* barre(Tplutot_style style, std::int32_t largeur) {
+    auto* b = new TUS_Popup(cadre_, style);  // freed with its window
+    b->Affecter_le_style(style, false);
+    MoveWindow(b->hwindow, 0, 0, largeur, 24, TRUE);
+    ShowWindow(b->hwindow, SW_SHOW);
+    return b;
+  }
+  void peindre(TUS_Popup* b) {
+    TRect c{0, 0, 0, 0};
+    GetClientRect(b->hwindow, &c);
+    HDC dc = GetDC(b->hwindow);
+    b->Paint_ton_popup_base(dc, c.right, c.bottom);
+    ReleaseDC(b->hwindow, dc);
+  }
+  static bool montre(const TRect& r) { return r.right > r.left && r.left >= 0; }
+};
+
+TEST_F(BarrePopupFenetre, FirstStartMakesThreeBarsAndOptionsAddAndClose) {
+  Creer_les_barres_popup(cadre_);
+  EXPECT_EQ(RegGetPrivateProfileInt(kZizire, "Ligne des lignes", 0), 20);
+  ASSERT_NE(US_Popup_menu, nullptr);
+  ASSERT_NE(US_Popup_ligne, nullptr);
+  ASSERT_NE(US_Popup_texture, nullptr);
+  EXPECT_EQ(US_Popup_menu->Style(), plutot_popup);
+
+  // "Afficher une seule ligne" from the first bar closes the two others.
+  SendMessageA(US_Popup_menu->hwindow, WM_COMMAND, 105, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(US_Popup_ligne, nullptr);
+  EXPECT_EQ(US_Popup_texture, nullptr);
+  EXPECT_EQ(RegGetPrivateProfileInt(kZizire, "Ligne des lignes", 0), 1);
+
+  // "Afficher deux lignes": a line bar comes back, the count is stored.
+  SendMessageA(US_Popup_menu->hwindow, WM_COMMAND, 104, 0);
+  platform::run_until_idle();
+  ASSERT_NE(US_Popup_ligne, nullptr);
+  EXPECT_EQ(US_Popup_ligne->Style(), plutot_ligne);
+  EXPECT_EQ(RegGetPrivateProfileInt(kZizire, "Ligne des lignes", 0), 10);
+
+  // "Cacher les lignes du ruban" sent to the line bar closes that bar too.
+  SendMessageA(US_Popup_ligne->hwindow, WM_COMMAND, 108, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(US_Popup_menu, nullptr);
+  EXPECT_EQ(US_Popup_ligne, nullptr);
+  EXPECT_EQ(RegGetPrivateProfileInt(kZizire, "Ligne des lignes", 0), -1);
+  Creer_les_barres_popup(cadre_);
+  EXPECT_EQ(US_Popup_menu, nullptr);
+}
+
+TEST_F(BarrePopupFenetre, WheelScrollsOrRecoloursAndMiddleClickResets) {
+  TUS_Popup* b = barre(plutot_popup, 600);
+  SendMessageA(b->hwindow, WM_MOUSEWHEEL, WPARAM(120 << 16), 0);
+  EXPECT_EQ(b->decalage, 20);
+  SendMessageA(b->hwindow, WM_MOUSEWHEEL, WPARAM((std::uint32_t(std::uint16_t(-120)) << 16) | MK_SHIFT), 0);
+  EXPECT_EQ(b->decalage, 20);
+  EXPECT_EQ(b->indice_sur_la_couleur, -1);
+  EXPECT_EQ(RegGetPrivateProfileInt(kZizire, "Indice rubbon color", 0), -1);
+  SendMessageA(b->hwindow, WM_MBUTTONDOWN, 0, point(5, 5));
+  EXPECT_EQ(b->decalage, 0);
+}
+
+TEST_F(BarrePopupFenetre, LineBarShowsCellsOnlyWhileTheyFit) {
+  carre(0, 0, 1440);
+  struct Cas {
+    std::int32_t largeur;
+    bool liste, epaisseur, cotation, suivant;
+  } cas[] = {{312, false, false, false, false},
+             {313, true, false, false, false},
+             {700, true, true, false, false},
+             {1500, true, true, true, false}};
+  for (const Cas& c : cas) {
+    TUS_Popup* b = barre(plutot_ligne, c.largeur);
+    peindre(b);
+    EXPECT_TRUE(montre(b->arect_only_one)) << c.largeur;
+    EXPECT_EQ(montre(b->arect_list_calque), c.liste) << c.largeur;
+    EXPECT_EQ(montre(b->arect_Stroke_width), c.epaisseur) << c.largeur;
+    EXPECT_EQ(montre(b->arect_Extremiter), c.cotation) << c.largeur;
+    // One element in the layer: no stepping through elements.
+    EXPECT_EQ(montre(b->arect_element_suivant), c.suivant) << c.largeur;
+    DestroyWindow(b->hwindow);
+  }
+  carre(2880, 0, 1440);
+  TUS_Popup* b = barre(plutot_ligne, 1500);
+  peindre(b);
+  EXPECT_TRUE(montre(b->arect_element_suivant));
+  EXPECT_TRUE(montre(b->arect_element_precedent));
+}
+
+TEST_F(BarrePopupFenetre, WidthMenuSetsTheSelectionWithOneUndoStep) {
+  Tforme_dessin* a = carre(0, 0, 1440);
+  Tforme_dessin* autre = carre(2880, 0, 1440);
+  calque()->vide_selection();
+  calque()->addindex(calque()->IndexOf(a));
+  TUS_Popup* b = barre(plutot_ligne, 1500);
+  const std::int32_t pas = dessin()->annuler_liste->count();
+  SendMessageA(b->hwindow, WM_COMMAND, 1040, 0);
+  EXPECT_EQ(a->epaisseur, _10mm_to_log_pouce(40));
+  EXPECT_EQ(a->epaisseur_went, a->epaisseur);
+  EXPECT_NE(autre->epaisseur, a->epaisseur);
+  EXPECT_EQ(dessin()->annuler_liste->count(), pas + 1);
+  // Nothing selected: nothing changes, no step.
+  calque()->vide_selection();
+  EXPECT_EQ(b->Affecter_une_epaisseur_de_ligne(10), 0);
+  EXPECT_EQ(dessin()->annuler_liste->count(), pas + 1);
+}
+
+TEST_F(BarrePopupFenetre, LineEndsGoToStartOrEndOfPlainPathsOnly) {
+  Tforme_dessin* a = carre(0, 0, 1440);
+  calque()->tout_selectionner();
+  const std::int32_t pas = dessin()->annuler_liste->count();
+  EXPECT_EQ(Appliquer_une_extremite(Extremite_sous(250), true), 1);
+  EXPECT_EQ(a->cotation.fin, 13);
+  EXPECT_EQ(a->cotation.debut, 0);
+  EXPECT_EQ(a->epaisseur, 6);
+  EXPECT_FALSE(a->rec_motif_plume.activer);
+  EXPECT_EQ(Appliquer_une_extremite(Extremite_sous(3), false), 1);
+  EXPECT_EQ(a->cotation.debut, 1);
+  EXPECT_NE(a->cotation.bool_check_ferme, 0);
+  EXPECT_NE(a->cotation.bool_check_colore, 0);
+  EXPECT_NE(a->cotation.bool_check_incurver, 0);
+  EXPECT_EQ(a->cotation.bool_check_inverse, 0);
+  EXPECT_EQ(dessin()->annuler_liste->count(), pas + 2);
+
+  // A selection of other kinds records nothing.
+  calque()->vide_selection();
+  auto* texte = new tforme_text(0, 0);
+  calque()->insert(texte);
+  calque()->addindex(calque()->IndexOf(texte));
+  EXPECT_EQ(Appliquer_une_extremite(5, true), 0);
+  EXPECT_EQ(dessin()->annuler_liste->count(), pas + 2);
+}
+
+TEST_F(BarrePopupFenetre, DropDownTogglesTickTheirMenuAndStoreTheirState) {
+  TUS_Popup* b = barre(plutot_ligne, 1500);
+  peindre(b);
+  struct Cas {
+    UINT message;
+    const char* cle;
+  } cas[] = {{WM_USER + 185, "Afficher la palette des couleurs indexées"},
+             {WM_USER + 41, "Afficher la palette des épaisseurs de lignes"},
+             {WM_USER + 1006, "Afficher la palette des extrémités"}};
+  for (const Cas& c : cas) {
+    SendMessageA(b->hwindow, c.message, 0, 0);
+    EXPECT_EQ(RegGetPrivateProfileInt("Attributs", c.cle, 0), 1) << c.cle;
+    SendMessageA(b->hwindow, c.message, 0, 0);
+    platform::run_until_idle();
+    EXPECT_EQ(RegGetPrivateProfileInt("Attributs", c.cle, 1), 0) << c.cle;
+  }
+  EXPECT_EQ(b->Color_Popup, nullptr);
+  EXPECT_EQ(b->Line_stroke_width, nullptr);
+  EXPECT_EQ(b->Extremiter, nullptr);
+  // Closing from the caption clears the bar's reference and stores 0.
+  SendMessageA(b->hwindow, WM_USER + 185, 0, 0);
+  ASSERT_NE(b->Color_Popup, nullptr);
+  SendMessageA(b->Color_Popup->hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(b->Color_Popup, nullptr);
+  EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Afficher la palette des couleurs indexées", 1), 0);
+}
+
+TEST_F(BarrePopupFenetre, LineEndSamplesArePainted) {
+  TUS_Popup* b = barre(plutot_ligne, 1500);
+  peindre(b);
+  SendMessageA(b->hwindow, WM_USER + 1006, 0, 0);
+  ASSERT_NE(b->Extremiter, nullptr);
+  HWND h = b->Extremiter->hwindow;
+  TRect c{0, 0, 0, 0};
+  GetClientRect(h, &c);
+  HDC fenetre = GetDC(h);
+  HDC m = CreateCompatibleDC(fenetre);
+  HBITMAP bm = CreateCompatibleBitmap(fenetre, c.right, c.bottom);
+  HGDIOBJ a = SelectObject(m, bm);
+  PAINTSTRUCT ps{};
+  b->Extremiter->Paint(m, ps);
+  // Thirteen samples, one every 20 pixels down the window.
+  std::int32_t lignes = 0;
+  for (std::int32_t y = 0; y < c.bottom; ++y) {
+    bool bleu = false;
+    for (std::int32_t x = 0; x < c.right && !bleu; ++x) {
+      const COLORREF p = GetPixel(m, x, y);
+      bleu = GetRValue(p) < 128 && GetGValue(p) < 128;
+    }
+    if (bleu) ++lignes;
+  }
+  SelectObject(m, a);
+  DeleteObject(bm);
+  DeleteDC(m);
+  ReleaseDC(h, fenetre);
+  EXPECT_GE(lignes, 13);
+}
+
+TEST_F(BarrePopupFenetre, LayerEyeCyclesAndNameActivates) {
+  dessin()->list_calque->Add(new TCalque("Deux"));
+  TUS_Popup* b = barre(plutot_ligne, 1500);
+  peindre(b);
+  SendMessageA(b->hwindow, WM_LBUTTONDOWN, 0, point(b->arect_list_calque.left + 5, 8));
+  ASSERT_NE(b->Layer_Popup, nullptr);
+  TLayer_Popup* l = b->Layer_Popup;
+  TRect c{0, 0, 0, 0};
+  GetClientRect(l->hwindow, &c);
+  TCalque* deux = dessin()->calque(1);
+  ASSERT_NE(deux, nullptr);
+  const std::uint8_t attendu[] = {2, 0, 1};
+  for (std::uint8_t v : attendu) {
+    SendMessageA(l->hwindow, WM_LBUTTONDOWN, 0, point(c.right - 10, 20 + 10));
+    EXPECT_EQ(deux->visible, v);
+  }
+  SendMessageA(l->hwindow, WM_LBUTTONDOWN, 0, point(36, 20 + 10));
+  EXPECT_EQ(dessin()->index_actif, 1);
+  // A second click on the cell closes the drop-down.
+  SendMessageA(b->hwindow, WM_LBUTTONDOWN, 0, point(b->arect_list_calque.left + 5, 8));
+  platform::run_until_idle();
+  EXPECT_EQ(b->Layer_Popup, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+// The texture panel, the closing and pen-width strip and the pictogram
+// panel: the texture list (".jpg" before ".bmp", "*EOF" in the middle,
+// sorted without case), a row's texture given to the selection with one
+// undo step, the strip's toggle, drag and width menu, and pictograms
+// dropped at (320, 320) from a drawing (a missing one leaves the panel
+// inert).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "foundation/relation.h"
+#include "foundation/wutil_files.h"  // kDossierDeDonnees
+#include "panels/panneaux_textures.h"
+#include "platform/system/paths.h"
+#include "mesure_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void ecrire(const std::string& fichier, const std::string& texte) {
+  fs::create_directories(fs::path(platform::to_linux_path(fichier)).parent_path());
+  std::ofstream(platform::to_linux_path(fichier), std::ios::binary) << texte;
+}
+
+TEST(PanneauTexturesListe, JpegFirstEofInTheMiddleSortedWithoutCase) {
+  const std::string d = std::string(kDossierDeDonnees) + "\\tex_liste\\";
+  ecrire(d + "texture.txt", "zebre=\r\n*EOF\r\nAcier=T_x\r\nbois=T_Wood\r\nrien=x\r\nsans egal\r\n");
+  for (const char* f : {"zebre.bmp", "Acier.jpg", "Acier.bmp", "bois.bmp"}) ecrire(d + f, "x");
+  const auto l = Lecture_du_fichier_des_textures(d);
+  ASSERT_EQ(l.size(), 3u);
+  EXPECT_EQ(l[0], d + "Acier.jpg");
+  EXPECT_EQ(l[1], d + "bois.bmp");
+  EXPECT_EQ(l[2], d + "zebre.bmp");
+  EXPECT_TRUE(Lecture_du_fichier_des_textures(std::string(kDossierDeDonnees) + "\\nulle_part\\").empty());
+}
+
+TEST(PanneauTexturesListe, ThicknessText) {
+  // One decimal; a blank before "mm" only for three characters or fewer.
+  const std::string zero = Texte_d_epaisseur(0), dix = Texte_d_epaisseur(100);
+  EXPECT_EQ(zero.size(), 6u) << zero;
+  EXPECT_EQ(zero.substr(3), " mm");
+  EXPECT_EQ(dix.size(), 6u) << dix;
+  EXPECT_EQ(dix.substr(4), "mm");
+  EXPECT_EQ(Texte_d_epaisseur(25)[0], '2');
+}
+
+class PanneauxTextures : public mesure::FenetreDeMesure {};
+
+TEST_F(PanneauxTextures, RowTextureGoesToTheSelectionWithOneStep) {
+  Tforme_dessin* a = carre(0, 0, 1440);
+  carre(3000, 0, 1440);
+  auto* p = panneau<twtexture>("PanelTexture", 150, 300);
+  p->List_texture = {"c:\\t\\a.bmp", "c:\\t\\b.jpg"};
+  const std::int32_t pas = dessin()->annuler_liste->count();
+  calque()->vide_selection();
+  EXPECT_EQ(p->Appliquer_la_ligne(1), 0);
+  EXPECT_EQ(dessin()->annuler_liste->count(), pas);
+  calque()->addindex(calque()->IndexOf(a));
+  EXPECT_EQ(p->Appliquer_la_ligne(1), 1);
+  EXPECT_EQ(a->texture, "c:\\t\\b.jpg");
+  EXPECT_EQ(dessin()->annuler_liste->count(), pas + 1);
+  EXPECT_EQ(p->Appliquer_la_ligne(2), 0);
+  EXPECT_EQ(p->Ligne_sous(-5), -1);
+}
+
+TEST_F(PanneauxTextures, StripTogglesDragsAndSetsWidths) {
+  Tforme_dessin* a = carre(0, 0, 1440);
+  Tforme_dessin* b = carre(3000, 0, 1440);
+  calque()->vide_selection();
+  calque()->addindex(calque()->IndexOf(a));
+  auto* s = new twfermeture(cadre_);  // freed with its window
+  MoveWindow(s->hwindow, 0, 0, 200, 21, TRUE);
+  ShowWindow(s->hwindow, SW_SHOW);
+  UpdateWindow(s->hwindow);
+  platform::run_until_idle();
+  ASSERT_GT(s->rect_bascule_fermer_ouvrir.right, 0);
+  ASSERT_TRUE(a->is_fermer());
+  SendMessageA(s->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, point(s->rect_bascule_fermer_ouvrir.left + 2, 5));
+  EXPECT_FALSE(a->is_fermer());
+
+  // A drag 25 pixels from the press: 2.5 mm; back to the press point: 0.
+  UpdateWindow(s->hwindow);
+  InvalidateRect(s->hwindow, nullptr, FALSE);
+  UpdateWindow(s->hwindow);
+  const std::int32_t x0 = s->rect_drag_distance.left + 1, y0 = 5;
+  SendMessageA(s->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, point(x0, y0));
+  ASSERT_TRUE(s->capturer);
+  SendMessageA(s->hwindow, WM_MOUSEMOVE, MK_LBUTTON, point(x0 - 15, y0 + 20));
+  EXPECT_EQ(a->epaisseur, _10mm_to_log_pouce(25));
+  SendMessageA(s->hwindow, WM_MOUSEMOVE, MK_LBUTTON, point(x0, y0));
+  EXPECT_EQ(a->epaisseur, 0);
+  SendMessageA(s->hwindow, WM_LBUTTONUP, 0, point(x0, y0));
+  EXPECT_FALSE(s->capturer);
+
+  // The menu applies to every selected element, with one step.
+  calque()->tout_selectionner();
+  const std::int32_t pas = dessin()->annuler_liste->count();
+  SendMessageA(s->hwindow, WM_COMMAND, 5040, 0);
+  EXPECT_EQ(a->epaisseur, _10mm_to_log_pouce(40));
+  EXPECT_EQ(b->epaisseur, _10mm_to_log_pouce(40));
+  EXPECT_EQ(dessin()->annuler_liste->count(), pas + 1);
+}
+
+TEST_F(PanneauxTextures, PictogramsDropAtTheirCornerOrPanelStaysInert) {
+  auto* p = panneau<twpictogramme>("Pictogrammes", 180, 300);
+  p->Lecture_du_fichier(std::string(kDossierDeDonnees) + "\\absent\\divclip.ato");
+  EXPECT_FALSE(p->bool_lecture_ok);
+  const std::int32_t n0 = calque()->count();
+  SendMessageA(p->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, point(10, 10));
+  EXPECT_EQ(calque()->count(), n0);
+
+  // A clip-art drawing of two squares, written by the program itself.
+  carre(2000, 3000, 1000);
+  carre(6000, 3000, 1000);
+  const std::string f = std::string(kDossierDeDonnees) + "\\divclip.ato";
+  TArguments_export_ato a;
+  a.nom_de_fichier = f;
+  const bool binaire = ecriture_binaire;
+  ecriture_binaire = false;  // the text form
+  const bool ecrit = Enregistrer_dans_un_fichier(*dessin(), f, a);
+  ecriture_binaire = binaire;
+  ASSERT_TRUE(ecrit);
+  auto* q = panneau<twpictogramme>("Pictogrammes", 180, 300);
+  q->Lecture_du_fichier(f);
+  ASSERT_TRUE(q->bool_lecture_ok);
+  const std::int32_t n = calque()->count(), pas = dessin()->annuler_liste->count();
+  EXPECT_EQ(q->Deposer_sous(TPoint{6500, 3500}), 1);
+  ASSERT_EQ(calque()->count(), n + 1);
+  TForme* copie = calque()->forme(n);
+  EXPECT_EQ(copie->rect.left, 320);
+  EXPECT_EQ(copie->rect.top, 320);
+  EXPECT_EQ(calque()->count_sel(), 1);
+  EXPECT_EQ(dessin()->annuler_liste->count(), pas + 1);
+  EXPECT_EQ(q->Deposer_sous(TPoint{-50000, -50000}), 0);
+}
+
+}  // namespace
