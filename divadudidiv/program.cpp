@@ -2,6 +2,7 @@
 
 #include "divadudidiv/picker_window.h"
 #include "divadudidiv/window_layer.h"
+#include "platform/win/hooks.h"  // run_message_filters
 #include "platform/win/win.h"
 
 namespace divadudidiv {
@@ -14,6 +15,8 @@ void Create_picker_window() {
 int run_message_loop() {
   MSG message;
   while (GetMessageA(&message, nullptr, 0, 0)) {
+    // A scroll bar's drag and release are tracked by the platform's filters.
+    if (platform::run_message_filters(message)) continue;
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }

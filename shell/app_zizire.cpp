@@ -29,6 +29,7 @@
 #include "platform/vcl/contnrs.h"  // TObjectList
 #include "platform/win/accelerators.h"  // LoadAcceleratorsA, TranslateAcceleratorA
 #include "platform/win/dialogs.h"       // IsDialogMessageA, DIALOG_CLASS
+#include "platform/win/hooks.h"         // run_message_filters
 #include "platform/win/win.h"           // GetMessageA
 #include "shell/cadre_window.h"          // cadre_Window
 #include "foundation/trec_pref.h"
@@ -61,6 +62,10 @@ int TApp_zizire::Run() {
         if (lu == 0) code = int(msg.wParam);
         break;
       }
+      // A scroll bar pressed holds the capture until its release: the
+      // platform's filters follow the drag, the repeats and the release
+      // here as they do in a modal loop.
+      if (platform::run_message_filters(msg)) continue;
       if (clavier_d_un_dialogue_non_modal(msg)) continue;
       if (touches != nullptr && cadre_Window != nullptr && cadre_Window->hwindow != nullptr &&
           TranslateAcceleratorA(cadre_Window->hwindow, touches, &msg))

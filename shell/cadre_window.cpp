@@ -11,6 +11,7 @@
 #include "model/tforme_color.h"    // the current pen and fill colours
 #include "platform/gdi/gdi.h"        // the frame's grey
 #include "platform/win/menus.h"      // SetMenu
+#include "platform/win/modal_loop.h" // modal_depth
 #include "platform/win/win.h"        // MoveWindow, PostQuitMessage
 #include "panels/control_centre.h"   // the control centre, WindowControle
 #include "shell/unit_menu_principal.h"
@@ -212,10 +213,32 @@ void Tcadre_Window::Resize(LongBool) {
 
 void Tcadre_Window::wmsize(TMessage&) { Resize(false); }
 
+namespace {
+// A close asked while a dialog runs waits for it: checked on this timer.
+constexpr UINT_PTR kTimerFermetureDifferee = 0x5A1F;
+}  // namespace
+
 void Tcadre_Window::wmclose(TMessage&) {
+  // A close that arrives while a modal dialog runs (opened by a command of
+  // the drawing window, which is still inside that command) would destroy
+  // the windows under the dialog's caller: it waits until the dialog ends.
+  if (platform::modal_depth() > 0) {
+    SetTimer(hwindow, kTimerFermetureDifferee, 100, nullptr);
+    return;
+  }
   // The drawing window offers to save; Cancel keeps the program.
   if (Disque_window != nullptr && !Disque_window->Canclose()) return;
   DestroyWindow(hwindow);
+}
+
+void Tcadre_Window::WMtimer(TMessage& msg) {
+  if (msg.WParam != kTimerFermetureDifferee) {
+    SingletonWindowBase::WMtimer(msg);
+    return;
+  }
+  if (platform::modal_depth() > 0) return;
+  KillTimer(hwindow, kTimerFermetureDifferee);
+  PostMessageA(hwindow, WM_CLOSE, 0, 0);
 }
 
 void Tcadre_Window::wmdestroy(TMessage& msg) {

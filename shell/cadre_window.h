@@ -45,6 +45,7 @@ class Tcadre_Window : public SingletonWindowBase {
 
   void wmsize(TMessage& msg) override;
   void wmclose(TMessage& msg) override;
+  void WMtimer(TMessage& msg) override;
   void wmdestroy(TMessage& msg) override;
   void WMCOMMAND(TMessage& msg) override;
   // The frame holds the keyboard focus while the pointer is over the

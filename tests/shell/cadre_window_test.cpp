@@ -20,6 +20,7 @@
 #include "model/font_police.h"  // initialiser_les_polices, font_catalogue
 #include "model/tool_defaults.h"  // ppr
 #include "model/view_mapping.h"       // Quel_est_cette_distance
+#include "panels/barre_popup.h"        // US_Popup_menu, US_Popup_ligne, US_Popup_texture
 #include "panels/control_centre.h"     // WindowControle, kHauteurCentreDeControle
 #include "platform/base/surface.h"
 #include "platform/system/clock.h"
@@ -147,16 +148,24 @@ TEST_F(Cadre, LaysOutRulersStatusLineAndDrawingWindow) {
   const RECT haute = dans_le_cadre(Winicon_haute->hwindow);
   const RECT basse = dans_le_cadre(Winicon_basse->hwindow);
   EXPECT_EQ(haute.top, 0);
-  // The control centre's band, when shown, between the upper bar and the
-  // rulers.
-  std::int32_t bande_du_centre = 0;
+  // The pop-up bars stack under the upper bar, full width, then the control
+  // centre's band when shown, then the rulers.
+  std::int32_t y = haute.bottom;
+  for (TUS_Popup* b : {US_Popup_menu, US_Popup_ligne, US_Popup_texture}) {
+    if (b == nullptr || b->hwindow == nullptr || !IsWindowVisible(b->hwindow)) continue;
+    const RECT r = dans_le_cadre(b->hwindow);
+    EXPECT_EQ(r.top, y);
+    EXPECT_EQ(r.right - r.left, c.right);
+    EXPECT_GE(r.bottom - r.top, 24);
+    y = r.bottom;
+  }
   if (WindowControle != nullptr && WindowControle->hwindow != nullptr && IsWindowVisible(WindowControle->hwindow)) {
     const RECT centre = dans_le_cadre(WindowControle->hwindow);
-    EXPECT_EQ(centre.top, haute.bottom);
+    EXPECT_EQ(centre.top, y);
     EXPECT_EQ(centre.bottom - centre.top, kHauteurCentreDeControle);
-    bande_du_centre = kHauteurCentreDeControle;
+    y = centre.bottom;
   }
-  EXPECT_EQ(h.top, haute.bottom + bande_du_centre);
+  EXPECT_EQ(h.top, y);
   EXPECT_EQ(d.bottom, basse.top);
   EXPECT_EQ(basse.bottom, p.top);
   EXPECT_EQ(basse.right - basse.left, c.right);
@@ -356,6 +365,32 @@ TEST_F(Cadre, QuitClosesTheFrameAndEndsTheLoop) {
   SendMessageA(cadre_Window->hwindow, WM_COMMAND, 131, 0);  // "Quitter"
   EXPECT_TRUE(platform::run_until_idle().quit);
   EXPECT_EQ(cadre_Window, nullptr);
+}
+
+// A close that arrives while a command of the drawing window waits in a
+// dialog (the open dialog of Ctrl O) would delete the drawing window under
+// its own command: it waits until the dialog ends, then closes.
+TEST_F(Cadre, ACloseDuringADialogWaitsForTheDialogsEnd) {
+  Disque_window->ReSet_dirty();
+  bool fini = false, vivant_pendant = false;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND) {
+    SendMessageA(cadre_Window->hwindow, WM_CLOSE, 0, 0);
+    platform::run_until_idle();
+    vivant_pendant = cadre_Window != nullptr && Disque_window != nullptr && IsWindow(Disque_window->hwindow);
+    fini = true;
+  }));
+  platform::ModalLoop boucle;
+  boucle.modal_window = boucle.owner = Disque_window->hwindow;
+  boucle.kind = platform::AnswerKind::button;
+  boucle.apply = [](const platform::ScriptedAnswer&) { return true; };
+  boucle.what = "dialogue de test";
+  EXPECT_EQ(platform::run_modal(boucle, [&] { return fini; }), platform::ModalEnd::finished);
+  EXPECT_TRUE(vivant_pendant);
+  ASSERT_NE(cadre_Window, nullptr);
+  EXPECT_TRUE(test_support::wait_until([] {
+    platform::run_until_idle();
+    return cadre_Window == nullptr;
+  }));
 }
 
 TEST_F(Cadre, ColourMessagesOfTheFrameReachTheSelection) {

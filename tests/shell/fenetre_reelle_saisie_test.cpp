@@ -135,7 +135,7 @@ std::vector<Etape> la_promenade() {
                  const RECT r{o.x - 10, o.y - 60, o.x + 200, o.y + 10};
                  return regarder("texte-tape", [&r](const platform::Surface& s) { return sombres(s, r) > 30; });
                }});
-  // ---- the pointer's place: the arrow tool, a click on the paper at 600 x 400 pixels
+  // ---- the pointer's place: the arrow tool, a click on the paper at 600 x 300 pixels
   e.push_back({"arrow tool",
                [] {
                  auto* p = dynamic_cast<TSmallOutilWindow*>(Disque_window->window_outils.get());
@@ -143,11 +143,11 @@ std::vector<Etape> la_promenade() {
                  cliquer(p->hwindow(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
                },
                [] { return Disque_window->window_outils->actif->Is_the_arrow(); }});
-  e.push_back({"a click on the paper", [] { cliquer(dessin(), 600, 400); },
+  e.push_back({"a click on the paper", [] { cliquer(dessin(), 600, 300); },
                [] {
-                 // 15 twips a pixel at zoom 1: 9000 x 6000 twips, 15.88 x 10.58 cm.
+                 // 15 twips a pixel at zoom 1: 9000 x 4500 twips, 15.88 x 7.94 cm.
                  return Quel_est_cette_distance(window_Status->coordonne.x, true, 2) == "15.88 Cm" &&
-                        Quel_est_cette_distance(window_Status->coordonne.y, true, 2) == "10.58 Cm";
+                        Quel_est_cette_distance(window_Status->coordonne.y, true, 2) == "7.94 Cm";
                }});
   e.push_back({"the place shown", [] {},
                [] {
@@ -155,6 +155,18 @@ std::vector<Etape> la_promenade() {
                  const RECT champ{r.left + 450, r.top, r.left + 645, r.bottom};
                  return regarder("position", [&champ](const platform::Surface& s) { return sombres(s, champ) > 30; });
                }});
+  // ---- a press on the horizontal scroll bar's trough scrolls, and its
+  // release gives the pointer back (a click on a dialog then reaches it)
+  e.push_back({"the scroll bar's trough pressed",
+               [] {
+                 g.origine_x = Disque_window->wmsg.origine.x;
+                 RECT c{0, 0, 0, 0};
+                 GetClientRect(dessin(), &c);
+                 cliquer(dessin(), c.right - 40, c.bottom + 8);
+               },
+               [] { return Disque_window->wmsg.origine.x > g.origine_x && GetCapture() == nullptr; }});
+  e.push_back({"Home after it", [] { platform::desktop_key(cadre_Window->hwindow, VK_HOME); },
+               [] { return Disque_window->wmsg.origine.x <= g.origine_x; }});
   // ---- Ctrl T, Suppr, Ctrl Z
   e.push_back({"Ctrl T", [] { platform::desktop_key(cadre_Window->hwindow, 'T', kCtrl); },
                [] { return calque()->count() == 1 && calque()->count_sel() == 1; }});
@@ -274,6 +286,8 @@ LRESULT pilote(HWND h, UINT msg, WPARAM w, LPARAM l) {
     ADD_FAILURE() << "not seen after \"" << e.nom << "\" (title \"" << titre_du_cadre() << "\", drawing \""
                   << chemin_du_dessin_courant << "\", tool state " << int(Disque_window->window_outils->actif->depla)
                   << ", status \"" << window_Status->texte_d_aide << window_Status->message << "\")";
+    platform::Surface ecran;
+    test_support::screenshot(g.dossier, "echec", ecran);  // what the screen showed, kept with the failure
     g.etape = g.etapes.size();
   }
   return 0;

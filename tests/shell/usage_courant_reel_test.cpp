@@ -346,7 +346,7 @@ CHILD_TEST(UsageCourant, ClicsDesCourbes) {
        return ecran_reel::pixels_sombres(shot, RECT{c.left + 290, c.top + 190, c.left + 460, c.top + 330}, 200) > 20;
      }},
     {"the arrow tool", [] { choisir(&TSmallOutilWindow::rectangle_selected); }, [] { return outil() == outil_fleche; }},
-    {"empty paper clears the selection", [] { cliquer(600, 420); }, [] { return selectionnes() == 0; }},
+    {"empty paper clears the selection", [] { cliquer(560, 250); }, [] { return selectionnes() == 0; }},
     {"a click on the curve picks it", [] { cliquer(375, 260); }, [] { return selectionnes() == 1; }},
   });
 }
