@@ -14,6 +14,7 @@
 #include "files/open_jpeg_file.h"
 #include "files/propriete_du_fichier.h"
 #include "files/trace_logiques.h"
+#include "files/typographie_du_collage.h"
 #include "framework/wmain_services.h"  // Invalidate_les_panneaux
 #include "model/file_names.h"          // T_Deux_nom_id_collection
 #include "platform/win/win.h"
@@ -82,4 +83,6 @@ void installer_les_commandes_des_fichiers() {
   t.push_back({kCmdAnalyserLesTraces, kCmdAnalyserLesTraces,
                [](TDisque_window& w, std::int32_t) { Show_analyser_les_traces_logiques(w); }});
   commande_d_explorateur_installee = [](TDisque_window&, WPARAM w) { Executer_une_commande_d_exploration(w); };
+  Initialise_record_typographie();
+  question_de_la_typographie_du_collage = [](TDisque_window& w) { return Demander_la_typographie_du_collage(&w); };
 }
