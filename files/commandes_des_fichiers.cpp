@@ -7,6 +7,7 @@
 #include "files/chercher_des_jpegs.h"
 #include "files/chercher_mes_ato.h"
 #include "files/diagrammes_du_mois.h"
+#include "files/dictionnaire_illustre.h"
 #include "files/explorer.h"
 #include "files/repertoire_dialogue.h"
 #include "files/images_a_revoir.h"
@@ -15,6 +16,7 @@
 #include "files/propriete_du_fichier.h"
 #include "files/trace_logiques.h"
 #include "files/typographie_du_collage.h"
+#include "foundation/wutil_files.h"    // get_exe_path
 #include "framework/wmain_services.h"  // Invalidate_les_panneaux
 #include "model/file_names.h"          // T_Deux_nom_id_collection
 #include "platform/win/win.h"
@@ -82,6 +84,8 @@ void installer_les_commandes_des_fichiers() {
   t.push_back({10121, 10121, [](TDisque_window& w, std::int32_t) { Show_trace_logiques_today(w); }});
   t.push_back({kCmdAnalyserLesTraces, kCmdAnalyserLesTraces,
                [](TDisque_window& w, std::int32_t) { Show_analyser_les_traces_logiques(w); }});
+  // "Publier sur le web": the illustration catalogue's drawings re-saved.
+  t.push_back({132, 132, [](TDisque_window& w, std::int32_t) { convertir_les_rezuzari_en_condenser(w, get_exe_path()); }});
   commande_d_explorateur_installee = [](TDisque_window&, WPARAM w) { Executer_une_commande_d_exploration(w); };
   Initialise_record_typographie();
   question_de_la_typographie_du_collage = [](TDisque_window& w) { return Demander_la_typographie_du_collage(&w); };

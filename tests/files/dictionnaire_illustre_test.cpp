@@ -17,6 +17,8 @@
 #include "platform/vcl/encoding.h"  // utf8_to_cp1252
 #include "support/golden.h"         // ScopedSettingsDirs
 #include "support/temp_folder.h"
+#include "view/disque_window.h"
+#include "view/disque_window_fixture.h"
 
 namespace {
 
@@ -200,6 +202,37 @@ TEST_F(DictionnaireIllustre, MissingFilesGiveEmptyLists) {
   vide.Lecture_du_fichier_pour_ce_mot_without_case("chat");
   EXPECT_EQ(vide.collection_du_dictionnaire.count(), 0);
   EXPECT_TRUE(vide.une_collection_ouverte.empty());
+}
+
+// The catalogue's drawings are written back in the text form; one that
+// cannot be read is left as it is.
+class DictionnaireReenregistrement : public vue::FenetreTest {
+ protected:
+  test_support::TempFolder dossier_{"dico-web"};
+};
+
+TEST_F(DictionnaireReenregistrement, ResavesEveryReadableCataloguedDrawing) {
+  std::filesystem::create_directories(dossier_ / "dico/vuk/animaux");
+  ecrire(dossier_ / "dico/file_dico.txt", "\\animaux\\vieux.ato = ( chat; );\r\n\\casse.ato = ( x; );\r\n"
+                                          "\\absent.ato = ( y; );\r\n");
+  const std::string vieux = dossier_ / "dico/vuk/animaux/vieux.ato";
+  ecrire(vieux, ato({"Layer name=\"a\"", "line{", "mve{1;1;5;5;}", "}", "line{", "mve{2;2;9;9;}", "}", "*EOF"}));
+  const std::string casse = ato({"Layer name=\"a\"", "line{"});
+  ecrire(dossier_ / "dico/vuk/casse.ato", casse);
+
+  convertir_les_rezuzari_en_condenser(*fenetre, dossier_.path() + "/");
+
+  std::ifstream lu(vieux, std::ios::binary);
+  const std::string texte((std::istreambuf_iterator<char>(lu)), std::istreambuf_iterator<char>());
+  EXPECT_NE(texte.find("*Version="), std::string::npos) << "written anew by the program's writer";
+  std::unique_ptr<tcol_plan> plan;
+  TCalque* calque = nullptr;
+  ASSERT_EQ(Charger_une_illustration(vieux, plan, calque), 0);
+  EXPECT_EQ(plan->compte_tout_les_plans(), 1);
+  EXPECT_EQ(plan->calque(0)->count(), 2);
+  std::ifstream c(dossier_ / "dico/vuk/casse.ato", std::ios::binary);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(c)), std::istreambuf_iterator<char>()), casse);
+  EXPECT_FALSE(std::filesystem::exists(dossier_ / "dico/vuk/absent.ato"));
 }
 
 }  // namespace
