@@ -4,6 +4,7 @@
 #include "files/commandes_des_fichiers.h"
 
 #include "files/analyse_traces.h"
+#include "files/clavier.h"
 #include "files/chercher_des_jpegs.h"
 #include "files/chercher_mes_ato.h"
 #include "files/diagrammes_du_mois.h"
@@ -84,6 +85,7 @@ void installer_les_commandes_des_fichiers() {
   t.push_back({10121, 10121, [](TDisque_window& w, std::int32_t) { Show_trace_logiques_today(w); }});
   t.push_back({kCmdAnalyserLesTraces, kCmdAnalyserLesTraces,
                [](TDisque_window& w, std::int32_t) { Show_analyser_les_traces_logiques(w); }});
+  t.push_back({9162, 9162, [](TDisque_window& w, std::int32_t) { Basculer_le_clavier(w); }});
   // "Publier sur le web": the illustration catalogue's drawings re-saved.
   t.push_back({132, 132, [](TDisque_window& w, std::int32_t) { convertir_les_rezuzari_en_condenser(w, get_exe_path()); }});
   commande_d_explorateur_installee = [](TDisque_window&, WPARAM w) { Executer_une_commande_d_exploration(w); };
