@@ -23,6 +23,7 @@
 #include "platform/win/win.h"
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
+#include "view/typographie_services.h"  // services_typographiques
 
 namespace {
 
@@ -90,5 +91,12 @@ void installer_les_commandes_des_fichiers() {
   t.push_back({132, 132, [](TDisque_window& w, std::int32_t) { convertir_les_rezuzari_en_condenser(w, get_exe_path()); }});
   commande_d_explorateur_installee = [](TDisque_window&, WPARAM w) { Executer_une_commande_d_exploration(w); };
   Initialise_record_typographie();
+  // The keyboard table follows the typeface the drawing window's commands give.
+  services_typographiques.changement_de_fonte = [](const std::string& nom) {
+    if (clavierwindow != nullptr) clavierwindow->Changement_de_fonte(nom);
+  };
+  services_typographiques.changement_de_true_type = [](const std::string& face) {
+    if (clavierwindow != nullptr) clavierwindow->Changement_de_true_type(face);
+  };
   question_de_la_typographie_du_collage = [](TDisque_window& w) { return Demander_la_typographie_du_collage(&w); };
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "files/clavier.h"
+#include "files/commandes_des_fichiers.h"
 #include "foundation/disque_window_handle.h"
 #include "foundation/uregedit.h"
 #include "foundation/wutil_files.h"  // get_exe_path
@@ -24,6 +25,8 @@
 #include "platform/win/win.h"
 #include "support/golden.h"  // ScopedSettingsDirs
 #include "support/temp_folder.h"
+#include "view/commandes_installees.h"
+#include "view/typographie_services.h"
 
 namespace {
 
@@ -150,6 +153,24 @@ TEST_F(ClavierTable, AClickTypesTheKeysCharacterAndTypingIsPassedOn) {
   SendMessageA(touche, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
   EXPECT_FALSE(table_->tab_Button[0xE9]->bool_enfoncer);
   EXPECT_EQ(caracteres_recus, (std::vector<WPARAM>{0xE9}));
+}
+
+TEST_F(ClavierTable, TheDrawingWindowsTypefaceCommandsReachTheTable) {
+  const auto lignes = Commandes_installees();
+  const Tservices_typographiques services = services_typographiques;
+  const auto explorateur = commande_d_explorateur_installee;
+  const auto question = question_de_la_typographie_du_collage;
+  installer_les_commandes_des_fichiers();
+  ASSERT_NE(Commande_installee(9162), nullptr);
+  ASSERT_NE(services_typographiques.changement_de_true_type, nullptr);
+  services_typographiques.changement_de_true_type("Arial");
+  EXPECT_EQ(table_->Nombre_de_touches(), 481);
+  EXPECT_EQ(True_type_du_clavier, "Arial");
+  EXPECT_FALSE(Caractere_par_typographie);
+  Commandes_installees() = lignes;
+  services_typographiques = services;
+  commande_d_explorateur_installee = explorateur;
+  question_de_la_typographie_du_collage = question;
 }
 
 TEST_F(ClavierTable, ClosingHidesTheTableAndKeepsIt) {
