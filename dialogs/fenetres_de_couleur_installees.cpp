@@ -28,6 +28,10 @@ void installer_les_fenetres_de_couleur() {
   fenetres_de_couleur.basculer_l_histogramme = [](TDisque_window& w) { Effet_bitmap_histogramme_zorid(w); };
   fenetres_de_couleur.suivre_la_selection = [](TDisque_window_base& w) { Histogramme_suivre_la_selection(w); };
   fenetres_de_couleur.recompter_l_histogramme = [](TDisque_window_base& w) { Histogramme_recompter(w); };
+  fenetres_de_couleur.redessiner_la_palette = [] {
+    if (window_Color_instance != nullptr && window_Color_instance->hwindow != nullptr)
+      InvalidateRect(window_Color_instance->hwindow, nullptr, TRUE);
+  };
   fenetres_de_couleur.cacher_la_couleur = [] {
     if (un_popup_show_CMJN != nullptr && un_popup_show_CMJN->hwindow != nullptr)
       ShowWindow(un_popup_show_CMJN->hwindow, SW_HIDE);

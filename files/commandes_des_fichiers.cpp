@@ -4,9 +4,11 @@
 #include "files/commandes_des_fichiers.h"
 
 #include "files/analyse_traces.h"
+#include "files/clavier.h"
 #include "files/chercher_des_jpegs.h"
 #include "files/chercher_mes_ato.h"
 #include "files/diagrammes_du_mois.h"
+#include "files/dictionnaire_illustre.h"
 #include "files/explorer.h"
 #include "files/repertoire_dialogue.h"
 #include "files/images_a_revoir.h"
@@ -14,11 +16,14 @@
 #include "files/open_jpeg_file.h"
 #include "files/propriete_du_fichier.h"
 #include "files/trace_logiques.h"
+#include "files/typographie_du_collage.h"
+#include "foundation/wutil_files.h"    // get_exe_path
 #include "framework/wmain_services.h"  // Invalidate_les_panneaux
 #include "model/file_names.h"          // T_Deux_nom_id_collection
 #include "platform/win/win.h"
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
+#include "view/typographie_services.h"  // services_typographiques
 
 namespace {
 
@@ -81,5 +86,17 @@ void installer_les_commandes_des_fichiers() {
   t.push_back({10121, 10121, [](TDisque_window& w, std::int32_t) { Show_trace_logiques_today(w); }});
   t.push_back({kCmdAnalyserLesTraces, kCmdAnalyserLesTraces,
                [](TDisque_window& w, std::int32_t) { Show_analyser_les_traces_logiques(w); }});
+  t.push_back({9162, 9162, [](TDisque_window& w, std::int32_t) { Basculer_le_clavier(w); }});
+  // "Publier sur le web": the illustration catalogue's drawings re-saved.
+  t.push_back({132, 132, [](TDisque_window& w, std::int32_t) { convertir_les_rezuzari_en_condenser(w, get_exe_path()); }});
   commande_d_explorateur_installee = [](TDisque_window&, WPARAM w) { Executer_une_commande_d_exploration(w); };
+  Initialise_record_typographie();
+  // The keyboard table follows the typeface the drawing window's commands give.
+  services_typographiques.changement_de_fonte = [](const std::string& nom) {
+    if (clavierwindow != nullptr) clavierwindow->Changement_de_fonte(nom);
+  };
+  services_typographiques.changement_de_true_type = [](const std::string& face) {
+    if (clavierwindow != nullptr) clavierwindow->Changement_de_true_type(face);
+  };
+  question_de_la_typographie_du_collage = [](TDisque_window& w) { return Demander_la_typographie_du_collage(&w); };
 }

@@ -36,6 +36,9 @@ struct TFenetres_de_couleur {
   std::function<void(TDisque_window_base&)> suivre_la_souris;
   // The colour capture ends (995): the CMYK read-out is hidden (kept).
   std::function<void()> cacher_la_couleur;
+  // The colour palette window repaints (an illustration was read, whose
+  // colours it may show); nothing when it is not open.
+  std::function<void()> redessiner_la_palette;
 };
 
 extern TFenetres_de_couleur fenetres_de_couleur;
