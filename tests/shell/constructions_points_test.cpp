@@ -9,6 +9,7 @@
 #include "platform/win/dialogs.h"
 #include "model/o_listtabpt.h"
 #include "model/o_tabpt.h"
+#include "model/tool_defaults.h"  // ppr
 #include "model/wformes2.h"  // tforme_groupe
 #include "view/rotation_precise.h"
 #include "view/disque_window_figures_fixture.h"
@@ -130,6 +131,8 @@ TEST_F(ConstructionsPoints, UnGroupeSuitLeChemin) {
 // the literal label; Cancel changes nothing and records nothing.
 TEST_F(ConstructionsPoints, LaRotationPreciseTourneLeCheminParLaDistribution) {
   installer_les_dialogues();
+  const Trec_rotation axes = ppr.Rec_rotation;
+  ppr.Rec_rotation.sur_z = -1;  // turns in the page's plane, as at start-up
   Tforme_dessin* d = chemin(1000, 1000, {{2000, 0}});
   static bool accepter = false;
   fenetre->demander_une_rotation_precise = [](TDisque_window&, Trotation_precise& r) {
@@ -148,6 +151,7 @@ TEST_F(ConstructionsPoints, LaRotationPreciseTourneLeCheminParLaDistribution) {
   EXPECT_LE(d->rect.right - d->rect.left, 20);  // now upright
   EXPECT_NEAR(d->rect.bottom - d->rect.top, 2000, 20);
   fenetre->demander_une_rotation_precise = nullptr;
+  ppr.Rec_rotation = axes;
 }
 
 TEST_F(ConstructionsPoints, LeLibelleDeLaRotation) {
