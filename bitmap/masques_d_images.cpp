@@ -10,7 +10,7 @@
 #include "foundation/interpolation.h"  // IN_Between
 #include "foundation/my_math.h"        // projette_droite, Single_Chercher_equation_coef_axplusb
 #include "foundation/pascal_math.h"    // pas_round
-#include "foundation/utile.h"          // angle_degree, distance
+#include "foundation/utile.h"          // angle_degree, distance, idistance
 #include "foundation/wmain_state.h"    // generateur_aleatoire
 #include "model/o_listtabpt.h"         // o_listtabpt
 #include "model/tforme_color.h"        // tforme_color
@@ -312,6 +312,13 @@ void Figure_bruit(TFastBitmap2& image) {
                        COLORREF(generateur_aleatoire.Random(255)) << 16;
     image.SetPixel_in_limite(std::int32_t(k % image.W), std::int32_t(k / image.W), c);
   }
+}
+
+void Figure_medaillon(TFastBitmap2& image, COLORREF page) {
+  const std::int32_t cx = image.W / 2, cy = image.H / 2, d = std::min(image.W, image.H) / 2;
+  for (std::int32_t x = 0; x < image.W; ++x)
+    for (std::int32_t y = 0; y < image.H; ++y)
+      if (idistance(cx, cy, x, y) >= d) image.SetPixel_in_limite(x, y, page);
 }
 
 void Figure_uniforme(TFastBitmap2& image, COLORREF couleur) {

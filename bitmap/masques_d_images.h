@@ -153,4 +153,7 @@ void Figure_roue(TFastBitmap2& image, COLORREF page);                       // d
 void Figure_divadudidiv(TFastBitmap2& image);                               // hue across, lightness down
 void Figure_eclaircie(TFastBitmap2& image);                                 // lightness raised by d / R
 void Figure_bruit(TFastBitmap2& image);  // three random channels 0..254 from the shared generator
+// The medallion: every pixel whose rounded distance from (W div 2, H div 2)
+// reaches min(W, H) div 2 takes the page colour; the centred disc stays.
+void Figure_medaillon(TFastBitmap2& image, COLORREF page);
 void Figure_uniforme(TFastBitmap2& image, COLORREF couleur);

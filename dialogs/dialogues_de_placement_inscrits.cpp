@@ -84,7 +84,10 @@ void Inscrire_les_dialogues_de_placement() {
   Commandes_installees().push_back({10702, 10702, [](TDisque_window& w, std::int32_t) {
                                       if (!w.is_aide_context(1113)) Choisir_dans_un_dialogue_un_effet_aux_trames();
                                     }});
+  // The precise rotation joins the dispatch (and so the magic box) with its dialog.
   demander_une_rotation_precise_installee = &Demander_une_rotation_precise;
+  Commandes_installees().push_back(
+      {9910, 9910, [](TDisque_window& w, std::int32_t) { w.Effectuer_une_rotation_precisement(); }});
   Commandes_installees().push_back({9529, 9529, [](TDisque_window&, std::int32_t) { Menu_Boite_magique_prolonger_une_droite(); }});
   // The callout mode's window: its command switches the mode, its window
   // follows (no help page, no reopening at start).

@@ -7,6 +7,7 @@
 #include "view/unit_menu.h"  // the page formats
 #include "view/figures_inserees.h"  // kCmdProjectionDecalee
 
+#include <map>
 #include <string>
 
 #include "foundation/uregedit.h"   // section "xfile"
@@ -547,21 +548,21 @@ HMENU Construire_le_menu_principal() {
   HMENU barre = CreateMenu();
   for (int m = 0; m < kNombreDeMenusPrincipaux; ++m) {
     HMENU popup = CreatePopupMenu();
-    HMENU sous = nullptr;
-    const char* titre_sous = nullptr;
+    // One submenu per title: rows of a submenu that several families fill
+    // (the placement dialogs, the construction aids and the inserted figures
+    // all fill "Placer") join the submenu their title opened first, where
+    // its first row stands.
+    std::map<std::string, HMENU> sous_menus;
     for (const auto& e : Table_du_menu_principal()) {
       if (e.menu != m) continue;
       HMENU cible = popup;
       if (e.sous_menu != nullptr) {
-        // Entries of one submenu follow each other in the table.
-        if (titre_sous == nullptr || std::string(titre_sous) != e.sous_menu) {
+        HMENU& sous = sous_menus[e.sous_menu];
+        if (sous == nullptr) {
           sous = CreatePopupMenu();
-          titre_sous = e.sous_menu;
           AppendMenuA(popup, MF_POPUP, UINT_PTR(sous), e.sous_menu);
         }
         cible = sous;
-      } else {
-        titre_sous = nullptr;
       }
       if (e.id == 0) {
         AppendMenuA(cible, MF_SEPARATOR, 0, nullptr);

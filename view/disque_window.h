@@ -196,6 +196,9 @@ class TDisque_window : public TDisque_window_base {
   void Menu_Boite_magique_dessiner_un_carre_inside_de_ce_cercle();  // 9952
   void Menu_Boite_magique_ajouter_un_carre_autour_de_ce_cercle();   // 9697
   void Menu_Boite_magique_ajouter_les_meridiens();                  // 9695
+  // Every selected picture painted in the page colour outside its centred
+  // disc (disque_window_figures_medaillon.cpp).
+  void Menu_boite_magique_Tranformer_en_medaillon();                // 9944
   // The precise rotation dialog (the dialogs install it): true for OK with
   // the values typed. Nil: the dialog is not there and 9910 does nothing.
   bool (*demander_une_rotation_precise)(TDisque_window& fenetre, Trotation_precise& valeurs) = nullptr;

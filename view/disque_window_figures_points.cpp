@@ -274,7 +274,8 @@ void TDisque_window::Effectuer_une_rotation_precisement() {
   TForme* L = c->last_selection();
   const double angle = Angle_de_la_rotation(r);
   if (Tforme_dessin* d = chemin(L)) {
-    d->do_rotation(hwindow, angle, false);
+    // The path's own turn takes degrees; the group's deformation radians.
+    d->do_rotation(hwindow, angle * 180 / kPi, false);
   } else if (Est_exactement<tforme_groupe>(L)) {
     L->set_deformation(new rotation(L, L->get_millieu_x(), L->get_millieu_y(), angle, L->rect));
     L->calcul();

@@ -37,6 +37,7 @@ const Tcommande_du_second_etage kCommandes[] = {
     {9980, 9980, [](W& w, std::int32_t) { w.boite_magique_cercle_colorimetrique(); }},
     {810, 810, [](W& w, std::int32_t) { w.ajouter_tracer_une_moire(); }},
     {9640, 9640, [](W& w, std::int32_t) { w.Menu_control_Plus(); }},
+    {9944, 9944, [](W& w, std::int32_t) { w.Menu_boite_magique_Tranformer_en_medaillon(); }},
     // On a segment.
     {885, 885, [](W& w, std::int32_t) { w.ligne_ajouter_une_pointe(); }},
     {9909, 9909, [](W& w, std::int32_t) { w.ligne_ajouter_une_aiguille_de_bousolle(); }},

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/installer_les_dialogues.h"
 #include "model/tformedk.h"
 #include "platform/win/menus.h"
 #include "view/boite_magique.h"
@@ -161,9 +162,11 @@ TEST_F(BoiteMagiqueTest, LesEntreesSansCommandeNeSontPasMontrees) {
 }
 
 // Command 819 with the drawing window's own dispatch: the circle's entries
-// whose command exists, the help entry last in help mode, 32 pixels below
-// the pointer otherwise (the test's hook stands for the tracking).
+// whose command exists (the precise rotation once the dialogs are installed,
+// as at start-up), the help entry last in help mode, 32 pixels below the
+// pointer otherwise (the test's hook stands for the tracking).
 TEST_F(BoiteMagiqueTest, LaBoiteDeLaFenetreMontreLesCommandesQuiExistent) {
+  installer_les_dialogues();
   cercle(5000, 5000, 1000);
   static std::vector<UINT> vus;
   vus.clear();
@@ -174,7 +177,7 @@ TEST_F(BoiteMagiqueTest, LaBoiteDeLaFenetreMontreLesCommandesQuiExistent) {
   ASSERT_TRUE(fenetre->Executer_le_second_etage(819));
   EXPECT_NE(std::find(vus.begin(), vus.end(), 9917u), vus.end());
   EXPECT_NE(std::find(vus.begin(), vus.end(), 9902u), vus.end());
-  EXPECT_EQ(std::find(vus.begin(), vus.end(), 9910u), vus.end());  // its dialog is not there
+  EXPECT_NE(std::find(vus.begin(), vus.end(), 9910u), vus.end());
   vus.clear();
   Disque_window_Aide = true;
   ASSERT_TRUE(fenetre->Executer_le_second_etage(819));

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/installer_les_dialogues.h"
 #include "platform/win/dialogs.h"
 #include "model/o_listtabpt.h"
 #include "model/o_tabpt.h"
+#include "model/tool_defaults.h"  // ppr
 #include "model/wformes2.h"  // tforme_groupe
 #include "view/rotation_precise.h"
 #include "view/disque_window_figures_fixture.h"
@@ -122,6 +124,34 @@ TEST_F(ConstructionsPoints, UnGroupeSuitLeChemin) {
   EXPECT_EQ(sans_le_temps(dernier_pas()), "Le déplacement successif");
   EXPECT_EQ(g->rect.left, avant.left);
   EXPECT_EQ(g->rect.top, avant.top);
+}
+
+// 9910 through the dispatch the dialogs install: the window's dialog
+// answers 90°, the segment turns a quarter about its centre, one step with
+// the literal label; Cancel changes nothing and records nothing.
+TEST_F(ConstructionsPoints, LaRotationPreciseTourneLeCheminParLaDistribution) {
+  installer_les_dialogues();
+  const Trec_rotation axes = ppr.Rec_rotation;
+  ppr.Rec_rotation.sur_z = -1;  // turns in the page's plane, as at start-up
+  Tforme_dessin* d = chemin(1000, 1000, {{2000, 0}});
+  static bool accepter = false;
+  fenetre->demander_une_rotation_precise = [](TDisque_window&, Trotation_precise& r) {
+    r.degres = 90;
+    return accepter;
+  };
+  const TRect avant = d->rect;
+  const std::int32_t pas_avant = pas();
+  commande(9910);
+  EXPECT_EQ(pas(), pas_avant);
+  EXPECT_EQ(d->rect.right - d->rect.left, avant.right - avant.left);
+  accepter = true;
+  commande(9910);
+  EXPECT_EQ(pas(), pas_avant + 1);
+  EXPECT_EQ(sans_le_temps(dernier_pas()), "La rotation 90° 0' 0''");
+  EXPECT_LE(d->rect.right - d->rect.left, 20);  // now upright
+  EXPECT_NEAR(d->rect.bottom - d->rect.top, 2000, 20);
+  fenetre->demander_une_rotation_precise = nullptr;
+  ppr.Rec_rotation = axes;
 }
 
 TEST_F(ConstructionsPoints, LeLibelleDeLaRotation) {

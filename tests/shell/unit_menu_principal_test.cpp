@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -86,6 +87,44 @@ TEST_F(MenuPrincipal, TheBarShowsTheFrenchMenusWithTheirKeys) {
   // The blue filter sits in the "Filtre" submenu of "Image".
   GetMenuStringA(barre, 9655, t, sizeof t, MF_BYCOMMAND);
   EXPECT_STREQ(t, "Bleu");
+  DestroyMenu(barre);
+}
+
+// A submenu title stands once in its menu, however far apart its rows are
+// in the table ("Placer" is filled by the placement dialogs, the
+// construction aids and the inserted figures), and it holds all its rows.
+TEST_F(MenuPrincipal, EachSubmenuTitleOpensOneSubmenuWithAllItsRows) {
+  HMENU barre = Construire_le_menu_principal();
+  for (int m = 0; m < kNombreDeMenusPrincipaux; ++m) {
+    HMENU popup = GetSubMenu(barre, m);
+    std::vector<std::string> titres;
+    for (int i = 0; i < GetMenuItemCount(popup); ++i) {
+      if (GetSubMenu(popup, i) == nullptr) continue;
+      char t[128] = {0};
+      GetMenuStringA(popup, UINT(i), t, sizeof t, MF_BYPOSITION);
+      EXPECT_EQ(std::count(titres.begin(), titres.end(), std::string(t)), 0) << m << " " << t;
+      titres.push_back(t);
+      std::vector<UINT> ids;
+      for (int k = 0; k < GetMenuItemCount(GetSubMenu(popup, i)); ++k) ids.push_back(GetMenuItemID(GetSubMenu(popup, i), k));
+      for (const auto& e : Table_du_menu_principal())
+        if (e.menu == m && e.sous_menu != nullptr && t == std::string(e.sous_menu) && e.id > 0 &&
+            e.id != kSousMenuFichiersRecents && e.id != kSousMenuImagesARevoir)
+          EXPECT_NE(std::find(ids.begin(), ids.end(), UINT(e.id)), ids.end()) << t << " " << e.id;
+    }
+  }
+  // The placement dialogs, the construction aids and the inserted figures share it.
+  HMENU edition = GetSubMenu(barre, TMP_Edition);
+  int placer = 0;
+  for (int i = 0; i < GetMenuItemCount(edition); ++i) {
+    char t[64] = {0};
+    GetMenuStringA(edition, UINT(i), t, sizeof t, MF_BYPOSITION);
+    if (std::string(t) != "Placer") continue;
+    ++placer;
+    std::vector<UINT> ids;
+    for (int k = 0; k < GetMenuItemCount(GetSubMenu(edition, i)); ++k) ids.push_back(GetMenuItemID(GetSubMenu(edition, i), k));
+    for (UINT id : {438u, 809u, 814u, 9536u, 9542u}) EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
+  }
+  EXPECT_EQ(placer, 1);
   DestroyMenu(barre);
 }
 

@@ -17,6 +17,7 @@
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/habillage_html.h"
 #include "foundation/trec_pref.h"
+#include "framework/disque_window_aide.h"  // Disque_window_Aide
 #include "framework/wbase.h"             // WMP_NUM_EDIT_CHANGE
 #include "framework/window_list.h"       // Window_list
 #include "io/d_deturn_html.h"            // Rec_detourage_html
@@ -245,6 +246,45 @@ TEST_F(MasquesEtPages, RingThroughTheDispatch) {
   EXPECT_EQ(pixel(b->BitMap.get(), 50, 30), fenetre->rec_Taille_doc.couleur);
   EXPECT_TRUE(b->nom_de_l_image.empty() || b->nom_de_l_image != "photo.bmp");
   couleur_du_bouton_gauche = gardee;
+}
+
+// The magic box's medallion: every selected picture keeps the disc of
+// radius min(W, H) div 2 about its centre (rounded distances), the rest
+// takes the page colour; a picture with treatment lines gets only its own
+// line; one timed step; help mode only shows the page.
+TEST_F(MasquesEtPages, MedallionKeepsTheCentredDiscOfEverySelectedPicture) {
+  Tforme_TBitMap* large = poser_image(200, 100, TRect{0, 0, 4000, 2000});
+  Tforme_TBitMap* carre = poser_image(20, 20, TRect{5000, 0, 5400, 400});
+  carre->propriete_exif->Add("Appareil : essai");
+  const COLORREF page = fenetre->rec_Taille_doc.couleur;
+  selectionner({large, carre});
+
+  Disque_window_Aide = true;
+  commande(9944);
+  EXPECT_FALSE(Disque_window_Aide);
+  EXPECT_EQ(pixel(large->BitMap.get(), 0, 0), motif(0, 0));
+
+  const std::int32_t avant = pas();
+  commande(9944);
+  EXPECT_EQ(pas(), avant + 1);
+  EXPECT_NE(dernier_libelle().find("Le Medaillon"), std::string::npos) << dernier_libelle();
+  struct Cas {
+    int x, y;
+    bool gardé;
+  };
+  for (const Cas& c : {Cas{0, 0, false}, Cas{199, 99, false}, Cas{199, 0, false}, Cas{100, 50, true},
+                       Cas{149, 50, true}, Cas{150, 50, false}, Cas{100, 1, true}, Cas{100, 0, false},
+                       Cas{135, 85, true}, Cas{136, 86, false}})
+    EXPECT_EQ(pixel(large->BitMap.get(), c.x, c.y), c.gardé ? motif(c.x, c.y) : page) << c.x << "," << c.y;
+  EXPECT_EQ(pixel(carre->BitMap.get(), 0, 0), page);
+  EXPECT_EQ(pixel(carre->BitMap.get(), 10, 10), motif(10, 10));
+  const auto lignes = [](Tforme_TBitMap* b) {
+    std::vector<std::string> l;
+    for (std::int32_t i = 0; i < b->propriete_exif->Count(); ++i) l.push_back(b->propriete_exif->Strings(i));
+    return l;
+  };
+  EXPECT_EQ(lignes(large), (std::vector<std::string>{"Traitement pour cette photographie", "Tranformer en médaillon"}));
+  EXPECT_EQ(lignes(carre), (std::vector<std::string>{"Appareil : essai", "Tranformer en médaillon"}));
 }
 
 TEST_F(MasquesEtPages, OnePathPageStripsAndChecks) {
