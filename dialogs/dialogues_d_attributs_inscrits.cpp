@@ -3,6 +3,7 @@
 #include "dialogs/dialdgra.h"
 #include "dialogs/dialfondu.h"
 #include "dialogs/dialgradian.h"
+#include "dialogs/dialhach.h"
 #include "dialogs/dialombre.h"
 #include "dialogs/dialplume.h"
 #include "dialogs/diallumiere.h"
@@ -18,4 +19,5 @@ void Inscrire_les_dialogues_d_attributs() {
   Inscrire_le_dialogue_plume();
   Inscrire_le_dialogue_relief();
   Inscrire_le_dialogue_lumiere();
+  Inscrire_le_dialogue_hachure();
 }
