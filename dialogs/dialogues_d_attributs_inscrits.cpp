@@ -1,5 +1,6 @@
 #include "dialogs/dialogues_d_attributs_inscrits.h"
 
+#include "dialogs/dialcontour.h"
 #include "dialogs/dialdgra.h"
 #include "dialogs/dialfondu.h"
 #include "dialogs/dialgradian.h"
@@ -7,6 +8,8 @@
 #include "dialogs/dialombre.h"
 #include "dialogs/dialplume.h"
 #include "dialogs/diallumiere.h"
+#include "dialogs/dialmirroir.h"
+#include "dialogs/dialproj.h"
 #include "dialogs/dialrelief.h"
 #include "dialogs/unit_style.h"
 
@@ -20,4 +23,7 @@ void Inscrire_les_dialogues_d_attributs() {
   Inscrire_le_dialogue_relief();
   Inscrire_le_dialogue_lumiere();
   Inscrire_le_dialogue_hachure();
+  Inscrire_le_dialogue_contour();
+  Inscrire_le_dialogue_mirroir();
+  Inscrire_le_dialogue_projection();
 }
