@@ -150,8 +150,8 @@ void Thachure_Dialog::WMSYSCOMMAND(TMessage& msg) {
 
 void Thachure_Dialog::WMCOMMAND(TMessage& msg) {
   Taidedlgwindow_mini::WMCOMMAND(msg);
-  // A box set while the controls load notifies too: nothing is applied
-  // before every control holds its value.
+  // Nothing is applied while the controls load: a half-loaded dialog would
+  // write its not yet loaded values into the selection.
   if (hwindow == nullptr || chargement_) return;
   const std::int32_t id = LOWORD(msg.WParam);
   const std::int32_t notification = HIWORD(msg.WParam);
