@@ -10,6 +10,7 @@
 #include "dialogs/diallumiere.h"
 #include "dialogs/dialmirroir.h"
 #include "dialogs/dialproj.h"
+#include "dialogs/dialrayon.h"
 #include "dialogs/dialrelief.h"
 #include "dialogs/unit_style.h"
 
@@ -26,4 +27,5 @@ void Inscrire_les_dialogues_d_attributs() {
   Inscrire_le_dialogue_contour();
   Inscrire_le_dialogue_mirroir();
   Inscrire_le_dialogue_projection();
+  Inscrire_le_dialogue_rayon();
 }
