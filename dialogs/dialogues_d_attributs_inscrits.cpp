@@ -12,6 +12,7 @@
 #include "dialogs/dialproj.h"
 #include "dialogs/dialrayon.h"
 #include "dialogs/dialrelief.h"
+#include "dialogs/motifs_des_plumes.h"
 #include "dialogs/unit_style.h"
 
 void Inscrire_les_dialogues_d_attributs() {
@@ -28,4 +29,5 @@ void Inscrire_les_dialogues_d_attributs() {
   Inscrire_le_dialogue_mirroir();
   Inscrire_le_dialogue_projection();
   Inscrire_le_dialogue_rayon();
+  Inscrire_le_dialogue_motifs_des_plumes();
 }
