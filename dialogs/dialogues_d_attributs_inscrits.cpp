@@ -1,6 +1,7 @@
 #include "dialogs/dialogues_d_attributs_inscrits.h"
 
 #include "dialogs/dialcontour.h"
+#include "dialogs/dialcota.h"
 #include "dialogs/dialdgra.h"
 #include "dialogs/dialfondu.h"
 #include "dialogs/dialgradian.h"
@@ -30,4 +31,5 @@ void Inscrire_les_dialogues_d_attributs() {
   Inscrire_le_dialogue_projection();
   Inscrire_le_dialogue_rayon();
   Inscrire_le_dialogue_motifs_des_plumes();
+  Inscrire_le_dialogue_cotation();
 }

@@ -30,6 +30,7 @@ const Tcommande_du_second_etage kCommandes[] = {
     {512, 512, basculer},
     {506, 506, basculer},   {511, 511, basculer},     {515, 515, basculer},
     {518, 518, basculer},   {517, 517, basculer},     {883, 883, basculer},
+    {505, 505, basculer},
 };
 
 }  // namespace
