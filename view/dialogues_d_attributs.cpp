@@ -28,6 +28,9 @@ const Tcommande_du_second_etage kCommandes[] = {
     {9175, 9175, basculer}, {9436, 9436, basculer}, {10142, 10142, basculer},
     {507, 507, basculer},   {509, 509, basculer},
     {512, 512, basculer},
+    {506, 506, basculer},   {511, 511, basculer},     {515, 515, basculer},
+    {518, 518, basculer},   {517, 517, basculer},     {883, 883, basculer},
+    {505, 505, basculer},
 };
 
 }  // namespace

@@ -1,0 +1,166 @@
+// The dimension dialog on a selected dimension line: the end choices give
+// the shapes their symbol codes, no symbol at either end greys the size
+// and arrow options, "Texte opaque" puts the value back in place, and the
+// tolerance and font dialogs change nothing when cancelled.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "dialogs/dialcota.h"
+#include "dialogs/dialogues_attributs_fixture.h"
+#include "foundation/uregedit.h"
+#include "framework/num_edit.h"
+#include "model/couleurs_de_cotation.h"
+#include "model/tforme_dessin.h"
+#include "model/tool_defaults.h"
+
+namespace attributs {
+namespace {
+
+class Cotation : public DialoguesAttributs {
+ protected:
+  void SetUp() override {
+    DialoguesAttributs::SetUp();
+    avant_ = ppr.Rec_Cotation;
+    forme_avant_ = ppr.Rec_forme_cotation;
+    couleurs_avant_ = couleurs_de_cotation;
+    ligne_ = new Tforme_dessin(1000, 8000);
+    ligne_->elements->add_ligne(5000, 8000);
+    ligne_->calcul();
+    actif().metalist::insert(ligne_);
+    actif().vide_selection();
+    actif().Ajoute_index_dernier();
+  }
+  void TearDown() override {
+    if (Dialogue_d_attribut_ouvert(505)) commande(505);
+    pomper();
+    DialoguesAttributs::TearDown();
+    ppr.Rec_Cotation = avant_;
+    ppr.Rec_forme_cotation = forme_avant_;
+    couleurs_de_cotation = couleurs_avant_;
+  }
+  HWND ouvrir() {
+    commande(505);
+    pomper();
+    return dialogue_cotation != nullptr ? dialogue_cotation->hwindow : nullptr;
+  }
+  void cliquer(HWND d, int id) {
+    SendMessageA(d, WM_COMMAND, WPARAM(id), 0);
+    pomper();
+  }
+  Trec_Cotation avant_;
+  T_forme_cotation forme_avant_;
+  T_couleurs_de_cotation couleurs_avant_;
+  Tforme_dessin* ligne_ = nullptr;
+};
+
+TEST_F(Cotation, EndChoicesGiveTheirSymbolCodes) {
+  const struct {
+    LongBool Trec_Cotation::*drapeau;
+    bool debut;
+    std::int32_t code;
+  } cas[] = {{&Trec_Cotation::deb_fleche, true, 1},   {&Trec_Cotation::deb_special, true, 11},
+             {&Trec_Cotation::deb_reglette, true, 14}, {&Trec_Cotation::deb_barre, true, 16},
+             {&Trec_Cotation::deb_sans_cotation, true, 0}, {&Trec_Cotation::fin_rateau, false, 10},
+             {&Trec_Cotation::fin_special, false, 11}, {&Trec_Cotation::fin_barre, false, 12},
+             {&Trec_Cotation::fin_sans_cotation, false, 0}};
+  for (const auto& c : cas) {
+    Trec_Cotation r{};
+    r.*c.drapeau = -1;
+    EXPECT_EQ(c.debut ? Code_du_symbole_de_debut(r) : Code_du_symbole_de_fin(r), c.code) << c.code;
+  }
+  // Through the dialog: a start "Barré" and an end "Barré" on the line.
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Afficher les cotations", 0), 1);
+  cliquer(d, 114);
+  cliquer(d, 213);
+  EXPECT_EQ(ligne_->cotation.debut, 16);
+  EXPECT_EQ(ligne_->cotation.fin, 12);
+}
+
+TEST_F(Cotation, NoSymbolAtEitherEndGreysTheSizeAndArrowOptions) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  cliquer(d, 101);
+  cliquer(d, 201);
+  EXPECT_TRUE(actif(d, 400));
+  EXPECT_TRUE(actif(d, 301));
+  cliquer(d, 112);
+  cliquer(d, 211);
+  for (int id : {400, 301, 302, 1006}) EXPECT_FALSE(actif(d, id)) << id;
+  // The special end has a size of its own, even without a start symbol.
+  cliquer(d, 212);
+  EXPECT_TRUE(actif(d, 400));
+}
+
+TEST_F(Cotation, OpaqueTextPutsTheValueBackInPlace) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  cliquer(d, 306);
+  dialogue_cotation->Pnum_Cote_position->Set_num_value(300, false, false);
+  pomper();
+  cliquer(d, 307);
+  EXPECT_EQ(dialogue_cotation->Pnum_Cote_position->Get_num_value(), 0);
+  EXPECT_EQ(ligne_->cotation.cota_cote_position, 0);
+  EXPECT_NE(ligne_->cotation.bool_check_opaque, 0);
+}
+
+TEST_F(Cotation, CancelledToleranceAndFontChangeNothing) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  cliquer(d, 101);
+  const trec_tolerance tolerance = ppr.Rec_Cotation.rec_tolerance;
+  const trec_echelle echelle = ppr.Rec_Cotation.rec_echelle;
+  const std::uint32_t texte = couleurs_de_cotation.texte;
+  const std::int32_t n = etapes();
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND t) {
+    SendMessageA(t, WM_COMMAND, 1000, 0);
+    SetDlgItemTextA(t, 1001, "0,5");
+    SendMessageA(t, WM_COMMAND, IDCANCEL, 0);
+  }));
+  cliquer(d, 2003);
+  EXPECT_EQ(ppr.Rec_Cotation.rec_tolerance.check_plus, tolerance.check_plus);
+  EXPECT_STREQ(ppr.Rec_Cotation.rec_tolerance.plus, tolerance.plus);
+  EXPECT_EQ(ligne_->cotation.rec_tolerance.check_plus, tolerance.check_plus);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND f) { SendMessageA(f, WM_COMMAND, IDCANCEL, 0); }));
+  cliquer(d, 2000);
+  EXPECT_EQ(couleurs_de_cotation.texte, texte);
+  EXPECT_EQ(ppr.Rec_Cotation.rec_echelle.logfont.lfHeight, echelle.logfont.lfHeight);
+  EXPECT_EQ(etapes(), n);
+}
+
+TEST_F(Cotation, ScalePresetsAndTheirFormat) {
+  const struct {
+    std::int32_t id, denominateur;
+    const char* unite;
+  } cas[] = {{500, 1, "mm"}, {501, 10, "cm"}, {502, 254, "Pouce"}, {505, 1, "Pixel"}};
+  for (const auto& c : cas) {
+    trec_echelle e{};
+    ASSERT_TRUE(Prereglage_d_echelle(c.id, e));
+    EXPECT_EQ(e.numerateur, 1);
+    EXPECT_EQ(e.denominateur, c.denominateur) << c.id;
+    EXPECT_STREQ(e.unite, c.unite);
+  }
+  trec_echelle e{};
+  EXPECT_FALSE(Prereglage_d_echelle(504, e));
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  bool cache = false, montre = false;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND s) {
+    SendMessageA(s, WM_COMMAND, 505, 0);
+    cache = !visible(s, 103);
+    SendMessageA(s, WM_COMMAND, 501, 0);
+    montre = visible(s, 103);
+    SendMessageA(s, WM_COMMAND, IDOK, 0);
+  }));
+  cliquer(d, 2001);
+  EXPECT_TRUE(cache) << "Pixel hides the number format";
+  EXPECT_TRUE(montre);
+  EXPECT_EQ(ppr.Rec_Cotation.rec_echelle.denominateur, 10);
+  EXPECT_STREQ(ppr.Rec_Cotation.rec_echelle.unite, "cm");
+}
+
+}  // namespace
+}  // namespace attributs

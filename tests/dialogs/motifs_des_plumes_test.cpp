@@ -1,0 +1,136 @@
+// The pen patterns dialog on three selected squares: predefined patterns
+// written to and read from the settings (renumbered after a deletion, a
+// stored count beyond the patterns not believed), lengths held to 999
+// twips on the shapes, a double click applying a pattern at once.
+
+#include <gtest/gtest.h>
+
+#include "dialogs/dialogue_attribut.h"
+#include "dialogs/dialogues_attributs_fixture.h"
+#include "dialogs/motifs_des_plumes.h"
+#include "foundation/uregedit.h"
+#include "framework/num_edit.h"
+#include "framework/wcontrol.h"
+#include "model/tool_defaults.h"
+#include "platform/win/controls.h"
+
+namespace attributs {
+namespace {
+
+class MotifsDesPlumes : public DialoguesAttributs {
+ protected:
+  void SetUp() override {
+    DialoguesAttributs::SetUp();
+    avant_ = ppr.Rec_Motif_plume;
+    init_rec_motif_plume();
+    RegWritePrivateProfileInt("Style", "number", 0);
+  }
+  void TearDown() override {
+    if (Dialogue_d_attribut_ouvert(883)) commande(883);
+    pomper();
+    DialoguesAttributs::TearDown();
+    ppr.Rec_Motif_plume = avant_;
+  }
+  HWND ouvrir() {
+    commande(883);
+    pomper();
+    return dialogue_motifs_des_plumes != nullptr ? dialogue_motifs_des_plumes->hwindow : nullptr;
+  }
+  void cliquer(HWND d, int id) {
+    SendMessageA(d, WM_COMMAND, WPARAM(id), 0);
+    pomper();
+  }
+  void choisir(HWND d, int i) {
+    dialogue_motifs_des_plumes->ma_listbox_style->SetSelIndex(i);
+    SendMessageA(d, WM_COMMAND, MAKEWPARAM(600, LBN_SELCHANGE), 0);
+    pomper();
+  }
+  static std::int32_t lire(const char* cle) { return RegGetPrivateProfileInt("Style", cle, -7); }
+  TRec_tansfert_Motif_plume avant_;
+};
+
+TEST_F(MotifsDesPlumes, AddedPatternsAreStoredAndDeletingTheFirstRenumbers) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Afficher les plumes", 0), 1);
+  for (int largeur : {10, 20, 30}) {
+    dialogue_motifs_des_plumes->stroke_width_de_ligne->Set_num_value(largeur, false, false);
+    cliquer(d, 500);
+  }
+  EXPECT_EQ(lire("number"), 3);
+  EXPECT_EQ(lire("epaisseur10"), 10);
+  EXPECT_EQ(lire("epaisseur20"), 20);
+  EXPECT_EQ(lire("epaisseur30"), 30);
+  EXPECT_EQ(lire("size11"), 10);
+  EXPECT_EQ(lire("transpacency11"), 125);
+  EXPECT_EQ(lire("color1"), 0x0000FF);
+  EXPECT_EQ(lire("color12"), 0xFF0000) << "pattern 1, colour 2";
+  EXPECT_TRUE(actif(d, 501)) << "the new last entry is selected";
+  choisir(d, 0);
+  cliquer(d, 501);
+  EXPECT_EQ(lire("number"), 2);
+  EXPECT_EQ(lire("epaisseur10"), 20);
+  EXPECT_EQ(lire("epaisseur20"), 30);
+  EXPECT_FALSE(actif(d, 501)) << "nothing selected after a deletion";
+  EXPECT_EQ(Lire_les_motifs_de_plume(ppr.Rec_Motif_plume).size(), 2u);
+}
+
+TEST_F(MotifsDesPlumes, AStoredCountBeyondThePatternsReadsOnlyThoseStored) {
+  std::vector<TRec_tansfert_Motif_plume> deux(2, ppr.Rec_Motif_plume);
+  deux[1].Size_Ligne = 7;
+  Ecrire_les_motifs_de_plume(deux);
+  for (std::int32_t compte : {5, 2000000000, -3}) {
+    RegWritePrivateProfileInt("Style", "number", compte);
+    const auto lus = Lire_les_motifs_de_plume(ppr.Rec_Motif_plume);
+    EXPECT_EQ(lus.size(), compte < 0 ? 0u : 2u) << compte;
+    if (lus.size() == 2) EXPECT_EQ(lus[1].Size_Ligne, 7);
+  }
+}
+
+TEST_F(MotifsDesPlumes, LengthsBecomeTwipsHeldTo999OnEveryShape) {
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  dialogue_motifs_des_plumes->longueur[0]->Set_num_value(100, false, false);
+  dialogue_motifs_des_plumes->longueur[1]->Set_num_value(200, false, false);
+  pomper();  // each value shown applies, as a typed one does
+  const std::int32_t n = etapes();
+  cliquer(d, 1000);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(forme(i).rec_motif_plume.activer) << i;
+    EXPECT_EQ(forme(i).rec_motif_plume.Size_1, 567) << i;
+    EXPECT_EQ(forme(i).rec_motif_plume.Size_2, 999) << i;
+  }
+  EXPECT_EQ(etapes(), n + 1);
+  cliquer(d, 1010);  // "Annuler le motif"
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(forme(i).rec_motif_plume.activer) << i;
+}
+
+TEST_F(MotifsDesPlumes, DoubleClickAppliesThePatternAtOnce) {
+  std::vector<TRec_tansfert_Motif_plume> un(1, ppr.Rec_Motif_plume);
+  un[0].Size_3 = 50;
+  Ecrire_les_motifs_de_plume(un);
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  choisir(d, 0);
+  EXPECT_TRUE(visible(d, 1111)) << "a chosen pattern offers Appliquer";
+  SendMessageA(d, WM_COMMAND, MAKEWPARAM(600, LBN_DBLCLK), 0);
+  pomper();
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(forme(i).rec_motif_plume.activer) << i;
+    EXPECT_EQ(forme(i).rec_motif_plume.Size_3, 283) << i;
+  }
+}
+
+TEST_F(MotifsDesPlumes, WithoutSelectionNothingIsApplied) {
+  actif().vide_selection();
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  const std::int32_t n = etapes();
+  cliquer(d, 1000);
+  cliquer(d, 1010);
+  EXPECT_EQ(etapes(), n);
+  for (int i = 0; i < 3; ++i) EXPECT_FALSE(forme(i).rec_motif_plume.activer) << i;
+}
+
+}  // namespace
+}  // namespace attributs
