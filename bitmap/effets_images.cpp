@@ -191,6 +191,18 @@ std::vector<std::unique_ptr<TBitmap>> Plaques_RVB(TBitmap* source, bool gris, bo
   return r;
 }
 
+COLORREF Regle_filtre_par_une_couleur(COLORREF c, COLORREF couleur, bool maximum) {
+  auto k = [maximum](std::int32_t a, std::int32_t b) { return maximum ? std::max(a, b) : std::min(a, b); };
+  return rvb(k(R(c), R(couleur)), k(G(c), G(couleur)), k(B(c), B(couleur)));
+}
+
+void Filtrer_par_une_couleur(TBitmap* image, COLORREF couleur, bool maximum) {
+  TFastBitmap2 f = lier(image);
+  if (f.Scan0 == nullptr) return;
+  for (std::int32_t y = 0; y < f.H; ++y)
+    for (std::int32_t x = 0; x < f.W; ++x) f.SetPixel(x, y, Regle_filtre_par_une_couleur(f.Lire(x, y), couleur, maximum));
+}
+
 // ---- 4. generated pictures -------------------------------------------------------------
 
 void Colonne_sinusoide(TFastBitmap2& f, std::int32_t x, bool controle, bool majuscule, COLORREF a, COLORREF b) {

@@ -73,6 +73,10 @@ std::vector<std::unique_ptr<TBitmap>> Plaques_CMJN(TBitmap* source, bool negatif
 void Regle_des_plaques_RVB(COLORREF c, bool gris, bool controle, COLORREF plaques[3]);
 std::vector<std::unique_ptr<TBitmap>> Plaques_RVB(TBitmap* source, bool gris, bool controle);
 
+// Per channel the minimum of pixel and colour, or the maximum.
+COLORREF Regle_filtre_par_une_couleur(COLORREF c, COLORREF couleur, bool maximum);
+void Filtrer_par_une_couleur(TBitmap* image, COLORREF couleur, bool maximum);
+
 // ---- 4. generated pictures -------------------------------------------------------------
 
 // One column of the sine band (a: the second colour, b: the current one).

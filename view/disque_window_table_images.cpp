@@ -25,6 +25,16 @@
 #include "model/tforme_color.h"           // brosse_courante, couleur_pinceau_courante
 #include "platform/vcl/graphics.h"        // TBitmap
 #include "platform/win/menus.h"           // pop-up menus
+#include "platform/vcl/streams.h"         // TFileStream
+#include "foundation/hls_rvb.h"           // Get_HLS_RGB
+#include "foundation/relation.h"          // _10mm_to_log_pouce
+#include "foundation/wutil_files.h"       // Verif_et_creer_repertoire
+#include "model/tforme_dessin.h"          // Tforme_dessin
+#include "view/filtre_temps_reel.h"       // the real-time switch
+#include "view/images_commandes.h"
+#include "bitmap/winbitmap.h"              // Dossier_des_trames
+#include "platform/system/files.h"        // FindFirstFileA
+#include "platform/system/process.h"      // ShellExecuteA
 #include "bitmap/forme_bitmap_effets.h"   // TFilter_color, Tlimitation_couleur, TEST_Estomper
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/trec_pref.h"        // bool_check_utilisation_monocoeur
@@ -877,6 +887,198 @@ void spheriser(TDisque_window& w, std::int32_t id) {
   enregistrer(w, {Annulation::T, 1816, true, true}, debut);
 }
 
+// ---- the picture of a binary file (10191) -----------------------------------------------
+
+constexpr std::uint16_t kOuvertureEchouee = 8332;  // "L'ouverture du fichier "%s" a échoué."
+
+void fichier_binaire(TDisque_window& w, std::int32_t) {
+  char nom[1024] = {0};
+  std::int32_t index = 1;
+  if (!Affiche_le_dialogue_de_lecture(w.hwindow, nom, "c:\\", "Tous les fichiers (*.*)|*.*", "exe", false,
+                                      sizeof nom, "Ouvrir", index))
+    return;
+  Inserer_l_image_d_un_fichier_binaire(w, nom);
+}
+
+// ---- measuring a picture (9679) -----------------------------------------------------------
+
+void mesurer(TDisque_window& w, std::int32_t) {
+  TCalque* c = w.calque_actif();
+  if (c == nullptr) return;
+  const std::int64_t debut = std::int64_t(wutil::GetTickCount());
+  const std::vector<Tforme_TBitMap*> images = images_selectionnees(w);
+  for (Tforme_TBitMap* b : images) {
+    const TRect r = b->rect;
+    for (int vertical = 0; vertical < 2; ++vertical) {
+      if (vertical == 0) {
+        c->Ds_Start_path(r.left, r.bottom + _10mm_to_log_pouce(100));
+        c->Ds_Add_ligne(r.right - r.left, 0);
+      } else {
+        c->Ds_Start_path(r.right + _10mm_to_log_pouce(100), r.top);
+        c->Ds_Add_ligne(0, r.bottom - r.top);
+      }
+      c->Ds_Add_arrow_to_begin();
+      c->Ds_Add_arrow_to_ending();
+      if (Tforme_dessin* d = c->Ds_chemin()) {
+        d->cotation.bool_check_ferme = 1;
+        d->cotation.bool_check_colore = 1;
+        d->cotation.bool_check_incurver = 1;
+        d->cotation.bool_check_cote = 1;
+        d->cotation.cota_cote_position = _10mm_to_log_pouce(vertical == 0 ? 20 : 50);
+      }
+      c->Ds_Add_ce_chemin();
+    }
+  }
+  if (images.empty()) {
+    MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
+    return;
+  }
+  enregistrer(w, {Annulation::T, 1999, true, false}, debut);
+}
+
+// ---- isolated black points (10243) --------------------------------------------------------
+
+void points_noirs_isoles(TDisque_window& w, std::int32_t) {
+  TCalque* c = w.calque_actif();
+  if (c == nullptr) return;
+  if (!c->Effacer_les_point_noir_isoler()) return;
+  w.Invalidate();
+  if (w.wmsg.col_dessin != nullptr)
+    w.wmsg.col_dessin->Annul_Action_avec_une_chaine("Effacer les points noirs isolés", TK_Afficher_le_temps);
+}
+
+// ---- cross-stitch motifs (10358) ----------------------------------------------------------
+
+void points_de_croix(TDisque_window& w, std::int32_t) {
+  if (aide_utilisation(w)) return;
+  TCalque* c = w.calque_actif();
+  if (c == nullptr) return;
+  std::vector<Tforme_TBitMap*> images = images_selectionnees(w);
+  if (images.empty()) {
+    MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
+    return;
+  }
+  const bool colore = MessageBox(w.hwindow, 8317, MB_YESNO | MB_ICONQUESTION) == IDYES;
+  const HCURSOR avant = setcursor_wait();
+  for (auto it = images.rbegin(); it != images.rend(); ++it)
+    (*it)->Remplacer_les_points_noirs_par_des_motifs_en_forme_points_de_croix(c, colore);
+  c->vide_selection();
+  SetCursor(avant);
+  w.Redraw(2462);
+}
+
+// ---- pop-art variants (10630) -------------------------------------------------------------
+
+void brindor(TDisque_window& w, std::int32_t) {
+  TCalque* c = w.calque_actif();
+  if (c == nullptr || c->count_sel() == 0) return;
+  bool en_grille = MessageBox(w.hwindow, 2481, MB_YESNO | MB_ICONQUESTION) == IDYES;
+  // The elements first: the variants join the layer as they are made.
+  std::vector<TForme*> elements;
+  for (std::int32_t k = 0; k < c->count_sel(); ++k)
+    if (TForme* f = c->formindex(k)) elements.push_back(f);
+  bool fait = false;
+  for (TForme* f : elements) f->Effet_bitmap_Brindor(fait, en_grille, c);
+  if (fait) w.Redraw(2480);
+}
+
+// ---- bevels and rounded corners (638..652, 660..674) --------------------------------------
+
+// The size in tenths of a millimetre of the command: bevels 1 to 15 mm;
+// rounded corners 1, 3, 2 mm, then 4 to 15 mm.
+std::int32_t taille_du_bizeau(std::int32_t id) {
+  if (id <= 652) return (id - 637) * 10;
+  if (id == 661) return 30;
+  if (id == 662) return 20;
+  return (id == 660 ? 1 : id - 659) * 10;
+}
+
+void bizeau(TDisque_window& w, std::int32_t id) {
+  TCalque* c = w.calque_actif();
+  if (c == nullptr) return;
+  const bool arrondi = id >= 660;
+  bool fait = false;
+  for (std::int32_t k = 0; k < c->count_sel(); ++k) {
+    TForme* f = c->formindex(k);
+    if (f == nullptr || typeid(*f) != typeid(Tforme_dessin)) continue;
+    static_cast<Tforme_dessin*>(f)->Ajouter_bizeau(_10mm_to_log_pouce(taille_du_bizeau(id)), arrondi);
+    fait = true;
+  }
+  if (!fait) return;
+  if (w.wmsg.col_dessin != nullptr) w.wmsg.col_dessin->cherche_le_cadre();
+  w.Redraw(arrondi ? 1536 : 1535);
+}
+
+// ---- colour filters by a chosen colour (9664, 9666, 9665) ---------------------------------
+
+void filtre_multicouleur(TDisque_window& w, std::int32_t) {
+  if (images_selectionnees(w).empty()) return;
+  COLORREF c = couleur_courante();
+  if (Affiche_le_dialogue_des_couleur_window(w.hwindow, c))
+    SendMessageA(w.hwindow, WM_USER + 1032, WPARAM(c & 0xFFFFFF), 0);
+}
+
+void filtre_anime(TDisque_window& w, std::int32_t) {
+  const std::vector<Tforme_TBitMap*> images = images_selectionnees(w);
+  if (images.empty()) return;
+  const bool enregistrer_les_images = MessageBox(w.hwindow, 8937, MB_YESNO | MB_ICONQUESTION) == IDYES;
+  const std::string dossier = Dossier_de_l_animation_du_filtre();
+  if (enregistrer_les_images) Verif_et_creer_repertoire(dossier.c_str());
+  const std::int64_t debut = std::int64_t(wutil::GetTickCount());
+  for (Tforme_TBitMap* b : images) {
+    TBitmap copie;
+    copie.Assign(b->BitMap.get());
+    for (std::int32_t i = 0; i <= 36; ++i) {
+      Appliquer_le_filtre_de_couleur(w, Get_HLS_RGB(10.0 * i, 0.5, 1), false);
+      w.Invalidate();
+      if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
+      if (enregistrer_les_images) {
+        try {
+          b->BitMap->SaveToFile(dossier + "image_" + std::to_string(i) + ".bmp");
+        } catch (const std::exception&) {
+          // An unwritable folder: the animation still plays.
+        }
+      }
+      b->BitMap->Assign(&copie);
+    }
+  }
+  if (enregistrer_les_images)
+    ShellExecuteA(w.hwindow, "open", "explorer", ("/select," + dossier + "image_0.bmp").c_str(), nullptr, 1);
+  Unit_status::Show_time_during_of_operation(std::int32_t(debut), 0);
+}
+
+void filtre_temps_reel(TDisque_window& w, std::int32_t) {
+  const bool actif = !filtre_bitmap_en_temps_reel;
+  Effet_bitmap_filtre_real_time(actif);
+  if (!actif) return;
+  if (!w.panel_divadudidiv && w.hwindow != nullptr) PostMessageA(w.hwindow, WM_COMMAND, 9545, 0);
+  w.Redraw(1978);
+}
+
+// ---- speckle patterns (10631..10698) ------------------------------------------------------
+
+void mouchetage(TDisque_window& w, std::int32_t id) {
+  TCalque* c = w.calque_actif();
+  if (c == nullptr || c->count_sel() == 0) return;
+  TForme* f = c->last_selection();
+  if (f == nullptr) return;
+  if (id == 10631) {
+    HMENU m = Construire_le_menu_des_mouchetages(f->degrader.bool_doubler_la_trame);
+    montrer(w, m);
+    return;
+  }
+  if (id == 10697) {
+    f->degrader.bool_doubler_la_trame = !f->degrader.bool_doubler_la_trame;
+    w.Redraw(2483);
+    return;
+  }
+  const std::vector<std::string> fichiers = Fichiers_des_mouchetages();
+  const std::size_t k = std::size_t(id - kPremierMouchetage);
+  if (k >= fichiers.size()) return;
+  f->texture = fichiers[k];
+  w.Redraw(2482);
+}
+
 const Tcommande_du_second_etage kImages[] = {
     {27, 29, reduire},
     {43, 43, compter_les_couleurs},
@@ -914,8 +1116,122 @@ const Tcommande_du_second_etage kImages[] = {
     {9064, 9064, flou_previsualise},
     {9031, 9062, flou_par_passes},
     {9205, 9209, spheriser},
+    {10191, 10191, fichier_binaire},
+    {9679, 9679, mesurer},
+    {10243, 10243, points_noirs_isoles},
+    {10358, 10358, points_de_croix},
+    {10630, 10630, brindor},
+    {638, 652, bizeau},
+    {660, 674, bizeau},
+    {9664, 9664, filtre_multicouleur},
+    {9665, 9665, filtre_temps_reel},
+    {9666, 9666, filtre_anime},
+    {10631, 10697, mouchetage},
 };
 
 }  // namespace
 
 std::span<const Tcommande_du_second_etage> Commandes_des_images() { return kImages; }
+
+bool Inserer_l_image_d_un_fichier_binaire(TDisque_window& w, const std::string& fichier) {
+  std::vector<std::uint8_t> octets;
+  bool lu = false;
+  try {
+    TFileStream f(fichier, fmOpenRead);
+    std::uint8_t tampon[65536];
+    for (std::int64_t n; (n = f.Read(tampon, sizeof tampon)) > 0;) octets.insert(octets.end(), tampon, tampon + n);
+    lu = true;
+  } catch (const std::exception&) {
+    lu = false;
+  }
+  std::unique_ptr<TBitmap> image = lu ? Image_d_un_binaire(octets) : nullptr;
+  if (image == nullptr) {
+    MessageBox_printf(w.hwindow, kOuvertureEchouee, MB_ICONERROR, fichier.c_str());
+    return false;
+  }
+  TCalque* c = w.calque_actif();
+  if (c == nullptr) return false;
+  nouvelle_image(*c, {100, 100, 5000, 5000}, std::move(image), "Arial", 14);
+  w.Invalidate();
+  Unit_status::Show_the_File_size(std::int32_t(octets.size()), false, 6000);
+  return true;
+}
+
+void Appliquer_le_filtre_de_couleur(TDisque_window& w, COLORREF couleur, bool maximum) {
+  const std::vector<Tforme_TBitMap*> images = images_selectionnees(w);
+  if (images.empty()) {
+    Unit_status::Show_a_message_loadstring(kIlFautUneImage);
+    return;
+  }
+  Unit_status::Show_string("Application de cette couleur : " + Unit_status::Chercher_le_nom_de_la_couleur(couleur));
+  for (Tforme_TBitMap* b : images) {
+    Filtrer_par_une_couleur(b->BitMap.get(), couleur, maximum);
+    b->Enregister_un_fichier_temporaire();
+  }
+  w.Invalidate();
+}
+
+std::string Dossier_de_l_animation_du_filtre() { return std::string(kDossierDeDonnees) + "\\Animation du filtre\\"; }
+
+std::vector<std::string> Fichiers_des_mouchetages() {
+  std::vector<std::string> r;
+  const std::string dossier = Dossier_des_trames();
+  WIN32_FIND_DATAA trouve{};
+  HANDLE recherche = FindFirstFileA((dossier + "*.bmp").c_str(), &trouve);
+  if (recherche == INVALID_HANDLE_VALUE) return r;
+  do {
+    r.push_back(dossier + trouve.cFileName);
+  } while (FindNextFileA(recherche, &trouve));
+  FindClose(recherche);
+  return r;
+}
+
+namespace {
+
+// A pattern worth an item: readable and not all white.
+std::unique_ptr<TBitmap> motif_du_mouchetage(const std::string& fichier) {
+  auto b = std::make_unique<TBitmap>();
+  try {
+    b->LoadFromFile(fichier);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+  if (b->Empty()) return nullptr;
+  TFastBitmap2 f;
+  f.Copy(b.get());
+  for (std::int32_t y = 0; y < f.H; ++y)
+    for (std::int32_t x = 0; x < f.W; ++x)
+      if (f.Lire(x, y) != 0xFFFFFF) return b;
+  return nullptr;
+}
+
+// The menu's pictures live until the next menu is built.
+std::vector<std::unique_ptr<TBitmap>> images_du_menu_des_mouchetages;
+
+}  // namespace
+
+HMENU Construire_le_menu_des_mouchetages(bool double_trame) {
+  images_du_menu_des_mouchetages.clear();
+  HMENU m = CreatePopupMenu();
+  const std::vector<std::string> fichiers = Fichiers_des_mouchetages();
+  std::int32_t items = 0;
+  for (std::size_t k = 0; k < fichiers.size(); ++k) {
+    const std::int32_t id = kPremierMouchetage + std::int32_t(k);
+    if (id > kDernierMouchetage) break;
+    std::unique_ptr<TBitmap> b = motif_du_mouchetage(fichiers[k]);
+    if (b == nullptr) continue;
+    // A column of 32, then a second and a third: every pattern stays reachable.
+    const UINT colonne = items > 0 && items % kMouchetagesParColonne == 0 ? MF_MENUBARBREAK : 0;
+    AppendMenuA(m, MF_BITMAP | colonne, UINT_PTR(id), reinterpret_cast<LPCSTR>(b->Handle()));
+    images_du_menu_des_mouchetages.push_back(std::move(b));
+    ++items;
+  }
+  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(m, MF_STRING | (double_trame ? MF_CHECKED : MF_UNCHECKED), 10697, "Doubler la trame");
+  AppendMenuA(m, MF_STRING, 10698, "Editer les trames...");
+  return m;
+}
+
+void TDisque_window::wmapply_filter(TMessage& msg) {
+  Appliquer_le_filtre_de_couleur(*this, COLORREF(msg.WParam) & 0xFFFFFF, msg.LParam == 1);
+}

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>  // pair
 #include <vector>
@@ -17,6 +19,9 @@
 #include "platform/win/dialogs.h"  // set_message_box_sink
 #include "view/disque_window_etage.h"
 #include "view/disque_window_fixture.h"
+#include "view/images_commandes.h"
+#include "model/tforme_dessin.h"
+#include "support/child_process.h"  // fresh_folder
 
 namespace {
 
@@ -319,6 +324,76 @@ TEST_F(CommandesImages, SpheriseTwiceStartsFromThePictureBeforeTheFirst) {
   EXPECT_NE(fenetre->Memorisation_d_une_image_avant_traitement, nullptr);
 }
 
+
+TEST_F(CommandesImages, ABinaryFileBecomesAPictureAndAnUnreadableOneSaysSo) {
+  const std::string dossier = test_support::fresh_folder("zizire-binaire");
+  ASSERT_FALSE(dossier.empty());
+  const std::string fichier = dossier + "/dix.bin";
+  {
+    std::ofstream o(fichier, std::ios::binary);
+    o << std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A", 10);
+  }
+  calque().FreeAll();
+  const std::int32_t avant = pas();
+  ASSERT_TRUE(Inserer_l_image_d_un_fichier_binaire(*fenetre, fichier));
+  ASSERT_EQ(calque().count(), 1);
+  auto* b = dynamic_cast<Tforme_TBitMap*>(calque().forme(0));
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->BitMap->Width(), 3);
+  EXPECT_EQ(b->rect.left, 100);
+  EXPECT_EQ(b->rect.bottom, 5000);
+  EXPECT_EQ(pas(), avant);  // no undo step
+  boites.clear();
+  EXPECT_FALSE(Inserer_l_image_d_un_fichier_binaire(*fenetre, dossier + "/absent.bin"));
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_NE(boites[0].find("absent.bin"), std::string::npos) << boites[0];
+  EXPECT_EQ(calque().count(), 1);
+  std::filesystem::remove_all(dossier);
+}
+
+TEST_F(CommandesImages, MeasuringAddsTwoDimensionedPathsPerPicture) {
+  auto [exacte, derivee] = poser_les_images(true);
+  const std::int32_t avant = calque().count();
+  commande(9679);
+  ASSERT_EQ(calque().count(), avant + 2);
+  auto* h = dynamic_cast<Tforme_dessin*>(calque().forme(avant));
+  auto* v = dynamic_cast<Tforme_dessin*>(calque().forme(avant + 1));
+  ASSERT_NE(h, nullptr);
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(h->cotation.bool_check_cote);
+  EXPECT_NE(dernier_libelle().find(Texte_de_la_chaine(1999)), std::string::npos);
+}
+
+TEST_F(CommandesImages, ColourFilterKeepsTheDarkerChannels) {
+  auto [exacte, derivee] = poser_les_images(false);
+  TMessage m{};
+  m.WParam = WPARAM(RGB(200, 50, 128));
+  fenetre->wmapply_filter(m);
+  EXPECT_EQ(pixel(*exacte), RGB(128, 50, 128));
+  EXPECT_EQ(pixel(*derivee), RGB(128, 128, 128));
+  m.WParam = WPARAM(RGB(0, 90, 0));
+  m.LParam = 1;
+  fenetre->wmapply_filter(m);
+  EXPECT_EQ(pixel(*exacte), RGB(128, 90, 128));
+}
+
+TEST_F(CommandesImages, BevelsTakeOnlyPathsAndRecordTheirText) {
+  auto [exacte, derivee] = poser_les_images(false);
+  std::int32_t avant = pas();
+  commande(640);
+  EXPECT_EQ(pas(), avant);  // no path: nothing changed, no step
+  calque().Ds_Start_path(3000, 3000);
+  calque().Ds_Add_ligne(2000, 0);
+  calque().Ds_Add_ligne(0, 2000);
+  calque().Ds_Add_ligne(-2000, 0);
+  calque().Ds_Add_ce_chemin();
+  selectionner_tout();
+  avant = pas();
+  commande(663);
+  ASSERT_EQ(pas(), avant + 1);
+  EXPECT_NE(dernier_libelle().find(Texte_de_la_chaine(1536)), std::string::npos);
+}
+
 // The menu's tests (tests/shell) hold that every entry of "Image" is handled.
 TEST_F(CommandesImages, EveryRowIsHandled) {
   for (const Tcas& c : kCas) EXPECT_TRUE(fenetre->Est_une_commande_geree(c.id)) << c.id;
@@ -326,7 +401,9 @@ TEST_F(CommandesImages, EveryRowIsHandled) {
   for (std::int32_t id : {43, 9420, 9658, 9659, 9660, 9661, 9663, 9919, 9978, 10128, 10129, 10131})
     EXPECT_TRUE(fenetre->Est_une_commande_geree(id)) << id;
   for (const Tcas_nouveau& c : kNouveaux) EXPECT_TRUE(fenetre->Est_une_commande_geree(c.id)) << c.id;
-  for (std::int32_t id : {40, 9031, 9062, 9064, 9076, 9077, 9078, 9109, 9148, 9513, 9518, 9522, 9652, 9653, 9654, 9942})
+  for (std::int32_t id : {40, 9031, 9062, 9064, 9076, 9077, 9078, 9109, 9148, 9513, 9518, 9522, 9652, 9653, 9654,
+                          9942, 10191, 9679, 10243, 10358, 10630, 638, 652, 660, 674, 9664, 9665, 9666, 10631,
+                          10632, 10696, 10697})
     EXPECT_TRUE(fenetre->Est_une_commande_geree(id)) << id;
 }
 
