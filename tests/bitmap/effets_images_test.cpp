@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bitmap/effets_images.h"
+#include "bitmap/exif_dialogue.h"
+#include "bitmap/forme_bitmap.h"
 #include "bitmap/pixels_rvb.h"
 #include "foundation/hls_rvb.h"  // tcolorref_to_hls
 #include "foundation/u_fast_bitmap.h"
@@ -280,6 +283,31 @@ TEST_F(EffetsImages, SlicesAreTheirPieceOfTheSource) {
   auto t = Morceau_d_image(s.get(), 33, 0, 33, 10);
   EXPECT_EQ(t->Width(), 33);
   EXPECT_EQ(px(t.get(), 0, 4), px(s.get(), 33, 4));
+}
+
+}  // namespace
+
+// The Exif window's lines.
+namespace {
+
+TEST(LignesExifDeLImage, WithoutExifThenWithLinesCaptionAndNames) {
+  Tforme_TBitMap b;
+  b.nom_de_l_image = "c:\\photos\\lac.jpg";
+  b.old_nom_de_l_image = "d:\\x.png";
+  std::vector<std::string> l = Lignes_exif_de_l_image(b);
+  ASSERT_EQ(l.size(), 5u);
+  EXPECT_EQ(l[0], "Aucune information de type exif!");
+  EXPECT_EQ(l[2], "C:\\photos\\lac.jpg");
+  EXPECT_EQ(l[4], "D:\\x.png");
+  b.Enregistrer_le_traitement("Effet reflet");
+  b.text_du_bouton = "Lac";
+  l = Lignes_exif_de_l_image(b);
+  ASSERT_GE(l.size(), 5u);
+  EXPECT_EQ(l[0], "c:\\photos\\lac.jpg");
+  EXPECT_EQ(l[1], "Traitement pour cette photographie");
+  EXPECT_EQ(l[2], "Effet reflet");
+  EXPECT_EQ(l[3], "Libélé : Lac");
+  EXPECT_EQ(l[4], "Typographie : Arial");
 }
 
 }  // namespace
