@@ -20,6 +20,7 @@
 #include "dialogs/operations_de_formes.h"  // Inscrire_les_operations_de_formes
 #include "dialogs/generateurs_de_figures_inscrits.h"  // Inscrire_les_generateurs
 #include "dialogs/trames_inscrites.h"  // Inscrire_les_trames_et_les_couleurs_d_images
+#include "dialogs/dialogues_d_images.h"  // Inscrire_les_dialogues_d_images
 #include "dialogs/d_cercle.h"  // Inscrire_les_editeurs_de_cercle
 #include "io/u_dxf_parser.h"                // TChoix_des_calques_dxf
 #include "view/dialogues_de_la_vue.h"
@@ -81,6 +82,7 @@ void installer_les_dialogues() {
   Inscrire_les_operations_de_formes();
   Inscrire_les_generateurs();
   Inscrire_les_trames_et_les_couleurs_d_images();
+  Inscrire_les_dialogues_d_images();
   Inscrire_les_editeurs_de_cercle();
   Inscrire_les_reglages_d_image();
 }

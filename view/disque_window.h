@@ -238,6 +238,9 @@ class TDisque_window : public TDisque_window_base {
   // carry one; the open drawing dialog takes its colours too.
   void wmset_laser(TMessage& msg) override;
   void wmselection_changer(TMessage& msg) override;   // WM_USER+58
+  // WM_USER+1032: the selected pictures filtered by the colour wParam (per
+  // channel the minimum, or the maximum when lParam is 1).
+  void wmapply_filter(TMessage& msg) override;
   // The aid windows (view/fenetres_d_aide.h): the logometer shown
   // (WM_USER+153), forgotten (+154), its start moved (+168); the component
   // (+1018) and button (+1019) windows closed.

@@ -5,13 +5,36 @@
 // target pictures (every selected one, or the last selected), the effect
 // of `Tforme_TBitMap`, and one undo step only when a picture changed.
 #include <algorithm>  // max
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <memory>
 #include <exception>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
+#include "bitmap/effets_images.h"         // the pictures these commands make
+#include "bitmap/flou_dialogue.h"         // TFlou_gaussien_Dialog
+#include "bitmap/flou_gaussien.h"         // Appliquer_flou_gaussien
 #include "bitmap/forme_bitmap.h"          // Tforme_TBitMap
+#include "foundation/u_file_select.h"     // Affiche_le_dialogue_des_couleur_window
+#include "foundation/unity.h"             // Obtenir_un_temps_en_minutes_secondes_et_millisecondes
+#include "foundation/uregedit.h"          // the erosion colour
+#include "foundation/wmain_state.h"       // generateur_aleatoire
+#include "model/tforme_color.h"           // brosse_courante, couleur_pinceau_courante
+#include "platform/vcl/graphics.h"        // TBitmap
+#include "platform/win/menus.h"           // pop-up menus
+#include "platform/vcl/streams.h"         // TFileStream
+#include "foundation/hls_rvb.h"           // Get_HLS_RGB
+#include "foundation/relation.h"          // _10mm_to_log_pouce
+#include "foundation/wutil_files.h"       // Verif_et_creer_repertoire
+#include "model/tforme_dessin.h"          // Tforme_dessin
+#include "view/filtre_temps_reel.h"       // the real-time switch
+#include "view/images_commandes.h"
+#include "bitmap/winbitmap.h"              // Dossier_des_trames
+#include "platform/system/files.h"        // FindFirstFileA
+#include "platform/system/process.h"      // ShellExecuteA
 #include "bitmap/forme_bitmap_effets.h"   // TFilter_color, Tlimitation_couleur, TEST_Estomper
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/trec_pref.h"        // bool_check_utilisation_monocoeur
@@ -399,6 +422,663 @@ void teinte(TDisque_window& w, std::int32_t id) {
   if (id != 9179 && id != 9201) w.Selection_changer(true, T_afficher, T_Set_dirty);
 }
 
+// ---- new pictures beside the selection ----------------------------------------------------
+
+// A new picture element on `cadre`, with the source's look, added to the
+// layer (which owns it from then on).
+Tforme_TBitMap* nouvelle_image(TCalque& c, const TRect& cadre, std::unique_ptr<TBitmap> image,
+                               const char* fonte = "arial", std::int32_t taille = 12) {
+  auto* b = new Tforme_TBitMap(cadre.left, cadre.top, cadre.right, cadre.bottom, image.release(), 0, "", taille,
+                               fonte, 0, "");
+  c.metalist::insert(b);
+  return b;
+}
+
+void selectionner_le_dernier(TCalque& c) { c.ajoute_l_index_i_ssi_il_ny_est_pas(c.count() - 1); }
+
+constexpr std::int32_t kHauteurMaxDuReflet = 8191;
+
+// "Obtenir un reflet" (46): the reflection under the last selected picture,
+// selected alone.
+void reflet(TDisque_window& w, std::int32_t) {
+  if (aide_utilisation(w)) return;
+  TCalque* c = w.calque_actif();
+  if (c == nullptr) return;
+  if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
+  Tforme_TBitMap* b = derniere_image(w);
+  if (b == nullptr) {
+    MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
+    return;
+  }
+  if (b->BitMap->Height() > kHauteurMaxDuReflet) {
+    MessageBox(w.hwindow, kPasFaite, MB_ICONERROR);
+    return;
+  }
+  const TRect r = b->rect;
+  Tforme_TBitMap* n = nouvelle_image(*c, {r.left, r.bottom, r.right, 2 * r.bottom - r.top},
+                                     Obtenir_une_image_reflet(b->BitMap.get()));
+  n->Enregister_un_fichier_temporaire();
+  n->Enregistrer_le_traitement("Obtenir un reflet");
+  c->vide_selection();
+  selectionner_le_dernier(*c);
+  w.Redraw(1746);
+  w.Selection_changer(true, T_afficher, T_Set_dirty);
+}
+
+// The plate beside the source's file: its folder, "/", its name without
+// extension, "_", the suffix, "_", the kind and ".bmp".
+std::string nom_de_la_plaque(const std::string& source, const std::string& suffixe, const std::string& genre) {
+  const std::size_t point = source.rfind('.');
+  const std::size_t barre = source.find_last_of("/\\");
+  std::string base = point == std::string::npos || (barre != std::string::npos && point < barre)
+                         ? source : source.substr(0, point);
+  std::string dossier, nom = base;
+  if (barre != std::string::npos) {
+    dossier = base.substr(0, barre);
+    nom = base.substr(barre + 1);
+  }
+  return dossier + "/" + nom + "_" + suffixe + "_" + genre + ".bmp";
+}
+
+void Sauvegarde_de_l_image_avec_ce_nom(const std::string& source, const std::string& suffixe,
+                                       const std::string& genre, Tforme_TBitMap& b) {
+  const std::string fichier = nom_de_la_plaque(source, suffixe, genre);
+  try {
+    b.BitMap->SaveToFile(fichier);
+    b.nom_de_l_image = fichier;
+  } catch (const std::exception&) {
+    // The plate stays in the drawing; it only has no file of its own.
+  }
+}
+
+// The CMYK plates (9415 positive, 9416 negative), stacked below each source.
+void plaques_cmjn(TDisque_window& w, std::int32_t id) {
+  const bool negatif = id == 9416;
+  if (aide_utilisation(w)) return;
+  TCalque* c = w.calque_actif();
+  if (c == nullptr) return;
+  const std::int64_t debut = std::int64_t(wutil::GetTickCount());
+  const HCURSOR avant = setcursor_wait();
+  const std::vector<Tforme_TBitMap*> images = images_selectionnees(w);
+  std::int32_t bandes = 1;
+  static const char* const kNoms[4] = {"Cyan", "Jaune", "Magenta", "Noir"};
+  static const char* const kLignes[4] = {"Obtenir le Jaune", "Obtenir le Cyan", "Obtenir le Magenta",
+                                         "Obtenir le film de Noir"};
+  static const char* const kSuffixes[2][4] = {{"jaune", "cyan", "magenta", "black"},
+                                              {"cyan", "yellow", "magenta", "black"}};
+  for (Tforme_TBitMap* b : images) {
+    const TRect r = b->rect;
+    const std::string source = b->nom_de_l_image;
+    std::vector<std::unique_ptr<TBitmap>> plaques =
+        Plaques_CMJN(b->BitMap.get(), negatif, Plusieurs_coeurs(), bandes);
+    for (int k = 0; k < 4; ++k) {
+      Tforme_TBitMap* n = nouvelle_image(*c, r, std::move(plaques[std::size_t(k)]));
+      n->deplace(0, std::int32_t(std::lround(1.2 * (r.bottom - r.top) * (k + 1))));
+      if (!negatif) {
+        std::snprintf(n->name, sizeof n->name, "%s", kNoms[k]);
+        n->Enregister_un_fichier_temporaire();
+      }
+      n->Enregistrer_le_traitement(negatif && k == 3 ? "Obtenir le Film de Noir" : kLignes[k]);
+      if (!source.empty())
+        Sauvegarde_de_l_image_avec_ce_nom(source, kSuffixes[negatif ? 1 : 0][k], negatif ? "Negatifs" : "Positif",
+                                          *n);
+      selectionner_le_dernier(*c);
+    }
+  }
+  SetCursor(avant);
+  if (images.empty()) {
+    MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
+    return;
+  }
+  w.Invalidate();
+  enregistrer(w, {Annulation::T, 1849, true, false}, debut);
+  Unit_status::Show_time_during_of_operation(std::int32_t(debut), bandes);
+}
+
+// "Séparer cette image en rouge vert bleu" (9678): three plates on the source.
+void plaques_rvb(TDisque_window& w, std::int32_t) {
+  TCalque* c = w.calque_actif();
+  if (c == nullptr) return;
+  const std::vector<Tforme_TBitMap*> images = images_selectionnees(w);
+  if (images.empty()) {
+    MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
+    return;
+  }
+  const bool gris = MessageBox(w.hwindow, 8938, MB_YESNO | MB_ICONQUESTION) == IDYES;
+  const bool ctrl = tenue(VK_CONTROL);
+  const std::int64_t debut = std::int64_t(wutil::GetTickCount());
+  static const char* const kNoms[3] = {"Rouge", "Vert", "Bleu"};
+  for (Tforme_TBitMap* b : images) {
+    std::vector<std::unique_ptr<TBitmap>> plaques = Plaques_RVB(b->BitMap.get(), gris, ctrl);
+    for (int k = 0; k < 3; ++k) {
+      Tforme_TBitMap* n = nouvelle_image(*c, b->rect, std::move(plaques[std::size_t(k)]));
+      std::snprintf(n->name, sizeof n->name, "%s", kNoms[k]);
+    }
+  }
+  w.Invalidate();
+  enregistrer(w, {Annulation::T, 1982, true, false}, debut);
+}
+
+// ---- generated pictures ------------------------------------------------------------------
+
+std::int32_t hasard(std::int32_t n) { return generateur_aleatoire.Random(n); }
+COLORREF couleur_courante() { return brosse_courante.lbColor & 0xFFFFFF; }
+COLORREF seconde_couleur() { return couleur_pinceau_courante & 0xFFFFFF; }
+
+void ciel_etoile(TDisque_window& w, std::int32_t) {
+  sur_la_selection(w, {Annulation::T, 2269, true, true}, [](Tforme_TBitMap& b) {
+    b.nom_de_l_image.clear();
+    Ciel_etoile(b.BitMap.get(), hasard);
+    b.Enregister_un_fichier_temporaire();
+    b.Enregistrer_le_traitement("Effet ciel étoilé");
+  });
+}
+
+void sinusoide(TDisque_window& w, std::int32_t) {
+  const bool ctrl = tenue(VK_CONTROL), maj = tenue(VK_SHIFT);
+  sur_la_selection(w, {Annulation::R, 1322, true, true}, [&](Tforme_TBitMap& b) {
+    b.nom_de_l_image.clear();
+    Bande_sinusoide(b.BitMap.get(), ctrl, maj, seconde_couleur(), couleur_courante(), Plusieurs_coeurs());
+    b.Enregister_un_fichier_temporaire();
+  });
+}
+
+// The commands that need a selection and say nothing when no picture
+// qualifies: the transitions and the chromatic fields.
+template <class Effet>
+void sans_message(TDisque_window& w, std::int32_t texte, Effet effet) {
+  if (aide_utilisation(w)) return;
+  if (!selection_requise(w)) return;
+  const std::int64_t debut = std::int64_t(wutil::GetTickCount());
+  const std::vector<Tforme_TBitMap*> images = images_selectionnees(w);
+  for (Tforme_TBitMap* b : images) effet(*b);
+  if (!images.empty()) w.Redraw(texte);
+  Unit_status::Show_time_during_of_operation(std::int32_t(debut), 0);
+}
+
+void transition(TDisque_window& w, std::int32_t id) {
+  sans_message(w, 1974, [id](Tforme_TBitMap& b) {
+    Transition(b.BitMap.get(), id == 9654, seconde_couleur(), couleur_courante(), tenue(VK_SHIFT),
+               tenue(VK_CONTROL));
+  });
+}
+
+void chromatique(TDisque_window& w, std::int32_t) {
+  sans_message(w, 1950, [](Tforme_TBitMap& b) {
+    Champ_chromatique genre = Champ_chromatique::teintes;
+    bool par_15 = tenue(VK_RSHIFT);
+    if (tenue(VK_SHIFT) && !tenue(VK_RSHIFT)) {
+      genre = Champ_chromatique::roue;
+      par_15 = tenue(VK_RCONTROL);
+    } else if (tenue(VK_CONTROL)) {
+      genre = Champ_chromatique::secteurs;
+    }
+    Effet_chromatique(b.BitMap.get(), genre, par_15);
+    b.nom_de_l_image.clear();
+    b.Enregister_un_fichier_temporaire();
+    b.Enregistrer_le_traitement("Effet Chromatique");
+  });
+}
+
+void inserer_une_palette(TDisque_window& w, std::int32_t) {
+  const bool ctrl = tenue(VK_CONTROL), maj = tenue(VK_SHIFT);
+  sur_la_selection(w, {Annulation::R, 1871, false, true},
+                   [&](Tforme_TBitMap& b) { b.Effet_bitmap_inserer_une_palette(ctrl, maj); });
+}
+
+void arc_en_ciel(TDisque_window& w, std::int32_t) {
+  if (w.calque_actif() == nullptr) return;
+  const bool blanc = MessageBox(w.hwindow, 8954, MB_YESNO | MB_ICONQUESTION) == IDYES;
+  const std::int64_t debut = std::int64_t(wutil::GetTickCount());
+  const std::vector<Tforme_TBitMap*> images = images_selectionnees(w);
+  std::int32_t compte = 0;
+  for (Tforme_TBitMap* b : images) b->Effet_bitmap_Arc_en_Ciel(blanc, &compte);
+  if (images.empty()) {
+    MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
+    return;
+  }
+  w.Redraw(-1);
+  if (w.wmsg.col_dessin != nullptr)
+    w.wmsg.col_dessin->Annul_Action_avec_une_chaine_et_a_time(
+        Texte_de_la_chaine(1591) + " " + std::to_string(compte) + " Couleur" + (compte > 1 ? "s" : ""),
+        std::int64_t(wutil::GetTickCount()) - debut, TK_Afficher_le_temps);
+  w.Selection_changer(true, T_afficher, T_Set_dirty);
+  Unit_status::Show_time_during_of_operation(std::int32_t(debut), 0);
+}
+
+// ---- erosions, outline, pixel swaps ------------------------------------------------------
+
+// The single selected element when it is an exact picture; 8228 without a
+// selection, 8373 otherwise.
+Tforme_TBitMap* seule_image(TDisque_window& w, bool messages) {
+  TCalque* c = w.calque_actif();
+  if (c == nullptr || c->count() == 0 || c->count_sel() == 0) {
+    if (messages) MessageBox(w.hwindow, kAucunObjet, MB_ICONERROR);
+    return nullptr;
+  }
+  Tforme_TBitMap* b = c->count_sel() == 1 ? derniere_image(w) : nullptr;
+  if (b == nullptr && messages) MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
+  return b;
+}
+
+// 9518..9522: one to five single passes, one undo step.
+void eroder(TDisque_window& w, std::int32_t id) {
+  Tforme_TBitMap* b = seule_image(w, true);
+  if (b == nullptr) return;
+  const HCURSOR avant = setcursor_wait();
+  for (std::int32_t passe = 0; passe <= id - 9518; ++passe) b->BitMap = Eroder_une_fois(b->BitMap.get(), false);
+  b->nom_de_l_image.clear();
+  b->Enregister_un_fichier_temporaire();
+  b->Enregistrer_le_traitement("Eroder l'image");
+  SetCursor(avant);
+  w.Redraw(1942);
+}
+
+void detourage(TDisque_window& w, std::int32_t) {
+  Tforme_TBitMap* b = seule_image(w, true);
+  if (b == nullptr) return;
+  b->BitMap = Eroder_une_fois(b->BitMap.get(), true);
+  b->nom_de_l_image.clear();
+  b->Enregister_un_fichier_temporaire();
+  b->Enregistrer_le_traitement("Effet détourage");
+  w.Redraw(1938);
+}
+
+void noir_et_blanc_inverses(TDisque_window& w, std::int32_t) {
+  sur_la_selection(w, {Annulation::R, 1836, false, false}, [](Tforme_TBitMap& b) {
+    Inverser_noir_et_blanc(b.BitMap.get());
+    b.Enregister_un_fichier_temporaire();
+  });
+}
+
+void en_24_bits(TDisque_window& w, std::int32_t) {
+  sur_la_selection(w, {Annulation::R, 1836, false, false}, [](Tforme_TBitMap& b) {
+    b.BitMap->SetPixelFormat(pf24bit);
+    b.Enregister_un_fichier_temporaire();
+  });
+}
+
+// The erosion colour and the neighbour switch of the random erosion.
+constexpr const char* kSectionErosion = "Zizire N°15";
+constexpr const char* kCleErosion = "Couleur érosion";
+COLORREF couleur_d_erosion() {
+  return COLORREF(RegGetPrivateProfileInt(kSectionErosion, kCleErosion, 0xFFFFFF)) & 0xFFFFFF;
+}
+
+// 9078..9109: n random passes on the last selected picture.
+void eroder_par_passes(TDisque_window& w, std::int32_t id) {
+  const std::int32_t n = id - 9077;
+  TCalque* c = w.calque_actif();
+  if (c == nullptr) return;
+  Tforme_TBitMap* b = derniere_image(w);
+  if (b == nullptr) {
+    MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
+    return;
+  }
+  const std::int64_t debut = std::int64_t(wutil::GetTickCount());
+  const COLORREF couleur = couleur_d_erosion();
+  const HCURSOR avant = setcursor_wait();
+  bool change = false;
+  for (std::int32_t passe = 1; passe <= n; ++passe) {
+    auto copie = std::make_unique<TBitmap>();
+    copie->Assign(b->BitMap.get());
+    TFastBitmap2 s, d;
+    s.Copy(b->BitMap.get());
+    d.Copy(copie.get());
+    change = Erosion_aleatoire(s, d, couleur, erosion_quelque_soit_le_limitrophe, hasard) || change;
+    b->BitMap = std::move(copie);
+    w.Invalidate();
+    if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
+  }
+  SetCursor(avant);
+  // Nothing eroded (a picture of the erosion colour, or too thin): no step.
+  if (!change) return;
+  b->nom_de_l_image.clear();
+  b->Enregister_un_fichier_temporaire();
+  enregistrer(w, {Annulation::T, 1781, true, false}, debut);
+}
+
+// The pop-ups of counts: 20 items, 32 on screens wider than 1280 pixels,
+// "1 Circonvolution", "2 Circonvolutions"... from `premier` on.
+void ajouter_les_circonvolutions(HMENU m, std::int32_t premier) {
+  const std::int32_t n = GetSystemMetrics(SM_CXSCREEN) > 1280 ? 32 : 20;
+  for (std::int32_t k = 1; k <= n; ++k) {
+    const std::string t = std::to_string(k) + " Circonvolution" + (k > 1 ? "s" : "");
+    AppendMenuA(m, MF_STRING, UINT_PTR(premier + k - 1), t.c_str());
+  }
+}
+
+void montrer(TDisque_window& w, HMENU m) {
+  POINT p{0, 0};
+  GetCursorPos(&p);
+  w.un_point_menu_popup = {p.x, p.y};
+  w.Montrer_le_menu(m, TPM_LEFTBUTTON);
+  DestroyMenu(m);
+}
+
+// The erosion pop-up (9076): the colour swatch, the counts, the switch.
+void menu_d_erosion(TDisque_window& w, std::int32_t) {
+  if (w.is_aide_context(1138)) return;
+  const COLORREF couleur = couleur_d_erosion();
+  HMENU m = CreatePopupMenu();
+  TBitmap pastille;
+  pastille.SetPixelFormat(pf24bit);
+  pastille.SetSize(96, 16);
+  TFastBitmap2 f;
+  f.Copy(&pastille);
+  f.RectangleFilling(couleur);
+  const COLORREF inverse = couleur ^ 0xFFFFFF;
+  for (std::int32_t x = 0; x < 96; ++x) f.SetPixel(x, 0, inverse), f.SetPixel(x, 15, inverse);
+  for (std::int32_t y = 0; y < 16; ++y) f.SetPixel(0, y, inverse), f.SetPixel(95, y, inverse);
+  for (std::int32_t x : {82, 86, 90}) f.SetPixel(x, 12, inverse);
+  AppendMenuA(m, MF_BITMAP, 9077, reinterpret_cast<LPCSTR>(pastille.Handle()));
+  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+  ajouter_les_circonvolutions(m, 9078);
+  AppendMenuA(m, MF_STRING | (erosion_quelque_soit_le_limitrophe ? MF_CHECKED : MF_UNCHECKED), 9148,
+              "Quelque soit le limitrophe");
+  montrer(w, m);
+}
+
+void couleur_de_l_erosion(TDisque_window& w, std::int32_t) {
+  COLORREF c = couleur_d_erosion();
+  if (Affiche_le_dialogue_des_couleur_window(w.hwindow, c))
+    RegWritePrivateProfileInt(kSectionErosion, kCleErosion, std::int32_t(c & 0xFFFFFF));
+}
+
+void basculer_le_limitrophe(TDisque_window&, std::int32_t) {
+  erosion_quelque_soit_le_limitrophe = !erosion_quelque_soit_le_limitrophe;
+}
+
+// ---- the gaussian blur -------------------------------------------------------------------
+
+void menu_du_flou(TDisque_window& w, std::int32_t) {
+  if (w.is_aide_context(1138)) return;
+  HMENU m = CreatePopupMenu();
+  AppendMenuA(m, MF_STRING, 9064, "Prévisualiser...");
+  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+  ajouter_les_circonvolutions(m, 9031);
+  montrer(w, m);
+}
+
+void flou_previsualise(TDisque_window& w, std::int32_t) {
+  TCalque* c = w.calque_actif();
+  if (c == nullptr) {
+    MessageBeep(0);
+    return;
+  }
+  TFlou_gaussien_Dialog d(&w, c);
+  d.Execdialog(w.hwindow);
+  w.Redraw(1753);
+}
+
+// 9031..9062: n passes of radius 8 on the last selected picture.
+void flou_par_passes(TDisque_window& w, std::int32_t id) {
+  const std::int32_t n = id - 9030;
+  if (w.calque_actif() == nullptr) return;
+  Tforme_TBitMap* b = derniere_image(w);
+  if (b == nullptr) {
+    Unit_status::Show_a_message_loadstring(kIlFautUneImage);
+    return;
+  }
+  b->nom_de_l_image.clear();
+  const std::int64_t debut = std::int64_t(wutil::GetTickCount());
+  const HCURSOR avant = setcursor_wait();
+  std::int32_t coeurs = 1;
+  for (std::int32_t passe = 1; passe <= n; ++passe) {
+    Appliquer_flou_gaussien(true, passe, n, b->BitMap.get(), 8, coeurs);
+    w.Bool_show_cursor_when_redraw = false;
+    w.Invalidate();
+    if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
+    w.Bool_show_cursor_when_redraw = true;
+    const double s = (std::int64_t(wutil::GetTickCount()) - debut) / 1000.0;
+    char texte[160];
+    std::snprintf(texte, sizeof texte, "Flou Gaussien : %d/%d  Temps estimé=%.1f/%.1f secondes", passe, n, s,
+                  s * n / passe);
+    Unit_status::Show_string(texte);
+  }
+  const std::int64_t ms = std::int64_t(wutil::GetTickCount()) - debut;
+  const std::string temps = Obtenir_un_temps_en_minutes_secondes_et_millisecondes(ms);
+  b->Enregister_un_fichier_temporaire();
+  b->Enregistrer_le_traitement("Appliquer un flou Gaussien #" + std::to_string(n) + " " + temps + " " +
+                               std::to_string(coeurs) + " Coeur");
+  if (w.wmsg.col_dessin != nullptr)
+    w.wmsg.col_dessin->Annul_Action_avec_une_chaine("Appliquer un flou de Gauss #" + std::to_string(n) + ", " +
+                                                        temps + " Nombre of coeur=" + std::to_string(coeurs),
+                                                    TK_Afficher_le_temps);
+  w.Selection_changer(true, T_afficher, T_Set_dirty);
+  const std::string fin = "Appliquer un flou de Gauss " + temps + " Nombre of coeur=" + std::to_string(coeurs) +
+                          " Nombre de circonvolution=" + std::to_string(n);
+  Unit_status::Show_a_message_and_a_time(fin.c_str(), 0, 4800, false);
+  w.Invalidate();
+  SetCursor(avant);
+}
+
+// ---- spherise (9205..9209) ---------------------------------------------------------------
+
+// The element the window's memorised picture was taken from: another
+// element takes a memo of its own instead of another's picture.
+const Tforme_TBitMap* memo_pris_sur = nullptr;
+
+void spheriser(TDisque_window& w, std::int32_t id) {
+  if (aide_utilisation(w)) return;
+  if (!selection_requise(w)) return;
+  const std::int64_t debut = std::int64_t(wutil::GetTickCount());
+  const std::vector<Tforme_TBitMap*> images = images_selectionnees(w);
+  for (Tforme_TBitMap* b : images) {
+    TBitmap*& memo = w.Memorisation_d_une_image_avant_traitement;
+    if (memo == nullptr || memo_pris_sur != b) {
+      delete memo;
+      memo = new TBitmap();
+      memo->Assign(b->BitMap.get());
+      memo_pris_sur = b;
+    } else {
+      b->BitMap->Assign(memo);
+    }
+    b->Spheriser_la_selection(w.hwindow, std::uint8_t(id - 9205));
+    b->nom_de_l_image.clear();
+    b->Enregister_un_fichier_temporaire();
+    b->Enregistrer_le_traitement("Sphériser la sélection");
+  }
+  if (images.empty()) {
+    MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
+    Unit_status::Show_time_during_of_operation(std::int32_t(debut), 0);
+    return;
+  }
+  enregistrer(w, {Annulation::T, 1816, true, true}, debut);
+}
+
+// ---- the picture of a binary file (10191) -----------------------------------------------
+
+constexpr std::uint16_t kOuvertureEchouee = 8332;  // "L'ouverture du fichier "%s" a échoué."
+
+void fichier_binaire(TDisque_window& w, std::int32_t) {
+  char nom[1024] = {0};
+  std::int32_t index = 1;
+  if (!Affiche_le_dialogue_de_lecture(w.hwindow, nom, "c:\\", "Tous les fichiers (*.*)|*.*", "exe", false,
+                                      sizeof nom, "Ouvrir", index))
+    return;
+  Inserer_l_image_d_un_fichier_binaire(w, nom);
+}
+
+// ---- measuring a picture (9679) -----------------------------------------------------------
+
+void mesurer(TDisque_window& w, std::int32_t) {
+  TCalque* c = w.calque_actif();
+  if (c == nullptr) return;
+  const std::int64_t debut = std::int64_t(wutil::GetTickCount());
+  const std::vector<Tforme_TBitMap*> images = images_selectionnees(w);
+  for (Tforme_TBitMap* b : images) {
+    const TRect r = b->rect;
+    for (int vertical = 0; vertical < 2; ++vertical) {
+      if (vertical == 0) {
+        c->Ds_Start_path(r.left, r.bottom + _10mm_to_log_pouce(100));
+        c->Ds_Add_ligne(r.right - r.left, 0);
+      } else {
+        c->Ds_Start_path(r.right + _10mm_to_log_pouce(100), r.top);
+        c->Ds_Add_ligne(0, r.bottom - r.top);
+      }
+      c->Ds_Add_arrow_to_begin();
+      c->Ds_Add_arrow_to_ending();
+      if (Tforme_dessin* d = c->Ds_chemin()) {
+        d->cotation.bool_check_ferme = 1;
+        d->cotation.bool_check_colore = 1;
+        d->cotation.bool_check_incurver = 1;
+        d->cotation.bool_check_cote = 1;
+        d->cotation.cota_cote_position = _10mm_to_log_pouce(vertical == 0 ? 20 : 50);
+      }
+      c->Ds_Add_ce_chemin();
+    }
+  }
+  if (images.empty()) {
+    MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
+    return;
+  }
+  enregistrer(w, {Annulation::T, 1999, true, false}, debut);
+}
+
+// ---- isolated black points (10243) --------------------------------------------------------
+
+void points_noirs_isoles(TDisque_window& w, std::int32_t) {
+  TCalque* c = w.calque_actif();
+  if (c == nullptr) return;
+  if (!c->Effacer_les_point_noir_isoler()) return;
+  w.Invalidate();
+  if (w.wmsg.col_dessin != nullptr)
+    w.wmsg.col_dessin->Annul_Action_avec_une_chaine("Effacer les points noirs isolés", TK_Afficher_le_temps);
+}
+
+// ---- cross-stitch motifs (10358) ----------------------------------------------------------
+
+void points_de_croix(TDisque_window& w, std::int32_t) {
+  if (aide_utilisation(w)) return;
+  TCalque* c = w.calque_actif();
+  if (c == nullptr) return;
+  std::vector<Tforme_TBitMap*> images = images_selectionnees(w);
+  if (images.empty()) {
+    MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
+    return;
+  }
+  const bool colore = MessageBox(w.hwindow, 8317, MB_YESNO | MB_ICONQUESTION) == IDYES;
+  const HCURSOR avant = setcursor_wait();
+  for (auto it = images.rbegin(); it != images.rend(); ++it)
+    (*it)->Remplacer_les_points_noirs_par_des_motifs_en_forme_points_de_croix(c, colore);
+  c->vide_selection();
+  SetCursor(avant);
+  w.Redraw(2462);
+}
+
+// ---- pop-art variants (10630) -------------------------------------------------------------
+
+void brindor(TDisque_window& w, std::int32_t) {
+  TCalque* c = w.calque_actif();
+  if (c == nullptr || c->count_sel() == 0) return;
+  bool en_grille = MessageBox(w.hwindow, 2481, MB_YESNO | MB_ICONQUESTION) == IDYES;
+  // The elements first: the variants join the layer as they are made.
+  std::vector<TForme*> elements;
+  for (std::int32_t k = 0; k < c->count_sel(); ++k)
+    if (TForme* f = c->formindex(k)) elements.push_back(f);
+  bool fait = false;
+  for (TForme* f : elements) f->Effet_bitmap_Brindor(fait, en_grille, c);
+  if (fait) w.Redraw(2480);
+}
+
+// ---- bevels and rounded corners (638..652, 660..674) --------------------------------------
+
+// The size in tenths of a millimetre of the command: bevels 1 to 15 mm;
+// rounded corners 1, 3, 2 mm, then 4 to 15 mm.
+std::int32_t taille_du_bizeau(std::int32_t id) {
+  if (id <= 652) return (id - 637) * 10;
+  if (id == 661) return 30;
+  if (id == 662) return 20;
+  return (id == 660 ? 1 : id - 659) * 10;
+}
+
+void bizeau(TDisque_window& w, std::int32_t id) {
+  TCalque* c = w.calque_actif();
+  if (c == nullptr) return;
+  const bool arrondi = id >= 660;
+  bool fait = false;
+  for (std::int32_t k = 0; k < c->count_sel(); ++k) {
+    TForme* f = c->formindex(k);
+    if (f == nullptr || typeid(*f) != typeid(Tforme_dessin)) continue;
+    static_cast<Tforme_dessin*>(f)->Ajouter_bizeau(_10mm_to_log_pouce(taille_du_bizeau(id)), arrondi);
+    fait = true;
+  }
+  if (!fait) return;
+  if (w.wmsg.col_dessin != nullptr) w.wmsg.col_dessin->cherche_le_cadre();
+  w.Redraw(arrondi ? 1536 : 1535);
+}
+
+// ---- colour filters by a chosen colour (9664, 9666, 9665) ---------------------------------
+
+void filtre_multicouleur(TDisque_window& w, std::int32_t) {
+  if (images_selectionnees(w).empty()) return;
+  COLORREF c = couleur_courante();
+  if (Affiche_le_dialogue_des_couleur_window(w.hwindow, c))
+    SendMessageA(w.hwindow, WM_USER + 1032, WPARAM(c & 0xFFFFFF), 0);
+}
+
+void filtre_anime(TDisque_window& w, std::int32_t) {
+  const std::vector<Tforme_TBitMap*> images = images_selectionnees(w);
+  if (images.empty()) return;
+  const bool enregistrer_les_images = MessageBox(w.hwindow, 8937, MB_YESNO | MB_ICONQUESTION) == IDYES;
+  const std::string dossier = Dossier_de_l_animation_du_filtre();
+  if (enregistrer_les_images) Verif_et_creer_repertoire(dossier.c_str());
+  const std::int64_t debut = std::int64_t(wutil::GetTickCount());
+  for (Tforme_TBitMap* b : images) {
+    TBitmap copie;
+    copie.Assign(b->BitMap.get());
+    for (std::int32_t i = 0; i <= 36; ++i) {
+      Appliquer_le_filtre_de_couleur(w, Get_HLS_RGB(10.0 * i, 0.5, 1), false);
+      w.Invalidate();
+      if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
+      if (enregistrer_les_images) {
+        try {
+          b->BitMap->SaveToFile(dossier + "image_" + std::to_string(i) + ".bmp");
+        } catch (const std::exception&) {
+          // An unwritable folder: the animation still plays.
+        }
+      }
+      b->BitMap->Assign(&copie);
+    }
+  }
+  if (enregistrer_les_images)
+    ShellExecuteA(w.hwindow, "open", "explorer", ("/select," + dossier + "image_0.bmp").c_str(), nullptr, 1);
+  Unit_status::Show_time_during_of_operation(std::int32_t(debut), 0);
+}
+
+void filtre_temps_reel(TDisque_window& w, std::int32_t) {
+  const bool actif = !filtre_bitmap_en_temps_reel;
+  Effet_bitmap_filtre_real_time(actif);
+  if (!actif) return;
+  if (!w.panel_divadudidiv && w.hwindow != nullptr) PostMessageA(w.hwindow, WM_COMMAND, 9545, 0);
+  w.Redraw(1978);
+}
+
+// ---- speckle patterns (10631..10698) ------------------------------------------------------
+
+void mouchetage(TDisque_window& w, std::int32_t id) {
+  TCalque* c = w.calque_actif();
+  if (c == nullptr || c->count_sel() == 0) return;
+  TForme* f = c->last_selection();
+  if (f == nullptr) return;
+  if (id == 10631) {
+    HMENU m = Construire_le_menu_des_mouchetages(f->degrader.bool_doubler_la_trame);
+    montrer(w, m);
+    return;
+  }
+  if (id == 10697) {
+    f->degrader.bool_doubler_la_trame = !f->degrader.bool_doubler_la_trame;
+    w.Redraw(2483);
+    return;
+  }
+  const std::vector<std::string> fichiers = Fichiers_des_mouchetages();
+  const std::size_t k = std::size_t(id - kPremierMouchetage);
+  if (k >= fichiers.size()) return;
+  f->texture = fichiers[k];
+  w.Redraw(2482);
+}
+
 const Tcommande_du_second_etage kImages[] = {
     {27, 29, reduire},
     {43, 43, compter_les_couleurs},
@@ -415,8 +1095,143 @@ const Tcommande_du_second_etage kImages[] = {
     {9978, 9978, filtre},
     {10127, 10127, filtre},
     {10128, 10131, estomper},
+    {46, 46, reflet},
+    {9415, 9416, plaques_cmjn},
+    {9678, 9678, plaques_rvb},
+    {9940, 9940, ciel_etoile},
+    {9668, 9668, sinusoide},
+    {9653, 9654, transition},
+    {9652, 9652, chromatique},
+    {9672, 9672, inserer_une_palette},
+    {9942, 9942, arc_en_ciel},
+    {9518, 9522, eroder},
+    {9513, 9513, detourage},
+    {9371, 9371, noir_et_blanc_inverses},
+    {9368, 9368, en_24_bits},
+    {9078, 9109, eroder_par_passes},
+    {9076, 9076, menu_d_erosion},
+    {9077, 9077, couleur_de_l_erosion},
+    {9148, 9148, basculer_le_limitrophe},
+    {40, 40, menu_du_flou},
+    {9064, 9064, flou_previsualise},
+    {9031, 9062, flou_par_passes},
+    {9205, 9209, spheriser},
+    {10191, 10191, fichier_binaire},
+    {9679, 9679, mesurer},
+    {10243, 10243, points_noirs_isoles},
+    {10358, 10358, points_de_croix},
+    {10630, 10630, brindor},
+    {638, 652, bizeau},
+    {660, 674, bizeau},
+    {9664, 9664, filtre_multicouleur},
+    {9665, 9665, filtre_temps_reel},
+    {9666, 9666, filtre_anime},
+    {10631, 10697, mouchetage},
 };
 
 }  // namespace
 
 std::span<const Tcommande_du_second_etage> Commandes_des_images() { return kImages; }
+
+bool Inserer_l_image_d_un_fichier_binaire(TDisque_window& w, const std::string& fichier) {
+  std::vector<std::uint8_t> octets;
+  bool lu = false;
+  try {
+    TFileStream f(fichier, fmOpenRead);
+    std::uint8_t tampon[65536];
+    for (std::int64_t n; (n = f.Read(tampon, sizeof tampon)) > 0;) octets.insert(octets.end(), tampon, tampon + n);
+    lu = true;
+  } catch (const std::exception&) {
+    lu = false;
+  }
+  std::unique_ptr<TBitmap> image = lu ? Image_d_un_binaire(octets) : nullptr;
+  if (image == nullptr) {
+    MessageBox_printf(w.hwindow, kOuvertureEchouee, MB_ICONERROR, fichier.c_str());
+    return false;
+  }
+  TCalque* c = w.calque_actif();
+  if (c == nullptr) return false;
+  nouvelle_image(*c, {100, 100, 5000, 5000}, std::move(image), "Arial", 14);
+  w.Invalidate();
+  Unit_status::Show_the_File_size(std::int32_t(octets.size()), false, 6000);
+  return true;
+}
+
+void Appliquer_le_filtre_de_couleur(TDisque_window& w, COLORREF couleur, bool maximum) {
+  const std::vector<Tforme_TBitMap*> images = images_selectionnees(w);
+  if (images.empty()) {
+    Unit_status::Show_a_message_loadstring(kIlFautUneImage);
+    return;
+  }
+  Unit_status::Show_string("Application de cette couleur : " + Unit_status::Chercher_le_nom_de_la_couleur(couleur));
+  for (Tforme_TBitMap* b : images) {
+    Filtrer_par_une_couleur(b->BitMap.get(), couleur, maximum);
+    b->Enregister_un_fichier_temporaire();
+  }
+  w.Invalidate();
+}
+
+std::string Dossier_de_l_animation_du_filtre() { return std::string(kDossierDeDonnees) + "\\Animation du filtre\\"; }
+
+std::vector<std::string> Fichiers_des_mouchetages() {
+  std::vector<std::string> r;
+  const std::string dossier = Dossier_des_trames();
+  WIN32_FIND_DATAA trouve{};
+  HANDLE recherche = FindFirstFileA((dossier + "*.bmp").c_str(), &trouve);
+  if (recherche == INVALID_HANDLE_VALUE) return r;
+  do {
+    r.push_back(dossier + trouve.cFileName);
+  } while (FindNextFileA(recherche, &trouve));
+  FindClose(recherche);
+  return r;
+}
+
+namespace {
+
+// A pattern worth an item: readable and not all white.
+std::unique_ptr<TBitmap> motif_du_mouchetage(const std::string& fichier) {
+  auto b = std::make_unique<TBitmap>();
+  try {
+    b->LoadFromFile(fichier);
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+  if (b->Empty()) return nullptr;
+  TFastBitmap2 f;
+  f.Copy(b.get());
+  for (std::int32_t y = 0; y < f.H; ++y)
+    for (std::int32_t x = 0; x < f.W; ++x)
+      if (f.Lire(x, y) != 0xFFFFFF) return b;
+  return nullptr;
+}
+
+// The menu's pictures live until the next menu is built.
+std::vector<std::unique_ptr<TBitmap>> images_du_menu_des_mouchetages;
+
+}  // namespace
+
+HMENU Construire_le_menu_des_mouchetages(bool double_trame) {
+  images_du_menu_des_mouchetages.clear();
+  HMENU m = CreatePopupMenu();
+  const std::vector<std::string> fichiers = Fichiers_des_mouchetages();
+  std::int32_t items = 0;
+  for (std::size_t k = 0; k < fichiers.size(); ++k) {
+    const std::int32_t id = kPremierMouchetage + std::int32_t(k);
+    if (id > kDernierMouchetage) break;
+    std::unique_ptr<TBitmap> b = motif_du_mouchetage(fichiers[k]);
+    if (b == nullptr) continue;
+    // A column of 32, then a second and a third: every pattern stays reachable.
+    const UINT colonne = items > 0 && items % kMouchetagesParColonne == 0 ? MF_MENUBARBREAK : 0;
+    AppendMenuA(m, MF_BITMAP | colonne, UINT_PTR(id), reinterpret_cast<LPCSTR>(b->Handle()));
+    images_du_menu_des_mouchetages.push_back(std::move(b));
+    ++items;
+  }
+  AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
+  AppendMenuA(m, MF_STRING | (double_trame ? MF_CHECKED : MF_UNCHECKED), 10697, "Doubler la trame");
+  AppendMenuA(m, MF_STRING, 10698, "Editer les trames...");
+  return m;
+}
+
+void TDisque_window::wmapply_filter(TMessage& msg) {
+  Appliquer_le_filtre_de_couleur(*this, COLORREF(msg.WParam) & 0xFFFFFF, msg.LParam == 1);
+}

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>  // pair
 #include <vector>
@@ -17,6 +19,9 @@
 #include "platform/win/dialogs.h"  // set_message_box_sink
 #include "view/disque_window_etage.h"
 #include "view/disque_window_fixture.h"
+#include "view/images_commandes.h"
+#include "model/tforme_dessin.h"
+#include "support/child_process.h"  // fresh_folder
 
 namespace {
 
@@ -206,11 +211,199 @@ TEST_F(CommandesImages, SelectionFirstCommandsSay8228WithoutASelection) {
   }
 }
 
+
+struct Tcas_nouveau {
+  std::int32_t id;
+  std::int32_t texte;
+  std::int32_t nouveaux;  // elements the command adds beside the pictures
+};
+
+// The rows that make pictures or rewrite them from their neighbourhood.
+constexpr Tcas_nouveau kNouveaux[] = {
+    {46, 1746, 1},   {9415, 1849, 4}, {9416, 1849, 4}, {9678, 1982, 3}, {9940, 2269, 0},
+    {9668, 1322, 0}, {9672, 1871, 0}, {9371, 1836, 0}, {9368, 1836, 0}, {9205, 1816, 0},
+    {9208, 1816, 0},
+};
+
+TEST_F(CommandesImages, PictureMakersTakeOnlyExactBitmapsAndRecordOneStep) {
+  for (const Tcas_nouveau& c : kNouveaux) {
+    SCOPED_TRACE(c.id);
+    auto [exacte, derivee] = poser_les_images(true);
+    const std::int32_t elements = calque().count();
+    const std::int32_t avant = pas();
+    boites.clear();
+    commande(c.id);
+    EXPECT_TRUE(boites.size() <= 1u);  // 9678 asks about grey levels
+    EXPECT_EQ(pixel(*derivee), RGB(128, 128, 128));
+    EXPECT_EQ(calque().count(), elements + c.nouveaux);
+    ASSERT_EQ(pas(), avant + 1);
+    EXPECT_NE(dernier_libelle().find(Texte_de_la_chaine(c.texte)), std::string::npos) << dernier_libelle();
+    if (c.nouveaux > 0 && c.id != 9678) {
+      auto* n = dynamic_cast<Tforme_TBitMap*>(calque().forme(calque().count() - 1));
+      ASSERT_NE(n, nullptr);
+      ASSERT_TRUE(n->propriete_exif && n->propriete_exif->Count() >= 2);
+      EXPECT_EQ(n->propriete_exif->Strings(0), "Traitement pour cette photographie");
+    }
+    // Without a picture: 8373 and no step.
+    calque().vide_selection();
+    calque().ajoute_l_index_i_ssi_il_ny_est_pas(1);
+    calque().ajoute_l_index_i_ssi_il_ny_est_pas(2);
+    const std::int32_t sans = pas();
+    boites.clear();
+    commande(c.id);
+    ASSERT_FALSE(boites.empty());
+    EXPECT_EQ(boites.back(), Texte_de_la_chaine(8373));
+    EXPECT_EQ(pas(), sans);
+  }
+}
+
+TEST_F(CommandesImages, ReflectionPlacesItsPictureBelowAndRefusesTallPictures) {
+  auto* b = image_grise(0);
+  calque().metalist::insert(b);
+  selectionner_tout();
+  commande(46);
+  ASSERT_EQ(calque().count(), 2);
+  auto* r = dynamic_cast<Tforme_TBitMap*>(calque().last_selection());
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(calque().count_sel(), 1);
+  EXPECT_EQ(r->rect.top, b->rect.bottom);
+  EXPECT_EQ(r->rect.bottom, 2 * b->rect.bottom - b->rect.top);
+  EXPECT_FALSE(r->nom_de_l_image.empty());  // its temporary file
+  // Taller than 8191 pixels: 8363, nothing added, no step.
+  calque().FreeAll();
+  auto* haute = image_grise(0);
+  haute->BitMap->SetSize(2, 8192);
+  calque().metalist::insert(haute);
+  selectionner_tout();
+  const std::int32_t avant = pas();
+  boites.clear();
+  commande(46);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0], Texte_de_la_chaine(8363));
+  EXPECT_EQ(calque().count(), 1);
+  EXPECT_EQ(pas(), avant);
+}
+
+TEST_F(CommandesImages, ThreeTimesErodesThreePassesInOneStep) {
+  auto* b = image_grise(0);
+  b->BitMap->SetSize(9, 9);
+  {
+    TFastBitmap2 f;
+    f.Copy(b->BitMap.get());
+    f.RectangleFilling(RGB(128, 128, 128));
+  }
+  calque().metalist::insert(b);
+  selectionner_tout();
+  const std::int32_t avant = pas();
+  commande(9520);
+  ASSERT_EQ(pas(), avant + 1);
+  EXPECT_NE(dernier_libelle().find("Eroder l'image"), std::string::npos);
+  TFastBitmap2 f;
+  f.Copy(b->BitMap.get());
+  // Each pass whitens one more ring: after three, rings 0 to 2.
+  EXPECT_EQ(f.GetPixel(2, 2), 0xFFFFFFu);
+  EXPECT_EQ(f.GetPixel(3, 3), RGB(128, 128, 128));
+  // Two elements selected: 8373, nothing changes.
+  calque().metalist::insert(image_grise(1000));
+  selectionner_tout();
+  boites.clear();
+  commande(9518);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0], Texte_de_la_chaine(8373));
+}
+
+TEST_F(CommandesImages, SpheriseTwiceStartsFromThePictureBeforeTheFirst) {
+  auto* b = image_grise(0);
+  calque().metalist::insert(b);
+  selectionner_tout();
+  commande(9208);
+  TFastBitmap2 f;
+  f.Copy(fenetre->Memorisation_d_une_image_avant_traitement);
+  EXPECT_EQ(f.GetPixel(1, 1), RGB(128, 128, 128));
+  commande(9205);
+  EXPECT_NE(fenetre->Memorisation_d_une_image_avant_traitement, nullptr);
+}
+
+
+TEST_F(CommandesImages, ABinaryFileBecomesAPictureAndAnUnreadableOneSaysSo) {
+  const std::string dossier = test_support::fresh_folder("zizire-binaire");
+  ASSERT_FALSE(dossier.empty());
+  const std::string fichier = dossier + "/dix.bin";
+  {
+    std::ofstream o(fichier, std::ios::binary);
+    o << std::string("\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0A", 10);
+  }
+  calque().FreeAll();
+  const std::int32_t avant = pas();
+  ASSERT_TRUE(Inserer_l_image_d_un_fichier_binaire(*fenetre, fichier));
+  ASSERT_EQ(calque().count(), 1);
+  auto* b = dynamic_cast<Tforme_TBitMap*>(calque().forme(0));
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->BitMap->Width(), 3);
+  EXPECT_EQ(b->rect.left, 100);
+  EXPECT_EQ(b->rect.bottom, 5000);
+  EXPECT_EQ(pas(), avant);  // no undo step
+  boites.clear();
+  EXPECT_FALSE(Inserer_l_image_d_un_fichier_binaire(*fenetre, dossier + "/absent.bin"));
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_NE(boites[0].find("absent.bin"), std::string::npos) << boites[0];
+  EXPECT_EQ(calque().count(), 1);
+  std::filesystem::remove_all(dossier);
+}
+
+TEST_F(CommandesImages, MeasuringAddsTwoDimensionedPathsPerPicture) {
+  auto [exacte, derivee] = poser_les_images(true);
+  const std::int32_t avant = calque().count();
+  commande(9679);
+  ASSERT_EQ(calque().count(), avant + 2);
+  auto* h = dynamic_cast<Tforme_dessin*>(calque().forme(avant));
+  auto* v = dynamic_cast<Tforme_dessin*>(calque().forme(avant + 1));
+  ASSERT_NE(h, nullptr);
+  ASSERT_NE(v, nullptr);
+  EXPECT_TRUE(h->cotation.bool_check_cote);
+  EXPECT_NE(dernier_libelle().find(Texte_de_la_chaine(1999)), std::string::npos);
+}
+
+TEST_F(CommandesImages, ColourFilterKeepsTheDarkerChannels) {
+  auto [exacte, derivee] = poser_les_images(false);
+  TMessage m{};
+  m.WParam = WPARAM(RGB(200, 50, 128));
+  fenetre->wmapply_filter(m);
+  EXPECT_EQ(pixel(*exacte), RGB(128, 50, 128));
+  EXPECT_EQ(pixel(*derivee), RGB(128, 128, 128));
+  m.WParam = WPARAM(RGB(0, 90, 0));
+  m.LParam = 1;
+  fenetre->wmapply_filter(m);
+  EXPECT_EQ(pixel(*exacte), RGB(128, 90, 128));
+}
+
+TEST_F(CommandesImages, BevelsTakeOnlyPathsAndRecordTheirText) {
+  auto [exacte, derivee] = poser_les_images(false);
+  std::int32_t avant = pas();
+  commande(640);
+  EXPECT_EQ(pas(), avant);  // no path: nothing changed, no step
+  calque().Ds_Start_path(3000, 3000);
+  calque().Ds_Add_ligne(2000, 0);
+  calque().Ds_Add_ligne(0, 2000);
+  calque().Ds_Add_ligne(-2000, 0);
+  calque().Ds_Add_ce_chemin();
+  selectionner_tout();
+  avant = pas();
+  commande(663);
+  ASSERT_EQ(pas(), avant + 1);
+  EXPECT_NE(dernier_libelle().find(Texte_de_la_chaine(1536)), std::string::npos);
+}
+
 // The menu's tests (tests/shell) hold that every entry of "Image" is handled.
 TEST_F(CommandesImages, EveryRowIsHandled) {
   for (const Tcas& c : kCas) EXPECT_TRUE(fenetre->Est_une_commande_geree(c.id)) << c.id;
   for (const Tcas& c : kEnStatut) EXPECT_TRUE(fenetre->Est_une_commande_geree(c.id)) << c.id;
   for (std::int32_t id : {43, 9420, 9658, 9659, 9660, 9661, 9663, 9919, 9978, 10128, 10129, 10131})
+    EXPECT_TRUE(fenetre->Est_une_commande_geree(id)) << id;
+  for (const Tcas_nouveau& c : kNouveaux) EXPECT_TRUE(fenetre->Est_une_commande_geree(c.id)) << c.id;
+  for (std::int32_t id : {40, 9031, 9062, 9064, 9076, 9077, 9078, 9109, 9148, 9513, 9518, 9522, 9652, 9653, 9654,
+                          9942, 10191, 9679, 10243, 10358, 10630, 638, 652, 660, 674, 9664, 9665, 9666, 10631,
+                          10632, 10696, 10697})
     EXPECT_TRUE(fenetre->Est_une_commande_geree(id)) << id;
 }
 

@@ -1,0 +1,607 @@
+#include "bitmap/effets_images.h"
+
+#include <algorithm>  // clamp, min, max
+#include <cmath>      // sqrt, sin, cos
+#include <cstdlib>    // abs
+
+#include "bitmap/forme_bitmap_effets.h"  // Dispatcher_les_colonnes, Attente
+#include "bitmap/pixels_rvb.h"
+#include "foundation/hls_rvb.h"        // Get_HLS_RGB, tcolorref_to_hls
+#include "foundation/interpolation.h"  // IN_Between_longint_*
+#include "foundation/pascal_math.h"    // pas_round
+#include "foundation/trec_pref.h"      // bool_check_utilisation_monocoeur
+#include "foundation/u_two_trans.h"    // Get_Cpu_Count, TThread_appliquer_a_une_image
+#include "foundation/utile.h"          // idistance, angle_degree
+#include "platform/vcl/graphics.h"     // TBitmap
+#include "platform/win/win.h"          // Sleep
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr COLORREF kBlanc = 0xFFFFFF;
+using pixels_rvb::B;
+using pixels_rvb::G;
+using pixels_rvb::nouveau_bitmap;
+using pixels_rvb::R;
+using pixels_rvb::rvb;
+std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
+
+// A band worker running the caller's band function.
+class TBande_de_travail : public TThread_appliquer_a_une_image {
+ public:
+  TBande_de_travail(std::int32_t i, std::int32_t first, std::int32_t last,
+                    const std::function<void(std::int32_t, std::int32_t)>& bande)
+      : TThread_appliquer_a_une_image(i, first, last), bande_(bande) {}
+
+ protected:
+  void Execute() override {
+    ProgressSlot& slot = table_de_progression[index & 31];
+    slot.total = finissement - commencement;
+    try {
+      if (finissement >= commencement) bande_(commencement, finissement);
+    } catch (...) {
+      // A failing band stays partly done; the others go on.
+    }
+    slot.fait = slot.total;
+    Sleep(1);
+  }
+
+ private:
+  const std::function<void(std::int32_t, std::int32_t)>& bande_;
+};
+
+TFastBitmap2 lier(TBitmap* b) {
+  TFastBitmap2 f;
+  f.Copy(b);
+  return f;
+}
+
+// The eight neighbours of (x, y), outside reading white.
+void voisins(const TFastBitmap2& s, std::int32_t x, std::int32_t y, COLORREF n[8]) {
+  static constexpr std::int32_t kDx[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
+  static constexpr std::int32_t kDy[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
+  for (int k = 0; k < 8; ++k) n[k] = s.GetPixel(x + kDx[k], y + kDy[k]);
+}
+
+}  // namespace
+
+// ---- 1. bands --------------------------------------------------------------------------
+
+bool Plusieurs_coeurs() { return trec_pref.bool_check_utilisation_monocoeur == 0 && Get_Cpu_Count() > 1; }
+
+std::int32_t En_bandes(std::int32_t etendue, bool en_bandes,
+                       const std::function<void(std::int32_t, std::int32_t)>& bande) {
+  if (etendue <= 0) return 1;
+  if (!en_bandes || Get_Cpu_Count() <= 1) {
+    bande(0, etendue - 1);
+    return 1;
+  }
+  return Dispatcher_les_colonnes(etendue, Get_Cpu_Count(), true, Attente::seulement, nullptr,
+                                 [&](std::int32_t i, std::int32_t a, std::int32_t b) {
+                                   new TBande_de_travail(i, a, b, bande);
+                                 });
+}
+
+// ---- 2. reflection ---------------------------------------------------------------------
+
+void To_image_reflet::Open_et_Initmirror(TBitmap* source) {
+  Frames = 12;
+  const TFastBitmap2 s = lier(source);
+  const std::int32_t H = s.Scan0 ? s.H : 0;
+  W = s.Scan0 ? s.W : 0;
+  R = H * 4 / 5;
+  bmp3.assign(std::size_t(W) * std::size_t(R), 0);
+  // Row y holds the source's row H - 1 - y.
+  for (std::int32_t y = 0; y < R; ++y)
+    for (std::int32_t x = 0; x < W; ++x) bmp3[std::size_t(y) * W + x] = s.Lire(x, H - 1 - y);
+}
+
+std::vector<COLORREF> To_image_reflet::Mirror(std::int32_t une_phase, bool interlaced) const {
+  std::vector<COLORREF> r(bmp3.size());
+  const float c = float(une_phase) * 2.0f * float(kPi) / float(Frames);
+  for (std::int32_t i = 0; i < R; ++i) {
+    const float a = c + 16.0f * float(R - i) / float(i + 1);
+    const std::int32_t k = i + std::int32_t(std::sin(a) * float(i + 24) / 16.0f);
+    const bool dedans = k > 0 && k < R;
+    for (std::int32_t x = 0; x < W; ++x) {
+      const bool deplacer = dedans && (!interlaced || (i + x) % 2 == 0);
+      r[std::size_t(i) * W + x] = bmp3[std::size_t(deplacer ? k : i) * W + x];
+    }
+  }
+  return r;
+}
+
+std::unique_ptr<TBitmap> Obtenir_une_image_reflet(TBitmap* source) {
+  To_image_reflet o;
+  o.Open_et_Initmirror(source);
+  const std::vector<COLORREF> p = o.Mirror(0, false);
+  auto b = nouveau_bitmap(o.W, o.R);
+  TFastBitmap2 d = lier(b.get());
+  for (std::int32_t y = 0; y < o.R; ++y)
+    for (std::int32_t x = 0; x < o.W; ++x) d.SetPixel(x, y, p[std::size_t(y) * o.W + x]);
+  return b;
+}
+
+// ---- 3. channel plates -----------------------------------------------------------------
+
+void Regle_des_plaques_CMJN(COLORREF c, bool negatif, COLORREF plaques[4]) {
+  double C, M, Y, K;
+  RGB_to_CMYB(c, C, M, Y, K);
+  auto v = [&](double x) { return negatif ? rnd(255 * x) : 255 - rnd(255 * x); };
+  const std::int32_t cc = v(C), yy = v(Y), mm = v(M), kk = v(K);
+  plaques[0] = rvb(0, cc, cc);
+  plaques[1] = rvb(yy, yy, 0);
+  plaques[2] = rvb(mm, 0, mm);
+  plaques[3] = rvb(kk, kk, kk);
+}
+
+std::vector<std::unique_ptr<TBitmap>> Plaques_CMJN(TBitmap* source, bool negatif, bool en_bandes,
+                                                   std::int32_t& bandes) {
+  const TFastBitmap2 s = lier(source);
+  const std::int32_t W = s.Scan0 ? s.W : 0, H = s.Scan0 ? s.H : 0;
+  std::vector<std::unique_ptr<TBitmap>> r;
+  TFastBitmap2 v[4];
+  for (int k = 0; k < 4; ++k) {
+    r.push_back(nouveau_bitmap(W, H));
+    v[k] = lier(r.back().get());
+  }
+  bandes = En_bandes(W, en_bandes, [&](std::int32_t first, std::int32_t last) {
+    COLORREF p[4];
+    for (std::int32_t x = first; x <= last; ++x)
+      for (std::int32_t y = 0; y < H; ++y) {
+        Regle_des_plaques_CMJN(s.Lire(x, y), negatif, p);
+        for (int k = 0; k < 4; ++k) v[k].SetPixel(x, y, p[k]);
+      }
+  });
+  return r;
+}
+
+void Regle_des_plaques_RVB(COLORREF c, bool gris, bool controle, COLORREF plaques[3]) {
+  const std::int32_t r = R(c), g = G(c), b = B(c);
+  if (gris) {
+    plaques[0] = rvb(r, r, r);
+    plaques[1] = rvb(g, g, g);
+    plaques[2] = rvb(b, b, b);
+  } else if (controle) {
+    plaques[0] = rvb(255 - r, 0, 0);
+    plaques[1] = rvb(0, 255 - g, 0);
+    plaques[2] = rvb(0, 0, 255 - b);
+  } else {
+    plaques[0] = rvb(r, 0, 0);
+    plaques[1] = rvb(0, g, 0);
+    plaques[2] = rvb(0, 0, b);
+  }
+}
+
+std::vector<std::unique_ptr<TBitmap>> Plaques_RVB(TBitmap* source, bool gris, bool controle) {
+  const TFastBitmap2 s = lier(source);
+  const std::int32_t W = s.Scan0 ? s.W : 0, H = s.Scan0 ? s.H : 0;
+  std::vector<std::unique_ptr<TBitmap>> r;
+  TFastBitmap2 v[3];
+  for (int k = 0; k < 3; ++k) {
+    r.push_back(nouveau_bitmap(W, H));
+    v[k] = lier(r.back().get());
+  }
+  COLORREF p[3];
+  for (std::int32_t x = 0; x < W; ++x)
+    for (std::int32_t y = 0; y < H; ++y) {
+      Regle_des_plaques_RVB(s.Lire(x, y), gris, controle, p);
+      for (int k = 0; k < 3; ++k) v[k].SetPixel(x, y, p[k]);
+    }
+  return r;
+}
+
+COLORREF Regle_filtre_par_une_couleur(COLORREF c, COLORREF couleur, bool maximum) {
+  auto k = [maximum](std::int32_t a, std::int32_t b) { return maximum ? std::max(a, b) : std::min(a, b); };
+  return rvb(k(R(c), R(couleur)), k(G(c), G(couleur)), k(B(c), B(couleur)));
+}
+
+void Filtrer_par_une_couleur(TBitmap* image, COLORREF couleur, bool maximum) {
+  TFastBitmap2 f = lier(image);
+  if (f.Scan0 == nullptr) return;
+  for (std::int32_t y = 0; y < f.H; ++y)
+    for (std::int32_t x = 0; x < f.W; ++x) f.SetPixel(x, y, Regle_filtre_par_une_couleur(f.Lire(x, y), couleur, maximum));
+}
+
+// ---- 4. generated pictures -------------------------------------------------------------
+
+void Colonne_sinusoide(TFastBitmap2& f, std::int32_t x, bool controle, bool majuscule, COLORREF a, COLORREF b) {
+  const std::int32_t W = f.W, H = f.H;
+  const std::int32_t y = H / 2 + rnd(std::cos(2 * kPi * x / W) * ((H - 20) / 2));
+  f.SetPixel(x, y, rvb(255, 0, 0));
+  for (std::int32_t g = 1; g <= y; ++g) {
+    COLORREF c;
+    if (controle)
+      c = IN_Between_longint_RGB(a, b, g, y);
+    else if (majuscule)
+      c = IN_Between_longint_HLS(a, b, g, y);
+    else
+      c = Get_HLS_RGB(g * 360.0 / y, 0.5, 1);
+    f.SetPixel(x, g, c);
+    f.SetPixel(x, H - g, c);
+  }
+}
+
+std::int32_t Bande_sinusoide(TBitmap* image, bool controle, bool majuscule, COLORREF a, COLORREF b,
+                             bool en_bandes) {
+  TFastBitmap2 f = lier(image);
+  if (f.Scan0 == nullptr) return 1;
+  const bool bandes = en_bandes && Get_Cpu_Count() < f.W;
+  return En_bandes(f.W, bandes, [&](std::int32_t first, std::int32_t last) {
+    for (std::int32_t x = first; x <= last; ++x) Colonne_sinusoide(f, x, controle, majuscule, a, b);
+  });
+}
+
+std::int32_t Ciel_etoile(TBitmap* image, const std::function<std::int32_t(std::int32_t)>& hasard) {
+  TFastBitmap2 f = lier(image);
+  if (f.Scan0 == nullptr) return 0;
+  f.RectangleFilling(0);
+  const std::int32_t n = (f.W - 1) * (f.H - 1) / 38 + 1;
+  for (std::int32_t k = 0; k < n; ++k) {
+    const std::int32_t c = hasard(255), y = hasard(f.H - 1), x = hasard(f.W - 1);
+    f.SetPixel(x, y, rvb(c, c, c));
+  }
+  return n;
+}
+
+void Transition(TBitmap* image, bool horizontale, COLORREF a, COLORREF b, bool majuscule, bool controle) {
+  TFastBitmap2 f = lier(image);
+  if (f.Scan0 == nullptr) return;
+  const std::int32_t n = horizontale ? f.W - 1 : f.H - 1;
+  for (std::int32_t x = 0; x < f.W; ++x)
+    for (std::int32_t y = 0; y < f.H; ++y) {
+      const std::int32_t p = horizontale ? x : y;
+      COLORREF c;
+      if (majuscule)
+        c = IN_Between_longint_HLS(a, b, p, n);
+      else if (controle)
+        c = IN_Between_longint_Exp(a, b, p, n);
+      else
+        c = IN_Between_longint_RGB(a, b, p, n);
+      f.SetPixel(x, y, c);
+    }
+}
+
+void Effet_chromatique(TBitmap* image, Champ_chromatique genre, bool par_15) {
+  TFastBitmap2 f = lier(image);
+  if (f.Scan0 == nullptr) return;
+  const std::int32_t W = f.W, H = f.H, cx = W / 2, cy = H / 2, m = std::min(W, H) / 2 - 5;
+  static constexpr COLORREF kSecteurs[6] = {rvb(0, 0, 255), rvb(0, 255, 0),   rvb(0, 255, 255),
+                                            rvb(255, 0, 0), rvb(255, 0, 255), rvb(255, 255, 0)};
+  for (std::int32_t x = 0; x < W; ++x)
+    for (std::int32_t y = 0; y < H; ++y) {
+      COLORREF c;
+      if (genre == Champ_chromatique::teintes) {
+        double t = double(x) / W * 360;
+        if (par_15) t = rnd(t / 15) * 15;
+        c = Get_HLS_RGB(t, double(y) / H, 1);
+      } else {
+        const std::int32_t l = idistance(x, y, cx, cy);
+        if (l >= m) {
+          c = kBlanc;
+        } else if (genre == Champ_chromatique::roue) {
+          double t = angle_degree(x, y, cx, cy);
+          if (par_15) t = rnd(t / 15) * 15;
+          c = Get_HLS_RGB(t, double(l) / m, 1);
+        } else {
+          const std::int32_t s = std::min(rnd(angle_degree(cx, cy, x, y)) % 360, 360) / 60;
+          double h, L, S;
+          tcolorref_to_hls(kSecteurs[std::clamp(s, 0, 5)], h, L, S);
+          c = Get_HLS_RGB(h, double(l) / m, 1);
+        }
+      }
+      f.SetPixel(x, y, c);
+    }
+}
+
+std::unique_ptr<TBitmap> Image_d_un_binaire(const std::vector<std::uint8_t>& octets) {
+  const std::size_t n = octets.size();
+  const std::int32_t cote = rnd(std::sqrt(double(n)));
+  if (cote <= 0) return nullptr;
+  auto b = nouveau_bitmap(cote, cote);
+  TFastBitmap2 f = lier(b.get());
+  auto octet = [&](std::size_t i) -> std::int32_t { return i < n ? octets[i] : 0; };
+  std::int64_t p = 0;
+  for (std::size_t i = 0; i < n && p < std::int64_t(cote) * cote; i += 3, ++p)
+    f.SetPixel(std::int32_t(p % cote), std::int32_t(p / cote), rvb(octet(i), octet(i + 1), octet(i + 2)));
+  return b;
+}
+
+// ---- 5. erosions, outline, pixel swaps --------------------------------------------------
+
+bool erosion_quelque_soit_le_limitrophe = false;
+
+bool Erosion_aleatoire(const TFastBitmap2& s, TFastBitmap2& d, COLORREF couleur, bool limitrophe,
+                       const std::function<std::int32_t(std::int32_t)>& hasard) {
+  bool change = false;
+  for (std::int32_t x = 1; x <= s.W - 2; ++x)
+    for (std::int32_t y = 1; y <= s.H - 2; ++y) {
+      const COLORREF e = s.Lire(x, y);
+      const COLORREF n[4] = {s.GetPixel(x - 1, y), s.GetPixel(x, y - 1), s.GetPixel(x + 1, y), s.GetPixel(x, y + 1)};
+      const COLORREF cherche = limitrophe ? e : couleur;
+      if (!limitrophe && e == couleur) continue;
+      if (n[0] != cherche && n[1] != cherche && n[2] != cherche && n[3] != cherche) continue;
+      if (hasard(2) == 0) {
+        if (d.Lire(x, y) != couleur) change = true;
+        d.SetPixel(x, y, couleur);
+      }
+    }
+  return change;
+}
+
+std::unique_ptr<TBitmap> Eroder_une_fois(TBitmap* image, bool detourage) {
+  const TFastBitmap2 s = lier(image);
+  const std::int32_t W = s.Scan0 ? s.W : 0, H = s.Scan0 ? s.H : 0;
+  auto b = nouveau_bitmap(W, H);
+  TFastBitmap2 d = lier(b.get());
+  COLORREF n[8];
+  for (std::int32_t x = 0; x < W; ++x)
+    for (std::int32_t y = 0; y < H; ++y) {
+      const COLORREF e = s.Lire(x, y);
+      voisins(s, x, y, n);
+      const bool pareils = std::all_of(n, n + 8, [e](COLORREF v) { return v == e; });
+      d.SetPixel(x, y, pareils != detourage ? e : kBlanc);
+    }
+  return b;
+}
+
+void Inverser_noir_et_blanc(TBitmap* image) {
+  TFastBitmap2 f = lier(image);
+  if (f.Scan0 == nullptr) return;
+  for (std::int32_t x = 0; x < f.W; ++x)
+    for (std::int32_t y = 0; y < f.H; ++y) {
+      const COLORREF c = f.Lire(x, y);
+      if (c == 0)
+        f.SetPixel(x, y, kBlanc);
+      else if (c == kBlanc)
+        f.SetPixel(x, y, 0);
+    }
+}
+
+// ---- 6. soft edges ---------------------------------------------------------------------
+
+bool Distance_a_adoucir(std::int32_t x, std::int32_t y, std::int32_t W, std::int32_t H, const TAdoucir& a,
+                        double& d) {
+  const std::int32_t dh = a.dh, dv = a.dv;
+  if (dh <= 1 || dv <= 1) return false;
+  const double R = std::sqrt(double(dh) * dh + double(dv) * dv);
+  if (a.inverse && x >= dh - 1 && x <= W - dh + 1 && y >= dv - 1 && y <= H - dv + 1) return false;
+  const std::int32_t px[4] = {a.inverse ? dh : 0, a.inverse ? dh : 0, a.inverse ? W - dh : W, a.inverse ? W - dh : W};
+  const std::int32_t py[4] = {a.inverse ? dv : 0, a.inverse ? H - dv : H, a.inverse ? dv : 0, a.inverse ? H - dv : H};
+  for (int k = 0; k < 4; ++k) {
+    const double e = std::sqrt(double(x - px[k]) * (x - px[k]) + double(y - py[k]) * (y - py[k]));
+    if (e < R) {
+      d = e;
+      return true;
+    }
+  }
+  if (!a.bords) return false;
+  if (x < 1.44 * dh) { d = x; return true; }
+  if (W - x < 1.44 * dh) { d = W - x; return true; }
+  if (H - y < 1.44 * dv) { d = H - y; return true; }
+  if (y < 1.44 * dv) { d = y; return true; }
+  return false;
+}
+
+COLORREF Regle_adoucir(COLORREF c, double d, const TAdoucir& a) {
+  const double R = std::sqrt(double(a.dh) * a.dh + double(a.dv) * a.dv);
+  double h, l, s;
+  tcolorref_to_hls(c, h, l, s);
+  const double L = a.proportionnel ? (R - d) / (2 * R) + 0.5 : 1 - d / R;
+  return Get_HLS_RGB(h, L, s);
+}
+
+void Adoucir_les_bords(const TFastBitmap2& S, TFastBitmap2& O, const TAdoucir& a,
+                       const std::function<bool(std::int32_t, std::int32_t)>& couvert) {
+  for (std::int32_t x = 0; x < S.W; ++x)
+    for (std::int32_t y = 0; y < S.H; ++y) {
+      if (couvert && !couvert(x, y)) continue;
+      double d = 0;
+      const COLORREF c = S.Lire(x, y);
+      O.SetPixel(x, y, Distance_a_adoucir(x, y, S.W, S.H, a, d) ? Regle_adoucir(c, d, a) : c);
+    }
+}
+
+// ---- 7. slices -------------------------------------------------------------------------
+
+std::unique_ptr<TBitmap> Morceau_d_image(TBitmap* source, std::int32_t x0, std::int32_t y0, std::int32_t w,
+                                         std::int32_t h) {
+  const TFastBitmap2 s = lier(source);
+  auto b = nouveau_bitmap(std::max(0, w), std::max(0, h));
+  TFastBitmap2 d = lier(b.get());
+  for (std::int32_t i = 0; i < w; ++i)
+    for (std::int32_t j = 0; j < h; ++j) d.SetPixel(i, j, s.GetPixel(x0 + i, y0 + j));
+  return b;
+}
+
+// ---- 8. edge detection -----------------------------------------------------------------
+
+COLORREF Regle_des_bords(COLORREF c, const COLORREF n[8], T_case_recherche genre, std::int32_t t) {
+  switch (genre) {
+    case black_and_white:
+      return std::all_of(n, n + 8, [c](COLORREF v) { return v == c; }) ? kBlanc : c;
+    case color_tolerance:
+      for (int k = 0; k < 8; ++k)
+        if (std::abs(R(n[k]) - R(c)) < t && std::abs(G(n[k]) - G(c)) < t && std::abs(B(n[k]) - B(c)) < t)
+          return kBlanc;
+      return c;
+    case hue_tolerance: {
+      double h, l, s;
+      tcolorref_to_hls(c, h, l, s);
+      for (int k = 0; k < 8; ++k) {
+        double hn, ln, sn;
+        tcolorref_to_hls(n[k], hn, ln, sn);
+        if (std::abs(hn - h) < t) return kBlanc;
+      }
+      return c;
+    }
+    case somme_matrice: {
+      std::int32_t r = 0, g = 0, b = 0;
+      for (int k = 0; k < 8; ++k) r += R(n[k]), g += G(n[k]), b += B(n[k]);
+      return r < 8 * t && g < 8 * t && b < 8 * t ? kBlanc : c;
+    }
+    case difference_au_centre: {
+      std::int32_t r = -8 * R(c), g = -8 * G(c), b = -8 * B(c);
+      for (int k = 0; k < 8; ++k) r += R(n[k]), g += G(n[k]), b += B(n[k]);
+      return std::abs(r) < t && std::abs(g) < t && std::abs(b) < t ? kBlanc : c;
+    }
+  }
+  return c;
+}
+
+void Detecter_les_bords(TBitmap* image, T_case_recherche genre, std::int32_t t) {
+  TFastBitmap2 s = lier(image);
+  if (s.Scan0 == nullptr || s.W < 3 || s.H < 3) return;
+  std::vector<COLORREF> sortie(std::size_t(s.W) * s.H);
+  COLORREF n[8];
+  for (std::int32_t y = 0; y < s.H; ++y)
+    for (std::int32_t x = 0; x < s.W; ++x) {
+      const COLORREF c = s.Lire(x, y);
+      if (x == 0 || y == 0 || x == s.W - 1 || y == s.H - 1) {
+        sortie[std::size_t(y) * s.W + x] = c;
+        continue;
+      }
+      voisins(s, x, y, n);
+      sortie[std::size_t(y) * s.W + x] = Regle_des_bords(c, n, genre, t);
+    }
+  for (std::int32_t y = 0; y < s.H; ++y)
+    for (std::int32_t x = 0; x < s.W; ++x) s.SetPixel(x, y, sortie[std::size_t(y) * s.W + x]);
+}
+
+// ---- 9. erosion by depth ---------------------------------------------------------------
+
+std::unique_ptr<TBitmap> Eroder_selon(TBitmap* image, const TOptions_eroder& o, bool en_bandes) {
+  const TFastBitmap2 s = lier(image);
+  const std::int32_t W = s.Scan0 ? s.W : 0, H = s.Scan0 ? s.H : 0;
+  auto b = nouveau_bitmap(W, H);
+  TFastBitmap2 d = lier(b.get());
+  // One centre for the inline loop and the bands.
+  const std::int32_t cx = (W - 1) / 2, cy = (H - 1) / 2;
+  const double D = std::max(1.0, std::sqrt(double(cx) * cx + double(cy) * cy));
+  double h, l, sat;
+  tcolorref_to_hls(o.couleur, h, l, sat);
+  auto somme = [](COLORREF c) { return R(c) + G(c) + B(c); };
+  En_bandes(W, en_bandes, [&](std::int32_t first, std::int32_t last) {
+    COLORREF n[8];
+    for (std::int32_t x = first; x <= last; ++x)
+      for (std::int32_t y = 0; y < H; ++y) {
+        const COLORREF c = s.Lire(x, y);
+        voisins(s, x, y, n);
+        const bool tous = std::all_of(n, n + 8, [&](COLORREF v) {
+          return o.sans_profondeur ? v == c : somme(c) - somme(v) <= o.profondeur;
+        });
+        COLORREF r = c;
+        if (!tous) {
+          const double dist = std::sqrt(double(x - cx) * (x - cx) + double(y - cy) * (y - cy));
+          if (o.multicouleur)
+            r = Get_HLS_RGB(dist * 360 / D, 0.5, 1);
+          else if (o.variation_blanche && o.cette_couleur)
+            r = Get_HLS_RGB(h, std::min(1.0, dist / D), 1);
+          else if (o.variation_blanche) {
+            const std::int32_t g = std::min(255, rnd(dist * 255 / D));
+            r = rvb(g, g, g);
+          } else
+            r = kBlanc;
+        }
+        d.SetPixel(x, y, r);
+      }
+  });
+  return b;
+}
+
+// ---- 10. convolutions ------------------------------------------------------------------
+
+std::int32_t TMatrice::rayon() const {
+  for (int i = 0; i < 25; ++i) {
+    const int x = i % 5, y = i / 5;
+    if ((x == 0 || x == 4 || y == 0 || y == 4) && PF[i] != 0) return 2;
+  }
+  return 1;
+}
+
+COLORREF Regle_de_convolution(const TFastBitmap2& s, std::int32_t x, std::int32_t y, const TMatrice& m,
+                              std::int32_t rayon) {
+  std::int32_t r = 0, g = 0, b = 0;
+  for (std::int32_t dy = -rayon; dy <= rayon; ++dy)
+    for (std::int32_t dx = -rayon; dx <= rayon; ++dx) {
+      const std::int32_t poids = m.PF[12 + 5 * dy + dx];
+      if (poids == 0) continue;
+      const COLORREF c = s.Dedans(x + dx, y + dy) ? s.Lire(x + dx, y + dy) : s.Lire(x, y);
+      r += R(c) * poids;
+      g += G(c) * poids;
+      b += B(c) * poids;
+    }
+  const std::int32_t dv = m.Dv == 0 ? 1 : m.Dv;
+  r /= dv;
+  g /= dv;
+  b /= dv;
+  if (m.gris) r = g = b = (r + g + b) / 3;
+  r = std::clamp(r, 0, 255);
+  g = std::clamp(g, 0, 255);
+  b = std::clamp(b, 0, 255);
+  if (m.negatif) r = 255 - r, g = 255 - g, b = 255 - b;
+  return rvb(r, g, b);
+}
+
+std::int32_t Convoluer(TBitmap* image, const TMatrice& m, bool en_bandes) {
+  TFastBitmap2 s = lier(image);
+  if (s.Scan0 == nullptr) return 1;
+  const std::int32_t W = s.W, H = s.H, rayon = m.rayon();
+  std::vector<COLORREF> sortie(std::size_t(W) * H);
+  const std::int32_t bandes = En_bandes(H, en_bandes, [&](std::int32_t first, std::int32_t last) {
+    for (std::int32_t y = first; y <= last; ++y)
+      for (std::int32_t x = 0; x < W; ++x) sortie[std::size_t(y) * W + x] = Regle_de_convolution(s, x, y, m, rayon);
+  });
+  for (std::int32_t y = 0; y < H; ++y)
+    for (std::int32_t x = 0; x < W; ++x) s.SetPixel(x, y, sortie[std::size_t(y) * W + x]);
+  return bandes;
+}
+
+void Vitrage(TBitmap* image, const TMatrice& m, bool en_bandes) {
+  TFastBitmap2 s = lier(image);
+  if (s.Scan0 == nullptr) return;
+  std::vector<COLORREF> copie(std::size_t(s.W) * s.H);
+  for (std::int32_t y = 0; y < s.H; ++y)
+    for (std::int32_t x = 0; x < s.W; ++x) copie[std::size_t(y) * s.W + x] = s.Lire(x, y);
+  for (int passe = 0; passe < 4; ++passe) {
+    Convoluer(image, m, en_bandes);
+    for (std::int32_t y = 0; y < s.H; ++y)
+      for (std::int32_t x = 0; x < s.W; ++x)
+        if ((x + y) % 2 == 0) s.SetPixel(x, y, copie[std::size_t(y) * s.W + x]);
+  }
+}
+
+void Estampage(TBitmap* image, std::int32_t direction, std::int32_t d, COLORREF couleur) {
+  TFastBitmap2 s = lier(image);
+  if (s.Scan0 == nullptr) return;
+  std::int32_t dx = 0, dy = 0;
+  switch (direction) {
+    case 0: dx = d; break;
+    case 1: dx = d, dy = -d; break;
+    case 2: case 6: dy = -d; break;
+    case 3: case 5: case 7: dx = -d, dy = -d; break;
+    case 4: dx = -d; break;
+    default: break;
+  }
+  const std::int32_t W = s.W, H = s.H;
+  std::vector<COLORREF> sortie(std::size_t(W) * H);
+  for (std::int32_t y = 0; y < H; ++y)
+    for (std::int32_t x = 0; x < W; ++x) {
+      const COLORREF c = s.Lire(x, y);
+      const bool dedans = x + dx > 0 && x + dx <= W - 1 && y + dy > 0 && y + dy <= H - 1;
+      const COLORREF n = dedans ? s.Lire(x + dx, y + dy) : c;
+      auto canal = [](std::int32_t a, std::int32_t cc, std::int32_t nn) { return std::clamp(a + cc / 2 - nn, 0, 255); };
+      sortie[std::size_t(y) * W + x] =
+          rvb(canal(R(c), R(couleur), R(n)), canal(G(c), G(couleur), G(n)), canal(B(c), B(couleur), B(n)));
+    }
+  for (std::int32_t y = 0; y < H; ++y)
+    for (std::int32_t x = 0; x < W; ++x) s.SetPixel(x, y, sortie[std::size_t(y) * W + x]);
+}
+
+std::int32_t Bas_relief_egyptien(TBitmap* image, bool en_bandes) {
+  TMatrice m;
+  const std::int32_t noyau[9] = {0, 0, 0, -6, 2, 0, 2, 2, 1};
+  for (int k = 0; k < 9; ++k) m.PF[6 + (k / 3) * 5 + k % 3] = noyau[k];
+  m.Dv = 9;
+  return Convoluer(image, m, en_bandes);
+}

@@ -1,0 +1,179 @@
+#pragma once
+// Pixel work of the drawing window's raster commands that make new
+// pictures or rewrite a picture from its neighbourhood: the reflection, the
+// channel plates, the generated pictures (sine band, starry sky,
+// transitions, chromatic fields, the picture of a file's bytes), the
+// erosions and the outline, the black and white swap, the soft edges, the
+// slices, the edge detection, the erosion by depth and the convolutions.
+//
+// Each per-pixel rule is one function that the inline loop and every band
+// worker call, so the band count never changes a pixel. Band work goes
+// through `En_bandes` (bands of columns or rows: (extent - 1) div n long,
+// the last to the end).
+//
+// Index
+//   1. bands
+//   2. reflection
+//   3. channel plates
+//   4. generated pictures
+//   5. erosions, outline, pixel swaps
+//   6. soft edges
+//   7. slices
+//   8. edge detection
+//   9. erosion by depth
+//  10. convolutions
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "foundation/u_fast_bitmap.h"  // TFastBitmap2
+#include "platform/base/types.h"       // COLORREF
+#include "platform/vcl/forward.h"      // TBitmap
+
+// ---- 1. bands --------------------------------------------------------------------------
+
+// Runs bande(first, last) over 0..etendue - 1: inline (one call) unless
+// `en_bandes` and more than one processor, else on one worker per
+// processor with the spinning waiter. Returns the number of bands (1 inline).
+std::int32_t En_bandes(std::int32_t etendue, bool en_bandes,
+                       const std::function<void(std::int32_t, std::int32_t)>& bande);
+// True when the preference "Utilisation monocoeur" is off and there is
+// more than one processor.
+bool Plusieurs_coeurs();
+
+// ---- 2. reflection ---------------------------------------------------------------------
+
+// The picture as in water: the lower four fifths upside down, rows
+// displaced by a sine that grows downward. Width W, height H * 4 div 5.
+struct To_image_reflet {
+  std::int32_t phase = 0;
+  std::int32_t Frames = 12;
+  std::vector<COLORREF> bmp3;  // the flipped, cut picture, row-major
+  std::int32_t W = 0, R = 0;   // its width and rows
+  void Open_et_Initmirror(TBitmap* source);
+  // The result's pixels at this phase (interlaced: only pixels with i + x
+  // even take the displaced row).
+  std::vector<COLORREF> Mirror(std::int32_t une_phase, bool interlaced) const;
+};
+std::unique_ptr<TBitmap> Obtenir_une_image_reflet(TBitmap* source);
+
+// ---- 3. channel plates -----------------------------------------------------------------
+
+// The four plate pixels of a pixel (RGB_to_CMYB): cyan, yellow, magenta,
+// black.
+void Regle_des_plaques_CMJN(COLORREF c, bool negatif, COLORREF plaques[4]);
+// The four plates of `source` (cyan, yellow, magenta, black); `bandes`
+// receives the band count.
+std::vector<std::unique_ptr<TBitmap>> Plaques_CMJN(TBitmap* source, bool negatif, bool en_bandes,
+                                                   std::int32_t& bandes);
+// Red, green and blue plates: grey levels, Ctrl's inverted channels, or
+// the plain channels.
+void Regle_des_plaques_RVB(COLORREF c, bool gris, bool controle, COLORREF plaques[3]);
+std::vector<std::unique_ptr<TBitmap>> Plaques_RVB(TBitmap* source, bool gris, bool controle);
+
+// Per channel the minimum of pixel and colour, or the maximum.
+COLORREF Regle_filtre_par_une_couleur(COLORREF c, COLORREF couleur, bool maximum);
+void Filtrer_par_une_couleur(TBitmap* image, COLORREF couleur, bool maximum);
+
+// ---- 4. generated pictures -------------------------------------------------------------
+
+// One column of the sine band (a: the second colour, b: the current one).
+void Colonne_sinusoide(TFastBitmap2& f, std::int32_t x, bool controle, bool majuscule, COLORREF a, COLORREF b);
+// Returns the band count.
+std::int32_t Bande_sinusoide(TBitmap* image, bool controle, bool majuscule, COLORREF a, COLORREF b,
+                             bool en_bandes);
+// Black, then (W - 1)(H - 1) div 38 + 1 grey stars off the last row and
+// column; `hasard(n)` gives 0..n - 1. Returns the number of stars.
+std::int32_t Ciel_etoile(TBitmap* image, const std::function<std::int32_t(std::int32_t)>& hasard);
+// From a (left or top) to b (right or bottom): HLS with Shift, squared
+// with Ctrl, else RGB.
+void Transition(TBitmap* image, bool horizontale, COLORREF a, COLORREF b, bool majuscule, bool controle);
+enum class Champ_chromatique { roue, secteurs, teintes };
+// `par_15`: hues rounded to multiples of 15 degrees (the right Ctrl key for
+// the wheel, the right Shift key for the hue field).
+void Effet_chromatique(TBitmap* image, Champ_chromatique genre, bool par_15);
+// The picture of a file's bytes: round(sqrt(n)) square, three bytes per
+// pixel, rows first; nil for no bytes.
+std::unique_ptr<TBitmap> Image_d_un_binaire(const std::vector<std::uint8_t>& octets);
+
+// ---- 5. erosions, outline, pixel swaps --------------------------------------------------
+
+// "Quelque soit le limitrophe" (9148): any neighbour of the pixel's own
+// colour lets the random erosion reach it. Off at start.
+extern bool erosion_quelque_soit_le_limitrophe;
+
+// One random erosion pass from s into d (a copy of s): border rows and
+// columns stay. `limitrophe`: the neighbour switch "Quelque soit le
+// limitrophe". Returns true when a pixel changed.
+bool Erosion_aleatoire(const TFastBitmap2& s, TFastBitmap2& d, COLORREF couleur, bool limitrophe,
+                       const std::function<std::int32_t(std::int32_t)>& hasard);
+// The pixel keeps its colour when its eight neighbours have it (outside
+// reads white), else white; the outline is the opposite.
+std::unique_ptr<TBitmap> Eroder_une_fois(TBitmap* image, bool detourage);
+// Black becomes white and white black.
+void Inverser_noir_et_blanc(TBitmap* image);
+
+// ---- 6. soft edges ---------------------------------------------------------------------
+
+struct TAdoucir {
+  std::int32_t dh = 10, dv = 10;
+  bool proportionnel = true;  // else modulated by light
+  bool bords = false;         // "Adoucir aussi les bords"
+  bool inverse = false;       // "Effet inverse"
+};
+// The distance that lightens (x, y) of a W x H picture; false: none.
+bool Distance_a_adoucir(std::int32_t x, std::int32_t y, std::int32_t W, std::int32_t H, const TAdoucir& a, double& d);
+COLORREF Regle_adoucir(COLORREF c, double d, const TAdoucir& a);
+// O from S; `couvert(x, y)` says which pixels are worked on (nil: all).
+void Adoucir_les_bords(const TFastBitmap2& S, TFastBitmap2& O, const TAdoucir& a,
+                       const std::function<bool(std::int32_t, std::int32_t)>& couvert);
+
+// ---- 7. slices -------------------------------------------------------------------------
+
+// The w x h piece of `source` whose top-left pixel is (x0, y0).
+std::unique_ptr<TBitmap> Morceau_d_image(TBitmap* source, std::int32_t x0, std::int32_t y0, std::int32_t w,
+                                         std::int32_t h);
+
+// ---- 8. edge detection -----------------------------------------------------------------
+
+enum T_case_recherche : std::int32_t {
+  black_and_white = 0, color_tolerance, hue_tolerance, somme_matrice, difference_au_centre
+};
+COLORREF Regle_des_bords(COLORREF c, const COLORREF n[8], T_case_recherche genre, std::int32_t t);
+// In place; pictures narrower or lower than 3 pixels stay.
+void Detecter_les_bords(TBitmap* image, T_case_recherche genre, std::int32_t t);
+
+// ---- 9. erosion by depth ---------------------------------------------------------------
+
+struct TOptions_eroder {
+  bool sans_profondeur = false, variation_blanche = false, multicouleur = false, cette_couleur = false;
+  std::int32_t profondeur = 1;
+  COLORREF couleur = 0xFFFFFF;
+};
+// One pass: a pixel whose eight neighbours match stays, the others take
+// white or the colour of their distance to the centre.
+std::unique_ptr<TBitmap> Eroder_selon(TBitmap* image, const TOptions_eroder& o, bool en_bandes);
+
+// ---- 10. convolutions ------------------------------------------------------------------
+
+struct TMatrice {
+  std::int32_t PF[25] = {};  // row-major 5 x 5; a 3 x 3 matrix sits in the middle
+  std::int32_t Dv = 1;
+  bool gris = false, negatif = false;
+  // 2 when a cell of the outer ring is not 0, else 1.
+  std::int32_t rayon() const;
+};
+COLORREF Regle_de_convolution(const TFastBitmap2& s, std::int32_t x, std::int32_t y, const TMatrice& m,
+                              std::int32_t rayon);
+// The matrix once over the picture, into a new picture that replaces it.
+// Returns the band count.
+std::int32_t Convoluer(TBitmap* image, const TMatrice& m, bool en_bandes);
+// Four passes, each followed by the unprocessed pixels where x + y is even.
+void Vitrage(TBitmap* image, const TMatrice& m, bool en_bandes);
+// Each channel c + C div 2 - n, n the pixel (dx, dy) away (c itself when
+// outside), C the colour's channel.
+void Estampage(TBitmap* image, std::int32_t direction, std::int32_t decalage, COLORREF couleur);
+// The bas-relief kernel 0 0 0 / -6 2 0 / 2 2 1, divided by 9.
+std::int32_t Bas_relief_egyptien(TBitmap* image, bool en_bandes);

@@ -1,0 +1,201 @@
+// The dialogs of the raster commands driven from the drawing window's
+// commands: slices and mosaics, soft edges, edge detection, erosion by
+// depth and the convolutions; what a cancel leaves and which step OK records.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bitmap/forme_bitmap.h"
+#include "dialogs/dialogues_d_images.h"
+#include "dialogs/placement_fixture.h"
+#include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
+#include "foundation/u_fast_bitmap.h"
+#include "platform/vcl/graphics.h"
+
+namespace attributs {
+namespace {
+
+class DialoguesDImages : public PlacementFixture {
+ protected:
+  void SetUp() override {
+    PlacementFixture::SetUp();
+    while (actif().count() > 0) actif().atfree(0);
+    actif().vide_selection();
+    rec_decoupation = TRec_decoupation{};
+    rec_adoucir = TAdoucir{};
+  }
+  Tforme_TBitMap* image(int w, int h, const std::function<COLORREF(int, int)>& fn) {
+    auto* b = new TBitmap(w, h);
+    TFastBitmap2 f;
+    f.Copy(b);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) f.SetPixel(x, y, fn(x, y));
+    auto* forme = new Tforme_TBitMap(0, 0, 3000, 1500, b, 0, "", 0, "", 0, "");
+    actif().metalist::insert(forme);
+    actif().Ajoute_un_index(actif().count() - 1);
+    return forme;
+  }
+  static COLORREF pixel(Tforme_TBitMap* b, int x, int y) {
+    TFastBitmap2 f;
+    f.Copy(b->BitMap.get());
+    return f.GetPixel(x, y);
+  }
+  static std::vector<COLORREF> pixels(Tforme_TBitMap* b) {
+    TFastBitmap2 f;
+    f.Copy(b->BitMap.get());
+    std::vector<COLORREF> v;
+    for (int y = 0; y < f.H; ++y)
+      for (int x = 0; x < f.W; ++x) v.push_back(f.GetPixel(x, y));
+    return v;
+  }
+  Tforme_TBitMap* element(std::int32_t i) { return dynamic_cast<Tforme_TBitMap*>(actif().forme(i)); }
+  static bool actif_(HWND d, int id) { return IsWindowEnabled(GetDlgItem(d, id)) != 0; }
+};
+
+COLORREF degrade(int x, int y) { return RGB(x * 2 % 256, y * 3 % 256, 40); }
+
+TEST_F(DialoguesDImages, ThreeVerticalSlicesOfAHundredPixels) {
+  image(100, 40, degrade);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    // 301 is greyed until 300 is checked.
+    EXPECT_FALSE(actif_(d, 301));
+    cliquer(d, 300);
+    EXPECT_TRUE(actif_(d, 301));
+    cliquer(d, 300);
+    cliquer(d, IDOK);
+  }));
+  const std::int32_t avant = etapes();
+  commande(9027);
+  ASSERT_EQ(actif().count(), 3);
+  EXPECT_EQ(actif().count_sel(), 3);
+  for (int k = 0; k < 3; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(element(k)->BitMap->Width(), 33);
+    EXPECT_EQ(element(k)->rect.left, 3000 * k / 3);
+    EXPECT_EQ(element(k)->rect.right, 3000 * (k + 1) / 3);
+  }
+  EXPECT_EQ(pixel(element(1), 0, 5), degrade(33, 5));
+  EXPECT_EQ(etapes(), avant + 1);
+  EXPECT_TRUE(etape(Texte_de_la_chaine(1772)));
+}
+
+TEST_F(DialoguesDImages, AMosaicOfTwoInColumnOrderAndACancelChangesNothing) {
+  Tforme_TBitMap* b = image(10, 10, degrade);
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  const std::int32_t avant = etapes();
+  commande(9027);
+  EXPECT_EQ(actif().count(), 1);
+  EXPECT_EQ(etapes(), avant);  // nothing cut: no step
+  TRec_decoupation r;
+  r.nombre = 2;
+  r.verticales = false;
+  r.mosaique = true;
+  EXPECT_EQ(Decouper_l_image(actif(), b, r, nullptr), 4);
+  ASSERT_EQ(actif().count(), 4);
+  EXPECT_EQ(actif().count_sel(), 4);
+  // Top-left, bottom-left, top-right, bottom-right.
+  EXPECT_EQ(pixel(element(0), 0, 0), degrade(0, 0));
+  EXPECT_EQ(pixel(element(1), 0, 0), degrade(0, 5));
+  EXPECT_EQ(pixel(element(2), 0, 0), degrade(5, 0));
+  EXPECT_EQ(pixel(element(3), 0, 0), degrade(5, 5));
+}
+
+TEST_F(DialoguesDImages, SoftEdgesMakeALightenedCopyBesideThePicture) {
+  Tforme_TBitMap* b = image(200, 100, [](int, int) { return RGB(200, 20, 20); });
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  commande(900);
+  ASSERT_EQ(actif().count(), 2);
+  Tforme_TBitMap* n = element(1);
+  EXPECT_EQ(pixel(n, 0, 0), RGB(255, 255, 255));
+  EXPECT_EQ(pixel(n, 10, 10), RGB(200, 20, 20));
+  EXPECT_EQ(pixel(n, 100, 50), RGB(200, 20, 20));
+  EXPECT_EQ(pixel(b, 0, 0), RGB(200, 20, 20));  // the source stays
+  EXPECT_GT(n->rect.left, b->rect.left);
+  EXPECT_TRUE(etape(Texte_de_la_chaine(1747)));
+  // Without a selection: 8228.
+  actif().vide_selection();
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  commande(900);
+  platform::clear_scripted_answers();
+  EXPECT_EQ(actif().count(), 2);
+}
+
+TEST_F(DialoguesDImages, EdgeDetectionRunsAndRevenirGivesThePictureBack) {
+  Tforme_TBitMap* b = image(8, 8, [](int x, int) { return x < 4 ? RGB(0, 0, 0) : RGB(255, 255, 255); });
+  const std::vector<COLORREF> avant = pixels(b);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, 200)));  // no tolerance without it
+    cliquer(d, 1000);
+    cliquer(d, 1000);
+    EXPECT_EQ(pixel(b, 1, 3), RGB(255, 255, 255));
+    EXPECT_EQ(pixel(b, 3, 3), RGB(0, 0, 0));
+    cliquer(d, 1006);
+    EXPECT_EQ(pixels(b), avant);
+    cliquer(d, 101);
+    EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, 200)));
+    cliquer(d, 100);
+    cliquer(d, 1000);
+    cliquer(d, IDOK);
+  }));
+  const std::int32_t n = etapes();
+  commande(9013);
+  EXPECT_EQ(etapes(), n + 1);
+  EXPECT_TRUE(etape(Texte_de_la_chaine(1760)));
+  EXPECT_EQ(pixel(b, 1, 3), RGB(255, 255, 255));
+}
+
+TEST_F(DialoguesDImages, ErosionByDepthCancelledLeavesThePicture) {
+  Tforme_TBitMap* b = image(9, 9, [](int, int) { return RGB(90, 90, 90); });
+  const std::vector<COLORREF> avant = pixels(b);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    // Without depth a pixel needs its own colour all round; outside reads
+    // white. Three passes of the starting picture: rings 0 to 2 white.
+    cliquer(d, 1002);
+    EXPECT_FALSE(actif_(d, 1000));
+    ecrire(d, 1001, "3");
+    EXPECT_EQ(pixel(b, 2, 2), RGB(255, 255, 255));
+    EXPECT_EQ(pixel(b, 3, 3), RGB(90, 90, 90));
+    cliquer(d, IDCANCEL);
+  }));
+  const std::int32_t n = etapes();
+  commande(9524);
+  EXPECT_EQ(pixels(b), avant);
+  EXPECT_EQ(etapes(), n);
+  EXPECT_EQ(TEroder_Forme::Passes_suivantes(4, 5), 5);
+  EXPECT_EQ(TEroder_Forme::Passes_suivantes(5, 5), 1);
+}
+
+TEST_F(DialoguesDImages, ConvolutionContourWhitensAndRevenirRestores) {
+  Tforme_TBitMap* b = image(6, 6, [](int, int) { return RGB(30, 60, 90); });
+  const std::vector<COLORREF> avant = pixels(b);
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    EXPECT_FALSE(actif_(d, 2000));
+    cliquer(d, 211);  // "Contour"
+    cliquer(d, 1000);
+    EXPECT_EQ(pixel(b, 3, 3), RGB(255, 255, 255));
+    EXPECT_TRUE(actif_(d, 2000));
+    cliquer(d, 2000);
+    EXPECT_EQ(pixels(b), avant);
+    // A cell that is no number reads 0: "Neutre" with its centre typed away
+    // gives black.
+    cliquer(d, 200);
+    SetDlgItemTextA(d, 112, "abc");
+    cliquer(d, 1000);
+    EXPECT_EQ(pixel(b, 3, 3), RGB(0, 0, 0));
+    cliquer(d, IDOK);
+  }));
+  const std::int32_t n = etapes();
+  commande(41);
+  EXPECT_EQ(etapes(), n + 1);
+  EXPECT_TRUE(etape(Texte_de_la_chaine(1752)));
+  // The blur preset's weights sum to its divisor.
+  const TPreset_de_convolution& g = Preset_de_convolution(3);
+  std::int32_t somme = 0;
+  for (std::int32_t v : g.PF) somme += v;
+  EXPECT_EQ(somme, g.Dv);
+}
+
+}  // namespace
+}  // namespace attributs

@@ -1,0 +1,37 @@
+#pragma once
+// The raster commands' services that other parts of the drawing window
+// and the tests call by name (view/disque_window_table_images.cpp).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/base/types.h"  // COLORREF, HMENU
+
+class TDisque_window;
+
+// A new picture element made from the bytes of `fichier` (three bytes a
+// pixel, a square as wide as the root of the size) on (100, 100)-(5000,
+// 5000) twips. An unreadable or empty file: message 8332 and no element.
+bool Inserer_l_image_d_un_fichier_binaire(TDisque_window& w, const std::string& fichier);
+
+// Every selected exact picture filtered by the colour: per channel the
+// minimum of pixel and colour, or the maximum.
+void Appliquer_le_filtre_de_couleur(TDisque_window& w, COLORREF couleur, bool maximum);
+
+// The filter animation's folder (with its final separator), in the
+// program's data folder; created when the images are kept.
+std::string Dossier_de_l_animation_du_filtre();
+
+// The speckle patterns: the "*.bmp" files of the pattern folder in the
+// order the system lists them, with their full paths; pattern k runs
+// command kPremierMouchetage + k.
+inline constexpr std::int32_t kPremierMouchetage = 10632;
+inline constexpr std::int32_t kDernierMouchetage = 10696;
+inline constexpr std::int32_t kMouchetagesParColonne = 32;
+std::vector<std::string> Fichiers_des_mouchetages();
+// The pop-up of the patterns: one picture item per loadable pattern that
+// is not all white (the others keep their ids), a new column every 32
+// items (a third from the 65th), then "Doubler la trame" (checked when
+// `double_trame`) and "Editer les trames...".
+HMENU Construire_le_menu_des_mouchetages(bool double_trame);
