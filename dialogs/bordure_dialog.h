@@ -57,5 +57,5 @@ std::string Texte_des_marges(std::int32_t decalage_x, std::int32_t pixels_x, std
 // The drawing window's command: the dialog run modally over `fenetre`.
 void Ouvrir_le_dialogue_de_la_bordure(TWinbase* fenetre);
 // Its command id.
-inline constexpr std::int32_t kCmdBordureDeLaPage = 10191;
+inline constexpr std::int32_t kCmdBordureDeLaPage = 10195;
 void Installer_le_dialogue_de_la_bordure();

@@ -587,7 +587,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
   for (int i = 0; i < kNombreDeFormatsDePage; ++i)
     t.push_back({TMP_Page, 9348 + i, Libelle_du_format_de_page(i), "", kPaysage});
   t.push_back({TMP_Page, 0, "", ""});
-  t.push_back({TMP_Page, 10191, "Bordure de la page...", ""});
+  t.push_back({TMP_Page, 10195, "Bordure de la page...", ""});
   return t;
 }
 
