@@ -29,6 +29,7 @@
 #include "platform/win/resources.h"  // LoadBitmapA
 #include "panels/panneaux_du_cadre.h"  // the docked panels
 #include "panels/panneaux_couleurs_du_cadre.h"  // the colour, gradient and typeface panels
+#include "panels/plein_ecran.h"  // the full-screen board's DXF colour list
 
 namespace {
 
@@ -99,6 +100,10 @@ void Tcadre_Window::Create_ces_sous_fenetres() {
   if (fenetre_verticale_de_couleur == nullptr) new TWin_Vertical_color(this);
   Creer_les_barres_d_outils();
   Creer_les_panneaux(this);
+  ouvrir_la_palette_dxf = [](TWinbase* owner) {
+    auto* p = new TPalette_original(owner);  // freed with its window
+    return p->hwindow;
+  };
   enfants_caches = false;
   fenetres_enfants_creees = true;
   interface_prete = true;
