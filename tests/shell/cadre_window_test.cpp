@@ -705,7 +705,7 @@ TEST_F(Cadre, ThePerimeterPanelAboveTheLayersAndEachColourPanelInItsColumn) {
 TEST_F(Cadre, TheAttributePanelItemShowsThePanelLoadedFromTheSelection) {
   MoveWindow(cadre_Window->hwindow, 0, 0, 1900, 900, TRUE);
   TCalque* c = Disque_window->wmsg.col_dessin->calque_actif();
-  Forme* f = document::carre(0, 0, 500);
+  auto* f = document::carre(0, 0, 500);
   f->rec_ombre.activer = -1;
   f->rec_ombre.angle = 135;
   c->metalist::insert(f);
