@@ -18,9 +18,12 @@
 #include "panels/wpanel_gradian.h"
 #include "panels/wpanel_graduate.h"
 #include "panels/wpanel_palette.h"
+#include "panels/wpanelattr.h"
+#include "panels/wpanel_cotation.h"
 #include "platform/gdi/gdi.h"  // RGB
 #include "platform/win/win.h"
 #include "view/disque_window.h"
+#include "view/panneaux_state.h"  // wpanel_attr
 
 namespace {
 constexpr std::int32_t kTitre = 22;
@@ -35,6 +38,8 @@ twtitle_palette* titre_graduate = nullptr;
 twtitle_palette* titre_160 = nullptr;
 twtitle_palette* titre_arc_en_ciel = nullptr;
 twtitle_palette* titre_divadudidiv = nullptr;
+twtitle_palette* titre_attributs = nullptr;
+twtitle_palette* titre_cotations = nullptr;
 
 bool existe(TWinbase* w) { return w != nullptr && w->hwindow != nullptr; }
 bool montre(TWinbase* w) { return existe(w) && IsWindowVisible(w->hwindow); }
@@ -59,10 +64,15 @@ struct Tgroupe {
   };
   std::vector<Tbas> dessous;
   T_Delimitateur genre;
+  // The width key of a column without a splitter kind of its own.
+  const char* cle = nullptr;
 };
 
 const std::vector<Tgroupe>& groupes() {
   static const std::vector<Tgroupe> g = {
+      {&TDisque_window_base::panel_attributs, &titre_attributs, [] { return wpanel_attr; }, {}, TDenom_attribut},
+      {&TDisque_window_base::panel_cotation, &titre_cotations,
+       [] { return static_cast<TWinbase*>(wpanel_cotation); }, {}, TDenom_UnKnow, "Default width"},
       {&TDisque_window_base::panel_barre_visible_truetype, &titre_true_type,
        [] { return static_cast<TWinbase*>(wpanel_police_true_type); }, {}, TDenom_true_type},
       {&TDisque_window_base::panel_barre_visible_fonte, &titre_fontes, [] { return static_cast<TWinbase*>(wpanel_font); },
@@ -114,6 +124,7 @@ void titre(twtitle_palette** place, TWinbase* cadre, const char* nom, std::int32
 
 void Creer_les_panneaux_de_couleur(TWinbase* cadre) {
   // Each object is freed with its window.
+  if (wpanel_cotation == nullptr) new twpanel_cotation(cadre);
   if (wpanel_police_true_type == nullptr) new twpanel_police_true_type(cadre, "paneltrue");
   if (wpanel_font == nullptr) new twpanel_font(cadre, "panelfont");
   if (wpanel_preview == nullptr) new twpanel_preview(cadre, "panelfontpreview");
@@ -128,6 +139,8 @@ void Creer_les_panneaux_de_couleur(TWinbase* cadre) {
   if (wpanel_divadudidiv == nullptr) new twpanel_divadudidiv(cadre);
   if (wpanel_chrome_slider == nullptr) new twpanel_chrome_slider(cadre);
   if (window_divadudidiv == nullptr) new twindow_divadudidiv(cadre);
+  titre(&titre_attributs, cadre, "Attributs", 9365, RGB(255, 255, 0), 637, RGB(0, 0, 0));
+  titre(&titre_cotations, cadre, "Cotations", 9288, RGB(251, 156, 9), 23, RGB(0, 0, 0));
   titre(&titre_true_type, cadre, "True Type", 9740, RGB(255, 255, 0), 888, RGB(0, 0, 0));
   titre(&titre_fontes, cadre, "Liste des fontes", 1407, RGB(251, 156, 9), 621, RGB(0, 0, 0));
   titre(&titre_couleurs, cadre, "Couleurs dénombrées", 1413, RGB(255, 255, 0), 622, RGB(0, 0, 0));
@@ -139,7 +152,7 @@ void Creer_les_panneaux_de_couleur(TWinbase* cadre) {
   if (titre_divadudidiv == nullptr)
     new Titre_suivi<twtitle_palette_chrome>(&titre_divadudidiv, cadre, "Divadudidiv", 0, RGB(251, 156, 9), 9545,
                                             RGB(0, 0, 0));
-  for (twtitle_palette** t : {&titre_true_type, &titre_fontes, &titre_couleurs, &titre_palette, &titre_gradians,
+  for (twtitle_palette** t : {&titre_attributs, &titre_cotations, &titre_true_type, &titre_fontes, &titre_couleurs, &titre_palette, &titre_gradians,
                               &titre_graduate, &titre_160, &titre_arc_en_ciel, &titre_divadudidiv})
     cacher(*t);
 }
@@ -157,7 +170,7 @@ std::int32_t Disposer_les_panneaux_de_couleur(std::int32_t droite, std::int32_t 
   // order, at the width its splitter's key keeps.
   std::int32_t x = droite;
   for (const Tgroupe* g : montres) {
-    const std::string cle = Cle_du_delimitateur(g->genre, false);
+    const std::string cle = g->cle != nullptr ? g->cle : Cle_du_delimitateur(g->genre, false);
     const std::int32_t l = Largeur_de_colonne(cle.c_str(), Largeur_par_defaut_de_colonne(cle), largeur_client);
     if (x - l < gauche_minimale) continue;
     x -= l;
@@ -172,8 +185,10 @@ std::int32_t Disposer_les_panneaux_de_couleur(std::int32_t droite, std::int32_t 
       yb += d.hauteur;
     }
     if (auto* p = dynamic_cast<twpanel*>(g->panneau())) p->Regler_lascensseur();
-    Creer_et_deplacer_une_goulotte(Fenetre_cadre(), g->genre, g->panneau(), x, haut, bas - haut);
-    x -= Largeur_des_separateurs();
+    if (g->genre != TDenom_UnKnow) {
+      Creer_et_deplacer_une_goulotte(Fenetre_cadre(), g->genre, g->panneau(), x, haut, bas - haut);
+      x -= Largeur_des_separateurs();
+    }
   }
   return x;
 }

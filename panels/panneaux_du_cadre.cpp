@@ -12,6 +12,7 @@
 #include "panels/panneaux_couleurs_du_cadre.h"  // the colour, gradient and typeface panels
 #include "panels/panneaux_module.h"  // Demarrer_le_module_des_panneaux
 #include "panels/panneaux_textures.h"  // the texture and pictogram panels
+#include "panels/plein_ecran.h"     // Installer_le_plein_ecran
 #include "panels/title_palette.h"    // the title bars
 #include "panels/wpanel.h"           // twpanel, wpanel_elements
 #include "panels/wdepla_layer.h"     // twdepla_layer
@@ -113,6 +114,7 @@ void Creer_les_panneaux(TWinbase* cadre) {
   Creer_les_panneaux_de_couleur(cadre);
   Creer_les_panneaux_de_textures(cadre);
   Creer_la_fenetre_iconique(cadre);
+  Installer_le_plein_ecran();
 }
 
 std::int32_t Position_du_separateur_lue(std::int32_t hauteur_du_cadre, std::int32_t hauteur_de_colonne) {
@@ -157,7 +159,7 @@ std::int32_t Disposer_la_colonne_principale(std::int32_t droite, std::int32_t ha
   TWinbase* titre_perimetre = Titre_du_perimetre();
   for (TWinbase* w : {static_cast<TWinbase*>(wpanel_elements), wpanel_layer, wdepla_layer, wpanel_perimetre_synthetic,
                       static_cast<TWinbase*>(Panneau_menu()), static_cast<TWinbase*>(title_palette_elements),
-                      static_cast<TWinbase*>(title_palette_calques), wpanel_attr,
+                      static_cast<TWinbase*>(title_palette_calques),
                       static_cast<TWinbase*>(wpanel_perimetre), titre_perimetre})
     cacher(w);
   Cleaner_la_liste_des_delimitateur();

@@ -13,6 +13,7 @@
 #include "model/col_plan.h"
 #include "model/tforme_color.h"
 #include "model/tforme_dessin.h"
+#include "panels/wpanel_cotation.h"  // the dimension-style panel follows the dimension sliders
 #include "panels/wpanel_layer.h"  // Dessin_des_panneaux
 #include "platform/gdi/gdi.h"
 #include "platform/win/menus.h"
@@ -555,6 +556,11 @@ void twpanelattr::wmtell_parent_slider_move(TMessage& msg) {
     un_slide_value_transparence->set_slide_value(Transparence_affichee(v));
     appliquer(sct_transparence);
   } else {
+    if ((id == 117 || id == 118) && wpanel_cotation != nullptr) {
+      if (id == 117) wpanel_cotation->angle_cotation_en_degre = v;
+      else wpanel_cotation->longeur_des_angle_cotation = 10 * v;
+      wpanel_cotation->Invalidate();
+    }
     for (const auto& s : simples) {
       if (s.id != id) continue;
       afficher(s.affichage);

@@ -32,6 +32,7 @@
 #include "panels/armoire.h"            // the cupboard
 #include "panels/barre_popup.h"        // the pop-up bars
 #include "panels/panneaux_couleurs_du_cadre.h"  // the colour, gradient and typeface panels
+#include "panels/plein_ecran.h"  // the full-screen board's DXF colour list
 
 namespace {
 
@@ -111,6 +112,10 @@ void Tcadre_Window::Create_ces_sous_fenetres() {
   };
   Creer_les_barres_popup(this);
   Creer_l_armoire(this);
+  ouvrir_la_palette_dxf = [](TWinbase* owner) {
+    auto* p = new TPalette_original(owner);  // freed with its window
+    return p->hwindow;
+  };
   enfants_caches = false;
   fenetres_enfants_creees = true;
   interface_prete = true;

@@ -225,9 +225,12 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Affichage, 9409, "Gradians", "", "Panneaux"},
       {TMP_Affichage, 9584, "Textures", "", "Panneaux"},
       {TMP_Affichage, 9585, "Pictogrammes", "", "Panneaux"},
+      {TMP_Affichage, 637, "Atttributs", "", "Panneaux"},
+      {TMP_Affichage, 23, "Cotation", "", "Panneaux"},
       {TMP_Affichage, 0, "", ""},
       {TMP_Affichage, 995, "Aspirer une couleur", ""},
       {TMP_Affichage, 9447, "Plein écran", ""},
+      {TMP_Affichage, 9367, "Pleine écran inventeur", ""},
       {TMP_Affichage, 9145, "Afficher l'écran d'accueil...", ""},
 
       {TMP_Grille, 9319, "Visible", ""},

@@ -273,6 +273,8 @@ class TDisque_window_base : public SingletonWindowBase {
   LongBool panel_16million = 0;               // 9517: the 160-colour list
   LongBool panel_arc_en_ciel = 0;             // 9930: the rainbow panel
   LongBool panel_divadudidiv = 0;             // 9545: the divadudidiv panel, its slider and strip
+  LongBool panel_attributs = 0;               // 637: the attribute panel
+  LongBool panel_cotation = 0;                // 23: the dimension-style panel
   // The font dialog and the text box (the tests answer in their place).
   bool (*demander_une_typographie)(HWND owner, char* nom, std::int32_t& taille, COLORREF& couleur, bool& gras,
                                    bool& italique, bool& souligne, bool& barre) = nullptr;

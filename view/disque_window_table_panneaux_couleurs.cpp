@@ -5,6 +5,7 @@
 #include "framework/wmain_services.h"  // wmain_resize
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
+#include "view/panneaux_state.h"  // recharger_le_panneau_des_attributs
 
 namespace {
 
@@ -17,11 +18,20 @@ void basculer(TDisque_window& w, std::int32_t) {
   w.Redraw(-1);
 }
 
+// The attribute panel shows the element selected last as soon as it opens,
+// not only at the next change of selection.
+void basculer_les_attributs(TDisque_window& w, std::int32_t c) {
+  basculer<&TDisque_window_base::panel_attributs>(w, c);
+  if (w.panel_attributs != 0 && recharger_le_panneau_des_attributs) recharger_le_panneau_des_attributs();
+}
+
 const Tcommande kPanneaux[] = {
+    {23, 23, basculer<&TDisque_window_base::panel_cotation>},
     {621, 621, basculer<&TDisque_window_base::panel_barre_visible_fonte>},
     {622, 622, basculer<&TDisque_window_base::panel_barre_visible_color>},
     {623, 623, basculer<&TDisque_window_base::panel_barre_palette>},
     {634, 634, basculer<&TDisque_window_base::panel_barre_gradian>},
+    {637, 637, basculer_les_attributs},
     {888, 888, basculer<&TDisque_window_base::panel_barre_visible_truetype>},
     {9409, 9409, basculer<&TDisque_window_base::panel_degrader>},
     {9517, 9517, basculer<&TDisque_window_base::panel_16million>},

@@ -43,6 +43,7 @@
 #include "framework/divadudidiv_panel.h"  // window_divadudidiv
 #include "panels/wpanel_fontes.h"
 #include "panels/wpanel_perimetre.h"
+#include "panels/wpanelattr.h"  // twpanelattr
 #include "platform/system/command_mapper.h"  // set_desktop_launches_recorded
 #include "view/panneaux_state.h"  // wpanel_layer
 #include "foundation/trec_pref.h"
@@ -470,7 +471,8 @@ TEST_F(Cadre, PanelItemsAreCheckedWhileTheirPanelsShow) {
   } cas[] = {{782, &TDisque_window_base::panel_layer},
              {9930, &TDisque_window_base::panel_arc_en_ciel},
              {621, &TDisque_window_base::panel_barre_visible_fonte},
-             {9903, &TDisque_window_base::panel_perimeter}};
+             {9903, &TDisque_window_base::panel_perimeter},
+             {637, &TDisque_window_base::panel_attributs}};
   for (const auto& c : cas) {
     ouvrir();
     const bool avant = Disque_window->*c.interrupteur != 0;
@@ -730,6 +732,36 @@ TEST_F(Cadre, ThePerimeterPanelAboveTheLayersAndEachColourPanelInItsColumn) {
   EXPECT_FALSE(IsWindowVisible(wpanel_perimetre->hwindow));
   EXPECT_EQ(dans_le_cadre(wpanel_elements).bottom, dans_le_cadre(wdepla_layer).top);
   for (WPARAM commande : {621, 9545}) SendMessageA(Disque_window->hwindow, WM_COMMAND, commande, 0);
+}
+
+// The "Atttributs" item (637) shows the attribute panel in a column of its
+// own under its title bar, at "Attribute width", already showing the element
+// selected last; the item again, or its title bar's bubble, hides it.
+TEST_F(Cadre, TheAttributePanelItemShowsThePanelLoadedFromTheSelection) {
+  MoveWindow(cadre_Window->hwindow, 0, 0, 1900, 900, TRUE);
+  TCalque* c = Disque_window->wmsg.col_dessin->calque_actif();
+  auto* f = document::carre(0, 0, 500);
+  f->rec_ombre.activer = -1;
+  f->rec_ombre.angle = 135;
+  c->metalist::insert(f);
+  c->tout_selectionner();
+  auto* p = dynamic_cast<twpanelattr*>(wpanel_attr);
+  ASSERT_NE(p, nullptr);
+  EXPECT_FALSE(IsWindowVisible(p->hwindow));
+  SendMessageA(cadre_Window->hwindow, WM_COMMAND, 637, 0);
+  platform::run_until_idle();
+  ASSERT_TRUE(IsWindowVisible(p->hwindow));
+  RECT r, d;
+  GetWindowRect(p->hwindow, &r);
+  GetWindowRect(Disque_window->hwindow, &d);
+  EXPECT_EQ(r.right - r.left, 195);
+  EXPECT_LE(d.right, r.left);
+  EXPECT_TRUE(p->un_slide_on_ou_off_ombre->etat);
+  EXPECT_EQ(p->un_slide_shadow_direction->value, 135);
+  SendMessageA(cadre_Window->hwindow, WM_COMMAND, 637, 0);
+  platform::run_until_idle();
+  EXPECT_FALSE(IsWindowVisible(p->hwindow));
+  EXPECT_EQ(Disque_window->panel_attributs, 0);
 }
 
 // Docked columns that would leave the drawing too narrow stay hidden until
