@@ -2,6 +2,7 @@
 // every kind, which gathers the block's values and makes, at its end, the
 // figure its opening line names.
 
+#include <algorithm>  // clamp
 #include <cmath>  // fabs
 #include <map>
 #include <memory>
@@ -37,6 +38,7 @@ IMPATO lecture_forme_dk(Tlecture_ato& l) {
   std::string nom = "?";
   bool cadre_lu = false, terre = false, segments = false;
   bool hls = false, exponentielle = false, sirius = false, soleil = false, transparence_surface = false;
+  bool passageres = false, lignes_radiales = false;
   double angle_exact = 0;
   bool exact_lu = false;
   TRect cadre{0, 0, 0, 0};
@@ -55,7 +57,11 @@ IMPATO lecture_forme_dk(Tlecture_ato& l) {
     else if (line_contain("Exponentielle")) exponentielle = extract_integer() == 1;
     else if (line_contain("sirius")) sirius = extract_integer() == 1;
     else if (line_contain("soleil")) soleil = extract_integer() == 1;
-    else if (line_contain("transpacence")) transparence_surface = extract_integer() == 1;
+    // The ray circle's writer spells it "transparence"; older readers looked
+    // for "transpacence" and lost it.
+    else if (line_contain("transpacence") || line_contain("transparence=")) transparence_surface = extract_integer() == 1;
+    else if (line_contain("Couleurs_de_transitions")) passageres = extract_integer() == 1;
+    else if (line_contain("lignes radiales")) lignes_radiales = extract_integer() == 1;
     else if (line_contain("Variables")) {
       if (lecture_des_Variables(l, variables) == IMPATO_end_of_file_premature) return IMPATO_end_of_file_premature;
     } else if (line_contain("name")) nom = decode_name(ligne_courante);
@@ -98,8 +104,10 @@ IMPATO lecture_forme_dk(Tlecture_ato& l) {
                                               val("Number of random pixel"));
   else if (o == "Arbre{") {
     auto t = std::make_unique<tformedb_arbo>(x, y, r);
-    t->Nb_branche = val("nb_branche");
-    t->Nb_profondeur = val("profondeur");
+    t->Nb_branche = std::clamp(val("nb_branche"), 0, 33);
+    // The branch length divides by depth - 1, and the figure grows as the
+    // factorial of the depth: held to what the tree's dialog allows.
+    t->Nb_profondeur = std::clamp(val("profondeur"), 2, 6);
     t->Angle_defaut_possible = val("angle default");
     t->Should_be_offseted_by_this_angle = val("angle offset");
     t->En_couleur = non_0("colored");
@@ -144,6 +152,8 @@ IMPATO lecture_forme_dk(Tlecture_ato& l) {
     t->bool_sirius = sirius;
     t->bool_transparence_de_surface = transparence_surface;
     t->bool_apparence_du_soleil = soleil;
+    t->bool_couleurs_passageres = passageres;
+    t->bool_rayon = lignes_radiales;
     f = std::move(t);
   } else if (o == "formvbomb{") f = std::make_unique<tformedk_bomber_vertical>(x, y, val("width"), val("height"));
   else if (o == "formhbomb{") f = std::make_unique<tformedk_bomber_horizontal>(x, y, val("width"), val("height"));

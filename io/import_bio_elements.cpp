@@ -5,6 +5,7 @@
 // block's last record; groups and blends read their members with a nested
 // run of the record loop.
 
+#include <algorithm>  // clamp
 #include <memory>
 #include <vector>
 
@@ -460,7 +461,8 @@ void Lecteur_bio::lecture_d_une_image() {
 namespace {
 
 // The figure of a parametric kind code; nullptr for a kind this program
-// makes no figure of (728, the flood fill's, among them).
+// makes no figure of. The flood-fill marker (728) is read too: left out,
+// a marker saved in the binary form was lost at the next opening.
 std::unique_ptr<tformedk> figure_du_genre(std::int32_t genre) {
   switch (genre) {
     case 336: case 337: return std::make_unique<tformedk>(0, 0, 0, 0, false);
@@ -484,6 +486,7 @@ std::unique_ptr<tformedk> figure_du_genre(std::int32_t genre) {
     case 586: return std::make_unique<tformedk_blackholl>(0, 0, 0);
     case 588: return std::make_unique<Tformedk_cadre_marin>(0, 0, 0, 0);
     case 613: return std::make_unique<tformedk_raycircle>(0, 0, 0);
+    case 728: return std::make_unique<tformedb_floodfill>(0, 0);
     case 864: return std::make_unique<Tformedkanneau>(0, 0, 0, 0);
     default: return nullptr;
   }
@@ -566,8 +569,10 @@ void Lecteur_bio::lecture_digital_kind() {
       case 2509: if (lune) lune->option_abstrait = b; break;
       case 2603: if (piece) piece->l = v; break;
       case 2604: if (piece) piece->h = v; break;
-      case 2701: if (arbre) arbre->Nb_branche = v; break;
-      case 2702: if (arbre) arbre->Nb_profondeur = v; break;
+      // Held to the tree dialog's bounds: the figure grows as the factorial
+      // of the depth, and its branch length divides by depth - 1.
+      case 2701: if (arbre) arbre->Nb_branche = std::clamp(v, 0, 33); break;
+      case 2702: if (arbre) arbre->Nb_profondeur = std::clamp(v, 2, 6); break;
       case 2703: if (arbre) arbre->Angle_defaut_possible = v; break;
       case 2704: if (arbre) arbre->Should_be_offseted_by_this_angle = v; break;
       case 2705: if (arbre) arbre->En_couleur = b; break;
@@ -597,11 +602,11 @@ void Lecteur_bio::lecture_digital_kind() {
       case 2928: if (rayons && arret) arret->transparent = v; break;
       default:
         if (rayons && r.tag >= 2915 && r.tag <= 2925) {
-          bool* champs[11] = {&rayons->bool_effet_escompter,     &rayons->bool_dessin_etoile_de_carte,
-                              &rayons->bool_dessin_multiple_coins, &rayons->bool_condition_carre,
-                              &rayons->bool_apparence_du_soleil, &rayons->bool_rayon,
-                              &rayons->bool_sirius,              &rayons->bool_with_hls,
-                              &rayons->bool_with_exp,            &rayons->bool_transparence_de_surface,
+          bool* champs[11] = {&rayons->bool_effet_escompter,     &rayons->bool_condition_carre,
+                              &rayons->bool_dessin_etoile_de_carte, &rayons->bool_dessin_multiple_coins,
+                              &rayons->bool_rayon,               &rayons->bool_sirius,
+                              &rayons->bool_with_hls,            &rayons->bool_with_exp,
+                              &rayons->bool_transparence_de_surface, &rayons->bool_apparence_du_soleil,
                               &rayons->bool_couleurs_passageres};
           *champs[r.tag - 2915] = b;
         }

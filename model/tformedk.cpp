@@ -70,12 +70,20 @@ const char* texte_propre(std::int32_t id) {
     case 368: return "formhpiston";
     case 369: return "formvland";
     case 370: return "formhland";
+    case 371: return "delta";
+    case 477: return "light_source";
     case 479: return "cone";
     case 505: return "Cible";
     case 506: return "Nucléaire";
     case 507: return "Division";
     case 508: return "Hélice";
     case 578: return "Arbre";
+    case 579: return "profondeur";
+    case 580: return "angle offset";
+    case 581: return "angle default";
+    case 582: return "colored";
+    case 583: return "rainbow";
+    case 584: return "sheet visible";
     case 586: return "formblackholl";
     case 588: return "formcadremarine";
     case 589: return "Horizontal division";
@@ -85,19 +93,31 @@ const char* texte_propre(std::int32_t id) {
     case 611: return "color mark";
     case 612: return "color separation";
     case 613: return "formraycircle";
+    case 615: return "Choose";
     case 616: return "simuler";
     case 662: return "rect=";
     case 663: return "angle=";
+    case 693: return "pos=";
     case 728: return "FormFloodFill";
     case 768: return "Abstrait";
     case 798: return "Red lines";
     case 799: return "With axis";
     case 864: return "formring";
     case 865: return "pencil";
+    case 870: return "brillant";
+    case 871: return "square";
+    case 872: return "étoile";
+    case 873: return "multiple coins";
+    case 874: return "Hue_lum_sat";
+    case 875: return "Exponentielle";
+    case 876: return "Sirius";
+    case 877: return "transparence";
+    case 878: return "soleil";
     case 1011: return "With fade";
     case 1150: return "Orientation de la lune";
     case 1151: return "Terre";
     case 1152: return "etoile_afficher_les_segments";
+    case 1153: return "Couleurs_de_transitions";
     default: return "";
   }
 }
@@ -290,6 +310,3 @@ void tformedk::Out_Xml_digit_param(TStream* s) {
   Out_Xml_data(s, "disque", bool_disque);
 }
 
-// ---- the other kinds -----------------------------------------------------------------------
-
-node* tformedk_raycircle::Clone() { return new tformedk_raycircle(*this); }

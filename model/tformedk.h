@@ -21,10 +21,14 @@
 //   tformedk_rect.cpp       the rectangular shapes: tube frame, marine frame
 //   tformedk_mecanique.cpp  the mechanical profiles
 //   tformedk_goutte.cpp     the water drop
+//   tformedk_arbre.cpp      flood-fill marker and tree
+//   tformedk_trou_noir.cpp  black hole
+//   tformedk_rayons.cpp     ray circle
 //
 // Lengths are twips unless stated; renderers work in pixels.
 
 #include <cstdint>  // int32_t, uint8_t, uint16_t
+#include <functional>
 #include <memory>   // unique_ptr
 #include <string>
 #include <vector>
@@ -205,22 +209,46 @@ class tformedk_spirale : public tformedk {
 
 // ---- the other kinds, as the readers make them -----------------------------------
 
+// A point at which the GDI painting floods the area of uniform colour
+// under it with the fill colour, at every repaint and over whatever the
+// shapes below painted; a light of that colour in POV-Ray scenes. The own
+// renderer draws it as the base torus (radii 100 and 100).
 class tformedb_floodfill : public tformedk {
  public:
-  tformedb_floodfill(std::int32_t x_, std::int32_t y_) : tformedk(x_, y_, 0, 0, true) {}
+  tformedb_floodfill(std::int32_t x_, std::int32_t y_) : tformedk(x_, y_, 100, 100, false) {}
   std::uint16_t get_kid_name() override { return 728; }
   node* Clone() override { return new tformedb_floodfill(*this); }
+  // Floods at the centre; only inside `clip` (logical units) when given.
+  void paint(HDC dc, TRect* clip) override;
+  // A 256 x 512 twips frame with a small flag at its top-left corner.
+  void Paint_selection(HDC dc, enum_outils tool, bool frame) override;
+  void Export_POV(TpovStream* pov) override;
 };
 
+// A black core with a ragged, randomly drawn edge in a halo brightening
+// towards the rim of a disc of radius 2r. The edge trembles from one
+// repaint to the next; GDI+ may colour the halo in the fill colour's hue.
 class tformedk_blackholl : public tformedk {
  public:
-  tformedk_blackholl(std::int32_t x_, std::int32_t y_, std::int32_t r_) : tformedk(x_, y_, r_, 0, true) {}
-  bool bool_d_une_couleur_particuliere = false;
+  tformedk_blackholl(std::int32_t x_, std::int32_t y_, std::int32_t r_) : tformedk(x_, y_, r_, r_, false) {}
+  bool bool_d_une_couleur_particuliere = false;  // "mono"
+  // The core's radius (pixels) per tenth of a degree, from the last painting.
+  double arable[3601] = {};
   std::uint16_t get_kid_name() override { return 586; }
   node* Clone() override { return new tformedk_blackholl(*this); }
+  void Export_ato(TStream* stream, bool& flag, HWND window) override;
+  void Under_Export_ato_binaire(node* collector) override;
+  void paint(HDC dc, TRect* clip) override;
+  void rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, float scale, bool flag,
+            std::uint32_t colour) override;
+  // A random walk of the core's edge for a disc of R pixels, symmetric
+  // about the horizontal axis, starting at R / 2, never above R.
+  void Calcul_arable(double R);
+  // The core's radius in the direction of (px, py) from (cx, cy).
+  double rayon_du_coeur(std::int64_t cx, std::int64_t cy, std::int64_t px, std::int64_t py) const;
+  // The halo's grey at distance d for core radius o and disc radius R.
+  static std::uint8_t gris_du_halo(double d, double o, double R);
 };
-
-
 
 // A disk shaded as a lit hemisphere: a Phong highlight around the light
 // direction, optional pattern lines, red lightning rays (GDI), axes and
@@ -268,13 +296,44 @@ class tformedk_demisphere : public tformedk {
   static void Exporter_un_cercle_en_svg(TStream* stream, double x, double y, double radius, std::uint32_t colour);
 };
 
+class TCalque;
+
+// A branching figure grown from its centre: a trunk disc, a first ring of
+// Nb_branche branches, then Nb_profondeur levels where each end splits into
+// more and more sub-branches, with optional leaves at the last ends.
 class tformedb_arbo : public tformedk {
  public:
-  tformedb_arbo(std::int32_t x_, std::int32_t y_, std::int32_t r_) : tformedk(x_, y_, r_, 0, true) {}
-  std::int32_t Nb_branche = 0, Nb_profondeur = 0, Angle_defaut_possible = 0, Should_be_offseted_by_this_angle = 0;
-  bool En_couleur = false, Arc_en_ciel = false, Afficher_les_feuilles = false;
+  tformedb_arbo(std::int32_t x_, std::int32_t y_, std::int32_t r_);
+  std::int32_t Nb_branche = 3;
+  std::int32_t Nb_profondeur = 3;                      // at least 2 when drawn
+  std::int32_t Angle_defaut_possible = 0;              // degrees, random bound (excluded)
+  std::int32_t Should_be_offseted_by_this_angle = 0;   // degrees
+  bool En_couleur = true, Arc_en_ciel = true, Afficher_les_feuilles = true;
   std::uint16_t get_kid_name() override { return 578; }
   node* Clone() override { return new tformedb_arbo(*this); }
+  void Export_ato(TStream* stream, bool& flag, HWND window) override;
+  void Under_Export_ato_binaire(node* collector) override;
+  void paint(HDC dc, TRect* clip) override;
+  void rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, float scale, bool flag,
+            std::uint32_t colour) override;
+  void Export_POV(TpovStream* pov) override;
+  // The same figure as paths and circles of `layer`; the tree stays.
+  void Explose_arborecence(TCalque* layer);
+
+  // One piece of the grown figure (twips).
+  struct Trace {
+    enum Genre : std::uint8_t { tronc, branche, feuille } genre;
+    TPoint p, e;             // branch: start and end; trunk and leaf: centre in p
+    std::int32_t largeur;    // branch width W; trunk and leaf: radius
+    std::int32_t niveau;     // -1 for the first ring
+    std::uint32_t couleur;
+  };
+  // Grows the tree once (a new random draw for each call), handing every
+  // piece in drawing order to `f`.
+  void Pousser(const std::function<void(const Trace&)>& f) const;
+  // The half-length L of a branch (branches are 2L long).
+  std::int32_t Demi_longueur() const;
+  std::int32_t Profondeur() const { return Nb_profondeur < 2 ? 2 : Nb_profondeur; }
 };
 
 // A disk drawn as the moon at a phase: a shadow disk of the same radius,
@@ -349,19 +408,38 @@ class tformedk_evolution_lune : public tformedk {
   std::shared_ptr<const Texels> texels_lune_, texels_terre_;
 };
 
+// A disc of radius 2r filled with one of several radiating patterns: N
+// rays shaded across their width, a gradient about N rim points, a compass
+// star, a shine with four sparkles, a sun, vertical chords ("Sirius") or
+// 361 radial lines. GDI draws the rays alone; GDI+ every pattern.
+enum T_choix_des_rayons : std::uint8_t { TCR_onduler = 0, TCR_rectligne = 1, TCR_tubulaire = 2 };
+
 class tformedk_raycircle : public tformedk {
  public:
-  tformedk_raycircle(std::int32_t x_, std::int32_t y_, std::int32_t r_) : tformedk(x_, y_, r_, 0, true) {}
-  std::int32_t val_nb_branche = 0, val_space_for_ray = 0;
-  std::uint8_t choix_du_dessin = 0;
+  tformedk_raycircle(std::int32_t x_, std::int32_t y_, std::int32_t r_);
+  std::int32_t val_nb_branche = 8, val_space_for_ray = 5;
+  std::uint8_t choix_du_dessin = TCR_onduler;
   bool bool_multicolor = false;
-  std::int32_t barioler = 0;
-  bool bool_effet_escompter = false, bool_dessin_etoile_de_carte = false, bool_dessin_multiple_coins = false;
-  bool bool_condition_carre = false, bool_apparence_du_soleil = false, bool_rayon = false, bool_sirius = false;
+  std::int32_t barioler = 1;
+  bool bool_effet_escompter = false, bool_condition_carre = false, bool_dessin_etoile_de_carte = false;
+  bool bool_dessin_multiple_coins = true, bool_rayon = false, bool_sirius = false;
   bool bool_with_hls = false, bool_with_exp = false, bool_transparence_de_surface = false;
-  bool bool_couleurs_passageres = false;
+  bool bool_apparence_du_soleil = false, bool_couleurs_passageres = false;
   std::uint16_t get_kid_name() override { return 613; }
   node* Clone() override;
+  void Export_ato(TStream* stream, bool& flag, HWND window) override;
+  void Under_Export_ato_binaire(node* collector) override;
+  void paint(HDC dc, TRect* clip) override;
+  void rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, float scale, bool flag,
+            std::uint32_t colour) override;
+
+  // The rays' N as drawn: 1 .. 257 (the rim point table's size).
+  std::int32_t Branches() const;
+  // The ray rule for a pixel at distance d and direction a (degrees) in a
+  // disc of R pixels; false when the pixel lies between the rays.
+  bool couleur_du_rayon(double d, double a, double R, std::uint32_t& colour) const;
+  // The colour of the gradient stops at `position` (0..1000).
+  std::uint32_t couleur_des_arrets(double position) const;
 };
 
 // Inside a circle of radius r, n sectors whose borders take the fill colour

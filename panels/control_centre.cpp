@@ -128,6 +128,9 @@ TWindowControle* Creer_le_centre_de_controle(TWinbase* cadre) {
   centre_de_controle_services.afficher_l_angle = [](double angle) {
     if (WindowControle != nullptr && WindowControle->Is_Visible()) WindowControle->Afficher_l_angle_de_rotation_en_radian(angle);
   };
+  centre_de_controle_services.poster = [](std::int32_t id) {
+    if (WindowControle != nullptr) WindowControle->Post_Commande(WPARAM(id), 0);
+  };
   centre_de_controle_services.montrer = [] {
     if (WindowControle == nullptr) return;
     WindowControle->visibility = true;

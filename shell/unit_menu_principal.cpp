@@ -29,6 +29,7 @@ constexpr const char* kPalettes = "Palettes de couleurs";
 constexpr const char* kCercle = "Cercle";
 constexpr const char* kLigne = "Ligne";
 constexpr const char* kEffetsLignes = "Effets sur les lignes";
+constexpr const char* kLigneSpeciale = "Ligne Spécial";
 constexpr const char* kFigures = "Figures";
 constexpr const char* kFonctions = "Fonctions";
 constexpr const char* kProjections = "Projection";
@@ -316,6 +317,16 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 9414, "Individualiser les segments", "", kEffetsLignes},
       {TMP_Edition, 9412, "Ajouter le rayon aux quatres coins", "", kEffetsLignes},
       {TMP_Edition, 9204, "Déterminer le millieu de l'ensemble", "", kEffetsLignes},
+      {TMP_Edition, 9302, "Afficher les flèches", "", kEffetsLignes},
+      {TMP_Edition, 9303, "Afficher la cotation", "", kEffetsLignes},
+      {TMP_Edition, 9373, "Obtenir un chemin égale aux épaisseurs", "", kEffetsLignes},
+      {TMP_Edition, 10599, "Tous les éléments de tous les calques en filet normal", "", kEffetsLignes},
+      {TMP_Edition, 77, "Ligne Normal", "", kLigneSpeciale},
+      {TMP_Edition, 76, "Ligne Gribouille", "", kLigneSpeciale},
+      {TMP_Edition, 75, "Ligne au Hasard", "", kLigneSpeciale},
+      {TMP_Edition, 74, "Ligne Prolonger", "", kLigneSpeciale},
+      {TMP_Edition, 73, "Ligne Zig Zag", "", kLigneSpeciale},
+      {TMP_Edition, 72, "Ligne Circulaire", "", kLigneSpeciale},
       {TMP_Edition, 853, "Dessiner un cylindre...", "", kEffetsLignes},
       {TMP_Edition, 9427, "Créer un point...", "", "Créer"},
       {TMP_Edition, 9428, "Créer un segment de droite...", "", "Créer"},

@@ -16,3 +16,7 @@ void Montrer_le_centre_de_controle() {
 void Afficher_l_angle_au_centre_de_controle(double radians) {
   if (centre_de_controle_services.afficher_l_angle) centre_de_controle_services.afficher_l_angle(radians);
 }
+
+void Poster_au_centre_de_controle(std::int32_t id) {
+  if (centre_de_controle_services.poster) centre_de_controle_services.poster(id);
+}

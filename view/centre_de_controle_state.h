@@ -4,6 +4,7 @@
 // window installs while it exists. An absent service is an absent control
 // centre: the call does nothing.
 
+#include <cstdint>
 #include <functional>
 
 // `afficher_les_cotations`: the control centre shows the dimensions of the
@@ -18,6 +19,8 @@ struct TCentre_de_controle_services {
   // Afficher_l_angle_de_rotation_en_radian: the four angle read-outs of an
   // angle in radians, until the next rebuild.
   std::function<void(double)> afficher_l_angle;
+  // Post_Commande: the command `id` posted to its window.
+  std::function<void(std::int32_t)> poster;
 };
 extern TCentre_de_controle_services centre_de_controle_services;
 
@@ -25,5 +28,7 @@ extern TCentre_de_controle_services centre_de_controle_services;
 void Actualiser_le_centre_de_controle();
 // Shows the control centre and sets centre_de_controle_visible.
 void Montrer_le_centre_de_controle();
+// Posts command `id` to the control centre.
+void Poster_au_centre_de_controle(std::int32_t id);
 // The control centre's angle read-outs of `radians` while a tool drags.
 void Afficher_l_angle_au_centre_de_controle(double radians);

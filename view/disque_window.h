@@ -9,10 +9,12 @@
 // drawing window installs (shell/wmain.h, `wmain_services`).
 
 #include <string>
+#include <vector>
 
 #include "platform/base/types.h"  // LongBool, TMessage
 #include "view/disque_window_base.h"  // TDisque_window_base
 #include "model/document_de_la_fenetre.h"  // Tdocument_de_la_fenetre
+#include "model/tforme_color_records.h"   // TDLN_Normal_extra_style_ligne
 #include "view/disque_window_fwd.h"
 #include "view/disque_window_ouvrir.h"  // Tvue_du_dessin
 
@@ -751,6 +753,42 @@ class TDisque_window : public TDisque_window_base {
   void Inserer_une_figure();                       // 10703
   void inserer_une_partition_musical();            // 10704
   void Parametrer_le_parallelogramme();            // 10705
+  // ---- One-click switches (disque_window_interrupteurs.cpp). The shape
+  // switches act on the active layer's last selected element of exactly
+  // the class named.
+  void Fonction_black_hool_by_blackandwhite();            // 823
+  void Fonction_black_hool_by_coloray();                  // 822
+  void Fonction_Nucleaire_en_Helice();                    // 796
+  void Change_parametre_goute_d_eau_inverser_sens();      // 9005
+  void Change_parametre_goute_d_eau_monochrome();         // 9004
+  void Change_parametre_goute_d_eau_multicolor();         // 9003
+  // 72..77 (style 77 - id); the menu hover previews with `enregistrer` false.
+  void Change_parametre_comme_une_ligne(TDLN_Normal_extra_style_ligne style, bool enregistrer);
+  void All_layer_en_style_normal_de_ligne();              // 10599
+  void Appliquer_l_anti_alisasing_flou_soften();          // 10584
+  void Appliquer_l_anti_alisasing_flou_Blur_more();       // 10585
+  void Appliquer_l_anti_alisasing_double();               // 10597
+  void Appliquer_l_anti_alisasing_quadruple();            // 10586
+  void Parametrage_ligne_en_gradian();                    // 9067
+  void Parametrage_ligne_en_radial();                     // 9068
+  void Parametrage_ligne_en_lineaire();                   // 9069
+  // 15000..15999: the texture file of entry `index` on the active layer.
+  void Affecter_le_nom_d_une_texture_en_cours(std::int32_t index);
+  std::vector<std::string> Les_noms_de_fichier_de_texture;
+  void Afficher_les_fleches();                            // 9302
+  void Afficher_la_cotation();                            // 9303
+  void Effet_obtenir_un_chemin_egale_aux_epaisseurs();    // 9373
+  void menu_evider();                                     // 10339
+  void Menu_Afficher_les_segments();                      // 10340
+  void menu_Afficher_monochrome();                        // 10341
+  void Change_moon_like_shadow_or_earth();                // 10342
+  void Change_byzance();                                  // 10343
+  void Changer_en_lune_Abstraite();                       // 10344
+  void Goutte_d_eau_Inverser_le_sens_vertical();          // 10347
+  void Goutte_d_eau_Multi_couleur();                      // 10348
+  void popup_Trame_Ajouter_fil_de_fer();                  // 10349
+  void Menu_Binary_Bit_Operations();                      // 10338
+  void Afficher_la_bisectrice();                          // 10244
   TWinbase* un_dialogue_little_text = nullptr;
   TWinbase* my_dialogue_window_text = nullptr;
   TWinbase* my_dialogue_placer_un_cercle = nullptr;

@@ -183,5 +183,8 @@ void TDisque_window::WMMENUSELECT(TMessage& msg) {
     Apercu_d_une_fonte(LOWORD(msg.WParam));
     if (Est_un_apercu_de_style_de_ligne(LOWORD(msg.WParam)))
       Affecter_style_ligne_a_la_selection(LOWORD(msg.WParam), false);
+    // The special line styles likewise, without an undo step.
+    if (const std::int32_t id = LOWORD(msg.WParam); id >= 72 && id <= 77)
+      Change_parametre_comme_une_ligne(TDLN_Normal_extra_style_ligne(77 - id), false);
   }
 }

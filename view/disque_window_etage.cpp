@@ -241,6 +241,7 @@ const Tcommande* commande_de(std::int32_t id) {
            Commandes_des_panneaux,
            Commandes_des_panneaux_de_couleur,
            Commandes_des_constructions,
+           Commandes_des_interrupteurs,
            Commandes_des_images,
            Commandes_des_photos,
            Commandes_des_masques,

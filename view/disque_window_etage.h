@@ -86,6 +86,7 @@ std::span<const Tcommande_du_second_etage> Commandes_des_constructions();      /
 std::span<const Tcommande_du_second_etage> Commandes_des_images();             // disque_window_table_images.cpp
 std::span<const Tcommande_du_second_etage> Commandes_des_figures_inserees();   // disque_window_table_inserees.cpp
 std::span<const Tcommande_du_second_etage> Commandes_des_gradians();           // disque_window_gradians.cpp
+std::span<const Tcommande_du_second_etage> Commandes_des_interrupteurs();      // disque_window_table_interrupteurs.cpp
 
 // ---- the gradients of the selection (view/disque_window_gradians.cpp) ----------------
 inline constexpr std::int32_t kCmdGradianPredefini = 734;  // .. 743: the ten predefined gradients

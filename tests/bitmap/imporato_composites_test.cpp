@@ -156,6 +156,25 @@ TEST_F(BlocsTexte, ParametricFiguresTakeTheirKindFromTheOpeningLine) {
   EXPECT_EQ(lire(texte({"formdisk{", "rayon=5"})), IMPATO_error_in_file);  // cut by the end
 }
 
+TEST_F(BlocsTexte, TreesAndRayCirclesFromDamagedValuesStayDrawable) {
+  // Depth below 2 divides the branch length by zero, a large one grows
+  // without end: held to 2..6. A ray circle keeps its count (the drawing
+  // holds it) and its older switch spelling reads.
+  ASSERT_EQ(lire({"Arbre{", "posx=100", "posy=100", "rayon=600", "profondeur=0", "nb_branche=500", "}", "Arbre{",
+                  "rayon=600", "profondeur=40", "}", "formraycircle{", "rayon=40", "nb_branche=1000",
+                  "transpacence=1", "}"}),
+            IMPATO_Ok);
+  ASSERT_EQ(calque().count(), 3);
+  EXPECT_EQ(element<tformedb_arbo>(0)->Nb_profondeur, 2);
+  EXPECT_EQ(element<tformedb_arbo>(0)->Nb_branche, 33);
+  EXPECT_EQ(element<tformedb_arbo>(1)->Nb_profondeur, 6);
+  auto* rayons = element<tformedk_raycircle>(2);
+  ASSERT_NE(rayons, nullptr);
+  EXPECT_EQ(rayons->val_nb_branche, 1000);
+  EXPECT_EQ(rayons->Branches(), 257);
+  EXPECT_TRUE(rayons->bool_transparence_de_surface);
+}
+
 TEST_F(BlocsTexte, DotScreenRowsAreFullRowsOfTheColumnCount) {
   // 3 columns and 7 dots: two rows of three, the seventh dot dropped.
   std::vector<std::string> b = {"buffer{", "kind=\"circle\"", "rect=0,0,900,900", "maxx=3", "maxy=3",

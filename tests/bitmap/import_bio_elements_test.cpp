@@ -123,20 +123,24 @@ TEST_F(BlocsBinaires, ImageFromSixPixelRecords) {
 }
 
 TEST_F(BlocsBinaires, ParametricFigures) {
-  // Kind 728 makes nothing and the element after it is read; a nuclear
-  // figure's rotation of 90 is a quarter turn, in radians.
+  // Kind 728 makes a flood-fill marker (records before the kind are
+  // ignored, a tag of another kind too); a nuclear figure's rotation of 90
+  // is a quarter turn, in radians.
   std::unique_ptr<Tforme_dessin> apres(elements::chemin("apres", 1, 1));
   ASSERT_TRUE(lire(std::vector<R>{{2000, 1}, {2002, 5}, {2001, 728}, {2002, 9}, {2800, 1}, {2000, 0}, {2000, 1},
                                   {2001, 506}, {2002, 300}, {2005, 50}, {2202, 6}, {2204, 1}, {2305, 90}, {2000, 0}} +
                    enregistrements(apres.get())));
-  ASSERT_EQ(calque().count(), 2);
-  auto* n = element<tformedk_nucleaire>(0);
+  ASSERT_EQ(calque().count(), 3);
+  auto* marqueur = element<tformedb_floodfill>(0);
+  ASSERT_NE(marqueur, nullptr);
+  EXPECT_EQ(marqueur->x, 9);
+  auto* n = element<tformedk_nucleaire>(1);
   ASSERT_NE(n, nullptr);
   EXPECT_DOUBLE_EQ(n->angle_rotation, 3.14159265358979323846 / 2);
   EXPECT_EQ(n->nb_division, 6);
   EXPECT_TRUE(n->helice);
   EXPECT_EQ(n->x, 300);
-  EXPECT_NE(element<Tforme_dessin>(1), nullptr);
+  EXPECT_NE(element<Tforme_dessin>(2), nullptr);
 }
 
 TEST_F(BlocsBinaires, RulesBlockReplacesTheRules) {

@@ -272,6 +272,7 @@ TEST_F(EditeursDeCercle, TreeRadiosNeedColourAndCancelGivesItBack) {
   auto* a = ajouter(new tformedb_arbo(5000, 5000, 1000));
   a->Nb_branche = 4;
   a->Nb_profondeur = 3;
+  a->En_couleur = a->Arc_en_ciel = false;  // a new tree is in colour: start from one colour
   editer(
       881,
       [&](HWND d) {

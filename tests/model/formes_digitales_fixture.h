@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "model/index_color.h"  // T_Col_point_couleur
 #include "model/tformedk.h"
 
 namespace formes_digitales {
@@ -77,6 +78,47 @@ inline std::vector<Sorte> sortes() {
       {"piston horizontal", [] { return habiller(new tformedk_piston_horizontal(300, 100, 1200, 400)); }, "formhpiston", 368},
       {"palier vertical", [] { return habiller(new tformedk_palier_vertical(-300, 100, 400, 1200)); }, "formvland", 369},
       {"palier horizontal", [] { return habiller(new tformedk_palier_horizontal(-300, 100, 1200, 400)); }, "formhland", 370},
+      {"goutte", [] { return habiller(new tformedk_goute_deau_inscrit(400, 500, 600, 900, true, true)); }, "formgoute", 360},
+      {"marqueur de remplissage", [] { return habiller(new tformedb_floodfill(2500, -300)); }, "FormFloodFill", 728},
+      {"arbre",
+       [] {
+         auto* f = new tformedb_arbo(3000, 2000, 1200);
+         f->set_name("Chêne");
+         f->Nb_branche = 5;
+         f->Nb_profondeur = 4;
+         f->Angle_defaut_possible = 30;
+         f->Should_be_offseted_by_this_angle = 45;
+         f->En_couleur = false;
+         f->Afficher_les_feuilles = false;
+         auto* a = habiller(f);
+         a->couleur_pinceau = RGB(10, 120, 20);
+         return a;
+       },
+       "Arbre", 578},
+      {"trou noir",
+       [] {
+         auto* f = new tformedk_blackholl(-800, 1500, 700);
+         f->bool_d_une_couleur_particuliere = true;
+         return habiller(f);
+       },
+       "formblackholl", 586},
+      {"cercle de rayons",
+       [] {
+         auto* f = new tformedk_raycircle(1800, 2200, 900);
+         f->val_nb_branche = 7;
+         f->val_space_for_ray = 12;
+         f->choix_du_dessin = TCR_tubulaire;
+         f->barioler = 3;
+         f->bool_multicolor = f->bool_effet_escompter = f->bool_condition_carre = true;
+         f->bool_dessin_multiple_coins = false;
+         f->bool_rayon = f->bool_sirius = f->bool_with_exp = f->bool_transparence_de_surface = true;
+         f->bool_apparence_du_soleil = f->bool_couleurs_passageres = true;
+         f->col_degra = std::make_unique<T_Col_point_couleur>();
+         f->col_degra->insert(new T_index_color(0, RGB(255, 0, 0), true));
+         f->col_degra->insert(new T_index_color(1000, RGB(0, 0, 255), true));
+         return habiller(f);
+       },
+       "formraycircle", 613},
   };
 }
 

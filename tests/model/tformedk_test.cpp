@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +37,11 @@
 #include "platform/vcl/encoding.h"
 #include "platform/vcl/graphics.h"
 #include "model/tformedk.h"
+#include "model/calque.h"
+#include "model/index_color.h"
+#include "model/tforme_dessin.h"
+#include "foundation/utile.h"
+#include "platform/vcl/sysutils.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "support/canvas.h"
 #include "support/checkers.h"
@@ -1246,6 +1253,325 @@ TEST_F(Figures, WaterDropRecordsAndOutline) {
   EXPECT_EQ(o.surface().get(10, 10), 0xFFFFFFu);
   EXPECT_EQ(o.surface().get(60, 159), 0x000000u);  // the disc's bottom
   test_support::expect_golden(o.surface(), "model/tformedk_goutte_contour");
+}
+
+}  // namespace
+
+// ---- flood-fill marker, tree, black hole, ray circle ------------------------------------------
+
+namespace {
+
+// A black closed square outline from (10, 10) to (40, 40) on a white canvas.
+void carre_ferme(HDC dc) {
+  HGDIOBJ stylo = SelectObject(dc, GetStockObject(BLACK_PEN));
+  HGDIOBJ brosse = SelectObject(dc, GetStockObject(HOLLOW_BRUSH));
+  Rectangle(dc, 10, 10, 41, 41);
+  SelectObject(dc, brosse);
+  SelectObject(dc, stylo);
+}
+
+int pixels_de(const test_support::Toile& t, std::uint32_t rgb) {
+  int n = 0;
+  for (std::uint32_t p : t.pixels()) n += p == rgb;
+  return n;
+}
+
+TEST_F(Figures, FloodFillMarkerFillsTheRegionUnderItAtEveryRepaintWithinTheClip) {
+  tformedb_floodfill m(20, 20);
+  EXPECT_EQ(m.r, 100);
+  EXPECT_EQ(m.r2, 100);
+  EXPECT_FALSE(m.bool_disque);
+  m.brush1.lbColor = RGB(255, 0, 0);
+  TRect tout{0, 0, 60, 60};
+  for (bool gdiplus : {false, true}) {
+    SCOPED_TRACE(gdiplus);
+    test_support::ToileOptions o;
+    o.gdiplus = test_support::ToileOptions::GdiPlus::lisse;
+    test_support::Toile t(60, 60, o);
+    carre_ferme(t.dc());
+    for (int repaint = 0; repaint < 2; ++repaint) {
+      if (gdiplus) m.rozo(nullptr, t.dc(), t.g(), &tout, 1.0f, false, 0);
+      else m.paint(t.dc(), &tout);
+      EXPECT_EQ(pixels_de(t, 0xFF0000u), 29 * 29);  // the square's inside, not its border
+      EXPECT_EQ(t.surface().get(5, 5), 0xFFFFFFu);
+    }
+  }
+  // The fill stays inside the clip; the seed outside it fills nothing.
+  test_support::Toile t(60, 60);
+  carre_ferme(t.dc());
+  TRect coin{0, 0, 25, 25};
+  m.paint(t.dc(), &coin);
+  EXPECT_EQ(pixels_de(t, 0xFF0000u), 14 * 14);
+  m.x = m.y = 30;
+  test_support::Toile u(60, 60);
+  carre_ferme(u.dc());
+  m.paint(u.dc(), &coin);
+  EXPECT_EQ(pixels_de(u, 0xFF0000u), 0);
+}
+
+TEST_F(Figures, FloodFillMarkerOutlineAndLight) {
+  tformedb_floodfill m(300, 600);
+  m.calcul();
+  test_support::Toile t(500, 900);
+  SelectObject(t.dc(), GetStockObject(BLACK_PEN));
+  m.Paint_selection(t.dc(), enum_outils{}, false);
+  EXPECT_EQ(t.surface().get(172, 344), 0x000000u);  // the frame's top-left corner
+  EXPECT_EQ(t.surface().get(118, 400), 0x000000u);  // the flag's end
+  EXPECT_EQ(t.surface().get(300, 600), 0xFFFFFFu);  // no handle at the centre
+
+  m.x = 1000, m.y = 2000;
+  m.brush1.lbColor = RGB(255, 0, 0);
+  m.calcul();
+  test_support::TempFolder dossier("tformedk");
+  const std::string f = dossier.path() + "/lumiere.pov";
+  {
+    TpovStream pov(f);
+    pov.passage = TPasPOV_couleur;
+    m.Export_POV(&pov);  // only in the graphics pass
+    pov.passage = TPasPOV_graphic;
+    m.Export_POV(&pov);
+  }
+  EXPECT_EQ(test_support::lire(f), "light_source {<1000,-2000>rgb<1,0,0>}\r\n");
+}
+
+// The pieces of one growth, counted by level (the first ring is -1).
+std::map<std::int32_t, std::int32_t> branches_par_niveau(const tformedb_arbo& a) {
+  std::map<std::int32_t, std::int32_t> n;
+  a.Pousser([&](const tformedb_arbo::Trace& t) {
+    if (t.genre == tformedb_arbo::Trace::branche) ++n[t.niveau];
+  });
+  return n;
+}
+
+TEST_F(Figures, TreeGrowsItsLevelsAndColours) {
+  tformedb_arbo a(0, 0, 1200);
+  EXPECT_EQ(a.r2, 1200);
+  EXPECT_FALSE(a.bool_disque);
+  EXPECT_EQ(a.couleur_pinceau, 0x00FF00u);
+  EXPECT_EQ(branches_par_niveau(a), (std::map<std::int32_t, std::int32_t>{{-1, 3}, {0, 6}, {1, 18}, {2, 72}}));
+  std::vector<tformedb_arbo::Trace> t;
+  a.Pousser([&](const tformedb_arbo::Trace& p) { t.push_back(p); });
+  ASSERT_FALSE(t.empty());
+  EXPECT_EQ(t[0].genre, tformedb_arbo::Trace::tronc);
+  EXPECT_EQ(t[0].largeur, 300);
+  EXPECT_EQ(t[1].e.x - t[1].p.x, 600);  // the first branch points east, 2L long
+  int feuilles = 0;
+  for (const auto& p : t)
+    if (p.genre == tformedb_arbo::Trace::feuille) {
+      ++feuilles;
+      EXPECT_EQ(p.largeur, 75);
+    }
+  EXPECT_EQ(feuilles, 72);
+
+  // Four branches turned by 45 degrees.
+  a.Nb_branche = 4;
+  a.Should_be_offseted_by_this_angle = 45;
+  std::vector<double> angles;
+  a.Pousser([&](const tformedb_arbo::Trace& p) {
+    if (p.niveau == -1 && p.genre == tformedb_arbo::Trace::branche)
+      angles.push_back(std::round(angle_degree(p.p.x, p.p.y, p.e.x, p.e.y)));
+  });
+  EXPECT_EQ(angles, (std::vector<double>{45, 135, 225, 315}));
+
+  // In one colour: branches in the fill colour, leaves in the pen's.
+  a.En_couleur = false;
+  a.brush1.lbColor = RGB(90, 60, 30);
+  a.Pousser([&](const tformedb_arbo::Trace& p) {
+    if (p.genre == tformedb_arbo::Trace::branche) {
+      EXPECT_EQ(p.couleur, RGB(90, 60, 30));
+    } else if (p.genre == tformedb_arbo::Trace::feuille) {
+      EXPECT_EQ(p.couleur, 0x00FF00u);
+    }
+  });
+  // A depth below 2 grows as 2 instead of dividing by zero.
+  a.Nb_profondeur = 0;
+  EXPECT_EQ(a.Demi_longueur(), 600);
+  EXPECT_EQ(branches_par_niveau(a).size(), 3u);
+}
+
+TEST_F(Figures, TreeRepaintsAlikeWithoutARandomAngleOnly) {
+  tformedb_arbo a(80, 80, 40);
+  EXPECT_EQ(a.Demi_longueur(), 10);
+  Rendus r1 = rendre(a, 160, 160), r2 = rendre(a, 160, 160);
+  EXPECT_EQ(r1.gdi->pixels(), r2.gdi->pixels());
+  test_support::expect_golden(r1.gdi->surface(), "model/tformedk_arbre_gdi");
+  test_support::expect_golden(r1.gdiplus->surface(), "model/tformedk_arbre_gdiplus",
+                              test_support::antialiased(2, 2, 160, 160));
+  test_support::expect_golden(*r1.zorid->surface(), "model/tformedk_arbre_zorid",
+                              test_support::antialiased(2, 2, 160, 160));
+  a.Angle_defaut_possible = 30;
+  Rendus r3 = rendre(a, 160, 160);
+  EXPECT_NE(r3.gdi->pixels(), r1.gdi->pixels());
+}
+
+TEST_F(Figures, TreeRecordsAndPovSpheres) {
+  tformedb_arbo a(1000, 2000, 300);
+  a.calcul();
+  const std::string t = bloc(&a);
+  EXPECT_NE(t.find("rayon=300\r\ninter=300\r\nname=\"\"\r\nnb_branche=3\r\nprofondeur=3\r\nangle default=0\r\n"
+                   "angle offset=0\r\ncolored=1\r\nrainbow=1\r\nsheet visible=1\r\n}\r\n"),
+            std::string::npos)
+      << t;
+  const auto b = binaire(a);
+  const std::vector<std::pair<std::int32_t, std::int32_t>> queue(b.end() - 8, b.end());
+  EXPECT_EQ(queue, (std::vector<std::pair<std::int32_t, std::int32_t>>{
+                       {2701, 3}, {2702, 3}, {2703, 0}, {2704, 0}, {2705, 1}, {2706, 1}, {2707, 1}, {2000, 0}}));
+
+  // A flat layer is given 5000: the first level after the ring at z 1.
+  tcol_plan plan;
+  auto* arbre = new tformedb_arbo(3000, 3000, 1200);
+  arbre->transparent = 255;
+  arbre->calcul();
+  plan.calque(0)->metalist::insert(arbre);
+  auto* lumiere = new tformedb_floodfill(3000, 1000);
+  lumiere->brush1.lbColor = RGB(255, 255, 255);
+  lumiere->calcul();
+  plan.calque(0)->metalist::insert(lumiere);
+  test_support::TempFolder dossier("tformedk");
+  const std::string f = dossier.path() + "/arbre.pov";
+  {
+    TpovStream pov(f);
+    plan.Export_Image_POV(nullptr, &pov);
+  }
+  const std::string texte = test_support::lire(f);
+  std::size_t spheres = 0;
+  for (std::size_t p = texte.find("sphere{<"); p != std::string::npos; p = texte.find("sphere{<", p + 1)) ++spheres;
+  EXPECT_EQ(spheres, 3u + 6u + 18u + 72u);
+  EXPECT_NE(texte.find("sphere{<3000,3000,0>,300\tpigment{color rgb<0,1,0>}}\r\n"), std::string::npos) << texte;
+  EXPECT_NE(texte.find(",1>,300\t"), std::string::npos);
+  EXPECT_NE(texte.find("light_source {<3000,-1000"), std::string::npos);
+  REQUIRE_TOOL("povray");
+  std::string sortie;
+  EXPECT_EQ(test_support::lancer({"povray", "+I" + f, "+O" + dossier.path() + "/a.png", "+W64", "+H48", "-D", "-GA"},
+                                 &sortie, dossier.path()),
+            0)
+      << sortie;
+}
+
+TEST_F(Figures, TreeExplodesIntoPathsOfTheLayer) {
+  tcol_plan plan;
+  TCalque* c = plan.calque(0);
+  tformedb_arbo a(2000, 2000, 1200);
+  a.Nb_branche = 2;
+  a.Nb_profondeur = 2;
+  a.Explose_arborecence(c);
+  // The trunk, 2 + 4 + 12 branches and 12 leaves.
+  EXPECT_EQ(c->count(), 1 + 2 + 4 + 12 + 12);
+  auto* tronc = dynamic_cast<Tforme_dessin*>(c->at(0));
+  ASSERT_NE(tronc, nullptr);
+  EXPECT_EQ(tronc->couleur_pinceau, 0x00FF00u);
+}
+
+TEST_F(Figures, BlackHoleEdgeCoreAndHalo) {
+  tformedk_blackholl h(50, 50, 20);
+  EXPECT_EQ(h.r2, 20);
+  EXPECT_FALSE(h.bool_disque);
+  for (double R : {4.0, 40.0, 400.0}) {
+    h.Calcul_arable(R);
+    EXPECT_EQ(h.arable[0], R / 2);
+    for (int i = 0; i <= 3600; ++i) {
+      ASSERT_EQ(h.arable[i], h.arable[3600 - i]);
+      ASSERT_LE(h.arable[i], R);
+      ASSERT_GE(h.arable[i], 0);
+    }
+  }
+  EXPECT_EQ(tformedk_blackholl::gris_du_halo(10, 10, 40), 0);
+  EXPECT_EQ(tformedk_blackholl::gris_du_halo(30, 10, 40), 128);
+  h.brush1.lbColor = RGB(255, 0, 0);
+  h.bool_d_une_couleur_particuliere = true;
+  for (int essai = 0; essai < 5; ++essai) {
+    Rendus r = rendre(h, 100, 100);
+    EXPECT_EQ(r.gdi->surface().get(50, 50), 0x000000u);       // GDI ignores the option
+    EXPECT_EQ(r.gdi->surface().get(90, 50), 0xFFFFFFu);       // distance R: never painted
+    EXPECT_EQ(r.gdi->surface().get(50, 10), 0xFFFFFFu);
+    EXPECT_NE(r.gdi->surface().get(89, 50), 0xFFFFFFu);
+    EXPECT_EQ(r.gdiplus->surface().get(50, 50), 0xFF0000u);   // the core in the fill colour
+  }
+  EXPECT_NE(bloc(&h).find("rayon=20\r\ninter=20\r\nmono=1\r\n}\r\n"), std::string::npos);
+  EXPECT_EQ(binaire(h)[binaire(h).size() - 2], std::make_pair(2800, 1));
+  h.bool_d_une_couleur_particuliere = false;
+  RandSeed = 52;
+  golden3(h, 100, 100, "trou_noir");
+}
+
+TEST_F(Figures, RayCircleRaysStandEveryPeriod) {
+  tformedk_raycircle c(0, 0, 50);
+  EXPECT_EQ(c.val_nb_branche, 8);
+  EXPECT_TRUE(c.bool_dessin_multiple_coins);
+  EXPECT_EQ(c.brush1.lbColor, 0x000000u);
+  EXPECT_EQ(c.couleur_pinceau, 0xFFFFFFu);
+  c.val_nb_branche = 7;
+  std::uint32_t k = 0;
+  for (double a : {0.0, 51.0, 102.0, 306.0, 357.0}) {
+    EXPECT_TRUE(c.couleur_du_rayon(0, a, 100, k)) << a;
+    EXPECT_EQ(k, 0xFFFFFFu) << a;  // the pen colour on the axis
+  }
+  EXPECT_FALSE(c.couleur_du_rayon(0, 25, 100, k));
+  EXPECT_FALSE(c.couleur_du_rayon(100, 0, 100, k));  // narrowed to nothing at the rim
+  c.choix_du_dessin = TCR_tubulaire;
+  EXPECT_FALSE(c.couleur_du_rayon(50, 0, 100, k));  // pinched at half the radius
+  EXPECT_TRUE(c.couleur_du_rayon(99, 0, 100, k));
+  // N beyond the point table, N = 1 with the sun, no division: drawn, no crash.
+  for (std::int32_t n : {300, 1, 0, -4}) {
+    SCOPED_TRACE(n);
+    c.val_nb_branche = n;
+    c.bool_apparence_du_soleil = n == 1;
+    c.val_space_for_ray = 100;
+    c.barioler = 0;
+    Rendus r = rendre(c, 100, 100);
+    EXPECT_GT(r.gdiplus->encres(), 0);
+  }
+}
+
+TEST_F(Figures, RayCirclePatternsAndRecords) {
+  // Each GDI+ pattern on its own; the default draws GDI rays, GDI+ corners.
+  tformedk_raycircle d(24, 24, 12);
+  d.brush1.lbColor = RGB(0, 0, 160);
+  d.couleur_pinceau = RGB(255, 255, 0);
+  d.transparent = 255;
+  golden3(d, 48, 48, "rayons");
+  const std::vector<std::pair<const char*, std::function<void(tformedk_raycircle&)>>> motifs = {
+      {"soleil", [](tformedk_raycircle& c) { c.bool_apparence_du_soleil = true, c.val_space_for_ray = 40; }},
+      {"sirius", [](tformedk_raycircle& c) { c.bool_sirius = true, c.bool_dessin_multiple_coins = false; }},
+      {"lignes", [](tformedk_raycircle& c) { c.bool_rayon = true, c.bool_dessin_multiple_coins = false; }},
+      {"etoile", [](tformedk_raycircle& c) { c.bool_dessin_etoile_de_carte = true, c.bool_dessin_multiple_coins = false; }},
+      {"brillant", [](tformedk_raycircle& c) { c.bool_effet_escompter = true, c.bool_dessin_multiple_coins = false; }},
+      {"rayons", [](tformedk_raycircle& c) { c.bool_dessin_multiple_coins = false; }},
+  };
+  for (const auto& [nom, regler] : motifs) {
+    SCOPED_TRACE(nom);
+    tformedk_raycircle c = d;
+    regler(c);
+    Rendus r = rendre(c, 48, 48);
+    test_support::expect_golden(r.gdiplus->surface(), std::string("model/tformedk_rayons_") + nom + "_gdiplus",
+                                test_support::antialiased(2, 2, 48, 48));
+  }
+  // The compass star's centre is opaque, the shine's axes transparent.
+  {
+    tformedk_raycircle c = d;
+    c.bool_dessin_etoile_de_carte = true, c.bool_dessin_multiple_coins = false;
+    EXPECT_EQ(rendre(c, 48, 48).gdiplus->surface().get(24, 24), 0x0000A0u);
+  }
+
+  tformedk_raycircle c(100, 200, 300);
+  c.bool_rayon = true;
+  c.col_degra = std::make_unique<T_Col_point_couleur>();
+  c.col_degra->insert(new T_index_color(0, RGB(1, 2, 3), 255, true));
+  const std::string t = bloc(&c);
+  EXPECT_NE(t.find("inter=300\r\nnb_branche=8\r\ndelta=5\r\nChoose=0\r\nrainbow=0\r\nDivision=1\r\nbrillant=0\r\n"),
+            std::string::npos)
+      << t;
+  EXPECT_NE(t.find("Couleurs_de_transitions=0\r\nlignes radiales=1\r\nindice_pos=0\r\nindice_RGB=1,2,3\r\n}\r\n"),
+            std::string::npos)
+      << t;
+  const auto b = binaire(c);
+  std::vector<std::int32_t> tags;
+  for (const auto& [tag, valeur] : b)
+    if (tag >= 2910) tags.push_back(tag);
+  std::vector<std::int32_t> attendus;
+  for (std::int32_t i = 2910; i <= 2928; ++i) attendus.push_back(i);
+  EXPECT_EQ(tags, attendus);
+  EXPECT_EQ(std::find(b.begin(), b.end(), std::make_pair(2919, 1)) != b.end(), true);  // the radial lines
 }
 
 }  // namespace
