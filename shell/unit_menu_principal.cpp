@@ -375,6 +375,9 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Image, 9146, "Ajouter des bandes sur l'image", "", "Ajuster"},
       {TMP_Image, 732, "Ajouter une bordure...", "", "Ajuster"},
       {TMP_Image, 9486, "Incruster", "", "Ajuster"},
+      {TMP_Image, 0, "", ""},
+      {TMP_Image, 795, "Transformer en image pixélisée %...", ""},
+      {TMP_Image, 9527, "Réaliser par une numérisation", ""},
 
       // The placement dialogs (Édition > Placer).
       {TMP_Edition, 438, "Un Texte d'Annotation...", "", "Placer"},

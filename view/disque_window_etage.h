@@ -86,6 +86,11 @@ std::span<const Tcommande_du_second_etage> Commandes_des_constructions();      /
 std::span<const Tcommande_du_second_etage> Commandes_des_images();             // disque_window_table_images.cpp
 std::span<const Tcommande_du_second_etage> Commandes_des_figures_inserees();   // disque_window_table_inserees.cpp
 std::span<const Tcommande_du_second_etage> Commandes_des_gradians();           // disque_window_gradians.cpp
+// The drawing turned into pixels, pictures and films (disque_window_images_du_dessin.cpp).
+std::span<const Tcommande_du_second_etage> Commandes_des_images_du_dessin();
+inline constexpr std::int32_t kCmdTransformerEnImagePixelisee = 795;  // quick with Ctrl or Maj held
+inline constexpr std::int32_t kCmdPixelisationRapide = 10245;
+inline constexpr std::int32_t kCmdRealiserParUneNumerisation = 9527;
 
 // ---- the gradients of the selection (view/disque_window_gradians.cpp) ----------------
 inline constexpr std::int32_t kCmdGradianPredefini = 734;  // .. 743: the ten predefined gradients
