@@ -91,6 +91,10 @@ std::span<const Tcommande_du_second_etage> Commandes_des_images_du_dessin();
 inline constexpr std::int32_t kCmdTransformerEnImagePixelisee = 795;  // quick with Ctrl or Maj held
 inline constexpr std::int32_t kCmdPixelisationRapide = 10245;
 inline constexpr std::int32_t kCmdRealiserParUneNumerisation = 9527;
+inline constexpr std::int32_t kCmdTransitionTransparente = 9470;
+// Ids of our own for the film commands, which had none.
+inline constexpr std::int32_t kCmdExporterUneVideo = 10801;
+inline constexpr std::int32_t kCmdAnimationDeLHistorique = 10802;
 
 // ---- the gradients of the selection (view/disque_window_gradians.cpp) ----------------
 inline constexpr std::int32_t kCmdGradianPredefini = 734;  // .. 743: the ten predefined gradients

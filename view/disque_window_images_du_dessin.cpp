@@ -3,6 +3,8 @@
 #include "view/disque_window_etage.h"
 #include "view/my_frame_bitmap.h"  // Fonction_Frame_bufer
 #include "view/numerisation.h"     // realiser_avec_une_numerisation
+#include "view/my_animation.h"     // Exporter_undo_like_a_video
+#include "view/my_video.h"         // Exporter_une_video
 #include "platform/win/win.h"      // GetKeyState
 
 namespace {
@@ -19,6 +21,9 @@ const Tcommande_du_second_etage kCommandes[] = {
      [](W& w, std::int32_t) {
        if (!w.is_aide_context(1944)) realiser_avec_une_numerisation(w);
      }},
+    {kCmdExporterUneVideo, kCmdExporterUneVideo, [](W& w, std::int32_t) { Exporter_une_video(w); }},
+    {kCmdAnimationDeLHistorique, kCmdAnimationDeLHistorique,
+     [](W& w, std::int32_t) { Exporter_undo_like_a_video(w); }},
 };
 
 }  // namespace
