@@ -17,7 +17,7 @@ void faire(W& w, std::int32_t) {
 void largeur_du_trait(W& w, std::int32_t id) { w.Afficher_id_menu_trait_10_a_10(std::uint8_t(id - kCmdPaletteDesTraits)); }
 void choix_de_l_epaisseur(W& w, std::int32_t id) { w.Choisir_une_epaisseur_de_trait(std::uint8_t(id - kCmdChoixEpaisseur)); }
 
-// Out of the table until their windows exist: 44, 9184 (textured frame
+// Out of the table until their windows exist: 9184 (textured frame
 // dialog), 9650 (animation window),
 // 10184 (laser window). 9182 (checkerboard) and 876 (distribution) wait
 // with the inserted figures for the generators' dialogs.
