@@ -60,6 +60,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Fichier, 127, "Envoyer vers Persistence of Vision Pov...", "", kExporter},
       {TMP_Fichier, 10801, "Exporter une vidéo Avi...", "", kExporter},
       {TMP_Fichier, 10802, "Exporter l'historique en animation Avi...", "", kExporter},
+      {TMP_Fichier, 10803, "Créer un défillement d'écran Avi...", "", kExporter},
       {TMP_Fichier, 61, "Envoyer vers un moteur de réalité virtuel...", "", kExporter},
       {TMP_Fichier, 141, "Envoyer vers Scribus Sla...", "", kExporter},
       {TMP_Fichier, 111, "Envoyer vers Processing Pde...", "", kExporter},

@@ -96,6 +96,7 @@ inline constexpr std::int32_t kCmdCreerUnePlancheContact = 44;  // the context m
 // Ids of our own for the film commands, which had none.
 inline constexpr std::int32_t kCmdExporterUneVideo = 10801;
 inline constexpr std::int32_t kCmdAnimationDeLHistorique = 10802;
+inline constexpr std::int32_t kCmdDefilementEnVideo = 10803;
 
 // ---- the gradients of the selection (view/disque_window_gradians.cpp) ----------------
 inline constexpr std::int32_t kCmdGradianPredefini = 734;  // .. 743: the ten predefined gradients

@@ -6,6 +6,7 @@
 #include "view/my_animation.h"     // Exporter_undo_like_a_video
 #include "view/my_video.h"         // Exporter_une_video
 #include "view/d_planche_contact.h"  // Creer_une_planche_contact_du_dessin
+#include "view/u_exporter_scrolling.h"  // Exporter_Scrolling_as_a_video
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_de_lecture
 #include "framework/status_line.h"     // Unit_status
 
@@ -62,6 +63,7 @@ const Tcommande_du_second_etage kCommandes[] = {
      }},
     {kCmdCreerUnePlancheContact, kCmdCreerUnePlancheContact, [](W& w, std::int32_t) { Creer_des_miniatures(w); }},
     {kCmdExporterUneVideo, kCmdExporterUneVideo, [](W& w, std::int32_t) { Exporter_une_video(w); }},
+    {kCmdDefilementEnVideo, kCmdDefilementEnVideo, [](W& w, std::int32_t) { Exporter_Scrolling_as_a_video(w); }},
     {kCmdAnimationDeLHistorique, kCmdAnimationDeLHistorique,
      [](W& w, std::int32_t) { Exporter_undo_like_a_video(w); }},
 };
