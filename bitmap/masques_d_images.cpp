@@ -48,6 +48,7 @@ Thread_bande_de_colonnes* nouvelle_bande(Genre_de_bande g, std::int32_t i, std::
     case Genre_de_bande::flou_texte: return new Thread_floutage_de_textuelle(i, a, b, c);
     case Genre_de_bande::flou_cercle: return new Thread_floutage_d_un_cercle(i, a, b, c);
     case Genre_de_bande::masquer: return new Thread_BitMap_Masquer(i, a, b, c);
+    case Genre_de_bande::numerisation: return new Thread_realiser_par_scannage(i, a, b, c);
   }
   return nullptr;
 }

@@ -57,9 +57,19 @@ ZIZIRE_BANDE(Thread_floutage_de_dessin)
 ZIZIRE_BANDE(Thread_floutage_de_textuelle)
 ZIZIRE_BANDE(Thread_floutage_d_un_cercle)
 ZIZIRE_BANDE(Thread_BitMap_Masquer)
+ZIZIRE_BANDE(Thread_realiser_par_scannage)
 #undef ZIZIRE_BANDE
 
-enum class Genre_de_bande { clipping, detourage, detourage_texte, flou_dessin, flou_texte, flou_cercle, masquer };
+enum class Genre_de_bande {
+  clipping,
+  detourage,
+  detourage_texte,
+  flou_dessin,
+  flou_texte,
+  flou_cercle,
+  masquer,
+  numerisation,
+};
 
 // Runs the body over columns 0..largeur - 1: inline in one call when coeurs
 // <= 1, `monocoeur`, or coeurs >= largeur - 1; otherwise one worker of that

@@ -61,6 +61,9 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Fichier, 115, "Envoyer vers AutoCad Dxf...", "", kExporter},
       {TMP_Fichier, 10120, "Envoyer vers un plotter Hpgl...", "", kExporter},
       {TMP_Fichier, 127, "Envoyer vers Persistence of Vision Pov...", "", kExporter},
+      {TMP_Fichier, 10801, "Exporter une vidéo Avi...", "", kExporter},
+      {TMP_Fichier, 10802, "Exporter l'historique en animation Avi...", "", kExporter},
+      {TMP_Fichier, 10803, "Créer un défillement d'écran Avi...", "", kExporter},
       {TMP_Fichier, 61, "Envoyer vers un moteur de réalité virtuel...", "", kExporter},
       {TMP_Fichier, 141, "Envoyer vers Scribus Sla...", "", kExporter},
       {TMP_Fichier, 111, "Envoyer vers Processing Pde...", "", kExporter},
@@ -476,6 +479,10 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Image, 9146, "Ajouter des bandes sur l'image", "", "Ajuster"},
       {TMP_Image, 732, "Ajouter une bordure...", "", "Ajuster"},
       {TMP_Image, 9486, "Incruster", "", "Ajuster"},
+      {TMP_Image, 0, "", ""},
+      {TMP_Image, 795, "Transformer en image pixélisée %...", ""},
+      {TMP_Image, 9527, "Réaliser par une numérisation", ""},
+      {TMP_Edition, 9470, "Transition transparente...", "", "Animations"},
 
       // The placement dialogs (Édition > Placer).
       {TMP_Edition, 438, "Un Texte d'Annotation...", "", "Placer"},

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bitmap/unit_mosaic.h"         // Tdial_ouvrir_des_jpeg, TDialog_Mosaique
+#include "view/d_planche_contact.h"      // Creer_une_planche_contact_du_dessin
 #include "foundation/trace_log.h"  // Trace_log
 #include "foundation/unit_initialisation.h"  // rec_ouvrir_des_jpeg
 #include "foundation/wutil_clipboard.h"  // Copier_dans_le_presse_papier
@@ -141,9 +142,8 @@ void TDisque_window_base::Deposer_ces_fichiers(const std::vector<std::string>& f
     Tdial_ouvrir_des_jpeg dialogue(this);
     if (dialogue.Execdialog(hwindow) != 1) return;
     if (rec_ouvrir_des_jpeg.radio_comme_des_miniatures) {
-      // The status line makes the contact sheet of the drop.
-      if (HWND statut = Unit_status::Fenetre())
-        SendMessageA(statut, WM_DROPFILES, WPARAM(platform::make_hdrop(fichiers, POINT{0, 0}, true)), 0);
+      // The contact sheet of the drop.
+      if (auto* fenetre = dynamic_cast<TDisque_window*>(this)) Creer_une_planche_contact_du_dessin(*fenetre, fichiers);
     } else if (rec_ouvrir_des_jpeg.radio_comme_une_mosaique) {
       Creer_une_mosaique(fichiers);
     } else if (rec_ouvrir_des_jpeg.radio_sur_la_planche || rec_ouvrir_des_jpeg.radio_sur_a_la_queue_le_le) {

@@ -247,6 +247,7 @@ const Tcommande* commande_de(std::int32_t id) {
            Commandes_des_masques,
            Commandes_de_l_habillage,
            Commandes_des_gradians,
+           Commandes_des_images_du_dessin,
            Commandes_des_chemins,
            Commandes_des_figures_inserees,
            Commandes_de_la_typographie,

@@ -87,6 +87,17 @@ std::span<const Tcommande_du_second_etage> Commandes_des_images();             /
 std::span<const Tcommande_du_second_etage> Commandes_des_figures_inserees();   // disque_window_table_inserees.cpp
 std::span<const Tcommande_du_second_etage> Commandes_des_gradians();           // disque_window_gradians.cpp
 std::span<const Tcommande_du_second_etage> Commandes_des_interrupteurs();      // disque_window_table_interrupteurs.cpp
+// The drawing turned into pixels, pictures and films (disque_window_images_du_dessin.cpp).
+std::span<const Tcommande_du_second_etage> Commandes_des_images_du_dessin();
+inline constexpr std::int32_t kCmdTransformerEnImagePixelisee = 795;  // quick with Ctrl or Maj held
+inline constexpr std::int32_t kCmdPixelisationRapide = 10245;
+inline constexpr std::int32_t kCmdRealiserParUneNumerisation = 9527;
+inline constexpr std::int32_t kCmdTransitionTransparente = 9470;
+inline constexpr std::int32_t kCmdCreerUnePlancheContact = 44;  // the context menu's "Créer une planche contact..."
+// Ids of our own for the film commands, which had none.
+inline constexpr std::int32_t kCmdExporterUneVideo = 10801;
+inline constexpr std::int32_t kCmdAnimationDeLHistorique = 10802;
+inline constexpr std::int32_t kCmdDefilementEnVideo = 10803;
 
 // ---- the gradients of the selection (view/disque_window_gradians.cpp) ----------------
 inline constexpr std::int32_t kCmdGradianPredefini = 734;  // .. 743: the ten predefined gradients

@@ -2,6 +2,7 @@
 #include "view/disque_window.h"
 #include "view/disque_window_attributs.h"
 #include "view/disque_window_etage.h"
+#include "view/unit_transition.h"  // transition_transparente
 
 namespace {
 
@@ -16,8 +17,8 @@ void faire(W& w, std::int32_t) {
 void largeur_du_trait(W& w, std::int32_t id) { w.Afficher_id_menu_trait_10_a_10(std::uint8_t(id - kCmdPaletteDesTraits)); }
 void choix_de_l_epaisseur(W& w, std::int32_t id) { w.Choisir_une_epaisseur_de_trait(std::uint8_t(id - kCmdChoixEpaisseur)); }
 
-// Out of the table until their windows exist: 44, 9184 (textured frame
-// dialog), 9650 (animation window), 9470 (transparent transition dialog),
+// Out of the table until their windows exist: 9184 (textured frame
+// dialog), 9650 (animation window),
 // 10184 (laser window). 9182 (checkerboard) and 876 (distribution) wait
 // with the inserted figures for the generators' dialogs.
 const Tcommande_du_second_etage kCommandes[] = {
@@ -49,6 +50,10 @@ const Tcommande_du_second_etage kCommandes[] = {
     {kCmdPaletteDesTraits + 1, kCmdPaletteDesTraits + 10, largeur_du_trait},
     {kCmdChoixEpaisseur, kCmdChoixEpaisseur + 5, choix_de_l_epaisseur},
     {kCmdTangente, kCmdTangente, faire<&TDisque_window_base::Tangente>},
+    {kCmdTransitionTransparente, kCmdTransitionTransparente,
+     [](W& w, std::int32_t) {
+       transition_transparente(w);
+     }},
 };
 
 }  // namespace

@@ -62,6 +62,13 @@ bool render_frame(TBitmap* bmp, int w, int h, bool stretch, std::vector<std::uin
 
 }  // namespace
 
+bool TAviWriter::Tient_dans_un_fichier(int width, int height, int count) {
+  if (width <= 0 || height <= 0 || count <= 0) return false;
+  const std::uint64_t stride = (std::uint64_t(width) * 3 + 3) & ~std::uint64_t(3);
+  const std::uint64_t frame_bytes = stride * std::uint64_t(height);
+  return (frame_bytes + 8 + 16) * std::uint64_t(count) + 4096 <= 0xFFFFFFF0ull;
+}
+
 void TAviWriter::Write(HWND window, bool& failed) {
   failed = true;
   const int count = Bitmaps.Count();
@@ -71,7 +78,7 @@ void TAviWriter::Write(HWND window, bool& failed) {
   const std::uint32_t stride = std::uint32_t(Width * 3 + 3) & ~3u;
   const std::uint32_t frame_bytes = stride * std::uint32_t(Height);
   // RIFF sizes are 32-bit: refuse a film that cannot be described.
-  if (std::uint64_t(frame_bytes + 8 + 16) * std::uint64_t(count) + 4096 > 0xFFFFFFF0ull) return;
+  if (!Tient_dans_un_fichier(Width, Height, count)) return;
   const std::string path = platform::to_linux_path(FileName);
   FILE* f = std::fopen(path.c_str(), "wb");
   if (!f) return;

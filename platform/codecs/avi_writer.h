@@ -26,6 +26,10 @@ class TAviWriter {
   bool Stretch = true;  // stretch each bitmap to the frame; false: centred on black
   TList Bitmaps;        // TBitmap*, not owned, in film order
 
+  // Whether a film of `count` frames of width x height stays within the
+  // 32-bit sizes of one RIFF file (4 GiB): Write refuses the others.
+  static bool Tient_dans_un_fichier(int width, int height, int count);
+
   // Writes the film. failed becomes true (and the file is removed) when
   // there is nothing to write, a size is not positive, a bitmap is missing
   // or the file cannot be written.

@@ -1,0 +1,76 @@
+#pragma once
+// The contact sheet's per-file work (part of Unit_Mosaic): each listed
+// picture becomes a thumbnail bitmap shape in a grid on the active layer,
+// with an optional caption under it, and an optional cell of an HTML page
+// whose thumbnails are JPEG files beside the page.
+
+#include <cstdint>  // int32_t
+#include <string>
+#include <vector>
+
+#include "platform/base/types.h"  // COLORREF
+
+class TCalque;
+
+// The dialog's record, kept between openings.
+struct Trec_planche_contact {
+  std::int32_t colonnes = 4;              // 100: thumbnails across
+  std::int32_t goulotte_horizontale = 50; // 101: tenths of a millimetre
+  std::int32_t goulotte_verticale = 50;   // 102
+  std::int32_t resolution = 1;            // 0: 160 x 100, 1: 320 x 200, 2: 640 x 400, 3: the original
+  bool ajuster_les_proportions = false;   // 1002
+  bool exif = true;                       // 1000
+  bool ajouter_le_nom = false;            // 300
+  bool chemin_complet = true;             // 310
+  bool html = false;                      // 1003
+  bool html_sans_vignettes = false;       // 1004: with 1003, the page only
+  bool monocoeur = false;                 // 1008
+  std::string fonte = "arial";            // 301
+  std::int32_t taille = 12;               // 304
+  std::string fichier_html;               // 1005
+};
+extern Trec_planche_contact rec_planche_contact;
+extern COLORREF couleur_du_libelle_planche;  // button 302, blue at start
+
+// The layout values prepared after OK, in twips.
+struct TMise_en_page_planche {
+  std::int32_t n = 4;          // columns
+  std::int32_t gh = 0, gv = 0; // gutters
+  std::int32_t cw = 0;         // cell width: (page width - gh - n x gh) div n
+  std::int32_t tw = 320, th = 200;  // thumbnail pixels
+  bool originale = false;      // keep the picture's own resolution
+  bool ajuster = false;
+  bool exif = false;
+  bool libelle = false, chemin_complet = true;
+  bool html = false, sans_vignettes = false;
+  std::string fonte = "arial";
+  std::int32_t taille = 12;
+  COLORREF couleur = 0xFF0000;
+  std::string dossier_html;    // the page's folder, with its separator
+};
+// The layout from the record and the page width (twips).
+TMise_en_page_planche Mise_en_page_planche(const Trec_planche_contact& r, std::int32_t largeur_de_page);
+
+// Text for HTML: "&", "<", ">" and double quotes escaped.
+std::string Echapper_html(const std::string& texte);
+// A file path as the address of an image: every byte but letters, digits,
+// "-._~/" written as %XX.
+std::string Adresse_html(const std::string& chemin);
+// The page's head and tail lines (CR LF ends each line).
+std::string Entete_html_planche(const std::string& date);
+// `avec_une_rangee`: a cell was written (its row is closed).
+std::string Fin_html_planche(bool avec_une_rangee);
+
+// What one file gave.
+enum class TResultat_miniature { ignore, illisible, placee, page_seule };
+
+// The work of file k: its thumbnail at (gh + (k mod n)(gh + cw), gv + (k div
+// n)(gv + cw)), the caption under it, and its cell appended to `html`
+// (when not nil) with its JPEG beside the page. A picture that cannot be
+// read leaves its cell empty. `elements` receives the shapes added.
+TResultat_miniature Traitement_pour_un_fichier_miniaturiser(TCalque* calque, std::int32_t k, const std::string& fichier,
+                                                            std::string* html, const TMise_en_page_planche& m);
+// The largest size (256 down to 1) at which every caption, in the font,
+// fits the cell width (twips).
+std::int32_t Determiner_la_taille_du_libeller(const std::vector<std::string>& libelles, const std::string& fonte,
+                                              std::int32_t largeur_de_cellule);

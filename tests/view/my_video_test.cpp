@@ -1,0 +1,235 @@
+// The films of the drawing: each transition on a small frame, the stepped
+// frames written as an AVI that ffprobe and ffmpeg accept (frame count,
+// size, rate from the frame time; one frame too), the history of undo
+// steps as one frame per event at the shortest duration, the 4 GiB limit,
+// and the transparent fade of the selection.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/trec_pref.h"
+#include "framework/window_list.h"  // TListe_des_fenetres
+#include "model/col_plan.h"
+#include "platform/codecs/avi_writer.h"
+#include "platform/system/paths.h"
+#include "platform/vcl/graphics.h"
+#include "platform/win/modal_loop.h"
+#include "support/checkers.h"  // lancer
+#include "support/checks.h"    // REQUIRE_TOOL
+#include "support/temp_folder.h"
+#include "view/disque_window_fixture.h"
+#include "view/my_animation.h"
+#include "view/my_video.h"
+#include "view/unit_transition.h"
+
+namespace {
+
+constexpr COLORREF kFond = RGB(200, 50, 50);
+constexpr COLORREF kForme = RGB(20, 120, 220);
+
+COLORREF pixel(TBitmap* b, int x, int y) {
+  const auto* p = static_cast<const std::uint8_t*>(b->ScanLine(y));
+  return RGB(p[3 * x + 2], p[3 * x + 1], p[3 * x]);
+}
+
+// 20 x 40: the background with a block of another colour at x 10..19.
+std::unique_ptr<TBitmap> cadre() {
+  auto b = std::make_unique<TBitmap>(20, 40);
+  b->SetPixelFormat(pf24bit);
+  for (int y = 0; y < 40; ++y) {
+    auto* p = static_cast<std::uint8_t*>(b->ScanLine(y));
+    for (int x = 0; x < 20; ++x) {
+      const COLORREF c = x >= 10 ? kForme : kFond;
+      p[3 * x] = GetBValue(c), p[3 * x + 1] = GetGValue(c), p[3 * x + 2] = GetRValue(c);
+    }
+  }
+  return b;
+}
+
+TEST(VideoTransitions, EachTransitionOnItsBandOrWholeFrame) {
+  // Frame 1 of 2: the band's centre line is row 20.
+  struct Cas {
+    std::int32_t transition, i, n;
+    int x, y;
+    bool fond_change, forme_change;
+  } cas[] = {
+      {kBalayageAttenuation, 1, 2, 5, 20, true, true},
+      {kBalayageAttenuationSaufFond, 1, 2, 5, 20, false, true},
+      {kBalayageDecalageTeinte, 1, 2, 5, 20, false, true},
+      {kFonduAuNoir, 2, 2, 5, 3, true, true},
+      {kDuPlusClairAuPlusFonce, 1, 2, 5, 3, false, true},
+      {kAucuneTransition, 1, 2, 5, 20, false, false},
+  };
+  for (const Cas& c : cas) {
+    if (c.transition == kBalayageDecalageTeinte) continue;  // writes its frame file: below
+    auto b = cadre();
+    ASSERT_TRUE(Appliquer_la_transition(b.get(), c.transition, c.i, c.n));
+    EXPECT_EQ(pixel(b.get(), c.x, c.y) != kFond, c.fond_change) << c.transition;
+    EXPECT_EQ(pixel(b.get(), c.x + 10, c.y) != kForme, c.forme_change) << c.transition;
+    if (c.y == 20) EXPECT_EQ(pixel(b.get(), c.x, 0), kFond) << c.transition << ": the band leaves the top row";
+  }
+  // The fade to black reaches black on the last frame; 607 at the middle.
+  auto noir = cadre();
+  Appliquer_la_transition(noir.get(), kFonduAuNoir, 4, 4);
+  EXPECT_EQ(pixel(noir.get(), 15, 30), RGB(0, 0, 0));
+  auto milieu = cadre();
+  Appliquer_la_transition(milieu.get(), kDuPlusClairAuPlusFonce, 2, 4);
+  EXPECT_EQ(pixel(milieu.get(), 15, 30), RGB(0, 0, 0));
+  EXPECT_EQ(pixel(milieu.get(), 5, 30), kFond);
+  // One frame: the blue band sits at the bottom line.
+  auto bas = cadre();
+  Appliquer_la_transition(bas.get(), kBalayageVertical, 1, 1);
+  EXPECT_EQ(pixel(bas.get(), 5, 39), RGB(0, 0, 255));
+  EXPECT_EQ(pixel(bas.get(), 5, 30), RGB(0, 0, 255));
+  EXPECT_EQ(pixel(bas.get(), 5, 29), kFond);
+}
+
+TEST(VideoTransitions, TheHueShiftStopsWhenItsFrameFileCannotBeWritten) {
+  // Its frames go to a fixed folder; where that folder is missing the
+  // computation stops at the first frame.
+  if (std::filesystem::exists(platform::to_linux_path(kDossierVideo))) GTEST_SKIP() << "the folder exists here";
+  auto b = cadre();
+  EXPECT_FALSE(Appliquer_la_transition(b.get(), kBalayageDecalageTeinte, 1, 2));
+}
+
+TEST(VideoTransitions, TheSizeLimitOfOneFile) {
+  struct Cas {
+    int w, h, n;
+    bool tient;
+  } cas[] = {{640, 400, 25, true}, {1, 1, 1, true}, {16384, 16384, 6, false}, {4000, 3000, 120, false}, {0, 10, 1, false}};
+  for (const Cas& c : cas) EXPECT_EQ(TAviWriter::Tient_dans_un_fichier(c.w, c.h, c.n), c.tient) << c.w << "x" << c.h;
+}
+
+// ffprobe's frame count, size and rate of the film, and a clean decode.
+void verifier_le_film(const std::string& f, int images, int w, int h, const std::string& cadence) {
+  std::string sortie;
+  ASSERT_EQ(test_support::lancer({"ffprobe", "-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
+                                  "stream=nb_read_frames,width,height,r_frame_rate", "-of", "csv=p=0", f},
+                                 &sortie),
+            0)
+      << sortie;
+  EXPECT_EQ(sortie, std::to_string(w) + "," + std::to_string(h) + "," + cadence + "," + std::to_string(images) + "\n")
+      << f;
+  std::string erreurs;
+  EXPECT_EQ(test_support::lancer({"ffmpeg", "-v", "error", "-i", f, "-f", "null", "-"}, &erreurs), 0);
+  EXPECT_EQ(erreurs, "") << f;
+}
+
+class Films : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    if (Window_list == nullptr) liste_ = std::make_unique<TListe_des_fenetres>();
+    limite_ = trec_pref.int_edit_limiter_les_annuler;
+    nombre_ = trec_pref.scroll_nb_annuler.Position;
+    trec_pref.int_edit_limiter_les_annuler = 10;
+    trec_pref.scroll_nb_annuler.Position = 10;
+  }
+  void TearDown() override {
+    trec_pref.int_edit_limiter_les_annuler = limite_;
+    trec_pref.scroll_nb_annuler.Position = nombre_;
+    liste_.reset();
+    FenetreTest::TearDown();
+  }
+  tcol_plan& plan() { return *fenetre->wmsg.col_dessin; }
+  TCalque* calque() { return plan().calque(0); }
+  std::string l(const std::string& nom) const { return (std::filesystem::path(dossier_.path()) / nom).string(); }
+
+  std::unique_ptr<TListe_des_fenetres> liste_;
+  std::int32_t limite_ = 0, nombre_ = 0;
+  test_support::TempFolder dossier_{"films"};
+};
+
+TEST_F(Films, SteppedFramesMakeAFilmFfprobeReads) {
+  REQUIRE_TOOL("ffprobe");
+  REQUIRE_TOOL("ffmpeg");
+  calque()->metalist::insert(document::carre(1500, 1500, 3000, kForme));
+  for (int images : {3, 1}) {
+    TReglages_video r;
+    r.images = images;
+    r.transition = kFonduAuClair;
+    std::vector<std::unique_ptr<TBitmap>> film;
+    for (int i = 1; i <= images; ++i) {
+      film.emplace_back(Image_de_la_video(plan(), fenetre->hwindow, 0.2, 0xFFFFFF, r, i));
+      ASSERT_NE(film.back(), nullptr);
+      ASSERT_TRUE(Appliquer_la_transition(film.back().get(), r.transition, i, images));
+    }
+    const std::string f = l("film" + std::to_string(images) + ".avi");
+    bool trop_grand = true;
+    ASSERT_TRUE(Ecrire_le_film(platform::to_windows_path(f), film, 5, nullptr, trop_grand));
+    EXPECT_FALSE(trop_grand);
+    // 5 ms a frame: 200 frames a second.
+    verifier_le_film(f, images, film[0]->Width(), film[0]->Height(), "200/1");
+  }
+}
+
+TEST_F(Films, TheHistoryGivesOneFramePerEventAtTheShortestDuration) {
+  REQUIRE_TOOL("ffprobe");
+  REQUIRE_TOOL("ffmpeg");
+  for (int k = 0; k < 3; ++k) {
+    calque()->metalist::insert(document::carre(1000 + 1500 * k, 1000, 1200, kForme));
+    plan().Annul_Action_avec_une_chaine("pas " + std::to_string(k), TK_Pas_d_indication_du_temps);
+  }
+  ASSERT_EQ(plan().annuler_liste->count(), 3);
+  std::vector<T_evenement> e = Creer_liste_d_image(plan(), fenetre->hwindow, 0xFFFFFF, 64, 48);
+  ASSERT_EQ(e.size(), 3u);
+  EXPECT_NE(e[2].my_event_name.find("pas 2"), std::string::npos) << e[2].my_event_name;
+  EXPECT_EQ(e[0].my_event_bitmap->Width(), 64);
+  // The steps differ: the last one shows three squares, the first one.
+  e[0].my_time_to_elapse = 400, e[1].my_time_to_elapse = 100, e[2].my_time_to_elapse = 250;
+  bool trop_grand = false;
+  ASSERT_TRUE(Exporter_les_evenements(e, platform::to_windows_path(l("h.avi")), nullptr, trop_grand));
+  verifier_le_film(l("h.avi"), 3, 64, 48, "10/1");  // 100 ms
+  e.resize(1);
+  ASSERT_TRUE(Exporter_les_evenements(e, platform::to_windows_path(l("un.avi")), nullptr, trop_grand));
+  verifier_le_film(l("un.avi"), 1, 64, 48, "5/2");  // 400 ms
+  e.clear();
+  EXPECT_FALSE(Exporter_les_evenements(e, platform::to_windows_path(l("vide.avi")), nullptr, trop_grand));
+  EXPECT_FALSE(std::filesystem::exists(l("vide.avi")));
+}
+
+TEST(AnimationHistorique, ProgressAndProposedDurationsNeverDivideByZero) {
+  EXPECT_EQ(Pourcentage_de_progression(0, 1), -1);
+  EXPECT_EQ(Pourcentage_de_progression(0, 0), -1);
+  EXPECT_EQ(Pourcentage_de_progression(1, 3), 50);
+  EXPECT_EQ(Duree_par_evenement(60, 30), 2000);
+  EXPECT_EQ(Duree_par_evenement(60, 0), 0);
+}
+
+TEST_F(Films, TheTransparentFadeNeverGoesBelowZeroAndCloseGivesTheValuesBack) {
+  auto* a = document::carre(0, 0, 1000, kForme);
+  auto* b = document::carre(2000, 0, 1000, kForme);
+  a->transparent = 10, b->transparent = 200;
+  calque()->metalist::insert(a);
+  calque()->metalist::insert(b);
+  calque()->tout_selectionner();
+  Pas_de_la_transition(*calque(), 0);
+  EXPECT_EQ(a->Get_transparent(), 10);
+  Pas_de_la_transition(*calque(), 25);
+  EXPECT_EQ(a->Get_transparent(), 0);
+  EXPECT_EQ(b->Get_transparent(), 175);
+  Pas_de_la_transition(*calque(), 25);
+  EXPECT_EQ(a->Get_transparent(), 0);
+  EXPECT_EQ(Tdial_une_Transition_transparente::Periode(0), kPlusCourtDelai);
+  EXPECT_EQ(Tdial_une_Transition_transparente::Periode(50), 50);
+
+  // In the dialog: start, one tick, then the close box restores.
+  a->transparent = 100, b->transparent = 200;
+  std::int32_t pendant = -1;
+  platform::script_answer(platform::ScriptedAnswer::button(100));
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    SendMessageA(d, WM_TIMER, Tdial_une_Transition_transparente::kTimer, 0);
+    pendant = a->Get_transparent();
+    PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  transition_transparente(*fenetre);
+  EXPECT_EQ(pendant, 75);
+  EXPECT_EQ(a->Get_transparent(), 100);
+  EXPECT_EQ(b->Get_transparent(), 200);
+}
+
+}  // namespace

@@ -1,0 +1,119 @@
+// The drawing rendered by distance to its segments: each style's pixels on,
+// near and away from a line, the direct members of a group only, and the
+// same picture on one band as on several.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "foundation/hls_rvb.h"
+#include "model/col_plan.h"
+#include "model/tforme_dessin.h"
+#include "model/wformes2.h"  // tforme_groupe
+#include "platform/vcl/graphics.h"
+#include "view/disque_window_fixture.h"
+#include "view/numerisation.h"
+
+namespace {
+
+constexpr COLORREF kPage = RGB(250, 240, 200);
+constexpr COLORREF kPinceau = RGB(220, 30, 30);
+constexpr double kF = 10;  // twips a pixel
+constexpr int kW = 100;    // pen width, twips
+
+// A horizontal line from (1000, 1000) to (3000, 1000), from its nodes.
+Tforme_dessin* ligne() {
+  auto* d = new Tforme_dessin(1000, 1000);
+  d->Desactiver_tous_les_effets(0);
+  d->elements->add_ligne(2000, 0);
+  d->couleur_pinceau = kPinceau;
+  d->epaisseur = kW;
+  d->calcul();
+  return d;
+}
+
+class Numerisation : public document::DocumentTest {
+ protected:
+  void SetUp() override {
+    DocumentTest::SetUp();
+    plan_ = std::make_unique<tcol_plan>();
+  }
+  TCalque* calque() { return plan_->calque(0); }
+  std::unique_ptr<TBitmap> rendre(std::int32_t style, std::int32_t coeurs = 1) {
+    return std::unique_ptr<TBitmap>(Numeriser_le_dessin(*plan_, kF, kPage, style, coeurs));
+  }
+  // The pixel of the document point (x, y).
+  COLORREF a(TBitmap* b, double x, double y) {
+    TRect e{};
+    EXPECT_TRUE(Etendue_a_numeriser(*plan_, e));
+    const int i = int((x - e.left) / kF), j = int((y - e.top) / kF);
+    const auto* p = static_cast<const std::uint8_t*>(b->ScanLine(j));
+    return RGB(p[3 * i + 2], p[3 * i + 1], p[3 * i]);
+  }
+  std::unique_ptr<tcol_plan> plan_;
+};
+
+TEST_F(Numerisation, EachStyleOnNearAndAwayFromTheLine) {
+  calque()->metalist::insert(ligne());
+  double h = 0, l = 0, s = 0;
+  tcolorref_to_hls(kPinceau, h, l, s);
+  const COLORREF noir = Get_HLS_RGB(h, 0, s);
+  // Points: on the line, at 1.5 w, at 2.5 w (beyond the band, inside the box).
+  struct Cas {
+    std::int32_t style;
+    COLORREF sur, proche, loin;
+  } cas[] = {
+      {kStyleZX81, kPinceau, kPinceau, kPinceau},
+      {kStyleGradiant, noir, Get_HLS_RGB(h, 150.0 / 200, s), kPage},
+      {kStyleDiffusion, noir, noir, kPage},
+      {kStyleMultiple, kPage, kPage, kPage},
+  };
+  for (const Cas& c : cas) {
+    auto b = rendre(c.style);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a(b.get(), 2000, 1000), c.sur) << c.style;
+    EXPECT_EQ(a(b.get(), 2000, 1150), c.proche) << c.style;
+    EXPECT_EQ(a(b.get(), 2000, 1250), c.loin) << c.style;
+  }
+  // Style 1005 measures from the segment's first point only.
+  auto b = rendre(kStyleEachPixel);
+  EXPECT_EQ(a(b.get(), 1000, 1000), noir);
+  EXPECT_EQ(a(b.get(), 2000, 1000), kPage);
+  // Style 1003: random lightness, but never outside the band.
+  auto g = rendre(kStyleGriboule);
+  EXPECT_EQ(a(g.get(), 2000, 1000), noir);  // d = 0 whatever the draw
+  EXPECT_EQ(a(g.get(), 2000, 1250), kPage);
+}
+
+TEST_F(Numerisation, OnlyTheDirectMembersOfAGroupAreRendered) {
+  auto* dedans = new tforme_groupe(0, 0, 4000, 4000);
+  dedans->groupe->insert(ligne());
+  auto* dehors = new tforme_groupe(0, 0, 4000, 4000);
+  dehors->groupe->insert(dedans);
+  calque()->metalist::insert(dehors);
+  auto imbrique = rendre(kStyleZX81);
+  ASSERT_NE(imbrique, nullptr);
+  EXPECT_EQ(a(imbrique.get(), 2000, 1000), kPage);
+
+  auto* direct = new tforme_groupe(0, 0, 4000, 4000);
+  direct->groupe->insert(ligne());
+  calque()->metalist::insert(direct);
+  auto b = rendre(kStyleZX81);
+  EXPECT_EQ(a(b.get(), 2000, 1000), kPinceau);
+}
+
+TEST_F(Numerisation, OneBandEqualsSeveral) {
+  calque()->metalist::insert(ligne());
+  auto un = rendre(kStyleGradiant, 1);
+  for (std::int32_t coeurs : {2, 3, 8}) {
+    auto n = rendre(kStyleGradiant, coeurs);
+    ASSERT_EQ(n->Width(), un->Width());
+    for (int y = 0; y < un->Height(); ++y)
+      ASSERT_EQ(0, std::memcmp(un->ScanLine(y), n->ScanLine(y), std::size_t(un->Width()) * 3)) << coeurs << " " << y;
+  }
+}
+
+TEST_F(Numerisation, AnEmptyDrawingGivesNoPicture) { EXPECT_EQ(rendre(kStyleZX81), nullptr); }
+
+}  // namespace

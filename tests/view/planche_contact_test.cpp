@@ -1,0 +1,169 @@
+// The contact sheet: the grid of thumbnails (the fifth of four columns
+// starts the second row), the HTML page that tidy accepts with every
+// thumbnail a valid JPEG and its names escaped, an unreadable picture that
+// leaves its cell empty, captions cut to their thumbnail, and the caption
+// size that fits.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "bitmap/export_images.h"
+#include "bitmap/forme_bitmap.h"
+#include "bitmap/planche_contact.h"
+#include "model/tforme_textes.h"
+#include "platform/system/paths.h"
+#include "platform/vcl/graphics.h"
+#include "support/checkers.h"  // lancer
+#include "support/checks.h"    // REQUIRE_TOOL
+#include "support/temp_folder.h"
+#include "view/disque_window_fixture.h"
+
+namespace {
+
+class PlancheContact : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    rec_avant_ = rec_planche_contact;
+  }
+  void TearDown() override {
+    rec_planche_contact = rec_avant_;
+    FenetreTest::TearDown();
+  }
+  TCalque* calque() { return fenetre->wmsg.col_dessin->calque(0); }
+  std::string l(const std::string& nom) const { return (std::filesystem::path(dossier_.path()) / nom).string(); }
+  // A 40 x 30 JPEG named `nom` in the test folder.
+  std::string jpeg(const std::string& nom) {
+    TBitmap b(40, 30);
+    b.SetPixelFormat(pf24bit);
+    std::string n = l(nom);
+    Ecrire_le_jpeg_d_une_image(&b, n, {});
+    return n;
+  }
+  std::vector<Tforme_TBitMap*> vignettes() {
+    std::vector<Tforme_TBitMap*> v;
+    for (int i = 0; i < calque()->count(); ++i)
+      if (auto* b = dynamic_cast<Tforme_TBitMap*>(calque()->forme(i))) v.push_back(b);
+    return v;
+  }
+
+  Trec_planche_contact rec_avant_;
+  test_support::TempFolder dossier_{"planche"};
+};
+
+TEST_F(PlancheContact, TheFifthOfFourColumnsStartsTheSecondRow) {
+  Trec_planche_contact r;
+  r.exif = false;
+  const TMise_en_page_planche m = Mise_en_page_planche(r, 11906);
+  for (int k = 0; k < 5; ++k)
+    ASSERT_EQ(Traitement_pour_un_fichier_miniaturiser(calque(), k, jpeg("p" + std::to_string(k) + ".jpg"), nullptr, m),
+              TResultat_miniature::placee);
+  const auto v = vignettes();
+  ASSERT_EQ(v.size(), 5u);
+  EXPECT_EQ(m.cw, (11906 - m.gh - 4 * m.gh) / 4);
+  EXPECT_EQ(v[3]->rect.left, m.gh + 3 * (m.gh + m.cw));
+  EXPECT_EQ(v[3]->rect.top, m.gv);
+  EXPECT_EQ(v[4]->rect.left, m.gh);
+  EXPECT_EQ(v[4]->rect.top, m.gv + (m.gv + m.cw));
+  EXPECT_EQ(v[4]->BitMap->Width(), 320);
+  EXPECT_EQ(v[4]->BitMap->Height(), 200);
+}
+
+TEST_F(PlancheContact, AnUnreadablePictureLeavesItsCellEmpty) {
+  Trec_planche_contact r;
+  r.exif = false;
+  const TMise_en_page_planche m = Mise_en_page_planche(r, 11906);
+  std::ofstream(l("casse.jpg")) << "pas une image";
+  EXPECT_EQ(Traitement_pour_un_fichier_miniaturiser(calque(), 0, l("casse.jpg"), nullptr, m),
+            TResultat_miniature::illisible);
+  EXPECT_EQ(Traitement_pour_un_fichier_miniaturiser(calque(), 1, l("notes.txt"), nullptr, m),
+            TResultat_miniature::ignore);
+  EXPECT_EQ(Traitement_pour_un_fichier_miniaturiser(calque(), 2, jpeg("bon.jpg"), nullptr, m),
+            TResultat_miniature::placee);
+  ASSERT_EQ(calque()->count(), 1);
+  EXPECT_EQ(calque()->forme(0)->rect.left, m.gh + 2 * (m.gh + m.cw));
+}
+
+TEST_F(PlancheContact, ThePagePassesTidyAndNamesValidJpegs) {
+  REQUIRE_TOOL("tidy");
+  REQUIRE_TOOL("jpeginfo");
+  Trec_planche_contact r;
+  r.exif = false;
+  r.html = true;
+  r.html_sans_vignettes = true;  // the page and its files, no shape
+  r.ajouter_le_nom = true;
+  r.resolution = 0;
+  r.fichier_html = platform::to_windows_path(l("page.htm"));
+  const TMise_en_page_planche m = Mise_en_page_planche(r, 11906);
+  std::string html = Entete_html_planche("14/12/2026 10:00:00");
+  const std::vector<std::string> noms = {"un.jpg", "a&b<c>.jpg", "trois.jpg", "quatre.jpg", "cinq.jpg"};
+  for (std::size_t k = 0; k < noms.size(); ++k)
+    EXPECT_EQ(Traitement_pour_un_fichier_miniaturiser(calque(), std::int32_t(k), jpeg(noms[k]), &html, m),
+              TResultat_miniature::page_seule);
+  html += Fin_html_planche(true);
+  EXPECT_EQ(calque()->count(), 0);
+  std::ofstream(l("page.htm"), std::ios::binary) << html;
+  std::string sortie;
+  EXPECT_EQ(test_support::lancer({"tidy", "-errors", "-q", l("page.htm")}, &sortie), 0) << sortie;
+  EXPECT_EQ(sortie, "") << html;
+  // The names in the text escaped, in the addresses encoded.
+  EXPECT_NE(html.find("alt=\"a&amp;b&lt;c&gt;.jpg\""), std::string::npos) << html;
+  EXPECT_NE(html.find("a%26b%3Cc%3E.jpg"), std::string::npos) << html;
+  EXPECT_EQ(html.find("a&b"), std::string::npos);
+  // Every thumbnail named: a valid JPEG, 160 x 100.
+  const std::regex src("src=\"([^\"]+)\"");
+  int images = 0;
+  for (std::sregex_iterator i(html.begin(), html.end(), src), fin; i != fin; ++i, ++images) {
+    std::string f = (*i)[1];
+    for (std::size_t p; (p = f.find('%')) != std::string::npos;)
+      f.replace(p, 3, 1, char(std::stoi(f.substr(p + 1, 2), nullptr, 16)));
+    ASSERT_TRUE(std::filesystem::exists(f)) << f;
+    EXPECT_EQ(test_support::lancer({"jpeginfo", "-c", f}), 0) << f;
+  }
+  EXPECT_EQ(images, 5);
+  // The second row opens before the fifth file.
+  const std::size_t rangee = html.find("\t</TR><TR>\r\n");
+  ASSERT_NE(rangee, std::string::npos);
+  EXPECT_LT(html.find("quatre.jpg_160_x_100"), rangee);
+  EXPECT_GT(html.find("cinq.jpg_160_x_100"), rangee);
+}
+
+TEST_F(PlancheContact, ACaptionTooWideIsCutAtItsEnd) {
+  Trec_planche_contact r;
+  r.exif = false;
+  r.colonnes = 8;
+  r.ajouter_le_nom = true;
+  r.chemin_complet = true;
+  r.taille = 30;
+  const TMise_en_page_planche m = Mise_en_page_planche(r, 11906);
+  const std::string f = jpeg("un_nom_de_fichier_beaucoup_trop_long_pour_sa_vignette.jpg");
+  ASSERT_EQ(Traitement_pour_un_fichier_miniaturiser(calque(), 0, f, nullptr, m), TResultat_miniature::placee);
+  ASSERT_EQ(calque()->count(), 2);
+  auto* v = dynamic_cast<Tforme_TBitMap*>(calque()->forme(0));
+  auto* t = dynamic_cast<tforme_ligne*>(calque()->forme(1));
+  ASSERT_NE(t, nullptr);
+  EXPECT_LT(t->rect.right, v->rect.right);
+  EXPECT_FALSE(t->ligne.empty());
+  EXPECT_EQ(f.rfind(t->ligne, 0), 0u) << t->ligne;  // the start of the caption kept
+  EXPECT_LT(t->ligne.size(), f.size());
+}
+
+TEST_F(PlancheContact, TheCaptionSizeThatFits) {
+  EXPECT_EQ(Determiner_la_taille_du_libeller({std::string(3000, 'W')}, "arial", 1000), 1);
+  const std::int32_t s = Determiner_la_taille_du_libeller({"court.jpg"}, "arial", 3000);
+  EXPECT_GT(s, 1);
+  EXPECT_LT(s, 256);
+  tforme_ligne a(0, 0, 0, "court.jpg", "arial", s, false, false, false, false, 0);
+  a.calcul();
+  EXPECT_LE(a.rect.right - a.rect.left, 3000);
+  tforme_ligne b(0, 0, 0, "court.jpg", "arial", s + 1, false, false, false, false, 0);
+  b.calcul();
+  EXPECT_GT(b.rect.right - b.rect.left, 3000);
+}
+
+}  // namespace

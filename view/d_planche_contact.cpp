@@ -1,0 +1,224 @@
+#include "view/d_planche_contact.h"
+
+#include <algorithm>  // swap, max
+#include <ctime>      // the page's date
+#include <fstream>
+#include <utility>
+
+#include "bitmap/planche_contact.h"
+#include "foundation/trace_log.h"       // Trace_log
+#include "foundation/u_file_select.h"   // Affiche_le_dialogue_d_enregistrement
+#include "foundation/wutil_files.h"     // file_existe
+#include "framework/help_pages.h"       // Show_horloge_curseur
+#include "framework/message_box.h"      // MessageBox_printf
+#include "framework/num_edit.h"         // TNumEdit_plus_moins
+#include "framework/wcontrol.h"         // Tcheckbox, Tradiobutton, Tedit
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "model/document_de_la_fenetre.h"  // Rec_Taille_doc_partage
+#include "platform/system/clock.h"         // GetTickCount
+#include "platform/system/paths.h"         // to_linux_path
+#include "platform/win/controls.h"         // LB_
+#include "platform/win/win.h"
+#include "view/disque_window.h"
+
+namespace {
+
+constexpr std::int32_t kNomDuDialogue = 1749;  // "D_PLANCHE_CONTACT"
+constexpr std::int32_t kCreerUnePlanche = 1750;  // "Créer une planche contact"
+constexpr std::int32_t kRemplacer = 8199;
+constexpr int kListe = 500;
+
+LongBool b(bool v) { return v ? -1 : 0; }
+
+std::string nom_seul(const std::string& f) {
+  const std::string::size_type p = f.find_last_of("\\/");
+  return p == std::string::npos ? f : f.substr(p + 1);
+}
+
+std::string texte_de(Tedit* e) {
+  char t[1024] = {};
+  GetWindowTextA(e->hwindow, t, sizeof t);
+  return t;
+}
+
+}  // namespace
+
+TD_planche_contact::TD_planche_contact(TWinbase* owner, std::vector<std::string>* fichiers, std::int32_t largeur_de_page)
+    : ThelpDialog(owner, kNomDuDialogue, 1151), intervertir_aussi_ces_fichiers(fichiers), largeur_de_page_(largeur_de_page) {
+  Nombre_de_vignette_dans_la_largeur = new TNumEdit_plus_moins(this, 100, 2, 1, 99, 0);
+  largeur_goulotte_hori = new TNumEdit_plus_moins(this, 101, 4, 0, 1000, 0);
+  largeur_goulotte_verti = new TNumEdit_plus_moins(this, 102, 4, 0, 1000, 0);
+  bool_160_x_100 = new Tradiobutton(this, 200, 0);
+  bool_320_x_200 = new Tradiobutton(this, 201, 0);
+  bool_640_x_400 = new Tradiobutton(this, 202, 0);
+  bool_Conserver_la_resolution_d_origine = new Tradiobutton(this, 1001, 0);
+  check_ajuster_les_proportions = new Tcheckbox(this, 1002, 0);
+  check_afficher_les_informations_de_type_exif = new Tcheckbox(this, 1000, 0);
+  check_ajouter_le_nom_du_fichier = new Tcheckbox(this, 300, 0);
+  check_afficher_le_chemin_complet = new Tcheckbox(this, 310, 0);
+  check_inserer_les_fichiers_html = new Tcheckbox(this, 1003, 0);
+  check_dans_ce_cas_ne_pas_inserer_les_fichiers = new Tcheckbox(this, 1004, 0);
+  check_utilisation_monocoeur = new Tcheckbox(this, 1008, 0);
+  edit_nom_du_fichier_html = new Tedit(this, 1005, 256, 0);
+  combolist_font = new Tedit(this, 301, 64, 0);
+  edit_taille_de_la_fonte = new TNumEdit_plus_moins(this, 304, 2, 1, 99, 0);
+}
+
+void TD_planche_contact::Remplir_la_liste(std::int32_t selection) {
+  SendDlgItemMessageA(hwindow, kListe, LB_RESETCONTENT, 0, 0);
+  for (const std::string& f : *intervertir_aussi_ces_fichiers)
+    SendDlgItemMessageA(hwindow, kListe, LB_ADDSTRING, 0, LPARAM(f.c_str()));
+  SendDlgItemMessageA(hwindow, kListe, LB_SETCURSEL, WPARAM(selection), 0);
+}
+
+void TD_planche_contact::Setupwindow() {
+  ThelpDialog::Setupwindow();
+  const Trec_planche_contact& r = rec_planche_contact;
+  Nombre_de_vignette_dans_la_largeur->Set_num_value(r.colonnes, false, 0);
+  largeur_goulotte_hori->Set_num_value(r.goulotte_horizontale, false, 0);
+  largeur_goulotte_verti->Set_num_value(r.goulotte_verticale, false, 0);
+  bool_160_x_100->SetCheck(b(r.resolution == 0));
+  bool_320_x_200->SetCheck(b(r.resolution == 1));
+  bool_640_x_400->SetCheck(b(r.resolution == 2));
+  bool_Conserver_la_resolution_d_origine->SetCheck(b(r.resolution == 3));
+  check_ajuster_les_proportions->SetCheck(b(r.ajuster_les_proportions));
+  check_afficher_les_informations_de_type_exif->SetCheck(b(r.exif));
+  check_ajouter_le_nom_du_fichier->SetCheck(b(r.ajouter_le_nom));
+  check_afficher_le_chemin_complet->SetCheck(b(r.chemin_complet));
+  check_inserer_les_fichiers_html->SetCheck(b(r.html));
+  check_dans_ce_cas_ne_pas_inserer_les_fichiers->SetCheck(b(r.html_sans_vignettes));
+  check_utilisation_monocoeur->SetCheck(b(r.monocoeur));
+  SetWindowTextA(edit_nom_du_fichier_html->hwindow, r.fichier_html.c_str());
+  SetWindowTextA(combolist_font->hwindow, r.fonte.c_str());
+  edit_taille_de_la_fonte->Set_num_value(r.taille, false, 0);
+  SetDlgItemTextA(hwindow, 650, std::to_string(intervertir_aussi_ces_fichiers->size()).c_str());
+  Remplir_la_liste(-1);
+  PostMessageA(hwindow, WM_COMMAND, 0, 0);
+}
+
+void TD_planche_contact::Mettre_a_jour() {
+  const bool nom = check_ajouter_le_nom_du_fichier->GetCheck();
+  for (int id : {301, 304, 302, 303, 305, 310, 660}) ShowWindow(GetDlgItem(hwindow, id), nom ? SW_SHOW : SW_HIDE);
+  const bool html = check_inserer_les_fichiers_html->GetCheck();
+  for (int id : {1004, 1005, 1006, 1007}) Enable_win_item(id, b(html));
+  Enable_win_item(IDOK, b(!(html && texte_de(edit_nom_du_fichier_html).empty())));
+  const std::int32_t i = std::int32_t(SendDlgItemMessageA(hwindow, kListe, LB_GETCURSEL, 0, 0));
+  const std::int32_t n = std::int32_t(intervertir_aussi_ces_fichiers->size());
+  Enable_win_item(501, b(i > 0 && i < n));
+  Enable_win_item(502, b(i >= 0 && i < n - 1));
+}
+
+void TD_planche_contact::Determiner_la_taille_du_libeller() {
+  const std::int32_t n = std::max(1, Nombre_de_vignette_dans_la_largeur->Get_num_value());
+  const std::int32_t gh = std::int32_t(largeur_goulotte_hori->Get_num_value() * 1440 / 254);
+  const std::int32_t cw = std::max(1, (largeur_de_page_ - gh - n * gh) / n);
+  std::vector<std::string> libelles;
+  for (const std::string& f : *intervertir_aussi_ces_fichiers)
+    libelles.push_back(check_afficher_le_chemin_complet->GetCheck() ? f : nom_seul(f));
+  edit_taille_de_la_fonte->Set_num_value(::Determiner_la_taille_du_libeller(libelles, texte_de(combolist_font), cw),
+                                         false, 0);
+}
+
+void TD_planche_contact::WMCOMMAND(TMessage& msg) {
+  const int id = LOWORD(msg.WParam);
+  ThelpDialog::WMCOMMAND(msg);
+  if (id == IDOK || id == IDCANCEL || hwindow == nullptr) return;
+  if (id == 200 || id == 201 || id == 202 || id == 1001) {
+    bool_160_x_100->SetCheck(b(id == 200));
+    bool_320_x_200->SetCheck(b(id == 201));
+    bool_640_x_400->SetCheck(b(id == 202));
+    bool_Conserver_la_resolution_d_origine->SetCheck(b(id == 1001));
+  } else if (id == 501 || id == 502) {
+    auto& l = *intervertir_aussi_ces_fichiers;
+    const std::int32_t i = std::int32_t(SendDlgItemMessageA(hwindow, kListe, LB_GETCURSEL, 0, 0));
+    const std::int32_t j = id == 501 ? i - 1 : i + 1;
+    if (i >= 0 && j >= 0 && i < std::int32_t(l.size()) && j < std::int32_t(l.size())) {
+      std::swap(l[std::size_t(i)], l[std::size_t(j)]);
+      Remplir_la_liste(j);
+    }
+  } else if (id == 660) {
+    Determiner_la_taille_du_libeller();
+  } else if (id == 1006) {
+    char tampon[kTailleNomEnregistrement] = {};
+    texte_de(edit_nom_du_fichier_html).copy(tampon, sizeof tampon - 1);
+    const std::string filtre = std::string("Fichiers Redoror Edi Ri *.htm)") + '\0' + "*.htm" + '\0' +
+                               "Fichiers HTML *.html" + '\0' + "*.htm" + '\0' + "Tous les fichiers *.*" + '\0' + "*.*" +
+                               '\0' + '\0';
+    const std::string dossier = TDisque_window_base::Lecture_du_chemin("htm");
+    if (Affiche_le_dialogue_d_enregistrement(hwindow, tampon, dossier.c_str(), filtre.c_str(), "*.htm",
+                                              "Enregistrer un fichier Pixélisée en Hypertext")) {
+      const std::string nom = tampon;
+      if (!file_existe(nom) || MessageBox_printf(hwindow, kRemplacer, MB_YESNO | MB_ICONQUESTION, nom.c_str()) == IDYES) {
+        SetWindowTextA(edit_nom_du_fichier_html->hwindow, nom.c_str());
+        Trace_log("Miniature", nom);
+        TDisque_window_base::Enregistrer_ce_chemin("htm", nom);
+      }
+    }
+  }
+  Mettre_a_jour();
+}
+
+void TD_planche_contact::Ok() {
+  Trec_planche_contact& r = rec_planche_contact;
+  r.colonnes = Nombre_de_vignette_dans_la_largeur->Get_num_value();
+  r.goulotte_horizontale = largeur_goulotte_hori->Get_num_value();
+  r.goulotte_verticale = largeur_goulotte_verti->Get_num_value();
+  r.resolution = bool_160_x_100->GetCheck()    ? 0
+                 : bool_640_x_400->GetCheck() ? 2
+                 : bool_Conserver_la_resolution_d_origine->GetCheck() ? 3
+                                                                      : 1;
+  r.ajuster_les_proportions = check_ajuster_les_proportions->GetCheck();
+  r.exif = check_afficher_les_informations_de_type_exif->GetCheck();
+  r.ajouter_le_nom = check_ajouter_le_nom_du_fichier->GetCheck();
+  r.chemin_complet = check_afficher_le_chemin_complet->GetCheck();
+  r.html = check_inserer_les_fichiers_html->GetCheck();
+  r.html_sans_vignettes = check_dans_ce_cas_ne_pas_inserer_les_fichiers->GetCheck();
+  r.monocoeur = check_utilisation_monocoeur->GetCheck();
+  r.fichier_html = texte_de(edit_nom_du_fichier_html);
+  r.fonte = texte_de(combolist_font);
+  r.taille = edit_taille_de_la_fonte->Get_num_value();
+}
+
+void Creer_une_planche_contact_du_dessin(TDisque_window& fenetre, std::vector<std::string> fichiers) {
+  tcol_plan* plan = fenetre.wmsg.col_dessin;
+  TCalque* calque = plan != nullptr ? plan->Get_calque_actif() : nullptr;
+  if (calque == nullptr) {
+    MessageBeep(0);
+    return;
+  }
+  fenetre.wmsg.zoom_coef = 0.4;
+  const std::int32_t page = Rec_Taille_doc_partage.taille_ecran.x;
+  {
+    TD_planche_contact d(&fenetre, &fichiers, page);
+    if (d.Execdialog(fenetre.hwindow) != IDOK) return;
+  }
+  const std::int64_t debut = std::int64_t(GetTickCount());
+  const TMise_en_page_planche m = Mise_en_page_planche(rec_planche_contact, page);
+  const std::int32_t avant = calque->count();
+  std::string html;
+  if (m.html) {
+    char date[64] = {};
+    const std::time_t t = std::time(nullptr);
+    std::strftime(date, sizeof date, "%d/%m/%Y %H:%M:%S", std::localtime(&t));
+    html = Entete_html_planche(date);
+  }
+  // One file after the other: the page is written by this thread only.
+  const std::int32_t n = std::int32_t(fichiers.size());
+  for (std::int32_t k = 0; k < n; ++k) {
+    if (n > 1) Show_horloge_curseur(k * 100 / (n - 1));
+    Traitement_pour_un_fichier_miniaturiser(calque, k, fichiers[std::size_t(k)], m.html ? &html : nullptr, m);
+  }
+  if (m.html) {
+    html += Fin_html_planche(html.find("<TR>") != std::string::npos);
+    std::ofstream page_html(platform::to_linux_path(rec_planche_contact.fichier_html), std::ios::binary);
+    // A page that cannot be created is not written; the thumbnails stay.
+    if (page_html) page_html << html;
+  }
+  calque->vide_selection();
+  for (std::int32_t i = avant; i < calque->count(); ++i) calque->ajoute_l_index_i_ssi_il_ny_est_pas(i);
+  plan->Annul_Action_avec_une_chaine_et_un_temps_et_un_nombre_de_coeur(
+      kCreerUnePlanche, std::int64_t(GetTickCount()) - debut, 1, TK_Afficher_le_temps);
+  fenetre.Redraw(-1);
+  fenetre.Selection_changer(true, T_afficher, T_Set_dirty);
+}

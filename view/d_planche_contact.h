@@ -1,0 +1,56 @@
+#pragma once
+// "Créer une planche contact" (`TD_planche_contact`, D_PLANCHE_CONTACT): the
+// listed pictures, their order and the layout of the contact sheet; then
+// the sheet itself on the active layer, with its HTML page when asked.
+
+#include <cstdint>  // int32_t
+#include <string>
+#include <vector>
+
+#include "framework/help_dialogs.h"  // ThelpDialog
+
+class TDisque_window;
+class TNumEdit_plus_moins;
+class Tcheckbox;
+class Tradiobutton;
+class Tedit;
+
+class TD_planche_contact : public ThelpDialog {
+ public:
+  // `fichiers` is the caller's list, reordered with the dialog's list.
+  TD_planche_contact(TWinbase* owner, std::vector<std::string>* fichiers, std::int32_t largeur_de_page);
+
+  TNumEdit_plus_moins* Nombre_de_vignette_dans_la_largeur = nullptr;  // 100
+  TNumEdit_plus_moins* largeur_goulotte_hori = nullptr;               // 101
+  TNumEdit_plus_moins* largeur_goulotte_verti = nullptr;              // 102
+  Tradiobutton* bool_160_x_100 = nullptr;                             // 200
+  Tradiobutton* bool_320_x_200 = nullptr;                             // 201
+  Tradiobutton* bool_640_x_400 = nullptr;                             // 202
+  Tradiobutton* bool_Conserver_la_resolution_d_origine = nullptr;     // 1001
+  Tcheckbox* check_ajuster_les_proportions = nullptr;                 // 1002
+  Tcheckbox* check_afficher_les_informations_de_type_exif = nullptr;  // 1000
+  Tcheckbox* check_ajouter_le_nom_du_fichier = nullptr;               // 300
+  Tcheckbox* check_afficher_le_chemin_complet = nullptr;              // 310
+  Tcheckbox* check_inserer_les_fichiers_html = nullptr;               // 1003
+  Tcheckbox* check_dans_ce_cas_ne_pas_inserer_les_fichiers = nullptr; // 1004
+  Tcheckbox* check_utilisation_monocoeur = nullptr;                   // 1008
+  Tedit* edit_nom_du_fichier_html = nullptr;                          // 1005
+  Tedit* combolist_font = nullptr;                                    // 301: the font's name
+  TNumEdit_plus_moins* edit_taille_de_la_fonte = nullptr;             // 304
+  std::vector<std::string>* intervertir_aussi_ces_fichiers = nullptr;
+
+  void Setupwindow() override;
+  void WMCOMMAND(TMessage& msg) override;
+  void Ok() override;
+  void Determiner_la_taille_du_libeller();
+
+ private:
+  std::int32_t largeur_de_page_ = 0;
+  void Remplir_la_liste(std::int32_t selection);
+  void Mettre_a_jour();
+};
+
+// The contact sheet of these files on the drawing window's active layer
+// (beep without one): the dialog, then the thumbnails, the captions and the
+// page; the new elements selected and one undo step.
+void Creer_une_planche_contact_du_dessin(TDisque_window& fenetre, std::vector<std::string> fichiers);
