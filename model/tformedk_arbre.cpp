@@ -65,6 +65,16 @@ void tformedb_arbo::Pousser(const std::function<void(const Trace&)>& f) const {
   const std::int32_t D = Profondeur(), N = Nb_branche, A = Angle_defaut_possible;
   const std::int32_t L = Demi_longueur(), feuille = L / 4;
   const double decalage = Should_be_offseted_by_this_angle * kPi / 180;
+  // The random angles and colours come from a sequence of the tree's own,
+  // seeded by its place and its shape, so that every paint, an undone move
+  // or a reopened drawing shows the same tree.
+  std::uint32_t graine = (0x2545F491u ^ std::uint32_t(x)) * 0x01000193u ^ std::uint32_t(y);
+  graine = (graine * 0x01000193u) ^ std::uint32_t(r) ^ (std::uint32_t(N) << 8) ^ (std::uint32_t(D) << 16) ^
+           (std::uint32_t(A) << 20);
+  auto Random = [&graine](std::int32_t m) -> std::int32_t {
+    graine = graine * 0x08088405u + 1u;
+    return m <= 0 ? 0 : std::int32_t((std::uint64_t(graine) * std::uint64_t(m)) >> 32);
+  };
   f(Trace{Trace::tronc, TPoint{x, y}, TPoint{x, y}, L, -1, brush1.lbColor});
   struct Bout {
     TPoint p;

@@ -15,6 +15,15 @@ using namespace tformedk_detail;
 // The walk is held at 0 from below: a negative radius would leave the
 // centre out of the core and paint it grey.
 void tformedk_blackholl::Calcul_arable(double R) {
+  // The core's ragged edge walks on a sequence of the hole's own, seeded by
+  // its place and size: every paint, an undone move or a reopened drawing
+  // shows the same edge.
+  std::uint32_t graine = ((0x2545F491u ^ std::uint32_t(x)) * 0x01000193u ^ std::uint32_t(y)) * 0x01000193u ^
+                         std::uint32_t(std::int64_t(R));
+  auto Random = [&graine](std::int32_t m) -> std::int32_t {
+    graine = graine * 0x08088405u + 1u;
+    return std::int32_t((std::uint64_t(graine) * std::uint64_t(m)) >> 32);
+  };
   double a = R / 2;
   for (int i = 0; i <= 1800; ++i) {
     arable[i] = a;
