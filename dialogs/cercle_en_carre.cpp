@@ -77,8 +77,8 @@ void paire(TCalque& c, Point a0, Point a1, Point p0, Point p1, Point p2, Point p
   blend->calcul();
   c.metalist::insert(blend);
   // The blend owns its two ends now: out of the list, not freed.
-  c.atdelete(c.count() - 2);
-  c.atdelete(c.count() - 2);
+  c.list->Extract(arc);
+  c.list->Extract(piece);
 }
 
 }  // namespace

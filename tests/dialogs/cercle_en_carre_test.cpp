@@ -149,6 +149,10 @@ TEST_F(CercleEnCarre, DialogRedrawsInPlaceAndKeepsItsFigure) {
     EXPECT_TRUE(actif(d, 1008)) << "closing applies to the first method only";
     EXPECT_FALSE(visible(d, 1002));
     EXPECT_FALSE(actif(d, 1006));
+    choisir(d, 1000);
+    // The blend command takes the square and the circle in as its ends.
+    EXPECT_EQ(actif().count(), avant + 1);
+    EXPECT_TRUE(dynamic_cast<tforme_Interpolation*>(actif().forme(actif().count() - 1)) != nullptr);
     choisir(d, 1001);
     EXPECT_EQ(actif().count(), avant + 5);
     EXPECT_FALSE(actif(d, 1008));
@@ -166,7 +170,9 @@ TEST_F(CercleEnCarre, DialogRedrawsInPlaceAndKeepsItsFigure) {
   // draws itself.
   const std::int32_t deuxieme = actif().count();
   avec_le_dialogue([&](HWND d) {
-    EXPECT_EQ(SendMessageA(GetDlgItem(d, 1003), BM_GETCHECK, 0, 0), BST_CHECKED);
+    EXPECT_NE(rec_cercle_en_carre.troisieme_methode, 0);
+    EXPECT_FALSE(actif(d, 1008)) << "the controls follow the kept method";
+    EXPECT_TRUE(visible(d, 1002));
     choisir(d, 1005);
     EXPECT_EQ(actif().count(), deuxieme + 4);
     SendMessageA(d, WM_COMMAND, IDOK, 0);
@@ -184,8 +190,8 @@ TEST_F(CercleEnCarre, AnimationTicksThroughTheSteps) {
     cliquer(d, 2100);
     EXPECT_EQ(texte(d, 1006), "Stop");
     // Steps 1 and 2; step 3 reaches the count, so the full figure comes
-    // back at once; the loop starts over.
-    for (std::int32_t attendu : {0, 2, 5, 0, 2}) {
+    // back at once; the loop starts over at step 0, drawn as step 1.
+    for (std::int32_t attendu : {0, 2, 5, 0, 0}) {
       SendMessageA(d, WM_TIMER, 100, 0);
       ASSERT_EQ(actif().count(), avant + 5);
       EXPECT_EQ(blend(avant + 1)->nb_forme_intermediaire, attendu);
