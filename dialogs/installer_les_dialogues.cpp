@@ -22,6 +22,7 @@
 #include "dialogs/trames_inscrites.h"  // Inscrire_les_trames_et_les_couleurs_d_images
 #include "dialogs/dialogues_d_images.h"  // Inscrire_les_dialogues_d_images
 #include "dialogs/d_cercle.h"  // Inscrire_les_editeurs_de_cercle
+#include "dialogs/cercle_en_carre.h"  // Inscrire_le_cercle_en_carre
 #include "io/u_dxf_parser.h"                // TChoix_des_calques_dxf
 #include "view/dialogues_de_la_vue.h"
 
@@ -85,4 +86,5 @@ void installer_les_dialogues() {
   Inscrire_les_dialogues_d_images();
   Inscrire_les_editeurs_de_cercle();
   Inscrire_les_reglages_d_image();
+  Inscrire_le_cercle_en_carre();
 }
