@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "fenetre_de_bench.h"
+
 #include <memory>
 #include <random>
 #include <utility>
@@ -24,37 +26,11 @@
 
 namespace {
 
-struct Mesures {
-  std::unique_ptr<TListe_des_fenetres> liste;
-  Twindow* cadre = nullptr;
-  TDisque_window* fenetre = nullptr;
+struct Mesures : bench_document::Fenetre_de_bench {
   twpanel_perimetre* perimetre = nullptr;
   twpanel_denomination* denomination = nullptr;
-  Mesures() {
-    platform::use_headless_backend();
-    liste = std::make_unique<TListe_des_fenetres>();
-    cadre = new Twindow(nullptr, "Zizire", 0, 0, 1200, 1000, false, false, nullptr, -1);
-    ShowWindow(cadre->hwindow, SW_SHOW);
-    fenetre = new TDisque_window();  // freed with its window
-    fenetre->wmsg.col_dessin = new tcol_plan();
-    Disque_window = fenetre;
-    fenetre->Creer_la_fenetre(cadre);
-    // The layer goes through the writer and the reader of the undo steps,
-    // as a drawing read from a file.
-    tcol_plan source;
-    std::mt19937 alea(7);
-    std::uniform_int_distribution<std::int32_t> position(0, 20000), taille(200, 3000);
-    TCalque* c = source.Get_calque_actif();
-    for (int i = 0; i < 10000; ++i)
-      c->metalist::insert(Tforme_dessin::create_rectangle(position(alea), position(alea), taille(alea), taille(alea)));
-    Tannuler_object pas("mesures");
-    bool erreur = false;
-    source.Ecrire_un_pas_d_annulation(&pas, erreur, nullptr);
-    tcol_plan lu;
-    Lire_un_pas_d_annulation(pas.Memory(), pas.Size(), &lu);
+  Mesures() : Fenetre_de_bench(7, "mesures") {
     tcol_plan* d = fenetre->wmsg.col_dessin;
-    std::swap(d->list_calque, lu.list_calque);
-    d->index_actif = lu.index_actif;
     d->Get_calque_actif()->addindex(5000);
     perimetre = new twpanel_perimetre(cadre, "panel_perimeter");
     denomination = new twpanel_denomination(cadre, "Dénomination");
