@@ -71,31 +71,68 @@ void Tcomptes_histogramme::Ajouter(const Tcomptes_histogramme& a) {
 
 void Compter_les_lignes(const TFastBitmap2& image, std::int32_t premiere, std::int32_t derniere,
                         Tcomptes_histogramme& n) {
-  // Pictures hold long runs of one colour: its hue and lightness are kept.
+  premiere = std::max(premiere, 0);
+  derniere = std::min(derniere, image.H - 1);
+  if (image.Scan0 == nullptr || image.W <= 0 || premiere > derniere) {
+    // Unbound: every pixel reads white.
+    const std::int64_t pixels = image.W > 0 && derniere >= premiere ? std::int64_t(image.W) * (derniere - premiere + 1) : 0;
+    if (pixels == 0) return;
+    n.valeur_rouge += 255.0 * double(pixels);
+    n.valeur_vert += 255.0 * double(pixels);
+    n.valeur_bleu += 255.0 * double(pixels);
+    n.tab_rouge[255] += std::int32_t(pixels);
+    n.tab_vert[255] += std::int32_t(pixels);
+    n.tab_bleu[255] += std::int32_t(pixels);
+    return;
+  }
+  // A colour's hue and lightness cost an extended-precision conversion:
+  // each is kept, in a table indexed by a hash of the colour, for the next
+  // pixel of that colour (a photograph's colours come back often; runs of
+  // one colour hit the last one).
+  struct Connue {
+    COLORREF couleur = 0xFFFFFFFF;  // no colour has this value
+    std::uint16_t teinte = 0;
+    std::uint8_t lumiere = 0;
+  };
+  constexpr std::uint32_t kBits = 16;
+  std::vector<Connue> connues(std::size_t(1) << kBits);
   COLORREF derniere_couleur = 0xFFFFFFFF;
   std::int32_t teinte = 0, lumiere = 0;
-  for (std::int32_t y = premiere; y <= derniere; ++y)
-    for (std::int32_t x = 0; x < image.W; ++x) {
-      const COLORREF c = image.GetPixel(x, y);
-      const std::int32_t R = c & 0xFF, G = (c >> 8) & 0xFF, B = (c >> 16) & 0xFF;
-      n.valeur_rouge += R;
-      n.valeur_vert += G;
-      n.valeur_bleu += B;
-      if (c != 0xFFFFFF) {
-        if (c != derniere_couleur) {
-          double h = 0, l = 0, s = 0;
-          tcolorref_to_hls(c, h, l, s);
-          lumiere = rnd(l * 255) % 255;
-          teinte = rnd(h) % 360;
-          derniere_couleur = c;
-        }
-        ++n.tab_lumiere[lumiere];
-        ++n.tab_valeur[teinte];
-      }
+  for (std::int32_t y = premiere; y <= derniere; ++y) {
+    const std::uint8_t* p = image.Scan0 + std::intptr_t(y) * image.MLS;
+    // A row's sums are whole numbers well inside a double's exact range, so
+    // adding them row by row gives the very totals pixel by pixel would.
+    std::int64_t sr = 0, sg = 0, sb = 0;
+    for (std::int32_t x = 0; x < image.W; ++x, p += 3) {
+      const std::int32_t R = p[2], G = p[1], B = p[0];
+      const COLORREF c = COLORREF(R) | (COLORREF(G) << 8) | (COLORREF(B) << 16);
+      sr += R;
+      sg += G;
+      sb += B;
       ++n.tab_rouge[R];
       ++n.tab_vert[G];
       ++n.tab_bleu[B];
+      if (c == 0xFFFFFF) continue;
+      if (c != derniere_couleur) {
+        Connue& k = connues[(c * 2654435761u) >> (32 - kBits)];
+        if (k.couleur != c) {
+          double h = 0, l = 0, s = 0;
+          tcolorref_to_hls(c, h, l, s);
+          k.couleur = c;
+          k.lumiere = std::uint8_t(rnd(l * 255) % 255);
+          k.teinte = std::uint16_t(rnd(h) % 360);
+        }
+        lumiere = k.lumiere;
+        teinte = k.teinte;
+        derniere_couleur = c;
+      }
+      ++n.tab_lumiere[lumiere];
+      ++n.tab_valeur[teinte];
     }
+    n.valeur_rouge += double(sr);
+    n.valeur_vert += double(sg);
+    n.valeur_bleu += double(sb);
+  }
 }
 
 void Compter_l_image(const TFastBitmap2& image, std::int32_t coeurs, Tcomptes_histogramme& comptes) {

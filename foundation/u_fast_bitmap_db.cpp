@@ -91,11 +91,10 @@ bool Tdbbitmap::allouer(std::int32_t w, std::int32_t h, bool zero) {
   pointer_bitmap.reset();
   if (w <= 0 || h <= 0) return false;
   const std::size_t n = std::size_t(w) * std::size_t(h);
-  try {
-    pointer_bitmap = zero ? std::make_unique<std::uint32_t[]>(n) : std::make_unique_for_overwrite<std::uint32_t[]>(n);
-  } catch (const std::bad_alloc&) {
-    return false;  // too large to paint: the canvas stays empty and draws nothing
-  }
+  // A canvas of the drawing window is some 33 MB filled at once: in large
+  // pages its first paint takes a few dozen page faults, not thousands.
+  pointer_bitmap = platform::make_large_array<std::uint32_t>(n, zero);
+  if (!pointer_bitmap) return false;  // too large to paint: the canvas stays empty and draws nothing
   taille_bitmap = fast_bitmap_p::saturate32(std::int64_t(w) * h * 4);
   BITMAPINFOHEADER& hd = bitmap_struct.bmiHeader;
   hd.biSize = 40;

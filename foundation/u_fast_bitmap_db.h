@@ -25,6 +25,7 @@
 #include <cstdint>   // int32_t, uint8_t, uint16_t, uint32_t
 #include <memory>    // owned buffer
 
+#include "platform/base/large_blocks.h"  // LargeArray: the canvas in large pages
 #include "platform/base/types.h"   // COLORREF, HDC, TRect, LongBool
 #include "platform/gdi/gdi.h"      // BITMAPINFO
 #include "platform/vcl/forward.h"  // TBitmap
@@ -235,7 +236,7 @@ class Tdbbitmap {
   TBitmap* abitmap = nullptr;      // borrowed
   BITMAPINFO bitmap_struct{};      // 32 bits per pixel, bottom-up, BI_RGB
   std::int32_t taille_bitmap = 0;  // buffer bytes, W * H * 4
-  std::unique_ptr<std::uint32_t[]> pointer_bitmap;  // the pixels, 0x00RRGGBB
+  platform::LargeArray<std::uint32_t> pointer_bitmap{nullptr, {}};  // the pixels, 0x00RRGGBB
   COLORREF flood_color = 0;        // colour of Flood_Fill, never white
   bool bitmap_a_dimensionner = false;  // the bitmap gets the canvas's size at the next write-back
 

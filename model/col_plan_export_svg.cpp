@@ -107,6 +107,7 @@ void tcol_plan::save_inkscape(HWND fenetre, const std::string& chemin, Barre_Tem
     }
     if (!par_calque) ligne(f, "</g>");
     ligne(f, "</svg>");
+    flux->Vider();
     flux.reset();
     Unit_status::Afficher_le_temps_d_execution(std::int32_t(col_plan_export::ticks() - debut));
     // The programs registered for ".svg" are offered the file.

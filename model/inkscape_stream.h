@@ -1,6 +1,12 @@
 #pragma once
 // The file stream the document's SVG writer writes into: a plain file
 // created (replacing an existing one) that keeps its name.
+//
+// The writer gives it a few bytes at a time (an attribute, a number); they
+// are gathered and written to the file in blocks, instead of a system call
+// for each piece. `Vider` writes what is gathered and raises the stream's
+// write error when the file takes less, so a full disk is still told; the
+// writer calls it before closing the file.
 
 #include <string>
 
@@ -11,8 +17,20 @@ class TInkscapeStream : public TFileStream {
   // Raises the platform's file-creation error when the file cannot be made.
   explicit TInkscapeStream(const std::string& file_name)
       : TFileStream(file_name, fmCreate), nom_du_fichier(file_name) {}
+  // Writes what is left; an error here is dropped (call `Vider` first).
+  ~TInkscapeStream() override;
   std::string nom_du_fichier;
 
   // The text as UTF-8 bytes (SVG files are UTF-8).
   void Ecrire(const std::string& text) { WriteBuffer(text.data(), std::int64_t(text.size())); }
+
+  void Vider();
+
+  std::int64_t Read(void* buffer, std::int64_t count) override;
+  std::int64_t Write(const void* buffer, std::int64_t count) override;
+  std::int64_t Seek(std::int64_t offset, TSeekOrigin origin) override;
+  void SetSize(std::int64_t size) override;
+
+ private:
+  std::string tampon_;
 };

@@ -9,6 +9,7 @@
 #include "shell/lectures_typographiques.h"  // Ajouter_les_menus_typographiques
 #include <cstdio>   // messages on stderr
 #include <cstdlib>  // getenv
+#include <filesystem>  // file_size: the drawings a conversion names
 #include <string>   // window title
 #include <vector>   // arguments
 
@@ -20,6 +21,7 @@
 #include "platform/win/controls.h"
 #include "platform/win/cursors.h"
 #include "platform/system/paths.h"  // executable_path
+#include "platform/system/process.h"  // relaunch_with_large_heap_pages
 #include "platform/win/win.h"
 #include "shell/app_zizire.h"
 #include "shell/batch.h"
@@ -59,6 +61,19 @@ int ouvrir_en_fenetre(TApp_zizire& app, const std::vector<std::string>& fichiers
   return code;
 }
 
+// The drawings a conversion names, their bytes together (those that cannot
+// be read count for nothing: the conversion will say so).
+constexpr std::uintmax_t kGrand_dessin = 1u << 20;
+std::uintmax_t Taille_des_dessins(const Tcommande_batch& commande) {
+  std::uintmax_t total = 0;
+  for (const std::string& f : commande.fichiers) {
+    std::error_code ec;
+    const std::uintmax_t n = std::filesystem::file_size(platform::to_linux_path(f), ec);
+    if (!ec) total += n;
+  }
+  return total;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,6 +85,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", erreur.c_str());
     return kBatch_commande_invalide;
   }
+  // Reading a large drawing is mostly small blocks, far quicker in a heap
+  // of large pages; the restart that sets it up costs a second load of the
+  // libraries, which a conversion of small drawings would feel.
+  if (!commande.est_un_batch() || Taille_des_dessins(commande) >= kGrand_dessin)
+    platform::relaunch_with_large_heap_pages(argv);
   if (commande.est_un_batch()) return Executer_le_mode_batch(commande);
   // Before anything is read or written: a program nobody can see stops here.
   if (must_stop_without_display(platform::display::is_headless(), std::getenv("ZIZIRE_BACKEND"))) {

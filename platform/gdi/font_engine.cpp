@@ -31,6 +31,7 @@
 #include <strings.h>  // strcasecmp
 #include <tuple>      // tie
 #include <type_traits>  // remove_reference_t
+#include <unordered_map>  // hinted outlines of a font
 
 #include "platform/base/utf8.h"  // cp1252_code_point, cp1252_byte
 
@@ -437,11 +438,15 @@ class Font {
   int ul_top = -1, ul_thick = 1;
   int so_top = 4, so_thick = 1;
 
+  // Hinted outlines of the glyphs drawn, by glyph index: running a
+  // TrueType font's hinting program was most of a panel's repaint.
+  // Filled and read under the engine's lock.
+  mutable std::unordered_map<FT_UInt, FT_Outline> hinted;
+
   ~Font() {
-    if (size) {
-      std::lock_guard<std::recursive_mutex> g(state().lock);
-      FT_Done_Size(size);
-    }
+    std::lock_guard<std::recursive_mutex> g(state().lock);
+    for (auto& [gid, o] : hinted) FT_Outline_Done(state().lib, &o);
+    if (size) FT_Done_Size(size);
   }
 };
 
@@ -839,6 +844,21 @@ bool load_sized_outline(const Font& f, FT_UInt gid, bool hinted) {
   return true;
 }
 
+// The glyph's hinted outline at the font's size, loaded once per font (null
+// when the glyph has none). Caller holds the lock.
+const FT_Outline* hinted_outline(const Font& f, FT_UInt gid) {
+  constexpr std::size_t kMost = 4096;  // a font of more glyphs drawn loads the rest each time
+  auto it = f.hinted.find(gid);
+  if (it != f.hinted.end()) return &it->second;
+  if (!load_sized_outline(f, gid, true)) return nullptr;
+  const FT_Outline* loaded = &f.entry->face->glyph->outline;
+  if (f.hinted.size() >= kMost) return loaded;
+  FT_Outline copy;
+  if (FT_Outline_New(state().lib, FT_UInt(loaded->n_points), loaded->n_contours, &copy) != 0) return loaded;
+  FT_Outline_Copy(loaded, &copy);
+  return &f.hinted.emplace(gid, copy).first->second;
+}
+
 }  // namespace
 
 void fill_polygon(const std::vector<double>& xy, const RECT& clip, std::vector<Span>& out) {
@@ -866,10 +886,15 @@ int render_text(const Font& font, std::string_view utf8, double x, double y, con
     const FT_UInt gid = glyph_for(font, codes[i]);
     const int adv = dx ? dx[i] : advance_px(font, gid);
     const double gx = x + double(pen) * ux, gy = y + double(pen) * uy;
-    if (load_sized_outline(font, gid, true)) {
-      FT_Outline* o = &font.entry->face->glyph->outline;
-      if (rotated) FT_Outline_Transform(o, &rot);
-      rasterize_outline(o, gx, gy, clip, out);
+    if (const FT_Outline* kept = hinted_outline(font, gid)) {
+      // The raster pass moves the outline: it works on a copy.
+      FT_Outline o;
+      if (FT_Outline_New(state().lib, FT_UInt(kept->n_points), kept->n_contours, &o) == 0) {
+        FT_Outline_Copy(kept, &o);
+        if (rotated) FT_Outline_Transform(&o, &rot);
+        rasterize_outline(&o, gx, gy, clip, out);
+        FT_Outline_Done(state().lib, &o);
+      }
     }
     pen += adv;
   }

@@ -14,6 +14,7 @@
 #include <chrono>   // waiting with a limit
 #include <cstring>  // strerror
 #include <cstdio>   // the refusal log
+#include <cstdlib>  // getenv, setenv: the heap's restart
 #include <deque>    // launch log
 #include <mutex>    // process state
 #include <thread>   // reaping processes nobody waits for
@@ -483,6 +484,51 @@ std::vector<LaunchRecord> launch_log() {
 void clear_launch_log() {
   std::lock_guard<std::mutex> g(g_log_lock);
   log_entries().clear();
+}
+
+}  // namespace platform
+
+namespace {
+
+// The marker the restarted program finds: the tunables are then ours, set
+// for this start only.
+constexpr const char* kMarker = "ZIZIRE_LARGE_HEAP_PAGES";
+
+[[maybe_unused]] void relaunch_in_place(char** argv) {
+#if defined(__GLIBC__)
+  if (std::getenv(kMarker) != nullptr) {
+    ::unsetenv(kMarker);
+    ::unsetenv("GLIBC_TUNABLES");
+    return;
+  }
+  if (argv == nullptr || argv[0] == nullptr || std::getenv("GLIBC_TUNABLES") != nullptr) return;
+  ::setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1:glibc.malloc.top_pad=67108864", 1);
+  ::setenv(kMarker, "1", 1);
+  ::execv("/proc/self/exe", argv);
+  // Still here: the restart failed; carry on as started.
+  ::unsetenv(kMarker);
+  ::unsetenv("GLIBC_TUNABLES");
+#else
+  (void)argv;
+#endif
+}
+
+}  // namespace
+
+namespace platform {
+
+void relaunch_with_large_heap_pages(char** argv) {
+#if defined(__SANITIZE_ADDRESS__)
+  (void)argv;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+  (void)argv;
+#else
+  relaunch_in_place(argv);
+#endif
+#else
+  relaunch_in_place(argv);
+#endif
 }
 
 }  // namespace platform

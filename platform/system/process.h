@@ -132,6 +132,16 @@ HANDLE start_desktop_exec(const std::string& exec, const std::vector<std::string
                           const std::string& name = {}, const std::string& icon = {},
                           const std::string& entry_file = {}, const char* directory = nullptr);
 
+// Starts the program again in place, once, with the C library's heap set
+// to grow in 64 MB steps marked for the kernel's large pages: a drawing of
+// 100,000 shapes makes some 300 MB of small blocks, and their first touch
+// in 4 kB pages was a fifth of a conversion's time. Called first thing in
+// `main` with its arguments; the restarted program clears the setting from
+// its environment so that the programs it starts do not inherit it. Does
+// nothing when the user set the C library's tunables, in a sanitizer build
+// (its allocator ignores them), or when the restart fails.
+void relaunch_with_large_heap_pages(char** argv);
+
 // Tests only: the current process's affinity mask reads as processors 0 to
 // n - 1 (n from 1 to 31), so that a band dispatch can be cut into a chosen
 // number of bands on any machine; 0 gives the real mask back.

@@ -61,6 +61,10 @@ struct Store {
   std::string path;
   std::string failed_path;  // the last file that could not be opened
   std::unordered_map<std::uintptr_t, OpenKey> handles;
+  // Prepared statements kept for the next call with the same text: the
+  // start reads a few hundred settings one by one, and preparing each
+  // query again was most of a value's read. They belong to `db`.
+  std::unordered_map<std::string, std::vector<sqlite3_stmt*>> idle;
   std::uintptr_t next_handle = 0x1000;
   bool read_only[6] = {};
 };
@@ -70,10 +74,43 @@ Store& store() {
   return *s;
 }
 
+// Forgets the kept statements: finalized before their connection closes,
+// only dropped when the connection is a parent process's (after fork).
+void drop_statements(Store& s, bool finalize) {
+  if (finalize)
+    for (auto& [sql, list] : s.idle)
+      for (sqlite3_stmt* st : list) sqlite3_finalize(st);
+  s.idle.clear();
+}
+
+// A statement of the open connection, reused when one of the same text is
+// idle. Made and ended under the store's lock.
 class Stmt {
  public:
-  Stmt(sqlite3* db, const char* sql) { rc_ = sqlite3_prepare_v2(db, sql, -1, &st_, nullptr); }
-  ~Stmt() { sqlite3_finalize(st_); }
+  Stmt(sqlite3* db, const char* sql) : db_(db), sql_(sql) {
+    Store& s = store();
+    if (db == s.db) {
+      auto it = s.idle.find(sql_);
+      if (it != s.idle.end() && !it->second.empty()) {
+        st_ = it->second.back();
+        it->second.pop_back();
+        rc_ = SQLITE_OK;
+        return;
+      }
+    }
+    rc_ = sqlite3_prepare_v2(db, sql, -1, &st_, nullptr);
+  }
+  ~Stmt() {
+    if (st_ == nullptr) return;
+    Store& s = store();
+    if (db_ != s.db) {
+      sqlite3_finalize(st_);
+      return;
+    }
+    sqlite3_reset(st_);
+    sqlite3_clear_bindings(st_);
+    s.idle[sql_].push_back(st_);
+  }
   Stmt(const Stmt&) = delete;
   Stmt& operator=(const Stmt&) = delete;
   bool ok() const { return rc_ == SQLITE_OK && st_; }
@@ -106,6 +143,8 @@ class Stmt {
   }
 
  private:
+  sqlite3* db_ = nullptr;
+  std::string sql_;
   sqlite3_stmt* st_ = nullptr;
   int rc_ = SQLITE_ERROR;
 };
@@ -147,6 +186,7 @@ sqlite3* db_locked() {
   if (s.db && s.owner != ::getpid()) {
     // A connection must not cross fork(): the child leaves the parent's one
     // alone (closing it could disturb the parent's locks) and opens its own.
+    drop_statements(s, false);
     s.db = nullptr;
   }
   if (s.db) return s.db;
@@ -608,6 +648,7 @@ std::string registry_path() {
 void registry_reset() {
   Store& s = store();
   std::lock_guard<std::mutex> g(s.lock);
+  drop_statements(s, s.db && s.owner == ::getpid());
   if (s.db && s.owner == ::getpid()) sqlite3_close_v2(s.db);
   s.db = nullptr;
   s.handles.clear();

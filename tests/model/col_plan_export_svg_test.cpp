@@ -5,9 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <memory>
 #include <string>
 
@@ -18,6 +23,7 @@
 #include "platform/base/surface.h"
 #include "platform/codecs/png_file.h"
 #include "platform/win/modal_loop.h"
+#include "platform/vcl/exceptions.h"  // EWriteError
 #include "platform/win/test_api.h"
 #include "support/canvas.h"
 #include "support/checkers.h"
@@ -208,6 +214,47 @@ TEST_F(SvgExport, OutsideReadersAcceptItAndRsvgDrawsWhatTheProgramPaints) {
     EXPECT_EQ(at(800, 700 - 100), 0xFA961Eu);  // orange on top
     EXPECT_EQ(at(1300, 50), 0xFFFFFFu);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The SVG stream gathers the writer's small pieces into blocks: the file
+// gets every byte in order, the position counts what is gathered, and a
+// write the system refuses still raises the stream's write error.
+TEST(FluxSvg, GathersThePiecesInOrderAndTellsAWriteRefused) {
+  test_support::TempFolder dossier;
+  const std::string chemin = dossier.path() + "/flux.svg";
+  std::string attendu;
+  {
+    TInkscapeStream flux(chemin);
+    for (const std::string& morceau : {std::string("<svg>"), std::string(70000, 'b'), std::string("x=\"1\"")}) {
+      flux.Ecrire(morceau);
+      attendu += morceau;
+    }
+    for (int i = 0; i < 20000; ++i) {
+      flux.Ecrire("c");
+      attendu += "c";
+    }
+    EXPECT_EQ(flux.Seek(0, soCurrent), std::int64_t(attendu.size()));
+    flux.Ecrire("</svg>");
+    attendu += "</svg>";
+    flux.Vider();
+  }
+  std::ifstream lu(chemin, std::ios::binary);
+  std::stringstream contenu;
+  contenu << lu.rdbuf();
+  EXPECT_EQ(contenu.str(), attendu);
+
+  TInkscapeStream refuse(dossier.path() + "/refuse.svg");
+  refuse.Ecrire("<svg/>");
+  // The file's descriptor now reads only: the system refuses the block.
+  const int lecture = ::open("/dev/null", O_RDONLY);
+  ASSERT_GE(lecture, 0);
+  ASSERT_GE(::dup2(lecture, refuse.Handle()), 0);
+  ::close(lecture);
+  EXPECT_THROW(refuse.Vider(), EWriteError);
 }
 
 }  // namespace

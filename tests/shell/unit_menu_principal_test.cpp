@@ -5,11 +5,15 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "dialogs/installer_les_dialogues.h"
+#include "platform/win/test_api.h"  // run_until_idle, reset_window_manager
+#include "shell/app_zizire.h"
+#include "shell/cadre_window.h"  // Ouvrir_la_fenetre_principale
 #include "platform/win/accelerators.h"
 #include "platform/win/menus.h"
 #include "view/unit_menu.h"
@@ -23,9 +27,13 @@ using shelltest::ShellTest;
 class MenuPrincipal : public ShellTest {};
 
 TEST_F(MenuPrincipal, EveryIdOfTheTableAndTheRecentFilesIsHandled) {
-  // The dialogs install their commands at start-up, as the program does
+  // The dialogs install their commands at start-up and the panels when the
+  // frame makes them, both before any menu shows, as the program does
   // (whichever test ran before).
   installer_les_dialogues();
+  auto app = std::make_unique<TApp_zizire>();
+  ASSERT_TRUE(Ouvrir_la_fenetre_principale(1024, 720));
+  platform::run_until_idle();
   std::int32_t ids = 0;
   for (const auto& e : Table_du_menu_principal()) {
     if (e.id == 0 || e.id == kSousMenuFichiersRecents || e.id == kSousMenuImagesARevoir) continue;
@@ -36,6 +44,7 @@ TEST_F(MenuPrincipal, EveryIdOfTheTableAndTheRecentFilesIsHandled) {
   for (std::int32_t id = 601; id <= 610; ++id) EXPECT_TRUE(TDisque_window::Est_une_commande_geree(id)) << id;
   // Ids nobody handles stay out: an accepted unknown id would make the walk above meaningless.
   for (std::int32_t id : {0, 1, 1215, 1216, 65535}) EXPECT_FALSE(TDisque_window::Est_une_commande_geree(id)) << id;
+  platform::reset_window_manager();
 }
 
 TEST_F(MenuPrincipal, EveryAcceleratorCommandIsHandled) {

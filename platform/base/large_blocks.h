@@ -1,0 +1,35 @@
+#pragma once
+// Large blocks the program fills at once (the drawing window's canvases):
+// taken straight from the system in 2 MB-aligned runs, and marked for the
+// kernel's large pages, so that the first touch of a 33 MB canvas costs a
+// few dozen page faults instead of eight thousand. Smaller blocks come from
+// the ordinary heap.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace platform {
+
+// Null when the memory cannot be had. `zero`: the block reads as zeros.
+void* allocate_large_block(std::size_t bytes, bool zero);
+void free_large_block(void* block, std::size_t bytes);
+
+// An owner of such a block, for `std::unique_ptr<T[], LargeBlockDeleter>`.
+struct LargeBlockDeleter {
+  std::size_t bytes = 0;
+  void operator()(void* block) const { free_large_block(block, bytes); }
+};
+
+template <typename T>
+using LargeArray = std::unique_ptr<T[], LargeBlockDeleter>;
+
+// `count` items of T in a large block; empty when the memory cannot be had.
+template <typename T>
+LargeArray<T> make_large_array(std::size_t count, bool zero) {
+  if (count > SIZE_MAX / sizeof(T)) return LargeArray<T>(nullptr, LargeBlockDeleter{0});
+  const std::size_t bytes = count * sizeof(T);
+  return LargeArray<T>(static_cast<T*>(allocate_large_block(bytes, zero)), LargeBlockDeleter{bytes});
+}
+
+}  // namespace platform
