@@ -167,6 +167,7 @@ void Tforme_TBitMap::Export_ato(TStream* stream, bool& erreur, HWND window) {
     }
     Export_ato_fondu(stream);
     ligne(stream, "}image");
+    Ecrire_le_style_sans_perte(stream, *this);
   } catch (...) {
     erreur = true;
   }

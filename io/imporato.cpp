@@ -13,6 +13,7 @@
 #include "foundation/ligne_courante.h"
 #include "model/col_dessin.h"        // Tinsertions_de_lecture
 #include "model/lecture_ato_state.h"  // noir_et_blanc, couleur_de_bordure_lue, the reading switches
+#include "model/wformes.h"            // TForme: the element an undo step's style goes back to
 #include "model/col_plan.h"    // tcol_plan, TCalque, Tannuler_list
 #include "model/guides.h"      // Tcollec_guide
 #include "model/index_color.h" // tindex_waste
@@ -349,6 +350,31 @@ bool cle_d_element(Tlecture_ato& l, bool& erreur) {
   return false;
 }
 
+// The style an undo step keeps after the block of a kind that leaves it
+// out, given back to the element read just before. False at "*EOF".
+bool style_sans_perte_du_precedent(Tlecture_ato& l) {
+  node* dernier = nullptr;
+  if (l.conteneur != nullptr && l.conteneur->count() > 0) dernier = l.conteneur->at(l.conteneur->count() - 1);
+  else if (l.conteneur == nullptr && l.collection != nullptr && l.collection->count() > 0)
+    dernier = l.collection->metalist::at(l.collection->count() - 1);
+  auto* forme = dynamic_cast<TForme*>(dernier);
+  // The block holds the whole style: the lists it repeats start afresh
+  // (a picture's own block already gave its variables).
+  if (forme != nullptr) {
+    forme->ses_variables.reset();
+    forme->cocarde_liste.reset();
+    forme->liste_marqueur.reset();
+  }
+  Tpremieres_lignes_lues tete;
+  while ((ligne_courante = read_in_ligne(l)) != kFin_du_style_sans_perte) {
+    if (ligne_courante == "*EOF") return false;
+    if (forme == nullptr || tete.lire(*forme)) continue;
+    bool fin = false;
+    if (bloc_de_style_d_element(l, *forme, true, fin) && fin) return false;
+  }
+  return true;
+}
+
 // "%" lines: an undo step's label, or the end of its drawing.
 void ligne_d_annulation(Tlecture_ato& l) {
   if (ligne_courante.size() > 1) {
@@ -428,6 +454,10 @@ IMPATO main_lecture(Tlecture_ato& l) {
           }
         if (ligne_courante == "*EOF") r = IMPATO_end_of_file_premature;
         if (r == IMPATO_end_of_file_premature) return IMPATO_error_in_file;
+        continue;
+      }
+      if (ligne_courante == kStyle_sans_perte) {
+        if (!style_sans_perte_du_precedent(l)) return IMPATO_error_in_file;
         continue;
       }
       bool erreur = false;

@@ -20,3 +20,15 @@ extern COLORREF couleur_de_bordure_lue;
 // JPEG, or named by its file on disk instead of held) writes the element
 // whole instead.
 extern bool ecriture_sans_perte;
+
+// With ecriture_sans_perte, the kinds whose own block holds only their
+// own fields (axes, text lines, small labels, true-type blocks, dot
+// screens, pictures: their style lives in the binary form) follow their
+// block with their whole style between these two lines; the reader gives
+// it back to the element read just before. Ecrire_le_style_sans_perte
+// writes it (nothing without ecriture_sans_perte).
+inline constexpr const char* kStyle_sans_perte = "Style sans perte{";
+inline constexpr const char* kFin_du_style_sans_perte = "}Style sans perte";
+class TStream;
+class tforme_color;
+void Ecrire_le_style_sans_perte(TStream* stream, tforme_color& style);

@@ -11,6 +11,11 @@
 
 #include "io/elements_fixture.h"
 #include "io/imporato.h"
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "model/tforme_color.h"  // transparence_par_defaut
+#include "model/wformes2.h"       // tforme_groupe
+#include "platform/vcl/streams.h"
 #include "foundation/ligne_courante.h"
 #include "model/style_champs.h"
 #include "model/deformations.h"
@@ -240,6 +245,51 @@ TEST_F(AllerRetour, EveryKindWithEveryStyleFieldAwayFromItsDefault) {
     original->calcul();
     verifier(cas, original.get());
   }
+}
+
+// An undo step gives back the whole style of the kinds whose block leaves
+// it out (axes, text lines, labels, true-type blocks, dot screens), even
+// when the defaults new elements take have changed since: the reader made
+// them with the defaults of the moment.
+TEST_F(AllerRetour, AnUndoStepKeepsTheStyleOfTheKindsWhoseBlockLeavesItOut) {
+  std::int32_t graine = 0;
+  std::int32_t essayes = 0;
+  for (const elements::Tcas& cas : toutes_les_sortes()) {
+    if (porte_tout_le_style(cas.nom)) continue;
+    SCOPED_TRACE(cas.nom);
+    TForme* original = cas.faire();
+    if (dynamic_cast<tforme_groupe*>(original) != nullptr) {  // their members carry their own
+      delete original;
+      continue;
+    }
+    tout_hors_defaut(*original, graine += 100);
+    TMemoryStream ecrit;
+    original->Export_ato_Color(&ecrit);
+    tcol_plan plan;
+    plan.calque(0)->metalist::insert(original);
+    TMemoryStream pas;
+    bool erreur = false;
+    plan.Ecrire_un_pas_d_annulation(&pas, erreur, nullptr);
+    ASSERT_FALSE(erreur);
+    const std::uint8_t defaut = transparence_par_defaut;
+    transparence_par_defaut = 77;
+    tcol_plan lu;
+    const bool ok = Lire_un_pas_d_annulation(pas.Memory(), pas.Size(), &lu);
+    transparence_par_defaut = defaut;
+    ASSERT_TRUE(ok);
+    ASSERT_EQ(lu.calque(0)->count(), 1);
+    auto* relu = dynamic_cast<TForme*>(lu.calque(0)->metalist::at(0));
+    ASSERT_NE(relu, nullptr);
+    TMemoryStream rendu;
+    relu->Export_ato_Color(&rendu);
+    const std::string a(static_cast<const char*>(ecrit.Memory()), std::size_t(ecrit.Size()));
+    const std::string b(static_cast<const char*>(rendu.Memory()), std::size_t(rendu.Size()));
+    // The frame is the element's own to compute; the rest is its style.
+    EXPECT_EQ(elements::sans_cadre(b), elements::sans_cadre(a));
+    EXPECT_EQ(relu->transparent, original->transparent);
+    ++essayes;
+  }
+  EXPECT_GE(essayes, 4);
 }
 
 }  // namespace

@@ -219,11 +219,6 @@ CHILD_TEST(AnnulationReelle, Enfant) {
   EXPECT_EQ(differences(g.avant, g.apres), 0);
 }
 
-// Disabled: after this session's merges the undone move shows the drawing
-// as before except the coordinate axes' labels, about 2,000 pixels drawn a
-// little darker (their anti-aliased text painted twice, it seems); the
-// drawing's text form is identical. The tree and the black hole, which
-// differed at every paint, were mended. To be found and enabled again.
-TEST(AnnulationReelle, DISABLED_AMoveUndoneShowsTheDrawingAsBefore) {
+TEST(AnnulationReelle, AMoveUndoneShowsTheDrawingAsBefore) {
   test_support::run_screen_child("AnnulationReelle.Enfant", "zizire-annulation", "ZIZIRE_ANNULATION_DIR");
 }
