@@ -343,14 +343,14 @@ std::string Texte_du_telechargement(TResultat_telechargement r, const std::strin
 
 // ---- 5. the list windows' geometry ------------------------------------------------------------
 
-std::int32_t Ligne_sous_le_point(std::int32_t y, std::int32_t position, std::int32_t n) {
+std::int32_t Ligne_de_la_liste_sous_le_point(std::int32_t y, std::int32_t position, std::int32_t n) {
   const std::int32_t yl = y + kHauteurDeLigne * position;
   if (yl < 0) return -1;
   const std::int32_t ligne = yl / kHauteurDeLigne;
   return ligne < n ? ligne : -1;
 }
 
-std::int32_t Position_apres_defilement(std::int32_t code, std::int32_t p, std::int32_t n, std::int32_t pouce) {
+std::int32_t Position_de_la_liste_apres_defilement(std::int32_t code, std::int32_t p, std::int32_t n, std::int32_t pouce) {
   const std::int32_t dernier = std::max(0, n - kLignesVisibles);
   switch (code) {
     case SB_LINEUP: return std::max(0, p - 1);

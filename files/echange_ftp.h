@@ -160,9 +160,9 @@ inline constexpr std::int32_t kLignesVisibles = 20;
 // The row under client y with the list scrolled by `position` rows: a
 // point on the edge between two rows belongs to the lower one; -1 above
 // the first or at and past `n`.
-std::int32_t Ligne_sous_le_point(std::int32_t y, std::int32_t position, std::int32_t n);
+std::int32_t Ligne_de_la_liste_sous_le_point(std::int32_t y, std::int32_t position, std::int32_t n);
 // The scroll position after a scroll code (SB_...), n rows.
-std::int32_t Position_apres_defilement(std::int32_t code, std::int32_t p, std::int32_t n, std::int32_t pouce);
+std::int32_t Position_de_la_liste_apres_defilement(std::int32_t code, std::int32_t p, std::int32_t n, std::int32_t pouce);
 // The list window's size for n rows whose widest text is `texte` pixels.
 struct TTaille_de_liste {
   std::int32_t largeur = 0, hauteur = 0;

@@ -68,7 +68,7 @@ TFilenameControle* TShowlist_of_item::Ligne(std::int32_t i) const {
 }
 
 std::int32_t TShowlist_of_item::Ligne_sous(std::int32_t y) const {
-  return Ligne_sous_le_point(y, position, Nombre_de_lignes());
+  return Ligne_de_la_liste_sous_le_point(y, position, Nombre_de_lignes());
 }
 
 void TShowlist_of_item::Ajouter_une_ligne(TFilenameControle* ligne) { list_fichier.insert(ligne); }
@@ -151,7 +151,7 @@ void TShowlist_of_item::WMVSCROLL(TMessage& msg) {
     Invalidate();
     return;
   }
-  position = Position_apres_defilement(code, position, Nombre_de_lignes(), HIWORD(msg.WParam));
+  position = Position_de_la_liste_apres_defilement(code, position, Nombre_de_lignes(), HIWORD(msg.WParam));
   if (code == SB_THUMBTRACK) Redraw(-1);
   SetScrollPos(hwindow, SB_VERT, position, TRUE);
   Invalidate();

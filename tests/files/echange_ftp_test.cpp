@@ -223,17 +223,17 @@ TEST(EchangeFtpTextes, ElapsedAndRemainingTimes) {
 
 TEST(EchangeFtpListes, RowsScrollingAndSize) {
   // The edge between rows 1 and 2 belongs to row 2; the scroll adds whole rows.
-  EXPECT_EQ(Ligne_sous_le_point(48, 0, 5), 2);
-  EXPECT_EQ(Ligne_sous_le_point(47, 0, 5), 1);
-  EXPECT_EQ(Ligne_sous_le_point(0, 3, 30), 3);
-  EXPECT_EQ(Ligne_sous_le_point(120, 0, 5), -1);
-  EXPECT_EQ(Ligne_sous_le_point(-1, 0, 5), -1);
+  EXPECT_EQ(Ligne_de_la_liste_sous_le_point(48, 0, 5), 2);
+  EXPECT_EQ(Ligne_de_la_liste_sous_le_point(47, 0, 5), 1);
+  EXPECT_EQ(Ligne_de_la_liste_sous_le_point(0, 3, 30), 3);
+  EXPECT_EQ(Ligne_de_la_liste_sous_le_point(120, 0, 5), -1);
+  EXPECT_EQ(Ligne_de_la_liste_sous_le_point(-1, 0, 5), -1);
   struct Cas {
     std::int32_t code, p, attendu;
   } const cas[] = {{SB_LINEUP, 0, 0},     {SB_LINEDOWN, 0, 1}, {SB_LINEDOWN, 10, 10}, {SB_PAGEDOWN, 5, 10},
                    {SB_PAGEUP, 5, 0},     {SB_TOP, 7, 0},      {SB_BOTTOM, 0, 10},    {SB_THUMBTRACK, 0, 4},
                    {SB_ENDSCROLL, 6, 6}};
-  for (const auto& c : cas) EXPECT_EQ(Position_apres_defilement(c.code, c.p, 30, 4), c.attendu) << c.code;
+  for (const auto& c : cas) EXPECT_EQ(Position_de_la_liste_apres_defilement(c.code, c.p, 30, 4), c.attendu) << c.code;
   const auto vingt = Taille_de_la_liste(20, 200, 17, 20, 1);
   EXPECT_FALSE(vingt.ascenseur);
   EXPECT_EQ(vingt.hauteur, 20 * 24 + 20 + 1 + 4);

@@ -16,6 +16,7 @@
 #include "panels/control_centre_sauvegarde.h"  // Get_Name_of_path
 #include "panels/fenetres_d_echange.h"
 #include "platform/system/registry.h"
+#include "platform/win/controls.h"  // SB_BOTTOM
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
