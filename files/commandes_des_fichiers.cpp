@@ -5,6 +5,8 @@
 
 #include "files/analyse_traces.h"
 #include "files/clavier.h"
+#include "files/dial_dico.h"
+#include "files/dico_full_screen.h"
 #include "files/chercher_des_jpegs.h"
 #include "files/chercher_mes_ato.h"
 #include "files/diagrammes_du_mois.h"
@@ -17,6 +19,7 @@
 #include "files/propriete_du_fichier.h"
 #include "files/trace_logiques.h"
 #include "files/typographie_du_collage.h"
+#include "files/unit_time.h"
 #include "foundation/wutil_files.h"    // get_exe_path
 #include "framework/wmain_services.h"  // Invalidate_les_panneaux
 #include "model/file_names.h"          // T_Deux_nom_id_collection
@@ -87,6 +90,10 @@ void installer_les_commandes_des_fichiers() {
   t.push_back({kCmdAnalyserLesTraces, kCmdAnalyserLesTraces,
                [](TDisque_window& w, std::int32_t) { Show_analyser_les_traces_logiques(w); }});
   t.push_back({9162, 9162, [](TDisque_window& w, std::int32_t) { Basculer_le_clavier(w); }});
+  t.push_back({9981, 9981, [](TDisque_window& w, std::int32_t) { Basculer_la_ligne_des_temps(w); }});
+  // The illustration dictionary: full screen (9320) and the clip-art window (119).
+  t.push_back({9320, 9320, [](TDisque_window& w, std::int32_t) { show_the_grand_dictionnaire(w); }});
+  t.push_back({119, 119, [](TDisque_window& w, std::int32_t) { Show_the_dictionnary(w); }});
   // "Publier sur le web": the illustration catalogue's drawings re-saved.
   t.push_back({132, 132, [](TDisque_window& w, std::int32_t) { convertir_les_rezuzari_en_condenser(w, get_exe_path()); }});
   commande_d_explorateur_installee = [](TDisque_window&, WPARAM w) { Executer_une_commande_d_exploration(w); };

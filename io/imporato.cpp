@@ -24,6 +24,7 @@
 #include "model/document_de_la_fenetre.h"
 #include "foundation/trec_pref.h"        // trec_pref.afficher_index
 #include "foundation/wmain_state.h"      // video_inverse, Time_line_stops
+#include "framework/wmain_services.h"    // the time line's duration
 
 Tetat_de_vue_lu etat_de_vue_lu;
 bool derniere_lecture_reussie = false;
@@ -300,7 +301,11 @@ bool cle_de_calque(Tlecture_ato& l) {
       Time_line_stops->Add(new tindex_waste(l.time_line_element, l.time_line_position, extract_integer()));
     return true;
   }
-  if (line_contain("Time_line_during")) return true;
+  if (line_contain("Time_line_during")) {
+    const std::int32_t duree = extract_integer();
+    if (Time_line_instance != nullptr && wmain_services.time_line_duree) wmain_services.time_line_duree(duree);
+    return true;
+  }
   return false;
 }
 

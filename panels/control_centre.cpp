@@ -54,6 +54,7 @@
 #include "view/segments_secants.h"      // Est_ce_queue_on_peut_Couper_ces_deux_segments_de_droite
 #include "view/menu_attributs.h"        // Create_Menu_attribut
 #include "view/outils.h"                // Ttool_drawing
+#include "panels/fenetres_d_echange.h"   // the exchange windows of 9462, 9463, 9499
 
 // ---- 1. globals, creation and installation -----------------------------------------------
 
@@ -121,6 +122,7 @@ DWORD TWindowControle::Getstyle() { return WS_CHILD | WS_VISIBLE | WS_BORDER; }
 TWindowControle* Creer_le_centre_de_controle(TWinbase* cadre) {
   if (WindowControle != nullptr) return WindowControle;
   WindowControle = new TWindowControle(cadre);  // freed by the framework with its window
+  Installer_les_fenetres_d_echange();
   centre_de_controle_visible = WindowControle->visibility;
   centre_de_controle_services.actualiser = [] {
     if (WindowControle != nullptr) WindowControle->Actualiser();

@@ -33,6 +33,7 @@
 #include "panels/barre_popup.h"        // the pop-up bars
 #include "panels/panneaux_couleurs_du_cadre.h"  // the colour, gradient and typeface panels
 #include "panels/plein_ecran.h"  // the full-screen board's DXF colour list
+#include "files/unit_time.h"      // the time line
 
 namespace {
 
@@ -89,6 +90,7 @@ void Tcadre_Window::Create_ces_sous_fenetres() {
     window_Status = s;
     s->Creer_la_fenetre();
   }
+  if (Time_line_instance == nullptr) Creer_la_ligne_des_temps(this);
   if (oreglewindow == nullptr) (oreglewindow = new toreglewindow(this))->Creer_la_fenetre();
   if (hreglewindow == nullptr) (hreglewindow = new threglewindow(this))->Creer_la_fenetre();
   if (vreglewindow == nullptr) (vreglewindow = new tvreglewindow(this))->Creer_la_fenetre();
@@ -156,6 +158,16 @@ void Tcadre_Window::Resize(LongBool) {
   GetClientRect(hwindow, &c);
   const std::int32_t largeur = c.right - c.left;
   std::int32_t bas = c.bottom;
+  // The time line lies along the very bottom, under the status line.
+  if (Time_line_instance != nullptr && Time_line_instance->hwindow != nullptr) {
+    if (state_time_line_visible) {
+      bas -= TTime_line::kHauteur;
+      ShowWindow(Time_line_instance->hwindow, SW_SHOW);
+      placer(Time_line_instance, 0, bas, largeur, TTime_line::kHauteur);
+    } else {
+      ShowWindow(Time_line_instance->hwindow, SW_HIDE);
+    }
+  }
   if (window_Status != nullptr) {
     bas -= kHauteurStatus;
     placer(window_Status, 0, bas, largeur, kHauteurStatus);

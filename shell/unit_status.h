@@ -59,6 +59,8 @@ class Twindow_Status : public SingletonWindowBase {
   void Creer_la_fenetre();
   void Paint(HDC dc, PAINTSTRUCT& ps) override;
   void WMtimer(TMessage& msg) override;  // WMTimer(wParam)
+  // A click on the zoom field opens the zoom entry box over it.
+  void WMLBUTTONDOWN(TMessage& msg) override;
 
   // ---- fields read and written by the rest of the program ----
   // String-table id of the tool message; callers set -1, -2 or 0 around

@@ -11,6 +11,7 @@
 #include "shell/cadre_window.h"  // kHauteurStatus
 #include "foundation/table_des_chaines.h"
 #include "shell/unit_status.h"
+#include "files/unit_time.h"  // Twin_zoom
 #include "model/view_mapping.h"  // Quel_est_cette_distance
 
 namespace {
@@ -129,4 +130,11 @@ void Twindow_Status::Paint(HDC dc, PAINTSTRUCT&) {
   }
   SelectObject(dc, ancienne);
   DeleteObject(police);
+}
+
+void Twindow_Status::WMLBUTTONDOWN(TMessage& msg) {
+  const TPoint p{static_cast<std::int16_t>(LOWORD(msg.LParam)), static_cast<std::int16_t>(HIWORD(msg.LParam))};
+  const TRect& r = rectangle_du_zoom;
+  if (p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom)
+    new Twin_zoom(this, r, libeler_du_zoom);  // freed with its window when it loses the focus
 }

@@ -14,6 +14,8 @@
 #include "platform/win/menus.h"        // CheckMenuItem
 #include "platform/win/win.h"          // GetKeyState, GetClientRect
 #include "foundation/trec_pref.h"           // trec_pref
+#include "foundation/wmain_state.h"    // Time_line_stops
+#include "platform/vcl/contnrs.h"      // TObjectList
 #include "framework/status_line.h"     // Unit_status
 #include "framework/wmain_services.h"           // MainWindow_selection_changer
 #include "view/disque_window_base.h"
@@ -156,6 +158,9 @@ void TDisque_window_base::Menu_nouveau() {
   Unit_status::Show_a_message(("Vous avez utilisé ce module " + std::to_string(compte) + " fois").c_str(), 9000, 0,
                               -1);
   if (Edition_bitmap_en_cours()) Push_editer_un_bitmap();
+  // A new drawing has no stops on the time line.
+  if (Time_line_stops != nullptr) Time_line_stops->Clear();
+  if (wmain_services.time_line_redessiner) wmain_services.time_line_redessiner();
   if (parent != nullptr && parent->hwindow != nullptr) SetWindowTextA(parent->hwindow, "Zorid-Rozo");
   // The undo history goes over to the new drawing, emptied.
   std::unique_ptr<Tannuler_list> annuler;

@@ -1,0 +1,190 @@
+// The two illustration dictionary windows over a small fixture dictionary:
+// the clip-art window's first word, its double click and its paste of one
+// element; the full-screen window's letter, its text size for long lists,
+// its drawing keys and its copy guard.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "files/dial_dico.h"
+#include "files/dico_full_screen.h"
+#include "foundation/uregedit.h"
+#include "framework/window_list.h"  // TListe_des_fenetres
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "platform/vcl/encoding.h"  // utf8_to_cp1252
+#include "platform/win/controls.h"
+#include "platform/win/test_api.h"
+#include "platform/win/win.h"
+#include "support/temp_folder.h"
+#include "view/disque_window.h"
+#include "view/disque_window_fixture.h"
+
+namespace {
+
+void ecrire(const std::string& chemin, const std::string& octets) {
+  std::ofstream f(chemin, std::ios::binary);
+  f << octets;
+}
+
+std::string ato(const std::vector<std::string>& lignes) {
+  std::string t = "*Created by Zorid Rozo\r\n";
+  for (const std::string& l : lignes) t += l + "\r\n";
+  return t + "*EOF\r\n";
+}
+
+// Two lines far apart ("mve" gives the start and the extent): the preview
+// shows them at 55 twips a pixel.
+const std::string kDeuxTraits =
+    ato({"Layer name=\"a\"", "line{", "mve{0;0;400;400;}", "}", "line{", "mve{5000;5000;6000;6000;}", "}"});
+
+class DicoFenetres : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    std::filesystem::create_directories(dossier_ / "dico/vuk/animaux");
+    ecrire(dossier_ / "dico/dico.txt",
+           platform::vcl::utf8_to_cp1252("abeille = ( insecte; );\r\nabri = ( toit; );\r\nchat = ( félin; matou; );\r\n"
+                                         "chien = ( animal; );\r\nmaison = ( toit; );\r\nMouton = ( laine; );\r\n"
+                                         "été = ( saison; );\r\nzèbre = ( rayure; );\r\n"));
+    ecrire(dossier_ / "dico/file_dico.txt",
+           "\\vuk\\animaux\\chat.ato = ( chat; );\r\n\\vuk\\animaux\\chat2.ato = ( chat; );\r\n");
+    ecrire(dossier_ / "dico/vuk/animaux/chat.ato", kDeuxTraits);
+    ecrire(dossier_ / "dico/vuk/animaux/chat2.ato", kDeuxTraits);
+    if (Window_list == nullptr) fenetres_ = std::make_unique<TListe_des_fenetres>();
+    hote_ = new Twindow(nullptr, "hote", 0, 0, 1300, 900, false, true, nullptr, -1);
+    auto* d = fenetre.release();
+    d->Creer_la_fenetre(hote_);
+    fenetre.reset(d);
+    Disque_window = d;
+  }
+  void TearDown() override {
+    DestroyWindow(hote_->hwindow);  // frees the drawing window and the dictionary windows with it
+    (void)fenetre.release();
+    Disque_window = nullptr;
+    FenetreTest::TearDown();
+  }
+  std::string dico() { return dossier_.path() + "/dico/"; }
+  std::int32_t elements_du_dessin() { return fenetre->wmsg.col_dessin->Get_calque_actif()->count(); }
+
+  test_support::TempFolder dossier_{"dico-fenetres"};
+  std::unique_ptr<TListe_des_fenetres> fenetres_;
+  Twindow* hote_ = nullptr;
+};
+
+TEST_F(DicoFenetres, ClipArtOpensOnTheFourthWordAndADoubleClickWithoutDrawingsDoesNothing) {
+  auto w = std::make_unique<TDicoWindow>(fenetre.get(), dico());
+  DicoWindow = w.get();
+  w->Execdialog(fenetre->hwindow, true);
+  platform::run_until_idle();
+  EXPECT_EQ(w->list1->GetSelIndex(), 3) << "the first opening selects word index 3";
+  EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Afficher le dictionnaire", 0), 1);
+
+  // "chat" has two drawings: the first is shown, the scroll bar steps through both.
+  w->list1->SetSelIndex(2);
+  SendMessageA(w->hwindow, WM_COMMAND, MAKEWPARAM(2001, LBN_SELCHANGE), 0);
+  platform::run_until_idle();
+  ASSERT_NE(w->acol_desplan, nullptr);
+  EXPECT_NE(w->nom_de_fichier.find("chat.ato"), std::string::npos);
+  EXPECT_EQ(w->list_fichier_select.Count(), 2);
+
+  // "abri" has none: the double click leaves the preview as it is.
+  const std::string avant = w->nom_de_fichier;
+  w->list1->SetSelIndex(1);
+  SendMessageA(w->hwindow, WM_COMMAND, MAKEWPARAM(2001, LBN_SELCHANGE), 0);
+  SendMessageA(w->hwindow, WM_COMMAND, MAKEWPARAM(2001, LBN_DBLCLK), 0);
+  platform::run_until_idle();
+  EXPECT_EQ(w->nom_de_fichier, avant);
+  EXPECT_EQ(w->list_fichier_select.Count(), 0);
+  SendMessageA(w->hwindow, WM_CLOSE, 0, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(DicoWindow, nullptr);
+  EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Afficher le dictionnaire", 1), 0);
+}
+
+TEST_F(DicoFenetres, ClipArtClickPastesTheElementUnderThePointerOnly) {
+  auto w = std::make_unique<TDicoWindow>(fenetre.get(), dico());
+  DicoWindow = w.get();
+  w->Execdialog(fenetre->hwindow, true);
+  w->list1->SetSelIndex(2);
+  SendMessageA(w->hwindow, WM_COMMAND, MAKEWPARAM(2001, LBN_SELCHANGE), 0);
+  platform::run_until_idle();
+  ASSERT_NE(w->acol_desplan, nullptr);
+  RECT c{};
+  GetClientRect(w->hwindow, &c);
+  ASSERT_GT(c.bottom - 30, 10 + 6000 / 55) << "the preview holds the second line";
+
+  EXPECT_EQ(w->Element_sous_le_point(TPoint{300, 50}), -1) << "outside the preview";
+  const TPoint second{380 + 5500 / 55, 10 + 5500 / 55};
+  ASSERT_EQ(w->Element_sous_le_point(second), 1);
+  const std::int32_t avant = elements_du_dessin();
+  SendMessageA(w->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(second.x, second.y));
+  platform::run_until_idle();
+  ASSERT_EQ(elements_du_dessin(), avant + 1) << "one element pasted";
+  auto* colle = dynamic_cast<Trectangle*>(fenetre->wmsg.col_dessin->Get_calque_actif()->at(avant));
+  ASSERT_NE(colle, nullptr);
+  // The second line (0, 0)-(6000, 6000) moved to (5000, 5000), not the small first one.
+  auto* second_trait = dynamic_cast<Trectangle*>(w->acol_desplan->Get_calque_actif()->at(1));
+  EXPECT_EQ(colle->rect.right - colle->rect.left, second_trait->rect.right - second_trait->rect.left);
+  EXPECT_GT(colle->rect.right - colle->rect.left, 5000);
+  DestroyWindow(w->hwindow);
+}
+
+TEST(DicoPleinEcranMots, LetterRuleFoldsAccentsAndCase) {
+  struct Cas {
+    const char* nom;
+    char lettre;
+    bool liste;
+  } const cas[] = {{"maison", 'M', true}, {"Mouton", 'm', true}, {"été", 'E', true},
+                   {"Été", 'e', true},    {"abri", 'M', false},  {"", 'A', false}};
+  for (const auto& c : cas) EXPECT_EQ(Mot_de_la_lettre(c.nom, c.lettre), c.liste) << c.nom;
+  EXPECT_EQ(Pas_des_lettres(1680), 58);  // 65 × 0.9 = 58.5, a half rounds to even
+}
+
+TEST_F(DicoFenetres, FullScreenListsTheLetterSwitchesTextSizeAndKeepsDrawingBounds) {
+  auto* w = new Win_dico_full_screen(fenetre.get(), dossier_.path() + "/");
+  SendMessageA(w->hwindow, WM_CHAR, 'm', 0);
+  UpdateWindow(w->hwindow);
+  platform::run_until_idle();
+  EXPECT_EQ(w->Un_caractere, 'M');
+  std::vector<std::string> montres;
+  for (std::int32_t i = 0; i < w->donnees.collection_du_dictionnaire.count(); ++i)
+    if (w->donnees.element(i)->selected) montres.push_back(w->donnees.element(i)->nom);
+  EXPECT_EQ(montres, (std::vector<std::string>{"Mouton", "maison"}));
+  EXPECT_EQ(w->hauteur_du_texte_des_mots, 32);
+
+  // The drawings of "chat": Page Up at the first stays, Page Down at the last stays.
+  w->donnees.Lecture_du_fichier_pour_ce_mot_without_case("chat");
+  ASSERT_EQ(w->Nombre_de_dessins(), 2);
+  SendMessageA(w->hwindow, WM_KEYDOWN, VK_PRIOR, 0);
+  EXPECT_EQ(w->index_collection, 0);
+  SendMessageA(w->hwindow, WM_KEYDOWN, VK_NEXT, 0);
+  SendMessageA(w->hwindow, WM_KEYDOWN, VK_NEXT, 0);
+  EXPECT_EQ(w->index_collection, 1);
+
+  // "Copier" before any group was clicked changes nothing.
+  w->Copier_dans_le_presse_papier();
+  EXPECT_FALSE(w->donnees.autoriser_copier);
+  DestroyWindow(w->hwindow);
+  EXPECT_EQ(Dico_full_screen, nullptr);
+}
+
+TEST_F(DicoFenetres, FullScreenSwitchesToSmallTextFromFiftyWords) {
+  std::string mots;
+  for (int i = 0; i < 50; ++i) mots += "b" + std::to_string(100 + i) + " = ( x; );\r\n";
+  ecrire(dossier_ / "dico/dico.txt", mots);
+  auto* w = new Win_dico_full_screen(fenetre.get(), dossier_.path() + "/");
+  SendMessageA(w->hwindow, WM_CHAR, 'b', 0);
+  UpdateWindow(w->hwindow);
+  platform::run_until_idle();
+  EXPECT_EQ(w->hauteur_du_texte_des_mots, 20);
+  // The row step stays 32 pixels.
+  EXPECT_EQ(w->donnees.element(1)->rect.top - w->donnees.element(0)->rect.top, 32);
+  DestroyWindow(w->hwindow);
+}
+
+}  // namespace
