@@ -11,6 +11,7 @@
 #include "bitmap/forme_bitmap.h"
 #include "dialogs/positionner_une_image.h"
 #include "foundation/relation.h"  // _10mm_to_log_pouce
+#include "foundation/uregedit.h"
 #include "model/guides.h"
 #include "model/tforme_dessin.h"
 #include "placement_fixture.h"
@@ -202,6 +203,9 @@ TEST_F(PositionDeLImage, FittingThePageCountsTheCellsAndRefusesAnEmptyCell) {
 
 TEST_F(PositionDeLImage, TheCommandNeedsAnImageAndRecordsOneStep) {
   // The layer's only element is an image: it is selected and used.
+  for (const char* cle : {"x", "y"}) RegWritePrivateProfileInt("Position", cle, 0);
+  RegWritePrivateProfileInt("Position", "xx", 35);
+  RegWritePrivateProfileInt("Position", "yy", 45);
   const std::int32_t e0 = etapes();
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
     ecrire(d, 1000, "10");
