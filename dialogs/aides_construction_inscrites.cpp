@@ -3,10 +3,13 @@
 #include <cstdint>
 
 #include "dialogs/carrelage.h"        // 516
+#include "dialogs/choisir_un_bouton.h"  // 811
 #include "dialogs/div_cercle.h"       // 809
 #include "dialogs/evasion.h"          // 9365
 #include "dialogs/logometre.h"        // the drawing window's WM_USER+153, +154, +168
+#include "dialogs/placer_ces_variables.h"  // 869
 #include "dialogs/placer_composants.h"  // 814
+#include "dialogs/positionner_une_image.h"  // 9444
 #include "dialogs/religarer.h"        // 9615
 #include "dialogs/rose_des_deplacements.h"  // 9173
 #include "view/fenetres_d_aide.h"  // fenetres_d_aide
@@ -26,9 +29,16 @@ void installer(std::int32_t id, void (*faire)()) {
   t.push_back({id, id, [faire](TDisque_window&, std::int32_t) { faire(); }});
 }
 
+void installer(std::int32_t id, void (*faire)(TDisque_window&)) {
+  auto& t = Commandes_installees();
+  for (const auto& c : t)
+    if (c.premier == id) return;
+  t.push_back({id, id, [faire](TDisque_window& w, std::int32_t) { faire(w); }});
+}
+
 // A window reopened at start when its "Attributs" key reads 1.
 void rouvrir(std::int32_t commande, const char* cle, std::function<void(TDisque_window&)> basculer,
-             std::function<bool()> ouvert) {
+             std::function<bool()> ouvert, std::function<void()> recharger = {}) {
   TDialogue_d_attribut d;
   d.commande = commande;
   d.rang = 2000 + commande;
@@ -37,6 +47,7 @@ void rouvrir(std::int32_t commande, const char* cle, std::function<void(TDisque_
   d.valeur_ouverte = "1";
   d.basculer = std::move(basculer);
   d.ouvert = std::move(ouvert);
+  d.recharger = std::move(recharger);
   Inscrire_le_dialogue_d_attribut(std::move(d));
 }
 
@@ -61,5 +72,19 @@ void Inscrire_les_aides_a_la_construction() {
   Installer_le_logometre();
 
   installer(814, &Placer_des_composant);
+
+  dialogues_de_placement.designations = &Creer_le_dialogue_des_designations;
+  Offrir_la_commande_inseree(869);
+  installer(9444, &Effet_bitmap_positionner_une_image);
+
+  installer(811, &Do_Add_some_bitmap);
+  fenetres_d_aide.fermer_les_boutons = [](TDisque_window&) { Fermeture_des_boutons(); };
+  // The selection changes what the recolouring buttons may do.
+  rouvrir(
+      811, "Afficher l'Ordinogamme", [](TDisque_window& w) { Do_Add_some_bitmap(w); },
+      [] { return dialogue_des_boutons != nullptr; },
+      [] {
+        if (dialogue_des_boutons != nullptr) dialogue_des_boutons->Actualiser_le_bouton_colorisation();
+      });
   fenetres_d_aide.fermer_les_composants = [](TDisque_window&) { Fermeture_des_composants(); };
 }

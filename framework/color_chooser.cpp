@@ -115,6 +115,8 @@ void montrer(HWND hwnd, bool oui) {
 
 }  // namespace
 
+void Enregistrer_les_pictogrammes_du_choix_des_couleurs() { enregistrer_les_pictogrammes(); }
+
 // ---- the colour buttons' hook --------------------------------------------------------------
 
 namespace {

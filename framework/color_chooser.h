@@ -197,3 +197,7 @@ tw_color_surgissante* creer_fenetre_surgisante_couleur(TWinbase* owner, bool ext
 // framework/color_button.h). Linking this unit does it too; the program's
 // start-up calls it so that the order of static start-up does not matter.
 void color_chooser_initialization();
+
+// Registers the chooser's menu pictures 9512 (close: a red cross) and 9521
+// (copy), which other menus show too; once, whoever asks first.
+void Enregistrer_les_pictogrammes_du_choix_des_couleurs();

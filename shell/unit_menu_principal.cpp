@@ -498,10 +498,12 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 895, "Une couleur...", "", "Placer"},
       {TMP_Edition, 486, "Un texte True Type...", "", "Placer"},
       {TMP_Edition, 516, "Des carreaux...", "", "Placer"},
+      {TMP_Edition, 869, "Les désignations...", "", "Placer"},
       {TMP_Edition, 809, "Ajouter des quartiers...", "", "Placer"},
       {TMP_Edition, 813, "Dessiner une flèche vétuste...", "", "Placer"},
       {TMP_Edition, 9365, "Evasion des éléments...", "", "Placer"},
       {TMP_Edition, 814, "Des symboles électriques...", "", "Placer"},
+      {TMP_Edition, 811, "Des boutons d'organigramme...", "", "Placer"},
 
       // Inserted figures, function plots and blends (view/disque_window_table_inserees.cpp).
       {TMP_Edition, 0, "", ""},
@@ -597,6 +599,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
     t.push_back({TMP_Image, id, angles[std::size_t(n / 15 - 1)].c_str(), "", "Rotation selon un angle"});
   }
   t.push_back({TMP_Image, 9445, "Ajouter un rectangle", ""});
+  t.push_back({TMP_Image, 9444, "Positionner une image...", ""});
   t.push_back({TMP_Image, 10187, "Liste des images...", ""});
   // The walls of a path: "0 mm" to "20 mm".
   static const std::vector<std::string> murettes = [] {

@@ -80,3 +80,9 @@ std::vector<Tentree_de_la_boite> Entrees_de_la_boite_magique(TCalque* calque, bo
                                                              bool aide);
 // The number of entries that carry a command, sub-menus included.
 std::int32_t Nombre_de_commandes(const std::vector<Tentree_de_la_boite>& entrees);
+
+// Registers the pictures the rows name ("ROTATED", "ROTATED_LEFT",
+// "ROTATED_RIGHT", 7998, 7999, 9486, 10022, 10037, 10045, 10063, and 9512
+// of the colour chooser), painted at 14 x 14 pixels; once, before the box
+// loads its first picture.
+void Enregistrer_les_pictogrammes_de_la_boite();

@@ -21,6 +21,7 @@ HBITMAP image_de(const char* nom, std::int32_t numero) {
   const auto cle = std::make_pair(std::string(nom ? nom : ""), numero);
   auto it = chargees.find(cle);
   if (it != chargees.end()) return it->second;
+  Enregistrer_les_pictogrammes_de_la_boite();
   HBITMAP b = nom != nullptr ? LoadBitmapA(nullptr, nom) : LoadBitmapA(nullptr, MAKEINTRESOURCEA(numero));
   chargees.emplace(cle, b);
   return b;

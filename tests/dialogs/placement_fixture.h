@@ -3,9 +3,11 @@
 // typing, clicking and reading the last undo step as a user would.
 
 #include <string>
+#include <vector>
 
 #include "dialogs/dialogues_attributs_fixture.h"
 #include "platform/win/controls.h"  // EN_CHANGE
+#include "platform/win/dialogs.h"   // set_message_box_sink
 
 namespace attributs {
 
@@ -20,6 +22,17 @@ class PlacementFixture : public DialoguesAttributs {
   static void cliquer(HWND d, int id) {
     SendMessageA(d, WM_COMMAND, WPARAM(id), 0);
     pomper();
+  }
+  // The message boxes shown since `recueillir_les_boites()`, by text
+  // (none is shown on screen); the fixture's TearDown must stop it with
+  // `platform::set_message_box_sink(nullptr)`.
+  static std::vector<std::string>& boites() {
+    static std::vector<std::string> b;
+    return b;
+  }
+  static void recueillir_les_boites() {
+    boites().clear();
+    platform::set_message_box_sink([](const char* texte, UINT) { boites().push_back(texte); });
   }
   // The last undo step's label ends with `libelle` (after its time).
   bool etape(const std::string& libelle) {

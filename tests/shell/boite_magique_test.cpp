@@ -8,7 +8,9 @@
 
 #include "dialogs/installer_les_dialogues.h"
 #include "model/tformedk.h"
+#include "platform/gdi/gdi.h"
 #include "platform/win/menus.h"
+#include "platform/win/resources.h"  // LoadBitmapA
 #include "view/boite_magique.h"
 #include "view/disque_window_figures_fixture.h"
 
@@ -169,15 +171,20 @@ TEST_F(BoiteMagiqueTest, LaBoiteDeLaFenetreMontreLesCommandesQuiExistent) {
   installer_les_dialogues();
   cercle(5000, 5000, 1000);
   static std::vector<UINT> vus;
+  static HBITMAP image_de_l_entree;
   vus.clear();
+  image_de_l_entree = nullptr;
   fenetre->montrer_le_menu = [](TDisque_window_base&, HMENU m, UINT) -> BOOL {
     for (int i = 0; i < GetMenuItemCount(m); ++i) vus.push_back(GetMenuItemID(m, i));
+    HBITMAP a = nullptr;
+    if (GetMenuItemBitmaps(m, 9910, MF_BYCOMMAND, &a, &image_de_l_entree) == FALSE) image_de_l_entree = nullptr;
     return TRUE;
   };
   ASSERT_TRUE(fenetre->Executer_le_second_etage(819));
   EXPECT_NE(std::find(vus.begin(), vus.end(), 9917u), vus.end());
   EXPECT_NE(std::find(vus.begin(), vus.end(), 9902u), vus.end());
   EXPECT_NE(std::find(vus.begin(), vus.end(), 9910u), vus.end());
+  EXPECT_NE(image_de_l_entree, nullptr) << "the rotation entry shows its picture";
   vus.clear();
   Disque_window_Aide = true;
   ASSERT_TRUE(fenetre->Executer_le_second_etage(819));
@@ -188,6 +195,32 @@ TEST_F(BoiteMagiqueTest, LaBoiteDeLaFenetreMontreLesCommandesQuiExistent) {
   EXPECT_FALSE(Disque_window_Aide);
   EXPECT_EQ(calque().count(), 1);
   fenetre->montrer_le_menu = nullptr;
+}
+
+// Every picture a row names is drawn, 14 pixels square, and not blank.
+TEST_F(BoiteMagiqueTest, ChaqueImageNommeeParUneLigneEstDessinee) {
+  Enregistrer_les_pictogrammes_de_la_boite();
+  for (const Tligne_de_la_boite& r : Lignes_de_la_boite_magique()) {
+    if (r.bitmap_nom == nullptr && r.bitmap_id == 0) continue;
+    SCOPED_TRACE(r.bitmap_nom != nullptr ? std::string(r.bitmap_nom) : std::to_string(r.bitmap_id));
+    HBITMAP b = r.bitmap_nom != nullptr ? LoadBitmapA(nullptr, r.bitmap_nom)
+                                        : LoadBitmapA(nullptr, MAKEINTRESOURCEA(r.bitmap_id));
+    ASSERT_NE(b, nullptr);
+    BITMAP info{};
+    GetObjectA(b, sizeof info, &info);
+    EXPECT_EQ(info.bmWidth, 14);
+    EXPECT_EQ(info.bmHeight, 14);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ ancien = SelectObject(dc, b);
+    const COLORREF fond = GetPixel(dc, 0, 0);
+    int dessines = 0;
+    for (int y = 0; y < 14; ++y)
+      for (int x = 0; x < 14; ++x) dessines += GetPixel(dc, x, y) != fond ? 1 : 0;
+    SelectObject(dc, ancien);
+    DeleteDC(dc);
+    EXPECT_GT(dessines, 10);
+    DeleteObject(b);
+  }
 }
 
 }  // namespace
