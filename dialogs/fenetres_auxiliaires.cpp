@@ -1,6 +1,11 @@
 #include "dialogs/fenetres_auxiliaires.h"
 
 #include "dialogs/bordure_dialog.h"     // Installer_le_dialogue_de_la_bordure
+#include "dialogs/console.h"              // Installer_la_console
+#include "dialogs/dialogues_variables.h"  // Installer_les_dialogues_variables
+#include "dialogs/fenetre_proprietes.h"   // Installer_la_fenetre_des_proprietes
+#include "dialogs/tableau_variables.h"    // Installer_le_tableau_des_variables
+#include "dialogs/taille_doc_dialog.h"    // Installer_la_taille_du_document
 #include "dialogs/dess_controles.h"  // installer_la_palette_laser
 #include "dialogs/dess_dialog.h"     // Ouvrir_ou_fermer_le_dialogue_dessin
 #include "dialogs/juste_window.h"
@@ -8,6 +13,12 @@
 #include "dialogs/petits_dialogues_dessin.h"  // resize, graduations, angles
 #include "dialogs/plan_window.h"     // Installer_la_fenetre_des_calques
 #include "foundation/uregedit.h"
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "model/wformes.h"
+#include "platform/win/win.h"
+#include "view/disque_window_base.h"
+#include "view/fenetre_des_calques.h"  // fenetre_des_calques
 #include "view/fenetres_auxiliaires.h"
 
 void installer_les_fenetres_auxiliaires() {
@@ -21,5 +32,32 @@ void installer_les_fenetres_auxiliaires() {
   Installer_la_fenetre_des_calques();
   Installer_le_dialogue_de_la_bordure();
   Installer_la_liste_des_images();
+  Installer_la_taille_du_document();
+  Installer_les_dialogues_variables();
+  Installer_la_fenetre_des_proprietes();
+  Installer_le_tableau_des_variables();
+  Installer_la_console();
+  // A layer about to go: the console and the variables table let go of its
+  // elements too (after the windows installed before them).
+  auto avant = fenetre_des_calques.avant_suppression;
+  fenetre_des_calques.avant_suppression = [avant](TCalque* c) {
+    if (avant) avant(c);
+    if (Form_console != nullptr) Form_console->Oublier_le_calque(c);
+    if (un_tableau_variable != nullptr) un_tableau_variable->Oublier_le_calque(c);
+  };
 
+}
+
+void Suivre_la_selection(TWinbase* fenetre) {
+  auto* w = dynamic_cast<TDisque_window_base*>(fenetre);
+  if (w == nullptr) return;
+  if (RenseignerDialog != nullptr && w->wmsg.col_dessin != nullptr) {
+    TCalque* c = w->wmsg.col_dessin->calque_actif();
+    TForme* e = c != nullptr && c->count_sel() > 0 ? c->last_selection() : nullptr;
+    if (e != nullptr) RenseignerDialog->Actualisation(e->ses_variables.get());
+  }
+  Repeindre_la_fenetre_des_proprietes();
+  if (un_tableau_variable != nullptr && un_tableau_variable->hwindow != nullptr)
+    InvalidateRect(un_tableau_variable->hwindow, nullptr, FALSE);
+  if (Form_console != nullptr) Form_console->Tree_enum(w->hwindow, w->wmsg.col_dessin);
 }

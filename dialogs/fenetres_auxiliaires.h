@@ -4,3 +4,9 @@
 // into the compact palette (view/dialogues_palette_fwd.h).
 
 void installer_les_fenetres_auxiliaires();
+
+class TWinbase;
+// After a change of the drawing's selection: the fill-in dialog takes the
+// values of the element selected last, the properties window and the
+// variables table are repainted, the property console refilled.
+void Suivre_la_selection(TWinbase* fenetre_de_dessin);

@@ -58,6 +58,8 @@ class TDialogues_installes : public TDialogues_de_la_vue {
   void Creer_RenseignerDialog(TWinbase* owner, TD_Liste_variable* liste, metalist* variables) override {
     ::Creer_RenseignerDialog(owner, liste, variables);
   }
+  void Variables_relues(TWinbase*, TD_Liste_variable* liste) override { Variables_relues_dans_les_dialogues(liste); }
+  void Selection_changee(TWinbase* fenetre) override { Suivre_la_selection(fenetre); }
   bool Demander_une_distribution(TWinbase* owner) override {
     TDistribuer_Dialog dialogue(owner, nullptr, true);
     return dialogue.Execdialog(owner != nullptr ? owner->hwindow : nullptr) == IDOK;

@@ -278,6 +278,10 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 517, "Rayon...", "", "Attributs"},
       {TMP_Edition, 883, "Motif des plumes...", "", "Attributs"},
       {TMP_Edition, 513, "Affichage des calques...", "", "Attributs"},
+      {TMP_Edition, 519, "Variables...", "", "Attributs"},
+      {TMP_Edition, 10145, "Propriétés des variables...", "", "Attributs"},
+      {TMP_Edition, 520, "Tableau des variables...", "", "Attributs"},
+      {TMP_Edition, 201, "Console", "", "Attributs"},
       {TMP_Edition, 9184, "Ajouter un cadre texturé...", "", "Attributs"},
       {TMP_Edition, 9029, "&Enregistrer les gradians", "", "Attributs"},
       {TMP_Edition, 9363, "&Enregistrer les gradians avec ce nom...", "", "Attributs"},
@@ -616,6 +620,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
     t.push_back({TMP_Page, 9348 + i, Libelle_du_format_de_page(i), "", kPaysage});
   t.push_back({TMP_Page, 0, "", ""});
   t.push_back({TMP_Page, 10195, "Bordure de la page...", ""});
+  t.push_back({TMP_Page, 202, "Configurer la page...", ""});
   return t;
 }
 

@@ -60,6 +60,9 @@ class TDialogues_de_la_vue {
   // The document's library was replaced (a drawing read or a new one): the
   // open variable dialogs take a fresh copy of it.
   virtual void Variables_relues(TWinbase* owner, TD_Liste_variable* liste) {}
+  // The drawing's selection or content changed: the open fill-in dialog,
+  // properties window, variables table and property console follow it.
+  virtual void Selection_changee(TWinbase* fenetre) {}
   // The distribution dialog for a division of a picture into columns and
   // rows (`rec_disribuer_la_selection`); true on OK. The paint window's grid.
   virtual bool Demander_une_distribution(TWinbase* owner) { return false; }

@@ -37,7 +37,7 @@ void TDisque_window_base::Attributs_variables() {
   TCalque* c = wmsg.col_dessin != nullptr ? wmsg.col_dessin->calque_actif() : nullptr;
   if (c == nullptr) return;
   auto* element = c->count_sel() > 0 ? dynamic_cast<tforme_color*>(c->last_selection()) : nullptr;
-  if (element == nullptr || element->ses_variables == nullptr || element->ses_variables->count() == 0) {
+  if (element == nullptr || element->ses_variables == nullptr) {
     bibliotheque();
     return;
   }

@@ -1,0 +1,94 @@
+#pragma once
+// The property console `TForm_console` ("Console"): the drawing as a tree,
+// one node per layer with its state and counts, under it the property
+// nodes of its elements, and last the number of control points. A click on
+// a property edits it in place: a number with the scroll bar under the
+// tree, a switch at once, a colour in the colour dialog, an arrow end of a
+// dimension line from the drop-down list. Every edit goes straight into
+// the element, recomputes it where needed and redraws the drawing window.
+// Command 201 of the drawing window shows and hides it; it is refilled at
+// every selection change while shown. Closing it only hides it.
+
+#include <cstdint>  // int32_t
+#include <string>
+#include <vector>
+
+#include "framework/wbase.h"       // Twindow
+#include "model/arbre_memoire.h"   // Tarbre_memoire
+
+class node;
+class tcol_plan;
+class TCalque;
+class TDisque_window;
+class TForme;
+
+// The edit a click on a property node starts.
+struct TEdition_console {
+  enum Genre { aucune, numerique, bascule, lumiere, couleur, fleche, image };
+  Genre genre = aucune;
+  std::string label;        // the matched label
+  std::int32_t minimum = 0, maximum = 0, position = 0;
+  std::int32_t mode_fleche = 0;  // 1 start, 2 end
+};
+
+class TForm_console : public Twindow {
+ public:
+  explicit TForm_console(TDisque_window* fenetre);
+  ~TForm_console() override;
+
+  Tarbre_memoire arbre;                   // the tree shown
+  Tarbre_memoire::Entree* choisi = nullptr;  // the selected node
+  TEdition_console edition;               // the edit in progress
+  std::string Label_value;                // the value of the edited property
+  std::int32_t Edit_tick = 0;             // the last display time, ms
+  std::int32_t Edit_nombre_figure = 0;    // the drawing's element count
+  HWND ScrollBar_value = nullptr;
+  HWND ComboBox_arrow_style = nullptr;
+
+  std::string GetClassName() override;  // "TFORM_CONSOLE"
+  DWORD Getstyle() override;
+  DWORD Getexstyle() override;
+  void Setupwindow() override;
+  void wmsize(TMessage& msg) override;
+  void wmmove(TMessage& msg) override;
+  void WMSYSCOMMAND(TMessage& msg) override;
+  void wmclose(TMessage& msg) override;
+  void WMLBUTTONDOWN(TMessage& msg) override;
+  void WMHSCROLL(TMessage& msg) override;
+  void WMVSCROLL(TMessage& msg) override;
+  void WMCOMMAND(TMessage& msg) override;
+  void WMtimer(TMessage& msg) override;
+  void Paint(HDC dc, PAINTSTRUCT& ps) override;
+
+  // Refills the tree from the drawing (nothing while hidden).
+  void Tree_enum(HWND fenetre, tcol_plan* plan);
+  // A click on a node: the edit it starts (the scroll bar, a flip, a
+  // dialog or the arrow list).
+  void TreeView1Click(Tarbre_memoire::Entree* noeud);
+  // The scroll bar moved to `position`: the remembered field takes it.
+  void ScrollBar_valueChange(std::int32_t position);
+  // An item of the arrow list chosen.
+  void ComboBox_arrow_styleChange(std::int32_t index);
+  // A layer about to go: the tree and the edit let go of its elements.
+  void Oublier_le_calque(TCalque* calque);
+  // The rows shown, in order (the expanded part of the tree).
+  std::vector<Tarbre_memoire::Entree*> Lignes_visibles() const;
+  bool Visible() const;
+
+ private:
+  TDisque_window* fenetre_;
+  std::int32_t premiere_ligne_ = 0;
+  node* donnee_ = nullptr;  // the edited object
+  void effacer_l_edition();
+  void redessiner(bool recalcul);
+  void ajouter_le_calque(TCalque* c, std::int32_t index, bool selection_seule);
+  void ajouter_la_selection(TCalque* c, Tarbre_memoire::Entree* tete);
+  Tarbre_memoire::Entree* ajouter_l_entete(TCalque* c, std::int32_t index);
+};
+
+// The console, made on the first command 201; nil before.
+extern TForm_console* Form_console;
+
+void Afficher_ou_cacher_la_console(TDisque_window& fenetre);
+inline constexpr std::int32_t kCmdConsole = 201;
+void Installer_la_console();

@@ -1,0 +1,141 @@
+// The property console: the tree of layers and elements, in-place edits of
+// numbers, switches and dimension arrows, and a layer that goes while the
+// tree shows its elements.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "dialogs/console.h"
+#include "dialogues_attributs_fixture.h"
+#include "foundation/uregedit.h"
+#include "model/tforme_dessin.h"   // Tforme_dessin_base
+#include "model/tforme_textes.h"   // tforme_text
+#include "view/fenetre_des_calques.h"
+
+namespace {
+
+using attributs::DialoguesAttributs;
+using Entree = Tarbre_memoire::Entree;
+
+class ConsoleProprietes : public DialoguesAttributs {
+ protected:
+  void SetUp() override {
+    DialoguesAttributs::SetUp();
+    RegWritePrivateProfileInt("Zizire 15", "Afficher tous les éléments", 0);  // every layer
+    commande(kCmdConsole);
+    ASSERT_NE(Form_console, nullptr);
+    console_ = Form_console;
+  }
+  void TearDown() override {
+    if (Form_console != nullptr && Form_console->hwindow != nullptr) DestroyWindow(Form_console->hwindow);
+    DialoguesAttributs::TearDown();
+  }
+  // The first node, depth first, whose text starts with `debut` and whose
+  // object is `objet` (any when nil).
+  Entree* noeud(const std::string& debut, void* objet = nullptr) {
+    std::function<Entree*(Entree&)> chercher = [&](Entree& e) -> Entree* {
+      for (auto& c : e.enfants) {
+        if (c->texte.compare(0, debut.size(), debut) == 0 && (objet == nullptr || c->objet == objet)) return c.get();
+        if (Entree* t = chercher(*c)) return t;
+      }
+      return nullptr;
+    };
+    return chercher(console_->arbre.racine);
+  }
+  void remplir() { console_->Tree_enum(fenetre_->hwindow, &dessin()); }
+  TForm_console* console_ = nullptr;
+};
+
+TEST_F(ConsoleProprietes, EachLayerHeadingNamesItsLayerAndOnlyTheActiveOneTellsTheSelection) {
+  auto* autre = new TCalque("Fond");
+  autre->metalist::insert(document::carre(0, 0, 500));
+  dessin().list_calque->Add(autre);
+  remplir();
+  ASSERT_GE(console_->arbre.racine.enfants.size(), 3u);
+  Entree& premier = *console_->arbre.racine.enfants[0];
+  Entree& second = *console_->arbre.racine.enfants[1];
+  EXPECT_EQ(premier.texte.rfind("calque '" + actif().nom + "' Visible", 0), 0u) << premier.texte;
+  EXPECT_EQ(second.texte, "calque 'Fond' Visible");
+  EXPECT_EQ(premier.enfants[0]->texte.rfind("Nombre  éléments sur ce calque ", 0), 0u) << premier.enfants[0]->texte;
+  EXPECT_EQ(premier.enfants[1]->texte, "Nombre d'éléments sélectionnés = 3");
+  for (const auto& e : second.enfants) EXPECT_EQ(e->texte.find("sélectionné"), std::string::npos) << e->texte;
+  EXPECT_EQ(console_->arbre.racine.enfants.back()->texte.rfind("Nombre de points de contrôle = ", 0), 0u);
+}
+
+TEST_F(ConsoleProprietes, ABigLayerShowsOnlyItsSelection) {
+  for (int i = 0; i < 250; ++i) actif().metalist::insert(document::carre(i * 10, 0, 5));
+  actif().vide_selection();
+  for (int i = 0; i < 12; ++i) actif().Ajoute_un_index(i);
+  remplir();
+  Entree* selection = noeud("Sélection");
+  ASSERT_NE(selection, nullptr);
+  EXPECT_EQ(selection->enfants.size(), 12u);
+  EXPECT_FALSE(selection->deplie) << "12 selected: collapsed";
+  // The property nodes of 7 elements: one "Rectangle=" line each.
+  std::function<std::size_t(const Entree&)> rectangles = [&](const Entree& e) {
+    std::size_t n = e.texte.rfind("Rectangle=", 0) == 0 ? 1 : 0;
+    for (const auto& c : e.enfants) n += rectangles(*c);
+    return n;
+  };
+  EXPECT_EQ(rectangles(*console_->arbre.racine.enfants[0]), 7u);
+}
+
+TEST_F(ConsoleProprietes, NumbersAndSwitchesAreWrittenIntoTheElement) {
+  remplir();
+  TForme& f = forme(0);
+  f.transparent = 255;
+  f.etape = 3;
+  Entree* transparence = noeud("Transparence", &f);
+  ASSERT_NE(transparence, nullptr);
+  console_->TreeView1Click(transparence);
+  EXPECT_EQ(console_->edition.genre, TEdition_console::numerique);
+  EXPECT_EQ(console_->edition.position, 100);
+  console_->ScrollBar_valueChange(50);
+  EXPECT_EQ(f.transparent, 127);
+  EXPECT_EQ(f.etape, 3) << "the next field is left alone";
+  EXPECT_EQ(transparence->texte, "Transparence: 50%");
+  EXPECT_EQ(console_->Label_value, " 50%");
+  // A switch flips at once, each click.
+  f.show_rect_cadre = false;
+  Entree* cadre = noeud("Afficher rectangle d'encadrement", &f);
+  ASSERT_NE(cadre, nullptr);
+  console_->TreeView1Click(cadre);
+  EXPECT_EQ(cadre->texte, "Afficher rectangle d'encadrement : 1");
+  EXPECT_TRUE(f.show_rect_cadre);
+  remplir();
+  cadre = noeud("Afficher rectangle d'encadrement", &f);
+  ASSERT_NE(cadre, nullptr);
+  console_->TreeView1Click(cadre);
+  EXPECT_EQ(cadre->texte, "Afficher rectangle d'encadrement : 0");
+  EXPECT_FALSE(f.show_rect_cadre);
+}
+
+TEST_F(ConsoleProprietes, TheSlantOfATextIsShiftedBy80) {
+  auto* t = new tforme_text(0, 0);
+  t->af.raf.italique = 0;
+  actif().metalist::insert(t);
+  remplir();
+  Entree* italique = noeud("Italique=", t);
+  ASSERT_NE(italique, nullptr);
+  console_->TreeView1Click(italique);
+  EXPECT_EQ(console_->edition.position, 80) << "an upright text";
+  console_->ScrollBar_valueChange(0);
+  EXPECT_EQ(t->af.raf.italique, -80);
+  EXPECT_EQ(italique->texte, "Italique=-80%");
+}
+
+TEST_F(ConsoleProprietes, ALayerThatGoesIsLetGoFirst) {
+  remplir();
+  ASSERT_NE(noeud("Transparence"), nullptr);
+  console_->TreeView1Click(noeud("Transparence"));
+  ASSERT_TRUE(fenetre_des_calques.avant_suppression);
+  fenetre_des_calques.avant_suppression(&actif());
+  EXPECT_EQ(noeud("Transparence"), nullptr);
+  EXPECT_EQ(console_->edition.genre, TEdition_console::aucune);
+  console_->ScrollBar_valueChange(10);  // nothing to write into
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+// The windows that show the elements' values: the properties window (its
+// index menus, a new index named on the spot), the variables table (its
+// swatch menus, its HTML page, the table inserted into the drawing).
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "dialogs/dialogues_variables.h"
+#include "dialogs/fenetre_proprietes.h"
+#include "dialogs/tableau_variables.h"
+#include "dialogues_attributs_fixture.h"
+#include "model/tforme_color.h"
+#include "model/var_nom_qualite.h"
+#include "model/wformes2.h"  // tforme_groupe
+#include "foundation/uregedit.h"
+#include "support/checkers.h"  // lancer
+#include "support/checks.h"    // REQUIRE_TOOL
+#include "support/temp_folder.h"
+
+namespace {
+
+using attributs::DialoguesAttributs;
+using platform::ScriptedAnswer;
+
+class FenetresVariables : public DialoguesAttributs {
+ protected:
+  void SetUp() override {
+    DialoguesAttributs::SetUp();
+    fenetre_->une_liste_de_variable = std::make_shared<TD_Liste_variable>();
+    auto* v = new TD_Var_libelle("Porte");
+    v->insert(new TD_Indice("Rouge", 0x0000FF));
+    v->insert(new TD_Indice("Bleue", 0xFF0000));
+    bibliotheque().insert(v);
+    bibliotheque().insert(new TD_Var_numerique("Largeur"));
+    copier_texte_court(forme(0).name, TAILLE_NOM_FORME, "Entrée");
+    copier_texte_court(forme(1).name, TAILLE_NOM_FORME, "Cuisine");
+    forme(2).name[0] = '\0';
+    forme(0).ses_variables->insert(new Tvar_nom_qualite_libeler("Porte", "Rouge", 0x0000FF, "c:\\a.bmp"));
+    forme(0).ses_variables->insert(new Tvar_nom_qualite_numeric("Largeur", "90", 0, ""));
+    forme(1).ses_variables->insert(new Tvar_nom_qualite_libeler("Porte", "Bleue", 0xFF0000, ""));
+    actif().vide_selection();
+    actif().Ajoute_un_index(0);
+  }
+  void TearDown() override {
+    if (un_ecran_de_propriete != nullptr) commande(kCmdProprietes);
+    if (un_tableau_variable != nullptr) commande(kCmdTableauDesVariables);
+    Liberer_les_dialogues_variables();
+    for (const std::string& echec : platform::modal_failures()) ADD_FAILURE() << "unanswered: " << echec;
+    platform::clear_modal_failures();
+    DialoguesAttributs::TearDown();
+  }
+  TD_Liste_variable& bibliotheque() { return *fenetre_->une_liste_de_variable; }
+  Tvar_nom_qualite* valeur(int f, int i) { return dynamic_cast<Tvar_nom_qualite*>(forme(f).ses_variables->at(i)); }
+  static void cliquer(HWND w, UINT message, int x, int y) { SendMessageA(w, message, 0, MAKELPARAM(x, y)); }
+};
+
+TEST_F(FenetresVariables, ThePropertiesWindowChangesAValueFromItsVariablesIndices) {
+  commande(kCmdProprietes);
+  ASSERT_NE(un_ecran_de_propriete, nullptr);
+  HWND w = un_ecran_de_propriete->hwindow;
+  std::int32_t y = 0;
+  while (un_ecran_de_propriete->Rangee(y) != 0) ++y;  // the first row
+  // Left click: the indices of "Porte"; the second one chosen.
+  platform::script_answer(ScriptedAnswer::menu(1001));
+  cliquer(w, WM_LBUTTONDOWN, 60, y + 2);
+  EXPECT_STREQ(valeur(0, 0)->qualite, "Bleue");
+  EXPECT_EQ(valeur(0, 0)->couleur, 0xFF0000u);
+  EXPECT_STREQ(valeur(0, 0)->nom_de_la_texture, "c:\\a.bmp") << "the picture path stays";
+  // Right click on "Largeur", a variable without index: a menu of "Ajouter
+  // un indice..." alone, then the name typed; colour 0, value colour kept.
+  std::int32_t y2 = y;
+  while (un_ecran_de_propriete->Rangee(y2) != 1) ++y2;
+  valeur(0, 1)->couleur = 0x00FF00;
+  platform::script_answer(ScriptedAnswer::menu(100));
+  platform::script_answer(ScriptedAnswer::run([](HWND d) { SetDlgItemTextA(d, 101, "120"); }));
+  platform::script_answer(ScriptedAnswer::button(IDOK));
+  cliquer(w, WM_RBUTTONDOWN, 60, y2 + 2);
+  TD_Var_base* largeur = bibliotheque().Chercher("Largeur");
+  ASSERT_EQ(largeur->count(), 1);
+  EXPECT_STREQ(largeur->Indice_a(0)->nom, "120");
+  EXPECT_EQ(largeur->Indice_a(0)->couleur, 0u);
+  EXPECT_STREQ(valeur(0, 1)->qualite, "120");
+  EXPECT_EQ(valeur(0, 1)->couleur, 0x00FF00u);
+  // A click under the last row does nothing; the command closes it.
+  cliquer(w, WM_LBUTTONDOWN, 60, 190);
+  commande(kCmdProprietes);
+  EXPECT_EQ(un_ecran_de_propriete, nullptr);
+  EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Afficher les propriétés", -1), 0);
+}
+
+TEST_F(FenetresVariables, TheTableSwatchMenusChangeAddAndRemoveValues) {
+  commande(kCmdTableauDesVariables);
+  ASSERT_NE(un_tableau_variable, nullptr);
+  HWND w = un_tableau_variable->hwindow;
+  auto pastille = [](int rangee, int colonne) { return std::pair<int, int>{160 * (colonne + 1) + 145, 20 * (rangee + 1) + 8}; };
+  // The swatch of a value: its indices, the second one chosen.
+  auto [x, y] = pastille(0, 0);
+  platform::script_answer(ScriptedAnswer::menu(101));
+  cliquer(w, WM_LBUTTONDOWN, x, y);
+  EXPECT_STREQ(valeur(0, 0)->qualite, "Bleue");
+  EXPECT_STREQ(valeur(0, 0)->nom_de_la_texture, "c:\\a.bmp");
+  // "Supprimer l'indice".
+  platform::script_answer(ScriptedAnswer::menu(45));
+  cliquer(w, WM_LBUTTONDOWN, x, y);
+  EXPECT_EQ(forme(0).ses_variables->count(), 1);
+  // The swatch of a cell without value: a new value of the variable's kind.
+  std::tie(x, y) = pastille(2, 0);
+  platform::script_answer(ScriptedAnswer::menu(400));
+  cliquer(w, WM_LBUTTONDOWN, x, y);
+  ASSERT_EQ(forme(2).ses_variables->count(), 1);
+  auto* ajoutee = dynamic_cast<Tvar_nom_qualite_libeler*>(forme(2).ses_variables->at(0));
+  ASSERT_NE(ajoutee, nullptr);
+  EXPECT_STREQ(ajoutee->qualite, "Rouge");
+  // Renaming keeps at most 32 characters.
+  platform::script_answer(ScriptedAnswer::run([](HWND d) {
+    SetDlgItemTextA(d, 101, "Une pièce dont le nom est bien trop long");
+  }));
+  platform::script_answer(ScriptedAnswer::button(IDOK));
+  cliquer(w, WM_RBUTTONDOWN, 20, 20 * 2 + 10);
+  EXPECT_EQ(std::string(forme(1).name), std::string("Une pièce dont le nom est bien trop long").substr(0, 32));
+}
+
+TEST_F(FenetresVariables, TheHtmlPageIsValidAndLeavesOutUnnamedElements) {
+  REQUIRE_TOOL("tidy");
+  test_support::TempFolder dossier("tableau-variables");
+  copier_texte_court(forme(1).name, TAILLE_NOM_FORME, "<b>Cuisine & co</b>");
+  const std::string page = Tableau_des_variables_html(dessin(), bibliotheque(), true, "c:\\dessins\\plan.ato");
+  const std::string nom = dossier / "tableau.htm";
+  std::ofstream(nom, std::ios::binary) << page;
+  std::string sortie;
+  EXPECT_LT(test_support::lancer({"tidy", "-errors", "-q", nom}, &sortie), 2) << sortie << page;
+  EXPECT_NE(page.find("<tr><td>Entr\xE9" "e</td><td>Rouge</td><td>90</td></tr>\r\n"), std::string::npos) << page;
+  EXPECT_NE(page.find("&lt;b&gt;Cuisine &amp; co&lt;/b&gt;"), std::string::npos);
+  // The layer's row: one empty cell per value of its richest element.
+  EXPECT_NE(page.find("<td></td><td></td></tr>"), std::string::npos);
+  // Three elements, the third unnamed: two element rows.
+  std::size_t lignes = 0;
+  for (std::size_t p = page.find("<tr><td>"); p != std::string::npos; p = page.find("<tr><td>", p + 1)) ++lignes;
+  EXPECT_EQ(lignes, 2u);
+  // An empty library: no empty cell in the layer's row.
+  TD_Liste_variable vide;
+  EXPECT_EQ(Tableau_des_variables_html(dessin(), vide, true, "x").find("<td></td>"), std::string::npos);
+}
+
+TEST_F(FenetresVariables, TheTableIsInsertedAsOneGroupWithOneUndoStep) {
+  valeur(1, 0)->couleur = 0xFFFFFF;  // white: written in black
+  commande(kCmdTableauDesVariables);
+  ASSERT_NE(un_tableau_variable, nullptr);
+  const std::int32_t avant = actif().count(), pas = etapes();
+  platform::FontAnswer police;
+  police.point_size_tenths = 120;
+  platform::script_answer(ScriptedAnswer::font_pick(police));
+  SendMessageA(un_tableau_variable->hwindow, WM_COMMAND, 50, 0);
+  ASSERT_EQ(actif().count(), avant + 1);
+  auto* g = dynamic_cast<tforme_groupe*>(actif().forme(actif().count() - 1));
+  ASSERT_NE(g, nullptr);
+  EXPECT_STREQ(g->name, "Le Tableau");
+  EXPECT_GT(etapes(), pas);
+  const std::string etape = derniere_etape();
+  EXPECT_EQ(etape.substr(etape.size() - std::string("Insérer le tableau").size()), "Insérer le tableau") << etape;
+}
+
+}  // namespace

@@ -1,0 +1,175 @@
+// The page set-up dialog run by its command: formats, orientation, the
+// exchange of the sides, typing a size, the French formats, the live
+// colours that Cancel takes back, and the thumbnail grid.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialogs/taille_doc_dialog.h"
+#include "dialogues_attributs_fixture.h"
+#include "foundation/taille_doc_state.h"
+#include "platform/win/controls.h"  // EN_CHANGE
+
+namespace {
+
+using attributs::DialoguesAttributs;
+using platform::ScriptedAnswer;
+
+class TailleDocDialog : public DialoguesAttributs {
+ protected:
+  void SetUp() override {
+    DialoguesAttributs::SetUp();
+    avant_ = Rec_Taille_doc_partage;
+    Trec_Taille_doc& r = Rec_Taille_doc_partage;
+    r.index_radio_taille_page = TITD_A4;
+    r.taille_ecran = {11906, 16838};  // an A4 portrait page
+    r.taille_de_surface_imprimante = {2000, 2800};
+    fenetre_->rec_Taille_doc.couleur = 0xFFFFFF;
+    fenetre_->rec_Taille_doc.couleur_cadre_externe = 0xC0C0C0;
+  }
+  void TearDown() override {
+    Rec_Taille_doc_partage = avant_;
+    for (const std::string& echec : platform::modal_failures()) ADD_FAILURE() << "unanswered: " << echec;
+    platform::clear_modal_failures();
+    DialoguesAttributs::TearDown();
+  }
+  // Runs the command; `faire` acts on the open dialog, then `bouton` ends it.
+  void ouvrir(std::function<void(HWND)> faire, int bouton) {
+    platform::script_answer(ScriptedAnswer::run(std::move(faire)));
+    platform::script_answer(ScriptedAnswer::button(bouton));
+    commande(kCmdTailleDuDocument);
+  }
+  Trec_Taille_doc avant_;
+};
+
+TEST_F(TailleDocDialog, A4InLandscapeShowsItsSidesSwappedAndTheSheetStaysPortrait) {
+  std::string x, y;
+  T2DPOINT ecran{};
+  ouvrir(
+      [&](HWND d) {
+        SendMessageA(d, WM_COMMAND, 103, 0);  // A4
+        SendMessageA(d, WM_COMMAND, 202, 0);  // landscape
+        x = texte(d, 301);
+        y = texte(d, 302);
+        ecran = Rec_Taille_doc_partage.taille_ecran;
+      },
+      IDOK);
+  EXPECT_EQ(x, "297");
+  EXPECT_EQ(y, "210");
+  EXPECT_EQ(ecran.x, 11906);
+  EXPECT_EQ(ecran.y, 16838);
+  // Applied: the document's page is the sheet turned.
+  EXPECT_EQ(Rec_Taille_doc_partage.taille_ecran.x, 16838);
+  EXPECT_EQ(Rec_Taille_doc_partage.taille_ecran.y, 11906);
+  EXPECT_EQ(fenetre_->rec_Taille_doc.index_radio_taille_page, TITD_A4);
+}
+
+TEST_F(TailleDocDialog, ExchangingTheSidesChecksLandscapeAndOkKeepsIt) {
+  std::string x, y;
+  ouvrir(
+      [&](HWND d) {
+        SendMessageA(d, WM_COMMAND, 117, 0);  // custom size
+        SetDlgItemTextA(d, 301, "210");
+        SetDlgItemTextA(d, 302, "297");
+        SendMessageA(d, WM_COMMAND, 5000, 0);  // "Intervertir"
+        x = texte(d, 301);
+        y = texte(d, 302);
+      },
+      IDOK);
+  EXPECT_EQ(x, "297");
+  EXPECT_EQ(y, "210");
+  const Trec_Taille_doc& r = Rec_Taille_doc_partage;
+  EXPECT_NE(r.orientation_paysage, 0);
+  EXPECT_EQ(r.orientation_portrait, 0);
+  EXPECT_EQ(r.index_radio_taille_page, TITD_Autre);
+  EXPECT_EQ(r.taille_autre_x, 297);
+  EXPECT_EQ(r.taille_autre_y, 210);
+  // The page applied is 297 mm wide and 210 mm high.
+  EXPECT_EQ(r.taille_ecran.x, 16838);
+  EXPECT_EQ(r.taille_ecran.y, 11906);
+}
+
+TEST_F(TailleDocDialog, TypingASizeOrChoosingAFrenchFormatSelectsTheCustomSize) {
+  struct Cas {
+    const char* nom;
+    std::function<void(HWND)> faire;
+    const char *x, *y;
+  };
+  const Cas cas[] = {
+      {"typing in X while A4 is chosen",
+       [](HWND d) {
+         SendMessageA(d, WM_COMMAND, 103, 0);
+         SetFocus(GetDlgItem(d, 301));
+         SendMessageA(d, WM_COMMAND, MAKEWPARAM(301, EN_CHANGE), LPARAM(GetDlgItem(d, 301)));
+       },
+       "210", "297"},
+      {"Demi-raisin", [](HWND d) { SendMessageA(d, WM_COMMAND, 2010, 0); }, "325", "500"},
+      {"Univers", [](HWND d) { SendMessageA(d, WM_COMMAND, 2020, 0); }, "1000", "1300"},
+  };
+  for (const Cas& c : cas) {
+    std::string x, y;
+    TIndex_Taille_doc index = TITD_A4;
+    ouvrir(
+        [&](HWND d) {
+          c.faire(d);
+          x = texte(d, 301);
+          y = texte(d, 302);
+          index = Rec_Taille_doc_partage.index_radio_taille_page;
+        },
+        IDCANCEL);
+    EXPECT_EQ(index, TITD_Autre) << c.nom;
+    EXPECT_EQ(x, c.x) << c.nom;
+    EXPECT_EQ(y, c.y) << c.nom;
+  }
+}
+
+TEST_F(TailleDocDialog, ColoursShowAtOnceAndCancelGivesTheWindowItsOwnBack) {
+  COLORREF pendant = 0;
+  ouvrir(
+      [&](HWND d) {
+        SendMessageA(GetDlgItem(d, 400), WM_USER + 42, 0, 0x123456);
+        SendMessageA(GetDlgItem(d, 600), WM_USER + 42, 0, 0x654321);
+        pendant = fenetre_->rec_Taille_doc.couleur;
+      },
+      IDCANCEL);
+  EXPECT_EQ(pendant, 0x123456u);
+  EXPECT_EQ(fenetre_->rec_Taille_doc.couleur, 0xFFFFFFu);
+  EXPECT_EQ(fenetre_->rec_Taille_doc.couleur_cadre_externe, 0xC0C0C0u);
+  // OK keeps them.
+  ouvrir([&](HWND d) { SendMessageA(GetDlgItem(d, 400), WM_USER + 42, 0, 0x00FF00); }, IDOK);
+  EXPECT_EQ(fenetre_->rec_Taille_doc.couleur, 0x00FF00u);
+}
+
+TEST_F(TailleDocDialog, ThumbnailsAreLaidOnTheActiveLayerWithOneUndoStep) {
+  const std::int32_t avant = actif().count(), pas = etapes();
+  ouvrir(
+      [&](HWND d) {
+        SendMessageA(d, WM_COMMAND, 799, LPARAM(GetDlgItem(d, 799)));  // "Afficher des vignettes"
+        SetDlgItemTextA(d, 731, "1");
+        SetDlgItemTextA(d, 732, "2");
+      },
+      IDOK);
+  EXPECT_EQ(actif().count(), avant + 6);  // 2 across, 3 down
+  EXPECT_EQ(etapes(), pas + 1);
+}
+
+TEST(VignettesDeLaPage, CellsFillThePageLessMarginsAndGutters) {
+  Trec_Taille_doc r;
+  r.edit_marge_gauche = r.edit_marge_haute = r.edit_marge_droite = r.edit_marge_basse = 254;  // 1 inch
+  r.edit_nombre_goulotte_hori = 1;
+  r.edit_nombre_goulotte_verti = 0;
+  r.edit_espace_goulotte_hori = 254;
+  const auto v = Vignettes_de_la_page(r, {1440 * 9, 1440 * 5});
+  ASSERT_EQ(v.size(), 2u);
+  EXPECT_EQ(v[0].x, 1440);
+  EXPECT_EQ(v[0].y, 1440);
+  EXPECT_EQ(v[0].largeur, 1440 * 3);
+  EXPECT_EQ(v[0].hauteur, 1440 * 3);
+  EXPECT_EQ(v[1].x, 1440 * 5);
+  // Margins that leave no room give no cell.
+  r.edit_marge_gauche = 99999;
+  EXPECT_TRUE(Vignettes_de_la_page(r, {1440 * 9, 1440 * 5}).empty());
+}
+
+}  // namespace
