@@ -8,8 +8,10 @@
 #include "platform/base/types.h"  // COLORREF
 
 struct Trec_animer_un_spot {
-  std::int32_t Dimension_du_spot = 20;  // radius, tenths of a millimetre
-  COLORREF color1 = 0x0000FF;           // fill
-  COLORREF color2 = 0x000000;           // outline
+  std::int32_t delai = 50;              // milliseconds between two steps
+  bool bille = true;                    // "Bille", else "Voiture" (drawn alike)
+  std::int32_t Dimension_du_spot = 50;  // radius, tenths of a millimetre
+  COLORREF color1 = 0xFFFFFF;           // fill: the spot
+  COLORREF color2 = 0xFF0000;           // outline: the wheels
 };
 extern Trec_animer_un_spot rec_animer_un_spot;

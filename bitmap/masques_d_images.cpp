@@ -49,6 +49,7 @@ Thread_bande_de_colonnes* nouvelle_bande(Genre_de_bande g, std::int32_t i, std::
     case Genre_de_bande::flou_cercle: return new Thread_floutage_d_un_cercle(i, a, b, c);
     case Genre_de_bande::masquer: return new Thread_BitMap_Masquer(i, a, b, c);
     case Genre_de_bande::numerisation: return new Thread_realiser_par_scannage(i, a, b, c);
+    case Genre_de_bande::planche_contact: return new TThread_Calcul_miniature_appliquer_nombre_de_coeur(i, a, b, c);
   }
   return nullptr;
 }

@@ -58,6 +58,7 @@ ZIZIRE_BANDE(Thread_floutage_de_textuelle)
 ZIZIRE_BANDE(Thread_floutage_d_un_cercle)
 ZIZIRE_BANDE(Thread_BitMap_Masquer)
 ZIZIRE_BANDE(Thread_realiser_par_scannage)
+ZIZIRE_BANDE(TThread_Calcul_miniature_appliquer_nombre_de_coeur)
 #undef ZIZIRE_BANDE
 
 enum class Genre_de_bande {
@@ -69,6 +70,7 @@ enum class Genre_de_bande {
   flou_cercle,
   masquer,
   numerisation,
+  planche_contact,  // the contact sheet's pictures, one file a "column"
 };
 
 // Runs the body over columns 0..largeur - 1: inline in one call when coeurs

@@ -5,10 +5,13 @@
 // whose thumbnails are JPEG files beside the page.
 
 #include <cstdint>  // int32_t
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/base/types.h"  // COLORREF
+#include "platform/base/types.h"  // COLORREF, HWND
+#include "platform/vcl/graphics.h"  // TBitmap
 
 class TCalque;
 
@@ -64,12 +67,34 @@ std::string Fin_html_planche(bool avec_une_rangee);
 // What one file gave.
 enum class TResultat_miniature { ignore, illisible, placee, page_seule };
 
+// The part of a file's work that touches nothing shared: the picture read
+// and its thumbnail sampled, its Exif lines read. Band workers run it.
+struct TMiniature_preparee {
+  TResultat_miniature resultat = TResultat_miniature::ignore;  // ignore, illisible or placee (ready)
+  std::unique_ptr<TBitmap> vignette;
+  std::vector<std::string> exif;
+};
+TMiniature_preparee Preparer_une_miniature(const std::string& fichier, const TMise_en_page_planche& m);
+// The rest, on the user-interface thread: the shape, its caption, its HTML
+// cell, the usage log and the status line.
+TResultat_miniature Poser_une_miniature(TCalque* calque, std::int32_t k, const std::string& fichier,
+                                        TMiniature_preparee preparee, std::string* html,
+                                        const TMise_en_page_planche& m);
+
 // The work of file k: its thumbnail at (gh + (k mod n)(gh + cw), gv + (k div
 // n)(gv + cw)), the caption under it, and its cell appended to `html`
 // (when not nil) with its JPEG beside the page. A picture that cannot be
 // read leaves its cell empty. `elements` receives the shapes added.
 TResultat_miniature Traitement_pour_un_fichier_miniaturiser(TCalque* calque, std::int32_t k, const std::string& fichier,
                                                             std::string* html, const TMise_en_page_planche& m);
+// The whole sheet: the pictures are prepared on bands of files over
+// `coeurs` processors (inline with one, `monocoeur`, or too few files), a
+// few bands' worth at a time, and placed in list order by the calling
+// thread, so the drawing is the same whatever the processor count. `avancer`
+// (may be empty) hears each file placed (k of n). Returns the bands used.
+std::int32_t Poser_ces_minitures(TCalque* calque, const std::vector<std::string>& fichiers, std::string* html,
+                                 const TMise_en_page_planche& m, std::int32_t coeurs, bool monocoeur, HWND fenetre,
+                                 const std::function<void(std::int32_t k, std::int32_t n)>& avancer);
 // The largest size (256 down to 1) at which every caption, in the font,
 // fits the cell width (twips).
 std::int32_t Determiner_la_taille_du_libeller(const std::vector<std::string>& libelles, const std::string& fonte,

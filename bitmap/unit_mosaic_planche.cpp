@@ -7,6 +7,7 @@
 #include "bitmap/exif.h"                // TExif
 #include "bitmap/export_images.h"       // Ecrire_le_jpeg_d_une_image
 #include "bitmap/forme_bitmap.h"        // Tforme_TBitMap
+#include "bitmap/masques_d_images.h"    // Par_bandes_de_colonnes
 #include "bitmap/planche_contact.h"
 #include "foundation/trace_log.h"       // Trace_log
 #include "foundation/u_fast_bitmap.h"   // TFastBitmap2
@@ -146,34 +147,55 @@ std::string Fin_html_planche(bool avec_une_rangee) {
   return std::string(avec_une_rangee ? "\t</TR>\r\n" : "") + "</table>\r\n</body>\r\n</html>\r\n";
 }
 
-TResultat_miniature Traitement_pour_un_fichier_miniaturiser(TCalque* calque, std::int32_t k, const std::string& fichier,
-                                                            std::string* html, const TMise_en_page_planche& m) {
+TMiniature_preparee Preparer_une_miniature(const std::string& fichier, const TMise_en_page_planche& m) {
+  TMiniature_preparee p;
   const std::string bas = minuscules(fichier);
   auto a = [&](const char* s) { return bas.find(s) != std::string::npos; };
-  if (!(a(".jpg") || a(".jpeg") || a(".bmp") || a(".png") || a(".gif"))) return TResultat_miniature::ignore;
-  if (a(".gif") && !file_existe(fichier)) return TResultat_miniature::ignore;
-  Trace_log("Importer", fichier);
+  if (!(a(".jpg") || a(".jpeg") || a(".bmp") || a(".png") || a(".gif"))) return p;
+  if (a(".gif") && !file_existe(fichier)) return p;
   std::unique_ptr<TBitmap> image = lire_l_image(fichier, bas);
   if (image == nullptr || image->Width() <= 0 || image->Height() <= 0) {
-    // Its cell stays empty; the status line names the file.
-    Unit_status::Show_a_message(("Image illisible : " + fichier).c_str(), 5000, kStatusRouge, 0);
-    return TResultat_miniature::illisible;
+    p.resultat = TResultat_miniature::illisible;
+    return p;
   }
   image->SetPixelFormat(pf24bit);
   const std::int32_t W = image->Width(), H = image->Height();
-  auto vignette = std::make_unique<TBitmap>();
   if (m.originale) {
-    vignette->Assign(image.get());
+    p.vignette = std::move(image);
   } else {
-    vignette->SetSize(m.tw, m.th);
-    vignette->SetPixelFormat(pf24bit);
+    p.vignette = std::make_unique<TBitmap>();
+    p.vignette->SetSize(m.tw, m.th);
+    p.vignette->SetPixelFormat(pf24bit);
     TFastBitmap2 s, d;
     s.Copy(image.get());
-    d.Copy(vignette.get());
+    d.Copy(p.vignette.get());
     for (std::int32_t y = 0; y < m.th; ++y)
       for (std::int32_t x = 0; x < m.tw; ++x)
         d.SetPixel(x, y, s.GetPixel(std::int32_t(std::int64_t(x) * (W - 1) / m.tw), std::int32_t(std::int64_t(y) * (H - 1) / m.th)));
   }
+  if (m.exif) {
+    TExif exif;
+    if (exif.ReadJPEGFromFile(fichier)) {
+      TStringList lignes;
+      exif.ListeToString(&lignes);
+      for (int i = 0; i < lignes.Count(); ++i) p.exif.push_back(lignes.Strings(i));
+    }
+  }
+  p.resultat = TResultat_miniature::placee;
+  return p;
+}
+
+TResultat_miniature Poser_une_miniature(TCalque* calque, std::int32_t k, const std::string& fichier,
+                                        TMiniature_preparee preparee, std::string* html,
+                                        const TMise_en_page_planche& m) {
+  if (preparee.resultat == TResultat_miniature::ignore) return TResultat_miniature::ignore;
+  Trace_log("Importer", fichier);
+  if (preparee.resultat == TResultat_miniature::illisible || preparee.vignette == nullptr) {
+    // Its cell stays empty; the status line names the file.
+    Unit_status::Show_a_message(("Image illisible : " + fichier).c_str(), 5000, kStatusRouge, 0);
+    return TResultat_miniature::illisible;
+  }
+  std::unique_ptr<TBitmap> vignette = std::move(preparee.vignette);
   const std::int32_t x = m.gh + (k % m.n) * (m.gh + m.cw);
   const std::int32_t y = m.gv + (k / m.n) * (m.gv + m.cw);
   const std::int32_t bas_de_la_vignette =
@@ -184,16 +206,9 @@ TResultat_miniature Traitement_pour_un_fichier_miniaturiser(TCalque* calque, std
   auto forme = std::make_unique<Tforme_TBitMap>(x, y, x + m.cw, bas_de_la_vignette, pixels, 0, "", 12, "arial", 0,
                                                 m.originale ? fichier : std::string());
   std::snprintf(forme->name, sizeof forme->name, "%s", nom.c_str());
-  if (m.exif) {
-    TExif exif;
-    if (exif.ReadJPEGFromFile(fichier)) {
-      TStringList lignes;
-      exif.ListeToString(&lignes);
-      if (lignes.Count() > 0) {
-        forme->propriete_exif = std::make_unique<TStringList_Unique>();
-        for (int i = 0; i < lignes.Count(); ++i) forme->propriete_exif->Add(lignes.Strings(i));
-      }
-    }
+  if (!preparee.exif.empty()) {
+    forme->propriete_exif = std::make_unique<TStringList_Unique>();
+    for (const std::string& l : preparee.exif) forme->propriete_exif->Add(l);
   }
   const std::string libelle = m.chemin_complet ? fichier : nom_seul(fichier);
   if (m.html && html != nullptr) {
@@ -232,6 +247,57 @@ TResultat_miniature Traitement_pour_un_fichier_miniaturiser(TCalque* calque, std
     }
   }
   return TResultat_miniature::placee;
+}
+
+TResultat_miniature Traitement_pour_un_fichier_miniaturiser(TCalque* calque, std::int32_t k, const std::string& fichier,
+                                                            std::string* html, const TMise_en_page_planche& m) {
+  return Poser_une_miniature(calque, k, fichier, Preparer_une_miniature(fichier, m), html, m);
+}
+
+namespace {
+
+// No exception may leave a band worker: a file whose reading throws is an
+// unreadable file.
+TMiniature_preparee preparer_sans_exception(const std::string& fichier, const TMise_en_page_planche& m) {
+  try {
+    return Preparer_une_miniature(fichier, m);
+  } catch (...) {
+    TMiniature_preparee p;
+    p.resultat = TResultat_miniature::illisible;
+    return p;
+  }
+}
+
+}  // namespace
+
+std::int32_t Poser_ces_minitures(TCalque* calque, const std::vector<std::string>& fichiers, std::string* html,
+                                 const TMise_en_page_planche& m, std::int32_t coeurs, bool monocoeur, HWND fenetre,
+                                 const std::function<void(std::int32_t, std::int32_t)>& avancer) {
+  const std::int32_t n = std::int32_t(fichiers.size());
+  coeurs = std::max(1, coeurs);
+  // A few bands' worth of pictures at a time: pictures kept at their own
+  // resolution would not all fit in memory at once.
+  const std::int32_t lot = m.originale ? coeurs : 8 * coeurs;
+  std::int32_t bandes = 1;
+  std::vector<TMiniature_preparee> preparees;
+  for (std::int32_t debut = 0; debut < n; debut += lot) {
+    const std::int32_t taille = std::min(lot, n - debut);
+    preparees.clear();
+    preparees.resize(std::size_t(taille));
+    // Each band writes only the slots of its own files.
+    bandes = std::max(bandes, Par_bandes_de_colonnes(Genre_de_bande::planche_contact, taille, coeurs, monocoeur, fenetre,
+                                                     [&](std::int32_t premier, std::int32_t dernier) {
+                                                       for (std::int32_t i = premier; i <= dernier; ++i)
+                                                         preparees[std::size_t(i)] = preparer_sans_exception(
+                                                             fichiers[std::size_t(debut + i)], m);
+                                                     }));
+    for (std::int32_t i = 0; i < taille; ++i) {
+      Poser_une_miniature(calque, debut + i, fichiers[std::size_t(debut + i)], std::move(preparees[std::size_t(i)]), html,
+                          m);
+      if (avancer) avancer(debut + i, n);
+    }
+  }
+  return bandes;
 }
 
 std::int32_t Determiner_la_taille_du_libeller(const std::vector<std::string>& libelles, const std::string& fonte,

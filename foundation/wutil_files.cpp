@@ -1,6 +1,7 @@
 #include "foundation/wutil_files.h"
 
 #include <cctype>   // tolower
+#include <exception>  // the probe's failure
 #include <cstring>  // strlen, strstr, strchr, strrchr
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/system/files.h"
 #include "platform/system/handles.h"  // CloseHandle
 #include "platform/system/paths.h"    // GetModuleFileNameA, SHGetSpecialFolderPathA
+#include "platform/vcl/streams.h"     // TMemoryStream
 
 namespace {
 
@@ -298,4 +300,16 @@ void get_duration(std::int32_t milliseconds, std::string& out, const std::string
   out += std::to_string(minutes) + separator;
   if (seconds < 10 && seconds >= 0) out += '0';
   out += std::to_string(seconds);
+}
+
+bool Dossier_inscriptible(const std::string& dossier) {
+  const std::string essai = dossier + "zizire_essai.tmp";
+  try {
+    TMemoryStream m;
+    m.SaveToFile(essai);
+  } catch (const std::exception&) {
+    return false;
+  }
+  DeleteFileA(essai.c_str());
+  return true;
 }

@@ -25,6 +25,9 @@ bool Get_dir_appli(char* buffer);
 std::string SpecialFolder(int csidl);
 // SpecialFolder(CSIDL_APPDATA).
 std::string Get_Application_data_path();
+// Whether files can be written in the folder (path ending in its
+// separator): a probe file is created there and removed.
+bool Dossier_inscriptible(const std::string& dossier);
 // The data folder of the program and its temporary subfolder.
 inline constexpr const char* kDossierDeDonnees = "c:\\ProgramData\\ZoridRozo";
 // Creates the temporary folder when missing and returns

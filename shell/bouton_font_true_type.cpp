@@ -45,7 +45,6 @@ TBouton_font_true_type* Bouton_font_true_type = nullptr;
 bool fond_arc_en_ciel_du_rendu = false;
 bool afficher_tous_les_points_de_controle = false;
 bool detecter_la_largeur_des_traits = false;
-std::int32_t nombre_d_intervales_de_progression = 0;
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "shell/winicon.h"  // TBouton_Paint
+#include "view/anime_mouvement.h"  // nombre_d_intervales_de_progression
 
 class TForme;
 
@@ -69,5 +70,6 @@ extern TBouton_font_true_type* Bouton_font_true_type;
 extern bool fond_arc_en_ciel_du_rendu;              // 99, not stored
 extern bool afficher_tous_les_points_de_controle;   // 105, preference 2329
 extern bool detecter_la_largeur_des_traits;         // 116, "&"/"Afficher les épaisseurs avec la souris"
-extern std::int32_t nombre_d_intervales_de_progression;  // 103, "Attributs"
+// 103, "Attributs": nombre_d_intervales_de_progression (view/anime_mouvement.h),
+// shared with the movement dialog.
 void Lire_les_options_du_bouton_typographique();

@@ -490,6 +490,8 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Image, 795, "Transformer en image pixélisée %...", ""},
       {TMP_Image, 9527, "Réaliser par une numérisation", ""},
       {TMP_Edition, 9470, "Transition transparente...", "", "Animations"},
+      {TMP_Edition, 9650, "Animation...", "", "Animations"},
+      {TMP_Edition, 9488, "Animer un spot...", "", "Animations"},
 
       // The placement dialogs (Édition > Placer).
       {TMP_Edition, 438, "Un Texte d'Annotation...", "", "Placer"},

@@ -13,7 +13,9 @@
 #include "framework/message_box.h"      // MessageBox_printf
 #include "framework/num_edit.h"         // TNumEdit_plus_moins
 #include "framework/wcontrol.h"         // Tcheckbox, Tradiobutton, Tedit
+#include "foundation/u_two_trans.h"    // Get_Cpu_Count
 #include "model/calque.h"
+#include "model/col_dessin.h"           // monocoeur
 #include "model/col_plan.h"
 #include "model/document_de_la_fenetre.h"  // Rec_Taille_doc_partage
 #include "platform/system/clock.h"         // GetTickCount
@@ -203,12 +205,14 @@ void Creer_une_planche_contact_du_dessin(TDisque_window& fenetre, std::vector<st
     std::strftime(date, sizeof date, "%d/%m/%Y %H:%M:%S", std::localtime(&t));
     html = Entete_html_planche(date);
   }
-  // One file after the other: the page is written by this thread only.
-  const std::int32_t n = std::int32_t(fichiers.size());
-  for (std::int32_t k = 0; k < n; ++k) {
-    if (n > 1) Show_horloge_curseur(k * 100 / (n - 1));
-    Traitement_pour_un_fichier_miniaturiser(calque, k, fichiers[std::size_t(k)], m.html ? &html : nullptr, m);
-  }
+  // The pictures are read and sampled on every processor; the page, the
+  // "Utilisation en moco-coeur" box and the preference keep to one.
+  const std::int32_t coeurs = m.html || rec_planche_contact.monocoeur || monocoeur() ? 1 : Get_Cpu_Count();
+  const std::int32_t bandes = Poser_ces_minitures(
+      calque, fichiers, m.html ? &html : nullptr, m, coeurs, false, fenetre.hwindow,
+      [](std::int32_t k, std::int32_t n) {
+        if (n > 1) Show_horloge_curseur(k * 100 / (n - 1));
+      });
   if (m.html) {
     html += Fin_html_planche(html.find("<TR>") != std::string::npos);
     std::ofstream page_html(platform::to_linux_path(rec_planche_contact.fichier_html), std::ios::binary);
@@ -218,7 +222,7 @@ void Creer_une_planche_contact_du_dessin(TDisque_window& fenetre, std::vector<st
   calque->vide_selection();
   for (std::int32_t i = avant; i < calque->count(); ++i) calque->ajoute_l_index_i_ssi_il_ny_est_pas(i);
   plan->Annul_Action_avec_une_chaine_et_un_temps_et_un_nombre_de_coeur(
-      kCreerUnePlanche, std::int64_t(GetTickCount()) - debut, 1, TK_Afficher_le_temps);
+      kCreerUnePlanche, std::int64_t(GetTickCount()) - debut, bandes, TK_Afficher_le_temps);
   fenetre.Redraw(-1);
   fenetre.Selection_changer(true, T_afficher, T_Set_dirty);
 }

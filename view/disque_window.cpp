@@ -9,6 +9,8 @@
 #include "model/dialplan.h"           // palette_amarree_visible
 #include "platform/win/win.h"         // IsWindowVisible
 #include "view/outil_palette.h"       // TOutilWindow
+#include "view/anime_mouvement.h"     // Deplacement_anime_du_dessin
+#include "view/outil_fleche_services.h"  // Deplacement_anime
 #include "platform/vcl/graphics.h"  // TBitmap
 #include "framework/status_line.h"  // Unit_status::wmStatus_zoom, wmStatus_rotation
 
@@ -40,6 +42,7 @@ void Installer_les_services_de_la_fenetre_de_dessin() {
   services_fenetre_de_dessin = {dessin_du_dessin, document_du_dessin, regles_du_dessin};
   curseur_au_dessin_installe = curseur_du_dessin;
   palette_amarree_visible = palette_amarree_du_dessin;
+  Deplacement_anime = &Deplacement_anime_du_dessin;
 }
 
 TDisque_window::TDisque_window() { Installer_les_services_de_la_fenetre_de_dessin(); }

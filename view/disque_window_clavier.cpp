@@ -31,6 +31,7 @@
 #include "view/disque_window_ouvrir.h"    // chemin_du_dessin_courant
 #include "view/disque_window_sauvegarder.h"
 #include "view/outils.h"
+#include "view/unit_animation.h"          // kTimerDuSpot, Pas_du_spot
 
 namespace {
 constexpr UINT kTimerDemarrage = 2;
@@ -145,6 +146,9 @@ void TDisque_window::WMtimer(TMessage& msg) {
     case kTimerDisque7:
       Kill_timer(kTimerDisque7);
       Effacer_la_taille_du_fichier();
+      break;
+    case kTimerDuSpot:
+      Pas_du_spot(*this);
       break;
     default:
       break;

@@ -93,6 +93,7 @@ inline constexpr std::int32_t kCmdTransformerEnImagePixelisee = 795;  // quick w
 inline constexpr std::int32_t kCmdPixelisationRapide = 10245;
 inline constexpr std::int32_t kCmdRealiserParUneNumerisation = 9527;
 inline constexpr std::int32_t kCmdTransitionTransparente = 9470;
+inline constexpr std::int32_t kCmdAnimationDesCalques = 9650;  // "Animation..." (view/unit_animation.h)
 inline constexpr std::int32_t kCmdCreerUnePlancheContact = 44;  // the context menu's "Créer une planche contact..."
 // Ids of our own for the film commands, which had none.
 inline constexpr std::int32_t kCmdExporterUneVideo = 10801;

@@ -62,24 +62,12 @@ void apres_l_ecriture(TDisque_window& w, const std::string& nom, std::int64_t de
     Offre_d_ouverture(w, ".jpg", nom, image->Width(), image->Height(), true);
 }
 
-// Is the folder writable? A file created and removed there.
-bool dossier_inscriptible(const std::string& dossier) {
-  const std::string essai = dossier + "zizire_essai.tmp";
-  try {
-    TMemoryStream m;
-    m.SaveToFile(essai);
-  } catch (const std::exception&) {
-    return false;
-  }
-  DeleteFileA(essai.c_str());
-  return true;
-}
 
 }  // namespace
 
 std::string Fichier_de_sauvegarde_rapide() {
   const std::string programme = get_exe_path();
-  if (dossier_inscriptible(programme)) return programme + kMaintain;
+  if (Dossier_inscriptible(programme)) return programme + kMaintain;
   return std::string(kDossierDeDonnees) + "\\" + kMaintain;
 }
 

@@ -3,6 +3,7 @@
 #include "view/disque_window_attributs.h"
 #include "view/disque_window_etage.h"
 #include "view/unit_transition.h"  // transition_transparente
+#include "view/unit_animation.h"   // extension_animation, Animation_d_une_suite_de_segment
 
 namespace {
 
@@ -18,8 +19,7 @@ void largeur_du_trait(W& w, std::int32_t id) { w.Afficher_id_menu_trait_10_a_10(
 void choix_de_l_epaisseur(W& w, std::int32_t id) { w.Choisir_une_epaisseur_de_trait(std::uint8_t(id - kCmdChoixEpaisseur)); }
 
 // Out of the table until their windows exist: 9184 (textured frame
-// dialog), 9650 (animation window),
-// 10184 (laser window). 9182 (checkerboard) and 876 (distribution) wait
+// dialog), 10184 (laser window). 9182 (checkerboard) and 876 (distribution) wait
 // with the inserted figures for the generators' dialogs.
 const Tcommande_du_second_etage kCommandes[] = {
     {kCmdOccupationDuProcesseur, kCmdOccupationDuProcesseur, faire<&TDisque_window_base::Occupation_du_processeur>},
@@ -54,6 +54,8 @@ const Tcommande_du_second_etage kCommandes[] = {
      [](W& w, std::int32_t) {
        transition_transparente(w);
      }},
+    {kCmdAnimationDesCalques, kCmdAnimationDesCalques, [](W& w, std::int32_t) { extension_animation(w); }},
+    {kCmdAnimerUnSpot, kCmdAnimerUnSpot, [](W& w, std::int32_t) { Animation_d_une_suite_de_segment(w); }},
 };
 
 }  // namespace

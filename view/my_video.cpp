@@ -6,6 +6,8 @@
 
 #include "foundation/hls_rvb.h"        // tcolorref_to_hls, hls_to_tcolorref
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
+#include "foundation/u_file_select.h"      // Affiche_le_dialogue_d_enregistrement
+#include "foundation/wutil_files.h"        // file_existe
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "framework/help_pages.h"      // Show_horloge_curseur
 #include "framework/message_box.h"     // MessageBox
@@ -25,6 +27,7 @@
 namespace {
 
 constexpr std::int32_t kNomDuDialogue = 1669;  // "DIALVIDEO"
+constexpr std::uint16_t kRemplacer = 8199;  // "Le fichier \"%s\" existe déjà!..."
 constexpr std::int32_t kSauvegardeInvalide = 8347;
 constexpr const char* kFilmTropGrand =
     "Cette vidéo dépasse 4 Go, la taille d'un fichier Avi non compressé : réduisez le nombre d'images ou leur taille.";
@@ -281,10 +284,30 @@ void TVideoDialog::Afficher_la_Video() {
   SetCursor(avant);
 }
 
+bool Choisir_le_fichier_du_film(HWND fenetre, std::string& fichier) {
+  char tampon[kTailleNomEnregistrement] = {};
+  fichier.copy(tampon, sizeof tampon - 1);
+  const std::string filtre =
+      std::string("Fichiers vidéo *.avi") + '\0' + "*.avi" + '\0' + "Tous les fichiers *.*" + '\0' + "*.*" + '\0' + '\0';
+  if (!Affiche_le_dialogue_d_enregistrement(fenetre, tampon, kDossierVideo, filtre.c_str(), "avi",
+                                            "Enregistrer un fichier d'animation Avi"))
+    return false;
+  const std::string choisi = tampon;
+  if (choisi.empty()) return false;
+  // The save dialog does not ask before replacing a file: the program does.
+  if (file_existe(choisi) && MessageBox_printf(fenetre, kRemplacer, MB_YESNO | MB_ICONQUESTION, choisi.c_str()) != IDYES)
+    return false;
+  fichier = choisi;
+  return true;
+}
+
 void TVideoDialog::Enregistrer_le_fichier_avi() {
+  // The user chooses where the film goes; the name proposed is the last one
+  // chosen, at first the program's own "test1.avi".
+  if (!Choisir_le_fichier_du_film(hwindow, fichier_du_film)) return;
   HCURSOR avant = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   bool trop_grand = false;
-  const bool ok = Ecrire_le_film(std::string(kDossierVideo) + "test1.avi", liste_image, 5, hwindow, trop_grand);
+  const bool ok = Ecrire_le_film(fichier_du_film, liste_image, 5, hwindow, trop_grand);
   SetCursor(avant);
   if (!ok) Annoncer_l_echec_du_film(hwindow, trop_grand);
 }

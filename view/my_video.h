@@ -33,9 +33,17 @@ enum TTransition_video : std::int32_t {
   kAucuneTransition = 608,
 };
 
-// The frame files of transition 604 and the film, in the program's own
-// folder names (translated by the platform's paths).
+// The frame files of transition 604 and the folder the film's save dialog
+// opens in, in the program's own folder names (translated by the
+// platform's paths); the film's name proposed first.
 inline constexpr const char* kDossierVideo = "c:\\__\\avi\\";
+inline constexpr const char* kFilmParDefaut = "c:\\__\\avi\\test1.avi";
+
+// The save dialog of a film ("Enregistrer un fichier d'animation Avi"),
+// opened on `fichier`; an existing file is replaced only after a Yes to
+// message 8199. True with `fichier` the chosen path; false (and `fichier`
+// unchanged) when the user cancelled.
+bool Choisir_le_fichier_du_film(HWND fenetre, std::string& fichier);
 
 // Paints the transition over frame i of n (1..n). False only when 604 could
 // not save its frame file (the computation then stops).
@@ -100,6 +108,7 @@ class TVideoDialog : public ThelpDialog {
   COLORREF couleur_document = 0xFFFFFF;
   double zoom_ = 1.0;
   bool ce_peindre_une_seule_fois = true;
+  std::string fichier_du_film = kFilmParDefaut;  // the save dialog's proposal
   std::unique_ptr<TBitmap> apercu_;  // the drawing shown before any frame
 
   void Setupwindow() override;

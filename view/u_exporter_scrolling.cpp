@@ -90,6 +90,8 @@ std::vector<std::unique_ptr<TBitmap>> Images_du_defilement(tcol_plan& plan, HWND
   return images;
 }
 
+COLORREF Tcolor_fond_scrolling_button::get_color() { return couleur_du_fond_scrolling; }
+
 TScrolling_exporter::TScrolling_exporter(TWinbase* owner) : ThelpDialog(owner, kNomDuDialogue, 1161) {
   images = new TNumEdit_plus_moins(this, 300, 4, 1, 9999, 0);
   for (int k = 0; k < 6; ++k) resolutions[k] = new Tradiobutton(this, 100 + k, 0);
@@ -97,6 +99,14 @@ TScrolling_exporter::TScrolling_exporter(TWinbase* owner) : ThelpDialog(owner, k
   hauteur = new TNumEdit_plus_moins(this, 201, 4, 1, 9999, 0);
   for (int k = 0; k < 3; ++k) formats[k] = new Tradiobutton(this, 400 + k, 0);
   filename = new Tedit(this, 600, 1025, 0);
+  couleur_du_fond = new Tcolor_fond_scrolling_button(this, 800, 0);
+}
+
+void TScrolling_exporter::WMSet_Painture_Control(TMessage& msg) {
+  if (couleur_du_fond == nullptr || HWND(msg.WParam) != couleur_du_fond->hwindow) return;
+  couleur_du_fond_scrolling = COLORREF(msg.LParam) & 0xFFFFFF;
+  couleur_du_fond->obtenu_avec_le_deplacement_de_la_molette = false;
+  couleur_du_fond->Redraw(-1);
 }
 
 void TScrolling_exporter::Setupwindow() {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/color_button.h"  // Tcolor_degra_button
 #include "framework/help_dialogs.h"  // ThelpDialog
 #include "platform/base/types.h"     // COLORREF, HWND
 
@@ -40,10 +41,19 @@ std::string Nom_du_film_defilant(const std::string& nom);
 std::vector<std::unique_ptr<TBitmap>> Images_du_defilement(tcol_plan& plan, HWND fenetre, const Trec_scrolling& r,
                                                            COLORREF fond);
 
+// The background colour's button (800): shows couleur_du_fond_scrolling;
+// the pop-up colour chooser's answer goes to the dialog, which keeps it.
+class Tcolor_fond_scrolling_button : public Tcolor_degra_button {
+ public:
+  using Tcolor_degra_button::Tcolor_degra_button;
+  COLORREF get_color() override;
+};
+
 class TScrolling_exporter : public ThelpDialog {
  public:
   explicit TScrolling_exporter(TWinbase* owner);
   Tedit* filename = nullptr;  // 600
+  Tcolor_fond_scrolling_button* couleur_du_fond = nullptr;  // 800
   TNumEdit_plus_moins* images = nullptr;  // 300
   TNumEdit_plus_moins* largeur = nullptr; // 200
   TNumEdit_plus_moins* hauteur = nullptr; // 201
@@ -52,6 +62,8 @@ class TScrolling_exporter : public ThelpDialog {
   void Setupwindow() override;
   void WMCOMMAND(TMessage& msg) override;
   void Ok() override;
+  // A colour chosen for the background button: the film's background.
+  void WMSet_Painture_Control(TMessage& msg) override;
 
  private:
   void Mettre_a_jour();

@@ -192,6 +192,37 @@ TEST_F(Films, TheHistoryGivesOneFramePerEventAtTheShortestDuration) {
   EXPECT_FALSE(std::filesystem::exists(l("vide.avi")));
 }
 
+TEST_F(Films, TheFilmGoesWhereTheSaveDialogSays) {
+  calque()->metalist::insert(document::carre(1500, 1500, 3000, kForme));
+  const std::string f = l("choisi.avi");
+  // Computed, then saved through the save dialog's answer.
+  platform::script_answer(platform::ScriptedAnswer::run([](HWND d) {
+    SetDlgItemTextA(d, 140, "2");
+    SendMessageA(d, WM_COMMAND, 100, 0);
+    SendMessageA(d, WM_COMMAND, 200, 0);
+    PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  platform::script_answer(platform::ScriptedAnswer::file(f));
+  {
+    TVideoDialog d(fenetre.get(), &plan(), 0xFFFFFF, 0.2);
+    d.Execdialog(fenetre->hwindow);
+    EXPECT_NE(d.fichier_du_film.find("choisi.avi"), std::string::npos) << d.fichier_du_film;
+  }
+  EXPECT_TRUE(std::filesystem::exists(l("choisi.avi")));
+  EXPECT_FALSE(std::filesystem::exists(platform::to_linux_path(kFilmParDefaut)));
+
+  // Cancelled: nothing chosen; an existing file answered No: kept.
+  std::string nom = kFilmParDefaut;
+  platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::file));
+  EXPECT_FALSE(Choisir_le_fichier_du_film(nullptr, nom));
+  EXPECT_EQ(nom, kFilmParDefaut);
+  const auto taille = std::filesystem::file_size(l("choisi.avi"));
+  platform::script_answer(platform::ScriptedAnswer::file(f));
+  platform::script_answer(platform::ScriptedAnswer::button(IDNO));
+  EXPECT_FALSE(Choisir_le_fichier_du_film(nullptr, nom));
+  EXPECT_EQ(std::filesystem::file_size(l("choisi.avi")), taille);
+}
+
 TEST(AnimationHistorique, ProgressAndProposedDurationsNeverDivideByZero) {
   EXPECT_EQ(Pourcentage_de_progression(0, 1), -1);
   EXPECT_EQ(Pourcentage_de_progression(0, 0), -1);

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>  // memcmp
 #include <filesystem>
+#include <typeinfo>
 #include <fstream>
 #include <regex>
 #include <string>
@@ -151,6 +153,65 @@ TEST_F(PlancheContact, ACaptionTooWideIsCutAtItsEnd) {
   EXPECT_FALSE(t->ligne.empty());
   EXPECT_EQ(f.rfind(t->ligne, 0), 0u) << t->ligne;  // the start of the caption kept
   EXPECT_LT(t->ligne.size(), f.size());
+}
+
+TEST_F(PlancheContact, TheSheetOnEveryCoreEqualsTheSheetOnOne) {
+  // Pictures that differ, one unreadable and one that is no picture.
+  std::vector<std::string> fichiers;
+  for (int k = 0; k < 13; ++k) {
+    if (k == 5) {
+      std::ofstream(l("casse.jpg")) << "pas une image";
+      fichiers.push_back(l("casse.jpg"));
+      continue;
+    }
+    if (k == 9) {
+      fichiers.push_back(l("notes.txt"));
+      continue;
+    }
+    TBitmap b(40 + k, 30);
+    b.SetPixelFormat(pf24bit);
+    for (int y = 0; y < 30; ++y) {
+      auto* p = static_cast<std::uint8_t*>(b.ScanLine(y));
+      for (int x = 0; x < 40 + k; ++x) p[3 * x] = std::uint8_t(x * 6), p[3 * x + 1] = std::uint8_t(y * 8), p[3 * x + 2] = std::uint8_t(k * 19);
+    }
+    std::string n = l("p" + std::to_string(k) + ".jpg");
+    Ecrire_le_jpeg_d_une_image(&b, n, {});
+    fichiers.push_back(n);
+  }
+  Trec_planche_contact r;
+  r.exif = false;
+  r.ajouter_le_nom = true;
+  const TMise_en_page_planche m = Mise_en_page_planche(r, 11906);
+  auto* seul = new TCalque("un coeur");
+  auto* tous = new TCalque("quatre coeurs");
+  fenetre->wmsg.col_dessin->list_calque->Add(seul);
+  fenetre->wmsg.col_dessin->list_calque->Add(tous);
+  std::vector<std::int32_t> avances;
+  EXPECT_EQ(Poser_ces_minitures(seul, fichiers, nullptr, m, 1, false, nullptr,
+                                [&](std::int32_t k, std::int32_t) { avances.push_back(k); }),
+            1);
+  EXPECT_EQ(avances.size(), fichiers.size());
+  EXPECT_EQ(Poser_ces_minitures(tous, fichiers, nullptr, m, 4, false, nullptr, {}), 4);
+  ASSERT_EQ(seul->count(), 2 * 11);  // a thumbnail and its caption for each picture read
+  ASSERT_EQ(tous->count(), seul->count());
+  for (int i = 0; i < seul->count(); ++i) {
+    TForme* a = seul->forme(i);
+    TForme* b = tous->forme(i);
+    ASSERT_EQ(typeid(*a), typeid(*b)) << i;
+    EXPECT_EQ(std::string(a->name), std::string(b->name)) << i;
+    EXPECT_EQ(a->rect.left, b->rect.left) << i;
+    EXPECT_EQ(a->rect.top, b->rect.top) << i;
+    EXPECT_EQ(a->rect.bottom, b->rect.bottom) << i;
+    auto* va = dynamic_cast<Tforme_TBitMap*>(a);
+    auto* vb = dynamic_cast<Tforme_TBitMap*>(b);
+    if (va == nullptr) continue;
+    ASSERT_EQ(va->BitMap->Width(), vb->BitMap->Width());
+    for (int y = 0; y < va->BitMap->Height(); ++y)
+      ASSERT_EQ(std::memcmp(va->BitMap->ScanLine(y), vb->BitMap->ScanLine(y), std::size_t(3 * va->BitMap->Width())), 0)
+          << i << " row " << y;
+  }
+  // The unreadable picture's cell stays empty: the sixth thumbnail sits in the seventh cell.
+  EXPECT_EQ(seul->forme(10)->rect.left, m.gh + (6 % 4) * (m.gh + m.cw));
 }
 
 TEST_F(PlancheContact, TheCaptionSizeThatFits) {

@@ -46,14 +46,17 @@ class DefilementFilm : public vue::FenetreTest {
     FenetreTest::SetUp();
     if (Window_list == nullptr) liste_ = std::make_unique<TListe_des_fenetres>();
     avant_ = rec_scrolling;
+    fond_ = couleur_du_fond_scrolling;
   }
   void TearDown() override {
     rec_scrolling = avant_;
+    couleur_du_fond_scrolling = fond_;
     liste_.reset();
     FenetreTest::TearDown();
   }
   std::unique_ptr<TListe_des_fenetres> liste_;
   Trec_scrolling avant_;
+  COLORREF fond_ = 0xFFFFFF;
   test_support::TempFolder dossier_{"defilement"};
 };
 
@@ -115,6 +118,24 @@ TEST_F(DefilementFilm, OkNeedsAFileNameAndTheLastOneIsProposedAgain) {
   }
   EXPECT_EQ(propose, "c:\\films\\dernier.avi");
   EXPECT_TRUE(ok_actif);
+}
+
+TEST_F(DefilementFilm, TheBackgroundButtonKeepsTheColourChosenForIt) {
+  couleur_du_fond_scrolling = 0xFFFFFF;
+  COLORREF montre = 0;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    // The pop-up chooser's answer for the button, then one for another window.
+    SendMessageA(d, WM_USER + 42, WPARAM(GetDlgItem(d, 800)), RGB(10, 200, 30));
+    SendMessageA(d, WM_USER + 42, WPARAM(GetDlgItem(d, 600)), RGB(1, 2, 3));
+    PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  {
+    TScrolling_exporter d(fenetre.get());
+    d.Execdialog(fenetre->hwindow);
+    montre = d.couleur_du_fond->get_color();
+  }
+  EXPECT_EQ(couleur_du_fond_scrolling, RGB(10, 200, 30));
+  EXPECT_EQ(montre, RGB(10, 200, 30));
 }
 
 }  // namespace

@@ -1,0 +1,223 @@
+// The layer animation and the moving spot: the flip-book's steps (ping-pong
+// 1, 2, 3, 3, 2, 1, none for 0) read back by the native reader, its shift
+// and colours, one layer shown at a time, the wheel and the dial's angle,
+// the window from its opening to "Créer l'animation", the show and
+// "Revenir a l'état initial", and the spot dialog's start, colours and close.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bitmap/animer_un_spot_state.h"
+#include "foundation/wutil_files.h"  // file_existe
+#include "framework/window_list.h"   // TListe_des_fenetres
+#include "io/imporato.h"             // Lire_ato_dans_une_collection
+#include "model/col_plan.h"
+#include "model/font_ob2.h"  // ligneNode
+#include "model/tforme_dessin.h"
+#include "platform/system/paths.h"
+#include "platform/win/dialogs.h"  // set_message_box_sink
+#include "platform/win/modal_loop.h"
+#include "support/temp_folder.h"
+#include "view/disque_window_fixture.h"
+#include "view/disque_window_etage.h"  // kCmdAnimationDesCalques
+#include "view/unit_animation.h"
+
+namespace {
+
+std::vector<std::string> boites;
+void noter_la_boite(const char* texte, UINT) { boites.emplace_back(texte); }
+
+// A path shape from (x, y): the native writer knows it.
+Tforme_dessin* chemin(std::int32_t x, std::int32_t y, COLORREF c = RGB(10, 20, 30)) {
+  auto* f = new Tforme_dessin(x, y);
+  f->elements->insert(new ligneNode(300, 0));  // nodes are relative to the origin
+  f->elements->insert(new ligneNode(0, 100));
+  f->couleur_pinceau = c;
+  f->calcul();
+  return f;
+}
+
+std::vector<std::string> noms_des_calques(tcol_plan& p) {
+  std::vector<std::string> n;
+  for (std::int32_t i = 0; i < p.compte_tout_les_plans(); ++i) n.push_back(p.calque(i)->nom);
+  return n;
+}
+
+TEST(AnimationDesCalques, StepsShiftsColoursWheelAndDial) {
+  EXPECT_EQ(Etapes_de_l_animation(3, true), (std::vector<std::int32_t>{1, 2, 3, 3, 2, 1}));
+  EXPECT_TRUE(Etapes_de_l_animation(0, true).empty());
+  // 1 mm is 56.7 twips; 90 degrees points up (y decreases).
+  EXPECT_EQ(Pas_de_l_animation(90, 10).x, 0);
+  EXPECT_EQ(Pas_de_l_animation(90, 10).y, -57);
+  EXPECT_EQ(Pas_de_l_animation(0, 10).x, 57);
+  EXPECT_EQ(Couleur_de_l_etape(0x000000, 0xFFFFFF, 12, 12), COLORREF(0xFFFFFF));
+  EXPECT_EQ(Couleur_de_l_etape(0x0000FF, 0x000000, 0, 12), COLORREF(0x0000FF));
+  EXPECT_EQ(Angle_a_la_molette(2, false), 357);
+  EXPECT_EQ(Angle_a_la_molette(358, true), 3);
+  const TPoint c{100, 100};
+  EXPECT_EQ(Angle_du_pointeur(c, TPoint{100, 20}, false, false), 90);
+  EXPECT_EQ(Angle_du_pointeur(c, TPoint{180, 90}, true, false), 0);   // 7 degrees snapped to 15
+  EXPECT_EQ(Angle_du_pointeur(c, TPoint{20, 92}, false, true), 175);  // 174.3 snapped to 5
+}
+
+TEST(AnimationDesCalques, OneLayerShownAtATime) {
+  tcol_plan p;
+  p.list_calque->Add(new TCalque("b"));
+  p.list_calque->Add(new TCalque("c"));
+  for (std::int32_t i = 0; i < 3; ++i) p.calque(i)->visible = 1;
+  // The last visible is c: the show starts again at the first.
+  EXPECT_EQ(Montrer_le_calque_suivant(p), 0);
+  EXPECT_EQ(Montrer_le_calque_suivant(p), 1);
+  EXPECT_EQ(p.calque(0)->visible, 0);
+  EXPECT_EQ(p.calque(1)->visible, 1);
+  EXPECT_EQ(p.calque(2)->visible, 0);
+  tcol_plan seul;
+  EXPECT_EQ(Montrer_le_calque_suivant(seul), 0);
+  EXPECT_EQ(Montrer_le_calque_suivant(seul), 0);
+  EXPECT_NE(seul.calque(0)->visible, 0);
+}
+
+class AnimationDesCalquesFenetre : public vue::FenetreTest {
+ protected:
+  void SetUp() override {
+    FenetreTest::SetUp();
+    if (Window_list == nullptr) liste_ = std::make_unique<TListe_des_fenetres>();
+    spot_ = rec_animer_un_spot;
+  }
+  void TearDown() override {
+    if (Win_animation != nullptr && Win_animation->hwindow != nullptr) DestroyWindow(Win_animation->hwindow);
+    rec_animer_un_spot = spot_;
+    liste_.reset();
+    FenetreTest::TearDown();
+  }
+  tcol_plan& plan() { return *fenetre->wmsg.col_dessin; }
+  TCalque* calque() { return plan().calque_actif(); }
+  std::string l(const std::string& nom) const { return (std::filesystem::path(dossier_.path()) / nom).string(); }
+  // The file read back by the native reader into a fresh drawing.
+  std::unique_ptr<tcol_plan> relire(const std::string& fichier) {
+    auto p = std::make_unique<tcol_plan>();
+    p->list_calque->Clear();
+    auto* lu = new TCalque("lu");
+    p->list_calque->Add(lu);
+    TPoint origine{0, 0};
+    std::int32_t ecoule = 0;
+    Tcollec_guide v, h, a;
+    EXPECT_EQ(Lire_ato_dans_une_collection(fichier, lu, p.get(), nullptr, &v, &h, &a, false, origine, ecoule, nullptr),
+              IMPATO_Ok);
+    return p;
+  }
+  void clic(HWND w, std::int32_t x, std::int32_t y) {
+    SendMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageA(w, WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+  }
+
+  std::unique_ptr<TListe_des_fenetres> liste_;
+  Trec_animer_un_spot spot_;
+  test_support::TempFolder dossier_{"animation"};
+};
+
+TEST_F(AnimationDesCalquesFenetre, TheFlipBookIsReadBackStepByStepAndLeavesTheSelectionAlone) {
+  Tforme_dessin* f = chemin(1000, 1000);
+  calque()->metalist::insert(f);
+  calque()->metalist::insert(chemin(5000, 5000));  // not selected: not in the flip-book
+  calque()->ajoute_l_index_i_ssi_il_ny_est_pas(0);
+  calque()->sel_calcul();
+  const TRect avant = f->rect;
+  TReglages_animation_calques r;
+  r.count = 3;
+  r.state_ping_pong = true;
+  r.angle = 0;
+  r.variation_des_couleurs = true;
+  r.color_one = 0x000000, r.color_two = 0x00FF00;
+  ASSERT_TRUE(Ecrire_l_animation(plan(), calque(), r, platform::to_windows_path(l("t.ato")), nullptr));
+  EXPECT_EQ(f->rect.left, avant.left);
+  EXPECT_EQ(f->couleur_pinceau, RGB(10, 20, 30));
+  auto p = relire(platform::to_windows_path(l("t.ato")));
+  EXPECT_EQ(noms_des_calques(*p), (std::vector<std::string>{"Transition_1", "Transition_2", "Transition_3",
+                                                            "Transition_3", "Transition_2", "Transition_1"}));
+  ASSERT_EQ(p->calque(2)->count(), 1);
+  auto* trois = dynamic_cast<tforme_color*>(p->calque(2)->forme(0));
+  ASSERT_NE(trois, nullptr);
+  EXPECT_EQ(trois->rect.left, avant.left + 3 * 57);
+  EXPECT_EQ(trois->couleur_pinceau, 0x00FF00u);  // the last step is exactly the second colour
+
+  r.count = 0;
+  ASSERT_TRUE(Ecrire_l_animation(plan(), calque(), r, platform::to_windows_path(l("vide.ato")), nullptr));
+  EXPECT_EQ(noms_des_calques(*relire(platform::to_windows_path(l("vide.ato")))), (std::vector<std::string>{"lu"}));
+  // A folder that does not exist: refused, nothing written.
+  EXPECT_FALSE(Ecrire_l_animation(plan(), calque(), r, platform::to_windows_path(l("absent/t.ato")), nullptr));
+}
+
+TEST_F(AnimationDesCalquesFenetre, TheCommandNeedsAnElementThenTheWindowMakesPlaysAndRevertsTheFlipBook) {
+  boites.clear();
+  platform::set_message_box_sink(&noter_la_boite);
+  commande(kCmdAnimationDesCalques);
+  platform::set_message_box_sink(nullptr);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0], "Aucun objet sélectionné.");
+  EXPECT_EQ(Win_animation, nullptr);
+
+  calque()->metalist::insert(chemin(1000, 1000));
+  calque()->tout_selectionner();
+  commande(kCmdAnimationDesCalques);
+  ASSERT_NE(Win_animation, nullptr);
+  HWND w = Win_animation->hwindow;
+  ASSERT_NE(w, nullptr);
+  SendMessageA(w, WM_TIMER, TWin_animation::kTimerDepart, 0);  // the drawing kept
+  EXPECT_TRUE(file_existe(Dossier_des_animations() + "animation_raz.ato"));
+  // Four steps, ping-pong on, then "Créer l'animation".
+  Win_animation->count = 4;
+  clic(w, 120, 320);  // the "Ping" box
+  EXPECT_TRUE(Win_animation->state_ping_pong);
+  clic(w, 100, 245);
+  ASSERT_EQ(plan().compte_tout_les_plans(), 8);
+  EXPECT_EQ(plan().calque(7)->nom, "Transition_1");
+  // The show: 50 ms from the speed menu, one layer at each tick.
+  SendMessageA(w, WM_COMMAND, 5100, 0);
+  EXPECT_TRUE(Win_animation->timer_actif);
+  SendMessageA(w, WM_TIMER, TWin_animation::kTimerAnimation, 0);
+  std::int32_t visibles = 0;
+  for (std::int32_t i = 0; i < 8; ++i) visibles += plan().calque(i)->visible != 0;
+  EXPECT_EQ(visibles, 1);
+  clic(w, 100, 265);  // "Stopper l'animation"
+  EXPECT_FALSE(Win_animation->timer_actif);
+  clic(w, 100, 290);  // "Revenir a l'état initial"
+  ASSERT_EQ(plan().compte_tout_les_plans(), 1);
+  EXPECT_EQ(plan().calque(0)->count(), 1);
+  SendMessageA(w, WM_SYSCOMMAND, SC_CLOSE, 0);
+  EXPECT_EQ(Win_animation, nullptr);
+}
+
+TEST_F(AnimationDesCalquesFenetre, TheSpotDialogStartsStopsTakesItsColoursAndForgetsThePathOnClose) {
+  platform::set_message_box_sink(&noter_la_boite);
+  commande(kCmdAnimerUnSpot);  // no selected path: nothing opens
+  platform::set_message_box_sink(nullptr);
+  EXPECT_EQ(Dial_animer_un_spot, nullptr);
+  Tforme_dessin* f = chemin(1000, 1000);
+  calque()->metalist::insert(f);
+  calque()->tout_selectionner();
+  commande(kCmdAnimerUnSpot);
+  ASSERT_NE(Dial_animer_un_spot, nullptr);
+  EXPECT_EQ(fenetre->at_element_Animation_d_une_suite_de_segment, f);
+  HWND d = Dial_animer_un_spot->hwindow;
+  ASSERT_NE(d, nullptr);
+  char t[64] = {};
+  GetDlgItemTextA(d, 1000, t, sizeof t);
+  EXPECT_STREQ(t, "50");
+  SendMessageA(d, WM_USER + 42, WPARAM(GetDlgItem(d, 1004)), 0x00AA00);
+  EXPECT_EQ(rec_animer_un_spot.color2, 0x00AA00u);
+  SendMessageA(d, WM_COMMAND, 1002, 0);
+  EXPECT_FALSE(rec_animer_un_spot.bille);
+  SendMessageA(d, WM_COMMAND, 999, 0);
+  GetDlgItemTextA(d, 999, t, sizeof t);
+  EXPECT_STREQ(t, "Stopper l'animation");
+  SendMessageA(d, WM_COMMAND, IDCANCEL, 0);  // "Fermer"
+  EXPECT_EQ(Dial_animer_un_spot, nullptr);
+  EXPECT_EQ(fenetre->at_element_Animation_d_une_suite_de_segment, nullptr);
+}
+
+}  // namespace
