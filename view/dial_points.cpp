@@ -119,7 +119,17 @@ std::string Nom_de_la_ligne(const std::string& ligne) {
 
 namespace {
 
-tcol_plan* dessin_de_la_fenetre() { return Disque_window != nullptr ? Disque_window->wmsg.col_dessin : nullptr; }
+// The drawing window a dialog serves: the first of its owners that is
+// one, else the program's.
+TDisque_window* fenetre_du(const TWinbase* dialogue) {
+  for (const TWinbase* w = dialogue; w != nullptr; w = w->parent)
+    if (auto* d = dynamic_cast<const TDisque_window*>(w)) return const_cast<TDisque_window*>(d);
+  return Disque_window;
+}
+tcol_plan* dessin_du(const TWinbase* dialogue) {
+  TDisque_window* w = fenetre_du(dialogue);
+  return w != nullptr ? w->wmsg.col_dessin : nullptr;
+}
 
 void remplir_les_points(HWND d, int id, const std::vector<Tpoint_connu>& points) {
   SendDlgItemMessageA(d, id, LB_RESETCONTENT, 0, 0);
@@ -127,9 +137,9 @@ void remplir_les_points(HWND d, int id, const std::vector<Tpoint_connu>& points)
 }
 
 // Marks a known point on the drawing window.
-void marquer(const std::vector<Tpoint_connu>& points, LRESULT i) {
-  if (Disque_window == nullptr || i < 0 || std::size_t(i) >= points.size()) return;
-  Disque_window->Afficher_un_point_de_controle_de_chemin(TDPoint(points[std::size_t(i)].position.x,
+void marquer(TDisque_window* w, const std::vector<Tpoint_connu>& points, LRESULT i) {
+  if (w == nullptr || i < 0 || std::size_t(i) >= points.size()) return;
+  w->Afficher_un_point_de_controle_de_chemin(TDPoint(points[std::size_t(i)].position.x,
                                                                  points[std::size_t(i)].position.y));
 }
 
@@ -174,7 +184,7 @@ Tdefine_rules::Tdefine_rules(TWinbase* owner, const std::string& nom_du_point, T
     r.second = nom_montre(regle->et_ce_point);
     r.deuxieme_rotation = regle->deuxieme_rotation;
   }
-  points = Points_connus(dessin_de_la_fenetre());
+  points = Points_connus(dessin_du(this));
 }
 
 void Tdefine_rules::Setupwindow() {
@@ -213,14 +223,14 @@ void Tdefine_rules::WMCOMMAND(TMessage& msg) {
   const int id = LOWORD(msg.WParam);
   const int code = HIWORD(msg.WParam);
   if (hwindow != nullptr) {
-    if (id == 1008 && code == LBN_SELCHANGE) marquer(points, SendDlgItemMessageA(hwindow, 1008, LB_GETCURSEL, 0, 0));
+    if (id == 1008 && code == LBN_SELCHANGE) marquer(fenetre_du(this), points, SendDlgItemMessageA(hwindow, 1008, LB_GETCURSEL, 0, 0));
     if ((id == 1013 || id == 1014) && !Point_choisi().empty())
       SetDlgItemTextA(hwindow, id == 1013 ? 1010 : 1011, Point_choisi().c_str());
     if (id == 1015) {
       TPoint a{}, b{};
       Tforme_dessin *fa = nullptr, *fb = nullptr;
-      TestNode* na = Get_node_avec_ce_nom(dessin_de_la_fenetre(), texte_de(hwindow, 1010).c_str(), fa);
-      TestNode* nb = Get_node_avec_ce_nom(dessin_de_la_fenetre(), texte_de(hwindow, 1011).c_str(), fb);
+      TestNode* na = Get_node_avec_ce_nom(dessin_du(this), texte_de(hwindow, 1010).c_str(), fa);
+      TestNode* nb = Get_node_avec_ce_nom(dessin_du(this), texte_de(hwindow, 1011).c_str(), fb);
       if (na != nullptr && nb != nullptr) {
         a = TPoint{fa->x + na->x, fa->y + na->y};
         b = TPoint{fb->x + nb->x, fb->y + nb->y};
@@ -329,7 +339,7 @@ std::string Texte_de_la_regle(const TUne_lois_pour_tous& regle) {
 Tafficher_les_rules::Tafficher_les_rules(TWinbase* owner, Tcol_rules* regles)
     : TaideDialog(owner, "D_AFFICHE_RULES", kAideRegle), liste(regles) {
   if (liste != nullptr) ma_collection_regle_cloner = static_cast<Tcol_rules*>(liste->Clone());
-  points = Points_connus(dessin_de_la_fenetre());
+  points = Points_connus(dessin_du(this));
 }
 
 Tafficher_les_rules::~Tafficher_les_rules() { delete ma_collection_regle_cloner; }
@@ -362,7 +372,7 @@ void Tafficher_les_rules::Remplir() {
 
 void Tafficher_les_rules::Remplir_les_points() {
   const LRESULT i = SendDlgItemMessageA(hwindow, 1002, LB_GETCURSEL, 0, 0);
-  points = Points_connus(dessin_de_la_fenetre());
+  points = Points_connus(dessin_du(this));
   remplir_les_points(hwindow, 1002, points);
   SendDlgItemMessageA(hwindow, 1002, LB_SETCURSEL, WPARAM(i), 0);
 }
@@ -394,7 +404,7 @@ void Tafficher_les_rules::WMCOMMAND(TMessage& msg) {
       }
       break;
     case 1002:
-      if (code == LBN_SELCHANGE) marquer(points, SendDlgItemMessageA(hwindow, 1002, LB_GETCURSEL, 0, 0));
+      if (code == LBN_SELCHANGE) marquer(fenetre_du(this), points, SendDlgItemMessageA(hwindow, 1002, LB_GETCURSEL, 0, 0));
       break;
     case 1003: Editer(); break;
     case 1004: Renommer(); break;
@@ -415,8 +425,8 @@ void Tafficher_les_rules::Editer() {
   if (reponse != IDOK) return;
   Remplir();
   SendDlgItemMessageA(hwindow, 1000, LB_SETCURSEL, WPARAM(i), 0);
-  Rechercher_les_points_et_les_regles_en_correspondance(dessin_de_la_fenetre(), liste);
-  if (Disque_window != nullptr) Disque_window->Invalidate();
+  Rechercher_les_points_et_les_regles_en_correspondance(dessin_du(this), liste);
+  if (TDisque_window* w = fenetre_du(this)) w->Invalidate();
 }
 
 void Tafficher_les_rules::Renommer() {
@@ -429,7 +439,7 @@ void Tafficher_les_rules::Renommer() {
                  false, false, false);
   if (d.Execdialog(hwindow) != IDOK) return;
   // The k-th named node of the document, while it still bears the old name.
-  tcol_plan* dessin = dessin_de_la_fenetre();
+  tcol_plan* dessin = dessin_du(this);
   std::int32_t n = 0;
   for (std::int32_t l = 0; dessin != nullptr && l < dessin->compte_tout_les_plans(); ++l) {
     TCalque* c = dessin->calque(l);
@@ -459,13 +469,13 @@ void Tafficher_les_rules::Regles_de_couleur() {
 }
 
 void Tafficher_les_rules::Montrer_la_regle(std::int32_t index) {
-  TDisque_window* w = Disque_window;
+  TDisque_window* w = fenetre_du(this);
   auto* r = index >= 0 && index < liste->count() ? dynamic_cast<TUne_rules*>(liste->at(index)) : nullptr;
   if (w == nullptr || r == nullptr || w->hwindow == nullptr) return;
   w->Invalidate();
   UpdateWindow(w->hwindow);
   TPoint a{}, b{};
-  tcol_plan* dessin = dessin_de_la_fenetre();
+  tcol_plan* dessin = dessin_du(this);
   if (!dernier_noeud(dessin, r->pour_ce_point, a) || !dernier_noeud(dessin, r->avec_ce_point, b)) return;
   HDC dc = GetDC(w->hwindow);
   if (dc == nullptr) return;
@@ -518,7 +528,7 @@ TCreateColorDialog::TCreateColorDialog(TWinbase* owner, Tcol_rules* regles)
 void TCreateColorDialog::Setupwindow() {
   TaideDialog::Setupwindow();
   elements.clear();
-  if (tcol_plan* d = dessin_de_la_fenetre())
+  if (tcol_plan* d = dessin_du(this))
     for (std::int32_t l = 0; l < d->compte_tout_les_plans(); ++l) {
       TCalque* c = d->calque(l);
       if (c == nullptr || typeid(*c) != typeid(TCalque)) continue;
@@ -560,8 +570,8 @@ std::string TCreateColorDialog::Nom_choisi(int liste_id) const {
 
 void TCreateColorDialog::Choisir_l_element(int liste_id) {
   const LRESULT k = SendDlgItemMessageA(hwindow, liste_id, LB_GETCURSEL, 0, 0);
-  TDisque_window* w = Disque_window;
-  tcol_plan* d = dessin_de_la_fenetre();
+  TDisque_window* w = fenetre_du(this);
+  tcol_plan* d = dessin_du(this);
   if (w == nullptr || d == nullptr || k < 0 || std::size_t(k) >= elements.size()) return;
   const Telement& e = elements[std::size_t(k)];
   TCalque* c = d->calque(e.calque);
@@ -583,9 +593,9 @@ void TCreateColorDialog::Ecrire(TUne_Regle_pour_la_couleur& r) {
 
 void TCreateColorDialog::Appliquer() {
   la_liste_a_ete_modifier = true;
-  if (Disque_window != nullptr) {
-    Disque_window->Set_dirty();
-    Disque_window->Application_des_regles_de_couleur_aux_elements();
+  if (TDisque_window* w = fenetre_du(this)) {
+    w->Set_dirty();
+    w->Application_des_regles_de_couleur_aux_elements();
   }
 }
 
@@ -644,7 +654,7 @@ void TCreateColorDialog::WMCOMMAND(TMessage& msg) {
         if (i >= 0) liste->atfree(i);
         Remplir_les_regles();
         la_liste_a_ete_modifier = true;
-        if (Disque_window != nullptr) Disque_window->Set_dirty();
+        if (TDisque_window* w = fenetre_du(this)) w->Set_dirty();
       }
       break;
     default: break;
