@@ -23,11 +23,4 @@ class TPalDialog : public ThelpDialog {
 
 // The pen-to-pen dialog: dialogs/dialplume.h.
 
-// The shape-edit (information) dialog: a pop-up colour chooser opened from
-// it writes the nearest colour name, a blank and the HTML code of the
-// hovered colour into its colour-name static (SetText); the dialog hands
-// itself and that static to the chooser in `dial_edit_forme`.
-class Tdial_edit_forme : public Taidedlgwindow_mini {
- public:
-  using Taidedlgwindow_mini::Taidedlgwindow_mini;
-};
+// The shape-edit (information) dialog: dialogs/dial_info.h.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>  // snprintf
 
+#include "dialogs/dial_info.h"            // the information dialog follows the copies
 #include "dialogs/dialogue_attribut.h"  // Valeur_bornee
 #include "dialogs/placement_commun.h"   // Calque_de_placement, Fenetre_de_placement
 #include "foundation/relation.h"        // _10mm_to_log_pouce, log_pouce_to_10mm_real
@@ -61,6 +62,11 @@ void TDialogue_deplacer_la_selection::Effectuer_le_deplacement() {
   for (std::int32_t i = count_before; i < c->count(); ++i)
     if (TForme* f = c->forme(i)) f->deplace(mx, my);
   c->cherche_le_cadre();
+  // The information dialog shows where the copies went.
+  if (Tdial_edit_forme* info = Dialogue_information()) {
+    info->Affiche_coordonne();
+    info->Affiche_couleur();
+  }
   if (TDisque_window* w = Fenetre_de_placement())
     if (w->hwindow != nullptr) {
       InvalidateRect(w->hwindow, nullptr, FALSE);

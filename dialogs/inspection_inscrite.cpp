@@ -5,6 +5,7 @@
 #include "dialogs/d_create_cota.h"
 #include "dialogs/d_liste_cadre.h"
 #include "dialogs/d_liste_guide.h"
+#include "dialogs/dial_info.h"
 #include "dialogs/unit_statistique.h"
 #include "view/commandes_installees.h"
 #include "view/dialogues_d_attributs.h"  // the reopening at start
@@ -41,6 +42,8 @@ void Inscrire_les_dialogues_d_inspection() {
   commande(281, &Afficher_la_liste_des_guides);
   commande(9544, &Afficher_la_liste_des_cadres);
   commande(9613, &Afficher_les_statistiques);
+  commande(kCommande_information, &Afficher_le_dialogue_information);
+  Inscrire_le_dialogue_information();
 
   TDialogue_d_attribut d;
   d.commande = 281;

@@ -193,6 +193,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Affichage, 281, "Liste des guides...", ""},
       {TMP_Affichage, 9544, "Liste des cadres et des goulottes...", ""},
       {TMP_Affichage, 9613, "Afficher les statistiques...", ""},
+      {TMP_Affichage, 10720, "Information sur la sélection...", ""},
       {TMP_Affichage, 9641, "Position des ascenseurs...", ""},
       {TMP_Affichage, 9981, "Ligne des Temps Visibles", ""},
       {TMP_Affichage, 9320, "Illustrations", ""},

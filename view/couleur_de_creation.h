@@ -13,3 +13,8 @@ extern std::uint32_t couleur_de_creation;
 // constructions as their default colours. Black and white at start.
 extern std::uint32_t couleur_du_bouton_gauche;
 extern std::uint32_t couleur_du_bouton_droit;
+
+// The fill colour the colour rules give, beside the creation colour (their
+// outline): chosen in the colour-rule dialog, kept for the program's run;
+// white at start.
+extern std::uint32_t couleur_de_creation_dos;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <typeinfo>
 
 #include "framework/color_button.h"  // Tcolor_degra_button
 #include "model/calque.h"
@@ -29,7 +30,7 @@ constexpr int kPremier = 110, kDernier = 111, kTroisieme = 112, kPosition = 113;
 constexpr int kCoordonnees = 120, kRelation = 121, kPointAngle = 122, kDeuxPoints = 123;
 constexpr int kCarre = 124, kRectangle = 125, kLosange = 126, kDiagonale = 127, kCote = 128;
 constexpr int kAngle = 130, kCentreRayon = 133, kDiametre = 134, kTroisPoints = 135;
-constexpr int kX = 140, kY = 141, kEtiquetteTroisieme = 150;
+constexpr int kX = 140, kY = 141, kEtiquetteTroisieme = 150, kEtiquetteAngle = 204;
 
 class Tcouleur_de_creation_button : public Tcolor_degra_button {
  public:
@@ -78,8 +79,25 @@ std::vector<std::string> Noms_des_points(tcol_plan* dessin) {
           v.emplace_back(n->relational_name);
     }
   }
+  // One entry per node: two nodes of one name are both offered.
   std::sort(v.begin(), v.end());
-  v.erase(std::unique(v.begin(), v.end()), v.end());
+  return v;
+}
+
+std::vector<std::string> Noms_des_points_dans_l_ordre(tcol_plan* dessin) {
+  std::vector<std::string> v;
+  if (dessin == nullptr) return v;
+  for (std::int32_t l = 0; l < dessin->compte_tout_les_plans(); ++l) {
+    TCalque* c = dessin->calque(l);
+    if (c == nullptr) continue;
+    for (std::int32_t i = 0; i < c->count(); ++i) {
+      auto* f = dynamic_cast<Tforme_dessin*>(c->forme(i));
+      if (f == nullptr || f->elements == nullptr) continue;
+      for (std::int32_t k = 0; k < f->elements->count(); ++k)
+        if (const TestNode* n = f->elements->noeud(k); n != nullptr && n->relational_name[0] != 0)
+          v.emplace_back(n->relational_name);
+    }
+  }
   return v;
 }
 
@@ -265,7 +283,10 @@ void TCreateCarreDialog::Suivre() {
   const bool carre = Coche(kCarre), losange = Coche(kLosange);
   ShowWindow(GetDlgItem(hwindow, kDiagonale), carre ? SW_SHOW : SW_HIDE);
   ShowWindow(GetDlgItem(hwindow, kCote), carre ? SW_SHOW : SW_HIDE);
-  ShowWindow(GetDlgItem(hwindow, kAngle), losange ? SW_SHOW : SW_HIDE);
+  for (int id : {kAngle, kEtiquetteAngle}) {
+    ShowWindow(GetDlgItem(hwindow, id), losange ? SW_SHOW : SW_HIDE);
+    EnableWindow(GetDlgItem(hwindow, id), losange);
+  }
 }
 
 // ---- a circle -------------------------------------------------------------------------------
@@ -305,13 +326,43 @@ void TCreateCircleDialog::Suivre() {
 
 // ---- the search of a point ------------------------------------------------------------------
 
-void TCreateSelectDialog::Remplir() { Remplir_les_points(kPremier, {}); }
+void TCreateSelectDialog::Remplir() {
+  // In document order, as the drawing holds them.
+  noms_ = Noms_des_points_dans_l_ordre(fenetre_->wmsg.col_dessin);
+  Remplir_les_points(kPremier, {});
+}
 bool TCreateSelectDialog::Complet() { return !Point_choisi(kPremier).empty(); }
-void TCreateSelectDialog::WMCOMMAND(TMessage& msg) {
-  const bool double_clic = LOWORD(msg.WParam) == kPremier && HIWORD(msg.WParam) == LBN_DBLCLK;
-  TDial_creation::WMCOMMAND(msg);
-  if (double_clic && hwindow != nullptr && !Point_choisi(kPremier).empty()) {
-    choisir_l_element_du_point(fenetre_, Point_choisi(kPremier));
-    EndDialog(hwindow, IDOK);
+void TCreateSelectDialog::Selectionner() {
+  // Only plain layers hold named points the user can select.
+  tcol_plan* d = fenetre_->wmsg.col_dessin;
+  const std::string nom = Point_choisi(kPremier);
+  if (d == nullptr || nom.empty()) return;
+  for (std::int32_t l = 0; l < d->compte_tout_les_plans(); ++l) {
+    TCalque* c = d->calque(l);
+    if (c == nullptr || typeid(*c) != typeid(TCalque)) continue;
+    for (std::int32_t i = 0; i < c->count(); ++i) {
+      auto* f = dynamic_cast<Tforme_dessin*>(c->forme(i));
+      if (f == nullptr || f->elements == nullptr) continue;
+      for (std::int32_t k = 0; k < f->elements->count(); ++k) {
+        const TestNode* n = f->elements->noeud(k);
+        if (n == nullptr || nom != n->relational_name) continue;
+        d->index_actif = l;
+        c->vide_selection();
+        c->Ajoute_un_index(i);
+        fenetre_->Set_dirty();
+        fenetre_->Invalidate();
+        PostMessageA(fenetre_->hwindow, WM_USER + 58, 0, 0);
+        return;
+      }
+    }
   }
+}
+void TCreateSelectDialog::Ok() { Selectionner(); }
+void TCreateSelectDialog::WMCOMMAND(TMessage& msg) {
+  const int id = LOWORD(msg.WParam), code = HIWORD(msg.WParam);
+  if (id == kPremier && code == LBN_SELCHANGE && hwindow != nullptr) Selectionner();
+  TaideDialog::WMCOMMAND(msg);
+  if (hwindow == nullptr) return;
+  if (id == kPremier && code == LBN_DBLCLK) PostMessageA(hwindow, WM_COMMAND, IDOK, 0);
+  EnableWindow(GetDlgItem(hwindow, IDOK), Complet());
 }

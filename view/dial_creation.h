@@ -62,8 +62,10 @@ extern Trec_creer_carre Rec_creer_carre;
 extern Trec_creer_cercle Rec_creer_cercle;
 
 // The names of the named nodes of the drawing's path shapes (exact class),
-// sorted, each once.
+// sorted, one entry per node (duplicates stay).
 std::vector<std::string> Noms_des_points(tcol_plan* dessin);
+// The same names in document order (layers, elements, nodes), unsorted.
+std::vector<std::string> Noms_des_points_dans_l_ordre(tcol_plan* dessin);
 
 // The common frame: the layer list, the point lists, the colour button and
 // the selection of a chosen point's element.
@@ -153,4 +155,8 @@ class TCreateSelectDialog : public TDial_creation {
   void Remplir() override;
   void Lire() override {}
   bool Complet() override;
+  // OK selects the chosen point's element as well.
+  void Ok() override;
+ private:
+  void Selectionner();
 };

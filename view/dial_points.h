@@ -6,15 +6,19 @@
 
 #include <cstdint>  // int32_t
 #include <string>
+#include <vector>
 
 #include "framework/help_dialogs.h"  // TaideDialog
-#include "platform/base/types.h"      // LongBool, COLORREF
+#include "platform/base/types.h"      // LongBool, COLORREF, TPoint
 
 class Tcheckbox;
 class Tcolor_degra_button;
 
 class Tcol_rules;
 class TUne_rules;
+class TUne_lois_pour_tous;
+class TUne_Regle_pour_la_couleur;
+class tcol_plan;
 class TNumEdit;
 class TNumEdit_plus_moins;
 class Tcheckbox;
@@ -37,30 +41,59 @@ class TDialog_deplacer_un_point : public TDialog {
   void Ok() override;
 };
 
+// A named node of the drawing as the rule dialogs list it: its name and
+// its document position (shape origin + node, twips).
+struct Tpoint_connu {
+  std::string nom;
+  TPoint position{0, 0};
+};
+// Every named node of every path shape of every layer, in document order.
+std::vector<Tpoint_connu> Points_connus(tcol_plan* dessin);
+// Its list line: the name, "   x=" and "y=" in centimetres, " Cm".
+std::string Ligne_du_point_connu(const Tpoint_connu& p);
+// The name of a list line: the text before "   x=".
+std::string Nom_de_la_ligne(const std::string& ligne);
+
+// The values of "Définir une règle pour ce point", kept between openings.
+// Lengths in tenths of a millimetre, angles in degrees.
+struct Trec_define_rules {
+  LongBool relative = -1, angulaire = 0, entre_deux = 0;
+  std::int32_t x = 0, y = 0, z = 0;
+  std::int32_t distance = 0, rotation = 0, deuxieme_rotation = 0;
+  std::string premier, second;  // the two points of the between kind
+};
+extern Trec_define_rules Rec_define_rules;
+
 // "Définir une règle pour ce point" (D_DEFINE_RULES): the rule by which the
-// named point follows another named point. On OK the rule given is
-// changed, or a new one appended to the list. Offsets and distances typed
-// in tenths of a millimetre, kept in twips.
+// named point follows a known point picked in the list. On OK the last rule
+// of the list for that point is updated, or a new one appended.
 class Tdefine_rules : public TaideDialog {
  public:
   Tdefine_rules(TWinbase* owner, const std::string& nom_du_point, Tcol_rules* regles, TUne_rules* regle);
 
   void Setupwindow() override;
   void Ok() override;
+  void Cancel() override;
   void WMCOMMAND(TMessage& msg) override;
 
   std::string nom;
   Tcol_rules* liste;
-  TUne_rules* une_regle;  // nil: a new rule
+  TUne_rules* une_regle;  // the values shown at opening; nil: the kept ones
+  std::vector<Tpoint_connu> points;
 
  private:
   void Suivre_le_mode();
+  void Lire();
+  std::string Point_choisi() const;
+  void Revenir_a_la_liste();
 };
 
-// "Afficher la liste des règles" (D_AFFICHE_RULES): the rules one a line;
-// "Supprimer" removes the chosen one in place. The list as it was when the
-// dialog opened is kept in `ma_collection_regle_cloner` (owned) so that the
-// caller can put it back when the dialog is not confirmed.
+// "Afficher la liste des règles" (D_AFFICHE_RULES): the rules one a line
+// (a point rule of no kind has a line of its own, so that a line's index
+// is the rule's), the known points, and the commands that delete, edit,
+// rename a point and open the colour rules. The list as it was at opening
+// is kept in `ma_collection_regle_cloner` (owned) so that the caller can
+// put it back when the dialog is cancelled.
 class Tafficher_les_rules : public TaideDialog {
  public:
   Tafficher_les_rules(TWinbase* owner, Tcol_rules* regles);
@@ -71,16 +104,52 @@ class Tafficher_les_rules : public TaideDialog {
 
   Tcol_rules* liste;
   Tcol_rules* ma_collection_regle_cloner = nullptr;
+  std::vector<Tpoint_connu> points;
 
   // Takes the copy away from the dialog (the caller owns it).
   Tcol_rules* Prendre_la_copie();
 
  private:
   void Remplir();
+  void Remplir_les_points();
+  void Suivre();
+  void Montrer_la_regle(std::int32_t index);
+  void Editer();
+  void Renommer();
+  void Regles_de_couleur();
 };
 
-// One line of the list: "B <- A (dx, dy)" and the like.
-std::string Texte_de_la_regle(const TUne_rules& r);
+// One line of the rule list.
+std::string Texte_de_la_regle(const TUne_lois_pour_tous& r);
+
+// "Création d'une règle des couleurs" (CREATE_COLOR): the colour rules of
+// the list, the elements of the drawing by name (reference and target) and
+// the two colours the rule gives.
+class TCreateColorDialog : public TaideDialog {
+ public:
+  TCreateColorDialog(TWinbase* owner, Tcol_rules* regles);
+
+  void Setupwindow() override;
+  void WMCOMMAND(TMessage& msg) override;
+  void WMSet_Painture_Control(TMessage& msg) override;
+
+  Tcol_rules* liste;
+  bool la_liste_a_ete_modifier = false;
+
+ private:
+  struct Telement {
+    std::string nom;
+    std::int32_t calque = 0, index = 0;
+  };
+  std::vector<Telement> elements;
+  void Remplir_les_regles();
+  TUne_Regle_pour_la_couleur* Regle_choisie() const;
+  std::string Nom_choisi(int liste_id) const;
+  void Choisir_l_element(int liste_id);
+  void Ecrire(TUne_Regle_pour_la_couleur& r);
+  void Appliquer();
+  void Suivre();
+};
 
 // "Sur les centres" (`TCentre_On_Plot`): mini-guides, angular guides or
 // lines on the middles of the pairs of control points, fixed colour or

@@ -72,9 +72,9 @@ void TDisque_window::Definir_une_regle_pour_ce_point() {
     return;
   }
   if (ma_collection_regle == nullptr) ma_collection_regle = new Tcol_rules;
-  // Rechercher_dans_la_liste_des_regles: the first rule of the point.
+  // The rule of the point that OK will change: the last one when several.
   TUne_rules* regle = nullptr;
-  for (std::int32_t i = 0; i < ma_collection_regle->count() && regle == nullptr; ++i)
+  for (std::int32_t i = 0; i < ma_collection_regle->count(); ++i)
     if (auto* r = dynamic_cast<TUne_rules*>(ma_collection_regle->at(i)); r != nullptr && meme_nom(r->pour_ce_point, p->relational_name))
       regle = r;
   {

@@ -1,6 +1,7 @@
 // Mouse input of the drawing window: help mode first, then the window's
 // click modes in their order, then the tool owner with the event record.
 #include "model/col_plan.h"             // tcol_plan
+#include "view/information_de_la_selection.h"  // the information dialog follows the mouse
 #include "platform/win/win.h"           // SetCapture, ReleaseCapture, PostMessageA
 #include "framework/wmain_services.h"            // MainWindow_selection_changer
 #include "view/fenetres_de_couleur.h"  // the read-outs that follow the pointer
@@ -132,6 +133,7 @@ void TDisque_window_base::WMMousemove(TMessage& msg) {
         std::int16_t(HIWORD(msg.LParam)) != position_du_clic.y)
       mousemove = -1;
     if (fenetres_de_couleur.suivre_la_souris) fenetres_de_couleur.suivre_la_souris(*this);
+    if (information_de_la_selection.affiche_coordonne) information_de_la_selection.affiche_coordonne();
   } catch (const std::exception&) {
     survol_libre = true;
     Erreur("N°36 Erreur dans wproche TDisque_window_base.WMMouseMove");

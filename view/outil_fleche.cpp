@@ -2,6 +2,8 @@
 // and the palette cell's menu.
 
 #include "view/outil_fleche.h"
+#include "view/information_de_la_selection.h"  // the named point under the arrow
+#include "view/regles_des_points.h"             // Rechercher_combien_de_regles_sont_definies_pour_ce_point
 
 #include <algorithm>
 #include <cmath>
@@ -714,6 +716,15 @@ void Toutil_fleche::curseurs_et_messages(twmsg& ev) {
       Tforme_dessin* forme = aforme;
       TestNode* noeud = nullptr;
       Setcursor_pointligne(ev, forme, noeud, index);
+      if (aforme != nullptr && apoint != nullptr && information_de_la_selection.afficher_cette_position) {
+        std::int32_t associations = 0;
+        const std::int32_t regles =
+            apoint->relational_name[0] != 0
+                ? Rechercher_combien_de_regles_sont_definies_pour_ce_point(apoint, associations)
+                : 0;
+        information_de_la_selection.afficher_cette_position(
+            apoint, TPoint{aforme->x + apoint->x, aforme->y + apoint->y}, regles, associations);
+      }
       status(514);
       break;
     }

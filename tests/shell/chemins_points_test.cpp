@@ -242,8 +242,8 @@ TEST_F(CheminsPoints, RegleDeDeplacementEntreDeuxPoints) {
   EXPECT_EQ((TPoint{b->x, b->y}), (TPoint{3500, 500}));
   // Cancelling the list restores the rules, the step is still recorded.
   repondre([](HWND d) {
-    SendDlgItemMessageA(d, 100, LB_SETCURSEL, 0, 0);
-    SendMessageA(d, WM_COMMAND, 101, 0);
+    SendDlgItemMessageA(d, 1000, LB_SETCURSEL, 0, 0);
+    SendMessageA(d, WM_COMMAND, 1001, 0);
   }, IDCANCEL);
   commande(35);
   ASSERT_NE(fenetre->ma_collection_regle, nullptr);
@@ -254,6 +254,78 @@ TEST_F(CheminsPoints, RegleDeDeplacementEntreDeuxPoints) {
   EXPECT_EQ(fenetre->ma_collection_regle->count(), 2);
   commande(9000);
   EXPECT_EQ(fenetre->ma_collection_regle->count(), 0);
+}
+
+TEST_F(CheminsPoints, DeuxReglesPourUnPointLaDerniereEstEditeeEtToutesSontListees) {
+  Tforme_dessin* a = chemin(0, 0, {{1000, 0}}, false);
+  Tforme_dessin* b = chemin(3000, 500, {{1000, 0}}, false);
+  a->elements->noeud(1)->Set_name("A");
+  b->elements->noeud(0)->Set_name("B");
+  retenir(a, 1);
+  commande(34);
+  retenir(b, 0);
+  commande(33);
+  auto* sans_genre = new TUne_rules;  // a rule of no kind, read from an old file
+  sans_genre->pour_ce_point = "B";
+  fenetre->ma_collection_regle->Add(sans_genre);
+  commande(33);
+  auto& regles = *fenetre->ma_collection_regle;
+  ASSERT_EQ(regles.count(), 3);
+  // OK on "Définir une règle" changes the last rule of B, not the first.
+  repondre([](HWND d) {
+    SendDlgItemMessageA(d, 1008, LB_SETCURSEL, 0, 0);  // "A", the first known point
+    SendMessageA(d, WM_COMMAND, MAKEWPARAM(1008, LBN_SELCHANGE), 0);
+    CheckDlgButton(d, 1001, BST_CHECKED);
+    SetDlgItemTextA(d, 1002, "100");
+    SetDlgItemTextA(d, 1003, "0");
+  });
+  commande(37);
+  auto* premiere = dynamic_cast<TUne_rules*>(regles.at(0));
+  auto* derniere = dynamic_cast<TUne_rules*>(regles.at(2));
+  EXPECT_EQ(premiere->edit_numeric_x, 2000);
+  EXPECT_EQ(derniere->avec_ce_point, "A");
+  EXPECT_EQ(derniere->edit_numeric_x, 567);
+  EXPECT_EQ(sans_genre->radio_position_relative, 0);
+  // The list shows one line a rule, the rule of no kind too, so that a
+  // line's index is its rule's: deleting line 2 deletes rule 2.
+  std::int32_t lignes = -1;
+  repondre([&lignes](HWND d) {
+    lignes = std::int32_t(SendDlgItemMessageA(d, 1000, LB_GETCOUNT, 0, 0));
+    SendDlgItemMessageA(d, 1000, LB_SETCURSEL, 2, 0);
+    SendMessageA(d, WM_COMMAND, 1001, 0);
+  });
+  commande(35);
+  EXPECT_EQ(lignes, 3);
+  ASSERT_EQ(regles.count(), 2);
+  EXPECT_EQ(regles.at(0), premiere);
+  EXPECT_EQ(regles.at(1), sans_genre);
+}
+
+TEST(TexteDeLaRegle, UneLigneParGenre) {
+  TUne_rules rel, ang, entre, aucun;
+  rel.pour_ce_point = ang.pour_ce_point = entre.pour_ce_point = aucun.pour_ce_point = "B";
+  rel.avec_ce_point = ang.avec_ce_point = "A";
+  rel.radio_position_relative = -1;
+  rel.edit_numeric_x = 567;  // 10 mm
+  rel.edit_numeric_y = -567;
+  ang.radio_Position_angulary = -1;
+  ang.distance = 1134;
+  ang.rotation = 45;
+  entre.radio_Position_entre_deux = -1;
+  entre.entre_ce_point = "C";
+  entre.et_ce_point = "D";
+  entre.deuxieme_rotation = 90;
+  TUne_Regle_pour_la_couleur couleur;
+  couleur.avec_cette_element = "Modèle";
+  couleur.pour_cette_element = "Copie";
+  const std::pair<const TUne_lois_pour_tous*, std::string> cas[] = {
+      {&rel, "Déplacement du point \"B\" en relation avec \"A\" de x=10.00 : y=-10.00 : z=0."},
+      {&ang, "Position angulaire du point \"B\" en relation avec \"A\" de 20.00\" avec un angle de 45°."},
+      {&entre, "Distance entre de deux points pour \"B\" entre \"C\"et \"D\" avec un angle de 90°"},
+      {&aucun, "Règle sans effet pour le point \"B\""},
+  };
+  for (const auto& [r, attendu] : cas) EXPECT_EQ(Texte_de_la_regle(*r), attendu);
+  EXPECT_EQ(Texte_de_la_regle(couleur).rfind("Pour cette élément : 'Modèle -> ' Avec cette élément : 'Copie'", 0), 0u);
 }
 
 // ---- path extensions -------------------------------------------------------------------------
