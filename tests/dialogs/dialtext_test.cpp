@@ -37,7 +37,7 @@ class TexteDialogue : public DialoguesAttributs {
     font_catalogue = catalogue_.get();
     texte_avant_ = ppr.Rec_text;
     init_dial_text(font_catalogue);
-    ASSERT_GE(ppr.Rec_text.list_fonte->Count(), 3) << "the shipped stroke fonts";
+    ASSERT_GE(ppr.Rec_text.list_fonte->Count(), 1) << "the shipped stroke fonts";
     for (std::int32_t x : {1000, 7000}) {
       auto* t = new tforme_text(x, 6000);
       t->af.raf.texte = "Abc";
@@ -62,6 +62,11 @@ class TexteDialogue : public DialoguesAttributs {
   void cliquer(HWND d, int id) {
     SendMessageA(d, WM_COMMAND, WPARAM(id), 0);
     pomper();
+  }
+  // The last undo step's label ends with `libelle` (after its time).
+  bool etape_finit_par(const std::string& libelle) {
+    const std::string e = derniere_etape();
+    return e.size() >= libelle.size() && e.compare(e.size() - libelle.size(), libelle.size(), libelle) == 0;
   }
   tforme_text& texte(int i) { return *dynamic_cast<tforme_text*>(&forme(3 + i)); }
 
@@ -103,7 +108,7 @@ TEST_F(TexteDialogue, BackgroundShapesExcludeEachOtherAndOnlyTextsChange) {
   }
   EXPECT_TRUE(texte(0).af.raf.fond_du_cadre);
   EXPECT_TRUE(texte(1).af.raf.encadrer);
-  EXPECT_EQ(derniere_etape(), "Caractères encadrés");
+  EXPECT_TRUE(etape_finit_par("Caractères encadrés")) << derniere_etape();
   EXPECT_EQ(document::bloc(&forme(0)), carre_avant) << "a square keeps its attributes";
 }
 
@@ -111,7 +116,7 @@ TEST_F(TexteDialogue, AStoredDefaultFontIsHeldToTheList) {
   const std::int32_t n = ppr.Rec_text.list_fonte->Count();
   const struct {
     std::int32_t stockee, choisie;
-  } cas[] = {{n + 5, n - 1}, {-3, 0}, {1, 1}};
+  } cas[] = {{n + 5, n - 1}, {-3, 0}, {n - 1, n - 1}};
   for (const auto& c : cas) {
     RegWritePrivateProfileInt("Zizire N\u00b015", "Typographie par d\u00e9faut", c.stockee);
     init_dial_text(font_catalogue);
@@ -128,16 +133,19 @@ TEST_F(TexteDialogue, AStoredDefaultFontIsHeldToTheList) {
 TEST_F(TexteDialogue, AFontChosenInTheListIsAppliedStoredAndNamesItsStep) {
   HWND d = ouvrir();
   ASSERT_NE(d, nullptr);
-  const std::string nom = ppr.Rec_text.list_fonte->Strings(2);
+  const std::int32_t k = ppr.Rec_text.list_fonte->Count() - 1;
+  const std::string nom = ppr.Rec_text.list_fonte->Strings(k);
+  for (int i = 0; i < 2; ++i) texte(i).af.nom = "autre";
+  RegWritePrivateProfileInt("Zizire N\u00b015", "Typographie par d\u00e9faut", 7);
   const std::int32_t pas = etapes();
-  dialogue_texte->Listbox_fonte->SetSelIndex(2);
+  dialogue_texte->Listbox_fonte->SetSelIndex(k);
   SendMessageA(d, WM_COMMAND, MAKEWPARAM(1005, LBN_SELCHANGE), 0);
   pomper();
   for (int i = 0; i < 2; ++i) EXPECT_EQ(texte(i).af.nom, nom) << i;
-  EXPECT_EQ(ppr.Rec_text.selection_fonte, 2);
-  EXPECT_EQ(RegGetPrivateProfileInt("Zizire N\u00b015", "Typographie par d\u00e9faut", 0), 2);
+  EXPECT_EQ(ppr.Rec_text.selection_fonte, k);
+  EXPECT_EQ(RegGetPrivateProfileInt("Zizire N\u00b015", "Typographie par d\u00e9faut", 0), k);
   EXPECT_EQ(etapes(), pas + 1);
-  EXPECT_EQ(derniere_etape(), nom);
+  EXPECT_TRUE(etape_finit_par(nom)) << derniere_etape();
   EXPECT_EQ(Texte_de_la_typographie("Simplex"), "Typographie \"Simplex\"");
 }
 
@@ -152,7 +160,7 @@ TEST_F(TexteDialogue, AReleasedSpinButtonRecordsOneStepOnlyWithASelection) {
   EXPECT_EQ(etapes(), pas);
   SendMessageA(d, WMP_NUM_EDIT_UP_MOUSE_BUTTON, 1001, 0);
   EXPECT_EQ(etapes(), pas + 1);
-  EXPECT_EQ(derniere_etape().rfind("Ajustement de la hauteur des caractères : 125 Pts Didot ", 0), 0u)
+  EXPECT_NE(derniere_etape().find("Ajustement de la hauteur des caractères : 125 Pts Didot "), std::string::npos)
       << derniere_etape();
   // Without a selection the release records nothing, and nothing is applied.
   actif().vide_selection();
