@@ -19,6 +19,7 @@
 #include "foundation/pascal_math.h"      // pas_round
 #include "foundation/relation.h"         // _10mm_to_log_pouce
 #include "foundation/u_date.h"           // table_des_mois
+#include "foundation/wutil_fonts.h"       // Get_MakeDefaultFont
 #include "framework/help_pages.h"        // setcursor_wait
 #include "framework/num_edit.h"
 #include "framework/status_line.h"
@@ -152,7 +153,7 @@ bool Construire_le_calendrier(TCalque* c, const Tcalendrier& r, std::int32_t cx,
 
 // ---- 2. the calendar dialog -----------------------------------------------------------------------
 
-TDial_Calendrier::TDial_Calendrier(TWinbase* owner) : Taidedlgwindow_mini(owner, "D_CALENDRIER", 0) {
+TDial_Calendrier::TDial_Calendrier(TWinbase* owner) : Tancestor_of_owner_liste_dialog(owner, "D_CALENDRIER", 0) {
   int_mois_de_depart = new TNumEdit_plus_moins(this, 1000, 2, 1, 12, 0);
   int_annee_de_depart = new TNumEdit_plus_moins(this, 1001, 4, 1, 2999, 0);
   int_mois_d_arriver = new TNumEdit_plus_moins(this, 1002, 2, 1, 12, 0);
@@ -171,7 +172,7 @@ TDial_Calendrier::~TDial_Calendrier() {
 std::string TDial_Calendrier::GetClassName() { return "Dial_Calendrier"; }
 
 void TDial_Calendrier::Setupwindow() {
-  Taidedlgwindow_mini::Setupwindow();
+  Tancestor_of_owner_liste_dialog::Setupwindow();
   int_mois_de_depart->Set_num_value(rec_calendrier.mois_de_depart, false, 0);
   int_annee_de_depart->Set_num_value(rec_calendrier.annee_de_depart, false, 0);
   int_mois_d_arriver->Set_num_value(rec_calendrier.mois_d_arriver, false, 0);
@@ -236,7 +237,7 @@ void TDial_Calendrier::WMCOMMAND(TMessage& msg) {
     Ajouter_ce_calendrier();
     return;
   }
-  Taidedlgwindow_mini::WMCOMMAND(msg);
+  Tancestor_of_owner_liste_dialog::WMCOMMAND(msg);
 }
 
 void TDial_Calendrier::WMSYSCOMMAND(TMessage& msg) {
@@ -245,7 +246,41 @@ void TDial_Calendrier::WMSYSCOMMAND(TMessage& msg) {
     Ecrire_l_etat_du_placement("Afficher un calendrier", false);
     annuler_avec(kUndoScheduler);
   }
-  Taidedlgwindow_mini::WMSYSCOMMAND(msg);
+  Tancestor_of_owner_liste_dialog::WMSYSCOMMAND(msg);
+}
+
+std::int32_t Hauteur_d_une_typographie_du_calendrier(HDC dc) {
+  HFONT f = Get_MakeDefaultFont(16);
+  HGDIOBJ avant = SelectObject(dc, f);
+  TEXTMETRICA tm{};
+  GetTextMetricsA(dc, &tm);
+  SelectObject(dc, avant);
+  DeleteObject(f);
+  return std::int32_t(tm.tmHeight) + 8;
+}
+
+void Dessiner_une_typographie_du_calendrier(HDC dc, const TRect& item, const std::string& face) {
+  HFONT f = CreateFontA(16, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, DEFAULT_QUALITY, VARIABLE_PITCH,
+                        face.c_str());
+  HGDIOBJ avant = SelectObject(dc, f);
+  ExtTextOutA(dc, item.left + 3, item.top + 2, ETO_CLIPPED | ETO_OPAQUE, &item, face.c_str(), UINT(face.size()),
+              nullptr);
+  SelectObject(dc, avant);
+  DeleteObject(f);
+}
+
+void TDial_Calendrier::WMMEASUREITEM(TMessage& msg) {
+  auto* m = reinterpret_cast<MEASUREITEMSTRUCT*>(msg.LParam);
+  if (m == nullptr) return;
+  HDC dc = GetDC(hwindow);
+  m->itemHeight = UINT(Hauteur_d_une_typographie_du_calendrier(dc));
+  ReleaseDC(hwindow, dc);
+  msg.Result = 1;
+}
+
+void TDial_Calendrier::Drawitem(DRAWITEMSTRUCT& item) {
+  if (item.CtlID != 1006 || item.itemID == UINT(-1) || item.itemID >= liste_typo.size()) return;
+  Dessiner_une_typographie_du_calendrier(item.hDC, item.rcItem, liste_typo[item.itemID]);
 }
 
 // ---- 3. the rulers: drawing -------------------------------------------------------------------------

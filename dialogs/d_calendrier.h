@@ -24,6 +24,7 @@
 #include "framework/cadre_button.h"            // Tombre_direction_button
 #include "framework/color_button.h"            // Tcolor_degra_button
 #include "framework/help_dialogs.h"            // Taidedlgwindow_mini
+#include "framework/owner_list_dialogs.h"      // Tancestor_of_owner_liste_dialog
 
 class TCalque;
 class TForme;
@@ -52,7 +53,14 @@ bool Construire_le_calendrier(TCalque* calque, const Tcalendrier& r, std::int32_
 // The TrueType faces of the screen, sorted.
 std::vector<std::string> Typographies_true_type();
 
-class TDial_Calendrier : public Taidedlgwindow_mini {
+// The calendar's face list draws each face name in its own face: the
+// height of an item (the dialog font of 16 units plus 8 pixels), and the
+// item painted at 3 pixels from the left and 2 below its top, clipped and
+// opaque.
+std::int32_t Hauteur_d_une_typographie_du_calendrier(HDC dc);
+void Dessiner_une_typographie_du_calendrier(HDC dc, const TRect& item, const std::string& face);
+
+class TDial_Calendrier : public Tancestor_of_owner_liste_dialog {
  public:
   bool pret = false;  // the set-up is done: typed values count from then on
   explicit TDial_Calendrier(TWinbase* owner);
@@ -70,6 +78,8 @@ class TDial_Calendrier : public Taidedlgwindow_mini {
   void WMCOMMAND(TMessage& msg) override;
   void WMnum_edit_change(TMessage& msg) override;
   void WMSYSCOMMAND(TMessage& msg) override;
+  void WMMEASUREITEM(TMessage& msg) override;
+  void Drawitem(DRAWITEMSTRUCT& item) override;
   void Ajouter_ce_calendrier();
 };
 

@@ -13,6 +13,7 @@
 #include "dialogs/dialproj.h"
 #include "dialogs/dialrayon.h"
 #include "dialogs/dialrelief.h"
+#include "dialogs/dialtext.h"
 #include "dialogs/motifs_des_plumes.h"
 #include "dialogs/unit_style.h"
 
@@ -32,4 +33,5 @@ void Inscrire_les_dialogues_d_attributs() {
   Inscrire_le_dialogue_rayon();
   Inscrire_le_dialogue_motifs_des_plumes();
   Inscrire_le_dialogue_cotation();
+  Inscrire_le_dialogue_texte();
 }

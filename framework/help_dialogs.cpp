@@ -92,9 +92,21 @@ void Taidedlgwindow::Enable_disable_appliquer() {
   Enable_win_item(kIdBoutonAppliquer, a_une_selection() ? -1 : 0);
 }
 
-void Taidedlgwindow::Enregistre_ces_parametres(void*) { Enable_disable_appliquer(); }
+void Taidedlgwindow::Enregistre_ces_parametres(void* record) {
+  // The record becomes the copy Restaure_ces_parametres gives back: it
+  // takes what the controls show now, as the modal dialogs' do.
+  if (record != nullptr) {
+    void* garde = TransferBuffer;
+    TransferBuffer_appliquer = record;
+    TransferBuffer = record;
+    TransferData(TDirT_GetData);
+    TransferBuffer = garde;
+  }
+  Enable_disable_appliquer();
+}
 
 void Taidedlgwindow::Restaure_ces_parametres() {
+  if (TransferBuffer_appliquer == nullptr) return;  // nothing was kept
   void* garde = TransferBuffer;
   TransferBuffer = TransferBuffer_appliquer;
   TransferData(TDirT_SetData);

@@ -100,9 +100,12 @@ class Taidedlgwindow : public TDialup {
 
   void Aide_dialog() override;  // the help page id_aide
   void Enable_disable_appliquer();  // as ThelpDialog's
-  // Enable_disable_appliquer; the record is not used.
+  // The controls read into `record`, which is kept (TransferBuffer_appliquer)
+  // for Restaure_ces_parametres; then Enable_disable_appliquer. A record of
+  // the dialog's own: it must outlive the dialog's window.
   virtual void Enregistre_ces_parametres(void* record);
-  // Fills the controls from TransferBuffer_appliquer, then reads them into TransferBuffer.
+  // Fills the controls from the kept record, then reads them into
+  // TransferBuffer; nothing when no record was kept.
   void Restaure_ces_parametres();
 };
 

@@ -263,6 +263,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
 
       {TMP_Edition, 0, "", ""},
       {TMP_Edition, 9436, "Style de ligne...", "", "Attributs"},
+      {TMP_Edition, 501, "Attributs de texte...", "", "Attributs"},
       {TMP_Edition, 510, "Gradian...", "", "Attributs"},
       {TMP_Edition, 504, "Dégradé...", "", "Attributs"},
       {TMP_Edition, 508, "Ombre...", "", "Attributs"},

@@ -31,6 +31,7 @@ const Tcommande_du_second_etage kCommandes[] = {
     {506, 506, basculer},   {511, 511, basculer},     {515, 515, basculer},
     {518, 518, basculer},   {517, 517, basculer},     {883, 883, basculer},
     {505, 505, basculer},
+    {501, 501, basculer},
 };
 
 }  // namespace

@@ -46,5 +46,5 @@ bool Dialogue_d_attribut_ouvert(std::int32_t commande);
 // 9436 line style, 504 gradient, 508 shadow, 510 stroke gradient, 9175
 // pen to pen, 10142 fade, 507 relief, 509 light, 512 texture, 506
 // hatching, 511 outline, 515 mirror (modal), 518 projection, 517 rays, 883 pen
-// patterns, 505 dimensions.
+// patterns, 505 dimensions, 501 text.
 std::span<const Tcommande_du_second_etage> Commandes_des_dialogues_d_attributs();

@@ -183,6 +183,58 @@ TEST_F(GenerateursDeFigures, TheTableDialogReplacesItsPreviewAndOkIsOneStep) {
   EXPECT_EQ(actif().count(), n + 8) << "Annuler leaves the layer as it opened";
 }
 
+TEST_F(GenerateursDeFigures, TheTableDialogsButtonsSwitchItsModesAndPaintItsCells) {
+  const std::int32_t n = actif().count();
+  commande(9484);
+  pomper();
+  auto* t = static_cast<TAjouter_un_tableau*>(Dial_Ajouter_un_tableau);
+  ASSERT_NE(t, nullptr);
+  HWND d = t->hwindow;
+  ecrire(d, 1000, "3");
+  ecrire(d, 1001, "2");
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, 1016))) << "the game waits for the cells";
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, 1020)));
+  // The random generator: the cells mode, one square per cell.
+  SendMessageA(GetDlgItem(d, 1015), BM_CLICK, 0, 0);
+  pomper();
+  EXPECT_TRUE(t->tableau_precaculer);
+  EXPECT_EQ(actif().count(), n + 6);
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, 1016)));
+  EXPECT_TRUE(IsWindowVisible(GetDlgItem(d, 1020)));
+  // The cell painter over cell column 1, row 2: set, then toggled off with Ctrl.
+  bool* cellule = t->Cellule(2, 1);
+  ASSERT_NE(cellule, nullptr);
+  *cellule = false;
+  TRect cadre_de_la_cellule{};
+  for (std::int32_t i = n; i < actif().count(); ++i)
+    if (nom(actif(), i) == "1:2" || nom(actif(), i) == "Case [2x3]") cadre_de_la_cellule = cadre(actif(), i);
+  ASSERT_LT(cadre_de_la_cellule.left, cadre_de_la_cellule.right);
+  const TPoint milieu{(cadre_de_la_cellule.left + cadre_de_la_cellule.right) / 2,
+                      (cadre_de_la_cellule.top + cadre_de_la_cellule.bottom) / 2};
+  t->distributeur->Distribuer_au_point(milieu, false, false);
+  EXPECT_TRUE(*cellule);
+  EXPECT_EQ(actif().count(), n + 6) << "the cells rebuilt, not added";
+  t->distributeur->Distribuer_au_point(milieu, false, true);
+  EXPECT_FALSE(*cellule);
+  // Timer on and off through the game's command.
+  cliquer(d, 2001);
+  EXPECT_TRUE(t->timer_lancer);
+  cliquer(d, 1016);
+  EXPECT_FALSE(t->timer_lancer) << "the running game's button stops it";
+  // A layout button leaves the cells mode; the frame box adds the frame.
+  SendMessageA(GetDlgItem(d, 1010), BM_CLICK, 0, 0);
+  pomper();
+  EXPECT_FALSE(t->tableau_precaculer);
+  EXPECT_EQ(actif().count(), n + 4) << "R + 1 bands";
+  EXPECT_FALSE(IsWindowVisible(GetDlgItem(d, 1001))) << "the bands hide the columns";
+  SendMessageA(GetDlgItem(d, 1008), BM_CLICK, 0, 0);
+  pomper();
+  EXPECT_EQ(actif().count(), n + 5);
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, 1012)));
+  cliquer(d, IDCANCEL);
+  EXPECT_EQ(actif().count(), n);
+}
+
 // ---- calendar and rulers -------------------------------------------------------------------------
 
 TEST_F(GenerateursDeFigures, CalendarsCountQuartersMonthsAndWeeks) {
@@ -226,6 +278,51 @@ TEST_F(GenerateursDeFigures, CalendarsCountQuartersMonthsAndWeeks) {
   r.annee_d_arriver = 2040;
   EXPECT_FALSE(Construire_le_calendrier(&vide(), r, 200, 300));
   EXPECT_EQ(vide().count(), 0);
+}
+
+TEST_F(GenerateursDeFigures, TheCalendarsFaceListDrawsEachFaceInItself) {
+  HDC ecran = GetDC(nullptr);
+  const std::int32_t h = Hauteur_d_une_typographie_du_calendrier(ecran);
+  EXPECT_GT(h, 8) << "the dialog font's height and 8 pixels";
+  // An item drawn opaque and clipped to its rectangle, its text 3 pixels in.
+  HDC mem = CreateCompatibleDC(ecran);
+  HBITMAP b = CreateCompatibleBitmap(ecran, 120, 40);
+  HGDIOBJ avant = SelectObject(mem, b);
+  HBRUSH marque = CreateSolidBrush(0x00FF00);
+  const RECT tout{0, 0, 120, 40};
+  FillRect(mem, &tout, marque);
+  DeleteObject(marque);
+  SetBkColor(mem, 0xFFFFFF);
+  SetTextColor(mem, 0x000000);
+  const TRect item{10, 10, 110, 10 + h};
+  Dessiner_une_typographie_du_calendrier(mem, item, "Arial");
+  std::int32_t encre = 0, dehors = 0;
+  for (std::int32_t y = 0; y < 40; ++y)
+    for (std::int32_t x = 0; x < 120; ++x) {
+      const COLORREF c = GetPixel(mem, x, y);
+      const bool dedans = x >= item.left && x < item.right && y >= item.top && y < item.bottom;
+      if (!dedans) dehors += c != 0x00FF00 ? 1 : 0;
+      if (dedans && x < item.left + 3) EXPECT_EQ(c, 0xFFFFFFu) << x << "," << y;
+      if (dedans) encre += c != 0xFFFFFF ? 1 : 0;
+    }
+  EXPECT_EQ(dehors, 0) << "clipped to the item";
+  EXPECT_GT(encre, 0) << "the face name shows";
+  SelectObject(mem, avant);
+  DeleteObject(b);
+  DeleteDC(mem);
+  ReleaseDC(nullptr, ecran);
+
+  commande(9639);
+  pomper();
+  auto* c = static_cast<TDial_Calendrier*>(Dial_Calendrier);
+  ASSERT_NE(c, nullptr);
+  MEASUREITEMSTRUCT m{};
+  m.CtlID = 1006;
+  SendMessageA(c->hwindow, WM_MEASUREITEM, 1006, LPARAM(&m));
+  EXPECT_EQ(std::int32_t(m.itemHeight), h);
+  EXPECT_EQ(c->list_des_typographies->GetCount(), std::int32_t(c->liste_typo.size()));
+  commande(9639);
+  pomper();
 }
 
 TEST_F(GenerateursDeFigures, RulersCountTheirMarks) {
