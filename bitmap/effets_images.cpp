@@ -6,6 +6,7 @@
 
 #include "bitmap/forme_bitmap_effets.h"  // Dispatcher_les_colonnes, Attente
 #include "bitmap/pixels_rvb.h"
+#include "bitmap/unit_mosaic.h"  // Appliquer_le_real_time
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB, tcolorref_to_hls
 #include "foundation/interpolation.h"  // IN_Between_longint_*
 #include "foundation/pascal_math.h"    // pas_round
@@ -196,11 +197,8 @@ COLORREF Regle_filtre_par_une_couleur(COLORREF c, COLORREF couleur, bool maximum
   return rvb(k(R(c), R(couleur)), k(G(c), G(couleur)), k(B(c), B(couleur)));
 }
 
-void Filtrer_par_une_couleur(TBitmap* image, COLORREF couleur, bool maximum) {
-  TFastBitmap2 f = lier(image);
-  if (f.Scan0 == nullptr) return;
-  for (std::int32_t y = 0; y < f.H; ++y)
-    for (std::int32_t x = 0; x < f.W; ++x) f.SetPixel(x, y, Regle_filtre_par_une_couleur(f.Lire(x, y), couleur, maximum));
+std::int32_t Filtrer_par_une_couleur(TBitmap* image, COLORREF couleur, bool maximum) {
+  return Appliquer_le_real_time(image, couleur, !maximum, maximum);
 }
 
 // ---- 4. generated pictures -------------------------------------------------------------

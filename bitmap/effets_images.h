@@ -75,7 +75,9 @@ std::vector<std::unique_ptr<TBitmap>> Plaques_RVB(TBitmap* source, bool gris, bo
 
 // Per channel the minimum of pixel and colour, or the maximum.
 COLORREF Regle_filtre_par_une_couleur(COLORREF c, COLORREF couleur, bool maximum);
-void Filtrer_par_une_couleur(TBitmap* image, COLORREF couleur, bool maximum);
+// The whole picture through the real-time clamp workers (bands as
+// Appliquer_le_real_time); the bands used.
+std::int32_t Filtrer_par_une_couleur(TBitmap* image, COLORREF couleur, bool maximum);
 
 // ---- 4. generated pictures -------------------------------------------------------------
 

@@ -175,18 +175,3 @@ class TThread_redimentionner_une_image : public TThread_appliquer_a_une_image {
   void Execute() override;
 };
 
-// ---- box blur ------------------------------------------------------------------------------------
-
-// Every pixel the mean of the (2 rayon + 1)^2 square around it, clipped to
-// the picture, read from a copy of the picture as it was: on the calling
-// thread, or on one column band per processor (same pixels).
-void Floutage_monocore(TBitmap* image, std::int32_t rayon);
-void Floutage_multicore(TBitmap* image, std::int32_t rayon);
-
-class Thread_floutage : public TThread_appliquer_a_une_image {
- public:
-  using TThread_appliquer_a_une_image::TThread_appliquer_a_une_image;
-
- protected:
-  void Execute() override;
-};

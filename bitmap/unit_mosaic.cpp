@@ -3,7 +3,9 @@
 #include <algorithm>  // max
 #include <memory>
 
+#include "bitmap/effets_images.h"            // Regle_filtre_par_une_couleur
 #include "bitmap/forme_bitmap.h"             // Tforme_TBitMap
+#include "bitmap/forme_bitmap_effets.h"      // Dispatcher_les_colonnes
 #include "foundation/u_two_trans.h"              // the band workers
 #include "foundation/u_fast_bitmap.h"        // TFastBitmap2
 #include "foundation/unit_initialisation.h"  // rec_ouvrir_des_jpeg, rec_mosaique
@@ -244,4 +246,53 @@ void TDialog_Mosaique::Inserer_la_liste_d_image_comme_une_seule() {
     if (parent != nullptr && parent->hwindow != nullptr) InvalidateRect(parent->hwindow, nullptr, FALSE);
   }
   SetCursor(avant);
+}
+
+// ---- the colour clamp of the real-time colour filter --------------------------------
+
+COLORREF Regle_real_time(COLORREF c, COLORREF couleur, bool minimum, bool maximum) {
+  if (minimum) return Regle_filtre_par_une_couleur(c, couleur, false);
+  if (maximum) return Regle_filtre_par_une_couleur(c, couleur, true);
+  return c;
+}
+
+namespace {
+
+void colonnes_real_time(TFastBitmap2& f, std::int32_t first, std::int32_t last, COLORREF couleur, bool minimum,
+                        bool maximum) {
+  for (std::int32_t x = first; x <= last; ++x)
+    for (std::int32_t y = 0; y < f.H; ++y) f.SetPixel(x, y, Regle_real_time(f.Lire(x, y), couleur, minimum, maximum));
+}
+
+}  // namespace
+
+TThread_real_time::TThread_real_time(std::int32_t i, std::int32_t first, std::int32_t last, COLORREF couleur,
+                                     bool minimum, bool maximum, TFastBitmap2* image)
+    : TThread_appliquer_a_une_image(i, first, last),
+      couleur_parametre(couleur),
+      le_parametre_minimum(minimum),
+      le_parametre_maximum(maximum),
+      image_(image) {}
+
+void TThread_real_time::Execute() {
+  table_de_progression[index & 31].total = finissement - commencement;
+  if (image_ != nullptr && finissement >= commencement)
+    colonnes_real_time(*image_, commencement, finissement, couleur_parametre, le_parametre_minimum,
+                       le_parametre_maximum);
+}
+
+std::int32_t Appliquer_le_real_time(TBitmap* image, COLORREF couleur, bool minimum, bool maximum) {
+  if (image == nullptr || image->Empty()) return 1;
+  TFastBitmap2 f;
+  f.Copy(image);
+  if (f.Scan0 == nullptr) return 1;
+  const std::int32_t n = std::max(1, Get_Cpu_Count());
+  if (n == 1 || n >= f.W || monocoeur()) {
+    colonnes_real_time(f, 0, f.W - 1, couleur, minimum, maximum);
+    return 1;
+  }
+  return Dispatcher_les_colonnes(f.W, n, false, Attente::seulement, nullptr,
+                                 [&](std::int32_t i, std::int32_t a, std::int32_t b) {
+                                   new TThread_real_time(i, a, b, couleur, minimum, maximum, &f);
+                                 });
 }

@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
+#include "foundation/u_two_trans.h"   // TThread_appliquer_a_une_image
 #include "framework/help_dialogs.h"  // ThelpDialog
+#include "platform/base/types.h"     // COLORREF
 
 class TCalque;
 class TBitmap;
@@ -79,3 +81,34 @@ class TDialog_Mosaique : public ThelpDialog {
  private:
   TCalque* calque_ = nullptr;
 };
+
+// ---- the colour clamp of the real-time colour filter --------------------------------
+
+struct TFastBitmap2;
+
+// One pixel of the clamp: with `minimum` each channel the smaller of the
+// pixel's and the colour's, else with `maximum` the larger; neither leaves
+// the pixel as it is.
+COLORREF Regle_real_time(COLORREF c, COLORREF couleur, bool minimum, bool maximum);
+
+// The clamp over the columns first..last of `image`, every row.
+class TThread_real_time : public TThread_appliquer_a_une_image {
+ public:
+  TThread_real_time(std::int32_t i, std::int32_t first, std::int32_t last, COLORREF couleur, bool minimum,
+                    bool maximum, TFastBitmap2* image);
+
+  COLORREF couleur_parametre;
+  bool le_parametre_minimum;
+  bool le_parametre_maximum;
+
+ protected:
+  void Execute() override;
+
+ private:
+  TFastBitmap2* image_;
+};
+
+// The clamp of the whole picture: inline with one processor, the
+// preference "Utilisation monocoeur" or no more columns than processors,
+// else one TThread_real_time per processor on column bands. The bands used.
+std::int32_t Appliquer_le_real_time(TBitmap* image, COLORREF couleur, bool minimum, bool maximum);

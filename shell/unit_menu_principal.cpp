@@ -425,6 +425,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Image, 9524, "Selon...", "", "Eroder"},
       {TMP_Image, 9027, "Découper en plusieurs tranches...", ""},
       {TMP_Image, 900, "Adoucir les bords", ""},
+      {TMP_Image, 9976, "Ajouter un cadre d'égale distance...", ""},
       {TMP_Image, 9664, "Multi-couleurs...", "", "Filtre"},
       {TMP_Image, 9665, "Temps réel", "", "Filtre"},
       {TMP_Image, 9666, "Animation", "", "Filtre"},

@@ -30,7 +30,6 @@
 #include <typeinfo>
 #include <vector>
 
-#include "bitmap/flou_gaussien.h"         // Appliquer_flou_gaussien
 #include "bitmap/forme_bitmap.h"          // Tforme_TBitMap
 #include "bitmap/masques_d_images.h"      // the pixel work
 #include "bitmap/menu_texture.h"          // Dossier_des_textures
@@ -65,6 +64,7 @@
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
 #include "view/disque_window_masques.h"
+#include "view/images_commandes.h"          // effet_bitmap_appliquer_flou_gaussien_Circonvolution
 
 namespace {
 
@@ -318,30 +318,21 @@ void menu_des_flous(W& w, std::int32_t premier_id) {
 void flou_forme_menu(W& w, std::int32_t) { menu_des_flous(w, kCmdFlouterAvecUneForme); }
 void flou_cercle_menu(W& w, std::int32_t) { menu_des_flous(w, kCmdFlouterAvecUnCercleSelon - 1); }
 
-// n passes of the whole-picture Gaussian blur; the cores used.
-std::int32_t flouter_n_fois(Tforme_TBitMap& b, std::int32_t n) {
-  std::int32_t coeurs = 1;
-  for (std::int32_t passe = 1; passe <= n; ++passe) Appliquer_flou_gaussien(true, passe, n, b.BitMap.get(), 8, coeurs);
-  return coeurs;
-}
-
 void flou_forme(W& w, std::int32_t id) {
   const std::int32_t n = id - kCmdFlouterAvecUneForme;
   TCalque* c = w.calque_actif();
   const Paire p = paire(c);
   if (p.image == nullptr || !chemin_ou_texte(p.pochoir)) return;
-  if (!p.image_en_dernier) {
-    // The blur works on the last selected picture: nothing is blurred.
-    MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
-    return;
-  }
   Tforme_TBitMap& b = *p.image;
   auto nette = std::make_unique<TBitmap>();
   nette->Assign(b.BitMap.get());
   const HCURSOR avant = setcursor_wait();
   const std::int64_t debut_flou = maintenant();
-  flouter_n_fois(b, n);
+  // The whole-picture blur works on the last selected element: with the
+  // picture selected first it reports 8373 and nothing more is done.
+  const bool floue = effet_bitmap_appliquer_flou_gaussien_Circonvolution(w, n);
   SetCursor(avant);
+  if (!floue) return;
   Unit_status::Afficher_le_temps_d_execution(std::int32_t(maintenant() - debut_flou));
   const bool interieur = MessageBox(w.hwindow, kInterieurOuExterieur, kQuestion) == IDYES;
   const std::int64_t debut = maintenant();
@@ -359,7 +350,6 @@ void flou_forme(W& w, std::int32_t id) {
   Unit_status::Afficher_le_temps_d_execution(std::int32_t(maintenant() - debut));
   w.Invalidate();
   w.Update();
-  b.Enregistrer_le_traitement("Appliquer un flou Gaussien #" + std::to_string(n));
   image_changee(b, "Flouter la sélection avec une forme quelconque");
   pas_avec_coeurs(w, 1753, debut_flou, coeurs);
   w.Selection_changer(true, T_afficher, T_Set_dirty);
@@ -380,7 +370,10 @@ void flou_cercle(W& w, std::int32_t id) {
   const TRect r = b->rect;
   auto nette = std::make_unique<TBitmap>();
   nette->Assign(b->BitMap.get());
-  flouter_n_fois(*b, n);
+  if (!effet_bitmap_appliquer_flou_gaussien_Circonvolution(w, n)) {
+    SetCursor(avant);
+    return;
+  }
   const TestNode* bord = d->Get_elements()->noeud(1);
   const double R = std::hypot(double(bord->x), double(bord->y));
   const double lw = std::max(1, r.right - r.left), lh = std::max(1, r.bottom - r.top);

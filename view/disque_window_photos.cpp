@@ -32,6 +32,7 @@
 
 #include "bitmap/ajustement_resolution.h"  // Tajustement
 #include "bitmap/d_reso_prop.h"            // T_Proportion_Dialog
+#include "bitmap/augmenter_les_bords.h"    // Flouter_une_image
 #include "bitmap/exif_dialogue.h"          // TbitmapExifDialog
 #include "bitmap/forme_bitmap.h"           // Tforme_TBitMap
 #include "bitmap/rotation_d_image.h"       // TRotation_d_image
@@ -568,19 +569,12 @@ void flou(TDisque_window& w, std::int32_t) {
   const std::int64_t debut = maintenant();
   const bool attente = trec_pref.bool_check_afficher_le_curseur_d_attente != 0;
   const HCURSOR avant = attente ? setcursor_wait() : nullptr;
-  const std::int32_t n = std::max(1, Get_Cpu_Count());
   Tforme_TBitMap* b = w.calque_actif() != nullptr ? derniere_image(w) : nullptr;
   if (b == nullptr) {
     if (attente) SetCursor(avant);
     return;
   }
-  std::int32_t coeurs = n;
-  if (trec_pref.bool_check_utilisation_monocoeur != 0 || n == 1 || b->BitMap->Width() < n) {
-    coeurs = 1;
-    Floutage_monocore(b->BitMap.get(), 1);
-  } else {
-    Floutage_multicore(b->BitMap.get(), 1);
-  }
+  const std::int32_t coeurs = Flouter_une_image(b->BitMap.get(), 1);
   w.Redraw(-1);
   const std::int64_t ms = maintenant() - debut;
   const std::string texte = "Flouter en " + groupe(ms, true) + " ms " + std::to_string(coeurs) + " " + "Cœur";
@@ -652,7 +646,7 @@ void informations_exif(TDisque_window& w, std::int32_t) {
     return;
   }
   delete fenetre_exif;
-  fenetre_exif = new TbitmapExifDialog(&w, b);
+  fenetre_exif = new TbitmapExifDialog(&w, b, [&w] { return w.wmsg.col_dessin; });
   if (fenetre_exif->Execdialog(w.hwindow, true) == nullptr) {
     delete fenetre_exif;
     fenetre_exif = nullptr;
@@ -714,6 +708,12 @@ const Tcommande_du_second_etage kPhotos[] = {
 };
 
 }  // namespace
+
+void Actualiser_la_fenetre_exif(TDisque_window& w) {
+  if (fenetre_exif == nullptr || fenetre_exif->hwindow == nullptr || !IsWindow(fenetre_exif->hwindow)) return;
+  if (w.calque_actif() == nullptr) return;
+  if (Tforme_TBitMap* b = derniere_image(w)) fenetre_exif->Actualiser(b);
+}
 
 std::span<const Tcommande_du_second_etage> Commandes_des_photos() { return kPhotos; }
 

@@ -16,6 +16,7 @@
 #include "platform/base/types.h"  // HMENU, TRect
 
 class TBitmap;
+class TDisque_window;
 class TForme;
 
 struct Tcommande_du_second_etage;
@@ -78,6 +79,10 @@ void Taille_du_redimensionnement(std::int32_t cas, std::int32_t w, std::int32_t 
 // last extension, whatever its case, when it is one of .bmp, .jpg, .jpeg
 // (given as ".jpg"), .gif, .png, .tga; "" otherwise.
 std::string Extension_de_l_image(const std::string& fichier);
+
+// An open Exif window follows the selection: it shows the last selected
+// picture (another selection leaves it as it is).
+void Actualiser_la_fenetre_exif(TDisque_window& w);
 
 // The cut-out mask of a picture of W x H pixels on `cadre` (twips): pixel
 // (i, j) is white when the drawing point (left + (i + 1) width div W,

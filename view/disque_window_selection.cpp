@@ -31,6 +31,7 @@
 #include "view/centre_de_controle_state.h"  // Actualiser_le_centre_de_controle
 #include "view/dialogues_de_la_vue.h"  // Selection_changee
 #include "view/disque_window_base.h"
+#include "view/disque_window_photos.h"  // Actualiser_la_fenetre_exif
 #include "framework/help_dialogs.h"  // Dessin_a_une_derniere_selection
 #include "view/dialogues_d_attributs.h"  // Recharger_les_dialogues_d_attributs
 #include "view/outil_rectangle.h"      // texture_filename_selected
@@ -137,6 +138,7 @@ void TDisque_window_base::Selection_changer(bool redessiner, Tafficher_seulement
   if (rafraichir_les_panneaux_de_la_selection) rafraichir_les_panneaux_de_la_selection();
   if (liste_des_images_services.selection_changee) liste_des_images_services.selection_changee();
   if (dialogues_de_la_vue != nullptr) dialogues_de_la_vue->Selection_changee(this);
+  if (auto* fenetre = dynamic_cast<TDisque_window*>(this)) Actualiser_la_fenetre_exif(*fenetre);
   Affiche_coordonner();
   if (barre_d_outils_principale != nullptr) InvalidateRect(barre_d_outils_principale, nullptr, FALSE);
 }

@@ -14,6 +14,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "bitmap/augmenter_les_bords.h"   // Tdial_augmentation_des_bord_single_de_menu
 #include "bitmap/effets_images.h"         // the pictures these commands make
 #include "bitmap/flou_dialogue.h"         // TFlou_gaussien_Dialog
 #include "bitmap/flou_gaussien.h"         // Appliquer_flou_gaussien
@@ -812,45 +813,23 @@ void flou_previsualise(TDisque_window& w, std::int32_t) {
 }
 
 // 9031..9062: n passes of radius 8 on the last selected picture.
-void flou_par_passes(TDisque_window& w, std::int32_t id) {
-  const std::int32_t n = id - 9030;
+void flou_par_passes(TDisque_window& w, std::int32_t id) { effet_bitmap_appliquer_flou_gaussien_Circonvolution(w, id - 9030); }
+
+// ---- a border of equal width (9976) ------------------------------------------------------
+
+// The border dialog on the last selected picture; it borders the picture,
+// records its step and refreshes the window itself on OK.
+void cadre_d_egale_distance(TDisque_window& w, std::int32_t) {
   if (w.calque_actif() == nullptr) return;
   Tforme_TBitMap* b = derniere_image(w);
   if (b == nullptr) {
-    Unit_status::Show_a_message_loadstring(kIlFautUneImage);
+    MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
     return;
   }
-  b->nom_de_l_image.clear();
-  const std::int64_t debut = std::int64_t(wutil::GetTickCount());
-  const HCURSOR avant = setcursor_wait();
-  std::int32_t coeurs = 1;
-  for (std::int32_t passe = 1; passe <= n; ++passe) {
-    Appliquer_flou_gaussien(true, passe, n, b->BitMap.get(), 8, coeurs);
-    w.Bool_show_cursor_when_redraw = false;
-    w.Invalidate();
-    if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
-    w.Bool_show_cursor_when_redraw = true;
-    const double s = (std::int64_t(wutil::GetTickCount()) - debut) / 1000.0;
-    char texte[160];
-    std::snprintf(texte, sizeof texte, "Flou Gaussien : %d/%d  Temps estimé=%.1f/%.1f secondes", passe, n, s,
-                  s * n / passe);
-    Unit_status::Show_string(texte);
-  }
-  const std::int64_t ms = std::int64_t(wutil::GetTickCount()) - debut;
-  const std::string temps = Obtenir_un_temps_en_minutes_secondes_et_millisecondes(ms);
-  b->Enregister_un_fichier_temporaire();
-  b->Enregistrer_le_traitement("Appliquer un flou Gaussien #" + std::to_string(n) + " " + temps + " " +
-                               std::to_string(coeurs) + " Coeur");
-  if (w.wmsg.col_dessin != nullptr)
-    w.wmsg.col_dessin->Annul_Action_avec_une_chaine("Appliquer un flou de Gauss #" + std::to_string(n) + ", " +
-                                                        temps + " Nombre of coeur=" + std::to_string(coeurs),
-                                                    TK_Afficher_le_temps);
-  w.Selection_changer(true, T_afficher, T_Set_dirty);
-  const std::string fin = "Appliquer un flou de Gauss " + temps + " Nombre of coeur=" + std::to_string(coeurs) +
-                          " Nombre de circonvolution=" + std::to_string(n);
-  Unit_status::Show_a_message_and_a_time(fin.c_str(), 0, 4800, false);
-  w.Invalidate();
-  SetCursor(avant);
+  bool modifie = false;
+  Tdial_augmentation_des_bord_single_de_menu d(&w, b, &modifie, w.wmsg.col_dessin);
+  d.Execdialog(w.hwindow);
+  if (modifie) w.Invalidate();
 }
 
 // ---- spherise (9205..9209) ---------------------------------------------------------------
@@ -1116,6 +1095,7 @@ const Tcommande_du_second_etage kImages[] = {
     {9064, 9064, flou_previsualise},
     {9031, 9062, flou_par_passes},
     {9205, 9209, spheriser},
+    {9976, 9976, cadre_d_egale_distance},
     {10191, 10191, fichier_binaire},
     {9679, 9679, mesurer},
     {10243, 10243, points_noirs_isoles},
@@ -1132,6 +1112,48 @@ const Tcommande_du_second_etage kImages[] = {
 }  // namespace
 
 std::span<const Tcommande_du_second_etage> Commandes_des_images() { return kImages; }
+
+bool effet_bitmap_appliquer_flou_gaussien_Circonvolution(TDisque_window& w, std::int32_t n) {
+  if (w.calque_actif() == nullptr) return false;
+  Tforme_TBitMap* b = derniere_image(w);
+  if (b == nullptr) {
+    Unit_status::Show_a_message_loadstring(kIlFautUneImage);
+    return false;
+  }
+  n = std::max(1, n);
+  b->nom_de_l_image.clear();
+  const std::int64_t debut = std::int64_t(wutil::GetTickCount());
+  const HCURSOR avant = setcursor_wait();
+  std::int32_t coeurs = 1;
+  for (std::int32_t passe = 1; passe <= n; ++passe) {
+    Appliquer_flou_gaussien(true, passe, n, b->BitMap.get(), 8, coeurs);
+    w.Bool_show_cursor_when_redraw = false;
+    w.Invalidate();
+    if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
+    w.Bool_show_cursor_when_redraw = true;
+    const double s = (std::int64_t(wutil::GetTickCount()) - debut) / 1000.0;
+    char texte[160];
+    std::snprintf(texte, sizeof texte, "Flou Gaussien : %d/%d  Temps estimé=%.1f/%.1f secondes", passe, n, s,
+                  s * n / passe);
+    Unit_status::Show_string(texte);
+  }
+  const std::int64_t ms = std::int64_t(wutil::GetTickCount()) - debut;
+  const std::string temps = Obtenir_un_temps_en_minutes_secondes_et_millisecondes(ms);
+  b->Enregister_un_fichier_temporaire();
+  b->Enregistrer_le_traitement("Appliquer un flou Gaussien #" + std::to_string(n) + " " + temps + " " +
+                               std::to_string(coeurs) + " Coeur");
+  if (w.wmsg.col_dessin != nullptr)
+    w.wmsg.col_dessin->Annul_Action_avec_une_chaine("Appliquer un flou de Gauss #" + std::to_string(n) + ", " +
+                                                        temps + " Nombre of coeur=" + std::to_string(coeurs),
+                                                    TK_Afficher_le_temps);
+  w.Selection_changer(true, T_afficher, T_Set_dirty);
+  const std::string fin = "Appliquer un flou de Gauss " + temps + " Nombre of coeur=" + std::to_string(coeurs) +
+                          " Nombre de circonvolution=" + std::to_string(n);
+  Unit_status::Show_a_message_and_a_time(fin.c_str(), 0, 4800, false);
+  w.Invalidate();
+  SetCursor(avant);
+  return true;
+}
 
 bool Inserer_l_image_d_un_fichier_binaire(TDisque_window& w, const std::string& fichier) {
   std::vector<std::uint8_t> octets;

@@ -15,6 +15,13 @@ class TDisque_window;
 // 5000) twips. An unreadable or empty file: message 8332 and no element.
 bool Inserer_l_image_d_un_fichier_binaire(TDisque_window& w, const std::string& fichier);
 
+// The whole-picture Gaussian blur, n passes of radius 8, on the last
+// selected element when it is an exact picture: its file name cleared, the
+// passes shown on the status line, a temporary file, the treatment line
+// "Appliquer un flou Gaussien #" n, one undo step "Appliquer un flou de
+// Gauss #" n. Otherwise the status-line message 8373 and false.
+bool effet_bitmap_appliquer_flou_gaussien_Circonvolution(TDisque_window& w, std::int32_t n);
+
 // Every selected exact picture filtered by the colour: per channel the
 // minimum of pixel and colour, or the maximum.
 void Appliquer_le_filtre_de_couleur(TDisque_window& w, COLORREF couleur, bool maximum);

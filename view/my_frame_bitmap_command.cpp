@@ -13,6 +13,7 @@
 #include "foundation/unity.h"            // avec_des_points
 #include "foundation/wutil_clipboard.h"  // Copier_dans_le_presse_papier_cette_image
 #include "foundation/wutil_files.h"      // verifier_ext, file_size
+#include "bitmap/augmenter_les_bords.h"    // Tdial_augmentation_des_bord
 #include "framework/associations.h"      // Ouvrir_avec_de_multiple_programme
 #include "framework/occupation.h"        // occuper, libre
 #include "framework/status_line.h"       // Unit_status
@@ -81,9 +82,19 @@ void ecrire_et_annoncer(TDisque_window_base& w, TBitmap* image, TFormat_pixelise
   const TSortie_pixelisee& s = Sortie_de(format);
   Prevoir_la_taille_du_fichier(genre_de(format), file_size(nom), "");
   const bool webp = format == TFormat_pixelise::webp;
-  if (webp) Prevoir_la_taille_du_fichier(genre_de(format), file_size(nom), "");
-  Ouvrir_avec_de_multiple_programme(w.hwindow, s.extension, nom, webp ? -1 : image->Height(),
-                                    webp ? -1 : image->Width());
+  std::int32_t largeur = image->Width(), hauteur = image->Height();
+  if (webp) {
+    Prevoir_la_taille_du_fichier(genre_de(format), file_size(nom), "");
+  } else {
+    // The border dialog may enlarge the file just written: its size is
+    // reported again and its picture read back for the open offer.
+    Tdial_augmentation_des_bord bords(&w, nom);
+    bords.Execdialog(w.hwindow);
+    Prevoir_la_taille_du_fichier(genre_de(format), file_size(nom), "");
+    TBitmap relue;
+    if (Lire_une_image_par_son_extension(nom, relue)) largeur = relue.Width(), hauteur = relue.Height();
+  }
+  Ouvrir_avec_de_multiple_programme(w.hwindow, s.extension, nom, webp ? -1 : hauteur, webp ? -1 : largeur);
 }
 
 // The export of the use dialog: the first format checked in the order GIF,

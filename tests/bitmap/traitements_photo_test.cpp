@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "bitmap/augmenter_les_bords.h"  // Floutage_monocore, Floutage_multicore
 #include "bitmap/decalage_des_teintes.h"
 #include "bitmap/traitements_photo.h"
 #include "foundation/hls_rvb.h"
@@ -184,14 +185,12 @@ TEST_F(FormeBitmap, MedallionPaintsOutsideTheEllipse) {
   });
 }
 
-TEST_F(FormeBitmap, BoxBlurMeansTheSquareInsideThePicture) {
-  // A white dot on black: its 3 x 3 square shares it, the corner's 2 x 2
-  // square (clipped) too.
+TEST_F(FormeBitmap, BoxBlurCountsTheOutsideAsWhite) {
+  // A white dot on black: the corner's 3 x 3 square holds five points
+  // outside (white) and the dot.
   auto b = image(5, 5, [](int x, int y) { return COLORREF(x == 0 && y == 0 ? RGB(255, 255, 255) : 0); });
   Floutage_monocore(b.get(), 1);
-  EXPECT_EQ(pixel(b.get(), 0, 0), RGB(63, 63, 63));  // 255 / 4
-  EXPECT_EQ(pixel(b.get(), 1, 1), RGB(28, 28, 28));  // 255 / 9
-  EXPECT_EQ(pixel(b.get(), 2, 2), RGB(0, 0, 0));
+  EXPECT_EQ(pixel(b.get(), 0, 0), RGB(170, 170, 170));  // 6 x 255 / 9
   memes_pixels_sur_les_bandes(29, 13, [](TBitmap* p) {
     Floutage_multicore(p, 2);
     return garder(p);

@@ -189,15 +189,15 @@ TEST_F(MasquesEtPages, WrongSelectionsChangeNothing) {
   commande(kCmdClipperRapidement);
   ASSERT_EQ(boites.size(), 1u);
   EXPECT_NE(boites[0].find("ne s'est pas faite"), std::string::npos) << boites[0];
-  // The blur works on the picture selected last: the other order is refused.
+  // The blur works on the picture selected last: the other order is
+  // refused on the status line, and the question is never asked.
   selectionner({b, r});
   commande(kCmdFlouterAvecUneForme + 2);
-  ASSERT_EQ(boites.size(), 2u);
-  EXPECT_NE(boites[1].find("image pixélisée"), std::string::npos) << boites[1];
+  ASSERT_EQ(boites.size(), 1u);
   // The uniform fill without a picture; then its colour dialog cancelled.
   selectionner({r});
   commande(9669);
-  EXPECT_EQ(boites.size(), 3u);
+  EXPECT_EQ(boites.size(), 2u);
   selectionner({b});
   platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::colour));
   commande(9669);
@@ -220,13 +220,37 @@ TEST_F(MasquesEtPages, CutOutPaintsOutsideTheStencilFrameAndDeletesIt) {
   EXPECT_EQ(l.Strings(l.Count() - 1), "Détourage avec un texte");
 }
 
-TEST_F(MasquesEtPages, CircleBlurKeepsTheOutsideAndRecordsOneStep) {
+TEST_F(MasquesEtPages, ShapeBlurKeepsTheInsideBlurredOnYes) {
+  Tforme_TBitMap* b = poser_image(40, 20, TRect{0, 0, 3900, 1900});
+  TForme* r = poser(Tforme_dessin::create_rectangle(1000, 500, 1000, 800));
+  selectionner({r, b});
+  const std::int32_t avant = pas();
+  // The question (inside or outside) is answered with its first button, Yes.
+  commande(kCmdFlouterAvecUneForme + 1);
+  ASSERT_EQ(boites.size(), 1u);
+  // The whole-picture blur records its step and its line, then the shape's.
+  ASSERT_EQ(pas(), avant + 2);
+  EXPECT_NE(dessin().annuler_liste->at(avant)->ce_nom_de_l_element_annuler.find("Appliquer un flou de Gauss #1, "),
+            std::string::npos);
+  EXPECT_NE(pixel(b->BitMap.get(), 15, 10), motif(15, 10));
+  EXPECT_EQ(pixel(b->BitMap.get(), 0, 0), motif(0, 0));
+  EXPECT_EQ(pixel(b->BitMap.get(), 39, 19), motif(39, 19));
+  const auto& l = *b->propriete_exif;
+  EXPECT_EQ(l.Strings(l.Count() - 1), "Flouter la sélection avec une forme quelconque");
+  EXPECT_EQ(l.Strings(l.Count() - 2).rfind("Appliquer un flou Gaussien #1 ", 0), 0u);
+  EXPECT_EQ(calque().count(), 2);
+}
+
+TEST_F(MasquesEtPages, CircleBlurKeepsTheOutsideAfterTheWholePictureBlur) {
   Tforme_TBitMap* b = poser_image(60, 60, TRect{0, 0, 6000, 6000});
   TForme* c = poser(Tforme_dessin::create_ellipse(3000, 3000, 1500));
   selectionner({c, b});
   const std::int32_t avant = pas();
   commande(kCmdFlouterAvecUnCercleSelon + 1);  // two passes
-  EXPECT_EQ(pas(), avant + 1);
+  // The whole-picture blur's own step, then the circle's.
+  ASSERT_EQ(pas(), avant + 2);
+  EXPECT_NE(dessin().annuler_liste->at(avant)->ce_nom_de_l_element_annuler.find("Appliquer un flou de Gauss #2, "),
+            std::string::npos);
   EXPECT_EQ(calque().count(), 2);  // the circle stays
   EXPECT_EQ(pixel(b->BitMap.get(), 2, 2), motif(2, 2));
   EXPECT_NE(pixel(b->BitMap.get(), 30, 30), motif(30, 30));

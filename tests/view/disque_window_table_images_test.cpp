@@ -6,14 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <utility>  // pair
 #include <vector>
 
+#include "bitmap/exif_dialogue.h"  // TbitmapExifDialog
 #include "bitmap/forme_bitmap.h"
+#include "foundation/uregedit.h"   // the border settings
+#include "framework/wcontrol.h"    // TListBox
+#include "platform/win/clipboard.h"
+#include "platform/win/modal_loop.h"  // the scripted answers
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "framework/help_pages.h"
+#include "framework/window_list.h"  // TListe_des_fenetres
 #include "model/calque.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/dialogs.h"  // set_message_box_sink
@@ -59,11 +66,16 @@ class CommandesImages : public vue::FenetreTest {
     vue::garder_cent_annulations();
     boites.clear();
     platform::set_message_box_sink(&noter_la_boite);
+    // The dialogs find their objects through the window list.
+    if (Window_list == nullptr) liste_ = std::make_unique<TListe_des_fenetres>();
   }
   void TearDown() override {
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    liste_.reset();
     platform::set_message_box_sink(nullptr);
     FenetreTest::TearDown();
   }
+  std::unique_ptr<TListe_des_fenetres> liste_;
   tcol_plan& dessin() { return *fenetre->wmsg.col_dessin; }
   TCalque& calque() { return *dessin().calque_actif(); }
   void selectionner_tout() {
@@ -394,6 +406,113 @@ TEST_F(CommandesImages, BevelsTakeOnlyPathsAndRecordTheirText) {
   EXPECT_NE(dernier_libelle().find(Texte_de_la_chaine(1536)), std::string::npos);
 }
 
+TEST_F(CommandesImages, GaussianBlurPassesTakeTheLastPictureWithOneStep) {
+  auto [exacte, derivee] = poser_les_images(false);
+  {
+    TFastBitmap2 f;
+    f.Copy(exacte->BitMap.get());
+    f.SetPixel(0, 1, RGB(255, 255, 255));
+  }
+  exacte->nom_de_l_image = "photo.jpg";
+  const std::int32_t avant = pas();
+  commande(9032);  // two passes
+  EXPECT_TRUE(boites.empty());
+  ASSERT_EQ(pas(), avant + 1);
+  EXPECT_NE(dernier_libelle().find("Appliquer un flou de Gauss #2, "), std::string::npos) << dernier_libelle();
+  const auto& l = *exacte->propriete_exif;
+  EXPECT_EQ(l.Strings(l.Count() - 1).rfind("Appliquer un flou Gaussien #2 ", 0), 0u) << l.Strings(l.Count() - 1);
+  EXPECT_NE(exacte->nom_de_l_image, "photo.jpg");
+  EXPECT_NE(pixel(*exacte), RGB(128, 128, 128));
+  EXPECT_EQ(pixel(*derivee), RGB(128, 128, 128));
+  // Nothing selected: the status line says so, no box and no step.
+  calque().vide_selection();
+  commande(9031);
+  EXPECT_TRUE(boites.empty());
+  EXPECT_EQ(pas(), avant + 1);
+}
+
+TEST_F(CommandesImages, EqualBorderDialogBordersTheLastPictureInOneStep) {
+  auto [exacte, derivee] = poser_les_images(false);
+  RegWritePrivateProfileInt("Palette", "Add a border color", std::int32_t(RGB(255, 0, 0)));
+  auto nombre = [](const char* n) {
+    platform::script_answer(platform::ScriptedAnswer::run([n](HWND d) { SetDlgItemTextA(d, 1004, n); }));
+    platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  };
+  const std::int32_t avant = pas();
+  // Cancelled, or N = 0: nothing changes.
+  platform::script_answer(platform::ScriptedAnswer::button(IDCANCEL));
+  commande(9976);
+  nombre("0");
+  commande(9976);
+  EXPECT_EQ(pas(), avant);
+  EXPECT_EQ(exacte->BitMap->Width(), 4);
+  // N = 2: 8 x 7, the grey in the middle, the border colour around.
+  nombre("2");
+  commande(9976);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  ASSERT_EQ(exacte->BitMap->Width(), 8);
+  ASSERT_EQ(exacte->BitMap->Height(), 7);
+  TFastBitmap2 f;
+  f.Copy(exacte->BitMap.get());
+  EXPECT_EQ(f.GetPixel(0, 0), RGB(255, 0, 0));
+  EXPECT_EQ(f.GetPixel(2, 2), RGB(128, 128, 128));
+  EXPECT_EQ(f.GetPixel(5, 4), RGB(128, 128, 128));
+  EXPECT_EQ(f.GetPixel(6, 4), RGB(255, 0, 0));
+  ASSERT_EQ(pas(), avant + 1);
+  EXPECT_NE(dernier_libelle().find(Texte_de_la_chaine(2298)), std::string::npos) << dernier_libelle();
+  const auto& l = *exacte->propriete_exif;
+  EXPECT_EQ(l.Strings(l.Count() - 1), "Ajouter un cadre d'égale distance = 2Pixels");
+  EXPECT_EQ(RegGetPrivateProfileInt("Palette", "Add a border value", 0), 2);
+  EXPECT_EQ(derivee->BitMap->Width(), 4);
+  // Without a picture: 8373, no dialog.
+  calque().vide_selection();
+  commande(9976);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0], Texte_de_la_chaine(8373));
+}
+
+TEST_F(CommandesImages, ExifWindowCopiesAndDeletesTheLines) {
+  auto [exacte, derivee] = poser_les_images(false);
+  auto* autre = image_grise(3000);
+  calque().metalist::insert(autre);
+  for (Tforme_TBitMap* b : {exacte, derivee, autre}) b->Enregistrer_le_traitement("Effet reflet");
+  TbitmapExifDialog d(fenetre.get(), exacte, [this] { return &dessin(); });
+  ASSERT_NE(d.Execdialog(fenetre->hwindow, false), nullptr);
+  auto premiere_ligne = [&d] {
+    char t[256] = {};
+    d.liste->GetString(t, 0);
+    return std::string(t);
+  };
+  EXPECT_EQ(d.liste->GetCount(), std::int32_t(Lignes_exif_de_l_image(*exacte).size()));
+  // A picture without a file: nothing to open.
+  EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d.hwindow, TbitmapExifDialog::kOuvrir)));
+  // 1000: every line, CR LF after each.
+  SendMessageA(d.hwindow, WM_COMMAND, TbitmapExifDialog::kCopier, 0);
+  ASSERT_TRUE(OpenClipboard(nullptr));
+  auto h = static_cast<HGLOBAL>(GetClipboardData(CF_TEXT));
+  const std::string copie = h != nullptr ? static_cast<const char*>(GlobalLock(h)) : "";
+  if (h != nullptr) GlobalUnlock(h);
+  CloseClipboard();
+  EXPECT_EQ(copie, Texte_des_lignes_exif(Lignes_exif_de_l_image(*exacte)));
+  EXPECT_NE(copie.find("Effet reflet\r\n"), std::string::npos) << copie;
+  // 1001: this picture's lines, one step.
+  const std::int32_t avant = pas();
+  SendMessageA(d.hwindow, WM_COMMAND, TbitmapExifDialog::kSupprimer, 0);
+  EXPECT_FALSE(exacte->Exif_detected());
+  EXPECT_EQ(premiere_ligne(), "Aucune information de type exif!");
+  ASSERT_EQ(pas(), avant + 1);
+  EXPECT_NE(dernier_libelle().find(Texte_de_la_chaine(2013)), std::string::npos) << dernier_libelle();
+  EXPECT_TRUE(autre->Exif_detected());
+  // 1002: every exact picture of the drawing, no step; a subclass keeps its lines.
+  SendMessageA(d.hwindow, WM_COMMAND, TbitmapExifDialog::kSupprimerTout, 0);
+  EXPECT_FALSE(autre->Exif_detected());
+  EXPECT_TRUE(derivee->Exif_detected());
+  EXPECT_EQ(pas(), avant + 1);
+  // The temporary file written by 1001 exists: it can be opened.
+  EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d.hwindow, TbitmapExifDialog::kOuvrir)));
+  DestroyWindow(d.hwindow);
+}
+
 // The menu's tests (tests/shell) hold that every entry of "Image" is handled.
 TEST_F(CommandesImages, EveryRowIsHandled) {
   for (const Tcas& c : kCas) EXPECT_TRUE(fenetre->Est_une_commande_geree(c.id)) << c.id;
@@ -401,7 +520,7 @@ TEST_F(CommandesImages, EveryRowIsHandled) {
   for (std::int32_t id : {43, 9420, 9658, 9659, 9660, 9661, 9663, 9919, 9978, 10128, 10129, 10131})
     EXPECT_TRUE(fenetre->Est_une_commande_geree(id)) << id;
   for (const Tcas_nouveau& c : kNouveaux) EXPECT_TRUE(fenetre->Est_une_commande_geree(c.id)) << c.id;
-  for (std::int32_t id : {40, 9031, 9062, 9064, 9076, 9077, 9078, 9109, 9148, 9513, 9518, 9522, 9652, 9653, 9654,
+  for (std::int32_t id : {40, 9031, 9062, 9064, 9976, 9076, 9077, 9078, 9109, 9148, 9513, 9518, 9522, 9652, 9653, 9654,
                           9942, 10191, 9679, 10243, 10358, 10630, 638, 652, 660, 674, 9664, 9665, 9666, 10631,
                           10632, 10696, 10697})
     EXPECT_TRUE(fenetre->Est_une_commande_geree(id)) << id;

@@ -240,4 +240,34 @@ TEST_F(FrameBitmap, AnUnwritableFolderNamesThePathAndLeavesNoFile) {
   EXPECT_EQ(calque()->count(), 1);  // the drawing is unchanged
 }
 
+TEST_F(FrameBitmap, TheWrittenFileTakesTheBorderItsDialogAsksFor) {
+  test_support::TempFolder temporaire{"pixelise-bords"};
+  const std::string l = (std::filesystem::path(temporaire.path()) / "image.bmp").string();
+  calque()->metalist::insert(rectangle(0, 0, 1500, 1500, kFond));
+  tout_selectionner();
+  rec_vector_in_frame.point_par_point = true;
+  RegWritePrivateProfileInt(kSectionPixelise, "Exporter comme une image", 1);
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  platform::script_answer(platform::ScriptedAnswer::file(l));
+  std::string taille;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    taille = test_support::textes_des_enfants(d);
+    SendMessageA(d, WM_COMMAND, 1003, 0);
+    SetDlgItemTextA(d, 1004, "4");
+  }));
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  std::int32_t temps = 0;
+  ASSERT_TRUE(Frame_Bitmap(false, *fenetre, fenetre->wmsg.col_dessin, fenetre->hwindow, 1.0, temps));
+  TBitmap lue;
+  lue.LoadFromFile(l);
+  ASSERT_FALSE(lue.Empty());
+  // The dialog showed the written size; the file grew by 4 pixels a side.
+  const std::string w = std::to_string(lue.Width() - 8), h = std::to_string(lue.Height() - 8);
+  EXPECT_NE(taille.find(w), std::string::npos) << taille;
+  EXPECT_NE(taille.find(h), std::string::npos) << taille;
+  TFastBitmap2 f;
+  f.Copy(&lue);
+  EXPECT_EQ(f.GetPixel(0, 0), COLORREF(RegGetPrivateProfileInt("Palette", "Add a border color", 0xFFFFFF)) & 0xFFFFFF);
+}
+
 }  // namespace

@@ -1,0 +1,131 @@
+// The raster commands' band work on a 12-megapixel picture (4000 x 3000)
+// read back from a BMP file through the file form's own reader, each with
+// one band (the processor count fixed at 1), four and every processor the
+// process may use (0):
+//
+//   BM_Bords/N        a border of 20 pixels ("Ajouter un cadre d'égale distance")
+//   BM_Flou/N         the box blur of radius 1 (columns interleaved over the workers)
+//   BM_Filtre/N       the colour clamp of the real-time filter
+//   BM_Plaques/N      the CMYK plates
+//   BM_Eroder/N       one erosion pass by depth
+//   BM_Convoluer/N    a 3 x 3 convolution (rows)
+//
+// Goal: on 4 processors every one at least 3 times faster than on one band.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>  // remove
+#include <cstdlib>  // mkstemp
+#include <unistd.h>  // close
+#include <memory>
+#include <string>
+
+#include "bench/photo_generee.h"
+#include "bitmap/augmenter_les_bords.h"
+#include "bitmap/effets_images.h"
+#include "foundation/trec_pref.h"
+#include "platform/system/process.h"
+#include "platform/vcl/graphics.h"
+#include "platform/win/test_api.h"
+
+namespace {
+
+constexpr int kW = 4000, kH = 3000;
+
+const TBitmap& photo() {
+  static const std::unique_ptr<TBitmap> p = [] {
+    char modele[] = "/tmp/zizire-bench-bords-XXXXXX";
+    const int fd = ::mkstemp(modele);
+    if (fd >= 0) ::close(fd);
+    const std::string fichier = std::string(modele) + ".bmp";
+    auto generee = photo_generee(kW, kH);
+    Ecrire_une_image_par_son_extension(fichier, *generee);
+    auto lue = std::make_unique<TBitmap>();
+    if (!Lire_une_image_par_son_extension(fichier, *lue)) lue = std::move(generee);
+    std::remove(fichier.c_str());
+    std::remove(modele);
+    return lue;
+  }();
+  return *p;
+}
+
+std::unique_ptr<TBitmap> copie() {
+  auto b = std::make_unique<TBitmap>();
+  b->Assign(const_cast<TBitmap*>(&photo()));
+  return b;
+}
+
+void processeurs(benchmark::State& state) {
+  platform::use_headless_backend();
+  trec_pref.bool_check_utilisation_monocoeur = 0;
+  trec_pref.bool_check_afficher_la_progression = 0;
+  platform::set_processor_count_for_tests(int(state.range(0)));
+}
+
+// `travail` on a fresh copy per iteration (the copy not timed); it answers
+// the bands it used.
+template <class F>
+void mesurer(benchmark::State& state, F travail) {
+  processeurs(state);
+  std::int32_t bandes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto image = copie();
+    state.ResumeTiming();
+    bandes = travail(image.get());
+  }
+  state.counters["bands"] = bandes;
+  state.counters["ms/Mpx"] = benchmark::Counter(double(state.iterations()) * kW * kH / 1e6,
+                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  platform::set_processor_count_for_tests(0);
+}
+
+void BM_Bords(benchmark::State& state) {
+  mesurer(state, [](TBitmap* b) {
+    TBitmap d;
+    Augmenter_les_bords_multicore(b, &d, 20, 0xFFFFFF);
+    return coeurs_des_bords_augmentes;
+  });
+}
+BENCHMARK(BM_Bords)->Arg(1)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Flou(benchmark::State& state) {
+  mesurer(state, [](TBitmap* b) { return Flouter_une_image(b, 1); });
+}
+BENCHMARK(BM_Flou)->Arg(1)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Filtre(benchmark::State& state) {
+  mesurer(state, [](TBitmap* b) { return Filtrer_par_une_couleur(b, RGB(200, 100, 50), false); });
+}
+BENCHMARK(BM_Filtre)->Arg(1)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Plaques(benchmark::State& state) {
+  mesurer(state, [](TBitmap* b) {
+    std::int32_t bandes = 1;
+    benchmark::DoNotOptimize(Plaques_CMJN(b, false, true, bandes));
+    return bandes;
+  });
+}
+BENCHMARK(BM_Plaques)->Arg(1)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Eroder(benchmark::State& state) {
+  mesurer(state, [](TBitmap* b) {
+    TOptions_eroder o;
+    o.multicouleur = true;
+    benchmark::DoNotOptimize(Eroder_selon(b, o, true));
+    return std::int32_t(0);
+  });
+}
+BENCHMARK(BM_Eroder)->Arg(1)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_Convoluer(benchmark::State& state) {
+  mesurer(state, [](TBitmap* b) {
+    TMatrice m;
+    for (int k : {6, 7, 8, 11, 12, 13, 16, 17, 18}) m.PF[k] = 1;
+    m.Dv = 9;
+    return Convoluer(b, m, true);
+  });
+}
+BENCHMARK(BM_Convoluer)->Arg(1)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,449 @@
+#include "bitmap/augmenter_les_bords.h"
+
+#include <algorithm>  // max, min, transform
+#include <atomic>
+#include <cctype>  // tolower
+#include <memory>
+#include <thread>  // this_thread::yield
+#include <vector>
+
+#include "bitmap/forme_bitmap.h"         // Tforme_TBitMap
+#include "bitmap/forme_bitmap_effets.h"  // Dispatcher_les_colonnes, Attente
+#include "bitmap/pixels_rvb.h"           // nouveau_bitmap
+#include "bitmap/png_dot_by_dot.h"       // Assign_Dot_by_dot
+#include "bitmap/targa.h"                // LoadFromFileX, SaveToFileX
+#include "foundation/trec_pref.h"        // the preferences
+#include "foundation/u_fast_bitmap.h"    // TFastBitmap2
+#include "foundation/uregedit.h"         // RegGetPrivateProfileInt
+#include "foundation/wutil_files.h"      // file_existe, file_size
+#include "framework/help_pages.h"        // setcursor_wait
+#include "framework/num_edit.h"          // TNumEdit_plus_moins
+#include "framework/status_line.h"       // Unit_status
+#include "framework/wcontrol.h"          // Tcheckbox, Tedit
+#include "framework/wmain_services.h"    // MainWindow_selection_changer
+#include "model/col_plan.h"              // tcol_plan
+#include "platform/codecs/gifimage.h"    // TGIFImage
+#include "platform/codecs/jpeg.h"        // TJPEGImage
+#include "platform/codecs/pngimage.h"    // TNGBitmap
+#include "foundation/wutil.h"             // GetTickCount
+#include "platform/vcl/graphics.h"       // TBitmap
+#include "platform/win/dialogs.h"        // GetDlgItem
+#include "platform/win/win.h"            // ShowWindow, PostMessage, Sleep
+
+COLORREF couleur_des_bords_augmentes = 0xFFFFFF;
+std::int32_t coeurs_des_bords_augmentes = 1;
+
+// The rows of column x done by the band workers, published every few rows:
+// a column reads its left neighbour's row y + r only once it is done.
+struct Avancement_du_flou {
+  std::vector<std::atomic<std::int32_t>> fait;
+  explicit Avancement_du_flou(std::int32_t w) : fait(std::size_t(std::max(0, w))) {}
+};
+
+namespace {
+
+constexpr const char* kSection = "Palette";
+constexpr const char* kCleCouleur = "Add a border color";
+constexpr const char* kCleNombre = "Add a border value";
+
+std::int64_t maintenant() { return std::int64_t(wutil::GetTickCount()); }
+bool progression() { return trec_pref.bool_check_afficher_la_progression != 0; }
+bool un_seul_coeur() { return trec_pref.bool_check_utilisation_monocoeur != 0; }
+
+// One column of the bordered picture: the colour on every row, then, for
+// a column over the source, the source column n rows down.
+void colonne_bordee(TFastBitmap2& d, const TFastBitmap2& s, std::int32_t n, COLORREF couleur, std::int32_t x) {
+  for (std::int32_t y = 0; y < d.H; ++y) d.SetPixel(x, y, couleur);
+  if (x < n || x >= n + s.W) return;
+  for (std::int32_t y = 0; y < s.H; ++y) d.SetPixel(x, y + n, s.Lire(x - n, y));
+}
+
+// The destination sized W + 2n by H + 2n and both pictures bound; false
+// when either cannot be (nothing to border).
+bool preparer(TBitmap* source, TBitmap* destination, std::int32_t n, TFastBitmap2& s, TFastBitmap2& d) {
+  if (source == nullptr || destination == nullptr || source->Empty()) return false;
+  s.Copy(source);
+  if (s.Scan0 == nullptr) return false;
+  destination->SetPixelFormat(pf24bit);
+  destination->SetSize(s.W + 2 * n, s.H + 2 * n);
+  d.Copy(destination);
+  return d.Scan0 != nullptr;
+}
+
+// The blurred value of (x, y) from the picture as it stands.
+COLORREF pixel_flou(const TFastBitmap2& f, std::int32_t x, std::int32_t y, std::int32_t r) {
+  std::uint32_t rouge = 0, vert = 0, bleu = 0;
+  for (std::int32_t i = -r; i <= r; ++i)
+    for (std::int32_t j = -r; j <= r; ++j) {
+      const COLORREF c = f.GetPixel(x + i, y + j);
+      rouge += GetRValue(c), vert += GetGValue(c), bleu += GetBValue(c);
+    }
+  const std::uint32_t n = std::uint32_t(2 * r + 1) * std::uint32_t(2 * r + 1);
+  return RGB(rouge / n, vert / n, bleu / n);
+}
+
+constexpr std::int32_t kPublication = 16;
+
+void colonne_floue(TFastBitmap2& f, std::int32_t x, std::int32_t r, Avancement_du_flou* avancement) {
+  std::int32_t vu = 0;  // rows of column x - 1 known done
+  for (std::int32_t y = 0; y < f.H; ++y) {
+    if (avancement != nullptr && x > 0) {
+      const std::int32_t besoin = std::min(f.H, y + r + 1);
+      for (std::int32_t tours = 0; vu < besoin; ++tours) {
+        vu = avancement->fait[std::size_t(x - 1)].load(std::memory_order_acquire);
+        if (vu < besoin && tours > 64) std::this_thread::yield();
+      }
+    }
+    f.SetPixel(x, y, pixel_flou(f, x, y, r));
+    if (avancement != nullptr && ((y + 1) % kPublication == 0 || y + 1 == f.H))
+      avancement->fait[std::size_t(x)].store(y + 1, std::memory_order_release);
+  }
+}
+
+void reafficher_la_palette() {
+  if (progress_services.colour_window != nullptr)
+    if (HWND h = progress_services.colour_window()) InvalidateRect(h, nullptr, TRUE);
+}
+
+}  // namespace
+
+// ---- pixel work -------------------------------------------------------------------------
+
+void Augmenter_les_bords_monocore(TBitmap* source, TBitmap* destination, std::int32_t n, COLORREF couleur) {
+  n = std::max(0, n);
+  TFastBitmap2 s, d;
+  if (!preparer(source, destination, n, s, d)) return;
+  const std::int64_t debut = maintenant();
+  const bool avec_progression = progression() && d.W > 1;
+  for (std::int32_t x = 0; x < d.W; ++x) {
+    if (avec_progression && x % 62 == 0) {
+      Affiche_une_ligne_de_progression(std::int32_t(std::int64_t(x) * 100 / (d.W - 1)), false, debut, x, d.W);
+      Unit_status::Show_temps_d_evolution("Augmentation des bordures " + std::to_string(n) + "Pixels", debut, d.W,
+                                          x);
+    }
+    colonne_bordee(d, s, n, couleur, x);
+  }
+  coeurs_des_bords_augmentes = 1;
+}
+
+void Augmenter_les_bords_multicore(TBitmap* source, TBitmap* destination, std::int32_t n, COLORREF couleur) {
+  n = std::max(0, n);
+  TFastBitmap2 s, d;
+  if (!preparer(source, destination, n, s, d)) return;
+  const std::int32_t coeurs = std::max(1, Get_Cpu_Count());
+  coeurs_des_bords_augmentes = Dispatcher_les_colonnes(
+      d.W, coeurs, true, Attente::progression, nullptr, [&](std::int32_t i, std::int32_t a, std::int32_t b) {
+        new TAugmenter_les_bords(i, a, b, n, couleur, &d, &s);
+      });
+}
+
+void Floutage_monocore(TBitmap* image, std::int32_t rayon) {
+  if (image == nullptr || image->Empty()) return;
+  TFastBitmap2 f;
+  f.Copy(image);
+  if (f.Scan0 == nullptr) return;
+  const std::int32_t r = std::max(0, rayon);
+  const std::int64_t debut = maintenant();
+  for (std::int32_t x = 0; x < f.W; ++x) {
+    if (x % 48 == 0 && progression()) {
+      Affiche_une_ligne_de_progression(std::int32_t(std::int64_t(x) * 100 / f.W), false, debut, x, f.W);
+      Unit_status::Show_temps_d_evolution("Flouter ", debut, f.W, x);
+    }
+    colonne_floue(f, x, r, nullptr);
+  }
+  coeurs_des_bords_augmentes = 1;
+}
+
+void Floutage_multicore(TBitmap* image, std::int32_t rayon) {
+  if (image == nullptr || image->Empty()) return;
+  TFastBitmap2 f;
+  f.Copy(image);
+  if (f.Scan0 == nullptr) return;
+  const std::int32_t r = std::max(0, rayon);
+  const std::int32_t n = std::max(1, std::min(Get_Cpu_Count(), f.W));
+  Avancement_du_flou avancement(f.W);
+  // One slot per worker: worker i takes the columns i, i + n, i + 2n...
+  coeurs_des_bords_augmentes = Dispatcher_les_colonnes(
+      n, n, false, Attente::progression, nullptr, [&](std::int32_t i, std::int32_t a, std::int32_t) {
+        new TFloutage_multicore(i, a, f.W - 1, r, &f, n, &avancement);
+      });
+}
+
+std::int32_t Flouter_une_image(TBitmap* image, std::int32_t rayon) {
+  coeurs_des_bords_augmentes = 1;
+  if (image == nullptr || image->Empty()) return 1;
+  const std::int32_t n = std::max(1, Get_Cpu_Count());
+  if (un_seul_coeur() || n == 1 || image->Width() < n)
+    Floutage_monocore(image, rayon);
+  else
+    Floutage_multicore(image, rayon);
+  return coeurs_des_bords_augmentes;
+}
+
+std::string Ligne_du_cadre_d_egale_distance(std::int32_t n) {
+  return "Ajouter un cadre d'égale distance = " + std::to_string(n) + (n == 1 ? "Pixel" : "Pixels");
+}
+
+// ---- band workers -----------------------------------------------------------------------
+
+TRemplir_d_une_couleur::TRemplir_d_une_couleur(std::int32_t i, std::int32_t first, std::int32_t last,
+                                               COLORREF couleur, TFastBitmap2* destination,
+                                               const TFastBitmap2* source)
+    : TThread_appliquer_a_une_image(i, first, last), color(couleur), destination_(destination), source_(source) {}
+
+void TRemplir_d_une_couleur::Execute() {
+  table_de_progression[index & 31].total = finissement - commencement;
+  if (destination_ == nullptr) return;
+  for (std::int32_t x = commencement; x <= finissement; ++x)
+    for (std::int32_t y = 0; y < destination_->H; ++y) destination_->SetPixel(x, y, color);
+}
+
+TAugmenter_les_bords::TAugmenter_les_bords(std::int32_t i, std::int32_t first, std::int32_t last, std::int32_t nb,
+                                           COLORREF couleur, TFastBitmap2* destination, const TFastBitmap2* source)
+    : TRemplir_d_une_couleur(i, first, last, couleur, destination, source), nb_pixel(nb) {}
+
+void TAugmenter_les_bords::Execute() {
+  ProgressSlot& slot = table_de_progression[index & 31];
+  slot.total = finissement - commencement;
+  if (destination_ == nullptr || source_ == nullptr) return;
+  for (std::int32_t x = commencement; x <= finissement; ++x) {
+    if ((x - commencement) % 50 == 0 && progression()) slot.fait = x - commencement;
+    colonne_bordee(*destination_, *source_, nb_pixel, color, x);
+  }
+  Sleep(1);
+}
+
+TFloutage_multicore::TFloutage_multicore(std::int32_t i, std::int32_t first, std::int32_t last, std::int32_t rayon,
+                                         TFastBitmap2* destination, std::int32_t step, Avancement_du_flou* avancement)
+    : TAugmenter_les_bords(i, first, last, rayon, 0, destination, nullptr),
+      step_(std::max(1, step)),
+      avancement_(avancement) {}
+
+void TFloutage_multicore::Execute() {
+  ProgressSlot& slot = table_de_progression[index & 31];
+  slot.total = (finissement - commencement) / step_;
+  if (destination_ == nullptr) return;
+  std::int32_t faites = 0;
+  for (std::int32_t x = commencement; x <= finissement; x += step_, ++faites) {
+    if (faites % 50 == 0 && progression()) slot.fait = faites;
+    colonne_floue(*destination_, x, nb_pixel, avancement_);
+  }
+}
+
+// ---- the dialogs ------------------------------------------------------------------------
+
+COLORREF Tcolor_augmentation_button::get_color() { return couleur_des_bords_augmentes; }
+
+Tdial_augmentation_des_bord_ancetre::Tdial_augmentation_des_bord_ancetre(TWinbase* owner)
+    : ThelpDialog(owner, 1991, 1504) {
+  resolution_horizontale = new TNumEdit_plus_moins(this, 1000, 4, 0, 9999, 0);
+  resolution_vertical = new TNumEdit_plus_moins(this, 1001, 4, 0, 9999, 0);
+  edit_nom_du_fichier = new Tedit(this, 1002, 1020, 0);
+  check_augmenter_les_bords = new Tcheckbox(this, 1003, 0);
+  edit_nombre_de_pixels = new TNumEdit_plus_moins(this, 1004, 3, 0, 999, 0);
+  color = new Tcolor_augmentation_button(this, 1005, 6036);
+}
+
+void Tdial_augmentation_des_bord_ancetre::Augmenter_les_bords(TBitmap* source, TBitmap* destination, std::int32_t n) {
+  const bool attente = trec_pref.bool_check_afficher_le_curseur_d_attente != 0;
+  const HCURSOR avant = attente ? setcursor_wait() : nullptr;
+  const std::int64_t debut = maintenant();
+  coeurs_des_bords_augmentes = 1;
+  if (un_seul_coeur())
+    Augmenter_les_bords_monocore(source, destination, n, couleur_des_bords_augmentes);
+  else
+    Augmenter_les_bords_multicore(source, destination, n, couleur_des_bords_augmentes);
+  reafficher_la_palette();
+  Unit_status::Show_string("Ajouter une Bordure aux limites de l'image " + std::to_string(coeurs_des_bords_augmentes) +
+                           " Coeurs" + Unit_status::textes::grouper_par_points(maintenant() - debut) + " Ms");
+  if (attente) SetCursor(avant);
+}
+
+std::int32_t Tdial_augmentation_des_bord_ancetre::Nombre_de_pixels() {
+  return std::max(0, std::min(999, edit_nombre_de_pixels->Get_num_value()));
+}
+
+void Tdial_augmentation_des_bord_ancetre::Ok() {
+  ThelpDialog::Ok();
+  RegWritePrivateProfileInt(kSection, kCleCouleur, std::int32_t(couleur_des_bords_augmentes & 0xFFFFFF));
+  RegWritePrivateProfileInt(kSection, kCleNombre, Nombre_de_pixels());
+}
+
+void Tdial_augmentation_des_bord_ancetre::Setup_commun(TBitmap* image) {
+  for (TNumEdit_plus_moins* e : {resolution_horizontale, resolution_vertical})
+    if (e->un_plus_moins != nullptr) e->un_plus_moins->show(SW_HIDE);
+  couleur_des_bords_augmentes = COLORREF(RegGetPrivateProfileInt(kSection, kCleCouleur, 0xFFFFFF)) & 0xFFFFFF;
+  if (image != nullptr && !image->Empty()) {
+    resolution_horizontale->Set_num_value(image->Width(), false, 0);
+    resolution_vertical->Set_num_value(image->Height(), false, 0);
+  }
+  edit_nombre_de_pixels->Set_num_value(RegGetPrivateProfileInt(kSection, kCleNombre, 0), false, 0);
+}
+
+void Tdial_augmentation_des_bord_ancetre::Suivre_la_case() {
+  if (hwindow == nullptr) return;
+  const bool oui = check_augmenter_les_bords->GetCheck();
+  for (std::int32_t id : {1004, 888, 889}) Enable_win_item(id, oui ? -1 : 0);
+  if (HWND b = GetDlgItem(hwindow, 1005)) ShowWindow(b, oui ? SW_SHOW : SW_HIDE);
+  if (edit_nombre_de_pixels->un_plus_moins != nullptr) edit_nombre_de_pixels->un_plus_moins->show(oui ? SW_SHOW : SW_HIDE);
+}
+
+void Tdial_augmentation_des_bord_ancetre::WMCOMMAND(TMessage& msg) {
+  const std::int32_t id = LOWORD(msg.WParam);
+  ThelpDialog::WMCOMMAND(msg);
+  if (id == IDOK || id == IDCANCEL) return;
+  Suivre_la_case();
+}
+
+void Tdial_augmentation_des_bord_ancetre::WMSet_Painture_Control(TMessage& msg) {
+  if (HWND(msg.WParam) != nullptr && HWND(msg.WParam) == color->hwindow)
+    couleur_des_bords_augmentes = COLORREF(msg.LParam) & 0xFFFFFF;
+}
+
+// -- the element's picture --
+
+Tdial_augmentation_des_bord_single_de_menu::Tdial_augmentation_des_bord_single_de_menu(TWinbase* owner,
+                                                                                       Tforme_TBitMap* element,
+                                                                                       bool* modifier, tcol_plan* plan)
+    : Tdial_augmentation_des_bord_ancetre(owner), mon_bitmap(element), mon_modifier(modifier), plan_(plan) {}
+
+void Tdial_augmentation_des_bord_single_de_menu::Setupwindow() {
+  Tdial_augmentation_des_bord_ancetre::Setupwindow();
+  for (std::int32_t id : {1002, 200})
+    if (HWND c = GetDlgItem(hwindow, id)) ShowWindow(c, SW_HIDE);
+  Setup_commun(mon_bitmap != nullptr ? mon_bitmap->BitMap.get() : nullptr);
+}
+
+void Tdial_augmentation_des_bord_single_de_menu::Ok() {
+  Tdial_augmentation_des_bord_ancetre::Ok();
+  const std::int32_t n = Nombre_de_pixels();
+  if (n == 0 || mon_bitmap == nullptr || mon_bitmap->BitMap == nullptr) return;
+  const std::int64_t debut = maintenant();
+  const HCURSOR avant = setcursor_wait();
+  try {
+    auto bordee = std::make_unique<TBitmap>();
+    Augmenter_les_bords(mon_bitmap->BitMap.get(), bordee.get(), n);
+    if (!bordee->Empty()) {
+      mon_bitmap->BitMap->Assign(bordee.get());
+      mon_bitmap->Enregister_un_fichier_temporaire();
+      mon_bitmap->Enregistrer_le_traitement(Ligne_du_cadre_d_egale_distance(n));
+      if (mon_modifier != nullptr) *mon_modifier = true;
+      if (wmain_services.redraw) wmain_services.redraw(-1);
+      if (plan_ != nullptr)
+        plan_->Annul_Action_avec_une_chaine_et_un_temps_et_un_nombre_de_coeur(2298, maintenant() - debut,
+                                                                              coeurs_des_bords_augmentes,
+                                                                              TK_Afficher_le_temps);
+      MainWindow_selection_changer();
+    }
+  } catch (const std::exception&) {
+    // A picture too large for memory: the element keeps its picture.
+  }
+  SetCursor(avant);
+}
+
+// -- a picture file --
+
+namespace {
+
+std::string en_minuscules(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  return s;
+}
+
+bool contient(const std::string& s, const char* partie) { return s.find(partie) != std::string::npos; }
+
+}  // namespace
+
+bool Lire_une_image_par_son_extension(const std::string& fichier, TBitmap& image) {
+  const std::string nom = en_minuscules(fichier);
+  try {
+    if (contient(nom, ".bmp")) {
+      image.LoadFromFile(fichier);
+    } else if (contient(nom, ".png")) {
+      TNGBitmap p;
+      p.LoadFromFile(fichier);
+      if (p.une_erreur_est_soulever) return false;
+      image.Assign(&p);
+    } else if (contient(nom, ".jpg") || contient(nom, ".jpeg")) {
+      if (!file_existe(fichier) || file_size(fichier) <= 0) return false;
+      TJPEGImage j;
+      j.LoadFromFile(fichier);
+      image.Assign(&j);
+    } else if (contient(nom, ".tga")) {
+      if (!file_existe(fichier)) return false;
+      LoadFromFileX(fichier, &image);
+      // The reader answers 1 x 1 for a file it cannot read: bordering that
+      // would write a tiny picture over the file.
+      if (image.Width() == 1 && image.Height() == 1 && file_size(fichier) > 64) return false;
+    } else if (contient(nom, ".gif")) {
+      TGIFImage g;
+      g.LoadFromFile(fichier);
+      image.Assign(&g);
+    } else {
+      return false;
+    }
+  } catch (const std::exception&) {
+    return false;
+  }
+  return !image.Empty();
+}
+
+bool Ecrire_une_image_par_son_extension(const std::string& fichier, TBitmap& image) {
+  const std::string nom = en_minuscules(fichier);
+  if (contient(nom, ".bmp")) {
+    image.SaveToFile(fichier);
+  } else if (contient(nom, ".tga")) {
+    SaveToFileX(fichier, &image, 2);
+  } else if (contient(nom, ".png")) {
+    TNGBitmap p;
+    if (!Assign_Dot_by_dot(&p, nullptr, &image)) return false;
+    p.SaveToFile(fichier);
+  } else if (contient(nom, ".jpg") || contient(nom, ".jpeg")) {
+    TJPEGImage j;
+    j.Assign(&image);
+    j.SaveToFile(fichier);
+  } else if (contient(nom, ".gif")) {
+    TGIFImage g;
+    g.Assign(&image);
+    g.SaveToFile(fichier);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool Augmenter_les_bords_d_un_fichier(const std::string& fichier, std::int32_t n) {
+  if (n <= 0) return false;
+  TBitmap image;
+  if (!Lire_une_image_par_son_extension(fichier, image)) return false;
+  try {
+    TBitmap bordee;
+    Tdial_augmentation_des_bord_ancetre::Augmenter_les_bords(&image, &bordee, n);
+    if (bordee.Empty()) return false;
+    return Ecrire_une_image_par_son_extension(fichier, bordee);
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+Tdial_augmentation_des_bord::Tdial_augmentation_des_bord(TWinbase* owner, const std::string& fichier)
+    : Tdial_augmentation_des_bord_ancetre(owner), nom_du_fichier(fichier.substr(0, 1024)) {}
+
+void Tdial_augmentation_des_bord::Setupwindow() {
+  Tdial_augmentation_des_bord_ancetre::Setupwindow();
+  TBitmap image;
+  bool lue = false;
+  if (file_existe(nom_du_fichier)) {
+    SetDlgItemTextA(hwindow, 1002, nom_du_fichier.c_str());
+    edit_nombre_de_pixels->Enable_Previent_ton_Parent(true);
+    lue = Lire_une_image_par_son_extension(nom_du_fichier, image);
+    PostMessageA(hwindow, WM_COMMAND, 0, 0);
+  }
+  Setup_commun(lue ? &image : nullptr);
+}
+
+void Tdial_augmentation_des_bord::Ok() {
+  Tdial_augmentation_des_bord_ancetre::Ok();
+  if (!check_augmenter_les_bords->GetCheck()) return;
+  Augmenter_les_bords_d_un_fichier(nom_du_fichier, Nombre_de_pixels());
+}
