@@ -337,7 +337,9 @@ std::int32_t TWin_ruban::Compter_le_nombre_d_element_maxi(std::int32_t& hauteur)
 
 void TWin_ruban::wmsize(TMessage& msg) {
   TMoving_Paint_Capture::wmsize(msg);
-  if (!fenetres_enfants_creees) {
+  // The main frame keeps its children hidden until its window opens.
+  const HWND cadre = Fenetre_cadre_handle();
+  if (!fenetres_enfants_creees && cadre != nullptr && GetParent(hwindow) == cadre) {
     TRect r{0, 0, 0, 0};
     if (hwindow != nullptr) GetClientRect(hwindow, &r);
     if (r.right > 0 || r.bottom > 0) MoveWindow(hwindow, 0, 0, 0, 0, FALSE);

@@ -344,7 +344,7 @@ TEST_F(RubanFenetre, ArrangingATabMovesCatalogueActions) {
     SendMessageA(d, WM_COMMAND, IDOK, 0);
   }));
   SendMessageA(r->hwindow, WM_COMMAND, 101, 0);
-  EXPECT_EQ(gauche.size(), 156u) << "the catalogue less the tab's two commands";
+  EXPECT_EQ(gauche.size(), 155u) << "the catalogue less the ribbon's three commands";
   EXPECT_EQ(std::count(gauche.begin(), gauche.end(), "Copier"), 0);
   EXPECT_EQ(droite, (std::vector<std::string>{"Copier", "Plus"}));
   ASSERT_EQ(un->liste_boutons.size(), 2u);
