@@ -20,6 +20,7 @@
 #include "panels/wpanel_palette.h"
 #include "panels/wpanelattr.h"
 #include "panels/wpanel_cotation.h"
+#include "panels/wpanel_lumiere_et_ombre.h"
 #include "platform/gdi/gdi.h"  // RGB
 #include "platform/win/win.h"
 #include "view/disque_window.h"
@@ -40,6 +41,7 @@ twtitle_palette* titre_arc_en_ciel = nullptr;
 twtitle_palette* titre_divadudidiv = nullptr;
 twtitle_palette* titre_attributs = nullptr;
 twtitle_palette* titre_cotations = nullptr;
+twtitle_palette* titre_horloge = nullptr;
 
 bool existe(TWinbase* w) { return w != nullptr && w->hwindow != nullptr; }
 bool montre(TWinbase* w) { return existe(w) && IsWindowVisible(w->hwindow); }
@@ -94,6 +96,8 @@ const std::vector<Tgroupe>& groupes() {
       {&TDisque_window_base::panel_divadudidiv, &titre_divadudidiv, [] { return wpanel_divadudidiv; },
        {{[] { return static_cast<TWinbase*>(wpanel_chrome_slider); }, 24}, {[] { return window_divadudidiv; }, 40}},
        TDenom_Divadudidiv},
+      {&TDisque_window_base::panel_lumiere_et_ombre, &titre_horloge,
+       [] { return static_cast<TWinbase*>(wpanel_lumiere_et_ombre); }, {}, TDenom_horloge_a_quartz},
   };
   return g;
 }
@@ -139,6 +143,7 @@ void Creer_les_panneaux_de_couleur(TWinbase* cadre) {
   if (wpanel_divadudidiv == nullptr) new twpanel_divadudidiv(cadre);
   if (wpanel_chrome_slider == nullptr) new twpanel_chrome_slider(cadre);
   if (window_divadudidiv == nullptr) new twindow_divadudidiv(cadre);
+  if (wpanel_lumiere_et_ombre == nullptr) new twpanel_lumiere_et_ombre(cadre, "Lumière");
   titre(&titre_attributs, cadre, "Attributs", 9365, RGB(255, 255, 0), 637, RGB(0, 0, 0));
   titre(&titre_cotations, cadre, "Cotations", 9288, RGB(251, 156, 9), 23, RGB(0, 0, 0));
   titre(&titre_true_type, cadre, "True Type", 9740, RGB(255, 255, 0), 888, RGB(0, 0, 0));
@@ -149,11 +154,12 @@ void Creer_les_panneaux_de_couleur(TWinbase* cadre) {
   titre(&titre_graduate, cadre, "Gradians", 10001, RGB(251, 156, 9), 9409, RGB(0, 0, 0));
   titre(&titre_160, cadre, "160 couleurs", 10001, RGB(251, 156, 9), 9517, RGB(0, 0, 0));
   titre(&titre_arc_en_ciel, cadre, "Arc en Ciel", 11007, RGB(251, 156, 9), 9930, RGB(255, 0, 0));
+  titre(&titre_horloge, cadre, "Horloge à quartz", 11007, RGB(255, 255, 0), 9688, RGB(0, 0, 0));
   if (titre_divadudidiv == nullptr)
     new Titre_suivi<twtitle_palette_chrome>(&titre_divadudidiv, cadre, "Divadudidiv", 0, RGB(251, 156, 9), 9545,
                                             RGB(0, 0, 0));
   for (twtitle_palette** t : {&titre_attributs, &titre_cotations, &titre_true_type, &titre_fontes, &titre_couleurs, &titre_palette, &titre_gradians,
-                              &titre_graduate, &titre_160, &titre_arc_en_ciel, &titre_divadudidiv})
+                              &titre_graduate, &titre_160, &titre_arc_en_ciel, &titre_divadudidiv, &titre_horloge})
     cacher(*t);
 }
 

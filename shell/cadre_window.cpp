@@ -34,6 +34,7 @@
 #include "panels/panneaux_couleurs_du_cadre.h"  // the colour, gradient and typeface panels
 #include "panels/plein_ecran.h"  // the full-screen board's DXF colour list
 #include "files/unit_time.h"      // the time line
+#include "panels/winruban.h"     // the ribbon
 
 namespace {
 
@@ -114,6 +115,8 @@ void Tcadre_Window::Create_ces_sous_fenetres() {
   };
   Creer_les_barres_popup(this);
   Creer_l_armoire(this);
+  // The ribbon exists only in the ribbon interface style.
+  Creer_le_ruban(this);
   ouvrir_la_palette_dxf = [](TWinbase* owner) {
     auto* p = new TPalette_original(owner);  // freed with its window
     return p->hwindow;
@@ -192,6 +195,8 @@ void Tcadre_Window::Resize(LongBool) {
   }
   // The pop-up bars lie across the top, under the tool bar.
   haut += Disposer_les_barres_popup(0, haut, largeur);
+  // The ribbon below them (it takes no room when it does not exist).
+  haut += Disposer_le_ruban(haut, largeur);
   // The compact tool palette is a column at the left of the rulers and the
   // drawing window.
   std::int32_t g = 0;

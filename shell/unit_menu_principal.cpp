@@ -4,6 +4,7 @@
 #include "files/images_a_revoir.h"  // the review list
 #include "panels/panneaux_de_mesure.h"  // Installer_les_commandes_des_panneaux_de_mesure
 #include "panels/barre_popup.h"         // Installer_les_commandes_des_barres_popup
+#include "panels/winruban.h"            // Installer_les_commandes_du_ruban
 #include "view/unit_menu.h"  // the page formats
 #include "view/figures_inserees.h"  // kCmdProjectionDecalee
 
@@ -235,11 +236,14 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Affichage, 9585, "Pictogrammes", "", "Panneaux"},
       {TMP_Affichage, 637, "Atttributs", "", "Panneaux"},
       {TMP_Affichage, 23, "Cotation", "", "Panneaux"},
+      {TMP_Affichage, 9688, "Horloge à quartz", "", "Panneaux"},
       {TMP_Affichage, 0, "", ""},
       {TMP_Affichage, 995, "Aspirer une couleur", ""},
       {TMP_Affichage, 9447, "Plein écran", ""},
       {TMP_Affichage, 9367, "Pleine écran inventeur", ""},
       {TMP_Affichage, 9145, "Afficher l'écran d'accueil...", ""},
+      {TMP_Affichage, 51, "Simples icônes", "", "Interface"},
+      {TMP_Affichage, 9159, "Interface intuitive", "", "Interface"},
 
       {TMP_Grille, 9319, "Visible", ""},
       {TMP_Grille, 9317, "Invisible", ""},
@@ -641,6 +645,7 @@ const std::vector<Tentree_du_menu>& Table_du_menu_principal() {
   installer_les_commandes_des_fichiers();
   Installer_les_commandes_des_panneaux_de_mesure();
   Installer_les_commandes_des_barres_popup();
+  Installer_les_commandes_du_ruban();
   static const std::vector<Tentree_du_menu> table = construire_la_table();
   return table;
 }

@@ -21,7 +21,7 @@ void Cocher_les_panneaux(TDisque_window_base& w) {
       {9517, &B::panel_16million},            {9930, &B::panel_arc_en_ciel},
       {9545, &B::panel_divadudidiv},          {634, &B::panel_barre_gradian},
       {9409, &B::panel_degrader},             {637, &B::panel_attributs},
-      {23, &B::panel_cotation},
+      {23, &B::panel_cotation},               {9688, &B::panel_lumiere_et_ombre},
   };
   for (const Tpanneau& p : kPanneaux)
     CheckMenuItem(w.un_menu, p.id, MF_BYCOMMAND | (w.*p.interrupteur != 0 ? MF_CHECKED : MF_UNCHECKED));

@@ -275,6 +275,7 @@ class TDisque_window_base : public SingletonWindowBase {
   LongBool panel_divadudidiv = 0;             // 9545: the divadudidiv panel, its slider and strip
   LongBool panel_attributs = 0;               // 637: the attribute panel
   LongBool panel_cotation = 0;                // 23: the dimension-style panel
+  LongBool panel_lumiere_et_ombre = 0;        // 9688: the light-and-shadow clock panel
   // The font dialog and the text box (the tests answer in their place).
   bool (*demander_une_typographie)(HWND owner, char* nom, std::int32_t& taille, COLORREF& couleur, bool& gras,
                                    bool& italique, bool& souligne, bool& barre) = nullptr;

@@ -37,6 +37,7 @@ const Tcommande kPanneaux[] = {
     {9517, 9517, basculer<&TDisque_window_base::panel_16million>},
     {9545, 9545, basculer<&TDisque_window_base::panel_divadudidiv>},
     {9930, 9930, basculer<&TDisque_window_base::panel_arc_en_ciel>},
+    {9688, 9688, basculer<&TDisque_window_base::panel_lumiere_et_ombre>},
 };
 
 }  // namespace
