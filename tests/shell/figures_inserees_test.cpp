@@ -723,6 +723,10 @@ TEST_F(FiguresInserees, PhotographieDIdentite) {
 // ---- commands waiting for their dialog -----------------------------------------------------
 
 TEST_F(FiguresInserees, UneCommandeEnAttenteRejointLeDispatchQuandOnLOffre) {
+  // The construction aids offer 869 when the dialogs are installed, which an
+  // earlier test may have done: the walk starts without it.
+  const std::vector<Tcommande_installee> table = Commandes_installees();
+  std::erase_if(Commandes_installees(), [](const Tcommande_installee& c) { return c.premier <= 869 && 869 <= c.dernier; });
   EXPECT_FALSE(TDisque_window::Est_une_commande_geree(869));
   EXPECT_FALSE(Offrir_la_commande_inseree(9149));  // not a waiting command
   const auto avant = Commandes_installees().size();
@@ -732,6 +736,7 @@ TEST_F(FiguresInserees, UneCommandeEnAttenteRejointLeDispatchQuandOnLOffre) {
   EXPECT_EQ(Commandes_installees().size(), avant + 1);
   Commandes_installees().resize(avant);
   EXPECT_FALSE(TDisque_window::Est_une_commande_geree(869));
+  Commandes_installees() = table;
 }
 
 }  // namespace
