@@ -8,6 +8,7 @@
 
 #include "bitmap/winbitmap.h"              // the pictogram menu
 #include "dialogs/fenetre_proprietes.h"    // Repeindre_la_fenetre_des_proprietes
+#include "foundation/wutil_fonts.h"  // Hauteur_de_la_police
 #include "foundation/u_date.h"             // get_system_date
 #include "foundation/uregedit.h"           // RegWritePrivateProfileInt
 #include "framework/message_box.h"         // LoadString, MessageBox_PC
@@ -183,15 +184,8 @@ TOWnerRozoListDialog::TOWnerRozoListDialog(TWinbase* owner, std::int32_t id_nom,
 void TOWnerRozoListDialog::WMMEASUREITEM(TMessage& msg) {
   auto* m = reinterpret_cast<MEASUREITEMSTRUCT*>(msg.LParam);
   if (m == nullptr) return;
-  HDC dc = GetDC(hwindow);
-  HFONT f = CreateFontA(14, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Calibri");
-  HGDIOBJ avant = SelectObject(dc, f);
-  TEXTMETRICA tm{};
-  GetTextMetricsA(dc, &tm);
-  SelectObject(dc, avant);
-  DeleteObject(f);
-  ReleaseDC(hwindow, dc);
-  m->itemHeight = UINT(std::max<LONG>(tm.tmHeight + 3, 17));
+  const std::int32_t hauteur = Hauteur_de_la_police(hwindow, CreateFontA(14, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Calibri"));
+  m->itemHeight = UINT(std::max<LONG>(hauteur + 3, 17));
   msg.Result = 1;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "bitmap/forme_bitmap.h"           // Tforme_TBitMap
+#include "foundation/wutil_fonts.h"  // Hauteur_de_la_police
 #include "foundation/unity.h"              // Convertir_ce_numerique_en_string_separer_par_des_points
 #include "foundation/wutil_clipboard.h"    // Copier_dans_le_presse_papier
 #include "framework/associations.h"        // Ouvrir_avec_de_multiple_programme
@@ -274,15 +275,8 @@ void TListe_des_image_Window::Copier_la_liste_dans_le_presse_papier() {
 void TListe_des_image_Window::WMMEASUREITEM(TMessage& msg) {
   auto* m = reinterpret_cast<MEASUREITEMSTRUCT*>(msg.LParam);
   if (m == nullptr) return;
-  HDC dc = GetDC(hwindow);
-  HFONT f = CreateFontA(14, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
-  HGDIOBJ avant = SelectObject(dc, f);
-  TEXTMETRICA tm{};
-  GetTextMetricsA(dc, &tm);
-  SelectObject(dc, avant);
-  DeleteObject(f);
-  ReleaseDC(hwindow, dc);
-  m->itemHeight = UINT(std::max<LONG>(tm.tmHeight + 8, 22));
+  const std::int32_t hauteur = Hauteur_de_la_police(hwindow, CreateFontA(14, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"));
+  m->itemHeight = UINT(std::max<LONG>(hauteur + 8, 22));
   msg.Result = 1;
 }
 

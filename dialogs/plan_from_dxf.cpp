@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "dialogs/plan_from_dxf_fwd.h"
+#include "foundation/wutil_fonts.h"  // Hauteur_de_la_police
 #include "foundation/uregedit.h"         // the settings
 #include "foundation/wutil_clipboard.h"  // Copier_dans_le_presse_papier
 #include "framework/wcontrol.h"          // TListBox, Tcheckbox
@@ -280,15 +281,8 @@ void TPlan_From_DXF::apres_commande(int id, int notification) {
 void TPlan_From_DXF::WMMEASUREITEM(TMessage& msg) {
   if (auto* m = reinterpret_cast<MEASUREITEMSTRUCT*>(msg.LParam)) {
     // The text height of the default font of height 14, plus 22.
-    HDC dc = GetDC(nullptr);
-    HFONT f = CreateFontA(14, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "MS Sans Serif");
-    HGDIOBJ avant = SelectObject(dc, f);
-    TEXTMETRICA tm{};
-    GetTextMetricsA(dc, &tm);
-    SelectObject(dc, avant);
-    DeleteObject(f);
-    ReleaseDC(nullptr, dc);
-    m->itemHeight = UINT(tm.tmHeight + 22);
+    const std::int32_t hauteur = Hauteur_de_la_police(nullptr, CreateFontA(14, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "MS Sans Serif"));
+    m->itemHeight = UINT(hauteur + 22);
   }
 }
 

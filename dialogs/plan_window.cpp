@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "foundation/wutil_fonts.h"  // Hauteur_de_la_police
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/trec_pref.h"          // trec_pref
 #include "foundation/unity.h"              // Convertir_ce_numerique_en_string_separer_par_des_points
@@ -458,15 +459,8 @@ void TPlanWindow::WMSet_Painture_Control(TMessage& msg) {
 void TPlanWindow::WMMEASUREITEM(TMessage& msg) {
   auto* m = reinterpret_cast<MEASUREITEMSTRUCT*>(msg.LParam);
   if (m == nullptr) return;
-  HDC dc = GetDC(hwindow);
-  HFONT f = CreateFontA(14, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Calibri");
-  HGDIOBJ avant = SelectObject(dc, f);
-  TEXTMETRICA tm{};
-  GetTextMetricsA(dc, &tm);
-  SelectObject(dc, avant);
-  DeleteObject(f);
-  ReleaseDC(hwindow, dc);
-  m->itemHeight = UINT(tm.tmHeight + 8);
+  const std::int32_t hauteur = Hauteur_de_la_police(hwindow, CreateFontA(14, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "Calibri"));
+  m->itemHeight = UINT(hauteur + 8);
   msg.Result = 1;
 }
 

@@ -427,15 +427,8 @@ void TDialogue_analyse_des_traces_logiques::WMCOMMAND(TMessage& msg) {
 void TDialogue_analyse_des_traces_logiques::WMMEASUREITEM(TMessage& msg) {
   auto* m = reinterpret_cast<MEASUREITEMSTRUCT*>(msg.LParam);
   if (m == nullptr) return;
-  HDC dc = GetDC(hwindow);
-  HFONT f = Get_MakeDefaultCalibri(18, false);
-  HGDIOBJ a = SelectObject(dc, f);
-  TEXTMETRICA tm{};
-  GetTextMetricsA(dc, &tm);
-  SelectObject(dc, a);
-  DeleteObject(f);
-  ReleaseDC(hwindow, dc);
-  m->itemHeight = UINT(tm.tmHeight + 2);
+  const std::int32_t hauteur = Hauteur_de_la_police(hwindow, Get_MakeDefaultCalibri(18, false));
+  m->itemHeight = UINT(hauteur + 2);
 }
 
 void TDialogue_analyse_des_traces_logiques::Drawitem(DRAWITEMSTRUCT& item) {

@@ -297,15 +297,8 @@ void Tdial_recher_mes_zadi::Setupwindow() {
 
 void Tdial_recher_mes_zadi::WMMEASUREITEM(TMessage& msg) {
   auto* m = reinterpret_cast<MEASUREITEMSTRUCT*>(msg.LParam);
-  HDC dc = GetDC(hwindow);
-  HFONT f = Get_MakeDefaultFont(16);
-  HGDIOBJ a = SelectObject(dc, f);
-  TEXTMETRICA tm{};
-  GetTextMetricsA(dc, &tm);
-  SelectObject(dc, a);
-  DeleteObject(f);
-  ReleaseDC(hwindow, dc);
-  if (m != nullptr) m->itemHeight = UINT(tm.tmHeight + 3);
+  const std::int32_t hauteur = Hauteur_de_la_police(hwindow, Get_MakeDefaultFont(16));
+  if (m != nullptr) m->itemHeight = UINT(hauteur + 3);
   msg.Result = 1;
 }
 

@@ -374,15 +374,8 @@ void T_Dialog_disposition_pictogramme::Ok() {
 
 void T_Dialog_disposition_pictogramme::WMMEASUREITEM(TMessage& msg) {
   auto* m = reinterpret_cast<MEASUREITEMSTRUCT*>(msg.LParam);
-  HDC dc = GetDC(hwindow);
-  HFONT f = Get_MakeDefaultFont(14);
-  HGDIOBJ a = SelectObject(dc, f);
-  TEXTMETRICA tm{};
-  GetTextMetricsA(dc, &tm);
-  SelectObject(dc, a);
-  DeleteObject(f);
-  ReleaseDC(hwindow, dc);
-  if (m != nullptr) m->itemHeight = UINT(tm.tmHeight + 8);
+  const std::int32_t hauteur = Hauteur_de_la_police(hwindow, Get_MakeDefaultFont(14));
+  if (m != nullptr) m->itemHeight = UINT(hauteur + 8);
   msg.Result = 1;
 }
 
