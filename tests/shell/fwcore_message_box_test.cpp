@@ -58,6 +58,7 @@ class MessageBoxes : public FwCoreTest {
   }
   void TearDown() override {
     Splash_window_handle = nullptr;
+    platform::clear_scripted_answers();
     FwCoreTest::TearDown();
   }
 };
@@ -120,6 +121,8 @@ TEST_F(MessageBoxes, SplashScreenStepsAsideAndFocusReturnsToTheMainFrame) {
 TEST_F(MessageBoxes, UnansweredBoxFailsWithoutBlockingTheTest) {
   EXPECT_LE(MessageBox(nullptr, 8204, MB_OK), 0);
   EXPECT_EQ(platform::modal_failures().size(), 1u);
+  // The failure was expected here: it must not be read as the next test's.
+  platform::clear_modal_failures();
 }
 
 // ---- the error reporter -------------------------------------------------------------
