@@ -313,13 +313,7 @@ TEST_F(OperationsDeFormes, TheBlendEditorSpreadsStopsAndClosesWithItsBlend) {
   EXPECT_EQ(Editeur_d_interpolation_ouvert(), nullptr);
 }
 
-// Disabled: in about one full run of this program in three, the middle pixel
-// of one of the two results is a colour neither the fill nor a source gives
-// ((0,255,237), (201,235,194), (34,34,34) in three failures), while the test
-// alone and most full runs pass. To be found (a stale pixel store or an
-// earlier test's state reached through the per-row message pump) and
-// enabled again.
-TEST_F(OperationsDeFormes, DISABLED_InterpolineColoursFromALineAndKeepsTheFillFarFromOutlines) {
+TEST_F(OperationsDeFormes, InterpolineColoursFromALineAndKeepsTheFillFarFromOutlines) {
   actif().FreeAll();
   // A closed square filled green; a red line source far outside it.
   auto* f = Tforme_dessin::create_rectangle(1440, 1440, 1440, 1440);

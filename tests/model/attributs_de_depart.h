@@ -29,12 +29,13 @@ struct AttributsCourants {
   Trec_Relief relief;
   TRec_lumiere lumiere;
   Trec_gradian_dialog gradian;
+  Trec_degrader degrader;  // a new shape takes its gradient from it
   tagLOGBRUSH brosse{}, brosse_seconde{}, brosse_troisieme{};
   std::uint32_t pinceau = 0, laser = 0;
   std::uint8_t extremite = 0, transparence = 0;
 
   static AttributsCourants lire() {
-    return {ppr.Rec_dess, ppr.Rec_hachure, ppr.Rec_Ombre, ppr.Rec_Relief, ppr.Rec_lumiere, ppr.Rec_gradian, brosse_courante, brosse_seconde_courante, brosse_troisieme_courante,
+    return {ppr.Rec_dess, ppr.Rec_hachure, ppr.Rec_Ombre, ppr.Rec_Relief, ppr.Rec_lumiere, ppr.Rec_gradian, ppr.Rec_degrader, brosse_courante, brosse_seconde_courante, brosse_troisieme_courante,
             couleur_pinceau_courante, couleur_laser_courante, extremite_courante, transparence_par_defaut};
   }
   // Puts them back; the colour lists of the shadow and relief records stay
@@ -50,6 +51,7 @@ struct AttributsCourants {
     ppr.Rec_Relief.col_relief = col_relief;
     ppr.Rec_lumiere = lumiere;
     ppr.Rec_gradian = gradian;
+    ppr.Rec_degrader = degrader;
     brosse_courante = brosse;
     brosse_seconde_courante = brosse_seconde;
     brosse_troisieme_courante = brosse_troisieme;
