@@ -26,8 +26,9 @@ struct Calques : bench_document::Fenetre_de_bench {
     for (int k = 1; k < 100; ++k) {
       auto* c = new TCalque("Calque " + std::to_string(k + 1));
       for (int i = 0; i < 100; ++i) {
+        // Taken out without being freed: the layer's list owns its elements.
         TForme* f = tout->forme(tout->count() - 1);
-        tout->metalist::atdelete(tout->count() - 1);
+        tout->list->Extract(f);
         c->metalist::insert(f);
       }
       d->list_calque->Add(c);
@@ -57,6 +58,13 @@ void BM_RemplirLArbreDeLaConsole(benchmark::State& state) {
   Calques& c = calques();
   for (auto _ : state) Form_console->Tree_enum(c.fenetre->hwindow, c.fenetre->wmsg.col_dessin);
   state.counters["noeuds"] = double(Form_console->arbre.racine.enfants.size());
+  std::size_t entrees = 0;
+  auto compter = [&entrees](auto&& soi, const Tarbre_memoire::Entree& e) -> void {
+    entrees += e.enfants.size();
+    for (const auto& f : e.enfants) soi(soi, *f);
+  };
+  compter(compter, Form_console->arbre.racine);
+  state.counters["entrees"] = double(entrees);
 }
 BENCHMARK(BM_RemplirLArbreDeLaConsole)->Unit(benchmark::kMillisecond);
 

@@ -28,7 +28,9 @@ node_tree::entry Tarbre_memoire::AddObject(entry sibling, const std::string& tex
   Entree* s = de(sibling);
   if (!s || !s->parent) return AddChildObject(nullptr, text, data);
   Entree* p = s->parent;
-  for (std::size_t i = 0; i < p->enfants.size(); ++i)
+  // Trees are filled in order, so the sibling is nearly always the last
+  // entry: looking from the end keeps a long level linear to fill.
+  for (std::size_t i = p->enfants.size(); i-- > 0;)
     if (p->enfants[i].get() == s) return inserer(p, i + 1, text, data);
   return AddChildObject(p, text, data);
 }
