@@ -13,6 +13,7 @@
 #include "foundation/trec_pref.h"      // bool_check_utilisation_monocoeur
 #include "foundation/u_two_trans.h"    // Get_Cpu_Count, TThread_appliquer_a_une_image
 #include "foundation/utile.h"          // idistance, angle_degree
+#include "platform/base/large_blocks.h"  // make_large_array
 #include "platform/vcl/graphics.h"     // TBitmap
 #include "platform/win/win.h"          // Sleep
 
@@ -545,13 +546,19 @@ std::int32_t Convoluer(TBitmap* image, const TMatrice& m, bool en_bandes) {
   TFastBitmap2 s = lier(image);
   if (s.Scan0 == nullptr) return 1;
   const std::int32_t W = s.W, H = s.H, rayon = m.rayon();
-  std::vector<COLORREF> sortie(std::size_t(W) * H);
+  // Every band reads its neighbours' rows, so the result goes aside first
+  // and back in a second pass, on the bands too. The aside store is not
+  // cleared: every pixel of it is written.
+  platform::LargeArray<COLORREF> sortie = platform::make_large_array<COLORREF>(std::size_t(W) * H, false);
+  if (!sortie) return 1;
   const std::int32_t bandes = En_bandes(H, en_bandes, [&](std::int32_t first, std::int32_t last) {
     for (std::int32_t y = first; y <= last; ++y)
       for (std::int32_t x = 0; x < W; ++x) sortie[std::size_t(y) * W + x] = Regle_de_convolution(s, x, y, m, rayon);
   });
-  for (std::int32_t y = 0; y < H; ++y)
-    for (std::int32_t x = 0; x < W; ++x) s.SetPixel(x, y, sortie[std::size_t(y) * W + x]);
+  En_bandes(H, en_bandes, [&](std::int32_t first, std::int32_t last) {
+    for (std::int32_t y = first; y <= last; ++y)
+      for (std::int32_t x = 0; x < W; ++x) s.SetPixel(x, y, sortie[std::size_t(y) * W + x]);
+  });
   return bandes;
 }
 

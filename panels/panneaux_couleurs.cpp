@@ -70,10 +70,12 @@ COLORREF Couleur_du_champ_arc_en_ciel(std::int32_t x, std::int32_t y, std::int32
   const double u = R > 33 ? double(x - 32) / double(R - 33) : 0.0;
   const double v = B > 1 ? double(y) / double(B - 1) : 0.0;
   if (modulo <= 1) return Get_HLS_RGB(position, u, v);
+  return Get_HLS_RGB(position, Case_du_champ_arc_en_ciel(u, modulo), Case_du_champ_arc_en_ciel(v, modulo));
+}
+
+double Case_du_champ_arc_en_ciel(double t, std::int32_t modulo) {
   const double m = modulo;
-  const double l = std::min(1.0, double(rond(u * 100.0 / m)) * m / 100.0);
-  const double s = std::min(1.0, double(rond(v * 100.0 / m)) * m / 100.0);
-  return Get_HLS_RGB(position, l, s);
+  return std::min(1.0, double(rond(t * 100.0 / m)) * m / 100.0);
 }
 
 COLORREF Couleur_du_panneau_arc_en_ciel(std::int32_t x, std::int32_t y, std::int32_t R, std::int32_t B,

@@ -42,6 +42,9 @@ COLORREF Couleur_de_la_bande_arc_en_ciel(std::int32_t i, std::int32_t B);
 // Pixel (x, y) of the rainbow field (x >= 32) of a client R × B: hue
 // `position`, lightness from x, saturation from y, both stepped to whole
 // multiples of `modulo` percent when modulo > 1.
+// A field coordinate (0..1) in cells of `modulo` per cent (modulo > 1):
+// the lightness or saturation the cell shows.
+double Case_du_champ_arc_en_ciel(double t, std::int32_t modulo);
 COLORREF Couleur_du_champ_arc_en_ciel(std::int32_t x, std::int32_t y, std::int32_t R, std::int32_t B,
                                       double position, std::int32_t modulo);
 // What the rainbow panel shows at client (x, y): the strip left of 32, the

@@ -3,7 +3,9 @@
 #include "panels/wpanel_arc_en_ciel.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "foundation/hls_rvb.h"            // Get_HLS_RGB
 #include "foundation/u_fast_bitmap.h"      // TFastBitmap2
 #include "foundation/wutil_fonts.h"        // Get_MakeDefaultCalibri
 #include "framework/disque_window_aide.h"
@@ -33,8 +35,19 @@ void Peindre_l_arc_en_ciel(HDC dc, std::int32_t R, std::int32_t B, double positi
           b.SetPixel_simple(x, y, Couleur_des_termes(t, Termes_de_lumiere(R > 33 ? double(x - 32) / double(R - 33) : 0.0, v)));
       }
     } else {
+      // A row crosses a dozen cells: each cell's colour is made once per row.
+      std::vector<double> lumiere(std::size_t(R), 0.0);
       for (std::int32_t x = 32; x < R; ++x)
-        for (std::int32_t y = 0; y < B; ++y) b.SetPixel_simple(x, y, Couleur_du_champ_arc_en_ciel(x, y, R, B, position, modulo));
+        lumiere[std::size_t(x)] = Case_du_champ_arc_en_ciel(R > 33 ? double(x - 32) / double(R - 33) : 0.0, modulo);
+      for (std::int32_t y = 0; y < B; ++y) {
+        const double saturation = Case_du_champ_arc_en_ciel(B > 1 ? double(y) / double(B - 1) : 0.0, modulo);
+        COLORREF c = 0;
+        for (std::int32_t x = 32; x < R; ++x) {
+          if (x == 32 || lumiere[std::size_t(x)] != lumiere[std::size_t(x) - 1])
+            c = Get_HLS_RGB(position, lumiere[std::size_t(x)], saturation);
+          b.SetPixel_simple(x, y, c);
+        }
+      }
     }
     b.Showbitmap(dc);
     b.Free();

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 
 namespace platform {
 
@@ -31,5 +32,23 @@ LargeArray<T> make_large_array(std::size_t count, bool zero) {
   const std::size_t bytes = count * sizeof(T);
   return LargeArray<T>(static_cast<T*>(allocate_large_block(bytes, zero)), LargeBlockDeleter{bytes});
 }
+
+// The same blocks for a standard container: pixel stores are vectors, and a
+// picture of many megapixels is then mapped in large pages like a canvas.
+template <typename T>
+struct LargeBlockAllocator {
+  using value_type = T;
+  LargeBlockAllocator() = default;
+  template <typename U>
+  LargeBlockAllocator(const LargeBlockAllocator<U>&) {}
+  T* allocate(std::size_t count) {
+    if (count > SIZE_MAX / sizeof(T)) throw std::bad_alloc();
+    void* p = allocate_large_block(count * sizeof(T), false);
+    if (p == nullptr) throw std::bad_alloc();
+    return static_cast<T*>(p);
+  }
+  void deallocate(T* p, std::size_t count) { free_large_block(p, count * sizeof(T)); }
+  friend bool operator==(const LargeBlockAllocator&, const LargeBlockAllocator&) { return true; }
+};
 
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include <mutex>    // per-surface lock: workers draw on their own DCs
 #include <vector>   // pixel storage, palette
 
+#include "platform/base/large_blocks.h"  // LargeBlockAllocator
 #include "platform/base/types.h"
 
 namespace platform {
@@ -22,7 +23,7 @@ struct Surface {
   int height = 0;
   int bpp = 32;                         // 32, 24 or 8
   bool bottom_up = false;               // memory order of DIBs with positive height
-  std::vector<std::uint8_t> storage;    // the pixel memory
+  std::vector<std::uint8_t, LargeBlockAllocator<std::uint8_t>> storage;  // the pixel memory
   std::vector<std::uint32_t> palette;   // 8 bpp: 0x00RRGGBB entries
   std::recursive_mutex lock;            // held while drawing into the pixels
   RECT dirty{0, 0, 0, 0};               // union of changed pixels since the last present

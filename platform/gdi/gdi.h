@@ -734,5 +734,6 @@ Surface* bitmap_surface(HBITMAP bmp);
 // A new DIB-section bitmap of w x h at bpp (32, 24 or 8), rows bottom-up or
 // top-down in memory, all pixels 0; the palette of 8-bit ones starts as a
 // grey ramp (set Surface::palette to change it). nullptr for bad arguments.
-HBITMAP create_bitmap_surface(int w, int h, int bpp, bool bottom_up);
+// `fill` (0x00RRGGBB) is every pixel's first value.
+HBITMAP create_bitmap_surface(int w, int h, int bpp, bool bottom_up, std::uint32_t fill = 0x000000);
 }  // namespace platform

@@ -174,9 +174,9 @@ std::unique_ptr<Surface> mono_surface(int w, int h) {
 
 }  // namespace
 
-HBITMAP create_bitmap_surface(int w, int h, int bpp, bool bottom_up) {
+HBITMAP create_bitmap_surface(int w, int h, int bpp, bool bottom_up, std::uint32_t fill) {
   if (w <= 0 || h <= 0 || (bpp != 32 && bpp != 24 && bpp != 8)) return nullptr;
-  auto s = std::make_unique<Surface>(w, h, bpp, 0x000000, bottom_up);
+  auto s = std::make_unique<Surface>(w, h, bpp, fill, bottom_up);
   return new_bitmap(std::move(s), true, false);
 }
 

@@ -163,8 +163,14 @@ void TBitmap::replace_image(int w, int h, TPixelFormat f, const std::vector<COLO
   if (w > 0 && h > 0) {
     if (std::int64_t(w) * std::int64_t(h) * 4 > (std::int64_t(1) << 31))
       throw EOutOfResources("Out of system resources");
+    const COLORREF fill = canvas_ ? ColorToRGB(canvas_->Brush()->Color()) : RGB(255, 255, 255);
+    const std::uint32_t px = platform::pixel_from_colorref(fill);
+    // Made in the brush colour at once: a picture of many megapixels is
+    // written once, not first black and then again. Palette pictures take
+    // their colour once their palette is in.
+    const bool palette_picture = surface_bpp(f) == 8;
     try {
-      fresh = platform::create_bitmap_surface(w, h, surface_bpp(f), true);
+      fresh = platform::create_bitmap_surface(w, h, surface_bpp(f), true, palette_picture ? 0x000000 : px);
     } catch (const std::bad_alloc&) {
       fresh = nullptr;
     }
@@ -178,11 +184,11 @@ void TBitmap::replace_image(int w, int h, TPixelFormat f, const std::vector<COLO
       s->palette.clear();
       for (COLORREF c : colors) s->palette.push_back(platform::pixel_from_colorref(c));
     }
-    const COLORREF fill = canvas_ ? ColorToRGB(canvas_->Brush()->Color()) : RGB(255, 255, 255);
-    const std::uint32_t px = platform::pixel_from_colorref(fill);
-    for (int x = 0; x < w; ++x) s->set(x, 0, px);
-    const std::size_t row_bytes = std::size_t(s->row_bytes());
-    for (int y = 1; y < h; ++y) std::memcpy(s->row(y), s->row(0), row_bytes);
+    if (palette_picture) {
+      for (int x = 0; x < w; ++x) s->set(x, 0, px);
+      const std::size_t row_bytes = std::size_t(s->row_bytes());
+      for (int y = 1; y < h; ++y) std::memcpy(s->row(y), s->row(0), row_bytes);
+    }
     platform::Surface* old = platform::bitmap_surface(handle_);
     if (keep_pixels && old) {
       std::lock_guard<std::recursive_mutex> og(old->lock);

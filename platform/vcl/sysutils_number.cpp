@@ -58,7 +58,18 @@ Decimal to_decimal(long double v, int precision) {
   }
   precision = std::max(1, std::min(precision, 18));
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%.*Le", precision - 1, d.negative ? -v : v);
+  const long double a = d.negative ? -v : v;
+  const double exact = static_cast<double>(a);
+  if (static_cast<long double>(exact) == a) {
+    // A value a double holds exactly (most callers' values come from one):
+    // the shortest-path conversion gives the same digits as the C library's
+    // printf, without its multi-precision walk of the extended format.
+    const std::to_chars_result r =
+        std::to_chars(buf, buf + sizeof buf - 1, exact, std::chars_format::scientific, precision - 1);
+    *r.ptr = '\0';
+  } else {
+    std::snprintf(buf, sizeof buf, "%.*Le", precision - 1, a);
+  }
   // "d.ddddde+XX"
   const char* p = buf;
   for (; *p && *p != 'e'; ++p)

@@ -112,7 +112,7 @@ TEST(WindowDc, ScreenDcMeasuresAndDraws) {
 
 TEST(WindowDc, WorkersDrawOnTheirOwnDcsOfOneWindow) {
   FakeWindow w(0x54, 64, 64);
-  const auto before = std::vector<std::uint8_t>(w.surface.storage);
+  const auto before = std::vector<std::uint8_t>(w.surface.storage.begin(), w.surface.storage.end());
   std::vector<std::thread> workers;
   for (int t = 0; t < 4; ++t) {
     workers.emplace_back([&, t] {
@@ -137,5 +137,5 @@ TEST(WindowDc, WorkersDrawOnTheirOwnDcsOfOneWindow) {
   gdi_test::Canvas c(32, 32);
   for (int i = 0; i < 200; ++i) Rectangle(c.dc, i % 10, i % 7, 20 + i % 10, 25);
   for (auto& t : workers) t.join();
-  EXPECT_EQ(w.surface.storage, before);
+  EXPECT_EQ(std::vector<std::uint8_t>(w.surface.storage.begin(), w.surface.storage.end()), before);
 }

@@ -1,6 +1,10 @@
 // Run-time library: rounding, number texts, texts, file names, dates, files.
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
 #include <limits>
 #include <set>
 
@@ -111,6 +115,35 @@ TEST(NumberTexts, FloatToStrFFormats) {
   EXPECT_EQ(FloatToStrF(1234567.891, ffNumber, 15, 2), "1 234 567.89");
   EXPECT_EQ(FloatToStrF(1234.5, ffExponent, 4, 2), "1.235E+03");
   EXPECT_EQ(FloatToStrF(0.5, ffGeneral, 15, 0), "0.5");
+}
+
+// The digits of a value a double holds are those the C library's printf
+// gives for the same value in the extended format, ties included (a
+// quarter-million values over every magnitude, and exact halves).
+TEST(NumberTexts, DoubleValuesGiveThePrintfDigits) {
+  SeparatorGuard guard;
+  DecimalSeparator = '.';
+  auto attendu = [](long double v, int p) {
+    char b[64];
+    std::snprintf(b, sizeof b, "%.*Le", p - 1, v);
+    std::string t = b;
+    for (char& c : t) c = c == 'e' ? 'E' : c;
+    return t;
+  };
+  std::vector<double> valeurs = {std::ldexp(1.0, -24), std::ldexp(1.0, -27), std::ldexp(3.0, -30), 0.1, 25.4 / 1440.0,
+                                 1e23, 5e-324, 1.7976931348623157e308, 123456789012345678.0};
+  std::uint64_t graine = 0x2545F4914F6CDD1DULL;
+  for (int i = 0; i < 250000; ++i) {
+    graine ^= graine << 13, graine ^= graine >> 7, graine ^= graine << 17;
+    const double m = double(graine >> 11) / double(1ULL << 53);
+    valeurs.push_back((graine & 1 ? -1 : 1) * std::ldexp(m, int(graine % 120) - 60));
+  }
+  int differents = 0;
+  for (double v : valeurs)
+    for (int p = 15; p <= 18; ++p)
+      if (v != 0 && FloatToStrF(v, ffExponent, p, 2) != attendu(v, p) && ++differents < 5)
+        ADD_FAILURE() << v << " at " << p << ": " << FloatToStrF(v, ffExponent, p, 2) << " against " << attendu(v, p);
+  EXPECT_EQ(differents, 0);
 }
 
 TEST(NumberTexts, ReadingRealsFollowsTheDecimalSeparator) {
