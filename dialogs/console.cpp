@@ -862,10 +862,17 @@ void TForm_console::Paint(HDC dc, PAINTSTRUCT&) {
   auto ecrire = [&](std::int32_t x, std::int32_t y, const std::string& t) {
     TextOutA(dc, x, y, t.c_str(), std::int32_t(t.size()));
   };
+  // The values start after their captions as the face measures them: a
+  // face wider than the one the column was set for would run them together.
+  auto apres = [&](const char* legende) {
+    SIZE t{};
+    GetTextExtentPoint32A(dc, legende, std::int32_t(std::strlen(legende)), &t);
+    return std::max<std::int32_t>(104, 8 + t.cx + 6);
+  };
   ecrire(8, 16, "Temps d'affichage");
-  ecrire(104, 16, n(Edit_tick) + " ms");
+  ecrire(apres("Temps d'affichage"), 16, n(Edit_tick) + " ms");
   ecrire(8, 44, "Nombre d'objets");
-  ecrire(104, 44, n(Edit_nombre_figure));
+  ecrire(apres("Nombre d'objets"), 44, n(Edit_nombre_figure));
   const DWORD s = (GetTickCount() - kDebut) / 1000;
   char horloge[32];
   std::snprintf(horloge, sizeof horloge, "%u:%02u:%02u", unsigned(s / 3600), unsigned(s / 60 % 60), unsigned(s % 60));

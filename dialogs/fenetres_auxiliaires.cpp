@@ -1,5 +1,8 @@
 #include "dialogs/fenetres_auxiliaires.h"
 
+#include <cstdint>     // int32_t
+#include <functional>
+
 #include "dialogs/bordure_dialog.h"     // Installer_le_dialogue_de_la_bordure
 #include "dialogs/console.h"              // Installer_la_console
 #include "dialogs/dialogues_variables.h"  // Installer_les_dialogues_variables
@@ -17,9 +20,30 @@
 #include "model/col_plan.h"
 #include "model/wformes.h"
 #include "platform/win/win.h"
+#include "view/dialogues_d_attributs.h"  // the reopening at start-up
+#include "view/dialogues_de_la_vue.h"    // VariableDialog_instance, RenseignerDialog_instance
 #include "view/disque_window_base.h"
 #include "view/fenetre_des_calques.h"  // fenetre_des_calques
 #include "view/fenetres_auxiliaires.h"
+
+namespace {
+
+// A window left open at the last exit comes back at start-up: the drawing
+// window sends its command again when `cle` of section "Attributs" reads 1.
+// The command keeps its own row (nothing to toggle here); the entry only
+// gives the key and whether the window is already open.
+void rouvrir_au_demarrage(std::int32_t commande, const char* cle, std::function<bool()> ouvert) {
+  TDialogue_d_attribut d;
+  d.commande = commande;
+  d.rang = 2000 + commande;
+  d.section = "Attributs";
+  d.cle = cle;
+  d.valeur_ouverte = "1";
+  d.ouvert = std::move(ouvert);
+  Inscrire_le_dialogue_d_attribut(std::move(d));
+}
+
+}  // namespace
 
 void installer_les_fenetres_auxiliaires() {
   grande_typographie_du_ruban = RegGetPrivateProfileInt("Zizire N°15", "Grosse typographie", 0) == 1;
@@ -45,6 +69,10 @@ void installer_les_fenetres_auxiliaires() {
     if (Form_console != nullptr) Form_console->Oublier_le_calque(c);
     if (un_tableau_variable != nullptr) un_tableau_variable->Oublier_le_calque(c);
   };
+  rouvrir_au_demarrage(kCmdFenetreDesCalques, "Calque visible", [] { return PlanWindow != nullptr; });
+  rouvrir_au_demarrage(kCmdProprietes, "Afficher les propriétés", [] { return un_ecran_de_propriete != nullptr; });
+  rouvrir_au_demarrage(519, "Afficher les variables",
+                       [] { return VariableDialog_instance != nullptr || RenseignerDialog_instance != nullptr; });
 
 }
 

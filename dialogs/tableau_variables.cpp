@@ -211,7 +211,9 @@ void TWindow_tableau::Deplacer_la_fenetre() {
   const std::int32_t w = std::min<std::int32_t>(Determiner_la_largeur_de_la_fenetre() + GetSystemMetrics(SM_CXVSCROLL) +
                                                     GetSystemMetrics(SM_CXFRAME) + 5,
                                                 d.right - 50);
-  MoveWindow(hwindow, d.left + 50, d.top + 50, std::max(w, 200), std::max(h, 100), TRUE);
+  // Never narrower than its caption and the caption's buttons: a drawing
+  // with few variables would show "Tablea...iables".
+  MoveWindow(hwindow, d.left + 50, d.top + 50, std::max(w, 280), std::max(h, 100), TRUE);
 }
 
 void TWindow_tableau::Setupwindow() {

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
 
 #include "dialogs/dialogues_variables.h"
 #include "dialogs/fenetre_proprietes.h"
+#include "dialogs/plan_window.h"
 #include "dialogs/tableau_variables.h"
 #include "dialogues_attributs_fixture.h"
 #include "model/tforme_color.h"
@@ -162,6 +164,46 @@ TEST_F(FenetresVariables, TheTableIsInsertedAsOneGroupWithOneUndoStep) {
   EXPECT_GT(etapes(), pas);
   const std::string etape = derniere_etape();
   EXPECT_EQ(etape.substr(etape.size() - std::string("Insérer le tableau").size()), "Insérer le tableau") << etape;
+}
+
+// The layer window, the properties window and the variables dialogs write
+// 1 under their key while open; the next start-up sends their command again,
+// once, and leaves a window that is already open as it is.
+TEST_F(FenetresVariables, WindowsLeftOpenAtTheLastExitReopenAtStart) {
+  struct Cas {
+    std::int32_t commande;
+    const char* cle;
+    std::function<bool()> ouvert;
+  };
+  const Cas cas[] = {
+      {513, "Calque visible", [] { return PlanWindow != nullptr; }},
+      {kCmdProprietes, "Afficher les propriétés", [] { return un_ecran_de_propriete != nullptr; }},
+      {519, "Afficher les variables", [] { return RenseignerDialog != nullptr || VariableDialog != nullptr; }},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.cle);
+    fenetre_->Ouverture_des_fenetres_popup();
+    pomper();
+    EXPECT_FALSE(c.ouvert()) << "never opened: stays closed";
+    commande(c.commande);
+    pomper();
+    ASSERT_TRUE(c.ouvert());
+    EXPECT_EQ(RegGetPrivateProfileInt("Attributs", c.cle, -1), 1);
+    fenetre_->Ouverture_des_fenetres_popup();
+    pomper();
+    EXPECT_TRUE(c.ouvert()) << "already open: not toggled shut";
+    commande(c.commande);
+    pomper();
+    ASSERT_FALSE(c.ouvert());
+    // The program ended with it open (the key still 1): the start reopens it.
+    RegWritePrivateProfileInt("Attributs", c.cle, 1);
+    fenetre_->Ouverture_des_fenetres_popup();
+    pomper();
+    EXPECT_TRUE(c.ouvert());
+    commande(c.commande);
+    pomper();
+    RegWritePrivateProfileInt("Attributs", c.cle, 0);
+  }
 }
 
 }  // namespace

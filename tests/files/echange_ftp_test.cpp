@@ -1,11 +1,22 @@
 // The drawings exchange without a network: a fake server records what the
 // transfers do; the local folder, the remote names refused, the progress
-// texts and the list windows' row and scroll rules.
+// texts and the list windows' row and scroll rules. Then the real WinInet
+// connection against an FTP server the test starts on the loopback.
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>   // htons, inet_pton
+#include <fcntl.h>       // open
+#include <netinet/in.h>  // sockaddr_in
+#include <signal.h>      // kill, SIGTERM
+#include <sys/socket.h>
+#include <sys/wait.h>    // waitpid
+#include <unistd.h>      // fork, execv, close
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -15,6 +26,8 @@
 #include "foundation/uregedit.h"
 #include "platform/system/registry.h"
 #include "platform/win/controls.h"  // SB_
+#include "support/checks.h"         // REQUIRE_CHECKER
+#include "support/child_process.h"  // run_program, wait_until
 #include "support/golden.h"         // ScopedSettingsDirs
 #include "support/temp_folder.h"
 
@@ -242,6 +255,130 @@ TEST(EchangeFtpListes, RowsScrollingAndSize) {
   EXPECT_TRUE(vingt_et_un.ascenseur);
   EXPECT_EQ(vingt_et_un.largeur, 229);
   EXPECT_EQ(vingt_et_un.hauteur, vingt.hauteur);
+}
+
+// ---- against a local FTP server -------------------------------------------------------------
+
+// A free loopback port (bound once to port 0, then let go for the server).
+int port_libre() {
+  const int s = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t n = sizeof a;
+  int port = 0;
+  if (bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && getsockname(s, reinterpret_cast<sockaddr*>(&a), &n) == 0)
+    port = ntohs(a.sin_port);
+  close(s);
+  return port;
+}
+
+bool accepte_les_connexions(int port) {
+  const int s = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_port = htons(std::uint16_t(port));
+  inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
+  const bool ok = connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+  close(s);
+  return ok;
+}
+
+// pyftpdlib serving `dossier` on the loopback with one writable account,
+// stopped with the object.
+class ServeurFtpLocal {
+ public:
+  ServeurFtpLocal(const std::string& dossier, int port) : port_(port) {
+    const std::string p = std::to_string(port);
+    pid_ = fork();
+    if (pid_ == 0) {
+      setsid();
+      // Its log of every command stays out of the test's output.
+      const int nul = open("/dev/null", O_WRONLY);
+      if (nul >= 0) {
+        dup2(nul, 1);
+        dup2(nul, 2);
+      }
+      execl("/usr/bin/python3", "python3", "-m", "pyftpdlib", "-i", "127.0.0.1", "-p", p.c_str(), "-w", "-d",
+            dossier.c_str(), "-u", "essai", "-P", "secret", static_cast<char*>(nullptr));
+      _exit(127);
+    }
+  }
+  ~ServeurFtpLocal() { arreter(); }
+  bool pret() const { return pid_ > 0 && test_support::wait_until([&] { return accepte_les_connexions(port_); }); }
+  void arreter() {
+    if (pid_ <= 0) return;
+    kill(-pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+    pid_ = 0;
+  }
+
+ private:
+  int port_;
+  pid_t pid_ = 0;
+};
+
+bool pyftpdlib_installe() {
+  return test_support::run_program({"/usr/bin/python3", "-c", "import pyftpdlib"}) == 0;
+}
+
+TEST_F(EchangeFtp, ALocalServerReceivesListsAndGivesBackTheSameBytes) {
+  REQUIRE_CHECKER(pyftpdlib_installe(), "python3-pyftpdlib");
+  const int port = port_libre();
+  ASSERT_GT(port, 0);
+  const std::string racine = dossier_.path() + "/serveur";
+  std::filesystem::create_directories(racine + "/_send_");  // the exchange's folder, as on the real server
+  ServeurFtpLocal serveur(racine, port);
+  ASSERT_TRUE(serveur.pret());
+
+  // The account comes from the settings only.
+  RegWritePrivateProfileString("Echange", "serveur", "127.0.0.1");
+  RegWritePrivateProfileString("Echange", "port", std::to_string(port).c_str());
+  RegWritePrivateProfileString("Echange", "utilisateur", "essai");
+  RegWritePrivateProfileString("Echange", "mot de passe", "secret");
+
+  const std::string local = dossier_.path() + "/local";
+  std::filesystem::create_directories(local);
+  ecrire(local + "/a.ato", 2500);
+  bool configure = false;
+  auto c = Se_connecter(&configure);
+  EXPECT_TRUE(configure);
+  ASSERT_NE(c, nullptr);
+  TProgression_d_envoi p;
+  const auto bilan = Envoyer_les_fichiers(c.get(), "poste", Fichiers_a_envoyer(local), p, [] {}, [] { return true; });
+  EXPECT_EQ(bilan.envoyes, 1);
+  EXPECT_TRUE(bilan.echecs.empty());
+  const std::string recu = racine + "/_send_/poste/a.ato";
+  ASSERT_TRUE(std::filesystem::exists(recu));
+  std::ifstream a(local + "/a.ato", std::ios::binary), b(recu, std::ios::binary);
+  const std::string envoye(std::istreambuf_iterator<char>(a), {}), sur_le_serveur(std::istreambuf_iterator<char>(b), {});
+  EXPECT_EQ(sur_le_serveur, envoye);
+
+  // The listings show the folder and the drawing with its size.
+  auto c2 = Se_connecter();
+  ASSERT_NE(c2, nullptr);
+  const auto dossiers = Dossiers_distants(*c2);
+  EXPECT_NE(std::find(dossiers.begin(), dossiers.end(), "poste"), dossiers.end());
+  const auto fichiers = Fichiers_distants(*c2, "poste");
+  ASSERT_EQ(fichiers.size(), 1u);
+  EXPECT_EQ(fichiers[0].nom, "a.ato");
+  EXPECT_EQ(fichiers[0].taille, 2500);
+
+  // The download gives the same bytes (into the local drawings folder).
+  std::filesystem::create_directories(dossier_.path() + "/retour");
+  std::string chemin;
+  ASSERT_EQ(Telecharger(c2.get(), "poste", "a.ato", fichiers[0].taille, dossier_.path() + "/retour", chemin),
+            TResultat_telechargement::ok);
+  std::ifstream r(chemin, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(r), {}), envoye);
+
+  // The server gone: nothing is sent and nothing claims success.
+  c.reset();
+  c2.reset();
+  serveur.arreter();
+  auto mort = Se_connecter();
+  const auto rien = Envoyer_les_fichiers(mort.get(), "poste", Fichiers_a_envoyer(local), p, [] {}, [] { return true; });
+  EXPECT_EQ(rien.envoyes, 0);
 }
 
 }  // namespace
