@@ -25,6 +25,7 @@
 #include "platform/win/win.h"        // MoveWindow, ShowWindow
 #include "view/disque_window.h"      // Disque_window: the panel switches
 #include "view/panneaux_state.h"     // wpanel_layer, the refresh hook
+#include "view/satellite_window.h"   // Satellite_Window, embedded in the frame
 
 namespace {
 constexpr const char* kSection = "Panel  N°15";
@@ -148,6 +149,22 @@ std::int32_t Disposer_les_panneaux(std::int32_t droite, std::int32_t haut, std::
       ShowWindow(window_iconic->hwindow, SW_SHOW);
     } else {
       cacher(window_iconic);
+    }
+  }
+  // The overview embedded in the frame: a column of its own width beside
+  // the panels, at their top; it was made at the screen's corner, outside
+  // the frame, and stayed out of sight there.
+  if (Satellite_Window != nullptr && Satellite_Window->hwindow != nullptr &&
+      (DWORD(GetWindowLongA(Satellite_Window->hwindow, GWL_STYLE)) & WS_CHILD) != 0) {
+    RECT r{0, 0, 0, 0};
+    GetWindowRect(Satellite_Window->hwindow, &r);
+    const std::int32_t l = std::max<std::int32_t>(r.right - r.left, 1);
+    const std::int32_t h = std::min<std::int32_t>(std::max<std::int32_t>(r.bottom - r.top, 1), bas - haut);
+    if (d - l >= gauche_minimale) {
+      d -= l;
+      placer(Satellite_Window, d, haut, l, h);
+    } else {
+      cacher(Satellite_Window);
     }
   }
   return d;

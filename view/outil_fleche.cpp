@@ -135,6 +135,7 @@ void Toutil_fleche::down(twmsg& ev) {
   const TPoint p = ev.point;
 
   // 2. A press inside an element's frame picks the topmost one and moves it.
+  bool pris_a_l_appui = false;
   if (!shift && depla == TSur_rien && c != nullptr) {
     for (std::int32_t i = c->count() - 1; i >= 0; --i) {
       TForme* f = c->forme(i);
@@ -142,6 +143,7 @@ void Toutil_fleche::down(twmsg& ev) {
       c->vide_selection();
       c->addindex(i);
       depla = TSur_total;
+      pris_a_l_appui = true;
       break;
     }
   }
@@ -159,7 +161,10 @@ void Toutil_fleche::down(twmsg& ev) {
     boucle = false;
     if (ev.receiver != nullptr) InvalidateRect(ev.receiver, nullptr, FALSE);
   } else {
-    boucle = true;
+    // An element this press has just picked is not cycled away at the
+    // release: the cycle's last resort, the outline pick, finds nothing
+    // inside an unfilled shape and emptied the selection the press made.
+    boucle = !pris_a_l_appui;
   }
   // 6. On empty paper with nothing selected: pan.
   if (depla == TSur_rien && c != nullptr && c->count_sel() == 0 && !control) {

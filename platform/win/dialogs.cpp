@@ -107,6 +107,19 @@ bool is_button_class(HWND hwnd) {
   return std::string(name) == "button";
 }
 
+// The combo box whose list is dropped down and whose field (or the combo
+// box itself) has the focus; nil otherwise.
+HWND dropped_combo_of(HWND focus) {
+  for (HWND h : {focus, focus ? GetParent(focus) : nullptr}) {
+    if (!h) continue;
+    char name[32] = {};
+    GetClassNameA(h, name, sizeof name);
+    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (std::string(name) == "combobox" && SendMessageA(h, CB_GETDROPPEDSTATE, 0, 0)) return h;
+  }
+  return nullptr;
+}
+
 bool is_push_button(HWND hwnd) {
   if (!is_button_class(hwnd)) return false;
   const DWORD type = DWORD(GetWindowLongA(hwnd, GWL_STYLE)) & BS_TYPEMASK;
@@ -655,6 +668,14 @@ BOOL IsDialogMessageA(HWND dlg, MSG* msg) {
   const LRESULT code = focus != dlg ? SendMessageA(focus, WM_GETDLGCODE, msg->wParam, reinterpret_cast<LPARAM>(msg))
                                     : 0;
   if (code & DLGC_WANTALLKEYS) return FALSE;
+  // Escape and Enter over a dropped list close the list (Enter keeping the
+  // item under the highlight), not the dialog.
+  if (vk == VK_ESCAPE || vk == VK_RETURN) {
+    if (HWND combo = dropped_combo_of(focus)) {
+      SendMessageA(combo, WM_KEYDOWN, msg->wParam, msg->lParam);
+      return TRUE;
+    }
+  }
   switch (vk) {
     case VK_TAB: {
       if (code & DLGC_WANTTAB) return FALSE;

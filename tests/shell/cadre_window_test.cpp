@@ -46,6 +46,7 @@
 #include "panels/wpanelattr.h"  // twpanelattr
 #include "platform/system/command_mapper.h"  // set_desktop_launches_recorded
 #include "view/panneaux_state.h"  // wpanel_layer
+#include "view/satellite_window.h"  // Satellite_Window, kCmdSatellite
 #include "foundation/trec_pref.h"
 #include "shell/unit_splash.h"
 #include "foundation/wmain_state.h"  // Splash_window_handle
@@ -195,6 +196,41 @@ TEST_F(Cadre, LaysOutRulersStatusLineAndDrawingWindow) {
   platform::run_until_idle();
   EXPECT_EQ(bande().right, c.right);
   EXPECT_EQ(dans_le_cadre(Disque_window->hwindow).right, c.right - kLargeurBandeVerticale);
+}
+
+// The overview opened while the docked panels show is embedded in the
+// frame: a column of its own beside the panels, the drawing window left of
+// it; closed, the drawing window takes the width back.
+TEST_F(Cadre, TheEmbeddedOverviewStandsBesideThePanels) {
+  ASSERT_NE(wpanel_layer, nullptr);
+  ASSERT_NE(Disque_window->panel_layer, 0);
+  auto dans_le_cadre = [](HWND h) {
+    RECT r;
+    GetWindowRect(h, &r);
+    POINT a{r.left, r.top}, b{r.right, r.bottom};
+    ScreenToClient(cadre_Window->hwindow, &a);
+    ScreenToClient(cadre_Window->hwindow, &b);
+    return RECT{a.x, a.y, b.x, b.y};
+  };
+  const RECT avant = dans_le_cadre(Disque_window->hwindow);
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, kCmdSatellite, 0);
+  platform::run_until_idle();
+  ASSERT_NE(Satellite_Window, nullptr);
+  HWND s = Satellite_Window->hwindow;
+  EXPECT_NE(DWORD(GetWindowLongA(s, GWL_STYLE)) & WS_CHILD, 0u);
+  EXPECT_TRUE(IsWindowVisible(s));
+  RECT c;
+  GetClientRect(cadre_Window->hwindow, &c);
+  const RECT vue = dans_le_cadre(s);
+  EXPECT_GE(vue.left, 0);
+  EXPECT_LE(vue.right, c.right);
+  EXPECT_GT(vue.bottom - vue.top, 0);
+  EXPECT_LE(vue.right, dans_le_cadre(wpanel_layer->hwindow).left);
+  EXPECT_LE(dans_le_cadre(Disque_window->hwindow).right, vue.left);
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, kCmdSatellite, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(Satellite_Window, nullptr);
+  EXPECT_EQ(dans_le_cadre(Disque_window->hwindow).right, avant.right);
 }
 
 TEST_F(Cadre, StatusLinePaintsItsPrivateMessages) {

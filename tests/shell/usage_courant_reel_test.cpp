@@ -374,6 +374,9 @@ CHILD_TEST(UsageCourant, SelectionALaFleche) {
      [] { return selectionnes() == 0; }},
     {"everything selected", [] { commande(220); }, [] { return selectionnes() == 2; }},
     {"a click on empty paper between them clears it", [] { cliquer(380, 270); }, [] { return selectionnes() == 0; }},
+    // Inside an unfilled shape, away from its outline, with nothing selected.
+    {"a click inside the second, nothing selected, picks it", [] { cliquer(520, 330); },
+     [] { return selectionnes() == 1 && calque()->first_selection() == calque()->forme(1); }},
     {"seen", [] { capture("selection"); }, nullptr},
   });
 }

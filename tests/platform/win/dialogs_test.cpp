@@ -209,6 +209,34 @@ TEST_F(DialogTest, KeysAndScriptedButtonsEndTheDialog) {
   EXPECT_TRUE(platform::modal_failures().empty());
 }
 
+// Escape or Enter while a combo box's list is dropped closes the list, not
+// the dialog.
+TEST_F(DialogTest, EscapeAndEnterOverADroppedListCloseTheListOnly) {
+  for (const int key : {VK_ESCAPE, VK_RETURN}) {
+    g_proc = ProcLog();
+    LRESULT dropped = -1, chosen = -1;
+    platform::script_answer(ScriptedAnswer::run([key](HWND dlg) {
+      HWND combo = GetDlgItem(dlg, 107);
+      SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("un"));
+      SendMessageA(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("deux"));
+      SendMessageA(combo, CB_SETCURSEL, 0, 0);
+      SetFocus(combo);
+      SendMessageA(combo, CB_SHOWDROPDOWN, TRUE, 0);
+      SendMessageA(combo, CB_SETCURSEL, 1, 0);
+      platform::key_press(key);
+    }));
+    platform::script_answer(ScriptedAnswer::run([&](HWND dlg) {
+      dropped = SendDlgItemMessageA(dlg, 107, CB_GETDROPPEDSTATE, 0, 0);
+      chosen = SendDlgItemMessageA(dlg, 107, CB_GETCURSEL, 0, 0);
+      EndDialog(dlg, 7);
+    }));
+    EXPECT_EQ(run(), 7) << key;
+    EXPECT_EQ(dropped, 0) << key;
+    EXPECT_EQ(chosen, 1) << key;
+  }
+  EXPECT_TRUE(platform::modal_failures().empty());
+}
+
 TEST_F(DialogTest, NoAnswerFailsLoudlyInsteadOfHanging) {
   EXPECT_EQ(run(), -1);
   ASSERT_EQ(platform::modal_failures().size(), 1u);
