@@ -85,6 +85,25 @@ void Tmetatable::Add(std::int16_t x, std::int16_t y) {
   ++position;
 }
 
+void Tmetatable::Ajouter_une_ligne(std::int16_t x1, std::int16_t x2, std::int16_t y) {
+  std::int32_t x = x1;
+  while (x <= x2) {
+    const std::int32_t bloc = position / kPointsParTableau, place = position % kPointsParTableau;
+    if (place == 0 && bloc >= collection->count()) {
+      Add(std::int16_t(x), y);  // appends the block, or throws with nothing more queued
+      ++x;
+      continue;
+    }
+    auto* t = static_cast<TTableau*>(collection->at(bloc));
+    if (t == nullptr) throw EOutOfMemory("Out of memory");
+    const std::int32_t n = std::min(x2 - x + 1, kPointsParTableau - place);
+    T_xy* p = t->tableau + place;
+    for (std::int32_t i = 0; i < n; ++i) p[i] = T_xy{std::int16_t(x + i), y};
+    x += n;
+    position += n;
+  }
+}
+
 T_xy Tmetatable::At(std::int32_t index) const {
   if (index < 0) return T_xy{};
   const std::int32_t bloc = index / kPointsParTableau;
@@ -254,8 +273,7 @@ TFloodFill::TFloodFill(HWND window, Tforme_TBitMap* image, std::int32_t x, std::
   } catch (...) {
     Unit_status::Show_a_message_court("Remplissage interrompu", kStatusRouge, -1);
   }
-  une_image_rapide.Free();
-  une_image_rapide_seconde.Free();
+  Relacher_les_images();
   marques.clear();
   marques.shrink_to_fit();
   SetCursor(avant);
@@ -308,13 +326,35 @@ void TFloodFill::Construire(std::int32_t x, std::int32_t y, TDR_Floodfill kind, 
   }
   if (x < 0 || y < 0 || x >= image->Width() || y >= image->Height()) return;
   collection_point = std::make_unique<Tmetatable>();
-  une_image_rapide.Init(image);
-  une_image_rapide_seconde.Init(image);
-  if (une_image_rapide.Scan0 == nullptr || une_image_rapide_seconde.Scan0 == nullptr) return;
-  if (tolerance > 0) marques.assign(std::size_t(une_image_rapide.W) * std::size_t(une_image_rapide.H), 0);
+  // The walk reads the picture and writes only the queue and the marks,
+  // so it needs no copy of a 24-bit picture. Another format is read from
+  // a 24-bit copy: the shape's own is converted only when a region is
+  // filled, as a copy of the result would have made it.
+  if (image->PixelFormat() == pf24bit) {
+    une_image_rapide.Copy(image);
+  } else {
+    lecture_possedee_ = true;
+    une_image_rapide.Init(image);
+  }
+  if (une_image_rapide.Scan0 == nullptr) return;
+  marques.assign(std::size_t(une_image_rapide.W) * std::size_t(une_image_rapide.H), 0);
   Calc_FloodFill(x, y);
   Parc_FloodFill();
+  marques.clear();
+  marques.shrink_to_fit();
+  Relacher_les_images();
+  if (collection_point->position == 0) return;
+  une_image_rapide_seconde.Copy(image);
+  if (une_image_rapide_seconde.Scan0 == nullptr) return;
   Dess_FloodFill(true, 0, 1, 1);
+}
+
+void TFloodFill::Relacher_les_images() {
+  if (lecture_possedee_) une_image_rapide.Free();
+  lecture_possedee_ = false;
+  une_image_rapide = TFastBitmap2{};
+  // Bound by the constructor to the shape's picture, which it never owns.
+  une_image_rapide_seconde = TFastBitmap2{};
 }
 
 TFloodFill::~TFloodFill() {
@@ -328,13 +368,15 @@ void TFloodFill::Calc_FloodFill(std::int32_t x, std::int32_t y) {
 }
 
 bool TFloodFill::Comparaison(std::int32_t x, std::int32_t y) const {
+  if (!une_image_rapide.Dedans(x, y)) return false;
+  const std::size_t i = std::size_t(y) * std::size_t(une_image_rapide.W) + std::size_t(x);
+  if (i < marques.size() && marques[i] != 0) return false;
+  return Couleur_acceptee(une_image_rapide.Lire(x, y));
+}
+
+bool TFloodFill::Couleur_acceptee(COLORREF p) const {
   const COLORREF s = une_color_depart;
-  // Without tolerance an accepted pixel, which holds the fill colour, can
-  // never match the start colour again: the colour is the mark, and the
-  // walk reads one array instead of two.
-  if (tolerance == 0) return une_image_rapide.GetPixel_in_limite(x, y) == s;
-  if (marques[std::size_t(y) * std::size_t(une_image_rapide.W) + std::size_t(x)] != 0) return false;
-  const COLORREF p = une_image_rapide.GetPixel_in_limite(x, y);
+  if (tolerance == 0) return p == s;
   const bool trois = Tolerance_rouge && Tolerance_vert && Tolerance_bleu;
   if (Tolerance_rvb || trois) {
     const std::int32_t dr = std::abs(R(p) - R(s)), dg = std::abs(G(p) - G(s)), db = std::abs(B(p) - B(s));
@@ -358,32 +400,43 @@ void TFloodFill::Signaler_le_manque_de_memoire() {
   bool_exit = true;
 }
 
-void TFloodFill::Add_plot(std::int32_t x, std::int32_t y) {
-  if (bool_exit) return;
+void TFloodFill::Add_plot(std::int32_t x, std::int32_t y) { Accepter_une_ligne(x, x, y); }
+
+void TFloodFill::Accepter_une_ligne(std::int32_t x1, std::int32_t x2, std::int32_t y) {
+  if (bool_exit || !collection_point || x2 < x1) return;
+  const std::int32_t avant = collection_point->position;
   try {
-    collection_point->Add(std::int16_t(x), std::int16_t(y));
+    collection_point->Ajouter_une_ligne(std::int16_t(x1), std::int16_t(x2), std::int16_t(y));
   } catch (const EOutOfMemory&) {
     // The region is what was collected; the user learns that it is cut.
     Signaler_le_manque_de_memoire();
   } catch (...) {
     bool_exit = true;
   }
-  une_image_rapide.SetPixel(x, y, une_color_remplissage);  // (x, y) was read: it is inside
-  if (!marques.empty()) marques[std::size_t(y) * std::size_t(une_image_rapide.W) + std::size_t(x)] = 1;
+  x2 = x1 + (collection_point->position - avant) - 1;
+  if (x2 < x1) return;
+  if (!marques.empty()) {
+    std::uint8_t* m = marques.data() + std::size_t(y) * std::size_t(une_image_rapide.W);
+    std::fill(m + x1, m + x2 + 1, std::uint8_t(1));
+  }
+  // Along a row each distance is largest at an end of the run: the squared
+  // distance to a point is convex in x, the rounded distance to a line is
+  // monotone in x. The maxima are those of every pixel of the run.
   switch (type_de_remplissage) {
     case TDR_Gradian:
     case TDR_Rainbow:
     case TDR_Circulaire:
-      maximum = std::max(maximum, idistance(x, y, xx, yy));
+      maximum = std::max({maximum, idistance(x1, y, xx, yy), idistance(x2, y, xx, yy)});
       break;
     case TDR_vertical:
-      maximum_hori = std::max(maximum_hori, idistance(x, 0, xx, 0));
+      maximum_hori = std::max({maximum_hori, idistance(x1, 0, xx, 0), idistance(x2, 0, xx, 0)});
       break;
     case TDR_Horizontal:
       maximum_verti = std::max(maximum_verti, idistance(0, y, 0, yy));
       break;
     case TDR_Inclinaison:
-      maximum = std::max(maximum, std::int32_t(std::abs(pas_round(DistDroite(x, y, d_un_point, a_un_autre)))));
+      for (const std::int32_t x : {x1, x2})
+        maximum = std::max(maximum, std::int32_t(std::abs(pas_round(DistDroite(x, y, d_un_point, a_un_autre)))));
       break;
     default:
       break;
@@ -391,24 +444,69 @@ void TFloodFill::Add_plot(std::int32_t x, std::int32_t y) {
 }
 
 void TFloodFill::Parc_FloodFill() {
-  const HCURSOR avant = setcursor_wait();
+  if (!collection_point || une_image_rapide.Scan0 == nullptr) return;
   const std::int32_t w = une_image_rapide.W, h = une_image_rapide.H;
-  Lecteur_de_file lire(*collection_point);
-  for (std::int32_t i = 0; i < collection_point->position && !bool_exit; ++i) {
-    try {
-      const T_xy p = lire(i);
-      const std::int32_t x = p.x, y = p.y;
-      if (x + 1 < w) Calc_FloodFill(x + 1, y);
-      if (x - 1 >= 0) Calc_FloodFill(x - 1, y);
-      if (y + 1 < h) Calc_FloodFill(x, y + 1);
-      if (y - 1 >= 0) Calc_FloodFill(x, y - 1);
-    } catch (const EOutOfMemory&) {
-      if (!bool_exit) Signaler_le_manque_de_memoire();
-      bool_exit = true;
-    } catch (const std::bad_alloc&) {
-      if (!bool_exit) Signaler_le_manque_de_memoire();
-      bool_exit = true;
+  if (marques.size() != std::size_t(w) * std::size_t(h)) return;
+  const HCURSOR avant = setcursor_wait();
+  // One pixel of row `ligne` (its marks `m`) passes when not yet accepted
+  // and of an accepted colour.
+  const bool sans_tolerance = tolerance == 0;
+  const COLORREF depart = une_color_depart;
+  auto passe = [&](const std::uint8_t* m, std::int32_t x, std::int32_t ligne) {
+    if (m[x] != 0) return false;
+    const COLORREF p = une_image_rapide.Lire(x, ligne);
+    return sans_tolerance ? p == depart : Couleur_acceptee(p);
+  };
+  auto marques_de = [&](std::int32_t ligne) { return marques.data() + std::size_t(ligne) * std::size_t(w); };
+
+  // Runs accepted whose rows above and below are still to be looked at.
+  struct Ligne {
+    std::int32_t x1, x2, y;
+  };
+  std::vector<Ligne> a_voir;
+  try {
+    // The points queued before the walk (the seed) grow into their runs.
+    const std::int32_t graines = collection_point->position;
+    for (std::int32_t i = 0; i < graines && !bool_exit; ++i) {
+      const T_xy p = collection_point->At(i);
+      const std::uint8_t* m = marques_de(p.y);
+      std::int32_t x1 = p.x, x2 = p.x;
+      while (x1 > 0 && passe(m, x1 - 1, p.y)) --x1;
+      Accepter_une_ligne(x1, p.x - 1, p.y);
+      while (x2 + 1 < w && passe(m, x2 + 1, p.y)) ++x2;
+      Accepter_une_ligne(p.x + 1, x2, p.y);
+      a_voir.push_back(Ligne{x1, x2, p.y});
     }
+    while (!a_voir.empty() && !bool_exit) {
+      const Ligne l = a_voir.back();
+      a_voir.pop_back();
+      for (const std::int32_t y : {l.y + 1, l.y - 1}) {
+        if (y < 0 || y >= h) continue;
+        const std::uint8_t* m = marques_de(y);
+        std::int32_t x = l.x1;
+        while (x <= l.x2 && !bool_exit) {
+          if (!passe(m, x, y)) {
+            ++x;
+            continue;
+          }
+          // A run starts at x; only at the first column can it reach left
+          // of the run above: further on, x - 1 was looked at and refused.
+          std::int32_t x1 = x, x2 = x;
+          if (x == l.x1)
+            while (x1 > 0 && passe(m, x1 - 1, y)) --x1;
+          while (x2 + 1 < w && passe(m, x2 + 1, y)) ++x2;
+          Accepter_une_ligne(x1, x2, y);
+          a_voir.push_back(Ligne{x1, x2, y});
+          x = x2 + 2;  // x2 + 1 was refused
+        }
+      }
+    }
+  } catch (const EOutOfMemory&) {
+    if (!bool_exit) Signaler_le_manque_de_memoire();
+    bool_exit = true;
+  } catch (const std::bad_alloc&) {
+    if (!bool_exit) Signaler_le_manque_de_memoire();
+    bool_exit = true;
   }
   SetCursor(avant);
 }
@@ -417,8 +515,10 @@ void TFloodFill::Parc_FloodFill() {
 
 namespace {
 
+// The result into the shape, unless it was written there.
 void copier_dans_la_forme(TFloodFill& f) {
-  if (f.ma_forme_changer == nullptr || !f.ma_forme_changer->BitMap || f.une_image_rapide_seconde.Bmp == nullptr)
+  if (f.ma_forme_changer == nullptr || !f.ma_forme_changer->BitMap || f.une_image_rapide_seconde.Bmp == nullptr ||
+      f.une_image_rapide_seconde.Bmp == f.ma_forme_changer->BitMap.get())
     return;
   f.ma_forme_changer->BitMap->Assign(f.une_image_rapide_seconde.Bmp);
 }

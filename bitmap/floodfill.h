@@ -1,10 +1,10 @@
 #pragma once
 // The tolerance flood fill of a bitmap shape's picture. `TFloodFill` does
-// the whole fill in its constructor: the walk collects, breadth first, every
-// pixel of the region round the seed whose colour passes the tolerance test
-// into a point queue; the rendering pass then colours the queued pixels by
-// the rule of one of ten fill kinds, on the calling thread or in band
-// workers, and copies the result into the shape. The engine stays alive as
+// the whole fill in its constructor: the walk collects every pixel of the
+// region round the seed (4-connected) whose colour passes the tolerance
+// test into a point queue, a horizontal run at a time; the rendering pass
+// then colours the queued pixels by the rule of one of ten fill kinds, on
+// the calling thread or in band workers, straight into the shape's picture. The engine stays alive as
 // the record of the last fill, so that the control centre's sliders can
 // recolour that region again through `Dess_FloodFill`.
 //
@@ -65,6 +65,9 @@ class Tmetatable : public node {
   // of a block not yet there. EOutOfMemory when a block cannot be had
   // (also when `blocs_au_plus` blocks are already there).
   void Add(std::int16_t x, std::int16_t y);
+  // Appends the run (x1, y) .. (x2, y), x1 <= x2, left to right, a block's
+  // worth at a time. On EOutOfMemory the points that fitted stay queued.
+  void Ajouter_une_ligne(std::int16_t x1, std::int16_t x2, std::int16_t y);
   // The point of that index; (0, 0) beyond the existing blocks.
   T_xy At(std::int32_t index) const;
 
@@ -160,29 +163,41 @@ class TFloodFill {
 
   // Queues (x, y) when `Comparaison` accepts it.
   void Calc_FloodFill(std::int32_t x, std::int32_t y);
-  // The tolerance test.
+  // The tolerance test at (x, y) of `une_image_rapide`: not yet accepted
+  // and `Couleur_acceptee`.
   bool Comparaison(std::int32_t x, std::int32_t y) const;
+  // The tolerance test of one colour against the start colour, with the
+  // current switches (the test without the visit marks).
+  bool Couleur_acceptee(COLORREF p) const;
   // Accepts a pixel: queue, marks, distance maxima.
   void Add_plot(std::int32_t x, std::int32_t y);
-  // The walk.
+  // The walk from the points already queued (the seed): a scan-line fill,
+  // which accepts exactly the pixels a walk of the four neighbours of each
+  // accepted pixel would, a run of a row at a time.
   void Parc_FloodFill();
   // The rendering pass over the queued pixels in `type_de_remplissage`,
-  // reading `une_image_rapide` and writing `une_image_rapide_seconde`, both
-  // bound by the caller; with `redraw`, the result goes into the shape and
-  // the drawing is repainted. The constructor runs it with (true, 0, 1, 1).
+  // reading and writing `une_image_rapide_seconde`, bound by the caller;
+  // with `redraw`, the result goes into the shape (unless it is the
+  // shape's picture already) and the drawing is repainted. The
+  // constructor runs it with (true, 0, 1, 1).
   void Dess_FloodFill(bool redraw, double hue_shift, double light_factor, double saturation_factor);
 
   // The engine holds a region (a queue with at least one point).
   bool A_une_region() const { return collection_point != nullptr && collection_point->position > 0; }
 
-  TFastBitmap2 une_image_rapide;          // working copy: accepted pixels take the fill colour
-  TFastBitmap2 une_image_rapide_seconde;  // the result, copied into the shape
-  // Visit marks, one byte per pixel (1: accepted), kept only with a
-  // tolerance: without one the working copy's fill colour is the mark,
-  // since it never equals the start colour. A mark drawn into a copy
-  // of the picture (the fill colour xor 0xFFFFFF) would take every pixel
-  // already of that colour for visited: white regions could not be filled
-  // in black.
+  // What the walk reads: the shape's picture itself when it has 24 bits a
+  // pixel, else a 24-bit copy of it (the shape keeps its format until a
+  // region is filled). The walk writes nothing into it.
+  TFastBitmap2 une_image_rapide;
+  // The result the rendering pass writes. The constructor binds it to the
+  // shape's picture (made 24 bits in place): no copy goes back and forth.
+  // Bound by the caller to another picture (the control centre's sliders),
+  // the result is copied into the shape at the end of the pass.
+  TFastBitmap2 une_image_rapide_seconde;
+  // Visit marks, one byte per pixel (1: accepted), apart from the picture:
+  // a mark drawn into a copy of the picture (the fill colour xor 0xFFFFFF)
+  // would take every pixel already of that colour for visited, so white
+  // regions could not be filled in black.
   std::vector<std::uint8_t> marques;
   TDR_Floodfill type_de_remplissage = TDR_Simple;
   std::unique_ptr<Tmetatable> collection_point;  // nil when the fill was refused
@@ -206,6 +221,12 @@ class TFloodFill {
  private:
   HWND fenetre_ = nullptr;
   bool memoire_signalee_ = false;
+  bool lecture_possedee_ = false;  // une_image_rapide is a copy to free
+  // Accepts the run (x1, y) .. (x2, y): queue, marks, distance maxima; on
+  // a queue that cannot grow, only the points it took.
+  void Accepter_une_ligne(std::int32_t x1, std::int32_t x2, std::int32_t y);
+  // Unbinds the fast images; frees the walk's copy when it made one.
+  void Relacher_les_images();
   void Construire(std::int32_t x, std::int32_t y, TDR_Floodfill kind, COLORREF color_depart,
                   COLORREF color_remplissage, COLORREF color_darriver, std::int32_t angle,
                   std::int32_t tolerance_pourcent, const char* texture);

@@ -208,6 +208,29 @@ TEST_F(FloodFill, RegionCoveringTheWholePictureFillsEveryPixel) {
   EXPECT_EQ(pixel(f->BitMap.get(), 3, 149), kBleu);
 }
 
+TEST_F(FloodFill, KeptEngineRecoloursItsRegionFromThePictureItIsGiven) {
+  auto f = forme({0, 0, 640, 640}, image(64, 64, deux_regions));
+  auto original = image(64, 64, deux_regions);
+  auto e = std::make_unique<TFloodFill>(nullptr, f.get(), 5, 40, TDR_Gradian, kBlanc, RGB(200, 30, 60),
+                                        RGB(20, 220, 90), 0, 0, true, nullptr, false);
+  ASSERT_TRUE(e->A_une_region());
+  // The fill wrote into the shape's picture and holds none of it any more.
+  EXPECT_EQ(e->une_image_rapide.Bmp, nullptr);
+  EXPECT_EQ(e->une_image_rapide_seconde.Bmp, nullptr);
+  EXPECT_EQ(pixel(f->BitMap.get(), 5, 40), RGB(200, 30, 60));
+  // What the control centre's light slider does with the kept engine.
+  e->une_image_rapide_seconde.Free();
+  e->une_image_rapide_seconde.Init(original.get());
+  e->une_image_rapide.Copy(f->BitMap.get());
+  e->type_de_remplissage = TDR_Opacity;
+  e->Dess_FloodFill(true, 0, 0.4, 1);
+  EXPECT_EQ(pixel(f->BitMap.get(), 5, 40), RGB(102, 102, 102));   // the region, from the untouched picture
+  EXPECT_EQ(pixel(f->BitMap.get(), 31, 0), RGB(102, 102, 102));
+  EXPECT_EQ(pixel(f->BitMap.get(), 32, 10), RGB(128, 128, 128));  // the wall and the other region stay
+  EXPECT_EQ(pixel(f->BitMap.get(), 40, 10), kNoir);
+  e->une_image_rapide_seconde.Free();
+}
+
 TEST_F(FloodFill, IdenticalColoursAreRefusedWithOneMessage) {
   auto f = forme({0, 0, 500, 500}, image(5, 5, uni));
   const auto avant = pixels(f->BitMap.get());

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bitmap/floodfill.h"
 #include "bitmap/menu_texture.h"
 #include "forme_bitmap_fixture.h"
 #include "platform/codecs/jpeg.h"
@@ -68,6 +69,45 @@ TEST_F(FormeBitmap, TextureMenuListsReadableTexturesAndMakesTheirThumbnails) {
   TStringList encore;
   EXPECT_EQ(Remplir_le_menu_des_textures(nullptr, &encore, ""), 2);
   EXPECT_EQ(encore.Strings(1), liste.Strings(1));
+}
+
+TEST_F(FormeBitmap, TexturesOfAFolderThatCannotBeWrittenAreKeptInMemoryAndStillFill) {
+  const fs::path dossier(platform::to_linux_path(Dossier_des_textures()));
+  if (fs::exists(dossier)) GTEST_SKIP() << "a texture folder of its own beside the test program";
+  struct Nettoyage {
+    fs::path d;
+    ~Nettoyage() { fs::remove_all(d); }
+  } nettoyage{dossier};
+  fs::create_directories(dossier);
+  std::ofstream(dossier / "texture.txt") << "marbre=Marbre\r\n";
+  {
+    TJPEGImage j;
+    auto b = image(40, 20);
+    j.Assign(b.get());
+    j.SaveToFile((dossier / "marbre.jpg").string());
+  }
+  // The converted picture and the thumbnail cannot be written: their names
+  // lead into a folder that does not exist (the super-user too is refused).
+  fs::create_symlink("/nonexistent-zizire-textures/marbre.bmp", dossier / "marbre.bmp");
+  fs::create_symlink("/nonexistent-zizire-textures/marbre_mini.bmp", dossier / "marbre_mini.bmp");
+
+  TStringList liste;
+  HMENU m = CreatePopupMenu();
+  EXPECT_EQ(Remplir_le_menu_des_textures(m, &liste, ""), 1);
+  EXPECT_EQ(GetMenuItemCount(m), 1);  // shown by its thumbnail kept in memory
+  DestroyMenu(m);
+  ASSERT_EQ(liste.Count(), 1);
+  EXPECT_NE(liste.Strings(0).find("marbre.jpg"), std::string::npos);
+
+  // The fill reads the texture from its JPEG.
+  auto f = forme({0, 0, 1000, 500}, image(50, 25, [](int, int) { return RGB(255, 255, 255); }));
+  TFloodFill e(nullptr, f.get(), 0, 0, TDR_Texture, RGB(255, 255, 255), RGB(255, 0, 0), RGB(0, 0, 0), 0, 0, true,
+               liste.Strings(0).c_str(), false);
+  EXPECT_EQ(e.collection_point->position, 50 * 25);
+  const auto p = pixels(f->BitMap.get());
+  // The texture's 40 columns repeat: column 41 is column 1 again.
+  EXPECT_EQ(p[3 * 50 + 41], p[3 * 50 + 1]);
+  EXPECT_NE(p[3 * 50 + 1], RGB(255, 255, 255));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "model/tforme_color.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/menus.h"
+#include "view/disque_window_etage.h"  // kCmdAnnuler, kCmdRefaire
 #include "view/disque_window_fixture.h"
 #include "view/outil_window_bitmap.h"
 
@@ -133,6 +134,7 @@ TEST_F(FenetreDePeinture, FillPressRecordsOneStepAndAToleranceChangeRepeatsFromT
   bande_->Mouse_Down(m);
   EXPECT_EQ(pas_d_annulation(), avant + 1);
   EXPECT_NE(dernier_pas().find("Remplir"), std::string::npos) << dernier_pas();
+  EXPECT_NE(dernier_pas().find(" ms"), std::string::npos) << dernier_pas();
   EXPECT_EQ(pixel(image_->BitMap.get(), 9, 9), RGB(200, 0, 0));
   // A new colour with the memory switch on: the fill again from the white picture.
   brosse_courante.lbColor = RGB(0, 0, 200);
@@ -145,6 +147,67 @@ TEST_F(FenetreDePeinture, FillPressRecordsOneStepAndAToleranceChangeRepeatsFromT
   bande_->parallele_selected = true;
   brosse_courante.lbColor = RGB(0, 200, 0);
   bande_->Redo_flood_fill_les_oies();
+  EXPECT_EQ(pixel(image_->BitMap.get(), 5, 5), kBlanc);
+}
+
+TEST_F(FenetreDePeinture, UndoAfterAFillGivesThePictureBack) {
+  // The fill writes into the element's own picture: the step before it
+  // must still hold the picture as it was.
+  fenetre->wmsg.col_dessin->Annul_Action_avec_une_chaine("avant", TK_Pas_d_indication_du_temps);
+  bande_->Outil_Dessin = TOD_remplissage;
+  bande_->set_etat_bouton_deselectionner();
+  bande_->gradian_selected = true;
+  brosse_courante.lbColor = RGB(200, 0, 0);
+  couleur_pinceau_courante = RGB(200, 0, 0);
+  TMessage m = souris(250, 250);
+  bande_->Mouse_Down(m);
+  ASSERT_EQ(pixel(image_->BitMap.get(), 9, 9), RGB(200, 0, 0));
+  image_ = nullptr;  // undo rebuilds the layer's elements
+  auto picture = [&] {
+    auto* b = dynamic_cast<Tforme_TBitMap*>(fenetre->wmsg.col_dessin->calque_actif()->at(0));
+    return b != nullptr && b->BitMap ? b->BitMap.get() : nullptr;
+  };
+  commande(kCmdAnnuler);
+  ASSERT_NE(picture(), nullptr);
+  EXPECT_EQ(pixel(picture(), 9, 9), kBlanc);
+  EXPECT_EQ(pixel(picture(), 0, 0), kBlanc);
+  commande(kCmdRefaire);
+  ASSERT_NE(picture(), nullptr);
+  EXPECT_EQ(pixel(picture(), 9, 9), RGB(200, 0, 0));
+}
+
+TEST_F(FenetreDePeinture, PressOutsideEveryPictureDoesNothingAndWithoutSelectionSwitchesOff) {
+  bande_->Outil_Dessin = TOD_remplissage;
+  bande_->set_etat_bouton_deselectionner();
+  bande_->gradian_selected = true;
+  brosse_courante.lbColor = RGB(200, 0, 0);
+  const std::int32_t avant = pas_d_annulation();
+  TMessage dehors = souris(3000, 3000);
+  bande_->Mouse_Down(dehors);
+  EXPECT_EQ(pas_d_annulation(), avant);
+  EXPECT_EQ(calque_->last_selection(), image_);
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(pixel(image_->BitMap.get(), i, 9 - i), kBlanc);
+
+  // Nothing selected: the press asks the drawing window to switch the
+  // paint function off (797) and paints nothing.
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.lpszClassName = "Peinture_sans_selection";
+  RegisterClassA(&wc);
+  HWND h = CreateWindowExA(0, wc.lpszClassName, "", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, nullptr, nullptr, nullptr,
+                           nullptr);
+  ASSERT_NE(h, nullptr);
+  fenetre->hwindow = h;
+  calque_->vide_selection();
+  TMessage dedans = souris(250, 250);
+  bande_->Mouse_Down(dedans);
+  MSG m{};
+  const bool poste = PeekMessageA(&m, h, WM_COMMAND, WM_COMMAND, PM_REMOVE) != 0;
+  fenetre->hwindow = nullptr;
+  DestroyWindow(h);
+  ASSERT_TRUE(poste);
+  EXPECT_EQ(LOWORD(m.wParam), 797);
+  EXPECT_EQ(pas_d_annulation(), avant);
   EXPECT_EQ(pixel(image_->BitMap.get(), 5, 5), kBlanc);
 }
 
