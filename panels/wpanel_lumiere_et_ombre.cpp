@@ -44,7 +44,7 @@
 #include "platform/win/win.h"
 #include "view/dialogues_d_attributs.h"   // Recharger_les_dialogues_d_attributs
 #include "view/disque_window.h"
-#include "view/figures_inserees.h"        // generateurs_lances: the menu's weekday command
+#include "view/figures_inserees.h"        // generateurs_lances, Offrir_la_commande_inseree: the weekday command
 
 twpanel_lumiere_et_ombre* wpanel_lumiere_et_ombre = nullptr;
 
@@ -194,11 +194,15 @@ std::string Texte_du_chronometre(std::uint32_t n, bool horloge) {
 
 twpanel_lumiere_et_ombre::twpanel_lumiere_et_ombre(TWinbase* owner, const char* nom) : twpanel(owner) {
   wpanel_lumiere_et_ombre = this;
-  // "Le jour de la semaine" (10332) paints through the panel's routine.
+  Inscrire_le_jour_de_la_semaine();
+  Creer_le_panneau(nom);
+}
+
+void Inscrire_le_jour_de_la_semaine() {
   generateurs_lances.jour_de_la_semaine = [] {
     twpanel_lumiere_et_ombre::Afficher_le_jour_de_la_semaines_en_placer_dans_le_panneau_de_controle();
   };
-  Creer_le_panneau(nom);
+  Offrir_la_commande_inseree(10332);
 }
 
 twpanel_lumiere_et_ombre::~twpanel_lumiere_et_ombre() {

@@ -106,3 +106,7 @@ class twpanel_lumiere_et_ombre : public twpanel {
 };
 
 extern twpanel_lumiere_et_ombre* wpanel_lumiere_et_ombre;
+
+// "Le jour de la semaine" (10332) paints through the panel's routine, which
+// needs no panel: installed at start-up, the command joins the dispatch.
+void Inscrire_le_jour_de_la_semaine();

@@ -5,6 +5,7 @@
 #include "panels/panneaux_de_mesure.h"  // Installer_les_commandes_des_panneaux_de_mesure
 #include "panels/barre_popup.h"         // Installer_les_commandes_des_barres_popup
 #include "panels/winruban.h"            // Installer_les_commandes_du_ruban
+#include "panels/wpanel_lumiere_et_ombre.h"  // Inscrire_le_jour_de_la_semaine
 #include "view/unit_menu.h"  // the page formats
 #include "view/figures_inserees.h"  // kCmdProjectionDecalee
 
@@ -522,6 +523,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 0, "", ""},
       {TMP_Edition, 618, "Interpolation", ""},
       {TMP_Edition, 9440, "Editer l'interpolation...", ""},
+      {TMP_Edition, 9467, "Croissance des bords...", ""},
       {TMP_Edition, 600, "Liste des déformations...", ""},
       {TMP_Edition, 614, "Sinusoïde...", ""},
       {TMP_Edition, 718, "Ajouter un chanfrein", ""},
@@ -599,6 +601,14 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, kCmdPartitionMusicale, "Une partition musicale...", "", kGenerateurs},
       {TMP_Edition, 9684, "Ajouter des angles droits...", "", kGenerateurs},
       {TMP_Edition, 9983, "Transformer un cercle en carré...", "", kGenerateurs},
+      // The generators of the circle figure editors and the weekday display.
+      {TMP_Edition, 9624, "Une disposition d'étoiles...", "", kGenerateurs},
+      {TMP_Edition, 406, "Ajouter un cercle coloré par boule", "", kGenerateurs},
+      {TMP_Edition, 499, "Ajouter un cercle en forme de pin", "", kGenerateurs},
+      {TMP_Edition, 9466, "Insérer la courbe du chien...", "", kGenerateurs},
+      {TMP_Edition, 9330, "Insérer un cycloïde...", "", kGenerateurs},
+      {TMP_Edition, 9464, "Insérer un Spirographe...", "", kGenerateurs},
+      {TMP_Edition, 10332, "Le jour de la semaine", "", kGenerateurs},
   };
   // "Rotation" > "Selon un angle": every multiple of 15 degrees; 90, 180
   // and 270 are the exact turns.
@@ -646,6 +656,7 @@ const std::vector<Tentree_du_menu>& Table_du_menu_principal() {
   Installer_les_commandes_des_panneaux_de_mesure();
   Installer_les_commandes_des_barres_popup();
   Installer_les_commandes_du_ruban();
+  Inscrire_le_jour_de_la_semaine();
   static const std::vector<Tentree_du_menu> table = construire_la_table();
   return table;
 }

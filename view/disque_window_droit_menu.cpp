@@ -9,6 +9,7 @@
 //   4. the context menu
 //   5. a picture one millimetre a pixel
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <typeinfo>
@@ -125,7 +126,11 @@ void TDisque_window::WMRBUTTONUP(TMessage& msg) {
     if (calque->count_sel() == 1) {
       auto* chemin = dynamic_cast<Tforme_dessin*>(calque->last_selection());
       if (chemin != nullptr && chemin->Get_elements() != nullptr) {
-        const std::int32_t demi = demi_taille_point_controle;
+        // Half the grip as the view shows it: the control-point size in
+        // pixels, in twips of this view.
+        TPoint grip[2] = {{0, 0}, {std::max<std::int32_t>(2, trec_pref.edit_taille_point_controle), 0}};
+        my_dptolp(hwindow, grip, 2);
+        const std::int32_t demi = std::max(demi_taille_point_controle, std::abs(grip[1].x - grip[0].x) / 2);
         elementlist* e = chemin->Get_elements();
         for (std::int32_t i = 0; i < e->count(); ++i) {
           TestNode* n = e->noeud(i);

@@ -151,6 +151,27 @@ TEST_F(Droit, ReleasePicksTheDimensionDialogTheNodeMenuOrTheContextMenu) {
   EXPECT_TRUE(menus_vus.empty());
 }
 
+// The node answers within half the control-point grip as the view shows it
+// (16 pixels: 120 twips each way at 15 twips a pixel), whatever the
+// marker size in device units.
+TEST_F(Droit, TheNodeMenuAnswersWithinHalfTheGripOfTheView) {
+  demi_taille_point_controle = 5;
+  trec_pref.edit_taille_point_controle = 16;
+  Tforme_dessin* d = segment_choisi();
+  struct Cas {
+    std::int32_t x, y;
+    bool noeud;
+  };
+  for (const Cas c : {Cas{303, 97, true}, Cas{293, 100, true}, Cas{309, 100, false}, Cas{300, 110, false}}) {
+    menus_vus.clear();
+    fenetre->memorisation_du_point_selectionner = nullptr;
+    relacher_droit(c.x, c.y);
+    ASSERT_EQ(menus_vus.size(), 1u) << c.x << "," << c.y;
+    EXPECT_EQ(menus_vus[0].ids.front() == 10254u, c.noeud) << c.x << "," << c.y;
+    EXPECT_EQ(fenetre->memorisation_du_point_selectionner, c.noeud ? d->elements->noeud(1) : nullptr);
+  }
+}
+
 TEST_F(Droit, NothingWhileTheArrowToolDragsAHandle) {
   auto* fleche = choisir<Toutil_fleche>();
   fenetre->window_outils->Set_actif(fleche);

@@ -124,13 +124,26 @@ LRESULT pilote(HWND h, UINT msg, WPARAM w, LPARAM l) {
       Disque_window->Invalidate();
       break;
     }
-    case 5: {
+    case 5:
+      // 618 ends by opening the blend editor over the page: put aside, so
+      // that the count reads the blend and not the editor's preview bars.
+      EnumWindows(
+          [](HWND w, LPARAM) -> BOOL {
+            char c[32] = {0};
+            GetClassNameA(w, c, sizeof c);
+            if (std::string(c) == "#32770" && IsWindowVisible(w)) ShowWindow(w, SW_HIDE);
+            return TRUE;
+          },
+          0);
+      Disque_window->Invalidate();
+      break;
+    case 6: {
       platform::Surface s;
       regarder("interpolation", s);
       g.blend_colores = pixels_colores(s, r);
       break;
     }
-    case 6:
+    case 7:
       KillTimer(h, 1);
       Disque_window->ReSet_dirty();  // nothing to ask at the end
       PostMessageA(cadre_Window->hwindow, WM_CLOSE, 0, 0);

@@ -565,6 +565,25 @@ TEST_F(FiguresInserees, RepartitionSurDesCalquesEnCouleur) {
   EXPECT_EQ(dessin().calque(2)->count(), 4);
 }
 
+// Two layers already bear the colour's name: the elements go to the first
+// in layer order, and no layer is made for that colour.
+TEST_F(FiguresInserees, RepartitionSurLePremierCalqueDuNom) {
+  const std::string dossier = dirs_.root() + "/couleurs_doubles";
+  std::filesystem::create_directories(dossier);
+  set_colour_names_folder(dossier);
+  std::ofstream(dossier + "/ansicoul.txt") << "Rouge #FF0000\r\nBleu #0000FF\r\n";
+  auto* premier = new TCalque("Rouge");
+  auto* second = new TCalque("Rouge");
+  dessin().list_calque->Add(premier);
+  dessin().list_calque->Add(second);
+  for (int i = 0; i < 3; ++i) chemin(1000 * i, 1000, {{500, 0}})->couleur_pinceau = 0x0000FF;
+  commande(9372);
+  EXPECT_EQ(calque().count(), 0);
+  EXPECT_EQ(premier->count(), 3);
+  EXPECT_EQ(second->count(), 0);
+  EXPECT_NE(status_.message.find("Création de 0 calque"), std::string::npos) << status_.message;
+}
+
 TEST_F(FiguresInserees, VariationDesTeintesOpposees) {
   chemin(1000, 5000, {{100, 0}});
   chemin(9000, 5000, {{100, 0}});
