@@ -366,6 +366,20 @@ TEST_F(DxfLecture, BSplinesFollowTheirCurveAsEzdxfComputesIt) {
   EXPECT_EQ(comparees, 6);
 }
 
+// A closed polyline whose last vertex bulges closes along that arc: a
+// half disc 100 wide stands 50 high, its box from the arc's top.
+TEST_F(DxfLecture, ClosedPolylineClosesAlongItsLastBulge) {
+  tcol_plan plan;
+  ASSERT_EQ(lire(entites({{"0", "LWPOLYLINE"}, {"8", "0"}, {"70", "1"}, {"10", "0"}, {"20", "0"}, {"10", "100"},
+                          {"20", "0"}, {"42", "1"}}),
+                 plan, true),
+            "1 | 0:1 ");
+  Tforme_dessin* f = chemin(plan, 1, 0);
+  EXPECT_EQ(f->y, 50);  // the chord lies 50 below the box's top
+  const std::string n = noeuds(*f->elements);
+  EXPECT_NE(n.find("line:50,-50 "), std::string::npos) << n;  // the arc's top
+}
+
 // The chooser's preview of a spline: its control polygon green, a cyan
 // disc with a red edge on each control point but the last, the curve of
 // each group of four in the spline's colour.
