@@ -24,6 +24,19 @@ void elargir(double x, double y, double& max_x, double& max_y, double& min_y, do
   min_y = std::min(min_y, y);
 }
 
+// Widens the box with the points of c + m cos t + n sin t for t from t0
+// to t1 (t1 > t0), at most 5 degrees apart, both ends included.
+void elargir_courbe(double cx, double cy, double mx, double my, double nx, double ny, double t0, double t1,
+                    double& max_x, double& max_y, double& min_y, double& min_x) {
+  if (!std::isfinite(t0) || !std::isfinite(t1)) return;
+  const int n = std::clamp(int(std::ceil((t1 - t0) / (kPi / 36))), 1, 144);
+  for (int k = 0; k <= n; ++k) {
+    const double t = t0 + (t1 - t0) * k / n;
+    elargir(cx + mx * std::cos(t) + nx * std::sin(t), cy + my * std::cos(t) + ny * std::sin(t), max_x, max_y, min_y,
+            min_x);
+  }
+}
+
 void tourner(double& x, double& y, double cx, double cy, double angle) {
   const double d = std::hypot(x - cx, y - cy), t = std::atan2(y - cy, x - cx);
   x = cx + d * std::cos(t + angle);
@@ -130,6 +143,29 @@ void TString_coordonner::Insert_on_the_right_layer(TCalque& calque, double Y, TG
   // transparency (the anti-aliased renderer drew texts of transparency 0 not
   // at all).
   if (calque.ds_forme_ligne) calque.ds_forme_ligne->Set_transparent(255);
+}
+
+void TCircle::Found_rectangle_encadrement(double& max_x, double& max_y, double& min_y, double& min_x) {
+  elargir(x - rayon, y - rayon, max_x, max_y, min_y, min_x);
+  elargir(x + rayon, y + rayon, max_x, max_y, min_y, min_x);
+}
+
+void TArc::Found_rectangle_encadrement(double& max_x, double& max_y, double& min_y, double& min_x) {
+  double debut = angle_debut * kPi / 180, fin = angle_fin * kPi / 180;
+  if (!std::isfinite(debut) || !std::isfinite(fin)) return;
+  debut = std::fmod(debut, 2 * kPi);
+  fin = std::fmod(fin, 2 * kPi);
+  if (fin <= debut) fin += 2 * kPi;
+  elargir_courbe(x, y, rayon, 0, 0, rayon, debut, fin, max_x, max_y, min_y, min_x);
+}
+
+void TEllipse::Found_rectangle_encadrement(double& max_x, double& max_y, double& min_y, double& min_x) {
+  double debut = Starting, fin = Endding;
+  if (!std::isfinite(debut) || !std::isfinite(fin)) return;
+  fin = debut + std::fmod(fin - debut, 2 * kPi);
+  if (fin <= debut) fin += 2 * kPi;
+  if (Starting == 0 && Endding == 2 * kPi) debut = 0, fin = 2 * kPi;
+  elargir_courbe(x, y, rayon, axe_y, -ratio * axe_y, ratio * rayon, debut, fin, max_x, max_y, min_y, min_x);
 }
 
 void TCircle::Echelle(double f) {
@@ -251,8 +287,43 @@ void TElement_Insert::Echelle(double f) {
 
 // ---- polylines and splines --------------------------------------------------------------------
 
+namespace {
+
+// The points after P of the arc that the bulge of P bends from P to Q
+// (Q last): included angle 4 atan(b), counter-clockwise (y up) for a
+// positive bulge, its centre on the chord's normal at h (1 - b^2) / 2b from
+// the chord's middle; chords of at most 5 degrees, so that it passes
+// through its ends and its middle point (at the sagitta |b| x half the
+// chord). Nothing for a chord of no length.
+std::vector<std::pair<double, double>> arc_du_renflement(const TDouble_coordonner& P, const TDouble_coordonner& Q) {
+  std::vector<std::pair<double, double>> r;
+  const double b = P.curve_found;
+  const double mx = (P.x + Q.x) / 2, my = (P.y + Q.y) / 2;
+  const double h = std::hypot(Q.x - P.x, Q.y - P.y) / 2;
+  if (!(h > 0) || !std::isfinite(b)) return r;
+  const double ux = (Q.x - P.x) / (2 * h), uy = (Q.y - P.y) / (2 * h);
+  const double d = h * (1 - b * b) / (2 * b);
+  const double cx = mx - uy * d, cy = my + ux * d;
+  const double rayon = std::hypot(P.x - cx, P.y - cy), a0 = std::atan2(P.y - cy, P.x - cx);
+  const double theta = 4 * std::atan(b);
+  const int n = std::max(2, int(std::ceil(std::abs(theta) / (kPi / 36))));
+  for (int i = 1; i <= n; ++i) {
+    const double a = a0 + theta * i / n;
+    r.emplace_back(i == n ? Q.x : cx + rayon * std::cos(a), i == n ? Q.y : cy + rayon * std::sin(a));
+  }
+  return r;
+}
+
+}  // namespace
+
 void TSuite_de_vecteur::Found_rectangle_encadrement(double& max_x, double& max_y, double& min_y, double& min_x) {
   for (auto& v : ma_suite) v->Found_rectangle_encadrement(max_x, max_y, min_y, min_x);
+  // A bulged segment bends outside its vertices.
+  const std::size_t n = ma_suite.size();
+  for (std::size_t k = 1; k <= n; ++k)
+    if (ma_suite[k - 1]->curve_found != 0 && (k < n || bool_fermer_la_polyline))
+      for (const auto& [px, py] : arc_du_renflement(*ma_suite[k - 1], *ma_suite[k % n]))
+        elargir(px, py, max_x, max_y, min_y, min_x);
 }
 void TSuite_de_vecteur::Deplace(double dx, double dy) {
   for (auto& v : ma_suite) v->Deplace(dx, dy);
@@ -281,41 +352,86 @@ void TSuite_de_vecteur::found_son_rect() {
 void TSuite_de_vecteur::Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF*, const std::string& nom) {
   if (ma_suite.empty()) return;
   calque.Ds_Start_path(rnd(ma_suite[0]->x), rnd(Y - ma_suite[0]->y));
-  for (std::size_t k = 1; k < ma_suite.size(); ++k) {
+  // A closed polyline whose last vertex has a bulge closes along its arc.
+  const std::size_t n = ma_suite.size();
+  const std::size_t fin = n + (bool_fermer_la_polyline && n > 1 && ma_suite.back()->curve_found != 0 ? 1 : 0);
+  for (std::size_t k = 1; k < fin; ++k) {
     const TDouble_coordonner& P = *ma_suite[k - 1];
-    const TDouble_coordonner& Q = *ma_suite[k];
-    const double b = P.curve_found;  // the bulge of the segment starting at P
-    if (b == 0) {
+    const TDouble_coordonner& Q = *ma_suite[k % n];
+    if (P.curve_found == 0) {
       calque.Ds_Add_relative_ligne(rnd(Q.x), rnd(Y - Q.y));
       continue;
     }
-    // The arc itself: included angle 4 atan(b), counter-clockwise (y up)
-    // for a positive bulge, its centre on the chord's normal at
-    // h (1 - b^2) / 2b from the chord's middle; drawn in chords of at most
-    // 5 degrees, so that it passes through its ends and its middle point
-    // (at the sagitta |b| x half the chord).
-    const double mx = (P.x + Q.x) / 2, my = (P.y + Q.y) / 2;
-    const double h = std::hypot(Q.x - P.x, Q.y - P.y) / 2;
-    if (h <= 0) continue;
-    const double ux = (Q.x - P.x) / (2 * h), uy = (Q.y - P.y) / (2 * h);
-    const double d = h * (1 - b * b) / (2 * b);
-    const double cx = mx - uy * d, cy = my + ux * d;
-    const double r = std::hypot(P.x - cx, P.y - cy), a0 = std::atan2(P.y - cy, P.x - cx);
-    const double theta = 4 * std::atan(b);
-    const int n = std::max(2, int(std::ceil(std::abs(theta) / (kPi / 36))));
-    for (int i = 1; i <= n; ++i) {
-      const double a = a0 + theta * i / n;
-      const double px = i == n ? Q.x : cx + r * std::cos(a), py = i == n ? Q.y : cy + r * std::sin(a);
+    for (const auto& [px, py] : arc_du_renflement(P, Q))
       calque.Ds_Add_relative_ligne(Twips_bornes(px), Twips_bornes(Y - py), false);
-    }
   }
   if (bool_fermer_la_polyline) calque.Ds_zero_path();
   Terminer_le_chemin(calque, nom);
 }
 
+bool TSpline::forme_de_bezier() const {
+  const std::size_t n = ma_suite.size();
+  if (degre != 3 || noeuds.size() != n + 4 || n < 4 || (n - 1) % 3 != 0) return false;
+  for (const double w : poids)
+    if (w != 1) return false;
+  // Each knot four times at the ends and three times inside.
+  for (std::size_t i = 0; i < noeuds.size(); ++i) {
+    const std::size_t groupe = i < 4 ? 0 : i >= noeuds.size() - 4 ? (n - 1) / 3 : (i - 1) / 3;
+    const std::size_t premier = groupe == 0 ? 0 : 1 + 3 * groupe;
+    if (noeuds[i] != noeuds[premier]) return false;
+  }
+  return true;
+}
+
+std::vector<std::pair<double, double>> TSpline::points_de_la_courbe() const {
+  std::vector<std::pair<double, double>> r;
+  const std::size_t n = ma_suite.size();
+  const int p = degre;
+  if (p < 1 || p > 11 || n < std::size_t(p) + 1 || noeuds.size() != n + std::size_t(p) + 1) return r;
+  const std::vector<double>& U = noeuds;
+  for (std::size_t i = 1; i < U.size(); ++i)
+    if (!(U[i] >= U[i - 1]) || !std::isfinite(U[i])) return r;  // knots never go back
+  auto poids_de = [&](std::size_t i) { return poids.size() == n && poids[i] > 0 ? poids[i] : 1.0; };
+  // De Boor's steps in homogeneous coordinates (x w, y w, w).
+  auto point = [&](std::size_t k, double t) {
+    double d[12][3];
+    for (int j = 0; j <= p; ++j) {
+      const std::size_t i = k - std::size_t(p) + std::size_t(j);
+      const double w = poids_de(i);
+      d[j][0] = ma_suite[i]->x * w, d[j][1] = ma_suite[i]->y * w, d[j][2] = w;
+    }
+    for (int q = 1; q <= p; ++q)
+      for (int j = p; j >= q; --j) {
+        const std::size_t i = k - std::size_t(p) + std::size_t(j);
+        const double dn = U[i + std::size_t(p) + 1 - std::size_t(q)] - U[i];
+        const double a = dn > 0 ? (t - U[i]) / dn : 0;
+        for (int c = 0; c < 3; ++c) d[j][c] = (1 - a) * d[j - 1][c] + a * d[j][c];
+      }
+    return std::pair<double, double>(d[p][0] / d[p][2], d[p][1] / d[p][2]);
+  };
+  // Eight chords a knot span of the domain [U[p], U[n]].
+  for (std::size_t k = std::size_t(p); k < n; ++k) {
+    if (!(U[k + 1] > U[k])) continue;
+    if (r.empty()) r.push_back(point(k, U[k]));
+    for (int s = 1; s <= 8; ++s) r.push_back(point(k, U[k] + (U[k + 1] - U[k]) * s / 8));
+  }
+  return r;
+}
+
 void TSpline::Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF*, const std::string& nom) {
   if (ma_suite.empty()) return;
   if (couleur == 0xFFFFFF) couleur = 0;
+  if (!forme_de_bezier()) {
+    const std::vector<std::pair<double, double>> courbe = points_de_la_courbe();
+    if (courbe.size() >= 2) {
+      calque.Ds_Start_path(rnd(courbe[0].first), rnd(Y - courbe[0].second));
+      for (std::size_t k = 1; k < courbe.size(); ++k)
+        calque.Ds_Add_relative_ligne(Twips_bornes(courbe[k].first), Twips_bornes(Y - courbe[k].second), false);
+      if (bool_fermer_la_polyline) calque.Ds_zero_path();
+      Terminer_le_chemin(calque, nom);
+      return;
+    }
+  }
   calque.Ds_Start_path(rnd(ma_suite[0]->x), rnd(Y - ma_suite[0]->y));
   for (std::size_t k = 1; k < ma_suite.size(); ++k)
     calque.Ds_Add_relative_bezier(rnd(ma_suite[k]->x), rnd(Y - ma_suite[k]->y));
@@ -433,4 +549,40 @@ void TSuite_de_vecteur::Graphout(HDC dc, double ox, double oy, double echelle, s
   for (const auto& s : ma_suite) pts.push_back(v.p(s->x, s->y));
   if (bool_fermer_la_polyline) pts.push_back(pts.front());
   Polyline(dc, pts.data(), int(pts.size()));
+}
+
+void TSpline::Graphout(HDC dc, double ox, double oy, double echelle, std::int32_t hauteur, bool inversion) const {
+  if (ma_suite.empty()) return;
+  const Tvue v{ox, oy, echelle, hauteur};
+  std::vector<POINT> pts;
+  for (const auto& s : ma_suite) pts.push_back(v.p(s->x, s->y));
+  {
+    Tplume vert(dc, 0x00FF00, false);
+    Polyline(dc, pts.data(), int(pts.size()));
+  }
+  {
+    HPEN rouge = CreatePen(PS_SOLID, 1, 0x0000FF);
+    HBRUSH cyan = CreateSolidBrush(0xFFFF00);
+    HGDIOBJ plume = SelectObject(dc, rouge), brosse = SelectObject(dc, cyan);
+    for (std::size_t k = 0; k + 1 < pts.size(); ++k) Ellipse(dc, pts[k].x - 8, pts[k].y - 8, pts[k].x + 8, pts[k].y + 8);
+    SelectObject(dc, brosse);
+    SelectObject(dc, plume);
+    DeleteObject(cyan);
+    DeleteObject(rouge);
+  }
+  if (pts.size() <= 3) return;
+  Tplume plume(dc, couleur, inversion);
+  for (std::size_t g = 0; g < (ma_suite.size() - 1) / 3; ++g) {
+    const TDouble_coordonner* c[4] = {ma_suite[3 * g].get(), ma_suite[3 * g + 1].get(), ma_suite[3 * g + 2].get(),
+                                      ma_suite[3 * g + 3].get()};
+    std::vector<POINT> courbe;
+    for (int i = 0; i <= 50; ++i) {
+      const double t = i / 50.0, u = 1 - t;
+      const double a = u * u * u, b = 3 * u * u * t, cc = 3 * u * t * t, d = t * t * t;
+      courbe.push_back(v.p(a * c[0]->x + b * c[1]->x + cc * c[2]->x + d * c[3]->x,
+                           a * c[0]->y + b * c[1]->y + cc * c[2]->y + d * c[3]->y));
+    }
+    courbe.push_back(v.p(c[3]->x, c[3]->y));
+    Polyline(dc, courbe.data(), int(courbe.size()));
+  }
 }

@@ -7,6 +7,7 @@
 #include <cstdint>  // int32_t, uint32_t
 #include <memory>   // unique_ptr
 #include <string>
+#include <utility>  // pair
 #include <vector>
 
 #include "platform/base/types.h"  // HDC
@@ -27,6 +28,7 @@ class TLayer_dxf {
   RectReal rectangle;
   std::uint32_t couleur = 0;            // 0x00BBGGRR
   std::string continuous = "Continuous";
+  bool espace_papier = false;           // an entity of paper space (67 = 1)
 
   // Widens the box (max x, max y, min y, min x) with the entity's points.
   virtual void Found_rectangle_encadrement(double& max_x, double& max_y, double& min_y, double& min_x) {}
@@ -96,6 +98,8 @@ class TDouble_coordonner : public Tdeux_coordonner {
 class TCircle : public Tdeux_coordonner {
  public:
   double rayon = 0;
+  // The whole curve widens the box, not its centre alone.
+  void Found_rectangle_encadrement(double& max_x, double& max_y, double& min_y, double& min_x) override;
   void Graphout(HDC dc, double ox, double oy, double echelle, std::int32_t hauteur, bool inversion) const override;
   void Echelle(double facteur) override;
   void Double_Echelle(double fx, double fy) override;
@@ -107,6 +111,7 @@ class TEllipse : public TCircle {
   // `rayon` and `axe_y` are the major axis' end from the centre (codes 11
   // and 21): an ellipse whose axis is turned is drawn along it.
   double ratio = 0, Starting = 0, Endding = 6.283185307179586, axe_y = 0;
+  void Found_rectangle_encadrement(double& max_x, double& max_y, double& min_y, double& min_x) override;
   void Echelle(double facteur) override;
   void do_rotation(double cx, double cy, double angle) override;
   void Double_Echelle(double fx, double fy) override;
@@ -117,6 +122,7 @@ class TEllipse : public TCircle {
 class TArc : public TCircle {
  public:
   double angle_debut = 0, angle_fin = 360;  // degrees
+  void Found_rectangle_encadrement(double& max_x, double& max_y, double& min_y, double& min_x) override;
   void Graphout(HDC dc, double ox, double oy, double echelle, std::int32_t hauteur, bool inversion) const override;
   void do_rotation(double cx, double cy, double angle) override;
   void Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF* groupes, const std::string& nom) override;
@@ -158,9 +164,23 @@ class TSuite_de_vecteur : public TLayer_dxf {
   void Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF* groupes, const std::string& nom) override;
 };
 
+// The control points are `ma_suite`. A spline whose knots (40) make it a
+// chain of cubic Bezier pieces, or that gives no usable knots, is built of
+// Bezier nodes through its control points; any other (another degree,
+// simple knots, weights) is drawn along its curve.
 class TSpline : public TSuite_de_vecteur {
  public:
   std::int32_t type_de_spline = 0;
+  std::int32_t degre = 3;        // 71
+  std::vector<double> noeuds;    // 40, the knots
+  std::vector<double> poids;     // 41, one a control point (all 1 when none)
+  bool forme_de_bezier() const;
+  // The curve's points from its first parameter to its last, or nothing
+  // when the knots do not fit the control points.
+  std::vector<std::pair<double, double>> points_de_la_courbe() const;
+  // The control polygon in green, a disc on every control point but the
+  // last, and the cubic Bezier pieces of each group of four points.
+  void Graphout(HDC dc, double ox, double oy, double echelle, std::int32_t hauteur, bool inversion) const override;
   void Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF* groupes, const std::string& nom) override;
 };
 

@@ -120,7 +120,24 @@ class Lecteur {
   double extrusion_[3] = {0, 0, 1};
   double extrusion_de_polyligne_[3] = {0, 0, 1};
   TSuite_de_vecteur* polyligne_en_cours_ = nullptr;
+  // The name of the entity being read, and what its pairs told of it: in
+  // paper space (67 = 1), a vertex's flags (70), the chunks of an MTEXT's
+  // text (code 3) that come before its last one (code 1).
+  std::string nom_;
+  bool papier_ = false;
+  std::int64_t drapeaux_sommet_ = 0;
+  std::string morceaux_mtext_;
+
+ public:
+  // The entities of paper space the reader passes over, by name.
+  std::vector<std::pair<std::string, std::int32_t>> passees_papier;
 };
+
+void compter(std::vector<std::pair<std::string, std::int32_t>>& liste, const std::string& nom, std::int32_t n = 1) {
+  auto p = std::find_if(liste.begin(), liste.end(), [&](const auto& k) { return k.first == nom; });
+  if (p == liste.end()) liste.emplace_back(nom, n);
+  else p->second += n;
+}
 
 // Entities drawn in their own plane (circles, arcs, 2D polylines, texts,
 // block references) give their points in the object coordinate system of
@@ -212,6 +229,12 @@ void Lecteur::lire(const char* donnees, std::size_t taille) {
   };
   std::string_view code, valeur;
   while (ligne_suivante(code) && ligne_suivante(valeur)) paire(code_de(code), valeur);
+  if (section_ == Section::entities || section_ == Section::blocks) {
+    // A file cut before its ENDSEC: its last entity ends here.
+    finir_l_entite("");
+    genre_ = Genre::aucun;
+    entite_ = nullptr;
+  }
   l_.lignes = ligne_;
 }
 
@@ -294,6 +317,26 @@ void Lecteur::paire(int code, std::string_view valeur) {
 }
 
 void Lecteur::finir_l_entite(std::string_view suivante) {
+  if (section_ == Section::entities) {
+    if (genre_ == Genre::aucun) {
+      if (nom_ != "SEQEND" && nom_ != "ENDSEC" && nom_ != "EOF" && !nom_.empty())
+        compter(papier_ ? passees_papier : l_.passees, nom_);
+    } else if (papier_ && entite_ && genre_ != Genre::vertex) {
+      entite_->espace_papier = true;
+    }
+  }
+  // A face record of a polyface mesh (128 without 64) has no position, and
+  // a spline frame's control point (16) is no point of the curve.
+  if (genre_ == Genre::vertex && polyligne_ && sommet_ && !polyligne_->ma_suite.empty() &&
+      polyligne_->ma_suite.back().get() == sommet_ &&
+      (((drapeaux_sommet_ & 128) && !(drapeaux_sommet_ & 64)) || (drapeaux_sommet_ & 16))) {
+    polyligne_->ma_suite.pop_back();
+    sommet_ = nullptr;
+  }
+  nom_.clear();
+  papier_ = false;
+  drapeaux_sommet_ = 0;
+  morceaux_mtext_.clear();
   if (genre_ == Genre::polyline && polyligne_) {
     // Its vertices follow: the polyline is brought into the plane at its end.
     polyligne_en_cours_ = polyligne_;
@@ -341,13 +384,8 @@ void Lecteur::debut_d_entite(std::string_view valeur) {
     return;
   }
   genre_ = genre_de(valeur);
-  if (genre_ == Genre::aucun && section_ == Section::entities && valeur != "SEQEND" && valeur != "ENDSEC" &&
-      valeur != "EOF" && !valeur.empty()) {
-    const std::string nom(valeur);
-    auto p = std::find_if(l_.passees.begin(), l_.passees.end(), [&](const auto& k) { return k.first == nom; });
-    if (p == l_.passees.end()) l_.passees.emplace_back(nom, 1);
-    else ++p->second;
-  }
+  // Passed-over entities are counted at their end, once their space is known.
+  nom_ = std::string(valeur);
   switch (genre_) {
     case Genre::line: classer(std::make_unique<TQuatre_coordonner>()); break;
     case Genre::arc: classer(std::make_unique<TArc>()); break;
@@ -381,6 +419,10 @@ void Lecteur::debut_d_entite(std::string_view valeur) {
 }
 
 void Lecteur::champ(int code, std::string_view v) {
+  if (code == 67 && section_ == Section::entities) {
+    papier_ = sans_blancs(v) == "1";
+    return;
+  }
   if (genre_ == Genre::aucun) {
     if (entete_de_bloc_ && code == 2) bloc_ = std::string(v);
     return;
@@ -389,6 +431,10 @@ void Lecteur::champ(int code, std::string_view v) {
     if (!sommet_) return;
     if (code == 10) sommet_->x = reel(v);
     else if (code == 20) sommet_->y = reel(v);
+    // The bulge bends the segment from this vertex to the next, as on a
+    // lightweight polyline: an old-style polyline keeps its arcs.
+    else if (code == 42) sommet_->curve_found = reel(v);
+    else if (code == 70) drapeaux_sommet_ = entier(v);
     return;
   }
   if (!entite_) return;
@@ -405,7 +451,9 @@ void Lecteur::champ(int code, std::string_view v) {
   }
   if (genre_ != Genre::insert) {
     if (code == 62) {
-      e.couleur = couleur_index(v);
+      // 256 is the colour of the entity's layer (written out by many
+      // programs), not a colour of its own.
+      e.couleur = entier(v) == 256 ? l_.Found_color_selon_un_layer(e.son_layer) : couleur_index(v);
       return;
     }
     if (code == 420) {
@@ -459,6 +507,12 @@ void Lecteur::champ(int code, std::string_view v) {
         s.ma_suite.back()->x = reel(v);
       } else if ((code == 20 || code == 30) && !s.ma_suite.empty()) {
         (code == 20 ? s.ma_suite.back()->y : s.ma_suite.back()->z) = reel(v);
+      } else if (code == 71) {
+        s.degre = std::int32_t(entier(v));
+      } else if (code == 40) {
+        s.noeuds.push_back(reel(v));
+      } else if (code == 41) {
+        s.poids.push_back(reel(v));
       }
       break;
     }
@@ -470,13 +524,17 @@ void Lecteur::champ(int code, std::string_view v) {
       if (code == 10) t.x = reel(v);
       else if (code == 20) t.y = reel(v);
       else if (code == 40) t.taille = reel(v) * (m ? 2 : 1);
-      else if (code == 1) {
-        t.mon_texte = texte_utf8(v);
-        if (m && v.size() > 3 && v[0] == '\\' && v[1] == 'H') {
-          const char d = v[2];
+      else if (m && code == 3) {
+        // A text over 250 characters comes in chunks, the last one under 1.
+        morceaux_mtext_ += v;
+      } else if (code == 1) {
+        const std::string tout = m ? morceaux_mtext_ + std::string(v) : std::string(v);
+        t.mon_texte = texte_utf8(tout);
+        if (m && tout.size() > 3 && tout[0] == '\\' && tout[1] == 'H') {
+          const char d = tout[2];
           if (d == '3' || d == '5' || d == '7' || d == '2') {
             t.taille *= d == '3' ? 2 : d == '5' ? 4 : d == '7' ? 6 : 1;
-            t.mon_texte = texte_utf8(v.substr(4));
+            t.mon_texte = texte_utf8(std::string_view(tout).substr(4));
           }
         }
       } else if (genre_ != Genre::attdef) {
@@ -535,6 +593,7 @@ std::string retourne_virgule(std::string texte) {
 std::string TLecture_dxf::Entites_passees() const {
   std::string t;
   for (const auto& [nom, n] : passees) t += (t.empty() ? "" : ", ") + std::to_string(n) + " " + nom;
+  if (espace_papier > 0) t += (t.empty() ? "" : ", ") + std::to_string(espace_papier) + " de l'espace papier";
   return t;
 }
 
@@ -545,7 +604,26 @@ std::uint32_t TLecture_dxf::Found_color_selon_un_layer(const std::string& nom) c
 }
 
 void Analyser_un_dxf(const char* donnees, std::size_t taille, TLecture_dxf& lecture) {
-  Lecteur(lecture).lire(donnees, taille);
+  Lecteur lecteur(lecture);
+  lecteur.lire(donnees, taille);
+  // Model space and paper space (a title block, a sheet frame) are two
+  // drawings of their own units, never shown one over the other: paper
+  // space is read only when the model space has nothing to draw.
+  auto& l = lecture.entites;
+  const bool modele = std::any_of(l.begin() + std::min<std::size_t>(l.size(), std::size_t(lecture.commentaires)), l.end(),
+                                  [](const std::unique_ptr<TLayer_dxf>& e) {
+                                    return !e->espace_papier && !dynamic_cast<TElement_Insert*>(e.get());
+                                  });
+  if (!modele) {
+    for (const auto& [nom, n] : lecteur.passees_papier) compter(lecture.passees, nom, n);
+    return;
+  }
+  std::int32_t papier = 0;
+  for (const auto& [nom, n] : lecteur.passees_papier) papier += n;
+  const auto fin = std::remove_if(l.begin(), l.end(), [](const std::unique_ptr<TLayer_dxf>& e) { return e->espace_papier; });
+  papier += std::int32_t(l.end() - fin);
+  l.erase(fin, l.end());
+  lecture.espace_papier = papier;
 }
 
 namespace {
@@ -646,7 +724,8 @@ TResultat_dxf ouvrir_un_dxf_seconde_methode(tcol_plan& plan, const std::string& 
   }
   r.elements = Inserer_les_entites_dxf(lecture, plan, proportions);
   r.lu = true;
-  if (!lecture.passees.empty()) r.message = "Entités DXF passées : " + lecture.Entites_passees();
+  if (const std::string passees = lecture.Entites_passees(); !passees.empty())
+    r.message = "Entités DXF passées : " + passees;
   if (lecture.genere_par_zorid_rozo)
     plan.Annul_Action_avec_une_chaine("Ouvrir un fichier Dxf généré par Zorid-Rozo", TK_Afficher_le_temps);
   else

@@ -33,8 +33,12 @@ struct TLecture_dxf {
   // The entities of the drawing that the reader passes over (DIMENSION,
   // HATCH, POINT, 3DFACE, REGION...), by name and count, in order of meeting.
   std::vector<std::pair<std::string, std::int32_t>> passees;
+  // The entities of paper space left out because the model space has a
+  // drawing (all kinds together).
+  std::int32_t espace_papier = 0;
 
-  // "2 HATCH, 1 DIMENSION": the passed-over entities, "" when none.
+  // "2 HATCH, 1 DIMENSION, 3 de l'espace papier": the passed-over
+  // entities, "" when none.
   std::string Entites_passees() const;
 
   // The colour of the first layer-table entry of that name; 0 when none.

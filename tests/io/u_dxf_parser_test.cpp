@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <sstream>
@@ -20,6 +22,7 @@
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"
 #include "model/tool_defaults.h"  // ppr
+#include "platform/gdi/gdi.h"
 #include "support/checkers.h"  // lancer, lire
 #include "support/checks.h"    // REQUIRE_CHECKER
 #include "support/corpus.h"
@@ -93,6 +96,9 @@ TEST_F(DxfLecture, CorpusFilesGiveTheirShapesAndLayers) {
       {"openscad_ellipse_arc_rotated.dxf", "8 | 0:8 "},
       {"openscad_lwpolyline_closed.dxf", "1 | 0:1 "},
       {"openscad_transform_insert.dxf", "18 | 0:18 "},
+      {"inkscape_r14_laos_lwpolyline_spline.dxf", "9 | 0:9 "},
+      {"inkscape_r14_robo_splines.dxf", "15 | 0:15 "},
+      {"ezdxf_r2000_formes_r13.dxf", "8 | ROUGE:3 0:5 "}  // paper space left out,
   };
   for (const auto& [nom, attendu] : attendus) {
     std::string texte;
@@ -243,6 +249,164 @@ TEST_F(DxfLecture, NothingToDrawIsRefusedAndPassedEntitiesAreTold) {
   EXPECT_TRUE(r.lu);
   EXPECT_EQ(r.elements, 1);
   EXPECT_EQ(r.message, "Entités DXF passées : 1 POINT, 1 3DFACE");
+}
+
+// The forms written from R13 on, against ezdxf: the model space's extents
+// (texts left out) with the arcs of bulged vertices, turned and half
+// ellipses and the whole circle; the paper space's title block left out
+// and told; an MTEXT's chunks joined; a polyface mesh without its face
+// records; a colour by layer written out takes the layer's.
+TEST_F(DxfLecture, FormsOfR13OnLieWhereEzdxfPutsThem) {
+  REQUIRE_CHECKER(test_support::lancer({"/usr/bin/python3", "-c", "import ezdxf"}) == 0, "python3-ezdxf");
+  const std::string f = test_support::corpus_file("dxf/ezdxf_r2000_formes_r13.dxf");
+  std::string sortie;
+  ASSERT_EQ(test_support::lancer({"/usr/bin/python3", "-c",
+                                  "import ezdxf,sys\nfrom ezdxf import bbox\n"
+                                  "m=ezdxf.readfile(sys.argv[1]).modelspace()\n"
+                                  "e=bbox.extents(x for x in m if x.dxftype() not in ('TEXT','MTEXT'))\n"
+                                  "print(e.size.x, e.size.y)\n",
+                                  f},
+                                 &sortie),
+            0)
+      << sortie;
+  double largeur = 0, hauteur = 0;
+  std::istringstream(sortie.substr(sortie.rfind('\n', sortie.size() - 2) + 1)) >> largeur >> hauteur;
+  ASSERT_GT(largeur, 0) << sortie;
+
+  const std::string octets = test_support::lire(f);
+  TLecture_dxf l;
+  Analyser_un_dxf(octets.data(), octets.size(), l);
+  EXPECT_EQ(l.espace_papier, 3);
+  EXPECT_EQ(l.Entites_passees(), "1 HATCH, 3 de l'espace papier");
+  std::string texte;
+  std::vector<std::size_t> sommets;
+  for (const auto& e : l.entites) {
+    if (auto* t = dynamic_cast<TString_coordonner*>(e.get())) texte = t->mon_texte;
+    if (auto* p = dynamic_cast<TSuite_de_vecteur*>(e.get())) sommets.push_back(p->ma_suite.size());
+  }
+  EXPECT_EQ(texte.size(), 14 * std::string("Cotes en millimetres. ").size());
+  EXPECT_EQ(sommets, (std::vector<std::size_t>{3, 4}));  // the mesh's four corners, no face record
+
+  // Scaled into the page: the larger side 20000 twips, the box's corner at
+  // (0, 0) (the bulge's arc and the circle are in the box).
+  ne_pas_inserer_les_chaines_dxf = true;
+  tcol_plan plan;
+  const std::int32_t n = Inserer_les_entites_dxf(l, plan, false);
+  ne_pas_inserer_les_chaines_dxf = false;
+  EXPECT_EQ(n, 7);
+  TRect cadre;
+  plan.Cherche_le_cadre_de_tout_les_plans(cadre);
+  EXPECT_NEAR(cadre.right - cadre.left, 20000, 100);
+  EXPECT_NEAR(cadre.bottom - cadre.top, 20000 * hauteur / largeur, 100);
+  EXPECT_NEAR(cadre.left, 0, 50);
+  EXPECT_NEAR(cadre.top, 0, 50);
+  EXPECT_EQ(calques(plan), "ROUGE:3 0:4 ");
+  EXPECT_EQ(chemin(plan, 1, 0)->couleur_pinceau, 0x0000FFu);  // 62 = 256 on the red layer
+
+  // A drawing made in paper space alone is read from there.
+  tcol_plan papier;
+  EXPECT_EQ(lire(entites({{"0", "LINE"}, {"8", "A"}, {"67", "1"}, {"10", "0"}, {"20", "0"}, {"11", "10"}, {"21", "10"},
+                          {"0", "VIEWPORT"}, {"67", "1"}}),
+                 papier),
+            "1 | A:1 ");
+}
+
+// Splines: a chain of Bezier pieces keeps its control points as Bezier
+// nodes; a true B-spline (simple knots) follows its curve, checked against
+// ezdxf's points of the same spline.
+TEST_F(DxfLecture, BSplinesFollowTheirCurveAsEzdxfComputesIt) {
+  REQUIRE_CHECKER(test_support::lancer({"/usr/bin/python3", "-c", "import ezdxf"}) == 0, "python3-ezdxf");
+  const std::string bezier = test_support::lire(test_support::corpus_file("dxf/inkscape_r14_laos_lwpolyline_spline.dxf"));
+  TLecture_dxf lb;
+  Analyser_un_dxf(bezier.data(), bezier.size(), lb);
+  std::int32_t splines = 0;
+  for (const auto& e : lb.entites)
+    if (auto* s = dynamic_cast<TSpline*>(e.get())) splines += s->forme_de_bezier();
+  EXPECT_EQ(splines, 6);
+
+  const std::string f = test_support::corpus_file("dxf/inkscape_r14_robo_splines.dxf");
+  std::string sortie;
+  ASSERT_EQ(test_support::lancer({"/usr/bin/python3", "-c",
+                                  "import ezdxf,sys\n"
+                                  "for s in ezdxf.readfile(sys.argv[1]).modelspace().query('SPLINE'):\n"
+                                  "  print(' '.join('%r %r' % (p.x, p.y) for p in s.construction_tool().approximate(40)))\n",
+                                  f},
+                                 &sortie),
+            0)
+      << sortie;
+  const std::string octets = test_support::lire(f);
+  TLecture_dxf l;
+  Analyser_un_dxf(octets.data(), octets.size(), l);
+  std::istringstream lignes(sortie);
+  std::int32_t comparees = 0;
+  for (const auto& e : l.entites) {
+    auto* s = dynamic_cast<TSpline*>(e.get());
+    if (!s) continue;
+    EXPECT_FALSE(s->forme_de_bezier());
+    const auto courbe = s->points_de_la_courbe();
+    ASSERT_GE(courbe.size(), 2u);
+    std::string ligne;
+    ASSERT_TRUE(std::getline(lignes, ligne));
+    std::istringstream nombres(ligne);
+    // Every point of ezdxf's lies on our chords (within a thousandth of
+    // the file's size: the drawing is about 5 units wide).
+    for (double x, y; nombres >> x >> y;) {
+      double d = 1e9;
+      for (std::size_t k = 1; k < courbe.size(); ++k) {
+        const auto [ax, ay] = courbe[k - 1];
+        const auto [bx, by] = courbe[k];
+        const double vx = bx - ax, vy = by - ay, ll = vx * vx + vy * vy;
+        const double t = ll > 0 ? std::clamp(((x - ax) * vx + (y - ay) * vy) / ll, 0.0, 1.0) : 0;
+        d = std::min(d, std::hypot(ax + t * vx - x, ay + t * vy - y));
+      }
+      EXPECT_LT(d, 0.005) << x << "," << y;
+    }
+    ++comparees;
+  }
+  EXPECT_EQ(comparees, 6);
+}
+
+// A closed polyline whose last vertex bulges closes along that arc: a
+// half disc 100 wide stands 50 high, its box from the arc's top.
+TEST_F(DxfLecture, ClosedPolylineClosesAlongItsLastBulge) {
+  tcol_plan plan;
+  ASSERT_EQ(lire(entites({{"0", "LWPOLYLINE"}, {"8", "0"}, {"70", "1"}, {"10", "0"}, {"20", "0"}, {"10", "100"},
+                          {"20", "0"}, {"42", "1"}}),
+                 plan, true),
+            "1 | 0:1 ");
+  Tforme_dessin* f = chemin(plan, 1, 0);
+  EXPECT_EQ(f->y, 50);  // the chord lies 50 below the box's top
+  const std::string n = noeuds(*f->elements);
+  EXPECT_NE(n.find("line:50,-50 "), std::string::npos) << n;  // the arc's top
+}
+
+// The chooser's preview of a spline: its control polygon green, a cyan
+// disc with a red edge on each control point but the last, the curve of
+// each group of four in the spline's colour.
+TEST_F(DxfLecture, SplinePreviewShowsItsControlPolygonAndCurve) {
+  TSpline s;
+  s.couleur = 0x000000;
+  const std::pair<double, double> points[] = {{10, 10}, {10, 90}, {90, 90}, {90, 10}};
+  for (const auto& [x, y] : points) {
+    s.ma_suite.push_back(std::make_unique<TDouble_coordonner>());
+    s.ma_suite.back()->x = x, s.ma_suite.back()->y = y;
+  }
+  const HDC ecran = GetDC(nullptr);
+  const HBITMAP bm = CreateCompatibleBitmap(ecran, 100, 100);
+  ReleaseDC(nullptr, ecran);
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ avant = SelectObject(dc, bm);
+  RECT tout{0, 0, 100, 100};
+  FillRect(dc, &tout, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  s.Graphout(dc, 0, 0, 1, 100, false);  // y up: (x, y) at pixel (x, 100 - y)
+  EXPECT_EQ(GetPixel(dc, 50, 10), 0x00FF00u);     // the polygon's top side
+  EXPECT_EQ(GetPixel(dc, 13, 93), 0xFFFF00u);     // inside the first point's disc
+  EXPECT_EQ(GetPixel(dc, 90, 60), 0x00FF00u);     // the polygon's last side
+  EXPECT_EQ(GetPixel(dc, 95, 90), 0xFFFFFFu);     // no disc on the last point
+  EXPECT_EQ(GetPixel(dc, 50, 100 - 70), 0u);      // the curve's middle: (50, 70)
+  SelectObject(dc, avant);
+  DeleteDC(dc);
+  DeleteObject(bm);
 }
 
 TEST_F(DxfLecture, LineIsScaledMovedAndFlipped) {
@@ -402,10 +566,15 @@ TEST_F(DxfLecture, LayerNamesInWindows1252AreConverted) {
   EXPECT_EQ(l.entites[1]->son_layer, "Tschüss");
 }
 
-TEST_F(DxfLecture, LoneCircleAndEmptyBoxesDoNotDivideByZero) {
+// The box holds whole circles: a lone one fills the page; a circle of no
+// radius has an empty box, which scales by 1.
+TEST_F(DxfLecture, LoneCircleFillsThePageAndEmptyBoxesDoNotDivideByZero) {
   tcol_plan plan;
   EXPECT_EQ(lire(entites({{"0", "CIRCLE"}, {"8", "0"}, {"10", "5"}, {"20", "5"}, {"40", "3"}}), plan), "1 | 0:1 ");
-  EXPECT_EQ(decrire(chemin(plan, 1, 0)), "0,0|point:0,0 circle:3,0 ");
+  EXPECT_EQ(decrire(chemin(plan, 1, 0)), "10000,10000|point:0,0 circle:10000,0 ");
+  tcol_plan point;
+  EXPECT_EQ(lire(entites({{"0", "CIRCLE"}, {"8", "0"}, {"10", "5"}, {"20", "5"}, {"40", "0"}}), point), "1 | 0:1 ");
+  EXPECT_EQ(decrire(chemin(point, 1, 0)), "0,0|point:0,0 circle:0,0 ");
 }
 
 TEST_F(DxfLecture, MalformedNumbersFailWithAMessageAndAddNothing) {

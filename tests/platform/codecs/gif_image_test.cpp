@@ -6,6 +6,8 @@
 #include "codecs_test_env.h"
 #include "platform/codecs/gifimage.h"
 #include "platform/codecs/jpeg.h"
+#include "support/checks.h"         // REQUIRE_TOOL
+#include "support/child_process.h"  // run_program
 
 namespace {
 
@@ -178,6 +180,46 @@ TEST_F(GifImageTest, CorpusFilesLoadTheirFirstImage) {
   TGIFImage t;
   t.LoadFromFile(corpus("gif/transparent_89a.gif"));
   EXPECT_TRUE(t.Transparent());
+}
+
+// What the drawing window opens: every GIF of the corpus (87a and 89a,
+// with extension blocks before the image, transparency, animations) gives
+// ImageMagick's first image on its logical screen, pixel for pixel where
+// that image is opaque.
+TEST_F(GifImageTest, CorpusFilesGiveImageMagicksPixels) {
+  REQUIRE_TOOL("/usr/bin/convert");
+  int compares = 0;
+  for (const std::string& f : corpus_files("gif")) {
+    SCOPED_TRACE(f);
+    std::string log;
+    const std::string out = path("reference.rgba");
+    ASSERT_EQ(test_support::run_program({"/usr/bin/convert", f + "[0]", "-background", "none", "-flatten", "-depth",
+                                         "8", "rgba:" + out},
+                                        {}, 60, &log),
+              0)
+        << log;
+    const std::string want = read_file(out);
+    TGIFImage gif;
+    gif.LoadFromFile(f);
+    TBitmap b;
+    b.Assign(&gif);
+    b.SetPixelFormat(pf24bit);
+    ASSERT_EQ(want.size(), std::size_t(b.Width()) * std::size_t(b.Height()) * 4);
+    int differences = 0, opaque = 0;
+    for (int y = 0; y < b.Height(); ++y) {
+      const auto* line = static_cast<const std::uint8_t*>(b.ScanLine(y));
+      for (int x = 0; x < b.Width(); ++x) {
+        const auto* w = reinterpret_cast<const std::uint8_t*>(want.data()) + 4 * (std::size_t(y) * b.Width() + x);
+        if (w[3] != 255) continue;
+        ++opaque;
+        differences += line[3 * x + 2] != w[0] || line[3 * x + 1] != w[1] || line[3 * x] != w[2];
+      }
+    }
+    EXPECT_GT(opaque, 0);
+    EXPECT_EQ(differences, 0);
+    ++compares;
+  }
+  EXPECT_GE(compares, 7);
 }
 
 TEST_F(GifImageTest, BadFilesRaiseInvalidGraphic) {
