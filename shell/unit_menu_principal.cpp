@@ -599,6 +599,13 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, kCmdPartitionMusicale, "Une partition musicale...", "", kGenerateurs},
       {TMP_Edition, 9684, "Ajouter des angles droits...", "", kGenerateurs},
       {TMP_Edition, 9983, "Transformer un cercle en carré...", "", kGenerateurs},
+      {TMP_Edition, 9464, "Insérer un Spirographe...", "", kGenerateurs},
+      {TMP_Edition, 9467, "Croissance des bords...", "", kGenerateurs},
+      {TMP_Edition, 9330, "Insérer un cycloïde...", "", kGenerateurs},
+      {TMP_Edition, 9466, "Insérer la courbe du chien...", "", kGenerateurs},
+      {TMP_Edition, 9624, "Une disposition d'étoiles...", "", kGenerateurs},
+      {TMP_Edition, 499, "Ajouter un cercle en forme de pin", "", kGenerateurs},
+      {TMP_Edition, 406, "Ajouter un cercle coloré par boule", "", kGenerateurs},
   };
   // "Rotation" > "Selon un angle": every multiple of 15 degrees; 90, 180
   // and 270 are the exact turns.
