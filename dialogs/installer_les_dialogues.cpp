@@ -22,6 +22,7 @@
 #include "dialogs/trames_inscrites.h"  // Inscrire_les_trames_et_les_couleurs_d_images
 #include "dialogs/dialogues_d_images.h"  // Inscrire_les_dialogues_d_images
 #include "dialogs/d_cercle.h"  // Inscrire_les_editeurs_de_cercle
+#include "dialogs/options_du_cercle.h"  // Demander_le_tracer_du_disque, Afficher_les_quatre_couleurs
 #include "dialogs/cercle_en_carre.h"  // Inscrire_le_cercle_en_carre
 #include "io/u_dxf_parser.h"                // TChoix_des_calques_dxf
 #include "view/dialogues_de_la_vue.h"
@@ -63,6 +64,10 @@ class TDialogues_installes : public TDialogues_de_la_vue {
   bool Demander_une_distribution(TWinbase* owner) override {
     TDistribuer_Dialog dialogue(owner, nullptr, true);
     return dialogue.Execdialog(owner != nullptr ? owner->hwindow : nullptr) == IDOK;
+  }
+  bool Demander_le_tracer_du_disque(HWND owner) override { return ::Demander_le_tracer_du_disque(owner); }
+  void Afficher_les_quatre_couleurs(TWinbase* owner, tforme_bicubic* surface) override {
+    ::Afficher_les_quatre_couleurs(owner, surface);
   }
 };
 

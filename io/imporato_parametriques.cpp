@@ -128,12 +128,15 @@ IMPATO lecture_forme_dk(Tlecture_ato& l) {
   } else if (o == "forminimitable{") f = std::make_unique<tformedk_rect_inimitable>(x, y, val("width"), val("height"));
   else if (o == "formcadremarine{") {
     auto t = std::make_unique<Tformedk_cadre_marin>(x, y, val("width"), val("height"));
-    t->division_hori = val("Horizontal division");
-    t->division_verti = val("Vertical division");
-    t->bordure = val("border size");
-    t->Couleur_des_coins = std::uint32_t(val("color corner"));
-    t->Couleur_des_marques = std::uint32_t(val("color mark"));
-    t->Couleur_des_separation = std::uint32_t(val("color separation"));
+    // A key missing from the block keeps the frame's own default: a border
+    // of 0 would draw nothing but the corners' single pixels.
+    auto ou = [&](const char* k, std::int32_t defaut) { return v.count(k) ? v[k] : defaut; };
+    t->division_hori = ou("Horizontal division", t->division_hori);
+    t->division_verti = ou("Vertical division", t->division_verti);
+    t->bordure = ou("border size", t->bordure);
+    t->Couleur_des_coins = std::uint32_t(ou("color corner", std::int32_t(t->Couleur_des_coins)));
+    t->Couleur_des_marques = std::uint32_t(ou("color mark", std::int32_t(t->Couleur_des_marques)));
+    t->Couleur_des_separation = std::uint32_t(ou("color separation", std::int32_t(t->Couleur_des_separation)));
     f = std::move(t);
   } else if (o == "formraycircle{") {
     auto t = std::make_unique<tformedk_raycircle>(x, y, r);

@@ -20,6 +20,9 @@
 #include "model/view_mapping.h"         // my_dptolp
 
 Rec_Record ppr;
+Trec_tracer_un_disque rec_tracer_un_disque;
+std::uint32_t couleur_de_depart_du_disque = 0;
+std::uint32_t couleur_d_arrivee_du_disque = 0;
 
 double taille_mini = 0.1;
 double taille_maxi = 12.0;

@@ -367,6 +367,20 @@ struct Trec_Cercle {
   LongBool bool_Check_cercle_tracer = 0;
 };
 
+// How the oval tool traces a disc with chords ("Tracer" of the circle
+// options): the dialog "Paramètrage du tracer du disque" edits it, the tool
+// reads it. One colour mode is on.
+struct Trec_tracer_un_disque {
+  std::int32_t espace = 10;         // between two chords, tenths of a millimetre (1..9999)
+  LongBool progression_angulaire = -1;  // rainbow by the chord's angle
+  LongBool progression_rvb = 0;         // the two colours mixed in RGB
+  LongBool progression_hls = 0;         // the two colours mixed in HLS
+};
+extern Trec_tracer_un_disque rec_tracer_un_disque;
+// The start and end colours of the RGB and HLS progressions (0x00BBGGRR).
+extern std::uint32_t couleur_de_depart_du_disque;
+extern std::uint32_t couleur_d_arrivee_du_disque;
+
 // Quarter and half circles.
 struct Trec_quart_et_demi_cercle {
   LongBool quart_cercle = 0;

@@ -15,6 +15,7 @@
 #include "platform/base/types.h"  // HWND
 
 class TD_Liste_variable;
+class tforme_bicubic;
 class metalist;
 struct TLecture_dxf;
 struct TChoix_des_calques_dxf;
@@ -66,6 +67,13 @@ class TDialogues_de_la_vue {
   // The distribution dialog for a division of a picture into columns and
   // rows (`rec_disribuer_la_selection`); true on OK. The paint window's grid.
   virtual bool Demander_une_distribution(TWinbase* owner) { return false; }
+  // The oval tool's "Paramètrage du tracer du disque", modal over
+  // `rec_tracer_un_disque` and the two disc colours; true on OK.
+  virtual bool Demander_le_tracer_du_disque(HWND owner) { return false; }
+  // The modeless chooser of the four corner colours of `surface`, a
+  // bicubic patch of `owner`'s drawing (the drawing window), which takes
+  // each colour at once.
+  virtual void Afficher_les_quatre_couleurs(TWinbase* owner, tforme_bicubic* surface) {}
 };
 
 // Nil until the dialogs install themselves.

@@ -479,7 +479,8 @@ class TDisque_window : public TDisque_window_base {
   // its wire-frame switch. A beep without a screen; no step.
   void Avec_les_trames(std::int32_t id);
   // 715: the one selected bicubic surface filled the other way, its
-  // four-colour shading off.
+  // four-colour shading off. 728: its four-colour shading on and the
+  // chooser of its four corner colours opened, modeless.
   void Affiche_le_dialogue_quatre_couleurs(std::int32_t id);
   // 1800 + k: the one selected path gets a wall of k half-millimetres.
   void Attribuer_une_murette(std::int32_t id);
@@ -517,6 +518,9 @@ class TDisque_window : public TDisque_window_base {
   void Create_filature();                               // 10224
   // 10223: n circles (asked, 2 at least) round the circle selected last.
   void Repartir_des_cercles_autout_de_ce_cercle();
+  // 9181: the one selected tree becomes its trunk, branches and leaves as
+  // paths of the layer and goes; step 1806. A beep without a layer.
+  void Explose_arborecence();
   // ---- Dimensions and hatches made elements (disque_window_cotes_et_hachures.cpp)
   // 9972: the dimension figures of the selected paths as paths "Cotation 1"
   // and "Cotation 2"; the paths no longer dimensioned. Timed step 2296.
@@ -774,6 +778,9 @@ class TDisque_window : public TDisque_window_base {
   void Parametrage_ligne_en_lineaire();                   // 9069
   // 15000..15999: the texture file of entry `index` on the active layer.
   void Affecter_le_nom_d_une_texture_en_cours(std::int32_t index);
+  // 9070: the texture menu at the cursor; its entries 15000 + k name entry
+  // k of `Les_noms_de_fichier_de_texture`, filled here in menu order.
+  void Afficher_le_menu_des_textures();
   std::vector<std::string> Les_noms_de_fichier_de_texture;
   void Afficher_les_fleches();                            // 9302
   void Afficher_la_cotation();                            // 9303

@@ -150,6 +150,7 @@ bool Est_un_apercu_de_style_de_ligne(std::int32_t id);
 std::span<const Tcommande_du_second_etage> Commandes_des_trames();
 inline constexpr std::int32_t kCmdTrameFiliaire = 10196;
 inline constexpr std::int32_t kCmdInverserRemplissage = 715;
+inline constexpr std::int32_t kCmdQuatreCouleurs = 728;
 inline constexpr std::int32_t kCmdMurette = 1800;  // + k: a wall for the entry "k mm"
 inline constexpr std::int32_t kNombreDeMurettes = 21;
 inline constexpr std::int32_t kCmdSupprimerLaTexture = 875;
@@ -183,6 +184,7 @@ inline constexpr std::int32_t kCmdFonduEnchaine = 10141;
 inline constexpr std::int32_t kCmdDecomposerLeCercle = 10209;
 inline constexpr std::int32_t kCmdFilature = 10224;
 inline constexpr std::int32_t kCmdRepartirDesCercles = 10223;
+inline constexpr std::int32_t kCmdExploserLArborescence = 9181;
 
 // ---- dimensions and hatches made elements (view/disque_window_cotes_et_hachures.cpp) --
 std::span<const Tcommande_du_second_etage> Commandes_des_cotes_et_hachures();

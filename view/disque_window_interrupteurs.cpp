@@ -17,7 +17,9 @@
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/tforme_buffer.h"  // tforme_buffer
+#include "bitmap/menu_texture.h"  // GLobal_Afficher_menu_popup_texture
 #include "model/tforme_dessin.h"  // Tforme_dessin
+#include "platform/vcl/classes.h"  // TStringList
 #include "model/tformedk.h"
 #include "model/tool_defaults.h"  // ppr
 #include "platform/vcl/sysutils.h"  // FileExists
@@ -31,7 +33,7 @@ namespace {
 
 // Undo labels (string-table entries).
 constexpr std::int32_t kUndoTrouNoir = 1559;        // "Colorier le trou noir"
-constexpr std::int32_t kUndoHelice = 1545;          // the helix switch
+constexpr std::int32_t kUndoHelice = 1545;          // "Nucléaire/Hélice"
 constexpr std::int32_t kUndoLigneSpeciale = 1721;   // "Ligne spécial"
 constexpr std::int32_t kUndoLignesNormales = 2470;  // "Tous les éléments avec un style de ligne normal"
 constexpr std::int32_t kUndoTexture = 1518;         // "La texture"
@@ -340,6 +342,13 @@ void TDisque_window::Parametrage_ligne_en_lineaire() {
 }
 
 // ---- texture of the layer -------------------------------------------------------------------
+
+void TDisque_window::Afficher_le_menu_des_textures() {
+  TStringList liste;
+  GLobal_Afficher_menu_popup_texture(hwindow, &liste, texture_filename_selected);
+  Les_noms_de_fichier_de_texture.clear();
+  for (std::int32_t i = 0; i < liste.Count(); ++i) Les_noms_de_fichier_de_texture.push_back(liste.Strings(i));
+}
 
 // The extension is compared without case: a texture named ".BMP" is a
 // bitmap as much as one named ".bmp".

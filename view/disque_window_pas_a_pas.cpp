@@ -2,16 +2,20 @@
 // previous (9189) and next (9066) element, the layer's only picture (9065),
 // the gradient pop-up (10136) and its kinds and colours (10137..10140), the
 // cross-fade of lines (10141), a circle cut into segments (10209), circles
-// spread round a circle (10223) and the filature (10224).
+// spread round a circle (10223), the filature (10224) and a tree exploded
+// into paths (9181).
 
 #include <algorithm>  // min
 #include <typeinfo>
 
 #include "bitmap/forme_bitmap.h"       // Tforme_TBitMap
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_des_couleur_window
+#include "foundation/wutil_system.h"   // bip
+#include "framework/help_pages.h"      // setcursor_wait
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/dialplan.h"  // Get_une_valeur
+#include "model/tformedk.h"  // tformedb_arbo
 #include "platform/win/menus.h"
 #include "platform/win/win.h"  // GetKeyState
 #include "view/cadre_de_construction.h"  // Lire_un_entier_ou_avertir
@@ -22,6 +26,7 @@ namespace {
 
 constexpr std::int32_t kUndoSelectionSuivante = 1940;  // "Sélection suivante"
 constexpr std::int32_t kUndoSelectionnerLImage = 1778;
+constexpr std::int32_t kUndoExploserLArborescence = 1806;  // "Exploser l'arborescence"
 constexpr std::int32_t kCmdZoomerSurLaSelectionVue = 9603;
 
 bool ctrl_ou_majuscule() { return GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_SHIFT) < 0; }
@@ -40,6 +45,7 @@ void commande(TDisque_window& w, std::int32_t id) {
     case kCmdDecomposerLeCercle: w.Decomposer_ce_cercle_en_segment(); break;
     case kCmdRepartirDesCercles: w.Repartir_des_cercles_autout_de_ce_cercle(); break;
     case kCmdFilature: w.Create_filature(); break;
+    case kCmdExploserLArborescence: w.Explose_arborecence(); break;
     default: break;
   }
 }
@@ -53,6 +59,7 @@ const Tcommande_du_second_etage kCommandes[] = {
     {kCmdDecomposerLeCercle, kCmdDecomposerLeCercle, commande},
     {kCmdRepartirDesCercles, kCmdRepartirDesCercles, commande},
     {kCmdFilature, kCmdFilature, commande},
+    {kCmdExploserLArborescence, kCmdExploserLArborescence, commande},
 };
 
 }  // namespace
@@ -182,4 +189,21 @@ void TDisque_window::Create_filature() {
   if (!wmsg.col_dessin->Create_filature(hwindow)) return;
   Redraw(-1);
   Selection_changer(true, T_afficher, T_Set_dirty);
+}
+
+void TDisque_window::Explose_arborecence() {
+  TCalque* c = calque_actif();
+  if (c == nullptr) {
+    bip();
+    return;
+  }
+  if (c->count_sel() != 1) return;
+  auto* arbre = dynamic_cast<tformedb_arbo*>(c->last_selection());
+  if (arbre == nullptr || typeid(*arbre) != typeid(tformedb_arbo)) return;
+  const HCURSOR avant = setcursor_wait();
+  arbre->Explose_arborecence(c);
+  c->vide_selection();
+  c->atfree(c->IndexOf(arbre));
+  Redraw(kUndoExploserLArborescence);
+  SetCursor(avant);
 }

@@ -23,6 +23,7 @@ const Tcommande_du_second_etage kCommandes[] = {
     {9067, 9067, [](W& w, std::int32_t) { w.Parametrage_ligne_en_gradian(); }},
     {9068, 9068, [](W& w, std::int32_t) { w.Parametrage_ligne_en_radial(); }},
     {9069, 9069, [](W& w, std::int32_t) { w.Parametrage_ligne_en_lineaire(); }},
+    {9070, 9070, [](W& w, std::int32_t) { w.Afficher_le_menu_des_textures(); }},
     {15000, 15999,
      [](W& w, std::int32_t id) {
        w.Affecter_le_nom_d_une_texture_en_cours(id - 15000);

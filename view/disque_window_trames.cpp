@@ -1,6 +1,7 @@
 // Screens, bicubic surfaces, walls and textures of the selection: the kind
 // of cell of a screen (720..726, 892..894) and its wire-frame switch
-// (10196), the filling of a bicubic surface turned over (715), the wall
+// (10196), the filling of a bicubic surface turned over (715) or shaded
+// from its four corner colours with their chooser (728), the wall
 // thickness of a path (1800..1820, "0 mm" .. "20 mm"), and the textures
 // removed (875).
 
@@ -11,6 +12,7 @@
 #include "model/tforme_buffer.h"
 #include "model/tforme_dessin.h"
 #include "model/wformes2_bicubic.h"
+#include "view/dialogues_de_la_vue.h"  // Afficher_les_quatre_couleurs
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
 
@@ -29,6 +31,7 @@ const Tcommande_du_second_etage kCommandes[] = {
     {892, 894, trame},
     {kCmdTrameFiliaire, kCmdTrameFiliaire, trame},
     {kCmdInverserRemplissage, kCmdInverserRemplissage, bicubique},
+    {kCmdQuatreCouleurs, kCmdQuatreCouleurs, bicubique},
     {kCmdMurette, kCmdMurette + kNombreDeMurettes - 1, murette},
     {kCmdSupprimerLaTexture, kCmdSupprimerLaTexture, sans_texture},
 };
@@ -80,6 +83,9 @@ void TDisque_window::Affiche_le_dialogue_quatre_couleurs(std::int32_t id) {
   if (id == kCmdInverserRemplissage) {
     s->remplir = !s->remplir;
     s->bool_quatre_couleur = false;
+  } else if (id == kCmdQuatreCouleurs) {
+    s->bool_quatre_couleur = true;
+    if (dialogues_de_la_vue != nullptr) dialogues_de_la_vue->Afficher_les_quatre_couleurs(this, s);
   }
   Invalidate();
 }

@@ -7,7 +7,12 @@
 #include <typeinfo>
 
 #include "view/dialogues_de_la_vue.h"  // Affiche_Dialogue_cercle
-#include "foundation/hls_rvb.h"       // Get_HLS_RGB
+#include "foundation/hls_rvb.h"       // Get_HLS_RGB, hls_to_tcolorref
+#include "foundation/interpolation.h"  // IN_Between_longint_RGB, IN_Between_longint_HLS
+#include "foundation/relation.h"       // _10mm_to_log_pouce
+#include "framework/brosses_courantes.h"  // brosse_courante
+#include "model/calque.h"
+#include "model/tformedk.h"            // the parametric figures
 #include "foundation/utile.h"         // angle_radian
 #include "foundation/wutil_system.h"  // bip
 #include "model/col_plan.h"
@@ -300,10 +305,90 @@ void Toutil_ovale::moveup(twmsg& ev) {
       const int fin = o.avec_ortf_spline ? 350 : 110;
       for (int deg = 0; deg <= fin; deg += 10) inserer_triangle(ev, c.x, c.y, rx, deg * M_PI / 180);
     }
+    if (o.bool_Check_cercle_tracer && dialogues_de_la_vue != nullptr &&
+        dialogues_de_la_vue->Demander_le_tracer_du_disque(ev.receiver))
+      Tracer_les_cordes(ev.col_dessin, c, S.y, rx, ry);
     return;
   }
-  // The parametric round figures are not part of this program yet.
-  bip();
+  // The parametric figures, radius rx about the centre of the box.
+  auto poster = [&](std::int32_t commande) {
+    if (ev.receiver != nullptr) PostMessageA(ev.receiver, WM_COMMAND, WPARAM(commande), 0);
+  };
+  // A name given here replaces the numbered one of `finalise`.
+  auto nommer = [](TForme* f, const char* nom) { f->set_name(nom); };
+  const std::int32_t r = rx;
+  if (o.disque || o.anneau) {
+    finalise(ev, new tformedk(c.x, c.y, r, r / 2, o.disque != 0));
+  } else if (o.anneau_simple) {
+    finalise(ev, new Tformedkanneau(c.x, c.y, r, r / 2));
+  } else if (o.etoile) {
+    finalise(ev, new tformedk_etoile(c.x, c.y, r, o.nb_branche, false));
+  } else if (o.spirale) {
+    finalise(ev, new tformedk_spirale(c.x, c.y, r, o.nb_circonvolution, o.spiral_monochrome != 0));
+  } else if (o.nucleaire) {
+    auto* f = new tformedk_nucleaire(c.x, c.y, r, o.nb_division, false);
+    finalise(ev, f);
+    f->brush1.lbColor = RGB(255, 255, 0);
+  } else if (o.demi_sphere) {
+    auto* f = new tformedk_demisphere(c.x, c.y, r, o.DM_scroll_hori.Position, o.DM_scroll_verti.Position,
+                                      o.DM_scroll_phong.Position, false, false, false, false, false, true, 0);
+    finalise(ev, f);
+    f->brush1.lbColor = 0xFF0000;
+    poster(832);
+  } else if (o.option_lune) {
+    auto* f = new tformedk_evolution_lune(c.x, c.y, r, 90, 0, 10);
+    finalise(ev, f);
+    brosse_courante.lbColor = 0x099CFB;
+    f->brush1.lbColor = 0x099CFB;
+    nommer(f, "lune");
+    poster(833);
+  } else if (o.option_cercle_arbo) {
+    auto* f = new tformedb_arbo(S.x + rx, S.y + rx, rx / 2);
+    finalise(ev, f);
+    nommer(f, "Arbre");
+    my_invalidaterect(ev);
+    poster(881);
+  } else if (o.option_cercle_comme_un_trou_noir) {
+    finalise(ev, new tformedk_blackholl(S.x + rx, S.y + rx, rx / 2));
+    my_invalidaterect(ev);
+  } else if (o.option_cercle_comme_un_rayon) {
+    finalise(ev, new tformedk_raycircle(S.x + rx, S.y + rx, rx / 2));
+    poster(880);
+    my_invalidaterect(ev);
+  } else if (o.option_flood_fill) {
+    auto* f = new tformedb_floodfill(c.x, c.y);
+    finalise(ev, f);
+    nommer(f, "Remplissage");
+    my_invalidaterect(ev);
+  }
+}
+
+void Toutil_ovale::Tracer_les_cordes(tcol_plan* dessin, TPoint c, std::int32_t haut, std::int32_t rx, std::int32_t ry) {
+  TCalque* calque = dessin != nullptr ? dessin->calque_actif() : nullptr;
+  if (calque == nullptr || ry <= 0) return;
+  const Trec_tracer_un_disque& t = rec_tracer_un_disque;
+  const std::int32_t pas = std::max<std::int32_t>(1, _10mm_to_log_pouce(std::max(1, t.espace)));
+  // Rows i from the top of the box less ry to its middle, so that i + ry
+  // runs down the circle; only the multiples of the step draw a chord.
+  const std::int32_t debut = haut - ry, fin = haut + ry;
+  std::int32_t i = debut % pas == 0 ? debut : debut + (pas - ((debut % pas) + pas) % pas);
+  for (; i <= fin; i += pas) {
+    const double sinus = std::clamp(double(i - haut) / ry, -1.0, 1.0);
+    const double phi = std::asin(sinus);
+    const std::int32_t demi = std::int32_t(std::lround(rx * std::cos(phi)));
+    COLORREF couleur = 0;
+    if (t.progression_rvb)
+      couleur = IN_Between_longint_RGB(couleur_de_depart_du_disque, couleur_d_arrivee_du_disque, i - debut, fin - debut);
+    else if (t.progression_hls)
+      couleur = IN_Between_longint_HLS(couleur_de_depart_du_disque, couleur_d_arrivee_du_disque, i - debut, fin - debut);
+    else
+      hls_to_tcolorref(std::fabs(phi) * 180 / M_PI, 0.5, 1, couleur);
+    calque->Ds_Start_path(c.x + demi, i + ry);
+    calque->Ds_Add_relative_ligne(c.x - demi, i + ry, true);
+    calque->Ds_de_cette_couleur_contour(couleur);
+    calque->Ds_Add_name_l_element("Tracé du cercle");
+    calque->Ds_Add_ce_chemin();
+  }
 }
 
 void Toutil_ovale::middle(twmsg& ev) {

@@ -15,6 +15,7 @@
 #include "model/font_ob2.h"           // elementlist, ligneNode, polyNode
 #include "model/tforme_color.h"
 #include "model/tforme_dessin.h"
+#include "model/tformedk.h"           // the parametric figures
 #include "model/tool_defaults.h"      // ppr
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/sysutils.h"    // FloatToStrF
@@ -266,8 +267,27 @@ void Toutil_rectangle::moveup(twmsg& ev) {
   } else if (o.inimitable || o.cadre_marin || o.goute_d_eau || o.bomber_vertical || o.bomber_horizontal ||
              o.relier_vertical || o.relier_horizontal || o.piston_vertical || o.piston_horizontal ||
              o.palier_vertical || o.palier_horizontal) {
-    // The parametric figures are not part of this program yet.
-    bip();
+    tformedk* figure = nullptr;
+    if (o.inimitable) figure = new tformedk_rect_inimitable(S.x, S.y, dx, dy);
+    else if (o.cadre_marin) figure = new Tformedk_cadre_marin(S.x, S.y, dx, dy);
+    else if (o.goute_d_eau)
+      figure = new tformedk_goute_deau_inscrit(S.x, S.y, dx, dy, o.gdo_arc_en_ciel != 0, o.gdo_ascendant_descant != 0);
+    else if (o.bomber_vertical) figure = new tformedk_bomber_vertical(S.x, S.y, dx, dy);
+    else if (o.bomber_horizontal) figure = new tformedk_bomber_horizontal(S.x, S.y, dx, dy);
+    else if (o.relier_vertical) figure = new tformedk_bras_vertical(S.x, S.y, dx, dy);
+    else if (o.relier_horizontal) figure = new tformedk_bras_horizontal(S.x, S.y, dx, dy);
+    else if (o.piston_vertical) figure = new tformedk_piston_vertical(S.x, S.y, dx, dy);
+    else if (o.piston_horizontal) figure = new tformedk_piston_horizontal(S.x, S.y, dx, dy);
+    else if (o.palier_vertical) figure = new tformedk_palier_vertical(S.x, S.y, dx, dy);
+    else figure = new tformedk_palier_horizontal(S.x, S.y, dx, dy);
+    finalise(ev, figure);
+    // The marine frame's editor follows at once.
+    if (o.cadre_marin && ev.receiver != nullptr) PostMessageA(ev.receiver, WM_COMMAND, 871, 0);
+    if (o.bool_avec_trois_filet) {
+      const std::int32_t k = std::min(dx, hy) / 20;
+      finalise(ev, chemin(S.x - k, S.y - k, {{dx, 0}, {dx, dy}, {0, dy}, {0, 0}}));
+      finalise(ev, chemin(S.x + k, S.y + k, {{dx, 0}, {dx, dy}, {0, dy}, {0, 0}}));
+    }
     return;
   } else if (o.triangle_isocelle_orienter || o.triangle_equilateral || o.triangle_isocelle) {
     const TPoint q = o.triangle_isocelle_orienter ? troisieme_sommet(M_PI / 2, false)

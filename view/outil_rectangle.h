@@ -16,6 +16,7 @@
 #include "view/outil_scan.h"
 
 class TForme;
+class tcol_plan;
 class Tforme_dessin;
 
 // The selected texture file of the drawing window; empty: none.
@@ -81,6 +82,11 @@ class Toutil_ovale : public Toutil_rectangle {
   std::int32_t nom_action() override;
   bool is_key_ctrl(twmsg& ev) override;
   void inserer_triangle(twmsg& ev, std::int32_t cx, std::int32_t cy, std::int32_t r, double theta);
+  // The circle's chords ("Tracer"): one horizontal path every
+  // `rec_tracer_un_disque.espace` tenths of a millimetre across the circle
+  // of centre c and radii rx, ry whose box starts at row `haut`, coloured
+  // by the record's progression; added to the active layer, no step.
+  static void Tracer_les_cordes(tcol_plan* dessin, TPoint c, std::int32_t haut, std::int32_t rx, std::int32_t ry);
 
  protected:
   // Golden ellipses, circles by their diameter (the centre follows) or

@@ -175,6 +175,22 @@ TEST_F(BlocsTexte, TreesAndRayCirclesFromDamagedValuesStayDrawable) {
   EXPECT_TRUE(rayons->bool_transparence_de_surface);
 }
 
+TEST_F(BlocsTexte, AMarineFrameBlockWithoutSomeKeysKeepsTheFrameDefaults) {
+  // Without "border size" the frame read a border of 0 and showed nothing.
+  ASSERT_EQ(lire({"formcadremarine{", "posx=100", "posy=200", "width=3000", "height=2000", "Horizontal division=4",
+                  "color mark=255", "}"}),
+            IMPATO_Ok);
+  auto* c = element<Tformedk_cadre_marin>(0);
+  ASSERT_NE(c, nullptr);
+  const Tformedk_cadre_marin defaut(0, 0, 10, 10);
+  EXPECT_EQ(c->division_hori, 4);
+  EXPECT_EQ(c->Couleur_des_marques, 255u);
+  EXPECT_EQ(c->bordure, defaut.bordure);
+  EXPECT_EQ(c->division_verti, defaut.division_verti);
+  EXPECT_EQ(c->Couleur_des_coins, defaut.Couleur_des_coins);
+  EXPECT_EQ(c->Couleur_des_separation, defaut.Couleur_des_separation);
+}
+
 TEST_F(BlocsTexte, DotScreenRowsAreFullRowsOfTheColumnCount) {
   // 3 columns and 7 dots: two rows of three, the seventh dot dropped.
   std::vector<std::string> b = {"buffer{", "kind=\"circle\"", "rect=0,0,900,900", "maxx=3", "maxy=3",

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "foundation/k_derodez.h"  // unite_affichage
@@ -14,6 +15,8 @@
 #include "platform/win/dialogs.h"   // GetDlgItem, IDOK
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
+#include "model/tformedk.h"
+#include "model/tool_defaults.h"  // rec_tracer_un_disque
 #include "support/golden.h"  // ScopedSettingsDirs
 #include "view/outil_dessin.h"
 #include "view/outil_rectangle.h"
@@ -376,3 +379,79 @@ TEST_F(OutilRectangle, WithoutTheDialogsNothingOpens) {
   EXPECT_EQ(ligne->placer_Visu, nullptr);
   platform::clear_scripted_answers();
 }
+
+namespace {
+
+TEST_F(OutilRectangle, ParametricFiguresOfTheOvalAndRectangleTools) {
+  struct Cas {
+    const char* quoi;
+    bool ovale;
+    LongBool* option;
+    const std::type_info& genre;
+  };
+  Trec_Cercle& o = ppr.Rec_Cercle;
+  Trec_rectangle& r = ppr.Rec_rectangle;
+  const Cas cas[] = {
+      {"disque translucide", true, &o.disque, typeid(tformedk)},
+      {"anneau simple", true, &o.anneau_simple, typeid(Tformedkanneau)},
+      {"disque conique", true, &o.etoile, typeid(tformedk_etoile)},
+      {"spirale", true, &o.spirale, typeid(tformedk_spirale)},
+      {"nucléaire", true, &o.nucleaire, typeid(tformedk_nucleaire)},
+      {"trou noir", true, &o.option_cercle_comme_un_trou_noir, typeid(tformedk_blackholl)},
+      {"remplissage", true, &o.option_flood_fill, typeid(tformedb_floodfill)},
+      {"cadre tube", false, &r.inimitable, typeid(tformedk_rect_inimitable)},
+      {"goutte d'eau", false, &r.goute_d_eau, typeid(tformedk_goute_deau_inscrit)},
+      {"piston horizontal", false, &r.piston_horizontal, typeid(tformedk_piston_horizontal)},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.quoi);
+    o = Trec_Cercle{};
+    o.nb_branche = 7, o.nb_circonvolution = 3, o.nb_division = 3;
+    r = Trec_rectangle{};
+    *c.option = -1;
+    if (c.ovale)
+      choisir<Toutil_ovale>();
+    else
+      choisir<Toutil_rectangle>();
+    const std::int32_t n = calque()->count();
+    geste({20, 20}, {{40, 40}});
+    ASSERT_EQ(calque()->count(), n + 1);
+    TForme* f = calque()->forme(calque()->count() - 1);
+    EXPECT_EQ(typeid(*f), c.genre);
+    if (c.option == &o.etoile) {
+      EXPECT_EQ(static_cast<tformedk_etoile*>(f)->nb_branche, 7);
+    }
+  }
+}
+
+TEST_F(OutilRectangle, DiscTracingChordsAcrossTheCircle) {
+  // Every 10 tenths of a millimetre (57 twips) across a circle of radius
+  // 1000 at (1000, 1000): rows -969 .. 969 of the box's span, 35 chords.
+  const Trec_tracer_un_disque avant = rec_tracer_un_disque;
+  rec_tracer_un_disque = Trec_tracer_un_disque{};
+  const std::int32_t n = calque()->count();
+  Toutil_ovale::Tracer_les_cordes(dessin(), TPoint{1000, 1000}, 0, 1000, 1000);
+  ASSERT_EQ(calque()->count(), n + 35);
+  // The middle chord: the diameter, red (hue 0) in the angular progression.
+  auto* milieu = dynamic_cast<Tforme_dessin*>(calque()->at(n + 17));
+  ASSERT_NE(milieu, nullptr);
+  EXPECT_EQ(noeuds(milieu), (Noeuds{{2000, 1000}, {0, 1000}}));
+  EXPECT_EQ(milieu->couleur_pinceau, 0x0000FFu);
+  EXPECT_STREQ(milieu->name, "Tracé du cercle");
+  // In RGB the colours run from the start colour to the end one.
+  rec_tracer_un_disque.progression_angulaire = 0;
+  rec_tracer_un_disque.progression_rvb = -1;
+  const std::uint32_t depart = couleur_de_depart_du_disque, arrivee = couleur_d_arrivee_du_disque;
+  couleur_de_depart_du_disque = RGB(0, 0, 0);
+  couleur_d_arrivee_du_disque = RGB(200, 200, 200);
+  Toutil_ovale::Tracer_les_cordes(dessin(), TPoint{1000, 1000}, 0, 1000, 1000);
+  auto* premiere = dynamic_cast<Tforme_dessin*>(calque()->at(n + 35));
+  auto* derniere_corde = dynamic_cast<Tforme_dessin*>(calque()->at(calque()->count() - 1));
+  EXPECT_LT(GetRValue(premiere->couleur_pinceau), 10);
+  EXPECT_GT(GetRValue(derniere_corde->couleur_pinceau), 190);
+  couleur_de_depart_du_disque = depart;
+  couleur_d_arrivee_du_disque = arrivee;
+  rec_tracer_un_disque = avant;
+}
+
+}  // namespace

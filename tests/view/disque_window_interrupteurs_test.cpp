@@ -83,7 +83,8 @@ TEST_F(Interrupteurs, ShapeSwitchesSetTheirFieldAndRecordTheirStep) {
        [](TForme* f) { return static_cast<tformedk_etoile*>(f)->afficher_les_segments != 0; }, true, nullptr},
       // The helix records its step even on another kind, which it leaves alone.
       {"hélice sur un trou noir", trou, 796,
-       [](TForme* f) { return static_cast<tformedk_blackholl*>(f)->bool_d_une_couleur_particuliere; }, false, ""},
+       [](TForme* f) { return static_cast<tformedk_blackholl*>(f)->bool_d_une_couleur_particuliere; }, false,
+       "Nucléaire/Hélice"},
       // A moon switch with a path in focus does nothing.
       {"lune sur un chemin", [] { return document::carre(100, 100, 900); }, 10343, [](TForme*) { return false; },
        false, nullptr},
