@@ -202,6 +202,16 @@ void Tdial_edit_forme::Setupwindow() {
   SendMessageA(hwindow, WM_COMMAND, WPARAM(unite_affichage), 0);
   Set_Timer(kTimer, kPeriode);
   initialisation_effectuer = true;
+  // The name line, the report and the nine value statics are classes of
+  // their own, which the dialog's set-up leaves to the plain static: they
+  // paint through their own Sous_Paint (the report one line per "\r\n",
+  // the name line shaded) and the name line receives its click.
+  for (Tcontrol* c : {static_cast<Tcontrol*>(groupe_info), static_cast<Tcontrol*>(global_info),
+                      static_cast<Tcontrol*>(posx), static_cast<Tcontrol*>(posy), static_cast<Tcontrol*>(posh),
+                      static_cast<Tcontrol*>(posw), static_cast<Tcontrol*>(largeur), static_cast<Tcontrol*>(hauteur),
+                      static_cast<Tcontrol*>(epaisseur), static_cast<Tcontrol*>(epaisseur_went),
+                      static_cast<Tcontrol*>(epaisseur_second)})
+    Installer_la_procedure_d_information(c);
   Affiche_couleur();
 }
 

@@ -708,13 +708,18 @@ bool do_test(TWinbase* enfant) {
 
                      dynamic_cast<TCadre_button*>(enfant) != nullptr;
   if (!servi) return false;
-  const auto procedure = reinterpret_cast<LONG_PTR>(&Proc_STATIC_INFO_VERAD);
-  const LONG_PTR actuelle = GetWindowLongA(enfant->hwindow, GWL_WNDPROC);
-  if (actuelle != procedure) {
-    procedures_d_origine()[enfant->hwindow] = reinterpret_cast<WNDPROC>(actuelle);
-    SetWindowLongA(enfant->hwindow, GWL_WNDPROC, procedure);
-  }
+  Installer_la_procedure_d_information(enfant);
   return true;
+}
+
+void Installer_la_procedure_d_information(TWinbase* controle) {
+  if (controle == nullptr || controle->hwindow == nullptr) return;
+  const auto procedure = reinterpret_cast<LONG_PTR>(&Proc_STATIC_INFO_VERAD);
+  const LONG_PTR actuelle = GetWindowLongA(controle->hwindow, GWL_WNDPROC);
+  if (actuelle != procedure) {
+    procedures_d_origine()[controle->hwindow] = reinterpret_cast<WNDPROC>(actuelle);
+    SetWindowLongA(controle->hwindow, GWL_WNDPROC, procedure);
+  }
 }
 
 Tcheckbox* Case_du_dialogue(TWinbase* dialogue, std::int32_t identifiant) {

@@ -360,3 +360,7 @@ void Cocher_la_case(TWinbase* dialogue, std::int32_t identifiant, bool cochee);
 // installs Proc_STATIC_INFO_VERAD on its window when its class is one of
 // the owner-painted kinds. Answers whether it did.
 bool do_test(TWinbase* enfant);
+// Installs Proc_STATIC_INFO_VERAD on the window of a control of any class
+// (a derived static that do_test does not serve), so that it paints through
+// its Sous_Paint and receives its mouse messages. Nothing without a window.
+void Installer_la_procedure_d_information(TWinbase* controle);

@@ -213,6 +213,32 @@ TEST_F(DialInfo, TypedRadiusAndPenWidthApplyWithOneUndoStepEach) {
   EXPECT_EQ(etapes(), etapes_avant + 2);
 }
 
+// Pixels of `couleur` in the client area of the dialog's control `id`, at
+// `depuis_x` and to its right.
+int pixels_de(HWND d, int id, COLORREF couleur, int depuis_x = 0) {
+  HWND h = GetDlgItem(d, id);
+  RECT r{};
+  GetClientRect(h, &r);
+  int n = 0;
+  for (int y = 0; y < r.bottom; ++y)
+    for (int x = depuis_x; x < r.right; ++x)
+      if (platform::window_pixel(h, x, y) == couleur) ++n;
+  return n;
+}
+
+TEST_F(DialInfo, TheReportAndTheUnitCaptionsArePainted) {
+  choisir_seulement(-1);
+  HWND d = ouvrir();
+  ASSERT_NE(d, nullptr);
+  pomper();
+  ASSERT_EQ(rapport(d).rfind("Aucune sélection", 0), 0u) << rapport(d);
+  // The program's blue text of the report and of the radios' captions
+  // (right of their discs).
+  const COLORREF bleu = RGB(0, 0, 255);
+  EXPECT_GT(pixels_de(d, 2001, bleu), 20) << rapport(d);
+  for (int id : {100, 101, 102, 103}) EXPECT_GT(pixels_de(d, id, bleu, 18), 10) << id;
+}
+
 TEST_F(DialInfo, SetWithoutASelectionChangesNothing) {
   choisir_seulement(-1);
   HWND d = ouvrir();

@@ -458,6 +458,30 @@ TEST_F(CheminsPoints, RectangleNommeEtLie) {
   EXPECT_EQ(fenetre->ma_collection_regle->count(), 1);
 }
 
+TEST_F(CheminsPoints, UnNomPorteParDeuxPointsChoisitLePremierPorteur) {
+  Tforme_dessin* premier = chemin(0, 0, {{500, 0}}, false);
+  chemin(2000, 0, {}, false);
+  Tforme_dessin* second = chemin(1000, 500, {{500, 0}}, false);
+  premier->elements->noeud(1)->Set_name("M");
+  second->elements->noeud(0)->Set_name("M");
+  calque().vide_selection();
+  calque().addindex(calque().count() - 1);
+  TForme* choisi = nullptr;
+  std::int32_t noms = 0;
+  repondre(
+      [&](HWND d) {
+        noms = std::int32_t(SendDlgItemMessageA(d, 110, LB_GETCOUNT, 0, 0));
+        choisir(d, 110, "M");
+        SendMessageA(d, WM_COMMAND, MAKEWPARAM(110, LBN_SELCHANGE), LPARAM(GetDlgItem(d, 110)));
+        choisi = calque().first_selection();
+      },
+      IDCANCEL);
+  commande(9432);
+  EXPECT_EQ(noms, 2);  // both nodes are offered
+  EXPECT_EQ(choisi, premier);
+  EXPECT_EQ(calque().count_sel(), 1);
+}
+
 TEST_F(CheminsPoints, CercleParTroisPointsLie) {
   const char* noms[] = {"A", "B", "C"};
   const TPoint pos[] = {{0, 0}, {1000, 0}, {0, 1000}};
