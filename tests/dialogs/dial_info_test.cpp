@@ -21,6 +21,7 @@
 #include "model/tforme_dessin.h"
 #include "model/wformes2.h"  // tforme_groupe
 #include "placement_fixture.h"
+#include "platform/base/surface.h"  // Surface, pixel_from_colorref
 #include "platform/win/test_api.h"
 
 namespace attributs {
@@ -216,13 +217,14 @@ TEST_F(DialInfo, TypedRadiusAndPenWidthApplyWithOneUndoStepEach) {
 // Pixels of `couleur` in the client area of the dialog's control `id`, at
 // `depuis_x` and to its right.
 int pixels_de(HWND d, int id, COLORREF couleur, int depuis_x = 0) {
-  HWND h = GetDlgItem(d, id);
-  RECT r{};
-  GetClientRect(h, &r);
+  // The control's pixels read once: one read per pixel composes the
+  // whole window again each time.
+  platform::Surface s;
+  if (!platform::read_window_pixels(GetDlgItem(d, id), s)) return 0;
   int n = 0;
-  for (int y = 0; y < r.bottom; ++y)
-    for (int x = depuis_x; x < r.right; ++x)
-      if (platform::window_pixel(h, x, y) == couleur) ++n;
+  for (int y = 0; y < s.height; ++y)
+    for (int x = depuis_x; x < s.width; ++x)
+      if (s.get(x, y) == platform::pixel_from_colorref(couleur)) ++n;
   return n;
 }
 
