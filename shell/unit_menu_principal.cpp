@@ -599,6 +599,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, kCmdPartitionMusicale, "Une partition musicale...", "", kGenerateurs},
       {TMP_Edition, 9684, "Ajouter des angles droits...", "", kGenerateurs},
       {TMP_Edition, 9983, "Transformer un cercle en carré...", "", kGenerateurs},
+      {TMP_Edition, 476, "Tableau des couleurs passagères...", "", kGenerateurs},
   };
   // "Rotation" > "Selon un angle": every multiple of 15 degrees; 90, 180
   // and 270 are the exact turns.
