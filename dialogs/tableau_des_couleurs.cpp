@@ -109,6 +109,7 @@ DWORD TForme_tableau_des_couleurs::Getexstyle() { return WS_EX_DLGMODALFRAME; }
 
 void TForme_tableau_des_couleurs::Setupwindow() {
   Twindow::Setupwindow();
+  platform::register_standard_control_classes();  // as a dialog would, before its controls
   for (const Bouton& b : kBoutons)
     CreateWindowExA(0, "BUTTON", b.texte, WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 320, b.y, 75, 25,
                     hwindow, reinterpret_cast<HMENU>(static_cast<std::intptr_t>(b.id)), nullptr, nullptr);
@@ -264,4 +265,5 @@ void Afficher_le_tableau_des_couleurs(TDisque_window& w) {
   if (Forme_tableau_des_couleurs == nullptr) new TForme_tableau_des_couleurs(&w);  // freed with its window
   ShowWindow(Forme_tableau_des_couleurs->hwindow, SW_SHOW);
   SetForegroundWindow(Forme_tableau_des_couleurs->hwindow);
+  UpdateWindow(Forme_tableau_des_couleurs->hwindow);
 }

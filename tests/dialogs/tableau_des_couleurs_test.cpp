@@ -98,7 +98,11 @@ TEST_F(TableauDesCouleurs, PointsArePlacedInTheSquareMovedWhenHeldAndLimitedToTe
   for (int k = 0; k < 9; ++k) cliquer(30 + 25 * k, 250);
   EXPECT_EQ(forme_->counter, 10) << "the eleventh point is refused";
 
-  bouton(Forme::kClear);
+  // The buttons answer a click of the mouse.
+  POINT clear{357, 52};
+  ClientToScreen(forme_->hwindow, &clear);
+  platform::mouse_click(clear.x, clear.y);
+  pomper();
   EXPECT_EQ(forme_->counter, 0);
   EXPECT_FALSE(run_actif());
 
