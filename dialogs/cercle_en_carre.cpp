@@ -11,6 +11,7 @@
 #include "model/wformes2.h"       // tforme_Interpolation, interpolation_etape_seule
 #include "platform/win/menus.h"   // CreatePopupMenu, TrackPopupMenu
 #include "platform/win/win.h"
+#include "view/cadre_de_construction.h"  // Debut_de_la_construction, Terminer_avec_un_temps
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
 
@@ -20,6 +21,7 @@ namespace {
 
 constexpr UINT_PTR kTimerAnimation = 100;
 constexpr std::int32_t kCmdInterpoler = 618;
+constexpr std::int32_t kUndoCercleEnCarre = 2299;  // "Transformer un cercle en carré"
 constexpr double kCote = 5000, kMilieu = 2500;
 
 struct Point {
@@ -270,8 +272,17 @@ void Inscrire_le_cercle_en_carre() {
                                       if (w.is_aide_context(902)) return;
                                       TCalque* c = w.calque_actif();
                                       if (c == nullptr) return;
-                                      Tcercle_en_carre_dialog d(&w, c);
-                                      d.Execdialog(w.hwindow);
-                                      w.Invalidate();
+                                      // The figure stays in the layer however the dialog
+                                      // ends: it is one undo step when there is one.
+                                      const std::int32_t avant = c->count();
+                                      const std::uint32_t debut = Debut_de_la_construction();
+                                      {
+                                        Tcercle_en_carre_dialog d(&w, c);
+                                        d.Execdialog(w.hwindow);
+                                      }
+                                      if (c->count() != avant)
+                                        Terminer_avec_un_temps(w, kUndoCercleEnCarre, debut);
+                                      else
+                                        w.Invalidate();
                                     }});
 }

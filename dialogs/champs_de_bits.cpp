@@ -16,6 +16,7 @@
 #include "pictures/drawsym.h"                // rozo_help_twip
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/graphics.h"
+#include "platform/win/controls.h"  // DRAWITEMSTRUCT
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/disque_window.h"
@@ -116,6 +117,18 @@ TChampsDialog::TChampsDialog(TWinbase* owner, Tforme_TBitMap* image) : ThelpDial
 
 TChampsDialog::~TChampsDialog() {
   if (self_timer_lancer) Kill_timer(kTimer);
+}
+
+// The owner-drawn bit buttons ask their dialog to draw them: each shows
+// its "1" or "0".
+void TChampsDialog::WMDRAWITEM(TMessage& msg) {
+  auto* d = reinterpret_cast<DRAWITEMSTRUCT*>(msg.LParam);
+  if (d != nullptr && d->CtlID >= 1000 && d->CtlID <= 1023 && button_deux_etat[d->CtlID - 1000] != nullptr) {
+    button_deux_etat[d->CtlID - 1000]->Special_paint(d->hDC);
+    msg.Result = 1;
+    return;
+  }
+  ThelpDialog::WMDRAWITEM(msg);
 }
 
 void TChampsDialog::Setupwindow() {

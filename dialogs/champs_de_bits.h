@@ -72,6 +72,7 @@ class TChampsDialog : public ThelpDialog {
   void WMtimer(TMessage& msg) override;
   void WMSet_Painture_Control(TMessage& msg) override;
   void _Paint(HDC dc) override;
+  void WMDRAWITEM(TMessage& msg) override;  // the 24 bit buttons
   void WMLBUTTONDOWN(TMessage& msg) override;
   void Cancel() override;
 

@@ -9,6 +9,7 @@
 #include "dialogs/fenetre_texture.h"
 #include "dialogs/dialgrid.h"
 #include "dialogs/dialogues_gauss.h"
+#include "dialogs/tableau_des_couleurs.h"
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
 #include "view/figures_inserees.h"  // dialogues_des_fonctions, Offrir_la_commande_inseree
@@ -22,6 +23,7 @@ constexpr std::int32_t kCmdFenetreTexture = 9407;
 constexpr std::int32_t kCmdCadreTexture = 9184;
 constexpr std::int32_t kCmdDeplacement = 10750;  // "Effectuer un déplacement..."
 constexpr std::int32_t kCmdDivadudidiv = 10751;  // "Ajouter divadudidiv..."
+constexpr std::int32_t kCmdTableauDesCouleurs = 476;
 
 void ajouter(std::int32_t id, void (*faire)(TDisque_window&)) {
   if (Commande_installee(id) != nullptr) return;
@@ -38,6 +40,7 @@ void Inscrire_les_textures_grille_et_generateurs() {
   ajouter(kCmdCadreTexture, &Ajouter_un_cadre);
   ajouter(kCmdDivadudidiv, &Ajouter_divadudidiv);
   ajouter(kCmdDeplacement, &Deplacer_tous_les_elements);
+  ajouter(kCmdTableauDesCouleurs, &Afficher_le_tableau_des_couleurs);
   Inscrire_le_dialogue_texture();
 
   dialogues_des_generateurs.blob = [](TWinbase* w) {

@@ -609,6 +609,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 9330, "Insérer un cycloïde...", "", kGenerateurs},
       {TMP_Edition, 9464, "Insérer un Spirographe...", "", kGenerateurs},
       {TMP_Edition, 10332, "Le jour de la semaine", "", kGenerateurs},
+      {TMP_Edition, 476, "Tableau des couleurs passagères...", "", kGenerateurs},
   };
   // "Rotation" > "Selon un angle": every multiple of 15 degrees; 90, 180
   // and 270 are the exact turns.

@@ -102,7 +102,7 @@ void chemin_pouce(HDC dc, const TRect& rect, const TVue_de_la_grille& v, const T
         for (std::int32_t yy : {y + sy / 2, y + arrondi(sy * 0.25), y + arrondi(sy * 0.75)}) ligne(dc, x, yy, x + sx, yy);
         for (std::int32_t xx : {x + sx / 2, x + arrondi(sx * 0.25), x + arrondi(sx * 0.75)}) ligne(dc, xx, y, xx, y + sy);
       } else if (!g.isometric || parite) {
-        SetPixel(dc, x, y, COLORREF(g.Couleur_de_la_grille));
+        SetPixelV(dc, x, y, COLORREF(g.Couleur_de_la_grille));
       }
       y += sy;
     } while (y < rect.bottom + sy);
@@ -190,13 +190,13 @@ void treillis(HDC dc, const Trec_grid& g, const Metrique& m) {
         ligne(dc, px, py, _10mm_to_log_pouce(x + m.sx), _10mm_to_log_pouce(y - m.sy));
         continue;
       }
-      SetPixel(dc, px, py, c);
+      SetPixelV(dc, px, py, c);
       if (g.grille_en_plus) {
         POINT d{px, py};
         LPtoDP(dc, &d, 1);
         POINT voisins[4] = {{d.x - 1, d.y}, {d.x + 1, d.y}, {d.x, d.y - 1}, {d.x, d.y + 1}};
         DPtoLP(dc, voisins, 4);
-        for (const POINT& p : voisins) SetPixel(dc, p.x, p.y, c);
+        for (const POINT& p : voisins) SetPixelV(dc, p.x, p.y, c);
       }
     }
 }

@@ -178,6 +178,20 @@ TEST_F(CercleEnCarre, DialogRedrawsInPlaceAndKeepsItsFigure) {
     SendMessageA(d, WM_COMMAND, IDOK, 0);
   });
   EXPECT_EQ(actif().count(), deuxieme + 4);
+
+  // Each run that leaves a figure is one undo step, which takes it away.
+  dessin().Annul_Action_avec_une_chaine("départ", TK_Pas_d_indication_du_temps);
+  const std::int32_t pas = etapes(), troisieme = actif().count();
+  avec_le_dialogue([&](HWND d) {
+    choisir(d, 1001);
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  });
+  EXPECT_EQ(actif().count(), troisieme + 5);
+  EXPECT_EQ(etapes(), pas + 1);
+  EXPECT_NE(derniere_etape().find("Transformer un cercle en carré"), std::string::npos) << derniere_etape();
+  commande(133);  // Annuler
+  pomper();
+  EXPECT_EQ(dessin().calque_actif()->count(), troisieme);
 }
 
 TEST_F(CercleEnCarre, AnimationTicksThroughTheSteps) {

@@ -107,6 +107,18 @@ TEST_F(Generateurs, CardSheetsAreCentredLimitedAndUseTheirFormat) {
   Taille_de_la_carte(d, w, h);
   EXPECT_EQ(w, 1250);
   EXPECT_EQ(h, 1250);
+
+  // Through the menu: OK draws the sheet as one step, which undo takes away.
+  const std::int32_t n1 = actif().count();
+  depart();
+  const std::int32_t pas = etapes();
+  platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+  commande(9328);
+  pomper();
+  EXPECT_GT(actif().count(), n1);
+  EXPECT_EQ(etapes(), pas + 1);
+  annuler();
+  EXPECT_EQ(dessin().calque_actif()->count(), n1);
 }
 
 TEST_F(Generateurs, GaussWithStepTenHasThreeHundredAndOnePointsAndReplacesItsCurve) {
@@ -166,10 +178,15 @@ TEST_F(Generateurs, BaySpacingsAreNumbersWithEitherSeparator) {
     EXPECT_EQ(SendMessageA(GetDlgItem(d, 1001), LB_GETCOUNT, 0, 0), 2);
     SendMessageA(d, WM_COMMAND, IDOK, 0);
   }));
+  depart();
+  const std::int32_t pas = etapes();
   commande(9690);
   pomper();
   EXPECT_EQ(actif().count(), avant + 3 + 2 * 2) << "three posts, two spans and their labels";
   EXPECT_TRUE(platform::modal_failures().empty());
+  EXPECT_EQ(etapes(), pas + 1);
+  annuler();
+  EXPECT_EQ(dessin().calque_actif()->count(), avant);
 }
 
 TEST_F(Generateurs, TheLabelledDivadudidivWithTwelveRepetitionsHasThirteenByThirteenCells) {
