@@ -107,7 +107,7 @@ TEST_F(OptionsDuCercle, FourColourChooserWritesEachCornerIntoThePatch) {
   // The patch gone from the drawing (deleted, or replaced by an undo): a
   // colour chosen afterwards goes nowhere.
   actif().vide_selection();
-  actif().atdelete(actif().IndexOf(s));
+  actif().list->Extract(s);  // out of the drawing, kept alive for the check below
   EXPECT_EQ(q->surface_vivante(), nullptr);
   choisir(q->hwindow, 102, RGB(2, 2, 2));
   EXPECT_EQ(s->les_quatre_couleur[2], 0x00FF00u);
