@@ -282,6 +282,18 @@ bool x11_window_manager(SDL_Window* w) {
   return atom != 0 && owner(display, atom) != 0;
 }
 
+void x11_set_transient(SDL_Window* w, SDL_Window* owner) {
+  void* x11 = x11_library();
+  if (x11 == nullptr) return;
+  using TransientFn = int (*)(void*, unsigned long, unsigned long);
+  static auto transient = reinterpret_cast<TransientFn>(SDL_LoadFunction(x11, "XSetTransientForHint"));
+  void* display = nullptr;
+  unsigned long xid = 0, owner_xid = 0;
+  if (transient == nullptr || !x11_display_of(w, &display, &xid) || !x11_display_of(owner, &display, &owner_xid))
+    return;
+  transient(display, xid, owner_xid);
+}
+
 bool x11_restack(SDL_Window* w) {
   void* x11 = x11_library();
   if (x11 == nullptr) return false;
@@ -308,6 +320,11 @@ class SdlBackend final : public Backend {
     SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The pixels are ours: a window's surface is shown straight by the
+    // desktop's own means. A texture behind it would make SDL remake the
+    // desktop window on its first paint, losing what was set on it (an
+    // owned window's link to its owner) and the window manager's hold on it.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
       std::fprintf(stderr, "zizire: SDL2 could not start: %s\n", SDL_GetError());
       return false;
@@ -359,16 +376,14 @@ class SdlBackend final : public Backend {
       std::fprintf(stderr, "zizire: SDL window refused: %s\n", SDL_GetError());
       return 0;
     }
-    // An owned window is transient for its owner: the window manager keeps
-    // it above, hides it with it and does not list it on its own.
-    if (desc.owner != 0 && !desc.popup_menu)
-      if (SDL_Window* o = find(desc.owner)) SDL_SetWindowModalFor(w, o);
     const std::uint32_t id = SDL_GetWindowID(w);
     windows_[id] = w;
+    if (desc.owner != 0 && !desc.popup_menu) owners_[id] = desc.owner;
     return id;
   }
 
   void destroy_window(std::uint32_t id) override {
+    owners_.erase(id);
     auto it = windows_.find(id);
     if (it == windows_.end()) return;
     SDL_DestroyWindow(it->second);
@@ -378,6 +393,12 @@ class SdlBackend final : public Backend {
   void show_window(std::uint32_t id, bool show, bool activate) override {
     if (SDL_Window* w = find(id)) {
       if (show) {
+        // An owned window is transient for its owner: the window manager
+        // keeps it above, hides it with it and does not list it on its own.
+        // Set on each map, where the manager reads it.
+        auto o = owners_.find(id);
+        if (o != owners_.end())
+          if (SDL_Window* owner = find(o->second)) x11_set_transient(w, owner);
         SDL_ShowWindow(w);
         if (activate) SDL_RaiseWindow(w);
       } else {
@@ -711,6 +732,7 @@ class SdlBackend final : public Backend {
   }
 
   std::map<std::uint32_t, SDL_Window*> windows_;
+  std::map<std::uint32_t, std::uint32_t> owners_;  // owned window -> its owner
   TwoFingerTracker gestures_;
   Uint32 wake_type_ = 0;
   std::atomic<bool> wake_pending_{false};
@@ -730,8 +752,10 @@ Backend* create_sdl_backend() {
 
 bool x_error_is_harmless(unsigned char request_code, unsigned char error_code) {
   constexpr unsigned char kX_SetInputFocus = 42;  // the request's major opcode
-  constexpr unsigned char kBadWindow = 3, kBadMatch = 8;
-  if (error_code == kBadWindow) return true;
+  constexpr unsigned char kBadWindow = 3, kBadMatch = 8, kBadDrawable = 9;
+  // A window destroyed while a request naming it was on its way: a focus
+  // request, a restack, or the shared-memory copy of its last picture.
+  if (error_code == kBadWindow || error_code == kBadDrawable) return true;
   return request_code == kX_SetInputFocus && error_code == kBadMatch;
 }
 

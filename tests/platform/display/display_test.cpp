@@ -46,6 +46,7 @@ TEST(Display, OnlyTheRacesOfClosedWindowsAreHarmlessXErrors) {
       {42, 8, true},    // SetInputFocus, BadMatch: window being unmapped
       {42, 3, true},    // SetInputFocus, BadWindow: pop-up menu already gone
       {12, 3, true},    // ConfigureWindow, BadWindow
+      {130, 9, true},   // MIT-SHM PutImage, BadDrawable: a window closed while its picture was sent
       {42, 2, false},   // SetInputFocus, BadValue
       {12, 8, false},   // ConfigureWindow, BadMatch
       {53, 11, false},  // CreatePixmap, BadAlloc

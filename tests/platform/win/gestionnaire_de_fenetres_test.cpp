@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -167,6 +168,14 @@ CHILD_TEST(GestionnaireDeFenetres, EnfantBouton) {
     return x;
   }();
   ASSERT_FALSE(x_dialogue.empty());
+  // The window manager knows the dialog is the frame's: it keeps it above.
+  {
+    std::string t;
+    test_support::run_program({"xprop", "-id", x_dialogue, "WM_TRANSIENT_FOR"}, {}, 10, &t);
+    char cadre_hex[32] = {};
+    std::snprintf(cadre_hex, sizeof cadre_hex, "0x%lx", std::stoul(fenetre_x("^Cadre$")));
+    EXPECT_NE(t.find(cadre_hex), std::string::npos) << t;
+  }
   ASSERT_TRUE(test_support::wait_until([&] { return focus_x() == x_dialogue && GetActiveWindow() == dialogue; },
                                        pomper));
 
@@ -212,6 +221,7 @@ TEST(GestionnaireDeFenetres, UnClicSurUnBoutonDuDialogueAgit) {
   REQUIRE_TOOL("xvfb-run");
   REQUIRE_TOOL("openbox");
   REQUIRE_TOOL("xdotool");
+  REQUIRE_TOOL("xprop");
   const std::string dossier = test_support::fresh_folder("zizire-gestionnaire-bouton");
   ASSERT_FALSE(dossier.empty());
   {
