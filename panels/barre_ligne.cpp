@@ -500,7 +500,12 @@ void TUS_Popup::Clic_droit_sur_la_ligne_des_lignes(std::int32_t x, std::int32_t 
   } else if (dedans(arect_Extremiter, x, y)) {
     if (parent != nullptr && parent->hwindow != nullptr) PostMessageA(parent->hwindow, WM_COMMAND, 505, 0);
   } else if (dedans(arect_doted_by, x, y)) {
-    pour_chaque_selection(MainWindow_calque_actif(), [](TForme* f) { f->Annuler_style_lignes(); });
+    std::int32_t n = 0;
+    pour_chaque_selection(MainWindow_calque_actif(), [&n](TForme* f) {
+      f->Annuler_style_lignes();
+      ++n;
+    });
+    Enregistrer_le_motif_des_plumes(n);
     if (parent != nullptr && parent->hwindow != nullptr) PostMessageA(parent->hwindow, WM_USER + 58, 0, 0);
     wmain_MainWindow_invalidate();
   } else if (dedans(arect_swith_the_position, x, y)) {
@@ -585,7 +590,12 @@ void TUS_Popup::WMSet_Painture_Control(TMessage& msg) {
   InvalidateRect(hwindow, &arect_doted_by, FALSE);
   InvalidateRect(hwindow, &arect_color_the_position, FALSE);
   ppr.Rec_Motif_plume = With_Motif_plume;
-  pour_chaque_selection(MainWindow_calque_actif(), [](TForme* f) { f->get_style_lignes(); });
+  std::int32_t n = 0;
+  pour_chaque_selection(MainWindow_calque_actif(), [&n](TForme* f) {
+    f->get_style_lignes();
+    ++n;
+  });
+  Enregistrer_le_motif_des_plumes(n);
   wmain_MainWindow_invalidate();
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/uregedit.h"         // "Console"/"Neutre"
 #include "foundation/wutil_gradient.h"   // dessin_cyan
 #include "framework/console_neutre.h"    // console_neutre
+#include "framework/message_box.h"       // LoadString
 #include "framework/toolbar.h"           // Get_color_degrader_barre
 #include "framework/wmain_services.h"    // MainWindow_selection_changer
 #include "model/calque.h"
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr std::int32_t kAnnulerLesEffets = 1767;  // "Désactiver tous les effets"
+constexpr std::uint16_t kLesAttributsDeDessin = 1307;  // the undo step of a control's change
 
 bool ecran_large() { return GetSystemMetrics(SM_CXSCREEN) > 1280; }
 
@@ -86,6 +88,12 @@ void twpanelattr::creer_les_controles() {
   auto glisseur = [this](const char* t, std::int32_t id, std::int32_t maxi) {
     twslide* s = twslide::Create(this, t, maxi);
     s->identify = id;
+    s->au_relachement = [this] {
+      if (!changement_en_attente_) return;
+      changement_en_attente_ = false;
+      Enregistrer_le_changement();
+    };
+    glisseurs_.push_back(s);
     return s;
   };
   auto nom = [this](const char* t, const char* texte) {
@@ -502,7 +510,39 @@ void twpanelattr::invalide_tes_controles() {
 
 // ---- the controls' reports ---------------------------------------------------------------------
 
+bool twpanelattr::Glissement_en_cours(std::int32_t id) const {
+  for (const twslide* s : glisseurs_)
+    if (s->identify == id && s->capture) return true;
+  return false;
+}
+
+void twpanelattr::Enregistrer_le_changement() {
+  TCalque* c = calque_actif();
+  if (Disque_window == nullptr || c == nullptr || c->count_sel() == 0) return;
+  char texte[256] = {};
+  LoadString(kLesAttributsDeDessin, texte, sizeof texte);
+  Disque_window->wmsg.col_dessin->Annul_Action_avec_une_chaine(texte, TK_Pas_d_indication_du_temps);
+}
+
 void twpanelattr::wmtell_parent_slider_move(TMessage& msg) {
+  // The dimension and stroke reports send others on: the change is
+  // recorded once, after the outermost report.
+  ++rapports_en_cours_;
+  try {
+    Appliquer_le_rapport(msg);
+  } catch (...) {
+    --rapports_en_cours_;
+    throw;
+  }
+  if (--rapports_en_cours_ > 0) return;
+  const auto id = static_cast<std::int32_t>(msg.WParam);
+  if (Glissement_en_cours(id))
+    changement_en_attente_ = true;  // recorded when the button is released
+  else
+    Enregistrer_le_changement();
+}
+
+void twpanelattr::Appliquer_le_rapport(TMessage& msg) {
   const auto id = static_cast<std::int32_t>(msg.WParam);
   const auto v = static_cast<std::int32_t>(msg.LParam);
   TDisque_window* w = Disque_window;
@@ -582,8 +622,10 @@ void twpanelattr::WMSet_Painture_Control(TMessage& msg) {
     T_Set_current quoi;
   } cles[] = {{301, sct_ombre_color}, {302, sct_relief_color}, {303, sct_lumiere_color}, {304, sct_ombre_color_bakground}};
   for (const auto& c : cles)
-    if (c.id == msg.WParam && Disque_window != nullptr)
+    if (c.id == msg.WParam && Disque_window != nullptr) {
       Disque_window->Set_current_value_selon(c.quoi, static_cast<std::int32_t>(msg.LParam));
+      Enregistrer_le_changement();
+    }
 }
 
 // ---- paint and mouse ----------------------------------------------------------------------------
