@@ -259,7 +259,7 @@ void twpanelattr::Disposer(std::int32_t R) {
   // 3. relief
   placer(un_slide_on_ou_off_relief, 2, 118, s, s);
   placer(un_slide_delimiteur, a + 14, 116, R - 62, 18);
-  placer(un_slide_dialogue_relief, R - 38, 116, 32, 18);
+  placer(un_slide_dialogue_relief, R - 40, 116, 36, 18);
   std::int32_t d = 148;
   if (un_slide_on_ou_off_relief->etat) {
     placer(un_slide_name_relief, 4, 144, 70, 18);
@@ -289,7 +289,7 @@ void twpanelattr::Disposer(std::int32_t R) {
   // 4. light
   placer(un_slide_on_ou_off_lumineux, 2, d, s, s);
   placer(un_slide_delimiteur_lumineux, a + 14, d - 4, R - 62, 18);
-  placer(un_slide_dialogue_light, R - 38, d, 32, 18);
+  placer(un_slide_dialogue_light, R - 40, d, 36, 18);
   std::int32_t e = d + 24;
   if (un_slide_on_ou_off_lumineux->etat) {
     placer(un_slide_light, 74, d + 18, R - 110, 20);
@@ -309,7 +309,7 @@ void twpanelattr::Disposer(std::int32_t R) {
   // 5. shadow
   placer(un_slide_on_ou_off_ombre, 2, e, s, s);
   placer(un_slide_delimiteur_de_l_ombre, a + 14, e - 2, R - 62, 18);
-  placer(un_slide_dialogue_de_l_ombre, R - 38, e - 2, 32, 18);
+  placer(un_slide_dialogue_de_l_ombre, R - 40, e - 2, 36, 18);
   const struct {
     twslide* g;
     aslide_value* v;
@@ -338,7 +338,7 @@ void twpanelattr::Disposer(std::int32_t R) {
   // 6. gradian
   placer(un_slide_on_ou_off_gradian, 2, e, s, s);
   placer(un_slide_delimiteur_des_gradians, a + 14, e - 2, R - 56, 18);
-  placer(un_slide_dialogue_des_gradians, R - 38, e, 32, 18);
+  placer(un_slide_dialogue_des_gradians, R - 40, e, 36, 18);
   std::int32_t f = e + 24;
   if (un_slide_on_ou_off_gradian->etat) {
     placer(un_slide_gradians, 74, e + 14, R - 120, 20);
@@ -353,7 +353,7 @@ void twpanelattr::Disposer(std::int32_t R) {
   // 7. outline
   placer(un_slide_on_ou_off_outline, 2, f, s, s);
   placer(un_slide_delimiteur_del_outline, a + 14, f + 2, R - 66, 18);
-  placer(un_slide_dialogue_del_outline, R - 38, f, 32, 18);
+  placer(un_slide_dialogue_del_outline, R - 40, f, 36, 18);
   if (un_slide_on_ou_off_outline->etat) {
     placer(un_slide_outline, 64, f + 16, R - 106, 20);
     placer(un_slide_outline_value, R - 28, f + 22, 26, 18);
@@ -373,7 +373,7 @@ void twpanelattr::Disposer(std::int32_t R) {
   // 9. dimension and the layer options
   placer(un_slide_on_ou_off_cotation_bool, 2, f + 50, s, s);
   placer(un_slide_delimiteur_de_cotation, 32, f + 50, R - 34, 18);
-  placer(un_slide_dialogue_de_cotation, R - 38, f + 50, 32, 18);
+  placer(un_slide_dialogue_de_cotation, R - 40, f + 50, 36, 18);
   const std::int32_t g = a + 33;
   const struct {
     TWinbase* w;
@@ -406,7 +406,7 @@ void twpanelattr::Disposer(std::int32_t R) {
       {layer_delimiter_option, 4, f + 275, R - 46, 14},
       {une_pastille_on_ou_off_calque_couleur, a + 4, f + 294, s, s},
       {une_pastille_on_ou_off_calque_couleur_intituler, g, f + 295, 130, 18},
-      {un_slide_dialogue_des_calque, R - 38, f + 270, 32, 18},
+      {un_slide_dialogue_des_calque, R - 40, f + 270, 36, 18},
       {une_pastille_on_ou_off_affichage_filiaire, a + 4, f + 310, s, s},
       {une_pastille_on_ou_off_affichage_filiaire_denominated, g, f + 312, 130, 18},
   };

@@ -203,6 +203,16 @@ TEST_F(BarrePopupFenetre, LineBarShowsCellsOnlyWhileTheyFit) {
   peindre(b);
   EXPECT_TRUE(montre(b->arect_element_suivant));
   EXPECT_TRUE(montre(b->arect_element_precedent));
+  // "Aide..." never covers a cell laid out before it, whatever the width.
+  for (std::int32_t largeur = 1000; largeur <= 1700; largeur += 20) {
+    MoveWindow(b->hwindow, 0, 0, largeur, 24, TRUE);
+    peindre(b);
+    const TRect& a = b->arect_bouton_aide;
+    if (!montre(a)) continue;
+    for (const TRect* r : {&b->arect_Extremiter, &b->arect_taille_de_cotation, &b->arect_angle_de_cotation,
+                           &b->arect_element_suivant, &b->arect_element_precedent})
+      if (montre(*r)) EXPECT_TRUE(a.left >= r->right || a.right <= r->left) << largeur;
+  }
 }
 
 TEST_F(BarrePopupFenetre, WidthMenuSetsTheSelectionWithOneUndoStep) {
