@@ -190,7 +190,11 @@ void Tforme_dessin::Export_ato(TStream* s, bool& flag, HWND window) {
         elements->exporter_les_segments(s, "Cir{", nb - 1, &vide, nom, couleur_pinceau, epaisseur, x, y);
         return;
       }
-      if (elements->is_contenir_ces_elements_seulement_point_move_ligne_spline_quadra_bezier_arc_quart_cercle_diametre_poly()) {
+      // The mixed short form has no place for a name: a named path (the
+      // ellipse tool names its shapes) takes the full form, or an undo, a
+      // save and a reopen would give it the reader's name for unnamed paths.
+      if (!nomme &&
+          elements->is_contenir_ces_elements_seulement_point_move_ligne_spline_quadra_bezier_arc_quart_cercle_diametre_poly()) {
         elements->exporter_les_mixtes(s, x, y, couleur_pinceau, brush1.lbColor, epaisseur);
         return;
       }

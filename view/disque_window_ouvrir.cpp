@@ -6,6 +6,7 @@
 #include "model/document_export_services.h"  // Nom_du_document
 
 #include <algorithm>  // min
+#include <cstdio>  // snprintf
 #include <cstring>
 #include <initializer_list>
 
@@ -350,6 +351,13 @@ void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin) {
   }
 }
 
+TFiltre_d_ouverture Filtre_d_ouverture(const std::string& dessin_courant) {
+  const std::string ext = extension_minuscule(dessin_courant);
+  if (ext == ".bio") return {1, "*.bio"};
+  if (ext == ".bic") return {2, "*.bic"};
+  return {3, "*.ato"};
+}
+
 void Ouvrir_loadfile(TDisque_window& w) {
   const std::int32_t usage = RegGetPrivateProfileInt("Count", "Open usage", 0) + 1;
   RegWritePrivateProfileInt("Count", "Open usage", usage);
@@ -384,9 +392,12 @@ void Ouvrir_loadfile(TDisque_window& w) {
   filtre += '\0';
   char dossier[1024] = {};
   RegGetPrivateProfileString("Chemin", "ato", "", dossier, sizeof dossier);
-  char nom[1024] = "*.bio";
-  std::int32_t index = 1;
-  if (!Affiche_le_dialogue_de_lecture(w.hwindow, nom, dossier, filtre.c_str(), "bio", false, 1024, "Ouvrir", index))
+  const TFiltre_d_ouverture depart = Filtre_d_ouverture(chemin_du_dessin_courant);
+  char nom[1024] = {};
+  std::snprintf(nom, sizeof nom, "%s", depart.motif);
+  std::int32_t index = depart.index;
+  if (!Affiche_le_dialogue_de_lecture(w.hwindow, nom, dossier, filtre.c_str(), depart.motif + 2, false, 1024,
+                                      "Ouvrir", index))
     return;
   Ouvrir_ce_fichier(w, nom);
 }

@@ -66,6 +66,15 @@ void Dire_l_erreur_de_lecture(TDisque_window& w, const std::string& chemin, bool
 void Fin_de_lecture(TDisque_window& w, const std::string& chemin, std::int64_t debut, bool lecture_courante);
 // Command 101: the open dialog, then the reader of the extension.
 void Ouvrir_loadfile(TDisque_window& w);
+// The type the open dialog starts on (its 1-based index in the dialog's list)
+// and the name pattern shown: the form of the drawing open now, and the
+// text form when none is open, the form a first save takes. Started on the
+// binary form, a user who had saved as text saw none of his drawings.
+struct TFiltre_d_ouverture {
+  std::int32_t index;
+  const char* motif;
+};
+TFiltre_d_ouverture Filtre_d_ouverture(const std::string& dessin_courant);
 // Opens `chemin` as the Open command does once the dialog is confirmed.
 void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin);
 // At a start with no file named: the kept copy "Maintenir.ato" written at the

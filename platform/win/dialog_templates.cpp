@@ -424,10 +424,37 @@ bool parse_dialog_templates(std::string_view text, const std::string& source, st
   return true;
 }
 
+namespace {
+
+// The width a caption takes in dialog units: a character is about four
+// units wide; "&" marks the mnemonic and takes no room.
+int caption_units(const std::string& caption) {
+  int chars = 0;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(caption[i]);
+    if ((c & 0xC0) == 0x80) continue;  // a UTF-8 continuation byte
+    if (c == '&' && i + 1 < caption.size() && caption[i + 1] != '&') continue;
+    ++chars;
+  }
+  return 4 * chars;
+}
+
+}  // namespace
+
 void layout_dialog_template(DialogTemplate& t) {
   // Dialog units: a label row is 8 high, a field 12 to 14; rows 16 apart.
-  constexpr int kMargin = 7, kRow = 16, kLabelWidth = 80, kFieldWidth = 110, kButtonWidth = 50,
-                kButtonHeight = 14, kGap = 4;
+  // Labels and buttons are widened past their usual width when their
+  // caption needs it, so that no caption is cut.
+  constexpr int kMargin = 7, kRow = 16, kFieldWidth = 110, kButtonWidth = 50, kButtonHeight = 14, kGap = 4,
+                kButtonPadding = 10, kLabelMax = 160;
+  int kLabelWidth = 80;
+  for (std::size_t i = 0; i + 1 < t.controls.size(); ++i) {
+    const DialogControl& c = t.controls[i];
+    if (c.has_rect || t.controls[i + 1].has_rect || lower(c.class_name) != "static") continue;
+    const std::string next = lower(t.controls[i + 1].class_name);
+    if (next == "edit" || next == "combobox" || next == "listbox")
+      kLabelWidth = std::min(kLabelMax, std::max(kLabelWidth, caption_units(c.caption)));
+  }
   int y = kMargin;
   int right = 0, bottom = 0;
   std::vector<DialogControl*> buttons;
@@ -472,14 +499,19 @@ void layout_dialog_template(DialogTemplate& t) {
     bottom = std::max(bottom, y);
   }
   if (!buttons.empty()) {
-    const int row_width = int(buttons.size()) * kButtonWidth + int(buttons.size() - 1) * kGap;
+    auto button_width = [&](const DialogControl* b) {
+      return std::max(kButtonWidth, caption_units(b->caption) + kButtonPadding);
+    };
+    int row_width = int(buttons.size() - 1) * kGap;
+    for (const DialogControl* b : buttons) row_width += button_width(b);
     right = std::max(right, row_width + kMargin);
     int width = std::max(t.cx, right + kMargin);
     int x = width - kMargin - row_width;
     const int by = std::max(t.cy ? t.cy - kMargin - kButtonHeight : 0, bottom + kGap);
     for (DialogControl* b : buttons) {
-      b->x = x, b->y = by, b->cx = kButtonWidth, b->cy = kButtonHeight, b->has_rect = true;
-      x += kButtonWidth + kGap;
+      const int w = button_width(b);
+      b->x = x, b->y = by, b->cx = w, b->cy = kButtonHeight, b->has_rect = true;
+      x += w + kGap;
     }
     bottom = by + kButtonHeight;
   }

@@ -24,6 +24,7 @@
 #include "model/style_marqueur.h"
 #include "model/tforme_buffer.h"
 #include "model/trame.h"
+#include "model/tforme_dessin.h"
 #include "model/var_nom_qualite.h"
 #include "foundation/trec_pref.h"
 
@@ -244,6 +245,34 @@ TEST_F(AllerRetour, EveryKindWithEveryStyleFieldAwayFromItsDefault) {
     original->deforme->insert(new rotation(original.get(), 100, 200, 0.5, TRect{0, 0, 500, 500}));
     original->calcul();
     verifier(cas, original.get());
+  }
+}
+
+// A plain curve is written in the short mixed form, which has no place for
+// a name: a named one (the ellipse tool names its shapes "L'ellipse 1") came
+// back from an undo, a save or a reopen with the reader's name for unnamed
+// paths. Unnamed, it still takes the short form and stays unnamed.
+TEST_F(AllerRetour, APlainCurveKeepsItsNameAndAnUnnamedOneStaysShort) {
+  for (const char* nom : {"L'ellipse 1", "?"}) {
+    SCOPED_TRACE(nom);
+    auto f = std::make_unique<Tforme_dessin>(500, 3000);
+    f->Desactiver_tous_les_effets(0);
+    f->elements->add_Bezier(500, -800);
+    f->elements->add_Bezier(1500, 800);
+    f->style_line = 0;
+    f->pen_terminated_style = 1;
+    f->transparent = 255;
+    f->set_name(nom);
+    f->calcul();
+    const std::string bloc = document::bloc(f.get());
+    EXPECT_EQ(bloc.rfind("Mix{", 0) == 0, std::string(nom) == "?") << bloc;
+    const std::string r = relu(f.get());
+    ASSERT_EQ(plan_.calque(0)->count(), 1);
+    const auto* lu = dynamic_cast<const tforme_color*>(plan_.calque(0)->at(0));
+    ASSERT_NE(lu, nullptr);
+    const std::string relu_nom = lu->nom_de_la_forme();
+    EXPECT_EQ(relu_nom, nom);
+    EXPECT_EQ(r, bloc);
   }
 }
 

@@ -169,6 +169,23 @@ TEST_F(DxfLecture, CorpusFilesAsEzdxfCountsTheirEntities) {
   }
 }
 
+// The model space's extents as ezdxf measures them, leaving out the entity
+// types `sans` names (a Python tuple of names).
+void etendue_selon_ezdxf(const std::string& f, const std::string& sans, double& largeur, double& hauteur) {
+  std::string sortie;
+  ASSERT_EQ(test_support::lancer({"/usr/bin/python3", "-c",
+                                  "import ezdxf,sys\nfrom ezdxf import bbox\n"
+                                  "m=ezdxf.readfile(sys.argv[1]).modelspace()\n"
+                                  "e=bbox.extents(x for x in m if x.dxftype() not in " + sans + ")\n"
+                                  "print(e.size.x, e.size.y)\n",
+                                  f},
+                                 &sortie),
+            0)
+      << sortie;
+  std::istringstream(sortie.substr(sortie.rfind('\n', sortie.size() - 2) + 1)) >> largeur >> hauteur;
+  ASSERT_GT(largeur, 0) << sortie;
+}
+
 // Circles, arcs, bulged polylines and texts whose extrusion points down
 // are drawn mirrored in their plane: seen from above they lie where ezdxf
 // puts them, so the drawing has ezdxf's extent (proportions kept, one DXF
@@ -176,19 +193,8 @@ TEST_F(DxfLecture, CorpusFilesAsEzdxfCountsTheirEntities) {
 TEST_F(DxfLecture, ExtrudedEntitiesLieWhereEzdxfPutsThem) {
   REQUIRE_CHECKER(test_support::lancer({"/usr/bin/python3", "-c", "import ezdxf"}) == 0, "python3-ezdxf");
   const std::string f = test_support::corpus_file("dxf/ezdxf_extrusion_down_r2013.dxf");
-  std::string sortie;
-  ASSERT_EQ(test_support::lancer({"/usr/bin/python3", "-c",
-                                  "import ezdxf,sys\nfrom ezdxf import bbox\n"
-                                  "m=ezdxf.readfile(sys.argv[1]).modelspace()\n"
-                                  "e=bbox.extents(x for x in m if x.dxftype()!='TEXT')\n"
-                                  "print(e.size.x, e.size.y)\n",
-                                  f},
-                                 &sortie),
-            0)
-      << sortie;
   double largeur = 0, hauteur = 0;
-  std::istringstream(sortie.substr(sortie.rfind('\n', sortie.size() - 2) + 1)) >> largeur >> hauteur;
-  ASSERT_GT(largeur, 0) << sortie;
+  ASSERT_NO_FATAL_FAILURE(etendue_selon_ezdxf(f, "('TEXT',)", largeur, hauteur));
   const std::string octets = test_support::lire(f);
   TLecture_dxf l;
   Analyser_un_dxf(octets.data(), octets.size(), l);
@@ -259,19 +265,8 @@ TEST_F(DxfLecture, NothingToDrawIsRefusedAndPassedEntitiesAreTold) {
 TEST_F(DxfLecture, FormsOfR13OnLieWhereEzdxfPutsThem) {
   REQUIRE_CHECKER(test_support::lancer({"/usr/bin/python3", "-c", "import ezdxf"}) == 0, "python3-ezdxf");
   const std::string f = test_support::corpus_file("dxf/ezdxf_r2000_formes_r13.dxf");
-  std::string sortie;
-  ASSERT_EQ(test_support::lancer({"/usr/bin/python3", "-c",
-                                  "import ezdxf,sys\nfrom ezdxf import bbox\n"
-                                  "m=ezdxf.readfile(sys.argv[1]).modelspace()\n"
-                                  "e=bbox.extents(x for x in m if x.dxftype() not in ('TEXT','MTEXT'))\n"
-                                  "print(e.size.x, e.size.y)\n",
-                                  f},
-                                 &sortie),
-            0)
-      << sortie;
   double largeur = 0, hauteur = 0;
-  std::istringstream(sortie.substr(sortie.rfind('\n', sortie.size() - 2) + 1)) >> largeur >> hauteur;
-  ASSERT_GT(largeur, 0) << sortie;
+  ASSERT_NO_FATAL_FAILURE(etendue_selon_ezdxf(f, "('TEXT','MTEXT')", largeur, hauteur));
 
   const std::string octets = test_support::lire(f);
   TLecture_dxf l;

@@ -273,6 +273,22 @@ TEST_F(Ouverture, OpenCommandThroughTheDialogCountsAndReads) {
   EXPECT_EQ(RegGetPrivateProfileInt("Count", "Open usage", 0), 2);
 }
 
+// The open dialog starts on the form of the drawing open now, and on the
+// text form (what a first save writes) when none is named.
+TEST(FiltreDOuverture, StartsOnTheFormOfTheDrawingOpen) {
+  const struct {
+    const char* dessin;
+    std::int32_t index;
+    const char* motif;
+  } cas[] = {{"", 3, "*.ato"},           {"/d/plan.ato", 3, "*.ato"}, {"/d/PLAN.BIO", 1, "*.bio"},
+             {"/d/plan.bic", 2, "*.bic"}, {"/d/image.svg", 3, "*.ato"}};
+  for (const auto& c : cas) {
+    const TFiltre_d_ouverture f = Filtre_d_ouverture(c.dessin);
+    EXPECT_EQ(f.index, c.index) << c.dessin;
+    EXPECT_STREQ(f.motif, c.motif) << c.dessin;
+  }
+}
+
 TEST_F(Ouverture, ClipboardFormatIsRegistered) {
   EXPECT_NE(Register_clipbord_format(fenetre_), 0u);
   EXPECT_EQ(fenetre_.ato_clipbord_format, RegisterClipboardFormatA("zorid-rozo"));

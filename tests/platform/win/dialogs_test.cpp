@@ -143,6 +143,31 @@ TEST_F(DialogTest, TheResourceFilesReadWithoutFaults) {
   EXPECT_LE(c[4].x + c[4].cx, t->cx);
 }
 
+// A label or a button whose caption is longer than the usual width is
+// widened to hold it: the SVG export's "Choisir un nom de fichier..." and its
+// line-width label were cut.
+TEST_F(DialogTest, LongCaptionsWidenTheirLabelAndButton) {
+  std::vector<platform::DialogTemplate> t;
+  std::string erreur;
+  ASSERT_TRUE(platform::parse_dialog_templates(R"(dialog D_LONGUES
+  caption "Longues"
+  control 50 static "Coefficient de l'épaisseur de ligne " SS_LEFT
+  control 100 edit "" ES_AUTOHSCROLL | WS_BORDER
+  control 1009 button "Choisir un nom de fichier..." BS_PUSHBUTTON
+  control IDOK button "&Ok" BS_DEFPUSHBUTTON
+end
+)",
+                                               "test", t, erreur))
+      << erreur;
+  const auto& c = t.front().controls;
+  EXPECT_GE(c[0].cx, 4 * 36);                   // 36 characters, the accent one
+  EXPECT_GT(c[1].x, c[0].x + c[0].cx);          // the field after the label
+  EXPECT_GE(c[2].cx, 4 * 28);                   // the whole caption
+  EXPECT_EQ(c[3].cx, 50);                       // a short one keeps the usual width
+  EXPECT_LE(c[3].x + c[3].cx, t.front().cx);    // all inside the dialog
+  EXPECT_GT(c[3].x, c[2].x + c[2].cx);
+}
+
 TEST_F(DialogTest, MissingTemplateFailsWithMinusOne) {
   EXPECT_EQ(DialogBoxParamA(nullptr, "D_NULLE_PART", nullptr, test_proc, 0), -1);
   EXPECT_EQ(platform::modal_failures().size(), 1u);
