@@ -316,15 +316,20 @@ void TUS_Popup::Rozo_the_dxf_layer_tool_bar(HDC dc, std::int32_t W, std::int32_t
     arect_angle_de_cotation = kVide;
   }
   // 19. "Aide...": painted after "Précédent" when it fits, else at the
-  // bar's right end on wide bars.
+  // bar's right end on wide bars, but never over a cell laid out before it.
+  std::int32_t fin_des_cellules = 0;
+  for (const TRect* r : {&arect_Extremiter, &arect_taille_de_cotation, &arect_angle_de_cotation,
+                         &arect_element_suivant, &arect_element_precedent, &arect_color_the_position})
+    if (r->right > r->left) fin_des_cellules = std::max(fin_des_cellules, r->right);
   const std::int32_t w_aide = taille(dc, "Aide...").cx;
   arect_bouton_aide = kVide;
   if (arect_element_precedent.right > 0 && arect_element_precedent.right + 20 + w_aide < W - 24) {
     const std::int32_t P = arect_element_precedent.right;
     arect_bouton_aide = TRect{P + 10, 3, P + w_aide + 20, 20};
-  } else if (W > 1350) {
+  } else if (W > 1350 && W - 150 - w_aide > fin_des_cellules + 10) {
     arect_bouton_aide = TRect{W - 150 - w_aide, 3, W - 130, 20};
   }
+  if (arect_bouton_aide.right > 0) fin_des_cellules = std::max(fin_des_cellules, arect_bouton_aide.right);
   if (arect_bouton_aide.right > 0) {
     SetTextColor(dc, RGB(0, 0, 255));
     doux(dc, arect_bouton_aide, RGB(128, 255, 128));
@@ -334,7 +339,8 @@ void TUS_Popup::Rozo_the_dxf_layer_tool_bar(HDC dc, std::int32_t W, std::int32_t
   if (W > 1450) {
     SetTextColor(dc, RGB(0, 0, 255));
     const std::string t = "# " + std::to_string(c->count()) + " \xC3\xA9l\xC3\xA9ments";
-    ecrire(dc, W - taille(dc, t).cx - 32, 5, t);
+    const std::int32_t x = W - taille(dc, t).cx - 32;
+    if (x > fin_des_cellules + 10) ecrire(dc, x, 5, t);
   }
   SelectObject(dc, ancienne);
 }
@@ -500,7 +506,12 @@ void TUS_Popup::Clic_droit_sur_la_ligne_des_lignes(std::int32_t x, std::int32_t 
   } else if (dedans(arect_Extremiter, x, y)) {
     if (parent != nullptr && parent->hwindow != nullptr) PostMessageA(parent->hwindow, WM_COMMAND, 505, 0);
   } else if (dedans(arect_doted_by, x, y)) {
-    pour_chaque_selection(MainWindow_calque_actif(), [](TForme* f) { f->Annuler_style_lignes(); });
+    std::int32_t n = 0;
+    pour_chaque_selection(MainWindow_calque_actif(), [&n](TForme* f) {
+      f->Annuler_style_lignes();
+      ++n;
+    });
+    Enregistrer_le_motif_des_plumes(n);
     if (parent != nullptr && parent->hwindow != nullptr) PostMessageA(parent->hwindow, WM_USER + 58, 0, 0);
     wmain_MainWindow_invalidate();
   } else if (dedans(arect_swith_the_position, x, y)) {
@@ -585,7 +596,12 @@ void TUS_Popup::WMSet_Painture_Control(TMessage& msg) {
   InvalidateRect(hwindow, &arect_doted_by, FALSE);
   InvalidateRect(hwindow, &arect_color_the_position, FALSE);
   ppr.Rec_Motif_plume = With_Motif_plume;
-  pour_chaque_selection(MainWindow_calque_actif(), [](TForme* f) { f->get_style_lignes(); });
+  std::int32_t n = 0;
+  pour_chaque_selection(MainWindow_calque_actif(), [&n](TForme* f) {
+    f->get_style_lignes();
+    ++n;
+  });
+  Enregistrer_le_motif_des_plumes(n);
   wmain_MainWindow_invalidate();
 }
 

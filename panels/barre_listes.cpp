@@ -50,6 +50,7 @@ namespace {
 constexpr const char* kAttributs = "Attributs";
 constexpr std::int32_t kEtiquetteCalque = 1502;   // "Ajouter un calque"
 constexpr std::int32_t kEtiquetteCotation = 1336; // "La cotation"
+constexpr const char* kEtiquetteMotif = "Le motif des plumes";
 
 std::int32_t x_de(const TMessage& m) { return std::int16_t(m.LParam & 0xFFFF); }
 std::int32_t y_de(const TMessage& m) { return std::int16_t((m.LParam >> 16) & 0xFFFF); }
@@ -711,6 +712,7 @@ void Tdoted_by_rozo::WMLBUTTONDOWN(TMessage& msg) {
   const std::int32_t y = y_de(msg);
   TCalque* c = MainWindow_calque_actif();
   HWND barre = barre_ != nullptr ? barre_->hwindow : nullptr;
+  std::int32_t n = 0;
   if (y < 20 * nb_ligne_predefinit) {
     TRec_tansfert_Motif_plume m = motif_de_travail();
     Trouver_le_style_corresponnant_a_la_plume(y / 20 + 1, m);
@@ -718,6 +720,7 @@ void Tdoted_by_rozo::WMLBUTTONDOWN(TMessage& msg) {
     ppr.Rec_Motif_plume = m;
     pour_chaque_selection(c, [&](TForme* f) {
       f->get_style_lignes();
+      ++n;
       if (barre != nullptr) PostMessageA(barre, WM_USER + 58, 0, 0);
       wmain_MainWindow_invalidate();
       if (services_des_barres_popup.dialogue_de_style_de_ligne) services_des_barres_popup.dialogue_de_style_de_ligne();
@@ -727,10 +730,17 @@ void Tdoted_by_rozo::WMLBUTTONDOWN(TMessage& msg) {
       f->rec_motif_plume.activer = false;
       f->couleur_pinceau = couleur_pinceau_courante;
       f->calcul();
+      ++n;
       if (barre != nullptr) PostMessageA(barre, WM_USER + 58, 0, 0);
       wmain_MainWindow_invalidate();
     });
   }
+  Enregistrer_le_motif_des_plumes(n);
+}
+
+void Enregistrer_le_motif_des_plumes(std::int32_t changes) {
+  if (changes == 0) return;
+  if (tcol_plan* d = Disque_window_dessin()) d->Annul_Action_avec_une_chaine(kEtiquetteMotif, TK_Afficher_le_temps);
 }
 
 void Tdoted_by_rozo::wmclose(TMessage& msg) {

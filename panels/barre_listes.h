@@ -35,6 +35,9 @@ double Largeur_sous_le_point(std::int32_t x, std::int32_t y, std::int32_t w, std
 void Trouver_le_style_corresponnant_a_la_plume(std::int32_t n, TRec_tansfert_Motif_plume& rec);
 // Writes the five default presets and "number" = 5 when "number" reads 0.
 void Ecrire_les_motifs_par_defaut();
+// After a motif change of `changes` selected shapes: one undo step "Le
+// motif des plumes" (none when nothing changed).
+void Enregistrer_le_motif_des_plumes(std::int32_t changes);
 
 // ---- the dot-size window ------------------------------------------------------------
 

@@ -74,7 +74,7 @@ const std::vector<Tgroupe>& groupes() {
   static const std::vector<Tgroupe> g = {
       {&TDisque_window_base::panel_attributs, &titre_attributs, [] { return wpanel_attr; }, {}, TDenom_attribut},
       {&TDisque_window_base::panel_cotation, &titre_cotations,
-       [] { return static_cast<TWinbase*>(wpanel_cotation); }, {}, TDenom_UnKnow, "Default width"},
+       [] { return static_cast<TWinbase*>(wpanel_cotation); }, {}, TDenom_UnKnow, "Cotation width"},
       {&TDisque_window_base::panel_barre_visible_truetype, &titre_true_type,
        [] { return static_cast<TWinbase*>(wpanel_police_true_type); }, {}, TDenom_true_type},
       {&TDisque_window_base::panel_barre_visible_fonte, &titre_fontes, [] { return static_cast<TWinbase*>(wpanel_font); },

@@ -57,9 +57,9 @@ std::int32_t Largeur_par_defaut_de_colonne(const std::string& cle) {
       {"Perimeter width", 380},     {"16 millions width", 220},   {"Denomination width", 260},
       {"Action width", 260},        {"Graduate width", 200},      {"Divadudidiv width", 220},
       {"Layer width", 220},         {"Attribute width", 195},     {"Arc-en-ciel largeur", 280},
-      {"Horloge width", 280},       {"Dénominated width", 220},   {"Font width", 140},
-      {"True type width", 180},     {"Gradian width", 160},       {"Palette width", 145},
-      {"Pictogramme width", 180},   {"Texture width", 132},
+      {"Horloge width", 280},       {"Dénominated width", 260},   {"Font width", 140},
+      {"True type width", 180},     {"Gradian width", 160},       {"Palette width", 200},
+      {"Pictogramme width", 180},   {"Texture width", 132},       {"Cotation width", 190},
   };
   for (const auto& [k, v] : defauts)
     if (cle == k) return v;

@@ -121,6 +121,21 @@ void ecrire(HDC dc, HBITMAP b, const std::vector<COLORREF>& v, std::int32_t l, s
   SetDIBits(dc, b, 0, UINT(h), bgra.data(), &bi, DIB_RGB_COLORS);
 }
 
+// The font of "Copier" and "Effacer": height 32, smaller when the longer
+// word would not fit the 80-pixel column (the caller deletes it).
+HFONT Police_des_boutons(HDC dc) {
+  for (std::int32_t h = 32;; h -= 2) {
+    HFONT f = Get_MakeDefaultFont(h);
+    if (h <= 12) return f;
+    HGDIOBJ a = SelectObject(dc, f);
+    SIZE s{0, 0};
+    GetTextExtentPoint32A(dc, "Effacer", 7, &s);
+    SelectObject(dc, a);
+    if (s.cx <= 76) return f;
+    DeleteObject(f);
+  }
+}
+
 }  // namespace
 
 // ---- pure rules ----------------------------------------------------------------------------
@@ -479,7 +494,7 @@ void TWindow_tool::Paint(HDC dc, PAINTSTRUCT&) {
   SelectObject(dc, ab);
   SelectObject(dc, ap);
   DeleteObject(blanc);
-  HFONT f = Get_MakeDefaultFont(32);
+  HFONT f = Police_des_boutons(dc);
   HGDIOBJ af = SelectObject(dc, f);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(255, 255, 255));
@@ -523,7 +538,7 @@ void TWindow_tool::WMLBUTTONDOWN(TMessage& msg) {
     ReleaseDC(Window_rozo->hwindow, dc);
   } else if (Point_dans(bouton_copier, p)) {
     HDC dc = GetDC(hwindow);
-    HFONT f = Get_MakeDefaultFont(32);
+    HFONT f = Police_des_boutons(dc);
     HGDIOBJ af = SelectObject(dc, f);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 255, 255));

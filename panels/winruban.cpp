@@ -276,32 +276,38 @@ void TWin_ruban::Lecture_du_ruban_a_l_initialisation() {
     r = Lire_le_ruban(chemin, liste_des_onglets);
   }
   if (r == TLecture_du_ruban::lu) return;
-  liste_des_onglets = Ruban_par_defaut();
+  // There is no built-in layout: the user makes the tabs with "Insérer un
+  // onglet" and "Editer un onglet" of the options button.
+  liste_des_onglets.clear();
   Unit_status::Show_a_message(
       (std::string(r == TLecture_du_ruban::absent ? "Le fichier ribbon.dat est absent"
                                                   : "Le fichier ribbon.dat ne peut pas \xC3\xAAtre lu") +
-       " : le ruban prend ses onglets par d\xC3\xA9" "faut (" + chemin + ")")
+       " : le ruban n'a pas d'onglet (" + chemin + ")")
           .c_str(),
       8000, RGB(0, 0, 0), 0);
 }
 
 void TWin_ruban::Enregister_le_ruban() {
-  const std::string programme = Chemin_du_ruban(), donnees = Chemin_du_ruban_des_donnees();
+  Enregistrer_le_ruban_dans(Chemin_du_ruban(), Chemin_du_ruban_des_donnees());
+}
+
+std::string TWin_ruban::Enregistrer_le_ruban_dans(const std::string& programme, const std::string& donnees) {
   if (Ecrire_le_ruban(programme, liste_des_onglets)) {
     // The data folder's copy would now hide the file just written.
     std::remove(platform::to_linux_path(donnees).c_str());
     Unit_status::Show_a_message(("Onglets enregistr\xC3\xA9s dans " + programme).c_str(), 4200, RGB(0, 0, 0), 0);
-    return;
+    return programme;
   }
   if (Ecrire_le_ruban(donnees, liste_des_onglets)) {
     Unit_status::Show_a_message(("Onglets enregistr\xC3\xA9s dans " + donnees).c_str(), 4200, RGB(0, 0, 0), 0);
-    return;
+    return donnees;
   }
   MessageBox_PC(hwindow,
                 ("Les onglets n'ont pas pu \xC3\xAAtre enregistr\xC3\xA9s, ni dans " + programme + " ni dans " +
                  donnees + ".")
                     .c_str(),
                 MB_OK | MB_ICONEXCLAMATION);
+  return {};
 }
 
 T_Thumb* TWin_ruban::Onglet_actif() {

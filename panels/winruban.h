@@ -80,9 +80,6 @@ bool Ecrire_le_ruban(const std::string& chemin, const TListe_des_onglets& onglet
 // when the program folder cannot be written.
 std::string Chemin_du_ruban();
 std::string Chemin_du_ruban_des_donnees();
-// The tabs a ribbon shows when no layout file can be read: "Fichier",
-// "Édition" and "Affichage" from the catalogue.
-TListe_des_onglets Ruban_par_defaut();
 
 // ---- the ribbon's rules, apart from its window ------------------------------------------
 
@@ -101,7 +98,8 @@ bool Commande_connue_du_ruban(std::int32_t id);
 class TWin_ruban : public TMoving_Paint_Capture {
  public:
   // Creates the window "Winruban" over `owner` and reads the layout file;
-  // a missing or unreadable file gives the default tabs and a message.
+  // a missing or unreadable file leaves it without tabs (a status message
+  // says so).
   explicit TWin_ruban(TWinbase* owner);
   // Builds the window without reading any file (tests fill the tabs).
   TWin_ruban(TWinbase* owner, TListe_des_onglets onglets);
@@ -132,6 +130,9 @@ class TWin_ruban : public TMoving_Paint_Capture {
   // Writes the layout file (program folder, else data folder); a message
   // says where, or that it could not be written.
   void Enregister_le_ruban();
+  // The same with the two folders given: the path written, empty when
+  // neither could be (the message box then said so).
+  std::string Enregistrer_le_ruban_dans(const std::string& programme, const std::string& donnees);
   // The last active tab, nil when none.
   T_Thumb* Onglet_actif();
   // Makes `t` the only active tab.

@@ -1,5 +1,5 @@
 // The ribbon's layout file "ribbon.dat": its reading line by line, its
-// text, its safe writing, and the tabs a ribbon takes without a file.
+// text and its safe writing.
 
 #include <algorithm>
 #include <filesystem>
@@ -12,7 +12,6 @@
 #include "foundation/u_date.h"              // FGet_Date_heure
 #include "foundation/wutil_files.h"         // get_exe_path
 #include "panels/winruban.h"
-#include "panels/winruban_disposition.h"    // Catalogue_du_ruban
 #include "platform/base/messages.h"         // SM_CXFULLSCREEN
 #include "platform/base/utf8.h"             // valid_utf8, cp1252_to_utf8
 #include "platform/system/paths.h"          // to_linux_path, data_dir
@@ -169,31 +168,3 @@ bool Ecrire_le_ruban(const std::string& chemin, const TListe_des_onglets& onglet
 std::string Chemin_du_ruban() { return get_exe_path() + kNomDuFichier; }
 
 std::string Chemin_du_ruban_des_donnees() { return platform::data_dir() + "/" + kNomDuFichier; }
-
-TListe_des_onglets Ruban_par_defaut() {
-  // Three tabs from the catalogue's command groups: files, edition, display.
-  struct Tonglet {
-    const char* nom;
-    std::vector<std::int32_t> commandes;
-  };
-  static const Tonglet kOnglets[] = {
-      {"Fichier", {100, 101, 121, 122, 120, 131}},
-      {"\xC3\x89" "dition", {133, 134, 236, 230, 232, 229, 220}},
-      {"Affichage", {301, 302, 303, 620, 782, 637}},
-  };
-  TListe_des_onglets v;
-  std::int32_t n = 0;
-  for (const Tonglet& o : kOnglets) {
-    auto t = std::make_unique<T_Thumb>(o.nom);
-    ++n;
-    for (std::int32_t id : o.commandes)
-      for (const T_Entree_du_catalogue& e : Catalogue_du_ruban())
-        if (e.icone == id) {
-          t->liste_boutons.push_back(std::make_unique<T_Une_action>(n, e.identic, e.icone, e.bitmap, e.libeler));
-          break;
-        }
-    v.push_back(std::move(t));
-  }
-  v.front()->is_active = true;
-  return v;
-}

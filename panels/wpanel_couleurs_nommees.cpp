@@ -125,6 +125,8 @@ void twpanel_color_denominated::Paint(HDC ecran, PAINTSTRUCT&) {
     std::int32_t point1 = std::max(165, fin_du_code);
     point1 = std::min(point1, rc.right - 28 - 4 - 10 - 19);
     const std::int32_t point2 = point1 + 19;
+    // A panel too narrow for them between the code and the swatch shows no dots.
+    const bool place_pour_les_points = point1 >= fin_du_code;
     for (int i = 0; i < Col_color->Count(); ++i) {
       const T_color_name* n = Col_color->at(i);
       const std::int32_t y = i * h - s + 2;
@@ -149,7 +151,7 @@ void twpanel_color_denominated::Paint(HDC ecran, PAINTSTRUCT&) {
       SelectObject(m.dc, ap);
       DeleteObject(b);
       DeleteObject(p);
-      if (Contient_la_couleur(utilisees, n->color)) {
+      if (place_pour_les_points && Contient_la_couleur(utilisees, n->color)) {
         Gdiplus::SolidBrush point(Gdiplus::Color(255, GetRValue(n->color), GetGValue(n->color), GetBValue(n->color)));
         g.FillEllipse(&point, float(point1), float(y + 2), 10.0f, 9.0f);
         g.FillEllipse(&point, float(point2), float(y + 2), 10.0f, 9.0f);

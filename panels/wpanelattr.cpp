@@ -7,6 +7,7 @@
 #include "foundation/uregedit.h"         // "Console"/"Neutre"
 #include "foundation/wutil_gradient.h"   // dessin_cyan
 #include "framework/console_neutre.h"    // console_neutre
+#include "framework/message_box.h"       // LoadString
 #include "framework/toolbar.h"           // Get_color_degrader_barre
 #include "framework/wmain_services.h"    // MainWindow_selection_changer
 #include "model/calque.h"
@@ -24,6 +25,7 @@
 namespace {
 
 constexpr std::int32_t kAnnulerLesEffets = 1767;  // "Désactiver tous les effets"
+constexpr std::uint16_t kLesAttributsDeDessin = 1307;  // the undo step of a control's change
 
 bool ecran_large() { return GetSystemMetrics(SM_CXSCREEN) > 1280; }
 
@@ -86,6 +88,12 @@ void twpanelattr::creer_les_controles() {
   auto glisseur = [this](const char* t, std::int32_t id, std::int32_t maxi) {
     twslide* s = twslide::Create(this, t, maxi);
     s->identify = id;
+    s->au_relachement = [this] {
+      if (!changement_en_attente_) return;
+      changement_en_attente_ = false;
+      Enregistrer_le_changement();
+    };
+    glisseurs_.push_back(s);
     return s;
   };
   auto nom = [this](const char* t, const char* texte) {
@@ -251,7 +259,7 @@ void twpanelattr::Disposer(std::int32_t R) {
   // 3. relief
   placer(un_slide_on_ou_off_relief, 2, 118, s, s);
   placer(un_slide_delimiteur, a + 14, 116, R - 62, 18);
-  placer(un_slide_dialogue_relief, R - 38, 116, 32, 18);
+  placer(un_slide_dialogue_relief, R - 40, 116, 36, 18);
   std::int32_t d = 148;
   if (un_slide_on_ou_off_relief->etat) {
     placer(un_slide_name_relief, 4, 144, 70, 18);
@@ -281,7 +289,7 @@ void twpanelattr::Disposer(std::int32_t R) {
   // 4. light
   placer(un_slide_on_ou_off_lumineux, 2, d, s, s);
   placer(un_slide_delimiteur_lumineux, a + 14, d - 4, R - 62, 18);
-  placer(un_slide_dialogue_light, R - 38, d, 32, 18);
+  placer(un_slide_dialogue_light, R - 40, d, 36, 18);
   std::int32_t e = d + 24;
   if (un_slide_on_ou_off_lumineux->etat) {
     placer(un_slide_light, 74, d + 18, R - 110, 20);
@@ -301,7 +309,7 @@ void twpanelattr::Disposer(std::int32_t R) {
   // 5. shadow
   placer(un_slide_on_ou_off_ombre, 2, e, s, s);
   placer(un_slide_delimiteur_de_l_ombre, a + 14, e - 2, R - 62, 18);
-  placer(un_slide_dialogue_de_l_ombre, R - 38, e - 2, 32, 18);
+  placer(un_slide_dialogue_de_l_ombre, R - 40, e - 2, 36, 18);
   const struct {
     twslide* g;
     aslide_value* v;
@@ -330,7 +338,7 @@ void twpanelattr::Disposer(std::int32_t R) {
   // 6. gradian
   placer(un_slide_on_ou_off_gradian, 2, e, s, s);
   placer(un_slide_delimiteur_des_gradians, a + 14, e - 2, R - 56, 18);
-  placer(un_slide_dialogue_des_gradians, R - 38, e, 32, 18);
+  placer(un_slide_dialogue_des_gradians, R - 40, e, 36, 18);
   std::int32_t f = e + 24;
   if (un_slide_on_ou_off_gradian->etat) {
     placer(un_slide_gradians, 74, e + 14, R - 120, 20);
@@ -345,7 +353,7 @@ void twpanelattr::Disposer(std::int32_t R) {
   // 7. outline
   placer(un_slide_on_ou_off_outline, 2, f, s, s);
   placer(un_slide_delimiteur_del_outline, a + 14, f + 2, R - 66, 18);
-  placer(un_slide_dialogue_del_outline, R - 38, f, 32, 18);
+  placer(un_slide_dialogue_del_outline, R - 40, f, 36, 18);
   if (un_slide_on_ou_off_outline->etat) {
     placer(un_slide_outline, 64, f + 16, R - 106, 20);
     placer(un_slide_outline_value, R - 28, f + 22, 26, 18);
@@ -365,7 +373,7 @@ void twpanelattr::Disposer(std::int32_t R) {
   // 9. dimension and the layer options
   placer(un_slide_on_ou_off_cotation_bool, 2, f + 50, s, s);
   placer(un_slide_delimiteur_de_cotation, 32, f + 50, R - 34, 18);
-  placer(un_slide_dialogue_de_cotation, R - 38, f + 50, 32, 18);
+  placer(un_slide_dialogue_de_cotation, R - 40, f + 50, 36, 18);
   const std::int32_t g = a + 33;
   const struct {
     TWinbase* w;
@@ -398,7 +406,7 @@ void twpanelattr::Disposer(std::int32_t R) {
       {layer_delimiter_option, 4, f + 275, R - 46, 14},
       {une_pastille_on_ou_off_calque_couleur, a + 4, f + 294, s, s},
       {une_pastille_on_ou_off_calque_couleur_intituler, g, f + 295, 130, 18},
-      {un_slide_dialogue_des_calque, R - 38, f + 270, 32, 18},
+      {un_slide_dialogue_des_calque, R - 40, f + 270, 36, 18},
       {une_pastille_on_ou_off_affichage_filiaire, a + 4, f + 310, s, s},
       {une_pastille_on_ou_off_affichage_filiaire_denominated, g, f + 312, 130, 18},
   };
@@ -502,7 +510,39 @@ void twpanelattr::invalide_tes_controles() {
 
 // ---- the controls' reports ---------------------------------------------------------------------
 
+bool twpanelattr::Glissement_en_cours(std::int32_t id) const {
+  for (const twslide* s : glisseurs_)
+    if (s->identify == id && s->capture) return true;
+  return false;
+}
+
+void twpanelattr::Enregistrer_le_changement() {
+  TCalque* c = calque_actif();
+  if (Disque_window == nullptr || c == nullptr || c->count_sel() == 0) return;
+  char texte[256] = {};
+  LoadString(kLesAttributsDeDessin, texte, sizeof texte);
+  Disque_window->wmsg.col_dessin->Annul_Action_avec_une_chaine(texte, TK_Pas_d_indication_du_temps);
+}
+
 void twpanelattr::wmtell_parent_slider_move(TMessage& msg) {
+  // The dimension and stroke reports send others on: the change is
+  // recorded once, after the outermost report.
+  ++rapports_en_cours_;
+  try {
+    Appliquer_le_rapport(msg);
+  } catch (...) {
+    --rapports_en_cours_;
+    throw;
+  }
+  if (--rapports_en_cours_ > 0) return;
+  const auto id = static_cast<std::int32_t>(msg.WParam);
+  if (Glissement_en_cours(id))
+    changement_en_attente_ = true;  // recorded when the button is released
+  else
+    Enregistrer_le_changement();
+}
+
+void twpanelattr::Appliquer_le_rapport(TMessage& msg) {
   const auto id = static_cast<std::int32_t>(msg.WParam);
   const auto v = static_cast<std::int32_t>(msg.LParam);
   TDisque_window* w = Disque_window;
@@ -582,8 +622,10 @@ void twpanelattr::WMSet_Painture_Control(TMessage& msg) {
     T_Set_current quoi;
   } cles[] = {{301, sct_ombre_color}, {302, sct_relief_color}, {303, sct_lumiere_color}, {304, sct_ombre_color_bakground}};
   for (const auto& c : cles)
-    if (c.id == msg.WParam && Disque_window != nullptr)
+    if (c.id == msg.WParam && Disque_window != nullptr) {
       Disque_window->Set_current_value_selon(c.quoi, static_cast<std::int32_t>(msg.LParam));
+      Enregistrer_le_changement();
+    }
 }
 
 // ---- paint and mouse ----------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "panels/wpanel.h"
 #include "panels/wpanelattr_controles.h"
@@ -161,6 +162,14 @@ class twpanelattr : public twpanel {
 
  private:
   void creer_les_controles();
+  // One undo step for a change the controls made to the selection; a
+  // slider's drag records it once, when the button is released.
+  void Enregistrer_le_changement();
+  void Appliquer_le_rapport(TMessage& msg);
+  bool Glissement_en_cours(std::int32_t id) const;
+  std::vector<twslide*> glisseurs_;
+  std::int32_t rapports_en_cours_ = 0;  // reports being handled (one may send another)
+  bool changement_en_attente_ = false;  // a drag changed the selection
 };
 
 // Twips to tenths of a millimetre (rounded), and to millimetres.

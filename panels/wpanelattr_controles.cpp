@@ -219,6 +219,7 @@ void twslide::WMLBUTTONUP(TMessage&) {
   capture = false;
   ReleaseCapture();
   InvalidateRect(hwindow, nullptr, FALSE);
+  if (au_relachement) au_relachement();
 }
 
 void twslide::WMRButtonDown(TMessage&) {

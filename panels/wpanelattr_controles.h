@@ -9,6 +9,7 @@
 // window.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -74,6 +75,9 @@ class twslide : public twslide_identifier {
   static twslide* Create(TWinbase* owner, const char* title, std::int32_t largest);
   bool capture = false;
   std::int32_t valeur_maxi = 100;
+  // Called when a drag ends (the button released after a press), so that
+  // the owner records the whole drag as one change.
+  std::function<void()> au_relachement;
 
   std::string GetClassName() override;
   void Paint(HDC dc, PAINTSTRUCT& ps) override;

@@ -84,6 +84,39 @@ TEST_F(ArmoireFenetre, DrawerReadBackSelectedAndCentredOnTheDrop) {
   EXPECT_EQ(calque()->count(), n);
 }
 
+TEST_F(ArmoireFenetre, AFilledDrawerSurvivesARestartAndReadsBackTheSameShapes) {
+  Tforme_dessin* a = carre(100, 200, 1440);
+  carre(5000, 300, 720);
+  calque()->tout_selectionner();
+  calque()->cherche_le_cadre();
+  const TRect avant = calque()->rect_select->rect;
+  bool erreur = false;
+  ASSERT_TRUE(dessin()->outsel_ascii_ato_file(trouver_le_non_du_tiroir(2), erreur, nullptr));
+  // A new cupboard (the program started again) finds drawer 2 full and the others empty.
+  for (int fois = 0; fois < 2; ++fois) {
+    Creer_l_armoire(cadre_);
+    ASSERT_NE(warmoire_icon, nullptr);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(warmoire_icon->Bool_tiroir_vide[i] == 0, i == 2) << i;
+    DestroyWindow(warmoire_icon->hwindow);
+    platform::run_until_idle();
+    EXPECT_EQ(warmoire_icon, nullptr);
+  }
+  EXPECT_EQ(Libelle_du_tiroir(trouver_le_non_du_tiroir(2)), "2 \xC3\xA9l\xC3\xA9ments");
+  // Taken out where the selection was centred: the same two squares.
+  calque()->vide_selection();
+  std::string message;
+  ASSERT_TRUE(Sortir_le_tiroir(trouver_le_non_du_tiroir(2), calque(),
+                               TPoint{(avant.left + avant.right) / 2, (avant.top + avant.bottom) / 2}, message));
+  ASSERT_EQ(calque()->count(), 4);
+  auto* b = dynamic_cast<Tforme_dessin*>(calque()->at(2));
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->rect.left, a->rect.left);
+  EXPECT_EQ(b->rect.top, a->rect.top);
+  EXPECT_EQ(b->rect.right, a->rect.right);
+  EXPECT_EQ(b->rect.bottom, a->rect.bottom);
+  EXPECT_EQ(b->elements->count(), a->elements->count());
+}
+
 TEST_F(ArmoireFenetre, DeleteButtonErasesOnlyThePressedDrawer) {
   Creer_l_armoire(cadre_);
   ASSERT_NE(warmoire_icon, nullptr);

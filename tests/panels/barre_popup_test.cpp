@@ -18,6 +18,7 @@
 #include "model/wformes2.h"
 #include "panels/barre_listes.h"
 #include "panels/barre_popup.h"
+#include "platform/win/menus.h"
 #include "mesure_fixture.h"
 
 namespace {
@@ -202,6 +203,16 @@ TEST_F(BarrePopupFenetre, LineBarShowsCellsOnlyWhileTheyFit) {
   peindre(b);
   EXPECT_TRUE(montre(b->arect_element_suivant));
   EXPECT_TRUE(montre(b->arect_element_precedent));
+  // "Aide..." never covers a cell laid out before it, whatever the width.
+  for (std::int32_t largeur = 1000; largeur <= 1700; largeur += 20) {
+    MoveWindow(b->hwindow, 0, 0, largeur, 24, TRUE);
+    peindre(b);
+    const TRect& a = b->arect_bouton_aide;
+    if (!montre(a)) continue;
+    for (const TRect* r : {&b->arect_Extremiter, &b->arect_taille_de_cotation, &b->arect_angle_de_cotation,
+                           &b->arect_element_suivant, &b->arect_element_precedent})
+      if (montre(*r)) EXPECT_TRUE(a.left >= r->right || a.right <= r->left) << largeur;
+  }
 }
 
 TEST_F(BarrePopupFenetre, WidthMenuSetsTheSelectionWithOneUndoStep) {
@@ -254,16 +265,26 @@ TEST_F(BarrePopupFenetre, DropDownTogglesTickTheirMenuAndStoreTheirState) {
   struct Cas {
     UINT message;
     const char* cle;
-  } cas[] = {{WM_USER + 185, "Afficher la palette des couleurs indexées"},
-             {WM_USER + 41, "Afficher la palette des épaisseurs de lignes"},
-             {WM_USER + 1006, "Afficher la palette des extrémités"}};
+    UINT commande;  // its entry of the drawing window's menu, ticked while open
+  } cas[] = {{WM_USER + 185, "Afficher la palette des couleurs indexées", 9191},
+             {WM_USER + 41, "Afficher la palette des épaisseurs de lignes", 9192},
+             {WM_USER + 1006, "Afficher la palette des extrémités", 9193}};
+  HMENU menu = CreatePopupMenu();
+  for (const Cas& c : cas) AppendMenuA(menu, MF_STRING, c.commande, c.cle);
+  HMENU ancien = Disque_window->un_menu;
+  Disque_window->un_menu = menu;
+  auto coche = [&](UINT id) { return (GetMenuState(menu, id, MF_BYCOMMAND) & MF_CHECKED) != 0; };
   for (const Cas& c : cas) {
     SendMessageA(b->hwindow, c.message, 0, 0);
     EXPECT_EQ(RegGetPrivateProfileInt("Attributs", c.cle, 0), 1) << c.cle;
-    SendMessageA(b->hwindow, c.message, 0, 0);
+    EXPECT_TRUE(coche(c.commande)) << c.cle;
+    SendMessageA(b->hwindow, c.message, 0, 0);  // the second click closes it
     platform::run_until_idle();
     EXPECT_EQ(RegGetPrivateProfileInt("Attributs", c.cle, 1), 0) << c.cle;
+    EXPECT_FALSE(coche(c.commande)) << c.cle;
   }
+  Disque_window->un_menu = ancien;
+  DestroyMenu(menu);
   EXPECT_EQ(b->Color_Popup, nullptr);
   EXPECT_EQ(b->Line_stroke_width, nullptr);
   EXPECT_EQ(b->Extremiter, nullptr);
@@ -274,6 +295,63 @@ TEST_F(BarrePopupFenetre, DropDownTogglesTickTheirMenuAndStoreTheirState) {
   platform::run_until_idle();
   EXPECT_EQ(b->Color_Popup, nullptr);
   EXPECT_EQ(RegGetPrivateProfileInt("Attributs", "Afficher la palette des couleurs indexées", 1), 0);
+}
+
+TEST_F(BarrePopupFenetre, IndexedColourClicksGiveTheDxfColourToFillAndPen) {
+  TUS_Popup* b = barre(plutot_ligne, 1500);
+  Tforme_dessin* f = carre(0, 0, 1440);
+  calque()->tout_selectionner();
+  SendMessageA(b->hwindow, WM_USER + 185, 0, 0);
+  ASSERT_NE(b->Color_Popup, nullptr);
+  HWND p = b->Color_Popup->hwindow;
+  TRect c{0, 0, 0, 0};
+  GetClientRect(p, &c);
+  ASSERT_GT(c.right, 16);
+  const struct {
+    UINT bouton;
+    std::int32_t ligne, colonne;
+  } cas[] = {{WM_LBUTTONDOWN, 0, 1}, {WM_RBUTTONDOWN, 3, 5}, {WM_LBUTTONDOWN, 15, 15}};
+  for (const auto& k : cas) {
+    const std::int32_t x = k.colonne * c.right / 16 + 1, y = k.ligne * c.bottom / 16 + 1;
+    const std::int32_t i = Index_de_couleur_sous(x, y, c.right, c.bottom);
+    ASSERT_EQ(i, k.ligne * 16 + k.colonne);
+    const COLORREF attendu = Chercher_la_couleur_correspondant_au_code_DXF(i);
+    const std::int32_t avant = dessin()->annuler_liste->count();
+    SendMessageA(p, k.bouton, 0, MAKELPARAM(x, y));
+    if (k.bouton == WM_LBUTTONDOWN)
+      EXPECT_EQ(f->brush1.lbColor, attendu) << i;
+    else
+      EXPECT_EQ(f->couleur_pinceau, attendu) << i;
+    EXPECT_EQ(dessin()->annuler_liste->count(), avant + 1) << i;
+  }
+  SendMessageA(b->hwindow, WM_USER + 185, 0, 0);
+  platform::run_until_idle();
+}
+
+TEST_F(BarrePopupFenetre, PenMotifPresetsAndTheirSwitchAreOneUndoStepEach) {
+  Ecrire_les_motifs_par_defaut();
+  TUS_Popup* b = barre(plutot_ligne, 1500);
+  Tforme_dessin* f = carre(0, 0, 1440);
+  calque()->tout_selectionner();
+  auto* motifs = new Tdoted_by_rozo(b);  // freed with its window
+  ASSERT_GT(motifs->nb_ligne_predefinit, 1);
+  const std::int32_t pas = dessin()->annuler_liste->count();
+  SendMessageA(motifs->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 25));  // the second preset
+  EXPECT_TRUE(f->rec_motif_plume.activer);
+  EXPECT_EQ(dessin()->annuler_liste->count(), pas + 1);
+  // Below the presets: the motif off.
+  SendMessageA(motifs->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 20 * motifs->nb_ligne_predefinit + 5));
+  EXPECT_FALSE(f->rec_motif_plume.activer);
+  EXPECT_EQ(dessin()->annuler_liste->count(), pas + 2);
+  // The colour of the motif's pen from the chooser.
+  SendMessageA(b->hwindow, WM_USER + 42, 0, LPARAM(RGB(9, 99, 199)));
+  EXPECT_EQ(dessin()->annuler_liste->count(), pas + 3);
+  // Nothing selected: nothing recorded.
+  calque()->vide_selection();
+  SendMessageA(motifs->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 25));
+  EXPECT_EQ(dessin()->annuler_liste->count(), pas + 3);
+  DestroyWindow(motifs->hwindow);
+  platform::run_until_idle();
 }
 
 TEST_F(BarrePopupFenetre, LineEndSamplesArePainted) {

@@ -425,6 +425,41 @@ TEST_F(CentreTest, IndexCommandsActOnTheLeaderAndIgnoreATwoMemberBubble) {
   EXPECT_EQ(plan->annuler_liste->count(), avant);  // none of these records a step
 }
 
+TEST_F(CentreTest, ACancelledFontOrColourDialogChangesNothing) {
+  vue::garder_cent_annulations();
+  tcol_plan* plan = fenetre->wmsg.col_dessin;
+  Tforme_dessin* p = chemin(0, 0, {{1000, 0}});
+  std::strcpy(p->cotation.rec_echelle.logfont.lfFaceName, "Arial");
+  p->cotation.rec_echelle.logfont.lfHeight = 20;
+  Tforme_indice* i = indice(4);
+  calque()->metalist::insert(p);
+  calque()->metalist::insert(i);
+  const std::int32_t avant = plan->annuler_liste->count();
+  // The dimension font of the selected path ("Typographie", 10155).
+  calque()->ajoute_l_index_i_ssi_il_ny_est_pas(0);
+  platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::font));
+  SendMessageA(centre_->hwindow, WM_COMMAND, 10155, 0);
+  EXPECT_STREQ(p->cotation.rec_echelle.logfont.lfFaceName, "Arial");
+  EXPECT_EQ(p->cotation.rec_echelle.logfont.lfHeight, 20);
+  EXPECT_EQ(p->cotation.bool_check_cote, 0);
+  // A colour of the index bubble through the colour dialog (9528 to 9532).
+  calque()->vide_selection();
+  calque()->ajoute_l_index_i_ssi_il_ny_est_pas(1);
+  std::vector<COLORREF> couleurs;
+  for (std::int32_t k = 0; k < i->groupe->count(); ++k)
+    couleurs.push_back(static_cast<TForme*>(i->groupe->at(k))->brush1.lbColor), couleurs.push_back(static_cast<TForme*>(i->groupe->at(k))->couleur_pinceau);
+  for (WPARAM id : {9528u, 9532u}) {
+    platform::script_answer(platform::ScriptedAnswer::cancel(platform::AnswerKind::colour));
+    SendMessageA(centre_->hwindow, WM_COMMAND, id, 0);
+  }
+  std::vector<COLORREF> apres;
+  for (std::int32_t k = 0; k < i->groupe->count(); ++k)
+    apres.push_back(static_cast<TForme*>(i->groupe->at(k))->brush1.lbColor), apres.push_back(static_cast<TForme*>(i->groupe->at(k))->couleur_pinceau);
+  EXPECT_EQ(apres, couleurs);
+  EXPECT_EQ(plan->annuler_liste->count(), avant);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "each dialog was shown";
+}
+
 TEST(CentreIndiceRose, TheRoseTurnsTheLeaderRoundItsBubble) {
   std::unique_ptr<Tforme_indice> i(indice(3));
   ASSERT_TRUE(Orienter_l_indice(i.get(), M_PI / 2, 0, true));  // north
@@ -464,6 +499,28 @@ TEST(BandeDeCommandes, TilesThatDoNotFitAreNeitherLaidOutNorHit) {
   EXPECT_TRUE(bande_de_commandes::Clic(strip, nullptr, TPoint{2, 10}, r, l));
   EXPECT_EQ(l, "Un");
   EXPECT_FALSE(bande_de_commandes::is_afficher_le_menu_attribut(strip, TPoint{119, 10}) && !strip.allow_attr_popup_menu);
+}
+
+TEST(BandeDeCommandes, AppendedToAMenuTheExportTilesBecomeTheirItems) {
+  const struct {
+    std::int32_t tuile;
+    UINT item;
+    const char* texte;
+  } cas[] = {{10257, 10198, "Convertir en image WebP..."}, {10258, 10198, "Convertir en image WebP..."},
+             {10256, 10218, "Convertir PDF..."}, {301, 301, "Plus"}};
+  for (const auto& c : cas) {
+    TCol_Menu_cmd strip;
+    strip.Add(new TCom_identifiant_libelle(c.tuile, 0, "Plus", 0));
+    strip.Add(new TCom_identifiant_libelle(9516, 0, "Taquets", 0));  // the bar's own tile: left out
+    HMENU m = CreatePopupMenu();
+    strip.Add_this_to(m);
+    ASSERT_EQ(GetMenuItemCount(m), 1) << c.tuile;
+    EXPECT_EQ(GetMenuItemID(m, 0), c.item) << c.tuile;
+    char texte[64] = {};
+    GetMenuStringA(m, 0, texte, sizeof texte, MF_BYPOSITION);
+    EXPECT_STREQ(texte, c.texte) << c.tuile;
+    DestroyMenu(m);
+  }
 }
 
 // ---- the iconised command window ------------------------------------------------------------------

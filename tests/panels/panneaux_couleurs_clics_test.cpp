@@ -11,6 +11,7 @@
 
 #include "foundation/uregedit.h"
 #include "framework/brosses_courantes.h"  // brosse_courante
+#include "framework/lec_color.h"         // liste_couleurs_nommees
 #include "framework/window_list.h"        // TListe_des_fenetres
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -22,7 +23,12 @@
 #include "model/wcarac.h"                 // T_Typo_true_Type
 #include "panels/panneaux_couleurs.h"
 #include "panels/window_divadudidiv.h"
+#include "panels/wpanel_16_millions.h"
+#include "panels/wpanel_arc_en_ciel.h"
+#include "panels/wpanel_couleurs_nommees.h"
+#include "panels/wpanel_divadudidiv.h"
 #include "panels/wpanel_fontes.h"
+#include "panels/wpanel_gradian.h"
 #include "panels/wpanel_graduate.h"
 #include "panels/wpanel_palette.h"
 #include "platform/gdi/gdi.h"
@@ -109,6 +115,142 @@ TEST_F(PanneauxDeCouleur, ClickTable) {
     if (!k.shift && !k.ctrl) {
       EXPECT_EQ(k.pinceau ? couleur_pinceau_courante : brosse_courante.lbColor, k.couleur) << k.quoi;
     }
+  }
+}
+
+// Each colour panel under a real press: the colour its own rule gives at
+// the pressed point goes to the fill (left) or the pen (right) of the
+// selected square in one undo step; the used-colour panel selects by colour.
+TEST_F(PanneauxDeCouleur, ClickTablePerPanel) {
+  ShowWindow(cadre_->hwindow, SW_SHOW);  // the panels paint (and measure their rows) only when shown
+  // The 160-colour list names its rows: the program's named colours.
+  const bool sans_noms = liste_couleurs_nommees == nullptr;
+  if (sans_noms) Initialisation_lec_color();
+  ASSERT_NE(liste_couleurs_nommees, nullptr);
+  enum Effet { remplissage, pinceau, selection };
+  const struct Cas {
+    const char* panneau;
+    UINT bouton;
+    POINT p;
+    Effet effet;
+  } cas[] = {
+      {"160 couleurs", WM_LBUTTONDOWN, {40, 30}, remplissage},
+      {"160 couleurs", WM_RBUTTONDOWN, {40, 90}, pinceau},
+      {"arc-en-ciel", WM_LBUTTONDOWN, {80, 120}, remplissage},
+      {"arc-en-ciel", WM_RBUTTONDOWN, {60, 300}, pinceau},
+      {"divadudidiv", WM_LBUTTONDOWN, {70, 200}, remplissage},
+      {"divadudidiv", WM_RBUTTONDOWN, {120, 60}, pinceau},
+      {"bande divadudidiv", WM_LBUTTONDOWN, {90, 10}, remplissage},
+      {"bande divadudidiv", WM_RBUTTONDOWN, {200, 20}, pinceau},
+      {"couleurs utilisées", WM_LBUTTONDOWN, {20, 0}, selection},
+  };
+  for (const Cas& k : cas) {
+    c_->vide_selection();
+    c_->Ajoute_un_index(0);
+    forme(0)->brush1.lbColor = RGB(10, 20, 30);
+    forme(0)->couleur_pinceau = RGB(1, 1, 1);
+    const std::string quoi = std::string(k.panneau) + (k.bouton == WM_LBUTTONDOWN ? " gauche" : " droite");
+    TWinbase* w = nullptr;
+    std::function<COLORREF()> regle;
+    const std::string n = k.panneau;
+    if (n == "160 couleurs") {
+      auto* q = new twpanel_16_millions_of_color(cadre_, "16Millions");
+      w = q;
+      regle = [q, &k] { return Couleur_de_la_ligne_160(q->Ligne_touchee(k.p.y)); };
+    } else if (n == "arc-en-ciel") {
+      auto* q = new twpanel_arc_en_ciel(cadre_);
+      w = q;
+      regle = [q, &k] { return q->Couleur_au_point(k.p); };
+    } else if (n == "divadudidiv") {
+      auto* q = new twpanel_divadudidiv(cadre_);
+      w = q;
+      regle = [q, &k] { return q->Couleur_au_point(k.p); };
+    } else if (n == "bande divadudidiv") {
+      auto* q = new twindow_divadudidiv(cadre_);
+      w = q;
+      regle = [q, &k] {
+        TMessage m{};
+        m.LParam = MAKELPARAM(k.p.x, k.p.y);
+        return q->Get_Mouse_color(m);
+      };
+    } else {
+      auto* q = new twpanel_palette_only_color_used(cadre_, "panel_palette");
+      q->Lecture_du_fichier_calque();
+      w = q;
+      regle = [] { return RGB(200, 0, 0); };  // the second row: the second square's fill
+    }
+    MoveWindow(w->hwindow, 0, 0, 260, 400, TRUE);
+    ShowWindow(w->hwindow, SW_SHOW);
+    InvalidateRect(w->hwindow, nullptr, FALSE);
+    UpdateWindow(w->hwindow);
+    POINT p = k.p;
+    if (auto* u = dynamic_cast<twpanel_palette_only_color_used*>(w)) {
+      ASSERT_GT(u->taille_dun_caractere, 0) << quoi;
+      ASSERT_EQ(u->List_palette.size(), 3u) << quoi;
+      p.y = u->taille_dun_caractere * 2 + 1;  // (10,20,30), (1,1,1), then (200,0,0)
+    }
+    const COLORREF attendu = regle();
+    const std::int32_t avant = pas_d_annulation();
+    SendMessageA(w->hwindow, k.bouton, k.bouton == WM_LBUTTONDOWN ? MK_LBUTTON : MK_RBUTTON, MAKELPARAM(p.x, p.y));
+    SendMessageA(w->hwindow, k.bouton + 1, 0, MAKELPARAM(p.x, p.y));
+    platform::run_until_idle();
+    switch (k.effet) {
+      case remplissage:
+        EXPECT_EQ(forme(0)->brush1.lbColor, attendu) << quoi;
+        EXPECT_EQ(forme(0)->couleur_pinceau, RGB(1, 1, 1)) << quoi;
+        EXPECT_EQ(brosse_courante.lbColor, attendu) << quoi;
+        EXPECT_EQ(pas_d_annulation(), avant + 1) << quoi;
+        break;
+      case pinceau:
+        EXPECT_EQ(forme(0)->couleur_pinceau, attendu) << quoi;
+        EXPECT_EQ(forme(0)->brush1.lbColor, RGB(10, 20, 30)) << quoi;
+        EXPECT_EQ(couleur_pinceau_courante, attendu) << quoi;
+        EXPECT_EQ(pas_d_annulation(), avant + 1) << quoi;
+        break;
+      case selection:
+        EXPECT_FALSE(selectionne(0)) << quoi;
+        EXPECT_TRUE(selectionne(1)) << quoi;
+        EXPECT_EQ(pas_d_annulation(), avant) << quoi;
+        break;
+    }
+    DestroyWindow(w->hwindow);
+  }
+  if (sans_noms) {
+    delete liste_couleurs_nommees;
+    liste_couleurs_nommees = nullptr;
+  }
+}
+
+TEST_F(PanneauxDeCouleur, PanelsOfNoHeightPaintNothing) {
+  ShowWindow(cadre_->hwindow, SW_SHOW);
+  const std::function<TMoving_Paint_Capture*()> panneaux[] = {
+      [&] { return new twpanel_16_millions_of_color(cadre_, "16Millions"); },
+      [&] { return new twpanel_arc_en_ciel(cadre_); },
+      [&] { return new twpanel_divadudidiv(cadre_); },
+      [&] { return new twindow_divadudidiv(cadre_); },
+      [&] { return new twpanel_palette_only_color_used(cadre_, "panel_palette"); },
+      [&] { return new twpanel_color_denominated(cadre_, "panel_denomine"); },
+      [&] { return new twpanel_gradian_liste(cadre_, "panel_gradian"); },
+      [&] { return new twpanel_gradian_controle(cadre_, "GradianControle"); },
+      [&] { return new twpanel_graduate(cadre_, "Graduate"); },
+      [&] { return new twpanel_police_true_type(cadre_, "TrueType"); },
+      [&] { return new twpanel_font(cadre_, "Fontes"); },
+      [&] { return new twpanel_preview(cadre_, "Preview"); },
+  };
+  for (const auto& faire : panneaux) {
+    TMoving_Paint_Capture* w = faire();
+    const std::string nom = w->GetClassName();
+    MoveWindow(w->hwindow, 0, 0, 200, 0, TRUE);
+    ShowWindow(w->hwindow, SW_SHOW);
+    platform::run_until_idle();
+    const std::int32_t largeur = w->mon_cache_bitmap.W, hauteur = w->mon_cache_bitmap.H;
+    InvalidateRect(w->hwindow, nullptr, FALSE);
+    UpdateWindow(w->hwindow);
+    platform::run_until_idle();
+    // Neither the cache nor anything in it was touched by the paint.
+    EXPECT_EQ(w->mon_cache_bitmap.W, largeur) << nom;
+    EXPECT_EQ(w->mon_cache_bitmap.H, hauteur) << nom;
+    DestroyWindow(w->hwindow);
   }
 }
 
@@ -212,6 +354,63 @@ TEST_F(PanneauxDeCouleur, ATypefaceTurnsTheSelectedStrokeTextIntoATrueTypeLine) 
   EXPECT_EQ(Appliquer_la_typographie(c_, "Liberation Serif"), 1);
   EXPECT_EQ(l->fonte, "Liberation Serif");
   EXPECT_EQ(Appliquer_la_typographie(nullptr, "X"), 0);
+}
+
+TEST_F(PanneauxDeCouleur, APressOnATypefaceRowChangesTheTextInOneStepAndThePreviewDrawsIt) {
+  auto* t = new tforme_text(1000, 2000);
+  t->af.raf.texte = "Bonjour";
+  t->af.raf.taille = 24;
+  t->calcul();
+  c_->insert(t);
+  const std::int32_t i = c_->count() - 1;
+  c_->vide_selection();
+  c_->Ajoute_un_index(i);
+  auto* p = new twpanel_police_true_type(cadre_, "TrueType");  // freed with its window
+  MoveWindow(p->hwindow, 600, 0, 250, 600, TRUE);
+  ShowWindow(p->hwindow, SW_SHOW);
+  p->Enumerer_les_fontes();
+  std::int32_t rang = -1;
+  std::string face;
+  for (std::int32_t k = 0; k < p->list_jeux_true_type->count() && rang < 0; ++k) {
+    face = static_cast<T_Typo_true_Type*>(p->list_jeux_true_type->at(k))->name;
+    if (face.rfind("DejaVu", 0) == 0) rang = k;
+  }
+  ASSERT_GE(rang, 0) << "a DejaVu family is installed";
+  // Rows are the height of "Aj" in the panel's face; the panel is tall
+  // enough to show the row without scrolling.
+  HDC dc = GetDC(p->hwindow);
+  HFONT police = p->Avec_quelle_caractere();
+  HGDIOBJ ancienne = SelectObject(dc, police);
+  SIZE aj{0, 0};
+  GetTextExtentPoint32A(dc, "Aj", 2, &aj);
+  SelectObject(dc, ancienne);
+  DeleteObject(police);
+  ReleaseDC(p->hwindow, dc);
+  const std::int32_t h = std::max<std::int32_t>(1, aj.cy);
+  MoveWindow(p->hwindow, 600, 0, 250, (rang + 2) * h, TRUE);
+  const std::int32_t dans = rang * h + h / 2;
+  const std::int32_t avant = pas_d_annulation();
+  SendMessageA(p->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, dans));
+  platform::run_until_idle();
+  auto* l = dynamic_cast<tforme_ligne*>(c_->at(i));
+  ASSERT_NE(l, nullptr) << "the stroke text became a TrueType line";
+  EXPECT_EQ(l->fonte, face);
+  EXPECT_EQ(pas_d_annulation(), avant + 1);
+
+  // The preview writes its sample in that face: some pixels leave the background.
+  auto* v = new twpanel_preview(cadre_, "Preview");  // freed with its window
+  MoveWindow(v->hwindow, 0, 0, 300, 120, TRUE);
+  ShowWindow(v->hwindow, SW_SHOW);
+  v->Afficher_avec_une_typo_window(face.c_str());
+  InvalidateRect(v->hwindow, nullptr, FALSE);
+  UpdateWindow(v->hwindow);
+  HDC w = GetDC(v->hwindow);
+  const COLORREF fond = GetPixel(w, 1, 1);
+  std::int32_t autres = 0;
+  for (std::int32_t yy = 0; yy < 120; yy += 2)
+    for (std::int32_t xx = 0; xx < 300; xx += 2) autres += GetPixel(w, xx, yy) != fond;
+  ReleaseDC(v->hwindow, w);
+  EXPECT_GT(autres, 10);
 }
 
 TEST_F(PanneauxDeCouleur, GradientEditorKindButtonAndANewStopFromTheChooser) {

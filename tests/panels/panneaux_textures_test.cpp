@@ -112,6 +112,30 @@ TEST_F(PanneauxTextures, PictogramsDropAtTheirCornerOrPanelStaysInert) {
   const std::int32_t n0 = calque()->count();
   SendMessageA(p->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, point(10, 10));
   EXPECT_EQ(calque()->count(), n0);
+  {
+    // Painted white with its two diagonals crossed.
+    RECT c{0, 0, 0, 0};
+    GetClientRect(p->hwindow, &c);
+    HDC ecran = GetDC(nullptr);
+    HDC dc = CreateCompatibleDC(ecran);
+    HBITMAP b = CreateCompatibleBitmap(ecran, c.right, c.bottom);
+    ReleaseDC(nullptr, ecran);
+    HGDIOBJ ancien = SelectObject(dc, b);
+    HBRUSH rouge = CreateSolidBrush(RGB(255, 0, 0));
+    FillRect(dc, &c, rouge);
+    DeleteObject(rouge);
+    ASSERT_TRUE(p->Cache_Paint(dc));
+    EXPECT_EQ(GetPixel(dc, c.right / 2, 3), RGB(255, 255, 255));
+    EXPECT_EQ(GetPixel(dc, 3, c.bottom / 2), RGB(255, 255, 255));
+    std::int32_t au_centre = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) au_centre += GetPixel(dc, c.right / 2 + dx, c.bottom / 2 + dy) != RGB(255, 255, 255);
+    EXPECT_GT(au_centre, 0) << "the diagonals cross at the centre";
+    EXPECT_NE(GetPixel(dc, 1, 1), RGB(255, 255, 255)) << "a diagonal starts at the corner";
+    SelectObject(dc, ancien);
+    DeleteObject(b);
+    DeleteDC(dc);
+  }
 
   // A clip-art drawing of two squares, written by the program itself.
   carre(2000, 3000, 1000);

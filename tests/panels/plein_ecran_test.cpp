@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -16,8 +18,11 @@
 #include "model/tforme_dessin.h"
 #include "framework/window_list.h"  // TListe_des_fenetres
 #include "model/col_plan.h"
+#include "platform/display/x_clipboard.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/test_api.h"
+#include "support/checks.h"
+#include "support/child_process.h"
 #include "platform/win/win.h"
 #include "view/disque_window_fixture.h"
 
@@ -172,6 +177,70 @@ TEST_F(PleinEcranFenetres, UneLigneDuTableauArriveAuCalque) {
                       static_cast<TWinbase*>(Window_tool), static_cast<TWinbase*>(Palette_des_couleurs),
                       static_cast<TWinbase*>(Window_close)})
     EXPECT_FALSE(IsWindowVisible(w->hwindow));
+}
+
+// The board's copy read back as another program would, under a virtual X
+// server: xclip gives the clipboard's PNG and ImageMagick's identify reads
+// a picture of the board's size from it.
+class TableauDansLeBureau : public PleinEcranFenetres {
+ public:
+  void Executer() {
+    SetUp();
+    Corps();
+    TearDown();
+  }
+
+ private:
+  void TestBody() override {}
+  void Corps() {
+    ASSERT_TRUE(platform::display::x_clipboard_available());
+    Full_Screen_Initialisation(cadre_);
+    ASSERT_NE(Window_rozo, nullptr);
+    SendMessageA(Window_tool->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 160));  // row 2: the rectangle
+    SendMessageA(Window_rozo->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(40, 40));
+    SendMessageA(Window_rozo->hwindow, WM_MOUSEMOVE, 0, MAKELPARAM(200, 140));
+    SendMessageA(Window_rozo->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(200, 140));
+    ASSERT_TRUE(Window_tool->Copier());
+    RECT r{0, 0, 0, 0};
+    GetClientRect(Window_rozo->hwindow, &r);
+    std::string png;
+    ASSERT_EQ(test_support::run_program({"xclip", "-selection", "clipboard", "-t", "image/png", "-o"}, {}, 30, &png), 0);
+    ASSERT_GT(png.size(), 8u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    const std::string dossier = test_support::fresh_folder("zizire-tableau");
+    ASSERT_FALSE(dossier.empty());
+    {
+      std::ofstream f(dossier + "/tableau.png", std::ios::binary);
+      f << png;
+    }
+    std::string sortie;
+    ASSERT_EQ(test_support::run_program({"identify", "-format", "%m %w %h", dossier + "/tableau.png"}, {}, 30, &sortie),
+              0)
+        << sortie;
+    EXPECT_EQ(sortie, "PNG " + std::to_string(r.right) + " " + std::to_string(r.bottom));
+    std::error_code ec;
+    std::filesystem::remove_all(dossier, ec);
+  }
+};
+
+CHILD_TEST(PleinEcranBureau, XChild) { TableauDansLeBureau().Executer(); }
+
+TEST(PleinEcranBureau, TheBoardCopiedReadsBackThroughXclipAndIdentify) {
+  REQUIRE_TOOL("xvfb-run");
+  REQUIRE_TOOL("xclip");
+  REQUIRE_TOOL("identify");
+  const std::string dossier = test_support::fresh_folder("zizire-plein-ecran-bureau");
+  ASSERT_FALSE(dossier.empty());
+  {
+    std::ofstream f(dossier + "/lsan.supp", std::ios::binary);
+    f << "leak:libdbus-1.so\nleak:libfontconfig.so\n";
+  }
+  const int rc = test_support::run_child(
+      {"xvfb-run", "-a"}, "PleinEcranBureau.XChild",
+      {{"ZIZIRE_BACKEND", "sdl"}, {"LSAN_OPTIONS", "suppressions=" + dossier + "/lsan.supp"}}, dossier);
+  std::error_code ec;
+  std::filesystem::remove_all(dossier, ec);
+  EXPECT_EQ(rc, 0);
 }
 
 }  // namespace

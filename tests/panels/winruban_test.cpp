@@ -20,6 +20,7 @@
 #include "panels/winruban.h"
 #include "panels/winruban_disposition.h"
 #include "platform/win/controls.h"
+#include "platform/system/paths.h"
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
@@ -178,10 +179,6 @@ TEST(RubanRegles, CoordinatesColoursAndDefaultTabs) {
   EXPECT_EQ(Couleur_d_onglet_intuitif(0, 4), RGB(255, 0, 0));
 
   EXPECT_EQ(Catalogue_du_ruban().size(), 158u);
-  const TListe_des_onglets d = Ruban_par_defaut();
-  ASSERT_FALSE(d.empty());
-  EXPECT_TRUE(d[0]->is_active);
-  for (const auto& t : d) EXPECT_FALSE(t->liste_boutons.empty()) << t->carac_name;
 }
 
 // ---- the window ------------------------------------------------------------------------
@@ -222,6 +219,58 @@ class RubanFenetre : public mesure::FenetreDeMesure {
   }
   static LPARAM au(const TRect& r) { return MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
 };
+
+TEST_F(RubanFenetre, WithoutALayoutFileThereIsNoTab) {
+  if (fs::exists(platform::to_linux_path(Chemin_du_ruban()))) GTEST_SKIP() << "a ribbon.dat beside the test program";
+  for (const bool dossier : {false, true}) {
+    // No file, then a folder of that name in the data folder (unreadable).
+    if (dossier) fs::create_directories(platform::to_linux_path(Chemin_du_ruban_des_donnees()));
+    auto* r = new TWin_ruban(cadre_);  // freed with its window
+    EXPECT_TRUE(r->liste_des_onglets.empty()) << dossier;
+    std::int32_t h = -1;
+    EXPECT_EQ(r->Compter_le_nombre_d_element_maxi(h), 0);
+    EXPECT_EQ(h, 0);
+    DestroyWindow(r->hwindow);
+  }
+}
+
+TEST_F(RubanFenetre, SavingGoesToTheDataFolderWhenTheProgramFolderRefuses) {
+  TWin_ruban* r = ruban(2);
+  const fs::path d = fs::path(platform::to_linux_path(Chemin_du_ruban_des_donnees())).parent_path();
+  const std::string programme = (d / "prog" / "ribbon.dat").string();  // no such folder: cannot be written
+  const std::string donnees = (d / "ribbon.dat").string();
+  EXPECT_EQ(r->Enregistrer_le_ruban_dans(programme, donnees), donnees);
+  TListe_des_onglets lu;
+  ASSERT_EQ(Lire_le_ruban(donnees, lu), TLecture_du_ruban::lu);
+  EXPECT_EQ(lu.size(), 2u);
+  // Once the program folder can be written, the data copy goes so that it
+  // no longer hides the new file.
+  fs::create_directories(d / "prog");
+  EXPECT_EQ(r->Enregistrer_le_ruban_dans(programme, donnees), programme);
+  EXPECT_FALSE(fs::exists(donnees));
+  // Neither folder: a message box says so and nothing is written.
+  platform::script_answer(ScriptedAnswer::button(IDOK));
+  EXPECT_EQ(r->Enregistrer_le_ruban_dans((d / "x" / "a.dat").string(), (d / "y" / "b.dat").string()), "");
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u) << "the failure was shown";
+  DestroyWindow(r->hwindow);
+}
+
+TEST_F(RubanFenetre, ActionsTheDrawingWindowDoesNotKnowAreNeitherDrawnNorPressed) {
+  for (const bool intuitif : {false, true}) {
+    RegWritePrivateProfileInt(kZizire, "Interface Intuitive", intuitif ? 1 : 0);
+    TWin_ruban* r = ruban(0);
+    auto& b = r->liste_des_onglets[0]->liste_boutons;
+    b.push_back(action(99999, 0, "Inconnue"));
+    b.push_back(action(301, 0, "Plus"));
+    peindre(r);
+    EXPECT_EQ(b[0]->un_rectangle.right, 0) << intuitif;
+    ASSERT_GT(b[1]->un_rectangle.right, b[1]->un_rectangle.left) << intuitif;
+    EXPECT_EQ(b[1]->un_rectangle.left, intuitif ? 8 : 4) << "the known action takes the first cell";
+    EXPECT_EQ(r->Action_sous((b[1]->un_rectangle.left + b[1]->un_rectangle.right) / 2, b[1]->un_rectangle.top + 2),
+              b[1].get());
+    DestroyWindow(r->hwindow);
+  }
+}
 
 TEST_F(RubanFenetre, ClassicCellsGrowInRowsAndTheHeightFollows) {
   struct Cas {

@@ -72,9 +72,14 @@ TEST(PanneauAttributsRegles, ConversionsEtTransparence) {
 }
 
 TEST_F(PanneauAttributs, LesCurseursAgissentSurToutLaSelection) {
+  // Each report is one change of the whole selection: one undo step, the
+  // stroke width's report of the variable width inside it included.
+  const std::int32_t avant = etapes();
   glisser(100, 25);
+  EXPECT_EQ(etapes(), avant + 1);
   glisser(103, 50);
   glisser(111, 90);
+  EXPECT_EQ(etapes(), avant + 3);
   for (int k = 0; k < 2; ++k) {
     EXPECT_EQ(element(k)->epaisseur, _10mm_to_log_pouce(25.0));
     EXPECT_EQ(element(k)->epaisseur_went, _10mm_to_log_pouce(25.0));
@@ -90,6 +95,30 @@ TEST_F(PanneauAttributs, LesCurseursAgissentSurToutLaSelection) {
   element(0)->rec_ombre.activer = element(1)->rec_ombre.activer = -1;
   SendMessageA(panneau_->hwindow, WMP_COULEUR_DU_CONTROLE, 301, LPARAM(RGB(1, 2, 3)));
   EXPECT_EQ(element(1)->rec_ombre.color_devant, RGB(1, 2, 3));
+}
+
+TEST_F(PanneauAttributs, UnGlissementEntierEstUneSeuleEtape) {
+  twslide* s = panneau_->un_slide_transparence;
+  RECT r{};
+  GetClientRect(s->hwindow, &r);
+  ASSERT_GT(r.right, 40);
+  const std::int32_t avant = etapes();
+  SendMessageA(s->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 5));
+  platform::run_until_idle();  // the press's own move
+  for (int x : {10, 20, 30}) SendMessageA(s->hwindow, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(x, 5));
+  EXPECT_EQ(etapes(), avant) << "nothing recorded while the button is held";
+  const auto attendu = std::uint8_t(30 * 100 / r.right * 255 / 100);
+  EXPECT_EQ(element(0)->Get_transparent(), attendu);
+  SendMessageA(s->hwindow, WM_LBUTTONUP, 0, MAKELPARAM(30, 5));
+  EXPECT_EQ(etapes(), avant + 1);
+  EXPECT_EQ(element(1)->Get_transparent(), attendu);
+  // A press and release without any selection records nothing.
+  Disque_window->wmsg.col_dessin->calque(0)->vide_selection();
+  const std::int32_t apres = etapes();
+  SendMessageA(s->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 5));
+  platform::run_until_idle();
+  SendMessageA(s->hwindow, WM_LBUTTONUP, 0, MAKELPARAM(20, 5));
+  EXPECT_EQ(etapes(), apres);
 }
 
 TEST_F(PanneauAttributs, LeRechargementSuitLeDernierElementEtPlieLesSections) {
