@@ -223,13 +223,18 @@ TColonnes_en_place::TColonnes_en_place(std::int32_t i, std::int32_t first, std::
 
 void TColonnes_en_place::Execute() {
   ProgressSlot& slot = table_de_progression[index & 31];
-  if (progression_ >= 1) slot.total = finissement - commencement;
-  for (std::int32_t x = commencement; x <= finissement; ++x) {
-    if (progression_ >= 2 && x % 100 == 0) {
-      slot.fait = x - commencement;
+  const std::int32_t total = finissement - commencement, H = image_->H;
+  if (progression_ >= 1) slot.total = total;
+  // Row by row through the band's columns (the pixels of a row lie side by
+  // side in memory); the progress moves, and pauses, as often as it did
+  // every hundred columns.
+  const std::int64_t pas = std::max<std::int64_t>(1, std::int64_t(H) * 100 / std::max(1, total + 1));
+  for (std::int32_t y = 0; y < H; ++y) {
+    if (progression_ >= 2 && y % pas == 0) {
+      slot.fait = std::int32_t(std::int64_t(y) * total / std::max(1, H));
       if (progression_ == 3) Sleep(1);
     }
-    for (std::int32_t y = 0; y < image_->H; ++y)
+    for (std::int32_t x = commencement; x <= finissement; ++x)
       image_->SetPixel_in_limite(x, y, regle(image_->GetPixel_in_limite(x, y), x, y));
   }
   Sleep(1);

@@ -404,6 +404,19 @@ void ombrer_les_bords(std::int32_t bandes) {
 
 bool rotation_reussie = false;
 
+namespace {
+
+// The number of quarter turns (0 to 3) when `angle` (radians) is a whole
+// number of right angles; -1 otherwise.
+std::int32_t quarts_de_tour_exacts(double angle) {
+  const double q = angle / (kPi / 2);
+  const double k = std::round(q);
+  if (std::abs(q - k) > 1e-9) return -1;
+  return std::int32_t(((std::int64_t(k) % 4) + 4) % 4);
+}
+
+}  // namespace
+
 void Tforme_TBitMap::do_rotation(HWND window, double angle, std::uint32_t couleur_fond, bool une_nouvelle_taille,
                                  bool recalculer, bool arc_en_ciel, bool gris, bool lumiere, std::int32_t periode,
                                  bool lisser, bool moyenne, bool variation_hls, bool ombrage_des_bords,
@@ -429,7 +442,36 @@ void Tforme_TBitMap::do_rotation(HWND window, double angle, std::uint32_t couleu
     fenetre_de_moyenne[3] = fenetre_y2;
     TFastBitmap2 source;
     source.Copy(BitMap.get());
-    if (source.Scan0) {
+    const std::int32_t quarts = source.Scan0 ? quarts_de_tour_exacts(angle) : -1;
+    const bool permutation = quarts >= 0 && !lisser && !moyenne && !variation_hls && !ombrage_des_bords &&
+                             (quarts % 2 == 0 || nouvelle_taille || source.W == source.H);
+    if (permutation) {
+      // A whole number of right angles moves every pixel onto another one:
+      // resampling about (W div 2, H div 2) would shift the picture half a
+      // pixel and lose a row or a column, so the pixels are moved exactly.
+      const std::int32_t W = source.W, H = source.H;
+      const bool quart = quarts % 2 == 1;
+      auto destination = nouvelle_image(quart ? H : W, quart ? W : H);
+      TFastBitmap2 dst;
+      dst.Copy(destination.get());
+      for (std::int32_t x = 0; x < dst.W; ++x)
+        for (std::int32_t y = 0; y < dst.H; ++y) {
+          std::int32_t sx = x, sy = y;
+          switch (quarts) {
+            case 1: sx = W - 1 - y, sy = x; break;           // a quarter turn anticlockwise
+            case 2: sx = W - 1 - x, sy = H - 1 - y; break;   // a half turn
+            case 3: sx = y, sy = H - 1 - x; break;           // a quarter turn clockwise
+            default: break;
+          }
+          dst.SetPixel_in_limite(x, y, source.GetPixel_in_limite(sx, sy));
+        }
+      BitMap = std::move(destination);
+      if (recalculer_le_cadre) Recalculer_les_coordonner_du_cadre(angle);
+      const std::int64_t ms = GetTickCount64() - debut;
+      Unit_status::Show_a_message(
+          ("Temps d'exécution = " + std::to_string(ms) + " Milliseconde" + (ms > 1 ? "s" : "")).c_str(), 5212, 0, 0);
+      fait = true;
+    } else if (source.Scan0) {
       const std::int32_t W = source.W, H = source.H;
       const TPoint ancien{W / 2, H / 2};
       SIZE taille{W, H};

@@ -152,9 +152,12 @@ void Thread_cette_effet::Execute() {
   ProgressSlot& slot = table_de_progression[index & 31];
   slot.total = finissement - commencement;
   const TEffet_chrome quoi = effet();
-  for (std::int32_t x = commencement; x <= finissement; ++x) {
-    slot.fait = x - commencement;
-    for (std::int32_t y = 0; y < image_travail_1.H; ++y)
+  // Row by row through the band's columns: the pixels of a row lie side by
+  // side in memory, those of a column a whole row apart.
+  const std::int32_t H = image_travail_1.H;
+  for (std::int32_t y = 0; y < H; ++y) {
+    slot.fait = std::int32_t(std::int64_t(y) * slot.total / std::max(1, H));
+    for (std::int32_t x = commencement; x <= finissement; ++x)
       image_travail_3.SetPixel(x, y, regle_chrome(image_travail_1.GetPixel(x, y), quoi, parametre));
   }
 }
@@ -165,8 +168,8 @@ std::int32_t Appliquer_le_chrome(TBitmap& cible, const TBitmap& source, TEffet_c
   lier(c, cible);
   const std::int32_t P = Get_Cpu_Count(), W = s.W;
   if (P <= 1 || un_seul_coeur() || W <= P) {
-    for (std::int32_t x = 0; x < W; ++x)
-      for (std::int32_t y = 0; y < s.H; ++y) c.SetPixel(x, y, regle_chrome(s.GetPixel(x, y), quoi, v));
+    for (std::int32_t y = 0; y < s.H; ++y)
+      for (std::int32_t x = 0; x < W; ++x) c.SetPixel(x, y, regle_chrome(s.GetPixel(x, y), quoi, v));
     return 1;
   }
   image_travail_1 = s;

@@ -68,6 +68,15 @@ TProprietaire_du_positionnement* proprietaire_de(TWinbase* bouton) {
 
 }  // namespace
 
+bool Point_du_document_sous_le_pointeur(TPoint& p) {
+  TDisque_window* w = fenetre_du_dessin();
+  if (w == nullptr) return false;
+  Tcontexte_du_dessin c(w);
+  if (c.dc == nullptr) return false;
+  p = point_du_curseur(c);
+  return true;
+}
+
 bool Correction_pour_grille_step(const Tgrille_du_document& g, double zoom, std::int32_t& x, std::int32_t& y) {
   if (!g.active || g.index < 0 || g.index > 5) return false;
   double sx = 0, sy = 0;

@@ -53,6 +53,10 @@ const class T_Guide_couleur* Guide_qui_attire(const Tcollec_guide* guides, std::
 // first ':'); false for any other name.
 bool Numeros_de_la_cellule(const std::string& nom, std::int32_t& a, std::int32_t& b);
 
+// The document point (twips) under the pointer in the drawing window's view;
+// false, `p` unchanged, without a drawing window.
+bool Point_du_document_sous_le_pointeur(TPoint& p);
+
 class TPositionnment : public TCadre_button {
  public:
   // The template's button `identifiant` of `owner`; every dialog passes

@@ -17,8 +17,8 @@ bool un_seul_coeur() { return trec_pref.bool_check_utilisation_monocoeur != 0; }
 
 template <class Rule>
 void en_place(TFastBitmap2& f, const Rule& rule) {
-  for (std::int32_t x = 0; x < f.W; ++x)
-    for (std::int32_t y = 0; y < f.H; ++y) f.SetPixel(x, y, rule(f.GetPixel(x, y), x, y));
+  for (std::int32_t y = 0; y < f.H; ++y)
+    for (std::int32_t x = 0; x < f.W; ++x) f.SetPixel(x, y, rule(f.GetPixel(x, y), x, y));
 }
 
 // Rows first..last of `cible` from `source` through the rule.

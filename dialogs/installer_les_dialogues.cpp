@@ -24,6 +24,7 @@
 #include "dialogs/d_cercle.h"  // Inscrire_les_editeurs_de_cercle
 #include "dialogs/options_du_cercle.h"  // Demander_le_tracer_du_disque, Afficher_les_quatre_couleurs
 #include "dialogs/cercle_en_carre.h"  // Inscrire_le_cercle_en_carre
+#include "dialogs/produit_matriciel.h"  // Demander_le_produit_matriciel
 #include "io/u_dxf_parser.h"                // TChoix_des_calques_dxf
 #include "view/dialogues_de_la_vue.h"
 
@@ -68,6 +69,9 @@ class TDialogues_installes : public TDialogues_de_la_vue {
   bool Demander_le_tracer_du_disque(HWND owner) override { return ::Demander_le_tracer_du_disque(owner); }
   void Afficher_les_quatre_couleurs(TWinbase* owner, tforme_bicubic* surface) override {
     ::Afficher_les_quatre_couleurs(owner, surface);
+  }
+  bool Demander_le_produit_matriciel(TWinbase* owner, Tforme_TBitMap* image, TCalque* calque) override {
+    return ::Demander_le_produit_matriciel(owner, image, calque);
   }
 };
 

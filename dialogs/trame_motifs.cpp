@@ -185,10 +185,12 @@ void T_Trame_element::rozo_this_element(HDC dc, std::int32_t x0, std::int32_t y0
   if (dx >= 1) dx /= 50;
   if (dy >= 1) dy /= 50;
   const double pas = 50 * echelle;
-  double px = x0 + X_Origin * pas - densite * dx * pas;
-  double py = y0 + Y_Origin * pas - densite * dy * pas;
   double ax = dx * pas, ay = dy * pas;
+  // A vertical family steps across: its start is moved back along x, as its
+  // steps are, or every vertical line would lie above the box.
   if (Angle == 90) std::swap(ax, ay);
+  double px = x0 + X_Origin * pas - densite * ax;
+  double py = y0 + Y_Origin * pas - densite * ay;
   const double r = Angle * M_PI / 180;
   const double c = std::cos(r), s = -std::sin(r);  // y grows downward on the screen
   HPEN stylo = CreatePen(PS_SOLID, 1, couleurs_des_motifs()[famille % 3]);

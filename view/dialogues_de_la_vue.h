@@ -14,7 +14,9 @@
 #include "framework/wbase_fwd.h"  // TWinbase
 #include "platform/base/types.h"  // HWND
 
+class TCalque;
 class TD_Liste_variable;
+class Tforme_TBitMap;
 class tforme_bicubic;
 class metalist;
 struct TLecture_dxf;
@@ -74,6 +76,13 @@ class TDialogues_de_la_vue {
   // bicubic patch of `owner`'s drawing (the drawing window), which takes
   // each colour at once.
   virtual void Afficher_les_quatre_couleurs(TWinbase* owner, tforme_bicubic* surface) {}
+  // "Produit matricielle", modal over `owner` (the drawing window) on
+  // `Rec_matrice` (view/dial_matrice.h) for the selection of `calque`;
+  // `image` is the picture it transforms (the centre then in its pixels),
+  // or nil. True on OK, which made the matrix the current one.
+  virtual bool Demander_le_produit_matriciel(TWinbase* owner, Tforme_TBitMap* image, TCalque* calque) {
+    return false;
+  }
 };
 
 // Nil until the dialogs install themselves.

@@ -32,6 +32,7 @@
 #include "platform/vcl/graphics.h"
 #include "view/cadre_de_construction.h"
 #include "view/dial_matrice.h"
+#include "view/dialogues_de_la_vue.h"  // Demander_le_produit_matriciel
 #include "view/disque_window.h"
 
 namespace {
@@ -211,17 +212,20 @@ void TDisque_window::Appliquer_un_calcul_matriciel() {
     return;
   }
   const TRect cadre = c->rect_select != nullptr ? c->rect_select->rect : TRect{0, 0, 0, 0};
-  Rec_matrice.centre_x = log_pouce_to_10mm((cadre.left + cadre.right) / 2);
-  Rec_matrice.centre_y = log_pouce_to_10mm((cadre.top + cadre.bottom) / 2);
-  TForme* dernier = c->last_selection();
-  INT_PTR reponse = 0;
-  {
-    TMatricielDialog d(this, dernier, dynamic_cast<Tforme_TBitMap*>(dernier) != nullptr, c);
-    reponse = d.Execdialog(hwindow);
+  auto* image = dynamic_cast<Tforme_TBitMap*>(c->last_selection());
+  if (image != nullptr && image->BitMap != nullptr) {
+    // A picture turns about a point of its own, in its pixels.
+    Rec_matrice.centre_x = image->BitMap->Width() / 2;
+    Rec_matrice.centre_y = image->BitMap->Height() / 2;
+  } else {
+    Rec_matrice.centre_x = log_pouce_to_10mm((cadre.left + cadre.right) / 2);
+    Rec_matrice.centre_y = log_pouce_to_10mm((cadre.top + cadre.bottom) / 2);
   }
+  const bool ok =
+      dialogues_de_la_vue != nullptr && dialogues_de_la_vue->Demander_le_produit_matriciel(this, image, c);
   Invalidate();
   UpdateWindow(hwindow);
-  if (reponse != 1) return;
+  if (!ok) return;
   const std::int32_t n0 = c->count();
   std::vector<TForme*> e;
   for (std::int32_t k = 0; k < c->count_sel(); ++k)

@@ -18,12 +18,14 @@
 #include "dialogs/my_bizeau.h"
 #include "dialogs/my_chemin.h"
 #include "dialogs/my_interpoline.h"
+#include "dialogs/produit_matriciel.h"
 #include "dialogues_attributs_fixture.h"
 #include "foundation/hls_rvb.h"
 #include "model/deformation_list.h"
 #include "model/deformations.h"
 #include "model/fitting_deformations.h"
 #include "model/tforme_dessin.h"
+#include "model/tforme_buffer.h"
 #include "model/tool_defaults.h"
 #include "model/wformes2.h"
 #include "platform/vcl/graphics.h"
@@ -407,6 +409,76 @@ TEST(Matrice, RotationAndHomothetyFillTheHomogeneousPart) {
   const Trec_matrice avant = r;
   Matrice_d_homothetie(r, 0, 0, 0);
   EXPECT_EQ(r.m[0][0], avant.m[0][0]) << "a ratio of 0 leaves the matrix";
+}
+
+TEST_F(OperationsDeFormes, TheMatrixDialogFollowsItsSizeAndHidesTheDuplicateForADotScreen) {
+  const Trec_matrice avant = Rec_matrice;
+  Rec_matrice = Trec_matrice{};
+  auto cellules = [](HWND d) {
+    int n = 0;
+    for (int r = 1; r <= 4; ++r)
+      for (int c = 0; c < 4; ++c) n += IsWindowVisible(GetDlgItem(d, r * 100 + c)) ? 1 : 0;
+    return n;
+  };
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    pomper();
+    EXPECT_EQ(cellules(d), 9) << "the stored size, 3";
+    EXPECT_TRUE(visible(d, 800));
+    EXPECT_TRUE(visible(d, 2001));
+    EXPECT_FALSE(visible(d, 2000)) << "not a picture: tenths of a millimetre";
+    EXPECT_FALSE(visible(d, 1001));
+    // Typing 4 in the size edit shows the sixteen cells.
+    SetDlgItemTextA(d, 600, "4");
+    SendMessageA(d, WM_USER + 63, 600, 0);
+    pomper();
+    EXPECT_EQ(cellules(d), 16);
+    EXPECT_EQ(texte(d, 600), "4");
+    // A homothety of 2 about (0, 0) goes back to the 3 x 3 view.
+    SetDlgItemTextA(d, 700, "0");
+    SetDlgItemTextA(d, 701, "0");
+    SetDlgItemTextA(d, 900, "2");
+    SendMessageA(d, WM_COMMAND, 901, 0);
+    pomper();
+    EXPECT_EQ(cellules(d), 9);
+    EXPECT_EQ(texte(d, 600), "3");
+    EXPECT_EQ(Rec_matrice.m[0][0], 0.5);
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
+  EXPECT_TRUE(Demander_le_produit_matriciel(fenetre_, nullptr, &actif()));
+  EXPECT_EQ(Rec_matrice.taille, 3);
+  EXPECT_EQ(Rec_matrice.m[1][1], 0.5);
+  // A dot screen among the selection: no duplicate; a picture: pixels and its background.
+  actif().metalist::insert(new tforme_buffer(4, 3, 0, 0, 2000, 1500, KOT_cercle));
+  actif().Ajoute_un_index(actif().count() - 1);
+  auto image = std::make_unique<Tforme_TBitMap>(0, 0, 1000, 1000, new TBitmap(10, 10), 0, "", 12, "Arial", 0, "");
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    pomper();
+    EXPECT_FALSE(visible(d, 800));
+    EXPECT_TRUE(visible(d, 2000));
+    EXPECT_FALSE(visible(d, 2001));
+    EXPECT_TRUE(visible(d, 1001));
+    SendMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  EXPECT_FALSE(Demander_le_produit_matriciel(fenetre_, image.get(), &actif()));
+  Rec_matrice = avant;
+}
+
+TEST(Matrice, ThePixelUnderTheAnchorOrNap) {
+  const TRect cadre{1000, 2000, 3000, 3000};  // a picture of 200 x 50 pixels over 2000 x 1000 twips
+  const struct {
+    TPoint p;
+    bool dedans;
+    std::int32_t px, py;
+  } cas[] = {{{1000, 2000}, true, 0, 0},  {{2000, 2500}, true, 100, 25},   {{3000, 3000}, true, 200, 50},
+             {{900, 2500}, false, -10, 25}, {{3100, 2500}, false, 210, 25}, {{2000, 1900}, false, 100, -5}};
+  for (const auto& c : cas) {
+    std::int32_t px = -99, py = -99;
+    EXPECT_EQ(Pixel_de_l_image(cadre, 200, 50, c.p, px, py), c.dedans) << c.p.x << "," << c.p.y;
+    EXPECT_EQ(px, c.px) << c.p.x;
+    EXPECT_EQ(py, c.py) << c.p.y;
+  }
+  std::int32_t px = 0, py = 0;
+  EXPECT_FALSE(Pixel_de_l_image(TRect{5, 5, 5, 9}, 10, 10, TPoint{5, 5}, px, py)) << "an empty frame";
 }
 
 }  // namespace

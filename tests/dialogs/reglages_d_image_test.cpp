@@ -203,6 +203,41 @@ TEST_F(ReglagesDialogues, TheThresholdPreviewsAndCancelRestores) {
   EXPECT_EQ(pixels(image->BitMap.get()), avant);
 }
 
+// ---- inlay -----------------------------------------------------------------------------------------
+
+TEST_F(ReglagesDialogues, ThreeInlayOptionsInARowPaintOnce100MsAfterTheLast) {
+  auto image = image_de(20, 14);
+  const auto avant = pixels(image->BitMap.get());
+  std::unique_ptr<Tforme_dessin> forme(new Tforme_dessin(100, 100));
+  forme->Add_segment(TPoint{800, 100});
+  forme->Add_segment(TPoint{800, 600});
+  forme->Add_segment(TPoint{100, 600});
+  forme->calcul();
+  Tdialogue_parametre_de_l_incrustation d(nullptr, image.get(), forme.get());
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+    platform::run_until_idle();
+    for (int id : {1003, 3000, 1005}) {
+      cliquer(dlg, id);
+      platform::advance_clock(40);
+      platform::run_until_idle();
+    }
+    EXPECT_EQ(d.peintures, 0) << "each change puts the painting off";
+    platform::advance_clock(59);
+    platform::run_until_idle();
+    EXPECT_EQ(d.peintures, 0);
+    platform::advance_clock(1);
+    platform::run_until_idle();
+    EXPECT_EQ(d.peintures, 1) << "100 ms after the last change";
+    EXPECT_EQ(d.regle(), 5);
+    EXPECT_NE(pixels(image->BitMap.get()), avant);
+    platform::advance_clock(500);
+    platform::run_until_idle();
+    EXPECT_EQ(d.peintures, 1) << "once only";
+    commande(dlg, IDOK);
+  }));
+  d.Execdialog(nullptr);
+}
+
 }  // namespace
 
 // ---- rotation, resize, centre marks ---------------------------------------------------------------
@@ -215,30 +250,31 @@ TEST_F(ReglagesDialogues, TheThresholdPreviewsAndCancelRestores) {
 namespace {
 
 TEST_F(ReglagesDialogues, AQuarterTurnInTheRotationWindowIsTheExactQuarterTurn) {
-  // The turn's enlarged box is measured with the radius of the picture's
-  // first corner for every corner, so only a square picture keeps its size
-  // exactly at 90°.
-  auto image = image_de(4, 4);
-  auto temoin = image_de(4, 4);
-  temoin->bitmap_rotate_left(nullptr);
-  TRotation_d_image d(nullptr, image.get(), nullptr);
-  platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
-    platform::run_until_idle();
-    EXPECT_EQ(texte(dlg, 1001), "0 °");
-    commande(dlg, 2090);
-    EXPECT_EQ(d.scroll_rotation->GetPosition(), 90);
-    commande(dlg, IDOK);
-  }));
-  d.Execdialog(nullptr);
-  ASSERT_EQ(image->BitMap->Width(), 4);
-  ASSERT_EQ(image->BitMap->Height(), 4);
-  // The turn is about (W div 2, H div 2), half a pixel off the exact
-  // centre: the exact quarter turn lands one row lower, the background
-  // (white) fills the first row, and the last row of the exact turn falls out.
-  const auto tourne = pixels(image->BitMap.get()), exact = pixels(temoin->BitMap.get());
-  for (int x = 0; x < 4; ++x) EXPECT_EQ(tourne[x], 0xFFFFFFu) << x;
-  EXPECT_EQ(std::vector<COLORREF>(tourne.begin() + 4, tourne.end()),
-            std::vector<COLORREF>(exact.begin(), exact.end() - 4));
+  // Odd and even sides: the window's right angles move the pixels exactly as
+  // the menu's quarter and half turns, with nothing lost or shifted.
+  const struct {
+    int bouton;
+    void (Tforme_TBitMap::*temoin)(HWND);
+  } cas[] = {{2090, &Tforme_TBitMap::bitmap_rotate_left},
+             {2270, &Tforme_TBitMap::bitmap_rotate_right},
+             {2180, &Tforme_TBitMap::bitmap_rotate_180}};
+  for (const auto& c : cas) {
+    auto image = image_de(3, 2);
+    auto temoin = image_de(3, 2);
+    (temoin.get()->*c.temoin)(nullptr);
+    TRotation_d_image d(nullptr, image.get(), nullptr);
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+      platform::run_until_idle();
+      EXPECT_EQ(texte(dlg, 1001), "0 °");
+      commande(dlg, c.bouton);
+      EXPECT_EQ(d.scroll_rotation->GetPosition(), c.bouton - 2000);
+      commande(dlg, IDOK);
+    }));
+    d.Execdialog(nullptr);
+    EXPECT_EQ(image->BitMap->Width(), temoin->BitMap->Width()) << c.bouton;
+    EXPECT_EQ(image->BitMap->Height(), temoin->BitMap->Height()) << c.bouton;
+    EXPECT_EQ(pixels(image->BitMap.get()), pixels(temoin->BitMap.get())) << c.bouton;
+  }
 }
 
 TEST_F(ReglagesDialogues, TheRotationWindowsStepsAndOptionsFollowTheirRules) {

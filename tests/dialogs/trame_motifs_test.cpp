@@ -3,6 +3,7 @@
 // the hatching adds to a layer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <set>
@@ -18,6 +19,7 @@
 #include "platform/system/paths.h"
 #include "model/dxf_file.h"  // TDXF_File
 #include "support/checkers.h"  // verifier_dxf
+#include "support/canvas.h"    // Toile
 #include "support/checks.h"    // running_under_ci
 
 namespace {
@@ -162,6 +164,31 @@ TEST_F(TrameMotifs, AHorizontalFamilyCutsARectangleEvery625Twips) {
   EXPECT_EQ(r->rrect().left, avant.left) << "the shape is unchanged";
   EXPECT_EQ(r->rrect().bottom, avant.bottom);
   EXPECT_EQ(calque()->at(n0 - 1), r);
+}
+
+TEST_F(TrameMotifs, TheLargePreviewOfASquareGridShowsBothFamiliesAcrossTheBox) {
+  // "QUADRILLAGE": horizontal lines in the first colour, vertical lines in
+  // the second, both across the box, with GDI pens and centred lines alike.
+  T_Trame_Liste* t = motif("QUADRILLAGE", "0, 0,0, 0,.125");
+  ASSERT_TRUE(Parse_and_decode_this_ligne(*t, "90, 0,0, 0,.125"));
+  for (bool centre : {false, true}) {
+    SCOPED_TRACE(centre ? "centred" : "from the running point");
+    test_support::Toile toile(240, 120);
+    collection_des_motifs().Rozo_this_element(toile.dc(), "QUADRILLAGE", 120, 60, 1.0, 400, centre);
+    std::int32_t gauche = 240, droite = -1, haut = 120, bas = -1;
+    for (int y = 0; y < 120; ++y)
+      for (int x = 0; x < 240; ++x)
+        if (toile.at(x, y) == 0xFF0000) {
+          gauche = std::min(gauche, x), droite = std::max(droite, x);
+          haut = std::min(haut, y), bas = std::max(bas, y);
+        }
+    EXPECT_LT(gauche, 8) << "vertical lines from the left edge";
+    EXPECT_GT(droite, 231) << "to the right edge";
+    EXPECT_LE(haut, 0);
+    EXPECT_GE(bas, 59) << "down to the box's centre at least";
+    EXPECT_GT(toile.compte(0xFF0000), 30 * 50);
+    EXPECT_GT(toile.compte(0x000000), 0) << "and the horizontal family";
+  }
 }
 
 TEST_F(TrameMotifs, FamiliesTakeColoursOneTwoThreeThenOneAgain) {

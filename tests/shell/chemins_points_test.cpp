@@ -30,7 +30,9 @@
 #include "view/centres_des_points.h"
 #include "model/matriciel.h"
 #include "view/dial_creation.h"
+#include "dialogs/installer_les_dialogues.h"
 #include "view/dial_matrice.h"
+#include "view/dialogues_de_la_vue.h"  // dialogues_de_la_vue
 #include "view/dial_points.h"
 #include "foundation/unit_initialisation.h"  // rec_deplacer_un_point
 #include "view/dial_yes_no_cotation.h"
@@ -606,14 +608,15 @@ TEST_F(CheminsPoints, IntervertirUnGroupeSymetrique) {
 
 TEST_F(CheminsPoints, ProduitMatricielSurDesDoubles) {
   const Trec_matrice avant = Rec_matrice;
+  installer_les_dialogues();  // the matrix dialog is one of them
   Tforme_dessin* a = chemin(0, 0, {{1000, 0}});
   Tforme_dessin* b = chemin(0, 1000, {{1000, 0}});
   repondre([](HWND d) {
-    SetDlgItemTextA(d, 312, "90");
-    SetDlgItemTextA(d, 310, "0");
-    SetDlgItemTextA(d, 311, "0");
-    SendMessageA(d, WM_COMMAND, 320, 0);
-    CheckDlgButton(d, 340, BST_CHECKED);
+    SetDlgItemTextA(d, 702, "90");
+    SetDlgItemTextA(d, 700, "0");
+    SetDlgItemTextA(d, 701, "0");
+    SendMessageA(d, WM_COMMAND, 705, 0);
+    SendMessageA(d, WM_COMMAND, 800, 0);  // "Appliquer la transformation sur un élément dupliqué"
   });
   commande(488);
   ASSERT_EQ(calque().count(), 4);
@@ -628,6 +631,7 @@ TEST_F(CheminsPoints, ProduitMatricielSurDesDoubles) {
   EXPECT_EQ(dernier_pas(), "Transformation affine");
   Rec_matrice = avant;
   initialise_la_matrice();
+  dialogues_de_la_vue = nullptr;
 }
 
 TEST_F(CheminsPoints, ProduitMatricielSansSelection) {
