@@ -16,6 +16,7 @@
 #include "dialogs/figures_de_page.h"
 #include "dialogs/generateurs_simples.h"
 #include "dialogs/unit_ajouter_un_tableau.h"
+#include "foundation/hls_rvb.h"
 #include "foundation/relation.h"
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "foundation/uregedit.h"        // the "Attributs" keys
@@ -456,6 +457,13 @@ TEST_F(GenerateursDeFigures, ACylinderBecomesOneGroupAndItsLightIsMirrored) {
   auto* g = dynamic_cast<tforme_groupe*>(c.forme(n - 1));
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(std::string(g->name).rfind("Cylindre", 0), 0u) << g->name;
+  // Shaded in the hue of the dialog's colour (0xA0A0FF at first: red).
+  ASSERT_GT(g->groupe->count(), 0);
+  for (std::int32_t i = 0; i < g->groupe->count(); ++i) {
+    double H = 0, L = 0, S = 0;
+    tcolorref_to_hls(dynamic_cast<TForme*>(g->groupe->at(i))->couleur_pinceau, H, L, S);
+    if (L < 0.99) ASSERT_NEAR(std::fmod(H + 180, 360) - 180, 0, 1) << i;
+  }
   EXPECT_NE(derniere_etape().find("Le dessin d'un cylindre"), std::string::npos) << derniere_etape();
 }
 

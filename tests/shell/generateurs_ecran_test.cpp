@@ -1,8 +1,9 @@
 // The figure generators in the real program under Xvfb (SDL2 back end):
 // each opened as its menu entry sends it, on the page it works from, its
-// dialog over its first preview, screenshotted and closed with the button
-// that keeps the figure (screenshots kept beside a failing run, or always
-// with ZIZIRE_GARDER_LES_CAPTURES set).
+// dialog over its first preview screenshotted and closed with the button
+// that keeps the figure, the question that may follow answered, and the
+// page with the figure screenshotted (screenshots kept beside a failing
+// run, or always with ZIZIRE_GARDER_LES_CAPTURES set).
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "model/col_plan.h"
 #include "model/tforme_dessin.h"
 #include "platform/base/surface.h"
+#include "platform/win/controls.h"  // EN_CHANGE
 #include "platform/win/win.h"
 #include "shell/cadre_window.h"
 #include "support/checks.h"         // REQUIRE_TOOL
@@ -34,6 +36,7 @@ struct Etape {
   std::int32_t commande;
   int fermer;       // the button that keeps the figure (0: the window's close box)
   int reponse = 0;  // the answer to a question that follows the dialog (0: none)
+  std::function<void(HWND)> regler = nullptr;  // acts in the dialog before its screenshot
 };
 
 struct Vu {
@@ -46,6 +49,9 @@ struct Vu {
 struct Enfant {
   std::string dossier;
   int ticks = 0;
+  std::size_t etape = 0;
+  int phase = 0;
+  int questions = 0;
   std::int32_t prepares = 0;
   std::vector<Etape> etapes;
   std::vector<Vu> vus;
@@ -88,6 +94,12 @@ void deux_segments() {
   chemin({{4000, 5000}, {4000, 2000}});
 }
 
+// Typed text in a dialog's edit, with its change notice.
+void taper(HWND d, int id, const char* texte) {
+  SetWindowTextA(GetDlgItem(d, id), texte);
+  SendMessageA(d, WM_COMMAND, MAKEWPARAM(id, EN_CHANGE), LPARAM(GetDlgItem(d, id)));
+}
+
 // The visible dialog box of the program, nil when none.
 HWND dialogue_ouvert() {
   HWND trouve = nullptr;
@@ -109,9 +121,9 @@ std::vector<Etape> les_etapes() {
   return {
       {"tableau", vider, 9484, IDOK},
       {"calendrier", vider, 9639, 0},
-      {"reglette", vider, 9685, 0},
+      {"reglette", vider, 9685, 0, 0, [](HWND d) { taper(d, 1007, "500"); }},  // drawn on a change only
       {"regle", vider, 9693, 0},
-      {"escalier", deux_segments, 616, IDOK},
+      {"escalier", deux_segments, 616, IDOK, IDNO},  // the steps left ungrouped
       {"spirale", vider, 617, IDOK},
       {"parallelogramme", segment, kCmdParametrerLeParallelogramme, IDOK},
       {"cylindre", segment, 853, IDOK},
@@ -127,23 +139,15 @@ std::vector<Etape> les_etapes() {
   };
 }
 
-// Every other tick: the page prepared and the command sent; then the
-// screenshot of its dialog over its preview, and the dialog closed; at
-// the end a last look at the page with the last figure kept.
+// Each step in three phases, one a tick: the page prepared and the command
+// sent; the screenshot of its dialog over its preview (after `regler` has
+// acted in it), and the dialog closed; then the question its OK asked, if
+// any, screenshotted and answered, and once nothing is left open the page
+// with the figure kept.
 LRESULT pilote(HWND h, UINT msg, WPARAM w, LPARAM l) {
   if (msg != WM_TIMER) return DefWindowProcA(h, msg, w, l);
-  const int t = ++g.ticks;
-  if (t < 2) return 0;
-  const std::size_t k = std::size_t(t - 2) / 2;
-  // What the previous step left on the page once its dialog closed.
-  if ((t - 2) % 2 == 0 && k > 0 && k <= g.etapes.size()) {
-    platform::Surface s;
-    test_support::screenshot(g.dossier, std::string(g.etapes[k - 1].nom) + "-resultat", s);
-    // The question the dialog's OK asked, answered.
-    if (HWND q = dialogue_ouvert(); q != nullptr && g.etapes[k - 1].reponse != 0)
-      PostMessageA(q, WM_COMMAND, WPARAM(g.etapes[k - 1].reponse), 0);
-  }
-  if (k >= g.etapes.size()) {
+  if (++g.ticks < 2) return 0;
+  if (g.etape >= g.etapes.size()) {
     // A box a generator left open is shown and closed before the end.
     if (HWND d = dialogue_ouvert(); d != nullptr && g.restes < 3) {
       char titre[128] = {0};
@@ -160,29 +164,50 @@ LRESULT pilote(HWND h, UINT msg, WPARAM w, LPARAM l) {
     PostMessageA(cadre_Window->hwindow, WM_CLOSE, 0, 0);
     return 0;
   }
-  const Etape& e = g.etapes[k];
-  if ((t - 2) % 2 == 0) {
-    e.preparer();
-    g.prepares = calque().count();
-    Disque_window->Invalidate();
-    PostMessageA(Disque_window->hwindow, WM_COMMAND, WPARAM(e.commande), 0);
-    return 0;
-  }
-  Vu v;
-  v.nom = e.nom;
-  HWND d = dialogue_ouvert();
-  v.dialogue = d != nullptr;
-  v.ajoutes = calque().count() - g.prepares;
+  const Etape& e = g.etapes[g.etape];
   platform::Surface s;
-  v.capture = test_support::screenshot(g.dossier, e.nom, s);
-  g.vus.push_back(v);
-  if (d != nullptr) {
-    if (e.fermer != 0)
-      PostMessageA(d, WM_COMMAND, WPARAM(e.fermer), 0);
-    else
-      PostMessageA(d, WM_SYSCOMMAND, SC_CLOSE, 0);
+  switch (g.phase) {
+    case 0:
+      e.preparer();
+      g.prepares = calque().count();
+      Disque_window->Invalidate();
+      PostMessageA(Disque_window->hwindow, WM_COMMAND, WPARAM(e.commande), 0);
+      g.phase = 1;
+      return 0;
+    case 1: {
+      Vu v;
+      v.nom = e.nom;
+      HWND d = dialogue_ouvert();
+      v.dialogue = d != nullptr;
+      if (d != nullptr && e.regler) {
+        e.regler(d);
+        UpdateWindow(Disque_window->hwindow);
+      }
+      v.capture = test_support::screenshot(g.dossier, e.nom, s);
+      g.vus.push_back(v);
+      if (d != nullptr) {
+        if (e.fermer != 0)
+          PostMessageA(d, WM_COMMAND, WPARAM(e.fermer), 0);
+        else
+          PostMessageA(d, WM_SYSCOMMAND, SC_CLOSE, 0);
+      }
+      g.phase = 2;
+      g.questions = 0;
+      return 0;
+    }
+    default:
+      if (HWND q = dialogue_ouvert(); q != nullptr && g.questions < 2) {
+        test_support::screenshot(g.dossier, std::string(e.nom) + "-question", s);
+        PostMessageA(q, WM_COMMAND, WPARAM(e.reponse != 0 ? e.reponse : IDCANCEL), 0);
+        ++g.questions;
+        return 0;
+      }
+      g.vus.back().ajoutes = calque().count() - g.prepares;
+      test_support::screenshot(g.dossier, std::string(e.nom) + "-resultat", s);
+      ++g.etape;
+      g.phase = 0;
+      return 0;
   }
-  return 0;
 }
 
 }  // namespace
