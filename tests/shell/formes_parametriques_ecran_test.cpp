@@ -281,12 +281,17 @@ LRESULT pilote(HWND h, UINT msg, WPARAM w, LPARAM l) {
   v.dialogue = d != nullptr;
   platform::Surface s;
   v.capture = test_support::screenshot(g.dossier, e.nom, s);
-  // The page of every kind is kept beside its screenshot, to be opened in
-  // the program itself.
+  // The page of every kind is kept beside its screenshot in both forms, to
+  // be opened in the program itself.
   if (std::string(e.nom) == "formes-parametriques") {
-    const std::string fichier = g.dossier + "/formes-parametriques.ato";
-    g.page_ecrite = Enregistrer_dans_un_fichier(*Disque_window->wmsg.col_dessin, fichier,
-                                                Disque_window->Arguments_d_ecriture(fichier));
+    const bool binaire = ecriture_binaire;
+    for (const bool b : {false, true}) {
+      ecriture_binaire = b;
+      const std::string fichier = g.dossier + (b ? "/formes-parametriques-binaire.ato" : "/formes-parametriques.ato");
+      g.page_ecrite = Enregistrer_dans_un_fichier(*Disque_window->wmsg.col_dessin, fichier,
+                                                  Disque_window->Arguments_d_ecriture(fichier));
+    }
+    ecriture_binaire = binaire;
   }
   if (v.capture) v.colores = pixels_colores(s, ecran_reel::ecran(Disque_window->hwindow));
   g.vus.push_back(v);
