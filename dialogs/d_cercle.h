@@ -76,6 +76,9 @@ class TC_positionnement_Phong : public Tbutton {
   std::int32_t nb_pixel = 0;
   bool Allow_paint() override { return true; }
   void Sous_classement() override;  // the mouse comes to the object
+  // The subclassing procedure sends WM_PAINT to the object's own double
+  // buffer, which paints through here.
+  void Paint(HDC dc, PAINTSTRUCT&) override { Sous_Paint(dc); }
   void Sous_Paint(HDC dc) override;
   void WMLBUTTONDOWN(TMessage& msg) override;
   void WMLBUTTONUP(TMessage& msg) override;
@@ -141,6 +144,9 @@ class TC_preview_positionnement : public Tbutton {
   bool bool_capture = false;
   bool Allow_paint() override { return true; }
   void Sous_classement() override;  // the mouse comes to the object
+  // The subclassing procedure sends WM_PAINT to the object's own double
+  // buffer, which paints through here.
+  void Paint(HDC dc, PAINTSTRUCT&) override { Sous_Paint(dc); }
   void Sous_Paint(HDC dc) override;
   void WMLBUTTONDOWN(TMessage& msg) override;
   void WMLBUTTONUP(TMessage& msg) override;

@@ -51,6 +51,7 @@ TEST_F(DialogueCercle, EachFigureEnablesItsOwnControls) {
     EXPECT_STREQ(texte, "90°");
     cliquer(dlg, 104);  // the cone: its subdivisions
     EXPECT_TRUE(actif(dlg, 105));
+    d.edit_nb_branche->Set_num_value(7, false, -1);
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(dlg, 300)));
     cliquer(dlg, 101);  // the circle: its options, remembered as 1
     EXPECT_TRUE(actif(dlg, 201));
@@ -73,6 +74,7 @@ TEST_F(DialogueCercle, EachFigureEnablesItsOwnControls) {
   EXPECT_EQ(ppr.Rec_Cercle.quart, 0);
   EXPECT_NE(ppr.Rec_Cercle.avec_ortf, 0);
   EXPECT_EQ(ppr.Rec_Cercle.nb_division, 4);
+  EXPECT_EQ(ppr.Rec_Cercle.nb_branche, 7) << "the cone's subdivisions typed in 105";
 }
 
 TEST_F(DialogueCercle, CancelLeavesTheRecord) {

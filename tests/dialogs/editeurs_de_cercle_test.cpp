@@ -14,6 +14,8 @@
 #include "placement_fixture.h"
 #include "platform/win/controls.h"  // SB_THUMBPOSITION
 #include "platform/win/modal_loop.h"
+#include "platform/base/surface.h"
+#include "platform/win/test_api.h"  // recorded_beeps, read_window_pixels
 
 namespace attributs {
 namespace {
@@ -119,6 +121,37 @@ TEST_F(EditeursDeCercle, HemisphereLightFollowsTheSquareAndTheSelectionMovesToge
   EXPECT_TRUE(etape("Changer l'éclairage de la sphère"));
 }
 
+// The light positioners are painted: the hemisphere's disc in its colour,
+// the moon's cyan disc.
+TEST_F(EditeursDeCercle, ThePositionersShowTheirDisc) {
+  auto pixels_de = [](HWND d, int id, COLORREF couleur) {
+    platform::Surface s;
+    if (!platform::read_window_pixels(GetDlgItem(d, id), s)) return -1;
+    int n = 0;
+    for (int y = 0; y < s.height; ++y)
+      for (int x = 0; x < s.width; ++x) n += s.get(x, y) == platform::pixel_from_colorref(couleur);
+    return n;
+  };
+  tformedk_demisphere* s = sphere(3000);
+  s->brush1.lbColor = RGB(200, 0, 0);
+  editer(
+      832,
+      [&](HWND d) {
+        pomper();
+        EXPECT_GT(pixels_de(d, 600, RGB(200, 0, 0)), 400) << "the hemisphere's disc";
+      },
+      IDCANCEL);
+  actif().vide_selection();
+  ajouter(new tformedk_evolution_lune(5000, 5000, 1000, 0, 0, 10));
+  editer(
+      833,
+      [&](HWND d) {
+        pomper();
+        EXPECT_GT(pixels_de(d, 600, RGB(0, 255, 255)), 400) << "the moon's disc";
+      },
+      IDCANCEL);
+}
+
 TEST_F(EditeursDeCercle, HemisphereCancelGivesEverySphereBackWhole) {
   tformedk_demisphere* a = sphere(1000);
   tformedk_demisphere* c = sphere(4000);
@@ -147,11 +180,14 @@ TEST_F(EditeursDeCercle, EditorsOfAnotherClassOpenNothing) {
   // The last selected element is one of the fixture's squares.
   for (std::int32_t i = 0; i < 3; ++i) actif().Ajoute_un_index(i);
   for (std::int32_t id : {832, 833, 871, 880, 881}) {
+    platform::clear_recorded_beeps();
     platform::script_answer(platform::ScriptedAnswer::button(IDOK));
     commande(id);
     pomper();
     EXPECT_EQ(platform::scripted_answers_pending(), 1u) << id;
     platform::clear_scripted_answers();
+    // The marine frame's command does nothing on another class; the others beep.
+    EXPECT_EQ(platform::recorded_beeps().size(), id == 871 ? 0u : 1u) << id;
   }
 }
 

@@ -358,6 +358,7 @@ TEST_F(SurfaceDeRevolution, TheCommandBuildsOneUndoStep) {
   actif().vide_selection();
   actif().metalist::insert(profil({{1000, 1000}, {1000, 3000}, {2000, 4000}}));
   actif().Ajoute_un_index(actif().count() - 1);
+  dessin().Annul_Action_avec_une_chaine("départ", TK_Pas_d_indication_du_temps);  // the step Undo goes back to
   const std::int32_t avant = actif().count(), etapes_avant = etapes();
   avec_le_dialogue(727, [](HWND d) { SendMessageA(d, WM_COMMAND, IDCANCEL, 0); });
   EXPECT_EQ(actif().count(), avant);
@@ -366,6 +367,11 @@ TEST_F(SurfaceDeRevolution, TheCommandBuildsOneUndoStep) {
   EXPECT_EQ(actif().count(), avant + 26);
   EXPECT_EQ(actif().count_sel(), 26);
   EXPECT_TRUE(etape("Une forme de révolution"));
+  EXPECT_EQ(etapes(), etapes_avant + 1);
+  commande(133);  // Undo, as the menu sends it: the whole surface goes, the profile stays
+  pomper();
+  EXPECT_EQ(actif().count(), avant);
+  EXPECT_NE(dynamic_cast<Tforme_dessin*>(actif().forme(avant - 1)), nullptr);
 }
 
 }  // namespace

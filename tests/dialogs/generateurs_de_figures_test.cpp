@@ -16,8 +16,10 @@
 #include "dialogs/figures_de_page.h"
 #include "dialogs/generateurs_simples.h"
 #include "dialogs/unit_ajouter_un_tableau.h"
+#include "foundation/hls_rvb.h"
 #include "foundation/relation.h"
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
+#include "foundation/uregedit.h"        // the "Attributs" keys
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "model/noeuds_chemin.h"
@@ -71,6 +73,12 @@ class GenerateursDeFigures : public PlacementFixture {
     platform::script_answer(platform::ScriptedAnswer::run(std::move(action)));
     commande(id);
     pomper();
+  }
+  // The active layer's elements as their text records.
+  std::string texte_du_calque() {
+    std::string t;
+    for (std::int32_t i = 0; i < actif().count(); ++i) t += document::bloc(actif().forme(i));
+    return t;
   }
   std::unique_ptr<TCalque> vide_;
 };
@@ -362,6 +370,40 @@ TEST_F(GenerateursDeFigures, ARulerRemovesOnlyItsOwnDrawingWhenTheLayerChanges) 
   EXPECT_EQ(autre->count(), 7) << "closing keeps the drawing";
 }
 
+// The calendar and the two rulers note under "Attributs" that they are open,
+// and the drawing window's start-up reopens those left open.
+TEST_F(GenerateursDeFigures, FloatingGeneratorsLeftOpenReopenAtStart) {
+  const struct {
+    std::int32_t commande;
+    const char* cle;
+    TWinbase** reference;
+  } cas[] = {{9639, "Afficher un calendrier", &Dial_Calendrier},
+             {9685, "Afficher une reglette", &Dial_Reglette},
+             {9693, "Afficher une regle", &Dial_Ajouter_une_regle}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cle);
+    commande(c.commande);
+    pomper();
+    ASSERT_NE(*c.reference, nullptr);
+    EXPECT_EQ(RegGetPrivateProfileInt("Attributs", c.cle, -1), 1);
+    commande(c.commande);  // closes it
+    pomper();
+    EXPECT_EQ(*c.reference, nullptr);
+    EXPECT_EQ(RegGetPrivateProfileInt("Attributs", c.cle, -1), 0);
+    // Left open when the program ended: reopened at start, and only then.
+    fenetre_->Ouverture_des_fenetres_popup();
+    pomper();
+    EXPECT_EQ(*c.reference, nullptr);
+    RegWritePrivateProfileInt("Attributs", c.cle, 1);
+    fenetre_->Ouverture_des_fenetres_popup();
+    pomper();
+    EXPECT_NE(*c.reference, nullptr);
+    commande(c.commande);
+    pomper();
+    EXPECT_EQ(*c.reference, nullptr);
+  }
+}
+
 // ---- checkerboard, cylinder, parallelogram, rainbow --------------------------------------------
 
 TEST_F(GenerateursDeFigures, CheckerboardsFillTheRectangle) {
@@ -415,6 +457,13 @@ TEST_F(GenerateursDeFigures, ACylinderBecomesOneGroupAndItsLightIsMirrored) {
   auto* g = dynamic_cast<tforme_groupe*>(c.forme(n - 1));
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(std::string(g->name).rfind("Cylindre", 0), 0u) << g->name;
+  // Shaded in the hue of the dialog's colour (0xA0A0FF at first: red).
+  ASSERT_GT(g->groupe->count(), 0);
+  for (std::int32_t i = 0; i < g->groupe->count(); ++i) {
+    double H = 0, L = 0, S = 0;
+    tcolorref_to_hls(dynamic_cast<TForme*>(g->groupe->at(i))->couleur_pinceau, H, L, S);
+    if (L < 0.99) ASSERT_NEAR(std::fmod(H + 180, 360) - 180, 0, 1) << i;
+  }
   EXPECT_NE(derniere_etape().find("Le dessin d'un cylindre"), std::string::npos) << derniere_etape();
 }
 
@@ -599,6 +648,57 @@ TEST_F(GenerateursDeFigures, RightAnglesAreFoundWhateverTheTurn) {
   }
   ajouter_chemin({{0, 0}, {3000, 0}, {3000, 500}}, false);
   EXPECT_EQ(Ajouter_des_angles_droits(&actif(), r), 1) << "an open path's single corner";
+}
+
+// Each generator's OK is one undo step, and Undo takes away all it drew,
+// leaving what the layer held before (the selected shape it worked from
+// included).
+TEST_F(GenerateursDeFigures, UndoAfterEachGeneratorsOkTakesAwayAllItDrew) {
+  enum class Selection { rectangle, segment, rien };
+  struct Cas {
+    std::int32_t commande;
+    Selection selection;
+    int bouton;  // what closes the dialog after its first preview
+  };
+  const Cas cas[] = {{9182, Selection::rectangle, IDOK},        {853, Selection::segment, IDOK},
+                     {kCmdInsererUneFigure, Selection::rien, 1004}, {9475, Selection::segment, IDOK},
+                     {kCmdPartitionMusicale, Selection::rien, IDOK}, {9542, Selection::rien, IDOK},
+                     {9684, Selection::rectangle, IDOK},         {9468, Selection::rien, IDOK},
+                     {861, Selection::rien, IDOK},               {617, Selection::rien, IDOK},
+                     {876, Selection::segment, IDOK}};
+  const T2DPOINT page = Rec_Taille_doc_partage.taille_ecran;
+  Rec_Taille_doc_partage.taille_ecran = T2DPOINT{11906, 16838};
+  fenetre_->rec_Taille_doc.orientation_portrait = -1;  // the CD face needs an orientation
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.commande);
+    actif().vide_selection();
+    actif().DeleteAll();
+    if (c.selection == Selection::rectangle)
+      ajouter_chemin({{2000, 2000}, {5000, 2000}, {5000, 4000}, {2000, 4000}, {2000, 2000}}, true);
+    else if (c.selection == Selection::segment)
+      ajouter_chemin({{1000, 6000}, {3000, 6000}}, false);
+    dessin().Annul_Action_avec_une_chaine("départ", TK_Pas_d_indication_du_temps);
+    const std::int32_t n = actif().count(), pas = etapes();
+    const std::string avant = texte_du_calque();
+    const int bouton = c.bouton;
+    platform::script_answer(platform::ScriptedAnswer::run([bouton](HWND d) {
+      pomper();
+      SendMessageA(d, WM_COMMAND, WPARAM(bouton), 0);
+    }));
+    // The repetition then asks whether to remove the original: kept.
+    if (c.commande == 9475) platform::script_answer(platform::ScriptedAnswer::button(IDNO));
+    commande(c.commande);
+    pomper();
+    EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+    platform::clear_scripted_answers();
+    EXPECT_EQ(etapes(), pas + 1);
+    EXPECT_GT(actif().count(), c.commande == 853 ? 0 : n) << "the generator drew nothing";
+    commande(133);  // Undo, as the menu sends it
+    pomper();
+    ASSERT_EQ(actif().count(), n);
+    EXPECT_TRUE(texte_du_calque() == avant) << "the layer differs from the one before";
+  }
+  Rec_Taille_doc_partage.taille_ecran = page;
 }
 
 // ---- a page of generated figures, read by outside programs -------------------------------------

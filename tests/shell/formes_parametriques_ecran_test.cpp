@@ -51,6 +51,7 @@ struct Enfant {
   std::vector<Etape> etapes;
   std::vector<Vu> vus;
   bool menu_de_la_goutte = false;
+  bool page_ecrite = false;
 };
 Enfant g;
 
@@ -253,6 +254,11 @@ LRESULT pilote(HWND h, UINT msg, WPARAM w, LPARAM l) {
   const int t = ++g.ticks;
   if (t < 2) return 0;
   const std::size_t k = std::size_t(t - 2) / 2;
+  // What the previous step left on the page once its dialog closed.
+  if ((t - 2) % 2 == 0 && k > 0 && k <= g.etapes.size()) {
+    platform::Surface s;
+    test_support::screenshot(g.dossier, std::string(g.etapes[k - 1].nom) + "-resultat", s);
+  }
   if (k >= g.etapes.size()) {
     if (HWND d = dialogue_ouvert()) PostMessageA(d, WM_SYSCOMMAND, SC_CLOSE, 0);
     KillTimer(h, 1);
@@ -275,6 +281,18 @@ LRESULT pilote(HWND h, UINT msg, WPARAM w, LPARAM l) {
   v.dialogue = d != nullptr;
   platform::Surface s;
   v.capture = test_support::screenshot(g.dossier, e.nom, s);
+  // The page of every kind is kept beside its screenshot in both forms, to
+  // be opened in the program itself.
+  if (std::string(e.nom) == "formes-parametriques") {
+    const bool binaire = ecriture_binaire;
+    for (const bool b : {false, true}) {
+      ecriture_binaire = b;
+      const std::string fichier = g.dossier + (b ? "/formes-parametriques-binaire.ato" : "/formes-parametriques.ato");
+      g.page_ecrite = Enregistrer_dans_un_fichier(*Disque_window->wmsg.col_dessin, fichier,
+                                                  Disque_window->Arguments_d_ecriture(fichier));
+    }
+    ecriture_binaire = binaire;
+  }
   if (v.capture) v.colores = pixels_colores(s, ecran_reel::ecran(Disque_window->hwindow));
   g.vus.push_back(v);
   if (v.menu) EndMenu();
@@ -302,6 +320,7 @@ CHILD_TEST(FormesParametriquesEcran, Enfant) {
   });
   ASSERT_EQ(g.vus.size(), g.etapes.size());
   EXPECT_TRUE(g.menu_de_la_goutte) << "the water drop's switches are missing from its context menu";
+  EXPECT_TRUE(g.page_ecrite) << "the page of every kind was not written";
   for (std::size_t i = 0; i < g.vus.size(); ++i) {
     const Vu& v = g.vus[i];
     SCOPED_TRACE(v.nom);
