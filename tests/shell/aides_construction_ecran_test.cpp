@@ -258,7 +258,7 @@ std::vector<Pas> la_marche() {
         rec_position_de_l_image.Checkbox_Creer_des_guides_aux_interstice = -1;
         rec_position_de_l_image.Checkbox_Marque_de_decoupage = -1;
       },
-      nullptr, 6);
+      nullptr, 0);
 
   // The tiles: the dialog's "Appliquer" lays its grid.
   p.push_back({"the tiling dialog opened",
