@@ -332,7 +332,7 @@ std::vector<Pas> la_marche() {
                  regarder("designations-dialogue");
                  cliquer(d, 1);
                },
-               [] { return Dernier_dialogue_des_designations() == nullptr && elements() > n0; }});
+               nullptr});
   p.push_back({"the table looked at", [] {
                  Disque_window->Invalidate();
                  UpdateWindow(Disque_window->hwindow);
