@@ -26,6 +26,8 @@ struct TFenetres_du_shell {
   std::function<void(std::int32_t, std::int32_t)> ajouter_un_raccourcis;
   // The welcome screen shown, owned by that window (command 9145).
   std::function<void(HWND)> ecran_d_accueil;
+  // The author form shown modally over that window (command 994).
+  std::function<void(HWND)> formulaire_de_l_auteur;
 };
 extern TFenetres_du_shell fenetres_du_shell;
 

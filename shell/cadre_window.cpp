@@ -1,5 +1,6 @@
 #include "shell/cadre_window.h"
 #include "shell/unit_splash.h"  // the welcome screen of command 9145
+#include "shell/unit_formsmiley.h"  // the author form of command 994
 
 #include <algorithm>  // max
 #include <memory>
@@ -51,6 +52,9 @@ Tcadre_Window::Tcadre_Window() {
   fenetres_du_shell.cadre = []() -> TWinbase* { return cadre_Window; };
   fenetres_du_shell.ecran_d_accueil = [](HWND proprietaire) {
     Unit_splash::Create_splah_screen_with_my_photo(proprietaire);
+  };
+  fenetres_du_shell.formulaire_de_l_auteur = [](HWND proprietaire) {
+    Afficher_le_formulaire_de_l_auteur(proprietaire);
   };
   fenetres_du_shell.creer_le_menu = []() -> HMENU {
     return cadre_Window != nullptr ? cadre_Window->Create_un_menu() : nullptr;

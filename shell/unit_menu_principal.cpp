@@ -243,6 +243,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Affichage, 9447, "Plein écran", ""},
       {TMP_Affichage, 9367, "Pleine écran inventeur", ""},
       {TMP_Affichage, 9145, "Afficher l'écran d'accueil...", ""},
+      {TMP_Affichage, 994, "L'auteur...", ""},
       {TMP_Affichage, 51, "Simples icônes", "", "Interface"},
       {TMP_Affichage, 9159, "Interface intuitive", "", "Interface"},
 

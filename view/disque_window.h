@@ -536,6 +536,8 @@ class TDisque_window : public TDisque_window_base {
   void Capture_une_couleur_survoller();
   // 9145: the welcome screen closed or shown, and so at the next start.
   void Menu_aide_show_splash_screen();
+  // The author form, modal (994).
+  void Show_autor_box_and_send_message();
 
   // ---- Path editing and named points (disque_window_chemins_*.cpp)
   // Segment lengths, straightening, reversal, right-angle prolongation

@@ -77,6 +77,10 @@ enum Tafficher_seulement_les_pictogrammes : std::uint8_t { T_afficher = 0, T_seu
 // never by their low word.
 bool Est_une_commande_d_explorateur(WPARAM w);
 
+// The colour of the program's window under the screen point as it was last
+// painted; CLR_INVALID outside the program's windows.
+COLORREF Couleur_sous_le_pointeur(POINT ecran);
+
 class TD_Liste_variable;
 class TForme;
 class T_String_Sorted_path;
@@ -591,6 +595,8 @@ class TDisque_window_base : public SingletonWindowBase {
   void Deplace_dessiner_une_parallele(TMessage& msg);
   void Deplace_dessiner_une_perpendiculaire(TMessage& msg);
   void Deplace_dessiner_un_quadrilatere(TMessage& msg);
+  // The colour under the pointer (Couleur_sous_le_pointeur) on the status
+  // line and in the CMYK read-out; nothing outside the program's windows.
   void Affiche_une_couleur_survoller(TMessage& msg);
   // A coloured guide at the point's x (vertical) or y (horizontal); the
   // open guide-list dialog shows that list. No repaint.

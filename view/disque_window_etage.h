@@ -197,6 +197,7 @@ extern std::int32_t nombre_de_calques_de_hachures;
 std::span<const Tcommande_du_second_etage> Commandes_des_fenetres();
 inline constexpr std::int32_t kCmdAffichagePleinEcran = 9447;
 inline constexpr std::int32_t kCmdEcranDAccueil = 9145;
+inline constexpr std::int32_t kCmdFormulaireDeLAuteur = 994;
 // The full-screen switch, off at start.
 extern bool affichage_plein_ecran;
 // Where the main frame goes: full screen or back, on the one screen

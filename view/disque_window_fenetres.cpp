@@ -1,5 +1,6 @@
 // Window commands of the drawing window: full screen (9447), the colour
-// capture under the pointer (995) and the welcome screen (9145).
+// capture under the pointer (995), the welcome screen (9145) and the author
+// form (994).
 
 #include "foundation/uregedit.h"
 #include "foundation/wmain_state.h"       // Splash_window_handle
@@ -22,12 +23,14 @@ void commande(TDisque_window& w, std::int32_t id) {
   if (id == kCmdAffichagePleinEcran) w.Show_affichage_plein_ecran();
   if (id == kCmdAspirerUneCouleur) w.Capture_une_couleur_survoller();
   if (id == kCmdEcranDAccueil) w.Menu_aide_show_splash_screen();
+  if (id == kCmdFormulaireDeLAuteur) w.Show_autor_box_and_send_message();
 }
 
 const Tcommande_du_second_etage kCommandes[] = {
     {kCmdAffichagePleinEcran, kCmdAffichagePleinEcran, commande},
     {kCmdAspirerUneCouleur, kCmdAspirerUneCouleur, commande},
     {kCmdEcranDAccueil, kCmdEcranDAccueil, commande},
+    {kCmdFormulaireDeLAuteur, kCmdFormulaireDeLAuteur, commande},
 };
 
 }  // namespace
@@ -88,4 +91,8 @@ void TDisque_window::Menu_aide_show_splash_screen() {
   }
   if (fenetres_du_shell.ecran_d_accueil) fenetres_du_shell.ecran_d_accueil(hwindow);
   RegWritePrivateProfileInt("xfile", "splash", 1);
+}
+
+void TDisque_window::Show_autor_box_and_send_message() {
+  if (fenetres_du_shell.formulaire_de_l_auteur) fenetres_du_shell.formulaire_de_l_auteur(hwindow);
 }

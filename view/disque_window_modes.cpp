@@ -287,14 +287,26 @@ void TDisque_window_base::Clic_de_la_souris_pour_placer_un_carre(TMessage& msg) 
   }
 }
 
+// The screen behind the program's windows is not readable here: the colour
+// is read from the program's own window under the point, as it was last
+// painted; outside them there is none.
+COLORREF Couleur_sous_le_pointeur(POINT ecran) {
+  HWND fenetre = WindowFromPoint(ecran);
+  if (fenetre == nullptr) return CLR_INVALID;
+  POINT p = ecran;
+  ScreenToClient(fenetre, &p);
+  HDC dc = GetDC(fenetre);
+  if (dc == nullptr) return CLR_INVALID;
+  const COLORREF couleur = GetPixel(dc, p.x, p.y);
+  ReleaseDC(fenetre, dc);
+  return couleur;
+}
+
 void TDisque_window_base::Affiche_une_couleur_survoller(TMessage&) {
   if (hwindow != nullptr) curseur_de_la_classe(hwindow, "CURSEUR_PIPETTE");
   POINT ecran{0, 0};
   GetCursorPos(&ecran);
-  HDC dc = GetDC(nullptr);
-  if (dc == nullptr) return;
-  const COLORREF couleur = GetPixel(dc, ecran.x, ecran.y);
-  ReleaseDC(nullptr, dc);
+  const COLORREF couleur = Couleur_sous_le_pointeur(ecran);
   if (couleur == CLR_INVALID) return;
   Unit_status::Show_this_color_instead(couleur);
   if (fenetres_de_couleur.montrer_la_couleur) fenetres_de_couleur.montrer_la_couleur(*this, couleur);

@@ -4,6 +4,8 @@
 
 #include <cairo.h>
 
+#include <atomic>         // the table's generation
+#include <cstdint>
 #include <cstring>        // memcpy
 #include <fstream>        // strings.txt
 #include <map>            // painters, the table
@@ -32,6 +34,10 @@ Resources& res() {
   static Resources r;
   return r;
 }
+
+// Bumped whenever the table is to be read again: the texts each thread
+// keeps (string_table_text) are dropped when it changed.
+std::atomic<std::uint64_t> generation_of_the_table{1};
 
 std::string unescape(const std::string& s) {
   std::string r;
@@ -72,11 +78,27 @@ void read_table(Resources& r) {
 namespace platform {
 
 std::string string_table_text(UINT id) {
-  Resources& r = res();
-  std::lock_guard<std::mutex> guard(r.lock);
-  if (!r.table_read) read_table(r);
-  auto it = r.strings.find(long(id));
-  return it == r.strings.end() ? std::string() : it->second;
+  // Each thread keeps the texts it asked for: the writers' band workers ask
+  // the same keys for every element, and one lock for all of them made the
+  // bands wait for each other.
+  thread_local std::uint64_t seen = 0;
+  thread_local std::unordered_map<UINT, std::string> kept;
+  const std::uint64_t g = generation_of_the_table.load(std::memory_order_acquire);
+  if (seen != g) {
+    kept.clear();
+    seen = g;
+  }
+  if (auto k = kept.find(id); k != kept.end()) return k->second;
+  std::string text;
+  {
+    Resources& r = res();
+    std::lock_guard<std::mutex> guard(r.lock);
+    if (!r.table_read) read_table(r);
+    auto it = r.strings.find(long(id));
+    if (it != r.strings.end()) text = it->second;
+  }
+  kept.emplace(id, text);
+  return text;
 }
 
 }  // namespace platform
@@ -110,6 +132,7 @@ void set_resource_dir(const std::string& dir) {
   std::lock_guard<std::mutex> guard(r.lock);
   r.dir = dir;
   r.table_read = false;
+  generation_of_the_table.fetch_add(1, std::memory_order_acq_rel);
 }
 
 void register_bitmap_painter(const std::string& name, BitmapPainter painter) {

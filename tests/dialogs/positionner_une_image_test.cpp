@@ -15,7 +15,12 @@
 #include "model/guides.h"
 #include "model/tforme_dessin.h"
 #include "placement_fixture.h"
+#include "platform/system/paths.h"  // to_windows_path
 #include "platform/vcl/graphics.h"
+#include "support/checkers.h"     // lancer
+#include "support/checks.h"       // REQUIRE_TOOL
+#include "support/temp_folder.h"
+#include "view/disque_window.h"
 
 namespace attributs {
 namespace {
@@ -129,6 +134,35 @@ TEST_F(PositionDeLImage, AGridOfThreeByTwoAddsFiveCopiesAndGuidesInTheGutters) {
   ASSERT_TRUE(positionner());
   EXPECT_EQ(images(), 1);
   EXPECT_EQ(traits().size(), 16u);
+}
+
+// The printed sheet: a 3 x 2 grid with its crop marks and gutter guides,
+// exported as PostScript and as PDF, must be read by an outside
+// interpreter without error.
+TEST_F(PositionDeLImage, AGridWithMarksExportsToPostScriptAndPdfThatGhostscriptReads) {
+  r_.Checkbox_Effectuer_une_duplication = -1;
+  r_.nbx = 3;
+  r_.nby = 2;
+  r_.decx = 4;
+  r_.decy = 6;
+  r_.Checkbox_Creer_des_guides_aux_interstice = -1;
+  r_.Checkbox_Marque_de_decoupage = -1;
+  ASSERT_TRUE(positionner());
+  ASSERT_GT(actif().count(), 6);
+  REQUIRE_TOOL("gs");
+  test_support::TempFolder dossier{"positionner"};
+  for (const char* nom : {"planche.ps", "planche.pdf"}) {
+    SCOPED_TRACE(nom);
+    const std::string chemin = dossier / nom;
+    const bool pdf = std::string(nom).ends_with(".pdf");
+    ASSERT_TRUE(pdf ? fenetre_->Exporter_en_pdf(platform::to_windows_path(chemin))
+                    : fenetre_->Exporter_postscript(platform::to_windows_path(chemin), false));
+    std::string sortie;
+    EXPECT_EQ(test_support::lancer({"gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=nullpage", chemin}, &sortie),
+              0)
+        << sortie;
+    EXPECT_EQ(sortie.find("Error"), std::string::npos) << sortie;
+  }
 }
 
 TEST_F(PositionDeLImage, DimensionsAroundTheImageAndTheOverallOnes) {

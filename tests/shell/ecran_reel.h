@@ -138,6 +138,74 @@ void ouvrir_par_le_dialogue(std::vector<Etape>& e, const std::string& nom, const
                [] { return dialogue("Ouvrir") == nullptr; }});
 }
 
+// A walk of steps for the pilot: each step acts once, then the walk waits,
+// bounded (`kAttenteMaxi` ticks), until its outcome shows; then the next
+// step. When the steps are done the frame is closed without a question.
+struct Pas {
+  std::string nom;
+  std::function<void()> agir;
+  std::function<bool()> fait;  // nil: done at once
+};
+struct Marche {
+  std::vector<Pas> pas;
+  std::size_t courant = 0;
+  bool agi = false;
+  int attente = 0;
+};
+inline Marche& marche() {
+  static Marche m;
+  return m;
+}
+constexpr int kAttenteMaxi = 80;
+
+inline LRESULT pilote_de_marche(HWND h, UINT msg, WPARAM w, LPARAM l) {
+  if (msg != WM_TIMER) return DefWindowProcA(h, msg, w, l);
+  Marche& m = marche();
+  if (m.courant >= m.pas.size()) {
+    KillTimer(h, 1);
+    if (Disque_window != nullptr) Disque_window->ReSet_dirty();  // nothing to ask at the end
+    if (cadre_Window != nullptr) PostMessageA(cadre_Window->hwindow, WM_CLOSE, 0, 0);
+    return 0;
+  }
+  Pas& p = m.pas[m.courant];
+  if (!m.agi) {
+    m.agi = true;
+    m.attente = 0;
+    if (p.agir) p.agir();
+    return 0;  // the outcome is looked at from the next tick on
+  }
+  if (!p.fait || p.fait()) {
+    ++m.courant;
+    m.agi = false;
+  } else if (++m.attente > kAttenteMaxi) {
+    ADD_FAILURE() << "step \"" << p.nom << "\" never came about";
+    m.courant = m.pas.size();
+  }
+  return 0;
+}
+
+// The first visible dialog-class window whose title is not one of `sauf`
+// (the modeless windows already open); nil when none.
+inline HWND dialogue_visible(const std::vector<HWND>& sauf = {}) {
+  struct Quete {
+    const std::vector<HWND>* sauf;
+    HWND trouve;
+  } q{&sauf, nullptr};
+  EnumWindows(
+      [](HWND w, LPARAM p) -> BOOL {
+        auto* q = reinterpret_cast<Quete*>(p);
+        char c[32] = {0};
+        GetClassNameA(w, c, sizeof c);
+        if (std::string(c) != "#32770" || !IsWindowVisible(w)) return TRUE;
+        for (HWND s : *q->sauf)
+          if (s == w) return TRUE;
+        q->trouve = w;
+        return FALSE;
+      },
+      LPARAM(&q));
+  return q.trouve;
+}
+
 // In the child: the shell started and the main frame opened (1024 x 720)
 // as the program does, `preparer` run on it, then the application's loop
 // with `pilote` getting WM_TIMER every `periode` ms on a hidden window of

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/gdi/gdi.h"
 #include "platform/win/test_api.h"
+#include "platform/win/win.h"
 #include "view/disque_window_etage.h"
 #include "view/disque_window_fixture.h"
 
@@ -45,6 +47,26 @@ TEST_F(Fenetres, FullScreenAndBackOnOneOrTwoMonitors) {
   const RECT p = Place_du_cadre(true, POINT{2500, 500});
   EXPECT_EQ(p.left, 1920);
   EXPECT_EQ(p.right, 3840);
+}
+
+}  // namespace
+
+namespace {
+
+// The colour capture reads the program's own window under the pointer, as
+// last painted, and nothing outside the program's windows.
+TEST_F(Fenetres, TheCapturedColourIsReadFromTheProgramsWindowUnderThePointer) {
+  HDC dc = GetDC(fenetre->hwindow);
+  ASSERT_NE(dc, nullptr);
+  HBRUSH b = CreateSolidBrush(RGB(12, 200, 34));
+  RECT r{0, 0, 40, 30};
+  FillRect(dc, &r, b);
+  DeleteObject(b);
+  ReleaseDC(fenetre->hwindow, dc);
+  POINT p{10, 10};
+  ClientToScreen(fenetre->hwindow, &p);
+  EXPECT_EQ(Couleur_sous_le_pointeur(p), RGB(12, 200, 34));
+  EXPECT_EQ(Couleur_sous_le_pointeur(POINT{-5000, -5000}), CLR_INVALID);
 }
 
 }  // namespace

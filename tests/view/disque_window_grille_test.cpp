@@ -7,6 +7,7 @@
 #include <string>
 
 #include "foundation/uregedit.h"
+#include "model/grille_reglages.h"  // Lire_les_options_de_la_grille
 #include "model/tool_defaults.h"
 #include "platform/win/menus.h"
 #include "view/disque_window_etage.h"
@@ -43,6 +44,16 @@ TEST_F(Grille, TheSwitchShowsTheGridMagneticOrHidesItReleased) {
   EXPECT_NE(ppr.Rec_grid.actif, 0);
   EXPECT_EQ(reglage("Visible"), "Oui");
   EXPECT_EQ(reglage("Actif"), "Oui");
+  // A restart reads the grid back from the settings as the switch left it.
+  ppr.Rec_grid.grille_visible = 0;
+  ppr.Rec_grid.actif = 0;
+  Lire_les_options_de_la_grille();
+  EXPECT_NE(ppr.Rec_grid.grille_visible, 0);
+  EXPECT_NE(ppr.Rec_grid.actif, 0);
+  commande(kCmdBasculerLaGrille);
+  ppr.Rec_grid.grille_visible = -1;
+  Lire_les_options_de_la_grille();
+  EXPECT_EQ(ppr.Rec_grid.grille_visible, 0) << "hidden, it stays hidden";
 }
 
 TEST_F(Grille, ThePopUpChecksTheCurrentEntries) {

@@ -227,6 +227,20 @@ TEST_F(ReglesDesPoints, FirstApplicableRuleWinsAndColourRulesAreIgnored) {
   EXPECT_FALSE(Y_a_til_une_regle_pour_ce_point(&couleurs, d));
 }
 
+// Rules that refer to each other (P follows Q, Q follows P) end after one
+// pass, each point placed once from where the other stood.
+TEST_F(ReglesDesPoints, RulesInACycleEndAfterOnePass) {
+  Tforme_dessin* p = ajouter(chemin(0, 0, {{0, 0}, {100, 0}}, {"", "P"}));
+  Tforme_dessin* q = ajouter(chemin(5000, 0, {{0, 0}, {100, 0}}, {"", "Q"}));
+  regles.insert(relative("P", "Q", 10, 0));
+  regles.insert(relative("Q", "P", 10, 0));
+  Rechercher_les_points_et_les_regles_en_correspondance(&dessin, &regles);
+  EXPECT_EQ(absolu(p, 1), (Point{5110, 0}));
+  EXPECT_EQ(absolu(q, 1), (Point{5120, 0}));
+  Rechercher_les_points_et_les_regles_en_correspondance_suite(&dessin, &regles, p->elements->noeud(1), p);
+  EXPECT_EQ(absolu(p, 1), (Point{5110, 0})) << "the point just moved stays";
+}
+
 TEST_F(ReglesDesPoints, EmptyRuleNameMatchesAnUnnamedNode) {
   TUne_rules* r = relative("", "R", 0, 0);
   regles.insert(r);
