@@ -8,6 +8,7 @@
 #include "dialogs/dialogues_attributs_fixture.h"
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/u_fast_bitmap.h"
+#include "platform/system/process.h"  // launch_log
 #include "platform/vcl/graphics.h"
 
 namespace {
@@ -56,6 +57,21 @@ TEST_F(ChangementDeCouleur, CancelPutsThePicturesBackAndOkRecordsOneStep) {
   EXPECT_NE(pixel(b), RGB(200, 100, 50));
   ASSERT_EQ(etapes(), avant + 1);
   EXPECT_NE(derniere_etape().find(Texte_de_la_chaine(1539)), std::string::npos) << derniere_etape();
+}
+
+// Help mode on edge detection opens its own page ("mx_histogramme") and
+// opens no dialog.
+TEST_F(ChangementDeCouleur, EdgeDetectionHelpOpensItsOwnPage) {
+  image();
+  platform::clear_launch_log();
+  Disque_window_Aide = true;
+  commande(9013);
+  EXPECT_FALSE(Disque_window_Aide);
+  const auto log = platform::launch_log();
+  ASSERT_FALSE(log.empty());
+  const std::string& p = log.back().parameters;
+  const std::string fin = "::mx_histogramme.htm";
+  EXPECT_TRUE(p.size() >= fin.size() && p.compare(p.size() - fin.size(), fin.size(), fin) == 0) << p;
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ TEST_F(CommandesImages, HelpModeOpensTheRowsOwnPage) {
   const struct {
     std::int32_t id;
     const char* page;
-  } cas[] = {{9013, "mx_histogramme.htm"}, {9408, "mx_controle.htm"}, {9657, "i_utilisation.htm"}};
+  } cas[] = {{9076, "mx_contextuelle.htm"}, {9408, "mx_controle.htm"}, {9657, "i_utilisation.htm"}};
   for (const auto& c : cas) {
     SCOPED_TRACE(c.id);
     platform::clear_launch_log();
