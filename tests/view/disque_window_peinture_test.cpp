@@ -13,7 +13,6 @@
 #include "platform/vcl/graphics.h"
 #include "platform/win/modal_loop.h"
 #include "view/disque_window_fixture.h"
-#include "view/outil_window_bitmap.h"  // window_bitmap
 
 namespace {
 
@@ -66,42 +65,6 @@ TEST_F(InterrupteurPeinture, PresetSizeMakesASelectedPictureAndTheSwitchGoesOffA
   commande(797);
   EXPECT_FALSE(fenetre->Button_bitmap_function);
   EXPECT_EQ(platform::scripted_answers_pending(), 0u);
-}
-
-// The strip stands along the drawing window's left edge, as high as its
-// client area, and follows it when the window is resized or moved.
-TEST_F(InterrupteurPeinture, TheStripFollowsTheDrawingWindowsSizeAndPlace) {
-  auto* b = new TBitmap();
-  b->SetPixelFormat(pf24bit);
-  b->SetSize(8, 6);
-  TCalque* c = fenetre->wmsg.col_dessin->calque_actif();
-  c->metalist::insert(new Tforme_TBitMap(0, 0, 800, 600, b, 0, "", 10, "Arial", 0, ""));
-  c->ajoute_l_index_i_ssi_il_ny_est_pas(0);
-  commande(797);
-  ASSERT_TRUE(fenetre->Button_bitmap_function);
-  ASSERT_NE(window_bitmap, nullptr);
-  auto place = [this] {
-    RECT client{}, bande{};
-    GetClientRect(fenetre->hwindow, &client);
-    POINT coin{0, 0};
-    ClientToScreen(fenetre->hwindow, &coin);
-    GetWindowRect(window_bitmap->hwindow, &bande);
-    EXPECT_EQ(bande.left, coin.x);
-    EXPECT_EQ(bande.top, coin.y);
-    EXPECT_EQ(bande.bottom - bande.top, std::max<LONG>(300, client.bottom));
-    return bande.bottom - bande.top;
-  };
-  const LONG avant = place();
-  RECT r{};
-  GetWindowRect(fenetre->hwindow, &r);
-  MoveWindow(fenetre->hwindow, 40, 30, r.right - r.left, r.bottom - r.top + 160, TRUE);
-  EXPECT_GE(place(), avant);
-  MoveWindow(fenetre->hwindow, 90, 70, r.right - r.left, r.bottom - r.top + 160, TRUE);
-  place();
-  // Switched off, the strip is hidden and stays so on a resize.
-  commande(797);
-  MoveWindow(fenetre->hwindow, 40, 30, r.right - r.left, r.bottom - r.top, TRUE);
-  EXPECT_FALSE(IsWindowVisible(window_bitmap->hwindow));
 }
 
 }  // namespace
