@@ -4,7 +4,7 @@
 // process may use (0):
 //
 //   BM_Bords/N        a border of 20 pixels ("Ajouter un cadre d'égale distance")
-//   BM_Flou/N         the box blur of radius 1 (columns interleaved over the workers)
+//   BM_Flou/N         the box blur of radius 1 (column blocks taken in turn)
 //   BM_Filtre/N       the colour clamp of the real-time filter
 //   BM_Plaques/N      the CMYK plates
 //   BM_Eroder/N       one erosion pass by depth

@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cctype>  // tolower
 #include <memory>
-#include <thread>  // this_thread::yield
 #include <vector>
 
 #include "bitmap/forme_bitmap.h"         // Tforme_TBitMap
@@ -33,11 +32,14 @@
 COLORREF couleur_des_bords_augmentes = 0xFFFFFF;
 std::int32_t coeurs_des_bords_augmentes = 1;
 
-// The rows of column x done by the band workers, published every few rows:
-// a column reads its left neighbour's row y + r only once it is done.
+// The progress of the box blur's column blocks, one cache line a block:
+// the rows the block's last column has blurred (what the next block reads).
 struct Avancement_du_flou {
-  std::vector<std::atomic<std::int32_t>> fait;
-  explicit Avancement_du_flou(std::int32_t w) : fait(std::size_t(std::max(0, w))) {}
+  struct alignas(64) Bloc {
+    std::atomic<std::int32_t> lignes{0};
+  };
+  std::vector<Bloc> blocs;
+  explicit Avancement_du_flou(std::int32_t n) : blocs(std::size_t(std::max(1, n))) {}
 };
 
 namespace {
@@ -73,32 +75,46 @@ bool preparer(TBitmap* source, TBitmap* destination, std::int32_t n, TFastBitmap
 // The blurred value of (x, y) from the picture as it stands.
 COLORREF pixel_flou(const TFastBitmap2& f, std::int32_t x, std::int32_t y, std::int32_t r) {
   std::uint32_t rouge = 0, vert = 0, bleu = 0;
-  for (std::int32_t i = -r; i <= r; ++i)
+  if (x >= r && y >= r && x + r < f.W && y + r < f.H) {
+    // The whole square inside: read the rows straight (memory is B, G, R).
     for (std::int32_t j = -r; j <= r; ++j) {
-      const COLORREF c = f.GetPixel(x + i, y + j);
-      rouge += GetRValue(c), vert += GetGValue(c), bleu += GetBValue(c);
+      const std::uint8_t* p = f.Scan0 + std::intptr_t(y + j) * f.MLS + std::intptr_t(x - r) * 3;
+      for (std::int32_t i = -r; i <= r; ++i, p += 3) bleu += p[0], vert += p[1], rouge += p[2];
     }
+  } else {
+    for (std::int32_t i = -r; i <= r; ++i)
+      for (std::int32_t j = -r; j <= r; ++j) {
+        const COLORREF c = f.GetPixel(x + i, y + j);
+        rouge += GetRValue(c), vert += GetGValue(c), bleu += GetBValue(c);
+      }
+  }
   const std::uint32_t n = std::uint32_t(2 * r + 1) * std::uint32_t(2 * r + 1);
   return RGB(rouge / n, vert / n, bleu / n);
 }
 
-constexpr std::int32_t kPublication = 16;
-
-void colonne_floue(TFastBitmap2& f, std::int32_t x, std::int32_t r, Avancement_du_flou* avancement) {
-  std::int32_t vu = 0;  // rows of column x - 1 known done
-  for (std::int32_t y = 0; y < f.H; ++y) {
-    if (avancement != nullptr && x > 0) {
-      const std::int32_t besoin = std::min(f.H, y + r + 1);
-      for (std::int32_t tours = 0; vu < besoin; ++tours) {
-        vu = avancement->fait[std::size_t(x - 1)].load(std::memory_order_acquire);
-        if (vu < besoin && tours > 64) std::this_thread::yield();
-      }
-    }
-    f.SetPixel(x, y, pixel_flou(f, x, y, r));
-    if (avancement != nullptr && ((y + 1) % kPublication == 0 || y + 1 == f.H))
-      avancement->fait[std::size_t(x)].store(y + 1, std::memory_order_release);
-  }
+// Waits until `compteur` reaches `besoin`: a short spin (the block before
+// is usually a sweep away), then asleep until its next publication, so that
+// a machine with fewer free processors than workers runs the one awaited
+// instead of spinning ones.
+void attendre(const std::atomic<std::int32_t>& compteur, std::int32_t besoin) {
+  for (std::int32_t tours = 0; tours < 256; ++tours)
+    if (compteur.load(std::memory_order_acquire) >= besoin) return;
+  for (std::int32_t v = compteur.load(std::memory_order_acquire); v < besoin;
+       v = compteur.load(std::memory_order_acquire))
+    compteur.wait(v, std::memory_order_acquire);
 }
+
+void publier(std::atomic<std::int32_t>& compteur, std::int32_t valeur) {
+  compteur.store(valeur, std::memory_order_release);
+  compteur.notify_all();
+}
+
+// The blur's column blocks: 64 columns, narrower on a narrow picture so
+// that every worker gets a few; the workers deal them out in turn.
+std::int32_t largeur_des_blocs(std::int32_t largeur, std::int32_t n) {
+  return std::clamp(largeur / (4 * std::max(1, n)), 1, 64);
+}
+std::int32_t nombre_de_blocs(std::int32_t largeur, std::int32_t bloc) { return (largeur + bloc - 1) / bloc; }
 
 void reafficher_la_palette() {
   if (progress_services.colour_window != nullptr)
@@ -149,7 +165,7 @@ void Floutage_monocore(TBitmap* image, std::int32_t rayon) {
       Affiche_une_ligne_de_progression(std::int32_t(std::int64_t(x) * 100 / f.W), false, debut, x, f.W);
       Unit_status::Show_temps_d_evolution("Flouter ", debut, f.W, x);
     }
-    colonne_floue(f, x, r, nullptr);
+    for (std::int32_t y = 0; y < f.H; ++y) f.SetPixel(x, y, pixel_flou(f, x, y, r));
   }
   coeurs_des_bords_augmentes = 1;
 }
@@ -160,12 +176,15 @@ void Floutage_multicore(TBitmap* image, std::int32_t rayon) {
   f.Copy(image);
   if (f.Scan0 == nullptr) return;
   const std::int32_t r = std::max(0, rayon);
-  const std::int32_t n = std::max(1, std::min(Get_Cpu_Count(), f.W));
-  Avancement_du_flou avancement(f.W);
-  // One slot per worker: worker i takes the columns i, i + n, i + 2n...
+  const std::int32_t cpu = std::max(1, Get_Cpu_Count());
+  const std::int32_t bloc = largeur_des_blocs(f.W, cpu);
+  const std::int32_t blocs = nombre_de_blocs(f.W, bloc);
+  const std::int32_t n = std::min(cpu, blocs);
+  Avancement_du_flou avancement(blocs);
+  // One slot per worker: worker i blurs the blocks i, i + n, i + 2n...
   coeurs_des_bords_augmentes = Dispatcher_les_colonnes(
-      n, n, false, Attente::progression, nullptr, [&](std::int32_t i, std::int32_t a, std::int32_t) {
-        new TFloutage_multicore(i, a, f.W - 1, r, &f, n, &avancement);
+      n, n, false, Attente::progression, nullptr, [&](std::int32_t i, std::int32_t, std::int32_t) {
+        new TFloutage_multicore(i, bloc, r, &f, n, &avancement);
       });
 }
 
@@ -173,7 +192,7 @@ std::int32_t Flouter_une_image(TBitmap* image, std::int32_t rayon) {
   coeurs_des_bords_augmentes = 1;
   if (image == nullptr || image->Empty()) return 1;
   const std::int32_t n = std::max(1, Get_Cpu_Count());
-  if (un_seul_coeur() || n == 1 || image->Width() < n)
+  if (un_seul_coeur() || n == 1 || nombre_de_blocs(image->Width(), largeur_des_blocs(image->Width(), n)) < 2)
     Floutage_monocore(image, rayon);
   else
     Floutage_multicore(image, rayon);
@@ -213,20 +232,55 @@ void TAugmenter_les_bords::Execute() {
   Sleep(1);
 }
 
-TFloutage_multicore::TFloutage_multicore(std::int32_t i, std::int32_t first, std::int32_t last, std::int32_t rayon,
+TFloutage_multicore::TFloutage_multicore(std::int32_t i, std::int32_t bloc, std::int32_t rayon,
                                          TFastBitmap2* destination, std::int32_t step, Avancement_du_flou* avancement)
-    : TAugmenter_les_bords(i, first, last, rayon, 0, destination, nullptr),
+    : TAugmenter_les_bords(i, 0, std::max(1, bloc) - 1, rayon, 0, destination, nullptr),
       step_(std::max(1, step)),
       avancement_(avancement) {}
 
 void TFloutage_multicore::Execute() {
   ProgressSlot& slot = table_de_progression[index & 31];
-  slot.total = (finissement - commencement) / step_;
-  if (destination_ == nullptr) return;
-  std::int32_t faites = 0;
-  for (std::int32_t x = commencement; x <= finissement; x += step_, ++faites) {
-    if (faites % 50 == 0 && progression()) slot.fait = faites;
-    colonne_floue(*destination_, x, nb_pixel, avancement_);
+  if (destination_ == nullptr || avancement_ == nullptr) return;
+  TFastBitmap2& f = *destination_;
+  const std::int32_t r = nb_pixel, bloc = finissement + 1, H = f.H;
+  const std::int32_t blocs = std::int32_t(avancement_->blocs.size());
+  slot.total = (blocs - 1 - index) / step_;
+  // Column x may blur row y once column x - 1 has blurred rows up to
+  // y + r: it then reads blurred pixels on its left and above and not yet
+  // blurred ones on its right and below, as in the inline order. Within a
+  // block the columns advance in sweeps of a few rows each, the later ones
+  // r rows behind the earlier; the block's first column follows the
+  // previous block's last one (another worker's, published after each
+  // sweep), and the next block follows this one's last column. A block
+  // never waits for the one after it, so a worker held up only slows the
+  // blocks that come after its own.
+  constexpr std::int32_t kLignesParPassage = 64;
+  std::vector<std::int32_t> faites(std::size_t(bloc), 0);
+  auto permis = [r, H](std::int32_t precedente) { return precedente >= H ? H : std::max(0, precedente - r); };
+  std::int32_t fini = 0;
+  for (std::int32_t b = index; b < blocs; b += step_, ++fini) {
+    if (progression()) slot.fait = fini;
+    const std::int32_t a = b * bloc, largeur = std::min(bloc, f.W - a);
+    std::fill(faites.begin(), faites.end(), 0);
+    std::atomic<std::int32_t>* gauche = b > 0 ? &avancement_->blocs[std::size_t(b - 1)].lignes : nullptr;
+    std::atomic<std::int32_t>& moi = avancement_->blocs[std::size_t(b)].lignes;
+    while (faites[std::size_t(largeur - 1)] < H) {
+      const std::int32_t vu = gauche == nullptr ? H : gauche->load(std::memory_order_acquire);
+      bool avance = false;
+      for (std::int32_t j = 0; j < largeur; ++j) {
+        const std::int32_t limite = std::min(permis(j == 0 ? vu : faites[std::size_t(j - 1)]),
+                                             faites[std::size_t(j)] + kLignesParPassage);
+        const std::int32_t x = a + j;
+        for (std::int32_t y = faites[std::size_t(j)]; y < limite; ++y) f.SetPixel(x, y, pixel_flou(f, x, y, r));
+        if (limite > faites[std::size_t(j)]) faites[std::size_t(j)] = limite, avance = true;
+      }
+      if (avance) {
+        publier(moi, faites[std::size_t(largeur - 1)]);
+      } else if (gauche != nullptr) {
+        // Nothing to do until the previous block's last column moves on.
+        attendre(*gauche, vu + 1);
+      }
+    }
   }
 }
 

@@ -39,15 +39,15 @@ void Augmenter_les_bords_multicore(TBitmap* source, TBitmap* destination, std::i
 // The box blur in place: columns left to right, each top to bottom, every
 // pixel the truncated mean of the (2r + 1)^2 square around it read as the
 // picture stands at that moment (pixels already done read blurred, a point
-// outside reads white). The band form gives the very same pixels: worker k
-// of n takes the columns k, k + n, k + 2n..., and a column only reads a row
-// of its left neighbour once that neighbour has passed it by r rows, so
-// every read sees what the inline order would. r < 0 counts as 0.
+// outside reads white). The band form gives the very same pixels: the
+// picture is cut into blocks of columns the workers take in turn, and a
+// column blurs row y only once the column on its left has blurred row
+// y + r, so every read sees what the inline order would. r < 0 counts as 0.
 void Floutage_monocore(TBitmap* image, std::int32_t rayon);
 void Floutage_multicore(TBitmap* image, std::int32_t rayon);
 // The choice of the callers: inline with "Utilisation monocoeur", one
-// processor, or a picture narrower than the processor count; the bands
-// used are left in coeurs_des_bords_augmentes and answered.
+// processor, or a picture too narrow for two blocks; the bands used are
+// left in coeurs_des_bords_augmentes and answered.
 std::int32_t Flouter_une_image(TBitmap* image, std::int32_t rayon);
 
 // "Ajouter un cadre d'égale distance = " N "Pixel" (N = 1) or "Pixels".
@@ -81,16 +81,17 @@ class TAugmenter_les_bords : public TRemplir_d_une_couleur {
   void Execute() override;
 };
 
-// The rows each column of a band blur has done (bitmap/augmenter_les_bords.cpp).
+// The rows each column block of the blur has done (bitmap/augmenter_les_bords.cpp).
 struct Avancement_du_flou;
 
-// Blurs the columns first, first + step, ... of `destination` in place
-// (nb_pixel holds the radius, `step` the worker count), each row once the
-// column on its left is far enough (`avancement`).
+// Blurs the column blocks index, index + step, ... (each `bloc` columns
+// wide, kept as commencement..finissement = 0..bloc - 1) of `destination`
+// in place, nb_pixel holding the radius; each block follows the previous
+// one's progress (`avancement`).
 class TFloutage_multicore : public TAugmenter_les_bords {
  public:
-  TFloutage_multicore(std::int32_t i, std::int32_t first, std::int32_t last, std::int32_t rayon,
-                      TFastBitmap2* destination, std::int32_t step, Avancement_du_flou* avancement);
+  TFloutage_multicore(std::int32_t i, std::int32_t bloc, std::int32_t rayon, TFastBitmap2* destination,
+                      std::int32_t step, Avancement_du_flou* avancement);
 
  protected:
   void Execute() override;

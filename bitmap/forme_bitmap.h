@@ -143,6 +143,8 @@ class Tforme_TBitMap : public TForme {
   void Transformer_en_noir_et_blanc(HWND window);
   void Transformer_en_niveau_de_gris(HWND window);
   void Transformer_en_saturation(HWND window);
+  // Throws std::runtime_error, recording nothing, when the picture cannot
+  // be read (no pixels to invert).
   void Inversion_des_couleurs_d_une_image(HWND window);
   void Remplacer_la_lumiere_par_la_teinte(HWND window);
   void Effet_bitmap_Rotation_rvb();

@@ -3,6 +3,7 @@
 #include <algorithm>  // min, max
 #include <cmath>      // fabs
 #include <cstdlib>    // abs
+#include <stdexcept>  // runtime_error
 
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/forme_bitmap_effets.h"
@@ -497,6 +498,8 @@ void Tforme_TBitMap::Inversion_des_couleurs_d_une_image(HWND) {
   const std::int32_t n = Get_Cpu_Count();
   TFastBitmap2 image;
   image.Copy(BitMap.get());
+  // Nothing inverted, nothing recorded: the command reports the failure.
+  if (image.Scan0 == nullptr) throw std::runtime_error("Inversion des couleurs : image illisible");
   if (seul_ou_etroit(n, image.W)) {
     for (std::int32_t x = 0; x < image.W; ++x) {
       if (image.W != 1 && x % 100 == 0) Affiche_une_ligne_de_progression(x * 100 / (image.W - 1), false, 0, 0, 0);

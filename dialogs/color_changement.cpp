@@ -102,6 +102,24 @@ void Changer_la_luminositer_par_une_couleur() {
   if (w == nullptr || Image_selectionnee() == nullptr) return;
   rec_changement_de_couleur = TRec_changement_de_couleur{};
   TDialog_Color_changement d(w);
-  d.Execdialog(w->hwindow);
-  w->Redraw(1539);
+  if (d.Execdialog(w->hwindow) == IDOK) {
+    w->Redraw(1539);
+    return;
+  }
+  // Cancelled: the pictures as they were at the opening, and no step.
+  d.Remettre_les_images();
+  w->Invalidate();
+}
+
+void TDialog_Color_changement::Remettre_les_images() {
+  TCalque* c = Calque_de_placement();
+  if (c == nullptr || !images_gardees) return;
+  std::int32_t k = 0;
+  for (std::int32_t i = 0; i < c->count_sel(); ++i) {
+    Tforme_TBitMap* b = image_exacte(c->formindex(i));
+    if (b == nullptr) continue;
+    if (k < images_gardees->count())
+      if (auto* g = dynamic_cast<Timage_gardee*>(images_gardees->at(k))) b->BitMap->Assign(g->image.get());
+    ++k;
+  }
 }

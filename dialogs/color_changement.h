@@ -5,7 +5,8 @@
 // blue; yellow, cyan, magenta from its blue), or the hue of a chosen colour,
 // or a colour-wheel hue given by the picture's place in the selection. Each
 // choice starts again from the pictures as they were at the opening; the
-// last one applied stays.
+// last one applied stays with OK (one undo step "Changer une couleur"),
+// Cancel puts the pictures back and records nothing.
 
 #include <cstdint>  // int32_t
 #include <memory>
@@ -48,6 +49,8 @@ class TDialog_Color_changement : public ThelpDialog {
   void WMSet_Painture_Control(TMessage& msg) override;
   // Command 100: the checked choice on every selected picture.
   void Appliquer();
+  // The selected pictures as they were at the opening (a cancelled dialog).
+  void Remettre_les_images();
 };
 
 // Command 9210.

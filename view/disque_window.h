@@ -390,6 +390,10 @@ class TDisque_window : public TDisque_window_base {
   void WMRButtonDown(TMessage& msg) override;
   // The paint tool window, made once (nil without a window of its own).
   TOutilWindowBitmap* Fenetre_de_peinture();
+  // While the paint function is on, its strip follows the drawing window's
+  // size and place (left edge, client height).
+  void wmsize(TMessage& msg) override;
+  void wmmove(TMessage& msg) override;
 
 
   // ---- The overview navigator, second-screen view, direction pad, scroll-bar dialog, textures, dictionary, printing

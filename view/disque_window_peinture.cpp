@@ -117,7 +117,24 @@ void montrer_la_bande(TDisque_window& w, bool montrer) {
   b->show(SW_SHOW);
 }
 
+// The strip, when it is shown, put back along the left edge.
+void suivre_la_bande(TDisque_window& w) {
+  if (!w.Button_bitmap_function || window_bitmap == nullptr || window_bitmap->hwindow == nullptr) return;
+  if (!IsWindowVisible(window_bitmap->hwindow)) return;
+  montrer_la_bande(w, true);
+}
+
 }  // namespace
+
+void TDisque_window::wmsize(TMessage& msg) {
+  TDisque_window_base::wmsize(msg);
+  suivre_la_bande(*this);
+}
+
+void TDisque_window::wmmove(TMessage& msg) {
+  TDisque_window_base::wmmove(msg);
+  suivre_la_bande(*this);
+}
 
 void TDisque_window::Push_editer_un_bitmap() {
   if (is_aide_context(kAidePeinture)) return;

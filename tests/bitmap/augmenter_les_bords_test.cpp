@@ -94,21 +94,28 @@ TEST_F(AugmenterLesBords, BoxBlurReadsWhiteOutsideAndItsOwnBlurredPixels) {
 }
 
 TEST_F(AugmenterLesBords, BoxBlurBandsGiveTheInlinePixels) {
-  for (int r : {1, 2}) {
+  auto flou = [](int r) {
+    return [r](TBitmap* b, bool bandes) { (bandes ? Floutage_multicore : Floutage_monocore)(b, r); };
+  };
+  // Blocks one column wide (37 columns, 8 workers), a radius reaching over
+  // several blocks, a picture wider than high, and one column alone.
+  for (int r : {1, 2, 3}) {
     SCOPED_TRACE(r);
-    memes_pixels(37, 23, [r](TBitmap* b, bool bandes) { (bandes ? Floutage_multicore : Floutage_monocore)(b, r); });
+    memes_pixels(37, 23, flou(r));
   }
-  // Fewer columns than processors: each column its own worker.
-  memes_pixels(3, 40, [](TBitmap* b, bool bandes) { (bandes ? Floutage_multicore : Floutage_monocore)(b, 1); });
-  // The callers' choice: one core with the preference, the bands without.
+  memes_pixels(300, 9, flou(1));
+  memes_pixels(1, 40, flou(2));
+  // The callers' choice: one core with the preference, the bands without;
+  // a picture one column wide, inline.
   platform::set_processor_count_for_tests(4);
   trec_pref.bool_check_utilisation_monocoeur = -1;
   auto b = image(30, 8);
   EXPECT_EQ(Flouter_une_image(b.get(), 1), 1);
   trec_pref.bool_check_utilisation_monocoeur = 0;
   EXPECT_EQ(Flouter_une_image(b.get(), 1), 4);
-  auto etroite = image(3, 8);
-  EXPECT_EQ(Flouter_une_image(etroite.get(), 1), 1);
+  auto etroite = image(1, 8);
+  EXPECT_EQ(Flouter_une_image(etroite.get(), 2), 1);
+  platform::set_processor_count_for_tests(0);
 }
 
 TEST_F(AugmenterLesBords, RealTimeClampTakesTheMinimumOrTheMaximum) {

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>  // find
 #include <filesystem>
+#include <sstream>
 #include <memory>
 #include <fstream>
 #include <string>
@@ -24,6 +26,12 @@
 #include "model/calque.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/dialogs.h"  // set_message_box_sink
+#include "platform/system/paths.h"    // to_linux_path
+#include "platform/system/process.h"  // launch_log
+#include "support/checkers.h"         // lancer
+#include "support/checks.h"           // REQUIRE_TOOL
+#include "support/corpus.h"           // corpus_file
+#include "view/disque_window_ouvrir.h"  // Tsans_ajouter_aux_xfile
 #include "view/disque_window_etage.h"
 #include "view/disque_window_fixture.h"
 #include "view/images_commandes.h"
@@ -167,6 +175,73 @@ TEST_F(CommandesImages, HelpModeOpensThePageClearsItAndChangesNothing) {
     EXPECT_EQ(pas(), avant);
     EXPECT_EQ(pixel(*b), RGB(128, 128, 128));
   }
+}
+
+// The rows with a page of their own open it (string 12000 + the row's
+// number), the others "i_utilisation".
+TEST_F(CommandesImages, HelpModeOpensTheRowsOwnPage) {
+  calque().metalist::insert(image_grise(0));
+  selectionner_tout();
+  const struct {
+    std::int32_t id;
+    const char* page;
+  } cas[] = {{9076, "mx_contextuelle.htm"}, {9408, "mx_controle.htm"}, {9657, "i_utilisation.htm"}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.id);
+    platform::clear_launch_log();
+    fenetre->Set_aide(true);
+    commande(c.id);
+    EXPECT_FALSE(fenetre->Aide());
+    const auto log = platform::launch_log();
+    ASSERT_FALSE(log.empty());
+    const std::string& p = log.back().parameters;
+    const std::string fin = std::string("::") + c.page;
+    EXPECT_TRUE(p.size() >= fin.size() && p.compare(p.size() - fin.size(), fin.size(), fin) == 0) << p;
+  }
+  // The transition's label keeps its two line breaks, the blue filter's its one.
+  EXPECT_EQ(Texte_de_la_chaine(1974), "La transition colorée\n\n");
+  EXPECT_EQ(Texte_de_la_chaine(1975), "Le filtre bleu\n");
+}
+
+// The first effect on a picture heads its history, then gives it a new
+// temporary file that an outside reader takes for a picture of its size.
+TEST_F(CommandesImages, FirstEffectHeadsTheHistoryAndWritesAReadableFile) {
+  REQUIRE_TOOL("identify");
+  for (std::int32_t id : {9201, 9657}) {
+    SCOPED_TRACE(id);
+    calque().FreeAll();
+    auto* b = image_grise(0);
+    b->nom_de_l_image = "photo.bmp";
+    calque().metalist::insert(b);
+    selectionner_tout();
+    commande(id);
+    ASSERT_TRUE(b->propriete_exif != nullptr);
+    ASSERT_EQ(b->propriete_exif->Count(), 2);
+    EXPECT_EQ(b->propriete_exif->Strings(0), "Traitement pour cette photographie");
+    ASSERT_NE(b->nom_de_l_image, "photo.bmp");
+    const std::string fichier = platform::to_linux_path(b->nom_de_l_image);
+    ASSERT_TRUE(std::filesystem::exists(fichier)) << fichier;
+    std::string sortie;
+    EXPECT_EQ(test_support::lancer({"identify", "-format", "%w %h", fichier}, &sortie), 0) << sortie;
+    EXPECT_EQ(sortie, "4 3");
+    std::filesystem::remove(fichier);
+  }
+}
+
+// A negative that cannot read its picture says so and records nothing:
+// no history line, no step.
+TEST_F(CommandesImages, AFailedNegativeRecordsNothing) {
+  auto* b = image_grise(0);
+  b->BitMap->SetSize(0, 0);
+  calque().metalist::insert(b);
+  selectionner_tout();
+  const std::int32_t avant = pas();
+  boites.clear();
+  commande(9201);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0], Texte_de_la_chaine(8363));
+  EXPECT_TRUE(b->propriete_exif == nullptr || b->propriete_exif->Count() == 0);
+  EXPECT_EQ(pas(), avant);
 }
 
 TEST_F(CommandesImages, FadesCountTheirPassesAndCountingShowsTheNumber) {
@@ -511,6 +586,39 @@ TEST_F(CommandesImages, ExifWindowCopiesAndDeletesTheLines) {
   // The temporary file written by 1001 exists: it can be opened.
   EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d.hwindow, TbitmapExifDialog::kOuvrir)));
   DestroyWindow(d.hwindow);
+}
+
+// A photograph opened in the drawing lists, in the Exif window, the maker
+// and model exiftool reads from its EXIF block.
+TEST_F(CommandesImages, ExifWindowShowsWhatExiftoolReads) {
+  REQUIRE_TOOL("exiftool");
+  const std::string photo = test_support::corpus_file("jpeg/Canon_40D.jpg");
+  std::string sortie;
+  ASSERT_EQ(test_support::lancer({"exiftool", "-s3", "-EXIF:Make", "-EXIF:Model", photo}, &sortie), 0) << sortie;
+  std::vector<std::string> attendu;
+  std::stringstream lignes(sortie);
+  for (std::string l; std::getline(lignes, l);)
+    if (!l.empty()) attendu.push_back(l);
+  ASSERT_EQ(attendu.size(), 2u) << sortie;
+  calque().FreeAll();
+  auto* b = dynamic_cast<Tforme_TBitMap*>(
+      fenetre->Lecture_d_un_fichier_image_open_image_file(photo, false, Tsans_ajouter_aux_xfile));
+  ASSERT_NE(b, nullptr);
+  TbitmapExifDialog d(fenetre.get(), b, [this] { return &dessin(); });
+  ASSERT_NE(d.Execdialog(fenetre->hwindow, false), nullptr);
+  std::vector<std::string> liste;
+  for (std::int32_t i = 0; i < d.liste->GetCount(); ++i) {
+    char t[512] = {};
+    d.liste->GetString(t, i);
+    liste.emplace_back(t);
+  }
+  DestroyWindow(d.hwindow);
+  auto contient = [&liste](const std::string& ligne) {
+    return std::find(liste.begin(), liste.end(), ligne) != liste.end();
+  };
+  EXPECT_TRUE(contient("[010F.H] Make:\xC2\xA0" + attendu[0])) << attendu[0];
+  EXPECT_TRUE(contient("[0110.H] Model:\xC2\xA0" + attendu[1])) << attendu[1];
+  EXPECT_FALSE(contient("Aucune information de type exif!"));
 }
 
 // The menu's tests (tests/shell) hold that every entry of "Image" is handled.
