@@ -92,6 +92,7 @@ struct NativeWindowSpec {
   bool topmost = false;
   bool tool = false;       // tool window: no task bar entry
   bool popup_menu = false; // a transient pop-up (menus, bubbles): no decoration, no focus
+  std::uint32_t owner = 0; // native window of the owner (0: none); the desktop keeps this one above it
 };
 
 class Backend {
@@ -111,7 +112,14 @@ class Backend {
   virtual void set_title(std::uint32_t id, const std::string& title) = 0;
   virtual void set_geometry(std::uint32_t id, int x, int y, int w, int h) = 0;
   virtual void set_topmost(std::uint32_t id, bool topmost) = 0;
-  virtual void raise_window(std::uint32_t id) = 0;
+  // Puts the window above the others. `activate` also asks the desktop to
+  // make it the active window; without it the window is only restacked, so
+  // that raising a frame's owned windows never hands the focus to each in
+  // turn under a window manager.
+  virtual void raise_window(std::uint32_t id, bool activate) = 0;
+  // Whether a window manager runs: it then stacks owned windows over their
+  // owner itself, and some take any restack request for an activation.
+  virtual bool window_manager_running() { return false; }
   // Gives the keyboard to the window being activated (the native system
   // may have no window manager to do it).
   virtual void focus_window(std::uint32_t) {}

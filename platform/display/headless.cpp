@@ -41,7 +41,7 @@ class HeadlessBackend final : public Backend {
   void set_title(std::uint32_t, const std::string&) override {}
   void set_geometry(std::uint32_t, int, int, int, int) override {}
   void set_topmost(std::uint32_t, bool) override {}
-  void raise_window(std::uint32_t) override {}
+  void raise_window(std::uint32_t, bool) override {}
   void minimize_window(std::uint32_t) override {}
   void present(std::uint32_t, const Surface&, const RECT&) override {}
 

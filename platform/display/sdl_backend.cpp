@@ -203,15 +203,98 @@ int drop_focus_on_unmapped(void* d, XErrorEventAbi* e) {
   return handler_before != nullptr ? handler_before(d, e) : 0;
 }
 
-void tolerate_focus_errors() {
+void* x11_library() {
   const char* driver = SDL_GetCurrentVideoDriver();
-  if (driver == nullptr || std::strcmp(driver, "x11") != 0) return;
-  void* x11 = SDL_LoadObject("libX11.so.6");
+  if (driver == nullptr || std::strcmp(driver, "x11") != 0) return nullptr;
+  // The library stays loaded: SDL holds it for as long as its video runs.
+  static void* x11 = SDL_LoadObject("libX11.so.6");
+  return x11;
+}
+
+void tolerate_focus_errors() {
+  void* x11 = x11_library();
   if (x11 == nullptr) return;
   using SetHandlerFn = XErrorHandlerFn (*)(XErrorHandlerFn);
   auto set = reinterpret_cast<SetHandlerFn>(SDL_LoadFunction(x11, "XSetErrorHandler"));
   if (set != nullptr) handler_before = set(&drop_focus_on_unmapped);
-  // The library stays loaded: SDL holds it for as long as its video runs.
+}
+
+// ---- 2b. restacking without activation ------------------------------------------------
+
+// SDL_RaiseWindow also sends the window manager _NET_ACTIVE_WINDOW. Raising
+// a frame raises every window it owns, and each of those requests moved the
+// desktop's focus: a modal dialog beside a modeless window lost the focus
+// right after a press on one of its buttons, the loss cancelled the press,
+// and no click on a button ever acted. A plain restack is an XRaiseWindow
+// of the window's X id, which a window manager turns into a restack of its
+// frame without touching the focus.
+// SDL_SysWMinfo as SDL 2 lays it out, X11 member only (SDL_syswm.h would
+// bring in Xlib.h, whose macros clash with the platform's names).
+struct SysWmInfoAbi {
+  SDL_version version;
+  int subsystem;
+  union {
+    struct {
+      void* display;
+      unsigned long window;
+    } x11;
+    Uint8 dummy[64];
+  } info;
+};
+constexpr int kSysWmX11 = 2;
+
+}  // namespace
+}  // namespace platform::display
+
+// Declared by SDL_syswm.h, left out above; the pointer is an SDL_SysWMinfo.
+extern "C" SDL_bool SDL_GetWindowWMInfo(SDL_Window* window, void* info);
+
+namespace platform::display {
+namespace {
+
+bool x11_display_of(SDL_Window* w, void** display, unsigned long* xid) {
+  if (x11_library() == nullptr) return false;
+  SysWmInfoAbi info{};
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != kSysWmX11 || info.info.x11.display == nullptr)
+    return false;
+  *display = info.info.x11.display;
+  *xid = info.info.x11.window;
+  return true;
+}
+
+// ICCCM: a window manager owns the selection WM_S<screen>. Asked each time,
+// as one may start or stop while the program runs.
+bool x11_window_manager(SDL_Window* w) {
+  void* x11 = x11_library();
+  void* display = nullptr;
+  unsigned long xid = 0;
+  if (x11 == nullptr || !x11_display_of(w, &display, &xid)) return false;
+  using InternFn = unsigned long (*)(void*, const char*, int);
+  using OwnerFn = unsigned long (*)(void*, unsigned long);
+  using ScreenFn = int (*)(void*);
+  static auto intern = reinterpret_cast<InternFn>(SDL_LoadFunction(x11, "XInternAtom"));
+  static auto owner = reinterpret_cast<OwnerFn>(SDL_LoadFunction(x11, "XGetSelectionOwner"));
+  static auto screen = reinterpret_cast<ScreenFn>(SDL_LoadFunction(x11, "XDefaultScreen"));
+  if (intern == nullptr || owner == nullptr || screen == nullptr) return false;
+  const std::string name = "WM_S" + std::to_string(screen(display));
+  const unsigned long atom = intern(display, name.c_str(), 0);
+  return atom != 0 && owner(display, atom) != 0;
+}
+
+bool x11_restack(SDL_Window* w) {
+  void* x11 = x11_library();
+  if (x11 == nullptr) return false;
+  using RaiseFn = int (*)(void*, unsigned long);
+  using FlushFn = int (*)(void*);
+  static auto raise = reinterpret_cast<RaiseFn>(SDL_LoadFunction(x11, "XRaiseWindow"));
+  static auto flush = reinterpret_cast<FlushFn>(SDL_LoadFunction(x11, "XFlush"));
+  void* display = nullptr;
+  unsigned long xid = 0;
+  if (raise == nullptr || flush == nullptr || !x11_display_of(w, &display, &xid)) return false;
+  raise(display, xid);
+  flush(display);
+  return true;
 }
 
 // ---- 3. the back end --------------------------------------------------------------
@@ -276,6 +359,10 @@ class SdlBackend final : public Backend {
       std::fprintf(stderr, "zizire: SDL window refused: %s\n", SDL_GetError());
       return 0;
     }
+    // An owned window is transient for its owner: the window manager keeps
+    // it above, hides it with it and does not list it on its own.
+    if (desc.owner != 0 && !desc.popup_menu)
+      if (SDL_Window* o = find(desc.owner)) SDL_SetWindowModalFor(w, o);
     const std::uint32_t id = SDL_GetWindowID(w);
     windows_[id] = w;
     return id;
@@ -318,10 +405,14 @@ class SdlBackend final : public Backend {
   void set_topmost(std::uint32_t id, bool topmost) override {
     if (SDL_Window* w = find(id)) SDL_SetWindowAlwaysOnTop(w, topmost ? SDL_TRUE : SDL_FALSE);
   }
-  void raise_window(std::uint32_t id) override {
+  void raise_window(std::uint32_t id, bool activate) override {
     SDL_Window* w = find(id);
     if (!w) return;
-    SDL_RaiseWindow(w);
+    if (activate || !x11_restack(w)) SDL_RaiseWindow(w);
+  }
+  bool window_manager_running() override {
+    if (windows_.empty()) return false;
+    return x11_window_manager(windows_.begin()->second);
   }
   void focus_window(std::uint32_t id) override {
     SDL_Window* w = find(id);
@@ -331,6 +422,11 @@ class SdlBackend final : public Backend {
     // Only then is it taken: a window of ours that holds it keeps it, so
     // this never fights the window manager or the user.
     if (SDL_GetKeyboardFocus() != nullptr) return;
+    // A window manager hands it over itself. Our events come late: between
+    // the focus leaving one window and reaching the next, nobody holds it, and
+    // taking it then for a window the manager had already left fought the
+    // manager's own choice, two windows trading the focus for ever.
+    if (x11_window_manager(w)) return;
     const Uint32 f = SDL_GetWindowFlags(w);
     if ((f & SDL_WINDOW_SHOWN) && !(f & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED))) SDL_SetWindowInputFocus(w);
   }

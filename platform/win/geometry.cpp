@@ -138,14 +138,23 @@ void raise_window(Window* w) {
   mark_present_all(w->parent ? w->parent : w);
 }
 
-void raise_native_window(Window* w) {
+void raise_native_window(Window* w, bool activate) {
   if (!on_ui_thread()) return;
-  if (w->native) display::backend().raise_window(w->native);
-  if (w->parent) return;
-  // Back to front, so that the frontmost owned window ends on top.
+  display::Backend& b = display::backend();
+  // Under a window manager a restack request may activate the window (some
+  // take any raise for an activation): each raise of a frame's owned windows
+  // moved the focus in turn, a modal dialog lost it right after the press on
+  // one of its buttons, and the click never acted. The manager raises what
+  // it focuses and keeps owned windows over their owner (they are its
+  // transients), so only an activation is asked of it.
+  const bool manager = b.window_manager_running();
+  if (w->native && (activate || !manager)) b.raise_window(w->native, activate);
+  if (w->parent || manager) return;
+  // Back to front, so that the frontmost owned window ends on top. Owned
+  // windows are only restacked: the desktop's focus stays where it goes.
   const std::vector<Window*> list = st().toplevels;
   for (auto it = list.rbegin(); it != list.rend(); ++it)
-    if ((*it)->owner == w && (*it)->visible()) raise_native_window(*it);
+    if ((*it)->owner == w && (*it)->visible()) raise_native_window(*it, false);
 }
 
 namespace {
@@ -252,7 +261,7 @@ bool set_window_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT fl
         }
       } else if (a == HWND_TOP) {
         raise_window(w);
-        raise_native_window(w);
+        raise_native_window(w, false);
       } else if (a == HWND_BOTTOM) {
         lower_window(w);
       } else if (Window* aw = find(a)) {
@@ -786,6 +795,7 @@ void sync_native(Window& w) {
     // must not take the desktop's focus either: the window manager would
     // take it from the window that opened it, which then closes it.
     desc.popup_menu = !desc.decorated && (w.ex_style & WS_EX_NOACTIVATE) != 0 && (w.style & WS_POPUP) != 0;
+    if (w.owner) desc.owner = w.owner->native;
     w.native = b.create_window(desc);
     w.present_all = true;
   }

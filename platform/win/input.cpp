@@ -553,9 +553,9 @@ void handle_backend_event(const display::Event& e) {
         active = st().active == target;
         // Already active: only the desktop's focus must come back to it.
         if (active && target != top)
-          if (Window* p = find(target)) raise_native_window(p);
+          if (Window* p = find(target)) raise_native_window(p, true);
       }
-      if (!active) activate_window(target, false, true);
+      if (!active) activate_window(target, false, true, target == top);
       break;
     }
     case K::focus_lost: deactivate(top); break;
@@ -627,7 +627,7 @@ void forget_window(HWND hwnd) {
   if (s.last_click_hwnd == hwnd) s.last_click_hwnd = nullptr;
 }
 
-void activate_window(HWND hwnd, bool by_mouse, bool) {
+void activate_window(HWND hwnd, bool by_mouse, bool, bool from_desktop) {
   HWND old = nullptr, top = nullptr;
   bool minimized = false;
   std::vector<HWND> app_windows;
@@ -646,8 +646,8 @@ void activate_window(HWND hwnd, bool by_mouse, bool) {
     raise_window(t);
     // The keyboard first: a desktop may raise the window it gives the
     // keyboard to, which would put it back over the windows it owns.
-    if (t->native && on_ui_thread()) display::backend().focus_window(t->native);
-    raise_native_window(t);
+    if (t->native && on_ui_thread() && !from_desktop) display::backend().focus_window(t->native);
+    raise_native_window(t, !from_desktop);
     if (!old)
       for (Window* o : s.toplevels)
         if (o->thread_id == t->thread_id) app_windows.push_back(o->handle);

@@ -283,7 +283,7 @@ void insert_in_tree(Window* w, bool at_bottom);  // on top (or at the bottom) of
 void raise_window(Window* w);                 // on top of its band, owned windows above it
 // The same on the screen: the native window raised, then the shown windows
 // it owns above it (a modal dialog stays over the frame that owns it).
-void raise_native_window(Window* w);
+void raise_native_window(Window* w, bool activate);
 Window* top_level_of(Window* w);
 bool set_window_pos(HWND hwnd, HWND after, int x, int y, int cx, int cy, UINT flags, bool from_backend);
 void sync_native(Window& w);                  // creates/shows/hides/moves the SDL2 window of a top-level window
@@ -314,7 +314,10 @@ void apply_key_effect(const MSG& msg, const RawInput& raw);  // GetKeyState foll
 void handle_backend_event(const display::Event& e);          // unlocked
 void pump_backend(ThreadQueue& q);                           // back-end events into the queues
 void forget_window(HWND hwnd);                               // focus, capture, activation of a dying window
-void activate_window(HWND hwnd, bool by_mouse, bool set_focus);
+// `from_desktop`: the desktop already gave this window its focus, so it is
+// only raised; asking the desktop again would answer its own answer, and
+// with requests still in flight two windows would trade the focus for ever.
+void activate_window(HWND hwnd, bool by_mouse, bool set_focus, bool from_desktop = false);
 void deactivate(HWND hwnd);  // the program loses the activation (no other window of it takes it)
 // Input as the desktop (or a test) gives it: queued for the UI thread.
 void inject_pointer_move(POINT screen);

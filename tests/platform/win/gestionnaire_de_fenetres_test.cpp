@@ -28,6 +28,7 @@ namespace {
 int activations_du_cadre = 0;      // WM_ACTIVATE that made the frame active
 int desactivations_du_dialogue = 0;
 int activations_du_dialogue = 0;
+int clics_du_bouton = 0;           // BN_CLICKED of the dialog's "Fermer"
 
 LRESULT proc_du_cadre(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
   if (msg == WM_ACTIVATE && LOWORD(wparam) != WA_INACTIVE) ++activations_du_cadre;
@@ -36,6 +37,7 @@ LRESULT proc_du_cadre(HWND hwnd, UINT msg, WPARAM wparam, LPARAM lparam) {
 
 INT_PTR proc_du_dialogue(HWND, UINT msg, WPARAM wparam, LPARAM) {
   if (msg == WM_ACTIVATE) ++(LOWORD(wparam) == WA_INACTIVE ? desactivations_du_dialogue : activations_du_dialogue);
+  if (msg == WM_COMMAND && LOWORD(wparam) == 1 && HIWORD(wparam) == BN_CLICKED) ++clics_du_bouton;
   return FALSE;
 }
 
@@ -120,6 +122,73 @@ CHILD_TEST(GestionnaireDeFenetres, Enfant) {
   DestroyWindow(cadre);
 }
 
+// A click on a push button of a dialog, under a window manager, while the
+// frame that owns the dialog owns a modeless window too. Raising the frame's
+// windows asked the desktop to activate each of them: the dialog lost the
+// keyboard right after the press, the loss cancelled the press, and no click
+// on any button acted.
+CHILD_TEST(GestionnaireDeFenetres, EnfantBouton) {
+  std::vector<platform::DialogTemplate> gabarits;
+  std::string erreur;
+  ASSERT_TRUE(platform::parse_dialog_templates(kGabarit, "test", gabarits, erreur)) << erreur;
+  platform::register_dialog_template(gabarits.front());
+  test_support::WindowManager openbox;
+  ASSERT_TRUE(openbox.running());
+
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = proc_du_cadre;
+  wc.lpszClassName = "GdfCadre";
+  wc.hbrBackground = CreateSolidBrush(RGB(200, 30, 30));
+  RegisterClassA(&wc);
+  HWND cadre = CreateWindowExA(0, "GdfCadre", "Cadre", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 700, 500, nullptr,
+                               nullptr, nullptr, nullptr);
+  ASSERT_NE(cadre, nullptr);
+  // A modeless palette the frame owns, as the layer window or a docked strip.
+  HWND palette = CreateWindowExA(WS_EX_TOOLWINDOW, "GdfCadre", "Palette", WS_POPUP | WS_CAPTION | WS_VISIBLE, 600, 60,
+                                 160, 200, cadre, nullptr, nullptr, nullptr);
+  ASSERT_NE(palette, nullptr);
+  // The desktop settles on one of them before the dialog opens, as when a
+  // user opens a dialog from the menu.
+  ASSERT_TRUE(test_support::wait_until(
+      [&] {
+        const std::string f = focus_x();
+        return !f.empty() && (f == fenetre_x("^Palette$") || f == fenetre_x("^Cadre$"));
+      },
+      pomper));
+  HWND dialogue = CreateDialogParamA(nullptr, "GDF_DIALOGUE", cadre, proc_du_dialogue, 0);
+  ASSERT_NE(dialogue, nullptr);
+  EnableWindow(cadre, FALSE);
+  ShowWindow(dialogue, SW_SHOW);
+  SetActiveWindow(dialogue);
+  SetFocus(GetDlgItem(dialogue, 100));
+  const std::string x_dialogue = [&] {
+    std::string x;
+    test_support::wait_until([&] { return !(x = fenetre_x("^Sous un gestionnaire$")).empty(); }, pomper);
+    return x;
+  }();
+  ASSERT_FALSE(x_dialogue.empty());
+  ASSERT_TRUE(test_support::wait_until([&] { return focus_x() == x_dialogue && GetActiveWindow() == dialogue; },
+                                       pomper));
+
+  // The middle of "Fermer", in the dialog's client area (the X window).
+  RECT r{};
+  GetWindowRect(GetDlgItem(dialogue, 1), &r);
+  POINT milieu{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  ScreenToClient(dialogue, &milieu);
+  clics_du_bouton = 0;
+  test_support::run_program({"xdotool", "mousemove", "--window", x_dialogue, std::to_string(milieu.x),
+                             std::to_string(milieu.y), "click", "1"},
+                            {}, 10);
+  EXPECT_TRUE(test_support::wait_until([&] { return clics_du_bouton > 0; }, pomper))
+      << "the click on the dialog's button did nothing";
+  EXPECT_EQ(clics_du_bouton, 1);
+  EXPECT_EQ(GetActiveWindow(), dialogue);
+  EXPECT_EQ(focus_x(), x_dialogue) << "the desktop's keyboard left the dialog";
+  DestroyWindow(dialogue);
+  DestroyWindow(palette);
+  DestroyWindow(cadre);
+}
+
 TEST(GestionnaireDeFenetres, UnCadreDesactiveNePrendPasLaMainASonDialogue) {
   REQUIRE_TOOL("xvfb-run");
   REQUIRE_TOOL("openbox");
@@ -134,6 +203,23 @@ TEST(GestionnaireDeFenetres, UnCadreDesactiveNePrendPasLaMainASonDialogue) {
   }
   const int rc = test_support::run_child(
       {"xvfb-run", "-a", "-s", "-screen 0 1024x768x24"}, "GestionnaireDeFenetres.Enfant",
+      {{"ZIZIRE_BACKEND", "sdl"}, {"LSAN_OPTIONS", "suppressions=" + dossier + "/lsan.supp"}}, dossier);
+  EXPECT_EQ(rc, 0);
+  if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dossier);
+}
+
+TEST(GestionnaireDeFenetres, UnClicSurUnBoutonDuDialogueAgit) {
+  REQUIRE_TOOL("xvfb-run");
+  REQUIRE_TOOL("openbox");
+  REQUIRE_TOOL("xdotool");
+  const std::string dossier = test_support::fresh_folder("zizire-gestionnaire-bouton");
+  ASSERT_FALSE(dossier.empty());
+  {
+    std::ofstream f(dossier + "/lsan.supp");
+    f << "leak:libdbus-1.so\nleak:libfontconfig.so\n";
+  }
+  const int rc = test_support::run_child(
+      {"xvfb-run", "-a", "-s", "-screen 0 1024x768x24"}, "GestionnaireDeFenetres.EnfantBouton",
       {{"ZIZIRE_BACKEND", "sdl"}, {"LSAN_OPTIONS", "suppressions=" + dossier + "/lsan.supp"}}, dossier);
   EXPECT_EQ(rc, 0);
   if (!::testing::Test::HasFailure()) std::filesystem::remove_all(dossier);
