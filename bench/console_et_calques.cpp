@@ -1,7 +1,9 @@
 // The layer window's list and the property console's tree for a drawing of
 // 10,000 path rectangles (written and read back through the native text
 // form) spread over 100 layers: one refill of each, which should stay under
-// 100 ms in a Release build.
+// 100 ms in a Release build. The console adds a layer's elements when its
+// heading is first opened, so a refill holds the headings and the first
+// layer's elements (the tree opens on it).
 
 #include <benchmark/benchmark.h>
 

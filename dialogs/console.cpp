@@ -531,7 +531,12 @@ void TForm_console::ajouter_le_calque(TCalque* c, std::int32_t index, bool selec
     ajouter_la_selection(c, ajouter_l_entete(c, index));
     return;
   }
-  Entree* tete = ajouter_l_entete(c, index);
+  // The heading now, its elements when it is opened (the first layer's at
+  // once: it opens with the tree).
+  en_attente_.emplace_back(ajouter_l_entete(c, index), c);
+}
+
+void TForm_console::ajouter_les_elements(TCalque* c, Entree* tete) {
   HDC dc = GetDC(hwindow);
   for (std::int32_t i = 0; i < c->count(); ++i) {
     TForme* f = c->forme(i);
@@ -545,11 +550,33 @@ void TForm_console::ajouter_le_calque(TCalque* c, std::int32_t index, bool selec
   ReleaseDC(hwindow, dc);
 }
 
+void TForm_console::Deplier(Entree* noeud, bool ouvrir) {
+  if (noeud == nullptr) return;
+  if (ouvrir) {
+    for (auto i = en_attente_.begin(); i != en_attente_.end(); ++i) {
+      if (i->first != noeud) continue;
+      TCalque* c = i->second;
+      en_attente_.erase(i);
+      // The layer is still the drawing's (a layer deleted since lets the
+      // whole tree go first, but a drawing read anew would not).
+      tcol_plan* plan = fenetre_ != nullptr ? fenetre_->wmsg.col_dessin : nullptr;
+      bool present = false;
+      for (std::int32_t k = 0; plan != nullptr && k < plan->compte_tout_les_plans() && !present; ++k)
+        present = plan->calque(k) == c;
+      if (present) ajouter_les_elements(c, noeud);
+      break;
+    }
+  }
+  noeud->deplie = ouvrir;
+  if (hwindow != nullptr) InvalidateRect(hwindow, nullptr, FALSE);
+}
+
 void TForm_console::Tree_enum(HWND, tcol_plan* plan) {
   if (!Visible()) return;
   const DWORD t0 = GetTickCount();
   effacer_l_edition();
   choisi = nullptr;
+  en_attente_.clear();
   arbre.racine.enfants.clear();
   premiere_ligne_ = 0;
   if (plan != nullptr) {
@@ -566,7 +593,7 @@ void TForm_console::Tree_enum(HWND, tcol_plan* plan) {
     arbre.AddChildObject(nullptr, "Nombre de points de contrôle = " + n(plan->compte_le_nombre_de_point()), nullptr);
     if (!arbre.racine.enfants.empty()) {
       Entree* premier = arbre.racine.enfants[0].get();
-      arbre.Expand(premier);
+      Deplier(premier, true);
       if (selection) {
         for (auto& e : premier->enfants) arbre.Expand(e.get());
         if (arbre.racine.enfants.size() >= 4) arbre.Expand(arbre.racine.enfants[3].get());
@@ -585,6 +612,7 @@ void TForm_console::Oublier_le_calque(TCalque*) {
   // The tree may hold any of the layer's elements: it lets them all go.
   effacer_l_edition();
   choisi = nullptr;
+  en_attente_.clear();
   arbre.racine.enfants.clear();
   if (hwindow != nullptr) InvalidateRect(hwindow, nullptr, FALSE);
 }
@@ -839,9 +867,8 @@ void TForm_console::WMLBUTTONDOWN(TMessage& msg) {
       for (Entree* p = e->parent; p != nullptr && p != &arbre.racine; p = p->parent) ++niveau;
       const std::int32_t bx = kArbreX + 2 + niveau * kRetrait;
       if (!e->enfants.empty() && x >= bx && x < bx + 12) {
-        e->deplie = !e->deplie;
         choisi = e;
-        InvalidateRect(hwindow, nullptr, FALSE);
+        Deplier(e, !e->deplie);
       } else {
         TreeView1Click(e);
       }

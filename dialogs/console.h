@@ -11,6 +11,7 @@
 
 #include <cstdint>  // int32_t
 #include <string>
+#include <utility>  // pair
 #include <vector>
 
 #include "framework/wbase.h"       // Twindow
@@ -73,12 +74,21 @@ class TForm_console : public Twindow {
   void Oublier_le_calque(TCalque* calque);
   // The rows shown, in order (the expanded part of the tree).
   std::vector<Tarbre_memoire::Entree*> Lignes_visibles() const;
+  // Opens or closes a node as a click on its box does; a layer heading
+  // whose elements are not in the tree yet gets them first.
+  void Deplier(Tarbre_memoire::Entree* noeud, bool ouvrir);
+  // The layer headings still waiting for their elements.
+  std::size_t Calques_en_attente() const { return en_attente_.size(); }
   bool Visible() const;
 
  private:
   TDisque_window* fenetre_;
   std::int32_t premiere_ligne_ = 0;
   node* donnee_ = nullptr;  // the edited object
+  // Layer headings whose elements are added when first opened: a drawing of
+  // a hundred layers fills only what is looked at.
+  std::vector<std::pair<Tarbre_memoire::Entree*, TCalque*>> en_attente_;
+  void ajouter_les_elements(TCalque* c, Tarbre_memoire::Entree* tete);
   void effacer_l_edition();
   void redessiner(bool recalcul);
   void ajouter_le_calque(TCalque* c, std::int32_t index, bool selection_seule);

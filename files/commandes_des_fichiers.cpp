@@ -105,5 +105,5 @@ void installer_les_commandes_des_fichiers() {
   services_typographiques.changement_de_true_type = [](const std::string& face) {
     if (clavierwindow != nullptr) clavierwindow->Changement_de_true_type(face);
   };
-  question_de_la_typographie_du_collage = [](TDisque_window& w) { return Demander_la_typographie_du_collage(&w); };
+  question_de_la_typographie_du_collage = Question_de_la_typographie_du_collage;
 }

@@ -715,7 +715,11 @@ bool Win_dico_full_screen::Exporter_en_webp() {
   TPoint pixels{0, 0};
   bool averti = false;
   HBITMAP h = plan->get_bitmap_image(hwindow, zoom, 0xFFFFFF, false, pixels, averti, true);
-  std::string nom = donnees.pc_nom_fichier_ato;
+  // Named after the drawing shown (the last catalogue line read names the
+  // last drawing of the word, which may be another one).
+  std::string nom = index_collection < std::int32_t(donnees.une_collection_nom_fichier.size())
+                        ? donnees.une_collection_nom_fichier[std::size_t(index_collection)]
+                        : donnees.pc_nom_fichier_ato;
   if (const auto b = nom.find_last_of("\\/"); b != std::string::npos) nom.erase(0, b + 1);
   char cible[1100] = {0};
   const std::string chemin = std::string(kDossierDeDonnees) + "\\" + nom;

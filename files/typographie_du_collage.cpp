@@ -6,6 +6,7 @@
 
 #include "foundation/uregedit.h"  // RegGetPrivateProfileString, RegWritePrivateProfileString
 #include "framework/wcontrol.h"   // Tradiobutton
+#include "view/disque_window.h"   // TDisque_window
 
 TRecord_typographie Record_typographie;
 
@@ -44,4 +45,10 @@ void TD_Dial_choose_a_typographie_for_Paper_Paste::Ok() {
 bool Demander_la_typographie_du_collage(TWinbase* owner) {
   TD_Dial_choose_a_typographie_for_Paper_Paste d(owner);
   return d.Execdialog(owner != nullptr ? owner->hwindow : nullptr) == IDOK;
+}
+
+Typographie_du_collage Question_de_la_typographie_du_collage(TDisque_window& w) {
+  if (!Demander_la_typographie_du_collage(&w)) return Typographie_du_collage::annulee;
+  if (Record_typographie.bloc_rectangulaire != 0) return Typographie_du_collage::bloc;
+  return Record_typographie.typographie_propre != 0 ? Typographie_du_collage::propre : Typographie_du_collage::systeme;
 }

@@ -7,8 +7,10 @@
 #include <cstdint>  // int32_t
 
 #include "framework/help_dialogs.h"  // ThelpDialog
+#include "view/commandes_installees.h"  // Typographie_du_collage
 
 class Tradiobutton;
+class TDisque_window;
 
 #pragma pack(push, 1)
 // The dialog's transfer record: radio buttons 300, 100, 200 in this order;
@@ -39,3 +41,7 @@ class TD_Dial_choose_a_typographie_for_Paper_Paste : public ThelpDialog {
 // holds the answer. Installed as the drawing window's question by
 // installer_les_commandes_des_fichiers.
 bool Demander_la_typographie_du_collage(TWinbase* owner);
+// The drawing window's question (question_de_la_typographie_du_collage):
+// the dialog over `w`, its answer read from the record; cancelled when the
+// dialog was.
+Typographie_du_collage Question_de_la_typographie_du_collage(TDisque_window& w);

@@ -42,6 +42,7 @@
 #include "platform/win/dialogs.h"          // IDYES
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
+#include "view/coller_special.h"           // coller_special_format_texte
 #include "view/disque_window.h"            // Disque_window
 #include "view/panneaux_state.h"           // wpanel_menu, wpanel_menu_Scruter_usb, wpanel_layer
 #include "view/unit_menu.h"                // Creer_le_menu_taille_du_document
@@ -630,10 +631,12 @@ void twpanel_menu::WMCOMMAND(TMessage& msg) {
       wmain_resize();
       return;
     }
-    // The drawing window's paste takes the clipboard's richest format; the
-    // bitmap and text forms of the special paste are its.
-    case 3000:
+    // The text asks how it is to be set; the drawing window's paste takes
+    // the clipboard's richest format for the others.
     case 3001:
+      if (Disque_window != nullptr) coller_special_format_texte(*Disque_window, true);
+      return;
+    case 3000:
     case 3002:
     case 3003:
       if (d != nullptr) PostMessageA(d, WM_COMMAND, 232, 0);

@@ -25,8 +25,9 @@ const Tcommande_installee* Commande_installee(std::int32_t id);
 // The explorer's list entries (Est_une_commande_d_explorateur): the whole
 // WParam; unset, nothing.
 extern std::function<void(TDisque_window&, WPARAM)> commande_d_explorateur_installee;
+// How the special paste sets a text: the typography question's answer.
+enum class Typographie_du_collage { annulee, bloc, propre, systeme };
 // The special paste's typography question (text pasted into a drawing
-// whose selection is not one TrueType text block): true when the user
-// confirmed; the answer is then in the files folder's Record_typographie.
-// Unset: false, the paste keeps the program's defaults.
-extern std::function<bool(TDisque_window&)> question_de_la_typographie_du_collage;
+// whose selection is not one TrueType text block), installed by the files
+// folder. Unset: the text goes in with a system typeface.
+extern std::function<Typographie_du_collage(TDisque_window&)> question_de_la_typographie_du_collage;

@@ -23,6 +23,7 @@
 #include "model/tforme_dessin.h"        // Tforme_dessin
 #include "model/tforme_textes.h"        // tforme_text, TForme_bloc_de_true_type
 #include "platform/system/clock.h"      // GetTickCount
+#include "platform/vcl/encoding.h"      // utf8_to_cp1252
 #include "platform/win/clipboard.h"
 #include "platform/win/dialogs.h"       // MB_YESNO, IDYES
 #include "platform/win/win.h"           // MessageBeep
@@ -116,7 +117,9 @@ void TDisque_window_base::inserer_le_presse_papier_dans_le_cadre_selectionner() 
       if (texte != nullptr) {
         std::int32_t position = 0;
         if (bloc->This_is_a_bloc_with_selected_caracter(position)) bloc->Remove_the_selection();
-        for (const char* p = texte; *p != '\0'; ++p) bloc->Ajouter(std::uint8_t(*p));
+        // The clipboard's text is UTF-8, a block holds Windows-1252 bytes.
+        for (char ch : platform::vcl::utf8_to_cp1252(texte))
+          if (ch != '\r') bloc->Ajouter(std::uint8_t(ch));
         GlobalUnlock(HGLOBAL(donnees));
       }
     }

@@ -33,6 +33,7 @@
 #include "view/panneaux_state.h"  // recharger_le_panneau_des_attributs
 #include "view/disque_window_commandes.h"  // kCmdSupprimer
 #include "view/dialogues_de_la_vue.h"  // the shape tools' parameter dialogs
+#include "view/coller_special.h"  // kCmdCollerSpecial
 #include "view/disque_window_etage.h"
 #include "view/disque_window_masques.h"  // Commandes_des_masques
 #include "view/disque_window_photos.h"  // Commandes_des_photos
@@ -206,6 +207,7 @@ const Tcommande kCommandes[] = {
     {kCmdVisible, kCmdToutVisible, visibilite},
     {kCmdCopier, kCmdCopier, collection},
     {kCmdColler, kCmdColler, collection},
+    {kCmdCollerSpecial, kCmdCollerSpecial, [](TDisque_window& w, std::int32_t) { Coller_special(w); }},
     {kCmdCouper, kCmdCouper, collection},
     {kCmdGrouper, kCmdGrouper, collection},
     {kCmdSeparer, kCmdSeparer, collection},

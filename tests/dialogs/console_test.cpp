@@ -138,4 +138,36 @@ TEST_F(ConsoleProprietes, ALayerThatGoesIsLetGoFirst) {
   console_->ScrollBar_valueChange(10);  // nothing to write into
 }
 
+TEST_F(ConsoleProprietes, AClosedLayerGetsItsElementsWhenFirstOpened) {
+  auto* autre = new TCalque("Fond");
+  auto* carre = document::carre(0, 0, 500);
+  autre->metalist::insert(carre);
+  dessin().list_calque->Add(autre);
+  remplir();
+  ASSERT_GE(console_->arbre.racine.enfants.size(), 3u);
+  Entree& second = *console_->arbre.racine.enfants[1];
+  EXPECT_EQ(noeud("Transparence", carre), nullptr) << "not filled while closed";
+  EXPECT_EQ(console_->Calques_en_attente(), 1u);
+  const std::size_t avant = second.enfants.size();
+  console_->Deplier(&second, true);
+  EXPECT_TRUE(second.deplie);
+  EXPECT_EQ(console_->Calques_en_attente(), 0u);
+  ASSERT_GT(second.enfants.size(), avant);
+  EXPECT_EQ(second.enfants[0]->texte.rfind("Nombre  éléments sur ce calque ", 0), 0u) << "the count stays first";
+  ASSERT_NE(noeud("Transparence", carre), nullptr);
+  // Closed and opened again: filled once only.
+  const std::size_t plein = second.enfants.size();
+  console_->Deplier(&second, false);
+  console_->Deplier(&second, true);
+  EXPECT_EQ(second.enfants.size(), plein);
+  // A layer that went before its heading was opened gives nothing to show.
+  remplir();
+  Entree& encore = *console_->arbre.racine.enfants[1];
+  const std::size_t entete = encore.enfants.size();
+  dessin().list_calque->Extract(autre);
+  console_->Deplier(&encore, true);
+  EXPECT_EQ(encore.enfants.size(), entete);
+  delete autre;
+}
+
 }  // namespace

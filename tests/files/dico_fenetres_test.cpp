@@ -13,9 +13,14 @@
 #include "files/dial_dico.h"
 #include "files/dico_full_screen.h"
 #include "foundation/uregedit.h"
+#include "framework/associations.h"  // ouvrir_avec_plusieurs_programmes
+#include "platform/system/paths.h"  // to_linux_path
+#include "support/checks.h"          // REQUIRE_TOOL
+#include "support/child_process.h"   // run_program
 #include "framework/window_list.h"  // TListe_des_fenetres
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "model/wformes2.h"  // tforme_groupe
 #include "platform/vcl/encoding.h"  // utf8_to_cp1252
 #include "platform/win/controls.h"
 #include "platform/win/test_api.h"
@@ -185,6 +190,77 @@ TEST_F(DicoFenetres, FullScreenSwitchesToSmallTextFromFiftyWords) {
   // The row step stays 32 pixels.
   EXPECT_EQ(w->donnees.element(1)->rect.top - w->donnees.element(0)->rect.top, 32);
   DestroyWindow(w->hwindow);
+}
+
+// A drawing of one group of two lines: the full-screen window copies and
+// inserts groups only.
+const std::string kUnGroupe = ato({"Layer name=\"a\"", "group{", "fold=0", "name=\"g\"", "line{",
+                                   "mve{0;0;2000;2000;}", "}", "line{", "mve{3000;0;5000;2000;}", "}", "}group"});
+
+TEST_F(DicoFenetres, FullScreenInsertsTheClickedGroupAsOneUndoStep) {
+  ecrire(dossier_ / "dico/vuk/animaux/chat.ato", kUnGroupe);
+  auto* w = new Win_dico_full_screen(fenetre.get(), dossier_.path() + "/");
+  w->donnees.Lecture_du_fichier_pour_ce_mot_without_case("chat");
+  ASSERT_GE(w->Nombre_de_dessins(), 1);
+  w->index_collection = 0;
+  UpdateWindow(w->hwindow);
+  platform::run_until_idle();
+  // A point of the screen on the group, as the user would click it.
+  RECT c{};
+  GetClientRect(w->hwindow, &c);
+  TPoint sur{-1, -1};
+  for (std::int32_t y = 0; y < c.bottom && sur.x < 0; y += 3)
+    for (std::int32_t x = 0; x < c.right && sur.x < 0; x += 3)
+      if (w->Is_sur_une_image(TPoint{x, y})) sur = TPoint{x, y};
+  ASSERT_GE(sur.x, 0) << "the group is on the screen";
+  UpdateWindow(w->hwindow);  // the "Copier" and "Insérer" buttons show
+  platform::run_until_idle();
+  ASSERT_GT(w->arect_inserer.right, w->arect_inserer.left);
+  tcol_plan& d = *fenetre->wmsg.col_dessin;
+  const std::int32_t elements = elements_du_dessin();
+  const std::int32_t etapes = d.annuler_liste ? d.annuler_liste->count() : 0;
+  SendMessageA(w->hwindow, WM_LBUTTONDOWN, MK_LBUTTON,
+               MAKELPARAM((w->arect_inserer.left + w->arect_inserer.right) / 2,
+                          (w->arect_inserer.top + w->arect_inserer.bottom) / 2));
+  platform::run_until_idle();
+  ASSERT_EQ(elements_du_dessin(), elements + 1) << "the group, as one element";
+  auto* g = dynamic_cast<tforme_groupe*>(d.Get_calque_actif()->at(elements));
+  ASSERT_NE(g, nullptr);
+  EXPECT_EQ(g->groupe->count(), 2);
+  EXPECT_EQ(d.annuler_liste ? d.annuler_liste->count() : 0, etapes + 1);
+  DestroyWindow(w->hwindow);
+}
+
+TEST_F(DicoFenetres, FullScreenWebpExportIsReadByDwebp) {
+  REQUIRE_TOOL("dwebp");
+  auto* w = new Win_dico_full_screen(fenetre.get(), dossier_.path() + "/");
+  w->donnees.Lecture_du_fichier_pour_ce_mot_without_case("chat");
+  ASSERT_GE(w->Nombre_de_dessins(), 1);
+  w->index_collection = 0;
+  const auto ouvrir = ouvrir_avec_plusieurs_programmes;
+  std::string offert;
+  std::int32_t largeur = 0, hauteur = 0;
+  ouvrir_avec_plusieurs_programmes = [&](HWND, const std::string& ext, const std::string& f, std::int32_t x,
+                                         std::int32_t y) {
+    EXPECT_EQ(ext, ".webp");
+    offert = f;
+    largeur = x;
+    hauteur = y;
+    return false;
+  };
+  const bool ecrit = w->Exporter_en_webp();  // the window closes
+  ouvrir_avec_plusieurs_programmes = ouvrir;
+  platform::run_until_idle();
+  ASSERT_TRUE(ecrit);
+  ASSERT_FALSE(offert.empty());
+  EXPECT_NE(offert.find("chat.webp"), std::string::npos) << offert;
+  EXPECT_GT(largeur, 0);
+  EXPECT_GT(hauteur, 0);
+  const std::string png = dossier_.path() + "/lu.png";
+  std::string sortie;
+  ASSERT_EQ(test_support::run_program({"dwebp", platform::to_linux_path(offert), "-o", png}, {}, 60, &sortie), 0)
+      << sortie;
+  EXPECT_NE(sortie.find(std::to_string(largeur) + " x " + std::to_string(hauteur)), std::string::npos) << sortie;
 }
 
 }  // namespace

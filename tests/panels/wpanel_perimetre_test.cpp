@@ -5,7 +5,12 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <future>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -24,6 +29,8 @@
 #include "platform/win/dialogs.h"     // IDOK
 #include "platform/win/modal_loop.h"  // the scripted answer
 #include "mesure_fixture.h"
+#include "support/checks.h"         // REQUIRE_TOOL
+#include "support/child_process.h"  // CHILD_TEST, run_child, run_program
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -262,6 +269,89 @@ TEST_F(Perimetre, ReportOfEveryLayer) {
   platform::script_answer(platform::ScriptedAnswer::button(IDOK));
   SendMessageA(p()->hwindow, WM_MBUTTONDOWN, 0, 0);
   EXPECT_THAT(texte_du_presse_papier(), HasSubstr("La dénomination de ce calque est \"Second\""));
+}
+
+// The report as another program reads it from the desktop clipboard: a
+// child run under a virtual X server on the SDL back end copies it with
+// the middle click and `xclip -o` reads it back while the child serves it.
+// The drawing is the group of two squares and a second layer's polyline;
+// the time, the date and the title lines vary and are left out.
+std::string sans_lignes_variables(const std::string& t) {
+  std::istringstream in(t);
+  std::string l, out;
+  while (std::getline(in, l)) {
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    if (l.rfind("Temps d'exécution", 0) == 0) continue;
+    out += l + "\n";
+  }
+  // The two last lines are the date and the window's title.
+  for (int k = 0; k < 2 && !out.empty(); ++k) {
+    out.pop_back();
+    const std::size_t n = out.rfind('\n');
+    out = n == std::string::npos ? "" : out.substr(0, n + 1);
+  }
+  return out;
+}
+
+CHILD_TEST(PerimetreBureau, XclipChild) {
+  struct Local : Perimetre {
+    void TestBody() override {}
+    void lancer() {
+      SetUp();
+      auto* g = new tforme_groupe(0, 0, 100, 100);
+      calque()->metalist::insert(g);
+      carre(0, 0, 1440);
+      carre(2000, 0, 1440);
+      for (int k = 2; k >= 1; --k) {
+        node* e = calque()->at(k);
+        calque()->list->SetOwnsObjects(false);
+        calque()->list->Extract(e);
+        calque()->list->SetOwnsObjects(true);
+        g->groupe->insert(e);
+      }
+      g->calcul();
+      dessin()->list_calque->Add(new TCalque("Second"));
+      dessin()->index_actif = 1;
+      polyligne(0, 0);
+      platform::script_answer(platform::ScriptedAnswer::button(IDOK));
+      SendMessageA(p()->hwindow, WM_MBUTTONDOWN, 0, 0);
+      // xclip asks this process for the text: keep serving while it reads.
+      std::string lu;
+      auto xclip = std::async(std::launch::async, [&lu] {
+        return test_support::run_program({"xclip", "-o", "-selection", "clipboard"}, {}, 30, &lu);
+      });
+      EXPECT_TRUE(test_support::wait_until(
+          [&] { return xclip.wait_for(std::chrono::milliseconds(0)) == std::future_status::ready; },
+          [] { vue::pomper(); }));
+      ASSERT_EQ(xclip.get(), 0) << lu;
+      const char* sortie = std::getenv("ZIZIRE_RAPPORT_DIR");
+      if (sortie != nullptr) std::ofstream(std::string(sortie) + "/rapport.txt", std::ios::binary) << lu;
+      std::ifstream f(std::string(ZIZIRE_TEST_DATA) + "/panels/rapport_des_mesures.txt", std::ios::binary);
+      ASSERT_TRUE(f) << "tests/data/panels/rapport_des_mesures.txt";
+      const std::string attendu((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+      EXPECT_EQ(sans_lignes_variables(lu), attendu) << lu;
+      TearDown();
+    }
+  } local;
+  local.lancer();
+}
+
+TEST(PerimetreBureau, TheReportReadBackWithXclip) {
+  REQUIRE_TOOL("xvfb-run");
+  REQUIRE_TOOL("xclip");
+  const std::string dossier = test_support::fresh_folder("zizire-rapport-xclip");
+  ASSERT_FALSE(dossier.empty());
+  std::ofstream(dossier + "/lsan.supp", std::ios::binary) << "leak:libdbus-1.so\nleak:libfontconfig.so\n";
+  const int rc = test_support::run_child({"xvfb-run", "-a"}, "PerimetreBureau.XclipChild",
+                                         {{"ZIZIRE_BACKEND", "sdl"},
+                                          {"ZIZIRE_RAPPORT_DIR", dossier},
+                                          {"LSAN_OPTIONS", "suppressions=" + dossier + "/lsan.supp"}},
+                                         dossier);
+  EXPECT_EQ(rc, 0) << "the report read back is in " << dossier;
+  if (rc == 0) {
+    std::error_code ec;
+    std::filesystem::remove_all(dossier, ec);
+  }
 }
 
 }  // namespace
