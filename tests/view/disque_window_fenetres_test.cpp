@@ -56,17 +56,26 @@ namespace {
 // The colour capture reads the program's own window under the pointer, as
 // last painted, and nothing outside the program's windows.
 TEST_F(Fenetres, TheCapturedColourIsReadFromTheProgramsWindowUnderThePointer) {
-  HDC dc = GetDC(fenetre->hwindow);
+  // A window of the program's own, painted, with nothing over it.
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = &DefWindowProcA;
+  wc.lpszClassName = "CaptureDeCouleur";
+  RegisterClassA(&wc);
+  HWND w = CreateWindowExA(0, "CaptureDeCouleur", "", WS_POPUP | WS_VISIBLE, 100, 100, 200, 150, nullptr, nullptr,
+                           nullptr, nullptr);
+  ASSERT_NE(w, nullptr);
+  HDC dc = GetDC(w);
   ASSERT_NE(dc, nullptr);
   HBRUSH b = CreateSolidBrush(RGB(12, 200, 34));
   RECT r{0, 0, 40, 30};
   FillRect(dc, &r, b);
   DeleteObject(b);
-  ReleaseDC(fenetre->hwindow, dc);
+  ReleaseDC(w, dc);
   POINT p{10, 10};
-  ClientToScreen(fenetre->hwindow, &p);
+  ClientToScreen(w, &p);
   EXPECT_EQ(Couleur_sous_le_pointeur(p), RGB(12, 200, 34));
   EXPECT_EQ(Couleur_sous_le_pointeur(POINT{-5000, -5000}), CLR_INVALID);
+  DestroyWindow(w);
 }
 
 }  // namespace
