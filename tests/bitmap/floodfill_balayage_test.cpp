@@ -31,16 +31,8 @@ using namespace bitmap_test;
 constexpr COLORREF kBlanc = RGB(255, 255, 255);
 constexpr COLORREF kNoir = RGB(0, 0, 0);
 
-std::unique_ptr<TBitmap> dessiner(int w, int h, const std::function<COLORREF(int, int)>& c) {
-  auto b = std::make_unique<TBitmap>();
-  b->SetPixelFormat(pf24bit);
-  b->SetSize(w, h);
-  TFastBitmap2 f;
-  f.Copy(b.get());
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) f.SetPixel(x, y, c(x, y));
-  return b;
-}
+// A 24-bit picture of the colours `c` gives (the fixture's picture maker).
+std::unique_ptr<TBitmap> dessiner(int w, int h, const std::function<COLORREF(int, int)>& c) { return image(w, h, c); }
 
 // Rows of characters: '.' white, '#' black, 'a' white less 4, 'b' white
 // less 5, 'r' red (its red channel is white's).

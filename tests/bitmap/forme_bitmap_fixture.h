@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,7 @@ namespace bitmap_test {
 // differs from its neighbours, so a shifted or turned pixel shows.
 inline COLORREF couleur(int x, int y) { return RGB((x * 37 + y * 11) & 255, (y * 29 + 60) & 255, (x * 13 + y * 7 + 90) & 255); }
 
-inline std::unique_ptr<TBitmap> image(int w, int h, COLORREF (*c)(int, int) = couleur) {
+inline std::unique_ptr<TBitmap> image(int w, int h, const std::function<COLORREF(int, int)>& c = couleur) {
   auto b = std::make_unique<TBitmap>();
   b->SetPixelFormat(pf24bit);
   b->SetSize(w, h);
