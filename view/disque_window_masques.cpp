@@ -38,13 +38,14 @@
 #include "foundation/u_file_select.h"     // Affiche_le_dialogue_des_couleur_window, ..._d_enregistrement
 #include "foundation/u_two_trans.h"       // Get_Cpu_Count, Affiche_une_ligne_de_progression
 #include "foundation/wutil.h"             // GetTickCount
-#include "foundation/wmain_state.h"       // generateur_aleatoire
+#include "foundation/wmain_state.h"       // generateur_aleatoire, video_inverse
 #include "foundation/wutil_files.h"       // file_existe
 #include "framework/help_pages.h"         // Aide_context_by_string, setcursor_wait
 #include "framework/message_box.h"        // MessageBox
 #include "framework/status_line.h"        // Show_time_during_of_operation
 #include "model/calque.h"                 // TCalque
 #include "model/col_plan.h"               // tcol_plan
+#include "model/col_plan_rendu.h"         // PeintureDesCalques
 #include "model/font_ob2.h"               // elementlist
 #include "model/o_listtabpt.h"            // o_listtabpt
 #include "model/o_tabpt.h"                // o_tabpt
@@ -137,6 +138,14 @@ struct Sans_attributs {
   ~Sans_attributs() { attributs_suivent_la_selection = avant; }
 };
 
+// Black stays black while a stencil is painted: the inverted display
+// paints black shapes white.
+struct Sans_inversion {
+  bool avant = video_inverse;
+  Sans_inversion() { video_inverse = false; }
+  ~Sans_inversion() { video_inverse = avant; }
+};
+
 // An open path is closed for the work and opened again afterwards.
 struct Ferme_le_temps_du_travail {
   Tforme_dessin* d = nullptr;
@@ -193,6 +202,14 @@ std::unique_ptr<TBitmap> rendre_le_pochoir(W& w, TForme* pochoir, double e, std:
     c->Set_couleur_pinceau(0);
     c->brush1.lbColor = 0;
     c->Desactiver_tous_les_effets(-1);
+    // The inside is what the picture keeps: an unfilled or see-through
+    // shape would keep only the pixels under its outline. The stencil is
+    // deleted afterwards, so its fill settings need no restoring.
+    c->avec_remplissage = true;
+    c->remplissage_evider = 0;
+    c->transparence_des_corps = false;
+    c->transparent = 255;
+    c->texture.clear();
   }
   if (auto* b = dynamic_cast<TForme_bloc_de_true_type*>(pochoir)) b->fond_transparent = true;
   const TRect r = pochoir->rect;
@@ -204,6 +221,10 @@ std::unique_ptr<TBitmap> rendre_le_pochoir(W& w, TForme* pochoir, double e, std:
   HDC dc = CreateCompatibleDC(ecran);
   HGDIOBJ ancien = SelectObject(dc, rendu->Handle());
   {
+    // Painted as a layer is: outside a layer's painting the shapes draw
+    // their outlines only, never their fill.
+    PeintureDesCalques rendu_plein;
+    Sans_inversion noir_reste_noir;
     Gdiplus::Graphics g(dc);
     g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
     g.SetSmoothingMode(Gdiplus::SmoothingModeHighQuality);

@@ -206,18 +206,29 @@ TEST_F(MasquesEtPages, WrongSelectionsChangeNothing) {
   for (int x = 0; x < 20; ++x) EXPECT_EQ(pixel(b->BitMap.get(), x, 5), motif(x, 5));
 }
 
-TEST_F(MasquesEtPages, CutOutPaintsOutsideTheStencilFrameAndDeletesIt) {
-  Tforme_TBitMap* b = poser_image(40, 20, TRect{0, 0, 4000, 2000});
-  TForme* r = poser(Tforme_dessin::create_rectangle(1000, 500, 2000, 1000));
-  selectionner({r, b});
-  commande(kCmdClipperRapidement);
-  EXPECT_TRUE(boites.empty());
-  EXPECT_EQ(calque().count(), 1);
-  EXPECT_NE(dernier_libelle().find("Clipper l'image"), std::string::npos) << dernier_libelle();
-  for (auto [x, y] : {std::pair{0, 0}, {5, 10}, {39, 19}, {35, 2}})
-    EXPECT_EQ(pixel(b->BitMap.get(), x, y), fenetre->rec_Taille_doc.couleur) << x << "," << y;
-  const auto& l = *b->propriete_exif;
-  EXPECT_EQ(l.Strings(l.Count() - 1), "Détourage avec un texte");
+// The stencil covers pixels 10..30 x 5..15: inside them the picture stays
+// (a stencil drawn without fill, or see-through, as much as a filled one),
+// outside its frame the page colour.
+TEST_F(MasquesEtPages, CutOutKeepsThePictureInsideTheStencilAndPaintsOutsideIt) {
+  for (bool plein : {true, false}) {
+    SCOPED_TRACE(plein ? "filled stencil" : "stencil without fill");
+    Tforme_TBitMap* b = poser_image(40, 20, TRect{0, 0, 4000, 2000});
+    auto* r = static_cast<Tforme_dessin*>(poser(Tforme_dessin::create_rectangle(1000, 500, 2000, 1000)));
+    r->avec_remplissage = plein;
+    r->transparence_des_corps = !plein;
+    selectionner({r, b});
+    commande(kCmdClipperRapidement);
+    EXPECT_TRUE(boites.empty());
+    EXPECT_EQ(calque().count(), 1);
+    EXPECT_NE(dernier_libelle().find("Clipper l'image"), std::string::npos) << dernier_libelle();
+    for (auto [x, y] : {std::pair{0, 0}, {5, 10}, {39, 19}, {35, 2}})
+      EXPECT_EQ(pixel(b->BitMap.get(), x, y), fenetre->rec_Taille_doc.couleur) << x << "," << y;
+    for (auto [x, y] : {std::pair{12, 7}, {20, 10}, {27, 13}, {15, 12}})
+      EXPECT_EQ(pixel(b->BitMap.get(), x, y), motif(x, y)) << x << "," << y;
+    const auto& l = *b->propriete_exif;
+    EXPECT_EQ(l.Strings(l.Count() - 1), "Détourage avec un texte");
+    tout_retirer();
+  }
 }
 
 TEST_F(MasquesEtPages, ShapeBlurKeepsTheInsideBlurredOnYes) {
@@ -366,18 +377,37 @@ TEST_F(MasquesEtPages, OnePathPageStripsAndChecks) {
   }
 }
 
-TEST_F(MasquesEtPages, AFolderThatCannotBeMadeSaysWhereAndOpensNothing) {
+// A place that cannot be written (a folder that cannot be made, a page
+// name taken by a folder, an image map in a folder that does not exist):
+// 8332 with the path, no page, nothing opened.
+TEST_F(MasquesEtPages, AnOutputThatCannotBeWrittenSaysWhereAndOpensNothing) {
   Tforme_TBitMap* b = poser_image(20, 24, TRect{0, 0, 2000, 2400});
   Tforme_dessin* p = trait(990, -100, 1010, 2500);
-  selectionner({b, p});
   test_support::TempFolder dossier("habillage-refus");
   std::ofstream(dossier / "fichier") << "x";
-  const std::string impossible = dossier / "fichier/sous/page.htm";
-  regler(impossible, true, 302);
-  commande(838);
-  ASSERT_EQ(boites.size(), 1u);
-  EXPECT_NE(boites[0].find("sous"), std::string::npos) << boites[0];
-  EXPECT_TRUE(explorateurs().empty());
+  std::filesystem::create_directory(dossier / "pris.htm");
+  struct Cas {
+    std::int32_t id;
+    std::string fichier, dans_le_message;
+  };
+  for (const Cas& c : {Cas{838, dossier / "fichier/sous/page.htm", "sous"},
+                       Cas{838, dossier / "pris.htm", "pris.htm"},
+                       Cas{842, dossier / "absent/carte.htm", "carte.htm"}}) {
+    SCOPED_TRACE(c.fichier);
+    boites.clear();
+    platform::clear_launch_log();
+    selectionner({p, b});
+    if (c.id == 838)
+      regler(c.fichier, true, 302);
+    else
+      platform::script_answer(platform::ScriptedAnswer::file(c.fichier));
+    commande(c.id);
+    ASSERT_EQ(boites.size(), 1u);
+    EXPECT_NE(boites[0].find(c.dans_le_message), std::string::npos) << boites[0];
+    EXPECT_TRUE(platform::launch_log().empty());
+    EXPECT_TRUE(std::filesystem::is_directory(dossier / "pris.htm"));
+    EXPECT_FALSE(std::filesystem::exists(dossier / "absent"));
+  }
 }
 
 TEST_F(MasquesEtPages, TwoPathsTakeLeftAndRightByPosition) {
