@@ -294,7 +294,22 @@ void TRotation_d_image::Ajuster_la_taille_de_la_fenetre() {
   if (hwindow == nullptr) return;
   RECT r{};
   GetWindowRect(hwindow, &r);
-  MoveWindow(hwindow, r.left, r.top, r.right - r.left, Check_Plus_d_option->GetCheck() ? 440 : 155, TRUE);
+  // 155 and 440 pixels, or more when the font's dialog units put the row of
+  // OK / Annuler (or, with the options, the lowest control) lower: the
+  // buttons stay whole on the screen.
+  const bool options = Check_Plus_d_option->GetCheck() != 0;
+  std::int32_t bas = 0;
+  if (!options) {
+    RECT b{};
+    if (HWND ok = GetDlgItem(hwindow, IDOK); ok != nullptr && GetWindowRect(ok, &b)) bas = b.bottom;
+  } else {
+    for (HWND c = GetWindow(hwindow, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
+      RECT b{};
+      if (GetWindowRect(c, &b)) bas = std::max<std::int32_t>(bas, b.bottom);
+    }
+  }
+  const std::int32_t hauteur = std::max<std::int32_t>(options ? 440 : 155, bas > 0 ? bas - r.top + 10 : 0);
+  MoveWindow(hwindow, r.left, r.top, r.right - r.left, hauteur, TRUE);
 }
 
 void TRotation_d_image::Affecter_le_nom_de_la_couleur() {

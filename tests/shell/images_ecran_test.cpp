@@ -224,7 +224,14 @@ std::vector<Pas> la_marche() {
   dialogue(p, "bandes", 9146, [] { page(); });
   dialogue(p, "bordures", 732, [] { page(); });
   dialogue(p, "incrustation", 9486, [] { page(triangle()); });
-  dialogue(p, "rotation-30", 9147, [] { page(); }, [](HWND d) { SendMessageA(d, WM_COMMAND, 2030, 0); });
+  dialogue(p, "rotation-30", 9147, [] { page(); }, [](HWND d) {
+    SendMessageA(d, WM_COMMAND, 2030, 0);
+    // Without its options the window still shows its OK and Cancel whole.
+    RECT fenetre{}, ok{};
+    GetWindowRect(d, &fenetre);
+    GetWindowRect(GetDlgItem(d, IDOK), &ok);
+    EXPECT_LE(ok.bottom, fenetre.bottom) << "OK cut by the window's edge";
+  });
   dialogue(p, "redimensionner", 9989, [] { page(); });
   dialogue(p, "marques-des-centres", 9157, [] { page(triangle()); });
   return p;
