@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bitmap/forme_bitmap.h"
@@ -134,31 +135,21 @@ void dialogue(std::vector<Pas>& p, const std::string& nom, std::int32_t id, std:
 std::vector<Pas> la_marche() {
   std::vector<Pas> p;
 
-  // The quick cut-out: the inside of the triangle keeps the picture, the
-  // rest takes the page colour, the triangle goes.
-  p.push_back({"cut-out", [] {
-                 page(triangle());
-                 commande(10112);
-               },
-               [] { return calque().count() == 1; }});
-  p.push_back({"cut-out looked at", [] {
-                 regarder("clipper-rapidement");
-                 EXPECT_EQ(pixel(photo->BitMap.get(), 120, 80), centre_avant);
-                 EXPECT_EQ(pixel(photo->BitMap.get(), 5, 5), Disque_window->rec_Taille_doc.couleur);
-               },
-               nullptr});
-  // The masking with the same triangle.
-  p.push_back({"masking", [] {
-                 page(triangle());
-                 commande(9443);
-               },
-               [] { return calque().count() == 1; }});
-  p.push_back({"masking looked at", [] {
-                 regarder("masquer");
-                 EXPECT_EQ(pixel(photo->BitMap.get(), 120, 80), centre_avant);
-                 EXPECT_EQ(pixel(photo->BitMap.get(), 5, 5), Disque_window->rec_Taille_doc.couleur);
-               },
-               nullptr});
+  // The quick cut-out and the masking: the inside of the triangle keeps the
+  // picture, the rest takes the page colour, the triangle goes.
+  for (auto [id, nom] : {std::pair<std::int32_t, std::string>{10112, "clipper-rapidement"}, {9443, "masquer"}}) {
+    p.push_back({nom, [id] {
+                   page(triangle());
+                   commande(id);
+                 },
+                 [] { return calque().count() == 1; }});
+    p.push_back({nom + " looked at", [nom] {
+                   regarder(nom);
+                   EXPECT_EQ(pixel(photo->BitMap.get(), 120, 80), centre_avant) << nom;
+                   EXPECT_EQ(pixel(photo->BitMap.get(), 5, 5), Disque_window->rec_Taille_doc.couleur) << nom;
+                 },
+                 nullptr});
+  }
 
   // The text-wrapping page's settings: its preview draws the cut, one
   // stepped outline; Cancel takes it away.
