@@ -120,8 +120,10 @@ void Do_div_cercle() {
   const double ri = _10mm_to_log_pouce(double(rec.rayon));
   const std::int32_t n0 = c->count();
   auto secteur = [&](std::int32_t a, std::int32_t b) {
+    // Angles turn counter-clockwise on the screen, where y grows downward,
+    // as the arc nodes do: a positive sine goes up.
     auto pt = [](double q, double t) {
-      return TPoint{arrondi(q * std::cos(t * kPi / 180)), arrondi(q * std::sin(t * kPi / 180))};
+      return TPoint{arrondi(q * std::cos(t * kPi / 180)), -arrondi(q * std::sin(t * kPi / 180))};
     };
     auto* p = new Tforme_dessin(cercle->x, cercle->y);
     const TPoint A = pt(R, a), B = pt(R, b), Bi = pt(ri, b), Ai = pt(ri, a);

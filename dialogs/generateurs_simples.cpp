@@ -334,7 +334,9 @@ std::int32_t Generer_le_cylindre(TCalque* c, const Trec_cylindre& r) {
 }
 
 void Grouper_le_cylindre(TCalque* c, std::int32_t depuis, HWND fenetre) {
-  if (c == nullptr) return;
+  // Nothing was built (the selection is no single line): the user's path
+  // stays, it is not traded for nothing.
+  if (c == nullptr || c->count() <= depuis) return;
   // The line the cylinder was built on goes: the new shapes move down.
   std::vector<std::int32_t> choisis;
   for (std::int32_t k = 0; k < c->col_select->Count(); ++k)

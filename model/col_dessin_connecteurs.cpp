@@ -58,7 +58,22 @@ void Tcol_dessin::Dessinez_un_composant(HWND fenetre, type_alignement direction)
   TForme* e = formindex(0);
   if (e == nullptr) return;
   const Type_Organigramme_Separateur genre = organigramme_a_dessiner;
-  const TRect r = e->rect;
+  // The element's own extent: a path's frame is widened by its pen, which
+  // would give a straight wire a height of its pen width and symbols that
+  // size.
+  TRect r = e->rect;
+  if (const auto* d = dynamic_cast<const Tforme_dessin*>(e)) {
+    const std::int32_t marge = std::max(d->epaisseur, d->epaisseur_went);
+    if (r.right - r.left > 2 * marge && r.bottom - r.top >= 2 * marge) {
+      r.left += marge;
+      r.right -= marge;
+      r.top += marge;
+      r.bottom -= marge;
+      // As a path without a pen keeps it: never flat.
+      if (r.right == r.left) ++r.right;
+      if (r.bottom == r.top) ++r.bottom;
+    }
+  }
   const std::int32_t cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
   const std::int32_t largeur = r.right - r.left, hauteur = r.bottom - r.top;
   std::int32_t& u = long_deja;

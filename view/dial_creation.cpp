@@ -142,10 +142,13 @@ void TDial_creation::Remplir_les_calques(std::int32_t choisi) {
   SendDlgItemMessageA(hwindow, kCalques, LB_SETCURSEL, WPARAM(choisi), 0);
 }
 
-void TDial_creation::Remplir_les_points(int id, const std::string& choisi) {
+void TDial_creation::Remplir_les_points(int id, const std::string& choisi, int defaut) {
   for (const std::string& n : noms_) SendDlgItemMessageA(hwindow, id, LB_ADDSTRING, 0, LPARAM(n.c_str()));
   const auto it = std::find(noms_.begin(), noms_.end(), choisi);
-  if (it != noms_.end()) SendDlgItemMessageA(hwindow, id, LB_SETCURSEL, WPARAM(it - noms_.begin()), 0);
+  if (it != noms_.end())
+    SendDlgItemMessageA(hwindow, id, LB_SETCURSEL, WPARAM(it - noms_.begin()), 0);
+  else if (defaut >= 0 && std::size_t(defaut) < noms_.size())
+    SendDlgItemMessageA(hwindow, id, LB_SETCURSEL, WPARAM(defaut), 0);
 }
 
 std::string TDial_creation::Point_choisi(int id) const {
@@ -187,11 +190,11 @@ bool TCreatePointDialog::Complet() { return !Texte(kNom).empty(); }
 // ---- a segment ------------------------------------------------------------------------------
 
 void TCreateSegmentDialog::Remplir() {
-  Remplir_les_points(kPremier, Rec_creer_segment.premier);
+  Remplir_les_points(kPremier, Rec_creer_segment.premier, 0);
   std::string dernier = Rec_creer_segment.dernier;
   if (noms_.size() >= 2 && (dernier.empty() || dernier == noms_[0]) && Rec_creer_segment.premier == noms_[0])
     dernier = noms_[1];
-  Remplir_les_points(kDernier, dernier);
+  Remplir_les_points(kDernier, dernier, Second_propose());
   Remplir_les_calques(Rec_creer_segment.calque);
   Cocher(kCoordonnees, !Rec_creer_segment.relation);
   Cocher(kRelation, Rec_creer_segment.relation);
@@ -211,9 +214,9 @@ bool TCreateSegmentDialog::Complet() {
 // ---- a guide --------------------------------------------------------------------------------
 
 void TCreateguideDialog::Remplir() {
-  Remplir_les_points(kPosition, Rec_creer_guide.position);
-  Remplir_les_points(kPremier, Rec_creer_guide.premier);
-  Remplir_les_points(kDernier, Rec_creer_guide.dernier);
+  Remplir_les_points(kPosition, Rec_creer_guide.position, 0);
+  Remplir_les_points(kPremier, Rec_creer_guide.premier, 0);
+  Remplir_les_points(kDernier, Rec_creer_guide.dernier, Second_propose());
   SetDlgItemInt(hwindow, kAngle, UINT(Rec_creer_guide.angle), FALSE);
   Cocher(kPointAngle, !Rec_creer_guide.selon_deux_points);
   Cocher(kDeuxPoints, Rec_creer_guide.selon_deux_points);
@@ -241,8 +244,8 @@ void TCreateguideDialog::Suivre() {
 // ---- a square, rectangle or rhombus ---------------------------------------------------------
 
 void TCreateCarreDialog::Remplir() {
-  Remplir_les_points(kPremier, Rec_creer_carre.premier);
-  Remplir_les_points(kDernier, Rec_creer_carre.second);
+  Remplir_les_points(kPremier, Rec_creer_carre.premier, 0);
+  Remplir_les_points(kDernier, Rec_creer_carre.second, Second_propose());
   tcol_plan* d = fenetre_->wmsg.col_dessin;
   Remplir_les_calques(d != nullptr ? d->index_actif : 0);
   Cocher(kCarre, Rec_creer_carre.genre == Tgenre_de_carre::carre);
@@ -292,9 +295,9 @@ void TCreateCarreDialog::Suivre() {
 // ---- a circle -------------------------------------------------------------------------------
 
 void TCreateCircleDialog::Remplir() {
-  Remplir_les_points(kPremier, Rec_creer_cercle.premier);
-  Remplir_les_points(kDernier, Rec_creer_cercle.dernier);
-  Remplir_les_points(kTroisieme, Rec_creer_cercle.troisieme);
+  Remplir_les_points(kPremier, Rec_creer_cercle.premier, 0);
+  Remplir_les_points(kDernier, Rec_creer_cercle.dernier, Second_propose());
+  Remplir_les_points(kTroisieme, Rec_creer_cercle.troisieme, 0);
   Remplir_les_calques(Rec_creer_cercle.calque);
   Cocher(kCentreRayon, Rec_creer_cercle.genre == Tgenre_de_cercle::centre_rayon);
   Cocher(kDiametre, Rec_creer_cercle.genre == Tgenre_de_cercle::diametre);

@@ -88,7 +88,11 @@ class TDial_creation : public TaideDialog {
   void Ok() override;
 
   void Remplir_les_calques(std::int32_t choisi);
-  void Remplir_les_points(int id, const std::string& choisi);
+  // `choisi` is selected; when it is not listed (first opening, point gone),
+  // the entry at `defaut` when there is one (-1: none).
+  void Remplir_les_points(int id, const std::string& choisi, int defaut = -1);
+  // The index proposed for a second point: the next name when there are two.
+  int Second_propose() const { return noms_.size() >= 2 ? 1 : 0; }
   std::string Point_choisi(int id) const;
   std::string Texte(int id) const;
   bool Coche(int id) const;

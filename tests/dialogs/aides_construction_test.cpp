@@ -103,6 +103,21 @@ TEST_F(AidesConstruction, DivisionConvertsBetweenDegreesAndPerMilleAndProposesHa
     ihls_to_tcolorref(45 + 90 * k, 50, 100, attendu);
     EXPECT_EQ(s->brush1.lbColor, attendu) << "hue of the middle angle";
   }
+  // Each quarter's outer arc turns a quarter counter-clockwise on the screen
+  // (y down): 0° to 90° ends straight above the centre, not below it, where
+  // the arc would sweep three quarters and the sectors cover one another.
+  struct Arc {
+    TPoint debut, fin;
+  };
+  const Arc arcs[4] = {{{1440, 0}, {0, -1440}}, {{0, -1440}, {-1440, 0}}, {{-1440, 0}, {0, 1440}}, {{0, 1440}, {1440, 0}}};
+  for (std::int32_t k = 0; k < 4; ++k) {
+    SCOPED_TRACE(k);
+    Tforme_dessin* s = chemin_n(n0 + k);
+    EXPECT_EQ(noeud(s, 1).x, arcs[k].debut.x);
+    EXPECT_EQ(noeud(s, 1).y, arcs[k].debut.y);
+    EXPECT_EQ(noeud(s, 2).x, arcs[k].fin.x);
+    EXPECT_EQ(noeud(s, 2).y, arcs[k].fin.y);
+  }
   EXPECT_EQ(actif().count_sel(), 4);
   EXPECT_TRUE(etape("Diviser le cercle"));
 }

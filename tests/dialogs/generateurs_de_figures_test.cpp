@@ -467,6 +467,15 @@ TEST_F(GenerateursDeFigures, ACylinderBecomesOneGroupAndItsLightIsMirrored) {
   EXPECT_NE(derniere_etape().find("Le dessin d'un cylindre"), std::string::npos) << derniere_etape();
 }
 
+TEST_F(GenerateursDeFigures, ACylinderOnAPathThatIsNoLineKeepsThePath) {
+  Tforme_dessin* p = ajouter_chemin({{1000, 5000}, {5000, 5000}, {5000, 8000}}, false);
+  TCalque& c = actif();
+  const std::int32_t n = c.count();
+  avec_le_dialogue(853, [](HWND d) { SendMessageA(d, WM_COMMAND, IDOK, 0); });
+  ASSERT_EQ(c.count(), n) << "nothing built, nothing taken";
+  EXPECT_EQ(c.forme(n - 1), p);
+}
+
 TEST_F(GenerateursDeFigures, AParallelogramStandsOnItsSegmentAndCancelGivesItBack) {
   Tforme_dessin* d = ajouter_chemin({{1000, 6000}, {3000, 6000}}, false);
   Trec_parallelogramme r;

@@ -191,12 +191,15 @@ TEST_F(Connecteurs, ComponentsChainOntoTheSelectedWire) {
       {"piezo", TI_Piezo_element, add_droite, 6, {{2400, 0}, {3600, 0}}},
       {"op amp", TI_ampli_operationelle, add_droite, 6, {{2239, 375}, {2839, 375}}},
   };
+  // The wire's pen widens its frame but not the symbols: the same with a
+  // pen of 30 twips.
+  for (const std::int32_t stylo : {0, 30})
   for (const Cas& c : cas) {
-    SCOPED_TRACE(c.nom);
+    SCOPED_TRACE(std::string(c.nom) + ", pen " + std::to_string(stylo));
     TCalque calque("c");
     auto* fil = new Tforme_dessin(0, 0);
     fil->elements->add_ligne(1200, 0);
-    fil->epaisseur = fil->epaisseur_went = 0;
+    fil->epaisseur = fil->epaisseur_went = stylo;
     fil->calcul();
     calque.metalist::insert(fil);
     calque.tout_selectionner();

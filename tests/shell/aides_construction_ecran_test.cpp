@@ -111,7 +111,7 @@ void ecrire_la_bibliotheque() {
 // dialog looked at, `remplir` run on it and OK pressed, the result looked at
 // once the page holds `ajoutes` more elements (at least).
 void modal(std::vector<Pas>& p, const std::string& nom, std::int32_t id, std::function<void()> page,
-           std::function<void(HWND)> remplir, std::int32_t ajoutes) {
+           std::function<void(HWND)> remplir, std::int32_t ajoutes, std::function<bool()> apercu = nullptr) {
   p.push_back({nom + ": the page and the command",
                [page, id] {
                  page_vide();
@@ -120,12 +120,16 @@ void modal(std::vector<Pas>& p, const std::string& nom, std::int32_t id, std::fu
                  commande(id);
                },
                [] { return ecran_reel::dialogue_visible() != nullptr; }});
+  // The values typed; a dialog that previews them posts its rebuild, which
+  // must have run before OK is pressed.
+  p.push_back({nom + ": the values", [remplir] {
+                 if (remplir) remplir(ecran_reel::dialogue_visible());
+               }, apercu});
   p.push_back({nom + ": the dialog",
-               [nom, remplir] {
+               [nom] {
                  HWND d = ecran_reel::dialogue_visible();
-                 if (remplir) remplir(d);
                  regarder(nom + "-dialogue");
-                 SendMessageA(d, WM_COMMAND, IDOK, 0);
+                 ecran_reel::cliquer_au_centre(GetDlgItem(d, IDOK));
                },
                [ajoutes] { return ecran_reel::dialogue_visible() == nullptr && elements() >= n0 + ajoutes; }});
   p.push_back({nom + ": the result", [nom] {
@@ -295,14 +299,21 @@ std::vector<Pas> la_marche() {
                  cliquer(d, 104);
                },
                [] { return elements() > 3; }});
-  p.push_back({"the resistors looked at",
+  // The dialog is closed first: it floats over the place of the resistors.
+  p.push_back({"the component dialog looked at and closed",
                [] {
-                 Disque_window->Invalidate();
-                 UpdateWindow(Disque_window->hwindow);
-                 regarder("composants");
+                 regarder("composants-dialogue");
                  commande(814);
                },
                [] { return dialogue_des_composants == nullptr; }});
+  p.push_back({"the resistors looked at", [] {
+                 Disque_window->Invalidate();
+                 UpdateWindow(Disque_window->hwindow);
+                 regarder("composants");
+                 // The resistors are sized from the lead's half length
+                 // (500 twips), not from its pen: they reach far past it.
+                 EXPECT_GT(calque().forme(elements() - 1)->rect.right - calque().forme(0)->rect.right, 1000);
+               }, nullptr});
 
   // The designation table of two screws.
   p.push_back({"the designation dialog opened",
@@ -321,18 +332,28 @@ std::vector<Pas> la_marche() {
                  commande(869);
                },
                [] { return Dernier_dialogue_des_designations() != nullptr; }});
-  p.push_back({"the variables chosen and the table built",
-               [] {
-                 HWND d = Dernier_dialogue_des_designations()->hwindow;
-                 for (int k = 0; k < 2; ++k) {
+  // Each available variable moved by a double click (which posts
+  // "Insérer"), one after the other as each lands in the chosen list.
+  for (int k = 1; k <= 2; ++k)
+    p.push_back({"variable " + std::to_string(k) + " chosen",
+                 [] {
+                   HWND d = Dernier_dialogue_des_designations()->hwindow;
                    SendMessageA(GetDlgItem(d, 100), LB_SETCURSEL, 0, 0);
                    SendMessageA(d, WM_COMMAND, MAKEWPARAM(100, LBN_DBLCLK), LPARAM(GetDlgItem(d, 100)));
-                 }
-                 cliquer(d, 500);  // cells filled
+                 },
+                 [k] {
+                   HWND d = Dernier_dialogue_des_designations()->hwindow;
+                   return SendDlgItemMessageA(d, 101, LB_GETCOUNT, 0, 0) == k;
+                 }});
+  p.push_back({"the table built",
+               [] {
+                 HWND d = Dernier_dialogue_des_designations()->hwindow;
+                 CheckDlgButton(d, 500, BST_CHECKED);  // cells filled
+                 cliquer(d, 500);
                  regarder("designations-dialogue");
-                 cliquer(d, 1);
+                 ecran_reel::cliquer_au_centre(GetDlgItem(d, IDOK));
                },
-               nullptr});
+               [] { return elements() > n0 + 4; }});
   p.push_back({"the table looked at", [] {
                  Disque_window->Invalidate();
                  UpdateWindow(Disque_window->hwindow);

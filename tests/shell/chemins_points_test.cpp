@@ -460,6 +460,32 @@ TEST_F(CheminsPoints, RectangleNommeEtLie) {
   EXPECT_EQ(fenetre->ma_collection_regle->count(), 1);
 }
 
+TEST_F(CheminsPoints, LaPremiereOuvertureDuSegmentProposeDeuxPointsDifferents) {
+  Tforme_dessin* a = chemin(0, 0, {{3000, 0}}, false);
+  Tforme_dessin* c = chemin(500, 2000, {}, false);
+  a->elements->noeud(0)->Set_name("B");
+  a->elements->noeud(1)->Set_name("C");
+  c->elements->noeud(0)->Set_name("A");
+  Rec_creer_segment = Trec_creer_segment{};  // never opened yet
+  const std::int32_t n = calque().count();
+  std::string premier, dernier;
+  bool ok = false;
+  repondre([&](HWND d) {
+    char t[40] = {};
+    SendDlgItemMessageA(d, 110, LB_GETTEXT, WPARAM(SendDlgItemMessageA(d, 110, LB_GETCURSEL, 0, 0)), LPARAM(t));
+    premier = t;
+    SendDlgItemMessageA(d, 111, LB_GETTEXT, WPARAM(SendDlgItemMessageA(d, 111, LB_GETCURSEL, 0, 0)), LPARAM(t));
+    dernier = t;
+    ok = IsWindowEnabled(GetDlgItem(d, IDOK)) != FALSE;
+  });
+  commande(9428);
+  EXPECT_EQ(premier, "A");
+  EXPECT_EQ(dernier, "B");
+  EXPECT_TRUE(ok) << "OK at once: the proposed points make a segment";
+  ASSERT_EQ(calque().count(), n + 1);
+  EXPECT_EQ(absolus(chemin_de(n)), (Pts{{500, 2000}, {0, 0}}));
+}
+
 TEST_F(CheminsPoints, UnNomPorteParDeuxPointsChoisitLePremierPorteur) {
   Tforme_dessin* premier = chemin(0, 0, {{500, 0}}, false);
   chemin(2000, 0, {}, false);

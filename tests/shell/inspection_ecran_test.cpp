@@ -107,9 +107,12 @@ void modal(std::vector<Pas>& p, const std::string& nom, std::function<void()> ou
                [] { return ecran_reel::dialogue_visible() == nullptr; }});
 }
 
+// A point name clicked in one of the dialog's point lists (list boxes).
 void choisir(HWND d, int id, const char* texte) {
-  SendDlgItemMessageA(d, id, CB_SELECTSTRING, WPARAM(-1), LPARAM(texte));
-  SendMessageA(d, WM_COMMAND, MAKEWPARAM(id, CBN_SELCHANGE), LPARAM(GetDlgItem(d, id)));
+  HWND liste = GetDlgItem(d, id);
+  const int i = int(SendMessageA(liste, LB_FINDSTRINGEXACT, WPARAM(-1), LPARAM(texte)));
+  EXPECT_GE(i, 0) << texte;
+  ecran_reel::cliquer_l_element(liste, i);
 }
 
 std::vector<Pas> la_marche() {
@@ -121,14 +124,36 @@ std::vector<Pas> la_marche() {
   bascule(p, "cadres", 9544, [] { return Dial_liste_cadre != nullptr; });
   modal(p, "creer-un-point", [] { commande(9427); }, IDCANCEL,
         [](HWND d) { SetDlgItemTextA(d, 1000, "F"); });
-  modal(p, "creer-un-segment", [] { commande(9428); }, IDOK, [](HWND d) {
-    choisir(d, 1000, "A");
-    choisir(d, 1001, "E");
-  });
+  // The segment from A to E: the names clicked in the two lists (each
+  // click selects the point's holder), then OK.
+  p.push_back({"the segment dialog opened",
+               [] {
+                 n0 = calque().count();
+                 commande(9428);
+               },
+               [] { return ecran_reel::dialogue_visible() != nullptr; }});
+  p.push_back({"A clicked", [] { choisir(ecran_reel::dialogue_visible(), 110, "A"); },
+               [] { return SendDlgItemMessageA(ecran_reel::dialogue_visible(), 110, LB_GETCURSEL, 0, 0) == 0; }});
+  p.push_back({"E clicked", [] { choisir(ecran_reel::dialogue_visible(), 111, "E"); },
+               [] {
+                 HWND d = ecran_reel::dialogue_visible();
+                 return SendDlgItemMessageA(d, 111, LB_GETCURSEL, 0, 0) == 4 && IsWindowEnabled(GetDlgItem(d, IDOK));
+               }});
+  p.push_back({"the segment made",
+               [] {
+                 HWND d = ecran_reel::dialogue_visible();
+                 regarder("creer-un-segment");
+                 ecran_reel::cliquer_au_centre(GetDlgItem(d, IDOK));
+               },
+               [] { return ecran_reel::dialogue_visible() == nullptr && calque().count() == n0 + 1; }});
   p.push_back({"the segment looked at", [] {
                  Disque_window->Invalidate();
                  UpdateWindow(Disque_window->hwindow);
                  regarder("segment-cree");
+                 auto* s = dynamic_cast<Tforme_dessin*>(calque().forme(n0));
+                 ASSERT_NE(s, nullptr);
+                 EXPECT_EQ(s->x, 1500) << "from A";
+                 EXPECT_EQ(s->y, 1500);
                }, nullptr});
   modal(p, "creer-un-cercle", [] { commande(9429); });
   modal(p, "creer-une-figure", [] { commande(9432); });
@@ -167,6 +192,10 @@ std::vector<Pas> la_marche() {
       p, "cotation",
       [] {
         n0 = calque().count();
+        // The dialog measures the selected path, as the right click on a
+        // selected path's edge gives it: the square is selected first.
+        calque().vide_selection();
+        calque().Ajoute_un_index(0);
         auto* carre = dynamic_cast<Tforme_dessin*>(calque().forme(0));
         TDisque_window::creer_une_cotation(*Disque_window, carre, 0, 1);
       },
@@ -180,7 +209,13 @@ std::vector<Pas> la_marche() {
                  Disque_window->Invalidate();
                  UpdateWindow(Disque_window->hwindow);
                  regarder("cotation-placee");
-                 EXPECT_EQ(calque().count(), n0 + 1);
+                 ASSERT_EQ(calque().count(), n0 + 1);
+                 // Along the square's top edge, at 90° from it: above it,
+                 // outside the square (y grows downward), by 8 mm.
+                 auto* c = dynamic_cast<Tforme_dessin*>(calque().forme(n0));
+                 ASSERT_NE(c, nullptr);
+                 EXPECT_EQ(c->x, 1500);
+                 EXPECT_EQ(c->y, 1500 - 454);
                }, nullptr});
   return p;
 }
