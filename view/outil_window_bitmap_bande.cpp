@@ -237,6 +237,11 @@ void TOutilWindowBitmap::Separer_les_controles(std::int32_t h) {
     }
     pris.push_back(*r);
   }
+  // Slots that a switch fills while the strip is shown (the threshold slider
+  // under "Souligner", "Stop" while the animation runs) stay free, so that
+  // the buttons below do not jump at each toggle.
+  if (Outil_Dessin == TOD_Point && h >= 601) pris.push_back(rangee(580, 600));
+  if (Outil_Dessin == TOD_remplissage && !normal_selected && h > 682) pris.push_back(rangee(662, 682));
   const bool petit_fermer_au_bas = p.petit_fermer.right > p.petit_fermer.left;
   if (petit_fermer_au_bas && premier_chevauche(p.petit_fermer, pris) != nullptr)
     p.petit_fermer = TRect{2, h - 190, 58, h - 172};  // where the close group's button stands
