@@ -20,7 +20,7 @@
 #include "model/col_plan.h"
 #include "platform/base/surface.h"
 #include "platform/vcl/graphics.h"
-#include "platform/win/controls.h"  // EN_CHANGE, LB_SETCURSEL
+#include "platform/win/controls.h"  // EN_CHANGE, LB_SETCURSEL, BM_SETCHECK
 #include "platform/win/win.h"
 #include "shell/cadre_window.h"
 #include "support/checks.h"         // REQUIRE_TOOL
@@ -99,8 +99,11 @@ std::vector<Operation> les_operations() {
       {"projection", carre, 600, [](HWND d) { cliquer(d, 105); }, IDCANCEL},  // the list closes; the disc stays
       {"hachures", carre, 766,
        [](HWND d) {
+         // The vector patterns listed, with the large preview of "QUADRILLAGE".
+         SendDlgItemMessageA(d, 402, BM_SETCHECK, BST_CHECKED, 0);
+         cliquer(d, 402);
          HWND l = GetDlgItem(d, 600);
-         SendMessageA(l, LB_SETCURSEL, 2, 0);
+         SendMessageA(l, LB_SETCURSEL, 5, 0);
          SendMessageA(d, WM_COMMAND, MAKEWPARAM(600, LBN_SELCHANGE), LPARAM(l));
          cliquer(d, 1000);
        },
@@ -159,10 +162,14 @@ void les_pas() {
                      g.vus.push_back({nom, true, 0});
                      return true;
                    }});
-    pas.push_back({nom + "-dialogue",
-                   [i, nom] {
+    pas.push_back({nom + " set", [i] {
                      if (g.operations[i].regler) g.operations[i].regler(g.ouvert);
+                   },
+                   nullptr});
+    pas.push_back({nom + "-dialogue",
+                   [nom] {
                      UpdateWindow(Disque_window->hwindow);
+                     UpdateWindow(g.ouvert);
                      platform::Surface s;
                      test_support::screenshot(g.dossier, nom + "-dialogue", s);
                    },
@@ -178,6 +185,7 @@ void les_pas() {
                    [] { return ecran_reel::dialogue_visible() == nullptr; }});
     pas.push_back({nom + "-apres",
                    [nom] {
+                     calque().vide_selection();  // the result without the selection's handles
                      Disque_window->Invalidate();
                      UpdateWindow(Disque_window->hwindow);
                      platform::Surface s;
