@@ -229,10 +229,12 @@ class TOutilWindowBitmap : public Twindow {
                         const char* suffixe_un, const char* suffixe);
   // The size from a drag at row y of the size area.
   void Taille_depuis_la_zone(std::int32_t y);
-  // Exclusions of the brush modes after a press (Part's order).
+  // Exclusions of the brush modes after a press, in their set order.
   void Regles_des_modes();
   // The strip's places for a client height h and the current state.
   void Placer_les_controles(std::int32_t h);
+  // Makes the places of `Placer_les_controles` disjoint: one click, one control.
+  void Separer_les_controles(std::int32_t h);
   // Opens a pop-up menu at the mouse for the strip and destroys it.
   void Ouvrir_le_menu(HMENU menu);
 };

@@ -12,6 +12,7 @@
 #include <algorithm>  // min, max, clamp
 #include <cmath>      // cos, sin
 #include <string>
+#include <vector>
 
 #include "bitmap/forme_bitmap.h"        // Tforme_TBitMap
 #include "foundation/hls_rvb.h"         // Get_HLS_RGB
@@ -180,10 +181,83 @@ void TOutilWindowBitmap::Placer_les_controles(std::int32_t h) {
     p.menu_plus = h > 699 ? TRect{10, h - 280, 50, h - 256} : TRect{10, 584, 50, 605};
   }
   if (h > limite(t, 604, 650, 438)) {
-    p.code_couleur = rangee(h - 70, h - 54);
+    // The code ends where the current-colour swatch begins: on their
+    // common row one click would copy the code and open the chooser.
+    p.code_couleur = rangee(h - 70, h - 55);
     p.couleur_courante = TRect{-1, h - 55, w + 1, h - 35};
     p.echange = TRect{-1, h - 34, w + 1, h - 26};
     p.seconde_couleur = TRect{-1, h - 25, w + 1, h - 5};
+  }
+  Separer_les_controles(h);
+}
+
+namespace {
+
+bool se_chevauchent(const TRect& a, const TRect& b) {
+  return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+const TRect* premier_chevauche(const TRect& r, const std::vector<TRect>& pris) {
+  for (const TRect& q : pris)
+    if (se_chevauchent(r, q)) return &q;
+  return nullptr;
+}
+
+}  // namespace
+
+// The places above follow the tool column and the lower part as designed,
+// but at middle heights the lower part, anchored to the bottom, runs into
+// the column (at 800 pixels "Aléatoire" lay on "Souligner", "Fermer" on
+// "Alpha", "plus" on "Unichrom"), and a few places share a row or two: one
+// click then acted twice, closing the strip while toggling "Alpha". So the
+// controls are taken in order of precedence: the column and the colour
+// swatches keep their places (one that meets a control before it is not
+// shown); the others - "Alpha", the angle dial, "Mémoire", "plus", the
+// effect buttons, the copy icon and the small "Fermer" - keep theirs when
+// free, otherwise move down to the first free place, and are not shown when
+// none is left above the bottom (their commands stay in the "plus" menu).
+void TOutilWindowBitmap::Separer_les_controles(std::int32_t h) {
+  TPlaces_de_la_bande& p = places;
+  std::vector<TRect> pris;
+  std::vector<TRect*> fixes = {&p.taille};
+  for (std::int32_t i = 0; i < kAlpha; ++i) fixes.push_back(&p.modes[i]);
+  for (TRect* r : {&p.rotonde, &p.seuil, &p.remplit}) fixes.push_back(r);
+  for (TRect& r : p.degrades) fixes.push_back(&r);
+  fixes.push_back(&p.rvb_hls);
+  for (TRect& r : p.genres) fixes.push_back(&r);
+  for (TRect* r : {&p.instant, &p.texture, &p.vertical, &p.horizon, &p.incline, &p.boite_tolerance, &p.plus,
+                   &p.moins, &p.timer, &p.teinte, &p.lumiere, &p.exclusif, &p.rvb, &p.rouge, &p.vert, &p.bleu,
+                   &p.stop, &p.code_couleur, &p.couleur_courante, &p.echange, &p.seconde_couleur})
+    fixes.push_back(r);
+  for (TRect* r : fixes) {
+    if (r->right <= r->left) continue;
+    if (premier_chevauche(*r, pris) != nullptr) {
+      *r = kVide;
+      continue;
+    }
+    pris.push_back(*r);
+  }
+  // Slots that a switch fills while the strip is shown (the threshold slider
+  // under "Souligner", "Stop" while the animation runs) stay free, so that
+  // the buttons below do not jump at each toggle.
+  if (Outil_Dessin == TOD_Point && h >= 601) pris.push_back(rangee(580, 600));
+  if (Outil_Dessin == TOD_remplissage && !normal_selected && h > 682) pris.push_back(rangee(662, 682));
+  const bool petit_fermer_au_bas = p.petit_fermer.right > p.petit_fermer.left;
+  if (petit_fermer_au_bas && premier_chevauche(p.petit_fermer, pris) != nullptr)
+    p.petit_fermer = TRect{2, h - 190, 58, h - 172};  // where the close group's button stands
+  for (TRect* r : {&p.modes[kAlpha], &p.cadran, &p.memoire, &p.menu_plus, &p.aleatoire, &p.fondu, &p.arondi,
+                   &p.fermer, &p.aide, &p.filet, &p.pixeliser, &p.effacer, &p.copier, &p.petit_fermer}) {
+    if (r->right <= r->left) continue;
+    while (const TRect* q = premier_chevauche(*r, pris)) {
+      const std::int32_t d = q->bottom - r->top;
+      r->top += d;
+      r->bottom += d;
+    }
+    if (r->bottom > h) {
+      *r = kVide;
+      continue;
+    }
+    pris.push_back(*r);
   }
 }
 
@@ -344,11 +418,12 @@ void TOutilWindowBitmap::Paint(HDC dc, PAINTSTRUCT&) {
   bouton(dc, p.incline, "Incliné", parallele_incliner ? kMarine : kMarron, hwindow);
   if (p.cadran.right > p.cadran.left) {
     HGDIOBJ a = SelectObject(dc, GetStockObject(NULL_BRUSH));
-    Ellipse(dc, 2, 542, 58, 598);
+    const std::int32_t cx = p.cadran.left + 30, cy = p.cadran.top + 30;
+    Ellipse(dc, cx - 28, cy - 28, cx + 28, cy + 28);
     SelectObject(dc, a);
     const double t = angle_inclinaison * 3.14159265358979323846 / 180;
     auto point = [&](double r, double da) {
-      return POINT{30 + std::int32_t(pas_round(r * std::cos(t + da))), 570 - std::int32_t(pas_round(r * std::sin(t + da)))};
+      return POINT{cx + std::int32_t(pas_round(r * std::cos(t + da))), cy - std::int32_t(pas_round(r * std::sin(t + da)))};
     };
     POINT tri[3] = {point(28, 0), point(3, 1.5707963267948966), point(3, -1.5707963267948966)};
     HBRUSH jaune = CreateSolidBrush(RGB(255, 255, 0));
@@ -555,7 +630,7 @@ void TOutilWindowBitmap::WMLBUTTONDOWN(TMessage& msg) {
   sous_bouton(p.horizon, parallele_horizontal_selected);
   sous_bouton(p.incline, parallele_incliner);
   if (dedans(p.cadran, x, y)) {
-    angle_inclinaison = std::int32_t(pas_round(angle_degree(30, 570, x, y)));
+    angle_inclinaison = std::int32_t(pas_round(angle_degree(p.cadran.left + 30, p.cadran.top + 30, x, y)));
     RegWritePrivateProfileInt(kSection, "inclinaison", angle_inclinaison);
     refaire = true;
   }
@@ -780,7 +855,7 @@ void TOutilWindowBitmap::WMMousemove(TMessage& msg) {
       position_rotonde = std::clamp(
           std::int32_t(pas_round((x - p.rotonde.left) * 100.0 / (p.rotonde.right - p.rotonde.left - 1))), 0, 100);
     if (dedans(p.cadran, x, y)) {
-      angle_inclinaison = std::int32_t(pas_round(angle_degree(30, 570, x, y)));
+      angle_inclinaison = std::int32_t(pas_round(angle_degree(p.cadran.left + 30, p.cadran.top + 30, x, y)));
       RegWritePrivateProfileInt(kSection, "inclinaison", angle_inclinaison);
     }
   }

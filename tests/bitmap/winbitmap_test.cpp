@@ -6,6 +6,9 @@
 #include <cmath>
 #include <filesystem>
 #include <memory>
+#include <string>
+
+#include <unistd.h>  // getpid
 
 #include "bitmap/winbitmap.h"
 #include "forme_bitmap_fixture.h"
@@ -48,6 +51,10 @@ TEST_F(FormeBitmap, PasteIsInTheMenuOnlyWithABitmapToPaste) {
 TEST_F(FormeBitmap, ThePatternsAreWrittenBackAndReadAgainUnchanged) {
   const std::filesystem::path dossier(platform::to_linux_path(Dossier_des_trames()));
   const bool existait = std::filesystem::exists(dossier);
+  // The shipped patterns beside the program are put back afterwards.
+  const std::filesystem::path copie = std::filesystem::temp_directory_path() / ("zizire-trames-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(copie);
+  if (existait) std::filesystem::copy(dossier, copie);
   std::unique_ptr<TListe_des_fenetres> liste;
   if (Window_list == nullptr) liste = std::make_unique<TListe_des_fenetres>();
   Twinbitmap* e = Ouvrir_l_editeur_de_trames(nullptr);
@@ -66,7 +73,11 @@ TEST_F(FormeBitmap, ThePatternsAreWrittenBackAndReadAgainUnchanged) {
   Twinbitmap* relu = Ouvrir_l_editeur_de_trames(nullptr);
   for (int k = 0; k < 64; ++k) EXPECT_EQ(pixels(relu->array_of_bitmap[k].get()), avant[k]) << k;
   DestroyWindow(relu->hwindow);
-  if (!existait) std::filesystem::remove_all(dossier);
+  std::filesystem::remove_all(dossier);
+  if (existait) {
+    std::filesystem::copy(copie, dossier);
+    std::filesystem::remove_all(copie);
+  }
 }
 
 }  // namespace

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "bitmap/effets_bitmap.h"  // Combiner_avec_le_fond
 #include "bitmap/forme_bitmap.h"
@@ -109,6 +112,122 @@ TEST_F(FenetreDePeinture, StripAtHeight500HidesTheLowerModesAndTheCloseGroup) {
   bande_->Placer_les_controles(800);
   EXPECT_TRUE(montre(bande_->places.genres[5]));
   EXPECT_FALSE(montre(bande_->places.taille));
+}
+
+// Every shown control of the strip with its name (the size area's
+// triangles lie inside it by design and are left out).
+std::vector<std::pair<std::string, TRect>> controles_montres(const TPlaces_de_la_bande& p) {
+  std::vector<std::pair<std::string, TRect>> v;
+  auto ajouter = [&](const std::string& nom, const TRect& r) {
+    if (montre(r)) v.emplace_back(nom, r);
+  };
+  ajouter("taille", p.taille);
+  for (int i = 0; i < 16; ++i) ajouter("mode " + std::to_string(i), p.modes[i]);
+  ajouter("rotonde", p.rotonde);
+  ajouter("seuil", p.seuil);
+  ajouter("remplit", p.remplit);
+  for (int i = 0; i < 4; ++i) ajouter("degrade " + std::to_string(i), p.degrades[i]);
+  ajouter("rvb_hls", p.rvb_hls);
+  for (int i = 0; i < 6; ++i) ajouter("genre " + std::to_string(i), p.genres[i]);
+  const std::pair<const char*, const TRect*> autres[] = {
+      {"instant", &p.instant}, {"texture", &p.texture}, {"vertical", &p.vertical}, {"horizon", &p.horizon},
+      {"incline", &p.incline}, {"cadran", &p.cadran}, {"boite_tolerance", &p.boite_tolerance}, {"plus", &p.plus},
+      {"moins", &p.moins}, {"memoire", &p.memoire}, {"timer", &p.timer}, {"teinte", &p.teinte},
+      {"lumiere", &p.lumiere}, {"exclusif", &p.exclusif}, {"rvb", &p.rvb}, {"rouge", &p.rouge},
+      {"vert", &p.vert}, {"bleu", &p.bleu}, {"stop", &p.stop}, {"aleatoire", &p.aleatoire},
+      {"fondu", &p.fondu}, {"arondi", &p.arondi}, {"fermer", &p.fermer}, {"aide", &p.aide},
+      {"filet", &p.filet}, {"pixeliser", &p.pixeliser}, {"effacer", &p.effacer}, {"copier", &p.copier},
+      {"petit_fermer", &p.petit_fermer}, {"menu_plus", &p.menu_plus}, {"code_couleur", &p.code_couleur},
+      {"couleur_courante", &p.couleur_courante}, {"echange", &p.echange}, {"seconde_couleur", &p.seconde_couleur}};
+  for (const auto& [nom, r] : autres) ajouter(nom, *r);
+  return v;
+}
+
+// A click anywhere on the strip reaches one control at most: at every
+// height, for each tool and with the switches that show the most controls.
+TEST_F(FenetreDePeinture, NoTwoControlsOfTheStripShareAPixelAtAnyHeight) {
+  struct Cas {
+    const char* nom;
+    TCase_Outil_de_dessin outil;
+    std::function<void(TOutilWindowBitmap&)> regler;
+  };
+  const Cas cas[] = {
+      {"point", TOD_Point, [](TOutilWindowBitmap&) {}},
+      {"point, gradient, yellow and alpha", TOD_Point,
+       [](TOutilWindowBitmap& b) { b.k_gradian_polyline = b.k_peindre_jaune = b.k_peindre_alpha = b.k_aerographe_polyline = true; }},
+      {"circle filled", TOD_cercle, [](TOutilWindowBitmap& b) { b.k_Rect_Filled_Figure = true; }},
+      {"fill, normal", TOD_remplissage, [](TOutilWindowBitmap&) {}},
+      {"fill, slanted parallels with memory and timer", TOD_remplissage,
+       [](TOutilWindowBitmap& b) {
+         b.set_etat_bouton_deselectionner();
+         b.parallele_selected = b.parallele_incliner = true;
+         b.memory_affecter = b.timer_remplissage = true;
+       }},
+      {"fill, opacity in RGB", TOD_remplissage,
+       [](TOutilWindowBitmap& b) {
+         b.set_etat_bouton_deselectionner();
+         b.opacite_selected = true;
+         Tolerance_rvb = true;
+         b.memory_affecter = true;
+       }},
+  };
+  for (const Cas& c : cas) {
+    bande_->set_etat_bouton_deselectionner();
+    bande_->normal_selected = true;
+    bande_->parallele_incliner = bande_->memory_affecter = bande_->timer_remplissage = Tolerance_rvb = false;
+    bande_->k_gradian_polyline = bande_->k_peindre_jaune = bande_->k_peindre_alpha = bande_->k_aerographe_polyline = false;
+    bande_->k_Rect_Filled_Figure = false;
+    bande_->Outil_Dessin = c.outil;
+    c.regler(*bande_);
+    for (int h = 300; h <= 1200; h += 5) {
+      bande_->Placer_les_controles(h);
+      const auto v = controles_montres(bande_->places);
+      for (std::size_t i = 0; i < v.size(); ++i)
+        for (std::size_t j = i + 1; j < v.size(); ++j) {
+          const TRect& a = v[i].second;
+          const TRect& b = v[j].second;
+          EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+              << c.nom << " at " << h << ": " << v[i].first << " and " << v[j].first;
+        }
+    }
+  }
+  Tolerance_rvb = false;
+}
+
+// Where the column leaves room, the lower part keeps its places: only what
+// would cover a control moves.
+TEST_F(FenetreDePeinture, TheLowerPartMovesOnlyWhereTheColumnReachesIt) {
+  bande_->Outil_Dessin = TOD_Point;
+  bande_->k_peindre_jaune = bande_->k_peindre_alpha = true;
+  bande_->Placer_les_controles(1000);
+  const TPlaces_de_la_bande& p = bande_->places;
+  EXPECT_EQ(p.aleatoire.top, 750);
+  EXPECT_EQ(p.fermer.top, 810);
+  EXPECT_EQ(p.effacer.top, 890);
+  EXPECT_EQ(p.menu_plus.top, 720);
+  EXPECT_EQ(p.modes[13].top, 600) << "Alpha";
+  // At 800 "plus", "Aléatoire" .. "Fermer" come below "Alpha" in their order
+  // and keep the close button; what finds no room is left out.
+  bande_->Placer_les_controles(800);
+  EXPECT_EQ(p.menu_plus.top, 620);
+  EXPECT_GE(p.aleatoire.top, p.menu_plus.bottom);
+  EXPECT_TRUE(montre(p.fermer));
+  EXPECT_GE(p.fermer.top, p.arondi.bottom);
+  EXPECT_LE(p.fermer.bottom, p.code_couleur.top);
+  // The slanted dial leaves the tolerance switches and turns about its own centre.
+  bande_->Outil_Dessin = TOD_remplissage;
+  bande_->set_etat_bouton_deselectionner();
+  bande_->parallele_selected = bande_->parallele_incliner = true;
+  bande_->Placer_les_controles(800);
+  ASSERT_TRUE(montre(p.cadran));
+  EXPECT_EQ(p.cadran.top, 602) << "below \"RVB\"";
+  const std::int32_t angle = bande_->angle_inclinaison;
+  TMessage m = souris(p.cadran.left + 30, p.cadran.top + 2);  // straight above the centre
+  bande_->WMLBUTTONDOWN(m);
+  TMessage r = souris(p.cadran.left + 30, p.cadran.top + 2);
+  bande_->WMLBUTTONUP(r);
+  EXPECT_EQ(bande_->angle_inclinaison, 90);
+  bande_->angle_inclinaison = angle;
 }
 
 TEST_F(FenetreDePeinture, DiameterMenuChecksTheCurrentSizeOnly) {

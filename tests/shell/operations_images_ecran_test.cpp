@@ -1,0 +1,222 @@
+// Shape operations and picture colours in the real program under Xvfb (SDL2
+// back end): each opened by its command on a selected square or picture, its
+// dialog screenshotted after a setting, kept, and the drawing screenshotted
+// before and after, which must differ over the drawing window (screenshots
+// kept beside a failing run, or always with ZIZIRE_GARDER_LES_CAPTURES set).
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bitmap/forme_bitmap.h"
+#include "ecran_reel.h"
+#include "foundation/hls_rvb.h"  // Get_HLS_RGB
+#include "foundation/u_fast_bitmap.h"
+#include "model/calque.h"
+#include "model/col_plan.h"
+#include "platform/base/surface.h"
+#include "platform/vcl/graphics.h"
+#include "platform/win/controls.h"  // EN_CHANGE, LB_SETCURSEL, BM_SETCHECK
+#include "platform/win/win.h"
+#include "shell/cadre_window.h"
+#include "support/checks.h"         // REQUIRE_TOOL
+#include "support/child_process.h"  // CHILD_TEST, run_screen_child, screenshot
+#include "view/disque_window.h"
+
+namespace {
+
+struct Operation {
+  const char* nom;
+  std::function<void()> preparer;
+  std::int32_t commande;
+  std::function<void(HWND)> regler;  // acts in the dialog before its screenshot
+  int fermer;                        // the button that keeps the result (0: the close box)
+};
+
+struct Vu {
+  std::string nom;
+  bool dialogue = false;
+  int changes = 0;  // pixels of the drawing window that differ after
+};
+
+struct Enfant {
+  std::string dossier;
+  std::vector<Operation> operations;
+  std::vector<Vu> vus;
+  std::unique_ptr<platform::Surface> avant;
+  HWND ouvert = nullptr;
+};
+Enfant g;
+
+TCalque& calque() { return *Disque_window->wmsg.col_dessin->calque_actif(); }
+
+void vider() {
+  calque().vide_selection();
+  calque().DeleteAll();
+}
+
+// A selected closed square, blue outline, light fill.
+void carre() {
+  vider();
+  TCalque& c = calque();
+  c.Ds_Start_path(3000, 2000);
+  c.Ds_Add_ligne(3000, 0);
+  c.Ds_Add_ligne(3000, 3000);
+  c.Ds_Add_ligne(0, 3000);
+  c.Ds_Close_path();
+  c.Ds_Add_ce_chemin();
+  c.Ajoute_un_index(c.count() - 1);
+}
+
+// A selected picture of hues across and lightness down.
+void image() {
+  vider();
+  auto* b = new TBitmap();
+  b->SetPixelFormat(pf24bit);
+  b->SetSize(240, 160);
+  TFastBitmap2 f;
+  f.Copy(b);
+  for (int y = 0; y < 160; ++y)
+    for (int x = 0; x < 240; ++x) f.SetPixel(x, y, Get_HLS_RGB(x * 1.5, 0.2 + y * 0.004, 0.9));
+  calque().metalist::insert(new Tforme_TBitMap(3000, 2000, 6600, 4400, b, 0, "", 12, "Arial", 0, "photo.png"));
+  calque().Ajoute_un_index(calque().count() - 1);
+}
+
+void taper(HWND d, int id, const char* texte) {
+  SetWindowTextA(GetDlgItem(d, id), texte);
+  SendMessageA(d, WM_COMMAND, MAKEWPARAM(id, EN_CHANGE), LPARAM(GetDlgItem(d, id)));
+}
+void cliquer(HWND d, int id) { SendMessageA(d, WM_COMMAND, WPARAM(id), 0); }
+
+std::vector<Operation> les_operations() {
+  return {
+      {"chanfrein", carre, 718, nullptr, IDOK},
+      {"chemin-lumineux", carre, 497, nullptr, IDOK},
+      {"projection", carre, 600, [](HWND d) { cliquer(d, 105); }, IDCANCEL},  // the list closes; the disc stays
+      {"hachures", carre, 766,
+       [](HWND d) {
+         // The vector patterns listed, with the large preview of "QUADRILLAGE".
+         SendDlgItemMessageA(d, 402, BM_SETCHECK, BST_CHECKED, 0);
+         cliquer(d, 402);
+         HWND l = GetDlgItem(d, 600);
+         SendMessageA(l, LB_SETCURSEL, 5, 0);
+         SendMessageA(d, WM_COMMAND, MAKEWPARAM(600, LBN_SELCHANGE), LPARAM(l));
+         cliquer(d, 1000);
+       },
+       IDOK},
+      {"remplacement", image, 781,
+       [](HWND d) {
+         cliquer(d, 3);
+         taper(d, 103, "45");
+         cliquer(d, 1001);
+       },
+       IDOK},
+      {"decalage-des-teintes", image, 9642, [](HWND d) { taper(d, 1000, "120"); }, 0},
+      {"champs-de-bits", image, 9643,
+       [](HWND d) {
+         cliquer(d, 1000);
+         cliquer(d, 1007);
+       },
+       IDOK},
+      {"changement-de-couleur", image, 9210, [](HWND d) { cliquer(d, 1001); }, IDOK},
+      {"trame", image, 719, [](HWND d) { taper(d, 101, "40"); }, IDOK},
+  };
+}
+
+// How many pixels of the drawing window differ between two screenshots.
+int differences(const platform::Surface& a, const platform::Surface& b) {
+  const RECT r = ecran_reel::ecran(Disque_window->hwindow);
+  int n = 0;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x)
+      if (a.contains(x, y) && b.contains(x, y) && (a.get(x, y) & 0xFFFFFF) != (b.get(x, y) & 0xFFFFFF)) ++n;
+  return n;
+}
+
+void les_pas() {
+  auto& pas = ecran_reel::marche().pas;
+  for (std::size_t i = 0; i < g.operations.size(); ++i) {
+    const std::string nom = g.operations[i].nom;
+    pas.push_back({nom + " prepared",
+                   [i] {
+                     g.operations[i].preparer();
+                     Disque_window->Invalidate();
+                     UpdateWindow(Disque_window->hwindow);
+                   },
+                   nullptr});
+    pas.push_back({nom + "-avant",
+                   [nom] {
+                     g.avant = std::make_unique<platform::Surface>();
+                     test_support::screenshot(g.dossier, nom + "-avant", *g.avant);
+                   },
+                   nullptr});
+    pas.push_back({nom + " opened",
+                   [i] { PostMessageA(Disque_window->hwindow, WM_COMMAND, WPARAM(g.operations[i].commande), 0); },
+                   [nom] {
+                     g.ouvert = ecran_reel::dialogue_visible();
+                     if (g.ouvert == nullptr) return false;
+                     g.vus.push_back({nom, true, 0});
+                     return true;
+                   }});
+    pas.push_back({nom + " set", [i] {
+                     if (g.operations[i].regler) g.operations[i].regler(g.ouvert);
+                   },
+                   nullptr});
+    pas.push_back({nom + "-dialogue",
+                   [nom] {
+                     UpdateWindow(Disque_window->hwindow);
+                     UpdateWindow(g.ouvert);
+                     platform::Surface s;
+                     test_support::screenshot(g.dossier, nom + "-dialogue", s);
+                   },
+                   nullptr});
+    pas.push_back({nom + " kept",
+                   [i] {
+                     const int b = g.operations[i].fermer;
+                     if (b != 0)
+                       PostMessageA(g.ouvert, WM_COMMAND, WPARAM(b), 0);
+                     else
+                       PostMessageA(g.ouvert, WM_SYSCOMMAND, SC_CLOSE, 0);
+                   },
+                   [] { return ecran_reel::dialogue_visible() == nullptr; }});
+    pas.push_back({nom + "-apres",
+                   [nom] {
+                     calque().vide_selection();  // the result without the selection's handles
+                     Disque_window->Invalidate();
+                     UpdateWindow(Disque_window->hwindow);
+                     platform::Surface s;
+                     if (test_support::screenshot(g.dossier, nom + "-apres", s) && g.avant && !g.vus.empty())
+                       g.vus.back().changes = differences(*g.avant, s);
+                   },
+                   nullptr});
+  }
+}
+
+}  // namespace
+
+CHILD_TEST(OperationsImagesEcran, Enfant) {
+  const char* dossier = std::getenv("ZIZIRE_OPERATIONS_DIR");
+  ASSERT_NE(dossier, nullptr);
+  g = Enfant();
+  g.dossier = dossier;
+  g.operations = les_operations();
+  ecran_reel::marche() = ecran_reel::Marche();
+  les_pas();
+  ecran_reel::lancer_le_programme("PiloteOperations", &ecran_reel::pilote_de_marche, 150, [] {});
+  EXPECT_EQ(ecran_reel::marche().courant, ecran_reel::marche().pas.size()) << "the walk stopped early";
+  ASSERT_EQ(g.vus.size(), g.operations.size());
+  for (const Vu& v : g.vus) {
+    SCOPED_TRACE(v.nom);
+    EXPECT_TRUE(v.dialogue);
+    EXPECT_GT(v.changes, 300) << "the drawing shows the result";
+  }
+}
+
+TEST(OperationsImagesEcran, EachOperationShowsItsDialogAndChangesTheDrawingUnderXvfb) {
+  REQUIRE_TOOL("xvfb-run");
+  test_support::run_screen_child("OperationsImagesEcran.Enfant", "zizire-operations", "ZIZIRE_OPERATIONS_DIR");
+}
