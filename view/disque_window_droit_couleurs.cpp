@@ -22,6 +22,7 @@
 #include "framework/status_line.h"  // Chercher_le_nom_de_la_couleur
 #include "framework/wmain_services.h"        // wmain_services
 #include "view/disque_window.h"
+#include "view/fenetres_de_couleur.h"  // redessiner_la_palette
 #include "model/disque_window_base_services.h"
 
 namespace {
@@ -109,6 +110,10 @@ void TDisque_window::WMAttribuer_un_remplissage(TMessage& msg) {
 
 void TDisque_window::WMSet_couleur(TMessage& msg) {
   if (wmain_services.redessiner_le_plein_ecran) wmain_services.redessiner_le_plein_ecran();
+  // Whoever sends a colour here has made it current: the palette strip marks
+  // the current fill and pen colours, so it shows the new one now rather than
+  // at the next unrelated repaint.
+  if (fenetres_de_couleur.redessiner_la_palette) fenetres_de_couleur.redessiner_la_palette();
   const std::int64_t debut = GetTickCount();
   Set_dirty();
   tcol_plan* dessin = wmsg.col_dessin;

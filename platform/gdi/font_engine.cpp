@@ -485,7 +485,12 @@ FT_UInt glyph_for(const Font& f, char32_t c) {
     if (!g) g = FT_Get_Char_Index(face, FT_ULong(b));
     return g;
   }
-  return FT_Get_Char_Index(face, FT_ULong(c));
+  const FT_UInt g = FT_Get_Char_Index(face, FT_ULong(c));
+  // Some stand-in faces (Carlito for Calibri) have no glyph for the
+  // no-break spaces, and their missing-glyph box would show in the middle of
+  // a measure ("12,5 Cm"): they are blanks, drawn and measured as the blank.
+  if (g == 0 && (c == 0x00A0 || c == 0x202F)) return FT_Get_Char_Index(face, FT_ULong(' '));
+  return g;
 }
 
 long design_advance(const Font& f, FT_UInt gid) {

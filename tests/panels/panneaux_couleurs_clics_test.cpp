@@ -35,6 +35,7 @@
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "view/disque_window_fixture.h"
+#include "view/fenetres_de_couleur.h"  // redessiner_la_palette
 
 namespace {
 
@@ -99,14 +100,24 @@ TEST_F(PanneauxDeCouleur, ClickTable) {
       {"ctrl: added to the selection", false, false, true, RGB(200, 0, 0), 0, false, false, true, true},
       {"shift right: the elements of that pen", true, true, false, RGB(50, 60, 70), 0, false, false, false, true},
   };
+  // The palette strip marks the current colours: it is asked to repaint
+  // each time a colour becomes current.
+  struct Remise {
+    std::function<void()> avant = fenetres_de_couleur.redessiner_la_palette;
+    ~Remise() { fenetres_de_couleur.redessiner_la_palette = avant; }
+  } remise;
+  int repeintes = 0;
+  fenetres_de_couleur.redessiner_la_palette = [&repeintes] { ++repeintes; };
   for (const auto& k : cas) {
     c_->vide_selection();
     c_->Ajoute_un_index(0);
     forme(0)->brush1.lbColor = RGB(10, 20, 30);
     forme(0)->couleur_pinceau = RGB(1, 1, 1);
     const std::int32_t avant = pas_d_annulation();
+    repeintes = 0;
     Clic_de_couleur(k.couleur, k.pinceau, k.shift, k.ctrl);
     platform::run_until_idle();
+    if (!k.shift && !k.ctrl) EXPECT_GT(repeintes, 0) << k.quoi;
     EXPECT_EQ(pas_d_annulation() - avant, k.annulations) << k.quoi;
     EXPECT_EQ(forme(0)->brush1.lbColor == k.couleur, k.remplissage_0) << k.quoi;
     EXPECT_EQ(forme(0)->couleur_pinceau == k.couleur, k.pinceau_0) << k.quoi;

@@ -33,6 +33,25 @@ TEST_F(TextTest, InkStaysInTheCellAndSitsOnTheBaseline) {
   EXPECT_EQ(count_pixels(surface_, kBlack) + count_pixels(surface_, kWhite), surface_.width * surface_.height);
 }
 
+// A no-break space is a blank in every face, also in those that lack its
+// glyph (Calibri's stand-in): no missing-glyph box, and at most the blank's
+// width (the narrow one is narrower in the faces that have it).
+TEST_F(TextTest, NoBreakSpacesAreBlanks) {
+  for (const char* face : {"Calibri", "Arial"}) {
+    for (const char* blanc : {"\xC2\xA0", "\xE2\x80\xAF"}) {
+      make_dc(160, 100);
+      use(face, -20);
+      const LONG largeur = extent(blanc).cx;
+      EXPECT_GT(largeur, 0) << face << " " << blanc;
+      EXPECT_LE(largeur, extent(" ").cx) << face << " " << blanc;
+      if (blanc[0] == '\xC2') EXPECT_EQ(largeur, extent(" ").cx) << face;
+      ASSERT_TRUE(TextOutA(dc_, 10, 5, blanc, 1));
+      const RECT ink = ink_box(surface_);
+      EXPECT_EQ(ink.right - ink.left, 0) << face << " " << blanc << ": ink drawn";
+    }
+  }
+}
+
 TEST_F(TextTest, AlignmentMovesTheReferencePoint) {
   use("Arial", -20);
   const SIZE cell = extent("HH");
