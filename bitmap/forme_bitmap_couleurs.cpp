@@ -3,12 +3,14 @@
 #include <algorithm>  // min, max
 #include <cmath>      // fabs
 #include <cstdlib>    // abs
+#include <memory>     // unique_ptr
 #include <stdexcept>  // runtime_error
 
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/forme_bitmap_effets.h"
 #include "bitmap/pixels_rvb.h"
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB, tcolorref_to_hls, RGB_to_CMYB
+#include "foundation/memoire_des_couleurs.h"  // TMemoire_des_couleurs
 #include "foundation/pascal_math.h"    // pas_round, pas_div, pas_mod
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "foundation/wutil.h"          // wutil::GetTickCount
@@ -230,13 +232,20 @@ void TColonnes_en_place::Execute() {
   // side in memory); the progress moves, and pauses, as often as it did
   // every hundred columns.
   const std::int64_t pas = std::max<std::int64_t>(1, std::int64_t(H) * 100 / std::max(1, total + 1));
+  auto regle_de_la_couleur = [this](COLORREF c) { return regle(c, 0, 0); };
+  std::unique_ptr<TMemoire_des_couleurs<decltype(regle_de_la_couleur)>> memoire;
+  if (selon_la_couleur_seule()) memoire = std::make_unique<TMemoire_des_couleurs<decltype(regle_de_la_couleur)>>(regle_de_la_couleur);
   for (std::int32_t y = 0; y < H; ++y) {
     if (progression_ >= 2 && y % pas == 0) {
       slot.fait = std::int32_t(std::int64_t(y) * total / std::max(1, H));
       if (progression_ == 3) Sleep(1);
     }
-    for (std::int32_t x = commencement; x <= finissement; ++x)
-      image_->SetPixel_in_limite(x, y, regle(image_->GetPixel_in_limite(x, y), x, y));
+    if (memoire)
+      for (std::int32_t x = commencement; x <= finissement; ++x)
+        image_->SetPixel_in_limite(x, y, (*memoire)(image_->GetPixel_in_limite(x, y)));
+    else
+      for (std::int32_t x = commencement; x <= finissement; ++x)
+        image_->SetPixel_in_limite(x, y, regle(image_->GetPixel_in_limite(x, y), x, y));
   }
   Sleep(1);
 }
@@ -371,9 +380,16 @@ void Thread_Colorimetrie_trame::Execute() {
 }
 
 void TLignes_vers_travail_1::Execute() {
-  for (std::int32_t y = commencement; y <= finissement; ++y)
-    for (std::int32_t x = 0; x < image_travail_1.W; ++x)
-      image_travail_1.SetPixel(x, y, regle(image_travail_2.GetPixel(x, y), x, y));
+  if (selon_la_couleur_seule()) {
+    TMemoire_des_couleurs memoire([this](COLORREF c) { return regle(c, 0, 0); });
+    for (std::int32_t y = commencement; y <= finissement; ++y)
+      for (std::int32_t x = 0; x < image_travail_1.W; ++x)
+        image_travail_1.SetPixel(x, y, memoire(image_travail_2.GetPixel(x, y)));
+  } else {
+    for (std::int32_t y = commencement; y <= finissement; ++y)
+      for (std::int32_t x = 0; x < image_travail_1.W; ++x)
+        image_travail_1.SetPixel(x, y, regle(image_travail_2.GetPixel(x, y), x, y));
+  }
   Sleep(1);
 }
 

@@ -111,6 +111,9 @@ class TColonnes_en_place : public TThread_appliquer_a_une_image {
  protected:
   void Execute() override;
   virtual COLORREF regle(COLORREF c, std::int32_t x, std::int32_t y) const = 0;
+  // The rule depends on the colour alone (not on x and y) and is costly
+  // enough that its answers are worth remembering colour by colour.
+  virtual bool selon_la_couleur_seule() const { return false; }
   TFastBitmap2* image_;
   std::int32_t progression_;
 };
@@ -149,6 +152,7 @@ class Thread_luminositer : public TColonnes_en_place {
 
  protected:
   COLORREF regle(COLORREF c, std::int32_t x, std::int32_t y) const override;
+  bool selon_la_couleur_seule() const override { return true; }
 };
 
 // Saturation + facteur, clamped to 0..1 (the saturation, whatever its name).
@@ -168,6 +172,7 @@ class Thread_divadudidiv : public TColonnes_en_place {
 
  protected:
   COLORREF regle(COLORREF c, std::int32_t x, std::int32_t y) const override;
+  bool selon_la_couleur_seule() const override { return true; }
 };
 
 // Every pixel takes the hue of the fill colour current at construction.
@@ -196,6 +201,7 @@ class Thread_Change_color_by_another : public TColonnes_en_place {
 
  protected:
   COLORREF regle(COLORREF c, std::int32_t x, std::int32_t y) const override;
+  bool selon_la_couleur_seule() const override { return true; }
 };
 
 class tforme_buffer;
@@ -221,6 +227,8 @@ class TLignes_vers_travail_1 : public TThread_appliquer_a_une_image {
  protected:
   void Execute() override;
   virtual COLORREF regle(COLORREF c, std::int32_t x, std::int32_t y) const = 0;
+  // As TColonnes_en_place's.
+  virtual bool selon_la_couleur_seule() const { return false; }
 };
 
 // The Shift and Control states are read by the constructor, on the
@@ -233,6 +241,8 @@ class Thread_decalage : public TLignes_vers_travail_1 {
 
  protected:
   COLORREF regle(COLORREF c, std::int32_t x, std::int32_t y) const override;
+  // Shift or Control add the row or the column to the hue.
+  bool selon_la_couleur_seule() const override { return !majuscule && !controle; }
 };
 
 // Operands: octets_du_champ_de_bits, copied at construction.

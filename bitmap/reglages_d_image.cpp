@@ -11,6 +11,7 @@
 #include "foundation/g_base.h"           // PolyLoc
 #include "foundation/hls_rvb.h"          // tcolorref_to_hls, Get_HLS_RGB, HLS_to_RGB
 #include "foundation/interpolation.h"    // IN_Between_longint_RGB, IN_Between_longint_HLS
+#include "foundation/memoire_des_couleurs.h"  // TMemoire_des_couleurs
 #include "foundation/pascal_math.h"      // pas_round, pas_mod
 #include "foundation/trec_pref.h"        // "Utilisation monocoeur"
 #include "foundation/u_fast_bitmap.h"    // TFastBitmap2
@@ -155,10 +156,12 @@ void Thread_cette_effet::Execute() {
   // Row by row through the band's columns: the pixels of a row lie side by
   // side in memory, those of a column a whole row apart.
   const std::int32_t H = image_travail_1.H;
+  const std::int32_t v = parametre;
+  TMemoire_des_couleurs memoire([quoi, v](COLORREF c) { return regle_chrome(c, quoi, v); });
   for (std::int32_t y = 0; y < H; ++y) {
     slot.fait = std::int32_t(std::int64_t(y) * slot.total / std::max(1, H));
     for (std::int32_t x = commencement; x <= finissement; ++x)
-      image_travail_3.SetPixel(x, y, regle_chrome(image_travail_1.GetPixel(x, y), quoi, parametre));
+      image_travail_3.SetPixel(x, y, memoire(image_travail_1.GetPixel(x, y)));
   }
 }
 
@@ -168,8 +171,9 @@ std::int32_t Appliquer_le_chrome(TBitmap& cible, const TBitmap& source, TEffet_c
   lier(c, cible);
   const std::int32_t P = Get_Cpu_Count(), W = s.W;
   if (P <= 1 || un_seul_coeur() || W <= P) {
+    TMemoire_des_couleurs memoire([quoi, v](COLORREF k) { return regle_chrome(k, quoi, v); });
     for (std::int32_t y = 0; y < s.H; ++y)
-      for (std::int32_t x = 0; x < W; ++x) c.SetPixel(x, y, regle_chrome(s.GetPixel(x, y), quoi, v));
+      for (std::int32_t x = 0; x < W; ++x) c.SetPixel(x, y, memoire(s.GetPixel(x, y)));
     return 1;
   }
   image_travail_1 = s;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "foundation/hls_rvb.h"
+#include "foundation/memoire_des_couleurs.h"  // TMemoire_des_couleurs
 #include "foundation/trec_pref.h"     // "Utilisation monocoeur"
 #include "foundation/u_fast_bitmap.h"
 #include "foundation/u_two_trans.h"   // Get_Cpu_Count, image_travail_1, image_travail_2
@@ -62,7 +63,8 @@ std::int32_t Remplacer_une_couleur(TBitmap* image, const Tremplacement_de_couleu
   if (k <= 1 || image->Width() <= k + 1 || un_seul_coeur()) {
     TFastBitmap2 f;
     f.Copy(image);
-    en_place(f, [&](COLORREF c, std::int32_t, std::int32_t) { return regle_change_couleur(c, r); });
+    TMemoire_des_couleurs memoire([&r](COLORREF c) { return regle_change_couleur(c, r); });
+    en_place(f, [&](COLORREF c, std::int32_t, std::int32_t) { return memoire(c); });
     return 1;
   }
   image_travail_2.Copy(image);
@@ -111,8 +113,13 @@ std::int32_t Decaler_les_teintes_depuis(TBitmap* cible, TBitmap* source, std::in
     TFastBitmap2 c, s;
     c.Copy(cible);
     s.Copy(source);
-    lignes(c, s, 0, s.H - 1,
-           [&](COLORREF v, std::int32_t x, std::int32_t y) { return regle_decalage(v, degres, x, y, maj, ctrl); });
+    if (!maj && !ctrl) {
+      TMemoire_des_couleurs memoire([degres](COLORREF v) { return regle_decalage(v, degres, 0, 0, false, false); });
+      lignes(c, s, 0, s.H - 1, [&](COLORREF v, std::int32_t, std::int32_t) { return memoire(v); });
+    } else {
+      lignes(c, s, 0, s.H - 1,
+             [&](COLORREF v, std::int32_t x, std::int32_t y) { return regle_decalage(v, degres, x, y, maj, ctrl); });
+    }
     return 1;
   }
   image_travail_2.Copy(source);

@@ -7,12 +7,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "foundation/hls_rvb.h"          // Get_HLS_RGB
 #include "foundation/relation.h"         // log_pouce_to_10mm, _10mm_to_log_pouce
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
 #include "model/tool_defaults.h"         // Trec_grid
 #include "platform/gdi/gdi.h"
+#include "platform/gdi/pixel_lattice.h"  // SetPixelLatticeV
 
 namespace {
 
@@ -47,6 +49,17 @@ class Plume {
 
 double tan60() { return std::tan(60.0 * M_PI / 180.0); }
 
+// Whether cells sx by sy twips are wide enough on the device (16 pixels
+// each way) that a cell's own rulings stay off its neighbours' but for
+// their shared sides: the subdivisions, then the sides, then the quarters
+// can then each be drawn over the whole grid in turn and paint what cell
+// after cell does.
+bool cellules_separees(HDC dc, std::int32_t sx, std::int32_t sy) {
+  POINT p[2] = {{0, 0}, {sx, sy}};
+  LPtoDP(dc, p, 2);
+  return std::abs(std::int64_t(p[1].x) - p[0].x) >= 16 && std::abs(std::int64_t(p[1].y) - p[0].y) >= 16;
+}
+
 // ---- inch path --------------------------------------------------------------------------------
 
 void chemin_pouce(HDC dc, const TRect& rect, const TVue_de_la_grille& v, const Trec_grid& g) {
@@ -68,46 +81,96 @@ void chemin_pouce(HDC dc, const TRect& rect, const TVue_de_la_grille& v, const T
   const std::int32_t x0 = (rect.left / sx) * sx, y0 = (rect.top / sy) * sy;
   const std::int32_t dx = v.dec_origine.x, dy = v.dec_origine.y;
   Plume plus(dc, PS_SOLID, COLORREF(g.Couleur_plus));
+  // The cells' corners: at least one column and one row.
+  std::vector<std::int32_t> xs, ys;
   std::int32_t x = dx + x0;
   do {
-    std::int32_t y = dy + y0;
-    do {
-      const bool parite = parites_egales(x / sx, y / sy);
-      if (g.grille_en_plus) {
-        if (g.isometric) {
-          if (parite) {
-            ligne(dc, x, y, x + sx, y + sy);
-            ligne(dc, x, y, x + sx, y - sy);
-          }
-        } else {
-          ligne(dc, x, y, x + sx, y);
-          ligne(dc, x, y, x, y + sy);
-        }
-      } else if (g.grille_en_carreaux) {
-        if (u == 4 || u == 3) {
-          const std::int32_t n = u == 4 ? 16 : 8;
-          Plume fine(dc, PS_SOLID, u == 4 ? 0x80FFFF : 0x80FF80);
-          for (std::int32_t i = 1; i < n; ++i) {
-            const std::int32_t yy = y + arrondi(double(sy) * i / n), xx = x + arrondi(double(sx) * i / n);
-            ligne(dc, x, yy, x + sx, yy);
-            ligne(dc, xx, y, xx, y + sy);
-          }
-        }
-        {
-          Plume bord(dc, PS_SOLID, COLORREF(g.Couleur_de_la_grille));
-          ligne(dc, x, y, x + sx, y);
-          ligne(dc, x, y, x, y + sy);
-        }
-        Plume seconde(dc, PS_SOLID, COLORREF(g.Couleur_de_la_grille_seconde));
-        for (std::int32_t yy : {y + sy / 2, y + arrondi(sy * 0.25), y + arrondi(sy * 0.75)}) ligne(dc, x, yy, x + sx, yy);
-        for (std::int32_t xx : {x + sx / 2, x + arrondi(sx * 0.25), x + arrondi(sx * 0.75)}) ligne(dc, xx, y, xx, y + sy);
-      } else if (!g.isometric || parite) {
-        SetPixelV(dc, x, y, COLORREF(g.Couleur_de_la_grille));
-      }
-      y += sy;
-    } while (y < rect.bottom + sy);
+    xs.push_back(x);
     x += sx;
   } while (x < rect.right + sx);
+  std::int32_t y = dy + y0;
+  do {
+    ys.push_back(y);
+    y += sy;
+  } while (y < rect.bottom + sy);
+  const std::int32_t gauche = xs.front(), droite = xs.back() + sx;
+  const std::int32_t haut = ys.front(), bas = ys.back() + sy;
+  // Each cell's sides run from its corner to the next one, left out, so
+  // the sides of a row (column) of cells in one pen make one line.
+  auto rangees = [&](std::int32_t decalage_y) {
+    for (std::int32_t yy : ys) ligne(dc, gauche, yy + decalage_y, droite, yy + decalage_y);
+  };
+  auto colonnes = [&](std::int32_t decalage_x) {
+    for (std::int32_t xx : xs) ligne(dc, xx + decalage_x, haut, xx + decalage_x, bas);
+  };
+  if (g.grille_en_plus && !g.isometric) {
+    rangees(0);
+    colonnes(0);
+    return;
+  }
+  if (g.grille_en_carreaux && cellules_separees(dc, sx, sy)) {
+    if (u == 4 || u == 3) {
+      const std::int32_t n = u == 4 ? 16 : 8;
+      Plume fine(dc, PS_SOLID, u == 4 ? 0x80FFFF : 0x80FF80);
+      for (std::int32_t i = 1; i < n; ++i) {
+        rangees(arrondi(double(sy) * i / n));
+        colonnes(arrondi(double(sx) * i / n));
+      }
+    }
+    {
+      Plume bord(dc, PS_SOLID, COLORREF(g.Couleur_de_la_grille));
+      rangees(0);
+      colonnes(0);
+    }
+    Plume seconde(dc, PS_SOLID, COLORREF(g.Couleur_de_la_grille_seconde));
+    for (std::int32_t d : {sy / 2, arrondi(sy * 0.25), arrondi(sy * 0.75)}) rangees(d);
+    for (std::int32_t d : {sx / 2, arrondi(sx * 0.25), arrondi(sx * 0.75)}) colonnes(d);
+    return;
+  }
+  if (!g.grille_en_plus && !g.grille_en_carreaux) {
+    // Dots at the corners; the isometric lattice keeps those whose column
+    // and row counts have the same parity.
+    std::vector<std::int32_t> cx[2], cy[2];
+    for (std::int32_t xx : xs) cx[g.isometric ? (xx / sx) & 1 : 0].push_back(xx);
+    for (std::int32_t yy : ys) cy[g.isometric ? (yy / sy) & 1 : 0].push_back(yy);
+    for (int k = 0; k < 2; ++k)
+      if (!cx[k].empty() && !cy[k].empty())
+        SetPixelLatticeV(dc, cx[k].data(), int(cx[k].size()), cy[k].data(), int(cy[k].size()),
+                         COLORREF(g.Couleur_de_la_grille));
+    return;
+  }
+  // Isometric plus marks, and cells too small on the device to be drawn
+  // kind by kind: cell after cell.
+  for (std::int32_t cxx : xs)
+    for (std::int32_t cyy : ys) {
+      x = cxx;
+      y = cyy;
+      const bool parite = parites_egales(x / sx, y / sy);
+      if (g.grille_en_plus) {
+        if (parite) {
+          ligne(dc, x, y, x + sx, y + sy);
+          ligne(dc, x, y, x + sx, y - sy);
+        }
+        continue;
+      }
+      if (u == 4 || u == 3) {
+        const std::int32_t n = u == 4 ? 16 : 8;
+        Plume fine(dc, PS_SOLID, u == 4 ? 0x80FFFF : 0x80FF80);
+        for (std::int32_t i = 1; i < n; ++i) {
+          const std::int32_t yy = y + arrondi(double(sy) * i / n), xx = x + arrondi(double(sx) * i / n);
+          ligne(dc, x, yy, x + sx, yy);
+          ligne(dc, xx, y, xx, y + sy);
+        }
+      }
+      {
+        Plume bord(dc, PS_SOLID, COLORREF(g.Couleur_de_la_grille));
+        ligne(dc, x, y, x + sx, y);
+        ligne(dc, x, y, x, y + sy);
+      }
+      Plume seconde(dc, PS_SOLID, COLORREF(g.Couleur_de_la_grille_seconde));
+      for (std::int32_t yy : {y + sy / 2, y + arrondi(sy * 0.25), y + arrondi(sy * 0.75)}) ligne(dc, x, yy, x + sx, yy);
+      for (std::int32_t xx : {x + sx / 2, x + arrondi(sx * 0.25), x + arrondi(sx * 0.75)}) ligne(dc, xx, y, xx, y + sy);
+    }
 }
 
 // ---- metric path ------------------------------------------------------------------------------
@@ -172,6 +235,42 @@ void lignes_reglees(HDC dc, const TRect& rect, const TVue_de_la_grille& v, const
   passe(false);
 }
 
+// Dots of a lattice: every (xs[i], ys[j]), and with `plus` their four
+// device neighbours, each found as the logical point of the neighbouring
+// device pixel (which maps back onto the device where it will). The
+// mapping takes x and y apart, so columns and rows are worked out once
+// each; every pixel gets the same pen colour, so drawing the centres, then
+// each kind of neighbour, paints what drawing point after point does.
+void dots(HDC dc, const std::vector<std::int32_t>& xs, const std::vector<std::int32_t>& ys, bool plus, COLORREF c) {
+  if (xs.empty() || ys.empty()) return;
+  const int nx = int(xs.size()), ny = int(ys.size());
+  SetPixelLatticeV(dc, xs.data(), nx, ys.data(), ny, c);
+  if (!plus) return;
+  std::vector<POINT> colonnes(xs.size()), lignes(ys.size());
+  for (std::size_t i = 0; i < xs.size(); ++i) colonnes[i] = POINT{xs[i], 0};
+  for (std::size_t j = 0; j < ys.size(); ++j) lignes[j] = POINT{0, ys[j]};
+  LPtoDP(dc, colonnes.data(), nx);
+  LPtoDP(dc, lignes.data(), ny);
+  // The logical coordinates of the device columns (rows) at offset k.
+  auto retour = [&](const std::vector<POINT>& d, bool x, int k) {
+    std::vector<POINT> p(d);
+    for (POINT& q : p) (x ? q.x : q.y) += k;
+    DPtoLP(dc, p.data(), int(p.size()));
+    std::vector<std::int32_t> v(p.size());
+    for (std::size_t i = 0; i < p.size(); ++i) v[i] = x ? p[i].x : p[i].y;
+    return v;
+  };
+  const std::vector<std::int32_t> x0 = retour(colonnes, true, 0), y0 = retour(lignes, false, 0);
+  for (int k : {-1, 1}) {
+    const std::vector<std::int32_t> xk = retour(colonnes, true, k);
+    SetPixelLatticeV(dc, xk.data(), nx, y0.data(), ny, c);
+  }
+  for (int k : {-1, 1}) {
+    const std::vector<std::int32_t> yk = retour(lignes, false, k);
+    SetPixelLatticeV(dc, x0.data(), nx, yk.data(), ny, c);
+  }
+}
+
 void treillis(HDC dc, const Trec_grid& g, const Metrique& m) {
   if (m.sx <= 0 || m.sy <= 0) return;
   Plume plus(dc, PS_SOLID, COLORREF(g.Couleur_plus));
@@ -181,24 +280,23 @@ void treillis(HDC dc, const Trec_grid& g, const Metrique& m) {
     y0 = m.ys - mod(m.ys, m.sy);
   }
   const COLORREF c = COLORREF(g.Couleur_plus);
-  for (; x <= m.xe; x += m.sx)
-    for (std::int32_t y = y0; y <= m.ye; y += m.sy) {
-      if (g.isometric && !parites_egales(x / m.sx, y / m.sy)) continue;
-      const std::int32_t px = _10mm_to_log_pouce(x), py = _10mm_to_log_pouce(y);
-      if (g.grille_en_carreaux) {
+  if (g.grille_en_carreaux) {
+    for (; x <= m.xe; x += m.sx)
+      for (std::int32_t y = y0; y <= m.ye; y += m.sy) {
+        if (g.isometric && !parites_egales(x / m.sx, y / m.sy)) continue;
+        const std::int32_t px = _10mm_to_log_pouce(x), py = _10mm_to_log_pouce(y);
         ligne(dc, px, py, _10mm_to_log_pouce(x + m.sx), _10mm_to_log_pouce(y + m.sy));
         ligne(dc, px, py, _10mm_to_log_pouce(x + m.sx), _10mm_to_log_pouce(y - m.sy));
-        continue;
       }
-      SetPixelV(dc, px, py, c);
-      if (g.grille_en_plus) {
-        POINT d{px, py};
-        LPtoDP(dc, &d, 1);
-        POINT voisins[4] = {{d.x - 1, d.y}, {d.x + 1, d.y}, {d.x, d.y - 1}, {d.x, d.y + 1}};
-        DPtoLP(dc, voisins, 4);
-        for (const POINT& p : voisins) SetPixelV(dc, p.x, p.y, c);
-      }
-    }
+    return;
+  }
+  // The isometric lattice keeps the points whose column and row counts
+  // have the same parity: the even columns with the even rows, the odd
+  // with the odd.
+  std::vector<std::int32_t> xs[2], ys[2];
+  for (; x <= m.xe; x += m.sx) xs[g.isometric ? (x / m.sx) & 1 : 0].push_back(_10mm_to_log_pouce(x));
+  for (std::int32_t y = y0; y <= m.ye; y += m.sy) ys[g.isometric ? (y / m.sy) & 1 : 0].push_back(_10mm_to_log_pouce(y));
+  for (int k = 0; k < 2; ++k) dots(dc, xs[k], ys[k], g.grille_en_plus != 0, c);
 }
 
 void chemin_metrique(HDC dc, const TRect& rect, const TVue_de_la_grille& v, const Trec_grid& g) {

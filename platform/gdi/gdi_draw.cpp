@@ -22,6 +22,7 @@
 #include "platform/gdi/gdi_internal.h"
 #include "platform/gdi/metafile.h"
 #include "platform/gdi/gdi_raster_p.h"
+#include "platform/gdi/pixel_lattice.h"
 
 namespace platform {
 
@@ -180,8 +181,69 @@ RECT intersect(const RECT& a, const RECT& b) {
   return r;
 }
 
+// Writes `color` through the clip and ROP2 at (x, y) for each column x of
+// `cols` and each row y that `for_rows` gives, as DrawScope::pixel would one
+// pixel at a time. In the common case (32 bits, no clip region, a copy) the
+// pixels go straight into the rows: the same pixels at a fraction of the
+// cost, which is what rulings and grids of dots need.
+template <class ForRows>
+void plot_columns(DrawScope& s, const std::vector<int>& cols, ForRows for_rows, COLORREF color, int rop2) {
+  const RECT& box = s.box();
+  Surface& surf = *s.surface();
+  if (surf.bpp != 32 || s.region() || rop2 != R2_COPYPEN) {
+    for_rows([&](int y) {
+      for (int x : cols) s.pixel(x, y, color, rop2);
+    });
+    return;
+  }
+  std::vector<int> in;
+  in.reserve(cols.size());
+  int left = INT_MAX, right = INT_MIN;
+  for (int x : cols)
+    if (x >= box.left && x < box.right) {
+      in.push_back(x);
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+  if (in.empty()) return;
+  const std::uint32_t rgb = pixel_from_colorref(color) & 0x00FFFFFF;
+  int top = INT_MAX, bottom = INT_MIN;
+  for_rows([&](int y) {
+    if (y < box.top || y >= box.bottom) return;
+    std::uint32_t* row = surf.row32(y);
+    for (int x : in) row[x] = rgb;
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+  });
+  if (top > bottom) return;
+  s.touched(top, left, right + 1);
+  s.touched(bottom, left, right + 1);
+}
+
 // A cosmetic segment a -> b (b excluded) written straight to the surface.
 void cosmetic_segment(DrawScope& s, const DcState& dc, const PenDraw& pen, POINT a, POINT b, std::int64_t& style_pos) {
+  // A solid level or upright segment is a run of one row or one column.
+  if (pen.pattern.empty() && (a.x == b.x) != (a.y == b.y)) {
+    const bool level = a.y == b.y;
+    const std::int64_t from = level ? a.x : a.y, to = level ? b.x : b.y;
+    const RECT& box = s.box();
+    // The pixels from `from` towards `to`, `to` left out, as [lo, hi).
+    std::int64_t lo = to > from ? from : to + 1, hi = to > from ? to : from + 1;
+    lo = std::max<std::int64_t>(lo, level ? box.left : box.top);
+    hi = std::min<std::int64_t>(hi, level ? box.right : box.bottom);
+    if (level) {
+      if (lo < hi) s.span(a.y, int(lo), int(hi), pen.color, dc.rop2);
+    } else {
+      plot_columns(
+          s, std::vector<int>{a.x},
+          [&](const auto& row) {
+            for (std::int64_t y = lo; y < hi; ++y) row(int(y));
+          },
+          pen.color, dc.rop2);
+    }
+    style_pos += raster::line_length(a, b);
+    return;
+  }
   const bool opaque = dc.bk_mode == OPAQUE;
   const std::int64_t start = style_pos;
   raster::line_pixels(a, b, s.box(), [&](int x, int y, std::int64_t i) {
@@ -665,6 +727,30 @@ COLORREF SetPixel(HDC h, int x, int y, COLORREF c) {
   // pen is, and the answer is the colour the pixel took.
   s.pixel(p.x, p.y, c, dc->rop2);
   return colorref_from_pixel(s.surface()->get(p.x, p.y));
+}
+
+BOOL SetPixelLatticeV(HDC h, const int* xs, int nx, const int* ys, int ny, COLORREF c) {
+  if (nx < 0 || ny < 0 || (nx > 0 && !xs) || (ny > 0 && !ys)) return FALSE;
+  if (auto* mf = platform::metafile_of(h))
+    for (int i = 0; i < nx; ++i)
+      for (int j = 0; j < ny; ++j) mf->SetPixel(xs[i], ys[j], c);
+  auto dc = lookup_dc(h);
+  if (!dc) return FALSE;
+  DrawScope s(*dc);
+  if (!s) return FALSE;
+  // The mapping takes x and y apart: each column and each row is mapped
+  // once. Every pixel gets the same ROP2 with the same colour, so the order
+  // they are written in does not change the result.
+  std::vector<int> cols(static_cast<std::size_t>(nx)), rows(static_cast<std::size_t>(ny));
+  for (int i = 0; i < nx; ++i) cols[std::size_t(i)] = lp_to_dp(*dc, POINT{xs[i], 0}).x;
+  for (int j = 0; j < ny; ++j) rows[std::size_t(j)] = lp_to_dp(*dc, POINT{0, ys[j]}).y;
+  plot_columns(
+      s, cols,
+      [&](const auto& row) {
+        for (int y : rows) row(y);
+      },
+      c, dc->rop2);
+  return TRUE;
 }
 
 BOOL SetPixelV(HDC h, int x, int y, COLORREF c) {

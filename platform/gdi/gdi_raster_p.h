@@ -29,6 +29,13 @@ void line_pixels(POINT a, POINT b, const RECT& clip, F plot) {
   // direction: halves round down, ceil((2 i d - n) / 2n). The product needs
   // 128 bits: far-away end points give steps and extents near 2^32.
   auto minor = [](std::int64_t i, std::int64_t d, std::int64_t n) {
+    // Screen-sized lines fit in 64 bits, which divide much faster.
+    constexpr std::int64_t k = std::int64_t(1) << 30;
+    if (n < k && d < k && d > -k) {
+      const std::int64_t num = 2 * i * d - n, den = 2 * n;
+      const std::int64_t q = num / den;
+      return q * den < num ? q + 1 : q;
+    }
     const __int128 num = __int128(2) * i * d - n, den = __int128(2) * n;
     const __int128 q = num / den;  // truncates toward zero
     return std::int64_t(q * den < num ? q + 1 : q);

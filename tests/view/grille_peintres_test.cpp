@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <set>
 
 #include "foundation/u_fast_bitmap_db.h"
@@ -53,6 +54,17 @@ class Rendu {
     SetViewportOrgEx(dc_, 0, 0, nullptr);
   }
   COLORREF pixel(int x, int y) { return GetPixel(dc_, x, y); }
+  HDC dc() { return dc_; }
+  // A fingerprint of every pixel (FNV-1a over the colours, row by row).
+  std::uint64_t empreinte() {
+    std::uint64_t h = 14695981039346656037ull;
+    for (int y = 0; y < h_; ++y)
+      for (int x = 0; x < w_; ++x) {
+        h ^= pixel(x, y);
+        h *= 1099511628211ull;
+      }
+    return h;
+  }
   // The device columns (at row y) painted in colour c.
   std::set<int> colonnes(int y, COLORREF c) {
     std::set<int> s;
@@ -238,6 +250,76 @@ TEST_F(GrillePeintres, DefaultDotsAndPlusMarksAndAZeroStep) {
   g.index_unite_active = 2;
   g.grille_en_carreaux = 0;
   Dessin_de_la_grille_en_mode_alias(a, TRect{0, 0, 50, 50}, 1000.0, 1920, 1080, TVue_de_la_grille{}, g, false);
+}
+
+// Every kind of grid at zooms where the steps land on whole pixels and
+// where they do not, with the origin shifted, in XOR (each pixel flips as
+// often as it is painted) and through a clip region: the pictures are
+// those the painters gave when they drew point after point and cell after
+// cell, which their faster ways of drawing must keep.
+TEST_F(GrillePeintres, EveryKindOfGridPaintsTheRecordedPicture) {
+  struct Cas {
+    const char* nom;
+    std::int32_t unite, pas;
+    bool plus, carreaux, iso, fin;
+    double zoom;
+    TPoint decalage;
+    int rop2;
+    bool region;
+    std::uint64_t attendu;
+  };
+  const Cas cas[] = {
+      {"tenth-mm dots", 1, 1, false, false, false, false, 3, {0, 0}, R2_COPYPEN, false, 0xaa44959f0b7db725ull},
+      {"tenth-mm dots, zoom 2.7", 1, 1, false, false, false, false, 2.7, {13, -7}, R2_COPYPEN, false, 0x74bbc11ca58ec9e5ull},
+      {"plus marks", 1, 1, true, false, false, false, 3, {0, 0}, R2_COPYPEN, false, 0xb132d11064323f25ull},
+      {"plus marks, zoom 2.7, XOR", 1, 2, true, false, false, false, 2.7, {13, -7}, R2_XORPEN, false, 0x0fe1b8dcea447d25ull},
+      {"plus marks, clipped", 0, 1, true, false, false, false, 5.5, {0, 0}, R2_COPYPEN, true, 0x2ac59cf07bab706dull},
+      {"isometric dots", 1, 2, false, false, true, false, 3, {0, 0}, R2_COPYPEN, false, 0xb39e8a85df438ea5ull},
+      {"isometric plus, XOR", 0, 1, true, false, true, false, 6.3, {40, 40}, R2_XORPEN, false, 0x1f02da8dba447d25ull},
+      {"isometric lattice", 0, 1, false, true, true, false, 4, {0, 0}, R2_COPYPEN, false, 0x8ff19c107dd32d13ull},
+      {"ruled tenths", 1, 1, false, true, false, false, 3, {0, 0}, R2_COPYPEN, false, 0x5ca73b04f2dd4925ull},
+      {"ruled tenths, XOR", 1, 1, false, true, false, false, 2.7, {13, -7}, R2_XORPEN, false, 0x8d4e9e69386d1e51ull},
+      {"ruled mm, dotted", 0, 1, false, true, false, false, 3, {0, 0}, R2_COPYPEN, false, 0x610b45d547c9973eull},
+      {"ruled fine, clipped", 0, 2, false, true, false, true, 4.5, {0, 0}, R2_COPYPEN, true, 0xa4f36ee88ba1e9aeull},
+      {"inch dots", 4, 1, false, false, false, false, 3, {0, 0}, R2_COPYPEN, false, 0x6234603c572feaa5ull},
+      {"inch isometric dots", 5, 1, false, false, true, false, 7, {30, 30}, R2_COPYPEN, false, 0xaf95b3fdba2acb33ull},
+      {"inch plus, XOR", 5, 1, true, false, false, false, 3.3, {30, 30}, R2_XORPEN, false, 0x8a203c7725847d25ull},
+      {"inch isometric plus", 3, 1, true, false, true, false, 3, {0, 0}, R2_COPYPEN, false, 0xb675457a7b346fc5ull},
+      {"sixteenths", 4, 1, false, true, false, false, 3, {0, 0}, R2_COPYPEN, false, 0x1d51313c4ee5105full},
+      {"sixteenths, zoom 3.3, XOR", 4, 1, false, true, false, false, 3.3, {17, 5}, R2_XORPEN, false, 0xc72b0e44f0063c51ull},
+      {"sixteenths at the floor", 4, 1, false, true, false, false, 1.5, {0, 0}, R2_COPYPEN, false, 0x15d7974d29db6af9ull},
+      {"sixteenths, small", 4, 1, false, true, false, false, 0.1, {0, 0}, R2_COPYPEN, false, 0x40cc1c1e3efef7a5ull},
+      {"eighths, clipped", 3, 1, false, true, false, false, 3, {7, 7}, R2_COPYPEN, true, 0xa4fcf01530ce5fc5ull},
+      {"thirty-seconds", 5, 1, false, true, false, false, 3, {0, 0}, R2_COPYPEN, false, 0x0e7bdca6f3d4cf03ull},
+      {"quarters", 2, 1, false, true, false, false, 0.7, {0, 0}, R2_COPYPEN, false, 0xf930e9b10c435a25ull},
+  };
+  for (const Cas& c : cas) {
+    SCOPED_TRACE(c.nom);
+    Trec_grid g = grille_de_base();
+    g.index_unite_active = c.unite;
+    g.af_pasx = g.af_pasy = c.pas;
+    g.grille_en_plus = c.plus ? -1 : 0;
+    g.grille_en_carreaux = c.carreaux ? -1 : 0;
+    g.isometric = c.iso ? -1 : 0;
+    g.quadrillage_fin = c.fin ? -1 : 0;
+    g.check_un_sur_deux = -1;
+    Rendu r(160, 100, c.zoom);
+    r.vue_.dec_origine = c.decalage;
+    SetROP2(r.dc(), c.rop2);
+    HRGN rgn = nullptr;
+    if (c.region) {
+      HRGN a = CreateRectRgn(10, 5, 70, 60), b = CreateRectRgn(50, 40, 150, 95);
+      rgn = CreateRectRgn(0, 0, 0, 0);
+      CombineRgn(rgn, a, b, RGN_OR);
+      DeleteObject(a);
+      DeleteObject(b);
+      SelectClipRgn(r.dc(), rgn);
+    }
+    r.peindre(g);
+    if (rgn) DeleteObject(rgn);
+    const std::uint64_t e = r.empreinte();
+    EXPECT_EQ(e, c.attendu);
+  }
 }
 
 TEST_F(GrillePeintres, TheSettingsGoUnderGrilleAndComeBack) {

@@ -1,11 +1,13 @@
 // The pixel-exact rules the program's pictures and layouts depend on.
 
 #include <functional>  // figure drawers
+#include <iterator>    // std::size
 #include <string>   // pixel lists
 #include <utility>  // pair
 #include <vector>   // collected points
 
 #include "gdi_fixture.h"
+#include "platform/gdi/pixel_lattice.h"
 
 using gdi_test::Canvas;
 using gdi_test::str;
@@ -730,5 +732,61 @@ TEST(PixelRules, CopiedRunsOf24BitBitmapsTakeExactlyTheirPixels) {
         for (int x = 0; x < 20; ++x)
           EXPECT_EQ(k.at(x, y), (y == 1 && x >= x0 && x < x0 + n) ? c : kWhite) << x0 << " " << n << " at " << x;
     }
+  }
+}
+
+// The quick ways of the grid painters paint what the plain ones do: a solid
+// level or upright line the pixels LineDDA walks, a lattice of pixels what
+// SetPixelV gives point after point; at every depth, in every direction,
+// partly off the surface, under a scaled and flipped mapping (lattice),
+// through a clip region and in XOR (each pixel flips as often as painted).
+TEST(PixelRules, QuickRulingsAndLatticesPaintWhatPixelByPixelDoes) {
+  struct Case {
+    int bpp, rop2;
+    bool clip;
+  };
+  const Case cases[] = {{32, R2_COPYPEN, false}, {32, R2_COPYPEN, true}, {32, R2_XORPEN, false},
+                        {32, R2_XORPEN, true},   {24, R2_COPYPEN, false}, {8, R2_XORPEN, true}};
+  const RECT lines[] = {{2, 3, 15, 3}, {15, 4, 2, 4}, {6, 1, 6, 14}, {7, 14, 7, 1},
+                        {-5, 9, 30, 9}, {9, -5, 9, 30}, {12, 0, 12, 0}, {3, 6, 11, 6}};
+  const int xs[] = {-40, 0, 7, 7, 19, 33, 58, 1000};
+  const int ys[] = {5, -3, 12, 12, 26, 44, 60};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::to_string(k.bpp) + " bits, ROP2 " + std::to_string(k.rop2) + (k.clip ? ", clipped" : ""));
+    Canvas quick(16, 16, RGB(30, 60, 90), k.bpp), plain(16, 16, RGB(30, 60, 90), k.bpp);
+    for (Canvas* c : {&quick, &plain}) {
+      SetROP2(c->dc, k.rop2);
+      if (k.clip) {
+        HRGN a = CreateRectRgn(1, 2, 9, 8), b = CreateRectRgn(5, 6, 14, 15);
+        CombineRgn(a, a, b, RGN_OR);
+        SelectClipRgn(c->dc, a);
+        DeleteObject(a);
+        DeleteObject(b);
+      }
+    }
+    HPEN pen = CreatePen(PS_SOLID, 0, RGB(200, 40, 25));
+    HGDIOBJ old = SelectObject(quick.dc, pen);
+    for (const RECT& l : lines) {
+      MoveToEx(quick.dc, l.left, l.top, nullptr);
+      LineTo(quick.dc, l.right, l.bottom);
+      LineDDA(l.left, l.top, l.right, l.bottom,
+              [](int x, int y, LPARAM dc) { SetPixelV(reinterpret_cast<HDC>(dc), x, y, RGB(200, 40, 25)); },
+              reinterpret_cast<LPARAM>(plain.dc));
+    }
+    SelectObject(quick.dc, old);
+    DeleteObject(pen);
+    EXPECT_EQ(quick.snapshot(), plain.snapshot()) << "lines";
+
+    for (Canvas* c : {&quick, &plain}) {
+      SetMapMode(c->dc, MM_ANISOTROPIC);
+      SetWindowExtEx(c->dc, 7, 7, nullptr);
+      SetViewportExtEx(c->dc, 3, -2, nullptr);
+      SetWindowOrgEx(c->dc, -5, 4, nullptr);
+      SetViewportOrgEx(c->dc, 1, 15, nullptr);
+    }
+    EXPECT_TRUE(SetPixelLatticeV(quick.dc, xs, int(std::size(xs)), ys, int(std::size(ys)), RGB(0, 255, 128)));
+    for (int x : xs)
+      for (int y : ys) SetPixelV(plain.dc, x, y, RGB(0, 255, 128));
+    EXPECT_EQ(quick.snapshot(), plain.snapshot()) << "lattice";
   }
 }
