@@ -62,6 +62,17 @@ void TCadre_image::paint(HDC dc, const TRect& client) {
   DeleteObject(p);
 }
 
+TRect TTitleControle_image::Etendue(HDC dc, const TRect& client) {
+  const std::int32_t W = client.right;
+  HFONT f = Get_Make_Arial_Black(W >= 1200 ? 22 : 16);
+  HGDIOBJ ancienne = SelectObject(dc, f);
+  const SIZE s = mesure(dc, libeler);
+  SelectObject(dc, ancienne);
+  DeleteObject(f);
+  const std::int32_t x = W >= 1200 ? son_Rectangle.left : son_Rectangle.left - 12;
+  return TRect{x, son_Rectangle.top, x + s.cx + 1, son_Rectangle.top + s.cy + 1};
+}
+
 void TTitleControle_image::paint(HDC dc, const TRect& client) {
   const std::int32_t W = client.right;
   SetBkMode(dc, TRANSPARENT);
@@ -87,11 +98,30 @@ TTExtControle_image::TTExtControle_image(std::int32_t gauche, std::int32_t haut,
                                          const std::string& commentaire_, std::int32_t valeur, COLORREF couleur)
     : TRectControle(gauche, haut, droite, bas, libelle, commentaire_, valeur), ma_couleur(couleur) {}
 
+namespace {
+// The coloured texts' font for a window this wide.
+HFONT police_du_texte_image(std::int32_t W) {
+  return Options_Zorid() ? Get_MakeDefaultCalibri(W >= 1200 ? 20 : 16, true) : Get_Make_Arial_Narrow(W >= 1200 ? 22 : 16);
+}
+}  // namespace
+
+TRect TTExtControle_image::Etendue(HDC dc, const TRect& client) {
+  const std::int32_t W = client.right;
+  HFONT f = police_du_texte_image(W);
+  HGDIOBJ ancienne = SelectObject(dc, f);
+  const SIZE s = mesure(dc, libeler);
+  SelectObject(dc, ancienne);
+  DeleteObject(f);
+  // Narrow windows write it 12 pixels left of its place, its shadow one further.
+  const std::int32_t x = W >= 1200 ? son_Rectangle.left : son_Rectangle.left - 12;
+  return TRect{x, son_Rectangle.top, x + s.cx + 1, son_Rectangle.top + s.cy + 1};
+}
+
 void TTExtControle_image::paint(HDC dc, const TRect& client) {
   const std::int32_t W = client.right;
   SetBkMode(dc, TRANSPARENT);
   const bool zorid = Options_Zorid(), sans = Options_sans_divadudidiv(), forcees = Couleurs_forcees();
-  HFONT f = zorid ? Get_MakeDefaultCalibri(W >= 1200 ? 20 : 16, true) : Get_Make_Arial_Narrow(W >= 1200 ? 22 : 16);
+  HFONT f = police_du_texte_image(W);
   HGDIOBJ ancienne = SelectObject(dc, f);
   COLORREF c1 = sans ? kOrange : zorid ? (forcees ? RGB(255, 0, 0) : kJaune) : (forcees ? kBlanc : ma_couleur);
   SetTextColor(dc, c1);
@@ -126,6 +156,15 @@ void TTExtControle_image::paint(HDC dc, const TRect& client) {
 }
 
 // ---- TSizeControle --------------------------------------------------------------------
+
+TRect TSizeControle::Etendue(HDC dc, const TRect&) {
+  HFONT f = Get_Make_Arial_Black(18);
+  HGDIOBJ ancienne = SelectObject(dc, f);
+  const SIZE s = mesure(dc, libeler);
+  SelectObject(dc, ancienne);
+  DeleteObject(f);
+  return TRect{son_Rectangle.left, son_Rectangle.top, son_Rectangle.left + s.cx, son_Rectangle.bottom};
+}
 
 void TSizeControle::paint(HDC dc, const TRect&) {
   POINT curseur{0, 0};

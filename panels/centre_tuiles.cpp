@@ -56,6 +56,20 @@ HFONT police_de_tuile(std::int32_t hauteur_preferences, bool& a_supprimer) {
   return Get_MakeDefaultFont(16);
 }
 
+// The label measured in the tile font of that preferred height.
+SIZE mesurer_en_tuile(HDC dc, std::int32_t hauteur, const std::string& t) {
+  bool supprimer = false;
+  HFONT f = police_de_tuile(hauteur, supprimer);
+  HGDIOBJ ancienne = SelectObject(dc, f);
+  const SIZE s = mesurer(dc, t);
+  SelectObject(dc, ancienne);
+  if (supprimer) DeleteObject(f);
+  return s;
+}
+
+// The rectangle a tile's paint gives itself for a label of size `s`.
+TRect rectangle_de_tuile(const TRect& r, SIZE s) { return TRect{r.left, r.top, r.left + s.cx + 2, r.top + s.cy + 1}; }
+
 }  // namespace
 
 // ---- Tcommande ----------------------------------------------------------------------
@@ -68,7 +82,7 @@ Tcommande::Tcommande(std::int32_t gauche, std::int32_t haut, std::int32_t droite
 
 void Tcommande::paint(HDC dc, const TRect&) {
   bool supprimer = false;
-  HFONT f = police_de_tuile(17, supprimer);
+  HFONT f = police_de_tuile(17 - reduction, supprimer);
   HGDIOBJ ancienne = SelectObject(dc, f);
   const SIZE s = mesurer(dc, libeler);
   son_Rectangle.bottom = std::min<std::int32_t>(son_Rectangle.top + s.cy + 1, 80);
@@ -88,6 +102,10 @@ void Tcommande::paint(HDC dc, const TRect&) {
   SetTextColor(dc, avant);
   SelectObject(dc, ancienne);
   if (supprimer) DeleteObject(f);
+}
+
+TRect Tcommande::Etendue(HDC dc, const TRect&) {
+  return rectangle_de_tuile(son_Rectangle, mesurer_en_tuile(dc, 17 - reduction, libeler));
 }
 
 bool Tcommande::situer(TPoint p) {
@@ -143,6 +161,8 @@ void TBitmap_button::paint(HDC dc, const TRect&) {
   put_and_rozo(dc, bm, x, y, false, Couleurs_forcees() ? kPasDeCouleurTransparente : kBlanc);
 }
 
+TRect TBitmap_button::Etendue(HDC, const TRect&) { return son_Rectangle; }
+
 bool TBitmap_button::clic(TPoint, bool) { return false; }
 
 // ---- Tcommande_color ------------------------------------------------------------------
@@ -166,7 +186,7 @@ TSend_parent::TSend_parent(std::int32_t gauche, std::int32_t haut, std::int32_t 
 
 void TSend_parent::paint(HDC dc, const TRect&) {
   bool supprimer = false;
-  HFONT f = police_de_tuile(18, supprimer);
+  HFONT f = police_de_tuile(18 - reduction, supprimer);
   HGDIOBJ ancienne = SelectObject(dc, f);
   const SIZE s = mesurer(dc, libeler);
   son_Rectangle.bottom = son_Rectangle.top + s.cy + 1;
@@ -181,6 +201,10 @@ void TSend_parent::paint(HDC dc, const TRect&) {
   SetTextColor(dc, avant);
   SelectObject(dc, ancienne);
   if (supprimer) DeleteObject(f);
+}
+
+TRect TSend_parent::Etendue(HDC dc, const TRect&) {
+  return rectangle_de_tuile(son_Rectangle, mesurer_en_tuile(dc, 18 - reduction, libeler));
 }
 
 bool TSend_parent::situer(TPoint p) {

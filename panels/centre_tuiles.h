@@ -29,6 +29,8 @@ class Tcommande : public TRectControle {
   // most 80 (a tile placed lower keeps a rectangle one text high, so it can
   // still be hit); right left + text width + 2.
   void paint(HDC dc, const TRect& client) override;
+  // The label in the tile's font, as paint sizes the rectangle.
+  TRect Etendue(HDC dc, const TRect& client) override;
   bool clic(TPoint p, bool droit) override;
   bool situer(TPoint p) override;
   // "Appeller la fonction " + label (or label + " Clic droit possible"),
@@ -46,6 +48,7 @@ class TBitmap_button : public Tcommande {
   HBITMAP bm = nullptr;
   std::int32_t cmd = 0;
   void paint(HDC dc, const TRect& client) override;
+  TRect Etendue(HDC dc, const TRect& client) override;  // the picture
   bool clic(TPoint p, bool droit) override;  // false: a picture only
 };
 
@@ -66,6 +69,7 @@ class TSend_parent : public Tcommande {
                const std::string& aide);
   std::string un_commentaire;  // its own hint (the inherited one stays empty)
   void paint(HDC dc, const TRect& client) override;
+  TRect Etendue(HDC dc, const TRect& client) override;
   bool clic(TPoint p, bool droit) override;
   bool situer(TPoint p) override;
 };
@@ -282,6 +286,7 @@ class TTitleControle_image : public TRectControle {
  public:
   using TRectControle::TRectControle;
   void paint(HDC dc, const TRect& client) override;
+  TRect Etendue(HDC dc, const TRect& client) override;  // the title as painted
 };
 class TTExtControle_image : public TRectControle {
  public:
@@ -290,6 +295,7 @@ class TTExtControle_image : public TRectControle {
                       COLORREF couleur);
   COLORREF ma_couleur = 0;
   void paint(HDC dc, const TRect& client) override;
+  TRect Etendue(HDC dc, const TRect& client) override;  // the label as painted
 };
 // A line thickness of the selection (label: millimetres).
 class TSizeControle : public TRectControle {
@@ -297,6 +303,7 @@ class TSizeControle : public TRectControle {
   using TRectControle::TRectControle;
   bool affecter = false;
   void paint(HDC dc, const TRect& client) override;
+  TRect Etendue(HDC dc, const TRect& client) override;  // its label's width, its row's height
   void text_avec_virgule_color(HDC dc, COLORREF couleur) override;
   bool situer(TPoint p) override;
   bool clic(TPoint p, bool droit) override;

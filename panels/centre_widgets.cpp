@@ -1,6 +1,10 @@
 #include "panels/centre_widgets.h"
 
+#include <algorithm>  // max, min
+#include <cstdint>    // INT32_MAX
+#include <map>
 #include <typeinfo>
+#include <vector>
 
 #include "foundation/trec_pref.h"     // the colour-scheme preferences
 #include "foundation/wutil_draw.h"    // text_out_find, text_out_find_next
@@ -45,7 +49,7 @@ bool TRectControle::dedans(TPoint p) const {
 }
 
 void TRectControle::paint(HDC dc, const TRect&) {
-  HFONT f = Get_Make_Arial_Black(18);
+  HFONT f = Get_Make_Arial_Black(18 - reduction);
   HGDIOBJ ancienne = SelectObject(dc, f);
   SetBkMode(dc, TRANSPARENT);
   text(dc);
@@ -72,6 +76,8 @@ bool TRectControle::wheel(TPoint, TMessage&) { return false; }
 HFONT TRectControle::font() { return nullptr; }
 
 void TRectControle::Show_string() { Unit_status::Show_string(libeler); }
+
+TRect TRectControle::Etendue(HDC, const TRect&) { return son_Rectangle; }
 
 void TRectControle::textxy(HDC dc, std::int32_t x, std::int32_t y) {
   TextOutA(dc, x, y, libeler.c_str(), int(libeler.size()));
@@ -126,10 +132,19 @@ std::int32_t Tmetalist_control::largeur_du_texte(const std::string& texte) {
 
 void Tmetalist_control::Ajoute(std::int32_t x, std::int32_t y, const std::string& texte) {
   auto* w = new TRectControle(x, y, texte);
-  SIZE s{0, 0};
-  if (adc != nullptr) GetTextExtentPoint32A(adc, texte.c_str(), int(texte.size()), &s);
-  w->son_Rectangle = TRect{x, y, x + s.cx, y + std::max<std::int32_t>(s.cy, 1)};
+  if (adc != nullptr) mesurer_la_ligne(adc, *w);
   Add(w);
+}
+
+void Tmetalist_control::mesurer_la_ligne(HDC dc, TRectControle& w) {
+  SIZE s{0, 0};
+  HFONT f = Get_Make_Arial_Black(18 - w.reduction);
+  HGDIOBJ avant = SelectObject(dc, f);
+  GetTextExtentPoint32A(dc, w.libeler.c_str(), int(w.libeler.size()), &s);
+  SelectObject(dc, avant);
+  DeleteObject(f);
+  const std::int32_t x = w.son_Rectangle.left, y = w.son_Rectangle.top;
+  w.son_Rectangle = TRect{x, y, x + s.cx, y + std::max<std::int32_t>(s.cy, 1)};
 }
 
 void Tmetalist_control::Commande(std::int32_t x, std::int32_t y, const std::string& libelle, std::int32_t commande,
@@ -159,6 +174,126 @@ void Tmetalist_control::Add(node* item) {
     return;
   }
   list->Add(w);
+}
+
+namespace {
+
+// Rows may touch by this much (a glyph cell's leading) without covering.
+constexpr std::int32_t kRecouvrementToleree = 3;
+// Room left between a moved widget and what it cleared.
+constexpr std::int32_t kEcart = 6;
+
+bool se_couvrent(const TRect& a, const TRect& b) {
+  return a.left < b.right && b.left < a.right &&
+         std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > kRecouvrementToleree;
+}
+
+bool vide(const TRect& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+// The widgets the layout moves: text lines and text tiles. Pictures,
+// sliders, displays and frames are drawn to fit their own rectangle.
+bool mobile(TRectControle* w) {
+  if (w->attache || w->libeler.empty()) return false;
+  if (typeid(*w) == typeid(TRectControle)) return true;
+  return dynamic_cast<Tcommande*>(w) != nullptr && dynamic_cast<TBitmap_button*>(w) == nullptr;
+}
+
+}  // namespace
+
+void Tmetalist_control::Disposer_par_largeur(HDC dc, const TRect& client, std::int32_t limite) {
+  struct Texte {
+    std::int32_t index;
+    TRect r;
+    bool mobile;
+  };
+  std::vector<Texte> textes;
+  std::vector<TRect> images;  // pictures and displays
+  for (std::int32_t i = 0; i < count(); ++i) {
+    TRectControle* w = widget(i);
+    if (w == nullptr) continue;
+    const TRect r = w->Etendue(dc, client);
+    if (mobile(w))
+      textes.push_back({i, r, true});
+    else if (vide(r))
+      continue;
+    else if (!w->libeler.empty())
+      textes.push_back({i, r, false});  // a text the builder drew where it must stay
+    else
+      images.push_back(r);
+  }
+  // The widget in a font `reduction` pixels smaller.
+  auto reduire = [&](Texte& t, std::int32_t reduction) {
+    TRectControle* w = widget(t.index);
+    w->reduction = reduction;
+    if (typeid(*w) == typeid(TRectControle)) {
+      mesurer_la_ligne(dc, *w);
+      t.r = w->son_Rectangle;
+    } else {
+      t.r = w->Etendue(dc, client);
+    }
+  };
+  // 1. A text running into the start of the next text of its row takes a
+  // smaller font, as small as needed up to the limit.
+  constexpr std::int32_t kReductionMaximale = 6;
+  for (Texte& t : textes) {
+    if (!t.mobile) continue;
+    std::int32_t fin = INT32_MAX;
+    for (const Texte& u : textes)
+      if (&u != &t && u.r.left > t.r.left && se_couvrent(TRect{u.r.left, t.r.top, u.r.right, t.r.bottom}, u.r))
+        fin = std::min(fin, u.r.left - kEcart);
+    for (std::int32_t k = 1; t.r.right > fin && k <= kReductionMaximale; ++k) reduire(t, k);
+  }
+  // 2. The columns (the texts made at one x) that then cover no text stay
+  // where they are, from the left; the others move right, from the left,
+  // past every text and picture, so that a moved column never takes the
+  // place of one that fitted.
+  std::vector<TRect> places;
+  std::map<std::int32_t, std::vector<Texte*>> colonnes;
+  for (Texte& t : textes)
+    if (t.mobile)
+      colonnes[widget(t.index)->son_Rectangle.left].push_back(&t);
+    else
+      places.push_back(t.r);
+  auto couvre = [](const std::vector<Texte*>& colonne, const std::vector<TRect>& autour, std::int32_t dx) {
+    for (const Texte* t : colonne)
+      for (const TRect& q : autour)
+        if (se_couvrent(TRect{t->r.left + dx, t->r.top, t->r.right + dx, t->r.bottom}, q)) return q.right + kEcart - t->r.left;
+    return 0;
+  };
+  std::vector<std::vector<Texte*>*> a_deplacer;
+  for (auto& [x, colonne] : colonnes) {
+    if (couvre(colonne, places, 0) != 0) {
+      a_deplacer.push_back(&colonne);
+      continue;
+    }
+    for (const Texte* t : colonne) places.push_back(t->r);
+  }
+  std::vector<std::int32_t> a_retirer;
+  for (std::vector<Texte*>* colonne : a_deplacer) {
+    std::vector<TRect> autour = places;
+    autour.insert(autour.end(), images.begin(), images.end());
+    // Each step moves the column past one rectangle it covers; moves only
+    // go right, so a step per rectangle is enough.
+    std::int32_t dx = 0;
+    for (std::size_t pas = 0; pas <= autour.size(); ++pas) {
+      const std::int32_t plus = couvre(*colonne, autour, dx);
+      if (plus <= dx) break;
+      dx = plus;
+    }
+    for (const Texte* t : *colonne) {
+      const TRect r{t->r.left + dx, t->r.top, t->r.right + dx, t->r.bottom};
+      if (r.right >= limite) {
+        a_retirer.push_back(t->index);
+        continue;
+      }
+      TRectControle* w = widget(t->index);
+      w->son_Rectangle.left += dx;
+      w->son_Rectangle.right += dx;
+      places.push_back(r);
+    }
+  }
+  std::sort(a_retirer.begin(), a_retirer.end());
+  for (auto i = a_retirer.rbegin(); i != a_retirer.rend(); ++i) atfree(*i);
 }
 
 void Tmetalist_control::FreeAll() {

@@ -41,6 +41,12 @@ class TRectControle : public node {
   std::string commentaire;          // stored, not drawn by the base
   std::int32_t epaisseur_du_filet = 0;
   bool visible = true;              // picture widgets paint nothing while false
+  // Tied to a picture beside it (the grid's caption): the layout pass
+  // neither moves nor drops it.
+  bool attache = false;
+  // Pixels the layout pass took off the height of the label's font so that
+  // it ends before the next text of its row (text lines and tiles).
+  std::int32_t reduction = 0;
 
   // ---- virtual operations, in slot order
   // The label with `text` in 18-pixel Arial Black, transparent.
@@ -56,6 +62,10 @@ class TRectControle : public node {
   virtual HFONT font();                      // 0
   // The label on the status line.
   virtual void Show_string();
+  // What the widget paints over in a window of this client rectangle: the
+  // rectangle itself here (a text line's rectangle is its measured label);
+  // tiles and coloured texts measure their label in the font they paint it.
+  virtual TRect Etendue(HDC dc, const TRect& client);
 
   // ---- services
   const char* get_libeler() const { return libeler.c_str(); }
@@ -83,8 +93,9 @@ class Tmetalist_control : public metalist {
   HFONT font_liste = nullptr;
   TRect arect{0, 0, 0, 0};   // the client rectangle at the last FreeAll
 
-  // A text line at (x, y). Its rectangle covers the measured text, so that
-  // hovering it shows it (the design's (x, y)-(200, 20) is hit nowhere).
+  // A text line at (x, y). Its rectangle covers the text as it is painted
+  // (18-pixel Arial Black), so that hovering it shows it (the design's
+  // (x, y)-(200, 20) is hit nowhere) and the layout pass sees it whole.
   void Ajoute(std::int32_t x, std::int32_t y, const std::string& texte);
   // A command tile (Tcommande) at (x, y), sized by its first paint.
   void Commande(std::int32_t x, std::int32_t y, const std::string& libelle, std::int32_t commande,
@@ -100,5 +111,22 @@ class Tmetalist_control : public metalist {
   void FreeAll() override;
   // The label's width in the list's font.
   std::int32_t largeur_du_texte(const std::string& texte);
+  // The layout by measured width. The builders place their texts and tiles
+  // at fixed columns, but a label painted wider than its column leaves
+  // room for would run over its neighbours' texts. First, a text line or
+  // tile running into the start of the next text of its row takes a font
+  // up to six pixels smaller, as little as makes it end in time. Then the
+  // columns (the text lines and tiles made at one x, attached ones aside)
+  // that cover no text stay where they are, and the others, from the left,
+  // move right as one past every text and picture (rows may overlap by a
+  // few pixels of leading), so that a column that moves never takes the
+  // place of one that fitted. Labelled widgets of other kinds (coloured
+  // texts, thickness tiles, slider captions) stay where they were made;
+  // pictures and displays may lie under a tile its builder placed there. A
+  // widget moved so that its text reaches `limite` is dropped, as the
+  // builders' width rule would have left it out.
+  void Disposer_par_largeur(HDC dc, const TRect& client, std::int32_t limite);
+  // A text line's rectangle: its label as painted, from its top-left corner.
+  static void mesurer_la_ligne(HDC dc, TRectControle& w);
   TRectControle* widget(std::int32_t i) const { return dynamic_cast<TRectControle*>(at(i)); }
 };

@@ -228,8 +228,19 @@ void TWindowControle::Actualiser() {
 }
 
 void TWindowControle::Contenu_d_un_element(TForme* e) {
-  if (est<Tforme_dessin>(e)) return Ajouter_les_controles_de_ce_dessin(e);
-  if (est<Tforme_TBitMap>(e)) return Ajouter_les_controles_de_cette_image_pixeliser(e);
+  // A path's, a picture's and an index bubble's texts are wider than their
+  // fixed columns leave room for in some fonts and widths: they get the
+  // layout by measured width.
+  if (est<Tforme_dessin>(e) || est<Tforme_TBitMap>(e) || est<Tforme_indice>(e)) {
+    if (est<Tforme_dessin>(e))
+      Ajouter_les_controles_de_ce_dessin(e);
+    else if (est<Tforme_TBitMap>(e))
+      Ajouter_les_controles_de_cette_image_pixeliser(e);
+    else
+      Ajouter_l_element_Indice(e);
+    if (adc != nullptr) liste_rectangle->Disposer_par_largeur(adc, xy_rect, W() - 60);
+    return;
+  }
   if (typeid(*e) == typeid(tforme_pavage)) return Ajouter_les_controles_de_ce_Pavage(e);
   if (auto* c = dynamic_cast<Tforme_comete*>(e); c != nullptr && typeid(*e) == typeid(Tforme_comete)) {
     Commande(6, 24, " Voulez vous la décomposer ?", 9986, 0, "");
@@ -242,7 +253,6 @@ void TWindowControle::Contenu_d_un_element(TForme* e) {
   if (est<TForme_bloc_de_true_type>(e)) return Ajouter_la_desciption_des_true_types(e);
   if (est<tforme_ligne>(e)) return Ajouter_la_desciption_d_une_liggne_composer_de_caracter_true_types(e);
   if (est<tforme_axe_repere>(e)) return Montre(10, 2, "Deux axes de coordonnées");
-  if (est<Tforme_indice>(e)) return Ajouter_l_element_Indice(e);
   if (e->Is_a_digit_kind_forme()) return Ajouter_les_descriptions_digital_kind(e);
   if (est<tforme_buffer>(e)) return Ajouter_le_buffer_des_projections_autour_d_un_axe_et_les_trames(e);
   if (est<tforme_symetrie_horizontale>(e)) return Commande(6, 44, " Une symétrie verticale est sélectionnée ", 0, 0, "");

@@ -69,7 +69,10 @@ bool TWindowControle::Afficher_une_rotation() {
 void TWindowControle::Ajouter_le_pictogramme_de_la_grille(std::int32_t x, std::int32_t y) {
   if (x + 55 > W()) return;
   Ajouter(new TBitmapControle(x, y, 101, 9304, "Afficher la grille ou afficher ces options avec le bouton droit", 9307));
+  const std::int32_t avant = liste_rectangle->count();
   liste_rectangle->Commande(x + 7, y + 43, "Grille", 9304, 9307, "");
+  // The caption belongs under its picture wherever the layout moves texts.
+  if (liste_rectangle->count() > avant) liste_rectangle->widget(liste_rectangle->count() - 1)->attache = true;
 }
 
 void TWindowControle::Bouton_des_gradians(TForme* e, std::int32_t x) {

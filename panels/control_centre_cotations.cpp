@@ -179,6 +179,10 @@ void TWindowControle::Actualiser_les_cotations() {
     Controle(1510, 44, " Modèle 3 ", kCommandeModeleDeCotation3, 0, "");
   }
   Ajouter_le_pictogramme_de_la_grille(w - 64, 2);
+  // Its texts, too, are laid by their painted width.
+  HDC dc = adc != nullptr ? adc : GetDC(hwindow);
+  liste_rectangle->Disposer_par_largeur(dc, xy_rect, w - 60);
+  if (adc == nullptr) ReleaseDC(hwindow, dc);
   Redraw(-1);
 }
 

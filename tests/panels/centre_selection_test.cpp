@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "bitmap/forme_bitmap.h"
@@ -185,6 +187,107 @@ TEST_F(CentreTest, APathsTitleGivesSmallStrokesInTwipsAndItsTransparencyInPercen
   auto* t = dynamic_cast<TSend_parent*>(widget("Transparence"));
   ASSERT_NE(t, nullptr);
   EXPECT_EQ(t->un_commentaire, "Le coefficient de Transparence actuel est de 50%");
+}
+
+// ---- the layout by measured width ----------------------------------------------------------------
+
+// The labelled widgets of the panel as they are painted; `place` for the
+// text lines and tiles the builders place by column (the coloured texts,
+// slider captions and pictures' captions are drawn where made, at their
+// builder's fixed offsets).
+struct Texte_peint {
+  std::string libelle;
+  TRect r;
+  bool place;
+};
+
+std::vector<Texte_peint> textes_peints(TWindowControle& c) {
+  std::vector<Texte_peint> v;
+  RECT client{0, 0, 0, 0};
+  GetClientRect(c.hwindow, &client);
+  HDC dc = GetDC(c.hwindow);
+  for (std::int32_t i = 0; i < c.nombre_de_widgets(); ++i) {
+    TRectControle* w = c.widget(i);
+    if (w == nullptr || w->libeler.empty()) continue;
+    const TRect r = w->Etendue(dc, TRect{client.left, client.top, client.right, client.bottom});
+    // A tile measures what its paint made of it.
+    if (dynamic_cast<Tcommande*>(w) != nullptr && dynamic_cast<TBitmap_button*>(w) == nullptr)
+      EXPECT_TRUE(r.left == w->son_Rectangle.left && r.right == w->son_Rectangle.right &&
+                  r.bottom == w->son_Rectangle.bottom)
+          << "\"" << w->libeler << "\" is measured otherwise than painted";
+    const bool tuile = dynamic_cast<Tcommande*>(w) != nullptr && dynamic_cast<TBitmap_button*>(w) == nullptr;
+    const bool place = !w->attache && (tuile || typeid(*w) == typeid(TRectControle));
+    if (r.right > r.left && r.bottom > r.top) v.push_back({w->libeler, r, place});
+  }
+  ReleaseDC(c.hwindow, dc);
+  return v;
+}
+
+// The pairs of texts, one of them placed by column, from different columns
+// (a column's rows are its builder's), that cover each other by more than
+// a row's leading.
+std::string chevauchements(const std::vector<Texte_peint>& v) {
+  std::string s;
+  for (std::size_t i = 0; i < v.size(); ++i)
+    for (std::size_t j = i + 1; j < v.size(); ++j) {
+      const TRect& a = v[i].r;
+      const TRect& b = v[j].r;
+      if (a.left == b.left || (!v[i].place && !v[j].place)) continue;
+      if (a.left < b.right && b.left < a.right && std::min(a.bottom, b.bottom) - std::max(a.top, b.top) > 3)
+        s += "\"" + v[i].libelle + "\" (" + std::to_string(a.left) + "-" + std::to_string(a.right) + ", " +
+             std::to_string(a.top) + "-" + std::to_string(a.bottom) + ") and \"" + v[j].libelle + "\" (" +
+             std::to_string(b.left) + "-" + std::to_string(b.right) + ", " + std::to_string(b.top) + "-" +
+             std::to_string(b.bottom) + ")\n";
+    }
+  return s;
+}
+
+Tforme_indice* indice(std::int32_t n);
+
+TEST_F(CentreTest, ThePathPictureAndIndexTextsAreLaidOutByTheirPaintedWidthAndCoverNoOther) {
+  Tforme_dessin* polygone = chemin(0, 0, {{900, 0}, {900, 700}, {0, 700}, {0, 0}});
+  polygone->Get_elements()->add_poly();
+  Tforme_dessin* cercle = chemin(3000, 3000, {});
+  cercle->Get_elements()->add_circum(800, 0);
+  Tforme_dessin* disque = chemin(6000, 3000, {});
+  disque->Get_elements()->add_circum(800, 0);
+  disque->Get_elements()->add_poly();
+  Tforme_dessin* cote = chemin(0, 0, {{500, 0}, {500, 500}, {0, 800}});
+  cote->cotation.debut = cote->cotation.fin = 1;
+  const struct {
+    const char* nom;
+    TForme* forme;
+  } formes[] = {
+      {"segment", chemin(100, 100, {{1000, 0}})},
+      {"polyline", chemin(0, 0, {{500, 0}, {500, 500}, {0, 800}})},
+      {"polygon", polygone},
+      {"circle", cercle},
+      {"disc", disque},
+      {"point", chemin(100, 100, {})},
+      {"dimensioned path", cote},
+      {"index bubble", indice(3)},
+      {"picture", new Tforme_TBitMap(0, 0, 1440, 1440,
+                                     image(1024, 768, [](std::int32_t x, std::int32_t y) { return RGB(x, y, 30); }), 0,
+                                     "", 12, "Arial", 0, "")},
+  };
+  for (const auto& f : formes) {
+    f.forme->calcul();
+    calque()->metalist::insert(f.forme);
+  }
+  for (std::int32_t i = 0; i < std::int32_t(std::size(formes)); ++i)
+    for (int w : {1000, 1180, 1280, 1400, 1600, 1790}) {
+      calque()->vide_selection();
+      calque()->Ajoute_un_index(i);
+      largeur(w);
+      peindre();
+      EXPECT_EQ(chevauchements(textes_peints(*centre_)), "") << formes[i].nom << " at " << w;
+    }
+  for (int w : {1000, 1280, 1400, 1790}) {
+    largeur(w);
+    centre_->Actualiser_les_cotations();
+    peindre();
+    EXPECT_EQ(chevauchements(textes_peints(*centre_)), "") << "dimension panel at " << w;
+  }
 }
 
 // ---- the content of an image and its sliders --------------------------------------------------
