@@ -29,6 +29,7 @@
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/sysutils.h"  // DecodeDate
 #include "platform/win/controls.h"
+#include "platform/win/dialogs.h"  // MapDialogRect
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/disque_window.h"
@@ -296,21 +297,31 @@ void TDialogue_analyse_des_traces_logiques::Ajustement_de_la_taille_du_dialogue(
   try {
     const int W = GetSystemMetrics(SM_CXFULLSCREEN);
     const bool coche = check_box_valider_la_visualisation->GetCheck();
+    // The places below are pixels of a dialog font whose base units are
+    // 6 x 13; the controls left where the template puts them follow this
+    // dialog's own font, so the places are scaled by its base units to keep
+    // the labels clear of the fields beside them.
+    RECT u{0, 0, 4, 8};
+    MapDialogRect(hwindow, &u);
+    const int bx = u.right > 0 ? int(u.right) : 6, by = u.bottom > 0 ? int(u.bottom) : 13;
+    auto px = [bx](int x) { return MulDiv(x, bx, 6); };
+    auto py = [by](int y) { return MulDiv(y, by, 13); };
     RECT r{};
     GetWindowRect(hwindow, &r);
     const int h = r.bottom - r.top;
     if (W < 1280) {
-      MoveWindow(hwindow, r.left, r.top, coche ? 870 : 520, h, TRUE);
+      MoveWindow(hwindow, r.left, r.top, px(coche ? 870 : 520), h, TRUE);
       for (int id : {500, kDebut, kFin, 2008, 2009, kLectures, 2010}) ShowWindow(GetDlgItem(hwindow, id), SW_HIDE);
       return;
     }
     const int gauche = !coche && W == 1280 ? r.left - 32 : r.left;
-    MoveWindow(hwindow, gauche, r.top, coche ? 1200 : 870, h, TRUE);
+    MoveWindow(hwindow, gauche, r.top, px(coche ? 1200 : 870), h, TRUE);
     auto placer = [&](int id, int x, int y, int w, int hh) {
       if (HWND c = GetDlgItem(hwindow, id)) {
         RECT cr{};
         GetWindowRect(c, &cr);
-        MoveWindow(c, x, y, w, hh < 0 ? cr.bottom - cr.top : hh, id != 2009);
+        // Edges scaled, not sizes: controls meant to touch still touch.
+        MoveWindow(c, px(x), py(y), px(x + w) - px(x), hh < 0 ? cr.bottom - cr.top : py(y + hh) - py(y), id != 2009);
       }
     };
     placer(kListe, 10, 105, 850, -1);
@@ -320,7 +331,7 @@ void TDialogue_analyse_des_traces_logiques::Ajustement_de_la_taille_du_dialogue(
     placer(kDebut, 778, 40, 66, 20);
     placer(kFin, 778, 65, 66, 20);
     placer(kLectures, 680, 20, 66, 20);
-    placer(2010, 512, 24, 169, 20);
+    placer(2010, 512, 24, 168, 20);  // ends where the count of readings begins
     placer(2008, 680, 50, 86, 16);
     placer(2009, 680, 70, 66, 16);
   } catch (...) {

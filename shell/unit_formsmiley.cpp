@@ -15,7 +15,7 @@ constexpr double kPi = 3.14159265358979323846;
 
 TFormsmiley::TFormsmiley(TWinbase* owner) : TDialog(owner, "FORM_SMILEY", 0) {}
 
-void TFormsmiley::Paint(HDC dc, PAINTSTRUCT&) {
+void TFormsmiley::_Paint(HDC dc) {
   HPEN trait = CreatePen(PS_SOLID, 2, RGB(40, 40, 40));
   HBRUSH jaune = CreateSolidBrush(RGB(255, 214, 0));
   HBRUSH noir = CreateSolidBrush(RGB(40, 40, 40));

@@ -9,7 +9,9 @@
 class TFormsmiley : public TDialog {
  public:
   explicit TFormsmiley(TWinbase* owner);
-  void Paint(HDC dc, PAINTSTRUCT& ps) override;
+  // The smiley, painted over the dialog's background (the name and
+  // "Fermer" are the template's controls).
+  void _Paint(HDC dc) override;
 };
 
 // Shows the form modally over `proprietaire`; false when it could not open.

@@ -19,7 +19,7 @@
 #include "model/col_plan.h"
 #include "model/document_de_la_fenetre.h"  // Rec_Taille_doc_partage
 #include "platform/system/clock.h"         // GetTickCount
-#include "platform/system/paths.h"         // to_linux_path
+#include "platform/system/paths.h"         // to_linux_path, to_windows_path
 #include "platform/win/controls.h"         // LB_
 #include "platform/win/win.h"
 #include "view/disque_window.h"
@@ -189,6 +189,9 @@ void Creer_une_planche_contact_du_dessin(TDisque_window& fenetre, std::vector<st
     MessageBeep(0);
     return;
   }
+  // One spelling for every listed path, whichever way it came (the open
+  // dialog's folder joined to its names, a drop): the program's own.
+  for (std::string& f : fichiers) f = platform::to_windows_path(f);
   fenetre.wmsg.zoom_coef = 0.4;
   const std::int32_t page = Rec_Taille_doc_partage.taille_ecran.x;
   {

@@ -32,22 +32,9 @@ void Creer_des_miniatures(W& w) {
   if (!Affiche_le_dialogue_de_lecture(w.hwindow, tampon.data(), dossier.c_str(), filtre.c_str(), "jpg", true,
                                       std::int32_t(tampon.size()), "Ouvrir", index))
     return;
-  std::vector<std::string> fichiers;
-  const std::string premier = tampon.data();
-  const std::size_t fin_du_premier = premier.size();
-  if (fin_du_premier + 1 < tampon.size() && tampon[fin_du_premier + 1] != '\0') {
-    // A folder, then the names, each ended by a zero.
-    std::size_t p = fin_du_premier + 1;
-    while (p < tampon.size() && tampon[p] != '\0') {
-      const std::string nom = tampon.data() + p;
-      fichiers.push_back(premier + "\\" + nom);
-      p += nom.size() + 1;
-    }
-    TDisque_window_base::Enregistrer_ce_chemin("jpg", fichiers.front());
-  } else {
-    fichiers.push_back(premier);
-    TDisque_window_base::Enregistrer_ce_chemin("jpg", premier);
-  }
+  const std::vector<std::string> fichiers = TDisque_window_base::Chemins_de_la_selection(tampon.data(), tampon.size());
+  if (fichiers.empty()) return;
+  TDisque_window_base::Enregistrer_ce_chemin("jpg", fichiers.front());
   Creer_une_planche_contact_du_dessin(w, fichiers);
 }
 

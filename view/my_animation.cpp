@@ -2,6 +2,7 @@
 
 #include <algorithm>  // min, max, swap
 #include <climits>    // INT32_MAX
+#include <cmath>      // lround
 
 #include "foundation/progress_line.h"   // Affiche_une_ligne_de_progression
 #include "foundation/trec_pref.h"       // trec_pref
@@ -112,6 +113,10 @@ std::vector<T_evenement> Creer_liste_d_image(tcol_plan& plan, HWND fenetre, COLO
   }
   // No frame: the size of a PAL picture at 100 % (15 twips a pixel).
   if (B.right <= 0 || B.bottom <= 0) B.right = 720 * 15, B.bottom = 576 * 15;
+  // The pictures take the frame's proportions within the preview.
+  largeur = std::max<std::int32_t>(8, largeur / 8 * 8);
+  const double a = double(B.right) / B.bottom;
+  hauteur = std::max<std::int32_t>(1, std::min<std::int32_t>(std::int32_t(std::lround(largeur / a)), hauteur));
   const double s = std::max<std::int32_t>(1, std::min(B.right / largeur, B.bottom / hauteur));
   for (std::size_t m = 0; m < lus.size(); ++m) {
     progression(std::int32_t(m), std::int32_t(lus.size()));
@@ -152,8 +157,24 @@ bool Exporter_les_evenements(const std::vector<T_evenement>& evenements, const s
 
 // ---- the dialog -----------------------------------------------------------------------------
 
+T_Show_Image::T_Show_Image(T_Animation_dialogue* dialogue) : TCadre_button(dialogue, kApercu, 0), dialogue_(dialogue) {}
+
+void T_Show_Image::Sous_Paint(HDC dc) {
+  Paint_rect(dc);
+  const std::int32_t i = dialogue_->Selection();
+  if (i < 0 || i >= std::int32_t(dialogue_->col_image.size())) return;
+  TBitmap* b = dialogue_->col_image[std::size_t(i)].my_event_bitmap.get();
+  if (b == nullptr) return;
+  HDC s = CreateCompatibleDC(dc);
+  HGDIOBJ a = SelectObject(s, b->Handle());
+  BitBlt(dc, 0, 0, b->Width(), b->Height(), s, 0, 0, SRCCOPY);
+  SelectObject(s, a);
+  DeleteDC(s);
+}
+
 T_Animation_dialogue::T_Animation_dialogue(TWinbase* owner, TDisque_window* fenetre)
     : ThelpDialog(owner, kNomDuDialogue, 1145), fenetre_(fenetre) {
+  Image_Show = new T_Show_Image(this);
   edit_temporisation = new TNumEdit_plus_moins(this, 601, 4, 1, 9999, 0);
   edit_nombre_de_seconde = new TNumEdit_plus_moins(this, 602, 4, 1, 9999, 0);
 }
@@ -184,23 +205,23 @@ void T_Animation_dialogue::Setupwindow() {
   const std::int32_t w = std::max<std::int32_t>(8, (r.right - r.left) / 8 * 8), h = std::max<std::int32_t>(8, r.bottom - r.top);
   if (fenetre_ != nullptr && fenetre_->wmsg.col_dessin != nullptr)
     col_image = Creer_liste_d_image(*fenetre_->wmsg.col_dessin, hwindow, Rec_Taille_doc_partage.couleur, w, h);
+  // The preview takes the pictures' size, with room for its frame.
+  if (apercu != nullptr && !col_image.empty() && col_image.front().my_event_bitmap != nullptr)
+    MoveWindow(apercu, 8, 8, col_image.front().my_event_bitmap->Width() + 8,
+               col_image.front().my_event_bitmap->Height() + 8, TRUE);
   Fill_liste_box();
   Selectionner(0);
+  Montrer();
   PostMessageA(hwindow, WM_COMMAND, 0, 0);
 }
 
 void T_Animation_dialogue::Montrer() {
-  HWND apercu = GetDlgItem(hwindow, kApercu);
-  const std::int32_t i = Selection();
-  if (apercu == nullptr || i < 0 || i >= std::int32_t(col_image.size())) return;
-  TBitmap* b = col_image[std::size_t(i)].my_event_bitmap.get();
-  if (b == nullptr) return;
-  HDC dc = GetDC(apercu), s = CreateCompatibleDC(dc);
-  HGDIOBJ a = SelectObject(s, b->Handle());
-  BitBlt(dc, 0, 0, b->Width(), b->Height(), s, 0, 0, SRCCOPY);
-  SelectObject(s, a);
-  DeleteDC(s);
-  ReleaseDC(apercu, dc);
+  // The picture is painted by the preview itself, so it stays after the
+  // dialog is covered and uncovered.
+  if (HWND apercu = GetDlgItem(hwindow, kApercu)) {
+    InvalidateRect(apercu, nullptr, FALSE);
+    UpdateWindow(apercu);
+  }
 }
 
 void T_Animation_dialogue::Mettre_a_jour() {
@@ -274,6 +295,7 @@ void T_Animation_dialogue::WMCOMMAND(TMessage& msg) {
     default:
       break;
   }
+  if (id != kListe) Montrer();  // the selected line may have moved
   Mettre_a_jour();
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/cadre_button.h"  // TCadre_button
 #include "framework/help_dialogs.h"  // ThelpDialog
 #include "platform/base/types.h"     // HWND, COLORREF
 
@@ -27,9 +28,10 @@ struct T_evenement {
 // The percentage of step k of c shown while building, or -1 when there is
 // no progress to show (a single step: c - 1 would be the divisor).
 std::int32_t Pourcentage_de_progression(std::int32_t k, std::int32_t c);
-// One event per undo step that reads back, each drawn whole into a
-// largeur x hauteur picture on `papier`, all at the scale that fits the
-// frame of every step.
+// One event per undo step that reads back, each drawn whole on `papier`
+// at the scale that fits the frame of every step, into a picture `largeur`
+// wide (rounded down to a multiple of 8) and as high as the frame's
+// proportions give, at most `hauteur`.
 std::vector<T_evenement> Creer_liste_d_image(tcol_plan& plan, HWND fenetre, COLORREF papier, std::int32_t largeur,
                                             std::int32_t hauteur);
 // "Définir": (seconds x 1000) div the number of events; 0 without event.
@@ -40,6 +42,20 @@ std::int32_t Duree_par_evenement(std::int32_t secondes, std::int32_t evenements)
 bool Exporter_les_evenements(const std::vector<T_evenement>& evenements, const std::string& fichier, HWND fenetre,
                              bool& trop_grand);
 
+class T_Animation_dialogue;
+
+// The preview (control 100): the selected event's picture at its top left
+// over the framed face, or the bare face when no line is selected.
+class T_Show_Image : public TCadre_button {
+ public:
+  explicit T_Show_Image(T_Animation_dialogue* dialogue);
+  bool Allow_paint() override { return true; }
+  void Sous_Paint(HDC dc) override;
+
+ private:
+  T_Animation_dialogue* dialogue_;
+};
+
 class T_Animation_dialogue : public ThelpDialog {
  public:
   static constexpr unsigned kTimer = 12345;
@@ -47,6 +63,7 @@ class T_Animation_dialogue : public ThelpDialog {
   T_Animation_dialogue(TWinbase* owner, TDisque_window* fenetre);
   ~T_Animation_dialogue() override;
 
+  T_Show_Image* Image_Show = nullptr;  // 100
   std::vector<T_evenement> col_image;
   bool is_timer_enabled = false;
   TNumEdit_plus_moins* edit_temporisation = nullptr;     // 601

@@ -5,13 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <arpa/inet.h>   // htons, inet_pton
-#include <fcntl.h>       // open
-#include <netinet/in.h>  // sockaddr_in
-#include <signal.h>      // kill, SIGTERM
-#include <sys/socket.h>
-#include <sys/wait.h>    // waitpid
-#include <unistd.h>      // fork, execv, close
 
 #include <algorithm>
 #include <filesystem>
@@ -29,6 +22,7 @@
 #include "support/checks.h"         // REQUIRE_CHECKER
 #include "support/child_process.h"  // run_program, wait_until
 #include "support/golden.h"         // ScopedSettingsDirs
+#include "support/serveur_ftp.h"    // ServeurFtpLocal
 #include "support/temp_folder.h"
 
 namespace {
@@ -259,76 +253,13 @@ TEST(EchangeFtpListes, RowsScrollingAndSize) {
 
 // ---- against a local FTP server -------------------------------------------------------------
 
-// A free loopback port (bound once to port 0, then let go for the server).
-int port_libre() {
-  const int s = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t n = sizeof a;
-  int port = 0;
-  if (bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && getsockname(s, reinterpret_cast<sockaddr*>(&a), &n) == 0)
-    port = ntohs(a.sin_port);
-  close(s);
-  return port;
-}
-
-bool accepte_les_connexions(int port) {
-  const int s = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_port = htons(std::uint16_t(port));
-  inet_pton(AF_INET, "127.0.0.1", &a.sin_addr);
-  const bool ok = connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-  close(s);
-  return ok;
-}
-
-// pyftpdlib serving `dossier` on the loopback with one writable account,
-// stopped with the object.
-class ServeurFtpLocal {
- public:
-  ServeurFtpLocal(const std::string& dossier, int port) : port_(port) {
-    const std::string p = std::to_string(port);
-    pid_ = fork();
-    if (pid_ == 0) {
-      setsid();
-      // Its log of every command stays out of the test's output.
-      const int nul = open("/dev/null", O_WRONLY);
-      if (nul >= 0) {
-        dup2(nul, 1);
-        dup2(nul, 2);
-      }
-      execl("/usr/bin/python3", "python3", "-m", "pyftpdlib", "-i", "127.0.0.1", "-p", p.c_str(), "-w", "-d",
-            dossier.c_str(), "-u", "essai", "-P", "secret", static_cast<char*>(nullptr));
-      _exit(127);
-    }
-  }
-  ~ServeurFtpLocal() { arreter(); }
-  bool pret() const { return pid_ > 0 && test_support::wait_until([&] { return accepte_les_connexions(port_); }); }
-  void arreter() {
-    if (pid_ <= 0) return;
-    kill(-pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-    pid_ = 0;
-  }
-
- private:
-  int port_;
-  pid_t pid_ = 0;
-};
-
-bool pyftpdlib_installe() {
-  return test_support::run_program({"/usr/bin/python3", "-c", "import pyftpdlib"}) == 0;
-}
-
 TEST_F(EchangeFtp, ALocalServerReceivesListsAndGivesBackTheSameBytes) {
-  REQUIRE_CHECKER(pyftpdlib_installe(), "python3-pyftpdlib");
-  const int port = port_libre();
+  REQUIRE_CHECKER(test_support::pyftpdlib_installe(), "python3-pyftpdlib");
+  const int port = test_support::port_libre();
   ASSERT_GT(port, 0);
   const std::string racine = dossier_.path() + "/serveur";
   std::filesystem::create_directories(racine + "/_send_");  // the exchange's folder, as on the real server
-  ServeurFtpLocal serveur(racine, port);
+  test_support::ServeurFtpLocal serveur(racine, port);
   ASSERT_TRUE(serveur.pret());
 
   // The account comes from the settings only.

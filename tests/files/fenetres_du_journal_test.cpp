@@ -30,6 +30,7 @@
 #include "platform/win/modal_loop.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
+#include "support/fenetres.h"  // controles_qui_se_chevauchent
 #include "support/golden.h"  // ScopedSettingsDirs
 
 namespace fs = std::filesystem;
@@ -373,6 +374,32 @@ TEST_F(Journal, AnalyseDialogueEtCopie) {
   d.Execdialog(proprietaire_);
   EXPECT_EQ(nombre, "1");
   EXPECT_EQ(texte, a + "\r\nSoit 1 fichier\r\n");
+}
+
+// Wide enough for the side column (dates, count of readings) and on a
+// narrow screen: the visible controls, moved by the dialog in pixels or
+// left where the template puts them, never overlap, preview shown or not.
+TEST_F(Journal, AnalyseSansChevauchement) {
+  Trace_log("Ecriture", fichier("C:\\D\\a.ato"));
+  using test_support::controles_qui_se_chevauchent;
+  for (int largeur : {1400, 1024}) {
+    platform::TestMetrics m;
+    m.cx_fullscreen = largeur;
+    platform::set_test_metrics(m);
+    std::vector<std::string> sans, avec;
+    TDialogue_analyse_des_traces_logiques d(&owner_);
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND dlg) {
+      sans = controles_qui_se_chevauchent(dlg);
+      SendMessageA(dlg, WM_COMMAND, 1003, 0);  // ticks "Visualisation"
+      avec = controles_qui_se_chevauchent(dlg);
+    }));
+    platform::script_answer(platform::ScriptedAnswer::button(1));
+    d.Execdialog(proprietaire_);
+    EXPECT_EQ(sans, std::vector<std::string>{}) << largeur;
+    EXPECT_EQ(avec, std::vector<std::string>{}) << largeur;
+    EXPECT_TRUE(d.check_box_valider_la_visualisation->GetCheck());
+  }
+  platform::reset_test_metrics();
 }
 
 TEST_F(Journal, PlaceDeLApercu) {

@@ -1,12 +1,13 @@
 // The drawing window's own windows in the real program under Xvfb (SDL2
 // back end): the grid pop-up with the grid switched on (its checks follow
 // the grid), the opened-drawings explorer listing two drawings of the
-// settings and opening the one chosen, and the axis colours dialog of a
-// selected pair of axes, and the author form. Each is looked at on a screenshot (kept beside a
+// settings and opening the one chosen, the axis colours dialog of a
+// selected pair of axes, and the author form with its smiley. Each is looked at on a screenshot (kept beside a
 // failing run, or always with ZIZIRE_GARDER_LES_CAPTURES set).
 
 #include <gtest/gtest.h>
 
+#include <cctype>  // tolower, isupper
 #include <cstdlib>
 #include <string>
 
@@ -14,9 +15,11 @@
 #include "foundation/uregedit.h"
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "model/document_export_services.h"  // Nom_du_document
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"  // tforme_axe_repere
 #include "model/tool_defaults.h"  // ppr
+#include "platform/gdi/gdi.h"         // GetPixel
 #include "platform/system/paths.h"  // to_windows_path
 #include "platform/win/menus.h"
 #include "platform/win/test_api.h"
@@ -32,6 +35,9 @@ using ecran_reel::Pas;
 std::string dossier;
 int articles_de_la_grille = 0;
 int fichiers_listes = 0;
+std::string second_liste;
+// The author form's face, read in its window: yellow if the smiley is painted.
+COLORREF visage_de_l_auteur = 0;
 
 TCalque& calque() { return *Disque_window->wmsg.col_dessin->calque_actif(); }
 
@@ -55,8 +61,10 @@ void deux_dessins() {
     const std::string chemin = dossier + "/" + nom;
     a.nom_de_fichier = chemin;
     EXPECT_TRUE(Enregistrer_dans_un_fichier(plan, chemin, a));
-    RegWritePrivateProfileString("Explorer_zizire", std::to_string(k++).c_str(),
-                                 platform::to_windows_path(chemin).c_str());
+    // The second one stored with a lower-case drive letter.
+    std::string stocke = platform::to_windows_path(chemin);
+    if (k == 1) stocke[0] = char(std::tolower(static_cast<unsigned char>(stocke[0])));
+    RegWritePrivateProfileString("Explorer_zizire", std::to_string(k++).c_str(), stocke.c_str());
   }
   RegWritePrivateProfileString("Explorer_zizire", std::to_string(k).c_str(),
                                platform::to_windows_path(dossier + "/efface.ato").c_str());
@@ -106,9 +114,13 @@ std::vector<Pas> la_marche() {
                  }
                  ASSERT_NE(liste, nullptr);
                  fichiers_listes = int(SendMessageA(liste, LB_GETCOUNT, 0, 0));
+                 char t[1024] = {0};
+                 SendMessageA(liste, LB_GETTEXT, 1, LPARAM(t));
+                 second_liste = t;
                  ecran_reel::cliquer_l_element(liste, 1);
                },
-               nullptr});
+               // One click opens the drawing in the drawing window.
+               [] { return Nom_du_document.find("croquis.ato") != std::string::npos; }});
   p.push_back({"the drawing opened",
                [] {
                  Disque_window->Invalidate();
@@ -142,6 +154,10 @@ std::vector<Pas> la_marche() {
   p.push_back({"the author form closed",
                [] {
                  regarder("auteur");
+                 HWND f = ecran_reel::dialogue_visible();
+                 HDC dc = GetDC(f);
+                 visage_de_l_auteur = GetPixel(dc, 50, 22);
+                 ReleaseDC(f, dc);
                  PostMessageA(ecran_reel::dialogue_visible(), WM_COMMAND, IDOK, 0);
                },
                [] { return ecran_reel::dialogue_visible() == nullptr; }});
@@ -162,7 +178,13 @@ CHILD_TEST(FenetresEcran, Enfant) {
   });
   EXPECT_EQ(ecran_reel::marche().courant, ecran_reel::marche().pas.size());
   EXPECT_GE(articles_de_la_grille, 17);
-  EXPECT_GE(fichiers_listes, 0);
+  // The deleted drawing is left out; the lower-case drive letter is shown
+  // upper case.
+  EXPECT_EQ(fichiers_listes, 2);
+  EXPECT_TRUE(second_liste.size() > 2 && std::isupper(static_cast<unsigned char>(second_liste[0])) &&
+              second_liste.find("croquis.ato") != std::string::npos)
+      << second_liste;
+  EXPECT_EQ(visage_de_l_auteur, RGB(255, 214, 0));
 }
 
 TEST(FenetresEcran, TheGridPopUpTheExplorerAndTheAxisColoursShowUnderXvfb) {

@@ -1,8 +1,8 @@
 // The films of the drawing: each transition on a small frame, the stepped
 // frames written as an AVI that ffprobe and ffmpeg accept (frame count,
 // size, rate from the frame time; one frame too), the history of undo
-// steps as one frame per event at the shortest duration, the 4 GiB limit,
-// and the transparent fade of the selection.
+// steps as one frame per event at the shortest duration and its preview
+// in the dialog, the 4 GiB limit, and the transparent fade of the selection.
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,12 @@
 #include "framework/window_list.h"  // TListe_des_fenetres
 #include "model/col_plan.h"
 #include "platform/codecs/avi_writer.h"
+#include "platform/gdi/gdi.h"  // GetPixel
 #include "platform/system/paths.h"
 #include "platform/vcl/graphics.h"
+#include "platform/win/controls.h"  // LB_SETCURSEL
 #include "platform/win/modal_loop.h"
+#include "platform/win/win.h"
 #include "support/checkers.h"  // lancer
 #include "support/checks.h"    // REQUIRE_TOOL
 #include "support/temp_folder.h"
@@ -34,6 +37,16 @@ constexpr COLORREF kForme = RGB(20, 120, 220);
 COLORREF pixel(TBitmap* b, int x, int y) {
   const auto* p = static_cast<const std::uint8_t*>(b->ScanLine(y));
   return RGB(p[3 * x + 2], p[3 * x + 1], p[3 * x]);
+}
+
+bool sombre(COLORREF c) { return GetRValue(c) + GetGValue(c) + GetBValue(c) < 100; }
+
+// The dark pixels of a picture: the squares' black outlines.
+int sombres(TBitmap* b) {
+  int n = 0;
+  for (int y = 0; y < b->Height(); ++y)
+    for (int x = 0; x < b->Width(); ++x) n += sombre(pixel(b, x, y));
+  return n;
 }
 
 // 20 x 40: the background with a block of another colour at x 10..19.
@@ -175,18 +188,24 @@ TEST_F(Films, TheHistoryGivesOneFramePerEventAtTheShortestDuration) {
     plan().Annul_Action_avec_une_chaine("pas " + std::to_string(k), TK_Pas_d_indication_du_temps);
   }
   ASSERT_EQ(plan().annuler_liste->count(), 3);
-  std::vector<T_evenement> e = Creer_liste_d_image(plan(), fenetre->hwindow, 0xFFFFFF, 64, 48);
+  std::vector<T_evenement> e = Creer_liste_d_image(plan(), fenetre->hwindow, 0xFFFFFF, 68, 48);
   ASSERT_EQ(e.size(), 3u);
   EXPECT_NE(e[2].my_event_name.find("pas 2"), std::string::npos) << e[2].my_event_name;
-  EXPECT_EQ(e[0].my_event_bitmap->Width(), 64);
-  // The steps differ: the last one shows three squares, the first one.
+  // 68 rounded down to 64; the height follows the frame of all steps
+  // (5200 x 2200 twips from the origin), not the 48 offered.
+  const int W = e[0].my_event_bitmap->Width(), H = e[0].my_event_bitmap->Height();
+  EXPECT_EQ(W, 64);
+  EXPECT_NEAR(H, 64 * 2200 / 5200, 1);
+  // The steps differ: the last one shows three squares' outlines, the first one.
+  EXPECT_GT(sombres(e[0].my_event_bitmap.get()), 0);
+  EXPECT_GT(sombres(e[2].my_event_bitmap.get()), 2 * sombres(e[0].my_event_bitmap.get()));
   e[0].my_time_to_elapse = 400, e[1].my_time_to_elapse = 100, e[2].my_time_to_elapse = 250;
   bool trop_grand = false;
   ASSERT_TRUE(Exporter_les_evenements(e, platform::to_windows_path(l("h.avi")), nullptr, trop_grand));
-  verifier_le_film(l("h.avi"), 3, 64, 48, "10/1");  // 100 ms
+  verifier_le_film(l("h.avi"), 3, W, H, "10/1");  // 100 ms
   e.resize(1);
   ASSERT_TRUE(Exporter_les_evenements(e, platform::to_windows_path(l("un.avi")), nullptr, trop_grand));
-  verifier_le_film(l("un.avi"), 1, 64, 48, "5/2");  // 400 ms
+  verifier_le_film(l("un.avi"), 1, W, H, "5/2");  // 400 ms
   e.clear();
   EXPECT_FALSE(Exporter_les_evenements(e, platform::to_windows_path(l("vide.avi")), nullptr, trop_grand));
   EXPECT_FALSE(std::filesystem::exists(l("vide.avi")));
@@ -221,6 +240,49 @@ TEST_F(Films, TheFilmGoesWhereTheSaveDialogSays) {
   platform::script_answer(platform::ScriptedAnswer::button(IDNO));
   EXPECT_FALSE(Choisir_le_fichier_du_film(nullptr, nom));
   EXPECT_EQ(std::filesystem::file_size(l("choisi.avi")), taille);
+}
+
+TEST_F(Films, TheHistoryPreviewPaintsTheSelectedStep) {
+  for (int k = 0; k < 3; ++k) {
+    calque()->metalist::insert(document::carre(1000 + 1500 * k, 1000, 1200, kForme));
+    plan().Annul_Action_avec_une_chaine("pas " + std::to_string(k), TK_Pas_d_indication_du_temps);
+  }
+  // The squares' outlines seen in the preview window itself, first with the first
+  // step selected at opening, then with the last chosen in the list, then
+  // after the preview was covered (painted again from nothing).
+  int au_debut = -1, au_dernier = -1, repeint = -1;
+  auto vus = [](HWND apercu) {
+    UpdateWindow(apercu);
+    RECT r{};
+    GetClientRect(apercu, &r);
+    HDC dc = GetDC(apercu);
+    int n = 0;
+    for (int y = 0; y < r.bottom; ++y)
+      for (int x = 0; x < r.right; ++x) n += sombre(GetPixel(dc, x, y));
+    ReleaseDC(apercu, dc);
+    return n;
+  };
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    HWND apercu = GetDlgItem(d, 100);
+    au_debut = vus(apercu);
+    SendDlgItemMessageA(d, 200, LB_SETCURSEL, 2, 0);
+    SendMessageA(d, WM_COMMAND, MAKEWPARAM(200, LBN_SELCHANGE), LPARAM(GetDlgItem(d, 200)));
+    au_dernier = vus(apercu);
+    HDC dc = GetDC(apercu);
+    PatBlt(dc, 0, 0, 400, 400, WHITENESS);
+    ReleaseDC(apercu, dc);
+    InvalidateRect(apercu, nullptr, TRUE);
+    repeint = vus(apercu);
+    PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  {
+    T_Animation_dialogue d(fenetre.get(), fenetre.get());
+    d.Execdialog(fenetre->hwindow);
+    ASSERT_EQ(d.col_image.size(), 3u);
+  }
+  EXPECT_GT(au_debut, 0);
+  EXPECT_GT(au_dernier, 2 * au_debut);
+  EXPECT_EQ(repeint, au_dernier);
 }
 
 TEST(AnimationHistorique, ProgressAndProposedDurationsNeverDivideByZero) {

@@ -1,13 +1,14 @@
 // The contact sheet: the grid of thumbnails (the fifth of four columns
 // starts the second row), the HTML page that tidy accepts with every
 // thumbnail a valid JPEG and its names escaped, an unreadable picture that
-// leaves its cell empty, captions cut to their thumbnail, and the caption
-// size that fits.
+// leaves its cell empty, captions cut to their thumbnail, the caption
+// size that fits, and the dialog's list in one path spelling.
 
 #include <gtest/gtest.h>
 
 #include <cstring>  // memcmp
 #include <filesystem>
+#include <memory>
 #include <typeinfo>
 #include <fstream>
 #include <regex>
@@ -17,12 +18,17 @@
 #include "bitmap/export_images.h"
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/planche_contact.h"
+#include "framework/window_list.h"  // TListe_des_fenetres
 #include "model/tforme_textes.h"
 #include "platform/system/paths.h"
 #include "platform/vcl/graphics.h"
+#include "platform/win/controls.h"  // LB_GETTEXT
+#include "platform/win/modal_loop.h"  // script_answer
+#include "platform/win/win.h"
 #include "support/checkers.h"  // lancer
 #include "support/checks.h"    // REQUIRE_TOOL
 #include "support/temp_folder.h"
+#include "view/d_planche_contact.h"
 #include "view/disque_window_fixture.h"
 
 namespace {
@@ -212,6 +218,34 @@ TEST_F(PlancheContact, TheSheetOnEveryCoreEqualsTheSheetOnOne) {
   }
   // The unreadable picture's cell stays empty: the sixth thumbnail sits in the seventh cell.
   EXPECT_EQ(seul->forme(10)->rect.left, m.gh + (6 % 4) * (m.gh + m.cw));
+}
+
+TEST_F(PlancheContact, TheListedPathsShareTheProgramsSpelling) {
+  // A Linux path (a drop) and a folder joined to its name with a backslash
+  // (the open dialog's selection): the dialog lists both the same way.
+  const std::string a = jpeg("a.jpg");
+  jpeg("b.jpg");
+  // The dialog finds its object in the list of windows.
+  std::unique_ptr<TListe_des_fenetres> fenetres;
+  if (Window_list == nullptr) fenetres = std::make_unique<TListe_des_fenetres>();
+  std::vector<std::string> listes;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    const int n = int(SendDlgItemMessageA(d, 500, LB_GETCOUNT, 0, 0));
+    for (int i = 0; i < n; ++i) {
+      char t[1024] = {};
+      SendDlgItemMessageA(d, 500, LB_GETTEXT, WPARAM(i), LPARAM(t));
+      listes.emplace_back(t);
+    }
+    PostMessageA(d, WM_COMMAND, IDCANCEL, 0);
+  }));
+  Creer_une_planche_contact_du_dessin(*fenetre, {a, dossier_.path() + "\\b.jpg"});
+  ASSERT_EQ(listes.size(), 2u);
+  for (const std::string& l : listes) {
+    EXPECT_TRUE(platform::is_windows_path(l)) << l;
+    EXPECT_EQ(l.find('/'), std::string::npos) << l;
+    EXPECT_TRUE(std::filesystem::exists(platform::to_linux_path(l))) << l;
+  }
+  EXPECT_EQ(calque()->count(), 0);  // cancelled
 }
 
 TEST_F(PlancheContact, TheCaptionSizeThatFits) {

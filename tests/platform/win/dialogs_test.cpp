@@ -409,3 +409,20 @@ TEST_F(DialogTest, ControlColoursDefaultWhenTheProcedureAnswersZero) {
   ReleaseDC(GetDlgItem(dlg, 109), dc);
   DestroyWindow(dlg);
 }
+
+// As on the desktop: BM_CLICK on an automatic radio button of a dialog
+// checks it, clears the others of its group and tells the dialog, once.
+TEST_F(DialogTest, AClickMessageChecksAnAutomaticRadioButtonOfItsGroup) {
+  HWND dlg = CreateDialogParamA(nullptr, "D_TEST_CONTROLES", nullptr, test_proc, 0);
+  ASSERT_NE(dlg, nullptr);
+  CheckRadioButton(dlg, 104, 105, 104);
+  g_proc.commands.clear();
+  SendMessageA(GetDlgItem(dlg, 105), BM_CLICK, 0, 0);
+  EXPECT_EQ(IsDlgButtonChecked(dlg, 105), UINT(BST_CHECKED));
+  EXPECT_EQ(IsDlgButtonChecked(dlg, 104), UINT(BST_UNCHECKED));
+  EXPECT_EQ(std::count(g_proc.commands.begin(), g_proc.commands.end(), 105), 1);
+  SendMessageA(GetDlgItem(dlg, 104), BM_CLICK, 0, 0);
+  EXPECT_EQ(IsDlgButtonChecked(dlg, 104), UINT(BST_CHECKED));
+  EXPECT_EQ(IsDlgButtonChecked(dlg, 105), UINT(BST_UNCHECKED));
+  DestroyWindow(dlg);
+}
