@@ -6,6 +6,7 @@
 
 #include <algorithm>  // min
 #include <cstring>    // memcmp
+#include <utility>    // move
 
 #include "foundation/wutil.h"          // maintenant_ms
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
@@ -62,9 +63,11 @@ std::string en_texte(std::string&& octets) {
 
 // ---- lines --------------------------------------------------------------------------------
 
+// A line is read once, in order (readers look ahead at the next line, never
+// back), so it is handed over rather than copied.
 std::string read_in_ligne(Tlecture_ato& l) {
   if (l.index >= l.lignes.size()) return "*EOF";
-  return l.lignes[l.index++];
+  return std::move(l.lignes[l.index++]);
 }
 
 void decouper_en_lignes(const char* octets, std::size_t taille, std::size_t ligne_max, bool cle_bmp_presse_papier,
@@ -82,8 +85,13 @@ void decouper_en_lignes(const char* octets, std::size_t taille, std::size_t lign
       continue;
     }
     if (c != '\r' && c != '\n') {
-      if (ligne.size() < ligne_max) ligne += c;  // an overlong line is cut
-      ++i;
+      // The run up to the next tab or line end, at once; an overlong line
+      // is cut.
+      std::size_t fin = i;
+      while (fin < taille && octets[fin] != '\t' && octets[fin] != '\r' && octets[fin] != '\n') ++fin;
+      const std::size_t place = ligne_max > ligne.size() ? ligne_max - ligne.size() : 0;
+      ligne.append(octets + i, std::min(fin - i, place));
+      i = fin;
       continue;
     }
     const bool bloc = (contient(ligne, cle_bmp_presse_papier ? "Bmp_size=" : "Bmp_size") ||

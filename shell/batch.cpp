@@ -90,6 +90,16 @@ std::string avec(std::int32_t id, const std::string& texte) {
   return p == std::string::npos ? f + texte : f.replace(p, 2, texte);
 }
 
+// The last drawing a run converted. Freeing a drawing of many shapes, block
+// by block, took about a seventh of a large conversion, just before the
+// process ends and hands all its memory back at once: the last drawing is
+// kept here instead. It stays reachable, and a later run in the same
+// process (a test) frees it when it keeps its own.
+std::unique_ptr<tcol_plan>& dessin_garde() {
+  static auto* garde = new std::unique_ptr<tcol_plan>;
+  return *garde;
+}
+
 }  // namespace
 
 // ---- 3. reading a drawing -------------------------------------------------------------
@@ -330,6 +340,7 @@ int Executer_le_mode_batch(const Tcommande_batch& commande) {
       switch (Lire_le_dessin_du_batch(chemin, *plan)) {
         case Tdessin_lu::lu:
           statut = std::max(statut, Convertir_le_dessin(*plan, chemin, commande));
+          if (&chemin == &commande.fichiers.back()) dessin_garde() = std::move(plan);
           continue;
         case Tdessin_lu::absent:
           signaler(chemin, avec(kN_existe_pas, chemin));

@@ -245,6 +245,85 @@ TEST(Pens, GeometricDashesAreMultiplesOfTheWidth) {
   EXPECT_EQ(row_pattern(c, 2, 0, 24), ".PPPPPPPPPPPPPPPPPPPPPPP");
 }
 
+TEST(Pens, WideCreatePensStraddleTheOutlineAndInsideFramePensKeepToTheBox) {
+  // A solid CreatePen pen wider than a pixel is geometric with round ends
+  // and round joins: the disc of half the width around each point.
+  Canvas line(16, 9);
+  {
+    Tools t(line.dc, CreatePen(PS_SOLID, 5, kBlack), nullptr);
+    MoveToEx(line.dc, 4, 4, nullptr);
+    LineTo(line.dc, 10, 4);
+  }
+  EXPECT_EQ(line.picture(kWhite),
+            "................\n"
+            "................\n"
+            "...#########....\n"
+            "..###########...\n"
+            "..###########...\n"
+            "..###########...\n"
+            "...#########....\n"
+            "................\n"
+            "................\n");
+  Canvas corner(16, 16);
+  {
+    Tools t(corner.dc, CreatePen(PS_SOLID, 5, kBlack), nullptr);
+    const POINT pts[] = {{2, 10}, {10, 10}, {10, 2}};
+    Polyline(corner.dc, pts, 3);
+  }
+  EXPECT_EQ(corner.at(12, 11), kBlack);
+  EXPECT_EQ(corner.at(12, 12), kWhite);  // a miter would hold the outer corner
+  EXPECT_EQ(str(corner.ink_box(kWhite)), "(0, 0, 13, 13)");
+
+  // The pen of a figure is centred on its outermost pixels, half of it
+  // outside the box; PS_INSIDEFRAME shrinks the figure until the pen keeps
+  // inside the box, except for polygons, which it draws as a solid pen.
+  enum Figure { Rect, Oval, Rounded, Poly };
+  struct Case {
+    Figure figure;
+    int style;
+    const char* ink;
+  };
+  const Case cases[] = {
+      {Rect, PS_SOLID, "(4, 4, 22, 18)"},         {Oval, PS_SOLID, "(4, 4, 22, 18)"},
+      {Rounded, PS_SOLID, "(4, 4, 22, 18)"},      {Poly, PS_SOLID, "(4, 4, 22, 18)"},
+      {Rect, PS_INSIDEFRAME, "(6, 6, 20, 16)"},   {Oval, PS_INSIDEFRAME, "(6, 6, 20, 16)"},
+      {Rounded, PS_INSIDEFRAME, "(6, 6, 20, 16)"}, {Poly, PS_INSIDEFRAME, "(4, 4, 22, 18)"},
+  };
+  const POINT outline[] = {{6, 6}, {19, 6}, {19, 15}, {6, 15}};
+  for (const Case& k : cases) {
+    Canvas c(26, 22);
+    Tools t(c.dc, CreatePen(k.style, 5, kBlack), static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
+    switch (k.figure) {
+      case Rect: Rectangle(c.dc, 6, 6, 20, 16); break;
+      case Oval: Ellipse(c.dc, 6, 6, 20, 16); break;
+      case Rounded: RoundRect(c.dc, 6, 6, 20, 16, 6, 6); break;
+      case Poly: Polygon(c.dc, outline, 4); break;
+    }
+    EXPECT_EQ(str(c.ink_box(kWhite)), k.ink) << "figure " << k.figure << " style " << k.style;
+  }
+  // Inside the frame, a rectangle's pen is five pixels of the box's edge.
+  Canvas c(18, 16);
+  Tools t(c.dc, CreatePen(PS_INSIDEFRAME, 5, kBlack), static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
+  Rectangle(c.dc, 2, 1, 16, 15);
+  EXPECT_EQ(c.picture(kWhite),
+            "..................\n"
+            "..##############..\n"
+            "..##############..\n"
+            "..##############..\n"
+            "..##############..\n"
+            "..##############..\n"
+            "..#####....#####..\n"
+            "..#####....#####..\n"
+            "..#####....#####..\n"
+            "..#####....#####..\n"
+            "..##############..\n"
+            "..##############..\n"
+            "..##############..\n"
+            "..##############..\n"
+            "..##############..\n"
+            "..................\n");
+}
+
 TEST(Pens, ExtCreatePenRejectsWhatGdiRejects) {
   LOGBRUSH lb{BS_SOLID, kBlack, 0};
   EXPECT_EQ(ExtCreatePen(PS_COSMETIC | PS_SOLID, 3, &lb, 0, nullptr), nullptr);  // cosmetic pens are 1 wide

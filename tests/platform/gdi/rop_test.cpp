@@ -53,6 +53,53 @@ TEST(Rop2, EachOfTheSixteenCodesCombinesPenAndDestinationPerPixel) {
   EXPECT_EQ(GetROP2(c.dc), R2_COPYPEN);
 }
 
+// A filled rectangle mixes the pen into its frame and the brush into the
+// inside, each pixel once: a pixel of the frame never takes the brush too.
+// A hatch mixes its background colour into the gaps in OPAQUE mode and
+// leaves them alone in TRANSPARENT mode.
+TEST(Rop2, FilledRectanglesMixThePenOnTheFrameAndTheBrushInside) {
+  const COLORREF D = RGB(0xF0, 0xAA, 0x55), P = RGB(0x3C, 0x0F, 0xF3), H = RGB(0x99, 0x66, 0x0F), K = RGB(0x0F, 0xF0, 0x3C);
+  struct Mix {
+    int rop;
+    std::uint32_t (*of)(std::uint32_t src, std::uint32_t dst);
+  };
+  const Mix mixes[] = {
+      {R2_MASKPEN, [](std::uint32_t s, std::uint32_t d) { return s & d; }},
+      {R2_MERGEPEN, [](std::uint32_t s, std::uint32_t d) { return s | d; }},
+      {R2_XORPEN, [](std::uint32_t s, std::uint32_t d) { return s ^ d; }},
+      {R2_MASKPENNOT, [](std::uint32_t s, std::uint32_t d) { return s & ~d & 0xFFFFFF; }},
+  };
+  for (const auto& [rop, of] : mixes) {
+    for (int bpp : {32, 24}) {
+      for (int mode : {OPAQUE, TRANSPARENT}) {
+        Canvas c(13, 13, D, bpp);
+        Tools t(c.dc, CreatePen(PS_SOLID, 1, P), CreateHatchBrush(HS_CROSS, H));
+        SetROP2(c.dc, rop);
+        SetBkMode(c.dc, mode);
+        SetBkColor(c.dc, K);
+        Rectangle(c.dc, 1, 1, 11, 11);
+        auto mix = [&](COLORREF src) {
+          return platform::colorref_from_pixel(of(platform::pixel_from_colorref(src), platform::pixel_from_colorref(D)));
+        };
+        std::string wrong;
+        for (int y = 0; y < 13; ++y)
+          for (int x = 0; x < 13; ++x) {
+            const bool inside_box = x >= 1 && x <= 10 && y >= 1 && y <= 10;
+            const bool outline = inside_box && (x == 1 || x == 10 || y == 1 || y == 10);
+            const bool hatch = x % 8 == 4 || y % 8 == 3;
+            const COLORREF expected = !inside_box ? D
+                                      : outline   ? mix(P)
+                                      : hatch     ? mix(H)
+                                      : mode == OPAQUE ? mix(K)
+                                                       : D;
+            if (c.at(x, y) != expected) wrong += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
+          }
+        EXPECT_EQ(wrong, "") << "rop " << rop << " bpp " << bpp << " mode " << mode;
+      }
+    }
+  }
+}
+
 TEST(Rop2, PaletteBitmapsCombineIndices) {
   Canvas c(4, 1, RGB(0x30, 0x30, 0x30), 8);  // grey palette: index 0x30
   Tools t(c.dc, CreatePen(PS_SOLID, 1, RGB(0x0F, 0x0F, 0x0F)), nullptr);
