@@ -70,9 +70,19 @@ bool Evasion_d_une_forme(const Tforme_dessin& source, Tforme_dessin& resultat, s
     const TestNode* A = nullptr;
     const TestNode* B = nullptr;
     bool echange = false;
+    // The contour's first node. A contour may come back to it before its
+    // closing node (the last node repeats the first) or close straight from
+    // its last corner, as the rectangle tool writes it.
+    const TestNode* debut = e.noeud(dernier_poly >= 0 ? dernier_poly + 1 : 0);
+    const bool ferme_depuis_un_coin = est_poly(e.noeud(i + 1)) && debut != nullptr && debut != V && !sur(V, debut);
     if (i == 0) {
       B = e.noeud(1);
       A = avant_la_fermeture(polys.front(), V);
+    } else if (ferme_depuis_un_coin) {
+      // Its neighbours are the corner before it and the first node, which
+      // the closing node goes back to.
+      A = e.noeud(i - 1);
+      B = debut;
     } else if (i == n - 2 && P == 1) {
       B = e.noeud(i - 1);
       A = e.noeud(1);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "dialogs/carrelage.h"
 #include "dialogs/div_cercle.h"
@@ -39,7 +40,7 @@ class AidesConstruction : public PlacementFixture {
     PlacementFixture::TearDown();
   }
   // A new path at (x, y) through the offsets, selected alone.
-  Tforme_dessin* chemin(std::int32_t x, std::int32_t y, std::initializer_list<TPoint> noeuds, bool ferme) {
+  Tforme_dessin* chemin(std::int32_t x, std::int32_t y, const std::vector<TPoint>& noeuds, bool ferme) {
     auto* p = new Tforme_dessin(x, y);
     for (TPoint q : noeuds) p->elements->add_ligne(q.x, q.y);
     if (ferme) p->Add_poly();
@@ -208,16 +209,24 @@ TEST_F(AidesConstruction, TilingLaysOneGridOfItsOwnAndLeavesOtherElements) {
 }
 
 TEST_F(AidesConstruction, OffsetMovesEachCornerOfASquareAlongItsDiagonal) {
-  auto* carre = chemin(1000, 1000, {{1000, 0}, {1000, 1000}, {0, 1000}, {0, 0}}, true);
-  Tforme_dessin r(carre->x, carre->y);
   const double d = 100;
-  ASSERT_TRUE(Evasion_d_une_forme(*carre, r, 0, d));
   const std::int32_t k = std::lround(d / std::sqrt(2.0));
   const TPoint attendus[] = {{-k, -k}, {1000 + k, -k}, {1000 + k, 1000 + k}, {-k, 1000 + k}, {-k, -k}};
-  for (std::int32_t i = 0; i < 5; ++i) {
-    EXPECT_EQ(noeud(&r, i).x, attendus[i].x) << i;
-    EXPECT_EQ(noeud(&r, i).y, attendus[i].y) << i;
+  // A square that comes back to its first corner before closing, and one
+  // that closes straight from its last corner (as the rectangle tool
+  // writes it): the last corner's neighbours are then its previous corner
+  // and the first one.
+  const std::vector<TPoint> formes[] = {{{1000, 0}, {1000, 1000}, {0, 1000}, {0, 0}}, {{1000, 0}, {1000, 1000}, {0, 1000}}};
+  for (const auto& points : formes) {
+    auto* c = chemin(1000, 1000, points, true);
+    Tforme_dessin r(c->x, c->y);
+    ASSERT_TRUE(Evasion_d_une_forme(*c, r, 0, d));
+    for (std::int32_t i = 0; i <= std::int32_t(points.size()); ++i) {
+      EXPECT_EQ(noeud(&r, i).x, attendus[i].x) << points.size() << " nodes, " << i;
+      EXPECT_EQ(noeud(&r, i).y, attendus[i].y) << points.size() << " nodes, " << i;
+    }
   }
+  auto* carre = chemin(1000, 1000, {{1000, 0}, {1000, 1000}, {0, 1000}, {0, 0}}, true);
   Tforme_dessin dedans(carre->x, carre->y);
   ASSERT_TRUE(Evasion_d_une_forme(*carre, dedans, 1, d));
   EXPECT_EQ(noeud(&dedans, 2).x, 1000 - k) << "inward";
