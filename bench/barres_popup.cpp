@@ -30,6 +30,7 @@
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "view/disque_window.h"
+#include "view/menu_contextuel.h"  // services_du_menu_popup
 
 namespace {
 
@@ -65,6 +66,11 @@ struct Banc {
     bibliotheque();
     ligne = barre(cadre, plutot_ligne, 0);
     tuiles = barre(cadre, plutot_popup, 30);
+    // The selection signal rebuilds the tiles of the program's command-tile
+    // bar only: this one is it (the other two bars stay out of the signal,
+    // so the figure is the tiles' alone).
+    US_Popup_menu = tuiles;
+    services_du_menu_popup.decalage_de_la_premiere_barre = &tuiles->decalage;
     textures = barre(cadre, plutot_texture, 60);
   }
   static TUS_Popup* barre(TWinbase* cadre, Tplutot_style s, std::int32_t y) {
