@@ -92,3 +92,5 @@ TBitmap* Masque_de_detourage(TForme* chemin, const TRect& cadre, std::int32_t W,
 // Where the quick JPEG save writes: "maintain.jpg" in the program folder,
 // or in the data folder when the program folder is not writable.
 std::string Fichier_de_sauvegarde_rapide();
+// The same for a given program folder (Windows spelling, trailing backslash).
+std::string Fichier_de_sauvegarde_rapide(const std::string& dossier_du_programme);

@@ -65,9 +65,11 @@ void apres_l_ecriture(TDisque_window& w, const std::string& nom, std::int64_t de
 
 }  // namespace
 
-std::string Fichier_de_sauvegarde_rapide() {
-  const std::string programme = get_exe_path();
-  if (Dossier_inscriptible(programme)) return programme + kMaintain;
+std::string Fichier_de_sauvegarde_rapide() { return Fichier_de_sauvegarde_rapide(get_exe_path()); }
+
+std::string Fichier_de_sauvegarde_rapide(const std::string& dossier_du_programme) {
+  if (Dossier_inscriptible(dossier_du_programme)) return dossier_du_programme + kMaintain;
+  // A program installed read-only writes its quick save with its data.
   return std::string(kDossierDeDonnees) + "\\" + kMaintain;
 }
 

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>  // count
+#include <unistd.h>  // geteuid
+
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +25,7 @@
 #include "model/calque.h"
 #include "model/tforme_dessin.h"
 #include "model/wformes2.h"                // rec_disribuer_la_selection
+#include "platform/codecs/jpeg.h"          // TJPEGImage
 #include "platform/codecs/pngimage.h"      // TNGBitmap
 #include "platform/system/paths.h"         // to_windows_path
 #include "platform/system/process.h"       // set_processor_count_for_tests
@@ -33,6 +37,7 @@
 #include "support/temp_folder.h"
 #include "view/dialogues_de_la_vue.h"
 #include "view/disque_window_fixture.h"
+#include "view/disque_window_ouvrir.h"  // Lecture_du_fichier
 #include "view/disque_window_photos.h"
 #include "view/u_orientation.h"
 
@@ -439,6 +444,118 @@ TEST_F(CommandesPhotos, JpegSaveWritesACheckedFileAndAFailedWriteSaysWhere) {
   EXPECT_NE(boites[0].find("photo.jpg"), std::string::npos) << boites[0];
   EXPECT_EQ(boites[0].rfind("L'ouverture du fichier", 0), 0u) << boites[0];
   EXPECT_EQ(b->nom_de_l_image, garde);
+  EXPECT_EQ(pas(), avant);
+}
+
+// A changed picture is what the drawing keeps: saved in either native form
+// and read back into the window, the element shows the changed pixels, not
+// those of the picture it started from.
+TEST_F(CommandesPhotos, ASavedAndReopenedDrawingShowsTheChangedPixels) {
+  test_support::TempFolder dossier("photos-relues");
+  // The text form either names the picture's file on the disk or includes
+  // its pixels (uncompressed here, so the comparison is exact).
+  struct Remettre {
+    decltype(trec_pref) avant = trec_pref;
+    ~Remettre() { trec_pref = avant; }
+  } remettre;
+  trec_pref.bool_enregistrer_les_images_en_jpeg = 0;
+  struct Cas {
+    std::int32_t id;
+    const char* fichier;
+    LongBool garder_sur_le_disque;
+  };
+  for (const Cas& c : {Cas{9195, "tourne.ato", -1}, Cas{9195, "tourne_inclus.ato", 0}, Cas{9195, "tourne.bio", -1},
+                       Cas{891, "negatif.ato", -1}, Cas{891, "negatif_inclus.ato", 0}, Cas{891, "negatif.bio", -1}}) {
+    SCOPED_TRACE(c.fichier);
+    trec_pref.bool_conserver_les_images_sur_le_disque = c.garder_sur_le_disque;
+    calque().FreeAll();
+    // The picture's own file holds the original pixels: a drawing that
+    // still named it would reopen on them.
+    Tforme_TBitMap* b = poser(4, 2);
+    b->BitMap->SaveToFile(dossier / "photo.bmp");
+    b->nom_de_l_image = platform::to_windows_path(dossier / "photo.bmp");
+    commande(c.id);
+    ASSERT_NE(b->nom_de_l_image, platform::to_windows_path(dossier / "photo.bmp"));
+    const int W = b->BitMap->Width(), H = b->BitMap->Height();
+    std::vector<COLORREF> change;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) change.push_back(pixel(b->BitMap.get(), x, y));
+    ASSERT_NE(change[0], motif(0, 0));  // the command did change the picture
+    const TRect cadre = b->rect;
+
+    const std::string nom = dossier / c.fichier;
+    fenetre->Is_Dirty = true;
+    ASSERT_TRUE(fenetre->Sauvegarder_en_ATO(platform::to_windows_path(nom), false, true, false, true));
+    // The drawing read replaces the one in the window: the element found
+    // after the read is the one the file gave.
+    calque().FreeAll();
+    ASSERT_TRUE(Lecture_du_fichier(*fenetre, nom, Tsans_ajouter_aux_xfile, false));
+    Tforme_TBitMap* relu = nullptr;
+    for (std::int32_t p = 0; p < dessin().compte_tout_les_plans() && relu == nullptr; ++p)
+      for (std::int32_t i = 0; i < dessin().calque(p)->count() && relu == nullptr; ++i)
+        relu = dynamic_cast<Tforme_TBitMap*>(dessin().calque(p)->at(i));
+    ASSERT_NE(relu, nullptr);
+    ASSERT_NE(relu, b);
+    EXPECT_EQ(relu->rect.left, cadre.left);
+    EXPECT_EQ(relu->rect.top, cadre.top);
+    EXPECT_EQ(relu->rect.right, cadre.right);
+    EXPECT_EQ(relu->rect.bottom, cadre.bottom);
+    ASSERT_EQ(relu->BitMap->Width(), W);
+    ASSERT_EQ(relu->BitMap->Height(), H);
+    std::vector<COLORREF> lu;
+    for (int y = 0; y < H; ++y)
+      for (int x = 0; x < W; ++x) lu.push_back(pixel(relu->BitMap.get(), x, y));
+    EXPECT_EQ(lu, change);
+  }
+}
+
+// The quick save (Shift) writes "maintain.jpg" in the program folder; a
+// program folder that cannot be written sends it to the data folder, and a
+// write that fails names the file.
+TEST_F(CommandesPhotos, QuickJpegSaveFallsBackToTheDataFolderAndReportsFailures) {
+  test_support::TempFolder dossier("photos-rapide");
+  const std::string donnees = std::string(kDossierDeDonnees) + "\\maintain.jpg";
+  const std::string inscriptible = platform::to_windows_path(dossier.path()) + "\\";
+  EXPECT_EQ(Fichier_de_sauvegarde_rapide(inscriptible), inscriptible + "maintain.jpg");
+  // A "folder" that is a plain file cannot be written, whoever runs the test.
+  { std::ofstream(dossier / "fichier") << "x"; }
+  EXPECT_EQ(Fichier_de_sauvegarde_rapide(platform::to_windows_path(dossier / "fichier") + "\\"), donnees);
+  EXPECT_TRUE(std::filesystem::is_directory(platform::to_linux_path(kDossierDeDonnees)));
+  if (::geteuid() != 0) {
+    std::filesystem::create_directory(dossier / "lecture");
+    std::filesystem::permissions(dossier / "lecture", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    EXPECT_EQ(Fichier_de_sauvegarde_rapide(platform::to_windows_path(dossier / "lecture") + "\\"), donnees);
+    std::filesystem::permissions(dossier / "lecture", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+  }
+
+  // Through the command, with Shift: the file the program chose holds the
+  // picture, and nothing is recorded.
+  Tforme_TBitMap* b = poser(24, 16);
+  const std::string cible = platform::to_linux_path(Fichier_de_sauvegarde_rapide());
+  std::filesystem::remove_all(cible);
+  const std::int32_t avant = pas();
+  platform::key_down(VK_SHIFT);
+  platform::run_until_idle();
+  commande(kCmdSauvegardeJpeg);
+  ASSERT_TRUE(std::filesystem::is_regular_file(cible)) << cible;
+  TJPEGImage relu;
+  relu.LoadFromFile(cible);
+  EXPECT_EQ(relu.Width(), 24);
+  EXPECT_EQ(relu.Height(), 16);
+  std::filesystem::remove(cible);
+  // A folder in the file's place: the write fails and says which file.
+  std::filesystem::create_directory(cible);
+  boites.clear();
+  commande(kCmdSauvegardeJpeg);
+  std::filesystem::remove_all(cible);
+  platform::key_up(VK_SHIFT);
+  platform::run_until_idle();
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0].rfind("L'ouverture du fichier", 0), 0u) << boites[0];
+  EXPECT_NE(boites[0].find("maintain.jpg"), std::string::npos) << boites[0];
+  EXPECT_EQ(b->nom_de_l_image, "photo.bmp");
   EXPECT_EQ(pas(), avant);
 }
 
