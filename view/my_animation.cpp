@@ -123,8 +123,10 @@ std::vector<T_evenement> Creer_liste_d_image(tcol_plan& plan, HWND fenetre, COLO
   hauteur = std::max<std::int32_t>(1, std::min<std::int32_t>(std::int32_t(std::lround(largeur / a)), hauteur));
   // Twips a pixel at that size, unrounded and the larger of the two ways, so
   // the frame of all steps fits the picture both across and down: a rounded
-  // down or smaller quotient paints the drawing too large and cuts it.
-  const double s = std::max(double(B.right) / largeur, double(B.bottom) / hauteur);
+  // down or smaller quotient paints the drawing too large and cuts it. The
+  // frame's far edges land on the last column and row (a coordinate paints
+  // at its rounded quotient), so the outlines along them are seen.
+  const double s = std::max(double(B.right) / std::max(1, largeur - 1), double(B.bottom) / std::max(1, hauteur - 1));
   for (std::size_t m = 0; m < lus.size(); ++m) {
     progression(std::int32_t(m), std::int32_t(lus.size()));
     T_evenement e;

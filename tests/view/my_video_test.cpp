@@ -215,7 +215,7 @@ TEST_F(Films, TheHistoryGivesOneFramePerEventAtTheShortestDuration) {
 
 // The history's pictures hold the frame of all steps whole, whatever its
 // shape: the outline of a square marker at the frame's bottom-right corner
-// is seen square (not cut by either edge) and reaches an edge of the picture
+// is seen square and whole (not cut by either edge) and reaches an edge of the picture
 // (the drawing fills it), and the picture keeps the frame's proportions
 // within the 200 x 150 offered.
 TEST_F(Films, TheHistoryPicturesHoldTheWholeFrameAtAnyShape) {
@@ -258,6 +258,12 @@ TEST_F(Films, TheHistoryPicturesHoldTheWholeFrameAtAnyShape) {
     ASSERT_GE(droite, 0) << "marker not drawn";
     EXPECT_GT(droite - gauche, 4);
     EXPECT_NEAR(droite - gauche, bas - haut, 2) << "marker cut";
+    // Its right and bottom sides are drawn too, not left just past the picture.
+    int en_bas = 0, a_droite = 0;
+    for (int x = gauche; x <= droite; ++x) en_bas += sombre(pixel(b, x, bas));
+    for (int y = haut; y <= bas; ++y) a_droite += sombre(pixel(b, droite, y));
+    EXPECT_GT(en_bas, (droite - gauche) / 2);
+    EXPECT_GT(a_droite, (bas - haut) / 2);
     EXPECT_TRUE(droite >= W - 3 || bas >= H - 3) << droite << ", " << bas << " in " << W << " x " << H;
   }
 }
