@@ -113,11 +113,20 @@ std::vector<T_evenement> Creer_liste_d_image(tcol_plan& plan, HWND fenetre, COLO
   }
   // No frame: the size of a PAL picture at 100 % (15 twips a pixel).
   if (B.right <= 0 || B.bottom <= 0) B.right = 720 * 15, B.bottom = 576 * 15;
-  // The pictures take the frame's proportions within the preview.
+  // The pictures take the frame's proportions within the preview: the
+  // preview's width (a multiple of 8) when the frame is wide enough, else
+  // the width that its height allows.
   largeur = std::max<std::int32_t>(8, largeur / 8 * 8);
   const double a = double(B.right) / B.bottom;
+  if (std::lround(largeur / a) > hauteur)
+    largeur = std::max<std::int32_t>(8, std::int32_t(hauteur * a) / 8 * 8);
   hauteur = std::max<std::int32_t>(1, std::min<std::int32_t>(std::int32_t(std::lround(largeur / a)), hauteur));
-  const double s = std::max<std::int32_t>(1, std::min(B.right / largeur, B.bottom / hauteur));
+  // Twips a pixel at that size, unrounded and the larger of the two ways, so
+  // the frame of all steps fits the picture both across and down: a rounded
+  // down or smaller quotient paints the drawing too large and cuts it. The
+  // frame's far edges land on the last column and row (a coordinate paints
+  // at its rounded quotient), so the outlines along them are seen.
+  const double s = std::max(double(B.right) / std::max(1, largeur - 1), double(B.bottom) / std::max(1, hauteur - 1));
   for (std::size_t m = 0; m < lus.size(); ++m) {
     progression(std::int32_t(m), std::int32_t(lus.size()));
     T_evenement e;

@@ -1,11 +1,13 @@
 // The films of the drawing: each transition on a small frame, the stepped
 // frames written as an AVI that ffprobe and ffmpeg accept (frame count,
 // size, rate from the frame time; one frame too), the history of undo
-// steps as one frame per event at the shortest duration and its preview
+// steps as one frame per event at the shortest duration, its pictures
+// holding the whole frame of all steps, and its preview
 // in the dialog, the 4 GiB limit, and the transparent fade of the selection.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -209,6 +211,61 @@ TEST_F(Films, TheHistoryGivesOneFramePerEventAtTheShortestDuration) {
   e.clear();
   EXPECT_FALSE(Exporter_les_evenements(e, platform::to_windows_path(l("vide.avi")), nullptr, trop_grand));
   EXPECT_FALSE(std::filesystem::exists(l("vide.avi")));
+}
+
+// The history's pictures hold the frame of all steps whole, whatever its
+// shape: the outline of a square marker at the frame's bottom-right corner
+// is seen square and whole (not cut by either edge) and reaches an edge of the picture
+// (the drawing fills it), and the picture keeps the frame's proportions
+// within the 200 x 150 offered.
+TEST_F(Films, TheHistoryPicturesHoldTheWholeFrameAtAnyShape) {
+  struct Cas {
+    const char* nom;
+    std::int32_t x, y, c;     // a first square, apart from the marker both ways
+    std::int32_t mx, my, mc;  // the marker, its corner the frame's
+  };
+  const Cas cas[] = {
+      {"wide and small", 200, 200, 300, 2500, 600, 600},
+      {"wide and large", 1000, 1000, 1500, 12000, 3000, 2000},
+      {"tall", 500, 500, 1000, 2000, 9000, 3000},
+      {"tiny, held by the height", 50, 50, 100, 300, 200, 200},
+  };
+  for (const Cas& k : cas) {
+    SCOPED_TRACE(k.nom);
+    calque()->FreeAll();
+    plan().annuler_liste->FreeAll();
+    calque()->metalist::insert(document::carre(k.x, k.y, k.c, kForme));
+    calque()->metalist::insert(document::carre(k.mx, k.my, k.mc, kForme));
+    plan().Annul_Action_avec_une_chaine("pas", TK_Pas_d_indication_du_temps);
+    std::vector<T_evenement> e = Creer_liste_d_image(plan(), fenetre->hwindow, 0xFFFFFF, 200, 150);
+    ASSERT_EQ(e.size(), 1u);
+    TBitmap* b = e[0].my_event_bitmap.get();
+    const int W = b->Width(), H = b->Height();
+    EXPECT_LE(W, 200);
+    EXPECT_LE(H, 150);
+    EXPECT_EQ(W % 8, 0);
+    const double bx = k.mx + k.mc, by = k.my + k.mc;
+    EXPECT_NEAR(H, W / (bx / by), 1);
+    // The room is used: 8 pixels wider would not fit.
+    EXPECT_TRUE(W + 8 > 200 || (W + 8) * by / bx > 150.5) << W << " x " << H;
+    // The marker's outline: the dark pixels past the gap between the squares.
+    const double gx = (k.x + k.c + k.mx) / 2.0 / bx * W, gy = (k.y + k.c + k.my) / 2.0 / by * H;
+    int gauche = W, haut = H, droite = -1, bas = -1;
+    for (int y = int(gy); y < H; ++y)
+      for (int x = int(gx); x < W; ++x)
+        if (sombre(pixel(b, x, y)))
+          gauche = std::min(gauche, x), haut = std::min(haut, y), droite = std::max(droite, x), bas = std::max(bas, y);
+    ASSERT_GE(droite, 0) << "marker not drawn";
+    EXPECT_GT(droite - gauche, 4);
+    EXPECT_NEAR(droite - gauche, bas - haut, 2) << "marker cut";
+    // Its right and bottom sides are drawn too, not left just past the picture.
+    int en_bas = 0, a_droite = 0;
+    for (int x = gauche; x <= droite; ++x) en_bas += sombre(pixel(b, x, bas));
+    for (int y = haut; y <= bas; ++y) a_droite += sombre(pixel(b, droite, y));
+    EXPECT_GT(en_bas, (droite - gauche) / 2);
+    EXPECT_GT(a_droite, (bas - haut) / 2);
+    EXPECT_TRUE(droite >= W - 3 || bas >= H - 3) << droite << ", " << bas << " in " << W << " x " << H;
+  }
 }
 
 TEST_F(Films, TheFilmGoesWhereTheSaveDialogSays) {
