@@ -24,16 +24,28 @@
 namespace {
 
 using shelltest::ShellTest;
-class MenuPrincipal : public ShellTest {};
+class MenuPrincipal : public ShellTest {
+ protected:
+  // The dialogs install their commands at start-up and the panels when the
+  // frame makes them, both before any menu or key acts, as the program does
+  // (whichever test ran before).
+  void demarrer() {
+    installer_les_dialogues();
+    app_ = std::make_unique<TApp_zizire>();
+    ASSERT_TRUE(Ouvrir_la_fenetre_principale(1024, 720));
+    platform::run_until_idle();
+  }
+  void TearDown() override {
+    // The windows go before the application object, as at the program's end.
+    platform::reset_window_manager();
+    app_.reset();
+    ShellTest::TearDown();
+  }
+  std::unique_ptr<TApp_zizire> app_;
+};
 
 TEST_F(MenuPrincipal, EveryIdOfTheTableAndTheRecentFilesIsHandled) {
-  // The dialogs install their commands at start-up and the panels when the
-  // frame makes them, both before any menu shows, as the program does
-  // (whichever test ran before).
-  installer_les_dialogues();
-  auto app = std::make_unique<TApp_zizire>();
-  ASSERT_TRUE(Ouvrir_la_fenetre_principale(1024, 720));
-  platform::run_until_idle();
+  demarrer();
   std::int32_t ids = 0;
   for (const auto& e : Table_du_menu_principal()) {
     if (e.id == 0 || e.id == kSousMenuFichiersRecents || e.id == kSousMenuImagesARevoir) continue;
@@ -48,6 +60,7 @@ TEST_F(MenuPrincipal, EveryIdOfTheTableAndTheRecentFilesIsHandled) {
 }
 
 TEST_F(MenuPrincipal, EveryAcceleratorCommandIsHandled) {
+  demarrer();
   std::ifstream in(std::string(ZIZIRE_SOURCE_DIR) + "/resources/accelerators/ACCELERATOR.txt");
   ASSERT_TRUE(in);
   std::stringstream texte;
