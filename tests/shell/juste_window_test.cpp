@@ -25,29 +25,17 @@ using shelltest::ShellTest;
 
 constexpr const char* kSection = "Panel  N°15";
 
-class Juste : public ShellTest {
+class Juste : public shelltest::ProgrammeTest {
  protected:
   void SetUp() override {
-    ShellTest::SetUp();
-    pref_ = trec_pref;
-    installer_les_dialogues();
-    app_ = std::make_unique<TApp_zizire>();
-    ASSERT_TRUE(Ouvrir_la_fenetre_principale(1024, 720));
-    platform::run_until_idle();
-  }
-  void TearDown() override {
-    platform::reset_window_manager();
-    app_.reset();
-    trec_pref = pref_;
-    ShellTest::TearDown();
+    ProgrammeTest::SetUp();
+    demarrer();
   }
   TJusteWindow* ouvrir() {
     SendMessageA(Disque_window->hwindow, WM_COMMAND, 10177, 0);
     platform::run_until_idle();
     return JusteWindow;
   }
-  std::unique_ptr<TApp_zizire> app_;
-  PreferenceRecord pref_;
 };
 
 TEST_F(Juste, OpeningWritesNoPanelSetting) {

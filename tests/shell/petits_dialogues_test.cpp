@@ -25,21 +25,11 @@ namespace {
 
 using shelltest::ShellTest;
 
-class Petits : public ShellTest {
+class Petits : public shelltest::ProgrammeTest {
  protected:
   void SetUp() override {
-    ShellTest::SetUp();
-    pref_ = trec_pref;
-    installer_les_dialogues();
-    app_ = std::make_unique<TApp_zizire>();
-    ASSERT_TRUE(Ouvrir_la_fenetre_principale(1024, 720));
-    platform::run_until_idle();
-  }
-  void TearDown() override {
-    platform::reset_window_manager();
-    app_.reset();
-    trec_pref = pref_;
-    ShellTest::TearDown();
+    ProgrammeTest::SetUp();
+    demarrer();
   }
   std::int32_t pas() { return Disque_window->wmsg.col_dessin->annuler_liste->count(); }
   // A picture of w x h whose pixel (i, j) is RGB(i, j, 7).
@@ -53,8 +43,6 @@ class Petits : public ShellTest {
     MainWindow_calque_actif()->insert(e);
     return e;
   }
-  std::unique_ptr<TApp_zizire> app_;
-  PreferenceRecord pref_;
 };
 
 TEST(PetitsDialogues, ProportionalValues) {

@@ -1,5 +1,6 @@
 #include "shell_fixture.h"
 
+#include "dialogs/installer_les_dialogues.h"
 #include "foundation/k_derodez.h"
 #include "platform/gdi/gdi.h"
 #include "platform/system/clock.h"
@@ -49,6 +50,23 @@ void remettre_les_globales() {
   texte_de_la_taille_du_fichier.clear();
   mesurer_le_bitmap_selectionne = nullptr;
   redessiner_la_taille_du_fichier = nullptr;
+}
+
+void ProgrammeTest::demarrer() {
+  pref_ = trec_pref;
+  installer_les_dialogues();
+  app_ = std::make_unique<TApp_zizire>();
+  ASSERT_TRUE(Ouvrir_la_fenetre_principale(1024, 720));
+  platform::run_until_idle();
+}
+
+void ProgrammeTest::TearDown() {
+  platform::reset_window_manager();
+  if (app_) {
+    app_.reset();
+    trec_pref = pref_;
+  }
+  ShellTest::TearDown();
 }
 
 void ShellTest::SetUpTestSuite() {

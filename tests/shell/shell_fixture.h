@@ -7,12 +7,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "foundation/settings_sandbox.h"
+#include "foundation/trec_pref.h"
 #include "platform/win/test_api.h"
 #include "model/font_ob2.h"        // elementlist
 #include "model/tforme_dessin.h"   // Tforme_dessin
 #include "platform/win/win.h"
+#include "shell/app_zizire.h"
 
 namespace shelltest {
 
@@ -32,6 +35,18 @@ class ShellTest : public SettingsSandbox {
   static HWND fenetre(int x, int y, int w, int h);
   // A visible child window of the test class.
   static HWND enfant(HWND parent, int x, int y, int w, int h);
+};
+
+// The program as it starts: the dialogs install their commands, the
+// application object, then the main window (whose panels install theirs),
+// all before any menu or key acts. The windows go before the application
+// object at the end, as at the program's end, and the preferences come back.
+class ProgrammeTest : public ShellTest {
+ protected:
+  void demarrer();
+  void TearDown() override;
+  std::unique_ptr<TApp_zizire> app_;
+  PreferenceRecord pref_;
 };
 
 // Puts the shell's globals back to their start values.

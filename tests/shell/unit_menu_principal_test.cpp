@@ -23,26 +23,7 @@
 
 namespace {
 
-using shelltest::ShellTest;
-class MenuPrincipal : public ShellTest {
- protected:
-  // The dialogs install their commands at start-up and the panels when the
-  // frame makes them, both before any menu or key acts, as the program does
-  // (whichever test ran before).
-  void demarrer() {
-    installer_les_dialogues();
-    app_ = std::make_unique<TApp_zizire>();
-    ASSERT_TRUE(Ouvrir_la_fenetre_principale(1024, 720));
-    platform::run_until_idle();
-  }
-  void TearDown() override {
-    // The windows go before the application object, as at the program's end.
-    platform::reset_window_manager();
-    app_.reset();
-    ShellTest::TearDown();
-  }
-  std::unique_ptr<TApp_zizire> app_;
-};
+using MenuPrincipal = shelltest::ProgrammeTest;
 
 TEST_F(MenuPrincipal, EveryIdOfTheTableAndTheRecentFilesIsHandled) {
   demarrer();
