@@ -26,6 +26,7 @@
 #include "model/gdi_cache.h"            // vider_les_caches_de_handles
 #include "model/line_styles.h"          // line_styles_initialization, the sample pictures
 #include "model/wformes.h"              // lire_choix_epaisseur_de_trait
+#include "platform/system/registry.h"  // RegistryReadBatch
 #include "platform/vcl/contnrs.h"  // TObjectList
 #include "platform/win/accelerators.h"  // LoadAcceleratorsA, TranslateAcceleratorA
 #include "platform/win/dialogs.h"       // IsDialogMessageA, DIALOG_CLASS
@@ -86,6 +87,8 @@ int TApp_zizire::Run() {
 }
 
 void shell_startup() {
+  // The start reads some hundreds of settings: one snapshot for all of them.
+  platform::RegistryReadBatch lecture_des_reglages;
   init_internationnale();
   relation_initialization();
   kv_ini_initialization();

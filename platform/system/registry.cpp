@@ -67,6 +67,10 @@ struct Store {
   std::unordered_map<std::string, std::vector<sqlite3_stmt*>> idle;
   std::uintptr_t next_handle = 0x1000;
   bool read_only[6] = {};
+  // Reads sharing one read transaction (RegistryReadBatch): how many batches
+  // are alive, and whether the shared transaction is open on `db`.
+  int batch_depth = 0;
+  bool batch_open = false;
 };
 
 Store& store() {
@@ -188,6 +192,7 @@ sqlite3* db_locked() {
     // alone (closing it could disturb the parent's locks) and opens its own.
     drop_statements(s, false);
     s.db = nullptr;
+    s.batch_open = false;
   }
   if (s.db) return s.db;
   s.path = platform::config_dir() + "/registry.db";
@@ -218,19 +223,27 @@ sqlite3* db_locked() {
   return s.db;
 }
 
-// Runs body inside one write transaction; commits when it succeeds.
+// Runs body inside one write transaction; commits when it succeeds. A
+// shared read transaction is ended first, so the write never works from an
+// outdated view, and opened again after for the reads that follow.
 template <class F>
 LONG write_transaction(sqlite3* db, F body) {
-  if (!exec(db, "BEGIN IMMEDIATE;")) return ERROR_REGISTRY_IO_FAILED;
-  LONG r = body();
-  if (r == ERROR_SUCCESS) {
-    if (!exec(db, "COMMIT;")) {
+  Store& s = store();
+  const bool suspended = s.batch_open && db == s.db && !sqlite3_get_autocommit(db);
+  if (suspended && !exec(db, "COMMIT;")) exec(db, "ROLLBACK;");
+  LONG r = ERROR_REGISTRY_IO_FAILED;
+  if (exec(db, "BEGIN IMMEDIATE;")) {
+    r = body();
+    if (r == ERROR_SUCCESS) {
+      if (!exec(db, "COMMIT;")) {
+        exec(db, "ROLLBACK;");
+        r = ERROR_REGISTRY_IO_FAILED;
+      }
+    } else {
       exec(db, "ROLLBACK;");
-      return ERROR_REGISTRY_IO_FAILED;
     }
-  } else {
-    exec(db, "ROLLBACK;");
   }
+  if (suspended) s.batch_open = exec(db, "BEGIN;");
   return r;
 }
 
@@ -645,9 +658,28 @@ std::string registry_path() {
   return s.path;
 }
 
+RegistryReadBatch::RegistryReadBatch() {
+  Store& s = store();
+  std::lock_guard<std::mutex> g(s.lock);
+  if (s.batch_depth++ > 0) return;
+  sqlite3* db = db_locked();
+  // A deferred BEGIN takes its snapshot at the first read.
+  if (db && sqlite3_get_autocommit(db)) s.batch_open = exec(db, "BEGIN;");
+}
+
+RegistryReadBatch::~RegistryReadBatch() {
+  Store& s = store();
+  std::lock_guard<std::mutex> g(s.lock);
+  if (--s.batch_depth > 0 || !s.batch_open) return;
+  s.batch_open = false;
+  if (s.db && s.owner == ::getpid() && !sqlite3_get_autocommit(s.db) && !exec(s.db, "COMMIT;"))
+    exec(s.db, "ROLLBACK;");
+}
+
 void registry_reset() {
   Store& s = store();
   std::lock_guard<std::mutex> g(s.lock);
+  s.batch_open = false;  // closing the connection ends its transaction
   drop_statements(s, s.db && s.owner == ::getpid());
   if (s.db && s.owner == ::getpid()) sqlite3_close_v2(s.db);
   s.db = nullptr;

@@ -121,6 +121,18 @@ std::string registry_path();
 // Closes the database; the next call opens it again, reading the
 // environment anew. Open key handles are forgotten.
 void registry_reset();
+// While one is alive, the store's reads share one read transaction (a
+// snapshot taken at the first read) instead of one each: a start that reads
+// some hundreds of settings spends most of its store time opening them.
+// Writes still commit at once and the reads after a write see it; another
+// process's writes are seen once the last batch ends. Batches nest.
+class RegistryReadBatch {
+ public:
+  RegistryReadBatch();
+  ~RegistryReadBatch();
+  RegistryReadBatch(const RegistryReadBatch&) = delete;
+  RegistryReadBatch& operator=(const RegistryReadBatch&) = delete;
+};
 // Makes a root refuse writes with ERROR_ACCESS_DENIED (as HKEY_LOCAL_MACHINE
 // and HKEY_CLASSES_ROOT do for an ordinary user on some machines).
 void registry_set_read_only(HKEY root, bool read_only);

@@ -333,4 +333,49 @@ TEST_F(Registry, TwoProcessesWriteAtOnce) {
   RegCloseKey(k);
 }
 
+// Reads of a batch share one snapshot; a write inside it must neither fail
+// on that snapshot nor be lost, and what another process wrote must be seen
+// once the batch ends (and by the write's own later reads).
+TEST_F(Registry, ReadBatchSharesASnapshotAndWritesStillLand) {
+  HKEY k = create(HKEY_CURRENT_USER, "orveldraw\Lot");
+  ASSERT_EQ(set_sz(k, "v", "avant"), ERROR_SUCCESS);
+  auto ecrit_ailleurs = [&](const char* name, const char* value) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) ::_exit(set_sz(k, name, value) == ERROR_SUCCESS ? 0 : 1);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  };
+  {
+    platform::RegistryReadBatch lot;
+    EXPECT_EQ(get_sz(k, "v"), "avant");  // the snapshot starts here
+    ecrit_ailleurs("v", "ailleurs");
+    {
+      platform::RegistryReadBatch dedans;  // nested: same snapshot
+      EXPECT_EQ(get_sz(k, "v"), "avant");
+    }
+    EXPECT_EQ(get_sz(k, "v"), "avant");
+    // A write on an outdated snapshot would fail as busy: it lands, and the
+    // reads after it see the store as it now is.
+    EXPECT_EQ(set_sz(k, "w", "ici"), ERROR_SUCCESS);
+    EXPECT_EQ(get_sz(k, "w"), "ici");
+    EXPECT_EQ(get_sz(k, "v"), "ailleurs");
+    ecrit_ailleurs("v", "encore");
+    HKEY neuve = create(HKEY_CURRENT_USER, "orveldraw\Lot\Neuve");
+    EXPECT_EQ(set_sz(neuve, "x", "1"), ERROR_SUCCESS);
+    RegCloseKey(neuve);
+  }
+  EXPECT_EQ(get_sz(k, "v"), "encore");
+  platform::registry_reset();
+  EXPECT_EQ(get_sz(k, "w"), "<error>");  // the handle went with the reset
+  HKEY r = nullptr;
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "orveldraw\Lot\Neuve", 0, KEY_READ, &r), ERROR_SUCCESS);
+  EXPECT_EQ(get_sz(r, "x"), "1");
+  RegCloseKey(r);
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "orveldraw\Lot", 0, KEY_READ, &r), ERROR_SUCCESS);
+  EXPECT_EQ(get_sz(r, "w"), "ici");
+  RegCloseKey(r);
+}
+
 }  // namespace
