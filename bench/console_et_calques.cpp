@@ -15,6 +15,8 @@
 #include "foundation/uregedit.h"
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "platform/win/controls.h"  // LB_GETCOUNT
+#include "platform/win/dialogs.h"   // SendDlgItemMessageA
 #include "view/fenetre_des_calques.h"
 
 namespace {
@@ -48,11 +50,32 @@ Calques& calques() {
   return c;
 }
 
+// The rows of the layer window's list (control 500), or -1 without the window.
+LRESULT lignes_de_la_fenetre_des_calques() {
+  return PlanWindow != nullptr && PlanWindow->hwindow != nullptr
+             ? SendDlgItemMessageA(PlanWindow->hwindow, 500, LB_GETCOUNT, 0, 0)
+             : -1;
+}
+
 void BM_RemplirLaFenetreDesCalques(benchmark::State& state) {
-  calques();
-  for (auto _ : state) {
-    if (PlanWindow != nullptr) PlanWindow->Fill_list_plan();
+  Calques& c = calques();
+  if (PlanWindow == nullptr) {
+    state.SkipWithError("the layer window did not open");
+    return;
   }
+  const auto attendues = LRESULT(c.fenetre->wmsg.col_dessin->list_calque->Count());
+  for (auto _ : state) {
+    // Emptied first, so a fill that adds nothing cannot pass for one.
+    state.PauseTiming();
+    SendDlgItemMessageA(PlanWindow->hwindow, 500, LB_RESETCONTENT, 0, 0);
+    state.ResumeTiming();
+    PlanWindow->Fill_list_plan();
+    if (lignes_de_la_fenetre_des_calques() != attendues) {
+      state.SkipWithError("the layer window does not list every layer");
+      return;
+    }
+  }
+  state.counters["lignes"] = double(lignes_de_la_fenetre_des_calques());
 }
 BENCHMARK(BM_RemplirLaFenetreDesCalques)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bitmap/forme_bitmap.h"         // Tforme_TBitMap
@@ -109,6 +110,17 @@ void TFenetre_texture::Paint(HDC cible, PAINTSTRUCT&) {
     HBRUSH b2 = CreateSolidBrush(dessous ? 0x000000 : 0xFFFFFF);
     FrameRect(dc, &cadre, b2);
     DeleteObject(b2);
+  }
+  if (noms.empty()) {
+    // Nothing to show: the window says why and where pictures come from,
+    // rather than staying blank.
+    SetTextColor(dc, 0x000000);
+    std::int32_t y = 20;
+    for (const char* ligne : {"Aucune texture à insérer : le dossier des textures ne contient aucune image JPEG.",
+                              "Ajoutez-en par Édition › Attributs › Texture..., bouton « Ajouter... »."}) {
+      TextOutA(dc, 20, y, ligne, int(std::char_traits<char>::length(ligne)));
+      y += 28;
+    }
   }
   SelectObject(dc, fa);
   DeleteObject(f);

@@ -174,6 +174,13 @@ void T_Show_Image::Sous_Paint(HDC dc) {
   if (i < 0 || i >= std::int32_t(dialogue_->col_image.size())) return;
   TBitmap* b = dialogue_->col_image[std::size_t(i)].my_event_bitmap.get();
   if (b == nullptr) return;
+  // The preview is the picture and the room of its frame, 8 pixels right of
+  // and below it: that room is paper too, not the button's face.
+  RECT c{};
+  GetClientRect(hwindow, &c);
+  HBRUSH papier = CreateSolidBrush(Rec_Taille_doc_partage.couleur);
+  FillRect(dc, &c, papier);
+  DeleteObject(papier);
   HDC s = CreateCompatibleDC(dc);
   HGDIOBJ a = SelectObject(s, b->Handle());
   BitBlt(dc, 0, 0, b->Width(), b->Height(), s, 0, 0, SRCCOPY);

@@ -165,6 +165,11 @@ TEST_F(Generateurs, BaySpacingsAreNumbersWithEitherSeparator) {
   // A spacing with letters is refused with message 8935 and not listed.
   const std::int32_t avant = actif().count();
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    // The spacing is typed into its field.
+    for (const char c : std::string("2,5")) SendMessageA(GetDlgItem(d, 1000), WM_CHAR, WPARAM(c), 0);
+    char tape[16] = {};
+    GetWindowTextA(GetDlgItem(d, 1000), tape, sizeof tape);
+    EXPECT_STREQ(tape, "2,5");
     SetWindowTextA(GetDlgItem(d, 1000), "12x");
     platform::script_answer(platform::ScriptedAnswer::button(IDOK));  // the error box
     SendMessageA(d, WM_COMMAND, 1002, 0);

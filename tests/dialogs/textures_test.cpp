@@ -18,9 +18,11 @@
 #include "model/font_ob2.h"
 #include "model/tforme_dessin.h"
 #include "platform/codecs/jpeg.h"
+#include "platform/gdi/gdi.h"  // GetPixel
 #include "platform/system/paths.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/controls.h"
+#include "platform/win/win.h"  // GetDC
 #include "view/figures_inserees.h"
 
 namespace {
@@ -124,6 +126,26 @@ TEST_F(Textures, ThePickerScrollsByRowsAndInsertsAtSixThousandTwipsHigh) {
   commande(9407);
   pomper();
   ASSERT_NE(Fenetre_texture, nullptr);
+  commande(9407);
+  pomper();
+  EXPECT_EQ(Fenetre_texture, nullptr);
+}
+
+// Without a picture to insert the picker says so instead of staying white.
+TEST_F(Textures, AnEmptyPickerSaysWhereTexturesComeFrom) {
+  fs::remove_all(dossier_);
+  commande(9407);
+  pomper();
+  ASSERT_NE(Fenetre_texture, nullptr);
+  HWND h = Fenetre_texture->hwindow;
+  InvalidateRect(h, nullptr, FALSE);
+  UpdateWindow(h);
+  HDC dc = GetDC(h);
+  int sombres = 0;
+  for (int y = 20; y < 80; ++y)
+    for (int x = 20; x < 400; ++x) sombres += GetPixel(dc, x, y) == RGB(0, 0, 0);
+  ReleaseDC(h, dc);
+  EXPECT_GT(sombres, 100);
   commande(9407);
   pomper();
   EXPECT_EQ(Fenetre_texture, nullptr);

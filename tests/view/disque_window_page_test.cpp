@@ -9,6 +9,7 @@
 #include "bitmap/animer_un_spot_state.h"
 #include "foundation/u_fast_bitmap_db.h"
 #include "model/points.h"
+#include "platform/gdi/gdi.h"  // CreateRectRgn, SelectClipRgn
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/printers.h"
 #include "platform/win/test_api.h"
@@ -199,6 +200,48 @@ TEST_F(Page, TheClosestApproachIsDrawnOrange) {
   fenetre->Afficher_la_liste_des_points_d_approches(a, 75, &liste, TRect{0, 0, 200, 200});
   EXPECT_EQ(a.Getpixel(35, 160), RGB(251, 156, 9));  // on the close pair's line
   EXPECT_EQ(a.Getpixel(120, 100), RGB(0, 255, 0));   // on the far pair's line
+}
+
+// ---- partial repaints
+
+// A window repaints only what a closed menu uncovered: the device context
+// is clipped to that part, and the part must come out as the whole paint
+// draws it. The ruled grid over the elements on a red-framed page, where
+// the grid's lines and red origin mark lie on the sheet's outline.
+TEST_F(Page, APartialRepaintDrawsTheGridOverThePageFrameAsTheWholePaintDoes) {
+  fenetre->rec_Taille_doc.cadre_color = RGB(255, 0, 0);
+  Trec_grid& g = ppr.Rec_grid;
+  g.grille_visible = -1;
+  g.grille_dessus = -1;
+  g.grille_en_carreaux = -1;
+  g.grille_en_plus = 0;
+  g.isometric = 0;
+  g.index_unite_active = 0;
+  g.af_pasx = g.af_pasy = 10;
+  g.Couleur_de_la_grille = 0xC6CFFC;
+  const RECT parties[] = {{0, 0, 60, 80}, {5, 5, 40, 200}, {8, 30, 120, 36}, {60, 60, 190, 250}};
+  for (const LongBool progressif : {LongBool(0), LongBool(-1)})
+    for (TRendu r : {TRendu::gdi, TRendu::gdiplus, TRendu::propre}) {
+      trec_pref.bool_radio_Affichage_progressif = progressif;
+      test_support::Toile tout(kL, kH);
+      fenetre->Peindre_la_vue(tout.dc(), TRect{0, 0, kL, kH}, r);
+      for (const RECT& p : parties) {
+        test_support::Toile partie(kL, kH);
+        HRGN clip = CreateRectRgn(p.left, p.top, p.right, p.bottom);
+        SelectClipRgn(partie.dc(), clip);
+        DeleteObject(clip);
+        fenetre->Peindre_la_vue(partie.dc(), TRect{0, 0, kL, kH}, r);
+        SelectClipRgn(partie.dc(), nullptr);
+        int differents = 0;
+        POINT premier{-1, -1};
+        for (int y = p.top; y < p.bottom; ++y)
+          for (int x = p.left; x < p.right; ++x)
+            if (partie.at(x, y) != tout.at(x, y) && differents++ == 0) premier = POINT{x, y};
+        EXPECT_EQ(differents, 0) << "renderer " << int(r) << " progressive " << progressif << " part " << p.left
+                                 << "," << p.top << " first at " << premier.x << "," << premier.y;
+      }
+    }
+  trec_pref.bool_radio_Affichage_progressif = 0;
 }
 
 }  // namespace

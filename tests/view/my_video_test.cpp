@@ -308,6 +308,7 @@ TEST_F(Films, TheHistoryPreviewPaintsTheSelectedStep) {
   // step selected at opening, then with the last chosen in the list, then
   // after the preview was covered (painted again from nothing).
   int au_debut = -1, au_dernier = -1, repeint = -1;
+  COLORREF marge = CLR_INVALID;
   auto vus = [](HWND apercu) {
     UpdateWindow(apercu);
     RECT r{};
@@ -326,6 +327,10 @@ TEST_F(Films, TheHistoryPreviewPaintsTheSelectedStep) {
     SendMessageA(d, WM_COMMAND, MAKEWPARAM(200, LBN_SELCHANGE), LPARAM(GetDlgItem(d, 200)));
     au_dernier = vus(apercu);
     HDC dc = GetDC(apercu);
+    // The room of the frame, right of and below the picture, is paper.
+    RECT r{};
+    GetClientRect(apercu, &r);
+    marge = GetPixel(dc, r.right - 3, r.bottom - 3);
     PatBlt(dc, 0, 0, 400, 400, WHITENESS);
     ReleaseDC(apercu, dc);
     InvalidateRect(apercu, nullptr, TRUE);
@@ -340,6 +345,7 @@ TEST_F(Films, TheHistoryPreviewPaintsTheSelectedStep) {
   EXPECT_GT(au_debut, 0);
   EXPECT_GT(au_dernier, 2 * au_debut);
   EXPECT_EQ(repeint, au_dernier);
+  EXPECT_EQ(marge, Rec_Taille_doc_partage.couleur);
 }
 
 TEST(AnimationHistorique, ProgressAndProposedDurationsNeverDivideByZero) {

@@ -1,0 +1,102 @@
+// The grid dialog: every option shows its whole text inside its group, the
+// plus marks and the ruled grid exclude each other, "20:20" sets the six
+// steps and shows the grid magnetic, and OK saves the record under "Grille".
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "dialogs/dialgrid.h"
+#include "dialogs/dialogues_attributs_fixture.h"
+#include "foundation/uregedit.h"  // RegGetPrivateProfileString
+#include "model/tool_defaults.h"  // ppr.Rec_grid
+#include "platform/gdi/gdi.h"     // GetTextExtentPoint32A
+#include "platform/win/modal_loop.h"
+
+namespace {
+
+class DialogueDeLaGrille : public attributs::DialoguesAttributs {
+ protected:
+  void SetUp() override {
+    DialoguesAttributs::SetUp();
+    grille_ = ppr.Rec_grid;
+  }
+  void TearDown() override {
+    ppr.Rec_grid = grille_;
+    DialoguesAttributs::TearDown();
+  }
+  // Runs the dialog, hands it to `f`, then presses `fin`.
+  void ouvrir(const std::function<void(HWND)>& f, int fin = IDCANCEL) {
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+      f(d);
+      PostMessageA(d, WM_COMMAND, WPARAM(fin), 0);
+    }));
+    Ouvrir_le_dialogue_de_la_grille(*fenetre_);
+  }
+  // A click on a button or one of the program's check boxes: the command
+  // of its id (a check box toggles on it).
+  static void cliquer(HWND d, int id) { SendMessageA(d, WM_COMMAND, WPARAM(id), 0); }
+  static std::string reglage(const char* cle) {
+    char v[32] = {};
+    RegGetPrivateProfileString("Grille", cle, "", v, sizeof v);
+    return v;
+  }
+  Trec_grid grille_;
+};
+
+TEST_F(DialogueDeLaGrille, EveryOptionShowsItsWholeTextInsideItsGroup) {
+  ouvrir([](HWND d) {
+    RECT groupe{};
+    GetWindowRect(GetDlgItem(d, 802), &groupe);
+    HDC dc = GetDC(d);
+    // The program paints its check boxes in this face, the text 22 pixels in.
+    HGDIOBJ avant = SelectObject(dc, GetStockObject(ANSI_VAR_FONT));
+    for (int id : {116, 115, 201, 205, 206, 207, 1000}) {
+      HWND c = GetDlgItem(d, id);
+      char texte[128] = {};
+      GetWindowTextA(c, texte, sizeof texte);
+      std::string t = texte;
+      t.erase(std::remove(t.begin(), t.end(), '&'), t.end());
+      SIZE s{};
+      GetTextExtentPoint32A(dc, t.c_str(), int(t.size()), &s);
+      RECT r{};
+      GetWindowRect(c, &r);
+      EXPECT_LE(22 + s.cx, r.right - r.left) << t;
+      EXPECT_LT(r.right, groupe.right) << t;
+    }
+    SelectObject(dc, avant);
+    ReleaseDC(d, dc);
+  });
+}
+
+TEST_F(DialogueDeLaGrille, KindsExcludeEachOtherAndTheStepButtonsShowTheGrid) {
+  ppr.Rec_grid.grille_visible = 0;
+  ppr.Rec_grid.actif = 0;
+  ppr.Rec_grid.grille_en_plus = -1;
+  ppr.Rec_grid.grille_en_carreaux = 0;
+  ouvrir([](HWND d) {
+    // Every click is applied at once: the record shows it before OK.
+    const Trec_grid& g = ppr.Rec_grid;
+    EXPECT_FALSE(IsWindowEnabled(GetDlgItem(d, 207))) << "the kinds want the grid shown";
+    cliquer(d, 119);
+    for (std::int32_t pas : {g.af_pasx, g.af_pasy, g.af_pasz, g.mg_pasx, g.mg_pasy, g.mg_pasz}) EXPECT_EQ(pas, 20);
+    EXPECT_NE(g.grille_visible, 0);
+    EXPECT_NE(g.actif, 0);
+    EXPECT_TRUE(IsWindowEnabled(GetDlgItem(d, 207)));
+    cliquer(d, 207);
+    EXPECT_NE(g.grille_en_carreaux, 0);
+    EXPECT_EQ(g.grille_en_plus, 0) << "the ruled grid unticks the plus marks";
+    cliquer(d, 206);
+    EXPECT_NE(g.grille_en_plus, 0);
+    EXPECT_EQ(g.grille_en_carreaux, 0) << "and the reverse";
+  }, IDOK);
+  EXPECT_EQ(reglage("Visible"), "Oui");
+  EXPECT_EQ(reglage("Actif"), "Oui");
+  EXPECT_EQ(reglage("Grille en forme de plus"), "Oui");
+  EXPECT_EQ(reglage("Grille en ligne"), "Non");
+  EXPECT_EQ(reglage("Pas visible X"), "20");
+}
+
+}  // namespace
