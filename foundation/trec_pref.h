@@ -98,6 +98,8 @@ struct PreferenceRecord {
   LongBool bool_afficher_la_boite_a_outils = 0;                    // "Afficher la boîte à outils"
   LongBool bool_afficher_les_coordonner = 0;                       // "Afficher les coordonnées"
   LongBool bool_flottante_les_attributs = 0;                       // the attribute menu heads the context menu
+  LongBool symbole_pastille = 0;                                   // handle discs on the selection
+  LongBool symbole_past_cotation = 0;                              // and on dimensions: a right click edits them
   LongBool bool_coordonnees_a_gauche = -1;                         // "Coordonées à gauche"
   LongBool bool_coordonnees_a_droite = 0;                          // "Coordonées à droite"
   LongBool bool_afficher_de_petits_onglets = 0;                    // "Afficher de petits onglets"

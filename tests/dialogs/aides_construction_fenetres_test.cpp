@@ -104,6 +104,15 @@ TEST_F(AidesFenetres, LogometerDrawsSegmentsAndRepeatsTwoStoredHeadings) {
   pomper();
   ASSERT_NE(logometre_ouvert, nullptr);
   HWND d = logometre_ouvert->hwindow;
+  // The length's unit label, in its longest wording, covers no control.
+  RECT etiquette{};
+  GetWindowRect(GetDlgItem(d, 2000), &etiquette);
+  for (HWND c = GetWindow(d, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
+    RECT r{}, commun{};
+    GetWindowRect(c, &r);
+    if (c != GetDlgItem(d, 2000) && IsWindowVisible(c))
+      EXPECT_FALSE(IntersectRect(&commun, &etiquette, &r)) << "control " << GetDlgCtrlID(c);
+  }
   ecrire(d, 600, "100");
   cliquer(d, 400);  // 0°
   const std::int32_t n0 = actif().count();

@@ -310,10 +310,10 @@ class CotationEntreDeuxPoints : public PlacementFixture {
   // The user's way: the arrow tool current, the right button released over
   // the document point p (twips) of the drawing window.
   void relacher_le_droit_sur(TPoint p) {
-    if (fenetre_->window_outils == nullptr) {
-      fenetre_->window_outils = std::make_unique<Ttool_drawing>();
-      fenetre_->window_outils->Ajouter(std::make_unique<Toutil_fleche>(nullptr, 0, 0, 24, 29, 0, 0));
-    }
+    // The drawing window starts with an empty palette: no tool is current.
+    Ttool_drawing& palette = *fenetre_->window_outils;
+    if (dynamic_cast<Toutil_fleche*>(palette.actif) == nullptr)
+      palette.Set_actif(palette.Ajouter(std::make_unique<Toutil_fleche>(nullptr, 0, 0, 24, 29, 0, 0)));
     my_lptodp(fenetre_->hwindow, &p, 1);
     SendMessageA(fenetre_->hwindow, WM_RBUTTONUP, 0, MAKELPARAM(p.x, p.y));
     pomper();

@@ -88,6 +88,31 @@ TEST_F(ListeDesObjets, StepsMoveAndScaleTheSelection) {
   EXPECT_EQ(Pas_de_l_unite(28000), 57);
 }
 
+// The position and size values end before their column's plus/minus
+// buttons: in the row's font when they fit, smaller when they are long.
+TEST_F(ListeDesObjets, LongValuesShrinkBeforeTheStepButtons) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  auto largeur = [dc](const std::string& t, std::int32_t h) {
+    HFONT f = CreateFontA(h, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    HGDIOBJ a = SelectObject(dc, f);
+    SIZE s{0, 0};
+    GetTextExtentPoint32A(dc, t.c_str(), int(t.size()), &s);
+    SelectObject(dc, a);
+    DeleteObject(f);
+    return s.cx;
+  };
+  // The room of the "x=" column: from 140 to the button's frame at 217.
+  const std::int32_t place = 218 - 2 - 140;
+  for (const std::int32_t twips : {1440, -1440, 69992, -699920}) {
+    const std::string t = "x=" + Millimetres_de_la_ligne(twips);
+    const std::int32_t h = Hauteur_de_la_valeur(dc, t, place);
+    EXPECT_LE(largeur(t, h), place) << t;
+    if (largeur(t, 18) <= place) EXPECT_EQ(h, 18) << t << ": fits in the row's font";
+  }
+  EXPECT_GT(largeur("x=" + Millimetres_de_la_ligne(-699920), 18), place) << "the fixture has a long value";
+  DeleteDC(dc);
+}
+
 TEST_F(ListeDesObjets, SelectionAndEffectsColumns) {
   commande(514);
   ASSERT_NE(ObjectWindow, nullptr);
