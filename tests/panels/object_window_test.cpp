@@ -36,8 +36,15 @@ class ListeDesObjets : public mesure::FenetreDeMesure {
 };
 
 TEST_F(ListeDesObjets, CommandOpensAndCloses) {
+  // The drawing window's menu with the command's item.
+  HMENU menu = CreatePopupMenu();
+  AppendMenuA(menu, MF_STRING, 514, "Liste des éléments...");
+  HMENU avant = Disque_window->un_menu;
+  Disque_window->un_menu = menu;
+  auto coche = [menu] { return (GetMenuState(menu, 514, MF_BYCOMMAND) & MF_CHECKED) != 0; };
   commande(514);
   ASSERT_NE(ObjectWindow, nullptr);
+  EXPECT_TRUE(coche());
   EXPECT_EQ(Disque_window->ObjectWindow, ObjectWindow);
   EXPECT_EQ(SendMessageA(liste(), LB_GETCOUNT, 0, 0), 2);
   EXPECT_EQ(reinterpret_cast<TForme*>(SendMessageA(liste(), LB_GETITEMDATA, 1, 0)), calque()->forme(1));
@@ -50,10 +57,15 @@ TEST_F(ListeDesObjets, CommandOpensAndCloses) {
   platform::run_until_idle();
   EXPECT_EQ(ObjectWindow, nullptr);
   EXPECT_EQ(Disque_window->ObjectWindow, nullptr);
+  EXPECT_FALSE(coche());
   commande(514);
   EXPECT_NE(ObjectWindow, nullptr);
+  EXPECT_TRUE(coche());
   commande(514);
   EXPECT_EQ(ObjectWindow, nullptr);
+  EXPECT_FALSE(coche());
+  Disque_window->un_menu = avant;
+  DestroyMenu(menu);
 }
 
 TEST_F(ListeDesObjets, StepsMoveAndScaleTheSelection) {
