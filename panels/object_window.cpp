@@ -49,6 +49,10 @@ namespace {
 
 constexpr std::int32_t kListe = 101;
 constexpr UINT kTimer = 111;
+// The columns of "x=", "y=", "l=", "h=" and the left edges of their
+// plus/minus buttons (whose frames start one pixel further left).
+constexpr std::int32_t kValeurs[4] = {140, 230, 320, 410};
+constexpr std::int32_t kPlusMoins[4] = {218, 308, 397, 490};
 
 std::unique_ptr<TObjectWindow>& objet_ouvert() {
   static auto* o = new std::unique_ptr<TObjectWindow>;
@@ -124,6 +128,19 @@ std::string Millimetres_de_la_ligne(std::int32_t twips) {
   std::snprintf(b, sizeof b, "%4.3f", twips / 1440.0 * 25.4);
   Remplace_pt_decimale_pt_window(b);
   return b;
+}
+
+std::int32_t Hauteur_de_la_valeur(HDC dc, const std::string& texte, std::int32_t place) {
+  std::int32_t h = 18;
+  for (; h > 8; --h) {
+    HFONT f = arial(h);
+    HGDIOBJ a = SelectObject(dc, f);
+    const SIZE s = Taille_du_texte(dc, texte);
+    SelectObject(dc, a);
+    DeleteObject(f);
+    if (s.cx <= place) break;
+  }
+  return h;
 }
 
 // ---- the window ---------------------------------------------------------------------------
@@ -295,10 +312,24 @@ void TObjectWindow::WMDRAWITEM(TMessage& msg) {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, RGB(0, 0, 0));
   const TRect& r = f->rect;
-  Ecrire_le_texte(dc, 140, top + 1, "x=" + Millimetres_de_la_ligne(r.left));
-  Ecrire_le_texte(dc, 230, top + 1, "y=" + Millimetres_de_la_ligne(r.top));
-  Ecrire_le_texte(dc, 320, top + 1, "l=" + Millimetres_de_la_ligne(r.right - r.left));
-  Ecrire_le_texte(dc, 410, top + 1, "h=" + Millimetres_de_la_ligne(r.bottom - r.top));
+  const std::string valeurs[4] = {"x=" + Millimetres_de_la_ligne(r.left), "y=" + Millimetres_de_la_ligne(r.top),
+                                  "l=" + Millimetres_de_la_ligne(r.right - r.left),
+                                  "h=" + Millimetres_de_la_ligne(r.bottom - r.top)};
+  for (std::int32_t k = 0; k < 4; ++k) {
+    // A value too long for its column is written smaller, lower in the
+    // row, so that its last digits stay clear of the plus/minus buttons.
+    const std::int32_t place = kPlusMoins[k] - 2 - kValeurs[k];
+    const std::int32_t h = Hauteur_de_la_valeur(dc, valeurs[k], place);
+    if (h == 18) {
+      Ecrire_le_texte(dc, kValeurs[k], top + 1, valeurs[k]);
+      continue;
+    }
+    HFONT reduite = arial(h);
+    HGDIOBJ a = SelectObject(dc, reduite);
+    Ecrire_le_texte(dc, kValeurs[k], top + 1 + (18 - h) / 2, valeurs[k]);
+    SelectObject(dc, a);
+    DeleteObject(reduite);
+  }
   const COLORREF argent = RGB(192, 192, 192);
   SetTextColor(dc, f->rec_ombre.activer != 0 ? RGB(255, 0, 0) : argent);
   Ecrire_le_texte(dc, 580, top + 1, "Omb");
@@ -371,7 +402,7 @@ void TObjectWindow::WMDRAWITEM(TMessage& msg) {
       DeleteObject(p);
     }
     SelectObject(dc, ab);
-    for (std::int32_t x : {218, 308, 397, 490}) local_rozo_plus_moins(dc, x, top + 1);
+    for (std::int32_t x : kPlusMoins) local_rozo_plus_moins(dc, x, top + 1);
   }
   HFONT petite = arial(10);
   SelectObject(dc, petite);

@@ -75,3 +75,7 @@ std::int32_t Pas_de_l_unite(std::int32_t uniter);
 // "x=" / "y=" / "l=" / "h=" value: millimetres with three decimals, at
 // least four characters, the system's decimal separator.
 std::string Millimetres_de_la_ligne(std::int32_t twips);
+// The height of the Arial font (18, the row's, down to 8) in which `texte`
+// is at most `place` pixels wide on `dc`: the row's position and size
+// values shrink rather than run under the plus/minus buttons.
+std::int32_t Hauteur_de_la_valeur(HDC dc, const std::string& texte, std::int32_t place);

@@ -16,6 +16,7 @@
 
 #include "bitmap/forme_bitmap.h"
 #include "foundation/marqueurs.h"  // demi_taille_point_controle
+#include "foundation/symboles_des_poignees.h"
 #include "framework/message_box.h"
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -90,9 +91,13 @@ void TDisque_window::WMRBUTTONUP(TMessage& msg) {
     TPoint souris{std::int16_t(LOWORD(msg.LParam)), std::int16_t(HIWORD(msg.LParam))};
     my_dptolp(hwindow, &souris, 1);
     wmsg.point = souris;
-    // Over a dimension: its dialog and nothing else.
-    if (outil != nullptr && outil->sur_select(wmsg) == TSur_total && trec_pref.symbole_pastille &&
-        trec_pref.symbole_past_cotation && dessin != nullptr) {
+    // Over the dimension dot of a selected path: its dialog and nothing
+    // else. The dots are the handle symbols "Pastille" and "Pastille de
+    // cotation" of the palette's symbol menu (both on unless the user
+    // turned them off), the same switches that show the dot to the arrow.
+    const Tsymboles_des_poignees& symboles = symboles_des_poignees;
+    if (outil != nullptr && outil->sur_select(wmsg) == TSur_total && symboles.pastille &&
+        symboles.pastille_de_cotation && dessin != nullptr) {
       T2DPOINT p{wmsg.point.x, wmsg.point.y}, milieu{}, p1{}, p2{};
       TKind_of_Cotation genre{};
       Tforme_dessin* forme = nullptr;

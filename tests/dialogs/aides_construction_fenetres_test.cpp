@@ -104,6 +104,19 @@ TEST_F(AidesFenetres, LogometerDrawsSegmentsAndRepeatsTwoStoredHeadings) {
   pomper();
   ASSERT_NE(logometre_ouvert, nullptr);
   HWND d = logometre_ouvert->hwindow;
+  // No control covers another: the length's unit label in its longest
+  // wording, the length's knob beside its edit, the buttons.
+  std::vector<HWND> controles;
+  for (HWND c = GetWindow(d, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT))
+    if (IsWindowVisible(c)) controles.push_back(c);
+  for (std::size_t i = 0; i < controles.size(); ++i)
+    for (std::size_t j = i + 1; j < controles.size(); ++j) {
+      RECT a{}, b{}, commun{};
+      GetWindowRect(controles[i], &a);
+      GetWindowRect(controles[j], &b);
+      EXPECT_FALSE(IntersectRect(&commun, &a, &b))
+          << "controls " << GetDlgCtrlID(controles[i]) << " and " << GetDlgCtrlID(controles[j]);
+    }
   ecrire(d, 600, "100");
   cliquer(d, 400);  // 0°
   const std::int32_t n0 = actif().count();

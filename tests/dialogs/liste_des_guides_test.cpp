@@ -12,6 +12,7 @@
 #include "dialogs/unit_statistique.h"
 #include "foundation/k_derodez.h"
 #include "foundation/relation.h"
+#include "foundation/symboles_des_poignees.h"
 #include "foundation/uregedit.h"
 #include "framework/num_edit.h"
 #include "model/document_de_la_fenetre.h"
@@ -21,6 +22,8 @@
 #include "view/accroche_guides.h"
 #include "view/disque_window_commandes.h"  // cadres_de_la_page
 #include "view/disque_window_ouvrir.h"     // Installer_la_vue
+#include "view/outil_fleche.h"
+#include "model/view_mapping.h"            // my_lptodp
 #include "view/outil_vue.h"                // Toutil_hand
 #include "view/outils.h"                   // compteur_des_outils
 #include "view/regles_des_points.h"
@@ -278,8 +281,10 @@ class CotationEntreDeuxPoints : public PlacementFixture {
     actif().metalist::insert(mesure_);
     actif().Ajoute_index_dernier();
     avant_ = actif().count();
+    symboles_ = symboles_des_poignees;
   }
   void TearDown() override {
+    symboles_des_poignees = symboles_;
     delete fenetre_->ma_collection_regle;
     fenetre_->ma_collection_regle = nullptr;
     PlacementFixture::TearDown();
@@ -302,9 +307,60 @@ class CotationEntreDeuxPoints : public PlacementFixture {
     pomper_dans();
   }
   Tforme_dessin* cotation(std::int32_t i) { return dynamic_cast<Tforme_dessin*>(actif().forme(avant_ + i)); }
+  // The user's way: the arrow tool current, the right button released over
+  // the document point p (twips) of the drawing window.
+  void relacher_le_droit_sur(TPoint p) {
+    // The drawing window starts with an empty palette: no tool is current.
+    Ttool_drawing& palette = *fenetre_->window_outils;
+    if (dynamic_cast<Toutil_fleche*>(palette.actif) == nullptr)
+      palette.Set_actif(palette.Ajouter(std::make_unique<Toutil_fleche>(nullptr, 0, 0, 24, 29, 0, 0)));
+    my_lptodp(fenetre_->hwindow, &p, 1);
+    SendMessageA(fenetre_->hwindow, WM_RBUTTONUP, 0, MAKELPARAM(p.x, p.y));
+    pomper();
+  }
   Tforme_dessin* mesure_ = nullptr;
   std::int32_t avant_ = 0;
+  Tsymboles_des_poignees symboles_;
 };
+
+// A right click on the dimension dot of the selected segment (its middle)
+// opens the dialog for that segment while the dot symbols are shown, as a
+// first start reads them; with the dimension dot hidden the context menu
+// comes instead.
+TEST_F(CotationEntreDeuxPoints, ARightClickOnTheSegmentsDotOpensTheDialog) {
+  static std::int32_t menus = 0;
+  menus = 0;
+  fenetre_->montrer_le_menu = [](TDisque_window_base&, HMENU, UINT) -> BOOL {
+    ++menus;
+    return TRUE;
+  };
+  Ttool_drawing::Relecture_dans_regedit_des_symboles();
+  ASSERT_TRUE(symboles_des_poignees.pastille && symboles_des_poignees.pastille_de_cotation);
+  std::string titre;
+  platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+    char t[80] = {};
+    GetWindowTextA(d, t, sizeof t);
+    titre = t;
+    SendMessageA(d, WM_COMMAND, IDOK, 0);
+  }));
+  relacher_le_droit_sur({2000, 5000});
+  EXPECT_EQ(titre, "Créer une cotation");
+  EXPECT_EQ(menus, 0);
+  ASSERT_EQ(actif().count(), avant_ + 1);
+  Tforme_dessin* k = cotation(0);
+  ASSERT_NE(k, nullptr);
+  EXPECT_EQ(k->x, 1000) << "measures nodes 0 and 1 of the segment";
+  EXPECT_EQ(k->y, 5000 - _10mm_to_log_pouce(100));
+  EXPECT_TRUE(etape("La cotation"));
+
+  platform::clear_scripted_answers();
+  symboles_des_poignees.pastille_de_cotation = false;
+  titre.clear();
+  relacher_le_droit_sur({2000, 5000});
+  EXPECT_EQ(titre, "");
+  EXPECT_EQ(menus, 1);
+  EXPECT_EQ(actif().count(), avant_ + 1);
+}
 
 TEST_F(CotationEntreDeuxPoints, ChangingTheDistanceReplacesTheDimension) {
   ASSERT_TRUE(executer([&](HWND d) {

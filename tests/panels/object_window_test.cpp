@@ -36,8 +36,15 @@ class ListeDesObjets : public mesure::FenetreDeMesure {
 };
 
 TEST_F(ListeDesObjets, CommandOpensAndCloses) {
+  // The drawing window's menu with the command's item.
+  HMENU menu = CreatePopupMenu();
+  AppendMenuA(menu, MF_STRING, 514, "Liste des éléments...");
+  HMENU avant = Disque_window->un_menu;
+  Disque_window->un_menu = menu;
+  auto coche = [menu] { return (GetMenuState(menu, 514, MF_BYCOMMAND) & MF_CHECKED) != 0; };
   commande(514);
   ASSERT_NE(ObjectWindow, nullptr);
+  EXPECT_TRUE(coche());
   EXPECT_EQ(Disque_window->ObjectWindow, ObjectWindow);
   EXPECT_EQ(SendMessageA(liste(), LB_GETCOUNT, 0, 0), 2);
   EXPECT_EQ(reinterpret_cast<TForme*>(SendMessageA(liste(), LB_GETITEMDATA, 1, 0)), calque()->forme(1));
@@ -50,10 +57,15 @@ TEST_F(ListeDesObjets, CommandOpensAndCloses) {
   platform::run_until_idle();
   EXPECT_EQ(ObjectWindow, nullptr);
   EXPECT_EQ(Disque_window->ObjectWindow, nullptr);
+  EXPECT_FALSE(coche());
   commande(514);
   EXPECT_NE(ObjectWindow, nullptr);
+  EXPECT_TRUE(coche());
   commande(514);
   EXPECT_EQ(ObjectWindow, nullptr);
+  EXPECT_FALSE(coche());
+  Disque_window->un_menu = avant;
+  DestroyMenu(menu);
 }
 
 TEST_F(ListeDesObjets, StepsMoveAndScaleTheSelection) {
@@ -86,6 +98,31 @@ TEST_F(ListeDesObjets, StepsMoveAndScaleTheSelection) {
   EXPECT_EQ(Pas_de_l_unite(28002), 1);
   EXPECT_EQ(Pas_de_l_unite(28001), 6);
   EXPECT_EQ(Pas_de_l_unite(28000), 57);
+}
+
+// The position and size values end before their column's plus/minus
+// buttons: in the row's font when they fit, smaller when they are long.
+TEST_F(ListeDesObjets, LongValuesShrinkBeforeTheStepButtons) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  auto largeur = [dc](const std::string& t, std::int32_t h) {
+    HFONT f = CreateFontA(h, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, 0, 0, 0, 0, "Arial");
+    HGDIOBJ a = SelectObject(dc, f);
+    SIZE s{0, 0};
+    GetTextExtentPoint32A(dc, t.c_str(), int(t.size()), &s);
+    SelectObject(dc, a);
+    DeleteObject(f);
+    return s.cx;
+  };
+  // The room of the "x=" column: from 140 to the button's frame at 217.
+  const std::int32_t place = 218 - 2 - 140;
+  for (const std::int32_t twips : {1440, -1440, 69992, -699920}) {
+    const std::string t = "x=" + Millimetres_de_la_ligne(twips);
+    const std::int32_t h = Hauteur_de_la_valeur(dc, t, place);
+    EXPECT_LE(largeur(t, h), place) << t;
+    if (largeur(t, 18) <= place) EXPECT_EQ(h, 18) << t << ": fits in the row's font";
+  }
+  EXPECT_GT(largeur("x=" + Millimetres_de_la_ligne(-699920), 18), place) << "the fixture has a long value";
+  DeleteDC(dc);
 }
 
 TEST_F(ListeDesObjets, SelectionAndEffectsColumns) {

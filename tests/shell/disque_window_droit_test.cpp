@@ -10,6 +10,7 @@
 
 #include "bitmap/forme_bitmap.h"
 #include "foundation/marqueurs.h"  // demi_taille_point_controle
+#include "foundation/symboles_des_poignees.h"
 #include "foundation/uregedit.h"
 #include "framework/wbase.h"  // WMP_ATTRIBUER_UN_REMPLISSAGE
 #include "model/calque.h"
@@ -66,6 +67,9 @@ class Droit : public vue::OutilsTest {
   void SetUp() override {
     OutilsTest::SetUp();
     pref_ = trec_pref;
+    symboles_ = symboles_des_poignees;
+    // The dimension dots off: the menus answer wherever the mouse is.
+    symboles_des_poignees.pastille_de_cotation = false;
     demi_ = demi_taille_point_controle;
     stylo_ = couleur_pinceau_courante;
     brosse_ = brosse_courante;
@@ -80,6 +84,7 @@ class Droit : public vue::OutilsTest {
   void TearDown() override {
     TDisque_window::creer_une_cotation = cotation_;
     trec_pref = pref_;
+    symboles_des_poignees = symboles_;
     demi_taille_point_controle = demi_;
     couleur_pinceau_courante = stylo_;
     brosse_courante = brosse_;
@@ -115,6 +120,7 @@ class Droit : public vue::OutilsTest {
   }
 
   PreferenceRecord pref_;
+  Tsymboles_des_poignees symboles_;
   std::int32_t demi_ = 0;
   std::uint32_t stylo_ = 0;
   bool (*cotation_)(TDisque_window&, Tforme_dessin*, std::int32_t, std::int32_t) = nullptr;
@@ -124,7 +130,7 @@ class Droit : public vue::OutilsTest {
 
 // ---- the right button ----------------------------------------------------------------------
 
-TEST_F(Droit, ReleasePicksTheDimensionDialogTheNodeMenuOrTheContextMenu) {
+TEST_F(Droit, ReleasePicksTheNodeMenuOrTheContextMenu) {
   Tforme_dessin* d = segment_choisi();
   // Within half a control point (4 twips off) of the segment's end node.
   relacher_droit(300, 100);
@@ -141,14 +147,25 @@ TEST_F(Droit, ReleasePicksTheDimensionDialogTheNodeMenuOrTheContextMenu) {
   EXPECT_FALSE(contient(menus_vus[0], 10254));
   EXPECT_TRUE(contient(menus_vus[0], 841));
   EXPECT_EQ(cotations_demandees, 0);
-  // With the dimension switches on, over the selection near the segment's
-  // middle: the dimension dialog, no menu, one undo step.
-  trec_pref.symbole_pastille = -1;
-  trec_pref.symbole_past_cotation = -1;
-  menus_vus.clear();
-  relacher_droit(200, 100);
-  EXPECT_EQ(cotations_demandees, 1);
-  EXPECT_TRUE(menus_vus.empty());
+}
+
+// Over the selection near the segment's middle the dimension dialog opens
+// (and no menu) only while both dot symbols are shown; with either off the
+// context menu comes as anywhere else.
+TEST_F(Droit, TheDimensionDialogFollowsTheDotSymbols) {
+  segment_choisi();
+  struct Cas {
+    bool pastille, cotation, dialogue;
+  };
+  for (const Cas c : {Cas{true, true, true}, Cas{false, true, false}, Cas{true, false, false}}) {
+    symboles_des_poignees.pastille = c.pastille;
+    symboles_des_poignees.pastille_de_cotation = c.cotation;
+    menus_vus.clear();
+    cotations_demandees = 0;
+    relacher_droit(200, 100);
+    EXPECT_EQ(cotations_demandees, c.dialogue ? 1 : 0) << c.pastille << c.cotation;
+    EXPECT_EQ(menus_vus.empty(), c.dialogue) << c.pastille << c.cotation;
+  }
 }
 
 // The node answers within half the control-point grip as the view shows it
