@@ -26,7 +26,16 @@ namespace {
 
 // A device coordinate of the design's arithmetic: rounding a value out of
 // range gives the lowest integer, which GDI+ then clips away.
+// Every point of every shape goes through here at each paint: a value well
+// inside the range is rounded in double (halves to even, exactly as the
+// extended rounding gives it), the rest by the extended rounding.
 std::int32_t arrondi(double v) {
+  if (v > -2147483000.0 && v < 2147483000.0) {
+    const double bas = std::floor(v), reste = v - bas;  // exact in this range
+    double r = bas;
+    if (reste > 0.5 || (reste == 0.5 && std::fmod(bas, 2.0) != 0)) r += 1;
+    return std::int32_t(r);
+  }
   const std::int64_t r = pas_round(static_cast<long double>(v));
   if (r < INT32_MIN || r > INT32_MAX) return INT32_MIN;
   return std::int32_t(r);

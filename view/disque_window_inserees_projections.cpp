@@ -88,7 +88,9 @@ void TDisque_window::Set_deformation(std::int32_t id) {
     const std::int32_t r = dialogues_des_projections.circulaire(this, plan);
     Invalidate();
     if (r == 1) {
-      Invalidate();
+      // The adjustable disc changed the selection: one step, so that Undo
+      // takes it away rather than the step before it.
+      Redraw(kUndoDeformation);
       Selection_changer(true, T_afficher, T_Set_dirty);
     }
     return;

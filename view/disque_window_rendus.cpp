@@ -10,6 +10,7 @@
 
 #include "foundation/u_two_trans.h"           // Get_Cpu_Count
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
+#include "model/calque.h"                 // TCalque
 #include "model/col_plan.h"               // tcol_plan
 #include "model/guides.h"                 // Tcollec_guide and its guides
 #include "model/origine_pixel.h"          // origine_pixel_de_la_vue
@@ -238,6 +239,39 @@ std::int32_t bandes_des_passes() {
 
 }  // namespace
 
+// Where the own renderer's bands meet, n + 1 rows from k.top to k.bottom.
+// Every worker walks every shape and draws only its rows, so the bands
+// share out the rows the drawing covers (its elements' frames): a drawing
+// over part of the view no longer leaves its work to one or two bands.
+// The rows above and below the drawing go to the first and the last band;
+// a drawing of fewer rows than bands gives bands of equal height.
+namespace {
+std::vector<std::int32_t> bornes_des_bandes(tcol_plan* d, const TRect& k, double s, const TPoint& o, std::int32_t n) {
+  std::int32_t haut = k.top, bas = k.bottom;
+  if (d != nullptr && s > 0) {
+    double h = INFINITY, b = -INFINITY;
+    for (std::int32_t p = 0; p < d->compte_tout_les_plans(); ++p)
+      if (TCalque* c = d->calque(p))
+        for (std::int32_t i = 0; i < c->count(); ++i)
+          if (TForme* f = c->forme(i)) {
+            h = std::min(h, double(std::min(f->rect.top, f->rect.bottom)));
+            b = std::max(b, double(std::max(f->rect.top, f->rect.bottom)));
+          }
+    if (h <= b) {
+      haut = std::int32_t(std::clamp(std::floor(h / s) - o.y, double(k.top), double(k.bottom)));
+      bas = std::int32_t(std::clamp(std::ceil(b / s) - o.y, double(k.top), double(k.bottom)));
+    }
+  }
+  if (bas - haut < n) haut = k.top, bas = k.bottom;
+  std::vector<std::int32_t> bornes(std::size_t(n) + 1);
+  const std::int32_t pb = std::max(1, (bas - haut) / n);
+  for (std::int32_t i = 0; i < n; ++i) bornes[std::size_t(i)] = haut + i * pb;
+  bornes[0] = k.top;
+  bornes[std::size_t(n)] = k.bottom;
+  return bornes;
+}
+}  // namespace
+
 void TDisque_window_base::Rozo_Zorid_methode(HDC cible, const TRect& client, metalist* approches) {
   const TPoint origine = wmsg.origine;
   double s = echelle(GetDeviceCaps(cible, LOGPIXELSX));
@@ -319,11 +353,11 @@ void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& b, double s, co
     } else {
       // Horizontal bands of the same bitmaps: each worker clips to its rows.
       std::vector<std::function<void()>> ouvriers;
-      const std::int32_t pb = std::max(1, hauteur / n);
+      const std::vector<std::int32_t> bornes = bornes_des_bandes(wmsg.col_dessin, k, s, o, n);
       for (std::int32_t i = 0; i < n; ++i) {
         TRect kk = k;
-        kk.top = k.top + i * pb;
-        kk.bottom = i == n - 1 ? k.bottom : kk.top + pb;
+        kk.top = bornes[std::size_t(i)];
+        kk.bottom = bornes[std::size_t(i) + 1];
         TRect l = logique;
         l.top = std::int32_t(std::floor((kk.top + o.y) * s)) - 1;
         l.bottom = std::int32_t(std::ceil((kk.bottom + o.y) * s)) + 1;

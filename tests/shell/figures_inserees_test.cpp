@@ -31,6 +31,7 @@
 #include "platform/win/menus.h"
 #include "shell/cadre_window.h"  // Tcadre_Window
 #include "support/checkers.h"
+#include "support/canvas.h"  // Toile
 #include "support/checks.h"  // REQUIRE_TOOL
 #include "view/cadre_de_construction.h"  // Est_exactement
 #include "view/commandes_installees.h"
@@ -189,6 +190,41 @@ TEST_F(FiguresInserees, InterpolationDeDeuxCheminsGardeLesEpaisseursEnTwips) {
   EXPECT_EQ(ppr.Rec_inter_forme.int_seconde_epaisseur, a_en_dernier ? 5 : 3);
   EXPECT_EQ(Stops_du_contour_de_l_interpolation().Count(), 2);
   EXPECT_EQ(sans_le_temps(dernier_pas()), "Interpolation");
+}
+
+// A blend of three shapes draws the one between its two paths, with each
+// renderer: two lines 6000 twips apart, the middle one halfway.
+TEST_F(FiguresInserees, UneInterpolationDessineSesFormesIntermediaires) {
+  // A slow paint under the sanitizers must not switch to progressive display.
+  const auto garder = trec_pref.bool_check_ne_pas_changer;
+  trec_pref.bool_check_ne_pas_changer = -1;
+  Tforme_dessin* a = chemin(1500, 1500, {{7500, 0}});
+  Tforme_dessin* b = chemin(1500, 7500, {{7500, 0}});
+  a->epaisseur = a->epaisseur_went = b->epaisseur = b->epaisseur_went = 300;
+  ppr.Rec_inter_forme.scroll_nb.Position = 3;
+  commande(618);
+  ASSERT_EQ(calque().count(), 1);
+  calque().vide_selection();
+  fenetre->wmsg.zoom_coef = 0.1;  // 150 twips a pixel
+  fenetre->wmsg.origine = {0, 0};
+  for (TRendu r : {TRendu::gdi, TRendu::gdiplus, TRendu::propre}) {
+    test_support::Toile toile(100, 80);
+    fenetre->Peindre_la_vue(toile.dc(), TRect{0, 0, 100, 80}, r);
+    // Dark at row y or the row above (the own renderer's half-pixel
+    // reduction puts a one-pixel line on the row above).
+    auto sombre = [&](int y) {
+      for (int r : {y - 1, y}) {
+        const COLORREF p = toile.at(35, r);
+        if (GetRValue(p) + GetGValue(p) + GetBValue(p) < 200) return true;
+      }
+      return false;
+    };
+    EXPECT_TRUE(sombre(10)) << int(r);
+    EXPECT_TRUE(sombre(30)) << int(r) << ": the shape between them";
+    EXPECT_TRUE(sombre(50)) << int(r);
+    EXPECT_FALSE(sombre(20)) << int(r);
+  }
+  trec_pref.bool_check_ne_pas_changer = garder;
 }
 
 TEST_F(FiguresInserees, CheminsQuiNeSeCorrespondentPasNeSontPasInterpoles) {
@@ -368,6 +404,20 @@ TEST_F(FiguresInserees, LesFiguresSansLibelleSAnnulent) {
     EXPECT_EQ(pas(), avant + 1) << id;
   }
   EXPECT_EQ(dernier_pas(), "Ajouter une moire");
+}
+
+// The adjustable disc: OK records a step, Annuler none.
+TEST_F(FiguresInserees, LeDisqueReglableSeNoteApresOk) {
+  chemin(1000, 1000, {{2000, 0}, {2000, 2000}});
+  std::int32_t reponse = 2;
+  dialogues_des_projections.circulaire = [&reponse](TWinbase*, tcol_plan*) { return reponse; };
+  const std::int32_t avant = pas();
+  fenetre->Set_deformation(606);
+  EXPECT_EQ(pas(), avant);
+  reponse = 1;
+  fenetre->Set_deformation(606);
+  EXPECT_EQ(pas(), avant + 1);
+  EXPECT_EQ(dernier_pas(), "La déformation");
 }
 
 TEST_F(FiguresInserees, RapporteurSansGraduationsEstUnCheminDeTroisContours) {
