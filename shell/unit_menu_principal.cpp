@@ -562,7 +562,7 @@ std::vector<Tentree_du_menu> construire_la_table() {
       {TMP_Edition, 9154, "Logarythme(x)", "", kFonctions},
       {TMP_Edition, 10221, "Formulation torsadée...", "", kFonctions},
       {TMP_Edition, 9690, "Ajouter une travée...", "", kFonctions},
-      {TMP_Edition, 9691, "Cloche de Gauss...", "", kFonctions},
+      {TMP_Edition, 9691, "Courbe en forme de cloche de Gauss...", "", kFonctions},
       {TMP_Edition, kCmdProjectionDecalee + 601, "Circulaire Demi-Supérieure", "", kProjections},
       {TMP_Edition, kCmdProjectionDecalee + 602, "Circulaire Demi-Inférieure", "", kProjections},
       {TMP_Edition, kCmdProjectionDecalee + 603, "Disque Demi-Supérieur", "", kProjections},
