@@ -17,6 +17,7 @@
 #include "foundation/uregedit.h"       // RegGetPrivateProfileIntRoot
 #include "framework/wbase.h"           // TWinbase::Erreur
 #include "model/col_plan.h"
+#include "platform/vcl/streams.h"     // TMemoryStream
 #include "model/text_stream.h"         // Ecrire_ligne_ansi
 #include "model/actions_comptees.h"         // apres_une_action_comptee
 #include "model/panel_annuler_state.h"      // twpanel_annuler_state_enregistrer
@@ -104,7 +105,16 @@ void tcol_plan::Effectuer_un_clone_de_la_collection_de_dessin(const std::string&
     Unit_status::Set_message_des_outils(-1);
     auto pas = std::make_unique<Tannuler_object>(label);
     bool erreur = false;
-    Ecrire_un_pas_d_annulation(pas.get(), erreur, fenetre);
+    // Written into a buffer kept from one step to the next, then copied
+    // once at its size: a step grown line by line moved its bytes at every
+    // doubling and touched fresh pages each time.
+    thread_local TMemoryStream brouillon;
+    brouillon.SetSize(0);
+    brouillon.Seek(0, soBeginning);
+    Ecrire_un_pas_d_annulation(&brouillon, erreur, fenetre);
+    if (!erreur && brouillon.Size() > 0) pas->WriteBuffer(brouillon.Memory(), brouillon.Size());
+    constexpr std::int64_t kBrouillonGarde = 64 << 20;  // a larger one is given back
+    if (brouillon.Size() > kBrouillonGarde) brouillon.Clear();
     if (!erreur) {
       annuler_liste->Add(pas.release());
       if (trec_pref.bool_limiter_les_annuler) {

@@ -12,8 +12,12 @@ std::string Nom_d_un_conteneur_sans_nom(const std::string& genre, std::int32_t m
 }
 
 std::string Nom_ecrit_en_texte(const tforme_color& f) {
-  const std::string nom = f.nom_de_la_forme();
+  std::string nom = f.nom_de_la_forme();
+  // No default name is empty, and none but a path's starts with "Dessin #":
+  // most elements are told apart here without making their default name.
+  if (nom.empty()) return nom;
   if (const auto* d = dynamic_cast<const Tforme_dessin*>(&f)) {
+    if (nom.compare(0, 8, "Dessin #") != 0) return nom;
     const std::int32_t n = d->elements ? d->elements->count() : 0;
     return nom == Nom_d_un_chemin_sans_nom(n) ? std::string("?") : nom;
   }

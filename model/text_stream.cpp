@@ -1,5 +1,6 @@
 #include "model/text_stream.h"
 
+#include "model/u_object.h"           // write_crlf_line_ansi
 #include "platform/vcl/encoding.h"    // utf8_to_cp1252
 
 std::string pov_composante(std::uint8_t channel) {
@@ -42,10 +43,6 @@ void TStream_ancestor::Ecrire_rgb(std::uint32_t colour) {
 
 void TStream_ancestor::Ecrire_alpha(std::uint8_t channel) { Ecrire(pov_composante(channel)); }
 
-void Ecrire_ligne_ansi(TStream* stream, const std::string& text) {
-  if (stream == nullptr) return;
-  const std::string ansi = platform::vcl::utf8_to_cp1252(text) + "\r\n";
-  stream->WriteBuffer(ansi.data(), std::int64_t(ansi.size()));
-}
+void Ecrire_ligne_ansi(TStream* stream, const std::string& text) { write_crlf_line_ansi(stream, text); }
 
 std::string Texte_depuis_ansi(const std::string& bytes) { return platform::vcl::cp1252_to_utf8(bytes); }

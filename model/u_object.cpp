@@ -13,12 +13,17 @@
 
 void write_crlf_line(TStream* stream, const std::string& text) {
   if (!stream) return;
-  std::string line = text + "\r\n";
-  stream->WriteBuffer(line.data(), std::int64_t(line.size()));
+  // The text and the line end written one after the other: an undo step
+  // writes every line of the drawing, and a copy of each made it slower.
+  stream->WriteBuffer(text.data(), std::int64_t(text.size()));
+  stream->WriteBuffer("\r\n", 2);
 }
 
 void write_crlf_line_ansi(TStream* stream, const std::string& text) {
-  write_crlf_line(stream, platform::vcl::utf8_to_cp1252(text));
+  // Plain ASCII is the same in Windows-1252: nearly every line of a drawing.
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return write_crlf_line(stream, platform::vcl::utf8_to_cp1252(text));
+  write_crlf_line(stream, text);
 }
 
 void node::Compte_tout(std::int32_t& counter) { counter += 1; }

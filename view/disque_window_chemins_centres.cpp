@@ -41,13 +41,15 @@ class Tgrille {
   template <class F>
   bool un_voisin(TPoint p, F&& accepte) const {
     const std::int64_t cx = p.x / kCote, cy = p.y / kCote;
-    for (std::int64_t dx = -1; dx <= 1; ++dx)
-      for (std::int64_t dy = -1; dy <= 1; ++dy) {
-        const auto it = cases_.find(cle(cx + dx, cy + dy));
-        if (it == cases_.end()) continue;
-        for (std::size_t i : it->second)
-          if (accepte(i)) return true;
-      }
+    // The point's own cell first: a repeated middle is found there at once.
+    static constexpr std::int64_t kOrdre[9][2] = {{0, 0},  {-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
+                                                  {0, 1},  {1, -1},  {1, 0},  {1, 1}};
+    for (const auto& d : kOrdre) {
+      const auto it = cases_.find(cle(cx + d[0], cy + d[1]));
+      if (it == cases_.end()) continue;
+      for (std::size_t i : it->second)
+        if (accepte(i)) return true;
+    }
     return false;
   }
 
@@ -97,12 +99,17 @@ void Tmarques_des_centres::local_ajouter(TPoint A, TPoint B, Tgenre_de_marque ge
 }
 
 void Tmarques_des_centres::Collecter(const std::vector<TPoint>& pts, Tgenre_de_marque genre) {
-  const std::int64_t total = std::int64_t(pts.size()) * std::int64_t(pts.size());
+  // A middle has no direction: (B, A) gives the middle (A, B) gave before
+  // it, which is then always near a kept one, so the mini-guides skip it
+  // and keep the same middles. Guides and lines differ by direction.
+  const bool sans_sens = genre == Tgenre_de_marque::mini_guides;
+  const std::int64_t n = std::int64_t(pts.size());
+  const std::int64_t total = sans_sens ? n * (n + 1) / 2 : n * n;
   const std::int64_t debut = GetTickCount();
   std::int64_t fait = 0;
-  for (const TPoint& A : pts)
-    for (const TPoint& B : pts) {
-      local_ajouter(A, B, genre);
+  for (std::size_t i = 0; i < pts.size(); ++i)
+    for (std::size_t j = sans_sens ? i : 0; j < pts.size(); ++j) {
+      local_ajouter(pts[i], pts[j], genre);
       ++fait;
       if (fait % 65536 == 0) Affiche_une_ligne_de_progression(std::int32_t(fait * 100 / total), false, debut, fait, total);
     }

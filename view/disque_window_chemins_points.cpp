@@ -303,7 +303,9 @@ void TDisque_window::Get_a_name_to_the_current_plot() {
   TInputDialog dialogue(this, "Nom du point", "Donner un nom a ce point", nullptr, texte, sizeof texte, nullptr, 0,
                         false, false, false);
   if (dialogue.Execdialog(hwindow) != IDOK) return;
-  if (caracteres(texte) >= 32) {
+  // A name the point cannot hold whole (32 characters, or accented ones
+  // past its 32 bytes) is refused rather than cut.
+  if (caracteres(texte) >= 32 || std::strlen(texte) >= sizeof p->relational_name) {
     bip();
     return;
   }

@@ -146,12 +146,18 @@ std::int64_t TMemoryStream::Read(void* buffer, std::int64_t count) {
 std::int64_t TMemoryStream::Write(const void* buffer, std::int64_t count) {
   if (count <= 0 || position_ < 0) return 0;
   const std::int64_t end = position_ + count;
-  if (end > Size()) {
-    try {
-      data_.resize(std::size_t(end), 0);
-    } catch (const std::bad_alloc&) {
-      throw EOutOfMemory("Out of memory while expanding memory stream");
+  const auto* octets = static_cast<const std::uint8_t*>(buffer);
+  try {
+    if (position_ == Size()) {
+      // Writing at the end, as the writers do line after line: appended,
+      // without filling the new room with zeros first.
+      data_.insert(data_.end(), octets, octets + count);
+      position_ = end;
+      return count;
     }
+    if (end > Size()) data_.resize(std::size_t(end), 0);
+  } catch (const std::bad_alloc&) {
+    throw EOutOfMemory("Out of memory while expanding memory stream");
   }
   std::memcpy(data_.data() + position_, buffer, std::size_t(count));
   position_ = end;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/wformes2.h"  // tforme_groupe
+#include "platform/win/test_api.h"  // key_down
 #include "support/fenetres.h"  // textes_des_enfants
 #include "view/couleur_de_creation.h"  // couleur_du_bouton_gauche
 #include "view/dial_angle_droit.h"
@@ -264,15 +265,29 @@ TEST_F(CheminsJonctions, DeuxParallelesRefusees) {
   }
 }
 
+// The vertical line is the last selection entry, the horizontal one the
+// first: it is bridged where the vertical one crosses it, also when that
+// crossing lies beyond its end (the path goes out to it and back).
 TEST_F(CheminsJonctions, PontSurLaVerticaleChoisieEnDernier) {
-  chemin(300, 0, {{0, 1000}});                     // the last selection entry
-  Tforme_dessin* h = chemin(0, 500, {{1000, 0}});  // the first: bridged
-  commande(859);
-  ASSERT_EQ(h->elements->count(), 4);
-  EXPECT_EQ(typeid(*h->elements->noeud(1)), typeid(ligneNode));
-  EXPECT_EQ(typeid(*h->elements->noeud(2)), typeid(bombicerclenode));
-  EXPECT_EQ(absolus(h), (Pts{{0, 500}, {200, 500}, {400, 500}, {1000, 500}}));
-  EXPECT_EQ(dernier_pas(), "Ponter deux lignes");
+  struct Cas {
+    std::int32_t x;
+    Pts attendu;
+  } cas[] = {
+      {300, {{0, 500}, {200, 500}, {400, 500}, {1000, 500}}},
+      {1500, {{0, 500}, {1400, 500}, {1600, 500}, {1000, 500}}},
+  };
+  for (const Cas& k : cas) {
+    calque().vide_selection();
+    calque().FreeAll();
+    chemin(k.x, 0, {{0, 1000}});
+    Tforme_dessin* h = chemin(0, 500, {{1000, 0}});
+    commande(859);
+    ASSERT_EQ(h->elements->count(), 4);
+    EXPECT_EQ(typeid(*h->elements->noeud(1)), typeid(ligneNode));
+    EXPECT_EQ(typeid(*h->elements->noeud(2)), typeid(bombicerclenode));
+    EXPECT_EQ(absolus(h), k.attendu) << k.x;
+    EXPECT_EQ(dernier_pas(), "Ponter deux lignes");
+  }
 }
 
 TEST_F(CheminsJonctions, ConnecteurSurLeCroisement) {
@@ -314,6 +329,23 @@ TEST_F(CheminsJonctions, AjusterLaPremiereSurLaDerniere) {
   EXPECT_EQ(dernier_pas(), "Ajuster deux lignes");
 }
 
+// With the left Ctrl key down the reference is then brought onto the moved
+// line in the same way: each line ends on the other's line as it stood.
+TEST_F(CheminsJonctions, AjusterLesDeuxAvecLaToucheControle) {
+  Tforme_dessin* q = chemin(0, 0, {{2000, 0}});                 // the last selection entry
+  Tforme_dessin* r = chemin(200, 300, {{300, -200}});           // the first: moved first
+  vue::FocusDesTouches focus;  // the key state follows the messages a window takes
+  platform::key_down(VK_LCONTROL);
+  platform::run_until_idle();
+  ASSERT_LT(GetKeyState(VK_LCONTROL), 0);
+  commande(856);
+  platform::key_up(VK_LCONTROL);
+  platform::run_until_idle();
+  EXPECT_EQ(absolus(r), (Pts{{200, 300}, {500, 0}}));
+  EXPECT_EQ(absolus(q), (Pts{{250, 250}, {2000, 0}}));
+  EXPECT_EQ(dernier_pas(), "Ajuster deux lignes");
+}
+
 TEST_F(CheminsJonctions, JoindreSansQuestion) {
   Tforme_dessin* l = chemin(0, 0, {{1000, 0}});  // the last selection entry
   chemin(2000, 500, {{500, 0}});                  // the first: joined to it
@@ -327,12 +359,34 @@ TEST_F(CheminsJonctions, JoindreSansQuestion) {
   EXPECT_NE(t.find("Joindre deux chemins"), std::string::npos) << t;
 }
 
+// A line alone, a line beside a group, a line beside a path of one node:
+// the bridges (and the joins, but of two paths) leave the drawing as it is
+// and record nothing.
 TEST_F(CheminsJonctions, RienSansDeuxChemins) {
-  chemin(0, 0, {{1000, 0}});
-  const std::int32_t avant = pas();
-  for (std::int32_t id : {859, 858, 856, 60, 855, 59}) commande(id);
-  EXPECT_EQ(calque().count(), 1);
-  EXPECT_EQ(pas(), avant);
+  enum Autre { aucun, groupe, un_noeud };
+  for (const Autre autre : {aucun, groupe, un_noeud}) {
+    SCOPED_TRACE(autre);
+    calque().vide_selection();
+    calque().FreeAll();
+    if (autre == groupe) {
+      auto* membre = new Tforme_dessin(0, 500);
+      membre->elements->add_ligne(1000, 0);
+      membre->calcul();
+      auto* g = new tforme_groupe(0, 500, 1000, 510);
+      g->groupe->insert(membre);
+      calque().metalist::insert(g);
+      calque().addindex(0);
+    } else if (autre == un_noeud) {
+      chemin(500, -500, {});
+    }
+    Tforme_dessin* l = chemin(0, 0, {{1000, 1000}});
+    const std::int32_t n = calque().count(), avant = pas();
+    for (std::int32_t id : {859, 858, 856, 855, 59}) commande(id);
+    if (autre != un_noeud) commande(60);  // two paths may be joined, whatever their nodes
+    EXPECT_EQ(calque().count(), n);
+    EXPECT_EQ(absolus(l), (Pts{{0, 0}, {1000, 1000}}));
+    EXPECT_EQ(pas(), avant);
+  }
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "foundation/trec_pref.h"
 #include "model/view_mapping.h"  // my_lptodp
 #include "platform/win/controls.h"
+#include "platform/win/test_api.h"  // recorded_beeps
 #include "foundation/uregedit.h"
 #include "model/col_rules.h"
 #include "model/guides.h"
@@ -193,12 +194,25 @@ TEST_F(CheminsPoints, NommerUnPointSansPasDAnnulation) {
   d->elements->noeud(1)->Set_name("ancien");
   retenir(d, 1);
   const std::int32_t avant = pas();
+  // 32 characters are one too many: a beep, and the old name stays.
+  platform::clear_recorded_beeps();
   repondre([](HWND dlg) { SetDlgItemTextA(dlg, 101, std::string(32, 'x').c_str()); });
   commande(38);
   EXPECT_STREQ(d->elements->noeud(1)->relational_name, "ancien");
-  repondre([](HWND dlg) { SetDlgItemTextA(dlg, 101, "B"); });
+  EXPECT_EQ(platform::recorded_beeps().size(), 1u);
+  platform::clear_recorded_beeps();
+  // 20 accented letters are 40 bytes, more than the point holds: refused too.
+  std::string accents;
+  for (int k = 0; k < 20; ++k) accents += "é";
+  repondre([&accents](HWND dlg) { SetDlgItemTextA(dlg, 101, accents.c_str()); });
   commande(38);
-  EXPECT_STREQ(d->elements->noeud(1)->relational_name, "B");
+  EXPECT_STREQ(d->elements->noeud(1)->relational_name, "ancien");
+  EXPECT_EQ(platform::recorded_beeps().size(), 1u);
+  platform::clear_recorded_beeps();
+  repondre([](HWND dlg) { SetDlgItemTextA(dlg, 101, std::string(31, 'y').c_str()); });
+  commande(38);
+  EXPECT_EQ(std::string(d->elements->noeud(1)->relational_name), std::string(31, 'y'));
+  EXPECT_TRUE(platform::recorded_beeps().empty());
   EXPECT_EQ(pas(), avant);
 }
 
@@ -380,6 +394,36 @@ TEST_F(CheminsPoints, QuatreRayonsSurUnCercle) {
   EXPECT_EQ(absolus(chemin_de(2)).back(), (TPoint{400, 1000}));
   EXPECT_EQ(absolus(chemin_de(3)).back(), (TPoint{1000, 400}));
   EXPECT_EQ(absolus(chemin_de(4)).back(), (TPoint{1000, 1600}));
+}
+
+// "Oui" once for two paths: each gets a mark bound to its start by two
+// rules, and the mark follows its own path only.
+TEST_F(CheminsPoints, CentresLiesDeDeuxCheminsUneSeuleQuestion) {
+  Tforme_dessin* a = chemin(0, 0, {{1000, 0}, {1000, 1000}});
+  chemin(3000, 0, {{1000, 0}});
+  platform::script_answer(ScriptedAnswer::button(IDYES));
+  platform::script_answer(ScriptedAnswer::button(IDYES));
+  commande(9204);
+  EXPECT_EQ(platform::scripted_answers_pending(), 1u);  // one question
+  platform::clear_scripted_answers();
+  ASSERT_EQ(calque().count(), 6);
+  ASSERT_NE(fenetre->ma_collection_regle, nullptr);
+  EXPECT_EQ(fenetre->ma_collection_regle->count(), 4);
+  EXPECT_NE(a->elements->noeud(0)->relational_name[0], 0);
+  EXPECT_EQ(dernier_pas(), "Evasion des elements");
+  std::vector<TPoint> avant;
+  for (std::int32_t i = 2; i < 6; ++i) avant.push_back({chemin_de(i)->x, chemin_de(i)->y});
+  a->x += 500;
+  a->calcul();
+  Rechercher_les_points_et_les_regles_en_correspondance(&dessin(), fenetre->ma_collection_regle);
+  std::int32_t suivis = 0, restes = 0;
+  for (std::int32_t i = 2; i < 6; ++i) {
+    const TPoint p{chemin_de(i)->x, chemin_de(i)->y}, q = avant[std::size_t(i - 2)];
+    suivis += p == TPoint{q.x + 500, q.y};
+    restes += p == q;
+  }
+  EXPECT_EQ(suivis, 2);
+  EXPECT_EQ(restes, 2);
 }
 
 // ---- creation from typed values and named points ---------------------------------------------
@@ -567,21 +611,30 @@ TEST_F(CheminsPoints, CotationDUnSeulNoeudGardeUneTailleRaisonnable) {
 
 // ---- text along a curve ----------------------------------------------------------------------
 
-TEST_F(CheminsPoints, SuivreLaCourbeSansRotation) {
-  // The first selected path's contours follow the last selected one.
-  Tforme_dessin* courbe = chemin(0, 1000, {{5000, 0}, {10000, 500}});  // the last selection entry
-  Tforme_dessin* glyphe = chemin(0, 0, {{200, 0}, {200, 200}});
-  glyphe->elements->add_poly();
-  glyphe->calcul();
-  platform::script_answer(ScriptedAnswer::button(IDNO));
-  commande(9019);
-  ASSERT_EQ(calque().count(), 3);
-  Tforme_dessin* pose = chemin_de(2);
-  EXPECT_TRUE(pose->is_fermer());
-  EXPECT_EQ(pose->x, 0);
-  EXPECT_EQ(pose->y, courbe->listtabpt != nullptr ? 1000 - courbe->rect.top : 0);
-  EXPECT_EQ(selection(), (std::vector<std::int32_t>{2}));
-  EXPECT_EQ(dernier_pas(), "Suivre la courbe");
+// The glyph spans the first 200 twips of the text, and the curve's first
+// segment is 5000 long: no segment's running length falls in its span, and
+// there is no glyph before it to take one from. It stays at the curve's
+// start, unturned, whichever the answer; "Oui" adds it as an open outline.
+TEST_F(CheminsPoints, SuivreLaCourbeLePremierGlypheSansSegment) {
+  for (const int reponse : {IDNO, IDYES}) {
+    SCOPED_TRACE(reponse == IDYES ? "Oui" : "Non");
+    calque().vide_selection();
+    calque().FreeAll();
+    // The first selected path's contours follow the last selected one.
+    Tforme_dessin* courbe = chemin(0, 1000, {{5000, 0}, {10000, 500}});  // the last selection entry
+    Tforme_dessin* glyphe = chemin(0, 0, {{200, 0}, {200, 200}});
+    glyphe->elements->add_poly();
+    glyphe->calcul();
+    platform::script_answer(ScriptedAnswer::button(reponse));
+    commande(9019);
+    ASSERT_EQ(calque().count(), 3);
+    Tforme_dessin* pose = chemin_de(2);
+    const std::int32_t dy = 1000 - courbe->rect.top;
+    EXPECT_EQ(absolus(pose), (Pts{{0, dy}, {200, dy}, {200, 200 + dy}}));
+    EXPECT_EQ(pose->is_fermer(), reponse == IDNO);
+    EXPECT_EQ(selection(), (std::vector<std::int32_t>{2}));
+    EXPECT_EQ(dernier_pas(), "Suivre la courbe");
+  }
 }
 
 // ---- the axis swap ---------------------------------------------------------------------------
@@ -637,6 +690,15 @@ TEST_F(CheminsPoints, ProduitMatricielSurDesDoubles) {
   installer_les_dialogues();  // the matrix dialog is one of them
   Tforme_dessin* a = chemin(0, 0, {{1000, 0}});
   Tforme_dessin* b = chemin(0, 1000, {{1000, 0}});
+  // A group has no duplicate: it stays as it is, and nothing stands for it.
+  auto* membre = new Tforme_dessin(0, 2000);
+  membre->elements->add_ligne(1000, 0);
+  membre->calcul();
+  auto* groupe = new tforme_groupe(0, 2000, 1000, 2010);
+  groupe->groupe->insert(membre);
+  groupe->calcul();
+  calque().metalist::insert(groupe);
+  calque().addindex(calque().count() - 1);
   repondre([](HWND d) {
     SetDlgItemTextA(d, 702, "90");
     SetDlgItemTextA(d, 700, "0");
@@ -645,15 +707,17 @@ TEST_F(CheminsPoints, ProduitMatricielSurDesDoubles) {
     SendMessageA(d, WM_COMMAND, 800, 0);  // "Appliquer la transformation sur un élément dupliqué"
   });
   commande(488);
-  ASSERT_EQ(calque().count(), 4);
+  ASSERT_EQ(calque().count(), 5);
   EXPECT_EQ(absolus(a), (Pts{{0, 0}, {1000, 0}}));
   EXPECT_EQ(absolus(b), (Pts{{0, 1000}, {1000, 1000}}));
-  // Entry 0 (b) first: its duplicate comes first.
-  EXPECT_EQ(chemin_de(3)->nom_de_la_forme(), "Matrix");
-  EXPECT_EQ(absolus(chemin_de(3)), (Pts{{0, 0}, {0, 1000}}));
+  EXPECT_EQ(absolus(membre), (Pts{{0, 2000}, {1000, 2000}}));
+  // The group (entry 0) has none; b (entry 1) then a (entry 2) have theirs.
+  EXPECT_EQ(chemin_de(4)->nom_de_la_forme(), "Matrix");
+  EXPECT_EQ(absolus(chemin_de(3)), (Pts{{-1000, 0}, {-1000, 1000}}));
+  EXPECT_EQ(absolus(chemin_de(4)), (Pts{{0, 0}, {0, 1000}}));
   std::vector<std::int32_t> choisis = selection();
   std::sort(choisis.begin(), choisis.end());
-  EXPECT_EQ(choisis, (std::vector<std::int32_t>{2, 3}));
+  EXPECT_EQ(choisis, (std::vector<std::int32_t>{3, 4}));
   EXPECT_EQ(dernier_pas(), "Transformation affine");
   Rec_matrice = avant;
   initialise_la_matrice();
@@ -726,8 +790,12 @@ TEST_F(CheminsPoints, OrganigrammeADroite) {
   const Pts p = absolus(symbole);
   EXPECT_EQ((p[0].x + p[1].x) / 2, cadre.right + (cadre.right - cadre.left - 20));
   EXPECT_EQ(selection(), (std::vector<std::int32_t>{2}));
-  // No handle pressed: nothing.
+  // No handle pressed, or nothing selected: nothing.
   outil_fleche_cote_organigramme = 0;
+  commande(10622);
+  EXPECT_EQ(calque().count(), 3);
+  outil_fleche_cote_organigramme = 42;
+  calque().vide_selection();
   commande(10622);
   EXPECT_EQ(calque().count(), 3);
 }
@@ -787,6 +855,30 @@ TEST_F(CheminsRelus, LesNomsEtLesReglesSontRelus) {
       EXPECT_EQ(absolus(x), absolus(y)) << binaire << " " << i;
       for (std::int32_t k = 0; k < y->elements->count(); ++k)
         EXPECT_STREQ(x->elements->noeud(k)->relational_name, y->elements->noeud(k)->relational_name);
+    }
+    // The text form written again from what was read has the same layer,
+    // line for line (its head names the file and the time, and the undo
+    // history that follows is the reopened drawing's own).
+    if (!binaire) {
+      nom = w("relu.ato");
+      relu.Is_Dirty = true;
+      relu.Sauvegarder_en_ATO(nom, false, true, false, true);
+      const std::string second = test_support::lire(l("relu.ato"));
+      const std::size_t a = premier.find("Layer name="), b = second.find("Layer name=");
+      ASSERT_NE(a, std::string::npos);
+      ASSERT_NE(b, std::string::npos);
+      std::vector<std::string> x, y;
+      for (auto [t, v] : {std::pair{premier.substr(a), &x}, std::pair{second.substr(b), &y}})
+        for (std::size_t p = 0, q; p < t.size(); p = q + 1) {
+          q = t.find('\n', p);
+          if (q == std::string::npos) q = t.size();
+          v->push_back(t.substr(p, q - p));
+          if (v->back().rfind("* Fin des ", 0) == 0) break;
+        }
+      std::size_t k = 0;
+      while (k < x.size() && k < y.size() && x[k] == y[k]) ++k;
+      EXPECT_TRUE(x == y) << "line " << k << ": [" << (k < x.size() ? x[k] : "") << "] against ["
+                          << (k < y.size() ? y[k] : "") << "]";
     }
     Disque_window = avant;
   }
