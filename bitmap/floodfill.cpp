@@ -12,6 +12,7 @@
 #include "bitmap/floodfill.h"
 
 #include <algorithm>  // min, max
+#include <array>      // per-channel answers
 #include <cmath>      // cos, sin, abs, fmod
 #include <cstdlib>    // abs
 #include <iterator>   // begin, end
@@ -374,15 +375,47 @@ bool TFloodFill::Comparaison(std::int32_t x, std::int32_t y) const {
   return Couleur_acceptee(une_image_rapide.Lire(x, y));
 }
 
+namespace {
+
+// The RGB test, channel by channel: a channel is close when it differs
+// from the start colour's by less than the tolerance; with the three
+// channel switches on one close channel is enough, otherwise all three
+// must be.
+bool canal_proche(std::int32_t v, std::int32_t depart, std::int32_t tolerance) {
+  return std::abs(v - depart) < tolerance;
+}
+bool regle_rvb(bool trois, bool r, bool g, bool b) { return trois ? (r || g || b) : (r && g && b); }
+bool test_rvb(std::int32_t tolerance) {
+  return tolerance != 0 && (Tolerance_rvb || (Tolerance_rouge && Tolerance_vert && Tolerance_bleu));
+}
+
+// The RGB test's answers for every value of each channel: the walk asks
+// it for millions of pixels.
+class Test_rvb_par_canal {
+ public:
+  Test_rvb_par_canal(COLORREF depart, std::int32_t tolerance)
+      : trois_(Tolerance_rouge && Tolerance_vert && Tolerance_bleu) {
+    for (std::int32_t v = 0; v < 256; ++v) {
+      r_[std::size_t(v)] = canal_proche(v, R(depart), tolerance);
+      g_[std::size_t(v)] = canal_proche(v, G(depart), tolerance);
+      b_[std::size_t(v)] = canal_proche(v, B(depart), tolerance);
+    }
+  }
+  bool operator()(COLORREF p) const { return regle_rvb(trois_, r_[R(p)], g_[G(p)], b_[B(p)]); }
+
+ private:
+  bool trois_;
+  std::array<bool, 256> r_{}, g_{}, b_{};
+};
+
+}  // namespace
+
 bool TFloodFill::Couleur_acceptee(COLORREF p) const {
   const COLORREF s = une_color_depart;
   if (tolerance == 0) return p == s;
-  const bool trois = Tolerance_rouge && Tolerance_vert && Tolerance_bleu;
-  if (Tolerance_rvb || trois) {
-    const std::int32_t dr = std::abs(R(p) - R(s)), dg = std::abs(G(p) - G(s)), db = std::abs(B(p) - B(s));
-    if (trois) return dr < tolerance || dg < tolerance || db < tolerance;
-    return dr < tolerance && dg < tolerance && db < tolerance;
-  }
+  if (test_rvb(tolerance))
+    return regle_rvb(Tolerance_rouge && Tolerance_vert && Tolerance_bleu, canal_proche(R(p), R(s), tolerance),
+                     canal_proche(G(p), G(s), tolerance), canal_proche(B(p), B(s), tolerance));
   double h, l, sat;
   tcolorref_to_hls(p, h, l, sat);
   const bool teinte = std::abs(h - comparaison_teinte_hue) < tolerance;
@@ -451,11 +484,14 @@ void TFloodFill::Parc_FloodFill() {
   // One pixel of row `ligne` (its marks `m`) passes when not yet accepted
   // and of an accepted colour.
   const bool sans_tolerance = tolerance == 0;
+  const bool par_canal = test_rvb(tolerance);
   const COLORREF depart = une_color_depart;
+  const Test_rvb_par_canal rvb_proche(depart, tolerance);
   auto passe = [&](const std::uint8_t* m, std::int32_t x, std::int32_t ligne) {
     if (m[x] != 0) return false;
     const COLORREF p = une_image_rapide.Lire(x, ligne);
-    return sans_tolerance ? p == depart : Couleur_acceptee(p);
+    if (sans_tolerance) return p == depart;
+    return par_canal ? rvb_proche(p) : Couleur_acceptee(p);
   };
   auto marques_de = [&](std::int32_t ligne) { return marques.data() + std::size_t(ligne) * std::size_t(w); };
 

@@ -181,14 +181,17 @@ void t_col_4coins::ajoute_deux_point(HDC dc, T2DPOINT p1, T2DPOINT p2) {
 }
 
 void t_col_4coins::Resort() {
+  // Each facet's distance is measured once, not at each of the sort's
+  // comparisons; the order is the one the comparisons give.
   const TPoint v = une_fuite;
-  auto distance = [v](const t_4coins* f) {
-    const double dx = double(f->centre.x) - v.x, dy = double(f->centre.y) - v.y;
-    return std::sqrt(dx * dx + dy * dy);
-  };
-  Sort([&](void* p1, void* p2) {
-    const double d1 = distance(static_cast<t_4coins*>(static_cast<TObject*>(p1)));
-    const double d2 = distance(static_cast<t_4coins*>(static_cast<TObject*>(p2)));
+  for (std::int32_t i = 0; i < Count(); ++i)
+    if (t_4coins* f = facette(i)) {
+      const double dx = double(f->centre.x) - v.x, dy = double(f->centre.y) - v.y;
+      f->distance_de_fuite = std::sqrt(dx * dx + dy * dy);
+    }
+  Sort([](void* p1, void* p2) {
+    const double d1 = static_cast<t_4coins*>(static_cast<TObject*>(p1))->distance_de_fuite;
+    const double d2 = static_cast<t_4coins*>(static_cast<TObject*>(p2))->distance_de_fuite;
     if (d1 < d2) return 1;
     if (d1 > d2) return -1;
     return 0;
@@ -197,9 +200,20 @@ void t_col_4coins::Resort() {
 
 COLORREF t_col_4coins::couleur_ombree(const t_4coins& f, COLORREF colour, double lumiere, double minimum,
                                       double decalage) const {
-  double h = 0, l = 0, s = 0;
-  tcolorref_to_hls(colour, h, l, s);
-  const double theta0 = angle_radian_2pt(un_centre, une_fuite);
+  // The relief colour and the light's direction are the same for every
+  // facet of a paint: split and measured once.
+  Ombre& o = ombre_;
+  if (!o.pret || o.couleur != colour || o.centre.x != un_centre.x || o.centre.y != un_centre.y ||
+      o.fuite.x != une_fuite.x || o.fuite.y != une_fuite.y) {
+    double l = 0;
+    tcolorref_to_hls(colour, o.h, l, o.s);
+    o.theta0 = angle_radian_2pt(un_centre, une_fuite);
+    o.couleur = colour;
+    o.centre = un_centre;
+    o.fuite = une_fuite;
+    o.pret = true;
+  }
+  const double h = o.h, s = o.s, theta0 = o.theta0;
   const double thetai = angle_radian_2pt(un_centre, f.centre);
   const double delta = std::fabs(theta0 - thetai);
   // No light at all gives the darkest shade rather than a division by zero.

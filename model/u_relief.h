@@ -34,6 +34,7 @@ class t_4coins : public TObject {
   TPoint c{0, 0};
   TPoint d{0, 0};
   TPoint centre{0, 0};  // crossing of the diagonals a-b and c-d: the sort key
+  double distance_de_fuite = 0;  // of the centre from the vanishing point, set by the sort
 
   // The facet of the piece p1-p2 swept by `distance` toward `angle`
   // (degrees, counter-clockwise, y up on screen).
@@ -94,4 +95,13 @@ class t_col_4coins : public TObjectList {
   // `lumiere`, raised to `minimum` (lumiere and minimum as fractions).
   COLORREF couleur_ombree(const t_4coins& f, COLORREF colour, double lumiere, double minimum,
                           double decalage = 0) const;
+
+ private:
+  struct Ombre {
+    bool pret = false;
+    COLORREF couleur = 0;
+    TPoint centre{0, 0}, fuite{0, 0};
+    double h = 0, s = 0, theta0 = 0;
+  };
+  mutable Ombre ombre_;  // the last colour's hue and saturation, the light's direction
 };

@@ -134,29 +134,83 @@ Ink pattern_ink(const std::vector<int>& pattern, std::int64_t pos, bool opaque_g
 
 // Per-pixel outline of a figure: 0 none, 1 pen colour, 2 background colour
 // (gaps of patterned pens in OPAQUE mode). Bounded by the DC's visible box.
+// Each row keeps the first and last column it holds a pixel in, so that
+// drawing the outline and cutting it out of the fill look at those columns
+// only: a thin slanted figure has a box of thousands of pixels and an
+// outline of a few hundred.
 struct Outline {
   Coverage cov;
-  explicit Outline(const RECT& box) : cov(box) {}
+  std::vector<int> first, last;  // per row of the box; first > last: no pixel
+  explicit Outline(const RECT& box)
+      : cov(box), first(std::size_t(cov.box.bottom - cov.box.top), INT_MAX),
+        last(std::size_t(cov.box.bottom - cov.box.top), INT_MIN) {}
   void put(int x, int y, Ink ink) {
     if (ink == Ink::None) return;
     if (x < cov.box.left || x >= cov.box.right || y < cov.box.top || y >= cov.box.bottom) return;
-    auto& v = cov.bits[std::size_t(y - cov.box.top) * std::size_t(cov.box.right - cov.box.left) +
-                       std::size_t(x - cov.box.left)];
-    if (v == 0) v = ink == Ink::Pen ? 1 : 2;
+    const std::size_t row = std::size_t(y - cov.box.top);
+    auto& v = cov.bits[row * std::size_t(cov.box.right - cov.box.left) + std::size_t(x - cov.box.left)];
+    if (v != 0) return;
+    v = ink == Ink::Pen ? 1 : 2;
+    first[row] = std::min(first[row], x);
+    last[row] = std::max(last[row], x);
+  }
+  // After pixels were set in `cov.bits` directly: every row may hold some.
+  void whole_rows() {
+    std::fill(first.begin(), first.end(), int(cov.box.left));
+    std::fill(last.begin(), last.end(), int(cov.box.right) - 1);
   }
   bool has(int x, int y) const { return cov.test(x, y); }
-  // Writes the outline through the clip and ROP2, one run per colour.
+  // The first column of [x, x1) on row y without an outline pixel (x1 when none).
+  int next_clear(int x, int x1, int y) const {
+    while (x < x1 && has(x, y)) ++x;
+    return x;
+  }
+  // The first column of [x, x1) on row y with an outline pixel (x1 when none).
+  int next_ink(int x, int x1, int y) const {
+    if (y < cov.box.top || y >= cov.box.bottom) return x1;
+    const std::size_t row = std::size_t(y - cov.box.top);
+    if (x > last[row]) return x1;
+    x = std::max(x, first[row]);
+    const int end = std::min(x1, last[row] + 1);
+    while (x < end && !has(x, y)) ++x;
+    return x < end ? x : x1;
+  }
+  // Writes the outline through the clip and ROP2, one run per colour. A
+  // plain copy onto 32 bits without a clip region (the box lies inside
+  // the visible one) goes straight into the rows.
   void draw(DrawScope& s, const DcState& dc, COLORREF pen_color) const {
     const int w = cov.box.right - cov.box.left;
+    Surface& surf = *s.surface();
+    const bool direct = surf.bpp == 32 && !s.region() && dc.rop2 == R2_COPYPEN;
+    const std::uint32_t colours[3] = {0, pixel_from_colorref(pen_color) & 0x00FFFFFF,
+                                      pixel_from_colorref(dc.bk_color) & 0x00FFFFFF};
+    int top = INT_MAX, bottom = INT_MIN, left = INT_MAX, right = INT_MIN;
     for (int y = cov.box.top; y < cov.box.bottom; ++y) {
-      const std::uint8_t* row = cov.bits.data() + std::size_t(y - cov.box.top) * std::size_t(w);
-      int x = 0;
-      while (x < w) {
+      const std::size_t r = std::size_t(y - cov.box.top);
+      if (first[r] > last[r]) continue;
+      const std::uint8_t* row = cov.bits.data() + r * std::size_t(w);
+      int x = first[r] - cov.box.left;
+      const int end = last[r] - cov.box.left + 1;
+      if (direct) {
+        std::uint32_t* out = surf.row32(y) + cov.box.left;
+        for (; x < end; ++x)
+          if (row[x]) out[x] = colours[row[x]];
+        top = std::min(top, y);
+        bottom = y;
+        left = std::min(left, first[r]);
+        right = std::max(right, last[r] + 1);
+        continue;
+      }
+      while (x < end) {
         const std::uint8_t v = row[x];
         const int start = x;
-        while (x < w && row[x] == v) ++x;
+        while (x < end && row[x] == v) ++x;
         if (v) s.span(y, cov.box.left + start, cov.box.left + x, v == 1 ? pen_color : dc.bk_color, dc.rop2);
       }
+    }
+    if (top <= bottom) {
+      s.touched(top, left, right);
+      s.touched(bottom, left, right);
     }
   }
 };
@@ -263,8 +317,11 @@ void cosmetic_closed(Outline& out, const DcState& dc, const PenDraw& pen, const 
   for (std::size_t i = 0; i < pts.size(); ++i) {
     const POINT a = pts[i], b = pts[(i + 1) % pts.size()];
     const std::int64_t start = pos;
-    raster::line_pixels(a, b, out.cov.box,
-                        [&](int x, int y, std::int64_t k) { out.put(x, y, pattern_ink(pen.pattern, start + k, opaque)); });
+    if (pen.pattern.empty())
+      raster::line_pixels(a, b, out.cov.box, [&](int x, int y, std::int64_t) { out.put(x, y, Ink::Pen); });
+    else
+      raster::line_pixels(a, b, out.cov.box,
+                          [&](int x, int y, std::int64_t k) { out.put(x, y, pattern_ink(pen.pattern, start + k, opaque)); });
     pos += raster::line_length(a, b);
   }
   // A figure of one point still shows that point.
@@ -303,6 +360,7 @@ void wide_outline(Outline& out, const PenDraw& pen, const std::vector<Figure>& f
   raster::stroke_figures(figures, pen.stroke, cov);
   for (std::size_t i = 0; i < cov.bits.size(); ++i)
     if (cov.bits[i] && !out.cov.bits[i]) out.cov.bits[i] = 1;
+  out.whole_rows();
 }
 
 Figure figure_of(const std::vector<POINT>& pts, bool closed) {
@@ -354,9 +412,8 @@ void paint_figure(DrawScope& s, DcState& dc, const std::function<void(const std:
       }
       int x = x0;
       while (x < x1) {
-        while (x < x1 && outline->has(x, y)) ++x;
-        const int start = x;
-        while (x < x1 && !outline->has(x, y)) ++x;
+        const int start = outline->next_clear(x, x1, y);
+        x = outline->next_ink(start, x1, y);
         if (start < x) s.brush_span(y, start, x, brush, dc.rop2);
       }
     });

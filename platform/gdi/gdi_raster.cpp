@@ -8,6 +8,7 @@
 #include <cairo.h>
 
 #include <algorithm>  // std::sort, std::min, std::max
+#include <utility>    // std::swap
 #include <cmath>      // std::ceil, std::floor, std::sqrt
 
 #include "platform/gdi/gdi.h"
@@ -251,16 +252,37 @@ void polygon_spans(const std::vector<std::vector<POINT>>& polys, int fill_mode, 
   std::vector<const Edge*> active;
   std::vector<std::pair<double, int>> xs;
   std::size_t next = 0;
+  double ends = 1e300;  // the first row at which an active edge ends
   for (int y = y0; y < y1; ++y) {
     const double yc = y;
-    while (next < edges.size() && edges[next].ytop <= yc) active.push_back(&edges[next++]);
-    active.erase(std::remove_if(active.begin(), active.end(), [yc](const Edge* e) { return e->ybot <= yc; }),
-                 active.end());
+    while (next < edges.size() && edges[next].ytop <= yc) {
+      ends = std::min(ends, edges[next].ybot);
+      active.push_back(&edges[next++]);
+    }
+    if (yc >= ends) {
+      active.erase(std::remove_if(active.begin(), active.end(), [yc](const Edge* e) { return e->ybot <= yc; }),
+                   active.end());
+      ends = 1e300;
+      for (const Edge* e : active) ends = std::min(ends, e->ybot);
+    }
     xs.clear();
     for (const Edge* e : active)
       if (e->ytop <= yc) xs.emplace_back(e->xtop + (yc - e->ytop) * e->slope, e->dir);
     if (xs.size() < 2) continue;
-    std::sort(xs.begin(), xs.end());
+    // Most rows cross two or four edges: an insertion sort. Equal pairs
+    // are equal values, so any sort gives the same sequence.
+    if (xs.size() == 2) {
+      if (xs[1] < xs[0]) std::swap(xs[0], xs[1]);
+    } else if (xs.size() <= 16) {
+      for (std::size_t i = 1; i < xs.size(); ++i) {
+        const auto v = xs[i];
+        std::size_t j = i;
+        for (; j > 0 && v < xs[j - 1]; --j) xs[j] = xs[j - 1];
+        xs[j] = v;
+      }
+    } else {
+      std::sort(xs.begin(), xs.end());
+    }
     auto run = [&](double xa, double xb) {
       // Pixel x is inside when x itself lies in [xa, xb).
       int a = int(std::ceil(xa));

@@ -23,22 +23,32 @@ void line_pixels(POINT a, POINT b, const RECT& clip, F plot) {
   const std::int64_t dx = std::int64_t(b.x) - a.x, dy = std::int64_t(b.y) - a.y;
   const std::int64_t adx = dx < 0 ? -dx : dx, ady = dy < 0 ? -dy : dy;
   if (adx == 0 && ady == 0) return;
-  // The minor coordinate of step i is a + round(i * d / n), computed
-  // directly so that a clipped walk visits the same pixels. A line passing
-  // exactly between two pixels lights the top or the left one whatever its
-  // direction: halves round down, ceil((2 i d - n) / 2n). The product needs
-  // 128 bits: far-away end points give steps and extents near 2^32.
-  auto minor = [](std::int64_t i, std::int64_t d, std::int64_t n) {
-    // Screen-sized lines fit in 64 bits, which divide much faster.
-    constexpr std::int64_t k = std::int64_t(1) << 30;
-    if (n < k && d < k && d > -k) {
-      const std::int64_t num = 2 * i * d - n, den = 2 * n;
-      const std::int64_t q = num / den;
-      return q * den < num ? q + 1 : q;
+  // The minor coordinate of step i is a + round(i * d / n), the same
+  // whichever step a clipped walk starts from. A line passing exactly
+  // between two pixels lights the top or the left one whatever its
+  // direction: halves round down, ceil((2 i d - n) / 2n). The first step's
+  // is divided out (in 128 bits: far-away end points give steps and
+  // extents near 2^32); each next one follows from the remainder, which
+  // moves by 2d a step and never by more than the divisor 2n (|d| <= n).
+  auto walk = [](std::int64_t i0, std::int64_t i1, std::int64_t d, std::int64_t n, auto&& at) {
+    if (i0 >= i1) return;
+    const __int128 num = __int128(2) * i0 * d - n, den = __int128(2) * n;
+    __int128 q = num / den;  // truncates toward zero
+    if (q * den < num) ++q;
+    std::int64_t m = std::int64_t(q);
+    std::int64_t r = std::int64_t(q * den - num);  // 0 <= r < 2n
+    const std::int64_t two_n = 2 * n, step = 2 * d;
+    for (std::int64_t i = i0; i < i1; ++i) {
+      at(i, m);
+      r -= step;
+      if (r < 0) {
+        r += two_n;
+        ++m;
+      } else if (r >= two_n) {
+        r -= two_n;
+        --m;
+      }
     }
-    const __int128 num = __int128(2) * i * d - n, den = __int128(2) * n;
-    const __int128 q = num / den;  // truncates toward zero
-    return std::int64_t(q * den < num ? q + 1 : q);
   };
   if (adx >= ady) {
     const int sx = dx > 0 ? 1 : -1;
@@ -46,20 +56,20 @@ void line_pixels(POINT a, POINT b, const RECT& clip, F plot) {
     std::int64_t i1 = sx > 0 ? std::int64_t(clip.right) - a.x : std::int64_t(a.x) - clip.left + 1;
     if (i0 < 0) i0 = 0;
     if (i1 > adx) i1 = adx;
-    for (std::int64_t i = i0; i < i1; ++i) {
-      const std::int64_t y = a.y + minor(i, dy, adx);
+    walk(i0, i1, dy, adx, [&](std::int64_t i, std::int64_t m) {
+      const std::int64_t y = a.y + m;
       if (y >= clip.top && y < clip.bottom) plot(int(a.x + sx * i), int(y), i);
-    }
+    });
   } else {
     const int sy = dy > 0 ? 1 : -1;
     std::int64_t i0 = sy > 0 ? std::int64_t(clip.top) - a.y : std::int64_t(a.y) - (std::int64_t(clip.bottom) - 1);
     std::int64_t i1 = sy > 0 ? std::int64_t(clip.bottom) - a.y : std::int64_t(a.y) - clip.top + 1;
     if (i0 < 0) i0 = 0;
     if (i1 > ady) i1 = ady;
-    for (std::int64_t i = i0; i < i1; ++i) {
-      const std::int64_t x = a.x + minor(i, dx, ady);
+    walk(i0, i1, dx, ady, [&](std::int64_t i, std::int64_t m) {
+      const std::int64_t x = a.x + m;
       if (x >= clip.left && x < clip.right) plot(int(x), int(a.y + sy * i), i);
-    }
+    });
   }
 }
 

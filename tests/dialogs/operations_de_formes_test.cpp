@@ -102,6 +102,36 @@ TEST_F(OperationsDeFormes, ASquareBevelsIntoFourFacetsLitAlternately) {
   }
 }
 
+// A square drawn as a path closed by its closing node is not the exact
+// rectangle of the rectangle tool, so its facets are not recoloured: each
+// keeps the shade 0.9 - (cos m + 1) / 4 of its corner's direction m, and
+// the last takes that of its own inner side. On a square every one of
+// these directions has the cosine sqrt(1/2): the four facets are one
+// shade, as designed (only exact rectangles get the alternate lighting).
+TEST_F(OperationsDeFormes, ASquareClosedByItsClosingNodeKeepsTheCornerShading) {
+  actif().vide_selection();
+  actif().Ds_Start_path(20000, 20000);
+  actif().Ds_Add_ligne(4000, 0);
+  actif().Ds_Add_ligne(4000, 4000);
+  actif().Ds_Add_ligne(0, 4000);
+  actif().Ds_Close_path();
+  actif().Ds_Add_ce_chemin();
+  actif().Ajoute_un_index(actif().count() - 1);
+  auto* s = dynamic_cast<Tforme_dessin*>(actif().last_selection());
+  ASSERT_NE(s, nullptr);
+  s->brush1.lbColor = RGB(0, 128, 255);
+  EXPECT_FALSE(s->test_si_rectangle());
+  std::vector<std::int32_t> ajoutes;
+  const std::int32_t n0 = actif().count();
+  Chanfreiner(&actif(), ajoutes, 20, Toptions_bizeau{});
+  ASSERT_EQ(ajoutes.size(), 4u);
+  for (int q = 0; q < 4; ++q) {
+    auto* f = dynamic_cast<Tforme_dessin*>(actif().forme(n0 + q));
+    ASSERT_NE(f, nullptr);
+    EXPECT_NEAR(clarte(f->brush1.lbColor), 0.9 - (std::sqrt(0.5) + 1) / 4, 0.01) << q;
+  }
+}
+
 TEST_F(OperationsDeFormes, TheBevelDialogDeletesItsFacetsOnCancelAndSelectsThemOnOk) {
   carre_seul(20000, 20000, 4000, RGB(200, 30, 30));
   const std::int32_t n0 = actif().count();

@@ -97,6 +97,7 @@ std::vector<Operation> les_operations() {
       {"chanfrein", carre, 718, nullptr, IDOK},
       {"chemin-lumineux", carre, 497, nullptr, IDOK},
       {"projection", carre, 600, [](HWND d) { cliquer(d, 105); }, IDCANCEL},  // the list closes; the disc stays
+      {"rotation", carre, 708, [](HWND d) { cliquer(d, 1000); }, IDOK},       // the animation running
       {"hachures", carre, 766,
        [](HWND d) {
          // The vector patterns listed, with the large preview of "QUADRILLAGE".

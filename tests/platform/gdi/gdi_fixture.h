@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>  // std::min, std::max
+#include <initializer_list>  // colour keys
+#include <utility>  // pair
 #include <string>  // pictures
 #include <vector>  // snapshots
 
@@ -71,6 +73,24 @@ struct Canvas {
     for (int y = 0; y < s->height; ++y) {
       for (int x = 0; x < s->width; ++x) out += at(x, y) == background ? '.' : '#';
       out += '\n';
+    }
+    return out;
+  }
+  // Columns [left, right) of rows [top, bottom) as text, rows separated by
+  // '\n': each pixel is the character its colour has in `key`, else '.'.
+  std::string text(const RECT& area, std::initializer_list<std::pair<COLORREF, char>> key) const {
+    std::string out;
+    for (int y = area.top; y < area.bottom; ++y) {
+      if (y > area.top) out += '\n';
+      for (int x = area.left; x < area.right; ++x) {
+        char ch = '.';
+        for (const auto& [colour, symbol] : key)
+          if (at(x, y) == colour) {
+            ch = symbol;
+            break;
+          }
+        out += ch;
+      }
     }
     return out;
   }

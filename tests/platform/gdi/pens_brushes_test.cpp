@@ -18,9 +18,7 @@ constexpr COLORREF kBlue = RGB(0, 0, 255);
 
 // Row y from x0 to x1 as 'P' (pen), 'B' (background colour) or '.'.
 std::string row_pattern(const Canvas& c, int y, int x0, int x1) {
-  std::string s;
-  for (int x = x0; x < x1; ++x) s += c.at(x, y) == kBlack ? 'P' : c.at(x, y) == kBlue ? 'B' : '.';
-  return s;
+  return c.text(RECT{x0, y, x1, y + 1}, {{kBlack, 'P'}, {kBlue, 'B'}});
 }
 
 }  // namespace

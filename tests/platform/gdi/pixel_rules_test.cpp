@@ -155,6 +155,38 @@ TEST(PixelRules, LineDdaVisitsTheLineToPixelsWithoutTheEndPoint) {
   for (const POINT& p : got) EXPECT_EQ(c.at(p.x, p.y), kBlack) << p.x << "," << p.y;
 }
 
+// A line that starts outside the surface is walked from where it enters:
+// the pixels seen are those of the whole line, at any slope and length.
+TEST(PixelRules, ALineEnteringTheSurfaceLightsThePixelsOfTheWholeLine) {
+  const std::pair<POINT, POINT> lines[] = {
+      {{-3, 7}, {197, 60}},       {{190, 3}, {5, 170}},           {{17, 199}, {60, -1}},
+      {{0, 0}, {199, 199}},       {{150, 180}, {20, 31}},         {{-100000, 3}, {100000, 91337}},
+      {{40, -70001}, {33, 70003}}, {{99999, 99998}, {-99999, -1}}, {{-5000, 4321}, {5000, -4321}},
+  };
+  const POINT windows[] = {{40, 40}, {90, 90}, {150, 20}, {-16, 0}, {0, 0}};
+  int seen = 0;
+  for (const auto& [a, b] : lines) {
+    std::vector<POINT> whole;
+    LineDDA(a.x, a.y, b.x, b.y,
+            [](int x, int y, LPARAM data) { reinterpret_cast<std::vector<POINT>*>(data)->push_back(POINT{x, y}); },
+            reinterpret_cast<LPARAM>(&whole));
+    for (const POINT& w : windows) {
+      Canvas c(16, 16);
+      SetViewportOrgEx(c.dc, -w.x, -w.y, nullptr);
+      MoveToEx(c.dc, a.x, a.y, nullptr);
+      LineTo(c.dc, b.x, b.y);
+      Canvas expected(16, 16);
+      for (const POINT& p : whole)
+        if (p.x >= w.x && p.x < w.x + 16 && p.y >= w.y && p.y < w.y + 16)
+          expected.s->set(p.x - w.x, p.y - w.y, platform::pixel_from_colorref(kBlack));
+      EXPECT_EQ(c.picture(kWhite), expected.picture(kWhite))
+          << "(" << a.x << "," << a.y << ") to (" << b.x << "," << b.y << ") seen from " << w.x << "," << w.y;
+      seen += expected.count(kBlack);
+    }
+  }
+  EXPECT_GT(seen, 100);
+}
+
 TEST(PixelRules, RectangleOutlinesInsideTheBoxAndFillsTheRest) {
   Canvas c(8, 7);
   Tools t(c.dc, nullptr, CreateSolidBrush(kRed));
@@ -515,12 +547,7 @@ TEST(PixelRules, SolidFramedRectanglesOfEveryShape) {
     Canvas c(7, 5);
     Tools t(c.dc, nullptr, CreateSolidBrush(kRed));
     Rectangle(c.dc, k.box.left, k.box.top, k.box.right, k.box.bottom);
-    std::string got;
-    for (int y = 0; y < 5; ++y) {
-      if (y) got += '\n';
-      for (int x = 0; x < 7; ++x) got += c.at(x, y) == kBlack ? '#' : c.at(x, y) == kRed ? 'r' : '.';
-    }
-    EXPECT_EQ(got, k.picture) << str(k.box);
+    EXPECT_EQ(c.text(RECT{0, 0, 7, 5}, {{kBlack, '#'}, {kRed, 'r'}}), k.picture) << str(k.box);
   }
 
   Canvas c(12, 8, RGB(10, 200, 30));
@@ -552,12 +579,7 @@ std::string figure(int w, int h, bool pen, const std::function<void(HDC)>& draw)
   if (!pen) SelectObject(c.dc, GetStockObject(NULL_PEN));
   draw(c.dc);
   SelectObject(c.dc, GetStockObject(BLACK_PEN));
-  std::string out;
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) out += c.at(x, y) == kBlack ? '#' : c.at(x, y) == kRed ? 'o' : '.';
-    out += '\n';
-  }
-  return out;
+  return c.text(RECT{0, 0, w, h}, {{kBlack, '#'}, {kRed, 'o'}}) + '\n';
 }
 
 // The same picture with pen and brush alike ('#' becomes 'o').
