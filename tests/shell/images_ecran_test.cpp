@@ -233,8 +233,8 @@ std::vector<Pas> la_marche() {
   // The raster commands' dialogs; those that work the picture as they go
   // show an effect on it beside them.
   dialogue(p, "convolutions-contour", 41, [] { page(); }, [](HWND d) {
-    SendMessageA(d, WM_COMMAND, 211, 0);   // "Contour"
-    SendMessageA(d, WM_COMMAND, 1000, 0);  // applied once
+    SendMessageA(GetDlgItem(d, 211), BM_CLICK, 0, 0);  // "Contour"
+    SendMessageA(d, WM_COMMAND, 1000, 0);              // applied once
     EXPECT_NE(pixel(photo->BitMap.get(), 120, 80), centre_avant);
   });
   dialogue(p, "detecter-les-bords", 9013, [] { page(); }, [](HWND d) { SendMessageA(d, WM_COMMAND, 1000, 0); });
@@ -245,7 +245,11 @@ std::vector<Pas> la_marche() {
   });
   dialogue(p, "tranches", 9027, [] { page(); });
   dialogue(p, "adoucir-les-bords", 900, [] { page(); });
-  dialogue(p, "cadre-d-egale-distance", 9976, [] { page(); });
+  dialogue(p, "cadre-d-egale-distance", 9976, [] { page(); }, [](HWND d) {
+    CheckDlgButton(d, 1003, BST_CHECKED);  // "Augmenter les bords": the count and colour shown
+    SendMessageA(d, WM_COMMAND, 1003, 0);
+    SetDlgItemTextA(d, 1004, "3");
+  });
   return p;
 }
 
