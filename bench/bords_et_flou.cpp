@@ -9,13 +9,16 @@
 //   BM_Plaques/N      the CMYK plates
 //   BM_Eroder/N       one erosion pass by depth
 //   BM_Convoluer/N    a 3 x 3 convolution (rows)
+//   BM_Taille/1       the making of the bordered picture alone
 //
 // Goal: on 4 processors every one at least 3 times faster than on one band.
+// "cpu_ms" is the processor time of all threads together during the work.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>  // remove
 #include <cstdlib>  // mkstemp
+#include <sys/resource.h>  // getrusage
 #include <unistd.h>  // close
 #include <memory>
 #include <string>
@@ -55,6 +58,13 @@ std::unique_ptr<TBitmap> copie() {
   return b;
 }
 
+// User and system time of the whole process so far, in seconds.
+double cpu_du_processus() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
 void processeurs(benchmark::State& state) {
   platform::use_headless_backend();
   trec_pref.bool_check_utilisation_monocoeur = 0;
@@ -68,13 +78,20 @@ template <class F>
 void mesurer(benchmark::State& state, F travail) {
   processeurs(state);
   std::int32_t bandes = 0;
+  double cpu = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto image = copie();
     state.ResumeTiming();
+    const double avant = cpu_du_processus();
     bandes = travail(image.get());
+    cpu += cpu_du_processus() - avant;
   }
   state.counters["bands"] = bandes;
+  // The processor time of every thread: on a loaded machine, where the
+  // wall time of several bands says little, one band's figure over N
+  // bands' tells how much of the work the bands add (1: none).
+  state.counters["cpu_ms"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
   state.counters["ms/Mpx"] = benchmark::Counter(double(state.iterations()) * kW * kH / 1e6,
                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   platform::set_processor_count_for_tests(0);
@@ -129,3 +146,16 @@ void BM_Convoluer(benchmark::State& state) {
 BENCHMARK(BM_Convoluer)->Arg(1)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
+
+// The bordered picture's making alone (made in white at once, on one
+// thread): the part of BM_Bords no band count shortens.
+void BM_Taille(benchmark::State& state) {
+  processeurs(state);
+  for (auto _ : state) {
+    TBitmap d;
+    d.SetPixelFormat(pf24bit);
+    d.SetSize(kW + 40, kH + 40);
+    benchmark::DoNotOptimize(d.Width());
+  }
+}
+BENCHMARK(BM_Taille)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

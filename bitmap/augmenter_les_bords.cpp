@@ -52,12 +52,21 @@ std::int64_t maintenant() { return std::int64_t(wutil::GetTickCount()); }
 bool progression() { return trec_pref.bool_check_afficher_la_progression != 0; }
 bool un_seul_coeur() { return trec_pref.bool_check_utilisation_monocoeur != 0; }
 
-// One column of the bordered picture: the colour on every row, then, for
-// a column over the source, the source column n rows down.
-void colonne_bordee(TFastBitmap2& d, const TFastBitmap2& s, std::int32_t n, COLORREF couleur, std::int32_t x) {
-  for (std::int32_t y = 0; y < d.H; ++y) d.SetPixel(x, y, couleur);
-  if (x < n || x >= n + s.W) return;
-  for (std::int32_t y = 0; y < s.H; ++y) d.SetPixel(x, y + n, s.Lire(x - n, y));
+// Columns x0..x1, rows y0..y1 of the bordered picture: the source n
+// columns right and n rows down, the colour elsewhere. Walked row by row,
+// the pixels of a row lying side by side in memory.
+void bordure(TFastBitmap2& d, const TFastBitmap2& s, std::int32_t n, COLORREF couleur, std::int32_t x0,
+             std::int32_t x1, std::int32_t y0, std::int32_t y1) {
+  const std::int32_t a = std::max(x0, n), b = std::min(x1, n + s.W - 1);  // the columns over the source
+  for (std::int32_t y = y0; y <= y1; ++y) {
+    if (y < n || y >= n + s.H || a > b) {
+      for (std::int32_t x = x0; x <= x1; ++x) d.SetPixel(x, y, couleur);
+      continue;
+    }
+    for (std::int32_t x = x0; x < a; ++x) d.SetPixel(x, y, couleur);
+    for (std::int32_t x = a; x <= b; ++x) d.SetPixel(x, y, s.Lire(x - n, y - n));
+    for (std::int32_t x = b + 1; x <= x1; ++x) d.SetPixel(x, y, couleur);
+  }
 }
 
 // The destination sized W + 2n by H + 2n and both pictures bound; false
@@ -131,13 +140,14 @@ void Augmenter_les_bords_monocore(TBitmap* source, TBitmap* destination, std::in
   if (!preparer(source, destination, n, s, d)) return;
   const std::int64_t debut = maintenant();
   const bool avec_progression = progression() && d.W > 1;
-  for (std::int32_t x = 0; x < d.W; ++x) {
-    if (avec_progression && x % 62 == 0) {
-      Affiche_une_ligne_de_progression(std::int32_t(std::int64_t(x) * 100 / (d.W - 1)), false, debut, x, d.W);
-      Unit_status::Show_temps_d_evolution("Augmentation des bordures " + std::to_string(n) + "Pixels", debut, d.W,
-                                          x);
+  constexpr std::int32_t kLignes = 62;  // rows between two progress lines
+  for (std::int32_t y = 0; y < d.H; y += kLignes) {
+    if (avec_progression) {
+      Affiche_une_ligne_de_progression(std::int32_t(std::int64_t(y) * 100 / d.H), false, debut, y, d.H);
+      Unit_status::Show_temps_d_evolution("Augmentation des bordures " + std::to_string(n) + "Pixels", debut, d.H,
+                                          y);
     }
-    colonne_bordee(d, s, n, couleur, x);
+    bordure(d, s, n, couleur, 0, d.W - 1, y, std::min(d.H - 1, y + kLignes - 1));
   }
   coeurs_des_bords_augmentes = 1;
 }
@@ -225,9 +235,12 @@ void TAugmenter_les_bords::Execute() {
   ProgressSlot& slot = table_de_progression[index & 31];
   slot.total = finissement - commencement;
   if (destination_ == nullptr || source_ == nullptr) return;
-  for (std::int32_t x = commencement; x <= finissement; ++x) {
-    if ((x - commencement) % 50 == 0 && progression()) slot.fait = x - commencement;
-    colonne_bordee(*destination_, *source_, nb_pixel, color, x);
+  // The progress counts columns: a share of them for each stretch of rows.
+  const std::int32_t H = destination_->H;
+  constexpr std::int32_t kLignes = 64;
+  for (std::int32_t y = 0; y < H; y += kLignes) {
+    if (progression()) slot.fait = std::int32_t(std::int64_t(y) * slot.total / std::max(1, H));
+    bordure(*destination_, *source_, nb_pixel, color, commencement, finissement, y, std::min(H - 1, y + kLignes - 1));
   }
   Sleep(1);
 }

@@ -13,7 +13,6 @@
 #include "foundation/trec_pref.h"      // bool_check_utilisation_monocoeur
 #include "foundation/u_two_trans.h"    // Get_Cpu_Count, TThread_appliquer_a_une_image
 #include "foundation/utile.h"          // idistance, angle_degree
-#include "platform/base/large_blocks.h"  // make_large_array
 #include "platform/vcl/graphics.h"     // TBitmap
 #include "platform/win/win.h"          // Sleep
 
@@ -147,10 +146,12 @@ std::vector<std::unique_ptr<TBitmap>> Plaques_CMJN(TBitmap* source, bool negatif
     r.push_back(nouveau_bitmap(W, H));
     v[k] = lier(r.back().get());
   }
+  // Each band walks its columns row by row: the pixels of a row lie side by
+  // side in memory.
   bandes = En_bandes(W, en_bandes, [&](std::int32_t first, std::int32_t last) {
     COLORREF p[4];
-    for (std::int32_t x = first; x <= last; ++x)
-      for (std::int32_t y = 0; y < H; ++y) {
+    for (std::int32_t y = 0; y < H; ++y)
+      for (std::int32_t x = first; x <= last; ++x) {
         Regle_des_plaques_CMJN(s.Lire(x, y), negatif, p);
         for (int k = 0; k < 4; ++k) v[k].SetPixel(x, y, p[k]);
       }
@@ -482,8 +483,8 @@ std::unique_ptr<TBitmap> Eroder_selon(TBitmap* image, const TOptions_eroder& o, 
   auto somme = [](COLORREF c) { return R(c) + G(c) + B(c); };
   En_bandes(W, en_bandes, [&](std::int32_t first, std::int32_t last) {
     COLORREF n[8];
-    for (std::int32_t x = first; x <= last; ++x)
-      for (std::int32_t y = 0; y < H; ++y) {
+    for (std::int32_t y = 0; y < H; ++y)
+      for (std::int32_t x = first; x <= last; ++x) {
         const COLORREF c = s.Lire(x, y);
         voisins(s, x, y, n);
         const bool tous = std::all_of(n, n + 8, [&](COLORREF v) {
@@ -518,18 +519,22 @@ std::int32_t TMatrice::rayon() const {
   return 1;
 }
 
-COLORREF Regle_de_convolution(const TFastBitmap2& s, std::int32_t x, std::int32_t y, const TMatrice& m,
+COLORREF Regle_de_convolution(const std::uint8_t* const* lignes, std::int32_t W, std::int32_t x, const TMatrice& m,
                               std::int32_t rayon) {
+  const std::uint8_t* centre = lignes[rayon] + std::intptr_t(x) * 3;
   std::int32_t r = 0, g = 0, b = 0;
-  for (std::int32_t dy = -rayon; dy <= rayon; ++dy)
+  for (std::int32_t dy = -rayon; dy <= rayon; ++dy) {
+    const std::uint8_t* ligne = lignes[rayon + dy];
     for (std::int32_t dx = -rayon; dx <= rayon; ++dx) {
       const std::int32_t poids = m.PF[12 + 5 * dy + dx];
       if (poids == 0) continue;
-      const COLORREF c = s.Dedans(x + dx, y + dy) ? s.Lire(x + dx, y + dy) : s.Lire(x, y);
-      r += R(c) * poids;
-      g += G(c) * poids;
-      b += B(c) * poids;
+      const bool dedans = ligne != nullptr && x + dx >= 0 && x + dx < W;
+      const std::uint8_t* p = dedans ? ligne + std::intptr_t(x + dx) * 3 : centre;  // memory is B, G, R
+      b += p[0] * poids;
+      g += p[1] * poids;
+      r += p[2] * poids;
     }
+  }
   const std::int32_t dv = m.Dv == 0 ? 1 : m.Dv;
   r /= dv;
   g /= dv;
@@ -546,20 +551,45 @@ std::int32_t Convoluer(TBitmap* image, const TMatrice& m, bool en_bandes) {
   TFastBitmap2 s = lier(image);
   if (s.Scan0 == nullptr) return 1;
   const std::int32_t W = s.W, H = s.H, rayon = m.rayon();
-  // Every band reads its neighbours' rows, so the result goes aside first
-  // and back in a second pass, on the bands too. The aside store is not
-  // cleared: every pixel of it is written.
-  platform::LargeArray<COLORREF> sortie = platform::make_large_array<COLORREF>(std::size_t(W) * H, false);
-  if (!sortie) return 1;
-  const std::int32_t bandes = En_bandes(H, en_bandes, [&](std::int32_t first, std::int32_t last) {
-    for (std::int32_t y = first; y <= last; ++y)
-      for (std::int32_t x = 0; x < W; ++x) sortie[std::size_t(y) * W + x] = Regle_de_convolution(s, x, y, m, rayon);
-  });
+  const std::size_t octets = std::size_t(W) * 3;
+  auto ligne_de = [&s](std::int32_t y) { return s.Scan0 + std::intptr_t(y) * s.MLS; };
+  // Every band writes its own rows in place and reads the picture as it
+  // was: before any band writes, each keeps its first and last `rayon`
+  // rows (all a neighbour reads of it), and as it goes it keeps its own
+  // rows it has replaced but still reads. The same bands run both passes.
+  std::vector<std::vector<std::uint8_t>> bords(static_cast<std::size_t>(H));
   En_bandes(H, en_bandes, [&](std::int32_t first, std::int32_t last) {
     for (std::int32_t y = first; y <= last; ++y)
-      for (std::int32_t x = 0; x < W; ++x) s.SetPixel(x, y, sortie[std::size_t(y) * W + x]);
+      if (y < first + rayon || y > last - rayon) bords[std::size_t(y)].assign(ligne_de(y), ligne_de(y) + octets);
   });
-  return bandes;
+  return En_bandes(H, en_bandes, [&](std::int32_t first, std::int32_t last) {
+    // Its own replaced rows, by row modulo rayon + 1 (the row being worked
+    // on included), and the new row before it goes in.
+    std::vector<std::uint8_t> gardees(std::size_t(rayon + 1) * octets), nouvelle(octets);
+    const std::uint8_t* lignes[5] = {};
+    for (std::int32_t y = first; y <= last; ++y) {
+      for (std::int32_t dy = -rayon; dy <= rayon; ++dy) {
+        const std::int32_t v = y + dy;
+        const std::uint8_t*& l = lignes[rayon + dy];
+        if (v < 0 || v >= H)
+          l = nullptr;
+        else if (v < first || v > last)
+          l = bords[std::size_t(v)].data();
+        else if (v < y)
+          l = gardees.data() + std::size_t(v % (rayon + 1)) * octets;
+        else
+          l = ligne_de(v);
+      }
+      for (std::int32_t x = 0; x < W; ++x) {
+        const COLORREF c = Regle_de_convolution(lignes, W, x, m, rayon);
+        std::uint8_t* p = nouvelle.data() + std::size_t(x) * 3;
+        p[0] = std::uint8_t(B(c)), p[1] = std::uint8_t(G(c)), p[2] = std::uint8_t(R(c));
+      }
+      std::uint8_t* ici = ligne_de(y);
+      std::copy(ici, ici + octets, gardees.data() + std::size_t(y % (rayon + 1)) * octets);
+      std::copy(nouvelle.begin(), nouvelle.end(), ici);
+    }
+  });
 }
 
 void Vitrage(TBitmap* image, const TMatrice& m, bool en_bandes) {

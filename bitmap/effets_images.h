@@ -167,7 +167,9 @@ struct TMatrice {
   // 2 when a cell of the outer ring is not 0, else 1.
   std::int32_t rayon() const;
 };
-COLORREF Regle_de_convolution(const TFastBitmap2& s, std::int32_t x, std::int32_t y, const TMatrice& m,
+// The pixel x of a row: `lignes[rayon + dy]` is the row dy away (bytes B,
+// G, R), nil outside the picture; a neighbour outside reads as the centre.
+COLORREF Regle_de_convolution(const std::uint8_t* const* lignes, std::int32_t W, std::int32_t x, const TMatrice& m,
                               std::int32_t rayon);
 // The matrix once over the picture, into a new picture that replaces it.
 // Returns the band count.

@@ -260,8 +260,9 @@ namespace {
 
 void colonnes_real_time(TFastBitmap2& f, std::int32_t first, std::int32_t last, COLORREF couleur, bool minimum,
                         bool maximum) {
-  for (std::int32_t x = first; x <= last; ++x)
-    for (std::int32_t y = 0; y < f.H; ++y) f.SetPixel(x, y, Regle_real_time(f.Lire(x, y), couleur, minimum, maximum));
+  // Row by row through the columns: the pixels of a row lie side by side.
+  for (std::int32_t y = 0; y < f.H; ++y)
+    for (std::int32_t x = first; x <= last; ++x) f.SetPixel(x, y, Regle_real_time(f.Lire(x, y), couleur, minimum, maximum));
 }
 
 }  // namespace

@@ -106,6 +106,7 @@ struct Apres {
   bool selection;  // Selection_changer afterwards
   bool temps;      // the elapsed time in the status line
   bool invalider = false;  // Invalidate before recording
+  bool aide = true;        // help mode opens "i_utilisation" instead
 };
 
 void enregistrer(TDisque_window& w, const Apres& a, std::int64_t debut) {
@@ -127,7 +128,7 @@ void enregistrer(TDisque_window& w, const Apres& a, std::int64_t debut) {
 // picture qualified (and no step: nothing changed).
 template <class Effet>
 void sur_la_selection(TDisque_window& w, const Apres& a, Effet effet) {
-  if (aide_utilisation(w)) return;
+  if (a.aide && aide_utilisation(w)) return;
   if (w.calque_actif() == nullptr) return;
   const std::int64_t debut = std::int64_t(wutil::GetTickCount());
   const HCURSOR avant = setcursor_wait();
@@ -347,15 +348,16 @@ struct Teinte {
   bool selection_d_abord;  // E: 8228 without a selection
   bool message_en_statut;  // 8373 in the status line
   std::uint16_t aide;      // 0: "i_utilisation"
+  const char* temps = nullptr;  // the name the time is shown under, if any
 };
 
 constexpr Teinte kTeintes[] = {
-    {9179, 1804, true, false, true, 0},    // "En niveau de gris"
-    {9180, 1805, false, true, false, 0},   // "En noir et blanc"
-    {9200, 1814, false, true, false, 0},   // "Lumière vs teinte"
-    {9201, 1815, true, false, true, 0},    // "Obtenir un négatif"
-    {9408, 1841, false, true, true, 1177}, // "Rotation RVB"
-    {9920, 1455, true, false, false, 0},   // "Saturation"
+    {9179, 1804, true, false, true, 0, "Niveau de gris"},  // "En niveau de gris"
+    {9180, 1805, false, true, false, 0},                   // "En noir et blanc"
+    {9200, 1814, false, true, false, 0},                   // "Lumière vs teinte"
+    {9201, 1815, true, false, true, 0, "Négatif"},         // "Obtenir un négatif"
+    {9408, 1841, false, true, true, 1177, "Rotation RGB"}, // "Rotation RVB"
+    {9920, 1455, true, false, false, 0, "Saturation"},     // "Saturation"
 };
 
 // One picture's effect; false when it failed (the picture then keeps no
@@ -366,9 +368,21 @@ bool appliquer_la_teinte(TDisque_window& w, Tforme_TBitMap& b, std::int32_t id) 
       case 9179: b.Transformer_en_niveau_de_gris(w.hwindow); break;
       case 9180: b.Transformer_en_noir_et_blanc(w.hwindow); break;
       case 9200: b.Remplacer_la_lumiere_par_la_teinte(w.hwindow); fichier_temporaire(b); break;
-      case 9201: b.Inversion_des_couleurs_d_une_image(w.hwindow); fichier_temporaire(b); break;
-      case 9408: b.Effet_bitmap_Rotation_rvb(); fichier_temporaire(b); break;
-      default: b.Transformer_en_saturation(w.hwindow); fichier_temporaire(b); break;
+      case 9201:
+        b.Inversion_des_couleurs_d_une_image(w.hwindow);
+        fichier_temporaire(b);
+        b.Enregistrer_le_traitement("Inversion des couleurs : \"Négatif\"");
+        break;
+      case 9408:
+        b.Effet_bitmap_Rotation_rvb();
+        fichier_temporaire(b);
+        b.Enregistrer_le_traitement("Rotation RVB");
+        break;
+      default:
+        b.Transformer_en_saturation(w.hwindow);
+        fichier_temporaire(b);
+        b.Enregistrer_le_traitement("Modifier la saturation");
+        break;
     }
   } catch (const std::exception&) {
     return false;
@@ -420,6 +434,7 @@ void teinte(TDisque_window& w, std::int32_t id) {
     if (plan != nullptr) plan->Annul_Action_avec_une_chaine_et_un_temps(t->texte, ms, TK_Afficher_le_temps);
     Unit_status::Show_time_during_of_operation(std::int32_t(debut), 0);
   }
+  if (t->temps != nullptr) w.Afficher_le_temps(ms, t->temps);
   if (id != 9179 && id != 9201) w.Selection_changer(true, T_afficher, T_Set_dirty);
 }
 
@@ -577,7 +592,7 @@ void ciel_etoile(TDisque_window& w, std::int32_t) {
 
 void sinusoide(TDisque_window& w, std::int32_t) {
   const bool ctrl = tenue(VK_CONTROL), maj = tenue(VK_SHIFT);
-  sur_la_selection(w, {Annulation::R, 1322, true, true}, [&](Tforme_TBitMap& b) {
+  sur_la_selection(w, {Annulation::R, 1322, true, true, false, false}, [&](Tforme_TBitMap& b) {
     b.nom_de_l_image.clear();
     Bande_sinusoide(b.BitMap.get(), ctrl, maj, seconde_couleur(), couleur_courante(), Plusieurs_coeurs());
     b.Enregister_un_fichier_temporaire();
@@ -623,7 +638,7 @@ void chromatique(TDisque_window& w, std::int32_t) {
 
 void inserer_une_palette(TDisque_window& w, std::int32_t) {
   const bool ctrl = tenue(VK_CONTROL), maj = tenue(VK_SHIFT);
-  sur_la_selection(w, {Annulation::R, 1871, false, true},
+  sur_la_selection(w, {Annulation::R, 1871, false, true, false, false},
                    [&](Tforme_TBitMap& b) { b.Effet_bitmap_inserer_une_palette(ctrl, maj); });
 }
 
@@ -1036,14 +1051,29 @@ void filtre_temps_reel(TDisque_window& w, std::int32_t) {
 
 // ---- speckle patterns (10631..10698) ------------------------------------------------------
 
+// Pattern k of the folder as the texture of the last selected element.
+void poser_le_mouchetage(TDisque_window& w, TForme& f, std::int32_t k) {
+  const std::vector<std::string> fichiers = Fichiers_des_mouchetages();
+  if (k < 0 || std::size_t(k) >= fichiers.size()) return;
+  f.texture = fichiers[std::size_t(k)];
+  w.Redraw(2482);
+}
+
 void mouchetage(TDisque_window& w, std::int32_t id) {
   TCalque* c = w.calque_actif();
   if (c == nullptr || c->count_sel() == 0) return;
   TForme* f = c->last_selection();
   if (f == nullptr) return;
   if (id == 10631) {
-    HMENU m = Construire_le_menu_des_mouchetages(f->degrader.bool_doubler_la_trame);
-    montrer(w, m);
+    HMENU m = Construire_le_menu_des_mouchetages(Fichiers_des_mouchetages(), f->degrader.bool_doubler_la_trame);
+    const std::int32_t choisi = std::int32_t(w.Montrer_le_menu(m, TPM_LEFTBUTTON | TPM_RETURNCMD));
+    DestroyMenu(m);
+    // The patterns past the 65th have no command of their own: the pop-up
+    // applies them; the other items run their commands.
+    if (choisi >= kSuiteDesMouchetages)
+      poser_le_mouchetage(w, *f, Rang_du_mouchetage(choisi));
+    else if ((Rang_du_mouchetage(choisi) >= 0 || choisi == 10697 || choisi == 10698) && w.hwindow != nullptr)
+      SendMessageA(w.hwindow, WM_COMMAND, WPARAM(choisi), 0);
     return;
   }
   if (id == 10697) {
@@ -1051,11 +1081,7 @@ void mouchetage(TDisque_window& w, std::int32_t id) {
     w.Redraw(2483);
     return;
   }
-  const std::vector<std::string> fichiers = Fichiers_des_mouchetages();
-  const std::size_t k = std::size_t(id - kPremierMouchetage);
-  if (k >= fichiers.size()) return;
-  f->texture = fichiers[k];
-  w.Redraw(2482);
+  poser_le_mouchetage(w, *f, Rang_du_mouchetage(id));
 }
 
 const Tcommande_du_second_etage kImages[] = {
@@ -1232,21 +1258,33 @@ std::vector<std::unique_ptr<TBitmap>> images_du_menu_des_mouchetages;
 
 }  // namespace
 
-HMENU Construire_le_menu_des_mouchetages(bool double_trame) {
+std::int32_t Id_du_mouchetage(std::size_t k) {
+  const std::size_t premiers = std::size_t(kDernierMouchetage - kPremierMouchetage + 1);
+  return k < premiers ? kPremierMouchetage + std::int32_t(k) : kSuiteDesMouchetages + std::int32_t(k - premiers);
+}
+
+std::int32_t Rang_du_mouchetage(std::int32_t id) {
+  if (id >= kPremierMouchetage && id <= kDernierMouchetage) return id - kPremierMouchetage;
+  if (id >= kSuiteDesMouchetages) return id - kSuiteDesMouchetages + (kDernierMouchetage - kPremierMouchetage + 1);
+  return -1;
+}
+
+HMENU Construire_le_menu_des_mouchetages(const std::vector<std::string>& fichiers, bool double_trame) {
   images_du_menu_des_mouchetages.clear();
   HMENU m = CreatePopupMenu();
-  const std::vector<std::string> fichiers = Fichiers_des_mouchetages();
-  std::int32_t items = 0;
+  std::size_t colonne = 0;
+  bool premier = true;
   for (std::size_t k = 0; k < fichiers.size(); ++k) {
-    const std::int32_t id = kPremierMouchetage + std::int32_t(k);
-    if (id > kDernierMouchetage) break;
     std::unique_ptr<TBitmap> b = motif_du_mouchetage(fichiers[k]);
     if (b == nullptr) continue;
-    // A column of 32, then a second and a third: every pattern stays reachable.
-    const UINT colonne = items > 0 && items % kMouchetagesParColonne == 0 ? MF_MENUBARBREAK : 0;
-    AppendMenuA(m, MF_BITMAP | colonne, UINT_PTR(id), reinterpret_cast<LPCSTR>(b->Handle()));
+    // Columns of 32 patterns, as many as there are: every pattern stays
+    // reachable. A pattern without an item keeps its place in its column.
+    const bool nouvelle = !premier && k / kMouchetagesParColonne != colonne;
+    colonne = k / kMouchetagesParColonne;
+    premier = false;
+    AppendMenuA(m, MF_BITMAP | (nouvelle ? MF_MENUBARBREAK : 0), UINT_PTR(Id_du_mouchetage(k)),
+                reinterpret_cast<LPCSTR>(b->Handle()));
     images_du_menu_des_mouchetages.push_back(std::move(b));
-    ++items;
   }
   AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(m, MF_STRING | (double_trame ? MF_CHECKED : MF_UNCHECKED), 10697, "Doubler la trame");

@@ -31,14 +31,21 @@ void Appliquer_le_filtre_de_couleur(TDisque_window& w, COLORREF couleur, bool ma
 std::string Dossier_de_l_animation_du_filtre();
 
 // The speckle patterns: the "*.bmp" files of the pattern folder in the
-// order the system lists them, with their full paths; pattern k runs
-// command kPremierMouchetage + k.
+// order the system lists them, with their full paths. Pattern k (from 0)
+// runs command kPremierMouchetage + k up to the 65th; the patterns after
+// it have ids of the pop-up alone (kSuiteDesMouchetages + k - 65), which
+// the pop-up applies itself.
 inline constexpr std::int32_t kPremierMouchetage = 10632;
 inline constexpr std::int32_t kDernierMouchetage = 10696;
+inline constexpr std::int32_t kSuiteDesMouchetages = 0x6000;
 inline constexpr std::int32_t kMouchetagesParColonne = 32;
 std::vector<std::string> Fichiers_des_mouchetages();
-// The pop-up of the patterns: one picture item per loadable pattern that
-// is not all white (the others keep their ids), a new column every 32
-// items (a third from the 65th), then "Doubler la trame" (checked when
-// `double_trame`) and "Editer les trames...".
-HMENU Construire_le_menu_des_mouchetages(bool double_trame);
+// The menu id of pattern k, and the pattern of a menu id (-1: none).
+std::int32_t Id_du_mouchetage(std::size_t k);
+std::int32_t Rang_du_mouchetage(std::int32_t id);
+// The pop-up of the patterns `fichiers`: one picture item per loadable
+// pattern that is not all white (the others keep their ids), a new column
+// from every 32nd pattern on (the 33rd, the 65th, the 97th...), then
+// "Doubler la trame" (checked when `double_trame`) and "Editer les
+// trames...".
+HMENU Construire_le_menu_des_mouchetages(const std::vector<std::string>& fichiers, bool double_trame);

@@ -12,6 +12,7 @@
 #include "dialogs/placement_fixture.h"
 #include "foundation/table_des_chaines.h"  // Texte_de_la_chaine
 #include "foundation/u_fast_bitmap.h"
+#include "platform/system/process.h"  // launch_log
 #include "platform/vcl/graphics.h"
 
 namespace attributs {
@@ -25,6 +26,11 @@ class DialoguesDImages : public PlacementFixture {
     actif().vide_selection();
     rec_decoupation = TRec_decoupation{};
     rec_adoucir = TAdoucir{};
+  }
+  void TearDown() override {
+    platform::set_message_box_sink(nullptr);
+    platform::clear_modal_failures();
+    PlacementFixture::TearDown();
   }
   Tforme_TBitMap* image(int w, int h, const std::function<COLORREF(int, int)>& fn) {
     auto* b = new TBitmap(w, h);
@@ -55,6 +61,73 @@ class DialoguesDImages : public PlacementFixture {
 };
 
 COLORREF degrade(int x, int y) { return RGB(x * 2 % 256, y * 3 % 256, 40); }
+
+// A subclass draws its picture its own way: the commands leave it alone.
+class Image_derivee : public Tforme_TBitMap {
+ public:
+  using Tforme_TBitMap::Tforme_TBitMap;
+};
+
+// The picture commands that open a dialog: with a subclass of the picture
+// as the last selected element, 8373, no dialog and no step; in help mode
+// the row's page, help mode cleared, and nothing else.
+TEST_F(DialoguesDImages, DialogRowsWantAnExactPictureAndOpenTheirOwnHelpPage) {
+  // The selection is kept highest index first: the subclass, below the
+  // exact picture, is its last element.
+  actif().metalist::insert(new Image_derivee(4000, 0, 7000, 1500, new TBitmap(6, 6), 0, "", 0, "", 0, ""));
+  actif().Ajoute_un_index(0);
+  Tforme_TBitMap* b = image(6, 6, degrade);
+  const std::vector<COLORREF> avant = pixels(b);
+  const struct {
+    std::int32_t id;
+    const char* page;  // nullptr: the row has no help check
+  } lignes[] = {{41, "mx_matricielle"}, {9013, "mx_histogramme"}, {9027, "mx_trancette"},
+                {9524, nullptr},        {9210, "i_utilisation"}};
+  for (const auto& l : lignes) {
+    SCOPED_TRACE(l.id);
+    const std::int32_t n = etapes();
+    recueillir_les_boites();
+    commande(l.id);
+    pomper();
+    ASSERT_EQ(boites().size(), 1u);
+    EXPECT_EQ(boites()[0], Texte_de_la_chaine(8373));
+    EXPECT_TRUE(platform::modal_failures().empty()) << platform::modal_failures().front();
+    EXPECT_EQ(etapes(), n);
+    EXPECT_EQ(actif().count(), 2);
+    if (l.page == nullptr) continue;
+    platform::clear_launch_log();
+    boites().clear();
+    fenetre_->Set_aide(true);
+    commande(l.id);
+    pomper();
+    EXPECT_FALSE(fenetre_->Aide());
+    EXPECT_TRUE(boites().empty());
+    const auto log = platform::launch_log();
+    ASSERT_FALSE(log.empty());
+    const std::string& p = log.back().parameters;
+    const std::string fin = std::string("::") + l.page + ".htm";
+    EXPECT_TRUE(p.size() >= fin.size() && p.compare(p.size() - fin.size(), fin.size(), fin) == 0) << p;
+    EXPECT_EQ(etapes(), n);
+  }
+  EXPECT_EQ(pixels(b), avant);
+  // The histogram's own page.
+  platform::clear_launch_log();
+  fenetre_->Set_aide(true);
+  commande(42);
+  EXPECT_FALSE(fenetre_->Aide());
+  ASSERT_FALSE(platform::launch_log().empty());
+  EXPECT_NE(platform::launch_log().back().parameters.find("::mx_histogramme.htm"), std::string::npos);
+  // Nothing selected: the rows that need a selection first say 8228.
+  actif().vide_selection();
+  for (std::int32_t id : {9524, 9210, 900}) {
+    SCOPED_TRACE(id);
+    recueillir_les_boites();
+    commande(id);
+    pomper();
+    ASSERT_EQ(boites().size(), 1u);
+    EXPECT_EQ(boites()[0], Texte_de_la_chaine(8228));
+  }
+}
 
 TEST_F(DialoguesDImages, ThreeVerticalSlicesOfAHundredPixels) {
   image(100, 40, degrade);

@@ -3,7 +3,9 @@
 // shape, the strip preview of the text-wrapping page, the resolution
 // pop-up and a quarter turn, then each adjustment dialog with its preview
 // (tone curves, hue / lightness / saturation, threshold, bands, margins,
-// inlay, the rotation window at 30°, the resize and the centre marks).
+// inlay, the rotation window at 30°, the resize and the centre marks), and
+// the raster commands' dialogs (convolutions, edge detection, erosion by
+// depth, slices, soft edges, a border of equal width).
 // Each is looked at on a screenshot (kept beside a failing run, or always
 // with ZIZIRE_GARDER_LES_CAPTURES set).
 
@@ -25,6 +27,8 @@
 #include "model/col_plan.h"
 #include "model/tforme_dessin.h"
 #include "platform/vcl/graphics.h"
+#include "platform/win/controls.h"  // EN_CHANGE
+#include "platform/win/dialogs.h"   // SetDlgItemTextA
 #include "platform/win/menus.h"
 #include "platform/win/test_api.h"
 #include "support/checks.h"         // REQUIRE_TOOL
@@ -225,6 +229,27 @@ std::vector<Pas> la_marche() {
   });
   dialogue(p, "redimensionner", 9989, [] { page(); });
   dialogue(p, "marques-des-centres", 9157, [] { page(triangle()); });
+
+  // The raster commands' dialogs; those that work the picture as they go
+  // show an effect on it beside them.
+  dialogue(p, "convolutions-contour", 41, [] { page(); }, [](HWND d) {
+    SendMessageA(GetDlgItem(d, 211), BM_CLICK, 0, 0);  // "Contour"
+    SendMessageA(d, WM_COMMAND, 1000, 0);              // applied once
+    EXPECT_NE(pixel(photo->BitMap.get(), 120, 80), centre_avant);
+  });
+  dialogue(p, "detecter-les-bords", 9013, [] { page(); }, [](HWND d) { SendMessageA(d, WM_COMMAND, 1000, 0); });
+  dialogue(p, "eroder-selon", 9524, [] { page(); }, [](HWND d) {
+    SendMessageA(d, WM_COMMAND, 1002, 0);  // without depth
+    SetDlgItemTextA(d, 1001, "3");         // three passes, applied as typed
+    SendMessageA(d, WM_COMMAND, MAKEWPARAM(1001, EN_CHANGE), LPARAM(GetDlgItem(d, 1001)));
+  });
+  dialogue(p, "tranches", 9027, [] { page(); });
+  dialogue(p, "adoucir-les-bords", 900, [] { page(); });
+  dialogue(p, "cadre-d-egale-distance", 9976, [] { page(); }, [](HWND d) {
+    CheckDlgButton(d, 1003, BST_CHECKED);  // "Augmenter les bords": the count and colour shown
+    SendMessageA(d, WM_COMMAND, 1003, 0);
+    SetDlgItemTextA(d, 1004, "3");
+  });
   return p;
 }
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>  // find
+#include <cstdlib>    // atoi
 #include <filesystem>
 #include <sstream>
 #include <memory>
@@ -37,6 +38,8 @@
 #include "view/images_commandes.h"
 #include "model/tforme_dessin.h"
 #include "support/child_process.h"  // fresh_folder
+#include "support/temp_folder.h"
+#include "platform/win/menus.h"
 
 namespace {
 
@@ -207,7 +210,15 @@ TEST_F(CommandesImages, HelpModeOpensTheRowsOwnPage) {
 // temporary file that an outside reader takes for a picture of its size.
 TEST_F(CommandesImages, FirstEffectHeadsTheHistoryAndWritesAReadableFile) {
   REQUIRE_TOOL("identify");
-  for (std::int32_t id : {9201, 9657}) {
+  // The negative, the RGB turn and the saturation add the command's own
+  // line after the effect's.
+  const struct {
+    std::int32_t id;
+    const char* ligne;  // the last history line, if checked
+  } cas[] = {{9201, "Inversion des couleurs : \"Négatif\""}, {9408, "Rotation RVB"},
+             {9920, "Modifier la saturation"}, {9657, nullptr}};
+  for (const auto& c : cas) {
+    const std::int32_t id = c.id;
     SCOPED_TRACE(id);
     calque().FreeAll();
     auto* b = image_grise(0);
@@ -216,8 +227,10 @@ TEST_F(CommandesImages, FirstEffectHeadsTheHistoryAndWritesAReadableFile) {
     selectionner_tout();
     commande(id);
     ASSERT_TRUE(b->propriete_exif != nullptr);
-    ASSERT_EQ(b->propriete_exif->Count(), 2);
-    EXPECT_EQ(b->propriete_exif->Strings(0), "Traitement pour cette photographie");
+    const auto& l = *b->propriete_exif;
+    ASSERT_GE(l.Count(), 2);
+    EXPECT_EQ(l.Strings(0), "Traitement pour cette photographie");
+    if (c.ligne != nullptr) EXPECT_EQ(l.Strings(l.Count() - 1), c.ligne);
     ASSERT_NE(b->nom_de_l_image, "photo.bmp");
     const std::string fichier = platform::to_linux_path(b->nom_de_l_image);
     ASSERT_TRUE(std::filesystem::exists(fichier)) << fichier;
@@ -342,6 +355,47 @@ TEST_F(CommandesImages, PictureMakersTakeOnlyExactBitmapsAndRecordOneStep) {
     EXPECT_EQ(boites.back(), Texte_de_la_chaine(8373));
     EXPECT_EQ(pas(), sans);
   }
+}
+
+// The transitions, the chromatic field and the edge game change the exact
+// pictures only, and say nothing when none is selected (nor record a step).
+TEST_F(CommandesImages, QuietRowsChangeOnlyExactPicturesAndSayNothingWithoutOne) {
+  for (const Tcas& c : {Tcas{9652, 1950}, Tcas{9653, 1974}, Tcas{9654, 1974}, Tcas{9420, 1760}}) {
+    SCOPED_TRACE(c.id);
+    auto [exacte, derivee] = poser_les_images(true);
+    const std::int32_t avant = pas();
+    boites.clear();
+    commande(c.id);
+    EXPECT_TRUE(boites.empty());
+    EXPECT_EQ(pixel(*derivee), RGB(128, 128, 128));
+    ASSERT_EQ(pas(), avant + 1);
+    EXPECT_NE(dernier_libelle().find(Texte_de_la_chaine(c.texte)), std::string::npos) << dernier_libelle();
+    calque().vide_selection();
+    calque().ajoute_l_index_i_ssi_il_ny_est_pas(1);
+    calque().ajoute_l_index_i_ssi_il_ny_est_pas(2);
+    const std::int32_t sans = pas();
+    commande(c.id);
+    EXPECT_TRUE(boites.empty());
+    EXPECT_EQ(pas(), sans);
+  }
+}
+
+// The rainbow asks first, then labels its step with the colour count.
+TEST_F(CommandesImages, RainbowLabelsItsStepWithTheColourCount) {
+  auto [exacte, derivee] = poser_les_images(false);
+  const std::int32_t avant = pas();
+  boites.clear();
+  commande(9942);
+  ASSERT_EQ(boites.size(), 1u);
+  EXPECT_EQ(boites[0], Texte_de_la_chaine(8954));
+  ASSERT_EQ(pas(), avant + 1);
+  const std::string l = dernier_libelle();
+  const std::size_t debut = l.find(Texte_de_la_chaine(1591) + " ");
+  ASSERT_NE(debut, std::string::npos) << l;
+  const std::int32_t n = std::atoi(l.c_str() + debut + Texte_de_la_chaine(1591).size() + 1);
+  EXPECT_GT(n, 0) << l;
+  EXPECT_NE(l.find(n > 1 ? " Couleurs" : " Couleur"), std::string::npos) << l;
+  EXPECT_EQ(pixel(*derivee), RGB(128, 128, 128));
 }
 
 TEST_F(CommandesImages, ReflectionPlacesItsPictureBelowAndRefusesTallPictures) {
@@ -619,6 +673,48 @@ TEST_F(CommandesImages, ExifWindowShowsWhatExiftoolReads) {
   EXPECT_TRUE(contient("[010F.H] Make:\xC2\xA0" + attendu[0])) << attendu[0];
   EXPECT_TRUE(contient("[0110.H] Model:\xC2\xA0" + attendu[1])) << attendu[1];
   EXPECT_FALSE(contient("Aucune information de type exif!"));
+}
+
+// The speckle pop-up lists every pattern, a column of 32 after another:
+// patterns past the 65th get ids of the pop-up alone instead of being
+// dropped; an unreadable or all-white pattern keeps its place unlisted.
+TEST_F(CommandesImages, SpeckleMenuListsEveryPatternInColumnsOfThirtyTwo) {
+  test_support::TempFolder dossier("mouchetages");
+  std::vector<std::string> fichiers;
+  for (int k = 0; k < 70; ++k) {
+    const std::string f = dossier / ("trame_" + std::to_string(k) + ".bmp");
+    if (k == 40) {
+      std::ofstream(f) << "pas une image";
+    } else {
+      TBitmap b;
+      b.SetPixelFormat(pf24bit);
+      b.SetSize(2, 2);
+      TFastBitmap2 p;
+      p.Copy(&b);
+      p.RectangleFilling(k == 5 ? RGB(255, 255, 255) : RGB(k, 0, 0));
+      b.SaveToFile(f);
+    }
+    fichiers.push_back(f);
+  }
+  HMENU m = Construire_le_menu_des_mouchetages(fichiers, true);
+  ASSERT_EQ(GetMenuItemCount(m), 68 + 3);
+  std::vector<std::int32_t> ruptures;
+  for (int i = 0; i < 68; ++i)
+    if (GetMenuState(m, UINT(i), MF_BYPOSITION) & MF_MENUBARBREAK) ruptures.push_back(i);
+  // Patterns 32 and 64 start the second and third columns.
+  EXPECT_EQ(ruptures, (std::vector<std::int32_t>{31, 62}));
+  EXPECT_EQ(GetMenuItemID(m, 0), UINT(kPremierMouchetage));
+  EXPECT_EQ(GetMenuItemID(m, 5), UINT(kPremierMouchetage + 6));
+  EXPECT_EQ(GetMenuItemID(m, 62), UINT(kDernierMouchetage));
+  EXPECT_EQ(GetMenuItemID(m, 63), UINT(kSuiteDesMouchetages));
+  EXPECT_EQ(GetMenuItemID(m, 67), UINT(Id_du_mouchetage(69)));
+  EXPECT_EQ(Rang_du_mouchetage(GetMenuItemID(m, 67)), 69);
+  EXPECT_EQ(Rang_du_mouchetage(kDernierMouchetage), 64);
+  EXPECT_EQ(Rang_du_mouchetage(10697), -1);
+  EXPECT_EQ(GetMenuItemID(m, 69), 10697u);
+  EXPECT_TRUE(GetMenuState(m, 69, MF_BYPOSITION) & MF_CHECKED);
+  EXPECT_EQ(GetMenuItemID(m, 70), 10698u);
+  DestroyMenu(m);
 }
 
 // The menu's tests (tests/shell) hold that every entry of "Image" is handled.
