@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
 
 #include "foundation/hls_rvb.h"         // Eclaicir_cette_couleur
 #include "foundation/trec_pref.h"
@@ -79,10 +80,16 @@ void libelle_rouge(HDC dc, const TCom_identifiant_libelle_rouge& tuile, const st
 
 }  // namespace
 
-bool Grosse_typographie() {
-  static const bool grosse = RegGetPrivateProfileInt("Zizire N°15", "Grosse typographie", 0) == 1;
+namespace {
+// Read once from the settings, then switched by the pop-up bars' command 112.
+bool& grosse_typographie() {
+  static bool grosse = RegGetPrivateProfileInt("Zizire N°15", "Grosse typographie", 0) == 1;
   return grosse;
 }
+}  // namespace
+
+bool Grosse_typographie() { return grosse_typographie(); }
+void Changer_la_grosse_typographie(bool grosse) { grosse_typographie() = grosse; }
 
 void Move(TCol_Menu_cmd& strip, HWND fenetre, TPoint p) {
   for (const auto& t : strip.tuiles) t->selectionner = dans(t->aposition, p);
@@ -199,12 +206,19 @@ void Paint(TCol_Menu_cmd& strip, HDC dc, TFastBitmap2& rapide, const TRect& rect
   HFONT fonte = nullptr;
   HGDIOBJ ancienne = Appliquer_cette_typo(dc, nombre, fonte);
   strip.position_horizontale = debut;
+  // A selection of many elements repeats a few labels thousands of times
+  // (one "Mouchetage" per selected path): each label is measured once.
+  std::unordered_map<std::string, SIZE> mesures;
   for (const auto& t : strip.tuiles) {
-    const std::string libelle = en_capitales(t->libelle);
-    SIZE s{0, 0};
-    GetTextExtentPoint32A(dc, libelle.c_str(), int(libelle.size()), &s);
-    const std::int32_t w = s.cx + 3;
     const std::int32_t x = strip.position_horizontale;
+    // Every tile is at least 3 pixels wide: once none can fit, the rest
+    // keep their last rectangles and are not drawn.
+    if (rectangle.right < x + 3 + 24) break;
+    const std::string libelle = en_capitales(t->libelle);
+    auto [mesure, nouvelle] = mesures.try_emplace(libelle, SIZE{0, 0});
+    if (nouvelle) GetTextExtentPoint32A(dc, libelle.c_str(), int(libelle.size()), &mesure->second);
+    const SIZE s = mesure->second;
+    const std::int32_t w = s.cx + 3;
     if (rectangle.right < x + w + 24) continue;  // does not fit: keeps its last rectangle, not drawn
     std::int32_t largeur_icone = 0;
     auto bande = [&] {

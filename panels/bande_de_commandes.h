@@ -54,7 +54,9 @@ void Revenir_au_status_normal();
 void Couleurs_de_la_tuile(bool survolee, COLORREF interface_couleur, std::int32_t indice_couleur, COLORREF& gauche,
                           COLORREF& droite, COLORREF& texte);
 
-// "Grosse typographie" of "Zizire N°15", read once (1: large).
+// The tiles' large typography: "Grosse typographie" of "Zizire N°15" read
+// once (1: large), then as the pop-up bars' command 112 switches it.
 bool Grosse_typographie();
+void Changer_la_grosse_typographie(bool grosse);
 
 }  // namespace bande_de_commandes

@@ -14,8 +14,10 @@
 
 #include <cmath>
 #include <exception>
+#include <vector>
 
 #include "foundation/hls_rvb.h"          // Get_HLS_RGB
+#include "foundation/u_fast_bitmap.h"    // TFastBitmap2
 #include "foundation/trec_pref.h"        // bool_Options_a_varlen_cochers_par_default
 #include "foundation/uregedit.h"
 #include "foundation/wmain_state.h"      // interface_sombre
@@ -25,13 +27,17 @@
 #include "framework/status_line.h"       // Unit_status
 #include "framework/toolbar.h"           // Get_color_de_l_interface
 #include "framework/wmain_services.h"
+#include "panels/bande_de_commandes.h"
 #include "panels/barre_listes.h"
 #include "panels/barre_textures.h"
+#include "panels/wpanel_synthetique.h"  // Panneau_synthetique
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/vcl/classes.h"        // TStringList
+#include "platform/vcl/graphics.h"       // TBitmap
 #include "platform/win/menus.h"
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
+#include "view/menu_attributs.h"        // Create_Menu_attribut
 
 TUS_Popup* US_Popup_menu = nullptr;
 TUS_Popup* US_Popup_ligne = nullptr;
@@ -48,14 +54,12 @@ constexpr const char* kZizire = "Zizire N\xC2\xB0" "15";
 constexpr const char* kPanel = "Panel  N\xC2\xB0" "15";
 constexpr std::int32_t kAideDuRuban = 1175;
 
-bool grande_typographie = true;  // the tiles' large typography (command 112)
 bool lus = false;
 
 void lire_les_reglages() {
   if (lus) return;
   lus = true;
   Montrer_les_etiquettes = RegGetPrivateProfileInt(kZizire, "Montrer les \xC3\xA9tiquettes", 1) == 1;
-  grande_typographie = RegGetPrivateProfileInt(kPanel, "Petite typographie dans le ruban", 0) != 1;
 }
 
 bool dedans(const TRect& r, std::int32_t x, std::int32_t y) {
@@ -91,47 +95,6 @@ void garde(const char* texte, F&& f) {
   } catch (...) {
     signaler(texte, nullptr);
   }
-}
-
-// ---- the tiles --------------------------------------------------------------------------
-// Tiles are laid from the left, `decalage` pixels scrolled, each as wide as
-// its label (or a square when labels are hidden); a tile's colour runs
-// along the hue circle from the bar's colour index.
-
-void peindre_les_tuiles(HDC dc, TCol_Menu_cmd& tuiles, const TRect& client, std::int32_t decalage,
-                        std::int32_t indice, HFONT police) {
-  HGDIOBJ ancienne = SelectObject(dc, police);
-  SetBkMode(dc, TRANSPARENT);
-  std::int32_t x = 2 - decalage;
-  const std::int32_t limite = client.right - 24;
-  for (std::int32_t i = 0; i < tuiles.count(); ++i) {
-    TCom_identifiant_libelle* t = tuiles.at(i);
-    std::string libelle = Montrer_les_etiquettes ? t->libelle : std::string();
-    if (libelle.empty()) libelle = std::to_string(t->identifiant);
-    SIZE s{0, 0};
-    GetTextExtentPoint32A(dc, libelle.c_str(), std::int32_t(libelle.size()), &s);
-    t->aposition = TRect{x, client.top + 1, x + s.cx + 12, client.bottom - 1};
-    if (t->aposition.right > 0 && t->aposition.left < limite) {
-      const COLORREF c = Get_HLS_RGB(double(((indice * 23 + i * 11) % 360 + 360) % 360), 0.85, 0.6);
-      HBRUSH b = CreateSolidBrush(t->selectionner ? RGB(255, 255, 0) : c);
-      HGDIOBJ ab = SelectObject(dc, b);
-      RoundRect(dc, t->aposition.left, t->aposition.top, t->aposition.right, t->aposition.bottom, 5, 5);
-      SelectObject(dc, ab);
-      DeleteObject(b);
-      const auto* rouge = dynamic_cast<const TCom_identifiant_libelle_rouge*>(t);
-      SetTextColor(dc, rouge != nullptr ? rouge->ma_couleur : RGB(0, 0, 0));
-      TextOutA(dc, x + 6, client.top + (client.bottom - client.top - s.cy) / 2, libelle.c_str(),
-               std::int32_t(libelle.size()));
-    }
-    x += s.cx + 16;
-  }
-  SelectObject(dc, ancienne);
-}
-
-TCom_identifiant_libelle* tuile_sous(TCol_Menu_cmd& tuiles, std::int32_t x, std::int32_t y) {
-  for (std::int32_t i = 0; i < tuiles.count(); ++i)
-    if (dedans(tuiles.at(i)->aposition, x, y)) return tuiles.at(i);
-  return nullptr;
 }
 
 }  // namespace
@@ -244,7 +207,9 @@ void TUS_Popup::Affecter_le_style(std::int32_t style, bool redraw) {
   }
 }
 
-HFONT TUS_Popup::Quel_est_ma_typographie() { return Get_MakeDefaultCalibri(grande_typographie ? 20 : 16, false); }
+HFONT TUS_Popup::Quel_est_ma_typographie() {
+  return bande_de_commandes::Quel_est_ma_typographie(sa_collection_d_entrer.count());
+}
 
 // ---- 3. painting ---------------------------------------------------------------------------
 
@@ -253,17 +218,23 @@ void TUS_Popup::Paint(HDC dc, PAINTSTRUCT&) {
   GetClientRect(hwindow, &c);
   const std::int32_t w = c.right, h = c.bottom;
   if (w <= 0 || h <= 0) return;
+  // A 24-bit picture of the bar: the tiles' bands and icons go into it directly.
+  TFastBitmap2 rapide;
+  rapide.Creer(w, h);
+  if (rapide.Bmp == nullptr || rapide.Scan0 == nullptr) {
+    rapide.Free();
+    return;
+  }
   HDC mem = CreateCompatibleDC(dc);
-  HBITMAP bm = CreateCompatibleBitmap(dc, w, h);
-  HGDIOBJ ancien = SelectObject(mem, bm);
-  Paint_ton_popup_base(mem, w, h);
+  HGDIOBJ ancien = SelectObject(mem, rapide.Bmp->Handle());
+  Paint_ton_popup_base(mem, w, h, &rapide);
   BitBlt(dc, 0, 0, w, h, mem, 0, 0, SRCCOPY);
   SelectObject(mem, ancien);
-  DeleteObject(bm);
   DeleteDC(mem);
+  rapide.Free();
 }
 
-void TUS_Popup::Paint_ton_popup_base(HDC dc, std::int32_t w, std::int32_t h) {
+void TUS_Popup::Paint_ton_popup_base(HDC dc, std::int32_t w, std::int32_t h, TFastBitmap2* rapide) {
   HBRUSH fond = CreateSolidBrush(interface_sombre ? RGB(0, 0, 0) : toolbar::Get_color_de_l_interface());
   TRect tout{-1, -1, w + 1, h + 1};
   FillRect(dc, &tout, fond);
@@ -271,9 +242,11 @@ void TUS_Popup::Paint_ton_popup_base(HDC dc, std::int32_t w, std::int32_t h) {
   const TRect client{0, 0, w, h};
   switch (Style()) {
     case plutot_popup:
-      if (sa_collection_d_entrer.count() > 0)
-        peindre_les_tuiles(dc, sa_collection_d_entrer, client, decalage, indice_sur_la_couleur,
-                           Quel_est_ma_typographie());
+      if (sa_collection_d_entrer.count() > 0) {
+        TFastBitmap2 sans_image;  // unbound: the bands through the dc, no icons
+        bande_de_commandes::Paint(sa_collection_d_entrer, dc, rapide != nullptr ? *rapide : sans_image, client,
+                                  indice_sur_la_couleur, decalage, sa_collection_d_entrer.count());
+      }
       break;
     case plutot_texture:
       Rozo_the_texture(dc, w, h);
@@ -314,7 +287,7 @@ void TUS_Popup::Rozo_the_star_Option(HDC dc, std::int32_t w, std::int32_t h) {
     DeleteObject(p);
   }
   const double cx = w - 12, cy = (Rect_options.top + Rect_options.bottom) / 2;
-  const double l = grande_typographie ? 8 : 10;
+  const double l = bande_de_commandes::Grosse_typographie() ? 8 : 10;
   Gdiplus::Graphics g(dc);
   g.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
   for (int i = 0; i < 8; ++i) {
@@ -357,7 +330,7 @@ void TUS_Popup::Activer_menu_popup_des_options() {
       services_des_barres_popup.palette_chromatique && services_des_barres_popup.palette_chromatique();
   AppendMenuA(m, coche(chromatique), 110, "Afficher la palette Chromatique");
   if (s == plutot_texture) AppendMenuA(m, MF_STRING, 109, "Editer les textures...");
-  AppendMenuA(m, coche(!grande_typographie), 112, "Petite typographie dans le ruban");
+  AppendMenuA(m, coche(!bande_de_commandes::Grosse_typographie()), 112, "Petite typographie dans le ruban");
   AppendMenuA(m, MF_SEPARATOR, 0, nullptr);
   AppendMenuA(m, MF_STRING, 103, "Afficher l'aide du ruban");
   POINT p{0, 0};
@@ -489,8 +462,9 @@ void TUS_Popup::WMCOMMAND(TMessage& msg) {
       if (Disque_window != nullptr) wmain_MainWindow_invalidate();
       return;
     case 112:
-      grande_typographie = !grande_typographie;
-      RegWritePrivateProfileInt(kPanel, "Petite typographie dans le ruban", grande_typographie ? 0 : 1);
+      bande_de_commandes::Changer_la_grosse_typographie(!bande_de_commandes::Grosse_typographie());
+      RegWritePrivateProfileInt(kPanel, "Petite typographie dans le ruban",
+                                bande_de_commandes::Grosse_typographie() ? 0 : 1);
       wmain_resize();
       Invalidate_les_panneaux();
       Rafraichir_les_barres_popup();
@@ -528,15 +502,17 @@ void TUS_Popup::WMMousemove(TMessage& msg) {
     switch (Style()) {
       case plutot_popup:
         garde("N\xC2\xB0" "35 Erreur dans choose_information_contextuelle", [&] {
-          bool change = false;
-          for (std::int32_t i = 0; i < sa_collection_d_entrer.count(); ++i) {
-            TCom_identifiant_libelle* t = sa_collection_d_entrer.at(i);
-            const bool s = dedans(t->aposition, x, y);
-            if (s != t->selectionner) change = true;
-            t->selectionner = s;
-            if (s) Unit_status::Show_string(t->libelle);
-          }
-          if (change) InvalidateRect(hwindow, nullptr, FALSE);
+          // The hovered tile's hint on the status line; the bar repainted
+          // when the hovered tile changed.
+          std::vector<bool> avant;
+          avant.reserve(std::size_t(sa_collection_d_entrer.count()));
+          for (const auto& t : sa_collection_d_entrer.tuiles) avant.push_back(t->selectionner);
+          bande_de_commandes::Survolle(sa_collection_d_entrer, TPoint{x, y});
+          for (std::size_t i = 0; i < avant.size(); ++i)
+            if (sa_collection_d_entrer.tuiles[i]->selectionner != avant[i]) {
+              InvalidateRect(hwindow, nullptr, FALSE);
+              break;
+            }
         });
         break;
       case plutot_texture:
@@ -559,6 +535,10 @@ void TUS_Popup::WMLBUTTONDOWN(TMessage& msg) {
     Aide_context(kAideDuRuban);
     return;
   }
+  if (Style() == plutot_popup && bande_de_commandes::is_afficher_le_menu_attribut(sa_collection_d_entrer, {x, y})) {
+    Menu_des_attributs_du_ruban(x);
+    return;
+  }
   if (dedans(Rect_options, x, y)) {
     Activer_menu_popup_des_options();
     return;
@@ -577,17 +557,19 @@ void TUS_Popup::WMLBUTTONDOWN(TMessage& msg) {
       }
       wmain_MainWindow_invalidate();
       break;
-    case plutot_popup:
-      if (TCom_identifiant_libelle* t = tuile_sous(sa_collection_d_entrer, x, y)) {
-        Redraw(-1);
-        cadre = t->aposition;
-        texte = t->libelle;
-        if (HWND d = fenetre_du_dessin()) PostMessageA(d, WM_COMMAND, WPARAM(t->identifiant), 0);
+    case plutot_popup: {
+      if (sa_collection_d_entrer.count() > 0) Redraw(-1);
+      // The command runs before Clic returns (it may rebuild the tiles): the
+      // bar keeps only the rectangle and label Clic copied out.
+      HWND moi = hwindow;
+      if (bande_de_commandes::Clic(sa_collection_d_entrer, fenetre_du_dessin(), TPoint{x, y}, cadre, texte) &&
+          IsWindow(moi)) {
         compteur_d_evenement = 0;
         timer_evenement_in_run = true;
         SetTimer(hwindow, 188, 40, nullptr);
       }
       break;
+    }
   }
 }
 
@@ -610,9 +592,7 @@ void TUS_Popup::WMRButtonDown(TMessage& msg) {
         Attribuer_une_texture_a_la_selection(x, y, true);
       break;
     case plutot_popup:
-      if (TCom_identifiant_libelle* t = tuile_sous(sa_collection_d_entrer, x, y))
-        if (t->identifiant_droite != 0)
-          if (HWND d = fenetre_du_dessin()) PostMessageA(d, WM_COMMAND, WPARAM(t->identifiant_droite), 0);
+      bande_de_commandes::Right(sa_collection_d_entrer, fenetre_du_dessin(), TPoint{x, y});
       break;
     case plutot_ligne:
       Clic_droit_sur_la_ligne_des_lignes(x, y);
@@ -673,6 +653,24 @@ void TUS_Popup::WMtimer(TMessage& msg) {
     default:
       return;
   }
+}
+
+void TUS_Popup::Menu_des_attributs_du_ruban(std::int32_t x) {
+  if (twpanel_perimetre_synthetic* s = Panneau_synthetique();
+      s != nullptr && x < sa_collection_d_entrer.position_attribut_attr) {
+    s->Montrer_le_menu_popup_synthetique();
+    return;
+  }
+  HWND d = fenetre_du_dessin();
+  HMENU m = Create_Menu_attribut(true);
+  if (m == nullptr || d == nullptr) {
+    if (m != nullptr) DestroyMenu(m);
+    return;
+  }
+  POINT c{0, 0};
+  GetCursorPos(&c);
+  TrackPopupMenu(m, TPM_LEFTBUTTON, c.x, c.y, 0, d, nullptr);
+  DestroyMenu(m);
 }
 
 void TUS_Popup::Flash_de_la_tuile() {

@@ -33,6 +33,7 @@ class TLine_stroke_width;
 class TShow_Size_doted;
 class TPreview_Texture;
 class TCalque;
+struct TFastBitmap2;
 
 enum Tplutot_style : std::uint8_t { plutot_popup = 0, plutot_ligne = 1, plutot_texture = 2 };
 
@@ -131,7 +132,9 @@ class TUS_Popup : public Twindow {
   void Decompression_du_fichier_texture();
   // Paints the whole bar into `dc` (W x H client pixels): background,
   // content of the style, options star.
-  void Paint_ton_popup_base(HDC dc, std::int32_t w, std::int32_t h);
+  // `rapide`: the bound 24-bit picture selected into `dc` (the tiles' icons
+  // go into it); nil: the tiles are painted through the dc without icons.
+  void Paint_ton_popup_base(HDC dc, std::int32_t w, std::int32_t h, TFastBitmap2* rapide = nullptr);
 
   // ---- the line bar (barre_ligne.cpp) ----
   void Rozo_the_dxf_layer_tool_bar(HDC dc, std::int32_t w, std::int32_t h);
@@ -161,6 +164,10 @@ class TUS_Popup : public Twindow {
  private:
   void Rozo_the_star_Option(HDC dc, std::int32_t w, std::int32_t h);
   void Activer_menu_popup_des_options();
+  // A left press in the tiles' "Attr" zone at x: the synthetic counts
+  // panel's menu when that panel exists, else the attribute commands' menu
+  // at the pointer, sent to the drawing window.
+  void Menu_des_attributs_du_ruban(std::int32_t x);
   void Flash_de_la_tuile();
   std::unique_ptr<TStringList> list_plume_;
 };

@@ -1,6 +1,7 @@
 // Picture buttons and the small corner buttons of the control centre, and the
 // program's pictures they show (painted here: the pictures are ours).
 #include <algorithm>
+#include <cmath>
 #include <exception>
 
 #include "foundation/uregedit.h"      // RegWritePrivateProfileString
@@ -12,6 +13,7 @@
 #include "framework/status_line.h"
 #include "panels/centre_tuiles.h"
 #include "panels/control_centre.h"
+#include "panels/panneaux_images.h"  // Peindre_une_image
 #include "pictures/drawsym.h"         // rozo_radio_on, rozo_radioff, rozo_help_twip, rozo_cycle_noir_ou_blanc, rozo_phong_circle
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/graphics.h"  // TBitmap
@@ -53,39 +55,182 @@ constexpr Image_du_centre kImages[] = {
     {153, 40, RGB(120, 60, 0), "F"},      // file open
     {154, 40, RGB(0, 100, 0), "Sat"},     // overview
     {10057, 40, RGB(255, 0, 0), "|-|"},   // dimension
-    {11020, 40, RGB(255, 0, 0), "<->"},   // dimension of the dimension panel
     {9334, 16, RGB(0, 128, 0), "J"},      // day book open
     {9716, 16, RGB(0, 0, 200), "J"},      // day book
     {9610, 16, RGB(128, 0, 0), "F"},      // page size
     {9706, 16, RGB(0, 96, 160), "C"},     // layers
     {10061, 16, RGB(255, 0, 0), "x"},     // stop the animation
+    // the pictures of the command tiles the pop-up bar shows
+    {10069, 20, RGB(200, 0, 0), "PDF"},   // PDF tile
+    {10070, 20, RGB(255, 96, 96), "PDF"}, // PDF tile, dark interface
+    {10068, 16, RGB(0, 140, 0), "W"},     // WebP menu item
+    {9787, 16, RGB(0, 0, 160), ""},       // option off
+    {9788, 16, RGB(0, 0, 160), "x"},      // option on
+    {9789, 16, RGB(0, 128, 0), "v"},      // gradient option on
+    {9719, 16, RGB(150, 90, 30), "T"},    // a texture is chosen
+    {9785, 16, RGB(128, 128, 128), "T"},  // no texture chosen
 };
 
 HBITMAP peindre_image(const Image_du_centre& im) {
-  HDC ecran = GetDC(nullptr);
-  HDC m = CreateCompatibleDC(ecran);
-  HBITMAP b = CreateCompatibleBitmap(ecran, im.cote, im.cote);
-  ReleaseDC(nullptr, ecran);
-  HGDIOBJ ancien = SelectObject(m, b);
-  RECT tout{0, 0, im.cote, im.cote};
-  FillRect(m, &tout, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  HPEN p = CreatePen(PS_SOLID, im.cote > 20 ? 2 : 1, im.couleur);
+  return Peindre_une_image(im.cote, im.cote, [&im](HDC m) {
+    RECT tout{0, 0, im.cote, im.cote};
+    HPEN p = CreatePen(PS_SOLID, im.cote > 20 ? 2 : 1, im.couleur);
+    HGDIOBJ ancien_stylo = SelectObject(m, p);
+    HGDIOBJ ancienne_brosse = SelectObject(m, GetStockObject(NULL_BRUSH));
+    RoundRect(m, 1, 1, im.cote - 1, im.cote - 1, 6, 6);
+    HFONT f = Get_MakeDefaultCalibri(im.cote > 20 ? 16 : im.cote == 20 ? 9 : 12, true);
+    HGDIOBJ ancienne_police = SelectObject(m, f);
+    SetBkMode(m, TRANSPARENT);
+    SetTextColor(m, im.couleur);
+    text_center_in_rect(m, tout, im.signe);
+    SelectObject(m, ancienne_police);
+    DeleteObject(f);
+    SelectObject(m, ancienne_brosse);
+    SelectObject(m, ancien_stylo);
+    DeleteObject(p);
+  });
+}
+
+// ---- the dimension panel's end-symbol pictures
+// Each is as large as its button (80, 36 or 20 by 20 pixels, the preview
+// 238 by 20) and shows what its command gives the selected paths' ends.
+
+constexpr COLORREF kTrait = RGB(0, 0, 128);
+
+enum class Bout { fleche, fleche_rentrante, barre };
+
+// A dimension line from x1 to x2 at height y (bent up by `courbe` pixels in
+// its middle when not 0) with its two ends.
+void ligne_de_cote(HDC m, std::int32_t x1, std::int32_t x2, std::int32_t y, std::int32_t courbe, Bout bout) {
+  POINT p[17];
+  for (int i = 0; i <= 16; ++i) {
+    const double t = i / 16.0;
+    p[i] = POINT{x1 + std::int32_t(std::lround((x2 - x1) * t)),
+                 y - std::int32_t(std::lround(courbe * 4 * t * (1 - t)))};
+  }
+  Polyline(m, p, 17);
+  const std::int32_t h = 4, l = 6;
+  auto pointe = [&](std::int32_t x, std::int32_t sens) {  // sens: +1 points right, -1 left
+    const POINT t[3] = {{x, y}, {x - sens * l, y - h}, {x - sens * l, y + h}};
+    Polygon(m, t, 3);
+  };
+  auto trait = [&](std::int32_t xa, std::int32_t ya, std::int32_t xb, std::int32_t yb) {
+    MoveToEx(m, xa, ya, nullptr);
+    LineTo(m, xb, yb);
+  };
+  switch (bout) {
+    case Bout::fleche:
+      pointe(x1, -1);
+      pointe(x2, +1);
+      break;
+    case Bout::fleche_rentrante:  // outside the ends, pointing in
+      trait(x1 - 9, y, x1, y);
+      trait(x2, y, x2 + 9, y);
+      pointe(x1, +1);
+      pointe(x2, -1);
+      break;
+    case Bout::barre:
+      trait(x1 - 4, y + 5, x1 + 5, y - 6);
+      trait(x2 - 4, y + 5, x2 + 5, y - 6);
+      break;
+  }
+  trait(x1, y - 7, x1, y + 7);  // the extension lines
+  trait(x2, y - 7, x2, y + 7);
+}
+
+// The electrical earth: a stem from the dimension line (at y 4, towards
+// `cote`: -1 left, +1 right) down to three bars.
+void terre(HDC m, std::int32_t cote) {
+  auto trait = [&](std::int32_t xa, std::int32_t ya, std::int32_t xb, std::int32_t yb) {
+    MoveToEx(m, xa, ya, nullptr);
+    LineTo(m, xb, yb);
+  };
+  trait(cote < 0 ? 1 : 10, 4, cote < 0 ? 11 : 19, 4);
+  trait(10, 4, 10, 10);
+  trait(3, 10, 18, 10);
+  trait(6, 13, 15, 13);
+  trait(8, 16, 13, 16);
+}
+
+struct Symbole_de_cotation {
+  std::int32_t id, largeur;
+};
+constexpr Symbole_de_cotation kSymboles[] = {{11012, 80}, {11013, 80}, {11014, 80}, {11015, 20}, {11016, 20},
+                                             {11017, 20}, {11018, 36}, {11019, 36}, {11020, 238}, {11021, 20},
+                                             {11024, 238}};
+
+void dessiner_symbole(HDC m, const Symbole_de_cotation& sym) {
+  const std::int32_t w = sym.largeur, h = 20;
+  const bool couleurs = sym.id == 11024;  // the preview with the colours forced
+  RECT tout{0, 0, w, h};
+  HBRUSH fond = CreateSolidBrush(couleurs ? RGB(255, 255, 0) : RGB(255, 255, 255));
+  FillRect(m, &tout, fond);
+  DeleteObject(fond);
+  HBRUSH cadre = CreateSolidBrush(RGB(160, 160, 160));
+  FrameRect(m, &tout, cadre);
+  DeleteObject(cadre);
+  const COLORREF encre = sym.id == 11021 ? RGB(220, 0, 0) : couleurs ? RGB(255, 0, 0) : kTrait;
+  HPEN p = CreatePen(PS_SOLID, 1, encre);
+  HBRUSH plein = CreateSolidBrush(encre);
   HGDIOBJ ancien_stylo = SelectObject(m, p);
-  HGDIOBJ ancienne_brosse = SelectObject(m, GetStockObject(NULL_BRUSH));
-  RoundRect(m, 1, 1, im.cote - 1, im.cote - 1, 6, 6);
-  HFONT f = Get_MakeDefaultCalibri(im.cote > 20 ? 16 : 12, true);
-  HGDIOBJ ancienne_police = SelectObject(m, f);
-  SetBkMode(m, TRANSPARENT);
-  SetTextColor(m, im.couleur);
-  text_center_in_rect(m, tout, im.signe);
-  SelectObject(m, ancienne_police);
-  DeleteObject(f);
+  HGDIOBJ ancienne_brosse = SelectObject(m, plein);
+  switch (sym.id) {
+    case 11012: ligne_de_cote(m, 9, 70, 14, 6, Bout::fleche); break;             // curved arrows
+    case 11013: ligne_de_cote(m, 16, 63, 14, 6, Bout::fleche_rentrante); break;  // inverted
+    case 11014: ligne_de_cote(m, 10, 69, 11, 0, Bout::barre); break;             // barred
+    case 11015: terre(m, -1); break;                                             // earth at the end
+    case 11016: terre(m, +1); break;                                             // earth at the start
+    case 11017: ligne_de_cote(m, 3, 16, 10, 0, Bout::fleche); break;             // straight arrows
+    case 11018:
+    case 11019: {  // the symbols smaller or larger
+      const bool plus = sym.id == 11019;
+      ligne_de_cote(m, plus ? 14 : 16, plus ? 33 : 31, 10, 0, Bout::fleche);
+      MoveToEx(m, 2, 10, nullptr);
+      LineTo(m, 9, 10);
+      if (plus) {
+        MoveToEx(m, 5, 7, nullptr);
+        LineTo(m, 5, 14);
+      }
+      break;
+    }
+    case 11021: {  // no symbols: a cross
+      HPEN large = CreatePen(PS_SOLID, 2, encre);
+      SelectObject(m, large);
+      MoveToEx(m, 4, 4, nullptr);
+      LineTo(m, 16, 16);
+      MoveToEx(m, 16, 4, nullptr);
+      LineTo(m, 4, 16);
+      SelectObject(m, p);
+      DeleteObject(large);
+      break;
+    }
+    default: {  // 11020, 11024: the preview of a dimension and its measure
+      ligne_de_cote(m, 10, w - 11, 10, 0, Bout::fleche);
+      HFONT f = Get_MakeDefaultCalibri(14, true);
+      HGDIOBJ ancienne_police = SelectObject(m, f);
+      SIZE t{0, 0};
+      const std::string mesure = "25 mm";
+      GetTextExtentPoint32A(m, mesure.c_str(), int(mesure.size()), &t);
+      RECT blanc{(w - t.cx) / 2 - 3, 1, (w + t.cx) / 2 + 3, h - 1};
+      HBRUSH b_fond = CreateSolidBrush(couleurs ? RGB(255, 255, 0) : RGB(255, 255, 255));
+      FillRect(m, &blanc, b_fond);
+      DeleteObject(b_fond);
+      SetBkMode(m, TRANSPARENT);
+      SetTextColor(m, couleurs ? RGB(0, 0, 255) : kTrait);
+      text_center_in_rect(m, tout, mesure);
+      SelectObject(m, ancienne_police);
+      DeleteObject(f);
+      break;
+    }
+  }
   SelectObject(m, ancienne_brosse);
   SelectObject(m, ancien_stylo);
+  DeleteObject(plein);
   DeleteObject(p);
-  SelectObject(m, ancien);
-  DeleteDC(m);
-  return b;
+}
+
+HBITMAP peindre_symbole(const Symbole_de_cotation& sym) {
+  return Peindre_une_image(sym.largeur, 20, [&sym](HDC m) { dessiner_symbole(m, sym); });
 }
 
 void copier_image(HDC dc, std::int32_t id, std::int32_t x, std::int32_t y) {
@@ -105,6 +250,8 @@ void Enregistrer_les_images_du_centre_de_controle() {
   fait = true;
   for (const Image_du_centre& im : kImages)
     platform::register_bitmap_painter("#" + std::to_string(im.id), [im] { return peindre_image(im); });
+  for (const Symbole_de_cotation& sym : kSymboles)
+    platform::register_bitmap_painter("#" + std::to_string(sym.id), [sym] { return peindre_symbole(sym); });
 }
 
 // ---- TBitmapControle and its family --------------------------------------------------

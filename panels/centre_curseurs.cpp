@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
+#include <vector>
 
 #include "bitmap/floodfill.h"          // TFloodFill
 #include "bitmap/forme_bitmap.h"       // Tforme_TBitMap
 #include "foundation/hls_rvb.h"        // tcolorref_to_hls, Get_HLS_RGB
+#include "foundation/pascal_math.h"     // pas_round
 #include "foundation/trec_pref.h"
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "foundation/u_two_trans.h"    // band workers
@@ -81,37 +84,254 @@ std::vector<TBande_de_colonnes> Bandes_de_colonnes(std::int32_t largeur, std::in
 
 namespace {
 
+// The HLS rules at one coefficient, for every pixel of a drag.
+//
+// Regle_du_curseur goes through the extended reals twice per pixel (to HLS
+// and back), a hundred times the work of a table look-up. Its answer only
+// depends on three things: the whole hue in degrees (an integer, so the
+// rule's new hue is a table of 360), and the brightest and darkest channels,
+// which alone give the lightness and saturation and so, for a coefficient,
+// the darkest and brightest output channels (m1, m2). Those are worked out
+// once per move for the 32,896 (brightest, darkest) pairs with the same
+// extended arithmetic as the rule. Per pixel remain the hue, in integers,
+// and the middle channel, in doubles. Where those cannot decide a rounding
+// (a hue on an exact half of a degree, a middle channel within a millionth
+// of a half) the rule's own extended arithmetic decides it: the answers are
+// the rule's, bit for bit.
+class Regle_hls_rapide {
+ public:
+  Regle_hls_rapide(TGenre_de_curseur g, double coefficient) {
+    static const std::vector<Lumiere_saturation> ls = lumieres_et_saturations();
+    paires_.resize(ls.size());
+    exactes_.resize(ls.size());
+    for (std::size_t i = 0; i < ls.size(); ++i) {
+      double l = ls[i].l, s = ls[i].s;
+      if (g == TGenre_de_curseur::lumiere) l = std::min(1.0, l * 2 * coefficient);
+      if (g == TGenre_de_curseur::saturation) s = std::min(1.0, s * 2 * coefficient);
+      paire(l, s, paires_[i], exactes_[i]);
+    }
+    for (std::int32_t h = 0; h < 360; ++h) {
+      double nouvelle = h;
+      if (g == TGenre_de_curseur::teinte) nouvelle = double(std::lround(h + 360 * coefficient) % 360);
+      const long double h6 = (nouvelle == 360.0 ? 0.0L : nouvelle / 360.0L) * 6.0L;
+      const int n = static_cast<int>(h6);
+      teintes_[h] = Teinte{n, static_cast<double>(h6 - n), h6 - n};
+    }
+  }
+
+  // Channels in memory order (blue, green, red), as the scan lines hold them.
+  void operator()(const std::uint8_t* source, std::uint8_t* cible) const {
+    const std::int32_t r = source[2], v = source[1], b = source[0];
+    const std::int32_t mx = std::max({r, v, b}), mn = std::min({r, v, b});
+    const std::size_t k = std::size_t(mx * (mx + 1) / 2 + mn);
+    const Paire& p = paires_[k];
+    if (p.noire) {
+      cible[0] = cible[1] = cible[2] = 0;
+      return;
+    }
+    const Teinte& t = teintes_[teinte(r, v, b, mx, mn)];
+    const bool montante = (t.sextant & 1) == 0;
+    // y + 0.5 truncated is y rounded; its fraction near 0 is y near a half.
+    const double z = (montante ? p.m1 + p.m2s * t.f : p.m2 - p.m2s * t.f) * 255.0 + 0.5;
+    std::int32_t o = std::int32_t(z);
+    const double fraction = z - o;
+    if (fraction < 1e-6 || fraction > 1 - 1e-6) {  // too near a half for doubles: the rule's own arithmetic
+      const Exacte& e = exactes_[k];
+      const long double w = e.m2s * t.f_exacte;
+      o = canal_exact(montante ? e.m1 + w : e.m2 - w);
+    }
+    // Per sextant, which of (darkest, middle, brightest) each channel takes.
+    static constexpr std::uint8_t kPlaces[6][3] = {{2, 1, 0}, {1, 2, 0}, {0, 2, 1}, {0, 1, 2}, {1, 0, 2}, {2, 0, 1}};
+    const std::uint8_t valeurs[3] = {p.o1, std::uint8_t(std::clamp(o, 0, 255)), p.o2};
+    const std::uint8_t* places = kPlaces[t.sextant];
+    cible[2] = valeurs[places[0]];
+    cible[1] = valeurs[places[1]];
+    cible[0] = valeurs[places[2]];
+  }
+
+ private:
+  struct Lumiere_saturation {
+    double l, s;
+  };
+  struct Paire {
+    double m1 = 0, m2 = 0, m2s = 0;  // the darkest and brightest outputs, and their span
+    std::uint8_t o1 = 0, o2 = 0;     // m1 and m2 as channels
+    bool noire = false;              // black whatever the hue
+  };
+  struct Exacte {  // the same in extended reals, for the roundings doubles cannot decide
+    long double m1 = 0, m2 = 0, m2s = 0;
+  };
+  struct Teinte {
+    int sextant = 0;
+    double f = 0;
+    long double f_exacte = 0;
+  };
+
+  static std::uint8_t canal_exact(long double x) {
+    return std::uint8_t(std::clamp<std::int64_t>(pas_round(static_cast<double>(x) * 255.0L), 0, 255));
+  }
+
+  // The lightness and saturation of each (brightest, darkest) pair.
+  static std::vector<Lumiere_saturation> lumieres_et_saturations() {
+    std::vector<Lumiere_saturation> v;
+    v.reserve(256 * 257 / 2);
+    for (std::int32_t mx = 0; mx < 256; ++mx)
+      for (std::int32_t mn = 0; mn <= mx; ++mn) {
+        double h = 0, l = 0, s = 0;
+        tcolorref_to_hls(RGB(mx, mn, mn), h, l, s);
+        v.push_back({l, s});
+      }
+    return v;
+  }
+
+  // Get_HLS_RGB's arithmetic up to the hue: what a lightness and a
+  // saturation give whatever the hue.
+  static void paire(double L, double S, Paire& p, Exacte& e) {
+    const long double m2 = (L <= 0.5) ? L * (1.0L + S) : static_cast<long double>(L) + S - static_cast<long double>(L) * S;
+    if (m2 <= 0) {
+      p.noire = true;
+      return;
+    }
+    const long double m1 = 2.0L * L - m2;
+    const long double s = (m2 - m1) / m2;
+    e = Exacte{m1, m2, m2 * s};
+    p.m1 = static_cast<double>(m1);
+    p.m2 = static_cast<double>(m2);
+    p.m2s = static_cast<double>(m2 * s);
+    p.o1 = canal_exact(m1);
+    p.o2 = canal_exact(m2);
+  }
+
+  // round(60 k / d) for 0 <= k <= d <= 255, halves to even as the rule
+  // rounds; -1 on an exact half, where the extended reals' own error
+  // decides.
+  static const std::vector<std::int16_t>& soixantiemes() {
+    static const std::vector<std::int16_t> t = [] {
+      std::vector<std::int16_t> v(256 * 256, 0);
+      for (std::int32_t d = 1; d < 256; ++d)
+        for (std::int32_t k = 0; k <= d; ++k) {
+          const std::int32_t n = 60 * k, q = n / d, reste = n % d;
+          v[std::size_t(d * 256 + k)] = std::int16_t(2 * reste == d ? -1 : q + (2 * reste > d ? 1 : 0));
+        }
+      return v;
+    }();
+    return t;
+  }
+
+  // tcolorref_to_hls's hue, in whole degrees, from integers where they
+  // decide it.
+  std::int32_t teinte(std::int32_t r, std::int32_t v, std::int32_t b, std::int32_t mx, std::int32_t mn) const {
+    const std::int32_t d = mx - mn;
+    if (mx == 0 || d == 0) return 0;
+    // The brightest channel (red first, then green, as the rule tests
+    // them), then whether the one after it is the darkest: 300 + 60 b', 60 -
+    // 60 g', 60 + 60 r', 180 - 60 b', 180 + 60 g', 300 - 60 r', where x' =
+    // (max - x) / (max - min).
+    const std::int32_t c[3] = {r, v, b};
+    const std::int32_t m = r == mx ? 0 : v == mx ? 1 : 2;
+    const std::int32_t suivant = m == 2 ? 0 : m + 1, autre = m == 0 ? 2 : m - 1;
+    const bool plus = c[suivant] == mn;
+    static constexpr std::int32_t kBases[3][2] = {{60, 300}, {180, 60}, {300, 180}};
+    const std::int32_t k = mx - c[plus ? autre : suivant];
+    const std::int32_t arrondi = soixantiemes_[std::size_t(d * 256 + k)];
+    if (arrondi < 0) {
+      double h = 0, l = 0, s = 0;
+      tcolorref_to_hls(RGB(r, v, b), h, l, s);
+      return std::int32_t(h);
+    }
+    const std::int32_t base = kBases[m][plus ? 1 : 0];
+    return (plus ? base + arrondi : base - arrondi) % 360;
+  }
+
+  const std::vector<std::int16_t>& soixantiemes_ = soixantiemes();
+  std::vector<Paire> paires_;
+  std::vector<Exacte> exactes_;
+  Teinte teintes_[360];
+};
+
+// The rule of `g` on one channel byte (the channel rules scale each
+// channel alone): 256 answers, worked out once per move.
+struct Table_des_canaux {
+  std::uint8_t v[256];
+  explicit Table_des_canaux(double coefficient) {
+    for (std::int32_t i = 0; i < 256; ++i) v[i] = canal(i, coefficient);
+  }
+};
+
+// Columns premiere..derniere of every row, row by row: the pixels of a row
+// lie side by side in memory, those of a column a whole row apart. Each
+// pixel gets exactly Regle_du_curseur's answer: the channel rules through
+// their byte table, the HLS rules through `hls` (made here when nil; the
+// bands share the one made for the move).
 void colonnes(TGenre_de_curseur g, TFastBitmap2& cible, const TFastBitmap2& source, double coefficient,
-              std::int32_t premiere, std::int32_t derniere, std::int32_t index) {
+              std::int32_t premiere, std::int32_t derniere, std::int32_t index, const Regle_hls_rapide* hls) {
   const bool suivi = index >= 0 && index < 32;
   if (suivi) table_de_progression[index].total = derniere - premiere;
   const std::int32_t h = std::min(cible.H, source.H);
-  for (std::int32_t x = premiere; x <= derniere; ++x) {
-    for (std::int32_t y = 0; y < h; ++y)
-      cible.SetPixel_in_limite(x, y, Regle_du_curseur(g, source.GetPixel_in_limite(x, y), coefficient));
-    if (suivi && g != TGenre_de_curseur::teinte && x % 100 == 0) table_de_progression[index].fait = x - premiere;
+  premiere = std::max(premiere, 0);
+  derniere = std::min({derniere, cible.W - 1, source.W - 1});
+  if (h <= 0 || premiere > derniere || cible.Scan0 == nullptr || source.Scan0 == nullptr) return;
+  const auto lignes = [&](auto pixel) {
+    for (std::int32_t y = 0; y < h; ++y) {
+      const std::uint8_t* s = source.Scan0 + std::intptr_t(y) * source.MLS + std::intptr_t(premiere) * 3;
+      std::uint8_t* d = cible.Scan0 + std::intptr_t(y) * cible.MLS + std::intptr_t(premiere) * 3;
+      for (std::int32_t x = premiere; x <= derniere; ++x, s += 3, d += 3) pixel(s, d);  // memory is B, G, R
+      if (suivi && g != TGenre_de_curseur::teinte && (y & 63) == 0)
+        table_de_progression[index].fait = std::int32_t(std::int64_t(derniere - premiere) * y / h);
+    }
+  };
+  const Table_des_canaux t(coefficient);
+  switch (g) {
+    case TGenre_de_curseur::alpha:
+      lignes([&](const std::uint8_t* s, std::uint8_t* d) {
+        d[0] = t.v[s[0]];
+        d[1] = t.v[s[1]];
+        d[2] = t.v[s[2]];
+      });
+      break;
+    case TGenre_de_curseur::rouge:
+    case TGenre_de_curseur::vert:
+    case TGenre_de_curseur::bleu: {
+      const int k = g == TGenre_de_curseur::rouge ? 2 : g == TGenre_de_curseur::vert ? 1 : 0;
+      lignes([&](const std::uint8_t* s, std::uint8_t* d) {
+        d[0] = s[0];
+        d[1] = s[1];
+        d[2] = s[2];
+        d[k] = t.v[s[k]];
+      });
+      break;
+    }
+    default: {
+      std::unique_ptr<Regle_hls_rapide> propre;
+      if (hls == nullptr) hls = (propre = std::make_unique<Regle_hls_rapide>(g, coefficient)).get();
+      lignes([&](const std::uint8_t* s, std::uint8_t* d) { (*hls)(s, d); });
+      break;
+    }
   }
+  if (suivi && g != TGenre_de_curseur::teinte) table_de_progression[index].fait = derniere - premiere;
 }
 
 // One band of a slider's rule; the hue workers report only their total.
 class Thread_avec_un_coefficient : public TThread_appliquer_a_une_image {
  public:
   Thread_avec_un_coefficient(std::int32_t i, std::int32_t premiere, std::int32_t derniere, double c,
-                             TGenre_de_curseur g, TFastBitmap2& cible, const TFastBitmap2& source)
+                             TGenre_de_curseur g, TFastBitmap2& cible, const TFastBitmap2& source,
+                             const Regle_hls_rapide* hls)
       : TThread_appliquer_a_une_image(i, premiere, derniere), coefficient(c), genre(g), cible_(cible),
-        source_(source) {}
+        source_(source), hls_(hls) {}
   double coefficient;
   TGenre_de_curseur genre;
 
  protected:
   void Execute() override {
-    colonnes(genre, cible_, source_, coefficient, commencement, finissement, index);
+    colonnes(genre, cible_, source_, coefficient, commencement, finissement, index, hls_);
     if (genre == TGenre_de_curseur::teinte) Sleep(1);
   }
 
  private:
   TFastBitmap2& cible_;
   const TFastBitmap2& source_;
+  const Regle_hls_rapide* hls_;
 };
 
 }  // namespace
@@ -126,9 +346,12 @@ std::int32_t Recolorer_en_bandes(TGenre_de_curseur g, TFastBitmap2& cible, const
   const std::int32_t coeurs = dispatch_en_cours ? 1 : Get_Cpu_Count();
   if (coeurs <= 1 || coeurs >= w || trec_pref.bool_check_utilisation_monocoeur != 0 ||
       g == TGenre_de_curseur::rouge || g == TGenre_de_curseur::vert) {
-    colonnes(g, cible, source, coefficient, 0, w - 1, -1);
+    colonnes(g, cible, source, coefficient, 0, w - 1, -1, nullptr);
     return 1;
   }
+  std::unique_ptr<Regle_hls_rapide> hls;
+  if (g == TGenre_de_curseur::lumiere || g == TGenre_de_curseur::teinte || g == TGenre_de_curseur::saturation)
+    hls = std::make_unique<Regle_hls_rapide>(g, coefficient);
   nombre_de_coeur = coeurs;
   section_critique = new TCriticalSection;
   thread_en_cours = coeurs;
@@ -136,7 +359,7 @@ std::int32_t Recolorer_en_bandes(TGenre_de_curseur g, TFastBitmap2& cible, const
   const auto bandes = Bandes_de_colonnes(w, coeurs);
   for (std::int32_t i = 0; i < coeurs; ++i)
     new Thread_avec_un_coefficient(i, bandes[std::size_t(i)].premiere, bandes[std::size_t(i)].derniere, coefficient,
-                                   g, cible, source);
+                                   g, cible, source, hls.get());
   attente->WaitFor();
   delete attente;
   delete section_critique;

@@ -62,15 +62,23 @@ void TCadre_image::paint(HDC dc, const TRect& client) {
   DeleteObject(p);
 }
 
-TRect TTitleControle_image::Etendue(HDC dc, const TRect& client) {
-  const std::int32_t W = client.right;
-  HFONT f = Get_Make_Arial_Black(W >= 1200 ? 22 : 16);
+namespace {
+// Where an image title or text line paints in font `f` (taken over and
+// deleted): narrow windows write it 12 pixels left of its place, its shadow
+// one further.
+TRect etendue_d_un_texte_image(HDC dc, HFONT f, const TRect& place, const std::string& libelle, std::int32_t W) {
   HGDIOBJ ancienne = SelectObject(dc, f);
-  const SIZE s = mesure(dc, libeler);
+  const SIZE s = mesure(dc, libelle);
   SelectObject(dc, ancienne);
   DeleteObject(f);
-  const std::int32_t x = W >= 1200 ? son_Rectangle.left : son_Rectangle.left - 12;
-  return TRect{x, son_Rectangle.top, x + s.cx + 1, son_Rectangle.top + s.cy + 1};
+  const std::int32_t x = W >= 1200 ? place.left : place.left - 12;
+  return TRect{x, place.top, x + s.cx + 1, place.top + s.cy + 1};
+}
+}  // namespace
+
+TRect TTitleControle_image::Etendue(HDC dc, const TRect& client) {
+  const std::int32_t W = client.right;
+  return etendue_d_un_texte_image(dc, Get_Make_Arial_Black(W >= 1200 ? 22 : 16), son_Rectangle, libeler, W);
 }
 
 void TTitleControle_image::paint(HDC dc, const TRect& client) {
@@ -107,14 +115,7 @@ HFONT police_du_texte_image(std::int32_t W) {
 
 TRect TTExtControle_image::Etendue(HDC dc, const TRect& client) {
   const std::int32_t W = client.right;
-  HFONT f = police_du_texte_image(W);
-  HGDIOBJ ancienne = SelectObject(dc, f);
-  const SIZE s = mesure(dc, libeler);
-  SelectObject(dc, ancienne);
-  DeleteObject(f);
-  // Narrow windows write it 12 pixels left of its place, its shadow one further.
-  const std::int32_t x = W >= 1200 ? son_Rectangle.left : son_Rectangle.left - 12;
-  return TRect{x, son_Rectangle.top, x + s.cx + 1, son_Rectangle.top + s.cy + 1};
+  return etendue_d_un_texte_image(dc, police_du_texte_image(W), son_Rectangle, libeler, W);
 }
 
 void TTExtControle_image::paint(HDC dc, const TRect& client) {

@@ -11,10 +11,7 @@
 #include "platform/win/resources.h"  // register_bitmap_painter
 #include "platform/win/win.h"        // GetDC
 
-namespace {
-
-// A w x h bitmap painted by `dessin` on white.
-HBITMAP peindre(int w, int h, const std::function<void(HDC)>& dessin) {
+HBITMAP Peindre_une_image(int w, int h, const std::function<void(HDC)>& dessin) {
   HDC ecran = GetDC(nullptr);
   HDC mem = CreateCompatibleDC(ecran);
   HBITMAP b = CreateCompatibleBitmap(ecran, w, h);
@@ -27,6 +24,8 @@ HBITMAP peindre(int w, int h, const std::function<void(HDC)>& dessin) {
   DeleteDC(mem);
   return b;
 }
+
+namespace {
 
 // Pen and brush for one drawing step, put back afterwards.
 void avec(HDC dc, COLORREF trait, int largeur, COLORREF fond, bool rempli, const std::function<void()>& f) {
@@ -49,7 +48,7 @@ void ligne(HDC dc, int x1, int y1, int x2, int y2) {
 // The eye: an almond outline with its iris, 28 x 14; a hidden element's eye
 // is grey and struck through.
 HBITMAP oeil(bool visible) {
-  return peindre(28, 14, [visible](HDC dc) {
+  return Peindre_une_image(28, 14, [visible](HDC dc) {
     const COLORREF contour = visible ? RGB(0, 0, 0) : RGB(160, 160, 160);
     const COLORREF iris = visible ? RGB(0, 90, 200) : RGB(200, 200, 200);
     avec(dc, contour, 1, RGB(255, 255, 255), true, [&] { Ellipse(dc, 3, 2, 25, 12); });
@@ -61,24 +60,24 @@ HBITMAP oeil(bool visible) {
 
 // 16 x 14 kind pictures.
 HBITMAP groupe() {
-  return peindre(16, 14, [](HDC dc) {
+  return Peindre_une_image(16, 14, [](HDC dc) {
     avec(dc, RGB(0, 0, 160), 1, RGB(255, 255, 0), true, [&] { Rectangle(dc, 1, 1, 9, 9); });
     avec(dc, RGB(0, 0, 160), 1, RGB(0, 200, 255), true, [&] { Ellipse(dc, 6, 5, 15, 13); });
   });
 }
 HBITMAP phong() {
-  return peindre(16, 14, [](HDC dc) {
+  return Peindre_une_image(16, 14, [](HDC dc) {
     avec(dc, RGB(0, 0, 128), 1, RGB(60, 60, 200), true, [&] { Ellipse(dc, 1, 0, 15, 14); });
     avec(dc, RGB(255, 255, 255), 1, RGB(255, 255, 255), true, [&] { Ellipse(dc, 4, 3, 8, 7); });
   });
 }
 HBITMAP trou_noir() {
-  return peindre(16, 14, [](HDC dc) {
+  return Peindre_une_image(16, 14, [](HDC dc) {
     avec(dc, RGB(255, 140, 0), 2, RGB(0, 0, 0), true, [&] { Ellipse(dc, 1, 0, 15, 14); });
   });
 }
 HBITMAP nucleaire() {
-  return peindre(16, 14, [](HDC dc) {
+  return Peindre_une_image(16, 14, [](HDC dc) {
     avec(dc, RGB(0, 0, 0), 1, RGB(255, 220, 0), true, [&] { Ellipse(dc, 1, 0, 15, 14); });
     avec(dc, RGB(0, 0, 0), 1, RGB(0, 0, 0), true, [&] {
       POINT a[3] = {{8, 7}, {3, 2}, {13, 2}};
@@ -89,7 +88,7 @@ HBITMAP nucleaire() {
   });
 }
 HBITMAP spirale() {
-  return peindre(16, 14, [](HDC dc) {
+  return Peindre_une_image(16, 14, [](HDC dc) {
     avec(dc, RGB(0, 128, 0), 1, 0, false, [&] {
       // An Archimedean spiral as a broken line.
       MoveToEx(dc, 8, 7, nullptr);
@@ -101,18 +100,18 @@ HBITMAP spirale() {
   });
 }
 HBITMAP disque() {
-  return peindre(16, 14, [](HDC dc) {
+  return Peindre_une_image(16, 14, [](HDC dc) {
     avec(dc, RGB(0, 0, 0), 1, RGB(249, 117, 96), true, [&] { Ellipse(dc, 1, 0, 15, 14); });
   });
 }
 HBITMAP lune() {
-  return peindre(16, 14, [](HDC dc) {
+  return Peindre_une_image(16, 14, [](HDC dc) {
     avec(dc, RGB(80, 80, 80), 1, RGB(255, 240, 160), true, [&] { Ellipse(dc, 1, 0, 15, 14); });
     avec(dc, RGB(80, 80, 80), 1, RGB(60, 60, 60), true, [&] { Ellipse(dc, 5, 0, 19, 14); });
   });
 }
 HBITMAP interpolation() {
-  return peindre(16, 14, [](HDC dc) {
+  return Peindre_une_image(16, 14, [](HDC dc) {
     avec(dc, RGB(0, 0, 200), 1, RGB(0, 0, 200), true, [&] { Rectangle(dc, 0, 4, 5, 10); });
     avec(dc, RGB(100, 0, 150), 1, RGB(100, 0, 150), true, [&] { Rectangle(dc, 5, 3, 10, 11); });
     avec(dc, RGB(200, 0, 0), 1, RGB(200, 0, 0), true, [&] { Rectangle(dc, 10, 2, 16, 12); });
@@ -122,7 +121,7 @@ HBITMAP interpolation() {
 // 16 x 16 menu pictures.
 constexpr int kMenu = 16;
 HBITMAP crayon() {  // renaming
-  return peindre(kMenu, kMenu, [](HDC dc) {
+  return Peindre_une_image(kMenu, kMenu, [](HDC dc) {
     avec(dc, RGB(0, 0, 0), 1, RGB(255, 200, 0), true, [&] {
       POINT p[4] = {{3, 13}, {12, 4}, {14, 6}, {5, 15}};
       Polygon(dc, p, 4);
@@ -131,7 +130,7 @@ HBITMAP crayon() {  // renaming
   });
 }
 HBITMAP corbeille() {  // deleting
-  return peindre(kMenu, kMenu, [](HDC dc) {
+  return Peindre_une_image(kMenu, kMenu, [](HDC dc) {
     avec(dc, RGB(90, 90, 90), 1, RGB(200, 200, 200), true, [&] { Rectangle(dc, 4, 4, 13, 15); });
     avec(dc, RGB(90, 90, 90), 1, 0, false, [&] {
       ligne(dc, 2, 3, 15, 3);
@@ -141,14 +140,14 @@ HBITMAP corbeille() {  // deleting
   });
 }
 HBITMAP grouper() {
-  return peindre(kMenu, kMenu, [](HDC dc) {
+  return Peindre_une_image(kMenu, kMenu, [](HDC dc) {
     avec(dc, RGB(0, 0, 160), 1, RGB(255, 255, 0), true, [&] { Rectangle(dc, 1, 1, 9, 9); });
     avec(dc, RGB(0, 0, 160), 1, RGB(0, 200, 255), true, [&] { Ellipse(dc, 6, 6, 15, 15); });
     avec(dc, RGB(0, 0, 0), 1, 0, false, [&] { Rectangle(dc, 0, 0, 16, 16); });
   });
 }
 HBITMAP degrouper() {
-  return peindre(kMenu, kMenu, [](HDC dc) {
+  return Peindre_une_image(kMenu, kMenu, [](HDC dc) {
     avec(dc, RGB(0, 0, 160), 1, RGB(255, 255, 0), true, [&] { Rectangle(dc, 0, 0, 7, 7); });
     avec(dc, RGB(0, 0, 160), 1, RGB(0, 200, 255), true, [&] { Ellipse(dc, 8, 8, 16, 16); });
   });
@@ -156,7 +155,7 @@ HBITMAP degrouper() {
 // A plain symbol for the other shared menu pictures: a frame and a mark
 // that tells them apart.
 HBITMAP symbole(COLORREF c, int genre) {
-  return peindre(kMenu, kMenu, [c, genre](HDC dc) {
+  return Peindre_une_image(kMenu, kMenu, [c, genre](HDC dc) {
     avec(dc, c, 1, RGB(255, 255, 255), true, [&] { Rectangle(dc, 1, 1, 15, 15); });
     avec(dc, c, 2, c, true, [&] {
       switch (genre % 6) {
@@ -174,7 +173,7 @@ HBITMAP symbole(COLORREF c, int genre) {
 // The element list's title picture, 16 x 16: three rows, each a bullet and
 // a line.
 HBITMAP liste_des_elements() {
-  return peindre(16, 16, [](HDC dc) {
+  return Peindre_une_image(16, 16, [](HDC dc) {
     for (int k = 0; k < 3; ++k) {
       avec(dc, RGB(0, 0, 0), 1, RGB(249, 117, 96), true, [&] { Ellipse(dc, 1, 2 + 5 * k, 5, 6 + 5 * k); });
       avec(dc, RGB(0, 0, 0), 1, 0, false, [&] { ligne(dc, 7, 4 + 5 * k, 15, 4 + 5 * k); });
@@ -183,7 +182,7 @@ HBITMAP liste_des_elements() {
 }
 // Layers, 16 x 16: three stacked sheets.
 HBITMAP calques(COLORREF a, COLORREF b, COLORREF c) {
-  return peindre(16, 16, [a, b, c](HDC dc) {
+  return Peindre_une_image(16, 16, [a, b, c](HDC dc) {
     const COLORREF couleurs[3] = {a, b, c};
     for (int k = 2; k >= 0; --k)
       avec(dc, RGB(0, 0, 0), 1, couleurs[k], true, [&] {
@@ -194,7 +193,7 @@ HBITMAP calques(COLORREF a, COLORREF b, COLORREF c) {
 }
 // The layer button of the layer title bar, 16 x 16: layers with a plus.
 HBITMAP bouton_des_calques() {
-  return peindre(16, 16, [](HDC dc) {
+  return Peindre_une_image(16, 16, [](HDC dc) {
     avec(dc, RGB(0, 0, 0), 1, RGB(255, 255, 0), true, [&] {
       POINT p[4] = {{0, 9}, {6, 6}, {12, 9}, {6, 12}};
       Polygon(dc, p, 4);
@@ -208,7 +207,7 @@ HBITMAP bouton_des_calques() {
 
 // The attribute panel's switch, 8 x 8: a round light, green on, red off.
 HBITMAP indicateur(COLORREF c) {
-  return peindre(8, 8, [c](HDC dc) { avec(dc, RGB(0, 0, 0), 1, c, true, [&] { Ellipse(dc, 0, 0, 8, 8); }); });
+  return Peindre_une_image(8, 8, [c](HDC dc) { avec(dc, RGB(0, 0, 0), 1, c, true, [&] { Ellipse(dc, 0, 0, 8, 8); }); });
 }
 
 }  // namespace

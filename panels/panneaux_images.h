@@ -6,5 +6,13 @@
 // its resource number (or name), so LoadBitmapA makes a new copy that the
 // caller owns.
 
+#include <functional>
+
+#include "platform/base/types.h"  // HBITMAP, HDC
+
 // Registers every panel picture once; later calls do nothing.
 void Enregistrer_les_images_des_panneaux();
+
+// A new w x h bitmap, white, then drawn by `dessin` on a memory dc; the
+// caller owns it.
+HBITMAP Peindre_une_image(int w, int h, const std::function<void(HDC)>& dessin);

@@ -170,7 +170,7 @@ void selection_entiere(TPreparation& p, TCalque* c, std::int32_t n) {
         p.ajouter(10600, "Trait");
       }
       p.une_fois_10184("Néon");
-      if (!E->is_fermer()) tous_fermes = false;
+      if (tous_fermes && !E->is_fermer()) tous_fermes = false;
       if (!droites && !est<tforme_Interpolation>(E)) {
         droites = true;
         p.ajouter(9514, "Ajouter des droites à la base");
@@ -320,7 +320,7 @@ void deux_elements(TPreparation& p, tcol_plan* dessin, TCalque* c) {
 
 // ---- C7 and C8. the general selection tiles
 void selection_generale(TPreparation& p, TCalque* c, std::int32_t n) {
-  if (n >= 2 && c->que_des_bloc_dessin(tqd_fermer) && !p.cmd_730) {
+  if (n >= 2 && !p.cmd_730 && c->que_des_bloc_dessin(tqd_fermer)) {
     const std::int32_t points = c->Count_nombre_point_func_assembler();
     if (points >= 1 && points <= 9999) {
       p.ajouter(730, "Assembler");
@@ -330,7 +330,7 @@ void selection_generale(TPreparation& p, TCalque* c, std::int32_t n) {
   if (n < 1) return;
   for (std::int32_t k = 0; k < n; ++k) {
     TForme* E = c->formindex(k);
-    if (E != nullptr && dynamic_cast<tformedk*>(E) == nullptr && E->rec_motif_plume.activer) {
+    if (E != nullptr && E->rec_motif_plume.activer && dynamic_cast<tformedk*>(E) == nullptr) {
       p.ajouter(884, "Supprimer le style de ligne");
       break;
     }

@@ -410,3 +410,33 @@ TEST_F(BarrePopupFenetre, LayerEyeCyclesAndNameActivates) {
 }
 
 }  // namespace
+
+// The tiles bar lays its tiles out, sends their commands and shows help
+// through the command-tile strip.
+TEST_F(BarrePopupFenetre, TilesGoThroughTheStripClickRightClickAndAttr) {
+  TUS_Popup* b = barre(plutot_popup, 900);
+  carre(100, 100, 500);
+  carre(900, 100, 500);
+  b->sa_collection_d_entrer.Add(new TCom_identifiant_libelle(220, 0, "Tout sélectionner ", 0));
+  b->sa_collection_d_entrer.Add(new TCom_identifiant_libelle(220, 0, "Encore", 0));
+  peindre(b);
+  const TRect premiere = b->sa_collection_d_entrer.at(0)->aposition;
+  const TRect seconde = b->sa_collection_d_entrer.at(1)->aposition;
+  ASSERT_TRUE(montre(premiere));
+  EXPECT_EQ(seconde.left, premiere.right);  // laid side by side from x 0
+  EXPECT_TRUE(b->sa_collection_d_entrer.allow_attr_popup_menu);  // room is left for "Attr"
+
+  // A right click on a tile without an alternate command turns help on.
+  ASSERT_FALSE(Disque_window->Aide());
+  SendMessageA(b->hwindow, WM_RBUTTONDOWN, MK_RBUTTON, point(seconde.left + 2, 5));
+  EXPECT_TRUE(Disque_window->Aide());
+  Disque_window->Set_aide(false);
+
+  // A click sends the tile's command to the drawing window at once.
+  calque()->vide_selection();
+  SendMessageA(b->hwindow, WM_LBUTTONDOWN, MK_LBUTTON, point(premiere.left + 2, 5));
+  EXPECT_EQ(calque()->count_sel(), 2);
+  EXPECT_TRUE(b->timer_evenement_in_run);  // the tile's flash
+  EXPECT_EQ(b->texte, "Tout sélectionner ");
+}
+

@@ -109,7 +109,9 @@ TEST(CurseursCouleurRegles, TheBandsGiveTheSingleThreadResult) {
   auto couleur = [](std::int32_t x, std::int32_t y) { return RGB(x * 7 % 256, y * 31 % 256, (x + y) * 13 % 256); };
   std::unique_ptr<TBitmap> source(image(37, 9, couleur));
   const LongBool mono = trec_pref.bool_check_utilisation_monocoeur;
-  for (TGenre_de_curseur g : {TGenre_de_curseur::teinte, TGenre_de_curseur::lumiere, TGenre_de_curseur::bleu}) {
+  const std::vector<COLORREF> avant = pixels(source.get());
+  for (std::int32_t k = 0; k < kNombreDeGenresDeCurseur; ++k) {
+    const auto g = TGenre_de_curseur(k);
     std::unique_ptr<TBitmap> seul(image(37, 9, couleur)), bandes(image(37, 9, couleur));
     TFastBitmap2 s, a, b;
     s.Copy(source.get());
@@ -119,9 +121,15 @@ TEST(CurseursCouleurRegles, TheBandsGiveTheSingleThreadResult) {
     EXPECT_EQ(Recolorer_en_bandes(g, a, s, 0.8), 1);  // "Utilisation monocoeur": the interface thread
     trec_pref.bool_check_utilisation_monocoeur = 0;
     nombre_de_coeur_impose = 4;
-    EXPECT_EQ(Recolorer_en_bandes(g, b, s, 0.8), 4);
+    // Red and green always stay on the interface thread.
+    const bool seul_fil = g == TGenre_de_curseur::rouge || g == TGenre_de_curseur::vert;
+    EXPECT_EQ(Recolorer_en_bandes(g, b, s, 0.8), seul_fil ? 1 : 4);
     nombre_de_coeur_impose = 0;
-    EXPECT_EQ(pixels(seul.get()), pixels(bandes.get())) << int(g);
+    // Every pixel is the rule's own answer for its source colour.
+    std::vector<COLORREF> attendu;
+    for (COLORREF c : avant) attendu.push_back(Regle_du_curseur(g, c, 0.8));
+    EXPECT_EQ(pixels(seul.get()), attendu) << k;
+    EXPECT_EQ(pixels(bandes.get()), attendu) << k;
   }
   // One column: always on the interface thread.
   std::unique_ptr<TBitmap> mince(image(1, 5, couleur));
@@ -130,6 +138,43 @@ TEST(CurseursCouleurRegles, TheBandsGiveTheSingleThreadResult) {
   nombre_de_coeur_impose = 4;
   EXPECT_EQ(Recolorer_en_bandes(TGenre_de_curseur::teinte, m, m, 0.3), 1);
   nombre_de_coeur_impose = 0;
+  trec_pref.bool_check_utilisation_monocoeur = mono;
+}
+
+// The HLS rules are worked out per move from tables: every colour kind
+// (greys, black and white, pure and half-saturated hues, hues whose
+// sixtieths fall on a half, channels one apart) must come out as the rule
+// itself gives it, on the interface thread and in bands.
+TEST(CurseursCouleurRegles, HlsMovesGiveTheRulesOwnColours) {
+  auto couleur = [](std::int32_t x, std::int32_t y) {
+    if (y < 256) return RGB(x, y, (x * 37 + y * 91 + 17) & 255);
+    y -= 256;  // near greys: channels a few steps apart
+    return RGB(x, std::min(255, x + (y & 15)), std::max(0, x - (y >> 4)));
+  };
+  std::unique_ptr<TBitmap> source(image(256, 512, couleur));
+  const std::vector<COLORREF> avant = pixels(source.get());
+  const LongBool mono = trec_pref.bool_check_utilisation_monocoeur;
+  for (TGenre_de_curseur g : {TGenre_de_curseur::lumiere, TGenre_de_curseur::teinte, TGenre_de_curseur::saturation})
+    for (double c : {0.0, 0.23, 0.77, 1.0}) {
+      std::vector<COLORREF> attendu;
+      for (COLORREF k : avant) attendu.push_back(Regle_du_curseur(g, k, c));
+      for (bool seul : {true, false}) {
+        std::unique_ptr<TBitmap> cible(image(256, 512, couleur));
+        TFastBitmap2 s, d;
+        s.Copy(source.get());
+        d.Copy(cible.get());
+        trec_pref.bool_check_utilisation_monocoeur = seul ? -1 : 0;
+        nombre_de_coeur_impose = seul ? 0 : 3;
+        Recolorer_en_bandes(g, d, s, c);
+        nombre_de_coeur_impose = 0;
+        const std::vector<COLORREF> apres = pixels(cible.get());
+        std::size_t differents = 0, premier = 0;
+        for (std::size_t i = 0; i < apres.size(); ++i)
+          if (apres[i] != attendu[i] && differents++ == 0) premier = i;
+        EXPECT_EQ(differents, 0u) << "kind " << int(g) << " at " << c << (seul ? " alone" : " in bands")
+                                  << ", first at pixel " << premier;
+      }
+    }
   trec_pref.bool_check_utilisation_monocoeur = mono;
 }
 
