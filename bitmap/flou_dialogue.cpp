@@ -89,7 +89,7 @@ TFlou_gaussien_Dialog::TFlou_gaussien_Dialog(TWinbase* owner, TCalque* calque)
   check_afficher_une_transition_couleur_text_en_hls = new Tcheckbox(this, kHls, 0);
   color1 = new Tcolor_flou_button(this, kCouleur1, 6036);
   color2 = new Tcolor_flou_button(this, kCouleur2, 6036);
-  edition_du_texte = new Tedit(this, kEditTexte, 101, 0);
+  edition_du_texte = new Tedit_de_saisie(this, kEditTexte, 101, 0);
   edit_nom_nombre_dimage_en_avi = new TNumEdit_plus_moins(this, kImagesParSeconde, 3, 1, 120, 0);
   edit_num_resolution_horizontale = new TNumEdit_plus_moins(this, kLargeur, 4, 1, 9999, 0);
   edit_num_resolution_vertical = new TNumEdit_plus_moins(this, kHauteur, 4, 1, 9999, 0);

@@ -334,7 +334,7 @@ Tdial_echelle::Tdial_echelle(TWinbase* owner) : TaideDialog(owner, "DIALOG_Echel
   new TNumEdit_plus_moins(this, 103, 1, 1, 9, 6416);
   new TNumEdit_plus_moins(this, 104, 1, 0, 9, 6417);
   new TNumEdit_plus_moins(this, 105, 1, 0, 9, 6418);
-  new Tedit(this, 102, 11, 6415);
+  new Tedit_de_saisie(this, 102, 11, 6415);
 }
 
 void Tdial_echelle::Setupwindow() {
@@ -370,8 +370,8 @@ void Tdial_echelle::WMCOMMAND(TMessage& msg) {
 TToleranceDialog::TToleranceDialog(TWinbase* owner) : ThelpDialog(owner, 1967, kAide) {
   TransferBuffer = &ppr.Rec_Cotation.rec_tolerance;
   for (std::int32_t id : {1000, 1002, 1004, 1005}) new Tcheckbox(this, id, 0);
-  new Tedit(this, 1001, 12, 0);
-  new Tedit(this, 1003, 12, 0);
+  new Tedit_de_saisie(this, 1001, 12, 0);
+  new Tedit_de_saisie(this, 1003, 12, 0);
 }
 
 void TToleranceDialog::Setupwindow() {

@@ -104,7 +104,7 @@ TDivadudidivDialog::TDivadudidivDialog(TWinbase* owner, TCalque* calque)
   numerique_proportion = new TNumEdit_plus_moins(this, 1016, 3, 1, 200, 0);
   check_avec_des_caracteres_batons = new Tcheckbox(this, 1006, 0);
   check_avec_cette_typographie = new Tcheckbox(this, 1007, 0);
-  edit_nom_de_la_typographie = new Tedit(this, 1008, 100, 0);
+  edit_nom_de_la_typographie = new Tedit_de_saisie(this, 1008, 100, 0);
   numerique_taille_du_corps = new TNumEdit_plus_moins(this, 1009, 3, 1, 72, 0);
   check_inverser_la_couleur_des_libeller = new Tcheckbox(this, 1011, 0);
   check_ne_pas_afficher_les_cadres = new Tcheckbox(this, 1014, 0);

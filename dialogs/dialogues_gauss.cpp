@@ -94,21 +94,9 @@ void Dessiner_les_travees(TCalque& calque, const std::vector<double>& ecartement
   }
 }
 
-namespace {
-
-// The spacing field the user types into. A control of exactly the class
-// `Tedit` is painted by the program and takes no typing; a class of its own
-// keeps the platform's edit, which does.
-class Tedit_de_l_ecartement : public Tedit {
- public:
-  using Tedit::Tedit;
-};
-
-}  // namespace
-
 TtraverDialog::TtraverDialog(TWinbase* owner, TCalque* calque)
     : ThelpDialog(owner, 1988, 0), collec_plan(calque), count_before(calque != nullptr ? calque->count() : 0) {
-  edition = new Tedit_de_l_ecartement(this, 1000, 20, 0);
+  edition = new Tedit_de_saisie(this, 1000, 20, 0);
   listbox = new TListBox(this, 1001, 100, 0);
   for (std::int32_t id : {1002, 1003, 1004}) new Tbutton(this, id, 0);
 }

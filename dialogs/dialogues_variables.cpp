@@ -406,7 +406,7 @@ TediterVariableBase::TediterVariableBase(TWinbase* owner, std::int32_t id_nom, s
   id_liste = 100;
   ma_variable.reset(static_cast<TD_Var_base*>(const_cast<TD_Var_base&>(variable).Clone()));
   ma_listbox_de_variables = new TListBox(this, 100, 0, 0);
-  edit_nom_de_la_variable = new Tedit(this, 200, 101, 0);
+  edit_nom_de_la_variable = new Tedit_de_saisie(this, 200, 101, 0);
   color_libeler_bouton = new TColor_libeler_bouton(this, 205, 0);
 }
 

@@ -103,7 +103,7 @@ COLORREF Tcolor_typo_button::get_color() { return couleur_typographie; }
 TLittleDialog::TLittleDialog(TWinbase* owner) : Taidedlgwindow_mini(owner, "DIAL_PLACE_LITTLE", 0) {
   coordonnex = new TNumEdit_plus_moins(this, 100, 5, -32000, 32000, 0);
   coordonney = new TNumEdit_plus_moins(this, 101, 5, -32000, 32000, 0);
-  texte = new Tedit(this, 102, 51, 0);
+  texte = new Tedit_de_saisie(this, 102, 51, 0);
   hauteur = new TNumEdit_plus_moins(this, 103, 3, 1, 999, 0);
   positionnement = new TPositionnment(this, 150, 0);
   couleur = new Tcolor_placement(this, 228, 6036);
@@ -202,7 +202,7 @@ TPlaceWindowTextDialog::TPlaceWindowTextDialog(TWinbase* owner, tcol_plan*)
     : Taidedlgwindow_mini(owner, "DIAL_PLACE_WINDOW", 0) {
   coordonnex = new TNumEdit_plus_moins(this, 100, 5, -32000, 32000, 0);
   coordonney = new TNumEdit_plus_moins(this, 101, 5, -32000, 32000, 0);
-  texte = new Tedit(this, 102, 256, 0);
+  texte = new Tedit_de_saisie(this, 102, 256, 0);
   hauteur = new TNumEdit_plus_moins(this, 103, 3, 1, 999, 0);
   guides = new Tcheckbox(this, 190, 0);
   couleur = new Tcolor_typo_button(this, 222, 6036);

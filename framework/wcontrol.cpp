@@ -306,6 +306,8 @@ void Tedit::WMKeyDown(TMessage&) {}
 void Tedit::WMCHAR(TMessage&) {}
 bool Tedit::Allow_paint() { return true; }
 
+Tedit_de_saisie::~Tedit_de_saisie() = default;
+
 TGroupebox::TGroupebox(TWinbase* owner, std::int32_t id, std::int32_t help) : TGroupebox(owner, id, help, 0, false) {}
 
 TGroupebox::TGroupebox(TWinbase* owner, std::int32_t id, std::int32_t help, std::int32_t hauteur, bool avec_bulle)

@@ -184,7 +184,7 @@ class TStatic_center : public Tstatic {
 };
 
 // A text field the program fills and paints (with the control procedure
-// installed it is not a field the user types into).
+// installed it is not a field the user types into: that is Tedit_de_saisie).
 class Tedit : public Tstatic {
  public:
   // textlen: size in bytes of its slot in the transfer buffer, zero included.
@@ -200,6 +200,15 @@ class Tedit : public Tstatic {
   void WMCHAR(TMessage& msg) override;     // nothing
   bool Allow_paint() override;             // true
   void Sous_Paint(HDC dc) override;
+};
+
+// An edit the user types into, with Tedit's transfer (the same slot size, so
+// stored records keep their layout). do_test serves only the exact class
+// Tedit; this one keeps the platform's edit, its keys, caret and selection.
+class Tedit_de_saisie : public Tedit {
+ public:
+  using Tedit::Tedit;
+  ~Tedit_de_saisie() override;
 };
 
 class TGroupebox : public Tcontrol {

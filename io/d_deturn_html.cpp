@@ -51,8 +51,8 @@ TD_Deturn_html::TD_Deturn_html(TWinbase* owner, TCalque* calque)
   for (int id : {201, 202, 301, 302, 303, 304}) new Tradiobutton(this, id, 0);
   for (int id : {400, 401, 1000, 1004}) new Tcheckbox(this, id, 0);
   hauteur_ = new TNumEdit_plus_moins(this, 104, 5, 1, 256, 0);
-  new Tedit(this, 101, sizeof Rec_detourage_html.nom_image, 0);
-  new Tedit(this, 102, sizeof Rec_detourage_html.nom_fichier, 0);
+  new Tedit_de_saisie(this, 101, sizeof Rec_detourage_html.nom_image, 0);
+  new Tedit_de_saisie(this, 102, sizeof Rec_detourage_html.nom_fichier, 0);
   new Tcolor_de_simulation(this, 1001, 0);
   TransferBuffer = &Rec_detourage_html;
 }

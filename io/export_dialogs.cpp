@@ -325,7 +325,7 @@ TPNGDialog::TPNGDialog(TWinbase* owner, bool selection_permise, const std::strin
   ajuster_ = new Tcheckbox(this, 1008, 0);
   res_h_ = new TNumEdit_plus_moins(this, 1009, 4, 1, 9999, 0);
   res_v_ = new TNumEdit_plus_moins(this, 1010, 4, 1, 9999, 0);
-  new Tedit(this, 1003, sizeof rec_png.string_filename, 0);
+  new Tedit_de_saisie(this, 1003, sizeof rec_png.string_filename, 0);
   for (int id = 1004; id <= 1007; ++id) new Tradiobutton(this, id, 0);
   for (int id : {1020, 1021, 1030, 2000, 2001}) Tstatic::create_identifiant(this, id);
   copier(rec_png.string_filename, sizeof rec_png.string_filename, nom);
@@ -460,7 +460,7 @@ TProcessingDialog::TProcessingDialog(TWinbase* owner, const std::string& nom)
     : TDialog(owner, "D_EXPORT_PROCESSING", 0) {
   new Tradiobutton(this, 1001, 0);
   new Tradiobutton(this, 1002, 0);
-  new Tedit(this, 1003, sizeof rec_processing.pc_filename, 0);
+  new Tedit_de_saisie(this, 1003, sizeof rec_processing.pc_filename, 0);
   copier(rec_processing.pc_filename, sizeof rec_processing.pc_filename, nom);
   TransferBuffer = &rec_processing;
 }
@@ -477,8 +477,8 @@ TExport_graphity_Aime_elle::TExport_graphity_Aime_elle(TWinbase* owner, const st
   new Tcheckbox(this, 1001, 0);
   new Tcheckbox(this, 1003, 0);
   new Tcheckbox(this, 1004, 0);
-  new Tedit(this, 1002, sizeof rec_gml.edit_rapport_d_echelle, 0);
-  new Tedit(this, 1005, sizeof rec_gml.edit_gml_file_name, 0);
+  new Tedit_de_saisie(this, 1002, sizeof rec_gml.edit_rapport_d_echelle, 0);
+  new Tedit_de_saisie(this, 1005, sizeof rec_gml.edit_gml_file_name, 0);
   copier(rec_gml.edit_gml_file_name, sizeof rec_gml.edit_gml_file_name, nom);
   TransferBuffer = &rec_gml;
 }

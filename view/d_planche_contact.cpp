@@ -62,8 +62,8 @@ TD_planche_contact::TD_planche_contact(TWinbase* owner, std::vector<std::string>
   check_inserer_les_fichiers_html = new Tcheckbox(this, 1003, 0);
   check_dans_ce_cas_ne_pas_inserer_les_fichiers = new Tcheckbox(this, 1004, 0);
   check_utilisation_monocoeur = new Tcheckbox(this, 1008, 0);
-  edit_nom_du_fichier_html = new Tedit(this, 1005, 256, 0);
-  combolist_font = new Tedit(this, 301, 64, 0);
+  edit_nom_du_fichier_html = new Tedit_de_saisie(this, 1005, 256, 0);
+  combolist_font = new Tedit_de_saisie(this, 301, 64, 0);
   edit_taille_de_la_fonte = new TNumEdit_plus_moins(this, 304, 2, 1, 99, 0);
 }
 

@@ -98,7 +98,7 @@ TScrolling_exporter::TScrolling_exporter(TWinbase* owner) : ThelpDialog(owner, k
   largeur = new TNumEdit_plus_moins(this, 200, 4, 1, 9999, 0);
   hauteur = new TNumEdit_plus_moins(this, 201, 4, 1, 9999, 0);
   for (int k = 0; k < 3; ++k) formats[k] = new Tradiobutton(this, 400 + k, 0);
-  filename = new Tedit(this, 600, 1025, 0);
+  filename = new Tedit_de_saisie(this, 600, 1025, 0);
   couleur_du_fond = new Tcolor_fond_scrolling_button(this, 800, 0);
 }
 
