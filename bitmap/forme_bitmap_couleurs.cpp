@@ -10,7 +10,7 @@
 #include "bitmap/forme_bitmap_effets.h"
 #include "bitmap/pixels_rvb.h"
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB, tcolorref_to_hls, RGB_to_CMYB
-#include "foundation/memoire_des_couleurs.h"  // TMemoire_des_couleurs
+#include "foundation/memoire_des_couleurs.h"  // TMemoire_des_couleurs, TMemoire_partagee_des_couleurs
 #include "foundation/pascal_math.h"    // pas_round, pas_div, pas_mod
 #include "foundation/u_fast_bitmap.h"  // TFastBitmap2
 #include "foundation/wutil.h"          // wutil::GetTickCount
@@ -380,15 +380,23 @@ void Thread_Colorimetrie_trame::Execute() {
 }
 
 void TLignes_vers_travail_1::Execute() {
-  if (selon_la_couleur_seule()) {
-    TMemoire_des_couleurs memoire([this](COLORREF c) { return regle(c, 0, 0); });
+  // Local bindings of the work images: through the globals every pixel
+  // written (a byte store may alias anything) would reload both bindings.
+  TFastBitmap2 cible = image_travail_1;
+  const TFastBitmap2 source = image_travail_2;
+  auto parcourir = [&](auto&& couleur) {
     for (std::int32_t y = commencement; y <= finissement; ++y)
-      for (std::int32_t x = 0; x < image_travail_1.W; ++x)
-        image_travail_1.SetPixel(x, y, memoire(image_travail_2.GetPixel(x, y)));
+      for (std::int32_t x = 0; x < cible.W; ++x) cible.SetPixel(x, y, couleur(source.GetPixel(x, y), x, y));
+  };
+  auto regle_de_la_couleur = [this](COLORREF c) { return regle(c, 0, 0); };
+  if (selon_la_couleur_seule() && memoire_partagee) {
+    TMemoire_partagee_des_couleurs& m = *memoire_partagee;
+    parcourir([&](COLORREF c, std::int32_t, std::int32_t) { return m(c, regle_de_la_couleur); });
+  } else if (selon_la_couleur_seule()) {
+    TMemoire_des_couleurs memoire(regle_de_la_couleur);
+    parcourir([&](COLORREF c, std::int32_t, std::int32_t) { return memoire(c); });
   } else {
-    for (std::int32_t y = commencement; y <= finissement; ++y)
-      for (std::int32_t x = 0; x < image_travail_1.W; ++x)
-        image_travail_1.SetPixel(x, y, regle(image_travail_2.GetPixel(x, y), x, y));
+    parcourir([this](COLORREF c, std::int32_t x, std::int32_t y) { return regle(c, x, y); });
   }
   Sleep(1);
 }

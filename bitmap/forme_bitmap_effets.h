@@ -14,9 +14,12 @@
 
 #include <cstdint>  // int32_t, uint8_t, uint32_t
 #include <functional>
+#include <memory>  // shared_ptr
 
 #include "foundation/u_two_trans.h"       // TThread_appliquer_a_une_image, image_travail_*
 #include "platform/base/types.h"      // COLORREF, HWND, LongBool
+
+class TMemoire_partagee_des_couleurs;  // foundation/memoire_des_couleurs.h
 
 // ---- 1. kinds --------------------------------------------------------------------------
 
@@ -229,6 +232,11 @@ class TLignes_vers_travail_1 : public TThread_appliquer_a_une_image {
   virtual COLORREF regle(COLORREF c, std::int32_t x, std::int32_t y) const = 0;
   // As TColonnes_en_place's.
   virtual bool selon_la_couleur_seule() const { return false; }
+
+ public:
+  // The memory of the run's bands, set by the dispatcher before the band
+  // starts; without it a band that remembers keeps a memory of its own.
+  std::shared_ptr<TMemoire_partagee_des_couleurs> memoire_partagee;
 };
 
 // The Shift and Control states are read by the constructor, on the

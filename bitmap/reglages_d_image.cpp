@@ -11,7 +11,7 @@
 #include "foundation/g_base.h"           // PolyLoc
 #include "foundation/hls_rvb.h"          // tcolorref_to_hls, Get_HLS_RGB, HLS_to_RGB
 #include "foundation/interpolation.h"    // IN_Between_longint_RGB, IN_Between_longint_HLS
-#include "foundation/memoire_des_couleurs.h"  // TMemoire_des_couleurs
+#include "foundation/memoire_des_couleurs.h"  // TMemoire_des_couleurs, TMemoire_partagee_des_couleurs
 #include "foundation/pascal_math.h"      // pas_round, pas_mod
 #include "foundation/trec_pref.h"        // "Utilisation monocoeur"
 #include "foundation/u_fast_bitmap.h"    // TFastBitmap2
@@ -153,15 +153,24 @@ void Thread_cette_effet::Execute() {
   ProgressSlot& slot = table_de_progression[index & 31];
   slot.total = finissement - commencement;
   const TEffet_chrome quoi = effet();
-  // Row by row through the band's columns: the pixels of a row lie side by
-  // side in memory, those of a column a whole row apart.
-  const std::int32_t H = image_travail_1.H;
   const std::int32_t v = parametre;
-  TMemoire_des_couleurs memoire([quoi, v](COLORREF c) { return regle_chrome(c, quoi, v); });
-  for (std::int32_t y = 0; y < H; ++y) {
-    slot.fait = std::int32_t(std::int64_t(y) * slot.total / std::max(1, H));
-    for (std::int32_t x = commencement; x <= finissement; ++x)
-      image_travail_3.SetPixel(x, y, memoire(image_travail_1.GetPixel(x, y)));
+  auto regle = [quoi, v](COLORREF c) { return regle_chrome(c, quoi, v); };
+  // Local bindings of the work images: through the globals every pixel
+  // written (a byte store may alias anything) would reload both bindings.
+  const TFastBitmap2 source = image_travail_1;
+  TFastBitmap2 cible = image_travail_3;
+  auto parcourir = [&](auto&& couleur) {
+    for (std::int32_t y = commencement; y <= finissement; ++y) {
+      slot.fait = y - commencement;
+      for (std::int32_t x = 0; x < source.W; ++x) cible.SetPixel(x, y, couleur(source.GetPixel(x, y)));
+    }
+  };
+  if (memoire_partagee) {
+    TMemoire_partagee_des_couleurs& m = *memoire_partagee;
+    parcourir([&](COLORREF c) { return m(c, regle); });
+  } else {
+    TMemoire_des_couleurs memoire(regle);
+    parcourir(memoire);
   }
 }
 
@@ -170,7 +179,7 @@ std::int32_t Appliquer_le_chrome(TBitmap& cible, const TBitmap& source, TEffet_c
   lier(s, source);
   lier(c, cible);
   const std::int32_t P = Get_Cpu_Count(), W = s.W;
-  if (P <= 1 || un_seul_coeur() || W <= P) {
+  if (P <= 1 || un_seul_coeur() || W <= P || s.H <= P) {
     TMemoire_des_couleurs memoire([quoi, v](COLORREF k) { return regle_chrome(k, quoi, v); });
     for (std::int32_t y = 0; y < s.H; ++y)
       for (std::int32_t x = 0; x < W; ++x) c.SetPixel(x, y, memoire(s.GetPixel(x, y)));
@@ -178,14 +187,22 @@ std::int32_t Appliquer_le_chrome(TBitmap& cible, const TBitmap& source, TEffet_c
   }
   image_travail_1 = s;
   image_travail_3 = c;
+  // Bands of whole rows: a colour met in a row is met again further along
+  // it while its answer is still in the processor's cache (a band of
+  // columns crosses every row for a few hundred pixels each). The bands meet
+  // the same colours: one memory for all, or each asks the rule for them all.
+  auto memoire = std::make_shared<TMemoire_partagee_des_couleurs>();
   const std::int32_t n =
-      Dispatcher_les_colonnes(W, P, true, Attente::seulement, nullptr, [quoi, v](std::int32_t i, std::int32_t a,
-                                                                                  std::int32_t b) {
+      Dispatcher_les_colonnes(s.H, P, true, Attente::seulement, nullptr, [quoi, v, &memoire](std::int32_t i, std::int32_t a,
+                                                                                              std::int32_t b) {
+        Thread_cette_effet* t = nullptr;
         switch (quoi) {
-          case TEffet_chrome::teinte: new Thread_divadudidiv_chrome(i, a, b, v); break;
-          case TEffet_chrome::lumiere: new Thread_luminance(i, a, b, v); break;
-          case TEffet_chrome::saturation: new Thread_saturation(i, a, b, v); break;
+          case TEffet_chrome::teinte: t = new Thread_divadudidiv_chrome(i, a, b, v); break;
+          case TEffet_chrome::lumiere: t = new Thread_luminance(i, a, b, v); break;
+          case TEffet_chrome::saturation: t = new Thread_saturation(i, a, b, v); break;
         }
+        // Set before the start, which waits for the dispatcher's wait.
+        if (t != nullptr) t->memoire_partagee = memoire;
       });
   image_travail_1 = TFastBitmap2{};
   image_travail_3 = TFastBitmap2{};

@@ -17,6 +17,7 @@
 //   7. sizes of the resize and border dialogs
 
 #include <cstdint>  // int32_t
+#include <memory>   // shared_ptr
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "platform/base/types.h"        // COLORREF, TPoint, TRect
 
 class TBitmap;
+class TMemoire_partagee_des_couleurs;  // foundation/memoire_des_couleurs.h
 class TForme;
 class tforme_buffer;
 struct Trec_transfert_rectangle;
@@ -65,11 +67,14 @@ COLORREF regle_chrome(COLORREF c, TEffet_chrome quoi, std::int32_t v);
 // "Lumière 150%", "Saturation 80%".
 std::string Libelle_chrome(TEffet_chrome quoi, std::int32_t v);
 
-// A column worker reading image_travail_1 and writing image_travail_3.
+// A row worker reading image_travail_1 and writing image_travail_3.
 class Thread_cette_effet : public TThread_appliquer_a_une_image {
  public:
   Thread_cette_effet(std::int32_t i, std::int32_t first, std::int32_t last, std::int32_t v);
   std::int32_t parametre = 0;  // the strip value
+  // The memory of the run's bands, set before the band starts; without it
+  // the band keeps a memory of its own.
+  std::shared_ptr<TMemoire_partagee_des_couleurs> memoire_partagee;
 
  protected:
   void Execute() override;

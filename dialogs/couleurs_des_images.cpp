@@ -1,10 +1,11 @@
 #include "dialogs/couleurs_des_images.h"
 
 #include <functional>
+#include <memory>  // make_shared
 #include <vector>
 
 #include "foundation/hls_rvb.h"
-#include "foundation/memoire_des_couleurs.h"  // TMemoire_des_couleurs
+#include "foundation/memoire_des_couleurs.h"  // TMemoire_des_couleurs, TMemoire_partagee_des_couleurs
 #include "foundation/trec_pref.h"     // "Utilisation monocoeur"
 #include "foundation/u_fast_bitmap.h"
 #include "foundation/u_two_trans.h"   // Get_Cpu_Count, image_travail_1, image_travail_2
@@ -124,9 +125,10 @@ std::int32_t Decaler_les_teintes_depuis(TBitmap* cible, TBitmap* source, std::in
   }
   image_travail_2.Copy(source);
   image_travail_1.Copy(cible);
+  auto memoire = std::make_shared<TMemoire_partagee_des_couleurs>();
   return Dispatcher_les_colonnes(image_travail_2.H, p, true, Attente::seulement, nullptr,
-                                 [degres](std::int32_t i, std::int32_t a, std::int32_t b) {
-                                   new Thread_decalage(i, a, b, degres);
+                                 [degres, &memoire](std::int32_t i, std::int32_t a, std::int32_t b) {
+                                   (new Thread_decalage(i, a, b, degres))->memoire_partagee = memoire;
                                  });
 }
 

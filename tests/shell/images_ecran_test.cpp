@@ -206,8 +206,43 @@ std::vector<Pas> la_marche() {
                  for (int k = 0; k < 3; ++k) d.Visu_spline->Preset(405);
                  a_droite(d.hwindow);
                  InvalidateRect(d.hwindow, nullptr, TRUE);
-                 platform::run_until_idle();
-                 regarder("courbes-de-tons");
+                 Disque_window->Invalidate();
+                 UpdateWindow(Disque_window->hwindow);
+                 // Each of the four channel choices: "3 canaux" shows the
+                 // three curves, a channel its own alone.
+                 struct Choix {
+                   Tradiobutton* radio;
+                   WPARAM id;
+                   const char* nom;
+                   bool montre[3];  // red, green, blue
+                 } choix[] = {{d.radio_tous, 500, "courbes-de-tons-3-canaux", {true, true, true}},
+                              {d.Radio_rouge, 501, "courbes-de-tons-rouge", {true, false, false}},
+                              {d.radio_vert, 502, "courbes-de-tons-vert", {false, true, false}},
+                              {d.radio_bleu, 503, "courbes-de-tons-bleu", {false, false, true}}};
+                 for (const Choix& k : choix) {
+                   for (Tradiobutton* r : {d.radio_tous, d.Radio_rouge, d.radio_vert, d.radio_bleu})
+                     r->SetCheck(r == k.radio ? -1 : 0);
+                   SendMessageA(d.hwindow, WM_COMMAND, k.id, 0);
+                   InvalidateRect(d.Visu_spline->hwindow, nullptr, TRUE);
+                   platform::run_until_idle();
+                   platform::Surface ecran;
+                   if (!test_support::screenshot(dossier, k.nom, ecran)) {
+                     ADD_FAILURE() << k.nom << ": no screenshot";
+                     continue;
+                   }
+                   const RECT boite = ecran_reel::ecran(d.Visu_spline->hwindow);
+                   const COLORREF pures[3] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255)};
+                   for (int c = 0; c < 3; ++c) {
+                     int n = 0;
+                     for (int y = boite.top; y < boite.bottom; ++y)
+                       for (int x = boite.left; x < boite.right; ++x)
+                         if (ecran.contains(x, y) && platform::colorref_from_pixel(ecran.get(x, y)) == pures[c]) ++n;
+                     if (k.montre[c])
+                       EXPECT_GT(n, 100) << k.nom << ": curve " << c << " missing";
+                     else
+                       EXPECT_EQ(n, 0) << k.nom << ": curve " << c << " shown";
+                   }
+                 }
                  SendMessageA(d.hwindow, WM_SYSCOMMAND, SC_CLOSE, 0);
                },
                [] { return Colorimetrie_dialogue == nullptr || !IsWindowVisible(Colorimetrie_dialogue->hwindow); }});
