@@ -44,11 +44,9 @@ std::string Libelle_de_la_forme(std::int32_t action, const std::string& texte, s
                                 double rayon) {
   const std::uint8_t unite = std::uint8_t(unite_affichage);
   if (unite == 3 || unite == 5) return std::string();
-  // The metre figure: the centimetre column's millimetres divided by ten.
-  auto N = [](double twips, bool decimales) {
-    const double v = mm(twips) / 10;
-    return decimales ? F(v) : R(v);
-  };
+  // The metre figure. Always with two decimals: shapes on a page are well
+  // under a metre, so a whole number of metres would read 0.
+  auto N = [](double twips) { return F(mm(twips) / 1000); };
   const std::string carre = platform::string_table_text(2316);
   const std::int32_t grand = std::max(w, h), petit = std::min(w, h);
   switch (action) {
@@ -56,14 +54,14 @@ std::string Libelle_de_la_forme(std::int32_t action, const std::string& texte, s
       if (w == h) {
         const std::string d = carre + ", d'un coté = ";
         if (unite == 0) return d + R(mm(w)) + " mm";
-        if (unite == 1) return d + N(w, true) + " mètre";
+        if (unite == 1) return d + N(w) + " mètre";
         if (unite == 2) return d + F(pouces(w)) + " Pouce";
         return d + R(w) + " Twips";
       } else {
         const std::string d = texte + ", Périmètre = ";
         const double p = 2.0 * w + 2.0 * h;
         if (unite == 0) return d + R(mm(p)) + " mm";
-        if (unite == 1) return d + N(p, true) + " mètre";
+        if (unite == 1) return d + N(p) + " mètre";
         if (unite == 2) return d + F(pouces(p)) + " Pouce";
         return d + R(p) + " Twips";
       }
@@ -71,23 +69,23 @@ std::string Libelle_de_la_forme(std::int32_t action, const std::string& texte, s
     case 2312:
       if (unite == 0)
         return texte + " Grand rayon = " + R(mm(grand / 2.0)) + " Petit rayon = " + R(mm(petit / 2.0)) + " mm";
-      if (unite == 1) return texte + " Grand axe = " + N(grand, false) + " Petit axe = " + N(petit, false) + " mètre";
+      if (unite == 1) return texte + " Grand axe = " + N(grand) + " Petit axe = " + N(petit) + " mètre";
       if (unite == 2)
         return texte + " Grand axe = " + F(pouces(grand)) + " Petit axe = " + F(pouces(petit)) + " Pouce";
       return texte + " Grand axe = " + std::to_string(grand) + " Petit axe = " + std::to_string(petit) + " Twips";
     case 1406:
       if (unite == 0) return texte + " Rayon = " + R(mm(rayon)) + " mm";
-      if (unite == 1) return texte + " Rayon = " + N(rayon, true) + " M";
+      if (unite == 1) return texte + " Rayon = " + N(rayon) + " M";
       if (unite == 2) return texte + " Rayon = " + R(pouces(rayon)) + " Pouce";
       return texte + " Rayon = " + R(rayon) + " Twips";
     case 1957:
       if (unite == 0) return texte + " = " + R(mm(w)) + " mm";
-      if (unite == 1) return texte + " = " + N(w, true) + " M";
+      if (unite == 1) return texte + " = " + N(w) + " M";
       if (unite == 2) return texte + " = " + R(pouces(w)) + " Pouce";
       return texte + " = " + std::to_string(w) + "  Twips";
     default:
       if (unite == 0) return texte + " " + R(mm(w)) + " x " + R(mm(h)) + " mm";
-      if (unite == 1) return texte + " " + N(w, false) + " x " + N(h, false) + " mètre";
+      if (unite == 1) return texte + " " + N(w) + " x " + N(h) + " mètre";
       if (unite == 2) return texte + " " + F(pouces(w)) + " x " + F(pouces(h)) + " Pouce";
       return texte + " " + std::to_string(w) + " x " + std::to_string(h) + "  Twips";
   }

@@ -378,12 +378,14 @@ class SdlBackend final : public Backend {
     }
     const std::uint32_t id = SDL_GetWindowID(w);
     windows_[id] = w;
+    if (desc.decorated && !desc.popup_menu) asked_[id] = SDL_Point{desc.x, desc.y};
     if (desc.owner != 0 && !desc.popup_menu) owners_[id] = desc.owner;
     return id;
   }
 
   void destroy_window(std::uint32_t id) override {
     owners_.erase(id);
+    asked_.erase(id);
     auto it = windows_.find(id);
     if (it == windows_.end()) return;
     SDL_DestroyWindow(it->second);
@@ -418,7 +420,10 @@ class SdlBackend final : public Backend {
     int ox = 0, oy = 0, ow = 0, oh = 0;
     SDL_GetWindowPosition(win, &ox, &oy);
     SDL_GetWindowSize(win, &ow, &oh);
-    if (ox != x || oy != y) SDL_SetWindowPosition(win, x, y);
+    if (ox != x || oy != y) {
+      SDL_SetWindowPosition(win, x, y);
+      if (!(SDL_GetWindowFlags(win) & SDL_WINDOW_BORDERLESS)) asked_[id] = SDL_Point{x, y};
+    }
     w = w > 0 ? w : 1;
     h = h > 0 ? h : 1;
     if (ow != w || oh != h) SDL_SetWindowSize(win, w, h);
@@ -708,6 +713,7 @@ class SdlBackend final : public Backend {
         switch (e.window.event) {
           case SDL_WINDOWEVENT_CLOSE: out.kind = Event::Kind::close; return true;
           case SDL_WINDOWEVENT_MOVED:
+            if (frame_put_where_client_asked(e.window.windowID, e.window.data1, e.window.data2)) return false;
             out.kind = Event::Kind::moved;
             out.x = e.window.data1;
             out.y = e.window.data2;
@@ -731,7 +737,28 @@ class SdlBackend final : public Backend {
     }
   }
 
+  // A position asked for a decorated window before the window manager has
+  // told its frame's size is taken by the manager as the frame's corner (SDL
+  // knows of no frame yet), so the client lands a border and a title bar
+  // lower. Reported back as the window's move, every window that restores
+  // its place would creep down by that much at each opening. The first move
+  // reported after such a request, when it is off by just the frame, asks
+  // for the client's place again (the frame now known) and is not passed on.
+  bool frame_put_where_client_asked(std::uint32_t id, int x, int y) {
+    auto a = asked_.find(id);
+    if (a == asked_.end()) return false;
+    const SDL_Point want = a->second;
+    asked_.erase(a);
+    SDL_Window* w = find(id);
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (!w || SDL_GetWindowBordersSize(w, &top, &left, &bottom, &right) != 0) return false;
+    if ((top == 0 && left == 0) || x != want.x + left || y != want.y + top) return false;
+    SDL_SetWindowPosition(w, want.x, want.y);
+    return true;
+  }
+
   std::map<std::uint32_t, SDL_Window*> windows_;
+  std::map<std::uint32_t, SDL_Point> asked_;  // client position last asked, until the first move reported
   std::map<std::uint32_t, std::uint32_t> owners_;  // owned window -> its owner
   TwoFingerTracker gestures_;
   Uint32 wake_type_ = 0;

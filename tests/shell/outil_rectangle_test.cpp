@@ -192,7 +192,15 @@ TEST_F(OutilRectangle, LabelsFollowTheDisplayUnit) {
   };
   const Cas cas[] = {
       {0, 1284, 1440, 720, "Le rectangle, Périmètre = 76 mm"},
-      {1, 1284, 1440, 720, "Le rectangle, Périmètre = 7,62 mètre"},
+      // Metres are metres: 4320 twips make 0.0762 m, and the 0.344 m
+      // rectangle once read "34,48 mètre".
+      {1, 1284, 1440, 720, "Le rectangle, Périmètre = 0,08 mètre"},
+      {1, 1284, 6000, 3750, "Le rectangle, Périmètre = 0,34 mètre"},
+      {1, 1284, 56693, 28346, "Le rectangle, Périmètre = 3,00 mètre"},
+      {1, 1284, 2835, 2835, "Le carré, d'un coté = 0,05 mètre"},
+      {1, 1285, 28346, 1440, "L'ellipse Grand axe = 0,50 Petit axe = 0,03 mètre"},
+      {0, 1284, 6000, 3750, "Le rectangle, Périmètre = 344 mm"},
+      {2, 1284, 6000, 3750, "Le rectangle, Périmètre = 13,54 Pouce"},
       {2, 1284, 1440, 720, "Le rectangle, Périmètre = 3,00 Pouce"},
       {4, 1284, 1440, 720, "Le rectangle, Périmètre = 4320 Twips"},
       {0, 1284, 1440, 1440, "Le carré, d'un coté = 25 mm"},
