@@ -198,12 +198,25 @@ std::vector<Pas> la_marche() {
                  platform::run_until_idle();
                  // Red lightened, green darkened, blue left: three curves.
                  TColorimetrie_Dialog_Ancetre& d = *Colorimetrie_dialogue;
-                 d.radio_tous->SetCheck(0);
-                 d.Radio_rouge->SetCheck(-1);
-                 for (int k = 0; k < 3; ++k) d.Visu_spline->Preset(404);
-                 d.Radio_rouge->SetCheck(0);
-                 d.radio_vert->SetCheck(-1);
-                 for (int k = 0; k < 3; ++k) d.Visu_spline->Preset(405);
+                 // A preset sets the three curves alike; a drag on one
+                 // channel parts them: red's middle nodes up, green's down,
+                 // blue left on the diagonal.
+                 TVisu_Spline& v = *d.Visu_spline;
+                 v.Preset(400);
+                 for (const auto& [canal, dy] : {std::pair{1, 70}, std::pair{2, -70}}) {
+                   d.radio_tous->SetCheck(0);
+                   for (Tradiobutton* r : {d.Radio_rouge, d.radio_vert, d.radio_bleu})
+                     r->SetCheck(r == (canal == 1 ? d.Radio_rouge : d.radio_vert) ? -1 : 0);
+                   for (std::int32_t i : {1, 2}) {
+                     TestNode* n = v.courbe(canal)->elements->noeud(i);
+                     v.un_select_deplacement = n;
+                     v.index_point_deplacer = i;
+                     v.Deplacer(TPoint{n->x, n->y + dy}, false, false);
+                   }
+                   v.un_select_deplacement = nullptr;
+                   v.Recalculer();
+                   v.Appliquer_le_calcul();
+                 }
                  a_droite(d.hwindow);
                  InvalidateRect(d.hwindow, nullptr, TRUE);
                  Disque_window->Invalidate();
