@@ -8,7 +8,6 @@
 
 #include "dialogs/d_calendrier.h"
 
-#include <algorithm>  // sort, find
 #include <cmath>
 #include <cstdio>     // snprintf
 #include <numbers>
@@ -69,27 +68,6 @@ TCalque* calque_actif() {
 Tcalendrier rec_calendrier = calendrier_de_l_annee();
 
 // ---- 1. the calendar -----------------------------------------------------------------------------
-
-namespace {
-
-int enum_fonts_proc_calendrier(const LOGFONTA* lf, const TEXTMETRICA*, DWORD genre, LPARAM data) {
-  if (lf == nullptr || (genre & TRUETYPE_FONTTYPE) == 0) return 1;
-  auto* v = reinterpret_cast<std::vector<std::string>*>(data);
-  const std::string face = lf->lfFaceName;
-  if (std::find(v->begin(), v->end(), face) == v->end()) v->push_back(face);
-  return 1;
-}
-
-}  // namespace
-
-std::vector<std::string> Typographies_true_type() {
-  std::vector<std::string> v;
-  HDC dc = GetDC(nullptr);
-  EnumFontFamiliesA(dc, nullptr, &enum_fonts_proc_calendrier, reinterpret_cast<LPARAM>(&v));
-  ReleaseDC(nullptr, dc);
-  std::sort(v.begin(), v.end());
-  return v;
-}
 
 void Mesurer_la_boite_du_calendrier(const Tcalendrier& r, std::int32_t& cx, std::int32_t& h) {
   HDC dc = GetDC(nullptr);

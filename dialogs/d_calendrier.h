@@ -25,6 +25,7 @@
 #include "framework/color_button.h"            // Tcolor_degra_button
 #include "framework/help_dialogs.h"            // Taidedlgwindow_mini
 #include "framework/owner_list_dialogs.h"      // Tancestor_of_owner_liste_dialog
+#include "framework/typographies_true_type.h"    // the face list
 
 class TCalque;
 class TForme;
@@ -50,8 +51,6 @@ void Mesurer_la_boite_du_calendrier(const Tcalendrier& r, std::int32_t& cx, std:
 // nothing drawn and the layer left empty, when the years are more than 10
 // apart.
 bool Construire_le_calendrier(TCalque* calque, const Tcalendrier& r, std::int32_t cx, std::int32_t h);
-// The TrueType faces of the screen, sorted.
-std::vector<std::string> Typographies_true_type();
 
 // The calendar's face list draws each face name in its own face: the
 // height of an item (the dialog font of 16 units plus 8 pixels), and the

@@ -1,6 +1,7 @@
 #include "view/d_planche_contact.h"
 
 #include <algorithm>  // swap, max
+#include <cctype>     // tolower
 #include <ctime>      // the page's date
 #include <fstream>
 #include <utility>
@@ -12,7 +13,8 @@
 #include "framework/help_pages.h"       // Show_horloge_curseur
 #include "framework/message_box.h"      // MessageBox_printf
 #include "framework/num_edit.h"         // TNumEdit_plus_moins
-#include "framework/wcontrol.h"         // Tcheckbox, Tradiobutton, Tedit
+#include "framework/typographies_true_type.h"
+#include "framework/wcontrol.h"         // Tcheckbox, Tradiobutton, Tedit, Tcombobox
 #include "foundation/u_two_trans.h"    // Get_Cpu_Count
 #include "model/calque.h"
 #include "model/col_dessin.h"           // monocoeur
@@ -32,6 +34,12 @@ constexpr std::int32_t kRemplacer = 8199;
 constexpr int kListe = 500;
 
 LongBool b(bool v) { return v ? -1 : 0; }
+
+bool meme_face(const std::string& a, const std::string& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
 
 std::string nom_seul(const std::string& f) {
   const std::string::size_type p = f.find_last_of("\\/");
@@ -63,7 +71,7 @@ TD_planche_contact::TD_planche_contact(TWinbase* owner, std::vector<std::string>
   check_dans_ce_cas_ne_pas_inserer_les_fichiers = new Tcheckbox(this, 1004, 0);
   check_utilisation_monocoeur = new Tcheckbox(this, 1008, 0);
   edit_nom_du_fichier_html = new Tedit_de_saisie(this, 1005, 256, 0);
-  combolist_font = new Tedit_de_saisie(this, 301, 64, 0);
+  combolist_font = new Tcombobox(this, 301, 64, 0);
   edit_taille_de_la_fonte = new TNumEdit_plus_moins(this, 304, 2, 1, 99, 0);
 }
 
@@ -92,7 +100,15 @@ void TD_planche_contact::Setupwindow() {
   check_dans_ce_cas_ne_pas_inserer_les_fichiers->SetCheck(b(r.html_sans_vignettes));
   check_utilisation_monocoeur->SetCheck(b(r.monocoeur));
   SetWindowTextA(edit_nom_du_fichier_html->hwindow, r.fichier_html.c_str());
-  SetWindowTextA(combolist_font->hwindow, r.fonte.c_str());
+  // The stored face when it is still installed, else Arial, else the first.
+  const std::vector<std::string> faces = Typographies_true_type();
+  std::int32_t choisie = -1, arial = -1;
+  for (std::size_t i = 0; i < faces.size(); ++i) {
+    combolist_font->AddString(faces[i].c_str());
+    if (choisie < 0 && meme_face(faces[i], r.fonte)) choisie = std::int32_t(i);
+    if (arial < 0 && meme_face(faces[i], "arial")) arial = std::int32_t(i);
+  }
+  if (!faces.empty()) combolist_font->SetSelIndex(choisie >= 0 ? choisie : arial >= 0 ? arial : 0);
   edit_taille_de_la_fonte->Set_num_value(r.taille, false, 0);
   SetDlgItemTextA(hwindow, 650, std::to_string(intervertir_aussi_ces_fichiers->size()).c_str());
   Remplir_la_liste(-1);
@@ -111,6 +127,11 @@ void TD_planche_contact::Mettre_a_jour() {
   Enable_win_item(502, b(i >= 0 && i < n - 1));
 }
 
+std::string TD_planche_contact::Fonte_choisie() {
+  char t[256] = {};
+  return combolist_font->GetSelString(t, sizeof t) > 0 ? std::string(t) : std::string("arial");
+}
+
 void TD_planche_contact::Determiner_la_taille_du_libeller() {
   const std::int32_t n = std::max(1, Nombre_de_vignette_dans_la_largeur->Get_num_value());
   const std::int32_t gh = std::int32_t(largeur_goulotte_hori->Get_num_value() * 1440 / 254);
@@ -118,7 +139,7 @@ void TD_planche_contact::Determiner_la_taille_du_libeller() {
   std::vector<std::string> libelles;
   for (const std::string& f : *intervertir_aussi_ces_fichiers)
     libelles.push_back(check_afficher_le_chemin_complet->GetCheck() ? f : nom_seul(f));
-  edit_taille_de_la_fonte->Set_num_value(::Determiner_la_taille_du_libeller(libelles, texte_de(combolist_font), cw),
+  edit_taille_de_la_fonte->Set_num_value(::Determiner_la_taille_du_libeller(libelles, Fonte_choisie(), cw),
                                          false, 0);
 }
 
@@ -178,7 +199,7 @@ void TD_planche_contact::Ok() {
   r.html_sans_vignettes = check_dans_ce_cas_ne_pas_inserer_les_fichiers->GetCheck();
   r.monocoeur = check_utilisation_monocoeur->GetCheck();
   r.fichier_html = texte_de(edit_nom_du_fichier_html);
-  r.fonte = texte_de(combolist_font);
+  r.fonte = Fonte_choisie();
   r.taille = edit_taille_de_la_fonte->Get_num_value();
 }
 

@@ -14,6 +14,7 @@ class TNumEdit_plus_moins;
 class Tcheckbox;
 class Tradiobutton;
 class Tedit;
+class Tcombobox;
 
 class TD_planche_contact : public ThelpDialog {
  public:
@@ -35,7 +36,7 @@ class TD_planche_contact : public ThelpDialog {
   Tcheckbox* check_dans_ce_cas_ne_pas_inserer_les_fichiers = nullptr; // 1004
   Tcheckbox* check_utilisation_monocoeur = nullptr;                   // 1008
   Tedit* edit_nom_du_fichier_html = nullptr;                          // 1005
-  Tedit* combolist_font = nullptr;                                    // 301: the font's name
+  Tcombobox* combolist_font = nullptr;                                // 301: the sorted TrueType faces
   TNumEdit_plus_moins* edit_taille_de_la_fonte = nullptr;             // 304
   std::vector<std::string>* intervertir_aussi_ces_fichiers = nullptr;
 
@@ -43,6 +44,7 @@ class TD_planche_contact : public ThelpDialog {
   void WMCOMMAND(TMessage& msg) override;
   void Ok() override;
   void Determiner_la_taille_du_libeller();
+  std::string Fonte_choisie();  // the selected face; "arial" without one
 
  private:
   std::int32_t largeur_de_page_ = 0;

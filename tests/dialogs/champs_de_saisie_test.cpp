@@ -92,7 +92,7 @@ TEST_F(ChampsDeSaisie, FieldsTheUserFillsTakeTypingAndShownOnesDoNot) {
       {"chart font", [&] { TDivadudidivDialog d(fenetre_, &actif()); return en_modal(d, {1008}); }, true},
       {"scrolling file", [&] { TScrolling_exporter d(fenetre_); return en_modal(d, {600}); }, true},
       {"contact sheet",
-       [&] { TD_planche_contact d(fenetre_, &fichiers, 11000); return en_modal(d, {1005, 301}); }, true},
+       [&] { TD_planche_contact d(fenetre_, &fichiers, 11000); return en_modal(d, {1005}); }, true},
       {"html cut-out", [&] { TD_Deturn_html d(fenetre_, &actif()); return en_modal(d, {101, 102}); }, true},
       {"png file", [&] { TPNGDialog d(fenetre_, true, "/tmp/a.png"); return en_modal(d, {1003}); }, true},
       {"processing file", [&] { TProcessingDialog d(fenetre_, "/tmp/a.pde"); return en_modal(d, {1003}); }, true},

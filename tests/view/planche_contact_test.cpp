@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>  // is_sorted, equal
+#include <cctype>     // tolower, toupper
 #include <cstring>  // memcmp
 #include <filesystem>
 #include <memory>
@@ -18,6 +20,7 @@
 #include "bitmap/export_images.h"
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/planche_contact.h"
+#include "framework/typographies_true_type.h"
 #include "framework/window_list.h"  // TListe_des_fenetres
 #include "model/tforme_textes.h"
 #include "platform/system/paths.h"
@@ -246,6 +249,48 @@ TEST_F(PlancheContact, TheListedPathsShareTheProgramsSpelling) {
     EXPECT_TRUE(std::filesystem::exists(platform::to_linux_path(l))) << l;
   }
   EXPECT_EQ(calque()->count(), 0);  // cancelled
+}
+
+TEST_F(PlancheContact, TheCaptionFaceIsPickedFromTheSortedTrueTypeFaces) {
+  const std::vector<std::string> faces = Typographies_true_type();
+  ASSERT_GE(faces.size(), 2u);
+  ASSERT_TRUE(std::is_sorted(faces.begin(), faces.end()));
+  std::vector<std::string> fichiers{jpeg("a.jpg")};
+  std::unique_ptr<TListe_des_fenetres> fenetres;
+  if (Window_list == nullptr) fenetres = std::make_unique<TListe_des_fenetres>();
+  struct Cas {
+    std::string enregistree, montree;
+  };
+  // The stored face in any case, then a face no longer installed: Arial
+  // when the machine has it, the first face otherwise.
+  std::string arial = faces.front();
+  for (const std::string& f : faces)
+    if (f.size() == 5 && std::equal(f.begin(), f.end(), "arial", [](char a, char b) { return std::tolower(a) == b; }))
+      arial = f;
+  std::string majuscules = faces.back();
+  for (char& c : majuscules) c = char(std::toupper(static_cast<unsigned char>(c)));
+  const Cas cas[] = {{faces.back(), faces.back()}, {majuscules, faces.back()}, {"Plus installée", arial}};
+  for (const Cas& c : cas) {
+    rec_planche_contact.fonte = c.enregistree;
+    std::vector<std::string> liste;
+    std::string montree;
+    platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
+      const int n = int(SendDlgItemMessageA(d, 301, CB_GETCOUNT, 0, 0));
+      for (int i = 0; i < n; ++i) {
+        char t[256] = {};
+        SendDlgItemMessageA(d, 301, CB_GETLBTEXT, WPARAM(i), LPARAM(t));
+        liste.emplace_back(t);
+      }
+      const int i = int(SendDlgItemMessageA(d, 301, CB_GETCURSEL, 0, 0));
+      if (i >= 0 && i < n) montree = liste[std::size_t(i)];
+      PostMessageA(d, WM_COMMAND, IDOK, 0);
+    }));
+    TD_planche_contact d(fenetre.get(), &fichiers, 11000);
+    d.Execdialog(fenetre->hwindow);
+    EXPECT_EQ(liste, faces) << c.enregistree;
+    EXPECT_EQ(montree, c.montree) << c.enregistree;
+    EXPECT_EQ(rec_planche_contact.fonte, c.montree) << "OK keeps the face shown";
+  }
 }
 
 TEST_F(PlancheContact, TheCaptionSizeThatFits) {
