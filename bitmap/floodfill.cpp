@@ -15,7 +15,9 @@
 #include <array>      // per-channel answers
 #include <cmath>      // cos, sin, abs, fmod
 #include <cstdlib>    // abs
+#include <cstring>    // memcpy, memmove
 #include <iterator>   // begin, end
+#include <mutex>      // the reserve of blocks
 #include <new>        // bad_alloc
 
 #include "bitmap/curseur_au_dessin.h"    // curseur_au_dessin
@@ -25,6 +27,7 @@
 #include "bitmap/pixels_rvb.h"           // R, G, B, rvb
 #include "foundation/hls_rvb.h"          // tcolorref_to_hls, Get_HLS_RGB
 #include "foundation/interpolation.h"    // IN_Between_longint_RGB, IN_Between_longint_HLS
+#include "foundation/memoire_des_couleurs.h"  // TMemoire_des_couleurs
 #include "foundation/my_math.h"          // DistDroite
 #include "foundation/pascal_math.h"      // pas_round
 #include "foundation/trec_pref.h"        // trec_pref
@@ -63,9 +66,72 @@ node* TTableau::Clone() {
   return t;
 }
 
-Tmetatable::Tmetatable() : collection(std::make_unique<metalist>()) { collection->insert(new TTableau); }
+namespace {
 
-Tmetatable::~Tmetatable() = default;
+// The blocks of the queues dropped, for the next queue that grows: a fill
+// of millions of points would otherwise ask the system for tens of
+// megabytes at every click, which it hands out page by page, cleared, at
+// several times the cost of the whole walk. Kept until
+// `Tmetatable::Vider_la_reserve`; never destroyed (a queue may be dropped
+// while the program ends).
+struct Reserve_de_blocs {
+  std::mutex verrou;
+  std::vector<TTableau*> blocs;
+};
+Reserve_de_blocs& reserve_de_blocs() {
+  static auto* r = new Reserve_de_blocs;
+  return *r;
+}
+
+TTableau* nouveau_bloc() {
+  {
+    Reserve_de_blocs& r = reserve_de_blocs();
+    std::lock_guard<std::mutex> g(r.verrou);
+    if (!r.blocs.empty()) {
+      TTableau* t = r.blocs.back();
+      r.blocs.pop_back();
+      return t;
+    }
+  }
+  return new TTableau;
+}
+
+}  // namespace
+
+Tmetatable::Tmetatable() : collection(std::make_unique<metalist>()) { collection->insert(nouveau_bloc()); }
+
+Tmetatable::~Tmetatable() {
+  // The blocks go to the reserve instead of back to the system.
+  if (!collection || !collection->list) return;
+  try {
+    Reserve_de_blocs& r = reserve_de_blocs();
+    std::lock_guard<std::mutex> g(r.verrou);
+    const std::int32_t n = collection->count();
+    r.blocs.reserve(r.blocs.size() + std::size_t(n));
+    collection->list->SetOwnsObjects(false);
+    for (std::int32_t i = 0; i < n; ++i)
+      if (auto* t = dynamic_cast<TTableau*>(collection->at(i))) r.blocs.push_back(t);
+    collection->list->Clear();
+  } catch (...) {
+    collection->list->SetOwnsObjects(true);  // the blocks not kept go with the list
+  }
+}
+
+void Tmetatable::Vider_la_reserve() {
+  std::vector<TTableau*> blocs;
+  {
+    Reserve_de_blocs& r = reserve_de_blocs();
+    std::lock_guard<std::mutex> g(r.verrou);
+    blocs.swap(r.blocs);
+  }
+  for (TTableau* t : blocs) delete t;
+}
+
+std::size_t Tmetatable::Blocs_en_reserve() {
+  Reserve_de_blocs& r = reserve_de_blocs();
+  std::lock_guard<std::mutex> g(r.verrou);
+  return r.blocs.size();
+}
 
 void Tmetatable::Add(std::int16_t x, std::int16_t y) {
   const std::int32_t bloc = position / kPointsParTableau;
@@ -74,7 +140,7 @@ void Tmetatable::Add(std::int16_t x, std::int16_t y) {
     if (blocs_au_plus > 0 && collection->count() >= blocs_au_plus) throw EOutOfMemory("Out of memory");
     TTableau* t = nullptr;
     try {
-      t = new TTableau;
+      t = nouveau_bloc();
     } catch (const std::bad_alloc&) {
       throw EOutOfMemory("Out of memory");
     }
@@ -106,7 +172,7 @@ void Tmetatable::Ajouter_une_ligne(std::int16_t x1, std::int16_t x2, std::int16_
 }
 
 T_xy Tmetatable::At(std::int32_t index) const {
-  if (index < 0) return T_xy{};
+  if (index < 0 || index >= position) return T_xy{};
   const std::int32_t bloc = index / kPointsParTableau;
   if (bloc >= collection->count()) return T_xy{};
   return static_cast<const TTableau*>(collection->at(bloc))->tableau[index % kPointsParTableau];
@@ -114,27 +180,34 @@ T_xy Tmetatable::At(std::int32_t index) const {
 
 namespace {
 
-// Reads the queue in order, block by block: `At` would look the block up
-// again for each of millions of points. Blocks are never moved, so the
-// walk may append while it reads.
-class Lecteur_de_file {
- public:
-  explicit Lecteur_de_file(const Tmetatable& q) : q_(q) {}
-  T_xy operator()(std::int32_t i) {
-    const std::int32_t bloc = i / kPointsParTableau;
-    if (bloc != bloc_) {
-      bloc_ = bloc;
-      const auto* t = static_cast<const TTableau*>(q_.collection->at(bloc));
-      points_ = t != nullptr ? t->tableau : nullptr;
+// Calls `course(i, x1, x2, y)` for each run of the points `first..last` of
+// the queue, in order: a run is a row's points queued one after the other
+// from left to right (the walk queues the region so), starting at index i.
+// Runs are also cut at the end of each block and, when `coupe` > 0, before
+// every index that is a multiple of `coupe`.
+template <class Course>
+void Parcourir_les_courses(const Tmetatable& q, std::int32_t first, std::int32_t last, std::int32_t coupe,
+                           Course&& course) {
+  std::int32_t i = std::max(first, 0);
+  last = std::min(last, q.position - 1);
+  while (i <= last) {
+    const std::int32_t bloc = i / kPointsParTableau, base = bloc * kPointsParTableau;
+    const auto* t = static_cast<const TTableau*>(q.collection->at(bloc));
+    if (t == nullptr) return;
+    const T_xy* p = t->tableau;
+    const std::int32_t fin = std::min(last, base + kPointsParTableau - 1) - base;
+    std::int32_t k = i - base;
+    while (k <= fin) {
+      std::int32_t j = k;
+      std::int32_t borne = fin;
+      if (coupe > 0) borne = std::min(borne, ((base + k) / coupe + 1) * coupe - 1 - base);
+      while (j < borne && p[j + 1].y == p[j].y && p[j + 1].x == p[j].x + 1) ++j;
+      course(base + k, std::int32_t(p[k].x), std::int32_t(p[j].x), std::int32_t(p[k].y));
+      k = j + 1;
     }
-    return points_ != nullptr && i >= 0 ? points_[i % kPointsParTableau] : T_xy{};
+    i = base + k;
   }
-
- private:
-  const Tmetatable& q_;
-  std::int32_t bloc_ = -1;
-  const T_xy* points_ = nullptr;
-};
+}
 
 }  // namespace
 
@@ -174,6 +247,8 @@ COLORREF regle_opacite(const TRegle_du_remplissage& r, COLORREF p) {
 COLORREF tuile(const TFastBitmap2& f, std::int32_t x, std::int32_t y) {
   return f.GetPixel_in_limite(x % f.W, y % f.H);
 }
+
+bool motif_lisible(const TFastBitmap2* f) { return f != nullptr && f->Scan0 != nullptr && f->W > 0 && f->H > 0; }
 
 }  // namespace
 
@@ -242,17 +317,101 @@ bool Couleur_du_remplissage(const TRegle_du_remplissage& r, std::int32_t x, std:
       sortie = Get_HLS_RGB(angle_degree(x, y, r.xx, r.yy), 0.5, 1.0);
       return true;
     case TDR_Texture:
-      if (r.texture == nullptr || r.texture->Scan0 == nullptr || r.texture->W <= 0 || r.texture->H <= 0) return false;
+      if (!motif_lisible(r.texture)) return false;
       sortie = tuile(*r.texture, x, y);
       return true;
     case TDR_Graphique:
-      if (r.motif == nullptr || r.motif->Scan0 == nullptr || r.motif->W <= 0 || r.motif->H <= 0) return false;
+      if (!motif_lisible(r.motif)) return false;
       sortie = tuile(*r.motif, x, y);
       return true;
     default:
       break;
   }
   return false;
+}
+
+namespace {
+
+// The colour of distance d for a blending kind: the table's when it has d,
+// else the blend (as `Couleur_du_remplissage`).
+COLORREF teinte_a(const TRegle_du_remplissage& r, const std::vector<COLORREF>* t, std::int32_t d,
+                  std::int32_t total) {
+  if (t != nullptr && d >= 0 && std::size_t(d) < t->size()) return (*t)[std::size_t(d)];
+  return melange(r, d, total);
+}
+
+void poser(std::uint8_t* p, COLORREF c) {
+  p[0] = std::uint8_t(c >> 16);
+  p[1] = std::uint8_t(c >> 8);
+  p[2] = std::uint8_t(c);
+}
+
+}  // namespace
+
+void Colorier_une_course(const TRegle_du_remplissage& r, TFastBitmap2& image, std::int32_t x1, std::int32_t x2,
+                         std::int32_t y) {
+  if (x2 < x1) return;
+  if (!image.Dedans(x1, y) || !image.Dedans(x2, y)) {
+    for (std::int32_t x = x1; x <= x2; ++x) {
+      COLORREF c;
+      if (Couleur_du_remplissage(r, x, y, image.GetPixel(x, y), c)) image.SetPixel(x, y, c);
+    }
+    return;
+  }
+  std::uint8_t* ligne = image.Scan0 + std::intptr_t(y) * image.MLS;
+  const std::vector<COLORREF>* t = r.teintes.get();
+  switch (r.genre) {
+    case TDR_Gradian:
+    case TDR_Circulaire: {
+      // idistance along the row without a root per pixel: with d2 the
+      // squared distance, the rounded root n is the one integer with
+      // n * n - n < d2 <= n * n + n (n = 0 for d2 = 0), and d2 grows or
+      // shrinks by 2 dx + 1 from one pixel to the next.
+      const std::int64_t dy = std::int64_t(y) - r.yy;
+      std::int64_t dx = std::int64_t(x1) - r.xx;
+      std::int64_t d2 = dx * dx + dy * dy;
+      std::int64_t n = idistance(x1, y, r.xx, r.yy);
+      for (std::int32_t x = x1; x <= x2; ++x) {
+        poser(ligne + std::intptr_t(x) * 3, teinte_a(r, t, std::int32_t(n), r.maximum));
+        d2 += 2 * dx + 1;
+        ++dx;
+        while (d2 > n * n + n) ++n;
+        while (n > 0 && d2 <= n * n - n) --n;
+      }
+      return;
+    }
+    case TDR_vertical:
+      for (std::int32_t x = x1; x <= x2; ++x)
+        poser(ligne + std::intptr_t(x) * 3, teinte_a(r, t, std::abs(x - r.xx), r.maximum_hori));
+      return;
+    case TDR_Horizontal: {
+      const COLORREF c = teinte_a(r, t, std::abs(y - r.yy), r.maximum_verti);
+      for (std::int32_t x = x1; x <= x2; ++x) poser(ligne + std::intptr_t(x) * 3, c);
+      return;
+    }
+    case TDR_Texture:
+    case TDR_Graphique: {
+      // The picture's row y mod H, from column x1 mod W, wrapping at W.
+      const TFastBitmap2* f = r.genre == TDR_Texture ? r.texture : r.motif;
+      if (!motif_lisible(f)) return;
+      const std::uint8_t* source = f->Scan0 + std::intptr_t(y % f->H) * f->MLS;
+      std::int32_t x = x1, xm = x1 % f->W;
+      while (x <= x2) {
+        const std::int32_t n = std::min(x2 - x + 1, f->W - xm);
+        std::memmove(ligne + std::intptr_t(x) * 3, source + std::intptr_t(xm) * 3, std::size_t(n) * 3);
+        x += n;
+        xm = 0;
+      }
+      return;
+    }
+    default:
+      for (std::int32_t x = x1; x <= x2; ++x) {
+        std::uint8_t* p = ligne + std::intptr_t(x) * 3;
+        COLORREF c;
+        if (Couleur_du_remplissage(r, x, y, image.Lire(x, y), c)) poser(p, c);
+      }
+      return;
+  }
 }
 
 // ---- 4. the engine: construction, test, walk -----------------------------------------------
@@ -274,9 +433,8 @@ TFloodFill::TFloodFill(HWND window, Tforme_TBitMap* image, std::int32_t x, std::
   } catch (...) {
     Unit_status::Show_a_message_court("Remplissage interrompu", kStatusRouge, -1);
   }
+  lignes_.reset();
   Relacher_les_images();
-  marques.clear();
-  marques.shrink_to_fit();
   SetCursor(avant);
 }
 
@@ -338,11 +496,10 @@ void TFloodFill::Construire(std::int32_t x, std::int32_t y, TDR_Floodfill kind, 
     une_image_rapide.Init(image);
   }
   if (une_image_rapide.Scan0 == nullptr) return;
-  marques.assign(std::size_t(une_image_rapide.W) * std::size_t(une_image_rapide.H), 0);
+  lignes_ = std::make_unique<Lignes>(*this, une_image_rapide);
   Calc_FloodFill(x, y);
   Parc_FloodFill();
-  marques.clear();
-  marques.shrink_to_fit();
+  lignes_.reset();
   Relacher_les_images();
   if (collection_point->position == 0) return;
   une_image_rapide_seconde.Copy(image);
@@ -368,13 +525,6 @@ void TFloodFill::Calc_FloodFill(std::int32_t x, std::int32_t y) {
   if (Comparaison(x, y)) Add_plot(x, y);
 }
 
-bool TFloodFill::Comparaison(std::int32_t x, std::int32_t y) const {
-  if (!une_image_rapide.Dedans(x, y)) return false;
-  const std::size_t i = std::size_t(y) * std::size_t(une_image_rapide.W) + std::size_t(x);
-  if (i < marques.size() && marques[i] != 0) return false;
-  return Couleur_acceptee(une_image_rapide.Lire(x, y));
-}
-
 namespace {
 
 // The RGB test, channel by channel: a channel is close when it differs
@@ -389,26 +539,172 @@ bool test_rvb(std::int32_t tolerance) {
   return tolerance != 0 && (Tolerance_rvb || (Tolerance_rouge && Tolerance_vert && Tolerance_bleu));
 }
 
-// The RGB test's answers for every value of each channel: the walk asks
-// it for millions of pixels.
+// The RGB test's answers for every value of each channel, as one bit per
+// channel (red 1, green 2, blue 4), and the test's answer for each of the
+// eight combinations: the walk asks it for millions of pixels.
 class Test_rvb_par_canal {
  public:
-  Test_rvb_par_canal(COLORREF depart, std::int32_t tolerance)
-      : trois_(Tolerance_rouge && Tolerance_vert && Tolerance_bleu) {
+  Test_rvb_par_canal(COLORREF depart, std::int32_t tolerance) {
+    const bool trois = Tolerance_rouge && Tolerance_vert && Tolerance_bleu;
     for (std::int32_t v = 0; v < 256; ++v) {
-      r_[std::size_t(v)] = canal_proche(v, R(depart), tolerance);
-      g_[std::size_t(v)] = canal_proche(v, G(depart), tolerance);
-      b_[std::size_t(v)] = canal_proche(v, B(depart), tolerance);
+      r_[std::size_t(v)] = canal_proche(v, R(depart), tolerance) ? 1 : 0;
+      g_[std::size_t(v)] = canal_proche(v, G(depart), tolerance) ? 2 : 0;
+      b_[std::size_t(v)] = canal_proche(v, B(depart), tolerance) ? 4 : 0;
     }
+    for (std::size_t m = 0; m < 8; ++m) reponse_[m] = regle_rvb(trois, m & 1, m & 2, m & 4) ? 1 : 0;
   }
-  bool operator()(COLORREF p) const { return regle_rvb(trois_, r_[R(p)], g_[G(p)], b_[B(p)]); }
+  // The answer (1 or 0) for the pixel whose bytes are (blue, green, red).
+  std::uint8_t operator()(const std::uint8_t* p) const { return reponse_[r_[p[2]] | g_[p[1]] | b_[p[0]]]; }
 
  private:
-  bool trois_;
-  std::array<bool, 256> r_{}, g_{}, b_{};
+  std::array<std::uint8_t, 256> r_{}, g_{}, b_{};
+  std::array<std::uint8_t, 8> reponse_{};
+};
+
+// A row's pixels as bits, 64 a word (bit x & 63 of word x >> 6): 1 free,
+// 0 not; the bits past the row's last pixel are 0. The walk reads them a
+// word at a time.
+using Mot = std::uint64_t;
+
+// The first column of x..fin whose bit is 0, or fin + 1.
+std::int32_t fin_des_libres(const Mot* m, std::int32_t x, std::int32_t fin) {
+  while (x <= fin) {
+    const Mot pris = ~m[x >> 6] >> (x & 63);
+    if (pris != 0) return std::min(x + std::int32_t(__builtin_ctzll(pris)), fin + 1);
+    x = (x | 63) + 1;
+  }
+  return fin + 1;
+}
+// The first column of x..fin whose bit is 1, or fin + 1.
+std::int32_t premier_libre(const Mot* m, std::int32_t x, std::int32_t fin) {
+  while (x <= fin) {
+    const Mot libres = m[x >> 6] >> (x & 63);
+    if (libres != 0) return std::min(x + std::int32_t(__builtin_ctzll(libres)), fin + 1);
+    x = (x | 63) + 1;
+  }
+  return fin + 1;
+}
+// The leftmost column of the free pixels that end at x - 1 (x when x - 1
+// is not free or x is 0).
+std::int32_t debut_des_libres(const Mot* m, std::int32_t x) {
+  while (x > 0) {
+    const std::int32_t b = (x - 1) & 63;
+    // Bit x - 1 brought to the top: the leading zeros count the free
+    // pixels from x - 1 leftwards within the word.
+    const Mot pris = ~m[(x - 1) >> 6] << (63 - b);
+    if (pris != 0) return x - std::int32_t(__builtin_clzll(pris));
+    x -= b + 1;
+  }
+  return 0;
+}
+// Clears the bits x1..x2.
+void prendre(Mot* m, std::int32_t x1, std::int32_t x2) {
+  while (x1 <= x2) {
+    const std::int32_t fin = std::min(x2, x1 | 63);
+    const std::int32_t n = fin - x1 + 1;
+    const Mot masque = (n == 64 ? ~Mot(0) : ((Mot(1) << n) - 1)) << (x1 & 63);
+    m[x1 >> 6] &= ~masque;
+    x1 = fin + 1;
+  }
+}
+
+// The HLS test remembered colour by colour (it converts every pixel).
+struct Test_hls {
+  const TFloodFill* e;
+  COLORREF operator()(COLORREF c) const { return e->Couleur_acceptee(c) ? 1 : 0; }
 };
 
 }  // namespace
+
+// What the walk knows of the picture: one bit per pixel, 1 when the pixel
+// is of an accepted colour and not yet in the region, else 0, worked out
+// for a whole row the first time the walk reaches the row (a row's colour
+// tests run back to back, and the walk then reads words of 64 pixels).
+// Accepting a pixel clears its bit, so each pixel is taken once. Kept
+// apart from the picture: a mark drawn into a copy of the picture (the
+// fill colour xor 0xFFFFFF) would take every pixel already of that colour
+// for visited, so white regions could not be filled in black. A bit a
+// pixel keeps a 12-megapixel picture's in a megabyte and a half.
+struct TFloodFill::Lignes {
+  Lignes(const TFloodFill& e, const TFastBitmap2& image)
+      : image_(image),
+        w(image.W),
+        mots((image.W + 63) / 64),
+        libres(new Mot[std::size_t(mots) * std::size_t(image.H)]),
+        pretes(std::size_t(image.H), 0),
+        depart_(e.une_color_depart),
+        mode_(e.tolerance == 0 ? Mode::egal : test_rvb(e.tolerance) ? Mode::rvb : Mode::hls),
+        rvb_(e.une_color_depart, e.tolerance) {
+    if (mode_ == Mode::hls) hls_ = std::make_unique<TMemoire_des_couleurs<Test_hls>>(Test_hls{&e});
+  }
+
+  // The bits of row y, worked out when the row is new.
+  Mot* ligne(std::int32_t y) {
+    Mot* m = libres.get() + std::size_t(y) * std::size_t(mots);
+    if (pretes[std::size_t(y)] == 0) {
+      pretes[std::size_t(y)] = 1;
+      remplir(m, y);
+    }
+    return m;
+  }
+  bool prete(std::int32_t y) const { return pretes[std::size_t(y)] != 0; }
+  bool libre(std::int32_t x, std::int32_t y) const {
+    return ((libres[std::size_t(y) * std::size_t(mots) + std::size_t(x >> 6)] >> (x & 63)) & 1) != 0;
+  }
+
+  const TFastBitmap2& image_;
+  const std::int32_t w, mots;
+  std::unique_ptr<Mot[]> libres;     // not cleared: a row is written whole before it is read
+  std::vector<std::uint8_t> pretes;  // per row: its bits are worked out
+
+ private:
+  enum class Mode { egal, rvb, hls };
+  // Row y's answers, 64 pixels a word.
+  template <class Test>
+  void emballer(Mot* m, Test&& test) {
+    for (std::int32_t i = 0; i < mots; ++i) {
+      const std::int32_t x0 = i * 64, n = std::min(64, w - x0);
+      Mot v = 0;
+      for (std::int32_t k = 0; k < n; ++k) v |= Mot(test(x0 + k)) << k;
+      m[i] = v;
+    }
+  }
+  void remplir(Mot* m, std::int32_t y) {
+    const std::uint8_t* p = image_.Scan0 + std::intptr_t(y) * image_.MLS;
+    switch (mode_) {
+      case Mode::egal: {
+        // Memory holds blue, green, red: the start colour read as the
+        // low three bytes of a little-endian word. Four bytes are read at
+        // once but for the last pixel, so nothing past the row is read.
+        const std::uint32_t cle = std::uint32_t(B(depart_)) | (std::uint32_t(G(depart_)) << 8) |
+                                  (std::uint32_t(R(depart_)) << 16);
+        emballer(m, [&](std::int32_t x) -> std::uint32_t {
+          if (x + 1 == w) return image_.Lire(x, y) == depart_ ? 1 : 0;
+          std::uint32_t v;
+          std::memcpy(&v, p + std::intptr_t(x) * 3, sizeof v);
+          return (v & 0xFFFFFFu) == cle ? 1 : 0;
+        });
+        break;
+      }
+      case Mode::rvb:
+        emballer(m, [&](std::int32_t x) -> std::uint32_t { return rvb_(p + std::intptr_t(x) * 3); });
+        break;
+      case Mode::hls:
+        emballer(m, [&](std::int32_t x) -> std::uint32_t { return std::uint32_t((*hls_)(image_.Lire(x, y))); });
+        break;
+    }
+  }
+  const COLORREF depart_;
+  const Mode mode_;
+  const Test_rvb_par_canal rvb_;
+  std::unique_ptr<TMemoire_des_couleurs<Test_hls>> hls_;
+};
+
+bool TFloodFill::Comparaison(std::int32_t x, std::int32_t y) const {
+  if (!une_image_rapide.Dedans(x, y)) return false;
+  if (lignes_ && lignes_->w == une_image_rapide.W && lignes_->prete(y)) return lignes_->libre(x, y);
+  return Couleur_acceptee(une_image_rapide.Lire(x, y));
+}
 
 bool TFloodFill::Couleur_acceptee(COLORREF p) const {
   const COLORREF s = une_color_depart;
@@ -448,9 +744,8 @@ void TFloodFill::Accepter_une_ligne(std::int32_t x1, std::int32_t x2, std::int32
   }
   x2 = x1 + (collection_point->position - avant) - 1;
   if (x2 < x1) return;
-  if (!marques.empty()) {
-    std::uint8_t* m = marques.data() + std::size_t(y) * std::size_t(une_image_rapide.W);
-    std::fill(m + x1, m + x2 + 1, std::uint8_t(1));
+  if (lignes_ && y >= 0 && y < une_image_rapide.H && x1 >= 0 && x2 < lignes_->w) {
+    prendre(lignes_->ligne(y), x1, x2);
   }
   // Along a row each distance is largest at an end of the run: the squared
   // distance to a point is convex in x, the rounded distance to a line is
@@ -477,23 +772,11 @@ void TFloodFill::Accepter_une_ligne(std::int32_t x1, std::int32_t x2, std::int32
 }
 
 void TFloodFill::Parc_FloodFill() {
-  if (!collection_point || une_image_rapide.Scan0 == nullptr) return;
+  if (!collection_point || une_image_rapide.Scan0 == nullptr || !lignes_) return;
   const std::int32_t w = une_image_rapide.W, h = une_image_rapide.H;
-  if (marques.size() != std::size_t(w) * std::size_t(h)) return;
+  if (lignes_->w != w || lignes_->pretes.size() != std::size_t(h)) return;
   const HCURSOR avant = setcursor_wait();
-  // One pixel of row `ligne` (its marks `m`) passes when not yet accepted
-  // and of an accepted colour.
-  const bool sans_tolerance = tolerance == 0;
-  const bool par_canal = test_rvb(tolerance);
-  const COLORREF depart = une_color_depart;
-  const Test_rvb_par_canal rvb_proche(depart, tolerance);
-  auto passe = [&](const std::uint8_t* m, std::int32_t x, std::int32_t ligne) {
-    if (m[x] != 0) return false;
-    const COLORREF p = une_image_rapide.Lire(x, ligne);
-    if (sans_tolerance) return p == depart;
-    return par_canal ? rvb_proche(p) : Couleur_acceptee(p);
-  };
-  auto marques_de = [&](std::int32_t ligne) { return marques.data() + std::size_t(ligne) * std::size_t(w); };
+  Lignes& lignes = *lignes_;
 
   // Runs accepted whose rows above and below are still to be looked at.
   struct Ligne {
@@ -505,11 +788,10 @@ void TFloodFill::Parc_FloodFill() {
     const std::int32_t graines = collection_point->position;
     for (std::int32_t i = 0; i < graines && !bool_exit; ++i) {
       const T_xy p = collection_point->At(i);
-      const std::uint8_t* m = marques_de(p.y);
-      std::int32_t x1 = p.x, x2 = p.x;
-      while (x1 > 0 && passe(m, x1 - 1, p.y)) --x1;
+      const Mot* m = lignes.ligne(p.y);
+      const std::int32_t x1 = debut_des_libres(m, p.x);
       Accepter_une_ligne(x1, p.x - 1, p.y);
-      while (x2 + 1 < w && passe(m, x2 + 1, p.y)) ++x2;
+      const std::int32_t x2 = fin_des_libres(m, p.x + 1, w - 1) - 1;
       Accepter_une_ligne(p.x + 1, x2, p.y);
       a_voir.push_back(Ligne{x1, x2, p.y});
     }
@@ -518,22 +800,16 @@ void TFloodFill::Parc_FloodFill() {
       a_voir.pop_back();
       for (const std::int32_t y : {l.y + 1, l.y - 1}) {
         if (y < 0 || y >= h) continue;
-        const std::uint8_t* m = marques_de(y);
-        std::int32_t x = l.x1;
+        const Mot* m = lignes.ligne(y);
+        std::int32_t x = premier_libre(m, l.x1, l.x2);
         while (x <= l.x2 && !bool_exit) {
-          if (!passe(m, x, y)) {
-            ++x;
-            continue;
-          }
           // A run starts at x; only at the first column can it reach left
           // of the run above: further on, x - 1 was looked at and refused.
-          std::int32_t x1 = x, x2 = x;
-          if (x == l.x1)
-            while (x1 > 0 && passe(m, x1 - 1, y)) --x1;
-          while (x2 + 1 < w && passe(m, x2 + 1, y)) ++x2;
+          const std::int32_t x1 = x == l.x1 ? debut_des_libres(m, x) : x;
+          const std::int32_t x2 = fin_des_libres(m, x + 1, w - 1) - 1;
           Accepter_une_ligne(x1, x2, y);
           a_voir.push_back(Ligne{x1, x2, y});
-          x = x2 + 2;  // x2 + 1 was refused
+          x = premier_libre(m, x2 + 2, l.x2);  // x2 + 1 was refused
         }
       }
     }
@@ -621,22 +897,23 @@ void TFloodFill::Dess_FloodFill(bool redraw, double hue_shift, double light_fact
     bandes_du_dernier_rendu = 1;
     const bool progression = trec_pref.bool_check_afficher_la_progression != 0 && n > 1;
     const std::int32_t pas = std::max(1000, (n - 1) / 50);
-    Lecteur_de_file lire(*collection_point);
-    for (std::int32_t i = 0; i < n; ++i) {
-      if (progression) {
-        if (type_de_remplissage == TDR_Inclinaison)
-          Show_horloge_curseur_pour_mille(double(i) * 1000.0 / (n - 1));
-        else
-          Show_horloge_curseur(std::int32_t(std::int64_t(i) * 100 / (n - 1)));
-      }
-      if (!instantannement && i % pas == 0) {
-        copier_dans_la_forme(*this);
-        redessiner();
-      }
-      const T_xy p = lire(i);
-      COLORREF c;
-      if (Couleur_du_remplissage(regle, p.x, p.y, seconde.GetPixel(p.x, p.y), c)) seconde.SetPixel(p.x, p.y, c);
-    }
+    // Runs cut where the display comes, so that it shows what the points
+    // before it made.
+    Parcourir_les_courses(*collection_point, 0, n - 1, instantannement ? 0 : pas,
+                          [&](std::int32_t i, std::int32_t x1, std::int32_t x2, std::int32_t y) {
+                            if (progression)
+                              for (std::int32_t k = i; k <= i + (x2 - x1); ++k) {
+                                if (type_de_remplissage == TDR_Inclinaison)
+                                  Show_horloge_curseur_pour_mille(double(k) * 1000.0 / (n - 1));
+                                else
+                                  Show_horloge_curseur(std::int32_t(std::int64_t(k) * 100 / (n - 1)));
+                              }
+                            if (!instantannement && i % pas == 0) {
+                              copier_dans_la_forme(*this);
+                              redessiner();
+                            }
+                            Colorier_une_course(regle, seconde, x1, x2, y);
+                          });
   } else {
     bool* curseur = curseur_au_dessin();
     if (curseur != nullptr) *curseur = false;
@@ -684,12 +961,11 @@ void Thread_Flood_Fill_Rainbow::actualisation_de_l_ecran(std::int32_t indice) {
 
 void Thread_Flood_Fill_Rainbow::Execute() {
   table_de_progression[index & 31].total = finissement - commencement;
-  Lecteur_de_file lire(*collection_point);
-  for (std::int32_t i = commencement; i <= finissement; ++i) {
-    actualisation_de_l_ecran(i);
-    const T_xy p = lire(i);
-    COLORREF c;
-    if (Couleur_du_remplissage(regle_, p.x, p.y, une_image_rapide_seconde.GetPixel(p.x, p.y), c))
-      une_image_rapide_seconde.SetPixel(p.x, p.y, c);
-  }
+  // The progress is written once a run: the bands' slots share cache lines,
+  // so a write per point made every band wait on the others.
+  Parcourir_les_courses(*collection_point, commencement, finissement, 0,
+                        [&](std::int32_t i, std::int32_t x1, std::int32_t x2, std::int32_t y) {
+                          actualisation_de_l_ecran(i);
+                          Colorier_une_course(regle_, une_image_rapide_seconde, x1, x2, y);
+                        });
 }

@@ -17,7 +17,7 @@
 
 #include <cstdint>  // int16_t, int32_t
 #include <memory>   // unique_ptr
-#include <vector>   // marques
+#include <vector>   // teintes
 
 #include "foundation/geometry_types.h"  // Point2D
 #include "foundation/u_fast_bitmap.h"   // TFastBitmap2
@@ -31,10 +31,12 @@ class Tforme_TBitMap;
 // ---- 1. the point queue ---------------------------------------------------------------
 
 // One queued pixel. Coordinates are therefore limited to 0..32767: the
-// engine fills no picture wider or taller than that.
+// engine fills no picture wider or taller than that. No default values: a
+// new block is not cleared first (a fill of millions of points writes every
+// slot it reads; `At` answers (0, 0) past the last point).
 struct T_xy {
-  std::int16_t x = 0;
-  std::int16_t y = 0;
+  std::int16_t x;
+  std::int16_t y;
 };
 
 inline constexpr std::int32_t kPointsParTableau = 10000;
@@ -68,7 +70,7 @@ class Tmetatable : public node {
   // Appends the run (x1, y) .. (x2, y), x1 <= x2, left to right, a block's
   // worth at a time. On EOutOfMemory the points that fitted stay queued.
   void Ajouter_une_ligne(std::int16_t x1, std::int16_t x2, std::int16_t y);
-  // The point of that index; (0, 0) beyond the existing blocks.
+  // The point of that index; (0, 0) beyond the points added.
   T_xy At(std::int32_t index) const;
 
   std::unique_ptr<metalist> collection;  // the blocks, owned
@@ -77,6 +79,14 @@ class Tmetatable : public node {
   // The most blocks a queue may hold (0: as many as memory gives): the
   // queue's memory can be capped, and a walk that runs out shown.
   static std::int32_t blocs_au_plus;
+
+  // A dropped queue keeps its blocks in a reserve shared by all queues,
+  // which the next queue takes before asking for new memory: the paint
+  // window drops the last fill's queue just before the next fill. The
+  // reserve is given back to the system here (the paint window does it
+  // when it closes).
+  static void Vider_la_reserve();
+  static std::size_t Blocs_en_reserve();
 };
 
 // ---- 2. kinds, switches, paint-window state ---------------------------------------------
@@ -145,6 +155,13 @@ void Preparer_les_teintes(TRegle_du_remplissage& r, std::int32_t points);
 bool Couleur_du_remplissage(const TRegle_du_remplissage& r, std::int32_t x, std::int32_t y, COLORREF p,
                             COLORREF& sortie);
 
+// Colours the run (x1, y) .. (x2, y) of `image`, x1 <= x2: at every pixel
+// what `Couleur_du_remplissage` gives there, with what stays the same along
+// a row (the kind, the texture's row, the distance's square) taken once.
+// The inline pass and the bands both colour the region a run at a time.
+void Colorier_une_course(const TRegle_du_remplissage& r, TFastBitmap2& image, std::int32_t x1, std::int32_t x2,
+                         std::int32_t y);
+
 // ---- 4. the engine ---------------------------------------------------------------------
 
 class TFloodFill {
@@ -194,11 +211,6 @@ class TFloodFill {
   // Bound by the caller to another picture (the control centre's sliders),
   // the result is copied into the shape at the end of the pass.
   TFastBitmap2 une_image_rapide_seconde;
-  // Visit marks, one byte per pixel (1: accepted), apart from the picture:
-  // a mark drawn into a copy of the picture (the fill colour xor 0xFFFFFF)
-  // would take every pixel already of that colour for visited, so white
-  // regions could not be filled in black.
-  std::vector<std::uint8_t> marques;
   TDR_Floodfill type_de_remplissage = TDR_Simple;
   std::unique_ptr<Tmetatable> collection_point;  // nil when the fill was refused
   Tforme_TBitMap* ma_forme_changer = nullptr;    // borrowed
@@ -219,6 +231,9 @@ class TFloodFill {
   std::int32_t bandes_du_dernier_rendu = 0;
 
  private:
+  // What the walk knows of each row it has reached (defined with the walk).
+  struct Lignes;
+  std::unique_ptr<Lignes> lignes_;
   HWND fenetre_ = nullptr;
   bool memoire_signalee_ = false;
   bool lecture_possedee_ = false;  // une_image_rapide is a copy to free

@@ -76,6 +76,8 @@ TOutilWindowBitmap::TOutilWindowBitmap(TDisque_window* owner, const char* title,
 
 TOutilWindowBitmap::~TOutilWindowBitmap() {
   my_FloodFill.reset();
+  // The fills' queue blocks kept for the next fill go back to the system.
+  Tmetatable::Vider_la_reserve();
   // The pattern picture goes with the window, before the platform ends.
   etat_de_la_peinture.un_graphique.reset();
   if (font != nullptr) DeleteObject(font);

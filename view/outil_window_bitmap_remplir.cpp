@@ -115,7 +115,10 @@ void TOutilWindowBitmap::Redo_flood_fill_les_oies() {
   tolerance = std::clamp(tolerance, 0, 100);
   Invalidate();
   if (!memoriser_selected) return;
-  if (my_FloodFill && my_FloodFill->collection_point) my_FloodFill->collection_point->collection->DeleteAll();
+  // The kept region goes (its blocks to the queues' reserve, for the fill
+  // that follows); an emptied block list under a queue that still counts
+  // its points would look like a region to the control centre's sliders.
+  if (my_FloodFill) my_FloodFill->collection_point.reset();
   Tforme_TBitMap* f = Image_selectionnee();
   if (f != nullptr && une_image_rapide_memoriser->abitmap != nullptr && !une_image_rapide_memoriser->abitmap->Empty()) {
     f->BitMap->Assign(une_image_rapide_memoriser->abitmap);

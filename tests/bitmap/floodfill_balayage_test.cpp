@@ -228,6 +228,9 @@ TEST_F(FloodFillBalayage, TakesTheReferenceWalksPixelsAndMaxima) {
       {"tolerance 5, every channel close: red out", [&] { return croquis(bords_de_tolerance); }, 0, 0, 2, kRvbTousLesCanaux},
       {"noise, exact colour", [] { return bruit(64, 48, 30, 20, true); }, 30, 20, 0, kRvbUnCanal},
       {"noise, one close channel", [] { return bruit(64, 48, 30, 20, false); }, 30, 20, 20, kRvbUnCanal},
+      // Rows wider than two words of 64 pixels, the last one partly used.
+      {"noise across words, exact colour", [] { return bruit(150, 30, 70, 12, true); }, 70, 12, 0, kRvbUnCanal},
+      {"noise across words, one close channel", [] { return bruit(150, 30, 127, 20, false); }, 127, 20, 20, kRvbUnCanal},
       {"noise, every channel close", [] { return bruit(64, 48, 30, 20, false); }, 30, 20, 20, kRvbTousLesCanaux},
       {"noise, hue", [] { return bruit(64, 48, 30, 20, false); }, 30, 20, 20, kTeinte},
       {"noise, lightness", [] { return bruit(64, 48, 30, 20, false); }, 30, 20, 8, kLumiere},

@@ -79,6 +79,33 @@ TEST(Tmetatable, BlocksOfTenThousandReadBackEveryPoint) {
   EXPECT_EQ(q.At(30000).y, 0);
 }
 
+TEST(Tmetatable, DroppedBlocksServeTheNextQueueAndNothingPastItsPoints) {
+  Tmetatable::Vider_la_reserve();
+  {
+    Tmetatable q;
+    for (int i = 0; i < 25000; ++i) q.Add(std::int16_t(i % 300 + 1), std::int16_t(i / 300 + 1));
+  }
+  EXPECT_EQ(Tmetatable::Blocs_en_reserve(), 3u);
+  {
+    // Two blocks from the reserve, still holding the first queue's points.
+    Tmetatable q;
+    q.Ajouter_une_ligne(5, 14, 7);
+    for (int i = 10; i < 15000; ++i) q.Add(std::int16_t(i % 200), std::int16_t(i / 200));
+    EXPECT_EQ(Tmetatable::Blocs_en_reserve(), 1u);
+    EXPECT_EQ(q.At(0).x, 5);
+    EXPECT_EQ(q.At(9).x, 14);
+    EXPECT_EQ(q.At(9).y, 7);
+    EXPECT_EQ(q.At(14999).x, 14999 % 200);
+    for (int i : {15000, 15001, 19999}) {
+      EXPECT_EQ(q.At(i).x, 0) << i;
+      EXPECT_EQ(q.At(i).y, 0) << i;
+    }
+  }
+  EXPECT_EQ(Tmetatable::Blocs_en_reserve(), 3u);
+  Tmetatable::Vider_la_reserve();
+  EXPECT_EQ(Tmetatable::Blocs_en_reserve(), 0u);
+}
+
 TEST_F(FloodFill, ToleranceZeroTakesOnlyTheSeedColour) {
   // A near-white corner pixel is not the seed's colour.
   auto f = forme({0, 0, 500, 500}, image(5, 5, [](int x, int y) {
@@ -296,6 +323,58 @@ TEST(FloodFillTeintes, TableEqualsThePixelByPixelBlend) {
   petit.maximum = 500;
   Preparer_les_teintes(petit, 40);
   EXPECT_FALSE(petit.teintes);
+}
+
+}  // namespace
+
+namespace {
+
+// A run coloured at once gives, pixel for pixel, what the kind's pixel
+// rule gives: every kind, with and without the table of distances, runs
+// on either side of the seed and across it, and patterns entered at any
+// column (their rows wrap).
+TEST(FloodFillCourses, RunGivesThePixelRuleEverywhere) {
+  auto motif = image(7, 5);
+  TFastBitmap2 vue_motif;
+  vue_motif.Copy(motif.get());
+  const TDR_Floodfill kinds[] = {TDR_Opacity,    TDR_Gradian,    TDR_Rainbow, TDR_Circulaire, TDR_vertical,
+                                 TDR_Horizontal, TDR_Inclinaison, TDR_Texture, TDR_Graphique};
+  struct Course {
+    int x1, x2, y;
+  };
+  const Course courses[] = {{0, 99, 0}, {0, 0, 21}, {3, 36, 21}, {30, 80, 21}, {37, 37, 21}, {12, 70, 69}, {99, 99, 5}};
+  for (TDR_Floodfill k : kinds) {
+    for (bool table : {false, true}) {
+      TRegle_du_remplissage r;
+      r.genre = k;
+      r.xx = 37;
+      r.yy = 21;
+      r.F = RGB(200, 30, 60);
+      r.A = RGB(20, 220, 90);
+      r.lum_depart = 0.45;
+      r.maximum = 97;
+      r.maximum_hori = 63;
+      r.maximum_verti = 48;
+      r.d_un_point = Point2D{37 + 1000 * std::cos(0.5), 21 - 1000 * std::sin(0.5)};
+      r.a_un_autre = Point2D{37 - 1000 * std::cos(0.5), 21 + 1000 * std::sin(0.5)};
+      r.texture = &vue_motif;
+      r.motif = &vue_motif;
+      if (table) Preparer_les_teintes(r, 100 * 70);
+      auto par_course = image(100, 70);
+      auto par_pixel = image(100, 70);
+      TFastBitmap2 a, b;
+      a.Copy(par_course.get());
+      b.Copy(par_pixel.get());
+      for (const Course& c : courses) {
+        Colorier_une_course(r, a, c.x1, c.x2, c.y);
+        for (int x = c.x1; x <= c.x2; ++x) {
+          COLORREF v;
+          if (Couleur_du_remplissage(r, x, c.y, b.GetPixel(x, c.y), v)) b.SetPixel(x, c.y, v);
+        }
+      }
+      EXPECT_EQ(pixels(par_course.get()), pixels(par_pixel.get())) << "kind " << k << (table ? ", table" : "");
+    }
+  }
 }
 
 }  // namespace

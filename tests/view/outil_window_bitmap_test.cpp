@@ -269,6 +269,22 @@ TEST_F(FenetreDePeinture, FillPressRecordsOneStepAndAToleranceChangeRepeatsFromT
   EXPECT_EQ(pixel(image_->BitMap.get(), 5, 5), kBlanc);
 }
 
+TEST_F(FenetreDePeinture, ARepeatWithoutASelectedPictureLeavesNoRegionForTheSliders) {
+  bande_->Outil_Dessin = TOD_remplissage;
+  bande_->set_etat_bouton_deselectionner();
+  bande_->gradian_selected = true;
+  brosse_courante.lbColor = RGB(200, 0, 0);
+  couleur_pinceau_courante = RGB(200, 0, 0);
+  TMessage m = souris(250, 250);
+  bande_->Mouse_Down(m);
+  ASSERT_TRUE(bande_->my_FloodFill && bande_->my_FloodFill->A_une_region());
+  fenetre->wmsg.col_dessin->calque_actif()->vide_selection();
+  brosse_courante.lbColor = RGB(0, 0, 200);
+  couleur_pinceau_courante = RGB(0, 0, 200);
+  bande_->Redo_flood_fill_les_oies();
+  EXPECT_FALSE(bande_->my_FloodFill && bande_->my_FloodFill->A_une_region());
+}
+
 TEST_F(FenetreDePeinture, UndoAfterAFillGivesThePictureBack) {
   // The fill writes into the element's own picture: the step before it
   // must still hold the picture as it was.
