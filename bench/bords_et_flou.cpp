@@ -9,16 +9,21 @@
 //   BM_Plaques/N      the CMYK plates
 //   BM_Eroder/N       one erosion pass by depth
 //   BM_Convoluer/N    a 3 x 3 convolution (rows)
-//   BM_Taille/1       the making of the bordered picture alone
+//   BM_Taille/1       the making of the bordered picture alone (/0: white)
 //
 // Goal: on 4 processors every one at least 3 times faster than on one band.
-// "cpu_ms" is the processor time of all threads together during the work.
+// "cpu_ms" is the processor time of all threads together during the work;
+// "serial_ms" the calling thread's alone (with bands: the part no band
+// count shortens, such as making the result picture, starting the workers
+// and any pass over the whole picture outside them), which a loaded
+// machine hardly changes, unlike the wall time.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>  // remove
 #include <cstdlib>  // mkstemp
 #include <sys/resource.h>  // getrusage
+#include <time.h>  // clock_gettime
 #include <unistd.h>  // close
 #include <memory>
 #include <string>
@@ -26,6 +31,7 @@
 #include "bench/photo_generee.h"
 #include "bitmap/augmenter_les_bords.h"
 #include "bitmap/effets_images.h"
+#include "bitmap/pixels_rvb.h"  // Dimensionner_a_remplir
 #include "foundation/trec_pref.h"
 #include "platform/system/process.h"
 #include "platform/vcl/graphics.h"
@@ -65,6 +71,13 @@ double cpu_du_processus() {
   return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
+// The calling thread's processor time so far, in seconds.
+double cpu_du_fil() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
 void processeurs(benchmark::State& state) {
   platform::use_headless_backend();
   trec_pref.bool_check_utilisation_monocoeur = 0;
@@ -78,13 +91,14 @@ template <class F>
 void mesurer(benchmark::State& state, F travail) {
   processeurs(state);
   std::int32_t bandes = 0;
-  double cpu = 0;
+  double cpu = 0, serie = 0;
   for (auto _ : state) {
     state.PauseTiming();
     auto image = copie();
     state.ResumeTiming();
-    const double avant = cpu_du_processus();
+    const double avant = cpu_du_processus(), avant_fil = cpu_du_fil();
     bandes = travail(image.get());
+    serie += cpu_du_fil() - avant_fil;
     cpu += cpu_du_processus() - avant;
   }
   state.counters["bands"] = bandes;
@@ -92,6 +106,7 @@ void mesurer(benchmark::State& state, F travail) {
   // wall time of several bands says little, one band's figure over N
   // bands' tells how much of the work the bands add (1: none).
   state.counters["cpu_ms"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["serial_ms"] = benchmark::Counter(serie * 1e3, benchmark::Counter::kAvgIterations);
   state.counters["ms/Mpx"] = benchmark::Counter(double(state.iterations()) * kW * kH / 1e6,
                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   platform::set_processor_count_for_tests(0);
@@ -147,15 +162,20 @@ BENCHMARK(BM_Convoluer)->Arg(1)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->
 
 }  // namespace
 
-// The bordered picture's making alone (made in white at once, on one
-// thread): the part of BM_Bords no band count shortens.
+// The bordered picture's making alone, on the calling thread: made black
+// without a write (the bands take its page faults as they write it), and
+// for comparison made white at once as before (/0).
 void BM_Taille(benchmark::State& state) {
   processeurs(state);
   for (auto _ : state) {
     TBitmap d;
-    d.SetPixelFormat(pf24bit);
-    d.SetSize(kW + 40, kH + 40);
+    if (state.range(0) == 1) {
+      pixels_rvb::Dimensionner_a_remplir(d, kW + 40, kH + 40);
+    } else {
+      d.SetPixelFormat(pf24bit);
+      d.SetSize(kW + 40, kH + 40);
+    }
     benchmark::DoNotOptimize(d.Width());
   }
 }
-BENCHMARK(BM_Taille)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Taille)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
