@@ -27,6 +27,7 @@
 #include <unistd.h>  // close
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/photo_generee.h"
 #include "bitmap/augmenter_les_bords.h"
@@ -85,73 +86,86 @@ void processeurs(benchmark::State& state) {
   platform::set_processor_count_for_tests(int(state.range(0)));
 }
 
-// `travail` on a fresh copy per iteration (the copy not timed); it answers
-// the bands it used.
+// `travail` on a fresh copy per iteration; it answers the bands it used and
+// leaves the pictures it made in `faites`. The copy is made, and freed with
+// those pictures, outside the timed part: the commands keep their results,
+// and the freeing (a return of the memory to the system, on this thread) is
+// reported apart as "free_ms".
+using Faites = std::vector<std::unique_ptr<TBitmap>>;
 template <class F>
 void mesurer(benchmark::State& state, F travail) {
   processeurs(state);
   std::int32_t bandes = 0;
-  double cpu = 0, serie = 0;
+  double cpu = 0, serie = 0, liberation = 0;
+  std::unique_ptr<TBitmap> image;
+  Faites faites;
   for (auto _ : state) {
     state.PauseTiming();
-    auto image = copie();
+    const double avant_liberation = cpu_du_fil();
+    faites.clear();
+    image.reset();
+    liberation += cpu_du_fil() - avant_liberation;
+    image = copie();
     state.ResumeTiming();
     const double avant = cpu_du_processus(), avant_fil = cpu_du_fil();
-    bandes = travail(image.get());
+    bandes = travail(image.get(), faites);
     serie += cpu_du_fil() - avant_fil;
     cpu += cpu_du_processus() - avant;
   }
+  faites.clear();
+  image.reset();
   state.counters["bands"] = bandes;
   // The processor time of every thread: on a loaded machine, where the
   // wall time of several bands says little, one band's figure over N
   // bands' tells how much of the work the bands add (1: none).
   state.counters["cpu_ms"] = benchmark::Counter(cpu * 1e3, benchmark::Counter::kAvgIterations);
   state.counters["serial_ms"] = benchmark::Counter(serie * 1e3, benchmark::Counter::kAvgIterations);
+  state.counters["free_ms"] = benchmark::Counter(liberation * 1e3, benchmark::Counter::kAvgIterations);
   state.counters["ms/Mpx"] = benchmark::Counter(double(state.iterations()) * kW * kH / 1e6,
                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   platform::set_processor_count_for_tests(0);
 }
 
 void BM_Bords(benchmark::State& state) {
-  mesurer(state, [](TBitmap* b) {
-    TBitmap d;
-    Augmenter_les_bords_multicore(b, &d, 20, 0xFFFFFF);
+  mesurer(state, [](TBitmap* b, Faites& faites) {
+    faites.push_back(std::make_unique<TBitmap>());
+    Augmenter_les_bords_multicore(b, faites.back().get(), 20, 0xFFFFFF);
     return coeurs_des_bords_augmentes;
   });
 }
 BENCHMARK(BM_Bords)->Arg(1)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Flou(benchmark::State& state) {
-  mesurer(state, [](TBitmap* b) { return Flouter_une_image(b, 1); });
+  mesurer(state, [](TBitmap* b, Faites&) { return Flouter_une_image(b, 1); });
 }
 BENCHMARK(BM_Flou)->Arg(1)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Filtre(benchmark::State& state) {
-  mesurer(state, [](TBitmap* b) { return Filtrer_par_une_couleur(b, RGB(200, 100, 50), false); });
+  mesurer(state, [](TBitmap* b, Faites&) { return Filtrer_par_une_couleur(b, RGB(200, 100, 50), false); });
 }
 BENCHMARK(BM_Filtre)->Arg(1)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Plaques(benchmark::State& state) {
-  mesurer(state, [](TBitmap* b) {
+  mesurer(state, [](TBitmap* b, Faites& faites) {
     std::int32_t bandes = 1;
-    benchmark::DoNotOptimize(Plaques_CMJN(b, false, true, bandes));
+    for (auto& p : Plaques_CMJN(b, false, true, bandes)) faites.push_back(std::move(p));
     return bandes;
   });
 }
 BENCHMARK(BM_Plaques)->Arg(1)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Eroder(benchmark::State& state) {
-  mesurer(state, [](TBitmap* b) {
+  mesurer(state, [](TBitmap* b, Faites& faites) {
     TOptions_eroder o;
     o.multicouleur = true;
-    benchmark::DoNotOptimize(Eroder_selon(b, o, true));
+    faites.push_back(Eroder_selon(b, o, true));
     return std::int32_t(0);
   });
 }
 BENCHMARK(BM_Eroder)->Arg(1)->Arg(4)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_Convoluer(benchmark::State& state) {
-  mesurer(state, [](TBitmap* b) {
+  mesurer(state, [](TBitmap* b, Faites&) {
     TMatrice m;
     for (int k : {6, 7, 8, 11, 12, 13, 16, 17, 18}) m.PF[k] = 1;
     m.Dv = 9;
