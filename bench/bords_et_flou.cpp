@@ -112,8 +112,10 @@ void mesurer(benchmark::State& state, F travail) {
     serie += cpu_du_fil() - avant_fil;
     cpu += cpu_du_processus() - avant;
   }
+  const double avant_liberation = cpu_du_fil();
   faites.clear();
   image.reset();
+  liberation += cpu_du_fil() - avant_liberation;
   state.counters["bands"] = bandes;
   // The processor time of every thread: on a loaded machine, where the
   // wall time of several bands says little, one band's figure over N
