@@ -75,8 +75,8 @@ bool preparer(TBitmap* source, TBitmap* destination, std::int32_t n, TFastBitmap
   if (source == nullptr || destination == nullptr || source->Empty()) return false;
   s.Copy(source);
   if (s.Scan0 == nullptr) return false;
-  destination->SetPixelFormat(pf24bit);
-  destination->SetSize(s.W + 2 * n, s.H + 2 * n);
+  // Every pixel is written by the border rule: made without a fill pass.
+  pixels_rvb::Dimensionner_a_remplir(*destination, s.W + 2 * n, s.H + 2 * n);
   d.Copy(destination);
   return d.Scan0 != nullptr;
 }
@@ -118,10 +118,14 @@ void publier(std::atomic<std::int32_t>& compteur, std::int32_t valeur) {
   compteur.notify_all();
 }
 
-// The blur's column blocks: 64 columns, narrower on a narrow picture so
-// that every worker gets a few; the workers deal them out in turn.
+// The blur's column blocks: up to kColonnesParBloc columns, narrower on a
+// narrow picture so that every worker gets about four; the workers deal
+// them out in turn. Where two blocks meet, the rows' cache lines pass from
+// one processor to the other (each block reads its left neighbour's last
+// column and writes beside it): wide blocks make few such edges.
+constexpr std::int32_t kColonnesParBloc = 256;
 std::int32_t largeur_des_blocs(std::int32_t largeur, std::int32_t n) {
-  return std::clamp(largeur / (4 * std::max(1, n)), 1, 64);
+  return std::clamp(largeur / (4 * std::max(1, n)), 1, kColonnesParBloc);
 }
 std::int32_t nombre_de_blocs(std::int32_t largeur, std::int32_t bloc) { return (largeur + bloc - 1) / bloc; }
 
@@ -157,8 +161,9 @@ void Augmenter_les_bords_multicore(TBitmap* source, TBitmap* destination, std::i
   TFastBitmap2 s, d;
   if (!preparer(source, destination, n, s, d)) return;
   const std::int32_t coeurs = std::max(1, Get_Cpu_Count());
+  // Bands of rows: each band writes, and first touches, memory of its own.
   coeurs_des_bords_augmentes = Dispatcher_les_colonnes(
-      d.W, coeurs, true, Attente::progression, nullptr, [&](std::int32_t i, std::int32_t a, std::int32_t b) {
+      d.H, coeurs, true, Attente::progression, nullptr, [&](std::int32_t i, std::int32_t a, std::int32_t b) {
         new TAugmenter_les_bords(i, a, b, n, couleur, &d, &s);
       });
 }
@@ -235,14 +240,13 @@ void TAugmenter_les_bords::Execute() {
   ProgressSlot& slot = table_de_progression[index & 31];
   slot.total = finissement - commencement;
   if (destination_ == nullptr || source_ == nullptr) return;
-  // The progress counts columns: a share of them for each stretch of rows.
-  const std::int32_t H = destination_->H;
+  // The progress counts the band's rows, a stretch at a time.
   constexpr std::int32_t kLignes = 64;
-  for (std::int32_t y = 0; y < H; y += kLignes) {
-    if (progression()) slot.fait = std::int32_t(std::int64_t(y) * slot.total / std::max(1, H));
-    bordure(*destination_, *source_, nb_pixel, color, commencement, finissement, y, std::min(H - 1, y + kLignes - 1));
+  for (std::int32_t y = commencement; y <= finissement; y += kLignes) {
+    if (progression()) slot.fait = y - commencement;
+    bordure(*destination_, *source_, nb_pixel, color, 0, destination_->W - 1, y,
+            std::min(finissement, y + kLignes - 1));
   }
-  Sleep(1);
 }
 
 TFloutage_multicore::TFloutage_multicore(std::int32_t i, std::int32_t bloc, std::int32_t rayon,

@@ -69,7 +69,8 @@ class TRemplir_d_une_couleur : public TThread_appliquer_a_une_image {
   const TFastBitmap2* source_;
 };
 
-// Its columns of the bordered picture: the colour, then the source column.
+// Its rows (first..last) of the bordered picture: the colour, and the source
+// across the rows it covers.
 class TAugmenter_les_bords : public TRemplir_d_une_couleur {
  public:
   TAugmenter_les_bords(std::int32_t i, std::int32_t first, std::int32_t last, std::int32_t nb, COLORREF couleur,

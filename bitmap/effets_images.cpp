@@ -1,6 +1,7 @@
 #include "bitmap/effets_images.h"
 
 #include <algorithm>  // clamp, min, max
+#include <atomic>     // the next piece of En_morceaux
 #include <cmath>      // sqrt, sin, cos
 #include <cstdlib>    // abs
 
@@ -14,7 +15,6 @@
 #include "foundation/u_two_trans.h"    // Get_Cpu_Count, TThread_appliquer_a_une_image
 #include "foundation/utile.h"          // idistance, angle_degree
 #include "platform/vcl/graphics.h"     // TBitmap
-#include "platform/win/win.h"          // Sleep
 
 namespace {
 
@@ -23,6 +23,7 @@ constexpr COLORREF kBlanc = 0xFFFFFF;
 using pixels_rvb::B;
 using pixels_rvb::G;
 using pixels_rvb::nouveau_bitmap;
+using pixels_rvb::nouveau_bitmap_a_remplir;
 using pixels_rvb::R;
 using pixels_rvb::rvb;
 std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
@@ -44,7 +45,6 @@ class TBande_de_travail : public TThread_appliquer_a_une_image {
       // A failing band stays partly done; the others go on.
     }
     slot.fait = slot.total;
-    Sleep(1);
   }
 
  private:
@@ -81,6 +81,42 @@ std::int32_t En_bandes(std::int32_t etendue, bool en_bandes,
                                  [&](std::int32_t i, std::int32_t a, std::int32_t b) {
                                    new TBande_de_travail(i, a, b, bande);
                                  });
+}
+
+std::vector<std::int32_t> Morceaux_de(std::int32_t etendue, bool en_bandes) {
+  std::vector<std::int32_t> debuts;
+  const std::int32_t n = Get_Cpu_Count();
+  if (etendue <= 1 || !en_bandes || n <= 1) return debuts;
+  const std::int32_t morceau = std::max(1, etendue / (8 * n));
+  for (std::int32_t a = 0; a < etendue; a += morceau) debuts.push_back(a);
+  return debuts;
+}
+
+std::int32_t En_morceaux(std::int32_t etendue, const std::vector<std::int32_t>& debuts,
+                         const std::function<void(std::int32_t, std::int32_t)>& bande) {
+  if (etendue <= 0) return 1;
+  const std::int32_t morceaux = std::int32_t(debuts.size());
+  const std::int32_t n = std::min(Get_Cpu_Count(), morceaux);
+  if (n <= 1) {
+    bande(0, etendue - 1);
+    return 1;
+  }
+  std::atomic<std::int32_t> suivant{0};
+  const std::function<void(std::int32_t, std::int32_t)> prendre = [&](std::int32_t, std::int32_t) {
+    for (std::int32_t k = suivant.fetch_add(1, std::memory_order_relaxed); k < morceaux;
+         k = suivant.fetch_add(1, std::memory_order_relaxed))
+      bande(debuts[std::size_t(k)], k + 1 < morceaux ? debuts[std::size_t(k + 1)] - 1 : etendue - 1);
+  };
+  // One slot per worker (its band i..i); each runs `prendre`.
+  return Dispatcher_les_colonnes(n, n, false, Attente::seulement, nullptr,
+                                 [&](std::int32_t i, std::int32_t a, std::int32_t b) {
+                                   new TBande_de_travail(i, a, b, prendre);
+                                 });
+}
+
+std::int32_t En_morceaux(std::int32_t etendue, bool en_bandes,
+                         const std::function<void(std::int32_t, std::int32_t)>& bande) {
+  return En_morceaux(etendue, Morceaux_de(etendue, en_bandes), bande);
 }
 
 // ---- 2. reflection ---------------------------------------------------------------------
@@ -143,15 +179,14 @@ std::vector<std::unique_ptr<TBitmap>> Plaques_CMJN(TBitmap* source, bool negatif
   std::vector<std::unique_ptr<TBitmap>> r;
   TFastBitmap2 v[4];
   for (int k = 0; k < 4; ++k) {
-    r.push_back(nouveau_bitmap(W, H));
+    r.push_back(nouveau_bitmap_a_remplir(W, H));
     v[k] = lier(r.back().get());
   }
-  // Each band walks its columns row by row: the pixels of a row lie side by
-  // side in memory.
-  bandes = En_bandes(W, en_bandes, [&](std::int32_t first, std::int32_t last) {
+  // Pieces of rows: each writes, and first touches, memory of its own.
+  bandes = En_morceaux(H, en_bandes, [&](std::int32_t first, std::int32_t last) {
     COLORREF p[4];
-    for (std::int32_t y = 0; y < H; ++y)
-      for (std::int32_t x = first; x <= last; ++x) {
+    for (std::int32_t y = first; y <= last; ++y)
+      for (std::int32_t x = 0; x < W; ++x) {
         Regle_des_plaques_CMJN(s.Lire(x, y), negatif, p);
         for (int k = 0; k < 4; ++k) v[k].SetPixel(x, y, p[k]);
       }
@@ -473,7 +508,7 @@ void Detecter_les_bords(TBitmap* image, T_case_recherche genre, std::int32_t t) 
 std::unique_ptr<TBitmap> Eroder_selon(TBitmap* image, const TOptions_eroder& o, bool en_bandes) {
   const TFastBitmap2 s = lier(image);
   const std::int32_t W = s.Scan0 ? s.W : 0, H = s.Scan0 ? s.H : 0;
-  auto b = nouveau_bitmap(W, H);
+  auto b = nouveau_bitmap_a_remplir(W, H);
   TFastBitmap2 d = lier(b.get());
   // One centre for the inline loop and the bands.
   const std::int32_t cx = (W - 1) / 2, cy = (H - 1) / 2;
@@ -481,10 +516,11 @@ std::unique_ptr<TBitmap> Eroder_selon(TBitmap* image, const TOptions_eroder& o, 
   double h, l, sat;
   tcolorref_to_hls(o.couleur, h, l, sat);
   auto somme = [](COLORREF c) { return R(c) + G(c) + B(c); };
-  En_bandes(W, en_bandes, [&](std::int32_t first, std::int32_t last) {
+  // Pieces of rows: each writes, and first touches, memory of its own.
+  En_morceaux(H, en_bandes, [&](std::int32_t first, std::int32_t last) {
     COLORREF n[8];
-    for (std::int32_t y = 0; y < H; ++y)
-      for (std::int32_t x = first; x <= last; ++x) {
+    for (std::int32_t y = first; y <= last; ++y)
+      for (std::int32_t x = 0; x < W; ++x) {
         const COLORREF c = s.Lire(x, y);
         voisins(s, x, y, n);
         const bool tous = std::all_of(n, n + 8, [&](COLORREF v) {
@@ -553,16 +589,19 @@ std::int32_t Convoluer(TBitmap* image, const TMatrice& m, bool en_bandes) {
   const std::int32_t W = s.W, H = s.H, rayon = m.rayon();
   const std::size_t octets = std::size_t(W) * 3;
   auto ligne_de = [&s](std::int32_t y) { return s.Scan0 + std::intptr_t(y) * s.MLS; };
-  // Every band writes its own rows in place and reads the picture as it
-  // was: before any band writes, each keeps its first and last `rayon`
-  // rows (all a neighbour reads of it), and as it goes it keeps its own
-  // rows it has replaced but still reads. The same bands run both passes.
+  // Every piece of rows is written in place and reads the picture as it
+  // was: before any piece is written, the first and last `rayon` rows of
+  // each are kept (all its neighbours read of it: a few rows, copied here),
+  // and as a piece goes it keeps its own rows it has replaced but still
+  // reads.
+  const std::vector<std::int32_t> debuts = Morceaux_de(H, en_bandes);
   std::vector<std::vector<std::uint8_t>> bords(static_cast<std::size_t>(H));
-  En_bandes(H, en_bandes, [&](std::int32_t first, std::int32_t last) {
+  for (std::size_t k = 0; k < debuts.size(); ++k) {
+    const std::int32_t first = debuts[k], last = k + 1 < debuts.size() ? debuts[k + 1] - 1 : H - 1;
     for (std::int32_t y = first; y <= last; ++y)
       if (y < first + rayon || y > last - rayon) bords[std::size_t(y)].assign(ligne_de(y), ligne_de(y) + octets);
-  });
-  return En_bandes(H, en_bandes, [&](std::int32_t first, std::int32_t last) {
+  }
+  return En_morceaux(H, debuts, [&](std::int32_t first, std::int32_t last) {
     // Its own replaced rows, by row modulo rayon + 1 (the row being worked
     // on included), and the new row before it goes in.
     std::vector<std::uint8_t> gardees(std::size_t(rayon + 1) * octets), nouvelle(octets);

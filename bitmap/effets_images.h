@@ -9,7 +9,8 @@
 // Each per-pixel rule is one function that the inline loop and every band
 // worker call, so the band count never changes a pixel. Band work goes
 // through `En_bandes` (bands of columns or rows: (extent - 1) div n long,
-// the last to the end).
+// the last to the end) or `En_morceaux` (pieces of rows dealt out to the
+// workers as they come free).
 //
 // Index
 //   1. bands
@@ -39,6 +40,19 @@
 // processor with the spinning waiter. Returns the number of bands (1 inline).
 std::int32_t En_bandes(std::int32_t etendue, bool en_bandes,
                        const std::function<void(std::int32_t, std::int32_t)>& bande);
+// The same work dealt in pieces: one worker per processor, each taking the
+// next piece of about etendue / (8 n) items as it finishes one, so that a
+// worker slowed down (another program on its processor, a page fault)
+// leaves its share to the others instead of holding up the end. bande is
+// called once per piece (once for all inline). Returns the workers used.
+std::int32_t En_morceaux(std::int32_t etendue, bool en_bandes,
+                         const std::function<void(std::int32_t, std::int32_t)>& bande);
+// The pieces of 0..etendue - 1 that En_morceaux deals out, as the first item
+// of each in order; empty when it runs inline (one call for all).
+std::vector<std::int32_t> Morceaux_de(std::int32_t etendue, bool en_bandes);
+// En_morceaux over pieces already cut by Morceaux_de.
+std::int32_t En_morceaux(std::int32_t etendue, const std::vector<std::int32_t>& debuts,
+                         const std::function<void(std::int32_t, std::int32_t)>& bande);
 // True when the preference "Utilisation monocoeur" is off and there is
 // more than one processor.
 bool Plusieurs_coeurs();

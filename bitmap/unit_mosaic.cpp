@@ -258,11 +258,11 @@ COLORREF Regle_real_time(COLORREF c, COLORREF couleur, bool minimum, bool maximu
 
 namespace {
 
-void colonnes_real_time(TFastBitmap2& f, std::int32_t first, std::int32_t last, COLORREF couleur, bool minimum,
-                        bool maximum) {
-  // Row by row through the columns: the pixels of a row lie side by side.
-  for (std::int32_t y = 0; y < f.H; ++y)
-    for (std::int32_t x = first; x <= last; ++x) f.SetPixel(x, y, Regle_real_time(f.Lire(x, y), couleur, minimum, maximum));
+// Rows first..last, whole: a band streams one stretch of memory of its own.
+void lignes_real_time(TFastBitmap2& f, std::int32_t first, std::int32_t last, COLORREF couleur, bool minimum,
+                      bool maximum) {
+  for (std::int32_t y = first; y <= last; ++y)
+    for (std::int32_t x = 0; x < f.W; ++x) f.SetPixel(x, y, Regle_real_time(f.Lire(x, y), couleur, minimum, maximum));
 }
 
 }  // namespace
@@ -278,8 +278,8 @@ TThread_real_time::TThread_real_time(std::int32_t i, std::int32_t first, std::in
 void TThread_real_time::Execute() {
   table_de_progression[index & 31].total = finissement - commencement;
   if (image_ != nullptr && finissement >= commencement)
-    colonnes_real_time(*image_, commencement, finissement, couleur_parametre, le_parametre_minimum,
-                       le_parametre_maximum);
+    lignes_real_time(*image_, commencement, finissement, couleur_parametre, le_parametre_minimum,
+                     le_parametre_maximum);
 }
 
 std::int32_t Appliquer_le_real_time(TBitmap* image, COLORREF couleur, bool minimum, bool maximum) {
@@ -288,11 +288,11 @@ std::int32_t Appliquer_le_real_time(TBitmap* image, COLORREF couleur, bool minim
   f.Copy(image);
   if (f.Scan0 == nullptr) return 1;
   const std::int32_t n = std::max(1, Get_Cpu_Count());
-  if (n == 1 || n >= f.W || monocoeur()) {
-    colonnes_real_time(f, 0, f.W - 1, couleur, minimum, maximum);
+  if (n == 1 || n >= f.H || monocoeur()) {
+    lignes_real_time(f, 0, f.H - 1, couleur, minimum, maximum);
     return 1;
   }
-  return Dispatcher_les_colonnes(f.W, n, false, Attente::seulement, nullptr,
+  return Dispatcher_les_colonnes(f.H, n, false, Attente::seulement, nullptr,
                                  [&](std::int32_t i, std::int32_t a, std::int32_t b) {
                                    new TThread_real_time(i, a, b, couleur, minimum, maximum, &f);
                                  });

@@ -91,7 +91,7 @@ struct TFastBitmap2;
 // the pixel as it is.
 COLORREF Regle_real_time(COLORREF c, COLORREF couleur, bool minimum, bool maximum);
 
-// The clamp over the columns first..last of `image`, every row.
+// The clamp over the rows first..last of `image`, every column.
 class TThread_real_time : public TThread_appliquer_a_une_image {
  public:
   TThread_real_time(std::int32_t i, std::int32_t first, std::int32_t last, COLORREF couleur, bool minimum,
@@ -109,6 +109,6 @@ class TThread_real_time : public TThread_appliquer_a_une_image {
 };
 
 // The clamp of the whole picture: inline with one processor, the
-// preference "Utilisation monocoeur" or no more columns than processors,
-// else one TThread_real_time per processor on column bands. The bands used.
+// preference "Utilisation monocoeur" or no more rows than processors,
+// else one TThread_real_time per processor on row bands. The bands used.
 std::int32_t Appliquer_le_real_time(TBitmap* image, COLORREF couleur, bool minimum, bool maximum);

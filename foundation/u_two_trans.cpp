@@ -136,6 +136,13 @@ void TDup_of_earth::show_number_of_earth() {
 // dispatcher's WaitFor, which runs it) and waits for it to be done.
 void TWaitThread::Execute() {
   while (true) {
+    // With the progress hidden there is nothing to draw: the waiter sleeps
+    // until the bands are done instead of waking itself and the interface
+    // thread every millisecond, which took turns from the workers.
+    if (!trec_pref.bool_check_afficher_la_progression) {
+      if (sleep_until_done(std::chrono::milliseconds(100))) break;
+      continue;
+    }
     const bool done = sleep_until_done(std::chrono::milliseconds(1));
     Synchronize([] {
       const std::int32_t percent =

@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::size_t kLargePage = std::size_t(2) << 20;
 // Below this a block is not worth a mapping of its own.
-constexpr std::size_t kThreshold = std::size_t(4) << 20;
+constexpr std::size_t kThreshold = kLargeBlockThreshold;
 
 std::size_t rounded(std::size_t bytes) { return (bytes + kLargePage - 1) / kLargePage * kLargePage; }
 

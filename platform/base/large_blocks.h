@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <utility>  // forward
 
 namespace platform {
 
@@ -33,8 +34,14 @@ LargeArray<T> make_large_array(std::size_t count, bool zero) {
   return LargeArray<T>(static_cast<T*>(allocate_large_block(bytes, zero)), LargeBlockDeleter{bytes});
 }
 
+// Blocks of at least this many bytes are mappings of their own, fresh from
+// the system: they read as zeros without a byte written.
+constexpr std::size_t kLargeBlockThreshold = std::size_t(4) << 20;
+
 // The same blocks for a standard container: pixel stores are vectors, and a
 // picture of many megapixels is then mapped in large pages like a canvas.
+// `resize` leaves the new items default-initialised (bytes unwritten), so
+// that a store the caller fills itself is not first written once more.
 template <typename T>
 struct LargeBlockAllocator {
   using value_type = T;
@@ -48,6 +55,14 @@ struct LargeBlockAllocator {
     return static_cast<T*>(p);
   }
   void deallocate(T* p, std::size_t count) { free_large_block(p, count * sizeof(T)); }
+  template <typename U>
+  void construct(U* p) noexcept(noexcept(U())) {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... A>
+  void construct(U* p, A&&... a) {
+    ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+  }
   friend bool operator==(const LargeBlockAllocator&, const LargeBlockAllocator&) { return true; }
 };
 

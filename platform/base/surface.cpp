@@ -6,17 +6,26 @@
 
 namespace platform {
 
+namespace {
+
+// Size, format and row order of `s`; an 8-bit surface without a palette
+// gets a grey ramp until the owner installs its own.
+void set_format(Surface& s, int w, int h, int bits_per_pixel, bool bottom_up_rows) {
+  s.width = std::max(w, 0);
+  s.height = std::max(h, 0);
+  s.bpp = (bits_per_pixel == 24 || bits_per_pixel == 8) ? bits_per_pixel : 32;
+  s.bottom_up = bottom_up_rows;
+  if (s.bpp == 8 && s.palette.empty()) {
+    s.palette.resize(256);
+    for (std::uint32_t i = 0; i < 256; ++i) s.palette[i] = (i << 16) | (i << 8) | i;
+  }
+}
+
+}  // namespace
+
 void Surface::reset(int w, int h, int bits_per_pixel, std::uint32_t fill, bool bottom_up_rows) {
   std::lock_guard<std::recursive_mutex> guard(lock);
-  width = std::max(w, 0);
-  height = std::max(h, 0);
-  bpp = (bits_per_pixel == 24 || bits_per_pixel == 8) ? bits_per_pixel : 32;
-  bottom_up = bottom_up_rows;
-  if (bpp == 8 && palette.empty()) {
-    // A grey ramp until the owner installs its own palette.
-    palette.resize(256);
-    for (std::uint32_t i = 0; i < 256; ++i) palette[i] = (i << 16) | (i << 8) | i;
-  }
+  set_format(*this, w, h, bits_per_pixel, bottom_up_rows);
   // One row is made (its padding zero) and copied to every row, each byte
   // written once: a window-sized bitmap was a call per pixel after a first
   // pass of zeros.
@@ -39,6 +48,18 @@ void Surface::reset(int w, int h, int bits_per_pixel, std::uint32_t fill, bool b
     storage.reserve(n);
   }
   for (int y = 0; y < height; ++y) storage.insert(storage.end(), modele.begin(), modele.end());
+  dirty = RECT{0, 0, width, height};
+}
+
+void Surface::reset_black(int w, int h, int bits_per_pixel, bool bottom_up_rows) {
+  std::lock_guard<std::recursive_mutex> guard(lock);
+  set_format(*this, w, h, bits_per_pixel, bottom_up_rows);
+  const std::size_t n = std::size_t(row_bytes()) * std::size_t(height);
+  // Old memory goes first (it would not read as zeros), then a fresh block
+  // sized without a write: only a small one, from the heap, is cleared.
+  decltype(storage)().swap(storage);
+  storage.resize(n);
+  if (n < kLargeBlockThreshold) std::fill(storage.begin(), storage.end(), std::uint8_t(0));
   dirty = RECT{0, 0, width, height};
 }
 

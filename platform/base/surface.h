@@ -41,6 +41,11 @@ struct Surface {
 
   // New size and format; every pixel becomes `fill` (0x00RRGGBB).
   void reset(int w, int h, int bits_per_pixel, std::uint32_t fill = 0x00FFFFFF, bool bottom_up_rows = false);
+  // New size and format, every byte zero (black; palette index 0 at 8 bpp).
+  // A large surface's memory comes fresh from the system already zero, so no
+  // pixel is written here: the first to write a page takes its fault (the
+  // band workers of a picture made this way share that work).
+  void reset_black(int w, int h, int bits_per_pixel, bool bottom_up_rows = false);
   // Same format, new size: keeps the overlapping pixels, fills the rest.
   void resize(int w, int h, std::uint32_t fill = 0x00FFFFFF);
 

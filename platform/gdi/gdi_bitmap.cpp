@@ -176,7 +176,13 @@ std::unique_ptr<Surface> mono_surface(int w, int h) {
 
 HBITMAP create_bitmap_surface(int w, int h, int bpp, bool bottom_up, std::uint32_t fill) {
   if (w <= 0 || h <= 0 || (bpp != 32 && bpp != 24 && bpp != 8)) return nullptr;
-  auto s = std::make_unique<Surface>(w, h, bpp, fill, bottom_up);
+  // A black one writes no pixel: a large picture's fresh memory reads as
+  // zeros, and whoever writes a page first takes its fault.
+  auto s = std::make_unique<Surface>();
+  if ((fill & 0x00FFFFFF) == 0)
+    s->reset_black(w, h, bpp, bottom_up);
+  else
+    s->reset(w, h, bpp, fill, bottom_up);
   return new_bitmap(std::move(s), true, false);
 }
 

@@ -98,13 +98,15 @@ TEST_F(AugmenterLesBords, BoxBlurBandsGiveTheInlinePixels) {
     return [r](TBitmap* b, bool bandes) { (bandes ? Floutage_multicore : Floutage_monocore)(b, r); };
   };
   // Blocks one column wide (37 columns, 8 workers), a radius reaching over
-  // several blocks, a picture wider than high, and one column alone.
+  // several blocks, a picture wider than high, one column alone.
   for (int r : {1, 2, 3}) {
     SCOPED_TRACE(r);
     memes_pixels(37, 23, flou(r));
   }
   memes_pixels(300, 9, flou(1));
   memes_pixels(1, 40, flou(2));
+  // Wide enough for the widest blocks on two workers (and a narrower last one).
+  memes_pixels(2100, 6, flou(1));
   // The callers' choice: one core with the preference, the bands without;
   // a picture one column wide, inline.
   platform::set_processor_count_for_tests(4);

@@ -99,12 +99,17 @@ TEST_F(EffetsImages, GreyHalfSeparatesIntoTheFourPositivePlates) {
 }
 
 TEST_F(EffetsImages, BandsGiveTheInlinePixels) {
-  // Sizes around the band edges: fewer columns than bands, one more than a
-  // multiple, and a wide one.
-  for (std::int32_t w : {3, 9, 37}) {
-    SCOPED_TRACE(w);
+  // Sizes around the band and piece edges: fewer columns than bands, one
+  // more than a multiple, a wide one; rows in pieces of one (each narrower
+  // than the convolution's reach) and of two.
+  struct Taille {
+    std::int32_t w, h;
+  };
+  for (const Taille& t : {Taille{3, 11}, Taille{9, 11}, Taille{37, 11}, Taille{13, 70}}) {
+    const std::int32_t w = t.w, h = t.h;
+    SCOPED_TRACE(testing::Message() << w << "x" << h);
     nombre_de_coeur_impose = 4;
-    auto s = motif(w, 11);
+    auto s = motif(w, h);
     std::int32_t n1 = 0, n4 = 0;
     auto seul = Plaques_CMJN(s.get(), false, false, n1);
     auto tous = Plaques_CMJN(s.get(), false, true, n4);
@@ -121,7 +126,7 @@ TEST_F(EffetsImages, BandsGiveTheInlinePixels) {
     const std::int32_t flou[25] = {1, 2, 4, 2, 1, 2, 4, 8, 4, 2, 4, 8, 16, 8, 4, 2, 4, 6, 4, 2, 1, 2, 4, 2, 1};
     std::copy(flou, flou + 25, m.PF);
     m.Dv = 98;
-    auto a = motif(w, 11), b = motif(w, 11);
+    auto a = motif(w, h), b = motif(w, h);
     Convoluer(a.get(), m, false);
     EXPECT_EQ(Convoluer(b.get(), m, true), 4);
     EXPECT_EQ(pixels(a.get()), pixels(b.get()));

@@ -1,11 +1,13 @@
 // Large blocks: what the canvases rely on (zeros when asked, every byte
-// writable, aligned for large pages), and the small ones from the heap.
+// writable, aligned for large pages), and the small ones from the heap; a
+// surface made black on them without a write.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
 #include "platform/base/large_blocks.h"
+#include "platform/base/surface.h"
 
 namespace {
 
@@ -29,6 +31,29 @@ TEST(GrandsBlocs, ZerosWhenAskedWritableToTheEndAndFreed) {
   }
   // A block too large for any machine is refused, not thrown.
   EXPECT_FALSE(platform::make_large_array<std::uint32_t>(SIZE_MAX / 2, false));
+}
+
+// A black surface writes no pixel, yet every byte reads zero: on a small
+// surface (heap memory, which may hold old bytes) as on a large one (fresh
+// from the system), and after the surface held white pixels, whose memory
+// must not be handed back as the new one.
+TEST(GrandsBlocs, BlackSurfaceReadsZeroAtEverySizeAndAfterWhite) {
+  struct Cas {
+    int w, h, bpp;
+  };
+  for (const Cas& c : {Cas{7, 5, 24}, Cas{300, 200, 32}, Cas{1500, 1000, 24}, Cas{2100, 1000, 8}}) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << "@" << c.bpp);
+    platform::Surface s(c.w, c.h, c.bpp, 0x00FFFFFF);
+    s.reset_black(c.w, c.h, c.bpp);
+    ASSERT_EQ(s.storage.size(), std::size_t(platform::Surface::row_bytes(c.w, c.bpp)) * std::size_t(c.h));
+    std::size_t non_nuls = 0;
+    for (std::uint8_t o : s.storage) non_nuls += o != 0;
+    EXPECT_EQ(non_nuls, 0u);
+    EXPECT_EQ(s.get(c.w - 1, c.h - 1), 0u);
+    if (c.bpp == 8) continue;
+    s.set(c.w - 1, c.h - 1, 0x123456);  // writable to the end
+    EXPECT_EQ(s.get(c.w - 1, c.h - 1), 0x123456u);
+  }
 }
 
 }  // namespace
