@@ -4,7 +4,6 @@
 // uncompressed RGB TIFF in strips of 16 rows.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>  // getpid
 
 #include <cstdint>
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/dossier_de_bench.h"
 #include "bitmap/readtiff.h"
 #include "bitmap/targa.h"
 #include "platform/vcl/graphics.h"
@@ -24,19 +24,9 @@ constexpr int kW = 4000, kH = 3000;
 // as in a photograph.
 std::uint8_t sample(int x, int y, int c) { return std::uint8_t((x * (c + 1) + y * (3 - c) + ((x * 7919 + y * 104729) % 5)) / 16); }
 
-// The benchmark's files, removed when the program ends.
-struct Folder {
-  Folder() : path("/tmp/zizire-bench-codecs-" + std::to_string(getpid())) { std::filesystem::create_directories(path); }
-  ~Folder() {
-    std::error_code ec;
-    std::filesystem::remove_all(path, ec);
-  }
-  std::string path;
-};
-
 std::string folder() {
-  static const Folder dir;
-  return dir.path;
+  static const Dossier_de_bench dir("codecs");
+  return dir.chemin;
 }
 
 std::string tga_file(bool rle) {

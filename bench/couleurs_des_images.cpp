@@ -9,7 +9,6 @@
 // per megapixel.
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>  // mkdtemp
 
 #include <filesystem>
 #include <memory>
@@ -17,6 +16,7 @@
 
 #include "bench/photo_generee.h"
 #include "dialogs/couleurs_des_images.h"
+#include "bench/dossier_de_bench.h"
 #include "foundation/trec_pref.h"
 #include "platform/vcl/graphics.h"
 
@@ -28,9 +28,8 @@ constexpr double kMegapixels = kW * double(kH) / 1e6;
 // The picture written once to a BMP file, then read back by each run.
 const std::string& fichier() {
   static const std::string chemin = [] {
-    char modele[] = "/tmp/zizire_bench_couleurs_XXXXXX";
-    const char* dossier = mkdtemp(modele);
-    const std::string f = std::string(dossier != nullptr ? dossier : "/tmp") + "/photo.bmp";
+    static const Dossier_de_bench dossier("couleurs");
+    const std::string f = dossier.chemin + "/photo.bmp";
     photo_generee(kW, kH)->SaveToFile(f);
     return f;
   }();

@@ -14,11 +14,12 @@
 //   BM_Alias_points      the own renderer's marks (1/32 inch)
 
 #include <benchmark/benchmark.h>
-#include <stdlib.h>  // mkdtemp, setenv
+#include <stdlib.h>  // setenv
 
 #include <memory>
 #include <string>
 
+#include "bench/dossier_de_bench.h"
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
 #include "model/grille_reglages.h"
 #include "model/tool_defaults.h"  // ppr
@@ -42,11 +43,10 @@ struct Reglage {
 // The grid as the dialog's OK stores it, then read back as at start.
 Trec_grid grille(const Reglage& r) {
   static const bool magasin = [] {
-    char modele[] = "/tmp/zizire_bench_grille_XXXXXX";
-    const char* dossier = mkdtemp(modele);
-    if (dossier != nullptr) setenv("ZIZIRE_CONFIG_DIR", dossier, 1);
+    static const Dossier_de_bench dossier("grille");
+    setenv("ZIZIRE_CONFIG_DIR", dossier.chemin.c_str(), 1);
     platform::registry_reset();
-    return dossier != nullptr;
+    return true;
   }();
   (void)magasin;
   Trec_grid& g = ppr.Rec_grid;
