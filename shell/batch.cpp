@@ -34,6 +34,7 @@
 #include "platform/codecs/gdiplus_files.h"  // register_codecs_with_gdiplus
 #include "platform/system/files.h"          // GetFileAttributesA
 #include "platform/system/paths.h"          // to_linux_path
+#include "platform/system/heap.h"           // keep_freed_heap_memory
 #include "platform/win/dialogs.h"           // set_message_box_sink
 #include "shell/app_zizire.h"               // shell_startup, TApp_zizire
 #include "foundation/table_des_chaines.h"        // Texte_de_la_chaine
@@ -318,8 +319,10 @@ int Executer_le_mode_batch(const Tcommande_batch& commande) {
   ::setenv("ZIZIRE_BACKEND", "headless", 1);
   // A file-size limit makes a write fail instead of ending the program.
   std::signal(SIGXFSZ, SIG_IGN);
+  // The process ends with the run: freed memory is kept for the next shape.
+  platform::keep_freed_heap_memory();
   platform::set_message_box_sink(&boite_vers_stderr);
-  shell_startup();
+  shell_startup(Tdemarrage::conversion);
   platform::register_codecs_with_gdiplus();
   int statut = kBatch_tout_est_fait;
   {

@@ -1,6 +1,7 @@
 #include "platform/system/process.h"
 
 #include <fcntl.h>        // O_RDONLY
+#include <malloc.h>       // mallopt
 #include <poll.h>         // poll on a process descriptor
 #include <sched.h>        // sched_getaffinity
 #include <signal.h>       // kill
@@ -20,6 +21,7 @@
 #include <thread>   // reaping processes nobody waits for
 
 #include "platform/system/errors.h"
+#include "platform/system/heap.h"
 
 extern char** environ;
 
@@ -516,6 +518,12 @@ constexpr const char* kMarker = "ZIZIRE_LARGE_HEAP_PAGES";
 }  // namespace
 
 namespace platform {
+
+void keep_freed_heap_memory() {
+#if defined(__GLIBC__)
+  ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
+#endif
+}
 
 void relaunch_with_large_heap_pages(char** argv) {
 #if defined(__SANITIZE_ADDRESS__)
