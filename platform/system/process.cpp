@@ -1,11 +1,13 @@
 #include "platform/system/process.h"
 
 #include <fcntl.h>        // O_RDONLY
+#include <link.h>         // dl_iterate_phdr: the program's code segment
 #include <malloc.h>       // mallopt
 #include <poll.h>         // poll on a process descriptor
 #include <sched.h>        // sched_getaffinity
 #include <signal.h>       // kill
 #include <spawn.h>        // posix_spawn
+#include <sys/mman.h>     // madvise
 #include <sys/syscall.h>  // pidfd_open
 #include <sys/wait.h>     // waitpid
 #include <unistd.h>       // sysconf, gettid
@@ -21,7 +23,7 @@
 #include <thread>   // reaping processes nobody waits for
 
 #include "platform/system/errors.h"
-#include "platform/system/heap.h"
+#include "platform/system/process_memory.h"
 
 extern char** environ;
 
@@ -523,6 +525,23 @@ void keep_freed_heap_memory() {
 #if defined(__GLIBC__)
   ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
 #endif
+}
+
+void release_resident_code() {
+  // The first object dl_iterate_phdr reports is the program itself.
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        const long page = ::sysconf(_SC_PAGESIZE);
+        for (int i = 0; i < info->dlpi_phnum; ++i) {
+          const ElfW(Phdr)& p = info->dlpi_phdr[i];
+          if (p.p_type != PT_LOAD || (p.p_flags & PF_X) == 0 || (p.p_flags & PF_W) != 0) continue;
+          const std::uintptr_t begin = (info->dlpi_addr + p.p_vaddr) & ~std::uintptr_t(page - 1);
+          const std::uintptr_t end = info->dlpi_addr + p.p_vaddr + p.p_memsz;
+          ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+        }
+        return 1;
+      },
+      nullptr);
 }
 
 void relaunch_with_large_heap_pages(char** argv) {
