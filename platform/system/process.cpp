@@ -19,7 +19,9 @@
 #include <cstdio>   // the refusal log
 #include <cstdlib>  // getenv, setenv: the heap's restart
 #include <deque>    // launch log
+#include <fstream>  // /proc/self/status: a tracer attached
 #include <mutex>    // process state
+#include <string>
 #include <thread>   // reaping processes nobody waits for
 
 #include "platform/system/errors.h"
@@ -498,6 +500,15 @@ namespace {
 // for this start only.
 constexpr const char* kMarker = "ZIZIRE_LARGE_HEAP_PAGES";
 
+// True when a debugger or tracer is attached to this process.
+bool being_traced() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("TracerPid:", 0) == 0) return std::strtol(line.c_str() + 10, nullptr, 10) != 0;
+  return false;
+}
+
 [[maybe_unused]] void relaunch_in_place(char** argv) {
 #if defined(__GLIBC__)
   if (std::getenv(kMarker) != nullptr) {
@@ -528,6 +539,9 @@ void keep_freed_heap_memory() {
 }
 
 void release_resident_code() {
+  // A debugger's breakpoints are written in the code's pages: they would go
+  // with them.
+  if (being_traced()) return;
   // The first object dl_iterate_phdr reports is the program itself.
   dl_iterate_phdr(
       [](dl_phdr_info* info, std::size_t, void*) {
