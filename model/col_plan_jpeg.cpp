@@ -4,7 +4,6 @@
 #include "model/col_plan_jpeg.h"
 
 #include <algorithm>  // max
-#include <memory>     // unique_ptr
 
 #include "foundation/fichier_temporaire.h"  // Tfichier_temporaire
 #include "model/col_plan.h"
@@ -26,8 +25,10 @@ Tjpeg_ecrit Ecrire_le_dessin_en_jpeg(tcol_plan& plan, HWND fenetre, const std::s
     r.resultat = Tjpeg_resultat::rendu_impossible;
     return r;
   }
-  auto image = std::make_unique<TBitmap>();
-  image->SetHandle(bm);  // the bitmap now owns the handle
+  // The rendered bitmap becomes the JPEG's picture itself (an empty JPEG
+  // compresses its bitmap when saved): Assign would copy its pixels.
+  TJPEGImage jpeg;
+  jpeg.Bitmap()->SetHandle(bm);  // the bitmap now owns the handle
   Tfichier_temporaire temporaire(chemin);
   if (!temporaire.cree()) {
     r.resultat = Tjpeg_resultat::ecriture_impossible;
@@ -35,9 +36,7 @@ Tjpeg_ecrit Ecrire_le_dessin_en_jpeg(tcol_plan& plan, HWND fenetre, const std::s
     return r;
   }
   try {
-    TJPEGImage jpeg;
     if (progression) jpeg.SetOnProgress(progression);
-    jpeg.Assign(image.get());
     jpeg.SaveToFile(temporaire.chemin());
   } catch (const std::exception& e) {
     r.resultat = Tjpeg_resultat::ecriture_impossible;

@@ -86,7 +86,7 @@ int TApp_zizire::Run() {
   return code;
 }
 
-void shell_startup() {
+void shell_startup(Tdemarrage demarrage) {
   // The start reads some hundreds of settings: one snapshot for all of them.
   platform::RegistryReadBatch lecture_des_reglages;
   init_internationnale();
@@ -100,7 +100,14 @@ void shell_startup() {
   wmain_initialization();
   Initialisation_lec_color();
   haide_initialization();
-  line_styles_initialization();
+  if (demarrage == Tdemarrage::avec_fenetres) {
+    line_styles_initialization();
+  } else {
+    // The stored gradients and the line styles, without the sample pictures
+    // of the gradient and line lists (a fortieth of a small conversion).
+    Lecture_section_ini_gradian();
+    Init_bitmap_style_ligne();
+  }
   Initialisation_c_linear();
   tool_defaults_initialization();
   initialiser_les_polices();

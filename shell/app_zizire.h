@@ -34,7 +34,10 @@ extern bool arret_de_la_boucle;
 // (init_internationnale), lengths and screen calibration
 // (relation_initialization), the preferences (kv_ini_initialization), the
 // shell's own globals (wmain_initialization), then the colour names.
-void shell_startup();
+// A conversion (no window will open) leaves out the sample pictures of the
+// gradient and line lists, which nothing it writes shows.
+enum class Tdemarrage { avec_fenetres, conversion };
+void shell_startup(Tdemarrage demarrage = Tdemarrage::avec_fenetres);
 // The shut-down: the shell's globals, then the page options written back
 // (kv_ini_finalization).
 void shell_shutdown();

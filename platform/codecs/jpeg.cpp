@@ -24,6 +24,7 @@
 #include "platform/vcl/streams.h"
 
 using platform::codecs::Raster;
+using platform::codecs::RgbRows;
 
 namespace {
 
@@ -199,7 +200,7 @@ bool run_decode(DecodeJob& job) {
 
 // ---- 3. encoding ------------------------------------------------------------------------
 struct EncodeJob {
-  const Raster* raster = nullptr;  // RGB
+  RgbRows* rows = nullptr;  // the picture, read row by row
   int quality = 90;
   bool grey = false;
   bool progressive = false;
@@ -221,8 +222,8 @@ bool run_encode(EncodeJob& job) {
   }
   jpeg_create_compress(ci);
   jpeg_mem_dest(ci, &job.buffer, &job.buffer_size);
-  ci->image_width = JDIMENSION(job.raster->width);
-  ci->image_height = JDIMENSION(job.raster->height);
+  ci->image_width = JDIMENSION(job.rows->width());
+  ci->image_height = JDIMENSION(job.rows->height());
   ci->input_components = 3;
   ci->in_color_space = JCS_RGB;
   jpeg_set_defaults(ci);
@@ -236,9 +237,8 @@ bool run_encode(EncodeJob& job) {
     ci->progress = &job.progress->pub;
   }
   jpeg_start_compress(ci, TRUE);
-  const std::size_t row_bytes = job.raster->row_bytes();
   while (ci->next_scanline < ci->image_height) {
-    JSAMPROW rows[1] = {const_cast<JSAMPLE*>(job.raster->pixels.data() + std::size_t(ci->next_scanline) * row_bytes)};
+    JSAMPROW rows[1] = {const_cast<JSAMPLE*>(job.rows->row(int(ci->next_scanline)))};
     jpeg_write_scanlines(ci, rows, 1);
   }
   jpeg_finish_compress(ci);
@@ -345,10 +345,10 @@ void TJPEGImage::DIBNeeded() {
 
 void TJPEGImage::Compress() {
   if (!bitmap_ || bitmap_->Empty()) return;
-  const Raster rgb = platform::codecs::raster_from_bitmap(bitmap_.get(), false);
+  RgbRows rgb(bitmap_.get());
   EncodeJob job;
   ProgressMgr pm;
-  job.raster = &rgb;
+  job.rows = &rgb;
   job.quality = quality_;
   job.grey = grayscale_;
   job.progressive = progressive_;
@@ -369,8 +369,8 @@ void TJPEGImage::Compress() {
   std::free(job.buffer);
   if (!ok) raise_jpeg(job.err, pm.failure);
   data_ = std::move(job.out);
-  image_width_ = rgb.width;
-  image_height_ = rgb.height;
+  image_width_ = rgb.width();
+  image_height_ = rgb.height();
   components_ = grayscale_ ? 1 : 3;
   if (on_progress_) progress(psEnding, 100);
 }

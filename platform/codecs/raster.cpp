@@ -77,16 +77,34 @@ Raster raster_from_bitmap(TBitmap* bitmap, bool keep_palette) {
     for (int y = 0; y < s->height; ++y) std::memcpy(r.pixels.data() + std::size_t(y) * r.row_bytes(), s->row(y), r.row_bytes());
     return r;
   }
-  for (int y = 0; y < s->height; ++y) {
-    std::uint8_t* dst = r.pixels.data() + std::size_t(y) * r.row_bytes();
-    for (int x = 0; x < s->width; ++x, dst += 3) {
-      const std::uint32_t p = s->get(x, y);  // 0x00RRGGBB
-      dst[0] = std::uint8_t(p >> 16);
-      dst[1] = std::uint8_t(p >> 8);
-      dst[2] = std::uint8_t(p);
-    }
-  }
+  // The rows are read as RGB rows: the lock is held already, and taken again.
+  RgbRows rows(bitmap);
+  for (int y = 0; y < rows.height(); ++y)
+    std::memcpy(r.pixels.data() + std::size_t(y) * r.row_bytes(), rows.row(y), r.row_bytes());
   return r;
+}
+
+RgbRows::RgbRows(TBitmap* bitmap) {
+  if (!bitmap || bitmap->Empty()) return;
+  surface_ = bitmap_surface(bitmap->Handle());  // also brings packed 1- and 4-bit rows to the surface
+  if (!surface_) return;
+  lock_ = std::unique_lock<std::recursive_mutex>(surface_->lock);
+  width_ = surface_->width;
+  height_ = surface_->height;
+  words_.resize(std::size_t(width_));
+  bytes_.resize(std::size_t(width_) * 3);
+}
+
+const std::uint8_t* RgbRows::row(int y) {
+  surface_->read_row(y, 0, width_, words_.data());  // 0x00RRGGBB
+  std::uint8_t* dst = bytes_.data();
+  for (int x = 0; x < width_; ++x, dst += 3) {
+    const std::uint32_t p = words_[std::size_t(x)];
+    dst[0] = std::uint8_t(p >> 16);
+    dst[1] = std::uint8_t(p >> 8);
+    dst[2] = std::uint8_t(p);
+  }
+  return bytes_.data();
 }
 
 Raster expand_to_rgb(const Raster& raster) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>  // size_t
 #include <cstdint>  // uint8_t
+#include <mutex>    // the bitmap's lock, held while its rows are read
 #include <string>  // messages
 #include <vector>
 
@@ -13,6 +14,9 @@
 
 class TBitmap;
 class TStream;
+namespace platform {
+struct Surface;
+}
 
 namespace platform::codecs {
 
@@ -43,6 +47,26 @@ void raster_to_bitmap(const Raster& raster, TBitmap* bitmap);
 // raster with the colour table when keep_palette is set, RGB otherwise. The
 // bitmap's format is left as it is.
 Raster raster_from_bitmap(TBitmap* bitmap, bool keep_palette);
+
+// A bitmap's rows as R, G, B bytes, one row at a time, for an encoder that
+// writes rows as it goes: a picture the size of a drawing is not copied
+// whole on its way to the file. The bitmap stays locked and unchanged while
+// the reader lives; an empty bitmap has no rows.
+class RgbRows {
+ public:
+  explicit RgbRows(TBitmap* bitmap);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Row y (top-down), width() * 3 bytes, valid until the next call.
+  const std::uint8_t* row(int y);
+
+ private:
+  Surface* surface_ = nullptr;
+  std::unique_lock<std::recursive_mutex> lock_;
+  int width_ = 0, height_ = 0;
+  std::vector<std::uint32_t> words_;
+  std::vector<std::uint8_t> bytes_;
+};
 // The bytes from the stream's position to its end, for the decoders that
 // want a whole file; EInvalidGraphic "<format> image is not valid: ..." for an
 // empty stream or one over 1 GiB.

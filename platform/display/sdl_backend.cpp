@@ -7,6 +7,7 @@
 //   3. the back end: windows, presenting, events, pointer, clipboard
 
 #include <SDL.h>
+#include <dlfcn.h>  // the display library, opened on demand
 
 #include <algorithm>  // min, max
 #include <atomic>    // wake flag
@@ -20,8 +21,130 @@
 #include "platform/base/surface.h"
 #include "platform/display/display_p.h"
 
+// Declared by SDL_syswm.h, which is left out: it brings in Xlib.h, whose
+// macros clash with the platform's names. The pointer is an SDL_SysWMinfo
+// (SysWmInfoAbi below).
+extern "C" SDL_bool SDL_GetWindowWMInfo(SDL_Window* window, void* info);
+
 namespace platform::display {
 namespace {
+
+// ---- 0. the display library, opened when the first window back end starts ------------
+//
+// A run that shows nothing (a batch conversion, the headless back end of the
+// tests) never loads SDL2 and the thirty-odd libraries it brings (sound,
+// X11, Wayland, D-Bus): their loading and relocation were a fifth of a small
+// conversion's start. The functions used are looked up once; each name below
+// stands for its entry in the table.
+
+#define ZIZIRE_SDL_FUNCTIONS(X) \
+  X(SDL_CaptureMouse) X(SDL_ConvertPixels) X(SDL_CreateSystemCursor) X(SDL_CreateWindow) \
+  X(SDL_DestroyWindow) X(SDL_EventState) X(SDL_GetClipboardText) X(SDL_GetCurrentVideoDriver) \
+  X(SDL_GetDisplayBounds) X(SDL_GetDisplayUsableBounds) X(SDL_GetError) X(SDL_GetKeyFromScancode) \
+  X(SDL_GetKeyboardFocus) X(SDL_GetModState) X(SDL_GetMouseFocus) X(SDL_GetMouseState) \
+  X(SDL_GetNumTouchFingers) X(SDL_GetNumVideoDisplays) X(SDL_GetTicks) X(SDL_GetTouchFinger) \
+  X(SDL_GetWindowBordersSize) X(SDL_GetWindowFlags) X(SDL_GetWindowID) X(SDL_GetWindowPosition) \
+  X(SDL_GetWindowSize) X(SDL_GetWindowSurface) X(SDL_GetWindowWMInfo) X(SDL_HasClipboardText) \
+  X(SDL_HideWindow) X(SDL_InitSubSystem) X(SDL_IsTextInputActive) X(SDL_LoadFunction) \
+  X(SDL_LoadObject) X(SDL_LockSurface) X(SDL_MinimizeWindow) X(SDL_PollEvent) X(SDL_PushEvent) \
+  X(SDL_RaiseWindow) X(SDL_RegisterEvents) X(SDL_SetClipboardText) X(SDL_SetCursor) X(SDL_SetHint) \
+  X(SDL_SetWindowAlwaysOnTop) X(SDL_SetWindowInputFocus) X(SDL_SetWindowPosition) \
+  X(SDL_SetWindowSize) X(SDL_SetWindowTitle) X(SDL_ShowCursor) X(SDL_ShowWindow) \
+  X(SDL_StartTextInput) X(SDL_UnlockSurface) X(SDL_UpdateWindowSurfaceRects) X(SDL_WaitEvent) \
+  X(SDL_WaitEventTimeout) X(SDL_WarpMouseGlobal) X(SDL_free) X(SDL_memset)
+
+struct SdlFunctions {
+#define ZIZIRE_SDL_ENTRY(f) decltype(&::f) f = nullptr;
+  ZIZIRE_SDL_FUNCTIONS(ZIZIRE_SDL_ENTRY)
+#undef ZIZIRE_SDL_ENTRY
+};
+
+SdlFunctions& sdl() {
+  static SdlFunctions functions;
+  return functions;
+}
+
+// Opens SDL2 and finds every function; false (and a line on stderr) when the
+// library or one of its functions is missing.
+bool open_sdl() {
+  static const bool opened = [] {
+    void* library = ::dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+      std::fprintf(stderr, "zizire: SDL2 could not be loaded: %s\n", ::dlerror());
+      return false;
+    }
+    bool complete = true;
+    SdlFunctions& t = sdl();
+#define ZIZIRE_SDL_FIND(f)                                          \
+  t.f = reinterpret_cast<decltype(t.f)>(::dlsym(library, #f));      \
+  if (t.f == nullptr) {                                             \
+    std::fprintf(stderr, "zizire: SDL2 has no function %s\n", #f); \
+    complete = false;                                               \
+  }
+    ZIZIRE_SDL_FUNCTIONS(ZIZIRE_SDL_FIND)
+#undef ZIZIRE_SDL_FIND
+    return complete;
+  }();
+  return opened;
+}
+
+#define SDL_CaptureMouse sdl().SDL_CaptureMouse
+#define SDL_ConvertPixels sdl().SDL_ConvertPixels
+#define SDL_CreateSystemCursor sdl().SDL_CreateSystemCursor
+#define SDL_CreateWindow sdl().SDL_CreateWindow
+#define SDL_DestroyWindow sdl().SDL_DestroyWindow
+#define SDL_EventState sdl().SDL_EventState
+#define SDL_GetClipboardText sdl().SDL_GetClipboardText
+#define SDL_GetCurrentVideoDriver sdl().SDL_GetCurrentVideoDriver
+#define SDL_GetDisplayBounds sdl().SDL_GetDisplayBounds
+#define SDL_GetDisplayUsableBounds sdl().SDL_GetDisplayUsableBounds
+#define SDL_GetError sdl().SDL_GetError
+#define SDL_GetKeyFromScancode sdl().SDL_GetKeyFromScancode
+#define SDL_GetKeyboardFocus sdl().SDL_GetKeyboardFocus
+#define SDL_GetModState sdl().SDL_GetModState
+#define SDL_GetMouseFocus sdl().SDL_GetMouseFocus
+#define SDL_GetMouseState sdl().SDL_GetMouseState
+#define SDL_GetNumTouchFingers sdl().SDL_GetNumTouchFingers
+#define SDL_GetNumVideoDisplays sdl().SDL_GetNumVideoDisplays
+#define SDL_GetTicks sdl().SDL_GetTicks
+#define SDL_GetTouchFinger sdl().SDL_GetTouchFinger
+#define SDL_GetWindowBordersSize sdl().SDL_GetWindowBordersSize
+#define SDL_GetWindowFlags sdl().SDL_GetWindowFlags
+#define SDL_GetWindowID sdl().SDL_GetWindowID
+#define SDL_GetWindowPosition sdl().SDL_GetWindowPosition
+#define SDL_GetWindowSize sdl().SDL_GetWindowSize
+#define SDL_GetWindowSurface sdl().SDL_GetWindowSurface
+#define SDL_GetWindowWMInfo sdl().SDL_GetWindowWMInfo
+#define SDL_HasClipboardText sdl().SDL_HasClipboardText
+#define SDL_HideWindow sdl().SDL_HideWindow
+#define SDL_InitSubSystem sdl().SDL_InitSubSystem
+#define SDL_IsTextInputActive sdl().SDL_IsTextInputActive
+#define SDL_LoadFunction sdl().SDL_LoadFunction
+#define SDL_LoadObject sdl().SDL_LoadObject
+#define SDL_LockSurface sdl().SDL_LockSurface
+#define SDL_MinimizeWindow sdl().SDL_MinimizeWindow
+#define SDL_PollEvent sdl().SDL_PollEvent
+#define SDL_PushEvent sdl().SDL_PushEvent
+#define SDL_RaiseWindow sdl().SDL_RaiseWindow
+#define SDL_RegisterEvents sdl().SDL_RegisterEvents
+#define SDL_SetClipboardText sdl().SDL_SetClipboardText
+#define SDL_SetCursor sdl().SDL_SetCursor
+#define SDL_SetHint sdl().SDL_SetHint
+#define SDL_SetWindowAlwaysOnTop sdl().SDL_SetWindowAlwaysOnTop
+#define SDL_SetWindowInputFocus sdl().SDL_SetWindowInputFocus
+#define SDL_SetWindowPosition sdl().SDL_SetWindowPosition
+#define SDL_SetWindowSize sdl().SDL_SetWindowSize
+#define SDL_SetWindowTitle sdl().SDL_SetWindowTitle
+#define SDL_ShowCursor sdl().SDL_ShowCursor
+#define SDL_ShowWindow sdl().SDL_ShowWindow
+#define SDL_StartTextInput sdl().SDL_StartTextInput
+#define SDL_UnlockSurface sdl().SDL_UnlockSurface
+#define SDL_UpdateWindowSurfaceRects sdl().SDL_UpdateWindowSurfaceRects
+#define SDL_WaitEvent sdl().SDL_WaitEvent
+#define SDL_WaitEventTimeout sdl().SDL_WaitEventTimeout
+#define SDL_WarpMouseGlobal sdl().SDL_WarpMouseGlobal
+#define SDL_free sdl().SDL_free
+#define SDL_memset sdl().SDL_memset
 
 // ---- 1. key mapping -----------------------------------------------------------
 
@@ -242,15 +365,6 @@ struct SysWmInfoAbi {
   } info;
 };
 constexpr int kSysWmX11 = 2;
-
-}  // namespace
-}  // namespace platform::display
-
-// Declared by SDL_syswm.h, left out above; the pointer is an SDL_SysWMinfo.
-extern "C" SDL_bool SDL_GetWindowWMInfo(SDL_Window* window, void* info);
-
-namespace platform::display {
-namespace {
 
 bool x11_display_of(SDL_Window* w, void** display, unsigned long* xid) {
   if (x11_library() == nullptr) return false;
@@ -769,6 +883,7 @@ class SdlBackend final : public Backend {
 }  // namespace
 
 Backend* create_sdl_backend() {
+  if (!open_sdl()) return nullptr;
   auto* b = new SdlBackend();
   if (!b->start()) {
     delete b;

@@ -6,6 +6,7 @@
 //   3. keys: open, create, delete, enumerate, information
 //   4. values: query, set, delete, enumerate
 
+#include <pthread.h>  // pthread_atfork
 #include <sqlite3.h>
 #include <unistd.h>  // getpid
 
@@ -184,10 +185,25 @@ int try_open(Store& s) {
   return SQLITE_OK;
 }
 
+// This process's id, kept: asked of the system at every setting read, it
+// was a system call each time (a start reads some hundreds). The child of a
+// fork() takes its own id as it starts.
+pid_t cached_process_id = 0;
+void reread_process_id() { cached_process_id = ::getpid(); }
+pid_t this_process() {
+  static const bool followed = [] {
+    ::pthread_atfork(nullptr, nullptr, &reread_process_id);
+    reread_process_id();
+    return true;
+  }();
+  (void)followed;
+  return cached_process_id;
+}
+
 // Opens the database when needed. Caller holds the lock.
 sqlite3* db_locked() {
   Store& s = store();
-  if (s.db && s.owner != ::getpid()) {
+  if (s.db && s.owner != this_process()) {
     // A connection must not cross fork(): the child leaves the parent's one
     // alone (closing it could disturb the parent's locks) and opens its own.
     drop_statements(s, false);
@@ -219,7 +235,7 @@ sqlite3* db_locked() {
     s.db = nullptr;
     return nullptr;
   }
-  s.owner = ::getpid();
+  s.owner = this_process();
   return s.db;
 }
 
@@ -672,7 +688,7 @@ RegistryReadBatch::~RegistryReadBatch() {
   std::lock_guard<std::mutex> g(s.lock);
   if (--s.batch_depth > 0 || !s.batch_open) return;
   s.batch_open = false;
-  if (s.db && s.owner == ::getpid() && !sqlite3_get_autocommit(s.db) && !exec(s.db, "COMMIT;"))
+  if (s.db && s.owner == this_process() && !sqlite3_get_autocommit(s.db) && !exec(s.db, "COMMIT;"))
     exec(s.db, "ROLLBACK;");
 }
 
@@ -680,8 +696,8 @@ void registry_reset() {
   Store& s = store();
   std::lock_guard<std::mutex> g(s.lock);
   s.batch_open = false;  // closing the connection ends its transaction
-  drop_statements(s, s.db && s.owner == ::getpid());
-  if (s.db && s.owner == ::getpid()) sqlite3_close_v2(s.db);
+  drop_statements(s, s.db && s.owner == this_process());
+  if (s.db && s.owner == this_process()) sqlite3_close_v2(s.db);
   s.db = nullptr;
   s.handles.clear();
 }

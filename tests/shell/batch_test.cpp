@@ -6,6 +6,7 @@
 
 #include "shell/batch.h"
 
+#include <dlfcn.h>  // dlopen: the display library left unloaded
 #include <gtest/gtest.h>
 #include <unistd.h>  // geteuid
 
@@ -439,7 +440,8 @@ TEST_F(Batch, ADrawingWithAGroupAndABitmapGoesToEveryOutput) {
 }
 
 // The batch run of the program's entry, in a child started under a
-// display: no window is ever created, on screen or off it.
+// display: no window is ever created, on screen or off it, and the display
+// library (with the thirty libraries it needs) is not even loaded.
 CHILD_TEST(BatchSansFenetre, Enfant) {
   ASSERT_NE(std::getenv("DISPLAY"), nullptr);
   static int fenetres_detruites = 0;
@@ -449,6 +451,7 @@ CHILD_TEST(BatchSansFenetre, Enfant) {
   c.fichiers = {std::getenv("ZIZIRE_BATCH_DESSIN")};
   EXPECT_EQ(Executer_le_mode_batch(c), 0);
   EXPECT_TRUE(platform::display::is_headless()) << "the display's back end was started";
+  EXPECT_EQ(::dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD), nullptr) << "the display library was loaded";
   int fenetres = 0;
   EnumWindows([](HWND, LPARAM n) -> BOOL { return ++*reinterpret_cast<int*>(n), TRUE; },
               reinterpret_cast<LPARAM>(&fenetres));
