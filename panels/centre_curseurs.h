@@ -66,8 +66,8 @@ class TCopie_preparee {
 // processor count is 1 or at least the width, with "Utilisation
 // monocoeur", for the red and green rules, or while another band job runs;
 // otherwise on one worker per processor. The HLS rules read `preparee`
-// instead of the source pixels when it was prepared from `source`. Returns
-// the processors used.
+// instead of the source pixels when it is of `source`'s size: the caller
+// keeps it with the copy it was prepared from. Returns the processors used.
 std::int32_t Recolorer_en_bandes(TGenre_de_curseur g, TFastBitmap2& cible, const TFastBitmap2& source,
                                  double coefficient, const TCopie_preparee* preparee = nullptr);
 
