@@ -5,11 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "bitmap/floodfill.h"          // TFloodFill
 #include "bitmap/forme_bitmap.h"       // Tforme_TBitMap
+#include "bitmap/forme_bitmap_effets.h"  // Dispatcher_les_colonnes
 #include "foundation/hls_rvb.h"        // tcolorref_to_hls, Get_HLS_RGB
 #include "foundation/pascal_math.h"     // pas_round
 #include "foundation/trec_pref.h"
@@ -92,112 +95,178 @@ namespace {
 // rule's new hue is a table of 360), and the brightest and darkest channels,
 // which alone give the lightness and saturation and so, for a coefficient,
 // the darkest and brightest output channels (m1, m2). Those are worked out
-// once per move for the 32,896 (brightest, darkest) pairs with the same
-// extended arithmetic as the rule. Per pixel remain the hue, in integers,
-// and the middle channel, in doubles. Where those cannot decide a rounding
-// (a hue on an exact half of a degree, a middle channel within a millionth
-// of a half) the rule's own extended arithmetic decides it: the answers are
-// the rule's, bit for bit.
+// for the 32,896 (brightest, darkest) pairs with the same extended
+// arithmetic as the rule: once for the hue rule, which keeps them, once per
+// move (on the bands) for the lightness and saturation rules. Per pixel
+// remain the hue, in integers (or read from the codes prepared at the
+// press), and the middle channel, in doubles. Where those cannot decide a
+// rounding (a hue on an exact half of a degree, a middle channel within a
+// millionth of a half) the rule's own extended arithmetic decides it: the
+// answers are the rule's, bit for bit.
 class Regle_hls_rapide {
  public:
-  Regle_hls_rapide(TGenre_de_curseur g, double coefficient) {
-    static const std::vector<Lumiere_saturation> ls = lumieres_et_saturations();
-    paires_.resize(ls.size());
-    exactes_.resize(ls.size());
-    for (std::size_t i = 0; i < ls.size(); ++i) {
-      double l = ls[i].l, s = ls[i].s;
-      if (g == TGenre_de_curseur::lumiere) l = std::min(1.0, l * 2 * coefficient);
-      if (g == TGenre_de_curseur::saturation) s = std::min(1.0, s * 2 * coefficient);
-      paire(l, s, paires_[i], exactes_[i]);
+  static constexpr std::size_t kPaires = 256 * 257 / 2;
+
+  // The rule of `g` at `coefficient`. With `remplir` false, the pair table
+  // of the lightness and saturation rules is left to Remplir_les_paires
+  // (when a_remplir says it is not already that of `g` at `coefficient`).
+  void Regler(TGenre_de_curseur g, double coefficient, bool remplir = true) {
+    const bool propres = g != TGenre_de_curseur::teinte;
+    if (propres) {
+      a_remplir_ = !(propres_pour_ == g && coefficient_des_paires_ == coefficient && propres_.paires.size() == kPaires);
+      genre_ = g;
+      coefficient_ = coefficient;
+      propres_.paires.resize(kPaires);
+      propres_.exactes.resize(kPaires);
+      paires_ = propres_.paires.data();
+      exactes_ = propres_.exactes.data();
+      if (a_remplir_ && remplir) Remplir_les_paires(0, kPaires);
+      propres_pour_ = g;
+      coefficient_des_paires_ = coefficient;
+    } else {
+      a_remplir_ = false;
+      static const Tables identite = [] {
+        Tables t;
+        t.paires.resize(kPaires);
+        t.exactes.resize(kPaires);
+        const auto& ls = lumieres_et_saturations();
+        for (std::size_t i = 0; i < kPaires; ++i) paire(ls[i].l, ls[i].s, t.paires[i], t.exactes[i]);
+        return t;
+      }();
+      paires_ = identite.paires.data();
+      exactes_ = identite.exactes.data();
     }
     for (std::int32_t h = 0; h < 360; ++h) {
       double nouvelle = h;
       if (g == TGenre_de_curseur::teinte) nouvelle = double(std::lround(h + 360 * coefficient) % 360);
       const long double h6 = (nouvelle == 360.0 ? 0.0L : nouvelle / 360.0L) * 6.0L;
       const int n = static_cast<int>(h6);
-      teintes_[h] = Teinte{n, static_cast<double>(h6 - n), h6 - n};
+      // Per sextant, which of (darkest, middle, brightest) red, green and blue take.
+      static constexpr std::uint8_t kPlaces[6][3] = {{2, 1, 0}, {1, 2, 0}, {0, 2, 1}, {0, 1, 2}, {1, 0, 2}, {2, 0, 1}};
+      Teinte& t = teintes_[h];
+      t.descendante = std::uint8_t(n & 1);
+      t.f = static_cast<double>(h6 - n) * (n & 1 ? -1 : 1);
+      t.f_exacte = h6 - n;
+      for (std::int32_t canal = 0; canal < 3; ++canal)  // red is byte 2 of a pixel, blue byte 0
+        t.decalages[kPlaces[n][canal]] = std::uint8_t(8 * (2 - canal));
+    }
+  }
+
+  bool a_remplir() const { return a_remplir_; }
+
+  // Pairs debut..fin - 1 of the lightness or saturation rule's table.
+  void Remplir_les_paires(std::size_t debut, std::size_t fin) {
+    const auto& ls = lumieres_et_saturations();
+    for (std::size_t i = debut; i < fin && i < kPaires; ++i) {
+      double l = ls[i].l, s = ls[i].s;
+      if (genre_ == TGenre_de_curseur::lumiere) l = std::min(1.0, l * 2 * coefficient_);
+      if (genre_ == TGenre_de_curseur::saturation) s = std::min(1.0, s * 2 * coefficient_);
+      paire(l, s, propres_.paires[i], propres_.exactes[i]);
     }
   }
 
   // Channels in memory order (blue, green, red), as the scan lines hold them.
   void operator()(const std::uint8_t* source, std::uint8_t* cible) const {
+    ecrire(cible, depuis_le_code(code(source)));
+  }
+
+  // What the rules need of a source pixel: its (brightest, darkest) pair
+  // index and its whole hue, as pair << 9 | hue.
+  static std::uint32_t code(const std::uint8_t* source) {
     const std::int32_t r = source[2], v = source[1], b = source[0];
     const std::int32_t mx = std::max({r, v, b}), mn = std::min({r, v, b});
-    const std::size_t k = std::size_t(mx * (mx + 1) / 2 + mn);
+    return std::uint32_t(mx * (mx + 1) / 2 + mn) << 9 | std::uint32_t(teinte(r, v, b, mx, mn));
+  }
+
+  // The rule's colour for a pixel of that code, as the bytes blue, green,
+  // red from the low end.
+  std::uint32_t depuis_le_code(std::uint32_t code) const {
+    const std::size_t k = code >> 9;
     const Paire& p = paires_[k];
-    if (p.noire) {
-      cible[0] = cible[1] = cible[2] = 0;
-      return;
-    }
-    const Teinte& t = teintes_[teinte(r, v, b, mx, mn)];
-    const bool montante = (t.sextant & 1) == 0;
+    const Teinte& t = teintes_[code & 511];
     // y + 0.5 truncated is y rounded; its fraction near 0 is y near a half.
-    const double z = (montante ? p.m1 + p.m2s * t.f : p.m2 - p.m2s * t.f) * 255.0 + 0.5;
+    const double z = p.base[t.descendante] + p.etendue * t.f;
     std::int32_t o = std::int32_t(z);
     const double fraction = z - o;
-    if (fraction < 1e-6 || fraction > 1 - 1e-6) {  // too near a half for doubles: the rule's own arithmetic
-      const Exacte& e = exactes_[k];
-      const long double w = e.m2s * t.f_exacte;
-      o = canal_exact(montante ? e.m1 + w : e.m2 - w);
-    }
-    // Per sextant, which of (darkest, middle, brightest) each channel takes.
-    static constexpr std::uint8_t kPlaces[6][3] = {{2, 1, 0}, {1, 2, 0}, {0, 2, 1}, {0, 1, 2}, {1, 0, 2}, {2, 0, 1}};
-    const std::uint8_t valeurs[3] = {p.o1, std::uint8_t(std::clamp(o, 0, 255)), p.o2};
-    const std::uint8_t* places = kPlaces[t.sextant];
-    cible[2] = valeurs[places[0]];
-    cible[1] = valeurs[places[1]];
-    cible[0] = valeurs[places[2]];
+    if (fraction < 1e-6 || fraction > 1 - 1e-6) [[unlikely]]  // too near a half for doubles: the rule's own arithmetic
+      o = egalite(k, t);
+    return std::uint32_t(p.o1) << t.decalages[0] | std::uint32_t(std::clamp(o, 0, 255)) << t.decalages[1] |
+           std::uint32_t(p.o2) << t.decalages[2];
+  }
+
+  static void ecrire(std::uint8_t* cible, std::uint32_t bgr) {
+    cible[0] = std::uint8_t(bgr);
+    cible[1] = std::uint8_t(bgr >> 8);
+    cible[2] = std::uint8_t(bgr >> 16);
   }
 
  private:
   struct Lumiere_saturation {
     double l, s;
   };
+  // What a pair gives whatever the hue: 255 × the darkest and brightest
+  // outputs + 0.5 (the middle channel rises from one or falls from the
+  // other), 255 × their span, and both as channels. Black whatever the
+  // hue: all zero but the halves, so that the middle channel is 0 too.
   struct Paire {
-    double m1 = 0, m2 = 0, m2s = 0;  // the darkest and brightest outputs, and their span
-    std::uint8_t o1 = 0, o2 = 0;     // m1 and m2 as channels
-    bool noire = false;              // black whatever the hue
+    double base[2] = {0.5, 0.5};
+    double etendue = 0;
+    std::uint8_t o1 = 0, o2 = 0;
   };
   struct Exacte {  // the same in extended reals, for the roundings doubles cannot decide
     long double m1 = 0, m2 = 0, m2s = 0;
   };
   struct Teinte {
-    int sextant = 0;
-    double f = 0;
+    double f = 0;  // the fraction of the sextant, negative where the middle channel falls
     long double f_exacte = 0;
+    std::uint8_t descendante = 0;
+    std::uint8_t decalages[3] = {0, 0, 0};  // where darkest, middle and brightest go in the pixel
   };
+  struct Tables {
+    std::vector<Paire> paires;
+    std::vector<Exacte> exactes;
+  };
+
+  // The middle channel by the rule's own extended arithmetic.
+  std::int32_t egalite(std::size_t k, const Teinte& t) const {
+    const Exacte& e = exactes_[k];
+    const long double w = e.m2s * t.f_exacte;
+    return canal_exact(t.descendante ? e.m2 - w : e.m1 + w);
+  }
 
   static std::uint8_t canal_exact(long double x) {
     return std::uint8_t(std::clamp<std::int64_t>(pas_round(static_cast<double>(x) * 255.0L), 0, 255));
   }
 
   // The lightness and saturation of each (brightest, darkest) pair.
-  static std::vector<Lumiere_saturation> lumieres_et_saturations() {
-    std::vector<Lumiere_saturation> v;
-    v.reserve(256 * 257 / 2);
-    for (std::int32_t mx = 0; mx < 256; ++mx)
-      for (std::int32_t mn = 0; mn <= mx; ++mn) {
-        double h = 0, l = 0, s = 0;
-        tcolorref_to_hls(RGB(mx, mn, mn), h, l, s);
-        v.push_back({l, s});
-      }
+  static const std::vector<Lumiere_saturation>& lumieres_et_saturations() {
+    static const std::vector<Lumiere_saturation> v = [] {
+      std::vector<Lumiere_saturation> t;
+      t.reserve(kPaires);
+      for (std::int32_t mx = 0; mx < 256; ++mx)
+        for (std::int32_t mn = 0; mn <= mx; ++mn) {
+          double h = 0, l = 0, s = 0;
+          tcolorref_to_hls(RGB(mx, mn, mn), h, l, s);
+          t.push_back({l, s});
+        }
+      return t;
+    }();
     return v;
   }
 
   // Get_HLS_RGB's arithmetic up to the hue: what a lightness and a
   // saturation give whatever the hue.
   static void paire(double L, double S, Paire& p, Exacte& e) {
+    p = Paire{};
+    e = Exacte{};
     const long double m2 = (L <= 0.5) ? L * (1.0L + S) : static_cast<long double>(L) + S - static_cast<long double>(L) * S;
-    if (m2 <= 0) {
-      p.noire = true;
-      return;
-    }
+    if (m2 <= 0) return;
     const long double m1 = 2.0L * L - m2;
     const long double s = (m2 - m1) / m2;
     e = Exacte{m1, m2, m2 * s};
-    p.m1 = static_cast<double>(m1);
-    p.m2 = static_cast<double>(m2);
-    p.m2s = static_cast<double>(m2 * s);
+    p.base[0] = static_cast<double>(m1) * 255.0 + 0.5;
+    p.base[1] = static_cast<double>(m2) * 255.0 + 0.5;
+    p.etendue = static_cast<double>(m2 * s) * 255.0;
     p.o1 = canal_exact(m1);
     p.o2 = canal_exact(m2);
   }
@@ -220,7 +289,7 @@ class Regle_hls_rapide {
 
   // tcolorref_to_hls's hue, in whole degrees, from integers where they
   // decide it.
-  std::int32_t teinte(std::int32_t r, std::int32_t v, std::int32_t b, std::int32_t mx, std::int32_t mn) const {
+  static std::int32_t teinte(std::int32_t r, std::int32_t v, std::int32_t b, std::int32_t mx, std::int32_t mn) {
     const std::int32_t d = mx - mn;
     if (mx == 0 || d == 0) return 0;
     // The brightest channel (red first, then green, as the rule tests
@@ -233,6 +302,7 @@ class Regle_hls_rapide {
     const bool plus = c[suivant] == mn;
     static constexpr std::int32_t kBases[3][2] = {{60, 300}, {180, 60}, {300, 180}};
     const std::int32_t k = mx - c[plus ? autre : suivant];
+    static const std::vector<std::int16_t>& soixantiemes_ = soixantiemes();
     const std::int32_t arrondi = soixantiemes_[std::size_t(d * 256 + k)];
     if (arrondi < 0) {
       double h = 0, l = 0, s = 0;
@@ -243,9 +313,14 @@ class Regle_hls_rapide {
     return (plus ? base + arrondi : base - arrondi) % 360;
   }
 
-  const std::vector<std::int16_t>& soixantiemes_ = soixantiemes();
-  std::vector<Paire> paires_;
-  std::vector<Exacte> exactes_;
+  TGenre_de_curseur genre_ = TGenre_de_curseur::lumiere;
+  double coefficient_ = 0;
+  bool a_remplir_ = false;
+  Tables propres_;  // the lightness or saturation rule's pairs
+  TGenre_de_curseur propres_pour_ = TGenre_de_curseur::teinte;  // none yet
+  double coefficient_des_paires_ = -1;
+  const Paire* paires_ = nullptr;
+  const Exacte* exactes_ = nullptr;
   Teinte teintes_[360];
 };
 
@@ -262,22 +337,27 @@ struct Table_des_canaux {
 // lie side by side in memory, those of a column a whole row apart. Each
 // pixel gets exactly Regle_du_curseur's answer: the channel rules through
 // their byte table, the HLS rules through `hls` (made here when nil; the
-// bands share the one made for the move).
+// bands share the one made for the move), from the prepared codes when
+// there are some.
 void colonnes(TGenre_de_curseur g, TFastBitmap2& cible, const TFastBitmap2& source, double coefficient,
-              std::int32_t premiere, std::int32_t derniere, std::int32_t index, const Regle_hls_rapide* hls) {
+              std::int32_t premiere, std::int32_t derniere, std::int32_t index, const Regle_hls_rapide* hls,
+              const TCopie_preparee* preparee) {
   const bool suivi = index >= 0 && index < 32;
   if (suivi) table_de_progression[index].total = derniere - premiere;
   const std::int32_t h = std::min(cible.H, source.H);
   premiere = std::max(premiere, 0);
   derniere = std::min({derniere, cible.W - 1, source.W - 1});
   if (h <= 0 || premiere > derniere || cible.Scan0 == nullptr || source.Scan0 == nullptr) return;
+  const auto progression = [&](std::int32_t y) {
+    if (suivi && g != TGenre_de_curseur::teinte && (y & 63) == 0)
+      table_de_progression[index].fait = std::int32_t(std::int64_t(derniere - premiere) * y / h);
+  };
   const auto lignes = [&](auto pixel) {
     for (std::int32_t y = 0; y < h; ++y) {
       const std::uint8_t* s = source.Scan0 + std::intptr_t(y) * source.MLS + std::intptr_t(premiere) * 3;
       std::uint8_t* d = cible.Scan0 + std::intptr_t(y) * cible.MLS + std::intptr_t(premiere) * 3;
       for (std::int32_t x = premiere; x <= derniere; ++x, s += 3, d += 3) pixel(s, d);  // memory is B, G, R
-      if (suivi && g != TGenre_de_curseur::teinte && (y & 63) == 0)
-        table_de_progression[index].fait = std::int32_t(std::int64_t(derniere - premiere) * y / h);
+      progression(y);
     }
   };
   const Table_des_canaux t(coefficient);
@@ -303,12 +383,41 @@ void colonnes(TGenre_de_curseur g, TFastBitmap2& cible, const TFastBitmap2& sour
     }
     default: {
       std::unique_ptr<Regle_hls_rapide> propre;
-      if (hls == nullptr) hls = (propre = std::make_unique<Regle_hls_rapide>(g, coefficient)).get();
-      lignes([&](const std::uint8_t* s, std::uint8_t* d) { (*hls)(s, d); });
+      if (hls == nullptr) {
+        propre = std::make_unique<Regle_hls_rapide>();
+        propre->Regler(g, coefficient);
+        hls = propre.get();
+      }
+      if (preparee != nullptr && preparee->Convient(source)) {
+        for (std::int32_t y = 0; y < h; ++y) {
+          const std::uint32_t* c = preparee->codes.get() + std::size_t(y) * std::size_t(preparee->W);
+          std::uint8_t* d = cible.Scan0 + std::intptr_t(y) * cible.MLS + std::intptr_t(premiere) * 3;
+          // Four bytes at a time, the fourth being the next pixel's, written
+          // over just after; the band's last pixel of the row gets three.
+          for (std::int32_t x = premiere; x < derniere; ++x, d += 3) {
+            const std::uint32_t bgr = hls->depuis_le_code(c[x]);
+            std::memcpy(d, &bgr, 4);
+          }
+          Regle_hls_rapide::ecrire(d, hls->depuis_le_code(c[derniere]));
+          progression(y);
+        }
+      } else {
+        lignes([&](const std::uint8_t* s, std::uint8_t* d) { (*hls)(s, d); });
+      }
       break;
     }
   }
   if (suivi && g != TGenre_de_curseur::teinte) table_de_progression[index].fait = derniere - premiere;
+}
+
+// The codes of columns premiere..derniere of every row.
+void coder_les_colonnes(const TFastBitmap2& source, TCopie_preparee& preparee, std::int32_t premiere,
+                        std::int32_t derniere) {
+  for (std::int32_t y = 0; y < preparee.H; ++y) {
+    const std::uint8_t* s = source.Scan0 + std::intptr_t(y) * source.MLS + std::intptr_t(premiere) * 3;
+    std::uint32_t* c = preparee.codes.get() + std::size_t(y) * std::size_t(preparee.W);
+    for (std::int32_t x = premiere; x <= derniere; ++x, s += 3) c[x] = Regle_hls_rapide::code(s);
+  }
 }
 
 // One band of a slider's rule; the hue workers report only their total.
@@ -316,15 +425,15 @@ class Thread_avec_un_coefficient : public TThread_appliquer_a_une_image {
  public:
   Thread_avec_un_coefficient(std::int32_t i, std::int32_t premiere, std::int32_t derniere, double c,
                              TGenre_de_curseur g, TFastBitmap2& cible, const TFastBitmap2& source,
-                             const Regle_hls_rapide* hls)
+                             const Regle_hls_rapide* hls, const TCopie_preparee* preparee)
       : TThread_appliquer_a_une_image(i, premiere, derniere), coefficient(c), genre(g), cible_(cible),
-        source_(source), hls_(hls) {}
+        source_(source), hls_(hls), preparee_(preparee) {}
   double coefficient;
   TGenre_de_curseur genre;
 
  protected:
   void Execute() override {
-    colonnes(genre, cible_, source_, coefficient, commencement, finissement, index, hls_);
+    colonnes(genre, cible_, source_, coefficient, commencement, finissement, index, hls_, preparee_);
     if (genre == TGenre_de_curseur::teinte) Sleep(1);
   }
 
@@ -332,39 +441,98 @@ class Thread_avec_un_coefficient : public TThread_appliquer_a_une_image {
   TFastBitmap2& cible_;
   const TFastBitmap2& source_;
   const Regle_hls_rapide* hls_;
+  const TCopie_preparee* preparee_;
 };
+
+// One band of the work a move or a press does besides the pixels (the
+// codes of a copy, the pairs of a rule): `tache` on its range.
+class Thread_d_une_tache : public TThread_appliquer_a_une_image {
+ public:
+  Thread_d_une_tache(std::int32_t i, std::int32_t premiere, std::int32_t derniere,
+                     const std::function<void(std::int32_t, std::int32_t)>& tache)
+      : TThread_appliquer_a_une_image(i, premiere, derniere), tache_(tache) {}
+
+ protected:
+  void Execute() override { tache_(commencement, finissement); }
+
+ private:
+  const std::function<void(std::int32_t, std::int32_t)>& tache_;
+};
+
+// The processors a job over `w` columns gets: 1 (the interface thread) when
+// there is one, when the job is no wider, with "Utilisation monocoeur", for
+// the red and green rules, or while another dispatch runs (its waiter lets
+// this thread work, and it owns the shared state).
+std::int32_t coeurs_pour(std::int32_t w, TGenre_de_curseur g) {
+  if (section_critique != nullptr) return 1;
+  const std::int32_t coeurs = Get_Cpu_Count();
+  if (coeurs <= 1 || coeurs >= w || trec_pref.bool_check_utilisation_monocoeur != 0 ||
+      g == TGenre_de_curseur::rouge || g == TGenre_de_curseur::vert)
+    return 1;
+  return coeurs;
+}
 
 }  // namespace
 
-std::int32_t Recolorer_en_bandes(TGenre_de_curseur g, TFastBitmap2& cible, const TFastBitmap2& source,
-                                 double coefficient) {
-  const std::int32_t w = std::min(cible.W, source.W);
-  if (w <= 0 || cible.Scan0 == nullptr || source.Scan0 == nullptr) return 1;
-  // A dispatch already running (its waiter lets this thread work) owns the
-  // shared state: this one stays on the interface thread.
-  const bool dispatch_en_cours = section_critique != nullptr;
-  const std::int32_t coeurs = dispatch_en_cours ? 1 : Get_Cpu_Count();
-  if (coeurs <= 1 || coeurs >= w || trec_pref.bool_check_utilisation_monocoeur != 0 ||
-      g == TGenre_de_curseur::rouge || g == TGenre_de_curseur::vert) {
-    colonnes(g, cible, source, coefficient, 0, w - 1, -1, nullptr);
+bool TCopie_preparee::Convient(const TFastBitmap2& source) const {
+  return codes != nullptr && source.W == W && source.H == H;
+}
+
+std::int32_t TCopie_preparee::Preparer(const TFastBitmap2& source) {
+  W = H = 0;
+  codes.reset();
+  if (source.Scan0 == nullptr || source.W <= 0 || source.H <= 0) return 1;
+  // Out of memory the moves read the source pixels, as without a preparation.
+  codes = platform::make_large_array<std::uint32_t>(std::size_t(source.W) * std::size_t(source.H), false);
+  if (codes == nullptr) return 1;
+  W = source.W;
+  H = source.H;
+  const std::int32_t coeurs = coeurs_pour(W, TGenre_de_curseur::lumiere);
+  if (coeurs == 1) {
+    coder_les_colonnes(source, *this, 0, W - 1);
     return 1;
   }
-  std::unique_ptr<Regle_hls_rapide> hls;
-  if (g == TGenre_de_curseur::lumiere || g == TGenre_de_curseur::teinte || g == TGenre_de_curseur::saturation)
-    hls = std::make_unique<Regle_hls_rapide>(g, coefficient);
-  nombre_de_coeur = coeurs;
-  section_critique = new TCriticalSection;
-  thread_en_cours = coeurs;
-  auto* attente = new TSeulement_Wait;
-  const auto bandes = Bandes_de_colonnes(w, coeurs);
-  for (std::int32_t i = 0; i < coeurs; ++i)
-    new Thread_avec_un_coefficient(i, bandes[std::size_t(i)].premiere, bandes[std::size_t(i)].derniere, coefficient,
-                                   g, cible, source, hls.get());
-  attente->WaitFor();
-  delete attente;
-  delete section_critique;
-  section_critique = nullptr;
-  return coeurs;
+  const std::function<void(std::int32_t, std::int32_t)> coder = [&](std::int32_t premiere, std::int32_t derniere) {
+    coder_les_colonnes(source, *this, premiere, derniere);
+  };
+  return Dispatcher_les_colonnes(W, coeurs, true, Attente::seulement, nullptr,
+                                 [&](std::int32_t i, std::int32_t premiere, std::int32_t derniere) {
+                                   new Thread_d_une_tache(i, premiere, derniere, coder);
+                                 });
+}
+
+std::int32_t Recolorer_en_bandes(TGenre_de_curseur g, TFastBitmap2& cible, const TFastBitmap2& source,
+                                 double coefficient, const TCopie_preparee* preparee) {
+  const std::int32_t w = std::min(cible.W, source.W);
+  if (w <= 0 || cible.Scan0 == nullptr || source.Scan0 == nullptr) return 1;
+  const std::int32_t coeurs = coeurs_pour(w, g);
+  if (coeurs == 1) {
+    colonnes(g, cible, source, coefficient, 0, w - 1, -1, nullptr, preparee);
+    return 1;
+  }
+  // The interface thread's rule, kept from move to move (its pair table
+  // too, for as long as the rule and the coefficient stay): a dispatch
+  // cannot start while another runs, so nothing else uses it meanwhile.
+  static Regle_hls_rapide regle;
+  const Regle_hls_rapide* hls = nullptr;
+  if (g == TGenre_de_curseur::lumiere || g == TGenre_de_curseur::teinte || g == TGenre_de_curseur::saturation) {
+    regle.Regler(g, coefficient, false);
+    if (regle.a_remplir()) {  // the lightness and saturation pairs of this coefficient, on the bands
+      const std::function<void(std::int32_t, std::int32_t)> remplir = [&](std::int32_t premiere, std::int32_t derniere) {
+        regle.Remplir_les_paires(std::size_t(premiere), std::size_t(derniere) + 1);
+      };
+      Dispatcher_les_colonnes(std::int32_t(Regle_hls_rapide::kPaires), coeurs, true, Attente::seulement, nullptr,
+                              [&](std::int32_t i, std::int32_t premiere, std::int32_t derniere) {
+                                new Thread_d_une_tache(i, premiere, derniere, remplir);
+                              });
+    }
+    hls = &regle;
+  }
+  return Dispatcher_les_colonnes(w, coeurs, true, Attente::seulement, nullptr,
+                                 [&](std::int32_t i, std::int32_t premiere, std::int32_t derniere) {
+                                   new Thread_avec_un_coefficient(i, premiere, derniere, coefficient, g, cible, source,
+                                                                  hls, preparee);
+                                 });
 }
 
 // ---- TSlider -------------------------------------------------------------------------
@@ -392,6 +560,7 @@ TSlider::TSlider(std::int32_t gauche, std::int32_t haut, std::int32_t droite, st
 TSlider::~TSlider() {
   if (curseur_actif == this) curseur_actif = nullptr;
   try {
+    copie_preparee.reset();
     une_image_d_origine.reset();
   } catch (...) {
   }
@@ -420,6 +589,7 @@ void TSlider::debut_operation(TPoint p) {
   timer_debut = wutil::GetTickCount();
   curseur_actif = this;
   une_image_d_origine = std::make_unique<TBitmap>();
+  copie_preparee.reset();
   if (Tforme_TBitMap* image = image_selectionnee()) {
     une_image_d_origine = copie_de(image);
     if (WindowControle != nullptr && WindowControle->hwindow != nullptr)
@@ -435,6 +605,7 @@ void TSlider::Application_de_l_histogramme(bool toujours) {
 }
 
 void TSlider::fin_operation() {
+  copie_preparee.reset();
   une_image_d_origine.reset();
   TCalque* calque = MainWindow_calque_actif();
   if (calque == nullptr) return;
@@ -462,8 +633,10 @@ bool TSlider::wheel(TPoint p, TMessage& msg) {
   coefficient = c;
   const TPoint forme{son_Rectangle.left + std::int32_t(std::lround((son_Rectangle.right - son_Rectangle.left) * c)), p.y};
   if (MainWindow_calque_actif() != nullptr) {
-    if (une_image_d_origine == nullptr || une_image_d_origine->Width() == 0)
+    if (une_image_d_origine == nullptr || une_image_d_origine->Width() == 0) {
       une_image_d_origine = copie_de(image_selectionnee());
+      copie_preparee.reset();
+    }
     operation(forme);
     Application_de_l_histogramme(true);
   }
@@ -566,7 +739,13 @@ void TSlider_Ligth::operation(TPoint p) {
     TFastBitmap2 cible, source;
     cible.Copy(image->BitMap.get());
     source.Copy(une_image_d_origine.get());
-    nb_core_use = Recolorer_en_bandes(g, cible, source, coefficient);
+    // Every move of a drag starts again from the same copy: what the HLS
+    // rules need of it is worked out once, by the first move.
+    if (hls && (copie_preparee == nullptr || !copie_preparee->Convient(source))) {
+      copie_preparee = std::make_unique<TCopie_preparee>();
+      copie_preparee->Preparer(source);
+    }
+    nb_core_use = Recolorer_en_bandes(g, cible, source, coefficient, hls ? copie_preparee.get() : nullptr);
     Application_de_l_histogramme(false);
   }
   if (Disque_window != nullptr) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "panels/centre_widgets.h"  // TRectControle
+#include "platform/base/large_blocks.h"  // LargeArray
 #include "platform/base/types.h"    // COLORREF
 
 class TBitmap;
@@ -41,13 +42,34 @@ struct TBande_de_colonnes {
 };
 std::vector<TBande_de_colonnes> Bandes_de_colonnes(std::int32_t largeur, std::int32_t coeurs);
 
+// What the HLS rules need of the copy taken at the press, worked out once
+// for the whole drag: for each pixel its (brightest, darkest) channel pair
+// and its hue in whole degrees, which alone decide what every HLS rule
+// makes of it. A move then re-colours from these codes, without converting
+// a pixel to HLS again. Prepared on the same bands as a move (and on the
+// interface thread when a move would run there).
+class TCopie_preparee {
+ public:
+  // Returns the processors used.
+  std::int32_t Preparer(const TFastBitmap2& source);
+  // Prepared from a picture of the size of `source`.
+  bool Convient(const TFastBitmap2& source) const;
+
+  std::int32_t W = 0, H = 0;
+  // Row by row: pair index << 9 | hue. Left uninitialised when made: the
+  // bands write it first, each its own columns.
+  platform::LargeArray<std::uint32_t> codes{nullptr, platform::LargeBlockDeleter{0}};
+};
+
 // Writes the rule of `g` applied to every pixel of `source` into `cible`
 // (same size, both bound). Runs on the user-interface thread when the
 // processor count is 1 or at least the width, with "Utilisation
 // monocoeur", for the red and green rules, or while another band job runs;
-// otherwise on one worker per processor. Returns the processors used.
+// otherwise on one worker per processor. The HLS rules read `preparee`
+// instead of the source pixels when it is of `source`'s size: the caller
+// keeps it with the copy it was prepared from. Returns the processors used.
 std::int32_t Recolorer_en_bandes(TGenre_de_curseur g, TFastBitmap2& cible, const TFastBitmap2& source,
-                                 double coefficient);
+                                 double coefficient, const TCopie_preparee* preparee = nullptr);
 
 // The coefficients the sliders keep for the whole run, one per kind (0.5
 // at start), so that a rebuilt panel shows them where the user left them.
@@ -61,6 +83,9 @@ class TSlider : public TRectControle {
   ~TSlider() override;
 
   std::unique_ptr<TBitmap> une_image_d_origine;  // the picture as the drag began
+  // The HLS codes of une_image_d_origine, made by the first HLS move after
+  // the copy is taken; dropped with the copy.
+  std::unique_ptr<TCopie_preparee> copie_preparee;
   std::int32_t timer_debut = 0;
   std::int32_t nb_core_use = 1;
   double coefficient = 0.5;

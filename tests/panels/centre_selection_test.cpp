@@ -178,6 +178,55 @@ TEST(CurseursCouleurRegles, HlsMovesGiveTheRulesOwnColours) {
   trec_pref.bool_check_utilisation_monocoeur = mono;
 }
 
+// A drag prepares the copy once (each pixel's channel pair and whole hue)
+// and every move re-colours from those codes: several moves from one
+// preparation, alone and in bands, must give the rule's own colours; a
+// preparation of another size is not used.
+TEST(CurseursCouleurRegles, MovesFromAPreparedCopyGiveTheRulesOwnColours) {
+  auto couleur = [](std::int32_t x, std::int32_t y) {
+    if (y < 256) return RGB((x * 53 + y) & 255, y, (x * 37 + y * 91 + 17) & 255);
+    y -= 256;  // greys, black and white, and channels one apart
+    return RGB(x, std::min(255, x + (y & 3)), std::max(0, x - (y >> 2)));
+  };
+  std::unique_ptr<TBitmap> source(image(256, 272, couleur));
+  const std::vector<COLORREF> avant = pixels(source.get());
+  const LongBool mono = trec_pref.bool_check_utilisation_monocoeur;
+  TFastBitmap2 s;
+  s.Copy(source.get());
+  for (bool seul : {true, false}) {
+    trec_pref.bool_check_utilisation_monocoeur = seul ? -1 : 0;
+    nombre_de_coeur_impose = seul ? 0 : 3;
+    TCopie_preparee preparee;
+    EXPECT_EQ(preparee.Preparer(s), seul ? 1 : 3);
+    std::unique_ptr<TBitmap> cible(image(256, 272, couleur));
+    TFastBitmap2 d;
+    d.Copy(cible.get());
+    for (TGenre_de_curseur g : {TGenre_de_curseur::lumiere, TGenre_de_curseur::teinte, TGenre_de_curseur::saturation})
+      for (double c : {0.0, 0.31, 0.5, 0.62, 1.0}) {
+        Recolorer_en_bandes(g, d, s, c, &preparee);
+        std::vector<COLORREF> attendu;
+        for (COLORREF k : avant) attendu.push_back(Regle_du_curseur(g, k, c));
+        EXPECT_TRUE(pixels(cible.get()) == attendu) << "kind " << int(g) << " at " << c << (seul ? " alone" : " in bands");
+      }
+    nombre_de_coeur_impose = 0;
+  }
+  // Prepared from a smaller picture: the source pixels are read instead.
+  std::unique_ptr<TBitmap> petite(image(8, 8, [](std::int32_t, std::int32_t) { return RGB(0, 0, 0); }));
+  TFastBitmap2 p;
+  p.Copy(petite.get());
+  TCopie_preparee autre;
+  autre.Preparer(p);
+  EXPECT_FALSE(autre.Convient(s));
+  std::unique_ptr<TBitmap> cible(image(256, 272, couleur));
+  TFastBitmap2 d;
+  d.Copy(cible.get());
+  Recolorer_en_bandes(TGenre_de_curseur::teinte, d, s, 0.4, &autre);
+  std::vector<COLORREF> attendu;
+  for (COLORREF k : avant) attendu.push_back(Regle_du_curseur(TGenre_de_curseur::teinte, k, 0.4));
+  EXPECT_EQ(pixels(cible.get()), attendu);
+  trec_pref.bool_check_utilisation_monocoeur = mono;
+}
+
 // ---- anti-aliasing ----------------------------------------------------------------------------
 
 TEST(CentreAnticrenelage, GreyLevel128IsTreatedByBothFillsAndEdgesAverageWithWhite) {
@@ -430,6 +479,32 @@ TEST_F(CentreImage, TheHueDragKeepsOneOrientationDisplayAndASelectionChangeEndsT
   EXPECT_EQ(curseur_actif, nullptr);
   souris(WM_MOUSEMOVE, r.left + 40, r.top + 5, MK_LBUTTON);
   souris(WM_LBUTTONUP, r.left + 40, r.top + 5);
+}
+
+// Each drag re-colours from its own press's copy: a second lightness drag
+// starts from the picture the first one left, not from what the first
+// drag prepared.
+TEST_F(CentreImage, EachHlsDragStartsFromItsOwnPressCopy) {
+  largeur(1400);
+  TSlider_Ligth* lumiere = nullptr;  // the lightness slider itself, not a kind or a caption built on it
+  for (std::int32_t i = 0; i < centre_->nombre_de_widgets() && lumiere == nullptr; ++i)
+    if (typeid(*centre_->widget(i)) == typeid(TSlider_Ligth)) lumiere = dynamic_cast<TSlider_Ligth*>(centre_->widget(i));
+  ASSERT_NE(lumiere, nullptr);
+  const TRect r = lumiere->son_Rectangle;
+  const std::int32_t y = (r.top + r.bottom) / 2;
+  const auto glisser = [&](std::int32_t x) {
+    const std::vector<COLORREF> copie = pixels(forme_->BitMap.get());
+    souris(WM_LBUTTONDOWN, r.left + 2, y, MK_LBUTTON);
+    souris(WM_MOUSEMOVE, (r.left + x) / 2, y, MK_LBUTTON);
+    souris(WM_MOUSEMOVE, x, y, MK_LBUTTON);
+    const double c = lumiere->coefficient;
+    souris(WM_LBUTTONUP, x, y);
+    std::vector<COLORREF> attendu;
+    for (COLORREF k : copie) attendu.push_back(Regle_du_curseur(TGenre_de_curseur::lumiere, k, c));
+    EXPECT_EQ(pixels(forme_->BitMap.get()), attendu) << x;
+  };
+  glisser(r.right - 3);
+  glisser(r.left + (r.right - r.left) / 3);
 }
 
 TEST_F(CentreImage, TheWheelStepsTheCoefficient) {
