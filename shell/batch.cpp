@@ -34,7 +34,7 @@
 #include "platform/codecs/gdiplus_files.h"  // register_codecs_with_gdiplus
 #include "platform/system/files.h"          // GetFileAttributesA
 #include "platform/system/paths.h"          // to_linux_path
-#include "platform/system/process_memory.h" // keep_freed_heap_memory, release_resident_code
+#include "platform/system/process_memory.h" // keep_freed_heap_memory
 #include "platform/win/dialogs.h"           // set_message_box_sink
 #include "shell/app_zizire.h"               // shell_startup, TApp_zizire
 #include "foundation/table_des_chaines.h"        // Texte_de_la_chaine
@@ -324,9 +324,6 @@ int Executer_le_mode_batch(const Tcommande_batch& commande) {
   platform::set_message_box_sink(&boite_vers_stderr);
   shell_startup(Tdemarrage::conversion);
   platform::register_codecs_with_gdiplus();
-  // The start-up ran code from all over the program: its pages go, and the
-  // conversion brings back those it runs.
-  platform::release_resident_code();
   int statut = kBatch_tout_est_fait;
   {
     TApp_zizire app;
@@ -363,9 +360,6 @@ int Executer_le_mode_batch(const Tcommande_batch& commande) {
     }
     fichier_en_cours.clear();
   }
-  // The same for the conversion's code, before the shut-down runs code from
-  // all over the program again.
-  platform::release_resident_code();
   shell_shutdown();
   platform::set_message_box_sink(nullptr);
   return statut;

@@ -1,13 +1,11 @@
 #include "platform/system/process.h"
 
 #include <fcntl.h>        // O_RDONLY
-#include <link.h>         // dl_iterate_phdr: the program's code segment
 #include <malloc.h>       // mallopt
 #include <poll.h>         // poll on a process descriptor
 #include <sched.h>        // sched_getaffinity
 #include <signal.h>       // kill
 #include <spawn.h>        // posix_spawn
-#include <sys/mman.h>     // madvise
 #include <sys/syscall.h>  // pidfd_open
 #include <sys/wait.h>     // waitpid
 #include <unistd.h>       // sysconf, gettid
@@ -19,7 +17,6 @@
 #include <cstdio>   // the refusal log
 #include <cstdlib>  // getenv, setenv: the heap's restart
 #include <deque>    // launch log
-#include <fstream>  // /proc/self/status: a tracer attached
 #include <mutex>    // process state
 #include <string>
 #include <thread>   // reaping processes nobody waits for
@@ -500,15 +497,6 @@ namespace {
 // for this start only.
 constexpr const char* kMarker = "ZIZIRE_LARGE_HEAP_PAGES";
 
-// True when a debugger or tracer is attached to this process.
-bool being_traced() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("TracerPid:", 0) == 0) return std::strtol(line.c_str() + 10, nullptr, 10) != 0;
-  return false;
-}
-
 [[maybe_unused]] void relaunch_in_place(char** argv) {
 #if defined(__GLIBC__)
   if (std::getenv(kMarker) != nullptr) {
@@ -536,26 +524,6 @@ void keep_freed_heap_memory() {
 #if defined(__GLIBC__)
   ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
 #endif
-}
-
-void release_resident_code() {
-  // A debugger's breakpoints are written in the code's pages: they would go
-  // with them.
-  if (being_traced()) return;
-  // The first object dl_iterate_phdr reports is the program itself.
-  dl_iterate_phdr(
-      [](dl_phdr_info* info, std::size_t, void*) {
-        const long page = ::sysconf(_SC_PAGESIZE);
-        for (int i = 0; i < info->dlpi_phnum; ++i) {
-          const ElfW(Phdr)& p = info->dlpi_phdr[i];
-          if (p.p_type != PT_LOAD || (p.p_flags & PF_X) == 0 || (p.p_flags & PF_W) != 0) continue;
-          const std::uintptr_t begin = (info->dlpi_addr + p.p_vaddr) & ~std::uintptr_t(page - 1);
-          const std::uintptr_t end = info->dlpi_addr + p.p_vaddr + p.p_memsz;
-          ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
-        }
-        return 1;
-      },
-      nullptr);
 }
 
 void relaunch_with_large_heap_pages(char** argv) {

@@ -1,6 +1,5 @@
 #pragma once
-// What the process keeps resident: the C library heap's freed memory, the
-// pages of the program's code.
+// What the process keeps resident: the C library heap's freed memory.
 
 namespace platform {
 
@@ -10,14 +9,5 @@ namespace platform {
 // after shape) then touches their pages once, not at every shape. For runs
 // that end soon after their work, such as a batch conversion.
 void keep_freed_heap_memory();
-
-// Unmaps the resident pages of the program's own code; they stay in the
-// system's file cache, and those run again come back at their first call.
-// The start-up and the shut-down of a large program run code spread over
-// most of it (each unit's initialisation and finalisation), and the kernel
-// maps the neighbouring pages of each page it loads: some 9 MB of code
-// stayed resident through a conversion that runs a fraction of it. Called
-// between such phases.
-void release_resident_code();
 
 }  // namespace platform
