@@ -1,8 +1,9 @@
 // The marks on the middles of every pair of control points (command 9157)
 // for one path of 2,000 nodes: the path written by the native writer and
 // read back through the text reader, selected, then its 4,000,000 ordered
-// pairs collected with the near-duplicates filtered. The goal is under one
-// second for the mini-guides and the angular guides (Release).
+// pairs collected with the near-duplicates filtered (and the guides'
+// colours read). The goal is under one second for the mini-guides and the
+// angular guides (Release).
 //
 //   BM_Centres_mini_guides  the middles, one per 10-twip neighbourhood
 //   BM_Centres_guides       the angular guides, one per place and direction
@@ -51,7 +52,11 @@ void collecter(benchmark::State& state, Tgenre_de_marque genre) {
     Tmarques_des_centres m;
     m.Collecter(pts, genre);
     n = m.points.size() + m.guides.size();
+    // The guides' colours as the command takes them.
+    std::uint32_t couleurs = 0;
+    for (std::size_t i = 0; i < m.guides.size(); ++i) couleurs ^= m.Couleur_du_guide(i);
     benchmark::DoNotOptimize(n);
+    benchmark::DoNotOptimize(couleurs);
   }
   state.counters["noeuds"] = double(pts.size());
   state.counters["marques"] = double(n);

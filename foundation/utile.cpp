@@ -6,6 +6,7 @@
 #include <numbers>    // pi
 
 #include "foundation/pascal_math.h"
+#include "foundation/utile_directions.h"
 
 // Index
 //   distances, comparisons, midpoints, directions, transforms of one point,
@@ -36,9 +37,12 @@ std::int32_t sub_wrapped(std::int64_t a, std::int64_t b) {
   return static_cast<std::int32_t>(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b));
 }
 
-// The direction rule shared by the integer and real forms.
-double direction(long double x1, long double y1, long double x2, long double y2) {
-  long double base = (x1 == x2) ? kPi / 2 : std::atan(std::fabs(y1 - y2) / std::fabs(x1 - x2));
+// The direction rule shared by the integer and real forms: the angle of the
+// line to the horizontal (`base`, the same both ways), then its quarter.
+long double base_de_direction(long double x1, long double y1, long double x2, long double y2) {
+  return (x1 == x2) ? kPi / 2 : std::atan(std::fabs(y1 - y2) / std::fabs(x1 - x2));
+}
+double direction_de_base(long double base, long double x1, long double y1, long double x2, long double y2) {
   long double r;
   if (x2 < x1 && y2 < y1) {
     r = kPi - base;
@@ -50,6 +54,9 @@ double direction(long double x1, long double y1, long double x2, long double y2)
     r = base;
   }
   return static_cast<double>(r);
+}
+double direction(long double x1, long double y1, long double x2, long double y2) {
+  return direction_de_base(base_de_direction(x1, y1, x2, y2), x1, y1, x2, y2);
 }
 
 }  // namespace
@@ -175,6 +182,12 @@ double angle_radian(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int3
   return direction(x1, y1, x2, y2);
 }
 double angle_radian(const TPoint* p, std::int32_t x, std::int32_t y) { return angle_radian(p->x, p->y, x, y); }
+void angle_radian_aller_retour(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, double& aller,
+                               double& retour) {
+  const long double base = base_de_direction(x1, y1, x2, y2);
+  aller = direction_de_base(base, x1, y1, x2, y2);
+  retour = direction_de_base(base, x2, y2, x1, y1);
+}
 double angle_radian_single(double x1, double y1, double x2, double y2) { return direction(x1, y1, x2, y2); }
 
 double angle_radian_2pt(TPoint a, TPoint b) { return angle_radian(a.x, a.y, b.x, b.y); }

@@ -9,7 +9,6 @@
 #include <memory>
 #include <vector>
 
-#include "model/guides.h"  // T_Angle_Guide
 #include "model/points.h"  // Tdeux_point
 #include "platform/base/types.h"  // TPoint
 
@@ -21,21 +20,26 @@ enum class Tgenre_de_marque { mini_guides, guides, lignes };
 // left out, at their absolute places, in selection and node order.
 std::vector<TPoint> Points_de_controle_choisis(TCalque& calque);
 
+// A candidate angular guide: its middle and direction (radians); the
+// command makes the drawing window's guides from them.
+struct Tguide_du_centre {
+  std::int32_t x = 0, y = 0;
+  double angle = 0;
+};
+
 class Tmarques_des_centres {
  public:
-  Tmarques_des_centres();
-  ~Tmarques_des_centres();
-
   std::vector<std::unique_ptr<Tdeux_point>> lignes;
-  std::vector<std::unique_ptr<T_Angle_Guide>> guides;
+  std::vector<Tguide_du_centre> guides;
   std::vector<TPoint> points;
+  // Sparse guides are sorted out band of rows after band, about this many
+  // middles at a time (a band and its sorted copy stay in the caches).
+  std::uint64_t milieux_par_bande = std::uint64_t(1) << 17;
 
-  // Every ordered pair (A, B) of `pts`, A and B in list order.
+  // The marks of every ordered pair (A, B) of `pts`, A and B in list order,
+  // of one kind; a pair of the same place gives none.
   void Collecter(const std::vector<TPoint>& pts, Tgenre_de_marque genre);
-  // The marks of one pair.
-  void local_ajouter(TPoint A, TPoint B, Tgenre_de_marque genre);
-
- private:
-  struct Tindex;
-  std::unique_ptr<Tindex> index_;
+  // The colour of guide i: its direction as a hue, except the second,
+  // always red.
+  std::uint32_t Couleur_du_guide(std::size_t i) const;
 };

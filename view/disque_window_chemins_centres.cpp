@@ -3,16 +3,18 @@
 // joining the two points; near-duplicates filtered as they are collected.
 #include <cmath>
 #include <cstdint>
+#include <algorithm>
 #include <array>
+#include <limits>
 #include <memory>
 #include <set>
-#include <unordered_map>
 #include <typeinfo>
 #include <vector>
 
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB
 #include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
 #include "foundation/utile.h"          // angle_radian, angle_degree, distance
+#include "foundation/utile_directions.h"  // angle_radian_aller_retour
 #include "framework/message_box.h"
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -31,88 +33,422 @@ namespace {
 constexpr std::int32_t kUndoMinisGuides = 1793;
 constexpr double kPi = 3.14159265358979323846;
 
-// A grid of 10-twip cells over the candidates' places: every candidate
-// closer than 10 twips to a point lies in that point's cell or one of its
-// eight neighbours, so a test looks at a handful of candidates instead of
-// all of them (the result is the same as a walk over the whole list).
-class Tgrille {
+// Two middles closer than this (Euclidean, twips) are one place; two
+// directions closer than kMemeSens (radians) are one direction.
+constexpr std::int32_t kMemePlace = 10;
+constexpr double kMemeSens = 0.1;
+
+TPoint milieu(TPoint A, TPoint B) { return {(A.x + B.x) / 2, (A.y + B.y) / 2}; }
+
+// Closer than kMemePlace: the squared integer distance decides exactly what
+// the square root would (below 100 its root is below 10, from 100 on it is
+// 10 or more).
+bool meme_place(std::int32_t x1, std::int32_t y1, TPoint m) {
+  const std::int64_t dx = std::int64_t(x1) - m.x, dy = std::int64_t(y1) - m.y;
+  return dx > -kMemePlace && dx < kMemePlace && dy > -kMemePlace && dy < kMemePlace &&
+         dx * dx + dy * dy < std::int64_t(kMemePlace) * kMemePlace;
+}
+
+// The kept marks, filed by square cells over the bounding box of the
+// points, which holds every middle. Cells are 16 twips a side or a larger
+// power of two (shifts, no divisions), so a mark near a middle lies in the
+// middle's cell or in a neighbour on a side where the middle is less than
+// kMemePlace from the edge: about two rows of two cells instead of nine.
+// All pairs are known before the first is looked at, so a first pass counts
+// the middles of each cell and each cell gets its own run of places in one
+// array, cells in rows: the cells of a neighbourhood row are side by side
+// in memory and a look-up reads one short stretch per row. A cell keeps at
+// most `plafond` marks whatever its count (see Collecter).
+//
+// The look-ups hop all over a large grid, so the walk asks for the cells of
+// a pair some pairs ahead, and for their marks a few pairs later, before
+// it needs them: the marks kept are the same, only the waiting goes.
+template <class Marque>
+class Tcases_des_marques {
  public:
-  void ajouter(TPoint p, std::size_t i) { cases_[cle(p.x / kCote, p.y / kCote)].push_back(i); }
-  template <class F>
-  bool un_voisin(TPoint p, F&& accepte) const {
-    const std::int64_t cx = p.x / kCote, cy = p.y / kCote;
-    // The point's own cell first: a repeated middle is found there at once.
-    static constexpr std::int64_t kOrdre[9][2] = {{0, 0},  {-1, -1}, {-1, 0}, {-1, 1}, {0, -1},
-                                                  {0, 1},  {1, -1},  {1, 0},  {1, 1}};
-    for (const auto& d : kOrdre) {
-      const auto it = cases_.find(cle(cx + d[0], cy + d[1]));
-      if (it == cases_.end()) continue;
-      for (std::size_t i : it->second)
-        if (accepte(i)) return true;
+  struct Tzone {
+    std::int64_t x1, x2, y1, y2;  // the cells looked at, both ends included
+    std::size_t propre;           // the middle's own cell
+  };
+
+  Tcases_des_marques(const std::vector<TPoint>& pts, std::int64_t paires) {
+    if (pts.empty()) return;
+    std::int64_t x1 = pts[0].x, y1 = pts[0].y, x2 = x1, y2 = y1;
+    for (const TPoint& p : pts) {
+      x1 = std::min<std::int64_t>(x1, p.x), x2 = std::max<std::int64_t>(x2, p.x);
+      y1 = std::min<std::int64_t>(y1, p.y), y2 = std::max<std::int64_t>(y2, p.y);
     }
+    x0_ = x1, y0_ = y1;
+    // About two cells a pair at most, so that a far-flung handful of
+    // points does not make a huge empty grid.
+    const std::int64_t plus = std::clamp<std::int64_t>(2 * paires, 1024, std::int64_t(1) << 23);
+    while ((((x2 - x1) >> decalage_) + 1) * (((y2 - y1) >> decalage_) + 1) > plus) ++decalage_;
+    largeur_ = ((x2 - x1) >> decalage_) + 1;
+    hauteur_ = ((y2 - y1) >> decalage_) + 1;
+    cases_.assign(std::size_t(largeur_ * hauteur_), Tcase{});
+  }
+
+  std::int64_t cote() const { return std::int64_t(1) << decalage_; }
+
+  Tzone zone(TPoint m) const {
+    const std::int64_t ox = m.x - x0_, oy = m.y - y0_;
+    const std::int64_t cx = ox >> decalage_, cy = oy >> decalage_;
+    const std::int64_t rx = ox - (cx << decalage_), ry = oy - (cy << decalage_);
+    const std::int64_t bord = kMemePlace - 1, c = cote();
+    return {cx - (rx < bord && cx > 0), cx + (rx + bord >= c && cx + 1 < largeur_), cy - (ry < bord && cy > 0),
+            cy + (ry + bord >= c && cy + 1 < hauteur_), std::size_t(cy * largeur_ + cx)};
+  }
+  std::size_t case_de(TPoint m) const {
+    return std::size_t(((m.y - y0_) >> decalage_) * largeur_ + ((m.x - x0_) >> decalage_));
+  }
+
+  // How many times a middle would be compared with another of its
+  // neighbourhood if all were kept (each cell against its nine).
+  std::uint64_t rencontres() const {
+    std::uint64_t total = 0;
+    for (std::int64_t y = 0; y < hauteur_; ++y)
+      for (std::int64_t x = 0; x < largeur_; ++x) {
+        const std::uint64_t n = cases_[std::size_t(y * largeur_ + x)].n;
+        if (n == 0) continue;
+        std::uint64_t voisins = 0;
+        for (std::int64_t v = std::max<std::int64_t>(y - 1, 0); v <= std::min(y + 1, hauteur_ - 1); ++v)
+          for (std::int64_t u = std::max<std::int64_t>(x - 1, 0); u <= std::min(x + 1, largeur_ - 1); ++u)
+            voisins += cases_[std::size_t(v * largeur_ + u)].n;
+        total += n * voisins;
+      }
+    return total;
+  }
+  // The marks, cell after cell, with their places in the array.
+  template <class F>
+  void chaque_marque(F&& f) const {
+    for (const Tcase& c : cases_)
+      for (std::uint32_t k = 0; k < c.n; ++k) f((*places_)[std::size_t(c.debut + k)], std::size_t(c.debut + k));
+  }
+
+  // First pass: one more middle in cell c.
+  void compter(std::size_t c) { ++cases_[c].n; }
+  void attendre_la_case(std::size_t c) const { __builtin_prefetch(&cases_[c], 1); }
+  // The next place of cell c (its cell at hand).
+  void attendre_la_place(std::size_t c) const {
+    __builtin_prefetch(places_->data() + cases_[c].debut + cases_[c].n, 1);
+  }
+  // Between the passes: each cell's run, of its count or `plafond` places,
+  // in `places` (kept by the caller, whose memory it may reuse after).
+  void reserver(std::uint32_t plafond, std::vector<Marque>& places) {
+    std::uint64_t debut = 0;
+    for (Tcase& c : cases_) {
+      c.debut = debut;
+      debut += std::min(c.n, plafond);
+      c.n = 0;
+    }
+    places_ = &places;
+    places.resize(std::size_t(debut));
+  }
+
+  // Second pass. The cells of a zone, then (once they are at hand) its marks.
+  void attendre_les_cases(const Tzone& z) const {
+    for (std::int64_t y = z.y1; y <= z.y2; ++y) {
+      __builtin_prefetch(&cases_[std::size_t(y * largeur_ + z.x1)]);
+      __builtin_prefetch(&cases_[std::size_t(y * largeur_ + z.x2)]);
+    }
+  }
+  void attendre_les_marques(const Tzone& z) const {
+    for (std::int64_t y = z.y1; y <= z.y2; ++y) {
+      const char* a = reinterpret_cast<const char*>(places_->data() + cases_[std::size_t(y * largeur_ + z.x1)].debut);
+      const Tcase& d = cases_[std::size_t(y * largeur_ + z.x2)];
+      const char* b = reinterpret_cast<const char*>(places_->data() + d.debut + d.n);
+      for (int k = 0; k < 4 && a < b; ++k, a += 64) __builtin_prefetch(a);
+    }
+  }
+  // Whether a kept mark of the zone is accepted by `proche`.
+  template <class F>
+  bool un_voisin(const Tzone& z, F&& proche) const {
+    for (std::int64_t y = z.y1; y <= z.y2; ++y)
+      for (std::int64_t x = z.x1; x <= z.x2; ++x) {
+        const Tcase& c = cases_[std::size_t(y * largeur_ + x)];
+        const Marque* p = places_->data() + c.debut;
+        for (std::uint32_t k = 0; k < c.n; ++k)
+          if (proche(p[k], std::size_t(c.debut + k))) return true;
+      }
     return false;
+  }
+  // The mark's place in the array.
+  std::size_t ajouter(std::size_t c, const Marque& k) {
+    Tcase& t = cases_[c];
+    const std::size_t i = std::size_t(t.debut + t.n++);
+    (*places_)[i] = k;
+    return i;
   }
 
  private:
-  static constexpr std::int32_t kCote = 10;
-  static std::uint64_t cle(std::int64_t x, std::int64_t y) {
-    return (std::uint64_t(std::uint32_t(std::int32_t(x))) << 32) | std::uint32_t(std::int32_t(y));
-  }
-  std::unordered_map<std::uint64_t, std::vector<std::size_t>> cases_;
+  struct Tcase {
+    std::uint64_t debut = 0;
+    std::uint32_t n = 0;  // middles counted, then marks kept
+  };
+  std::int64_t x0_ = 0, y0_ = 0, largeur_ = 0, hauteur_ = 0;
+  int decalage_ = 4;
+  std::vector<Tcase> cases_;
+  std::vector<Marque>* places_ = nullptr;
 };
+
+constexpr std::size_t kAvanceCases = 16, kAvanceMarques = 8;
+
+// Beyond this many comparisons a pair, on average, the middles are crowded.
+constexpr std::int64_t kRencontresParPaire = 256;
+
+// The guides of sparse middles, band of cell rows after band: the middles
+// of a band filed by cell and every two of them that meet noted (closer
+// than kMemePlace, directions closer than kMemeSens), then the kept ones
+// decided in pair order: a pair is kept unless it meets a kept one before
+// it. A band stays in the caches, and beyond the bands and the meetings
+// only a bit a pair is needed. False, with nothing done, when the middles
+// are too crowded for this (or the points too many for 32-bit pair
+// numbers).
+template <class Avancer>
+bool guides_par_bandes(const std::vector<TPoint>& pts, std::uint64_t par_bande, std::vector<Tguide_du_centre>& guides,
+                       Avancer&& avancer) {
+  const std::size_t n = pts.size();
+  if (n == 0) return true;
+  if (n >= 65536) return false;
+  std::int64_t x1 = pts[0].x, y1 = pts[0].y, x2 = x1, y2 = y1;
+  for (const TPoint& p : pts) {
+    x1 = std::min<std::int64_t>(x1, p.x), x2 = std::max<std::int64_t>(x2, p.x);
+    y1 = std::min<std::int64_t>(y1, p.y), y2 = std::max<std::int64_t>(y2, p.y);
+  }
+  // Cells as in Tcases_des_marques: 16 twips a side or a larger power of two.
+  const std::int64_t plus = std::clamp<std::int64_t>(2 * std::int64_t(n * n), 1024, std::int64_t(1) << 23);
+  int d = 4;
+  while ((((x2 - x1) >> d) + 1) * (((y2 - y1) >> d) + 1) > plus) ++d;
+  const std::int64_t W = ((x2 - x1) >> d) + 1, H = ((y2 - y1) >> d) + 1, cote = std::int64_t(1) << d;
+  const std::int64_t bord = kMemePlace - 1;
+
+  std::vector<std::uint64_t> par_rangee(std::size_t(H), 0);
+  for (const TPoint A : pts)
+    for (const TPoint B : pts) {
+      avancer();
+      if (A.x != B.x || A.y != B.y) ++par_rangee[std::size_t((milieu(A, B).y - y1) >> d)];
+    }
+  // The points by height: a band's partners of a point are a stretch of them.
+  std::vector<std::uint32_t> ordre(n);
+  for (std::size_t i = 0; i < n; ++i) ordre[i] = std::uint32_t(i);
+  std::stable_sort(ordre.begin(), ordre.end(), [&](std::uint32_t a, std::uint32_t b) { return pts[a].y < pts[b].y; });
+  std::vector<std::int32_t> hauteurs(n);
+  for (std::size_t i = 0; i < n; ++i) hauteurs[i] = pts[ordre[i]].y;
+
+  struct Tmilieu {
+    std::int32_t x, y;
+    double angle;
+    std::uint32_t paire;  // i * n + j: pair order
+  };
+  std::vector<Tmilieu> bande, classee;
+  std::vector<std::uint32_t> debuts;
+  std::vector<std::uint64_t> rencontres;  // later pair << 32 | earlier pair
+  for (std::int64_t r0 = 0; r0 < H;) {
+    // Rows [r0, r1) are the band's own; one more row each side is only met.
+    std::uint64_t compte = par_rangee[std::size_t(r0)];
+    std::int64_t r1 = r0 + 1;
+    while (r1 < H && compte + par_rangee[std::size_t(r1)] <= par_bande) compte += par_rangee[std::size_t(r1++)];
+    const std::int64_t rhaut = std::max<std::int64_t>(r0 - 1, 0), rbas = std::min(r1, H - 1);
+    const std::int64_t ylo = y1 + (rhaut << d), yhi = y1 + ((rbas + 1) << d) - 1;
+    bande.clear();
+    for (std::size_t i = 0; i < n; ++i) {
+      const TPoint A = pts[i];
+      // A middle's y in [ylo, yhi] needs A.y + B.y in [2 ylo - 1, 2 yhi + 1].
+      const std::int64_t bas = 2 * ylo - 1 - A.y, haut = 2 * yhi + 1 - A.y;
+      for (auto it = std::lower_bound(hauteurs.begin(), hauteurs.end(), bas); it != hauteurs.end() && *it <= haut; ++it) {
+        // (A, B) and (B, A) share their middle, hence their band: both are
+        // taken here, from the first of the two.
+        const std::uint32_t j = ordre[std::size_t(it - hauteurs.begin())];
+        const TPoint B = pts[j];
+        if (j <= i || (A.x == B.x && A.y == B.y)) continue;
+        const TPoint M = milieu(A, B);
+        const std::int64_t r = (M.y - y1) >> d;
+        if (r < rhaut || r > rbas) continue;
+        double aller, retour;
+        angle_radian_aller_retour(A.x, A.y, B.x, B.y, aller, retour);
+        bande.push_back({M.x, M.y, aller, std::uint32_t(i * n + j)});
+        bande.push_back({M.x, M.y, retour, std::uint32_t(j * n + i)});
+      }
+    }
+    // Filed by cell (rows rhaut..rbas), pair order kept within a cell.
+    const auto case_de = [&](const Tmilieu& m) {
+      return std::size_t((((m.y - y1) >> d) - rhaut) * W + ((m.x - x1) >> d));
+    };
+    const std::int64_t L = rbas - rhaut + 1;
+    debuts.assign(std::size_t(L * W + 1), 0);
+    for (const Tmilieu& m : bande) ++debuts[case_de(m) + 1];
+    std::uint64_t travail = 0;
+    for (std::int64_t y = 0; y < L; ++y)
+      for (std::int64_t x = 0; x < W; ++x) {
+        const std::uint64_t c = debuts[std::size_t(y * W + x + 1)];
+        if (c == 0) continue;
+        for (std::int64_t v = std::max<std::int64_t>(y - 1, 0); v <= std::min(y + 1, L - 1); ++v)
+          for (std::int64_t u = std::max<std::int64_t>(x - 1, 0); u <= std::min(x + 1, W - 1); ++u)
+            travail += c * debuts[std::size_t(v * W + u + 1)];
+      }
+    if (travail > std::uint64_t(kRencontresParPaire) * bande.size() + 65536) return false;
+    for (std::size_t c = 1; c < debuts.size(); ++c) debuts[c] += debuts[c - 1];
+    classee.resize(bande.size());
+    {
+      std::vector<std::uint32_t> suivante(debuts.begin(), debuts.end() - 1);
+      for (const Tmilieu& m : bande) classee[suivante[case_de(m)]++] = m;
+    }
+    // The meetings of the band's own middles, each two once: from the
+    // first of them in cell order, which has the other in its own cell
+    // after it, in the next cell of its row or in the row below.
+    const auto se_rencontrent = [&](const Tmilieu& r, const Tmilieu& m) {
+      if (std::abs(m.angle - r.angle) < kMemeSens && meme_place(m.x, m.y, {r.x, r.y}))
+        rencontres.push_back(m.paire < r.paire ? std::uint64_t(r.paire) << 32 | m.paire
+                                               : std::uint64_t(m.paire) << 32 | r.paire);
+    };
+    for (std::int64_t ry = r0; ry < r1; ++ry)
+      for (std::int64_t cx = 0; cx < W; ++cx) {
+        const std::size_t c = std::size_t((ry - rhaut) * W + cx);
+        for (std::uint32_t k = debuts[c]; k < debuts[c + 1]; ++k) {
+          const Tmilieu& r = classee[k];
+          for (std::uint32_t q = k + 1; q < debuts[c + 1]; ++q) se_rencontrent(r, classee[q]);
+          const std::int64_t ox = (r.x - x1) - (cx << d), oy = (r.y - y1) - (ry << d);
+          const std::int64_t gx = cx - (ox < bord && cx > 0), dx = cx + (ox + bord >= cote && cx + 1 < W);
+          if (dx > cx)
+            for (std::uint32_t q = debuts[c + 1]; q < debuts[c + 2]; ++q) se_rencontrent(r, classee[q]);
+          if (oy + bord >= cote && ry + 1 < H) {
+            const std::size_t ligne = std::size_t((ry + 1 - rhaut) * W);
+            for (std::uint32_t q = debuts[ligne + std::size_t(gx)]; q < debuts[ligne + std::size_t(dx) + 1]; ++q)
+              se_rencontrent(r, classee[q]);
+          }
+        }
+      }
+    r0 = r1;
+  }
+  std::sort(rencontres.begin(), rencontres.end());
+  std::vector<bool> garde(n * n, true);
+  std::size_t ecartees = 0;
+  for (const std::uint64_t r : rencontres)
+    if (garde[std::size_t(r & 0xFFFFFFFFu)] && garde[std::size_t(r >> 32)]) {
+      garde[std::size_t(r >> 32)] = false;
+      ++ecartees;
+    }
+  std::size_t distinctes = 0;
+  for (const TPoint A : pts)
+    for (const TPoint B : pts) distinctes += A.x != B.x || A.y != B.y;
+  guides.reserve(distinctes - ecartees);
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = 0; j < n; ++j) {
+      const TPoint A = pts[i], B = pts[j];
+      if ((A.x != B.x || A.y != B.y) && garde[i * n + j]) {
+        const TPoint M = milieu(A, B);
+        guides.push_back({M.x, M.y, angle_radian(A.x, A.y, B.x, B.y)});
+      }
+    }
+  return true;
+}
+
+// Every ordered pair (A, B) of the list in the order the marks are taken,
+// A in list order, then B, for both passes. Without direction
+// (mini-guides) B starts at A: (B, A) gives the middle (A, B) gave before
+// it, which is then always near a kept one, so the same middles are kept.
+// The first pass gives the number of middles, the most marks there can be:
+// the lists are given that room at once (untouched room costs no memory)
+// rather than being copied as they grow.
+template <class Marque>
+std::int64_t premiere_passe(const std::vector<TPoint>& pts, bool sans_sens, Tcases_des_marques<Marque>& cases) {
+  std::int64_t milieux = 0;
+  for (std::size_t i = 0; i < pts.size(); ++i) {
+    const TPoint A = pts[i];
+    for (std::size_t j = sans_sens ? i : 0; j < pts.size(); ++j) {
+      if (j + kAvanceCases < pts.size()) cases.attendre_la_case(cases.case_de(milieu(A, pts[j + kAvanceCases])));
+      const TPoint B = pts[j];
+      if (A.x != B.x || A.y != B.y) {
+        cases.compter(cases.case_de(milieu(A, B)));
+        ++milieux;
+      }
+    }
+  }
+  return milieux;
+}
+template <class Marque, class F>
+void seconde_passe(const std::vector<TPoint>& pts, bool sans_sens, Tcases_des_marques<Marque>& cases, F&& f) {
+  for (std::size_t i = 0; i < pts.size(); ++i) {
+    const TPoint A = pts[i];
+    for (std::size_t j = sans_sens ? i : 0; j < pts.size(); ++j) {
+      if (j + kAvanceCases < pts.size()) cases.attendre_les_cases(cases.zone(milieu(A, pts[j + kAvanceCases])));
+      if (j + kAvanceMarques < pts.size()) cases.attendre_les_marques(cases.zone(milieu(A, pts[j + kAvanceMarques])));
+      f(A, pts[j]);
+    }
+  }
+}
 
 }  // namespace
 
-struct Tmarques_des_centres::Tindex {
-  std::set<std::array<std::int32_t, 4>> lignes_vues;
-  Tgrille grille_des_guides;
-  Tgrille grille_des_points;
-};
-
-Tmarques_des_centres::Tmarques_des_centres() : index_(std::make_unique<Tindex>()) {}
-Tmarques_des_centres::~Tmarques_des_centres() = default;
-
-void Tmarques_des_centres::local_ajouter(TPoint A, TPoint B, Tgenre_de_marque genre) {
-  Tmarques_des_centres& k = *this;
-  Tindex& x = *index_;
-  if (A.x == B.x && A.y == B.y) return;
-  const TPoint M{(A.x + B.x) / 2, (A.y + B.y) / 2};
-  if (genre == Tgenre_de_marque::lignes) {
-    if (!x.lignes_vues.insert({A.x, A.y, B.x, B.y}).second) return;
-    k.lignes.push_back(std::make_unique<Tdeux_point>(A.x, A.y, B.x, B.y));
-  } else if (genre == Tgenre_de_marque::guides) {
-    const double a = angle_radian(A.x, A.y, B.x, B.y);
-    if (x.grille_des_guides.un_voisin(M, [&](std::size_t i) {
-          const T_Angle_Guide& g = *k.guides[i];
-          return distance(g.x, g.y, M.x, M.y) < 10 && std::abs(g.angle - a) < 0.1;
-        }))
-      return;
-    const double h = k.guides.size() == 1 ? 360 : a * 180 / kPi;
-    x.grille_des_guides.ajouter(M, k.guides.size());
-    k.guides.push_back(std::make_unique<T_Angle_Guide>(M.x, M.y, a, Get_HLS_RGB(h, 0.5, 1)));
-    return;
-  }
-  if (x.grille_des_points.un_voisin(M, [&](std::size_t i) { return distance(k.points[i].x, k.points[i].y, M.x, M.y) < 10; }))
-    return;
-  x.grille_des_points.ajouter(M, k.points.size());
-  k.points.push_back(M);
-}
-
 void Tmarques_des_centres::Collecter(const std::vector<TPoint>& pts, Tgenre_de_marque genre) {
-  // A middle has no direction: (B, A) gives the middle (A, B) gave before
-  // it, which is then always near a kept one, so the mini-guides skip it
-  // and keep the same middles. Guides and lines differ by direction.
   const bool sans_sens = genre == Tgenre_de_marque::mini_guides;
   const std::int64_t n = std::int64_t(pts.size());
   const std::int64_t total = sans_sens ? n * (n + 1) / 2 : n * n;
   const std::int64_t debut = GetTickCount();
   std::int64_t fait = 0;
-  for (std::size_t i = 0; i < pts.size(); ++i)
-    for (std::size_t j = sans_sens ? i : 0; j < pts.size(); ++j) {
-      local_ajouter(pts[i], pts[j], genre);
-      ++fait;
-      if (fait % 65536 == 0) Affiche_une_ligne_de_progression(std::int32_t(fait * 100 / total), false, debut, fait, total);
-    }
+  lignes.clear(), guides.clear(), points.clear();
+  const auto avancer = [&] {
+    if (++fait % 65536 == 0) Affiche_une_ligne_de_progression(std::int32_t(fait * 100 / total), false, debut, fait, total);
+  };
+  if (genre == Tgenre_de_marque::lignes) {
+    std::set<std::array<std::int32_t, 4>> vues;
+    for (const TPoint A : pts)
+      for (const TPoint B : pts) {
+        avancer();
+        if (A.x == B.x && A.y == B.y) continue;
+        // Each segment once in each direction.
+        if (vues.insert({A.x, A.y, B.x, B.y}).second) lignes.push_back(std::make_unique<Tdeux_point>(A.x, A.y, B.x, B.y));
+      }
+    return;
+  }
+  // Kept marks pairwise: at least kMemePlace apart, or (guides) directions
+  // at least kMemeSens apart. Seven twips a side has a diagonal under 10, so
+  // a cell holds at most one mark per such sub-square, and per 0.07-radian
+  // slice of the turn for guides: that bounds a crowded cell's run.
+  const auto plafond = [](std::int64_t cote, std::uint32_t sens) {
+    const std::int64_t cotes = (cote + 6) / 7;
+    return std::uint32_t(std::min<std::int64_t>(cotes * cotes * sens, std::numeric_limits<std::uint32_t>::max()));
+  };
+  if (genre == Tgenre_de_marque::guides) {
+    if (guides_par_bandes(pts, milieux_par_bande, guides, avancer)) return;
+    // Crowded middles would meet too many others: the kept ones are looked
+    // up as they come, a cell holding few of them however crowded it is.
+    Tcases_des_marques<Tguide_du_centre> cases(pts, total);
+    const std::int64_t paires = premiere_passe(pts, false, cases);
+    guides.reserve(std::size_t(paires));
+    std::vector<Tguide_du_centre> places;
+    cases.reserver(plafond(cases.cote(), std::uint32_t(2 * kPi / 0.07) + 2), places);
+    seconde_passe(pts, false, cases, [&](TPoint A, TPoint B) {
+      avancer();
+      if (A.x == B.x && A.y == B.y) return;
+      const TPoint M = milieu(A, B);
+      const double a = angle_radian(A.x, A.y, B.x, B.y);
+      if (cases.un_voisin(cases.zone(M), [&](const Tguide_du_centre& g, std::size_t) {
+            return std::abs(g.angle - a) < kMemeSens && meme_place(g.x, g.y, M);
+          }))
+        return;
+      guides.push_back({M.x, M.y, a});
+      cases.ajouter(cases.case_de(M), guides.back());
+    });
+    return;
+  }
+  Tcases_des_marques<TPoint> cases(pts, total);
+  points.reserve(std::size_t(premiere_passe(pts, sans_sens, cases)));
+  std::vector<TPoint> places;
+  cases.reserver(plafond(cases.cote(), 1), places);
+  seconde_passe(pts, sans_sens, cases, [&](TPoint A, TPoint B) {
+    avancer();
+    if (A.x == B.x && A.y == B.y) return;
+    const TPoint M = milieu(A, B);
+    if (cases.un_voisin(cases.zone(M), [&](const TPoint& p, std::size_t) { return meme_place(p.x, p.y, M); })) return;
+    points.push_back(M);
+    cases.ajouter(cases.case_de(M), M);
+  });
+}
+
+std::uint32_t Tmarques_des_centres::Couleur_du_guide(std::size_t i) const {
+  // The second guide is red whatever its direction.
+  return Get_HLS_RGB(i == 1 ? 360 : guides[i].angle * 180 / kPi, 0.5, 1);
 }
 
 std::vector<TPoint> Points_de_controle_choisis(TCalque& c) {
@@ -155,9 +491,11 @@ void TDisque_window::Create_mini_guide_center_selection() {
     c->Ds_Oublier_le_chemin();
   } else if (guides) {
     if (wmsg.colec_guide_anglulaire != nullptr)
-      for (const auto& g : k.guides)
+      for (std::size_t i = 0; i < k.guides.size(); ++i) {
+        const Tguide_du_centre& g = k.guides[i];
         wmsg.colec_guide_anglulaire->insert(
-            new T_Angle_Guide(g->x, g->y, g->angle, r.check_en_couleur ? couleur_sur_les_centres : g->color));
+            new T_Angle_Guide(g.x, g.y, g.angle, r.check_en_couleur ? couleur_sur_les_centres : k.Couleur_du_guide(i)));
+      }
   } else if (wmsg.colec_guide_verticale != nullptr && wmsg.colec_guide_horizontale != nullptr) {
     for (const TPoint& p : k.points) {
       wmsg.colec_guide_verticale->Insert_guide(new T_Mini_Guide(p.x, p.y), true);

@@ -13,6 +13,7 @@
 
 #include "bitmap/forme_bitmap.h"
 #include "foundation/hls_rvb.h"
+#include "foundation/utile.h"  // angle_radian, distance
 #include "foundation/marqueurs.h"  // demi_taille_point_controle
 #include "foundation/trec_pref.h"
 #include "model/view_mapping.h"  // my_lptodp
@@ -747,7 +748,110 @@ TEST(CentresDesPoints, UnRectangleDonneCinqMilieux) {
   Tmarques_des_centres g;
   g.Collecter({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, Tgenre_de_marque::guides);
   ASSERT_GE(g.guides.size(), 2u);
-  EXPECT_EQ(g.guides[1]->color, Get_HLS_RGB(360, 0.5, 1));
+  EXPECT_EQ(g.Couleur_du_guide(1), Get_HLS_RGB(360, 0.5, 1));
+}
+
+// The marks as the command defines them, walked plainly: every ordered pair
+// in order, each candidate compared with every one kept before it; the
+// guides' colours in `couleurs`.
+Tmarques_des_centres marques_de_reference(const Pts& pts, Tgenre_de_marque genre, std::vector<std::uint32_t>& couleurs) {
+  Tmarques_des_centres k;
+  for (const TPoint A : pts)
+    for (const TPoint B : pts) {
+      if (A.x == B.x && A.y == B.y) continue;
+      const TPoint M{(A.x + B.x) / 2, (A.y + B.y) / 2};
+      if (genre == Tgenre_de_marque::lignes) {
+        if (std::none_of(k.lignes.begin(), k.lignes.end(), [&](const auto& l) {
+              return l->un.x == A.x && l->un.y == A.y && l->deux.x == B.x && l->deux.y == B.y;
+            }))
+          k.lignes.push_back(std::make_unique<Tdeux_point>(A.x, A.y, B.x, B.y));
+      } else if (genre == Tgenre_de_marque::guides) {
+        const double a = angle_radian(A.x, A.y, B.x, B.y);
+        if (std::any_of(k.guides.begin(), k.guides.end(), [&](const Tguide_du_centre& g) {
+              return distance(g.x, g.y, M.x, M.y) < 10 && std::abs(g.angle - a) < 0.1;
+            }))
+          continue;
+        const double h = k.guides.size() == 1 ? 360 : a * 180 / 3.14159265358979323846;
+        k.guides.push_back({M.x, M.y, a});
+        couleurs.push_back(Get_HLS_RGB(h, 0.5, 1));
+      } else if (std::none_of(k.points.begin(), k.points.end(),
+                              [&](const TPoint& p) { return distance(p.x, p.y, M.x, M.y) < 10; })) {
+        k.points.push_back(M);
+      }
+    }
+  return k;
+}
+
+Pts points_au_hasard(std::uint32_t graine, int n, std::int32_t x0, std::int32_t etendue) {
+  std::uint32_t v = graine;
+  const auto suivant = [&v, etendue] {
+    v = v * 1664525u + 1013904223u;
+    return std::int32_t((v >> 8) % std::uint32_t(etendue));
+  };
+  Pts p;
+  for (int i = 0; i < n; ++i) {
+    const std::int32_t x = x0 + suivant();
+    p.push_back({x, x0 + suivant()});
+  }
+  return p;
+}
+
+// Filing the kept marks by place must keep exactly the marks, order and
+// colours of the plain walk: crowded points (most middles near a kept one,
+// cells full), repeated points, negative places (middles truncated toward
+// zero), points scattered over a grid of coarser cells; sparse guides
+// sorted out in one band of rows or in many.
+TEST(CentresDesPoints, LesMarquesSontCellesDuParcoursSimple) {
+  const struct {
+    const char* nom;
+    Pts pts;
+  } cas[] = {
+      {"rectangle", {{0, 0}, {1000, 0}, {1000, 500}, {0, 500}, {0, 0}}},
+      {"serres", points_au_hasard(7, 70, 0, 45)},
+      {"serres-negatifs", points_au_hasard(11, 60, -30, 41)},
+      {"repetes", {{5, 5}, {5, 5}, {25, 5}, {5, 5}, {25, 25}, {25, 5}, {-7, -3}, {-8, -3}}},
+      {"epars", points_au_hasard(3, 90, -1500, 3000)},
+      {"tres-loin", {{-1000000000, -1000000000}, {1000000000, 1000000000}, {0, 0}, {3, 4}, {-3, -4}, {12, 0}}},
+  };
+  // Sparse guides are sorted out by bands of rows: one band, then many.
+  for (const std::uint64_t bande : {std::uint64_t(1) << 17, std::uint64_t(40)})
+    for (const auto& c : cas)
+      for (const Tgenre_de_marque genre :
+           {Tgenre_de_marque::mini_guides, Tgenre_de_marque::guides, Tgenre_de_marque::lignes}) {
+        SCOPED_TRACE(std::string(c.nom) + " kind " + std::to_string(int(genre)) + " band " + std::to_string(bande));
+        Tmarques_des_centres vu;
+        vu.milieux_par_bande = bande;
+        vu.Collecter(c.pts, genre);
+        std::vector<std::uint32_t> couleurs;
+        const Tmarques_des_centres attendu = marques_de_reference(c.pts, genre, couleurs);
+        EXPECT_EQ(vu.points, attendu.points);
+        ASSERT_EQ(vu.guides.size(), attendu.guides.size());
+        for (std::size_t i = 0; i < vu.guides.size(); ++i) {
+          EXPECT_EQ(vu.guides[i].x, attendu.guides[i].x) << i;
+          EXPECT_EQ(vu.guides[i].y, attendu.guides[i].y) << i;
+          EXPECT_EQ(vu.guides[i].angle, attendu.guides[i].angle) << i;
+          EXPECT_EQ(vu.Couleur_du_guide(i), couleurs[i]) << i;
+        }
+        ASSERT_EQ(vu.lignes.size(), attendu.lignes.size());
+        for (std::size_t i = 0; i < vu.lignes.size(); ++i) {
+          EXPECT_EQ(vu.lignes[i]->un, attendu.lignes[i]->un) << i;
+          EXPECT_EQ(vu.lignes[i]->deux, attendu.lignes[i]->deux) << i;
+        }
+      }
+  // The crowded cases do drop near-duplicates, and the rectangle's middles
+  // are its edges' and its centre, in pair order.
+  Tmarques_des_centres serres;
+  serres.Collecter(cas[1].pts, Tgenre_de_marque::guides);
+  EXPECT_LT(serres.guides.size(), 70u * 69u / 2);
+  Tmarques_des_centres rect;
+  rect.Collecter(cas[0].pts, Tgenre_de_marque::mini_guides);
+  EXPECT_EQ(rect.points, (Pts{{500, 0}, {500, 250}, {0, 250}, {1000, 250}, {500, 500}}));
+  Tmarques_des_centres carre;
+  carre.Collecter({{0, 0}, {1000, 0}, {1000, 1000}, {0, 1000}}, Tgenre_de_marque::guides);
+  ASSERT_EQ(carre.guides.size(), 12u);  // both diagonals at the centre, each way
+  EXPECT_EQ(carre.guides[0].angle, 0.0);
+  EXPECT_EQ(carre.guides[1].x, 500);
+  EXPECT_EQ(carre.guides[1].y, 500);
 }
 
 TEST_F(CheminsPoints, CentresSansSelectionLeDit) {

@@ -241,4 +241,17 @@ inline void lancer_le_programme(const char* classe, WNDPROC pilote, UINT periode
   shell_shutdown();
 }
 
+// In the child: the walk `pas` driven by the pilot, a tick every 150 ms, on
+// the program started as lancer_le_programme does (`classe` names the
+// pilot's window class; `preparer` runs once the frame is open); true when
+// every step came about.
+inline bool marcher(const char* classe, std::vector<Pas> pas, const std::function<void()>& preparer = {}) {
+  marche() = Marche{};
+  marche().pas = std::move(pas);
+  lancer_le_programme(classe, &pilote_de_marche, 150, [&preparer] {
+    if (preparer) preparer();
+  });
+  return marche().courant == marche().pas.size();
+}
+
 }  // namespace ecran_reel

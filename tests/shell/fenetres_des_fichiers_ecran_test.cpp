@@ -271,8 +271,7 @@ CHILD_TEST(FenetresDesFichiersEcran, Enfant) {
   const int port = test_support::port_libre();
   serveur = std::make_unique<test_support::ServeurFtpLocal>(racine, port);
   ASSERT_TRUE(serveur->pret());
-  ecran_reel::marche() = ecran_reel::Marche{};
-  ecran_reel::lancer_le_programme("PiloteFichiers", &ecran_reel::pilote_de_marche, 150, [port, racine] {
+  const bool finie = ecran_reel::marcher("PiloteFichiers", la_marche(), [port, racine] {
     un_dessin(racine + "/_send_/poste/croquis.ato");
     RegWritePrivateProfileString("Echange", "serveur", "127.0.0.1");
     RegWritePrivateProfileString("Echange", "port", std::to_string(port).c_str());
@@ -281,10 +280,9 @@ CHILD_TEST(FenetresDesFichiersEcran, Enfant) {
     trec_pref.bool_check_ne_pas_changer = -1;
     trec_pref.bool_radio_Affichage_progressif = 0;
     preparer();
-    ecran_reel::marche().pas = la_marche();
   });
   serveur.reset();
-  EXPECT_EQ(ecran_reel::marche().courant, ecran_reel::marche().pas.size());
+  EXPECT_TRUE(finie) << "the walk stopped early";
   EXPECT_EQ(vu.analyse_sans_apercu, std::vector<std::string>{});
   EXPECT_EQ(vu.analyse_avec_apercu, std::vector<std::string>{});
   EXPECT_GT(vu.touches_filaires, 0);

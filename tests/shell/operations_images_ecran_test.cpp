@@ -138,8 +138,8 @@ int differences(const platform::Surface& a, const platform::Surface& b) {
   return n;
 }
 
-void les_pas() {
-  auto& pas = ecran_reel::marche().pas;
+std::vector<ecran_reel::Pas> les_pas() {
+  std::vector<ecran_reel::Pas> pas;
   for (std::size_t i = 0; i < g.operations.size(); ++i) {
     const std::string nom = g.operations[i].nom;
     pas.push_back({nom + " prepared",
@@ -195,6 +195,7 @@ void les_pas() {
                    },
                    nullptr});
   }
+  return pas;
 }
 
 }  // namespace
@@ -205,10 +206,7 @@ CHILD_TEST(OperationsImagesEcran, Enfant) {
   g = Enfant();
   g.dossier = dossier;
   g.operations = les_operations();
-  ecran_reel::marche() = ecran_reel::Marche();
-  les_pas();
-  ecran_reel::lancer_le_programme("PiloteOperations", &ecran_reel::pilote_de_marche, 150, [] {});
-  EXPECT_EQ(ecran_reel::marche().courant, ecran_reel::marche().pas.size()) << "the walk stopped early";
+  EXPECT_TRUE(ecran_reel::marcher("PiloteOperations", les_pas())) << "the walk stopped early";
   ASSERT_EQ(g.vus.size(), g.operations.size());
   for (const Vu& v : g.vus) {
     SCOPED_TRACE(v.nom);

@@ -107,8 +107,8 @@ void regarder(const std::string& nom, HWND w) {
   g.vus.push_back(v);
 }
 
-void les_pas() {
-  auto& pas = ecran_reel::marche().pas;
+std::vector<ecran_reel::Pas> les_pas() {
+  std::vector<ecran_reel::Pas> pas;
   pas.push_back({"a picture selected", une_image, nullptr});
   pas.push_back({"paint on", [] { PostMessageA(Disque_window->hwindow, WM_COMMAND, kCmdPeinture, 0); },
                  [] { return window_bitmap != nullptr && IsWindowVisible(window_bitmap->hwindow); }});
@@ -178,6 +178,7 @@ void les_pas() {
                    g.peinture_apres_annuler = Disque_window->Button_bitmap_function;
                    return true;
                  }});
+  return pas;
 }
 
 }  // namespace
@@ -187,10 +188,7 @@ CHILD_TEST(PeintureEcran, Enfant) {
   ASSERT_NE(dossier, nullptr);
   g = Enfant();
   g.dossier = dossier;
-  ecran_reel::marche() = ecran_reel::Marche();
-  les_pas();
-  ecran_reel::lancer_le_programme("PilotePeinture", &ecran_reel::pilote_de_marche, 150, [] {});
-  EXPECT_EQ(ecran_reel::marche().courant, ecran_reel::marche().pas.size()) << "the walk stopped early";
+  EXPECT_TRUE(ecran_reel::marcher("PilotePeinture", les_pas())) << "the walk stopped early";
   for (const Vu& v : g.vus) {
     SCOPED_TRACE(v.nom);
     EXPECT_TRUE(v.capture);
