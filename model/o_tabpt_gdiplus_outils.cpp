@@ -7,6 +7,7 @@
 
 #include "model/plume_de_lune_state.h"  // Plume_de_lune_a_l_autre_Dialog
 #include "foundation/pascal_math.h"         // pas_round, pas_div
+#include "foundation/pascal_round_double.h"  // pas_round_double
 #include "foundation/wutil_files.h"         // file_existe
 #include "model/lecture_ato_state.h"           // lecture_d_un_dessin
 #include "model/font_ob2_texture.h"       // Correction_chemin_texture
@@ -28,14 +29,10 @@ namespace {
 // range gives the lowest integer, which GDI+ then clips away.
 // Every point of every shape goes through here at each paint: a value well
 // inside the range is rounded in double (halves to even, exactly as the
-// extended rounding gives it), the rest by the extended rounding.
+// extended rounding gives it, with no library call), the rest by the
+// extended rounding.
 std::int32_t arrondi(double v) {
-  if (v > -2147483000.0 && v < 2147483000.0) {
-    const double bas = std::floor(v), reste = v - bas;  // exact in this range
-    double r = bas;
-    if (reste > 0.5 || (reste == 0.5 && std::fmod(bas, 2.0) != 0)) r += 1;
-    return std::int32_t(r);
-  }
+  if (v > -2147483000.0 && v < 2147483000.0) return std::int32_t(pas_round_double(v));
   const std::int64_t r = pas_round(static_cast<long double>(v));
   if (r < INT32_MIN || r > INT32_MAX) return INT32_MIN;
   return std::int32_t(r);

@@ -56,24 +56,36 @@ void ligne_fine(Tdbbitmap& b, const Bande& bande, double x1, double y1, double x
     return;
   }
   // Slopes in extended precision kept as doubles, as the rasteriser does.
+  // The walk follows the axis whose slope is the larger once both are
+  // rounded: that is the rows whenever |dy| >= |dx| (the one quotient is
+  // then at least 1, the other at most 1), otherwise the columns, except
+  // when the two differ so little that both quotients may round to 1; only
+  // then are both worked out. A line is walked with one division, made
+  // after its ends are clipped to the band.
   const long double dx = static_cast<long double>(x1) - x2, dy = static_cast<long double>(y1) - y2;
-  const double slope = static_cast<double>(dy / dx), inverse = static_cast<double>(dx / dy);
-  const bool along_rows = std::fabs(slope) >= std::fabs(inverse);
+  const long double ax = std::fabs(dx), ay = std::fabs(dy);
+  bool along_rows = ay >= ax;
+  if (!along_rows && ax - ay <= ax * 0x1p-50L) {
+    const double slope = static_cast<double>(dy / dx), inverse = static_cast<double>(dx / dy);
+    along_rows = std::fabs(slope) >= std::fabs(inverse);
+  }
   std::int64_t first, last;
-  double acc, step;
+  double acc;
   if (along_rows) {
     const bool from_second = y1 >= y2;
     first = arrondi(from_second ? y2 : y1), last = arrondi(from_second ? y1 : y2);
-    acc = from_second ? x2 : x1, step = inverse;
+    acc = from_second ? x2 : x1;
   } else {
     const bool from_second = x1 >= x2;
     first = arrondi(from_second ? x2 : x1), last = arrondi(from_second ? x1 : x2);
-    acc = from_second ? y2 : y1, step = slope;
+    acc = from_second ? y2 : y1;
   }
-  if (first == kIndefini || last == kIndefini || !std::isfinite(step)) return;
+  if (first == kIndefini || last == kIndefini) return;
   const std::int64_t from = std::max(first, along_rows ? row_lo : col_lo);
   const std::int64_t to = std::min(last, along_rows ? row_hi : col_hi);
   if (from > to) return;
+  const double step = along_rows ? static_cast<double>(dx / dy) : static_cast<double>(dy / dx);
+  if (!std::isfinite(step)) return;
   // The other coordinate is summed step by step from the line's start, so
   // a position has the same value whatever band walks it.
   const std::int64_t skipped = from - first;

@@ -15,6 +15,7 @@
 #include <cstdint>    // int32_t, int64_t
 #include <limits>     // the lowest integer
 
+#include "foundation/pascal_round_double.h"  // pas_round_double
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap, Anti_alisasing_double
 #include "model/o_tabpt.h"
 #include "platform/base/types.h"  // TRect, COLORREF
@@ -31,20 +32,8 @@ struct Bande {
   bool contient(std::int64_t x, std::int64_t y) const { return x >= left && x <= right && y >= top && y <= bottom; }
 };
 
-// pas_round for a double, cheap enough per point and per pixel: nearest,
-// halves to even (the processor's default mode); NaN and values past the
-// 64-bit range give the lowest integer, as pas_round does.
-inline std::int64_t arrondi(double v) {
-  if (!(v >= -9.2e18 && v <= 9.2e18)) return std::numeric_limits<std::int64_t>::min();
-  // Below 2^51, adding and taking away 1.5 x 2^52 leaves v rounded in the
-  // current mode, as nearbyint does, without a library call per point.
-  constexpr double kMagic = 6755399441055744.0;  // 1.5 x 2^52
-  if (v > -2251799813685248.0 && v < 2251799813685248.0) {
-    // (Strict IEEE arithmetic: the compiler may not fold the two away.)
-    return static_cast<std::int64_t>((v + kMagic) - kMagic);
-  }
-  return static_cast<std::int64_t>(std::nearbyint(v));
-}
+// pas_round for a double (pas_round_double), per point and per pixel.
+inline std::int64_t arrondi(double v) { return pas_round_double(v); }
 
 // area within the bitmap; the whole bitmap when area is null.
 Bande bande_de(const Tdbbitmap& b, const TRect* area);

@@ -203,8 +203,8 @@ void TDisque_window_base::Paint_gdi_plus(HDC cible, const TRect& client) {
 // (drawn at twice the size), and the system's first touch of new memory,
 // page by page, cost the interface thread more than all the shapes of a
 // large drawing; kept, a paint only fills them, in bands. The second
-// canvas is never written back, and the first is shown reduced straight
-// from its buffer, so neither has a bitmap's memory of its own: `ba` takes
+// canvas is no longer drawn into (Zorid_methode says why; its memory is
+// never touched), and the first is shown reduced straight from its buffer, so neither has a bitmap's memory of its own: `ba` takes
 // the canvas's size only when something writes the canvas back (the
 // distance labels of the approach points, the paint without reduction).
 struct Toiles_zorid {
@@ -312,19 +312,22 @@ void TDisque_window_base::Peindre_la_grille_propre(Tdbbitmap& a, double s, const
                                     Vue_de_la_grille(), ppr.Rec_grid, ctrl);
 }
 
-void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& b, double s, const TRect& c, const TRect& logique,
-                                        metalist* approches) {
+// The second canvas `b` is left alone: the shapes' own renderer writes
+// their outlines into a mask when it is given one, and nothing of the view
+// ever read that mask. Given none, every outline is walked once instead of
+// twice and a frame fills one canvas instead of two; the picture is the same.
+void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& /*b*/, double s, const TRect& c,
+                                        const TRect& logique, metalist* approches) {
   const TPoint o = origine_pixel_de_la_vue;
   const TRect k{std::int32_t(std::lround(logique.left / s)) - o.x, std::int32_t(std::lround(logique.top / s)) - o.y,
                 std::int32_t(std::lround(logique.right / s)) - o.x, std::int32_t(std::lround(logique.bottom / s)) - o.y};
   const TRect page{0, 0, largeur_page(), hauteur_page()};
   const Tcadres_de_page& cadres = cadres_de_la_page();
   // The passes over the whole frame, shared by the bands in slices of rows:
-  // the second canvas white, the first in the work space's colour (c is the
-  // whole canvas), then the sheet's fills, which the slice's rows limit
-  // (a slice is small enough for them to find its rows in the cache).
+  // the canvas in the work space's colour (c is the whole canvas), then the
+  // sheet's fills, which the slice's rows limit (a slice is small enough for
+  // them to find its rows in the cache).
   platform::run_row_slices(c.bottom, bandes_des_passes(), 32, [&](int haut, int bas) {
-    b.fill_rows(RGB(255, 255, 255), haut, bas);
     a.fill_rows(rec_Taille_doc.couleur_cadre_externe, haut, bas);
     try {
       TRect rangs = k;
@@ -348,7 +351,7 @@ void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& b, double s, co
   if (hauteur >= 1 && wmsg.col_dessin != nullptr) {
     if (trec_pref.bool_check_utilisation_monocoeur || hauteur < n) {
       TRect l = logique, kk = k;
-      wmsg.col_dessin->Zorid(&a, &b, &l, &kk, s);
+      wmsg.col_dessin->Zorid(&a, nullptr, &l, &kk, s);
       bandes_de_la_derniere_peinture = 1;
     } else {
       // Horizontal bands of the same bitmaps: each worker clips to its rows.
@@ -361,7 +364,7 @@ void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& b, double s, co
         TRect l = logique;
         l.top = std::int32_t(std::floor((kk.top + o.y) * s)) - 1;
         l.bottom = std::int32_t(std::ceil((kk.bottom + o.y) * s)) + 1;
-        ouvriers.emplace_back([this, &a, &b, l, kk, s]() mutable { wmsg.col_dessin->Zorid(&a, &b, &l, &kk, s); });
+        ouvriers.emplace_back([this, &a, l, kk, s]() mutable { wmsg.col_dessin->Zorid(&a, nullptr, &l, &kk, s); });
       }
       platform::run_bands(ouvriers);
       bandes_de_la_derniere_peinture = n;

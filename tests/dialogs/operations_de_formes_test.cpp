@@ -30,6 +30,8 @@
 #include "model/wformes2.h"
 #include "platform/vcl/graphics.h"
 #include "platform/win/controls.h"
+#include "platform/win/dialogs.h"  // GetDlgCtrlID
+#include "platform/win/win.h"      // GetWindow, MapWindowPoints
 #include "view/dial_matrice.h"
 #include "view/figures_inserees.h"  // kCmdProjectionDecalee
 #include "view/interpolation.h"
@@ -71,6 +73,22 @@ class OperationsDeFormes : public DialoguesAttributs {
   trec_sinus sinus_;
   trec_inter_forme inter_;
 };
+
+// The ids of a dialog's controls that reach past its client area, as it
+// stands (after its own set-up has sized it).
+std::vector<int> hors_de_la_zone_cliente(HWND d) {
+  RECT zone{};
+  GetClientRect(d, &zone);
+  MapWindowPoints(d, nullptr, reinterpret_cast<POINT*>(&zone), 2);
+  std::vector<int> hors;
+  for (HWND c = GetWindow(d, GW_CHILD); c != nullptr; c = GetWindow(c, GW_HWNDNEXT)) {
+    RECT r{};
+    GetWindowRect(c, &r);
+    if (r.left < zone.left || r.top < zone.top || r.right > zone.right || r.bottom > zone.bottom)
+      hors.push_back(GetDlgCtrlID(c));
+  }
+  return hors;
+}
 
 double clarte(COLORREF c) {
   double h = 0, l = 0, s = 0;
@@ -322,6 +340,9 @@ TEST_F(OperationsDeFormes, TheBlendEditorSpreadsStopsAndClosesWithItsBlend) {
   TInterpolation_Forme* e = Editeur_d_interpolation_ouvert();
   ASSERT_NE(e, nullptr);
   HWND d = e->hwindow;
+  // The editor takes 32 pixels off its height as it opens: its bottom row
+  // (Ok, Annuler, Aide) still shows whole.
+  EXPECT_EQ(hors_de_la_zone_cliente(d), std::vector<int>{});
   int mini = 0, maxi = 0;
   GetScrollRange(GetDlgItem(d, 100), SB_CTL, &mini, &maxi);
   EXPECT_EQ(mini, 3);

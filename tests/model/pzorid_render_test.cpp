@@ -584,28 +584,41 @@ TEST_F(PzoridRender, OutlineRules) {
 
 TEST_F(PzoridRender, ThinLinesAreTheRasterisersLines) {
   // The band-clipped one-pixel line walks as Tdbbitmap::Zorid_line does:
-  // random segments, partly outside, against the rasteriser itself.
+  // random segments, partly outside, against the rasteriser itself; and
+  // lines at 45 degrees in twips at scales that are not round, where the
+  // two device differences may come out a unit in the last place apart
+  // and the walk must still take the rasteriser's axis.
   origine_zorid = TPoint{7, -4};
   std::uint32_t seed = 12345;
   auto next = [&seed](int range) {
     seed = seed * 1103515245u + 12345u;
     return int((seed >> 8) % std::uint32_t(range)) - range / 4;
   };
-  for (int doubled : {0, -1}) {
-    Anti_alisasing_double = doubled;
+  struct Cas {
+    double echelle;
+    bool diagonales;
+    int doubled;
+  };
+  for (const Cas& c : {Cas{10, false, 0}, Cas{10, false, -1}, Cas{3, true, 0}, Cas{7, true, 0}, Cas{0.7, true, 0},
+                       Cas{13.3, true, -1}}) {
+    Anti_alisasing_double = c.doubled;
     Toile a(90, 70), b(90, 70);
     for (int i = 0; i < 60; ++i) {
-      const T2DPOINT p{next(1200), next(900)};
-      T2DPOINT q{next(1200), next(900)};
-      if (i % 5 == 1) q.x = p.x;  // vertical and horizontal runs too
-      if (i % 5 == 2) q.y = p.y;
+      const T2DPOINT p{next(int(120 * c.echelle)), next(int(90 * c.echelle))};
+      T2DPOINT q{next(int(120 * c.echelle)), next(int(90 * c.echelle))};
+      if (c.diagonales) {
+        q.y = i % 2 ? p.y + (q.x - p.x) : p.y - (q.x - p.x);
+      } else {
+        if (i % 5 == 1) q.x = p.x;  // vertical and horizontal runs too
+        if (i % 5 == 2) q.y = p.y;
+      }
       auto t = tableau({p, q}, {});
       auto s = style_simple({0, 0, 10, 10});
-      s->epaisseur = 10;
-      t->Methode_Zorid(a.get(), nullptr, 10, nullptr, s.get(), false, a.tout());
-      b->Zorid_line(p.x / 10.0 - 7, p.y / 10.0 + 4, q.x / 10.0 - 7, q.y / 10.0 + 4, kNoir);
+      s->epaisseur = 1;  // a one-pixel pen at every scale here
+      t->Methode_Zorid(a.get(), nullptr, c.echelle, nullptr, s.get(), false, a.tout());
+      b->Zorid_line(p.x / c.echelle - 7, p.y / c.echelle + 4, q.x / c.echelle - 7, q.y / c.echelle + 4, kNoir);
     }
-    EXPECT_EQ(differences(a, b), "") << "doubled " << doubled;
+    EXPECT_EQ(differences(a, b), "") << "scale " << c.echelle << ", doubled " << c.doubled;
   }
 }
 
