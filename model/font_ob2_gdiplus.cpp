@@ -288,14 +288,15 @@ void elementlist::rozo_les_lignes(Gdiplus::Graphics* g, std::int32_t dx, std::in
         g->DrawLine(&pen, (dx + a->x) / scale, (dy + a->y) / scale, (dx + b->x) / scale, (dy + b->y) / scale);
     }
   }
-  // The integer node list of the strokes: each node at the nearest device
-  // pixel of (dx + x) / scale, as the selection frame and every other painter
-  // place it. Dividing by the scale rounded to an integer (38 for the 37.5
-  // twips of a pixel at 40 %) drew the stroke ever further from its frame as
-  // the view moved away from the origin.
+  // The integer node list of the strokes: (dx + x) / scale truncated, which
+  // at a whole scale is the integer division it always was. Dividing by the
+  // scale rounded to an integer (38 for the 37.5 twips of a pixel at 40 %)
+  // drew the stroke ever further from its selection frame as the view moved
+  // away from the origin.
+  auto pixel = [scale](std::int32_t v) { return std::int32_t(std::trunc(v / double(scale))); };
   std::vector<Gdiplus::Point> pts;
   for (std::int32_t i = 0; i < count(); ++i)
-    if (const TestNode* n = noeud(i)) pts.emplace_back(rnd((dx + n->x) / double(scale)), rnd((dy + n->y) / double(scale)));
+    if (const TestNode* n = noeud(i)) pts.emplace_back(pixel(dx + n->x), pixel(dy + n->y));
   // 4. a texture file draws the stroke with its picture
   switch (trait_de_texture(g, pts, forme, scale)) {
     case Texture::dessinee:

@@ -12,8 +12,8 @@
 //
 // s is the control-point size (pixels); L, T, R, B the normalised edges
 // and cx, cy the middles of the element. GDI works in document twips
-// through the dc's mapping; GDI+ divides twips by the scale and rounds to
-// the nearest pixel (the graphics holds the view's origin); the own renderer
+// through the dc's mapping; GDI+ divides twips by the scale and truncates
+// (the graphics holds the view's origin); the own renderer
 // divides by the scale as a real and subtracts the view's pixel origin. Sizes derived from s are never divided.
 
 #include <algorithm>  // max, min
@@ -265,9 +265,9 @@ void Trectangle::Bicolor_red_white_border_with_gdi(HDC dc) {
 
 namespace {
 
-// The element's edges and middles in view pixels: the nearest pixel of the
-// twips over the scale, where the element itself is painted. A scale that is
-// not a positive number paints nothing.
+// The element's edges and middles in view pixels: the twips over the scale,
+// truncated (at a whole scale, the integer division it always was). A scale
+// that is not a positive number paints nothing.
 struct Pixels_gdiplus {
   bool valide = false;
   std::int32_t L = 0, T = 0, R = 0, B = 0, cx = 0, cy = 0;
@@ -277,8 +277,7 @@ Pixels_gdiplus en_pixels(const Trectangle& e, float scale) {
   Pixels_gdiplus p;
   if (!(scale > 0) || !std::isfinite(scale)) return p;
   auto px = [scale](double v) {
-    const std::int64_t r = pas_round(v / double(scale));
-    return std::int32_t(std::clamp<std::int64_t>(r, INT32_MIN / 2, INT32_MAX / 2));
+    return std::int32_t(std::clamp(std::trunc(v / double(scale)), double(INT32_MIN / 2), double(INT32_MAX / 2)));
   };
   p.valide = true;
   p.L = px(e.left());

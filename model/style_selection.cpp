@@ -215,7 +215,7 @@ void Rozo_selection_du_style(tforme_color& forme, HDC dc, Gdiplus::Graphics* g, 
 void Rozo_select_texture(tforme_color& forme, Gdiplus::Graphics* g, float scale) {
   if (g == nullptr || !a_une_texture(forme)) return;
   if (!(scale > 0) || !std::isfinite(scale)) return;
-  const float T = float(pas_round(forme.top() / double(scale))), R = float(pas_round(forme.right() / double(scale)));
+  const float T = float(std::trunc(forme.top() / double(scale))), R = float(std::trunc(forme.right() / double(scale)));
   // The upper mark moves the texture, the lower one (20 units down) scales it.
   for (const float dy : {0.0f, 20.0f}) {
     for (int n = 7; n >= 1; --n) {
@@ -232,7 +232,7 @@ void rozo_selection_en_rotation(tforme_color& forme, HDC /*dc*/, Gdiplus::Graphi
                                 bool) {
   if (g == nullptr) return;
   if (!(scale > 0) || !std::isfinite(scale)) return;
-  auto px = [scale](double v) { return float(pas_round(v / double(scale))); };
+  auto px = [scale](double v) { return float(std::trunc(v / double(scale))); };
   Gdiplus::Color c = argb(255, 0, 0, 255);
   if (trec_pref.bool_Options_a_zorid_cochers_par_default)
     c = argb(255, 255, 0, 0);

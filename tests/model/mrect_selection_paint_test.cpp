@@ -415,8 +415,8 @@ TEST_F(MrectPaint, GoldenStyledSelection) {
 
 // At 40 % a pixel is 37.5 twips: far from the origin the frame stands on
 // the pixels of the element's twips over that scale, where the element is
-// painted, not over 38 (the scale rounded), which put it 16 pixels nearer
-// the origin here.
+// painted, not over 38 (the scale rounded), which put it 14 to 16 pixels
+// nearer the origin here.
 TEST_F(MrectPaint, GdiplusFrameOnTheElementAtAFractionalScale) {
   montrer_la_fenetre_bitmap();  // only the frame is painted
   trec_pref.symbole_Rectangle_rouge_et_blanc = 0;
