@@ -99,6 +99,11 @@ void TTexture_Preview::Preparer(const std::string& choisie) {
 void TTexture_Preview::Sous_Paint(HDC dc) {
   TRect r{0, 0, 0, 0};
   GetClientRect(hwindow, &r);
+  // The workspace colour first: a smaller picture must not leave the
+  // previous one showing round it.
+  HBRUSH fond = CreateSolidBrush(GetSysColor(COLOR_APPWORKSPACE));
+  FillRect(dc, &r, fond);
+  DeleteObject(fond);
   TBitmap image;
   if (extension_minuscule(pc_full_name_texture) == ".bmp" && file_existe(pc_full_name_texture) &&
       Charger_l_image_de_texture(pc_full_name_texture, image)) {
@@ -108,10 +113,6 @@ void TTexture_Preview::Sous_Paint(HDC dc) {
            SRCCOPY);
     SelectObject(source, s);
     DeleteDC(source);
-  } else {
-    HBRUSH fond = CreateSolidBrush(GetSysColor(COLOR_APPWORKSPACE));
-    FillRect(dc, &r, fond);
-    DeleteObject(fond);
   }
 }
 
@@ -386,6 +387,12 @@ void TTextureDialog::WMMEASUREITEM(TMessage& msg) {
 }
 
 void TTextureDialog::Drawitem(DRAWITEMSTRUCT& item) {
+  // The preview is an owner-drawn control too: its paint comes here, and
+  // drawn as a list row it showed the first texture whatever was chosen.
+  if (une_texture_preview != nullptr && item.hwndItem != nullptr && item.hwndItem == une_texture_preview->hwindow) {
+    une_texture_preview->Sous_Paint(item.hDC);
+    return;
+  }
   if (item.itemID >= col_string_texture.size()) return;
   const std::string& nom = col_string_texture[item.itemID];
   TRect r = item.rcItem;

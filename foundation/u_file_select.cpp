@@ -1,7 +1,8 @@
 #include "foundation/u_file_select.h"
 
 #include <cstdlib>  // std::llabs
-#include <cstring>  // std::memmove
+#include <cstring>  // std::memmove, std::strchr
+#include <string>
 
 #include "foundation/pascal_math.h"        // pas_round
 #include "platform/gdi/gdi.h"              // LOGFONTA, GetDeviceCaps, MulDiv
@@ -30,6 +31,21 @@ void copie_bornee(char* dst, const char* src, std::size_t size) {
   dst[n] = '\0';
 }
 
+// The filter list as the system dialogs read it: description and pattern
+// pairs, each ended by a zero, the list by two. Many callers write it the
+// other common way, "Images|*.jpg|Tous|*.*|", in one string with no zero
+// inside: read as it is, the dialog ran past the end of the text. Such a
+// list is rewritten into `tampon`; a list already in pairs is kept.
+const char* filtre_du_systeme(const char* filtre, std::string& tampon) {
+  if (filtre == nullptr || std::strchr(filtre, '|') == nullptr) return filtre;
+  tampon = filtre;
+  while (!tampon.empty() && tampon.back() == '|') tampon.pop_back();
+  for (char& c : tampon)
+    if (c == '|') c = '\0';
+  tampon.append(2, '\0');
+  return tampon.data();
+}
+
 int pixels_par_pouce_vertical() {
   HDC ecran = GetDC(nullptr);
   const int dpi = ecran ? GetDeviceCaps(ecran, LOGPIXELSY) : 96;
@@ -42,10 +58,11 @@ int pixels_par_pouce_vertical() {
 bool Affiche_le_dialogue_d_enregistrement(HWND owner, char* nom, const char* dossier_initial, const char* filtre,
                                           const char* extension_par_defaut, const char* titre) {
   if (nom == nullptr) return false;
+  std::string paires;
   OPENFILENAMEA ofn{};
   ofn.lStructSize = sizeof ofn;
   ofn.hwndOwner = owner;
-  ofn.lpstrFilter = filtre;
+  ofn.lpstrFilter = filtre_du_systeme(filtre, paires);
   ofn.lpstrCustomFilter = nullptr;
   ofn.nMaxCustFilter = 0;
   ofn.nFilterIndex = 0;  // the platform selects the first filter
@@ -69,10 +86,11 @@ bool Affiche_le_dialogue_de_lecture(HWND owner, char* nom, const char* dossier_i
   char dossier[kTailleDossier];
   copie_bornee(dossier, dossier_initial, sizeof dossier);
 
+  std::string paires;
   OPENFILENAMEA ofn{};
   ofn.lStructSize = sizeof ofn;
   ofn.hwndOwner = owner;
-  ofn.lpstrFilter = filtre;
+  ofn.lpstrFilter = filtre_du_systeme(filtre, paires);
   ofn.nFilterIndex = static_cast<DWORD>(index_filtre < 0 ? 0 : index_filtre);
   ofn.lpstrFile = nom;
   ofn.nMaxFile = static_cast<DWORD>(taille);

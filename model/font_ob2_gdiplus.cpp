@@ -275,8 +275,6 @@ void elementlist::rozo_les_lignes(Gdiplus::Graphics* g, std::int32_t dx, std::in
     rozo_crayonner(g, dx, dy, forme, scale);
     return;
   }
-  std::int32_t s = rnd(scale);
-  if (s == 0) s = 1;
   const std::int32_t alpha = forme.transparence_ligne;
   // 3. second pass
   if (forme.avec_deuxieme_passage) {
@@ -290,10 +288,15 @@ void elementlist::rozo_les_lignes(Gdiplus::Graphics* g, std::int32_t dx, std::in
         g->DrawLine(&pen, (dx + a->x) / scale, (dy + a->y) / scale, (dx + b->x) / scale, (dy + b->y) / scale);
     }
   }
-  // The integer node list ((dx + x) div s, (dy + y) div s) of the strokes.
+  // The integer node list of the strokes: (dx + x) / scale truncated, which
+  // at a whole scale is the integer division it always was. Dividing by the
+  // scale rounded to an integer (38 for the 37.5 twips of a pixel at 40 %)
+  // drew the stroke ever further from its selection frame as the view moved
+  // away from the origin.
+  auto pixel = [scale](std::int32_t v) { return std::int32_t(std::trunc(v / double(scale))); };
   std::vector<Gdiplus::Point> pts;
   for (std::int32_t i = 0; i < count(); ++i)
-    if (const TestNode* n = noeud(i)) pts.emplace_back((dx + n->x) / s, (dy + n->y) / s);
+    if (const TestNode* n = noeud(i)) pts.emplace_back(pixel(dx + n->x), pixel(dy + n->y));
   // 4. a texture file draws the stroke with its picture
   switch (trait_de_texture(g, pts, forme, scale)) {
     case Texture::dessinee:

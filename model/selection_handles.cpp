@@ -12,9 +12,9 @@
 //
 // s is the control-point size (pixels); L, T, R, B the normalised edges
 // and cx, cy the middles of the element. GDI works in document twips
-// through the dc's mapping; GDI+ divides twips by k = round(scale) as
-// integers; the own renderer divides by the scale as a real and subtracts
-// the view's pixel origin. Sizes derived from s are never divided.
+// through the dc's mapping; GDI+ divides twips by the scale and truncates
+// (the graphics holds the view's origin); the own renderer
+// divides by the scale as a real and subtracts the view's pixel origin. Sizes derived from s are never divided.
 
 #include <algorithm>  // max, min
 #include <cmath>      // sqrt, cos, asin
@@ -265,9 +265,9 @@ void Trectangle::Bicolor_red_white_border_with_gdi(HDC dc) {
 
 namespace {
 
-// The element's edges and middles in view pixels; k = 0 (a scale below one
-// half) would divide by zero, and then nothing is painted, as the design's
-// swallowed division error left it.
+// The element's edges and middles in view pixels: the twips over the scale,
+// truncated (at a whole scale, the integer division it always was). A scale
+// that is not a positive number paints nothing.
 struct Pixels_gdiplus {
   bool valide = false;
   std::int32_t L = 0, T = 0, R = 0, B = 0, cx = 0, cy = 0;
@@ -275,15 +275,17 @@ struct Pixels_gdiplus {
 
 Pixels_gdiplus en_pixels(const Trectangle& e, float scale) {
   Pixels_gdiplus p;
-  const std::int64_t k = pas_round(scale);
-  if (k == 0 || k < -2147483647) return p;
+  if (!(scale > 0) || !std::isfinite(scale)) return p;
+  auto px = [scale](double v) {
+    return std::int32_t(std::clamp(std::trunc(v / double(scale)), double(INT32_MIN / 2), double(INT32_MAX / 2)));
+  };
   p.valide = true;
-  p.L = std::int32_t(e.left() / k);
-  p.T = std::int32_t(e.top() / k);
-  p.R = std::int32_t(e.right() / k);
-  p.B = std::int32_t(e.bottom() / k);
-  p.cx = std::int32_t(e.get_millieu_x() / k);
-  p.cy = std::int32_t(e.get_millieu_y() / k);
+  p.L = px(e.left());
+  p.T = px(e.top());
+  p.R = px(e.right());
+  p.B = px(e.bottom());
+  p.cx = px(e.get_millieu_x());
+  p.cy = px(e.get_millieu_y());
   return p;
 }
 
@@ -311,10 +313,8 @@ void Trectangle::Rozo_selection(HDC /*dc*/, Gdiplus::Graphics* g, float scale, b
         const Pixels_gdiplus p = en_pixels(*this, scale);
         if (p.valide) {
           const std::int32_t s = taille_point();
-          const std::int64_t k = pas_round(scale);
           Gdiplus::Pen pen(Gdiplus::Color(128, 255, 0, 0), 1);
-          g->DrawRectangle(&pen, float(p.L - s), float(p.T - s), float((std::int64_t(right()) - left()) / k + s),
-                           float((std::int64_t(bottom()) - top()) / k + s));
+          g->DrawRectangle(&pen, float(p.L - s), float(p.T - s), float(p.R - p.L + s), float(p.B - p.T + s));
         }
       }
     }

@@ -214,9 +214,8 @@ void Rozo_selection_du_style(tforme_color& forme, HDC dc, Gdiplus::Graphics* g, 
 
 void Rozo_select_texture(tforme_color& forme, Gdiplus::Graphics* g, float scale) {
   if (g == nullptr || !a_une_texture(forme)) return;
-  const std::int64_t z = pas_round(scale);
-  if (z == 0 || z < -2147483647) return;  // a zoom past 2:1 would divide by zero
-  const float T = float(forme.top() / z), R = float(forme.right() / z);
+  if (!(scale > 0) || !std::isfinite(scale)) return;
+  const float T = float(std::trunc(forme.top() / double(scale))), R = float(std::trunc(forme.right() / double(scale)));
   // The upper mark moves the texture, the lower one (20 units down) scales it.
   for (const float dy : {0.0f, 20.0f}) {
     for (int n = 7; n >= 1; --n) {
@@ -232,8 +231,8 @@ void Rozo_select_texture(tforme_color& forme, Gdiplus::Graphics* g, float scale)
 void rozo_selection_en_rotation(tforme_color& forme, HDC /*dc*/, Gdiplus::Graphics* g, float scale, bool, bool,
                                 bool) {
   if (g == nullptr) return;
-  const std::int64_t z = pas_round(scale);
-  if (z == 0 || z < -2147483647) return;
+  if (!(scale > 0) || !std::isfinite(scale)) return;
+  auto px = [scale](double v) { return float(std::trunc(v / double(scale))); };
   Gdiplus::Color c = argb(255, 0, 0, 255);
   if (trec_pref.bool_Options_a_zorid_cochers_par_default)
     c = argb(255, 255, 0, 0);
@@ -243,9 +242,8 @@ void rozo_selection_en_rotation(tforme_color& forme, HDC /*dc*/, Gdiplus::Graphi
     c = argb(255, 255, 255, 0);
   Gdiplus::Pen pen(c, 10);
   const float k = float(demi_repere / 2);
-  const float L = float(forme.left() / z), T = float(forme.top() / z), R = float(forme.right() / z),
-              B = float(forme.bottom() / z);
-  const float cx = float(forme.get_millieu_x() / z), cy = float(forme.get_millieu_y() / z);
+  const float L = px(forme.left()), T = px(forme.top()), R = px(forme.right()), B = px(forme.bottom());
+  const float cx = px(forme.get_millieu_x()), cy = px(forme.get_millieu_y());
   g->DrawEllipse(&pen, cx - k, T - 5 * k, 2 * k, 2 * k);
   g->DrawLine(&pen, cx - k, T - k, cx + k, T - k);
   g->DrawLine(&pen, cx - k, B + k, cx + k, B + k);

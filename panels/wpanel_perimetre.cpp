@@ -113,6 +113,27 @@ HFONT twpanel_perimetre::Avec_quelle_caractere() {
                      DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, face);
 }
 
+HFONT twpanel_perimetre::Police_des_rangees() {
+  return trec_pref.bool_Options_a_varlen_cochers_par_default != 0 ? Get_Make_Arial_Narrow(22) : Avec_quelle_caractere();
+}
+
+std::int32_t twpanel_perimetre::Hauteur_de_rangee() {
+  HDC dc = GetDC(hwindow);
+  HFONT police = Police_des_rangees();
+  HGDIOBJ avant = SelectObject(dc, police);
+  const SIZE ap = Taille_du_texte(dc, "Ap");
+  SelectObject(dc, avant);
+  DeleteObject(police);
+  ReleaseDC(hwindow, dc);
+  return ap.cy + 1;
+}
+
+// The base measures "Aj" in the panel font; the rows are painted in the
+// row font, one pixel taller than its text.
+std::int32_t twpanel_perimetre::Hauteur_de_ligne_supplementaire() {
+  return Hauteur_de_rangee() - Hauteur_dans_la_police("Aj");
+}
+
 bool twpanel_perimetre::Cache_Paint(HDC dc) {
   Dessin_Dart(dc, false);
   return true;
@@ -158,7 +179,7 @@ TPasse_perimetre twpanel_perimetre::Dessin_Dart(HDC dc, bool pour_le_presse_papi
     p.selection_last = p.calque->count_sel() - 1;
     SetBkMode(dc, TRANSPARENT);
     const bool varlen = trec_pref.bool_Options_a_varlen_cochers_par_default != 0;
-    police = varlen ? Get_Make_Arial_Narrow(22) : Avec_quelle_caractere();
+    police = Police_des_rangees();
     ancienne_police = SelectObject(dc, police);
     const SIZE ap = Taille_du_texte(dc, "Ap");
     p.h = ap.cy + 1;
@@ -238,7 +259,7 @@ void twpanel_perimetre::Actualise_la_selection() {
   auto* c = MainWindow_calque_actif();
   if (c == nullptr || hwindow == nullptr) return;
   try {
-    const std::int32_t h = Hauteur_dans_la_police("Aj");
+    const std::int32_t h = Hauteur_de_rangee();
     if (c->count_sel() < 1) return;
     const tindex* premier = c->col_select->At(0);
     if (premier == nullptr) return;
@@ -319,7 +340,7 @@ void twpanel_perimetre::coller_l_image_pixeliser_dans_le_presse_papier() {
   const std::int32_t n = Get_nombre_delement();
   RECT r{0, 0, 0, 0};
   GetClientRect(hwindow, &r);
-  const std::int32_t h = Hauteur_dans_la_police("Aj");
+  const std::int32_t h = Hauteur_de_rangee();
   const std::int32_t hauteur = std::max(1, h * n);
   HDC dc = GetDC(hwindow);
   HDC mem = CreateCompatibleDC(dc);

@@ -91,6 +91,41 @@ TEST_F(Textures, TheFirstPreviewMakesTheBitmapAndCancelAfterApplyGivesBackEachTe
   EXPECT_EQ(forme(2).texture, "");
 }
 
+// The preview shows the texture chosen in the list: the second one's
+// picture from its corner, not the first row of the list (name and
+// thumbnail) drawn into the preview whatever was chosen.
+TEST_F(Textures, ThePreviewShowsTheChosenTexture) {
+  liste("Bois=Bois\r\nMarbre=Marbre\r\n*EOF\r\n");
+  jpeg("Bois.jpg", 80, 40);
+  jpeg("Marbre.jpg", 60, 30);
+  commande(512);
+  pomper();
+  ASSERT_NE(dialogue_texture, nullptr);
+  HWND d = dialogue_texture->hwindow;
+  HWND apercu = GetDlgItem(d, 2000);
+  ASSERT_NE(apercu, nullptr);
+  for (int i : {0, 1}) {  // the larger Bois first, then Marbre
+    SendMessageA(GetDlgItem(d, 101), LB_SETCURSEL, i, 0);
+    SendMessageA(d, WM_COMMAND, MAKEWPARAM(101, LBN_SELCHANGE), LPARAM(GetDlgItem(d, 101)));
+    pomper();
+    InvalidateRect(apercu, nullptr, FALSE);
+    UpdateWindow(apercu);
+  }
+  HDC dc = GetDC(apercu);
+  // The picture's pixels are RGB(x, y, 128), near black-blue at its corner
+  // and reddish along its top; past its 60 x 30 pixels the workspace colour,
+  // with nothing left of the 80 x 40 picture shown before.
+  const COLORREF coin = GetPixel(dc, 2, 2), haut = GetPixel(dc, 50, 2), droite = GetPixel(dc, 70, 2),
+                 dessous = GetPixel(dc, 2, 35);
+  ReleaseDC(apercu, dc);
+  EXPECT_LT(GetRValue(coin), 24);
+  EXPECT_NEAR(GetBValue(coin), 128, 24);
+  EXPECT_NEAR(GetRValue(haut), 50, 24);
+  EXPECT_NEAR(GetBValue(haut), 128, 24);
+  EXPECT_EQ(droite, GetSysColor(COLOR_APPWORKSPACE));
+  EXPECT_EQ(dessous, GetSysColor(COLOR_APPWORKSPACE));
+}
+
 TEST_F(Textures, AMissingLibraryGivesAnEmptyListAndNoCycle) {
   fs::remove_all(dossier_);
   commande(512);

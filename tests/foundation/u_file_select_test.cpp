@@ -68,6 +68,30 @@ TEST_F(FileSelectTest, OpenDialogWithSeveralFilesGivesTheFolderThenTheNames) {
                                               sizeof buffer, "Ouvrir un dessin", index));
 }
 
+// Filters written "description|patterns|..." in one string (the texture
+// dialog's "Ajouter...", the pattern and picture readers) are read as their
+// pairs: the dialog keeps the second filter asked for, and never reads past
+// the text's end (it did, and the sanitizer stopped the program).
+TEST_F(FileSelectTest, FiltersWrittenWithBarsAreReadAsPairs) {
+  const char* barres[] = {"Fichiers JPEG *.jpg|*.jpg|Tous les fichiers *.*|*.*|",
+                          "Dessin|*.ato|Tous|*.*"};
+  for (const char* filtre : barres) {
+    char nom[1024] = "*.jpg";
+    std::int32_t index = 2;
+    platform::script_answer(platform::ScriptedAnswer::file(dir_ + "/a.ato"));
+    ASSERT_TRUE(Affiche_le_dialogue_de_lecture(nullptr, nom, dir_.c_str(), filtre, "jpg", false, sizeof nom,
+                                               "Ouvrir", index))
+        << filtre;
+    EXPECT_EQ(std::string(nom), dir_ + "/a.ato");
+    EXPECT_EQ(index, 2) << filtre;
+  }
+  char nom[kTailleNomEnregistrement] = "image.bmp";
+  platform::script_answer(platform::ScriptedAnswer::file(dir_ + "/image.bmp"));
+  EXPECT_TRUE(Affiche_le_dialogue_d_enregistrement(nullptr, nom, dir_.c_str(), "Bmp|*.bmp|Icône|*.ico", "bmp",
+                                                   nullptr));
+  EXPECT_EQ(std::string(nom), dir_ + "/image.bmp");
+}
+
 TEST_F(FileSelectTest, FontDialogWritesItsOutputsOnlyWhenConfirmed) {
   char face[32] = "Arial";
   std::int32_t size = 10;

@@ -19,6 +19,7 @@
 #include "platform/base/surface.h"
 #include "foundation/trec_pref.h"
 #include "support/canvas.h"
+#include "platform/gdiplus/gdiplus.h"
 
 namespace {
 
@@ -170,4 +171,44 @@ TEST(Texture, StrokeDrawnWithThePictureOrNotAtAll) {
   EXPECT_TRUE(std::filesystem::exists(platform::to_linux_path(conversion)));
   // Drawn again, the cached conversion serves.
   EXPECT_EQ(trace(dossier + "/rouge.bmp"), rouge);
+}
+
+// Far from the origin at a zoom whose twips per pixel are not a whole number
+// (37.5 at 40 %, 45.45 at 33 %), each node of the stroke lands on the nearest
+// pixel of its twips over the scale, where the selection frame is drawn: a
+// vertical line of a path scrolled into view shows in its own column, not
+// some pixels nearer the origin.
+TEST(Trait, NodesOnTheirPixelAtAFractionalScaleFarFromTheOrigin) {
+  struct Cas {
+    float echelle;
+    std::int32_t dx;        // the shape's x, twips
+    float origine;          // the view's scroll, pixels
+    std::int32_t colonne;   // where the line must show
+  };
+  const Cas cas[] = {
+      {37.5f, 39713, 1040.0f, 19},            // 1059.01 px
+      {float(1440.0 / 96 / 0.33), 60000, 1300.0f, 20},  // 1320.0 px
+      {37.5f, -39713, -1080.0f, 21},          // -1059.01 px
+  };
+  for (const Cas& c : cas) {
+    elementlist path;
+    path.insert(new pointNode(0, 0));
+    path.insert(new ligneNode(0, 1500));
+    Tforme_dessin forme(0, 0);
+    forme.epaisseur = forme.epaisseur_went = 1;
+    forme.style_line = 0;
+    forme.transparence_ligne = 255;
+    forme.Normal_extra_style_ligne = TDLN_Normal;
+    forme.avec_deuxieme_passage = false;
+    forme.couleur_pinceau = RGB(0, 0, 255);
+    test_support::ToileOptions o;
+    o.gdiplus = test_support::ToileOptions::GdiPlus::net;
+    test_support::Toile toile(40, 40, o);
+    toile.g()->TranslateTransform(-c.origine, 0.0f);
+    path.rozo_les_lignes(toile.g(), c.dx, 0, forme, c.echelle, false, 0, false);
+    const RECT b = toile.boite();
+    ASSERT_LE(b.left, b.right) << "nothing drawn at " << c.echelle << " " << c.dx;
+    EXPECT_NEAR(b.left, c.colonne, 1) << c.echelle << " " << c.dx;
+    EXPECT_NEAR(b.right, c.colonne, 1) << c.echelle << " " << c.dx;
+  }
 }

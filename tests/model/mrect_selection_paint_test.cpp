@@ -412,3 +412,24 @@ TEST_F(MrectPaint, GoldenStyledSelection) {
 }
 
 }  // namespace
+
+// At 40 % a pixel is 37.5 twips: far from the origin the frame stands on
+// the pixels of the element's twips over that scale, where the element is
+// painted, not over 38 (the scale rounded), which put it 14 to 16 pixels
+// nearer the origin here.
+TEST_F(MrectPaint, GdiplusFrameOnTheElementAtAFractionalScale) {
+  montrer_la_fenetre_bitmap();  // only the frame is painted
+  trec_pref.symbole_Rectangle_rouge_et_blanc = 0;
+  Toile t(200, 100);
+  {
+    Gdiplus::Graphics g(t.dc());
+    g.TranslateTransform(-1040.0f, 0.0f);  // the view scrolled 1040 pixels
+    Trectangle(39713, 750, 43463, 2250).Rozo_selection(t.dc(), &g, 37.5f, false, true, true);
+  }
+  // The element spans pixels 1059 to 1159, so 19 to 119 in the view; the
+  // frame starts one control point (16) before its left edge.
+  const RECT b = t.boite();
+  EXPECT_NEAR(b.left, 19 - 16, 1);
+  EXPECT_NEAR(b.right, 119, 1);
+  EXPECT_NEAR(b.bottom, 60, 1);
+}

@@ -31,6 +31,7 @@
 #include "mesure_fixture.h"
 #include "support/checks.h"         // REQUIRE_TOOL
 #include "support/child_process.h"  // CHILD_TEST, run_child, run_program
+#include "platform/win/controls.h"      // SetScrollPos
 
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -183,6 +184,34 @@ TEST_F(Perimetre, RowsNumberedAfterCoordinateLines) {
   EXPECT_THAT(t[1], StartsWith("Coordonnées"));
   EXPECT_THAT(t[2], StartsWith("N°1 "));
   EXPECT_EQ(p()->Get_nombre_delement(), 4);
+}
+
+// The rows are counted at the height they are painted, in the row font of
+// either preference: scrolled to its end the list shows its last element,
+// and selecting an element far down scrolls its row into view. With the
+// Varlen preference (taller Arial Narrow rows) the range once stopped some
+// hundred elements short of the end.
+TEST_F(Perimetre, ScrollingReachesTheLastRowInEitherFont) {
+  for (const bool varlen : {false, true}) {
+    trec_pref.bool_Options_a_varlen_cochers_par_default = varlen ? -1 : 0;
+    while (calque()->count() > 0) calque()->atfree(calque()->count() - 1);
+    for (int k = 0; k < 300; ++k) carre(0, k * 100, 1440);
+    p()->Regler_lascensseur();
+    SetScrollPos(p()->hwindow, SB_VERT, 0x7FFFFFFF, FALSE);  // clamped to the end
+    textes();
+    const TRect& dernier = calque()->forme(299)->rect_designation;
+    EXPECT_GE(dernier.top, 0) << varlen;
+    EXPECT_LE(dernier.bottom, 600) << varlen;
+
+    SetScrollPos(p()->hwindow, SB_VERT, 0, FALSE);
+    calque()->vide_selection();
+    calque()->Ajoute_un_index(250);
+    p()->Actualise_la_selection();
+    textes();
+    const TRect& choisi = calque()->forme(250)->rect_designation;
+    EXPECT_GE(choisi.top, 0) << varlen;
+    EXPECT_LE(choisi.bottom, 600) << varlen;
+  }
 }
 
 TEST_F(Perimetre, ClicksSelectToggleAndFold) {
