@@ -230,6 +230,13 @@ void t_col_4coins::paint(HDC dc, COLORREF colour, std::int32_t lumiere, std::int
   Resort();
   lumiere = std::max<std::int32_t>(lumiere, 1);  // the painters divide by the light
   const std::int32_t n = Count();
+  // Neighbouring facets mostly come one after the other in the sorted
+  // order and take the same shade: a run of facets of one colour shares
+  // one pen and one brush, and the DC's own are put back once at the end.
+  HBRUSH brush = nullptr;
+  HPEN pen = nullptr;
+  HGDIOBJ old_brush = nullptr, old_pen = nullptr;
+  COLORREF current = 0;
   for (std::int32_t i = 0; i < n; ++i) {
     const t_4coins* f = facette(i);
     if (!f) break;
@@ -241,16 +248,29 @@ void t_col_4coins::paint(HDC dc, COLORREF colour, std::int32_t lumiere, std::int
       c = couleur_de_la_liste(*colours, n > 1 ? double(arrondi(i * 1000.0 / (n - 1))) : 0.0, hls, exp);
     else
       c = couleur_ombree(*f, colour, lumiere / 100.0, minimum / 100.0);
-    HBRUSH brush = CreateSolidBrush(c);
-    HPEN pen = CreatePen(PS_SOLID, 1, c);
-    HGDIOBJ old_brush = SelectObject(dc, brush);
-    HGDIOBJ old_pen = SelectObject(dc, pen);
+    if (!pen || c != current) {
+      HBRUSH new_brush = CreateSolidBrush(c);
+      HPEN new_pen = CreatePen(PS_SOLID, 1, c);
+      HGDIOBJ before_brush = SelectObject(dc, new_brush);
+      HGDIOBJ before_pen = SelectObject(dc, new_pen);
+      if (pen) {
+        DeleteObject(brush);
+        DeleteObject(pen);
+      } else {
+        old_brush = before_brush;
+        old_pen = before_pen;
+      }
+      brush = new_brush;
+      pen = new_pen;
+      current = c;
+    }
     f->paint(dc);
-    SelectObject(dc, old_brush);
-    SelectObject(dc, old_pen);
-    DeleteObject(brush);
-    DeleteObject(pen);
   }
+  if (!pen) return;
+  SelectObject(dc, old_brush);
+  SelectObject(dc, old_pen);
+  DeleteObject(brush);
+  DeleteObject(pen);
 }
 
 void t_col_4coins::paint_meta(HDC dc, HDC /*reference*/, COLORREF colour, std::int32_t lumiere,

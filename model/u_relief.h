@@ -72,8 +72,10 @@ class t_col_4coins : public TObjectList {
   // Farthest from the vanishing point first.
   void Resort();
 
-  // GDI: one new solid pen (width 1) and brush per facet. `colours` (may be
-  // null) replaces the lightness shading unless `fading` is on.
+  // GDI: a new solid pen (width 1) and brush in each facet's colour, shared
+  // by facets of one colour in a row; the DC's own are put back at the
+  // end. `colours` (may be null) replaces the lightness shading unless
+  // `fading` is on.
   void paint(HDC dc, COLORREF colour, std::int32_t lumiere, std::int32_t minimum, std::int32_t decalage_lumiere,
              const T_Col_point_couleur* colours, bool hls, bool exp, bool fading);
   // GDI into a metafile being recorded: the pens and brushes go to the
