@@ -82,12 +82,15 @@ void pas_du_segment(int x, int y, LPARAM data) {
 
 t_4coins::t_4coins(TPoint a_, TPoint b_, TPoint c_, TPoint d_) : a(a_), b(b_), c(c_), d(d_) { calcul_centre(); }
 
+TPoint t_4coins::decalage(double angle, double distance) {
+  return TPoint{arrondi(std::cos(angle * kPi / 180) * distance), -arrondi(std::sin(angle * kPi / 180) * distance)};
+}
+
 void t_4coins::init_2point(TPoint p1, TPoint p2, double angle, double distance) {
-  const std::int32_t dx = arrondi(std::cos(angle * kPi / 180) * distance);
-  const std::int32_t dy = -arrondi(std::sin(angle * kPi / 180) * distance);
+  const TPoint o = decalage(angle, distance);
   a = p1;
-  b = TPoint{p2.x + dx, p2.y + dy};
-  c = TPoint{p1.x + dx, p1.y + dy};
+  b = TPoint{p2.x + o.x, p2.y + o.y};
+  c = TPoint{p1.x + o.x, p1.y + o.y};
   d = p2;
   calcul_centre();
 }
@@ -158,9 +161,15 @@ t_4coins* t_col_4coins::facette(std::int32_t i) const {
 }
 
 void t_col_4coins::ajoute_facette(TPoint p1, TPoint p2) {
-  auto* f = new t_4coins;
-  f->init_2point(p1, p2, un_angle, une_distance);
-  Add(f);
+  // Every facet is swept by the same offset while the angle and length stay.
+  Decalage& o = decalage_;
+  if (!o.pret || o.angle != un_angle || o.distance != une_distance) {
+    o.d = t_4coins::decalage(un_angle, une_distance);
+    o.angle = un_angle;
+    o.distance = une_distance;
+    o.pret = true;
+  }
+  Add(new t_4coins(p1, TPoint{p2.x + o.d.x, p2.y + o.d.y}, TPoint{p1.x + o.d.x, p1.y + o.d.y}, p2));
 }
 
 void t_col_4coins::ajoute_deux_point(HDC /*dc*/, TPoint p1, TPoint p2) {

@@ -348,20 +348,14 @@ void solid_closed(DrawScope& s, COLORREF color, const std::vector<POINT>& pts) {
     }
   };
   if (pts.empty()) return;
-  RECT ends{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-  for (const POINT& p : pts) {
-    ends.left = std::min<LONG>(ends.left, p.x);
-    ends.top = std::min<LONG>(ends.top, p.y);
-    ends.right = std::max<LONG>(ends.right, p.x);
-    ends.bottom = std::max<LONG>(ends.bottom, p.y);
-  }
-  if (direct && ends.left >= box.left && ends.right < box.right && ends.top >= box.top && ends.bottom < box.bottom) {
+  const RECT ends = bounds_of(pts, 0);
+  if (direct && ends.left >= box.left && ends.right <= box.right && ends.top >= box.top && ends.bottom <= box.bottom) {
     // Every corner is the first pixel of the side leaving it (or, when
     // all are one point, that point): the corners bound the outline.
     for (std::size_t i = 0; i < pts.size(); ++i) raster::line_fill32(pts[i], pts[(i + 1) % pts.size()], row0, stride, rgb);
     reinterpret_cast<std::uint32_t*>(row0 + long(pts[0].y) * stride)[pts[0].x] = rgb;
-    s.touched(ends.top, ends.left, ends.right + 1);
-    s.touched(ends.bottom, ends.left, ends.right + 1);
+    s.touched(ends.top, ends.left, ends.right);
+    s.touched(ends.bottom - 1, ends.left, ends.right);
     return;
   }
   std::int64_t length = 0;

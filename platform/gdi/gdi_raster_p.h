@@ -10,7 +10,7 @@
 #include <cmath>       // std::ceil, std::floor
 #include <cstdint>     // int64_t
 #include <functional>  // span callbacks
-#include <utility>     // std::pair, std::swap
+#include <utility>     // std::swap
 #include <vector>      // rows, masks
 
 #include "platform/base/types.h"
@@ -47,17 +47,17 @@ void line_pixels(POINT a, POINT b, const RECT& clip, F plot) {
     if (d >= 0) {
       for (std::int64_t i = i0; i < i1; ++i) {
         at(i, m);
-        r -= step;
-        const std::int64_t carry = r < 0;
-        r += carry * two_n;
+        const std::int64_t t = r - step;
+        const bool carry = t < 0;
+        r = carry ? t + two_n : t;
         m += carry;
       }
     } else {
       for (std::int64_t i = i0; i < i1; ++i) {
         at(i, m);
-        r -= step;
-        const std::int64_t carry = r >= two_n;
-        r -= carry * two_n;
+        const std::int64_t t = r - step;
+        const bool carry = t >= two_n;
+        r = carry ? t - two_n : t;
         m -= carry;
       }
     }
@@ -114,21 +114,22 @@ inline void line_fill32(POINT a, POINT b, std::uint8_t* row0, long stride, std::
   // remainder n, which moves by 2d a step within [0, 2n).
   std::int64_t r = n;
   const std::int64_t two_n = 2 * n, step = 2 * d;
+  // Each step's remainder depends on the last: choices, not products.
   if (d >= 0) {
     for (std::int64_t i = 0; i < n; ++i) {
       *reinterpret_cast<std::uint32_t*>(p) = value;
-      r -= step;
-      const long carry = r < 0;
-      r += carry * two_n;
-      p += major + carry * minor;
+      const std::int64_t t = r - step;
+      const bool carry = t < 0;
+      r = carry ? t + two_n : t;
+      p += carry ? major + minor : major;
     }
   } else {
     for (std::int64_t i = 0; i < n; ++i) {
       *reinterpret_cast<std::uint32_t*>(p) = value;
-      r -= step;
-      const long carry = r >= two_n;
-      r -= carry * two_n;
-      p += major - carry * minor;
+      const std::int64_t t = r - step;
+      const bool carry = t >= two_n;
+      r = carry ? t - two_n : t;
+      p += carry ? major - minor : major;
     }
   }
 }
@@ -193,7 +194,13 @@ void polygon_spans_to(const std::vector<std::vector<POINT>>& polys, int fill_mod
     double xtop, slope; // x at ytop, dx/dy
     int dir;
   };
-  using Crossing = std::pair<double, int>;  // x, direction
+  // Where a row crosses an edge, ordered by x then direction; left
+  // uninitialised in the arrays below until a row fills them.
+  struct Crossing {
+    double first;  // x
+    int second;    // direction
+    bool operator<(const Crossing& o) const { return first < o.first || (!(o.first < first) && second < o.second); }
+  };
   std::size_t most = 0;
   for (const auto& poly : polys)
     if (poly.size() >= 2) most += poly.size();
@@ -277,8 +284,8 @@ void polygon_spans_to(const std::vector<std::vector<POINT>>& polys, int fill_mod
       const Edge& e1 = *active[1];
       for (const int last = int(stop); y < last; ++y) {
         const double yr = y;
-        Crossing c0(e0.xtop + (yr - e0.ytop) * e0.slope, e0.dir);
-        Crossing c1(e1.xtop + (yr - e1.ytop) * e1.slope, e1.dir);
+        Crossing c0{e0.xtop + (yr - e0.ytop) * e0.slope, e0.dir};
+        Crossing c1{e1.xtop + (yr - e1.ytop) * e1.slope, e1.dir};
         if (c1 < c0) std::swap(c0, c1);
         // Under WINDING two crossings enclose the run unless they wind the same way.
         if (fill_mode != WINDING || c0.second + c1.second == 0) run(y, c0.first, c1.first);
@@ -286,7 +293,7 @@ void polygon_spans_to(const std::vector<std::vector<POINT>>& polys, int fill_mod
       continue;
     }
     for (std::size_t i = 0; i < n_active; ++i)
-      xs[i] = Crossing(active[i]->xtop + (yc - active[i]->ytop) * active[i]->slope, active[i]->dir);
+      xs[i] = Crossing{active[i]->xtop + (yc - active[i]->ytop) * active[i]->slope, active[i]->dir};
     // Rows crossing more edges: an insertion sort for a few. Equal pairs
     // are equal values, so any sort gives the same sequence.
     const std::size_t n_xs = n_active;
