@@ -82,12 +82,15 @@ void pas_du_segment(int x, int y, LPARAM data) {
 
 t_4coins::t_4coins(TPoint a_, TPoint b_, TPoint c_, TPoint d_) : a(a_), b(b_), c(c_), d(d_) { calcul_centre(); }
 
+TPoint t_4coins::decalage(double angle, double distance) {
+  return TPoint{arrondi(std::cos(angle * kPi / 180) * distance), -arrondi(std::sin(angle * kPi / 180) * distance)};
+}
+
 void t_4coins::init_2point(TPoint p1, TPoint p2, double angle, double distance) {
-  const std::int32_t dx = arrondi(std::cos(angle * kPi / 180) * distance);
-  const std::int32_t dy = -arrondi(std::sin(angle * kPi / 180) * distance);
+  const TPoint o = decalage(angle, distance);
   a = p1;
-  b = TPoint{p2.x + dx, p2.y + dy};
-  c = TPoint{p1.x + dx, p1.y + dy};
+  b = TPoint{p2.x + o.x, p2.y + o.y};
+  c = TPoint{p1.x + o.x, p1.y + o.y};
   d = p2;
   calcul_centre();
 }
@@ -158,9 +161,15 @@ t_4coins* t_col_4coins::facette(std::int32_t i) const {
 }
 
 void t_col_4coins::ajoute_facette(TPoint p1, TPoint p2) {
-  auto* f = new t_4coins;
-  f->init_2point(p1, p2, un_angle, une_distance);
-  Add(f);
+  // Every facet is swept by the same offset while the angle and length stay.
+  Decalage& o = decalage_;
+  if (!o.pret || o.angle != un_angle || o.distance != une_distance) {
+    o.d = t_4coins::decalage(un_angle, une_distance);
+    o.angle = un_angle;
+    o.distance = une_distance;
+    o.pret = true;
+  }
+  Add(new t_4coins(p1, TPoint{p2.x + o.d.x, p2.y + o.d.y}, TPoint{p1.x + o.d.x, p1.y + o.d.y}, p2));
 }
 
 void t_col_4coins::ajoute_deux_point(HDC /*dc*/, TPoint p1, TPoint p2) {
@@ -230,6 +239,13 @@ void t_col_4coins::paint(HDC dc, COLORREF colour, std::int32_t lumiere, std::int
   Resort();
   lumiere = std::max<std::int32_t>(lumiere, 1);  // the painters divide by the light
   const std::int32_t n = Count();
+  // Neighbouring facets mostly come one after the other in the sorted
+  // order and take the same shade: a run of facets of one colour shares
+  // one pen and one brush, and the DC's own are put back once at the end.
+  HBRUSH brush = nullptr;
+  HPEN pen = nullptr;
+  HGDIOBJ old_brush = nullptr, old_pen = nullptr;
+  COLORREF current = 0;
   for (std::int32_t i = 0; i < n; ++i) {
     const t_4coins* f = facette(i);
     if (!f) break;
@@ -241,16 +257,29 @@ void t_col_4coins::paint(HDC dc, COLORREF colour, std::int32_t lumiere, std::int
       c = couleur_de_la_liste(*colours, n > 1 ? double(arrondi(i * 1000.0 / (n - 1))) : 0.0, hls, exp);
     else
       c = couleur_ombree(*f, colour, lumiere / 100.0, minimum / 100.0);
-    HBRUSH brush = CreateSolidBrush(c);
-    HPEN pen = CreatePen(PS_SOLID, 1, c);
-    HGDIOBJ old_brush = SelectObject(dc, brush);
-    HGDIOBJ old_pen = SelectObject(dc, pen);
+    if (!pen || c != current) {
+      HBRUSH new_brush = CreateSolidBrush(c);
+      HPEN new_pen = CreatePen(PS_SOLID, 1, c);
+      HGDIOBJ before_brush = SelectObject(dc, new_brush);
+      HGDIOBJ before_pen = SelectObject(dc, new_pen);
+      if (pen) {
+        DeleteObject(brush);
+        DeleteObject(pen);
+      } else {
+        old_brush = before_brush;
+        old_pen = before_pen;
+      }
+      brush = new_brush;
+      pen = new_pen;
+      current = c;
+    }
     f->paint(dc);
-    SelectObject(dc, old_brush);
-    SelectObject(dc, old_pen);
-    DeleteObject(brush);
-    DeleteObject(pen);
   }
+  if (!pen) return;
+  SelectObject(dc, old_brush);
+  SelectObject(dc, old_pen);
+  DeleteObject(brush);
+  DeleteObject(pen);
 }
 
 void t_col_4coins::paint_meta(HDC dc, HDC /*reference*/, COLORREF colour, std::int32_t lumiere,

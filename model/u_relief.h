@@ -39,6 +39,8 @@ class t_4coins : public TObject {
   // The facet of the piece p1-p2 swept by `distance` toward `angle`
   // (degrees, counter-clockwise, y up on screen).
   void init_2point(TPoint p1, TPoint p2, double angle, double distance);
+  // The offset of that sweep: (round(cos) * distance, -round(sin) * distance).
+  static TPoint decalage(double angle, double distance);
   void calcul_centre();
   // GDI Polygon with the pen and brush selected in the DC.
   void paint(HDC dc) const;
@@ -72,8 +74,10 @@ class t_col_4coins : public TObjectList {
   // Farthest from the vanishing point first.
   void Resort();
 
-  // GDI: one new solid pen (width 1) and brush per facet. `colours` (may be
-  // null) replaces the lightness shading unless `fading` is on.
+  // GDI: a new solid pen (width 1) and brush in each facet's colour, shared
+  // by facets of one colour in a row; the DC's own are put back at the
+  // end. `colours` (may be null) replaces the lightness shading unless
+  // `fading` is on.
   void paint(HDC dc, COLORREF colour, std::int32_t lumiere, std::int32_t minimum, std::int32_t decalage_lumiere,
              const T_Col_point_couleur* colours, bool hls, bool exp, bool fading);
   // GDI into a metafile being recorded: the pens and brushes go to the
@@ -97,6 +101,12 @@ class t_col_4coins : public TObjectList {
                           double decalage = 0) const;
 
  private:
+  struct Decalage {
+    bool pret = false;
+    double angle = 0, distance = 0;
+    TPoint d{0, 0};
+  };
+  Decalage decalage_;  // the sweep of un_angle and une_distance, worked out once
   struct Ombre {
     bool pret = false;
     COLORREF couleur = 0;

@@ -328,6 +328,91 @@ void cosmetic_closed(Outline& out, const DcState& dc, const PenDraw& pen, const 
   if (pts.size() == 1 || (pts.size() > 1 && pos == 0)) out.put(pts[0].x, pts[0].y, Ink::Pen);
 }
 
+// A closed solid one-pixel outline written in one colour with R2_COPYPEN
+// straight through the clip: the pixels cosmetic_closed gathers. On 32 bits
+// without a clip region each pixel is one store, and as a line's pixels
+// run monotonically its first and last visible ones bound what it changed.
+void solid_closed(DrawScope& s, COLORREF color, const std::vector<POINT>& pts) {
+  const RECT& box = s.box();
+  Surface& surf = *s.surface();
+  const bool direct = surf.bpp == 32 && !s.region();
+  std::uint8_t* const row0 = surf.row(0);
+  const long stride = surf.stride();
+  const std::uint32_t rgb = pixel_from_colorref(color) & 0x00FFFFFF;
+  auto plot = [&](int x, int y) {
+    if (direct) {
+      reinterpret_cast<std::uint32_t*>(row0 + long(y) * stride)[x] = rgb;
+      s.touched(y, x, x + 1);
+    } else {
+      s.pixel(x, y, color, R2_COPYPEN);
+    }
+  };
+  if (pts.empty()) return;
+  const RECT ends = bounds_of(pts, 0);
+  if (direct && ends.left >= box.left && ends.right <= box.right && ends.top >= box.top && ends.bottom <= box.bottom) {
+    // Every corner is the first pixel of the side leaving it (or, when
+    // all are one point, that point): the corners bound the outline.
+    for (std::size_t i = 0; i < pts.size(); ++i) raster::line_fill32(pts[i], pts[(i + 1) % pts.size()], row0, stride, rgb);
+    reinterpret_cast<std::uint32_t*>(row0 + long(pts[0].y) * stride)[pts[0].x] = rgb;
+    s.touched(ends.top, ends.left, ends.right);
+    s.touched(ends.bottom - 1, ends.left, ends.right);
+    return;
+  }
+  std::int64_t length = 0;
+  for (std::size_t i = 0; i < pts.size(); ++i) {
+    const POINT a = pts[i], b = pts[(i + 1) % pts.size()];
+    length += raster::line_length(a, b);
+    if (!direct) {
+      raster::line_pixels(a, b, box, [&](int x, int y, std::int64_t) { plot(x, y); });
+      continue;
+    }
+    int fx = 0, fy = 0, lx = 0, ly = 0;
+    bool any = false;
+    raster::line_pixels(a, b, box, [&](int x, int y, std::int64_t) {
+      reinterpret_cast<std::uint32_t*>(row0 + long(y) * stride)[x] = rgb;
+      if (!any) {
+        any = true;
+        fx = x;
+        fy = y;
+      }
+      lx = x;
+      ly = y;
+    });
+    if (!any) continue;
+    s.touched(std::min(fy, ly), std::min(fx, lx), std::max(fx, lx) + 1);
+    s.touched(std::max(fy, ly), std::min(fx, lx), std::max(fx, lx) + 1);
+  }
+  // A figure of one point still shows that point.
+  if (pts.size() > 1 && length != 0) return;
+  const POINT p = pts[0];
+  if (p.x >= box.left && p.x < box.right && p.y >= box.top && p.y < box.bottom) plot(p.x, p.y);
+}
+
+// The fill of polygons with one solid colour and R2_COPYPEN, each row's
+// run straight into the rows on 32 bits without a clip region.
+void solid_fill(DrawScope& s, const std::vector<std::vector<POINT>>& polys, int mode, COLORREF color) {
+  Surface& surf = *s.surface();
+  if (surf.bpp != 32 || s.region()) {
+    raster::polygon_spans_to(polys, mode, s.box(), [&](int y, int x0, int x1) { s.span(y, x0, x1, color, R2_COPYPEN); });
+    return;
+  }
+  std::uint8_t* const row0 = surf.row(0);
+  const long stride = surf.stride();
+  const std::uint32_t rgb = pixel_from_colorref(color) & 0x00FFFFFF;
+  int top = INT_MAX, bottom = INT_MIN, left = INT_MAX, right = INT_MIN;
+  raster::polygon_spans_to(polys, mode, s.box(), [&](int y, int x0, int x1) {
+    std::uint32_t* row = reinterpret_cast<std::uint32_t*>(row0 + long(y) * stride);
+    std::fill(row + x0, row + x1, rgb);
+    top = std::min(top, y);
+    bottom = std::max(bottom, y);
+    left = std::min(left, x0);
+    right = std::max(right, x1);
+  });
+  if (top > bottom) return;
+  s.touched(top, left, right);
+  s.touched(bottom, left, right);
+}
+
 using SpanSink = std::function<void(int, int, int)>;
 
 // Outline pixels of a closed curve (spans given by `spans`) into an outline
@@ -582,6 +667,20 @@ BOOL draw_polygons(HDC h, const std::vector<std::vector<POINT>>& logical) {
   auto fill = [&](const std::function<void(int, int, int)>& emit) { raster::polygon_spans(polys, mode, s.box(), emit); };
   if (pen.null) {
     paint_figure(s, *dc, fill, nullptr, 0);
+    return TRUE;
+  }
+  if (!pen.wide && pen.pattern.empty() && dc->rop2 == R2_COPYPEN) {
+    // A copy needs no mask of the outline: the fill painted whole and a
+    // solid outline written over it leave every pixel as cutting the
+    // outline out of the fill does, without a mask of the figure's box (a
+    // thin slanted figure has a box of thousands of pixels).
+    const GdiBrush* brush = dc->brush.get();
+    if (brush && brush->style == BS_SOLID)
+      solid_fill(s, polys, mode, brush->color);
+    else if (brush && brush->style != BS_NULL)
+      raster::polygon_spans_to(polys, mode, s.box(),
+                               [&](int y, int x0, int x1) { s.brush_span(y, x0, x1, brush, R2_COPYPEN); });
+    for (const auto& p : polys) solid_closed(s, pen.color, p);
     return TRUE;
   }
   const int margin = pen.wide ? stroke_reach(pen) : 1;

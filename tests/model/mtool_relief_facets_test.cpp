@@ -1,6 +1,9 @@
 // Relief facets: subdivision, corners, centres, order, painters and the SVG writer.
 #include <gtest/gtest.h>
 
+#include <cmath>     // cos, sin
+#include <iterator>  // std::size
+#include <memory>    // unique_ptr
 #include <string>
 
 #include "model/u_relief.h"
@@ -119,6 +122,64 @@ TEST(ReliefPaintGdi, OneFacetIsPaintedWithGdi) {
   one.paint(dc, RGB(0, 0, 255), 100, 20, 0, nullptr, false, false, false);
   EXPECT_NE(GetPixel(dc, 40, 60), RGB(255, 255, 255));
   EXPECT_EQ(GetPixel(dc, 80, 60), RGB(255, 255, 255));
+}
+
+// The GDI painter against a plain painting of the same sorted facets, one
+// new pen and brush each: the fill without a pen, then the closed outline
+// as a polyline. Outlines of many segments (thin slanted facets, some past
+// the canvas's edge), plain and shifted light; the DC gets its own pen and
+// brush back.
+TEST(ReliefPaintGdi, FacetsPaintAsEachFilledThenOutlinedInItsShade) {
+  auto facets = [] {
+    auto f = std::make_unique<t_col_4coins>(TPoint{100, 75}, TPoint{180, 20}, 35, 30);
+    const TPoint outline[] = {{20, 120}, {90, 30}, {185, 60}, {230, 140}, {60, 145}, {20, 120}};
+    for (int i = 0; i + 1 < int(std::size(outline)); ++i) f->ajoute_deux_point(nullptr, outline[i], outline[i + 1]);
+    // A ring of short pieces: one thin facet each.
+    TPoint previous{150, 100};
+    for (int i = 1; i <= 48; ++i) {
+      const double t = 2 * 3.14159265358979 * i / 48;
+      const TPoint p{120 + std::int32_t(30 * std::cos(t)), 100 + std::int32_t(30 * std::sin(t))};
+      f->ajoute_deux_point(nullptr, previous, p);
+      previous = p;
+    }
+    return f;
+  };
+  struct Case {
+    bool fading;
+    std::int32_t shift;
+  } cases[] = {{false, 0}, {true, 40}};
+  const COLORREF colour = RGB(200, 120, 40);
+  for (const Case& k : cases) {
+    test_support::ToileOptions options;
+    options.stylo_et_brosse = true;
+    test_support::Toile painted(220, 150, options), reference(220, 150);
+    auto mine = facets();
+    ASSERT_GT(mine->Count(), 60);
+    mine->paint(painted.dc(), colour, 100, 20, k.shift, nullptr, false, false, k.fading);
+    EXPECT_TRUE(painted.selection_d_origine());
+
+    auto plain = facets();
+    plain->Resort();
+    HDC dc = reference.dc();
+    for (std::int32_t i = 0; i < plain->Count(); ++i) {
+      const t_4coins& f = *plain->facette(i);
+      const COLORREF c = plain->couleur_ombree(f, colour, 1.0, 0.2, k.fading ? k.shift : 0);
+      const POINT pts[] = {f.a, f.c, f.b, f.d, f.a};
+      HBRUSH brush = CreateSolidBrush(c);
+      HPEN pen = CreatePen(PS_SOLID, 1, c);
+      HGDIOBJ old_brush = SelectObject(dc, brush);
+      HGDIOBJ old_pen = SelectObject(dc, GetStockObject(NULL_PEN));
+      Polygon(dc, pts, 4);
+      SelectObject(dc, pen);
+      Polyline(dc, pts, 5);
+      SelectObject(dc, old_brush);
+      SelectObject(dc, old_pen);
+      DeleteObject(brush);
+      DeleteObject(pen);
+    }
+    EXPECT_TRUE(painted.pixels() == reference.pixels()) << k.fading;
+    EXPECT_GT(reference.encres(), 2000);
+  }
 }
 
 }  // namespace

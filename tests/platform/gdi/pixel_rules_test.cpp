@@ -1,5 +1,6 @@
 // The pixel-exact rules the program's pictures and layouts depend on.
 
+#include <algorithm>   // std::all_of
 #include <functional>  // figure drawers
 #include <iterator>    // std::size
 #include <string>   // pixel lists
@@ -402,6 +403,91 @@ TEST(PixelRules, PolygonOutlineFramesTheFill) {
             ".#........\n"
             "..........\n");
   EXPECT_EQ(c.count(kRed), 5 * 6 / 2);
+}
+
+// A copy with a solid one-pixel pen paints what the figure's fill without
+// a pen and then its closed outline as a polyline paint (a figure of one
+// point shows that point): every pixel and the changed box, for thin
+// slanted figures, sides in all eight directions and on exact halves,
+// crossing figures under both fill modes, figures reaching past the
+// bitmap, a clip region, hatched brushes and every bitmap format.
+TEST(PixelRules, PolygonWithAThinPenIsItsFillUnderItsOutline) {
+  struct Figure {
+    const char* name;
+    std::vector<std::vector<POINT>> polys;
+  };
+  const Figure figures[] = {
+      {"facet", {{{8, 40}, {60, 10}, {61, 10}, {9, 40}}}},
+      {"flat facet", {{{8, 40}, {60, 10}, {60, 10}, {8, 40}}}},
+      {"octagon", {{{32, 4}, {44, 8}, {56, 24}, {44, 40}, {32, 44}, {20, 40}, {8, 24}, {20, 8}}}},
+      {"halves", {{{2, 2}, {10, 6}, {2, 10}, {14, 30}, {40, 29}}}},
+      {"star", {{{32, 1}, {50, 44}, {4, 17}, {60, 17}, {14, 44}}}},
+      {"past the edges", {{{-20, 10}, {50, -15}, {80, 60}, {30, 30}}}},
+      {"one point", {{{20, 20}, {20, 20}, {20, 20}}}},
+      {"two figures", {{{4, 4}, {30, 4}, {4, 30}}, {{10, 10}, {60, 20}, {20, 45}}}},
+  };
+  struct Setup {
+    int bpp;
+    bool clip;
+    int hatch;  // -1: solid brush
+    int mode;
+  };
+  const Setup setups[] = {{32, false, -1, ALTERNATE}, {32, false, -1, WINDING}, {32, true, -1, ALTERNATE},
+                          {32, false, HS_DIAGCROSS, ALTERNATE}, {24, false, -1, WINDING}, {24, true, -1, ALTERNATE},
+                          {8, false, -1, ALTERNATE}};
+  const COLORREF pen_colour = RGB(20, 40, 200), fill_colour = RGB(250, 160, 0);
+  for (const Setup& k : setups)
+    for (const Figure& f : figures) {
+      std::vector<std::uint32_t> pixels[2];
+      RECT changed[2];
+      for (int reference = 0; reference < 2; ++reference) {
+        Canvas c(64, 48, kWhite, k.bpp);
+        if (k.clip) {
+          HRGN r = CreateEllipticRgn(6, 3, 58, 45);
+          SelectClipRgn(c.dc, r);
+          DeleteObject(r);
+        }
+        SetPolyFillMode(c.dc, k.mode);
+        Tools t(c.dc, CreatePen(PS_SOLID, 1, pen_colour),
+                k.hatch < 0 ? CreateSolidBrush(fill_colour) : CreateHatchBrush(k.hatch, fill_colour));
+        c.s->dirty = RECT{0, 0, 0, 0};
+        auto draw = [&] {
+          if (f.polys.size() == 1) {
+            Polygon(c.dc, f.polys[0].data(), int(f.polys[0].size()));
+            return;
+          }
+          std::vector<POINT> all;
+          std::vector<INT> counts;
+          for (const auto& p : f.polys) {
+            all.insert(all.end(), p.begin(), p.end());
+            counts.push_back(INT(p.size()));
+          }
+          PolyPolygon(c.dc, all.data(), counts.data(), int(counts.size()));
+        };
+        if (!reference) {
+          draw();
+        } else {
+          HGDIOBJ pen = SelectObject(c.dc, GetStockObject(NULL_PEN));
+          draw();
+          SelectObject(c.dc, pen);
+          for (auto p : f.polys) {
+            if (std::all_of(p.begin(), p.end(), [&](const POINT& q) { return q.x == p[0].x && q.y == p[0].y; })) {
+              SetPixel(c.dc, p[0].x, p[0].y, pen_colour);
+              continue;
+            }
+            p.push_back(p[0]);
+            Polyline(c.dc, p.data(), int(p.size()));
+          }
+        }
+        pixels[reference] = c.snapshot();
+        changed[reference] = c.s->dirty;
+      }
+      const std::string where = std::string(f.name) + ", " + std::to_string(k.bpp) + " bits" +
+                                (k.clip ? ", clipped" : "") + (k.hatch >= 0 ? ", hatched" : "") +
+                                (k.mode == WINDING ? ", winding" : "");
+      EXPECT_TRUE(pixels[0] == pixels[1]) << where;
+      EXPECT_EQ(str(changed[0]), str(changed[1])) << where;
+    }
 }
 
 TEST(PixelRules, FrameRectFramesOnlyRectanglesGivenLeftToRightAndTopToBottom) {
