@@ -62,11 +62,11 @@ int ouvrir_en_fenetre(TApp_zizire& app, const std::vector<std::string>& fichiers
 }
 
 // The drawings a conversion names, their bytes together (those that cannot
-// be read count for nothing: the conversion will say so). From 4 MB on (some
-// 40,000 shapes) the large pages pay; below, the pages they leave partly
-// used weighed more than they saved (a drawing of 10,000 shapes, 1 MB: 53
-// against 47 MB at the peak, for the same processor time).
-constexpr std::uintmax_t kGrand_dessin = 4u << 20;
+// be read count for nothing: the conversion will say so). From 1 MB on (some
+// 10,000 shapes) the large pages pay in time: such a drawing converts in
+// 0.71 s with them against 0.86 s without, at a peak of 56 MB against 50
+// (the pages they leave partly used).
+constexpr std::uintmax_t kGrand_dessin = 1u << 20;
 std::uintmax_t Taille_des_dessins(const Tcommande_batch& commande) {
   std::uintmax_t total = 0;
   for (const std::string& f : commande.fichiers) {
