@@ -31,6 +31,7 @@
 #include "platform/win/win.h"
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
+#include "view/images_commandes.h"            // aide_utilisation
 
 namespace {
 
@@ -564,11 +565,7 @@ void decouper(TDisque_window& w, std::int32_t) {
 }
 
 void adoucir(TDisque_window& w, std::int32_t) {
-  if (w.Aide()) {
-    w.Set_aide(false);
-    Aide_context_by_string("i_utilisation");
-    return;
-  }
+  if (aide_utilisation(w)) return;
   TCalque* c = w.calque_actif();
   if (c == nullptr || c->count() == 0 || c->count_sel() == 0) {
     MessageBox(w.hwindow, kAucunObjet, MB_ICONERROR);

@@ -44,6 +44,7 @@
 #include "platform/win/dialogs.h"         // MB_ flags, IDOK
 #include "platform/win/win.h"             // GetKeyState, SetTimer, KillTimer, PostMessage
 #include "view/disque_window.h"           // TDisque_window
+#include "view/images_commandes.h"        // aide_utilisation
 
 namespace {
 
@@ -461,11 +462,7 @@ void TAjuster_avec_seuil::WMCOMMAND(TMessage& msg) {
 }
 
 void Ajuster_avec_seuil(TDisque_window& w) {
-  if (w.Aide()) {
-    w.Set_aide(false);
-    Aide_context_by_string("i_utilisation");
-    return;
-  }
+  if (aide_utilisation(w)) return;
   if (w.calque_actif() == nullptr) return;
   Tforme_TBitMap* b = derniere_image(w);
   if (b == nullptr) {

@@ -6,12 +6,12 @@
 #include "dialogs/dial_decalage.h"  // 9642
 #include "dialogs/dial_trame_number.h"  // 766, 719
 #include "dialogs/images_de_la_selection.h"  // Image_selectionnee, Il_faut_une_image
-#include "framework/help_pages.h"  // Aide_context_by_string
 #include "framework/message_box.h"  // MessageBox
 #include "model/calque.h"
 #include "platform/win/dialogs.h"  // MB_ flags
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
+#include "view/images_commandes.h"  // aide_utilisation
 
 namespace {
 
@@ -26,11 +26,7 @@ void inscrire(std::int32_t id, std::function<void(TDisque_window&, std::int32_t)
 
 void Inscrire_les_trames_et_les_couleurs_d_images() {
   inscrire(9210, [](TDisque_window& w, std::int32_t) {
-    if (w.Aide()) {
-      w.Set_aide(false);
-      Aide_context_by_string("i_utilisation");
-      return;
-    }
+    if (aide_utilisation(w)) return;
     // A selection first, then a picture as its last element.
     TCalque* c = w.calque_actif();
     if (c == nullptr || c->count() == 0 || c->count_sel() == 0) {

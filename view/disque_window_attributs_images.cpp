@@ -9,7 +9,6 @@
 #include "bitmap/forme_bitmap.h"        // Tforme_TBitMap
 #include "foundation/progress_line.h"   // Affiche_une_ligne_de_progression
 #include "foundation/wutil_files.h"     // file_existe, file_size, Verif_et_creer_repertoire
-#include "framework/help_pages.h"       // Aide_context_by_string
 #include "framework/message_box.h"      // MessageBox by string number
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -25,6 +24,7 @@
 #include "foundation/trec_pref.h"            // bool_conserver_les_images_sur_le_disque
 #include "framework/status_line.h"      // Unit_status
 #include "view/disque_window_base.h"
+#include "view/images_commandes.h"     // aide_utilisation
 
 namespace {
 
@@ -46,14 +46,6 @@ void basculer_la_conservation() {
 bool contient(const std::string& s, const char* t) { return s.find(t) != std::string::npos; }
 
 std::string pluriel(std::int32_t n) { return n > 1 ? "s" : ""; }
-
-// The help page of the three commands, in help mode.
-bool aide_des_images(TDisque_window_base& w) {
-  if (!w.Aide()) return false;
-  w.Set_aide(false);
-  Aide_context_by_string("i_utilisation");
-  return true;
-}
 
 // One explorer window per selected bitmap element whose file exists.
 void localiser(TDisque_window_base& w, bool nom_requis) {
@@ -128,14 +120,14 @@ std::string Bilan_des_fichiers_enregistres(std::int32_t recouverts, std::int64_t
 // ---- the commands ---------------------------------------------------------------------------
 
 void TDisque_window_base::Localiser_ces_images_sur_le_disque() {
-  if (aide_des_images(*this)) return;
+  if (aide_utilisation(*this)) return;
   localiser(*this, false);
 }
 
 void TDisque_window_base::localiser_l_image_sur_le_disque() { localiser(*this, true); }
 
 void TDisque_window_base::Encapsuler_les_images_pour_les_envoyer_en_piece_jointe() {
-  if (aide_des_images(*this)) return;
+  if (aide_utilisation(*this)) return;
   tcol_plan* plan = wmsg.col_dessin;
   if (plan == nullptr) return;
   for (std::int32_t i = 0; i < plan->compte_tout_les_plans(); ++i) {
@@ -171,7 +163,7 @@ void TDisque_window_base::Afficher_le_nom_du_fichier(const std::string& nom) {
 }
 
 void TDisque_window_base::Incorporer_les_images_sur_le_disque_local() {
-  if (aide_des_images(*this)) return;
+  if (aide_utilisation(*this)) return;
   HCURSOR curseur = SetCursor(LoadCursorA(nullptr, IDC_WAIT));
   const auto debut = GetTickCount();
   Tbilan_incorporation& b = bilan_incorporation;

@@ -15,7 +15,7 @@
 #include "foundation/u_two_trans.h"        // Affiche_une_ligne_de_progression
 #include "foundation/wutil.h"              // GetTickCount
 #include "foundation/wutil_clipboard.h"    // Copier_dans_le_presse_papier_cette_fenetre
-#include "framework/help_pages.h"          // setcursor_wait, Aide_context_by_string
+#include "framework/help_pages.h"          // setcursor_wait
 #include "framework/status_line.h"         // Unit_status
 #include "model/calque.h"                  // TCalque
 #include "model/col_plan.h"                // tcol_plan
@@ -30,6 +30,7 @@
 #include "view/disque_window_etage.h"      // kCmdSeparer
 #include "view/disque_window_photos.h"
 #include "view/disque_window_photos_p.h"
+#include "view/images_commandes.h"         // aide_utilisation
 
 using namespace photos;
 
@@ -192,11 +193,7 @@ void deux_images(TDisque_window& w, std::int32_t id) {
 }
 
 void cadre_des_images(TDisque_window& w, std::int32_t) {
-  if (w.Aide()) {
-    w.Set_aide(false);
-    Aide_context_by_string("i_utilisation");
-    return;
-  }
+  if (aide_utilisation(w)) return;
   TCalque* c = w.calque_actif();
   if (c == nullptr) return;
   std::int32_t ajoutes = 0;

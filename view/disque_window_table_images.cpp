@@ -51,6 +51,13 @@
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
 
+bool aide_utilisation(TDisque_window_base& w) {
+  if (!w.Aide()) return false;
+  w.Set_aide(false);
+  Aide_context_by_string("i_utilisation");
+  return true;
+}
+
 namespace {
 
 constexpr std::uint16_t kIlFautUneImage = 8373;  // "Il faut sélectionner une image pixélisée au préalable!"
@@ -63,14 +70,6 @@ constexpr std::int32_t kProjection = 1570;
 constexpr std::int32_t kDetecterLesBords = 1760;
 
 bool tenue(std::int32_t touche) { return GetKeyState(touche) < 0; }
-
-// Help mode: the command's page instead of the command.
-bool aide_utilisation(TDisque_window& w) {
-  if (!w.Aide()) return false;
-  w.Set_aide(false);
-  Aide_context_by_string("i_utilisation");
-  return true;
-}
 
 // Only the bitmap element itself: its subclasses draw their pictures their
 // own way and keep their pixels.

@@ -9,6 +9,14 @@
 #include "platform/base/types.h"  // COLORREF, HMENU
 
 class TDisque_window;
+class TDisque_window_base;
+class TForme;
+class Tforme_TBitMap;
+
+// Help mode of the picture commands that have no page of their own: when
+// the window is in help mode, it leaves it, the page "i_utilisation" opens
+// and the answer is true (the command then stops); otherwise false.
+bool aide_utilisation(TDisque_window_base& w);
 
 // A new picture element made from the bytes of `fichier` (three bytes a
 // pixel, a square as wide as the root of the size) on (100, 100)-(5000,

@@ -129,6 +129,36 @@ TEST_F(DialoguesDImages, DialogRowsWantAnExactPictureAndOpenTheirOwnHelpPage) {
   }
 }
 
+// The picture commands of every folder that share the help page
+// "i_utilisation": in help mode each opens it, leaves help mode and does
+// nothing else (no box, no step, no new element, the pixels kept).
+TEST_F(DialoguesDImages, PictureCommandsWithoutAPageOfTheirOwnOpenTheUsagePage) {
+  Tforme_TBitMap* b = image(6, 6, degrade);
+  const std::vector<COLORREF> avant = pixels(b);
+  // Soft edges, threshold, colour for lightness, the pictures' frames,
+  // locate, pack and unpack the pictures' files, the red filter.
+  for (std::int32_t id : {900, 9156, 9210, 9445, 9667, 9417, 9491, 9657}) {
+    SCOPED_TRACE(id);
+    const std::int32_t n = etapes();
+    platform::clear_launch_log();
+    recueillir_les_boites();
+    fenetre_->Set_aide(true);
+    commande(id);
+    pomper();
+    EXPECT_FALSE(fenetre_->Aide());
+    EXPECT_TRUE(boites().empty());
+    EXPECT_TRUE(platform::modal_failures().empty());
+    const auto log = platform::launch_log();
+    ASSERT_EQ(log.size(), 1u);
+    const std::string& p = log.back().parameters;
+    const std::string fin = "::i_utilisation.htm";
+    EXPECT_TRUE(p.size() >= fin.size() && p.compare(p.size() - fin.size(), fin.size(), fin) == 0) << p;
+    EXPECT_EQ(etapes(), n);
+    EXPECT_EQ(actif().count(), 1);
+  }
+  EXPECT_EQ(pixels(b), avant);
+}
+
 TEST_F(DialoguesDImages, ThreeVerticalSlicesOfAHundredPixels) {
   image(100, 40, degrade);
   platform::script_answer(platform::ScriptedAnswer::run([&](HWND d) {
