@@ -31,7 +31,7 @@
 #include "platform/win/win.h"
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
-#include "view/images_commandes.h"            // aide_utilisation
+#include "view/images_commandes.h"            // aide_utilisation, derniere_image_ou_message
 
 namespace {
 
@@ -535,15 +535,6 @@ void inscrire(std::int32_t id, std::function<void(TDisque_window&, std::int32_t)
   t.push_back({id, id, std::move(faire)});
 }
 
-// The last selected element as an exact picture, or message 8373.
-Tforme_TBitMap* derniere_image(TDisque_window& w) {
-  TCalque* c = w.calque_actif();
-  if (c == nullptr) return nullptr;
-  Tforme_TBitMap* b = c->count_sel() > 0 ? image_exacte(c->last_selection()) : nullptr;
-  if (b == nullptr) MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
-  return b;
-}
-
 void un_changement(Tforme_TBitMap& b) {
   b.nom_de_l_image.clear();
   b.Enregister_un_fichier_temporaire();
@@ -554,7 +545,7 @@ void decouper(TDisque_window& w, std::int32_t) {
   TCalque* c = w.calque_actif();
   if (c == nullptr) return;
   if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
-  Tforme_TBitMap* b = derniere_image(w);
+  Tforme_TBitMap* b = derniere_image_ou_message(w);
   if (b == nullptr) return;
   Tnumber_of_decoupation d(&w);
   if (d.Execdialog(w.hwindow) != IDOK) return;  // nothing cut: no undo step
@@ -626,7 +617,7 @@ void adoucir(TDisque_window& w, std::int32_t) {
 void detecter(TDisque_window& w, std::int32_t) {
   if (w.is_aide_context(1152)) return;
   if (w.calque_actif() == nullptr) return;
-  Tforme_TBitMap* b = derniere_image(w);
+  Tforme_TBitMap* b = derniere_image_ou_message(w);
   if (b == nullptr) return;
   TDetecterDialog d(&w, b);
   if (d.Execdialog(w.hwindow) == IDOK) {
@@ -661,7 +652,7 @@ void convolutions(TDisque_window& w, std::int32_t) {
     MessageBeep(0);
     return;
   }
-  Tforme_TBitMap* b = derniere_image(w);
+  Tforme_TBitMap* b = derniere_image_ou_message(w);
   if (b == nullptr) return;
   Tdial_appliquer_des_effet_bitmap d(&w, b);
   if (d.Execdialog(w.hwindow) == IDOK && d.bool_appliquer) {

@@ -44,7 +44,7 @@
 #include "platform/win/dialogs.h"         // MB_ flags, IDOK
 #include "platform/win/win.h"             // GetKeyState, SetTimer, KillTimer, PostMessage
 #include "view/disque_window.h"           // TDisque_window
-#include "view/images_commandes.h"        // aide_utilisation
+#include "view/images_commandes.h"        // aide_utilisation, derniere_image
 
 namespace {
 
@@ -67,13 +67,6 @@ Tforme_TBitMap* premiere_image(TDisque_window& w) {
   TCalque* c = w.calque_actif();
   if (c == nullptr || c->count_sel() == 0) return nullptr;
   return image_exacte(c->first_selection());
-}
-
-// The last selected element of the active layer when it is a bitmap.
-Tforme_TBitMap* derniere_image(TDisque_window& w) {
-  TCalque* c = w.calque_actif();
-  if (c == nullptr || c->count_sel() == 0) return nullptr;
-  return image_exacte(c->last_selection());
 }
 
 std::unique_ptr<TBitmap> copie_de(const TBitmap& b) {
@@ -464,11 +457,8 @@ void TAjuster_avec_seuil::WMCOMMAND(TMessage& msg) {
 void Ajuster_avec_seuil(TDisque_window& w) {
   if (aide_utilisation(w)) return;
   if (w.calque_actif() == nullptr) return;
-  Tforme_TBitMap* b = derniere_image(w);
-  if (b == nullptr) {
-    MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
-    return;
-  }
+  Tforme_TBitMap* b = derniere_image_ou_message(w);
+  if (b == nullptr) return;
   INT_PTR r = 0;
   {
     TAjuster_avec_seuil d(&w, b);
@@ -653,7 +643,7 @@ void Ajouter_des_bordures(TDisque_window& w) {
     MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
     return;
   }
-  Tforme_TBitMap* b = image_exacte(c->last_selection());
+  Tforme_TBitMap* b = derniere_image(w);
   if (b == nullptr) return;
   INT_PTR r = 0;
   bool_dialogue_ajouter_des_bords_ouvert = true;

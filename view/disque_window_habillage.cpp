@@ -47,6 +47,7 @@
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
 #include "view/disque_window_masques.h"
+#include "view/images_commandes.h"  // derniere_image
 
 namespace {
 
@@ -392,7 +393,7 @@ void carte_des_zones(W& w, std::int32_t) {
     MessageBeep(0);
     return;
   }
-  Tforme_TBitMap* b = c->count_sel() > 0 ? image_exacte(c->last_selection()) : nullptr;
+  Tforme_TBitMap* b = derniere_image(w);
   if (b == nullptr) return;
   char nom[kTailleNomEnregistrement] = "";
   const std::string dossier = TDisque_window_base::Lecture_du_chemin(".htm");

@@ -65,7 +65,7 @@
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
 #include "view/disque_window_masques.h"
-#include "view/images_commandes.h"          // effet_bitmap_appliquer_flou_gaussien_Circonvolution
+#include "view/images_commandes.h"          // derniere_image, effet_bitmap_appliquer_flou_gaussien_Circonvolution
 
 namespace {
 
@@ -74,7 +74,6 @@ using W = TDisque_window;
 // ---- 1. shared helpers -----------------------------------------------------------------
 
 constexpr std::uint16_t kPasFaite = 8363;        // "Cette opération ne s'est pas faite."
-constexpr std::uint16_t kIlFautUneImage = 8373;  // "Il faut sélectionner une image pixélisée au préalable!"
 constexpr std::uint16_t kDecouperOuFondu = 8351;
 constexpr std::uint16_t kInterieurOuExterieur = 8930;
 constexpr std::uint16_t kRetirerLaLigne = 8919;
@@ -588,9 +587,7 @@ void image_en_texture(W& w, std::int32_t) {
 
 // The last selected element when it is exactly a picture, bound to work image A.
 Tforme_TBitMap* image_de_la_figure(W& w) {
-  TCalque* c = w.calque_actif();
-  if (c == nullptr || c->count_sel() == 0) return nullptr;
-  Tforme_TBitMap* b = image_exacte(c->last_selection());
+  Tforme_TBitMap* b = derniere_image(w);
   if (b != nullptr) image_travail_1.Copy(b->BitMap.get());
   return b;
 }
@@ -655,13 +652,8 @@ void figure_effacer(W& w, std::int32_t) {
 }
 
 void remplir_uniforme(W& w, std::int32_t) {
-  TCalque* c = w.calque_actif();
-  if (c == nullptr) return;
-  Tforme_TBitMap* b = c->count_sel() > 0 ? image_exacte(c->last_selection()) : nullptr;
-  if (b == nullptr) {
-    MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
-    return;
-  }
+  Tforme_TBitMap* b = derniere_image_ou_message(w);
+  if (b == nullptr) return;
   COLORREF couleur = 0;
   if (!Affiche_le_dialogue_des_couleur_window(w.hwindow, couleur)) return;
   image_travail_3.Copy(b->BitMap.get());
@@ -674,8 +666,7 @@ void remplir_uniforme(W& w, std::int32_t) {
 // The shape figures: GDI+ anti-aliased on the picture itself.
 template <class F>
 void figure_gdi_plus(W& w, bool effacer_le_nom, bool temporaire, std::int32_t pas, F dessiner) {
-  TCalque* c = w.calque_actif();
-  Tforme_TBitMap* b = c != nullptr && c->count_sel() > 0 ? image_exacte(c->last_selection()) : nullptr;
+  Tforme_TBitMap* b = derniere_image(w);
   if (b == nullptr) return;
   if (effacer_le_nom) b->nom_de_l_image.clear();
   b->BitMap->SetPixelFormat(pf24bit);

@@ -63,6 +63,7 @@
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
 #include "view/disque_window_photos_p.h"
+#include "view/images_commandes.h"          // derniere_image, derniere_image_ou_message
 #include "view/u_orientation.h"            // Orientation
 
 // ---- 1. shared helpers -----------------------------------------------------------------
@@ -72,12 +73,6 @@ namespace photos {
 Tforme_TBitMap* image_exacte(TForme* f) {
   if (f == nullptr || typeid(*f) != typeid(Tforme_TBitMap)) return nullptr;
   return static_cast<Tforme_TBitMap*>(f);
-}
-
-Tforme_TBitMap* derniere_image(TDisque_window& w) {
-  TCalque* c = w.calque_actif();
-  if (c == nullptr || c->count_sel() == 0) return nullptr;
-  return image_exacte(c->last_selection());
 }
 
 bool tenue(int touche) { return GetKeyState(touche) < 0 || (GetAsyncKeyState(touche) & 0x8000) != 0; }
@@ -341,11 +336,8 @@ void doubler_la_resolution(TDisque_window& w, std::int32_t) {
 void ajuster_la_resolution(TDisque_window& w, std::int32_t) {
   const std::int64_t debut = maintenant();
   if (w.calque_actif() == nullptr) return;
-  Tforme_TBitMap* b = derniere_image(w);
-  if (b == nullptr) {
-    MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
-    return;
-  }
+  Tforme_TBitMap* b = derniere_image_ou_message(w);
+  if (b == nullptr) return;
   {
     Tajustement dialogue(&w);
     if (dialogue.Execdialog(w.hwindow) != IDOK) return;
@@ -377,11 +369,8 @@ struct Tour_exact {
 void tourner_exactement(TDisque_window& w, const Tour_exact& t) {
   if (w.is_aide_context(kAideRotation)) return;
   if (w.calque_actif() == nullptr) return;
-  Tforme_TBitMap* b = derniere_image(w);
-  if (b == nullptr) {
-    MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
-    return;
-  }
+  Tforme_TBitMap* b = derniere_image_ou_message(w);
+  if (b == nullptr) return;
   const HCURSOR avant = setcursor_wait();
   const std::int64_t debut = maintenant();
   std::int32_t coeurs = 1;
@@ -434,10 +423,7 @@ bool tourner_d_un_angle(TDisque_window& w, Tforme_TBitMap& b, double angle, bool
 
 Tforme_TBitMap* image_a_tourner(TDisque_window& w) {
   if (w.is_aide_context(kAideRotation)) return nullptr;
-  if (w.calque_actif() == nullptr) return nullptr;
-  Tforme_TBitMap* b = derniere_image(w);
-  if (b == nullptr) MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
-  return b;
+  return derniere_image_ou_message(w);
 }
 
 void rotation_selon_un_angle(TDisque_window& w, std::int32_t id) {
@@ -501,11 +487,8 @@ void teinte(TDisque_window& w, std::int32_t id) {
     MessageBeep(0);
     return;
   }
-  Tforme_TBitMap* b = derniere_image(w);
-  if (b == nullptr) {
-    MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
-    return;
-  }
+  Tforme_TBitMap* b = derniere_image_ou_message(w);
+  if (b == nullptr) return;
   // The keys are read once, before any band starts.
   const bool majuscule = tenue(VK_SHIFT);
   const bool cent_vingt = id == kCmdTeinte120 || tenue(VK_CONTROL);
@@ -655,11 +638,8 @@ void informations_exif(TDisque_window& w, std::int32_t) {
 
 void recherche_du_cyan(TDisque_window& w, std::int32_t) {
   if (w.calque_actif() == nullptr) return;
-  Tforme_TBitMap* b = derniere_image(w);
-  if (b == nullptr) {
-    MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
-    return;
-  }
+  Tforme_TBitMap* b = derniere_image_ou_message(w);
+  if (b == nullptr) return;
   switch (Orientation(b->BitMap.get())) {
     case Toric_rotation_horaire: w.Executer_le_second_etage(kCmdRotationDroite); break;
     case Toric_rotation_anti_horaire: w.Executer_le_second_etage(kCmdRotationGauche); break;

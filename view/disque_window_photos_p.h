@@ -1,7 +1,8 @@
 #pragma once
-// What the three sources of the picture commands share: the target
-// picture, the bookkeeping of a changed picture, and the handlers the table
-// of disque_window_photos.cpp reads from the other two sources.
+// What the three sources of the picture commands share: the bookkeeping of
+// a changed picture and the handlers the table of disque_window_photos.cpp
+// reads from the other two sources (the target picture is every picture
+// command's: view/images_commandes.h).
 
 #include <cstdint>
 #include <string>
@@ -12,14 +13,11 @@ class Tforme_TBitMap;
 
 namespace photos {
 
-inline constexpr std::uint16_t kIlFautUneImage = 8373;  // "Il faut sélectionner une image pixélisée au préalable!"
 inline constexpr std::uint16_t kPasFaite = 8363;        // "Cette opération ne s'est pas faite."
 inline constexpr std::uint16_t kOuvertureEchouee = 8332;  // "L'ouverture du fichier "%s" a échoué."
 
 // Only the bitmap element itself: its subclasses keep their pixels.
 Tforme_TBitMap* image_exacte(TForme* f);
-// The last selected element of the active layer when it is a bitmap.
-Tforme_TBitMap* derniere_image(TDisque_window& w);
 // The key is held now (as of the last message).
 bool tenue(int touche);
 // A picture whose pixels changed: no file name any more, a new temporary

@@ -88,13 +88,6 @@ std::vector<Tforme_TBitMap*> images_selectionnees(TDisque_window& w) {
   return r;
 }
 
-// The last selected element when it is an exact bitmap.
-Tforme_TBitMap* derniere_image(TDisque_window& w) {
-  TCalque* c = w.calque_actif();
-  if (c == nullptr || c->count_sel() == 0) return nullptr;
-  return bitmap_exact(c->last_selection());
-}
-
 // The undo forms: R records the text n through Redraw, T repaints then
 // records the text n with the elapsed time.
 enum class Annulation { R, T };
@@ -224,11 +217,8 @@ void reduire(TDisque_window& w, std::int32_t id) {
     limite = Tlimites_256_couleurs;
     texte = 1764;  // "Réduction à 256 couleurs"
   }
-  Tforme_TBitMap* b = derniere_image(w);
-  if (b == nullptr) {
-    MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
-    return;
-  }
+  Tforme_TBitMap* b = derniere_image_ou_message(w);
+  if (b == nullptr) return;
   const std::int64_t debut = std::int64_t(wutil::GetTickCount());
   if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
   const HCURSOR avant = setcursor_wait();
@@ -303,11 +293,8 @@ void compter_les_couleurs(TDisque_window& w, std::int32_t) {
     MessageBeep(0);
     return;
   }
-  Tforme_TBitMap* b = derniere_image(w);
-  if (b == nullptr) {
-    MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
-    return;
-  }
+  Tforme_TBitMap* b = derniere_image_ou_message(w);
+  if (b == nullptr) return;
   const HCURSOR avant = setcursor_wait();
   const std::int32_t n = b->CountColors();
   SetCursor(avant);
@@ -460,11 +447,8 @@ void reflet(TDisque_window& w, std::int32_t) {
   TCalque* c = w.calque_actif();
   if (c == nullptr) return;
   if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
-  Tforme_TBitMap* b = derniere_image(w);
-  if (b == nullptr) {
-    MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
-    return;
-  }
+  Tforme_TBitMap* b = derniere_image_ou_message(w);
+  if (b == nullptr) return;
   if (b->BitMap->Height() > kHauteurMaxDuReflet) {
     MessageBox(w.hwindow, kPasFaite, MB_ICONERROR);
     return;
@@ -725,11 +709,8 @@ void eroder_par_passes(TDisque_window& w, std::int32_t id) {
   const std::int32_t n = id - 9077;
   TCalque* c = w.calque_actif();
   if (c == nullptr) return;
-  Tforme_TBitMap* b = derniere_image(w);
-  if (b == nullptr) {
-    MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
-    return;
-  }
+  Tforme_TBitMap* b = derniere_image_ou_message(w);
+  if (b == nullptr) return;
   const std::int64_t debut = std::int64_t(wutil::GetTickCount());
   const COLORREF couleur = couleur_d_erosion();
   const HCURSOR avant = setcursor_wait();
@@ -835,11 +816,8 @@ void flou_par_passes(TDisque_window& w, std::int32_t id) { effet_bitmap_applique
 // records its step and refreshes the window itself on OK.
 void cadre_d_egale_distance(TDisque_window& w, std::int32_t) {
   if (w.calque_actif() == nullptr) return;
-  Tforme_TBitMap* b = derniere_image(w);
-  if (b == nullptr) {
-    MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
-    return;
-  }
+  Tforme_TBitMap* b = derniere_image_ou_message(w);
+  if (b == nullptr) return;
   bool modifie = false;
   Tdial_augmentation_des_bord_single_de_menu d(&w, b, &modifie, w.wmsg.col_dessin);
   d.Execdialog(w.hwindow);
@@ -1135,6 +1113,19 @@ const Tcommande_du_second_etage kImages[] = {
 };
 
 }  // namespace
+
+Tforme_TBitMap* derniere_image(TDisque_window_base& w) {
+  TCalque* c = w.calque_actif();
+  if (c == nullptr || c->count_sel() == 0) return nullptr;
+  return bitmap_exact(c->last_selection());
+}
+
+Tforme_TBitMap* derniere_image_ou_message(TDisque_window_base& w) {
+  if (w.calque_actif() == nullptr) return nullptr;
+  Tforme_TBitMap* b = derniere_image(w);
+  if (b == nullptr) MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
+  return b;
+}
 
 std::span<const Tcommande_du_second_etage> Commandes_des_images() { return kImages; }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The raster commands' services that other parts of the drawing window
-// and the tests call by name (view/disque_window_table_images.cpp).
+// and the tests call by name (view/disque_window_table_images.cpp), and
+// what every picture command shares, in this folder and in the dialogs
+// above it: the help-mode guard and the target picture.
 
 #include <cstdint>
 #include <string>
@@ -17,6 +19,14 @@ class Tforme_TBitMap;
 // the window is in help mode, it leaves it, the page "i_utilisation" opens
 // and the answer is true (the command then stops); otherwise false.
 bool aide_utilisation(TDisque_window_base& w);
+
+// The active layer's last selected element when it is exactly a bitmap
+// element; nil otherwise (no active layer, nothing selected, another kind).
+Tforme_TBitMap* derniere_image(TDisque_window_base& w);
+// The same for a command that says why it stops: message 8373 when the
+// active layer has no such picture, nil without a word when there is no
+// active layer.
+Tforme_TBitMap* derniere_image_ou_message(TDisque_window_base& w);
 
 // A new picture element made from the bytes of `fichier` (three bytes a
 // pixel, a square as wide as the root of the size) on (100, 100)-(5000,

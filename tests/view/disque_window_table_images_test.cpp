@@ -129,6 +129,42 @@ constexpr Tcas kCas[] = {
 // The commands that say "no picture" in the status line, not in a box.
 constexpr Tcas kEnStatut[] = {{9179, 1804}, {9201, 1815}, {9408, 1841}};
 
+// The target of the last-selected picture commands: the selection's last
+// entry when it is exactly a bitmap element. The form that explains itself
+// says 8373 when the layer has none, and nothing when there is no layer.
+TEST_F(CommandesImages, TheLastSelectedPictureMustBeExactAndOnlyTheLayerlessCaseIsSilent) {
+  Tforme_TBitMap* exacte = poser_les_images(false).first;
+  const struct {
+    const char* cas;
+    std::vector<std::int32_t> selection;  // the lowest index is the last entry
+    Tforme_TBitMap* attendue;
+  } cas[] = {{"nothing selected", {}, nullptr},
+             {"a subclass alone", {1}, nullptr},
+             {"the exact picture under a subclass", {1, 0}, exacte}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.cas);
+    calque().vide_selection();
+    for (std::int32_t i : c.selection) calque().ajoute_l_index_i_ssi_il_ny_est_pas(i);
+    boites.clear();
+    EXPECT_EQ(derniere_image(*fenetre), c.attendue);
+    EXPECT_TRUE(boites.empty());
+    EXPECT_EQ(derniere_image_ou_message(*fenetre), c.attendue);
+    if (c.attendue == nullptr) {
+      ASSERT_EQ(boites.size(), 1u);
+      EXPECT_EQ(boites[0], Texte_de_la_chaine(8373));
+    } else {
+      EXPECT_TRUE(boites.empty());
+    }
+  }
+  tcol_plan* garde = fenetre->wmsg.col_dessin;
+  fenetre->wmsg.col_dessin = nullptr;
+  boites.clear();
+  EXPECT_EQ(derniere_image(*fenetre), nullptr);
+  EXPECT_EQ(derniere_image_ou_message(*fenetre), nullptr);
+  EXPECT_TRUE(boites.empty());
+  fenetre->wmsg.col_dessin = garde;
+}
+
 TEST_F(CommandesImages, OnlyExactBitmapsChangeAndTheStepCarriesTheCommandsText) {
   for (const Tcas& c : kCas) {
     SCOPED_TRACE(c.id);
