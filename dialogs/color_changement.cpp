@@ -13,6 +13,7 @@
 #include "platform/vcl/graphics.h"
 #include "platform/win/win.h"
 #include "view/disque_window.h"
+#include "view/images_commandes.h"  // image_exacte
 
 TRec_changement_de_couleur rec_changement_de_couleur;
 
@@ -25,10 +26,6 @@ class Timage_gardee : public node {
   node* Clone() override { return new Timage_gardee(image.get()); }
   std::unique_ptr<TBitmap> image;
 };
-
-Tforme_TBitMap* image_exacte(TForme* f) {
-  return f != nullptr && typeid(*f) == typeid(Tforme_TBitMap) ? static_cast<Tforme_TBitMap*>(f) : nullptr;
-}
 
 }  // namespace
 

@@ -30,6 +30,7 @@
 #include <exception>
 #include "framework/color_button.h"    // installer_proc_color
 #include "view/disque_window.h"        // TDisque_window
+#include "view/images_commandes.h"  // image_exacte
 
 std::uint8_t etat_des_courbes = 0;
 TColorimetrie_Dialog_Ancetre* Colorimetrie_dialogue = nullptr;
@@ -492,8 +493,8 @@ void Colorimetrie_des_trames(TDisque_window& w) {
   TColorimetrie_Dialog_Ancetre* d = nullptr;
   if (auto* b = dynamic_cast<tforme_buffer*>(f))
     d = new TColorimetrie_Dialog_Trame(&w, b);
-  else if (f != nullptr && typeid(*f) == typeid(Tforme_TBitMap))
-    d = new TColorimetrie_Dialog_Bitmap(&w, static_cast<Tforme_TBitMap*>(f));
+  else if (Tforme_TBitMap* image = image_exacte(f))
+    d = new TColorimetrie_Dialog_Bitmap(&w, image);
   if (d == nullptr) return;
   delete Colorimetrie_dialogue;
   Colorimetrie_dialogue = d;

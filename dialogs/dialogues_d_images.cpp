@@ -31,7 +31,7 @@
 #include "platform/win/win.h"
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
-#include "view/images_commandes.h"            // aide_utilisation, derniere_image_ou_message
+#include "view/images_commandes.h"            // aide_utilisation, image_exacte, derniere_image_ou_message
 
 namespace {
 
@@ -43,11 +43,6 @@ std::unique_ptr<TBitmap> copie_de(TBitmap* b) {
   auto c = std::make_unique<TBitmap>();
   c->Assign(b);
   return c;
-}
-
-Tforme_TBitMap* image_exacte(TForme* f) {
-  if (f == nullptr || typeid(*f) != typeid(Tforme_TBitMap)) return nullptr;
-  return static_cast<Tforme_TBitMap*>(f);
 }
 
 void montrer(TWinbase* w, std::int32_t id, bool visible) {

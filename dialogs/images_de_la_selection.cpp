@@ -10,13 +10,12 @@
 #include "model/col_plan.h"
 #include "platform/win/win.h"
 #include "view/disque_window.h"
+#include "view/images_commandes.h"  // image_exacte
 
 Tforme_TBitMap* Image_selectionnee() {
   TCalque* c = Calque_de_placement();
   if (c == nullptr || c->count_sel() == 0) return nullptr;
-  TForme* f = c->last_selection();
-  if (f == nullptr || typeid(*f) != typeid(Tforme_TBitMap)) return nullptr;
-  return static_cast<Tforme_TBitMap*>(f);
+  return image_exacte(c->last_selection());
 }
 
 void Il_faut_une_image(HWND owner) { MessageBox(owner, 8373, MB_OK | MB_ICONERROR); }

@@ -30,6 +30,7 @@
 #include "platform/vcl/graphics.h"       // TBitmap
 #include "platform/win/controls.h"       // CB_ messages
 #include "platform/win/win.h"
+#include "view/images_commandes.h"  // image_exacte
 
 namespace {
 
@@ -159,8 +160,8 @@ void Tdial_resize::Ok() {
 void Ouvrir_le_redimensionnement(TWinbase* fenetre) {
   TCalque* calque = MainWindow_calque_actif();
   TForme* f = calque != nullptr ? calque->last_selection() : nullptr;
-  auto* image = dynamic_cast<Tforme_TBitMap*>(f);
-  if (image == nullptr || typeid(*f) != typeid(Tforme_TBitMap)) return;
+  Tforme_TBitMap* image = image_exacte(f);
+  if (image == nullptr) return;
   Tdial_resize d(fenetre, image);
   d.Execdialog(fenetre != nullptr ? fenetre->hwindow : nullptr);
 }

@@ -44,7 +44,7 @@
 #include "platform/win/dialogs.h"         // MB_ flags, IDOK
 #include "platform/win/win.h"             // GetKeyState, SetTimer, KillTimer, PostMessage
 #include "view/disque_window.h"           // TDisque_window
-#include "view/images_commandes.h"        // aide_utilisation, derniere_image
+#include "view/images_commandes.h"        // aide_utilisation, image_exacte, derniere_image
 
 namespace {
 
@@ -56,11 +56,6 @@ constexpr const char* kSection = "Zizire N°15";
 std::int32_t rnd(double v) { return std::int32_t(pas_round(v)); }
 std::int64_t maintenant() { return std::int64_t(wutil::GetTickCount()); }
 bool tenue(int touche) { return GetKeyState(touche) < 0; }
-
-Tforme_TBitMap* image_exacte(TForme* f) {
-  if (f == nullptr || typeid(*f) != typeid(Tforme_TBitMap)) return nullptr;
-  return static_cast<Tforme_TBitMap*>(f);
-}
 
 // The first selected element of the active layer when it is a bitmap.
 Tforme_TBitMap* premiere_image(TDisque_window& w) {

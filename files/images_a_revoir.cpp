@@ -28,6 +28,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/win.h"  // GetSystemMetrics
 #include "view/disque_window.h"  // Disque_window
+#include "view/images_commandes.h"  // image_exacte
 
 std::vector<std::shared_ptr<T_es_une_image>> liste_des_images_a_revoir;
 std::mutex verrou_des_images_a_revoir;
@@ -309,9 +310,8 @@ void Retrouver_ces_images(twmsg& msg, std::int32_t index) {
 void Enregistrer_les_informations_exif(twmsg& msg) {
   TCalque* calque = msg.col_dessin != nullptr ? msg.col_dessin->Get_calque_actif() : nullptr;
   if (calque == nullptr) return;
-  TForme* forme = msg.col_dessin->last_selection();
-  if (forme == nullptr || typeid(*forme) != typeid(Tforme_TBitMap)) return;
-  auto* b = static_cast<Tforme_TBitMap*>(forme);
+  Tforme_TBitMap* b = image_exacte(msg.col_dessin->last_selection());
+  if (b == nullptr) return;
   if (b->propriete_exif == nullptr || b->propriete_exif->Count() == 0) return;
   std::string texte;
   for (int i = 0; i < b->propriete_exif->Count(); ++i) texte += b->propriete_exif->Strings(i) + "\r\n";

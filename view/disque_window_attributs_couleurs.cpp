@@ -27,6 +27,7 @@
 #include "platform/win/win.h"        // cursors
 #include "framework/status_line.h"   // colour names
 #include "view/disque_window_base.h"
+#include "view/images_commandes.h"  // image_exacte
 
 namespace {
 
@@ -130,9 +131,8 @@ std::string Libelle_couleur_des_pixels(std::int64_t n, const std::string& nom_de
 
 void TDisque_window_base::Appliquer_cette_couleur() {
   TCalque* c = calque_actif();
-  TForme* f = derniere_selection(c);
-  if (f == nullptr || typeid(*f) != typeid(Tforme_TBitMap)) return;
-  auto* b = static_cast<Tforme_TBitMap*>(f);
+  Tforme_TBitMap* b = image_exacte(derniere_selection(c));
+  if (b == nullptr) return;
   const auto debut = GetTickCount();
   wmsg.col_dessin->get_dess_attributs(TQA_fond);
   const std::int64_t n = b->BitMap ? std::int64_t(b->BitMap->Width()) * b->BitMap->Height() : 0;

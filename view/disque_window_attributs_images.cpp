@@ -24,18 +24,12 @@
 #include "foundation/trec_pref.h"            // bool_conserver_les_images_sur_le_disque
 #include "framework/status_line.h"      // Unit_status
 #include "view/disque_window_base.h"
-#include "view/images_commandes.h"     // aide_utilisation
+#include "view/images_commandes.h"     // aide_utilisation, image_exacte (its derived kinds carry no file of their own)
 
 namespace {
 
 constexpr std::uint16_t kAucuneImage = 8920;  // "Aucun fichier image pixelisée dans ce document !"
 constexpr const char* kCrLf = "\r\n";
-
-// Only the bitmap element itself: its derived kinds carry no file of their own.
-Tforme_TBitMap* bitmap_exact(TForme* f) {
-  if (f == nullptr || typeid(*f) != typeid(Tforme_TBitMap)) return nullptr;
-  return static_cast<Tforme_TBitMap*>(f);
-}
 
 // The preference is a LongBool: on is -1.
 void basculer_la_conservation() {
@@ -52,7 +46,7 @@ void localiser(TDisque_window_base& w, bool nom_requis) {
   TCalque* c = w.calque_actif();
   if (c == nullptr) return;
   for (std::int32_t k = 0; k < c->count_sel(); ++k) {
-    Tforme_TBitMap* b = bitmap_exact(c->formindex(k));
+    Tforme_TBitMap* b = image_exacte(c->formindex(k));
     if (b == nullptr || (nom_requis && b->nom_de_l_image.empty()) || !file_existe(b->nom_de_l_image)) continue;
     const std::string parametres = "/select," + b->nom_de_l_image;
     ShellExecuteA(w.hwindow, nullptr, "explorer", parametres.c_str(), nullptr, SW_SHOW);
@@ -134,7 +128,7 @@ void TDisque_window_base::Encapsuler_les_images_pour_les_envoyer_en_piece_jointe
     TCalque* c = plan->calque(i);
     if (c == nullptr) continue;
     for (std::int32_t j = 0; j < c->count(); ++j) {
-      Tforme_TBitMap* b = bitmap_exact(c->forme(j));
+      Tforme_TBitMap* b = image_exacte(c->forme(j));
       if (b == nullptr || b->nom_de_l_image.empty()) continue;
       b->old_nom_de_l_image = b->nom_de_l_image;
       b->nom_de_l_image.clear();
@@ -178,7 +172,7 @@ void TDisque_window_base::Incorporer_les_images_sur_le_disque_local() {
       TCalque* c = plan->calque(i);
       if (c == nullptr) continue;
       for (std::int32_t j = 0; j < c->count(); ++j) {
-        Tforme_TBitMap* e = bitmap_exact(c->forme(j));
+        Tforme_TBitMap* e = image_exacte(c->forme(j));
         if (e == nullptr) continue;
         const Tgenre_d_image genre = Genre_de_l_image(e->old_nom_de_l_image);
         if (genre == Tgenre_d_image::aucun || e->old_nom_de_l_image.empty()) continue;

@@ -20,6 +20,7 @@
 #include "framework/status_line.h"    // Unit_status::Show_string
 #include "framework/wmain_services.h"          // Invalidate_les_panneaux
 #include "view/disque_window_base.h"
+#include "view/images_commandes.h"  // image_exacte
 
 namespace {
 
@@ -87,13 +88,13 @@ void TDisque_window_base::menu_option_Localiser_l_image() {
   Invalidate_les_panneaux();
   TCalque* c = calque_actif();
   if (c == nullptr) return;
-  TForme* f = c->last_selection();
-  if (f == nullptr || typeid(*f) != typeid(Tforme_TBitMap)) return;
-  const std::string& fichier = static_cast<Tforme_TBitMap*>(f)->nom_de_l_image;
+  Tforme_TBitMap* b = image_exacte(c->last_selection());
+  if (b == nullptr) return;
+  const std::string& fichier = b->nom_de_l_image;
   if (fichier.empty() || !file_existe(fichier)) return;
   // The path stays one argument whatever characters it holds.
   if (HANDLE p = platform::start_program(nullptr, "explorer", {"/select," + fichier}, nullptr)) CloseHandle(p);
-  Trace_log("Trouver sur le disque", f->name);
+  Trace_log("Trouver sur le disque", b->name);
 }
 
 void TDisque_window_base::Selectionner_Laser(COLORREF couleur) {

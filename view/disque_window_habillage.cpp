@@ -47,7 +47,7 @@
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
 #include "view/disque_window_masques.h"
-#include "view/images_commandes.h"  // derniere_image
+#include "view/images_commandes.h"  // image_exacte, derniere_image
 
 namespace {
 
@@ -66,7 +66,6 @@ template <class T>
 bool est(TForme* f) {
   return f != nullptr && typeid(*f) == typeid(T);
 }
-Tforme_TBitMap* image_exacte(TForme* f) { return est<Tforme_TBitMap>(f) ? static_cast<Tforme_TBitMap*>(f) : nullptr; }
 Tforme_dessin* chemin(TForme* f) { return dynamic_cast<Tforme_dessin*>(f); }
 
 Format_de_bande format_choisi() {

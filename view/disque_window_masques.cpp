@@ -65,7 +65,7 @@
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
 #include "view/disque_window_masques.h"
-#include "view/images_commandes.h"          // derniere_image, effet_bitmap_appliquer_flou_gaussien_Circonvolution
+#include "view/images_commandes.h"          // image_exacte, derniere_image, effet_bitmap_appliquer_flou_gaussien_Circonvolution
 
 namespace {
 
@@ -89,7 +89,6 @@ template <class T>
 bool est(TForme* f) {
   return f != nullptr && typeid(*f) == typeid(T);
 }
-Tforme_TBitMap* image_exacte(TForme* f) { return est<Tforme_TBitMap>(f) ? static_cast<Tforme_TBitMap*>(f) : nullptr; }
 Tforme_dessin* chemin(TForme* f) { return dynamic_cast<Tforme_dessin*>(f); }
 bool chemin_ou_texte(TForme* f) { return chemin(f) != nullptr || est<tforme_text>(f); }
 

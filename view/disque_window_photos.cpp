@@ -63,17 +63,12 @@
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
 #include "view/disque_window_photos_p.h"
-#include "view/images_commandes.h"          // derniere_image, derniere_image_ou_message
+#include "view/images_commandes.h"          // image_exacte, derniere_image, derniere_image_ou_message
 #include "view/u_orientation.h"            // Orientation
 
 // ---- 1. shared helpers -----------------------------------------------------------------
 
 namespace photos {
-
-Tforme_TBitMap* image_exacte(TForme* f) {
-  if (f == nullptr || typeid(*f) != typeid(Tforme_TBitMap)) return nullptr;
-  return static_cast<Tforme_TBitMap*>(f);
-}
 
 bool tenue(int touche) { return GetKeyState(touche) < 0 || (GetAsyncKeyState(touche) & 0x8000) != 0; }
 

@@ -30,6 +30,7 @@
 #include "view/disque_window_export.h"     // Demande_de_nom_d_export, Remplacement_accepte, Offre_d_ouverture
 #include "view/disque_window_photos.h"
 #include "view/disque_window_photos_p.h"
+#include "view/images_commandes.h"  // image_exacte
 #include "view/unit_menu.h"                // Prevoir_la_taille_du_fichier
 
 using namespace photos;

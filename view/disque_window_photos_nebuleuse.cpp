@@ -30,6 +30,7 @@
 #include "platform/win/dialogs.h"          // IDOK
 #include "view/disque_window.h"
 #include "view/disque_window_photos_p.h"
+#include "view/images_commandes.h"  // image_exacte
 
 using namespace photos;
 

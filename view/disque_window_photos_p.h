@@ -16,8 +16,6 @@ namespace photos {
 inline constexpr std::uint16_t kPasFaite = 8363;        // "Cette opération ne s'est pas faite."
 inline constexpr std::uint16_t kOuvertureEchouee = 8332;  // "L'ouverture du fichier "%s" a échoué."
 
-// Only the bitmap element itself: its subclasses keep their pixels.
-Tforme_TBitMap* image_exacte(TForme* f);
 // The key is held now (as of the last message).
 bool tenue(int touche);
 // A picture whose pixels changed: no file name any more, a new temporary

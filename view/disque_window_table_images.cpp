@@ -51,6 +51,11 @@
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
 
+Tforme_TBitMap* image_exacte(TForme* f) {
+  if (f == nullptr || typeid(*f) != typeid(Tforme_TBitMap)) return nullptr;
+  return static_cast<Tforme_TBitMap*>(f);
+}
+
 bool aide_utilisation(TDisque_window_base& w) {
   if (!w.Aide()) return false;
   w.Set_aide(false);
@@ -71,20 +76,13 @@ constexpr std::int32_t kDetecterLesBords = 1760;
 
 bool tenue(std::int32_t touche) { return GetKeyState(touche) < 0; }
 
-// Only the bitmap element itself: its subclasses draw their pictures their
-// own way and keep their pixels.
-Tforme_TBitMap* bitmap_exact(TForme* f) {
-  if (f == nullptr || typeid(*f) != typeid(Tforme_TBitMap)) return nullptr;
-  return static_cast<Tforme_TBitMap*>(f);
-}
-
 // Every selected exact bitmap, first entry to last.
 std::vector<Tforme_TBitMap*> images_selectionnees(TDisque_window& w) {
   std::vector<Tforme_TBitMap*> r;
   TCalque* c = w.calque_actif();
   if (c == nullptr) return r;
   for (std::int32_t k = 0; k < c->count_sel(); ++k)
-    if (Tforme_TBitMap* b = bitmap_exact(c->formindex(k))) r.push_back(b);
+    if (Tforme_TBitMap* b = image_exacte(c->formindex(k))) r.push_back(b);
   return r;
 }
 
@@ -1117,7 +1115,7 @@ const Tcommande_du_second_etage kImages[] = {
 Tforme_TBitMap* derniere_image(TDisque_window_base& w) {
   TCalque* c = w.calque_actif();
   if (c == nullptr || c->count_sel() == 0) return nullptr;
-  return bitmap_exact(c->last_selection());
+  return image_exacte(c->last_selection());
 }
 
 Tforme_TBitMap* derniere_image_ou_message(TDisque_window_base& w) {

@@ -20,6 +20,9 @@ class Tforme_TBitMap;
 // and the answer is true (the command then stops); otherwise false.
 bool aide_utilisation(TDisque_window_base& w);
 
+// `f` when its class is exactly the bitmap element's, nil otherwise (and
+// for nil): a subclass draws its picture its own way and keeps its pixels.
+Tforme_TBitMap* image_exacte(TForme* f);
 // The active layer's last selected element when it is exactly a bitmap
 // element; nil otherwise (no active layer, nothing selected, another kind).
 Tforme_TBitMap* derniere_image(TDisque_window_base& w);
