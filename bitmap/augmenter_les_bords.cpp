@@ -32,14 +32,19 @@
 COLORREF couleur_des_bords_augmentes = 0xFFFFFF;
 std::int32_t coeurs_des_bords_augmentes = 1;
 
-// The progress of the box blur's column blocks, one cache line a block:
-// the rows the block's last column has blurred (what the next block reads).
+// The box blur's column blocks: where each begins (the last entry is the
+// picture's width), the next one a free worker takes, and the progress of
+// each, one cache line a block: the rows the block's last column has
+// blurred (what the next block reads).
 struct Avancement_du_flou {
   struct alignas(64) Bloc {
     std::atomic<std::int32_t> lignes{0};
   };
+  std::vector<std::int32_t> debuts;
   std::vector<Bloc> blocs;
-  explicit Avancement_du_flou(std::int32_t n) : blocs(std::size_t(std::max(1, n))) {}
+  alignas(64) std::atomic<std::int32_t> suivant{0};
+  explicit Avancement_du_flou(std::vector<std::int32_t> d)
+      : debuts(std::move(d)), blocs(std::size_t(std::max<std::size_t>(1, debuts.size() - 1))) {}
 };
 
 namespace {
@@ -129,6 +134,33 @@ std::int32_t largeur_des_blocs(std::int32_t largeur, std::int32_t n) {
 }
 std::int32_t nombre_de_blocs(std::int32_t largeur, std::int32_t bloc) { return (largeur + bloc - 1) / bloc; }
 
+// Where the blocks begin. A block's last column runs about its width (times
+// the radius) rows behind its first, and the next block waits on that last
+// column: the n workers' first blocks start one after the other, and at the
+// end the last blocks finish one after the other. So the first n - 1 blocks
+// widen step by step up to `bloc`, and the last n - 1 narrow the same way:
+// the staggered start and end then cost a few rows of narrow blocks instead
+// of whole block widths. A picture too narrow for the steps gets equal blocks.
+std::vector<std::int32_t> debuts_des_blocs(std::int32_t largeur, std::int32_t bloc, std::int32_t n) {
+  std::vector<std::int32_t> marches;
+  for (std::int32_t k = 1; k < n; ++k) marches.push_back(std::max(1, bloc * k / n));
+  std::int32_t rampes = 0;
+  for (std::int32_t w : marches) rampes += 2 * w;
+  std::vector<std::int32_t> d{0};
+  if (n < 2 || largeur < rampes + bloc) {
+    for (std::int32_t x = bloc; x < largeur; x += bloc) d.push_back(x);
+  } else {
+    for (std::int32_t w : marches) d.push_back(d.back() + w);
+    const std::int32_t milieu = largeur - rampes, pleins = nombre_de_blocs(milieu, bloc);
+    // The middle in `pleins` blocks of nearly equal width (none wider than bloc).
+    for (std::int32_t k = 1; k < pleins; ++k) d.push_back(d[marches.size()] + std::int32_t(std::int64_t(milieu) * k / pleins));
+    d.push_back(d[marches.size()] + milieu);
+    for (auto w = marches.rbegin(); w + 1 != marches.rend(); ++w) d.push_back(d.back() + *w);
+  }
+  d.push_back(largeur);
+  return d;
+}
+
 void reafficher_la_palette() {
   if (progress_services.colour_window != nullptr)
     if (HWND h = progress_services.colour_window()) InvalidateRect(h, nullptr, TRUE);
@@ -193,10 +225,9 @@ void Floutage_multicore(TBitmap* image, std::int32_t rayon) {
   const std::int32_t r = std::max(0, rayon);
   const std::int32_t cpu = std::max(1, Get_Cpu_Count());
   const std::int32_t bloc = largeur_des_blocs(f.W, cpu);
-  const std::int32_t blocs = nombre_de_blocs(f.W, bloc);
-  const std::int32_t n = std::min(cpu, blocs);
-  Avancement_du_flou avancement(blocs);
-  // One slot per worker: worker i blurs the blocks i, i + n, i + 2n...
+  const std::int32_t n = std::min(cpu, nombre_de_blocs(f.W, bloc));
+  Avancement_du_flou avancement(debuts_des_blocs(f.W, bloc, n));
+  // One slot per worker; each takes the next block left when it is free.
   coeurs_des_bords_augmentes = Dispatcher_les_colonnes(
       n, n, false, Attente::progression, nullptr, [&](std::int32_t i, std::int32_t, std::int32_t) {
         new TFloutage_multicore(i, bloc, r, &f, n, &avancement);
@@ -259,9 +290,9 @@ void TFloutage_multicore::Execute() {
   ProgressSlot& slot = table_de_progression[index & 31];
   if (destination_ == nullptr || avancement_ == nullptr) return;
   TFastBitmap2& f = *destination_;
-  const std::int32_t r = nb_pixel, bloc = finissement + 1, H = f.H;
+  const std::int32_t r = nb_pixel, H = f.H;
   const std::int32_t blocs = std::int32_t(avancement_->blocs.size());
-  slot.total = (blocs - 1 - index) / step_;
+  slot.total = (blocs + step_ - 1) / step_;
   // Column x may blur row y once column x - 1 has blurred rows up to
   // y + r: it then reads blurred pixels on its left and above and not yet
   // blurred ones on its right and below, as in the inline order. Within a
@@ -272,17 +303,30 @@ void TFloutage_multicore::Execute() {
   // never waits for the one after it, so a worker held up only slows the
   // blocks that come after its own.
   constexpr std::int32_t kLignesParPassage = 64;
-  std::vector<std::int32_t> faites(std::size_t(bloc), 0);
+  std::vector<std::int32_t> faites;
   auto permis = [r, H](std::int32_t precedente) { return precedente >= H ? H : std::max(0, precedente - r); };
   std::int32_t fini = 0;
-  for (std::int32_t b = index; b < blocs; b += step_, ++fini) {
-    if (progression()) slot.fait = fini;
-    const std::int32_t a = b * bloc, largeur = std::min(bloc, f.W - a);
-    std::fill(faites.begin(), faites.end(), 0);
+  // Blocks are taken in order, so the one a block follows is always taken
+  // already: no worker waits on a block nobody holds.
+  for (std::int32_t b = avancement_->suivant.fetch_add(1); b < blocs; b = avancement_->suivant.fetch_add(1), ++fini) {
+    if (progression()) slot.fait = std::min(fini, slot.total);
+    const std::int32_t a = avancement_->debuts[std::size_t(b)];
+    const std::int32_t largeur = avancement_->debuts[std::size_t(b + 1)] - a;
+    faites.assign(std::size_t(largeur), 0);
     std::atomic<std::int32_t>* gauche = b > 0 ? &avancement_->blocs[std::size_t(b - 1)].lignes : nullptr;
     std::atomic<std::int32_t>& moi = avancement_->blocs[std::size_t(b)].lignes;
     while (faites[std::size_t(largeur - 1)] < H) {
       const std::int32_t vu = gauche == nullptr ? H : gauche->load(std::memory_order_acquire);
+      if (gauche != nullptr) {
+        // The rows this sweep's first column reads of the previous block's
+        // last column were just written on another processor: ask for
+        // them all at once rather than one miss after another on the
+        // sweep's chain of dependent pixels.
+        const std::int32_t de = std::max(0, faites[0] - r);
+        const std::int32_t jusqu_a = std::min(H, std::min(permis(vu), faites[0] + kLignesParPassage) + r);
+        for (std::int32_t y = de; y < jusqu_a; ++y)
+          __builtin_prefetch(f.Scan0 + std::intptr_t(y) * f.MLS + std::intptr_t(a - 1) * 3, 1);
+      }
       bool avance = false;
       for (std::int32_t j = 0; j < largeur; ++j) {
         const std::int32_t limite = std::min(permis(j == 0 ? vu : faites[std::size_t(j - 1)]),
