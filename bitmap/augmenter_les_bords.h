@@ -86,11 +86,11 @@ class TAugmenter_les_bords : public TRemplir_d_une_couleur {
 struct Avancement_du_flou;
 
 // Blurs column blocks of `destination` in place, nb_pixel holding the
-// radius: whenever free, the worker takes the next block left in
-// `avancement` (blocks up to `bloc` columns wide, kept as
-// commencement..finissement = 0..bloc - 1; narrower at both ends), and
-// each block follows the previous one's progress. `step` is the number of
-// workers.
+// radius (blocks up to `bloc` columns wide, kept as
+// commencement..finissement = 0..bloc - 1; narrower at both ends): the
+// worker sweeps a few rows of the leftmost block that can move on, lets it
+// go, and looks again, until every block is done; each block follows the
+// previous one's progress (`avancement`). `step` is the number of workers.
 class TFloutage_multicore : public TAugmenter_les_bords {
  public:
   TFloutage_multicore(std::int32_t i, std::int32_t bloc, std::int32_t rayon, TFastBitmap2* destination,
