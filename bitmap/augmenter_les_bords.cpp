@@ -32,14 +32,26 @@
 COLORREF couleur_des_bords_augmentes = 0xFFFFFF;
 std::int32_t coeurs_des_bords_augmentes = 1;
 
-// The progress of the box blur's column blocks, one cache line a block:
-// the rows the block's last column has blurred (what the next block reads).
+// The box blur's column blocks: where each begins (the last entry is the
+// picture's width) and, per block, the rows each of its columns has done;
+// and, one cache line each, the rows a block's last column has blurred
+// (what the next block reads), whether a worker holds the block, the first
+// block not finished and a count of the sweeps done (what idle workers
+// wait on).
 struct Avancement_du_flou {
   struct alignas(64) Bloc {
     std::atomic<std::int32_t> lignes{0};
+    std::atomic<bool> pris{false};
   };
+  std::vector<std::int32_t> debuts;
+  std::vector<std::vector<std::int32_t>> faites;
   std::vector<Bloc> blocs;
-  explicit Avancement_du_flou(std::int32_t n) : blocs(std::size_t(std::max(1, n))) {}
+  alignas(64) std::atomic<std::int32_t> premier{0};
+  alignas(64) std::atomic<std::int32_t> balayages{0};
+  explicit Avancement_du_flou(std::vector<std::int32_t> d)
+      : debuts(std::move(d)), faites(debuts.size() - 1), blocs(debuts.size() - 1) {
+    for (std::size_t b = 0; b + 1 < debuts.size(); ++b) faites[b].assign(std::size_t(debuts[b + 1] - debuts[b]), 0);
+  }
 };
 
 namespace {
@@ -101,21 +113,16 @@ COLORREF pixel_flou(const TFastBitmap2& f, std::int32_t x, std::int32_t y, std::
   return RGB(rouge / n, vert / n, bleu / n);
 }
 
-// Waits until `compteur` reaches `besoin`: a short spin (the block before
-// is usually a sweep away), then asleep until its next publication, so that
-// a machine with fewer free processors than workers runs the one awaited
-// instead of spinning ones.
+// Waits until `compteur` reaches `besoin`: a short spin (another sweep
+// usually ends soon), then asleep until the next one, so that a machine
+// with fewer free processors than workers runs the ones awaited instead of
+// spinning ones.
 void attendre(const std::atomic<std::int32_t>& compteur, std::int32_t besoin) {
   for (std::int32_t tours = 0; tours < 256; ++tours)
     if (compteur.load(std::memory_order_acquire) >= besoin) return;
   for (std::int32_t v = compteur.load(std::memory_order_acquire); v < besoin;
        v = compteur.load(std::memory_order_acquire))
     compteur.wait(v, std::memory_order_acquire);
-}
-
-void publier(std::atomic<std::int32_t>& compteur, std::int32_t valeur) {
-  compteur.store(valeur, std::memory_order_release);
-  compteur.notify_all();
 }
 
 // The blur's column blocks: up to kColonnesParBloc columns, narrower on a
@@ -128,6 +135,33 @@ std::int32_t largeur_des_blocs(std::int32_t largeur, std::int32_t n) {
   return std::clamp(largeur / (4 * std::max(1, n)), 1, kColonnesParBloc);
 }
 std::int32_t nombre_de_blocs(std::int32_t largeur, std::int32_t bloc) { return (largeur + bloc - 1) / bloc; }
+
+// Where the blocks begin. A block's last column runs about its width (times
+// the radius) rows behind its first, and the next block waits on that last
+// column: the n workers' first blocks start one after the other, and at the
+// end the last blocks finish one after the other. So the first n - 1 blocks
+// widen step by step up to `bloc`, and the last n - 1 narrow the same way:
+// the staggered start and end then cost a few rows of narrow blocks instead
+// of whole block widths. A picture too narrow for the steps gets equal blocks.
+std::vector<std::int32_t> debuts_des_blocs(std::int32_t largeur, std::int32_t bloc, std::int32_t n) {
+  std::vector<std::int32_t> marches;
+  for (std::int32_t k = 1; k < n; ++k) marches.push_back(std::max(1, bloc * k / n));
+  std::int32_t rampes = 0;
+  for (std::int32_t w : marches) rampes += 2 * w;
+  std::vector<std::int32_t> d{0};
+  if (n < 2 || largeur < rampes + bloc) {
+    for (std::int32_t x = bloc; x < largeur; x += bloc) d.push_back(x);
+  } else {
+    for (std::int32_t w : marches) d.push_back(d.back() + w);
+    const std::int32_t milieu = largeur - rampes, pleins = nombre_de_blocs(milieu, bloc);
+    // The middle in `pleins` blocks of nearly equal width (none wider than bloc).
+    for (std::int32_t k = 1; k < pleins; ++k) d.push_back(d[marches.size()] + std::int32_t(std::int64_t(milieu) * k / pleins));
+    d.push_back(d[marches.size()] + milieu);
+    for (auto w = marches.rbegin(); w + 1 != marches.rend(); ++w) d.push_back(d.back() + *w);
+  }
+  d.push_back(largeur);
+  return d;
+}
 
 void reafficher_la_palette() {
   if (progress_services.colour_window != nullptr)
@@ -193,10 +227,9 @@ void Floutage_multicore(TBitmap* image, std::int32_t rayon) {
   const std::int32_t r = std::max(0, rayon);
   const std::int32_t cpu = std::max(1, Get_Cpu_Count());
   const std::int32_t bloc = largeur_des_blocs(f.W, cpu);
-  const std::int32_t blocs = nombre_de_blocs(f.W, bloc);
-  const std::int32_t n = std::min(cpu, blocs);
-  Avancement_du_flou avancement(blocs);
-  // One slot per worker: worker i blurs the blocks i, i + n, i + 2n...
+  const std::int32_t n = std::min(cpu, nombre_de_blocs(f.W, bloc));
+  Avancement_du_flou avancement(debuts_des_blocs(f.W, bloc, n));
+  // One slot per worker; each takes a sweep of whichever block is ready.
   coeurs_des_bords_augmentes = Dispatcher_les_colonnes(
       n, n, false, Attente::progression, nullptr, [&](std::int32_t i, std::int32_t, std::int32_t) {
         new TFloutage_multicore(i, bloc, r, &f, n, &avancement);
@@ -259,44 +292,80 @@ void TFloutage_multicore::Execute() {
   ProgressSlot& slot = table_de_progression[index & 31];
   if (destination_ == nullptr || avancement_ == nullptr) return;
   TFastBitmap2& f = *destination_;
-  const std::int32_t r = nb_pixel, bloc = finissement + 1, H = f.H;
-  const std::int32_t blocs = std::int32_t(avancement_->blocs.size());
-  slot.total = (blocs - 1 - index) / step_;
+  Avancement_du_flou& av = *avancement_;
+  const std::int32_t r = nb_pixel, H = f.H;
+  const std::int32_t blocs = std::int32_t(av.blocs.size());
+  slot.total = blocs;
   // Column x may blur row y once column x - 1 has blurred rows up to
   // y + r: it then reads blurred pixels on its left and above and not yet
   // blurred ones on its right and below, as in the inline order. Within a
   // block the columns advance in sweeps of a few rows each, the later ones
   // r rows behind the earlier; the block's first column follows the
-  // previous block's last one (another worker's, published after each
-  // sweep), and the next block follows this one's last column. A block
-  // never waits for the one after it, so a worker held up only slows the
-  // blocks that come after its own.
+  // previous block's last one (published after each sweep), and the next
+  // block follows this one's last column.
+  //
+  // A worker does one sweep of a block, lets the block go, and takes the
+  // leftmost block that can move on (every block to its right waits on
+  // it). So a worker slower than the others (another program on its
+  // processor) holds up one sweep at a time, not the whole chain of blocks
+  // after one it would keep to the end.
   constexpr std::int32_t kLignesParPassage = 64;
-  std::vector<std::int32_t> faites(std::size_t(bloc), 0);
   auto permis = [r, H](std::int32_t precedente) { return precedente >= H ? H : std::max(0, precedente - r); };
-  std::int32_t fini = 0;
-  for (std::int32_t b = index; b < blocs; b += step_, ++fini) {
-    if (progression()) slot.fait = fini;
-    const std::int32_t a = b * bloc, largeur = std::min(bloc, f.W - a);
-    std::fill(faites.begin(), faites.end(), 0);
-    std::atomic<std::int32_t>* gauche = b > 0 ? &avancement_->blocs[std::size_t(b - 1)].lignes : nullptr;
-    std::atomic<std::int32_t>& moi = avancement_->blocs[std::size_t(b)].lignes;
-    while (faites[std::size_t(largeur - 1)] < H) {
-      const std::int32_t vu = gauche == nullptr ? H : gauche->load(std::memory_order_acquire);
-      bool avance = false;
-      for (std::int32_t j = 0; j < largeur; ++j) {
-        const std::int32_t limite = std::min(permis(j == 0 ? vu : faites[std::size_t(j - 1)]),
-                                             faites[std::size_t(j)] + kLignesParPassage);
-        const std::int32_t x = a + j;
-        for (std::int32_t y = faites[std::size_t(j)]; y < limite; ++y) f.SetPixel(x, y, pixel_flou(f, x, y, r));
-        if (limite > faites[std::size_t(j)]) faites[std::size_t(j)] = limite, avance = true;
-      }
-      if (avance) {
-        publier(moi, faites[std::size_t(largeur - 1)]);
-      } else if (gauche != nullptr) {
-        // Nothing to do until the previous block's last column moves on.
-        attendre(*gauche, vu + 1);
-      }
+  // One sweep of block b (held); true when it moved on.
+  auto balayer = [&](std::int32_t b) {
+    std::vector<std::int32_t>& faites = av.faites[std::size_t(b)];
+    const std::int32_t a = av.debuts[std::size_t(b)], largeur = std::int32_t(faites.size());
+    const std::int32_t vu = b == 0 ? H : av.blocs[std::size_t(b - 1)].lignes.load(std::memory_order_acquire);
+    if (b > 0) {
+      // The rows this sweep's first column reads of the previous block's
+      // last column were just written on another processor: ask for them
+      // all at once rather than one miss after another on the sweep's
+      // chain of dependent pixels.
+      const std::int32_t de = std::max(0, faites[0] - r);
+      const std::int32_t jusqu_a = std::min(H, std::min(permis(vu), faites[0] + kLignesParPassage) + r);
+      for (std::int32_t y = de; y < jusqu_a; ++y)
+        __builtin_prefetch(f.Scan0 + std::intptr_t(y) * f.MLS + std::intptr_t(a - 1) * 3, 1);
+    }
+    bool avance = false;
+    for (std::int32_t j = 0; j < largeur; ++j) {
+      const std::int32_t limite = std::min(permis(j == 0 ? vu : faites[std::size_t(j - 1)]),
+                                           faites[std::size_t(j)] + kLignesParPassage);
+      const std::int32_t x = a + j;
+      for (std::int32_t y = faites[std::size_t(j)]; y < limite; ++y) f.SetPixel(x, y, pixel_flou(f, x, y, r));
+      if (limite > faites[std::size_t(j)]) faites[std::size_t(j)] = limite, avance = true;
+    }
+    if (avance) {
+      const std::int32_t fin = faites[std::size_t(largeur - 1)];
+      av.blocs[std::size_t(b)].lignes.store(fin, std::memory_order_release);
+      // Blocks finish in order (a block's last rows wait for the previous
+      // block's end), so the one finishing is the first not finished.
+      if (fin >= H) av.premier.store(b + 1, std::memory_order_release);
+    }
+    return avance;
+  };
+  for (;;) {
+    // Read before looking, so that a sweep ending meanwhile wakes us.
+    const std::int32_t vus = av.balayages.load(std::memory_order_acquire);
+    const std::int32_t premier = av.premier.load(std::memory_order_acquire);
+    if (premier >= blocs) break;
+    if (progression()) slot.fait = premier;
+    bool avance = false;
+    for (std::int32_t b = premier; b < blocs && !avance; ++b) {
+      Avancement_du_flou::Bloc& bloc = av.blocs[std::size_t(b)];
+      if (bloc.lignes.load(std::memory_order_acquire) >= H) continue;
+      // A block whose previous one has not begun its last column cannot
+      // begin, nor can any block after it.
+      if (b > 0 && av.blocs[std::size_t(b - 1)].lignes.load(std::memory_order_acquire) == 0) break;
+      bool libre = false;
+      if (!bloc.pris.compare_exchange_strong(libre, true, std::memory_order_acquire)) continue;
+      avance = balayer(b);
+      bloc.pris.store(false, std::memory_order_release);
+    }
+    if (avance) {
+      av.balayages.fetch_add(1, std::memory_order_release);
+      av.balayages.notify_all();
+    } else {
+      attendre(av.balayages, vus + 1);
     }
   }
 }

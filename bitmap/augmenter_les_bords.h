@@ -85,10 +85,12 @@ class TAugmenter_les_bords : public TRemplir_d_une_couleur {
 // The rows each column block of the blur has done (bitmap/augmenter_les_bords.cpp).
 struct Avancement_du_flou;
 
-// Blurs the column blocks index, index + step, ... (each `bloc` columns
-// wide, kept as commencement..finissement = 0..bloc - 1) of `destination`
-// in place, nb_pixel holding the radius; each block follows the previous
-// one's progress (`avancement`).
+// Blurs column blocks of `destination` in place, nb_pixel holding the
+// radius (blocks up to `bloc` columns wide, kept as
+// commencement..finissement = 0..bloc - 1; narrower at both ends): the
+// worker sweeps a few rows of the leftmost block that can move on, lets it
+// go, and looks again, until every block is done; each block follows the
+// previous one's progress (`avancement`). `step` is the number of workers.
 class TFloutage_multicore : public TAugmenter_les_bords {
  public:
   TFloutage_multicore(std::int32_t i, std::int32_t bloc, std::int32_t rayon, TFastBitmap2* destination,

@@ -105,8 +105,10 @@ TEST_F(AugmenterLesBords, BoxBlurBandsGiveTheInlinePixels) {
   }
   memes_pixels(300, 9, flou(1));
   memes_pixels(1, 40, flou(2));
-  // Wide enough for the widest blocks on two workers (and a narrower last one).
+  // Wide enough for the widest blocks on two workers (and a narrower last one),
+  // with the narrow blocks at both ends; a radius wider than those.
   memes_pixels(2100, 6, flou(1));
+  memes_pixels(900, 30, flou(3));
   // The callers' choice: one core with the preference, the bands without;
   // a picture one column wide, inline.
   platform::set_processor_count_for_tests(4);
