@@ -276,7 +276,8 @@ TEST(PixelRules, OnePixelEllipseOutlineIsAThinCurve) {
   // but where an even size puts two pixels on the axis, and the fill touches
   // only the outline.
   for (const RECT& box : {RECT{0, 0, 31, 7}, RECT{0, 0, 6, 29}, RECT{0, 0, 17, 12}, RECT{0, 0, 40, 33},
-                          RECT{0, 0, 2, 2}, RECT{0, 0, 1, 9}, RECT{0, 0, 12, 1}}) {
+                          RECT{0, 0, 2, 2}, RECT{0, 0, 1, 9}, RECT{0, 0, 12, 1}, RECT{0, 0, 6, 2},
+                          RECT{0, 0, 3, 2}}) {
     const int w = box.right, h = box.bottom;
     Canvas e(w + 2, h + 2);
     Tools v(e.dc, nullptr, CreateSolidBrush(kRed));
@@ -299,6 +300,44 @@ TEST(PixelRules, OnePixelEllipseOutlineIsAThinCurve) {
           ADD_FAILURE() << str(box) << " thick outline at " << x << "," << y;
       }
   }
+}
+
+// Where the curve crosses a column's centre line half-way between two rows,
+// or a row's half-way between two columns, the outer pixel takes it, both
+// ways alike: a figure turned over its diagonal is the figure of the turned
+// box, and a circle has the symmetry of its box.
+TEST(PixelRules, EllipseOutlinesSettleHalfWayCrossingsOutwardsBothWays) {
+  auto figure = [](int w, int h) {
+    Canvas c(w, h);
+    Tools t(c.dc, nullptr, CreateSolidBrush(kRed));
+    Ellipse(c.dc, 0, 0, w, h);
+    return c.text(RECT{0, 0, w, h}, {{kBlack, '#'}, {kRed, 'o'}}) + '\n';
+  };
+  // The curve of a 6 x 6 circle crosses the second column at the height
+  // between the first two rows, and the second row between the two outer
+  // columns.
+  EXPECT_EQ(figure(6, 6),
+            ".####.\n"
+            "#oooo#\n"
+            "#oooo#\n"
+            "#oooo#\n"
+            "#oooo#\n"
+            ".####.\n");
+  EXPECT_EQ(figure(7, 4),
+            ".#####.\n"
+            "#ooooo#\n"
+            "#ooooo#\n"
+            ".#####.\n");
+  for (int w = 1; w <= 24; ++w)
+    for (int h = 1; h < w; ++h) {
+      const std::string wide = figure(w, h), tall = figure(h, w);
+      std::string turned;
+      for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) turned += tall[std::size_t(x) * std::size_t(h + 1) + std::size_t(y)];
+        turned += '\n';
+      }
+      EXPECT_EQ(wide, turned) << w << " x " << h;
+    }
 }
 
 TEST(PixelRules, EllipseOutlineSurroundsItsFillAndNoPenShrinksIt) {
