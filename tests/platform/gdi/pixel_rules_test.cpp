@@ -61,15 +61,17 @@ TEST(PixelRules, SetPixelFollowsTheMixModeAndAnswersTheResult) {
       {R2_BLACK, RGB(0, 0, 0)},
       {R2_NOTCOPYPEN, RGB(55, 215, 230)},
   };
-  for (const Case& k : cases) {
-    Canvas c(4, 4, D);
-    SetROP2(c.dc, k.rop2);
-    EXPECT_EQ(SetPixel(c.dc, 1, 1, P), k.expected) << "mode " << k.rop2;
-    EXPECT_EQ(GetPixel(c.dc, 1, 1), k.expected) << "mode " << k.rop2;
-    EXPECT_TRUE(SetPixelV(c.dc, 2, 2, P));
-    EXPECT_EQ(c.at(2, 2), k.expected) << "mode " << k.rop2;
-    EXPECT_EQ(c.count(D), k.rop2 == R2_NOP ? 16 : 14);
-    EXPECT_EQ(SetPixel(c.dc, 9, 9, P), CLR_INVALID);
+  for (int bpp : {32, 24}) {
+    for (const Case& k : cases) {
+      Canvas c(4, 4, D, bpp);
+      SetROP2(c.dc, k.rop2);
+      EXPECT_EQ(SetPixel(c.dc, 1, 1, P), k.expected) << "mode " << k.rop2 << " bpp " << bpp;
+      EXPECT_EQ(GetPixel(c.dc, 1, 1), k.expected) << "mode " << k.rop2 << " bpp " << bpp;
+      EXPECT_TRUE(SetPixelV(c.dc, 2, 2, P));
+      EXPECT_EQ(c.at(2, 2), k.expected) << "mode " << k.rop2 << " bpp " << bpp;
+      EXPECT_EQ(c.count(D), k.rop2 == R2_NOP ? 16 : 14);
+      EXPECT_EQ(SetPixel(c.dc, 9, 9, P), CLR_INVALID);
+    }
   }
   // XOR twice gives the pixel back.
   Canvas c(2, 2, D);
