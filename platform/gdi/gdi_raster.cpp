@@ -140,6 +140,9 @@ void roundrect_curve_rows(const RECT& box, int ew, int eh, int clip_top, int cli
   // one or two pixels wide.
   inner.spans.assign(std::size_t(y1 - y0), {box.left + 1, box.right - 2});
   const int half = (eh + 1) / 2;
+  // The last column of the corner ellipse's left half and the first of its
+  // right half (the same column when ew is odd).
+  const int left_half_end = box.left + ew - 1 - ew / 2, right_half_start = box.left + ew / 2;
   // The corner ellipse placed at the top and at the bottom of the box; its
   // rows in [from, to) of the figure replace the straight rows.
   auto corner = [&](int ellipse_top, int from, int to) {
@@ -152,10 +155,17 @@ void roundrect_curve_rows(const RECT& box, int ew, int eh, int clip_top, int cli
       const int y = eo.top + int(i);
       const std::size_t k = std::size_t(y - y0);
       outer.spans[k] = {eo.spans[i].first, eo.spans[i].second + shift};
-      // A corner row without inside is all outline: so is the straight
-      // edge that continues it.
+      // The top and bottom rows are all outline: the corners' flat tops and
+      // the straight edge between them. Any other corner row without inside
+      // (corners one or two pixels wide, whose rows are all curve) is the
+      // left half's pixels and the right half's, with the inside between.
       const auto [a, b] = ei.spans[i];
-      inner.spans[k] = a > b ? std::pair<int, int>{1, 0} : std::pair<int, int>{a, b + shift};
+      if (a <= b)
+        inner.spans[k] = {a, b + shift};
+      else if (y == box.top || y == box.bottom - 1)
+        inner.spans[k] = {1, 0};
+      else
+        inner.spans[k] = {left_half_end + 1, right_half_start + shift - 1};
     }
   };
   corner(box.top, box.top, box.top + half);

@@ -20,6 +20,17 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 
+// A picture of w x h pixels (rows ending in '\n') turned over its diagonal,
+// from the picture of the h x w figure.
+std::string turned_over(const std::string& tall, int w, int h) {
+  std::string out;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) out += tall[std::size_t(x) * std::size_t(h + 1) + std::size_t(y)];
+    out += '\n';
+  }
+  return out;
+}
+
 }  // namespace
 
 TEST(PixelRules, SetPixelVDropsPixelsOutsideSurfaceAndClip) {
@@ -331,15 +342,7 @@ TEST(PixelRules, EllipseOutlinesSettleHalfWayCrossingsOutwardsBothWays) {
             "#ooooo#\n"
             ".#####.\n");
   for (int w = 1; w <= 24; ++w)
-    for (int h = 1; h < w; ++h) {
-      const std::string wide = figure(w, h), tall = figure(h, w);
-      std::string turned;
-      for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) turned += tall[std::size_t(x) * std::size_t(h + 1) + std::size_t(y)];
-        turned += '\n';
-      }
-      EXPECT_EQ(wide, turned) << w << " x " << h;
-    }
+    for (int h = 1; h < w; ++h) EXPECT_EQ(figure(w, h), turned_over(figure(h, w), w, h)) << w << " x " << h;
 }
 
 TEST(PixelRules, EllipseOutlineSurroundsItsFillAndNoPenShrinksIt) {
@@ -746,7 +749,8 @@ TEST(PixelRules, RoundedCornersAreQuartersOfTheEllipseOutline) {
   };
   const Case cases[] = {{{1, 1, 11, 11}, 10, 10, true},  {{0, 0, 13, 9}, 13, 9, true},   {{2, 1, 9, 16}, 40, 40, true},
                         {{0, 0, 6, 5}, -6, -5, true},    {{0, 0, 10, 7}, 0, 0, false},   {{1, 2, 9, 8}, 1, 1, false},
-                        {{0, 0, 3, 3}, 3, 3, true}};
+                        {{0, 0, 3, 3}, 3, 3, true},      {{0, 0, 10, 8}, 0, 5, false},   {{1, 1, 12, 9}, 1, 6, false},
+                        {{0, 0, 10, 8}, 7, 0, false},    {{0, 0, 3, 3}, 2, 3, false}};
   for (const Case& k : cases) {
     const RECT b = k.box;
     auto round = [&](HDC dc) { RoundRect(dc, b.left, b.top, b.right, b.bottom, k.ew, k.eh); };
@@ -759,6 +763,20 @@ TEST(PixelRules, RoundedCornersAreQuartersOfTheEllipseOutline) {
     for (bool pen : {true, false})
       EXPECT_EQ(figure(18, 18, pen, round), figure(18, 18, pen, plain)) << str(b) << " pen " << pen;
   }
+  // Corners one or two pixels wide are curve on every row: the inside runs
+  // between them, as it does between corners one or two pixels high. A
+  // figure turned over its diagonal is the turned figure's.
+  for (int w = 1; w <= 10; ++w)
+    for (int h = 1; h < w; ++h)
+      for (int ew : {-3, 0, 1, 2, 3, 4, 5, 7, 12})
+        for (int eh : {-2, 0, 1, 2, 3, 4, 6, 9})
+          for (bool pen : {true, false}) {
+            auto rounded = [&](int rw, int rh, int cw, int ch) {
+              return figure(rw, rh, pen, [=](HDC dc) { RoundRect(dc, 0, 0, rw, rh, cw, ch); });
+            };
+            EXPECT_EQ(rounded(w, h, ew, eh), turned_over(rounded(h, w, eh, ew), w, h))
+                << w << " x " << h << " corners " << ew << " x " << eh << " pen " << pen;
+          }
 }
 
 TEST(PixelRules, CurvedFiguresWithoutPenFillThePenFigureOfTheBoxOneSmaller) {
