@@ -85,21 +85,29 @@ void ellipse_curve_rows(const RECT& box, int clip_top, int clip_bottom, Rows& ou
   const double u0 = (w - 1) % 2 ? 0.5 : 0.0;
   const std::int64_t kmax = (w - 1) / 2;
   // Horizontal offset of the curve at height v above the centre; heights
-  // below the centre lie beyond every column of this quadrant.
+  // below the centre lie beyond every column of this quadrant, heights
+  // above its top before every column.
   const double beyond = a + 1;
   auto curve_u = [&](double v) {
     if (v < 0) return beyond;
-    if (v >= b) return 0.0;
+    if (v > b) return -1.0;
+    if (b == 0) return a;  // one row: the curve is the whole segment
     const double q = v / b;
     return a * std::sqrt(std::max(0.0, 1 - q * q));
   };
   auto clamp_k = [&](double k) { return std::int64_t(std::clamp(k, -1.0, double(kmax))); };
-  // Column k sits in row v when the curve crosses its centre line at a
-  // height in (v - 1/2, v + 1/2]: u >= curve_u(v + 1/2) and u < curve_u(v - 1/2).
-  auto first_column = [&](double u) { return clamp_k(std::ceil(u - u0)); };
-  auto last_column = [&](double u) { return u > a ? kmax : clamp_k(std::ceil(u - u0) - 1); };
+  // Column k sits in the row nearest to where the curve crosses its centre
+  // line, a crossing half-way between two rows going to the outer one (as
+  // a row's own pixel below): a height in [v - 1/2, v + 1/2), that is
+  // u > curve_u(v + 1/2) and u <= curve_u(v - 1/2). The same tie both ways
+  // keeps a circle symmetric about its diagonals, and gives the outermost
+  // columns, crossed at the centre's height, to both middle rows of an
+  // even height. The curve's offsets come out of a square root a little off
+  // where they should be whole or half numbers: kEps settles those ties.
+  auto first_column = [&](double u) { return std::max<std::int64_t>(0, clamp_k(std::floor(u - u0 + kEps) + 1)); };
+  auto last_column = [&](double u) { return u > a ? kmax : clamp_k(std::floor(u - u0 + kEps)); };
   // The row's own pixel: the column nearest the curve, halves outwards.
-  auto nearest_column = [&](double u) { return std::max<std::int64_t>(0, clamp_k(std::floor(u - u0 + 0.5))); };
+  auto nearest_column = [&](double u) { return std::max<std::int64_t>(0, clamp_k(std::floor(u - u0 + 0.5 + kEps))); };
   // Right-half pixel k of a row is x = left + w / 2 + k, its mirror
   // right - 1 - w / 2 - k.
   const std::int64_t right0 = box.left + w / 2, left0 = std::int64_t(box.right) - 1 - w / 2;
@@ -132,6 +140,9 @@ void roundrect_curve_rows(const RECT& box, int ew, int eh, int clip_top, int cli
   // one or two pixels wide.
   inner.spans.assign(std::size_t(y1 - y0), {box.left + 1, box.right - 2});
   const int half = (eh + 1) / 2;
+  // The last column of the corner ellipse's left half and the first of its
+  // right half (the same column when ew is odd).
+  const int left_half_end = box.left + ew - 1 - ew / 2, right_half_start = box.left + ew / 2;
   // The corner ellipse placed at the top and at the bottom of the box; its
   // rows in [from, to) of the figure replace the straight rows.
   auto corner = [&](int ellipse_top, int from, int to) {
@@ -144,10 +155,17 @@ void roundrect_curve_rows(const RECT& box, int ew, int eh, int clip_top, int cli
       const int y = eo.top + int(i);
       const std::size_t k = std::size_t(y - y0);
       outer.spans[k] = {eo.spans[i].first, eo.spans[i].second + shift};
-      // A corner row without inside is all outline: so is the straight
-      // edge that continues it.
+      // The top and bottom rows are all outline: the corners' flat tops and
+      // the straight edge between them. Any other corner row without inside
+      // (corners one or two pixels wide, whose rows are all curve) is the
+      // left half's pixels and the right half's, with the inside between.
       const auto [a, b] = ei.spans[i];
-      inner.spans[k] = a > b ? std::pair<int, int>{1, 0} : std::pair<int, int>{a, b + shift};
+      if (a <= b)
+        inner.spans[k] = {a, b + shift};
+      else if (y == box.top || y == box.bottom - 1)
+        inner.spans[k] = {1, 0};
+      else
+        inner.spans[k] = {left_half_end + 1, right_half_start + shift - 1};
     }
   };
   corner(box.top, box.top, box.top + half);
@@ -286,7 +304,14 @@ void stroke_figures(const std::vector<Figure>& figures, const StrokeStyle& style
   }
   cairo_t* cr = cairo_create(surf);
   cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
-  cairo_translate(cr, -cov.box.left, -cov.box.top);
+  // A pixel whose centre lies exactly on the stroke's edge belongs to the
+  // stroke when the edge is on its left or top, as with polygon fills.
+  // cairo settles such ties one way on straight edges and another at
+  // corners (an even-width bevel then inked a pixel its miter leaves out);
+  // moving the stroke up and left by cairo's smallest step (1/256 pixel)
+  // leaves no centre on an edge and settles every tie by that rule.
+  constexpr double kTieStep = 1.0 / 256;
+  cairo_translate(cr, -cov.box.left - kTieStep, -cov.box.top - kTieStep);
   cairo_set_line_width(cr, style.width);
   cairo_set_line_cap(cr, style.cap == PS_ENDCAP_SQUARE ? CAIRO_LINE_CAP_SQUARE
                          : style.cap == PS_ENDCAP_FLAT ? CAIRO_LINE_CAP_BUTT

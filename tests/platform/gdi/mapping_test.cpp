@@ -2,6 +2,7 @@
 // and the device capabilities the view mapping is built from.
 
 #include <cmath>  // std::lround
+#include <string>  // pictures
 
 #include "gdi_fixture.h"
 
@@ -137,6 +138,43 @@ TEST(Mapping, FiguresAndGeometricPenWidthsFollowTheMapping) {
   // A cosmetic pen stays one pixel whatever the scale.
   EXPECT_EQ(d.at(10, 15), RGB(0, 0, 0));
   EXPECT_EQ(d.at(11, 15), RGB(255, 255, 255));
+}
+
+// Under a mapping that flips an axis, a figure is the figure of its box
+// turned round on the device: the same pixels as the device box drawn
+// unmapped, pen (thin or wide) and brush alike.
+TEST(Mapping, FiguresUnderAFlippedMappingAreThoseOfTheirDeviceBox) {
+  enum Flip { None, YUp, XLeft };
+  auto picture = [](Flip flip, int figure, int width) {
+    Canvas c(16, 14);
+    RECT r{3, 2, 12, 10};  // the device box
+    if (flip != None) {
+      SetMapMode(c.dc, MM_ANISOTROPIC);
+      SetWindowExtEx(c.dc, 1, 1, nullptr);
+    }
+    if (flip == YUp) {
+      SetViewportExtEx(c.dc, 1, -1, nullptr);
+      SetViewportOrgEx(c.dc, 0, 13, nullptr);
+      r = RECT{3, 13 - 2, 12, 13 - 10};
+    } else if (flip == XLeft) {
+      SetViewportExtEx(c.dc, -1, 1, nullptr);
+      SetViewportOrgEx(c.dc, 15, 0, nullptr);
+      r = RECT{15 - 3, 2, 15 - 12, 10};
+    }
+    Tools t(c.dc, CreatePen(PS_SOLID, width, RGB(0, 0, 0)), CreateSolidBrush(RGB(255, 0, 0)));
+    switch (figure) {
+      case 0: Rectangle(c.dc, r.left, r.top, r.right, r.bottom); break;
+      case 1: Ellipse(c.dc, r.left, r.top, r.right, r.bottom); break;
+      default: RoundRect(c.dc, r.left, r.top, r.right, r.bottom, 4, 4); break;
+    }
+    return c.text(RECT{0, 0, 16, 14}, {{RGB(0, 0, 0), '#'}, {RGB(255, 0, 0), 'o'}});
+  };
+  for (int width : {1, 4, 5})
+    for (int figure : {0, 1, 2}) {
+      const std::string plain = picture(None, figure, width);
+      EXPECT_EQ(picture(YUp, figure, width), plain) << "figure " << figure << " width " << width;
+      EXPECT_EQ(picture(XLeft, figure, width), plain) << "figure " << figure << " width " << width;
+    }
 }
 
 TEST(Mapping, SaveDcRestoresStateByLevelOrFromTheTop) {

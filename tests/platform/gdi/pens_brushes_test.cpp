@@ -109,19 +109,41 @@ TEST(Pens, GeometricCapsAndJoins) {
       EXPECT_EQ(c.at(7, 17), kWhite);
     }
   }
-  const POINT corner[] = {{10, 30}, {30, 30}, {30, 10}};
-  Canvas miter(40, 40), bevel(40, 40);
-  {
-    Tools t(miter.dc, ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_JOIN_MITER, 8, &lb, 0, nullptr), nullptr);
-    Polyline(miter.dc, corner, 3);
+  // Joins at a right angle, flat ends. Pixels whose centres lie on the
+  // stroke's edge are in on its left and top, out on its right and bottom,
+  // at the joins as along the sides: a bevel never holds a pixel the round
+  // join or the miter leaves out.
+  struct Join {
+    DWORD join;
+    int width;
+    const char* picture;
+  };
+  const char* const round4 =
+      "..........\n....####..\n....####..\n....####..\n....####..\n....####..\n"
+      ".#######..\n.#######..\n.#######..\n.#######..\n..........\n..........\n";
+  const Join joins[] = {
+      {PS_JOIN_ROUND, 4, round4},
+      {PS_JOIN_MITER, 4, round4},  // the miter's corner is the round join's at this width
+      {PS_JOIN_BEVEL, 4,
+       "..........\n....####..\n....####..\n....####..\n....####..\n....####..\n"
+       ".#######..\n.#######..\n.#######..\n.######...\n..........\n..........\n"},
+      {PS_JOIN_ROUND, 5,
+       "..........\n....#####.\n....#####.\n....#####.\n....#####.\n....#####.\n"
+       ".########.\n.########.\n.########.\n.########.\n.#######..\n..........\n"},
+      {PS_JOIN_MITER, 5,
+       "..........\n....#####.\n....#####.\n....#####.\n....#####.\n....#####.\n"
+       ".########.\n.########.\n.########.\n.########.\n.########.\n..........\n"},
+      {PS_JOIN_BEVEL, 5,
+       "..........\n....#####.\n....#####.\n....#####.\n....#####.\n....#####.\n"
+       ".########.\n.########.\n.########.\n.#######..\n.######...\n..........\n"},
+  };
+  const POINT corner[] = {{1, 8}, {6, 8}, {6, 1}};
+  for (const Join& k : joins) {
+    Canvas c(10, 12);
+    Tools t(c.dc, ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | k.join, DWORD(k.width), &lb, 0, nullptr), nullptr);
+    Polyline(c.dc, corner, 3);
+    EXPECT_EQ(c.picture(kWhite), k.picture) << "join " << k.join << " width " << k.width;
   }
-  {
-    Tools t(bevel.dc, ExtCreatePen(PS_GEOMETRIC | PS_ENDCAP_FLAT | PS_JOIN_BEVEL, 8, &lb, 0, nullptr), nullptr);
-    Polyline(bevel.dc, corner, 3);
-  }
-  EXPECT_EQ(miter.at(33, 33), kBlack);  // the outer corner of the miter
-  EXPECT_EQ(bevel.at(33, 33), kWhite);
-  EXPECT_GT(miter.count(kBlack), bevel.count(kBlack));
 }
 
 TEST(Pens, GeometricEndsOfOddAndEvenWidths) {

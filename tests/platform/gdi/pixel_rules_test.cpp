@@ -20,6 +20,17 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kRed = RGB(255, 0, 0);
 
+// A picture of w x h pixels (rows ending in '\n') turned over its diagonal,
+// from the picture of the h x w figure.
+std::string turned_over(const std::string& tall, int w, int h) {
+  std::string out;
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) out += tall[std::size_t(x) * std::size_t(h + 1) + std::size_t(y)];
+    out += '\n';
+  }
+  return out;
+}
+
 }  // namespace
 
 TEST(PixelRules, SetPixelVDropsPixelsOutsideSurfaceAndClip) {
@@ -61,15 +72,17 @@ TEST(PixelRules, SetPixelFollowsTheMixModeAndAnswersTheResult) {
       {R2_BLACK, RGB(0, 0, 0)},
       {R2_NOTCOPYPEN, RGB(55, 215, 230)},
   };
-  for (const Case& k : cases) {
-    Canvas c(4, 4, D);
-    SetROP2(c.dc, k.rop2);
-    EXPECT_EQ(SetPixel(c.dc, 1, 1, P), k.expected) << "mode " << k.rop2;
-    EXPECT_EQ(GetPixel(c.dc, 1, 1), k.expected) << "mode " << k.rop2;
-    EXPECT_TRUE(SetPixelV(c.dc, 2, 2, P));
-    EXPECT_EQ(c.at(2, 2), k.expected) << "mode " << k.rop2;
-    EXPECT_EQ(c.count(D), k.rop2 == R2_NOP ? 16 : 14);
-    EXPECT_EQ(SetPixel(c.dc, 9, 9, P), CLR_INVALID);
+  for (int bpp : {32, 24}) {
+    for (const Case& k : cases) {
+      Canvas c(4, 4, D, bpp);
+      SetROP2(c.dc, k.rop2);
+      EXPECT_EQ(SetPixel(c.dc, 1, 1, P), k.expected) << "mode " << k.rop2 << " bpp " << bpp;
+      EXPECT_EQ(GetPixel(c.dc, 1, 1), k.expected) << "mode " << k.rop2 << " bpp " << bpp;
+      EXPECT_TRUE(SetPixelV(c.dc, 2, 2, P));
+      EXPECT_EQ(c.at(2, 2), k.expected) << "mode " << k.rop2 << " bpp " << bpp;
+      EXPECT_EQ(c.count(D), k.rop2 == R2_NOP ? 16 : 14);
+      EXPECT_EQ(SetPixel(c.dc, 9, 9, P), CLR_INVALID);
+    }
   }
   // XOR twice gives the pixel back.
   Canvas c(2, 2, D);
@@ -276,7 +289,8 @@ TEST(PixelRules, OnePixelEllipseOutlineIsAThinCurve) {
   // but where an even size puts two pixels on the axis, and the fill touches
   // only the outline.
   for (const RECT& box : {RECT{0, 0, 31, 7}, RECT{0, 0, 6, 29}, RECT{0, 0, 17, 12}, RECT{0, 0, 40, 33},
-                          RECT{0, 0, 2, 2}, RECT{0, 0, 1, 9}, RECT{0, 0, 12, 1}}) {
+                          RECT{0, 0, 2, 2}, RECT{0, 0, 1, 9}, RECT{0, 0, 12, 1}, RECT{0, 0, 6, 2},
+                          RECT{0, 0, 3, 2}}) {
     const int w = box.right, h = box.bottom;
     Canvas e(w + 2, h + 2);
     Tools v(e.dc, nullptr, CreateSolidBrush(kRed));
@@ -299,6 +313,36 @@ TEST(PixelRules, OnePixelEllipseOutlineIsAThinCurve) {
           ADD_FAILURE() << str(box) << " thick outline at " << x << "," << y;
       }
   }
+}
+
+// Where the curve crosses a column's centre line half-way between two rows,
+// or a row's half-way between two columns, the outer pixel takes it, both
+// ways alike: a figure turned over its diagonal is the figure of the turned
+// box, and a circle has the symmetry of its box.
+TEST(PixelRules, EllipseOutlinesSettleHalfWayCrossingsOutwardsBothWays) {
+  auto figure = [](int w, int h) {
+    Canvas c(w, h);
+    Tools t(c.dc, nullptr, CreateSolidBrush(kRed));
+    Ellipse(c.dc, 0, 0, w, h);
+    return c.text(RECT{0, 0, w, h}, {{kBlack, '#'}, {kRed, 'o'}}) + '\n';
+  };
+  // The curve of a 6 x 6 circle crosses the second column at the height
+  // between the first two rows, and the second row between the two outer
+  // columns.
+  EXPECT_EQ(figure(6, 6),
+            ".####.\n"
+            "#oooo#\n"
+            "#oooo#\n"
+            "#oooo#\n"
+            "#oooo#\n"
+            ".####.\n");
+  EXPECT_EQ(figure(7, 4),
+            ".#####.\n"
+            "#ooooo#\n"
+            "#ooooo#\n"
+            ".#####.\n");
+  for (int w = 1; w <= 24; ++w)
+    for (int h = 1; h < w; ++h) EXPECT_EQ(figure(w, h), turned_over(figure(h, w), w, h)) << w << " x " << h;
 }
 
 TEST(PixelRules, EllipseOutlineSurroundsItsFillAndNoPenShrinksIt) {
@@ -705,7 +749,8 @@ TEST(PixelRules, RoundedCornersAreQuartersOfTheEllipseOutline) {
   };
   const Case cases[] = {{{1, 1, 11, 11}, 10, 10, true},  {{0, 0, 13, 9}, 13, 9, true},   {{2, 1, 9, 16}, 40, 40, true},
                         {{0, 0, 6, 5}, -6, -5, true},    {{0, 0, 10, 7}, 0, 0, false},   {{1, 2, 9, 8}, 1, 1, false},
-                        {{0, 0, 3, 3}, 3, 3, true}};
+                        {{0, 0, 3, 3}, 3, 3, true},      {{0, 0, 10, 8}, 0, 5, false},   {{1, 1, 12, 9}, 1, 6, false},
+                        {{0, 0, 10, 8}, 7, 0, false},    {{0, 0, 3, 3}, 2, 3, false}};
   for (const Case& k : cases) {
     const RECT b = k.box;
     auto round = [&](HDC dc) { RoundRect(dc, b.left, b.top, b.right, b.bottom, k.ew, k.eh); };
@@ -718,6 +763,20 @@ TEST(PixelRules, RoundedCornersAreQuartersOfTheEllipseOutline) {
     for (bool pen : {true, false})
       EXPECT_EQ(figure(18, 18, pen, round), figure(18, 18, pen, plain)) << str(b) << " pen " << pen;
   }
+  // Corners one or two pixels wide are curve on every row: the inside runs
+  // between them, as it does between corners one or two pixels high. A
+  // figure turned over its diagonal is the turned figure's.
+  for (int w = 1; w <= 10; ++w)
+    for (int h = 1; h < w; ++h)
+      for (int ew : {-3, 0, 1, 2, 3, 4, 5, 7, 12})
+        for (int eh : {-2, 0, 1, 2, 3, 4, 6, 9})
+          for (bool pen : {true, false}) {
+            auto rounded = [&](int rw, int rh, int cw, int ch) {
+              return figure(rw, rh, pen, [=](HDC dc) { RoundRect(dc, 0, 0, rw, rh, cw, ch); });
+            };
+            EXPECT_EQ(rounded(w, h, ew, eh), turned_over(rounded(h, w, eh, ew), w, h))
+                << w << " x " << h << " corners " << ew << " x " << eh << " pen " << pen;
+          }
 }
 
 TEST(PixelRules, CurvedFiguresWithoutPenFillThePenFigureOfTheBoxOneSmaller) {

@@ -4,6 +4,7 @@
 
 #include <functional>  // figure table
 #include <string>      // case names
+#include <utility>     // figure table
 
 #include "gdi_fixture.h"
 
@@ -18,6 +19,19 @@ void paint_gradient(Canvas& c) {
     for (int x = 0; x < c.s->width; ++x)
       c.s->set(x, y, std::uint32_t((x * 7) & 0xFF) << 16 | std::uint32_t((y * 5) & 0xFF) << 8 | std::uint32_t((x * y) & 0xFF));
 }
+
+// Mix modes that show a pixel mixed twice (pen over brush) or not at all,
+// with what each makes of a source and a destination pixel.
+struct Mix {
+  int rop;
+  std::uint32_t (*of)(std::uint32_t src, std::uint32_t dst);
+};
+const Mix kMixes[] = {
+    {R2_MASKPEN, [](std::uint32_t s, std::uint32_t d) { return s & d; }},
+    {R2_MERGEPEN, [](std::uint32_t s, std::uint32_t d) { return s | d; }},
+    {R2_XORPEN, [](std::uint32_t s, std::uint32_t d) { return s ^ d; }},
+    {R2_MASKPENNOT, [](std::uint32_t s, std::uint32_t d) { return s & ~d & 0xFFFFFF; }},
+};
 
 }  // namespace
 
@@ -59,17 +73,7 @@ TEST(Rop2, EachOfTheSixteenCodesCombinesPenAndDestinationPerPixel) {
 // leaves them alone in TRANSPARENT mode.
 TEST(Rop2, FilledRectanglesMixThePenOnTheFrameAndTheBrushInside) {
   const COLORREF D = RGB(0xF0, 0xAA, 0x55), P = RGB(0x3C, 0x0F, 0xF3), H = RGB(0x99, 0x66, 0x0F), K = RGB(0x0F, 0xF0, 0x3C);
-  struct Mix {
-    int rop;
-    std::uint32_t (*of)(std::uint32_t src, std::uint32_t dst);
-  };
-  const Mix mixes[] = {
-      {R2_MASKPEN, [](std::uint32_t s, std::uint32_t d) { return s & d; }},
-      {R2_MERGEPEN, [](std::uint32_t s, std::uint32_t d) { return s | d; }},
-      {R2_XORPEN, [](std::uint32_t s, std::uint32_t d) { return s ^ d; }},
-      {R2_MASKPENNOT, [](std::uint32_t s, std::uint32_t d) { return s & ~d & 0xFFFFFF; }},
-  };
-  for (const auto& [rop, of] : mixes) {
+  for (const auto& [rop, of] : kMixes) {
     for (int bpp : {32, 24}) {
       for (int mode : {OPAQUE, TRANSPARENT}) {
         Canvas c(13, 13, D, bpp);
@@ -95,6 +99,48 @@ TEST(Rop2, FilledRectanglesMixThePenOnTheFrameAndTheBrushInside) {
             if (c.at(x, y) != expected) wrong += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
           }
         EXPECT_EQ(wrong, "") << "rop " << rop << " bpp " << bpp << " mode " << mode;
+      }
+    }
+  }
+}
+
+// Every filled figure, with a thin or a wide pen, mixes each pixel once: the
+// pen where the figure copied (R2_COPYPEN) puts the pen, the brush where it
+// puts the brush, never both (a wide pen overlapping the inside, its
+// segments overlapping at the joins).
+TEST(Rop2, FiguresMixEachPixelOnceWithThinAndWidePens) {
+  const COLORREF D = RGB(0xF0, 0xAA, 0x55), P = RGB(0x3C, 0x0F, 0xF3), B = RGB(0x99, 0x66, 0x0F);
+  const POINT notch[] = {{2, 2}, {20, 3}, {19, 18}, {11, 9}, {2, 17}};
+  const std::pair<const char*, std::function<void(HDC)>> figures[] = {
+      {"ellipse", [](HDC dc) { Ellipse(dc, 1, 1, 20, 16); }},
+      {"round rectangle", [](HDC dc) { RoundRect(dc, 1, 1, 20, 16, 7, 5); }},
+      {"rectangle", [](HDC dc) { Rectangle(dc, 2, 3, 19, 15); }},
+      {"notched polygon", [&](HDC dc) { Polygon(dc, notch, 5); }},
+  };
+  for (const auto& [name, draw] : figures) {
+    for (int width : {1, 5}) {
+      Canvas copied(22, 20, D);
+      {
+        Tools t(copied.dc, CreatePen(PS_SOLID, width, P), CreateSolidBrush(B));
+        draw(copied.dc);
+      }
+      ASSERT_GT(copied.count(P), 0) << name;
+      ASSERT_GT(copied.count(B), 0) << name;
+      for (const auto& [rop, of] : kMixes) {
+        Canvas c(22, 20, D);
+        Tools t(c.dc, CreatePen(PS_SOLID, width, P), CreateSolidBrush(B));
+        SetROP2(c.dc, rop);
+        draw(c.dc);
+        auto mix = [&](COLORREF src) {
+          return platform::colorref_from_pixel(of(platform::pixel_from_colorref(src), platform::pixel_from_colorref(D)));
+        };
+        std::string wrong;
+        for (int y = 0; y < 20; ++y)
+          for (int x = 0; x < 22; ++x) {
+            const COLORREF was = copied.at(x, y), expected = was == D ? D : mix(was);
+            if (c.at(x, y) != expected) wrong += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
+          }
+        EXPECT_EQ(wrong, "") << name << " width " << width << " rop " << rop;
       }
     }
   }
