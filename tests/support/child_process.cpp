@@ -5,7 +5,8 @@
 #include <spawn.h>     // posix_spawnp
 #include <stdlib.h>    // mkdtemp, mkstemp
 #include <sys/wait.h>  // waitpid
-#include <unistd.h>    // readlink, read, lseek, unlink
+#include <fcntl.h>     // open of the display reservation
+#include <unistd.h>    // readlink, read, lseek, unlink, getpid
 
 #include <algorithm>  // min, max
 #include <chrono>   // deadlines
@@ -16,6 +17,8 @@
 #include <cerrno>              // EINTR
 #include <condition_variable>  // the watchdog of a child run
 #include <mutex>
+#include <optional>
+#include <atomic>  // the display counter
 #include <thread>
 
 #include "platform/base/surface.h"     // platform::Surface
@@ -31,6 +34,45 @@ namespace {
 
 // The variable that tells a child which of its CHILD_TESTs to register.
 constexpr const char* kChildVariable = "ZIZIRE_TEST_CHILD";
+
+// A display number for one xvfb-run, held until the run ends. xvfb-run's
+// own "-a" looks for a number without a lock file and then starts the
+// server: two test programs run side by side can pick the same one, and
+// the slower one's window manager then fails on a display it cannot open.
+// Each run here reserves its number with a file created exclusively, from
+// a start that differs between processes, skipping numbers whose server
+// lock or socket exists (a desktop, a stale run).
+class Reservation_d_affichage {
+ public:
+  Reservation_d_affichage() {
+    static std::atomic<int> suivant{0};
+    const int depart = int((unsigned(::getpid()) * 37u) % 4000u);
+    for (int essai = 0; essai < 4000; ++essai) {
+      const int n = 1000 + (depart + suivant.fetch_add(1) + essai) % 4000;
+      const std::string x = std::to_string(n);
+      std::error_code e;
+      if (std::filesystem::exists("/tmp/.X" + x + "-lock", e) || std::filesystem::exists("/tmp/.X11-unix/X" + x, e))
+        continue;
+      const std::string chemin = "/tmp/zizire-test-display-" + x;
+      const int fd = ::open(chemin.c_str(), O_CREAT | O_EXCL | O_WRONLY, 0600);
+      if (fd < 0) continue;
+      ::close(fd);
+      numero_ = n;
+      chemin_ = chemin;
+      return;
+    }
+  }
+  ~Reservation_d_affichage() {
+    if (!chemin_.empty()) ::unlink(chemin_.c_str());
+  }
+  Reservation_d_affichage(const Reservation_d_affichage&) = delete;
+  Reservation_d_affichage& operator=(const Reservation_d_affichage&) = delete;
+  int numero() const { return numero_; }
+
+ private:
+  int numero_ = -1;
+  std::string chemin_;
+};
 
 std::string self_path() {
   char buf[4096];
@@ -155,6 +197,17 @@ bool is_child_run() { return std::getenv(kChildVariable) != nullptr; }
 ChildOutcome run_child_outcome(const std::vector<std::string>& prefix, const std::string& test,
                                const std::vector<EnvVar>& vars, const std::string& folder, int seconds) {
   std::vector<std::string> args = prefix;
+  std::optional<Reservation_d_affichage> affichage;
+  if (!args.empty() && args[0] == "xvfb-run") {
+    for (std::size_t i = 1; i < args.size(); ++i)
+      if (args[i] == "-a") {
+        affichage.emplace();
+        if (affichage->numero() < 0) break;  // nothing free: leave xvfb-run's own search
+        args[i] = "-n";
+        args.insert(args.begin() + std::ptrdiff_t(i) + 1, std::to_string(affichage->numero()));
+        break;
+      }
+  }
   args.push_back(self_path());
   args.push_back("--gtest_filter=" + test);
   // The child runs its one test once, whole, writing no report over the
