@@ -114,12 +114,19 @@ void shell_startup(Tdemarrage demarrage) {
   dxf_options_initialization();
   Lire_les_parametres_de_persistance();
   installer_le_dialogue_pavage();
-  installer_les_dialogues();
+  // A conversion opens no dialog and has no drawing window to run their
+  // commands: their tables and hooks are not installed (installing them
+  // touched code all over the program, a fifth of a small conversion's start).
+  const bool avec_fenetres = demarrage == Tdemarrage::avec_fenetres;
+  if (avec_fenetres) installer_les_dialogues();
   lire_choix_epaisseur_de_trait();
   lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection();
   wdialog_initialization();
   color_chooser_initialization();
-  installer_les_programmes_exterieurs();
+  // The "open with" programs, the file commands, the background reading of
+  // the images to review and of the folders: the window's, not a
+  // conversion's (those readers ran in threads beside it).
+  if (avec_fenetres) installer_les_programmes_exterieurs();
 }
 
 void shell_shutdown() {
