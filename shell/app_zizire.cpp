@@ -99,14 +99,15 @@ void shell_startup(Tdemarrage demarrage) {
   trec_pref.scroll_nb_annuler.Position = trec_pref.int_nombre_d_annuler;
   wmain_initialization();
   Initialisation_lec_color();
-  haide_initialization();
+  // The cursors: a conversion shows none.
+  if (demarrage == Tdemarrage::avec_fenetres) haide_initialization();
   if (demarrage == Tdemarrage::avec_fenetres) {
     line_styles_initialization();
   } else {
-    // The stored gradients and the line styles, without the sample pictures
-    // of the gradient and line lists (a fortieth of a small conversion).
+    // The stored gradients, without the sample pictures of the gradient
+    // and line lists (a fortieth of a small conversion) nor the line style
+    // pictures of the drawing window's menu.
     Lecture_section_ini_gradian();
-    Init_bitmap_style_ligne();
   }
   Initialisation_c_linear();
   tool_defaults_initialization();
