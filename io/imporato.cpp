@@ -63,18 +63,41 @@ std::string en_texte(std::string&& octets) {
 
 // ---- lines --------------------------------------------------------------------------------
 
-// A line is read once, in order (readers look ahead at the next line, never
-// back), so it is handed over rather than copied.
+Tlignes_lues& Tlignes_lues::operator=(const std::vector<std::string>& lignes) {
+  texte_.clear();
+  fins_.clear();
+  for (const std::string& ligne : lignes) push_back(ligne);
+  return *this;
+}
+
+Tlignes_lues& Tlignes_lues::operator=(std::initializer_list<std::string_view> lignes) {
+  texte_.clear();
+  fins_.clear();
+  for (std::string_view ligne : lignes) push_back(ligne);
+  return *this;
+}
+
 std::string read_in_ligne(Tlecture_ato& l) {
   if (l.index >= l.lignes.size()) return "*EOF";
-  return std::move(l.lignes[l.index++]);
+  return std::string(l.lignes[l.index++]);
 }
 
 void decouper_en_lignes(const char* octets, std::size_t taille, std::size_t ligne_max, bool cle_bmp_presse_papier,
                         Tlecture_ato& l) {
+  // The lines are at most the line ends and their bytes at most the input's
+  // (the UTF-8 of accented letters aside): the store is taken at once.
+  const char* fin_des_octets = octets + taille;
+  std::size_t fins_de_ligne = std::size_t(std::count(octets, fin_des_octets, '\n'));
+  if (fins_de_ligne == 0) fins_de_ligne = std::size_t(std::count(octets, fin_des_octets, '\r'));
+  l.lignes.reserve(fins_de_ligne + 1, taille);
   std::string ligne;
   auto terminer = [&]() {
-    if (!ligne.empty()) l.lignes.push_back(en_texte(std::move(ligne)));
+    if (!ligne.empty()) {
+      // The line's buffer is kept for the next line.
+      std::string texte = en_texte(std::move(ligne));
+      l.lignes.push_back(texte);
+      ligne = std::move(texte);
+    }
     ligne.clear();
   };
   std::size_t i = 0;

@@ -9,7 +9,9 @@
 // is skipped, and nothing is read beyond the lines.
 
 #include <cstdint>  // int32_t, uint8_t
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/base/types.h"          // TPoint, COLORREF
@@ -105,9 +107,40 @@ extern Tcollec_guide* guides_memoire_verticaux;
 extern Tcollec_guide* guides_memoire_horizontaux;
 extern Tcollec_guide* guides_memoire_angulaires;
 
+// The lines of one reading, their bytes back to back in one block and the
+// end of each: a drawing of 100,000 shapes has some 650,000 lines, which as
+// strings of their own took three times the file's size (a string and a
+// heap block each) for as long as the reading lasted. A line seen through
+// [] lasts until the next line is added.
+class Tlignes_lues {
+ public:
+  Tlignes_lues() = default;
+  Tlignes_lues& operator=(const std::vector<std::string>& lignes);
+  Tlignes_lues& operator=(std::initializer_list<std::string_view> lignes);
+  std::size_t size() const { return fins_.size(); }
+  bool empty() const { return fins_.empty(); }
+  std::string_view operator[](std::size_t i) const {
+    const std::size_t debut = i == 0 ? 0 : fins_[i - 1];
+    return std::string_view(texte_.data() + debut, fins_[i] - debut);
+  }
+  void push_back(std::string_view ligne) {
+    texte_.append(ligne);
+    fins_.push_back(texte_.size());
+  }
+  // Room for `lignes` more lines of `octets` more bytes, taken at once.
+  void reserve(std::size_t lignes, std::size_t octets) {
+    fins_.reserve(fins_.size() + lignes);
+    texte_.reserve(texte_.size() + octets);
+  }
+
+ private:
+  std::string texte_;
+  std::vector<std::size_t> fins_;
+};
+
 // One reading: the lines, the shared index and what the blocks fill.
 struct Tlecture_ato {
-  std::vector<std::string> lignes;
+  Tlignes_lues lignes;
   std::size_t index = 0;
   tcol_dessin_main* collection = nullptr;  // receives elements and "&" lines
   tcol_plan* plan = nullptr;

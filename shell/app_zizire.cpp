@@ -99,14 +99,15 @@ void shell_startup(Tdemarrage demarrage) {
   trec_pref.scroll_nb_annuler.Position = trec_pref.int_nombre_d_annuler;
   wmain_initialization();
   Initialisation_lec_color();
-  haide_initialization();
+  // The cursors: a conversion shows none.
+  if (demarrage == Tdemarrage::avec_fenetres) haide_initialization();
   if (demarrage == Tdemarrage::avec_fenetres) {
     line_styles_initialization();
   } else {
-    // The stored gradients and the line styles, without the sample pictures
-    // of the gradient and line lists (a fortieth of a small conversion).
+    // The stored gradients, without the sample pictures of the gradient
+    // and line lists (a fortieth of a small conversion) nor the line style
+    // pictures of the drawing window's menu.
     Lecture_section_ini_gradian();
-    Init_bitmap_style_ligne();
   }
   Initialisation_c_linear();
   tool_defaults_initialization();
@@ -114,12 +115,19 @@ void shell_startup(Tdemarrage demarrage) {
   dxf_options_initialization();
   Lire_les_parametres_de_persistance();
   installer_le_dialogue_pavage();
-  installer_les_dialogues();
+  // A conversion opens no dialog and has no drawing window to run their
+  // commands: their tables and hooks are not installed (installing them
+  // touched code all over the program, a fifth of a small conversion's start).
+  const bool avec_fenetres = demarrage == Tdemarrage::avec_fenetres;
+  if (avec_fenetres) installer_les_dialogues();
   lire_choix_epaisseur_de_trait();
   lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection();
   wdialog_initialization();
   color_chooser_initialization();
-  installer_les_programmes_exterieurs();
+  // The "open with" programs, the file commands, the background reading of
+  // the images to review and of the folders: the window's, not a
+  // conversion's (those readers ran in threads beside it).
+  if (avec_fenetres) installer_les_programmes_exterieurs();
 }
 
 void shell_shutdown() {

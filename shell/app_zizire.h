@@ -35,7 +35,9 @@ extern bool arret_de_la_boucle;
 // (relation_initialization), the preferences (kv_ini_initialization), the
 // shell's own globals (wmain_initialization), then the colour names.
 // A conversion (no window will open) leaves out the sample pictures of the
-// gradient and line lists, which nothing it writes shows.
+// gradient and line lists, which nothing it writes shows, the dialogs'
+// commands and hooks, and the outside programs with the file commands and
+// their background readers (images to review, folders).
 enum class Tdemarrage { avec_fenetres, conversion };
 void shell_startup(Tdemarrage demarrage = Tdemarrage::avec_fenetres);
 // The shut-down: the shell's globals, then the page options written back

@@ -203,10 +203,14 @@ std::string windows_dir() {
 }
 
 std::string executable_path() {
-  char buf[4096];
-  ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
-  if (n <= 0) return {};
-  return std::string(buf, size_t(n));
+  // Read once: every file beside the program is found through it (some
+  // ninety times in a conversion's start, each a system call).
+  static const std::string chemin = [] {
+    char buf[4096];
+    ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf - 1);
+    return n <= 0 ? std::string() : std::string(buf, size_t(n));
+  }();
+  return chemin;
 }
 
 std::string executable_dir() {

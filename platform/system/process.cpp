@@ -505,7 +505,7 @@ constexpr const char* kMarker = "ZIZIRE_LARGE_HEAP_PAGES";
     return;
   }
   if (argv == nullptr || argv[0] == nullptr || std::getenv("GLIBC_TUNABLES") != nullptr) return;
-  ::setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1:glibc.malloc.top_pad=67108864", 1);
+  ::setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1", 1);
   ::setenv(kMarker, "1", 1);
   ::execv("/proc/self/exe", argv);
   // Still here: the restart failed; carry on as started.

@@ -133,7 +133,7 @@ HANDLE start_desktop_exec(const std::string& exec, const std::vector<std::string
                           const std::string& entry_file = {}, const char* directory = nullptr);
 
 // Starts the program again in place, once, with the C library's heap set
-// to grow in 64 MB steps marked for the kernel's large pages: a drawing of
+// to grow in steps marked for the kernel's large pages: a drawing of
 // 100,000 shapes makes some 300 MB of small blocks, and their first touch
 // in 4 kB pages was a fifth of a conversion's time. Called first thing in
 // `main` with its arguments; the restarted program clears the setting from

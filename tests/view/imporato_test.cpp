@@ -400,6 +400,24 @@ TEST_F(LectureTexte, EveryCutOfAFileReadsWithoutHarm) {
   }
 }
 
+// The line store is sized from the line ends it counts first: files with
+// CR LF, LF or CR alone, tabs to drop, blank lines, Windows-1252 letters
+// that grow in UTF-8, and a last line without its end all read the same.
+TEST_F(LectureTexte, LinesSplitTheSameWhateverTheirEnds) {
+  const std::vector<std::string> attendu = {"*C", "Layer name=\"\xC3\xA9t\xC3\xA9\"", "rect=1,2,3,4", "*EOF"};
+  for (const std::string& entree :
+       {std::string("*C\r\nLayer name=\"\xE9t\xE9\"\r\n\r\nrect=1,\t2,3,4\r\n*EOF\r\n"),
+        std::string("*C\nLayer name=\"\xE9t\xE9\"\n\nrect=1,\t2,3,4\n*EOF"),
+        std::string("*C\rLayer name=\"\xE9t\xE9\"\r\rrect=1,\t2,3,4\r*EOF\r")}) {
+    Tlecture_ato l;
+    decouper_en_lignes(entree.data(), entree.size(), kLigne_max_fichier, false, l);
+    ASSERT_EQ(l.lignes.size(), attendu.size()) << entree;
+    for (std::size_t i = 0; i < attendu.size(); ++i) EXPECT_EQ(l.lignes[i], attendu[i]) << entree;
+    for (const std::string& ligne : attendu) EXPECT_EQ(read_in_ligne(l), ligne);
+    EXPECT_EQ(read_in_ligne(l), "*EOF");
+  }
+}
+
 TEST_F(LectureTexte, OverlongLinesAreCutAndInlineRunsStopAtTheEnd) {
   Tlecture_ato l;
   const std::string longue = "*C\r\nLayer name=\"" + std::string(kLigne_max_fichier + 100, 'x') + "\"\r\n";
