@@ -307,7 +307,6 @@ bool guides_par_bandes(const std::vector<TPoint>& pts, std::uint64_t par_bande, 
     std::vector<std::uint32_t> debuts, suivante;
     for (std::size_t b; !trop_serre && (b = bande_suivante++) < bandes.size();) {
       const auto [r0, r1] = bandes[b];
-      std::vector<std::uint64_t>& rencontres = rencontres_des_bandes[b];
       const std::int64_t rhaut = std::max<std::int64_t>(r0 - 1, 0), rbas = std::min(r1, H - 1);
       const std::int64_t ylo = y1 + (rhaut << d), yhi = y1 + ((rbas + 1) << d) - 1;
       bande.clear();
@@ -354,6 +353,9 @@ bool guides_par_bandes(const std::vector<TPoint>& pts, std::uint64_t par_bande, 
       classee.resize(bande.size());
       suivante.assign(debuts.begin(), debuts.end() - 1);
       for (const Tmilieu& m : bande) classee[suivante[case_de(m)]++] = m;
+      // About one meeting a segment: room for them at once.
+      std::vector<std::uint64_t>& rencontres = rencontres_des_bandes[b];
+      rencontres.reserve(bande.size());
       // The meetings of the band's own middles, each two once: from the
       // first of them in cell order, which has the other in its own cell
       // after it, in the next cell of its row or in the row below.

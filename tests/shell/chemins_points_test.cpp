@@ -1065,6 +1065,59 @@ TEST_F(CheminsRelus, LesNomsEtLesReglesSontRelus) {
   Disque_window = avant;
 }
 
+// The angular guides of the middles of a path's nodes, as the command lays
+// them (one direction a colour), are those of the collection, and come back
+// from the text and binary files at their places, to the tenth of a degree
+// the files keep, with their colours.
+TEST_F(CheminsRelus, LesGuidesDesCentresSontRelus) {
+  chemin(0, 0, {{1000, 0}, {1000, 700}, {-300, 900}, {0, 0}});
+  Rec_centre_on_plot = {};
+  Rec_centre_on_plot.radio_mini_guide = 0;
+  Rec_centre_on_plot.radio_Placer_des_guides = -1;
+  Rec_centre_on_plot.check_en_couleur = 0;
+  const Tcollec_guide& g = *fenetre->wmsg.colec_guide_anglulaire;
+  const std::int32_t deja = g.count();
+  repondre(nullptr);
+  commande(9157);
+  Tmarques_des_centres k;
+  k.Collecter(absolus(chemin_de(0)), Tgenre_de_marque::guides);
+  ASSERT_EQ(g.count() - deja, std::int32_t(k.guides.size()));
+  ASSERT_GT(k.guides.size(), 10u);
+  for (std::size_t i = 0; i < k.guides.size(); ++i) {
+    const auto* a = dynamic_cast<const T_Angle_Guide*>(g.at(deja + std::int32_t(i)));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->x, k.guides[i].x) << i;
+    EXPECT_EQ(a->y, k.guides[i].y) << i;
+    EXPECT_EQ(a->angle, k.guides[i].angle) << i;
+    EXPECT_EQ(a->color, k.Couleur_du_guide(i)) << i;
+  }
+  TDisque_window* avant = Disque_window;
+  for (const bool binaire : {false, true}) {
+    SCOPED_TRACE(binaire ? "binary" : "text");
+    Disque_window = fenetre.get();
+    std::string nom = w(binaire ? "guides.bio" : "guides.ato");
+    fenetre->Is_Dirty = true;
+    if (binaire) fenetre->Sauvegarder_en_Bionic(nom);
+    else fenetre->Sauvegarder_en_ATO(nom, false, true, false, true);
+    TDisque_window relu;
+    relu.wmsg.col_dessin = new tcol_plan();
+    Disque_window = &relu;
+    ASSERT_TRUE(Lecture_du_fichier(relu, nom, Tsans_ajouter_aux_xfile, false));
+    const Tcollec_guide& r = *relu.wmsg.colec_guide_anglulaire;
+    ASSERT_EQ(r.count(), g.count());
+    for (std::int32_t i = 0; i < g.count(); ++i) {
+      const auto* a = dynamic_cast<const T_Angle_Guide*>(g.at(i));
+      const auto* b = dynamic_cast<const T_Angle_Guide*>(r.at(i));
+      ASSERT_NE(b, nullptr);
+      EXPECT_EQ(b->x, a->x) << i;
+      EXPECT_EQ(b->y, a->y) << i;
+      EXPECT_NEAR(b->angle, a->angle, 3.14159265358979323846 / 3600 + 1e-12) << i;
+      EXPECT_EQ(b->color, a->color) << i;
+    }
+  }
+  Disque_window = avant;
+}
+
 }  // namespace
 
 // ---- a dimension that follows a dragged node -------------------------------------------------
