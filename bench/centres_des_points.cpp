@@ -61,7 +61,9 @@ void collecter(benchmark::State& state, Tgenre_de_marque genre, std::int32_t ouv
     // The guides' colours as the command takes them.
     std::uint32_t couleurs = 0;
     for (std::size_t i = 0; i < m.guides.size(); ++i) couleurs ^= m.Couleur_du_guide(i);
-    // A print of the marks (places, directions' bits, order) to compare runs by.
+    // A print of the marks (places, directions' bits, order) to compare
+    // runs by, outside the time.
+    state.PauseTiming();
     empreinte = 0;
     for (const Tguide_du_centre& g : m.guides) {
       std::uint64_t bits;
@@ -72,6 +74,7 @@ void collecter(benchmark::State& state, Tgenre_de_marque genre, std::int32_t ouv
     for (const TPoint& p : m.points)
       for (const std::uint64_t v : {std::uint64_t(std::uint32_t(p.x)), std::uint64_t(std::uint32_t(p.y))})
         empreinte = (empreinte ^ v) * 0x100000001B3u;
+    state.ResumeTiming();
     benchmark::DoNotOptimize(n);
     benchmark::DoNotOptimize(couleurs);
   }
