@@ -21,6 +21,7 @@
 #include "platform/win/controls.h"
 #include "platform/win/test_api.h"  // recorded_beeps
 #include "foundation/uregedit.h"
+#include "foundation/u_two_trans.h"  // nombre_de_coeur_impose
 #include "model/col_rules.h"
 #include "model/guides.h"
 #include "model/wformes2.h"
@@ -1066,9 +1067,10 @@ TEST_F(CheminsRelus, LesNomsEtLesReglesSontRelus) {
 }
 
 // The angular guides of the middles of a path's nodes, as the command lays
-// them (one direction a colour), are those of the collection, and come back
-// from the text and binary files at their places, to the tenth of a degree
-// the files keep, with their colours.
+// them (one direction a colour) with the band workers the preferences
+// allow, are those of the collection on one worker, and come back from the
+// text and binary files at their places, to the tenth of a degree the
+// files keep, with their colours.
 TEST_F(CheminsRelus, LesGuidesDesCentresSontRelus) {
   chemin(0, 0, {{1000, 0}, {1000, 700}, {-300, 900}, {0, 0}});
   Rec_centre_on_plot = {};
@@ -1077,9 +1079,16 @@ TEST_F(CheminsRelus, LesGuidesDesCentresSontRelus) {
   Rec_centre_on_plot.check_en_couleur = 0;
   const Tcollec_guide& g = *fenetre->wmsg.colec_guide_anglulaire;
   const std::int32_t deja = g.count();
+  const LongBool monocoeur = trec_pref.bool_check_utilisation_monocoeur;
+  const std::int32_t coeurs = nombre_de_coeur_impose;
+  trec_pref.bool_check_utilisation_monocoeur = 0;
+  nombre_de_coeur_impose = 4;
   repondre(nullptr);
   commande(9157);
+  trec_pref.bool_check_utilisation_monocoeur = monocoeur;
+  nombre_de_coeur_impose = coeurs;
   Tmarques_des_centres k;
+  k.ouvriers = 1;
   k.Collecter(absolus(chemin_de(0)), Tgenre_de_marque::guides);
   ASSERT_EQ(g.count() - deja, std::int32_t(k.guides.size()));
   ASSERT_GT(k.guides.size(), 10u);
