@@ -359,9 +359,14 @@ bool guides_par_bandes(const std::vector<TPoint>& pts, std::uint64_t par_bande, 
       // The meetings of the band's own middles, each two once: from the
       // first of them in cell order, which has the other in its own cell
       // after it, in the next cell of its row or in the row below.
-      const auto sens = [](const Tmilieu& m, bool retour) {
+      // The way back is half a turn further, or back when the way there
+      // is in the lower half of the turn, which the ends tell exactly (the
+      // quick direction of a way a hair under half a turn may round to it).
+      const auto sens = [&](const Tmilieu& m, bool retour) {
         const double a = m.angle;
-        return !retour ? a : a < kPi ? a + kPi : a - kPi;
+        if (!retour) return a;
+        const TPoint A = pts[m.i], B = pts[m.j];
+        return B.y < A.y || (B.y == A.y && B.x > A.x) ? a + kPi : a - kPi;
       };
       const auto paire = [n](const Tmilieu& m, bool retour) {
         return retour ? std::uint32_t(m.j * n + m.i) : std::uint32_t(m.i * n + m.j);

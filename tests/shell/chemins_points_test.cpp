@@ -814,6 +814,9 @@ TEST(CentresDesPoints, LesMarquesSontCellesDuParcoursSimple) {
       {"repetes", {{5, 5}, {5, 5}, {25, 5}, {5, 5}, {25, 25}, {25, 5}, {-7, -3}, {-8, -3}}},
       {"epars", points_au_hasard(3, 90, -1500, 3000)},
       {"tres-loin", {{-1000000000, -1000000000}, {1000000000, 1000000000}, {0, 0}, {3, 4}, {-3, -4}, {12, 0}}},
+      // A segment a hair off the horizontal (its way back a hair under a full
+      // turn) meets, at the same middle, one 0.05 radian under a full turn.
+      {"presque-horizontaux", {{1000000000, 1}, {-1000000000, 0}, {-1000, -50}, {1000, 50}}},
   };
   // Sparse guides are sorted out by bands of rows: one band, then many,
   // on one worker or shared out among three.
