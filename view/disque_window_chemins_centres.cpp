@@ -5,14 +5,20 @@
 #include <cstdint>
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <bit>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <set>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "foundation/hls_rvb.h"        // Get_HLS_RGB
 #include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
+#include "foundation/trec_pref.h"      // trec_pref: one worker or one per processor
+#include "foundation/u_two_trans.h"    // Get_Cpu_Count
 #include "foundation/utile.h"          // angle_radian, angle_degree, distance
 #include "foundation/utile_directions.h"  // angle_radian_aller_retour
 #include "framework/message_box.h"
@@ -23,6 +29,7 @@
 #include "model/noeuds_chemin.h"
 #include "model/tforme_dessin.h"
 #include "platform/system/clock.h"  // GetTickCount
+#include "platform/vcl/thread_park.h"  // run_bands, run_row_slices
 #include "view/cadre_de_construction.h"
 #include "view/centres_des_points.h"
 #include "view/dial_points.h"
@@ -196,17 +203,42 @@ constexpr std::size_t kAvanceCases = 16, kAvanceMarques = 8;
 // Beyond this many comparisons a pair, on average, the middles are crowded.
 constexpr std::int64_t kRencontresParPaire = 256;
 
+// A run of bits, one a pair (i * n + j): kept guides.
+class Tbits_des_paires {
+ public:
+  explicit Tbits_des_paires(std::size_t bits) : mots_((bits + 63) / 64, 0) {}
+  bool operator[](std::size_t i) const { return (mots_[i >> 6] >> (i & 63)) & 1; }
+  void mettre(std::size_t i) { mots_[i >> 6] |= std::uint64_t(1) << (i & 63); }
+  void oter(std::size_t i) { mots_[i >> 6] &= ~(std::uint64_t(1) << (i & 63)); }
+  // The bits set in [debut, fin).
+  std::uint64_t compte(std::size_t debut, std::size_t fin) const {
+    if (debut >= fin) return 0;
+    const std::size_t m1 = debut >> 6, m2 = (fin - 1) >> 6;
+    const std::uint64_t tete = ~std::uint64_t(0) << (debut & 63);
+    const std::uint64_t queue = ~std::uint64_t(0) >> (63 - ((fin - 1) & 63));
+    if (m1 == m2) return std::uint64_t(std::popcount(mots_[m1] & tete & queue));
+    std::uint64_t c = std::uint64_t(std::popcount(mots_[m1] & tete)) + std::uint64_t(std::popcount(mots_[m2] & queue));
+    for (std::size_t m = m1 + 1; m < m2; ++m) c += std::uint64_t(std::popcount(mots_[m]));
+    return c;
+  }
+
+ private:
+  std::vector<std::uint64_t> mots_;
+};
+
 // The guides of sparse middles, band of cell rows after band: the middles
 // of a band filed by cell and every two of them that meet noted (closer
 // than kMemePlace, directions closer than kMemeSens), then the kept ones
 // decided in pair order: a pair is kept unless it meets a kept one before
 // it. A band stays in the caches, and beyond the bands and the meetings
-// only a bit a pair is needed. False, with nothing done, when the middles
-// are too crowded for this (or the points too many for 32-bit pair
-// numbers).
+// only a bit a pair is needed. The bands are independent and shared out
+// among the workers, and so are the kept guides' directions (one arc
+// tangent for both ways of a segment), written straight to their places.
+// False, with nothing done, when the middles are too crowded for this (or
+// the points too many for 32-bit pair numbers).
 template <class Avancer>
-bool guides_par_bandes(const std::vector<TPoint>& pts, std::uint64_t par_bande, std::vector<Tguide_du_centre>& guides,
-                       Avancer&& avancer) {
+bool guides_par_bandes(const std::vector<TPoint>& pts, std::uint64_t par_bande, std::int32_t ouvriers,
+                       Tguides_du_centre& guides, Avancer&& avancer) {
   const std::size_t n = pts.size();
   if (n == 0) return true;
   if (n >= 65536) return false;
@@ -222,11 +254,18 @@ bool guides_par_bandes(const std::vector<TPoint>& pts, std::uint64_t par_bande, 
   const std::int64_t W = ((x2 - x1) >> d) + 1, H = ((y2 - y1) >> d) + 1, cote = std::int64_t(1) << d;
   const std::int64_t bord = kMemePlace - 1;
 
+  // The middles of each row of cells, and the pairs of two places, which
+  // are the candidates (a bit each, cleared when a kept one is met).
   std::vector<std::uint64_t> par_rangee(std::size_t(H), 0);
-  for (const TPoint A : pts)
-    for (const TPoint B : pts) {
+  Tbits_des_paires garde(n * n);
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = 0; j < n; ++j) {
       avancer();
-      if (A.x != B.x || A.y != B.y) ++par_rangee[std::size_t((milieu(A, B).y - y1) >> d)];
+      const TPoint A = pts[i], B = pts[j];
+      if (A.x != B.x || A.y != B.y) {
+        ++par_rangee[std::size_t((milieu(A, B).y - y1) >> d)];
+        garde.mettre(i * n + j);
+      }
     }
   // The points by height: a band's partners of a point are a stretch of them.
   std::vector<std::uint32_t> ordre(n);
@@ -234,112 +273,199 @@ bool guides_par_bandes(const std::vector<TPoint>& pts, std::uint64_t par_bande, 
   std::stable_sort(ordre.begin(), ordre.end(), [&](std::uint32_t a, std::uint32_t b) { return pts[a].y < pts[b].y; });
   std::vector<std::int32_t> hauteurs(n);
   for (std::size_t i = 0; i < n; ++i) hauteurs[i] = pts[ordre[i]].y;
-
-  struct Tmilieu {
-    std::int32_t x, y;
-    double angle;
-    std::uint32_t paire;  // i * n + j: pair order
-  };
-  std::vector<Tmilieu> bande, classee;
-  std::vector<std::uint32_t> debuts;
-  std::vector<std::uint64_t> rencontres;  // later pair << 32 | earlier pair
+  // Rows [r0, r1) are a band's own; one more row each side is only met.
+  std::vector<std::pair<std::int64_t, std::int64_t>> bandes;
   for (std::int64_t r0 = 0; r0 < H;) {
-    // Rows [r0, r1) are the band's own; one more row each side is only met.
     std::uint64_t compte = par_rangee[std::size_t(r0)];
     std::int64_t r1 = r0 + 1;
     while (r1 < H && compte + par_rangee[std::size_t(r1)] <= par_bande) compte += par_rangee[std::size_t(r1++)];
-    const std::int64_t rhaut = std::max<std::int64_t>(r0 - 1, 0), rbas = std::min(r1, H - 1);
-    const std::int64_t ylo = y1 + (rhaut << d), yhi = y1 + ((rbas + 1) << d) - 1;
-    bande.clear();
-    for (std::size_t i = 0; i < n; ++i) {
-      const TPoint A = pts[i];
-      // A middle's y in [ylo, yhi] needs A.y + B.y in [2 ylo - 1, 2 yhi + 1].
-      const std::int64_t bas = 2 * ylo - 1 - A.y, haut = 2 * yhi + 1 - A.y;
-      for (auto it = std::lower_bound(hauteurs.begin(), hauteurs.end(), bas); it != hauteurs.end() && *it <= haut; ++it) {
-        // (A, B) and (B, A) share their middle, hence their band: both are
-        // taken here, from the first of the two.
-        const std::uint32_t j = ordre[std::size_t(it - hauteurs.begin())];
-        const TPoint B = pts[j];
-        if (j <= i || (A.x == B.x && A.y == B.y)) continue;
-        const TPoint M = milieu(A, B);
-        const std::int64_t r = (M.y - y1) >> d;
-        if (r < rhaut || r > rbas) continue;
-        double aller, retour;
-        angle_radian_aller_retour(A.x, A.y, B.x, B.y, aller, retour);
-        bande.push_back({M.x, M.y, aller, std::uint32_t(i * n + j)});
-        bande.push_back({M.x, M.y, retour, std::uint32_t(j * n + i)});
-      }
-    }
-    // Filed by cell (rows rhaut..rbas), pair order kept within a cell.
-    const auto case_de = [&](const Tmilieu& m) {
-      return std::size_t((((m.y - y1) >> d) - rhaut) * W + ((m.x - x1) >> d));
-    };
-    const std::int64_t L = rbas - rhaut + 1;
-    debuts.assign(std::size_t(L * W + 1), 0);
-    for (const Tmilieu& m : bande) ++debuts[case_de(m) + 1];
-    std::uint64_t travail = 0;
-    for (std::int64_t y = 0; y < L; ++y)
-      for (std::int64_t x = 0; x < W; ++x) {
-        const std::uint64_t c = debuts[std::size_t(y * W + x + 1)];
-        if (c == 0) continue;
-        for (std::int64_t v = std::max<std::int64_t>(y - 1, 0); v <= std::min(y + 1, L - 1); ++v)
-          for (std::int64_t u = std::max<std::int64_t>(x - 1, 0); u <= std::min(x + 1, W - 1); ++u)
-            travail += c * debuts[std::size_t(v * W + u + 1)];
-      }
-    if (travail > std::uint64_t(kRencontresParPaire) * bande.size() + 65536) return false;
-    for (std::size_t c = 1; c < debuts.size(); ++c) debuts[c] += debuts[c - 1];
-    classee.resize(bande.size());
-    {
-      std::vector<std::uint32_t> suivante(debuts.begin(), debuts.end() - 1);
-      for (const Tmilieu& m : bande) classee[suivante[case_de(m)]++] = m;
-    }
-    // The meetings of the band's own middles, each two once: from the
-    // first of them in cell order, which has the other in its own cell
-    // after it, in the next cell of its row or in the row below.
-    const auto se_rencontrent = [&](const Tmilieu& r, const Tmilieu& m) {
-      if (std::abs(m.angle - r.angle) < kMemeSens && meme_place(m.x, m.y, {r.x, r.y}))
-        rencontres.push_back(m.paire < r.paire ? std::uint64_t(r.paire) << 32 | m.paire
-                                               : std::uint64_t(m.paire) << 32 | r.paire);
-    };
-    for (std::int64_t ry = r0; ry < r1; ++ry)
-      for (std::int64_t cx = 0; cx < W; ++cx) {
-        const std::size_t c = std::size_t((ry - rhaut) * W + cx);
-        for (std::uint32_t k = debuts[c]; k < debuts[c + 1]; ++k) {
-          const Tmilieu& r = classee[k];
-          for (std::uint32_t q = k + 1; q < debuts[c + 1]; ++q) se_rencontrent(r, classee[q]);
-          const std::int64_t ox = (r.x - x1) - (cx << d), oy = (r.y - y1) - (ry << d);
-          const std::int64_t gx = cx - (ox < bord && cx > 0), dx = cx + (ox + bord >= cote && cx + 1 < W);
-          if (dx > cx)
-            for (std::uint32_t q = debuts[c + 1]; q < debuts[c + 2]; ++q) se_rencontrent(r, classee[q]);
-          if (oy + bord >= cote && ry + 1 < H) {
-            const std::size_t ligne = std::size_t((ry + 1 - rhaut) * W);
-            for (std::uint32_t q = debuts[ligne + std::size_t(gx)]; q < debuts[ligne + std::size_t(dx) + 1]; ++q)
-              se_rencontrent(r, classee[q]);
-          }
-        }
-      }
+    bandes.emplace_back(r0, r1);
     r0 = r1;
   }
-  std::sort(rencontres.begin(), rencontres.end());
-  std::vector<bool> garde(n * n, true);
-  std::size_t ecartees = 0;
-  for (const std::uint64_t r : rencontres)
-    if (garde[std::size_t(r & 0xFFFFFFFFu)] && garde[std::size_t(r >> 32)]) {
-      garde[std::size_t(r >> 32)] = false;
-      ++ecartees;
-    }
-  std::size_t distinctes = 0;
-  for (const TPoint A : pts)
-    for (const TPoint B : pts) distinctes += A.x != B.x || A.y != B.y;
-  guides.reserve(distinctes - ecartees);
-  for (std::size_t i = 0; i < n; ++i)
-    for (std::size_t j = 0; j < n; ++j) {
-      const TPoint A = pts[i], B = pts[j];
-      if ((A.x != B.x || A.y != B.y) && garde[i * n + j]) {
-        const TPoint M = milieu(A, B);
-        guides.push_back({M.x, M.y, angle_radian(A.x, A.y, B.x, B.y)});
+
+  // A pair's direction: the quick one decides, except within its error
+  // of the threshold, where the directions the guides keep do.
+  const auto sens_exact = [&](std::uint32_t paire) {
+    const TPoint A = pts[paire / n], B = pts[paire % n];
+    return angle_radian(A.x, A.y, B.x, B.y);
+  };
+  // A segment (i, j), i < j, stands for both its ways, which share the
+  // middle: (i, j) in the quick direction `angle`, (j, i) the other way.
+  struct Tmilieu {
+    std::int32_t x, y;
+    float angle;
+    std::uint16_t i, j;
+  };
+  // The quick directions, kept as floats and turned half a turn, within
+  // this of the exact ones.
+  constexpr double kEcart = 4 * kEcartDuSensRapide;
+  std::vector<std::vector<std::uint64_t>> rencontres_des_bandes(bandes.size());  // later pair << 32 | earlier pair
+  std::atomic<std::size_t> bande_suivante{0};
+  std::atomic<bool> trop_serre{false};
+  const auto ouvrier = [&] {
+    std::vector<Tmilieu> bande, classee;
+    std::vector<std::uint32_t> debuts, suivante;
+    for (std::size_t b; !trop_serre && (b = bande_suivante++) < bandes.size();) {
+      const auto [r0, r1] = bandes[b];
+      const std::int64_t rhaut = std::max<std::int64_t>(r0 - 1, 0), rbas = std::min(r1, H - 1);
+      const std::int64_t ylo = y1 + (rhaut << d), yhi = y1 + ((rbas + 1) << d) - 1;
+      bande.clear();
+      for (std::size_t i = 0; i < n; ++i) {
+        const TPoint A = pts[i];
+        // A middle's y in [ylo, yhi] needs A.y + B.y in [2 ylo - 1, 2 yhi + 1].
+        const std::int64_t bas = 2 * ylo - 1 - A.y, haut = 2 * yhi + 1 - A.y;
+        for (auto it = std::lower_bound(hauteurs.begin(), hauteurs.end(), bas); it != hauteurs.end() && *it <= haut;
+             ++it) {
+          // (A, B) and (B, A) share their middle, hence their band: both
+          // are taken here, from the first of the two.
+          const std::uint32_t j = ordre[std::size_t(it - hauteurs.begin())];
+          const TPoint B = pts[j];
+          if (j <= i || (A.x == B.x && A.y == B.y)) continue;
+          const TPoint M = milieu(A, B);
+          const std::int64_t r = (M.y - y1) >> d;
+          if (r < rhaut || r > rbas) continue;
+          const float sens = float(angle_radian_rapide(A.x, A.y, B.x, B.y));
+          bande.push_back({M.x, M.y, sens, std::uint16_t(i), std::uint16_t(j)});
+        }
       }
+      // Filed by cell (rows rhaut..rbas), pair order kept within a cell.
+      const auto case_de = [&](const Tmilieu& m) {
+        return std::size_t((((m.y - y1) >> d) - rhaut) * W + ((m.x - x1) >> d));
+      };
+      const std::int64_t L = rbas - rhaut + 1;
+      debuts.assign(std::size_t(L * W + 1), 0);
+      for (const Tmilieu& m : bande) ++debuts[case_de(m) + 1];
+      std::uint64_t travail = 0;
+      for (std::int64_t y = 0; y < L; ++y)
+        for (std::int64_t x = 0; x < W; ++x) {
+          const std::uint64_t c = debuts[std::size_t(y * W + x + 1)];
+          if (c == 0) continue;
+          for (std::int64_t v = std::max<std::int64_t>(y - 1, 0); v <= std::min(y + 1, L - 1); ++v)
+            for (std::int64_t u = std::max<std::int64_t>(x - 1, 0); u <= std::min(x + 1, W - 1); ++u)
+              travail += c * debuts[std::size_t(v * W + u + 1)];
+        }
+      // (Counted in segments: each way is a pair.)
+      if (4 * travail > std::uint64_t(kRencontresParPaire) * 2 * bande.size() + 65536) {
+        trop_serre = true;
+        return;
+      }
+      for (std::size_t c = 1; c < debuts.size(); ++c) debuts[c] += debuts[c - 1];
+      classee.resize(bande.size());
+      suivante.assign(debuts.begin(), debuts.end() - 1);
+      for (const Tmilieu& m : bande) classee[suivante[case_de(m)]++] = m;
+      // About one meeting a segment: room for them at once.
+      std::vector<std::uint64_t>& rencontres = rencontres_des_bandes[b];
+      rencontres.reserve(bande.size());
+      // The meetings of the band's own middles, each two once: from the
+      // first of them in cell order, which has the other in its own cell
+      // after it, in the next cell of its row or in the row below.
+      // The way back is half a turn further, or back when the way there
+      // is in the lower half of the turn, which the ends tell exactly (the
+      // quick direction of a way a hair under half a turn may round to it).
+      const auto sens = [&](const Tmilieu& m, bool retour) {
+        const double a = m.angle;
+        if (!retour) return a;
+        const TPoint A = pts[m.i], B = pts[m.j];
+        return B.y < A.y || (B.y == A.y && B.x > A.x) ? a + kPi : a - kPi;
+      };
+      const auto paire = [n](const Tmilieu& m, bool retour) {
+        return retour ? std::uint32_t(m.j * n + m.i) : std::uint32_t(m.i * n + m.j);
+      };
+      const auto se_rencontrent = [&](const Tmilieu& r, const Tmilieu& m) {
+        if (!meme_place(m.x, m.y, {r.x, r.y})) return;
+        for (const bool rr : {false, true})
+          for (const bool mr : {false, true}) {
+            const double ecart = std::abs(sens(m, mr) - sens(r, rr));
+            if (ecart >= kMemeSens + kEcart) continue;
+            const std::uint32_t pr = paire(r, rr), pm = paire(m, mr);
+            if (ecart > kMemeSens - kEcart && !(std::abs(sens_exact(pm) - sens_exact(pr)) < kMemeSens)) continue;
+            rencontres.push_back(pm < pr ? std::uint64_t(pr) << 32 | pm : std::uint64_t(pm) << 32 | pr);
+          }
+      };
+      for (std::int64_t ry = r0; ry < r1; ++ry)
+        for (std::int64_t cx = 0; cx < W; ++cx) {
+          const std::size_t c = std::size_t((ry - rhaut) * W + cx);
+          for (std::uint32_t k = debuts[c]; k < debuts[c + 1]; ++k) {
+            const Tmilieu& r = classee[k];
+            for (std::uint32_t q = k + 1; q < debuts[c + 1]; ++q) se_rencontrent(r, classee[q]);
+            const std::int64_t ox = (r.x - x1) - (cx << d), oy = (r.y - y1) - (ry << d);
+            const std::int64_t gx = cx - (ox < bord && cx > 0), dx = cx + (ox + bord >= cote && cx + 1 < W);
+            if (dx > cx)
+              for (std::uint32_t q = debuts[c + 1]; q < debuts[c + 2]; ++q) se_rencontrent(r, classee[q]);
+            if (oy + bord >= cote && ry + 1 < H) {
+              const std::size_t ligne = std::size_t((ry + 1 - rhaut) * W);
+              for (std::uint32_t q = debuts[ligne + std::size_t(gx)]; q < debuts[ligne + std::size_t(dx) + 1]; ++q)
+                se_rencontrent(r, classee[q]);
+            }
+          }
+        }
     }
+  };
+  const std::size_t bras = std::clamp<std::size_t>(std::size_t(ouvriers), 1, bandes.size());
+  platform::run_bands(std::vector<std::function<void()>>(bras, ouvrier));
+  if (trop_serre) return false;
+
+  // The meetings by later pair (in which order those of one pair come
+  // does not matter): a radix sort on the later pair's number, whose first
+  // pass gathers the bands' lists.
+  std::size_t total = 0;
+  for (const auto& r : rencontres_des_bandes) total += r.size();
+  // (Written before read: no zeros first.)
+  using Tliste = std::vector<std::uint64_t, platform::LargeBlockAllocator<std::uint64_t>>;
+  Tliste rencontres(total), autre(total);
+  {
+    constexpr int kChiffre = 11;
+    const int bits = std::max(1, int(std::bit_width(std::uint64_t(n * n - 1))));
+    std::vector<std::size_t> places(std::size_t(1) << kChiffre);
+    bool premier = true;
+    for (int decalage = 32; decalage < 32 + bits; decalage += kChiffre, premier = false) {
+      const auto chiffre = [decalage](std::uint64_t r) {
+        return std::size_t((r >> decalage) & ((std::uint64_t(1) << kChiffre) - 1));
+      };
+      std::fill(places.begin(), places.end(), 0);
+      if (premier) {
+        for (const auto& l : rencontres_des_bandes)
+          for (const std::uint64_t r : l) ++places[chiffre(r)];
+      } else {
+        for (const std::uint64_t r : rencontres) ++places[chiffre(r)];
+      }
+      std::size_t debut = 0;
+      for (std::size_t& p : places) debut += std::exchange(p, debut);
+      if (premier) {
+        for (auto& l : rencontres_des_bandes) {
+          for (const std::uint64_t r : l) autre[places[chiffre(r)]++] = r;
+          std::vector<std::uint64_t>().swap(l);
+        }
+      } else {
+        for (const std::uint64_t r : rencontres) autre[places[chiffre(r)]++] = r;
+      }
+      rencontres.swap(autre);
+    }
+  }
+  for (const std::uint64_t r : rencontres)
+    if (garde[std::size_t(r & 0xFFFFFFFFu)] && garde[std::size_t(r >> 32)]) garde.oter(std::size_t(r >> 32));
+
+  // Each row of pairs starts where the kept ones of the rows above end.
+  std::vector<std::uint64_t> debut_de_rangee(n + 1, 0);
+  for (std::size_t i = 0; i < n; ++i) debut_de_rangee[i + 1] = debut_de_rangee[i] + garde.compte(i * n, i * n + n);
+  guides.resize(std::size_t(debut_de_rangee[n]));
+  // Rows i0..i1 - 1: the segments (i, j), j > i, both ways; the way back
+  // goes to row j, after that row's kept pairs of the columns before i.
+  Tguide_du_centre* sortie = guides.data();
+  platform::run_row_slices(std::int32_t(n), std::max<std::int32_t>(ouvriers, 1), 16, [&](int i0, int i1) {
+    std::vector<std::uint64_t> place(n);
+    for (std::size_t j = 0; j < n; ++j) place[j] = debut_de_rangee[j] + garde.compte(j * n, j * n + std::size_t(i0));
+    for (std::size_t i = std::size_t(i0); i < std::size_t(i1); ++i)
+      for (std::size_t j = i + 1; j < n; ++j) {
+        const bool aller = garde[i * n + j], retour = garde[j * n + i];
+        if (!aller && !retour) continue;
+        const TPoint A = pts[i], B = pts[j], M = milieu(A, B);
+        double a, b;
+        angle_radian_aller_retour(A.x, A.y, B.x, B.y, a, b);
+        if (aller) sortie[place[i]++] = {M.x, M.y, a};
+        if (retour) sortie[place[j]++] = {M.x, M.y, b};
+      }
+  });
   return true;
 }
 
@@ -410,7 +536,10 @@ void Tmarques_des_centres::Collecter(const std::vector<TPoint>& pts, Tgenre_de_m
     return std::uint32_t(std::min<std::int64_t>(cotes * cotes * sens, std::numeric_limits<std::uint32_t>::max()));
   };
   if (genre == Tgenre_de_marque::guides) {
-    if (guides_par_bandes(pts, milieux_par_bande, guides, avancer)) return;
+    const std::int32_t bras =
+        ouvriers > 0 ? ouvriers
+                     : (trec_pref.bool_check_utilisation_monocoeur ? 1 : std::max<std::int32_t>(1, Get_Cpu_Count()));
+    if (guides_par_bandes(pts, milieux_par_bande, bras, guides, avancer)) return;
     // Crowded middles would meet too many others: the kept ones are looked
     // up as they come, a cell holding few of them however crowded it is.
     Tcases_des_marques<Tguide_du_centre> cases(pts, total);
@@ -444,6 +573,24 @@ void Tmarques_des_centres::Collecter(const std::vector<TPoint>& pts, Tgenre_de_m
     points.push_back(M);
     cases.ajouter(cases.case_de(M), M);
   });
+}
+
+double angle_radian_rapide(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2) {
+  // The arc tangent of the smaller over the larger difference, a ratio in
+  // [0, 1] where an odd polynomial of degree 15 keeps within 4e-8, then
+  // the octant and quarter angle_radian takes.
+  const double ax = std::abs(double(x2) - x1), ay = std::abs(double(y2) - y1);
+  const bool raide = ay > ax;
+  const double t = raide ? ax / ay : (ax == 0 ? 0 : ay / ax), t2 = t * t;
+  double p = -0.0040540580;
+  for (const double c : {0.0218612288, -0.0559098861, 0.0964200441, -0.1390853351, 0.1994653599, -0.3332985605,
+                         0.9999993329})
+    p = p * t2 + c;
+  const double base = raide ? kPi / 2 - p * t : p * t;
+  if (x2 < x1 && y2 < y1) return kPi - base;
+  if (x2 < x1) return kPi + base;
+  if (y2 > y1) return 2 * kPi - base;
+  return base;
 }
 
 std::uint32_t Tmarques_des_centres::Couleur_du_guide(std::size_t i) const {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "bitmap/forme_bitmap.h"
@@ -20,6 +21,7 @@
 #include "platform/win/controls.h"
 #include "platform/win/test_api.h"  // recorded_beeps
 #include "foundation/uregedit.h"
+#include "foundation/u_two_trans.h"  // nombre_de_coeur_impose
 #include "model/col_rules.h"
 #include "model/guides.h"
 #include "model/wformes2.h"
@@ -812,15 +814,22 @@ TEST(CentresDesPoints, LesMarquesSontCellesDuParcoursSimple) {
       {"repetes", {{5, 5}, {5, 5}, {25, 5}, {5, 5}, {25, 25}, {25, 5}, {-7, -3}, {-8, -3}}},
       {"epars", points_au_hasard(3, 90, -1500, 3000)},
       {"tres-loin", {{-1000000000, -1000000000}, {1000000000, 1000000000}, {0, 0}, {3, 4}, {-3, -4}, {12, 0}}},
+      // A segment a hair off the horizontal (its way back a hair under a full
+      // turn) meets, at the same middle, one 0.05 radian under a full turn.
+      {"presque-horizontaux", {{1000000000, 1}, {-1000000000, 0}, {-1000, -50}, {1000, 50}}},
   };
-  // Sparse guides are sorted out by bands of rows: one band, then many.
+  // Sparse guides are sorted out by bands of rows: one band, then many,
+  // on one worker or shared out among three.
   for (const std::uint64_t bande : {std::uint64_t(1) << 17, std::uint64_t(40)})
+    for (const std::int32_t bras : {1, 3})
     for (const auto& c : cas)
       for (const Tgenre_de_marque genre :
            {Tgenre_de_marque::mini_guides, Tgenre_de_marque::guides, Tgenre_de_marque::lignes}) {
-        SCOPED_TRACE(std::string(c.nom) + " kind " + std::to_string(int(genre)) + " band " + std::to_string(bande));
+        SCOPED_TRACE(std::string(c.nom) + " kind " + std::to_string(int(genre)) + " band " + std::to_string(bande) +
+                     " workers " + std::to_string(bras));
         Tmarques_des_centres vu;
         vu.milieux_par_bande = bande;
+        vu.ouvriers = bras;
         vu.Collecter(c.pts, genre);
         std::vector<std::uint32_t> couleurs;
         const Tmarques_des_centres attendu = marques_de_reference(c.pts, genre, couleurs);
@@ -852,6 +861,77 @@ TEST(CentresDesPoints, LesMarquesSontCellesDuParcoursSimple) {
   EXPECT_EQ(carre.guides[0].angle, 0.0);
   EXPECT_EQ(carre.guides[1].x, 500);
   EXPECT_EQ(carre.guides[1].y, 500);
+}
+
+// The quick direction stays within its stated error of angle_radian in
+// every octant and quarter, on the axes, the diagonals and at far places.
+TEST(CentresDesPoints, LeSensRapideResteProcheDuSensExact) {
+  Pts bouts = points_au_hasard(5, 400, -20000, 40000);
+  for (const TPoint p : Pts{{0, 0}, {1000, 0}, {0, 1000}, {-1000, 0}, {0, -1000}, {1000, 1000}, {-1000, 1000},
+                            {1000, 999}, {999, 1000}, {-999, -1000}, {1, 1000000}, {-2000000000, 2000000000},
+                            {2000000000, -1}})
+    bouts.push_back(p);
+  double pire = 0;
+  for (const TPoint A : bouts)
+    for (const TPoint B : bouts)
+      if (A.x != B.x || A.y != B.y)
+        pire = std::max(pire, std::abs(angle_radian_rapide(A.x, A.y, B.x, B.y) - angle_radian(A.x, A.y, B.x, B.y)));
+  EXPECT_LE(pire, kEcartDuSensRapide);
+}
+
+// Two segments with the same middle whose directions differ by 0.1 radian
+// to within a ten-millionth, on either side: the quick directions cannot
+// tell these apart, the guides kept must still be the plain walk's.
+TEST(CentresDesPoints, LesSensAuSeuilSontDecidesExactement) {
+  struct Tpresque {
+    TPoint u, v;  // the two half-segments, from the middle
+    double ecart;
+  };
+  // The continued fraction of the slope 0.1 radian further than (a, 23)'s
+  // gives lattice directions ever nearer that angle, from both sides.
+  std::vector<Tpresque> dessous, dessus;
+  for (std::int32_t a = 40; a < 400; a += 37) {
+    const TPoint u{a, 23};
+    const double su = angle_radian(-u.x, -u.y, u.x, u.y);
+    double x = std::tan(std::atan(23.0 / a) + 0.1);
+    std::int64_t h0 = 0, h1 = 1, k0 = 1, k1 = 0;  // the last two convergents h / k
+    for (int tour = 0; tour < 30 && k1 < 1000000; ++tour) {
+      const double e = std::floor(x);
+      const std::int64_t h = std::int64_t(e) * h1 + h0, k = std::int64_t(e) * k1 + k0;
+      h0 = std::exchange(h1, h), k0 = std::exchange(k1, k);
+      if (k <= 1000000 && h <= 1000000) {
+        const std::int32_t c = std::int32_t(k), d = std::int32_t(h);
+        const double ecart = std::abs(angle_radian(-c, -d, c, d) - su) - 0.1;
+        if (ecart != 0 && std::abs(ecart) < 1e-7)
+          (ecart < 0 ? dessous : dessus).push_back({u, {c, d}, ecart});
+      }
+      if (x == e) break;
+      x = 1 / (x - e);
+    }
+  }
+  ASSERT_FALSE(dessous.empty());
+  ASSERT_FALSE(dessus.empty());
+  Pts pts;
+  std::int32_t ox = 0;
+  for (const auto* liste : {&dessous, &dessus})
+    for (std::size_t k = 0; k < std::min<std::size_t>(liste->size(), 4); ++k, ox += 3000000) {
+      const Tpresque& p = (*liste)[k];
+      for (const TPoint q : {p.u, p.v}) {
+        pts.push_back({ox - q.x, -q.y});
+        pts.push_back({ox + q.x, q.y});
+      }
+    }
+  std::vector<std::uint32_t> couleurs;
+  const Tmarques_des_centres attendu = marques_de_reference(pts, Tgenre_de_marque::guides, couleurs);
+  Tmarques_des_centres vu;
+  vu.ouvriers = 1;
+  vu.Collecter(pts, Tgenre_de_marque::guides);
+  ASSERT_EQ(vu.guides.size(), attendu.guides.size());
+  for (std::size_t i = 0; i < vu.guides.size(); ++i) {
+    EXPECT_EQ(vu.guides[i].x, attendu.guides[i].x) << i;
+    EXPECT_EQ(vu.guides[i].y, attendu.guides[i].y) << i;
+    EXPECT_EQ(vu.guides[i].angle, attendu.guides[i].angle) << i;
+  }
 }
 
 TEST_F(CheminsPoints, CentresSansSelectionLeDit) {
@@ -985,6 +1065,67 @@ TEST_F(CheminsRelus, LesNomsEtLesReglesSontRelus) {
                           << (k < y.size() ? y[k] : "") << "]";
     }
     Disque_window = avant;
+  }
+  Disque_window = avant;
+}
+
+// The angular guides of the middles of a path's nodes, as the command lays
+// them (one direction a colour) with the band workers the preferences
+// allow, are those of the collection on one worker, and come back from the
+// text and binary files at their places, to the tenth of a degree the
+// files keep, with their colours.
+TEST_F(CheminsRelus, LesGuidesDesCentresSontRelus) {
+  chemin(0, 0, {{1000, 0}, {1000, 700}, {-300, 900}, {0, 0}});
+  Rec_centre_on_plot = {};
+  Rec_centre_on_plot.radio_mini_guide = 0;
+  Rec_centre_on_plot.radio_Placer_des_guides = -1;
+  Rec_centre_on_plot.check_en_couleur = 0;
+  const Tcollec_guide& g = *fenetre->wmsg.colec_guide_anglulaire;
+  const std::int32_t deja = g.count();
+  const LongBool monocoeur = trec_pref.bool_check_utilisation_monocoeur;
+  const std::int32_t coeurs = nombre_de_coeur_impose;
+  trec_pref.bool_check_utilisation_monocoeur = 0;
+  nombre_de_coeur_impose = 4;
+  repondre(nullptr);
+  commande(9157);
+  trec_pref.bool_check_utilisation_monocoeur = monocoeur;
+  nombre_de_coeur_impose = coeurs;
+  Tmarques_des_centres k;
+  k.ouvriers = 1;
+  k.Collecter(absolus(chemin_de(0)), Tgenre_de_marque::guides);
+  ASSERT_EQ(g.count() - deja, std::int32_t(k.guides.size()));
+  ASSERT_GT(k.guides.size(), 10u);
+  for (std::size_t i = 0; i < k.guides.size(); ++i) {
+    const auto* a = dynamic_cast<const T_Angle_Guide*>(g.at(deja + std::int32_t(i)));
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->x, k.guides[i].x) << i;
+    EXPECT_EQ(a->y, k.guides[i].y) << i;
+    EXPECT_EQ(a->angle, k.guides[i].angle) << i;
+    EXPECT_EQ(a->color, k.Couleur_du_guide(i)) << i;
+  }
+  TDisque_window* avant = Disque_window;
+  for (const bool binaire : {false, true}) {
+    SCOPED_TRACE(binaire ? "binary" : "text");
+    Disque_window = fenetre.get();
+    std::string nom = w(binaire ? "guides.bio" : "guides.ato");
+    fenetre->Is_Dirty = true;
+    if (binaire) fenetre->Sauvegarder_en_Bionic(nom);
+    else fenetre->Sauvegarder_en_ATO(nom, false, true, false, true);
+    TDisque_window relu;
+    relu.wmsg.col_dessin = new tcol_plan();
+    Disque_window = &relu;
+    ASSERT_TRUE(Lecture_du_fichier(relu, nom, Tsans_ajouter_aux_xfile, false));
+    const Tcollec_guide& r = *relu.wmsg.colec_guide_anglulaire;
+    ASSERT_EQ(r.count(), g.count());
+    for (std::int32_t i = 0; i < g.count(); ++i) {
+      const auto* a = dynamic_cast<const T_Angle_Guide*>(g.at(i));
+      const auto* b = dynamic_cast<const T_Angle_Guide*>(r.at(i));
+      ASSERT_NE(b, nullptr);
+      EXPECT_EQ(b->x, a->x) << i;
+      EXPECT_EQ(b->y, a->y) << i;
+      EXPECT_NEAR(b->angle, a->angle, 3.14159265358979323846 / 3600 + 1e-12) << i;
+      EXPECT_EQ(b->color, a->color) << i;
+    }
   }
   Disque_window = avant;
 }
