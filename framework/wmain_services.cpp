@@ -100,7 +100,7 @@ void wmain_resize_apres_un_panneau(bool allume) {
   wmain_resize();
   if (allume && colonnes_sans_place > avant)
     Unit_status::Show_a_message_court(
-        "Pas assez de place pour ce panneau : il s'affichera quand la fen\xC3\xAAtre sera plus large",
+        "Panneau cach\xC3\xA9 faute de place : \xC3\xA9largissez la fen\xC3\xAAtre",
         kStatusRouge, 0);
 }
 

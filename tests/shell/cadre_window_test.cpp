@@ -816,12 +816,12 @@ TEST_F(Cadre, DockedColumnsLeaveTheDrawingAUsableWidth) {
   EXPECT_NE(Disque_window->panel_divadudidiv, 0);  // still switched on
   // Switched on with no room, the panel says why it does not show (its menu
   // item stays checked): the measuring columns' switches do the same.
-  EXPECT_NE(window_Status->message.find("Pas assez de place"), std::string::npos) << window_Status->message;
+  EXPECT_NE(window_Status->message.find("faute de place"), std::string::npos) << window_Status->message;
   Unit_status::Show_a_message_court("", 0, 0);
   SendMessageA(Disque_window->hwindow, WM_COMMAND, 62, 0);  // "Liste des Actions"
   platform::run_until_idle();
   EXPECT_NE(Disque_window->panel_barre_action, 0);
-  EXPECT_NE(window_Status->message.find("Pas assez de place"), std::string::npos) << window_Status->message;
+  EXPECT_NE(window_Status->message.find("faute de place"), std::string::npos) << window_Status->message;
   SendMessageA(Disque_window->hwindow, WM_COMMAND, 62, 0);
   platform::run_until_idle();
   MoveWindow(cadre_Window->hwindow, 0, 0, 1900, 800, TRUE);
