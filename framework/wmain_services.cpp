@@ -2,6 +2,7 @@
 
 #include "framework/fenetres_du_shell.h"  // Fenetre_cadre, Fenetre_cadre_handle
 #include "framework/singleton_window.h"   // SingletonWindowBase: invalidate
+#include "framework/status_line.h"        // Unit_status::Show_a_message_court
 #include "framework/window_list.h"        // Window_list
 #include "foundation/wmain_state.h"       // fenetres_enfants_creees, actualiser_les_dialogues
 #include "platform/vcl/contnrs.h"         // TObjectList
@@ -90,6 +91,17 @@ void invalidate_toutes_les_fenetres_de_main() {
 
 void wmain_resize() {
   if (Fenetre_cadre() != nullptr && wmain_services.resize) wmain_services.resize(-1);
+}
+
+std::int32_t colonnes_sans_place = 0;
+
+void wmain_resize_apres_un_panneau(bool allume) {
+  const std::int32_t avant = colonnes_sans_place;
+  wmain_resize();
+  if (allume && colonnes_sans_place > avant)
+    Unit_status::Show_a_message_court(
+        "Panneau cach\xC3\xA9 faute de place : \xC3\xA9largissez la fen\xC3\xAAtre",
+        kStatusRouge, 0);
 }
 
 namespace Unit_preparer {

@@ -89,6 +89,13 @@ void Invalidate_les_panneaux();
 void invalidate_toutes_les_fenetres_de_main();
 // Lays the main frame out again: Tcadre_Window.Resize(true).
 void wmain_resize();
+// Docked columns switched on that the frame's last layout left hidden for
+// lack of room (they show again once the frame widens): the layout sets it.
+extern std::int32_t colonnes_sans_place;
+// The frame laid out again after a panel switch. A switch turned on that
+// leaves more columns hidden than before says so on the status line: the
+// panel is on (its menu item stays checked) but waits for a wider frame.
+void wmain_resize_apres_un_panneau(bool allume);
 
 namespace Unit_preparer {
 // The selection-change service of the colour adjustment: refreshes that

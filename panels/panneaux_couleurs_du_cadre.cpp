@@ -6,6 +6,7 @@
 
 #include "framework/divadudidiv_panel.h"  // window_divadudidiv
 #include "framework/fenetres_du_shell.h"  // Fenetre_cadre
+#include "framework/wmain_services.h"     // colonnes_sans_place
 #include "panels/panel_delimitateur.h"    // the column's splitter
 #include "panels/panneaux_du_cadre.h"     // Largeur_de_colonne
 #include "panels/title_palette.h"
@@ -178,7 +179,10 @@ std::int32_t Disposer_les_panneaux_de_couleur(std::int32_t droite, std::int32_t 
   for (const Tgroupe* g : montres) {
     const std::string cle = g->cle != nullptr ? g->cle : Cle_du_delimitateur(g->genre, false);
     const std::int32_t l = Largeur_de_colonne(cle.c_str(), Largeur_par_defaut_de_colonne(cle), largeur_client);
-    if (x - l < gauche_minimale) continue;
+    if (x - l < gauche_minimale) {
+      ++colonnes_sans_place;
+      continue;
+    }
     x -= l;
     std::int32_t fixe = 0;
     for (const auto& d : g->dessous) fixe += d.hauteur;

@@ -72,7 +72,7 @@ bool interrupteur(const char* cle) {
 void basculer(TDisque_window& w, LongBool& i, const char* cle) {
   i = i != 0 ? 0 : -1;
   RegWritePrivateProfileString("Console", cle, i != 0 ? "Oui" : "Non");
-  wmain_resize();
+  wmain_resize_apres_un_panneau(i != 0);
   Rafraichir_les_panneaux_de_mesure();
   w.Redraw(-1);
 }
@@ -144,7 +144,10 @@ std::int32_t Disposer_les_panneaux_de_mesure(std::int32_t droite, std::int32_t h
   for (const Colonne& c : colonnes) {
     if (!c.montree || c.panneau == nullptr) continue;
     const std::int32_t l = Largeur_de_colonne(c.cle, Largeur_par_defaut_de_colonne(c.cle), largeur_client);
-    if (x - l < gauche_minimale) continue;
+    if (x - l < gauche_minimale) {
+      ++colonnes_sans_place;
+      continue;
+    }
     x -= l;
     placer(c.titre, x, haut, l, kHauteurDuTitre);
     const std::int32_t fond = c.bas_de_colonne != nullptr ? bas - kHauteurDeLHistorique : bas;

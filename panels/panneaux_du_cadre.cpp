@@ -6,6 +6,7 @@
 
 #include "foundation/uregedit.h"     // "Panel  N°15"
 #include "framework/fenetres_du_shell.h"  // Fenetre_cadre
+#include "framework/wmain_services.h"     // colonnes_sans_place
 #include "panels/fenetre_iconique.h"     // window_iconic
 #include "panels/panel_delimitateur.h"   // the splitters
 #include "panels/panneaux_de_mesure.h"   // the measuring and history panels
@@ -149,6 +150,7 @@ std::int32_t Disposer_les_panneaux(std::int32_t droite, std::int32_t haut, std::
       ShowWindow(window_iconic->hwindow, SW_SHOW);
     } else {
       cacher(window_iconic);
+      ++colonnes_sans_place;
     }
   }
   // The overview embedded in the frame: a column of its own width beside
@@ -165,6 +167,7 @@ std::int32_t Disposer_les_panneaux(std::int32_t droite, std::int32_t haut, std::
       placer(Satellite_Window, d, haut, l, h);
     } else {
       cacher(Satellite_Window);
+      ++colonnes_sans_place;
     }
   }
   return d;
@@ -231,6 +234,7 @@ std::int32_t Disposer_la_colonne_principale(std::int32_t droite, std::int32_t ha
       perimetre != nullptr && elements != nullptr
           ? Largeur_de_colonne("Element width", Largeur_par_defaut_de_colonne("Element width"), largeur_client)
           : 0;
+  if (le > 0 && x - le < gauche_minimale) ++colonnes_sans_place;
   if (le > 0 && x - le >= gauche_minimale) {
     x -= le;
     placer(title_palette_elements, x, haut, le, kHauteurDuTitre);

@@ -682,7 +682,10 @@ std::int32_t Disposer_les_panneaux_de_textures(std::int32_t droite, std::int32_t
   std::int32_t x = droite;
   if (montrer_textures && wpanel_texture != nullptr) {
     const std::int32_t l = Largeur_de_colonne("Texture width", Largeur_par_defaut_de_colonne("Texture width"), largeur_client);
-    if (x - l < gauche_minimale) return x;
+    if (x - l < gauche_minimale) {
+      colonnes_sans_place += montrer_pictogrammes && wpanel_pictogramme != nullptr ? 2 : 1;
+      return x;
+    }
     x -= l;
     placer(titre_textures, x, haut, l, kTitre);
     placer(wpanel_texture, x, haut + kTitre, l, bas - 20 - haut - kTitre);
@@ -694,7 +697,10 @@ std::int32_t Disposer_les_panneaux_de_textures(std::int32_t droite, std::int32_t
   if (montrer_pictogrammes && wpanel_pictogramme != nullptr) {
     const std::int32_t l =
         Largeur_de_colonne("Pictogramme width", Largeur_par_defaut_de_colonne("Pictogramme width"), largeur_client);
-    if (x - l < gauche_minimale) return x;
+    if (x - l < gauche_minimale) {
+      ++colonnes_sans_place;
+      return x;
+    }
     x -= l;
     placer(titre_pictogrammes, x, haut, l, kTitre);
     placer(wpanel_pictogramme, x, haut + kTitre, l, bas - haut - kTitre);

@@ -46,6 +46,7 @@ TPlage_de_defilement Plage_de_defilement(std::int32_t total, std::int32_t h, std
   }
   p.maximum = maximum;
   p.page = maximum / 8;
+  p.borne = maximum + std::max(p.page - 1, 0);
   return p;
 }
 
@@ -182,7 +183,7 @@ void twpanel::Avec_cette_taille(std::int32_t total, std::int32_t) {
     si.cbSize = sizeof si;
     si.fMask = SIF_RANGE | SIF_PAGE | SIF_POS | SIF_DISABLENOSCROLL;  // 23
     si.nMin = 0;
-    si.nMax = p.maximum;
+    si.nMax = p.borne;
     si.nPage = UINT(p.page);
     si.nPos = p.desactive ? 0 : GetScrollPos(hwindow, SB_VERT);
     SetScrollInfo(hwindow, SB_VERT, &si, p.desactive ? FALSE : TRUE);

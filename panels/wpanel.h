@@ -167,11 +167,14 @@ bool Changer_la_couleur_de_la_selection(COLORREF couleur, bool remplissage);
 
 // The scroll bar of a content `total` pixels high in a client `h` pixels
 // high: disabled (range 0..0, page 0, position 0) when total < h; otherwise
-// range 0..`maximum`, page maximum / 8.
+// positions 0..`maximum`, page maximum / 8. A scroll bar keeps its thumb
+// within max - (page - 1), so the bar's own maximum `borne` carries the page
+// on top: the thumb then reaches `maximum` and the list its last rows.
 struct TPlage_de_defilement {
   bool desactive = false;
   std::int32_t maximum = 0;
   std::int32_t page = 0;
+  std::int32_t borne = 0;
 };
 TPlage_de_defilement Plage_de_defilement(std::int32_t total, std::int32_t h, std::int32_t maximum);
 

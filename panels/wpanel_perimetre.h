@@ -76,14 +76,8 @@ class twpanel_perimetre : public twpanel {
   void WMVSCROLL(TMessage& msg) override;
   std::int32_t Lignes_supplementaires() override { return 3; }
   // The list may scroll until half a panel of background shows below its
-  // last row (total - h / 2). The bar's page is an eighth of its maximum
-  // and the bar never goes past maximum - page + 1, so the maximum is
-  // raised by a seventh: with the plain figure the last eighth of a long
-  // list could not be scrolled into view.
-  std::int32_t Maximum_du_defilement(std::int32_t total, std::int32_t h) override {
-    const std::int32_t fin = total - h / 2;
-    return fin > 0 ? fin + (fin + 6) / 7 : fin;
-  }
+  // last row (total - h / 2); the base's bar reaches that maximum whole.
+  std::int32_t Maximum_du_defilement(std::int32_t total, std::int32_t h) override { return total - h / 2; }
 
   // Paints the whole list into dc; the pass is returned for its texts.
   TPasse_perimetre Dessin_Dart(HDC dc, bool pour_le_presse_papier);

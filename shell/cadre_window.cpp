@@ -161,6 +161,7 @@ void Tcadre_Window::Fermer_les_barres_d_outils() {
 
 void Tcadre_Window::Resize(LongBool) {
   if (hwindow == nullptr) return;
+  colonnes_sans_place = 0;  // counted again by the column layouts below
   TRect c{0, 0, 0, 0};
   GetClientRect(hwindow, &c);
   const std::int32_t largeur = c.right - c.left;

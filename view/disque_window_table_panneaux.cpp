@@ -13,7 +13,7 @@ using Tcommande = Tcommande_du_second_etage;
 
 void basculer(TDisque_window& w, LongBool& interrupteur) {
   interrupteur = interrupteur != 0 ? 0 : -1;
-  wmain_resize();
+  wmain_resize_apres_un_panneau(interrupteur != 0);
   w.Redraw(-1);
 }
 

@@ -14,7 +14,7 @@ using Tcommande = Tcommande_du_second_etage;
 template <LongBool TDisque_window_base::*interrupteur>
 void basculer(TDisque_window& w, std::int32_t) {
   w.*interrupteur = w.*interrupteur != 0 ? 0 : -1;
-  wmain_resize();
+  wmain_resize_apres_un_panneau(w.*interrupteur != 0);
   w.Redraw(-1);
 }
 

@@ -140,6 +140,9 @@ TEST(ElementList, ScrollArithmetic) {
   EXPECT_FALSE(court.desactive);
   EXPECT_EQ(court.maximum, 54);
   EXPECT_EQ(court.page, 6);
+  EXPECT_EQ(court.borne, 59);  // the thumb's last place is the maximum: 59 - 6 + 1
+  // A list too short for a page of one pixel: the bar's maximum is the list's.
+  EXPECT_EQ(Plage_de_defilement(157, 150, 7).borne, 7);
   EXPECT_TRUE(Plage_de_defilement(204, 300, 204 - 300).desactive);
   struct Cas {
     WORD code;
@@ -165,12 +168,16 @@ TEST_F(PanneauTest, ScrollRangeComesFromTheElementCount) {
   si.cbSize = sizeof si;
   si.fMask = SIF_ALL;
   GetScrollInfo(p.hwindow, SB_VERT, &si);
-  EXPECT_EQ(si.nMax, 54);
+  EXPECT_EQ(si.nMax, 59);
   EXPECT_EQ(si.nPage, 6u);
-  // Line down from 40: 106 asked, the bar holds it at its last page.
+  // Line down from 40: 106 asked, the bar holds it at the maximum, where
+  // the last row's bottom meets the panel's (204 - 150): no row is out of
+  // reach.
   SetScrollPos(p.hwindow, SB_VERT, 40, FALSE);
   SendMessageA(p.hwindow, WM_VSCROLL, SB_LINEDOWN, 0);
-  EXPECT_EQ(GetScrollPos(p.hwindow, SB_VERT), 49);  // the bar keeps its page in view: 54 - 6 + 1
+  EXPECT_EQ(GetScrollPos(p.hwindow, SB_VERT), 54);
+  SendMessageA(p.hwindow, WM_VSCROLL, SB_BOTTOM, 0);
+  EXPECT_EQ(GetScrollPos(p.hwindow, SB_VERT), 54);
   // The store holds the typeface and size the panel used.
   char face[64] = {};
   RegGetPrivateProfileString("Panel  N°15", "Typographie", "", face, sizeof face);

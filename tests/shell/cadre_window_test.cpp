@@ -814,10 +814,26 @@ TEST_F(Cadre, DockedColumnsLeaveTheDrawingAUsableWidth) {
   EXPECT_TRUE(IsWindowVisible(wpanel_perimetre->hwindow));  // the right-hand column always shows
   EXPECT_FALSE(IsWindowVisible(wpanel_divadudidiv->hwindow));
   EXPECT_NE(Disque_window->panel_divadudidiv, 0);  // still switched on
+  // Switched on with no room, the panel says why it does not show (its menu
+  // item stays checked): the measuring columns' switches do the same.
+  EXPECT_NE(window_Status->message.find("faute de place"), std::string::npos) << window_Status->message;
+  Unit_status::Show_a_message_court("", 0, 0);
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, 62, 0);  // "Liste des Actions"
+  platform::run_until_idle();
+  EXPECT_NE(Disque_window->panel_barre_action, 0);
+  EXPECT_NE(window_Status->message.find("faute de place"), std::string::npos) << window_Status->message;
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, 62, 0);
+  platform::run_until_idle();
   MoveWindow(cadre_Window->hwindow, 0, 0, 1900, 800, TRUE);
   platform::run_until_idle();
   EXPECT_TRUE(IsWindowVisible(wpanel_divadudidiv->hwindow));
   EXPECT_TRUE(IsWindowVisible(wpanel_font->hwindow));
+  // A panel that finds room says nothing.
+  Unit_status::Show_a_message_court("", 0, 0);
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, 62, 0);
+  platform::run_until_idle();
+  EXPECT_EQ(window_Status->message, "");
+  SendMessageA(Disque_window->hwindow, WM_COMMAND, 62, 0);
   for (WPARAM commande : {9903, 621, 9545}) SendMessageA(Disque_window->hwindow, WM_COMMAND, commande, 0);
 }
 
