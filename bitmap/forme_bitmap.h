@@ -77,7 +77,7 @@ class Tforme_TBitMap : public TForme {
                  std::int32_t value) override;
   // With `pastille` false: the inherited display, frame forced; otherwise
   // the crop frame and its four shaded side handles.
-  void Rozo_selection(HDC dc, Gdiplus::Graphics* g, float scale, bool unused, bool pastille, bool frame) override;
+  void Rozo_selection(HDC dc, Gdiplus::Graphics* g, float scale, bool recadrage, bool pastille, bool frame) override;
   // The inherited test, then TSur_total inside the frame.
   tsur Sur_selection(const TPoint& p, enum_outils tool, double& distance) override;
   const char* Get_libeller_du_bitmap() override { return text_du_bouton.c_str(); }

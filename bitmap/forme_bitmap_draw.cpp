@@ -357,10 +357,14 @@ void Tforme_TBitMap::Zorid(Tdbbitmap* cible, Tdbbitmap* mask, double scale, TRec
 
 // ---- selection --------------------------------------------------------------------------------
 
-void Tforme_TBitMap::Rozo_selection(HDC dc, Gdiplus::Graphics* g, float scale, bool unused, bool pastille,
+// The crop frame replaces the picture's selection only while the crop mode
+// is on (the first flag). The second flag says the arrow tool is active,
+// which it nearly always is: the crop frame is not set outside the crop
+// mode, and drawn then it would be a blob at the page's corner.
+void Tforme_TBitMap::Rozo_selection(HDC dc, Gdiplus::Graphics* g, float scale, bool recadrage, bool pastille,
                                     bool frame) {
-  if (!pastille) {
-    TForme::Rozo_selection(dc, g, scale, unused, pastille, true);
+  if (!recadrage) {
+    TForme::Rozo_selection(dc, g, scale, recadrage, pastille, true);
     return;
   }
   if (!g || scale == 0) return;
