@@ -387,7 +387,8 @@ TEST_F(FormeBitmap, CropFrameWithItsFourSideHandles) {
   cadre_de_recadrage = TRect{300, 150, 1800, 1500};  // (20, 10)-(120, 100) at 15 twips a pixel
   const std::int32_t taille = trec_pref.edit_taille_point_controle;
   trec_pref.edit_taille_point_controle = 4;
-  f->Rozo_selection(t.dc(), t.g(), 15.0f, false, true, false);
+  // In the crop mode (the first flag) the crop frame is drawn, whatever the tool.
+  f->Rozo_selection(t.dc(), t.g(), 15.0f, true, true, false);
   trec_pref.edit_taille_point_controle = taille;
   EXPECT_EQ(px(t, 40, 10), RGB(255, 0, 0));   // top side
   EXPECT_EQ(px(t, 20, 30), RGB(255, 0, 0));   // left side
