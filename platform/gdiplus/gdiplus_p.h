@@ -423,29 +423,7 @@ struct FillOptions {
   bool clip_winding = true;
 };
 // Fills a device path with a brush whose world placement is `brush_to_device`.
-// With a non-empty `remember` key (paint_key), a paint that needs no clip
-// on the Graphics's kept surface is remembered under it.
-Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush, const FillOptions& opt,
-                   const std::string* remember = nullptr);
-
-// Repeated paints. A solid fill or stroke drawn again from the same path,
-// pen, placement and options over the same pixels paints the same pixels:
-// the renderer remembers the area of recent such paints (per thread, within
-// a memory budget) before and after, and a paint found there over the
-// pixels it was made on writes its result back instead of being outlined
-// and filled again. A window repainted without change redraws its shapes
-// that way; a changed shape, or one whose background changed, is painted
-// anew.
-// What a fill (pen null) or stroke of `path` is drawn from, as bytes;
-// empty for paints not remembered (other brushes, an extra clip).
-std::string paint_key(const GraphicsData& g, const PathData& path, const PenData* pen, const Affine& to_device,
-                      const BrushData& brush, const FillOptions& opt);
-// Writes back the paint remembered under `key` when its area holds the
-// pixels it was painted over; false (nothing drawn) otherwise.
-bool replay_paint(GraphicsData& g, const std::string& key);
-// The paints this thread has written back so far, and forgetting them all.
-std::size_t replayed_paints();
-void forget_paints();
+Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush, const FillOptions& opt);
 Status render_clear(GraphicsData& g, ARGB color);
 // Draws src pixels mapped by `src_to_device` (pixel space of src -> device)
 // into the device parallelogram `dst`.

@@ -511,18 +511,12 @@ bool fill_device_path(GraphicsData& g, const PathData& path, DevPath& out) {
 
 Status fill_path(GraphicsData& g, const PathData& path, const Brush* brush) {
   if (!brush) return InvalidParameter;
-  const detail::TargetInfo t = detail::target_info(g);
-  if (!t.ok) return WrongState;
-  const Affine to_device = detail::shape_transform(g, t);
-  const detail::BrushData& b = Access::brush(*brush);
+  Scratch dp(g);
+  if (!fill_device_path(g, path, *dp)) return WrongState;
   detail::FillOptions opt;
   opt.antialias = g.antialias();
   opt.winding = path.fill == FillModeWinding;
-  const std::string key = detail::paint_key(g, path, nullptr, to_device, b, opt);
-  if (detail::replay_paint(g, key)) return Ok;
-  Scratch dp(g);
-  (*dp).add(path, to_device);
-  return detail::render_fill(g, *dp, b, opt, &key);
+  return detail::render_fill(g, *dp, Access::brush(*brush), opt);
 }
 
 Status stroke(GraphicsData& g, const PathData& path, const Pen* pen) {
@@ -537,11 +531,9 @@ Status stroke(GraphicsData& g, const PathData& path, const Pen* pen) {
   const detail::BrushData& brush = Access::brush(*pd.brush);
 
   if (pd.alignment != PenAlignmentInset) {
-    const std::string key = detail::paint_key(g, path, &pd, to_device, brush, opt);
-    if (detail::replay_paint(g, key)) return Ok;
     Scratch dp(g);
     detail::stroke_path(path, pd, to_device, detail::StrokeOptions{}, *dp);
-    return (*dp).ops.empty() ? Ok : detail::render_fill(g, *dp, brush, opt, &key);
+    return (*dp).ops.empty() ? Ok : detail::render_fill(g, *dp, brush, opt);
   }
   // Inset pens keep closed figures' strokes inside them: a stroke twice as
   // wide, clipped to the figure.
@@ -590,14 +582,11 @@ bool finite_points(const PointF* p, INT n) {
 template <class P>
 bool polygon_path(const P* points, INT count, PathData& out) {
   if (!points || count < 2) return false;
-  // What start_at, line_to and close make, written in one pass.
-  const std::size_t base = out.pts.size(), n = std::size_t(count);
-  out.pts.resize(base + n);
-  for (std::size_t i = 0; i < n; ++i) out.pts[base + i] = PointF(points[i]);
-  out.types.resize(base + n, BYTE(PathPointTypeLine));
-  out.types[base] = PathPointTypeStart;
-  out.types.back() |= PathPointTypeCloseSubpath;
-  out.new_figure = true;
+  out.pts.reserve(std::size_t(count));
+  out.types.reserve(std::size_t(count));
+  out.start_at(PointF(points[0]));
+  for (INT i = 1; i < count; ++i) out.line_to(PointF(points[i]));
+  out.close();
   return true;
 }
 

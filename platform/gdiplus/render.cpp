@@ -20,9 +20,7 @@
 
 #include <algorithm>  // clamp, sort
 #include <cmath>      // floor, ceil
-#include <cstring>    // memcpy, memcmp
-#include <string>
-#include <unordered_map>
+#include <cstring>    // memcpy
 
 #include "platform/gdiplus/gdiplus_p.h"
 
@@ -251,20 +249,6 @@ void BackingDeleter::operator()(Backing* b) const {
 
 namespace {
 
-// Clears the padding byte of n RGB24 pixels, two at a time (a whole
-// window's background is two million of them).
-void clear_padding(std::uint32_t* px, int n) {
-  constexpr std::uint64_t kColour = 0x00FFFFFF00FFFFFFull;
-  int x = 0;
-  for (; x + 2 <= n; x += 2) {
-    std::uint64_t two;
-    std::memcpy(&two, px + x, 8);
-    two &= kColour;
-    std::memcpy(px + x, &two, 8);
-  }
-  if (x < n) px[x] &= 0x00FFFFFF;
-}
-
 // One drawing call: locks the target, finds what is visible, and opens the
 // Graphics's kept cairo context on it (state saved, clipped to the call's
 // area), or for targets cairo cannot draw in place (bottom-up, 24- or 8-bit
@@ -344,8 +328,7 @@ class Canvas {
     const bool whole_surface = mode_ != Mode::copy && vb.left <= 0 && vb.top <= 0 && vb.right >= info_.width &&
                                vb.bottom >= info_.height;
     cairo_new_path(cr_);
-    clipped_ = !(one_rect && (inside || whole_surface));
-    if (clipped_) {
+    if (!(one_rect && (inside || whole_surface))) {
       const platform::RegionData rect_region =
           region_ ? platform::RegionData{} : platform::RegionData::from_rect(info_.box);
       for (const auto& band : (region_ ? *region_ : rect_region).bands) {
@@ -364,20 +347,6 @@ class Canvas {
     return true;
   }
 
-  // The area's pixels in the target cairo draws on, when it is the
-  // Graphics's kept surface and nothing clips the call: what a remembered
-  // paint may be read from and written to (rows `stride` pixels apart).
-  std::uint32_t* kept_pixels(int& stride) {
-    if (!cr_ || clipped_ || mode_ == Mode::copy || mode_ == Mode::none) return nullptr;
-    cairo_surface_t* cs = cairo_get_target(cr_);
-    cairo_surface_flush(cs);
-    stride = cairo_image_surface_get_stride(cs) / 4;
-    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(cs)) + std::ptrdiff_t(area_.top) * stride +
-           area_.left;
-  }
-  const RECT& area() const { return area_; }
-  int mode() const { return int(mode_); }
-
   void end() {
     if (!cr_) return;
     if (mode_ != Mode::copy) {
@@ -395,7 +364,10 @@ class Canvas {
     switch (mode_) {
       case Mode::kept_surface:
         // The padding byte of RGB24 pixels is left as cairo wrote it; surfaces keep it 0.
-        for (int y = area_.top; y < area_.bottom; ++y) clear_padding(surface_->row32(y) + area_.left, area_.right - area_.left);
+        for (int y = area_.top; y < area_.bottom; ++y) {
+          std::uint32_t* row = surface_->row32(y);
+          for (int x = area_.left; x < area_.right; ++x) row[x] &= 0x00FFFFFF;
+        }
         break;
       case Mode::kept_copy: {
         RECT& d = g_.backing->dirty;
@@ -509,163 +481,12 @@ class Canvas {
   platform::RegionData own_;                      // the clip combined with the target's pixels
   RECT area_{0, 0, 0, 0};
   Mode mode_ = Mode::none;
-  bool clipped_ = false;
   cairo_t* cr_ = nullptr;
   int ox_ = 0, oy_ = 0;
   std::vector<std::uint32_t> original_;
 };
 
 }  // namespace
-
-// ---- repeated paints --------------------------------------------------------------------------
-
-namespace {
-
-// A remembered paint: the device box it was opened with, the area and kind
-// of target it drew on, and the area's pixels before and after.
-struct Painted {
-  Box box;
-  RECT area{0, 0, 0, 0};
-  int mode = 0;
-  std::vector<std::uint32_t> before, after;
-};
-
-// The paints remembered by a thread, in two generations: a paint found in
-// the older one moves to the newer, and when the newer outgrows its share
-// of the budget the older is dropped and the newer takes its place. A
-// drawing repainted whole finds every paint it made the last time, as long
-// as they fit.
-class PaintMemo {
- public:
-  Painted* find(const std::string& key) {
-    if (auto it = new_.find(key); it != new_.end()) return &it->second;
-    auto it = old_.find(key);
-    if (it == old_.end()) return nullptr;
-    const std::size_t b = weight(it->first, it->second);
-    old_bytes_ -= b;
-    auto node = old_.extract(it);
-    Painted* p = &node.mapped();
-    new_.insert(std::move(node));
-    grow(b);
-    return p;
-  }
-  void put(const std::string& key, Painted p) {
-    if (auto it = new_.find(key); it != new_.end()) {
-      new_bytes_ -= weight(it->first, it->second);
-      new_.erase(it);
-    } else if (auto o = old_.find(key); o != old_.end()) {
-      old_bytes_ -= weight(o->first, o->second);
-      old_.erase(o);
-    }
-    const std::size_t b = weight(key, p);
-    new_.emplace(key, std::move(p));
-    grow(b);
-  }
-
- private:
-  static constexpr std::size_t kGeneration = std::size_t(16) << 20;
-  static std::size_t weight(const std::string& key, const Painted& p) {
-    return key.size() + (p.before.size() + p.after.size()) * 4 + sizeof(Painted) + 64;
-  }
-  void grow(std::size_t b) {
-    new_bytes_ += b;
-    if (new_bytes_ <= kGeneration) return;
-    old_ = std::move(new_);
-    new_ = {};
-    old_bytes_ = new_bytes_;
-    new_bytes_ = 0;
-  }
-  std::unordered_map<std::string, Painted> new_, old_;
-  std::size_t new_bytes_ = 0, old_bytes_ = 0;
-
- public:
-  std::size_t replays = 0;
-  void clear() {
-    new_.clear();
-    old_.clear();
-    new_bytes_ = old_bytes_ = 0;
-  }
-};
-
-PaintMemo& paint_memo() {
-  thread_local PaintMemo memo;
-  return memo;
-}
-
-// Areas up to this many pixels are remembered (a quarter of a megabyte of
-// pixels before and after each).
-constexpr long kRememberedArea = 1L << 16;
-
-template <class T>
-void put(std::string& key, const T& v) {
-  key.append(reinterpret_cast<const char*>(&v), sizeof v);
-}
-void put(std::string& key, const Affine& m) {
-  for (double v : {m.a, m.b, m.c, m.d, m.e, m.f}) put(key, v);
-}
-
-}  // namespace
-
-std::string paint_key(const GraphicsData& g, const PathData& path, const PenData* pen, const Affine& to_device,
-                      const BrushData& brush, const FillOptions& opt) {
-  std::string key;
-  if (brush.type != BrushTypeSolidColor || opt.clip_path) return key;
-  key.reserve(160 + path.pts.size() * (sizeof(PointF) + 1));
-  put(key, char(pen ? 'S' : 'F'));
-  put(key, brush.color);
-  put(key, char(opt.antialias));
-  put(key, char(opt.winding));
-  put(key, g.st.compositing);
-  put(key, to_device);
-  if (pen) {
-    put(key, pen->width);
-    put(key, pen->start_cap);
-    put(key, pen->end_cap);
-    put(key, pen->dash_cap);
-    put(key, pen->join);
-    put(key, pen->miter_limit);
-    put(key, pen->alignment);
-    put(key, Affine::from(pen->transform));
-    put(key, pen->dash_style);
-    put(key, pen->dash_offset);
-    put(key, pen->dash_pattern.size());
-    key.append(reinterpret_cast<const char*>(pen->dash_pattern.data()), pen->dash_pattern.size() * sizeof(REAL));
-  }
-  put(key, path.fill);
-  put(key, path.pts.size());
-  static_assert(sizeof(PointF) == 2 * sizeof(REAL));
-  key.append(reinterpret_cast<const char*>(path.pts.data()), path.pts.size() * sizeof(PointF));
-  key.append(reinterpret_cast<const char*>(path.types.data()), path.types.size());
-  return key;
-}
-
-bool replay_paint(GraphicsData& g, const std::string& key) {
-  if (key.empty()) return false;
-  const Painted* p = paint_memo().find(key);
-  if (!p) return false;
-  Canvas cv(g);
-  if (!cv.ok() || !cv.begin(p->box)) return false;
-  int stride = 0;
-  std::uint32_t* px = cv.kept_pixels(stride);
-  const RECT& a = cv.area();
-  if (!px || cv.mode() != p->mode || a.left != p->area.left || a.top != p->area.top || a.right != p->area.right ||
-      a.bottom != p->area.bottom)
-    return false;  // the Canvas ends the call; nothing was drawn
-  const int w = a.right - a.left, h = a.bottom - a.top;
-  const std::size_t row_bytes = std::size_t(w) * 4;
-  for (int y = 0; y < h; ++y)
-    if (std::memcmp(px + std::ptrdiff_t(y) * stride, p->before.data() + std::size_t(y) * std::size_t(w), row_bytes))
-      return false;
-  for (int y = 0; y < h; ++y)
-    std::memcpy(px + std::ptrdiff_t(y) * stride, p->after.data() + std::size_t(y) * std::size_t(w), row_bytes);
-  cairo_surface_mark_dirty_rectangle(cairo_get_target(cv.cr()), a.left, a.top, w, h);
-  cv.end();
-  ++paint_memo().replays;
-  return true;
-}
-
-std::size_t replayed_paints() { return paint_memo().replays; }
-void forget_paints() { paint_memo().clear(); }
 
 platform::RegionData visible_pixels(const GraphicsData& g, const TargetInfo&) {
   Canvas c(const_cast<GraphicsData&>(g));
@@ -976,8 +797,7 @@ cairo_pattern_t* clamped_path_gradient(cairo_t* cr, const GraphicsData& g, const
 
 // ---- 4. fills, clear, images -------------------------------------------------------------------
 
-Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush, const FillOptions& opt,
-                   const std::string* remember) {
+Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush, const FillOptions& opt) {
   if (path.ops.empty()) return Ok;
   Box bb;
   if (!finite_box(path, bb) || (opt.clip_path && !path_finite(*opt.clip_path))) return InvalidParameter;
@@ -1005,31 +825,7 @@ Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush,
   emit_path(cr, path);
   cairo_set_fill_rule(cr, opt.winding ? CAIRO_FILL_RULE_WINDING : CAIRO_FILL_RULE_EVEN_ODD);
   cairo_set_antialias(cr, aa);
-  // A paint to remember: its area's pixels before and after.
-  const RECT& a = cv.area();
-  const int w = a.right - a.left, h = a.bottom - a.top;
-  int stride = 0;
-  std::uint32_t* px = remember && !remember->empty() && long(w) * long(h) <= kRememberedArea ? cv.kept_pixels(stride)
-                                                                                              : nullptr;
-  Painted painted;
-  if (px) {
-    painted.before.resize(std::size_t(w) * std::size_t(h));
-    for (int y = 0; y < h; ++y)
-      std::memcpy(painted.before.data() + std::size_t(y) * std::size_t(w), px + std::ptrdiff_t(y) * stride,
-                  std::size_t(w) * 4);
-  }
   cairo_fill(cr);
-  if (px) {
-    cairo_surface_flush(cairo_get_target(cr));
-    painted.after.resize(painted.before.size());
-    for (int y = 0; y < h; ++y)
-      std::memcpy(painted.after.data() + std::size_t(y) * std::size_t(w), px + std::ptrdiff_t(y) * stride,
-                  std::size_t(w) * 4);
-    painted.box = bb;
-    painted.area = a;
-    painted.mode = cv.mode();
-    paint_memo().put(*remember, std::move(painted));
-  }
   cv.end();
   return Ok;
 }
