@@ -1,7 +1,7 @@
 #include "foundation/hls_rvb.h"
 
 #include <algorithm>  // std::clamp, std::max, std::min
-#include <cmath>      // std::fmod
+#include <cmath>      // std::fmod, std::floor, std::fabs
 
 #include "foundation/pascal_math.h"
 
@@ -82,6 +82,36 @@ COLORREF Get_HLS_RGB(double H, double L, double S) {
   HLS_to_RGB(H, L, S, R, G, B);
   return RGB(clamp_channel(pas_round(R * 255.0L)), clamp_channel(pas_round(G * 255.0L)),
              clamp_channel(pas_round(B * 255.0L)));
+}
+
+COLORREF Get_HLS_RGB_teinte_pure(double H) {
+  // With L = 0.5 and S = 1 the two bounds of the sextant are exactly 0 and 1
+  // and the moving channel is f or 1 - f, f the hue's place in its sextant:
+  // only f's rounding to 255 steps needs the extended arithmetic, and only
+  // near a half, where the double estimate (within 1e-12 of it) may differ.
+  if (!(H > 0.0 && H < 360.0)) return Get_HLS_RGB(H, 0.5, 1.0);
+  const double sixieme = H / 60.0;
+  const double n = std::floor(sixieme);
+  const double f = sixieme - n;
+  constexpr double kMarge = 1e-9;
+  if (f < kMarge || f > 1.0 - kMarge) return Get_HLS_RGB(H, 0.5, 1.0);
+  auto canal = [](double x, bool& sur) {
+    const double base = std::floor(x);
+    const double reste = x - base;
+    if (std::fabs(reste - 0.5) < kMarge) sur = false;
+    return BYTE(reste > 0.5 ? base + 1 : base);
+  };
+  bool sur = true;
+  const BYTE up = canal(f * 255.0, sur), down = canal((1.0 - f) * 255.0, sur);
+  if (!sur) return Get_HLS_RGB(H, 0.5, 1.0);
+  switch (int(n)) {
+    case 0: return RGB(255, up, 0);
+    case 1: return RGB(down, 255, 0);
+    case 2: return RGB(0, 255, up);
+    case 3: return RGB(0, down, 255);
+    case 4: return RGB(up, 0, 255);
+    default: return RGB(255, 0, down);
+  }
 }
 
 void hls_to_tcolorref(double H, double L, double S, COLORREF& colour) {

@@ -32,6 +32,12 @@ double rmin(double a, double b);
 void HLS_to_RGB(double H, double L, double S, double& R, double& G, double& B);
 // Hue reduced by 360 while above 360; channels rounded and clamped to 0..255.
 COLORREF Get_HLS_RGB(double H, double L, double S);
+// Get_HLS_RGB(H, 0.5, 1.0), the pure colour of a hue, to the same bits:
+// answered in double arithmetic, and through Get_HLS_RGB itself only where
+// a channel's rounding could go either way (a hue on a sixth of the circle,
+// a channel within a billionth of a half) or the hue lies outside 0..360.
+// For colouring millions of marks by their direction.
+COLORREF Get_HLS_RGB_teinte_pure(double H);
 // Hue of 360 or more rounded and taken modulo 360; channels rounded, not
 // clamped (only the low byte of each is kept).
 void hls_to_tcolorref(double H, double L, double S, COLORREF& colour);

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/hls_rvb.h"        // Get_HLS_RGB
+#include "foundation/hls_rvb.h"        // Get_HLS_RGB, Get_HLS_RGB_teinte_pure
 #include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
 #include "foundation/trec_pref.h"      // trec_pref: one worker or one per processor
 #include "foundation/u_two_trans.h"    // Get_Cpu_Count
@@ -595,7 +595,7 @@ double angle_radian_rapide(std::int32_t x1, std::int32_t y1, std::int32_t x2, st
 
 std::uint32_t Tmarques_des_centres::Couleur_du_guide(std::size_t i) const {
   // The second guide is red whatever its direction.
-  return Get_HLS_RGB(i == 1 ? 360 : guides[i].angle * 180 / kPi, 0.5, 1);
+  return Get_HLS_RGB_teinte_pure(i == 1 ? 360 : guides[i].angle * 180 / kPi);
 }
 
 std::vector<TPoint> Points_de_controle_choisis(TCalque& c) {

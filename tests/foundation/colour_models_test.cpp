@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+#include <vector>
+
 namespace {
 
 TEST(HlsRvb, HlsToRgbGivesThePureColours) {
@@ -19,6 +23,26 @@ TEST(HlsRvb, HlsToRgbGivesThePureColours) {
   for (const Case& c : cases) {
     EXPECT_EQ(Get_HLS_RGB(c.h, c.l, c.s), c.expected) << c.h << " " << c.l << " " << c.s;
   }
+}
+
+TEST(HlsRvb, PureHueMatchesTheGeneralConversionBitForBit) {
+  std::vector<double> teintes = {0.0, -0.0, -1.0, 1e-300, 60.0, 120.0, 180.0, 240.0, 300.0, 359.999999999, 360.0,
+                                 360.5, 720.25, 1e13, std::nextafter(360.0, 0.0), std::nextafter(0.0, 1.0)};
+  // Hues whose channel falls on a half step, and their neighbours a few
+  // ulps away: where only the extended arithmetic can tell.
+  for (int n = 0; n < 6; ++n)
+    for (int k = 0; k < 255; ++k) {
+      const double h = 60.0 * (n + (k + 0.5) / 255.0);
+      teintes.push_back(h);
+      double a = h, b = h;
+      for (int u = 0; u < 4; ++u) teintes.push_back(a = std::nextafter(a, 0.0)), teintes.push_back(b = std::nextafter(b, 400.0));
+    }
+  std::mt19937_64 g(7);
+  std::uniform_real_distribution<double> d(0.0, 360.0);
+  for (int i = 0; i < 200000; ++i) teintes.push_back(d(g));
+  // Directions in radians, as the guides on the centres colour them.
+  for (int i = 0; i < 20000; ++i) teintes.push_back(std::atan2(double(i % 141) - 70, double(i / 141) - 70) * 180 / 3.141592653589793 + 180);
+  for (const double h : teintes) ASSERT_EQ(Get_HLS_RGB_teinte_pure(h), Get_HLS_RGB(h, 0.5, 1.0)) << "hue " << h;
 }
 
 TEST(HlsRvb, NoSextantWritesNothing) {
