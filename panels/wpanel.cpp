@@ -46,9 +46,11 @@ TPlage_de_defilement Plage_de_defilement(std::int32_t total, std::int32_t h, std
   }
   p.maximum = maximum;
   p.page = maximum / 8;
-  p.borne = maximum + std::max(p.page - 1, 0);
+  p.borne = Borne_de_la_barre(maximum, p.page);
   return p;
 }
+
+std::int32_t Borne_de_la_barre(std::int32_t maximum, std::int32_t page) { return maximum + std::max(page - 1, 0); }
 
 std::int32_t Position_apres_defilement(std::int32_t code, std::int32_t position, std::int32_t pouce,
                                        std::int32_t bas) {

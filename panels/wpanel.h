@@ -178,6 +178,11 @@ struct TPlage_de_defilement {
 };
 TPlage_de_defilement Plage_de_defilement(std::int32_t total, std::int32_t h, std::int32_t maximum);
 
+// The bar's own maximum for thumb positions 0..`maximum` with a page of
+// `page`: maximum + page - 1 (the maximum itself for pages of 0 or 1).
+// Every docked list whose bar has a page sets its range through it.
+std::int32_t Borne_de_la_barre(std::int32_t maximum, std::int32_t page);
+
 // The position a WM_VSCROLL request leads to from `position`: lines of 66
 // pixels, pages of 333, kept within 0 .. `bas` (Taille_panel_bottom); the
 // thumb codes take `pouce`; SB_TOP gives 0 and SB_BOTTOM `bas`.

@@ -49,9 +49,13 @@ void twpanel_16_millions_of_color::Avec_cette_taille(std::int32_t total, std::in
     si.fMask |= SIF_POS;
     si.nPos = 0;
   } else {
+    // Positions 0..total - h, the last where the last row's bottom meets
+    // the panel's: the bar's maximum carries the page so its thumb gets
+    // there.
+    const std::int32_t page = total / h;
     si.nMin = 0;
-    si.nMax = total - h;
-    si.nPage = UINT(total / h);
+    si.nMax = Borne_de_la_barre(total - h, page);
+    si.nPage = UINT(page);
   }
   SetScrollInfo(hwindow, SB_VERT, &si, TRUE);
 }

@@ -32,6 +32,7 @@
 #include "panels/wpanel_graduate.h"
 #include "panels/wpanel_palette.h"
 #include "platform/gdi/gdi.h"
+#include "platform/win/controls.h"  // scroll bars
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "view/disque_window_fixture.h"
@@ -226,6 +227,54 @@ TEST_F(PanneauxDeCouleur, ClickTablePerPanel) {
     }
     DestroyWindow(w->hwindow);
   }
+  if (sans_noms) {
+    delete liste_couleurs_nommees;
+    liste_couleurs_nommees = nullptr;
+  }
+}
+
+TEST_F(PanneauxDeCouleur, TheColourListScrollsToItsLastRow) {
+  ShowWindow(cadre_->hwindow, SW_SHOW);
+  const bool sans_noms = liste_couleurs_nommees == nullptr;
+  if (sans_noms) Initialisation_lec_color();  // rows are painted (and measured) only with their names
+  auto* q = new twpanel_16_millions_of_color(cadre_, "16Millions");
+  // A short panel: the bar's page (content over client height) is then
+  // taller than a row, and a thumb held a page short of the end would
+  // leave the last rows out of reach.
+  MoveWindow(q->hwindow, 0, 0, 200, 120, TRUE);
+  ShowWindow(q->hwindow, SW_SHOW);
+  q->Regler_lascensseur();
+  platform::run_until_idle();
+  RECT rc{};
+  GetClientRect(q->hwindow, &rc);
+  const std::int32_t fin = q->Taille_panel_bottom;  // content less client: the last row's bottom at the panel's
+  SCROLLINFO si{};
+  si.cbSize = sizeof si;
+  si.fMask = SIF_ALL;
+  GetScrollInfo(q->hwindow, SB_VERT, &si);
+  ASSERT_GT(std::int32_t(si.nPage), 2);
+  EXPECT_EQ(si.nMax - std::int32_t(si.nPage) + 1, fin);  // the thumb's last place
+  // Every way down ends there: the end, lines, pages, the thumb dragged to the bottom.
+  struct Cas {
+    WORD code;
+    int fois;
+  };
+  for (const Cas& k : {Cas{SB_BOTTOM, 1}, Cas{SB_LINEDOWN, 200}, Cas{SB_PAGEDOWN, 40}, Cas{SB_THUMBTRACK, 1}}) {
+    SetScrollPos(q->hwindow, SB_VERT, 0, FALSE);
+    for (int i = 0; i < k.fois; ++i) {
+      const WPARAM w = k.code == SB_THUMBTRACK ? MAKEWPARAM(k.code, WORD(si.nMax)) : k.code;
+      SendMessageA(q->hwindow, WM_VSCROLL, w, 0);
+    }
+    SendMessageA(q->hwindow, WM_VSCROLL, SB_ENDSCROLL, 0);
+    EXPECT_EQ(GetScrollPos(q->hwindow, SB_VERT), fin) << "code " << k.code;
+  }
+  // Painted there, the panel's last pixel row is the last colour's.
+  InvalidateRect(q->hwindow, nullptr, FALSE);
+  UpdateWindow(q->hwindow);
+  platform::run_until_idle();
+  ASSERT_GT(q->taille_de_caractere.cy, 0);
+  EXPECT_EQ(q->Ligne_touchee(rc.bottom - 1), 159);
+  DestroyWindow(q->hwindow);
   if (sans_noms) {
     delete liste_couleurs_nommees;
     liste_couleurs_nommees = nullptr;
