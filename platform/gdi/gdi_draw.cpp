@@ -63,14 +63,18 @@ PenDraw resolve_pen(const DcState& dc) {
   p.null = false;
   p.color = pen->color;
   p.extended = pen->extended;
-  const int line = pen->line_style();
+  int line = pen->line_style();
+  // A CreatePen pen wider than one unit cannot be dashed or dotted: it is
+  // a solid pen of its width (its description keeps the style asked for).
+  // Only ExtCreatePen's geometric pens keep their dashes at a width.
+  if (!pen->extended && pen->width > 1 && line >= PS_DASH && line <= PS_DASHDOTDOT) line = PS_SOLID;
   const bool styled = line != PS_SOLID && line != PS_INSIDEFRAME;
   // A CreatePen width of 1 or more is in logical units like any other;
   // only 0 means "one pixel whatever the mapping".
   const bool geometric = pen->extended ? pen->geometric() : (!styled && pen->width > 0);
   if (!geometric) {
-    // Cosmetic: one pixel whatever the mapping. Patterned lines of
-    // CreatePen are drawn one pixel wide whatever width was asked.
+    // Cosmetic: one pixel whatever the mapping (CreatePen's dashed and
+    // dotted pens that come here are 0 or 1 unit wide).
     if (line == PS_USERSTYLE)
       for (DWORD v : pen->user_style) p.pattern.push_back(int(std::max<DWORD>(v, 1)));
     else

@@ -74,18 +74,166 @@ TEST(Pens, DottedRectanglesStartAtTheTopRightAndRunAnticlockwise) {
   EXPECT_EQ(row_pattern(d, 0, 0, 30), "PPPPPP......PPPPPPPPPPPPPPPPPP");
 }
 
-TEST(Pens, PatternedCreatePenLinesAreOnePixelWide) {
-  Canvas c(40, 40);
-  Tools t(c.dc, CreatePen(PS_DASH, 40, kBlack), nullptr);
-  MoveToEx(c.dc, 2, 20, nullptr);
-  LineTo(c.dc, 38, 20);
-  EXPECT_EQ(c.ink_box(kWhite).bottom - c.ink_box(kWhite).top, 1);
-  // The same width solid is a geometric pen.
-  Canvas d(60, 60);
-  Tools u(d.dc, CreatePen(PS_SOLID, 10, kBlack), nullptr);
-  MoveToEx(d.dc, 20, 30, nullptr);
-  LineTo(d.dc, 40, 30);
-  EXPECT_EQ(d.ink_box(kWhite).bottom - d.ink_box(kWhite).top, 10);
+TEST(Pens, DashedCreatePensWiderThanOneUnitAreSolid) {
+  // Each pen strokes one line in OPAQUE mode with a blue background colour:
+  // gaps of a pattern show as 'B'.
+  enum Maker { Create, Indirect, ExtCosmetic, ExtGeometric };
+  auto make = [](Maker m, int style, int width) -> HPEN {
+    const LOGBRUSH lb{BS_SOLID, kBlack, 0};
+    switch (m) {
+      case Create: return CreatePen(style, width, kBlack);
+      case Indirect: {
+        const LOGPEN lp{UINT(style), POINT{width, 0}, kBlack};
+        return CreatePenIndirect(&lp);
+      }
+      case ExtCosmetic: return ExtCreatePen(DWORD(PS_COSMETIC | style), DWORD(width), &lb, 0, nullptr);
+      case ExtGeometric:
+        return ExtCreatePen(DWORD(PS_GEOMETRIC | PS_ENDCAP_FLAT | style), DWORD(width), &lb, 0, nullptr);
+    }
+    return nullptr;
+  };
+  auto stroke = [](HPEN pen) {
+    Canvas c(24, 7);
+    Tools t(c.dc, pen, nullptr);
+    SetBkColor(c.dc, kBlue);
+    MoveToEx(c.dc, 2, 3, nullptr);
+    LineTo(c.dc, 21, 3);
+    return c.text(RECT{0, 0, 24, 7}, {{kBlack, 'P'}, {kBlue, 'B'}});
+  };
+  // Round ends, as any wide CreatePen pen.
+  const char* const kSolid2 =
+      "........................\n"
+      "........................\n"
+      "..PPPPPPPPPPPPPPPPPPP...\n"
+      ".PPPPPPPPPPPPPPPPPPPPP..\n"
+      "........................\n"
+      "........................\n"
+      "........................";
+  const char* const kSolid3 =
+      "........................\n"
+      "........................\n"
+      ".PPPPPPPPPPPPPPPPPPPPPP.\n"
+      ".PPPPPPPPPPPPPPPPPPPPPP.\n"
+      ".PPPPPPPPPPPPPPPPPPPPPP.\n"
+      "........................\n"
+      "........................";
+  const char* const kDot1 =
+      "........................\n"
+      "........................\n"
+      "........................\n"
+      "..PPPBBBPPPBBBPPPBBBP...\n"
+      "........................\n"
+      "........................\n"
+      "........................";
+  const char* const kDashDotDot1 =
+      "........................\n"
+      "........................\n"
+      "........................\n"
+      "..PPPPPPPPPBBBPPPBBBP...\n"
+      "........................\n"
+      "........................\n"
+      "........................";
+  // Flat ends: 9 on, 3 off, the second dash cut where the line ends.
+  const char* const kGeometricDash3 =
+      "........................\n"
+      "........................\n"
+      "..PPPPPPPPP...PPPPPPP...\n"
+      "..PPPPPPPPP...PPPPPPP...\n"
+      "..PPPPPPPPP...PPPPPPP...\n"
+      "........................\n"
+      "........................";
+  struct Case {
+    Maker maker;
+    int style;
+    int width;
+    const char* picture;
+  };
+  const Case cases[] = {
+      // Wider than one unit: the width, solid, whatever the dashes asked.
+      {Create, PS_DASH, 2, kSolid2},
+      {Create, PS_DOT, 2, kSolid2},
+      {Create, PS_DASHDOT, 3, kSolid3},
+      {Create, PS_DASHDOTDOT, 3, kSolid3},
+      {Indirect, PS_DOT, 3, kSolid3},
+      {Indirect, PS_DASH, 2, kSolid2},
+      // Widths 0 and 1 keep their dashes, one pixel wide.
+      {Create, PS_DOT, 0, kDot1},
+      {Create, PS_DOT, 1, kDot1},
+      {Indirect, PS_DASHDOTDOT, 1, kDashDotDot1},
+      // ExtCreatePen's pens keep their dashes: cosmetic ones at one pixel,
+      // geometric ones at their width.
+      {ExtCosmetic, PS_DOT, 1, kDot1},
+      {ExtGeometric, PS_DASH, 3, kGeometricDash3},
+  };
+  for (const Case& k : cases) {
+    HPEN pen = make(k.maker, k.style, k.width);
+    ASSERT_NE(pen, nullptr) << "maker " << k.maker << " style " << k.style << " width " << k.width;
+    EXPECT_EQ(stroke(pen), k.picture) << "maker " << k.maker << " style " << k.style << " width " << k.width;
+  }
+
+  // A rectangle of a wide dotted pen is the solid pen's, square corners and all.
+  auto frame = [](int style) {
+    Canvas c(14, 12);
+    Tools t(c.dc, CreatePen(style, 3, kBlack), static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
+    SetBkColor(c.dc, kBlue);
+    Rectangle(c.dc, 3, 3, 11, 9);
+    return c.text(RECT{0, 0, 14, 12}, {{kBlack, 'P'}, {kBlue, 'B'}});
+  };
+  EXPECT_EQ(frame(PS_DOT), frame(PS_SOLID));
+  EXPECT_EQ(frame(PS_SOLID),
+            "..............\n"
+            "..............\n"
+            "..PPPPPPPPPP..\n"
+            "..PPPPPPPPPP..\n"
+            "..PPPPPPPPPP..\n"
+            "..PPP....PPP..\n"
+            "..PPP....PPP..\n"
+            "..PPPPPPPPPP..\n"
+            "..PPPPPPPPPP..\n"
+            "..PPPPPPPPPP..\n"
+            "..............\n"
+            "..............");
+
+  // The width counts in logical units: two units that map to half a pixel
+  // are a solid one-pixel line, one unit that maps to four pixels keeps the
+  // dots one pixel wide.
+  auto mapped = [](int width, int window, int viewport, int x0, int x1, int y) {
+    Canvas c(24, 7);
+    Tools t(c.dc, CreatePen(PS_DOT, width, kBlack), nullptr);
+    SetBkColor(c.dc, kBlue);
+    SetMapMode(c.dc, MM_ANISOTROPIC);
+    SetWindowExtEx(c.dc, window, window, nullptr);
+    SetViewportExtEx(c.dc, viewport, viewport, nullptr);
+    MoveToEx(c.dc, x0, y, nullptr);
+    LineTo(c.dc, x1, y);
+    return c.text(RECT{0, 0, 24, 7}, {{kBlack, 'P'}, {kBlue, 'B'}});
+  };
+  EXPECT_EQ(mapped(2, 4, 1, 8, 84, 12),  // (2, 3) to (21, 3) on the device
+            "........................\n"
+            "........................\n"
+            "........................\n"
+            "..PPPPPPPPPPPPPPPPPPP...\n"
+            "........................\n"
+            "........................\n"
+            "........................");
+  EXPECT_EQ(mapped(1, 1, 2, 1, 11, 2),  // (2, 4) to (22, 4)
+            "........................\n"
+            "........................\n"
+            "........................\n"
+            "........................\n"
+            "..PPPBBBPPPBBBPPPBBBPP..\n"
+            "........................\n"
+            "........................");
+
+  // The pen's description keeps the style and width asked for: callers
+  // that look their pens up by description find them again.
+  HPEN wide = CreatePen(PS_DASHDOT, 3, RGB(9, 8, 7));
+  LOGPEN lp{};
+  EXPECT_EQ(GetObject(wide, sizeof(lp), &lp), int(sizeof(LOGPEN)));
+  EXPECT_EQ(lp.lopnStyle, UINT(PS_DASHDOT));
+  EXPECT_EQ(lp.lopnWidth.x, 3);
+  EXPECT_EQ(GetObjectType(wide), OBJ_PEN);
+  DeleteObject(wide);
 }
 
 TEST(Pens, GeometricCapsAndJoins) {
