@@ -33,42 +33,24 @@ OUT = os.path.join(HERE, '..', 'cmake', 'code_order.txt')
 BENCH_DIR = os.path.join(tempfile.gettempdir(), 'zizire_bench_bout_en_bout')
 
 
-def functions_run(profile, program):
-    """Names of the program's own functions that ran, from a callgrind file."""
-    program = os.path.realpath(program)
-    objects, names = {}, {}
-    ran = set()
-    current_object = None
-    define = re.compile(r'^(c?)(ob|fn)=\((\d+)\)(?: (.*))?$')
+def functions_run(profile):
+    """Names of the functions that ran, from a callgrind file."""
+    names, ran = {}, set()
+    define = re.compile(r'^c?fn=\((\d+)\)(?: (.*))?$')
     with open(profile, errors='replace') as f:
         for line in f:
             m = define.match(line.rstrip('\n'))
-            if not m:
-                continue
-            called, kind, ident, name = m.groups()
-            table = objects if kind == 'ob' else names
-            if name is not None:
-                table[ident] = name
-            if kind == 'ob' and not called:
-                current_object = objects.get(ident)
-            elif kind == 'fn' and not called:
-                if current_object and os.path.realpath(current_object) == program:
+            if m:
+                ident, name = m.groups()
+                if name is not None:
+                    names[ident] = name
+                if not line.startswith('c'):
                     ran.add(ident)
-    result = set()
-    for ident in ran:
-        name = names.get(ident, '')
-        # Unnamed addresses and PLT stubs have no section of their own.
-        # callgrind's own entries ("(below main)") neither.
-        if not name or name.startswith('0x') or any(c in name for c in "@' ()"):
-            continue
-        result.add(name)
-    return result
+    return {names[i] for i in ran if i in names}
 
 
-def with_aliases(names, program):
-    """The names with every other name of the same code: a constructor or
-    destructor that callgrind reports under its complete-object name (C1, D1)
-    has its section under the base-object name (C2, D2) it aliases."""
+def program_functions(program):
+    """The program's functions, each with every name of its code."""
     listing = subprocess.run(['nm', '--defined-only', program], check=True,
                              capture_output=True, text=True).stdout
     at = {}
@@ -76,10 +58,18 @@ def with_aliases(names, program):
         fields = line.split()
         if len(fields) == 3 and fields[1] in 'tTwW':
             at.setdefault(fields[0], []).append(fields[2])
-    result = set(names)
-    for same in at.values():
-        if len(same) > 1 and any(n in names for n in same):
-            result.update(same)
+    return {name: same for same in at.values() for name in same}
+
+
+def own(names, functions):
+    """The names that are the program's own functions (callgrind does not
+    always tell the program's code from the libraries' once it lies outside
+    `.text`), with the other names of the same code: a constructor or
+    destructor that ran under its complete-object name (C1, D1) has its
+    section under the base-object name (C2, D2) it aliases."""
+    result = set()
+    for name in names:
+        result.update(functions.get(name, ()))
     return result
 
 
@@ -139,13 +129,14 @@ def main():
                 runs += 1
                 profile = os.path.join(work, 'run%d.out' % runs)
                 run(program, [option, copy], home, profile)
-                conversion |= functions_run(profile, program)
+                conversion |= functions_run(profile)
         if window:
             profile = os.path.join(work, 'window.out')
             run(program, [copy_to(work, drawings[0])], home, profile, os.environ['DISPLAY'])
-            window_start = with_aliases(functions_run(profile, program), program)
-    conversion = with_aliases(conversion, program)
-    window_start -= conversion
+            window_start = functions_run(profile)
+    functions = program_functions(program)
+    conversion = own(conversion, functions)
+    window_start = own(window_start, functions) - conversion
     with open(OUT, 'w') as out:
         out.write('# The functions a batch conversion runs (-jpg and -svg of the end-to-end\n'
                   '# benchmark drawings), then those the drawing window\'s start and close\n'
