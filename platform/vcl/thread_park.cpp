@@ -189,9 +189,21 @@ void run_on_kept_thread(std::function<void()> job, std::optional<int> nice, bool
   thread_park().run(std::move(job), nice ? *nice : nice_of_thread(current_tid()), spread, std::move(ended));
 }
 
+namespace {
+thread_local BandTimes band_times;
+
+long long now_ns() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+}  // namespace
+
+BandTimes band_times_of_this_thread() { return band_times; }
+
 void run_bands(const std::vector<std::function<void()>>& bands) {
   if (bands.empty()) return;
   const std::size_t n = bands.size();
+  const long long t0 = now_ns();
   std::vector<std::exception_ptr> errors(n);
   std::mutex m;
   std::condition_variable cv;
@@ -210,15 +222,21 @@ void run_bands(const std::vector<std::function<void()>>& bands) {
           }
         },
         std::nullopt, true, one_less);
+  const long long t1 = now_ns();
   try {
     bands[0]();
   } catch (...) {
     errors[0] = std::current_exception();
   }
+  const long long t2 = now_ns();
   {
     std::unique_lock<std::mutex> l(m);
     cv.wait(l, [&] { return running == 0; });
   }
+  const long long t3 = now_ns();
+  band_times.handing_ns += t1 - t0;
+  band_times.own_band_ns += t2 - t1;
+  band_times.waiting_ns += t3 - t2;
   for (auto& e : errors)
     if (e) std::rethrow_exception(e);
 }
