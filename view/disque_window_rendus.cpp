@@ -5,7 +5,7 @@
 #include <chrono>     // paint time
 #include <cmath>      // lround, cos, sin, hypot
 #include <memory>     // unique_ptr
-#include <mutex>      // the rows' weights, gathered by the workers
+#include <mutex>      // the drawing's extent, gathered by the workers
 #include <functional>  // band workers
 #include <vector>
 
@@ -240,94 +240,52 @@ std::int32_t bandes_des_passes() {
 
 }  // namespace
 
-// Where the own renderer's bands meet: every worker walks every shape and
-// draws only its rows, so the bands share out the work the shapes' rows
-// hold, not the view's rows. A row weighs, for each shape whose frame
-// crosses it, the frame's width in view pixels plus a share for the shape's
-// own work on the row (its crossings, its pen at the edges): in equal rows
-// the bands over a crowded part of the drawing took half as long again as
-// the others, and the frame waited for the slowest. The weights are gathered
-// while the canvas is filled, by the same workers, a few hundred shapes at a
-// time.
+// Where the own renderer's bands meet, n + 1 rows from k.top to k.bottom.
+// Every worker walks every shape and draws only its rows, so the bands
+// share out the rows the drawing covers (its elements' frames): a drawing
+// over part of the view no longer leaves its work to one or two bands.
+// The rows above and below the drawing go to the first and the last band;
+// a drawing of fewer rows than bands gives bands of equal height. The
+// frames are read by the workers that fill the canvas, a few hundred shapes
+// a task (a walk of every shape on the calling thread alone was a tenth of
+// an 8-band frame of 10,000 shapes).
 namespace {
 
-constexpr std::int64_t kPart_d_une_forme_par_rang = 64;  // in pixels of the shape's width
-
-class Poids_des_rangs {
+class Etendue_du_dessin {
  public:
-  Poids_des_rangs(tcol_plan* d, const TRect& k, double s, const TPoint& o) : k_(k), s_(s), o_(o) {
-    if (d == nullptr || s <= 0 || k.bottom <= k.top) return;
-    diff_.assign(std::size_t(k.bottom - k.top) + 2, 0);
-    auto ajouter = [&](TCalque* c) {
-      if (c == nullptr) return;
-      for (std::int32_t i = 0; i < c->count(); i += kPar_lot) lots_.push_back({c, i, std::min(c->count(), i + kPar_lot)});
-    };
-    if (d->visible_actif) {
-      ajouter(d->calque_actif());
-    } else {
-      for (std::int32_t p = 0; p < d->compte_tout_les_plans(); ++p)
-        if (TCalque* c = d->calque(p); c && c->visible != 0) ajouter(c);
-    }
+  Etendue_du_dessin(tcol_plan* d, const TRect& k, double s, const TPoint& o) : k_(k), s_(s), o_(o) {
+    if (d == nullptr || s <= 0) return;
+    for (std::int32_t p = 0; p < d->compte_tout_les_plans(); ++p)
+      if (TCalque* c = d->calque(p))
+        for (std::int32_t i = 0; i < c->count(); i += kPar_lot) lots_.push_back({c, i, std::min(c->count(), i + kPar_lot)});
   }
   std::int32_t lots() const { return std::int32_t(lots_.size()); }
 
-  // Adds the weights of lot i (any thread).
-  void peser(std::int32_t i) {
+  // Reads the frames of lot i (any thread).
+  void lire(std::int32_t i) {
     const Lot& l = lots_[std::size_t(i)];
-    std::vector<std::int64_t> d(diff_.size(), 0);
-    bool rien = true;
-    for (std::int32_t j = l.premier; j < l.fin; ++j) {
-      TForme* f = l.calque->forme(j);
-      if (f == nullptr) continue;
-      const TRect& r = f->rect;
-      const double haut = std::floor(std::min(r.top, r.bottom) / s_) - o_.y;
-      const double bas = std::ceil(std::max(r.top, r.bottom) / s_) - o_.y;
-      const double gauche = std::max(std::floor(std::min(r.left, r.right) / s_) - o_.x, double(k_.left));
-      const double droite = std::min(std::ceil(std::max(r.left, r.right) / s_) - o_.x, double(k_.right));
-      if (bas < k_.top || haut > k_.bottom || droite < gauche) continue;
-      const std::size_t h = std::size_t(std::max(haut, double(k_.top)) - k_.top);
-      const std::size_t b = std::size_t(std::min(bas, double(k_.bottom)) - k_.top) + 1;
-      const std::int64_t poids = std::int64_t(droite - gauche) + kPart_d_une_forme_par_rang;
-      d[h] += poids;
-      d[b] -= poids;
-      rien = false;
-    }
-    if (rien) return;
+    double h = INFINITY, b = -INFINITY;
+    for (std::int32_t j = l.premier; j < l.fin; ++j)
+      if (TForme* f = l.calque->forme(j)) {
+        h = std::min(h, double(std::min(f->rect.top, f->rect.bottom)));
+        b = std::max(b, double(std::max(f->rect.top, f->rect.bottom)));
+      }
     std::lock_guard<std::mutex> g(m_);
-    for (std::size_t r = 0; r < d.size(); ++r) diff_[r] += d[r];
+    haut_ = std::min(haut_, h), bas_ = std::max(bas_, b);
   }
 
-  // n + 1 rows from k.top to k.bottom, each band holding as near an equal
-  // share of the weight as whole rows allow. Rows without weight above and
-  // below the drawing go to the first and last band; without any weight
-  // (or fewer rows than bands) the bands are of equal height.
   std::vector<std::int32_t> bornes(std::int32_t n) const {
-    std::vector<std::int32_t> b(std::size_t(n) + 1);
-    const std::int32_t rangs = k_.bottom - k_.top;
-    std::int64_t total = 0, courant = 0;
-    std::vector<std::int64_t> cumul;
-    if (!diff_.empty() && rangs >= n) {
-      cumul.resize(std::size_t(rangs) + 1);
-      for (std::int32_t r = 0; r <= rangs; ++r) {
-        courant += diff_[std::size_t(r)];
-        total += courant;
-        cumul[std::size_t(r)] = total;  // weight of rows k.top..k.top + r
-      }
+    std::int32_t haut = k_.top, bas = k_.bottom;
+    if (haut_ <= bas_) {
+      haut = std::int32_t(std::clamp(std::floor(haut_ / s_) - o_.y, double(k_.top), double(k_.bottom)));
+      bas = std::int32_t(std::clamp(std::ceil(bas_ / s_) - o_.y, double(k_.top), double(k_.bottom)));
     }
+    if (bas - haut < n) haut = k_.top, bas = k_.bottom;
+    std::vector<std::int32_t> b(std::size_t(n) + 1);
+    const std::int32_t pb = std::max(1, (bas - haut) / n);
+    for (std::int32_t i = 0; i < n; ++i) b[std::size_t(i)] = haut + i * pb;
     b[0] = k_.top;
     b[std::size_t(n)] = k_.bottom;
-    if (total <= 0) {
-      const std::int32_t pb = std::max(1, rangs / n);
-      for (std::int32_t i = 1; i < n; ++i) b[std::size_t(i)] = std::min(k_.top + i * pb, k_.bottom);
-      return b;
-    }
-    std::int32_t r = 0;
-    for (std::int32_t i = 1; i < n; ++i) {
-      const std::int64_t part = total / n * i + total % n * i / n;
-      while (r < rangs && cumul[std::size_t(r)] < part) ++r;
-      // At least a row per band, and room for the bands after it.
-      b[std::size_t(i)] = std::clamp(k_.top + r, b[std::size_t(i) - 1] + 1, k_.bottom - (n - i));
-    }
     return b;
   }
 
@@ -341,7 +299,7 @@ class Poids_des_rangs {
   double s_;
   TPoint o_;
   std::vector<Lot> lots_;
-  std::vector<std::int64_t> diff_;  // weight changes at each row from k.top
+  double haut_ = INFINITY, bas_ = -INFINITY;  // the frames' extremes, in twips
   std::mutex m_;
 };
 
@@ -402,17 +360,17 @@ void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& /*b*/, double s
   // the canvas in the work space's colour (c is the whole canvas), then the
   // sheet's fills, which the slice's rows limit (a slice is small enough for
   // them to find its rows in the cache). With bands for the shapes, the same
-  // workers weigh the shapes' rows first (Poids_des_rangs).
+  // workers read the shapes' frames first (Etendue_du_dessin).
   const std::int32_t n = std::max<std::int32_t>(1, Get_Cpu_Count());
   const std::int32_t hauteur = k.bottom - k.top;
   const bool en_bandes =
       hauteur >= 1 && wmsg.col_dessin != nullptr && !trec_pref.bool_check_utilisation_monocoeur && hauteur >= n;
-  Poids_des_rangs poids(en_bandes ? wmsg.col_dessin : nullptr, k, s, o);
+  Etendue_du_dessin etendue(en_bandes ? wmsg.col_dessin : nullptr, k, s, o);
   constexpr int kRangs_par_tranche = 32;
-  const std::int32_t lots = poids.lots(), tranches = (c.bottom + kRangs_par_tranche - 1) / kRangs_par_tranche;
+  const std::int32_t lots = etendue.lots(), tranches = (c.bottom + kRangs_par_tranche - 1) / kRangs_par_tranche;
   platform::run_row_slices(lots + tranches, bandes_des_passes(), 1, [&](int i, int) {
     if (i < lots) {
-      poids.peser(i);
+      etendue.lire(i);
       return;
     }
     const int haut = (i - lots) * kRangs_par_tranche, bas = std::min(c.bottom, haut + kRangs_par_tranche);
@@ -442,7 +400,7 @@ void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& /*b*/, double s
     } else {
       // Horizontal bands of the same bitmaps: each worker clips to its rows.
       std::vector<std::function<void()>> ouvriers;
-      const std::vector<std::int32_t> bornes = poids.bornes(n);
+      const std::vector<std::int32_t> bornes = etendue.bornes(n);
       for (std::int32_t i = 0; i < n; ++i) {
         TRect kk = k;
         kk.top = bornes[std::size_t(i)];
