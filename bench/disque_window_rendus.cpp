@@ -8,6 +8,11 @@
 // milliseconds. BM_RapportDesBandes paints one band and all bands in turn,
 // so that both see the same load of a shared machine, and reports the
 // median of the paired ratios (all bands over one band) in wall time.
+// It also splits the all-band paint's wall time on the calling thread:
+// what ran there alone (serieN_ms: the passes no band shares, and starting
+// and ending each job of bands), handing the bands to their threads
+// (remiseN_ms), and waiting for the slowest band after its own
+// (attenteN_ms).
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +25,7 @@
 #include <vector>
 
 #include "foundation/u_two_trans.h"  // nombre_de_coeur_impose
+#include "platform/vcl/thread_park.h"   // band_times_of_this_thread
 #include "dessin_genere.h"
 #include "platform/gdi/gdi.h"
 #include "platform/win/test_api.h"
@@ -70,13 +76,20 @@ double mur_ms() {
 
 struct Mesure {
   double mur = 0, processeur = 0;
+  double serie = 0, remise = 0, attente = 0;  // of the wall time, on the calling thread
 };
 
 Mesure peindre_une_fois(TRendu rendu) {
   Vue& v = vue();
+  const platform::BandTimes b0 = platform::band_times_of_this_thread();
   const double m0 = mur_ms(), p0 = processeur_ms();
   v.fenetre->Peindre_la_vue(v.dc, TRect{0, 0, kL, kH}, rendu);
-  return {mur_ms() - m0, processeur_ms() - p0};
+  Mesure m{mur_ms() - m0, processeur_ms() - p0};
+  const platform::BandTimes b1 = platform::band_times_of_this_thread();
+  m.remise = double(b1.handing_ns - b0.handing_ns) * 1e-6;
+  m.attente = double(b1.waiting_ns - b0.waiting_ns) * 1e-6;
+  m.serie = m.mur - m.remise - m.attente - double(b1.own_band_ns - b0.own_band_ns) * 1e-6;
+  return m;
 }
 
 double mediane(std::vector<double> v) {
@@ -154,7 +167,7 @@ void BM_PropreToutesLesBandes(benchmark::State& state) {
 void BM_RapportDesBandes(benchmark::State& state) {
   toutes_les_bandes();
   peindre_une_fois(TRendu::propre);
-  std::vector<double> rapports, murs1, murs_n, cpu1, cpu_n;
+  std::vector<double> rapports, murs1, murs_n, cpu1, cpu_n, serie_n, remise_n, attente_n;
   for (auto _ : state) {
     une_bande();
     const Mesure un = peindre_une_fois(TRendu::propre);
@@ -164,12 +177,16 @@ void BM_RapportDesBandes(benchmark::State& state) {
     rapports.push_back(n.mur / un.mur);
     murs1.push_back(un.mur), murs_n.push_back(n.mur);
     cpu1.push_back(un.processeur), cpu_n.push_back(n.processeur);
+    serie_n.push_back(n.serie), remise_n.push_back(n.remise), attente_n.push_back(n.attente);
   }
   state.counters["rapport_mur"] = mediane(rapports);
   state.counters["mur1_ms"] = mediane(murs1);
   state.counters["murN_ms"] = mediane(murs_n);
   state.counters["cpu1_ms"] = mediane(cpu1);
   state.counters["cpuN_ms"] = mediane(cpu_n);
+  state.counters["serieN_ms"] = mediane(serie_n);
+  state.counters["remiseN_ms"] = mediane(remise_n);
+  state.counters["attenteN_ms"] = mediane(attente_n);
   state.counters["bandes"] = bandes_de_la_derniere_peinture;
 }
 

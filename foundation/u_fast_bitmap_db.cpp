@@ -22,6 +22,7 @@
 #include "platform/base/surface.h"  // the bitmap's memory, for the write-back
 #include "platform/vcl/graphics.h"
 #include "platform/vcl/thread_park.h"  // run_row_slices: the reduction's bands
+#include "platform/gdi/whole_copy.h"  // whole_copy_target: the reduced rows written in place
 
 using fast_bitmap_p::clamp_byte;
 using fast_bitmap_p::round32;
@@ -233,7 +234,7 @@ platform::Surface* Tdbbitmap::surface_moitie() {
 // neighbours and written at half its coordinates, so each result pixel
 // keeps the last block written there: the one whose top-left corner is
 // (2i + 1, 2j + 1), pulled back one pixel along an axis that runs out.
-void Tdbbitmap::reduire(platform::Surface& half, std::int32_t j0, std::int32_t j1) const {
+void Tdbbitmap::reduire(platform::Surface& half, POINT o, std::int32_t j0, std::int32_t j1) const {
   const std::int32_t hw = W / 2;
   // Columns whose block needs no pulling back: 2i + 2 <= W - 1.
   const std::int32_t libres = std::min(hw, (W - 1) / 2);
@@ -248,7 +249,7 @@ void Tdbbitmap::reduire(platform::Surface& half, std::int32_t j0, std::int32_t j
     const std::int32_t y = std::min(2 * j + 1, H - 2);
     const std::uint32_t* haut = &pointer_bitmap[index(0, y)];
     const std::uint32_t* bas = haut - W;  // rows are bottom-up: row y + 1 is W words before
-    std::uint32_t* out = half.row32(j);
+    std::uint32_t* out = half.row32(j + o.y) + o.x;
     for (std::int32_t i = 0; i < libres; ++i) {
       const std::int32_t x = 2 * i + 1;
       out[i] = moyenne(haut[x], haut[x + 1], bas[x], bas[x + 1]);
@@ -264,14 +265,22 @@ void Tdbbitmap::Quadruple_en_bandes(HDC dc, const TRect& r, std::int32_t bandes)
   if (!dc || W <= 0 || H <= 0) return;
   const std::int32_t hw = W / 2, hh = H / 2;
   if (hw <= 0 || hh <= 0) return;  // nothing to copy
+  auto reduire_dans = [&](platform::Surface& s, POINT o) {
+    // Held by the calling thread while the workers write their rows.
+    std::lock_guard<std::recursive_mutex> lock(s.lock);
+    platform::run_row_slices(hh, bandes, 16, [this, &s, o](int j0, int j1) { reduire(s, o, j0, j1); });
+    s.mark_dirty(RECT{o.x, o.y, o.x + hw, o.y + hh});
+  };
+  POINT o{0, 0};
+  if (r.right / 2 == hw && r.bottom / 2 == hh) {
+    if (platform::Surface* cible = platform::whole_copy_target(dc, hw, hh, o)) {
+      reduire_dans(*cible, o);
+      return;
+    }
+  }
   platform::Surface* half = surface_moitie();
   if (!half) return;
-  {
-    // Held by the calling thread while the workers write their rows.
-    std::lock_guard<std::recursive_mutex> lock(half->lock);
-    platform::run_row_slices(hh, bandes, 16, [this, half](int j0, int j1) { reduire(*half, j0, j1); });
-    half->mark_dirty(RECT{0, 0, hw, hh});
-  }
+  reduire_dans(*half, POINT{0, 0});
   copy_to_dc(dc, moitie->Handle(), r.right / 2, r.bottom / 2);
 }
 

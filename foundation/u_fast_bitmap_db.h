@@ -101,7 +101,10 @@ class Tdbbitmap {
   // The reduction of Quadruple without the write-back (the bitmap keeps
   // what it had), its rows shared among `bandes` workers in slices
   // (run_row_slices): for a canvas whose bitmap nobody reads after the
-  // paint.
+  // paint. Where the copy would put every pixel as it is into a 32-bit
+  // surface (whole_copy_target), the workers write the reduced rows there
+  // instead: the copy of a whole half-size frame was the last pass that ran
+  // on the calling thread alone.
   void Quadruple_en_bandes(HDC dc, const TRect& r, std::int32_t bandes);
 
   // -- pixels --
@@ -264,8 +267,8 @@ class Tdbbitmap {
   void ecrire_dans_le_bitmap();
   // The half-size bitmap of the reduction, made or kept; null without memory.
   platform::Surface* surface_moitie();
-  // Rows j0..j1 - 1 of the reduction into `half`.
-  void reduire(platform::Surface& half, std::int32_t j0, std::int32_t j1) const;
+  // Rows j0..j1 - 1 of the reduction into `half`, its pixel (0, 0) at `o`.
+  void reduire(platform::Surface& half, POINT o, std::int32_t j0, std::int32_t j1) const;
   void thick_int_line(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, COLORREF colour,
                       std::int32_t e, PTStyle pen, Ring_colour ring, const void* context, const TRect& clip);
 

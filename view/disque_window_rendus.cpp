@@ -5,6 +5,7 @@
 #include <chrono>     // paint time
 #include <cmath>      // lround, cos, sin, hypot
 #include <memory>     // unique_ptr
+#include <mutex>      // the drawing's extent, gathered by the workers
 #include <functional>  // band workers
 #include <vector>
 
@@ -244,32 +245,64 @@ std::int32_t bandes_des_passes() {
 // share out the rows the drawing covers (its elements' frames): a drawing
 // over part of the view no longer leaves its work to one or two bands.
 // The rows above and below the drawing go to the first and the last band;
-// a drawing of fewer rows than bands gives bands of equal height.
+// a drawing of fewer rows than bands gives bands of equal height. The
+// frames are read by the workers that fill the canvas, a few hundred shapes
+// a task (a walk of every shape on the calling thread alone was a tenth of
+// an 8-band frame of 10,000 shapes).
 namespace {
-std::vector<std::int32_t> bornes_des_bandes(tcol_plan* d, const TRect& k, double s, const TPoint& o, std::int32_t n) {
-  std::int32_t haut = k.top, bas = k.bottom;
-  if (d != nullptr && s > 0) {
-    double h = INFINITY, b = -INFINITY;
+
+class Etendue_du_dessin {
+ public:
+  Etendue_du_dessin(tcol_plan* d, const TRect& k, double s, const TPoint& o) : k_(k), s_(s), o_(o) {
+    if (d == nullptr || s <= 0) return;
     for (std::int32_t p = 0; p < d->compte_tout_les_plans(); ++p)
       if (TCalque* c = d->calque(p))
-        for (std::int32_t i = 0; i < c->count(); ++i)
-          if (TForme* f = c->forme(i)) {
-            h = std::min(h, double(std::min(f->rect.top, f->rect.bottom)));
-            b = std::max(b, double(std::max(f->rect.top, f->rect.bottom)));
-          }
-    if (h <= b) {
-      haut = std::int32_t(std::clamp(std::floor(h / s) - o.y, double(k.top), double(k.bottom)));
-      bas = std::int32_t(std::clamp(std::ceil(b / s) - o.y, double(k.top), double(k.bottom)));
-    }
+        for (std::int32_t i = 0; i < c->count(); i += kPar_lot) lots_.push_back({c, i, std::min(c->count(), i + kPar_lot)});
   }
-  if (bas - haut < n) haut = k.top, bas = k.bottom;
-  std::vector<std::int32_t> bornes(std::size_t(n) + 1);
-  const std::int32_t pb = std::max(1, (bas - haut) / n);
-  for (std::int32_t i = 0; i < n; ++i) bornes[std::size_t(i)] = haut + i * pb;
-  bornes[0] = k.top;
-  bornes[std::size_t(n)] = k.bottom;
-  return bornes;
-}
+  std::int32_t lots() const { return std::int32_t(lots_.size()); }
+
+  // Reads the frames of lot i (any thread).
+  void lire(std::int32_t i) {
+    const Lot& l = lots_[std::size_t(i)];
+    double h = INFINITY, b = -INFINITY;
+    for (std::int32_t j = l.premier; j < l.fin; ++j)
+      if (TForme* f = l.calque->forme(j)) {
+        h = std::min(h, double(std::min(f->rect.top, f->rect.bottom)));
+        b = std::max(b, double(std::max(f->rect.top, f->rect.bottom)));
+      }
+    std::lock_guard<std::mutex> g(m_);
+    haut_ = std::min(haut_, h), bas_ = std::max(bas_, b);
+  }
+
+  std::vector<std::int32_t> bornes(std::int32_t n) const {
+    std::int32_t haut = k_.top, bas = k_.bottom;
+    if (haut_ <= bas_) {
+      haut = std::int32_t(std::clamp(std::floor(haut_ / s_) - o_.y, double(k_.top), double(k_.bottom)));
+      bas = std::int32_t(std::clamp(std::ceil(bas_ / s_) - o_.y, double(k_.top), double(k_.bottom)));
+    }
+    if (bas - haut < n) haut = k_.top, bas = k_.bottom;
+    std::vector<std::int32_t> b(std::size_t(n) + 1);
+    const std::int32_t pb = std::max(1, (bas - haut) / n);
+    for (std::int32_t i = 0; i < n; ++i) b[std::size_t(i)] = haut + i * pb;
+    b[0] = k_.top;
+    b[std::size_t(n)] = k_.bottom;
+    return b;
+  }
+
+ private:
+  static constexpr std::int32_t kPar_lot = 256;
+  struct Lot {
+    TCalque* calque;
+    std::int32_t premier, fin;
+  };
+  TRect k_;
+  double s_;
+  TPoint o_;
+  std::vector<Lot> lots_;
+  double haut_ = INFINITY, bas_ = -INFINITY;  // the frames' extremes, in twips
+  std::mutex m_;
+};
+
 }  // namespace
 
 void TDisque_window_base::Rozo_Zorid_methode(HDC cible, const TRect& client, metalist* approches) {
@@ -326,8 +359,21 @@ void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& /*b*/, double s
   // The passes over the whole frame, shared by the bands in slices of rows:
   // the canvas in the work space's colour (c is the whole canvas), then the
   // sheet's fills, which the slice's rows limit (a slice is small enough for
-  // them to find its rows in the cache).
-  platform::run_row_slices(c.bottom, bandes_des_passes(), 32, [&](int haut, int bas) {
+  // them to find its rows in the cache). With bands for the shapes, the same
+  // workers read the shapes' frames first (Etendue_du_dessin).
+  const std::int32_t n = std::max<std::int32_t>(1, Get_Cpu_Count());
+  const std::int32_t hauteur = k.bottom - k.top;
+  const bool en_bandes =
+      hauteur >= 1 && wmsg.col_dessin != nullptr && !trec_pref.bool_check_utilisation_monocoeur && hauteur >= n;
+  Etendue_du_dessin etendue(en_bandes ? wmsg.col_dessin : nullptr, k, s, o);
+  constexpr int kRangs_par_tranche = 32;
+  const std::int32_t lots = etendue.lots(), tranches = (c.bottom + kRangs_par_tranche - 1) / kRangs_par_tranche;
+  platform::run_row_slices(lots + tranches, bandes_des_passes(), 1, [&](int i, int) {
+    if (i < lots) {
+      etendue.lire(i);
+      return;
+    }
+    const int haut = (i - lots) * kRangs_par_tranche, bas = std::min(c.bottom, haut + kRangs_par_tranche);
     a.fill_rows(rec_Taille_doc.couleur_cadre_externe, haut, bas);
     try {
       TRect rangs = k;
@@ -346,17 +392,15 @@ void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& /*b*/, double s
   } catch (...) {
     // A failing page decoration leaves the layers to paint.
   }
-  const std::int32_t n = std::max<std::int32_t>(1, Get_Cpu_Count());
-  const std::int32_t hauteur = k.bottom - k.top;
   if (hauteur >= 1 && wmsg.col_dessin != nullptr) {
-    if (trec_pref.bool_check_utilisation_monocoeur || hauteur < n) {
+    if (!en_bandes) {
       TRect l = logique, kk = k;
       wmsg.col_dessin->Zorid(&a, nullptr, &l, &kk, s);
       bandes_de_la_derniere_peinture = 1;
     } else {
       // Horizontal bands of the same bitmaps: each worker clips to its rows.
       std::vector<std::function<void()>> ouvriers;
-      const std::vector<std::int32_t> bornes = bornes_des_bandes(wmsg.col_dessin, k, s, o, n);
+      const std::vector<std::int32_t> bornes = etendue.bornes(n);
       for (std::int32_t i = 0; i < n; ++i) {
         TRect kk = k;
         kk.top = bornes[std::size_t(i)];

@@ -11,6 +11,7 @@
 #include <unordered_map>  // palette index cache
 
 #include "platform/gdi/gdi_internal.h"
+#include "platform/gdi/whole_copy.h"
 
 namespace platform {
 
@@ -311,6 +312,28 @@ BOOL StretchBlt(HDC hdst, int x, int y, int w, int h, HDC hsrc, int xs, int ys, 
   bs.bk_color = src->bk_color;
   return blit(*dst, x, y, w, h, &bs, rop);
 }
+
+namespace platform {
+
+Surface* whole_copy_target(HDC hdc, int w, int h, POINT& origin) {
+  if (w <= 0 || h <= 0) return nullptr;
+  auto dc = lookup_dc(hdc);
+  if (!dc) return nullptr;
+  std::lock_guard<std::recursive_mutex> lk(dc->lock);
+  if (dc->kind == DcKind::Memory && dc->bitmap && dc->bitmap->mono) return nullptr;
+  const POINT p0 = lp_to_dp(*dc, POINT{0, 0}), p1 = lp_to_dp(*dc, POINT{w, h});
+  // One to one: the logical rectangle spans exactly w x h device pixels,
+  // forwards.
+  if (p1.x - p0.x != w || p1.y - p0.y != h) return nullptr;
+  DrawScope scope(*dc);
+  if (!scope || scope.region() != nullptr || scope.surface()->bpp != 32) return nullptr;
+  const RECT& b = scope.box();
+  if (p0.x < b.left || p0.y < b.top || p1.x > b.right || p1.y > b.bottom) return nullptr;
+  origin = p0;
+  return scope.surface();
+}
+
+}  // namespace platform
 
 BOOL BitBlt(HDC hdst, int x, int y, int w, int h, HDC hsrc, int xs, int ys, DWORD rop) {
   return StretchBlt(hdst, x, y, w, h, hsrc, xs, ys, w, h, rop);

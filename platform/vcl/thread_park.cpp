@@ -42,9 +42,10 @@ int nice_of_thread(pid_t tid) {
 // then sharing a processor with another while one stood idle). So a thread
 // whose run is over waits, parked, for the next one, and a run at normal
 // priority is handed to its thread already placed on the allowed processor
-// with the fewest of our runs. A kept thread starts every run as a new
-// thread would: with its starter's processors (once the placed run is
-// over) and priority, and no error set. One that cannot be put back as it
+// with the fewest of our runs; a thread parked after a placed run stays
+// held to its processor, and is handed the next run placed there. A kept
+// thread starts every run as a new thread would: with its starter's
+// processors (or the one it is placed on) and priority, and no error set. One that cannot be put back as it
 // was (a message queue was made for it) ends with its run, as do those
 // parked for longer than a minute or beyond the first 64; a thread whose
 // priority was lowered is kept for runs at that priority only, since an
@@ -63,16 +64,26 @@ class ThreadPark {
     const int starter_cpu = ::sched_getcpu();
     std::unique_lock<std::mutex> l(m_);
     if (start.has_cpus && spread) start.cpu = least_busy(start.cpus, starter_cpu);
-    // The most recently parked thread first: its stack is the warmest.
+    // A thread parked on the processor the run is placed on needs no move;
+    // otherwise the most recently parked thread: its stack is the warmest.
+    auto found = idle_.rend();
     for (auto it = idle_.rbegin(); it != idle_.rend(); ++it) {
-      Runner* r = *it;
-      if (r->nice != nice) continue;
-      idle_.erase(std::next(it).base());
+      if ((*it)->nice != nice) continue;
+      if (found == idle_.rend()) found = it;
+      if (start.cpu < 0 || (*it)->pinned == start.cpu) {
+        found = it;
+        break;
+      }
+    }
+    if (found != idle_.rend()) {
+      Runner* r = *found;
+      idle_.erase(std::next(found).base());
       // Woken where it is to run: left to the system, the wake-up may land
       // on a processor another run holds and wait there for its turn.
-      if (start.cpu >= 0) {
+      if (start.cpu >= 0 && r->pinned != start.cpu) {
         const cpu_set_t one = only(start.cpu);
         ::sched_setaffinity(r->tid, sizeof one, &one);
+        r->pinned = start.cpu;
       }
       r->start = std::move(start);
       r->has_start = true;
@@ -82,6 +93,7 @@ class ThreadPark {
     l.unlock();
     auto* r = new Runner;
     const int cpu = start.cpu;
+    r->pinned = cpu;
     r->start = std::move(start);
     r->has_start = true;
     std::thread t([this, r] { loop(r); });
@@ -126,6 +138,13 @@ class ThreadPark {
     bool has_start = false;
     int nice = 0;  // the thread's priority while parked; a run is handed the same
     pid_t tid = 0;
+    // The processor the thread is held to since its last placed run, -1
+    // when it runs where its starter may (under m_). A parked thread keeps
+    // it: the next run of a band is placed there again, most of the time,
+    // and two system calls a band and a job are saved.
+    int pinned = -1;
+    bool has_free_cpus = false;  // the processors it had before it was held to one
+    cpu_set_t free_cpus;
   };
 
   void loop(Runner* r) {
@@ -133,20 +152,30 @@ class ThreadPark {
     r->tid = tid;
     for (;;) {
       Start start;
+      bool unpin = false;
       {
         std::lock_guard<std::mutex> g(m_);
         start = std::move(r->start);
         r->has_start = false;
+        if (start.cpu >= 0 && start.has_cpus) r->free_cpus = start.cpus, r->has_free_cpus = true;
+        if (start.cpu < 0) {
+          unpin = r->pinned >= 0;
+          r->pinned = -1;
+        }
       }
       // A run placed by us stays on its processor until it ends: the system
       // may otherwise gather the runs of a job on fewer processors than it
       // has idle (seen here: two band workers sharing one processor while
-      // another stood idle). Other runs take their starter's processors.
-      if (start.has_cpus && start.cpu < 0) ::sched_setaffinity(0, sizeof start.cpus, &start.cpus);
+      // another stood idle). Other runs take their starter's processors
+      // (a thread held to one since a placed run gets back those it had, if
+      // the starter's could not be read).
+      if (start.has_cpus && start.cpu < 0)
+        ::sched_setaffinity(0, sizeof start.cpus, &start.cpus);
+      else if (unpin && r->has_free_cpus)
+        ::sched_setaffinity(0, sizeof r->free_cpus, &r->free_cpus);
       SetLastError(0);
       start.job();
       start.job = nullptr;  // what the run held goes now, not at the next run
-      if (start.cpu >= 0) ::sched_setaffinity(0, sizeof start.cpus, &start.cpus);
       std::unique_lock<std::mutex> l(m_);
       if (start.cpu >= 0) --busy_[start.cpu];
       if (current_thread_has_queue() || idle_.size() >= kMostParked) {
@@ -189,9 +218,21 @@ void run_on_kept_thread(std::function<void()> job, std::optional<int> nice, bool
   thread_park().run(std::move(job), nice ? *nice : nice_of_thread(current_tid()), spread, std::move(ended));
 }
 
+namespace {
+thread_local BandTimes band_times;
+
+long long now_ns() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+}  // namespace
+
+BandTimes band_times_of_this_thread() { return band_times; }
+
 void run_bands(const std::vector<std::function<void()>>& bands) {
   if (bands.empty()) return;
   const std::size_t n = bands.size();
+  const long long t0 = now_ns();
   std::vector<std::exception_ptr> errors(n);
   std::mutex m;
   std::condition_variable cv;
@@ -210,15 +251,21 @@ void run_bands(const std::vector<std::function<void()>>& bands) {
           }
         },
         std::nullopt, true, one_less);
+  const long long t1 = now_ns();
   try {
     bands[0]();
   } catch (...) {
     errors[0] = std::current_exception();
   }
+  const long long t2 = now_ns();
   {
     std::unique_lock<std::mutex> l(m);
     cv.wait(l, [&] { return running == 0; });
   }
+  const long long t3 = now_ns();
+  band_times.handing_ns += t1 - t0;
+  band_times.own_band_ns += t2 - t1;
+  band_times.waiting_ns += t3 - t2;
   for (auto& e : errors)
     if (e) std::rethrow_exception(e);
 }

@@ -34,4 +34,14 @@ void run_bands(const std::vector<std::function<void()>>& bands);
 // share. One worker runs every slice on the calling thread, in order.
 void run_row_slices(int rows, int workers, int slice, const std::function<void(int, int)>& f);
 
+// Where the calling thread's time in run_bands went, in nanoseconds of wall
+// time summed over every run_bands it made: handing the other bands to
+// their threads, running its own band, and waiting for the last of the
+// others. What a job's wall time holds beyond their sum ran on that thread
+// alone (the benchmarks report it as the job's serial part).
+struct BandTimes {
+  long long handing_ns = 0, own_band_ns = 0, waiting_ns = 0;
+};
+BandTimes band_times_of_this_thread();
+
 }  // namespace platform

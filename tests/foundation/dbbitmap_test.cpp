@@ -414,6 +414,49 @@ TEST_F(Dbbitmap, HalfSizeReductionInBandsWritesNothingBack) {
     }
 }
 
+// The reduced rows go straight into a 32-bit target the copy would fill
+// whole, through the copy otherwise: the same pixels land in the same
+// places either way, and none outside the copy's reach.
+TEST_F(Dbbitmap, HalfSizeReductionLandsWhereTheCopyPutsIt) {
+  struct Cible {
+    const char* what;
+    TPixelFormat format;
+    POINT origine;     // the target's viewport origin
+    int clip_droite;   // columns from this one are clipped away (0: no clip)
+  };
+  const Cible cibles[] = {
+      {"32 bits, written in place", pf32bit, {0, 0}, 0},
+      {"32 bits, moved origin", pf32bit, {3, 2}, 0},
+      {"32 bits, clipped", pf32bit, {0, 0}, 3},
+      {"24 bits, copied", pf24bit, {1, 0}, 0},
+  };
+  const Reduction size{10, 8};
+  for (const Cible& k : cibles)
+    for (int bandes : {1, 3}) {
+      auto bmp = make_bitmap(size.w, size.h);
+      Tdbbitmap db(bmp.get());
+      for (int y = 0; y < size.h; ++y)
+        for (int x = 0; x < size.w; ++x) db.Setpixel(x, y, pattern(x, y));
+      auto target = make_bitmap(9, 7, kWhite, k.format);
+      HDC dc = target->Canvas()->Handle();
+      SetViewportOrgEx(dc, k.origine.x, k.origine.y, nullptr);
+      if (k.clip_droite) IntersectClipRect(dc, 0, 0, k.clip_droite, size.h);
+      db.Quadruple_en_bandes(dc, TRect{0, 0, size.w, size.h}, bandes);
+      SetViewportOrgEx(dc, 0, 0, nullptr);
+      SelectClipRgn(dc, nullptr);
+      for (int j = 0; j < 7; ++j)
+        for (int i = 0; i < 9; ++i) {
+          const int ri = i - k.origine.x, rj = j - k.origine.y;
+          const bool dedans = ri >= 0 && rj >= 0 && ri < size.w / 2 && rj < size.h / 2 &&
+                              (k.clip_droite == 0 || ri < k.clip_droite);
+          const COLORREF attendu =
+              dedans ? block_mean(std::min(2 * ri + 1, size.w - 2), std::min(2 * rj + 1, size.h - 2)) : kWhite;
+          EXPECT_EQ(target->Canvas()->Pixels(i, j), TColor(attendu)) << k.what << " in " << bandes << " bands, " << i
+                                                                      << "," << j;
+        }
+    }
+}
+
 // A canvas made to a size fills its rows as asked, and its bitmap takes
 // that size in 24 bits at the first write-back; a canvas without a bitmap
 // writes back nothing.

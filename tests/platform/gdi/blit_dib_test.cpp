@@ -6,6 +6,7 @@
 #include <vector>   // DIB buffers
 
 #include "gdi_fixture.h"
+#include "platform/gdi/whole_copy.h"
 
 using gdi_test::Canvas;
 using gdi_test::Tools;
@@ -313,4 +314,58 @@ TEST(Dibs, RowConversionsBetweenTwentyFourAndThirtyTwoBits) {
       }
     }
   }
+}
+
+// A renderer may write a picture straight into the surface a 1:1 SRCCOPY to
+// (0, 0) would fill whole; anything that would make the copy convert,
+// stretch, flip or leave pixels out sends it back to the blit.
+TEST(Blits, WholeCopyTargetOnlyWhereTheCopyWouldWriteEveryPixelAsItIs) {
+  struct Case {
+    const char* what;
+    int bpp, w, h;
+    void (*setup)(HDC);
+    bool direct;
+    POINT origin;
+  };
+  const Case cases[] = {
+      {"whole surface", 32, 6, 4, [](HDC) {}, true, {0, 0}},
+      {"part of it", 32, 3, 2, [](HDC) {}, true, {0, 0}},
+      {"moved origin", 32, 3, 2, [](HDC dc) { SetViewportOrgEx(dc, 2, 1, nullptr); }, true, {2, 1}},
+      {"moved past the edge", 32, 5, 2, [](HDC dc) { SetViewportOrgEx(dc, 2, 1, nullptr); }, false, {}},
+      {"larger than the surface", 32, 7, 4, [](HDC) {}, false, {}},
+      {"clip region", 32, 6, 4, [](HDC dc) { IntersectClipRect(dc, 0, 0, 5, 4); }, false, {}},
+      {"scaled", 32, 3, 2,
+       [](HDC dc) {
+         SetMapMode(dc, MM_ANISOTROPIC);
+         SetWindowExtEx(dc, 1, 1, nullptr);
+         SetViewportExtEx(dc, 2, 2, nullptr);
+       },
+       false, {}},
+      {"flipped", 32, 3, 2,
+       [](HDC dc) {
+         SetMapMode(dc, MM_ANISOTROPIC);
+         SetWindowExtEx(dc, 1, 1, nullptr);
+         SetViewportExtEx(dc, 1, -1, nullptr);
+         SetViewportOrgEx(dc, 0, 3, nullptr);
+       },
+       false, {}},
+      {"24 bits", 24, 6, 4, [](HDC) {}, false, {}},
+      {"palette", 8, 6, 4, [](HDC) {}, false, {}},
+  };
+  for (const Case& k : cases) {
+    Canvas c(6, 4, kWhite, k.bpp);
+    k.setup(c.dc);
+    POINT o{-9, -9};
+    platform::Surface* s = platform::whole_copy_target(c.dc, k.w, k.h, o);
+    EXPECT_EQ(s != nullptr, k.direct) << k.what;
+    if (s && k.direct) {
+      EXPECT_EQ(s, c.s) << k.what;
+      EXPECT_EQ(o.x, k.origin.x) << k.what;
+      EXPECT_EQ(o.y, k.origin.y) << k.what;
+    }
+  }
+  POINT o{};
+  EXPECT_EQ(platform::whole_copy_target(nullptr, 2, 2, o), nullptr);
+  Canvas c(2, 2);
+  EXPECT_EQ(platform::whole_copy_target(c.dc, 0, 2, o), nullptr);
 }

@@ -9,6 +9,7 @@
 #include <sys/syscall.h>   // SYS_gettid
 #include <unistd.h>
 
+#include <algorithm>  // std::min
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -162,6 +163,58 @@ TEST_F(KeptThreads, BandsRunTogetherAndAnErrorComesBackAfterAll) {
   EXPECT_EQ(finished, kBands - 1) << "every other band ended before the error came back";
   EXPECT_EQ(ran_on[0], std::this_thread::get_id()) << "the caller runs the first band";
   for (int i = 1; i < kBands; ++i) EXPECT_NE(ran_on[std::size_t(i)], ran_on[0]);
+}
+
+// A band's thread stays held to its processor while parked, so the next job
+// of bands finds it there: each band still runs alone on a processor of its
+// own, and a run that is not placed gets the starter's processors back.
+TEST_F(KeptThreads, BandThreadsKeptOnTheirProcessorsBetweenJobs) {
+  cpu_set_t all;
+  CPU_ZERO(&all);
+  ASSERT_EQ(::sched_getaffinity(0, sizeof all, &all), 0);
+  const int bands = std::min(4, CPU_COUNT(&all));
+  if (bands < 2) GTEST_SKIP() << "one processor";
+  for (int job = 0; job < 3; ++job) {
+    std::vector<int> held(std::size_t(bands), 0), cpu(std::size_t(bands), -1);
+    std::vector<std::function<void()>> work;
+    for (int i = 0; i < bands; ++i)
+      work.emplace_back([&, i] {
+        cpu_set_t mine;
+        CPU_ZERO(&mine);
+        ::sched_getaffinity(0, sizeof mine, &mine);
+        held[std::size_t(i)] = CPU_COUNT(&mine);
+        for (int c = 0; c < CPU_SETSIZE; ++c)
+          if (CPU_ISSET(c, &mine)) cpu[std::size_t(i)] = c;
+      });
+    platform::run_bands(work);
+    for (int i = 1; i < bands; ++i) {
+      EXPECT_EQ(held[std::size_t(i)], 1) << "job " << job << " band " << i;
+      for (int j = 1; j < i; ++j) EXPECT_NE(cpu[std::size_t(i)], cpu[std::size_t(j)]) << "job " << job;
+    }
+  }
+  // A run not placed, handed to the band thread parked last.
+  int allowed = 0;
+  std::mutex m;
+  std::condition_variable cv;
+  bool ended = false;
+  platform::run_on_kept_thread(
+      [&] {
+        cpu_set_t mine;
+        CPU_ZERO(&mine);
+        ::sched_getaffinity(0, sizeof mine, &mine);
+        allowed = CPU_COUNT(&mine);
+      },
+      std::nullopt, false,
+      [&] {
+        std::lock_guard<std::mutex> g(m);
+        ended = true;
+        cv.notify_all();
+      });
+  {
+    std::unique_lock<std::mutex> l(m);
+    ASSERT_TRUE(cv.wait_for(l, std::chrono::seconds(20), [&] { return ended; }));
+  }
+  EXPECT_EQ(allowed, CPU_COUNT(&all));
 }
 
 }  // namespace
