@@ -465,7 +465,7 @@ void TOutilWindowBitmap::Mouse_Up(TMessage& msg) {
     Dessiner_la_figure(*f, p1, p2);
   }
   deja = false;
-  f->Enregister_un_fichier_temporaire();
+  f->Image_changee();
   std::string mot;
   std::int32_t libelle = 0;
   switch (Outil_Dessin) {

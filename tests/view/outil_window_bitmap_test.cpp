@@ -11,8 +11,10 @@
 
 #include "bitmap/effets_bitmap.h"  // Combiner_avec_le_fond
 #include "bitmap/forme_bitmap.h"
+#include "bitmap/forme_bitmap_fixture.h"  // tests/bitmap: pixels
 #include "foundation/u_fast_bitmap.h"
 #include "framework/brosses_courantes.h"
+#include "foundation/wutil_files.h"  // file_existe
 #include "framework/window_list.h"
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -417,6 +419,39 @@ TEST_F(FenetreDePeinture, PixelateTwiceDoublesTheCellAndRecordsItsSteps) {
   EXPECT_EQ(pas_d_annulation(), avant + 2);
   EXPECT_NE(dernier_pas().find("Pixelisation"), std::string::npos) << dernier_pas();
   EXPECT_TRUE(image_->propriete_exif->This_string_existe("Divide by square"));
+}
+
+// The strip's effects that keep no treatment line still give the new
+// pixels a temporary file of their own: a drawing saved with its pictures
+// on the disk must not name the file of the pixels before.
+TEST_F(FenetreDePeinture, EffectsWithoutATreatmentLineStillWriteTheNewPixels) {
+  brosse_courante.lbColor = RGB(200, 0, 0);
+  couleur_pinceau_courante = RGB(0, 0, 200);
+  const struct {
+    const char* qui;
+    std::function<void()> faire;
+  } effets[] = {
+      {"fade", [&] { bande_->Do_fade(TDF_fade_verti_haut_en_bas); }},
+      {"random colours", [&] { bande_->Effect_alea(TT_Param_usual_randomize); }},
+      {"border line", [&] { bande_->Do_ajoute_un_filet(); }},
+      {"clearing", [&] { bande_->Do_Clear_the_bitmap(RGB(0, 200, 0)); }},
+      {"style button", [&] { bande_->Creer_un_bouton_de_style(); }},
+  };
+  for (const auto& e : effets) {
+    SCOPED_TRACE(e.qui);
+    image_->BitMap = uni(10, 10, kBlanc);
+    const auto blanc = bitmap_test::pixels(image_->BitMap.get());
+    image_->nom_de_l_image = "photo.bmp";
+    e.faire();
+    const auto apres = bitmap_test::pixels(image_->BitMap.get());
+    EXPECT_NE(apres, blanc);
+    EXPECT_NE(image_->nom_de_l_image, "photo.bmp");
+    ASSERT_TRUE(file_existe(image_->nom_de_l_image)) << image_->nom_de_l_image;
+    TBitmap relu;
+    relu.LoadFromFile(image_->nom_de_l_image);
+    EXPECT_EQ(bitmap_test::pixels(&relu), apres);
+    EXPECT_EQ(image_->propriete_exif->Count(), 0);
+  }
 }
 
 TEST_F(FenetreDePeinture, BrushModesExcludeEachOtherButLeaveTheFillSettings) {
