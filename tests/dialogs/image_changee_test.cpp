@@ -100,6 +100,13 @@ TEST_F(ImageChangee, EveryCommandGivesTheNewPixelsTheirFileItsLineAndAnUndoStep)
          cliquer_puis_ok(d, {1001});
        },
        ""},
+      {"colours of the selected pictures (colour dialog)", 9210,
+       [](HWND d) {
+         SendMessageA(d, WM_COMMAND, 1001, 0);  // green: applied at once
+         pomper();
+         SendMessageA(d, WM_COMMAND, IDOK, 0);
+       },
+       ""},
       {"bit field (placement dialog)", 9643, [](HWND d) { cliquer_puis_ok(d, {1000, 1007}); },
        "Appliquer un champ de bits"},
       {"rotation dialog", 9147,

@@ -296,9 +296,13 @@ TEST_F(FenetreDePeinture, UndoAfterAFillGivesThePictureBack) {
   bande_->gradian_selected = true;
   brosse_courante.lbColor = RGB(200, 0, 0);
   couleur_pinceau_courante = RGB(200, 0, 0);
+  image_->nom_de_l_image = "photo.bmp";
   TMessage m = souris(250, 250);
   bande_->Mouse_Down(m);
   ASSERT_EQ(pixel(image_->BitMap.get(), 9, 9), RGB(200, 0, 0));
+  // The filled pixels have their file before the step records the picture.
+  const std::string fichier = image_->nom_de_l_image;
+  EXPECT_NE(fichier, "photo.bmp");
   image_ = nullptr;  // undo rebuilds the layer's elements
   auto picture = [&] {
     auto* b = dynamic_cast<Tforme_TBitMap*>(fenetre->wmsg.col_dessin->calque_actif()->at(0));
@@ -311,6 +315,7 @@ TEST_F(FenetreDePeinture, UndoAfterAFillGivesThePictureBack) {
   commande(kCmdRefaire);
   ASSERT_NE(picture(), nullptr);
   EXPECT_EQ(pixel(picture(), 9, 9), RGB(200, 0, 0));
+  EXPECT_EQ(dynamic_cast<Tforme_TBitMap*>(fenetre->wmsg.col_dessin->calque_actif()->at(0))->nom_de_l_image, fichier);
 }
 
 TEST_F(FenetreDePeinture, PressOutsideEveryPictureDoesNothingAndWithoutSelectionSwitchesOff) {
