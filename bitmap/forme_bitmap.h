@@ -171,8 +171,8 @@ class Tforme_TBitMap : public TForme {
   void Effet_Bitmap_un_deplacement_vertical();
   void Effet_bitmap_une_projection_circulaire();
   void Ajouter_des_bords(HWND window, const Trec_transfert_rectangle& bords, COLORREF couleur);
-  // The image through the current matrix; unchanged when the matrix
-  // flattens it to a line or a point.
+  // The image through the current matrix, with a file of its own;
+  // unchanged when the matrix flattens it to a line or a point.
   void Appliquer_ce_calcul_matriciel() override;
 
   // ---- spherical distortions (effets_sphere.cpp)

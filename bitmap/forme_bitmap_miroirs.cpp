@@ -328,4 +328,5 @@ void Tforme_TBitMap::Appliquer_ce_calcul_matriciel() {
   }
   rect.bottom = rect.top + rnd(double(rect.right - rect.left) * h2 / w2);
   BitMap = std::move(b);
+  Image_changee();
 }
