@@ -465,8 +465,7 @@ void Tdial_augmentation_des_bord_single_de_menu::Ok() {
     Augmenter_les_bords(mon_bitmap->BitMap.get(), bordee.get(), n);
     if (!bordee->Empty()) {
       mon_bitmap->BitMap->Assign(bordee.get());
-      mon_bitmap->Enregister_un_fichier_temporaire();
-      mon_bitmap->Enregistrer_le_traitement(Ligne_du_cadre_d_egale_distance(n));
+      mon_bitmap->Image_changee(Ligne_du_cadre_d_egale_distance(n));
       if (mon_modifier != nullptr) *mon_modifier = true;
       if (wmain_services.redraw) wmain_services.redraw(-1);
       if (plan_ != nullptr)

@@ -142,8 +142,7 @@ void Tforme_TBitMap::get_dess_attributs(TQA_Quelle_attributs which) {
       image_travail_1.RectangleFilling((which == TQA_encre ? couleur_pinceau_courante : brosse_courante.lbColor) &
                                        0xFFFFFF);
       image_travail_1 = TFastBitmap2{};
-      Enregister_un_fichier_temporaire();
-      Enregistrer_le_traitement("Appliquer une couleur");
+      Image_changee("Appliquer une couleur");
       break;
     }
     default:

@@ -44,29 +44,24 @@ bool lier(Tforme_TBitMap& f) {
 // ---- gradients, rainbow, palettes ------------------------------------------------------------
 
 void Tforme_TBitMap::Effet_bitmap_degrader_vertical(bool hls) {
-  nom_de_l_image.clear();
   if (lier(*this))
     for (std::int32_t y = 0; y < image_travail_1.H; ++y) {
       const COLORREF c = interpoler(hls, y, image_travail_1.H - 1);
       for (std::int32_t x = 0; x < image_travail_1.W; ++x) image_travail_1.SetPixel_in_limite(x, y, c);
     }
-  Enregister_un_fichier_temporaire();
-  Enregistrer_le_traitement("Dégradé vertical");
+  Image_changee("Dégradé vertical");
 }
 
 void Tforme_TBitMap::Effet_bitmap_degrader_horizontal(bool hls) {
-  nom_de_l_image.clear();
   if (lier(*this))
     for (std::int32_t x = 0; x < image_travail_1.W; ++x) {
       const COLORREF c = interpoler(hls, x, image_travail_1.W - 1);
       for (std::int32_t y = 0; y < image_travail_1.H; ++y) image_travail_1.SetPixel_in_limite(x, y, c);
     }
-  Enregister_un_fichier_temporaire();
-  Enregistrer_le_traitement("Effet dégradé horizontal");
+  Image_changee("Effet dégradé horizontal");
 }
 
 void Tforme_TBitMap::Effet_bitmap_degrader_circulaire(bool hls, bool inverse) {
-  nom_de_l_image.clear();
   if (lier(*this)) {
     const std::int32_t cx = (image_travail_1.W - 1) / 2, cy = (image_travail_1.H - 1) / 2;
     const double t = std::sqrt(double(cx) * cx + double(cy) * cy);
@@ -81,8 +76,7 @@ void Tforme_TBitMap::Effet_bitmap_degrader_circulaire(bool hls, bool inverse) {
         image_travail_1.SetPixel(cx + d, cy - e, c);
       }
   }
-  Enregister_un_fichier_temporaire();
-  Enregistrer_le_traitement("Dégradé circulaire");
+  Image_changee("Dégradé circulaire");
 }
 
 void Tforme_TBitMap::Effet_bitmap_Arc_en_Ciel(bool ombre, std::int32_t* compte) {
@@ -100,13 +94,11 @@ void Tforme_TBitMap::Effet_bitmap_Arc_en_Ciel(bool ombre, std::int32_t* compte) 
         image_travail_1.SetPixel_in_limite(x, y, c);
       }
   }
-  Enregister_un_fichier_temporaire();
-  Enregistrer_le_traitement("Effet Arc en Ciel");
+  Image_changee("Effet Arc en Ciel");
   if (compte) *compte += CountColors();
 }
 
 void Tforme_TBitMap::Effet_bitmap_inserer_une_palette(bool, bool vague) {
-  nom_de_l_image.clear();
   if (lier(*this)) {
     const std::int32_t w = image_travail_1.W, h = image_travail_1.H;
     if (vague) {
@@ -128,8 +120,7 @@ void Tforme_TBitMap::Effet_bitmap_inserer_une_palette(bool, bool vague) {
         }
     }
   }
-  Enregister_un_fichier_temporaire();
-  Enregistrer_le_traitement("Effet insérer une palette");
+  Image_changee("Effet insérer une palette");
 }
 
 void Tforme_TBitMap::Appliquer_cette_texture(const std::string& file_name) {
@@ -146,7 +137,7 @@ void Tforme_TBitMap::Appliquer_cette_texture(const std::string& file_name) {
       for (std::int32_t y = 0; y < image_travail_1.H; ++y)
         image_travail_1.SetPixel_in_limite(
             x, y, image_travail_2.GetPixel_in_limite(x % image_travail_2.W, y % image_travail_2.H));
-    Enregister_un_fichier_temporaire();
+    Image_changee();
   }
   image_travail_2 = TFastBitmap2{};
 }

@@ -330,7 +330,5 @@ void Tforme_TBitMap::set_deformation(Tdeform* deformation) {
   image_travail_1 = TFastBitmap2{};
   rafraichir_la_fenetre_principale();
   Unit_status::Show_time_during_of_operation(std::int32_t(debut), coeurs);
-  nom_de_l_image.clear();
-  Enregister_un_fichier_temporaire();
-  Enregistrer_le_traitement("Effectuer une déformation");
+  Image_changee("Effectuer une déformation");
 }

@@ -227,8 +227,7 @@ std::int32_t Tforme_TBitMap::Estomper_toutes_les_couleurs(std::int32_t n) {
   estomper(*this, n, [&](COLORREF) {
     return hasard ? rayon_de(std::int32_t(pas_round(n * Random(100) / 100.0))) : rayon_de(n);
   });
-  Enregister_un_fichier_temporaire();
-  Enregistrer_le_traitement("Estomper toutes les couleurs " + std::to_string(n) + " " + "fois");
+  Image_changee("Estomper toutes les couleurs " + std::to_string(n) + " " + "fois");
   return n;
 }
 
@@ -249,22 +248,19 @@ std::int32_t Tforme_TBitMap::Estomper_la_couleur_courante(std::int32_t n) {
     }
     return proche ? rayon_de(n) : -2;
   });
-  Enregister_un_fichier_temporaire();
-  Enregistrer_le_traitement("Estomper toutes les couleurs " + std::to_string(n) + " " + "fois");
+  Image_changee("Estomper toutes les couleurs " + std::to_string(n) + " " + "fois");
   return n;
 }
 
 std::int32_t Tforme_TBitMap::Estomper_les_points_noirs(std::int32_t n) {
   estomper(*this, n, [&](COLORREF c) { return c == 0 ? rayon_de(n) : -2; });
-  Enregister_un_fichier_temporaire();
-  Enregistrer_le_traitement("Estomper les points noirs fois " + std::to_string(n));
+  Image_changee("Estomper les points noirs fois " + std::to_string(n));
   return n;
 }
 
 std::int32_t Tforme_TBitMap::Estomper_les_points_blancs(std::int32_t n) {
   estomper(*this, n, [&](COLORREF c) { return c == kBlanc ? rayon_de(n) : -2; });
-  Enregister_un_fichier_temporaire();
-  Enregistrer_le_traitement("Estomper les points blancs fois " + std::to_string(n));
+  Image_changee("Estomper les points blancs fois " + std::to_string(n));
   return n;
 }
 
@@ -284,10 +280,8 @@ void Tforme_TBitMap::Effet_bitmap_le_jeux_des_bords() {
     }
   image_travail_1 = TFastBitmap2{};
   image_travail_2 = TFastBitmap2{};
-  nom_de_l_image.clear();
   BitMap->Assign(nouveau.get());
-  Enregister_un_fichier_temporaire();
-  Enregistrer_le_traitement("Effet le jeux des bords");
+  Image_changee("Effet le jeux des bords");
 }
 
 namespace {
@@ -309,8 +303,7 @@ void remplacer(Tforme_TBitMap& f, const Rule& rule) {
 
 void Tforme_TBitMap::Remplacer_les_point_blanc_par_des_point_noir() {
   remplacer(*this, [](COLORREF c) { return c == kBlanc ? COLORREF(0) : c; });
-  Enregister_un_fichier_temporaire();
-  Enregistrer_le_traitement("Remplacer les points blancs par des points noirs");
+  Image_changee("Remplacer les points blancs par des points noirs");
 }
 
 void Tforme_TBitMap::Remplacer_les_point_noir_par_des_point_blanc() {
@@ -318,8 +311,7 @@ void Tforme_TBitMap::Remplacer_les_point_noir_par_des_point_blanc() {
     const bool grisatre = std::abs(R(c) - G(c)) < 10 && std::abs(R(c) - B(c)) < 10 && std::abs(G(c) - B(c)) < 10;
     return c == 0 || grisatre ? kBlanc : c;
   });
-  Enregister_un_fichier_temporaire();
-  Enregistrer_le_traitement("Remplacer les points noirs par des points blancs");
+  Image_changee("Remplacer les points noirs par des points blancs");
 }
 
 void Tforme_TBitMap::Remplacer_les_points_noirs_par_des_motifs_en_forme_points_de_croix(metalist* list,

@@ -125,8 +125,15 @@ TBitmap* Tforme_TBitMap::image_24_bits(std::unique_ptr<TBitmap>& copie) const {
   return copie.get();
 }
 
-void Tforme_TBitMap::prendre_l_image(std::unique_ptr<TBitmap> image) {
-  BitMap = std::move(image);
+void Tforme_TBitMap::Image_changee(const std::string& ligne) {
+  // Cleared first: should the temporary file not be written, the picture
+  // names no file rather than one that holds other pixels.
   nom_de_l_image.clear();
   Enregister_un_fichier_temporaire();
+  if (!ligne.empty()) Enregistrer_le_traitement(ligne);
+}
+
+void Tforme_TBitMap::prendre_l_image(std::unique_ptr<TBitmap> image) {
+  BitMap = std::move(image);
+  Image_changee();
 }

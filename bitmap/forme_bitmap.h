@@ -106,6 +106,13 @@ class Tforme_TBitMap : public TForme {
   // Writes the image to a new temporary file, which becomes the shape's file
   // (empty when the write fails).
   void Enregister_un_fichier_temporaire();
+  // What every change of the pixels is followed by, wherever it was made:
+  // the picture no longer matches its file, so the file name goes and a new
+  // temporary file takes the pixels and becomes the picture's file (a
+  // drawing saved with its pictures kept on the disk names that file, and
+  // reads the new pixels back); a non-empty `ligne` is added to the
+  // treatment list (after its heading when the list is empty).
+  void Image_changee(const std::string& ligne = {});
 
   // ---- rotation and crop
   void bitmap_rotate_left(HWND window);
@@ -164,8 +171,8 @@ class Tforme_TBitMap : public TForme {
   void Effet_Bitmap_un_deplacement_vertical();
   void Effet_bitmap_une_projection_circulaire();
   void Ajouter_des_bords(HWND window, const Trec_transfert_rectangle& bords, COLORREF couleur);
-  // The image through the current matrix; unchanged when the matrix
-  // flattens it to a line or a point.
+  // The image through the current matrix, with a file of its own;
+  // unchanged when the matrix flattens it to a line or a point.
   void Appliquer_ce_calcul_matriciel() override;
 
   // ---- spherical distortions (effets_sphere.cpp)
@@ -209,8 +216,7 @@ class Tforme_TBitMap : public TForme {
  private:
   void paint_opaque(HDC dc, const TRect* clip);
   void paint_transparent(HDC dc);
-  // Replaces the image by a new one, clears the file name and writes a new
-  // temporary file.
+  // Replaces the image by a new one (Image_changee without a line).
   void prendre_l_image(std::unique_ptr<TBitmap> image);
   void post_out_color_data(TPostScript* ps, const std::uint8_t* pixels, std::int32_t stride);
 };

@@ -494,17 +494,14 @@ void Tforme_TBitMap::Transformer_en_noir_et_blanc(HWND window) {
   const std::int64_t debut = std::int64_t(wutil::GetTickCount());
   const std::int32_t bandes = appliquer<TNoir_et_blanc_image>(*this, image_travail_2, false, Attente::progression_fenetre,
                                                               window, seul_ou_etroit, regle_noir_et_blanc);
-  Enregistrer_le_traitement("Transformer en Noir et Blanc" + Obtenir_le_temps(debut) + coeurs_texte(bandes));
-  Enregister_un_fichier_temporaire();
+  Image_changee("Transformer en Noir et Blanc" + Obtenir_le_temps(debut) + coeurs_texte(bandes));
 }
 
 void Tforme_TBitMap::Transformer_en_niveau_de_gris(HWND window) {
   const std::int64_t debut = std::int64_t(wutil::GetTickCount());
   appliquer<TNiveau_Gris_image>(*this, image_travail_2, true, Attente::progression_fenetre, window, etroit,
                                 regle_niveau_de_gris);
-  Enregistrer_le_traitement("Transformer en niveau de gris" + Obtenir_le_temps(debut) + " ms");
-  nom_de_l_image.clear();
-  Enregister_un_fichier_temporaire();
+  Image_changee("Transformer en niveau de gris" + Obtenir_le_temps(debut) + " ms");
 }
 
 void Tforme_TBitMap::Transformer_en_saturation(HWND window) {
@@ -555,28 +552,24 @@ void Tforme_TBitMap::Effet_bitmap_filtre(TFilter_color genre, bool b1, bool b2) 
                                        "Filtre cyan",   "Filtre magenta", "Filtre orange", "Filtre sépia",
                                        "Filtre violet", "Filtre rose",   "Filtre marron", "Filtre mauve"};
   const std::int64_t debut = std::int64_t(wutil::GetTickCount());
-  nom_de_l_image.clear();
   image_travail_1.Copy(BitMap.get());
   colonnes_en_place(image_travail_1, 0, image_travail_1.W - 1,
                     [&](COLORREF c, std::int32_t, std::int32_t) { return regle_filtre(c, genre, b1, b2); });
-  Enregister_un_fichier_temporaire();
   const bool connu = genre >= TFC_rouge && genre <= TFC_mauve;
-  Enregistrer_le_traitement(std::string(connu ? labels[genre] : "Filtre") + Obtenir_le_temps(debut));
+  Image_changee(std::string(connu ? labels[genre] : "Filtre") + Obtenir_le_temps(debut));
 }
 
 void Tforme_TBitMap::Effet_bitmap_reduire_le_nombre_de_couleurs(Tlimitation_couleur limite) {
   const TCursor avant = Screen ? Screen->Cursor() : crDefault;
   if (Screen) Screen->SetCursor(crHourGlass);
-  nom_de_l_image.clear();
   TFastBitmap2 image;
   image.Copy(BitMap.get());
   colonnes_en_place(image, 0, image.W - 1,
                     [&](COLORREF c, std::int32_t, std::int32_t) { return regle_reduction(c, limite); });
-  Enregister_un_fichier_temporaire();
   const char* n = limite == Tlimites_8_couleurs    ? "8"
                   : limite == Tlimites_64_couleurs ? "64"
                   : limite == Tlimites_256_couleurs ? "256"
                                                     : "?";
-  Enregistrer_le_traitement(std::string("Réduire le nombre de couleurs à ") + n);
+  Image_changee(std::string("Réduire le nombre de couleurs à ") + n);
   if (Screen) Screen->SetCursor(avant);
 }

@@ -98,7 +98,7 @@ void Tforme_TBitMap::Symetrie_bitmap(HWND, std::int32_t genre, std::int32_t, boo
       }
     }
   }
-  Enregister_un_fichier_temporaire();
+  Image_changee();
   if (genre == 2) propriete_exif->Add("Image en symétrie horizontale");
   if (genre == 3) propriete_exif->Add("Image en symétrie vertical");
 }
@@ -171,7 +171,7 @@ void Tforme_TBitMap::do_sinusoide_inverse(HWND, const trec_sinus& r, bool label)
   }
   Unit_status::Show_time_during_of_operation(debut, n);
   BitMap = std::move(destination);
-  Enregister_un_fichier_temporaire();
+  Image_changee();
   if (label && r.scroll_h.HighValue != 0)
     Enregistrer_le_traitement("Effectuer une sinusoïde de " +
                               std::to_string(rnd(double(r.scroll_h.Position) / r.scroll_h.HighValue * 1800)) + "°");
@@ -207,8 +207,7 @@ void Tforme_TBitMap::Effet_Bitmap_un_deplacement_horizontal() {
     dx = rnd(std::cos(double(y) / h * 45 / (2 * kPi)) * a) + x;
   });
   BitMap = std::move(b);
-  Enregister_un_fichier_temporaire();
-  Enregistrer_le_traitement("Déplacement horizontal");
+  Image_changee("Déplacement horizontal");
 }
 
 void Tforme_TBitMap::Effet_Bitmap_un_deplacement_vertical() {
@@ -219,6 +218,8 @@ void Tforme_TBitMap::Effet_Bitmap_un_deplacement_vertical() {
     dy += rnd(std::cos(x / dernier * 45 / (2 * kPi)) * a);
   });
   BitMap = std::move(b);
+  // No treatment line of its own, but the new pixels need their file.
+  Image_changee();
 }
 
 void Tforme_TBitMap::Effet_bitmap_une_projection_circulaire() {
@@ -228,8 +229,7 @@ void Tforme_TBitMap::Effet_bitmap_une_projection_circulaire() {
     dy += a - rnd(std::sin(x / dernier * kPi) * a);
   });
   BitMap = std::move(b);
-  Enregister_un_fichier_temporaire();
-  Enregistrer_le_traitement("Projection circulaire");
+  Image_changee("Projection circulaire");
 }
 
 // ---- borders ----------------------------------------------------------------------------
@@ -284,8 +284,7 @@ void Tforme_TBitMap::Ajouter_des_bords(HWND, const Trec_transfert_rectangle& r, 
     }
   }
   BitMap = std::move(b);
-  Enregister_un_fichier_temporaire();
-  Enregistrer_le_traitement(
+  Image_changee(
       "Ajouter des bords " +
       Convertir_ce_numerique_en_string_separer_par_des_points(std::int32_t(std::int64_t(wutil::GetTickCount()) - debut), false) +
       " ms");
@@ -329,4 +328,5 @@ void Tforme_TBitMap::Appliquer_ce_calcul_matriciel() {
   }
   rect.bottom = rect.top + rnd(double(rect.right - rect.left) * h2 / w2);
   BitMap = std::move(b);
+  Image_changee();
 }

@@ -150,8 +150,7 @@ static void tourner(Tforme_TBitMap& f, Tour tour) {
     f.rect.bottom = f.rect.top + fw;
   }
   f.BitMap = std::move(image);
-  f.nom_de_l_image.clear();
-  f.Enregister_un_fichier_temporaire();
+  f.Image_changee();
 }
 
 void Tforme_TBitMap::bitmap_rotate_left(HWND window) { tourner(*this, Tour::gauche); }

@@ -249,7 +249,7 @@ void TDial_Change_couleur_par_une_autre::WMHSCROLL(TMessage& msg) {
 
 void TDial_Change_couleur_par_une_autre::Ok() {
   ThelpDialog::Ok();
-  if (forme_changer != nullptr && bool_un_essaie) forme_changer->Enregister_un_fichier_temporaire();
+  if (forme_changer != nullptr && bool_un_essaie) forme_changer->Image_changee();
 }
 
 void TDial_Change_couleur_par_une_autre::Cancel() {

@@ -74,6 +74,7 @@ void TDialog_Color_changement::WMSet_Painture_Control(TMessage& msg) {
 void TDialog_Color_changement::Appliquer() {
   TCalque* c = Calque_de_placement();
   if (c == nullptr) return;
+  applique = true;
   HCURSOR avant = setcursor_wait();
   const auto choix = static_cast<Tchangement_de_couleur>(rec_changement_de_couleur.choix);
   const std::int32_t n = c->count_sel();
@@ -100,6 +101,10 @@ void Changer_la_luminositer_par_une_couleur() {
   rec_changement_de_couleur = TRec_changement_de_couleur{};
   TDialog_Color_changement d(w);
   if (d.Execdialog(w->hwindow) == IDOK) {
+    // The new pixels get their files before the step records the pictures.
+    if (TCalque* c = Calque_de_placement(); c != nullptr && d.applique)
+      for (std::int32_t i = 0; i < c->count_sel(); ++i)
+        if (Tforme_TBitMap* b = image_exacte(c->formindex(i))) b->Image_changee();
     w->Redraw(1539);
     return;
   }

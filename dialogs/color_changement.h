@@ -43,6 +43,7 @@ class TDialog_Color_changement : public ThelpDialog {
   Tradiobutton* radios[8] = {};
   Tcolor_changer_button* bouton = nullptr;
   std::unique_ptr<metalist> images_gardees;  // copies of the selected pictures; nil without a layer
+  bool applique = false;                     // a choice changed the pictures
 
   void Setupwindow() override;
   void WMCOMMAND(TMessage& msg) override;

@@ -456,9 +456,7 @@ void TColorimetrie_Dialog_Bitmap::WMCOMMAND(TMessage& msg) {
 
 void TColorimetrie_Dialog_Bitmap::WMSYSCOMMAND(TMessage& msg) {
   if ((msg.WParam & 0xFFF0) == SC_CLOSE && une_image != nullptr) {
-    une_image->nom_de_l_image.clear();
-    une_image->Enregister_un_fichier_temporaire();
-    une_image->Enregistrer_le_traitement("La colorimétrie");
+    une_image->Image_changee("La colorimétrie");
     if (auto* w = dynamic_cast<TDisque_window*>(parent))
       if (tcol_plan* p = w->wmsg.col_dessin) p->Annul_Action(1726, TK_Afficher_le_temps);
   }

@@ -530,11 +530,6 @@ void inscrire(std::int32_t id, std::function<void(TDisque_window&, std::int32_t)
   t.push_back({id, id, std::move(faire)});
 }
 
-void un_changement(Tforme_TBitMap& b) {
-  b.nom_de_l_image.clear();
-  b.Enregister_un_fichier_temporaire();
-}
-
 void decouper(TDisque_window& w, std::int32_t) {
   if (w.is_aide_context(1157)) return;
   TCalque* c = w.calque_actif();
@@ -616,7 +611,7 @@ void detecter(TDisque_window& w, std::int32_t) {
   if (b == nullptr) return;
   TDetecterDialog d(&w, b);
   if (d.Execdialog(w.hwindow) == IDOK) {
-    un_changement(*b);
+    b->Image_changee();
     w.Redraw(1760);
   }
 }
@@ -634,7 +629,7 @@ void eroder_selon(TDisque_window& w, std::int32_t) {
   }
   TEroder_Forme d(&w, b);
   if (d.Execdialog(w.hwindow) == IDOK) {
-    un_changement(*b);
+    b->Image_changee();
     w.Redraw(1942);
   } else {
     d.Cancel();
@@ -651,7 +646,7 @@ void convolutions(TDisque_window& w, std::int32_t) {
   if (b == nullptr) return;
   Tdial_appliquer_des_effet_bitmap d(&w, b);
   if (d.Execdialog(w.hwindow) == IDOK && d.bool_appliquer) {
-    un_changement(*b);
+    b->Image_changee();
     w.Redraw(1752);
   }
 }

@@ -29,8 +29,6 @@ void Repeindre_l_image() {
 }
 
 void Image_modifiee(Tforme_TBitMap& image, const std::string& libelle) {
-  image.nom_de_l_image.clear();
-  image.Enregister_un_fichier_temporaire();
-  image.Enregistrer_le_traitement(libelle);
+  image.Image_changee(libelle);
   Enregistrer_le_placement(libelle);
 }

@@ -142,7 +142,7 @@ bool Redimensionner_l_image(Tforme_TBitMap& image, std::int32_t largeur, std::in
   std::unique_ptr<TBitmap> resultat(cible.Bmp);
   cible.Bmp = nullptr;
   image.BitMap = std::move(resultat);
-  image.Enregister_un_fichier_temporaire();
+  image.Image_changee();
   wmain_MainWindow_invalidate();
   if (HWND d = Disque_window_handle()) PostMessageA(d, WM_SELECTION_CHANGEE, 0, 0);
   if (tcol_plan* dessin = Disque_window_dessin())

@@ -386,8 +386,7 @@ void Appliquer_Chominance(TDisque_window& w) {
     change = d.bool_une_modification;
   }
   if (change) {
-    b->nom_de_l_image.clear();
-    b->Enregister_un_fichier_temporaire();
+    b->Image_changee();
   }
   w.Selection_changer(true, T_afficher, T_Set_dirty);
 }
@@ -460,9 +459,7 @@ void Ajuster_avec_seuil(TDisque_window& w) {
     r = d.Execdialog(w.hwindow);
   }
   if (r != IDOK) return;
-  b->nom_de_l_image.clear();
-  b->Enregister_un_fichier_temporaire();
-  b->Enregistrer_le_traitement("Accentuer selon un seuil");
+  b->Image_changee("Accentuer selon un seuil");
   w.Redraw(1292);  // "La rotation", the step this command has always recorded
   w.Selection_changer(true, T_afficher, T_Set_dirty);
 }
@@ -528,9 +525,7 @@ void Ajouter_des_bandes_sur_l_image(TDisque_window& w) {
     r = d.Execdialog(w.hwindow);
   }
   if (r != IDOK) return;
-  b->nom_de_l_image.clear();
-  b->Enregister_un_fichier_temporaire();
-  b->Enregistrer_le_traitement("Quadrillage");
+  b->Image_changee("Quadrillage");
   w.Redraw(1357);  // "Quadrillage"
   w.Selection_changer(true, T_afficher, T_Set_dirty);
 }
@@ -755,7 +750,6 @@ void boite_magique_remplir_la_selection_avec_une_forme_quelconque(TDisque_window
     peintures = d.peintures;
   }
   if (r != IDOK || peintures == 0) return;
-  b->Enregister_un_fichier_temporaire();
-  b->Enregistrer_le_traitement("Remplir la sélection avec une forme quelconque");
+  b->Image_changee("Remplir la sélection avec une forme quelconque");
   w.Redraw(1919);  // "Remplir la sélection"
 }

@@ -612,10 +612,7 @@ void TSlider::fin_operation() {
   auto* moi = dynamic_cast<TSlider_Ligth*>(this);
   const std::int32_t texte = moi != nullptr ? moi->texte_d_annulation() : 0;
   if (Tforme_TBitMap* image = image_selectionnee(); image != nullptr && texte != 0) {
-    image->Enregister_un_fichier_temporaire();
-    if (image->propriete_exif == nullptr) image->propriete_exif = std::make_unique<TStringList_Unique>();
-    if (image->propriete_exif->Count() == 0) image->propriete_exif->Add("Traitement pour cette photographie");
-    image->propriete_exif->Add(moi->note() + " = " + " " + std::to_string(std::lround(coefficient * 100)) + " " + "%");
+    image->Image_changee(moi->note() + " = " + " " + std::to_string(std::lround(coefficient * 100)) + " " + "%");
   }
   if (texte != 0 && Disque_window != nullptr && Disque_window->wmsg.col_dessin != nullptr)
     Disque_window->wmsg.col_dessin->Annul_Action_avec_une_chaine_et_un_temps_et_un_nombre_de_coeur(

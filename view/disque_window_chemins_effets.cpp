@@ -95,7 +95,6 @@ void TDisque_window::Effet_elements_continuer_symetrie(bool horizontale) {
       image->Symetrie_bitmap(hwindow, gp_symetrie_vertical, image->rect.top + image->rect.bottom, true);
     } else {
       image->Symetrie_bitmap(hwindow, gp_symetrie_horizontal, image->rect.left + image->rect.right, true);
-      image->Enregister_un_fichier_temporaire();
     }
   }
   if (horizontale) {

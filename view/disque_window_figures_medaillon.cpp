@@ -37,8 +37,7 @@ void TDisque_window::Menu_boite_magique_Tranformer_en_medaillon() {
     }
     // The new pixels go to a temporary file of their own, so that the
     // drawing written and read again shows the medallion.
-    b->Enregister_un_fichier_temporaire();
-    b->Enregistrer_le_traitement("Tranformer en médaillon");
+    b->Image_changee("Tranformer en médaillon");
   }
   // The pixels are painted on the interface thread, one core.
   Terminer_avec_un_temps(*this, kUndoMedaillon, debut, 1);

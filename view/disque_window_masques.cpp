@@ -92,14 +92,6 @@ bool est(TForme* f) {
 Tforme_dessin* chemin(TForme* f) { return dynamic_cast<Tforme_dessin*>(f); }
 bool chemin_ou_texte(TForme* f) { return chemin(f) != nullptr || est<tforme_text>(f); }
 
-// The pixels changed: no file name any more, a new temporary file (a drawing
-// saved and read again shows them), the treatment line after its heading.
-void image_changee(Tforme_TBitMap& b, const std::string& ligne) {
-  b.nom_de_l_image.clear();
-  b.Enregister_un_fichier_temporaire();
-  b.Enregistrer_le_traitement(ligne);
-}
-
 void pas_avec_coeurs(W& w, std::int32_t texte, std::int64_t debut, std::int32_t coeurs) {
   if (tcol_plan* p = plan(w))
     p->Annul_Action_avec_une_chaine_et_un_temps_et_un_nombre_de_coeur(texte, maintenant() - debut, coeurs,
@@ -277,7 +269,7 @@ void clipper_rapidement(W& w, std::int32_t) {
   const std::int32_t coeurs = Clipper_avec_un_pochoir(image_travail_1, image_travail_2, place,
                                                       w.rec_Taille_doc.couleur, Get_Cpu_Count(), monocoeur());
   b.BitMap->Assign(copie.get());
-  image_changee(b, "Détourage avec un texte");
+  b.Image_changee("Détourage avec un texte");
   retirer_le_pochoir(*c, s, &b);
   w.Invalidate();
   w.Update();
@@ -311,7 +303,7 @@ void masquer_avec_une_forme(W& w, std::int32_t) {
                                      d != nullptr ? Genre_de_bande::detourage : Genre_de_bande::detourage_texte,
                                      Get_Cpu_Count(), monocoeur());
   }
-  image_changee(b, "Masquer la sélection");
+  b.Image_changee("Masquer la sélection");
   retirer_le_pochoir(*c, p.pochoir, &b);
   Unit_status::Show_a_message_and_a_time("Cette opération à durée plus de ", std::int32_t(maintenant() - debut), 3200, true);
   w.Redraw(-1);
@@ -369,7 +361,7 @@ void flou_forme(W& w, std::int32_t id) {
   Unit_status::Afficher_le_temps_d_execution(std::int32_t(maintenant() - debut));
   w.Invalidate();
   w.Update();
-  image_changee(b, "Flouter la sélection avec une forme quelconque");
+  b.Image_changee("Flouter la sélection avec une forme quelconque");
   pas_avec_coeurs(w, 1753, debut_flou, coeurs);
   w.Selection_changer(true, T_afficher, T_Set_dirty);
 }
@@ -402,7 +394,7 @@ void flou_cercle(W& w, std::int32_t id) {
   const std::int32_t coeurs = Flouter_dans_le_cercle(image_travail_3, image_travail_1, cx, cy, rayon, Get_Cpu_Count(),
                                                      monocoeur());
   b->BitMap->Assign(nette.get());
-  image_changee(*b, "Flouter la sélection avec un cercle");
+  b->Image_changee("Flouter la sélection avec un cercle");
   Unit_status::Show_time_during_of_operation(std::int32_t(debut), coeurs);
   w.Redraw(1753);
   SetCursor(avant);
@@ -426,7 +418,7 @@ void fondus_a_la_couleur(W& w, std::int32_t) {
   if (couper) {
     const HCURSOR avant = setcursor_wait();
     Couper_hors_du_chemin(image_travail_1, b->rect, Dedans_du_pochoir(d), couleur_du_bouton_gauche);
-    image_changee(*b, "Fondus à la couleur");
+    b->Image_changee("Fondus à la couleur");
     retirer_le_pochoir(*c, d, b);
     SetCursor(avant);
   } else if (auto* contour = dynamic_cast<o_tabpt*>(d->get_listtabpt()->at(0)); contour != nullptr && contour->Npt > 1) {
@@ -434,7 +426,7 @@ void fondus_a_la_couleur(W& w, std::int32_t) {
     std::vector<TPoint> points;
     for (std::int32_t k = 0; k < contour->Npt; ++k) points.push_back(TPoint{contour->tab[k].x, contour->tab[k].y});
     Fondre_hors_du_chemin(image_travail_1, b->rect, Dedans_du_pochoir(d), points.data(), std::int32_t(points.size()));
-    image_changee(*b, "Fondus à la couleur");
+    b->Image_changee("Fondus à la couleur");
     SetCursor(avant);
   }
   w.Redraw(1581);
@@ -493,7 +485,7 @@ void masquer_dehors(W& w, std::int32_t) {
     Unit_status::Show_time_during_of_operation(std::int32_t(debut), coeurs);
     w.Invalidate();
     w.Update();
-    image_changee(*b, "In the masquee");
+    b->Image_changee("In the masquee");
     w.Redraw(1346);
     SetCursor(avant);
     if (MessageBox(w.hwindow, kRetirerLaLigne, kQuestion) == IDYES) {
@@ -530,7 +522,7 @@ void masquer_dedans(W& w, std::int32_t) {
     Masquer_selon_le_chemin(image_travail_3, b->rect, Dedans_du_pochoir(d), couleur, false, 1, true);
   }
   Unit_status::Show_time_during_of_operation(std::int32_t(debut), 1);
-  image_changee(*b, "En dehors du masque");
+  b->Image_changee("En dehors du masque");
   w.Redraw(1346);
 }
 
@@ -592,30 +584,29 @@ Tforme_TBitMap* image_de_la_figure(W& w) {
 }
 
 template <class F>
-void figure_en_pixels(W& w, bool effacer_le_nom, bool temporaire, std::int32_t pas, F peindre) {
+void figure_en_pixels(W& w, std::int32_t pas, F peindre) {
   Tforme_TBitMap* b = image_de_la_figure(w);
   if (b == nullptr) return;
   const HCURSOR avant = setcursor_wait();
-  if (effacer_le_nom) b->nom_de_l_image.clear();
   peindre(image_travail_1);
-  if (temporaire) b->Enregister_un_fichier_temporaire();
+  b->Image_changee();
   w.Redraw(pas);
   SetCursor(avant);
 }
 
 void figure_cercle(W& w, std::int32_t) {
-  figure_en_pixels(w, true, true, 1565,
+  figure_en_pixels(w, 1565,
                    [&](TFastBitmap2& f) { Figure_cercle(f, couleur_du_bouton_gauche, w.rec_Taille_doc.couleur); });
 }
 void figure_anneau(W& w, std::int32_t) {
-  figure_en_pixels(w, true, true, 1565,
+  figure_en_pixels(w, 1565,
                    [&](TFastBitmap2& f) { Figure_anneau(f, couleur_du_bouton_gauche, w.rec_Taille_doc.couleur); });
 }
 void figure_eclaircie(W& w, std::int32_t) {
-  figure_en_pixels(w, true, true, 1565, [](TFastBitmap2& f) { Figure_eclaircie(f); });
+  figure_en_pixels(w, 1565, [](TFastBitmap2& f) { Figure_eclaircie(f); });
 }
 void figure_bruit(W& w, std::int32_t) {
-  figure_en_pixels(w, true, true, 1980, [](TFastBitmap2& f) { Figure_bruit(f); });
+  figure_en_pixels(w, 1980, [](TFastBitmap2& f) { Figure_bruit(f); });
 }
 
 // The wheel and the chart: a timed undo step.
@@ -624,14 +615,13 @@ void figure_chronometree(W& w, std::int32_t pas, bool roue) {
   Tforme_TBitMap* b = image_de_la_figure(w);
   if (b == nullptr) return;
   const HCURSOR avant = setcursor_wait();
-  b->nom_de_l_image.clear();
   if (roue)
     Figure_roue(image_travail_1, w.rec_Taille_doc.couleur);
   else
     Figure_divadudidiv(image_travail_1);
   w.Invalidate();
   w.Update();
-  b->Enregister_un_fichier_temporaire();
+  b->Image_changee();
   if (tcol_plan* p = plan(w)) p->Annul_Action_avec_une_chaine_et_un_temps(pas, maintenant() - debut, TK_Afficher_le_temps);
   w.Selection_changer(true, T_afficher, T_Set_dirty);
   SetCursor(avant);
@@ -642,11 +632,8 @@ void figure_divadudidiv(W& w, std::int32_t) { figure_chronometree(w, 1950, false
 void figure_effacer(W& w, std::int32_t) {
   Tforme_TBitMap* b = image_de_la_figure(w);
   if (b == nullptr) return;
-  b->nom_de_l_image.clear();
-  b->Enregister_un_fichier_temporaire();
-  b->Enregistrer_le_traitement("Effacer l'image");
   Figure_uniforme(image_travail_1, couleur_du_bouton_gauche);
-  b->Enregister_un_fichier_temporaire();
+  b->Image_changee("Effacer l'image");
   w.Redraw(1577);
 }
 
@@ -657,17 +644,15 @@ void remplir_uniforme(W& w, std::int32_t) {
   if (!Affiche_le_dialogue_des_couleur_window(w.hwindow, couleur)) return;
   image_travail_3.Copy(b->BitMap.get());
   Figure_uniforme(image_travail_3, couleur);
-  b->nom_de_l_image.clear();
-  b->Enregister_un_fichier_temporaire();
+  b->Image_changee();
   w.Redraw(1463);
 }
 
 // The shape figures: GDI+ anti-aliased on the picture itself.
 template <class F>
-void figure_gdi_plus(W& w, bool effacer_le_nom, bool temporaire, std::int32_t pas, F dessiner) {
+void figure_gdi_plus(W& w, std::int32_t pas, F dessiner) {
   Tforme_TBitMap* b = derniere_image(w);
   if (b == nullptr) return;
-  if (effacer_le_nom) b->nom_de_l_image.clear();
   b->BitMap->SetPixelFormat(pf24bit);
   HDC ecran = GetDC(w.hwindow);
   HDC dc = CreateCompatibleDC(ecran);
@@ -683,7 +668,7 @@ void figure_gdi_plus(W& w, bool effacer_le_nom, bool temporaire, std::int32_t pa
   SelectObject(dc, ancien);
   DeleteDC(dc);
   ReleaseDC(w.hwindow, ecran);
-  if (temporaire) b->Enregister_un_fichier_temporaire();
+  b->Image_changee();
   w.Redraw(pas);
 }
 
@@ -691,7 +676,7 @@ Gdiplus::Color opaque(COLORREF c) { return Gdiplus::Color(255, GetRValue(c), Get
 std::int32_t au_hasard(std::int32_t n) { return generateur_aleatoire.Random(n); }
 
 void figure_losange(W& w, std::int32_t) {
-  figure_gdi_plus(w, true, true, 1930, [](Gdiplus::Graphics& g, std::int32_t Wp, std::int32_t Hp) {
+  figure_gdi_plus(w, 1930, [](Gdiplus::Graphics& g, std::int32_t Wp, std::int32_t Hp) {
     Gdiplus::SolidBrush pinceau(opaque(couleur_du_bouton_gauche));
     const Gdiplus::Point p[5] = {{Wp / 2, 0}, {Wp, Hp / 2}, {Wp / 2, Hp}, {0, Hp / 2}, {Wp / 2, 0}};
     g.FillPolygon(&pinceau, p, 5);
@@ -699,7 +684,7 @@ void figure_losange(W& w, std::int32_t) {
 }
 
 void figure_cercles_concentriques(W& w, std::int32_t) {
-  figure_gdi_plus(w, true, true, 1565, [](Gdiplus::Graphics& g, std::int32_t Wp, std::int32_t Hp) {
+  figure_gdi_plus(w, 1565, [](Gdiplus::Graphics& g, std::int32_t Wp, std::int32_t Hp) {
     Gdiplus::Pen stylo(opaque(couleur_du_bouton_gauche), 4.0f);
     const std::int32_t cx = Wp / 2, cy = Hp / 2;
     const double dc = cx;
@@ -711,7 +696,7 @@ void figure_cercles_concentriques(W& w, std::int32_t) {
 }
 
 void figure_carres_ou_bulles(W& w, bool bulles) {
-  figure_gdi_plus(w, true, true, bulles ? 1928 : 1931, [bulles](Gdiplus::Graphics& g, std::int32_t Wp, std::int32_t Hp) {
+  figure_gdi_plus(w, bulles ? 1928 : 1931, [bulles](Gdiplus::Graphics& g, std::int32_t Wp, std::int32_t Hp) {
     for (std::int32_t k = 0; k < 512; ++k) {
       Gdiplus::SolidBrush pinceau(Gdiplus::Color(255, BYTE(au_hasard(255)), BYTE(au_hasard(255)), BYTE(au_hasard(255))));
       const Gdiplus::REAL s = Gdiplus::REAL(au_hasard(20));

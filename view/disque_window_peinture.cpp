@@ -165,7 +165,7 @@ void TDisque_window::Push_editer_un_bitmap() {
       if (c != nullptr && c->count() == 1) {
         auto* b = dynamic_cast<Tforme_TBitMap*>(c->last_selection());
         if (b != nullptr && b == c->forme(0)) {
-          b->Enregister_un_fichier_temporaire();
+          b->Image_changee();
           if (barre_d_outils_principale != nullptr) PostMessageA(barre_d_outils_principale, WM_USER + 58, 0, 0);
         }
       }
@@ -204,8 +204,7 @@ bool TDisque_window::Creer_une_nouvelle_image() {
                                0xFF0000, "");
   f->set_name("Pixelisée");
   f->Enregister_un_fichier_temporaire();
-  if (f->propriete_exif->Count() == 0) f->propriete_exif->Add("Traitement pour cette photographie");
-  f->propriete_exif->Add("Créer une image : " + std::to_string(w) + "x" + std::to_string(h) + " Pixels");
+  f->Enregistrer_le_traitement("Créer une image : " + std::to_string(w) + "x" + std::to_string(h) + " Pixels");
   f->propriete_exif->Add("Date : " + FGet_Date_heure());
   // Centred in the visible part of the window.
   if (hwindow != nullptr) {

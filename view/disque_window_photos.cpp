@@ -4,7 +4,7 @@
 // negative; and those that hand the picture on: whole copy, opening with
 // an outside program, locating the file, the orientation search.
 //
-// Every change follows one bookkeeping (photos::image_changee): the file
+// Every change follows one bookkeeping (Tforme_TBitMap::Image_changee): the file
 // name goes, a new temporary file is written (so a drawing saved and read
 // again shows the new pixels), and the treatment list gets its heading
 // once and the command's line. A change that fails records nothing.
@@ -71,12 +71,6 @@
 namespace photos {
 
 bool tenue(int touche) { return GetKeyState(touche) < 0 || (GetAsyncKeyState(touche) & 0x8000) != 0; }
-
-void image_changee(Tforme_TBitMap& b, const std::string& ligne) {
-  b.nom_de_l_image.clear();
-  b.Enregister_un_fichier_temporaire();
-  b.Enregistrer_le_traitement(ligne);
-}
 
 }  // namespace photos
 
@@ -152,7 +146,7 @@ void Effectuer_un_redimensionnement(TDisque_window& w, std::int32_t cas, std::in
     return;
   }
   b->BitMap = std::move(image);
-  image_changee(*b, "Ajuster la résolution " + std::to_string(nw) + "x" + std::to_string(nh) + " Pixels" +
+  b->Image_changee("Ajuster la résolution " + std::to_string(nw) + "x" + std::to_string(nh) + " Pixels" +
                         Obtenir_le_temps(debut_ajustement));
   w.Invalidate();
   if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
@@ -263,7 +257,7 @@ void resolution_proportionnelle(TDisque_window& w, std::int32_t) {
   c->Ajoute_index_dernier();
   w.Invalidate();
   const std::string texte_coeurs = coeurs == 1 ? " Monocore" : " " + std::to_string(coeurs) + " Cores";
-  image_changee(*nouveau, "Résolution proportionnelle " + Convertir_ce_numerique_en_string_separer_par_des_virgules(r.W) +
+  nouveau->Image_changee("Résolution proportionnelle " + Convertir_ce_numerique_en_string_separer_par_des_virgules(r.W) +
                               "x" + Convertir_ce_numerique_en_string_separer_par_des_virgules(r.H) + " Pixels" +
                               Obtenir_le_temps(debut) + texte_coeurs);
   pas_avec_coeurs(w, 1590, debut, coeurs);  // "Résolution proportionelle "
@@ -296,7 +290,7 @@ void diviser_la_resolution(TDisque_window& w, std::int32_t) {
   const std::int32_t nw = image->Width(), nh = image->Height();
   b->BitMap = std::move(image);
   w.Invalidate();
-  image_changee(*b, "Divide the resolusion by forth; " + groupe(nw, true) + "x" + groupe(nh, true) +
+  b->Image_changee("Divide the resolusion by forth; " + groupe(nw, true) + "x" + groupe(nh, true) +
                         Obtenir_le_temps(debut) + "Monocore");
   pas_avec_coeurs(w, 2009, debut, coeurs);  // "Diviser la résolution"
   w.Selection_changer(true, T_afficher, T_Set_dirty);
@@ -317,7 +311,7 @@ void doubler_la_resolution(TDisque_window& w, std::int32_t) {
   if (fait) {
     const std::int32_t nw = image->Width(), nh = image->Height();
     b->BitMap = std::move(image);
-    image_changee(*b, "Résolution multipliée par 2; " + std::to_string(nw) + "x" + std::to_string(nh) +
+    b->Image_changee("Résolution multipliée par 2; " + std::to_string(nw) + "x" + std::to_string(nh) +
                           Obtenir_le_temps(debut) + "Monocore");
   }
   w.Invalidate();
@@ -348,7 +342,7 @@ void ajuster_la_resolution(TDisque_window& w, std::int32_t) {
   }
   b->BitMap = std::move(image);
   Unit_status::Show_time_during_of_operation(std::int32_t(debut), coeurs);
-  image_changee(*b, "Obtenir une résolution de " + groupe(nw, true) + " " + groupe(nh, true) +
+  b->Image_changee("Obtenir une résolution de " + groupe(nw, true) + " " + groupe(nh, true) +
                         Obtenir_le_temps(debut) + std::to_string(coeurs) + "Core");
   w.Redraw(1832);  // "Ajuster résolution"
 }
@@ -378,7 +372,7 @@ void tourner_exactement(TDisque_window& w, const Tour_exact& t) {
   b->BitMap = std::move(image);
   Unit_status::Set_temp_de_lecture(std::int32_t(maintenant() - debut), 4000);
   b->rect = Cadre_tourne(b->rect, t.tour);
-  image_changee(*b, t.ligne);
+  b->Image_changee(t.ligne);
   w.Invalidate();
   if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
   pas_avec_coeurs(w, t.libelle, debut, coeurs);
@@ -428,9 +422,8 @@ void rotation_selon_un_angle(TDisque_window& w, std::int32_t id) {
   const std::int64_t debut = maintenant();
   std::int32_t coeurs = 1;
   if (!tourner_d_un_angle(w, *b, n * kPi / 180, true, coeurs)) return;
-  b->nom_de_l_image.clear();
+  b->Image_changee();
   w.Redraw(-1);
-  b->Enregister_un_fichier_temporaire();
   const std::string libelle = Texte_de_la_chaine(1292) + " " + std::to_string(n) + " °";  // "La rotation"
   const std::int64_t ms = maintenant() - debut;
   if (tcol_plan* p = plan(w)) p->Annul_Action_avec_une_chaine_et_a_time(libelle, ms, TK_Afficher_le_temps);
@@ -448,8 +441,9 @@ void effectuer_une_rotation(TDisque_window& w, std::int32_t) {
     ok = dialogue.Execdialog(w.hwindow) == IDOK;
   }
   if (!ok) return;
+  // Before the undo step, which keeps the picture's file name.
+  b->Image_changee();
   w.Redraw(kUndoLaRotation);
-  b->Enregister_un_fichier_temporaire();
   w.Selection_changer(true, T_afficher, T_Set_dirty);
 }
 
@@ -465,8 +459,7 @@ void rotation_45(TDisque_window& w, std::int32_t id) {
     SetCursor(avant);
     return;
   }
-  b->Enregister_un_fichier_temporaire();
-  b->Enregistrer_le_traitement(gauche ? "Rotation de 45° a gauche" : "Rotation de 45° a droite");
+  b->Image_changee(gauche ? "Rotation de 45° a gauche" : "Rotation de 45° a droite");
   w.Invalidate();
   if (w.hwindow != nullptr) UpdateWindow(w.hwindow);
   pas_avec_coeurs(w, gauche ? 2279 : 2278, debut, coeurs);  // "Rotation de +45°", "Rotation de -45°"
@@ -488,7 +481,6 @@ void teinte(TDisque_window& w, std::int32_t id) {
   const bool majuscule = tenue(VK_SHIFT);
   const bool cent_vingt = id == kCmdTeinte120 || tenue(VK_CONTROL);
   const HCURSOR avant = setcursor_wait();
-  b->nom_de_l_image.clear();
   w.Invalidate();
   const std::int64_t debut = maintenant();
   const std::int32_t coeurs = Tourner_les_teintes(b->BitMap.get(), cent_vingt, majuscule);
@@ -499,7 +491,7 @@ void teinte(TDisque_window& w, std::int32_t id) {
                                std::to_string(coeurs) + " Cœur" + (coeurs > 1 ? "s" : ""))
                                   .c_str(),
                               8000, kStatusNoir, 0);
-  image_changee(*b, "Couleur à 180°");
+  b->Image_changee("Couleur à 180°");
   if (tcol_plan* p = plan(w))
     p->Annul_Action_avec_une_chaine_et_un_temps_et_un_nombre_de_coeur(1939, ms, coeurs, TK_Afficher_le_temps);
   SetCursor(avant);
@@ -517,7 +509,7 @@ void medaillon(TDisque_window& w, std::int32_t) {
   const std::int64_t debut = maintenant();
   const std::int32_t coeurs = Dessiner_le_medaillon(b->BitMap.get(), w.rec_Taille_doc.couleur);
   const std::int64_t ms = maintenant() - debut;
-  image_changee(*b, Texte_de_la_chaine(1948));  // "Le Medaillon"
+  b->Image_changee(Texte_de_la_chaine(1948));  // "Le Medaillon"
   w.Redraw(1948);
   Unit_status::Show_a_message(("Cette opération à durée plus de " + groupe(ms, false) + " ms sur " +
                                std::to_string(coeurs) + " Cœur" + (coeurs > 1 ? "s" : ""))
@@ -534,7 +526,7 @@ void negatif(TDisque_window& w, std::int32_t) {
   if (b == nullptr) return;
   const HCURSOR avant = setcursor_wait();
   Obtenir_le_negatif(b->BitMap.get());
-  image_changee(*b, Texte_de_la_chaine(1595));  // "Obtenir le négatif"
+  b->Image_changee(Texte_de_la_chaine(1595));  // "Obtenir le négatif"
   w.Selection_changer(true, T_afficher, T_Set_dirty);
   if (tcol_plan* p = plan(w))
     p->Annul_Action_avec_une_chaine_et_un_temps_et_un_nombre_de_coeur(1595, maintenant() - debut, 1,
@@ -556,8 +548,7 @@ void flou(TDisque_window& w, std::int32_t) {
   w.Redraw(-1);
   const std::int64_t ms = maintenant() - debut;
   const std::string texte = "Flouter en " + groupe(ms, true) + " ms " + std::to_string(coeurs) + " " + "Cœur";
-  b->nom_de_l_image.clear();
-  b->Enregister_un_fichier_temporaire();
+  b->Image_changee();
   b->propriete_exif->Add(texte);
   if (tcol_plan* p = plan(w))
     p->Annul_Action_avec_une_chaine_et_un_temps_et_un_nombre_de_coeur(1753, ms, coeurs, TK_Afficher_le_temps);

@@ -175,8 +175,7 @@ void nebuleuse(TDisque_window& w, std::int32_t) {
     image = creer_une_picture(*c, *chemin);
   }
   peindre(w, *image, *chemin);
-  image->nom_de_l_image.clear();
-  image->Enregister_un_fichier_temporaire();
+  image->Image_changee();
   c->vide_selection();
   c->free_item(chemin);
   const std::int32_t i = c->IndexOf(image);

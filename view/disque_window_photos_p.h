@@ -1,8 +1,7 @@
 #pragma once
-// What the three sources of the picture commands share: the bookkeeping of
-// a changed picture and the handlers the table of disque_window_photos.cpp
-// reads from the other two sources (the target picture is every picture
-// command's: view/images_commandes.h).
+// What the three sources of the picture commands share: the handlers the
+// table of disque_window_photos.cpp reads from the other two sources (the
+// target picture is every picture command's: view/images_commandes.h).
 
 #include <cstdint>
 #include <string>
@@ -18,10 +17,6 @@ inline constexpr std::uint16_t kOuvertureEchouee = 8332;  // "L'ouverture du fic
 
 // The key is held now (as of the last message).
 bool tenue(int touche);
-// A picture whose pixels changed: no file name any more, a new temporary
-// file, and the treatment line after the heading.
-void image_changee(Tforme_TBitMap& b, const std::string& ligne);
-
 // disque_window_photos_fichiers.cpp
 void sauvegarde_jpeg(TDisque_window& w, std::int32_t id);
 void detourage(TDisque_window& w, std::int32_t id);

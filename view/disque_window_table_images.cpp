@@ -319,12 +319,6 @@ std::int32_t coeurs_des_bandes() {
   return trec_pref.bool_check_utilisation_monocoeur != 0 ? 1 : std::max(1, Get_Cpu_Count());
 }
 
-// A picture whose pixels changed gets a new temporary file.
-void fichier_temporaire(Tforme_TBitMap& b) {
-  b.nom_de_l_image.clear();
-  b.Enregister_un_fichier_temporaire();
-}
-
 struct Teinte {
   std::int32_t id;
   std::int32_t texte;
@@ -351,21 +345,18 @@ bool appliquer_la_teinte(TDisque_window& w, Tforme_TBitMap& b, std::int32_t id) 
     switch (id) {
       case 9179: b.Transformer_en_niveau_de_gris(w.hwindow); break;
       case 9180: b.Transformer_en_noir_et_blanc(w.hwindow); break;
-      case 9200: b.Remplacer_la_lumiere_par_la_teinte(w.hwindow); fichier_temporaire(b); break;
+      case 9200: b.Remplacer_la_lumiere_par_la_teinte(w.hwindow); b.Image_changee(); break;
       case 9201:
         b.Inversion_des_couleurs_d_une_image(w.hwindow);
-        fichier_temporaire(b);
-        b.Enregistrer_le_traitement("Inversion des couleurs : \"Négatif\"");
+        b.Image_changee("Inversion des couleurs : \"Négatif\"");
         break;
       case 9408:
         b.Effet_bitmap_Rotation_rvb();
-        fichier_temporaire(b);
-        b.Enregistrer_le_traitement("Rotation RVB");
+        b.Image_changee("Rotation RVB");
         break;
       default:
         b.Transformer_en_saturation(w.hwindow);
-        fichier_temporaire(b);
-        b.Enregistrer_le_traitement("Modifier la saturation");
+        b.Image_changee("Modifier la saturation");
         break;
     }
   } catch (const std::exception&) {
@@ -454,8 +445,7 @@ void reflet(TDisque_window& w, std::int32_t) {
   const TRect r = b->rect;
   Tforme_TBitMap* n = nouvelle_image(*c, {r.left, r.bottom, r.right, 2 * r.bottom - r.top},
                                      Obtenir_une_image_reflet(b->BitMap.get()));
-  n->Enregister_un_fichier_temporaire();
-  n->Enregistrer_le_traitement("Obtenir un reflet");
+  n->Image_changee("Obtenir un reflet");
   c->vide_selection();
   selectionner_le_dernier(*c);
   w.Redraw(1746);
@@ -564,19 +554,16 @@ COLORREF seconde_couleur() { return couleur_pinceau_courante & 0xFFFFFF; }
 
 void ciel_etoile(TDisque_window& w, std::int32_t) {
   sur_la_selection(w, {Annulation::T, 2269, true, true}, [](Tforme_TBitMap& b) {
-    b.nom_de_l_image.clear();
     Ciel_etoile(b.BitMap.get(), hasard);
-    b.Enregister_un_fichier_temporaire();
-    b.Enregistrer_le_traitement("Effet ciel étoilé");
+    b.Image_changee("Effet ciel étoilé");
   });
 }
 
 void sinusoide(TDisque_window& w, std::int32_t) {
   const bool ctrl = tenue(VK_CONTROL), maj = tenue(VK_SHIFT);
   sur_la_selection(w, {Annulation::R, 1322, true, true, false, false}, [&](Tforme_TBitMap& b) {
-    b.nom_de_l_image.clear();
     Bande_sinusoide(b.BitMap.get(), ctrl, maj, seconde_couleur(), couleur_courante(), Plusieurs_coeurs());
-    b.Enregister_un_fichier_temporaire();
+    b.Image_changee();
   });
 }
 
@@ -597,6 +584,7 @@ void transition(TDisque_window& w, std::int32_t id) {
   sans_message(w, 1974, [id](Tforme_TBitMap& b) {
     Transition(b.BitMap.get(), id == 9654, seconde_couleur(), couleur_courante(), tenue(VK_SHIFT),
                tenue(VK_CONTROL));
+    b.Image_changee();
   });
 }
 
@@ -611,9 +599,7 @@ void chromatique(TDisque_window& w, std::int32_t) {
       genre = Champ_chromatique::secteurs;
     }
     Effet_chromatique(b.BitMap.get(), genre, par_15);
-    b.nom_de_l_image.clear();
-    b.Enregister_un_fichier_temporaire();
-    b.Enregistrer_le_traitement("Effet Chromatique");
+    b.Image_changee("Effet Chromatique");
   });
 }
 
@@ -664,9 +650,7 @@ void eroder(TDisque_window& w, std::int32_t id) {
   if (b == nullptr) return;
   const HCURSOR avant = setcursor_wait();
   for (std::int32_t passe = 0; passe <= id - 9518; ++passe) b->BitMap = Eroder_une_fois(b->BitMap.get(), false);
-  b->nom_de_l_image.clear();
-  b->Enregister_un_fichier_temporaire();
-  b->Enregistrer_le_traitement("Eroder l'image");
+  b->Image_changee("Eroder l'image");
   SetCursor(avant);
   w.Redraw(1942);
 }
@@ -675,23 +659,21 @@ void detourage(TDisque_window& w, std::int32_t) {
   Tforme_TBitMap* b = seule_image(w, true);
   if (b == nullptr) return;
   b->BitMap = Eroder_une_fois(b->BitMap.get(), true);
-  b->nom_de_l_image.clear();
-  b->Enregister_un_fichier_temporaire();
-  b->Enregistrer_le_traitement("Effet détourage");
+  b->Image_changee("Effet détourage");
   w.Redraw(1938);
 }
 
 void noir_et_blanc_inverses(TDisque_window& w, std::int32_t) {
   sur_la_selection(w, {Annulation::R, 1836, false, false}, [](Tforme_TBitMap& b) {
     Inverser_noir_et_blanc(b.BitMap.get());
-    b.Enregister_un_fichier_temporaire();
+    b.Image_changee();
   });
 }
 
 void en_24_bits(TDisque_window& w, std::int32_t) {
   sur_la_selection(w, {Annulation::R, 1836, false, false}, [](Tforme_TBitMap& b) {
     b.BitMap->SetPixelFormat(pf24bit);
-    b.Enregister_un_fichier_temporaire();
+    b.Image_changee();
   });
 }
 
@@ -727,8 +709,7 @@ void eroder_par_passes(TDisque_window& w, std::int32_t id) {
   SetCursor(avant);
   // Nothing eroded (a picture of the erosion colour, or too thin): no step.
   if (!change) return;
-  b->nom_de_l_image.clear();
-  b->Enregister_un_fichier_temporaire();
+  b->Image_changee();
   enregistrer(w, {Annulation::T, 1781, true, false}, debut);
 }
 
@@ -844,9 +825,7 @@ void spheriser(TDisque_window& w, std::int32_t id) {
       b->BitMap->Assign(memo);
     }
     b->Spheriser_la_selection(w.hwindow, std::uint8_t(id - 9205));
-    b->nom_de_l_image.clear();
-    b->Enregister_un_fichier_temporaire();
-    b->Enregistrer_le_traitement("Sphériser la sélection");
+    b->Image_changee("Sphériser la sélection");
   }
   if (images.empty()) {
     MessageBox(w.hwindow, kIlFautUneImage, MB_ICONERROR);
@@ -1135,7 +1114,6 @@ bool effet_bitmap_appliquer_flou_gaussien_Circonvolution(TDisque_window& w, std:
     return false;
   }
   n = std::max(1, n);
-  b->nom_de_l_image.clear();
   const std::int64_t debut = std::int64_t(wutil::GetTickCount());
   const HCURSOR avant = setcursor_wait();
   std::int32_t coeurs = 1;
@@ -1153,8 +1131,7 @@ bool effet_bitmap_appliquer_flou_gaussien_Circonvolution(TDisque_window& w, std:
   }
   const std::int64_t ms = std::int64_t(wutil::GetTickCount()) - debut;
   const std::string temps = Obtenir_un_temps_en_minutes_secondes_et_millisecondes(ms);
-  b->Enregister_un_fichier_temporaire();
-  b->Enregistrer_le_traitement("Appliquer un flou Gaussien #" + std::to_string(n) + " " + temps + " " +
+  b->Image_changee("Appliquer un flou Gaussien #" + std::to_string(n) + " " + temps + " " +
                                std::to_string(coeurs) + " Coeur");
   if (w.wmsg.col_dessin != nullptr)
     w.wmsg.col_dessin->Annul_Action_avec_une_chaine("Appliquer un flou de Gauss #" + std::to_string(n) + ", " +
@@ -1202,7 +1179,7 @@ void Appliquer_le_filtre_de_couleur(TDisque_window& w, COLORREF couleur, bool ma
   Unit_status::Show_string("Application de cette couleur : " + Unit_status::Chercher_le_nom_de_la_couleur(couleur));
   for (Tforme_TBitMap* b : images) {
     Filtrer_par_une_couleur(b->BitMap.get(), couleur, maximum);
-    b->Enregister_un_fichier_temporaire();
+    b->Image_changee();
   }
   w.Invalidate();
 }

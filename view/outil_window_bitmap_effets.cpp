@@ -48,9 +48,7 @@ struct Curseur_d_attente {
 }  // namespace
 
 void TOutilWindowBitmap::Mot_exif(Tforme_TBitMap& f, const std::string& mot) {
-  f.Enregister_un_fichier_temporaire();
-  if (f.propriete_exif->Count() == 0) f.propriete_exif->Add("Traitement pour cette photographie");
-  f.propriete_exif->Add(mot);
+  f.Image_changee(mot);
 }
 
 void TOutilWindowBitmap::Fin_d_un_effet(std::int32_t libelle) {
@@ -73,6 +71,7 @@ void TOutilWindowBitmap::Do_fade(TDir_Fade genre) {
   if (f == nullptr) return;
   Curseur_d_attente attente;
   Appliquer_un_fondu(f->BitMap.get(), genre, couleur_courante());
+  f->Image_changee();
   Fin_d_un_effet(kUndoFondu);
 }
 
@@ -81,6 +80,7 @@ void TOutilWindowBitmap::Effect_alea(TT_Param_Colorie genre) {
   if (f == nullptr) return;
   Curseur_d_attente attente;
   Colorier_au_hasard(f->BitMap.get(), genre, couleur_courante());
+  f->Image_changee();
   Fin_d_un_effet(kUndoAleatoire);
 }
 
@@ -95,7 +95,7 @@ void TOutilWindowBitmap::Dispose_some_stars() {
   const std::int32_t n = Disperser_des_etoiles(f->BitMap.get(), s);
   f->propriete_exif->Add("Ajouter " + std::to_string(n) + " étoiles réparties aléatoirements avec un rayon de " +
                          std::to_string(2 * s) + " Pixels");
-  f->Enregister_un_fichier_temporaire();
+  f->Image_changee();
   Fin_d_un_effet(kUndoAleatoire);
 }
 
@@ -105,6 +105,7 @@ void TOutilWindowBitmap::Effect_Squared() {
   if (!dialogues_de_la_vue->Demander_une_distribution(this)) return;
   Curseur_d_attente attente;
   Quadriller(f->BitMap.get(), rec_disribuer_la_selection.x, rec_disribuer_la_selection.y, couleur_courante());
+  f->Image_changee();
   Fin_d_un_effet(kUndoAleatoire);
 }
 
@@ -128,6 +129,7 @@ void TOutilWindowBitmap::Do_ajoute_un_filet() {
   Tforme_TBitMap* f = Image_selectionnee();
   if (f == nullptr) return;
   Ajouter_un_filet(f->BitMap.get(), taille_du_filet, seconde_couleur());
+  f->Image_changee();
   ++taille_du_filet;
   wmain_MainWindow_invalidate();
   if (disque != nullptr && disque->wmsg.col_dessin != nullptr)
@@ -141,6 +143,7 @@ void TOutilWindowBitmap::Do_Clear_the_bitmap(COLORREF couleur) {
   Curseur_d_attente attente;
   const std::int32_t bandes = Effacer_l_image(f->BitMap.get(), couleur);
   Unit_status::Show_time_during_of_operation(debut, bandes);
+  f->Image_changee();
   Fin_d_un_effet(kUndoEffacer);
 }
 
@@ -280,6 +283,7 @@ void TOutilWindowBitmap::Creer_un_bouton_de_style() {
   if (f == nullptr) return;
   const bool ctrl = touche(VK_CONTROL);
   ::Creer_un_bouton_de_style(f->BitMap.get(), seconde_couleur(), ctrl, ctrl && touche(VK_SHIFT));
+  f->Image_changee();
   Fin_d_un_effet(kUndoAleatoire);
 }
 

@@ -328,6 +328,8 @@ void TOutilWindowBitmap::Mouse_Down(TMessage& msg) {
         } catch (const std::exception&) {
           // The fill reported its own failure.
         }
+        // Its file before its step, which then names it.
+        f->Image_changee();
         disque->Redraw(-1);
         if (disque->wmsg.col_dessin != nullptr)
           disque->wmsg.col_dessin->Annul_Action_avec_une_chaine_et_un_temps(
@@ -465,7 +467,8 @@ void TOutilWindowBitmap::Mouse_Up(TMessage& msg) {
     Dessiner_la_figure(*f, p1, p2);
   }
   deja = false;
-  f->Enregister_un_fichier_temporaire();
+  // A fill wrote its file when it was made.
+  if (Outil_Dessin != TOD_remplissage) f->Image_changee();
   std::string mot;
   std::int32_t libelle = 0;
   switch (Outil_Dessin) {

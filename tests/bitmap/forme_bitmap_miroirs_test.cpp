@@ -8,6 +8,7 @@
 #include "bitmap/forme_bitmap.h"
 #include "bitmap/forme_bitmap_effets.h"
 #include "forme_bitmap_fixture.h"
+#include "foundation/wutil_files.h"  // file_existe
 #include "model/matriciel.h"
 #include "model/tool_defaults.h"
 
@@ -178,7 +179,12 @@ TEST_F(FormeBitmap, MatrixTransformationResamplesTheImage) {
   initialise_la_matrice();
   // The identity spans W - 1 by H - 1 between the corners.
   auto f = forme(kCadre, image(5, 4));
+  // A copy made by the matrix command names the source's file: the new
+  // pixels need one of their own.
+  f->nom_de_l_image = "source.bmp";
   f->Appliquer_ce_calcul_matriciel();
+  EXPECT_NE(f->nom_de_l_image, "source.bmp");
+  EXPECT_TRUE(file_existe(f->nom_de_l_image)) << f->nom_de_l_image;
   ASSERT_EQ(f->BitMap->Width(), 4);
   ASSERT_EQ(f->BitMap->Height(), 3);
   EXPECT_EQ(un_pixel(f->BitMap.get(), 0, 0), couleur(1, 1));
@@ -195,8 +201,10 @@ TEST_F(FormeBitmap, MatrixTransformationResamplesTheImage) {
   // A matrix flattening the image to a line changes nothing.
   matrice_courante.m[1][1] = 0;
   auto h = forme(kCadre, image(5, 4));
+  h->nom_de_l_image = "source.bmp";
   h->Appliquer_ce_calcul_matriciel();
   EXPECT_EQ(pixels(h->BitMap.get()), pixels(image(5, 4).get()));
+  EXPECT_EQ(h->nom_de_l_image, "source.bmp");
   EXPECT_EQ(h->rect.bottom, kCadre.bottom);
   initialise_la_matrice();
   couleur_de_fond_matricielle = kBlanc;

@@ -11,8 +11,10 @@
 
 #include "bitmap/effets_bitmap.h"  // Combiner_avec_le_fond
 #include "bitmap/forme_bitmap.h"
+#include "bitmap/forme_bitmap_fixture.h"  // tests/bitmap: pixels
 #include "foundation/u_fast_bitmap.h"
 #include "framework/brosses_courantes.h"
+#include "foundation/wutil_files.h"  // file_existe
 #include "framework/window_list.h"
 #include "model/calque.h"
 #include "model/col_plan.h"
@@ -294,9 +296,13 @@ TEST_F(FenetreDePeinture, UndoAfterAFillGivesThePictureBack) {
   bande_->gradian_selected = true;
   brosse_courante.lbColor = RGB(200, 0, 0);
   couleur_pinceau_courante = RGB(200, 0, 0);
+  image_->nom_de_l_image = "photo.bmp";
   TMessage m = souris(250, 250);
   bande_->Mouse_Down(m);
   ASSERT_EQ(pixel(image_->BitMap.get(), 9, 9), RGB(200, 0, 0));
+  // The filled pixels have their file before the step records the picture.
+  const std::string fichier = image_->nom_de_l_image;
+  EXPECT_NE(fichier, "photo.bmp");
   image_ = nullptr;  // undo rebuilds the layer's elements
   auto picture = [&] {
     auto* b = dynamic_cast<Tforme_TBitMap*>(fenetre->wmsg.col_dessin->calque_actif()->at(0));
@@ -309,6 +315,7 @@ TEST_F(FenetreDePeinture, UndoAfterAFillGivesThePictureBack) {
   commande(kCmdRefaire);
   ASSERT_NE(picture(), nullptr);
   EXPECT_EQ(pixel(picture(), 9, 9), RGB(200, 0, 0));
+  EXPECT_EQ(dynamic_cast<Tforme_TBitMap*>(fenetre->wmsg.col_dessin->calque_actif()->at(0))->nom_de_l_image, fichier);
 }
 
 TEST_F(FenetreDePeinture, PressOutsideEveryPictureDoesNothingAndWithoutSelectionSwitchesOff) {
@@ -417,6 +424,39 @@ TEST_F(FenetreDePeinture, PixelateTwiceDoublesTheCellAndRecordsItsSteps) {
   EXPECT_EQ(pas_d_annulation(), avant + 2);
   EXPECT_NE(dernier_pas().find("Pixelisation"), std::string::npos) << dernier_pas();
   EXPECT_TRUE(image_->propriete_exif->This_string_existe("Divide by square"));
+}
+
+// The strip's effects that keep no treatment line still give the new
+// pixels a temporary file of their own: a drawing saved with its pictures
+// on the disk must not name the file of the pixels before.
+TEST_F(FenetreDePeinture, EffectsWithoutATreatmentLineStillWriteTheNewPixels) {
+  brosse_courante.lbColor = RGB(200, 0, 0);
+  couleur_pinceau_courante = RGB(0, 0, 200);
+  const struct {
+    const char* qui;
+    std::function<void()> faire;
+  } effets[] = {
+      {"fade", [&] { bande_->Do_fade(TDF_fade_verti_haut_en_bas); }},
+      {"random colours", [&] { bande_->Effect_alea(TT_Param_usual_randomize); }},
+      {"border line", [&] { bande_->Do_ajoute_un_filet(); }},
+      {"clearing", [&] { bande_->Do_Clear_the_bitmap(RGB(0, 200, 0)); }},
+      {"style button", [&] { bande_->Creer_un_bouton_de_style(); }},
+  };
+  for (const auto& e : effets) {
+    SCOPED_TRACE(e.qui);
+    image_->BitMap = uni(10, 10, kBlanc);
+    const auto blanc = bitmap_test::pixels(image_->BitMap.get());
+    image_->nom_de_l_image = "photo.bmp";
+    e.faire();
+    const auto apres = bitmap_test::pixels(image_->BitMap.get());
+    EXPECT_NE(apres, blanc);
+    EXPECT_NE(image_->nom_de_l_image, "photo.bmp");
+    ASSERT_TRUE(file_existe(image_->nom_de_l_image)) << image_->nom_de_l_image;
+    TBitmap relu;
+    relu.LoadFromFile(image_->nom_de_l_image);
+    EXPECT_EQ(bitmap_test::pixels(&relu), apres);
+    EXPECT_EQ(image_->propriete_exif->Count(), 0);
+  }
 }
 
 TEST_F(FenetreDePeinture, BrushModesExcludeEachOtherButLeaveTheFillSettings) {
