@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -172,8 +171,7 @@ inline LRESULT pilote_de_marche(HWND h, UINT msg, WPARAM w, LPARAM l) {
   Pas& p = m.pas[m.courant];
   // A walk slowed down by a loaded machine stops, naming its step, before
   // the parent's limit would end the child mute.
-  const auto fin = test_support::child_deadline();
-  if (fin && std::chrono::steady_clock::now() >= *fin) {
+  if (test_support::child_time_up()) {
     ADD_FAILURE() << "the child run's time was up at step \"" << p.nom << "\" (" << m.courant << " of "
                   << m.pas.size() << " steps done)";
     m.courant = m.pas.size();

@@ -205,6 +205,11 @@ std::optional<std::chrono::steady_clock::time_point> child_deadline() {
   return std::chrono::steady_clock::time_point(std::chrono::milliseconds(ms));
 }
 
+bool child_time_up() {
+  const auto fin = child_deadline();
+  return fin && std::chrono::steady_clock::now() >= *fin;
+}
+
 ChildOutcome run_child_outcome(const std::vector<std::string>& prefix, const std::string& test,
                                const std::vector<EnvVar>& vars, const std::string& folder, int seconds) {
   std::vector<std::string> args = prefix;
@@ -265,6 +270,7 @@ ChildOutcome run_child_outcome(const std::vector<std::string>& prefix, const std
   const std::size_t skip = output.find("[  SKIPPED ] " + test + " (");
   out.skipped = skip != std::string::npos;
   if (out.skipped) out.skip_reason = skip_reason(output, skip);
+  out.output = output;
   const std::string skipped = "[  SKIPPED ]", renamed = "[ child SKIPPED ]";
   for (std::size_t at = 0; (at = output.find(skipped, at)) != std::string::npos; at += renamed.size())
     output.replace(at, skipped.size(), renamed);

@@ -53,6 +53,7 @@ struct ChildOutcome {
   bool ran = false;         // the child ran a test of that name
   bool skipped = false;     // and skipped it
   std::string skip_reason;  // what the child said when it skipped
+  std::string output;       // what it wrote (until it was killed, when it was)
 };
 ChildOutcome run_child_outcome(const std::vector<std::string>& prefix, const std::string& test,
                                const std::vector<EnvVar>& vars, const std::string& folder, int seconds = 90);
@@ -65,6 +66,9 @@ bool is_child_run();
 // out is reported by the child (the step named, the test failed, the output
 // whole) instead of the child being killed mid-wait. Nothing elsewhere.
 std::optional<std::chrono::steady_clock::time_point> child_deadline();
+// Whether child_deadline() has passed (never outside a child run): a walk
+// driven by a timer stops there, naming its step.
+bool child_time_up();
 
 // In a parent test: the child test `test` run under xvfb-run (a screen of
 // `screen`, "WxHxD") on the SDL back end, given 180 s, with a fresh folder named from
