@@ -408,7 +408,7 @@ void run_screen_child(const std::string& test, const std::string& stem, const st
   const std::string folder = fresh_folder(stem);
   ASSERT_FALSE(folder.empty());
   EXPECT_EQ(run_child({"xvfb-run", "-a", "-s", "-screen 0 " + screen}, test, {{"ZIZIRE_BACKEND", "sdl"}, {variable, folder}},
-                      folder, 180),
+                      folder, 300),
             0)
       << "screenshots in " << folder;
   if (!::testing::Test::HasFailure() && std::getenv("ZIZIRE_GARDER_LES_CAPTURES") == nullptr) {

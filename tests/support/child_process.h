@@ -71,8 +71,10 @@ std::optional<std::chrono::steady_clock::time_point> child_deadline();
 bool child_time_up();
 
 // In a parent test: the child test `test` run under xvfb-run (a screen of
-// `screen`, "WxHxD") on the SDL back end, given 180 s, with a fresh folder named from
-// `stem` given in the environment variable `variable` for its screenshots.
+// `screen`, "WxHxD") on the SDL back end, given 300 s (a loaded machine
+// slows a long walk several times over; a step that never comes fails long
+// before), with a fresh folder named from `stem` given in the environment
+// variable `variable` for its screenshots.
 // Fails the calling test when the child fails. The folder stays when the
 // test failed, or when ZIZIRE_GARDER_LES_CAPTURES is set, for a look at what
 // the screen showed.
