@@ -38,7 +38,7 @@ namespace {
 // stands for its entry in the table.
 
 #define ZIZIRE_SDL_FUNCTIONS(X) \
-  X(SDL_CaptureMouse) X(SDL_ConvertPixels) X(SDL_CreateSystemCursor) X(SDL_CreateWindow) \
+  X(SDL_CaptureMouse) X(SDL_ConvertPixels) X(SDL_CreateSystemCursor) X(SDL_CreateWindow) X(SDL_Delay) \
   X(SDL_DestroyWindow) X(SDL_EventState) X(SDL_GetClipboardText) X(SDL_GetCurrentVideoDriver) \
   X(SDL_GetDisplayBounds) X(SDL_GetDisplayUsableBounds) X(SDL_GetError) X(SDL_GetKeyFromScancode) \
   X(SDL_GetKeyboardFocus) X(SDL_GetModState) X(SDL_GetMouseFocus) X(SDL_GetMouseState) \
@@ -97,6 +97,7 @@ bool open_sdl() {
 #define SDL_GetClipboardText sdl().SDL_GetClipboardText
 #define SDL_GetCurrentVideoDriver sdl().SDL_GetCurrentVideoDriver
 #define SDL_GetDisplayBounds sdl().SDL_GetDisplayBounds
+#define SDL_Delay sdl().SDL_Delay
 #define SDL_GetDisplayUsableBounds sdl().SDL_GetDisplayUsableBounds
 #define SDL_GetError sdl().SDL_GetError
 #define SDL_GetKeyFromScancode sdl().SDL_GetKeyFromScancode
@@ -423,6 +424,75 @@ bool x11_restack(SDL_Window* w) {
   return true;
 }
 
+// ---- 2c. showing without an endless wait --------------------------------------------
+
+// SDL 2's X11 show maps an unmapped window, then blocks without any bound
+// until the server reports it mapped. A window manager that drops the map
+// request never maps it, and the program froze there for good: openbox
+// does so now and then when the request reaches it while it is still
+// taking over the screen (a frame shown right after the manager started).
+// The window is mapped here first and its state asked for a bounded time,
+// the request repeated now and then; SDL then finds it mapped and does not
+// wait. False when it is still unmapped at the end: SDL must then not be
+// asked to show it (its wait would never end); the window shows when the
+// manager maps it, and SDL hears of that as of any map.
+// Xlib's XWindowAttributes, as its ABI lays it out.
+struct XWindowAttributesAbi {
+  int x, y, width, height, border_width, depth;
+  void* visual;
+  unsigned long root;
+  int window_class, bit_gravity, win_gravity, backing_store;
+  unsigned long backing_planes, backing_pixel;
+  int save_under;
+  unsigned long colormap;
+  int map_installed, map_state;
+  long all_event_masks, your_event_mask, do_not_propagate_mask;
+  int override_redirect;
+  void* screen;
+};
+constexpr int kIsUnmapped = 0;
+
+bool x11_map_bounded(SDL_Window* w) {
+  void* x11 = x11_library();
+  if (x11 == nullptr) return true;
+  using MapFn = int (*)(void*, unsigned long);
+  using FlushFn = int (*)(void*);
+  using AttributesFn = int (*)(void*, unsigned long, XWindowAttributesAbi*);
+  static auto map = reinterpret_cast<MapFn>(SDL_LoadFunction(x11, "XMapRaised"));
+  static auto flush = reinterpret_cast<FlushFn>(SDL_LoadFunction(x11, "XFlush"));
+  static auto attributes = reinterpret_cast<AttributesFn>(SDL_LoadFunction(x11, "XGetWindowAttributes"));
+  void* display = nullptr;
+  unsigned long xid = 0;
+  if (map == nullptr || flush == nullptr || attributes == nullptr || !x11_display_of(w, &display, &xid)) return true;
+  auto mapped = [&] {
+    XWindowAttributesAbi a{};
+    return attributes(display, xid, &a) == 0 || a.map_state != kIsUnmapped;  // a failed ask: leave it to SDL
+  };
+  if (mapped()) return true;
+  // Each ask is a round trip to the server: the state read is the server's.
+  const Uint32 start = SDL_GetTicks();
+  Uint32 asked = 0;
+  for (int n = 0;; ++n) {
+    const Uint32 now = SDL_GetTicks() - start;
+    if (n == 0 || now - asked >= 250) {
+      if (n > 0) {
+        static bool dit = false;
+        if (!dit) std::fprintf(stderr, "zizire: the window manager left a window unmapped; asked again\n");
+        dit = true;
+      }
+      map(display, xid);
+      flush(display);
+      asked = now;
+    }
+    if (mapped()) return true;
+    if (now >= 3000) {
+      std::fprintf(stderr, "zizire: the window manager never mapped a window\n");
+      return false;
+    }
+    SDL_Delay(n < 20 ? 1 : 10);
+  }
+}
+
 // ---- 3. the back end --------------------------------------------------------------
 
 class SdlBackend final : public Backend {
@@ -515,7 +585,7 @@ class SdlBackend final : public Backend {
         auto o = owners_.find(id);
         if (o != owners_.end())
           if (SDL_Window* owner = find(o->second)) x11_set_transient(w, owner);
-        SDL_ShowWindow(w);
+        if (x11_map_bounded(w)) SDL_ShowWindow(w);
         if (activate) SDL_RaiseWindow(w);
       } else {
         SDL_HideWindow(w);

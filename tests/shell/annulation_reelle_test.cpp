@@ -176,6 +176,11 @@ LRESULT pilote(HWND h, UINT msg, WPARAM w, LPARAM l) {
     return 0;
   }
   Etape& e = g.etapes[g.etape];
+  if (test_support::child_time_up()) {
+    ADD_FAILURE() << "the child run's time was up at step \"" << e.nom << "\"";
+    g.etape = g.etapes.size();
+    return 0;
+  }
   if (!g.commencee) {
     g.commencee = true;
     g.attente = 0;

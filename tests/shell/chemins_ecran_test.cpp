@@ -70,6 +70,12 @@ LRESULT pilote(HWND h, UINT msg, WPARAM w, LPARAM l) {
     return 0;
   }
   Etape& e = g.etapes[g.courante];
+  if (test_support::child_time_up()) {
+    ADD_FAILURE() << "the child run's time was up at step \"" << e.nom << "\"";
+    EndMenu();
+    g.courante = g.etapes.size();
+    return 0;
+  }
   if (!g.agie) {
     g.agie = true;
     g.attente = 0;

@@ -139,8 +139,9 @@ void ouvrir_par_le_dialogue(std::vector<Etape>& e, const std::string& nom, const
 }
 
 // A walk of steps for the pilot: each step acts once, then the walk waits,
-// bounded (`kAttenteMaxi` ticks), until its outcome shows; then the next
-// step. When the steps are done the frame is closed without a question.
+// bounded (`kAttenteMaxi` ticks, and the child run's deadline), until its
+// outcome shows; then the next step. When the steps are done, or one never
+// comes about, the frame is closed without a question.
 struct Pas {
   std::string nom;
   std::function<void()> agir;
@@ -168,6 +169,14 @@ inline LRESULT pilote_de_marche(HWND h, UINT msg, WPARAM w, LPARAM l) {
     return 0;
   }
   Pas& p = m.pas[m.courant];
+  // A walk slowed down by a loaded machine stops, naming its step, before
+  // the parent's limit would end the child mute.
+  if (test_support::child_time_up()) {
+    ADD_FAILURE() << "the child run's time was up at step \"" << p.nom << "\" (" << m.courant << " of "
+                  << m.pas.size() << " steps done)";
+    m.courant = m.pas.size();
+    return 0;
+  }
   if (!m.agi) {
     m.agi = true;
     m.attente = 0;
@@ -177,7 +186,9 @@ inline LRESULT pilote_de_marche(HWND h, UINT msg, WPARAM w, LPARAM l) {
   if (!p.fait || p.fait()) {
     ++m.courant;
     m.agi = false;
-  } else if (++m.attente > kAttenteMaxi) {
+    return 0;
+  }
+  if (++m.attente > kAttenteMaxi) {
     ADD_FAILURE() << "step \"" << p.nom << "\" never came about";
     m.courant = m.pas.size();
   }

@@ -35,6 +35,9 @@ struct Operation {
   std::int32_t commande;
   std::function<void(HWND)> regler;  // acts in the dialog before its screenshot
   int fermer;                        // the button that keeps the result (0: the close box)
+  // What the dialog shows once its setting took effect, and again when it
+  // is ready for the closing click (nil: at once).
+  std::function<bool(HWND)> pret = nullptr;
 };
 
 struct Vu {
@@ -92,12 +95,25 @@ void taper(HWND d, int id, const char* texte) {
 }
 void cliquer(HWND d, int id) { SendMessageA(d, WM_COMMAND, WPARAM(id), 0); }
 
+// The rotation's animation stands at an angle that turns the square
+// visibly: the button beside "Stop" shows the angle of the turn the square
+// has now ("30 °"); a quarter turn leaves the square as it was.
+bool tourne_visiblement(HWND d) {
+  char t[32] = {0};
+  GetDlgItemTextA(d, 1001, t, sizeof t);
+  const std::string texte = t;
+  if (texte.size() < 3 || texte.substr(texte.size() - 3) != " °") return false;
+  const int reste = std::atoi(t) % 90;
+  return reste >= 15 && reste <= 75;
+}
+
 std::vector<Operation> les_operations() {
   return {
       {"chanfrein", carre, 718, nullptr, IDOK},
       {"chemin-lumineux", carre, 497, nullptr, IDOK},
       {"projection", carre, 600, [](HWND d) { cliquer(d, 105); }, IDCANCEL},  // the list closes; the disc stays
-      {"rotation", carre, 708, [](HWND d) { cliquer(d, 1000); }, IDOK},       // the animation running
+      // OK while the animation runs: the square keeps the turn it had.
+      {"rotation", carre, 708, [](HWND d) { cliquer(d, 1000); }, IDOK, tourne_visiblement},
       {"hachures", carre, 766,
        [](HWND d) {
          // The vector patterns listed, with the large preview of "QUADRILLAGE".
@@ -163,10 +179,11 @@ std::vector<ecran_reel::Pas> les_pas() {
                      g.vus.push_back({nom, true, 0});
                      return true;
                    }});
-    pas.push_back({nom + " set", [i] {
+    pas.push_back({nom + " set",
+                   [i] {
                      if (g.operations[i].regler) g.operations[i].regler(g.ouvert);
                    },
-                   nullptr});
+                   [i] { return !g.operations[i].pret || g.operations[i].pret(g.ouvert); }});
     pas.push_back({nom + "-dialogue",
                    [nom] {
                      UpdateWindow(Disque_window->hwindow);
@@ -175,15 +192,19 @@ std::vector<ecran_reel::Pas> les_pas() {
                      test_support::screenshot(g.dossier, nom + "-dialogue", s);
                    },
                    nullptr});
-    pas.push_back({nom + " kept",
-                   [i] {
-                     const int b = g.operations[i].fermer;
-                     if (b != 0)
-                       PostMessageA(g.ouvert, WM_COMMAND, WPARAM(b), 0);
+    // The closing click goes in the very tick that found the dialog ready:
+    // a posted message comes before the dialog's next timer tick, so an
+    // animation cannot move on between the look and the click.
+    pas.push_back({nom + " ready and closed", nullptr, [i] {
+                     const Operation& o = g.operations[i];
+                     if (o.pret && !o.pret(g.ouvert)) return false;
+                     if (o.fermer != 0)
+                       PostMessageA(g.ouvert, WM_COMMAND, WPARAM(o.fermer), 0);
                      else
                        PostMessageA(g.ouvert, WM_SYSCOMMAND, SC_CLOSE, 0);
-                   },
-                   [] { return ecran_reel::dialogue_visible() == nullptr; }});
+                     return true;
+                   }});
+    pas.push_back({nom + " kept", nullptr, [] { return ecran_reel::dialogue_visible() == nullptr; }});
     pas.push_back({nom + "-apres",
                    [nom] {
                      calque().vide_selection();  // the result without the selection's handles

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>  // printf
 #include <string>
 
 #include "support/child_process.h"
@@ -85,6 +86,24 @@ TEST(Checks, ChildTestsExistOnlyInTheirChildRun) {
 
 }  // namespace
 
+// A wait longer than the parent gives the child: cut at the child's
+// deadline, before the parent would kill it.
+CHILD_TEST(ChecksChild, WaitsLongerThanItsParentAllows) {
+  std::printf("before the wait\n");  // a line on its own: flushed at once
+  EXPECT_FALSE(test_support::wait_until([] { return false; }, {}, 60));
+}
+
+// A child whose waits outlast its parent's limit gives up by itself and
+// says where, its output whole, instead of being killed mute.
+TEST(Checks, AChildsWaitsEndBeforeItsParentsLimit) {
+  const test_support::ChildOutcome out =
+      test_support::run_child_outcome({}, "ChecksChild.WaitsLongerThanItsParentAllows", {}, "", 20);
+  EXPECT_EQ(out.status, 0) << out.output;  // ended by itself, not killed (-1)
+  EXPECT_NE(out.output.find("before the wait\n"), std::string::npos) << out.output;
+  EXPECT_NE(out.output.find("the condition waited for at checks_test.cpp:"), std::string::npos) << out.output;
+  EXPECT_NE(out.output.find("the child run's time was up"), std::string::npos) << out.output;
+}
+
 // A program that outlives its time is ended with its group and reported as
 // such; one that ends in time gives its status and its output.
 TEST(RunProgram, EndsAHungChildAtItsDeadlineAndReportsAnEndedOne) {
@@ -92,6 +111,9 @@ TEST(RunProgram, EndsAHungChildAtItsDeadlineAndReportsAnEndedOne) {
   EXPECT_EQ(test_support::run_program({"sleep", "60"}, {}, 1), -1);
   EXPECT_LT(std::chrono::steady_clock::now() - debut, std::chrono::seconds(30));
   std::string sortie;
+  // What a killed program wrote before its end is kept: it tells how far it came.
+  EXPECT_EQ(test_support::run_program({"sh", "-c", "echo avant; sleep 60"}, {}, 1, &sortie), -1);
+  EXPECT_EQ(sortie, "avant\n");
   EXPECT_EQ(test_support::run_program({"sh", "-c", "echo bonjour; exit 3"}, {}, 30, &sortie), 3);
   EXPECT_EQ(sortie, "bonjour\n");
 }

@@ -14,6 +14,7 @@
 #include <cstdio>   // fprintf
 #include <cstdlib>  // getenv
 #include <cstring>  // strncmp
+#include <string_view>  // the file of a wait that ran out
 #include <cerrno>              // EINTR
 #include <condition_variable>  // the watchdog of a child run
 #include <mutex>
@@ -34,6 +35,9 @@ namespace {
 
 // The variable that tells a child which of its CHILD_TESTs to register.
 constexpr const char* kChildVariable = "ZIZIRE_TEST_CHILD";
+// The child's deadline for its waits: milliseconds of the steady clock
+// (the system's monotonic clock, the same in every process).
+constexpr const char* kDeadlineVariable = "ZIZIRE_TEST_CHILD_DEADLINE_MS";
 
 // A display number for one xvfb-run, held until the run ends. xvfb-run's
 // own "-a" looks for a number without a lock file and then starts the
@@ -161,10 +165,7 @@ int run_program(const std::vector<std::string>& args, const std::vector<EnvVar>&
   }
   fin.notify_one();
   chien.join();
-  if (tue) {
-    if (out_fd >= 0) ::close(out_fd);
-    return -1;
-  }
+  // What a killed child wrote is kept too: it tells how far it came.
   if (out_fd >= 0) {
     output->clear();
     char buf[4096];
@@ -172,6 +173,7 @@ int run_program(const std::vector<std::string>& args, const std::vector<EnvVar>&
     for (ssize_t n; (n = ::read(out_fd, buf, sizeof buf)) > 0;) output->append(buf, std::size_t(n));
     ::close(out_fd);
   }
+  if (tue) return -1;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -3;
 }
 
@@ -194,6 +196,20 @@ std::string skip_reason(const std::string& output, std::size_t marker) {
 
 bool is_child_run() { return std::getenv(kChildVariable) != nullptr; }
 
+std::optional<std::chrono::steady_clock::time_point> child_deadline() {
+  const char* v = std::getenv(kDeadlineVariable);
+  if (v == nullptr || !is_child_run()) return std::nullopt;
+  char* fin = nullptr;
+  const long long ms = std::strtoll(v, &fin, 10);
+  if (fin == v) return std::nullopt;
+  return std::chrono::steady_clock::time_point(std::chrono::milliseconds(ms));
+}
+
+bool child_time_up() {
+  const auto fin = child_deadline();
+  return fin && std::chrono::steady_clock::now() >= *fin;
+}
+
 ChildOutcome run_child_outcome(const std::vector<std::string>& prefix, const std::string& test,
                                const std::vector<EnvVar>& vars, const std::string& folder, int seconds) {
   std::vector<std::string> args = prefix;
@@ -207,6 +223,17 @@ ChildOutcome run_child_outcome(const std::vector<std::string>& prefix, const std
         args.insert(args.begin() + std::ptrdiff_t(i) + 1, std::to_string(affichage->numero()));
         break;
       }
+    // The server never resets. By default it resets when its last client
+    // leaves, and a client connecting meanwhile is refused: a child that
+    // starts openbox while an xprop, xdotool or screenshot of its own ends
+    // saw "Failed to open the display" now and then.
+    bool serveur = false;
+    for (std::size_t i = 1; i + 1 < args.size() && !serveur; ++i)
+      if (args[i] == "-s" || args[i] == "--server-args") {
+        args[i + 1] += " -noreset";
+        serveur = true;
+      }
+    if (!serveur) args.insert(args.begin() + 1, {"-s", "-screen 0 1280x1024x24 -noreset"});  // xvfb-run's own screen
   }
   args.push_back(self_path());
   args.push_back("--gtest_filter=" + test);
@@ -226,6 +253,12 @@ ChildOutcome run_child_outcome(const std::vector<std::string>& prefix, const std
   }
   all.insert(all.end(), vars.begin(), vars.end());
   all.emplace_back(kChildVariable, test);
+  // The child's waits give up a margin before this process would end it:
+  // enough for it to report the wait that ran out and close its windows.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds) -
+                        std::chrono::seconds(std::clamp(seconds / 6, 5, 20));
+  all.emplace_back(kDeadlineVariable,
+                   std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(deadline.time_since_epoch()).count()));
   if (!folder.empty()) {
     all.emplace_back("ZIZIRE_CONFIG_DIR", folder + "/config");
     all.emplace_back("ZIZIRE_DATA_DIR", folder + "/data");
@@ -237,11 +270,16 @@ ChildOutcome run_child_outcome(const std::vector<std::string>& prefix, const std
   const std::size_t skip = output.find("[  SKIPPED ] " + test + " (");
   out.skipped = skip != std::string::npos;
   if (out.skipped) out.skip_reason = skip_reason(output, skip);
+  out.output = output;
   const std::string skipped = "[  SKIPPED ]", renamed = "[ child SKIPPED ]";
   for (std::size_t at = 0; (at = output.find(skipped, at)) != std::string::npos; at += renamed.size())
     output.replace(at, skipped.size(), renamed);
-  std::fprintf(stderr, "---- child run %s (exit status %d):\n%s---- end of the child run\n", test.c_str(), out.status,
-               output.c_str());
+  if (out.status == -1)
+    std::fprintf(stderr, "---- child run %s did not end within %d s and was killed; what it wrote until then:\n%s",
+                 test.c_str(), seconds, output.c_str());
+  else
+    std::fprintf(stderr, "---- child run %s (exit status %d):\n%s", test.c_str(), out.status, output.c_str());
+  std::fprintf(stderr, "%s---- end of the child run\n", output.empty() || output.back() == '\n' ? "" : "\n");
   return out;
 }
 
@@ -274,21 +312,32 @@ bool screenshot(const std::string& folder, const std::string& name, platform::Su
 }
 
 bool wait_until(const std::function<bool()>& done, const std::function<void()>& between, int seconds,
-                int pause_ms) {
+                int pause_ms, const std::source_location& where) {
   // What is looked at changes as the program handles its messages (a window
   // shown, painted, an input, a timer), so between two looks the wait is for
   // the next message, not for a time. A one-shot timer bounds each wait,
   // growing from 1 ms up to `pause_ms` and never past the deadline, for what
   // sends no message (another process's window, the X display).
   using clock = std::chrono::steady_clock;
-  const auto deadline = clock::now() + std::chrono::seconds(seconds);
+  const auto start = clock::now();
+  auto deadline = start + std::chrono::seconds(seconds);
+  const auto commun = child_deadline();
+  const bool coupe = commun && *commun < deadline;
+  if (coupe) deadline = *commun;
   auto borne = std::chrono::milliseconds(1);
   const auto longest = std::chrono::milliseconds(std::max(1, pause_ms));
   for (;;) {
     if (between) between();
     if (done()) return true;
     const auto now = clock::now();
-    if (now >= deadline) return false;
+    if (now >= deadline) {
+      const std::string_view fichier = where.file_name();
+      std::fprintf(stderr, "wait_until: the condition waited for at %s:%u did not hold within %.1f s%s\n",
+                   std::string(fichier.substr(fichier.rfind('/') + 1)).c_str(), unsigned(where.line()),
+                   std::chrono::duration<double>(now - start).count(),
+                   coupe ? " (the child run's time was up)" : "");
+      return false;
+    }
     const auto reste = std::chrono::ceil<std::chrono::milliseconds>(deadline - now);
     const UINT_PTR minuterie = SetTimer(nullptr, 0, UINT(std::min(borne, reste).count()), nullptr);
     WaitMessage();
@@ -299,9 +348,10 @@ bool wait_until(const std::function<bool()>& done, const std::function<void()>& 
 
 bool screenshot_until(const std::string& folder, const std::string& name, platform::Surface& out,
                       const std::function<bool(const platform::Surface&)>& shows,
-                      const std::function<void()>& between, int seconds) {
+                      const std::function<void()>& between, int seconds, const std::source_location& where) {
   bool taken = true;
-  const bool seen = wait_until([&] { return !(taken = screenshot(folder, name, out)) || shows(out); }, between, seconds);
+  const bool seen =
+      wait_until([&] { return !(taken = screenshot(folder, name, out)) || shows(out); }, between, seconds, 20, where);
   return seen && taken;
 }
 
@@ -319,13 +369,31 @@ WindowManager::WindowManager() {
   char programme[] = "openbox";
   char* argv[] = {programme, nullptr};
   pid_t pid = 0;
-  if (posix_spawnp(&pid, "openbox", nullptr, nullptr, argv, environ) != 0) return;
+  if (posix_spawnp(&pid, "openbox", nullptr, nullptr, argv, environ) != 0) {
+    std::fprintf(stderr, "WindowManager: openbox could not be started\n");
+    return;
+  }
   pid_ = int(pid);
-  running_ = wait_until([] {
+  int status = 0;
+  bool fini = false;
+  running_ = wait_until([&] {
+    // A manager that ended (it could not open the display, another one
+    // runs) will never announce itself: no use waiting out the deadline.
+    if (::waitpid(pid, &status, WNOHANG) == pid) fini = true;
+    if (fini) return true;
     std::string sortie;
     run_program({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}, {}, 10, &sortie);
     return sortie.find("window id") != std::string::npos;
   });
+  if (fini) {
+    running_ = false;
+    pid_ = 0;
+    std::fprintf(stderr, "WindowManager: openbox ended (%s %d) before announcing itself on %s\n",
+                 WIFEXITED(status) ? "exit status" : "signal", WIFEXITED(status) ? WEXITSTATUS(status) : WTERMSIG(status),
+                 std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : "(no DISPLAY)");
+  } else if (!running_) {
+    std::fprintf(stderr, "WindowManager: openbox did not announce itself on the root window in time\n");
+  }
 }
 
 WindowManager::~WindowManager() {
@@ -340,7 +408,7 @@ void run_screen_child(const std::string& test, const std::string& stem, const st
   const std::string folder = fresh_folder(stem);
   ASSERT_FALSE(folder.empty());
   EXPECT_EQ(run_child({"xvfb-run", "-a", "-s", "-screen 0 " + screen}, test, {{"ZIZIRE_BACKEND", "sdl"}, {variable, folder}},
-                      folder, 120),
+                      folder, 300),
             0)
       << "screenshots in " << folder;
   if (!::testing::Test::HasFailure() && std::getenv("ZIZIRE_GARDER_LES_CAPTURES") == nullptr) {

@@ -7,8 +7,10 @@
 // in the child run started for it, so an ordinary run neither lists it nor
 // shows it as skipped or disabled.
 
+#include <chrono>      // the child run's deadline
 #include <functional>  // conditions to wait for
 #include <optional>  // a variable to remove
+#include <source_location>  // the wait that ran out, named
 #include <string>   // arguments, paths
 #include <utility>  // pair
 #include <vector>   // argument and variable lists
@@ -51,6 +53,7 @@ struct ChildOutcome {
   bool ran = false;         // the child ran a test of that name
   bool skipped = false;     // and skipped it
   std::string skip_reason;  // what the child said when it skipped
+  std::string output;       // what it wrote (until it was killed, when it was)
 };
 ChildOutcome run_child_outcome(const std::vector<std::string>& prefix, const std::string& test,
                                const std::vector<EnvVar>& vars, const std::string& folder, int seconds = 90);
@@ -58,9 +61,20 @@ ChildOutcome run_child_outcome(const std::vector<std::string>& prefix, const std
 // True in the process run_child started.
 bool is_child_run();
 
+// In the process run_child started: the time by which its waits give up, a
+// little before its parent's limit would end it, so that a wait that runs
+// out is reported by the child (the step named, the test failed, the output
+// whole) instead of the child being killed mid-wait. Nothing elsewhere.
+std::optional<std::chrono::steady_clock::time_point> child_deadline();
+// Whether child_deadline() has passed (never outside a child run): a walk
+// driven by a timer stops there, naming its step.
+bool child_time_up();
+
 // In a parent test: the child test `test` run under xvfb-run (a screen of
-// `screen`, "WxHxD") on the SDL back end, with a fresh folder named from
-// `stem` given in the environment variable `variable` for its screenshots.
+// `screen`, "WxHxD") on the SDL back end, given 300 s (a loaded machine
+// slows a long walk several times over; a step that never comes fails long
+// before), with a fresh folder named from `stem` given in the environment
+// variable `variable` for its screenshots.
 // Fails the calling test when the child fails. The folder stays when the
 // test failed, or when ZIZIRE_GARDER_LES_CAPTURES is set, for a look at what
 // the screen showed.
@@ -68,10 +82,11 @@ void run_screen_child(const std::string& test, const std::string& stem, const st
                       const std::string& screen = "1280x900x24");
 
 // A window manager (openbox) on $DISPLAY for the lifetime of the object, as
-// a user's desktop has one: started by the constructor, which waits (30 s at
-// most) until the manager announces itself on the root window; ended
-// (SIGTERM, then waited for) by the destructor. `running()` says whether it
-// started and announced itself.
+// a user's desktop has one: started by the constructor, which waits (as
+// wait_until) until the manager announces itself on the root window, and
+// starts it again should it end before that (it says why on its output);
+// ended (SIGTERM, then waited for) by the destructor. `running()` says
+// whether it started and announced itself.
 class WindowManager {
  public:
   WindowManager();
@@ -97,9 +112,11 @@ bool screenshot(const std::string& folder, const std::string& name, platform::Su
 // again and again (after each message the program receives, at most
 // `pause_ms` apart), until `done` answers true or
 // `seconds` have passed. Whether it answered true. The deadline is generous: a loaded
-// machine may show a window late, and only a fault waits it out.
+// machine may show a window late, and only a fault waits it out. In a child
+// run no wait outlasts child_deadline(). A wait that runs out says so on the
+// standard error, naming the place of the call (`where`).
 bool wait_until(const std::function<bool()>& done, const std::function<void()>& between = {}, int seconds = 30,
-                int pause_ms = 20);
+                int pause_ms = 20, const std::source_location& where = std::source_location::current());
 
 // Screenshots of the X display (as `screenshot`, each kept under `name`)
 // until `shows` finds in one what the test looks for, as wait_until. `out`
@@ -107,7 +124,8 @@ bool wait_until(const std::function<bool()>& done, const std::function<void()>& 
 // showed it in time or none could be taken.
 bool screenshot_until(const std::string& folder, const std::string& name, platform::Surface& out,
                       const std::function<bool(const platform::Surface&)>& shows,
-                      const std::function<void()>& between = {}, int seconds = 30);
+                      const std::function<void()>& between = {}, int seconds = 30,
+                      const std::source_location& where = std::source_location::current());
 
 // Registers `body` as the test suite.name when this process is the child
 // run_child started for it; nothing otherwise. Used by CHILD_TEST.

@@ -10,11 +10,13 @@
 //  - after a shuffled run that failed, the seed is printed again beside the
 //    failures, with the way to replay that order.
 // A child run (run_child) keeps the folders its parent gave it: the parent
-// may read back what the child wrote there.
+// may read back what the child wrote there. Its standard output goes to a
+// file its parent reads, so it is flushed at every line: a child ended at
+// its parent's time limit still shows how far it came.
 
 #include <gtest/gtest.h>
 
-#include <cstdio>   // printf
+#include <cstdio>   // printf, setvbuf
 #include <cstdlib>  // getenv, setenv, unsetenv
 #include <filesystem>
 #include <optional>
@@ -80,6 +82,7 @@ class ReplayNote : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (test_support::is_child_run()) std::setvbuf(stdout, nullptr, _IOLBF, 0);
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::TestEventListeners& listeners = ::testing::UnitTest::GetInstance()->listeners();
   listeners.Append(new ReplayNote);
