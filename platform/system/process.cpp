@@ -6,6 +6,7 @@
 #include <sched.h>        // sched_getaffinity
 #include <signal.h>       // kill
 #include <spawn.h>        // posix_spawn
+#include <sys/mman.h>     // madvise
 #include <sys/syscall.h>  // pidfd_open
 #include <sys/wait.h>     // waitpid
 #include <unistd.h>       // sysconf, gettid
@@ -15,6 +16,7 @@
 #include <chrono>   // waiting with a limit
 #include <cstring>  // strerror
 #include <cstdio>   // the refusal log
+#include <cstdint>  // uintptr_t
 #include <cstdlib>  // getenv, setenv: the heap's restart
 #include <deque>    // launch log
 #include <mutex>    // process state
@@ -23,6 +25,7 @@
 
 #include "platform/system/errors.h"
 #include "platform/system/process_memory.h"
+#include "platform/base/large_blocks.h"  // kLargeBlockThreshold
 
 extern char** environ;
 
@@ -523,6 +526,35 @@ namespace platform {
 void keep_freed_heap_memory() {
 #if defined(__GLIBC__)
   ::mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  // Setting the trim threshold freezes the C library's mapping threshold at
+  // 128 kB: a block above it was mapped and unmapped at every request (a
+  // renderer's 228 kB stroke buffer, 60 times in a 1,000-shape conversion,
+  // each time touched page by page again). Blocks up to the size the large
+  // blocks take over at come from the heap and are reused.
+  ::mallopt(M_MMAP_THRESHOLD, int(kLargeBlockThreshold));
+  // Unless the program was restarted with the C library marking its heap
+  // for large pages, the heap's next growth is made large at once and that
+  // span marked here: a short run then faults its heap in 2 MB pages (a
+  // 1,000-shape conversion touched some 1,000 small pages of heap, each
+  // fault costing microseconds on a virtual machine). Only what is touched
+  // becomes resident, to the next 2 MB.
+  if (std::getenv("GLIBC_TUNABLES") != nullptr) return;
+  constexpr std::size_t kLargePage = std::size_t(2) << 20;
+  constexpr std::size_t kSpan = std::size_t(32) << 20;
+  ::mallopt(M_TOP_PAD, int(kSpan));
+  // A block just under the mapping threshold outgrows the heap's top: the
+  // heap grows by it and the pad, and the block, freed, merges back.
+  // (A block taken from elsewhere than the heap's break, as under a memory
+  // checker, ends below it: nothing is marked.)
+  void* grow = std::malloc(kLargeBlockThreshold - 4096);
+  const void* end = ::sbrk(0);
+  const auto start = (reinterpret_cast<std::uintptr_t>(grow) + kLargePage - 1) / kLargePage * kLargePage;
+  const auto top = reinterpret_cast<std::uintptr_t>(end);
+  const bool marked = grow != nullptr && end != reinterpret_cast<void*>(-1) && top > start + kLargePage;
+  std::free(grow);
+  if (marked)
+    ::madvise(reinterpret_cast<void*>(start), (top - start) / kLargePage * kLargePage, MADV_HUGEPAGE);
+  ::mallopt(M_TOP_PAD, 128 << 10);  // the library's own pad again
 #endif
 }
 
