@@ -104,6 +104,10 @@ struct DevPath {
   }
 };
 
+// The path's box (which starts empty) when every coordinate is within
+// 1e7 (finite); false otherwise.
+bool finite_box(const DevPath& path, Box& box);
+
 // Whether a type list forms valid figures.
 bool valid_types(const BYTE* types, INT count);
 // Figures of the path, curves flattened to within `tolerance` after `m`.
@@ -156,6 +160,19 @@ void stroke_figures(const Figures& world_figs, const PenData& pen, const Affine&
                     const StrokeOptions& opt, DevPath& out);
 void stroke_path(const PathData& path, const PenData& pen, const Affine& to_device, const StrokeOptions& opt,
                  DevPath& out);
+// The outline stroke_path makes with the default options, from the outlines
+// the thread kept of strokes it made at least twice with the same path, pen
+// and map (a repaint strokes every shape again as it was); otherwise made
+// into `scratch`, which is what is returned then. The outline returned is
+// valid until the next call on this thread; `box` is set to its box when
+// it is a kept one (whose points are then all finite and within range).
+const DevPath& kept_outline(const PathData& path, const PenData& pen, const Affine& to_device, DevPath& scratch,
+                            const Box*& box);
+// What the thread's kept outlines hold, in bytes (at most the budget), and
+// emptying them.
+constexpr std::size_t kKeptOutlinesBudget = std::size_t(16) << 20;
+std::size_t kept_outlines_bytes();
+void forget_kept_outlines();
 
 // ---- pixel sets -------------------------------------------------------------------
 // The pixels of `limit` whose centres lie inside the device figures
@@ -421,6 +438,9 @@ struct FillOptions {
   bool winding = false;
   const DevPath* clip_path = nullptr;  // an extra clip (antialiased), filled non-zero
   bool clip_winding = true;
+  // The path's box when it is known already, all its points finite and
+  // within range (what render_fill would otherwise check and work out).
+  const Box* box = nullptr;
 };
 // Fills a device path with a brush whose world placement is `brush_to_device`.
 Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush, const FillOptions& opt);

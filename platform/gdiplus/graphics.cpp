@@ -532,8 +532,10 @@ Status stroke(GraphicsData& g, const PathData& path, const Pen* pen) {
 
   if (pd.alignment != PenAlignmentInset) {
     Scratch dp(g);
-    detail::stroke_path(path, pd, to_device, detail::StrokeOptions{}, *dp);
-    return (*dp).ops.empty() ? Ok : detail::render_fill(g, *dp, brush, opt);
+    const detail::Box* box = nullptr;
+    const DevPath& outline = detail::kept_outline(path, pd, to_device, *dp, box);
+    opt.box = box;
+    return outline.ops.empty() ? Ok : detail::render_fill(g, outline, brush, opt);
   }
   // Inset pens keep closed figures' strokes inside them: a stroke twice as
   // wide, clipped to the figure.
@@ -582,11 +584,15 @@ bool finite_points(const PointF* p, INT n) {
 template <class P>
 bool polygon_path(const P* points, INT count, PathData& out) {
   if (!points || count < 2) return false;
-  out.pts.reserve(std::size_t(count));
-  out.types.reserve(std::size_t(count));
-  out.start_at(PointF(points[0]));
-  for (INT i = 1; i < count; ++i) out.line_to(PointF(points[i]));
-  out.close();
+  // What start_at, a line_to per further point and close make, written
+  // straight into the lists.
+  const std::size_t at = out.pts.size(), n = std::size_t(count);
+  out.pts.resize(at + n);
+  for (std::size_t i = 0; i < n; ++i) out.pts[at + i] = PointF(points[i]);
+  out.types.resize(at + n, BYTE(PathPointTypeLine));
+  out.types[at] = PathPointTypeStart;
+  out.types[at + n - 1] |= PathPointTypeCloseSubpath;
+  out.new_figure = true;
   return true;
 }
 

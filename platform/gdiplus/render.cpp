@@ -80,6 +80,27 @@ Box DevPath::box() const {
   return b;
 }
 
+// path_finite and the path's box (which starts empty) in one walk over its
+// points; |v| <= 1e7 fails for infinities and NaN too, so one test a
+// coordinate does.
+bool finite_box(const DevPath& path, Box& box) {
+  const std::size_t n = path.pts.size();
+  if (n == 0) return true;
+  const Pt* p = path.pts.data();
+  if (!(std::fabs(p[0].x) <= 1e7 && std::fabs(p[0].y) <= 1e7)) return false;
+  double x0 = p[0].x, y0 = p[0].y, x1 = p[0].x, y1 = p[0].y;
+  for (std::size_t i = 1; i < n; ++i) {
+    const Pt q = p[i];
+    if (!(std::fabs(q.x) <= 1e7 && std::fabs(q.y) <= 1e7)) return false;
+    x0 = std::min(x0, q.x);
+    y0 = std::min(y0, q.y);
+    x1 = std::max(x1, q.x);
+    y1 = std::max(y1, q.y);
+  }
+  box = Box{x0, y0, x1, y1};
+  return true;
+}
+
 namespace {
 
 void emit_path(cairo_t* cr, const DevPath& path) {
@@ -101,27 +122,6 @@ void emit_path(cairo_t* cr, const DevPath& path) {
 bool path_finite(const DevPath& path) {
   for (Pt p : path.pts)
     if (!std::isfinite(p.x) || !std::isfinite(p.y) || std::fabs(p.x) > 1e7 || std::fabs(p.y) > 1e7) return false;
-  return true;
-}
-
-// path_finite and the path's box (which starts empty) in one walk over its
-// points; |v| <= 1e7 fails for infinities and NaN too, so one test a
-// coordinate does.
-bool finite_box(const DevPath& path, Box& box) {
-  const std::size_t n = path.pts.size();
-  if (n == 0) return true;
-  const Pt* p = path.pts.data();
-  if (!(std::fabs(p[0].x) <= 1e7 && std::fabs(p[0].y) <= 1e7)) return false;
-  double x0 = p[0].x, y0 = p[0].y, x1 = p[0].x, y1 = p[0].y;
-  for (std::size_t i = 1; i < n; ++i) {
-    const Pt q = p[i];
-    if (!(std::fabs(q.x) <= 1e7 && std::fabs(q.y) <= 1e7)) return false;
-    x0 = std::min(x0, q.x);
-    y0 = std::min(y0, q.y);
-    x1 = std::max(x1, q.x);
-    y1 = std::max(y1, q.y);
-  }
-  box = Box{x0, y0, x1, y1};
   return true;
 }
 
@@ -800,7 +800,11 @@ cairo_pattern_t* clamped_path_gradient(cairo_t* cr, const GraphicsData& g, const
 Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush, const FillOptions& opt) {
   if (path.ops.empty()) return Ok;
   Box bb;
-  if (!finite_box(path, bb) || (opt.clip_path && !path_finite(*opt.clip_path))) return InvalidParameter;
+  if (opt.box)
+    bb = *opt.box;
+  else if (!finite_box(path, bb))
+    return InvalidParameter;
+  if (opt.clip_path && !path_finite(*opt.clip_path)) return InvalidParameter;
   Canvas cv(g);
   if (!cv.ok()) return WrongState;
   if (opt.clip_path) {

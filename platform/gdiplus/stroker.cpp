@@ -11,6 +11,11 @@
 
 #include <algorithm>  // reverse, clamp
 #include <cmath>      // hypot, acos, ceil, fmod
+#include <cstring>    // memcpy
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/gdiplus/gdiplus_p.h"
 
@@ -733,5 +738,108 @@ void stroke_path(const PathData& path, const PenData& pen, const Affine& to_devi
   stroke_path(path, pen, to_device, opt, outline);
   to_figures(outline, out);
 }
+
+// ---- kept outlines ---------------------------------------------------------------------------
+//
+// A repaint strokes every shape again with the same points, pen and map,
+// and making the outline was a fifth of such a paint. The thread keeps the
+// outlines of the strokes it has made twice, looked up by all that the
+// outline depends on (the bytes of the path, of the pen's stroking fields
+// and of the map): a moved point, another pen or another view makes
+// another key, so nothing has to be told when the drawing or the view
+// changes. A stroke made once only leaves its key's hash, so a single
+// paint (a conversion) keeps no outline; the outlines together stay under
+// kKeptBudget and are all dropped when another would pass it.
+
+namespace {
+
+constexpr std::size_t kKeptBudget = kKeptOutlinesBudget;
+constexpr std::size_t kSeenLimit = std::size_t(1) << 15;
+
+struct KeptOutline {
+  std::string key;
+  DevPath outline;
+  Box box;  // finite_box of the outline
+  std::size_t bytes = 0;
+};
+
+struct KeptOutlines {
+  std::unordered_map<std::size_t, KeptOutline> by_hash;
+  std::unordered_set<std::size_t> seen;  // hashes of strokes made once
+  std::size_t bytes = 0;
+  std::string key;  // the key being looked up
+
+  void clear() {
+    std::unordered_map<std::size_t, KeptOutline>().swap(by_hash);
+    std::unordered_set<std::size_t>().swap(seen);
+    bytes = 0;
+  }
+};
+
+KeptOutlines& kept() {
+  thread_local KeptOutlines k;
+  return k;
+}
+
+template <class T>
+void put(std::string& key, const T& v) {
+  key.append(reinterpret_cast<const char*>(&v), sizeof v);
+}
+
+void make_key(const PathData& path, const PenData& pen, const Affine& to_device, std::string& key) {
+  key.clear();
+  for (double v : {to_device.a, to_device.b, to_device.c, to_device.d, to_device.e, to_device.f}) put(key, v);
+  REAL m[6];
+  pen.transform.GetElements(m);
+  for (REAL v : m) put(key, v);
+  put(key, pen.width);
+  put(key, pen.miter_limit);
+  put(key, pen.dash_offset);
+  for (int v : {int(pen.start_cap), int(pen.end_cap), int(pen.dash_cap), int(pen.join), int(pen.alignment),
+                int(pen.dash_style)})
+    put(key, v);
+  put(key, pen.dash_pattern.size());
+  key.append(reinterpret_cast<const char*>(pen.dash_pattern.data()), pen.dash_pattern.size() * sizeof(REAL));
+  put(key, path.pts.size());
+  key.append(reinterpret_cast<const char*>(path.pts.data()), path.pts.size() * sizeof(PointF));
+  key.append(reinterpret_cast<const char*>(path.types.data()), path.types.size());
+}
+
+}  // namespace
+
+const DevPath& kept_outline(const PathData& path, const PenData& pen, const Affine& to_device, DevPath& scratch,
+                            const Box*& box) {
+  box = nullptr;
+  KeptOutlines& k = kept();
+  make_key(path, pen, to_device, k.key);
+  const std::size_t h = std::hash<std::string_view>{}(k.key);
+  if (auto it = k.by_hash.find(h); it != k.by_hash.end() && it->second.key == k.key) {
+    box = &it->second.box;
+    return it->second.outline;
+  }
+  stroke_path(path, pen, to_device, StrokeOptions{}, scratch);
+  if (k.seen.erase(h) == 0) {  // the first time: only its hash is kept
+    if (k.seen.size() >= kSeenLimit) std::unordered_set<std::size_t>().swap(k.seen);
+    k.seen.insert(h);
+    return scratch;
+  }
+  const std::size_t bytes = k.key.size() + scratch.pts.size() * sizeof(Pt) + scratch.ops.size() + 128;
+  Box b;
+  if (bytes > kKeptBudget / 16 || scratch.ops.empty() || !finite_box(scratch, b)) return scratch;
+  if (k.bytes + bytes > kKeptBudget) k.clear();
+  KeptOutline& e = k.by_hash[h];
+  k.bytes -= e.bytes;  // a different stroke under the same hash is replaced
+  e.key = k.key;
+  e.outline = scratch;
+  e.box = b;
+  e.bytes = bytes;
+  k.bytes += bytes;
+  box = &e.box;
+  return e.outline;
+}
+
+std::size_t kept_outlines_bytes() { return kept().bytes; }
+
+void forget_kept_outlines() { kept().clear(); }
 
 }  // namespace Gdiplus::detail

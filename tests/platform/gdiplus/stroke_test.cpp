@@ -368,3 +368,91 @@ TEST(Stroke, OneOutlinePerPolylinePaintsTheUnionOfItsPieces) {
     EXPECT_LE(differing, c.join == LineJoinRound ? inked / 500 : 0) << c.what;
   }
 }
+
+// A repaint takes the outlines of strokes made twice before from what the
+// thread kept; every change of the points, the pen or the view must still
+// paint what a first stroke of it paints, and what is kept stays within
+// its budget.
+TEST(Stroke, KeptOutlinesFollowEveryChangeOfPointsPenAndView) {
+  using Gdiplus::detail::forget_kept_outlines;
+  using Gdiplus::detail::kept_outlines_bytes;
+  struct Scene {
+    std::vector<PointF> pts;
+    float width = 3;
+    LineJoin join = LineJoinMiter;
+    DashStyle dash = DashStyleSolid;
+    float dx = 0;     // world translation
+    float angle = 0;  // world rotation
+    float pen_scale = 1;
+  };
+  auto paint = [](const Scene& s) {
+    auto b = canvas(48, 48);
+    Graphics g(b.get());
+    g.SetSmoothingMode(SmoothingModeAntiAlias);
+    g.TranslateTransform(s.dx, 0);
+    g.RotateTransform(s.angle);
+    Pen pen(Color(kBlack), s.width);
+    pen.SetLineJoin(s.join);
+    pen.SetDashStyle(s.dash);
+    pen.ScaleTransform(s.pen_scale, 1);
+    g.DrawPolygon(&pen, s.pts.data(), INT(s.pts.size()));
+    std::vector<ARGB> px;
+    for (int y = 0; y < 48; ++y)
+      for (int x = 0; x < 48; ++x) px.push_back(at(*b, x, y));
+    return px;
+  };
+  Scene base;
+  for (int i = 0; i < 7; ++i)
+    base.pts.emplace_back(float(24 + 15 * std::cos(i * 0.8976)), float(24 + 15 * std::sin(i * 0.8976)));
+  auto changed = [&](auto edit) {
+    Scene s = base;
+    edit(s);
+    return s;
+  };
+  const std::pair<const char*, Scene> cases[] = {
+      {"a point moved by a quarter pixel", changed([](Scene& s) { s.pts[3].X += 0.25f; })},
+      {"a point more", changed([](Scene& s) { s.pts.push_back(PointF(30, 30)); })},
+      {"a wider pen", changed([](Scene& s) { s.width = 4; })},
+      {"round joins", changed([](Scene& s) { s.join = LineJoinRound; })},
+      {"dashes", changed([](Scene& s) { s.dash = DashStyleDash; })},
+      {"a pen transform", changed([](Scene& s) { s.pen_scale = 3; })},
+      {"the view moved by half a pixel", changed([](Scene& s) { s.dx = 0.5f; })},
+      {"the view turned", changed([](Scene& s) { s.angle = 10; })},
+  };
+  forget_kept_outlines();
+  const std::vector<ARGB> first = paint(base);
+  EXPECT_EQ(kept_outlines_bytes(), 0u) << "a stroke made once keeps nothing";
+  paint(base);
+  EXPECT_GT(kept_outlines_bytes(), 0u) << "a stroke made twice is kept";
+  EXPECT_EQ(paint(base), first) << "the kept outline paints what the stroke painted";
+  for (const auto& [what, scene] : cases) {
+    forget_kept_outlines();
+    const std::vector<ARGB> fresh = paint(scene);
+    EXPECT_NE(fresh, first) << what << ": the change shows";
+    forget_kept_outlines();
+    for (int i = 0; i < 3; ++i) paint(base);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(paint(scene), fresh) << what << ", paint " << i;
+  }
+
+  // Strokes of some 700 kB of outline each, each made twice: what is kept
+  // never passes the budget; an outline over a sixteenth of it is not kept.
+  forget_kept_outlines();
+  auto big = [](int n, float r) {
+    std::vector<PointF> p;
+    for (int i = 0; i < n; ++i) p.emplace_back(float(24 + r * std::cos(i * 0.01)), float(24 + r * std::sin(i * 0.01)));
+    return p;
+  };
+  auto bmp = canvas(48, 48);
+  Graphics g(bmp.get());
+  Pen pen(Color(kBlack), 1);
+  for (int k = 0; k < 30; ++k) {
+    const std::vector<PointF> p = big(8000, 5 + k * 0.5f);
+    for (int i = 0; i < 2; ++i) g.DrawPolygon(&pen, p.data(), INT(p.size()));
+    EXPECT_LE(kept_outlines_bytes(), Gdiplus::detail::kKeptOutlinesBudget);
+  }
+  EXPECT_GT(kept_outlines_bytes(), 0u);
+  forget_kept_outlines();
+  const std::vector<PointF> huge = big(40000, 20);
+  for (int i = 0; i < 2; ++i) g.DrawPolygon(&pen, huge.data(), INT(huge.size()));
+  EXPECT_EQ(kept_outlines_bytes(), 0u);
+}
