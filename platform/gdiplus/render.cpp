@@ -364,9 +364,17 @@ class Canvas {
     switch (mode_) {
       case Mode::kept_surface:
         // The padding byte of RGB24 pixels is left as cairo wrote it; surfaces keep it 0.
+        // Two pixels a step: the loop is a pass over every pixel each call draws.
         for (int y = area_.top; y < area_.bottom; ++y) {
           std::uint32_t* row = surface_->row32(y);
-          for (int x = area_.left; x < area_.right; ++x) row[x] &= 0x00FFFFFF;
+          int x = area_.left;
+          for (; x + 1 < area_.right; x += 2) {
+            std::uint64_t two;
+            std::memcpy(&two, row + x, sizeof two);
+            two &= 0x00FFFFFF00FFFFFFull;
+            std::memcpy(row + x, &two, sizeof two);
+          }
+          if (x < area_.right) row[x] &= 0x00FFFFFF;
         }
         break;
       case Mode::kept_copy: {
