@@ -7,7 +7,9 @@
 //   BM_EffetImaginaire_Inserer        the command on an empty layer
 //   BM_Cone_Inserer                   the same for the cone
 //   BM_EffetImaginaire_Redessiner/r   one paint of the 1212 elements by
-//                                     renderer r (0 GDI, 1 GDI+, 2 own)
+//                                     renderer r (0 GDI, 1 GDI+, 2 own);
+//                                     contours_gardes_Mo: the outlines the
+//                                     GDI+ strokes kept for the next paint
 //   BM_Cone_Redessiner/r              one paint of the 72 wedges
 
 #include <benchmark/benchmark.h>
@@ -18,6 +20,7 @@
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "platform/gdi/gdi.h"
+#include "platform/gdiplus/gdiplus_p.h"  // kept_outlines_bytes
 #include "platform/win/test_api.h"
 #include "view/disque_window.h"
 
@@ -77,6 +80,8 @@ void redessiner(benchmark::State& state, void (TDisque_window::*commande)()) {
   const auto rendu = static_cast<TRendu>(state.range(0));
   for (auto _ : state) v.peindre(rendu);
   state.counters["elements"] = double(v.fenetre->calque_actif()->count());
+  // What the GDI+ strokes kept for the next paint (their outlines).
+  state.counters["contours_gardes_Mo"] = double(Gdiplus::detail::kept_outlines_bytes()) / (1 << 20);
 }
 
 void BM_EffetImaginaire_Inserer(benchmark::State& s) { inserer(s, &TDisque_window::Ajouter_effet_imaginaire); }
