@@ -241,8 +241,12 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int w, int h) {
   if (w < 0 || h < 0) return nullptr;
   if (w == 0 || h == 0) return new_bitmap(mono_surface(1, 1), false, true);
   if (w > 1 << 16 || h > 1 << 16) return nullptr;
-  // Always true colour: every display DC here is 32 bits deep.
-  return new_bitmap(std::make_unique<Surface>(w, h, 32, 0x000000), false, false);
+  // Always true colour: every display DC here is 32 bits deep. Black, as
+  // create_bitmap_surface makes it: no pixel written (a paint's back buffer
+  // was written whole twice, here and by the paint's background).
+  auto s = std::make_unique<Surface>();
+  s->reset_black(w, h, 32, false);
+  return new_bitmap(std::move(s), false, false);
 }
 
 HBITMAP CreateDIBSection(HDC hdc, const BITMAPINFO* info, UINT usage, void** bits, HANDLE section, DWORD) {
