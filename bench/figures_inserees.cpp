@@ -20,7 +20,7 @@
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "platform/gdi/gdi.h"
-#include "platform/gdiplus/gdiplus_p.h"  // kept_outlines_bytes
+#include "platform/gdiplus/gdiplus_measure.h"  // KeptOutlineBytes
 #include "platform/win/test_api.h"
 #include "view/disque_window.h"
 
@@ -81,7 +81,7 @@ void redessiner(benchmark::State& state, void (TDisque_window::*commande)()) {
   for (auto _ : state) v.peindre(rendu);
   state.counters["elements"] = double(v.fenetre->calque_actif()->count());
   // What the GDI+ strokes kept for the next paint (their outlines).
-  state.counters["contours_gardes_Mo"] = double(Gdiplus::detail::kept_outlines_bytes()) / (1 << 20);
+  state.counters["contours_gardes_Mo"] = double(Gdiplus::KeptOutlineBytes()) / (1 << 20);
 }
 
 void BM_EffetImaginaire_Inserer(benchmark::State& s) { inserer(s, &TDisque_window::Ajouter_effet_imaginaire); }

@@ -1116,6 +1116,8 @@ bool PolygonFillPath(Graphics& g, const Point* points, INT count, FillMode mode,
   return true;
 }
 
+std::size_t KeptOutlineBytes() { return detail::kept_outlines_bytes(); }
+
 bool PolygonOutlinePath(Graphics& g, const Pen& pen, const Point* points, INT count, DevicePathCopy& out) {
   GraphicsData& d = detail::Access::graphics(g);
   const detail::PenData& pd = detail::Access::pen(pen);
