@@ -101,14 +101,11 @@ void shell_startup(Tdemarrage demarrage) {
   Initialisation_lec_color();
   // The cursors: a conversion shows none.
   if (demarrage == Tdemarrage::avec_fenetres) haide_initialization();
-  if (demarrage == Tdemarrage::avec_fenetres) {
-    line_styles_initialization();
-  } else {
-    // The stored gradients, without the sample pictures of the gradient
-    // and line lists (a fortieth of a small conversion) nor the line style
-    // pictures of the drawing window's menu.
-    Lecture_section_ini_gradian();
-  }
+  // The line style pictures and the stored gradients' sample pictures
+  // serve only the window's menus, panels and dialogs; a conversion reads a
+  // gradient's stops where a shape uses it. Painting the pictures was a
+  // fifth of a small conversion's instructions.
+  if (demarrage == Tdemarrage::avec_fenetres) line_styles_initialization();
   Initialisation_c_linear();
   tool_defaults_initialization();
   initialiser_les_polices();
