@@ -128,6 +128,9 @@ void shell_startup(Tdemarrage demarrage) {
 }
 
 void shell_shutdown() {
+  // The settings written back at the end are compared with the stored ones
+  // first (most have not changed): one snapshot for all those reads.
+  platform::RegistryReadBatch lecture_des_reglages;
   Attendre_la_lecture_des_images_a_revoir();
   Attendre_l_exploration();
   Terminer_le_module_des_panneaux();
