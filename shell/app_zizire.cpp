@@ -104,8 +104,13 @@ void shell_startup(Tdemarrage demarrage) {
   // The line style pictures and the stored gradients' sample pictures
   // serve only the window's menus, panels and dialogs; a conversion reads a
   // gradient's stops where a shape uses it. Painting the pictures was a
-  // fifth of a small conversion's instructions.
-  if (demarrage == Tdemarrage::avec_fenetres) line_styles_initialization();
+  // fifth of a small conversion's instructions. The gradients' file is
+  // still read, so that its faults are told as at every start.
+  if (demarrage == Tdemarrage::avec_fenetres) {
+    line_styles_initialization();
+  } else {
+    Lecture_section_ini_gradian(false);
+  }
   Initialisation_c_linear();
   tool_defaults_initialization();
   initialiser_les_polices();
