@@ -718,8 +718,8 @@ RegistryReadBatch::RegistryReadBatch() {
   std::lock_guard<std::mutex> g(s.lock);
   if (s.batch_depth++ > 0) return;
   sqlite3* db = db_locked();
-  // A deferred BEGIN takes its snapshot at the first read.
   forget_lookups(s);
+  // A deferred BEGIN takes its snapshot at the first read.
   if (db && sqlite3_get_autocommit(db)) s.batch_open = exec(db, "BEGIN;");
 }
 
