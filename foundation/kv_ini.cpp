@@ -117,7 +117,11 @@ void choisir_la_section(const std::string& nom) {
 
 bool global_ini_comparaison(const char* section, const char* key, const char* defaut) {
   if (!key || !*key) return std::strcmp(defaut ? defaut : "", "Oui") == 0;
-  if (lire(section, key, "").empty()) ecrire(section, key, defaut);
+  // A stored answer is read once; an absent one is stored as the default,
+  // then read back (a store that refuses the write gives the default).
+  const std::string stockee = lire(section, key, "");
+  if (!stockee.empty()) return stockee == "Oui";
+  ecrire(section, key, defaut);
   return lire(section, key, defaut) == "Oui";
 }
 

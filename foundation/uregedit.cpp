@@ -1,5 +1,6 @@
 #include "foundation/uregedit.h"
 
+#include <algorithm>  // std::min
 #include <charconv>  // std::from_chars
 #include <cstring>   // std::strlen, std::memcpy
 #include <string>
@@ -46,14 +47,23 @@ bool ouvrir_section(const char* section, Cle& cle) {
 // ERegistryException for any other type.
 std::string lire_texte(HKEY h, const char* key) {
   DWORD type = REG_NONE;
-  DWORD size = 0;
-  LSTATUS st = RegQueryValueExA(h, key, nullptr, &type, nullptr, &size);
+  // Nearly every setting fits a small buffer: one query reads it, where
+  // asking the size first made two (a start reads some hundreds).
+  char court[256];
+  DWORD size = sizeof court;
+  LSTATUS st = RegQueryValueExA(h, key, nullptr, &type, reinterpret_cast<LPBYTE>(court), &size);
   if (st == ERROR_FILE_NOT_FOUND) return std::string();
   if (st != ERROR_SUCCESS && st != ERROR_MORE_DATA) {
     throw ERegistryException("Invalid registry read of '" + std::string(ou_vide(key)) + "'");
   }
   if (type != REG_SZ && type != REG_EXPAND_SZ) {
     throw ERegistryException("Invalid data type for '" + std::string(ou_vide(key)) + "'");
+  }
+  if (st == ERROR_SUCCESS) {
+    std::string data(court, std::min<std::size_t>(size, sizeof court));
+    std::size_t zero = data.find('\0');
+    if (zero != std::string::npos) data.resize(zero);
+    return data;
   }
   std::string data(size, '\0');
   // The value may have grown between the two calls: ask again until it fits.
@@ -84,11 +94,27 @@ std::int32_t copier(const std::string& text, char* buffer, std::int32_t size) {
   return static_cast<std::int32_t>(n);
 }
 
+// Whether the value already holds exactly this text as a REG_SZ.
+bool deja_ecrit(HKEY h, const char* key, const char* t) {
+  const DWORD n = static_cast<DWORD>(std::strlen(t) + 1);
+  DWORD type = REG_NONE;
+  DWORD size = 0;
+  if (RegQueryValueExA(h, key, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ || size != n)
+    return false;
+  std::string data(n, '\0');
+  return RegQueryValueExA(h, key, nullptr, &type, reinterpret_cast<LPBYTE>(data.data()), &size) == ERROR_SUCCESS &&
+         type == REG_SZ && size == n && std::memcmp(data.data(), t, n) == 0;
+}
+
 void ecrire_texte(const char* section, const char* key, const char* text) {
   Cle cle;
   // A section that can neither be opened nor created: nothing is written.
   if (!ouvrir_section(section, cle)) return;
   const char* t = ou_vide(text);
+  // Most settings are written back as they were read (at every exit): a
+  // write that changes nothing is skipped, so the store's journal does not
+  // grow by a transaction each time, which every later start would read.
+  if (deja_ecrit(cle.get(), key, t)) return;
   LSTATUS st = RegSetValueExA(cle.get(), key, 0, REG_SZ, reinterpret_cast<const BYTE*>(t),
                               static_cast<DWORD>(std::strlen(t) + 1));
   if (st != ERROR_SUCCESS) throw ERegistryException("Failed to set data for '" + std::string(ou_vide(key)) + "'");

@@ -573,7 +573,15 @@ bool lecture_dun_gradian_enregistrer_fichier_gradian_grd(std::int32_t n, T_Col_p
   return lisible && complet && remplacer_les_arrets(lus, stops);
 }
 
-void Lecture_section_ini_gradian() {
+void Lecture_section_ini_gradian(bool avec_images) {
+  if (!avec_images) {
+    // The file walked as for the pictures (its faults told, its gradients
+    // counted), nothing painted: the pictures were most of the cost.
+    std::int32_t lus = 0;
+    walk_file([](std::int32_t, T_index_color* stop) { delete stop; }, [&](std::int32_t) { ++lus; });
+    RegWritePrivateProfileInt("Gradian", "Store", lus);
+    return;
+  }
   delete liste_images_gradians;
   liste_images_gradians = new metalist;
   Tforme_echantillon* shape = get_forme_dessin_rectangle_128x18();

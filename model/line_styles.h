@@ -162,7 +162,9 @@ void Enregistre_cette_collection_couleur_dans_l_ini(const T_Col_point_couleur& s
 // such gradient.
 bool Retirer_un_gradian_enregistre(std::int32_t r);
 // Rebuilds liste_images_gradians and writes "Store" of section "Gradian".
-void Lecture_section_ini_gradian();
+// Without the pictures, only counts the gradients of "gradian.grd" (telling
+// its faults) and writes "Store": liste_images_gradians is left as it is.
+void Lecture_section_ini_gradian(bool avec_images = true);
 
 // The path of "gradian.grd": in the executable's folder unless a folder was
 // set (tests; empty restores the default).

@@ -101,13 +101,15 @@ void shell_startup(Tdemarrage demarrage) {
   Initialisation_lec_color();
   // The cursors: a conversion shows none.
   if (demarrage == Tdemarrage::avec_fenetres) haide_initialization();
+  // The line style pictures and the stored gradients' sample pictures
+  // serve only the window's menus, panels and dialogs; a conversion reads a
+  // gradient's stops where a shape uses it. Painting the pictures was a
+  // fifth of a small conversion's instructions. The gradients' file is
+  // still read, so that its faults are told as at every start.
   if (demarrage == Tdemarrage::avec_fenetres) {
     line_styles_initialization();
   } else {
-    // The stored gradients, without the sample pictures of the gradient
-    // and line lists (a fortieth of a small conversion) nor the line style
-    // pictures of the drawing window's menu.
-    Lecture_section_ini_gradian();
+    Lecture_section_ini_gradian(false);
   }
   Initialisation_c_linear();
   tool_defaults_initialization();
@@ -131,6 +133,9 @@ void shell_startup(Tdemarrage demarrage) {
 }
 
 void shell_shutdown() {
+  // The settings written back at the end are compared with the stored ones
+  // first (most have not changed): one snapshot for all those reads.
+  platform::RegistryReadBatch lecture_des_reglages;
   Attendre_la_lecture_des_images_a_revoir();
   Attendre_l_exploration();
   Terminer_le_module_des_panneaux();

@@ -22,6 +22,7 @@
 #include "platform/win/cursors.h"
 #include "platform/system/paths.h"  // executable_path
 #include "platform/system/process.h"  // relaunch_with_large_heap_pages
+#include "platform/system/registry.h"  // registry_reset
 #include "platform/win/win.h"
 #include "shell/app_zizire.h"
 #include "shell/batch.h"
@@ -93,7 +94,14 @@ int main(int argc, char** argv) {
   // libraries, which a conversion of small drawings would feel.
   if (!commande.est_un_batch() || Taille_des_dessins(commande) >= kGrand_dessin)
     platform::relaunch_with_large_heap_pages(argv);
-  if (commande.est_un_batch()) return Executer_le_mode_batch(commande);
+  if (commande.est_un_batch()) {
+    const int statut = Executer_le_mode_batch(commande);
+    // The settings store closed as its last user folds its journal back and
+    // removes it: left open, the journal grew by every run's writes and
+    // each start read it whole again (up to 4 MB) before its first setting.
+    platform::registry_reset();
+    return statut;
+  }
   // Before anything is read or written: a program nobody can see stops here.
   if (must_stop_without_display(platform::display::is_headless(), std::getenv("ZIZIRE_BACKEND"))) {
     std::fputs(no_display_message(platform::executable_path()).c_str(), stderr);

@@ -15,6 +15,7 @@
 #include <mutex>          // one connection per process
 #include <optional>       // looked-up rows
 #include <unordered_map>  // open handles
+#include <unordered_set>  // keys known to exist in the read snapshot
 #include <vector>         // blobs, path components
 
 #include "platform/system/names_p.h"
@@ -72,7 +73,22 @@ struct Store {
   // are alive, and whether the shared transaction is open on `db`.
   int batch_depth = 0;
   bool batch_open = false;
+  // Inside the shared read transaction the keys cannot change under us
+  // (this process's writes end it first): the path lookups and liveness
+  // checks found there are kept until it ends. Each setting read opened
+  // its section from the root again, two lookups and a check per read.
+  bool writing = false;
+  std::unordered_map<std::string, std::int64_t> children;  // parent id, folded name -> id
+  std::unordered_set<std::int64_t> alive;
 };
+
+// The lookups may be kept only while the shared read snapshot holds.
+bool snapshot_kept(const Store& s) { return s.batch_open && !s.writing && s.db && !sqlite3_get_autocommit(s.db); }
+
+void forget_lookups(Store& s) {
+  s.children.clear();
+  s.alive.clear();
+}
 
 Store& store() {
   static Store* s = new Store;  // outlives every static destructor that might still close a key
@@ -209,6 +225,7 @@ sqlite3* db_locked() {
     drop_statements(s, false);
     s.db = nullptr;
     s.batch_open = false;
+    forget_lookups(s);
   }
   if (s.db) return s.db;
   s.path = platform::config_dir() + "/registry.db";
@@ -247,6 +264,8 @@ LONG write_transaction(sqlite3* db, F body) {
   Store& s = store();
   const bool suspended = s.batch_open && db == s.db && !sqlite3_get_autocommit(db);
   if (suspended && !exec(db, "COMMIT;")) exec(db, "ROLLBACK;");
+  forget_lookups(s);
+  s.writing = true;
   LONG r = ERROR_REGISTRY_IO_FAILED;
   if (exec(db, "BEGIN IMMEDIATE;")) {
     r = body();
@@ -259,6 +278,8 @@ LONG write_transaction(sqlite3* db, F body) {
       exec(db, "ROLLBACK;");
     }
   }
+  forget_lookups(s);
+  s.writing = false;
   if (suspended) s.batch_open = exec(db, "BEGIN;");
   return r;
 }
@@ -326,14 +347,32 @@ std::vector<std::string> split_path(const char* sub_key) {
 }
 
 bool key_exists(sqlite3* db, std::int64_t id) {
+  Store& s = store();
+  const bool kept = db == s.db && snapshot_kept(s);
+  if (kept && s.alive.count(id)) return true;
   Stmt q(db, "SELECT 1 FROM keys WHERE id = ?1;");
-  return q.bind(1, id).row();
+  const bool exists = q.bind(1, id).row();
+  if (kept && exists) s.alive.insert(id);
+  return exists;
 }
 
 std::optional<std::int64_t> find_child(sqlite3* db, std::int64_t parent, const std::string& name) {
+  Store& s = store();
+  const bool kept = db == s.db && snapshot_kept(s);
+  std::string folded = platform::sys::fold(name);
+  std::string cle;
+  if (kept) {
+    cle = std::to_string(parent) + '\0' + folded;
+    if (auto it = s.children.find(cle); it != s.children.end()) return it->second;
+  }
   Stmt q(db, "SELECT id FROM keys WHERE parent = ?1 AND fold = ?2;");
-  if (q.bind(1, parent).bind(2, platform::sys::fold(name)).row()) return q.integer(0);
-  return std::nullopt;
+  if (!q.bind(1, parent).bind(2, folded).row()) return std::nullopt;
+  const std::int64_t id = q.integer(0);
+  if (kept) {
+    s.children.emplace(std::move(cle), id);
+    s.alive.insert(id);
+  }
+  return id;
 }
 
 // Walks a path from a key; ERROR_FILE_NOT_FOUND when a component is missing.
@@ -679,6 +718,7 @@ RegistryReadBatch::RegistryReadBatch() {
   std::lock_guard<std::mutex> g(s.lock);
   if (s.batch_depth++ > 0) return;
   sqlite3* db = db_locked();
+  forget_lookups(s);
   // A deferred BEGIN takes its snapshot at the first read.
   if (db && sqlite3_get_autocommit(db)) s.batch_open = exec(db, "BEGIN;");
 }
@@ -688,6 +728,7 @@ RegistryReadBatch::~RegistryReadBatch() {
   std::lock_guard<std::mutex> g(s.lock);
   if (--s.batch_depth > 0 || !s.batch_open) return;
   s.batch_open = false;
+  forget_lookups(s);
   if (s.db && s.owner == this_process() && !sqlite3_get_autocommit(s.db) && !exec(s.db, "COMMIT;"))
     exec(s.db, "ROLLBACK;");
 }
@@ -696,6 +737,7 @@ void registry_reset() {
   Store& s = store();
   std::lock_guard<std::mutex> g(s.lock);
   s.batch_open = false;  // closing the connection ends its transaction
+  forget_lookups(s);
   drop_statements(s, s.db && s.owner == this_process());
   if (s.db && s.owner == this_process()) sqlite3_close_v2(s.db);
   s.db = nullptr;

@@ -4,10 +4,12 @@
 
 #include <cairo.h>
 
+#include <algorithm>      // count, max
 #include <atomic>         // the table's generation
 #include <cstdint>
 #include <cstring>        // memcpy
 #include <fstream>        // strings.txt
+#include <string_view>    // lines of the table
 #include <map>            // painters, the table
 #include <memory>         // icons
 #include <mutex>          // the table is read from any thread
@@ -39,7 +41,8 @@ Resources& res() {
 // keeps (string_table_text) are dropped when it changed.
 std::atomic<std::uint64_t> generation_of_the_table{1};
 
-std::string unescape(const std::string& s) {
+std::string unescape(std::string_view s) {
+  if (s.find('\\') == std::string_view::npos) return std::string(s);
   std::string r;
   r.reserve(s.size());
   for (std::size_t i = 0; i < s.size(); ++i) {
@@ -57,12 +60,28 @@ void read_table(Resources& r) {
   r.strings.clear();
   r.table_read = true;
   const std::string dir = r.dir.empty() ? platform::executable_dir() : r.dir;
+  // Read whole and cut in place: a stream's line by line reading was most
+  // of the table's cost, and the table is read at every start.
   std::ifstream in(dir + "/strings.txt", std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+  std::string all;
+  if (in.seekg(0, std::ios::end)) {
+    const std::streamoff n = in.tellg();
+    if (n > 0 && in.seekg(0)) {
+      all.resize(std::size_t(n));
+      in.read(all.data(), n);
+      all.resize(std::size_t(std::max<std::streamsize>(in.gcount(), 0)));
+    }
+  }
+  r.strings.reserve(std::size_t(std::count(all.begin(), all.end(), '\n')) + 1);
+  std::size_t start = 0;
+  while (start < all.size()) {
+    std::size_t end = all.find('\n', start);
+    if (end == std::string::npos) end = all.size();
+    std::string_view line(all.data() + start, end - start);
+    start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     const std::size_t tab = line.find('\t');
-    if (tab == std::string::npos || tab == 0 || tab > 10) continue;
+    if (tab == std::string_view::npos || tab == 0 || tab > 10) continue;
     long id = 0;
     bool number = true;
     for (std::size_t i = 0; i < tab; ++i) {

@@ -1,6 +1,7 @@
 #include "foundation/uregedit.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>  // the journal's size
 #include <unistd.h>  // getpid
 
 #include <cstdlib>
@@ -192,6 +193,48 @@ TEST_F(SettingsStore, ValuesWrittenByOneProcessAreReadByTheNext) {
   const std::int32_t child_pid = RegGetPrivateProfileInt("Aujourd'hui", "pid", 0);
   EXPECT_NE(child_pid, 0);
   EXPECT_NE(child_pid, static_cast<std::int32_t>(getpid())) << "written by this process, not by the child";
+}
+
+// Settings written back as they were read must not grow the store's journal
+// (each start reads it whole); a real change, an absent value and a value of
+// another type are still written.
+TEST_F(SettingsStore, WritingBackTheSameTextLeavesTheJournalAlone) {
+  const std::string journal = platform::registry_path() + "-wal";
+  auto taille = [&] {
+    struct stat st{};
+    return ::stat(journal.c_str(), &st) == 0 ? std::int64_t(st.st_size) : std::int64_t(-1);
+  };
+  RegWritePrivateProfileString("Retour", "texte", "Oui");
+  RegWritePrivateProfileInt("Retour", "nombre", 12);
+  const std::int64_t avant = taille();
+  RegWritePrivateProfileString("Retour", "texte", "Oui");
+  RegWritePrivateProfileInt("Retour", "nombre", 12);
+  EXPECT_EQ(taille(), avant);
+  RegWritePrivateProfileInt("Retour", "nombre", 13);
+  EXPECT_GT(taille(), avant);
+  EXPECT_EQ(RegGetPrivateProfileInt("Retour", "nombre", 0), 13);
+
+  RegWritePrivateProfileString("Retour", "absent", "");
+  EXPECT_EQ(raw("orveldraw\\Retour", "absent"), "");
+
+  HKEY h = nullptr;
+  ASSERT_EQ(RegCreateKeyA(HKEY_CURRENT_USER, "orveldraw\\Retour", &h), ERROR_SUCCESS);
+  const char expand[] = "Non";
+  RegSetValueExA(h, "genre", 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(expand), sizeof expand);
+  RegCloseKey(h);
+  RegWritePrivateProfileString("Retour", "genre", "Non");
+  DWORD type = 0;
+  EXPECT_EQ(raw("orveldraw\\Retour", "genre", &type), "Non");
+  EXPECT_EQ(type, DWORD(REG_SZ));
+}
+
+// A text longer than the reader's first buffer is read whole.
+TEST_F(SettingsStore, LongStoredTextsReadWhole) {
+  for (const std::size_t n : {255u, 256u, 300u, 1024u}) {
+    const std::string texte(n, 'x');
+    RegWritePrivateProfileString("Longs", "t", texte.c_str());
+    EXPECT_EQ(read("Longs", "t", "", 1024), texte) << n;
+  }
 }
 
 }  // namespace

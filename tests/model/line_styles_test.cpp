@@ -247,6 +247,25 @@ TEST_F(LineStyles, MalformedLinesTakeDefaultsAndAreReportedOnce) {
   delete s;
 }
 
+// A conversion reads the file without painting: the same count stored and
+// the same faults told, the picture list left alone.
+TEST_F(LineStyles, WithoutPicturesTheFileIsStillCountedAndItsFaultsTold) {
+  write_grd("Position=abc\nColor=255\nTransparent=\n---\n" + std::string(kTwoGradients));
+  RegWritePrivateProfileInt("Gradian", "Numéro", 1);
+  const std::int32_t avant = count();
+  Lecture_section_ini_gradian(false);
+  EXPECT_EQ(count(), avant);
+  EXPECT_EQ(RegGetPrivateProfileInt("Gradian", "Store", -1), 3);
+  const std::vector<std::string> sans_images = gradian_grd_diagnostics();
+  EXPECT_EQ(sans_images.size(), 2u);
+  clear_gradian_grd_diagnostics();
+  RegWritePrivateProfileInt("Gradian", "Store", -1);
+  Lecture_section_ini_gradian();
+  EXPECT_EQ(count(), 4);
+  EXPECT_EQ(RegGetPrivateProfileInt("Gradian", "Store", -1), 3);
+  EXPECT_EQ(gradian_grd_diagnostics(), sans_images);
+}
+
 TEST_F(LineStyles, TheShippedFileReadsCleanly) {
   set_gradian_grd_folder(std::string(ZIZIRE_SOURCE_DIR) + "/resources");
   Lecture_section_ini_gradian();

@@ -30,6 +30,7 @@
 #include "platform/base/surface.h"
 #include "platform/codecs/jpeg.h"         // TJPEGImage
 #include "platform/codecs/png_file.h"     // read_png
+#include "foundation/uregedit.h"              // RegGetPrivateProfileInt
 #include "platform/system/registry.h"     // registry_reset
 #include "platform/vcl/graphics.h"        // TBitmap
 #include "platform/vcl/printers.h"        // save_printer
@@ -318,6 +319,23 @@ TEST_F(Batch, SvgOfADrawingWithPathsAGroupAndABitmapMatchesTheProgramsRender) {
   ASSERT_TRUE(lire_le_jpeg(chemin("dessin.jpg"), jpeg));
   const TPoint p = relu.pixel(2880, 2160);
   EXPECT_TRUE(proche(jpeg.get(p.x, p.y), kBleu, 12)) << "the same rectangle in the program's render";
+}
+
+// A conversion closes the settings store as it ends: the journal it would
+// leave behind is folded back and removed (every later start read it whole),
+// and what the run wrote is kept.
+TEST_F(Batch, AConversionLeavesTheSettingsWithoutAJournal) {
+  ecrire(*dessin_de_test(true), chemin("dessin.ato"));
+  platform::registry_reset();  // this process no longer holds the store open
+  const fs::path base = fs::path(dossier_ / "config") / "registry.db";
+  for (int tour = 0; tour < 2; ++tour) {
+    SCOPED_TRACE(tour);
+    const Sortie s = zizire({"-jpg", "dessin.ato"});
+    ASSERT_EQ(s.statut, 0) << s.texte;
+    EXPECT_TRUE(fs::exists(base));
+    EXPECT_FALSE(fs::exists(fs::path(base.string() + "-wal")));
+  }
+  EXPECT_NE(RegGetPrivateProfileInt("Zizire N°15", "Couleur Application", -1), -1);
 }
 
 TEST_F(Batch, JpegSizedAsTheDrawingsBitmapAtEachZoom) {

@@ -378,4 +378,30 @@ TEST_F(Registry, ReadBatchSharesASnapshotAndWritesStillLand) {
   RegCloseKey(r);
 }
 
+// Inside a batch the path lookups are kept; this process's own deletions and
+// creations must still be seen at once, by new opens and by old handles.
+TEST_F(Registry, KeysLookedUpInABatchFollowThisProcessesDeletionsAndCreations) {
+  HKEY parent = create(HKEY_CURRENT_USER, "orveldraw\\Suivi");
+  HKEY k = create(parent, "Cle");
+  ASSERT_EQ(set_sz(k, "v", "1"), ERROR_SUCCESS);
+  platform::RegistryReadBatch lot;
+  HKEY ouverte = nullptr;
+  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "orveldraw\\Suivi\\Cle", 0, KEY_READ, &ouverte), ERROR_SUCCESS);
+  EXPECT_EQ(get_sz(ouverte, "v"), "1");
+  RegCloseKey(ouverte);
+  ASSERT_EQ(RegDeleteKeyA(parent, "Cle"), ERROR_SUCCESS);
+  LONG status = ERROR_SUCCESS;
+  EXPECT_EQ(get_sz(k, "v", &status), "<error>");
+  EXPECT_EQ(status, ERROR_KEY_DELETED);
+  EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "orveldraw\\Suivi\\Cle", 0, KEY_READ, &ouverte), ERROR_FILE_NOT_FOUND);
+  DWORD disposition = 0;
+  HKEY neuve = create(HKEY_CURRENT_USER, "orveldraw\\Suivi\\Cle", &disposition);
+  EXPECT_EQ(disposition, DWORD(REG_CREATED_NEW_KEY));
+  EXPECT_EQ(get_sz(neuve, "v", &status), "<error>");
+  EXPECT_EQ(status, ERROR_FILE_NOT_FOUND);
+  RegCloseKey(neuve);
+  RegCloseKey(k);
+  RegCloseKey(parent);
+}
+
 }  // namespace

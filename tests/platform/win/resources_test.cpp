@@ -66,6 +66,16 @@ TEST_F(Resources, AccentsAreCountedAsOneCharacter) {
   EXPECT_STREQ(cut, "R");
 }
 
+// The table's edges: a last line without its line end, an empty line, a
+// line that is only a carriage return, an id of more than ten digits.
+TEST_F(Resources, TableLinesAtItsEdges) {
+  std::ofstream(dir_ / "strings.txt", std::ios::binary) << "1\tun\n\n\r\n12345678901\ttrop long\n2\tfin sans retour";
+  platform::set_resource_dir(dir_.string());  // reread
+  EXPECT_EQ(platform::string_table_text(1), "un");
+  EXPECT_EQ(platform::string_table_text(2), "fin sans retour");
+  EXPECT_EQ(platform::string_table_text(1234567890), "");
+}
+
 TEST_F(Resources, StringTableTextIsWholeWhereLoadStringCuts) {
   EXPECT_EQ(platform::string_table_text(77), "Deux\nlignes\tet \\ fin");
   EXPECT_EQ(platform::string_table_text(4), "");
