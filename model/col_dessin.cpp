@@ -35,10 +35,10 @@ std::vector<TBande> bandes_de_travail(std::int32_t n, std::int32_t workers) {
 }
 
 std::unique_lock<std::recursive_mutex> verrou_d_ombre(const TForme& f) {
-  // Its step count, which the shadow's paint leaves alone, says whether a
-  // shape has a shadow to paint.
+  // The shadow's switch and step count, which its paint leaves alone, say
+  // whether a shape has a shadow to paint.
   static std::recursive_mutex verrou;
-  if (f.rec_ombre.nbetape == 0) return {};
+  if (!f.rec_ombre.activer || f.rec_ombre.nbetape == 0) return {};
   return std::unique_lock<std::recursive_mutex>(verrou);
 }
 

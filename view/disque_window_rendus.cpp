@@ -327,12 +327,12 @@ void peindre_les_calques_en_bandes(tcol_plan& dessin, Tdbbitmap& a, const TRect&
     kk.top = bornes[i];
     kk.bottom = derniere ? k.bottom : bornes[i + 1] - 1;
     toiles.push_back(std::make_unique<Tdbbitmap>(a, premiere ? 0 : bornes[i], derniere ? a.H : bornes[i + 1]));
-    // The view in twips held to the band's rows, two pixels more each way,
-    // so that a shape whose frame comes within a rounding of the band is
-    // not left out; never wider than the view, which one band would see.
+    // The view in twips held to the band's rows (the shapes' reach allows
+    // for their pens and rounding), never wider than the view, which one
+    // band would see.
     TRect l = logique;
-    if (!premiere) l.top = std::max(l.top, std::int32_t(std::floor((kk.top - 2 + o.y) * s)) - 1);
-    if (!derniere) l.bottom = std::min(l.bottom, std::int32_t(std::ceil((kk.bottom + 3 + o.y) * s)) + 1);
+    if (!premiere) l.top = std::max(l.top, std::int32_t(std::floor((kk.top + o.y) * s)) - 1);
+    if (!derniere) l.bottom = std::min(l.bottom, std::int32_t(std::ceil((kk.bottom + 1 + o.y) * s)) + 1);
     ouvriers.emplace_back([&dessin, t = toiles.back().get(), l, kk, s]() mutable { dessin.Zorid(t, nullptr, &l, &kk, s); });
   }
   platform::run_bands(ouvriers);
