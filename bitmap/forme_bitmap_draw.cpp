@@ -308,7 +308,7 @@ void Tforme_TBitMap::rozo(void* fond_bitmap, HDC dc, Gdiplus::Graphics* g, TRect
 
 // ---- own renderer --------------------------------------------------------------------------
 
-void Tforme_TBitMap::Zorid(Tdbbitmap* cible, Tdbbitmap* mask, double scale, TRect* clip, TRect* view) {
+void Tforme_TBitMap::Zorid(Tdbbitmap* cible, Tdbbitmap* mask, double scale, TRect* /*clip*/, TRect* view) {
   if (!cible || scale == 0) return;
   try {
     Appliquer_le_fondu_enchainer();
@@ -326,11 +326,13 @@ void Tforme_TBitMap::Zorid(Tdbbitmap* cible, Tdbbitmap* mask, double scale, TRec
   image.Copy(image_24_bits(copie));
     const std::int32_t W = image.W, H = image.H;
     const double rx = double(W) / (R - L), ry = double(H) / (B - T);
-    const TRect c = clip ? *clip : TRect{0, 0, cible->W, cible->H};
+    // The rows and columns to paint are the second clip's (the band, in
+    // canvas pixels); the first is the view in twips, not pixels.
+    const TRect c = view ? *view : TRect{0, 0, cible->W - 1, cible->H - 1};
     const std::int32_t x0 = std::max({0, L, c.left}), x1 = std::min({R, cible->W - 1, c.right});
     const bool opaque = transparent == 255;
-    const std::int32_t y0 = opaque ? std::max({0, T, c.top}) : std::max(0, T);
-    const std::int32_t y1 = std::min(B, cible->H - 1);
+    const std::int32_t y0 = std::max({0, T, c.top});
+    const std::int32_t y1 = std::min({B, cible->H - 1, c.bottom});
     // The last column and row sample the image's last pixels (the scale
     // would otherwise reach one past them).
     auto source = [&](std::int32_t x, std::int32_t y) {

@@ -74,7 +74,19 @@ void Tdbbitmap::fill_rows(COLORREF fond, std::int32_t top, std::int32_t bottom) 
   std::fill_n(&pointer_bitmap[index(0, bottom - 1)], std::size_t(bottom - top) * std::size_t(W), swap(fond));
 }
 
-Tdbbitmap::~Tdbbitmap() = default;
+Tdbbitmap::Tdbbitmap(Tdbbitmap& toile, std::int32_t first, std::int32_t end) : band_(true) {
+  W = toile.W, H = toile.H;
+  bitmap_struct = toile.bitmap_struct;
+  taille_bitmap = toile.taille_bitmap;
+  flood_color = toile.flood_color;
+  pointer_bitmap = platform::LargeArray<std::uint32_t>(toile.pointer_bitmap.get(), platform::LargeBlockDeleter{0});
+  rows_first = std::clamp(first, 0, H);
+  rows_end = std::clamp(end, rows_first, H);
+}
+
+Tdbbitmap::~Tdbbitmap() {
+  if (band_) (void)pointer_bitmap.release();  // the canvas's pixels
+}
 
 void Tdbbitmap::Initialise() {
   if (!allouer(true)) return;
@@ -88,6 +100,7 @@ bool Tdbbitmap::allouer(bool zero) {
 
 bool Tdbbitmap::allouer(std::int32_t w, std::int32_t h, bool zero) {
   W = H = 0;
+  rows_first = rows_end = 0;
   taille_bitmap = 0;
   pointer_bitmap.reset();
   if (w <= 0 || h <= 0) return false;
@@ -111,6 +124,7 @@ bool Tdbbitmap::allouer(std::int32_t w, std::int32_t h, bool zero) {
   hd.biClrImportant = 0;
   W = w;
   H = h;
+  rows_first = 0, rows_end = h;
   return true;
 }
 
@@ -311,7 +325,9 @@ void Tdbbitmap::SetPixel_Cinq(std::int32_t x, std::int32_t y, COLORREF colour) {
 void Tdbbitmap::Flood_Fill(std::int32_t x, std::int32_t y) {
   // Painting white over white would never end.
   if (swap(flood_color) == 0x00FFFFFF) return;
-  if (Getpixel(x, y) != 0x00FFFFFF) return;
+  // A band fills within its own rows: the pixels it may not write would
+  // stay white and be visited again and again.
+  if (!own_row(y) || Getpixel(x, y) != 0x00FFFFFF) return;
   // The depth-first order of the recursive fill, kept on a stack of our own
   // so that a large region cannot exhaust the thread's stack: the order
   // matters when Setpixel also paints the pixel below right.
@@ -334,8 +350,8 @@ void Tdbbitmap::Flood_Fill(std::int32_t x, std::int32_t y) {
     switch (k) {
       case 0: nx = f.x - 1, ok = nx >= 0; break;
       case 1: nx = f.x + 1, ok = nx < W; break;
-      case 2: ny = f.y - 1, ok = ny >= 0; break;
-      default: ny = f.y + 1, ok = ny < H; break;
+      case 2: ny = f.y - 1, ok = ny >= rows_first; break;
+      default: ny = f.y + 1, ok = ny < rows_end; break;
     }
     if (!ok || Getpixel(nx, ny) != 0x00FFFFFF) continue;
     Setpixel(nx, ny, flood_color);
@@ -347,10 +363,10 @@ void Tdbbitmap::Flood_Fill(std::int32_t x, std::int32_t y) {
 
 void Tdbbitmap::FillRectangle_Initial(std::uint16_t w, std::uint16_t h, COLORREF colour) {
   // The caller keeps w and h within the bitmap; held to it here all the same.
-  const std::int32_t cols = std::min<std::int32_t>(w, W), rows = std::min<std::int32_t>(h, H);
+  const std::int32_t cols = std::min<std::int32_t>(w, W), rows = std::min<std::int32_t>(h, rows_end);
   if (cols <= 0 || rows <= 0) return;
   const std::uint32_t v = swap(colour);
-  for (std::int32_t y = 0; y < rows; ++y) std::fill_n(&pointer_bitmap[index(0, y)], cols, v);
+  for (std::int32_t y = rows_first; y < rows; ++y) std::fill_n(&pointer_bitmap[index(0, y)], cols, v);
 }
 
 void Tdbbitmap::FillRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, COLORREF colour) {
@@ -362,7 +378,7 @@ void Tdbbitmap::FillRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2,
 
 void Tdbbitmap::FillRect_limite(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, COLORREF colour,
                                 const TRect& clip) {
-  const std::int32_t r0 = std::max({clip.top, 0, y1}), r1 = std::min({clip.bottom, y2, H - 1});
+  const std::int32_t r0 = std::max({clip.top, rows_first, y1}), r1 = std::min({clip.bottom, y2, rows_end - 1});
   const std::int32_t c0 = std::max(0, x1), c1 = std::min({clip.right, x2, W - 1});
   if (c0 > c1) return;
   const std::uint32_t v = swap(colour);
@@ -375,7 +391,7 @@ void Tdbbitmap::Fillrect_real(double x1, double y1, double x2, double y2, COLORR
 
 void Tdbbitmap::RoundRect(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, std::int32_t r,
                           COLORREF colour, const TRect& clip) {
-  const std::int32_t r0 = std::max({clip.top, 0, y1}), r1 = std::min({clip.bottom, y2, H - 1});
+  const std::int32_t r0 = std::max({clip.top, rows_first, y1}), r1 = std::min({clip.bottom, y2, rows_end - 1});
   const std::int32_t c0 = std::max(0, x1), c1 = std::min(x2, W - 1);
   const std::int64_t left = std::int64_t(x1) + r;        // end of the left corner squares
   const std::int64_t right = std::int64_t(x2) - r;       // start of the top-right square, arc centres' x
@@ -447,7 +463,8 @@ void Tdbbitmap::FillCircle(std::int32_t x, std::int32_t y, std::int32_t r, COLOR
   }
   // Both halves are limited to the band on both sides, so each band paints
   // exactly its own rows of the disc, whatever band holds the centre.
-  const std::int64_t top = std::max<std::int64_t>({clip.top, 0}), bottom = std::min<std::int64_t>(clip.bottom, H - 1);
+  const std::int64_t top = std::max<std::int64_t>({clip.top, rows_first}),
+                     bottom = std::min<std::int64_t>(clip.bottom, rows_end - 1);
   auto rounded_distance = [&](std::int64_t i, std::int64_t e) {
     const double dx = double(i - X), dy = double(e - Y);
     return round_px(std::sqrt(dx * dx + dy * dy));

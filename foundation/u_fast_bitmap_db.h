@@ -16,9 +16,11 @@
 // top-left corner, y downward. Rectangles named `clip` are the band being
 // painted, with inclusive bounds.
 //
-// Band workers paint one Tdbbitmap together, each with its band as clip;
-// nothing here takes a lock. The output operations run afterwards on the
-// user-interface thread.
+// Band workers paint one Tdbbitmap together, each through a band of it (the
+// band constructor): a band shares the canvas's pixels and writes only its
+// own rows, so that a row belongs to exactly one worker whatever a drawing
+// routine does with its clip; nothing here takes a lock. The output
+// operations run afterwards on the user-interface thread.
 
 #include <algorithm>  // fill_n: whole runs
 #include <concepts>  // std::convertible_to
@@ -76,6 +78,10 @@ class Tdbbitmap {
   // first write-back, so a canvas only ever shown reduced never pays for
   // the bitmap's memory.
   Tdbbitmap(TBitmap* bitmap, std::int32_t w, std::int32_t h);
+  // A band of `toile` for one worker: the same pixels (borrowed, not
+  // owned), read anywhere, written only in rows first..end - 1 (held to
+  // the canvas). The band has no bitmap and no output of its own.
+  Tdbbitmap(Tdbbitmap& toile, std::int32_t first, std::int32_t end);
   ~Tdbbitmap();
   Tdbbitmap(const Tdbbitmap&) = delete;
   Tdbbitmap& operator=(const Tdbbitmap&) = delete;
@@ -116,15 +122,17 @@ class Tdbbitmap {
   // For callers that clipped already; 0xFFFFFFFF outside all the same.
   COLORREF Getpixel_in_limite(std::int32_t x, std::int32_t y) const { return Getpixel(x, y); }
   // Nothing outside; with Anti_alisasing_double, also (x + 1, y + 1) when inside.
+  // A band writes the doubled pixel when its row is the band's, the pixel
+  // itself when its own row is.
   void Setpixel(std::int32_t x, std::int32_t y, COLORREF colour) {
     if (!contains(x, y)) return;
     const std::uint32_t v = swap(colour);
-    pointer_bitmap[index(x, y)] = v;
-    if (Anti_alisasing_double && x + 1 < W && y + 1 < H) pointer_bitmap[index(x + 1, y + 1)] = v;
+    if (own_row(y)) pointer_bitmap[index(x, y)] = v;
+    if (Anti_alisasing_double && x + 1 < W && y + 1 < H && own_row(y + 1)) pointer_bitmap[index(x + 1, y + 1)] = v;
   }
   // No doubling; a pixel outside is dropped.
   void Setpixel_in_limite(std::int32_t x, std::int32_t y, COLORREF colour) {
-    if (contains(x, y)) pointer_bitmap[index(x, y)] = swap(colour);
+    if (contains(x, y) && own_row(y)) pointer_bitmap[index(x, y)] = swap(colour);
   }
   // alpha is the weight of the pixel already there: 0 paints the colour, 1
   // keeps the old pixel. Each channel rounded and kept in 0..255.
@@ -142,7 +150,7 @@ class Tdbbitmap {
   // Columns x1..x2 of row y in one write, clipped to the bitmap once; no
   // doubling. The renderers' span fills end here.
   void Fill_run(std::int64_t x1, std::int64_t x2, std::int64_t y, COLORREF colour) {
-    if (y < 0 || y >= H) return;
+    if (y < rows_first || y >= rows_end) return;
     const std::int64_t a = x1 < 0 ? 0 : x1, e = x2 >= W ? W - 1 : x2;
     if (a > e) return;
     const std::uint32_t v = swap(colour);
@@ -152,7 +160,8 @@ class Tdbbitmap {
   void FillRectangle_Initial(std::uint16_t w, std::uint16_t h, COLORREF colour);
   // x1..x2 x y1..y2 through Setpixel.
   void FillRectangle(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, COLORREF colour);
-  // Rows max(clip.top, 0, y1)..min(clip.bottom, y2, H - 1), columns
+  // Rows max(clip.top, 0, y1)..min(clip.bottom, y2, H - 1) (of a band, its
+  // own rows among them; so for every fill below), columns
   // max(0, x1)..min(clip.right, x2, W - 1).
   void FillRect_limite(std::int32_t x1, std::int32_t y1, std::int32_t x2, std::int32_t y2, COLORREF colour,
                        const TRect& clip);
@@ -242,6 +251,9 @@ class Tdbbitmap {
   platform::LargeArray<std::uint32_t> pointer_bitmap{nullptr, {}};  // the pixels, 0x00RRGGBB
   COLORREF flood_color = 0;        // colour of Flood_Fill, never white
   bool bitmap_a_dimensionner = false;  // the bitmap gets the canvas's size at the next write-back
+  // The rows this canvas writes, rows_first..rows_end - 1: all of them, or
+  // a band's.
+  std::int32_t rows_first = 0, rows_end = 0;
 
  private:
   // Quadruple's half-size bitmap, kept for the next reduction of the same
@@ -273,6 +285,9 @@ class Tdbbitmap {
                       std::int32_t e, PTStyle pen, Ring_colour ring, const void* context, const TRect& clip);
 
   bool contains(std::int64_t x, std::int64_t y) const { return x >= 0 && y >= 0 && x < W && y < H; }
+  bool own_row(std::int64_t y) const { return y >= rows_first && y < rows_end; }
+  // Set for a band: its pixels are the canvas's and are not freed with it.
+  bool band_ = false;
   std::size_t index(std::int32_t x, std::int32_t y) const {
     return std::size_t(x) + std::size_t(H - 1 - y) * std::size_t(W);
   }

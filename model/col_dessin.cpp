@@ -34,6 +34,21 @@ std::vector<TBande> bandes_de_travail(std::int32_t n, std::int32_t workers) {
   return bandes;
 }
 
+std::unique_lock<std::recursive_mutex> verrou_d_ombre(const TForme& f) {
+  // The shadow's switch and step count, which its paint leaves alone, say
+  // whether a shape has a shadow to paint.
+  static std::recursive_mutex verrou;
+  if (!f.rec_ombre.activer || f.rec_ombre.nbetape == 0) return {};
+  return std::unique_lock<std::recursive_mutex>(verrou);
+}
+
+TRect portee_zorid(TForme& f, double echelle) {
+  const std::int64_t m =
+      std::int64_t(f.Max_epaisseur()) + (echelle > 0 && echelle < 1e6 ? std::int64_t(std::ceil(3 * echelle)) : 0);
+  auto c = [](std::int64_t v) { return std::int32_t(std::clamp<std::int64_t>(v, INT32_MIN, INT32_MAX)); };
+  return TRect{c(f.rect.left - m), c(f.rect.top - m), c(f.rect.right + m), c(f.rect.bottom + m)};
+}
+
 bool se_rencontrent(const TRect& a, const TRect& b) {
   return std::max(a.left, b.left) < std::min(a.right, b.right) &&
          std::max(a.top, b.top) < std::min(a.bottom, b.bottom);
@@ -283,13 +298,8 @@ void tcol_dessin_main::Zorid(Tdbbitmap* cible, Tdbbitmap* masque, TRect* clip, T
     for (std::int32_t i = 0; i < count(); ++i) {
       TForme* f = forme(i);
       if (f == nullptr || !f->visible) continue;
-      TRect r = f->rect;
-      const std::int32_t m = f->Max_epaisseur();
-      r.left -= m;
-      r.top -= m;
-      r.right += m;
-      r.bottom += m;
-      if (!dans_le_clip(r, clip)) continue;
+      const std::unique_lock<std::recursive_mutex> verrou = verrou_d_ombre(*f);
+      if (!dans_le_clip(portee_zorid(*f, echelle), clip)) continue;
       ++nombre_d_elements_peints;
       f->Zorid(cible, masque, echelle, clip, clip2);
     }

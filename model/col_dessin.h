@@ -18,6 +18,7 @@
 
 #include <cstdint>  // int32_t, uint32_t
 #include <memory>   // unique_ptr
+#include <mutex>    // unique_lock, recursive_mutex
 #include <string>
 #include <vector>
 
@@ -46,6 +47,17 @@ void elargir_le_cadre(TRect& cadre, const TRect& r);
 // Windows' IntersectRect: the two rectangles have a non-empty intersection
 // (sharing an edge is not meeting).
 bool se_rencontrent(const TRect& a, const TRect& b);
+
+// The frame in twips a shape's own-renderer paint may reach at `echelle`
+// twips a pixel: its frame widened by half its widest pen and three pixels
+// of rounding. The layers and groups leave a shape whose reach misses the
+// clip.
+TRect portee_zorid(TForme& f, double echelle);
+
+// Held by a band worker of the own renderer while it reads and paints a
+// shape with a shadow (nothing for one without): the shadow's steps move
+// and recolour the shape itself, which the other workers read too.
+std::unique_lock<std::recursive_mutex> verrou_d_ombre(const TForme& f);
 
 // What ok_separer_degrader asks.
 enum tseparer_degra : std::int32_t { tsd_separer = 0, tsd_degrader = 1 };

@@ -110,9 +110,21 @@ void o_listtabpt::Methode_Zorid(Tdbbitmap* t1, Tdbbitmap* t2, double scale, cons
   bool went = false;
   if (auto* d = dynamic_cast<Tforme_dessin*>(style))
     went = d->epaisseur != d->epaisseur_went && d->cotation.debut == 0 && d->cotation.fin == 0;
+  // A member is left when nothing it draws can reach the clip: its pens
+  // reach past its points' box by half the widest and three pixels of
+  // rounding, as the member's own test has it. Its bare box left out the
+  // pens of a member just beyond a band's rows, which one band over the
+  // whole view drew. (Max_epaisseur's floor of 220 twips let many more
+  // members in, each then read only to be left.)
+  std::int64_t marge = scale > 0 && scale < 1e6 ? std::int64_t(std::ceil(3 * scale)) + 1 : 0;
+  if (style)
+    marge += std::max({std::abs(std::int64_t(style->epaisseur)), std::abs(std::int64_t(style->epaisseur_went)),
+                       std::abs(std::int64_t(style->epaisseur_seconde)), std::abs(std::int64_t(style->bordure))}) /
+                 2 +
+             1;
   for (std::int32_t i = 0; i < count(); ++i) {
     o_tab_generique* m = at_tab(i);
-    if (!m || !rencontre(m->rect, clip)) continue;
+    if (!m || !rencontre(gonfle(m->rect, marge), clip)) continue;
     if (style && style->avec_bordure)
       m->Methode_Zorid_bordure_laser_neon_quest(t1, scale, clip, style, area);
     else if (went)

@@ -123,18 +123,23 @@ void tforme_tab::Zorid(Tdbbitmap* bitmap, Tdbbitmap* mask, double scale, TRect* 
 }
 
 void tforme_tab::zorid_ombre(Tdbbitmap* bitmap, Tdbbitmap* mask, double scale, TRect* clip, TRect* view) {
+  // The copies are painted without a shadow of their own. The switch
+  // itself stays on while they paint: the band workers decide by it, and
+  // the step count, whether one of them at a time paints this shape
+  // (verrou_d_ombre).
+  thread_local bool dans_une_ombre = false;
   const std::int32_t n = rec_ombre.nbetape;
-  if (!rec_ombre.activer || n == 0) return;
+  if (!rec_ombre.activer || n == 0 || dans_une_ombre) return;
   for_ombre_during = false;
   const LongBool relief = rec_relief.activer;
-  rec_ombre.activer = 0;
+  dans_une_ombre = true;
   rec_relief.activer = 0;  // the copies are flat
   const std::uint32_t pinceau = couleur_pinceau;
   TPoint pres, loin;
   decalages_ombre(pres, loin);
   auto remettre = [&] {
     couleur_pinceau = pinceau;
-    rec_ombre.activer = -1;
+    dans_une_ombre = false;
     for_ombre_during = false;
     rec_relief.activer = relief;
   };

@@ -224,13 +224,13 @@ void tforme_ligne::Zorid(Tdbbitmap* bitmap, Tdbbitmap* /*mask*/, double scale, T
     SetMapMode(mem, MM_ANISOTROPIC);
     SetWindowExtEx(mem, 100000, 100000, nullptr);
     SetViewportExtEx(mem, std::max(1, rnd(100000 / scale)), std::max(1, rnd(100000 / scale)), nullptr);
-    const TRect garde = rect;
-    const T2DPOINT p = position;
-    position = T2DPOINT{p.x - garde.left, p.y - garde.top};
-    rect = TRect{0, 0, garde.right - garde.left, garde.bottom - garde.top};
+    // The line's frame corner is put at the bitmap's origin by the
+    // mapping, not by moving the line: the band workers of a paint all
+    // read this line at once (its frame too, to know whether it reaches
+    // their rows), so it is never moved, even for a while.
+    SetWindowOrgEx(mem, rect.left, rect.top, nullptr);
     paint(mem, nullptr);
-    position = p;
-    rect = garde;
+    SetWindowOrgEx(mem, 0, 0, nullptr);
     SetMapMode(mem, MM_TEXT);
     const std::int32_t w = rnd((rect.right - rect.left) / scale) - 1;
     const std::int32_t h = rnd((rect.bottom - rect.top) / scale) - 1;

@@ -10,6 +10,7 @@
 #include "foundation/relation.h"        // taille_repere
 #include "model/index_color.h"          // T_Col_point_couleur
 #include "model/tforme_textes.h"        // tforme_little_texte
+#include "model/col_dessin.h"  // portee_zorid
 #include "model/wformes2.h"
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
@@ -138,7 +139,10 @@ void tforme_groupe::rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip
 void tforme_groupe::Zorid(Tdbbitmap* bitmap, Tdbbitmap* mask, double scale, TRect* clip, TRect* view) {
   if (!visible) return;
   for (std::int32_t i = 0; i < groupe->count(); ++i)
-    if (TForme* m = membre(i); m && se_coupent(m->rect, clip)) m->Zorid(bitmap, mask, scale, clip, view);
+    if (TForme* m = membre(i)) {
+      const std::unique_lock<std::recursive_mutex> verrou = verrou_d_ombre(*m);
+      if (se_coupent(portee_zorid(*m, scale), clip)) m->Zorid(bitmap, mask, scale, clip, view);
+    }
 }
 
 // ---- selection

@@ -26,6 +26,7 @@
 #include "framework/status_line.h"        // Unit_status
 #include "model/view_mapping.h"            // map_mode
 #include "view/disque_window_base.h"
+#include "view/calques_en_bandes.h"
 #include "model/disque_window_base_globals.h"  // origine_zorid
 #include "view/outils.h"                  // Ttool_drawing
 #include "view/grille_peintres.h"         // Dessin_de_la_grille_en_mode_alias
@@ -305,6 +306,38 @@ class Etendue_du_dessin {
 
 }  // namespace
 
+void peindre_les_calques_en_bandes(tcol_plan& dessin, Tdbbitmap& a, const TRect& logique, const TRect& k, double s,
+                                   const TPoint& o, const std::vector<std::int32_t>& bornes) {
+  const std::size_t n = bornes.size() < 2 ? 1 : bornes.size() - 1;
+  if (n == 1) {
+    TRect l = logique, kk = k;
+    dessin.Zorid(&a, nullptr, &l, &kk, s);
+    return;
+  }
+  // Each band is its own canvas over a's pixels, writing only the band's
+  // rows: the drawing routines clip to their band's rows (kk, inclusive),
+  // but a row two bands both wrote would take, where shapes overlap on it,
+  // whichever shape landed last, from one paint to the next.
+  std::vector<std::unique_ptr<Tdbbitmap>> toiles;
+  std::vector<std::function<void()>> ouvriers;
+  toiles.reserve(n), ouvriers.reserve(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const bool premiere = i == 0, derniere = i + 1 == n;
+    TRect kk = k;
+    kk.top = bornes[i];
+    kk.bottom = derniere ? k.bottom : bornes[i + 1] - 1;
+    toiles.push_back(std::make_unique<Tdbbitmap>(a, premiere ? 0 : bornes[i], derniere ? a.H : bornes[i + 1]));
+    // The view in twips held to the band's rows (the shapes' reach allows
+    // for their pens and rounding), never wider than the view, which one
+    // band would see.
+    TRect l = logique;
+    if (!premiere) l.top = std::max(l.top, std::int32_t(std::floor((kk.top + o.y) * s)) - 1);
+    if (!derniere) l.bottom = std::min(l.bottom, std::int32_t(std::ceil((kk.bottom + 1 + o.y) * s)) + 1);
+    ouvriers.emplace_back([&dessin, t = toiles.back().get(), l, kk, s]() mutable { dessin.Zorid(t, nullptr, &l, &kk, s); });
+  }
+  platform::run_bands(ouvriers);
+}
+
 void TDisque_window_base::Rozo_Zorid_methode(HDC cible, const TRect& client, metalist* approches) {
   const TPoint origine = wmsg.origine;
   double s = echelle(GetDeviceCaps(cible, LOGPIXELSX));
@@ -393,26 +426,9 @@ void TDisque_window_base::Zorid_methode(Tdbbitmap& a, Tdbbitmap& /*b*/, double s
     // A failing page decoration leaves the layers to paint.
   }
   if (hauteur >= 1 && wmsg.col_dessin != nullptr) {
-    if (!en_bandes) {
-      TRect l = logique, kk = k;
-      wmsg.col_dessin->Zorid(&a, nullptr, &l, &kk, s);
-      bandes_de_la_derniere_peinture = 1;
-    } else {
-      // Horizontal bands of the same bitmaps: each worker clips to its rows.
-      std::vector<std::function<void()>> ouvriers;
-      const std::vector<std::int32_t> bornes = etendue.bornes(n);
-      for (std::int32_t i = 0; i < n; ++i) {
-        TRect kk = k;
-        kk.top = bornes[std::size_t(i)];
-        kk.bottom = bornes[std::size_t(i) + 1];
-        TRect l = logique;
-        l.top = std::int32_t(std::floor((kk.top + o.y) * s)) - 1;
-        l.bottom = std::int32_t(std::ceil((kk.bottom + o.y) * s)) + 1;
-        ouvriers.emplace_back([this, &a, l, kk, s]() mutable { wmsg.col_dessin->Zorid(&a, nullptr, &l, &kk, s); });
-      }
-      platform::run_bands(ouvriers);
-      bandes_de_la_derniere_peinture = n;
-    }
+    const std::vector<std::int32_t> bornes = en_bandes ? etendue.bornes(n) : std::vector<std::int32_t>{k.top, k.bottom};
+    peindre_les_calques_en_bandes(*wmsg.col_dessin, a, logique, k, s, o, bornes);
+    bandes_de_la_derniere_peinture = std::int32_t(bornes.size()) - 1;
   }
   if (ppr.Rec_grid.grille_dessus) Peindre_la_grille_propre(a, s, c);
   if (cadres.allow && cadres.below) Local_Afficher_la_liste_des_cadres(a, s);

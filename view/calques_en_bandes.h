@@ -1,0 +1,23 @@
+#pragma once
+// The own renderer's layers in horizontal bands, one worker per band, all
+// painting the same canvas (view/disque_window_rendus.cpp).
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/base/types.h"  // TRect, TPoint
+
+class Tdbbitmap;
+class tcol_plan;
+
+// Paints the layers of `dessin` into `a` at s twips a pixel, the canvas's
+// pixel (0, 0) at `o` (pixels of the drawing); `logique` is the view in
+// twips, `k` its rows and columns in the canvas (k.bottom included, as
+// every clip of the renderer). `bornes` cuts the rows into bands:
+// bornes[0] = k.top, bornes.back() = k.bottom, never decreasing. Band i
+// writes rows bornes[i]..bornes[i + 1] - 1 only (the first band also those
+// above k.top, the last those from k.bottom down), so a row has exactly one
+// writer and the picture is the one-band picture whatever the cut. One
+// band paints on the calling thread.
+void peindre_les_calques_en_bandes(tcol_plan& dessin, Tdbbitmap& a, const TRect& logique, const TRect& k, double s,
+                                   const TPoint& o, const std::vector<std::int32_t>& bornes);
