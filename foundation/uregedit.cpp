@@ -95,13 +95,13 @@ std::int32_t copier(const std::string& text, char* buffer, std::int32_t size) {
 }
 
 // Whether the value already holds exactly this text as a REG_SZ.
+// One query into a buffer of the text's size: a longer value does not fit
+// (ERROR_MORE_DATA), a shorter one reports its own size.
 bool deja_ecrit(HKEY h, const char* key, const char* t) {
   const DWORD n = static_cast<DWORD>(std::strlen(t) + 1);
-  DWORD type = REG_NONE;
-  DWORD size = 0;
-  if (RegQueryValueExA(h, key, nullptr, &type, nullptr, &size) != ERROR_SUCCESS || type != REG_SZ || size != n)
-    return false;
   std::string data(n, '\0');
+  DWORD type = REG_NONE;
+  DWORD size = n;
   return RegQueryValueExA(h, key, nullptr, &type, reinterpret_cast<LPBYTE>(data.data()), &size) == ERROR_SUCCESS &&
          type == REG_SZ && size == n && std::memcmp(data.data(), t, n) == 0;
 }
