@@ -224,8 +224,11 @@ bool run_encode(EncodeJob& job) {
   jpeg_mem_dest(ci, &job.buffer, &job.buffer_size);
   ci->image_width = JDIMENSION(job.rows->width());
   ci->image_height = JDIMENSION(job.rows->height());
-  ci->input_components = 3;
-  ci->in_color_space = JCS_RGB;
+  // The canvas's rows go to the encoder as they are where it reads their
+  // order (the colour conversion is the same, and so are the bytes).
+  const int own_step = job.rows->own_step();
+  ci->input_components = own_step != 0 ? own_step : 3;
+  ci->in_color_space = own_step == 3 ? JCS_EXT_BGR : own_step == 4 ? JCS_EXT_BGRX : JCS_RGB;
   jpeg_set_defaults(ci);
   jpeg_set_quality(ci, job.quality, TRUE);
   if (job.grey) jpeg_set_colorspace(ci, JCS_GRAYSCALE);
@@ -238,7 +241,8 @@ bool run_encode(EncodeJob& job) {
   }
   jpeg_start_compress(ci, TRUE);
   while (ci->next_scanline < ci->image_height) {
-    JSAMPROW rows[1] = {const_cast<JSAMPLE*>(job.rows->row(int(ci->next_scanline)))};
+    const int y = int(ci->next_scanline);
+    JSAMPROW rows[1] = {const_cast<JSAMPLE*>(own_step != 0 ? job.rows->own_row(y) : job.rows->row(y))};
     jpeg_write_scanlines(ci, rows, 1);
   }
   jpeg_finish_compress(ci);

@@ -107,6 +107,13 @@ const std::uint8_t* RgbRows::row(int y) {
   return bytes_.data();
 }
 
+int RgbRows::own_step() const {
+  if (!surface_) return 0;
+  return surface_->bpp == 24 ? 3 : surface_->bpp == 32 ? 4 : 0;
+}
+
+const std::uint8_t* RgbRows::own_row(int y) const { return surface_->row(y); }
+
 Raster expand_to_rgb(const Raster& raster) {
   if (!raster.indexed) return raster;
   Raster out;

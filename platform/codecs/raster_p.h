@@ -59,6 +59,13 @@ class RgbRows {
   int height() const { return height_; }
   // Row y (top-down), width() * 3 bytes, valid until the next call.
   const std::uint8_t* row(int y);
+  // The bitmap's own bytes a pixel when they are blue, green, red (24-bit
+  // rows: 3) or blue, green, red, unused (32-bit: 4), 0 otherwise: an
+  // encoder that reads those orders takes `own_row` as it stands and saves
+  // a conversion of every pixel.
+  int own_step() const;
+  // Row y (top-down) of the bitmap itself; only when own_step() is not 0.
+  const std::uint8_t* own_row(int y) const;
 
  private:
   Surface* surface_ = nullptr;

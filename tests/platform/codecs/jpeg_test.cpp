@@ -111,6 +111,67 @@ TEST_F(JpegTest, ProgressRunsFromStartingToEndingAndAHandlerExceptionCancels) {
   EXPECT_EQ(back.Bitmap()->Width(), 200);  // the image is still whole
 }
 
+// What libjpeg itself writes of R, G, B rows with the settings TJPEGImage
+// uses: a 24-bit or 32-bit bitmap is handed to the encoder as its own rows,
+// and must still give these bytes.
+std::string libjpeg_of_rgb(const std::vector<std::uint8_t>& rgb, int w, int h, bool grey, bool progressive) {
+  jpeg_compress_struct ci;
+  jpeg_error_mgr err;
+  ci.err = jpeg_std_error(&err);
+  jpeg_create_compress(&ci);
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_mem_dest(&ci, &buffer, &size);
+  ci.image_width = JDIMENSION(w);
+  ci.image_height = JDIMENSION(h);
+  ci.input_components = 3;
+  ci.in_color_space = JCS_RGB;
+  jpeg_set_defaults(&ci);
+  jpeg_set_quality(&ci, 90, TRUE);
+  if (grey) jpeg_set_colorspace(&ci, JCS_GRAYSCALE);
+  if (progressive) jpeg_simple_progression(&ci);
+  ci.dct_method = JDCT_ISLOW;
+  jpeg_start_compress(&ci, TRUE);
+  for (int y = 0; y < h; ++y) {
+    JSAMPROW row[1] = {const_cast<JSAMPLE*>(rgb.data() + std::size_t(y) * std::size_t(w) * 3)};
+    jpeg_write_scanlines(&ci, row, 1);
+  }
+  jpeg_finish_compress(&ci);
+  jpeg_destroy_compress(&ci);
+  std::string out(reinterpret_cast<const char*>(buffer), size);
+  std::free(buffer);
+  return out;
+}
+
+TEST_F(JpegTest, BitmapRowsOfEveryDepthCompressAsTheirRgbBytes) {
+  const int w = 37, h = 21;  // rows of no whole number of blocks or words
+  std::vector<std::uint8_t> rgb;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const COLORREF c = smooth(x, y);
+      rgb.insert(rgb.end(), {GetRValue(c), GetGValue(c), GetBValue(c)});
+    }
+  struct Case {
+    TPixelFormat format;
+    bool grey, progressive;
+  };
+  for (const Case& k : {Case{pf24bit, false, false}, Case{pf32bit, false, false}, Case{pf24bit, true, false},
+                        Case{pf32bit, true, true}, Case{pf32bit, false, true}}) {
+    SCOPED_TRACE(testing::Message() << "format " << int(k.format) << " grey " << k.grey << " progressive " << k.progressive);
+    TBitmap src;
+    paint(src, w, h, smooth);
+    src.SetPixelFormat(k.format);
+    TJPEGImage jpeg;
+    jpeg.SetGrayscale(k.grey);
+    jpeg.SetProgressiveEncoding(k.progressive);
+    jpeg.Assign(&src);
+    TMemoryStream m;
+    jpeg.SaveToStream(&m);
+    const std::string written(static_cast<const char*>(m.Memory()), std::size_t(m.Size()));
+    EXPECT_TRUE(written == libjpeg_of_rgb(rgb, w, h, k.grey, k.progressive));
+  }
+}
+
 TEST_F(JpegTest, SavingALoadedFileWritesTheSameBytesExifIncluded) {
   const std::string original = read_file(corpus("jpeg/gps_DSCN0010.jpg"));
   TJPEGImage jpeg;
