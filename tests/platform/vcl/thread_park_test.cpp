@@ -53,6 +53,22 @@ TEST_F(KeptThreads, EveryRunStartsAsOnANewThread) {
   pid_t first = 0, second = 0, lowered = 0, after_lowered = 0;
   DWORD error_seen = 1;
   int nice_seen = 99, nice_after = 99;
+  cpu_set_t all;
+  CPU_ZERO(&all);
+  ASSERT_EQ(::sched_getaffinity(0, sizeof all, &all), 0);
+  int first_cpu = -1, last = -1;
+  for (int c = 0; c < CPU_SETSIZE; ++c)
+    if (CPU_ISSET(c, &all)) {
+      if (first_cpu < 0) first_cpu = c;
+      last = c;
+    }
+  // Both runs placed on one processor: a run goes to a thread parked there
+  // if there is one (band threads of other tests may be, on others), and the
+  // one parked last is the run just finished.
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(first_cpu, &one);
+  ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
   run_thread([&] {
     first = tid();
     SetLastError(1234);
@@ -61,6 +77,7 @@ TEST_F(KeptThreads, EveryRunStartsAsOnANewThread) {
     second = tid();
     error_seen = GetLastError();
   });
+  ::sched_setaffinity(0, sizeof all, &all);
   EXPECT_EQ(second, first) << "the finished run's thread is kept for the next";
   EXPECT_EQ(error_seen, 0u) << "an error set by the previous run";
 
@@ -83,13 +100,6 @@ TEST_F(KeptThreads, EveryRunStartsAsOnANewThread) {
 
   // The starter's processors: a run started from a thread held to one
   // processor runs there, wherever its kept thread ran before.
-  cpu_set_t all;
-  CPU_ZERO(&all);
-  ASSERT_EQ(::sched_getaffinity(0, sizeof all, &all), 0);
-  int last = -1;
-  for (int c = 0; c < CPU_SETSIZE; ++c)
-    if (CPU_ISSET(c, &all)) last = c;
-  cpu_set_t one;
   CPU_ZERO(&one);
   CPU_SET(last, &one);
   ASSERT_EQ(::sched_setaffinity(0, sizeof one, &one), 0);
@@ -168,6 +178,9 @@ TEST_F(KeptThreads, BandsRunTogetherAndAnErrorComesBackAfterAll) {
 // A band's thread stays held to its processor while parked, so the next job
 // of bands finds it there: each band still runs alone on a processor of its
 // own, and a run that is not placed gets the starter's processors back.
+// The bands wait for each other before they end, as a job's bands that
+// share out work do: a band that had ended already would rightly leave its
+// processor to the next band placed.
 TEST_F(KeptThreads, BandThreadsKeptOnTheirProcessorsBetweenJobs) {
   cpu_set_t all;
   CPU_ZERO(&all);
@@ -176,6 +189,9 @@ TEST_F(KeptThreads, BandThreadsKeptOnTheirProcessorsBetweenJobs) {
   if (bands < 2) GTEST_SKIP() << "one processor";
   for (int job = 0; job < 3; ++job) {
     std::vector<int> held(std::size_t(bands), 0), cpu(std::size_t(bands), -1);
+    std::mutex m;
+    std::condition_variable cv;
+    int arrived = 0;
     std::vector<std::function<void()>> work;
     for (int i = 0; i < bands; ++i)
       work.emplace_back([&, i] {
@@ -185,6 +201,9 @@ TEST_F(KeptThreads, BandThreadsKeptOnTheirProcessorsBetweenJobs) {
         held[std::size_t(i)] = CPU_COUNT(&mine);
         for (int c = 0; c < CPU_SETSIZE; ++c)
           if (CPU_ISSET(c, &mine)) cpu[std::size_t(i)] = c;
+        std::unique_lock<std::mutex> l(m);
+        if (++arrived == bands) cv.notify_all();
+        cv.wait(l, [&] { return arrived == bands; });
       });
     platform::run_bands(work);
     for (int i = 1; i < bands; ++i) {
