@@ -119,5 +119,8 @@ int main(int argc, char** argv) {
     exit_code = ouvrir_en_fenetre(app, commande.fichiers);
   }
   shell_shutdown();
+  // As after a conversion: the window's session wrote its settings through
+  // the store's journal, which only a close folds back into the file.
+  platform::registry_reset();
   return exit_code;
 }
