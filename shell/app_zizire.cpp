@@ -1,5 +1,6 @@
 #include "shell/app_zizire.h"
 
+#include <cstdio>  // the kept drawing named on the error stream
 #include <string>  // class names
 
 #include "panels/panneaux_module.h"  // Terminer_le_module_des_panneaux
@@ -26,6 +27,8 @@
 #include "model/gdi_cache.h"            // vider_les_caches_de_handles
 #include "model/line_styles.h"          // line_styles_initialization, the sample pictures
 #include "model/wformes.h"              // lire_choix_epaisseur_de_trait
+#include "platform/display/display.h"  // set_display_lost_hook
+#include "platform/system/paths.h"     // to_linux_path
 #include "platform/system/registry.h"  // RegistryReadBatch
 #include "platform/vcl/contnrs.h"  // TObjectList
 #include "platform/win/accelerators.h"  // LoadAcceleratorsA, TranslateAcceleratorA
@@ -35,6 +38,7 @@
 #include "shell/cadre_window.h"          // cadre_Window
 #include "foundation/trec_pref.h"
 #include "shell/wmain.h"
+#include "view/disque_window.h"         // Disque_window, Garder_en_secours
 #include "view/outil_fleche_etat.h"      // lecture_dans_l_ini_des_drapeaux_du_menu_outil_selection
 
 bool arret_de_la_boucle = false;
@@ -86,6 +90,17 @@ int TApp_zizire::Run() {
   return code;
 }
 
+namespace {
+// The display went away: the drawing is written aside before the program
+// ends, and the file named.
+void garder_le_dessin_a_la_perte_de_l_affichage() {
+  if (Disque_window == nullptr) return;
+  const std::string fichier = Disque_window->Garder_en_secours();
+  if (!fichier.empty())
+    std::fprintf(stderr, "zizire: the drawing was kept in %s\n", platform::to_linux_path(fichier).c_str());
+}
+}  // namespace
+
 void shell_startup(Tdemarrage demarrage) {
   // The start reads some hundreds of settings: one snapshot for all of them.
   platform::RegistryReadBatch lecture_des_reglages;
@@ -130,9 +145,11 @@ void shell_startup(Tdemarrage demarrage) {
   // the images to review and of the folders: the window's, not a
   // conversion's (those readers ran in threads beside it).
   if (avec_fenetres) installer_les_programmes_exterieurs();
+  if (avec_fenetres) platform::display::set_display_lost_hook(&garder_le_dessin_a_la_perte_de_l_affichage);
 }
 
 void shell_shutdown() {
+  platform::display::set_display_lost_hook(nullptr);
   // The settings written back at the end are compared with the stored ones
   // first (most have not changed): one snapshot for all those reads.
   platform::RegistryReadBatch lecture_des_reglages;

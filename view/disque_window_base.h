@@ -156,6 +156,13 @@ class TDisque_window_base : public SingletonWindowBase {
   void Revenir_sur_la_commande_nouveau();
   // At closing: the kept copy, unless another program holds the file.
   void Maintenir_les_donner_dessiner();
+  // When the program must end at once with no more window calls (the
+  // display went away): the kept copy as a close writes it when the
+  // preference "Maintenir les données" is on (reopened at the next start),
+  // else, for a modified drawing, the first free "Secours.ato",
+  // "Secours 2.ato"... of the data folder. The file written; empty when
+  // there was nothing to keep or it could not be written.
+  std::string Garder_en_secours();
   TArguments_export_ato Arguments_d_ecriture(const std::string& fichier) const;
 
   // ---- selection-change refresh (disque_window_selection.cpp)

@@ -110,6 +110,26 @@ void TDisque_window_base::Maintenir_les_donner_dessiner() {
   }
 }
 
+std::string TDisque_window_base::Garder_en_secours() {
+  if (wmsg.col_dessin == nullptr) return {};
+  const bool maintenir = trec_pref.bool_check_Maintenir_les_donner_dessiner &&
+                         !VerifierSiFichierEstOuvert(Fichier_maintenir().c_str());
+  if (!maintenir && !Is_Dirty) return {};
+  std::string fichier = maintenir ? Fichier_maintenir() : std::string();
+  // A copy kept at an earlier loss stays: it may hold other work.
+  for (int n = 1; fichier.empty() && n <= 999; ++n) {
+    const std::string nom = n == 1 ? std::string("Secours.ato") : "Secours " + std::to_string(n) + ".ato";
+    const std::string libre = fichier_du_dossier_de_donnees(nom.c_str());
+    if (!FileExists(libre)) fichier = libre;
+  }
+  if (fichier.empty()) return {};
+  TArguments_export_ato a = Arguments_d_ecriture(fichier);
+  a.fenetre = nullptr;  // the window's display is gone
+  if (!ecrire_en_texte(*wmsg.col_dessin, fichier, a)) return {};
+  if (maintenir) RegWritePrivateProfileString("Project", "Save as", fichier.c_str());
+  return fichier;
+}
+
 bool Rouvrir_le_dessin_maintenu(TDisque_window& w, const std::string& dernier_enregistre) {
   if (!trec_pref.bool_check_Maintenir_les_donner_dessiner) return false;
   // The kept copy in either form (the binary one an older version wrote).

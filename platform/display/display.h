@@ -207,4 +207,12 @@ void advance_virtual_ticks(std::uint32_t ms);
 // Pointer shape last set through any back end (for tests).
 SystemCursor current_cursor_shape();
 
+// ---- loss of the display --------------------------------------------------------
+// Set by the program at its start: called once when the connection to the
+// display is lost for good (the X server went away), on the thread that
+// found it, before the process ends with status 1 (no exit handlers run).
+// It may only keep the user's work (write files): no window or drawing
+// call. nullptr (the default) unsets it.
+void set_display_lost_hook(void (*hook)());
+
 }  // namespace platform::display

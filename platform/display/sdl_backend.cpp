@@ -8,11 +8,13 @@
 
 #include <SDL.h>
 #include <dlfcn.h>  // the display library, opened on demand
+#include <unistd.h>  // pause
 
 #include <algorithm>  // min, max
 #include <atomic>    // wake flag
 #include <cmath>     // gesture distances
 #include <cstdio>    // fprintf
+#include <cstdlib>   // _Exit
 #include <cstring>   // memcpy
 #include <map>       // native windows by id
 #include <string>    // pushed text
@@ -343,6 +345,45 @@ void tolerate_focus_errors() {
   if (set != nullptr) handler_before = set(&drop_focus_on_unmapped);
 }
 
+// When the X server goes away, Xlib calls its input/output error handler
+// and ends the process with exit(), from whatever the program was doing:
+// the exit handlers then ran while other threads still used what they tear
+// down, and the program ended on std::terminate, its unsaved work gone.
+// Ours tells, lets the program keep its work (`set_display_lost_hook`), and
+// ends the process at once. A second thread that finds the loss meanwhile
+// waits for the first to end it.
+std::atomic<void (*)()> display_lost_hook{nullptr};
+// Set before the hook runs: from then on the back end makes no call that
+// would reach the server (keeping the work may invalidate a window or set
+// the cursor), each being a no-op.
+std::atomic<bool> display_lost{false};
+
+[[noreturn]] int end_on_display_loss(void*) {
+  static std::atomic<bool> ending{false};
+  if (ending.exchange(true))
+    for (;;) ::pause();
+  display_lost.store(true);
+  std::fputs("zizire: the connection to the display was lost\n", stderr);
+  if (void (*hook)() = display_lost_hook.load(); hook != nullptr) {
+    try {
+      hook();
+    } catch (...) {
+      std::fputs("zizire: the work could not be kept\n", stderr);
+    }
+  }
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
+void end_cleanly_on_display_loss() {
+  void* x11 = x11_library();
+  if (x11 == nullptr) return;
+  using IOErrorHandlerFn = int (*)(void*);
+  using SetIOHandlerFn = IOErrorHandlerFn (*)(IOErrorHandlerFn);
+  auto set = reinterpret_cast<SetIOHandlerFn>(SDL_LoadFunction(x11, "XSetIOErrorHandler"));
+  if (set != nullptr) set(&end_on_display_loss);
+}
+
 // ---- 2b. restacking without activation ------------------------------------------------
 
 // SDL_RaiseWindow also sends the window manager _NET_ACTIVE_WINDOW. Raising
@@ -514,6 +555,7 @@ class SdlBackend final : public Backend {
       return false;
     }
     tolerate_focus_errors();
+    end_cleanly_on_display_loss();
     wake_type_ = SDL_RegisterEvents(1);
     SDL_EventState(SDL_DROPFILE, SDL_ENABLE);
     SDL_StartTextInput();
@@ -526,6 +568,7 @@ class SdlBackend final : public Backend {
   std::vector<MonitorDesc> monitors() override {
     std::vector<MonitorDesc> over = monitor_override();
     if (!over.empty()) return over;
+    if (display_lost) return default_headless_monitors();
     std::vector<MonitorDesc> out;
     const int n = SDL_GetNumVideoDisplays();
     for (int i = 0; i < n; ++i) {
@@ -546,6 +589,7 @@ class SdlBackend final : public Backend {
   }
 
   std::uint32_t create_window(const NativeWindowSpec& desc) override {
+    if (display_lost) return 0;
     Uint32 flags = SDL_WINDOW_HIDDEN;
     if (!desc.decorated || desc.popup_menu) flags |= SDL_WINDOW_BORDERLESS;
     if (desc.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -621,7 +665,7 @@ class SdlBackend final : public Backend {
     if (activate || !x11_restack(w)) SDL_RaiseWindow(w);
   }
   bool window_manager_running() override {
-    if (windows_.empty()) return false;
+    if (windows_.empty() || display_lost) return false;
     return x11_window_manager(windows_.begin()->second);
   }
   void focus_window(std::uint32_t id) override {
@@ -669,6 +713,7 @@ class SdlBackend final : public Backend {
   }
 
   bool poll_event(Event& out) override {
+    if (display_lost) return false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       if (translate(e, out)) return true;
@@ -677,6 +722,7 @@ class SdlBackend final : public Backend {
   }
 
   void wait(int timeout_ms) override {
+    if (display_lost) return;
     // The event stays queued for poll_event.
     if (timeout_ms < 0) {
       SDL_WaitEvent(nullptr);
@@ -686,6 +732,7 @@ class SdlBackend final : public Backend {
   }
 
   void wake() override {
+    if (display_lost) return;
     bool expected = false;
     if (!wake_pending_.compare_exchange_strong(expected, true)) return;
     SDL_Event e;
@@ -696,23 +743,32 @@ class SdlBackend final : public Backend {
 
   void set_cursor(SystemCursor shape) override {
     note_cursor_shape(shape);
+    if (display_lost) return;
     const int i = int(sdl_cursor(shape));
     if (!cursors_[i]) cursors_[i] = SDL_CreateSystemCursor(SDL_SystemCursor(i));
     if (cursors_[i]) SDL_SetCursor(cursors_[i]);
   }
-  void show_cursor(bool show) override { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
-  void warp_pointer(int x, int y) override { SDL_WarpMouseGlobal(x, y); }
-  void capture_pointer(bool on) override { SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE); }
+  void show_cursor(bool show) override {
+    if (!display_lost) SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE);
+  }
+  void warp_pointer(int x, int y) override {
+    if (!display_lost) SDL_WarpMouseGlobal(x, y);
+  }
+  void capture_pointer(bool on) override {
+    if (!display_lost) SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE);
+  }
 
   bool get_clipboard_text(std::string& out) override {
-    if (!SDL_HasClipboardText()) return false;
+    if (display_lost || !SDL_HasClipboardText()) return false;
     char* t = SDL_GetClipboardText();
     if (!t) return false;
     out = t;
     SDL_free(t);
     return true;
   }
-  bool set_clipboard_text(const std::string& text) override { return SDL_SetClipboardText(text.c_str()) == 0; }
+  bool set_clipboard_text(const std::string& text) override {
+    return !display_lost && SDL_SetClipboardText(text.c_str()) == 0;
+  }
 
   std::uint32_t ticks() override { return SDL_GetTicks(); }
 
@@ -784,7 +840,9 @@ class SdlBackend final : public Backend {
   }
 
  private:
+  // No window is found once the display is lost: what would act on one does nothing.
   SDL_Window* find(std::uint32_t id) {
+    if (display_lost) return nullptr;
     auto it = windows_.find(id);
     return it == windows_.end() ? nullptr : it->second;
   }
@@ -961,6 +1019,8 @@ Backend* create_sdl_backend() {
   }
   return b;
 }
+
+void set_display_lost_hook(void (*hook)()) { display_lost_hook.store(hook); }
 
 bool x_error_is_harmless(unsigned char request_code, unsigned char error_code) {
   constexpr unsigned char kX_SetInputFocus = 42;  // the request's major opcode
