@@ -8,7 +8,9 @@
 // area, fills one device path with a brush pattern and restores it; no
 // pixel is copied per shape. Targets cairo cannot draw in place (bottom-up,
 // 24- and 8-bit DC surfaces, images over the caller's memory) still get a
-// copy of the shape's area, written back at the end of the call.
+// copy of the shape's area, written back at the end of the call. A kept
+// stroke outline filled again in an opaque colour is blended into the
+// pixels from its kept coverage, as cairo's fill would write them.
 //
 // Index
 //   1. device paths
@@ -103,23 +105,42 @@ bool finite_box(const DevPath& path, Box& box) {
 
 namespace {
 
-// The path shifted by (-dx, -dy); whole-pixel shifts of points within
-// range are exact, and so is their conversion to cairo's fixed point, so a
-// shifted path covers the same pixels shifted.
-void emit_path(cairo_t* cr, const DevPath& path, double dx = 0, double dy = 0) {
+// The path's points as `at` gives them.
+template <class At>
+void emit_points(cairo_t* cr, const DevPath& path, At at) {
   std::size_t k = 0;
   for (char op : path.ops) {
     switch (op) {
-      case 'M': cairo_move_to(cr, path.pts[k].x - dx, path.pts[k].y - dy); ++k; break;
-      case 'L': cairo_line_to(cr, path.pts[k].x - dx, path.pts[k].y - dy); ++k; break;
-      case 'C':
-        cairo_curve_to(cr, path.pts[k].x - dx, path.pts[k].y - dy, path.pts[k + 1].x - dx, path.pts[k + 1].y - dy,
-                       path.pts[k + 2].x - dx, path.pts[k + 2].y - dy);
+      case 'M': {
+        const Pt p = at(k++);
+        cairo_move_to(cr, p.x, p.y);
+        break;
+      }
+      case 'L': {
+        const Pt p = at(k++);
+        cairo_line_to(cr, p.x, p.y);
+        break;
+      }
+      case 'C': {
+        const Pt p = at(k), q = at(k + 1), r = at(k + 2);
+        cairo_curve_to(cr, p.x, p.y, q.x, q.y, r.x, r.y);
         k += 3;
         break;
+      }
       default: cairo_close_path(cr); break;
     }
   }
+}
+
+void emit_path(cairo_t* cr, const DevPath& path) {
+  emit_points(cr, path, [&](std::size_t k) { return path.pts[k]; });
+}
+
+// The path shifted by whole pixels (-dx, -dy): exact for points within
+// range, and so is their conversion to cairo's fixed point, so the shifted
+// path covers the same pixels shifted.
+void emit_path_shifted(cairo_t* cr, const DevPath& path, double dx, double dy) {
+  emit_points(cr, path, [&](std::size_t k) { return Pt{path.pts[k].x - dx, path.pts[k].y - dy}; });
 }
 
 bool path_finite(const DevPath& path) {
@@ -881,7 +902,7 @@ bool make_coverage(const DevPath& path, const RECT& area, KeptCoverage& out) {
   if (ok) {
     cairo_t* cr = cairo_create(cs);
     cairo_set_source_rgb(cr, 1, 1, 1);
-    emit_path(cr, path, area.left, area.top);
+    emit_path_shifted(cr, path, area.left, area.top);
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
     cairo_fill(cr);
