@@ -413,14 +413,10 @@ class Canvas {
   void end() {
     if (!cr_) return;
     if (direct_) {  // only the bookkeeping of what cairo would have drawn
-      if (mode_ == Mode::kept_surface) {
+      if (mode_ == Mode::kept_copy) grow_copy_dirty();
+      if (scope_) {
         scope_->touched(area_.top, area_.left, area_.right);
         scope_->touched(area_.bottom - 1, area_.left, area_.right);
-      } else if (mode_ == Mode::kept_copy) {
-        RECT& d = g_.backing->dirty;
-        d = empty(d) ? area_
-                     : RECT{std::min(d.left, area_.left), std::min(d.top, area_.top), std::max(d.right, area_.right),
-                            std::max(d.bottom, area_.bottom)};
       }
       cr_ = nullptr;
       direct_ = false;
@@ -454,13 +450,7 @@ class Canvas {
           if (x < area_.right) row[x] &= 0x00FFFFFF;
         }
         break;
-      case Mode::kept_copy: {
-        RECT& d = g_.backing->dirty;
-        d = empty(d) ? area_
-                     : RECT{std::min(d.left, area_.left), std::min(d.top, area_.top), std::max(d.right, area_.right),
-                            std::max(d.bottom, area_.bottom)};
-        break;
-      }
+      case Mode::kept_copy: grow_copy_dirty(); break;
       case Mode::kept_direct: break;
       case Mode::copy: {
         const unsigned char* data = cairo_image_surface_get_data(cs);
@@ -493,6 +483,14 @@ class Canvas {
 
  private:
   enum class Mode { none, kept_surface, kept_direct, kept_copy, copy };
+
+  // The premultiplied copy's changed area, which is written back.
+  void grow_copy_dirty() {
+    RECT& d = g_.backing->dirty;
+    d = empty(d) ? area_
+                 : RECT{std::min(d.left, area_.left), std::min(d.top, area_.top), std::max(d.right, area_.right),
+                        std::max(d.bottom, area_.bottom)};
+  }
 
   Backing& backing() {
     if (!g_.backing) g_.backing.reset(new Backing);
