@@ -439,8 +439,9 @@ TEST(Stroke, KeptOutlinesFollowEveryChangeOfPointsPenAndView) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(paint(scene), fresh) << what << ", paint " << i;
   }
 
-  // Strokes of some 700 kB of outline each, each made twice: what is kept
-  // never passes the budget; an outline over a sixteenth of it is not kept.
+  // Strokes of some 700 kB of outline each, each made three times (the
+  // third keeps its coverage too): what is kept never passes the budget;
+  // an outline over a sixteenth of it is not kept.
   forget_kept_outlines();
   auto big = [](int n, float r) {
     std::vector<PointF> p;
@@ -452,7 +453,7 @@ TEST(Stroke, KeptOutlinesFollowEveryChangeOfPointsPenAndView) {
   Pen pen(Color(kBlack), 1);
   for (int k = 0; k < 30; ++k) {
     const std::vector<PointF> p = big(8000, 5 + k * 0.5f);
-    for (int i = 0; i < 2; ++i) g.DrawPolygon(&pen, p.data(), INT(p.size()));
+    for (int i = 0; i < 3; ++i) g.DrawPolygon(&pen, p.data(), INT(p.size()));
     EXPECT_LE(kept_outlines_bytes(), Gdiplus::detail::kKeptOutlinesBudget);
   }
   EXPECT_GT(kept_outlines_bytes(), 0u);
