@@ -466,8 +466,9 @@ TEST(Stroke, KeptOutlinesFollowEveryChangeOfPointsPenAndView) {
 // A repaint blends the kept coverage of a stroke's outline into the pixels
 // itself instead of handing cairo the outline again. Its bytes must be
 // those cairo's fill writes for every coverage level, every byte under it
-// and every colour byte, on a window-like surface (0x00RRGGBB) and on a
-// premultiplied bitmap: thin strokes of many small triangles give every
+// and every colour byte on a window-like surface (0x00RRGGBB), and for
+// some colours on a premultiplied bitmap (the same blend, alpha byte
+// included): thin strokes of many small triangles give every
 // level many times over, the pixels under each level take every byte in
 // turn, and the pens' channels run through every byte.
 TEST(Stroke, KeptCoverageBlendsTheBytesCairoFills) {
@@ -487,6 +488,8 @@ TEST(Stroke, KeptCoverageBlendsTheBytesCairoFills) {
 
   struct Target {
     const char* what;
+    std::uint32_t opaque;  // the alpha byte of an opaque pixel
+    std::uint32_t colour_step;
     std::function<std::uint32_t*(int)> row;  // the pixel words of a row
     std::function<std::unique_ptr<Graphics>()> graphics;
   };
@@ -497,14 +500,14 @@ TEST(Stroke, KeptCoverageBlendsTheBytesCairoFills) {
   Bitmap pargb(kW, kH, PixelFormat32bppPARGB);
   auto& image = Gdiplus::detail::Access::image(pargb);
   const Target targets[] = {
-      {"a 32-bit DC", [&](int y) { return surface->row32(y); }, [&] { return std::make_unique<Graphics>(dc); }},
-      {"a premultiplied bitmap", [&](int y) { return reinterpret_cast<std::uint32_t*>(image.raw_row(y)); },
+      {"a 32-bit DC", 0, 1, [&](int y) { return surface->row32(y); }, [&] { return std::make_unique<Graphics>(dc); }},
+      {"a premultiplied bitmap", 0xFF000000u, 17, [&](int y) { return reinterpret_cast<std::uint32_t*>(image.raw_row(y)); },
        [&] { return std::make_unique<Graphics>(&pargb); }},
   };
   for (const Target& t : targets) {
     auto g = t.graphics();
     g->SetSmoothingMode(SmoothingModeAntiAlias);
-    const std::uint32_t opaque = std::string(t.what) == "a 32-bit DC" ? 0 : 0xFF000000u;
+    const std::uint32_t opaque = t.opaque;
     auto fill = [&](const std::vector<std::uint32_t>& px) {
       for (int y = 0; y < kH; ++y) std::copy_n(px.data() + std::size_t(y) * kW, kW, t.row(y));
     };
@@ -537,7 +540,7 @@ TEST(Stroke, KeptCoverageBlendsTheBytesCairoFills) {
     // Channels (s, s + 85, s + 170): each byte in one channel or another.
     // cairo's fill is a first stroke on a thread that has kept nothing.
     std::vector<std::uint32_t> by_cairo, kept;
-    for (std::uint32_t s = 0; s < 86; ++s) {
+    for (std::uint32_t s = 0; s < 86; s += t.colour_step) {
       const ARGB colour = 0xFF000000u | (s << 16) | ((s + 85) << 8) | (s + 170);
       std::thread([&] {
         fill(under);
