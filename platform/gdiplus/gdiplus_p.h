@@ -165,9 +165,36 @@ void stroke_path(const PathData& path, const PenData& pen, const Affine& to_devi
 // and map (a repaint strokes every shape again as it was); otherwise made
 // into `scratch`, which is what is returned then. The outline returned is
 // valid until the next call on this thread; `box` is set to its box when
-// it is a kept one (whose points are then all finite and within range).
+// it is a kept one (whose points are then all finite and within range),
+// and `coverage` to the place kept beside it for its fill's coverage.
+struct KeptCoverage;
 const DevPath& kept_outline(const PathData& path, const PenData& pen, const Affine& to_device, DevPath& scratch,
-                            const Box*& box);
+                            const Box*& box, KeptCoverage*& coverage);
+// The coverage of a kept outline's antialiased non-zero fill, as cairo
+// computes it, over the pixels of `box` (its box grown by a pixel each
+// way): per row, the runs of pixels it touches, each with its levels or,
+// for a run of full pixels, none. Made on the outline's first use from the
+// kept outlines; a later fill of an opaque solid colour over a target that
+// shows the whole box blends it straight into the pixels, as cairo's fill
+// would, without handing cairo the outline again.
+struct KeptCoverage {
+  enum class State : unsigned char { none, made, refused };
+  struct Run {
+    std::int32_t y, x;
+    std::uint32_t n;
+    std::uint32_t at;  // first level in `levels`; kFull for full pixels
+  };
+  static constexpr std::uint32_t kFull = 0xFFFFFFFFu;
+  State state = State::none;
+  RECT box{0, 0, 0, 0};
+  std::vector<Run> runs;
+  std::vector<std::uint8_t> levels;
+  std::size_t bytes() const { return runs.size() * sizeof(Run) + levels.size(); }
+};
+// Whether `bytes` more fit in the kept outlines' budget, and counting them
+// once they are kept.
+bool kept_coverage_fits(std::size_t bytes);
+void kept_coverage_added(std::size_t bytes);
 // What the thread's kept outlines hold, in bytes (at most the budget), and
 // emptying them.
 constexpr std::size_t kKeptOutlinesBudget = std::size_t(16) << 20;
@@ -441,6 +468,10 @@ struct FillOptions {
   // The path's box when it is known already, all its points finite and
   // within range (what render_fill would otherwise check and work out).
   const Box* box = nullptr;
+  // The kept place for the fill's coverage when the path is a kept
+  // outline (with `box` set, filled non-zero): used or made when the fill
+  // allows it.
+  KeptCoverage* coverage = nullptr;
 };
 // Fills a device path with a brush whose world placement is `brush_to_device`.
 Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush, const FillOptions& opt);

@@ -533,7 +533,7 @@ Status stroke(GraphicsData& g, const PathData& path, const Pen* pen) {
   if (pd.alignment != PenAlignmentInset) {
     Scratch dp(g);
     const detail::Box* box = nullptr;
-    const DevPath& outline = detail::kept_outline(path, pd, to_device, *dp, box);
+    const DevPath& outline = detail::kept_outline(path, pd, to_device, *dp, box, opt.coverage);
     opt.box = box;
     return outline.ops.empty() ? Ok : detail::render_fill(g, outline, brush, opt);
   }

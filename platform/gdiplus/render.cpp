@@ -8,7 +8,9 @@
 // area, fills one device path with a brush pattern and restores it; no
 // pixel is copied per shape. Targets cairo cannot draw in place (bottom-up,
 // 24- and 8-bit DC surfaces, images over the caller's memory) still get a
-// copy of the shape's area, written back at the end of the call.
+// copy of the shape's area, written back at the end of the call. A kept
+// stroke outline filled again in an opaque colour is blended into the
+// pixels from its kept coverage, as cairo's fill would write them.
 //
 // Index
 //   1. device paths
@@ -103,20 +105,42 @@ bool finite_box(const DevPath& path, Box& box) {
 
 namespace {
 
-void emit_path(cairo_t* cr, const DevPath& path) {
+// The path's points as `at` gives them.
+template <class At>
+void emit_points(cairo_t* cr, const DevPath& path, At at) {
   std::size_t k = 0;
   for (char op : path.ops) {
     switch (op) {
-      case 'M': cairo_move_to(cr, path.pts[k].x, path.pts[k].y); ++k; break;
-      case 'L': cairo_line_to(cr, path.pts[k].x, path.pts[k].y); ++k; break;
-      case 'C':
-        cairo_curve_to(cr, path.pts[k].x, path.pts[k].y, path.pts[k + 1].x, path.pts[k + 1].y, path.pts[k + 2].x,
-                       path.pts[k + 2].y);
+      case 'M': {
+        const Pt p = at(k++);
+        cairo_move_to(cr, p.x, p.y);
+        break;
+      }
+      case 'L': {
+        const Pt p = at(k++);
+        cairo_line_to(cr, p.x, p.y);
+        break;
+      }
+      case 'C': {
+        const Pt p = at(k), q = at(k + 1), r = at(k + 2);
+        cairo_curve_to(cr, p.x, p.y, q.x, q.y, r.x, r.y);
         k += 3;
         break;
+      }
       default: cairo_close_path(cr); break;
     }
   }
+}
+
+void emit_path(cairo_t* cr, const DevPath& path) {
+  emit_points(cr, path, [&](std::size_t k) { return path.pts[k]; });
+}
+
+// The path shifted by whole pixels (-dx, -dy): exact for points within
+// range, and so is their conversion to cairo's fixed point, so the shifted
+// path covers the same pixels shifted.
+void emit_path_shifted(cairo_t* cr, const DevPath& path, double dx, double dy) {
+  emit_points(cr, path, [&](std::size_t k) { return Pt{path.pts[k].x - dx, path.pts[k].y - dy}; });
 }
 
 bool path_finite(const DevPath& path) {
@@ -132,6 +156,14 @@ RECT intersect(const RECT& a, const RECT& b) {
 }
 
 bool empty(const RECT& r) { return r.left >= r.right || r.top >= r.bottom; }
+
+// The pixels a fill of a path with device box `bb` may touch: its box
+// grown by a pixel for antialiasing.
+RECT grown_area(const Box& bb) {
+  auto lim = [](double v) { return long(std::clamp(v, -1e8, 1e8)); };
+  return RECT{LONG(lim(std::floor(bb.x0)) - 1), LONG(lim(std::floor(bb.y0)) - 1), LONG(lim(std::ceil(bb.x1)) + 1),
+              LONG(lim(std::ceil(bb.y1)) + 1)};
+}
 
 }  // namespace
 
@@ -302,9 +334,7 @@ class Canvas {
   // antialiasing) that are visible; false when none are.
   bool begin(const Box& bb) {
     if (!info_.ok || bb.empty() || (region_ ? region_->empty() : empty(info_.box))) return false;
-    auto lim = [](double v) { return long(std::clamp(v, -1e8, 1e8)); };
-    RECT area{LONG(lim(std::floor(bb.x0)) - 1), LONG(lim(std::floor(bb.y0)) - 1), LONG(lim(std::ceil(bb.x1)) + 1),
-              LONG(lim(std::ceil(bb.y1)) + 1)};
+    RECT area = grown_area(bb);
     const RECT grown = area;
     const RECT vb = visible_box();
     area = intersect(area, vb);
@@ -347,8 +377,51 @@ class Canvas {
     return true;
   }
 
+  // The target's pixels, for writing those of `area` without cairo: only
+  // on a kept target (in place, or its premultiplied copy) whose one
+  // visible rectangle holds all of `area`, so that cairo would draw there
+  // unclipped. 32-bit words, 0x00RRGGBB (`rgb`) or premultiplied ARGB.
+  struct Direct {
+    std::uint32_t* px = nullptr;
+    std::ptrdiff_t stride = 0;  // in words
+    bool rgb = false;
+  };
+  bool direct_ok(const RECT& area) const {
+    if (!info_.ok || empty(area)) return false;
+    if (region_ && !(region_->bands.size() == 1 && region_->bands[0].xs.size() == 2)) return false;
+    const RECT vb = visible_box();
+    return area.left >= vb.left && area.top >= vb.top && area.right <= vb.right && area.bottom <= vb.bottom;
+  }
+  bool open_direct(const RECT& area, Direct& d) {
+    if (!direct_ok(area)) return false;
+    area_ = area;
+    mode_ = open_kept();
+    switch (mode_) {
+      case Mode::kept_surface:
+        d = Direct{surface_->row32(0), std::ptrdiff_t(surface_->row_bytes() / 4), true};
+        break;
+      case Mode::kept_direct:
+        d = Direct{reinterpret_cast<std::uint32_t*>(img_->raw_row(0)), std::ptrdiff_t(img_->stride / 4), false};
+        break;
+      case Mode::kept_copy: d = Direct{g_.backing->copy.data(), std::ptrdiff_t(img_->w), false}; break;
+      default: cr_ = nullptr, mode_ = Mode::none; return false;
+    }
+    direct_ = true;
+    return true;
+  }
+
   void end() {
     if (!cr_) return;
+    if (direct_) {  // only the bookkeeping of what cairo would have drawn
+      if (mode_ == Mode::kept_copy) grow_copy_dirty();
+      if (scope_) {
+        scope_->touched(area_.top, area_.left, area_.right);
+        scope_->touched(area_.bottom - 1, area_.left, area_.right);
+      }
+      cr_ = nullptr;
+      direct_ = false;
+      return;
+    }
     if (mode_ != Mode::copy) {
       cairo_reset_clip(cr_);
       cairo_new_path(cr_);
@@ -377,13 +450,7 @@ class Canvas {
           if (x < area_.right) row[x] &= 0x00FFFFFF;
         }
         break;
-      case Mode::kept_copy: {
-        RECT& d = g_.backing->dirty;
-        d = empty(d) ? area_
-                     : RECT{std::min(d.left, area_.left), std::min(d.top, area_.top), std::max(d.right, area_.right),
-                            std::max(d.bottom, area_.bottom)};
-        break;
-      }
+      case Mode::kept_copy: grow_copy_dirty(); break;
       case Mode::kept_direct: break;
       case Mode::copy: {
         const unsigned char* data = cairo_image_surface_get_data(cs);
@@ -416,6 +483,14 @@ class Canvas {
 
  private:
   enum class Mode { none, kept_surface, kept_direct, kept_copy, copy };
+
+  // The premultiplied copy's changed area, which is written back.
+  void grow_copy_dirty() {
+    RECT& d = g_.backing->dirty;
+    d = empty(d) ? area_
+                 : RECT{std::min(d.left, area_.left), std::min(d.top, area_.top), std::max(d.right, area_.right),
+                        std::max(d.bottom, area_.bottom)};
+  }
 
   Backing& backing() {
     if (!g_.backing) g_.backing.reset(new Backing);
@@ -489,6 +564,7 @@ class Canvas {
   platform::RegionData own_;                      // the clip combined with the target's pixels
   RECT area_{0, 0, 0, 0};
   Mode mode_ = Mode::none;
+  bool direct_ = false;
   cairo_t* cr_ = nullptr;
   int ox_ = 0, oy_ = 0;
   std::vector<std::uint32_t> original_;
@@ -805,8 +881,147 @@ cairo_pattern_t* clamped_path_gradient(cairo_t* cr, const GraphicsData& g, const
 
 // ---- 4. fills, clear, images -------------------------------------------------------------------
 
+namespace {
+
+// A kept outline's coverage: cairo fills it, antialiased and non-zero, in
+// white over a cleared A8 picture of `area` (the path shifted by whole
+// pixels), which leaves in each pixel the very level its fill of the
+// target blends with; the picture is kept as its runs of touched pixels.
+constexpr long kCoverageMaxPixels = long(1) << 22;
+
+bool make_coverage(const DevPath& path, const RECT& area, KeptCoverage& out) {
+  const int w = area.right - area.left, h = area.bottom - area.top;
+  if (w <= 0 || h <= 0 || long(w) * long(h) > kCoverageMaxPixels) return false;
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_A8, w);
+  thread_local std::vector<unsigned char> a8;
+  a8.assign(std::size_t(stride) * std::size_t(h), 0);
+  cairo_surface_t* cs = cairo_image_surface_create_for_data(a8.data(), CAIRO_FORMAT_A8, w, h, stride);
+  bool ok = cairo_surface_status(cs) == CAIRO_STATUS_SUCCESS;
+  if (ok) {
+    cairo_t* cr = cairo_create(cs);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    emit_path_shifted(cr, path, area.left, area.top);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_GRAY);
+    cairo_fill(cr);
+    ok = cairo_status(cr) == CAIRO_STATUS_SUCCESS;
+    cairo_destroy(cr);
+    cairo_surface_flush(cs);
+  }
+  cairo_surface_destroy(cs);
+  out.runs.clear();
+  out.levels.clear();
+  if (ok) {
+    // Stretches of eight or more full pixels are kept without their levels.
+    auto partial = [&](int y, int x0, int x1, const unsigned char* row) {
+      out.runs.push_back({area.top + y, area.left + x0, std::uint32_t(x1 - x0), std::uint32_t(out.levels.size())});
+      out.levels.insert(out.levels.end(), row + x0, row + x1);
+    };
+    for (int y = 0; y < h; ++y) {
+      const unsigned char* row = a8.data() + std::size_t(y) * std::size_t(stride);
+      int x = 0;
+      while (x < w) {
+        while (x < w && row[x] == 0) ++x;
+        int e = x;
+        while (e < w && row[e] != 0) ++e;
+        int p = x;
+        while (p < e) {
+          int f = p, fe = p;
+          while (f < e) {
+            if (row[f] != 255) {
+              ++f;
+              continue;
+            }
+            fe = f;
+            while (fe < e && row[fe] == 255) ++fe;
+            if (fe - f >= 8) break;
+            f = fe;
+          }
+          if (f >= e) {
+            partial(y, p, e, row);
+            break;
+          }
+          if (f > p) partial(y, p, f, row);
+          out.runs.push_back({area.top + y, area.left + f, std::uint32_t(fe - f), KeptCoverage::kFull});
+          p = fe;
+        }
+        x = e;
+      }
+    }
+  }
+  if (a8.capacity() > (std::size_t(1) << 20)) std::vector<unsigned char>().swap(a8);
+  out.box = area;
+  return ok;
+}
+
+// cairo's blend of an opaque colour over a pixel at coverage `a` (its span
+// fill when the colour is opaque): each byte rounded as src * a / 255 +
+// dst * (255 - a) / 255, the two products rounded apart, two bytes a step.
+inline std::uint32_t mul8x2_8(std::uint32_t x, std::uint32_t a) {
+  const std::uint32_t t = (x & 0x00FF00FFu) * a + 0x007F007Fu;
+  return ((t + ((t >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+}
+inline std::uint32_t add8x2_8x2(std::uint32_t x, std::uint32_t y) {
+  std::uint32_t t = x + y;
+  t |= 0x01000100u - ((t >> 8) & 0x00FF00FFu);
+  return t & 0x00FF00FFu;
+}
+inline std::uint32_t lerp8x4(std::uint32_t src, std::uint32_t a, std::uint32_t dst) {
+  const std::uint32_t na = 255 - a;
+  return add8x2_8x2(mul8x2_8(src, a), mul8x2_8(dst, na)) |
+         (add8x2_8x2(mul8x2_8(src >> 8, a), mul8x2_8(dst >> 8, na)) << 8);
+}
+
+// An opaque colour (0xFFRRGGBB) blended through kept coverage into the
+// target's pixels.
+void blend_coverage(const Canvas::Direct& d, const KeptCoverage& c, std::uint32_t colour) {
+  const std::uint32_t keep = d.rgb ? 0x00FFFFFFu : 0xFFFFFFFFu;
+  const std::uint32_t full = colour & keep;
+  const std::uint8_t* levels = c.levels.data();
+  for (const KeptCoverage::Run& r : c.runs) {
+    std::uint32_t* px = d.px + std::ptrdiff_t(r.y) * d.stride + r.x;
+    if (r.at == KeptCoverage::kFull) {
+      std::fill_n(px, r.n, full);
+      continue;
+    }
+    const std::uint8_t* lv = levels + r.at;
+    for (std::uint32_t i = 0; i < r.n; ++i) px[i] = lv[i] == 255 ? full : lerp8x4(colour, lv[i], px[i]) & keep;
+  }
+}
+
+// A kept outline's fill in an opaque solid colour through its kept
+// coverage, made first when it is not there yet; false when the target
+// or the budget does not allow it (cairo then fills the outline).
+bool fill_through_coverage(GraphicsData& g, const DevPath& path, const Box& box, ARGB colour, KeptCoverage& cov) {
+  if (cov.state == KeptCoverage::State::refused) return false;
+  Canvas cv(g);
+  const RECT area = grown_area(box);
+  if (!cv.direct_ok(area)) return false;
+  if (cov.state == KeptCoverage::State::none) {
+    if (!make_coverage(path, area, cov) || !kept_coverage_fits(cov.bytes())) {
+      cov = KeptCoverage{};
+      cov.state = KeptCoverage::State::refused;
+      return false;
+    }
+    cov.state = KeptCoverage::State::made;
+    kept_coverage_added(cov.bytes());
+  }
+  Canvas::Direct d;
+  if (!cv.open_direct(area, d)) return false;
+  blend_coverage(d, cov, colour);
+  cv.end();
+  return true;
+}
+
+}  // namespace
+
 Status render_fill(GraphicsData& g, const DevPath& path, const BrushData& brush, const FillOptions& opt) {
   if (path.ops.empty()) return Ok;
+  if (opt.coverage && opt.box && opt.antialias && opt.winding && !opt.clip_path &&
+      brush.type == BrushTypeSolidColor && (brush.color >> 24) == 0xFF &&
+      g.st.compositing != CompositingModeSourceCopy &&
+      fill_through_coverage(g, path, *opt.box, brush.color, *opt.coverage))
+    return Ok;
   Box bb;
   if (opt.box)
     bb = *opt.box;

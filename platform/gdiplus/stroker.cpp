@@ -749,7 +749,9 @@ void stroke_path(const PathData& path, const PenData& pen, const Affine& to_devi
 // another key, so nothing has to be told when the drawing or the view
 // changes. A stroke made once only leaves its key's hash, so a single
 // paint (a conversion) keeps no outline; the outlines together stay under
-// kKeptBudget and are all dropped when another would pass it.
+// kKeptBudget and are all dropped when another would pass it. Beside an
+// outline, the renderer may keep its fill's coverage (KeptCoverage), which
+// counts in the same budget: a coverage that would pass it is not made.
 
 namespace {
 
@@ -760,19 +762,22 @@ struct KeptOutline {
   std::string key;
   DevPath outline;
   Box box;  // finite_box of the outline
-  std::size_t bytes = 0;
+  std::size_t bytes = 0;  // with its coverage's
+  KeptCoverage coverage;
 };
 
 struct KeptOutlines {
   std::unordered_map<std::size_t, KeptOutline> by_hash;
   std::unordered_set<std::size_t> seen;  // hashes of strokes made once
   std::size_t bytes = 0;
-  std::string key;  // the key being looked up
+  std::string key;              // the key being looked up
+  KeptOutline* last = nullptr;  // the one kept_outline returned, whose coverage may be added
 
   void clear() {
     std::unordered_map<std::size_t, KeptOutline>().swap(by_hash);
     std::unordered_set<std::size_t>().swap(seen);
     bytes = 0;
+    last = nullptr;
   }
 };
 
@@ -808,13 +813,17 @@ void make_key(const PathData& path, const PenData& pen, const Affine& to_device,
 }  // namespace
 
 const DevPath& kept_outline(const PathData& path, const PenData& pen, const Affine& to_device, DevPath& scratch,
-                            const Box*& box) {
+                            const Box*& box, KeptCoverage*& coverage) {
   box = nullptr;
+  coverage = nullptr;
   KeptOutlines& k = kept();
+  k.last = nullptr;
   make_key(path, pen, to_device, k.key);
   const std::size_t h = std::hash<std::string_view>{}(k.key);
   if (auto it = k.by_hash.find(h); it != k.by_hash.end() && it->second.key == k.key) {
     box = &it->second.box;
+    coverage = &it->second.coverage;
+    k.last = &it->second;
     return it->second.outline;
   }
   stroke_path(path, pen, to_device, StrokeOptions{}, scratch);
@@ -833,9 +842,23 @@ const DevPath& kept_outline(const PathData& path, const PenData& pen, const Affi
   e.outline = scratch;
   e.box = b;
   e.bytes = bytes;
+  e.coverage = KeptCoverage{};
   k.bytes += bytes;
+  k.last = nullptr;  // its coverage is made on its next use
   box = &e.box;
   return e.outline;
+}
+
+bool kept_coverage_fits(std::size_t bytes) {
+  const KeptOutlines& k = kept();
+  return k.last && bytes <= kKeptBudget / 16 && k.bytes + bytes <= kKeptBudget;
+}
+
+void kept_coverage_added(std::size_t bytes) {
+  KeptOutlines& k = kept();
+  if (!k.last) return;
+  k.last->bytes += bytes;
+  k.bytes += bytes;
 }
 
 std::size_t kept_outlines_bytes() { return kept().bytes; }

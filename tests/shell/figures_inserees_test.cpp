@@ -27,6 +27,7 @@
 #include "model/tforme_textes.h"  // tforme_text
 #include "model/wformes2.h"       // tforme_groupe, tforme_Interpolation
 #include "model/wformes2_bicubic.h"  // tforme_bicubic
+#include "platform/gdiplus/gdiplus_measure.h"  // KeptOutlineBytes
 #include "platform/vcl/streams.h"  // TMemoryStream
 #include "platform/win/menus.h"
 #include "shell/cadre_window.h"  // Tcadre_Window
@@ -581,6 +582,32 @@ TEST_F(FiguresInserees, FiguresGenerees) {
   ASSERT_EQ(calque().count(), 50);
   EXPECT_EQ(noeud_absolu(49, 3), TPoint({4000 + 2121, 4000 - 2121}));
   EXPECT_EQ(std::string(d(49)->name), "moon ray #50");
+}
+
+// A GDI+ repaint of the imaginary effect takes its strokes' kept outlines
+// from the second paint and their kept coverage from the third: every
+// paint gives the first one's pixels.
+TEST_F(FiguresInserees, LEffetImaginaireRepeintEnGdiPlusDonneLesPixelsDuPremierRendu) {
+  const auto garder = trec_pref.bool_check_ne_pas_changer;
+  trec_pref.bool_check_ne_pas_changer = -1;
+  commande(9326);
+  ASSERT_EQ(calque().count(), 1212);
+  calque().vide_selection();
+  fenetre->wmsg.zoom_coef = 0.1;
+  fenetre->wmsg.origine = {0, 0};
+  auto peindre = [&] {
+    test_support::Toile toile(240, 200);
+    fenetre->Peindre_la_vue(toile.dc(), TRect{0, 0, 240, 200}, TRendu::gdiplus);
+    return toile.pixels();
+  };
+  const std::vector<std::uint32_t> premier = peindre();
+  EXPECT_GT(std::count_if(premier.begin(), premier.end(), [](std::uint32_t p) { return p != 0xFFFFFF; }), 5000);
+  EXPECT_EQ(peindre(), premier) << "paint 2: the outlines kept";
+  const std::size_t contours = Gdiplus::KeptOutlineBytes();
+  EXPECT_EQ(peindre(), premier) << "paint 3: their coverage made";
+  EXPECT_GT(Gdiplus::KeptOutlineBytes(), contours) << "the coverage is kept beside the outlines";
+  EXPECT_EQ(peindre(), premier) << "paint 4: the coverage blended";
+  trec_pref.bool_check_ne_pas_changer = garder;
 }
 
 TEST_F(FiguresInserees, SurfaceQuadratiqueSeuleSelectionneeEtAnnulable) {

@@ -6,10 +6,15 @@
 #include "gdiplus_fixture.h"
 #include "platform/gdiplus/gdiplus_p.h"  // the stroker
 
-#include <cmath>    // cos, sin
+#include <algorithm>   // copy_n
+#include <cmath>       // cos, sin
+#include <functional>  // targets' rows
+#include <thread>      // a thread that has kept nothing
 #include <limits>   // NaN
 #include <utility>  // pair
 #include <vector>   // runs
+
+#include "platform/base/surface.h"  // a DC's pixel words
 
 using namespace gp_test;
 
@@ -434,8 +439,9 @@ TEST(Stroke, KeptOutlinesFollowEveryChangeOfPointsPenAndView) {
     for (int i = 0; i < 3; ++i) EXPECT_EQ(paint(scene), fresh) << what << ", paint " << i;
   }
 
-  // Strokes of some 700 kB of outline each, each made twice: what is kept
-  // never passes the budget; an outline over a sixteenth of it is not kept.
+  // Strokes of some 700 kB of outline each, each made three times (the
+  // third keeps its coverage too): what is kept never passes the budget;
+  // an outline over a sixteenth of it is not kept.
   forget_kept_outlines();
   auto big = [](int n, float r) {
     std::vector<PointF> p;
@@ -447,7 +453,7 @@ TEST(Stroke, KeptOutlinesFollowEveryChangeOfPointsPenAndView) {
   Pen pen(Color(kBlack), 1);
   for (int k = 0; k < 30; ++k) {
     const std::vector<PointF> p = big(8000, 5 + k * 0.5f);
-    for (int i = 0; i < 2; ++i) g.DrawPolygon(&pen, p.data(), INT(p.size()));
+    for (int i = 0; i < 3; ++i) g.DrawPolygon(&pen, p.data(), INT(p.size()));
     EXPECT_LE(kept_outlines_bytes(), Gdiplus::detail::kKeptOutlinesBudget);
   }
   EXPECT_GT(kept_outlines_bytes(), 0u);
@@ -455,4 +461,106 @@ TEST(Stroke, KeptOutlinesFollowEveryChangeOfPointsPenAndView) {
   const std::vector<PointF> huge = big(40000, 20);
   for (int i = 0; i < 2; ++i) g.DrawPolygon(&pen, huge.data(), INT(huge.size()));
   EXPECT_EQ(kept_outlines_bytes(), 0u);
+}
+
+// A repaint blends the kept coverage of a stroke's outline into the pixels
+// itself instead of handing cairo the outline again. Its bytes must be
+// those cairo's fill writes for every coverage level, every byte under it
+// and every colour byte on a window-like surface (0x00RRGGBB), and for
+// some colours on a premultiplied bitmap (the same blend, alpha byte
+// included): thin strokes of many small triangles give every
+// level many times over, the pixels under each level take every byte in
+// turn, and the pens' channels run through every byte.
+TEST(Stroke, KeptCoverageBlendsTheBytesCairoFills) {
+  using Gdiplus::detail::forget_kept_outlines;
+  using Gdiplus::detail::kept_outlines_bytes;
+  constexpr int kW = 512, kH = 512;
+  GraphicsPath path;
+  std::uint32_t seed = 7;
+  auto rnd = [&seed](float span) {
+    seed = seed * 1103515245u + 12345u;
+    return float((seed >> 8) & 0xFFFF) / 65536.0f * span;
+  };
+  for (int i = 0; i < 400; ++i) {
+    path.StartFigure();
+    path.AddLine(PointF(4 + rnd(kW - 8), 4 + rnd(kH - 8)), PointF(4 + rnd(kW - 8), 4 + rnd(kH - 8)));
+  }
+
+  struct Target {
+    const char* what;
+    std::uint32_t opaque;  // the alpha byte of an opaque pixel
+    std::uint32_t colour_step;
+    std::function<std::uint32_t*(int)> row;  // the pixel words of a row
+    std::function<std::unique_ptr<Graphics>()> graphics;
+  };
+  HDC dc = CreateCompatibleDC(nullptr);
+  HBITMAP bmp = CreateCompatibleBitmap(dc, kW, kH);
+  HGDIOBJ old = SelectObject(dc, bmp);
+  platform::Surface* surface = platform::bitmap_surface(bmp);
+  Bitmap pargb(kW, kH, PixelFormat32bppPARGB);
+  auto& image = Gdiplus::detail::Access::image(pargb);
+  const Target targets[] = {
+      {"a 32-bit DC", 0, 1, [&](int y) { return surface->row32(y); }, [&] { return std::make_unique<Graphics>(dc); }},
+      {"a premultiplied bitmap", 0xFF000000u, 17, [&](int y) { return reinterpret_cast<std::uint32_t*>(image.raw_row(y)); },
+       [&] { return std::make_unique<Graphics>(&pargb); }},
+  };
+  for (const Target& t : targets) {
+    auto g = t.graphics();
+    g->SetSmoothingMode(SmoothingModeAntiAlias);
+    const std::uint32_t opaque = t.opaque;
+    auto fill = [&](const std::vector<std::uint32_t>& px) {
+      for (int y = 0; y < kH; ++y) std::copy_n(px.data() + std::size_t(y) * kW, kW, t.row(y));
+    };
+    auto read = [&](std::vector<std::uint32_t>& px) {
+      px.resize(std::size_t(kW) * kH);
+      for (int y = 0; y < kH; ++y) std::copy_n(t.row(y), kW, px.data() + std::size_t(y) * kW);
+    };
+    auto draw = [&](ARGB colour) {
+      Pen pen(Color(colour), 0.7f);
+      g->DrawPath(&pen, &path);
+      g->Flush();
+    };
+    // The coverage: white drawn over black leaves each pixel's level.
+    forget_kept_outlines();
+    fill(std::vector<std::uint32_t>(std::size_t(kW) * kH, opaque));
+    draw(0xFFFFFFFF);
+    std::vector<std::uint32_t> level;
+    read(level);
+    // Under the k-th pixel of each level, byte k (plus a third and two
+    // thirds of the range in the other channels).
+    std::vector<int> seen(256, 0);
+    std::vector<std::uint32_t> under(level.size());
+    for (std::size_t i = 0; i < level.size(); ++i) {
+      const std::uint32_t b = std::uint32_t(seen[level[i] & 0xFF]++) & 0xFF;
+      under[i] = opaque | (b << 16) | (((b + 85) & 0xFF) << 8) | ((b + 170) & 0xFF);
+    }
+    for (int l = 1; l < 256; ++l) ASSERT_GE(seen[l], 256) << t.what << ": level " << l << " too rare";
+    draw(0xFF000000);  // made twice: the outline is kept
+    const std::size_t outline_only = kept_outlines_bytes();
+    // Channels (s, s + 85, s + 170): each byte in one channel or another.
+    // cairo's fill is a first stroke on a thread that has kept nothing.
+    std::vector<std::uint32_t> by_cairo, kept;
+    for (std::uint32_t s = 0; s < 86; s += t.colour_step) {
+      const ARGB colour = 0xFF000000u | (s << 16) | ((s + 85) << 8) | (s + 170);
+      std::thread([&] {
+        fill(under);
+        draw(colour);
+        read(by_cairo);
+      }).join();
+      fill(under);
+      draw(colour);
+      read(kept);
+      std::size_t differing = 0, first = 0;
+      for (std::size_t i = kept.size(); i-- > 0;)
+        if ((kept[i] | opaque) != (by_cairo[i] | opaque)) ++differing, first = i;
+      ASSERT_EQ(differing, 0u) << t.what << ", colour " << std::hex << colour << ": first at level "
+                               << (level[first] & 0xFF) << " over " << under[first] << ", cairo " << by_cairo[first]
+                               << ", kept " << kept[first];
+    }
+    EXPECT_GT(kept_outlines_bytes(), outline_only) << t.what << ": the coverage is kept beside the outline";
+  }
+  forget_kept_outlines();
+  SelectObject(dc, old);
+  DeleteObject(bmp);
+  DeleteDC(dc);
 }
