@@ -111,10 +111,14 @@ TEST_F(JpegTest, ProgressRunsFromStartingToEndingAndAHandlerExceptionCancels) {
   EXPECT_EQ(back.Bitmap()->Width(), 200);  // the image is still whole
 }
 
-// What libjpeg itself writes of R, G, B rows with the settings TJPEGImage
-// uses: a 24-bit or 32-bit bitmap is handed to the encoder as its own rows,
-// and must still give these bytes.
-std::string libjpeg_of_rgb(const std::vector<std::uint8_t>& rgb, int w, int h, bool grey, bool progressive) {
+// What libjpeg itself writes of `samples` (rows of `components` samples a
+// pixel in `space`), made here so that a test knows the file's content.
+struct LibjpegSettings {
+  int quality = 90;
+  bool grey = false, progressive = false;
+};
+std::string libjpeg_bytes(const std::vector<JSAMPLE>& samples, int w, int h, int components, J_COLOR_SPACE space,
+                          const LibjpegSettings& settings) {
   jpeg_compress_struct ci;
   jpeg_error_mgr err;
   ci.err = jpeg_std_error(&err);
@@ -124,16 +128,17 @@ std::string libjpeg_of_rgb(const std::vector<std::uint8_t>& rgb, int w, int h, b
   jpeg_mem_dest(&ci, &buffer, &size);
   ci.image_width = JDIMENSION(w);
   ci.image_height = JDIMENSION(h);
-  ci.input_components = 3;
-  ci.in_color_space = JCS_RGB;
+  ci.input_components = components;
+  ci.in_color_space = space;
   jpeg_set_defaults(&ci);
-  jpeg_set_quality(&ci, 90, TRUE);
-  if (grey) jpeg_set_colorspace(&ci, JCS_GRAYSCALE);
-  if (progressive) jpeg_simple_progression(&ci);
+  jpeg_set_quality(&ci, settings.quality, TRUE);
+  if (settings.grey) jpeg_set_colorspace(&ci, JCS_GRAYSCALE);
+  if (settings.progressive) jpeg_simple_progression(&ci);
   ci.dct_method = JDCT_ISLOW;
   jpeg_start_compress(&ci, TRUE);
   for (int y = 0; y < h; ++y) {
-    JSAMPROW row[1] = {const_cast<JSAMPLE*>(rgb.data() + std::size_t(y) * std::size_t(w) * 3)};
+    JSAMPROW row[1] = {
+        const_cast<JSAMPLE*>(samples.data() + std::size_t(y) * std::size_t(w) * std::size_t(components))};
     jpeg_write_scanlines(&ci, row, 1);
   }
   jpeg_finish_compress(&ci);
@@ -143,9 +148,12 @@ std::string libjpeg_of_rgb(const std::vector<std::uint8_t>& rgb, int w, int h, b
   return out;
 }
 
+// A 24-bit or 32-bit bitmap is handed to the encoder as its own rows, and
+// must still give what libjpeg writes of its R, G, B bytes with the
+// settings TJPEGImage uses.
 TEST_F(JpegTest, BitmapRowsOfEveryDepthCompressAsTheirRgbBytes) {
   const int w = 37, h = 21;  // rows of no whole number of blocks or words
-  std::vector<std::uint8_t> rgb;
+  std::vector<JSAMPLE> rgb;
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const COLORREF c = smooth(x, y);
@@ -168,7 +176,7 @@ TEST_F(JpegTest, BitmapRowsOfEveryDepthCompressAsTheirRgbBytes) {
     TMemoryStream m;
     jpeg.SaveToStream(&m);
     const std::string written(static_cast<const char*>(m.Memory()), std::size_t(m.Size()));
-    EXPECT_TRUE(written == libjpeg_of_rgb(rgb, w, h, k.grey, k.progressive));
+    EXPECT_TRUE(written == libjpeg_bytes(rgb, w, h, 3, JCS_RGB, {90, k.grey, k.progressive}));
   }
 }
 
@@ -195,28 +203,7 @@ TEST_F(JpegTest, AdobeCmykDecodesToRgb) {
       const bool left = x < w / 2;
       cmyk.insert(cmyk.end(), {JSAMPLE(left ? 220 : 30), JSAMPLE(left ? 40 : 200), JSAMPLE(left ? 40 : 90), 255});
     }
-  jpeg_compress_struct ci;
-  jpeg_error_mgr err;
-  ci.err = jpeg_std_error(&err);
-  jpeg_create_compress(&ci);
-  unsigned char* buf = nullptr;
-  unsigned long size = 0;
-  jpeg_mem_dest(&ci, &buf, &size);
-  ci.image_width = w;
-  ci.image_height = h;
-  ci.input_components = 4;
-  ci.in_color_space = JCS_CMYK;
-  jpeg_set_defaults(&ci);
-  jpeg_set_quality(&ci, 100, TRUE);
-  jpeg_start_compress(&ci, TRUE);
-  while (ci.next_scanline < ci.image_height) {
-    JSAMPROW row = &cmyk[std::size_t(ci.next_scanline) * w * 4];
-    jpeg_write_scanlines(&ci, &row, 1);
-  }
-  jpeg_finish_compress(&ci);
-  jpeg_destroy_compress(&ci);
-  write_file(path("cmyk.jpg"), std::string(reinterpret_cast<char*>(buf), size));
-  free(buf);
+  write_file(path("cmyk.jpg"), libjpeg_bytes(cmyk, w, h, 4, JCS_CMYK, {100}));
 
   TJPEGImage jpeg;
   jpeg.LoadFromFile(path("cmyk.jpg"));
