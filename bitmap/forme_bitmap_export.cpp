@@ -13,9 +13,11 @@
 #include "foundation/k_derodez_switches.h"  // k_derodez_bitmaps_rendus
 #include "foundation/pascal_math.h"         // pas_round
 #include "foundation/unity.h"               // Convertir_ce_numerique_en_string_separer_par_des_points
-#include "foundation/wutil_files.h"         // file_existe, Verif_et_creer_repertoire
+#include "foundation/echappements.h"        // echapper_xml, reference_uri
+#include "foundation/wutil_files.h"         // file_existe, Verif_et_creer_repertoire, Creer_un_fichier_libre
 #include "framework/color_button.h"         // palette_couleurs
 #include "framework/help_pages.h"           // Show_horloge_curseur
+#include "framework/status_line.h"          // Unit_status
 #include "framework/wbase.h"                // TWinbase::Erreur
 #include "model/inkscape_stream.h"             // TInkscapeStream
 #include "model/postscript.h"                  // TPostScript, rec_postscript
@@ -222,28 +224,35 @@ void Tforme_TBitMap::save_inkscape_svg(TInkscapeStream* svg) {
     const std::string dossier = dossier_de(svg->nom_du_fichier);
     const std::string sous_dossier = joindre(dossier, base, svg->nom_du_fichier);
     Verif_et_creer_repertoire(sous_dossier.c_str());
-    const std::string fichier =
-        joindre(sous_dossier, base + "_" + std::to_string(compteur_d_images_svg) + ".jpeg", svg->nom_du_fichier);
+    const std::string fichier = Creer_un_fichier_libre(
+        joindre(sous_dossier, base + "_" + std::to_string(compteur_d_images_svg) + ".jpeg", svg->nom_du_fichier));
+    if (fichier.empty()) throw EFCreateError("Impossible de créer l'image de " + svg->nom_du_fichier);
     TJPEGImage image;
     image.Assign(BitMap.get());
     image.SaveToFile(fichier);
     Out_cette_image_pour_inkscape_svg(svg, fichier);
-  } catch (...) {
-    // The element is left out; the rest of the drawing is written.
+  } catch (const std::exception& e) {
+    // The element is left out and the rest of the drawing written; the
+    // status line says which picture is missing and why.
+    Unit_status::Show_a_message(("Image absente du SVG : " + std::string(e.what())).c_str(), 5600, 0, 0);
   }
 }
 
 void Tforme_TBitMap::Out_cette_image_pour_inkscape_svg(TInkscapeStream* svg, const std::string& fichier) {
   // The picture goes beside the SVG, which then names it by its file name
   // alone: the pair can move together.
+  // A file of that name already there (the user's own, or a picture of
+  // another element) is kept: the picture takes the next free name.
   const std::string dossier = dossier_de(svg->nom_du_fichier);
-  const std::string nom_bmp = sans_extension(nom_de(fichier)) + ".bmp";
-  const std::string chemin = joindre(dossier, nom_bmp, svg->nom_du_fichier);
+  const std::string chemin =
+      Creer_un_fichier_libre(joindre(dossier, sans_extension(nom_de(fichier)) + ".bmp", svg->nom_du_fichier));
+  if (chemin.empty()) throw EFCreateError("Impossible de créer l'image de " + svg->nom_du_fichier);
+  const std::string nom_bmp = nom_de(chemin);
   BitMap->SaveToFile(chemin);
   auto l = [svg](const std::string& t) { svg->Ecrire(t + "\r\n"); };
   l("<image");
-  l("\tsodipodi:absref=\"" + chemin + "\"");
-  l("\txlink:href=\"" + nom_bmp + "\"");
+  l("\tsodipodi:absref=\"" + echapper_xml(chemin) + "\"");
+  l("\txlink:href=\"" + echapper_xml(reference_uri(nom_bmp)) + "\"");
   l("\ty=\"" + nombre_g(rect.top) + "\"");
   l("\tx=\"" + nombre_g(rect.left) + "\"");
   l("\tid=\"image" + std::to_string(compteur_d_images_svg + 1) + "\"");

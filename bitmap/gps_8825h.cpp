@@ -1,6 +1,7 @@
 // The GPS directory and its derived lines.
 
 #include "bitmap/gps_8825h.h"
+#include "foundation/echappements.h"  // echapper_xml
 
 #include <cmath>
 
@@ -40,19 +41,7 @@ bool LatLon(TEX& ex, const TTag& tag, std::string& text, double& value) {
 
 std::string direction(const std::string& v) { return Trim(v) == "M" ? "Magnetic direction" : "True direction"; }
 
-std::string xml_texte(const std::string& s) {
-  std::string out;
-  for (const char c : s) {
-    switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
+std::string xml_texte(const std::string& s) { return echapper_xml(s); }
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 // Hypertext pages from a picture and paths (bitmap/habillage_html.h).
 #include "bitmap/habillage_html.h"
+#include "foundation/echappements.h"  // echapper_xml
 
 #include <algorithm>  // max, min
 #include <cstdio>     // snprintf
@@ -101,18 +102,7 @@ std::string Nom_du_fichier_de_bande(const std::string& dossier, const std::strin
 }
 
 std::string Texte_html(const std::string& t) {
-  std::string r;
-  for (char c : platform::valid_utf8(t) ? t : platform::cp1252_to_utf8(t)) {
-    switch (c) {
-      case '&': r += "&amp;"; break;
-      case '<': r += "&lt;"; break;
-      case '>': r += "&gt;"; break;
-      case '"': r += "&quot;"; break;
-      case '\'': r += "&#39;"; break;
-      default: r += c;
-    }
-  }
-  return r;
+  return echapper_xml(platform::valid_utf8(t) ? t : platform::cp1252_to_utf8(t));
 }
 
 std::string Texte_de_commentaire(const std::string& t) {

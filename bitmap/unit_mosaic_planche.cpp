@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "bitmap/exif.h"                // TExif
+#include "foundation/echappements.h"  // echapper_xml
 #include "bitmap/export_images.h"       // Ecrire_le_jpeg_d_une_image
 #include "bitmap/forme_bitmap.h"        // Tforme_TBitMap
 #include "bitmap/masques_d_images.h"    // Par_bandes_de_colonnes
@@ -107,19 +108,7 @@ TMise_en_page_planche Mise_en_page_planche(const Trec_planche_contact& r, std::i
   return m;
 }
 
-std::string Echapper_html(const std::string& t) {
-  std::string o;
-  for (char c : t) {
-    switch (c) {
-      case '&': o += "&amp;"; break;
-      case '<': o += "&lt;"; break;
-      case '>': o += "&gt;"; break;
-      case '"': o += "&quot;"; break;
-      default: o += c;
-    }
-  }
-  return o;
-}
+std::string Echapper_html(const std::string& t) { return echapper_xml(t); }
 
 std::string Adresse_html(const std::string& chemin) {
   static const char* kChiffres = "0123456789ABCDEF";

@@ -1,6 +1,7 @@
 // The variables table: the grid of the elements' values, its menus, its
 // HTML page and its insertion into the drawing as a table.
 #include "dialogs/tableau_variables.h"
+#include "foundation/echappements.h"  // echapper_xml
 
 #include <algorithm>  // max, min
 #include <cmath>      // lround
@@ -70,17 +71,7 @@ Tvar_nom_qualite* nouvelle_valeur(const TD_Var_base& v, const TD_Indice& i) {
   return new Tvar_nom_qualite_libeler(nom, qualite, i.couleur, texture);
 }
 
-std::string html(const std::string& t) {
-  std::string s;
-  for (char c : Texte_en_windows_1252(t)) {
-    if (c == '&') s += "&amp;";
-    else if (c == '<') s += "&lt;";
-    else if (c == '>') s += "&gt;";
-    else if (c == '"') s += "&quot;";
-    else s += c;
-  }
-  return s;
-}
+std::string html(const std::string& t) { return echapper_xml(Texte_en_windows_1252(t)); }
 
 void texte(HDC dc, std::int32_t x, std::int32_t y, const std::string& t) {
   TextOutA(dc, x, y, t.c_str(), std::int32_t(t.size()));

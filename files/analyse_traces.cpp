@@ -1,5 +1,6 @@
 // The usage analysis dialog.
 #include "files/analyse_traces.h"
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 
 #include <algorithm>
 #include <cmath>
@@ -252,6 +253,7 @@ void TDialogue_analyse_des_traces_logiques::Setupwindow() {
     EnableWindow(check_box_valider_la_visualisation->hwindow, FALSE);
     for (int id : {50, kTaille, kExplorer}) ShowWindow(GetDlgItem(hwindow, id), SW_HIDE);
   } catch (...) {
+    Signaler_l_echec("La liste des fichiers n'a pas été remplie");
   }
 }
 
@@ -274,6 +276,7 @@ void TDialogue_analyse_des_traces_logiques::Explorer_les_fichier(Ttype_ato_jpeg 
     edit_nombre_de_lecture->SetString(groupe(r.lectures));
     Unit_status::Show_a_message_and_a_time("Cette opération à durée plus de ", std::int32_t(GetTickCount() - debut), 3200, true);
   } catch (...) {
+    Signaler_l_echec("La liste des fichiers n'a pas été remplie");
   }
   if (avant != nullptr) SetCursor(avant);
 }

@@ -17,6 +17,7 @@
 #include "foundation/pascal_math.h"  // pas_round
 #include "foundation/uregedit.h"     // the account
 #include "foundation/wutil_files.h"  // Verif_et_creer_repertoire
+#include "framework/status_line.h"    // Unit_status, kStatusRouge
 #include "platform/system/files.h"   // FindFirstFileA, GENERIC_READ
 #include "platform/system/paths.h"   // to_linux_path, GetComputerNameA
 #include "platform/system/wininet.h"
@@ -27,6 +28,9 @@
 const char* const kEchangeNonConfigure =
     "L'échange de dessins n'est pas configuré : indiquez le serveur, l'utilisateur et le mot de passe "
     "dans les réglages (section \"Echange\").";
+const char* const kLiaisonEnClair =
+    "Liaison en clair : le serveur d'échange n'offre pas TLS, le mot de passe et les dessins passent sans "
+    "chiffrement.";
 
 namespace {
 
@@ -88,6 +92,7 @@ class Connexion_par_wininet : public TConnexion_ftp {
     if (h == nullptr) return nullptr;
     return std::make_unique<Fichier_wininet>(h);
   }
+  bool Liaison_chiffree() const override { return platform::ftp_link_encrypted(connexion_); }
 
  private:
   HINTERNET session_;
@@ -128,7 +133,9 @@ std::unique_ptr<TConnexion_ftp> Se_connecter(bool* configure) {
   const TCompte_d_echange compte = Lire_le_compte_d_echange();
   if (configure != nullptr) *configure = compte.configure();
   if (!compte.configure() || !ouvreur_ftp) return nullptr;
-  return ouvreur_ftp(compte);
+  std::unique_ptr<TConnexion_ftp> c = ouvreur_ftp(compte);
+  if (c && !c->Liaison_chiffree()) Unit_status::Show_a_message(kLiaisonEnClair, 9000, kStatusRouge, 0);
+  return c;
 }
 
 // ---- 2. names and the local folder ----------------------------------------------------------

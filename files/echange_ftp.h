@@ -31,6 +31,8 @@ struct TCompte_d_echange {
 TCompte_d_echange Lire_le_compte_d_echange();
 // The message shown when the account is missing.
 extern const char* const kEchangeNonConfigure;
+// The status line's warning for a server that offers no TLS.
+extern const char* const kLiaisonEnClair;
 
 // ---- the server ---------------------------------------------------------------------------
 
@@ -61,6 +63,9 @@ class TConnexion_ftp {
   // the listing failed.
   virtual bool Lister(const std::string& motif, std::vector<TEntree_distante>& entrees) = 0;
   virtual std::unique_ptr<TFichier_distant> Ouvrir(const std::string& chemin, bool ecriture) = 0;
+  // Whether the login and the files travel encrypted (TLS). A connection
+  // that is not a network link (a test's) answers true.
+  virtual bool Liaison_chiffree() const { return true; }
 };
 
 // Logs in; nullptr when the server cannot be reached or refuses the account.
@@ -69,7 +74,9 @@ extern TOuvreur_ftp ouvreur_ftp;
 // The connection over WinInet (the default of ouvreur_ftp).
 std::unique_ptr<TConnexion_ftp> Connexion_wininet(const TCompte_d_echange& compte);
 // A connection with the account of the settings; nullptr without account
-// (`configure` false) or when the login fails.
+// (`configure` false) or when the login fails. A link in clear is said on
+// the status line (kLiaisonEnClair): the password and the drawings then
+// cross the network readable by anyone on the way.
 std::unique_ptr<TConnexion_ftp> Se_connecter(bool* configure = nullptr);
 
 // ---- names --------------------------------------------------------------------------------

@@ -1,4 +1,6 @@
 #include "files/explorer.h"
+#include "foundation/echec_signale.h"  // Signaler_l_echec
+#include "foundation/echappements.h"  // echapper_xml
 
 #include <sys/stat.h>  // the identity of a folder, against link loops
 
@@ -410,6 +412,7 @@ void Inserer_cette_image_dans_la_page(T_Deux_nom_id_collection* racine, std::int
   try {
     Trace_log("Importer", f);
   } catch (...) {
+    Signaler_l_echec("Le journal d'usage n'a pas été complété");
   }
   Memoriser_dans_Regedit(f);
   try {
@@ -418,6 +421,7 @@ void Inserer_cette_image_dans_la_page(T_Deux_nom_id_collection* racine, std::int
     Invalidate_les_panneaux();
     MainWindow_selection_changer();
   } catch (...) {
+    Signaler_l_echec("L'insertion de " + f + " a échoué");
   }
 }
 
@@ -427,6 +431,7 @@ void Previsualiser_cette_image_jpeg(T_Deux_nom_id_collection* racine, std::int64
     const std::string f = fichier_de_la_commande(racine, id, base, extension);
     if (!f.empty() && Preview_miniature_window != nullptr) Preview_miniature_window->Show_this_bitmap(f);
   } catch (...) {
+    Signaler_l_echec("L'aperçu de l'image a échoué");
   }
 }
 
@@ -489,17 +494,7 @@ std::string Creer_une_planche_contact(const std::vector<std::string>& images) {
   const std::string fichier = std::string(kDossierDeDonnees) + "\\planche_contact.htm";
   std::ofstream f(platform::to_linux_path(fichier), std::ios::binary);
   if (!f) return {};
-  auto echapper = [](const std::string& t) {
-    std::string o;
-    for (char c : t) {
-      if (c == '&') o += "&amp;";
-      else if (c == '<') o += "&lt;";
-      else if (c == '>') o += "&gt;";
-      else if (c == '"') o += "&quot;";
-      else o += c;
-    }
-    return o;
-  };
+  auto echapper = [](const std::string& t) { return echapper_xml(t); };
   f << "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Planche contact</title></head><body>\n";
   for (const std::string& i : images) {
     std::string url = "file://" + platform::to_linux_path(i);

@@ -1,5 +1,6 @@
 // The exported-file finder and its rows.
 #include "files/found_exported_file.h"
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 
 #include <algorithm>
 #include <cmath>
@@ -218,6 +219,7 @@ void initialiser_pour_52_x_40(const std::string& chemin, TBitmap& image) {
     entree->image = vignette.ReleaseHandle();
     Miniatures_52_x_40.push_back(std::move(entree));
   } catch (...) {
+    Signaler_l_echec("La miniature de " + chemin + " n'a pas été faite");
   }
 }
 
@@ -516,6 +518,7 @@ void TDialogue_Found_Exported_File::WMCOMMAND(TMessage& msg) {
     }
     if (IsWindow(hwindow)) ShowWindow(hwindow, SW_SHOW);
   } catch (...) {
+    Signaler_l_echec("La commande n'a pas abouti");
   }
 }
 
@@ -540,6 +543,7 @@ void TDialogue_Found_Exported_File::Selection() {
     Afficher_les_proprietes_de_ce_fichier(chemin);
     Preview_miniature(chemin);
   } catch (...) {
+    Signaler_l_echec("Le fichier choisi n'a pas pu être montré");
   }
 }
 
@@ -885,6 +889,7 @@ void TDialogue_Found_Exported_File::Drawitem(DRAWITEMSTRUCT& item) {
       }
     }
   } catch (...) {
+    Signaler_l_echec("Les miniatures n'ont pas toutes été peintes");
   }
   RestoreDC(dc, niveau);
   for (HFONT p : polices) DeleteObject(p);
@@ -1013,6 +1018,7 @@ void TDialogue_Found_Exported_File_Today::WMCOMMAND(TMessage& msg) {
       default: break;
     }
   } catch (...) {
+    Signaler_l_echec("La commande n'a pas abouti");
   }
 }
 

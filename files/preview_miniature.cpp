@@ -1,4 +1,5 @@
 #include "files/preview_miniature.h"
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 
 #include <algorithm>  // min, max
 #include <cmath>      // lround
@@ -447,6 +448,7 @@ void TPreview_miniature::Creer_le_menu_d_information_svg() {
     TrackPopupMenu(m, TPM_LEFTBUTTON, p.x, p.y, 0, hwindow, nullptr);
     DestroyMenu(m);
   } catch (...) {
+    Signaler_l_echec("Le menu n'a pas pu être montré");
   }
 }
 
@@ -574,6 +576,7 @@ void TPreview_miniature::WMCOMMAND(TMessage& msg) {
         montrer_dans_l_editeur(filename, id == 522 ? 200 : 166, "gimp",
                                {"GIMP2.alpha\\shell\\open\\command", "GIMP-2.8-xcf\\shell\\open\\command"});
       } catch (...) {
+        Signaler_l_echec("L'ouverture de " + filename + " dans l'éditeur a échoué");
       }
       break;
     case 523:
@@ -581,18 +584,21 @@ void TPreview_miniature::WMCOMMAND(TMessage& msg) {
         montrer_dans_l_editeur(filename, 200, "krita",
                                {"krita.document\\shell\\open\\command", "Applications\\krita.exe\\shell\\open\\command"});
       } catch (...) {
+        Signaler_l_echec("L'ouverture de " + filename + " dans l'éditeur a échoué");
       }
       break;
     case 524:
       try {
         montrer_dans_l_editeur(filename, 320, nullptr, {"PaintShopProX4.Psp\\shell\\Open\\command"});
       } catch (...) {
+        Signaler_l_echec("L'ouverture de " + filename + " dans l'éditeur a échoué");
       }
       break;
     case 525:
       try {
         montrer_dans_l_editeur(filename, 166, nullptr, {"PSP5.Image\\shell\\Open\\command"});
       } catch (...) {
+        Signaler_l_echec("L'ouverture de " + filename + " dans l'éditeur a échoué");
       }
       break;
     default:

@@ -88,7 +88,7 @@ bool Importer_une_bitmap_au_formay_webP(const std::string& path, TBitmap*& bitma
     error = true;
     return false;
   }
-  run_and_wait(tool.c_str(), {path, "-o", png}, true);
+  run_and_wait(tool.c_str(), {"-o", png, "--", path}, true);
   if (!file_existe(png)) {
     dernier_message_webp = "Le décodeur WebP n'a pas pu lire " + path + ".";
     error = true;
@@ -137,7 +137,7 @@ bool Exporter_une_bitmap_au_formay_webP(const std::string& destination, TBitmap*
       // destination: a failed encoding leaves the user's old file whole, and
       // a file left from before is never taken for the encoder's output.
       const std::string webp = Generer_un_nom_de_fichier_temporaire(".webp");
-      const long long code = run_and_wait(tool.c_str(), {"-q", "100", png, "-o", webp},
+      const long long code = run_and_wait(tool.c_str(), {"-q", "100", "-o", webp, "--", png},
                                           trec_pref.bool_check_afficher_le_curseur_d_attente != 0);
       if (code != 0 || !file_existe(webp) ||
           !MoveFileExA(webp.c_str(), destination.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED)) {

@@ -1,6 +1,10 @@
 #include "foundation/wutil_files.h"
 
+#include <fcntl.h>   // open, O_EXCL
+#include <unistd.h>  // close
+
 #include <cctype>   // tolower
+#include <cerrno>   // EEXIST
 #include <exception>  // the probe's failure
 #include <cstring>  // strlen, strstr, strchr, strrchr
 #include <vector>
@@ -73,12 +77,49 @@ std::string SpecialFolder(int csidl) {
 
 std::string Get_Application_data_path() { return SpecialFolder(CSIDL_APPDATA); }
 
+namespace {
+
+// Creates the file exclusively: false when the name is taken or the folder
+// refuses it. `cause` receives errno.
+bool creer_exclusivement(const std::string& chemin, mode_t mode, int& cause) {
+  const int fd = ::open(platform::to_linux_path(chemin).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+  if (fd < 0) {
+    cause = errno;
+    return false;
+  }
+  ::close(fd);
+  return true;
+}
+
+}  // namespace
+
 std::string Generer_un_nom_de_fichier_temporaire(const std::string& extension) {
   const std::string folder = std::string(kDossierDeDonnees) + "\\temporaire";
   Verif_et_creer_repertoire(folder.c_str());
-  std::string name = folder + "\\Image_";
-  for (int i = 0; i < 8; ++i) name += Alea();
-  return name + extension;
+  for (int essai = 0; essai < 100; ++essai) {
+    std::string name = folder + "\\Image_";
+    for (int i = 0; i < 8; ++i) name += Alea();
+    name += extension;
+    int cause = 0;
+    if (creer_exclusivement(name, 0600, cause)) return name;
+    if (cause != EEXIST) return {};
+  }
+  return {};
+}
+
+std::string Creer_un_fichier_libre(const std::string& chemin) {
+  const std::size_t separateur = chemin.find_last_of("\\/");
+  const std::size_t debut_du_nom = separateur == std::string::npos ? 0 : separateur + 1;
+  std::size_t point = chemin.rfind('.');
+  if (point == std::string::npos || point <= debut_du_nom) point = chemin.size();
+  const std::string base = chemin.substr(0, point), ext = chemin.substr(point);
+  for (int n = 1; n < 10000; ++n) {
+    const std::string nom = n == 1 ? chemin : base + " " + std::to_string(n) + ext;
+    int cause = 0;
+    if (creer_exclusivement(nom, 0666, cause)) return nom;
+    if (cause != EEXIST) return {};
+  }
+  return {};
 }
 
 // ---- extensions -------------------------------------------------------------------------

@@ -32,8 +32,16 @@ bool Dossier_inscriptible(const std::string& dossier);
 inline constexpr const char* kDossierDeDonnees = "c:\\ProgramData\\ZoridRozo";
 // Creates the temporary folder when missing and returns
 // "c:\ProgramData\ZoridRozo\temporaire\Image_" + eight random capitals +
-// extension (given with its point). The file itself is not created.
+// extension (given with its point). The file is created there, empty,
+// exclusively and readable by its owner only, so that no other process can
+// have placed a file or a link under that name beforehand; a name already
+// taken is drawn again. "" when no file could be made.
 std::string Generer_un_nom_de_fichier_temporaire(const std::string& extension);
+// Creates, exclusively and empty, the first free name of "<chemin>",
+// "<base> 2<ext>", "<base> 3<ext>"... and returns it, so that a writer that
+// then fills it never overwrites a file it did not make. "" when none
+// could be made (a missing or read-only folder).
+std::string Creer_un_fichier_libre(const std::string& chemin);
 
 // ---- extensions -------------------------------------------------------------------------
 

@@ -9,8 +9,11 @@
 #include <utility>    // move
 
 #include "foundation/wutil.h"          // maintenant_ms
+#include "foundation/wutil_files.h"    // taille_du_fichier
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
+#include "foundation/echec_signale.h"     // Signaler_l_echec
 #include "io/imporato_p.h"
+#include "io/ouvrir_un_dessin.h"     // kTaille_max_d_un_dessin
 #include "foundation/ligne_courante.h"
 #include "model/col_dessin.h"        // Tinsertions_de_lecture
 #include "model/lecture_ato_state.h"  // noir_et_blanc, couleur_de_bordure_lue, the reading switches
@@ -253,6 +256,8 @@ bool cle_de_reglage(Tlecture_ato& l) {
     try {
       Lecture_des_regles(l);
     } catch (...) {
+      // The drawing is read without its rules, and the user told so.
+      Signaler_l_echec("Les règles du dessin (ligne " + std::to_string(l.index) + ") n'ont pas été lues");
     }
     return true;
   }
@@ -427,6 +432,8 @@ void ligne_d_annulation(Tlecture_ato& l) {
     try {
       l.plan->Ecrire_un_pas_d_annulation(l.annuler_courant, erreur, nullptr);
     } catch (...) {
+      // The drawing reads on without that step of its history, said.
+      Signaler_l_echec("Un pas de l'historique du dessin n'a pas été repris");
     }
   }
   l.plan->list_calque->Clear();
@@ -505,7 +512,9 @@ IMPATO main_lecture(Tlecture_ato& l) {
     } catch (IMPATO code) {
       if (code == IMPATO_error_in_file) return IMPATO_error_in_file;
     } catch (...) {
-      // A line that fails is skipped.
+      // A line that fails is skipped, as the reader always did, but said:
+      // the drawing shown lacks what that line held.
+      Signaler_l_echec("Ligne " + std::to_string(l.index) + " du dessin ignorée");
     }
   }
   return resultat;
@@ -564,12 +573,16 @@ IMPATO Lire_ato_depuis_la_memoire(const char* octets, std::size_t taille, tcol_d
   IMPATO r = IMPATO_Ok;
   const bool avant = lecture_ato_en_cours;
   lecture_ato_en_cours = true;
+  bool coupe = false;
   try {
     decouper_en_lignes(octets, taille, kLigne_max_fichier, false, l);
   } catch (...) {
-    // The lines made so far are read.
+    // The lines made so far are read, but the drawing is not whole: the
+    // reading fails however far those lines go.
+    coupe = true;
   }
   if (taille >= 2 && octets[0] == '*' && octets[1] == 'C') r = main_lecture(l);
+  if (coupe && r == IMPATO_Ok) r = IMPATO_error_in_file;
   bilan_de_la_derniere_lecture = Tbilan_de_lecture{r, std::min(l.index, l.lignes.size()), l.lignes.size()};
   lecture_ato_en_cours = avant;
   origine = l.origine;
@@ -595,8 +608,15 @@ IMPATO Lire_ato_dans_une_collection(const std::string& fichier, tcol_dessin_main
       bilan_de_la_derniere_lecture = Tbilan_de_lecture{IMPATO_file_not_found, 0, 0};
       return IMPATO_file_not_found;
     }
+    // A file beyond any drawing is not read into memory.
+    if (taille_du_fichier(fichier) > kTaille_max_d_un_dessin) {
+      derniere_lecture_reussie = false;
+      bilan_de_la_derniere_lecture = Tbilan_de_lecture{IMPATO_error_in_file, 0, 0};
+      return IMPATO_error_in_file;
+    }
     contenu.LoadFromFile(fichier);
   } catch (...) {
+    // Handled: the file could not be read, which the result says.
     derniere_lecture_reussie = false;
     bilan_de_la_derniere_lecture = Tbilan_de_lecture{IMPATO_file_not_found, 0, 0};
     return IMPATO_file_not_found;
@@ -628,6 +648,7 @@ bool Lire_un_pas_d_annulation(const void* octets, std::int64_t taille, tcol_plan
     decouper_en_lignes(texte.data(), texte.size(), kLigne_max_fichier, false, l);
     r = main_lecture(l);
   } catch (...) {
+    // Handled: the step is refused, which the caller says.
     r = IMPATO_error_in_file;
   }
   lecture_ato_en_cours = avant;
@@ -650,6 +671,7 @@ IMPATO Lire_des_elements_ato(const char* octets, std::size_t taille, metalist* c
     decouper_en_lignes(texte.data(), texte.size(), kLigne_max_fichier, false, l);
     r = main_lecture(l);
   } catch (...) {
+    // Handled: the elements are refused, which the caller says.
     r = IMPATO_error_in_file;
   }
   lecture_ato_en_cours = avant;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/wutil_files.h"  // taille_du_fichier
+#include "io/ouvrir_un_dessin.h"     // kTaille_max_d_un_dessin
 #include "model/col_dessin.h"       // Tinsertions_de_lecture
 #include "model/col_plan.h"         // tcol_plan, TCalque
 #include "model/guides.h"           // Tcollec_guide and its guides
@@ -230,6 +232,8 @@ bool lecture_bio_memoire(const void* data, std::int64_t size, const Tcible_bio& 
 bool lecture_zizoraru(const std::string& fichier, const Tcible_bio& cible) {
   const DWORD attributs = GetFileAttributesA(fichier.c_str());
   if (attributs == INVALID_FILE_ATTRIBUTES || (attributs & FILE_ATTRIBUTE_DIRECTORY)) return false;
+  // A file beyond any drawing is not read into memory.
+  if (taille_du_fichier(fichier) > kTaille_max_d_un_dessin) return false;
   TMemoryStream contenu;
   try {
     contenu.LoadFromFile(fichier);

@@ -3,6 +3,7 @@
 // search and move of everything with one worker per layer.
 
 #include "model/col_plan.h"
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 
 #include <cstring>  // memcpy
 
@@ -33,6 +34,7 @@ tcol_plan::~tcol_plan() {
     try {
       if (TCalque* c = calque(i)) c->FreeAll();
     } catch (...) {
+      // A destructor lets nothing out: the remaining layers are still freed.
     }
   }
 }
@@ -184,6 +186,7 @@ bool tcol_plan::is_selection(const TPoint& p, bool add) {
       return true;
     }
   } catch (...) {
+    Signaler_l_echec("La sélection n'a pas pu être faite");
   }
   return false;
 }
@@ -253,6 +256,7 @@ void tcol_plan::rozo(void* bitmap, HDC dc, Gdiplus::Graphics* g, TRect* clip, fl
     for (std::int32_t i : ordre_de_peinture(compte_tout_les_plans()))
       if (TCalque* c = calque(i); c && c->visible != 0) peindre(c);
   } catch (...) {
+    Signaler_l_echec("Le dessin n'a pas été peint en entier");
   }
 }
 
@@ -316,6 +320,7 @@ void tcol_plan::cherche_le_cadre_de_tout_les_cadres(bool& found) {
       for (std::int32_t i = 0; i <= l; ++i)
         if (TCalque* c = calque(i)) c->Cherche_le_cadre_de_tout_les_cadres(rect_select->rect, found);
     } catch (...) {
+      Signaler_l_echec("Le cadre du dessin n'a pas pu être calculé");
     }
     return;
   }
@@ -327,6 +332,7 @@ void tcol_plan::cherche_le_cadre_de_tout_les_cadres(bool& found) {
     for (const TRect& r : rectangles) elargir_le_cadre(rect_select->rect, r);
     found = count_tout() != 0;
   } catch (...) {
+    Signaler_l_echec("Le cadre du dessin n'a pas pu être calculé");
   }
 }
 
@@ -349,5 +355,6 @@ void tcol_plan::Deplace_tout(std::int32_t dx, std::int32_t dy) {
     ToutParCalque ctx{this, nullptr, dx, dy};
     repartir_sur_des_workers(bandes_de_travail(n - 1, n), TThread_deplacement_tout, &ctx);
   } catch (...) {
+    Signaler_l_echec("Le déplacement du dessin s'est arrêté avant la fin");
   }
 }

@@ -6,6 +6,7 @@
 #include <ctime>   // time_t, tm, localtime_r
 
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
+#include "foundation/echappements.h"  // echapper_xml
 #include "foundation/u_date.h"         // table_des_mois
 #include "model/col_plan.h"
 #include "model/col_plan_export_p.h"
@@ -41,23 +42,7 @@ std::string en_utf8(const std::string& texte) {
   return utf8_valide(texte) ? texte : platform::vcl::cp1252_to_utf8(texte);
 }
 
-std::string xml_texte(const std::string& texte) {
-  std::string r;
-  for (char c : en_utf8(texte)) {
-    switch (c) {
-      case '&': r += "&amp;"; break;
-      case '<': r += "&lt;"; break;
-      case '>': r += "&gt;"; break;
-      case '"': r += "&quot;"; break;
-      case '\'': r += "&apos;"; break;
-      default:
-        // Control characters other than tab and line ends are not XML.
-        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n') r += ' ';
-        else r += c;
-    }
-  }
-  return r;
-}
+std::string xml_texte(const std::string& texte) { return echapper_xml(en_utf8(texte)); }
 
 std::string xml_commentaire(const std::string& texte) {
   std::string r;

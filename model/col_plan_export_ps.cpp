@@ -3,6 +3,7 @@
 // around the layers' collection writers; the streams write the heads,
 // dictionaries, plates and tails.
 
+#include "foundation/echappements.h"  // chaine_postscript
 #include "model/postscript.h"  // TPostScript, rec_postscript
 #include "model/col_plan.h"
 #include "model/wformes.h"           // TForme
@@ -82,7 +83,7 @@ void tcol_plan::Postscript_out(HWND, TPostScript* ps, const T2DPOINT& page, std:
 void TCalque::Postscript_out_Xara(TPostScript* ps) {
   ps->Ecrire_crlf("%AI5_BeginLayer");
   ps->Ecrire_crlf("1 1 1 1 0 0 0 0 0 0 Lb");
-  ps->Ecrire_crlf("(" + nom + ") Ln");
+  ps->Ecrire_crlf("(" + chaine_postscript(nom) + ") Ln");
   ps->Ecrire_crlf("1 XR");
   for (std::int32_t i = 0; i < count(); ++i)
     if (TForme* e = forme(i)) e->Postscript_out_xara(ps);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "foundation/echappements.h"  // echapper_xml
 #include "foundation/u_fast_bitmap_db.h"  // PTStyle
 #include "foundation/wutil.h"             // Hexbyte, Real_to_pchar_format
 #include "model/inkscape_stream.h"
@@ -58,7 +59,7 @@ const char* mot_de_cap(PTStyle caps) {
   }
 }
 
-std::string identifiant(const std::string& name) { return DLL_Remplace_accent_par_des_lettre(name); }
+std::string identifiant(const std::string& name) { return echapper_xml(DLL_Remplace_accent_par_des_lettre(name)); }
 
 bool ferme(const TestNode* p) { return dynamic_cast<const polyNode*>(p) != nullptr; }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "foundation/echappements.h"  // echapper_xml, nom_de_police_css, chaine_postscript
 #include "foundation/pascal_math.h"  // pas_round
 #include "model/cotation_export.h"      // Text_cotation, Write_Font_Postscript
 #include "model/inkscape_stream.h"
@@ -40,7 +41,7 @@ void o_cote_pt::Postscript_out(TPostScript* ps, tforme_color*) {
   // The general float format may give a decimal comma: the line writer
   // turns a comma after a digit into a point.
   ps->Write_line_car(FloatToStr(angle / 10.0L) + " rotate", true);
-  ps->Ecrire_crlf("(" + texte + ") HCENTERSHOW IY");
+  ps->Ecrire_crlf("(" + chaine_postscript(texte) + ") HCENTERSHOW IY");
   ps->grestore();
 }
 
@@ -54,9 +55,9 @@ void o_cote_pt::Save_VML(TStream* stream) {
   vml_ecrire(stream, "\t<v:path textpathok=\"true\"/>\r\n");
   vml_ecrire(stream, "\t<v:textpath on=\"true\" fitpath=\"true\"");
   vml_ecrire(stream, " style='position:absolute;font-family:\"");
-  vml_ecrire(stream, logfont.lfFaceName);
+  vml_ecrire(stream, echapper_xml(nom_de_police_css(logfont.lfFaceName)));
   vml_ecrire(stream, "\"' string=\"");
-  vml_ecrire(stream, texte);
+  vml_ecrire(stream, echapper_xml(texte));
   vml_ecrire(stream, "\" />\r\n");
 }
 
@@ -88,9 +89,9 @@ void o_cote_pt::save_inkscape(TInkscapeStream* s, std::uint32_t, std::uint32_t, 
   std::string t = "<text\r\n\tstyle=\"font-size:" + g_point(logfont.lfHeight * 3.0) +
                   "px;font-style:normal;font-weight:normal;fill:#000000;fill-opacity:1;stroke:none;"
                   "stroke-width:1px;stroke-linecap:butt;stroke-linejoin:miter;stroke-opacity:1;opacity:" +
-                  g_point(b / 255.0) + ";font-family:" + logfont.lfFaceName + "\"\r\n\tx=\"0\"\r\n\ty=\"0\"\r\n" +
+                  g_point(b / 255.0) + ";font-family:" + echapper_xml(nom_de_police_css(logfont.lfFaceName)) + "\"\r\n\tx=\"0\"\r\n\ty=\"0\"\r\n" +
                   "\ttransform=\"matrix(" + g_point(cr) + "," + g_point(-sr) + "," + g_point(sr) + "," +
                   g_point(cr) + "," + g_point((pt.x - cr * c) / 1440.0 * 254) + "," +
-                  g_point((pt.y + sr * c) / 1440.0 * 254) + ")\">" + texte + "</text>\r\n";
+                  g_point((pt.y + sr * c) / 1440.0 * 254) + ")\">" + echapper_xml(texte) + "</text>\r\n";
   s->Ecrire(t);
 }

@@ -5,6 +5,7 @@
 #include <cstring>  // strlen
 #include <vector>
 
+#include "foundation/echappements.h"  // echapper_xml
 #include "foundation/interpolation.h"  // IN_Between, IN_Between_longint_RGB
 #include "foundation/wutil.h"          // Hexbyte, Real_to_pchar_format, filtre_caractere_inferieur_a_32
 #include "model/inkscape_stream.h"
@@ -85,7 +86,7 @@ void o_tabpt::save_inkscape(TInkscapeStream* s, std::uint32_t colour, std::uint3
       if (count > 0) first_ring = false;
     });
   }
-  out += (nw >= 1 ? " z\" \r\n\tid=\"" : "\" \r\n\tid=\"") + nom + "\" />\r\n";
+  out += (nw >= 1 ? " z\" \r\n\tid=\"" : "\" \r\n\tid=\"") + echapper_xml(nom) + "\" />\r\n";
   s->Ecrire(out);
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>  // snprintf
 #include <string>
 
+#include "foundation/echappements.h"  // echapper_xml, nom_de_police_css, chaine_javascript
 #include "foundation/pascal_math.h"  // pas_round
 #include "framework/lec_color.h"     // Recherche_couleur_plus_proche
 #include "model/lecture_ato_state.h"  // Ecrire_le_style_sans_perte
@@ -86,41 +87,40 @@ void tforme_ligne::Save_Processing_File(TProcessing_Stream* s, Barre_Tempo* prog
   if (!s || s->passage_processing != TPPC_for_drawing) return;
   tforme_color::Save_Processing_File(s, progress);
   const std::uint32_t c = brush1.lbColor;
-  s->Ecrire("myFont = createFont(\"" + fonte + "\", " + std::to_string(size) + ");\r\n");
+  s->Ecrire("myFont = createFont(\"" + chaine_javascript(fonte) + "\", " + std::to_string(size) + ");\r\n");
   s->Ecrire("textFont(myFont);\r\n");
   s->Ecrire("fill(" + std::to_string(GetRValue(c)) + ", " + std::to_string(GetGValue(c)) + ", " +
             std::to_string(GetBValue(c)) + ");");
   const auto x = pas_round(position.x / 20.0L);
   const auto y = pas_round(position.y / 20.0L + size * 0.8L);
-  s->Ecrire("text(\"" + ligne + "\", " + std::to_string(x) + ", " + std::to_string(y) + ");\r\n");
+  s->Ecrire("text(\"" + chaine_javascript(ligne) + "\", " + std::to_string(x) + ", " + std::to_string(y) + ");\r\n");
 }
 
 void tforme_ligne::save_inkscape_svg(TInkscapeStream* svg) {
   TForme::save_inkscape_svg(svg);
   if (!svg) return;
-  // Apostrophes become the acute accent 0xB4 and "&" its entity; the
-  // file is UTF-8.
+  // Apostrophes become the acute accent U+00B4, as this export always gave them;
+  // the markup characters become entities. The file is UTF-8.
   std::string t;
   for (std::size_t i = 0; i < ligne.size();) {
     const char32_t c = platform::vcl::next_code_point(ligne, i);
-    if (c == '\'')
-      platform::vcl::append_utf8(t, U'\u00b4');
-    else if (c == '&')
-      t += "&amp;";
-    else
-      platform::vcl::append_utf8(t, c);
+    platform::vcl::append_utf8(t, c == '\'' ? U'\u00b4' : c);
   }
+  t = echapper_xml(t);
   const std::uint32_t c = brush1.lbColor;
   char couleur[8];
   std::snprintf(couleur, sizeof couleur, "%02x%02x%02x", GetRValue(c), GetGValue(c), GetBValue(c));
-  char buf[1024];
-  std::snprintf(buf, sizeof buf,
-                "<text style=\"font-size:%gpx;font-style:normal;font-weight:normal;fill:#%s;fill-opacity:1;"
-                "stroke:none;stroke-width:1px;stroke-linecap:butt;stroke-linejoin:miter;stroke-opacity:1;"
-                "font-family:%s\"\r\n\tx=\"%g\" y=\"%g\">",
-                double(size) * 4, couleur, fonte.c_str(), position.x / 1440.0 * 254,
+  // The numbers go through a fixed buffer; the font name, of any length,
+  // is added around them.
+  char taille[64], xy[128];
+  std::snprintf(taille, sizeof taille, "%g", double(size) * 4);
+  std::snprintf(xy, sizeof xy, "\"\r\n\tx=\"%g\" y=\"%g\">", position.x / 1440.0 * 254,
                 position.y / 1440.0 * 254 + size * 1440.0 / 254 / 2);
-  svg->Ecrire(std::string(buf) + t + "</text>\r\n");
+  svg->Ecrire(std::string("<text style=\"font-size:") + taille +
+              "px;font-style:normal;font-weight:normal;fill:#" + couleur +
+              ";fill-opacity:1;stroke:none;stroke-width:1px;stroke-linecap:butt;stroke-linejoin:miter;"
+              "stroke-opacity:1;font-family:" +
+              echapper_xml(nom_de_police_css(fonte)) + xy + t + "</text>\r\n");
 }
 
 void tforme_ligne::Scribus_out(TStream_scribus* s) {

@@ -5,6 +5,7 @@
 #include <cstdio>  // snprintf
 #include <string>
 
+#include "foundation/echappements.h"  // echapper_xml
 #include "foundation/progress_line.h"  // Affiche_une_ligne_de_progression
 #include "model/noms_par_defaut.h"         // Nom_ecrit_en_texte
 #include "model/ai_stream.h"              // TAI_Stream
@@ -173,7 +174,7 @@ void tforme_groupe::save_inkscape_svg(TInkscapeStream* svg) {
     svg->Ecrire("<g>\r\n");
     const std::string nom = nom_de_la_forme();
     if (name[0] != 0 && !nom.empty())
-      svg->Ecrire("\t<title>" + DLL_Remplace_accent_par_des_lettre(nom) + "</title>\r\n");
+      svg->Ecrire("\t<title>" + echapper_xml(DLL_Remplace_accent_par_des_lettre(nom)) + "</title>\r\n");
   }
   pour_chaque(*this, [&](TForme& m) { m.save_inkscape_svg(svg); });
   if (garder) svg->Ecrire("</g>\r\n");

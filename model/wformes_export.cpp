@@ -9,6 +9,7 @@
 #include <string>
 
 #include "framework/progress_bar.h"  // Barre_Tempo
+#include "foundation/echappements.h"  // echapper_xml
 #include "foundation/interpolation.h"  // IN_Between
 #include "model/hpgl_options.h"         // rec_hpgl
 #include "model/hpgl_options.h"  // rec_hpgl
@@ -82,21 +83,7 @@ std::size_t nombre_de_caracteres(const std::string& s) {
   return n;
 }
 
-// "&" as "&amp;"; the other XML specials are escaped too, since a quote or
-// a "<" in a text would otherwise break the whole document.
-std::string echapper(const std::string& s) {
-  std::string r;
-  for (char c : s) {
-    switch (c) {
-      case '&': r += "&amp;"; break;
-      case '<': r += "&lt;"; break;
-      case '>': r += "&gt;"; break;
-      case '"': r += "&quot;"; break;
-      default: r += c;
-    }
-  }
-  return r;
-}
+std::string echapper(const std::string& s) { return echapper_xml(s); }
 
 }  // namespace
 

@@ -22,6 +22,8 @@
 #include "files/explorer.h"                // Attendre_l_exploration
 #include "files/images_a_revoir.h"         // Attendre_la_lecture_des_images_a_revoir
 #include "files/open_with.h"               // installer_les_programmes_exterieurs
+#include "foundation/echec_signale.h"        // Signaler_l_echec, Installer_l_affichage_des_echecs
+#include "framework/status_line.h"          // Unit_status, kStatusRouge
 #include "model/font_police.h"          // initialiser_les_polices
 #include "model/tool_defaults.h"        // ppr, current drawing attributes
 #include "model/gdi_cache.h"            // vider_les_caches_de_handles
@@ -75,17 +77,20 @@ int TApp_zizire::Run() {
       if (touches != nullptr && cadre_Window != nullptr && cadre_Window->hwindow != nullptr &&
           TranslateAcceleratorA(cadre_Window->hwindow, touches, &msg))
         continue;
+      // A command that fails is said on the status line; the program goes
+      // on with the next message.
       try {
         TranslateMessage(&msg);
-      } catch (...) {
-      }
-      try {
         DispatchMessageA(&msg);
       } catch (...) {
+        Signaler_l_echec("La commande a échoué");
       }
     }
   } catch (...) {
-    // An exception outside the guards ends the loop.
+    // An exception outside the guards ends the loop, said on the error
+    // stream (the status line may be what failed).
+    std::fprintf(stderr, "zizire: %s\n", Texte_de_l_exception_en_cours().c_str());
+    code = 1;
   }
   return code;
 }
@@ -146,10 +151,17 @@ void shell_startup(Tdemarrage demarrage) {
   // conversion's (those readers ran in threads beside it).
   if (avec_fenetres) installer_les_programmes_exterieurs();
   if (avec_fenetres) platform::display::set_display_lost_hook(&garder_le_dessin_a_la_perte_de_l_affichage);
+  // Failures caught on the way are said on the status line, in red; a
+  // conversion keeps the error stream.
+  if (avec_fenetres)
+    Installer_l_affichage_des_echecs([](const std::string& texte) {
+      Unit_status::Show_a_message(texte.c_str(), 9000, kStatusRouge, 0);
+    });
 }
 
 void shell_shutdown() {
   platform::display::set_display_lost_hook(nullptr);
+  Installer_l_affichage_des_echecs(nullptr);
   // The settings written back at the end are compared with the stored ones
   // first (most have not changed): one snapshot for all those reads.
   platform::RegistryReadBatch lecture_des_reglages;

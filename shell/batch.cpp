@@ -25,7 +25,7 @@
 #include "foundation/fichier_temporaire.h"  // Tfichier_temporaire
 #include "foundation/wutil_files.h"         // extension_minuscule
 #include "io/imporato.h"                    // Lire_ato_dans_une_collection
-#include "io/import_bio.h"                  // lecture_zizoraru
+#include "io/ouvrir_un_dessin.h"            // Lire_un_dessin
 #include "model/col_plan.h"
 #include "model/col_plan_impression.h"      // Imprimer_le_dessin_par_gdi
 #include "model/col_plan_jpeg.h"            // Ecrire_le_dessin_en_jpeg
@@ -105,7 +105,7 @@ std::unique_ptr<tcol_plan>& dessin_garde() {
 
 // ---- 3. reading a drawing -------------------------------------------------------------
 
-Tdessin_lu Lire_le_dessin_du_batch(const std::string& chemin, tcol_plan& plan) {
+Tdessin_lu Lire_le_dessin_du_batch(const std::string& chemin, tcol_plan& plan, std::string* cause) {
   const std::string e = extension_minuscule(chemin);
   const bool texte = e == ".ato" || e == ".bto";
   const bool binaire = e == ".bio" || e == ".bic";
@@ -117,22 +117,21 @@ Tdessin_lu Lire_le_dessin_du_batch(const std::string& chemin, tcol_plan& plan) {
   auto* calque = new TCalque(chemin);
   plan.list_calque->Add(calque);
   Tcollec_guide verticaux, horizontaux, angulaires;
-  bool reussi = false;
-  try {
-    if (binaire) {
-      reussi = lecture_zizoraru(chemin, Tcible_bio{&plan, &verticaux, &horizontaux, &angulaires});
-      // The binary reader replaces the layers on its first layer record.
-      calque = nullptr;
-    } else {
-      Tcol_rules regles;
-      TPoint origine{0, 0};
-      std::int32_t ecoule = 0;
-      reussi = Lire_ato_dans_une_collection(chemin, calque, &plan, nullptr, &verticaux, &horizontaux, &angulaires,
-                                            false, origine, ecoule, &regles) == IMPATO_Ok;
-    }
-  } catch (...) {
-    reussi = false;
-  }
+  Tcol_rules regles;
+  Tcible_de_lecture cible;
+  cible.plan = &plan;
+  cible.calque = calque;
+  cible.verticaux = &verticaux;
+  cible.horizontaux = &horizontaux;
+  cible.angulaires = &angulaires;
+  cible.regles = &regles;
+  // The reader is chosen by the file's content: a ".bio" holding text, or
+  // a ".BIC", reads as what it is.
+  const Tresultat_de_lecture resultat = Lire_un_dessin(chemin, cible);
+  const bool reussi = resultat.reussi;
+  if (cause != nullptr) *cause = resultat.cause;
+  // The binary reader replaces the layers on its first layer record.
+  if (resultat.binaire) calque = nullptr;
   if (!reussi) return Tdessin_lu::illisible;
   const std::int32_t i = calque != nullptr ? plan.list_calque->IndexOf(calque) : -1;
   if (i >= 0 && calque->count() == 0 && plan.compte_tout_les_plans() > 1) plan.list_calque->Delete(i);
@@ -340,7 +339,8 @@ int Executer_le_mode_batch(const Tcommande_batch& commande) {
       video_inverse = video_des_reglages;
       fichier_en_cours = chemin;
       auto plan = std::make_unique<tcol_plan>();
-      switch (Lire_le_dessin_du_batch(chemin, *plan)) {
+      std::string cause;
+      switch (Lire_le_dessin_du_batch(chemin, *plan, &cause)) {
         case Tdessin_lu::lu:
           statut = std::max(statut, Convertir_le_dessin(*plan, chemin, commande));
           if (&chemin == &commande.fichiers.back()) dessin_garde() = std::move(plan);
@@ -353,7 +353,7 @@ int Executer_le_mode_batch(const Tcommande_batch& commande) {
                                " (dessins .ato, .bto, .bio ou .bic seulement)");
           break;
         case Tdessin_lu::illisible:
-          signaler(chemin, avec(kRien_trouve, chemin));
+          signaler(chemin, avec(kRien_trouve, chemin) + (cause.empty() ? "" : " (" + cause + ")"));
           break;
       }
       statut = std::max(statut, kBatch_dessin_illisible);

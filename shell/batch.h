@@ -52,12 +52,13 @@ bool Lire_la_ligne_de_commande(const std::vector<std::string>& arguments, Tcomma
 // reach a screen even with a display.
 int Executer_le_mode_batch(const Tcommande_batch& commande);
 
-// Reads a drawing for the batch: ".ato"/".bto" through the text reader,
-// ".bio"/".bic" through the binary one, into `plan` (its layers replaced),
-// without a drawing window. The reader's layer stays only when it got
-// elements or is the only one; the active layer is a layer.
+// Reads a drawing for the batch (".ato", ".bto", ".bio" or ".bic", in any
+// case) through Lire_un_dessin, which takes the reader the content names,
+// into `plan` (its layers replaced), without a drawing window. The reader's
+// layer stays only when it got elements or is the only one; the active
+// layer is a layer. `cause` receives why an unreadable drawing was refused.
 enum class Tdessin_lu { lu, absent, refuse, illisible };
-Tdessin_lu Lire_le_dessin_du_batch(const std::string& chemin, tcol_plan& plan);
+Tdessin_lu Lire_le_dessin_du_batch(const std::string& chemin, tcol_plan& plan, std::string* cause = nullptr);
 
 // The outputs of one drawing already read (for the run above and the tests):
 // the switches' files beside `chemin` (the drawing's path). Each failure is

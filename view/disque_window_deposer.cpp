@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bitmap/unit_mosaic.h"         // Tdial_ouvrir_des_jpeg, TDialog_Mosaique
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "view/d_planche_contact.h"      // Creer_une_planche_contact_du_dessin
 #include "foundation/trace_log.h"  // Trace_log
 #include "foundation/unit_initialisation.h"  // rec_ouvrir_des_jpeg
@@ -119,6 +120,7 @@ void TDisque_window_base::Deposer_ces_fichiers(const std::vector<std::string>& f
           wmsg.col_dessin->save_inkscape(hwindow, svg, nullptr, false);
         } catch (...) {
           // The next file of the batch is converted all the same.
+          Signaler_l_echec("La conversion de " + fichiers[i] + " a échoué");
         }
       }
       return;

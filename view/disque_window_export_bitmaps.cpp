@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bitmap/export_images.h"            // JPEG writer, transparency mask
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "bitmap/forme_bitmap.h"             // Tforme_TBitMap
 #include "bitmap/png_dot_by_dot.h"           // Assign_Dot_by_dot
 #include "foundation/progress_line.h"        // Affiche_une_ligne_de_progression
@@ -171,6 +172,7 @@ void TDisque_window_base::Export_Image_BMP_filename(const std::string& nom) {
       taille_et_resolution(nom, forme->Width(), forme->Height(), 3200);
       Offre_d_ouverture(*this, ".bmp", nom, forme->Width(), forme->Height(), true);
     } catch (...) {
+      Signaler_l_echec("L'export de " + nom + " a échoué");
     }
     SetCursor(avant);
     return;
@@ -222,6 +224,7 @@ void TDisque_window_base::Export_JPEG() {
       taille_et_resolution(fichier, forme->Width(), forme->Height(), 3200);
       Offre_d_ouverture(*this, ".jpg", fichier, forme->Width(), forme->Height(), true);
     } catch (...) {
+      Signaler_l_echec("L'export de " + nom + " a échoué");
     }
   } else {
     Export_JPEG_with_file(nom);
@@ -390,6 +393,7 @@ void TDisque_window_base::Export_Png_Immediatement() {
         png.SaveToFile(nom);
         Trace_log("Exporter", nom);
       } catch (...) {
+        Signaler_l_echec("L'export de " + nom + " a échoué");
       }
     }
   }
@@ -557,6 +561,7 @@ std::vector<std::string> TDisque_window_base::Exporter_tout_a_la_fois(const std:
   try {
     source->SaveToFile(bmp);
   } catch (...) {
+    Signaler_l_echec("L'export de " + bmp + " a échoué");
   }
   if (file_existe(bmp)) {
     ecrits.push_back(bmp);
@@ -565,6 +570,7 @@ std::vector<std::string> TDisque_window_base::Exporter_tout_a_la_fois(const std:
   try {
     Ecrire_le_jpeg_d_une_image(source.get(), jpg, {});
   } catch (...) {
+    Signaler_l_echec("L'export de " + jpg + " a échoué");
   }
   etape(jpg, "Bmp");
   const std::string gif = nom_de("gif", ".gif");
@@ -573,6 +579,7 @@ std::vector<std::string> TDisque_window_base::Exporter_tout_a_la_fois(const std:
     g.Assign(source.get());
     g.SaveToFile(gif);
   } catch (...) {
+    Signaler_l_echec("L'export de " + gif + " a échoué");
   }
   etape(gif, "Gif");
   const std::string png = nom_de("png", ".png");
@@ -580,12 +587,14 @@ std::vector<std::string> TDisque_window_base::Exporter_tout_a_la_fois(const std:
     TNGBitmap p;
     if (Assign_Dot_by_dot(&p, hwindow, source.get())) p.SaveToFile(png);
   } catch (...) {
+    Signaler_l_echec("L'export de " + png + " a échoué");
   }
   etape(png, "Png");
   const std::string tga = nom_de("tga", ".tga");
   try {
     SaveToFileX(tga, source.get(), 2);
   } catch (...) {
+    Signaler_l_echec("L'export de " + tga + " a échoué");
   }
   etape(tga, "Tga");
   source.reset();

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "foundation/trec_pref.h"    // "Activer les timers"
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/u_two_trans.h"  // progress_services: the colour palette window
 #include "foundation/trace_log.h"  // Trace_log
 #include "framework/associations.h"  // Open_fichier_avec_extension, get_directory_avec_extension, open_processing_auto_cle, Commande_de_la_classe, Classe_enregistree, Programme_installe, Lancer_la_commande, lunch_processing_auto_cle
@@ -153,6 +154,7 @@ void TDisque_window_base::Export_vml() {
       wmsg.col_dessin->Export_image_vml(html.get(), nom, page(), kAffichageVml, TMDEI_html, kBaliseImage,
                                         Rec_Taille_doc_partage.couleur, true, nullptr);
     } catch (...) {
+      Signaler_l_echec("L'export de " + nom + " a échoué");
     }
     html.reset();
     montrer_la_taille_du_fichier(nom);
@@ -439,6 +441,7 @@ bool TDisque_window_base::Export_Wmsg_PDF(const std::string& nom_demande) {
     RegWritePrivateProfileInt("&", "Portable documents files export count",
                               RegGetPrivateProfileInt("&", "Portable documents files export count", 0) + 1);
   } catch (...) {
+    Signaler_l_echec("Le compteur des exports PDF n'a pas été enregistré");
   }
   Prevoir_la_taille_du_fichier(TPEV_Pdf, file_size(t), "Pdf");
   Afficher_le_temps(maintenant() - debut, "Pdf");

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bitmap/exif.h"                // TExif
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "bitmap/forme_bitmap.h"        // Tforme_TBitMap
 #include "bitmap/readtiff.h"            // LoadTiffFromFile
 #include "bitmap/targa.h"               // Lire_le_fichier_tga
@@ -205,6 +206,7 @@ TForme* TDisque_window_base::Lecture_d_un_fichier_image_open_image_file(const st
         Texte_de_la_chaine(libelle) + " - " + std::to_string(bw) + "x" + std::to_string(bh), maintenant_ms() - debut,
         TK_Afficher_le_temps);
   } catch (...) {
+    Signaler_l_echec("Le pas d'annulation de l'insertion n'a pas été gardé");
   }
   montrer_la_taille(taille);
   Unit_status::Show_a_message(("Nom du fichier inséré = " + f->old_nom_de_l_image + " " + avec_des_points(bw) +
@@ -222,7 +224,7 @@ void TDisque_window_base::Lecture_d_un_fichier_webp(const std::string& chemin) {
   // The decoder writes the whole picture (its "-alpha" option would write
   // the transparency plane alone).
   const std::string decodeur = get_start_repertoire() + "bin\\dwebp.exe";
-  ExecuteWait_pchar(decodeur.c_str(), {chemin, "-o", png}, 0);
+  ExecuteWait_pchar(decodeur.c_str(), {"-o", png, "--", chemin}, 0);
   Lecture_d_un_fichier_image_open_image_file(png, false, Tsans_ajouter_aux_xfile);
   const std::string archive = std::string(kDossierDeDonnees) + "\\WebP";
   CreateDirectoryA(archive.c_str(), nullptr);
@@ -277,6 +279,7 @@ void TDisque_window_base::Menu_ouvrir_une_image() {
       try {
         Lecture_du_fichier(w, chemin, TAjouter_ce_fichier_aux_xfiles, true);
       } catch (...) {
+        Signaler_l_echec("La lecture de " + chemin + " a échoué");
       }
     } else if (contient(".jpg") || contient(".jpeg") || contient(".gif") || contient(".png") || contient(".tga") ||
                contient(".bmp")) {

@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "foundation/relation.h"   // log_pouce_to_10mm
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/trace_log.h"  // Trace_log
 #include "model/liste_variable.h"    // TD_Liste_variable
 #include "foundation/u_file_select.h"  // Affiche_le_dialogue_de_lecture
@@ -312,6 +313,7 @@ void TDisque_window_base::Fin_d_import_postscript(bool lu, bool cairo, bool xara
   try {
     wmsg.col_dessin->Annul_Action_avec_une_chaine(libelle, TK_Afficher_le_temps);
   } catch (...) {
+    Signaler_l_echec("Le pas d'annulation de l'import n'a pas été gardé");
   }
 }
 
@@ -349,6 +351,7 @@ bool TDisque_window_base::Ouvrir_un_eps(const std::string& chemin, bool& cairo, 
     try {
       d.Annul_Action_avec_une_chaine("Caïro: Image pixelisée en bitmap non reconnue " + chemin, TK_Afficher_le_temps);
     } catch (...) {
+      Signaler_l_echec("Le pas d'annulation de l'import n'a pas été gardé");
     }
   }
   cairo = r.cairo;
@@ -386,6 +389,7 @@ void TDisque_window_base::Ouvrir_un_osm(const std::string& chemin) {
     wmsg.col_dessin->Annul_Action_avec_une_chaine_et_a_time(
         Texte_de_la_chaine(kImportOsm) + " " + nom_du_fichier(chemin), duree, TK_Afficher_le_temps);
   } catch (...) {
+    Signaler_l_echec("Le pas d'annulation de l'import n'a pas été gardé");
   }
   Unit_status::Afficher_le_temps_d_execution(std::int32_t(duree));
 }
@@ -405,6 +409,7 @@ void TDisque_window_base::Ouvrir_un_svg(const std::string& chemin) {
         Texte_de_la_chaine(kImportInkscape) + " " + nom_du_fichier(chemin), maintenant_ms() - debut,
         TK_Afficher_le_temps);
   } catch (...) {
+    Signaler_l_echec("Le pas d'annulation de l'import n'a pas été gardé");
   }
   Selection_changer(true, T_afficher, T_Set_dirty);
 }
@@ -513,6 +518,7 @@ void TDisque_window_base::Lecture_d_un_fichier_hpgl(const std::string& chemin) {
     calque->Lecture_d_un_fichier_hpgl(texte, nombre);
   } catch (...) {
     // What was read before the fault stays; the refresh below still runs.
+    Signaler_l_echec("La lecture HPGL de " + chemin + " s'est arrêtée avant la fin");
   }
   // A text in which nothing drawn was recognised is said so, not passed
   // over as a reading of no element.

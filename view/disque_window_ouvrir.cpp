@@ -20,7 +20,8 @@
 #include "model/liste_variable.h"       // TD_Liste_variable
 #include "view/dialogues_de_la_vue.h"     // Variables_relues
 #include "view/fenetre_des_calques.h"    // Remplir_la_fenetre_des_calques
-#include "io/import_bio.h"             // lecture_zizoraru
+#include "io/import_bio.h"             // etat_bio_lu
+#include "io/ouvrir_un_dessin.h"       // Lire_un_dessin
 #include "model/col_plan.h"
 #include "model/col_rules.h"
 #include "model/guides.h"
@@ -73,26 +74,20 @@ std::int32_t elements_du_dessin(tcol_plan& d) {
 
 }  // namespace
 
-std::string Texte_de_l_erreur_de_lecture(const std::string& chemin, bool binaire, std::int32_t elements_lus) {
+std::string Texte_de_l_erreur_de_lecture(const std::string& chemin, const std::string& cause,
+                                         std::int32_t elements_lus) {
   std::string t = "Le fichier \"" + nom_sans_dossier(chemin) + "\" est en erreur de lecture";
-  const Tbilan_de_lecture& b = bilan_de_la_derniere_lecture;
-  if (binaire) {
-    t += ".";
-  } else if (b.resultat == IMPATO_file_not_found || b.lignes == 0) {
-    t += " : " + Texte_du_resultat_de_lecture(b.resultat) + ".";
-  } else {
-    t += " : " + Texte_du_resultat_de_lecture(b.resultat) + ", ligne " + std::to_string(b.ligne) + " sur " +
-         std::to_string(b.lignes) + ".";
-  }
+  t += cause.empty() ? "." : " : " + cause + ".";
   t += "\nRien n'en est repris";
   if (elements_lus > 0)
     t += " (" + std::to_string(elements_lus) + (elements_lus > 1 ? " éléments lus" : " élément lu") + " avant l'erreur)";
   return t + " : le dessin ouvert reste tel quel.";
 }
 
-void Dire_l_erreur_de_lecture(TDisque_window& w, const std::string& chemin, bool binaire, std::int32_t elements_lus) {
+void Dire_l_erreur_de_lecture(TDisque_window& w, const std::string& chemin, const std::string& cause,
+                              std::int32_t elements_lus) {
   message("Le fichier \"" + chemin + "\" est en erreur de lecture !", 5600);
-  MessageBox_PC(w.hwindow, Texte_de_l_erreur_de_lecture(chemin, binaire, elements_lus).c_str(),
+  MessageBox_PC(w.hwindow, Texte_de_l_erreur_de_lecture(chemin, cause, elements_lus).c_str(),
                 MB_OK | MB_ICONERROR);
 }
 
@@ -151,40 +146,30 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
   const Trec_Taille_doc page_avant = Rec_Taille_doc_partage;
   const Tdocument_de_la_fenetre document_avant = w.document;
   const bool video_avant = video_inverse;
-  bool reussi = false;
-  bool binaire = false;
   // The variable library of the drawing read (only the text form has one).
   auto variables_lues = std::make_unique<TD_Liste_variable>();
-  if (chemin.size() >= 4 && chemin.compare(chemin.size() - 4, 4, ".bio") == 0) {
-    binaire = true;
-    auto regles = std::make_unique<Tcol_rules>();
-    Tcible_bio cible{lu.col_dessin.get(), lu.colec_guide_verticale.get(), lu.colec_guide_horizontale.get(),
-                     lu.colec_guide_anglulaire.get(), regles.get()};
-    reussi = lecture_zizoraru(chemin, cible);
-    if (reussi) {
-      delete w.ma_collection_regle;
-      w.ma_collection_regle = regles.release();
-    }
-  } else {
-    std::int32_t ecoule = 0;
-    auto regles = std::make_unique<Tcol_rules>();
-    const IMPATO r = Lire_ato_dans_une_collection(chemin, calque, lu.col_dessin.get(), lu.col_dessin->annuler_liste.get(),
-                                                  lu.colec_guide_verticale.get(), lu.colec_guide_horizontale.get(),
-                                                  lu.colec_guide_anglulaire.get(), false, lu.dec_origine, ecoule,
-                                                  regles.get(), variables_lues.get());
-    reussi = r == IMPATO_Ok;
-    if (reussi) {
-      delete w.ma_collection_regle;
-      w.ma_collection_regle = regles.release();
-    }
-  }
-  if (!reussi) {
+  auto regles = std::make_unique<Tcol_rules>();
+  Tcible_de_lecture cible;
+  cible.plan = lu.col_dessin.get();
+  cible.calque = calque;
+  cible.annuler = lu.col_dessin->annuler_liste.get();
+  cible.verticaux = lu.colec_guide_verticale.get();
+  cible.horizontaux = lu.colec_guide_horizontale.get();
+  cible.angulaires = lu.colec_guide_anglulaire.get();
+  cible.regles = regles.get();
+  cible.variables = variables_lues.get();
+  const Tresultat_de_lecture resultat = Lire_un_dessin(chemin, cible);
+  const bool binaire = resultat.binaire;
+  if (!resultat.reussi) {
     Rec_Taille_doc_partage = page_avant;
     w.document = document_avant;
     video_inverse = video_avant;
-    Dire_l_erreur_de_lecture(w, chemin, binaire, elements_du_dessin(*lu.col_dessin));
+    Dire_l_erreur_de_lecture(w, chemin, resultat.cause, elements_du_dessin(*lu.col_dessin));
     return false;
   }
+  if (!binaire) lu.dec_origine = resultat.origine;
+  delete w.ma_collection_regle;
+  w.ma_collection_regle = regles.release();
   tcol_plan& d = *lu.col_dessin;
   // The layer made for the read stays only when it received elements or is
   // the drawing's only layer.
@@ -269,11 +254,18 @@ bool Ajouter_ce_fichier(TDisque_window& w, const std::string& chemin) {
   auto* calque = new TCalque(nom);
   lu.list_calque->Add(calque);
   Tcollec_guide v, h, a;
-  TPoint origine{};
-  std::int32_t ecoule = 0;
-  if (Lire_ato_dans_une_collection(chemin, calque, &lu, nullptr, &v, &h, &a, true, origine, ecoule, nullptr) !=
-      IMPATO_Ok)
+  Tcible_de_lecture cible;
+  cible.plan = &lu;
+  cible.calque = calque;
+  cible.verticaux = &v;
+  cible.horizontaux = &h;
+  cible.angulaires = &a;
+  cible.ajouter = true;
+  const Tresultat_de_lecture resultat = Lire_un_dessin(chemin, cible);
+  if (!resultat.reussi) {
+    message(Texte_de_l_echec_de_lecture(chemin, resultat), 5600);
     return false;
+  }
   w.wmsg.colec_guide_verticale->DeleteAll();
   w.wmsg.colec_guide_horizontale->DeleteAll();
   w.wmsg.colec_guide_anglulaire->DeleteAll();
@@ -295,34 +287,9 @@ bool Ajouter_ce_fichier(TDisque_window& w, const std::string& chemin) {
 }
 
 void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin) {
-  const std::int64_t debut = maintenant_ms();
   RegWritePrivateProfileString("xfile", "Dernier fichier ouvert", chemin.c_str());
   const std::string e = extension_minuscule(chemin);
   if (e == ".ztz") return;
-  if (e == ".bio" || e == ".bic") {
-    Tvue_du_dessin lu;
-    auto regles = std::make_unique<Tcol_rules>();
-    Tcible_bio cible{lu.col_dessin.get(), lu.colec_guide_verticale.get(), lu.colec_guide_horizontale.get(),
-                     lu.colec_guide_anglulaire.get(), regles.get()};
-    if (!lecture_zizoraru(chemin, cible)) {
-      Dire_l_erreur_de_lecture(w, chemin, true, elements_du_dessin(*lu.col_dessin));
-      return;
-    }
-    delete w.ma_collection_regle;
-    w.ma_collection_regle = regles.release();
-    lu.zoom_coef = w.wmsg.zoom_coef;
-    lu.origine = w.wmsg.origine;
-    for (int v = 0; v < 3; ++v) w.document.vues[v] = etat_bio_lu.vues[v];
-    if (etat_bio_lu.cadres_lus) w.document.cadres = etat_bio_lu.cadres;
-    if (etat_bio_lu.couleur_cadre_externe_lue) Rec_Taille_doc_partage.couleur_cadre_externe = etat_bio_lu.couleur_cadre_externe;
-    Installer_la_vue(w, lu);
-    Ajouter_aux_dessins_recents(chemin);
-    // Save (121) writes the drawing now shown, not the one it replaced.
-    chemin_du_dessin_courant = chemin;
-    Fin_de_lecture(w, chemin, debut, true);
-    Montrer_le_dessin_ouvert(w);
-    return;
-  }
   auto parmi = [&e](std::initializer_list<const char*> l) {
     for (const char* a : l)
       if (e == a) return true;
@@ -345,6 +312,8 @@ void Ouvrir_ce_fichier(TDisque_window& w, const std::string& chemin) {
     return;
   }
   if (parmi({".xml", ".htm"})) return w.Ouvrir_un_xml(chemin);
+  // Every other file is a drawing, in either form: the reading chooses the
+  // reader by what the file holds, whatever its extension.
   if (Lecture_du_fichier(w, chemin, TAjouter_ce_fichier_aux_xfiles, true)) {
     chemin_du_dessin_courant = chemin;
     Montrer_le_dessin_ouvert(w);

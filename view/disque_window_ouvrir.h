@@ -59,8 +59,11 @@ bool Lecture_du_fichier(TDisque_window& w, const std::string& chemin, T_ajouter_
 // result with the line it stopped at (text form), the elements it had read,
 // and that none of them was taken. Dire_l_erreur_de_lecture shows it in a
 // box (and the design's short notice on the status line).
-std::string Texte_de_l_erreur_de_lecture(const std::string& chemin, bool binaire, std::int32_t elements_lus);
-void Dire_l_erreur_de_lecture(TDisque_window& w, const std::string& chemin, bool binaire, std::int32_t elements_lus);
+// `cause` is the reading's own (Tresultat_de_lecture::cause).
+std::string Texte_de_l_erreur_de_lecture(const std::string& chemin, const std::string& cause,
+                                         std::int32_t elements_lus);
+void Dire_l_erreur_de_lecture(TDisque_window& w, const std::string& chemin, const std::string& cause,
+                              std::int32_t elements_lus);
 // The refresh after a read: the undo step "Lecture courante" (or "Insérer"
 // and the name), the drawing clean, the opened path recorded.
 void Fin_de_lecture(TDisque_window& w, const std::string& chemin, std::int64_t debut, bool lecture_courante);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bitmap/export_images.h"            // the mask, the resampling
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "bitmap/png_dot_by_dot.h"           // Assign_Dot_by_dot
 #include "foundation/progress_line.h"        // Affiche_une_ligne_de_progression
 #include "foundation/trace_log.h"  // Trace_log
@@ -199,6 +200,7 @@ void TDisque_window_base::Export_Png() {
           ecrit = true;
           taille = TPoint{png.Width(), png.Height()};
         } catch (...) {
+          Signaler_l_echec("L'export de " + nom + " a échoué");
         }
       }
     }

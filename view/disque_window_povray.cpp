@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "framework/associations.h"  // Ouvrir_avec_de_multiple_programme
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/hls_rvb.h"              // Get_HLS_RGB
 #include "foundation/u_date.h"               // FGet_Date_heure
 #include "foundation/wutil.h"                // Real_to_pchar_format
@@ -418,6 +419,7 @@ void TDisque_window_base::Out_Constituer_une_animation() {
     bool echec = false;
     film.Write(hwindow, echec);
   } catch (...) {
+    Signaler_l_echec("Le film " + film.FileName + " n'a pas été écrit");
   }
   SetCursor(avant);
 }
@@ -448,6 +450,7 @@ void TDisque_window_base::Convertir_les_rezuzaris_vers_svg() {
           wmsg.colec_guide_horizontale, wmsg.colec_guide_anglulaire, false, origine, nombre, regles_de_la_fenetre());
       if (statut == IMPATO_Ok) plan->save_inkscape(hwindow, svg, nullptr, false);
     } catch (...) {
+      Signaler_l_echec("La conversion en SVG de " + fichier + " a échoué");
     }
     std::string sans_ext = d.cFileName;
     verifier_ext(sans_ext, ".svg");

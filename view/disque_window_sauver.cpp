@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/echec_signale.h"  // Signaler_l_echec
 #include "foundation/trace_log.h"  // Trace_log
 #include "foundation/utile_text.h"            // FileSplit
 #include "foundation/uregedit.h"              // the settings store
@@ -52,6 +53,7 @@ std::string lire(const char* section, const char* cle, const char* defaut) {
   try {
     RegGetPrivateProfileString(section, cle, defaut, v, sizeof v);
   } catch (...) {
+    Signaler_l_echec(std::string("Réglage ") + section + " / " + cle + " illisible");
     return defaut;
   }
   return v;
@@ -61,7 +63,8 @@ void ecrire(const char* section, const char* cle, const std::string& valeur) {
   try {
     RegWritePrivateProfileString(section, cle, valeur.c_str());
   } catch (...) {
-    // The bookkeeping of a save never stops the save.
+    // The bookkeeping of a save never stops the save; it is said.
+    Signaler_l_echec(std::string("Réglage ") + section + " / " + cle + " non enregistré");
   }
 }
 
@@ -69,6 +72,7 @@ std::int32_t lire_entier(const char* section, const char* cle, std::int32_t defa
   try {
     return RegGetPrivateProfileInt(section, cle, defaut);
   } catch (...) {
+    Signaler_l_echec(std::string("Réglage ") + section + " / " + cle + " illisible");
     return defaut;
   }
 }
@@ -149,6 +153,7 @@ void TDisque_window_base::Indiquer_modifier() {
     if (titre != actuel) SetWindowTextA(parent, titre.c_str());
   } catch (...) {
     // The title is a courtesy: a failure to set it never stops the command.
+    Signaler_l_echec("Le titre de la fenêtre n'a pas été mis à jour");
   }
 }
 
@@ -180,6 +185,8 @@ bool TDisque_window_base::Sauvegarder_en_ATO(const std::string& nom, bool, bool 
       File_Copy(nom.c_str(), (dossier + "\\" + std::to_string(n) + ".ato").c_str());
     }
   } catch (...) {
+    // The save itself goes on; the missing copy is said.
+    Signaler_l_echec("La copie successive de " + nom + " n'a pas été faite");
   }
 
   const std::string nom_affiche = Cible_dans_son_propre_dossier(nom);
@@ -245,6 +252,7 @@ bool TDisque_window_base::Sauvegarder_en_ATO(const std::string& nom, bool, bool 
     creer_le_dossier(avant_dossier);
     File_Copy(cible.c_str(), (avant_dossier + "\\" + nom_sans_dossier(cible)).c_str());
   } catch (...) {
+    Signaler_l_echec("La copie de sûreté de " + cible + " n'a pas été faite");
   }
 
   ecrire("xfile", "Work", "-");
@@ -326,6 +334,7 @@ void TDisque_window_base::Menu_file_save() {
         Prevoir_la_taille_du_fichier(TPEV_Store, file_size(nom), "Rezuzari");
     } catch (...) {
       reussie = false;
+      Signaler_l_echec("L'enregistrement de " + nom + " a échoué");
     }
     if (trec_pref.bool_utiliser_le_nom_du_fichier_enregistre_a_l_ouverture != 0)
       ecrire("Project", "Ouverture de ce fichier enregistré", Nom_du_document);
@@ -382,6 +391,7 @@ void TDisque_window_base::Proc_Sauver_en_bitmap_a_l_enregistrement() {
       image->SaveToFile(nom);
       Trace_log("Exporter", nom);
     } catch (...) {
+      Signaler_l_echec("L'image " + nom + " n'a pas été écrite");
     }
   }
   delete image;
@@ -394,6 +404,7 @@ void TDisque_window_base::Sauvegarder_en_Bionic(std::string& nom) {
     if (auto* fenetre = dynamic_cast<TDisque_window*>(this))
       Lecture_du_fichier(*fenetre, nom, Tsans_ajouter_aux_xfile, false);
   } catch (...) {
+    Signaler_l_echec("La lecture de " + nom + " a échoué");
     return;
   }
   verifier_ext(nom, ".bio");
@@ -401,6 +412,7 @@ void TDisque_window_base::Sauvegarder_en_Bionic(std::string& nom) {
   try {
     Sauvegarder_en_ATO(nom, false, false, false, true);
   } catch (...) {
+    Signaler_l_echec("L'enregistrement de " + nom + " a échoué");
   }
 }
 

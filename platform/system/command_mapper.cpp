@@ -151,13 +151,19 @@ MappedCommand desktop(std::vector<std::string> argv) {
 
 // ---- the programs the design starts ------------------------------------------------
 
+// A path handed to a program that takes no "--" (xdg-open): one starting
+// with "-" is written "./-..." so that it is never read as an option.
+std::string jamais_une_option(const std::string& chemin) {
+  return !chemin.empty() && chemin[0] == '-' ? "./" + chemin : chemin;
+}
+
 // The folder explorer opens: the target's own, or with /select the one
 // holding it.
 MappedCommand explore(const std::string& target, bool select) {
   std::string folder = target.empty() ? home_dir() : to_linux_path(target);
   if (select) folder = parent_of(folder);
   if (!exists(folder)) return refuse(ERROR_FILE_NOT_FOUND, "explorer: no such folder: " + folder);
-  return desktop({"xdg-open", folder});
+  return desktop({"xdg-open", jamais_une_option(folder)});
 }
 
 // The same options as separate arguments ("/select," then the path, or
@@ -235,7 +241,7 @@ MappedCommand map_help(std::string arg) {
     candidates = {page};
   for (const std::string& c : candidates) {
     const std::string p = to_linux_path(pages + "/" + c);
-    if (exists(p) && !is_dir(p)) return desktop({"xdg-open", p});
+    if (exists(p) && !is_dir(p)) return desktop({"xdg-open", jamais_une_option(p)});
   }
   return refuse(ERROR_FILE_NOT_FOUND, "hh: help page not found: " + pages + "/" + (page.empty() ? "index.htm" : page));
 }
@@ -267,7 +273,7 @@ MappedCommand map_program(const std::string& verb, const std::string& program, c
     if (args.empty()) return refuse(ERROR_FILE_NOT_FOUND, base + ": no file to open");
     const std::string file = to_linux_path(args[0]);
     if (!exists(file)) return refuse(ERROR_FILE_NOT_FOUND, base + ": no such file: " + file);
-    return desktop({"xdg-open", file});
+    return desktop({"xdg-open", jamais_une_option(file)});
   }
   const bool webp = base == "cwebp" || base == "dwebp";
   const bool ghostscript = base == "gswin32c" || base == "gswin64c" || base == "gswin32" || base == "gswin64" || base == "gs";
@@ -305,8 +311,8 @@ MappedCommand map_program(const std::string& verb, const std::string& program, c
       if (l.size() > n && l.compare(l.size() - n, n, ext) == 0)
         return refuse(ERROR_FILE_NOT_FOUND, "Windows program not available: " + program);
     }
-    if (v == "print") return desktop({"lp", path});
-    return desktop({"xdg-open", path});
+    if (v == "print") return desktop({"lp", "--", path});
+    return desktop({"xdg-open", jamais_une_option(path)});
   }
   return refuse(ERROR_FILE_NOT_FOUND, "unknown program: " + program);
 }

@@ -6,10 +6,13 @@
 //   3. keys: open, create, delete, enumerate, information
 //   4. values: query, set, delete, enumerate
 
+#include <fcntl.h>    // open: the store made for its owner only
 #include <pthread.h>  // pthread_atfork
+#include <sys/stat.h>  // fchmod
 #include <sqlite3.h>
 #include <unistd.h>  // getpid
 
+#include <cerrno>         // errno
 #include <cstdio>         // rename, remove, fprintf
 #include <cstring>        // memcpy, strlen
 #include <mutex>          // one connection per process
@@ -183,6 +186,15 @@ bool exec(sqlite3* db, const char* sql, int* rc_out = nullptr) {
 }
 
 int try_open(Store& s) {
+  // The store holds the exchange account's password: the file is made
+  // (and an older, looser one narrowed) readable by its owner only before
+  // SQLite opens it; its journal files take the same permissions.
+  const int fd = ::open(s.path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd >= 0) {
+    if (::fchmod(fd, 0600) != 0)
+      std::fprintf(stderr, "registry: cannot restrict %s to its owner: %s\n", s.path.c_str(), std::strerror(errno));
+    ::close(fd);
+  }
   int rc = sqlite3_open_v2(s.path.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) return rc;
   sqlite3_busy_timeout(s.db, 10000);

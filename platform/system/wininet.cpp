@@ -12,6 +12,7 @@
 #include <dlfcn.h>  // libcurl is loaded at run time: this library links no network code
 
 #include <algorithm>  // tolower
+#include <atomic>     // the link's state, read by other threads
 #include <cstring>    // memcpy
 #include <fstream>    // FtpGetFileA / FtpPutFileA
 #include <map>        // handle table
@@ -219,6 +220,8 @@ struct Connection : Object {
   std::string password;
   bool passive = true;
   std::string cwd = "/";
+  // Whether the last exchange with the server went through TLS.
+  std::atomic<bool> chiffree{false};
 };
 struct RemoteFile : Object {
   std::shared_ptr<Connection> conn;
@@ -256,9 +259,30 @@ std::shared_ptr<T> get(HINTERNET h) {
   return t;
 }
 
+// What a download may bring into memory: a drawing, a listing. Beyond it
+// the transfer stops (curl reports a write error) instead of exhausting the
+// memory for a server that sends without end.
+constexpr std::size_t kTaille_max_d_un_telechargement = std::size_t(256) << 20;
+
+struct Sink {
+  std::string* data;
+  bool trop_grand = false;
+};
 size_t append_sink(char* data, size_t size, size_t n, void* user) {
-  static_cast<std::string*>(user)->append(data, size * n);
+  auto* s = static_cast<Sink*>(user);
+  if (s->data->size() + size * n > kTaille_max_d_un_telechargement) {
+    s->trop_grand = true;
+    return 0;
+  }
+  s->data->append(data, size * n);
   return size * n;
+}
+
+// Sees whether any TLS record crosses the link: with CURLUSESSL_TRY the
+// link is encrypted exactly when the server accepted AUTH TLS.
+int observe_tls(CURL*, curl_infotype type, char*, size_t, void* user) {
+  if (type == CURLINFO_SSL_DATA_IN || type == CURLINFO_SSL_DATA_OUT) *static_cast<bool*>(user) = true;
+  return 0;
 }
 
 struct Source {
@@ -275,7 +299,7 @@ size_t read_source(char* out, size_t size, size_t n, void* user) {
 
 // One exchange with the server. path: the target (a trailing '/' names a
 // directory); quote: FTP commands run first; download/upload: bodies.
-bool transfer(const Connection& c, const std::string& path, const std::vector<std::string>& quote,
+bool transfer(Connection& c, const std::string& path, const std::vector<std::string>& quote,
               std::string* download, const std::string* upload, bool nobody) {
   const Curl& k = curl();
   if (!k.ok) {
@@ -295,11 +319,21 @@ bool transfer(const Connection& c, const std::string& path, const std::vector<st
   k.easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
   k.easy_setopt(h, CURLOPT_CONNECTTIMEOUT, 30L);
   k.easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
+  // TLS whenever the server offers it (the login and the drawings then
+  // travel encrypted, the certificate checked); a server without it is
+  // still reached, and the caller can tell the user the link is in clear.
+  k.easy_setopt(h, CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+  bool tls = false;
+  k.easy_setopt(h, CURLOPT_DEBUGFUNCTION, observe_tls);
+  k.easy_setopt(h, CURLOPT_DEBUGDATA, &tls);
+  k.easy_setopt(h, CURLOPT_VERBOSE, 1L);
+  k.easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(kTaille_max_d_un_telechargement));
   k.easy_setopt(h, CURLOPT_FTP_USE_EPSV, c.passive ? 1L : 0L);
   if (!c.passive) k.easy_setopt(h, CURLOPT_FTPPORT, "-");
-  std::string sink;
+  std::string rejete;
+  Sink sink{download ? download : &rejete};
   k.easy_setopt(h, CURLOPT_WRITEFUNCTION, append_sink);
-  k.easy_setopt(h, CURLOPT_WRITEDATA, download ? download : &sink);
+  k.easy_setopt(h, CURLOPT_WRITEDATA, &sink);
   struct curl_slist* q = nullptr;
   for (const std::string& cmd : quote) q = k.slist_append(q, cmd.c_str());
   if (q) k.easy_setopt(h, CURLOPT_QUOTE, q);
@@ -316,11 +350,15 @@ bool transfer(const Connection& c, const std::string& path, const std::vector<st
   k.easy_getinfo(h, CURLINFO_RESPONSE_CODE, &code);
   k.easy_cleanup(h);
   if (q) k.slist_free_all(q);
+  c.chiffree = tls;
   if (rc == CURLE_OK) {
     t_response.clear();
     return true;
   }
-  t_response = k.easy_strerror(rc);
+  t_response = sink.trop_grand || rc == CURLE_FILESIZE_EXCEEDED
+                   ? "fichier distant trop grand (plus de " + std::to_string(kTaille_max_d_un_telechargement >> 20) +
+                         " Mio)"
+                   : k.easy_strerror(rc);
   if (code) t_response += " (" + std::to_string(code) + ")";
   switch (rc) {
     case CURLE_COULDNT_RESOLVE_HOST: SetLastError(ERROR_INTERNET_NAME_NOT_RESOLVED); break;
@@ -560,3 +598,10 @@ BOOL InternetGetLastResponseInfoA(LPDWORD error, LPSTR buffer, LPDWORD size) {
   *size = DWORD(t_response.size());
   return TRUE;
 }
+
+namespace platform {
+bool ftp_link_encrypted(HINTERNET connection) {
+  const auto c = get<Connection>(connection);
+  return c && c->chiffree;
+}
+}  // namespace platform

@@ -84,4 +84,8 @@ struct FtpEntry {
 std::vector<FtpEntry> parse_ftp_listing(const std::string& text);
 // Windows wildcard matching, case-insensitive ('*', '?'; "*." = no extension).
 bool ftp_pattern_match(const std::string& pattern, const std::string& name);
+// Whether the connection's last exchange went through TLS. Every exchange
+// asks the server for TLS and goes on in clear when it offers none; false
+// also for a handle that is not a connection.
+bool ftp_link_encrypted(HINTERNET connection);
 }  // namespace platform

@@ -275,6 +275,8 @@ TEST_F(EchangeFtp, ALocalServerReceivesListsAndGivesBackTheSameBytes) {
   auto c = Se_connecter(&configure);
   EXPECT_TRUE(configure);
   ASSERT_NE(c, nullptr);
+  // The server offers no TLS: the link is in clear, and known to be.
+  EXPECT_FALSE(c->Liaison_chiffree());
   TProgression_d_envoi p;
   const auto bilan = Envoyer_les_fichiers(c.get(), "poste", Fichiers_a_envoyer(local), p, [] {}, [] { return true; });
   EXPECT_EQ(bilan.envoyes, 1);

@@ -177,10 +177,32 @@ TEST_F(Files, TemporaryNamesLiveInTheDataFolder) {
                       std::all_of(a.begin() + long(prefix.size()), a.end() - 4, [](char c) { return c >= 'A' && c <= 'Z'; });
   EXPECT_TRUE(shaped) << a;
   EXPECT_NE(a, b);
-  EXPECT_FALSE(file_existe(a));
+  // Made at once, empty and for its owner only: nobody can slip a file or
+  // a link in under the name between its choice and its writing.
+  ASSERT_TRUE(file_existe(a));
+  EXPECT_EQ(std::filesystem::file_size(platform::to_linux_path(a)), 0u);
+  EXPECT_EQ(std::filesystem::status(platform::to_linux_path(a)).permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   const std::string folder = platform::to_linux_path("c:\\ProgramData\\ZoridRozo\\temporaire");
   EXPECT_TRUE(std::filesystem::is_directory(folder));
   EXPECT_EQ(folder.rfind(root() + "/data", 0), 0u) << folder;
+}
+
+TEST_F(Files, AFreeNameNeverTakesAnExistingFile) {
+  const std::string dossier = "c:\\ProgramData\\ZoridRozo\\libre";
+  Verif_et_creer_repertoire(dossier.c_str());
+  const std::string cible = dossier + "\\image.bmp";
+  EXPECT_EQ(Creer_un_fichier_libre(cible), cible);
+  {
+    std::ofstream(platform::to_linux_path(cible)) << "a moi";
+  }
+  EXPECT_EQ(Creer_un_fichier_libre(cible), dossier + "\\image 2.bmp");
+  EXPECT_EQ(Creer_un_fichier_libre(cible), dossier + "\\image 3.bmp");
+  EXPECT_EQ(Lecture_de_ce_fichier_txt(cible.c_str()), "a moi");
+  // A name without an extension, and a folder that does not exist.
+  EXPECT_EQ(Creer_un_fichier_libre(dossier + "\\sans"), dossier + "\\sans");
+  EXPECT_EQ(Creer_un_fichier_libre(dossier + "\\sans"), dossier + "\\sans 2");
+  EXPECT_EQ(Creer_un_fichier_libre(dossier + "\\absent\\x.bmp"), "");
 }
 
 TEST_F(Files, ProgramFolderEndsWithABackslash) {

@@ -19,6 +19,8 @@
 #include "col_plan_fixture.h"
 #include "model/export_options.h"   // rec_svg
 #include "model/inkscape_stream.h"
+#include "model/tforme_textes.h"  // tforme_ligne
+#include "model/wformes2.h"       // tforme_groupe
 #include "foundation/taille_doc_state.h"  // Rec_Taille_doc_partage
 #include "platform/base/surface.h"
 #include "platform/codecs/png_file.h"
@@ -147,6 +149,58 @@ TEST_F(SvgExport, APathWithTwoDashesStaysAWellFormedComment) {
   EXPECT_NE(test_support::lire(f).find("/a- -b-.svg, date"), std::string::npos);
   std::string sortie;
   EXPECT_EQ(test_support::lancer({"xmllint", "--noout", "--nonet", f}, &sortie), 0) << sortie;
+}
+
+// Texts, font names and element names holding every character that means
+// something in XML, a script tag above all: the file stays well formed and
+// holds no element the drawing did not make.
+TEST_F(SvgExport, HostileTextsAndNamesStayText) {
+  REQUIRE_TOOL("xmllint");
+  struct Cas {
+    const char* texte;
+    const char* police;
+  };
+  const Cas cas[] = {
+      {"a < b > c", "Arial"},
+      {"Tom & Jerry &amp;", "Times;fill:red"},
+      {"dit \"oui\" et 'non'", "Arial\"><script>alert(2)</script>"},
+      {"<script>alert(1)</script>", "Courier New"},
+      {"]]> \x01 bip", "<b>"},
+  };
+  auto d = std::make_unique<tcol_plan>();
+  auto* g = new tforme_groupe(0, 0, 100, 100);
+  g->set_name("<script>g</script>\"'&");
+  d->calque(0)->metalist::insert(g);
+  std::int32_t y = 300;
+  for (const Cas& c : cas) {
+    auto* t = new tforme_ligne(100, y, 0, c.texte, c.police, 12, false, false, false, false, 0);
+    t->set_name("<script>n</script>\"&");
+    d->calque(0)->metalist::insert(t);
+    y += 300;
+  }
+  d->calque(0)->nom = "<script>calque</script>";
+  rec_svg.exporter_aussi_les_groupes = 1;
+  for (const bool par_calque : {false, true}) {
+    const std::string svg = exporter(*d, par_calque);
+    const std::string f = dossier_ / "dessin.svg";
+    std::string sortie;
+    EXPECT_EQ(test_support::lancer({"xmllint", "--noout", "--nonet", f}, &sortie), 0) << sortie << svg;
+    ASSERT_EQ(test_support::lancer({"xmllint", "--nonet", "--xpath",
+                                    "concat(count(//*[local-name()='script']), ' ', count(//*[local-name()='text']), "
+                                    "' ', count(//*[local-name()='b']))",
+                                    f},
+                                   &sortie),
+              0)
+        << sortie;
+    EXPECT_EQ(sortie.substr(0, sortie.find_first_of("\r\n")), "0 5 0") << svg;
+    // Each text comes back as the drawing holds it (apostrophes excepted,
+    // which this export writes as an acute accent).
+    EXPECT_EQ(test_support::lancer({"xmllint", "--nonet", "--xpath", "string(//*[local-name()='text'][4])", f},
+                                   &sortie),
+              0);
+    EXPECT_EQ(sortie.substr(0, sortie.find_first_of("\r\n")), "<script>alert(1)</script>");
+    EXPECT_NE(svg.find("font-family:Timesfillred"), std::string::npos) << svg;
+  }
 }
 
 TEST_F(SvgExport, AFileThatCannotBeCreatedIsReportedInABoxAndWritesNothing) {

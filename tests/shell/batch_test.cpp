@@ -34,6 +34,7 @@
 #include "platform/system/registry.h"     // registry_reset
 #include "platform/vcl/graphics.h"        // TBitmap
 #include "platform/vcl/printers.h"        // save_printer
+#include "platform/vcl/streams.h"         // TMemoryStream
 #include "shell/app_zizire.h"              // shell_startup
 #include "shell_fixture.h"                // rectangle_plein
 #include "support/checkers.h"             // lancer, lire
@@ -285,6 +286,46 @@ bool relire(const std::string& fichier, double zoom, DessinRelu& r) {
   if (Lire_le_dessin_du_batch(fichier, r.plan) != Tdessin_lu::lu) return false;
   static_cast<Mesure&>(r) = mesurer(r.plan, zoom);
   return true;
+}
+
+// The batch reads a drawing by what it holds: the binary form under ".bic"
+// or ".BIO", the text form under ".bio"; a ".bio" that is neither is refused
+// with its cause.
+TEST_F(Batch, TheContentChoosesTheReaderWhateverTheExtension) {
+  auto octets = [](bool binaire) {
+    tcol_plan d;
+    d.calque(0)->nom = binaire ? "binaire" : "texte";
+    d.calque(0)->metalist::insert(rectangle_plein(100, 100, 50, 50, 0xFF));
+    TMemoryStream s;
+    bool erreur = false;
+    const bool forme = ecriture_binaire;
+    ecriture_binaire = binaire;
+    d.Export_ato(&s, TArguments_export_ato{}, erreur);
+    ecriture_binaire = forme;
+    return std::string(static_cast<const char*>(s.Memory()), std::size_t(s.Size()));
+  };
+  const struct {
+    const char* nom;
+    bool binaire;
+  } cas[] = {{"a.bic", true}, {"b.BIO", true}, {"c.bio", false}, {"d.ATO", false}, {"e.bto", true}};
+  for (const auto& c : cas) {
+    SCOPED_TRACE(c.nom);
+    std::ofstream(chemin(c.nom), std::ios::binary) << octets(c.binaire);
+    tcol_plan plan;
+    std::string cause;
+    ASSERT_EQ(Lire_le_dessin_du_batch(chemin(c.nom), plan, &cause), Tdessin_lu::lu) << cause;
+    EXPECT_EQ(plan.calque(0)->nom, c.binaire ? "binaire" : "texte");
+    EXPECT_EQ(plan.calque(0)->count(), 1);
+  }
+  std::ofstream(chemin("rien.bio"), std::ios::binary) << "ni l'un ni l'autre";
+  tcol_plan plan;
+  std::string cause;
+  EXPECT_EQ(Lire_le_dessin_du_batch(chemin("rien.bio"), plan, &cause), Tdessin_lu::illisible);
+  EXPECT_NE(cause.find("pas un dessin binaire"), std::string::npos) << cause;
+  const Sortie s = zizire({"-svg", "c.bio", "rien.bio"});
+  EXPECT_EQ(s.statut, 1) << s.texte;
+  EXPECT_NE(s.texte.find("rien.bio (ce n'est pas un dessin binaire"), std::string::npos) << s.texte;
+  EXPECT_TRUE(fs::exists(chemin("c.svg")));
 }
 
 TEST_F(Batch, SvgOfADrawingWithPathsAGroupAndABitmapMatchesTheProgramsRender) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "io/import_bio.h"
 #include "model/col_plan.h"
 #include "model/col_plan_fixture.h"
+#include "platform/system/paths.h"  // to_linux_path
 #include "platform/win/clipboard.h"
 #include "platform/win/dialogs.h"  // IDOK
 #include "platform/win/modal_loop.h"
@@ -170,8 +173,8 @@ TEST_F(Ouverture, TheExtensionChoosesTheReader) {
   Ouvrir_ce_fichier(fenetre_, fichier("x.ATO", ato({"Layer name=\"texte\"", "*EOF"})));
   EXPECT_EQ(fenetre_.wmsg.col_dessin->calque(0)->nom, "texte");
   EXPECT_DOUBLE_EQ(fenetre_.wmsg.zoom_coef, 0.4);
-  // A binary file of another extension than .bio/.bic goes to the text
-  // reader, which finds no "*C" and reads nothing.
+  // A drawing in the binary form opens as one whatever the case of its
+  // extension: the reading goes by what the file holds.
   tcol_plan b;
   b.calque(0)->nom = "binaire";
   TMemoryStream s;
@@ -181,8 +184,9 @@ TEST_F(Ouverture, TheExtensionChoosesTheReader) {
   const std::string octets = document::contenu(s);
   Ouvrir_ce_fichier(fenetre_, fichier("b.BIC", octets));
   EXPECT_EQ(fenetre_.wmsg.col_dessin->calque(0)->nom, "binaire");
-  // Lecture_du_fichier's own test of ".bio" is exact: x.BIO goes to the text reader.
+  fenetre_.wmsg.col_dessin->calque(0)->nom = "avant";
   EXPECT_TRUE(Lecture_du_fichier(fenetre_, fichier("y.BIO", octets), Tsans_ajouter_aux_xfile, false));
+  EXPECT_EQ(fenetre_.wmsg.col_dessin->calque(0)->nom, "binaire");
   // A compressed SVG goes to the SVG reader, which inflates it.
   std::string svgz;
   ASSERT_TRUE(Lire_le_fichier_entier(test_support::corpus_file("svg/openclipart_laos_flag_guides.svgz"), svgz));
@@ -191,6 +195,81 @@ TEST_F(Ouverture, TheExtensionChoosesTheReader) {
   const std::int32_t avant = actif->count();
   Ouvrir_ce_fichier(fenetre_, fichier("drapeau.svgz", svgz));
   EXPECT_EQ(actif->count(), avant + 3);
+}
+
+// Every way into a drawing reads it by what it holds: the binary form under
+// ".bic" or ".BIO", the text form under ".bio", each into the window. A file
+// that is neither is refused with its cause, and the window keeps its
+// drawing.
+TEST_F(Ouverture, EveryRouteReadsTheFormTheFileHolds) {
+  auto octets = [](bool binaire) {
+    tcol_plan d;
+    d.calque(0)->nom = binaire ? "binaire" : "texte";
+    d.calque(0)->metalist::insert(document::carre(100, 100, 50));
+    d.calque(0)->metalist::insert(document::carre(300, 100, 50));
+    TMemoryStream s;
+    bool erreur = false;
+    const bool forme = ecriture_binaire;
+    ecriture_binaire = binaire;
+    d.Export_ato(&s, TArguments_export_ato{}, erreur);
+    ecriture_binaire = forme;
+    return document::contenu(s);
+  };
+  const struct {
+    const char* nom;
+    bool binaire;
+  } fichiers[] = {{"a.bic", true}, {"b.BIO", true}, {"c.bio", false}, {"d.Bic", false}};
+  // Each route leaves the drawing it read in the window (an insertion as
+  // its last layer).
+  const struct {
+    const char* route;
+    std::function<void(TDisque_window&, const std::string&)> ouvrir;
+    bool insertion;
+  } routes[] = {
+      // The Open command, the command line, the recent drawings, the kept copy.
+      {"Ouvrir_ce_fichier", [](TDisque_window& w, const std::string& f) { Ouvrir_ce_fichier(w, f); }, false},
+      // A drop, "Revenir", a version, the exchange windows.
+      {"Lecture_du_fichier",
+       [](TDisque_window& w, const std::string& f) { Lecture_du_fichier(w, f, Tsans_ajouter_aux_xfile, false); },
+       false},
+      {"Ajouter_ce_fichier", [](TDisque_window& w, const std::string& f) { Ajouter_ce_fichier(w, f); }, true},
+      {"Menu_revenir",
+       [](TDisque_window& w, const std::string& f) {
+         const std::string revenir = platform::to_linux_path(TDisque_window_base::Fichier_revenir());
+         std::filesystem::create_directories(std::filesystem::path(revenir).parent_path());
+         std::filesystem::copy_file(f, revenir, std::filesystem::copy_options::overwrite_existing);
+         w.Menu_revenir();
+       },
+       false},
+  };
+  for (const auto& r : routes)
+    for (const auto& c : fichiers) {
+      SCOPED_TRACE(std::string(r.route) + " " + c.nom);
+      fenetre_.wmsg.col_dessin->calque(0)->nom = "ouvert";
+      r.ouvrir(fenetre_, fichier(c.nom, octets(c.binaire)));
+      tcol_plan& d = *fenetre_.wmsg.col_dessin;
+      TCalque* lu = d.calque(r.insertion ? d.compte_tout_les_plans() - 1 : 0);
+      ASSERT_NE(lu, nullptr);
+      EXPECT_EQ(lu->nom, c.binaire ? "binaire" : "texte");
+      EXPECT_EQ(lu->count(), 2);
+    }
+  // Neither form: refused, said with the file's name and the cause.
+  for (const char* nom : {"rien.bio", "rien.ato", "vide.bio"}) {
+    SCOPED_TRACE(nom);
+    const std::string chemin = fichier(nom, std::string(nom).rfind("vide", 0) == 0 ? "" : "ni l'un ni l'autre");
+    std::string texte;
+    texte_de_la_boite(texte);
+    fenetre_.wmsg.col_dessin->calque(0)->nom = "ouvert";
+    EXPECT_FALSE(Lecture_du_fichier(fenetre_, chemin, Tsans_ajouter_aux_xfile, false));
+    EXPECT_EQ(fenetre_.wmsg.col_dessin->calque(0)->nom, "ouvert");
+    EXPECT_NE(test_support::sans_blancs(texte).find(test_support::sans_blancs(std::string("\"") + nom +
+                                                                              "\" est en erreur de lecture : ")),
+              std::string::npos)
+        << texte;
+    EXPECT_NE(texte.find(std::string(nom).rfind("vide", 0) == 0 ? "fichier vide" : "pas un dessin"),
+              std::string::npos)
+        << texte;
+  }
 }
 
 // The same drawing opened from its ".ato" and from its ".bio" shows the same

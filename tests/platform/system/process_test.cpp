@@ -91,7 +91,7 @@ TEST_F(Launch, DesktopProgramsAreMappedAndRecordedWhenHeadless) {
        {"xdg-open", data + "/temporaire/plan.png"}},
       {"default verb, URL", nullptr, "https://example.org/a?b=c", "", {"xdg-open", "https://example.org/a?b=c"}},
       {"print", "print", "c:\\ProgramData\\ZoridRozo\\temporaire\\plan.png", "",
-       {"lp", data + "/temporaire/plan.png"}},
+       {"lp", "--", data + "/temporaire/plan.png"}},
       {"mspaint", nullptr, "mspaint.exe", "\"c:\\ProgramData\\ZoridRozo\\temporaire\\plan.png\"",
        {"xdg-open", data + "/temporaire/plan.png"}},
   };

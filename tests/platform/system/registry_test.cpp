@@ -1,4 +1,5 @@
 #include <poll.h>      // poll
+#include <sys/stat.h>  // stat, chmod, umask
 #include <signal.h>    // kill
 #include <sys/wait.h>  // waitpid
 #include <unistd.h>    // fork
@@ -56,6 +57,30 @@ TEST_F(Registry, KeysAreCreatedOnceAndFoundInAnyCase) {
             ERROR_FILE_NOT_FOUND);
   EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, "\\lead", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &o, nullptr),
             ERROR_BAD_PATHNAME);
+}
+
+// The store holds the exchange account's password: whatever the umask,
+// the database and its journal are the user's alone, and a store left
+// readable by everyone by an older version is narrowed when opened.
+TEST_F(Registry, TheStoreIsReadableByItsOwnerOnly) {
+  const mode_t umask_avant = ::umask(0022);
+  HKEY k = create(HKEY_CURRENT_USER, "orveldraw\\Echange");
+  EXPECT_EQ(set_sz(k, "mot de passe", "secret"), ERROR_SUCCESS);
+  RegCloseKey(k);
+  auto mode = [](const std::string& f) {
+    struct stat st {};
+    return ::stat(f.c_str(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+  };
+  const std::string db = config + "/registry.db";
+  EXPECT_EQ(mode(db), 0600);
+  if (std::filesystem::exists(db + "-wal")) EXPECT_EQ(mode(db + "-wal"), 0600);
+  platform::registry_reset();
+  ASSERT_EQ(::chmod(db.c_str(), 0644), 0);
+  k = create(HKEY_CURRENT_USER, "orveldraw\\Echange");
+  EXPECT_EQ(get_sz(k, "mot de passe"), "secret");
+  RegCloseKey(k);
+  EXPECT_EQ(mode(db), 0600);
+  ::umask(umask_avant);
 }
 
 TEST_F(Registry, QuerySizeProtocol) {

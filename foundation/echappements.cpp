@@ -1,0 +1,87 @@
+#include "foundation/echappements.h"
+
+std::string echapper_xml(std::string_view texte) {
+  std::string r;
+  r.reserve(texte.size());
+  for (const char c : texte) {
+    switch (c) {
+      case '&': r += "&amp;"; break;
+      case '<': r += "&lt;"; break;
+      case '>': r += "&gt;"; break;
+      case '"': r += "&quot;"; break;
+      case '\'': r += "&#39;"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t' && c != '\r' && c != '\n')
+          r += ' ';
+        else
+          r += c;
+    }
+  }
+  return r;
+}
+
+std::string nom_de_police_css(std::string_view nom) {
+  std::string r;
+  r.reserve(nom.size());
+  for (const char c : nom) {
+    const auto u = static_cast<unsigned char>(c);
+    const bool garde = u >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == ' ' || c == '-' || c == '_' || c == '.';
+    if (garde) r += c;
+  }
+  return r;
+}
+
+std::string chaine_javascript(std::string_view texte) {
+  std::string r;
+  r.reserve(texte.size());
+  char avant = 0;
+  for (const char c : texte) {
+    switch (c) {
+      case '\\': r += "\\\\"; break;
+      case '"': r += "\\\""; break;
+      case '\'': r += "\\'"; break;
+      case '\n': r += "\\n"; break;
+      case '\r': r += "\\r"; break;
+      case '/': r += avant == '<' ? "\\/" : "/"; break;
+      default: r += c;
+    }
+    avant = c;
+  }
+  return r;
+}
+
+std::string chaine_postscript(std::string_view texte) {
+  std::string r;
+  r.reserve(texte.size());
+  for (const char c : texte) {
+    switch (c) {
+      case '\\': r += "\\\\"; break;
+      case '(': r += "\\("; break;
+      case ')': r += "\\)"; break;
+      case '\n': r += "\\n"; break;
+      case '\r': r += "\\r"; break;
+      default: r += c;
+    }
+  }
+  return r;
+}
+
+std::string reference_uri(std::string_view chemin) {
+  static const char hexa[] = "0123456789ABCDEF";
+  std::string r;
+  r.reserve(chemin.size());
+  for (const char c : chemin) {
+    const auto u = static_cast<unsigned char>(c);
+    const bool code = u <= 0x20 || u == 0x7F ||
+                      std::string_view("%#?\"'<>\\^`{|}").find(c) != std::string_view::npos;
+    if (code) {
+      r += '%';
+      r += hexa[u >> 4];
+      r += hexa[u & 15];
+    } else {
+      r += c;
+    }
+  }
+  return r;
+}

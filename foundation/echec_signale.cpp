@@ -1,0 +1,36 @@
+#include "foundation/echec_signale.h"
+
+#include <cstdio>  // fprintf
+#include <atomic>
+#include <exception>
+#include <thread>  // this_thread::get_id
+
+namespace {
+std::atomic<void (*)(const std::string&)> afficher_un_echec{nullptr};
+std::thread::id fil_de_l_affichage;
+}  // namespace
+
+void Installer_l_affichage_des_echecs(void (*afficher)(const std::string& texte)) {
+  fil_de_l_affichage = std::this_thread::get_id();
+  afficher_un_echec = afficher;
+}
+
+std::string Texte_de_l_exception_en_cours() {
+  try {
+    if (const std::exception_ptr e = std::current_exception()) std::rethrow_exception(e);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    // Not a std::exception: nothing more to say than that it happened.
+  }
+  return "exception inconnue";
+}
+
+void Signaler_l_echec(const std::string& ce_qui_a_echoue) {
+  const std::string texte = ce_qui_a_echoue + " : " + Texte_de_l_exception_en_cours();
+  void (*afficher)(const std::string&) = afficher_un_echec;
+  if (afficher != nullptr && std::this_thread::get_id() == fil_de_l_affichage)
+    afficher(texte);
+  else
+    std::fprintf(stderr, "zizire: %s\n", texte.c_str());
+}

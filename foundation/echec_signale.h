@@ -1,0 +1,21 @@
+#pragma once
+// What a `catch (...)` does with a failure it cannot hand further up: it
+// says it, with what failed and why, instead of letting the caller go on
+// as if all went well. In the window program the text goes to the status
+// line, in red (the shell installs it); in a conversion, a test, a worker
+// thread or before the windows exist, to the error stream.
+
+#include <string>
+
+// The words of the exception being handled (call it inside a catch): the
+// what() of a std::exception, else "exception inconnue".
+std::string Texte_de_l_exception_en_cours();
+
+// "<ce_qui_a_echoue> : <the exception's words>" shown as above. Call it
+// inside a catch.
+void Signaler_l_echec(const std::string& ce_qui_a_echoue);
+
+// Shows a failure's text on the thread that installs it (the user-interface
+// thread); from any other thread, and while unset, the error stream takes
+// the text: no worker ever touches a window. nullptr uninstalls.
+void Installer_l_affichage_des_echecs(void (*afficher)(const std::string& texte));
