@@ -47,6 +47,7 @@
 #include "view/disque_window.h"
 #include "framework/disque_window_aide.h"
 #include "framework/window_list.h"  // Window_list
+#include "view/disque_window_attributs.h"  // gif, png
 
 namespace {
 

@@ -45,6 +45,7 @@
 #include "view/outil_fleche_etat.h"
 #include "view/outils_fixture.h"  // operator== and PrintTo of TPoint
 #include "view/regles_des_points.h"
+#include "view/disque_window_attributs.h"  // aucun
 
 namespace {
 

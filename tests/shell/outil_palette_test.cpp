@@ -35,6 +35,7 @@
 #include "framework/wcontrol.h"  // Tcheckbox
 #include "platform/win/menus.h"
 #include "platform/win/test_api.h"
+#include "view/disque_window_attributs.h"  // aucun
 
 namespace {
 
