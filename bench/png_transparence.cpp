@@ -20,7 +20,6 @@
 #include "foundation/trec_pref.h"
 #include "view/disque_window.h"
 #include "view/disque_window_export.h"
-#include "view/disque_window_attributs.h"  // png
 
 namespace {
 

@@ -30,7 +30,6 @@
 #include "view/gradians_enregistres.h"   // Save_enregistrer_les_gradians
 #include "view/disque_window.h"
 #include "view/unit_menu.h"            // Append_some_gradian_to_this_menu
-#include "view/disque_window_attributs.h"  // aucun
 
 TDegraderDialog* dialogue_degrader = nullptr;
 std::int32_t index_du_gradian_choisi = -1;

@@ -26,7 +26,6 @@
 #include "platform/win/win.h"
 #include "view/dialogues_d_attributs.h"
 #include "view/disque_window.h"
-#include "view/disque_window_attributs.h"  // bmp
 
 TTextDialog* dialogue_texte = nullptr;
 COLORREF couleur_du_fond_des_textes = 0;

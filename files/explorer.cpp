@@ -32,7 +32,6 @@
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/disque_window.h"
-#include "view/disque_window_attributs.h"  // bmp
 #include "view/disque_window_ouvrir.h"  // TAjouter_ce_fichier_aux_xfiles
 
 std::unique_ptr<T_Deux_nom_id_collection> arbre_des_repertoires;

@@ -42,7 +42,6 @@
 #include "platform/win/win.h"
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"     // Lecture_du_fichier
-#include "view/disque_window_attributs.h"  // bmp, jpeg
 
 TDialogue_Found_Exported_File_Today* Dialogue_Found_Exported_File_Today = nullptr;
 std::vector<std::unique_ptr<Tpreview_filename>> Miniatures_52_x_40;

@@ -18,7 +18,6 @@
 #include "view/cadre_de_construction.h"
 #include "view/couleur_de_creation.h"  // couleur_du_bouton_gauche
 #include "view/disque_window.h"
-#include "view/disque_window_attributs.h"  // aucun
 
 namespace {
 

@@ -29,7 +29,6 @@
 #include "framework/wmain_services.h"             // Invalidate_les_panneaux
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"   // Lecture_du_fichier
-#include "view/disque_window_attributs.h"  // jpeg
 
 namespace {
 

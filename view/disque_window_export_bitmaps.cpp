@@ -39,7 +39,6 @@
 #include "view/disque_window_base.h"
 #include "model/disque_window_base_globals.h"  // zoom_du_rendu, origine_du_rendu
 #include "view/disque_window_export.h"
-#include "view/disque_window_attributs.h"  // bmp, gif
 
 namespace {
 constexpr std::uint16_t kRemplacer = 8199;         // "Le fichier "%s" existe déjà!\nVoulez-vous le remplacer ?"

@@ -45,7 +45,6 @@
 #include "platform/win/dialogs.h"      // MB_ flags, IDOK
 #include "platform/win/win.h"          // MessageBeep, SetCursor
 #include "view/disque_window.h"
-#include "view/disque_window_attributs.h"  // bmp, gif
 #include "view/disque_window_etage.h"
 #include "view/disque_window_masques.h"
 #include "view/images_commandes.h"  // image_exacte, derniere_image

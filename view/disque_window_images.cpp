@@ -39,7 +39,6 @@
 #include "view/disque_window.h"
 #include "view/disque_window_ouvrir.h"  // T_ajouter_ce_fichier_aux_xfiles
 #include "view/u_orientation.h"         // Faire_une_rotation_*
-#include "view/disque_window_attributs.h"  // jpeg, png
 
 namespace {
 

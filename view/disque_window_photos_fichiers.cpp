@@ -32,7 +32,6 @@
 #include "view/disque_window_photos_p.h"
 #include "view/images_commandes.h"  // image_exacte
 #include "view/unit_menu.h"                // Prevoir_la_taille_du_fichier
-#include "view/disque_window_attributs.h"  // png
 
 using namespace photos;
 

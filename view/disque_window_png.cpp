@@ -33,7 +33,6 @@
 #include "view/disque_window_base.h"
 #include "model/disque_window_base_globals.h"  // zoom_du_rendu, origine_du_rendu
 #include "view/disque_window_export.h"
-#include "view/disque_window_attributs.h"  // png
 
 namespace {
 constexpr std::uint16_t kPasFaite = 8363;     // "Cette opération ne s'est pas faite."

@@ -34,7 +34,6 @@
 #include "foundation/progress_line.h"        // Affiche_une_ligne_de_progression
 #include "view/disque_window_base.h"
 #include "view/disque_window_povray.h"
-#include "view/disque_window_attributs.h"  // png
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;

@@ -29,7 +29,6 @@
 #include "view/disque_window.h"
 #include "view/my_frame_bitmap.h"
 #include "view/unit_menu.h"              // Prevoir_la_taille_du_fichier
-#include "view/disque_window_attributs.h"  // aucun, bmp
 
 namespace {
 

@@ -47,7 +47,6 @@
 #include "view/disque_window.h"
 #include "framework/disque_window_aide.h"
 #include "framework/window_list.h"  // Window_list
-#include "view/disque_window_attributs.h"  // gif, png
 
 namespace {
 

@@ -24,7 +24,6 @@
 #include "platform/win/controls.h"
 #include "platform/win/win.h"  // GetDC
 #include "view/figures_inserees.h"
-#include "view/disque_window_attributs.h"  // jpeg
 
 namespace {
 

@@ -27,7 +27,6 @@
 #include "platform/win/win.h"
 #include "support/temp_folder.h"
 #include "view/disque_window_fixture.h"
-#include "view/disque_window_attributs.h"  // png
 
 namespace {
 

@@ -25,7 +25,6 @@
 #include "support/child_process.h"
 #include "platform/win/win.h"
 #include "view/disque_window_fixture.h"
-#include "view/disque_window_attributs.h"  // png
 
 namespace {
 

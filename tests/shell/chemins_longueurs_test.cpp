@@ -15,7 +15,6 @@
 #include "view/fenetres_auxiliaires.h"  // the angle dialog
 #include "view/disque_window_figures_fixture.h"
 #include "view/outils_fixture.h"  // operator== and PrintTo of TPoint
-#include "view/disque_window_attributs.h"  // aucun
 
 namespace {
 

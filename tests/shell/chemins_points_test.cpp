@@ -45,7 +45,6 @@
 #include "view/outil_fleche_etat.h"
 #include "view/outils_fixture.h"  // operator== and PrintTo of TPoint
 #include "view/regles_des_points.h"
-#include "view/disque_window_attributs.h"  // aucun
 
 namespace {
 

@@ -35,7 +35,6 @@
 #include "framework/wcontrol.h"  // Tcheckbox
 #include "platform/win/menus.h"
 #include "platform/win/test_api.h"
-#include "view/disque_window_attributs.h"  // aucun
 
 namespace {
 

@@ -18,7 +18,6 @@
 #include "support/checkers.h"  // lire, lancer
 #include "support/checks.h"
 #include "support/temp_folder.h"
-#include "view/disque_window_attributs.h"  // png
 #include "view/disque_window_export.h"
 #include "view/disque_window_fixture.h"
 

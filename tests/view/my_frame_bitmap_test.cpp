@@ -24,7 +24,6 @@
 #include "support/checks.h"    // REQUIRE_TOOL
 #include "support/fenetres.h"  // textes_des_enfants
 #include "support/temp_folder.h"
-#include "view/disque_window_attributs.h"  // aucun, bmp
 #include "view/disque_window_fixture.h"
 #include "view/my_frame_bitmap.h"
 

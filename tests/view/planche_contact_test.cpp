@@ -32,7 +32,6 @@
 #include "support/checks.h"    // REQUIRE_TOOL
 #include "support/temp_folder.h"
 #include "view/d_planche_contact.h"
-#include "view/disque_window_attributs.h"  // jpeg
 #include "view/disque_window_fixture.h"
 
 namespace {
