@@ -54,10 +54,17 @@ void read_bytes(png_structp png, png_bytep out, png_size_t n) {
 // than the whole file could inflate to is refused before the rows are
 // allocated. The reason goes to the job's message; no C++ object outlives
 // this call (the caller jumps away on true).
+// The largest chunk read into memory, an ICC profile or a text: far above
+// any real one.
+constexpr png_alloc_size_t kMaxChunkBytes = 16u << 20;
+
 bool size_refused(ReadJob& job, int bit_depth, int channels) {
   const std::int64_t bits = std::int64_t(bit_depth) * channels;
   const std::int64_t room = std::int64_t(job.size) * 1032 * 8 / (bits > 0 ? bits : 1);
-  const std::string refus = claimed_size_refusal(job.width, job.height, room, std::int64_t(job.size));
+  // The rows read (a byte a channel) and the bitmap made of them (a byte
+  // for a palette picture, three otherwise) are held at once.
+  const int par_pixel = channels + (job.color_type == PNG_COLOR_TYPE_PALETTE ? 1 : 3);
+  const std::string refus = claimed_size_refusal(job.width, job.height, room, std::int64_t(job.size), par_pixel);
   if (refus.empty() && acceptable_size(job.width, job.height)) return false;
   copy_message(job.message, refus.empty() ? "the picture is too large" : refus.c_str());
   return true;
@@ -80,6 +87,11 @@ bool run_read(ReadJob& job) {
     return false;
   }
   png_set_read_fn(png, &job, read_bytes);
+  // Ancillary chunks (texts, profiles) are bounded: a chunk declaring
+  // gigabytes, or inflating to them, is dropped with a warning before its
+  // memory is taken, and a file of endless chunks stops being read.
+  png_set_chunk_malloc_max(png, kMaxChunkBytes);
+  png_set_chunk_cache_max(png, 1000);
   png_read_info(png, info);
   int bit_depth = 0, interlace = 0;
   png_get_IHDR(png, info, &job.width, &job.height, &bit_depth, &job.color_type, &interlace, nullptr, nullptr);

@@ -132,7 +132,7 @@ TEST_F(Targa, RefusedFilesGiveOneByOne) {
   // size before anything is allocated.
   std::string raison;
   EXPECT_FALSE(Lire_le_fichier_tga(std::string(ZIZIRE_TEST_DATA) + "/fuzz/targa/huge_header_65535x65535.tga", &b, raison));
-  EXPECT_EQ(raison, "65535 x 65535 pixels claimed, more than the 536870912 a picture may have");
+  EXPECT_EQ(raison, "65535 x 65535 pixels claimed, more than the 67108864 a picture may have");
 }
 
 // A short file reads its missing rows as black.
