@@ -49,8 +49,12 @@ void on_output_message(j_common_ptr) {}
 
 // Data that ends before the picture does (a file cut short) ends the
 // decoding: libjpeg would fill the missing rows with grey and say nothing.
+// A file that lacks only its end marker runs out within the last rows of
+// blocks: it is read.
 void on_emit_message(j_common_ptr c, int level) {
-  if (level < 0 && c->err->msg_code == JWRN_JPEG_EOF) {
+  const auto* d = c->is_decompressor ? reinterpret_cast<j_decompress_ptr>(c) : nullptr;
+  if (level < 0 && c->err->msg_code == JWRN_JPEG_EOF && d != nullptr && d->output_height > 0 &&
+      d->output_scanline + 32 < d->output_height) {
     auto* e = reinterpret_cast<ErrorMgr*>(c->err);
     std::snprintf(e->message, sizeof e->message, "%s", "the file is cut: its data ends before the picture");
     e->code = 0;

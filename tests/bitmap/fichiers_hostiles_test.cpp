@@ -47,7 +47,9 @@ int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, std
 std::size_t __sanitizer_get_current_allocated_bytes();
 }
 std::atomic<std::size_t> pic_de_memoire{0};
+std::atomic<bool> memoire_comptee{false};  // the hook stays installed: it counts only meanwhile
 void apres_allocation(const volatile void*, std::size_t) {
+  if (!memoire_comptee.load(std::memory_order_relaxed)) return;
   const std::size_t n = __sanitizer_get_current_allocated_bytes();
   std::size_t p = pic_de_memoire.load(std::memory_order_relaxed);
   while (n > p && !pic_de_memoire.compare_exchange_weak(p, n, std::memory_order_relaxed)) {
@@ -64,7 +66,9 @@ std::int64_t memoire_au_pic(const std::function<void()>& lire) {
   if (!installe) return -1;
   const std::size_t avant = __sanitizer_get_current_allocated_bytes();
   pic_de_memoire = avant;
+  memoire_comptee = true;
   lire();
+  memoire_comptee = false;
   return std::int64_t(pic_de_memoire.load()) - std::int64_t(avant);
 #else
   lire();
@@ -234,10 +238,10 @@ TEST(FichiersHostiles, EachDecoderRefusesOrReadsWithinTheMemoryBudget) {
        "Bitmap image is not valid: 4000 x 4000 pixels claimed, more than its 128 bytes can hold"},
       {fuzz("pictures/inflating_9000x9000_grey.png"), kPng,
        "PNG image is not valid: 9000 x 9000 pixels claimed, more than the 67108864 a picture may have"},
-      {fuzz("pictures/itxt_declares_1930000000.png"), kPng, ""},
+      {fuzz("pictures/itxt_declares_1930000000.png"), kPng, "PNG image is not valid: chunk data is too large"},
       {fuzz("pictures/itxt_inflates_64MB.png"), kPng, ""},
       {dossier + "/23000.jpg", kJpeg, "JPEG error: 23000 x 23000 pixels claimed, more than its 251 bytes can hold"},
-      {moitie("jpeg/et_Writer_bare.jpg", "moitie.jpg"), kJpeg, "JPEG error: the file is cut"},
+      {moitie("jpeg/exif-org_fujifilm-finepix40i.jpg", "moitie.jpg"), kJpeg, "JPEG error: the file is cut"},
       {moitie("bmp/pal8rle.bmp", "moitie.bmp"), kBmp, "Bitmap image is not valid: the run-length data ends before"},
       {moitie("png/basn2c08.png", "moitie.png"), kPng, "PNG image is not valid: "},
       {moitie("gif/test_colors_87a_807x606.gif", "moitie.gif"), kGifDeLaPlateforme, "GIF image is not valid: "},
