@@ -15,6 +15,13 @@
 
 namespace {
 
+// A real of the file as a float, held within the float's range (NaN: 0).
+float reel_court(double v) { return v == v ? float(std::clamp(v, -1e30, 1e30)) : 0.0f; }
+
+}  // namespace
+
+namespace {
+
 enum class Section { aucune, header, tables, blocks, entities };
 enum class Genre { aucun, line, arc, circle, ellipse, spline, text, mtext, attdef, polyline, lwpolyline, vertex, insert };
 
@@ -542,10 +549,11 @@ void Lecteur::champ(int code, std::string_view v) {
         else if (code == 71) t.position = std::int32_t(entier(v));
         else if (genre_ == Genre::text && code == 2) bloc_ = std::string(v);
         else if (m && code == 72) t.orientation = std::int32_t(entier(v));
-        else if (m && code == 42) t.longeur_horizontale = std::int32_t(reel(v));
-        else if (m && code == 43) t.longeur_vertical = std::int32_t(reel(v));
-        else if (m && code == 11) t.alpha = float(reel(v));
-        else if (m && code == 21) t.beta = float(reel(v));
+        // Bounded before they change type: a damaged file's -1e308 was an int.
+        else if (m && code == 42) t.longeur_horizontale = Twips_bornes(reel(v));
+        else if (m && code == 43) t.longeur_vertical = Twips_bornes(reel(v));
+        else if (m && code == 11) t.alpha = reel_court(reel(v));
+        else if (m && code == 21) t.beta = reel_court(reel(v));
       }
       break;
     }
