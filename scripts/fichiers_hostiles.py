@@ -71,7 +71,7 @@ ecrire("pictures", "rle8_1048576x256_palette_only.bmp",
 # A run-length BMP of 4,000 x 4,000 drawn by jumps alone (0 2 255 255):
 # skipped pixels cost no data.
 ecrire("pictures", "rle8_4000x4000_jumps.bmp", bmp(4000, 4000, 8, 1, bytes([0, 2, 255, 255]) * 16 + bytes([0, 1]),
-                                                   b"\0\0\0\0" * 2))
+                                                   b"\0\0\0\0" * 256))
 
 # A grey PNG of 9,000 x 9,000 whose rows really inflate (81 MB from 80 KB):
 # the data could hold it, the memory of a picture cannot.

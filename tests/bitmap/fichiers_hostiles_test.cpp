@@ -235,7 +235,7 @@ TEST(FichiersHostiles, EachDecoderRefusesOrReadsWithinTheMemoryBudget) {
       {fuzz("pictures/rle8_1048576x256_palette_only.bmp"), kBmp,
        "Bitmap image is not valid: 1048576 x 256 pixels claimed, more than the 67108864 a picture may have"},
       {fuzz("pictures/rle8_4000x4000_jumps.bmp"), kBmp,
-       "Bitmap image is not valid: 4000 x 4000 pixels claimed, more than its 128 bytes can hold"},
+       "Bitmap image is not valid: 4000 x 4000 pixels claimed, more than its 1144 bytes can hold"},
       {fuzz("pictures/inflating_9000x9000_grey.png"), kPng,
        "PNG image is not valid: 9000 x 9000 pixels claimed, more than the 53687091 a picture may have"},
       {fuzz("pictures/itxt_declares_1930000000.png"), kPng, "PNG image is not valid: the file is cut: a chunk of 1930000000 bytes runs past its end"},
