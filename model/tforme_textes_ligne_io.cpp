@@ -6,7 +6,6 @@
 
 #include "foundation/pascal_math.h"  // pas_round
 #include "framework/lec_color.h"     // Recherche_couleur_plus_proche
-#include "model/lecture_ato_state.h"  // Ecrire_le_style_sans_perte
 #include "model/inkscape_stream.h"      // TInkscapeStream
 #include "model/processing_stream.h"    // TProcessing_Stream
 #include "model/scribus_stream.h"       // TStream_scribus
@@ -39,7 +38,6 @@ void tforme_ligne::Export_ato(TStream* stream, bool& /*flag*/, HWND /*window*/) 
   l(std::string("Color=") + bit(une_couleur_par_lettre));
   l("rotation=" + n(rotation));
   l("}");
-  Ecrire_le_style_sans_perte(stream, *this);
 }
 
 void tforme_ligne::Export_ato_binaire(node* t) {
