@@ -20,6 +20,7 @@
 #include "io/imporato.h"
 #include "model/calque.h"
 #include "model/col_plan.h"
+#include "model/lecture_ato_state.h"  // kChamps_du_style
 #include "model/style_champs.h"
 #include "model/tforme_dessin.h"
 #include "model/tforme_textes.h"
@@ -53,6 +54,24 @@ void tous_les_champs_hors_defaut(tforme_color& f) {
       }
     }
   }
+}
+
+// A block without its "Champs du style" lines (compared field by field:
+// which of them are written depends on the tools' current values).
+std::string sans_champs(const std::string& bloc) {
+  std::string r;
+  bool dedans = false;
+  std::size_t debut = 0;
+  while (debut < bloc.size()) {
+    std::size_t fin = bloc.find("\r\n", debut);
+    fin = fin == std::string::npos ? bloc.size() : fin + 2;
+    const std::string ligne = bloc.substr(debut, fin - debut);
+    if (ligne.rfind(kChamps_du_style, 0) == 0) dedans = true;
+    if (!dedans) r += ligne;
+    if (ligne.rfind(kFin_des_champs_du_style, 0) == 0) dedans = false;
+    debut = fin;
+  }
+  return r;
 }
 
 std::vector<std::int64_t> valeurs(const tforme_color& f) {
@@ -144,7 +163,7 @@ TEST_F(SansPerte, EveryStyleFieldOfEveryKindComesBack) {
     tous_les_champs_hors_defaut(*e);
     source.calque(0)->metalist::insert(e);
     const std::vector<std::int64_t> attendu = valeurs(*e);
-    const std::string bloc = elements::sans_cadre(document::bloc(e));
+    const std::string bloc = sans_champs(elements::sans_cadre(document::bloc(e)));
     std::unique_ptr<tcol_plan> lu = voie.passer(source);
     ASSERT_EQ(lu->calque(0)->count(), 1);
     auto* f = dynamic_cast<TForme*>(lu->calque(0)->at(0));
@@ -157,7 +176,7 @@ TEST_F(SansPerte, EveryStyleFieldOfEveryKindComesBack) {
         ++i;
       }
     if (!c.cadre_instable) {
-      EXPECT_EQ(elements::sans_cadre(document::bloc(f)), bloc);
+      EXPECT_EQ(sans_champs(elements::sans_cadre(document::bloc(f))), bloc);
       EXPECT_TRUE(peinture(*lu->calque(0)) == peinture(*source.calque(0))) << "painted differently";
     }
   }
@@ -235,18 +254,24 @@ TEST_F(SansPerte, TheTextFormKeepsTheFieldsItLostBefore) {
   }
 }
 
+std::string cadre(const TRect& r) {
+  return std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
+         std::to_string(r.bottom);
+}
+
 TEST_F(SansPerte, AStrokeFontTextWithExchangedAxesComesBackWhereItWasMoved) {
   std::unique_ptr<tforme_text> t(elements::texte_baton());
   const TRect avant = t->rect;
   t->deplace(700, -300);
-  const TRect attendu{avant.left + 700, avant.top - 300, avant.right + 700, avant.bottom - 300};
-  EXPECT_EQ(t->rect, attendu);
+  const std::string attendu =
+      cadre(TRect{avant.left + 700, avant.top - 300, avant.right + 700, avant.bottom - 300});
+  EXPECT_EQ(cadre(t->rect), attendu);
   TForme* lu = relire(t.get());
   ASSERT_NE(lu, nullptr);
-  EXPECT_EQ(lu->rect, attendu);
+  EXPECT_EQ(cadre(lu->rect), attendu);
   // A new layout of the moved text (an undo gives one) stays there too.
   t->calcul();
-  EXPECT_EQ(t->rect, attendu);
+  EXPECT_EQ(cadre(t->rect), attendu);
 }
 
 // The pixels of a picture, rows from the top.
