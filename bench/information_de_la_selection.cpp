@@ -11,7 +11,6 @@
 #include "model/calque.h"
 #include "model/col_plan.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
 
 namespace {
 

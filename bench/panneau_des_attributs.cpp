@@ -22,7 +22,6 @@
 #include "panels/wpanelattr.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
 #include "view/panneaux_state.h"
 
 namespace {

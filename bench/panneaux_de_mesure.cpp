@@ -22,7 +22,6 @@
 #include "platform/system/clock.h"
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
-#include "view/disque_window.h"
 
 namespace {
 

@@ -35,6 +35,8 @@ class Source {
   }
   void skip(std::size_t n) { pos_ += n; }
   std::size_t remaining() const { return pos_ < bytes_.size() ? bytes_.size() - pos_ : 0; }
+  // True once a byte past the end was asked for.
+  bool past_end() const { return pos_ > bytes_.size(); }
 
  private:
   const std::vector<std::uint8_t>& bytes_;
@@ -234,6 +236,11 @@ bool Lire_le_fichier_tga(const std::string& file_name, TBitmap* bitmap, std::str
         out[3 * x + 2] = p[2];
       }
     }
+  }
+  // A file cut short is refused: its missing rows would come out black.
+  if (src.past_end()) {
+    raison = "the file is cut: its pixel data ends before the picture";
+    return false;
   }
   return true;
 }

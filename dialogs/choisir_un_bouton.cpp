@@ -34,6 +34,7 @@
 #include "platform/win/resources.h"
 #include "platform/win/win.h"
 #include "view/disque_window.h"
+#include "view/disque_window_ouvrir.h"  // Lecture_du_fichier
 
 std::string fichier_des_boutons;
 TButtonDialog* dialogue_des_boutons = nullptr;

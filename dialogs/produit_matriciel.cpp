@@ -17,7 +17,6 @@
 #include "platform/win/dialogs.h"
 #include "platform/win/win.h"
 #include "view/dial_matrice.h"        // Rec_matrice, Matrice_de_rotation, Matrice_d_homothetie
-#include "view/disque_window.h"       // Disque_window
 
 namespace {
 

@@ -201,12 +201,16 @@ void TEllipse::Insert_on_the_right_layer(TCalque& calque, double Y, TGroupe_DxF*
   if (axe_y != 0) {
     // A turned axis: the curve through points every 5 degrees of its
     // parameter, P(t) = centre + major cos t + minor sin t (y upward).
-    double fin = Endding;
-    while (fin <= Starting) fin += 2 * kPi;
-    const int n = std::max(2, int(std::ceil((fin - Starting) / (kPi / 36))));
+    // The parameters are angles: brought within one turn (a damaged file's
+    // huge or infinite values made the count of points overflow, or the
+    // turn never end).
+    const double debut = std::isfinite(Starting) ? std::fmod(Starting, 2 * kPi) : 0.0;
+    double fin = std::isfinite(Endding) ? std::fmod(Endding, 2 * kPi) : 2 * kPi;
+    if (fin <= debut) fin += 2 * kPi;
+    const int n = std::max(2, int(std::ceil((fin - debut) / (kPi / 36))));
     const double mx = rayon, my = axe_y, nx = -ratio * axe_y, ny = ratio * rayon;
     for (int k = 0; k <= n; ++k) {
-      const double t = Starting + (fin - Starting) * k / n;
+      const double t = debut + (fin - debut) * k / n;
       const double px = x + mx * std::cos(t) + nx * std::sin(t), py = y + my * std::cos(t) + ny * std::sin(t);
       if (k == 0) calque.Ds_Start_path(rnd(px), rnd(Y - py));
       else calque.Ds_Add_relative_ligne(Twips_bornes(px), Twips_bornes(Y - py), false);

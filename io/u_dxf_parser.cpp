@@ -15,6 +15,13 @@
 
 namespace {
 
+// A real of the file as a float, held within the float's range (NaN: 0).
+float reel_court(double v) { return v == v ? float(std::clamp(v, -1e30, 1e30)) : 0.0f; }
+
+}  // namespace
+
+namespace {
+
 enum class Section { aucune, header, tables, blocks, entities };
 enum class Genre { aucun, line, arc, circle, ellipse, spline, text, mtext, attdef, polyline, lwpolyline, vertex, insert };
 
@@ -542,10 +549,11 @@ void Lecteur::champ(int code, std::string_view v) {
         else if (code == 71) t.position = std::int32_t(entier(v));
         else if (genre_ == Genre::text && code == 2) bloc_ = std::string(v);
         else if (m && code == 72) t.orientation = std::int32_t(entier(v));
-        else if (m && code == 42) t.longeur_horizontale = std::int32_t(reel(v));
-        else if (m && code == 43) t.longeur_vertical = std::int32_t(reel(v));
-        else if (m && code == 11) t.alpha = float(reel(v));
-        else if (m && code == 21) t.beta = float(reel(v));
+        // Bounded before they change type: a damaged file's -1e308 was an int.
+        else if (m && code == 42) t.longeur_horizontale = Twips_bornes(reel(v));
+        else if (m && code == 43) t.longeur_vertical = Twips_bornes(reel(v));
+        else if (m && code == 11) t.alpha = reel_court(reel(v));
+        else if (m && code == 21) t.beta = reel_court(reel(v));
       }
       break;
     }
@@ -683,12 +691,17 @@ TResultat_dxf ouvrir_un_dxf_seconde_methode(tcol_plan& plan, const std::string& 
   TResultat_dxf r;
   const auto debut = std::chrono::steady_clock::now();
   std::string contenu;
-  if (!Lire_le_fichier_entier(fichier, contenu)) return r;
+  if (!Lire_le_fichier_entier(fichier, contenu)) {
+    r.message = Message_rien_trouve(fichier, "le fichier ne peut pas être lu");
+    return r;
+  }
+  // Every DXF file ends with its "0 EOF" group: without it the file was cut.
+  const bool coupe = !Finit_par(contenu, "EOF");
   TLecture_dxf lecture;
   try {
     Analyser_un_dxf(contenu.data(), contenu.size(), lecture);
   } catch (const ELecture_import& e) {
-    r.message = e.what();
+    r.message = coupe ? Message_rien_trouve(fichier, std::string("fichier coupé avant 0 EOF ; ") + e.what()) : e.what();
     return r;
   }
   r.temps_de_lecture = std::int32_t(
@@ -718,14 +731,16 @@ TResultat_dxf ouvrir_un_dxf_seconde_methode(tcol_plan& plan, const std::string& 
     for (const auto& e : lecture.entites) references += dynamic_cast<TElement_Insert*>(e.get()) != nullptr;
     std::string passees = lecture.Entites_passees();
     if (references > 0) passees = std::to_string(references) + " INSERT" + (passees.empty() ? "" : ", " + passees);
-    r.message = Message_rien_trouve(fichier, std::string(kDxf_rien_a_dessiner) +
+    r.message = Message_rien_trouve(fichier, std::string(coupe ? "fichier coupé avant 0 EOF ; " : "") +
+                                                 kDxf_rien_a_dessiner +
                                                  (passees.empty() ? "" : " ; passées : " + passees));
     return r;
   }
   r.elements = Inserer_les_entites_dxf(lecture, plan, proportions);
   r.lu = true;
+  if (coupe) r.message = Message_fichier_coupe(fichier, "0 EOF");
   if (const std::string passees = lecture.Entites_passees(); !passees.empty())
-    r.message = "Entités DXF passées : " + passees;
+    r.message += (r.message.empty() ? "" : " - ") + std::string("Entités DXF passées : ") + passees;
   if (lecture.genere_par_zorid_rozo)
     plan.Annul_Action_avec_une_chaine("Ouvrir un fichier Dxf généré par Zorid-Rozo", TK_Afficher_le_temps);
   else

@@ -23,8 +23,21 @@ bool Lire_le_fichier_entier(const std::string& fichier, std::string& contenu) {
   }
 }
 
+std::string Message_fichier_coupe(const std::string& fichier, const std::string& manque) {
+  return "Le fichier " + fichier + " est coupé (" + manque + " manque) : seul son début est lu";
+}
+
+bool Finit_par(std::string_view texte, std::string_view fin) {
+  while (!texte.empty() && (texte.back() == ' ' || texte.back() == '\t' || texte.back() == '\r' ||
+                            texte.back() == '\n' || texte.back() == '\0'))
+    texte.remove_suffix(1);
+  return texte.size() >= fin.size() && texte.substr(texte.size() - fin.size()) == fin;
+}
+
 std::string Message_rien_trouve(const std::string& fichier, const std::string& raison) {
   std::string modele = platform::string_table_text(8211);
+  // Without the string table (a reader run alone) the message keeps its words.
+  if (modele.empty()) modele = "Je n'ai rien trouvé dans le fichier %s ";
   if (const auto p = modele.find("%s"); p != std::string::npos) modele.replace(p, 2, fichier);
   return raison.empty() ? modele : modele + "(" + raison + ")";
 }

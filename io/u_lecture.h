@@ -25,6 +25,15 @@ bool Lire_le_fichier_entier(const std::string& fichier, std::string& contenu);
 // followed by the reason when one is given.
 std::string Message_rien_trouve(const std::string& fichier, const std::string& raison = {});
 
+// A file that stops before its format's end (a copy cut short, a download
+// broken off) is read up to the cut and says so: "Le fichier X est coupé
+// (<manque> manque) : seul son début est lu". `manque` names the end that
+// is missing ("</gpx>", "0 EOF").
+std::string Message_fichier_coupe(const std::string& fichier, const std::string& manque);
+
+// True when `texte` ends, blanks and NUL bytes aside, with `fin`.
+bool Finit_par(std::string_view texte, std::string_view fin);
+
 // Lines of a text, cut at LF, CR LF or a lone CR, the ends left out.
 // `limite` (0: none) caps the number of lines taken.
 template <typename Action>

@@ -194,9 +194,14 @@ TResultat_gpx Lire_un_gpx(const std::string& texte, const std::string& fichier, 
   r.elements = calque.count() - avant;
   r.points = std::int32_t(points.size());
   r.createur = auteur + " - " + email;
+  // A document without its end tag was cut: what precedes is read, and
+  // the message says so.
+  const bool coupe = texte.find("</gpx") == std::string::npos;
   if (points.empty()) {
     r.lu = false;
-    r.message = Message_rien_trouve(fichier);
+    r.message = Message_rien_trouve(fichier, coupe ? "fichier coupé avant </gpx>" : "aucun point");
+  } else if (coupe) {
+    r.message = Message_fichier_coupe(fichier, "</gpx>");
   }
   return r;
 }
@@ -404,9 +409,12 @@ TResultat_import Lire_un_osm(const std::string& texte, TCalque& calque, TD_Liste
   for (std::int32_t i = avant; i < calque.count(); ++i)
     if (node* e = calque.at(i)) e->deplace(-mx, -my);
   r.elements = calque.count() - avant;
+  const bool coupe = texte.find("</osm") == std::string::npos;
   if (r.elements == 0) {
     r.lu = false;
     r.message = kOsm_sans_noeud;
+  } else if (coupe) {
+    r.message = Message_fichier_coupe("OpenStreetMap", "</osm>");
   }
   return r;
 }
@@ -420,5 +428,6 @@ TResultat_import lecture_Open_Street_Map(const std::string& fichier, TCalque& ca
   }
   TResultat_import r = Lire_un_osm(texte, calque, bibliotheque);
   if (!r.lu) r.message = Message_rien_trouve(fichier, r.message);
+  else if (!r.message.empty()) r.message = Message_fichier_coupe(fichier, "</osm>");
   return r;
 }

@@ -39,6 +39,14 @@ struct Trace_hpgl {
 bool lettre(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 char majuscule(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
 
+// A parameter that names a choice (a rotation, a mode, a scaling type),
+// bounded before it becomes an integer: "RO1000000000000" overflowed the
+// conversion. Values out of the int32 range name no choice.
+std::int32_t choix(double v) {
+  if (!(v > -2147483648.0 && v < 2147483648.0)) return -1;
+  return std::int32_t(v);
+}
+
 // The stroke colours of pens 1 to 7 (black, red, green, blue, cyan,
 // magenta, yellow, as plotter previews show them), repeated beyond.
 std::uint32_t couleur_de_la_plume(std::int32_t plume) {
@@ -401,7 +409,7 @@ class Lecteur_hpgl {
       Finir_le_trace();
       if (p.size() >= 4) {
         for (int k = 0; k < 4; ++k) sc_[k] = p[k];
-        sc_type_ = p.size() >= 5 ? std::int32_t(p[4]) : 0;
+        sc_type_ = p.size() >= 5 ? choix(p[4]) : 0;
         sc_gauche_ = p.size() >= 6 ? p[5] : 50;
         sc_bas_ = p.size() >= 7 ? p[6] : 50;
         echelle_ = true;
@@ -419,7 +427,7 @@ class Lecteur_hpgl {
       }
     } else if (m == "RO") {
       Finir_le_trace();
-      const std::int32_t r = p.empty() ? 0 : std::int32_t(p[0]);
+      const std::int32_t r = p.empty() ? 0 : choix(p[0]);
       rotation_ = r == 90 || r == 180 || r == 270 ? r : 0;
     } else if (m == "AA" || m == "AR") {
       if (p.size() >= 3) {
@@ -434,7 +442,7 @@ class Lecteur_hpgl {
     } else if (m == "ER" || m == "RR") {
       if (p.size() >= 2) Rectangle(pos_.x + p[0], pos_.y + p[1]);
     } else if (m == "PM") {
-      const std::int32_t mode = p.empty() ? 0 : std::int32_t(p[0]);
+      const std::int32_t mode = p.empty() ? 0 : choix(p[0]);
       if (mode == 0) {
         Finir_le_trace();
         polygone_buffer_.clear();

@@ -2,11 +2,15 @@
 // metafile, placed on the clipboard beside a copy kept by the program, and
 // that copy pasted back while the program owns the clipboard.
 
+#include <cmath>   // sqrt, lround
+#include <string>
 #include <memory>
 
 #include "foundation/relation.h"        // pt_log_pouce_to_10mm
 #include "foundation/wutil_clipboard.h" // clip_board_is_mine
 #include "framework/progress_bar.h"     // Barre_Tempo
+#include "framework/status_line.h"      // Unit_status
+#include "platform/base/picture_size.h" // within_picture_budget
 #include "model/col_dessin.h"
 #include "model/col_plan_rendu.h"       // CacheMetafile, PeintureDesCalques
 #include "model/wformes.h"              // TForme
@@ -47,10 +51,26 @@ HBITMAP Tcol_dessin::Creer_selection_bitmap(HWND fenetre, double zoom) {
   const TRect f = rect_select->rect;
   const std::int32_t l = f.left, t = f.top;
   HDC dc = GetDC(fenetre);
-  map_mode(dc, size, TPoint{0, 0}, zoom);
-  POINT taille[2] = {{0, 0}, {f.right - l, f.bottom - t}};
-  LPtoDP(dc, taille, 2);
-  const int w = taille[1].x - taille[0].x + 1, h = taille[1].y - taille[0].y + 1;
+  int w = 0, h = 0;
+  auto a_ce_zoom = [&](double z) {
+    map_mode(dc, size, TPoint{0, 0}, z);
+    POINT taille[2] = {{0, 0}, {f.right - l, f.bottom - t}};
+    LPtoDP(dc, taille, 2);
+    w = taille[1].x - taille[0].x + 1;
+    h = taille[1].y - taille[0].y + 1;
+  };
+  a_ce_zoom(zoom);
+  // A selection whose picture would pass the memory of a picture (a
+  // drawing of a kilometre) is copied at the zoom that fits, and the
+  // status line says so.
+  if (w > 0 && h > 0 && !platform::codecs::within_picture_budget(w, h)) {
+    const double demande = zoom;
+    zoom *= std::sqrt(double(platform::codecs::kMaxPixels) / (double(w) * double(h)));
+    for (a_ce_zoom(zoom); zoom > 0 && w > 0 && h > 0 && !platform::codecs::within_picture_budget(w, h); a_ce_zoom(zoom))
+      zoom *= 0.99;
+    Unit_status::Show_string("Image copiée à " + std::to_string(std::lround(zoom * 100 / demande)) +
+                             " % de sa taille : la mémoire d'une image est limitée à 8192 x 8192 points");
+  }
   HDC memoire = CreateCompatibleDC(dc);
   HBITMAP image = w > 0 && h > 0 ? CreateCompatibleBitmap(dc, w, h) : nullptr;
   if (image != nullptr) {

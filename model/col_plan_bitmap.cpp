@@ -4,12 +4,14 @@
 // frame's corner falls at the bitmap's origin.
 #include <algorithm>  // max, min
 #include <climits>    // INT32_MAX
-#include <cmath>      // lround
+#include <cmath>      // lround, sqrt, isfinite
+#include <cstdio>     // snprintf
 #include <string>
 
 #include "framework/message_box.h"             // MessageBox_printf
 #include "model/col_plan.h"
 #include "model/wformes.h"                     // TForme
+#include "platform/base/picture_size.h"        // within_picture_budget
 #include "platform/gdi/gdi.h"                  // device contexts, bitmaps
 #include "platform/gdiplus/gdiplus.h"          // Graphics
 #include "platform/win/win.h"                  // GetDC, MB_ICONINFORMATION
@@ -36,6 +38,24 @@ std::int32_t demi_trait(const TForme* f) {
 }
 
 TRect grandi(const TRect& r, std::int32_t w) { return TRect{r.left - w, r.top - w, r.right + w, r.bottom + w}; }
+
+// The pixels of a length of `twips` at f twips a pixel, and one for the far
+// edge. A zoom of 0 or one that is not a number (a thumbnail's zoom of an
+// empty drawing) gives one pixel; the count stays far within 32 bits.
+std::int32_t pixels_de(std::int32_t twips, double f) {
+  const double p = f > 0 && std::isfinite(f) ? double(twips) / f : 0.0;
+  return std::int32_t(std::lround(std::clamp(p, 0.0, 1e9))) + 1;
+}
+
+// The zoom's percentage for the message, with the decimals a small zoom needs.
+std::string pourcentage(double zoom) {
+  char texte[32];
+  std::snprintf(texte, sizeof texte, "%.3g", zoom * 100);
+  std::string t = texte;
+  for (char& c : t)
+    if (c == '.') c = ',';
+  return t;
+}
 
 int dpi_de(HWND fenetre) {
   HDC dc = GetDC(fenetre);
@@ -80,7 +100,7 @@ void tcol_plan::obtenir_la_taille_du_bitmap(HWND fenetre, TPoint& pixels, double
   // distance between the bounds of an empty frame.
   twips = est_vide(cadre) ? TPoint{0, 0} : TPoint{cadre.right - cadre.left, cadre.bottom - cadre.top};
   f = 1440.0 / dpi_de(fenetre) / zoom;
-  pixels = TPoint{std::int32_t(std::lround(twips.x / f)) + 1, std::int32_t(std::lround(twips.y / f)) + 1};
+  pixels = TPoint{pixels_de(twips.x, f), pixels_de(twips.y, f)};
 }
 
 HBITMAP tcol_plan::get_bitmap_image(HWND fenetre, double& zoom, COLORREF fond, bool sablier, TPoint& pixels,
@@ -94,21 +114,30 @@ HBITMAP tcol_plan::get_bitmap_image(HWND fenetre, double& zoom, COLORREF fond, b
   obtenir_la_taille_du_bitmap(fenetre, pixels, zoom, f, twips, cadre, sauve, tous_les_calques);
   HDC ecran = GetDC(fenetre);
   HDC dc = CreateCompatibleDC(ecran);
-  HBITMAP bm = CreateCompatibleBitmap(ecran, pixels.x, pixels.y);
-  if (bm == nullptr) {
-    // Too large: lower the zoom until a bitmap can be made.
-    const int dpi = dpi_de(fenetre);
-    while (bm == nullptr && zoom > 0.1) {
-      zoom -= 0.25;
-      if (zoom <= 0) break;
-      f = 1440.0 / dpi / zoom;
-      pixels = TPoint{std::int32_t(std::lround(twips.x / f)), std::int32_t(std::lround(twips.y / f))};
-      bm = CreateCompatibleBitmap(ecran, pixels.x + 1, pixels.y + 1);
-    }
-    if (!deja_averti) {
-      MessageBox_printf(fenetre, kZoomReduit, MB_ICONINFORMATION, std::to_string(std::lround(zoom * 100)).c_str());
-      deja_averti = true;
-    }
+  // A bitmap past the memory budget of a picture is made at a lower zoom
+  // (a drawing of a kilometre asked for gigabytes): the zoom is brought to
+  // the budget at once, then lowered again while the bitmap cannot be
+  // made. The zoom's message says so.
+  const double zoom_demande = zoom;
+  const int dpi = dpi_de(fenetre);
+  auto a_ce_zoom = [&](double z) {
+    zoom = z;
+    f = 1440.0 / dpi / zoom;
+    pixels = TPoint{pixels_de(twips.x, f), pixels_de(twips.y, f)};
+  };
+  if (!platform::codecs::within_picture_budget(pixels.x, pixels.y)) {
+    const double rapport = double(platform::codecs::kMaxPixels) / (double(pixels.x) * double(pixels.y));
+    a_ce_zoom(zoom * std::sqrt(rapport));
+    while (zoom > 0 && !platform::codecs::within_picture_budget(pixels.x, pixels.y)) a_ce_zoom(zoom * 0.99);
+  }
+  HBITMAP bm = zoom > 0 ? CreateCompatibleBitmap(ecran, pixels.x, pixels.y) : nullptr;
+  for (int essai = 0; bm == nullptr && zoom > 0 && essai < 16; ++essai) {
+    a_ce_zoom(zoom / 2);
+    bm = CreateCompatibleBitmap(ecran, pixels.x, pixels.y);
+  }
+  if (zoom != zoom_demande && !deja_averti) {
+    MessageBox_printf(fenetre, kZoomReduit, MB_ICONINFORMATION, pourcentage(zoom).c_str());
+    deja_averti = true;
   }
   if (bm != nullptr && zoom > 0) {
     Unit_status::Show_a_message(("Exporter une image " + std::to_string(pixels.x) + " * " + std::to_string(pixels.y) +

@@ -13,7 +13,14 @@
 
 namespace {
 
-std::int32_t rnd(long double v) { return std::int32_t(pas_round(v)); }
+// Rounded and held within 32 bits: a path read from a damaged file may lie
+// at the ends of the range, where its curves' points would overflow.
+std::int32_t rnd(long double v) {
+  if (!(v > -2147483647.0L)) return v > 0 ? 2147483647 : -2147483647;
+  if (!(v < 2147483647.0L)) return 2147483647;
+  return std::int32_t(pas_round(v));
+}
+std::int32_t somme(std::int64_t a, std::int64_t b) { return rnd((long double)(a + b)); }
 
 o_poly& buffer() { return *poly_courant; }
 O_echelle& transform() { return *echelle_courante; }
@@ -55,8 +62,8 @@ void trace_ligne(std::int32_t ax, std::int32_t ay, std::int32_t bx, std::int32_t
 
 // The 180 points of a fixed-step circle after its top point: a = 2 .. 360.
 void cercle_de_table(std::int32_t cx, std::int32_t cy, std::int32_t rx, std::int32_t ry) {
-  buffer().ajoute_triangle_debut(cx + sin_r(0, rx), cy - cos_r(0, ry));
-  for (int a = 2; a <= 360; a += 2) buffer().add_simple(cx + sin_r(a, rx), cy - cos_r(a, ry));
+  buffer().ajoute_triangle_debut(somme(cx, sin_r(0, rx)), somme(cy, -std::int64_t(cos_r(0, ry))));
+  for (int a = 2; a <= 360; a += 2) buffer().add_simple(somme(cx, sin_r(a, rx)), somme(cy, -std::int64_t(cos_r(a, ry))));
 }
 
 // A quarter of an ellipse from A to B around one of the other corners of

@@ -49,6 +49,9 @@ bool est_un_chemin(const tforme_tab* f) { return typeid(*f) == typeid(Tforme_des
 
 std::int32_t hasard(std::int32_t n) { return Random(n); }
 
+// The first multiple of e (positive) at or after v, whatever v's sign.
+std::int64_t premier_multiple(std::int64_t v, std::int64_t e) { return v + (e - v % e) % e; }
+
 // ---- ray walk
 
 // Every inside stretch of the ray from (x0, y0) in direction (cos a, -sin a),
@@ -101,15 +104,16 @@ struct Tbande_de_hachure {
   void parcourir(std::int32_t first, std::int32_t last, std::int32_t slot) const {
     std::vector<tbipoint> a_moi;
     if (slot >= 0) table_de_progression[slot] = {0, last - first + 1};
-    for (std::int32_t v = first; v <= last; ++v) {
+    // Only the multiples of the spacing start a ray: the values between
+    // are stepped over, not visited one by one.
+    const std::int64_t debut = premier_multiple(std::int64_t(offset) + first, un_espace_entre_ligne) - offset;
+    for (std::int64_t v = debut; v <= last; v += un_espace_entre_ligne) {
       const std::int64_t c = std::int64_t(offset) + v;
-      if (c % un_espace_entre_ligne == 0) {
-        if (vertical)
-          parcourir_le_rayon(forme_cadre, c, forme_cadre->rect.top, un_angle_en_radian, true, a_moi);
-        else
-          parcourir_le_rayon(forme_cadre, forme_cadre->rect.left, c, un_angle_en_radian, false, a_moi);
-      }
-      if (slot >= 0 && (v - first) % pas_de_progression == 0) table_de_progression[slot].fait = v - first;
+      if (vertical)
+        parcourir_le_rayon(forme_cadre, c, forme_cadre->rect.top, un_angle_en_radian, true, a_moi);
+      else
+        parcourir_le_rayon(forme_cadre, forme_cadre->rect.left, c, un_angle_en_radian, false, a_moi);
+      if (slot >= 0) table_de_progression[slot].fait = std::int32_t(v - first);
     }
     if (slot >= 0 && section_critique) section_critique->Enter();
     col_to_insert->insert(col_to_insert->end(), a_moi.begin(), a_moi.end());
@@ -234,8 +238,7 @@ void remplir_de_ligne_verti_hazard(tforme_tab* forme, std::vector<tbipoint>& seg
   if (!forme || espace <= 0 || !est_un_chemin(forme)) return;
   const TRect r = forme->rect;
   if (r.right - kBord_des_tirets < r.left + kBord_des_tirets) return;
-  for (std::int64_t x = r.left + kBord_des_tirets; x <= r.right - kBord_des_tirets; ++x) {
-    if (x % espace != 0) continue;
+  for (std::int64_t x = premier_multiple(r.left + kBord_des_tirets, espace); x <= r.right - kBord_des_tirets; x += espace) {
     ligne_tiretee(
         forme, [&](std::int64_t t) { return T2DPOINT{std::int32_t(x), std::int32_t(r.top + t)}; },
         [&](std::int64_t t) { return r.top + t > r.bottom; }, [] { return hasard(50); }, segments);
@@ -247,8 +250,7 @@ void remplir_de_ligne_hori_hazard(tforme_tab* forme, std::vector<tbipoint>& segm
   if (!forme || espace <= 0 || !est_un_chemin(forme)) return;
   const TRect r = forme->rect;
   if (r.bottom - kBord_des_tirets < r.top + kBord_des_tirets) return;
-  for (std::int64_t y = r.top + kBord_des_tirets; y <= r.bottom - kBord_des_tirets; ++y) {
-    if (y % espace != 0) continue;
+  for (std::int64_t y = premier_multiple(r.top + kBord_des_tirets, espace); y <= r.bottom - kBord_des_tirets; y += espace) {
     ligne_tiretee(
         forme, [&](std::int64_t t) { return T2DPOINT{std::int32_t(r.left + t), std::int32_t(y)}; },
         [&](std::int64_t t) { return r.left + t > r.right; }, [] { return hasard(50); }, segments);
@@ -261,8 +263,7 @@ void remplir_de_hachure_avec_angle_espace_secable(tforme_tab* forme, std::vector
   const TRect r = forme->rect;
   const std::int64_t m = std::llabs(rnd((double(r.bottom) - r.top) / my_math::tan(angle)));
   const double c = std::cos(angle), s = std::sin(angle);
-  for (std::int64_t x = std::int64_t(r.left) - m; x <= std::int64_t(r.right) + m; ++x) {
-    if (x % espace != 0) continue;
+  for (std::int64_t x = premier_multiple(std::int64_t(r.left) - m, espace); x <= std::int64_t(r.right) + m; x += espace) {
     auto p = [&](std::int64_t t) {
       return T2DPOINT{std::int32_t(x + rnd(c * double(t))), std::int32_t(r.top - rnd(s * double(t)))};
     };
@@ -273,9 +274,34 @@ void remplir_de_hachure_avec_angle_espace_secable(tforme_tab* forme, std::vector
 
 // ---- layers and storage
 
+namespace {
+
+// Samples (inside tests) a filling may take: a hatching of lines far
+// closer than the shape is large (a spacing of a few twips over a shape of
+// a kilometre, as a damaged file may hold) would take minutes and give
+// more lines than a hatching stores; it is not computed, and the status
+// line says so.
+constexpr double kEchantillons_max = 5e7;
+
+bool trop_serree(const TRect& r, double espace, double pas) {
+  const double diagonale = std::hypot(double(r.right) - r.left, double(r.bottom) - r.top) + 1;
+  const double lignes = 2 * diagonale / std::max(espace, 1.0) + 1;
+  if (lignes * (diagonale / pas + 1) <= kEchantillons_max) return false;
+  if (Unit_status::Objet() != nullptr)
+    Unit_status::Show_string("Hachures non calculées : leurs lignes sont trop serrées pour la taille de la forme");
+  return true;
+}
+
+}  // namespace
+
 void rechercher_hachure(tforme_tab* forme, std::vector<tbipoint>& segments, std::int32_t a, std::uint32_t couleur) {
   const double s = _10mm_to_log_pouce(forme->rec_hachure.espacement);
   const double rad = a * kPi / 180.0;
+  // The solid rays are sampled every 120 twips; the dashed lines search
+  // their dashes 25 twips a step on average, the oblique ones twip by twip.
+  const bool tirets = forme->rec_hachure.bool_tiretet != 0;
+  const bool oblique = a != 0 && a != 180 && a != 360 && a != 90 && a != 270;
+  if (s != 0 && trop_serree(forme->rect, std::fabs(s), !tirets ? double(kPas_du_rayon) : oblique ? 1.0 : 25.0)) return;
   if (forme->rec_hachure.bool_tiretet) {
     const double sn = std::sin(rad);
     const std::int32_t espace = std::abs(sn != 0 && a % 180 != 0 ? rnd(s / sn) : rnd(s));

@@ -46,6 +46,7 @@
 #include "platform/win/resources.h"
 #include "view/commandes_installees.h"
 #include "view/disque_window.h"
+#include "view/disque_window_ouvrir.h"  // Lecture_du_fichier
 
 twtexture* wpanel_texture = nullptr;
 twfermeture* wpanel_fermeture = nullptr;

@@ -20,6 +20,7 @@
 #include "platform/win/menus.h"
 #include "platform/win/win.h"
 #include "view/disque_window.h"     // Disque_window
+#include "view/disque_window_attributs.h"  // T_Set_current, sct_active_cotation
 #include "view/panneaux_state.h"    // wpanel_attr
 
 namespace {

@@ -14,7 +14,7 @@ build=(cmake ninja-build ccache g++ pkg-config python3 libgtest-dev libgmock-dev
 # The tests' outside checkers, and the fonts the text tests need beside the
 # program's own: a family with one upright face (Noto Mono: bold and italic
 # are simulated) and OpenType faces with PostScript outlines (URW base 35).
-checkers=(openbox librsvg2-bin libxml2-utils poppler-utils qpdf python3-ezdxf python3-pyftpdlib gdal-bin hp2xx povray povray-includes
+checkers=(openbox xdotool librsvg2-bin libxml2-utils poppler-utils qpdf python3-ezdxf python3-pyftpdlib gdal-bin hp2xx povray povray-includes
   ffmpeg libimage-exiftool-perl exiv2 exif python3-gpxpy gpsbabel pngcheck jpeginfo libtiff-tools giflib-tools
   view3dscene nodejs tidy scribus chromium
   fonts-noto-mono fonts-urw-base35)

@@ -31,8 +31,7 @@ ecrire("targa", "huge_header_65535x65535.tga", tga)
 
 
 # PNG: a whole file (signature, IHDR, a small IDAT, IEND) claiming
-# 20000 x 20000 (within the pixel cap: only its data refuses it) and
-# 100000 x 100000 (over the cap).
+# 20000 x 20000 and 100000 x 100000 (both past the memory of a picture).
 def chunk(kind, data):
     return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
 
@@ -63,3 +62,31 @@ for tag, genre, compte, valeur in entrees:
     ifd += struct.pack("<HHI", tag, genre, compte) + (struct.pack("<HH", valeur, 0) if genre == 3 else struct.pack("<I", valeur))
 tiff = b"II" + struct.pack("<HI", 42, 8) + ifd + struct.pack("<I", 0) + b"\x80" * 16
 ecrire("readtiff", "huge_header_100000x100000.tif", tiff)
+
+# A run-length BMP of 1,048,576 x 256 whose only pixel data is its end:
+# its colour table (1 KB) was counted as data that could describe pixels.
+ecrire("pictures", "rle8_1048576x256_palette_only.bmp",
+       bmp(1048576, 256, 8, 1, bytes([0, 1]), b"\0\0\0\0" * 256))
+
+# A run-length BMP of 4,000 x 4,000 drawn by jumps alone (0 2 255 255):
+# skipped pixels cost no data.
+ecrire("pictures", "rle8_4000x4000_jumps.bmp", bmp(4000, 4000, 8, 1, bytes([0, 2, 255, 255]) * 16 + bytes([0, 1]),
+                                                   b"\0\0\0\0" * 256))
+
+# A grey PNG of 9,000 x 9,000 whose rows really inflate (81 MB from 80 KB):
+# the data could hold it, the memory of a picture cannot.
+png = zlib.compressobj(9)
+idat = b"".join(png.compress(b"\0" * 9001) for _ in range(9000)) + png.flush()
+ecrire("pictures", "inflating_9000x9000_grey.png",
+       b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 9000, 9000, 8, 0, 0, 0, 0))
+       + chunk(b"IDAT", idat) + chunk(b"IEND", b""))
+
+# A small PNG whose iTXt chunk declares 1.93 GB (the file ends long before),
+# and one whose compressed iTXt inflates to 64 MB.
+petit = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 4, 4, 8, 0, 0, 0, 0)))
+donnees = chunk(b"IDAT", zlib.compress(b"\0\0\0\0\0" * 4)) + chunk(b"IEND", b"")
+itxt = b"iTXt" + b"Comment\0\0\0\0\0" + b"x" * 200
+ecrire("pictures", "itxt_declares_1930000000.png",
+       petit + struct.pack(">I", 1930000000) + itxt + struct.pack(">I", zlib.crc32(itxt) & 0xFFFFFFFF) + donnees)
+ecrire("pictures", "itxt_inflates_64MB.png",
+       petit + chunk(b"iTXt", b"Comment\0\1\0\0\0" + zlib.compress(b"a" * (64 << 20), 9)) + donnees)

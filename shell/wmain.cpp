@@ -7,7 +7,6 @@
 #include "shell/app_zizire.h"        // Window_list
 #include "shell/cadre_window.h"
 #include "framework/singleton_window.h"
-#include "view/disque_window.h"
 
 Tcadre_Window* cadre_Window = nullptr;
 TWindow_aide* Window_aide = nullptr;

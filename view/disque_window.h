@@ -14,10 +14,9 @@
 #include "platform/base/types.h"  // LongBool, TMessage
 #include "view/disque_window_base.h"  // TDisque_window_base
 #include "model/document_de_la_fenetre.h"  // Tdocument_de_la_fenetre
-#include "model/tforme_color_records.h"   // TDLN_Normal_extra_style_ligne
 #include "view/disque_window_fwd.h"
-#include "view/disque_window_ouvrir.h"  // Tvue_du_dessin
 
+enum TDLN_Normal_extra_style_ligne : std::uint8_t;  // model/tforme_color_records.h
 class TBitmap;        // platform/vcl/graphics.h
 class TObjectWindow;  // the element list window (command 514)
 class TUn_attrib;     // model/tforme_textes.h

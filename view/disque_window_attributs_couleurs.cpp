@@ -28,6 +28,7 @@
 #include "framework/status_line.h"   // colour names
 #include "view/disque_window_base.h"
 #include "view/images_commandes.h"  // image_exacte
+#include "view/disque_window_attributs.h"  // Libelle_couleur_des_pixels, T_Set_current
 
 namespace {
 

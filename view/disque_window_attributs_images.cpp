@@ -25,6 +25,7 @@
 #include "framework/status_line.h"      // Unit_status
 #include "view/disque_window_base.h"
 #include "view/images_commandes.h"     // aide_utilisation, image_exacte (its derived kinds carry no file of their own)
+#include "view/disque_window_attributs.h"  // Bilan_des_fichiers_enregistres, Genre_de_l_image
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "platform/win/win.h"        // the frame's title
 #include "framework/status_line.h"   // grouper_par_points
 #include "view/disque_window_base.h"
+#include "view/disque_window_attributs.h"  // Titre_du_document, last_car_is
 
 std::int64_t tick_du_demarrage = 0;
 std::int64_t tick_du_dernier_chargement = 0;

@@ -20,11 +20,11 @@
 #include "platform/base/types.h"  // TMessage, TRect, TPoint, HDC, LongBool
 #include "framework/singleton_window.h"
 #include "foundation/taille_doc_state.h"     // Trec_Taille_doc
-#include "view/disque_window_attributs.h"  // T_Set_current
 #include "model/document_de_la_fenetre.h"  // Tascenseur, Tvue_memorisee
 #include "model/twmsg.h"                  // twmsg
-#include "view/grille_peintres.h"         // TVue_de_la_grille
 
+enum T_Set_current : std::uint8_t;        // view/disque_window_attributs.h
+struct TVue_de_la_grille;                // view/grille_peintres.h
 class Ttool_drawing;
 class Twindow_supplement_dual_screen;     // view/second_ecran.h
 class Twindow_supplement_directionnelle;  // view/pad_direction.h

@@ -11,7 +11,7 @@
 #include "foundation/trec_pref.h"
 #include "framework/status_line.h"  // the status line
 #include "view/actions_xy.h"
-#include "view/disque_window.h"
+#include "view/disque_window_base.h"  // TDisque_window_base
 #include "view/outils.h"
 
 namespace {

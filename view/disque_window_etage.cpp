@@ -38,6 +38,7 @@
 #include "view/disque_window_masques.h"  // Commandes_des_masques
 #include "view/disque_window_photos.h"  // Commandes_des_photos
 #include "view/disque_window_sauvegarder.h"
+#include "view/disque_window_ouvrir.h"  // Ouvrir_ce_fichier, kZoom_maximum
 
 namespace {
 

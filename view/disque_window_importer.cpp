@@ -378,6 +378,8 @@ void TDisque_window_base::Ouvrir_un_osm(const std::string& chemin) {
     MessageBox_PC(hwindow, r.message.c_str(), MB_OK | MB_ICONERROR);
     return;
   }
+  // A file cut short was read up to the cut: the status line says so.
+  if (!r.message.empty()) Unit_status::Show_a_message(r.message.c_str(), 8000, 0x0000FF, -1);
   Redraw(-1);
   Invalidate_les_panneaux();
   Selection_changer(true, T_afficher, T_Set_dirty);
@@ -423,6 +425,8 @@ void TDisque_window_base::Ouvrir_un_gpx(const std::string& chemin) {
     MessageBox_printf(hwindow, kRienTrouve, MB_OK | MB_ICONERROR, chemin.c_str());
     return;
   }
+  // A file cut short was read up to the cut: the status line says so.
+  if (!r.message.empty()) Unit_status::Show_a_message(r.message.c_str(), 8000, 0x0000FF, -1);
   TGPX_Position_Dialog zone(this, r);
   zone.Execdialog(hwindow);
 }

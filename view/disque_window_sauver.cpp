@@ -38,6 +38,7 @@
 #include "view/disque_window_ouvrir.h"          // Lecture_du_fichier
 #include "model/disque_window_base_globals.h"  // zoom_du_rendu, origine_du_rendu
 #include "view/disque_window_sauver.h"
+#include "view/disque_window_attributs.h"  // Titre_du_document
 
 namespace {
 constexpr std::uint16_t kAideEnregistrer = 102;

@@ -1,5 +1,6 @@
 // The drawing window's one-click switches of shapes, lines, rendering and
 // textures, and the quick switches on the selected elements.
+#include "model/tforme_color_records.h"  // TDLN_Normal_extra_style_ligne
 #include "view/disque_window.h"
 #include "view/disque_window_etage.h"
 

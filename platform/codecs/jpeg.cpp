@@ -17,6 +17,7 @@
 #include <new>        // bad_alloc
 
 #include <jpeglib.h>
+#include <jerror.h>  // JWRN_JPEG_EOF
 
 #include "platform/codecs/jpeg.h"
 #include "platform/codecs/quantize_p.h"
@@ -43,13 +44,30 @@ void on_error_exit(j_common_ptr c) {
   std::longjmp(e->jump, 1);
 }
 
-// Warnings (corrupt data, premature end) are not shown: libjpeg goes on.
+// Warnings (corrupt data) are not shown: libjpeg goes on.
 void on_output_message(j_common_ptr) {}
+
+// Data that ends before the picture does (a file cut short) ends the
+// decoding: libjpeg would fill the missing rows with grey and say nothing.
+// A file that lacks only its end marker runs out within the last rows of
+// blocks: it is read.
+void on_emit_message(j_common_ptr c, int level) {
+  const auto* d = c->is_decompressor ? reinterpret_cast<j_decompress_ptr>(c) : nullptr;
+  if (level < 0 && c->err->msg_code == JWRN_JPEG_EOF && d != nullptr && d->output_height > 0 &&
+      d->output_scanline + 32 < d->output_height) {
+    auto* e = reinterpret_cast<ErrorMgr*>(c->err);
+    std::snprintf(e->message, sizeof e->message, "%s", "the file is cut: its data ends before the picture");
+    e->code = 0;
+    std::longjmp(e->jump, 1);
+  }
+  if (level < 0) ++c->err->num_warnings;
+}
 
 void install_errors(ErrorMgr& e, jpeg_error_mgr** slot) {
   *slot = jpeg_std_error(&e.pub);
   e.pub.error_exit = on_error_exit;
   e.pub.output_message = on_output_message;
+  e.pub.emit_message = on_emit_message;
   e.message[0] = 0;
   e.code = 0;
 }
@@ -104,7 +122,19 @@ struct DecodeJob {
   Raster raster;
   std::vector<JSAMPLE> row;
   int image_width = 0, image_height = 0, components = 0;
+  bool arithmetic = false;  // arithmetic coding (else Huffman)
 };
+
+// The bytes a decoding holds for one pixel at once: the decoded rows (RGB)
+// and the bitmap made of them.
+constexpr int kOctetsParPixel = 6;
+
+// The pixels `size` bytes of JPEG data can describe. Every block of 8 x 8
+// pixels of the first component costs Huffman data at least a bit (its DC
+// code; sequential files spend another on the end of block), so at most 512
+// pixels a byte; arithmetic coding can code a block in a small part of a
+// bit, hence a wider room.
+std::int64_t room_of(std::size_t size, bool arithmetic) { return std::int64_t(size) * (arithmetic ? 4096 : 512); }
 
 void store_row(DecodeJob& job, int y) {
   const jpeg_decompress_struct& ci = job.cinfo;
@@ -145,6 +175,7 @@ bool run_decode(DecodeJob& job) {
   job.image_width = int(ci->image_width);
   job.image_height = int(ci->image_height);
   job.components = ci->num_components;
+  job.arithmetic = ci->arith_code != 0;
   if (job.header_only) {
     jpeg_destroy_decompress(ci);
     return true;
@@ -165,10 +196,11 @@ bool run_decode(DecodeJob& job) {
     ci->progress = &job.progress->pub;
   }
   jpeg_calc_output_dimensions(ci);
-  // Every block of 8 x 8 pixels costs the data at least a bit (even
-  // arithmetic coding gives far less than 4,096 pixels for a byte).
-  const std::string refus = platform::codecs::claimed_size_refusal(
-      ci->output_width, ci->output_height, std::int64_t(job.size) * 4096, std::int64_t(job.size));
+  // Checked again at the size decoded: the scale may have been changed
+  // since the file was loaded.
+  const std::string refus =
+      platform::codecs::claimed_size_refusal(ci->output_width, ci->output_height, room_of(job.size, job.arithmetic),
+                                             std::int64_t(job.size), kOctetsParPixel);
   if (!refus.empty() || !platform::codecs::acceptable_size(ci->output_width, ci->output_height)) {
     std::snprintf(job.err.message, sizeof job.err.message, "%s",
                   refus.empty() ? "the picture is too large" : refus.c_str());
@@ -457,13 +489,31 @@ void TJPEGImage::LoadFromStream(TStream* stream) {
   job.size = bytes.size();
   job.header_only = true;
   if (!run_decode(job)) raise_jpeg(job.err, nullptr);
+  const std::int64_t room = room_of(bytes.size(), job.arithmetic);
   {
-    const std::string refus = platform::codecs::claimed_size_refusal(
-        job.image_width, job.image_height, std::int64_t(bytes.size()) * 4096, std::int64_t(bytes.size()));
+    // What the data cannot describe is refused; what it can, but past the
+    // memory budget of a picture, is decoded at the first reduction that
+    // fits (a photograph of 100 million pixels opens at half its sides),
+    // and the note says so.
+    const std::string refus =
+        platform::codecs::data_room_refusal(job.image_width, job.image_height, room, std::int64_t(bytes.size()));
     if (!refus.empty()) throw EInvalidGraphic("JPEG error: " + refus);
   }
-  if (!platform::codecs::acceptable_size(job.image_width, job.image_height))
-    throw EInvalidGraphic("JPEG error: the picture is too large");
+  TJPEGScale echelle = scale_;
+  auto cote = [](int n, TJPEGScale e) { return (std::int64_t(n) + denominator(e) - 1) / denominator(e); };
+  while (echelle != jsEighth && !platform::codecs::within_picture_budget(cote(job.image_width, echelle),
+                                                                         cote(job.image_height, echelle), kOctetsParPixel))
+    echelle = TJPEGScale(int(echelle) + 1);
+  {
+    const std::string refus = platform::codecs::claimed_size_refusal(
+        cote(job.image_width, echelle), cote(job.image_height, echelle), room, std::int64_t(bytes.size()), kOctetsParPixel);
+    if (!refus.empty()) throw EInvalidGraphic("JPEG error: " + refus);
+  }
+  note_.clear();
+  if (echelle != scale_)
+    note_ = std::to_string(job.image_width) + " x " + std::to_string(job.image_height) +
+            " pixels read at 1/" + std::to_string(denominator(echelle)) + " of their size, within the memory of a picture";
+  scale_ = echelle;
   data_ = std::move(bytes);
   bitmap_.reset();
   image_width_ = job.image_width;

@@ -17,6 +17,7 @@
 
 #include <cstdint>  // uint8_t
 #include <memory>   // the decoded bitmap
+#include <string>   // the load note
 #include <vector>   // compressed bytes
 
 #include "platform/codecs/picture.h"  // TProgressEvent
@@ -50,6 +51,9 @@ class TJPEGImage : public TGraphic {
   TJPEGPerformance Performance() const { return performance_; }
   void SetPerformance(TJPEGPerformance p);
   TJPEGScale Scale() const { return scale_; }
+  // After a load: empty, or why the picture was given a smaller Scale than
+  // asked (its full size is past the memory budget of a picture).
+  const std::string& LoadNote() const { return note_; }
   void SetScale(TJPEGScale s);
   TJPEGPixelFormat PixelFormat() const { return pixel_format_; }
   void SetPixelFormat(TJPEGPixelFormat f);
@@ -102,6 +106,7 @@ class TJPEGImage : public TGraphic {
   bool progressive_display_ = false;
   TJPEGPerformance performance_ = jpBestQuality;
   TJPEGScale scale_ = jsFullSize;
+  std::string note_;
   TJPEGPixelFormat pixel_format_ = jf24Bit;
   TProgressEvent on_progress_;
 };

@@ -54,10 +54,17 @@ void read_bytes(png_structp png, png_bytep out, png_size_t n) {
 // than the whole file could inflate to is refused before the rows are
 // allocated. The reason goes to the job's message; no C++ object outlives
 // this call (the caller jumps away on true).
+// The largest chunk read into memory, an ICC profile or a text: far above
+// any real one.
+constexpr png_alloc_size_t kMaxChunkBytes = 16u << 20;
+
 bool size_refused(ReadJob& job, int bit_depth, int channels) {
   const std::int64_t bits = std::int64_t(bit_depth) * channels;
   const std::int64_t room = std::int64_t(job.size) * 1032 * 8 / (bits > 0 ? bits : 1);
-  const std::string refus = claimed_size_refusal(job.width, job.height, room, std::int64_t(job.size));
+  // The rows read (a byte a channel) and the picture made of them (a byte
+  // for a palette picture, three and an opacity otherwise) are held at once.
+  const int par_pixel = channels + (job.color_type == PNG_COLOR_TYPE_PALETTE ? 1 : 4);
+  const std::string refus = claimed_size_refusal(job.width, job.height, room, std::int64_t(job.size), par_pixel);
   if (refus.empty() && acceptable_size(job.width, job.height)) return false;
   copy_message(job.message, refus.empty() ? "the picture is too large" : refus.c_str());
   return true;
@@ -80,6 +87,11 @@ bool run_read(ReadJob& job) {
     return false;
   }
   png_set_read_fn(png, &job, read_bytes);
+  // Ancillary chunks (texts, profiles) are bounded: a chunk declaring
+  // gigabytes, or inflating to them, is dropped with a warning before its
+  // memory is taken, and a file of endless chunks stops being read.
+  png_set_chunk_malloc_max(png, kMaxChunkBytes);
+  png_set_chunk_cache_max(png, 1000);
   png_read_info(png, info);
   int bit_depth = 0, interlace = 0;
   png_get_IHDR(png, info, &job.width, &job.height, &bit_depth, &job.color_type, &interlace, nullptr, nullptr);
@@ -203,9 +215,34 @@ bool decode_png(const std::uint8_t* data, std::size_t size, Raster& out, std::st
     error = "not a PNG file";
     return false;
   }
+  // The chunks are walked before libpng reads them: libpng allocates (and
+  // clears) the length an ancillary chunk declares before reading it, so a
+  // 300-byte file declaring a text of 1.93 GB took 2 GB. A chunk running
+  // past the end of the file means a cut file; an ancillary chunk past the
+  // bound is left out of the bytes libpng reads.
+  std::vector<std::uint8_t> sans_les_grands;
+  for (std::size_t at = 8; at + 8 <= size;) {
+    const std::uint64_t longueur = std::uint64_t(data[at]) << 24 | std::uint64_t(data[at + 1]) << 16 |
+                                   std::uint64_t(data[at + 2]) << 8 | data[at + 3];
+    const bool auxiliaire = (data[at + 4] & 0x20) != 0;
+    const bool fin = std::memcmp(data + at + 4, "IEND", 4) == 0;
+    if (longueur + 12 > size - at) {
+      if (fin) break;  // an end chunk without its checksum: the picture is whole
+      error = "the file is cut: a chunk of " + std::to_string(longueur) + " bytes runs past its end";
+      return false;
+    }
+    const std::size_t suivant = at + std::size_t(longueur) + 12;
+    if (auxiliaire && longueur > kMaxChunkBytes) {
+      if (sans_les_grands.empty()) sans_les_grands.assign(data, data + at);
+    } else if (!sans_les_grands.empty()) {
+      sans_les_grands.insert(sans_les_grands.end(), data + at, data + suivant);
+    }
+    if (fin) break;
+    at = suivant;
+  }
   ReadJob job;
-  job.data = data;
-  job.size = size;
+  job.data = sans_les_grands.empty() ? data : sans_les_grands.data();
+  job.size = sans_les_grands.empty() ? size : sans_les_grands.size();
   if (!run_read(job)) {
     error = job.message;
     return false;

@@ -11,6 +11,7 @@
 #include <cstring>    // memcpy, memset
 #include <mutex>      // surface locks
 
+#include "platform/base/picture_size.h"  // within_picture_budget
 #include "platform/gdi/gdi_internal.h"
 #include "platform/gdi/metafile.h"
 
@@ -35,6 +36,7 @@ struct DibLayout {
     const BITMAPINFOHEADER& hd = info->bmiHeader;
     if (hd.biSize < sizeof(BITMAPINFOHEADER) || hd.biWidth <= 0 || hd.biHeight == 0 || hd.biPlanes != 1) return false;
     if (hd.biWidth > 1 << 16 || hd.biHeight > 1 << 16 || hd.biHeight < -(1 << 16)) return false;
+    if (!platform::codecs::within_picture_budget(hd.biWidth, hd.biHeight < 0 ? -std::int64_t(hd.biHeight) : hd.biHeight)) return false;
     width = hd.biWidth;
     height = hd.biHeight < 0 ? -hd.biHeight : hd.biHeight;
     bottom_up = hd.biHeight > 0;
@@ -176,6 +178,7 @@ std::unique_ptr<Surface> mono_surface(int w, int h) {
 
 HBITMAP create_bitmap_surface(int w, int h, int bpp, bool bottom_up, std::uint32_t fill) {
   if (w <= 0 || h <= 0 || (bpp != 32 && bpp != 24 && bpp != 8)) return nullptr;
+  if (!platform::codecs::within_picture_budget(w, h)) return nullptr;
   // A black one writes no pixel: a large picture's fresh memory reads as
   // zeros, and whoever writes a page first takes its fault.
   auto s = std::make_unique<Surface>();
@@ -209,7 +212,8 @@ using namespace platform;
 HBITMAP CreateBitmap(int w, int h, UINT planes, UINT bits_per_pixel, const void* bits) {
   if (w < 0 || h < 0 || planes != 1) return nullptr;
   if (w == 0 || h == 0) return new_bitmap(mono_surface(1, 1), false, true);
-  if (w > 1 << 16 || h > 1 << 16) return nullptr;
+  // No bitmap past the memory of a picture (its sides within 2^16 too).
+  if (w > 1 << 16 || h > 1 << 16 || !platform::codecs::within_picture_budget(w, h)) return nullptr;
   const auto* src = static_cast<const std::uint8_t*>(bits);
   // Rows of device-dependent bitmaps are aligned on 16 bits.
   const std::size_t stride = std::size_t(((w * int(bits_per_pixel) + 15) / 16) * 2);
@@ -240,7 +244,7 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int w, int h) {
   if (dc && !lookup_dc(dc)) return nullptr;
   if (w < 0 || h < 0) return nullptr;
   if (w == 0 || h == 0) return new_bitmap(mono_surface(1, 1), false, true);
-  if (w > 1 << 16 || h > 1 << 16) return nullptr;
+  if (w > 1 << 16 || h > 1 << 16 || !platform::codecs::within_picture_budget(w, h)) return nullptr;
   // Always true colour: every display DC here is 32 bits deep. Black, as
   // create_bitmap_surface makes it: no pixel written (a paint's back buffer
   // was written whole twice, here and by the paint's background).

@@ -12,6 +12,7 @@
 #include <mutex>
 #include <new>        // bad_alloc
 
+#include "platform/base/picture_size.h"  // within_picture_budget
 #include "platform/base/surface.h"
 #include "platform/gdi/gdi.h"
 #include "platform/vcl/bitmap_p.h"
@@ -161,8 +162,9 @@ void TBitmap::replace_image(int w, int h, TPixelFormat f, const std::vector<COLO
   if (keep_pixels) sync_to_surface();
   HBITMAP fresh = nullptr;
   if (w > 0 && h > 0) {
-    if (std::int64_t(w) * std::int64_t(h) * 4 > (std::int64_t(1) << 31))
-      throw EOutOfResources("Out of system resources");
+    // No picture past the memory budget of one picture, at 32 bits a
+    // pixel, whatever its format: it is shown in 32 bits.
+    if (!platform::codecs::within_picture_budget(w, h)) throw EOutOfResources("Out of system resources");
     const COLORREF fill = canvas_ ? ColorToRGB(canvas_->Brush()->Color()) : RGB(255, 255, 255);
     const std::uint32_t px = platform::pixel_from_colorref(fill);
     // Made in the brush colour at once: a picture of many megapixels is

@@ -55,8 +55,10 @@ void read_exact(TStream* s, void* buf, std::int64_t n) {
 // RLE8 / RLE4 into an index buffer of w x h, bottom-up rows; undefined
 // pixels stay 0. Escapes: 0 0 end of line, 0 1 end of bitmap, 0 2 dx dy
 // move, 0 n absolute run (padded to a word); else a run of n pixels.
-std::vector<std::uint8_t> decode_rle(const std::vector<std::uint8_t>& data, int w, int h, bool four) {
+// `cut` tells data that ends before the end of the bitmap and the last row.
+std::vector<std::uint8_t> decode_rle(const std::vector<std::uint8_t>& data, int w, int h, bool four, bool& cut) {
   std::vector<std::uint8_t> out(std::size_t(w) * std::size_t(h), 0);
+  cut = true;
   int x = 0, y = 0;  // y counts rows from the bottom
   std::size_t i = 0;
   auto put = [&](std::uint8_t v) {
@@ -74,6 +76,7 @@ std::vector<std::uint8_t> decode_rle(const std::vector<std::uint8_t>& data, int 
       x = 0;
       ++y;
     } else if (v == 1) {
+      cut = false;
       break;
     } else if (v == 2) {
       if (i + 1 >= data.size()) break;
@@ -90,6 +93,7 @@ std::vector<std::uint8_t> decode_rle(const std::vector<std::uint8_t>& data, int 
       i += (bytes + 1) & ~std::size_t(1);
     }
   }
+  if (y >= h) cut = false;
   return out;
 }
 
@@ -146,21 +150,6 @@ void TBitmap::LoadFromStream(TStream* stream) {
                               (compression == BI_RLE4 && bits == 4 && !top_down) ||
                               (compression == BI_BITFIELDS && (bits == 16 || bits == 32));
   if (width < 0 || !bits_ok || !compression_ok) invalid();
-  // Sides beyond 2^20 pixels are taken for a damaged header, and no more
-  // pixels are made than the data can describe: an uncompressed image
-  // holds every row, a run-length one at most 255 pixels for two bytes (and
-  // a jump of 255 rows for four).
-  {
-    const std::int64_t data = std::max<std::int64_t>(total - std::int64_t(14 + hs), 0);
-    const std::int64_t stride_bytes = ((width * bits + 31) / 32) * 4;
-    const bool rle_data = compression == BI_RLE8 || compression == BI_RLE4;
-    std::int64_t room = rle_data ? data * 128 + std::int64_t(width) * (data / 4 * 255 + 1)
-                                 : (stride_bytes > 0 ? data / stride_bytes * width : 0);
-    if (width > (1 << 20) || height > (1 << 20)) room = 0;
-    const std::string refus = platform::codecs::claimed_size_refusal(width, height, room, total);
-    if (!refus.empty()) throw EInvalidGraphic("Bitmap image is not valid: " + refus);
-  }
-
   // Colour table.
   std::vector<COLORREF> colors;
   if (bits <= 8) {
@@ -177,6 +166,22 @@ void TBitmap::LoadFromStream(TStream* stream) {
   }
   const std::int64_t header_end = stream->Position() - start;
   const std::int64_t data_at = off_bits >= header_end && off_bits < total ? off_bits : header_end;
+  // Sides beyond 2^20 pixels are taken for a damaged header, and no more
+  // pixels are made than the pixel data (after the header and the colour
+  // table) can describe: an uncompressed image holds every row, a
+  // run-length one at most 255 pixels for two bytes. The escapes that skip
+  // pixels (end of line, jumps) are not counted: a picture made of skipped
+  // pixels is no picture, and they made a 1 KB file a picture of a million
+  // pixels a side.
+  {
+    const std::int64_t data = std::max<std::int64_t>(total - data_at, 0);
+    const std::int64_t stride_bytes = ((width * bits + 31) / 32) * 4;
+    const bool rle_data = compression == BI_RLE8 || compression == BI_RLE4;
+    std::int64_t room = rle_data ? data * 255 / 2 : (stride_bytes > 0 ? data / stride_bytes * width : 0);
+    if (width > (1 << 20) || height > (1 << 20)) room = 0;
+    const std::string refus = platform::codecs::claimed_size_refusal(width, height, room, total);
+    if (!refus.empty()) throw EInvalidGraphic("Bitmap image is not valid: " + refus);
+  }
 
   const TPixelFormat format =
       bits == 1 ? pf1bit : bits == 4 ? pf4bit : bits == 8 ? pf8bit : bits == 32 ? pf32bit : pf24bit;
@@ -195,14 +200,21 @@ void TBitmap::LoadFromStream(TStream* stream) {
     rle_data.resize(std::size_t(total - data_at));
   }
   stream->SetPosition(start + data_at);
-  if (rle) read_exact(stream, rle_data.data(), std::int64_t(rle_data.size()));
+  std::vector<std::uint8_t> idx;
+  if (rle) {
+    read_exact(stream, rle_data.data(), std::int64_t(rle_data.size()));
+    bool cut = false;
+    idx = decode_rle(rle_data, w, hh, compression == BI_RLE4, cut);
+    // A file cut short is refused, not shown with its missing rows blank.
+    if (cut)
+      throw EInvalidGraphic("Bitmap image is not valid: the run-length data ends before the picture (the file is cut)");
+  }
 
   replace_image(w, hh, format, &colors, false);
   platform::Surface* s = platform::bitmap_surface(handle_);
   if (!s) invalid();
   std::lock_guard<std::recursive_mutex> g(s->lock);
   if (rle) {
-    const std::vector<std::uint8_t> idx = decode_rle(rle_data, w, hh, compression == BI_RLE4);
     for (int row = 0; row < hh; ++row)
       std::memcpy(s->row(hh - 1 - row), idx.data() + std::size_t(row) * std::size_t(w), std::size_t(w));
     s->mark_dirty(RECT{0, 0, w, hh});

@@ -132,19 +132,21 @@ TEST_F(Targa, RefusedFilesGiveOneByOne) {
   // size before anything is allocated.
   std::string raison;
   EXPECT_FALSE(Lire_le_fichier_tga(std::string(ZIZIRE_TEST_DATA) + "/fuzz/targa/huge_header_65535x65535.tga", &b, raison));
-  EXPECT_EQ(raison, "65535 x 65535 pixels claimed, more than the 536870912 a picture may have");
+  EXPECT_EQ(raison, "65535 x 65535 pixels claimed, more than the 67108864 a picture may have");
 }
 
-// A short file reads its missing rows as black.
-TEST_F(Targa, MissingBytesReadAsBlack) {
+// A short file is refused, naming the cut, instead of showing its missing
+// rows black; the design's loader gives its 1 x 1 stand-in.
+TEST_F(Targa, ACutFileIsRefused) {
   std::vector<std::uint8_t> f = read_bytes(test_support::corpus_file("tga/200x32_rgb_bl_raw.tga"));
   f.resize(18 + 200 * 3 * 16);  // the 16 bottom rows only
   write_bytes(path("short.tga"), f);
   TBitmap b;
+  std::string raison;
+  EXPECT_FALSE(Lire_le_fichier_tga(path("short.tga"), &b, raison));
+  EXPECT_EQ(raison, "the file is cut: its pixel data ends before the picture");
   LoadFromFileX(path("short.tga"), &b);
-  ASSERT_EQ(b.Height(), 32);
-  const std::vector<std::uint8_t> px = rgb_of(&b);
-  for (std::size_t i = 0; i < 200 * 3 * 16; ++i) ASSERT_EQ(px[i], 0) << i;
+  EXPECT_EQ(b.Height(), 1);
 }
 
 // Truncations and flipped bytes of every corpus file: no crash, no read

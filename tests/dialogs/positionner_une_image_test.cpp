@@ -20,7 +20,6 @@
 #include "support/checkers.h"     // lancer
 #include "support/checks.h"       // REQUIRE_TOOL
 #include "support/temp_folder.h"
-#include "view/disque_window.h"
 
 namespace attributs {
 namespace {

@@ -26,7 +26,6 @@
 #include "platform/win/test_api.h"
 #include "platform/win/win.h"
 #include "support/temp_folder.h"
-#include "view/disque_window.h"
 #include "view/disque_window_fixture.h"
 
 namespace {

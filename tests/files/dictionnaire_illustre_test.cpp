@@ -17,7 +17,6 @@
 #include "platform/vcl/encoding.h"  // utf8_to_cp1252
 #include "support/golden.h"         // ScopedSettingsDirs
 #include "support/temp_folder.h"
-#include "view/disque_window.h"
 #include "view/disque_window_fixture.h"
 
 namespace {

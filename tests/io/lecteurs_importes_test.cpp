@@ -5,14 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>  // min
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "fuzz/lecteurs_importes.h"
+#include "io/u_lecture_hpgl.h"
 #include "model/col_plan_fixture.h"
 #include "model/tforme_dessin.h"
 #include "support/corpus.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -78,6 +83,80 @@ TEST_F(LecteursImportes, FailuresCarryTheirMessage) {
   const std::string gif = "GIF87a";
   EXPECT_EQ(lecteurs_importes::lire(Lecteur::gif, reinterpret_cast<const std::uint8_t*>(gif.data()), gif.size(), plan),
             "Missing color table");
+}
+
+// A file cut short is never taken for the whole: read up to the cut with a
+// message saying so, or refused with a message naming the cut. The cut
+// copies are written to files and opened as the openers open them.
+TEST_F(LecteursImportes, CutFilesSayTheyWereCut) {
+  test_support::TempFolder dossier("zizire-coupes");
+  auto coupe = [&](const std::string& corpus, std::size_t n, const std::string& nom) {
+    std::string t;
+    EXPECT_TRUE(Lire_le_fichier_entier(test_support::corpus_file(corpus), t));
+    t.resize(std::min(n, t.size()));
+    std::ofstream(dossier / nom, std::ios::binary) << t;
+    return dossier / nom;
+  };
+  auto moitie = [&](const std::string& corpus, const std::string& nom) {
+    std::string t;
+    EXPECT_TRUE(Lire_le_fichier_entier(test_support::corpus_file(corpus), t));
+    return coupe(corpus, t.size() / 2, nom);
+  };
+  // The HPGL file cut inside its first absolute move: "...PA0,1".
+  std::string hp;
+  ASSERT_TRUE(Lire_le_fichier_entier(test_support::corpus_file("hpgl/arcs.hp"), hp));
+  const std::string hpgl = coupe("hpgl/arcs.hp", hp.find("PA0,100") + 5, "arcs.hp");
+  const std::string gpx_de_40 = dossier / "quarante.gpx";
+  std::ofstream(gpx_de_40) << "<?xml version=\"1.0\"?>\n<gpx version=\"1.1\">";
+  const struct {
+    std::string fichier;
+    std::function<TResultat_import(const std::string&, tcol_plan&)> lire;
+    bool lu;  // something may be read before the cut
+  } cas[] = {
+      {moitie("gpx/cerknicko-jezero.gpx", "a.gpx"),
+       [](const std::string& f, tcol_plan& p) {
+         const TResultat_gpx r = lecture_des_fichier_gpx(f, *p.calque(0), [] { return true; });
+         return TResultat_import{r.lu, r.message, r.elements};
+       },
+       true},
+      {gpx_de_40,
+       [](const std::string& f, tcol_plan& p) {
+         const TResultat_gpx r = lecture_des_fichier_gpx(f, *p.calque(0), [] { return true; });
+         return TResultat_import{r.lu, r.message, r.elements};
+       },
+       false},
+      {moitie("osm/osmium_waypoints_doublequote.osm", "a.osm"),
+       [](const std::string& f, tcol_plan& p) {
+         TD_Liste_variable b;
+         return lecture_Open_Street_Map(f, *p.calque(0), &b);
+       },
+       true},
+      {moitie("dxf/ezdxf_ASCII_R12.dxf", "a.dxf"),
+       [](const std::string& f, tcol_plan& p) {
+         const TResultat_dxf r = ouvrir_un_dxf_seconde_methode(p, f);
+         return TResultat_import{r.lu, r.message, r.elements};
+       },
+       true},
+      {hpgl, [](const std::string& f, tcol_plan& p) { return lecture_hpgl(f, *p.calque(0)); }, true},
+  };
+  for (const auto& c : cas) {
+    tcol_plan plan;
+    const TResultat_import r = c.lire(c.fichier, plan);
+    if (!c.lu) EXPECT_FALSE(r.lu) << c.fichier;
+    if (r.lu)
+      EXPECT_EQ(r.message.rfind("Le fichier " + c.fichier + " est coupé (", 0), 0u) << r.message;
+    else
+      EXPECT_NE(r.message.find("coupé"), std::string::npos) << r.message;
+  }
+  // The whole files say nothing of a cut.
+  for (const char* entier : {"gpx/cerknicko-jezero.gpx", "hpgl/arcs.hp"}) {
+    tcol_plan plan;
+    const std::string f = test_support::corpus_file(entier);
+    const std::string m = std::string(entier).rfind("gpx", 0) == 0
+                              ? lecture_des_fichier_gpx(f, *plan.calque(0), [] { return true; }).message
+                              : lecture_hpgl(f, *plan.calque(0)).message;
+    EXPECT_EQ(m.find("coupé"), std::string::npos) << entier << ": " << m;
+  }
 }
 
 // What the fuzzing kept (tests/data/fuzz/<target>/).

@@ -220,6 +220,21 @@ TEST(Hachures, OneWorkerAndAllWorkersGiveTheSameSegments) {
   }
 }
 
+// A hatching of lines a few twips apart over a shape of kilometres (what a
+// damaged file held: it took 80 s) is not computed: nothing is stored, at
+// every angle, solid or dashed.
+TEST(Hachures, LinesFarTooCloseForTheShapeAreNotComputed) {
+  auto f = forme(0, 0, {{100000000, 0}, {100000000, 100000000}, {0, 100000000}, {0, 0}});
+  for (bool tirets : {false, true})
+    for (std::int32_t angle : {0, 30, 90, 135}) {
+      Reglages r;
+      r.espacement = 1;
+      r.tirets = tirets;
+      r.angle_uno = angle;
+      EXPECT_TRUE(hachurer(*f, r).empty()) << angle << (tirets ? " dashed" : "");
+    }
+}
+
 TEST(Hachures, StopsAt4095Entries) {
   auto f = forme(0, 0, {{20000, 0}, {20000, 20000}, {0, 20000}, {0, 0}});
   Reglages r;

@@ -27,6 +27,7 @@
 #include "model/tforme_dessin.h"          // Tforme_dessin
 #include "model/tforme_textes.h"          // tforme_ligne
 #include "model/wformes2.h"               // tforme_groupe
+#include "platform/base/picture_size.h"   // kMaxPixels
 #include "platform/base/surface.h"
 #include "platform/codecs/jpeg.h"         // TJPEGImage
 #include "platform/codecs/png_file.h"     // read_png
@@ -377,6 +378,45 @@ TEST_F(Batch, JpegSizedAsTheDrawingsBitmapAtEachZoom) {
   ASSERT_TRUE(lire_le_jpeg(chemin("dessin.jpg"), vignette));
   EXPECT_LE(std::max(vignette.width, vignette.height), 256);
   EXPECT_GE(std::max(vignette.width, vignette.height), 250);
+}
+
+// A drawing of a few hundred bytes whose two squares lie a kilometre apart:
+// at 100 % its JPEG would be 3.8 million pixels a side (a 64,098-pixel
+// one took 16.5 GB). The conversion lowers the zoom to the memory of a
+// picture and says so; under the sanitizers no single allocation may pass
+// 512 MB (the child aborts otherwise). A thumbnail of an empty drawing is
+// refused with its message.
+TEST_F(Batch, AKilometreWideDrawingConvertsWithinTheMemoryOfAPicture) {
+  constexpr std::int32_t kKilometre = 56692913;  // twips
+  auto d = std::make_unique<tcol_plan>();
+  constexpr std::int32_t kCote = 144000;  // 2.5 m: some 20 pixels once the zoom is lowered
+  d->calque(0)->metalist::insert(rectangle_plein(0, 0, kCote, kCote, kBleu));
+  d->calque(0)->metalist::insert(rectangle_plein(kKilometre, kKilometre, kCote, kCote, kBleu));
+  ecrire(*d, chemin("kilometre.ato"));
+  EXPECT_LT(fs::file_size(chemin("kilometre.ato")), 4096u);
+  std::vector<test_support::EnvVar> env;
+#if defined(__SANITIZE_ADDRESS__)
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  env.push_back({"ASAN_OPTIONS", (asan && *asan ? std::string(asan) + ":" : std::string()) +
+                                     "max_allocation_size_mb=512:allocator_may_return_null=0"});
+#endif
+  const Sortie s = zizire({"-jpg", "kilometre.ato"}, env);
+  ASSERT_EQ(s.statut, 0) << s.texte;
+  EXPECT_NE(s.texte.find("Le coefficient du zoom a été reduit à"), std::string::npos) << s.texte;
+  platform::Surface jpeg;
+  ASSERT_TRUE(lire_le_jpeg(chemin("kilometre.jpg"), jpeg));
+  EXPECT_LE(std::int64_t(jpeg.width) * jpeg.height, platform::codecs::kMaxPixels);
+  EXPECT_GT(std::int64_t(jpeg.width) * jpeg.height, platform::codecs::kMaxPixels / 2);
+  // Both squares are in the picture, at its two corners.
+  EXPECT_TRUE(proche(jpeg.get(8, 8), kBleu, 40));
+  EXPECT_TRUE(proche(jpeg.get(jpeg.width - 9, jpeg.height - 9), kBleu, 40));
+
+  tcol_plan vide_;
+  ecrire(vide_, chemin("vide.ato"));
+  const Sortie vide = zizire({"-jpg", "-small", "vide.ato"}, env);
+  EXPECT_NE(vide.statut, 0);
+  EXPECT_EQ(vide.lignes(), 1) << vide.texte;
+  EXPECT_FALSE(fs::exists(chemin("vide.jpg")));
 }
 
 TEST_F(Batch, PrintOnTheFirstPrinterGivesAPdfWithTheShapes) {

@@ -33,7 +33,6 @@
 #include "shell/lectures_typographiques.h"
 #include "shell_fixture.h"
 #include "support/checks.h"  // REQUIRE_TOOL
-#include "view/disque_window.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "shell/wmain.h"
 #include "shell/win_shortcut.h"
 #include "shell/wregles.h"
-#include "view/disque_window.h"
+#include "view/disque_window_fwd.h"  // Disque_window
 
 namespace shelltest {
 

@@ -13,7 +13,6 @@
 #include "model/col_plan.h"
 #include "platform/win/win.h"
 #include "foundation/trec_pref.h"
-#include "view/disque_window.h"
 #include "framework/disque_window_aide.h"
 #include "model/disque_window_base_services.h"
 #include "view/disque_window_fixture.h"

@@ -15,6 +15,7 @@
 #include "model/panel_annuler_state.h"
 #include "foundation/trec_pref.h"
 #include "view/disque_window_etage.h"
+#include "view/disque_window_ouvrir.h"  // kZoom_maximum
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "support/fenetres.h"     // textes_des_enfants, sans_blancs
 #include "support/temp_folder.h"
 #include "view/disque_window.h"
+#include "view/disque_window_ouvrir.h"  // Ajouter_aux_dessins_recents, Ajouter_ce_fichier
 
 namespace {
 

@@ -263,8 +263,19 @@ TEST_F(JpegTest, EveryCorpusFileDecodes) {
   for (const std::string& f : corpus_files("jpeg")) {
     SCOPED_TRACE(f);
     TJPEGImage jpeg;
-    // The truncated file decodes too: its missing rows come out grey.
     ASSERT_NO_THROW(jpeg.LoadFromFile(f));
+    // The truncated file is refused when decoded, not shown with its
+    // missing rows grey.
+    if (ends_with(f, "truncated_jpeg.jpg")) {
+      TBitmap b;
+      try {
+        b.Assign(&jpeg);
+        ADD_FAILURE() << "a cut file decoded";
+      } catch (const EInvalidGraphic& e) {
+        EXPECT_STREQ(e.what(), "JPEG error: the file is cut: its data ends before the picture");
+      }
+      continue;
+    }
     TBitmap b;
     ASSERT_NO_THROW(b.Assign(&jpeg));
     EXPECT_EQ(b.Width(), jpeg.Width());
