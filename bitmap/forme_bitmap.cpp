@@ -55,6 +55,8 @@ node* Tforme_TBitMap::Clone() {
     auto* c = new Tforme_TBitMap(rect.left, rect.top, rect.right, rect.bottom, copie.release(), ombre, text_du_bouton,
                                  taille_text_du_bouton, font_text_du_bouton, brush1.lbColor, nom_de_l_image);
     std::unique_ptr<Tforme_TBitMap> garde(c);
+    c->jpeg_tel_quel = jpeg_tel_quel;
+    c->empreinte_du_jpeg = empreinte_du_jpeg;
     if (Avant_rotation) {
       c->Avant_rotation = std::make_unique<TBitmap>();
       c->Avant_rotation->Assign(Avant_rotation.get());

@@ -65,6 +65,14 @@ class Tforme_TBitMap : public TForme {
   std::string font_text_du_bouton = "Arial";
   std::string old_nom_de_l_image;
   std::unique_ptr<Tmemorystream_with_memory> memorystream;  // carries the threaded export's line counter
+  // The JPEG bytes the picture was read from or last saved as, and the
+  // fingerprint of the pixels held then: while the pixels keep that
+  // fingerprint, a JPEG save writes these bytes again instead of encoding
+  // the pixels anew, so that saving never degrades an unchanged picture.
+  std::string jpeg_tel_quel;
+  std::uint64_t empreinte_du_jpeg = 0;
+  // The fingerprint of the pixels (size, format, colour table and rows).
+  std::uint64_t Empreinte_des_pixels();
 
   // ---- overrides of the shape interface
   void Export_ato(TStream* stream, bool& erreur, HWND window) override;
@@ -224,7 +232,8 @@ class Tforme_TBitMap : public TForme {
 // The ".ato" form of embedded BMP bytes: "data=" lines of 32 bytes, each
 // byte two uppercase hexadecimal digits and a blank, but for the 32nd of a
 // line; the last line holds what remains.
-void Ecrire_en_lignes_hexadecimales(TStream* stream, const std::uint8_t* octets, std::int64_t n);
+void Ecrire_en_lignes_hexadecimales(TStream* stream, const std::uint8_t* octets, std::int64_t n,
+                                    const char* cle = "data=");
 
 // The readers (io/image_lue.h) and the object model
 // (model/forme_bitmap_services.h) reach the bitmap shape through hooks:

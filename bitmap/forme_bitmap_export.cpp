@@ -23,6 +23,7 @@
 #include "model/postscript.h"                  // TPostScript, rec_postscript
 #include "model/export_options.h"                  // rec_svg
 #include "model/lecture_ato_state.h"         // ecriture_sans_perte
+#include "io/image_lue.h"                   // kCle_du_jpeg_tel_quel
 #include "model/deformations.h"             // node_tree_objet
 #include "platform/codecs/jpeg.h"           // TJPEGImage
 #include "platform/gdi/gdi.h"               // InvalidateRect
@@ -87,17 +88,46 @@ void en_24_ou_32_bits(TBitmap* b) {
 
 }  // namespace
 
-void Ecrire_en_lignes_hexadecimales(TStream* stream, const std::uint8_t* octets, std::int64_t n) {
+void Ecrire_en_lignes_hexadecimales(TStream* stream, const std::uint8_t* octets, std::int64_t n, const char* cle) {
   static const char kHex[] = "0123456789ABCDEF";
   std::string t;
   for (std::int64_t i = 0; i < n; ++i) {
-    if (i % 32 == 0) t = "data=";
+    if (i % 32 == 0) t = cle;
     t += kHex[octets[i] >> 4];
     t += kHex[octets[i] & 15];
     if (i % 32 != 31) t += ' ';
     if (i % 32 == 31 || i == n - 1) ligne(stream, t);
     if (i % 100 == 50) Show_horloge_curseur(std::int32_t(i * 100 / n));
   }
+}
+
+std::uint64_t Tforme_TBitMap::Empreinte_des_pixels() {
+  // FNV-1a over the size, the format, the colour table and each row's
+  // bytes (the rows' padding left out).
+  std::uint64_t h = 1469598103934665603ull;
+  auto melanger = [&h](const void* d, std::size_t n) {
+    const auto* o = static_cast<const std::uint8_t*>(d);
+    for (std::size_t i = 0; i < n; ++i) h = (h ^ o[i]) * 1099511628211ull;
+  };
+  const std::int32_t w = BitMap->Width(), hauteur = BitMap->Height();
+  melanger(&w, sizeof w);
+  melanger(&hauteur, sizeof hauteur);
+  if (BitMap->Empty()) return h;
+  if (BitMap->PixelFormat() == pfDevice) BitMap->SetPixelFormat(pf32bit);  // the same pixels
+  const std::int32_t format = BitMap->PixelFormat();
+  melanger(&format, sizeof format);
+  for (COLORREF c : BitMap->ColorTable()) melanger(&c, sizeof c);
+  std::size_t bits = 24;
+  switch (BitMap->PixelFormat()) {
+    case pf1bit: bits = 1; break;
+    case pf4bit: bits = 4; break;
+    case pf8bit: bits = 8; break;
+    case pf32bit: bits = 32; break;
+    default: break;
+  }
+  const std::size_t octets = (std::size_t(w) * bits + 7) / 8;
+  for (std::int32_t y = 0; y < hauteur; ++y) melanger(BitMap->ScanLine(y), octets);
+  return h;
 }
 
 // ---- native text block -----------------------------------------------------------------------
@@ -108,13 +138,21 @@ void Tforme_TBitMap::Export_ato(TStream* stream, bool& erreur, HWND window) {
                          trec_pref.bool_conserver_les_images_sur_le_disque != 0 && file_existe(nom_de_l_image);
   TMemoryStream donnees;
   bool jpeg = false;
+  // The JPEG bytes kept for these very pixels, if any.
+  const bool jpeg_valable = !jpeg_tel_quel.empty() && Empreinte_des_pixels() == empreinte_du_jpeg;
   if (!reference) {
     try {
       jpeg = !ecriture_sans_perte && trec_pref.bool_enregistrer_les_images_en_jpeg != 0 && BitMap->Width() != 1;
-      if (jpeg) {
+      if (jpeg && jpeg_valable) {
+        donnees.WriteBuffer(jpeg_tel_quel.data(), std::int64_t(jpeg_tel_quel.size()));
+      } else if (jpeg) {
+        // Encoded once per change of the pixels: the next saves write
+        // these bytes again.
         TJPEGImage image;
         image.Assign(BitMap.get());
         image.SaveToStream(&donnees);
+        jpeg_tel_quel.assign(static_cast<const char*>(donnees.Memory()), std::size_t(donnees.Size()));
+        empreinte_du_jpeg = Empreinte_des_pixels();
       } else {
         BitMap->SaveToStream(&donnees);
       }
@@ -151,6 +189,12 @@ void Tforme_TBitMap::Export_ato(TStream* stream, bool& erreur, HWND window) {
         stream->WriteBuffer("\r\n", 2);
       } else {
         Ecrire_en_lignes_hexadecimales(stream, octets, n);
+        // A step that nothing may be lost from holds the pixels, and the
+        // JPEG bytes kept for them, so that the picture brought back by an
+        // undo is still saved as those bytes.
+        if (ecriture_sans_perte && jpeg_valable)
+          Ecrire_en_lignes_hexadecimales(stream, reinterpret_cast<const std::uint8_t*>(jpeg_tel_quel.data()),
+                                         std::int64_t(jpeg_tel_quel.size()), kCle_du_jpeg_tel_quel);
       }
     }
     if (!text_du_bouton.empty()) {
@@ -169,7 +213,6 @@ void Tforme_TBitMap::Export_ato(TStream* stream, bool& erreur, HWND window) {
     }
     Export_ato_fondu(stream);
     ligne(stream, "}image");
-    Ecrire_le_style_sans_perte(stream, *this);
   } catch (...) {
     erreur = true;
   }

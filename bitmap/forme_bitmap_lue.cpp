@@ -176,6 +176,11 @@ TForme* Creer_la_forme_bitmap_lue(const Timage_lue& lu) {
   if (lu.tourner == 1) f->bitmap_rotate_right(nullptr);
   else if (lu.tourner == 2) f->bitmap_rotate_left(nullptr);
   else if (lu.tourner == 3) f->bitmap_rotate_180(nullptr);
+  // The bytes the pixels came from (or, from an undo step, the bytes kept
+  // for them) are written again as long as the pixels stay these.
+  if (lu.genre == Timage_lue::Genre::jpeg && !lu.octets.empty()) f->jpeg_tel_quel = lu.octets;
+  else if (!lu.jpeg_tel_quel.empty()) f->jpeg_tel_quel = lu.jpeg_tel_quel;
+  if (!f->jpeg_tel_quel.empty()) f->empreinte_du_jpeg = f->Empreinte_des_pixels();
   return f.release();
 }
 

@@ -34,10 +34,16 @@ struct Timage_lue {
   // ... or the bytes of the text form, of this kind, or a file on disk.
   enum class Genre { aucun, bitmap, jpeg, png, fichier } genre = Genre::aucun;
   std::string octets;
+  // The JPEG bytes an undo step keeps beside the pixels it holds (the
+  // lines kCle_du_jpeg_tel_quel): a save writes them again for those pixels.
+  std::string jpeg_tel_quel;
   // A JPEG file whose EXIF orientation asks for it is turned: 1 right,
   // 2 left, 3 by 180 degrees.
   int tourner = 0;
 };
+
+// The key of the hexadecimal lines of Timage_lue::jpeg_tel_quel.
+inline constexpr const char* kCle_du_jpeg_tel_quel = "jpeg kept=";
 
 // The bitmap shape of the values read; nullptr when its picture cannot be
 // decoded or its file cannot be loaded. A JPEG that does not decode gives

@@ -5,6 +5,8 @@
 #include "io/imporato.h"
 
 #include <algorithm>  // min
+#include <charconv>   // from_chars
+#include <string_view>
 #include <cstring>    // memcmp
 #include <utility>    // move
 
@@ -22,6 +24,7 @@
 #include "model/guides.h"      // Tcollec_guide
 #include "model/index_color.h" // tindex_waste
 #include "model/metalist_vide.h"
+#include "model/style_champs.h"  // champs_de_style: the fields of an undo step's style
 #include "model/text_stream.h"  // Texte_depuis_ansi
 #include "platform/system/files.h"  // GetFileAttributesA
 #include "platform/vcl/streams.h"   // TMemoryStream
@@ -391,25 +394,51 @@ bool cle_d_element(Tlecture_ato& l, bool& erreur) {
   return false;
 }
 
-// The style an undo step keeps after the block of a kind that leaves it
-// out, given back to the element read just before. False at "*EOF".
+// The style written after an element's block (the whole style in an undo
+// step, the fields the block leaves out in a file), given back to the
+// element that block made. False at "*EOF".
 bool style_sans_perte_du_precedent(Tlecture_ato& l) {
+  // The whole style (an undo step's), or only the fields the element's
+  // own block leaves out (a file's).
+  const bool entier = ligne_courante == kStyle_sans_perte;
+  const char* const fin_du_bloc = entier ? kFin_du_style_sans_perte : kFin_des_champs_du_style;
   node* dernier = nullptr;
   if (l.conteneur != nullptr && l.conteneur->count() > 0) dernier = l.conteneur->at(l.conteneur->count() - 1);
   else if (l.conteneur == nullptr && l.collection != nullptr && l.collection->count() > 0)
     dernier = l.collection->metalist::at(l.collection->count() - 1);
+  // Only the element the block before made: a block that made none (a
+  // picture that could not be had) leaves the element before as it is.
+  if (dernier != l.dernier_ajoute) dernier = nullptr;
+  l.dernier_ajoute = nullptr;
   auto* forme = dynamic_cast<TForme*>(dernier);
   // The block holds the whole style: the lists it repeats start afresh
   // (a picture's own block already gave its variables).
-  if (forme != nullptr) {
+  if (forme != nullptr && entier) {
     forme->ses_variables.reset();
     forme->cocarde_liste.reset();
     forme->liste_marqueur.reset();
   }
   Tpremieres_lignes_lues tete;
-  while ((ligne_courante = read_in_ligne(l)) != kFin_du_style_sans_perte) {
+  const std::string_view champ = kCle_de_champ_sans_perte;
+  while ((ligne_courante = read_in_ligne(l)) != fin_du_bloc) {
     if (ligne_courante == "*EOF") return false;
-    if (forme == nullptr || tete.lire(*forme)) continue;
+    if (forme == nullptr) continue;
+    if (ligne_courante.compare(0, champ.size(), champ) == 0) {
+      // One field of the table, as it was.
+      const std::size_t egal = ligne_courante.find('=');
+      if (egal == std::string::npos) continue;
+      const std::string nom = ligne_courante.substr(champ.size(), egal - champ.size());
+      for (const Champ_de_style& c : champs_de_style())
+        if (c.sorte != Sorte_de_champ::texte && nom == c.nom) {
+          std::int64_t v = 0;
+          const char* debut = ligne_courante.data() + egal + 1;
+          const auto [fin, erreur] = std::from_chars(debut, ligne_courante.data() + ligne_courante.size(), v);
+          if (erreur == std::errc()) c.poser(*forme, v);
+          break;
+        }
+      continue;
+    }
+    if (!entier || tete.lire(*forme)) continue;
     bool fin = false;
     if (bloc_de_style_d_element(l, *forme, true, fin) && fin) return false;
   }
@@ -499,11 +528,12 @@ IMPATO main_lecture(Tlecture_ato& l) {
         if (r == IMPATO_end_of_file_premature) return IMPATO_error_in_file;
         continue;
       }
-      if (ligne_courante == kStyle_sans_perte) {
+      if (ligne_courante == kStyle_sans_perte || ligne_courante == kChamps_du_style) {
         if (!style_sans_perte_du_precedent(l)) return IMPATO_error_in_file;
         continue;
       }
       bool erreur = false;
+      l.dernier_ajoute = nullptr;
       if (cle_d_element(l, erreur)) {
         if (erreur) return IMPATO_error_in_file;
         continue;
@@ -521,9 +551,13 @@ IMPATO main_lecture(Tlecture_ato& l) {
 }
 
 void ajouter_element(Tlecture_ato& l, node* forme) {
+  l.dernier_ajoute = forme;
   if (l.conteneur != nullptr) l.conteneur->insert(forme);
   else if (l.collection != nullptr) l.collection->insert(forme);
-  else delete forme;
+  else {
+    delete forme;
+    l.dernier_ajoute = nullptr;
+  }
 }
 
 // ---- entries ----------------------------------------------------------------------------------

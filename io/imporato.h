@@ -175,6 +175,10 @@ struct Tlecture_ato {
   // Receives the "Variables{" section (emptied first); nil: the section is
   // read and dropped.
   TD_Liste_variable* variables = nullptr;
+  // The element the last element block made, until the next block starts:
+  // the style lines written after a block go to it, and to nothing when
+  // that block made no element.
+  const void* dernier_ajoute = nullptr;
 };
 
 // The next line (the index then moves on); "*EOF" past the last line.

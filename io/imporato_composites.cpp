@@ -76,6 +76,16 @@ bool nom(TForme& g) {
   return true;
 }
 
+// The container's own pen, fill and transparency (its members keep
+// theirs): the lines of kCles_propres_du_groupe.
+bool couleurs_propres(TForme& g) {
+  if (line_contain(kCles_propres_du_groupe[0])) g.couleur_pinceau = COLORREF(extract_integer());
+  else if (line_contain(kCles_propres_du_groupe[1])) g.brush1.lbColor = COLORREF(extract_integer());
+  else if (line_contain(kCles_propres_du_groupe[2])) g.transparent = std::uint8_t(extract_integer());
+  else return false;
+  return true;
+}
+
 // A container named "?" takes its kind and number of members.
 void nommer_par_defaut(TForme& g, const char* genre, std::int32_t n) {
   if (g.name[0] == '?') g.set_name(Nom_d_un_conteneur_sans_nom(genre, n));
@@ -92,7 +102,7 @@ IMPATO lecture_groupe(Tlecture_ato& l) {
   sans_effets(*g);
   if (tete(l, [&](bool variables) -> int {
         if (variables) return lecture_des_Variables(l, *g);
-        if (nom(*g)) return 1;
+        if (nom(*g) || couleurs_propres(*g)) return 1;
         if (line_contain("fold")) return g->plier = est_1(), 1;
         if (line_contain("masque")) return g->index_masque = extract_integer(), 1;
         return 0;
@@ -109,7 +119,7 @@ IMPATO lecture_indice(Tlecture_ato& l) {
   auto g = std::make_unique<Tforme_indice>(0, 0, 0, 0, 0, -1);
   if (tete(l, [&](bool variables) -> int {
         if (variables) return lecture_des_Variables(l, *g);
-        if (nom(*g)) return 1;
+        if (nom(*g) || couleurs_propres(*g)) return 1;
         if (line_contain("indice")) {
           // A number that does not convert abandons the block.
           g->indice = std::stoi(decode_name(ligne_courante));
@@ -130,7 +140,9 @@ template <typename S>
 IMPATO symetrie(Tlecture_ato& l) {
   auto g = std::make_unique<S>(0, 0, 0, 0);
   // The writer names the mirror group on its first line.
-  tete(l, [&](bool variables) -> int { return variables ? lecture_des_Variables(l, *g) : nom(*g) ? 1 : 0; });
+  tete(l, [&](bool variables) -> int {
+    return variables ? lecture_des_Variables(l, *g) : nom(*g) || couleurs_propres(*g) ? 1 : 0;
+  });
   const IMPATO r = membres(l, *g);
   // An empty mirror group is kept, with nothing to mirror.
   if (g->groupe->count() > 0) g->calcul();
@@ -221,6 +233,11 @@ IMPATO lecture_grid(Tlecture_ato& l) {
   // empty elements it holds at every insertion, and a tiling still without
   // members would be one of them.
   std::unique_ptr<tforme_pavage> garde(p);
+  // Its name, in files that write it.
+  if (l.index < l.lignes.size()) {
+    ligne_courante = l.lignes[l.index];
+    if (nom(*p)) ++l.index;
+  }
   const IMPATO r = membres(l, *p);
   nommer_par_defaut(*p, "Pavage", p->groupe->count());
   ajouter_element(l, garde.release());

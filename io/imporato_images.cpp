@@ -96,6 +96,7 @@ IMPATO lecture_Image(Tlecture_ato& l) {
     else if (line_contain("transparence")) lu.transparent = std::uint8_t(extract_integer());
     else if (line_contain("ombre")) lu.ombre = std::uint8_t(extract_integer() & 0xFF);
     else if (line_contain("data")) octets_hexadecimaux(ligne_courante, donnees_hex);
+    else if (line_contain(kCle_du_jpeg_tel_quel)) octets_hexadecimaux(ligne_courante, lu.jpeg_tel_quel);
     else if (line_contain("Jpeg_size") || line_contain("Blob_size") || line_contain("BMP_size")) {
       jpeg = jpeg || line_contain("Jpeg_size");
       // The next run of bytes cut out of the text, each used once, in order.

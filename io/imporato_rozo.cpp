@@ -25,6 +25,9 @@ LongBool drapeau(bool v) { return v ? -1 : 0; }
 struct Tattente : Tfondu_lu {
   std::int32_t went = 6;
   bool progressive = false;
+  // Unequal widths without the progression: the block says so, or the
+  // widths alone would turn it on.
+  bool sans_progression = false;
   bool x_lu = false;
   std::int32_t x_couleur = 0;
   Tpremieres_lignes_lues style;
@@ -53,6 +56,7 @@ const Tcle_rozo cles_rozo[] = {
     {"extra", [](Tforme_dessin& f, Tattente&) { f.Normal_extra_style_ligne = TDLN_Normal_extra_style_ligne(extract_integer()); }},
     {"line width", [](Tforme_dessin& f, Tattente& a) { f.epaisseur = f.epaisseur_went = a.went = extract_integer(); }},
     {"progressive", [](Tforme_dessin&, Tattente& a) { a.progressive = non_0(); }},
+    {kCle_sans_progression, [](Tforme_dessin&, Tattente& a) { a.sans_progression = est_1(); }},
     {"line went", [](Tforme_dessin&, Tattente& a) { a.went = extract_integer(); }},
     {"transparency", [](Tforme_dessin& f, Tattente&) { f.Set_transparent(std::uint8_t(extract_integer())); }},
     {"raster", [](Tforme_dessin& f, Tattente&) { f.rop2 = extract_integer(); }},
@@ -189,7 +193,7 @@ void finir(Tforme_dessin& f, const Tattente& a) {
   f.Set_Avec_deuxieme_passage(f.avec_deuxieme_passage ? -1 : 0);
   // The transparency was set when its line was read: setting it again here
   // would overwrite the line transparency and the stops read after it.
-  f.definitif_progressive = a.progressive || f.epaisseur != f.epaisseur_went;
+  f.definitif_progressive = a.progressive || (f.epaisseur != f.epaisseur_went && !a.sans_progression);
   if (f.name[0] == '?') f.set_name(Nom_d_un_chemin_sans_nom(f.elements->count()));
   f.calcul();
 }
@@ -229,7 +233,7 @@ void Tfondu_lu::appliquer(TForme& f) const {
 }
 
 IMPATO lecture_rozo(Tlecture_ato& l) {
-  std::string nom = "?";
+  std::string nom = "?", nom_entier;
   bool x_lu = false, y_lu = false;
   std::int32_t x = 0, y = 0;
   while (!(x_lu && y_lu)) {
@@ -237,12 +241,13 @@ IMPATO lecture_rozo(Tlecture_ato& l) {
     if (ligne_courante == "*EOF") return IMPATO_end_of_file_premature;
     if (ligne_courante == "}") return IMPATO_Rozo_Ok;
     if (line_contain("name")) nom = nom_de_tete(decode_name(ligne_courante));
+    else if (line_contain(kCle_du_nom_entier)) nom_entier = couper_a(decode_name(ligne_courante), 32);
     else if (line_contain("xpos")) x = extract_integer(), x_lu = true;
     else if (line_contain("ypos")) y = extract_integer(), y_lu = true;
   }
   auto f = std::make_unique<Tforme_dessin>(x, y);
   etat_initial(*f);
-  f->set_name(nom);
+  f->set_name(nom_entier.empty() ? nom : nom_entier);
   Tattente a;
   while (true) {
     ligne_courante = read_in_ligne(l);

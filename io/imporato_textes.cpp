@@ -105,7 +105,7 @@ IMPATO lecture_texte(Tlecture_ato& l) {
 
 IMPATO lecture_Little_text(Tlecture_ato& l) {
   std::int32_t x = 0, y = 0, taille = 0, epaisseur = 6, seconde = 6, transparence = 255, transparence_ligne = 255;
-  bool inverser = false, passage = false;
+  bool inverser = false, passage = false, ligne_lue = false;
   COLORREF pinceau = 0, seconde_couleur = 0;
   std::string texte;
   const bool fini = lignes(l, [&]() {
@@ -114,7 +114,7 @@ IMPATO lecture_Little_text(Tlecture_ato& l) {
     else if (line_contain("size")) taille = extract_integer();
     else if (line_contain("thickness")) epaisseur = extract_integer();
     else if (line_contain("transparency")) transparence = extract_integer();
-    else if (line_contain("line transparency")) transparence_ligne = extract_integer();
+    else if (line_contain("line transparency")) transparence_ligne = extract_integer(), ligne_lue = true;
     else if (line_contain("seconde_thickness")) seconde = extract_integer();
     else if (line_contain("string")) texte = decode_name(ligne_courante);
     else if (line_contain("invert_xy")) inverser = est_1();
@@ -133,6 +133,8 @@ IMPATO lecture_Little_text(Tlecture_ato& l) {
   t->invert_xy = inverser;
   t->calcul();
   t->Set_transparence(transparence);
+  // The line's own transparency, written when it is not the label's.
+  if (ligne_lue) t->transparence_ligne = std::uint8_t(transparence_ligne);
   t->Set_Avec_deuxieme_passage(passage ? -1 : 0);
   t->Set_couleur_pinceau(pinceau);
   t->Set_brush_seconde(seconde_couleur);

@@ -9,6 +9,7 @@
 
 #include "foundation/u_two_trans.h"  // Tmemorystream_with_memory, table_de_progression
 #include "model/col_dessin.h"
+#include "model/lecture_ato_state.h"  // Ecrire_l_element_ato: the block and the fields it leaves out
 #include "model/text_stream.h"   // Ecrire_ligne_ansi
 #include "model/wformes.h"       // TForme
 
@@ -34,7 +35,7 @@ void TThread_Dupliquer_ces_elements(void* c, std::int32_t index, std::int32_t pr
     if (e == nullptr) continue;
     bool erreur = false;
     try {
-      e->Export_ato(f, erreur, d->fenetre);
+      Ecrire_l_element_ato(e, f, erreur, d->fenetre);
     } catch (...) {
       // An element that cannot be written is not duplicated.
     }

@@ -242,7 +242,7 @@ namespace {
 void ecrire_un_element(TStream* f, node* e, bool& erreur, HWND fenetre) {
   if (erreur || e == nullptr) return;
   try {
-    e->Export_ato(f, erreur, fenetre);
+    Ecrire_l_element_ato(e, f, erreur, fenetre);
   } catch (...) {
     erreur = true;
   }

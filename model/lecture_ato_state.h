@@ -21,14 +21,30 @@ extern COLORREF couleur_de_bordure_lue;
 // whole instead.
 extern bool ecriture_sans_perte;
 
-// With ecriture_sans_perte, the kinds whose own block holds only their
-// own fields (axes, text lines, small labels, true-type blocks, dot
-// screens, pictures: their style lives in the binary form) follow their
-// block with their whole style between these two lines; the reader gives
-// it back to the element read just before. Ecrire_le_style_sans_perte
-// writes it (nothing without ecriture_sans_perte).
+// With ecriture_sans_perte, every element's block is followed by its
+// whole style between these two lines: the style's text lines (with its
+// lists), then one line kCle_de_champ_sans_perte "<field>=<value>" for
+// every number, switch and colour of the style's table
+// (model/style_champs.h), those the text form has no key for included.
+// The reader gives it back to the element read just before, so that an
+// undo step gives back every style field of every kind (a kind's own
+// block may hold none of its style, or read it back its own way).
+// Ecrire_le_style_sans_perte writes it (nothing without
+// ecriture_sans_perte); Ecrire_l_element_ato writes an element's block
+// and then its style.
 inline constexpr const char* kStyle_sans_perte = "Style sans perte{";
 inline constexpr const char* kFin_du_style_sans_perte = "}Style sans perte";
+inline constexpr const char* kCle_de_champ_sans_perte = "Champ ";
+// Outside ecriture_sans_perte (a file the user saves), an element is
+// followed by the "Champ" lines of the style fields its own block leaves
+// out (every field, for the kinds whose block holds none of their style;
+// the fields the text form has no key for, for the others) whose value is
+// not the one a new element takes, between these two lines; nothing when
+// there is none, so files of such elements are written as before.
+inline constexpr const char* kChamps_du_style = "Champs du style{";
+inline constexpr const char* kFin_des_champs_du_style = "}Champs du style";
 class TStream;
 class tforme_color;
+class node;
 void Ecrire_le_style_sans_perte(TStream* stream, tforme_color& style);
+void Ecrire_l_element_ato(node* element, TStream* stream, bool& erreur, HWND fenetre);

@@ -9,7 +9,6 @@
 #include "foundation/pascal_math.h"      // pas_round
 #include "framework/help_pages.h"        // Show_horloge_curseur
 #include "framework/progress_bar.h"      // Barre_Tempo
-#include "model/lecture_ato_state.h"  // Ecrire_le_style_sans_perte
 #include "model/scribus_stream.h"           // TStream_scribus
 #include "model/o_tabpt.h"               // o_tabpt
 #include "model/tforme_buffer.h"
@@ -61,7 +60,6 @@ void tforme_buffer::Export_ato(TStream* stream, bool&, HWND) {
     }
   });
   write_crlf_line(stream, "}");
-  Ecrire_le_style_sans_perte(stream, *this);
 }
 
 // ---- native binary records

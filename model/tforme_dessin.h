@@ -474,3 +474,11 @@ class Tforme_dessin : public Tforme_dessin_base {
   void Set_this_color(Tforme_dessin* petit, std::int32_t i, std::int32_t j, std::int32_t w, std::int32_t h,
                       bool teinte, bool luminosite) const;
 };
+
+// Lines of the full path block ("rozo{") that older readers skip: the
+// whole name of a path whose name holds "#" (the head's name line is read
+// cut at its first blank then), and, for unequal widths without the
+// progression, the mark that keeps the progression off (the widths alone
+// turn it on).
+inline constexpr const char* kCle_du_nom_entier = "full name";
+inline constexpr const char* kCle_sans_progression = "widths without progression";

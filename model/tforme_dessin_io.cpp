@@ -120,6 +120,9 @@ void Tforme_dessin::Export_ato(TStream* s, bool& flag, HWND window) {
   const std::string nom = nomme ? ecrit : std::string();
   auto ligne_du_nom = [&] {
     if (nomme) ligne(s, "name=\"" + nom + "\"");
+    // The head's name line is read cut at its first blank when it holds
+    // "#" (older names): the whole name follows on a line of its own.
+    if (nomme && nom.find('#') != std::string::npos) ligne(s, std::string(kCle_du_nom_entier) + "=\"" + nom + "\"");
   };
   auto tangentes = [&] {
     if (!(is_que_des_beziers() && cotation.boolean_tangente_activer)) return;
@@ -161,6 +164,7 @@ void Tforme_dessin::Export_ato(TStream* s, bool& flag, HWND window) {
       if (attrib_murette != 0) ligne(s, "murette=" + n(attrib_murette));
       ligne(s, "extra=" + n(Normal_extra_style_ligne));
       ligne(s, "progressive=" + b(definitif_progressive));
+      if (!definitif_progressive && epaisseur != epaisseur_went) ligne(s, std::string(kCle_sans_progression) + "=1");
       ligne(s, "indicate angle=" + b(bool_indiquer_les_angles));
       if (symetrie_vertical_auto) ligne(s, "effect_symetric_vertical=1");
       if (symetrie_horizontal_auto) ligne(s, "effect_symetric_horizontal=1");

@@ -6,7 +6,6 @@
 
 #include "foundation/pascal_math.h"       // pas_round
 #include "foundation/u_fast_bitmap_db.h"  // Tdbbitmap
-#include "model/lecture_ato_state.h"  // Ecrire_le_style_sans_perte
 #include "model/tforme_textes.h"
 #include "model/tforme_textes_p.h"
 #include "platform/gdi/gdi.h"
@@ -144,7 +143,6 @@ void tforme_axe_repere::Export_ato(TStream* stream, bool& /*flag*/, HWND /*windo
   textes::ligne(stream, "x=" + std::to_string(x));
   textes::ligne(stream, "y=" + std::to_string(y));
   textes::ligne(stream, "}");
-  Ecrire_le_style_sans_perte(stream, *this);
 }
 
 void tforme_axe_repere::Export_ato_binaire(node* t) {

@@ -4,7 +4,6 @@
 #include <cctype>  // toupper
 #include <string>
 
-#include "model/lecture_ato_state.h"  // Ecrire_le_style_sans_perte
 #include "model/scribus_stream.h"   // TStream_scribus
 #include "model/deformations.h"  // node_tree_objet
 #include "model/tforme_textes.h"
@@ -36,7 +35,6 @@ void TForme_bloc_de_true_type::Export_ato(TStream* stream, bool& flag, HWND wind
   for (std::int32_t i = 0; i < une_collection->count(); ++i)
     if (node* item = une_collection->at(i)) item->Export_ato(stream, flag, window);
   textes::ligne(stream, "}");
-  Ecrire_le_style_sans_perte(stream, *this);
 }
 
 void TForme_bloc_de_true_type::Export_ato_binaire(node* t) {

@@ -7,7 +7,6 @@
 #include "foundation/echappements.h"  // echapper_xml, nom_de_police_css, chaine_javascript
 #include "foundation/pascal_math.h"  // pas_round
 #include "framework/lec_color.h"     // Recherche_couleur_plus_proche
-#include "model/lecture_ato_state.h"  // Ecrire_le_style_sans_perte
 #include "model/inkscape_stream.h"      // TInkscapeStream
 #include "model/processing_stream.h"    // TProcessing_Stream
 #include "model/scribus_stream.h"       // TStream_scribus
@@ -40,7 +39,6 @@ void tforme_ligne::Export_ato(TStream* stream, bool& /*flag*/, HWND /*window*/) 
   l(std::string("Color=") + bit(une_couleur_par_lettre));
   l("rotation=" + n(rotation));
   l("}");
-  Ecrire_le_style_sans_perte(stream, *this);
 }
 
 void tforme_ligne::Export_ato_binaire(node* t) {

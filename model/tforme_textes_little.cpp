@@ -3,7 +3,6 @@
 
 #include <cmath>  // abs
 
-#include "model/lecture_ato_state.h"  // Ecrire_le_style_sans_perte
 #include "model/textsdxf.h"        // Ajoute_ces_caracteres_style_dxf
 #include "foundation/pascal_math.h"  // pas_round
 #include "model/hpgl_options.h"         // rec_hpgl
@@ -227,11 +226,11 @@ void tforme_little_texte::Export_ato(TStream* stream, bool& /*flag*/, HWND /*win
   l("seconde_couleur=\"" + n(brush2.lbColor));
   l("thickness=" + n(epaisseur));
   l("transparency=" + n(transparent));
+  if (transparence_ligne != transparent) l("line transparency=" + n(transparence_ligne));
   l("seconde_thickness=" + n(epaisseur_seconde));
   l(std::string("invert_xy=") + textes::bit(invert_xy));
   l(std::string("deuxieme_passage=") + textes::bit(avec_deuxieme_passage));
   l("}");
-  Ecrire_le_style_sans_perte(stream, *this);
 }
 
 void tforme_little_texte::Export_ato_binaire(node* t) {

@@ -142,11 +142,17 @@ node* tforme_text::Clone() {
 
 void tforme_text::deplace(std::int32_t dx, std::int32_t dy) {
   tforme_tab::deplace(dx, dy);
-  af.raf.x += dx;
-  af.raf.y += dy;
+  // With exchanged axes the layout's x becomes the painted y and the
+  // reverse (the mirror about the middle moves with the layout): the
+  // layout origin moves by (dy, dx) for the painted text to move by
+  // (dx, dy), so that a new layout (a reading, an undo) puts it where it
+  // was moved.
+  const std::int32_t ox = invert_xy ? dy : dx, oy = invert_xy ? dx : dy;
+  af.raf.x += ox;
+  af.raf.y += oy;
   // The arrays moved with the origin: they stay those of the last layout.
-  pose_.raf.x += dx;
-  pose_.raf.y += dy;
+  pose_.raf.x += ox;
+  pose_.raf.y += oy;
 }
 
 bool tforme_text::Is_selection(const TPoint& p, double& distance) {

@@ -14,6 +14,7 @@
 #include "foundation/utile.h"              // angle_radian, distance
 #include "model/deformations.h"            // node_tree_objet
 #include "model/index_color.h"             // T_Col_point_couleur
+#include "model/noms_par_defaut.h"          // Nom_ecrit_en_texte
 #include "model/points.h"                  // tresize, un_resize
 #include "model/view_mapping.h"            // Quel_est_cette_distance, _surface, _volume
 #include "platform/vcl/streams.h"          // TStream
@@ -262,6 +263,19 @@ void tformedk::Export_ato_base(TStream* s, bool radii, bool close) {
   ligne(s, Texte_des_formes_digitales(344) + "RGB=" + canaux(brush1.lbColor));
   ligne(s, Texte_des_formes_digitales(865) + "RGB=" + canaux(couleur_pinceau));
   ligne(s, "transparency=" + std::to_string(transparent));
+  // A name given by the user, and a line transparency away from opaque
+  // (the reader's value without the line).
+  // (A name the reader gives an unnamed figure, the keyword without "form"
+  // and its "{", capitalised, is left out: the file stays the same.)
+  std::string par_defaut = Mot_cle_du_genre(get_kid_name());
+  par_defaut = par_defaut.substr(0, par_defaut.find('{'));
+  if (const std::size_t form = par_defaut.find("form"); form != std::string::npos) {
+    par_defaut = par_defaut.substr(form + 4);
+    if (!par_defaut.empty()) par_defaut[0] = char(par_defaut[0] & ~0x20);
+  }
+  if (const std::string nom = Nom_ecrit_en_texte(*this); !nom.empty() && nom != "?" && nom != par_defaut)
+    ligne(s, "name=\"" + nom + "\"");
+  if (transparence_ligne != 255) ligne(s, "line transparency=" + std::to_string(transparence_ligne));
   Export_ato_data(s, x, 329);
   Export_ato_data(s, y, 330);
   if (radii) {

@@ -26,6 +26,11 @@
 
 #include "model/wformes.h"  // TForme
 
+// The head lines of a group's text block (group, numbered marker, mirror
+// groups) that hold the container's own pen colour, fill colour and
+// transparency, each a plain number. Older files do not have them.
+inline constexpr const char* kCles_propres_du_groupe[3] = {"own pen", "own fill", "own transparency"};
+
 class tforme_groupe : public TForme {
  public:
   // TForme on the four corners, an empty member list, `plier` false,

@@ -12,6 +12,7 @@ void tforme_bicubic::Export_ato(TStream* s, bool& /*flag*/, HWND /*window*/) {
   write_crlf_line(s, "bicubic{");
   write_crlf_line_ansi(s, "name=\"" + nom_de_la_forme() + "\"");
   write_crlf_line(s, "transparency=" + std::to_string(transparent));
+  if (transparence_ligne != transparent) write_crlf_line(s, "line transparency=" + std::to_string(transparence_ligne));
   Export_rgb_ato(s, brush1.lbColor);
   if (bool_quatre_couleur)
     for (int k = 1; k <= 4; ++k) Export_rgb_ato(s, les_quatre_couleur[k]);

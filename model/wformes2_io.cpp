@@ -16,6 +16,7 @@
 #include "model/export_options.h"             // rec_svg
 #include "model/deformations.h"        // node_tree_objet
 #include "model/wformes2.h"
+#include "model/lecture_ato_state.h"  // Ecrire_l_element_ato
 #include "platform/vcl/classes.h"      // TStrings
 #include "platform/vcl/streams.h"      // TStream
 #include "model/view_mapping.h"         // Quel_est_cette_surface, Quel_est_cette_distance
@@ -49,7 +50,7 @@ void tforme_groupe::Export_ato_membres(TStream* stream, bool& flag, HWND window)
     TForme* m = membre(i);
     if (!m) continue;
     try {
-      m->Export_ato(stream, flag, window);
+      Ecrire_l_element_ato(m, stream, flag, window);
     } catch (...) {
       // A member that fails is skipped; the group goes on with the next.
     }
@@ -61,6 +62,11 @@ template <typename Entete>
 void tforme_groupe::Export_ato_bloc(TStream* stream, bool& flag, HWND window, const char* mot, Entete entete) {
   write_crlf_line(stream, std::string(mot) + "{");
   entete();
+  // The container's own pen, fill and transparency, which its members do
+  // not give back.
+  write_crlf_line(stream, std::string(kCles_propres_du_groupe[0]) + "=" + std::to_string(couleur_pinceau));
+  write_crlf_line(stream, std::string(kCles_propres_du_groupe[1]) + "=" + std::to_string(brush1.lbColor));
+  write_crlf_line(stream, std::string(kCles_propres_du_groupe[2]) + "=" + std::to_string(transparent));
   Export_ato_variable(stream);
   Export_ato_membres(stream, flag, window);
   Export_ato_deformation(stream);

@@ -10,6 +10,7 @@
 #include "model/deformations.h"           // node_tree_objet
 #include "model/gdi_cache.h"              // tmapmode_object
 #include "model/wformes2.h"
+#include "model/noms_par_defaut.h"  // Nom_ecrit_en_texte
 #include "platform/gdi/gdi.h"
 #include "platform/gdiplus/gdiplus.h"
 #include "platform/vcl/streams.h"
@@ -346,6 +347,7 @@ void tforme_pavage::Export_ato(TStream* s, bool& flag, HWND window) {
   write_crlf_line(s, "decy=" + std::to_string(decy));
   write_crlf_line(s, "inv=" + b01(is_inverse));
   write_crlf_line(s, "visible=" + b01(visible));
+  write_crlf_line_ansi(s, "name=\"" + Nom_ecrit_en_texte(*this) + "\"");
   Export_ato_membres(s, flag, window);
   write_crlf_line(s, "}grid");
 }
