@@ -54,9 +54,14 @@ const std::map<std::string, Tpertes>& pertes_attendues() {
       {"symetrie verticale", {{"name"}}},
       {"fondus imbriques", {{"name"}}},
       {"patch", {{"name"}}},
-      {"ligne de texte", {{"pencil"}}},
+      // The style fields a kind's text block leaves out are named from the
+      // table of style fields ("line color", "transparency"...).
+      {"pavage", {{"name"}}},
+      {"ligne de texte", {{"pencil", "line color", "name"}}},
       {"image", {{"name"}}},
-      {"trame", {{"pinceau"}}},
+      {"trame", {{"pinceau", "line color"}}},
+      {"trame nommee", {{"pinceau", "line color", "name", "transparency"}}},
+      {"groupe colore", {{"name", "line color", "fill color"}}},
       {"chemin deforme", {{"Deform Rotation", "Angle"}, true}},
   };
   return p;
