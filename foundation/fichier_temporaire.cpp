@@ -2,10 +2,17 @@
 
 #include "foundation/fichier_temporaire.h"
 
+#include <fcntl.h>   // open
+#include <unistd.h>  // write, fsync, close
+
+#include <cerrno>
+#include <cstdio>  // rename
+#include <algorithm>  // min
 #include <random>  // the temporary name's letters
 
-#include "platform/system/errors.h"  // GetLastError
-#include "platform/system/files.h"   // CreateFileA, MoveFileExA, DeleteFileA
+#include "platform/system/error_text.h"  // error_text
+#include "platform/system/files.h"       // DeleteFileA
+#include "platform/system/paths.h"       // to_linux_path
 
 namespace {
 
@@ -26,18 +33,48 @@ Tfichier_temporaire::Tfichier_temporaire(const std::string& cible) : cible_(cibl
   static const char lettres[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::random_device hasard;
   std::uniform_int_distribution<int> tirage(0, int(sizeof lettres) - 2);
-  // CREATE_NEW fails on an existing name: a few draws find a free one.
+  // An exclusive creation fails on an existing name: a few draws find a
+  // free one. The system's errors are kept in its own words.
   for (int essai = 0; essai < 16; ++essai) {
     std::string t = dossier + "." + nom + ".~";
     for (int i = 0; i < 6; ++i) t += lettres[tirage(hasard)];
-    HANDLE h = CreateFileA(t.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (h != INVALID_HANDLE_VALUE) {
-      CloseHandle(h);
+    const int fd = ::open(platform::to_linux_path(t).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      ::close(fd);
       temporaire_ = t;
+      cause_.clear();
       return;
     }
-    if (GetLastError() != ERROR_FILE_EXISTS && GetLastError() != ERROR_ALREADY_EXISTS) return;
+    cause_ = platform::error_text(errno);
+    if (errno != EEXIST) return;
   }
+}
+
+bool Tfichier_temporaire::ecrire(const void* octets, std::int64_t taille) {
+  if (temporaire_.empty()) return false;
+  const int fd = ::open(platform::to_linux_path(temporaire_).c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+  if (fd < 0) {
+    cause_ = platform::error_text(errno);
+    return false;
+  }
+  const auto* p = static_cast<const char*>(octets);
+  std::int64_t fait = 0;
+  int erreur = 0;
+  while (fait < taille) {
+    const ssize_t n = ::write(fd, p + fait, std::size_t(std::min<std::int64_t>(taille - fait, 1 << 30)));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      // A write that takes nothing without an error is a full disk.
+      erreur = n < 0 ? errno : ENOSPC;
+      break;
+    }
+    fait += n;
+  }
+  if (erreur == 0 && ::fsync(fd) != 0) erreur = errno;
+  if (::close(fd) != 0 && erreur == 0) erreur = errno;
+  if (erreur == 0) return true;
+  cause_ = platform::error_text(erreur);
+  return false;
 }
 
 Tfichier_temporaire::~Tfichier_temporaire() { abandonner(); }
@@ -50,10 +87,21 @@ void Tfichier_temporaire::abandonner() {
 
 bool Tfichier_temporaire::remplacer_la_cible() {
   if (temporaire_.empty()) return false;
-  if (!MoveFileExA(temporaire_.c_str(), cible_.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+  // Both names lie in one folder: a plain rename, atomic, whose failure
+  // (the target a folder) the system words itself.
+  if (::rename(platform::to_linux_path(temporaire_).c_str(), platform::to_linux_path(cible_).c_str()) != 0) {
+    cause_ = platform::error_text(errno);
     abandonner();
     return false;
   }
   temporaire_.clear();
   return true;
+}
+
+bool Ecrire_par_un_fichier_temporaire(const std::string& cible, const void* octets, std::int64_t taille,
+                                      std::string* cause) {
+  Tfichier_temporaire temporaire(cible);
+  const bool fait = temporaire.cree() && temporaire.ecrire(octets, taille) && temporaire.remplacer_la_cible();
+  if (!fait && cause != nullptr) *cause = temporaire.cause();
+  return fait;
 }

@@ -9,7 +9,14 @@
 // file systems) with a name nobody can place beforehand: ".<name>.~XXXXXX",
 // created exclusively. Paths go through the platform's path translation.
 
+#include <cstdint>  // int64_t
 #include <string>
+
+// The `taille` bytes written beside `cible` and renamed over it: false, the
+// target as it was and nothing left beside it, when a step fails; `cause`
+// then receives the system's words for why.
+bool Ecrire_par_un_fichier_temporaire(const std::string& cible, const void* octets, std::int64_t taille,
+                                      std::string* cause = nullptr);
 
 class Tfichier_temporaire {
  public:
@@ -22,6 +29,13 @@ class Tfichier_temporaire {
   Tfichier_temporaire& operator=(const Tfichier_temporaire&) = delete;
 
   bool cree() const { return !temporaire_.empty(); }
+  // Why the last step failed, in the system's words ("Permission denied",
+  // "No space left on device"...); "" while nothing failed.
+  const std::string& cause() const { return cause_; }
+  // Writes `taille` bytes into the temporary file (replacing what it held)
+  // and makes them reach the disk. False, with the cause, when the system
+  // takes fewer (a full disk, a file-size limit).
+  bool ecrire(const void* octets, std::int64_t taille);
   // The temporary file's path ("" when it could not be made): the writer
   // writes there (creating or truncating it).
   const std::string& chemin() const { return temporaire_; }
@@ -36,4 +50,5 @@ class Tfichier_temporaire {
  private:
   std::string cible_;
   std::string temporaire_;
+  std::string cause_;
 };

@@ -17,7 +17,9 @@
 #include "model/font_ob2.h"          // elementlist
 #include "model/index_color.h"       // T_Col_point_couleur, T_index_color
 #include "model/noeuds_chemin.h"     // Creer_noeud_du_code
+#include "model/o_tabpt.h"           // o_tabpt
 #include "model/tforme_tab.h"          // tforme_tab
+#include "model/tforme_tab_bio.h"      // kTableau_bio
 #include "model/tforme_buffer.h"        // tforme_buffer, tarray_trame
 #include "model/tforme_dessin.h"
 #include "model/tformedk.h"           // the parametric figures
@@ -354,11 +356,66 @@ void Lecteur_bio::lecture_d_un_patch_bicubic() {
 }
 
 void Lecteur_bio::lecture_d_un_tableau_de_points() {
-  auto* t = new tforme_tab(0, 0);
-  ajouter(t);
+  auto t = std::make_unique<tforme_tab>(0, 0);
   lecture_d_une_forme(*t);
-  --position_;  // on the record 126
+  // Older files end the element with its style block; since, its own
+  // fields and arrays follow, closed by (2940, 0).
+  if (!dans_les_donnees() || courant().tag != kTableau_bio || courant().valeur == 0) {
+    tforme_tab* ancien = t.release();
+    ajouter(ancien);
+    --position_;  // on the record 126
+    ancien->calcul();
+    return;
+  }
+  // An array as read: no more points or counts than its header announced.
+  struct Tableau_lu {
+    std::int32_t points = 0, anneaux = 0;
+    std::vector<T2DPOINT> tab;
+    std::vector<std::int32_t> tabw;
+  };
+  std::vector<Tableau_lu> tableaux;
+  bool x_pris = false;  // the last x was taken: its y follows
+  for (++position_; dans_les_donnees(); ++position_) {
+    const Enregistrement r = courant();
+    const std::int32_t v = r.valeur;
+    if (r.tag == kTableau_bio && v == 0) break;
+    switch (r.tag) {
+      case 2941: t->Colorimetrie = v; break;
+      case 2942: t->Luminosite = v / 1000.0; break;
+      case 2943: t->Contraste = v / 1000.0; break;
+      case 2944: t->Succession_progressive = v != 0; break;
+      case 2945: t->temporisation_went = v; break;
+      case 2946: t->temporisation_active = drapeau(v); break;
+      case 2947: t->revenir_au_millieu = v != 0; break;
+      case 2948: t->remplissage_evider = drapeau(v); break;
+      case 2950:
+        tableaux.push_back({std::max(v, 0), 0, {}, {}});
+        x_pris = false;
+        break;
+      case 2951: if (!tableaux.empty()) tableaux.back().anneaux = std::max(v, 0); break;
+      case 2952:
+        if (!tableaux.empty() && std::int32_t(tableaux.back().tabw.size()) < tableaux.back().anneaux)
+          tableaux.back().tabw.push_back(v);
+        break;
+      case 2953:
+        x_pris = !tableaux.empty() && std::int32_t(tableaux.back().tab.size()) < tableaux.back().points;
+        if (x_pris) tableaux.back().tab.push_back({v, 0});
+        break;
+      case 2954:
+        if (x_pris) tableaux.back().tab.back().y = v;
+        x_pris = false;
+        break;
+      default: break;
+    }
+  }
+  for (const Tableau_lu& a : tableaux) {
+    const auto n = std::int32_t(a.tab.size()), w = std::int32_t(a.tabw.size());
+    t->listtabpt->insert(o_tabpt::Create_tab(n, w, a.tab.data(), a.tabw.data()));
+  }
+  // Its frame before it joins the layer: an element still empty there is
+  // swept away at the next insertion.
   t->calcul();
+  ajouter(t.release());
 }
 
 void Lecteur_bio::lecture_d_une_trame() {
@@ -535,6 +592,8 @@ void Lecteur_bio::lecture_digital_kind() {
       case 2007: f->bool_disque = b; break;
       case 2008: f->transparent = std::uint8_t(v); break;
       case 2009: f->brush1.lbColor = std::uint32_t(v); break;
+      case 2010: f->couleur_pinceau = std::uint32_t(v); break;
+      case 2011: chaine_dans(v, f->name); break;
       case 2100: if (etoile) etoile->nb_branche = v; break;
       case 2101: if (etoile) etoile->afficher_les_segments = b ? -1 : 0; break;
       case 2200: if (spirale) spirale->nb_circonvolution = v; break;

@@ -6,8 +6,10 @@
 
 #include "io/import_bio.h"      // lecture_et_decodage_bio_memoire, etat_bio_lu
 #include "model/col_plan.h"     // tcol_plan, Export_ato, ecriture_binaire
+#include "model/style_champs.h"  // champs_de_style
 #include "model/text_stream.h"  // Texte_depuis_ansi
 #include "model/wformes.h"      // TForme
+#include "model/wformes2.h"     // tforme_groupe
 #include "platform/vcl/streams.h"  // TMemoryStream
 
 namespace {
@@ -60,6 +62,35 @@ std::string nom_de(node* e) {
 
 void ajouter_cle(std::vector<std::string>& cles, const std::string& c) {
   if (std::find(cles.begin(), cles.end(), c) == cles.end()) cles.push_back(c);
+}
+
+// A style field as the message names it: its text-form key, or the
+// record's own name for a field the text form does not carry.
+std::string cle_du_champ(const Champ_de_style& c) {
+  if (c.ato.forme == Forme_ato::aucune || c.ato.cle == nullptr) return c.nom;
+  std::string k = c.ato.cle;
+  while (!k.empty() && (k.back() == '=' || k.back() == ' ')) k.pop_back();
+  return k;
+}
+
+// The style fields of the table whose values the copy does not have, in
+// the element and, member by member, in a group's members: a kind whose
+// text block leaves its style out (a dot screen's name and transparency)
+// loses them without a line of its block differing.
+void champs_qui_different(node* e, node* f, std::vector<std::string>& cles) {
+  auto* a = dynamic_cast<TForme*>(e);
+  auto* b = dynamic_cast<TForme*>(f);
+  if (a == nullptr || b == nullptr) return;
+  for (const Champ_de_style& c : champs_de_style()) {
+    const bool differe =
+        c.sorte == Sorte_de_champ::texte ? c.lire_texte(*a) != c.lire_texte(*b) : c.lire(*a) != c.lire(*b);
+    if (differe) ajouter_cle(cles, cle_du_champ(c));
+  }
+  auto* ga = dynamic_cast<tforme_groupe*>(a);
+  auto* gb = dynamic_cast<tforme_groupe*>(b);
+  if (ga == nullptr || gb == nullptr || !ga->groupe || !gb->groupe) return;
+  for (std::int32_t k = 0; k < ga->groupe->count() && k < gb->groupe->count(); ++k)
+    champs_qui_different(ga->groupe->at(k), gb->groupe->at(k), cles);
 }
 
 }  // namespace
@@ -131,6 +162,7 @@ std::vector<Tperte_bio> Ce_que_la_forme_binaire_ne_garde_pas(tcol_plan& plan) {
         continue;
       }
       std::vector<std::string> cles = Cles_qui_different(bloc, bloc_de(f));
+      champs_qui_different(e, f, cles);
       if (!cles.empty()) noter(sorte_de(bloc), nom_de(e), std::move(cles), false);
     }
   }

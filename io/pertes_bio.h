@@ -5,9 +5,12 @@
 // records. Before a ".bio" save the drawing is written in the binary form
 // and read back into a scratch drawing, and each element's text block is
 // compared with its copy's: the keys of the lines that differ are what the
-// save would lose. The comparison is exact by construction: whatever the
-// binary writer and reader keep, it does not report, and whatever they
-// drop, it does.
+// save would lose. Each field of the style's table of fields
+// (model/style_champs.h) is compared as well, in the element and in a
+// group's members, so that a kind whose text block leaves its style out
+// still has its dropped fields named. The comparison is exact by
+// construction: whatever the binary writer and reader keep, it does not
+// report, and whatever they drop, it does.
 
 #include <cstddef>  // size_t
 #include <cstdint>  // int32_t

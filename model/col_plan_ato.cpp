@@ -451,14 +451,7 @@ void tcol_plan::outsel_ascii_ato(TStream* f, bool& erreur, HWND fenetre) {
 // Written beside the target under a temporary name, then renamed over it:
 // a save that fails never leaves the previous file half written.
 bool Ecrire_atomiquement(TMemoryStream& contenu, const std::string& fichier) {
-  Tfichier_temporaire temporaire(fichier);
-  if (!temporaire.cree()) return false;
-  try {
-    contenu.SaveToFile(temporaire.chemin());
-  } catch (...) {
-    return false;
-  }
-  return temporaire.remplacer_la_cible();
+  return Ecrire_par_un_fichier_temporaire(fichier, contenu.Memory(), contenu.Size());
 }
 
 bool Enregistrer_dans_un_fichier(tcol_plan& plan, const std::string& fichier, const TArguments_export_ato& a) {

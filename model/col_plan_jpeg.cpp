@@ -32,7 +32,7 @@ Tjpeg_ecrit Ecrire_le_dessin_en_jpeg(tcol_plan& plan, HWND fenetre, const std::s
   Tfichier_temporaire temporaire(chemin);
   if (!temporaire.cree()) {
     r.resultat = Tjpeg_resultat::ecriture_impossible;
-    r.raison = "impossible de créer un fichier dans ce dossier";
+    r.raison = temporaire.cause();
     return r;
   }
   try {
@@ -45,7 +45,7 @@ Tjpeg_ecrit Ecrire_le_dessin_en_jpeg(tcol_plan& plan, HWND fenetre, const std::s
   }
   if (!temporaire.remplacer_la_cible()) {
     r.resultat = Tjpeg_resultat::ecriture_impossible;
-    r.raison = "le fichier n'a pas pu prendre son nom";
+    r.raison = temporaire.cause();
     return r;
   }
   r.resultat = Tjpeg_resultat::ecrit;

@@ -1,5 +1,8 @@
 #include "model/inkscape_stream.h"
 
+#include <cerrno>
+
+#include "platform/system/error_text.h"  // error_text
 #include "platform/vcl/exceptions.h"  // EWriteError
 
 namespace {
@@ -16,9 +19,12 @@ TInkscapeStream::~TInkscapeStream() {
 void TInkscapeStream::Vider() {
   if (tampon_.empty()) return;
   const std::int64_t n = std::int64_t(tampon_.size());
+  errno = 0;
   const std::int64_t ecrit = TFileStream::Write(tampon_.data(), n);
+  const int err = errno;
   tampon_.clear();
-  if (ecrit != n) throw EWriteError("Stream write error");
+  // The system's words for why the file took less (a full disk, a size limit).
+  if (ecrit != n) throw EWriteError(err != 0 ? platform::error_text(err) : "Stream write error");
 }
 
 std::int64_t TInkscapeStream::Write(const void* buffer, std::int64_t count) {

@@ -20,10 +20,12 @@ void TestNode::export_ato(TStream* stream) {
   if (relational_name[0]) write_crlf_line_ansi(stream, std::string("NamePlot=\"") + relational_name + "\"");
 }
 
+// The XML file is UTF-8 throughout ("bézier" too), unlike the native
+// text form's Windows-1252 keyword.
 void TestNode::Out_xml(TStream* stream) {
-  write_crlf_line_ansi(stream, "<" + Get_name() + ">");
+  write_crlf_line(stream, "<" + Get_name() + ">");
   write_crlf_line(stream, "\t" + std::to_string(x) + ";" + std::to_string(y));
-  write_crlf_line_ansi(stream, "</" + Get_name() + ">");
+  write_crlf_line(stream, "</" + Get_name() + ">");
 }
 
 void TestNode::Export_ato_binaire(node* target) {

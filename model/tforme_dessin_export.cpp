@@ -329,11 +329,13 @@ void Tforme_dessin::Out_xaml(TStream* f, std::int32_t& reference) {
 
 // ---- the thin writers
 
+// The element closes the tag it opens: "</rozo>" after "<draw>" made every
+// file holding a path ill-formed.
 void Tforme_dessin::Out_xml(TStream* stream) {
   write_crlf_line(stream, "<draw>");
   tforme_color::Out_xml(stream);
   if (elements) elements->Out_xml(stream);
-  write_crlf_line(stream, "</rozo>");
+  write_crlf_line(stream, "</draw>");
 }
 
 void Tforme_dessin::Out_graphity_aime_elle(TStream* stream, const TRect& frame) {

@@ -12,6 +12,7 @@
 #include "model/o_tabpt.h"
 #include "model/points.h"         // TDPoint
 #include "model/tforme_tab.h"
+#include "model/tforme_tab_bio.h"
 
 namespace {
 std::string b(bool v) { return v ? "1" : "0"; }
@@ -66,6 +67,35 @@ void tforme_tab::Export_ato(TStream* stream, bool& flag, HWND window) {
     }
   Export_ato_du_tableau(stream, flag, window);
   ligne("}");
+}
+
+void Ecrire_le_tableau_bio(tforme_tab& f, node* t) {
+  if (t == nullptr) return;
+  auto entier = [t](std::int32_t tag, std::int64_t v) { t->Export_ato_binaire_integer(tag, std::int32_t(v)); };
+  entier(kTableau_bio, 1);
+  entier(2941, f.Colorimetrie);
+  entier(2942, std::lround(f.Luminosite * 1000));
+  entier(2943, std::lround(f.Contraste * 1000));
+  entier(2944, f.Succession_progressive ? 1 : 0);
+  entier(2945, f.temporisation_went);
+  entier(2946, f.temporisation_active != 0 ? 1 : 0);
+  entier(2947, f.revenir_au_millieu ? 1 : 0);
+  entier(2948, f.remplissage_evider != 0 ? 1 : 0);
+  if (f.listtabpt)
+    for (std::int32_t i = 0; i < f.listtabpt->count(); ++i) {
+      auto* a = dynamic_cast<o_tabpt*>(f.listtabpt->at(i));
+      if (a == nullptr) continue;
+      const std::int32_t n = a->tab ? std::max(a->Npt, 0) : 0;
+      const std::int32_t w = a->tabw ? std::max(a->nw, 0) : 0;
+      entier(2950, n);
+      entier(2951, w);
+      for (std::int32_t k = 0; k < w; ++k) entier(2952, a->tabw[k]);
+      for (std::int32_t k = 0; k < n; ++k) {
+        entier(2953, a->tab[k].x);
+        entier(2954, a->tab[k].y);
+      }
+    }
+  entier(kTableau_bio, 0);
 }
 
 void tforme_tab::hpgl_out(TStream* output, std::int32_t& reference, const TRect& r) {

@@ -300,6 +300,10 @@ void tformedk::Export_ato_binaire(node* out) {
   out->Export_ato_binaire_bool(2007, bool_disque);
   out->Export_ato_binaire_integer(2008, transparent);
   out->Export_ato_binaire_couleur(2009, std::int32_t(brush1.lbColor));
+  // The pen colour and the name, which the text block carries too (older
+  // files lack both records: the figure keeps its kind's own).
+  out->Export_ato_binaire_couleur(2010, std::int32_t(couleur_pinceau));
+  out->Export_ato_binaire_string(2011, std::string(name, strnlen(name, TAILLE_NOM_FORME)));
   Under_Export_ato_binaire(out);
   out->Export_ato_binaire_integer(2000, 0);
 }

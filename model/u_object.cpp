@@ -3,6 +3,7 @@
 #include <cstdio>   // snprintf
 #include <memory>   // unique_ptr
 
+#include "model/col_plan_export_p.h"      // xml_texte
 #include "model/t_type_xy.h"              // t_type_xy
 #include "platform/vcl/encoding.h"     // utf8_to_cp1252
 #include "platform/vcl/streams.h"      // TStream
@@ -72,9 +73,11 @@ void node::Out_Xml_open_balise(TStream* stream, const std::string& tag) { write_
 
 void node::Out_Xml_close_balise(TStream* stream, const std::string& tag) { write_crlf_line(stream, "</" + tag + ">"); }
 
+// The value as XML text: a caption or a text holding "&" or "<" leaves the
+// file well-formed.
 void node::Out_Xml_data(TStream* stream, const std::string& tag, const std::string& value) {
   Out_Xml_open_balise(stream, tag);
-  write_crlf_line(stream, value);
+  write_crlf_line(stream, col_plan_export::xml_texte(value));
   Out_Xml_close_balise(stream, tag);
 }
 

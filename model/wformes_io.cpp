@@ -5,6 +5,11 @@
 
 #include "model/wformes.h"
 
+#include <typeinfo>
+
+#include "model/tforme_tab.h"      // tforme_tab
+#include "model/tforme_tab_bio.h"  // Ecrire_le_tableau_bio
+
 void TForme::Export_ato(TStream* stream, bool& /*flag*/, HWND /*window*/) { Export_ato_deformation(stream); }
 
 void TForme::Export_ato_deformation(TStream* stream) {
@@ -65,4 +70,7 @@ void TForme::Export_ato_binaire(node* t) {
   entier(79, texture_offset.x);
   entier(80, texture_offset.y);
   entier(126, rop2);
+  // A point array of no other kind has no opening record: its own fields
+  // and arrays follow its style block (every other kind writes its own).
+  if (typeid(*this) == typeid(tforme_tab)) Ecrire_le_tableau_bio(static_cast<tforme_tab&>(*this), t);
 }

@@ -159,22 +159,35 @@ std::set<std::string> compagnons(const std::string& sortie) {
   return noms;
 }
 
+// "L'écriture du fichier a échoué." with the system's words for why.
+std::string ecriture_echouee(const std::string& cause) {
+  return Texte_de_la_chaine(kEcriture_echouee) + (cause.empty() ? "" : " (" + cause + ")");
+}
+
 int Ecrire_le_svg(tcol_plan& plan, const std::string& sortie) {
   fichier_en_cours = sortie;
   Tfichier_temporaire temporaire(sortie);
   if (!temporaire.cree()) {
-    signaler(sortie, Texte_de_la_chaine(kEcriture_echouee));
+    signaler(sortie, ecriture_echouee(temporaire.cause()));
     return kBatch_sortie_manquee;
   }
   const std::set<std::string> avant = compagnons(sortie);
   boites_montrees = 0;
   bool ecrit = true;
+  std::string cause;
   try {
     plan.save_inkscape(nullptr, temporaire.chemin(), nullptr, false, sortie);
+  } catch (const std::exception& e) {
+    ecrit = false;
+    cause = e.what();
   } catch (...) {
     ecrit = false;
   }
-  ecrit = ecrit && boites_montrees == 0 && temporaire.remplacer_la_cible();
+  ecrit = ecrit && boites_montrees == 0;
+  if (ecrit && !temporaire.remplacer_la_cible()) {
+    ecrit = false;
+    cause = temporaire.cause();
+  }
   if (ecrit) return kBatch_tout_est_fait;
   // A failed SVG takes away the companion files it made, and only those.
   const fs::path dossier = fs::path(platform::to_linux_path(sortie)).parent_path();
@@ -183,7 +196,7 @@ int Ecrire_le_svg(tcol_plan& plan, const std::string& sortie) {
     if (!avant.count(nom)) fs::remove_all((dossier.empty() ? fs::path(".") : dossier) / nom, ignoree);
   }
   // A file the writer could not create was told in a box, already on stderr.
-  if (boites_montrees == 0) signaler(sortie, Texte_de_la_chaine(kEcriture_echouee));
+  if (boites_montrees == 0) signaler(sortie, ecriture_echouee(cause));
   return kBatch_sortie_manquee;
 }
 
@@ -206,7 +219,7 @@ int Ecrire_le_jpeg(tcol_plan& plan, const std::string& sortie, const Tcommande_b
       signaler(sortie, Texte_de_la_chaine(kEcriture_echouee));
       break;
     case Tjpeg_resultat::ecriture_impossible:
-      signaler(sortie, Texte_de_la_chaine(kEcriture_echouee) + (r.raison.empty() ? "" : " (" + r.raison + ")"));
+      signaler(sortie, ecriture_echouee(r.raison));
       break;
   }
   return kBatch_sortie_manquee;

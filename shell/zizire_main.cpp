@@ -7,6 +7,7 @@
 // rulers and drawing window (shell/cadre_window.h).
 
 #include "shell/lectures_typographiques.h"  // Ajouter_les_menus_typographiques
+#include <csignal>  // SIGXFSZ
 #include <cstdio>   // messages on stderr
 #include <cstdlib>  // getenv
 #include <filesystem>  // file_size: the drawings a conversion names
@@ -108,6 +109,9 @@ int main(int argc, char** argv) {
     return 1;
   }
 
+  // A file-size limit makes a save fail with its reason in a box, as the
+  // batch modes do, instead of ending the program with the drawing unsaved.
+  std::signal(SIGXFSZ, SIG_IGN);
   shell_startup();
   platform::register_codecs_with_gdiplus();
   platform::register_standard_control_classes();

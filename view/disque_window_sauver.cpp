@@ -5,10 +5,11 @@
 // being written), and the services around it.
 //
 // The file itself is written beside the target and renamed over it at the
-// end (Ecrire_atomiquement): a save that dies half-way leaves the previous
+// end (Ecrire_par_un_fichier_temporaire): a save that dies half-way leaves the previous
 // content both in the target and in its ".bic" copy.
 #include <algorithm>  // max
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,9 @@
 #include "foundation/utile_text.h"            // FileSplit
 #include "foundation/uregedit.h"              // the settings store
 #include "foundation/wutil_files.h"           // verifier_ext, File_Copy, folders
-#include "framework/message_box.h"            // MessageBox_printf
+#include "foundation/fichier_temporaire.h"    // Ecrire_par_un_fichier_temporaire
+#include "foundation/table_des_chaines.h"     // Texte_de_la_chaine
+#include "framework/message_box.h"            // MessageBox_printf, MessageBox_PC
 #include "framework/wbase.h"                  // TWinbase::Erreur
 #include "io/pertes_bio.h"                    // Ce_que_la_forme_binaire_ne_garde_pas
 #include "model/col_plan.h"                   // Export_ato, ecriture_binaire
@@ -48,6 +51,16 @@ constexpr std::uint16_t kEcritureEchouee = 8331;   // "L'écriture du fichier %s
 constexpr std::uint16_t kFichierVide = 1126;       // "Erreur pendant l'écriture du fichie : %s !"
 constexpr std::uint16_t kFichierIntrouvable = 8272;  // "Impossible de trouver le fichier '%s'!."
 constexpr const char* kSectionProgramme = "Zizire N°15";
+
+// "L'écriture du fichier <file> a échoué." and, on the next line, the
+// system's words for why.
+std::string Message_d_ecriture_echouee(const std::string& fichier, std::string cause) {
+  std::string texte = Texte_de_la_chaine(kEcritureEchouee);
+  const std::size_t p = texte.find("%s");
+  if (p != std::string::npos) texte.replace(p, 2, fichier);
+  if (cause.empty()) cause = "cause inconnue";
+  return texte + "\n" + cause;
+}
 
 std::string lire(const char* section, const char* cle, const char* defaut) {
   char v[1025] = {};
@@ -214,6 +227,7 @@ bool TDisque_window_base::Sauvegarder_en_ATO(const std::string& nom, bool, bool 
 
   bool erreur = false;
   bool flux_en_erreur = false;
+  std::string cause;  // the system's words for a file that could not be written
   try {
     TArguments_export_ato a = Arguments_d_ecriture(cible);
     a.liste_annuler = trec_pref.bool_Enregistrer_la_liste_d_annulation != 0 ? TWRite_liste_des_annuler
@@ -233,12 +247,15 @@ bool TDisque_window_base::Sauvegarder_en_ATO(const std::string& nom, bool, bool 
     plan->Export_ato(&contenu, a, erreur);
     // An element that failed to write leaves the previous file in place:
     // the drawing stays in memory, marked modified, for another try.
-    if (!erreur && !Ecrire_atomiquement(contenu, cible)) flux_en_erreur = true;
+    if (!erreur && !Ecrire_par_un_fichier_temporaire(cible, contenu.Memory(), contenu.Size(), &cause))
+      flux_en_erreur = true;
+  } catch (const std::exception& e) {
+    flux_en_erreur = true;
+    cause = e.what();
   } catch (...) {
     flux_en_erreur = true;
   }
   ecriture_binaire = true;
-  if (flux_en_erreur) TWinbase::Erreur("N¨41 WProche erreur de Flux");
 
   // Profile and "Before" copies.
   try {
@@ -270,6 +287,9 @@ bool TDisque_window_base::Sauvegarder_en_ATO(const std::string& nom, bool, bool 
     MessageBox_printf(hwindow, kEcritureEchouee, MB_OK | MB_ICONERROR, cible.c_str());
   } else if (flux_en_erreur) {
     resultat_de_la_sauvegarde = TResultat_sauvegarde::flux_en_erreur;
+    // The file and the system's reason, in a box the user must see: the
+    // previous file, if any, is still there as it was.
+    MessageBox_PC(hwindow, Message_d_ecriture_echouee(cible, cause).c_str(), MB_OK | MB_ICONERROR);
   } else {
     if (trec_pref.bool_sauvegarde_incrementielle != 0) {
       const std::int32_t n = lire_entier("fileindex", cible.c_str(), 0) + 1;

@@ -1,7 +1,9 @@
 #include "platform/system/errors.h"
+#include "platform/system/error_text.h"
 
 #include <atomic>  // error mode shared by all threads
 #include <cerrno>  // errno values
+#include <cstring>  // strerror_r
 
 namespace {
 thread_local DWORD t_last_error = 0;
@@ -42,6 +44,13 @@ DWORD win_error_from_errno(int err) {
     case ELOOP: return ERROR_PATH_NOT_FOUND;
     default: return ERROR_INVALID_FUNCTION;
   }
+}
+
+std::string error_text(int err) {
+  if (err == 0) return {};
+  char buf[256] = {};
+  // The GNU form may return a static text instead of filling buf.
+  return strerror_r(err, buf, sizeof buf);
 }
 
 }  // namespace platform

@@ -26,8 +26,14 @@ void TStream::ReadBuffer(void* buffer, std::int64_t count) {
   if (count > 0 && Read(buffer, count) != count) throw EReadError("Stream read error");
 }
 
+// A file that takes fewer bytes than asked says why in the system's words
+// (a full disk, a file-size limit), which the caller shows with the file.
 void TStream::WriteBuffer(const void* buffer, std::int64_t count) {
-  if (count > 0 && Write(buffer, count) != count) throw EWriteError("Stream write error");
+  if (count <= 0) return;
+  errno = 0;
+  if (Write(buffer, count) == count) return;
+  const int err = errno;
+  throw EWriteError(err != 0 ? reason(err) : "Stream write error");
 }
 
 std::int64_t TStream::Size() {

@@ -4,6 +4,10 @@
 #include "foundation/fichier_temporaire.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>  // setrlimit
+
+#include <cerrno>
+#include <csignal>
 
 #include <algorithm>  // sort
 #include <filesystem>
@@ -11,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/error_text.h"
 #include "support/checkers.h"     // lire
 #include "support/temp_folder.h"  // TempFolder
 
@@ -58,10 +63,51 @@ TEST(FichierTemporaire, AWritingGivenUpLeavesNothing) {
   fs::create_directory(d / "dossier.svg");
   Tfichier_temporaire t(d / "dossier.svg");
   ASSERT_TRUE(t.cree());
+  EXPECT_EQ(t.cause(), "");
   EXPECT_FALSE(t.remplacer_la_cible());
+  EXPECT_EQ(t.cause(), platform::error_text(EISDIR));
   EXPECT_EQ(noms(d.path()), (std::vector<std::string>{"dossier.svg", "plan.jpg"}));
-  // No folder to hold it.
-  EXPECT_FALSE(Tfichier_temporaire(d / "absent/plan.svg").cree());
+  // No folder to hold it, or a file in its place: the system's reason.
+  Tfichier_temporaire absent(d / "absent/plan.svg");
+  EXPECT_FALSE(absent.cree());
+  EXPECT_EQ(absent.cause(), platform::error_text(ENOENT));
+  Tfichier_temporaire sous_un_fichier(d / "plan.jpg/plan.svg");
+  EXPECT_FALSE(sous_un_fichier.cree());
+  EXPECT_EQ(sous_un_fichier.cause(), platform::error_text(ENOTDIR));
+}
+
+// A content written from memory: whole, or not at all with the system's
+// reason (here a file-size limit, whose signal is ignored as the program
+// ignores it).
+TEST(FichierTemporaire, WritesAContentOrSaysWhyNot) {
+  test_support::TempFolder d;
+  std::ofstream(d / "plan.ato") << "ancien";
+  const std::string contenu(50000, 'x');
+  {
+    Tfichier_temporaire t(d / "plan.ato");
+    ASSERT_TRUE(t.ecrire(contenu.data(), std::int64_t(contenu.size())));
+    ASSERT_TRUE(t.remplacer_la_cible());
+  }
+  EXPECT_EQ(test_support::lire(d / "plan.ato"), contenu);
+  struct rlimit avant {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &avant), 0);
+  struct rlimit petite = avant;
+  petite.rlim_cur = 1000;
+  const auto signal_avant = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &petite), 0);
+  bool ecrit = true;
+  std::string cause;
+  {
+    Tfichier_temporaire t(d / "plan.ato");
+    ecrit = t.ecrire("nouveau contenu trop long", 25) && t.ecrire(contenu.data(), std::int64_t(contenu.size()));
+    cause = t.cause();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &avant);
+  std::signal(SIGXFSZ, signal_avant);
+  EXPECT_FALSE(ecrit);
+  EXPECT_EQ(cause, platform::error_text(EFBIG));
+  EXPECT_EQ(test_support::lire(d / "plan.ato"), contenu);
+  EXPECT_EQ(noms(d.path()), (std::vector<std::string>{"plan.ato"}));
 }
 
 }  // namespace

@@ -373,4 +373,48 @@ inline std::vector<Tcas> toutes_les_sortes() {
   return cas;
 }
 
+// A named path of the given node codes (after its start node), closed when
+// asked: the rectangle, rounded rectangle, ellipse and plain curve the
+// drawing tools make.
+inline Tforme_dessin* chemin_de_noeuds(const char* nom, std::initializer_list<std::int32_t> codes, bool ferme) {
+  auto* f = new Tforme_dessin(200, 300);
+  if (f->elements->count() == 0) f->elements->add_point_zero();
+  std::int32_t k = 0;
+  for (std::int32_t code : codes) {
+    const std::int32_t x = (k % 4 == 1 || k % 4 == 2) ? 900 : 0, y = k % 4 >= 2 ? 600 : 0;
+    if (TestNode* n = Creer_noeud_du_code(code, x + 37 * k, y + 11 * k)) f->elements->insert(n);
+    ++k;
+  }
+  if (ferme) f->elements->add_poly();
+  f->set_name(nom);
+  f->couleur_pinceau = 0x2040C0;
+  f->brush1.lbColor = 0x10E0A0;
+  f->epaisseur = f->epaisseur_went = 30;
+  f->calcul();
+  return f;
+}
+
+// Every kind a drawing can hold, and the named and coloured forms of the
+// kinds whose name or colours a writer could leave out.
+inline std::vector<Tcas> toutes_les_sortes_et_variantes() {
+  std::vector<Tcas> cas = toutes_les_sortes();
+  cas.push_back({"rectangle nomme", [] { return chemin_de_noeuds("Cadre", {3, 3, 3, 3}, true); }});
+  cas.push_back({"rectangle arrondi", [] { return chemin_de_noeuds("Arrondi", {3, 8, 3, 8, 3, 8, 3, 8}, true); }});
+  cas.push_back({"ellipse nommee", [] { return chemin_de_noeuds("Ovale", {16}, true); }});
+  cas.push_back({"courbe simple nommee", [] { return chemin_de_noeuds("Courbe", {5, 5, 5}, false); }});
+  cas.push_back({"trame nommee", [] {
+                   tforme_buffer* t = trame();
+                   t->set_name("Trame");
+                   t->transparent = 255;
+                   return t;
+                 }});
+  cas.push_back({"groupe colore", [] {
+                   auto* g = remplir(new tforme_groupe(0, 0, 0, 0), {chemin("m", 10, 10), polyligne()}, "Couleurs");
+                   g->couleur_pinceau = 0x00A0FF;
+                   g->brush1.lbColor = 0x804000;
+                   return g;
+                 }});
+  return cas;
+}
+
 }  // namespace elements

@@ -11,6 +11,7 @@
 #include <unistd.h>  // geteuid
 
 #include <algorithm>   // count
+#include <cerrno>      // EISDIR, EFBIG, EACCES
 #include <cstdlib>     // setenv
 #include <filesystem>
 #include <fstream>
@@ -32,6 +33,7 @@
 #include "platform/codecs/jpeg.h"         // TJPEGImage
 #include "platform/codecs/png_file.h"     // read_png
 #include "foundation/uregedit.h"              // RegGetPrivateProfileInt
+#include "platform/system/error_text.h"   // error_text
 #include "platform/system/registry.h"     // registry_reset
 #include "platform/vcl/graphics.h"        // TBitmap
 #include "platform/vcl/printers.h"        // save_printer
@@ -627,7 +629,8 @@ TEST_F(Batch, FailuresGiveTheirStatusAndOneLineAndLeaveNothing) {
       {{"-svg", "coupe.ato"}, 1, "zizire: coupe.ato: Je n'ai rien trouvé dans le fichier coupe.ato"},
       {{"-jpg", "hasard.bio"}, 1, "zizire: hasard.bio: Je n'ai rien trouvé dans le fichier hasard.bio"},
       {{"-svg", "texte.txt"}, 1, "zizire: texte.txt: Impossible d'ouvrir : texte.txt"},
-      {{"-svg", "dossier.ato"}, 3, "zizire: dossier.svg: L'écriture du fichier a échoué."},
+      // The system's reason after the sentence: the output's place is a folder.
+      {{"-svg", "dossier.ato"}, 3, "zizire: dossier.svg: L'écriture du fichier a échoué. (" + platform::error_text(EISDIR) + ")\n"},
       {{"-p", "dessin.ato"}, 3, "zizire: dessin.ato: Impossible d'imprimer."},
       {{"-jpg", "-z0", "dessin.ato"}, 2, "zizire: -z0: "},
       {{"-jpg", "-q", "dessin.ato"}, 2, "zizire: -q: "},
@@ -673,7 +676,7 @@ TEST_F(Batch, AWriteCutShortByAFileSizeLimitKeepsTheEarlierOutput) {
       300,
       &s.texte, dossier_.path());
   EXPECT_EQ(s.statut, 3) << s.texte;
-  EXPECT_EQ(s.texte, "zizire: grand.svg: L'écriture du fichier a échoué.\n");
+  EXPECT_EQ(s.texte, "zizire: grand.svg: L'écriture du fichier a échoué. (" + platform::error_text(EFBIG) + ")\n");
   EXPECT_EQ(test_support::lire(chemin("grand.svg")), "ancien svg");
   EXPECT_EQ(fichiers(), (std::vector<std::string>{"grand.ato", "grand.svg"}));
   // Without the limit the same conversion goes through.
@@ -689,6 +692,9 @@ TEST_F(Batch, AReadOnlyFolderKeepsItsFiles) {
   fs::permissions(dossier_.path(), fs::perms::owner_write, fs::perm_options::add);
   EXPECT_EQ(s.statut, 3) << s.texte;
   EXPECT_EQ(s.lignes(), 2) << s.texte;
+  const std::string refus = " (" + platform::error_text(EACCES) + ")\n";
+  EXPECT_NE(s.texte.find("zizire: dessin.svg: L'écriture du fichier a échoué." + refus), std::string::npos) << s.texte;
+  EXPECT_NE(s.texte.find("zizire: dessin.jpg: L'écriture du fichier a échoué." + refus), std::string::npos) << s.texte;
   EXPECT_EQ(fichiers(), (std::vector<std::string>{"dessin.ato"}));
 }
 

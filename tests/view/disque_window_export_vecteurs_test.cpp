@@ -8,6 +8,7 @@
 #include <string>
 
 #include "foundation/uregedit.h"
+#include "io/elements_fixture.h"
 #include "model/document_export_services.h"  // Nom_du_document
 #include "platform/system/registry.h"        // HKEY_CLASSES_ROOT
 #include "platform/system/paths.h"
@@ -66,6 +67,29 @@ TEST_F(ExportVecteurs, TextFormatsAreWellFormed) {
     std::string sortie;
     test_support::lancer({"tovrmlx3d", l("d.wrl")}, &sortie);
     EXPECT_EQ(sortie.find("Warning: VRML/X3D: Error"), std::string::npos) << sortie.substr(0, 1500);
+  }
+}
+
+// Every element kind, alone in a drawing whose layer name holds XML's own
+// characters, through the XML command: each file is well-formed UTF-8
+// (each element closes the tag it opens; "bézier" is not a Windows-1252
+// byte under the UTF-8 declaration).
+TEST_F(ExportVecteurs, XmlOfEveryKindIsWellFormed) {
+  REQUIRE_TOOL("xmllint");
+  tcol_plan& plan = *fenetre->wmsg.col_dessin;
+  plan.calque(0)->nom = "Plan <1> & \"l'\xC3\xA9t\xC3\xA9\"";
+  int n = 0;
+  for (const elements::Tcas& cas : elements::toutes_les_sortes_et_variantes()) {
+    SCOPED_TRACE(cas.nom);
+    plan.calque(0)->DeleteAll();
+    plan.calque(0)->metalist::insert(cas.faire());
+    const std::string fichier = "sorte" + std::to_string(++n) + ".xml";
+    ASSERT_TRUE(fenetre->Exporter_xml(w(fichier)));
+    accepte({"xmllint", "--noout", l(fichier)});
+    const std::string xml = test_support::lire(l(fichier));
+    EXPECT_NE(xml.find("<layer>"), std::string::npos) << xml.substr(0, 500);
+    if (std::string(cas.nom) == "chemin de tous les noeuds")
+      EXPECT_NE(xml.find("<b\xC3\xA9zier>"), std::string::npos);
   }
 }
 

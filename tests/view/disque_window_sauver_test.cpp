@@ -7,7 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>  // setrlimit
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,11 +22,13 @@
 #include "foundation/uregedit.h"
 #include "foundation/wutil_files.h"
 #include "model/document_export_services.h"  // Nom_du_document
+#include "platform/system/error_text.h"
 #include "platform/system/paths.h"
 #include "platform/system/registry.h"
 #include "platform/win/dialogs.h"  // IDOK
 #include "platform/win/modal_loop.h"
 #include "support/checkers.h"  // lire
+#include "support/fenetres.h"  // textes_des_enfants
 #include "support/child_process.h"
 #include "support/temp_folder.h"
 #include "io/elements_fixture.h"  // a path the binary form keeps whole
@@ -208,13 +214,8 @@ TEST_F(Sauvegarde, FailuresLeaveTheDrawingModifiedAndThePreviousFile) {
   EXPECT_TRUE(fenetre->Is_Dirty);
   EXPECT_EQ(test_support::lire(l("plan.ato")), "avant");
 
-  // A target that cannot be created (its folder is a file): "N¨41".
   TCalque* c = fenetre->wmsg.col_dessin->calque(0);
   c->atfree(c->count() - 1);
-  ecrire(l("fichier"), "x");
-  sauver(w("fichier/plan.ato"));
-  EXPECT_EQ(fenetre->resultat_de_la_sauvegarde, TDisque_window_base::TResultat_sauvegarde::flux_en_erreur);
-  EXPECT_TRUE(fenetre->Is_Dirty);
 
   // An empty file after the Save command: message 1126 with the free space.
   ecrire(l("vide.ato"), "");
@@ -223,6 +224,60 @@ TEST_F(Sauvegarde, FailuresLeaveTheDrawingModifiedAndThePreviousFile) {
   EXPECT_EQ(platform::scripted_answers_pending(), 0u);
   EXPECT_FALSE(fenetre->Annoncer_un_fichier_Nul(w("plan.ato")));
   EXPECT_FALSE(fenetre->Annoncer_un_fichier_Nul(w("absent.ato")));
+}
+
+// A file the system refuses, through the Save command: a box names the
+// file and the system's reason, the drawing stays modified and the
+// previous file whole, nothing is left beside it. The causes are ones the
+// superuser the tests may run as cannot bypass: a folder that is a file,
+// and a file-size limit (whose signal the program ignores, so that the
+// write fails instead of the program ending).
+TEST_F(Sauvegarde, AFailedSaveNamesTheFileAndTheCause) {
+  auto texte_de_la_boite = [](std::string& texte) {
+    texte.clear();
+    platform::script_answer(platform::ScriptedAnswer::run([&texte](HWND boite) {
+      texte = test_support::textes_des_enfants(boite, " ");
+      PostMessageA(boite, WM_COMMAND, WPARAM(IDOK), 0);
+    }));
+  };
+  ecrire(l("fichier"), "x");
+  std::string texte;
+  texte_de_la_boite(texte);
+  Nom_du_document = w("fichier/plan.ato");
+  fenetre->Is_Dirty = true;
+  fenetre->Menu_file_save();
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_EQ(fenetre->resultat_de_la_sauvegarde, TDisque_window_base::TResultat_sauvegarde::flux_en_erreur);
+  EXPECT_TRUE(fenetre->Is_Dirty);
+  EXPECT_NE(texte.find("L'écriture du fichier " + w("fichier/plan.ato") + " a échoué."), std::string::npos)
+      << texte;
+  EXPECT_NE(texte.find(platform::error_text(ENOTDIR)), std::string::npos) << texte;
+
+  // A file-size limit below the drawing's size.
+  for (int i = 0; i < 300; ++i)
+    fenetre->wmsg.col_dessin->calque(0)->metalist::insert(elements::chemin("Carre", 10 * i, 0, 500, 500));
+  ecrire(l("plan.ato"), "avant");
+  struct rlimit avant {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &avant), 0);
+  struct rlimit petite = avant;
+  petite.rlim_cur = 100000;  // above the settings store's own files
+  const auto signal_avant = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &petite), 0);
+  texte_de_la_boite(texte);
+  Nom_du_document = w("plan.ato");
+  fenetre->Is_Dirty = true;
+  fenetre->Menu_file_save();
+  ::setrlimit(RLIMIT_FSIZE, &avant);
+  std::signal(SIGXFSZ, signal_avant);
+  EXPECT_EQ(platform::scripted_answers_pending(), 0u);
+  EXPECT_TRUE(fenetre->Is_Dirty);
+  EXPECT_NE(texte.find(w("plan.ato")), std::string::npos) << texte;
+  EXPECT_NE(texte.find(platform::error_text(EFBIG)), std::string::npos) << texte;
+  EXPECT_EQ(test_support::lire(l("plan.ato")), "avant");
+  std::vector<std::string> restes;
+  for (const auto& e : std::filesystem::directory_iterator(dossier_.path()))
+    if (e.path().filename().string().rfind(".plan.ato.~", 0) == 0) restes.push_back(e.path());
+  EXPECT_TRUE(restes.empty());
 }
 
 TEST_F(Sauvegarde, ADroppedDrawingIsWrittenAgainInBinaryForm) {

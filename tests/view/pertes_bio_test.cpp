@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>  // memcpy
 #include <map>
 #include <memory>
 #include <set>
@@ -19,7 +20,10 @@
 #include "io/pertes_bio.h"
 #include "model/deformations.h"
 #include "model/panel_annuler_state.h"
+#include "model/o_tabpt.h"
 #include "model/tforme_buffer.h"
+#include "model/tforme_tab.h"
+#include "model/tforme_tab_bio.h"  // kTableau_bio
 #include "model/tformedk.h"
 #include "foundation/trec_pref.h"
 #include "view/disque_window_etage.h"
@@ -50,37 +54,14 @@ const std::map<std::string, Tpertes>& pertes_attendues() {
       {"symetrie verticale", {{"name"}}},
       {"fondus imbriques", {{"name"}}},
       {"patch", {{"name"}}},
-      {"ligne de texte", {{"pencil"}}},
+      // The style fields a kind's text block leaves out are named from the
+      // table of style fields ("line color", "transparency"...).
+      {"pavage", {{"name"}}},
+      {"ligne de texte", {{"pencil", "line color", "name"}}},
       {"image", {{"name"}}},
-      {"trame", {{"pinceau"}}},
-      // The binary form holds no arrays of a bare point array.
-      {"tableau de points nu", {{"anneau", "pt", "tableau"}}},
-      // Nor a parametric figure's pen colour (the figure of the list has the
-      // default one).
-      {"disque", {{"pencilRGB"}}},
-      {"tore", {{"pencilRGB"}}},
-      {"anneau", {{"pencilRGB"}}},
-      {"etoile", {{"pencilRGB"}}},
-      {"spirale", {{"pencilRGB"}}},
-      {"demi-sphere", {{"pencilRGB", "name"}}},
-      {"lune", {{"name"}}},
-      {"nucleaire", {{"pencilRGB"}}},  // its pen colour is the one a new moon has
-      {"cadre tube", {{"pencilRGB"}}},
-      {"cadre marin", {{"pencilRGB"}}},
-      {"bombe verticale", {{"pencilRGB"}}},
-      {"bombe horizontale", {{"pencilRGB"}}},
-      {"bras vertical", {{"pencilRGB"}}},
-      {"bras horizontal", {{"pencilRGB"}}},
-      {"piston vertical", {{"pencilRGB"}}},
-      {"piston horizontal", {{"pencilRGB"}}},
-      {"palier vertical", {{"pencilRGB"}}},
-      {"palier horizontal", {{"pencilRGB"}}},
-      {"marqueur de remplissage", {{"pencilRGB"}}},
-      {"arbre", {{"pencilRGB", "name"}}},
-      {"trou noir", {{"pencilRGB"}}},
-      {"cercle de rayons", {{"pencilRGB"}}},
-      {"goutte", {{"pencilRGB"}}},
-      {"goutte montante", {{"pencilRGB"}}},
+      {"trame", {{"pinceau", "line color"}}},
+      {"trame nommee", {{"pinceau", "line color", "name", "transparency"}}},
+      {"groupe colore", {{"name", "line color", "fill color"}}},
       {"chemin deforme", {{"Deform Rotation", "Angle"}, true}},
   };
   return p;
@@ -118,7 +99,7 @@ class PertesBio : public vue::FenetreTest {
 };
 
 TEST_F(PertesBio, TheSaveMessageNamesExactlyWhatTheBinaryFormDrops) {
-  for (const elements::Tcas& cas : elements::toutes_les_sortes()) {
+  for (const elements::Tcas& cas : elements::toutes_les_sortes_et_variantes()) {
     SCOPED_TRACE(cas.nom);
     plan().calque(0)->DeleteAll();
     plan().calque(0)->metalist::insert(cas.faire());
@@ -317,30 +298,58 @@ std::vector<std::pair<std::int32_t, std::int32_t>> enregistrements(node* e) {
   return r;
 }
 
+// A ".bio" record array without the records of the given tags: the file
+// an older version wrote.
+std::string sans_les_enregistrements(const std::string& bio, std::int32_t de, std::int32_t a) {
+  std::string r = bio.substr(0, 2);
+  for (std::size_t i = 2; i + 8 <= bio.size(); i += 8) {
+    std::int32_t tag = 0;
+    std::memcpy(&tag, bio.data() + i, 4);
+    if (tag < de || tag > a) r += bio.substr(i, 8);
+  }
+  return r;
+}
+
+std::vector<std::pair<std::int32_t, std::int32_t>> points_de(node* e) {
+  std::vector<std::pair<std::int32_t, std::int32_t>> p;
+  auto* t = dynamic_cast<tforme_tab*>(e);
+  if (t == nullptr || !t->listtabpt) return p;
+  for (std::int32_t i = 0; i < t->listtabpt->count(); ++i)
+    if (auto* a = dynamic_cast<o_tabpt*>(t->listtabpt->at(i)))
+      for (std::int32_t k = 0; k < a->Npt; ++k) p.push_back({a->tab[k].x, a->tab[k].y});
+  return p;
+}
+
 // The two kinds the binary reader skipped: the dot screen's block, and the
 // point array that writes its style block without an opening record, here
-// inside a group's block and at the top of a layer. The binary form holds
-// no arrays: a point array comes back with its style and no geometry (an
-// empty element, swept like any other at the next insertion, so each one is
-// the last of its container here).
+// inside a group's block and at the top of a layer. Its own fields and
+// arrays follow its style block: n arrays come back as n elements, each
+// with its geometry. A file of an older version, which held its style
+// alone, still reads so (an empty element, swept like any other at the
+// next insertion: the last of its layer here).
 TEST_F(PertesBio, DotScreenAndPointArrayReadBackFromTheBinaryForm) {
   tforme_buffer* t = elements::trame();
   tforme_tab* carre = document::carre(10, 20, 300);
   carre->set_name("Nu");
   carre->brush1.lbColor = 0x123456;
+  carre->Colorimetrie = 40;
+  carre->Luminosite = 0.25;
+  carre->revenir_au_millieu = true;
+  tforme_tab* second = document::carre(2000, 20, 500);
   auto* g = new tforme_groupe(0, 0, 0, 0);
-  g->groupe->insert(elements::chemin("avant", 1, 1));
   g->groupe->insert(document::carre(500, 500, 100));
+  g->groupe->insert(elements::chemin("apres", 1, 1));
   g->calcul();
   plan().calque(0)->metalist::insert(t);
   plan().calque(0)->metalist::insert(g);
+  plan().calque(0)->metalist::insert(second);
   plan().calque(0)->metalist::insert(carre);
   TMemoryStream bio;
   bool erreur = false;
   plan().Export_ato(&bio, TArguments_export_ato{}, erreur);
   tcol_plan lu;
   ASSERT_TRUE(lecture_et_decodage_bio_memoire(bio.Memory(), bio.Size(), &lu));
-  ASSERT_EQ(lu.calque(0)->count(), 3);
+  ASSERT_EQ(lu.calque(0)->count(), 4);
   auto* trame_lue = dynamic_cast<tforme_buffer*>(lu.calque(0)->at(0));
   ASSERT_NE(trame_lue, nullptr);
   EXPECT_EQ(enregistrements(trame_lue), enregistrements(t));
@@ -348,11 +357,59 @@ TEST_F(PertesBio, DotScreenAndPointArrayReadBackFromTheBinaryForm) {
   auto* groupe = dynamic_cast<tforme_groupe*>(lu.calque(0)->at(1));
   ASSERT_NE(groupe, nullptr);
   ASSERT_EQ(groupe->groupe->count(), 2);
-  EXPECT_NE(dynamic_cast<Tforme_dessin*>(groupe->groupe->at(0)), nullptr);
-  EXPECT_EQ(typeid(*groupe->groupe->at(1)), typeid(tforme_tab));
-  node* tableau = lu.calque(0)->at(2);
+  EXPECT_EQ(typeid(*groupe->groupe->at(0)), typeid(tforme_tab));
+  EXPECT_EQ(points_de(groupe->groupe->at(0)), points_de(g->groupe->at(0)));
+  EXPECT_NE(dynamic_cast<Tforme_dessin*>(groupe->groupe->at(1)), nullptr);
+  for (int i : {2, 3}) {
+    node* tableau = lu.calque(0)->at(i);
+    node* original = plan().calque(0)->at(i);
+    EXPECT_EQ(typeid(*tableau), typeid(tforme_tab));
+    EXPECT_EQ(enregistrements(tableau), enregistrements(original));
+    EXPECT_EQ(points_de(tableau), points_de(original));
+    EXPECT_FALSE(points_de(tableau).empty());
+    EXPECT_EQ(elements::sans_cadre(document::bloc(tableau)), elements::sans_cadre(document::bloc(original)));
+  }
+
+  // The same file as an older version wrote it: the arrays' own records
+  // were not there.
+  const std::string ancien = sans_les_enregistrements(document::contenu(bio), kTableau_bio, 2954);
+  tcol_plan lu_ancien;
+  ASSERT_TRUE(lecture_et_decodage_bio_memoire(ancien.data(), std::int64_t(ancien.size()), &lu_ancien));
+  ASSERT_EQ(lu_ancien.calque(0)->count(), 3);  // the second array, empty, was swept by the last
+  node* tableau = lu_ancien.calque(0)->at(2);
   EXPECT_EQ(typeid(*tableau), typeid(tforme_tab));
-  EXPECT_EQ(enregistrements(tableau), enregistrements(carre));
+  EXPECT_TRUE(points_de(tableau).empty());
+  EXPECT_EQ(dynamic_cast<TForme*>(tableau)->nom_de_la_forme(), "Nu");
+  EXPECT_EQ(dynamic_cast<TForme*>(tableau)->brush1.lbColor, 0x123456u);
+}
+
+// A parametric figure's pen colour and name come back from the binary
+// form; a file of an older version, without their records, gives the
+// figure its kind's own.
+TEST_F(PertesBio, ParametricPenColourAndNameReadBack) {
+  tformedk_nucleaire* n = elements::figure();
+  n->couleur_pinceau = 0x3366CC;
+  const std::uint32_t propre = tformedk_nucleaire(0, 0, 0, 0, false).couleur_pinceau;
+  ASSERT_NE(propre, 0x3366CCu);
+  plan().calque(0)->metalist::insert(n);
+  TMemoryStream bio;
+  bool erreur = false;
+  plan().Export_ato(&bio, TArguments_export_ato{}, erreur);
+  tcol_plan lu;
+  ASSERT_TRUE(lecture_et_decodage_bio_memoire(bio.Memory(), bio.Size(), &lu));
+  auto* f = dynamic_cast<tformedk_nucleaire*>(lu.calque(0)->at(0));
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f->couleur_pinceau, 0x3366CCu);
+  EXPECT_EQ(f->nom_de_la_forme(), "Noyau");
+  EXPECT_EQ(document::bloc(f), document::bloc(n));
+
+  const std::string ancien = sans_les_enregistrements(document::contenu(bio), 2010, 2011);
+  tcol_plan lu_ancien;
+  ASSERT_TRUE(lecture_et_decodage_bio_memoire(ancien.data(), std::int64_t(ancien.size()), &lu_ancien));
+  auto* a = dynamic_cast<tformedk_nucleaire*>(lu_ancien.calque(0)->at(0));
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->couleur_pinceau, propre);
+  EXPECT_EQ(a->r, n->r);
 }
 
 }  // namespace
