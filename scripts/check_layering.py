@@ -214,13 +214,10 @@ class Includes:
         return self.cache[path]
 
 
-def module_order_errors(path, includes, plevel):
-    """A platform module's file reaching a header of a higher module or of a
-    peer, directly or through other headers."""
-    own = path.split("/")[1] if path.count("/") >= 2 else None
-    if own not in plevel:
-        return []
-    errors = []
+def headers_above(path, includes, unit_of, level, own):
+    """The headers reached from path, directly or through other headers, that
+    belong to a unit (folder or platform module) of a level at or above own's,
+    each with the chain of includes that reaches it; the walk stops at them."""
     seen = {path}
     stack = [(h, [n]) for n, h in includes.of(path)]
     while stack:
@@ -228,18 +225,34 @@ def module_order_errors(path, includes, plevel):
         if header in seen:
             continue
         seen.add(header)
-        parts = header.split("/")
-        if parts[0] != "platform" or len(parts) < 3:
-            continue
-        target = parts[1]
-        if target != own and target in plevel and plevel[target] >= plevel[own]:
-            how = " (through " + " -> ".join(chain[:-1]) + ")" if len(chain) > 1 else ""
-            where = "a higher module" if plevel[target] > plevel[own] else "a module of the same level"
-            errors.append(f"{path}: includes {chain[-1]}{how}, a header of {where} (platform/{target}/ above "
-                          f"platform/{own}/); make it a hook platform/{own}/ owns")
+        target = unit_of(header)
+        if target is not None and target != own and target in level and level[target] >= level[own]:
+            yield header, target, chain
             continue
         for n, h in includes.of(header):
             stack.append((h, chain + [n]))
+
+
+def through(chain):
+    return " (through " + " -> ".join(chain[:-1]) + ")" if len(chain) > 1 else ""
+
+
+def module_order_errors(path, includes, plevel):
+    """A platform module's file reaching a header of a higher module or of a
+    peer, directly or through other headers."""
+    own = path.split("/")[1] if path.count("/") >= 2 else None
+    if own not in plevel:
+        return []
+
+    def module(header):
+        parts = header.split("/")
+        return parts[1] if parts[0] == "platform" and len(parts) > 2 else None
+
+    errors = []
+    for _, target, chain in headers_above(path, includes, module, plevel, own):
+        where = "a higher module" if plevel[target] > plevel[own] else "a module of the same level"
+        errors.append(f"{path}: includes {chain[-1]}{through(chain)}, a header of {where} (platform/{target}/ "
+                      f"above platform/{own}/); make it a hook platform/{own}/ owns")
     return errors
 
 
@@ -308,23 +321,10 @@ def main():
         # No header reached from this file may belong to a higher folder or
         # to another folder of the same level; the chain is shown when it is
         # indirect.
-        seen = {path}
-        stack = [(h, [n]) for n, h in includes.of(path)]
-        while stack:
-            header, chain = stack.pop()
-            if header in seen:
-                continue
-            seen.add(header)
-            target = header.split("/")[0]
-            above = target in level and target != folder and level[target] >= level[folder]
-            if above:
-                how = " (through " + " -> ".join(chain[:-1]) + ")" if len(chain) > 1 else ""
-                where = "a higher folder" if level[target] > level[folder] else "a folder of the same level"
-                errors.append(f"{path}: includes {chain[-1]}{how}, a full header of {where} ({target}/ above "
-                              f"{folder}/); move what it needs down, or make it a hook this folder owns")
-                continue
-            for n, h in includes.of(header):
-                stack.append((h, chain + [n]))
+        for _, target, chain in headers_above(path, includes, lambda h: h.split("/")[0], level, folder):
+            where = "a higher folder" if level[target] > level[folder] else "a folder of the same level"
+            errors.append(f"{path}: includes {chain[-1]}{through(chain)}, a full header of {where} ({target}/ "
+                          f"above {folder}/); move what it needs down, or make it a hook this folder owns")
 
     if build:
         errors += link_errors(build, level, plevel, set(cmake))
